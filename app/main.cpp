@@ -1,0 +1,51 @@
+// zaririz: suspension geometry design and analysis.
+
+#include <QApplication>
+#include <QTimer>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "app/start_window.h"
+#include "platform/messages.h"
+#include "platform/qt/message_boxes.h"
+
+namespace {
+
+bool HasDisplay() {
+  auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+  };
+  return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+}
+
+// "--quit-after MS" closes the window after MS milliseconds (used by the start-up test).
+int QuitAfterMilliseconds(int argc, char** argv) {
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::string(argv[i]) == "--quit-after") return std::atoi(argv[i + 1]);
+  return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!HasDisplay()) {
+    std::cerr << "zaririz: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+                 "Run it on a desktop session, or without a screen as:\n"
+                 "  QT_QPA_PLATFORM=offscreen zaririz\n";
+    return 2;
+  }
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("zaririz");
+  QApplication::setApplicationDisplayName("Tarvix3");
+  platform::InstallMessageHandler(std::make_unique<platform::MessageBoxHandler>());
+
+  TStartWindow window;
+  window.show();
+  if (const int ms = QuitAfterMilliseconds(argc, argv); ms >= 0) QTimer::singleShot(ms, &window, &QWidget::close);
+  const int code = QApplication::exec();
+  platform::InstallMessageHandler(nullptr);
+  return code;
+}

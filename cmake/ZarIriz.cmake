@@ -1,0 +1,78 @@
+# Helpers shared by every folder's CMakeLists.txt.
+
+set(ZARIRIZ_WARNINGS -Wall -Wextra -Werror)
+
+# zaririz_library(<name> [QT] [DEPS <targets>...])
+# A static library made of every .cpp in the current folder (not its subfolders).
+# QT marks a library that uses Qt (forms, the Qt platform layer); model libraries never do.
+function(zaririz_library name)
+  cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(NOT sources)
+    # A folder whose first sources have not arrived yet links as nothing.
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+    return()
+  endif()
+  add_library(${name} STATIC ${sources} ${headers})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${ZARIRIZ_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  if(ARG_QT)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${name} PUBLIC Qt6::Widgets Qt6::PrintSupport)
+  endif()
+endfunction()
+
+# zaririz_tests(<name> DEPS <targets>...)
+# One GoogleTest executable made of every .cpp in the current test folder.
+function(zaririz_tests name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_compile_options(${name} PRIVATE ${ZARIRIZ_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} zaririz_test_support GTest::gtest GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+    ZARIRIZ_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
+    ZARIRIZ_TEST_OUTPUT="${PROJECT_BINARY_DIR}/test-output")
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# zaririz_fuzz_target(<name> SOURCE <file> DEPS <targets>... [CORPUS <dir>])
+# The target defines LLVMFuzzerTestOneInput. With ZARIRIZ_LIBFUZZER (clang) it links
+# libFuzzer for open-ended runs; otherwise it links a small driver that replays the
+# corpus and a bounded number of mutated inputs, and the run is a test.
+function(zaririz_fuzz_target name)
+  cmake_parse_arguments(ARG "" "SOURCE;CORPUS" "DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCE})
+  target_compile_options(${name} PRIVATE ${ZARIRIZ_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  if(ZARIRIZ_LIBFUZZER)
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  else()
+    target_link_libraries(${name} PRIVATE zaririz_fuzz_driver)
+    set(corpus ${ARG_CORPUS})
+    if(NOT corpus)
+      set(corpus ${PROJECT_SOURCE_DIR}/fuzz/corpus/${name})
+    endif()
+    add_test(NAME fuzz.${name} COMMAND ${name} --runs=3000 ${corpus})
+  endif()
+endfunction()
+
+# zaririz_benchmark(<name> SOURCES <files>... DEPS <targets>...)
+function(zaririz_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${ZARIRIZ_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()

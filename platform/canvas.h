@@ -1,0 +1,98 @@
+#pragma once
+// The drawing surface of every view, graph and dialog picture. One interface
+// serves the screen, images and the printer (a Qt painter behind it) and tests
+// (a recording canvas). Like the canvases the views were designed for, it holds
+// the current pen, brush and font as public state and a pen position.
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace platform {
+
+struct Color {
+  std::uint8_t r = 0, g = 0, b = 0;
+  friend bool operator==(const Color&, const Color&) = default;
+};
+
+namespace colors {
+inline constexpr Color Black{0, 0, 0};
+inline constexpr Color White{255, 255, 255};
+}  // namespace colors
+
+enum class PenStyle { Solid, Dash, Dot, DashDot, Clear };
+enum class BrushStyle { Solid, Clear };
+
+struct Pen {
+  Color color = colors::Black;
+  int width = 1;
+  PenStyle style = PenStyle::Solid;
+};
+
+struct Brush {
+  Color color = colors::White;
+  BrushStyle style = BrushStyle::Solid;
+};
+
+struct Font {
+  std::string name = "Arial";
+  int size = 8;  // points
+  Color color = colors::Black;
+  bool bold = false;
+  bool italic = false;
+};
+
+struct CanvasPoint {
+  int x = 0, y = 0;
+  friend bool operator==(const CanvasPoint&, const CanvasPoint&) = default;
+};
+
+// Left and top inside, right and bottom outside, as pixel rectangles go.
+struct CanvasRect {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  int Width() const { return right - left; }
+  int Height() const { return bottom - top; }
+  friend bool operator==(const CanvasRect&, const CanvasRect&) = default;
+};
+
+class Canvas {
+public:
+  virtual ~Canvas() = default;
+
+  Pen pen;
+  Brush brush;
+  Font font;
+
+  void MoveTo(int x, int y) { penPos_ = {x, y}; }
+  void LineTo(int x, int y) {
+    DrawLine(penPos_, {x, y});
+    penPos_ = {x, y};
+  }
+  CanvasPoint PenPos() const { return penPos_; }
+
+  virtual void Polyline(std::span<const CanvasPoint> points) = 0;
+  virtual void Polygon(std::span<const CanvasPoint> points) = 0;  // outlined with pen, filled with brush
+  virtual void Rectangle(const CanvasRect& rect) = 0;            // outlined with pen, filled with brush
+  virtual void FillRect(const CanvasRect& rect) = 0;             // brush only
+  virtual void FrameRect(const CanvasRect& rect) = 0;            // one-pixel frame in the brush colour
+  virtual void Ellipse(const CanvasRect& bounds) = 0;
+  // Arc of the ellipse in bounds, counter-clockwise from the ray toward start to the ray toward end.
+  virtual void Arc(const CanvasRect& bounds, CanvasPoint start, CanvasPoint end) = 0;
+  virtual void TextOut(int x, int y, const std::string& text) = 0;  // top-left at (x, y)
+  virtual int TextWidth(const std::string& text) = 0;
+  virtual int TextHeight(const std::string& text) = 0;
+  virtual Color Pixel(int x, int y) = 0;
+  virtual void SetPixel(int x, int y, Color color) = 0;
+  // Fills with the brush the area of the colour found at (x, y).
+  virtual void FloodFill(int x, int y) = 0;
+  virtual int Width() const = 0;
+  virtual int Height() const = 0;
+
+protected:
+  virtual void DrawLine(CanvasPoint from, CanvasPoint to) = 0;
+
+private:
+  CanvasPoint penPos_;
+};
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+// Messages and questions of the whole program. Model code reports through these
+// routines only; what the user sees depends on the installed handler: message
+// boxes in the program, standard error when headless, a script in tests.
+
+#include <memory>
+#include <string>
+
+namespace platform {
+
+enum class MessageKind { Information, Note, Warning, Error };
+enum class Answer { Ok, Yes, No, Cancel, Help };
+enum class Buttons { YesNo, YesNoCancel, YesNoHelp };
+
+// Line break inside message and question texts.
+inline constexpr const char* kLineBreak = "\n";
+
+class MessageHandler {
+public:
+  virtual ~MessageHandler() = default;
+  virtual void Show(MessageKind kind, const std::string& text) = 0;
+  // safeAnswer is the documented answer when nobody can be asked.
+  virtual Answer Ask(const std::string& text, Buttons buttons, Answer safeAnswer) = 0;
+};
+
+void ShowMessage(const std::string& text, MessageKind kind = MessageKind::Information);
+Answer AskQuestion(const std::string& text, Buttons buttons, Answer safeAnswer);
+// Yes/No question; true when the answer is Yes.
+bool AskYesNo(const std::string& text, bool safeAnswerIsYes = false);
+
+// Installs a handler and returns the one it replaces (nullptr for the default).
+std::unique_ptr<MessageHandler> InstallMessageHandler(std::unique_ptr<MessageHandler> handler);
+
+// Headless default: texts go to standard error, questions take their safe answer.
+class StderrMessageHandler : public MessageHandler {
+public:
+  void Show(MessageKind kind, const std::string& text) override;
+  Answer Ask(const std::string& text, Buttons buttons, Answer safeAnswer) override;
+};
+
+// Joins texts with kLineBreak: Lines({"a", "b"}) is "a\nb".
+std::string Lines(std::initializer_list<std::string> lines);
+
+}  // namespace platform

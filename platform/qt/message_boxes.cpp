@@ -1,0 +1,56 @@
+#include "platform/qt/message_boxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "platform/qt/modal.h"
+
+namespace platform {
+namespace {
+
+QMessageBox::Icon IconOf(MessageKind kind) {
+  switch (kind) {
+    case MessageKind::Error: return QMessageBox::Critical;
+    case MessageKind::Warning: return QMessageBox::Warning;
+    case MessageKind::Note:
+    case MessageKind::Information: break;
+  }
+  return QMessageBox::Information;
+}
+
+QMessageBox::StandardButton ButtonOf(Answer answer) {
+  switch (answer) {
+    case Answer::Ok: return QMessageBox::Ok;
+    case Answer::Yes: return QMessageBox::Yes;
+    case Answer::No: return QMessageBox::No;
+    case Answer::Cancel: return QMessageBox::Cancel;
+    case Answer::Help: return QMessageBox::Help;
+  }
+  return QMessageBox::NoButton;
+}
+
+}  // namespace
+
+void MessageBoxHandler::Show(MessageKind kind, const std::string& text) {
+  QMessageBox box(IconOf(kind), QApplication::applicationDisplayName(), QString::fromStdString(text),
+                  QMessageBox::Ok, QApplication::activeWindow());
+  ShowModal(box);
+}
+
+Answer MessageBoxHandler::Ask(const std::string& text, Buttons buttons, Answer safeAnswer) {
+  QMessageBox::StandardButtons standard = QMessageBox::Yes | QMessageBox::No;
+  if (buttons == Buttons::YesNoCancel) standard |= QMessageBox::Cancel;
+  if (buttons == Buttons::YesNoHelp) standard |= QMessageBox::Help;
+  QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), QString::fromStdString(text),
+                  standard, QApplication::activeWindow());
+  box.setDefaultButton(ButtonOf(safeAnswer));
+  switch (ShowModal(box)) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Help: return Answer::Help;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    default: return safeAnswer;
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,14 @@
+#pragma once
+// Messages and questions as Qt message boxes.
+
+#include "platform/messages.h"
+
+namespace platform {
+
+class MessageBoxHandler : public MessageHandler {
+public:
+  void Show(MessageKind kind, const std::string& text) override;
+  Answer Ask(const std::string& text, Buttons buttons, Answer safeAnswer) override;
+};
+
+}  // namespace platform

@@ -1,0 +1,159 @@
+#include "platform/qt/painter_canvas.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPolygon>
+#include <cmath>
+#include <vector>
+
+namespace platform {
+namespace {
+
+QPolygon ToQPolygon(std::span<const CanvasPoint> points) {
+  QPolygon polygon;
+  polygon.reserve(static_cast<int>(points.size()));
+  for (const auto& p : points) polygon << QPoint(p.x, p.y);
+  return polygon;
+}
+
+QRect ToQRect(const CanvasRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+
+Qt::PenStyle ToQtStyle(PenStyle style) {
+  switch (style) {
+    case PenStyle::Solid: return Qt::SolidLine;
+    case PenStyle::Dash: return Qt::DashLine;
+    case PenStyle::Dot: return Qt::DotLine;
+    case PenStyle::DashDot: return Qt::DashDotLine;
+    case PenStyle::Clear: return Qt::NoPen;
+  }
+  return Qt::SolidLine;
+}
+
+}  // namespace
+
+QColor ToQColor(const Color& color) { return QColor(color.r, color.g, color.b); }
+
+Color FromQColor(const QColor& color) {
+  return {static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
+          static_cast<std::uint8_t>(color.blue())};
+}
+
+PainterCanvas::PainterCanvas(QPainter& painter, int width, int height, QImage* image)
+    : painter_(painter), width_(width), height_(height), image_(image) {}
+
+void PainterCanvas::ApplyPen() {
+  QPen qpen(ToQColor(pen.color));
+  qpen.setWidth(pen.width);
+  qpen.setStyle(ToQtStyle(pen.style));
+  painter_.setPen(qpen);
+}
+
+void PainterCanvas::ApplyBrush() {
+  painter_.setBrush(brush.style == BrushStyle::Clear ? QBrush(Qt::NoBrush) : QBrush(ToQColor(brush.color)));
+}
+
+void PainterCanvas::ApplyFont() {
+  QFont qfont(QString::fromStdString(font.name));
+  qfont.setPointSize(font.size > 0 ? font.size : 8);
+  qfont.setBold(font.bold);
+  qfont.setItalic(font.italic);
+  painter_.setFont(qfont);
+}
+
+void PainterCanvas::DrawLine(CanvasPoint from, CanvasPoint to) {
+  ApplyPen();
+  painter_.drawLine(from.x, from.y, to.x, to.y);
+}
+
+void PainterCanvas::Polyline(std::span<const CanvasPoint> points) {
+  ApplyPen();
+  painter_.drawPolyline(ToQPolygon(points));
+}
+
+void PainterCanvas::Polygon(std::span<const CanvasPoint> points) {
+  ApplyPen();
+  ApplyBrush();
+  painter_.drawPolygon(ToQPolygon(points));
+}
+
+void PainterCanvas::Rectangle(const CanvasRect& rect) {
+  ApplyPen();
+  ApplyBrush();
+  // The outline lies inside the rectangle, as on the canvases the views were made for.
+  painter_.drawRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1);
+}
+
+void PainterCanvas::FillRect(const CanvasRect& rect) {
+  if (brush.style != BrushStyle::Clear) painter_.fillRect(ToQRect(rect), ToQColor(brush.color));
+}
+
+void PainterCanvas::FrameRect(const CanvasRect& rect) {
+  painter_.setPen(QPen(ToQColor(brush.color), 1));
+  painter_.setBrush(Qt::NoBrush);
+  painter_.drawRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1);
+}
+
+void PainterCanvas::Ellipse(const CanvasRect& bounds) {
+  ApplyPen();
+  ApplyBrush();
+  painter_.drawEllipse(ToQRect(bounds));
+}
+
+void PainterCanvas::Arc(const CanvasRect& bounds, CanvasPoint start, CanvasPoint end) {
+  ApplyPen();
+  const double cx = (bounds.left + bounds.right) / 2.0;
+  const double cy = (bounds.top + bounds.bottom) / 2.0;
+  // Screen y grows downward: angles are measured counter-clockwise as seen.
+  const double a0 = std::atan2(cy - start.y, start.x - cx) * 180.0 / M_PI;
+  const double a1 = std::atan2(cy - end.y, end.x - cx) * 180.0 / M_PI;
+  double span = a1 - a0;
+  if (span <= 0) span += 360.0;
+  painter_.drawArc(ToQRect(bounds), static_cast<int>(std::lround(a0 * 16)), static_cast<int>(std::lround(span * 16)));
+}
+
+void PainterCanvas::TextOut(int x, int y, const std::string& text) {
+  ApplyFont();
+  painter_.setPen(ToQColor(font.color));
+  const QFontMetrics metrics(painter_.font());
+  painter_.drawText(x, y + metrics.ascent(), QString::fromStdString(text));
+}
+
+int PainterCanvas::TextWidth(const std::string& text) {
+  ApplyFont();
+  return QFontMetrics(painter_.font()).horizontalAdvance(QString::fromStdString(text));
+}
+
+int PainterCanvas::TextHeight(const std::string&) {
+  ApplyFont();
+  return QFontMetrics(painter_.font()).height();
+}
+
+Color PainterCanvas::Pixel(int x, int y) {
+  if (!image_ || !image_->valid(x, y)) return colors::White;
+  return FromQColor(image_->pixelColor(x, y));
+}
+
+void PainterCanvas::SetPixel(int x, int y, Color color) {
+  painter_.setPen(QPen(ToQColor(color), 1));
+  painter_.drawPoint(x, y);
+}
+
+void PainterCanvas::FloodFill(int x, int y) {
+  if (!image_ || !image_->valid(x, y)) return;
+  const QRgb target = image_->pixel(x, y);
+  const QRgb fill = ToQColor(brush.color).rgb();
+  if (target == fill) return;
+  std::vector<QPoint> stack{QPoint(x, y)};
+  while (!stack.empty()) {
+    const QPoint p = stack.back();
+    stack.pop_back();
+    if (!image_->valid(p) || image_->pixel(p) != target) continue;
+    image_->setPixel(p, fill);
+    stack.push_back({p.x() + 1, p.y()});
+    stack.push_back({p.x() - 1, p.y()});
+    stack.push_back({p.x(), p.y() + 1});
+    stack.push_back({p.x(), p.y() - 1});
+  }
+}
+
+}  // namespace platform

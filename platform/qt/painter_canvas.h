@@ -1,0 +1,48 @@
+#pragma once
+// The canvas on a QPainter: a widget on screen, an image or a printer page.
+
+#include <QPainter>
+
+#include "platform/canvas.h"
+
+namespace platform {
+
+QColor ToQColor(const Color& color);
+Color FromQColor(const QColor& color);
+
+class PainterCanvas : public Canvas {
+public:
+  // The painter must be active for the life of the canvas; width and height are
+  // those of the surface it paints on. Pixel reads and flood fill need an image.
+  PainterCanvas(QPainter& painter, int width, int height, QImage* image = nullptr);
+
+  void Polyline(std::span<const CanvasPoint> points) override;
+  void Polygon(std::span<const CanvasPoint> points) override;
+  void Rectangle(const CanvasRect& rect) override;
+  void FillRect(const CanvasRect& rect) override;
+  void FrameRect(const CanvasRect& rect) override;
+  void Ellipse(const CanvasRect& bounds) override;
+  void Arc(const CanvasRect& bounds, CanvasPoint start, CanvasPoint end) override;
+  void TextOut(int x, int y, const std::string& text) override;
+  int TextWidth(const std::string& text) override;
+  int TextHeight(const std::string& text) override;
+  Color Pixel(int x, int y) override;
+  void SetPixel(int x, int y, Color color) override;
+  void FloodFill(int x, int y) override;
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
+
+protected:
+  void DrawLine(CanvasPoint from, CanvasPoint to) override;
+
+private:
+  void ApplyPen();
+  void ApplyBrush();
+  void ApplyFont();
+
+  QPainter& painter_;
+  int width_, height_;
+  QImage* image_;
+};
+
+}  // namespace platform

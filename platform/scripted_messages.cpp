@@ -1,0 +1,50 @@
+#include "platform/scripted_messages.h"
+
+namespace platform {
+
+void ScriptedMessageHandler::Show(MessageKind kind, const std::string& text) {
+  log.push_back({false, kind, Buttons::YesNo, text, Answer::Ok});
+}
+
+Answer ScriptedMessageHandler::Ask(const std::string& text, Buttons buttons, Answer safeAnswer) {
+  Answer answer = safeAnswer;
+  if (answers.empty()) {
+    ++unscriptedQuestions;
+  } else {
+    answer = answers.front();
+    answers.pop_front();
+  }
+  log.push_back({true, MessageKind::Information, buttons, text, answer});
+  return answer;
+}
+
+std::vector<std::string> ScriptedMessageHandler::Texts() const {
+  std::vector<std::string> texts;
+  for (const auto& entry : log) texts.push_back(entry.text);
+  return texts;
+}
+
+std::vector<std::string> ScriptedMessageHandler::Questions() const {
+  std::vector<std::string> texts;
+  for (const auto& entry : log)
+    if (entry.isQuestion) texts.push_back(entry.text);
+  return texts;
+}
+
+std::vector<std::string> ScriptedMessageHandler::Messages() const {
+  std::vector<std::string> texts;
+  for (const auto& entry : log)
+    if (!entry.isQuestion) texts.push_back(entry.text);
+  return texts;
+}
+
+ScopedScriptedMessages::ScopedScriptedMessages(std::initializer_list<Answer> answers) {
+  auto handler = std::make_unique<ScriptedMessageHandler>();
+  handler->answers.assign(answers.begin(), answers.end());
+  handler_ = handler.get();
+  previous_ = InstallMessageHandler(std::move(handler));
+}
+
+ScopedScriptedMessages::~ScopedScriptedMessages() { InstallMessageHandler(std::move(previous_)); }
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+// A message handler for tests: records every text and answers questions from a
+// script. Install it with ScopedScriptedMessages for the length of a test.
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/messages.h"
+
+namespace platform {
+
+struct RecordedMessage {
+  bool isQuestion = false;
+  MessageKind kind = MessageKind::Information;
+  Buttons buttons = Buttons::YesNo;
+  std::string text;
+  Answer answer = Answer::Ok;
+};
+
+class ScriptedMessageHandler : public MessageHandler {
+public:
+  std::vector<RecordedMessage> log;
+  std::deque<Answer> answers;  // taken from the front; when empty, the safe answer
+  int unscriptedQuestions = 0;
+
+  void Show(MessageKind kind, const std::string& text) override;
+  Answer Ask(const std::string& text, Buttons buttons, Answer safeAnswer) override;
+
+  std::vector<std::string> Texts() const;
+  std::vector<std::string> Questions() const;
+  std::vector<std::string> Messages() const;  // shown texts, not questions
+};
+
+// Installs a scripted handler and restores the previous one when it ends.
+class ScopedScriptedMessages {
+public:
+  explicit ScopedScriptedMessages(std::initializer_list<Answer> answers = {});
+  ~ScopedScriptedMessages();
+  ScopedScriptedMessages(const ScopedScriptedMessages&) = delete;
+  ScopedScriptedMessages& operator=(const ScopedScriptedMessages&) = delete;
+
+  ScriptedMessageHandler& operator*() { return *handler_; }
+  ScriptedMessageHandler* operator->() { return handler_; }
+
+private:
+  ScriptedMessageHandler* handler_;
+  std::unique_ptr<MessageHandler> previous_;
+};
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+#include <QMessageBox>
+#include <gtest/gtest.h>
+
+#include "platform/messages.h"
+#include "platform/qt/message_boxes.h"
+#include "platform/qt/modal.h"
+#include "platform/scripted_messages.h"
+
+using namespace platform;
+
+TEST(Messages, ScriptedHandlerRecordsTextsAndAnswersFromItsScript) {
+  ScopedScriptedMessages script({Answer::Yes, Answer::No});
+  ShowMessage("first", MessageKind::Error);
+  EXPECT_TRUE(AskYesNo("sure?"));
+  EXPECT_FALSE(AskYesNo("really?", true));
+  // Script exhausted: the safe answer is taken and counted.
+  EXPECT_TRUE(AskYesNo("once more?", true));
+  EXPECT_EQ(script->Texts(), (std::vector<std::string>{"first", "sure?", "really?", "once more?"}));
+  EXPECT_EQ(script->Messages(), std::vector<std::string>{"first"});
+  EXPECT_EQ(script->log[0].kind, MessageKind::Error);
+  EXPECT_EQ(script->unscriptedQuestions, 1);
+}
+
+TEST(Messages, ScopedHandlerRestoresThePreviousOne) {
+  ScopedScriptedMessages outer;
+  {
+    ScopedScriptedMessages inner;
+    ShowMessage("inner");
+    EXPECT_EQ(inner->log.size(), 1u);
+  }
+  ShowMessage("outer");
+  EXPECT_EQ(outer->Texts(), std::vector<std::string>{"outer"});
+}
+
+TEST(Messages, LinesJoinsWithTheLineBreak) {
+  EXPECT_EQ(Lines({"a", "", "c"}), "a\n\nc");
+  EXPECT_EQ(Lines({}), "");
+}
+
+TEST(Messages, MessageBoxHandlerMapsButtonsToAnswers) {
+  MessageBoxHandler handler;
+  std::string seenText;
+  ScopedModalRunner runner([&](QDialog& dialog) {
+    auto& box = dynamic_cast<QMessageBox&>(dialog);
+    seenText = box.text().toStdString();
+    EXPECT_NE(box.button(QMessageBox::Cancel), nullptr);
+    return static_cast<int>(QMessageBox::Cancel);
+  });
+  EXPECT_EQ(handler.Ask("Save?", Buttons::YesNoCancel, Answer::No), Answer::Cancel);
+  EXPECT_EQ(seenText, "Save?");
+}
