@@ -1,5 +1,6 @@
 #include "tests/support/temp_folder.h"
 
+#include <cctype>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -9,9 +10,10 @@ namespace testing_support {
 
 TempFolder::TempFolder() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "test";
+  std::string name = info ? std::string(info->test_suite_name()) + "_" + info->name() : "test";
+  // Letters, digits, '-' and '_' only: file-name checks refuse some characters in folders.
   for (char& c : name)
-    if (c == '/') c = '_';
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') c = '_';
   path_ = std::filesystem::temp_directory_path() / ("zaririz-" + std::to_string(getpid())) / name;
   std::filesystem::remove_all(path_);
   std::filesystem::create_directories(path_);
