@@ -64,21 +64,34 @@ std::string SpringLineText(double a, double b, double c, const std::string& labe
   return text + label;
 }
 
-double RoundThousandth(double value) {
-  // Halves go to the even neighbour, whatever rounding mode is in force.
+namespace {
+
+// The value in whole thousandths, halves to the even neighbour.
+double Thousandths(double value) {
   const int mode = std::fegetround();
   std::fesetround(FE_TONEAREST);
-  const double rounded = std::nearbyint(value * 1000.0) * 0.001;
+  const double rounded = std::nearbyint(value * 1000.0);
   std::fesetround(mode);
   return rounded;
 }
 
-double ChecksumTerm(double value) {
-  const double rounded = RoundThousandth(value);
-  return rounded - std::trunc(rounded);
+// The fractional part of the rounded value in whole thousandths (-999 to 999);
+// fmod is exact, so this holds for values of any size.
+double TermThousandths(double value) {
+  if (!std::isfinite(value)) return 0.0;
+  return std::fmod(Thousandths(value), 1000.0);
 }
 
-double CheckValueOfSum(double sum) { return sum - std::trunc(sum); }
+}  // namespace
+
+double RoundThousandth(double value) { return Thousandths(value) * 0.001; }
+
+double ChecksumTerm(double value) { return TermThousandths(value) * 0.001; }
+
+void tPointCheckSum::Add(double value) { thousandths_ += TermThousandths(value); }
+
+// The sign of the whole sum decides the sign of its fractional part.
+double tPointCheckSum::CheckValue() const { return std::fmod(thousandths_, 1000.0) * 0.001; }
 
 namespace {
 

@@ -41,10 +41,22 @@ std::string SpringLineText(double a, double b, double c, const std::string& labe
 
 // The point section's check value. RoundThousandth rounds to three decimals with
 // halves to even; ChecksumTerm is the fractional part of that rounded value (it keeps
-// the sign); CheckValueOfSum is the fractional part of the sum of the terms.
+// the sign); the check value is the fractional part of the sum of the terms.
 double RoundThousandth(double value);
 double ChecksumTerm(double value);
-double CheckValueOfSum(double sum);
+
+// The sum is kept in whole thousandths, so that the writer and the reader reach the
+// very same check value from the same three-decimal texts (a sum of reals could land
+// just below a whole number on one side and just above it on the other).
+class tPointCheckSum {
+public:
+  void Add(double value);
+  // The fractional part of the sum, between -0.999 and 0.999.
+  double CheckValue() const;
+
+private:
+  double thousandths_ = 0.0;  // whole thousandths: exact in a double for any file
+};
 
 // The diagnostic of an over-long description line: its length, its line feeds and its
 // first sixty characters with their codes, in two messages.

@@ -54,8 +54,27 @@ TEST(GeometryFileLines, ChecksumTermsRoundHalvesToEvenAndKeepTheSign) {
   EXPECT_NEAR(ChecksumTerm(2.0625), 0.062, 1e-12);
   EXPECT_NEAR(ChecksumTerm(-2.0625), -0.062, 1e-12);
   EXPECT_NEAR(ChecksumTerm(14.9996), 0.0, 1e-12);       // rounds up to a whole number
-  EXPECT_NEAR(CheckValueOfSum(12.75), 0.75, 1e-12);
-  EXPECT_NEAR(CheckValueOfSum(-3.25), -0.25, 1e-12);
+}
+
+TEST(GeometryFileLines, CheckValueIsTheFractionalPartOfTheSumOfTerms) {
+  tPointCheckSum sum;
+  for (double v : {10.25, 0.5, 2.0})  // 0.25 + 0.5 + 0
+    sum.Add(v);
+  EXPECT_NEAR(sum.CheckValue(), 0.75, 1e-12);
+  sum.Add(0.5);  // 1.25: only the fraction counts
+  EXPECT_NEAR(sum.CheckValue(), 0.25, 1e-12);
+  tPointCheckSum negative;
+  negative.Add(-3.25);
+  negative.Add(-0.125);
+  EXPECT_NEAR(negative.CheckValue(), -0.375, 1e-12);
+  // The sign of the whole sum counts, not that of a partial sum: 0.9 + 0.9 - 0.9.
+  tPointCheckSum mixed;
+  for (double v : {0.9, 0.9, -0.9}) mixed.Add(v);
+  EXPECT_NEAR(mixed.CheckValue(), 0.9, 1e-12);
+  // Ten times 0.1 is exactly one whole: the check value is 0, never 0.999...
+  tPointCheckSum tenths;
+  for (int i = 0; i < 10; ++i) tenths.Add(0.1);
+  EXPECT_EQ(tenths.CheckValue(), 0.0);
 }
 
 TEST(GeometryFileLines, LongDescriptionDiagnosticCountsLineFeedsAndListsCharacters) {
