@@ -1,0 +1,41 @@
+#pragma once
+// Plain text routines used everywhere: blanks, capitals, truth values, file-name stems,
+// shortened paths for captions, and the reading of numbers and mixed fractions.
+// Paths may separate folders with '/' or with '\' (names stored by older files).
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+std::string BooleanToText(bool value);       // "True" / "False"
+std::string BooleanToTRUEfalse(bool value);  // "TRUE" / "false"
+
+// Letters a to z become capitals; every other character stays.
+std::string UpperCaseText(std::string_view text);
+
+// Blanks are the space character only (tabs stay).
+std::string TrimLeadingBlanks(std::string_view text);
+std::string TrimTrailingBlanks(std::string_view text);
+std::string TrimBlanks(std::string_view text);
+// Appends blanks up to `width` characters; never shortens.
+std::string PadToWidth(std::string_view text, int width);
+
+// True for a folder separator of a path: '/' or '\'.
+bool IsPathSeparator(char c);
+
+// The file name without its folders; with dropExtension also without everything from
+// its first period on, unless that period is the first character (".profile" stays).
+std::string ExtractFileStem(std::string_view path, bool dropExtension);
+
+// A path shortened to about `maximum` characters for a caption: its first folder, then
+// "...", then as many of its last components as fit ("C:\...\front.gem").
+std::string ShortenPathName(std::string_view path, int maximum);
+
+// Reads a whole text as a decimal number (blanks around it allowed, '.' as the decimal
+// separator whatever the locale). False, with the value untouched, when it does not convert.
+bool TextToReal(std::string_view text, double& value);
+bool TextToInteger(std::string_view text, std::int32_t& value);
+
+// Reads "2.5", "2 3/8" or "3/8". A fraction with a denominator below 0.5 gives the whole
+// part and false. A negative whole part carries its sign to the fraction ("-3 1/2" is -3.5).
+bool ParseMixedFraction(std::string_view text, double& value);
