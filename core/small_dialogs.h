@@ -26,7 +26,8 @@ void PrintTextDialog(const std::vector<std::string>& lines);
 // the new settings.
 bool GraphDataDialog(const std::string& graphName, TGraphDataRecord& record, bool& doGraph);
 // Picks a colour number to draw on the background colour number: the number picked,
-// 0 when it is the background's colour, -1 when cancelled (or closed).
+// 0 when it is the background's colour, -1 when cancelled, colorNumber when the
+// dialog was closed by its close box (headless: -1).
 int PaletteDialog(int colorNumber, int backColorNumber, bool showExtraColors);
 
 // The installed dialogs. An empty member answers as cancelled.

@@ -3,6 +3,7 @@
 #include "core/forms/accept_cancel_form.h"
 #include "core/forms/get_name_form.h"
 #include "core/forms/get_real_form.h"
+#include "core/forms/palette_form.h"
 #include "core/forms/pick_dir_form.h"
 #include "core/small_dialogs.h"
 #include "platform/qt/modal.h"
@@ -44,6 +45,15 @@ bool PickDirectory(const std::string& startDirectory, std::string& picked) {
   return form.Accepted;
 }
 
+int Palette(int colorNumber, int backColorNumber, bool showExtraColors) {
+  TPaletteForm form;
+  form.ColorNumber = colorNumber;
+  form.BackColorNumber = backColorNumber;
+  form.ShowExtraColors = showExtraColors;
+  platform::ShowModal(form);
+  return form.ColorNumber;
+}
+
 }  // namespace
 
 void InstallSmallDialogs() {
@@ -52,5 +62,6 @@ void InstallSmallDialogs() {
   hooks.InputName = InputName;
   hooks.AcceptOrCancel = AcceptOrCancel;
   hooks.PickDirectory = PickDirectory;
+  hooks.Palette = Palette;
   InstallSmallDialogHooks(std::move(hooks));
 }
