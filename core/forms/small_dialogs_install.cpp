@@ -2,6 +2,7 @@
 
 #include "core/forms/accept_cancel_form.h"
 #include "core/forms/get_name_form.h"
+#include "core/forms/graph_data_form.h"
 #include "core/forms/get_real_form.h"
 #include "core/forms/palette_form.h"
 #include "core/forms/pick_dir_form.h"
@@ -54,6 +55,16 @@ int Palette(int colorNumber, int backColorNumber, bool showExtraColors) {
   return form.ColorNumber;
 }
 
+bool GraphData(const std::string& graphName, bool doGraph, TGraphDataRecord& record) {
+  TGeoGraphDataDialogForm form;
+  form.GraphName = graphName;
+  form.DoGraph = doGraph;
+  form.GraphData = record;
+  platform::ShowModal(form);
+  if (form.Accepted) record = form.GraphData;
+  return form.Accepted;
+}
+
 }  // namespace
 
 void InstallSmallDialogs() {
@@ -62,6 +73,7 @@ void InstallSmallDialogs() {
   hooks.InputName = InputName;
   hooks.AcceptOrCancel = AcceptOrCancel;
   hooks.PickDirectory = PickDirectory;
+  hooks.GraphData = GraphData;
   hooks.Palette = Palette;
   InstallSmallDialogHooks(std::move(hooks));
 }
