@@ -1,6 +1,7 @@
 #include "core/forms/dialog_form.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
@@ -97,6 +98,20 @@ void TDialogForm::reject() {
   } else {
     close();
   }
+}
+
+void TDialogForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_F1) {
+    QDialog::keyPressEvent(event);
+    return;
+  }
+  for (const QWidget* control = focusWidget(); control && control != this; control = control->parentWidget()) {
+    if (const int topic = control->property(kHelpContextProperty).toInt(); topic > 0) {
+      ShowHelpTopic(topic);
+      return;
+    }
+  }
+  ShowHelpTopic(HelpContext);
 }
 
 void TDialogForm::resizeEvent(QResizeEvent* event) {
