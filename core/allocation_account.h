@@ -1,0 +1,47 @@
+#pragma once
+// The allocation account: a program-wide table of memory allocations and releases,
+// and a per-object list of the same kept by every data array. Both are write-only
+// records for debugging; a full table only counts what did not fit.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct tAllocationRecord {
+  std::int32_t Reserved1 = 0;
+  std::int32_t Reserved2 = 0;
+  std::int32_t Size = 0;  // bytes allocated (> 0) or released (< 0); 1 and -1 for an object
+  std::string Name;       // at most 80 characters
+  bool IsNil = false;     // the pointer given was empty
+  const void* Pointer = nullptr;
+  bool Flag = false;
+};
+
+inline constexpr std::size_t kAllocationNameLength = 80;
+
+// -1 until StartMasterAllocation has run.
+extern std::int32_t MasterAllocMaximum;
+extern std::int32_t MasterAllocIndex;
+extern std::int32_t MasterAllocOverflow;
+extern std::vector<tAllocationRecord> MasterAllocTable;
+
+void StartMasterAllocation(std::int32_t entries);
+
+// Records one allocation or release. Before StartMasterAllocation this is a programming
+// error: it says so and ends the program with exit code 1.
+void RecordAllocation(std::int32_t size, const void* pointer, std::string_view name);
+
+// The allocation list of one object (a data array's `pAlloc`).
+struct tAllocList {
+  bool Failed = false;  // the list itself could not be allocated: nothing is kept locally
+  std::int32_t Maximum = 0;
+  std::int32_t Index = -1;
+  std::int32_t Overflow = 0;
+  std::string Name;
+  std::vector<tAllocationRecord> List;
+
+  void Init(std::int32_t entries, std::string_view name);
+  void Add(std::int32_t size, const void* pointer, std::string_view name);
+  void Done();
+};

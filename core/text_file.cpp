@@ -1,0 +1,215 @@
+#include "core/text_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::size_t kWriteBuffer = 1 << 16;
+
+bool ParentFolderExists(const std::string& name) {
+  std::string folder = std::filesystem::path(name).parent_path().string();
+  if (folder.empty()) folder = ".";
+  struct stat status{};
+  return ::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// The result code of a failed open, read or write, from errno.
+int ErrorCode(int error, const std::string& name, bool writing) {
+  switch (error) {
+    case ENOENT: return ParentFolderExists(name) ? io_code::kFileNotFound : io_code::kPathNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP: return io_code::kPathNotFound;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case ETXTBSY: return io_code::kAccessDenied;
+    case EMFILE:
+    case ENFILE: return io_code::kTooManyOpenFiles;
+    case EROFS: return io_code::kWriteProtected;
+    default: return writing ? io_code::kDiskWriteError : io_code::kDiskReadError;
+  }
+}
+
+// Opens a regular file only: a folder, a device or a pipe would read forever or block.
+int OpenRegularFile(const std::string& name, int flags, int& descriptor, bool writing) {
+  descriptor = ::open(name.c_str(), flags | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return ErrorCode(errno, name, writing);
+  struct stat status{};
+  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(descriptor);
+    descriptor = -1;
+    return io_code::kAccessDenied;
+  }
+  ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+  return 0;
+}
+
+}  // namespace
+
+std::string NativeFileName(std::string_view name) {
+  std::string native(name);
+  for (char& c : native)
+    if (c == '\\') c = '/';
+  return native;
+}
+
+tTextFile::~tTextFile() { Discard(); }
+
+void tTextFile::Discard() {
+  if (input_) std::fclose(input_);
+  input_ = nullptr;
+  if (replacing_)
+    replacement_.Abandon();
+  else if (output_ >= 0)
+    ::close(output_);
+  output_ = -1;
+  replacing_ = false;
+  pending_.clear();
+  writeError_ = 0;
+  mode_ = Mode::Closed;
+}
+
+int tTextFile::Assign(std::string_view name) {
+  Discard();
+  name_ = NativeFileName(name);
+  return name_.empty() ? io_code::kFileNotAssigned : 0;
+}
+
+int tTextFile::Reset() {
+  Discard();
+  if (name_.empty()) return io_code::kFileNotAssigned;
+  int descriptor = -1;
+  if (const int code = OpenRegularFile(name_, O_RDONLY, descriptor, false); code != 0) return code;
+  input_ = ::fdopen(descriptor, "rb");
+  if (!input_) {
+    const int code = ErrorCode(errno, name_, false);
+    ::close(descriptor);
+    return code;
+  }
+  mode_ = Mode::Input;
+  return 0;
+}
+
+int tTextFile::CheckWritable() const {
+  struct stat status{};
+  if (::stat(name_.c_str(), &status) != 0) {
+    if (errno == ENOENT) return ParentFolderExists(name_) ? 0 : io_code::kPathNotFound;
+    return ErrorCode(errno, name_, true);
+  }
+  if (!S_ISREG(status.st_mode)) return io_code::kAccessDenied;
+  // A file the user made read-only stays protected, although replacing it would work.
+  if (::access(name_.c_str(), W_OK) != 0) return ErrorCode(errno, name_, true);
+  return 0;
+}
+
+int tTextFile::Rewrite() {
+  Discard();
+  if (name_.empty()) return io_code::kFileNotAssigned;
+  if (const int code = CheckWritable(); code != 0) return code;
+  if (!replacement_.Begin(name_)) return ErrorCode(errno, name_, true);
+  replacing_ = true;
+  output_ = replacement_.Descriptor();
+  mode_ = Mode::Output;
+  return 0;
+}
+
+int tTextFile::Append() {
+  Discard();
+  if (name_.empty()) return io_code::kFileNotAssigned;
+  if (const int code = OpenRegularFile(name_, O_WRONLY | O_APPEND, output_, true); code != 0) return code;
+  mode_ = Mode::Output;
+  return 0;
+}
+
+int tTextFile::ReadLine(std::string& line) {
+  line.clear();
+  if (mode_ == Mode::Closed) return io_code::kFileNotOpen;
+  if (mode_ != Mode::Input) return io_code::kNotOpenForInput;
+  int c;
+  while ((c = getc_unlocked(input_)) != EOF && c != '\n')
+    if (line.size() < kMaximumLineLength) line.push_back(static_cast<char>(c));
+  if (std::ferror(input_)) {
+    std::clearerr(input_);
+    return io_code::kDiskReadError;
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return 0;
+}
+
+bool tTextFile::Eof() {
+  if (mode_ != Mode::Input) return true;
+  const int c = getc_unlocked(input_);
+  if (c == EOF) return true;
+  ungetc(c, input_);
+  return false;
+}
+
+int tTextFile::WriteLine(std::string_view line) {
+  if (const int code = Write(line); code != 0) return code;
+  return Write("\r\n");
+}
+
+int tTextFile::Write(std::string_view text) {
+  std::size_t done = 0;
+  return BlockWrite(text.data(), text.size(), done);
+}
+
+int tTextFile::FlushPending() {
+  if (!pending_.empty() && !platform::WriteAll(output_, pending_) && writeError_ == 0)
+    writeError_ = ErrorCode(errno, name_, true);
+  pending_.clear();
+  return writeError_;
+}
+
+int tTextFile::BlockWrite(const void* data, std::size_t bytes, std::size_t& done) {
+  done = 0;
+  if (mode_ == Mode::Closed) return io_code::kFileNotOpen;
+  if (mode_ != Mode::Output) return io_code::kNotOpenForOutput;
+  if (writeError_ != 0) return writeError_;
+  const char* bytesIn = static_cast<const char*>(data);
+  pending_.insert(pending_.end(), bytesIn, bytesIn + bytes);
+  if (pending_.size() >= kWriteBuffer && FlushPending() != 0) return writeError_;
+  done = bytes;
+  return 0;
+}
+
+int tTextFile::BlockRead(void* data, std::size_t bytes, std::size_t& done) {
+  done = 0;
+  if (mode_ == Mode::Closed) return io_code::kFileNotOpen;
+  if (mode_ != Mode::Input) return io_code::kNotOpenForInput;
+  done = std::fread(data, 1, bytes, input_);
+  if (std::ferror(input_)) {
+    std::clearerr(input_);
+    return io_code::kDiskReadError;
+  }
+  return 0;
+}
+
+int tTextFile::Close() {
+  if (mode_ == Mode::Closed) return io_code::kFileNotOpen;
+  int code = 0;
+  if (mode_ == Mode::Input) {
+    std::fclose(input_);
+    input_ = nullptr;
+  } else {
+    code = FlushPending();
+    if (replacing_) {
+      if (code != 0)
+        replacement_.Abandon();
+      else if (!replacement_.Commit())
+        code = ErrorCode(errno, name_, true);
+    } else if (::close(output_) != 0 && code == 0) {
+      code = ErrorCode(errno, name_, true);
+    }
+    output_ = -1;
+    replacing_ = false;
+  }
+  Discard();
+  return code;
+}

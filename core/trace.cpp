@@ -1,0 +1,155 @@
+#include "core/trace.h"
+
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <iterator>
+#include <unistd.h>
+
+std::int32_t TraceCount = 0;
+
+namespace {
+
+char ring[kTraceRingSize][kTraceMessageLength + 1];
+int ringPosition = 0;  // entry of the newest message
+int ringFilled = 0;    // entries written since StartTrace, at most kTraceRingSize
+
+constexpr std::size_t kStepLength = 127;
+char lastStep[kStepLength + 1] = "none";
+
+void CopyBounded(char* target, std::size_t capacity, std::string_view text) {
+  const std::size_t length = text.size() < capacity ? text.size() : capacity;
+  std::memcpy(target, text.data(), length);
+  target[length] = '\0';
+}
+
+// Appends to a fixed buffer, silently stopping when it is full.
+struct ReportBuffer {
+  char* data;
+  std::size_t size;
+  std::size_t used = 0;
+
+  void Append(const char* text) {
+    while (*text && used + 1 < size) data[used++] = *text++;
+    if (size) data[used] = '\0';
+  }
+};
+
+constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS};
+struct sigaction previousActions[sizeof kFatalSignals / sizeof kFatalSignals[0]];
+std::terminate_handler previousTerminate = nullptr;
+std::atomic<bool> reported{false};
+alignas(16) char alternateStack[64 * 1024];
+
+void WriteAll(const char* text, std::size_t length) {
+  while (length > 0) {
+    const ssize_t written = ::write(STDERR_FILENO, text, length);
+    if (written <= 0) return;
+    text += written;
+    length -= static_cast<std::size_t>(written);
+  }
+}
+
+// Reports once: an uncaught exception ends in abort, whose signal must not report again.
+bool FirstReport() { return !reported.exchange(true); }
+
+void OnFatalSignal(int signal) {
+  if (FirstReport()) TraceExitProc();
+  // Hand on to what was installed before: restore it and raise the signal again.
+  for (std::size_t i = 0; i < std::size(kFatalSignals); ++i)
+    if (kFatalSignals[i] == signal) sigaction(signal, &previousActions[i], nullptr);
+  std::raise(signal);
+}
+
+void OnTerminate() {
+  if (FirstReport()) {
+    TraceExitProc();
+    if (auto current = std::current_exception()) {
+      try {
+        std::rethrow_exception(current);
+      } catch (const std::exception& exception) {
+        const char* prefix = "  Uncaught exception: ";
+        WriteAll(prefix, std::strlen(prefix));
+        WriteAll(exception.what(), std::strlen(exception.what()));
+        WriteAll("\n", 1);
+      } catch (...) {
+      }
+    }
+  }
+  if (previousTerminate) previousTerminate();
+  std::abort();
+}
+
+void InstallExitReport() {
+  // A stack overflow must still be reported: give the handler its own stack unless
+  // someone (a sanitizer) already did.
+  stack_t current{};
+  if (sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE)) {
+    stack_t stack{};
+    stack.ss_sp = alternateStack;
+    stack.ss_size = sizeof alternateStack;
+    sigaltstack(&stack, nullptr);
+  }
+  struct sigaction action{};
+  action.sa_handler = OnFatalSignal;
+  action.sa_flags = SA_ONSTACK;
+  sigemptyset(&action.sa_mask);
+  for (std::size_t i = 0; i < std::size(kFatalSignals); ++i) sigaction(kFatalSignals[i], &action, &previousActions[i]);
+  previousTerminate = std::set_terminate(OnTerminate);
+}
+
+}  // namespace
+
+void StartTrace() {
+  static bool installed = false;
+  if (!installed) {
+    InstallExitReport();
+    installed = true;
+  }
+  TraceCount = 0;
+  ringPosition = 0;
+  ringFilled = 1;
+  CopyBounded(ring[0], kTraceMessageLength, "OOP_TRAC Start of program");
+}
+
+void Trace(std::string_view message) {
+  TraceCount = static_cast<std::int32_t>(static_cast<std::uint32_t>(TraceCount) + 1u);
+  ringPosition = (ringPosition + 1) % kTraceRingSize;
+  if (ringFilled < kTraceRingSize) ++ringFilled;
+  CopyBounded(ring[ringPosition], kTraceMessageLength, message);
+}
+
+std::string TraceRingEntry(int index) {
+  if (index < 0 || index >= kTraceRingSize) return {};
+  return ring[index];
+}
+
+void SetLastIOprocess(std::string_view step) { CopyBounded(lastStep, kStepLength, step); }
+
+std::string LastIOprocess() { return lastStep; }
+
+std::size_t ComposeExitReport(char* buffer, std::size_t size) {
+  ReportBuffer report{buffer, size};
+  report.Append("OOP_TRAC  abnormal program termination\n");
+  if (std::strcmp(lastStep, "none") != 0) {
+    report.Append("  Last I/O process ");
+    report.Append(lastStep);
+    report.Append("\n");
+  }
+  if (ringFilled > 0) {
+    report.Append("  Last trace messages, oldest first:\n");
+    for (int k = ringFilled - 1; k >= 0; --k) {
+      report.Append("    ");
+      report.Append(ring[(ringPosition - k + kTraceRingSize) % kTraceRingSize]);
+      report.Append("\n");
+    }
+  }
+  return report.used;
+}
+
+void TraceExitProc() {
+  char buffer[2048];
+  WriteAll(buffer, ComposeExitReport(buffer, sizeof buffer));
+}
