@@ -10,8 +10,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/file_names.h"
 #include "core/forms/memo_lines.h"
+#include "core/io_result_handler.h"
 #include "core/program_options.h"
+#include "core/text_file.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
 
@@ -254,7 +257,25 @@ void TPrintText::SaveAsButtonClick() {
   SaveTextFile(dialog.selectedFiles().first().toStdString());
 }
 
-void TPrintText::SaveTextFile(const std::string&) {}
+void TPrintText::SaveTextFile(const std::string& name) {
+  if (!PrepareFileForSave(name)) return;
+  // Every step is checked; a failed save leaves the old file as it was.
+  tIOresultHandler io;
+  io.Init(name);
+  tTextFile file;
+  io.Check(file.Assign(name), "Assign");
+  if (!io.HasError()) io.Check(file.Rewrite(), "Rewrite");
+  if (!io.HasError()) {
+    for (const auto& line : MemoLines(*PrintMemo)) {
+      io.Check(file.WriteLine(line), "Writeln( PrintMemo )");
+      if (io.HasError()) break;
+    }
+    io.Check(file.Close(), "Close");
+  }
+  const bool saved = !io.HasError();
+  io.Done();
+  if (saved) platform::ShowMessage("Save Text file " + name);
+}
 
 void TPrintText::MarginEditChange(double value) {
   if (!marginLive_) return;

@@ -1,4 +1,5 @@
 #include <QClipboard>
+#include <QFileDialog>
 #include <QFontDialog>
 #include <QGuiApplication>
 #include <QPageSetupDialog>
@@ -12,6 +13,7 @@
 #include "platform/scripted_messages.h"
 #include "tests/support/form_driver.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/unwritable_folder.h"
 
 using namespace testing_support;
 using platform::ScopedScriptedMessages;
@@ -218,4 +220,95 @@ TEST_F(PrintText, FontChoicesShowInTheStatus) {
     EXPECT_TRUE(form.FontLabel->text().contains("  Size is 17  ")) << form.FontLabel->text().toStdString();
     Click(form, "CancelButton");
   });
+}
+
+namespace {
+
+// Answers the save dialog with a file name (empty: cancelled).
+std::function<void(QDialog&)> SaveAs(const std::string& file) {
+  return [file](QDialog& dialog) {
+    auto& files = dynamic_cast<QFileDialog&>(dialog);
+    EXPECT_EQ(files.windowTitle(), "Save a Text file");
+    EXPECT_EQ(files.defaultSuffix(), "txt");
+    if (file.empty()) return;
+    files.selectFile(QString::fromStdString(file));
+    dialog.setResult(QDialog::Accepted);
+  };
+}
+
+}  // namespace
+
+TEST_F(PrintText, SavesTheEditedLinesWithoutTheMargin) {
+  TempFolder folder;
+  const std::string file = folder.File("report.txt");
+  TextMargin = 4;
+  printDialogs = SaveAs(file);
+  ScopedScriptedMessages messages;
+  bool open = false;
+  Show([&](TPrintText& form) {
+    form.PrintMemo->appendPlainText("edited");
+    Click(form, "SaveAsButton");
+    open = form.isVisible();
+    Click(form, "CancelButton");
+  });
+  EXPECT_TRUE(open);  // saving leaves the dialog open
+  EXPECT_EQ(ReadWholeFile(file), kThreeLines[0] + "\r\n" + kThreeLines[1] + "\r\n" + kThreeLines[2] + "\r\nedited\r\n");
+  EXPECT_EQ(messages->Messages(), Lines{"Save Text file " + file});
+}
+
+TEST_F(PrintText, SavingOverAFileKeepsItsBackup) {
+  TempFolder folder;
+  const std::string file = folder.File("report.txt");
+  for (bool overwrite : {false, true}) {
+    WriteWholeFile(file, "old report\r\n");
+    std::filesystem::remove(folder.File("report.~tx"));
+    printDialogs = SaveAs(file);
+    ScopedScriptedMessages messages({overwrite ? platform::Answer::Yes : platform::Answer::No});
+    Show([&](TPrintText& form) {
+      Click(form, "SaveAsButton");
+      Click(form, "CancelButton");
+    });
+    ASSERT_EQ(messages->Questions().size(), 1u);
+    EXPECT_EQ(messages->Questions()[0], "File \"" + file + "\" already exists.\nDo you want to overwrite?");
+    EXPECT_EQ(ReadWholeFile(file).substr(0, 16), overwrite ? kThreeLines[0] : "old report\r\n");
+    EXPECT_EQ(ReadWholeFile(folder.File("report.~tx")), overwrite ? "old report\r\n" : "");
+  }
+}
+
+TEST_F(PrintText, SavingIntoAFolderThatCannotBeWrittenKeepsTheOldFile) {
+  TempFolder folder;
+  const std::string file = folder.File("report.txt");
+  WriteWholeFile(file, "old report\r\n");
+  UnwritableFolder locked(folder.Path());
+  if (locked.Writable()) GTEST_SKIP() << "this system lets the test write into any folder";
+  printDialogs = SaveAs(file);
+  ScopedScriptedMessages messages({platform::Answer::Yes});
+  Show([&](TPrintText& form) {
+    Click(form, "SaveAsButton");
+    Click(form, "CancelButton");
+  });
+  EXPECT_EQ(ReadWholeFile(file), "old report\r\n");
+  const auto shown = messages->Messages();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.end(), std::find(shown.begin(), shown.end(), "Save Text file " + file));
+  // The file step that failed is named with the file and the step.
+  const bool stepReported = std::any_of(shown.begin(), shown.end(), [&](const std::string& text) {
+    return text.rfind("I/O Error ", 0) == 0 && text.find(file) != std::string::npos &&
+           text.find("Operation Rewrite") != std::string::npos;
+  });
+  EXPECT_TRUE(stepReported) << ::testing::PrintToString(shown);
+}
+
+TEST_F(PrintText, NothingIsSavedFromAnEmptyMemoOrACancelledSaveDialog) {
+  TempFolder folder;
+  printDialogs = SaveAs("");
+  ScopedScriptedMessages messages;
+  Show([&](TPrintText& form) {
+    Click(form, "SaveAsButton");  // cancelled
+    form.PrintMemo->clear();
+    Click(form, "SaveAsButton");  // empty: refused before the dialog
+    Click(form, "CancelButton");
+  });
+  EXPECT_EQ(messages->Messages(), Lines{"You can not save a File when the PrintMemo is empty."});
+  EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
