@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+#include "core/parameter_string.h"
+
 class TDialogForm : public QDialog {
   Q_OBJECT
 public:
@@ -72,6 +74,7 @@ private:
   void WarnAboutMinimumSize();
 
   std::string* stateString_ = nullptr;
+  tParameterString parameters_;
   QPushButton* escapeButton_ = nullptr;
   QSize warningSize_;
   bool warningArmed_ = false;
