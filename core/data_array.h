@@ -16,6 +16,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/allocation_account.h"
@@ -261,5 +262,5 @@ struct tZepRealDataArray : tRealDataArray {
   void GetVariableNameAndUnits(std::int32_t element, std::int32_t& unitCode, std::string& name) const;
 
   // Lists in memo every difference between the file and the array, ending with their number.
-  void CompareFile(const std::string& fileName, std::vector<std::string>& memo);
+  void CompareFile(const std::string& fileName, std::vector<std::string>& memo) const;
 };
