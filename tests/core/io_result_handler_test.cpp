@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "core/io_result_handler.h"
+#include "core/trace.h"
+#include "platform/scripted_messages.h"
+
+using platform::ScopedScriptedMessages;
+
+TEST(IOresultHandler, SuccessfulStepsAreTracedButShowNothing) {
+  ScopedScriptedMessages script;
+  StartTrace();
+  tIOresultHandler io;
+  io.Init("front.gem");
+  io.Check(0, "Assign");
+  io.Check(0, "Readln");
+  EXPECT_FALSE(io.HasError());
+  EXPECT_EQ(LastIOprocess(), "Readln");
+  EXPECT_EQ(TraceRingEntry(2), "I/O front.gem Readln");
+  io.Done();
+  EXPECT_TRUE(script->Texts().empty());
+  EXPECT_EQ(io.IOresultValue, -1);
+}
+
+TEST(IOresultHandler, FailedStepIsShownAtOnceAndAgainByDone) {
+  ScopedScriptedMessages script;
+  tIOresultHandler io;
+  io.Init("front.gem");
+  io.Check(2, "Reset");
+  io.Check(0, "Close");  // a later good step keeps the error
+  EXPECT_TRUE(io.HasError());
+  EXPECT_EQ(io.IOresultValue, 2);
+  EXPECT_EQ(io.Operation, "Reset");
+  io.Done();
+  ASSERT_EQ(script->Messages().size(), 2u);
+  const std::string first = script->Messages()[0];
+  EXPECT_EQ(first.rfind("I/O Error 2  File not found\nfront.gem\nOperation Reset\nCurrentDir=", 0), 0u) << first;
+  EXPECT_EQ(script->Messages()[1], "IO error   2 in \"front.gem\".\nFile not found while doing Reset");
+  EXPECT_EQ(script->log[1].kind, platform::MessageKind::Error);
+}
+
+TEST(IOresultHandler, ShortBlockWriteIsReportedOnlyByDone) {
+  ScopedScriptedMessages script;
+  tIOresultHandler io;
+  io.Init("run.bin");
+  EXPECT_TRUE(io.CheckBlockWrite(512, 512, "Page 1"));
+  EXPECT_EQ(LastIOprocess(), "BlockWrite");
+  EXPECT_FALSE(io.CheckBlockWrite(100, 512, "Page 2"));
+  EXPECT_EQ(io.IOresultValue, 300);
+  EXPECT_TRUE(script->Texts().empty());
+  io.Done();
+  EXPECT_EQ(script->Messages(),
+            std::vector<std::string>{"IO error 300 in \"run.bin\".\nDisk Full doing BlockWrite while doing Page 2"});
+}
+
+TEST(IOresultHandler, DoneTwiceSaysTheHandlerIsNotInUse) {
+  ScopedScriptedMessages script;
+  tIOresultHandler io;
+  io.Init("x");
+  io.Done();
+  io.Done();
+  EXPECT_EQ(script->Messages(), std::vector<std::string>{"IOresultHandler is not in use  IOresultValue= -1"});
+}
+
+TEST(IOresultHandler, ErrorTexts) {
+  const std::pair<int, const char*> cases[] = {
+      {2, "File not found"},         {3, "Path not found"},          {4, "Too many open files"},
+      {5, "File access denied"},     {100, "Disk read error"},       {101, "Disk write error"},
+      {102, "File not assigned"},    {103, "File not open"},         {104, "File not open for input"},
+      {105, "File not open for output"}, {106, "Invalid numeric format"}, {150, "Disk is write-protected"},
+      {151, "Bad drive request struct length"}, {152, "Drive not ready"}, {154, "CRC error in data"},
+      {156, "Disk seek error"},      {157, "Unknown media type"},    {158, "Sector not found"},
+      {159, "Printer out of paper"}, {160, "Device write fault"},    {161, "Device read fault"},
+      {162, "Hardware failure"},     {300, "Disk Full doing BlockWrite"}, {1, "Error number not known"},
+      {153, "Error number not known"}, {155, "Error number not known"}, {0, "Error number not known"},
+  };
+  for (auto [number, text] : cases) EXPECT_EQ(tIOresultHandler::ErrorText(number), text) << number;
+}
