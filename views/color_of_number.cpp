@@ -1,0 +1,29 @@
+#include "views/color_of_number.h"
+
+#include <array>
+
+#include "core/program_options.h"
+
+platform::Color ColorOfNumber(int number) {
+  // Numbers 1 to 15: blue, green, aqua, red, purple, navy, gray, gray again (the
+  // old "dark gray" entry kept its colour), teal, lime, silver, maroon, fuchsia,
+  // yellow, black.
+  static constexpr std::array<platform::Color, 15> kNamed{{
+      {0, 0, 255}, {0, 128, 0}, {0, 255, 255}, {255, 0, 0}, {128, 0, 128},
+      {0, 0, 128}, {128, 128, 128}, {128, 128, 128}, {0, 128, 128}, {0, 255, 0},
+      {192, 192, 192}, {128, 0, 0}, {255, 0, 255}, {255, 255, 0}, {0, 0, 0},
+  }};
+  // Numbers 21 to 24: olive, tire gray, orange, tan.
+  static constexpr std::array<platform::Color, 4> kExtra{{
+      {128, 128, 0}, {96, 96, 96}, {255, 128, 0}, {230, 230, 210},
+  }};
+  if (number >= 1 && number <= 15) return kNamed[number - 1];
+  if (number >= 21 && number <= 24) return kExtra[number - 21];
+  switch (number) {
+    case 25: return clCustom1;
+    case 26: return clCustom2;
+    case 27: return clCustom3;
+    case 28: return clCustom4;
+    default: return platform::colors::White;
+  }
+}
