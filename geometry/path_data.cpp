@@ -6,7 +6,7 @@
 
 #include "core/formatting.h"
 #include "core/trace.h"
-#include "geometry/text_file_io.h"
+#include "core/numeric_text.h"
 #include "platform/messages.h"
 
 namespace {

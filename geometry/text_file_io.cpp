@@ -10,12 +10,6 @@ bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 }  // namespace
 
-std::string IntegerText(long long value, int width) {
-  std::string text = std::to_string(value);
-  if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
-  return text;
-}
-
 int tFreeFormatText::ReadRest(tTextFile& file, std::string& contents) {
   contents.clear();
   std::string line;

@@ -12,9 +12,6 @@
 #include "core/io_result_handler.h"
 #include "core/text_file.h"
 
-// An integer right-aligned in `width` characters (a longer text is returned whole).
-std::string IntegerText(long long value, int width);
-
 class tFreeFormatText {
 public:
   static constexpr int kReadPastEnd = io_code::kDiskReadError;
