@@ -1,0 +1,130 @@
+#include "core/forms/dialog_form.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+#include <algorithm>
+
+#include "platform/messages.h"
+
+namespace {
+
+TDialogForm::HelpHandler& Help() {
+  static TDialogForm::HelpHandler handler;
+  return handler;
+}
+
+TDialogForm::FitBoundsSource& FitBounds() {
+  static TDialogForm::FitBoundsSource source;
+  return source;
+}
+
+}  // namespace
+
+TDialogForm::TDialogForm(QWidget* parent) : QDialog(parent) {}
+
+TDialogForm::HelpHandler TDialogForm::InstallHelpHandler(HelpHandler handler) {
+  auto previous = std::move(Help());
+  Help() = std::move(handler);
+  return previous;
+}
+
+void TDialogForm::ShowHelpTopic(int topic) {
+  if (Help()) Help()(topic);
+}
+
+TDialogForm::FitBoundsSource TDialogForm::InstallFitBoundsSource(FitBoundsSource source) {
+  auto previous = std::move(FitBounds());
+  FitBounds() = std::move(source);
+  return previous;
+}
+
+void TDialogForm::CentreOnScreen() {
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->geometry();
+  move(std::max(0, (area.width() - width()) / 2), std::max(0, (area.height() - height() - 40) / 2));
+}
+
+void TDialogForm::SetMinimumSizeWarning(int width, int height) {
+  warningSize_ = {width, height};
+  warningArmed_ = true;
+}
+
+QPushButton* TDialogForm::NewButton(const char* objectName, const QString& caption, const QString& hint) {
+  auto* button = new QPushButton(caption, this);
+  button->setObjectName(objectName);
+  button->setToolTip(hint);
+  // Buttons act on click only; Enter is not meant to press a form's first button.
+  button->setAutoDefault(false);
+  return button;
+}
+
+void TDialogForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (event->spontaneous()) return;  // restored from minimized: not a new showing
+  if (!warningSize_.isEmpty()) {
+    warningArmed_ = true;
+    // The user may make the form smaller than its controls need; the warning tells him.
+    if (layout()) layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    setMinimumSize(0, 0);
+  }
+  if (stateString_) RestoreState();
+  FormActivate();
+}
+
+void TDialogForm::hideEvent(QHideEvent* event) {
+  QDialog::hideEvent(event);
+  if (event->spontaneous()) return;
+  if (stateString_) StoreState();
+  FormDeactivate();
+}
+
+void TDialogForm::closeEvent(QCloseEvent* event) {
+  // The close box answers through the form's own fields, not like Cancel.
+  if (isVisible() && !FormCloseQuery()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  QDialog::done(QDialog::Rejected);
+}
+
+void TDialogForm::reject() {
+  if (escapeButton_) {
+    escapeButton_->click();
+  } else {
+    close();
+  }
+}
+
+void TDialogForm::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  if (isVisible()) WarnAboutMinimumSize();
+  FormResize();
+}
+
+void TDialogForm::WarnAboutMinimumSize() {
+  if (!warningArmed_ || inWarning_) return;
+  if (width() >= warningSize_.width() && height() >= warningSize_.height()) return;
+  inWarning_ = true;
+  const std::string text = platform::Lines({
+      "The form is smaller than minimum effective size",
+      "Width  " + std::to_string(width()) + " minimum " + std::to_string(warningSize_.width()),
+      "Height " + std::to_string(height()) + " minimum " + std::to_string(warningSize_.height()),
+      "Do you want to try the minimum size?",
+  });
+  if (platform::AskYesNo(text)) {
+    resize(std::max(width(), warningSize_.width()), std::max(height(), warningSize_.height()));
+  } else if (platform::AskYesNo("Do you want to ELIMINATE this warning?")) {
+    warningArmed_ = false;
+  }
+  inWarning_ = false;
+}
+
+void TDialogForm::RestoreState() {
+  // Filled in with the form state string.
+}
+
+void TDialogForm::StoreState() {}

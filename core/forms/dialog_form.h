@@ -1,0 +1,76 @@
+#pragma once
+// What every form of the program shares. A caller creates the form, sets its public
+// fields, shows it with platform::ShowModal, reads the answer fields and frees it.
+// The form fills its controls from the fields when it is shown (FormActivate) and
+// may remember its window state and bounds in a form state string between showings.
+// The close box, Esc and Help are routed to the form's own handlers.
+
+#include <QDialog>
+#include <QPushButton>
+#include <QRect>
+#include <functional>
+#include <optional>
+#include <string>
+
+class TDialogForm : public QDialog {
+  Q_OBJECT
+public:
+  explicit TDialogForm(QWidget* parent = nullptr);
+
+  // The form's help topic (0: none); the Help button shows it.
+  int HelpContext = 0;
+
+  // The program's help system; without one, Help shows nothing.
+  using HelpHandler = std::function<void(int topic)>;
+  static HelpHandler InstallHelpHandler(HelpHandler handler);
+  static void ShowHelpTopic(int topic);
+
+  // When the main window's option to fit forms into it is on, it installs a source of
+  // the bounds every remembering form takes on activation in place of its own.
+  using FitBoundsSource = std::function<std::optional<QRect>()>;
+  static FitBoundsSource InstallFitBoundsSource(FitBoundsSource source);
+
+protected:
+  // The form is being shown: fill the controls from the public fields.
+  virtual void FormActivate() {}
+  // The form is being hidden (closed by any means).
+  virtual void FormDeactivate() {}
+  // The user closes the form by its close box; false keeps it open.
+  virtual bool FormCloseQuery() { return true; }
+  // After every resize, once the minimum-size warning has had its say.
+  virtual void FormResize() {}
+
+  // The form remembers its window state and bounds in this form state string: read
+  // on activation, written on deactivation. The string outlives the form.
+  void KeepStateIn(std::string& stateString) { stateString_ = &stateString; }
+  // Places the form in the middle of its screen, a little above the centre.
+  void CentreOnScreen();
+  // The button that Esc presses.
+  void SetEscapeButton(QPushButton* button) { escapeButton_ = button; }
+  // While armed (again on every activation), making the form smaller than this asks
+  // whether to restore the minimum size, and then whether to stop asking.
+  void SetMinimumSizeWarning(int width, int height);
+  bool MinimumSizeWarningArmed() const { return warningArmed_; }
+  // Ends the modal showing with the given result.
+  void CloseForm(int result = QDialog::Rejected) { QDialog::done(result); }
+
+  // A push button with its object name, caption (with '&' for its key) and hint.
+  QPushButton* NewButton(const char* objectName, const QString& caption, const QString& hint = {});
+
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void reject() override;
+
+private:
+  void RestoreState();
+  void StoreState();
+  void WarnAboutMinimumSize();
+
+  std::string* stateString_ = nullptr;
+  QPushButton* escapeButton_ = nullptr;
+  QSize warningSize_;
+  bool warningArmed_ = false;
+  bool inWarning_ = false;
+};

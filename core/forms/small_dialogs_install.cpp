@@ -1,0 +1,56 @@
+#include "core/forms/small_dialogs_install.h"
+
+#include "core/forms/accept_cancel_form.h"
+#include "core/forms/get_name_form.h"
+#include "core/forms/get_real_form.h"
+#include "core/forms/pick_dir_form.h"
+#include "core/small_dialogs.h"
+#include "platform/qt/modal.h"
+
+namespace {
+
+bool InputReal(const std::string& caption, const std::string& prompt, double& value) {
+  TGetRealForm form;
+  form.CaptionText = caption;
+  form.DescripText = prompt;
+  form.Value = value;
+  platform::ShowModal(form);
+  if (form.Accepted) value = form.Value;
+  return form.Accepted;
+}
+
+bool InputName(const std::string& caption, const std::string& prompt, std::string& name) {
+  TGetNameForm form;
+  form.CaptionText = caption;
+  form.DescripText = prompt;
+  form.NameText = name;
+  platform::ShowModal(form);
+  if (form.Accepted) name = form.NameText;
+  return form.Accepted;
+}
+
+bool AcceptOrCancel(bool closeBoxAnswer) {
+  TAcceptCancelForm form;
+  form.Accepted = closeBoxAnswer;
+  platform::ShowModal(form);
+  return form.Accepted;
+}
+
+bool PickDirectory(const std::string& startDirectory, std::string& picked) {
+  TPickDir form;
+  form.StartDirectory = startDirectory;
+  platform::ShowModal(form);
+  if (form.Accepted) picked = form.PickedDirectory;
+  return form.Accepted;
+}
+
+}  // namespace
+
+void InstallSmallDialogs() {
+  tSmallDialogHooks hooks;
+  hooks.InputReal = InputReal;
+  hooks.InputName = InputName;
+  hooks.AcceptOrCancel = AcceptOrCancel;
+  hooks.PickDirectory = PickDirectory;
+  InstallSmallDialogHooks(std::move(hooks));
+}

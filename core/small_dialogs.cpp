@@ -1,0 +1,44 @@
+#include "core/small_dialogs.h"
+
+namespace {
+
+tSmallDialogHooks& Hooks() {
+  static tSmallDialogHooks hooks;
+  return hooks;
+}
+
+}  // namespace
+
+tSmallDialogHooks InstallSmallDialogHooks(tSmallDialogHooks hooks) {
+  auto previous = std::move(Hooks());
+  Hooks() = std::move(hooks);
+  return previous;
+}
+
+bool InputRealDialog(const std::string& caption, const std::string& prompt, double& value) {
+  return Hooks().InputReal && Hooks().InputReal(caption, prompt, value);
+}
+
+bool InputNameDialog(const std::string& caption, const std::string& prompt, std::string& name) {
+  return Hooks().InputName && Hooks().InputName(caption, prompt, name);
+}
+
+bool AcceptOrCancelDialog(bool closeBoxAnswer) {
+  return Hooks().AcceptOrCancel && Hooks().AcceptOrCancel(closeBoxAnswer);
+}
+
+bool PickDirectoryDialog(const std::string& startDirectory, std::string& picked) {
+  return Hooks().PickDirectory && Hooks().PickDirectory(startDirectory, picked);
+}
+
+void PrintTextDialog(const std::vector<std::string>& lines) {
+  if (Hooks().PrintText) Hooks().PrintText(lines);
+}
+
+bool GraphDataDialog(const std::string& graphName, TGraphDataRecord& record, bool& doGraph) {
+  return Hooks().GraphData && Hooks().GraphData(graphName, record, doGraph);
+}
+
+int PaletteDialog(int colorNumber, int backColorNumber, bool showExtraColors) {
+  return Hooks().Palette ? Hooks().Palette(colorNumber, backColorNumber, showExtraColors) : -1;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The small shared dialogs as model code sees them: plain functions without any
+// window type. The forms library installs the real dialogs at start-up
+// (InstallSmallDialogs); until then, and in headless runs, every dialog answers as
+// if the user had cancelled, so the caller's data stays as it was.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/graph_data_record.h"
+
+// One real value. True when accepted; value then holds the answer (on false it is untouched).
+bool InputRealDialog(const std::string& caption, const std::string& prompt, double& value);
+// One name or line of text. True when accepted; name then holds the answer.
+bool InputNameDialog(const std::string& caption, const std::string& prompt, std::string& name);
+// Whether the changes of a dialog closed by its close box are accepted; the answer
+// assumed if this question too is closed by its close box is closeBoxAnswer.
+// Headless: false (nothing is implemented).
+bool AcceptOrCancelDialog(bool closeBoxAnswer);
+// A folder. True when picked; picked then holds it.
+bool PickDirectoryDialog(const std::string& startDirectory, std::string& picked);
+// Shows text lines for printing, copying or saving.
+void PrintTextDialog(const std::vector<std::string>& lines);
+// Edits the settings of a graph. True when accepted; record and doGraph then hold
+// the new settings.
+bool GraphDataDialog(const std::string& graphName, TGraphDataRecord& record, bool& doGraph);
+// Picks a colour number to draw on the background colour number: the number picked,
+// 0 when it is the background's colour, -1 when cancelled (or closed).
+int PaletteDialog(int colorNumber, int backColorNumber, bool showExtraColors);
+
+// The installed dialogs. An empty member answers as cancelled.
+struct tSmallDialogHooks {
+  std::function<bool(const std::string&, const std::string&, double&)> InputReal;
+  std::function<bool(const std::string&, const std::string&, std::string&)> InputName;
+  std::function<bool(bool)> AcceptOrCancel;
+  std::function<bool(const std::string&, std::string&)> PickDirectory;
+  std::function<void(const std::vector<std::string>&)> PrintText;
+  std::function<bool(const std::string&, TGraphDataRecord&, bool&)> GraphData;
+  std::function<int(int, int, bool)> Palette;
+};
+
+// Installs the dialogs and returns the ones they replace.
+tSmallDialogHooks InstallSmallDialogHooks(tSmallDialogHooks hooks);

@@ -1,0 +1,27 @@
+#include "tests/support/form_driver.h"
+
+#include <stdexcept>
+
+namespace testing_support {
+
+ScopedFormScript::ScopedFormScript(std::function<void(QDialog&)> script)
+    : runner_([this, script = std::move(script)](QDialog& dialog) {
+        shown_.push_back(dialog.objectName().toStdString());
+        dialog.setResult(QDialog::Rejected);
+        dialog.show();
+        script(dialog);
+        const int result = dialog.result();
+        // A script that left the form open: it is closed as the program would, by its owner.
+        if (dialog.isVisible()) dialog.hide();
+        return result;
+      }) {}
+
+void Type(QObject& form, const char* editName, const QString& text) {
+  auto& edit = Child<QLineEdit>(form, editName);
+  edit.selectAll();
+  edit.insert(text);
+}
+
+void Click(QObject& form, const char* buttonName) { Child<QAbstractButton>(form, buttonName).click(); }
+
+}  // namespace testing_support

@@ -1,0 +1,42 @@
+#pragma once
+// Drives modal forms in tests without an event loop. While a ScopedFormScript lives,
+// every form shown with platform::ShowModal is shown offscreen (so it activates and
+// fills its controls), handed to the script, and returns its result. Nested forms
+// (a colour dialog opened by a form) reach the same script, which tells them apart
+// by type or object name.
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QLineEdit>
+#include <functional>
+#include <string>
+
+#include "platform/qt/modal.h"
+
+namespace testing_support {
+
+class ScopedFormScript {
+public:
+  explicit ScopedFormScript(std::function<void(QDialog&)> script);
+  // Forms shown so far, by object name.
+  const std::vector<std::string>& Shown() const { return shown_; }
+
+private:
+  std::vector<std::string> shown_;
+  platform::ScopedModalRunner runner_;
+};
+
+// The child of the given name and type; the test fails (and throws) when there is none.
+template <class Widget>
+Widget& Child(QObject& form, const char* name) {
+  auto* child = form.findChild<Widget*>(name);
+  if (!child) throw std::runtime_error(std::string("no child named ") + name);
+  return *child;
+}
+
+// Replaces the text of an edit as a user would type it.
+void Type(QObject& form, const char* editName, const QString& text);
+// Presses a button by its object name.
+void Click(QObject& form, const char* buttonName);
+
+}  // namespace testing_support
