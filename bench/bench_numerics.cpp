@@ -11,7 +11,7 @@
 #include "core/difference_matrix.h"
 #include "core/gauss_jordan.h"
 #include "core/program_options.h"
-#include "core/transform_matrix.h"
+#include "tests/support/rigid_placement.h"
 
 namespace {
 long long allocations = 0;
@@ -57,20 +57,6 @@ void Inversion(benchmark::State& state) {
 }
 BENCHMARK(Inversion)->Arg(6)->Arg(9);
 
-// Places a body of three points by three angles and a translation (3-2-1 location).
-void Place(const std::array<double, 9>& v, std::array<double, 9>& r) {
-  static const tCoordVector local[3] = {{0, 0, 0}, {10, 0, 0}, {0, 8, 0}};
-  tTransformMatrix rx, ry, rz, m;
-  rx.SetRotationX(v[3]);
-  ry.SetRotationY(v[4]);
-  rz.SetRotationZ(v[5]);
-  Multiply(rz, ry, m);
-  Multiply(m, rx, m);
-  tCoordVector p[3];
-  for (int i = 0; i < 3; ++i) TransformPoint(m, {v[0], v[1], v[2]}, local[i], p[i]);
-  r = {p[0].X, p[0].Y, p[0].Z, p[1].Y, p[1].Z, p[2].Z};
-}
-
 struct Placement {
   tDifferenceMatrix solver;
   std::array<double, 9> goals{};
@@ -79,7 +65,7 @@ struct Placement {
 
   Placement() {
     MaxIterations = 50;
-    Place({1.0, -2.0, 0.5, 6.0, -4.0, 9.0}, goals);
+    testing_support::PlaceRigidBody({1.0, -2.0, 0.5, 6.0, -4.0, 9.0}, goals);
     solver.Init(6, true, 5.0E-10, false, "Benchmark");
     solver.SetAskToAccept(false);
     solver.StepSizes = {0.01, 0.01, 0.01, 0.01, 0.01, 0.01};
@@ -94,7 +80,7 @@ struct Placement {
     int evaluations = 0;
     do {
       solver.Process();
-      Place(solver.Values, solver.Results);
+      testing_support::PlaceRigidBody(solver.Values, solver.Results);
       ++evaluations;
       const bool counted = solver.StepPhase && solver.nIter > 0;
       const long long before = allocations;
