@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr std::size_t kWriteBuffer = 1 << 16;
+
 bool ParentFolderExists(const std::string& name) {
   std::string folder = std::filesystem::path(name).parent_path().string();
   if (folder.empty()) folder = ".";
@@ -35,32 +37,17 @@ int ErrorCode(int error, const std::string& name, bool writing) {
 }
 
 // Opens a regular file only: a folder, a device or a pipe would read forever or block.
-int OpenRegularFile(const std::string& name, int flags, std::FILE*& stream, const char* mode, bool writing) {
-  const int descriptor = ::open(name.c_str(), flags | O_NONBLOCK | O_CLOEXEC);
+int OpenRegularFile(const std::string& name, int flags, int& descriptor, bool writing) {
+  descriptor = ::open(name.c_str(), flags | O_NONBLOCK | O_CLOEXEC);
   if (descriptor < 0) return ErrorCode(errno, name, writing);
   struct stat status{};
   if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
     ::close(descriptor);
+    descriptor = -1;
     return io_code::kAccessDenied;
   }
   ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
-  stream = ::fdopen(descriptor, mode);
-  if (!stream) {
-    const int error = errno;
-    ::close(descriptor);
-    return ErrorCode(error, name, writing);
-  }
   return 0;
-}
-
-// The file a save replaces: the target of a symbolic link rather than the link itself.
-std::string ReplacedFile(const std::string& name) {
-  std::error_code error;
-  if (std::filesystem::is_symlink(name, error)) {
-    const auto target = std::filesystem::canonical(name, error);
-    if (!error) return target.string();
-  }
-  return name;
 }
 
 }  // namespace
@@ -75,13 +62,17 @@ std::string NativeFileName(std::string_view name) {
 tTextFile::~tTextFile() { Discard(); }
 
 void tTextFile::Discard() {
-  if (stream_) std::fclose(stream_);
-  stream_ = nullptr;
-  if (!temporaryName_.empty()) ::unlink(temporaryName_.c_str());
-  temporaryName_.clear();
-  mode_ = Mode::Closed;
-  writeFailed_ = false;
+  if (input_) std::fclose(input_);
+  input_ = nullptr;
+  if (replacing_)
+    replacement_.Abandon();
+  else if (output_ >= 0)
+    ::close(output_);
+  output_ = -1;
+  replacing_ = false;
+  pending_.clear();
   writeError_ = 0;
+  mode_ = Mode::Closed;
 }
 
 int tTextFile::Assign(std::string_view name) {
@@ -93,9 +84,16 @@ int tTextFile::Assign(std::string_view name) {
 int tTextFile::Reset() {
   Discard();
   if (name_.empty()) return io_code::kFileNotAssigned;
-  const int code = OpenRegularFile(name_, O_RDONLY, stream_, "rb", false);
-  if (code == 0) mode_ = Mode::Input;
-  return code;
+  int descriptor = -1;
+  if (const int code = OpenRegularFile(name_, O_RDONLY, descriptor, false); code != 0) return code;
+  input_ = ::fdopen(descriptor, "rb");
+  if (!input_) {
+    const int code = ErrorCode(errno, name_, false);
+    ::close(descriptor);
+    return code;
+  }
+  mode_ = Mode::Input;
+  return 0;
 }
 
 int tTextFile::CheckWritable() const {
@@ -114,28 +112,9 @@ int tTextFile::Rewrite() {
   Discard();
   if (name_.empty()) return io_code::kFileNotAssigned;
   if (const int code = CheckWritable(); code != 0) return code;
-  replacedName_ = ReplacedFile(name_);
-  const std::string& target = replacedName_;
-  int descriptor = -1;
-  for (int attempt = 0; descriptor < 0 && attempt < 100; ++attempt) {
-    temporaryName_ = target + ".~tmp" + std::to_string(::getpid()) + "_" + std::to_string(attempt);
-    descriptor = ::open(temporaryName_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (descriptor < 0 && errno != EEXIST) break;
-  }
-  if (descriptor < 0) {
-    const int code = ErrorCode(errno, name_, true);
-    temporaryName_.clear();
-    return code;
-  }
-  struct stat status{};
-  if (::stat(target.c_str(), &status) == 0) ::fchmod(descriptor, status.st_mode & 07777);
-  stream_ = ::fdopen(descriptor, "wb");
-  if (!stream_) {
-    const int code = ErrorCode(errno, name_, true);
-    ::close(descriptor);
-    Discard();
-    return code;
-  }
+  if (!replacement_.Begin(name_)) return ErrorCode(errno, name_, true);
+  replacing_ = true;
+  output_ = replacement_.Descriptor();
   mode_ = Mode::Output;
   return 0;
 }
@@ -143,9 +122,9 @@ int tTextFile::Rewrite() {
 int tTextFile::Append() {
   Discard();
   if (name_.empty()) return io_code::kFileNotAssigned;
-  const int code = OpenRegularFile(name_, O_WRONLY | O_APPEND, stream_, "ab", true);
-  if (code == 0) mode_ = Mode::Output;
-  return code;
+  if (const int code = OpenRegularFile(name_, O_WRONLY | O_APPEND, output_, true); code != 0) return code;
+  mode_ = Mode::Output;
+  return 0;
 }
 
 int tTextFile::ReadLine(std::string& line) {
@@ -153,10 +132,10 @@ int tTextFile::ReadLine(std::string& line) {
   if (mode_ == Mode::Closed) return io_code::kFileNotOpen;
   if (mode_ != Mode::Input) return io_code::kNotOpenForInput;
   int c;
-  while ((c = getc_unlocked(stream_)) != EOF && c != '\n')
+  while ((c = getc_unlocked(input_)) != EOF && c != '\n')
     if (line.size() < kMaximumLineLength) line.push_back(static_cast<char>(c));
-  if (std::ferror(stream_)) {
-    std::clearerr(stream_);
+  if (std::ferror(input_)) {
+    std::clearerr(input_);
     return io_code::kDiskReadError;
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -165,9 +144,9 @@ int tTextFile::ReadLine(std::string& line) {
 
 bool tTextFile::Eof() {
   if (mode_ != Mode::Input) return true;
-  const int c = getc_unlocked(stream_);
+  const int c = getc_unlocked(input_);
   if (c == EOF) return true;
-  ungetc(c, stream_);
+  ungetc(c, input_);
   return false;
 }
 
@@ -181,24 +160,32 @@ int tTextFile::Write(std::string_view text) {
   return BlockWrite(text.data(), text.size(), done);
 }
 
+int tTextFile::FlushPending() {
+  if (!pending_.empty() && !platform::WriteAll(output_, pending_) && writeError_ == 0)
+    writeError_ = ErrorCode(errno, name_, true);
+  pending_.clear();
+  return writeError_;
+}
+
 int tTextFile::BlockWrite(const void* data, std::size_t bytes, std::size_t& done) {
   done = 0;
   if (mode_ == Mode::Closed) return io_code::kFileNotOpen;
   if (mode_ != Mode::Output) return io_code::kNotOpenForOutput;
-  done = std::fwrite(data, 1, bytes, stream_);
-  if (done == bytes) return 0;
-  writeFailed_ = true;
-  writeError_ = ErrorCode(errno, name_, true);
-  return writeError_;
+  if (writeError_ != 0) return writeError_;
+  const char* bytesIn = static_cast<const char*>(data);
+  pending_.insert(pending_.end(), bytesIn, bytesIn + bytes);
+  if (pending_.size() >= kWriteBuffer && FlushPending() != 0) return writeError_;
+  done = bytes;
+  return 0;
 }
 
 int tTextFile::BlockRead(void* data, std::size_t bytes, std::size_t& done) {
   done = 0;
   if (mode_ == Mode::Closed) return io_code::kFileNotOpen;
   if (mode_ != Mode::Input) return io_code::kNotOpenForInput;
-  done = std::fread(data, 1, bytes, stream_);
-  if (std::ferror(stream_)) {
-    std::clearerr(stream_);
+  done = std::fread(data, 1, bytes, input_);
+  if (std::ferror(input_)) {
+    std::clearerr(input_);
     return io_code::kDiskReadError;
   }
   return 0;
@@ -207,21 +194,22 @@ int tTextFile::BlockRead(void* data, std::size_t bytes, std::size_t& done) {
 int tTextFile::Close() {
   if (mode_ == Mode::Closed) return io_code::kFileNotOpen;
   int code = 0;
-  if (mode_ == Mode::Output) {
-    if (std::fflush(stream_) != 0 || (!temporaryName_.empty() && ::fdatasync(fileno(stream_)) != 0))
+  if (mode_ == Mode::Input) {
+    std::fclose(input_);
+    input_ = nullptr;
+  } else {
+    code = FlushPending();
+    if (replacing_) {
+      if (code != 0)
+        replacement_.Abandon();
+      else if (!replacement_.Commit())
+        code = ErrorCode(errno, name_, true);
+    } else if (::close(output_) != 0 && code == 0) {
       code = ErrorCode(errno, name_, true);
-    if (code == 0 && writeFailed_) code = writeError_;
+    }
+    output_ = -1;
+    replacing_ = false;
   }
-  if (std::fclose(stream_) != 0 && code == 0 && mode_ == Mode::Output) code = ErrorCode(errno, name_, true);
-  stream_ = nullptr;
-  if (!temporaryName_.empty()) {
-    if (code == 0 && std::rename(temporaryName_.c_str(), replacedName_.c_str()) != 0)
-      code = ErrorCode(errno, name_, true);
-    if (code != 0) ::unlink(temporaryName_.c_str());
-    temporaryName_.clear();
-  }
-  mode_ = Mode::Closed;
-  writeFailed_ = false;
-  writeError_ = 0;
+  Discard();
   return code;
 }

@@ -19,6 +19,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_replacement.h"
+
 namespace io_code {
 inline constexpr int kFileNotFound = 2;
 inline constexpr int kPathNotFound = 3;
@@ -56,7 +58,7 @@ public:
   int Close();
 
   bool Eof();  // true when nothing is left to read (or the file is not open for reading)
-  bool IsOpen() const { return stream_ != nullptr; }
+  bool IsOpen() const { return mode_ != Mode::Closed; }
   const std::string& Name() const { return name_; }
 
   // Longest line kept; the rest of a longer line is skipped.
@@ -65,13 +67,15 @@ public:
 private:
   enum class Mode { Closed, Input, Output };
   int CheckWritable() const;
+  int FlushPending();
   void Discard();
 
   std::string name_;
-  std::string temporaryName_;  // while a Rewrite is open
-  std::string replacedName_;   // the file that the temporary one replaces at Close
-  std::FILE* stream_ = nullptr;
   Mode mode_ = Mode::Closed;
-  bool writeFailed_ = false;
-  int writeError_ = 0;
+  std::FILE* input_ = nullptr;
+  int output_ = -1;                       // descriptor of Append, or of the replacement
+  platform::FileReplacement replacement_;  // while a Rewrite is open
+  bool replacing_ = false;
+  std::string pending_;  // written text not yet handed to the system
+  int writeError_ = 0;   // first failed write, reported again by Close
 };

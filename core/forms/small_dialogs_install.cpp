@@ -6,6 +6,9 @@
 #include "core/forms/get_real_form.h"
 #include "core/forms/palette_form.h"
 #include "core/forms/pick_dir_form.h"
+#include "core/forms/print_text_form.h"
+#include "core/forms/memo_lines.h"
+#include <QFontDatabase>
 #include "core/small_dialogs.h"
 #include "platform/qt/modal.h"
 
@@ -65,6 +68,16 @@ bool GraphData(const std::string& graphName, bool doGraph, TGraphDataRecord& rec
   return form.Accepted;
 }
 
+void PrintText(const std::vector<std::string>& lines) {
+  // Texts of the model come in columns: a fixed-pitch memo keeps them aligned.
+  QPlainTextEdit memo;
+  memo.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  SetMemoLines(memo, lines);
+  TPrintText form;
+  form.PassMemo = &memo;
+  platform::ShowModal(form);
+}
+
 }  // namespace
 
 void InstallSmallDialogs() {
@@ -73,6 +86,7 @@ void InstallSmallDialogs() {
   hooks.InputName = InputName;
   hooks.AcceptOrCancel = AcceptOrCancel;
   hooks.PickDirectory = PickDirectory;
+  hooks.PrintText = PrintText;
   hooks.GraphData = GraphData;
   hooks.Palette = Palette;
   InstallSmallDialogHooks(std::move(hooks));

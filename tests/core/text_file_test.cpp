@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
-#include <sys/resource.h>
 #include <vector>
 
 #include "core/text_file.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
 
 using testing_support::ReadWholeFile;
@@ -128,20 +127,15 @@ TEST(TextFile, FailedWriteKeepsTheOldFile) {
   TempFolder folder;
   const std::string name = folder.File("front.gem");
   WriteWholeFile(name, "old\r\n");
-  // A file-size limit makes the disk "full" after 1000 bytes.
-  rlimit saved{};
-  getrlimit(RLIMIT_FSIZE, &saved);
-  rlimit small = saved;
-  small.rlim_cur = 1000;
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &small);
-  tTextFile file;
-  file.Assign(name);
-  const int rewrite = file.Rewrite();
-  for (int i = 0; i < 100; ++i) file.WriteLine(std::string(100, 'x'));
-  const int close = file.Close();
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previousHandler);
+  int rewrite, close;
+  {
+    testing_support::ScopedFileSizeLimit diskFull(1000);
+    tTextFile file;
+    file.Assign(name);
+    rewrite = file.Rewrite();
+    for (int i = 0; i < 100; ++i) file.WriteLine(std::string(100, 'x'));
+    close = file.Close();
+  }
   EXPECT_EQ(rewrite, 0);
   EXPECT_EQ(close, 101);
   EXPECT_EQ(ReadWholeFile(name), "old\r\n");

@@ -1,0 +1,112 @@
+#include "core/filename_history.h"
+
+#include <ctime>
+#include <sys/stat.h>
+
+#include "core/text_file.h"
+#include "core/text_routines.h"
+#include "platform/ini_file.h"
+#include "platform/messages.h"
+#include "platform/program_paths.h"
+
+namespace {
+
+std::string KeyOf(std::int32_t place) { return "Filename" + std::to_string(place); }
+
+// Only the file name itself is looked at: folders may hold periods ("/home/john.doe/car").
+bool HasExtension(const std::string& name) { return ExtractFileStem(name, false).find('.') != std::string::npos; }
+
+void WarnAboutShape(const std::string& routine, const std::string& name, bool checkLength) {
+  const std::string start = "OOP_IO  " + routine + "( " + name + " )";
+  if (checkLength && name.empty()) platform::ShowMessage(start + " has length <=0: tell Dax", platform::MessageKind::Warning);
+  if (!HasExtension(name)) platform::ShowMessage(start + " has no extension: tell Dax", platform::MessageKind::Warning);
+}
+
+}  // namespace
+
+void TFilenameHistory::Init(const std::string& section) {
+  Count = kPlaces;
+  Section = section;
+  IniFileName = platform::SettingsFilePath();
+  const platform::IniFile ini(IniFileName);
+  Names[0].clear();
+  for (std::int32_t place = 1; place <= Places(); ++place) Names[place] = ini.ReadString(Section, KeyOf(place), "");
+  InUse.fill(false);
+}
+
+void TFilenameHistory::AddFilename(const std::string& name, bool keepMarked) {
+  std::int32_t insertAt = 1;
+  if (keepMarked) {
+    while (insertAt <= Places() && InUse[insertAt]) ++insertAt;
+    if (insertAt > Places()) return;
+  }
+  const std::string upperName = UpperCaseText(name);
+  std::int32_t dropped = Places();
+  for (std::int32_t place = insertAt; place <= Places(); ++place) {
+    if (UpperCaseText(Names[place]) == upperName) {
+      dropped = place;
+      break;
+    }
+  }
+  for (std::int32_t place = dropped; place > insertAt; --place) {
+    Names[place] = Names[place - 1];
+    InUse[place] = InUse[place - 1];
+  }
+  Names[insertAt] = name;
+  InUse[insertAt] = true;
+}
+
+void TFilenameHistory::UnmarkFilename(const std::string& name) {
+  WarnAboutShape("UnmarkFilename", name, true);
+  for (std::int32_t place = 1; place <= Places(); ++place) {
+    if (InUse[place] && Names[place] == name) {
+      InUse[place] = false;
+      return;
+    }
+  }
+}
+
+void TFilenameHistory::ReplaceFilename(const std::string& oldName, const std::string& newName) {
+  WarnAboutShape("ReplaceFilename", oldName, false);
+  for (std::int32_t place = 1; place <= Places(); ++place) {
+    if (InUse[place] && Names[place] == oldName) {
+      Names[place] = newName;
+      return;
+    }
+  }
+}
+
+void TFilenameHistory::ShowInMenu(std::span<platform::MenuItem* const> items) const {
+  for (std::int32_t place = 1; place <= Places() && place <= static_cast<std::int32_t>(items.size()); ++place) {
+    platform::MenuItem* item = items[place - 1];
+    if (!item) continue;
+    item->SetCaption("&" + std::to_string(place) + " " + Names[place]);
+    item->SetChecked(InUse[place]);
+    item->SetVisible(!Names[place].empty());
+  }
+}
+
+std::string TFilenameHistory::GetFilename(std::int32_t n) const {
+  return n >= 1 && n <= Places() ? Names[n] : std::string();
+}
+
+std::int32_t TFilenameHistory::CountMarked() const {
+  std::int32_t marked = 0;
+  for (std::int32_t place = 1; place <= Places(); ++place) marked += InUse[place] ? 1 : 0;
+  return marked;
+}
+
+void TFilenameHistory::SaveFilenames() const {
+  const platform::IniFile ini(IniFileName);
+  for (std::int32_t place = 1; place <= Places(); ++place)
+    if (!Names[place].empty()) ini.WriteString(Section, KeyOf(place), Names[place]);
+}
+
+std::string FileDateTimeText(const std::string& fileName) {
+  struct stat status{};
+  if (::stat(NativeFileName(fileName).c_str(), &status) != 0) return {};
+  std::tm local{};
+  if (!::localtime_r(&status.st_mtime, &local)) return {};
+  char text[32];
+  return std::string(text, std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local));
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The settings file: a plain INI file of [sections] and key=value lines. Every call
+// opens the file and closes it again. Section and key names compare without regard to
+// letter case; values are taken without the blanks around them. A missing or unreadable
+// file, or a missing key, gives the caller's default.
+//
+// Writing changes only the one line it concerns: every other line, junk included, is
+// written back as it stood. The new file replaces the old in one rename, so a failed
+// write leaves the old one whole, and a file that exists but cannot be read is never
+// overwritten.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class IniFile {
+public:
+  explicit IniFile(std::string path) : path_(std::move(path)) {}
+  const std::string& Path() const { return path_; }
+
+  std::string ReadString(std::string_view section, std::string_view key, std::string_view defaultValue) const;
+  // A decimal integer; anything else gives the default.
+  std::int32_t ReadInteger(std::string_view section, std::string_view key, std::int32_t defaultValue) const;
+  // An integer (0 is false, any other true) or the words true and false.
+  bool ReadBool(std::string_view section, std::string_view key, bool defaultValue) const;
+
+  // False when the value could not be stored. Line breaks in a value become blanks;
+  // a section or key that would break the file's lines is refused.
+  bool WriteString(std::string_view section, std::string_view key, std::string_view value) const;
+  bool WriteInteger(std::string_view section, std::string_view key, std::int32_t value) const;
+  bool WriteBool(std::string_view section, std::string_view key, bool value) const;  // "1" or "0"
+
+private:
+  std::string path_;
+};
+
+}  // namespace platform

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <ctime>
+#include <filesystem>
+#include <utime.h>
+
+#include "core/filename_history.h"
+#include "core/settings_file.h"
+#include "platform/menu_item.h"
+#include "platform/program_paths.h"
+#include "platform/scripted_messages.h"
+#include "tests/support/temp_folder.h"
+
+using testing_support::ReadWholeFile;
+using testing_support::TempFolder;
+using testing_support::WriteWholeFile;
+
+namespace {
+
+// Points the settings file into a fresh folder for one test.
+class SettingsTest : public ::testing::Test {
+protected:
+  void SetUp() override { platform::SetSettingsFilePath(folder_.File("zaririz.INI")); }
+  void TearDown() override { platform::SetSettingsFilePath(""); }
+  std::string IniPath() const { return folder_.File("zaririz.INI"); }
+
+  // A history whose places 1 to 9 hold "f1.gem" to "f9.gem", none in use.
+  static TFilenameHistory FullHistory() {
+    TFilenameHistory history;
+    history.Init("TestList");
+    for (int place = 1; place <= 9; ++place) history.Names[place] = "f" + std::to_string(place) + ".gem";
+    return history;
+  }
+  static std::vector<std::string> NamesOf(const TFilenameHistory& history) {
+    return std::vector<std::string>(history.Names.begin() + 1, history.Names.end());
+  }
+
+  TempFolder folder_;
+};
+
+}  // namespace
+
+TEST_F(SettingsTest, ConstantsSectionRoundTripsWithDefaults) {
+  EXPECT_EQ(ReadIniString("Names", "Standard"), "Standard");
+  EXPECT_EQ(ReadIniInteger("TextMargin", 4), 4);
+  EXPECT_TRUE(ReadIniBool("NewSteer", true));
+  EXPECT_TRUE(WriteIniString("Names", "Stock"));
+  EXPECT_TRUE(WriteIniInteger("TextMargin", 30));
+  EXPECT_TRUE(WriteIniBool("NewSteer", false));
+  EXPECT_EQ(ReadIniString("Names", ""), "Stock");
+  EXPECT_EQ(ReadIniInteger("TextMargin", 0), 30);
+  EXPECT_FALSE(ReadIniBool("NewSteer", true));
+  EXPECT_EQ(ReadWholeFile(IniPath()), "[Constants]\r\nNames=Stock\r\nTextMargin=30\r\nNewSteer=0\r\n");
+}
+
+TEST_F(SettingsTest, HistoryReadsItsSectionAndSavesOnlyNonEmptyPlaces) {
+  WriteWholeFile(IniPath(), "[GeometryFiles]\nFilename1=/cars/a.gem\nFilename3=/cars/c.gem\nFilename9=/cars/i.gem\n");
+  TFilenameHistory history;
+  history.Init("GeometryFiles");
+  EXPECT_EQ(history.Count, 9);
+  EXPECT_EQ(history.IniFileName, IniPath());
+  EXPECT_EQ(history.GetFilename(1), "/cars/a.gem");
+  EXPECT_EQ(history.GetFilename(2), "");
+  EXPECT_EQ(history.GetFilename(0), "");
+  EXPECT_EQ(history.GetFilename(10), "");
+  EXPECT_EQ(history.CountMarked(), 0);
+
+  history.Names[9].clear();  // an empty place leaves its key in the file alone
+  history.Names[2] = "/cars/b.gem";
+  history.SaveFilenames();
+  EXPECT_EQ(ReadWholeFile(IniPath()),
+            "[GeometryFiles]\nFilename1=/cars/a.gem\nFilename3=/cars/c.gem\nFilename9=/cars/i.gem\nFilename2=/cars/b.gem\n");
+}
+
+TEST_F(SettingsTest, AddFilenameMovesAnEqualNameUpOrDropsTheLast) {
+  struct Case {
+    const char* what;
+    std::string name;
+    bool keepMarked;
+    std::vector<int> marked;  // places in use before
+    std::vector<std::string> names;
+    std::vector<int> inUse;  // places in use after
+  };
+  const Case cases[] = {
+      {"existing name of place 5 moves to the top", "f5.gem", false, {}, {"f5.gem", "f1.gem", "f2.gem", "f3.gem", "f4.gem", "f6.gem", "f7.gem", "f8.gem", "f9.gem"}, {1}},
+      {"new name drops place 9", "new.gem", false, {2}, {"new.gem", "f1.gem", "f2.gem", "f3.gem", "f4.gem", "f5.gem", "f6.gem", "f7.gem", "f8.gem"}, {1, 3}},
+      {"letter case: compared in capitals, stored as given", "F3.GEM", false, {}, {"F3.GEM", "f1.gem", "f2.gem", "f4.gem", "f5.gem", "f6.gem", "f7.gem", "f8.gem", "f9.gem"}, {1}},
+      {"keep marked: first place not in use", "new.gem", true, {1, 2}, {"f1.gem", "f2.gem", "new.gem", "f3.gem", "f4.gem", "f5.gem", "f6.gem", "f7.gem", "f8.gem"}, {1, 2, 3}},
+      {"keep marked: a name above the free place is added again", "f1.gem", true, {1}, {"f1.gem", "f1.gem", "f2.gem", "f3.gem", "f4.gem", "f5.gem", "f6.gem", "f7.gem", "f8.gem"}, {1, 2}},
+      {"keep marked with every place in use: nothing changes", "new.gem", true, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {"f1.gem", "f2.gem", "f3.gem", "f4.gem", "f5.gem", "f6.gem", "f7.gem", "f8.gem", "f9.gem"}, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+  };
+  for (const auto& c : cases) {
+    TFilenameHistory history = FullHistory();
+    for (int place : c.marked) history.InUse[place] = true;
+    history.AddFilename(c.name, c.keepMarked);
+    EXPECT_EQ(NamesOf(history), c.names) << c.what;
+    std::vector<int> inUse;
+    for (int place = 1; place <= 9; ++place)
+      if (history.InUse[place]) inUse.push_back(place);
+    EXPECT_EQ(inUse, c.inUse) << c.what;
+  }
+}
+
+TEST_F(SettingsTest, AddFilenameFromTheDocumentsLetterCaseExample) {
+  TFilenameHistory history = FullHistory();
+  history.Names[3] = "c:\\cars\\front.gem";
+  history.AddFilename("C:\\CARS\\FRONT.GEM", false);
+  EXPECT_EQ(history.Names[1], "C:\\CARS\\FRONT.GEM");
+  EXPECT_EQ(history.Names[2], "f1.gem");
+  EXPECT_EQ(history.Names[3], "f2.gem");
+  EXPECT_EQ(history.Names[4], "f4.gem");
+}
+
+TEST_F(SettingsTest, UnmarkAndReplaceTouchOnlyMarkedPlacesAndWarnAboutOddNames) {
+  platform::ScopedScriptedMessages script;
+  TFilenameHistory history = FullHistory();
+  history.InUse[4] = true;
+  history.InUse[6] = true;
+  history.Names[6] = "f4.gem";
+  history.UnmarkFilename("F4.GEM");  // exact comparison: no change
+  EXPECT_EQ(history.CountMarked(), 2);
+  history.UnmarkFilename("f4.gem");
+  EXPECT_FALSE(history.InUse[4]);
+  EXPECT_TRUE(history.InUse[6]);
+  history.ReplaceFilename("f4.gem", "/new/f4.gem");
+  EXPECT_EQ(history.Names[4], "f4.gem");
+  EXPECT_EQ(history.Names[6], "/new/f4.gem");
+  EXPECT_TRUE(script->Texts().empty());
+
+  history.UnmarkFilename("");
+  history.UnmarkFilename("/home/john.doe/noextension");
+  history.ReplaceFilename("plain", "x.gem");
+  EXPECT_EQ(script->Messages(), (std::vector<std::string>{
+                                    "OOP_IO  UnmarkFilename(  ) has length <=0: tell Dax",
+                                    "OOP_IO  UnmarkFilename(  ) has no extension: tell Dax",
+                                    "OOP_IO  UnmarkFilename( /home/john.doe/noextension ) has no extension: tell Dax",
+                                    "OOP_IO  ReplaceFilename( plain ) has no extension: tell Dax",
+                                }));
+}
+
+TEST_F(SettingsTest, ShowInMenuSetsCaptionMarkAndVisibility) {
+  TFilenameHistory history = FullHistory();
+  history.Names[2].clear();
+  history.InUse[3] = true;
+  std::array<platform::RecordingMenuItem, 9> items;
+  std::array<platform::MenuItem*, 9> pointers{};
+  for (int i = 0; i < 9; ++i) pointers[i] = &items[i];
+  pointers[8] = nullptr;  // a missing item is skipped
+  history.ShowInMenu(pointers);
+  EXPECT_EQ(items[0].Caption(), "&1 f1.gem");
+  EXPECT_TRUE(items[0].Visible());
+  EXPECT_FALSE(items[0].Checked());
+  EXPECT_EQ(items[1].Caption(), "&2 ");
+  EXPECT_FALSE(items[1].Visible());
+  EXPECT_TRUE(items[2].Checked());
+  EXPECT_EQ(items[8].Caption(), "");
+}
+
+TEST_F(SettingsTest, FileDateTimeText) {
+  EXPECT_EQ(FileDateTimeText(folder_.File("missing.gem")), "");
+  const std::string name = folder_.File("dated.gem");
+  WriteWholeFile(name, "x");
+  std::tm when{};
+  when.tm_year = 2019 - 1900;
+  when.tm_mon = 6;
+  when.tm_mday = 4;
+  when.tm_hour = 13;
+  when.tm_min = 5;
+  when.tm_sec = 9;
+  when.tm_isdst = -1;
+  const utimbuf times{std::mktime(&when), std::mktime(&when)};
+  ASSERT_EQ(utime(name.c_str(), &times), 0);
+  EXPECT_EQ(FileDateTimeText(name), "2019-07-04 13:05:09");
+}
