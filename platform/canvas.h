@@ -15,6 +15,14 @@ struct Color {
   friend bool operator==(const Color&, const Color&) = default;
 };
 
+// A colour as the views and plot settings store it in one integer: red in the low
+// byte, then green, then blue (255 is red, 32768 green, 16711680 blue).
+constexpr Color ColorFromValue(std::int32_t value) {
+  return {static_cast<std::uint8_t>(value & 0xFF), static_cast<std::uint8_t>((value >> 8) & 0xFF),
+          static_cast<std::uint8_t>((value >> 16) & 0xFF)};
+}
+constexpr std::int32_t ColorValue(const Color& color) { return color.r | color.g << 8 | color.b << 16; }
+
 namespace colors {
 inline constexpr Color Black{0, 0, 0};
 inline constexpr Color White{255, 255, 255};

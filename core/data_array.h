@@ -1,0 +1,266 @@
+#pragma once
+// The data array: the store of sampled real vectors behind every computed result
+// set, map channel and analysis series. A point is a vector of up to 101 reals (its
+// elements); points lie in fixed-size pages that are allocated when the first point
+// falls into them, so an array grows to hundreds of thousands of reals without
+// moving data and the data file can write whole pages.
+//
+// The array is a plain record of fields with operations. Copying it copies the
+// block pointers: a copy reads and writes the same pages, statistics, factors and
+// names as the array it came from (the data-analysis window works on such copies).
+// The blocks are shared and reference-counted, so forgetting Done2 leaks nothing
+// and releasing one copy never leaves another dangling.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/allocation_account.h"
+
+namespace platform {
+class Canvas;
+}
+
+inline constexpr std::int32_t MaximumLinkLimit = 500;
+inline constexpr std::int32_t MaximumLaps = 200;
+// The element of a ride x roll grid that holds the roll value; element 0 holds the ride.
+inline constexpr std::int32_t RollElement = 1;
+
+// Per-element statistics, each vector VectorLength + 1 long, then the flags of element 0.
+struct tMinMaxInfo {
+  std::vector<double> pMinimumValue, pMaximumValue;
+  std::vector<std::int32_t> pMinimumPoint, pMaximumPoint;
+  std::vector<double> pMissingValue;  // the value that marks "no data" in the element
+  std::vector<double> pSumValidValues, pSumSqValidValues;
+  std::vector<std::int32_t> pCountValidValues;
+  std::vector<double> pPreviousValue;
+  std::vector<std::int32_t> pIncreasingPoint;  // last point at which the element did not increase
+  bool IncreasingValues = true;
+  bool DecreasingValues = true;
+  std::int32_t SearchCounter = 0;
+  std::int32_t SearchMaximum = 0;
+  double Previous_Value = 0.0;  // element 0 of the last stored point
+  std::int32_t IncreasingPoint = -1;
+};
+
+// Colours of the plot settings are colour values: red in the low byte, then green, then blue.
+using tColorValue = std::int32_t;
+
+// Plot settings and element names.
+struct tZepPlotInfo {
+  double MinXValue = 0.0, MaxXValue = 100.0;
+  double MinPlotValue = 0.0, MaxPlotValue = 100.0;
+  std::int32_t YaxisVariable = -2;
+  double YpixelMultiple = 1.0, YpixelAdditive = 0.0;
+  std::int32_t FilterFactor = 0;
+  std::int32_t XaxisVariable = -2;  // an element, -1 time, any other negative value the point index
+  double XpixelMultiple = 1.0, XpixelAdditive = 0.0;
+  std::int32_t SieveVariable = -1;
+  std::int32_t SieveSign = 1;
+  double SieveValue = 0.0;
+  tColorValue PlotColor = 0;
+  std::vector<std::string> pVarName;  // 8 characters at most each
+  std::uint16_t ConnectDotsOpt = 0;   // 0 line, 1 dot, 2 plus, 3 cross, 4 line and cross
+  double TimeInterval = 1.0;
+  bool SwapAxes = false;
+  std::int32_t ClampMode = 0;
+  std::int32_t WidthMode = 0;
+  std::int32_t ColorVariable = -1;
+  double ColorThreshold = 0.0;
+  tColorValue HighColor = 255;
+  tColorValue LowColor = 32768;
+  bool ColorByValue = false;
+};
+
+// Lap tables are indexed 1 to MaximumLaps; entry 0 is unused.
+using tLapTimeTable = std::array<double, MaximumLaps + 1>;
+
+// The working vector: the point last loaded by GetVectorValue. Remembering which
+// point it holds lets element-by-element reads of one point copy the point once.
+struct tCurrentVector {
+  std::vector<double> values;
+  std::int32_t loadedPoint = -1;  // -1: the content belongs to no stored point
+};
+
+using tDataPage = std::unique_ptr<double[]>;
+
+struct tRealDataArray {
+  // ---- fields ----
+  std::shared_ptr<std::vector<tDataPage>> pDataArray;  // MaximumLink + 1 pages, absent until used
+  std::shared_ptr<tCurrentVector> pCurrentVector;
+  std::int32_t FirstPoint = -1;
+  std::int32_t NumberPoints = -1;  // index of the last stored point
+  std::int32_t MaximumPoints = -1;
+  std::int32_t FailToSave = 0;
+  std::int32_t VectorLength = 0;  // index of the last element
+  std::int32_t PointsPerPage = 0;
+  std::int32_t PageSize = 0;  // reals a page
+  std::int32_t MemoryUsed = 0;
+  std::int32_t StartPoint = 0, FinishPoint = 100;
+  std::string FileName;
+  std::string DataName1, DataName2, DataSource, FileDateTime;
+  bool NextAvailable = false;
+  std::shared_ptr<std::vector<double>> pRescaleMult, pRescaleAdd;
+  std::shared_ptr<std::vector<std::int32_t>> pUnitsNumber;
+  bool bDrawForward = false;
+  bool RideRollLabels = false;
+  double StaticRide = 0.0, StaticRoll = 0.0;
+  double InterpolateVectorPoint = 0.0;
+  bool SuppressSearchMessage = false;
+  bool LargeFileWarning = true;
+  std::int32_t MaximumLink = 0;  // index of the last page
+  bool LinkArrays = false;
+  std::shared_ptr<tMinMaxInfo> pMinMaxInfo;
+  bool bMinMaxInfo = false;
+  std::shared_ptr<tZepPlotInfo> pZepPlotInfo;
+  bool bZepPlotInfo = false;
+  std::shared_ptr<tLapTimeTable> pLap_Times, pCumulative_Times;
+  std::int32_t Number_Lap_Times = 0;
+  double Reference_Time = 0.0, LapStartTime = 0.0, LapFinishTime = 0.0, ExtraTime1 = 0.0, ExtraTime2 = 0.0;
+  // Every block the array allocates or frees, for the allocation account.
+  std::shared_ptr<tAllocList> pAlloc;
+
+  static constexpr double MissingValue = -99.0;
+
+  // Shows "OOP_DATA Assert: <number>  <message>" when the condition fails; returns it.
+  static bool Assert(bool condition, std::int32_t number, const char* message);
+  static bool Assert(bool condition, std::int32_t number, const std::string& message);
+
+  // ---- building and emptying ----
+  // Builds with the sizes already in VectorLength, PageSize and MaximumLink, correcting bad ones.
+  void InitDataArray();
+  void InitMinMaxInfo(bool wanted);
+  void ClearData();
+
+  // ---- storing ----
+  // Appends a point; values missing from a short vector are stored as missing (-99).
+  // Returns NextAvailable as it was on entry.
+  bool StoreNextVector(std::span<const double> vector);
+  void StoreVector(std::int32_t point, std::span<const double> vector);
+  void StoreVectorValue(std::int32_t point, std::int32_t element, double value);
+
+  // ---- reading ----
+  // Copies the point's elements (as many as the destination holds); false for a point not stored.
+  bool GetVector(std::int32_t point, std::span<double> destination) const;
+  double GetVectorValue(std::int32_t point, std::int32_t element);
+  double GetValue(std::int32_t point) const;
+  std::int32_t GetFirstPoint() const { return FirstPoint; }
+  std::int32_t GetNumberPoints() const { return NumberPoints; }
+  std::int32_t GetVectorLength() const { return VectorLength; }
+  std::int32_t GetPointCapacity() const { return (MaximumLink + 1) * PointsPerPage; }
+  std::int32_t GetMemoryUsed() const { return MemoryUsed; }
+  double GetReferenceTime() const { return Reference_Time; }
+  std::int32_t GetMinimumPoint(std::int32_t element) const;
+  std::int32_t GetMaximumPoint(std::int32_t element) const;
+  double GetAverage(std::int32_t element) const;
+  // Without statistics the destination is filled with -99.
+  void GetMinimumValues(std::span<double> destination) const;
+  void GetMaximumValues(std::span<double> destination) const;
+  void GetRescale(std::int32_t element, double& multiplier, double& adder) const;
+  void SetDataNames(const std::string& dataName1, const std::string& dataName2, const std::string& dataSource,
+                    const std::string& fileDateTime);
+  std::string GetDataName1() const { return DataName1; }
+  std::string GetDataName2() const { return DataName2; }
+  void SetFileName(const std::string& name);
+  std::string GetFileLabel() const;
+
+  // ---- statistics of one element ----
+  void ResetMinMaxInfo(std::int32_t element);
+  void UpdateMinMaxInfo(std::int32_t element, std::int32_t point, double value);
+
+  std::string DescribeMemory() const;
+  std::int32_t AllocatedPages() const;
+
+  // ---- plot settings and drawing ----
+  void InitZepPlotInfo(bool wanted);
+  void SetZepPlot(int x1, int y1, int x2, int y2, std::int32_t xAxisVariable, double xMin, double xMax,
+                  double xOffset, std::int32_t yAxisVariable, double minPlotValue, double maxPlotValue,
+                  std::int32_t filterFactor, std::int32_t sieveVariable, std::int32_t sieveSign, double sieveValue,
+                  std::int32_t startPoint, std::int32_t finishPoint, tColorValue plotColor,
+                  std::uint16_t connectDotsOpt, std::int32_t lineWidthCode, double refValue, bool clearBrush,
+                  bool swapAxes, std::int32_t clampMode, std::int32_t widthMode, platform::Canvas& canvas);
+  void SetPlotStyle(std::int32_t colorVariable, tColorValue highColor, double colorThreshold, tColorValue lowColor,
+                    bool colorByValue);
+  void DrawZepPlot(std::int32_t element, platform::Canvas& canvas);
+  static void NextPlotColor(tColorValue& color);
+  void SetDrawForward(bool value) { bDrawForward = value; }
+  void SetRideRollLabels(bool value) { RideRollLabels = value; }
+  void SetStaticRideRoll(double staticRide, double staticRoll) {
+    StaticRide = staticRide;
+    StaticRoll = staticRoll;
+  }
+  void ZepPlotLocation(std::int32_t point, int& xPixel, double value, int& yPixel) const;
+  void ZepCursorLocation(std::int32_t point, std::int32_t element, int& xPixel, int& yPixel, bool& isYaxis);
+
+  // ---- searches, element edits, time and laps ----
+  std::int32_t LocateVectorPoint(bool trace, double x);
+  std::int32_t GetNearestValue(std::int32_t element, double x);
+  bool GetIncreasing(std::int32_t element) const;
+  std::int32_t GetIncreasingPoint(std::int32_t element) const;
+  void RescaleVariable(std::int32_t element, double multiplier, double adder);
+  void ClipVariable(std::int32_t element, std::int32_t mode, double value);
+  void SmoothVariable(std::int32_t element, std::int32_t n);
+  void SetTimeInterval(double interval);
+  double GetTimeInterval() const;
+  double GetLapTimeOffset() const;
+  void GetLapTimes(tLapTimeTable& destination, std::int32_t& count) const;
+  double FindLapAtTime(std::int32_t& lap, double time) const;
+
+  // ---- binary data file ----
+  // Writes the array; the progress listing goes into memo (one line an entry).
+  void SaveVemofile(const std::string& fileName, std::vector<std::string>& memo) const;
+
+protected:
+  friend class tZepPlotDrawer;
+
+  // Records a block in the allocation list. The account exists once the program has
+  // started it; arrays made before that (tools, tests) keep no account.
+  void RecordBlock(std::int32_t size, const void* pointer, std::string_view name) const;
+  void RecordPage(std::int32_t page, bool released) const;
+  bool ElementInRange(std::int32_t element) const { return element >= 0 && element <= VectorLength; }
+  bool PointStored(std::int32_t point) const {
+    return FirstPoint >= 0 && point >= FirstPoint && point <= NumberPoints;
+  }
+  // The slot of a stored point's element 0 (no range check).
+  const double* PointSlot(std::int32_t point) const {
+    return (*pDataArray)[point / PointsPerPage].get() + (point % PointsPerPage) * (VectorLength + 1);
+  }
+  double* PointSlot(std::int32_t point) {
+    return (*pDataArray)[point / PointsPerPage].get() + (point % PointsPerPage) * (VectorLength + 1);
+  }
+  // Loads a stored point into the working vector; false (content kept) for any other point.
+  bool LoadCurrentVector(std::int32_t point);
+  // Any write to a page may change the loaded point.
+  void ForgetCurrentVector() {
+    if (pCurrentVector) pCurrentVector->loadedPoint = -1;
+  }
+  void RefusePoint(std::int32_t kpage, std::int32_t point, bool full);
+  void StartStatistics(std::int32_t point, const double* values);
+  void AccumulateStatistics(std::int32_t point, const double* values);
+  void StartElement(std::int32_t element, std::int32_t point, double value);
+  void AccumulateElement(std::int32_t element, std::int32_t point, double value);
+  void UpdateExtremes(std::int32_t point, const double* values, std::int32_t first, std::int32_t last);
+  // The X of the loaded point by the plot's X axis.
+  double PlotXValue(std::int32_t point) const;
+};
+
+// The data array as callers declare it: the constructor, variable names, the file
+// comparison and the release.
+struct tZepRealDataArray : tRealDataArray {
+  // Callers use, for example, 79 / 8000 / 20 / true for a geometry file's results.
+  void InitVector(std::int32_t vectorLast, std::int32_t pageSize, std::int32_t maximumLink, bool withMinMax);
+  // Releases every block; the array is empty and refuses points until built again.
+  void Done2();
+
+  void NameVariable(std::int32_t element, const std::string& name);
+  void NameVariableWithUnits(std::int32_t element, std::int32_t unitCode, const std::string& name);
+  std::string GetVariableName(std::int32_t element) const;
+  void GetVariableNameAndUnits(std::int32_t element, std::int32_t& unitCode, std::string& name) const;
+
+  // Lists in memo every difference between the file and the array, ending with their number.
+  void CompareFile(const std::string& fileName, std::vector<std::string>& memo) const;
+};
