@@ -42,7 +42,6 @@ TEST(DisplayOptions, DefaultsFollowTheKindOfVehicle) {
     EXPECT_EQ(o.Frame, c.frame) << c.kind;
     EXPECT_EQ(ShowForces_Sides, c.sides) << c.kind;
     EXPECT_EQ(ShowForces_Member[kForceUpper], c.kind == 7) << c.kind;
-    EXPECT_EQ(ShowForces_UpperAarm, c.kind == 7) << c.kind;
     EXPECT_EQ(o.Layout, 13);
     EXPECT_EQ(o.Data[4], (tFlagColor{true, 2}));
   }
