@@ -60,12 +60,11 @@ TEST(DisplayOptions, ForceOptionsAreSavedAndRestored) {
   SaveShowForcesOptions();
   ShowForces_Sides = 1;
   ShowForces_Member = {};
-  ShowForces_UpperAarm = false;
   ShowForces_Input[2] = 5;
   RestoreShowForcesOptions();
   EXPECT_EQ(ShowForces_Sides, 3);
   EXPECT_TRUE(ShowForces_Member[kForceUpright]);
-  EXPECT_TRUE(ShowForces_UpperAarm);
+  EXPECT_TRUE(ShowForces_Member[kForceUpper]);
   EXPECT_DOUBLE_EQ(ShowForces_Input[2], 1000);
   SetDefaultOptionsByType(0, true);
 }
