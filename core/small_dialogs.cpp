@@ -35,8 +35,8 @@ void PrintTextDialog(const std::vector<std::string>& lines) {
   if (Hooks().PrintText) Hooks().PrintText(lines);
 }
 
-bool GraphDataDialog(const std::string& graphName, TGraphDataRecord& record, bool& doGraph) {
-  return Hooks().GraphData && Hooks().GraphData(graphName, record, doGraph);
+bool GraphDataDialog(const std::string& graphName, bool doGraph, TGraphDataRecord& record) {
+  return Hooks().GraphData && Hooks().GraphData(graphName, doGraph, record);
 }
 
 int PaletteDialog(int colorNumber, int backColorNumber, bool showExtraColors) {

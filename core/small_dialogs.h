@@ -22,11 +22,12 @@ bool AcceptOrCancelDialog(bool closeBoxAnswer);
 bool PickDirectoryDialog(const std::string& startDirectory, std::string& picked);
 // Shows text lines for printing, copying or saving.
 void PrintTextDialog(const std::vector<std::string>& lines);
-// Edits the settings of a graph. True when accepted; record and doGraph then hold
-// the new settings.
-bool GraphDataDialog(const std::string& graphName, TGraphDataRecord& record, bool& doGraph);
+// Edits the settings of a graph (doGraph: whether the graph is produced now). True
+// when accepted; record then holds the new settings.
+bool GraphDataDialog(const std::string& graphName, bool doGraph, TGraphDataRecord& record);
 // Picks a colour number to draw on the background colour number: the number picked,
-// 0 when it is the background's colour, -1 when cancelled (or closed).
+// 0 when it is the background's colour, -1 when cancelled, colorNumber when the
+// dialog was closed by its close box (headless: -1).
 int PaletteDialog(int colorNumber, int backColorNumber, bool showExtraColors);
 
 // The installed dialogs. An empty member answers as cancelled.
@@ -36,7 +37,7 @@ struct tSmallDialogHooks {
   std::function<bool(bool)> AcceptOrCancel;
   std::function<bool(const std::string&, std::string&)> PickDirectory;
   std::function<void(const std::vector<std::string>&)> PrintText;
-  std::function<bool(const std::string&, TGraphDataRecord&, bool&)> GraphData;
+  std::function<bool(const std::string&, bool, TGraphDataRecord&)> GraphData;
   std::function<int(int, int, bool)> Palette;
 };
 

@@ -2,8 +2,13 @@
 
 #include "core/forms/accept_cancel_form.h"
 #include "core/forms/get_name_form.h"
+#include "core/forms/graph_data_form.h"
 #include "core/forms/get_real_form.h"
+#include "core/forms/palette_form.h"
 #include "core/forms/pick_dir_form.h"
+#include "core/forms/print_text_form.h"
+#include "core/forms/memo_lines.h"
+#include <QFontDatabase>
 #include "core/small_dialogs.h"
 #include "platform/qt/modal.h"
 
@@ -44,6 +49,35 @@ bool PickDirectory(const std::string& startDirectory, std::string& picked) {
   return form.Accepted;
 }
 
+int Palette(int colorNumber, int backColorNumber, bool showExtraColors) {
+  TPaletteForm form;
+  form.ColorNumber = colorNumber;
+  form.BackColorNumber = backColorNumber;
+  form.ShowExtraColors = showExtraColors;
+  platform::ShowModal(form);
+  return form.ColorNumber;
+}
+
+bool GraphData(const std::string& graphName, bool doGraph, TGraphDataRecord& record) {
+  TGeoGraphDataDialogForm form;
+  form.GraphName = graphName;
+  form.DoGraph = doGraph;
+  form.GraphData = record;
+  platform::ShowModal(form);
+  if (form.Accepted) record = form.GraphData;
+  return form.Accepted;
+}
+
+void PrintText(const std::vector<std::string>& lines) {
+  // Texts of the model come in columns: a fixed-pitch memo keeps them aligned.
+  QPlainTextEdit memo;
+  memo.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  SetMemoLines(memo, lines);
+  TPrintText form;
+  form.PassMemo = &memo;
+  platform::ShowModal(form);
+}
+
 }  // namespace
 
 void InstallSmallDialogs() {
@@ -52,5 +86,8 @@ void InstallSmallDialogs() {
   hooks.InputName = InputName;
   hooks.AcceptOrCancel = AcceptOrCancel;
   hooks.PickDirectory = PickDirectory;
+  hooks.PrintText = PrintText;
+  hooks.GraphData = GraphData;
+  hooks.Palette = Palette;
   InstallSmallDialogHooks(std::move(hooks));
 }

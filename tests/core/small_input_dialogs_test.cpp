@@ -264,16 +264,14 @@ TEST(SmallDialogsHeadless, EveryDialogAnswersAsCancelled) {
   std::string text = "name";
   TGraphDataRecord record;
   record.XaxisDelta = 7;
-  bool doGraph = true;
   EXPECT_FALSE(InputRealDialog("c", "p", value));
   EXPECT_FALSE(InputNameDialog("c", "p", text));
   EXPECT_FALSE(AcceptOrCancelDialog(true));
   EXPECT_FALSE(PickDirectoryDialog("/tmp", text));
-  EXPECT_FALSE(GraphDataDialog("g", record, doGraph));
+  EXPECT_FALSE(GraphDataDialog("g", true, record));
   EXPECT_EQ(PaletteDialog(4, 15, true), -1);
   PrintTextDialog({"line"});
   EXPECT_EQ(value, 3.5);
   EXPECT_EQ(text, "name");
   EXPECT_EQ(record.XaxisDelta, 7);
-  EXPECT_TRUE(doGraph);
 }

@@ -1,0 +1,65 @@
+#include "core/constants_list.h"
+
+#include "core/file_names.h"
+#include "core/formatting.h"
+#include "core/io_result_handler.h"
+#include "core/text_file.h"
+#include "core/text_routines.h"
+
+std::vector<std::string> ConstantList;
+std::vector<std::string> ConstantNotes;
+std::string ConstantsFileName = "CONSTANTS.CON";
+
+void ClearConstantsList() { ConstantList.clear(); }
+
+void ShowConstantsList(std::vector<std::string>& memo) {
+  memo = ConstantList;
+  if (ConstantNotes.empty()) return;
+  memo.emplace_back();
+  memo.emplace_back("Notes:");
+  memo.insert(memo.end(), ConstantNotes.begin(), ConstantNotes.end());
+}
+
+void SetConstantValue(const std::string& name, double value) {
+  const std::string line = name + "  |" + FixedPointText(value, 12, 5);
+  bool replaced = false;
+  for (auto& existing : ConstantList) {
+    if (existing.rfind(name, 0) == 0) {
+      existing = line;
+      replaced = true;
+    }
+  }
+  if (!replaced) ConstantList.push_back(line);
+}
+
+bool SaveConstantsFile(const std::string& name) {
+  std::string fileName = ConstantsFileName;
+  if (name.size() > 1) {
+    fileName = name;
+    if (fileName != ConstantsFileName && !PrepareFileForSave(fileName)) return false;
+  }
+  tIOresultHandler io;
+  io.Init(fileName);
+  tTextFile file;
+  int code = file.Assign(fileName);
+  if (code == 0) code = file.Rewrite();
+  io.Check(code, "Rewrite");
+  // After a failed step the rest is not written: Done reports the failure.
+  auto write = [&](const std::string& line, const char* step) {
+    if (!io.HasError()) io.Check(file.WriteLine(line), step);
+  };
+  for (const auto& line : ConstantList) {
+    const auto bar = line.find('|');
+    double value = 0;
+    if (bar == std::string::npos || !TextToReal(line.substr(bar + 1), value)) continue;
+    write(FixedPointText(value, 12, 3) + "  " + line.substr(0, bar), "Writeln( ConstantList )");
+  }
+  if (!ConstantNotes.empty()) {
+    write("       0.000  |Notes", "|Notes");
+    for (const auto& note : ConstantNotes) write(note, "Writeln( ConstantNotes )");
+  }
+  if (file.IsOpen()) io.Check(file.Close(), "Close");
+  const bool written = !io.HasError();
+  io.Done();
+  return written;
+}

@@ -1,0 +1,561 @@
+#include "core/difference_matrix.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/formatting.h"
+#include "core/numeric_text.h"
+#include "core/program_options.h"
+#include "core/text_routines.h"
+#include "core/trace.h"
+#include "platform/messages.h"
+
+namespace {
+
+constexpr std::size_t kNameLength = 80;
+constexpr std::size_t kProgressLength = 80;
+constexpr std::size_t kProgressOldLength = 255;
+constexpr double kOverflow = 1.0E+20;
+const std::string kBreak = platform::kLineBreak;
+
+std::string G4(double value) { return GeneralRealText(value, 4); }
+std::string G4e2(double value) { return GeneralRealText(value, 4, 2); }
+std::string G15(double value) { return GeneralRealText(value, 15); }
+std::string Int(long long value) { return std::to_string(value); }
+std::string Int3(long long value) { return IntegerText(value, 3); }
+// The measure and accuracy as the result texts write them.
+std::string Exp12(double value) { return CutText(FormatRealWithExponent(12, 6, value), 14); }
+
+}  // namespace
+
+tDifferenceMatrix::tDifferenceMatrix(const tDifferenceMatrix& other) : tDifferenceMatrixFields(other) {
+  DerivativeMatrix = Inverter.Matrix();
+  RightSide = Inverter.RightSide();
+}
+
+tDifferenceMatrix& tDifferenceMatrix::operator=(const tDifferenceMatrix& other) {
+  if (this != &other) {
+    tDifferenceMatrixFields::operator=(other);
+    DerivativeMatrix = Inverter.Matrix();
+    RightSide = Inverter.RightSide();
+  }
+  return *this;
+}
+
+std::string tDifferenceMatrix::AccuracyLine(const char* word) const {
+  return word + std::string(" ") + Name + "  Accuracy " + FixedPointText(Accuracy, 15, 10);
+}
+
+void tDifferenceMatrix::Init(int NumberVariables, bool callerFlag, double accuracy, bool listing,
+                             const std::string& name) {
+  Trace("O_SOLVER  tDifferenceMatrix.Init  " + name);
+  *static_cast<tDifferenceMatrixFields*>(this) = tDifferenceMatrixFields();
+  Name = name.substr(0, kNameLength);
+  TooManyVariables = NumberVariables > MaxVariables;
+  if (TooManyVariables) {
+    platform::ShowMessage(platform::Lines({"Too many variables in a Difference Matrix",
+                                           "Number_Variables " + Int(NumberVariables) + "  max is 9",
+                                           "Name of solver is " + Name, "O_Solver  tDifferenceMatrix.Init"}));
+  }
+  // The buffers hold nine variables; a solver asked for more refuses to run.
+  Number_Variables = TooManyVariables ? MaxVariables : NumberVariables;
+  CallerFlag = callerFlag;
+  Accuracy = accuracy;
+  Listing = listing;
+  IterationLimit = std::min(MaxIterations, 100);
+  ValueHistory.Allocate();
+  ErrorHistory.Allocate();
+  CutoffMessage = true;
+  Inverter.Init(DerivativeMatrix, RightSide, Name);
+  // Room for the running traces, so that a step never allocates.
+  ProgressTrace.reserve(2 * kProgressLength);
+  ProgressTraceOld.reserve(2 * kProgressOldLength);
+  if (Listing) ListResults.push_back(AccuracyLine("Solve"));
+}
+
+void tDifferenceMatrix::Done() {
+  Trace("O_SOLVER  tDifferenceMatrix.Done  " + Name);
+  ListResults = {};
+  Inverter.Done(DerivativeMatrix, RightSide);
+  ValueHistory.Release();
+  ErrorHistory.Release();
+}
+
+void tDifferenceMatrix::CopyListing(std::vector<std::string>& list) const {
+  list.insert(list.end(), ListResults.begin(), ListResults.end());
+}
+
+std::string tDifferenceMatrix::ListingCountText() const {
+  return "tListResults.Count is " + Int(static_cast<long long>(ListResults.size()));
+}
+
+void tDifferenceMatrix::ClearHistory() {
+  IterationCount = 0;
+  ValueHistory.Clear();
+  ErrorHistory.Clear();
+  BestIteration = 0;
+  BestResult = 0.0;
+  Number_Restart = 0;
+  ListResults.clear();
+  Restart();
+}
+
+void tDifferenceMatrix::Restarting(const std::string& firstLine) {
+  Process_Option = 0;
+  nIter = 0;
+  FailedFlag = false;
+  TerminatedFlag = false;
+  ResultText.clear();
+  ++Number_Restart;
+  ListResults.push_back(firstLine + Int(Number_Restart) + " after " + Int(IterationCount) + " iterations.");
+}
+
+void tDifferenceMatrix::Restart() {
+  Restarting("Restart number ");
+  if (Listing) {
+    ListResults.emplace_back();
+    ListResults.push_back(AccuracyLine("Restart"));
+  }
+}
+
+void tDifferenceMatrix::RestartFromBest() {
+  Restarting("Restart from Best number ");
+  ListResults.push_back("Use iteration number " + Int(BestIteration));
+  if (BestIteration > 1 && ValueHistory.Allocated())
+    for (int i = 0; i < Number_Variables; ++i) Values[i] = ValueHistory.At(i + 1, BestIteration);
+  if (Listing) {
+    ListResults.emplace_back();
+    ListResults.push_back(AccuracyLine("Restart"));
+  }
+}
+
+void tDifferenceMatrix::Reset() {
+  nIter = 1;
+  Number_Restart = 0;
+  FailedFlag = false;
+  ResultText.clear();
+  if (Listing) {
+    ListResults.emplace_back();
+    ListResults.push_back(AccuracyLine("Reset"));
+  }
+}
+
+void tDifferenceMatrix::Process() {
+  if (!Usable()) return;
+  const int n = Number_Variables;
+  if (Process_Option >= 0) {
+    StepPhase = false;
+    std::string line;
+    if (Listing) {
+      if (Process_Option == 0) {
+        ListResults.emplace_back();
+        ListResults.push_back("Begin Solution of " + Name);
+      }
+      line = "Process " + Int3(Process_Option);
+    }
+    for (int i = 0; i < n; ++i) {
+      if (Process_Option == 0) {
+        BaseValues[i] = Values[i];
+      } else {
+        Values[i] = BaseValues[i];
+        if (i == Process_Option - 1) Values[i] += StepSizes[i];
+      }
+      if (Listing) line += " " + CutText(FixedPointText(Values[i], 8, 3), 12);
+    }
+    if (Listing) ListResults.push_back(line);
+    return;
+  }
+  StepPhase = true;
+  if (Listing) {
+    ListResults.push_back("Debug_ListResults");
+    std::string line = Int3(nIter);
+    for (int i = 0; i < n; ++i) {
+      const double v = Values[i];
+      line += CutText(std::fabs(v) < 0.001 ? FormatRealWithExponent(12, 7, v) : FixedPointText(v, 12, 5), 12);
+    }
+    if (line.size() < 60) line += "    current values";
+    ListResults.push_back(line);
+  }
+}
+
+bool tDifferenceMatrix::Completion() {
+  if (!Usable()) {
+    // Nothing can be solved: the run ends at once as a fatal failure.
+    FailedFlag = TerminatedFlag = true;
+    ResultText = CutText(Name + (TooManyVariables ? " has too many variables." : " has no variables."), 80);
+    return true;
+  }
+  return Process_Option >= 0 ? DerivativePass() : SolutionStep();
+}
+
+bool tDifferenceMatrix::DerivativePass() {
+  const int n = Number_Variables;
+  const int k = Process_Option;
+  tMatrix9x9& matrix = *DerivativeMatrix;
+  if (k == 0) {
+    for (int i = 0; i < n; ++i) {
+      BaseResults[i] = Results[i];
+      (*RightSide)(i + 1, 1) = Results[i] - Goals[i];
+    }
+  } else {
+    const double step = StepSizes[k - 1];
+    if (std::fabs(step) < 1e-6) {
+      platform::ShowMessage(platform::Lines({"O_SOLVER Completion bug with Process_Option=" + Int(k),
+                                             "Number_Variables is " + Int(n), G15(step)}));
+    }
+    // A zero step leaves a zero column: the inversion then reports the matrix.
+    for (int i = 0; i < n; ++i) matrix(i + 1, k) = step != 0.0 ? (Results[i] - BaseResults[i]) / step : 0.0;
+  }
+  if (Listing) {
+    std::string line = "Result  " + Int3(k);
+    for (int i = 0; i < n; ++i) line += " " + CutText(FixedPointText(Results[i], 8, 3), 12);
+    ListResults.push_back(line);
+  }
+  if (k < n) {
+    ++Process_Option;
+    return false;
+  }
+  // The next evaluation is at the base point again, where the steps begin.
+  Process_Option = -1;
+  nIter = 0;
+  for (int i = 0; i < n; ++i) Values[i] = BaseValues[i];
+  return false;
+}
+
+bool tDifferenceMatrix::SolutionStep() {
+  const int n = Number_Variables;
+  tMatrix9x9& inverse = *DerivativeMatrix;
+  bool fatal = false;
+  if (nIter == 0) {
+    ListDerivativeMatrix(true);
+    SavedMatrix = *DerivativeMatrix;
+    if (!Inverter.ProcessGaussJordan(*DerivativeMatrix, *RightSide, LastDeterminant, n, 1, Singular, true,
+                                     GaussJordanTrace)) {
+      ListResults.push_back("Terminate solver due to failure to invert derivative matrix.");
+      FailedFlag = TerminatedFlag = true;
+      ResultText = CutText(Name + " Can not invert derivative matrix.", 80);
+      fatal = true;
+    }
+    ListInverseMatrix(true);
+    if (Listing) ListResults.emplace_back();
+  }
+  if (Listing) ListResults.push_back("Completion:");
+
+  // The full Newton step from the errors of the evaluated point.
+  std::array<double, MaxVariables> delta{};
+  for (int i = 0; i < n && !fatal; ++i) {
+    double sum = 0.0;
+    for (int j = 0; j < n; ++j) {
+      sum += inverse(i + 1, j + 1) * (Results[j] - Goals[j]);
+      // Beyond 1.0E+20, or not a number at all, the attempt cannot recover.
+      if (!(std::fabs(sum) < kOverflow)) {
+        const bool nan = std::isnan(sum);
+        platform::ShowMessage(platform::Lines({
+            nan ? "ERROR: The solver has met a value that is not a number (NAN)"
+                : "ERROR: The solver is about to overflow with a very large number > 1.0E+20",
+            "This means the solver has failed to find a soultion for " + Name,
+            "O_Solver: Completion has K=" + Int(i + 1) + "  J=" + Int(j + 1) + "  Sum is " +
+                (nan ? std::string("NAN") : RealToText10(sum) + " " + G15(sum)),
+        }));
+        ListResults.push_back(nan ? "Terminate solver due to a value that is not a number"
+                                  : "Terminate solver due to Overflow");
+        FailedFlag = TerminatedFlag = true;
+        ResultText = CutText(Name + (nan ? " not a number" : " overflow"), 80);
+        fatal = true;
+        break;
+      }
+    }
+    delta[i] = sum;
+    (*RightSide)(i + 1, 1) = sum;
+  }
+  if (Listing && !fatal) {
+    std::string line = "   ";
+    for (int i = 0; i < n; ++i) line += CutText(FormatRealWithExponent(12, 7, delta[i]), 12);
+    if (line.size() < 60) line += "    change to values";
+    ListResults.push_back(line);
+  }
+
+  // A problem that sits at zero is set to exactly zero.
+  bool allZero = true;
+  for (int i = 0; i < n && allZero; ++i)
+    allZero = std::fabs(Results[i] - Goals[i]) <= 1e-5 && std::fabs(Goals[i]) <= 1e-6 && std::fabs(Values[i]) <= 1e-6;
+  if (allZero) {
+    for (int i = 0; i < n; ++i) Values[i] = 0.0;
+    if (Listing) ListResults.push_back("AllZero fix for variable=" + Int(n + 1));
+  }
+  double measure = 0.0;
+  if (!allZero) {
+    for (int i = 0; i < n; ++i) measure += (Results[i] - Goals[i]) * (Results[i] - Goals[i]);
+    measure = std::sqrt(measure);
+  }
+  RecordHistory(measure);
+  // After a fatal condition the values stay at the evaluated point.
+  if (!allZero && !fatal)
+    for (int i = 0; i < n; ++i) Values[i] -= delta[i];
+  if (Listing) {
+    std::string line = Int3(nIter);
+    for (int i = 0; i < n; ++i)
+      line += CutText(FormatRealWithExponent(12, 7, allZero ? 0.0 : Results[i] - Goals[i]), 12);
+    line += CutText(FormatRealWithExponent(12, 7, measure), 14);
+    if (line.size() < 68) line += "    Error";
+    ListResults.push_back(line);
+  }
+  LastSumSq = measure;
+  ++nIter;
+  if (fatal) return true;
+
+  if (measure <= Accuracy) {
+    ResultText = CutText(Name + " solved to " + Exp12(measure) + " of " + Exp12(Accuracy), 80);
+    AddSolutionLines(Exp12(measure), Exp12(Accuracy));
+    return true;
+  }
+  return StopRules(measure);
+}
+
+void tDifferenceMatrix::RecordHistory(double measure) {
+  if (IterationCount >= tSolverHistory::Entries || !ValueHistory.Allocated()) return;
+  ++IterationCount;
+  const int entry = IterationCount;
+  for (int i = 0; i < Number_Variables; ++i) {
+    ValueHistory.At(i + 1, entry) = Values[i];
+    ErrorHistory.At(i + 1, entry) = std::fabs(Results[i] - Goals[i]);
+  }
+  ValueHistory.At(9, entry) = LastDeterminant;
+  ErrorHistory.At(9, entry) = measure;
+  if (entry == 1) {
+    BestIteration = 1;
+    BestResult = BestHalf = Best10 = measure;
+    BestHalfIteration = 1;
+  } else if (measure < BestResult) {
+    BestIteration = entry;
+    BestResult = measure;
+    if (nIter <= IterationLimit / 2) {
+      BestHalf = measure;
+      BestHalfIteration = nIter;
+    }
+    if (nIter <= 10) Best10 = measure;
+  }
+}
+
+void tDifferenceMatrix::AddSolutionLines(const std::string& measure, const std::string& accuracy) {
+  ListResults.push_back("SOLUTION:  sum of squares of errors " + measure + " is less than goal of      " + accuracy);
+  ListResults.push_back("Restarts " + Int(Number_Restart) + " / " + Int(IterationCount) + " iterations.");
+}
+
+bool tDifferenceMatrix::StopRules(double measure) {
+  bool improving = BestIteration == IterationCount && measure < 1000000.0 * Accuracy;
+  const bool keepOn = nIter >= IterationLimit && !improving && CutoffMessage;
+  if (keepOn) {
+    bool restart = true;
+    if (Number_Restart > 2) {
+      restart = platform::AskYesNo(platform::Lines({
+          "WARNING: The solver has performed " + Int(nIter) + " without success. " + Name,
+          "SumSQ of last iteration is " + G4e2(measure),
+          "BestResult  " + G4e2(BestResult),
+          "BestHalf is " + G4e2(BestHalf) + " at " + Int(BestHalfIteration),
+          "Best 10 is " + G4e2(Best10),
+          "The Goal is " + G4e2(Accuracy),
+          "Improving   " + G4e2(100000.0 * Accuracy),
+          "Number_Restart " + Int(Number_Restart),
+          "Do you want to RESTART and try more iterations?",
+      }));
+    }
+    if (restart) Restart();
+    improving = restart;
+  }
+  const bool cutoff = (nIter >= IterationLimit && !improving) || nIter >= HardIterationLimit;
+  if (keepOn && Number_Restart > 3) {
+    platform::ShowMessage(platform::Lines({
+        "KeepOn is TRUE with Number_Iterations= " + Int(nIter),
+        "SumSq is" + RealToText15(measure) + " Goal" + RealToText15(Accuracy),
+        "Improving is " + BooleanToTRUEfalse(improving),
+        "Number_Restart " + Int(Number_Restart),
+        "Cutoff is " + BooleanToTRUEfalse(cutoff),
+        "CutoffMessage is " + BooleanToTRUEfalse(CutoffMessage),
+    }));
+  }
+  if (cutoff) {
+    FailedFlag = true;
+    ResultText = CutText(Name + "  " + CutText(Int(nIter), 3) + " iterations " + Exp12(measure) + " of " +
+                             Exp12(Accuracy) + kBreak + ProgressTraceOld + kBreak + " Final nIter=" + Int(nIter) +
+                             FormatRealWithExponent(14, 8, measure),
+                         80);
+    if (!CutoffMessage) return true;
+    const bool accept = platform::AskYesNo(platform::Lines({
+        "ERROR: The solver has performed too many iterations without finding a solution.",
+        "It has been unable to find a soultion for " + Name,
+        "The best result has an error of " + G4(BestResult) + " the goal is " + FormatRealWithExponent(12, 6, Accuracy),
+        "The final result had an error of " + FormatRealWithExponent(14, 8, measure) + " or " + G4(measure),
+        "O_Solver: Completion exceeds cutoff limit: Iteration count is " + CutText(Int(nIter), 3) + "  Limit is " +
+            Int(IterationLimit),
+        "Do you accept the final result?",
+    }));
+    if (accept) {
+      ResultText = CutText(Name + " solved to " + FormatRealWithExponent(14, 8, measure) + " of " +
+                               FormatRealWithExponent(12, 6, Accuracy),
+                           80);
+      AddSolutionLines(Exp12(measure), Exp12(Accuracy));
+      return true;
+    }
+    if (platform::AskYesNo("Do you want to see the problem matrix?")) {
+      std::string saved, current;
+      SavedMatrixText(saved);
+      MatrixText(*DerivativeMatrix, current);
+      platform::ShowMessage("Original Derivative matrix: Determinant is " + G15(LastDeterminant) + kBreak + saved);
+      platform::ShowMessage("Inverse of Derivative matrix: Determinant is " + G15(LastDeterminant) + kBreak + current);
+    }
+    if (platform::AskYesNo("Do you want to see the solution analysis?")) ShowSolverAnalysis();
+    if (platform::AskYesNo(platform::Lines({"Iteration number " + Int(nIter) + " of attempt " + Int(Number_Restart),
+                                            "Do you want to Restart the iteration?"}))) {
+      Restart();
+      return false;
+    }
+    return true;
+  }
+
+  // The running trace of the steps, for the failure text of a later cutoff.
+  char item[64];
+  std::snprintf(item, sizeof item, " nIter=%d%s", nIter, FormatRealWithExponent(14, 8, measure).c_str());
+  if (ProgressTrace.size() > 60) {
+    if (ProgressTraceOld.size() < 180) {
+      ProgressTraceOld += ProgressTrace;
+      if (ProgressTraceOld.size() > kProgressOldLength) ProgressTraceOld.resize(kProgressOldLength);
+    }
+    ProgressTrace = item;
+  } else {
+    ProgressTrace += item;
+    if (ProgressTrace.size() > kProgressLength) ProgressTrace.resize(kProgressLength);
+  }
+  return false;
+}
+
+bool tDifferenceMatrix::RestartOrShowAnalysis(int MaxRestarts, bool FromBest) {
+  if (!FailedFlag || TerminatedFlag) return true;
+  if (Number_Restart < MaxRestarts) {
+    if (MaxRestarts == Number_Restart + 1) CutoffMessage = true;
+    if (FromBest) RestartFromBest();
+    else Restart();
+    return false;
+  }
+  // The question offers OK and Cancel; Yes stands for OK here.
+  if (platform::AskYesNo("Do you want to see the solution analysis?")) ShowSolverAnalysis();
+  return true;
+}
+
+double tDifferenceMatrix::MaximumError() const {
+  double largest = 0.0;
+  for (int i = 0; i < Number_Variables; ++i) largest = std::max(largest, std::fabs(Results[i] - Goals[i]));
+  return largest;
+}
+
+bool tDifferenceMatrix::VerifyGoal(int index, double value) {
+  if (index < 0 || index >= MaxVariables) return false;
+  if (std::fabs(Goals[index] - value) <= 0.001) return false;
+  platform::ShowMessage("O_Solver  VerifyGoal( " + Int(index) + " problem Val=" + RealToText10(value) +
+                        "  Goal=" + RealToText10(Goals[index]) + " )  " + Name);
+  Goals[index] = value;
+  return true;
+}
+
+std::string tDifferenceMatrix::DeterminantText() const { return RealToText15(LastDeterminant); }
+
+namespace {
+
+std::string Items(const std::array<double, tDifferenceMatrix::MaxVariables>& values, int n) {
+  std::string text;
+  for (int i = 0; i < n; ++i) text += "  #" + std::to_string(i) + " " + RealToText10(values[i]);
+  return text;
+}
+
+}  // namespace
+
+std::string tDifferenceMatrix::ResultsText() const { return Items(Results, Number_Variables); }
+std::string tDifferenceMatrix::ValuesText() const { return Items(Values, Number_Variables); }
+std::string tDifferenceMatrix::GoalsText() const { return Items(Goals, Number_Variables); }
+
+std::string tDifferenceMatrix::ValuesText15() const {
+  std::string text;
+  for (int i = 0; i < Number_Variables; ++i) text += RealToText15(Values[i]) + "  ";
+  return text;
+}
+
+bool tDifferenceMatrix::GetMatrix2x2(double& a11, double& a12, double& a21, double& a22) const {
+  if (Number_Variables < 2 || !DerivativeMatrix) {
+    a11 = a12 = a21 = a22 = -99.0;
+    return false;
+  }
+  const tMatrix9x9& m = *DerivativeMatrix;
+  a11 = m(1, 1);
+  a12 = m(1, 2);
+  a21 = m(2, 1);
+  a22 = m(2, 2);
+  return true;
+}
+
+void tDifferenceMatrix::ListMatrix(const char* lastHeader) {
+  std::string header = " #  ";
+  for (int k = 1; k <= Number_Variables; ++k) header += "  Var" + IntegerText(k, 2) + "  ";
+  ListResults.push_back(header + lastHeader);
+  for (int i = 1; i <= Number_Variables; ++i) {
+    std::string line = IntegerText(i, 2);
+    for (int k = 1; k <= Number_Variables; ++k) line += CutText(FixedPointText((*DerivativeMatrix)(i, k), 9, 3), 10);
+    ListResults.push_back(line + "      " + CutText(FixedPointText((*RightSide)(i, 1), 10, 5), 10));
+  }
+}
+
+void tDifferenceMatrix::ListDerivativeMatrix(bool force) {
+  if (!(force || Listing) || !DerivativeMatrix) return;
+  ListResults.emplace_back();
+  ListResults.push_back("Basic calculation size is " + IntegerText(8, 2) + "  4=Single; 6=Real; 8=Double");
+  ListResults.push_back("Derivative Matrix: " + Name);
+  ListMatrix("        Error");
+}
+
+void tDifferenceMatrix::ListInverseMatrix(bool force) {
+  if (!(force || Listing) || !DerivativeMatrix) return;
+  ListResults.emplace_back();
+  ListResults.push_back("Inverse matrix: " + Name);
+  ListResults.push_back("Gauss-Jordan Inverse:  Determinant " + FixedPointText(LastDeterminant, 15, 10) +
+                        "  Singular=" + (Singular ? "True " : "False"));
+  ListMatrix("        Delta");
+}
+
+void tDifferenceMatrix::MatrixText(const tMatrix9x9& matrix, std::string& text) const {
+  text = "Basic calculation size is " + IntegerText(8, 2) + "  4=Single; 6=Real; 8=Double" + kBreak +
+         "Derivative Matrix: " + Name + kBreak + " #Result";
+  for (int k = 1; k <= Number_Variables; ++k) text += "    Var" + IntegerText(k, 2) + std::string(10, ' ');
+  text += "         Error";
+  for (int i = 1; i <= Number_Variables; ++i) {
+    text += kBreak + "Goal " + IntegerText(i, 2);
+    for (int k = 1; k <= Number_Variables; ++k) text += CutText(FixedPointText(matrix(i, k), 15, 6), 15);
+    text += std::string(6, ' ') + CutText(FixedPointText(RightSide ? (*RightSide)(i, 1) : 0.0, 18, 9), 15);
+  }
+}
+
+void tDifferenceMatrix::SavedMatrixText(std::string& text) const { MatrixText(SavedMatrix, text); }
+
+void tDifferenceMatrix::NextStepText(std::string& text) const {
+  if (!DerivativeMatrix) {
+    text.clear();
+    return;
+  }
+  MatrixText(*DerivativeMatrix, text);
+  text += kBreak + "Next   ";
+  for (int k = 1; k <= Number_Variables; ++k) {
+    double sum = 0.0;
+    for (int i = 1; i <= Number_Variables; ++i) sum += (*DerivativeMatrix)(i, k) * (*RightSide)(i, 1);
+    text += CutText(FixedPointText(sum, 18, 9), 15);
+  }
+}
+
+void tDifferenceMatrix::ShowSolverAnalysis() const {
+  tSolverAnalysisData data;
+  data.Name = Name;
+  data.NumberVariables = Number_Variables;
+  data.IterationCount = IterationCount;
+  data.ValueHistory = ValueHistory;
+  data.ErrorHistory = ErrorHistory;
+  data.Listing = &ListResults;
+  data.Accuracy = Accuracy;
+  ShowSolverAnalysisDialog(data);
+}

@@ -1,0 +1,133 @@
+#pragma once
+// The difference-matrix goal solver: drives up to nine unknowns of a caller's model
+// until up to nine computed results equal their goals. The caller owns the model and
+// runs the loop:
+//
+//   solver.Init(n, true, 5.0E-10, false, "Right corner");
+//   ... write StepSizes, Goals and the starting Values ...
+//   solver.ClearListing(); solver.ClearHistory(); solver.Reset();
+//   do { solver.Process(); Evaluate(solver.Values, solver.Results); } while (!solver.Completion());
+//   if (solver.Failed()) ... ResultMessage ...
+//
+// Derivatives are forward differences with the caller's fixed steps; the derivative
+// matrix is inverted once per attempt and kept for every following Newton step (and,
+// after Reset, for the next problem), so one pass of n + 1 evaluations serves many
+// steps. Every buffer is allocated by Init: an iteration allocates nothing unless the
+// listing is switched on.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/gauss_jordan.h"
+#include "core/solver_analysis.h"
+
+// The solver's state, as the callers and the listings know it.
+struct tDifferenceMatrixFields {
+  static constexpr int MaxVariables = 9;
+
+  int Number_Variables = 0;
+  bool CallerFlag = false;  // kept for the caller
+  double Accuracy = 0.0;
+  int Process_Option = 0;  // 0 base evaluation, 1..n variable k stepped, -1 solution steps
+  int nIter = 0;           // steps of this attempt; 0 means the matrix is still to be inverted
+  int Number_Restart = 0;
+  int IterationLimit = 0;
+  std::array<double, MaxVariables> BaseValues{};
+  std::array<double, MaxVariables> BaseResults{};
+  bool StepPhase = false;
+  bool FailedFlag = false;
+  bool TerminatedFlag = false;  // ended on a singular matrix or an overflow
+  std::string ResultText;
+  double LastDeterminant = 0.0;
+  bool Singular = false;
+  tMatrix9x9* DerivativeMatrix = nullptr;  // row i = result i, column k = variable k; inverted in place
+  tMatrix9x9* RightSide = nullptr;         // first column: errors of the base point, then the step
+  tMatrix9x9 SavedMatrix;                  // the derivative matrix before its inversion
+  bool Listing = false;
+  std::vector<std::string> ListResults;
+  std::string Name;
+  bool GaussJordanTrace = false;
+  std::string ProgressTrace;
+  std::string ProgressTraceOld;
+  int BestIteration = 0;
+  double BestResult = 0.0;
+  double BestHalf = 0.0;
+  double Best10 = 0.0;
+  int BestHalfIteration = 0;
+  bool CutoffMessage = true;  // ask the user at the iteration limit
+
+  // The caller's interface, indexed from 0.
+  std::array<double, MaxVariables> Values{};
+  std::array<double, MaxVariables> Results{};
+  std::array<double, MaxVariables> Goals{};
+  std::array<double, MaxVariables> StepSizes{};
+  tSolverHistory ValueHistory;
+  tSolverHistory ErrorHistory;
+  int IterationCount = 0;  // history entries of all attempts, at most 200
+  double LastSumSq = 0.0;  // error measure of the last step
+
+  tGaussJordan Inverter;  // allocates DerivativeMatrix and RightSide
+  bool TooManyVariables = false;
+};
+
+class tDifferenceMatrix : public tDifferenceMatrixFields {
+public:
+  static constexpr int HardIterationLimit = 150;  // steps of one attempt, even while improving
+
+  tDifferenceMatrix() = default;
+  tDifferenceMatrix(const tDifferenceMatrix& other);
+  tDifferenceMatrix& operator=(const tDifferenceMatrix& other);
+
+  void Init(int NumberVariables, bool CallerFlag, double Accuracy, bool Listing, const std::string& Name);
+  void Done();
+  void SetAskToAccept(bool flag) { CutoffMessage = flag; }
+  void ClearListing() { ListResults.clear(); }
+  void CopyListing(std::vector<std::string>& list) const;
+  std::string ListingCountText() const;
+
+  void ClearHistory();
+  void Restart();
+  void RestartFromBest();
+  void Reset();
+
+  void Process();
+  bool Completion();
+
+  bool Failed() const { return FailedFlag; }
+  bool Terminated() const { return TerminatedFlag; }
+  void ResultMessage(std::string& text) const { text = ResultText; }
+  std::string ResultMessage() const { return ResultText; }
+  bool RestartOrShowAnalysis(int MaxRestarts, bool FromBest);
+  double MaximumError() const;
+  bool VerifyGoal(int index, double value);
+  int AttemptIterations() const { return nIter; }
+  int NumberOfVariables() const { return Number_Variables; }
+  double Determinant() const { return LastDeterminant; }
+  std::string DeterminantText() const;
+  std::string ResultsText() const;
+  std::string ValuesText() const;
+  std::string GoalsText() const;
+  std::string ValuesText15() const;
+  bool GetMatrix2x2(double& a11, double& a12, double& a21, double& a22) const;
+
+  void ListDerivativeMatrix(bool force);
+  void ListInverseMatrix(bool force);
+  void MatrixText(const tMatrix9x9& matrix, std::string& text) const;
+  void SavedMatrixText(std::string& text) const;
+  void NextStepText(std::string& text) const;
+  void ShowSolverAnalysis() const;
+
+private:
+  bool Usable() const {
+    return !TooManyVariables && Number_Variables >= 1 && Number_Variables <= MaxVariables && DerivativeMatrix;
+  }
+  bool DerivativePass();
+  bool SolutionStep();
+  bool StopRules(double measure);
+  void RecordHistory(double measure);
+  void AddSolutionLines(const std::string& measure, const std::string& accuracy);
+  std::string AccuracyLine(const char* word) const;
+  void ListMatrix(const char* lastHeader);
+  void Restarting(const std::string& firstLine);
+};

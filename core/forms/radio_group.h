@@ -1,0 +1,22 @@
+#pragma once
+// A captioned group of radio buttons read and set by item index, side by side or
+// stacked. Setting the index, by the user or the form, reports Click.
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QStringList>
+
+class TRadioGroup : public QGroupBox {
+  Q_OBJECT
+public:
+  TRadioGroup(const QString& caption, const QStringList& items, Qt::Orientation orientation, QWidget* parent);
+
+  int ItemIndex() const { return buttons_->checkedId(); }
+  void SetItemIndex(int index);
+
+signals:
+  void Click();
+
+private:
+  QButtonGroup* buttons_;
+};

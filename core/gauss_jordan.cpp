@@ -1,0 +1,264 @@
+#include "core/gauss_jordan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "core/formatting.h"
+#include "core/numeric_text.h"
+#include "platform/messages.h"
+
+namespace {
+
+constexpr double kTinyPivot = 1e-5;
+constexpr std::size_t kNameLength = 80;
+
+// The messages of one inversion; every text names the system being solved.
+class FailureReport {
+public:
+  FailureReport(const std::string& name, tGaussJordanStyle style, const tMatrix9x9& original, int N, bool trace)
+      : name_(name), style_(style), original_(original), n_(N), trace_(trace) {}
+
+  void AllZeroes(double detPassedIn) const {
+    std::string text = Line("ERROR: The solver derivative matrix is all zeroes. It is not valid.") + Locate();
+    if (!style_.older) text += Line("Determinant" + RealToText15(detPassedIn));
+    platform::ShowMessage(text + "O_Solver: ProcessGaussJordan");
+  }
+
+  void SingularInSearch(double det) const {
+    std::string text = Line("ERROR: The solver derivative matrix is singular and can not be inverted.") + Locate();
+    if (!style_.older) text += Line((style_.arrayType ? "Determinant" : "partial Determinant") + RealToText15(det));
+    platform::ShowMessage(text + "O_Solver: ProcessGaussJordan point one");
+    ProblemDisplay(det);
+  }
+
+  void TinyPivot(double pivot, double det) const {
+    std::string text = Line("ERROR: The solver inversion has a very small pivot=" + GeneralRealText(pivot, 15) +
+                            " and can not be inverted.") +
+                       Locate();
+    if (!style_.older) text += Line((style_.arrayType ? "Determinant" : "Determinant ") + RealToText15(det));
+    platform::ShowMessage(text + "O_Solver: ProcessGaussJordan pivot");
+    ProblemDisplay(det);
+  }
+
+  void SingularAtEnd(int column, const int* count, const int* pivotRow, const int* pivotColumn, double det) const {
+    std::string text = Line("ERROR: The solver derivative matrix is singular and can not be inverted.") + Locate();
+    if (!style_.arrayType) {
+      text += Line("K=" + std::to_string(column) + " of N=" + std::to_string(n_));
+      text += Line("Index[K,3] = " + std::to_string(count[column - 1]));
+      if (!style_.older) text += Line("Determinant" + RealToText15(det));
+      text += "Index[K,3] =";
+      for (int q = 0; q < n_; ++q)
+        text += " " + std::to_string(q + 1) + "=" + std::to_string(pivotRow[q]) + " " + std::to_string(pivotColumn[q]) +
+                " " + std::to_string(count[q]) + platform::kLineBreak;
+    } else if (!style_.older) {
+      text += Line("Determinant" + RealToText15(det));
+    }
+    platform::ShowMessage(text + "O_Solver: ProcessGaussJordan point two");
+    ProblemDisplay(det);
+  }
+
+private:
+  static std::string Line(const std::string& text) { return text + platform::kLineBreak; }
+  std::string Locate() const { return Line("The solver is attempting to locate the " + name_); }
+
+  // The matrix as it was handed in, so that the user can see what could not be inverted.
+  void ProblemDisplay(double det) const {
+    if (trace_) platform::ShowMessage("O_Solver  tGaussJordan.Process  ShowOriginalMatrix  PROBLEM");
+    std::string text = Line("O_Solver  tGaussJorden.Process  ShowOriginalMatrix  PROBLEM");
+    for (int r = 1; r <= n_; ++r) {
+      std::string row = "row " + std::to_string(r) + "  ";
+      for (int c = 1; c <= n_; ++c) row += CutText(FixedPointText(original_(r, c), 8, 3), 8) + " ";
+      text += Line(CutText(row, 80));
+    }
+    text += "Can not invert this matrix.";
+    if (!style_.older) text += platform::kLineBreak + std::string(style_.arrayType ? "Determinant" : "Determinant is ") + RealToText15(det);
+    platform::ShowMessage(text);
+  }
+
+  const std::string& name_;
+  tGaussJordanStyle style_;
+  const tMatrix9x9& original_;
+  int n_;
+  bool trace_;
+};
+
+void SwapRows(tMatrix9x9& m, int r1, int r2, int columns) {
+  for (int c = 1; c <= columns; ++c) std::swap(m(r1, c), m(r2, c));
+}
+
+}  // namespace
+
+bool GaussJordanInvert(tMatrix9x9& A, tMatrix9x9& B, double& Det, int N, int M, bool& Singular, bool ShowMessages,
+                       bool TraceDebug, const std::string& name, tGaussJordanStyle style) {
+  if (TraceDebug) platform::ShowMessage("O_Solver  tGaussJordan.ProcessGJ with TraceDebug " + name);
+  Singular = false;
+  if (N < 1 || N > 9 || M < 0 || M > 9) {
+    Singular = true;
+    Det = 0.0;
+    return false;
+  }
+  const tMatrix9x9 original = A;
+  const FailureReport report(name, style, original, N, TraceDebug);
+  double largest = 0.0;
+  for (int r = 1; r <= N; ++r)
+    for (int c = 1; c <= N; ++c) largest = std::max(largest, std::fabs(A(r, c)));
+  if (largest < kTinyPivot && ShowMessages) report.AllZeroes(Det);
+
+  int count[9] = {};
+  int pivotRow[9] = {};  // 1-based; 0 for a stage that found no pivot
+  int pivotColumn[9] = {};
+  Det = 1.0;
+  for (int stage = 0; stage < N; ++stage) {
+    double big = 0.0;
+    int row = 0, column = 0;
+    for (int j = 1; j <= N; ++j) {
+      if (count[j - 1] == 1) continue;
+      for (int k = 1; k <= N; ++k) {
+        if (count[k - 1] > 1) {
+          if (ShowMessages) report.SingularInSearch(Det);
+          Singular = true;
+          return false;
+        }
+        if (count[k - 1] == 0 && std::fabs(A(j, k)) > big) {
+          big = std::fabs(A(j, k));
+          row = j;
+          column = k;
+        }
+      }
+    }
+    // Nothing left but exact zeros (equal rows, a zero matrix): the columns without a
+    // pivot make the final check report the matrix as singular.
+    if (row == 0) break;
+    ++count[column - 1];
+    pivotRow[stage] = row;
+    pivotColumn[stage] = column;
+    if (row != column) {
+      if (Det != 0.0) Det = -Det;
+      SwapRows(A, row, column, N);
+      SwapRows(B, row, column, M);
+    }
+    const double pivot = A(column, column);
+    if (std::fabs(pivot) < kTinyPivot) {
+      if (ShowMessages) report.TinyPivot(pivot, Det);
+      Det = 0.0;
+      Singular = true;
+    }
+    if (Singular) continue;  // after a tiny pivot no more eliminations
+    Det *= pivot;
+    A(column, column) = 1.0;
+    for (int c = 1; c <= N; ++c) A(column, c) /= pivot;
+    for (int c = 1; c <= M; ++c) B(column, c) /= pivot;
+    for (int r = 1; r <= N; ++r) {
+      if (r == column) continue;
+      const double factor = A(r, column);
+      A(r, column) = 0.0;
+      for (int c = 1; c <= N; ++c) A(r, c) -= A(column, c) * factor;
+      for (int c = 1; c <= M; ++c) B(r, c) -= B(column, c) * factor;
+    }
+  }
+  if (!Singular) {
+    for (int stage = N - 1; stage >= 0; --stage) {
+      const int r = pivotRow[stage], c = pivotColumn[stage];
+      if (r == 0 || r == c) continue;
+      for (int k = 1; k <= N; ++k) std::swap(A(k, r), A(k, c));
+    }
+  }
+  for (int k = 1; k <= N; ++k) {
+    if (count[k - 1] != 1) {
+      if (ShowMessages) report.SingularAtEnd(k, count, pivotRow, pivotColumn, Det);
+      Singular = true;
+      break;
+    }
+  }
+  return !Singular;
+}
+
+tGaussJordan::tGaussJordan(const tGaussJordan& other)
+    : BufferSize(other.BufferSize), Allocated(other.Allocated), Name(other.Name), style_(other.style_) {
+  if (other.matrix_) matrix_ = std::make_unique<tMatrix9x9>(*other.matrix_);
+  if (other.rightSide_) rightSide_ = std::make_unique<tMatrix9x9>(*other.rightSide_);
+}
+
+tGaussJordan& tGaussJordan::operator=(const tGaussJordan& other) {
+  if (this != &other) *this = tGaussJordan(other);
+  return *this;
+}
+
+void tGaussJordan::Init(tMatrix9x9*& A, tMatrix9x9*& B, const std::string& name) {
+  matrix_ = std::make_unique<tMatrix9x9>();
+  rightSide_ = std::make_unique<tMatrix9x9>();
+  A = matrix_.get();
+  B = rightSide_.get();
+  BufferSize = static_cast<int>(sizeof(tMatrix9x9::Element));
+  Allocated = true;
+  Name = name.substr(0, kNameLength);
+}
+
+bool tGaussJordan::ProcessGaussJordan(tMatrix9x9& A, tMatrix9x9& B, double& Det, int N, int M, bool& Singular,
+                                      bool ShowMessages, bool TraceDebug) {
+  if (!Allocated) {
+    if (TraceDebug) platform::ShowMessage("O_Solver  tGaussJordan.ProcessGJ with TraceDebug " + Name);
+    Singular = false;
+    return false;
+  }
+  return GaussJordanInvert(A, B, Det, N, M, Singular, ShowMessages, TraceDebug, Name, style_);
+}
+
+void tGaussJordan::Done(tMatrix9x9*& A, tMatrix9x9*& B) {
+  matrix_.reset();
+  rightSide_.reset();
+  A = nullptr;
+  B = nullptr;
+  Allocated = false;
+}
+
+void tGaussJordanArray::Init(const std::string& name) {
+  BufferSize = static_cast<int>(sizeof(tMatrix9x9::Element));
+  Allocated = true;
+  Name = name.substr(0, kNameLength);
+}
+
+namespace {
+bool InRange(int row, int column) { return row >= 1 && row <= 9 && column >= 1 && column <= 9; }
+}  // namespace
+
+void tGaussJordanArray::SetElement(int row, int column, double value) {
+  if (InRange(row, column)) Matrix(row, column) = value;
+}
+
+void tGaussJordanArray::SetRhsElement(int row, int column, double value) {
+  if (InRange(row, column)) RightSide(row, column) = value;
+}
+
+double tGaussJordanArray::GetResult(int row, int column) const {
+  return InRange(row, column) ? RightSide(row, column) : 0.0;
+}
+
+bool tGaussJordanArray::ProcessGaussJordan(double& Det, int N, int M, bool& Singular, bool ShowMessages,
+                                           bool TraceDebug) {
+  if (!Allocated) {
+    if (TraceDebug) platform::ShowMessage("O_Solver  tGaussJordan.ProcessGJ with TraceDebug " + Name);
+    Singular = false;
+    return false;
+  }
+  return GaussJordanInvert(Matrix, RightSide, Det, N, M, Singular, ShowMessages, TraceDebug, Name, style_);
+}
+
+std::string FormatRealWithExponent(int Width, int Decimals, double Value) {
+  const int width = std::min(Width, 14);
+  std::string text;
+  if (std::fabs(Value) < 0.001 && Value != 0.0) {
+    int e = 0;
+    do {
+      Value *= 10.0;
+      ++e;
+    } while (e < 9 && std::fabs(Value) < 0.1);
+    text = CutText(FixedPointText(Value, width - 3, std::max(Decimals - 3, 0)), 14) + "E-" + static_cast<char>('0' + e);
+    text = CutText(text, 14);
+  } else {
+    text = CutText(FixedPointText(Value, Width, std::max(Decimals, 0)), 14);
+  }
+  if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
+  return text;
+}

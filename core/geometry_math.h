@@ -1,0 +1,131 @@
+#pragma once
+// Plane and line geometry that places the suspension points: distances, angles, the
+// crossing of a line with a coordinate plane, the intersection of two lines in a view,
+// planes through three points, projections, closest points of two lines, a guarded 2x2
+// inverse and the hub points of a wheel. No state; problems are reported in message
+// boxes and every routine returns a defined result.
+//
+// GeoMath is the full set. JigMath holds the copies that the jig model and the
+// kinematic solver use: the same results (differences noted below) and messages that
+// name "Jig_Math". Reals are 64-bit, angles in degrees unless said otherwise; where a
+// routine takes separate coordinates the caller may pass any axis order and reads the
+// results in the same order. Point records' identifiers are neither read nor written.
+
+#include <string>
+
+#include "core/point3d.h"
+
+namespace GeoMath {
+
+// Hub extension point: this far from the hub centre along the spin axis.
+inline constexpr double HubExtensionLength = 5.0;
+
+double Distance3D(double x1, double y1, double z1, double x2, double y2, double z2);
+double PointDistance(const t3Dpoint& P, const t3Dpoint& Q);
+// Angle of the vector (x, y) in radians, -pi/2 to 3pi/2.
+double AngleOfVector(double y, double x);
+
+// Where the line through point1 (a1, b1, c1) and point2 crosses the plane a = constant:
+// b, c and the slope angles of b and c against a. False (slopes 0, b and c point1's)
+// when |a1 - a2| <= 0.001; with flag set that failure is reported.
+bool LineIntersectPlane(double a1, double b1, double c1, double a2, double b2, double c2, double a, bool flag,
+                        const std::string& text, double& b, double& c, double& angleB, double& angleC);
+// y at x on the line through the two points (also beyond them); -99 when x1 == x2.
+double InterpolateLinear(double x1, double y1, double x2, double y2, double x);
+// Intersection of line A-B with line D-E; false for parallel lines and for a line
+// given by one point. Messages only when ShowMathMessages and flag are both on.
+bool IntersectTwoLines(double xA, double yA, double xB, double yB, double xD, double yD, double xE, double yE,
+                       bool flag, const std::string& text, double& xI, double& yI);
+// Intersection of line D-E with the perpendicular to segment 1-2 erected at point 1.
+bool IntersectPerpendicular(double x1, double y1, double x2, double y2, double xD, double yD, double xE, double yE,
+                            bool flag, const std::string& text, double& xI, double& yI);
+// The plane z = A x + B y + C through three points; false when they are collinear or
+// lie in a vertical plane (A, B, C are then meaningless).
+bool ThreePointsPlane(double x1, double y1, double z1, double x2, double y2, double z2, double x3, double y3,
+                      double z3, double& A, double& B, double& C);
+// Hub centre and hub extension of a wheel touching the ground at (contactX, track / 2, 0),
+// with camber and toe in degrees. UseNewSteer takes the toe from the plan-view length
+// of the hub axis. Self-checks report any inconsistency.
+void DetermineHubPoints(bool UseNewSteer, double track, double tireDiameter, double camber, double toe,
+                        double contactX, double& hubX, double& hubY, double& hubZ, double& extX, double& extY,
+                        double& extZ);
+// The point of line A-C at the first coordinate of Q.
+bool DeterminePickupAxisPoint(const t3Dpoint& A, const t3Dpoint& C, const t3Dpoint& Q, bool flag,
+                              const std::string& text, double& X, double& Y, double& Z);
+// P3 moved parallel to line P1-P2 until its first coordinate is Q's.
+void MovePointAlongLine(const t3Dpoint& P1, const t3Dpoint& P2, const t3Dpoint& P3, const t3Dpoint& Q, double& X,
+                        double& Y, double& Z);
+// Two points at Q's first coordinate: one on the plane F-S-T at S's second coordinate,
+// one above the line F-T. False (nothing written) when the plane is singular.
+bool HeightOnThreePointsPlane(const t3Dpoint& F, const t3Dpoint& S, const t3Dpoint& T, const t3Dpoint& Q, double& X1,
+                              double& Y1, double& Z1, double& X2, double& Y2, double& Z2);
+// The triangle of an arm with base P1-P2 and apex P3: perpendicular length, offset of
+// its foot from the base's midpoint, and proportion (foot's distance from P1).
+bool DetermineAarmLength(bool flag, const t3Dpoint& P1, const t3Dpoint& P2, const t3Dpoint& P3, double& length,
+                         double& offset, double& proportion);
+// Where the line through the two points meets the plane Y = planeY (side-view swing arm).
+bool DetermineSVSAprojection(double x1, double y1, double z1, double x2, double y2, double z2, double planeY,
+                             double& X, double& Y, double& Z);
+// Unit vector of P2 -> P1 and the moment U x (P1 - P3), components Z, X, Y; all zero
+// when P1 and P2 are within 0.001. mirror negates X and Z of the points first.
+void UnitVectorAndMoment(const t3Dpoint& P1, const t3Dpoint& P2, const t3Dpoint& P3, bool mirror, double& Ux,
+                         double& Uy, double& Uz, double& Mz, double& Mx, double& My);
+// Distance of R from line P-Q; F is the foot of the perpendicular (the midpoint when P = Q).
+double PointToLineDistance(const t3Dpoint& P, const t3Dpoint& Q, const t3Dpoint& R, t3Dpoint& F);
+// Angle A-V-B in degrees (0 to 180); -99 when a leg is shorter than 0.001.
+double AngleAtVertex(const t3Dpoint& V, const t3Dpoint& A, const t3Dpoint& B);
+// The point one unit from P0 along the upward normal of the plane P1-P2-P3.
+void GetPerpendicularToPlane(const t3Dpoint& P1, const t3Dpoint& P2, const t3Dpoint& P3, const t3Dpoint& P0,
+                             double& X, double& Y, double& Z);
+// Foot of the perpendicular from P0 onto the plane P1-P2-P3.
+bool ProjectPointOntoPlane(const t3Dpoint& P1, const t3Dpoint& P2, const t3Dpoint& P3, const t3Dpoint& P0, double& X,
+                           double& Y, double& Z);
+// Closest points S on line P1-P2 and T on line Q1-Q2; the result is their distance.
+double MinimumDistanceBetweenLines(const t3Dpoint& P1, const t3Dpoint& P2, const t3Dpoint& Q1, const t3Dpoint& Q2,
+                                   t3Dpoint& S, t3Dpoint& T);
+// Inverse of [[a, b], [c, d]] as its two columns (X1, Y1) and (X2, Y2). TRUE MEANS
+// FAILURE: a determinant within 1e-6 of 0 (outputs not written).
+bool Invert2by2matrix(double a, double b, double c, double d, double& X1, double& Y1, double& X2, double& Y2);
+// "tRealType size is 8  Significant digits 16".
+std::string PrecisionReport();
+
+}  // namespace GeoMath
+
+namespace JigMath {
+
+double Distance3D(double x1, double y1, double z1, double x2, double y2, double z2);
+double PointDistance(const t3Dpoint& P, const t3Dpoint& Q);
+double AngleOfVector(double y, double x);
+bool LineIntersectPlane(double a1, double b1, double c1, double a2, double b2, double c2, double a, bool flag,
+                        const std::string& text, double& b, double& c, double& angleB, double& angleC);
+double InterpolateLinear(double x1, double y1, double x2, double y2, double x);
+bool IntersectTwoLines(double xA, double yA, double xB, double yB, double xD, double yD, double xE, double yE,
+                       bool flag, const std::string& text, double& xI, double& yI);
+bool ThreePointsPlane(double x1, double y1, double z1, double x2, double y2, double z2, double x3, double y3,
+                      double z3, double& A, double& B, double& C);
+void DetermineHubPoints(bool UseNewSteer, double track, double tireDiameter, double camber, double toe,
+                        double contactX, double& hubX, double& hubY, double& hubZ, double& extX, double& extY,
+                        double& extZ);
+bool DetermineAarmLength(bool flag, const t3Dpoint& P1, const t3Dpoint& P2, const t3Dpoint& P3, double& length,
+                         double& offset, double& proportion);
+void UnitVectorAndMoment(const t3Dpoint& P1, const t3Dpoint& P2, const t3Dpoint& P3, bool mirror, double& Ux,
+                         double& Uy, double& Uz, double& Mz, double& Mx, double& My);
+double PointToLineDistance(const t3Dpoint& P, const t3Dpoint& Q, const t3Dpoint& R, t3Dpoint& F);
+// As GeoMath's, but a singular plane whose three X values are all within 0.001 of 0
+// gives (x1 + 1, y1, z1) silently; there is no "all X values 0" warning.
+void GetPerpendicularToPlane(const t3Dpoint& P1, const t3Dpoint& P2, const t3Dpoint& P3, const t3Dpoint& P0,
+                             double& X, double& Y, double& Z);
+double MinimumDistanceBetweenLines(const t3Dpoint& P1, const t3Dpoint& P2, const t3Dpoint& Q1, const t3Dpoint& Q2,
+                                   t3Dpoint& S, t3Dpoint& T);
+// As GeoMath's, but also true (failure) when its check of the inverse fails.
+bool Invert2by2matrix(double a, double b, double c, double d, double& X1, double& Y1, double& X2, double& Y2);
+
+// A + B component by component (identifier 0).
+t3Dpoint AddVectors(const t3Dpoint& A, const t3Dpoint& B);
+// The inverse of DetermineHubPoints: from hub centre H, hub extension K and the tire
+// radius, the contact point, camber and toe. leftSide is accepted for the callers of
+// left wheels; it does not change the toe.
+t3Dpoint CalculateTireContact(const t3Dpoint& H, const t3Dpoint& K, bool leftSide, double tireRadius,
+                              bool UseNewSteer, double& camber, double& toe);
+
+}  // namespace JigMath

@@ -1,0 +1,53 @@
+// The spring file reader on hostile files: nothing crashes, a refused file leaves the
+// spring as it was, and an accepted one holds only what its tables can hold.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "geometry/spring_forces.h"
+#include "platform/messages.h"
+
+namespace {
+
+// Shows nothing and takes the safe answer of every question.
+class SilentMessages : public platform::MessageHandler {
+public:
+  void Show(platform::MessageKind, const std::string&) override {}
+  platform::Answer Ask(const std::string&, platform::Buttons, platform::Answer safeAnswer) override {
+    return safeAnswer;
+  }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const bool installed = (platform::InstallMessageHandler(std::make_unique<SilentMessages>()), true);
+  (void)installed;
+  static const std::string path = "/tmp/zaririz-fuzz-spring-" + std::to_string(getpid()) + ".spr";
+  {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  }
+  tSpringForces spring = NamedSpring("Fuzz spring");
+  spring.StoreSpringPortion("kept", 0, 1, 123);
+  const tSpringForces before = spring;
+  if (!spring.ReadSpringFile(path)) {
+    if (spring.Name != before.Name || spring.LastPortion != before.LastPortion ||
+        spring.Portions != before.Portions || spring.SimpleRate != before.SimpleRate)
+      std::abort();
+  } else {
+    if (spring.LastPortion > spring.MaxPortions || spring.LastBumpPortion > spring.MaxBumpPortions) std::abort();
+    // The law can be evaluated anywhere.
+    int portion;
+    double rate;
+    spring.GetSpringForce(false, 0.5, portion, rate);
+    spring.GetSpringForce(false, -0.5, portion, rate);
+    spring.GetSpringDisplacement(100);
+  }
+  std::remove(path.c_str());
+  return 0;
+}

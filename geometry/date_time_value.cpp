@@ -1,0 +1,30 @@
+#include "geometry/date_time_value.h"
+
+#include <cmath>
+#include <ctime>
+
+namespace {
+
+// 1 January 1970 in days since 30 December 1899.
+constexpr double kUnixEpochDays = 25569.0;
+constexpr double kSecondsPerDay = 86400.0;
+
+}  // namespace
+
+double DateTimeNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  // Local wall-clock time, as the record keeps it.
+  return kUnixEpochDays + (static_cast<double>(now) + static_cast<double>(local.tm_gmtoff)) / kSecondsPerDay;
+}
+
+std::string DateTimeText(double dateTime) {
+  const double seconds = std::round((dateTime - kUnixEpochDays) * kSecondsPerDay);
+  if (!std::isfinite(seconds) || std::fabs(seconds) > 1e12) return {};
+  const std::time_t wallClock = static_cast<std::time_t>(seconds);
+  std::tm parts{};
+  gmtime_r(&wallClock, &parts);
+  char text[32];
+  return std::string(text, std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts));
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The main window's display options: which values, parts, forces, files and special
+// displays the views show, with their defaults per kind of vehicle. Program-wide
+// values; the main window owns them and the geometry control dialogs edit them.
+
+#include <array>
+#include <string>
+
+// A display switch with its colour number.
+struct tFlagColor {
+  bool On = false;
+  int Color = 0;
+  friend bool operator==(const tFlagColor&, const tFlagColor&) = default;
+};
+
+// Value displays are codes: 0 hidden, 1 shown at the standard place, 2 or more a value
+// location (EncodeValueLocation), negative hidden with the remembered location.
+struct TGeoDisplayOptionsRecord {
+  bool vRide = true;     // ride and roll values
+  bool vSecond = false;  // derivatives
+  bool vLocat = false;   // value-by-location mode
+  int vCamber = 0, vSteer = 0, vSterX = 0, vNetSt = 0, vScrub = 0, vNetSc = 0, vHubRake = 0;
+  int vIC = 0, vTC = 0, vRC = 0, vMA = 0, vJack = 0, vJaIn = 0, vSVSA = 0, vPitch = 0, vDrive = 0;
+  int vSpring = 0, vShock = 0, vData = 0, vBar = 0, vBratio = 0, vThird = 0, vMotion = 0, vPlunge = 0;
+  int vPiSim = 0, vFAS = 0, vTraj = 0, vRCscrub = 0, vMot2IC = 0;
+  int vClear = 0, vCler2 = 0, vCler3 = 0, vCler4 = 0;
+  int vPoint = 0, vCaster = 0, vKingpin = 0, vTspin = 0, vCsplit = 0, vIndex = 0, vTravl = 0;
+  int vAntiO = 0, vAntiI = 0, vAcker = 0, vLoads = 0, vTires = 0, vChassis = 0;
+  double vScale = 0.9;  // value scale
+
+  tFlagColor pOrigin, pBaseCar;
+  bool pByFile = false;      // colour parts by file
+  std::string Highlight;     // name of the highlighted part, at most 8 characters
+  int HighWidth = 5;         // 1 to 5
+  int HighStyle = 0;         // 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot
+
+  int Layout = 13;   // screen layout code
+  bool Frame = false;  // frame of reference on the vehicle (else the ground)
+  int RCwide = 3;    // width of the trace lines
+  std::array<tFlagColor, 5> Data{};  // geometry files 1 to 5 shown, with their colours
+
+  bool SdispB = false;  // special displays on
+  int Sdisp1 = 0, Sdisp2 = 0, Sdisp3 = 0;
+  friend bool operator==(const TGeoDisplayOptionsRecord&, const TGeoDisplayOptionsRecord&) = default;
+};
+
+inline TGeoDisplayOptionsRecord GeoDisplayOptions;
+
+// Force display (keys fSides, fProblem, fSAEunits, UseCenter, fUpright ... fChassis).
+// The sides are the program-wide ShowForces_Sides of the main window.
+enum tForceMember { kForceUpright, kForceLower, kForceUpper, kForcePivot, kForceRearaxle, kForceTruckarm, kForceChassis };
+inline int ShowForces_Problem = 0;  // 0 springs, 1 jacking force
+inline bool ShowForces_SAEunits = false;
+inline bool ShowForces_UseCenter = false;
+inline std::array<double, 3> ShowForces_Center{};
+inline std::array<bool, 7> ShowForces_Member{};  // in tForceMember order
+inline std::array<bool, 7> ShowForces_Amount{};
+inline std::array<int, 7> ShowForces_Color{10, 3, 11, 13, 3, 11, 2};
+inline std::array<double, 6> ShowForces_Input{0, 0, 1000, 0, 0, 0};  // X, Y, Z force; XY, YZ, ZX torque
+
+// Auxiliary points as absolute lengths (else displacements from zero; settings key "AuxLength").
+inline bool AuxLength = false;
+// Ride step of the solver's two-pass rate computation.
+inline double DerivativeStep = 0.01;
+// Revised placement of rotating parts.
+inline bool AttachMethodNew = true;
+
+// Corner-load coefficients: for LF, RF, LR, RR a constant, a longitudinal, a lateral
+// and a speed coefficient.
+inline std::array<double, 16> CornerLoadTheory{};
+void InitCornerLoadTheory();
+
+// Defaults of the display options for a kind of vehicle (0 at start-up and from the
+// dialogs' default buttons, 6 after a package is loaded); alt selects the alternative
+// value displays.
+void SetDefaultOptionsByType(int kind, bool alt);
+
+void SaveShowForcesOptions();
+void RestoreShowForcesOptions();
+
+// Value location codes: column x 110 + row + 25.
+int EncodeValueLocation(int column, int row);
+void DecodeValueLocation(int code, int& column, int& row);

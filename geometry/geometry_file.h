@@ -1,0 +1,24 @@
+#pragma once
+// The geometry file (.gem): one suspension or vehicle geometry as a line-oriented
+// text file, header kind "GEM_FILE", current version 06.
+
+#include <string>
+
+struct TSuspensionGeometryRecord;
+
+inline constexpr const char* kGeometryFileKind = "GEM_FILE";
+inline constexpr int kGeometryFileVersion = 6;
+
+// Fills a freshly built record from the file. True when the record was read and may
+// be used; false when the file is missing, its header is refused, a line is missing or
+// does not read, a section keyword is wrong, or the user declined a file whose check
+// value is wrong. Every failure is reported in a message.
+bool ReadNewGeometryFile(TSuspensionGeometryRecord& record, bool debug, const std::string& fileName);
+
+// Writes the record. rename: the save may replace an existing file (the user is asked
+// and the old file is kept as its backup); tempCopy: write a copy under the given name
+// without renaming the record; closeName: when the user refuses to overwrite, save as
+// "<name>Close.gem" instead; userCoordinates: write every point but the origin shifted
+// by the origin. True when the file was written.
+bool SaveNewGeometryFile(TSuspensionGeometryRecord& record, const std::string& fileName, bool rename, bool tempCopy,
+                         bool closeName, bool userCoordinates);

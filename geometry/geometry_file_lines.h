@@ -1,0 +1,63 @@
+#pragma once
+// The pieces of the geometry file's lines: the fields of a line read in free format,
+// the fixed-width fields the writer puts out, the check value of the point section
+// and the texts of the reader's debug messages.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// One line read in free format: blanks separate the values, any spacing is accepted.
+class tFreeFormatLine {
+public:
+  explicit tFreeFormatLine(std::string_view text) : text_(text) {}
+
+  // The next field as a real or an integer; false when the line has no further field
+  // or the field is not a number (the value is then left as it was).
+  bool ReadReal(double& value);
+  bool ReadInteger(std::int32_t& value);
+  // The text after the last field read and the one blank that follows it (a name that
+  // ends the line); leading blanks beyond that one are part of the text.
+  std::string RestAfterBlank() const;
+
+private:
+  bool NextField(std::string_view& field);
+
+  std::string_view text_;
+  std::size_t position_ = 0;
+};
+
+// Fixed-width fields of the writer. Neighbouring fields are written without a
+// separator, so a field that fills its whole width (or a general text such as
+// "1.5E10") gets one blank before it when it would otherwise touch the previous field.
+void AppendField(std::string& line, const std::string& field);
+std::string IntegerText5(std::int32_t value);          // I5
+std::string FlagText5(bool flag);                      // I5 of 1 or 0
+std::string IntegerArrayText(const std::array<std::int32_t, 12>& values);
+std::string ValueArrayText(const std::array<double, 6>& values);
+// Three reals of RealToText10 followed by the label of a spring line.
+std::string SpringLineText(double a, double b, double c, const std::string& label);
+
+// The point section's check value. RoundThousandth rounds to three decimals with
+// halves to even; ChecksumTerm is the fractional part of that rounded value (it keeps
+// the sign); the check value is the fractional part of the sum of the terms.
+double RoundThousandth(double value);
+double ChecksumTerm(double value);
+
+// The sum is kept in whole thousandths, so that the writer and the reader reach the
+// very same check value from the same three-decimal texts (a sum of reals could land
+// just below a whole number on one side and just above it on the other).
+class tPointCheckSum {
+public:
+  void Add(double value);
+  // The fractional part of the sum, between -0.999 and 0.999.
+  double CheckValue() const;
+
+private:
+  double thousandths_ = 0.0;  // whole thousandths: exact in a double for any file
+};
+
+// The diagnostic of an over-long description line: its length, its line feeds and its
+// first sixty characters with their codes, in two messages.
+void ShowLongDescription(const std::string& text);

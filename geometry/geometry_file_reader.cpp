@@ -1,0 +1,613 @@
+// Reading the geometry file: the lines in the order the writer writes them, keyed
+// only by their section keywords, with the version rules of older files.
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "core/file_header.h"
+#include "core/formatting.h"
+#include "core/io_result_handler.h"
+#include "core/text_file.h"
+#include "core/text_routines.h"
+#include "geometry/geometry_file.h"
+#include "geometry/geometry_file_lines.h"
+#include "geometry/geometry_record.h"
+#include "platform/messages.h"
+
+namespace {
+
+using platform::Lines;
+using tIntegerLine = std::array<std::int32_t, 12>;
+using tValueLine = std::array<double, 6>;
+
+constexpr std::size_t kLongDescription = 100;
+// The file-step code of a field that does not read as a number.
+constexpr int kInvalidNumericFormat = 106;
+// Lines beyond the ten notes are each reported; after this many the rest are counted.
+constexpr int kTruncatedNotesShown = 10;
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// A keyword line compares without the blanks a hand edit may leave behind.
+std::string KeywordOf(const std::string& line) { return TrimTrailingBlanks(line); }
+
+bool Differs(double a, double b) { return std::fabs(a - b) > 0.001; }
+
+class tGeometryFileReader {
+public:
+  tGeometryFileReader(TSuspensionGeometryRecord& record, bool debug, const std::string& name)
+      : g_(record), debug_(debug), name_(name) {}
+
+  bool Read();
+
+private:
+  // Reading steps; each is false once the file has failed (the failure is reported).
+  bool NextLine(const std::string& step, std::string& line);
+  bool IntegerLine(const std::string& step, int count, tIntegerLine& values, std::int32_t* first = nullptr);
+  bool ValueLine(const std::string& step, const std::string& rest, tValueLine& values);
+  bool ValueLine(const std::string& step, tValueLine& values);
+  bool SpringHead(const std::string& step, double& a, double& b, double& c, std::string& name);
+  bool SpringPortions(const std::string& step, tSpringForces& spring);
+  bool Fail(int code, const std::string& step);
+  bool Truncated(const std::string& step);
+
+  bool ReadHeader();
+  bool ReadOptionLines();
+  bool ReadValueLines();
+  bool ReadFixtureAndSketchLines(std::string& keyword);
+  bool ReadPoints(bool& accepted);
+  bool ReadSprings();
+  bool ReadOptionalSections();
+  bool ReadNotes();
+  void WrongKeyword(const std::string& keyword, const std::string& expected, bool withLength);
+  void CheckWheelAgainstFixture(const char* side, double& offset, double& spacer, int row, const char* offsetName,
+                                const char* spacerName);
+
+  void DebugLine(const std::string& label, const std::string& tag);
+  void DebugSection(const std::string& label, const std::string& lastLabel, const std::string& tag,
+                    bool withLastLine = true);
+
+  TSuspensionGeometryRecord& g_;
+  bool debug_;
+  std::string name_;
+  tTextFile file_;
+  tIOresultHandler io_;
+  std::int32_t version_ = 0;
+  int lineCount_ = 0;
+  std::string lastLine_;
+  bool userCoordinates_ = false;
+  bool failed_ = false;
+};
+
+bool tGeometryFileReader::Fail(int code, const std::string& step) {
+  io_.Check(code, step);
+  failed_ = true;
+  return false;
+}
+
+bool tGeometryFileReader::Truncated(const std::string& step) {
+  platform::ShowMessage(Lines({"Geo_File ERROR The file " + Quoted(name_) + " ends before its " + step + " line.",
+                               "Lines read: " + std::to_string(lineCount_), "Geo_File  ReadNewGeometryFile"}),
+                        platform::MessageKind::Error);
+  failed_ = true;
+  return false;
+}
+
+bool tGeometryFileReader::NextLine(const std::string& step, std::string& line) {
+  if (failed_) return false;
+  if (file_.Eof()) return Truncated(step);
+  const int code = file_.ReadLine(line);
+  if (code != 0) return Fail(code, step);
+  io_.Check(0, step);
+  ++lineCount_;
+  return true;
+}
+
+bool tGeometryFileReader::IntegerLine(const std::string& step, int count, tIntegerLine& values, std::int32_t* first) {
+  std::string line;
+  if (!NextLine(step, line)) return false;
+  tFreeFormatLine fields(line);
+  if (first != nullptr && !fields.ReadInteger(*first)) return Fail(kInvalidNumericFormat, step);
+  values.fill(0);
+  for (int i = 0; i < count; ++i)
+    if (!fields.ReadInteger(values[static_cast<std::size_t>(i)])) return Fail(kInvalidNumericFormat, step);
+  return true;
+}
+
+bool tGeometryFileReader::ValueLine(const std::string& step, const std::string& rest, tValueLine& values) {
+  tFreeFormatLine fields(rest);
+  for (auto& value : values)
+    if (!fields.ReadReal(value)) return Fail(kInvalidNumericFormat, step);
+  lastLine_ = ValueArrayText(values);
+  return true;
+}
+
+bool tGeometryFileReader::ValueLine(const std::string& step, tValueLine& values) {
+  std::string line;
+  return NextLine(step, line) && ValueLine(step, line, values);
+}
+
+bool tGeometryFileReader::SpringHead(const std::string& step, double& a, double& b, double& c, std::string& name) {
+  std::string line;
+  if (!NextLine(step, line)) return false;
+  tFreeFormatLine fields(line);
+  if (!fields.ReadReal(a) || !fields.ReadReal(b) || !fields.ReadReal(c))
+    return Fail(kInvalidNumericFormat, step);
+  name = fields.RestAfterBlank();
+  lastLine_ = SpringLineText(a, b, c, name);
+  return true;
+}
+
+bool tGeometryFileReader::SpringPortions(const std::string& step, tSpringForces& spring) {
+  for (int portion = 0; portion < kSpringPortionCount; ++portion) {
+    double a = 0, b = 0, c = 0;
+    std::string label;
+    if (!SpringHead(step, a, b, c, label)) return false;
+    if (std::fabs(a) > 0.001 || std::fabs(b) > 0.001 || std::fabs(c) > 0.001) spring.StoreSpringPortion(label, a, b, c);
+  }
+  return true;
+}
+
+void tGeometryFileReader::DebugLine(const std::string& label, const std::string& tag) {
+  if (!debug_) return;
+  platform::ShowMessage(Lines({"Debug read GEM file " + name_, label + std::to_string(lineCount_),
+                               "Last line " + lastLine_, tag}));
+}
+
+void tGeometryFileReader::DebugSection(const std::string& label, const std::string& lastLabel, const std::string& tag,
+                                       bool withLastLine) {
+  if (!debug_) return;
+  std::string text = Lines({"Debug Read GEM file " + name_, "File version is " + std::to_string(version_), label});
+  if (withLastLine) text += platform::kLineBreak + lastLabel + lastLine_;
+  platform::ShowMessage(text + platform::kLineBreak + tag);
+}
+
+bool tGeometryFileReader::ReadHeader() {
+  std::string line;
+  if (!NextLine("Description", line)) return false;
+  g_.Description = line;
+  lastLine_ = "length of Description is " + std::to_string(line.size());
+  if (g_.Description.size() > kLongDescription) ShowLongDescription(g_.Description);
+  if (!CheckFileHeader(name_, g_.Description, kGeometryFileKind, g_.OldFormatFile, 1, version_)) return false;
+  if (version_ > kGeometryFileVersion) {
+    platform::ShowMessage(Lines({"Geo_File  WARNING The file " + Quoted(name_) + " is of version " +
+                                     std::to_string(version_) + ", newer than this program's version " +
+                                     std::to_string(kGeometryFileVersion) + ".",
+                                 "Data that this program does not know will be lost when the file is saved."}),
+                          platform::MessageKind::Warning);
+  }
+  if (debug_) {
+    const std::string head = Lines({"Debug Read GEM file " + name_, "File version is " + std::to_string(version_)});
+    if (g_.Description.size() <= kLongDescription)
+      platform::ShowMessage(
+          Lines({head, "Description: " + g_.Description, "Geo_File  ReadNewGeometrty  pointAAA"}));
+    else
+      platform::ShowMessage(Lines({head, "Last Line Read: " + lastLine_, "Geo_File  ReadNewGeometrty  pointAAAlong"}));
+  }
+  return true;
+}
+
+bool tGeometryFileReader::ReadOptionLines() {
+  tIntegerLine v{};
+  std::int32_t type = 0;
+  if (!IntegerLine("Type", 12, v, &type)) return false;
+  g_.Suspension_Type = type;
+  g_.MacPherson_Type = v[0] > 0;
+  g_.Truckarm_Type = v[1] > 0;
+  g_.RearAxle_Type = v[2] > 0;
+  g_.WattsPivot_Type = v[3] > 0;
+  g_.DragLink_Type = v[4] > 0;
+  g_.Want_Separate_Shock = v[5] > 0;
+  g_.TwistAxle_Type = v[6] > 0;
+  g_.DoubleCrank_Type = v[7] > 0;
+  g_.RockerSteer_Type = v[8] > 0;
+  g_.Save_Separate_Shock = v[9] > 0;
+  g_.NoLateral_Type = v[10] > 0;
+  lastLine_ = "Suspension_Type: " + IntegerText5(type) + IntegerArrayText(v);
+  DebugLine("Suspension_Type entries at line ", "Geo_File  ReadNewGeometry  pointAAA-1");
+
+  if (!IntegerLine("Want1", 12, v)) return false;
+  g_.Metric_Units = v[0] > 0;
+  g_.Want_Spring = v[1] > 0;
+  g_.Want_Shock = v[2] > 0;
+  g_.Want_Data_Pot = v[3] > 0;
+  g_.Want_Swaybar = v[4] > 0;
+  g_.Want_Shock_Pivot = v[5] > 0;
+  g_.Want_Halfshaft = v[6] > 0;
+  g_.Want_Clearance = v[7] > 0;
+  g_.Want_Asymmetric = v[8] > 0;
+  g_.Want_Third_Spring = v[9] > 0;
+  g_.TrailingLink_Type = v[10] > 0;
+  g_.FiveLink_Type = v[11] > 0;
+  lastLine_ = "IntegerArray Want1: " + IntegerArrayText(v);
+  DebugLine("IntegerArray Want1 at line ", "Geo_File  ReadNewGeometry  pointAAA-2");
+
+  if (version_ > 2) {
+    if (!IntegerLine("Want2", 12, v)) return false;
+    g_.Want_Monoshock = v[0] > 0;
+    g_.FiveLinkUpper_Type = v[1] > 0;
+    g_.FiveLinkLower_Type = v[2] > 0;
+    g_.MultiLinkStrut_Type = v[3] > 0;
+    g_.TrailingArm_Type = v[4] > 0;
+    g_.Inboard_Drive_Right = v[5] > 0;
+    g_.Inboard_Drive_Left = v[6] > 0;
+    g_.SteerLink_Type = v[7];
+    g_.Want_Chassis_Tubes = v[8] > 0;
+    g_.PitmanArm_Type = v[9] > 0;
+    g_.Want_CrossRocker = v[10] > 0;
+    g_.TorqueArm_Type = v[11] > 0;
+    lastLine_ = "IntegerArray Want2: " + IntegerArrayText(v);
+    DebugLine("IntegerArray Want2 at line ", "Geo_File  ReadNewGeometry  pointAAA-3");
+    if (version_ < 5) {  // versions 3 and 4 wrote fields 6 to 12 before they had a meaning
+      g_.Inboard_Drive_Right = g_.Inboard_Drive_Left = false;
+      g_.SteerLink_Type = -1;
+      g_.Want_Chassis_Tubes = g_.PitmanArm_Type = g_.Want_CrossRocker = g_.TorqueArm_Type = false;
+    }
+  } else {
+    g_.Want_Monoshock = g_.FiveLinkUpper_Type = g_.FiveLinkLower_Type = false;
+    g_.MultiLinkStrut_Type = g_.TrailingArm_Type = false;
+    g_.Inboard_Drive_Right = g_.Inboard_Drive_Left = false;
+    g_.Want_Chassis_Tubes = g_.PitmanArm_Type = false;
+    g_.SteerLink_Type = -1;
+  }
+
+  if (version_ >= 6) {
+    if (!IntegerLine("Want3", 12, v)) return false;
+    g_.BendAxle_Type = v[0] > 0;
+    g_.SolidAxle_Steer = v[1] > 0;
+    g_.Attach_CrossTie = v[2];
+    userCoordinates_ = v[3] > 0;
+    lastLine_ = "IntegerArray Want3: " + IntegerArrayText(v);
+    DebugLine("IntegerArray Want3 at line ", "Geo_File  ReadNewGeometry  pointAAA-4");
+  } else {
+    g_.BendAxle_Type = g_.SolidAxle_Steer = false;
+    g_.Attach_CrossTie = -1;
+    userCoordinates_ = false;
+  }
+  if (userCoordinates_) platform::ShowMessage("Geo_File  ReadNewGeometryFile with UserCoords");
+  DebugSection("Finished Options and Specs at line " + std::to_string(lineCount_), "Last line ",
+               "Geo_File  ReadNewGeometrty  pointBBB");
+
+  if (!IntegerLine("Attach", 12, v)) return false;
+  g_.Attach_Tierod = v[0];
+  g_.Attach_Spring = v[1];
+  g_.Attach_Shock = v[2];
+  g_.Attach_Poten = v[3];
+  g_.Attach_Swaybar = v[4];
+  g_.Attach_Push_Pull = v[5];
+  g_.Sketch_Vehicle = v[6];
+  g_.Attach_Extra = v[7];
+  g_.WattsOnAxle_Type = v[8] > 0;
+  g_.NoSteering_Type = v[9] < 0 ? g_.RearAxle_Type : v[9] > 0;
+  g_.Want_Ubar = v[10] > 0;
+  g_.Want_Tbar = v[11] > 0;
+  g_.Want_Sketch = g_.Sketch_Vehicle > 0;
+  if (g_.Want_Swaybar && !g_.Want_Ubar && !g_.Want_Tbar) g_.Want_Ubar = true;
+  lastLine_ = "integerArray Attach:" + IntegerArrayText(v);
+  DebugLine("IntegerArray Attach at line ", "Geo_File  ReadNewGeometry  pointBBB-1");
+  return true;
+}
+
+bool tGeometryFileReader::ReadValueLines() {
+  const auto debugValue = [this](int k) {
+    lastLine_ = "ValueArray #" + std::to_string(k) + ":" + lastLine_;
+    DebugLine("ValueArray #" + std::to_string(k) + " at line ",
+              "Geo_File  ReadNewGeometry  pointBBB-" + std::to_string(k + 1));
+  };
+  tValueLine v{};
+  if (!ValueLine("Value1", v)) return false;
+  g_.Track_Loaded = v[0], g_.Tire_Diameter_Loaded = v[1], g_.Rim_Width_Loaded = v[2];
+  g_.Track_Unload = v[3], g_.Tire_Diameter_Unload = v[4], g_.Rim_Width_Unload = v[5];
+  debugValue(1);
+  if (!ValueLine("Value2", v)) return false;
+  g_.Camber_Setting_Loaded = v[0], g_.Toe_Setting_Loaded = v[1], g_.Toe_Inch_Setting_Loaded = v[2];
+  g_.Camber_Setting_Unload = v[3], g_.Toe_Setting_Unload = v[4], g_.Toe_Inch_Setting_Unload = v[5];
+  debugValue(2);
+  if (!ValueLine("Value3", v)) return false;
+  g_.Wheelbase = v[0], g_.Wheelbase_Offset = v[1], g_.Toe_Inch_Span = v[2];
+  g_.Pitch_Origin_2 = v[3], g_.Pitch_Origin_1 = v[4], g_.Tire_Aspect_Ratio = v[5];
+  debugValue(3);
+  // Version 1 had no wheel offsets, spacers or side extras in fields 5 and 6.
+  const bool sidePairs = version_ >= 2;
+  if (!ValueLine("Value4", v)) return false;
+  g_.Ride_Start = v[0], g_.Ride_Finish = v[1], g_.Ride_Delta = v[2], g_.Ride_Value = v[3];
+  g_.Wheel_Offset_Loaded = sidePairs ? v[4] : 0.0, g_.Wheel_Offset_Unload = sidePairs ? v[5] : 0.0;
+  debugValue(4);
+  if (!ValueLine("Value5", v)) return false;
+  g_.Roll_Start = v[0], g_.Roll_Finish = v[1], g_.Roll_Delta = v[2], g_.Roll_Value = v[3];
+  g_.Side_Extra_Loaded = sidePairs ? v[4] : 0.0, g_.Side_Extra_Unload = sidePairs ? v[5] : 0.0;
+  debugValue(5);
+  if (!ValueLine("Value6", v)) return false;
+  g_.Steer_Start = v[0], g_.Steer_Finish = v[1], g_.Steer_Delta = v[2], g_.Steer_Value = v[3];
+  g_.Wheel_Spacer_Loaded = sidePairs ? v[4] : 0.0, g_.Wheel_Spacer_Unload = sidePairs ? v[5] : 0.0;
+  debugValue(6);
+
+  g_.Tire_Stiffness_Right = g_.Tire_Stiffness_Left = 0.0;
+  g_.Tire_Deflection_1 = g_.Tire_Deflection_2 = 0.0;
+  g_.Tire_Deflection_Option = false;
+  if (!ValueLine("Value7", v)) return false;
+  if (v[0] >= 0) g_.Tire_Stiffness_Left = v[0];
+  if (v[1] >= 0) g_.Tire_Stiffness_Right = v[1];
+  if (v[2] >= 0) g_.Steering_BoxRatio = v[2];
+  const bool tireBottoms = version_ >= 4;
+  g_.Wheelbase_Loaded = tireBottoms ? v[3] : 0.0;
+  g_.TireBottom_Loaded = tireBottoms ? v[4] : 0.0, g_.TireBottom_Unload = tireBottoms ? v[5] : 0.0;
+  g_.Steering_Box_Sign = 1.0;
+  debugValue(7);
+  DebugSection("Finished Suspension values and codes: at line " + std::to_string(lineCount_), "",
+               "Geo_File  ReadNewGeometrty  pointCCC", false);
+
+  g_.Corner_Weight_Left = 500, g_.Corner_Weight_Right = 500;
+  g_.Unsprung_Weight_Left = 50, g_.Unsprung_Weight_Right = 50;
+  g_.Propor_Tierod = 85;
+  if (!ValueLine("Value8", v)) return false;
+  double* weights[] = {&g_.Corner_Weight_Left, &g_.Corner_Weight_Right, &g_.Unsprung_Weight_Left,
+                       &g_.Unsprung_Weight_Right, &g_.Propor_Tierod};
+  for (std::size_t i = 0; i < 5; ++i)
+    if (v[i] >= 0) *weights[i] = v[i];
+  lastLine_ = "ValueArray #8:" + lastLine_;
+  DebugLine("ValueArray #8 at line ", "Geo_File  ReadNewGeometry  pointCCC-1");
+  if (!ValueLine("Value9", v)) return false;
+  lastLine_ = "ValueArray #9:" + lastLine_;
+  DebugLine("ValueArray #9 at line ", "Geo_File  ReadNewGeometry  pointCCC-2");
+  return true;
+}
+
+void tGeometryFileReader::CheckWheelAgainstFixture(const char* side, double& offset, double& spacer, int row,
+                                                   const char* offsetName, const char* spacerName) {
+  if (Differs(offset, g_.FIX_Extra[row][1]) || Differs(spacer, g_.FIX_Extra[row][2])) {
+    platform::ShowMessage(Lines({std::string("Geo_File  ReadNewGeometryFile  ") + side + "  Offset/Spacer mismatch",
+                                 offsetName + RealToText15(offset) + RealToText15(g_.FIX_Extra[row][1]) +
+                                     " = FIX_Extra[1,1]",
+                                 spacerName + RealToText15(spacer) + RealToText15(g_.FIX_Extra[row][2]) +
+                                     " = FIX_Extra[1,2]",
+                                 "Wheel values reset to FIX_Extra values", "Filename " + name_}),
+                          platform::MessageKind::Warning);
+  }
+  offset = g_.FIX_Extra[row][1];
+  spacer = g_.FIX_Extra[row][2];
+}
+
+bool tGeometryFileReader::ReadFixtureAndSketchLines(std::string& keyword) {
+  static const char* const kSketchTexts[] = {"ValueArray SKp#1", "ValueArray SKP#2", "ValueArray SKP#3",
+                                             "ValueArraySKp #4", "ValueArray SKP#5", "ValueArray SKP#6",
+                                             "ValueArray SKP#7", "ValueArray SKP#8"};
+  g_.Fixture_Values_Present = false;
+  for (;;) {
+    std::string line;
+    if (!NextLine("Extra1", line)) return false;
+    const std::string key = line.substr(0, 4);
+    const std::string rest = line.substr(key.size());
+    tValueLine v{};
+    if (key.size() == 4 && key.starts_with("SIF") && key[3] >= '1' && key[3] <= '4') {
+      const int row = key[3] - '0';
+      const std::string step = "FIX" + std::to_string(row);
+      if (!ValueLine(step, rest, v)) return false;
+      for (int column = 1; column <= 6; ++column) g_.FIX_Extra[row][column] = v[static_cast<std::size_t>(column - 1)];
+      if (row == 1) {
+        g_.Fixture_Values_Present = true;
+        CheckWheelAgainstFixture("RIGHT", g_.Wheel_Offset_Loaded, g_.Wheel_Spacer_Loaded, 1, "Wheel_Offset_Loaded",
+                                 "Wheel_Spacer_Loaded");
+      } else if (row == 3 && g_.Fixture_Values_Present) {
+        CheckWheelAgainstFixture("LEFT", g_.Wheel_Offset_Unload, g_.Wheel_Spacer_Unload, 3, "Wheel_Offset_Unload",
+                                 "Wheel_Spacer_Unload");
+      }
+      lastLine_ = "ValueArray FIX#" + std::to_string(row);
+    } else if (key.size() == 4 && key.starts_with("SKP") && key[3] >= '1' && key[3] <= '8') {
+      const int row = key[3] - '0';
+      if (!ValueLine("SKP" + std::to_string(row), rest, v)) return false;
+      for (int column = 1; column <= 6; ++column) g_.SKP[row][column] = v[static_cast<std::size_t>(column - 1)];
+      if (row == 6) {  // the second tire takes the first one's sizes where it has none
+        if (g_.SKP[6][5] <= 0) g_.SKP[6][5] = g_.SKP[1][5];
+        if (g_.SKP[6][6] <= 0) g_.SKP[6][6] = g_.SKP[1][6];
+      }
+      lastLine_ = kSketchTexts[row - 1];
+    } else {
+      io_.Check(0, "Keyword1");
+      keyword = KeywordOf(line);
+      lastLine_ = line;
+      break;
+    }
+  }
+  DebugSection("Finished FIXTURE and SKP entries at line " + std::to_string(lineCount_), "Last line Read ",
+               "Geo_File  ReadNewGeometrty  pointDDD");
+  return true;
+}
+
+void tGeometryFileReader::WrongKeyword(const std::string& keyword, const std::string& expected, bool withLength) {
+  std::string encountered = "        Encountered " + Quoted(keyword) + ".";
+  if (withLength) encountered += " length is " + std::to_string(keyword.size());
+  platform::ShowMessage(Lines({"ERROR - This is an invalid Vemo Geometry file", encountered,
+                               "        Expected    " + Quoted(expected) + ".", "Last Line Read " + lastLine_,
+                               "Geo_File  ReadNewGeometry"}),
+                        platform::MessageKind::Error);
+  failed_ = true;
+}
+
+bool tGeometryFileReader::ReadPoints(bool& accepted) {
+  for (auto& point : g_.Points) point = {};
+  tPointCheckSum sum;
+  tGeoPoint origin;
+  double closingZ = 0.0;
+  for (;;) {
+    std::string line;
+    if (!NextLine("Point", line)) return false;
+    tFreeFormatLine fields(line);
+    std::int32_t n = 0;
+    double x = 0, y = 0, z = 0;
+    if (!fields.ReadInteger(n) || !fields.ReadReal(x) || !fields.ReadReal(y) || !fields.ReadReal(z))
+      return Fail(kInvalidNumericFormat, "Point " + TrimBlanks(line.substr(0, 5)));
+    lastLine_ = "PointArray Point# " + std::to_string(n);
+    if (n < 0) {
+      closingZ = z;
+      break;
+    }
+    if (n > MaxPointNumber) continue;
+    if (n == 0) origin = {x, y, z};
+    tGeoPoint& point = g_.Points[static_cast<std::size_t>(n)];
+    point = {x, y, z};
+    if (userCoordinates_ && n > 0) point = {x - origin.X, y - origin.Y, z - origin.Z};
+    sum.Add(point.X);
+    sum.Add(point.Y);
+    sum.Add(point.Z);
+  }
+  const double check = sum.CheckValue();
+  accepted = true;
+  if (std::fabs(closingZ) > 0.001 && std::fabs(check - closingZ) > 0.002) {
+    platform::ShowMessage(Lines({"This file is not a valid GEM file: HashCode error",
+                                 "HashCode is" + RealToText10(check) + " Value is" + RealToText10(closingZ),
+                                 "Filename is " + name_}),
+                          platform::MessageKind::Error);
+    accepted = platform::AskYesNo(Lines({"This file may have been altered improperly",
+                                         "Yoe may TEMPORARILY ignore this error", "Do you want to READ the file?"}));
+  }
+  DebugSection("Finished  VEMO_POINT1 section at line " + std::to_string(lineCount_), "Last Line Read ",
+               "Geo_File  ReadNewGeometrty  pointEEE");
+  return true;
+}
+
+bool tGeometryFileReader::ReadSprings() {
+  g_.Fixture_Ready_Right = g_.Fixture_Ready_Left = false;
+  if (!g_.Fixture_Values_Present)
+    for (auto& row : g_.FIX_Extra) row = {};
+  g_.Have_PitmanArm = g_.Have_RightFix = g_.Have_LeftFix = false;
+  g_.Have_RightLower = g_.Have_RightUpper = g_.Have_LeftLower = g_.Have_LeftUpper = false;
+  g_.Have_RightPushPull = g_.Have_RightBellCrank = g_.Have_LeftPushPull = g_.Have_LeftBellCrank = false;
+  g_.Have_RightDragLink = g_.Have_LeftDragLink = g_.Have_DragLinkCross = false;
+  g_.Have_RearAxleJig = g_.Have_RearRightJig = g_.Have_RearLeftJig = false;
+  g_.Have_JigPartOne = g_.Have_JigPartTwo = g_.Have_JigExtraOne = g_.Have_JigExtraTwo = false;
+
+  double a = 0, b = 0, c = 0;
+  std::string name;
+  if (!SpringHead("RightSpr0", a, b, c, name)) return false;
+  g_.RightSpring.UseCompound = a > 0.5;
+  g_.Third_Spring_Rate = b;
+  g_.RightSpring.SetSimpleRate(c);
+  g_.RightSpring.Name = name;
+  if (!SpringPortions("RightSpr", g_.RightSpring)) return false;
+  if (!SpringHead("LeftSpr0", a, b, c, name)) return false;
+  g_.LeftSpring.UseCompound = a > 0.5;
+  g_.Swaybar_Rate = b;
+  g_.LeftSpring.SetSimpleRate(c);
+  g_.LeftSpring.Name = name;
+  if (!SpringPortions("LeftSpr", g_.LeftSpring)) return false;
+
+  const std::pair<tSpringForces*, const char*> others[] = {{&g_.ThirdSpring, "Third spring"},
+                                                           {&g_.RightDamper, "Damper Right"},
+                                                           {&g_.LeftDamper, "Damper Left"},
+                                                           {&g_.RightSecond, "Second Right"},
+                                                           {&g_.LeftSecond, "Second Left"}};
+  for (const auto& [spring, springName] : others) {
+    spring->Name = springName;
+    spring->UseCompound = false;
+    spring->SetSimpleRate(0.0);
+    spring->ClearSpringPortions();
+    for (int portion = 0; portion < kSpringPortionCount; ++portion) spring->StoreSpringPortion("", 0.0, 0.0, 0.0);
+  }
+  DebugSection("Finished  VEMO_POINT1 section at line " + std::to_string(lineCount_), "Last line ",
+               "Geo_File  ReadNewGeometrty  pointFFF");
+  return true;
+}
+
+bool tGeometryFileReader::ReadOptionalSections() {
+  struct tSection {
+    const char* keyword;
+    tSpringForces* spring;
+    const char* headStep;
+    const char* portionStep;
+  };
+  const tSection sections[] = {{"VEMO_POINT3", &g_.ThirdSpring, "Right3rd0", "Right3rd"},
+                               {"VEMO_POINT4R", &g_.RightDamper, "RightShk0", "RightSpr"},
+                               {"VEMO_POINT4L", &g_.LeftDamper, "LeftShk0", "LeftSpr"},
+                               {"VEMO_POINT5R", &g_.RightSecond, "RightPot0", "RightPot"},
+                               {"VEMO_POINT5L", &g_.LeftSecond, "LeftPot0", "LeftPot"}};
+  for (;;) {
+    std::string line;
+    if (!NextLine("Keyword2", line)) return false;
+    lastLine_ = line;
+    const std::string keyword = KeywordOf(line);
+    if (keyword.starts_with("|NOTES")) break;
+    for (const auto& section : sections) {
+      if (keyword != section.keyword) continue;
+      double a = 0, b = 0, c = 0;
+      std::string name;
+      if (!SpringHead(section.headStep, a, b, c, name)) return false;
+      section.spring->UseCompound = a > 0.5;
+      section.spring->SetSimpleRate(c);
+      section.spring->Name = name;
+      section.spring->ClearSpringPortions();
+      if (section.spring->UseCompound && !SpringPortions(section.portionStep, *section.spring)) return false;
+      break;
+    }
+  }
+  DebugSection("Finished  VEMO_POINT1 section at line " + std::to_string(lineCount_), "Last line ",
+               "Geo_File  ReadNewGeometrty  pointGGG");
+  return true;
+}
+
+bool tGeometryFileReader::ReadNotes() {
+  int k = 1;
+  int truncated = 0;
+  for (;;) {
+    std::string line;
+    if (!NextLine("Data_Descrip", line)) return false;
+    if (line.starts_with("VEMO_POINT3")) break;
+    lastLine_ = line;
+    if (k > g_.Data_Description.Last()) {
+      if (++truncated <= kTruncatedNotesShown)
+        platform::ShowMessage("Notes truncated: the following was deleted:" + std::string(platform::kLineBreak) + line);
+    } else {
+      g_.Data_Description[k] = line;
+    }
+    ++k;
+  }
+  if (truncated > kTruncatedNotesShown)
+    platform::ShowMessage("Notes truncated: " + std::to_string(truncated - kTruncatedNotesShown) +
+                          " further lines were deleted.");
+  DebugSection("Finished  Data_Description section at line " + std::to_string(lineCount_), "Last line ",
+               "Geo_File  ReadNewGeometrty  pointHHH");
+  return true;
+}
+
+bool tGeometryFileReader::Read() {
+  g_.Suspension_File_Name = name_;
+  g_.Original_File_Name = name_;
+  g_.OldFormatFile = false;
+  io_.Init(name_);
+
+  int code = file_.Assign(name_);
+  if (code == 0) code = file_.Reset();
+  io_.Check(code, "Assign");
+  if (code != 0) {
+    platform::ShowMessage("Geo_File ERROR The file " + Quoted(name_) + " does not exist.",
+                          platform::MessageKind::Error);
+    io_.Done();
+    return false;
+  }
+
+  bool accepted = true;
+  std::string keyword;
+  const bool read = ReadHeader() && ReadOptionLines() && ReadValueLines() && ReadFixtureAndSketchLines(keyword);
+  if (read && keyword != "VEMO_POINT1") WrongKeyword(keyword, "VEMO_POINT1", true);
+  if (read && !failed_ && ReadPoints(accepted)) {
+    std::string line;
+    if (NextLine("Keyword2", line)) {
+      lastLine_ = line;
+      if (KeywordOf(line) != "VEMO_POINT2") WrongKeyword(KeywordOf(line), "VEMO_POINT2", false);
+    }
+    if (!failed_ && ReadSprings() && ReadOptionalSections() && ReadNotes())
+      DebugSection("Finished  Reading file with " + std::to_string(lineCount_) + " lines", "Last line ",
+                   "Geo_File  ReadNewGeometrty  pointXXX");
+  }
+  io_.Check(file_.Close(), "CloseFile");
+  io_.Done();
+  return read && !failed_ && accepted;
+}
+
+}  // namespace
+
+bool ReadNewGeometryFile(TSuspensionGeometryRecord& record, bool debug, const std::string& fileName) {
+  return tGeometryFileReader(record, debug, fileName).Read();
+}

@@ -1,0 +1,233 @@
+// Writing the geometry file: every line in its fixed order, each step checked.
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "core/file_header.h"
+#include "core/file_names.h"
+#include "core/formatting.h"
+#include "core/io_result_handler.h"
+#include "core/text_file.h"
+#include "core/text_routines.h"
+#include "core/trace.h"
+#include "geometry/geometry_file.h"
+#include "geometry/geometry_file_lines.h"
+#include "geometry/geometry_record.h"
+#include "platform/messages.h"
+
+namespace {
+
+using platform::Lines;
+
+const std::string kLead = "     ";
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+std::string IntegerLine(std::string line, std::initializer_list<std::int32_t> values) {
+  for (const auto value : values) AppendField(line, IntegerText5(value));
+  return line;
+}
+
+std::string ValueLine(std::string line, std::initializer_list<double> values) {
+  for (const double value : values) AppendField(line, RealToText10(value));
+  return line;
+}
+
+template <std::size_t N>
+std::string RowLine(std::string line, const OneBased<double, N>& row) {
+  for (const double value : row) AppendField(line, RealToText10(value));
+  return line;
+}
+
+// A spring line: W10, W9 and W9 separated by blanks, then a blank and the text.
+std::string SpringLine(double a, double b, double c, const std::string& text) {
+  return FixedPointText(a, 10, 3) + " " + FixedPointText(b, 9, 3) + " " + FixedPointText(c, 9, 3) + " " + text;
+}
+
+bool HasExtension(const std::string& name) {
+  const auto folder = name.find_last_of("/\\");
+  return name.find('.', folder == std::string::npos ? 0 : folder + 1) != std::string::npos;
+}
+
+class tGeometryFileWriter {
+public:
+  tGeometryFileWriter(TSuspensionGeometryRecord& record, bool userCoordinates)
+      : g_(record), userCoordinates_(userCoordinates) {}
+
+  bool Write(const std::string& name);
+
+private:
+  void Line(const std::string& text, const std::string& step) { io_.Check(file_.WriteLine(text), step); }
+  void Springs();
+  void Spring(const tSpringForces& spring, double second, const std::string& headStep, const std::string& step);
+  void Points();
+
+  TSuspensionGeometryRecord& g_;
+  bool userCoordinates_;
+  tTextFile file_;
+  tIOresultHandler io_;
+};
+
+void tGeometryFileWriter::Points() {
+  Line("VEMO_POINT1", "Keyword1");
+  tPointCheckSum sum;
+  const tGeoPoint& originPoint = g_.Points[0];
+  const tGeoPoint origin{RoundThousandth(originPoint.X), RoundThousandth(originPoint.Y), RoundThousandth(originPoint.Z)};
+  for (int n = 0; n <= MaxPointNumber; ++n) {
+    const tGeoPoint& point = g_.Points[static_cast<std::size_t>(n)];
+    if (point.X == 0.0 && point.Y == 0.0 && point.Z == 0.0) continue;
+    tGeoPoint written{RoundThousandth(point.X), RoundThousandth(point.Y), RoundThousandth(point.Z)};
+    sum.Add(written.X);
+    sum.Add(written.Y);
+    sum.Add(written.Z);
+    if (userCoordinates_ && n > 0) written = {written.X + origin.X, written.Y + origin.Y, written.Z + origin.Z};
+    Line(ValueLine(IntegerText5(n), {written.X, written.Y, written.Z}), "Point" + IntegerText5(n));
+  }
+  Line("   -1     0.000     0.000 " + FixedPointText(sum.CheckValue(), 9, 3), "Last");
+}
+
+void tGeometryFileWriter::Spring(const tSpringForces& spring, double second, const std::string& headStep,
+                                 const std::string& step) {
+  Line(SpringLine(spring.UseCompound ? 1.0 : 0.0, second, spring.GetSimpleRate(), spring.GetSpringName()), headStep);
+  if (step.empty()) return;
+  for (int portion = 0; portion < kSpringPortionCount; ++portion) {
+    double zero = 0, target = 0, rate = 0;
+    std::string label;
+    spring.GetSpringPortion(portion, zero, target, rate, label);
+    Line(SpringLine(zero, target, rate, label), step);
+  }
+}
+
+void tGeometryFileWriter::Springs() {
+  Line("VEMO_POINT2", "Keyword2");
+  Spring(g_.RightSpring, g_.Third_Spring_Rate, "RightSpr0", "RightSpr");
+  Spring(g_.LeftSpring, g_.Swaybar_Rate, "LeftSpr0", "LeftSpr");
+  const struct {
+    const char* keyword;
+    const tSpringForces& spring;
+    const char* headStep;
+    const char* step;
+  } sections[] = {{"VEMO_POINT3", g_.ThirdSpring, "Right3rd0", "Right3rd"},
+                  {"VEMO_POINT4R", g_.RightDamper, "RightShk0", "RightShk"},
+                  {"VEMO_POINT4L", g_.LeftDamper, "LeftShk0", "LeftShk"},
+                  {"VEMO_POINT5R", g_.RightSecond, "RightPot0", "RightPot"},
+                  {"VEMO_POINT5L", g_.LeftSecond, "LeftPot0", "LeftPot"}};
+  for (const auto& section : sections) {
+    if (!section.spring.HasSpring()) continue;
+    Line(section.keyword, "Keyword2");
+    Spring(section.spring, -1.0, section.headStep, section.spring.UseCompound ? section.step : "");
+  }
+}
+
+bool tGeometryFileWriter::Write(const std::string& name) {
+  Trace("GEO_FILE Saving file " + name);
+  io_.Init(name);
+  int code = file_.Assign(name);
+  if (code == 0) code = file_.Rewrite();
+  io_.Check(code, "Rewrite");
+  if (code != 0) {
+    io_.Done();
+    return false;
+  }
+
+  const auto flag = [](bool value) -> std::int32_t { return value ? 1 : 0; };
+  Line(FileHeaderLine(kGeometryFileKind, kGeometryFileVersion, g_.Description), "Description");
+  Line(IntegerLine(IntegerText5(g_.Suspension_Type),
+                   {flag(g_.MacPherson_Type), flag(g_.Truckarm_Type), flag(g_.RearAxle_Type), flag(g_.WattsPivot_Type),
+                    flag(g_.DragLink_Type), flag(g_.Want_Separate_Shock), flag(g_.TwistAxle_Type),
+                    flag(g_.DoubleCrank_Type), flag(g_.RockerSteer_Type), flag(g_.Save_Separate_Shock),
+                    flag(g_.NoLateral_Type), 0}),
+       "Type");
+  Line(IntegerLine(kLead, {flag(g_.Metric_Units), flag(g_.Want_Spring), flag(g_.Want_Shock), flag(g_.Want_Data_Pot),
+                           flag(g_.Want_Swaybar), flag(g_.Want_Shock_Pivot), flag(g_.Want_Halfshaft),
+                           flag(g_.Want_Clearance), flag(g_.Want_Asymmetric), flag(g_.Want_Third_Spring),
+                           flag(g_.TrailingLink_Type), flag(g_.FiveLink_Type)}),
+       "Want1");
+  Line(IntegerLine(kLead, {flag(g_.Want_Monoshock), flag(g_.FiveLinkUpper_Type), flag(g_.FiveLinkLower_Type),
+                           flag(g_.MultiLinkStrut_Type), flag(g_.TrailingArm_Type), flag(g_.Inboard_Drive_Right),
+                           flag(g_.Inboard_Drive_Left), g_.SteerLink_Type, flag(g_.Want_Chassis_Tubes),
+                           flag(g_.PitmanArm_Type), flag(g_.Want_CrossRocker), flag(g_.TorqueArm_Type)}),
+       "Want2");
+  Line(IntegerLine(kLead, {flag(g_.BendAxle_Type), flag(g_.SolidAxle_Steer), g_.Attach_CrossTie,
+                           flag(userCoordinates_), -1, -1, -1, -1, -1, -1, -1, -1}),
+       "Want3");
+  Line(IntegerLine(kLead, {g_.Attach_Tierod, g_.Attach_Spring, g_.Attach_Shock, g_.Attach_Poten, g_.Attach_Swaybar,
+                           g_.Attach_Push_Pull, g_.Sketch_Vehicle, g_.Attach_Extra, flag(g_.WattsOnAxle_Type),
+                           flag(g_.NoSteering_Type), flag(g_.Want_Ubar), flag(g_.Want_Tbar)}),
+       "Attach");
+  Line(ValueLine(kLead, {g_.Track_Loaded, g_.Tire_Diameter_Loaded, g_.Rim_Width_Loaded, g_.Track_Unload,
+                         g_.Tire_Diameter_Unload, g_.Rim_Width_Unload}),
+       "Value1");
+  Line(ValueLine(kLead, {g_.Camber_Setting_Loaded, g_.Toe_Setting_Loaded, g_.Toe_Inch_Setting_Loaded,
+                         g_.Camber_Setting_Unload, g_.Toe_Setting_Unload, g_.Toe_Inch_Setting_Unload}),
+       "Value2");
+  Line(ValueLine(kLead, {g_.Wheelbase, g_.Wheelbase_Offset, g_.Toe_Inch_Span, g_.Pitch_Origin_2, g_.Pitch_Origin_1,
+                         g_.Tire_Aspect_Ratio}),
+       "Value3");
+  Line(ValueLine(kLead, {g_.Ride_Start, g_.Ride_Finish, g_.Ride_Delta, g_.Ride_Value, g_.Wheel_Offset_Loaded,
+                         g_.Wheel_Offset_Unload}),
+       "Value4");
+  Line(ValueLine(kLead, {g_.Roll_Start, g_.Roll_Finish, g_.Roll_Delta, g_.Roll_Value, g_.Side_Extra_Loaded,
+                         g_.Side_Extra_Unload}),
+       "Value5");
+  Line(ValueLine(kLead, {g_.Steer_Start, g_.Steer_Finish, g_.Steer_Delta, g_.Steer_Value, g_.Wheel_Spacer_Loaded,
+                         g_.Wheel_Spacer_Unload}),
+       "Value6");
+  Line(ValueLine(kLead, {g_.Tire_Stiffness_Left, g_.Tire_Stiffness_Right, g_.Steering_BoxRatio, g_.Wheelbase_Loaded,
+                         g_.TireBottom_Loaded, g_.TireBottom_Unload}),
+       "Value7");
+  Line(ValueLine(kLead, {g_.Corner_Weight_Left, g_.Corner_Weight_Right, g_.Unsprung_Weight_Left,
+                         g_.Unsprung_Weight_Right, g_.Propor_Tierod, -1.0}),
+       "Value8");
+  Line(kLead + "      -1.0      -1.0      -1.0      -1.0      -1.0      -1.0", "Value9");
+  g_.Fixture_Values_Present = true;
+  for (int row = 1; row <= 4; ++row)
+    Line(RowLine("SIF" + std::to_string(row) + " ", g_.FIX_Extra[row]), "FIX" + std::to_string(row));
+  for (int row = 1; row <= 8; ++row)
+    Line(RowLine("SKP" + std::to_string(row), g_.SKP[row]), "SKP" + std::to_string(row));
+  Points();
+  Springs();
+  Line("|NOTES", "Data_Descrip");
+  for (const auto& note : g_.Data_Description) Line(note, "Data_Descrip");
+  Line("VEMO_POINT3", "Keyword3");
+  io_.Check(file_.Close(), "CloseFile");
+  const bool written = !io_.HasError();
+  io_.Done();
+  return written;
+}
+
+}  // namespace
+
+bool SaveNewGeometryFile(TSuspensionGeometryRecord& record, const std::string& fileName, bool rename, bool tempCopy,
+                         bool closeName, bool userCoordinates) {
+  std::string name = fileName;
+  if (!tempCopy) {
+    // An empty name saves under the file's own name (even with rename: a record never
+    // loses its name to a blank one).
+    if (!fileName.empty()) record.Suspension_File_Name = fileName;
+    name = record.Suspension_File_Name;
+  }
+  if (!HasExtension(name)) {
+    name += ".gem";
+    if (!tempCopy) record.Suspension_File_Name = name;
+  }
+  if (!ValidateFileName(name)) {
+    platform::ShowMessage(Lines({"The Suspension Geometry filename " + Quoted(name) + " is not valid",
+                                 "Repeat the Save As command with a new filename to save the Suspension Geometry."}),
+                          platform::MessageKind::Error);
+    return false;
+  }
+  if (UpperCaseText(name).find("UNTITLED.GEM") != std::string::npos &&
+      !platform::AskYesNo(Lines({"This UNTITLED file should be renamed (with Save As) before saving.",
+                                 "The file name is " + name, "Do you want to SAVE this file?"})))
+    return false;
+  if (rename && !PrepareFileForSave(name)) {
+    if (!closeName || name.size() < 4) return false;
+    name = name.substr(0, name.size() - 4) + "Close.gem";
+    platform::ShowMessage("The file will be saved as " + name);
+  }
+  if (!CheckFileExtension("GEM", name)) return false;
+  return tGeometryFileWriter(record, userCoordinates).Write(name);
+}

@@ -1,0 +1,266 @@
+#pragma once
+// TSuspensionGeometryRecord: the whole state of one suspension or vehicle geometry.
+// A plain value: copying a record copies every field (undo, compare and the
+// dialogs' working copies rely on that). What a computation builds and shares
+// between copies (the solved model, the results store) is held by shared pointers,
+// so a copy can read it and nothing is freed twice.
+//
+// Right-side values end in "_Loaded" and left-side values in "_Unload" (the names
+// are historical). Lengths are inches, or millimetres when Metric_Units is set.
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/difference_matrix.h"
+#include "geometry/corner_records.h"
+#include "geometry/geo_point.h"
+#include "geometry/jig_records.h"
+#include "geometry/one_based.h"
+#include "geometry/part_position.h"
+#include "geometry/spring_forces.h"
+
+struct tRealDataArray;   // the results store of the data arrays
+struct tKinematicModel;  // the parts, attachment solvers and surface sets the solver builds
+
+// Results of one solved position: variables 0 to nResultsVector, -99 where not computed.
+inline constexpr int kResultsVectorLast = 79;
+
+// One of the model's point lists: a count (-1 when empty) and three lists of points.
+inline constexpr int MaxModelPoints = 20;
+struct tModelPointList {
+  int Count = -1;
+  std::array<std::array<t3Dpoint, MaxModelPoints + 1>, 3> Lists{};
+};
+
+struct TSuspensionGeometryRecord {
+  // --- Identity and points ---
+  std::string Suspension_File_Name;
+  std::string Original_File_Name;
+  int Suspension_Type = 0;
+  std::string Description;
+  tPointTable Points{};              // design positions, relative to point 0
+  tPointTable CurrentPoints{};       // solved positions of the current step
+  tPointTable SavedCurrentPoints{};  // CurrentPoints at the start of every computation
+  std::array<int, kPointCount> CurrentPointCount{};
+  std::array<double, kPointCount> CurrentPointError{};
+  std::array<bool, kPointCount> CurrentPointOverrule{};
+  std::array<std::string, kPointCount> CurrentPointLabel{};  // 8 characters each
+  OneBased<std::string, 10> Data_Description{};               // note lines
+
+  // --- State of the document and of the model ---
+  bool GeometryChanged = false;
+  bool OldFormatFile = false;  // must be saved anew (older version, other family or old import)
+  int Prepared_Compute_Case = -1;
+  bool NeedsPrepare = true;
+  bool ModelPrepared = false;
+  int ErrorCodeRight = 0, ErrorCodeLeft = 0;
+  std::string ErrorMessageRight, ErrorMessageLeft;
+
+  // --- Side values; Track_Loaded to Steering_Box_Sign form the block of kSideValueBlock ---
+  double Track_Loaded = 0.0, Tire_Diameter_Loaded = 0.0, Rim_Width_Loaded = 0.0;
+  double Track_Unload = 0.0, Tire_Diameter_Unload = 0.0, Rim_Width_Unload = 0.0;
+  double Camber_Setting_Loaded = 0.0, Camber_Setting_Unload = 0.0;      // degrees
+  double Toe_Setting_Loaded = 0.0, Toe_Setting_Unload = 0.0;            // degrees
+  double Toe_Inch_Setting_Loaded = 0.0, Toe_Inch_Setting_Unload = 0.0;  // over Toe_Inch_Span
+  double Side_Extra_Loaded = 0.0, Side_Extra_Unload = 0.0;              // carried unchanged
+  double Wheel_Offset_Loaded = 0.0, Wheel_Offset_Unload = 0.0;
+  double Wheel_Spacer_Loaded = 0.0, Wheel_Spacer_Unload = 0.0;
+  double Wheelbase = 0.0;
+  double Wheelbase_Loaded = 0.0;  // X of the right tire bottom
+  double Wheelbase_Offset = 0.0;  // X of the left tire bottom, relative to the right
+  double TireBottom_Loaded = 0.0, TireBottom_Unload = 0.0;
+  double Toe_Inch_Span = 0.0;
+  double Steering_BoxRatio = 0.0;
+  double Steering_Box_Sign = 0.0;  // +1 or -1, the sense of the steering box
+  double Corner_Weight_Left = 500.0, Corner_Weight_Right = 500.0;
+  double Unsprung_Weight_Left = 50.0, Unsprung_Weight_Right = 50.0;
+  double Pitch_Origin_1 = 0.0, Pitch_Origin_2 = 0.0;
+
+  // --- Point backup ---
+  double BackupTime = 0.0;
+  std::string BackupRoutine;
+  bool BackupChanged = false;
+  tPointTable BackupPointArray{};
+  std::array<double, 26> BackupValues{};
+
+  // --- Sweep ranges ---
+  double Ride_Start = 0.0, Ride_Finish = 0.0, Ride_Delta = 0.0, Ride_Value = 0.0;
+  double Roll_Start = 0.0, Roll_Finish = 0.0, Roll_Delta = 0.0, Roll_Value = 0.0;
+  double Steer_Start = 0.0, Steer_Finish = 0.0, Steer_Delta = 0.0, Steer_Value = 0.0;
+
+  // --- Option flags and codes ---
+  bool Metric_Units = false;    // the loaded-file object starts it from the program's unit setting
+  bool Metric_Display = false;  // its second copy
+  bool NoSteering_Type = false;
+  bool MacPherson_Type = false;
+  bool DragLink_Type = false;
+  bool PitmanArm_Type = false;
+  bool FiveLink_Type = false;
+  bool FiveLinkUpper_Type = false;
+  bool FiveLinkLower_Type = false;
+  bool MultiLinkStrut_Type = false;
+  bool TrailingLink_Type = false;
+  bool TrailingArm_Type = false;
+  int SteerLink_Type = 0;  // -1 none
+  double SteerLink_Right = 0.0, SteerLink_Left = 0.0;
+  bool RearAxle_Type = false;
+  bool SolidAxle_Steer = false;
+  bool Truckarm_Type = false;
+  bool WattsPivot_Type = false;
+  bool WattsOnAxle_Type = false;
+  bool TwistAxle_Type = false;
+  bool NoLateral_Type = false;
+  bool BendAxle_Type = false;
+  bool TorqueArm_Type = false;
+  bool Inboard_Drive_Right = false, Inboard_Drive_Left = false;
+  bool DoubleCrank_Type = false;
+  bool RockerSteer_Type = false;
+  bool Want_Separate_Shock = false;
+  bool Save_Separate_Shock = false;
+  bool Want_Asymmetric = false;
+  bool Want_Spring = false;
+  bool Want_Shock = false;
+  bool Want_Data_Pot = false;
+  bool Want_Swaybar = false;
+  bool Want_Ubar = false;
+  bool Want_Tbar = false;
+  bool Want_Third_Spring = false;
+  bool Want_Shock_Pivot = false;  // bell crank
+  bool Want_Monoshock = false;
+  bool Want_Halfshaft = false;
+  bool Want_Clearance = false;
+  bool Want_Chassis_Tubes = false;
+  bool Want_CrossRocker = false;
+
+  // --- Attachment codes and related values ---
+  // 0 none, 1 tub or rack, 2 upper A-arm, 3 lower A-arm, 8 cross link, 9 solid axle.
+  int Attach_Tierod = 0;
+  // 0 none, 1 hub, 2 upper A-arm, 3 lower A-arm, 4 bell-crank pivot, 5 pivot to the
+  // lower A-arm, 6 monoshock, 7 lower link, 8 truck arm, 9 rear axle.
+  int Attach_Spring = 0;
+  int Attach_Shock = 0;
+  int Attach_Poten = 0;
+  int Attach_Push_Pull = 0;
+  int Attach_Swaybar = 0;
+  int Attach_Extra = 0;  // carried unchanged
+  // 0 two tie rods, 1 a tie rod to the right, 2 to the left, 3 and 4 the same with proportion.
+  int Attach_CrossTie = 0;
+  double Propor_Tierod = 0.0;  // per cent
+  bool Want_Sketch = false;    // Sketch_Vehicle > 0
+  int Sketch_Vehicle = 0;
+  double Tire_Aspect_Ratio = 30.0;  // sidewall height, per cent of the rim width
+
+  // --- String lists and results ---
+  tStringList tListExternal, tListPoints, tListSolved, tListProblem, tListResults, tListProcess, tListForcces;
+  std::shared_ptr<tRealDataArray> tResults;
+  std::vector<double> Results_Vector = std::vector<double>(kResultsVectorLast + 1, -99.0);
+  int nResultsVector = kResultsVectorLast;
+  OneBased<double, 7> View3D_Values{{0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.008}};
+
+  // --- Springs ---
+  tSpringForces RightSpring = NamedSpring("Right spring");
+  tSpringForces LeftSpring = NamedSpring("Left spring");
+  double Swaybar_Rate = 0.0;       // force per length
+  double Third_Spring_Rate = 0.0;  // force per length
+  tSpringForces ThirdSpring = NamedSpring("Third spring");
+  tSpringForces RightDamper = NamedSpring("Right damper");
+  tSpringForces LeftDamper = NamedSpring("Left damper");
+  tSpringForces RightSecond = NamedSpring("Right second");
+  tSpringForces LeftSecond = NamedSpring("Left second");
+
+  // --- Tire values ---
+  double Tire_Stiffness_Right = 0.0, Tire_Stiffness_Left = 0.0;
+  double Tire_Deflection_1 = 0.0, Tire_Deflection_2 = 0.0;
+  bool Tire_Deflection_Option = false;
+
+  // --- Model part: built and used by the kinematic solver and the displays ---
+  std::shared_ptr<tKinematicModel> Model;  // parts and attachment solvers; empty until prepared
+  std::array<t3Dpoint, 3> SpecialPoints400{};  // points 400, 401, 402
+  std::array<t3Dpoint, 2> SpecialPoints500{};  // points 501, 502
+  std::array<tModelPointList, 3> ModelPointLists{};
+  int LoadStats = 3;  // 0 to 3 while built, 99 once the solver has built the model
+  tDifferenceMatrix tSolverExternal;
+  tDifferenceMatrix tSolverRearaxle;
+  tDifferenceMatrix tSolverRight;
+  tVehicleSuspension tSuspenRight;
+  tDifferenceMatrix tSolverLeft;
+  tVehicleSuspension tSuspenLeft;
+  tDifferenceMatrix tSolverDraglink;
+  bool ModelMarkFlag = false;
+  std::string ModelMarkText;
+  int ModelMarkCount = 0;
+  std::array<tRotateArm, 4> RotateArms{};  // numbered 1 to 4 by the solver
+  double Current_Ride = 0.0, Current_Roll = 0.0;
+  double SteerInput = 0.0;   // before the steering-input routine limits and converts it
+  double Steer_Posit = 0.0;  // rack position of the step
+  double Steer_Angle = 0.0;  // steering-wheel angle, degrees
+  double Steer_Arm = 0.0;    // steering-arm length of a drag-link system
+  tPartPosition PartPositionRight, PartPositionLeft;
+  tGeoPoint RightContactPoint, LeftContactPoint;
+  std::string Dynamic_Text;  // description of the last solved position
+  std::string ModelNote;
+
+  // --- Fixture and sketch tables ---
+  OneBasedTable<tGeoPoint, 2, 4> FIXcoords{};  // [side 1 right, 2 left][1..4]
+  bool Fixture_Values_Present = false;
+  // Rows 1, 2 right and 3, 4 left; [1,1], [1,2] the right wheel offset and spacer, [3,1], [3,2] the left.
+  OneBasedTable<double, 4, 6> FIX_Extra{};
+  OneBasedTable<double, 8, 6> SKP{};  // sketch parameters; rows 1, 2 the solid model's tire and rim
+  bool Fixture_Ready_Right = false, Fixture_Ready_Left = false;
+
+  // --- Jig block: not carried by the geometry file ---
+  tJigAarmData PitmanArmJig;
+  bool Have_PitmanArm = false;
+  tJigUprightData RightFix, LeftFix;
+  bool Have_RightFix = false, Have_LeftFix = false;
+  tJigAarmData RightLowerJig, RightUpperJig, LeftLowerJig, LeftUpperJig;
+  bool Have_RightLower = false, Have_RightUpper = false, Have_LeftLower = false, Have_LeftUpper = false;
+  tJigAarmData RightPushPullJig, RightBellCrankJig, LeftPushPullJig, LeftBellCrankJig;
+  bool Have_RightPushPull = false, Have_RightBellCrank = false, Have_LeftPushPull = false,
+       Have_LeftBellCrank = false;
+  tJigAarmData RightDragLinkJig, LeftDragLinkJig, DragLinkCrossJig;
+  bool Have_RightDragLink = false, Have_LeftDragLink = false, Have_DragLinkCross = false;
+  tJigAarmData RearAxleJig;
+  bool Have_RearAxleJig = false;
+  tJigAarmData RearRightJig, RearLeftJig;
+  bool Have_RearRightJig = false, Have_RearLeftJig = false;
+  tJigPart JigPartOne, JigPartTwo;
+  bool Have_JigPartOne = false, Have_JigPartTwo = false;
+  bool Have_JigExtraOne = false, Have_JigExtraTwo = false;
+};
+
+// The 26 side values in their block order: Track_Loaded to Steering_Box_Sign. The point
+// backup copies them as one block.
+inline constexpr std::array<double TSuspensionGeometryRecord::*, 26> kSideValueBlock{
+    &TSuspensionGeometryRecord::Track_Loaded,
+    &TSuspensionGeometryRecord::Tire_Diameter_Loaded,
+    &TSuspensionGeometryRecord::Rim_Width_Loaded,
+    &TSuspensionGeometryRecord::Track_Unload,
+    &TSuspensionGeometryRecord::Tire_Diameter_Unload,
+    &TSuspensionGeometryRecord::Rim_Width_Unload,
+    &TSuspensionGeometryRecord::Camber_Setting_Loaded,
+    &TSuspensionGeometryRecord::Camber_Setting_Unload,
+    &TSuspensionGeometryRecord::Toe_Setting_Loaded,
+    &TSuspensionGeometryRecord::Toe_Setting_Unload,
+    &TSuspensionGeometryRecord::Toe_Inch_Setting_Loaded,
+    &TSuspensionGeometryRecord::Toe_Inch_Setting_Unload,
+    &TSuspensionGeometryRecord::Side_Extra_Loaded,
+    &TSuspensionGeometryRecord::Side_Extra_Unload,
+    &TSuspensionGeometryRecord::Wheel_Offset_Loaded,
+    &TSuspensionGeometryRecord::Wheel_Offset_Unload,
+    &TSuspensionGeometryRecord::Wheel_Spacer_Loaded,
+    &TSuspensionGeometryRecord::Wheel_Spacer_Unload,
+    &TSuspensionGeometryRecord::Wheelbase,
+    &TSuspensionGeometryRecord::Wheelbase_Loaded,
+    &TSuspensionGeometryRecord::Wheelbase_Offset,
+    &TSuspensionGeometryRecord::TireBottom_Loaded,
+    &TSuspensionGeometryRecord::TireBottom_Unload,
+    &TSuspensionGeometryRecord::Toe_Inch_Span,
+    &TSuspensionGeometryRecord::Steering_BoxRatio,
+    &TSuspensionGeometryRecord::Steering_Box_Sign,
+};
+
+std::array<double, 26> GetSideValueBlock(const TSuspensionGeometryRecord& record);
+void SetSideValueBlock(TSuspensionGeometryRecord& record, const std::array<double, 26>& values);

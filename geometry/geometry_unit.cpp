@@ -1,0 +1,245 @@
+// The loaded-file object: life cycle, reading with the checks that follow every load,
+// saving, the point backup and unit conversion.
+
+#include "geometry/geometry_unit.h"
+
+#include <cmath>
+
+#include "core/data_array.h"
+#include "core/formatting.h"
+#include "core/geometry_math.h"
+#include "core/program_options.h"
+#include "core/trace.h"
+#include "geometry/date_time_value.h"
+#include "geometry/geometry_file.h"
+#include "geometry/geometry_record.h"
+#include "geometry/point_names.h"
+#include "platform/messages.h"
+
+using platform::Lines;
+
+namespace {
+
+// The results store of a file: 79 variables, pages of 8,000 reals, 21 pages.
+constexpr int kResultsPageSize = 8000;
+constexpr int kResultsMaximumLink = 20;
+
+}  // namespace
+
+tGeometryUnit::tGeometryUnit() = default;
+tGeometryUnit::~tGeometryUnit() = default;
+
+void tGeometryUnit::Init(bool metric) {
+  Trace("O_GEOMTY  tGeometryUnit.Init");
+  // A fresh record gives every field its construction value: string lists, seven named
+  // springs, point lists with their counts at -1, no model, NeedsPrepare set.
+  record_ = std::make_unique<TSuspensionGeometryRecord>();
+  auto& g = *record_;
+  g.GeometryChanged = false;
+  g.LoadStats = 0;
+  g.LoadStats = 1;
+  g.nResultsVector = kResultsVectorLast;
+  auto results = std::make_shared<tZepRealDataArray>();
+  results->InitVector(g.nResultsVector, kResultsPageSize, kResultsMaximumLink, true);
+  g.tResults = std::move(results);
+  g.Results_Vector.assign(static_cast<std::size_t>(g.nResultsVector) + 1, -99.0);
+  g.LoadStats = 2;
+  g.Metric_Units = metric;
+  g.Metric_Display = metric;
+  g.Prepared_Compute_Case = -1;
+  g.NeedsPrepare = true;
+  WattsCalculationSwitch = false;
+  TravelLimitMarks[0] = TravelLimitMarks[1] = 0.0;
+  VerificationCounter = 0;
+  g.LoadStats = 3;
+}
+
+void tGeometryUnit::Done() {
+  Trace("O_GEOMTY  tGeometryUnit.Done");
+  // The model, jig parts, springs, results and lists all go with the record.
+  record_.reset();
+}
+
+bool tGeometryUnit::ReadGeometryFile(const std::string& fileName, bool debug) {
+  Trace("O_GEOMTY  tGeometryUnit.ReadGeometryFile( " + fileName + " )");
+  auto& g = *record_;
+  g.GeometryChanged = false;
+  const bool read = ReadNewGeometryFile(g, debug, fileName);
+  // A failed load is released by the caller: its half-read data is neither checked nor
+  // allowed to change the program-wide flags of the file that stays current.
+  if (!read) return false;
+  SetSuspensionTypeFlags();
+  CheckSymmetryAfterLoad("ERROR: Reading a file marked symmetric which is not symmetric " +
+                             std::string(platform::kLineBreak) + fileName,
+                         "The file has been marked Asymmetric" + std::string(platform::kLineBreak) + fileName);
+  CheckAttachments("O_Geomty  ReadGeometryFile " + fileName);
+  BackupPoints("ReadGeometryFile");
+  return true;
+}
+
+void tGeometryUnit::CheckSymmetryAfterLoad(const std::string& questionHead, const std::string& notice) {
+  auto& g = *record_;
+  if (g.Want_Asymmetric || VerifySymmetric(false, false)) return;
+  const bool examine = platform::AskYesNo(
+      Lines({questionHead, "You may examine asymmetric elements and decide whether or not to change them.",
+             "Otherwise the file will be marked asymmetric.", "Do you want to examine the file?"}));
+  if (examine && VerifySymmetric(true, false)) return;
+  g.Want_Asymmetric = true;
+  platform::ShowMessage(notice);
+}
+
+void tGeometryUnit::CheckAttachments(const std::string& routine) {
+  auto& g = *record_;
+  const auto report = [&routine](const char* prefix, int number) {
+    platform::ShowMessage(Lines({prefix + std::to_string(number), routine}), platform::MessageKind::Error);
+  };
+  if (!ValidAttachTierod(g.Attach_Tierod, true)) report("ERROR in Attach_Tierod ", g.Attach_Tierod);
+  if (!ValidAttachSpring(g.Attach_Spring, true)) report("ERROR in Attach_Spring ", g.Attach_Spring);
+  // A monoshock's shock hangs on the monoshock, not on a bell-crank pivot.
+  if (g.Want_Monoshock && g.Attach_Shock == 4) g.Attach_Shock = 6;
+  if (!ValidAttachSpring(g.Attach_Shock, true)) report("ERROR in Attach_Shock ", g.Attach_Shock);
+  if (!ValidAttachSpring(g.Attach_Poten, true)) report("ERROR in Attach_Poten ", g.Attach_Poten);
+  if (!ValidAttachSpring(g.Attach_Swaybar, true)) report("ERROR in Attach_Swaybar ", g.Attach_Swaybar);
+  if (!ValidAttachSpring(g.Attach_Push_Pull, true)) report("ERROR in Attach_Push_Pull ", g.Attach_Push_Pull);
+}
+
+bool tGeometryUnit::SaveGeometryFile(const std::string& fileName, bool tempCopy, bool closeName,
+                                     bool userCoordinates) {
+  Trace("O_GEOMTY  tGeometryUnit.SaveGeometryFile");
+  auto& g = *record_;
+  const std::string name = fileName.empty() ? g.Suspension_File_Name : fileName;
+  // Saving under the file's name (plain or as a new one) may replace a file: the writer
+  // asks and keeps the old one as the backup. A temporary copy writes where it is told.
+  const bool saved = SaveNewGeometryFile(g, name, !tempCopy, tempCopy, closeName, userCoordinates);
+  if (saved && !tempCopy) g.GeometryChanged = g.OldFormatFile = false;
+  return saved;
+}
+
+bool tGeometryUnit::WarnAboutSaveClose(int fileNumber) {
+  Trace("O_GEOMTY  tGeometryUnit.WarnAboutSaveClose");
+  auto& g = *record_;
+  std::string question;
+  if (g.GeometryChanged) {
+    question = "Do you want to SAVE the geometry file number " + std::to_string(fileNumber) + " " +
+               g.Suspension_File_Name;
+  } else if (g.OldFormatFile) {
+    question = Lines({"This was originally a .GEO file as used by the old PELLOW program.",
+                      "You can save it as a new .GEM file.",
+                      "Do you want to SAVE the geometry file " + g.Suspension_File_Name});
+  } else {
+    return false;
+  }
+  if (!platform::AskYesNo(question)) return true;
+  // At close a refused overwrite still saves the work beside the file.
+  SaveGeometryFile(g.Suspension_File_Name, false, true, false);
+  return false;
+}
+
+void tGeometryUnit::SaveGeometryDataName(const std::string& fileName) {
+  Trace("O_GEOMTY  tGeometryUnit.SaveGeometryDataName");
+  record_->Suspension_File_Name = fileName;
+}
+
+std::string tGeometryUnit::GetFileName() const { return record_->Suspension_File_Name; }
+std::string tGeometryUnit::GetDescription() const { return record_->Description; }
+
+void tGeometryUnit::ScaleLengths(double factor) {
+  auto& g = *record_;
+  const bool symmetricBefore = VerifySymmetric(false, false);
+  for (auto& point : g.Points) point = {point.X * factor, point.Y * factor, point.Z * factor};
+  for (double* value : {&g.Track_Loaded, &g.Track_Unload, &g.Tire_Diameter_Loaded, &g.Tire_Diameter_Unload,
+                        &g.Rim_Width_Loaded, &g.Rim_Width_Unload, &g.Toe_Inch_Setting_Loaded,
+                        &g.Toe_Inch_Setting_Unload, &g.Wheel_Offset_Loaded, &g.Wheel_Offset_Unload,
+                        &g.Wheel_Spacer_Loaded, &g.Wheel_Spacer_Unload, &g.Wheelbase, &g.Wheelbase_Loaded,
+                        &g.Wheelbase_Offset, &g.TireBottom_Loaded, &g.TireBottom_Unload, &g.Toe_Inch_Span,
+                        &g.Ride_Start, &g.Ride_Finish, &g.Ride_Delta, &g.Ride_Value, &g.Steer_Start, &g.Steer_Finish,
+                        &g.Steer_Delta, &g.Steer_Value})
+    *value *= factor;
+  // A rack's ratio is a length per turn of the wheel; a drag link's is a pure ratio.
+  if (!g.DragLink_Type) g.Steering_BoxRatio *= factor;
+  for (auto& side : g.FIXcoords)
+    for (auto& point : side) point = {point.X * factor, point.Y * factor, point.Z * factor};
+  for (auto& row : g.FIX_Extra)
+    for (double& value : row) value *= factor;
+  for (auto& row : g.SKP)
+    for (double& value : row) value *= factor;
+
+  const bool symmetricAfter = VerifySymmetric(false, false);
+  if (symmetricBefore && !symmetricAfter)
+    platform::ShowMessage(Lines({"PROGRAMMING ERROR - please contact the programmer.",
+                                 "The Original file was Symmetric", "The Converted file is Asymmetric."}),
+                          platform::MessageKind::Error);
+  else if (!symmetricBefore && symmetricAfter)
+    platform::ShowMessage(Lines({"PROGRAMMING ERROR  - please contact the programmer",
+                                 "The Original file was Asymmetric", "The Converted file is Symmetric."}),
+                          platform::MessageKind::Error);
+}
+
+void tGeometryUnit::ConvertUnits(bool toMetric) {
+  auto& g = *record_;
+  const double factor = toMetric ? kMillimetresPerInch : 1.0 / kMillimetresPerInch;
+  ScaleLengths(factor);
+  g.Swaybar_Rate /= factor;
+  g.Third_Spring_Rate /= factor;
+  for (tSpringForces* spring : {&g.RightSpring, &g.LeftSpring, &g.RightDamper, &g.LeftDamper, &g.RightSecond,
+                                &g.LeftSecond, &g.ThirdSpring})
+    spring->ConvertUnits(factor);
+  g.Metric_Units = toMetric;
+  g.GeometryChanged = true;
+}
+
+void tGeometryUnit::ScaleGeometry(double factor) {
+  ScaleLengths(factor);
+  record_->GeometryChanged = true;
+}
+
+void tGeometryUnit::BackupPoints(const std::string& routineName) {
+  auto& g = *record_;
+  g.BackupTime = DateTimeNow();
+  g.BackupRoutine = routineName;
+  g.BackupChanged = g.GeometryChanged;
+  g.BackupPointArray = g.Points;
+  g.BackupValues = GetSideValueBlock(g);
+}
+
+bool tGeometryUnit::RestorePoints() {
+  auto& g = *record_;
+  if (!platform::AskYesNo(Lines({"Suspension points backed-up at " + DateTimeText(g.BackupTime),
+                                 "Points backed up by " + g.BackupRoutine, "Do you want to restore these points?"})))
+    return false;
+  g.Points = g.BackupPointArray;
+  SetSideValueBlock(g, g.BackupValues);
+  g.GeometryChanged = g.BackupChanged;
+  return true;
+}
+
+void tGeometryUnit::SetSuspensionTypeFlags() const {
+  PointNamesRearaxle = record_->RearAxle_Type;
+  PointNamesTruckarm = record_->Truckarm_Type;
+  PointNamesMacPherson = record_->MacPherson_Type;
+  PointNamesFiveLink = record_->FiveLink_Type;
+}
+
+void tGeometryUnit::DudiForRecompute() {
+  record_->Prepared_Compute_Case = -1;
+  record_->NeedsPrepare = true;
+}
+
+void tGeometryUnit::UpdateHubPoints() {
+  // Hub centre (10), extension (11) and the contact points (12, 13) of each side from
+  // its track, tire, camber and toe; the left side (stored mirrored) takes the left tire
+  // bottom's X (Wheelbase_Offset).
+  auto& g = *record_;
+  const auto hubPoints = [&](int hub, double track, double tire, double camber, double toe, double contactX) {
+    double hx, hy, hz, ex, ey, ez;
+    JigMath::DetermineHubPoints(UseNewSteer, track, tire, camber, toe, contactX, hx, hy, hz, ex, ey, ez);
+    g.Points[static_cast<std::size_t>(hub)] = {hx, hy, hz};
+    g.Points[static_cast<std::size_t>(hub + 1)] = {ex, ey, ez};
+    g.Points[static_cast<std::size_t>(hub + 2)] = {contactX, track / 2, 0.0};
+    g.Points[static_cast<std::size_t>(hub + 3)] = {contactX, track / 2, 0.0};
+  };
+  hubPoints(10, g.Track_Loaded, g.Tire_Diameter_Loaded, g.Camber_Setting_Loaded, g.Toe_Setting_Loaded,
+            g.Wheelbase_Loaded);
+  hubPoints(110, g.Track_Unload, g.Tire_Diameter_Unload, g.Camber_Setting_Unload, g.Toe_Setting_Unload,
+            g.Wheelbase_Offset);
+}

@@ -1,0 +1,116 @@
+#pragma once
+// tGeometryUnit: one open geometry file. It owns exactly one geometry record and
+// keeps all of its state there: points and options, the changed and symmetry marks,
+// springs, listings, the results store and, after a computation, the solved model.
+// Everything the slot owns is held by owning members, so Done (or destruction) is a
+// plain release. Whoever calls Init calls Done; a slot may be used again after Done.
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "core/point3d.h"
+#include "geometry/geo_point.h"
+
+struct TSuspensionGeometryRecord;
+
+// The fourth program-wide type flag of the current file (beside the three of the point
+// names): the wording of point descriptions of a five-link suspension.
+inline bool PointNamesFiveLink = false;
+
+// Millimetres per inch of the unit conversion.
+inline constexpr double kMillimetresPerInch = 25.4000508;
+
+// Symmetry elements: the origin, points 1-97, the centre of gravity, the side-value
+// pairs and the fixture points.
+inline constexpr int kSymmetryOrigin = 0;
+inline constexpr int kSymmetryCenterOfGravity = 199;
+inline constexpr int kSymmetryWheelbase = 320;
+inline constexpr int kSymmetryTireBottom = 321;
+
+class tGeometryUnit {
+public:
+  tGeometryUnit();
+  ~tGeometryUnit();
+  tGeometryUnit(const tGeometryUnit&) = delete;
+  tGeometryUnit& operator=(const tGeometryUnit&) = delete;
+
+  // ---- life cycle, reading, saving and checks ----
+  void Init(bool metric);
+  void Done();
+  bool InUse() const { return record_ != nullptr; }
+  // The slot's record; only between Init and Done.
+  TSuspensionGeometryRecord& Geometry() { return *record_; }
+  const TSuspensionGeometryRecord& Geometry() const { return *record_; }
+
+  bool ReadGeometryFile(const std::string& fileName, bool debug);
+  // An empty name saves under the file's own name. tempCopy writes a copy without
+  // renaming the file or clearing its changed marks; closeName saves beside the file as
+  // "<name>Close.gem" when the user refuses to overwrite; userCoordinates shifts the
+  // points by the origin.
+  bool SaveGeometryFile(const std::string& fileName, bool tempCopy, bool closeName, bool userCoordinates);
+  // Offers to save a changed (or old-format) file; true when it was left unsaved.
+  bool WarnAboutSaveClose(int fileNumber);
+  void SaveGeometryDataName(const std::string& fileName);
+  std::string GetFileName() const;
+  std::string GetDescription() const;
+
+  void ConvertUnits(bool toMetric);
+  void ScaleGeometry(double factor);
+  void BackupPoints(const std::string& routineName);
+  bool RestorePoints();
+
+  bool ValidAttachTierod(int objectNumber, bool report) const;
+  bool ValidAttachCrossTie(int objectNumber, bool report) const;
+  bool ValidAttachSpring(int objectNumber, bool report) const;
+  bool ValidAttachOther(int objectNumber, bool report) const;
+  void SetSuspensionTypeFlags() const;
+  void DudiForRecompute();
+  void UpdateHubPoints();
+
+  // ---- symmetry ----
+  // Compares the left side with the right, element by element: only reports, repairs
+  // every asymmetric element (makeSymmetric), or asks about each (examine). True when
+  // no element stayed asymmetric.
+  bool VerifySymmetric(bool examine, bool makeSymmetric);
+  // dataAsymmetric: the data is not symmetric; the result: marked or found asymmetric.
+  bool IsAsymmetric(bool& dataAsymmetric);
+
+  // ---- points, jig points, edits ----
+  bool IsPointUsed(int n) const;
+  t3Dpoint GetGeometryPoint(int n) const;
+  tGeoPoint GetAbsolutePoint(int n) const;
+  void SaveUserEditPoint(int nPoint, int EditSides, const tGeoPoint& absolutePoint);
+  tGeoPoint GetJigPoint(int nEdit, int nJig, int side) const;
+  void SaveJigPoint(int nEdit, int nJig, int coordinate, int side, double value);
+  std::string GetJigPartName(int nEdit, int side) const;
+  void SaveJigPartName(int nEdit, int side, const std::string& name);
+  double GetJigDistance(int nEdit, int nJig1, int nJig2, int side) const;
+  double GetJigPointToLine(int nEdit, int nJigPoint, int nJigLine1, int nJigLine2, int side) const;
+  double GetJigMeanX(int nEdit, int nJig1, int nJig2, int nJig3, int side) const;
+  // The two slope angles (signs changed) of the line through two jig points where it
+  // meets the plane of third coordinate 0, and the first coordinate found there.
+  void GetJigKPI(int nEdit, int nJig1, int nJig2, int side, double& angle1, double& angle2, double& coordinate) const;
+  bool AbandonJigDoubleAarm(bool ask);
+  bool AbandonJigBellCrank(bool ask);
+  bool AbandonJigDragLink(bool ask);
+  bool AbandonJigPitmanArm(bool ask);
+  bool AbandonJigRearAxle(bool ask);
+  bool AbandonJigRearLinks(bool ask);
+  void ExtendUpper(int selector, double value);
+  void ExtendLower(int selector, double value);
+  void FitUpper(int selector, double value);
+  void FitLower(int selector, double value);
+
+  // ---- steering input ----
+  void UpdateDraglinkSteering();
+  void ProcessSteeringInput();
+  void GetSteeringArm();
+
+private:
+  void CheckAttachments(const std::string& routine);
+  void CheckSymmetryAfterLoad(const std::string& questionHead, const std::string& notice);
+  void ScaleLengths(double factor);
+
+  std::unique_ptr<TSuspensionGeometryRecord> record_;
+};

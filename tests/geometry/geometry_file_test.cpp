@@ -1,0 +1,424 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <string>
+
+#include "geometry/demo_geometry.h"
+#include "geometry/geometry_file.h"
+#include "geometry/geometry_record.h"
+#include "platform/scripted_messages.h"
+#include "tests/geometry/geometry_test_files.h"
+#include "tests/support/temp_folder.h"
+
+using platform::Answer;
+using platform::ScopedScriptedMessages;
+using testing_support::ReadWholeFile;
+using testing_support::TempFolder;
+using testing_support::WriteWholeFile;
+
+namespace {
+
+TSuspensionGeometryRecord Demo(bool pitmanArm) {
+  TSuspensionGeometryRecord record;
+  DemoSolidAxleSteer(record, pitmanArm);
+  return record;
+}
+
+// Reads a file text into a fresh record with the given answers to its questions.
+bool ReadText(const TempFolder& folder, const std::string& text, TSuspensionGeometryRecord& record,
+              const std::string& name = "test.gem") {
+  const std::string path = folder.File(name);
+  WriteWholeFile(path, text);
+  return ReadNewGeometryFile(record, false, path);
+}
+
+}  // namespace
+
+TEST(GeometryFile, DemonstrationsMatchTheirFixturesAndRewriteToTheSameBytes) {
+  TempFolder folder;
+  for (const bool pitmanArm : {false, true}) {
+    const std::string fixture = DemoFixturePath(pitmanArm);
+    TSuspensionGeometryRecord demo = Demo(pitmanArm);
+    ScopedScriptedMessages script;
+    const std::string first = folder.File(pitmanArm ? "first89.gem" : "first88.gem");
+    ASSERT_TRUE(SaveNewGeometryFile(demo, first, true, false, false, false));
+    EXPECT_EQ(ReadWholeFile(first), ReadWholeFile(fixture)) << fixture;
+
+    TSuspensionGeometryRecord read;
+    ASSERT_TRUE(ReadNewGeometryFile(read, false, fixture));
+    ExpectSameFilePart(read, demo);
+    const std::string second = folder.File(pitmanArm ? "second89.gem" : "second88.gem");
+    ASSERT_TRUE(SaveNewGeometryFile(read, second, true, false, false, false));
+    EXPECT_EQ(ReadWholeFile(second), ReadWholeFile(fixture));
+    EXPECT_TRUE(script->log.empty()) << script->Texts().front();
+  }
+}
+
+TEST(GeometryFile, WriterLinesHaveTheirFixedLayout) {
+  const std::string text = ReadWholeFile(DemoFixturePath(false));
+  const auto lines = SplitLines(text);
+  ASSERT_GT(lines.size(), 20u);
+  EXPECT_EQ(lines[0], "VEMO_GEM_FILE_06 Four-link solid rear axle");
+  EXPECT_EQ(lines[1], "   18    0    0    1    0    0    1    1    0    0    1    0    0");
+  EXPECT_EQ(lines[3], "         0    0    0    0    0    0    0   -1    0    0    0    0");
+  EXPECT_EQ(lines[4], "         0    1    0    0   -1   -1   -1   -1   -1   -1   -1   -1");
+  EXPECT_EQ(lines[6], "         60.000    28.000     9.500    60.000    28.250     9.500");
+  EXPECT_EQ(lines[14], "           -1.0      -1.0      -1.0      -1.0      -1.0      -1.0");
+  EXPECT_EQ(lines[15], "SIF1      0.000     0.000     0.000     0.000     0.000     0.000");
+  EXPECT_EQ(lines[19], "SKP1    12.000     6.000     4.000     1.000     0.750     0.600");
+  EXPECT_EQ(lines[27], "VEMO_POINT1");
+  EXPECT_EQ(lines[28], "    1    28.000    20.000     6.000");
+  EXPECT_NE(text.find("\r\n  199    50.000     0.000    15.000\r\n   -1     0.000     0.000 "), std::string::npos);
+  EXPECT_NE(text.find("\r\nVEMO_POINT2\r\n     0.000     0.000  1000.000 Right spring\r\n"), std::string::npos);
+  EXPECT_NE(text.find("\r\nVEMO_POINT4R\r\n     0.000    -1.000  1000.000 Right damper\r\n"), std::string::npos);
+  EXPECT_TRUE(text.ends_with("\r\n|NOTES\r\nThis FourLinkRearDemo file has four links to a solid rear-axle.\r\n"
+                             "This is like a Trans-Am rear suspension.\r\n"
+                             "A Panhard rod is used as a lateral locating device.\r\n\r\n"
+                             "The springs and shocks are attached to the rearaxle.\r\n"
+                             "There is a Driveshaft rather than halfshafts.\r\n\r\n\r\n\r\n\r\nVEMO_POINT3\r\n"));
+}
+
+TEST(GeometryFile, CompoundSpringsAndOptionalSectionsRoundTrip) {
+  TempFolder folder;
+  TSuspensionGeometryRecord record = Demo(false);
+  record.RightSpring.UseCompound = true;
+  record.RightSpring.StoreSpringPortion("soft", 0, 1, 200);
+  record.RightSpring.StoreSpringPortion("hard", 1, 2, 400);
+  record.ThirdSpring.SetSimpleRate(0.0);       // not in use: no section
+  record.RightDamper.SetSimpleRate(0.0);
+  record.LeftSecond.UseCompound = true;        // compound: section with portions
+  record.LeftSecond.StoreSpringPortion("bump", -1, -2, 300);
+  record.Third_Spring_Rate = 12.5;
+  record.Swaybar_Rate = 150;
+  ScopedScriptedMessages script;
+  const std::string path = folder.File("springs.gem");
+  ASSERT_TRUE(SaveNewGeometryFile(record, path, true, false, false, false));
+  const std::string text = ReadWholeFile(path);
+  EXPECT_EQ(text.find("VEMO_POINT3\r\n     0"), std::string::npos);  // the third spring is left out
+  EXPECT_EQ(text.find("VEMO_POINT4R"), std::string::npos);
+  EXPECT_NE(text.find("VEMO_POINT5L\r\n     1.000    -1.000  1000.000 Left second\r\n    -1.000    -2.000   300.000 bump\r\n"),
+            std::string::npos);
+
+  TSuspensionGeometryRecord read;
+  ASSERT_TRUE(ReadNewGeometryFile(read, false, path));
+  ExpectSameFilePart(read, record);
+  EXPECT_EQ(read.RightSpring.LastPortion, 1);
+  EXPECT_EQ(read.Third_Spring_Rate, 12.5);
+  EXPECT_EQ(read.Swaybar_Rate, 150);
+  // Springs without a section get their defaults: named, simple, rate 0, ten zero portions.
+  EXPECT_EQ(read.ThirdSpring.Name, "Third spring");
+  EXPECT_EQ(read.RightDamper.Name, "Damper Right");
+  EXPECT_FALSE(read.RightDamper.UseCompound);
+  EXPECT_EQ(read.RightDamper.GetSimpleRate(), 0.0);
+  EXPECT_EQ(read.RightDamper.LastPortion, 9);
+  EXPECT_EQ(read.RightDamper.Portions[9], tSpringPortion{});
+}
+
+TEST(GeometryFile, UserCoordinatesShiftEveryPointButTheOriginAndReadBack) {
+  TempFolder folder;
+  TSuspensionGeometryRecord record = Demo(false);
+  record.Points[0] = {10, 0, 5};
+  ScopedScriptedMessages script;
+  const std::string path = folder.File("user.gem");
+  ASSERT_TRUE(SaveNewGeometryFile(record, path, true, false, false, true));
+  const auto lines = SplitLines(ReadWholeFile(path));
+  EXPECT_EQ(lines[4], "         0    1    0    1   -1   -1   -1   -1   -1   -1   -1   -1");
+  EXPECT_EQ(lines[28], "    0    10.000     0.000     5.000");
+  EXPECT_EQ(lines[29], "    1    38.000    20.000    11.000");  // point 1 plus the origin
+
+  TSuspensionGeometryRecord read;
+  ASSERT_TRUE(ReadNewGeometryFile(read, false, path));
+  EXPECT_EQ(script->Messages(), std::vector<std::string>{"Geo_File  ReadNewGeometryFile with UserCoords"});
+  for (int n = 0; n <= MaxPointNumber; ++n) {
+    EXPECT_NEAR(read.Points[n].X, record.Points[n].X, 1e-9) << n;
+    EXPECT_NEAR(read.Points[n].Z, record.Points[n].Z, 1e-9) << n;
+  }
+}
+
+TEST(GeometryFile, CheckValueCatchesAnAlteredCoordinate) {
+  TempFolder folder;
+  const std::string text = ReadWholeFile(DemoFixturePath(false));
+  const std::string altered = ReplaceOnce(text, "    1    28.000    20.000     6.000", "    1    28.005    20.000     6.000");
+  {
+    ScopedScriptedMessages script({Answer::No});
+    TSuspensionGeometryRecord record;
+    EXPECT_FALSE(ReadText(folder, altered, record));
+    ASSERT_EQ(script->Texts().size(), 2u);
+    EXPECT_TRUE(script->Texts()[0].starts_with("This file is not a valid GEM file: HashCode error\nHashCode is"));
+    EXPECT_EQ(script->Texts()[1],
+              "This file may have been altered improperly\nYoe may TEMPORARILY ignore this error\n"
+              "Do you want to READ the file?");
+  }
+  {
+    ScopedScriptedMessages script({Answer::Yes});
+    TSuspensionGeometryRecord record;
+    EXPECT_TRUE(ReadText(folder, altered, record));
+    EXPECT_EQ(record.Points[1].X, 28.005);
+  }
+  {
+    // A closing line without a check value passes whatever the points are.
+    const std::string unchecked = std::regex_replace(altered, std::regex("   -1     0.000     0.000 +-?[0-9.]+"),
+                                                     "   -1     0.000     0.000     0.000");
+    ScopedScriptedMessages script;
+    TSuspensionGeometryRecord record;
+    EXPECT_TRUE(ReadText(folder, unchecked, record));
+    EXPECT_TRUE(script->log.empty());
+  }
+}
+
+TEST(GeometryFile, OlderVersionsTakeTheirDefaults) {
+  TempFolder folder;
+  TSuspensionGeometryRecord demo = Demo(true);
+  demo.Wheel_Offset_Loaded = demo.FIX_Extra[1][1] = 1.5;
+  demo.Wheelbase_Loaded = 3;
+  demo.TorqueArm_Type = true;
+  demo.Inboard_Drive_Right = true;
+  ScopedScriptedMessages script({Answer::No, Answer::No, Answer::No, Answer::No});
+  const std::string path = folder.File("v6.gem");
+  ASSERT_TRUE(SaveNewGeometryFile(demo, path, true, false, false, false));
+  const auto lines = SplitLines(ReadWholeFile(path));
+
+  struct tCase {
+    int version;
+    bool hasWant2;
+    int steerLink;
+    bool pitmanArm, torqueArm, inboardRight;
+    double offset, wheelbaseLoaded;
+    int crossTie;
+  };
+  const tCase cases[] = {
+      {1, false, -1, false, false, false, 0.0, 0.0, -1},  {2, false, -1, false, false, false, 1.5, 0.0, -1},
+      {3, true, -1, false, false, false, 1.5, 0.0, -1},   {4, true, -1, false, false, false, 1.5, 3.0, -1},
+      {5, true, -1, true, true, true, 1.5, 3.0, -1},      {6, true, -1, true, true, true, 1.5, 3.0, 0},
+  };
+  for (const auto& c : cases) {
+    std::string text = OlderVersionText(lines, c.version);
+    TSuspensionGeometryRecord record;
+    EXPECT_TRUE(ReadText(folder, text, record)) << c.version;
+    EXPECT_EQ(record.SteerLink_Type, c.steerLink) << c.version;
+    EXPECT_EQ(record.PitmanArm_Type, c.pitmanArm) << c.version;
+    EXPECT_EQ(record.TorqueArm_Type, c.torqueArm) << c.version;
+    EXPECT_EQ(record.Inboard_Drive_Right, c.inboardRight) << c.version;
+    EXPECT_EQ(record.Attach_CrossTie, c.crossTie) << c.version;
+    EXPECT_EQ(record.Wheelbase_Loaded, c.wheelbaseLoaded) << c.version;
+    // The fixture line sets the wheel offset whatever the version.
+    EXPECT_EQ(record.Wheel_Offset_Loaded, 1.5) << c.version;
+    EXPECT_EQ(record.SolidAxle_Steer, c.version >= 6) << c.version;
+    EXPECT_EQ(record.Points[51].X, 2.0) << c.version;
+  }
+}
+
+TEST(GeometryFile, VersionOneWithoutFixtureLinesZeroesTheWheelPairs) {
+  TempFolder folder;
+  TSuspensionGeometryRecord demo = Demo(false);
+  demo.Wheel_Offset_Loaded = 1.5;
+  demo.Side_Extra_Unload = 2.5;
+  demo.Wheel_Spacer_Unload = 0.75;
+  ScopedScriptedMessages script;
+  const std::string path = folder.File("v6.gem");
+  ASSERT_TRUE(SaveNewGeometryFile(demo, path, true, false, false, false));
+  auto lines = SplitLines(ReadWholeFile(path));
+  for (auto version : {1, 2}) {
+    std::string text = WithoutLinesStarting(OlderVersionText(lines, version), "SIF");
+    TSuspensionGeometryRecord record;
+    EXPECT_TRUE(ReadText(folder, text, record));
+    EXPECT_EQ(record.Wheel_Offset_Loaded, version == 1 ? 0.0 : 1.5);
+    EXPECT_EQ(record.Side_Extra_Unload, version == 1 ? 0.0 : 2.5);
+    EXPECT_EQ(record.Wheel_Spacer_Unload, version == 1 ? 0.0 : 0.75);
+    EXPECT_FALSE(record.Fixture_Values_Present);
+  }
+}
+
+TEST(GeometryFile, ReaderRulesForSingleFields) {
+  TempFolder folder;
+  const auto lines = SplitLines(ReadWholeFile(DemoFixturePath(false)));
+  {  // Negative Value8 fields keep the defaults; a negative Value7 ratio is not taken.
+    auto edited = lines;
+    edited[13] = "       -1.000   600.000    -2.000    40.000    -5.000    -1.0";
+    edited[12] = "          -1.0    250.0     -16.0       0.0       0.0       0.0";
+    TSuspensionGeometryRecord record;
+    record.Steering_BoxRatio = 7;
+    ScopedScriptedMessages script;
+    ASSERT_TRUE(ReadText(folder, JoinLines(edited), record));
+    EXPECT_EQ(record.Corner_Weight_Left, 500);
+    EXPECT_EQ(record.Corner_Weight_Right, 600);
+    EXPECT_EQ(record.Unsprung_Weight_Left, 50);
+    EXPECT_EQ(record.Unsprung_Weight_Right, 40);
+    EXPECT_EQ(record.Propor_Tierod, 85);
+    EXPECT_EQ(record.Tire_Stiffness_Left, 0);
+    EXPECT_EQ(record.Tire_Stiffness_Right, 250);
+    EXPECT_EQ(record.Steering_BoxRatio, 7);
+  }
+  {  // Attach field 10 at -1 takes the rear-axle flag; a swaybar without a kind is a U-bar.
+    auto edited = lines;
+    edited[5] = "         8    9    9    0    0    0    0   -1    0   -1    0    0";
+    edited[2] = "         0    1    1    0    1    0    0    1    1    0    0    0";
+    TSuspensionGeometryRecord record;
+    ScopedScriptedMessages script;
+    ASSERT_TRUE(ReadText(folder, JoinLines(edited), record));
+    EXPECT_TRUE(record.NoSteering_Type);  // the demonstration is a rear axle
+    EXPECT_FALSE(record.Want_Sketch);
+    EXPECT_TRUE(record.Want_Ubar);
+  }
+  {  // A point number above 200 is read and ignored; numbers are read in any spacing.
+    auto edited = lines;
+    edited.insert(edited.begin() + 28, "  201 1.0 2.0 3.0");
+    edited[29] = "1 28 20 6";
+    TSuspensionGeometryRecord record;
+    ScopedScriptedMessages script;
+    ASSERT_TRUE(ReadText(folder, JoinLines(edited), record));
+    EXPECT_EQ(record.Points[1].Z, 6.0);
+    EXPECT_TRUE(script->log.empty());
+  }
+  {  // A fixture line that disagrees with the wheel values wins, with a message.
+    auto edited = lines;
+    edited[15] = "SIF1      0.250     0.000     0.000     0.000     0.000     0.000";
+    TSuspensionGeometryRecord record;
+    ScopedScriptedMessages script;
+    ASSERT_TRUE(ReadText(folder, JoinLines(edited), record));
+    EXPECT_EQ(record.Wheel_Offset_Loaded, 0.25);
+    ASSERT_EQ(script->Messages().size(), 1u);
+    EXPECT_EQ(script->Messages()[0],
+              "Geo_File  ReadNewGeometryFile  RIGHT  Offset/Spacer mismatch\n"
+              "Wheel_Offset_Loaded       0.000000       0.250000 = FIX_Extra[1,1]\n"
+              "Wheel_Spacer_Loaded       0.000000       0.000000 = FIX_Extra[1,2]\n"
+              "Wheel values reset to FIX_Extra values\nFilename " +
+                  folder.File("test.gem"));
+  }
+  {  // Notes beyond ten are reported and dropped.
+    auto edited = lines;
+    edited.insert(edited.end() - 1, {"eleventh", "twelfth"});
+    TSuspensionGeometryRecord record;
+    ScopedScriptedMessages script;
+    ASSERT_TRUE(ReadText(folder, JoinLines(edited), record));
+    EXPECT_EQ(script->Messages(), (std::vector<std::string>{"Notes truncated: the following was deleted:\neleventh",
+                                                            "Notes truncated: the following was deleted:\ntwelfth"}));
+  }
+}
+
+TEST(GeometryFile, SavingAsksForUntitledNamesAndAddsTheExtension) {
+  TempFolder folder;
+  TSuspensionGeometryRecord record = Demo(false);
+  {
+    ScopedScriptedMessages script({Answer::No});
+    EXPECT_FALSE(SaveNewGeometryFile(record, folder.File("Untitled.gem"), true, false, false, false));
+    EXPECT_EQ(script->Questions(),
+              std::vector<std::string>{"This UNTITLED file should be renamed (with Save As) before saving.\n"
+                                       "The file name is " + folder.File("Untitled.gem") +
+                                       "\nDo you want to SAVE this file?"});
+    EXPECT_FALSE(testing_support::ReadWholeFile(folder.File("Untitled.gem")).size());
+  }
+  {
+    ScopedScriptedMessages script;
+    ASSERT_TRUE(SaveNewGeometryFile(record, folder.File("front"), true, false, false, false));
+    EXPECT_EQ(record.Suspension_File_Name, folder.File("front.gem"));
+    EXPECT_FALSE(ReadWholeFile(folder.File("front.gem")).empty());
+  }
+  {  // A temporary copy leaves the record's name alone.
+    ScopedScriptedMessages script;
+    ASSERT_TRUE(SaveNewGeometryFile(record, folder.File("Temp1.gem"), false, true, false, false));
+    EXPECT_EQ(record.Suspension_File_Name, folder.File("front.gem"));
+  }
+  {  // Overwriting asks first and keeps the old file as the backup; refusing at close saves beside it.
+    ScopedScriptedMessages script({Answer::Yes});
+    ASSERT_TRUE(SaveNewGeometryFile(record, "", true, false, false, false));
+    EXPECT_FALSE(ReadWholeFile(folder.File("front.~ge")).empty());
+    ScopedScriptedMessages refuse({Answer::No});
+    ASSERT_TRUE(SaveNewGeometryFile(record, "", true, false, true, false));
+    EXPECT_EQ(refuse->Messages(), std::vector<std::string>{"The file will be saved as " + folder.File("frontClose.gem")});
+    EXPECT_FALSE(ReadWholeFile(folder.File("frontClose.gem")).empty());
+  }
+}
+
+TEST(GeometryFile, BadInputFailsTheLoadWithAMessageAndNeverCrashes) {
+  TempFolder folder;
+  const std::string good = ReadWholeFile(DemoFixturePath(false));
+  const auto lines = SplitLines(good);
+  const auto truncatedAt = [&](std::size_t count) {
+    return JoinLines(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(count)));
+  };
+  const auto without = [&](std::size_t index) {
+    auto edited = lines;
+    edited.erase(edited.begin() + static_cast<std::ptrdiff_t>(index));
+    return JoinLines(edited);
+  };
+  const auto replaced = [&](std::size_t index, const std::string& line) {
+    auto edited = lines;
+    edited[index] = line;
+    return JoinLines(edited);
+  };
+  std::string junk(3 << 20, '\0');
+  for (std::size_t i = 0; i < junk.size(); ++i) junk[i] = static_cast<char>((i * 7919 + i / 13) % 251);
+
+  struct tCase {
+    const char* what;
+    std::string text;
+    const char* message;  // the start of one message shown
+  };
+  const tCase cases[] = {
+      {"empty file", "", "Geo_File ERROR The file "},
+      {"other kind of file", ReplaceOnce(good, "GEM_FILE", "PTH_FILE"), "File "},
+      {"junk", junk, "File "},
+      {"header and junk", lines[0] + "\r\n" + junk, "I/O Error 106"},
+      {"cut after the header", truncatedAt(1), "Geo_File ERROR The file "},
+      {"cut in the values", truncatedAt(10), "Geo_File ERROR The file "},
+      {"cut in the sketch lines", truncatedAt(22), "Geo_File ERROR The file "},
+      {"cut in the points", truncatedAt(40), "Geo_File ERROR The file "},
+      {"cut in the springs", truncatedAt(100), "Geo_File ERROR The file "},
+      {"cut in the optional sections", truncatedAt(130), "Geo_File ERROR The file "},
+      {"cut in the notes", truncatedAt(lines.size() - 3), "Geo_File ERROR The file "},
+      {"no end line", truncatedAt(lines.size() - 1), "Geo_File ERROR The file "},
+      {"missing Type field", replaced(1, "   18    0    0"), "I/O Error 106  Invalid numeric format"},
+      {"letters in a value", replaced(6, "     60.000    28.000     9.5x0    60.000    28.250     9.500"),
+       "I/O Error 106"},
+      {"letters in a point", replaced(30, "    8     2.000    abc    19.750"), "I/O Error 106"},
+      {"point number too large for a number", replaced(30, "99999999999     2.000    19.750    19.750"),
+       "I/O Error 106"},
+      {"no VEMO_POINT1", without(27), "ERROR - This is an invalid Vemo Geometry file\n        Encountered \"    1"},
+      {"no VEMO_POINT2", ReplaceOnce(good, "VEMO_POINT2", "VEMO_POINTX"),
+       "ERROR - This is an invalid Vemo Geometry file\n        Encountered \"VEMO_POINTX\".\n        Expected    "
+       "\"VEMO_POINT2\"."},
+      {"spring line without values", ReplaceOnce(good, "     0.000     0.000  1000.000 Left spring", "Left spring"),
+       "I/O Error 106"},
+  };
+  for (const auto& c : cases) {
+    ScopedScriptedMessages script;  // every question gets its safe answer: No
+    TSuspensionGeometryRecord record;
+    EXPECT_FALSE(ReadText(folder, c.text, record)) << c.what;
+    const auto texts = script->Texts();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.starts_with(c.message); }))
+        << c.what << ": " << (texts.empty() ? "nothing shown" : texts.front());
+    EXPECT_LT(texts.size(), 6u) << c.what;  // a broken file is reported, not flooded
+  }
+  ScopedScriptedMessages script;
+  TSuspensionGeometryRecord record;
+  EXPECT_FALSE(ReadNewGeometryFile(record, false, folder.File("missing.gem")));
+  EXPECT_TRUE(script->Messages().size() >= 1 &&
+              script->Messages()[1] == "Geo_File ERROR The file \"" + folder.File("missing.gem") + "\" does not exist.");
+}
+
+TEST(GeometryFile, DebugReadingReportsEachStep) {
+  ScopedScriptedMessages script;
+  TSuspensionGeometryRecord record;
+  const std::string fixture = DemoFixturePath(false);
+  ASSERT_TRUE(ReadNewGeometryFile(record, true, fixture));
+  const auto messages = script->Messages();
+  ASSERT_EQ(messages.size(), 23u);
+  EXPECT_EQ(messages[0], "Debug Read GEM file " + fixture +
+                             "\nFile version is 6\nDescription: Four-link solid rear axle\n"
+                             "Geo_File  ReadNewGeometrty  pointAAA");
+  EXPECT_EQ(messages[1], "Debug read GEM file " + fixture +
+                             "\nSuspension_Type entries at line 2\nLast line Suspension_Type:    18"
+                             "    0    0    1    0    0    1    1    0    0    1    0    0\n"
+                             "Geo_File  ReadNewGeometry  pointAAA-1");
+  EXPECT_EQ(messages[5], "Debug Read GEM file " + fixture +
+                             "\nFile version is 6\nFinished Options and Specs at line 5\nLast line IntegerArray Want3: "
+                             "    0    1    0    0   -1   -1   -1   -1   -1   -1   -1   -1\n"
+                             "Geo_File  ReadNewGeometrty  pointBBB");
+  EXPECT_EQ(messages[14], "Debug Read GEM file " + fixture +
+                              "\nFile version is 6\nFinished Suspension values and codes: at line 13\n"
+                              "Geo_File  ReadNewGeometrty  pointCCC");
+  EXPECT_TRUE(messages.back().starts_with("Debug Read GEM file " + fixture + "\nFile version is 6\n"
+                                          "Finished  Reading file with 131 lines\nLast line "));
+}

@@ -1,0 +1,160 @@
+#include "tests/geometry/geometry_test_files.h"
+
+#include <gtest/gtest.h>
+
+#include "geometry/geometry_record.h"
+
+std::string DemoFixturePath(bool pitmanArm) {
+  return std::string(ZARIRIZ_TEST_DATA) + (pitmanArm ? "/geometry/demo89.gem" : "/geometry/demo88.gem");
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    auto end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& line : lines) text += line + "\r\n";
+  return text;
+}
+
+std::string ReplaceOnce(std::string text, const std::string& from, const std::string& to) {
+  const auto at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+std::string WithoutLinesStarting(const std::string& text, const std::string& start) {
+  std::vector<std::string> kept;
+  for (const auto& line : SplitLines(text))
+    if (!line.starts_with(start)) kept.push_back(line);
+  return JoinLines(kept);
+}
+
+std::string OlderVersionText(std::vector<std::string> lines, int version) {
+  lines[0].replace(14, 2, std::string(version < 10 ? "0" : "") + std::to_string(version));
+  if (version < 6) lines.erase(lines.begin() + 4);  // Want3
+  if (version < 3) lines.erase(lines.begin() + 3);  // Want2
+  return JoinLines(lines);
+}
+
+#define EXPECT_FIELD(field) EXPECT_EQ(actual.field, expected.field) << #field
+
+void ExpectSameFilePart(const TSuspensionGeometryRecord& actual, const TSuspensionGeometryRecord& expected) {
+  EXPECT_FIELD(Description);
+  EXPECT_FIELD(Suspension_Type);
+  for (int n = 0; n <= MaxPointNumber; ++n) EXPECT_EQ(actual.Points[n], expected.Points[n]) << "point " << n;
+  for (int k = 1; k <= 10; ++k) EXPECT_EQ(actual.Data_Description[k], expected.Data_Description[k]) << "note " << k;
+  for (std::size_t i = 0; i < kSideValueBlock.size(); ++i)
+    EXPECT_EQ(actual.*kSideValueBlock[i], expected.*kSideValueBlock[i]) << "side value " << i;
+  EXPECT_FIELD(Corner_Weight_Left);
+  EXPECT_FIELD(Corner_Weight_Right);
+  EXPECT_FIELD(Unsprung_Weight_Left);
+  EXPECT_FIELD(Unsprung_Weight_Right);
+  EXPECT_FIELD(Pitch_Origin_1);
+  EXPECT_FIELD(Pitch_Origin_2);
+  EXPECT_FIELD(Ride_Start);
+  EXPECT_FIELD(Ride_Finish);
+  EXPECT_FIELD(Ride_Delta);
+  EXPECT_FIELD(Ride_Value);
+  EXPECT_FIELD(Roll_Start);
+  EXPECT_FIELD(Roll_Finish);
+  EXPECT_FIELD(Roll_Delta);
+  EXPECT_FIELD(Roll_Value);
+  EXPECT_FIELD(Steer_Start);
+  EXPECT_FIELD(Steer_Finish);
+  EXPECT_FIELD(Steer_Delta);
+  EXPECT_FIELD(Steer_Value);
+  // Type, Want1, Want2, Want3 and Attach lines.
+  EXPECT_FIELD(MacPherson_Type);
+  EXPECT_FIELD(Truckarm_Type);
+  EXPECT_FIELD(RearAxle_Type);
+  EXPECT_FIELD(WattsPivot_Type);
+  EXPECT_FIELD(DragLink_Type);
+  EXPECT_FIELD(Want_Separate_Shock);
+  EXPECT_FIELD(TwistAxle_Type);
+  EXPECT_FIELD(DoubleCrank_Type);
+  EXPECT_FIELD(RockerSteer_Type);
+  EXPECT_FIELD(Save_Separate_Shock);
+  EXPECT_FIELD(NoLateral_Type);
+  EXPECT_FIELD(Metric_Units);
+  EXPECT_FIELD(Want_Spring);
+  EXPECT_FIELD(Want_Shock);
+  EXPECT_FIELD(Want_Data_Pot);
+  EXPECT_FIELD(Want_Swaybar);
+  EXPECT_FIELD(Want_Shock_Pivot);
+  EXPECT_FIELD(Want_Halfshaft);
+  EXPECT_FIELD(Want_Clearance);
+  EXPECT_FIELD(Want_Asymmetric);
+  EXPECT_FIELD(Want_Third_Spring);
+  EXPECT_FIELD(TrailingLink_Type);
+  EXPECT_FIELD(FiveLink_Type);
+  EXPECT_FIELD(Want_Monoshock);
+  EXPECT_FIELD(FiveLinkUpper_Type);
+  EXPECT_FIELD(FiveLinkLower_Type);
+  EXPECT_FIELD(MultiLinkStrut_Type);
+  EXPECT_FIELD(TrailingArm_Type);
+  EXPECT_FIELD(Inboard_Drive_Right);
+  EXPECT_FIELD(Inboard_Drive_Left);
+  EXPECT_FIELD(SteerLink_Type);
+  EXPECT_FIELD(Want_Chassis_Tubes);
+  EXPECT_FIELD(PitmanArm_Type);
+  EXPECT_FIELD(Want_CrossRocker);
+  EXPECT_FIELD(TorqueArm_Type);
+  EXPECT_FIELD(BendAxle_Type);
+  EXPECT_FIELD(SolidAxle_Steer);
+  EXPECT_FIELD(Attach_CrossTie);
+  EXPECT_FIELD(Attach_Tierod);
+  EXPECT_FIELD(Attach_Spring);
+  EXPECT_FIELD(Attach_Shock);
+  EXPECT_FIELD(Attach_Poten);
+  EXPECT_FIELD(Attach_Swaybar);
+  EXPECT_FIELD(Attach_Push_Pull);
+  EXPECT_FIELD(Sketch_Vehicle);
+  EXPECT_FIELD(Want_Sketch);
+  EXPECT_FIELD(Attach_Extra);
+  EXPECT_FIELD(WattsOnAxle_Type);
+  EXPECT_FIELD(NoSteering_Type);
+  EXPECT_FIELD(Want_Ubar);
+  EXPECT_FIELD(Want_Tbar);
+  EXPECT_FIELD(Tire_Aspect_Ratio);
+  EXPECT_FIELD(Propor_Tierod);
+  EXPECT_FIELD(Tire_Stiffness_Left);
+  EXPECT_FIELD(Tire_Stiffness_Right);
+  EXPECT_FIELD(Fixture_Values_Present);
+  EXPECT_FIELD(FIX_Extra);
+  EXPECT_FIELD(SKP);
+  EXPECT_FIELD(Swaybar_Rate);
+  EXPECT_FIELD(Third_Spring_Rate);
+  const std::pair<const tSpringForces*, const tSpringForces*> springs[] = {
+      {&actual.RightSpring, &expected.RightSpring}, {&actual.LeftSpring, &expected.LeftSpring},
+      {&actual.ThirdSpring, &expected.ThirdSpring}, {&actual.RightDamper, &expected.RightDamper},
+      {&actual.LeftDamper, &expected.LeftDamper},   {&actual.RightSecond, &expected.RightSecond},
+      {&actual.LeftSecond, &expected.LeftSecond}};
+  for (const auto& [a, e] : springs) {
+    if (e->HasSpring()) {  // a spring out of use is not carried
+      EXPECT_EQ(a->Name, e->Name);
+    }
+    EXPECT_EQ(a->UseCompound, e->UseCompound) << e->Name;
+    EXPECT_EQ(a->GetSimpleRate(), e->GetSimpleRate()) << e->Name;
+    for (int i = 0; i < kSpringPortionCount; ++i) {
+      double az, at, ar, ez, et, er;
+      std::string an, en;
+      a->GetSpringPortion(i, az, at, ar, an);
+      e->GetSpringPortion(i, ez, et, er, en);
+      EXPECT_EQ(std::tie(az, at, ar, an), std::tie(ez, et, er, en)) << e->Name << " portion " << i;
+    }
+  }
+  EXPECT_FALSE(actual.Have_PitmanArm || actual.Have_RightFix || actual.Have_LeftLower || actual.Have_RearAxleJig);
+}
