@@ -62,6 +62,14 @@ QPushButton* TDialogForm::NewButton(const char* objectName, const QString& capti
   return button;
 }
 
+QPushButton* TDialogForm::NewBoldButton(const char* objectName, const QString& caption, const QString& hint) {
+  QPushButton* button = NewButton(objectName, caption, hint);
+  QFont bold = button->font();
+  bold.setBold(true);
+  button->setFont(bold);
+  return button;
+}
+
 void TDialogForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;  // restored from minimized: not a new showing

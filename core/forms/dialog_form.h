@@ -60,6 +60,8 @@ protected:
 
   // A push button with its object name, caption (with '&' for its key) and hint.
   QPushButton* NewButton(const char* objectName, const QString& caption, const QString& hint = {});
+  // The same in bold: the button that ends the form with its main answer.
+  QPushButton* NewBoldButton(const char* objectName, const QString& caption, const QString& hint = {});
 
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;

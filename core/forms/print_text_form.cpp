@@ -60,10 +60,7 @@ TPrintText::TPrintText(QWidget* parent) : TDialogForm(parent) {
     control->setProperty(kHelpContextProperty, topic);
     return control;
   };
-  PrintButton = NewButton("PrintButton", "&Print", "Print material");
-  QFont bold = PrintButton->font();
-  bold.setBold(true);
-  PrintButton->setFont(bold);
+  PrintButton = NewBoldButton("PrintButton", "&Print", "Print material");
   CancelButton = NewButton("CancelButton", "Cancel", "Cancel print");
   SetEscapeButton(CancelButton);
   FontButton = NewButton("FontButton", "&Font", "Change font for printing");

@@ -1,14 +1,15 @@
 #include "core/forms/small_dialogs_install.h"
 
+#include <QFontDatabase>
+
 #include "core/forms/accept_cancel_form.h"
 #include "core/forms/get_name_form.h"
-#include "core/forms/graph_data_form.h"
 #include "core/forms/get_real_form.h"
+#include "core/forms/graph_data_form.h"
+#include "core/forms/memo_lines.h"
 #include "core/forms/palette_form.h"
 #include "core/forms/pick_dir_form.h"
 #include "core/forms/print_text_form.h"
-#include "core/forms/memo_lines.h"
-#include <QFontDatabase>
 #include "core/small_dialogs.h"
 #include "platform/qt/modal.h"
 
