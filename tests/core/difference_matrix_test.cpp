@@ -523,7 +523,7 @@ TEST(DifferenceMatrix, AnalysisGoesThroughTheInstalledHook) {
     shown = data;
     ++calls;
   });
-  platform::ScopedScriptedMessages script({Answer::Yes});
+  platform::ScopedScriptedMessages script({Answer::Ok});
   tDifferenceMatrix solver;
   solver.Init(1, true, 5.0E-10, false, "NoRoot");
   solver.SetAskToAccept(false);
@@ -531,7 +531,7 @@ TEST(DifferenceMatrix, AnalysisGoesThroughTheInstalledHook) {
   Solve(solver, NoRoot);
   EXPECT_TRUE(solver.RestartOrShowAnalysis(0, false));
   InstallSolverAnalysisHook(previous);
-  EXPECT_EQ(calls, 1);
+  ASSERT_EQ(calls, 1);
   EXPECT_EQ(shown.Name, "NoRoot");
   EXPECT_EQ(shown.NumberVariables, 1);
   EXPECT_EQ(shown.IterationCount, 10);
