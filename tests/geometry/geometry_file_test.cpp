@@ -422,3 +422,67 @@ TEST(GeometryFile, DebugReadingReportsEachStep) {
   EXPECT_TRUE(messages.back().starts_with("Debug Read GEM file " + fixture + "\nFile version is 6\n"
                                           "Finished  Reading file with 131 lines\nLast line "));
 }
+
+TEST(GeometryFile, EverySuspensionTypeAndOptionRoundTrips) {
+  using R = TSuspensionGeometryRecord;
+  // Each type flag and option of the Type, Want and Attach lines, one at a time.
+  const std::pair<const char*, bool R::*> flags[] = {
+      {"MacPherson", &R::MacPherson_Type},     {"truck arm", &R::Truckarm_Type},
+      {"rear axle", &R::RearAxle_Type},        {"Watts link", &R::WattsPivot_Type},
+      {"drag link", &R::DragLink_Type},        {"separate shock", &R::Want_Separate_Shock},
+      {"twist axle", &R::TwistAxle_Type},      {"double crank", &R::DoubleCrank_Type},
+      {"rocker steer", &R::RockerSteer_Type},  {"save separate shock", &R::Save_Separate_Shock},
+      {"no lateral link", &R::NoLateral_Type}, {"metric", &R::Metric_Units},
+      {"spring", &R::Want_Spring},             {"shock", &R::Want_Shock},
+      {"data pot", &R::Want_Data_Pot},         {"swaybar", &R::Want_Swaybar},
+      {"bell crank", &R::Want_Shock_Pivot},    {"half shaft", &R::Want_Halfshaft},
+      {"clearance", &R::Want_Clearance},       {"asymmetric", &R::Want_Asymmetric},
+      {"third spring", &R::Want_Third_Spring}, {"trailing link", &R::TrailingLink_Type},
+      {"five-link", &R::FiveLink_Type},        {"monoshock", &R::Want_Monoshock},
+      {"five-link upper", &R::FiveLinkUpper_Type}, {"five-link lower", &R::FiveLinkLower_Type},
+      {"multi-link strut", &R::MultiLinkStrut_Type}, {"trailing arm", &R::TrailingArm_Type},
+      {"inboard right", &R::Inboard_Drive_Right}, {"inboard left", &R::Inboard_Drive_Left},
+      {"chassis tubes", &R::Want_Chassis_Tubes}, {"pitman arm", &R::PitmanArm_Type},
+      {"cross rocker", &R::Want_CrossRocker},  {"torque arm", &R::TorqueArm_Type},
+      {"bend axle", &R::BendAxle_Type},        {"solid axle steer", &R::SolidAxle_Steer},
+      {"Watts on axle", &R::WattsOnAxle_Type}, {"no steering", &R::NoSteering_Type},
+      {"U-bar", &R::Want_Ubar},                {"T-bar", &R::Want_Tbar},
+  };
+  TempFolder folder;
+  ScopedScriptedMessages script;
+  TSuspensionGeometryRecord base = Demo(false);
+  base.RearAxle_Type = base.TwistAxle_Type = base.Want_Separate_Shock = base.Save_Separate_Shock = false;
+  base.Want_Spring = base.Want_Shock = base.Want_Clearance = base.SolidAxle_Steer = false;
+  for (const auto& [what, flag] : flags) {
+    TSuspensionGeometryRecord record = base;
+    record.*flag = true;
+    record.Want_Ubar = record.Want_Ubar || flag == &R::Want_Swaybar;  // a bar of no kind reads as a U-bar
+    record.Suspension_Type = 2;
+    const std::string path = folder.File("type.gem");
+    ASSERT_TRUE(SaveNewGeometryFile(record, path, false, true, false, false)) << what;
+    TSuspensionGeometryRecord read;
+    ASSERT_TRUE(ReadNewGeometryFile(read, false, path)) << what;
+    EXPECT_TRUE(read.*flag) << what;
+    ExpectSameFilePart(read, record);
+  }
+  // The integers of the Want and Attach lines, and every side value, each with its own value.
+  TSuspensionGeometryRecord record = base;
+  record.SteerLink_Type = 3;
+  record.Attach_CrossTie = 4;
+  record.Attach_Tierod = 1, record.Attach_Spring = 2, record.Attach_Shock = 3, record.Attach_Poten = 5;
+  record.Attach_Swaybar = 6, record.Attach_Push_Pull = 7, record.Sketch_Vehicle = 0, record.Attach_Extra = 9;
+  record.Want_Sketch = false;
+  for (std::size_t i = 0; i + 1 < kSideValueBlock.size(); ++i) record.*kSideValueBlock[i] = 100.0 + double(i);
+  record.FIX_Extra[1][1] = record.Wheel_Offset_Loaded, record.FIX_Extra[1][2] = record.Wheel_Spacer_Loaded;
+  record.FIX_Extra[3][1] = record.Wheel_Offset_Unload, record.FIX_Extra[3][2] = record.Wheel_Spacer_Unload;
+  record.Pitch_Origin_1 = 1.5, record.Pitch_Origin_2 = -2.5, record.Tire_Aspect_Ratio = 55;
+  record.Tire_Stiffness_Left = 1200, record.Tire_Stiffness_Right = 1300;
+  record.Corner_Weight_Left = 510, record.Unsprung_Weight_Right = 60, record.Propor_Tierod = 70;
+  record.Ride_Value = 0.5, record.Roll_Value = 1.25, record.Steer_Value = -3;
+  const std::string path = folder.File("values.gem");
+  ASSERT_TRUE(SaveNewGeometryFile(record, path, false, true, false, false));
+  TSuspensionGeometryRecord read;
+  ASSERT_TRUE(ReadNewGeometryFile(read, false, path));
+  ExpectSameFilePart(read, record);
+  EXPECT_TRUE(script->log.empty()) << script->Texts().front();
+}
