@@ -8,6 +8,11 @@
 #include <string>
 
 #include "app/start_window.h"
+#include "core/allocation_account.h"
+#include "core/forms/small_dialogs_install.h"
+#include "core/forms/solver_analysis_form.h"
+#include "geometry/forms/geometry_forms.h"
+#include "core/trace.h"
 #include "platform/messages.h"
 #include "platform/qt/message_boxes.h"
 
@@ -37,10 +42,17 @@ int main(int argc, char** argv) {
                  "  QT_QPA_PLATFORM=offscreen zaririz\n";
     return 2;
   }
+  // The first steps of the program's initialization: the exit report is armed before anything else runs.
+  StartTrace();
+  StartMasterAllocation(100);
   QApplication app(argc, argv);
   QApplication::setApplicationName("zaririz");
   QApplication::setApplicationDisplayName("Tarvix3");
   platform::InstallMessageHandler(std::make_unique<platform::MessageBoxHandler>());
+  // Model code opens its dialogs through hooks; these put the real forms behind them.
+  InstallSmallDialogs();
+  InstallSolverAnalysisForm();
+  InstallGeometryForms();
 
   TStartWindow window;
   window.show();

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <new>
+#include <cstdlib>
 
 #include "core/text_routines.h"
 #include "core/trace.h"
@@ -39,6 +39,12 @@ std::int32_t BytesOf(const std::vector<Block>& block) {
 }
 
 }  // namespace
+
+void tPageRelease::operator()(double* page) const { std::free(page); }
+
+tDataPage NewDataPage(std::int32_t reals) {
+  return tDataPage(static_cast<double*>(std::calloc(static_cast<std::size_t>(std::max(reals, 1)), sizeof(double))));
+}
 
 void tRealDataArray::RecordBlock(std::int32_t size, const void* pointer, std::string_view name) const {
   if (pAlloc && MasterAllocMaximum >= 0) pAlloc->Add(size, pointer, name);
@@ -107,7 +113,7 @@ void tRealDataArray::InitDataArray() {
   SuppressSearchMessage = false;
   LargeFileWarning = true;
 
-  (*pDataArray)[0] = std::make_unique<double[]>(static_cast<std::size_t>(PageSize));  // zero-filled
+  (*pDataArray)[0] = NewDataPage(PageSize);
   RecordPage(0, false);
   MaximumPoints = (MaximumLink + 1) * PointsPerPage - 1;
 
@@ -195,7 +201,7 @@ bool tRealDataArray::StoreNextVector(std::span<const double> vector) {
   }
   tDataPage& page = (*pDataArray)[static_cast<std::size_t>(kpage)];
   if (!page) {
-    page.reset(new (std::nothrow) double[static_cast<std::size_t>(PageSize)]());
+    page = NewDataPage(PageSize);
     if (!page) {
       RefusePoint(kpage, n, false);
       return wasAvailable;
@@ -260,7 +266,7 @@ bool tRealDataArray::LoadCurrentVector(std::int32_t point) {
   return true;
 }
 
-double tRealDataArray::GetVectorValue(std::int32_t point, std::int32_t element) {
+double tRealDataArray::LoadVectorValue(std::int32_t point, std::int32_t element) {
   if (!pCurrentVector || !ElementInRange(element)) return MissingValue;
   LoadCurrentVector(point);
   return pCurrentVector->values[static_cast<std::size_t>(element)];

@@ -16,6 +16,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/allocation_account.h"
@@ -85,7 +86,14 @@ struct tCurrentVector {
   std::int32_t loadedPoint = -1;  // -1: the content belongs to no stored point
 };
 
-using tDataPage = std::unique_ptr<double[]>;
+// A page of reals, zero-filled when made. Pages come from calloc: memory fresh from
+// the system is already zero, so a new page costs no separate zeroing pass.
+struct tPageRelease {
+  void operator()(double* page) const;
+};
+using tDataPage = std::unique_ptr<double[], tPageRelease>;
+// A zero-filled page of `reals` reals; empty when the memory is not there.
+tDataPage NewDataPage(std::int32_t reals);
 
 struct tRealDataArray {
   // ---- fields ----
@@ -145,7 +153,12 @@ struct tRealDataArray {
   // ---- reading ----
   // Copies the point's elements (as many as the destination holds); false for a point not stored.
   bool GetVector(std::int32_t point, std::span<double> destination) const;
-  double GetVectorValue(std::int32_t point, std::int32_t element);
+  // Element by element reads of one point copy the point once.
+  double GetVectorValue(std::int32_t point, std::int32_t element) {
+    if (pCurrentVector && point >= 0 && pCurrentVector->loadedPoint == point && ElementInRange(element))
+      return pCurrentVector->values[static_cast<std::size_t>(element)];
+    return LoadVectorValue(point, element);
+  }
   double GetValue(std::int32_t point) const;
   std::int32_t GetFirstPoint() const { return FirstPoint; }
   std::int32_t GetNumberPoints() const { return NumberPoints; }
@@ -231,6 +244,7 @@ protected:
   double* PointSlot(std::int32_t point) {
     return (*pDataArray)[point / PointsPerPage].get() + (point % PointsPerPage) * (VectorLength + 1);
   }
+  double LoadVectorValue(std::int32_t point, std::int32_t element);
   // Loads a stored point into the working vector; false (content kept) for any other point.
   bool LoadCurrentVector(std::int32_t point);
   // Any write to a page may change the loaded point.
@@ -261,5 +275,5 @@ struct tZepRealDataArray : tRealDataArray {
   void GetVariableNameAndUnits(std::int32_t element, std::int32_t& unitCode, std::string& name) const;
 
   // Lists in memo every difference between the file and the array, ending with their number.
-  void CompareFile(const std::string& fileName, std::vector<std::string>& memo);
+  void CompareFile(const std::string& fileName, std::vector<std::string>& memo) const;
 };

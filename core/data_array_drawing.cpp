@@ -132,9 +132,12 @@ public:
   void Draw(std::int32_t element) {
     SetPenColor(info_.PlotColor);
     if (info_.WidthMode == 1) canvas_.pen.width = 3;
-    const std::int32_t f = info_.FilterFactor;
-    const std::int32_t first = std::max(f < 1 ? array_.StartPoint : array_.StartPoint - f, array_.FirstPoint);
-    const std::int32_t last = std::min(f < 1 ? array_.FinishPoint : array_.FinishPoint + f, array_.NumberPoints);
+    // The filter reaches F points beyond the window on each side.
+    const std::int64_t f = std::max(info_.FilterFactor, 0);
+    const auto first = static_cast<std::int32_t>(
+        std::max<std::int64_t>(std::int64_t{array_.StartPoint} - f, array_.FirstPoint));
+    const auto last = static_cast<std::int32_t>(
+        std::min<std::int64_t>(std::int64_t{array_.FinishPoint} + f, array_.NumberPoints));
     if (array_.FirstPoint >= 0)
       for (std::int32_t p = first; p <= last; ++p) DrawPoint(p, element);
     if (array_.RideRollLabels && run_.started) {

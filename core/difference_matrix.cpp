@@ -437,8 +437,7 @@ bool tDifferenceMatrix::RestartOrShowAnalysis(int MaxRestarts, bool FromBest) {
     else Restart();
     return false;
   }
-  // The question offers OK and Cancel; Yes stands for OK here.
-  if (platform::AskYesNo("Do you want to see the solution analysis?")) ShowSolverAnalysis();
+  if (platform::AskOkCancel("Do you want to see the solution analysis?")) ShowSolverAnalysis();
   return true;
 }
 

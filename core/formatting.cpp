@@ -1,6 +1,7 @@
 #include "core/formatting.h"
 
-#include <cctype>
+#include "core/numeric_text.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -12,17 +13,10 @@ std::string RightAligned(std::string text, int width) {
   return text;
 }
 
-std::string IntegerText(long long value, int width) { return RightAligned(std::to_string(value), width); }
-
-std::string CutTo(std::string text, int width) {
-  if (static_cast<int>(text.size()) > width) text.resize(width);
-  return text;
-}
-
 // The general text beyond the threshold, else the fixed-point text; cut to the field.
 std::string RealToText(double value, int width, int decimals, double positiveLimit, double negativeLimit) {
   const bool general = value >= positiveLimit || value <= negativeLimit;
-  return CutTo(general ? GeneralText4(value) : FixedPointText(value, width, decimals), width);
+  return CutText(general ? GeneralRealText(value, 4) : FixedPointText(value, width, decimals), width);
 }
 
 std::string WithoutLeadingBlanks(const std::string& text) {
@@ -39,31 +33,6 @@ std::string FixedPointText(double value, int width, int decimals) {
   // A value that rounds to zero shows no sign ("-0.000" would only puzzle the reader).
   if (!text.empty() && text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
   return RightAligned(std::move(text), width);
-}
-
-std::string GeneralText4(double value) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 3);
-  std::string text(buffer, result.ec == std::errc() ? result.ptr : buffer);
-  const auto e = text.find('e');
-  if (e == std::string::npos) {  // inf or nan
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-  }
-  std::string mantissa = text.substr(0, e);
-  std::string exponent = text.substr(e + 1);
-  if (mantissa.find('.') != std::string::npos) {
-    mantissa.erase(mantissa.find_last_not_of('0') + 1);
-    if (mantissa.back() == '.') mantissa.pop_back();
-  }
-  std::string sign;
-  if (!exponent.empty() && (exponent[0] == '+' || exponent[0] == '-')) {
-    if (exponent[0] == '-') sign = "-";
-    exponent.erase(0, 1);
-  }
-  const auto digit = exponent.find_first_not_of('0');
-  exponent = digit == std::string::npos ? "0" : exponent.substr(digit);
-  return mantissa + "E" + sign + exponent;
 }
 
 std::string RealToText7(double value) { return RealToText(value, 7, 3, 1e7, -1e6); }

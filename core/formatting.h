@@ -10,12 +10,9 @@
 // text is returned whole (never cut here).
 std::string FixedPointText(double value, int width, int decimals);
 
-// A real rounded to 4 significant digits in scientific notation without a plus sign,
-// trailing zeros or leading exponent zeros: 1.5e10 gives "1.5E10", -2e9 gives "-2E9".
-std::string GeneralText4(double value);
-
 // Fixed-point text of 7, 10 or 15 characters (3, 3 and 6 decimals); beyond the
-// thresholds the 4-digit general text. The result is cut to the field width.
+// thresholds the general text with 4 significant digits ("1.5E10", "-2E9"). The
+// result is cut to the field width.
 std::string RealToText7(double value);
 std::string RealToText10(double value);
 std::string RealToText15(double value);

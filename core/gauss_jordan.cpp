@@ -146,15 +146,20 @@ bool GaussJordanInvert(tMatrix9x9& A, tMatrix9x9& B, double& Det, int N, int M, 
     }
     if (Singular) continue;  // after a tiny pivot no more eliminations
     Det *= pivot;
+    // The pivot row is never one of the rows it reduces, so the rows do not overlap.
+    const double* __restrict const pivotA = &A(column, 1);
+    const double* __restrict const pivotB = &B(column, 1);
     A(column, column) = 1.0;
     for (int c = 1; c <= N; ++c) A(column, c) /= pivot;
     for (int c = 1; c <= M; ++c) B(column, c) /= pivot;
     for (int r = 1; r <= N; ++r) {
       if (r == column) continue;
-      const double factor = A(r, column);
-      A(r, column) = 0.0;
-      for (int c = 1; c <= N; ++c) A(r, c) -= A(column, c) * factor;
-      for (int c = 1; c <= M; ++c) B(r, c) -= B(column, c) * factor;
+      double* __restrict const rowA = &A(r, 1);
+      double* __restrict const rowB = &B(r, 1);
+      const double factor = rowA[column - 1];
+      rowA[column - 1] = 0.0;
+      for (int c = 0; c < N; ++c) rowA[c] -= pivotA[c] * factor;
+      for (int c = 0; c < M; ++c) rowB[c] -= pivotB[c] * factor;
     }
   }
   if (!Singular) {

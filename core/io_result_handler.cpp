@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/numeric_text.h"
 #include "core/trace.h"
 #include "platform/messages.h"
 
@@ -11,12 +12,6 @@ std::string CurrentDirectory() {
   std::error_code error;
   const auto folder = std::filesystem::current_path(error);
   return error ? std::string() : folder.string();
-}
-
-std::string NumberText(int number, int width) {
-  std::string text = std::to_string(number);
-  if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
-  return text;
 }
 
 }  // namespace
@@ -77,7 +72,7 @@ std::string tIOresultHandler::ErrorText(int errorNumber) {
 }
 
 void tIOresultHandler::Done() {
-  const std::string number = NumberText(IOresultValue, 3);
+  const std::string number = IntegerText(IOresultValue, 3);
   if (IOresultValue < 0) {
     platform::ShowMessage("IOresultHandler is not in use  IOresultValue=" + number, platform::MessageKind::Error);
   } else if (IOresultValue > 0) {

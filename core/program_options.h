@@ -21,11 +21,8 @@ struct tSteerLimitOption {
 };
 inline tSteerLimitOption SteerLimitOption;
 
-// Force computation: 0 none, 1 right side, 2 left side, 3 both; and what the force display shows.
+// Force computation: 0 none, 1 right side, 2 left side, 3 both (the members shown are display options).
 inline int ShowForces_Sides = 0;
-inline bool ShowForces_UpperAarm = false;
-inline bool ShowForces_LowerAarm = false;
-inline bool ShowForces_BellCrank = false;
 
 inline bool MotionRatioSwitch = true;
 inline bool FirstLoadMessage = true;

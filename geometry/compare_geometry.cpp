@@ -1,12 +1,12 @@
 #include "geometry/compare_geometry.h"
 
 #include <cmath>
+#include <ctime>
 #include <functional>
 
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "core/text_routines.h"
-#include "geometry/date_time_value.h"
 #include "geometry/point_names.h"
 #include "core/numeric_text.h"
 
@@ -274,6 +274,18 @@ void CompareJigPoints(tReport& report, const tLabels& labels, const Record& firs
 }
 
 }  // namespace
+
+std::string DateTimeText(double days) {
+  // Day 25569 is 1 January 1970.
+  const double seconds = std::round((days - 25569.0) * 86400.0);
+  if (!std::isfinite(seconds) || std::fabs(seconds) > 1e15) return "?";
+  const std::time_t time = static_cast<std::time_t>(seconds);
+  std::tm parts{};
+  if (!gmtime_r(&time, &parts)) return "?";
+  char text[64];
+  std::strftime(text, sizeof text, "%d/%m/%Y %H:%M:%S", &parts);
+  return text;
+}
 
 bool CompareFiles(const Record& primary, const Record& compare, tCompareList* list, bool listing) {
   tReport report(list, listing);

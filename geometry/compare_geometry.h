@@ -26,3 +26,6 @@ bool ComparePoints(const TSuspensionGeometryRecord& record, tCompareList* list, 
 
 // Copies description, type, points, old-format flag, wheel values and data descriptions.
 void CopyGeometryRecord(const TSuspensionGeometryRecord& source, TSuspensionGeometryRecord& destination);
+
+// A time stamp of the jig records (days since 30 December 1899) as date and time text.
+std::string DateTimeText(double days);

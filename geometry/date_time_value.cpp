@@ -1,6 +1,5 @@
 #include "geometry/date_time_value.h"
 
-#include <cmath>
 #include <ctime>
 
 namespace {
@@ -17,14 +16,4 @@ double DateTimeNow() {
   localtime_r(&now, &local);
   // Local wall-clock time, as the record keeps it.
   return kUnixEpochDays + (static_cast<double>(now) + static_cast<double>(local.tm_gmtoff)) / kSecondsPerDay;
-}
-
-std::string DateTimeText(double dateTime) {
-  const double seconds = std::round((dateTime - kUnixEpochDays) * kSecondsPerDay);
-  if (!std::isfinite(seconds) || std::fabs(seconds) > 1e12) return {};
-  const std::time_t wallClock = static_cast<std::time_t>(seconds);
-  std::tm parts{};
-  gmtime_r(&wallClock, &parts);
-  char text[32];
-  return std::string(text, std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts));
 }

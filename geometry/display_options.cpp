@@ -15,13 +15,6 @@ struct tShowForcesOptions {
 };
 tShowForcesOptions savedForces;
 
-// The main window's three force switches follow the member switches.
-void SyncForceSwitches() {
-  ShowForces_UpperAarm = ShowForces_Member[kForceUpper];
-  ShowForces_LowerAarm = ShowForces_Member[kForceLower];
-  ShowForces_BellCrank = ShowForces_Member[kForcePivot];
-}
-
 int Shown(bool on) { return on ? 1 : 0; }
 
 }  // namespace
@@ -80,7 +73,6 @@ void SetDefaultOptionsByType(int kind, bool alt) {
   ShowForces_Amount = {};
   ShowForces_Color = {10, 3, 11, 13, 3, 11, 2};
   ShowForces_Input = {0, 0, 1000, 0, 0, 0};
-  SyncForceSwitches();
 
   auto setSpecialDisplays = [&o](bool on, int first, int second, int third) {
     o.SdispB = on;
@@ -118,7 +110,6 @@ void RestoreShowForcesOptions() {
   ShowForces_Center = savedForces.center;
   ShowForces_Member = savedForces.member;
   ShowForces_Input = savedForces.input;
-  SyncForceSwitches();
 }
 
 int EncodeValueLocation(int column, int row) { return column * 110 + row + 25; }

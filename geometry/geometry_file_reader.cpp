@@ -555,6 +555,7 @@ bool tGeometryFileReader::ReadNotes() {
     if (!NextLine("Data_Descrip", line)) return false;
     if (line.starts_with("VEMO_POINT3")) break;
     lastLine_ = line;
+    if (k == 1 && line.starts_with("|NOTES")) continue;  // a second heading stands in for nothing
     if (k > g_.Data_Description.Last()) {
       if (++truncated <= kTruncatedNotesShown)
         platform::ShowMessage("Notes truncated: the following was deleted:" + std::string(platform::kLineBreak) + line);

@@ -8,13 +8,11 @@
 #include "core/file_header.h"
 #include "core/file_names.h"
 #include "core/formatting.h"
-#include "core/io_result_handler.h"
-#include "core/text_file.h"
-#include "core/text_routines.h"
 #include "core/trace.h"
 #include "geometry/geometry_file.h"
 #include "geometry/geometry_file_lines.h"
 #include "geometry/geometry_record.h"
+#include "geometry/save_file_steps.h"
 #include "platform/messages.h"
 
 namespace {
@@ -22,8 +20,6 @@ namespace {
 using platform::Lines;
 
 const std::string kLead = "     ";
-
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 std::string IntegerLine(std::string line, std::initializer_list<std::int32_t> values) {
   for (const auto value : values) AppendField(line, IntegerText5(value));
@@ -46,28 +42,24 @@ std::string SpringLine(double a, double b, double c, const std::string& text) {
   return FixedPointText(a, 10, 3) + " " + FixedPointText(b, 9, 3) + " " + FixedPointText(c, 9, 3) + " " + text;
 }
 
-bool HasExtension(const std::string& name) {
-  const auto folder = name.find_last_of("/\\");
-  return name.find('.', folder == std::string::npos ? 0 : folder + 1) != std::string::npos;
-}
+bool HasExtension(const std::string& name) { return name.find('.', FileNameStart(name)) != std::string::npos; }
 
 class tGeometryFileWriter {
 public:
-  tGeometryFileWriter(TSuspensionGeometryRecord& record, bool userCoordinates)
-      : g_(record), userCoordinates_(userCoordinates) {}
+  tGeometryFileWriter(TSuspensionGeometryRecord& record, bool userCoordinates, const std::string& name)
+      : g_(record), userCoordinates_(userCoordinates), file_(name) {}
 
-  bool Write(const std::string& name);
+  bool Write();
 
 private:
-  void Line(const std::string& text, const std::string& step) { io_.Check(file_.WriteLine(text), step); }
+  void Line(const std::string& text, const std::string& step) { file_.Line(text, step); }
   void Springs();
   void Spring(const tSpringForces& spring, double second, const std::string& headStep, const std::string& step);
   void Points();
 
   TSuspensionGeometryRecord& g_;
   bool userCoordinates_;
-  tTextFile file_;
-  tIOresultHandler io_;
+  tCheckedTextFile file_;
 };
 
 void tGeometryFileWriter::Points() {
@@ -121,16 +113,8 @@ void tGeometryFileWriter::Springs() {
   }
 }
 
-bool tGeometryFileWriter::Write(const std::string& name) {
-  Trace("GEO_FILE Saving file " + name);
-  io_.Init(name);
-  int code = file_.Assign(name);
-  if (code == 0) code = file_.Rewrite();
-  io_.Check(code, "Rewrite");
-  if (code != 0) {
-    io_.Done();
-    return false;
-  }
+bool tGeometryFileWriter::Write() {
+  if (!file_.Created()) return false;
 
   const auto flag = [](bool value) -> std::int32_t { return value ? 1 : 0; };
   Line(FileHeaderLine(kGeometryFileKind, kGeometryFileVersion, g_.Description), "Description");
@@ -192,10 +176,7 @@ bool tGeometryFileWriter::Write(const std::string& name) {
   Line("|NOTES", "Data_Descrip");
   for (const auto& note : g_.Data_Description) Line(note, "Data_Descrip");
   Line("VEMO_POINT3", "Keyword3");
-  io_.Check(file_.Close(), "CloseFile");
-  const bool written = !io_.HasError();
-  io_.Done();
-  return written;
+  return file_.Close();
 }
 
 }  // namespace
@@ -213,15 +194,8 @@ bool SaveNewGeometryFile(TSuspensionGeometryRecord& record, const std::string& f
     name += ".gem";
     if (!tempCopy) record.Suspension_File_Name = name;
   }
-  if (!ValidateFileName(name)) {
-    platform::ShowMessage(Lines({"The Suspension Geometry filename " + Quoted(name) + " is not valid",
-                                 "Repeat the Save As command with a new filename to save the Suspension Geometry."}),
-                          platform::MessageKind::Error);
-    return false;
-  }
-  if (UpperCaseText(name).find("UNTITLED.GEM") != std::string::npos &&
-      !platform::AskYesNo(Lines({"This UNTITLED file should be renamed (with Save As) before saving.",
-                                 "The file name is " + name, "Do you want to SAVE this file?"})))
+  if (!ConfirmSaveName(name, "The Suspension Geometry filename ", "Save As", "the Suspension Geometry",
+                       "UNTITLED.GEM", false))
     return false;
   if (rename && !PrepareFileForSave(name)) {
     if (!closeName || name.size() < 4) return false;
@@ -229,5 +203,6 @@ bool SaveNewGeometryFile(TSuspensionGeometryRecord& record, const std::string& f
     platform::ShowMessage("The file will be saved as " + name);
   }
   if (!CheckFileExtension("GEM", name)) return false;
-  return tGeometryFileWriter(record, userCoordinates).Write(name);
+  Trace("GEO_FILE Saving file " + name);
+  return tGeometryFileWriter(record, userCoordinates, name).Write();
 }

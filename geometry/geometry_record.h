@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "core/difference_matrix.h"
 #include "geometry/corner_records.h"
 #include "geometry/geo_point.h"
-#include "geometry/goal_solver_slot.h"
 #include "geometry/jig_records.h"
 #include "geometry/one_based.h"
 #include "geometry/part_position.h"
@@ -181,13 +181,13 @@ struct TSuspensionGeometryRecord {
   std::array<t3Dpoint, 2> SpecialPoints500{};  // points 501, 502
   std::array<tModelPointList, 3> ModelPointLists{};
   int LoadStats = 3;  // 0 to 3 while built, 99 once the solver has built the model
-  tGoalSolverSlot tSolverExternal;
-  tGoalSolverSlot tSolverRearaxle;
-  tGoalSolverSlot tSolverRight;
+  tDifferenceMatrix tSolverExternal;
+  tDifferenceMatrix tSolverRearaxle;
+  tDifferenceMatrix tSolverRight;
   tVehicleSuspension tSuspenRight;
-  tGoalSolverSlot tSolverLeft;
+  tDifferenceMatrix tSolverLeft;
   tVehicleSuspension tSuspenLeft;
-  tGoalSolverSlot tSolverDraglink;
+  tDifferenceMatrix tSolverDraglink;
   bool ModelMarkFlag = false;
   std::string ModelMarkText;
   int ModelMarkCount = 0;

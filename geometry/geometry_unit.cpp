@@ -10,6 +10,7 @@
 #include "core/geometry_math.h"
 #include "core/program_options.h"
 #include "core/trace.h"
+#include "geometry/compare_geometry.h"
 #include "geometry/date_time_value.h"
 #include "geometry/geometry_file.h"
 #include "geometry/geometry_record.h"

@@ -11,7 +11,23 @@ namespace {
 
 const std::string kTracePrefix = "O_SPRING  tSpringForces.";
 
-std::string Cut(const std::string& text, std::size_t length) { return text.substr(0, length); }
+// The texts that report a full portion table.
+struct tFullTableTexts {
+  std::string title, countLabel, maximumLabel;
+};
+
+// Appends a portion (its name cut to 8 characters) unless the table is full, which is reported.
+void AppendPortion(tSpringPortion* table, int& last, int maximum, tSpringPortion portion,
+                   const tFullTableTexts& full) {
+  if (last >= maximum) {
+    platform::ShowMessage(platform::Lines({full.title, full.countLabel + std::to_string(last),
+                                           full.maximumLabel + std::to_string(maximum)}),
+                          platform::MessageKind::Warning);
+    return;
+  }
+  portion.PortionName = portion.PortionName.substr(0, kSpringNameLength);
+  table[++last] = std::move(portion);
+}
 
 // Forces of one portion set accumulate outward from zero; `last` is the end of the
 // last portion passed.
@@ -46,15 +62,8 @@ void tSpringForces::Done() {
 void tSpringForces::StoreSpringPortion(const std::string& name, double zeroDisplace, double targetDisplace,
                                        double rate) {
   Trace(kTracePrefix + "StoreSpringPortion");
-  if (LastPortion >= MaxPortions) {
-    platform::ShowMessage(platform::Lines({"O_SPRING  tSpringForces.StoreSpringPortion  " + Name,
-                                           "Number portion is " + std::to_string(LastPortion),
-                                           "Maximum portions is " + std::to_string(MaxPortions)}),
-                          platform::MessageKind::Warning);
-    return;
-  }
-  ++LastPortion;
-  Portions[static_cast<std::size_t>(LastPortion)] = {zeroDisplace, targetDisplace, rate, Cut(name, kSpringNameLength)};
+  AppendPortion(Portions.data(), LastPortion, MaxPortions, {zeroDisplace, targetDisplace, rate, name},
+                {"O_SPRING  tSpringForces.StoreSpringPortion  " + Name, "Number portion is ", "Maximum portions is "});
 }
 
 void tSpringForces::SetLastPortion(int index) {
@@ -98,16 +107,9 @@ void tSpringForces::StoreBumpRubber(const std::string& name, double zeroDisplace
         platform::MessageKind::Warning);
     return;
   }
-  if (LastBumpPortion >= MaxBumpPortions) {
-    platform::ShowMessage(platform::Lines({"O_SPRING  tSpringForces.StoreBumpRubber  " + Name,
-                                           "Number Bump portions  " + std::to_string(LastBumpPortion),
-                                           "Maximum Bump portions " + std::to_string(MaxBumpPortions)}),
-                          platform::MessageKind::Warning);
-    return;
-  }
-  ++LastBumpPortion;
-  BumpPortions[static_cast<std::size_t>(LastBumpPortion)] = {zeroDisplace, targetDisplace, rate,
-                                                             Cut(name, kSpringNameLength)};
+  AppendPortion(BumpPortions.data(), LastBumpPortion, MaxBumpPortions, {zeroDisplace, targetDisplace, rate, name},
+                {"O_SPRING  tSpringForces.StoreBumpRubber  " + Name, "Number Bump portions  ",
+                 "Maximum Bump portions "});
 }
 
 void tSpringForces::ConvertUnits(double factor) {

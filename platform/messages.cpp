@@ -49,6 +49,10 @@ bool AskYesNo(const std::string& text, bool safeAnswerIsYes) {
   return AskQuestion(text, Buttons::YesNo, safeAnswerIsYes ? Answer::Yes : Answer::No) == Answer::Yes;
 }
 
+bool AskOkCancel(const std::string& text) {
+  return AskQuestion(text, Buttons::OkCancel, Answer::Cancel) == Answer::Ok;
+}
+
 std::unique_ptr<MessageHandler> InstallMessageHandler(std::unique_ptr<MessageHandler> handler) {
   auto previous = std::move(Installed());
   Installed() = std::move(handler);

@@ -10,7 +10,7 @@ namespace platform {
 
 enum class MessageKind { Information, Note, Warning, Error };
 enum class Answer { Ok, Yes, No, Cancel, Help };
-enum class Buttons { YesNo, YesNoCancel, YesNoHelp };
+enum class Buttons { YesNo, YesNoCancel, YesNoHelp, OkCancel };
 
 // Line break inside message and question texts.
 inline constexpr const char* kLineBreak = "\n";
@@ -27,6 +27,8 @@ void ShowMessage(const std::string& text, MessageKind kind = MessageKind::Inform
 Answer AskQuestion(const std::string& text, Buttons buttons, Answer safeAnswer);
 // Yes/No question; true when the answer is Yes.
 bool AskYesNo(const std::string& text, bool safeAnswerIsYes = false);
+// OK/Cancel confirmation; true when the answer is OK. Headless, it is Cancel.
+bool AskOkCancel(const std::string& text);
 
 // Installs a handler and returns the one it replaces (nullptr for the default).
 std::unique_ptr<MessageHandler> InstallMessageHandler(std::unique_ptr<MessageHandler> handler);

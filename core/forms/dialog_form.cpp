@@ -1,6 +1,7 @@
 #include "core/forms/dialog_form.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
@@ -61,6 +62,14 @@ QPushButton* TDialogForm::NewButton(const char* objectName, const QString& capti
   return button;
 }
 
+QPushButton* TDialogForm::NewBoldButton(const char* objectName, const QString& caption, const QString& hint) {
+  QPushButton* button = NewButton(objectName, caption, hint);
+  QFont bold = button->font();
+  bold.setBold(true);
+  button->setFont(bold);
+  return button;
+}
+
 void TDialogForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;  // restored from minimized: not a new showing
@@ -99,6 +108,20 @@ void TDialogForm::reject() {
   }
 }
 
+void TDialogForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_F1) {
+    QDialog::keyPressEvent(event);
+    return;
+  }
+  for (const QWidget* control = focusWidget(); control && control != this; control = control->parentWidget()) {
+    if (const int topic = control->property(kHelpContextProperty).toInt(); topic > 0) {
+      ShowHelpTopic(topic);
+      return;
+    }
+  }
+  ShowHelpTopic(HelpContext);
+}
+
 void TDialogForm::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   if (isVisible()) WarnAboutMinimumSize();
@@ -124,7 +147,40 @@ void TDialogForm::WarnAboutMinimumSize() {
 }
 
 void TDialogForm::RestoreState() {
-  // Filled in with the form state string.
+  parameters_.Init(*stateString_);
+  if (FitBounds()) {
+    if (const auto bounds = FitBounds()()) {
+      resize(bounds->size());
+      move(bounds->topLeft());
+      return;
+    }
+  }
+  if (parameters_.State == 2) {
+    setWindowState(windowState() | Qt::WindowMaximized);
+    return;
+  }
+  if (!parameters_.HasFormSize || parameters_.State != 0) return;
+  // Bounds from the settings file are taken only when they make a usable window on a screen.
+  const QSize size(parameters_.Width, parameters_.Height);
+  if (size.width() < 50 || size.height() < 50 || size.width() > 16384 || size.height() > 16384) return;
+  resize(size);
+  const QPoint position(parameters_.Left, parameters_.Top);
+  const QScreen* screen = QGuiApplication::screenAt(position + QPoint(20, 20));
+  if (screen) {
+    move(position);
+  } else {
+    CentreOnScreen();
+  }
 }
 
-void TDialogForm::StoreState() {}
+void TDialogForm::StoreState() {
+  parameters_.HasFormSize = true;
+  parameters_.State = isMaximized() ? 2 : isMinimized() ? 1 : 0;
+  if (parameters_.State == 0) {
+    parameters_.Left = x();
+    parameters_.Top = y();
+    parameters_.Width = width();
+    parameters_.Height = height();
+  }
+  parameters_.Done(*stateString_);
+}

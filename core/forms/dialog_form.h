@@ -12,13 +12,17 @@
 #include <optional>
 #include <string>
 
+#include "core/parameter_string.h"
+
 class TDialogForm : public QDialog {
   Q_OBJECT
 public:
   explicit TDialogForm(QWidget* parent = nullptr);
 
-  // The form's help topic (0: none); the Help button shows it.
+  // The form's help topic (0: none); the Help button shows it. Controls with a topic
+  // of their own carry it in the property below; F1 shows the focused control's topic.
   int HelpContext = 0;
+  static constexpr const char* kHelpContextProperty = "HelpContext";
 
   // The program's help system; without one, Help shows nothing.
   using HelpHandler = std::function<void(int topic)>;
@@ -56,12 +60,15 @@ protected:
 
   // A push button with its object name, caption (with '&' for its key) and hint.
   QPushButton* NewButton(const char* objectName, const QString& caption, const QString& hint = {});
+  // The same in bold: the button that ends the form with its main answer.
+  QPushButton* NewBoldButton(const char* objectName, const QString& caption, const QString& hint = {});
 
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void reject() override;
+  void keyPressEvent(QKeyEvent* event) override;
 
 private:
   void RestoreState();
@@ -69,6 +76,7 @@ private:
   void WarnAboutMinimumSize();
 
   std::string* stateString_ = nullptr;
+  tParameterString parameters_;
   QPushButton* escapeButton_ = nullptr;
   QSize warningSize_;
   bool warningArmed_ = false;

@@ -45,6 +45,7 @@ TGeoGraphDataDialogForm::TGeoGraphDataDialogForm(QWidget* parent) : TDialogForm(
   XaxisDeltaEdit = newEdit("XaxisDeltaEdit");
   XaxisCountLabel = new QLabel(this);
   XaxisCountLabel->setObjectName("XaxisCountLabel");
+  XaxisCountLabel->setMinimumWidth(XaxisCountLabel->fontMetrics().horizontalAdvance("Delta is zero "));
   LimitLabel = new QLabel("Limit is 21", this);
   LimitLabel->setObjectName("LimitLabel");
   YaxisGoalEdit = newEdit("YaxisGoalEdit");

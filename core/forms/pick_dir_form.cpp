@@ -34,10 +34,7 @@ TPickDir::TPickDir(QWidget* parent) : TDialogForm(parent) {
 
   ResultLabel = new QLabel(this);
   ResultLabel->setObjectName("ResultLabel");
-  PickButton = NewButton("PickButton", "&Pick");
-  QFont bold = PickButton->font();
-  bold.setBold(true);
-  PickButton->setFont(bold);
+  PickButton = NewBoldButton("PickButton", "&Pick");
   CancelButton = NewButton("CancelButton", "Cancel");
   SetEscapeButton(CancelButton);
 

@@ -11,10 +11,7 @@ TSingleInputForm::TSingleInputForm(QWidget* parent, QWidget* edit, const Texts& 
   editLabel->setBuddy(edit);
   OriginalLabel = new QLabel(this);
 
-  DoneButton = NewButton("DoneButton", "&Done", texts.acceptHint);
-  QFont bold = DoneButton->font();
-  bold.setBold(true);
-  DoneButton->setFont(bold);
+  DoneButton = NewBoldButton("DoneButton", "&Done", texts.acceptHint);
   DoneButton->setDefault(true);
   CancelButton = NewButton("CancelButton", "Cancel", texts.cancelHint);
   HelpButton = NewButton("HelpButton", "&Help");

@@ -1,11 +1,15 @@
 #include "core/forms/small_dialogs_install.h"
 
+#include <QFontDatabase>
+
 #include "core/forms/accept_cancel_form.h"
 #include "core/forms/get_name_form.h"
-#include "core/forms/graph_data_form.h"
 #include "core/forms/get_real_form.h"
+#include "core/forms/graph_data_form.h"
+#include "core/forms/memo_lines.h"
 #include "core/forms/palette_form.h"
 #include "core/forms/pick_dir_form.h"
+#include "core/forms/print_text_form.h"
 #include "core/small_dialogs.h"
 #include "platform/qt/modal.h"
 
@@ -65,6 +69,16 @@ bool GraphData(const std::string& graphName, bool doGraph, TGraphDataRecord& rec
   return form.Accepted;
 }
 
+void PrintText(const std::vector<std::string>& lines) {
+  // Texts of the model come in columns: a fixed-pitch memo keeps them aligned.
+  QPlainTextEdit memo;
+  memo.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  SetMemoLines(memo, lines);
+  TPrintText form;
+  form.PassMemo = &memo;
+  platform::ShowModal(form);
+}
+
 }  // namespace
 
 void InstallSmallDialogs() {
@@ -73,6 +87,7 @@ void InstallSmallDialogs() {
   hooks.InputName = InputName;
   hooks.AcceptOrCancel = AcceptOrCancel;
   hooks.PickDirectory = PickDirectory;
+  hooks.PrintText = PrintText;
   hooks.GraphData = GraphData;
   hooks.Palette = Palette;
   InstallSmallDialogHooks(std::move(hooks));

@@ -38,13 +38,15 @@ void MessageBoxHandler::Show(MessageKind kind, const std::string& text) {
 }
 
 Answer MessageBoxHandler::Ask(const std::string& text, Buttons buttons, Answer safeAnswer) {
-  QMessageBox::StandardButtons standard = QMessageBox::Yes | QMessageBox::No;
+  QMessageBox::StandardButtons standard =
+      buttons == Buttons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Yes | QMessageBox::No;
   if (buttons == Buttons::YesNoCancel) standard |= QMessageBox::Cancel;
   if (buttons == Buttons::YesNoHelp) standard |= QMessageBox::Help;
   QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), QString::fromStdString(text),
                   standard, QApplication::activeWindow());
   box.setDefaultButton(ButtonOf(safeAnswer));
   switch (ShowModal(box)) {
+    case QMessageBox::Ok: return Answer::Ok;
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
     case QMessageBox::Help: return Answer::Help;

@@ -223,3 +223,22 @@ TEST(DataArrayPlot, PaintsOnAnImage) {
   EXPECT_EQ(image.pixelColor(90, 50), QColor(255, 0, 0));  // the reference line at 50
   EXPECT_EQ(image.pixelColor(50, 80), QColor(255, 255, 255));
 }
+
+TEST(DataArrayPlot, ColourByValueAndWidthBandsOfTheSieveElement) {
+  tZepRealDataArray array = ArrayOf({{0, 2, 10}, {0, 7, 20}, {0, 50, 30}, {0, 99, 40}});
+  RecordingCanvas canvas;
+  array.SetPlotStyle(1, kRed, 5.0, 32768, true);
+  SetPlot(array, canvas, {});
+  array.DrawZepPlot(2, canvas);
+  EXPECT_THAT(canvas.calls, ElementsAre("LineTo 0,90-10,80 pen=255,0,0/1/Solid", "LineTo 10,80-20,70 pen=255,0,0/1/Solid",
+                                        "LineTo 20,70-30,60 pen=255,0,0/1/Solid"));
+  EXPECT_EQ(array.pZepPlotInfo->PlotColor, kRed);
+
+  array.SetPlotStyle(-1, 255, 0, 32768, false);
+  canvas.calls.clear();
+  array.SetZepPlot(0, 0, 100, 100, -2, 0, 10, 0, 2, 0, 100, 0, 1, 1, 0, 0, 20, kRed, 0, 0, 0, false, false, 0, 3,
+                   canvas);
+  array.DrawZepPlot(2, canvas);
+  EXPECT_THAT(canvas.calls, ElementsAre("LineTo 0,90-10,80 pen=0,0,0/1/Solid", "LineTo 10,80-20,70 pen=0,128,0/3/Solid",
+                                        "LineTo 20,70-30,60 pen=255,0,0/5/Solid"));
+}

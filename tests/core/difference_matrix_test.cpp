@@ -6,7 +6,7 @@
 
 #include "core/difference_matrix.h"
 #include "core/program_options.h"
-#include "core/transform_matrix.h"
+#include "tests/support/rigid_placement.h"
 #include "platform/scripted_messages.h"
 
 namespace {
@@ -130,20 +130,7 @@ TEST(DifferenceMatrix, CircleAndLineMeetWhereExpected) {
 
 TEST(DifferenceMatrix, RigidPlacementOfSixUnknowns) {
   IterationSetting limit(50);
-  // A body of three points placed by three angles and a translation; the goals fix
-  // point A fully, B in Y and Z and C in Z (the usual 3-2-1 location).
-  const tCoordVector local[3] = {{0, 0, 0}, {10, 0, 0}, {0, 8, 0}};
-  auto place = [&](const Values& v, Values& r) {
-    tTransformMatrix rx, ry, rz, m;
-    rx.SetRotationX(v[3]);
-    ry.SetRotationY(v[4]);
-    rz.SetRotationZ(v[5]);
-    Multiply(rz, ry, m);
-    Multiply(m, rx, m);
-    tCoordVector p[3];
-    for (int i = 0; i < 3; ++i) TransformPoint(m, {v[0], v[1], v[2]}, local[i], p[i]);
-    r = {p[0].X, p[0].Y, p[0].Z, p[1].Y, p[1].Z, p[2].Z};
-  };
+  const Model place = testing_support::PlaceRigidBody;
   const Values truth = {1.0, -2.0, 0.5, 6.0, -4.0, 9.0};
   Values goals{};
   place(truth, goals);
@@ -536,7 +523,7 @@ TEST(DifferenceMatrix, AnalysisGoesThroughTheInstalledHook) {
     shown = data;
     ++calls;
   });
-  platform::ScopedScriptedMessages script({Answer::Yes});
+  platform::ScopedScriptedMessages script({Answer::Ok});
   tDifferenceMatrix solver;
   solver.Init(1, true, 5.0E-10, false, "NoRoot");
   solver.SetAskToAccept(false);
@@ -544,7 +531,7 @@ TEST(DifferenceMatrix, AnalysisGoesThroughTheInstalledHook) {
   Solve(solver, NoRoot);
   EXPECT_TRUE(solver.RestartOrShowAnalysis(0, false));
   InstallSolverAnalysisHook(previous);
-  EXPECT_EQ(calls, 1);
+  ASSERT_EQ(calls, 1);
   EXPECT_EQ(shown.Name, "NoRoot");
   EXPECT_EQ(shown.NumberVariables, 1);
   EXPECT_EQ(shown.IterationCount, 10);

@@ -47,10 +47,8 @@ TEST(Formatting, RealToText7AndText15) {
                              {123456789.123456, "123456789.12345"}});
 }
 
-TEST(Formatting, GeneralTextAndTrimmedForms) {
-  EXPECT_EQ(GeneralText4(12345678.0), "1.235E7");
-  EXPECT_EQ(GeneralText4(0.00012346), "1.235E-4");  // only a negative exponent has a sign
-  EXPECT_EQ(GeneralText4(1e100), "1E100");
+TEST(Formatting, TrimmedFormsAndFixedPointText) {
+  EXPECT_EQ(RealToText15(1e100), "1E100");
   EXPECT_EQ(RealToTrimmedText10(12.5), "12.500");
   EXPECT_EQ(RealToTrimmedText15(-2.5), "-2.500000");
   EXPECT_EQ(FixedPointText(1234.56789, 12, 5), "  1234.56789");

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "geometry/date_time_value.h"
 #include "geometry/point_names.h"
 
 namespace {

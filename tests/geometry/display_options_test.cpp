@@ -42,7 +42,6 @@ TEST(DisplayOptions, DefaultsFollowTheKindOfVehicle) {
     EXPECT_EQ(o.Frame, c.frame) << c.kind;
     EXPECT_EQ(ShowForces_Sides, c.sides) << c.kind;
     EXPECT_EQ(ShowForces_Member[kForceUpper], c.kind == 7) << c.kind;
-    EXPECT_EQ(ShowForces_UpperAarm, c.kind == 7) << c.kind;
     EXPECT_EQ(o.Layout, 13);
     EXPECT_EQ(o.Data[4], (tFlagColor{true, 2}));
   }
@@ -61,12 +60,11 @@ TEST(DisplayOptions, ForceOptionsAreSavedAndRestored) {
   SaveShowForcesOptions();
   ShowForces_Sides = 1;
   ShowForces_Member = {};
-  ShowForces_UpperAarm = false;
   ShowForces_Input[2] = 5;
   RestoreShowForcesOptions();
   EXPECT_EQ(ShowForces_Sides, 3);
   EXPECT_TRUE(ShowForces_Member[kForceUpright]);
-  EXPECT_TRUE(ShowForces_UpperAarm);
+  EXPECT_TRUE(ShowForces_Member[kForceUpper]);
   EXPECT_DOUBLE_EQ(ShowForces_Input[2], 1000);
   SetDefaultOptionsByType(0, true);
 }

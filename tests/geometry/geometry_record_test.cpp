@@ -43,8 +43,12 @@ TEST(GeometryRecord, CopyIsAPlainValueThatSharesOnlyTheModel) {
   bool modelFreed = false;
   original.Model = std::shared_ptr<tKinematicModel>(nullptr, [&modelFreed](tKinematicModel*) { modelFreed = true; });
   original.SKP[1][2] = 2.4;
+  original.tSolverRight.Init(6, true, 5.0e-10, false, "Right corner");
+  original.tSolverRight.Values[0] = 1.5;
 
   TSuspensionGeometryRecord copy = original;
+  copy.tSolverRight.Values[0] = -1;
+  EXPECT_DOUBLE_EQ(original.tSolverRight.Values[0], 1.5);
   copy.Points[5].X = 99;
   copy.tListProblem.clear();
   copy.RightSpring.BumpPortions[0].Rate = 1;

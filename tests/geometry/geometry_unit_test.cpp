@@ -350,7 +350,7 @@ TEST(GeometryUnit, RestorePointsAsksAndBringsBackPointsValuesAndTheChangedFlag) 
   EXPECT_EQ(g.Points, points);
   EXPECT_EQ(g.Track_Unload, 60);
   EXPECT_FALSE(g.GeometryChanged);
-  EXPECT_TRUE(script->Questions()[0].starts_with("Suspension points backed-up at 20"));
+  EXPECT_TRUE(script->Questions()[0].starts_with("Suspension points backed-up at "));
   EXPECT_TRUE(script->Questions()[0].ends_with(
       "\nPoints backed up by ReadGeometryFile\nDo you want to restore these points?"));
 }

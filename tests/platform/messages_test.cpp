@@ -21,6 +21,14 @@ TEST(Messages, ScriptedHandlerRecordsTextsAndAnswersFromItsScript) {
   EXPECT_EQ(script->unscriptedQuestions, 1);
 }
 
+TEST(Messages, OkCancelIsTrueOnlyForOkAndCancelsWhenUnscripted) {
+  ScopedScriptedMessages script({Answer::Ok, Answer::Cancel});
+  EXPECT_TRUE(AskOkCancel("show?"));
+  EXPECT_FALSE(AskOkCancel("show?"));
+  EXPECT_FALSE(AskOkCancel("show?"));
+  EXPECT_EQ(script->log[0].buttons, Buttons::OkCancel);
+}
+
 TEST(Messages, ScopedHandlerRestoresThePreviousOne) {
   ScopedScriptedMessages outer;
   {

@@ -9,7 +9,9 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <functional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/qt/modal.h"
 
@@ -26,7 +28,7 @@ private:
   platform::ScopedModalRunner runner_;
 };
 
-// The child of the given name and type; the test fails (and throws) when there is none.
+// The child of the given name and type; throws (failing the test) when there is none.
 template <class Widget>
 Widget& Child(QObject& form, const char* name) {
   auto* child = form.findChild<Widget*>(name);

@@ -1,0 +1,72 @@
+#pragma once
+// The one dialog through which the program prints, copies or saves a text: a report,
+// a listing, the notes of a geometry, a table. It shows a copy of the caller's memo,
+// which the user may edit, choose a font for and give a left margin, and then print,
+// copy to the clipboard or save as a text file.
+//   TPrintText form; form.PassMemo = &memo; platform::ShowModal(form);
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <string>
+#include <vector>
+
+#include "core/forms/dialog_form.h"
+#include "core/forms/number_edit.h"
+
+class TPrintText : public TDialogForm {
+  Q_OBJECT
+public:
+  explicit TPrintText(QWidget* parent = nullptr);
+
+  // The caller's memo: its text and font are read, never changed.
+  const QPlainTextEdit* PassMemo = nullptr;
+
+  // Margins beyond this many blanks are refused (no page is that wide).
+  static constexpr int kWidestMargin = 999;
+
+  // The printed lines page by page: each line with `margin` blanks before it (none
+  // for a margin of 0 or less), at most linesPerPage lines a page.
+  static std::vector<std::vector<std::string>> PagesOfText(const std::vector<std::string>& lines, int margin,
+                                                           int linesPerPage);
+  // How many lines of the font fit on a page of the printer.
+  static int LinesPerPage(QPrinter& printer, const QFont& font);
+
+  QPlainTextEdit* PrintMemo;
+  QPushButton* PrintButton;
+  QPushButton* CancelButton;
+  QPushButton* FontButton;
+  QPushButton* PitchButton;
+  QPushButton* CheckFontButton;
+  QPushButton* SetupButton;
+  QPushButton* SaveAsButton;
+  QPushButton* ClipboardButton;
+  QPushButton* ClipAllButton;
+  QLabel* MarginLabel;
+  TNumberEdit* MarginEdit;
+  QPushButton* HelpButton;
+  QLabel* OriginalLabel;
+  QLabel* CurrentLabel;
+  QLabel* FontLabel;
+
+protected:
+  void FormActivate() override;
+
+private:
+  void PrintButtonClick();
+  void SetupButtonClick();
+  void FontButtonClick();
+  void PitchButtonClick();
+  void CheckFontButtonClick();
+  void ClipboardButtonClick();
+  void ClipAllButtonClick();
+  void SaveAsButtonClick();
+  void MarginEditChange(double value);
+  void ShowStatus();
+  void PrintTheText();
+  void SaveTextFile(const std::string& name);
+
+  QPrinter printer_;
+  int margin_ = 0;
+  bool marginLive_ = false;
+};

@@ -1,0 +1,62 @@
+// The geometry file reader and the checks of a load on hostile files: nothing crashes,
+// a load that fails leaves nothing behind, and a file that loads writes back into a
+// file that loads again.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "geometry/geometry_record.h"
+#include "geometry/geometry_unit.h"
+#include "platform/messages.h"
+
+namespace {
+
+// Messages go nowhere; questions get Yes or the safe answer, by the input, so that
+// both the refusing and the going-on paths of each question are reached.
+class SilentHandler : public platform::MessageHandler {
+public:
+  bool answerYes = false;
+  void Show(platform::MessageKind, const std::string&) override {}
+  platform::Answer Ask(const std::string&, platform::Buttons, platform::Answer safeAnswer) override {
+    return answerYes ? platform::Answer::Yes : safeAnswer;
+  }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static SilentHandler* handler = [] {
+    auto installed = std::make_unique<SilentHandler>();
+    SilentHandler* raw = installed.get();
+    platform::InstallMessageHandler(std::move(installed));
+    return raw;
+  }();
+  static const std::string path = "/tmp/zaririz-fuzz-gem-" + std::to_string(getpid()) + ".gem";
+  static const std::string copy = "/tmp/zaririz-fuzz-gem-copy-" + std::to_string(getpid()) + ".gem";
+  {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  }
+  handler->answerYes = size % 2 == 1;
+
+  tGeometryUnit unit;
+  unit.Init(false);
+  if (unit.ReadGeometryFile(path, false)) {
+    // What was read writes back and reads again.
+    handler->answerYes = true;
+    if (!unit.SaveGeometryFile(copy, true, false, false)) std::abort();
+    tGeometryUnit again;
+    again.Init(false);
+    if (!again.ReadGeometryFile(copy, false)) std::abort();
+    again.Done();
+    std::remove(copy.c_str());
+  }
+  unit.Done();
+  std::remove(path.c_str());
+  return 0;
+}

@@ -1,0 +1,136 @@
+#include "geometry/jig_points.h"
+
+#include <cmath>
+#include <string>
+#include <type_traits>
+
+#include "platform/messages.h"
+
+namespace {
+
+constexpr double kChangedBy = 0.001;
+
+void Undefined(int nJig, const char* routine) {
+  platform::ShowMessage(platform::Lines({"Undefined nJig=" + std::to_string(nJig),
+                                         std::string(routine) + "( " + std::to_string(nJig) + " )"}));
+}
+
+double& Coordinate(tGeoPoint& point, int coordinate) {
+  return coordinate == 1 ? point.X : coordinate == 2 ? point.Y : point.Z;
+}
+
+// The jig point of an A-arm record and the body point set from it (none for B2, which
+// cannot be set); const for a record that is only read.
+template <class Jig>
+struct tAarmSlot {
+  using Point = std::conditional_t<std::is_const_v<Jig>, const tGeoPoint, tGeoPoint>;
+  Point* jig = nullptr;
+  Point* body = nullptr;
+};
+
+template <class Jig>
+tAarmSlot<Jig> AarmSlot(Jig& jig, int nJig) {
+  const int inSide = nJig % 100;
+  const int family = inSide / 20;  // 0 lower A-arm, 1 upper A-arm, 3 other links
+  const int point = inSide % 20;
+  const int sideDigit = nJig / 100;
+  if ((sideDigit != 6 && sideDigit != 7) || (family != 0 && family != 1 && family != 3)) return {};
+  switch (point) {
+    case 1: return {&jig.JigA, &jig.BodyA};
+    case 2: return {&jig.JigB, &jig.BodyB};
+    case 3: return {&jig.JigC, &jig.BodyC};
+    default: break;
+  }
+  if (point >= 11 && point <= 16) {
+    typename tAarmSlot<Jig>::Point* jigAux[] = {&jig.Jig1, &jig.Jig2, &jig.Jig3, &jig.Jig4, &jig.Jig5, &jig.Jig6};
+    return {jigAux[point - 11], &jig.BodyAux[static_cast<std::size_t>(point - 11)]};
+  }
+  if (family == 3) {
+    if (point == 4) return {&jig.JigP, &jig.BodyP};
+    if (point == 5) return {&jig.JigQ, &jig.BodyQ};
+    if (point == 6) return {&jig.JigB2, nullptr};
+    return {};
+  }
+  if (point == 7) return {&jig.JigMoveA, &jig.MoveA};
+  if (point == 8) return {&jig.JigMoveB, &jig.MoveB};
+  if (point == 9) return {&jig.JigMoveC, &jig.MoveC};
+  return {};
+}
+
+template <class Jig>
+auto UprightSlot(Jig& jig, int nJig) -> decltype(&jig.JigE) {
+  const int point = nJig % 100;
+  switch (point) {
+    case 41: return &jig.JigE;
+    case 42: return &jig.JigB;
+    case 43: return &jig.JigS;
+    case 44: return &jig.JigE2;
+    case 45: return &jig.JigB2;
+    case 46: return &jig.JigG;
+    case 47: return &jig.JigJ;
+    case 61: return &jig.JigMoveE;
+    case 62: return &jig.JigMoveB;
+    case 63: return &jig.JigMoveS;
+    default: break;
+  }
+  if (point >= 51 && point <= 56) return &jig.JigAux[static_cast<std::size_t>(point - 51)];
+  return nullptr;
+}
+
+bool IsUprightSide(int nJig) { return nJig / 100 == 6 || nJig / 100 == 7; }
+
+}  // namespace
+
+bool GetAarmJigPoint(const tJigAarmData& jig, int nJig, tGeoPoint& point) {
+  const auto slot = AarmSlot(jig, nJig);
+  if (slot.jig == nullptr) {
+    Undefined(nJig, "O_Jig_Aarm_Unit  GetAarmJigPoint");
+    return false;
+  }
+  point = *slot.jig;
+  return true;
+}
+
+bool SaveAarmJigPoint(tJigAarmData& jig, int, int nJig, int coordinate, int, double value) {
+  const auto slot = AarmSlot(jig, nJig);
+  if (slot.body == nullptr || coordinate < 1 || coordinate > 3) {
+    Undefined(nJig, "O_Jig_Aarm_Unit  SaveAarmJigPoint");
+    return false;
+  }
+  double& stored = Coordinate(*slot.jig, coordinate);
+  if (std::fabs(stored - value) >= kChangedBy) jig.AarmChanged = true;
+  stored = value;
+  *slot.body = *slot.jig;
+  return true;
+}
+
+bool GetUprightJigPoint(const tJigUprightData& jig, int nJig, tGeoPoint& point) {
+  if (nJig == 380 || nJig == 381) {
+    point = {jig.WheelOffset, jig.WheelSpacer, jig.TireDiameter};
+    return true;
+  }
+  const tGeoPoint* slot = IsUprightSide(nJig) ? UprightSlot(jig, nJig) : nullptr;
+  if (slot == nullptr) {
+    Undefined(nJig, "O_Jig_Upright_Unit  GetUprightJigPoint");
+    return false;
+  }
+  point = *slot;
+  return true;
+}
+
+bool SaveUprightJigPoint(tJigUprightData& jig, int, int nJig, int coordinate, int, double value) {
+  double* stored = nullptr;
+  if ((nJig == 380 || nJig == 381) && coordinate >= 1 && coordinate <= 3) {
+    stored = coordinate == 1 ? &jig.WheelOffset : coordinate == 2 ? &jig.WheelSpacer : &jig.TireDiameter;
+  } else if (tGeoPoint* slot = IsUprightSide(nJig) ? UprightSlot(jig, nJig) : nullptr;
+             slot != nullptr && coordinate >= 1 && coordinate <= 3) {
+    stored = &Coordinate(*slot, coordinate);
+  }
+  if (stored == nullptr) {
+    Undefined(nJig, "O_Jig_Upright_Unit  SaveUprightJigPoint");
+    return false;
+  }
+  if (std::fabs(*stored - value) >= kChangedBy) jig.FixChanged = true;
+  *stored = value;
+  return true;
+}

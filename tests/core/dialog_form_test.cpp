@@ -1,0 +1,124 @@
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include "core/forms/dialog_form.h"
+#include "tests/support/form_driver.h"
+
+using namespace testing_support;
+
+namespace {
+
+// A form that remembers its window in a state string, as most forms of the program do.
+std::string SampleFormState;
+
+class TSampleForm : public TDialogForm {
+public:
+  TSampleForm() {
+    setObjectName("SampleForm");
+    KeepStateIn(SampleFormState);
+    resize(300, 200);
+    HelpContext = 42;
+    auto* layout = new QVBoxLayout(this);
+    edit = new QLineEdit(this);
+    edit->setProperty(kHelpContextProperty, 7);
+    layout->addWidget(edit);
+    other = new QLineEdit(this);
+    layout->addWidget(other);
+  }
+  QLineEdit* edit;
+  QLineEdit* other;
+  int activations = 0;
+
+protected:
+  void FormActivate() override { ++activations; }
+};
+
+// Shows the sample form, lets the script move it about, and closes it.
+QRect ShowSample(const std::function<void(QDialog&)>& script = {}) {
+  QRect shown;
+  ScopedFormScript driver([&](QDialog& dialog) {
+    shown = QRect(dialog.pos(), dialog.size());
+    if (script) script(dialog);
+    dialog.close();
+  });
+  TSampleForm form;
+  platform::ShowModal(form);
+  return shown;
+}
+
+}  // namespace
+
+TEST(DialogForm, RestoresAndStoresItsStateString) {
+  SampleFormState = "State=NORMAL|FormSize=120,80,500,300|Zoom=2";
+  EXPECT_EQ(ShowSample([](QDialog& dialog) {
+              dialog.move(130, 90);
+              dialog.resize(520, 310);
+            }),
+            QRect(120, 80, 500, 300));
+  EXPECT_EQ(SampleFormState, "State=NORMAL|FormSize=130,90,520,310|Zoom=2");
+  // The next showing starts where the last one ended.
+  EXPECT_EQ(ShowSample(), QRect(130, 90, 520, 310));
+}
+
+TEST(DialogForm, AMaximizedFormKeepsItsNormalBounds) {
+  SampleFormState = "State=MAX|FormSize=10,20,400,300|Zoom=2";
+  bool maximized = false;
+  ShowSample([&](QDialog& dialog) { maximized = dialog.isMaximized(); });
+  EXPECT_TRUE(maximized);
+  EXPECT_EQ(SampleFormState, "State=MAX|FormSize=10,20,400,300|Zoom=2");
+}
+
+TEST(DialogForm, UnusableBoundsFromTheSettingsAreNotTaken) {
+  const struct {
+    const char* state;
+    bool sizeTaken;
+  } cases[] = {{"", false},
+               {"State=NORMAL|FormSize=10,10,0,0", false},
+               {"State=NORMAL|FormSize=10,10,-400,-300", false},
+               {"State=NORMAL|FormSize=10,10,99999,300", false},
+               {"State=NORMAL|FormSize=junk", false},
+               {"State=NORMAL|FormSize=99999,-99999,400,300", true}};
+  for (const auto& c : cases) {
+    SampleFormState = c.state;
+    const QRect shown = ShowSample();
+    EXPECT_EQ(shown.size(), c.sizeTaken ? QSize(400, 300) : QSize(300, 200)) << c.state;
+    // Whatever the string said, the form shows on the screen.
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->geometry().contains(shown.topLeft())) << c.state;
+  }
+}
+
+TEST(DialogForm, FitsIntoTheMainWindowWhenAsked) {
+  SampleFormState = "State=NORMAL|FormSize=120,80,500,300";
+  auto previous = TDialogForm::InstallFitBoundsSource([] { return std::optional<QRect>(QRect(8, 40, 600, 400)); });
+  EXPECT_EQ(ShowSample(), QRect(8, 40, 600, 400));
+  TDialogForm::InstallFitBoundsSource(std::move(previous));
+}
+
+TEST(DialogForm, ActivatesOnEveryShowing) {
+  TSampleForm form;
+  ScopedFormScript driver([](QDialog& dialog) { dialog.close(); });
+  platform::ShowModal(form);
+  platform::ShowModal(form);
+  EXPECT_EQ(form.activations, 2);
+}
+
+TEST(DialogForm, F1ShowsTheHelpOfTheFocusedControlOrOfTheForm) {
+  std::vector<int> topics;
+  auto previous = TDialogForm::InstallHelpHandler([&](int topic) { topics.push_back(topic); });
+  ScopedFormScript driver([&](QDialog& dialog) {
+    auto& form = static_cast<TSampleForm&>(dialog);
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    form.edit->setFocus();
+    QApplication::sendEvent(&form, &f1);
+    form.other->setFocus();
+    QApplication::sendEvent(&form, &f1);
+    dialog.close();
+  });
+  TSampleForm form;
+  platform::ShowModal(form);
+  EXPECT_EQ(topics, (std::vector<int>{7, 42}));
+  TDialogForm::InstallHelpHandler(std::move(previous));
+}
