@@ -26,11 +26,24 @@ bool HasDisplay() {
   return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
 }
 
-// "--quit-after MS" closes the window after MS milliseconds (used by the start-up test).
+// "--quit-after MS" closes the window after MS milliseconds (used by the start-up tests).
 int QuitAfterMilliseconds(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; ++i)
     if (std::string(argv[i]) == "--quit-after") return std::atoi(argv[i + 1]);
   return -1;
+}
+
+// The first geometry file named on the command line, or "" for the demonstration geometry.
+std::string GeometryFileArgument(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if (argument == "--quit-after") {
+      ++i;
+      continue;
+    }
+    if (argument.size() > 4 && argument.compare(argument.size() - 4, 4, ".gem") == 0) return argument;
+  }
+  return "";
 }
 
 }  // namespace
@@ -56,6 +69,7 @@ int main(int argc, char** argv) {
 
   TStartWindow window;
   window.show();
+  window.OpenGeometry(GeometryFileArgument(argc, argv));
   if (const int ms = QuitAfterMilliseconds(argc, argv); ms >= 0) QTimer::singleShot(ms, &window, &QWidget::close);
   const int code = QApplication::exec();
   platform::InstallMessageHandler(nullptr);
