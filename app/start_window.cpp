@@ -9,6 +9,7 @@
 #include "core/program_options.h"
 #include "core/text_routines.h"
 #include "geometry/demo_geometry.h"
+#include "geometry/geometry_record.h"
 #include "geometry/geometry_unit.h"
 #include "geometry/point_names.h"
 
@@ -55,7 +56,8 @@ void TStartWindow::ShowPoints() {
   };
   for (int n = 0; n <= 200; ++n) {
     if (!geometry_->IsPointUsed(n)) continue;
-    const t3Dpoint p = geometry_->GetGeometryPoint(n);
+    // Design positions, absolute (points are stored relative to the origin, point 0).
+    const tGeoPoint p = n == 0 ? geometry_->Geometry().Points[0] : geometry_->GetAbsolutePoint(n);
     const int row = pointTable_->rowCount();
     pointTable_->insertRow(row);
     pointTable_->setItem(row, 0, cell(std::to_string(n) + "  " + GetPointDescription(n), false));

@@ -1,3 +1,5 @@
+#include <QDir>
+#include <QPixmap>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -13,6 +15,15 @@ TEST(StartWindow, OpensTheDemonstrationGeometryAndListsItsPoints) {
   const auto* grid = window.findChild<QTableWidget*>("PointsGrid");
   ASSERT_NE(grid, nullptr);
   EXPECT_GT(grid->rowCount(), 10);
+  // Point 1, the lower control arm on the chassis, at its design position.
+  EXPECT_EQ(grid->item(1, 0)->text().left(3), "1  ");
+  EXPECT_EQ(grid->item(1, 1)->text(), "28.000");
+  EXPECT_EQ(grid->item(1, 2)->text(), "20.000");
+  EXPECT_EQ(grid->item(1, 3)->text(), "6.000");
+  // A picture of the window for review.
+  QDir().mkpath(ZARIRIZ_TEST_OUTPUT);
+  window.resize(900, 600);
+  EXPECT_TRUE(window.grab().save(QString(ZARIRIZ_TEST_OUTPUT) + "/start_window.png"));
 }
 
 TEST(StartWindow, AFileThatCannotBeReadLeavesNoGeometryOpen) {
