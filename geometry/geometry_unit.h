@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/point3d.h"
 #include "geometry/geo_point.h"
@@ -101,6 +102,17 @@ public:
   void ExtendLower(int selector, double value);
   void FitUpper(int selector, double value);
   void FitLower(int selector, double value);
+
+  // ---- demonstration, old-file and exchange-file loads and saves (geometry_unit_exchange.cpp) ----
+  // Built-in demonstration 88 or 89, converted to millimetres when metric is set.
+  bool LoadGeometryDemoFile(int number, bool metric);
+  // A geometry file of the predecessor program (.geo); the file then offers a save on close.
+  bool ReadOldGeoFile(const std::string& fileName);
+  // New positions from a setup-points file (.gep), with the reader's report in the memo.
+  bool ReadSetupPointsFile(const std::string& fileName, std::vector<std::string>& memo);
+  // The current-car file and the steering-program file (.kng) of this geometry.
+  void SaveGeometryCar(const std::string& fileName);
+  bool SaveSteeringProgramFile(const std::string& fileName);
 
   // ---- steering input ----
   void UpdateDraglinkSteering();

@@ -178,7 +178,12 @@ bool LoadPellowFile(TSuspensionGeometryRecord& r, const std::string& fileName) {
   handler.Init(fileName);
   int checkRead = 999;
   std::string contents;
-  ReadWholeTextFile(handler, fileName, contents);
+  if (!ReadWholeTextFile(handler, fileName, contents)) {
+    // There but not readable: every further step would fail alike, and nothing was loaded.
+    handler.Done();
+    r.Want_Asymmetric = false;
+    return false;
+  }
   tFreeFormatText file(std::move(contents));
   tPellowReader in(file, handler);
 

@@ -8,7 +8,8 @@
 
 #include "geometry/geometry_record.h"
 
-// Fills the record from the file; true when the file exists, whatever its contents.
+// Fills the record from the file; true when the file exists and can be read, whatever
+// its contents.
 bool LoadPellowFile(TSuspensionGeometryRecord& record, const std::string& fileName);
 
 // True when X, Y or Z of the point is neither exactly 0.0 nor exactly 99.0.

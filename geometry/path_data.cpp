@@ -22,8 +22,7 @@ std::string SweepName(const char* prefix, double value) {
 }
 
 bool UsableRange(double lowest, double highest, double step) {
-  return std::isfinite(lowest) && std::isfinite(highest) && std::isfinite(step) && step > 0.0 &&
-         highest >= lowest;
+  return std::isfinite(highest - lowest) && std::isfinite(step) && step > 0.0 && highest >= lowest;
 }
 
 }  // namespace

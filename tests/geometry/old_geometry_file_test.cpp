@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -288,6 +289,12 @@ TEST(OldGeometryFile, MissingAndBrokenFiles) {
     EXPECT_NE(loaded.messages.back().find("Symmetric"), std::string::npos);
   }
   TempFolder folder;
+  {
+    ScopedScriptedMessages script;
+    std::filesystem::create_directories(folder.File("folder.geo"));
+    auto record = std::make_unique<TSuspensionGeometryRecord>();
+    EXPECT_FALSE(LoadPellowFile(*record, folder.File("folder.geo")));  // not a readable file
+  }
   for (const std::string& text : {std::string("2 junk\r\n1 2 x\r\n"), std::string("102"), std::string("abc")}) {
     ScopedScriptedMessages script;
     const std::string name = folder.File("broken.geo");

@@ -128,8 +128,9 @@ TEST(PathData, UnusableSweepLimitsAreRefused) {
   path.PrepareRidePath(1, 0, 0.5);
   path.PrepareRollPath(0, 1, 0);
   path.PrepareSarovelPath(0, 1, -1, 0, 1, 1);
+  path.PrepareSteerPath(-1e308, 1e308, 1);  // a range beyond the reals
   EXPECT_EQ(path.GetNumberPath(), 5);
-  EXPECT_EQ(script->Messages().size(), 3u);
+  EXPECT_EQ(script->Messages().size(), 4u);
   EXPECT_TRUE(script->Questions().empty());
 }
 

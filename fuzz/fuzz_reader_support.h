@@ -1,8 +1,14 @@
 #pragma once
 // Set-up shared by our reader fuzz targets: every question is answered Yes (to read as
-// deep as the file allows) and nothing is shown.
+// deep as the file allows), nothing is shown, and each input is handed to the reader
+// as a file.
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
+#include <unistd.h>
 
 #include "platform/messages.h"
 
@@ -29,4 +35,15 @@ inline void InstallQuietYesMessages() {
     return true;
   }();
   (void)installed;
+}
+
+// Writes the input into a file of this process's fuzz folder and returns its name.
+inline std::string WriteFuzzInput(const std::uint8_t* data, std::size_t size, const std::string& name) {
+  InstallQuietYesMessages();
+  const auto folder = std::filesystem::temp_directory_path() / ("zaririz-fuzz-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / name).string();
+  std::ofstream file(path, std::ios::binary);
+  file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  return path;
 }
