@@ -37,8 +37,10 @@ TEST(AsymmetryQuestion, WithoutAFormItIsAPlainYesNoCancelQuestion) {
 TEST(AsymmetryForm, ShowsTheQuestionAndBothSidesAndReturnsTheButtonPressed) {
   PlainQuestionAfterTest restore;
   InstallGeometryForms();
-  for (const auto& [button, expected] : {std::pair{"YesButton", Answer::Yes}, std::pair{"NoButton", Answer::No},
-                                         std::pair{"CancelButton", Answer::Cancel}}) {
+  for (const auto& choice : {std::pair{"YesButton", Answer::Yes}, std::pair{"NoButton", Answer::No},
+                             std::pair{"CancelButton", Answer::Cancel}}) {
+    const char* button = choice.first;
+    const Answer expected = choice.second;
     QString shownText;
     QStringList cells;
     platform::ScopedModalRunner runner([&](QDialog& dialog) {
