@@ -74,7 +74,7 @@ void SetDefaultOptionsByType(int kind, bool alt) {
   ShowForces_Color = {10, 3, 11, 13, 3, 11, 2};
   ShowForces_Input = {0, 0, 1000, 0, 0, 0};
 
-  auto setSpecialDisplays = [&o](bool on, int first, int second, int third) {
+  auto setSpecialDisplays = [&](bool on, int first, int second, int third) {
     o.SdispB = on;
     o.Sdisp1 = first;
     o.Sdisp2 = second;

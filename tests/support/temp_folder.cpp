@@ -14,6 +14,9 @@ TempFolder::TempFolder() {
   // Letters, digits, '-' and '_' only: file-name checks refuse some characters in folders.
   for (char& c : name)
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') c = '_';
+  // A counter keeps two folders of one test apart.
+  static int made = 0;
+  name += "_" + std::to_string(++made);
   path_ = std::filesystem::temp_directory_path() / ("zaririz-" + std::to_string(getpid())) / name;
   std::filesystem::remove_all(path_);
   std::filesystem::create_directories(path_);
