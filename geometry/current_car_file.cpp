@@ -34,25 +34,6 @@ std::string FlagsLine(std::string line, std::initializer_list<bool> flags) {
   return line;
 }
 
-// A spring head or portion line of the geometry file: W10, W9 and W9 separated by
-// blanks, then a blank and the text.
-std::string SpringLine(double a, double b, double c, const std::string& text) {
-  return FixedPointText(a, 10, 3) + " " + FixedPointText(b, 9, 3) + " " + FixedPointText(c, 9, 3) + " " + text;
-}
-
-// The right or left spring as the geometry file's VEMO_POINT2 section holds it.
-void SpringLines(tCheckedTextFile& file, const tSpringForces& spring, double second, const std::string& headStep,
-                 const std::string& step) {
-  file.Line(SpringLine(spring.UseCompound ? 1.0 : 0.0, second, spring.GetSimpleRate(), spring.GetSpringName()),
-            headStep);
-  for (int portion = 0; portion < kSpringPortionCount; ++portion) {
-    double zero = 0, target = 0, rate = 0;
-    std::string label;
-    spring.GetSpringPortion(portion, zero, target, rate, label);
-    file.Line(SpringLine(zero, target, rate, label), step);
-  }
-}
-
 bool IsOrigin(const tGeoPoint& p) { return p.X == 0.0 && p.Y == 0.0 && p.Z == 0.0; }
 
 double Result(const Record& r, int variable) {
@@ -161,8 +142,8 @@ bool SaveCurrentCarFile(const Record& r, const std::string& fileName, bool asymm
   }
   file.Line("   -1     0.000     0.000     0.000", "Last");
   file.Line("VEMO_POINT2", "Keyword2");
-  SpringLines(file, r.RightSpring, r.Third_Spring_Rate, "RightSpr0", "RightSpr");
-  SpringLines(file, r.LeftSpring, r.Swaybar_Rate, "LeftSpr0", "LeftSpr");
+  WriteSpringLines(file, r.RightSpring, r.Third_Spring_Rate, "RightSpr0", "RightSpr");
+  WriteSpringLines(file, r.LeftSpring, r.Swaybar_Rate, "LeftSpr0", "LeftSpr");
   file.Line("|NOTES", "Data_Descrip");
   for (int k = 1; k <= 10; ++k) file.Line(r.Data_Description[k], "Data_Descrip");
   file.Line("VEMO_POINT3", "Keyword3");

@@ -5,6 +5,8 @@
 
 #include "core/formatting.h"
 #include "core/text_routines.h"
+#include "geometry/save_file_steps.h"
+#include "geometry/spring_forces.h"
 #include "platform/messages.h"
 
 bool tFreeFormatLine::NextField(std::string_view& field) {
@@ -62,6 +64,27 @@ std::string SpringLineText(double a, double b, double c, const std::string& labe
   std::string text;
   for (const double value : {a, b, c}) AppendField(text, RealToText10(value));
   return text + label;
+}
+
+namespace {
+
+std::string SpringLine(double a, double b, double c, const std::string& text) {
+  return FixedPointText(a, 10, 3) + " " + FixedPointText(b, 9, 3) + " " + FixedPointText(c, 9, 3) + " " + text;
+}
+
+}  // namespace
+
+void WriteSpringLines(tCheckedTextFile& file, const tSpringForces& spring, double second, const std::string& headStep,
+                      const std::string& portionStep) {
+  file.Line(SpringLine(spring.UseCompound ? 1.0 : 0.0, second, spring.GetSimpleRate(), spring.GetSpringName()),
+            headStep);
+  if (portionStep.empty()) return;
+  for (int portion = 0; portion < kSpringPortionCount; ++portion) {
+    double zero = 0, target = 0, rate = 0;
+    std::string label;
+    spring.GetSpringPortion(portion, zero, target, rate, label);
+    file.Line(SpringLine(zero, target, rate, label), portionStep);
+  }
 }
 
 namespace {

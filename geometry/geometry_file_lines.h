@@ -39,6 +39,14 @@ std::string ValueArrayText(const std::array<double, 6>& values);
 // Three reals of RealToText10 followed by the label of a spring line.
 std::string SpringLineText(double a, double b, double c, const std::string& label);
 
+class tCheckedTextFile;
+struct tSpringForces;
+// A spring's head line (compound flag, the second value, simple rate, name) and, unless
+// portionStep is empty, its portion lines, as the geometry file's VEMO_POINT2 section
+// holds them: W10, W9 and W9 separated by blanks, then a blank and the text.
+void WriteSpringLines(tCheckedTextFile& file, const tSpringForces& spring, double second, const std::string& headStep,
+                      const std::string& portionStep);
+
 // The point section's check value. RoundThousandth rounds to three decimals with
 // halves to even; ChecksumTerm is the fractional part of that rounded value (it keeps
 // the sign); the check value is the fractional part of the sum of the terms.

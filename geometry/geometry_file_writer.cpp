@@ -37,11 +37,6 @@ std::string RowLine(std::string line, const OneBased<double, N>& row) {
   return line;
 }
 
-// A spring line: W10, W9 and W9 separated by blanks, then a blank and the text.
-std::string SpringLine(double a, double b, double c, const std::string& text) {
-  return FixedPointText(a, 10, 3) + " " + FixedPointText(b, 9, 3) + " " + FixedPointText(c, 9, 3) + " " + text;
-}
-
 bool HasExtension(const std::string& name) { return name.find('.', FileNameStart(name)) != std::string::npos; }
 
 class tGeometryFileWriter {
@@ -54,7 +49,6 @@ public:
 private:
   void Line(const std::string& text, const std::string& step) { file_.Line(text, step); }
   void Springs();
-  void Spring(const tSpringForces& spring, double second, const std::string& headStep, const std::string& step);
   void Points();
 
   TSuspensionGeometryRecord& g_;
@@ -80,22 +74,10 @@ void tGeometryFileWriter::Points() {
   Line("   -1     0.000     0.000 " + FixedPointText(sum.CheckValue(), 9, 3), "Last");
 }
 
-void tGeometryFileWriter::Spring(const tSpringForces& spring, double second, const std::string& headStep,
-                                 const std::string& step) {
-  Line(SpringLine(spring.UseCompound ? 1.0 : 0.0, second, spring.GetSimpleRate(), spring.GetSpringName()), headStep);
-  if (step.empty()) return;
-  for (int portion = 0; portion < kSpringPortionCount; ++portion) {
-    double zero = 0, target = 0, rate = 0;
-    std::string label;
-    spring.GetSpringPortion(portion, zero, target, rate, label);
-    Line(SpringLine(zero, target, rate, label), step);
-  }
-}
-
 void tGeometryFileWriter::Springs() {
   Line("VEMO_POINT2", "Keyword2");
-  Spring(g_.RightSpring, g_.Third_Spring_Rate, "RightSpr0", "RightSpr");
-  Spring(g_.LeftSpring, g_.Swaybar_Rate, "LeftSpr0", "LeftSpr");
+  WriteSpringLines(file_, g_.RightSpring, g_.Third_Spring_Rate, "RightSpr0", "RightSpr");
+  WriteSpringLines(file_, g_.LeftSpring, g_.Swaybar_Rate, "LeftSpr0", "LeftSpr");
   const struct {
     const char* keyword;
     const tSpringForces& spring;
@@ -109,7 +91,7 @@ void tGeometryFileWriter::Springs() {
   for (const auto& section : sections) {
     if (!section.spring.HasSpring()) continue;
     Line(section.keyword, "Keyword2");
-    Spring(section.spring, -1.0, section.headStep, section.spring.UseCompound ? section.step : "");
+    WriteSpringLines(file_, section.spring, -1.0, section.headStep, section.spring.UseCompound ? section.step : "");
   }
 }
 
