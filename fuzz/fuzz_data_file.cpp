@@ -9,27 +9,11 @@
 
 #include "core/data_file.h"
 #include "fuzz/fuzz_data_file_array.h"
-#include "platform/messages.h"
-
-namespace {
-
-class SilentMessages : public platform::MessageHandler {
-public:
-  void Show(platform::MessageKind, const std::string&) override {}
-  platform::Answer Ask(const std::string&, platform::Buttons, platform::Answer safeAnswer) override {
-    return safeAnswer;
-  }
-};
-
-}  // namespace
+#include "fuzz/fuzz_reader_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool silenced = [] {
-    platform::InstallMessageHandler(std::make_unique<SilentMessages>());
-    return true;
-  }();
+  InstallQuietMessages().answerYes = false;
   static const tZepRealDataArray array = MakeFuzzDataFileArray();
-  (void)silenced;
   tDataRecordBytes source({data, size});
   tIOresultHandler io;
   io.Init("fuzz input");

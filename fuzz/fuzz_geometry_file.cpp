@@ -12,30 +12,12 @@
 
 #include "geometry/geometry_record.h"
 #include "geometry/geometry_unit.h"
-#include "platform/messages.h"
-
-namespace {
-
-// Messages go nowhere; questions get Yes or the safe answer, by the input, so that
-// both the refusing and the going-on paths of each question are reached.
-class SilentHandler : public platform::MessageHandler {
-public:
-  bool answerYes = false;
-  void Show(platform::MessageKind, const std::string&) override {}
-  platform::Answer Ask(const std::string&, platform::Buttons, platform::Answer safeAnswer) override {
-    return answerYes ? platform::Answer::Yes : safeAnswer;
-  }
-};
-
-}  // namespace
+#include "fuzz/fuzz_reader_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static SilentHandler* handler = [] {
-    auto installed = std::make_unique<SilentHandler>();
-    SilentHandler* raw = installed.get();
-    platform::InstallMessageHandler(std::move(installed));
-    return raw;
-  }();
+  // Questions get Yes or the safe answer, by the input, so that both the refusing and
+  // the going-on paths of each question are reached.
+  QuietMessages* handler = &InstallQuietMessages();
   static const std::string path = "/tmp/zaririz-fuzz-gem-" + std::to_string(getpid()) + ".gem";
   static const std::string copy = "/tmp/zaririz-fuzz-gem-copy-" + std::to_string(getpid()) + ".gem";
   {

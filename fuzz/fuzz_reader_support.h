@@ -1,7 +1,7 @@
 #pragma once
-// Set-up shared by our reader fuzz targets: every question is answered Yes (to read as
-// deep as the file allows), nothing is shown, and each input is handed to the reader
-// as a file.
+// Set-up shared by our reader fuzz targets: nothing is shown, questions are answered
+// Yes (to read as deep as the file allows) or with their safe answer, and each input
+// is handed to the reader as a file.
 
 #include <cstdint>
 #include <filesystem>
@@ -16,26 +16,33 @@
 #include <malloc.h>
 #endif
 
-class QuietYesMessages : public platform::MessageHandler {
+class QuietMessages : public platform::MessageHandler {
 public:
+  bool answerYes = true;
   void Show(platform::MessageKind, const std::string&) override {}
-  platform::Answer Ask(const std::string&, platform::Buttons, platform::Answer) override {
-    return platform::Answer::Yes;
+  platform::Answer Ask(const std::string&, platform::Buttons, platform::Answer safeAnswer) override {
+    return answerYes ? platform::Answer::Yes : safeAnswer;
   }
 };
 
-inline void InstallQuietYesMessages() {
-  static const bool installed = [] {
-    platform::InstallMessageHandler(std::make_unique<QuietYesMessages>());
+// Installs the quiet handler once (answering Yes) and returns it, so a target may
+// switch it to the safe answers.
+inline QuietMessages& InstallQuietMessages() {
+  static QuietMessages* handler = [] {
+    auto installed = std::make_unique<QuietMessages>();
+    QuietMessages* raw = installed.get();
+    platform::InstallMessageHandler(std::move(installed));
 #if defined(__GLIBC__)
     // Every input builds large records and paths: keep the freed memory for the next
     // input instead of handing it back to the system each time.
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
 #endif
-    return true;
+    return raw;
   }();
-  (void)installed;
+  return *handler;
 }
+
+inline void InstallQuietYesMessages() { InstallQuietMessages().answerYes = true; }
 
 // Writes the input into a file of this process's fuzz folder and returns its name.
 inline std::string WriteFuzzInput(const std::uint8_t* data, std::size_t size, const std::string& name) {

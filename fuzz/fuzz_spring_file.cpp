@@ -9,24 +9,10 @@
 #include <unistd.h>
 
 #include "geometry/spring_forces.h"
-#include "platform/messages.h"
-
-namespace {
-
-// Shows nothing and takes the safe answer of every question.
-class SilentMessages : public platform::MessageHandler {
-public:
-  void Show(platform::MessageKind, const std::string&) override {}
-  platform::Answer Ask(const std::string&, platform::Buttons, platform::Answer safeAnswer) override {
-    return safeAnswer;
-  }
-};
-
-}  // namespace
+#include "fuzz/fuzz_reader_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool installed = (platform::InstallMessageHandler(std::make_unique<SilentMessages>()), true);
-  (void)installed;
+  InstallQuietMessages().answerYes = false;
   static const std::string path = "/tmp/zaririz-fuzz-spring-" + std::to_string(getpid()) + ".spr";
   {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
