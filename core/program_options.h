@@ -1,6 +1,6 @@
 #pragma once
 // Program-wide options of the main window that model code reads. They start with
-// their documented values; the main window reads most of them from the settings
+// their starting values; the main window reads most of them from the settings
 // file at start-up, sets them from its menus and writes them back at exit.
 
 #include "platform/canvas.h"

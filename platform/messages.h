@@ -19,7 +19,7 @@ class MessageHandler {
 public:
   virtual ~MessageHandler() = default;
   virtual void Show(MessageKind kind, const std::string& text) = 0;
-  // safeAnswer is the documented answer when nobody can be asked.
+  // safeAnswer is the answer taken when nobody can be asked.
   virtual Answer Ask(const std::string& text, Buttons buttons, Answer safeAnswer) = 0;
 };
 

@@ -30,7 +30,7 @@ TEST(ParameterString, ParsesAndComposes) {
   };
   const Case cases[] = {
       {"empty string", "", 0, false, {1, 2, 3, 4}, {}, "State=NORMAL|"},
-      {"documented example", "State=MAX|FormSize=10,20,800,600|Zoom=2", 2, true, {10, 20, 800, 600},
+      {"state, bounds and one more item", "State=MAX|FormSize=10,20,800,600|Zoom=2", 2, true, {10, 20, 800, 600},
        {"State=MAX", "FormSize=10,20,800,600", "Zoom=2"}, "State=MAX|FormSize=10,20,800,600|Zoom=2"},
       {"other item without FormSize", "Zoom=2", 0, false, {1, 2, 3, 4}, {"Zoom=2"}, "State=NORMAL||Zoom=2"},
       {"two bars read back as an empty item, which does not grow", "State=NORMAL||Zoom=2", 0, false, {1, 2, 3, 4},
