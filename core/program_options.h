@@ -1,7 +1,7 @@
 #pragma once
-// Program-wide options of the main window that model code reads. They start with
-// their starting values; the main window reads most of them from the settings
-// file at start-up, sets them from its menus and writes them back at exit.
+// Program-wide options of the main window that model code reads, with the values
+// they start with; the main window reads most of them from the settings file at
+// start-up, sets them from its menus and writes them back at exit.
 
 #include "platform/canvas.h"
 
