@@ -57,6 +57,13 @@ bool StartsWith(const std::string& text, const std::string& start) { return text
 // A model without a solution whose steps stay bounded: sin(x) + 2 never reaches 0.
 void NoRoot(const Values& v, Values& r) { r[0] = std::sin(v[0]) + 2.0; }
 
+// The solver set on NoRoot from 0.3, asking or not whether to accept a failed result.
+void StartNoRoot(tDifferenceMatrix& solver, bool askToAccept) {
+  solver.Init(1, true, 5.0E-10, false, "NoRoot");
+  solver.SetAskToAccept(askToAccept);
+  Start(solver, {0.3}, {0}, 0.001);
+}
+
 }  // namespace
 
 TEST(DifferenceMatrix, LinearSystemIsSolvedByTheFirstStep) {
@@ -207,9 +214,7 @@ TEST(DifferenceMatrix, WithoutQuestionsTheLimitEndsTheAttemptSilently) {
   IterationSetting limit(10);
   platform::ScopedScriptedMessages script;
   tDifferenceMatrix solver;
-  solver.Init(1, true, 5.0E-10, false, "NoRoot");
-  Start(solver, {0.3}, {0}, 0.001);
-  solver.SetAskToAccept(false);
+  StartNoRoot(solver, false);
   Solve(solver, NoRoot);
   EXPECT_TRUE(solver.Failed());
   EXPECT_FALSE(solver.Terminated());
@@ -223,9 +228,7 @@ TEST(DifferenceMatrix, RestartLoopIsSilentUntilItsLastAttempt) {
   IterationSetting limit(10);
   platform::ScopedScriptedMessages script;
   tDifferenceMatrix solver;
-  solver.Init(1, true, 5.0E-10, false, "NoRoot");
-  Start(solver, {0.3}, {0}, 0.001);
-  solver.SetAskToAccept(false);
+  StartNoRoot(solver, false);
   // The callers' restart loop with two restarts: the last one switches the
   // questions on, so that attempt restarts once more by itself and then asks.
   int attempts = 0;
@@ -251,8 +254,7 @@ TEST(DifferenceMatrix, WithQuestionsThreeSilentRestartsThenTheUserDecides) {
   IterationSetting limit(10);
   platform::ScopedScriptedMessages script({Answer::No, Answer::No, Answer::No, Answer::No, Answer::No});
   tDifferenceMatrix solver;
-  solver.Init(1, true, 5.0E-10, false, "NoRoot");
-  Start(solver, {0.3}, {0}, 0.001);
+  StartNoRoot(solver, true);
   Solve(solver, NoRoot);
   EXPECT_TRUE(solver.Failed());
   EXPECT_EQ(solver.Number_Restart, 3);
@@ -281,8 +283,7 @@ TEST(DifferenceMatrix, AcceptingTheFinalResultKeepsTheFailureFlag) {
   IterationSetting limit(10);
   platform::ScopedScriptedMessages script({Answer::No, Answer::Yes});
   tDifferenceMatrix solver;
-  solver.Init(1, true, 5.0E-10, false, "NoRoot");
-  Start(solver, {0.3}, {0}, 0.001);
+  StartNoRoot(solver, true);
   Solve(solver, NoRoot);
   EXPECT_TRUE(solver.Failed());
   EXPECT_TRUE(StartsWith(solver.ResultMessage(), "NoRoot solved to ")) << solver.ResultMessage();
@@ -293,9 +294,7 @@ TEST(DifferenceMatrix, AFourthAskedRestartShowsTheDiagnostic) {
   IterationSetting limit(10);
   platform::ScopedScriptedMessages script({Answer::Yes, Answer::No});
   tDifferenceMatrix solver;
-  solver.Init(1, true, 5.0E-10, false, "NoRoot");
-  Start(solver, {0.3}, {0}, 0.001);
-  solver.SetAskToAccept(true);
+  StartNoRoot(solver, true);
   Solve(solver, NoRoot);  // safe answers (No) after the two scripted ones
   ASSERT_FALSE(script->Messages().empty());
   EXPECT_TRUE(StartsWith(script->Messages()[0], "KeepOn is TRUE with Number_Iterations= 0\nSumSq is"));
@@ -321,9 +320,7 @@ TEST(DifferenceMatrix, HistoryKeepsTwoHundredEntries) {
   IterationSetting limit(100);
   platform::ScopedScriptedMessages script;
   tDifferenceMatrix solver;
-  solver.Init(1, true, 5.0E-10, false, "NoRoot");
-  solver.SetAskToAccept(false);
-  Start(solver, {0.3}, {0}, 0.001);
+  StartNoRoot(solver, false);
   do Solve(solver, NoRoot);
   while (!solver.RestartOrShowAnalysis(2, true));
   EXPECT_EQ(solver.IterationCount, 200);
@@ -525,9 +522,7 @@ TEST(DifferenceMatrix, AnalysisGoesThroughTheInstalledHook) {
   });
   platform::ScopedScriptedMessages script({Answer::Ok});
   tDifferenceMatrix solver;
-  solver.Init(1, true, 5.0E-10, false, "NoRoot");
-  solver.SetAskToAccept(false);
-  Start(solver, {0.3}, {0}, 0.001);
+  StartNoRoot(solver, false);
   Solve(solver, NoRoot);
   EXPECT_TRUE(solver.RestartOrShowAnalysis(0, false));
   InstallSolverAnalysisHook(previous);
