@@ -7,10 +7,11 @@
 #include <string>
 
 #include "core/file_header.h"
+#include "core/file_path.h"
 #include "core/formatting.h"
+#include "core/save_file_steps.h"
 #include "core/trace.h"
 #include "geometry/current_car_file.h"
-#include "geometry/save_file_steps.h"
 #include "geometry/geometry_file_lines.h"
 #include "platform/messages.h"
 
@@ -45,8 +46,7 @@ double Result(const Record& r, int variable) {
 
 bool SaveCurrentCarFile(const Record& r, const std::string& fileName, bool asymmetric) {
   Trace("GEO_FILE  SaveCurrentCarFile");
-  const std::string name = fileName.find('.', FileNameStart(fileName)) == std::string::npos ? fileName + ".gem"
-                                                                                             : fileName;
+  const std::string name = HasExtension(fileName) ? fileName : fileName + ".gem";
   if (!ConfirmSaveName(name, "The Suspension Geometry filename ", "Save Current Car", "the Suspension Geometry",
                          "UNTITLED.GEM"))
     return false;

@@ -7,12 +7,13 @@
 
 #include "core/file_header.h"
 #include "core/file_names.h"
+#include "core/file_path.h"
 #include "core/formatting.h"
+#include "core/save_file_steps.h"
 #include "core/trace.h"
 #include "geometry/geometry_file.h"
 #include "geometry/geometry_file_lines.h"
 #include "geometry/geometry_record.h"
-#include "geometry/save_file_steps.h"
 #include "platform/messages.h"
 
 namespace {
@@ -36,8 +37,6 @@ std::string RowLine(std::string line, const OneBased<double, N>& row) {
   for (const double value : row) AppendField(line, RealToText10(value));
   return line;
 }
-
-bool HasExtension(const std::string& name) { return name.find('.', FileNameStart(name)) != std::string::npos; }
 
 class tGeometryFileWriter {
 public:
