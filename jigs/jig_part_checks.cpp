@@ -14,26 +14,35 @@ using namespace jig_vector;
 
 namespace {
 
-// One compared pair: a source point, where the matrix maps it, and where it belongs.
-struct tCheckRow {
-  std::string sourceLabel, checkLabel, expectedLabel;
-  tGeoPoint source, check, expected;
-  bool Differ() const { return PointsDiffer(check, expected); }
-  std::string Text() const {
-    return platform::Lines({sourceLabel + P10(source), checkLabel + P10(check) + (Differ() ? " Differ" : ""),
-                            expectedLabel + P10(expected)});
-  }
+// One compared pair: a source point, where it belongs, and their labels in a listing.
+struct tPairSpec {
+  const char* sourceLabel;
+  const tGeoPoint& source;
+  const char* checkLabel;
+  const char* expectedLabel;
+  const tGeoPoint& expected;
 };
+using tCheckBoxes = std::vector<std::vector<tPairSpec>>;
 
-// Lists every box (the head, then its rows) when asked to or when any pair differs.
-bool ReportCheck(const std::string& head, const std::vector<std::vector<tCheckRow>>& boxes, tJigShow show) {
+// Carries each source by the matrix (M (source - before) + after) and compares it with
+// where it belongs; lists every box (the head, then its pairs) when asked to or when
+// any pair differs.
+bool CheckMapping(const std::string& head, const tTransformMatrix& matrix, const tGeoPoint& before,
+                  const tGeoPoint& after, const tCheckBoxes& boxes, tJigShow show) {
+  auto check = [&](const tPairSpec& pair) { return Apply(matrix, pair.source - before) + after; };
   bool agree = true;
   for (const auto& box : boxes)
-    for (const tCheckRow& row : box) agree = agree && !row.Differ();
+    for (const tPairSpec& pair : box) agree = agree && !PointsDiffer(check(pair), pair.expected);
   if (show == tJigShow::Show || !agree) {
     for (const auto& box : boxes) {
       std::string text = head;
-      for (const tCheckRow& row : box) text += platform::kLineBreak + row.Text();
+      for (const tPairSpec& pair : box) {
+        const tGeoPoint mapped = check(pair);
+        text += platform::kLineBreak +
+                platform::Lines({pair.sourceLabel + P10(pair.source),
+                                 pair.checkLabel + P10(mapped) + (PointsDiffer(mapped, pair.expected) ? " Differ" : ""),
+                                 pair.expectedLabel + P10(pair.expected)});
+      }
       platform::ShowMessage(text);
     }
   }
@@ -86,64 +95,72 @@ bool VerifyQuadrants(const tJigPart& part) {
   return agree;
 }
 
-bool VerifyBodyToJigTransform(const tJigPart& part, tJigShow show) {
-  auto toJig = [&part](const tGeoPoint& p) { return Apply(part.StaticBody, p - part.AttachPoint); };
-  auto row = [&](const char* s, const tGeoPoint& p, const char* c, const char* e, const tGeoPoint& jig) {
-    return tCheckRow{s, c, e, p, toJig(p), jig};
+namespace {
+
+enum class tDirection { BodyToJig, JigToBody };
+
+// The five pairs of the static checks in both directions: a body point and the jig
+// point it belongs to, in two boxes (the defining points; the target's perpendicular
+// and the cross point).
+bool CheckStaticMatrix(const tJigPart& part, tDirection direction, tJigShow show) {
+  const bool jigToBody = direction == tDirection::JigToBody;
+  struct tCorrespondence {
+    const char* bodyLabel;
+    const tGeoPoint& body;
+    const char* checkLabel;
+    const char* jigLabel;
+    const tGeoPoint& jig;
   };
-  const tCheckRow target = row("TargetPoint ", part.TargetPoint, "TargetCheck ", "TargetJig   ", part.TargetJig);
-  return ReportCheck(
-      platform::Lines({"OOP_Jig  VerifyBodyToJigTransform within CreateJigPoints " + part.Name_of_Part,
-                       "Body point to Jig point using Jig(StaticBody)", AxesLine(part)}),
-      {{row("AttachPoint ", part.AttachPoint, "AttachCheck ", "AttachJig   ", part.AttachJig),
-        row("DirectPoint ", part.DirectPoint, "DirectCheck ", "DirectJig   ", part.DirectJig), target},
-       {target, row("AttachTarget", part.TempTarget, "PerpT_Check ", "TargP_Jig   ", part.TargP_Jig),
-        row("AttachCross ", part.AttachCross, "Cross_Check ", "Cross_Jig   ", part.Cross_Jig)}},
+  auto pair = [jigToBody](const tCorrespondence& c) {
+    return jigToBody ? tPairSpec{c.jigLabel, c.jig, c.checkLabel, c.bodyLabel, c.body}
+                     : tPairSpec{c.bodyLabel, c.body, c.checkLabel, c.jigLabel, c.jig};
+  };
+  const tPairSpec target = pair({"TargetPoint ", part.TargetPoint, "TargetCheck ", "TargetJig   ", part.TargetJig});
+  const std::string head =
+      jigToBody ? platform::Lines({"OOP_Jig  VerifyJigToBodyTransform within CreateJigPoints " + part.Name_of_Part,
+                                   "Jig point to Body point using Body(StaticJig)"})
+                : platform::Lines({"OOP_Jig  VerifyBodyToJigTransform within CreateJigPoints " + part.Name_of_Part,
+                                   "Body point to Jig point using Jig(StaticBody)"});
+  return CheckMapping(
+      head + platform::kLineBreak + AxesLine(part), jigToBody ? part.StaticJig : part.StaticBody,
+      jigToBody ? tGeoPoint{} : part.AttachPoint, jigToBody ? part.AttachPoint : tGeoPoint{},
+      {{pair({"AttachPoint ", part.AttachPoint, "AttachCheck ", "AttachJig   ", part.AttachJig}),
+        pair({"DirectPoint ", part.DirectPoint, "DirectCheck ", "DirectJig   ", part.DirectJig}), target},
+       {target, pair({"AttachTarget", part.TempTarget, "PerpT_Check ", "TargP_Jig   ", part.TargP_Jig}),
+        pair({"AttachCross ", part.AttachCross, "Cross_Check ", "Cross_Jig   ", part.Cross_Jig})}},
       show);
+}
+
+}  // namespace
+
+bool VerifyBodyToJigTransform(const tJigPart& part, tJigShow show) {
+  return CheckStaticMatrix(part, tDirection::BodyToJig, show);
 }
 
 bool VerifyJigToBodyTransform(const tJigPart& part, tJigShow show) {
-  auto toBody = [&part](const tGeoPoint& j) { return Apply(part.StaticJig, j) + part.AttachPoint; };
-  auto row = [&](const char* s, const tGeoPoint& jig, const char* c, const char* e, const tGeoPoint& p) {
-    return tCheckRow{s, c, e, jig, toBody(jig), p};
-  };
-  const tCheckRow target = row("TargetJig   ", part.TargetJig, "TargetCheck ", "TargetPoint ", part.TargetPoint);
-  return ReportCheck(
-      platform::Lines({"OOP_Jig  VerifyJigToBodyTransform within CreateJigPoints " + part.Name_of_Part,
-                       "Jig point to Body point using Body(StaticJig)", AxesLine(part)}),
-      {{row("AttachJig   ", part.AttachJig, "AttachCheck ", "AttachPoint ", part.AttachPoint),
-        row("DirectJig   ", part.DirectJig, "DirectCheck ", "DirectPoint ", part.DirectPoint), target},
-       {target, row("TargP_Jig   ", part.TargP_Jig, "PerpT_Check ", "AttachTarget", part.TempTarget),
-        row("Cross_Jig   ", part.Cross_Jig, "Cross_Check ", "AttachCross ", part.AttachCross)}},
-      show);
+  return CheckStaticMatrix(part, tDirection::JigToBody, show);
 }
 
 bool VerifyBodyToJigDynTransf(const tJigPart& part, tJigShow show) {
-  auto toJig = [&part](const tGeoPoint& p) { return Apply(part.DynamicBody, p - part.AttachDynPoint); };
-  auto row = [&](const char* s, const tGeoPoint& p, const char* c, const char* e, const tGeoPoint& jig) {
-    return tCheckRow{s, c, e, p, toJig(p), jig};
-  };
-  return ReportCheck(
+  return CheckMapping(
       platform::Lines({"OOP_Jig  VerifyBodyToJigDynTransf " + part.Name_of_Part,
                        "Body point to Jig point using Jig(DynamicBody)", AxesLine(part), PreviousErrorLine(part)}),
-      {{row("AttachDynPoint", part.AttachDynPoint, "AttachCheck = ", "AttachJig =   ", part.AttachJig),
-        row("DirectDynPoint", part.DirectDynPoint, "DirectCheck = ", "DirectJig =   ", part.DirectJig),
-        row("TargetDynPoint", part.TargetDynPoint, "TargetCheck = ", "TargetJig =   ", part.TargetJig)}},
+      part.DynamicBody, part.AttachDynPoint, tGeoPoint{},
+      {{{"AttachDynPoint", part.AttachDynPoint, "AttachCheck = ", "AttachJig =   ", part.AttachJig},
+        {"DirectDynPoint", part.DirectDynPoint, "DirectCheck = ", "DirectJig =   ", part.DirectJig},
+        {"TargetDynPoint", part.TargetDynPoint, "TargetCheck = ", "TargetJig =   ", part.TargetJig}}},
       show);
 }
 
 bool VerifyJigToBodyDynTransf(const tJigPart& part, tJigShow show) {
-  auto toBody = [&part](const tGeoPoint& j) { return Apply(part.DynamicJig, j) + part.AttachDynPoint; };
-  auto row = [&](const char* s, const tGeoPoint& jig, const char* c, const char* e, const tGeoPoint& p) {
-    return tCheckRow{s, c, e, jig, toBody(jig), p};
-  };
-  return ReportCheck(
+  return CheckMapping(
       platform::Lines({"OOP_Jig  VerifyJigToBodyDynTransf " + part.Name_of_Part,
                        "Jig point to Body point using Body(DynamicJig)", AxesLine(part), PreviousErrorLine(part)}),
-      {{row("AttachJig   ", part.AttachJig, "AttachCheck ", "AttachDynPoint ", part.AttachDynPoint),
-        row("DirectJig   ", part.DirectJig, "DirectCheck ", "DirectDynPoint ", part.DirectDynPoint),
-        row("TargetJig   ", part.TargetJig, "TargetCheck ", "TargetPoint ", part.TargetDynPoint),
-        row("TargP_Jig   ", part.TargP_Jig, "PerpT_Check ", "AttachTarget", part.TempTarget),
-        row("Cross_Jig   ", part.Cross_Jig, "Cross_Check ", "AttachCross ", part.AttachCross)}},
+      part.DynamicJig, tGeoPoint{}, part.AttachDynPoint,
+      {{{"AttachJig   ", part.AttachJig, "AttachCheck ", "AttachDynPoint ", part.AttachDynPoint},
+        {"DirectJig   ", part.DirectJig, "DirectCheck ", "DirectDynPoint ", part.DirectDynPoint},
+        {"TargetJig   ", part.TargetJig, "TargetCheck ", "TargetPoint ", part.TargetDynPoint},
+        {"TargP_Jig   ", part.TargP_Jig, "PerpT_Check ", "AttachTarget", part.TempTarget},
+        {"Cross_Jig   ", part.Cross_Jig, "Cross_Check ", "AttachCross ", part.AttachCross}}},
       show);
 }

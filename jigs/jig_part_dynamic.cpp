@@ -16,8 +16,6 @@ using namespace jig_vector;
 
 namespace {
 
-t3Dpoint NotSet(std::int32_t id) { return To3D(kJigPointNotSet, id); }
-
 struct tNormalized {
   tGeoPoint Direct, Target;
 };

@@ -21,8 +21,6 @@ constexpr double kDegrees = 180.0 / std::numbers::pi;
 
 std::string Axis(int n) { return std::to_string(n); }
 
-bool IsNotSet(const t3Dpoint& p) { return ToGeo(p) == kJigPointNotSet; }
-
 // A jig point without offsets mounted on the static or the moved body. The moved-body
 // matrices take jig points without offsets; the angle paths remove them.
 t3Dpoint MountJig(const tJigPart& part, const tGeoPoint& jig, tJigBody body) {
@@ -41,7 +39,7 @@ std::optional<tGeoPoint> JigOf(const tJigPart& part, const t3Dpoint& point, tJig
 t3Dpoint TurnTarget(tJigPart& part, double Angle, tJigBody body) {
   const bool moved = body == tJigBody::Moved;
   const std::string routine = moved ? "RotateTargetDynamic" : "RotateTarget";
-  const t3Dpoint notSet = To3D(kJigPointNotSet);
+  const t3Dpoint notSet = NotSet();
   if (RefuseNotANumber(part, routine, {Angle})) return notSet;
   const int major = part.NumberAxis1, minor = part.NumberAxis2;
   const tJigPairTurns* pair = FindAxisPair(major, minor);

@@ -12,8 +12,6 @@ using namespace jig_vector;
 
 namespace {
 
-t3Dpoint NotSet(std::int32_t id) { return To3D(kJigPointNotSet, id); }
-
 // Reports an axis pair outside the table; the transforms still use a matrix when set.
 void CheckAxisPair(const tJigPart& part, const std::string& routine) {
   if (!FindAxisPair(part.NumberAxis1, part.NumberAxis2)) ShowInvalidCase(part, "OOP_Jig  " + routine + "  ");

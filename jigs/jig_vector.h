@@ -1,13 +1,15 @@
 #pragma once
 // Point arithmetic of the jig model on the record's plain points, coordinates by axis
-// number (1 X, 2 Y, 3 Z), the 0.001 point comparison of the jig model, and the
-// conversions to the point types of the shared math routines. Used inside jigs/ only.
+// number (1 X, 2 Y, 3 Z), the 0.001 point comparison of the jig model, the not-set
+// point, and the conversions to the point types of the shared math routines. Used
+// inside jigs/ only.
 
 #include <cmath>
 
 #include "core/geometry_math.h"
 #include "core/transform_matrix.h"
 #include "geometry/geo_point.h"
+#include "geometry/jig_records.h"
 
 namespace jig_vector {
 
@@ -30,6 +32,9 @@ inline bool PointsDiffer(const tGeoPoint& a, const tGeoPoint& b, double toleranc
 inline bool IsFinite(const tGeoPoint& p) { return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z); }
 
 inline t3Dpoint To3D(const tGeoPoint& p, std::int32_t id = 0) { return {p.X, p.Y, p.Z, id}; }
+// The point that says "not placed": (-99, -99, -99).
+inline t3Dpoint NotSet(std::int32_t id = 0) { return To3D(kJigPointNotSet, id); }
+inline bool IsNotSet(const t3Dpoint& p) { return p.X == -99.0 && p.Y == -99.0 && p.Z == -99.0; }
 inline tGeoPoint ToGeo(const t3Dpoint& p) { return {p.X, p.Y, p.Z}; }
 inline tCoordVector ToCoord(const tGeoPoint& p) { return {p.X, p.Y, p.Z}; }
 inline tGeoPoint ToGeo(const tCoordVector& p) { return {p.X, p.Y, p.Z}; }
