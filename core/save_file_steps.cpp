@@ -1,15 +1,21 @@
 #include "core/save_file_steps.h"
 
 #include "core/file_names.h"
+#include "core/file_path.h"
 #include "core/text_routines.h"
 #include "platform/messages.h"
 
 bool ConfirmSaveName(const std::string& name, const std::string& invalidPrefix, const std::string& command,
                      const std::string& what, const std::string& untitled, bool prepare) {
+  const std::string repeat = "Repeat the " + command + " command with a new filename to save " + what + ".";
+  const std::string namePart = FileNamePart(name);
+  if (namePart.empty() || namePart.front() == '.') {
+    platform::ShowMessage(platform::Lines(
+        {invalidPrefix + "\"" + name + "\" is not valid: it has no name before the extension", repeat}));
+    return false;
+  }
   if (!ValidateFileName(name)) {
-    platform::ShowMessage(platform::Lines({invalidPrefix + "\"" + name + "\" is not valid",
-                                           "Repeat the " + command + " command with a new filename to save " + what +
-                                               "."}));
+    platform::ShowMessage(platform::Lines({invalidPrefix + "\"" + name + "\" is not valid", repeat}));
     return false;
   }
   if (UpperCaseText(name).find(untitled) != std::string::npos &&

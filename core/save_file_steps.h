@@ -7,10 +7,12 @@
 #include "core/io_result_handler.h"
 #include "core/text_file.h"
 
-// The checks before a file is written: a valid name (else the message invalidPrefix +
-// quoted name + " is not valid" and "Repeat the <command> command with a new filename
-// to save <what>."), the UNTITLED question when the name in capitals holds `untitled`,
-// and, with `prepare`, PrepareFileForSave. True when the file may be written.
+// The checks before a file is written: a name before the extension (an empty name must
+// never become a file ".gem" in the current folder) and a valid name (else the message
+// invalidPrefix + quoted name + " is not valid", the reason for a missing name, and
+// "Repeat the <command> command with a new filename to save <what>."), the UNTITLED
+// question when the name in capitals holds `untitled`, and, with `prepare`,
+// PrepareFileForSave. True when the file may be written; false leaves everything as it was.
 bool ConfirmSaveName(const std::string& name, const std::string& invalidPrefix, const std::string& command,
                      const std::string& what, const std::string& untitled, bool prepare = true);
 

@@ -34,6 +34,8 @@ std::string PadToWidth(std::string_view text, int width) {
   return padded;
 }
 
+std::string FirstLine(std::string_view text) { return std::string(text.substr(0, text.find_first_of("\r\n"))); }
+
 bool IsPathSeparator(char c) { return c == '/' || c == '\\'; }
 
 std::string ExtractFileStem(std::string_view path, bool dropExtension) {

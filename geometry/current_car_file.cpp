@@ -141,8 +141,6 @@ bool SaveCurrentCarFile(const Record& r, const std::string& fileName, bool asymm
   file.Line("VEMO_POINT2", "Keyword2");
   WriteSpringLines(file, r.RightSpring, r.Third_Spring_Rate, "RightSpr0", "RightSpr");
   WriteSpringLines(file, r.LeftSpring, r.Swaybar_Rate, "LeftSpr0", "LeftSpr");
-  file.Line("|NOTES", "Data_Descrip");
-  for (int k = 1; k <= 10; ++k) file.Line(r.Data_Description[k], "Data_Descrip");
-  file.Line("VEMO_POINT3", "Keyword3");
+  WriteNoteLines(file, r.Data_Description);
   return file.Close();
 }

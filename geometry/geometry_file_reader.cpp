@@ -478,7 +478,7 @@ bool tGeometryFileReader::ReadOptionalSections() {
     if (!NextLine("Keyword2", line)) return false;
     lastLine_ = line;
     const std::string keyword = KeywordOf(line);
-    if (keyword.starts_with("|NOTES")) break;
+    if (keyword.starts_with(kNotesHeading)) break;
     for (const auto& section : sections) {
       if (keyword != section.keyword) continue;
       double a = 0, b = 0, c = 0;
@@ -503,14 +503,15 @@ bool tGeometryFileReader::ReadNotes() {
   for (;;) {
     std::string line;
     if (!NextLine("Data_Descrip", line)) return false;
-    if (line.starts_with("VEMO_POINT3")) break;
+    if (line.starts_with(kNotesEnd)) break;
     lastLine_ = line;
-    if (k == 1 && line.starts_with("|NOTES")) continue;  // a second heading stands in for nothing
+    if (k == 1 && line.starts_with(kNotesHeading)) continue;  // a second heading stands in for nothing
+    const std::string note = NoteOfLine(line);
     if (k > g_.Data_Description.Last()) {
       if (++truncated <= kTruncatedNotesShown)
-        platform::ShowMessage("Notes truncated: the following was deleted:" + std::string(platform::kLineBreak) + line);
+        platform::ShowMessage("Notes truncated: the following was deleted:" + std::string(platform::kLineBreak) + note);
     } else {
-      g_.Data_Description[k] = line;
+      g_.Data_Description[k] = note;
     }
     ++k;
   }

@@ -126,6 +126,9 @@ bool tGeometryFileWriter::Write() {
                          g_.Unsprung_Weight_Right, g_.Propor_Tierod, -1.0}),
        "Value8");
   Line(kLead + "      -1.0      -1.0      -1.0      -1.0      -1.0      -1.0", "Value9");
+  // The SIF lines are always written and the reader takes the wheel values from them:
+  // a record without fixture values gives them its wheel values first.
+  if (!g_.Fixture_Values_Present) CopyWheelValuesToFixture(g_);
   g_.Fixture_Values_Present = true;
   for (int row = 1; row <= 4; ++row)
     Line(RowLine("SIF" + std::to_string(row) + " ", g_.FIX_Extra[row]), "FIX" + std::to_string(row));
@@ -133,9 +136,7 @@ bool tGeometryFileWriter::Write() {
     Line(RowLine("SKP" + std::to_string(row), g_.SKP[row]), "SKP" + std::to_string(row));
   Points();
   Springs();
-  Line("|NOTES", "Data_Descrip");
-  for (const auto& note : g_.Data_Description) Line(note, "Data_Descrip");
-  Line("VEMO_POINT3", "Keyword3");
+  WriteNoteLines(file_, g_.Data_Description);
   return file_.Close();
 }
 
@@ -152,7 +153,8 @@ bool SaveNewGeometryFile(TSuspensionGeometryRecord& record, const std::string& f
   }
   if (!HasExtension(name)) {
     name += ".gem";
-    if (!tempCopy) record.Suspension_File_Name = name;
+    // A record without a name keeps none: the checks below refuse the save.
+    if (!tempCopy && !FileNamePart(record.Suspension_File_Name).empty()) record.Suspension_File_Name = name;
   }
   if (!ConfirmSaveName(name, "The Suspension Geometry filename ", "Save As", "the Suspension Geometry",
                        "UNTITLED.GEM", false))
