@@ -3,12 +3,12 @@
 #include <QAction>
 #include <QColorDialog>
 
+#include "core/color_of_number.h"
 #include "core/program_options.h"
 #include "core/vivid_colors.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/painter_canvas.h"
-#include "views/color_of_number.h"
 
 namespace {
 

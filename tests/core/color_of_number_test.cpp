@@ -1,4 +1,4 @@
-#include "views/color_of_number.h"
+#include "core/color_of_number.h"
 
 #include <gtest/gtest.h>
 
