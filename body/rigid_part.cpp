@@ -19,6 +19,23 @@ std::size_t Slots(std::int32_t maximum) { return maximum >= 0 ? static_cast<std:
 
 }  // namespace
 
+// The routine named in reports, whether an identifier held by the point must match the
+// point number, and whether the local point takes the identifier too.
+struct tPointDefinition {
+  std::string_view routine;
+  bool testsConflict;
+  bool writesLocalID;
+};
+
+namespace {
+
+constexpr tPointDefinition kDefineLocalPoint{"DefineLocalPoint", false, false};
+constexpr tPointDefinition kDefineLocalPointID{"DefineLocalPointID", false, true};
+constexpr tPointDefinition kDefine3LocalPoint{"Define3LocalPoint", true, false};
+constexpr tPointDefinition kDefine3unLocalPoint{"Define3unLocalPoint", true, false};
+
+}  // namespace
+
 void t3Dpart::Init(std::string_view name, std::int32_t maximumLines, std::int32_t maximumPoints,
                    std::span<const t3Dpoint> externalPoints, std::span<const std::string> externalNames) {
   Name = std::string(name.substr(0, kPartNameLength));
@@ -68,31 +85,34 @@ void t3Dpart::DefineLine(std::int32_t point1, std::int32_t point2) {
   Lines[NumberLines] = {point1, point2};
 }
 
-void t3Dpart::DefinePoint(std::string_view routine, std::int32_t n, double x, double y, double z, std::int32_t id,
-                          bool testConflict, bool writeLocalID) {
-  const std::string prefix = "ERROR O_3body " + std::string(routine) + " ";
+void t3Dpart::StorePoint(const tPointDefinition& definition, std::int32_t n, double x, double y, double z,
+                         std::int32_t id) {
+  // Texts are made only for a report: scratch parts are redefined at every position.
+  const auto report = [&](std::string_view routine, const std::string& text) {
+    ShowError("ERROR O_3body " + std::string(routine) + " " + text);
+  };
   if (!HaveLocalPoints || n < 0 || n > MaximumPoints) {
-    ShowError(prefix + "point " + IntegerCut5(n) + " but maximum is " + IntegerCut5(MaximumPoints));
+    report(definition.routine, "point " + IntegerCut5(n) + " but maximum is " + IntegerCut5(MaximumPoints));
     return;
   }
   // A point that is not a number would poison every placement and check of the part.
   if (!Finite(x, y, z)) {
-    ShowError(prefix + "point " + IntegerCut5(n) + " is not a finite point");
+    report(definition.routine, "point " + IntegerCut5(n) + " is not a finite point");
     return;
   }
   t3Dpoint& current = CurrentPoints[n];
-  if (testConflict && current.ID >= 0 && current.ID != n)
-    ShowError(prefix + IntegerCut5(n) + " conflicting ID " + IntegerCut5(current.ID));
+  if (definition.testsConflict && current.ID >= 0 && current.ID != n)
+    report(definition.routine, IntegerCut5(n) + " conflicting ID " + IntegerCut5(current.ID));
   current = {x, y, z, id};
 
-  // The order rule: the DefineLocalPointID report shares the DefineLocalPoint wording.
-  const std::string orderPrefix = testConflict ? prefix : "ERROR O_3body DefineLocalPoint ";
   if (!CheckOrder) {
     NumberPoints = std::max(NumberPoints, n);
   } else if (n == NumberPoints + 1 || n <= OrderFreeLimit) {
     NumberPoints = n;
   } else {
-    ShowError(orderPrefix + IntegerCut5(n) + " out of order " + IntegerCut5(NumberPoints));
+    // DefineLocalPointID reports in the words of DefineLocalPoint.
+    report(definition.testsConflict ? definition.routine : kDefineLocalPoint.routine,
+           IntegerCut5(n) + " out of order " + IntegerCut5(NumberPoints));
     NumberPoints = std::max(NumberPoints, n);
   }
 
@@ -100,23 +120,23 @@ void t3Dpart::DefinePoint(std::string_view routine, std::int32_t n, double x, do
   local.X = x;
   local.Y = y;
   local.Z = z;
-  if (writeLocalID) local.ID = id;
+  if (definition.writesLocalID) local.ID = id;
 }
 
 void t3Dpart::DefineLocalPoint(std::int32_t n, double x, double y, double z) {
-  DefinePoint("DefineLocalPoint", n, x, y, z, -1, false, false);
+  StorePoint(kDefineLocalPoint, n, x, y, z, -1);
 }
 
 void t3Dpart::DefineLocalPointID(std::int32_t n, std::int32_t id, double x, double y, double z) {
-  DefinePoint("DefineLocalPointID", n, x, y, z, id, false, true);
+  StorePoint(kDefineLocalPointID, n, x, y, z, id);
 }
 
 void t3Dpart::Define3LocalPoint(std::int32_t n, const t3Dpoint& point, std::int32_t id) {
-  DefinePoint("Define3LocalPoint", n, point.X, point.Y, point.Z, id, true, false);
+  StorePoint(kDefine3LocalPoint, n, point.X, point.Y, point.Z, id);
 }
 
 void t3Dpart::Define3unLocalPoint(std::int32_t n, const t3Dpoint& point, std::int32_t id) {
-  DefinePoint("Define3unLocalPoint", n, point.X, -point.Y, point.Z, id, true, false);
+  StorePoint(kDefine3unLocalPoint, n, point.X, -point.Y, point.Z, id);
 }
 
 void t3Dpart::ChangeLocalPoint(std::int32_t n, double x, double y, double z) {

@@ -45,6 +45,9 @@ struct tPartPlacement {
 // The side whose shifts keep their Y sign; every other side mirrors them.
 inline constexpr std::int32_t kShiftRightSide = 1;
 
+// How one of the point definitions differs from the others (defined with the part).
+struct tPointDefinition;
+
 struct t3Dpart {
   // ---- fields (read freely; change them only through the operations) ----
   std::string Name;  // at most 15 characters
@@ -135,8 +138,8 @@ struct t3Dpart {
 
 private:
   // The shared body of the four point definitions.
-  void DefinePoint(std::string_view routine, std::int32_t n, double x, double y, double z, std::int32_t id,
-                   bool testConflict, bool writeLocalID);
+  void StorePoint(const tPointDefinition& definition, std::int32_t n, double x, double y, double z,
+                  std::int32_t id);
   // The rotation point's local place, or the local origin.
   void UpdateRotationCenter();
   void PlacePoints(const tPartPlacement& placement, std::int32_t side, const PartShiftTable* shifts);

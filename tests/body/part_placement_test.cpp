@@ -195,7 +195,7 @@ TEST_F(RandomPlacements, TheInversePlacementGivesBackTheLocalPoints) {
   }
 }
 
-TEST_F(RandomPlacements, PlacingAndReadingBackNeverAllocate) {
+TEST_F(RandomPlacements, PlacingReadingAndRedefiningNeverAllocate) {
   t3Dpart part;
   MakePart(part);
   PartShiftTable shifts;
@@ -215,6 +215,17 @@ TEST_F(RandomPlacements, PlacingAndReadingBackNeverAllocate) {
   });
   EXPECT_EQ(allocations, 0);
   EXPECT_TRUE(std::isfinite(sum));
+
+  // A part reused as a scratch list is cleared and defined again at every position.
+  const long redefinitions = body_testing::CountAllocations([&] {
+    for (int i = 0; i < 100; ++i) {
+      part.ClearPart();
+      part.SetCheckOrder(false);
+      for (int n = 9; n >= 0; --n) part.DefineLocalPointID(n, n, n, i, 0);
+    }
+  });
+  EXPECT_EQ(redefinitions, 0);
+  EXPECT_EQ(part.NumberPoints, 9);
 }
 
 TEST(PartPlacement, APlacementThatIsNotANumberFailsBothChecks) {
