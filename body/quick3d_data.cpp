@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/program_state.h"
+
 namespace {
 
 constexpr std::size_t kQuickNameLength = 24;
@@ -10,6 +12,9 @@ Quick3dViewHook& Hook() {
   static Quick3dViewHook hook;
   return hook;
 }
+
+// The program starts without the view: the forms library installs it.
+[[maybe_unused]] const bool registered = platform::RegisterProgramState([] { Hook() = {}; });
 
 }  // namespace
 

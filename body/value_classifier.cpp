@@ -99,7 +99,7 @@ bool ApplyValueOption(int option, double& locateY, double& locateZ) {
 }  // namespace
 
 bool ProcessValueByName(std::string_view label, double& locateY, double& locateZ) {
-  const TGeoDisplayOptionsRecord& options = GeoDisplayOptions;
+  const TGeoDisplayOptionsRecord& options = DisplayOptions.GeoDisplayOptions;
   if (IsPositionValue(label)) return options.vRide;
   for (const tValueKind& kind : kValueKinds)
     if (label.starts_with(kind.prefix)) return ApplyValueOption(options.*kind.option, locateY, locateZ);

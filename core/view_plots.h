@@ -26,4 +26,4 @@ struct tViewPlots {
   tPlotBox* Box(std::int32_t n) { return n >= kFirstBox && n <= kLastBox ? &Boxes[n - 1] : nullptr; }
 };
 
-inline tViewPlots ViewPlots;
+extern tViewPlots ViewPlots;

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "body/values_store.h"
-#include "display_state.h"
 #include "geometry/display_options.h"
 #include "platform/scripted_messages.h"
 
@@ -12,7 +11,7 @@ using ::testing::IsEmpty;
 
 namespace {
 
-class ValueClassifier : public body_testing::DisplayStateTest {
+class ValueClassifier : public ::testing::Test {
 protected:
   bool Classify(const std::string& label, double y = 40, double z = 10) {
     locateY = y;
@@ -20,13 +19,14 @@ protected:
     return ProcessValueByName(label, locateY, locateZ);
   }
   double locateY = 0, locateZ = 0;
+  TGeoDisplayOptionsRecord& options = DisplayOptions.GeoDisplayOptions;
 };
 
 }  // namespace
 
 TEST_F(ValueClassifier, PositionValuesFollowOneSwitchAndOtherRollLabelsAreShown) {
   ScopedScriptedMessages script;
-  TGeoDisplayOptionsRecord& o = GeoDisplayOptions;
+  TGeoDisplayOptionsRecord& o = options;
   o.vRide = false;
   o.vRC = 1;
   EXPECT_FALSE(Classify("Ride"));
@@ -61,19 +61,19 @@ TEST_F(ValueClassifier, EachLabelFollowsTheOptionOfItsKind) {
   };
   ScopedScriptedMessages script;
   for (const tCase& c : cases) {
-    GeoDisplayOptions = {};
+    options = {};
     EXPECT_FALSE(Classify(c.label)) << c.label;
-    GeoDisplayOptions.*c.option = 1;
+    options.*c.option = 1;
     EXPECT_TRUE(Classify(c.label)) << c.label;
     EXPECT_EQ(locateY, 40) << c.label;
-    GeoDisplayOptions.*c.option = -200;  // hidden, location remembered
+    options.*c.option = -200;  // hidden, location remembered
     EXPECT_FALSE(Classify(c.label)) << c.label;
   }
   EXPECT_THAT(script->Messages(), IsEmpty());
 }
 
 TEST_F(ValueClassifier, ALocationCodeMovesTheRecordKeepingItsSide) {
-  GeoDisplayOptions.vCamber = 25 + 110 * 30 + 12;
+  options.vCamber = 25 + 110 * 30 + 12;
   EXPECT_TRUE(Classify("Camber", -50, 3));
   EXPECT_EQ(locateY, -30);
   EXPECT_EQ(locateZ, 12);
@@ -91,8 +91,8 @@ TEST_F(ValueClassifier, HubHeightsAreHiddenAndUnknownLabelsReportedAndShown) {
 }
 
 TEST_F(ValueClassifier, ConflictsAreListedOnceFromTheLowerIndex) {
-  GeoDisplayOptions.vCamber = GeoDisplayOptions.vSteer = 1;
-  GeoDisplayOptions.vScrub = 0;
+  options.vCamber = options.vSteer = 1;
+  options.vScrub = 0;
   t3Dvalues store;
   store.Init("Values", 20);
   store.StoreValue("Camber", 1, 0, 30.4, 12, 1.5, 0, 0, 0);

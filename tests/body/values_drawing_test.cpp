@@ -6,7 +6,9 @@
 #include <filesystem>
 
 #include "body/values_store.h"
-#include "display_state.h"
+#include "core/program_options.h"
+#include "core/view_plots.h"
+#include "geometry/display_options.h"
 #include "platform/qt/painter_canvas.h"
 #include "platform/recording_canvas.h"
 #include "platform/scripted_messages.h"
@@ -22,12 +24,11 @@ const std::string kRight = "\u2192", kLeft = "\u2190";
 
 // Box 3 spans 400 by 430 pixels: centre (200, 215); on the flat panel Y = 40 is 80
 // pixels right of the centre and Z = 10 is 40 pixels above the Z = 0 line at 400.
-class ValuesDrawing : public body_testing::DisplayStateTest {
+class ValuesDrawing : public ::testing::Test {
 protected:
   void SetUp() override {
-    DisplayStateTest::SetUp();
     *ViewPlots.Box(3) = {0, 0, 400, 430, true};
-    GeoDisplayOptions.vCamber = GeoDisplayOptions.vSteer = GeoDisplayOptions.vScrub = 1;
+    options.vCamber = options.vSteer = options.vScrub = 1;
     store.Init("Values", 200);
     view.PlotNumber = 3;
     view.ColorNumber = 4;  // red
@@ -40,6 +41,7 @@ protected:
   t3Dvalues store;
   tValuesView view;
   RecordingCanvas canvas{640, 480};
+  TGeoDisplayOptionsRecord& options = DisplayOptions.GeoDisplayOptions;
 };
 
 }  // namespace
@@ -71,7 +73,7 @@ TEST_F(ValuesDrawing, PlacesLabelsOnTheFlatPanelAndShiftsCentreAndLeftTextLeft) 
 }
 
 TEST_F(ValuesDrawing, ProjectsLabelsByTheViewAngles) {
-  GeoDisplayOptions.vRotate = true;
+  options.vRotate = true;
   store.StoreValue("Camber", 1, 10, 20, 30, 1.5, 0, 0, 0);
   view.ViewScale = 0.01;  // 4 pixels a unit
   EXPECT_EQ(Draw().front(), "TextOut 280,95 '  Camber' font=0,0,0");  // a rear view: Y across, Z up
@@ -84,8 +86,8 @@ TEST_F(ValuesDrawing, ProjectsLabelsByTheViewAngles) {
 }
 
 TEST_F(ValuesDrawing, SecondValuesFollowTheirLabelsAndLaterPassesWriteBelow) {
-  GeoDisplayOptions.vSpring = GeoDisplayOptions.vIC = 1;
-  GeoDisplayOptions.vMotion = 1;
+  options.vSpring = options.vIC = 1;
+  options.vMotion = 1;
   store.StoreValue("Spring", 2, 0, 40, 10, 1.5, 0.75, 0, 0);
   store.StoreValue("Camber", 2, 0, 40, 20, 1.5, 0.75, 0, 0);  // no derivatives shown
   store.StoreValue("Ins.Cen.", 2, 0, 40, 30, -120, 8, 0, 99);  // not applicable
@@ -97,8 +99,8 @@ TEST_F(ValuesDrawing, SecondValuesFollowTheirLabelsAndLaterPassesWriteBelow) {
   const auto calls = Draw();
   EXPECT_THAT(calls, ElementsAre("TextOut 280,405 '   1.500' font=255,0,0", "TextOut 280,420 '   0.750MR' font=255,0,0",
                                  "TextOut 280,350 '   1.500' font=255,0,0", "TextOut 280,310 '   N/A' font=255,0,0"));
-  GeoDisplayOptions.vSecond = true;
-  GeoDisplayOptions.vMotion = 0;
+  options.vSecond = true;
+  options.vMotion = 0;
   view.PassNumber = 1;
   Draw();
   EXPECT_THAT(canvas.Texts(), ElementsAre("  Spring", "   1.500", "  Camber", "   1.500", "   0.750", "Ins.Cen.",
@@ -114,7 +116,7 @@ TEST_F(ValuesDrawing, TheOldDegreeDecorationIsReported) {
 }
 
 TEST_F(ValuesDrawing, PaintsLabelsAndValuesWhereTheyArePlaced) {
-  GeoDisplayOptions.vRC = 1;
+  options.vRC = 1;
   store.StoreValue("Camber", 1, 0, 40, 10, 1.5, 0, 0, 1);
   store.StoreValue("Camber", 1, 0, -40, 10, -1.5, 0, 0, 1);
   store.StoreValue("Roll Cen", 2, 0, 0, 60, 3.25, -0.5, 0, 0);
@@ -141,4 +143,54 @@ TEST_F(ValuesDrawing, PaintsLabelsAndValuesWhereTheyArePlaced) {
   }
   EXPECT_FALSE(inkIn(0, 0, 400, 100));  // nothing above the highest label
   EXPECT_FALSE(inkIn(360, 0, 400, 430));  // nothing right of the right-hand values
+}
+
+TEST_F(ValuesDrawing, SecondValueDecorationsFollowTheProgramOptions) {
+  options.vSpring = options.vJack = options.vRCscrub = options.vMotion = 1;
+  store.StoreValue("Spring", 2, 0, 40, 10, 1.5, 0.75, 0, 0);
+  store.StoreValue("Jack-CG", 2, 0, 40, 20, 12, -0.5, 0, 1);
+  store.StoreValue("Jack-Mot", 2, 0, 40, 30, 12, 40, 0, 1);
+  Draw();
+  EXPECT_THAT(canvas.Texts(), ElementsAre("  Spring", "   1.500", "   0.750MR", "  Jack-CG", "  12.000" + kRight,
+                                          "  -0.500" + kLeft, "Jack-Mot", "  12.000" + kRight, "  40.000%"));
+  ProgramOptions.Velocity = true;
+  ProgramOptions.FAP2pct = 1;
+  Draw();
+  EXPECT_THAT(canvas.Texts(), ElementsAre("  Spring", "   1.500", "   0.750VR", "  Jack-CG", "  12.000" + kRight,
+                                          "  -0.500%", "Jack-Mot", "  12.000" + kRight, "  40.000%"));
+}
+
+TEST_F(ValuesDrawing, GlyphModeDrawsDecorationsAfterTheText) {
+  ProgramOptions.ValueArrowGlyphs = true;
+  options.vSpring = options.vMotion = options.vRC = 1;
+  store.StoreValue("Camber", 1, 0, 40, 10, 1.5, 0, 0, 1);
+  const auto calls = Draw();
+  ASSERT_EQ(calls.size(), 5u);
+  EXPECT_EQ(calls[1], "TextOut 280,375 '   1.500' font=255,0,0");
+  EXPECT_EQ(calls[2], "LineTo 331,380-335,380 pen=0,0,0/1/Solid");  // a right arrow 2 pixels after the text
+
+  store.ClearValues();
+  store.StoreValue("Roll C", 2, 0, 40, 10, 1.5, 2.5, 0, 9);  // "i" and "%" stay characters
+  store.StoreValue("Spring", 2, 0, 40, 30, 1.5, 0.75, 0, 0);
+  Draw();
+  EXPECT_THAT(canvas.Texts(), ElementsAre("  Roll C", "   1.500i", "   2.500%", "  Spring", "   1.500", "   0.750",
+                                          "MR"));
+}
+
+TEST_F(ValuesDrawing, ThirdValuesNeedTheirOptionAndAThirdValue) {
+  options.vIC = 1;
+  store.StoreValue3("Ins.Cen.", 3, 0, 40, 10, 1, 2, 3, 0, 0);
+  store.StoreValue3("Camber", 3, 0, 40, 30, 1, 2, 3, 0, 0);
+  store.StoreValue("Ins.Cen.", 2, 0, 40, 50, 1, 2, 0, 0);
+  Draw();
+  EXPECT_THAT(canvas.Texts(), ElementsAre("Ins.Cen.", "   1.000", "   2.000", "  Camber", "   1.000", "Ins.Cen.",
+                                          "   1.000", "   2.000"));
+  ProgramOptions.ShowThirdValue = true;
+  const auto calls = Draw();
+  EXPECT_EQ(calls[3], "TextOut 280,405 '   3.000' font=255,0,0");
+  EXPECT_THAT(canvas.Texts(), ElementsAre("Ins.Cen.", "   1.000", "   2.000", "   3.000", "  Camber", "   1.000",
+                                          "Ins.Cen.", "   1.000", "   2.000"));
+  options.vSecond = true;
+  Draw();
+  EXPECT_EQ(canvas.Texts()[7], "   3.000");  // the camber's, now with its second value
 }
