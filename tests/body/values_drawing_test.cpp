@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <filesystem>
+#include <limits>
 
 #include "body/values_store.h"
 #include "core/program_options.h"
@@ -193,4 +194,21 @@ TEST_F(ValuesDrawing, ThirdValuesNeedTheirOptionAndAThirdValue) {
   options.vSecond = true;
   Draw();
   EXPECT_EQ(canvas.Texts()[7], "   3.000");  // the camber's, now with its second value
+}
+
+TEST_F(ValuesDrawing, WildPlacesAreDrawnAndListedWithoutOverflow) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  store.StoreValue("Camber", 1, 0, 1e300, -1e300, 1.5, 0, 0, 1);
+  store.StoreValue("Steer", 1, 0, nan, nan, nan, 0, 0, 1);
+  Draw();
+  EXPECT_EQ(store.Values[0].ScreenX, 200 + 100000000);
+  EXPECT_EQ(store.Values[1].ScreenX, 200);
+  EXPECT_EQ(canvas.Texts().back(), "     nan");
+  options.vRotate = true;
+  view.ViewScale = std::numeric_limits<double>::infinity();
+  Draw();
+  EXPECT_EQ(store.Values[0].ScreenY, 215 + 100000000);  // Z far below the centre
+  std::vector<std::string> memo;
+  store.ListValueConflicts(0, 0, "Camber", memo, true);
+  EXPECT_EQ(memo[1], " SHOW    0 Camber     at 1000000 by-1000000     1.500     0.000");
 }
