@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/formatting.h"
+#include "core/save_file_steps.h"
 #include "core/text_routines.h"
-#include "geometry/save_file_steps.h"
 #include "geometry/spring_forces.h"
 #include "platform/messages.h"
 

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "core/difference_matrix.h"
+#include "core/one_based.h"
 #include "geometry/corner_records.h"
 #include "geometry/geo_point.h"
 #include "geometry/jig_records.h"
-#include "geometry/one_based.h"
 #include "geometry/part_position.h"
 #include "geometry/spring_forces.h"
 

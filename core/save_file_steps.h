@@ -1,15 +1,11 @@
 #pragma once
-// The steps that the writers of our smaller text files (path, current-car and
-// steering-program files) share: the name checks before writing and a file whose
-// every line is checked by a file-step handler.
+// The steps that the writers of our text files share: the name checks before writing
+// and a file whose every line is checked by a file-step handler.
 
 #include <string>
 
 #include "core/io_result_handler.h"
 #include "core/text_file.h"
-
-// Index of the first character of the file name after its folders.
-std::size_t FileNameStart(const std::string& path);
 
 // The checks before a file is written: a valid name (else the message invalidPrefix +
 // quoted name + " is not valid" and "Repeat the <command> command with a new filename
@@ -18,10 +14,20 @@ std::size_t FileNameStart(const std::string& path);
 bool ConfirmSaveName(const std::string& name, const std::string& invalidPrefix, const std::string& command,
                      const std::string& what, const std::string& untitled, bool prepare = true);
 
-// A text file written line by line; a failed step is reported and writing goes on.
+// What a file's step list calls the creation of the file (its Assign and Rewrite) and
+// its close.
+struct tCheckedFileSteps {
+  std::string Create = "Rewrite";
+  std::string Close = "CloseFile";
+};
+
+// A text file written line by line under a file-step handler labelled with its name.
+// The first failed step is reported at once and again by the handler's final report;
+// after it nothing more is written and the old file stays as it was (the new one
+// replaces it only when every step succeeded).
 class tCheckedTextFile {
 public:
-  explicit tCheckedTextFile(const std::string& name);
+  explicit tCheckedTextFile(const std::string& name, tCheckedFileSteps steps = {});
   ~tCheckedTextFile();
   tCheckedTextFile(const tCheckedTextFile&) = delete;
   tCheckedTextFile& operator=(const tCheckedTextFile&) = delete;
@@ -33,6 +39,7 @@ public:
   bool Close();
 
 private:
+  tCheckedFileSteps steps_;
   tIOresultHandler handler_;
   tTextFile file_;
   bool created_ = false;
