@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr std::size_t kValueTextLength = 8;
-constexpr std::size_t kDecoratedTextLength = 12;
+constexpr int kValueTextLength = 8;
+constexpr int kDecoratedTextLength = 12;
 constexpr int kGlyphGap = 2;
 
 bool BeginsWithAny(std::string_view label, std::initializer_list<std::string_view> prefixes) {
