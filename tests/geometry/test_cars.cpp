@@ -76,10 +76,11 @@ void SetValues(TSuspensionGeometryRecord& g, const tCarValues& v) {
 
   g.Metric_Units = g.Metric_Display = false;
   g.Want_Asymmetric = false;
-  // Every car has springs and shocks; the shock is a member of its own (not the spring's).
+  // Every car has springs and shocks; the separate-shock flags go with the shock, as the
+  // import of the older files sets them.
   g.Want_Spring = g.Want_Shock = true;
   g.Want_Separate_Shock = g.Save_Separate_Shock = true;
-  g.SteerLink_Type = -1;  // the tie rod's inner end is on the rack, not on an A-arm
+  g.SteerLink_Type = -1;  // no tie rod on an A-arm: a front car's ends on the rack
   g.Attach_Poten = g.Attach_Swaybar = g.Attach_Push_Pull = 0;
   g.Attach_Extra = -1;
   g.Sketch_Vehicle = v.sketch;
@@ -100,7 +101,7 @@ void SetValues(TSuspensionGeometryRecord& g, const tCarValues& v) {
   g.Steering_Box_Sign = 1.0;
   g.Corner_Weight_Right = g.Corner_Weight_Left = v.cornerWeight;
   g.Unsprung_Weight_Right = g.Unsprung_Weight_Left = v.unsprungWeight;
-  g.Propor_Tierod = 85.0;  // the reader's value for a file without a cross tie
+  g.Propor_Tierod = 85.0;  // the reader's default; only a cross tie uses it
 
   g.Ride_Start = v.ride.start, g.Ride_Finish = v.ride.finish, g.Ride_Delta = v.ride.delta, g.Ride_Value = 0.0;
   g.Roll_Start = v.roll.start, g.Roll_Finish = v.roll.finish, g.Roll_Delta = v.roll.delta, g.Roll_Value = 0.0;
