@@ -49,16 +49,20 @@ endfunction()
 
 # zaririz_fuzz_target(<name> SOURCE <file> DEPS <targets>... [CORPUS <dir>])
 # The target defines LLVMFuzzerTestOneInput. With ZARIRIZ_LIBFUZZER (clang) it links
-# libFuzzer for open-ended runs; otherwise it links a small driver that replays the
-# corpus and a bounded number of mutated inputs, and the run is a test.
+# libFuzzer for open-ended runs (every library is built with coverage, see the top
+# CMakeLists.txt); otherwise it links a small driver that replays the corpus and a
+# bounded number of mutated inputs, and the run is a test. The inputs it writes go to
+# a folder of its own under ZARIRIZ_FUZZ_WORK, removed when it ends.
 function(zaririz_fuzz_target name)
   cmake_parse_arguments(ARG "" "SOURCE;CORPUS" "DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCE})
   target_compile_options(${name} PRIVATE ${ZARIRIZ_WARNINGS})
+  target_compile_definitions(${name} PRIVATE ZARIRIZ_FUZZ_WORK="${ZARIRIZ_FUZZ_WORK}")
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   if(ZARIRIZ_LIBFUZZER)
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    add_dependencies(fuzz_targets ${name})
   else()
     target_link_libraries(${name} PRIVATE zaririz_fuzz_driver)
     set(corpus ${ARG_CORPUS})
