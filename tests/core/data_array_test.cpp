@@ -344,3 +344,13 @@ TEST(DataArray, KeepsAnAllocationAccountOnceTheProgramStartedIt) {
   EXPECT_EQ(MasterAllocTable[static_cast<std::size_t>(MasterAllocIndex)].Name, "OOP_DATA  object");
   EXPECT_EQ(MasterAllocTable[static_cast<std::size_t>(MasterAllocIndex)].Size, -1);
 }
+
+TEST(DataArray, EveryCopyCanBeReleasedWhileTheAccountRuns) {
+  StartMasterAllocation(100);
+  tZepRealDataArray array = MakeArray(0, 1, 3, false);
+  array.StoreNextVector(std::vector<double>{1.0});
+  tZepRealDataArray copy = array;
+  array.Done2();
+  copy.Done2();  // records into the list the first release emptied
+  EXPECT_EQ(MasterAllocTable[static_cast<std::size_t>(MasterAllocIndex)].Size, -1);
+}
