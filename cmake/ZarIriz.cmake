@@ -1,6 +1,13 @@
 # Helpers shared by every folder's CMakeLists.txt.
 
 set(ZARIRIZ_WARNINGS -Wall -Wextra -Werror)
+# GCC 12 at -O3 reports impossible overlaps (-Wrestrict) inside std::string
+# concatenation ("a" + text), a known false positive of that compiler that most of our
+# files meet. Only there is the warning off: other builds and compilers keep it.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND ZARIRIZ_WARNINGS $<$<CONFIG:Release>:-Wno-restrict>)
+endif()
 
 # zaririz_library(<name> [QT] [DEPS <targets>...])
 # A static library made of every .cpp in the current folder (not its subfolders).

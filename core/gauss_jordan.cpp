@@ -13,13 +13,6 @@ namespace {
 constexpr double kTinyPivot = 1e-5;
 constexpr std::size_t kNameLength = 80;
 
-// GCC 12 at -O3 reports an impossible overlap (-Wrestrict) inside the std::string
-// concatenations of these messages, a known false positive of that compiler.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
-
 // The messages of one inversion; every text names the system being solved.
 class FailureReport {
 public:
@@ -89,10 +82,6 @@ private:
   int n_;
   bool trace_;
 };
-
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
 void SwapRows(tMatrix9x9& m, int r1, int r2, int columns) {
   for (int c = 1; c <= columns; ++c) std::swap(m(r1, c), m(r2, c));
