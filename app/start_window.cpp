@@ -31,8 +31,9 @@ TStartWindow::~TStartWindow() = default;
 
 bool TStartWindow::OpenGeometry(const std::string& fileName) {
   geometry_->Done();
-  geometry_->Init(MetricSetting);
-  const bool loaded = fileName.empty() ? geometry_->LoadGeometryDemoFile(kDemoSolidAxleRack, MetricSetting)
+  const bool metric = ProgramOptions.MetricSetting;
+  geometry_->Init(metric);
+  const bool loaded = fileName.empty() ? geometry_->LoadGeometryDemoFile(kDemoSolidAxleRack, metric)
                                        : geometry_->ReadGeometryFile(fileName, false);
   if (!loaded) {
     geometry_->Done();
@@ -61,8 +62,8 @@ void TStartWindow::ShowPoints() {
     const int row = pointTable_->rowCount();
     pointTable_->insertRow(row);
     pointTable_->setItem(row, 0, cell(std::to_string(n) + "  " + GetPointDescription(n), false));
-    pointTable_->setItem(row, 1, cell(InchFractionText(SystemFraction, p.X), true));
-    pointTable_->setItem(row, 2, cell(InchFractionText(SystemFraction, p.Y), true));
-    pointTable_->setItem(row, 3, cell(InchFractionText(SystemFraction, p.Z), true));
+    pointTable_->setItem(row, 1, cell(InchFractionText(ProgramOptions.SystemFraction, p.X), true));
+    pointTable_->setItem(row, 2, cell(InchFractionText(ProgramOptions.SystemFraction, p.Y), true));
+    pointTable_->setItem(row, 3, cell(InchFractionText(ProgramOptions.SystemFraction, p.Z), true));
   }
 }

@@ -64,7 +64,7 @@ struct Placement {
   long long steps = 0;
 
   Placement() {
-    MaxIterations = 50;
+    ProgramOptions.MaxIterations = 50;
     testing_support::PlaceRigidBody({1.0, -2.0, 0.5, 6.0, -4.0, 9.0}, goals);
     solver.Init(6, true, 5.0E-10, false, "Benchmark");
     solver.SetAskToAccept(false);

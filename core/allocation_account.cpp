@@ -4,13 +4,13 @@
 #include <new>
 
 #include "platform/messages.h"
+#include "platform/program_state.h"
 
-std::int32_t MasterAllocMaximum = -1;
-std::int32_t MasterAllocIndex = -1;
-std::int32_t MasterAllocOverflow = 0;
-std::vector<tAllocationRecord> MasterAllocTable;
+tMasterAllocation MasterAllocation;
 
 namespace {
+
+[[maybe_unused]] const bool registered = platform::RegisterProgramState([] { MasterAllocation.Reset(); });
 
 tAllocationRecord MakeRecord(std::int32_t size, const void* pointer, std::string_view name, bool keepPointer) {
   tAllocationRecord record;
@@ -30,24 +30,26 @@ std::int32_t ListBytes(std::int32_t entries) {
 }  // namespace
 
 void StartMasterAllocation(std::int32_t entries) {
-  MasterAllocMaximum = entries;
-  MasterAllocIndex = -1;
-  MasterAllocOverflow = 0;
-  MasterAllocTable.assign(entries > 0 ? static_cast<std::size_t>(entries) : 0u, tAllocationRecord{});
+  tMasterAllocation& m = MasterAllocation;
+  m.MasterAllocMaximum = entries;
+  m.MasterAllocIndex = -1;
+  m.MasterAllocOverflow = 0;
+  m.MasterAllocTable.assign(entries > 0 ? static_cast<std::size_t>(entries) : 0u, tAllocationRecord{});
 }
 
 void RecordAllocation(std::int32_t size, const void* pointer, std::string_view name) {
-  if (MasterAllocMaximum < 0) {
-    platform::ShowMessage("OOP_TRAC has MasterAllocMaximum = " + std::to_string(MasterAllocMaximum) +
+  tMasterAllocation& m = MasterAllocation;
+  if (!m.Started()) {
+    platform::ShowMessage("OOP_TRAC has MasterAllocMaximum = " + std::to_string(m.MasterAllocMaximum) +
                               " meaning you need StartMasterAllocation.",
                           platform::MessageKind::Error);
     std::exit(1);
   }
-  if (MasterAllocIndex < MasterAllocMaximum - 1) {
-    ++MasterAllocIndex;
-    MasterAllocTable[static_cast<std::size_t>(MasterAllocIndex)] = MakeRecord(size, pointer, name, true);
+  if (m.MasterAllocIndex < m.MasterAllocMaximum - 1) {
+    ++m.MasterAllocIndex;
+    m.MasterAllocTable[static_cast<std::size_t>(m.MasterAllocIndex)] = MakeRecord(size, pointer, name, true);
   } else {
-    ++MasterAllocOverflow;
+    ++m.MasterAllocOverflow;
   }
 }
 

@@ -20,11 +20,19 @@ struct tAllocationRecord {
 
 inline constexpr std::size_t kAllocationNameLength = 80;
 
-// -1 until StartMasterAllocation has run.
-extern std::int32_t MasterAllocMaximum;
-extern std::int32_t MasterAllocIndex;
-extern std::int32_t MasterAllocOverflow;
-extern std::vector<tAllocationRecord> MasterAllocTable;
+// The program-wide table. Owner: the main window's start-up, which starts it with
+// StartMasterAllocation; until then it is not in use (MasterAllocMaximum -1).
+struct tMasterAllocation {
+  std::int32_t MasterAllocMaximum = -1;
+  std::int32_t MasterAllocIndex = -1;
+  std::int32_t MasterAllocOverflow = 0;
+  std::vector<tAllocationRecord> MasterAllocTable;
+
+  bool Started() const { return MasterAllocMaximum >= 0; }
+  void Reset() { *this = tMasterAllocation{}; }
+};
+
+extern tMasterAllocation MasterAllocation;
 
 void StartMasterAllocation(std::int32_t entries);
 

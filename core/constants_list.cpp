@@ -5,38 +5,41 @@
 #include "core/io_result_handler.h"
 #include "core/text_file.h"
 #include "core/text_routines.h"
+#include "platform/program_state.h"
 
-std::vector<std::string> ConstantList;
-std::vector<std::string> ConstantNotes;
-std::string ConstantsFileName = "CONSTANTS.CON";
+tConstantsList Constants;
 
-void ClearConstantsList() { ConstantList.clear(); }
+namespace {
+[[maybe_unused]] const bool registered = platform::RegisterProgramState([] { Constants.Reset(); });
+}  // namespace
+
+void ClearConstantsList() { Constants.ConstantList.clear(); }
 
 void ShowConstantsList(std::vector<std::string>& memo) {
-  memo = ConstantList;
-  if (ConstantNotes.empty()) return;
+  memo = Constants.ConstantList;
+  if (Constants.ConstantNotes.empty()) return;
   memo.emplace_back();
   memo.emplace_back("Notes:");
-  memo.insert(memo.end(), ConstantNotes.begin(), ConstantNotes.end());
+  memo.insert(memo.end(), Constants.ConstantNotes.begin(), Constants.ConstantNotes.end());
 }
 
 void SetConstantValue(const std::string& name, double value) {
   const std::string line = name + "  |" + FixedPointText(value, 12, 5);
   bool replaced = false;
-  for (auto& existing : ConstantList) {
+  for (auto& existing : Constants.ConstantList) {
     if (existing.rfind(name, 0) == 0) {
       existing = line;
       replaced = true;
     }
   }
-  if (!replaced) ConstantList.push_back(line);
+  if (!replaced) Constants.ConstantList.push_back(line);
 }
 
 bool SaveConstantsFile(const std::string& name) {
-  std::string fileName = ConstantsFileName;
+  std::string fileName = Constants.ConstantsFileName;
   if (name.size() > 1) {
     fileName = name;
-    if (fileName != ConstantsFileName && !PrepareFileForSave(fileName)) return false;
+    if (fileName != Constants.ConstantsFileName && !PrepareFileForSave(fileName)) return false;
   }
   tIOresultHandler io;
   io.Init(fileName);
@@ -48,15 +51,15 @@ bool SaveConstantsFile(const std::string& name) {
   auto write = [&](const std::string& line, const char* step) {
     if (!io.HasError()) io.Check(file.WriteLine(line), step);
   };
-  for (const auto& line : ConstantList) {
+  for (const auto& line : Constants.ConstantList) {
     const auto bar = line.find('|');
     double value = 0;
     if (bar == std::string::npos || !TextToReal(line.substr(bar + 1), value)) continue;
     write(FixedPointText(value, 12, 3) + "  " + line.substr(0, bar), "Writeln( ConstantList )");
   }
-  if (!ConstantNotes.empty()) {
+  if (!Constants.ConstantNotes.empty()) {
     write("       0.000  |Notes", "|Notes");
-    for (const auto& note : ConstantNotes) write(note, "Writeln( ConstantNotes )");
+    for (const auto& note : Constants.ConstantNotes) write(note, "Writeln( ConstantNotes )");
   }
   if (file.IsOpen()) io.Check(file.Close(), "Close");
   const bool written = !io.HasError();

@@ -1,14 +1,21 @@
 #pragma once
 // The constants list of the data-analysis window's constants editor: named values
-// ("Mass  |  1234.56789") with free note lines, alive for the whole run.
+// ("Mass  |  1234.56789") with free note lines, alive for the whole run. Owner: the
+// constants editor, which fills and saves it; empty at start.
 
 #include <string>
 #include <vector>
 
-extern std::vector<std::string> ConstantList;
-extern std::vector<std::string> ConstantNotes;
-// The constants file used when a save names none.
-extern std::string ConstantsFileName;
+struct tConstantsList {
+  std::vector<std::string> ConstantList;
+  std::vector<std::string> ConstantNotes;
+  // The constants file used when a save names none.
+  std::string ConstantsFileName = "CONSTANTS.CON";
+
+  void Reset() { *this = tConstantsList{}; }
+};
+
+extern tConstantsList Constants;
 
 void ClearConstantsList();  // the notes stay
 // The lines a memo shows: every constant, then (with notes) an empty line, "Notes:" and the notes.

@@ -47,11 +47,11 @@ tDataPage NewDataPage(std::int32_t reals) {
 }
 
 void tRealDataArray::RecordBlock(std::int32_t size, const void* pointer, std::string_view name) const {
-  if (pAlloc && MasterAllocMaximum >= 0) pAlloc->Add(size, pointer, name);
+  if (pAlloc && MasterAllocation.Started()) pAlloc->Add(size, pointer, name);
 }
 
 void tRealDataArray::RecordPage(std::int32_t page, bool released) const {
-  if (!pAlloc || MasterAllocMaximum < 0) return;
+  if (!pAlloc || !MasterAllocation.Started()) return;
   const std::int32_t bytes = PageSize * static_cast<std::int32_t>(sizeof(double));
   RecordBlock(released ? -bytes : bytes, (*pDataArray)[static_cast<std::size_t>(page)].get(),
               "OOP_DATA  pDataArray^[" + std::to_string(page) + "]");
@@ -82,7 +82,7 @@ void tRealDataArray::InitDataArray() {
     VectorLength = PageSize;
 
   // The account's list is sized from the corrected page count.
-  if (MasterAllocMaximum >= 0) {
+  if (MasterAllocation.Started()) {
     RecordAllocation(1, this, "OOP_DATA  object");
     pAlloc = std::make_shared<tAllocList>();
     pAlloc->Init(2 * MaximumLink + 30, "OOP_DATA tRealDataArray");
@@ -371,7 +371,7 @@ void tZepRealDataArray::InitVector(std::int32_t vectorLast, std::int32_t pageSiz
 
 void tZepRealDataArray::Done2() {
   Trace("OOP_DATA tZepRealDataArray.Done2");
-  if (pAlloc && MasterAllocMaximum >= 0) {
+  if (pAlloc && MasterAllocation.Started()) {
     for (std::int32_t k = 0; pDataArray && k <= MaximumLink; ++k)
       if ((*pDataArray)[static_cast<std::size_t>(k)]) RecordPage(k, true);
     if (pDataArray) RecordBlock(-BytesOf(*pDataArray), pDataArray.get(), "OOP_DATA  pDataArray");

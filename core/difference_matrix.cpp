@@ -62,7 +62,7 @@ void tDifferenceMatrix::Init(int NumberVariables, bool callerFlag, double accura
   CallerFlag = callerFlag;
   Accuracy = accuracy;
   Listing = listing;
-  IterationLimit = std::min(MaxIterations, 100);
+  IterationLimit = std::min(ProgramOptions.MaxIterations, 100);
   ValueHistory.Allocate();
   ErrorHistory.Allocate();
   CutoffMessage = true;

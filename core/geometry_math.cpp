@@ -77,7 +77,7 @@ bool LineIntersectPlane(Unit unit, double a1, double b1, double c1, double a2, d
 bool IntersectTwoLines(Unit unit, double xA, double yA, double xB, double yB, double xD, double yD, double xE,
                        double yE, bool flag, const std::string& text, double& xI, double& yI) {
   constexpr double tol = 1e-6;
-  const bool messages = ShowMathMessages && flag;
+  const bool messages = ProgramOptions.ShowMathMessages && flag;
   const std::string where = unit == Unit::Geo ? "GEO_Math  IntersectTwoLines" : "Jig_Math  IntersectTwoLines";
   // First pass: y = m x + k; a vertical line marks the kind of the case.
   int kind = 0;

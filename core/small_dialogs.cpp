@@ -1,11 +1,16 @@
 #include "core/small_dialogs.h"
 
+#include "platform/program_state.h"
+
 namespace {
 
 tSmallDialogHooks& Hooks() {
   static tSmallDialogHooks hooks;
   return hooks;
 }
+
+// The program starts without dialogs: the forms library installs them.
+[[maybe_unused]] const bool registered = platform::RegisterProgramState([] { Hooks() = {}; });
 
 }  // namespace
 

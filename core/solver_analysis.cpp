@@ -1,11 +1,16 @@
 #include "core/solver_analysis.h"
 
+#include "platform/program_state.h"
+
 namespace {
 
 SolverAnalysisHook& Hook() {
   static SolverAnalysisHook hook;
   return hook;
 }
+
+// The program starts without the dialog: the forms library installs it.
+[[maybe_unused]] const bool registered = platform::RegisterProgramState([] { Hook() = {}; });
 
 }  // namespace
 

@@ -8,16 +8,13 @@
 #include <iterator>
 #include <unistd.h>
 
-std::int32_t TraceCount = 0;
+#include "platform/program_state.h"
+
+tTraceState TraceState;
 
 namespace {
 
-char ring[kTraceRingSize][kTraceMessageLength + 1];
-int ringPosition = 0;  // entry of the newest message
-int ringFilled = 0;    // entries written since StartTrace, at most kTraceRingSize
-
-constexpr std::size_t kStepLength = 127;
-char lastStep[kStepLength + 1] = "none";
+[[maybe_unused]] const bool registered = platform::RegisterProgramState([] { TraceState.Reset(); });
 
 void CopyBounded(char* target, std::size_t capacity, std::string_view text) {
   const std::size_t length = text.size() < capacity ? text.size() : capacity;
@@ -108,41 +105,44 @@ void StartTrace() {
     InstallExitReport();
     installed = true;
   }
-  TraceCount = 0;
-  ringPosition = 0;
-  ringFilled = 1;
-  CopyBounded(ring[0], kTraceMessageLength, "OOP_TRAC Start of program");
+  tTraceState& t = TraceState;
+  t.TraceCount = 0;
+  t.RingPosition = 0;
+  t.RingFilled = 1;
+  CopyBounded(t.Ring[0], kTraceMessageLength, "OOP_TRAC Start of program");
 }
 
 void Trace(std::string_view message) {
-  TraceCount = static_cast<std::int32_t>(static_cast<std::uint32_t>(TraceCount) + 1u);
-  ringPosition = (ringPosition + 1) % kTraceRingSize;
-  if (ringFilled < kTraceRingSize) ++ringFilled;
-  CopyBounded(ring[ringPosition], kTraceMessageLength, message);
+  tTraceState& t = TraceState;
+  t.TraceCount = static_cast<std::int32_t>(static_cast<std::uint32_t>(t.TraceCount) + 1u);
+  t.RingPosition = (t.RingPosition + 1) % kTraceRingSize;
+  if (t.RingFilled < kTraceRingSize) ++t.RingFilled;
+  CopyBounded(t.Ring[t.RingPosition], kTraceMessageLength, message);
 }
 
 std::string TraceRingEntry(int index) {
   if (index < 0 || index >= kTraceRingSize) return {};
-  return ring[index];
+  return TraceState.Ring[index];
 }
 
-void SetLastIOprocess(std::string_view step) { CopyBounded(lastStep, kStepLength, step); }
+void SetLastIOprocess(std::string_view step) { CopyBounded(TraceState.LastStep, kTraceStepLength, step); }
 
-std::string LastIOprocess() { return lastStep; }
+std::string LastIOprocess() { return TraceState.LastStep; }
 
 std::size_t ComposeExitReport(char* buffer, std::size_t size) {
+  const tTraceState& t = TraceState;
   ReportBuffer report{buffer, size};
   report.Append("OOP_TRAC  abnormal program termination\n");
-  if (std::strcmp(lastStep, "none") != 0) {
+  if (std::strcmp(t.LastStep, "none") != 0) {
     report.Append("  Last I/O process ");
-    report.Append(lastStep);
+    report.Append(t.LastStep);
     report.Append("\n");
   }
-  if (ringFilled > 0) {
+  if (t.RingFilled > 0) {
     report.Append("  Last trace messages, oldest first:\n");
-    for (int k = ringFilled - 1; k >= 0; --k) {
+    for (int k = t.RingFilled - 1; k >= 0; --k) {
       report.Append("    ");
-      report.Append(ring[(ringPosition - k + kTraceRingSize) % kTraceRingSize]);
+      report.Append(t.Ring[(t.RingPosition - k + kTraceRingSize) % kTraceRingSize]);
       report.Append("\n");
     }
   }

@@ -13,9 +13,23 @@
 
 inline constexpr int kTraceRingSize = 10;
 inline constexpr int kTraceMessageLength = 79;
+inline constexpr std::size_t kTraceStepLength = 127;
 
-// Trace calls since StartTrace; wraps around instead of stopping the program.
-extern std::int32_t TraceCount;
+// What the trace keeps, in fixed storage. Owner: the trace routines below; the main
+// window's start-up restarts it with StartTrace. Empty at start: no message, no count
+// and the last file step "none".
+struct tTraceState {
+  // Trace calls since StartTrace; wraps around instead of stopping the program.
+  std::int32_t TraceCount = 0;
+  char Ring[kTraceRingSize][kTraceMessageLength + 1] = {};
+  int RingPosition = 0;  // entry of the newest message
+  int RingFilled = 0;    // entries written since StartTrace, at most kTraceRingSize
+  char LastStep[kTraceStepLength + 1] = "none";
+
+  void Reset() { *this = tTraceState{}; }
+};
+
+extern tTraceState TraceState;
 
 // Installs the exit report (once) and restarts the ring: the counter becomes 0 and
 // entry 0 "OOP_TRAC Start of program".

@@ -2,12 +2,17 @@
 
 #include <utility>
 
+#include "platform/program_state.h"
+
 namespace {
 
 AsymmetryQuestionHook& InstalledHook() {
   static AsymmetryQuestionHook hook;
   return hook;
 }
+
+// The program starts with the plain question: the forms library installs the form.
+[[maybe_unused]] const bool registered = platform::RegisterProgramState([] { InstalledHook() = {}; });
 
 }  // namespace
 

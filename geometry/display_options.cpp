@@ -2,32 +2,28 @@
 
 #include "core/program_options.h"
 #include "geometry/table_layouts.h"
+#include "platform/program_state.h"
+
+tDisplayOptions DisplayOptions;
 
 namespace {
 
-// The force options that a force computation changes and puts back.
-struct tShowForcesOptions {
-  int sides = 0, problem = 0;
-  bool saeUnits = false, useCenter = false;
-  std::array<double, 3> center{};
-  std::array<bool, 7> member{};
-  std::array<double, 6> input{};
-};
-tShowForcesOptions savedForces;
+[[maybe_unused]] const bool registered = platform::RegisterProgramState([] { DisplayOptions.Reset(); });
 
 int Shown(bool on) { return on ? 1 : 0; }
 
 }  // namespace
 
 void InitCornerLoadTheory() {
-  CornerLoadTheory = {0, 1, 1, 0,    // LF
-                      0, 1, -1, 0,   // RF
-                      0, -1, 1, 0,   // LR
-                      0, -1, -1, 0};  // RR
+  DisplayOptions.CornerLoadTheory = {0, 1, 1, 0,     // LF
+                                     0, 1, -1, 0,    // RF
+                                     0, -1, 1, 0,    // LR
+                                     0, -1, -1, 0};  // RR
 }
 
 void SetDefaultOptionsByType(int kind, bool alt) {
-  TGeoDisplayOptionsRecord& o = GeoDisplayOptions;
+  tDisplayOptions& d = DisplayOptions;
+  TGeoDisplayOptionsRecord& o = d.GeoDisplayOptions;
   const bool k8or9 = kind == 8 || kind == 9;
   o.vRide = true;
   o.vSecond = false;
@@ -63,16 +59,16 @@ void SetDefaultOptionsByType(int kind, bool alt) {
   o.HighWidth = 5;
   o.HighStyle = 0;
 
-  ShowForces_Sides = kind == 7 ? 3 : 0;
-  ShowForces_Problem = 0;
-  ShowForces_UseCenter = false;
-  ShowForces_SAEunits = false;
-  ShowForces_Center = {};
-  ShowForces_Member = {};
-  ShowForces_Member[kForceUpright] = ShowForces_Member[kForceLower] = ShowForces_Member[kForceUpper] = kind == 7;
-  ShowForces_Amount = {};
-  ShowForces_Color = {10, 3, 11, 13, 3, 11, 2};
-  ShowForces_Input = {0, 0, 1000, 0, 0, 0};
+  ProgramOptions.ShowForces_Sides = kind == 7 ? 3 : 0;
+  d.ShowForces_Problem = 0;
+  d.ShowForces_UseCenter = false;
+  d.ShowForces_SAEunits = false;
+  d.ShowForces_Center = {};
+  d.ShowForces_Member = {};
+  d.ShowForces_Member[kForceUpright] = d.ShowForces_Member[kForceLower] = d.ShowForces_Member[kForceUpper] = kind == 7;
+  d.ShowForces_Amount = {};
+  d.ShowForces_Color = {10, 3, 11, 13, 3, 11, 2};
+  d.ShowForces_Input = {0, 0, 1000, 0, 0, 0};
 
   auto setSpecialDisplays = [&](bool on, int first, int second, int third) {
     o.SdispB = on;
@@ -86,30 +82,33 @@ void SetDefaultOptionsByType(int kind, bool alt) {
   o.Layout = 13;
   o.RCwide = 3;
   if (kind > 0) {
-    AuxLength = false;
-    SecondShockNames = false;
+    d.AuxLength = false;
+    ProgramOptions.SecondShockNames = false;
   }
   o.Frame = kind == 8;
-  DerivativeStep = 0.01;
+  d.DerivativeStep = 0.01;
   o.Data = {{{true, 15}, {true, 4}, {true, 5}, {true, 6}, {true, 2}}};
-  InitializeTable(1, StandardTable);
+  InitializeTable(1, TableLayouts.StandardTable);
   InitializeUserTables();
-  AttachMethodNew = true;
+  d.AttachMethodNew = true;
 }
 
 void SaveShowForcesOptions() {
-  savedForces = {ShowForces_Sides, ShowForces_Problem, ShowForces_SAEunits, ShowForces_UseCenter,
-                 ShowForces_Center, ShowForces_Member, ShowForces_Input};
+  tDisplayOptions& d = DisplayOptions;
+  d.SavedShowForces = {ProgramOptions.ShowForces_Sides, d.ShowForces_Problem, d.ShowForces_SAEunits,
+                       d.ShowForces_UseCenter, d.ShowForces_Center, d.ShowForces_Member, d.ShowForces_Input};
 }
 
 void RestoreShowForcesOptions() {
-  ShowForces_Sides = savedForces.sides;
-  ShowForces_Problem = savedForces.problem;
-  ShowForces_SAEunits = savedForces.saeUnits;
-  ShowForces_UseCenter = savedForces.useCenter;
-  ShowForces_Center = savedForces.center;
-  ShowForces_Member = savedForces.member;
-  ShowForces_Input = savedForces.input;
+  tDisplayOptions& d = DisplayOptions;
+  const tSavedShowForces& saved = d.SavedShowForces;
+  ProgramOptions.ShowForces_Sides = saved.Sides;
+  d.ShowForces_Problem = saved.Problem;
+  d.ShowForces_SAEunits = saved.SAEunits;
+  d.ShowForces_UseCenter = saved.UseCenter;
+  d.ShowForces_Center = saved.Center;
+  d.ShowForces_Member = saved.Member;
+  d.ShowForces_Input = saved.Input;
 }
 
 int EncodeValueLocation(int column, int row) { return column * 110 + row + 25; }

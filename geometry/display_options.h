@@ -1,7 +1,9 @@
 #pragma once
 // The main window's display options: which values, parts, forces, files and special
-// displays the views show, with their defaults per kind of vehicle. Program-wide
-// values; the main window owns them and the geometry control dialogs edit them.
+// displays the views show, with their defaults per kind of vehicle. Owner: the main
+// window (it reads them from the settings file and gives them their defaults through
+// SetDefaultOptionsByType); the geometry control dialogs edit them, force computations
+// save and restore the force options around their run.
 
 #include <array>
 #include <string>
@@ -44,30 +46,49 @@ struct TGeoDisplayOptionsRecord {
   friend bool operator==(const TGeoDisplayOptionsRecord&, const TGeoDisplayOptionsRecord&) = default;
 };
 
-inline TGeoDisplayOptionsRecord GeoDisplayOptions;
-
 // Force display (keys fSides, fProblem, fSAEunits, UseCenter, fUpright ... fChassis).
-// The sides are the program-wide ShowForces_Sides of the main window.
+// The sides are the program option ShowForces_Sides.
 enum tForceMember { kForceUpright, kForceLower, kForceUpper, kForcePivot, kForceRearaxle, kForceTruckarm, kForceChassis };
-inline int ShowForces_Problem = 0;  // 0 springs, 1 jacking force
-inline bool ShowForces_SAEunits = false;
-inline bool ShowForces_UseCenter = false;
-inline std::array<double, 3> ShowForces_Center{};
-inline std::array<bool, 7> ShowForces_Member{};  // in tForceMember order
-inline std::array<bool, 7> ShowForces_Amount{};
-inline std::array<int, 7> ShowForces_Color{10, 3, 11, 13, 3, 11, 2};
-inline std::array<double, 6> ShowForces_Input{0, 0, 1000, 0, 0, 0};  // X, Y, Z force; XY, YZ, ZX torque
 
-// Auxiliary points as absolute lengths (else displacements from zero; settings key "AuxLength").
-inline bool AuxLength = false;
-// Ride step of the solver's two-pass rate computation.
-inline double DerivativeStep = 0.01;
-// Revised placement of rotating parts.
-inline bool AttachMethodNew = true;
+// The force options that a force computation changes and puts back (SaveShowForcesOptions).
+struct tSavedShowForces {
+  int Sides = 0, Problem = 0;
+  bool SAEunits = false, UseCenter = false;
+  std::array<double, 3> Center{};
+  std::array<bool, 7> Member{};
+  std::array<double, 6> Input{};
+};
 
-// Corner-load coefficients: for LF, RF, LR, RR a constant, a longitudinal, a lateral
-// and a speed coefficient.
-inline std::array<double, 16> CornerLoadTheory{};
+struct tDisplayOptions {
+  TGeoDisplayOptionsRecord GeoDisplayOptions;
+
+  int ShowForces_Problem = 0;  // 0 springs, 1 jacking force
+  bool ShowForces_SAEunits = false;
+  bool ShowForces_UseCenter = false;
+  std::array<double, 3> ShowForces_Center{};
+  std::array<bool, 7> ShowForces_Member{};  // in tForceMember order
+  std::array<bool, 7> ShowForces_Amount{};
+  std::array<int, 7> ShowForces_Color{10, 3, 11, 13, 3, 11, 2};
+  std::array<double, 6> ShowForces_Input{0, 0, 1000, 0, 0, 0};  // X, Y, Z force; XY, YZ, ZX torque
+  tSavedShowForces SavedShowForces;  // the one saved set; saves do not nest
+
+  // Auxiliary points as absolute lengths (else displacements from zero; settings key "AuxLength").
+  bool AuxLength = false;
+  // Ride step of the solver's two-pass rate computation.
+  double DerivativeStep = 0.01;
+  // Revised placement of rotating parts.
+  bool AttachMethodNew = true;
+
+  // Corner-load coefficients: for LF, RF, LR, RR a constant, a longitudinal, a lateral
+  // and a speed coefficient; all 0 until InitCornerLoadTheory (the main window's
+  // start-up), edited by the data-analysis window's map-data form.
+  std::array<double, 16> CornerLoadTheory{};
+
+  void Reset() { *this = tDisplayOptions{}; }
+};
+
+extern tDisplayOptions DisplayOptions;
+
 void InitCornerLoadTheory();
 
 // Defaults of the display options for a kind of vehicle (0 at start-up and from the

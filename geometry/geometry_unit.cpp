@@ -49,9 +49,9 @@ void tGeometryUnit::Init(bool metric) {
   g.Metric_Display = metric;
   g.Prepared_Compute_Case = -1;
   g.NeedsPrepare = true;
-  WattsCalculationSwitch = false;
-  TravelLimitMarks[0] = TravelLimitMarks[1] = 0.0;
-  VerificationCounter = 0;
+  ProgramOptions.WattsCalculationSwitch = false;
+  ProgramOptions.TravelLimitMarks[0] = ProgramOptions.TravelLimitMarks[1] = 0.0;
+  ProgramOptions.VerificationCounter = 0;
   g.LoadStats = 3;
 }
 
@@ -215,10 +215,10 @@ bool tGeometryUnit::RestorePoints() {
 }
 
 void tGeometryUnit::SetSuspensionTypeFlags() const {
-  PointNamesRearaxle = record_->RearAxle_Type;
-  PointNamesTruckarm = record_->Truckarm_Type;
-  PointNamesMacPherson = record_->MacPherson_Type;
-  PointNamesFiveLink = record_->FiveLink_Type;
+  PointNameOptions.PointNamesRearaxle = record_->RearAxle_Type;
+  PointNameOptions.PointNamesTruckarm = record_->Truckarm_Type;
+  PointNameOptions.PointNamesMacPherson = record_->MacPherson_Type;
+  PointNameOptions.PointNamesFiveLink = record_->FiveLink_Type;
 }
 
 void tGeometryUnit::DudiForRecompute() {
@@ -233,7 +233,7 @@ void tGeometryUnit::UpdateHubPoints() {
   auto& g = *record_;
   const auto hubPoints = [&](int hub, double track, double tire, double camber, double toe, double contactX) {
     double hx, hy, hz, ex, ey, ez;
-    JigMath::DetermineHubPoints(UseNewSteer, track, tire, camber, toe, contactX, hx, hy, hz, ex, ey, ez);
+    JigMath::DetermineHubPoints(ProgramOptions.UseNewSteer, track, tire, camber, toe, contactX, hx, hy, hz, ex, ey, ez);
     g.Points[static_cast<std::size_t>(hub)] = {hx, hy, hz};
     g.Points[static_cast<std::size_t>(hub + 1)] = {ex, ey, ez};
     g.Points[static_cast<std::size_t>(hub + 2)] = {contactX, track / 2, 0.0};

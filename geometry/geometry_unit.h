@@ -15,10 +15,6 @@
 
 struct TSuspensionGeometryRecord;
 
-// The fourth program-wide type flag of the current file (beside the three of the point
-// names): the wording of point descriptions of a five-link suspension.
-inline bool PointNamesFiveLink = false;
-
 // Millimetres per inch of the unit conversion.
 inline constexpr double kMillimetresPerInch = 25.4000508;
 

@@ -87,11 +87,11 @@ void tGeometryUnit::ProcessSteeringInput() {
   }
   if (std::fabs(r) < 0.001) r = kDefaultBoxRatio;
 
-  if (SteerLimitOption.Active && std::fabs(g.SteerInput) > SteerLimitOption.Limit) {
-    if (SteerLimitOption.Warn)
+  if (ProgramOptions.SteerLimitOption.Active && std::fabs(g.SteerInput) > ProgramOptions.SteerLimitOption.Limit) {
+    if (ProgramOptions.SteerLimitOption.Warn)
       platform::ShowMessage("The steering input of" + RealToText10(g.SteerInput) + " exceeds the limit of" +
-                            RealToText10(SteerLimitOption.Limit));
-    g.SteerInput = std::copysign(SteerLimitOption.Limit, g.SteerInput);
+                            RealToText10(ProgramOptions.SteerLimitOption.Limit));
+    g.SteerInput = std::copysign(ProgramOptions.SteerLimitOption.Limit, g.SteerInput);
   }
 
   // The steering arm of a drag link, 5.0 where the points give none.
@@ -109,7 +109,7 @@ void tGeometryUnit::ProcessSteeringInput() {
     return kDefaultSteeringArm;
   };
 
-  if (SystemSteeringBox) {  // the input is the steering-wheel angle
+  if (ProgramOptions.SystemSteeringBox) {  // the input is the steering-wheel angle
     g.Steer_Angle = g.SteerInput;
     if (g.DragLink_Type) {
       const double a = steeringArm("SystemSteeringBox");

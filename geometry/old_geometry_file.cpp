@@ -470,8 +470,8 @@ bool LoadPellowFile(TSuspensionGeometryRecord& r, const std::string& fileName) {
   auto hubPoints = [&](double track, double diameter, double camber, double toe, double contactX, int hub) {
     auto& centre = r.Points[hub];
     auto& extension = r.Points[hub + 1];
-    GeoMath::DetermineHubPoints(UseNewSteer, track, diameter, camber, toe, contactX, centre.X, centre.Y, centre.Z,
-                                extension.X, extension.Y, extension.Z);
+    GeoMath::DetermineHubPoints(ProgramOptions.UseNewSteer, track, diameter, camber, toe, contactX, centre.X,
+                                centre.Y, centre.Z, extension.X, extension.Y, extension.Z);
     r.Points[hub + 2] = {};
     r.Points[hub + 2].Y = 0.5 * track;
   };

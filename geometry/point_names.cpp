@@ -5,8 +5,13 @@
 
 #include "core/program_options.h"
 #include "geometry/geometry_record.h"
+#include "platform/program_state.h"
+
+tPointNameOptions PointNameOptions;
 
 namespace {
+
+[[maybe_unused]] const bool registered = platform::RegisterProgramState([] { PointNameOptions.Reset(); });
 
 // When a wording applies: the first entry of a row whose condition holds is taken.
 enum class When { Always, RearAxleTruckArm, RearAxle, NotRearAxle, RearAxleLeft, MacPherson, StockCar, SecondShock };
@@ -123,13 +128,13 @@ const std::vector<tPointRow>& PointTable() {
 bool Holds(When when, int n) {
   switch (when) {
     case When::Always: return true;
-    case When::RearAxleTruckArm: return PointNamesRearaxle && PointNamesTruckarm;
-    case When::RearAxle: return PointNamesRearaxle;
-    case When::NotRearAxle: return !PointNamesRearaxle;
-    case When::RearAxleLeft: return PointNamesRearaxle && n >= kLeftTwinOffset;
-    case When::MacPherson: return PointNamesMacPherson;
-    case When::StockCar: return StockCarNames;
-    case When::SecondShock: return SecondShockNames;
+    case When::RearAxleTruckArm: return PointNameOptions.PointNamesRearaxle && PointNameOptions.PointNamesTruckarm;
+    case When::RearAxle: return PointNameOptions.PointNamesRearaxle;
+    case When::NotRearAxle: return !PointNameOptions.PointNamesRearaxle;
+    case When::RearAxleLeft: return PointNameOptions.PointNamesRearaxle && n >= kLeftTwinOffset;
+    case When::MacPherson: return PointNameOptions.PointNamesMacPherson;
+    case When::StockCar: return ProgramOptions.StockCarNames;
+    case When::SecondShock: return ProgramOptions.SecondShockNames;
   }
   return false;
 }

@@ -6,11 +6,20 @@
 
 struct TSuspensionGeometryRecord;
 
-// Type flags of the current file, copied from its RearAxle_Type, Truckarm_Type and
-// MacPherson_Type whenever a file becomes current; the point wording follows them.
-inline bool PointNamesRearaxle = false;
-inline bool PointNamesTruckarm = false;
-inline bool PointNamesMacPherson = false;
+// The type flags of the current file that the point wording follows. Owner: the
+// loaded-file object that becomes current (it copies its RearAxle_Type, Truckarm_Type,
+// MacPherson_Type and FiveLink_Type here). All false at start. The wording options of
+// the main window's settings (StockCarNames, SecondShockNames) are program options.
+struct tPointNameOptions {
+  bool PointNamesRearaxle = false;
+  bool PointNamesTruckarm = false;
+  bool PointNamesMacPherson = false;
+  bool PointNamesFiveLink = false;  // the wording of a five-link suspension
+
+  void Reset() { *this = tPointNameOptions{}; }
+};
+
+extern tPointNameOptions PointNameOptions;
 
 // 29 characters, most ending in the point's letter; left twins take the wording of
 // their right point except where they have their own.

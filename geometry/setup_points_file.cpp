@@ -186,7 +186,7 @@ void CalculateCamber(const t3Dpoint& H, const t3Dpoint& K, double& camber, doubl
     return;
   }
   camber = -std::asin((K.Z - H.Z) / d3) * kRadiansToDegrees;
-  const double length = UseNewSteer ? dp : d3;
+  const double length = ProgramOptions.UseNewSteer ? dp : d3;
   // A hub axis that stands upright has no plan-view direction: its toe is taken as 0.
   toe = length > 0.0 ? -std::asin(std::clamp((K.X - H.X) / length, -1.0, 1.0)) * kRadiansToDegrees : 0.0;
 }

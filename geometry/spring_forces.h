@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/drawing_unit.h"
 #include "platform/canvas.h"
-#include "views/drawing_unit.h"
 
 using tStringList = std::vector<std::string>;
 

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/color_of_number.h"
 #include "core/formatting.h"
 #include "geometry/spring_forces.h"
 #include "platform/messages.h"
-#include "views/color_of_number.h"
 
 namespace {
 

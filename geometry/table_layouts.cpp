@@ -5,8 +5,13 @@
 
 #include "core/text_routines.h"
 #include "platform/messages.h"
+#include "platform/program_state.h"
+
+tTableLayouts TableLayouts;
 
 namespace {
+
+[[maybe_unused]] const bool registered = platform::RegisterProgramState([] { TableLayouts.Reset(); });
 
 // A built-in column. Columns take file 1 unless they say otherwise.
 struct tLayoutColumn {
@@ -85,9 +90,9 @@ bool ParseInteger(const std::string& text, int& value) {
 }
 
 TableLayout* TableOfNumber(int number) {
-  if (number == 0) return &StandardTable;
-  if (number >= 1 && number <= 9) return &UserTables[number];
-  if (number == kQuickTableNumber) return &QuickTable;
+  if (number == 0) return &TableLayouts.StandardTable;
+  if (number >= 1 && number <= 9) return &TableLayouts.UserTables[number];
+  if (number == kQuickTableNumber) return &TableLayouts.QuickTable;
   return nullptr;
 }
 
@@ -154,10 +159,10 @@ void InitializeFilesTable(int fileCount, int xKind, int item, TableLayout& table
 }
 
 void InitializeUserTables() {
-  for (auto& table : UserTables) InitializeTable(0, table);
+  for (auto& table : TableLayouts.UserTables) InitializeTable(0, table);
 }
 
-void InitializeQuickTable() { InitializeTable(0, QuickTable); }
+void InitializeQuickTable() { InitializeTable(0, TableLayouts.QuickTable); }
 
 void EncodeGeoTable(int number, const std::string& title, const TableLayout& table, std::string& text) {
   text = std::to_string(number) + ":" + title;
@@ -185,8 +190,8 @@ void DecodeGeoTable(const std::string& codeString) {
   if (firstMarker == std::string::npos) return;
 
   const std::string title = rest.substr(0, firstMarker);
-  if (number >= 1 && number <= 9) UserTableTitles[number] = title;
-  if (number == kQuickTableNumber) QuickTableTitle = title;
+  if (number >= 1 && number <= 9) TableLayouts.UserTableTitles[number] = title;
+  if (number == kQuickTableNumber) TableLayouts.QuickTableTitle = title;
 
   TableLayout* table = TableOfNumber(number);
   std::size_t start = firstMarker + 2;

@@ -23,13 +23,21 @@ inline constexpr int kTableNameLength = 10;
 inline constexpr int kQuickTableNumber = 99;
 using TableLayout = OneBased<TableEntry, kTableColumns>;
 
-// The tables the main window owns: the standard table (number 0), the nine user
-// tables with their titles, and the quick table (number 99) with its title.
-inline TableLayout StandardTable;
-inline OneBased<TableLayout, 9> UserTables;
-inline OneBased<std::string, 9> UserTableTitles;
-inline TableLayout QuickTable;
-inline std::string QuickTableTitle;
+// The result-table layouts of the program: the standard table (number 0), the nine
+// user tables with their titles, and the quick table (number 99) with its title.
+// Owner: the main window; the functions below fill them, and SetDefaultOptionsByType
+// gives the standard and user tables their defaults. Every column is unused at start.
+struct tTableLayouts {
+  TableLayout StandardTable;
+  OneBased<TableLayout, 9> UserTables;
+  OneBased<std::string, 9> UserTableTitles;
+  TableLayout QuickTable;
+  std::string QuickTableTitle;
+
+  void Reset() { *this = tTableLayouts{}; }
+};
+
+extern tTableLayouts TableLayouts;
 
 // Resets every column, then sets the columns of the built-in layout (0 to 10 and 20;
 // other numbers leave the reset table).

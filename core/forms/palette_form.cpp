@@ -3,12 +3,12 @@
 #include <QAction>
 #include <QColorDialog>
 
+#include "core/color_of_number.h"
 #include "core/program_options.h"
 #include "core/vivid_colors.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/painter_canvas.h"
-#include "views/color_of_number.h"
 
 namespace {
 
@@ -24,7 +24,8 @@ const std::map<int, std::string>& BoxTexts() {
 }
 
 platform::Color* CustomColor(int custom) {
-  static platform::Color* const colors[] = {&clCustom1, &clCustom2, &clCustom3, &clCustom4};
+  tProgramOptions& o = ProgramOptions;
+  platform::Color* const colors[] = {&o.clCustom1, &o.clCustom2, &o.clCustom3, &o.clCustom4};
   return colors[custom - 1];
 }
 
@@ -102,7 +103,7 @@ TPaletteForm::TPaletteForm(QWidget* parent) : TDialogForm(parent) {
 
 void TPaletteForm::FormActivate() {
   changeHandling_ = false;
-  workingFlags_ = VividColorFlags;
+  workingFlags_ = VividColors.VividColorFlags;
   for (int number = 21; number <= 28; ++number) boxes_[number]->setVisible(ShowExtraColors);
   for (auto* button : customButtons_) button->setVisible(ShowExtraColors);
   if (ShowExtraColors) {
@@ -158,7 +159,7 @@ void TPaletteForm::PaintBoxPaint(int number, platform::Canvas& canvas) {
 
 void TPaletteForm::PaintBoxClick(int number) {
   ColorNumber = number == BackColorNumber ? 0 : number;
-  VividColorFlags = workingFlags_;
+  VividColors.VividColorFlags = workingFlags_;
   CloseForm(QDialog::Accepted);
 }
 

@@ -135,7 +135,7 @@ void TPrintText::FormActivate() {
     PrintMemo->setPlainText(PassMemo->toPlainText());
   }
   ShowStatus();
-  margin_ = TextMargin;
+  margin_ = ProgramOptions.TextMargin;
   MarginEdit->ShowValue(margin_, QString::number(margin_));
   marginLive_ = true;
 }
@@ -277,5 +277,5 @@ void TPrintText::SaveTextFile(const std::string& name) {
 void TPrintText::MarginEditChange(double value) {
   if (!marginLive_) return;
   margin_ = static_cast<int>(value);
-  TextMargin = margin_;
+  ProgramOptions.TextMargin = margin_;
 }

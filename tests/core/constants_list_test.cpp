@@ -11,31 +11,21 @@ using testing_support::WriteWholeFile;
 
 namespace {
 
+// The constants list starts empty in every test (the test guard resets it).
 class ConstantsList : public ::testing::Test {
 protected:
-  void SetUp() override {
-    ConstantList.clear();
-    ConstantNotes.clear();
-    savedDefault_ = ConstantsFileName;
-  }
-  void TearDown() override {
-    ConstantList.clear();
-    ConstantNotes.clear();
-    ConstantsFileName = savedDefault_;
-  }
   TempFolder folder_;
-  std::string savedDefault_;
 };
 
 }  // namespace
 
 TEST_F(ConstantsList, SetConstantValueReplacesLinesBeginningWithTheName) {
   SetConstantValue("Mass", 1234.56789);
-  EXPECT_EQ(ConstantList, std::vector<std::string>{"Mass  |  1234.56789"});
-  ConstantList = {"MassFront  |     1.00000", "Track  |     2.00000"};
+  EXPECT_EQ(Constants.ConstantList, std::vector<std::string>{"Mass  |  1234.56789"});
+  Constants.ConstantList = {"MassFront  |     1.00000", "Track  |     2.00000"};
   SetConstantValue("Mass", 5);
   SetConstantValue("Wheelbase", -0.5);
-  EXPECT_EQ(ConstantList,
+  EXPECT_EQ(Constants.ConstantList,
             (std::vector<std::string>{"Mass  |     5.00000", "Track  |     2.00000", "Wheelbase  |    -0.50000"}));
 }
 
@@ -44,26 +34,26 @@ TEST_F(ConstantsList, ShowAndClear) {
   std::vector<std::string> memo{"old"};
   ShowConstantsList(memo);
   EXPECT_EQ(memo, std::vector<std::string>{"Mass  |     1.00000"});
-  ConstantNotes = {"front only"};
+  Constants.ConstantNotes = {"front only"};
   ShowConstantsList(memo);
   EXPECT_EQ(memo, (std::vector<std::string>{"Mass  |     1.00000", "", "Notes:", "front only"}));
   ClearConstantsList();
-  EXPECT_TRUE(ConstantList.empty());
-  EXPECT_EQ(ConstantNotes.size(), 1u);
+  EXPECT_TRUE(Constants.ConstantList.empty());
+  EXPECT_EQ(Constants.ConstantNotes.size(), 1u);
 }
 
 TEST_F(ConstantsList, SaveWritesValuesNamesAndNotes) {
-  ConstantList = {"Mass  |  1234.56789", "no bar here", "Text  |  abc"};
-  ConstantNotes = {"front only"};
-  ConstantsFileName = folder_.File("default.con");
+  Constants.ConstantList = {"Mass  |  1234.56789", "no bar here", "Text  |  abc"};
+  Constants.ConstantNotes = {"front only"};
+  const std::string file = Constants.ConstantsFileName = folder_.File("default.con");
   ScopedScriptedMessages script;
   EXPECT_TRUE(SaveConstantsFile(""));
-  EXPECT_EQ(ReadWholeFile(ConstantsFileName), "    1234.568  Mass  \r\n       0.000  |Notes\r\nfront only\r\n");
+  EXPECT_EQ(ReadWholeFile(file), "    1234.568  Mass  \r\n       0.000  |Notes\r\nfront only\r\n");
   EXPECT_TRUE(script->Texts().empty());
 }
 
 TEST_F(ConstantsList, SavingUnderAnotherNamePreparesTheSave) {
-  ConstantsFileName = folder_.File("default.con");
+  Constants.ConstantsFileName = folder_.File("default.con");
   SetConstantValue("Mass", 2);
   const std::string other = folder_.File("other.con");
   WriteWholeFile(other, "old");
@@ -79,11 +69,11 @@ TEST_F(ConstantsList, SavingUnderAnotherNamePreparesTheSave) {
 }
 
 TEST_F(ConstantsList, AFailedSaveIsReportedByTheFileStepHandler) {
-  ConstantsFileName = folder_.File("missing-folder/default.con");
+  const std::string file = Constants.ConstantsFileName = folder_.File("missing-folder/default.con");
   SetConstantValue("Mass", 2);
   ScopedScriptedMessages script;
   EXPECT_FALSE(SaveConstantsFile(""));
   ASSERT_EQ(script->Messages().size(), 2u);  // at once, then by Done
-  EXPECT_EQ(script->Messages()[0].rfind("I/O Error 3  Path not found\n" + ConstantsFileName + "\nOperation Rewrite", 0), 0u);
-  EXPECT_EQ(script->Messages()[1], "IO error   3 in \"" + ConstantsFileName + "\".\nPath not found while doing Rewrite");
+  EXPECT_EQ(script->Messages()[0].rfind("I/O Error 3  Path not found\n" + file + "\nOperation Rewrite", 0), 0u);
+  EXPECT_EQ(script->Messages()[1], "IO error   3 in \"" + file + "\".\nPath not found while doing Rewrite");
 }

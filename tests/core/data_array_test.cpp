@@ -327,7 +327,7 @@ TEST(DataArray, TracesEachAppendWithItsPointNumber) {
   tZepRealDataArray array = MakeArray(1, 100, 1);
   array.StoreNextVector(Point(0, 2));
   array.StoreNextVector(Point(0, 2));
-  EXPECT_EQ(TraceRingEntry(TraceCount % kTraceRingSize), "OOP_DATA tRealDataArray.StoreNextVector 1");
+  EXPECT_EQ(TraceRingEntry(TraceState.TraceCount % kTraceRingSize), "OOP_DATA tRealDataArray.StoreNextVector 1");
 }
 
 TEST(DataArray, KeepsAnAllocationAccountOnceTheProgramStartedIt) {
@@ -341,8 +341,10 @@ TEST(DataArray, KeepsAnAllocationAccountOnceTheProgramStartedIt) {
     EXPECT_EQ(array.pAlloc->List[static_cast<std::size_t>(array.pAlloc->Index)].Size, -8);
     array.Done2();
   }
-  EXPECT_EQ(MasterAllocTable[static_cast<std::size_t>(MasterAllocIndex)].Name, "OOP_DATA  object");
-  EXPECT_EQ(MasterAllocTable[static_cast<std::size_t>(MasterAllocIndex)].Size, -1);
+  const tAllocationRecord& last =
+      MasterAllocation.MasterAllocTable[static_cast<std::size_t>(MasterAllocation.MasterAllocIndex)];
+  EXPECT_EQ(last.Name, "OOP_DATA  object");
+  EXPECT_EQ(last.Size, -1);
 }
 
 TEST(DataArray, EveryCopyCanBeReleasedWhileTheAccountRuns) {
@@ -352,5 +354,5 @@ TEST(DataArray, EveryCopyCanBeReleasedWhileTheAccountRuns) {
   tZepRealDataArray copy = array;
   array.Done2();
   copy.Done2();  // records into the list the first release emptied
-  EXPECT_EQ(MasterAllocTable[static_cast<std::size_t>(MasterAllocIndex)].Size, -1);
+  EXPECT_EQ(MasterAllocation.MasterAllocTable[static_cast<std::size_t>(MasterAllocation.MasterAllocIndex)].Size, -1);
 }

@@ -18,8 +18,8 @@ using Model = std::function<void(const Values&, Values&)>;
 // The program's iteration limit for the length of a test.
 class IterationSetting {
 public:
-  explicit IterationSetting(int limit) : saved_(MaxIterations) { MaxIterations = limit; }
-  ~IterationSetting() { MaxIterations = saved_; }
+  explicit IterationSetting(int limit) : saved_(ProgramOptions.MaxIterations) { ProgramOptions.MaxIterations = limit; }
+  ~IterationSetting() { ProgramOptions.MaxIterations = saved_; }
 
 private:
   int saved_;

@@ -14,8 +14,8 @@ t3Dpoint P(double x, double y, double z) { return {x, y, z, 0}; }
 // The program-wide math-message switch for the length of a test.
 class MathMessages {
 public:
-  explicit MathMessages(bool on) : saved_(ShowMathMessages) { ShowMathMessages = on; }
-  ~MathMessages() { ShowMathMessages = saved_; }
+  explicit MathMessages(bool on) : saved_(ProgramOptions.ShowMathMessages) { ProgramOptions.ShowMathMessages = on; }
+  ~MathMessages() { ProgramOptions.ShowMathMessages = saved_; }
 
 private:
   bool saved_;

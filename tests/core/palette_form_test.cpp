@@ -22,14 +22,14 @@ class Palette : public ::testing::Test {
 protected:
   void SetUp() override {
     InstallSmallDialogs();
-    savedFlags_ = VividColorFlags;
-    savedCustom_ = clCustom2;
-    VividColorFlags = {};
+    savedFlags_ = VividColors.VividColorFlags;
+    savedCustom_ = ProgramOptions.clCustom2;
+    VividColors.VividColorFlags = {};
   }
   void TearDown() override {
     InstallSmallDialogHooks({});
-    VividColorFlags = savedFlags_;
-    clCustom2 = savedCustom_;
+    VividColors.VividColorFlags = savedFlags_;
+    ProgramOptions.clCustom2 = savedCustom_;
   }
 
   // What box `number` draws while the form is showing.
@@ -108,7 +108,7 @@ TEST_F(Palette, ExtraColoursShowOnlyWhenAsked) {
 }
 
 TEST_F(Palette, VividMarksAreKeptOnlyWhenAColourIsPicked) {
-  VividColorFlags[3] = true;
+  VividColors.VividColorFlags[3] = true;
   // Cancel and the close box drop the marks made in the dialog.
   for (const char* how : {"CancelButton", "CloseBox"}) {
     ScopedFormScript script([&](QDialog& dialog) {
@@ -124,7 +124,7 @@ TEST_F(Palette, VividMarksAreKeptOnlyWhenAColourIsPicked) {
     PaletteDialog(2, 0, false);
     std::array<bool, 16> expected{};
     expected[3] = true;
-    EXPECT_EQ(VividColorFlags, expected) << how;
+    EXPECT_EQ(VividColors.VividColorFlags, expected) << how;
   }
   // Picking keeps them.
   ScopedFormScript script([&](QDialog& dialog) {
@@ -133,13 +133,13 @@ TEST_F(Palette, VividMarksAreKeptOnlyWhenAColourIsPicked) {
     ClickBox(dialog, 9);
   });
   EXPECT_EQ(PaletteDialog(2, 0, false), 9);
-  EXPECT_TRUE(VividColorFlags[0]);
-  EXPECT_TRUE(VividColorFlags[3]);
-  EXPECT_TRUE(VividColorFlags[5]);
+  EXPECT_TRUE(VividColors.VividColorFlags[0]);
+  EXPECT_TRUE(VividColors.VividColorFlags[3]);
+  EXPECT_TRUE(VividColors.VividColorFlags[5]);
 }
 
 TEST_F(Palette, VividModeStrikesColoursNotMarkedVivid) {
-  VividColorFlags[2] = true;
+  VividColors.VividColorFlags[2] = true;
   ScopedFormScript script([&](QDialog& dialog) {
     EXPECT_FALSE(IsStruck(dialog, 1));
     EXPECT_FALSE(IsStruck(dialog, 21));
@@ -179,7 +179,7 @@ TEST_F(Palette, VividModeWithNoColourMarkedOffersToMarkAll) {
 
 TEST_F(Palette, CustomColourChangesAtOnceEvenWhenCancelled) {
   for (bool confirm : {false, true}) {
-    clCustom2 = {128, 255, 255};
+    ProgramOptions.clCustom2 = {128, 255, 255};
     ScopedFormScript script([&](QDialog& dialog) {
       if (auto* colours = qobject_cast<QColorDialog*>(&dialog)) {
         colours->setCurrentColor(QColor(10, 20, 30));
@@ -192,6 +192,6 @@ TEST_F(Palette, CustomColourChangesAtOnceEvenWhenCancelled) {
     });
     EXPECT_EQ(PaletteDialog(2, 0, true), -1);
     const platform::Color expected = confirm ? platform::Color{10, 20, 30} : platform::Color{128, 255, 255};
-    EXPECT_EQ(clCustom2, expected);
+    EXPECT_EQ(ProgramOptions.clCustom2, expected);
   }
 }

@@ -27,11 +27,11 @@ const Lines kThreeLines{"Front suspension", "  Camber     -1.250   -1.375  deg",
 class PrintText : public ::testing::Test {
 protected:
   void SetUp() override {
-    savedMargin_ = TextMargin;
-    TextMargin = 0;
+    savedMargin_ = ProgramOptions.TextMargin;
+    ProgramOptions.TextMargin = 0;
     SetMemoLines(source, kThreeLines);
   }
-  void TearDown() override { TextMargin = savedMargin_; }
+  void TearDown() override { ProgramOptions.TextMargin = savedMargin_; }
 
   // Shows the dialog on the source memo with the script.
   void Show(const std::function<void(TPrintText&)>& script) {
@@ -147,7 +147,7 @@ TEST_F(PrintText, PrinterSetupPrintsAtOnceOrLeavesTheDialogOpen) {
 }
 
 TEST_F(PrintText, MarginEditTakesWholeNumbersOnly) {
-  TextMargin = 2;
+  ProgramOptions.TextMargin = 2;
   const struct {
     const char* typed;
     bool valid;
@@ -155,14 +155,14 @@ TEST_F(PrintText, MarginEditTakesWholeNumbersOnly) {
   } cases[] = {{"4", true, 4},      {"4a", false, 2}, {"", false, 2},   {"2.5", false, 2},
                {"-3", true, -3},    {"999", true, 999}, {"5000", false, 2}, {"99999999999", false, 2}};
   for (const auto& c : cases) {
-    TextMargin = 2;
+    ProgramOptions.TextMargin = 2;
     Show([&](TPrintText& form) {
       EXPECT_EQ(form.MarginEdit->text(), "2");
       Type(form, "MarginEdit", c.typed);
       EXPECT_EQ(form.MarginEdit->Background(), c.valid ? QColor(Qt::white) : QColor(Qt::red)) << c.typed;
       Click(form, "CancelButton");
     });
-    EXPECT_EQ(TextMargin, c.margin) << c.typed;
+    EXPECT_EQ(ProgramOptions.TextMargin, c.margin) << c.typed;
   }
 }
 
@@ -241,7 +241,7 @@ std::function<void(QDialog&)> SaveAs(const std::string& file) {
 TEST_F(PrintText, SavesTheEditedLinesWithoutTheMargin) {
   TempFolder folder;
   const std::string file = folder.File("report.txt");
-  TextMargin = 4;
+  ProgramOptions.TextMargin = 4;
   printDialogs = SaveAs(file);
   ScopedScriptedMessages messages;
   bool open = false;

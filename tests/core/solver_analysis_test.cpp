@@ -95,8 +95,8 @@ TEST(SolverAnalysis, GraphScalesDecadesAndMarksTheGoal) {
 }
 
 TEST(SolverAnalysis, FormShowsTheHistoryOfASolve) {
-  const int savedLimit = MaxIterations;
-  MaxIterations = 50;
+  const int savedLimit = ProgramOptions.MaxIterations;
+  ProgramOptions.MaxIterations = 50;
   tDifferenceMatrix solver;
   solver.Init(2, true, 5.0E-10, true, "Circle");
   solver.Values = {2.5, 4.5};
@@ -109,7 +109,7 @@ TEST(SolverAnalysis, FormShowsTheHistoryOfASolve) {
     solver.Results = {solver.Values[0] * solver.Values[0] + solver.Values[1] * solver.Values[1],
                       solver.Values[0] + solver.Values[1]};
   } while (!solver.Completion());
-  MaxIterations = savedLimit;
+  ProgramOptions.MaxIterations = savedLimit;
   ASSERT_FALSE(solver.Failed());
   ASSERT_GE(solver.IterationCount, 5);
 

@@ -30,10 +30,10 @@ private:
 }  // namespace
 
 TEST_F(TraceRing, StartsWithEntryZeroAndWrapsAfterTen) {
-  EXPECT_EQ(TraceCount, 0);
+  EXPECT_EQ(TraceState.TraceCount, 0);
   EXPECT_EQ(TraceRingEntry(0), "OOP_TRAC Start of program");
   for (int i = 1; i <= 11; ++i) Trace("message " + std::to_string(i));
-  EXPECT_EQ(TraceCount, 11);
+  EXPECT_EQ(TraceState.TraceCount, 11);
   EXPECT_EQ(TraceRingEntry(0), "message 10");
   EXPECT_EQ(TraceRingEntry(1), "message 11");
   EXPECT_EQ(TraceRingEntry(2), "message 2");
@@ -48,11 +48,11 @@ TEST_F(TraceRing, KeepsTheFirst79Characters) {
 }
 
 TEST_F(TraceRing, CounterWrapsWithoutStopping) {
-  TraceCount = 2147483647;
+  TraceState.TraceCount = 2147483647;
   Trace("after the largest count");
-  EXPECT_EQ(TraceCount, -2147483647 - 1);
+  EXPECT_EQ(TraceState.TraceCount, -2147483647 - 1);
   Trace("still counting");
-  EXPECT_EQ(TraceCount, -2147483647);
+  EXPECT_EQ(TraceState.TraceCount, -2147483647);
 }
 
 TEST_F(TraceRing, ExitReportNamesTheLastFileStepAndTheMessagesOldestFirst) {

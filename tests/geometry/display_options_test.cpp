@@ -30,7 +30,7 @@ TEST(DisplayOptions, DefaultsFollowTheKindOfVehicle) {
   };
   for (const auto& c : cases) {
     SetDefaultOptionsByType(c.kind, c.alt);
-    const TGeoDisplayOptionsRecord& o = GeoDisplayOptions;
+    const TGeoDisplayOptionsRecord& o = DisplayOptions.GeoDisplayOptions;
     EXPECT_EQ(o.vCamber, c.camber) << c.kind;
     EXPECT_EQ(o.vAcker, c.acker) << c.kind;
     EXPECT_EQ(o.vLoads, c.loads) << c.kind;
@@ -40,38 +40,39 @@ TEST(DisplayOptions, DefaultsFollowTheKindOfVehicle) {
     EXPECT_EQ(o.Sdisp1, c.sdisp1) << c.kind;
     EXPECT_EQ(o.SdispB, c.sdispB) << c.kind;
     EXPECT_EQ(o.Frame, c.frame) << c.kind;
-    EXPECT_EQ(ShowForces_Sides, c.sides) << c.kind;
-    EXPECT_EQ(ShowForces_Member[kForceUpper], c.kind == 7) << c.kind;
+    EXPECT_EQ(ProgramOptions.ShowForces_Sides, c.sides) << c.kind;
+    EXPECT_EQ(DisplayOptions.ShowForces_Member[kForceUpper], c.kind == 7) << c.kind;
     EXPECT_EQ(o.Layout, 13);
     EXPECT_EQ(o.Data[4], (tFlagColor{true, 2}));
   }
-  EXPECT_EQ(StandardTable[16].Name, "Clear1 R");
+  EXPECT_EQ(TableLayouts.StandardTable[16].Name, "Clear1 R");
 
-  SecondShockNames = true;
+  ProgramOptions.SecondShockNames = true;
   SetDefaultOptionsByType(0, true);
-  EXPECT_TRUE(SecondShockNames);  // kind 0 keeps the settings keys
+  EXPECT_TRUE(ProgramOptions.SecondShockNames);  // kind 0 keeps the settings keys
   SetDefaultOptionsByType(6, true);
-  EXPECT_FALSE(SecondShockNames);
+  EXPECT_FALSE(ProgramOptions.SecondShockNames);
   SetDefaultOptionsByType(0, true);
 }
 
 TEST(DisplayOptions, ForceOptionsAreSavedAndRestored) {
   SetDefaultOptionsByType(7, false);
   SaveShowForcesOptions();
-  ShowForces_Sides = 1;
-  ShowForces_Member = {};
-  ShowForces_Input[2] = 5;
+  ProgramOptions.ShowForces_Sides = 1;
+  DisplayOptions.ShowForces_Member = {};
+  DisplayOptions.ShowForces_Input[2] = 5;
   RestoreShowForcesOptions();
-  EXPECT_EQ(ShowForces_Sides, 3);
-  EXPECT_TRUE(ShowForces_Member[kForceUpright]);
-  EXPECT_TRUE(ShowForces_Member[kForceUpper]);
-  EXPECT_DOUBLE_EQ(ShowForces_Input[2], 1000);
+  EXPECT_EQ(ProgramOptions.ShowForces_Sides, 3);
+  EXPECT_TRUE(DisplayOptions.ShowForces_Member[kForceUpright]);
+  EXPECT_TRUE(DisplayOptions.ShowForces_Member[kForceUpper]);
+  EXPECT_DOUBLE_EQ(DisplayOptions.ShowForces_Input[2], 1000);
   SetDefaultOptionsByType(0, true);
 }
 
 TEST(DisplayOptions, CornerLoadTheoryAndValueLocations) {
   InitCornerLoadTheory();
-  EXPECT_EQ(CornerLoadTheory, (std::array<double, 16>{0, 1, 1, 0, 0, 1, -1, 0, 0, -1, 1, 0, 0, -1, -1, 0}));
+  EXPECT_EQ(DisplayOptions.CornerLoadTheory,
+            (std::array<double, 16>{0, 1, 1, 0, 0, 1, -1, 0, 0, -1, 1, 0, 0, -1, -1, 0}));
   EXPECT_EQ(EncodeValueLocation(2, 7), 252);
   int column = 0, row = 0;
   DecodeValueLocation(252, column, row);

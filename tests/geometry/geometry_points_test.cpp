@@ -239,27 +239,27 @@ TEST(Steering, RackTravelAndWheelAngleConvertByTheBoxRatio) {
   auto& g = file.g;
   g.Points[8].X = 2;
   g.Steering_BoxRatio = 16;
-  SystemSteeringBox = false;
+  ProgramOptions.SystemSteeringBox = false;
   g.SteerInput = 1.0;
   file.unit.ProcessSteeringInput();
   EXPECT_DOUBLE_EQ(g.Steer_Angle, 22.5);
   EXPECT_DOUBLE_EQ(g.Steer_Posit, 1.0);
   EXPECT_EQ(g.Steering_Box_Sign, 1.0);
 
-  SystemSteeringBox = true;
+  ProgramOptions.SystemSteeringBox = true;
   g.Points[8].X = -2;  // point S behind the axle turns the box the other way
   g.SteerInput = 90;
   file.unit.ProcessSteeringInput();
   EXPECT_DOUBLE_EQ(g.Steer_Posit, -4.0);
   EXPECT_TRUE(script->log.empty());
 
-  SteerLimitOption = {true, 45.0, true};
+  ProgramOptions.SteerLimitOption = {true, 45.0, true};
   file.unit.ProcessSteeringInput();
   EXPECT_EQ(g.SteerInput, 45.0);
   EXPECT_EQ(script->Messages(),
             std::vector<std::string>{"The steering input of    90.000 exceeds the limit of    45.000"});
-  SteerLimitOption = {};
-  SystemSteeringBox = false;
+  ProgramOptions.SteerLimitOption = {};
+  ProgramOptions.SystemSteeringBox = false;
 }
 
 TEST(Steering, AMissingBoxRatioIsAskedForOrTakenAs16) {
@@ -299,7 +299,7 @@ TEST(Steering, DragLinkUsesItsSteeringArmAndLimitsExtremeAngles) {
   g.Points[151] = {0, 0, 0};
   g.Points[152] = {0, 0, 10};
   g.Points[154] = {4, 0, 5};  // 4 from the line P-Q
-  SystemSteeringBox = true;
+  ProgramOptions.SystemSteeringBox = true;
   g.SteerInput = 3600;  // an arm angle of 225 degrees
   {
     ScopedScriptedMessages script;
@@ -310,7 +310,7 @@ TEST(Steering, DragLinkUsesItsSteeringArmAndLimitsExtremeAngles) {
               std::vector<std::string>{"Warning: The steering angle is extreme with an angle of    225.000 degrees.\n"
                                        "An angle of 60 degrees will be used."});
   }
-  SystemSteeringBox = false;
+  ProgramOptions.SystemSteeringBox = false;
   g.SteerInput = 4.0;  // rack travel equal to the arm: 45 degrees at the arm
   g.Points[154] = {0, 0, 5};  // no arm: 5.0 is used, with a warning
   ScopedScriptedMessages script;

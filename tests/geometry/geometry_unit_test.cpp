@@ -37,8 +37,8 @@ std::string WriteRecord(const TempFolder& folder, TSuspensionGeometryRecord& rec
 }  // namespace
 
 TEST(GeometryUnit, InitBuildsAnEmptyFileAndDoneReleasesIt) {
-  WattsCalculationSwitch = true;
-  VerificationCounter = 7;
+  ProgramOptions.WattsCalculationSwitch = true;
+  ProgramOptions.VerificationCounter = 7;
   tGeometryUnit unit;
   EXPECT_FALSE(unit.InUse());
   unit.Init(true);
@@ -55,8 +55,8 @@ TEST(GeometryUnit, InitBuildsAnEmptyFileAndDoneReleasesIt) {
   EXPECT_EQ(g.Results_Vector.size(), 80u);
   EXPECT_EQ(g.ThirdSpring.Name, "Third spring");
   EXPECT_EQ(g.Points[200], tGeoPoint{});
-  EXPECT_FALSE(WattsCalculationSwitch);
-  EXPECT_EQ(VerificationCounter, 0);
+  EXPECT_FALSE(ProgramOptions.WattsCalculationSwitch);
+  EXPECT_EQ(ProgramOptions.VerificationCounter, 0);
   unit.Done();
   EXPECT_FALSE(unit.InUse());
   unit.Init(false);  // a released slot takes the next file
@@ -64,15 +64,15 @@ TEST(GeometryUnit, InitBuildsAnEmptyFileAndDoneReleasesIt) {
 }
 
 TEST(GeometryUnit, ReadingAFileSetsTheTypeFlagsAndBacksUpThePoints) {
-  PointNamesRearaxle = false;
+  PointNameOptions.PointNamesRearaxle = false;
   ScopedScriptedMessages script;
   tGeometryUnit unit;
   unit.Init(false);
   ASSERT_TRUE(unit.ReadGeometryFile(DemoFixturePath(true), false));
   EXPECT_TRUE(script->log.empty());  // marked asymmetric: no symmetry question
   const auto& g = unit.Geometry();
-  EXPECT_TRUE(PointNamesRearaxle);
-  EXPECT_FALSE(PointNamesMacPherson);
+  EXPECT_TRUE(PointNameOptions.PointNamesRearaxle);
+  EXPECT_FALSE(PointNameOptions.PointNamesMacPherson);
   EXPECT_EQ(unit.GetFileName(), DemoFixturePath(true));
   EXPECT_EQ(unit.GetDescription(), "Four-link solid rear axle");
   EXPECT_EQ(g.BackupRoutine, "ReadGeometryFile");
@@ -85,12 +85,12 @@ TEST(GeometryUnit, AFailedReadChangesNothingOutsideItsSlot) {
   TempFolder folder;
   testing_support::WriteWholeFile(folder.File("broken.gem"),
                                   ReadWholeFile(DemoFixturePath(false)).substr(0, 400));
-  PointNamesRearaxle = false;
+  PointNameOptions.PointNamesRearaxle = false;
   ScopedScriptedMessages script;
   tGeometryUnit unit;
   unit.Init(false);
   EXPECT_FALSE(unit.ReadGeometryFile(folder.File("broken.gem"), false));
-  EXPECT_FALSE(PointNamesRearaxle);
+  EXPECT_FALSE(PointNameOptions.PointNamesRearaxle);
   EXPECT_TRUE(script->Questions().empty());
   EXPECT_TRUE(unit.Geometry().BackupRoutine.empty());
   unit.Done();

@@ -11,19 +11,20 @@ namespace {
 class PointWording {
 public:
   PointWording(bool rearAxle, bool truckArm, bool macPherson, bool stockCar, bool secondShock)
-      : saved_{PointNamesRearaxle, PointNamesTruckarm, PointNamesMacPherson, StockCarNames, SecondShockNames} {
-    PointNamesRearaxle = rearAxle;
-    PointNamesTruckarm = truckArm;
-    PointNamesMacPherson = macPherson;
-    StockCarNames = stockCar;
-    SecondShockNames = secondShock;
+      : saved_{PointNameOptions.PointNamesRearaxle, PointNameOptions.PointNamesTruckarm,
+               PointNameOptions.PointNamesMacPherson, ProgramOptions.StockCarNames, ProgramOptions.SecondShockNames} {
+    PointNameOptions.PointNamesRearaxle = rearAxle;
+    PointNameOptions.PointNamesTruckarm = truckArm;
+    PointNameOptions.PointNamesMacPherson = macPherson;
+    ProgramOptions.StockCarNames = stockCar;
+    ProgramOptions.SecondShockNames = secondShock;
   }
   ~PointWording() {
-    PointNamesRearaxle = saved_[0];
-    PointNamesTruckarm = saved_[1];
-    PointNamesMacPherson = saved_[2];
-    StockCarNames = saved_[3];
-    SecondShockNames = saved_[4];
+    PointNameOptions.PointNamesRearaxle = saved_[0];
+    PointNameOptions.PointNamesTruckarm = saved_[1];
+    PointNameOptions.PointNamesMacPherson = saved_[2];
+    ProgramOptions.StockCarNames = saved_[3];
+    ProgramOptions.SecondShockNames = saved_[4];
   }
 
 private:

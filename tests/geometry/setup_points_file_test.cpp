@@ -172,17 +172,17 @@ TEST(SetupPointsFile, CalculateCamberFromHubAxis) {
   double camber = 0, toe = 0;
   // Axis rising by 1 over 5 outboard, pointing 0.5 forward.
   const t3Dpoint H{0, 30, 12, 0}, K{0.5, 35, 13, 0};
-  const bool saved = UseNewSteer;
-  UseNewSteer = false;
+  const bool saved = ProgramOptions.UseNewSteer;
+  ProgramOptions.UseNewSteer = false;
   CalculateCamber(H, K, camber, toe);
   const double d3 = std::sqrt(0.25 + 25 + 1);
   EXPECT_NEAR(camber, -std::asin(1 / d3) * 180 / M_PI, 1e-12);
   EXPECT_NEAR(toe, -std::asin(0.5 / d3) * 180 / M_PI, 1e-12);
-  UseNewSteer = true;
+  ProgramOptions.UseNewSteer = true;
   CalculateCamber(H, K, camber, toe);
   EXPECT_NEAR(toe, -std::asin(0.5 / std::sqrt(25.25)) * 180 / M_PI, 1e-12);
   CalculateCamber(H, t3Dpoint{0, 30, 14, 0}, camber, toe);  // straight up: no plan-view direction
   EXPECT_EQ(toe, 0.0);
-  UseNewSteer = saved;
+  ProgramOptions.UseNewSteer = saved;
   EXPECT_TRUE(script->Messages().empty());
 }

@@ -8,20 +8,6 @@ using platform::ScopedScriptedMessages;
 
 namespace {
 
-// Resets the program-wide tables around each test.
-class TableLayouts : public ::testing::Test {
-protected:
-  void SetUp() override { Reset(); }
-  void TearDown() override { Reset(); }
-  static void Reset() {
-    InitializeTable(0, StandardTable);
-    InitializeUserTables();
-    InitializeQuickTable();
-    for (auto& title : UserTableTitles) title.clear();
-    QuickTableTitle.clear();
-  }
-};
-
 int UsedColumns(const TableLayout& table) {
   int used = 0;
   for (const auto& entry : table) used += !entry.Name.empty();
@@ -30,7 +16,7 @@ int UsedColumns(const TableLayout& table) {
 
 }  // namespace
 
-TEST_F(TableLayouts, BuiltInLayouts) {
+TEST(TableLayouts, BuiltInLayouts) {
   TableLayout table;
   InitializeTable(1, table);
   EXPECT_EQ(UsedColumns(table), 16);
@@ -59,7 +45,7 @@ TEST_F(TableLayouts, BuiltInLayouts) {
   EXPECT_EQ(table[6], (TableEntry{5, -1, 5, false, -1, -1, "File 5"}));
 }
 
-TEST_F(TableLayouts, EncodeAndDecodeRoundTrip) {
+TEST(TableLayouts, EncodeAndDecodeRoundTrip) {
   TableLayout table;
   table[1].Name = "Ride";
   table[1].Item = 0;
@@ -70,21 +56,21 @@ TEST_F(TableLayouts, EncodeAndDecodeRoundTrip) {
   InitializeTable(9, table);
   EncodeGeoTable(4, "Nine", table, code);
   DecodeGeoTable(code);
-  EXPECT_EQ(UserTableTitles[4], "Nine");
+  EXPECT_EQ(TableLayouts.UserTableTitles[4], "Nine");
   for (int n = 1; n <= kTableColumns; ++n) {
     TableEntry expected = table[n];
     expected.Clearance = -1;  // not carried by the code
-    EXPECT_EQ(UserTables[4][n], expected) << n;
+    EXPECT_EQ(TableLayouts.UserTables[4][n], expected) << n;
   }
 
   DecodeGeoTable("99:Quick|#2\\Camber R\\3,-1,-1,2,1");
-  EXPECT_EQ(QuickTableTitle, "Quick");
-  EXPECT_EQ(QuickTable[2], (TableEntry{3, -1, 2, true, -1, -1, "Camber R"}));
+  EXPECT_EQ(TableLayouts.QuickTableTitle, "Quick");
+  EXPECT_EQ(TableLayouts.QuickTable[2], (TableEntry{3, -1, 2, true, -1, -1, "Camber R"}));
 }
 
-TEST_F(TableLayouts, DecodeRefusesOrSkipsWhatItCannotRead) {
+TEST(TableLayouts, DecodeRefusesOrSkipsWhatItCannotRead) {
   ScopedScriptedMessages script;
-  const TableLayout before = UserTables[1];
+  const TableLayout before = TableLayouts.UserTables[1];
 
   DecodeGeoTable("no colon");
   DecodeGeoTable(":x|#1\\A\\1,2,3,4,0");
@@ -95,12 +81,12 @@ TEST_F(TableLayouts, DecodeRefusesOrSkipsWhatItCannotRead) {
   DecodeGeoTable("1:Title only");              // no entries
   DecodeGeoTable("x:T|#1\\A\\1,2,3,4,0");      // not a table number: stores nothing
   DecodeGeoTable("1:T|#0\\Zero\\1,2,3,4,0|#101\\Far\\1,2,3,4,0|#\\NoColumn\\1");
-  EXPECT_EQ(UserTables[1], before);
-  EXPECT_EQ(UserTableTitles[1], "T");
-  EXPECT_EQ(UserTableTitles[2], "");
+  EXPECT_EQ(TableLayouts.UserTables[1], before);
+  EXPECT_EQ(TableLayouts.UserTableTitles[1], "T");
+  EXPECT_EQ(TableLayouts.UserTableTitles[2], "");
 
   // A single value without a comma after it stores the name and -9 elsewhere.
   DecodeGeoTable("2:|#3\\LongerThanTen\\5|#4\\Bad\\1,x,3");
-  EXPECT_EQ(UserTables[2][3], (TableEntry{-9, -1, -9, false, -9, -9, "LongerThan"}));
-  EXPECT_EQ(UserTables[2][4], (TableEntry{1, -1, -9, false, -9, 3, "Bad"}));
+  EXPECT_EQ(TableLayouts.UserTables[2][3], (TableEntry{-9, -1, -9, false, -9, -9, "LongerThan"}));
+  EXPECT_EQ(TableLayouts.UserTables[2][4], (TableEntry{1, -1, -9, false, -9, 3, "Bad"}));
 }

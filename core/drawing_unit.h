@@ -2,7 +2,8 @@
 // The drawing object of every two-dimensional view and graph: up to four view boxes
 // (plan, rear, side, magnified) and three data panels stacked on one paint box,
 // each mapping model or data values to pixels. A plain value object: it never owns
-// the canvas, every drawing routine receives it.
+// the canvas, every drawing routine receives it. It sits with the foundation
+// services because records of every layer embed one (a spring's force graph).
 
 #include <string>
 

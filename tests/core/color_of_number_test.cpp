@@ -1,4 +1,4 @@
-#include "views/color_of_number.h"
+#include "core/color_of_number.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +27,8 @@ TEST(ColorOfNumber, EveryOtherNumberIsWhite) {
 }
 
 TEST(ColorOfNumber, CustomColoursFollowTheirSettings) {
-  const Color saved = clCustom3;
-  clCustom3 = {1, 2, 3};
+  const Color saved = ProgramOptions.clCustom3;
+  ProgramOptions.clCustom3 = {1, 2, 3};
   EXPECT_EQ(ColorOfNumber(27), (Color{1, 2, 3}));
-  clCustom3 = saved;
+  ProgramOptions.clCustom3 = saved;
 }

@@ -1,4 +1,4 @@
-#include "views/color_of_number.h"
+#include "core/color_of_number.h"
 
 #include <array>
 
@@ -20,10 +20,10 @@ platform::Color ColorOfNumber(int number) {
   if (number >= 1 && number <= 15) return kNamed[number - 1];
   if (number >= 21 && number <= 24) return kExtra[number - 21];
   switch (number) {
-    case 25: return clCustom1;
-    case 26: return clCustom2;
-    case 27: return clCustom3;
-    case 28: return clCustom4;
+    case 25: return ProgramOptions.clCustom1;
+    case 26: return ProgramOptions.clCustom2;
+    case 27: return ProgramOptions.clCustom3;
+    case 28: return ProgramOptions.clCustom4;
     default: return platform::colors::White;
   }
 }

@@ -1,4 +1,4 @@
-#include "views/drawing_unit.h"
+#include "core/drawing_unit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "views/drawing_unit.h"
+#include "core/drawing_unit.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 
+#include "core/color_of_number.h"
 #include "core/formatting.h"
 #include "platform/messages.h"
-#include "views/color_of_number.h"
 
 namespace {
 
