@@ -44,8 +44,9 @@ inline QuietMessages& InstallQuietMessages() {
 
 inline void InstallQuietYesMessages() { InstallQuietMessages().answerYes = true; }
 
-// A file name in this process's work folder under the build folder. The folder is
-// made on first use and removed with everything in it when the process ends.
+// A file name in this process's folder under the fuzz work folder (the build folder's
+// fuzz-work/ unless configured otherwise). The folder is made on first use and removed
+// with everything in it when the process ends normally.
 inline std::string FuzzWorkFile(const std::string& name) {
   struct WorkFolder {
     std::filesystem::path path =

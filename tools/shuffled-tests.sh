@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs each test program of a build folder once as a whole with its tests in a random
-# order (the programs side by side). A failure prints the program's
-# output, with the seed that reproduces the order (--gtest_random_seed=N).
+# order, the programs side by side. A failure prints the program's output, with the
+# seed that reproduces the order (--gtest_random_seed=N).
 #   tools/shuffled-tests.sh [build folder]      default: build
 set -uo pipefail
 cd "$(dirname "$0")/.."
