@@ -34,7 +34,9 @@ function(zaririz_library name)
 endfunction()
 
 # zaririz_tests(<name> DEPS <targets>...)
-# One GoogleTest executable made of every .cpp in the current test folder.
+# One GoogleTest executable made of every .cpp in the current test folder. CTest runs
+# each of its tests alone; they carry the label `gtest`, so that `ctest -LE gtest`
+# runs only the other tests (fuzz replays, program runs, build checks).
 function(zaririz_tests name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -50,7 +52,7 @@ function(zaririz_tests name)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS gtest
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
