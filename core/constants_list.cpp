@@ -2,8 +2,7 @@
 
 #include "core/file_names.h"
 #include "core/formatting.h"
-#include "core/io_result_handler.h"
-#include "core/text_file.h"
+#include "core/save_file_steps.h"
 #include "core/text_routines.h"
 #include "platform/program_state.h"
 
@@ -41,28 +40,17 @@ bool SaveConstantsFile(const std::string& name) {
     fileName = name;
     if (fileName != Constants.ConstantsFileName && !PrepareFileForSave(fileName)) return false;
   }
-  tIOresultHandler io;
-  io.Init(fileName);
-  tTextFile file;
-  int code = file.Assign(fileName);
-  if (code == 0) code = file.Rewrite();
-  io.Check(code, "Rewrite");
-  // After a failed step the rest is not written: Done reports the failure.
-  auto write = [&](const std::string& line, const char* step) {
-    if (!io.HasError()) io.Check(file.WriteLine(line), step);
-  };
+  tCheckedTextFile file(fileName, {.Create = "Rewrite", .Close = "Close"});
+  if (!file.Created()) return false;
   for (const auto& line : Constants.ConstantList) {
     const auto bar = line.find('|');
     double value = 0;
     if (bar == std::string::npos || !TextToReal(line.substr(bar + 1), value)) continue;
-    write(FixedPointText(value, 12, 3) + "  " + line.substr(0, bar), "Writeln( ConstantList )");
+    file.Line(FixedPointText(value, 12, 3) + "  " + line.substr(0, bar), "Writeln( ConstantList )");
   }
   if (!Constants.ConstantNotes.empty()) {
-    write("       0.000  |Notes", "|Notes");
-    for (const auto& note : Constants.ConstantNotes) write(note, "Writeln( ConstantNotes )");
+    file.Line("       0.000  |Notes", "|Notes");
+    for (const auto& note : Constants.ConstantNotes) file.Line(note, "Writeln( ConstantNotes )");
   }
-  if (file.IsOpen()) io.Check(file.Close(), "Close");
-  const bool written = !io.HasError();
-  io.Done();
-  return written;
+  return file.Close();
 }

@@ -47,5 +47,5 @@ bool CheckFileHeader(const std::string& fileName, std::string& header, const std
 std::string FileHeaderLine(const std::string& kind, std::int32_t version, const std::string& description) {
   std::string number = std::to_string(version);
   if (number.size() < 2) number.insert(0, 2 - number.size(), '0');
-  return kFileFamily + kind + "_" + number + " " + description;
+  return kFileFamily + kind + "_" + number + " " + FirstLine(description);
 }

@@ -18,5 +18,6 @@ inline constexpr const char* kFileFamily = "VEMO_";
 bool CheckFileHeader(const std::string& fileName, std::string& header, const std::string& kind, bool& markForSave,
                      std::int32_t lowestCurrentVersion, std::int32_t& fileVersion);
 
-// The header line a writer writes: "VEMO_" + kind + "_" + two-digit version + " " + description.
+// The header line a writer writes: "VEMO_" + kind + "_" + two-digit version + " " + description,
+// the description cut at a line break (the rest would break the file's lines).
 std::string FileHeaderLine(const std::string& kind, std::int32_t version, const std::string& description);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/file_path.h"
 #include "core/text_file.h"
 #include "core/text_routines.h"
 #include "platform/file_replacement.h"
@@ -18,12 +19,6 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 constexpr std::array<const char*, 12> kDataFileExtensions = {".BIN", ".DAT", ".DTA", ".ASC", ".TBX", ".DBS",
                                                               ".CVP", ".CON", ".DTR", ".MAP", ".DYN", ".SUB"};
-
-// Start of the file-name component (after the last separator).
-std::size_t FileNameStart(const std::string& name) {
-  const auto separator = name.find_last_of("/\\");
-  return separator == std::string::npos ? 0 : separator + 1;
-}
 
 // Shows the message of each invalid character of the component at the front of `rest`.
 bool CheckCharacters(const std::string& rest, std::size_t length, bool periodAllowed, const std::string& name) {

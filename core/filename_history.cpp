@@ -3,6 +3,7 @@
 #include <ctime>
 #include <sys/stat.h>
 
+#include "core/file_path.h"
 #include "core/text_file.h"
 #include "core/text_routines.h"
 #include "platform/ini_file.h"
@@ -12,9 +13,6 @@
 namespace {
 
 std::string KeyOf(std::int32_t place) { return "Filename" + std::to_string(place); }
-
-// Only the file name itself is looked at: folders may hold periods ("/home/john.doe/car").
-bool HasExtension(const std::string& name) { return ExtractFileStem(name, false).find('.') != std::string::npos; }
 
 void WarnAboutShape(const std::string& routine, const std::string& name, bool checkLength) {
   const std::string start = "OOP_IO  " + routine + "( " + name + " )";

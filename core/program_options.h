@@ -40,6 +40,17 @@ struct tProgramOptions {
   // Points 63 and 64 named as a second shock rather than a data potentiometer (key "2shock").
   bool SecondShockNames = false;
 
+  // Member ratios as wheel travel per member travel: tire loads divide by the ratio and
+  // motion-ratio values read "VR" instead of "MR" (settings key "Velocity").
+  bool Velocity = false;
+  // Second value of the force-application labels: 0 ride derivative, 1 percent links
+  // (settings key "FAP2pct").
+  int FAP2pct = 0;
+  // Display options of the menus, not saved: value decorations drawn as line glyphs
+  // instead of arrow characters, and the third value of stored values shown.
+  bool ValueArrowGlyphs = false;
+  bool ShowThirdValue = false;
+
   // Iteration limit of the goal solver; the main window offers 10 to 200.
   int MaxIterations = 50;
   // Math messages of the line intersections; the main window switches it on when it prepares its menus.

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/file_path.h"
+
 std::string BooleanToText(bool value) { return value ? "True" : "False"; }
 std::string BooleanToTRUEfalse(bool value) { return value ? "TRUE" : "false"; }
 
@@ -32,16 +34,17 @@ std::string PadToWidth(std::string_view text, int width) {
   return padded;
 }
 
+std::string FirstLine(std::string_view text) { return std::string(text.substr(0, text.find_first_of("\r\n"))); }
+
 bool IsPathSeparator(char c) { return c == '/' || c == '\\'; }
 
 std::string ExtractFileStem(std::string_view path, bool dropExtension) {
-  const auto separator = path.find_last_of("/\\");
-  std::string_view name = separator == std::string_view::npos ? path : path.substr(separator + 1);
+  std::string name = FileNamePart(path);
   if (dropExtension) {
     const auto period = name.find('.');
-    if (period != std::string_view::npos && period > 0) name = name.substr(0, period);
+    if (period != std::string::npos && period > 0) name.erase(period);
   }
-  return std::string(name);
+  return name;
 }
 
 std::string ShortenPathName(std::string_view path, int maximum) {

@@ -17,6 +17,10 @@ std::string UpperCaseText(std::string_view text);
 std::string TrimLeadingBlanks(std::string_view text);
 std::string TrimTrailingBlanks(std::string_view text);
 std::string TrimBlanks(std::string_view text);
+// The text up to its first line break ('\r' or '\n'): what a one-line field of a file
+// can hold without breaking the file's lines.
+std::string FirstLine(std::string_view text);
+
 // Appends blanks up to `width` characters; never shortens.
 std::string PadToWidth(std::string_view text, int width);
 

@@ -28,6 +28,8 @@ struct tTransformMatrix {
   void SetRotationYInverse(double degrees);
   void SetRotationZ(double degrees);
   void SetRotationZInverse(double degrees);
+
+  friend bool operator==(const tTransformMatrix&, const tTransformMatrix&) = default;
 };
 
 double CoordDistance(const tCoordVector& P1, const tCoordVector& P2);

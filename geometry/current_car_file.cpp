@@ -3,15 +3,18 @@
 // moved to the right tire's contact point; track, camber and toe come from the last
 // computed result vector.
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "core/file_header.h"
+#include "core/file_path.h"
 #include "core/formatting.h"
+#include "core/save_file_steps.h"
 #include "core/trace.h"
 #include "geometry/current_car_file.h"
-#include "geometry/save_file_steps.h"
 #include "geometry/geometry_file_lines.h"
+#include "geometry/geometry_option_fields.h"
 #include "platform/messages.h"
 
 namespace {
@@ -29,10 +32,18 @@ std::string ValueLine(const std::array<double, 6>& values) {
   return line;
 }
 
-std::string FlagsLine(std::string line, std::initializer_list<bool> flags) {
-  for (const bool flag : flags) line += FlagText5(flag);
-  return line;
-}
+// Version 3's option lines: each takes its leading fields from the table and fills the
+// rest; the Want1 line carries the asymmetry of the call. There is no Want3 line.
+struct tCurrentCarOptionLine {
+  tOptionLine line;
+  const char* step;
+  int fields;
+  std::int32_t filler;
+};
+constexpr tCurrentCarOptionLine kOptionLines[] = {{tOptionLine::Type, "Type", 11, -1},
+                                                  {tOptionLine::Want1, "Want", 12, 0},
+                                                  {tOptionLine::Want2, "Want2", 7, 0},
+                                                  {tOptionLine::Attach, "Attach", 10, -1}};
 
 bool IsOrigin(const tGeoPoint& p) { return p.X == 0.0 && p.Y == 0.0 && p.Z == 0.0; }
 
@@ -45,8 +56,7 @@ double Result(const Record& r, int variable) {
 
 bool SaveCurrentCarFile(const Record& r, const std::string& fileName, bool asymmetric) {
   Trace("GEO_FILE  SaveCurrentCarFile");
-  const std::string name = fileName.find('.', FileNameStart(fileName)) == std::string::npos ? fileName + ".gem"
-                                                                                             : fileName;
+  const std::string name = HasExtension(fileName) ? fileName : fileName + ".gem";
   if (!ConfirmSaveName(name, "The Suspension Geometry filename ", "Save Current Car", "the Suspension Geometry",
                          "UNTITLED.GEM"))
     return false;
@@ -55,26 +65,13 @@ bool SaveCurrentCarFile(const Record& r, const std::string& fileName, bool asymm
   tCheckedTextFile file(name);
   if (!file.Created()) return false;
   file.Line(FileHeaderLine("GEM_FILE", 3, r.Description), "Description");
-  file.Line(FlagsLine(IntegerText5(r.Suspension_Type),
-                      {r.MacPherson_Type, r.Truckarm_Type, r.RearAxle_Type, r.WattsPivot_Type, r.DragLink_Type,
-                       r.Want_Separate_Shock, r.TwistAxle_Type, r.DoubleCrank_Type, r.RockerSteer_Type,
-                       r.Save_Separate_Shock, r.NoLateral_Type}) +
-                IntegerText5(-1),
-            "Type");
-  file.Line(FlagsLine(kLead, {r.Metric_Units, r.Want_Spring, r.Want_Shock, r.Want_Data_Pot, r.Want_Swaybar,
-                              r.Want_Shock_Pivot, r.Want_Halfshaft, r.Want_Clearance, asymmetric, r.Want_Third_Spring,
-                              r.TrailingLink_Type, r.FiveLink_Type}),
-            "Want");
-  file.Line(FlagsLine(kLead, {r.Want_Monoshock, r.FiveLinkUpper_Type, r.FiveLinkLower_Type, r.MultiLinkStrut_Type,
-                              r.TrailingArm_Type, r.Inboard_Drive_Right, r.Inboard_Drive_Left, false, false, false,
-                              false, false}),
-            "Want2");
-  std::string attach = kLead;
-  for (const int code : {r.Attach_Tierod, r.Attach_Spring, r.Attach_Shock, r.Attach_Poten, r.Attach_Swaybar,
-                         r.Attach_Push_Pull, r.Sketch_Vehicle, r.Attach_Extra})
-    attach += IntegerText5(code);
-  file.Line(FlagsLine(attach, {r.WattsOnAxle_Type, r.NoSteering_Type}) + IntegerText5(-1) + IntegerText5(-1),
-            "Attach");
+  for (const auto& option : kOptionLines) {
+    tOptionValues values = OptionLineValues(r, option.line, false);
+    std::fill(values.begin() + option.fields + 1, values.end(), option.filler);
+    if (option.line == tOptionLine::Want1)
+      values[static_cast<std::size_t>(OptionFieldOf(&Record::Want_Asymmetric).Position)] = asymmetric ? 1 : 0;
+    file.Line(OptionLineText(option.line, values), option.step);
+  }
 
   const tGeoPoint& right = r.RightContactPoint;
   const tGeoPoint& left = r.LeftContactPoint;
@@ -144,8 +141,6 @@ bool SaveCurrentCarFile(const Record& r, const std::string& fileName, bool asymm
   file.Line("VEMO_POINT2", "Keyword2");
   WriteSpringLines(file, r.RightSpring, r.Third_Spring_Rate, "RightSpr0", "RightSpr");
   WriteSpringLines(file, r.LeftSpring, r.Swaybar_Rate, "LeftSpr0", "LeftSpr");
-  file.Line("|NOTES", "Data_Descrip");
-  for (int k = 1; k <= 10; ++k) file.Line(r.Data_Description[k], "Data_Descrip");
-  file.Line("VEMO_POINT3", "Keyword3");
+  WriteNoteLines(file, r.Data_Description);
   return file.Close();
 }

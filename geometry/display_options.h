@@ -29,6 +29,11 @@ struct TGeoDisplayOptionsRecord {
   int vPoint = 0, vCaster = 0, vKingpin = 0, vTspin = 0, vCsplit = 0, vIndex = 0, vTravl = 0;
   int vAntiO = 0, vAntiI = 0, vAcker = 0, vLoads = 0, vTires = 0, vChassis = 0;
   double vScale = 0.9;  // value scale
+  bool vRotate = false;  // values placed by the 3-D view's projection (else on the flat value panel)
+  int vIClen = 0;        // d IC length / dRide
+  int vPivRot = 0;       // pivot rotation angle
+  int Fore = 15;         // colour number of the values' text
+  int Back = 0;          // colour number of the values' fill
 
   tFlagColor pOrigin, pBaseCar;
   bool pByFile = false;      // colour parts by file

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/formatting.h"
+#include "core/save_file_steps.h"
 #include "core/text_routines.h"
-#include "geometry/save_file_steps.h"
 #include "geometry/spring_forces.h"
 #include "platform/messages.h"
 
@@ -68,8 +68,10 @@ std::string SpringLineText(double a, double b, double c, const std::string& labe
 
 namespace {
 
+// The name or label ends the line: it is cut at a line break.
 std::string SpringLine(double a, double b, double c, const std::string& text) {
-  return FixedPointText(a, 10, 3) + " " + FixedPointText(b, 9, 3) + " " + FixedPointText(c, 9, 3) + " " + text;
+  return FixedPointText(a, 10, 3) + " " + FixedPointText(b, 9, 3) + " " + FixedPointText(c, 9, 3) + " " +
+         FirstLine(text);
 }
 
 }  // namespace
@@ -85,6 +87,34 @@ void WriteSpringLines(tCheckedTextFile& file, const tSpringForces& spring, doubl
     spring.GetSpringPortion(portion, zero, target, rate, label);
     file.Line(SpringLine(zero, target, rate, label), portionStep);
   }
+}
+
+namespace {
+
+constexpr char kNoteEscape = '\\';
+
+// True when the text, after `escapes` or more leading backslashes, begins with a marker
+// of the notes section.
+bool MarkerAfterEscapes(std::string_view text, std::size_t escapes) {
+  const std::size_t first = text.find_first_not_of(kNoteEscape);
+  if (first == std::string_view::npos || first < escapes) return false;
+  const std::string_view rest = text.substr(first);
+  return rest.starts_with(kNotesEnd) || rest.starts_with(kNotesHeading);
+}
+
+}  // namespace
+
+std::string NoteLineText(const std::string& note) {
+  const std::string line = FirstLine(note);
+  return MarkerAfterEscapes(line, 0) ? kNoteEscape + line : line;
+}
+
+std::string NoteOfLine(const std::string& line) { return MarkerAfterEscapes(line, 1) ? line.substr(1) : line; }
+
+void WriteNoteLines(tCheckedTextFile& file, const OneBased<std::string, 10>& notes) {
+  file.Line(kNotesHeading, "Data_Descrip");
+  for (const auto& note : notes) file.Line(NoteLineText(note), "Data_Descrip");
+  file.Line(kNotesEnd, "Keyword3");
 }
 
 namespace {

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/one_based.h"
+
 // One line read in free format: blanks separate the values, any spacing is accepted.
 class tFreeFormatLine {
 public:
@@ -46,6 +48,17 @@ struct tSpringForces;
 // holds them: W10, W9 and W9 separated by blanks, then a blank and the text.
 void WriteSpringLines(tCheckedTextFile& file, const tSpringForces& spring, double second, const std::string& headStep,
                       const std::string& portionStep);
+
+// The notes section: the heading "|NOTES", one line per note and the end line
+// "VEMO_POINT3". A note that would read as the end or as the heading is written with
+// one more leading backslash, which the reader takes off again; a note is cut at a line
+// break. Files written before read as they did, unless a note of theirs begins with
+// backslashes followed by one of the two markers.
+inline constexpr const char* kNotesHeading = "|NOTES";
+inline constexpr const char* kNotesEnd = "VEMO_POINT3";
+std::string NoteLineText(const std::string& note);
+std::string NoteOfLine(const std::string& line);
+void WriteNoteLines(tCheckedTextFile& file, const OneBased<std::string, 10>& notes);
 
 // The point section's check value. RoundThousandth rounds to three decimals with
 // halves to even; ChecksumTerm is the fractional part of that rounded value (it keeps

@@ -1,6 +1,7 @@
 // Reading the geometry file: the lines in the order the writer writes them, keyed
 // only by their section keywords, with the version rules of older files.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "core/text_routines.h"
 #include "geometry/geometry_file.h"
 #include "geometry/geometry_file_lines.h"
+#include "geometry/geometry_option_fields.h"
 #include "geometry/geometry_record.h"
 #include "platform/messages.h"
 
@@ -52,6 +54,16 @@ private:
   bool SpringPortions(const std::string& step, tSpringForces& spring);
   bool Fail(int code, const std::string& step);
   bool Truncated(const std::string& step);
+
+  // One option line with the texts of its debug message.
+  struct tOptionLineReading {
+    tOptionLine line;
+    const char* step;
+    const char* lastLine;
+    const char* debugLabel;
+    const char* debugTag;
+  };
+  bool ReadOptionLine(const tOptionLineReading& reading);
 
   bool ReadHeader();
   bool ReadOptionLines();
@@ -189,104 +201,42 @@ bool tGeometryFileReader::ReadHeader() {
   return true;
 }
 
+bool tGeometryFileReader::ReadOptionLine(const tOptionLineReading& reading) {
+  tOptionValues values{};
+  if (version_ >= OptionLineFirstVersion(reading.line)) {
+    const bool withType = reading.line == tOptionLine::Type;
+    tIntegerLine fields{};
+    if (!IntegerLine(reading.step, kOptionLineFields, fields, withType ? &values[0] : nullptr)) return false;
+    std::copy(fields.begin(), fields.end(), values.begin() + 1);
+    lastLine_ = reading.lastLine + (withType ? IntegerText5(values[0]) : "") + IntegerArrayText(fields);
+    DebugLine(reading.debugLabel, reading.debugTag);
+  }
+  StoreOptionLine(g_, reading.line, values, version_, userCoordinates_);
+  return true;
+}
+
 bool tGeometryFileReader::ReadOptionLines() {
-  tIntegerLine v{};
-  std::int32_t type = 0;
-  if (!IntegerLine("Type", 12, v, &type)) return false;
-  g_.Suspension_Type = type;
-  g_.MacPherson_Type = v[0] > 0;
-  g_.Truckarm_Type = v[1] > 0;
-  g_.RearAxle_Type = v[2] > 0;
-  g_.WattsPivot_Type = v[3] > 0;
-  g_.DragLink_Type = v[4] > 0;
-  g_.Want_Separate_Shock = v[5] > 0;
-  g_.TwistAxle_Type = v[6] > 0;
-  g_.DoubleCrank_Type = v[7] > 0;
-  g_.RockerSteer_Type = v[8] > 0;
-  g_.Save_Separate_Shock = v[9] > 0;
-  g_.NoLateral_Type = v[10] > 0;
-  lastLine_ = "Suspension_Type: " + IntegerText5(type) + IntegerArrayText(v);
-  DebugLine("Suspension_Type entries at line ", "Geo_File  ReadNewGeometry  pointAAA-1");
-
-  if (!IntegerLine("Want1", 12, v)) return false;
-  g_.Metric_Units = v[0] > 0;
-  g_.Want_Spring = v[1] > 0;
-  g_.Want_Shock = v[2] > 0;
-  g_.Want_Data_Pot = v[3] > 0;
-  g_.Want_Swaybar = v[4] > 0;
-  g_.Want_Shock_Pivot = v[5] > 0;
-  g_.Want_Halfshaft = v[6] > 0;
-  g_.Want_Clearance = v[7] > 0;
-  g_.Want_Asymmetric = v[8] > 0;
-  g_.Want_Third_Spring = v[9] > 0;
-  g_.TrailingLink_Type = v[10] > 0;
-  g_.FiveLink_Type = v[11] > 0;
-  lastLine_ = "IntegerArray Want1: " + IntegerArrayText(v);
-  DebugLine("IntegerArray Want1 at line ", "Geo_File  ReadNewGeometry  pointAAA-2");
-
-  if (version_ > 2) {
-    if (!IntegerLine("Want2", 12, v)) return false;
-    g_.Want_Monoshock = v[0] > 0;
-    g_.FiveLinkUpper_Type = v[1] > 0;
-    g_.FiveLinkLower_Type = v[2] > 0;
-    g_.MultiLinkStrut_Type = v[3] > 0;
-    g_.TrailingArm_Type = v[4] > 0;
-    g_.Inboard_Drive_Right = v[5] > 0;
-    g_.Inboard_Drive_Left = v[6] > 0;
-    g_.SteerLink_Type = v[7];
-    g_.Want_Chassis_Tubes = v[8] > 0;
-    g_.PitmanArm_Type = v[9] > 0;
-    g_.Want_CrossRocker = v[10] > 0;
-    g_.TorqueArm_Type = v[11] > 0;
-    lastLine_ = "IntegerArray Want2: " + IntegerArrayText(v);
-    DebugLine("IntegerArray Want2 at line ", "Geo_File  ReadNewGeometry  pointAAA-3");
-    if (version_ < 5) {  // versions 3 and 4 wrote fields 6 to 12 before they had a meaning
-      g_.Inboard_Drive_Right = g_.Inboard_Drive_Left = false;
-      g_.SteerLink_Type = -1;
-      g_.Want_Chassis_Tubes = g_.PitmanArm_Type = g_.Want_CrossRocker = g_.TorqueArm_Type = false;
-    }
-  } else {
-    g_.Want_Monoshock = g_.FiveLinkUpper_Type = g_.FiveLinkLower_Type = false;
-    g_.MultiLinkStrut_Type = g_.TrailingArm_Type = false;
-    g_.Inboard_Drive_Right = g_.Inboard_Drive_Left = false;
-    g_.Want_Chassis_Tubes = g_.PitmanArm_Type = false;
-    g_.SteerLink_Type = -1;
-  }
-
-  if (version_ >= 6) {
-    if (!IntegerLine("Want3", 12, v)) return false;
-    g_.BendAxle_Type = v[0] > 0;
-    g_.SolidAxle_Steer = v[1] > 0;
-    g_.Attach_CrossTie = v[2];
-    userCoordinates_ = v[3] > 0;
-    lastLine_ = "IntegerArray Want3: " + IntegerArrayText(v);
-    DebugLine("IntegerArray Want3 at line ", "Geo_File  ReadNewGeometry  pointAAA-4");
-  } else {
-    g_.BendAxle_Type = g_.SolidAxle_Steer = false;
-    g_.Attach_CrossTie = -1;
-    userCoordinates_ = false;
-  }
+  const tOptionLineReading specs[] = {
+      {tOptionLine::Type, "Type", "Suspension_Type: ", "Suspension_Type entries at line ",
+       "Geo_File  ReadNewGeometry  pointAAA-1"},
+      {tOptionLine::Want1, "Want1", "IntegerArray Want1: ", "IntegerArray Want1 at line ",
+       "Geo_File  ReadNewGeometry  pointAAA-2"},
+      {tOptionLine::Want2, "Want2", "IntegerArray Want2: ", "IntegerArray Want2 at line ",
+       "Geo_File  ReadNewGeometry  pointAAA-3"},
+      {tOptionLine::Want3, "Want3", "IntegerArray Want3: ", "IntegerArray Want3 at line ",
+       "Geo_File  ReadNewGeometry  pointAAA-4"},
+  };
+  for (const auto& reading : specs)
+    if (!ReadOptionLine(reading)) return false;
   if (userCoordinates_) platform::ShowMessage("Geo_File  ReadNewGeometryFile with UserCoords");
   DebugSection("Finished Options and Specs at line " + std::to_string(lineCount_), "Last line ",
                "Geo_File  ReadNewGeometrty  pointBBB");
 
-  if (!IntegerLine("Attach", 12, v)) return false;
-  g_.Attach_Tierod = v[0];
-  g_.Attach_Spring = v[1];
-  g_.Attach_Shock = v[2];
-  g_.Attach_Poten = v[3];
-  g_.Attach_Swaybar = v[4];
-  g_.Attach_Push_Pull = v[5];
-  g_.Sketch_Vehicle = v[6];
-  g_.Attach_Extra = v[7];
-  g_.WattsOnAxle_Type = v[8] > 0;
-  g_.NoSteering_Type = v[9] < 0 ? g_.RearAxle_Type : v[9] > 0;
-  g_.Want_Ubar = v[10] > 0;
-  g_.Want_Tbar = v[11] > 0;
+  if (!ReadOptionLine({tOptionLine::Attach, "Attach", "integerArray Attach:", "IntegerArray Attach at line ",
+                       "Geo_File  ReadNewGeometry  pointBBB-1"}))
+    return false;
   g_.Want_Sketch = g_.Sketch_Vehicle > 0;
   if (g_.Want_Swaybar && !g_.Want_Ubar && !g_.Want_Tbar) g_.Want_Ubar = true;
-  lastLine_ = "integerArray Attach:" + IntegerArrayText(v);
-  DebugLine("IntegerArray Attach at line ", "Geo_File  ReadNewGeometry  pointBBB-1");
   return true;
 }
 
@@ -528,7 +478,7 @@ bool tGeometryFileReader::ReadOptionalSections() {
     if (!NextLine("Keyword2", line)) return false;
     lastLine_ = line;
     const std::string keyword = KeywordOf(line);
-    if (keyword.starts_with("|NOTES")) break;
+    if (keyword.starts_with(kNotesHeading)) break;
     for (const auto& section : sections) {
       if (keyword != section.keyword) continue;
       double a = 0, b = 0, c = 0;
@@ -553,14 +503,15 @@ bool tGeometryFileReader::ReadNotes() {
   for (;;) {
     std::string line;
     if (!NextLine("Data_Descrip", line)) return false;
-    if (line.starts_with("VEMO_POINT3")) break;
+    if (line.starts_with(kNotesEnd)) break;
     lastLine_ = line;
-    if (k == 1 && line.starts_with("|NOTES")) continue;  // a second heading stands in for nothing
+    if (k == 1 && line.starts_with(kNotesHeading)) continue;  // a second heading stands in for nothing
+    const std::string note = NoteOfLine(line);
     if (k > g_.Data_Description.Last()) {
       if (++truncated <= kTruncatedNotesShown)
-        platform::ShowMessage("Notes truncated: the following was deleted:" + std::string(platform::kLineBreak) + line);
+        platform::ShowMessage("Notes truncated: the following was deleted:" + std::string(platform::kLineBreak) + note);
     } else {
-      g_.Data_Description[k] = line;
+      g_.Data_Description[k] = note;
     }
     ++k;
   }

@@ -7,12 +7,14 @@
 
 #include "core/file_header.h"
 #include "core/file_names.h"
+#include "core/file_path.h"
 #include "core/formatting.h"
+#include "core/save_file_steps.h"
 #include "core/trace.h"
 #include "geometry/geometry_file.h"
 #include "geometry/geometry_file_lines.h"
+#include "geometry/geometry_option_fields.h"
 #include "geometry/geometry_record.h"
-#include "geometry/save_file_steps.h"
 #include "platform/messages.h"
 
 namespace {
@@ -20,11 +22,6 @@ namespace {
 using platform::Lines;
 
 const std::string kLead = "     ";
-
-std::string IntegerLine(std::string line, std::initializer_list<std::int32_t> values) {
-  for (const auto value : values) AppendField(line, IntegerText5(value));
-  return line;
-}
 
 std::string ValueLine(std::string line, std::initializer_list<double> values) {
   for (const double value : values) AppendField(line, RealToText10(value));
@@ -36,8 +33,6 @@ std::string RowLine(std::string line, const OneBased<double, N>& row) {
   for (const double value : row) AppendField(line, RealToText10(value));
   return line;
 }
-
-bool HasExtension(const std::string& name) { return name.find('.', FileNameStart(name)) != std::string::npos; }
 
 class tGeometryFileWriter {
 public:
@@ -98,31 +93,14 @@ void tGeometryFileWriter::Springs() {
 bool tGeometryFileWriter::Write() {
   if (!file_.Created()) return false;
 
-  const auto flag = [](bool value) -> std::int32_t { return value ? 1 : 0; };
   Line(FileHeaderLine(kGeometryFileKind, kGeometryFileVersion, g_.Description), "Description");
-  Line(IntegerLine(IntegerText5(g_.Suspension_Type),
-                   {flag(g_.MacPherson_Type), flag(g_.Truckarm_Type), flag(g_.RearAxle_Type), flag(g_.WattsPivot_Type),
-                    flag(g_.DragLink_Type), flag(g_.Want_Separate_Shock), flag(g_.TwistAxle_Type),
-                    flag(g_.DoubleCrank_Type), flag(g_.RockerSteer_Type), flag(g_.Save_Separate_Shock),
-                    flag(g_.NoLateral_Type), 0}),
-       "Type");
-  Line(IntegerLine(kLead, {flag(g_.Metric_Units), flag(g_.Want_Spring), flag(g_.Want_Shock), flag(g_.Want_Data_Pot),
-                           flag(g_.Want_Swaybar), flag(g_.Want_Shock_Pivot), flag(g_.Want_Halfshaft),
-                           flag(g_.Want_Clearance), flag(g_.Want_Asymmetric), flag(g_.Want_Third_Spring),
-                           flag(g_.TrailingLink_Type), flag(g_.FiveLink_Type)}),
-       "Want1");
-  Line(IntegerLine(kLead, {flag(g_.Want_Monoshock), flag(g_.FiveLinkUpper_Type), flag(g_.FiveLinkLower_Type),
-                           flag(g_.MultiLinkStrut_Type), flag(g_.TrailingArm_Type), flag(g_.Inboard_Drive_Right),
-                           flag(g_.Inboard_Drive_Left), g_.SteerLink_Type, flag(g_.Want_Chassis_Tubes),
-                           flag(g_.PitmanArm_Type), flag(g_.Want_CrossRocker), flag(g_.TorqueArm_Type)}),
-       "Want2");
-  Line(IntegerLine(kLead, {flag(g_.BendAxle_Type), flag(g_.SolidAxle_Steer), g_.Attach_CrossTie,
-                           flag(userCoordinates_), -1, -1, -1, -1, -1, -1, -1, -1}),
-       "Want3");
-  Line(IntegerLine(kLead, {g_.Attach_Tierod, g_.Attach_Spring, g_.Attach_Shock, g_.Attach_Poten, g_.Attach_Swaybar,
-                           g_.Attach_Push_Pull, g_.Sketch_Vehicle, g_.Attach_Extra, flag(g_.WattsOnAxle_Type),
-                           flag(g_.NoSteering_Type), flag(g_.Want_Ubar), flag(g_.Want_Tbar)}),
-       "Attach");
+  const std::pair<tOptionLine, const char*> optionLines[] = {{tOptionLine::Type, "Type"},
+                                                             {tOptionLine::Want1, "Want1"},
+                                                             {tOptionLine::Want2, "Want2"},
+                                                             {tOptionLine::Want3, "Want3"},
+                                                             {tOptionLine::Attach, "Attach"}};
+  for (const auto& [line, step] : optionLines)
+    Line(OptionLineText(line, OptionLineValues(g_, line, userCoordinates_)), step);
   Line(ValueLine(kLead, {g_.Track_Loaded, g_.Tire_Diameter_Loaded, g_.Rim_Width_Loaded, g_.Track_Unload,
                          g_.Tire_Diameter_Unload, g_.Rim_Width_Unload}),
        "Value1");
@@ -148,6 +126,9 @@ bool tGeometryFileWriter::Write() {
                          g_.Unsprung_Weight_Right, g_.Propor_Tierod, -1.0}),
        "Value8");
   Line(kLead + "      -1.0      -1.0      -1.0      -1.0      -1.0      -1.0", "Value9");
+  // The SIF lines are always written and the reader takes the wheel values from them:
+  // a record without fixture values gives them its wheel values first.
+  if (!g_.Fixture_Values_Present) CopyWheelValuesToFixture(g_);
   g_.Fixture_Values_Present = true;
   for (int row = 1; row <= 4; ++row)
     Line(RowLine("SIF" + std::to_string(row) + " ", g_.FIX_Extra[row]), "FIX" + std::to_string(row));
@@ -155,9 +136,7 @@ bool tGeometryFileWriter::Write() {
     Line(RowLine("SKP" + std::to_string(row), g_.SKP[row]), "SKP" + std::to_string(row));
   Points();
   Springs();
-  Line("|NOTES", "Data_Descrip");
-  for (const auto& note : g_.Data_Description) Line(note, "Data_Descrip");
-  Line("VEMO_POINT3", "Keyword3");
+  WriteNoteLines(file_, g_.Data_Description);
   return file_.Close();
 }
 
@@ -174,7 +153,8 @@ bool SaveNewGeometryFile(TSuspensionGeometryRecord& record, const std::string& f
   }
   if (!HasExtension(name)) {
     name += ".gem";
-    if (!tempCopy) record.Suspension_File_Name = name;
+    // A record without a name keeps none: the checks below refuse the save.
+    if (!tempCopy && !FileNamePart(record.Suspension_File_Name).empty()) record.Suspension_File_Name = name;
   }
   if (!ConfirmSaveName(name, "The Suspension Geometry filename ", "Save As", "the Suspension Geometry",
                        "UNTITLED.GEM", false))

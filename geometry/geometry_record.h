@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "core/difference_matrix.h"
+#include "core/one_based.h"
 #include "geometry/corner_records.h"
 #include "geometry/geo_point.h"
 #include "geometry/jig_records.h"
-#include "geometry/one_based.h"
 #include "geometry/part_position.h"
 #include "geometry/spring_forces.h"
 
@@ -205,7 +205,8 @@ struct TSuspensionGeometryRecord {
   // --- Fixture and sketch tables ---
   OneBasedTable<tGeoPoint, 2, 4> FIXcoords{};  // [side 1 right, 2 left][1..4]
   bool Fixture_Values_Present = false;
-  // Rows 1, 2 right and 3, 4 left; [1,1], [1,2] the right wheel offset and spacer, [3,1], [3,2] the left.
+  // Rows 1, 2 right and 3, 4 left; [1,1], [1,2] the right wheel offset and spacer, [3,1], [3,2] the left
+  // (see CopyWheelValuesToFixture).
   OneBasedTable<double, 4, 6> FIX_Extra{};
   OneBasedTable<double, 8, 6> SKP{};  // sketch parameters; rows 1, 2 the solid model's tire and rim
   bool Fixture_Ready_Right = false, Fixture_Ready_Left = false;
@@ -230,6 +231,13 @@ struct TSuspensionGeometryRecord {
   bool Have_JigPartOne = false, Have_JigPartTwo = false;
   bool Have_JigExtraOne = false, Have_JigExtraTwo = false;
 };
+
+// FIX_Extra repeats the wheel offsets and spacers: the offset in column 1 and the spacer
+// in column 2 of row 1 (right) and row 3 (left). The geometry file's reader takes the
+// wheel values from there, so whatever changes one side of the pair changes the other.
+inline constexpr int kFixtureRowRight = 1, kFixtureRowLeft = 3;
+inline constexpr int kFixtureColumnOffset = 1, kFixtureColumnSpacer = 2;
+void CopyWheelValuesToFixture(TSuspensionGeometryRecord& record);
 
 // The 26 side values in their block order: Track_Loaded to Steering_Box_Sign. The point
 // backup copies them as one block.

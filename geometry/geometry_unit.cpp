@@ -6,12 +6,12 @@
 #include <cmath>
 
 #include "core/data_array.h"
+#include "core/date_time_value.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "core/program_options.h"
 #include "core/trace.h"
 #include "geometry/compare_geometry.h"
-#include "geometry/date_time_value.h"
 #include "geometry/geometry_file.h"
 #include "geometry/geometry_record.h"
 #include "geometry/point_names.h"

@@ -22,6 +22,8 @@ inline constexpr double kMillimetresPerInch = 25.4000508;
 // pairs and the fixture points.
 inline constexpr int kSymmetryOrigin = 0;
 inline constexpr int kSymmetryCenterOfGravity = 199;
+inline constexpr int kSymmetryWheelOffset = 307;
+inline constexpr int kSymmetryWheelSpacer = 308;
 inline constexpr int kSymmetryWheelbase = 320;
 inline constexpr int kSymmetryTireBottom = 321;
 

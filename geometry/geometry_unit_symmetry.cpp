@@ -49,8 +49,10 @@ const tValuePair kValuePairs[] = {
     {305, &R::Toe_Setting_Loaded, &R::Toe_Setting_Unload, "Toe_Setting_Loaded", "Toe_Setting_Unload", true},
     {306, &R::Toe_Inch_Setting_Loaded, &R::Toe_Inch_Setting_Unload, "Toe_Inch_Setting_Loaded",
      "Toe_Inch_Setting_Unload", true},
-    {307, &R::Wheel_Offset_Loaded, &R::Wheel_Offset_Unload, "Wheel_Offset_Loaded", "Wheel_Offset_Unload", true},
-    {308, &R::Wheel_Spacer_Loaded, &R::Wheel_Spacer_Unload, "Wheel_Spacer_Loaded", "Wheel_Spacer_Unload", true},
+    {kSymmetryWheelOffset, &R::Wheel_Offset_Loaded, &R::Wheel_Offset_Unload, "Wheel_Offset_Loaded",
+     "Wheel_Offset_Unload", true},
+    {kSymmetryWheelSpacer, &R::Wheel_Spacer_Loaded, &R::Wheel_Spacer_Unload, "Wheel_Spacer_Loaded",
+     "Wheel_Spacer_Unload", true},
     {kSymmetryWheelbase, &R::Wheelbase_Loaded, &R::Wheelbase_Offset, "Wheelbase_Offset", "Wheelbase_Loaded", false},
     {kSymmetryTireBottom, &R::TireBottom_Loaded, &R::TireBottom_Unload, "TireBottom_Unload", "TireBottom_Loaded",
      false},
@@ -81,6 +83,12 @@ private:
   template <class Repair>
   void Asymmetric(int element, const tAsymmetryQuestion& question, Repair repair);
   void Record(int element) { lastAsymmetric_ = element; }
+  // A repair changes the file: it must be offered for saving.
+  template <class Repair>
+  void Repaired(Repair repair) {
+    repair();
+    g_.GeometryChanged = true;
+  }
   bool Asking() const { return examine_ && keepAsking_; }
 
   TSuspensionGeometryRecord& g_;
@@ -92,7 +100,7 @@ private:
 template <class Repair>
 void tSymmetryCheck::Asymmetric(int element, const tAsymmetryQuestion& question, Repair repair) {
   if (makeSymmetric_) {
-    repair();
+    Repaired(repair);
     return;
   }
   if (!Asking()) {
@@ -100,7 +108,7 @@ void tSymmetryCheck::Asymmetric(int element, const tAsymmetryQuestion& question,
     return;
   }
   if (AskAsymmetryQuestion(question) == Answer::Yes) {
-    repair();
+    Repaired(repair);
     return;
   }
   Record(element);
@@ -128,7 +136,7 @@ bool tSymmetryCheck::Run() {
       continue;
     }
     if (IgnoredPoint(n)) {
-      if (makeSymmetric_) left = right;
+      if (makeSymmetric_) Repaired([&] { left = right; });
       continue;
     }
     const tAsymmetryQuestion question{
@@ -165,7 +173,11 @@ bool tSymmetryCheck::Run() {
       // Asked about, the left tire bottom goes back to the right one's X: no offset.
       Asymmetric(pair.element, question, [&] { left = 0.0; });
     } else {
-      Asymmetric(pair.element, question, [&] { left = right; });
+      Asymmetric(pair.element, question, [&] {
+        left = right;
+        // The fixture values repeat the wheel offsets and spacers; the file reads them back.
+        if (pair.element == kSymmetryWheelOffset || pair.element == kSymmetryWheelSpacer) CopyWheelValuesToFixture(g_);
+      });
     }
   }
 

@@ -1,23 +1,86 @@
 #pragma once
 // The jig records that the geometry record embeds: parts held on jigs, the jigs of
 // two-pivot link parts (A-arms, rods, bell cranks, drag links, rear-axle links) and
-// of the uprights. Declared here as plain data, with what the geometry document reads
-// of them, so that a record can be built, copied and compared; the jig model adds
-// their frames, the rest of their points and their operations.
+// of the uprights. Declared here as plain data, so that a record can be built, copied
+// and compared; the jig model (jigs/) owns every operation on them. None of these
+// fields is carried by a file of the geometry document.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/transform_matrix.h"
 #include "geometry/geo_point.h"
 
 // A point of a jig record that has not been set holds -99 in all three coordinates.
 inline constexpr tGeoPoint kJigPointNotSet{-99.0, -99.0, -99.0};
 
-// A rigid part held in a jig frame of its own.
+// What the last two-family rotate-to-point solve of a jig part found, kept for listings.
+// Family 1 holds the candidates turned by +J and -J, family 3 those turned by +K and -K.
+struct tJigDualSolve {
+  tGeoPoint JigPlusJ, JigMinusJ, JigPlusK, JigMinusK;      // candidates on the jig
+  tGeoPoint JigRefer;                                       // the reference on the jig
+  tGeoPoint BodyPlusJ, BodyMinusJ, BodyPlusK, BodyMinusK;  // candidates on the moved body
+  double AnglePlusJ = 0.0, AngleMinusJ = 0.0, AnglePlusK = 0.0, AngleMinusK = 0.0;  // radians
+  std::string Text1, Text3;  // direction of each family's kept candidate, at most 80 characters
+  bool Solved = false;
+  tGeoPoint ChosenBody, ChosenJig;
+  std::int32_t PickCode = 0;  // 0 +J, 1 -J, 2 +K, 3 -K
+  std::string PickText;       // "Pick Dual" (family 1) or "Pick Third" (family 3)
+  friend bool operator==(const tJigDualSolve&, const tJigDualSolve&) = default;
+};
+
+// A rigid part held in a jig frame of its own. Three body points (attach, direct,
+// target) define the frame: attach at the jig origin, direct on the major jig axis,
+// target in the plane of the major and minor axes. Axes are numbered 1 X, 2 Y, 3 Z;
+// angles are in degrees, each beside its sine and cosine. A fresh part has no frame.
 struct tJigPart {
   std::string Title;
+  // Static jig angles: the turns that carry body directions onto the jig axes.
+  double Angle1 = 0.0, SinAngle1 = 0.0, CosAngle1 = 0.0;
+  double Angle2 = 0.0, SinAngle2 = 0.0, CosAngle2 = 0.0;
+  double Angle3 = 0.0, SinAngle3 = 0.0, CosAngle3 = 0.0;
+  double OffsetXaxis = 0.0, OffsetY = 0.0, OffsetZ = 0.0;  // added to every jig coordinate
+  bool JigTrace = false;                                   // the angle kernels list their work
+  tTransformMatrix StaticBody;                             // body to jig (transpose of StaticJig)
+  bool HaveStaticCoords = false;
+  bool HaveDynamicCoords = false;
+  std::int32_t PreviousError = -9;  // caller's code of the last alignment, for listings
+  // Left by the last side-of-plane test.
+  tGeoPoint DirectionPerp, DirectionCross, DirectionFoot;
+  double DirectionDifference = 0.0;
+  // Dynamic (moved-body) jig angles.
+  double DynAngle1 = 0.0, DynSin1 = 0.0, DynCos1 = 0.0;
+  double DynAngle2 = 0.0, DynSin2 = 0.0, DynCos2 = 0.0;
+  double DynAngle3 = 0.0, DynSin3 = 0.0, DynCos3 = 0.0;
+  tTransformMatrix DynamicBody;  // moved body to jig (transpose of DynamicJig)
+  tTransformMatrix MatrixB;      // cross-check of the last turn about jig X
+  tJigDualSolve Dual;
+  tGeoPoint RotatedTargetJig;    // jig target after the last turn by an angle
+  tGeoPoint ReferPt, JigRefer;   // reference of the last rotate-to-point, body and jig
+  bool ListDynamic = false;      // the dynamic kernel and mount list their work
   std::string Name_of_Part;
+  std::int32_t NumberAxis1 = 0;  // major jig axis
+  std::int32_t NumberAxis2 = 0;  // minor jig axis
+  tGeoPoint AttachPoint, DirectPoint, TargetPoint;           // body
+  tGeoPoint AttachJig, DirectJig, TargetJig;                 // jig, without offsets
+  tGeoPoint AttachDynPoint, DirectDynPoint, TargetDynPoint;  // moved body
+  // Work points of the frame builder (body or moved body) and their jig counterparts.
+  tGeoPoint TempTarget;    // attach moved by the target's perpendicular to the major axis
+  tGeoPoint AttachCross;   // attach plus the unit normal of the part's plane
+  tGeoPoint AttachCrossT;  // attach plus the normal scaled by the target's minor jig coordinate
+  tGeoPoint AttachCross2;
+  tGeoPoint TargP_Jig;      // only the minor component set
+  tGeoPoint TargetFootJig;  // only the major component set
+  tGeoPoint Cross_Jig;      // unit vector of the third jig axis
+  tTransformMatrix StaticJig;   // jig to body: columns are the body directions of jig X, Y, Z
+  tTransformMatrix DynamicJig;  // jig to moved body
+  double RotateDist = 0.0, RotateHeight = 0.0;  // distance asked of, in-plane distance found
+  tGeoPoint SpecialPoint;                       // decides between two rotate-to-point solutions
+  double SpecialDirection = -9.0;               // -9: undefined
+  tGeoPoint TempDirect, TempTarget2;            // moved points of the last major-3 alignment
+  tGeoPoint AttachCrossPerp, AttachCrossTPerp;
   friend bool operator==(const tJigPart&, const tJigPart&) = default;
 };
 

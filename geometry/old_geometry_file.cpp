@@ -10,9 +10,9 @@
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "core/program_options.h"
+#include "core/text_file_io.h"
 #include "core/text_routines.h"
 #include "core/trace.h"
-#include "geometry/text_file_io.h"
 #include "platform/messages.h"
 
 namespace {

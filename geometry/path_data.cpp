@@ -5,8 +5,9 @@
 #include <string>
 
 #include "core/formatting.h"
-#include "core/trace.h"
 #include "core/numeric_text.h"
+#include "core/text_routines.h"
+#include "core/trace.h"
 #include "platform/messages.h"
 
 namespace {
@@ -29,8 +30,7 @@ bool UsableRange(double lowest, double highest, double step) {
 
 std::string CutPathItemName(const std::string& name) {
   // A line break would end the item line in the file.
-  const std::string oneLine = name.substr(0, name.find_first_of("\r\n"));
-  return oneLine.substr(0, MaximumPathNameLength);
+  return FirstLine(name).substr(0, MaximumPathNameLength);
 }
 
 TPathDataRecord::TPathDataRecord()

@@ -5,12 +5,12 @@
 #include "core/file_header.h"
 #include "core/file_names.h"
 #include "core/formatting.h"
+#include "core/numeric_text.h"
+#include "core/save_file_steps.h"
+#include "core/text_file_io.h"
 #include "core/text_routines.h"
 #include "core/trace.h"
 #include "geometry/path_data.h"
-#include "core/numeric_text.h"
-#include "geometry/save_file_steps.h"
-#include "geometry/text_file_io.h"
 #include "platform/messages.h"
 
 namespace {

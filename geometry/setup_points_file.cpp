@@ -8,13 +8,13 @@
 #include "core/file_header.h"
 #include "core/file_names.h"
 #include "core/formatting.h"
-#include "core/numeric_text.h"
 #include "core/geometry_math.h"
+#include "core/numeric_text.h"
 #include "core/program_options.h"
+#include "core/text_file_io.h"
 #include "core/text_routines.h"
 #include "core/trace.h"
 #include "geometry/point_names.h"
-#include "geometry/text_file_io.h"
 #include "platform/messages.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "geometry/one_based.h"
+#include "core/one_based.h"
 
 struct TSuspensionGeometryRecord;
 

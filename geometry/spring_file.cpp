@@ -13,8 +13,10 @@
 
 #include "core/file_header.h"
 #include "core/file_names.h"
+#include "core/file_path.h"
 #include "core/formatting.h"
 #include "core/io_result_handler.h"
+#include "core/save_file_steps.h"
 #include "core/text_file.h"
 #include "core/text_routines.h"
 #include "geometry/spring_forces.h"
@@ -133,9 +135,7 @@ std::string BumpSummary(const tBumpSide& side, int lastBump, const char* none) {
 }  // namespace
 
 bool tSpringForces::SaveSpringFile(std::string fileName) {
-  const auto nameStart = fileName.find_last_of("/\\");
-  if (fileName.find('.', nameStart == std::string::npos ? 0 : nameStart + 1) == std::string::npos)
-    fileName += ".spr";
+  if (!HasExtension(fileName)) fileName += ".spr";
   if (!ValidateFileName(fileName)) {
     platform::ShowMessage(platform::Lines({"The Spring filename \"" + fileName + "\" is not valid",
                                            "Repeat the Save As command with a new filename to save the Spring file."}),
@@ -148,35 +148,24 @@ bool tSpringForces::SaveSpringFile(std::string fileName) {
   std::error_code error;
   const std::string fullName = std::filesystem::absolute(NativeFileName(fileName), error).lexically_normal().string();
 
-  tIOresultHandler io;
-  io.Init(fileName);
-  tTextFile file;
-  io.Check(file.Assign(fileName), "Assign");
-  if (!io.HasError()) io.Check(file.Rewrite(), "Assign");
-  if (!io.HasError()) {
-    auto write = [&](const std::string& line, const std::string& step) {
-      if (!io.HasError()) io.Check(file.WriteLine(line), step);
-    };
-    write(FileHeaderLine(kSpringKind, kSpringVersion, Name), "Description");
-    write(IntegerText(LastPortion, 5) + " " + IntegerText(UseCompound, 4) + " " + IntegerText(UseBumpRubbers, 4) +
-              " " + IntegerText(BumpArrayCreated, 4) + " " + IntegerText(LastBumpPortion, 9) + "   -9   -9   -9",
-          "Integer");
-    write(FixedPointText(SimpleRate, 10, 3) + " " + FixedPointText(AdjustOffset, 9, 5) + " |" +
-              (error ? fileName : fullName) + "|",
-          "Real");
-    for (int i = 0; i <= LastPortion; ++i)
-      write(PortionLine(Portions[static_cast<std::size_t>(i)]), "Comp" + std::to_string(i));
-    if (LastBumpPortion >= 0 && BumpArrayCreated) {
-      write(kBumpLine, "Bump");
-      for (int i = 0; i <= LastBumpPortion; ++i)
-        write(PortionLine(BumpPortions[static_cast<std::size_t>(i)]), "Bump" + std::to_string(i));
-    }
-    write(kEndLine, "Bump");
-    io.Check(file.Close(), "CloseFile");
+  tCheckedTextFile file(fileName, {.Create = "Assign", .Close = "CloseFile"});
+  if (!file.Created()) return false;
+  file.Line(FileHeaderLine(kSpringKind, kSpringVersion, Name), "Description");
+  file.Line(IntegerText(LastPortion, 5) + " " + IntegerText(UseCompound, 4) + " " + IntegerText(UseBumpRubbers, 4) +
+                " " + IntegerText(BumpArrayCreated, 4) + " " + IntegerText(LastBumpPortion, 9) + "   -9   -9   -9",
+            "Integer");
+  file.Line(FixedPointText(SimpleRate, 10, 3) + " " + FixedPointText(AdjustOffset, 9, 5) + " |" +
+                (error ? fileName : fullName) + "|",
+            "Real");
+  for (int i = 0; i <= LastPortion; ++i)
+    file.Line(PortionLine(Portions[static_cast<std::size_t>(i)]), "Comp" + std::to_string(i));
+  if (LastBumpPortion >= 0 && BumpArrayCreated) {
+    file.Line(kBumpLine, "Bump");
+    for (int i = 0; i <= LastBumpPortion; ++i)
+      file.Line(PortionLine(BumpPortions[static_cast<std::size_t>(i)]), "Bump" + std::to_string(i));
   }
-  const bool written = !io.HasError();
-  io.Done();
-  return written;
+  file.Line(kEndLine, "Bump");
+  return file.Close();
 }
 
 bool tSpringForces::ReadSpringFile(const std::string& fileName) {

@@ -6,12 +6,13 @@
 
 #include "core/file_header.h"
 #include "core/file_names.h"
+#include "core/file_path.h"
 #include "core/formatting.h"
+#include "core/save_file_steps.h"
 #include "core/text_file.h"
 #include "core/text_routines.h"
 #include "core/trace.h"
 #include "geometry/current_car_file.h"
-#include "geometry/save_file_steps.h"
 #include "geometry/geometry_file_lines.h"
 
 namespace {
@@ -36,8 +37,7 @@ std::string PointLine(const Point& p) {
 bool SaveTorvaneFile(const TSuspensionGeometryRecord& r, const std::string& fileName) {
   Trace("GEO_FILE  SaveTorvaneFile");
   // The steering program finds its file by the extension: always ".kng".
-  const std::size_t period = fileName.find('.', FileNameStart(fileName));
-  const std::string name = (period == std::string::npos ? fileName : fileName.substr(0, period)) + ".kng";
+  const std::string name = WithExtension(fileName, ".kng");
   if (!ConfirmSaveName(name, "The Torvane filename ", "Save Torvane", "the Torvane file", "UNTITLED.KNG"))
     return false;
 

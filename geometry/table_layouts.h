@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "geometry/one_based.h"
+#include "core/one_based.h"
 
 // One column of a result table; a column with an empty name is unused.
 struct TableEntry {

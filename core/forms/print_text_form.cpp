@@ -12,9 +12,8 @@
 
 #include "core/file_names.h"
 #include "core/forms/memo_lines.h"
-#include "core/io_result_handler.h"
 #include "core/program_options.h"
-#include "core/text_file.h"
+#include "core/save_file_steps.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
 
@@ -257,21 +256,10 @@ void TPrintText::SaveAsButtonClick() {
 void TPrintText::SaveTextFile(const std::string& name) {
   if (!PrepareFileForSave(name)) return;
   // Every step is checked; a failed save leaves the old file as it was.
-  tIOresultHandler io;
-  io.Init(name);
-  tTextFile file;
-  io.Check(file.Assign(name), "Assign");
-  if (!io.HasError()) io.Check(file.Rewrite(), "Rewrite");
-  if (!io.HasError()) {
-    for (const auto& line : MemoLines(*PrintMemo)) {
-      io.Check(file.WriteLine(line), "Writeln( PrintMemo )");
-      if (io.HasError()) break;
-    }
-    io.Check(file.Close(), "Close");
-  }
-  const bool saved = !io.HasError();
-  io.Done();
-  if (saved) platform::ShowMessage("Save Text file " + name);
+  tCheckedTextFile file(name, {.Create = "Rewrite", .Close = "Close"});
+  if (!file.Created()) return;
+  for (const auto& line : MemoLines(*PrintMemo)) file.Line(line, "Writeln( PrintMemo )");
+  if (file.Close()) platform::ShowMessage("Save Text file " + name);
 }
 
 void TPrintText::MarginEditChange(double value) {

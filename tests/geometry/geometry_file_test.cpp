@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <regex>
 #include <string>
+#include <vector>
 
+#include "geometry/current_car_file.h"
 #include "geometry/demo_geometry.h"
 #include "geometry/geometry_file.h"
 #include "geometry/geometry_record.h"
@@ -24,6 +27,18 @@ TSuspensionGeometryRecord Demo(bool pitmanArm) {
   DemoSolidAxleSteer(record, pitmanArm);
   return record;
 }
+
+// The current folder is another one for the life of the object.
+class ScopedWorkingFolder {
+public:
+  explicit ScopedWorkingFolder(const std::filesystem::path& folder) { std::filesystem::current_path(folder); }
+  ~ScopedWorkingFolder() { std::filesystem::current_path(previous_); }
+  ScopedWorkingFolder(const ScopedWorkingFolder&) = delete;
+  ScopedWorkingFolder& operator=(const ScopedWorkingFolder&) = delete;
+
+private:
+  std::filesystem::path previous_ = std::filesystem::current_path();
+};
 
 // Reads a file text into a fresh record with the given answers to its questions.
 bool ReadText(const TempFolder& folder, const std::string& text, TSuspensionGeometryRecord& record,
@@ -230,6 +245,28 @@ TEST(GeometryFile, VersionOneWithoutFixtureLinesZeroesTheWheelPairs) {
   }
 }
 
+TEST(GeometryFile, AFileWithoutFixtureLinesKeepsItsWheelValuesWhenSavedAgain) {
+  TempFolder folder;
+  TSuspensionGeometryRecord demo = Demo(false);
+  demo.Wheel_Offset_Loaded = demo.Wheel_Offset_Unload = 1.5;
+  demo.Wheel_Spacer_Loaded = demo.Wheel_Spacer_Unload = 0.75;
+  ScopedScriptedMessages script;
+  const std::string path = folder.File("v6.gem");
+  ASSERT_TRUE(SaveNewGeometryFile(demo, path, true, false, false, false));
+  TSuspensionGeometryRecord withoutFixture;
+  ASSERT_TRUE(ReadText(folder, WithoutLinesStarting(ReadWholeFile(path), "SIF"), withoutFixture));
+  ASSERT_FALSE(withoutFixture.Fixture_Values_Present);
+  const std::string again = folder.File("again.gem");
+  ASSERT_TRUE(SaveNewGeometryFile(withoutFixture, again, true, false, false, false));
+  TSuspensionGeometryRecord read;
+  ASSERT_TRUE(ReadNewGeometryFile(read, false, again));
+  EXPECT_EQ(read.Wheel_Offset_Loaded, 1.5);
+  EXPECT_EQ(read.Wheel_Offset_Unload, 1.5);
+  EXPECT_EQ(read.Wheel_Spacer_Loaded, 0.75);
+  EXPECT_EQ(read.Wheel_Spacer_Unload, 0.75);
+  EXPECT_TRUE(script->log.empty()) << script->Texts().front();  // no offset/spacer mismatch
+}
+
 TEST(GeometryFile, ReaderRulesForSingleFields) {
   TempFolder folder;
   const auto lines = SplitLines(ReadWholeFile(DemoFixturePath(false)));
@@ -329,6 +366,71 @@ TEST(GeometryFile, SavingAsksForUntitledNamesAndAddsTheExtension) {
     EXPECT_EQ(refuse->Messages(), std::vector<std::string>{"The file will be saved as " + folder.File("frontClose.gem")});
     EXPECT_FALSE(ReadWholeFile(folder.File("frontClose.gem")).empty());
   }
+}
+
+// A save never makes up a file name: an empty or extension-only name is refused with a
+// message, and nothing is written, not even ".gem", its backup or "Close.gem" into the
+// current folder.
+TEST(GeometryFile, SavingWithoutANameIsRefusedAndWritesNothing) {
+  TempFolder folder;
+  WriteWholeFile(folder.File(".gem"), "old");
+  {
+    const ScopedWorkingFolder workingFolder(folder.Path());
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""}, {"", ".gem"}, {"", folder.File(".gem")}, {folder.File(""), ""}, {"front.gem", ".gem"}};
+    for (const auto& [recordName, given] : cases) {
+      TSuspensionGeometryRecord record = Demo(false);
+      record.Suspension_File_Name = recordName;
+      ScopedScriptedMessages script({Answer::No, Answer::No});
+      EXPECT_FALSE(SaveNewGeometryFile(record, given, true, false, true, false)) << recordName << "|" << given;
+      ASSERT_EQ(script->Messages().size(), 1u) << recordName << "|" << given;
+      EXPECT_NE(script->Messages()[0].find("is not valid: it has no name before the extension\n"
+                                           "Repeat the Save As command with a new filename to save the "
+                                           "Suspension Geometry."),
+                std::string::npos)
+          << script->Messages()[0];
+      EXPECT_TRUE(script->Questions().empty());
+      if (given.empty()) {
+        EXPECT_EQ(record.Suspension_File_Name, recordName);
+      }
+    }
+    ScopedScriptedMessages script;
+    EXPECT_FALSE(SaveCurrentCarFile(Demo(false), "", false));
+  }
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+    files.push_back(entry.path().filename().string());
+  EXPECT_EQ(files, std::vector<std::string>{".gem"});
+  EXPECT_EQ(ReadWholeFile(folder.File(".gem")), "old");
+}
+
+// Notes are free text: whatever a note holds reads back as it was written, even when it
+// looks like the end of the notes or their heading. A description, spring name or note
+// holding a line break is cut there; the rest would break the file's lines.
+TEST(GeometryFile, NotesLikeMarkersAndTextsWithLineBreaksReadBack) {
+  TempFolder folder;
+  TSuspensionGeometryRecord record = Demo(false);
+  const std::string notes[] = {"|NOTES of the first run", "VEMO_POINT3 ends the file", "\\VEMO_POINT3",
+                               "\\\\|NOTES", "a \\ in the middle", "plain", "", "two\nlines", "\\", "|NOTES"};
+  for (int k = 1; k <= 10; ++k) record.Data_Description[k] = notes[k - 1];
+  record.Description = "Front\r\nsecond line";
+  record.RightSpring.Name = "Coil\nX";
+  ScopedScriptedMessages script;
+  const std::string path = folder.File("notes.gem");
+  ASSERT_TRUE(SaveNewGeometryFile(record, path, true, false, false, false));
+  TSuspensionGeometryRecord read;
+  ASSERT_TRUE(ReadNewGeometryFile(read, false, path));
+  for (int k = 1; k <= 10; ++k)
+    EXPECT_EQ(read.Data_Description[k], k == 8 ? "two" : notes[k - 1]) << "note " << k;
+  EXPECT_EQ(read.Description, "Front");
+  EXPECT_EQ(read.RightSpring.Name, "Coil");
+  EXPECT_TRUE(script->log.empty()) << script->Texts().front();
+  // The written lines keep every other line of the file in its place.
+  const auto lines = SplitLines(ReadWholeFile(path));
+  EXPECT_EQ(lines.back(), "VEMO_POINT3");
+  EXPECT_EQ(lines[lines.size() - 12], "|NOTES");
+  EXPECT_EQ(lines[lines.size() - 11], "\\|NOTES of the first run");
+  EXPECT_EQ(lines[lines.size() - 10], "\\VEMO_POINT3 ends the file");
 }
 
 TEST(GeometryFile, BadInputFailsTheLoadWithAMessageAndNeverCrashes) {

@@ -4,9 +4,11 @@
 #include "geometry/geometry_record.h"
 #include "geometry/geometry_unit.h"
 #include "platform/scripted_messages.h"
+#include "tests/support/temp_folder.h"
 
 using platform::Answer;
 using platform::ScopedScriptedMessages;
+using testing_support::TempFolder;
 
 namespace {
 
@@ -130,6 +132,49 @@ TEST(Symmetry, ExaminingAsksElementByElement) {
   EXPECT_EQ(g.Wheelbase_Offset, 0.0);
   EXPECT_EQ(g.TireBottom_Unload, 0.0);
   EXPECT_EQ(g.FIXcoords[2][2].X, 0.0);
+}
+
+// The fixture values repeat the wheel offsets and spacers, and the file's reader takes
+// them from there: a repair must change both, and the file is changed.
+TEST(Symmetry, ARepairedWheelOffsetOrSpacerIsSavedAndReadBack) {
+  TempFolder folder;
+  for (const bool ask : {true, false}) {
+    SymmetricFile file;
+    auto& g = file.g;
+    g.Wheel_Offset_Loaded = 1.0;
+    g.Wheel_Offset_Unload = 1.5;
+    g.Wheel_Spacer_Loaded = 0.25;
+    g.Wheel_Spacer_Unload = 0.75;
+    g.Fixture_Values_Present = true;
+    g.FIX_Extra[1][1] = 1.0;
+    g.FIX_Extra[1][2] = 0.25;
+    g.FIX_Extra[3][1] = 1.5;
+    g.FIX_Extra[3][2] = 0.75;
+    g.GeometryChanged = false;
+    ScopedScriptedMessages script({Answer::Yes, Answer::Yes});
+    EXPECT_TRUE(file.unit.VerifySymmetric(ask, !ask)) << ask;
+    EXPECT_EQ(script->Questions().size(), ask ? 2u : 0u);
+    EXPECT_EQ(g.FIX_Extra[3][1], 1.0) << ask;
+    EXPECT_EQ(g.FIX_Extra[3][2], 0.25) << ask;
+    EXPECT_TRUE(g.GeometryChanged) << ask;
+
+    const std::string name = folder.File(ask ? "asked.gem" : "repaired.gem");
+    ASSERT_TRUE(file.unit.SaveGeometryFile(name, false, false, false));
+    tGeometryUnit read;
+    read.Init(false);
+    ASSERT_TRUE(read.ReadGeometryFile(name, false));
+    EXPECT_EQ(read.Geometry().Wheel_Offset_Unload, 1.0) << ask;
+    EXPECT_EQ(read.Geometry().Wheel_Spacer_Unload, 0.25) << ask;
+    EXPECT_EQ(script->Messages(), std::vector<std::string>{}) << ask;  // no mismatch, nothing asymmetric
+  }
+}
+
+TEST(Symmetry, ASymmetricFileIsLeftUnchanged) {
+  ScopedScriptedMessages script;
+  SymmetricFile file;
+  file.g.GeometryChanged = false;
+  EXPECT_TRUE(file.unit.VerifySymmetric(false, true));
+  EXPECT_FALSE(file.g.GeometryChanged);
 }
 
 TEST(Symmetry, NoAndNoStopsTheQuestionsAndRecordsTheRest) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "geometry/geometry_option_fields.h"
 #include "geometry/geometry_record.h"
 
 std::string DemoFixturePath(bool pitmanArm) {
@@ -53,7 +54,6 @@ std::string OlderVersionText(std::vector<std::string> lines, int version) {
 
 void ExpectSameFilePart(const TSuspensionGeometryRecord& actual, const TSuspensionGeometryRecord& expected) {
   EXPECT_FIELD(Description);
-  EXPECT_FIELD(Suspension_Type);
   for (int n = 0; n <= MaxPointNumber; ++n) EXPECT_EQ(actual.Points[n], expected.Points[n]) << "point " << n;
   for (int k = 1; k <= 10; ++k) EXPECT_EQ(actual.Data_Description[k], expected.Data_Description[k]) << "note " << k;
   for (std::size_t i = 0; i < kSideValueBlock.size(); ++i)
@@ -76,58 +76,18 @@ void ExpectSameFilePart(const TSuspensionGeometryRecord& actual, const TSuspensi
   EXPECT_FIELD(Steer_Finish);
   EXPECT_FIELD(Steer_Delta);
   EXPECT_FIELD(Steer_Value);
-  // Type, Want1, Want2, Want3 and Attach lines.
-  EXPECT_FIELD(MacPherson_Type);
-  EXPECT_FIELD(Truckarm_Type);
-  EXPECT_FIELD(RearAxle_Type);
-  EXPECT_FIELD(WattsPivot_Type);
-  EXPECT_FIELD(DragLink_Type);
-  EXPECT_FIELD(Want_Separate_Shock);
-  EXPECT_FIELD(TwistAxle_Type);
-  EXPECT_FIELD(DoubleCrank_Type);
-  EXPECT_FIELD(RockerSteer_Type);
-  EXPECT_FIELD(Save_Separate_Shock);
-  EXPECT_FIELD(NoLateral_Type);
-  EXPECT_FIELD(Metric_Units);
-  EXPECT_FIELD(Want_Spring);
-  EXPECT_FIELD(Want_Shock);
-  EXPECT_FIELD(Want_Data_Pot);
-  EXPECT_FIELD(Want_Swaybar);
-  EXPECT_FIELD(Want_Shock_Pivot);
-  EXPECT_FIELD(Want_Halfshaft);
-  EXPECT_FIELD(Want_Clearance);
-  EXPECT_FIELD(Want_Asymmetric);
-  EXPECT_FIELD(Want_Third_Spring);
-  EXPECT_FIELD(TrailingLink_Type);
-  EXPECT_FIELD(FiveLink_Type);
-  EXPECT_FIELD(Want_Monoshock);
-  EXPECT_FIELD(FiveLinkUpper_Type);
-  EXPECT_FIELD(FiveLinkLower_Type);
-  EXPECT_FIELD(MultiLinkStrut_Type);
-  EXPECT_FIELD(TrailingArm_Type);
-  EXPECT_FIELD(Inboard_Drive_Right);
-  EXPECT_FIELD(Inboard_Drive_Left);
-  EXPECT_FIELD(SteerLink_Type);
-  EXPECT_FIELD(Want_Chassis_Tubes);
-  EXPECT_FIELD(PitmanArm_Type);
-  EXPECT_FIELD(Want_CrossRocker);
-  EXPECT_FIELD(TorqueArm_Type);
-  EXPECT_FIELD(BendAxle_Type);
-  EXPECT_FIELD(SolidAxle_Steer);
-  EXPECT_FIELD(Attach_CrossTie);
-  EXPECT_FIELD(Attach_Tierod);
-  EXPECT_FIELD(Attach_Spring);
-  EXPECT_FIELD(Attach_Shock);
-  EXPECT_FIELD(Attach_Poten);
-  EXPECT_FIELD(Attach_Swaybar);
-  EXPECT_FIELD(Attach_Push_Pull);
-  EXPECT_FIELD(Sketch_Vehicle);
+  // Type, Want1, Want2, Want3 and Attach lines, and what the reader derives from them.
+  for (const auto& field : OptionFields()) {
+    const std::string where = "option line " + std::to_string(static_cast<int>(field.Line)) + " field " +
+                              std::to_string(field.Position);
+    if (field.Flag) {
+      EXPECT_EQ(actual.*field.Flag, expected.*field.Flag) << where;
+    }
+    if (field.Code) {
+      EXPECT_EQ(actual.*field.Code, expected.*field.Code) << where;
+    }
+  }
   EXPECT_FIELD(Want_Sketch);
-  EXPECT_FIELD(Attach_Extra);
-  EXPECT_FIELD(WattsOnAxle_Type);
-  EXPECT_FIELD(NoSteering_Type);
-  EXPECT_FIELD(Want_Ubar);
-  EXPECT_FIELD(Want_Tbar);
   EXPECT_FIELD(Tire_Aspect_Ratio);
   EXPECT_FIELD(Propor_Tierod);
   EXPECT_FIELD(Tire_Stiffness_Left);

@@ -1,4 +1,4 @@
-#include "geometry/date_time_value.h"
+#include "core/date_time_value.h"
 
 #include <ctime>
 

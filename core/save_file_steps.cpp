@@ -1,22 +1,21 @@
-#include "geometry/save_file_steps.h"
+#include "core/save_file_steps.h"
 
 #include "core/file_names.h"
+#include "core/file_path.h"
 #include "core/text_routines.h"
 #include "platform/messages.h"
 
-std::size_t FileNameStart(const std::string& path) {
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < path.size(); ++i)
-    if (IsPathSeparator(path[i])) start = i + 1;
-  return start;
-}
-
 bool ConfirmSaveName(const std::string& name, const std::string& invalidPrefix, const std::string& command,
                      const std::string& what, const std::string& untitled, bool prepare) {
+  const std::string repeat = "Repeat the " + command + " command with a new filename to save " + what + ".";
+  const std::string namePart = FileNamePart(name);
+  if (namePart.empty() || namePart.front() == '.') {
+    platform::ShowMessage(platform::Lines(
+        {invalidPrefix + "\"" + name + "\" is not valid: it has no name before the extension", repeat}));
+    return false;
+  }
   if (!ValidateFileName(name)) {
-    platform::ShowMessage(platform::Lines({invalidPrefix + "\"" + name + "\" is not valid",
-                                           "Repeat the " + command + " command with a new filename to save " + what +
-                                               "."}));
+    platform::ShowMessage(platform::Lines({invalidPrefix + "\"" + name + "\" is not valid", repeat}));
     return false;
   }
   if (UpperCaseText(name).find(untitled) != std::string::npos &&
@@ -26,11 +25,12 @@ bool ConfirmSaveName(const std::string& name, const std::string& invalidPrefix, 
   return !prepare || PrepareFileForSave(name);
 }
 
-tCheckedTextFile::tCheckedTextFile(const std::string& name) {
+tCheckedTextFile::tCheckedTextFile(const std::string& name, tCheckedFileSteps steps) : steps_(std::move(steps)) {
   handler_.Init(name);
-  handler_.Check(file_.Assign(name), "Assign");
-  if (!handler_.HasError()) handler_.Check(file_.Rewrite(), "Rewrite");
-  created_ = !handler_.HasError();
+  int code = file_.Assign(name);
+  if (code == 0) code = file_.Rewrite();
+  handler_.Check(code, steps_.Create);
+  created_ = code == 0;
   if (!created_) {
     handler_.Done();
     closed_ = true;
@@ -40,13 +40,15 @@ tCheckedTextFile::tCheckedTextFile(const std::string& name) {
 tCheckedTextFile::~tCheckedTextFile() { Close(); }
 
 void tCheckedTextFile::Line(const std::string& text, const std::string& step) {
-  if (created_ && !closed_) handler_.Check(file_.WriteLine(text), step);
+  if (created_ && !closed_ && !handler_.HasError()) handler_.Check(file_.WriteLine(text), step);
 }
 
 bool tCheckedTextFile::Close() {
   if (closed_) return created_ && !handler_.HasError();
   closed_ = true;
-  handler_.Check(file_.Close(), "CloseFile");
+  // After a failed step the close only abandons the new file; its result adds nothing.
+  const int code = file_.Close();
+  if (!handler_.HasError()) handler_.Check(code, steps_.Close);
   const bool written = !handler_.HasError();
   handler_.Done();
   return written;

@@ -1,4 +1,4 @@
-#include "geometry/text_file_io.h"
+#include "core/text_file_io.h"
 
 #include <algorithm>
 

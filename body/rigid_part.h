@@ -1,0 +1,151 @@
+#pragma once
+// A rigid part: numbered points given once in the part's own frame (local points),
+// lines between them, and one placement (rotation point, three angles, translation)
+// that carries every local point to its place in vehicle coordinates (current points).
+//
+// Ownership: the part owns its point and line arrays, its check sums and its values
+// store; the external point and name tables are borrowed (used only by a part without
+// local points) and must outlive the part. All arrays are sized by Init, so defining,
+// placing and reading never allocate afterwards.
+// Misuse (an index out of range, a full table, a non-finite coordinate) is reported
+// through the program's messages; the call then returns with nothing changed or with
+// zeros / -1, and the part stays usable. No operation throws.
+//
+// Placement order: the XY plane (about Z), then XZ (about Y), then YZ (about X); a
+// positive angle turns X towards Y, X towards Z and Y towards Z.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "body/values_store.h"
+#include "core/point3d.h"
+#include "core/transform_matrix.h"
+
+// A line of a part: two point indices (not tested when the line is defined).
+struct t3Dline {
+  std::int32_t Point1 = 0;
+  std::int32_t Point2 = 0;
+};
+
+// Optional shifts of local points 0 to 4, applied before the rotation of a placement.
+struct PartShiftTable {
+  std::array<tCoordVector, 5> Shift{};
+};
+
+// Translation and angles (degrees) of a placement.
+struct tPartPlacement {
+  double X = 0.0, Y = 0.0, Z = 0.0;
+  double AngleXY = 0.0, AngleXZ = 0.0, AngleYZ = 0.0;
+};
+
+// The side whose shifts keep their Y sign; every other side mirrors them.
+inline constexpr std::int32_t kShiftRightSide = 1;
+
+// How one of the point definitions differs from the others (defined with the part).
+struct tPointDefinition;
+
+struct t3Dpart {
+  // ---- fields (read freely; change them only through the operations) ----
+  std::string Name;  // at most 15 characters
+  std::int32_t NumberLines = -1;
+  std::int32_t MaximumLines = -1;
+  std::int32_t NumberPoints = -1;  // the last point defined (see the order rule)
+  std::int32_t MaximumPoints = -1;
+  bool HaveLocalPoints = false;     // MaximumPoints >= 1
+  std::int32_t RotationPoint = -1;  // -1: the local origin
+  std::int32_t OrderFreeLimit = -1;
+  bool CheckOrder = true;
+  double Length = 0.0;
+  std::array<double, 9> BaseValue{};  // BaseValue k is entry k - 1
+  std::array<tCoordVector, 2> ReferenceVector{};
+  tCoordVector RotationCenter;  // of the last placement, local coordinates
+  tPartPlacement Placement;     // of the last placement
+  std::vector<t3Dline> Lines;   // 0..MaximumLines
+  std::vector<t3Dpoint> CurrentPoints;  // 0..MaximumPoints, only with local points
+  std::vector<t3Dpoint> LocalPoints;
+  std::span<const t3Dpoint> ExternalPoints;
+  std::span<const std::string> ExternalNames;
+  std::int32_t nCheck = -1;
+  std::int32_t nSquareSums = -1;
+  std::vector<double> CheckSums;
+  t3Dvalues PartValues;
+
+  // ---- building ----
+  void Init(std::string_view name, std::int32_t maximumLines, std::int32_t maximumPoints,
+            std::span<const t3Dpoint> externalPoints = {}, std::span<const std::string> externalNames = {});
+  void ClearPart();
+  void Done();
+  // Appends a line while there is room; a full table ignores it silently.
+  void DefineLine(std::int32_t point1, std::int32_t point2);
+  void DefineLocalPoint(std::int32_t n, double x, double y, double z);
+  void DefineLocalPointID(std::int32_t n, std::int32_t id, double x, double y, double z);
+  void Define3LocalPoint(std::int32_t n, const t3Dpoint& point, std::int32_t id);
+  // The mirror image (Y negated): a left part from right-side points.
+  void Define3unLocalPoint(std::int32_t n, const t3Dpoint& point, std::int32_t id);
+  // Moves an already defined point, current and local alike.
+  void ChangeLocalPoint(std::int32_t n, double x, double y, double z);
+  void VerifyPointID(std::int32_t n, std::int32_t id, std::string_view callerText) const;
+  void SetCheckOrder(bool flag) { CheckOrder = flag; }
+  void SetOrderFreeLimit(std::int32_t limit) { OrderFreeLimit = limit; }
+  void SetRotationPoint(std::int32_t n) { RotationPoint = n; }
+
+  // ---- reading ----
+  const std::string& GetPartName() const { return Name; }
+  std::int32_t GetNumberLines() const { return NumberLines; }
+  std::int32_t GetNumberPoints() const { return NumberPoints; }
+  // -1 and -1 for n outside 0..NumberLines.
+  void GetLine(std::int32_t n, std::int32_t& point1, std::int32_t& point2) const;
+  void GetLinePoints(std::int32_t n, double& x1, double& y1, double& z1, double& x2, double& y2, double& z2) const;
+  // Short names of the two points of line n (their letters); see the definition.
+  void GetLineNames(std::int32_t n, std::string& name1, std::string& name2) const;
+  void GetPointLocation(std::int32_t n, double& x, double& y, double& z) const;
+  void GetPointLocation3(std::int32_t n, t3Dpoint& point) const;
+  std::int32_t GetPointID(std::int32_t n) const;
+  void ComputeLength();
+  double GetLength() const { return Length; }
+  void StoreBaseValue(std::int32_t k, double value);
+  double GetBaseValue(std::int32_t k) const;
+  void StoreReferenceVector(std::int32_t k, double x, double y, double z);
+  void GetReferenceVector(std::int32_t k, double& x, double& y, double& z) const;
+
+  // ---- placing ----
+  void MovePart(const tPartPlacement& placement);
+  // With shifts: entry i of the table moves local point i (0 to 4) before the
+  // rotation; Y is added on the right side and subtracted on any other.
+  void MovePart(const tPartPlacement& placement, std::int32_t side, const PartShiftTable& shifts);
+  void GetPosition(tCoordVector& rotationCenter, tPartPlacement& placement) const;
+  // A point of the part's frame carried to vehicle coordinates by the stored placement.
+  void TransformPoint(const tCoordVector& input, tCoordVector& result);
+
+  // ---- rigidity check and listings ----
+  void PrepareCheckSums();
+  // True when a pair of points covered by the check changed its squared distance by
+  // more than 0.01 (or lost it to a non-finite coordinate).
+  bool ProcessCheckSums();
+  // True when a current point has a coordinate beyond +-10000 (or not finite).
+  bool RangeCheck(std::string_view callerText) const;
+  void ListPartDetails(std::vector<std::string>& list) const;
+  void GetPointLine(std::int32_t n, std::string& text) const;
+  // Shows the part alone in the quick 3-D view and returns when the view closes.
+  void View3dParts() const;
+
+  // The part's report: the error text, its name, its first lines and points.
+  void ShowError(const std::string& text) const;
+
+private:
+  // The shared body of the four point definitions.
+  void StorePoint(const tPointDefinition& definition, std::int32_t n, double x, double y, double z,
+                  std::int32_t id);
+  // The rotation point's local place, or the local origin.
+  void UpdateRotationCenter();
+  void PlacePoints(const tPartPlacement& placement, std::int32_t side, const PartShiftTable* shifts);
+  bool PointDefined(std::int32_t n) const { return HaveLocalPoints && n >= 0 && n <= NumberPoints; }
+  const t3Dpoint* ExternalPoint(std::int32_t n) const;
+};
+
+// Copies X, Y, Z and an identifier into a point record.
+inline void SetPoint3(t3Dpoint& point, double x, double y, double z, std::int32_t id) { point = {x, y, z, id}; }

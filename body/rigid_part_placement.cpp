@@ -1,0 +1,87 @@
+// Placing a part: the solver's innermost step, run for every part at every trial
+// position. The sines and cosines are taken once per placement and the points are
+// written in place, so a placement costs a few multiplications a point and never
+// allocates.
+
+#include <cmath>
+#include <numbers>
+
+#include "body/rigid_part.h"
+
+namespace {
+
+// The three plane rotations of a placement, in their fixed order.
+struct tPlaneRotations {
+  double s1, c1, s2, c2, s3, c3;
+
+  explicit tPlaneRotations(const tPartPlacement& p) {
+    constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
+    s1 = std::sin(p.AngleXY * kRadiansPerDegree);
+    c1 = std::cos(p.AngleXY * kRadiansPerDegree);
+    s2 = std::sin(p.AngleXZ * kRadiansPerDegree);
+    c2 = std::cos(p.AngleXZ * kRadiansPerDegree);
+    s3 = std::sin(p.AngleYZ * kRadiansPerDegree);
+    c3 = std::cos(p.AngleYZ * kRadiansPerDegree);
+  }
+
+  // The placed point of local (x, y, z): centre + rotated offset + translation.
+  void Apply(const tCoordVector& center, const tPartPlacement& p, double x, double y, double z, double& X,
+             double& Y, double& Z) const {
+    const double dx = x - center.X, dy = y - center.Y, dz = z - center.Z;
+    const double u = c1 * dx - s1 * dy, v = c1 * dy + s1 * dx;  // in the XY plane; w = dz
+    const double xz = c2 * u - s2 * dz, r = c2 * dz + s2 * u;    // in the XZ plane; q = v
+    X = center.X + xz + p.X;
+    Y = center.Y + (c3 * v - s3 * r) + p.Y;  // in the YZ plane
+    Z = center.Z + (c3 * r + s3 * v) + p.Z;
+  }
+};
+
+}  // namespace
+
+void t3Dpart::UpdateRotationCenter() {
+  if (PointDefined(RotationPoint)) {
+    const t3Dpoint& center = LocalPoints[RotationPoint];
+    RotationCenter = {center.X, center.Y, center.Z};
+  } else {
+    RotationCenter = {};
+  }
+}
+
+void t3Dpart::MovePart(const tPartPlacement& placement) { PlacePoints(placement, kShiftRightSide, nullptr); }
+
+void t3Dpart::MovePart(const tPartPlacement& placement, std::int32_t side, const PartShiftTable& shifts) {
+  PlacePoints(placement, side, &shifts);
+}
+
+void t3Dpart::PlacePoints(const tPartPlacement& placement, std::int32_t side, const PartShiftTable* shifts) {
+  if (!HaveLocalPoints) return;
+  UpdateRotationCenter();
+  Placement = placement;
+  const tPlaneRotations rotations(placement);
+  const double ySign = side == kShiftRightSide ? 1.0 : -1.0;
+  const std::size_t count = LocalPoints.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const t3Dpoint& local = LocalPoints[i];
+    double x = local.X, y = local.Y, z = local.Z;
+    if (shifts && i < shifts->Shift.size()) {
+      const tCoordVector& shift = shifts->Shift[i];
+      x += shift.X;
+      y += ySign * shift.Y;
+      z += shift.Z;
+    }
+    t3Dpoint& current = CurrentPoints[i];
+    rotations.Apply(RotationCenter, placement, x, y, z, current.X, current.Y, current.Z);
+  }
+}
+
+void t3Dpart::GetPosition(tCoordVector& rotationCenter, tPartPlacement& placement) const {
+  rotationCenter = RotationCenter;
+  placement = Placement;
+}
+
+void t3Dpart::TransformPoint(const tCoordVector& input, tCoordVector& result) {
+  if (!HaveLocalPoints) return;
+  UpdateRotationCenter();
+  tPlaneRotations(Placement).Apply(RotationCenter, Placement, input.X, input.Y, input.Z, result.X, result.Y,
+                                   result.Z);
+}

@@ -1,0 +1,93 @@
+// The rigidity check: the squared distance of every pair of points, recorded while
+// the part holds its design place and compared after each placement. A placement
+// that stretched the part, or a point thrown to infinity or to no number at all by a
+// diverging solve, shows up as a changed pair.
+
+#include <cmath>
+
+#include "body/rigid_part.h"
+#include "core/formatting.h"
+#include "platform/messages.h"
+
+namespace {
+
+constexpr double kCheckSumTolerance = 0.01;  // squared length units
+constexpr int kListedFailures = 10;
+constexpr double kRangeLimit = 10000.0;
+
+double SquaredDistance(const t3Dpoint& a, const t3Dpoint& b) {
+  const double dx = a.X - b.X, dy = a.Y - b.Y, dz = a.Z - b.Z;
+  return dx * dx + dy * dy + dz * dz;
+}
+
+bool InRange(double value) { return std::fabs(value) <= kRangeLimit; }  // false for NaN
+
+}  // namespace
+
+void t3Dpart::PrepareCheckSums() {
+  if (nCheck >= 0) {
+    platform::ShowMessage("ERROR  O_3BODY  PrepareCheckSums  " + Name + " Already have set Check Sums.",
+                          platform::MessageKind::Error);
+    return;
+  }
+  if (!HaveLocalPoints) {
+    platform::ShowMessage("ERROR  O_3BODY  " + Name + "  Need Local Points to do PrepareCheckSums.",
+                          platform::MessageKind::Error);
+    return;
+  }
+  nCheck = NumberPoints;
+  nSquareSums = nCheck >= 0 ? nCheck * (nCheck + 1) / 2 : 0;
+  CheckSums.clear();
+  CheckSums.reserve(static_cast<std::size_t>(nSquareSums));
+  for (std::int32_t j = 0; j < nCheck; ++j)
+    for (std::int32_t k = j + 1; k <= nCheck; ++k) CheckSums.push_back(SquaredDistance(CurrentPoints[j], CurrentPoints[k]));
+}
+
+bool t3Dpart::ProcessCheckSums() {
+  if (nCheck < 0) {
+    platform::ShowMessage("ERROR  O_3BODY  ProcessCheckSums  " + Name + "  Must PrepareCheckSums before Process.",
+                          platform::MessageKind::Error);
+    return false;
+  }
+  if (!HaveLocalPoints) {
+    platform::ShowMessage("ERROR  O_3BODY  Need Local Points to do Check Sums.", platform::MessageKind::Error);
+    return false;
+  }
+  int errors = 0;
+  std::string text;
+  std::size_t entry = 0;
+  for (std::int32_t j = 0; j < nCheck; ++j) {
+    for (std::int32_t k = j + 1; k <= nCheck; ++k, ++entry) {
+      const double recorded = CheckSums[entry];
+      const double sum = SquaredDistance(CurrentPoints[j], CurrentPoints[k]);
+      const double difference = std::fabs(recorded - sum);
+      if (difference <= kCheckSumTolerance) continue;  // a NaN difference fails
+      if (++errors > kListedFailures) continue;
+      if (errors > 1) text += platform::kLineBreak;
+      text += "M=" + std::to_string(j) + "  N=" + std::to_string(k) + "  Sum=" + RealToText10(sum) + "  " +
+              RealToText10(recorded) + "  " + RealToText10(difference);
+    }
+  }
+  if (errors > kListedFailures)
+    text += std::string(platform::kLineBreak) + "Total of " + std::to_string(errors) + " errors.";
+  if (errors > 0)
+    platform::ShowMessage(platform::Lines({"ERROR  O_3BODY  ProcessCheckSums  part is " + Name, text}),
+                          platform::MessageKind::Error);
+  return errors > 0;
+}
+
+bool t3Dpart::RangeCheck(std::string_view callerText) const {
+  if (!HaveLocalPoints) return false;
+  bool outOfRange = false;
+  for (std::int32_t n = 0; n <= NumberPoints; ++n) {
+    const t3Dpoint& p = CurrentPoints[n];
+    if (InRange(p.X) && InRange(p.Y) && InRange(p.Z)) continue;
+    outOfRange = true;
+    platform::ShowMessage(
+        platform::Lines({"O_3body  pParts.RangeCheck out-of-range at nPoint=" + std::to_string(n),
+                         RealToText10(p.X) + "  " + RealToText10(p.Y) + "  " + RealToText10(p.Z),
+                         std::string(callerText)}),
+        platform::MessageKind::Error);
+  }
+  return outOfRange;
+}

@@ -1,0 +1,161 @@
+// Drawing the values store beside the vehicle: each shown record's label and up to
+// three values with their decorations, placed by the view's projection or on the
+// flat value panel, inside one plot box of the views.
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string_view>
+
+#include "body/value_display_settings.h"
+#include "body/value_glyphs.h"
+#include "body/values_store.h"
+#include "core/color_of_number.h"
+#include "core/drawing_unit.h"
+#include "core/formatting.h"
+#include "core/numeric_text.h"
+#include "core/view_plots.h"
+#include "platform/canvas.h"
+#include "platform/messages.h"
+
+namespace {
+
+constexpr int kValueTextLength = 8;
+constexpr int kDecoratedTextLength = 12;
+constexpr int kGlyphGap = 2;
+
+bool BeginsWithAny(std::string_view label, std::initializer_list<std::string_view> prefixes) {
+  for (std::string_view prefix : prefixes)
+    if (label.starts_with(prefix)) return true;
+  return false;
+}
+
+// Labels whose second value is a motion ratio, shown by the motion-ratio option.
+bool SecondByMotionRatio(std::string_view label) {
+  return BeginsWithAny(label, {"Spring", "Shock", "Poten", "ARBratio", "Rotate", "Steer-X", "SV-Mot", "3rd"});
+}
+
+// Labels whose second value belongs to the first (the other coordinate of a centre, ...).
+bool SecondAlwaysShown(std::string_view label) {
+  return BeginsWithAny(label, {"Roll C", "Dudi R", "Mnt.", "Ins.", "Tan.", "Jack-CG", "Jack-Mot", "M-SVSA",
+                               "F.A.P.", "FAP-SV", "King", "Cast", "AntiO", "AntiI", "Rake", "SVSA", "dIClng"});
+}
+
+// Labels whose second value is decorated "MR" or "VR".
+bool SecondIsMotionRatio(std::string_view label) {
+  return BeginsWithAny(label, {"Spring", "Shock", "Poten", "2shock", "ARBratio"});
+}
+
+// A pixel offset from a box centre or edge; bounded so that adding it to a pixel
+// cannot overflow, however wild the place.
+int PixelOffset(double value) { return RoundPixel(std::clamp(value, -1.0e8, 1.0e8)); }
+
+std::string ValueText(double value) { return CutText(FixedPointText(value, 8, 3), kValueTextLength); }
+
+struct tPlace {
+  int x = 0, y = 0;
+  double horizontal = 0.0;
+};
+
+// Where a record's label goes: projected by the view angles, or on the flat panel
+// (Y from -100 to 100 across the box, Z = 0 at 40/43 of its height).
+tPlace PlaceOf(const t3Dvalue& r, const tValuesView& view, const tPlotBox& box, bool projected) {
+  const int w = box.RightX - box.LeftX, h = box.BottomY - box.TopY;
+  const int x0 = box.LeftX + w / 2, y0 = box.TopY + h / 2;
+  tPlace place;
+  if (projected) {
+    constexpr double kRadians = std::numbers::pi / 180.0;
+    const double spin = view.SpinPass * kRadians, rot = view.RotPass * kRadians, elev = view.ElevPass * kRadians;
+    const double dy = r.LocateY - view.CenterY, dz = r.LocateZ - view.CenterZ, dx = view.CenterX - r.LocateX;
+    const double t = dy * std::cos(spin) - dz * std::sin(spin), o = dz * std::cos(spin) + dy * std::sin(spin);
+    const double a = dx * std::cos(rot) - t * std::sin(rot);
+    place.horizontal = t * std::cos(rot) + dx * std::sin(rot);
+    const double vertical = o * std::cos(elev) + a * std::sin(elev);
+    place.x = x0 + PixelOffset(w * view.ViewScale * place.horizontal);
+    place.y = y0 - PixelOffset(w * view.ViewScale * vertical);
+  } else {
+    place.horizontal = r.LocateY;
+    place.x = x0 + PixelOffset(r.LocateY * w * 0.005);
+    place.y = box.TopY + PixelOffset(40.0 * h / 43.0) - PixelOffset(0.4 * h * r.LocateZ / 43.0);
+  }
+  return place;
+}
+
+// Writes one value: with glyphs the text and the decoration drawn after it, else the
+// text with its decoration characters.
+void WriteValue(platform::Canvas& canvas, int x, int y, const std::string& text, const std::string& decoration,
+                bool glyphs, int code, bool motionRatio, double value, double locateY) {
+  if (glyphs) {
+    canvas.TextOut(x, y, text);
+    DrawValueArrow(code, motionRatio, x + canvas.TextWidth(text) + kGlyphGap, value, locateY, y, canvas);
+    return;
+  }
+  canvas.TextOut(x, y, CanvasText(CutText(text + decoration, kDecoratedTextLength)));
+}
+
+}  // namespace
+
+void t3Dvalues::Draw3dValues(const tValuesView& view, platform::Canvas& canvas) {
+  const tPlotBox* box = ViewPlots.Box(view.PlotNumber);
+  if (!box || !box->InUse) return;
+  const tValueDisplaySettings settings = ValueDisplaySettings();
+  const int lineHeight = canvas.TextHeight("X") + 2;
+  const platform::Color textColor = ColorOfNumber(settings.TextColor);
+  const platform::Color valueColor = ColorOfNumber(view.ColorNumber);
+  canvas.brush.color = ColorOfNumber(settings.FillColor);
+  canvas.pen.color = canvas.font.color = textColor;
+
+  for (std::int32_t k = 0; k <= NumberValues; ++k) {
+    t3Dvalue& r = Values[k];
+    if (!ProcessValueByName(r.Label, r.LocateY, r.LocateZ)) continue;
+    const tPlace place = PlaceOf(r, view, *box, settings.ProjectValues);
+    int x = place.x;
+    if (place.horizontal == 0.0) x -= canvas.TextWidth("XXXX");
+    if (place.horizontal < 0.0) x -= canvas.TextWidth("XXXXXXXXXX");
+
+    if (view.PassNumber <= 1) {
+      canvas.font.color = platform::colors::Black;
+      canvas.TextOut(x, place.y, CanvasText(r.Label.size() >= 8 ? r.Label : "  " + r.Label));
+      r.ScreenX = x;
+      r.ScreenY = place.y;
+    }
+    canvas.pen.color = canvas.font.color = valueColor;
+
+    const bool notApplicable = r.Arrows == 99;
+    const bool glyphs = settings.ArrowGlyphs && r.Arrows != 9;
+    const bool secondWanted = SecondAlwaysShown(r.Label) ||
+                              (SecondByMotionRatio(r.Label) ? settings.MotionRatio > 0 : settings.SecondValues);
+    const bool second = secondWanted && r.n > 1 && !notApplicable;
+    const bool thirdWanted =
+        settings.ThirdValues && (settings.SecondValues || BeginsWithAny(r.Label, {"Ins.", "SVSA"}));
+    const bool third = thirdWanted && r.n > 2 && !notApplicable;
+    const int line = view.PassNumber <= 1 ? 1 : (r.n == 2 && second ? 2 * view.PassNumber - 1 : view.PassNumber);
+
+    if (r.Arrows == 4)
+      platform::ShowMessage("O_3body  Draw3dValues  Arrows=4 for chr(248) for " + r.Label,
+                            platform::MessageKind::Warning);
+    const int y1 = place.y + line * lineHeight;
+    if (notApplicable) {
+      canvas.TextOut(x, y1, "   N/A");
+    } else {
+      WriteValue(canvas, x, y1, ValueText(r.Value1), DecorationCharacters(r.Arrows, r.Value1, r.LocateY, false),
+                 glyphs, r.Arrows, false, r.Value1, r.LocateY);
+    }
+    if (second) {
+      const bool motionRatio = SecondIsMotionRatio(r.Label);
+      std::string decoration;
+      if (motionRatio)
+        decoration = settings.Velocity ? "VR" : "MR";
+      else if ((settings.FAP2pct == 1 && BeginsWithAny(r.Label, {"Jack-CG", "F.A.P.", "FAP-SV"})) ||
+               BeginsWithAny(r.Label, {"Jack-Mot", "M-SVSA"}))
+        decoration = "%";
+      else
+        decoration = DecorationCharacters(r.Arrows, r.Value2, r.LocateY, true);
+      WriteValue(canvas, x, y1 + lineHeight, ValueText(r.Value2), decoration, glyphs, r.Arrows, motionRatio,
+                 r.Value2, r.LocateY);
+    }
+    if (third) canvas.TextOut(x, y1 + 2 * lineHeight, ValueText(r.Value3));
+  }
+  canvas.brush.color = platform::colors::White;
+  canvas.pen.color = canvas.font.color = textColor;
+}

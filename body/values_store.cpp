@@ -1,0 +1,97 @@
+#include "body/values_store.h"
+
+#include <algorithm>
+
+#include "platform/messages.h"
+
+namespace {
+
+constexpr std::size_t kValuesNameLength = 15;
+constexpr std::size_t kLabelLength = 8;
+// The pick box of a drawn label, in pixels from its screen place.
+constexpr int kPickWidth = 100;
+constexpr int kPickHeight = 20;
+
+}  // namespace
+
+void t3Dvalues::Init(std::string_view name, std::int32_t maximumValues) {
+  Name = std::string(name.substr(0, kValuesNameLength));
+  MaximumValues = std::max(maximumValues, -1);
+  Values.assign(static_cast<std::size_t>(MaximumValues + 1), t3Dvalue{});
+  NumberValues = -1;
+}
+
+void t3Dvalues::Done() {
+  Values = {};
+  NumberValues = -1;
+}
+
+void t3Dvalues::Append(std::string_view routine, std::string_view label, std::int32_t n, double x, double y,
+                       double z, double value1, double value2, double value3, std::int32_t extra,
+                       std::int32_t arrows) {
+  if (NumberValues >= MaximumValues) {
+    platform::ShowMessage("ERROR O_3body " + std::string(routine) + " - too many values; maximum is " +
+                              std::to_string(MaximumValues),
+                          platform::MessageKind::Error);
+    return;
+  }
+  t3Dvalue& slot = Values[++NumberValues];
+  slot.LocateX = x;
+  slot.LocateY = y;
+  slot.LocateZ = z;
+  slot.Label.assign(label.substr(0, kLabelLength));  // reuses the slot's buffer
+  slot.Value1 = value1;
+  slot.Value2 = value2;
+  slot.Value3 = value3;
+  slot.n = n;
+  slot.Extra = extra;
+  slot.Arrows = arrows;
+  slot.ScreenX = slot.ScreenY = -1;
+}
+
+void t3Dvalues::StoreValue(std::string_view label, std::int32_t n, double x, double y, double z, double value1,
+                           double value2, std::int32_t extra, std::int32_t arrows) {
+  Append("StoreValue", label, n, x, y, z, value1, value2, kNoValue, extra, arrows);
+}
+
+void t3Dvalues::StoreValue3(std::string_view label, std::int32_t n, double x, double y, double z, double value1,
+                            double value2, double value3, std::int32_t extra, std::int32_t arrows) {
+  Append("StoreValue3", label, n, x, y, z, value1, value2, value3, extra, arrows);
+}
+
+void t3Dvalues::GetValues(std::int32_t k, std::string& label, double& value1, double& value2) const {
+  if (k < 0 || k > NumberValues) {
+    platform::ShowMessage("O_3body  GetValues is invalid ValueNumber=" + std::to_string(k) +
+                              "  NumberValues=" + std::to_string(NumberValues),
+                          platform::MessageKind::Error);
+    label = "Unknown";
+    value1 = value2 = kNoValue;
+    return;
+  }
+  const t3Dvalue& record = Values[k];
+  label = record.Label;
+  value1 = record.Value1;
+  value2 = record.n >= 2 ? record.Value2 : kNoValue;
+}
+
+void t3Dvalues::FindValue(std::string_view prefix, std::int32_t k, double& value1, double& value2) const {
+  value1 = value2 = kNoValue;
+  std::int32_t matches = 0;
+  for (std::int32_t i = 0; i <= NumberValues; ++i) {
+    const t3Dvalue& record = Values[i];
+    if (!record.Label.starts_with(prefix) || ++matches != k) continue;
+    value1 = record.Value1;
+    if (record.n > 1) value2 = record.Value2;
+    return;
+  }
+}
+
+std::int32_t t3Dvalues::ValueAtPixel(int x, int y) const {
+  for (std::int32_t i = NumberValues; i >= 0; --i) {
+    const t3Dvalue& record = Values[i];
+    if (x >= record.ScreenX && x <= record.ScreenX + kPickWidth && y >= record.ScreenY &&
+        y <= record.ScreenY + kPickHeight)
+      return i;
+  }
+  return -1;
+}

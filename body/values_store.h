@@ -1,0 +1,87 @@
+#pragma once
+// The values store: labelled values, each tied to a place in vehicle coordinates,
+// that the views draw beside the vehicle, the main window picks by pixel and the
+// result dialogs read back by label.
+//
+// Init sizes the store once; ClearValues keeps the records for reuse, so refilling
+// it at every solved position never allocates. A full store refuses a value with its
+// message and keeps what it has; a bad record index gives its message and neutral
+// results ("Unknown", -99). The label's first characters select the display option
+// that shows, hides or moves the value (ProcessValueByName).
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+class Canvas;
+}
+
+// Marks a value that is not in use or not computed.
+inline constexpr double kNoValue = -99.0;
+// The label character that stands for a degree mark.
+inline constexpr char kDegreeMarkCharacter = static_cast<char>(248);
+
+struct t3Dvalue {
+  double LocateX = 0.0, LocateY = 0.0, LocateZ = 0.0;  // on the flat panel Y is the column, Z the row
+  std::string Label;                                   // at most 8 characters
+  double Value1 = 0.0, Value2 = 0.0, Value3 = 0.0;
+  std::int32_t n = 0;       // how many values are meaningful, 1 to 3
+  std::int32_t Extra = 0;   // only the listings show it
+  std::int32_t Arrows = 0;  // decoration code of the values
+  std::int32_t ScreenX = -1, ScreenY = -1;  // where the label was last drawn
+};
+
+// How Draw3dValues projects the values: pass and plot box, view angles (degrees),
+// scale and centre of the view, colour number of the values.
+struct tValuesView {
+  std::int32_t PassNumber = 1;
+  std::int32_t PlotNumber = 1;
+  double RotPass = 0.0, ElevPass = 0.0, SpinPass = 0.0;
+  double ViewScale = 1.0;
+  double CenterX = 0.0, CenterY = 0.0, CenterZ = 0.0;
+  std::int32_t ColorNumber = 15;
+};
+
+struct t3Dvalues {
+  std::string Name;  // at most 15 characters
+  std::int32_t NumberValues = -1;
+  std::int32_t MaximumValues = -1;
+  std::vector<t3Dvalue> Values;  // 0..MaximumValues
+
+  void Init(std::string_view name, std::int32_t maximumValues);
+  void ClearValues() { NumberValues = -1; }
+  void Done();
+
+  void StoreValue(std::string_view label, std::int32_t n, double x, double y, double z, double value1,
+                  double value2, std::int32_t extra, std::int32_t arrows);
+  void StoreValue3(std::string_view label, std::int32_t n, double x, double y, double z, double value1,
+                   double value2, double value3, std::int32_t extra, std::int32_t arrows);
+
+  // Label and first value of record k, the second only when n >= 2 (else -99).
+  void GetValues(std::int32_t k, std::string& label, double& value1, double& value2) const;
+  // The k-th record (1 = first) whose label begins with the prefix; -99 when none.
+  void FindValue(std::string_view prefix, std::int32_t k, double& value1, double& value2) const;
+  // The highest record whose label box (100 by 20 pixels from its screen place) holds
+  // the pixel; -1 when none.
+  std::int32_t ValueAtPixel(int x, int y) const;
+
+  void ListValues(std::vector<std::string>& list, bool withShortList, std::vector<std::string>& shortList) const;
+  void ListOneValue(std::int32_t k, std::vector<std::string>& list) const;
+  // Lists which shown records share a value place with each other or with the proposed
+  // (Column, Row); classifying may move records to the places their options name.
+  void ListValueConflicts(std::int32_t column, std::int32_t row, std::string_view proposedName,
+                          std::vector<std::string>& memo, bool showAll);
+
+  void Draw3dValues(const tValuesView& view, platform::Canvas& canvas);
+
+private:
+  void Append(std::string_view routine, std::string_view label, std::int32_t n, double x, double y, double z,
+              double value1, double value2, double value3, std::int32_t extra, std::int32_t arrows);
+  std::string ValueLine(std::int32_t k) const;
+};
+
+// The label classifier: whether values with this label are shown, moving the place
+// (Locate Y, Locate Z) to the location its display option names.
+bool ProcessValueByName(std::string_view label, double& locateY, double& locateZ);
