@@ -23,13 +23,13 @@ struct t3Dvalues;  // body/values_store.h
 class tResultsLink {
 public:
   tResultsLink() = default;
-  explicit tResultsLink(std::vector<double>* results) : results_(results) {}
   tResultsLink(const tResultsLink&) noexcept {}
   tResultsLink& operator=(const tResultsLink&) noexcept {
     results_ = nullptr;
     return *this;
   }
   std::vector<double>* get() const { return results_; }
+  void reset(std::vector<double>* results = nullptr) { results_ = results; }
 
 private:
   std::vector<double>* results_ = nullptr;

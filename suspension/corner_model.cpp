@@ -25,7 +25,7 @@ void Done(tVehicleSuspension& corner) {
 }
 
 void SetResultMap(tVehicleSuspension& corner, std::vector<double>* results, const tCornerResultMap& map) {
-  corner.pResults = tResultsLink(results);
+  corner.pResults.reset(results);
   corner.ResultMap = map;
 }
 

@@ -65,7 +65,10 @@ std::string InchLabel(std::string_view text) { return std::string(text) + '"'; }
 
 int DisplayCount(const tVehicleSuspension& corner) { return corner.RatePass ? 2 : 1; }
 
-std::string ListingNumber(double value) { return FixedPointText(value, 10, 5); }
+std::string ListingNumber(double value) {
+  // A negated zero lists as zero.
+  return FixedPointText(value == 0.0 ? 0.0 : value, 10, 5);
+}
 
 std::string ListingNumbers(std::initializer_list<double> values) {
   std::string text;
