@@ -39,7 +39,7 @@ tKingpinValues KingpinThrough(tVehicleSuspension& corner, t3Dpart* sketch, const
                               const t3Dpoint& upper) {
   // A level axis (or one through points that are not numbers) never reaches the ground.
   const tAxisGround axis = AxisGround(lower, upper, false, "GetKingpin");
-  const bool level = axis.Level;
+  const bool level = axis.Level || !IsFinitePoint(lower) || !IsFinitePoint(upper);
   const int code = level ? 99 : 0;
   RedrawSketch(sketch, {lower, upper, axis.Ground}, {{0, 1}, {0, 2}});
   if (level) {
