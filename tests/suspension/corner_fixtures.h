@@ -4,6 +4,8 @@
 // vector of -99 and the standard result map of its side. The parts are not placed, so
 // a point is set where it is read (local and current alike).
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -18,6 +20,13 @@ namespace suspension_testing {
 inline constexpr double kRight = 1.0, kLeft = -1.0;
 
 inline double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
+
+inline void ExpectPoint(const t3Dpoint& p, double x, double y, double z) {
+  EXPECT_NEAR(p.X, x, 1e-9);
+  EXPECT_NEAR(p.Y, y, 1e-9);
+  EXPECT_NEAR(p.Z, z, 1e-9);
+}
+inline void ExpectPoint(const t3Dpoint& p, const t3Dpoint& q) { ExpectPoint(p, q.X, q.Y, q.Z); }
 
 inline void DefineZeroPoints(t3Dpart& part, const char* name, int highest) {
   part.Init(name, 10, highest);

@@ -28,12 +28,6 @@ tRotateArm ArmAt(bool left, const std::array<t3Dpoint, 4>& points, const tArmBod
   return arm;
 }
 
-void ExpectPoint(const t3Dpoint& p, double x, double y, double z, double tolerance = 1e-9) {
-  EXPECT_NEAR(p.X, x, tolerance);
-  EXPECT_NEAR(p.Y, y, tolerance);
-  EXPECT_NEAR(p.Z, z, tolerance);
-}
-
 double Distance(const t3Dpoint& a, const t3Dpoint& b) { return GeoMath::PointDistance(a, b); }
 
 // p turned by `degrees` about the axis from a to b (right-handed about a -> b).
@@ -84,8 +78,8 @@ TEST(RotateArm, TurnAboutASkewedPivotAxisKeepsBothPivotsInPlace) {
   ExpectPoint(arm.Final[0], -140, 230, 90);
   const t3Dpoint expected2 = TurnAbout(skewed[2], skewed[0], skewed[1], 12.0);
   const t3Dpoint expected3 = TurnAbout(skewed[3], skewed[0], skewed[1], 12.0);
-  ExpectPoint(turned.P2, expected2.X, expected2.Y, expected2.Z);
-  ExpectPoint(turned.P3, expected3.X, expected3.Y, expected3.Z);
+  ExpectPoint(turned.P2, expected2);
+  ExpectPoint(turned.P3, expected3);
   EXPECT_THAT(script->Messages(), IsEmpty());
 }
 
@@ -96,7 +90,7 @@ TEST(RotateArm, LeftArmTakesItsDesignPointsMirrored) {
   tRotateArm leftArm = ArmAt(true, left, motion);
   tRotateArm rightArm = ArmAt(false, kArm, motion);
   for (std::size_t i = 0; i < 4; ++i)
-    ExpectPoint(leftArm.ArmPoints[i], rightArm.ArmPoints[i].X, rightArm.ArmPoints[i].Y, rightArm.ArmPoints[i].Z);
+    ExpectPoint(leftArm.ArmPoints[i], rightArm.ArmPoints[i]);
   EXPECT_EQ(leftArm.Center.Y, 0.0);
 }
 

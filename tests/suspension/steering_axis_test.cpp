@@ -37,12 +37,6 @@ void SetKingpin(tCornerRig& rig, const t3Dpoint& lower, const t3Dpoint& upper) {
   rig.corner.ContactPoint = OnSide(kContact, side);
 }
 
-void ExpectPoint(const t3Dpoint& p, const t3Dpoint& q) {
-  EXPECT_NEAR(p.X, q.X, 1e-9);
-  EXPECT_NEAR(p.Y, q.Y, 1e-9);
-  EXPECT_NEAR(p.Z, q.Z, 1e-9);
-}
-
 }  // namespace
 
 TEST(SteeringAxis, KingpinOfKnownInclinationCasterOffsetAndTrailOnBothSides) {
