@@ -61,5 +61,5 @@ void AddStaticLoad(tVehicleSuspension& corner, double x);
 
 // The unit's arc sine in radians: +-pi/2 (by the sign) for |a| >= 1; not a number stays so.
 double ArcSin(double a);
-// arctan(b / a) in degrees; -99 when |a| <= 0.001.
+// arctan(b / a) in degrees; -99 when |a| <= 0.001 (or a is not a number).
 double ArcTanDegrees(double a, double b);
