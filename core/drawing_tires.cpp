@@ -66,7 +66,9 @@ t3Dpoint tDrawingUnit::RotateTirePoint(const t3Dpoint& P, double angle) const {
 
 void tDrawingUnit::DrawTire3D(const tTire3D& tire, platform::Canvas& canvas) {
   const t3Dpoint& C = tire.Contact;
-  if (!IsNumberPoint(C)) return;
+  if (!IsNumberPoint(C) || std::isnan(tire.Camber) || std::isnan(tire.Toe) || std::isnan(tire.Diameter) ||
+      std::isnan(tire.Width))
+    return;
   WheelCentre[0] = C.X;
   WheelCentre[1] = C.Y;
   WheelCentre[2] = C.Z;

@@ -160,7 +160,7 @@ struct tDrawingUnit {
   // scale) top right, fitted for a quarter of the area; switches all four boxes on.
   void DefineFourViews(const tViewLayout& layout, platform::Canvas& canvas);
   // Only the magnified box, right of LeftPercent in the upper half; draws nothing.
-  void DefineMagView(const tViewLayout& layout);
+  void DefineMagView(const tViewLayout& layout, platform::Canvas& canvas);
   // One view filling the area; the other boxes are switched off.
   void SetPlanScales(const tViewLayout& layout, platform::Canvas& canvas);
   void SetRearScales(const tViewLayout& layout, platform::Canvas& canvas);  // keeps ReverseH

@@ -104,8 +104,9 @@ void tDrawingUnit::DefineFourViews(const tViewLayout& layout, platform::Canvas& 
   TextCentredOver(canvas, MagBox, MagBox.Top + 4, "Plan View");
 }
 
-void tDrawingUnit::DefineMagView(const tViewLayout& layout) {
+void tDrawingUnit::DefineMagView(const tViewLayout& layout, platform::Canvas& canvas) {
   Trace("OOP_Draw  DefineMagView");
+  StartLayout(*this, canvas);
   const platform::CanvasRect& area = layout.Area;
   ReverseH = layout.Reverse;
   MagView = layout.MagView;

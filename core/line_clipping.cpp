@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "core/drawing_unit.h"
 
@@ -20,24 +21,20 @@ double ToSixByteReal(double value) {
   return std::ldexp(std::nearbyint(std::ldexp(fraction, 40)), exponent - 40);
 }
 
-// The crossing of the segment with one edge line, when it lies on the segment and
-// within the edge.
-std::optional<CanvasPoint> VerticalEdgeCrossing(int column, CanvasPoint a, CanvasPoint b, int height) {
-  bool between = false;
-  const double row = EdgeCrossing(column, a.x, a.y, b.x, b.y, between);
-  if (!between) return std::nullopt;
-  const int r = RoundPixel(row);
-  if (r < 0 || r > height) return std::nullopt;
-  return CanvasPoint{column, r};
-}
+enum class tEdgeLine { Column, Row };
 
-std::optional<CanvasPoint> HorizontalEdgeCrossing(int row, CanvasPoint a, CanvasPoint b, int width) {
+// The crossing of the segment with the edge line at that column or row, when it lies on
+// the segment and within the edge's length.
+std::optional<CanvasPoint> EdgePoint(tEdgeLine line, int edge, CanvasPoint a, CanvasPoint b, int length) {
+  const bool acrossRows = line == tEdgeLine::Row;
+  if (acrossRows) {
+    std::swap(a.x, a.y);
+    std::swap(b.x, b.y);
+  }
   bool between = false;
-  const double column = EdgeCrossing(row, a.y, a.x, b.y, b.x, between);
-  if (!between) return std::nullopt;
-  const int c = RoundPixel(column);
-  if (c < 0 || c > width) return std::nullopt;
-  return CanvasPoint{c, row};
+  const int along = RoundPixel(EdgeCrossing(edge, a.x, a.y, b.x, b.y, between));
+  if (!between || along < 0 || along > length) return std::nullopt;
+  return acrossRows ? CanvasPoint{along, edge} : CanvasPoint{edge, along};
 }
 
 // An outside end of an axis-parallel segment moves to the edge on its side; both ends
@@ -81,10 +78,10 @@ bool ClipLineToBox(CanvasPoint from, CanvasPoint to, int Width, int Height, Canv
     return true;
   }
 
-  const auto left = VerticalEdgeCrossing(0, from, to, Height);
-  const auto right = VerticalEdgeCrossing(Width, from, to, Height);
-  const auto top = HorizontalEdgeCrossing(0, from, to, Width);
-  const auto bottom = HorizontalEdgeCrossing(Height, from, to, Width);
+  const auto left = EdgePoint(tEdgeLine::Column, 0, from, to, Height);
+  const auto right = EdgePoint(tEdgeLine::Column, Width, from, to, Height);
+  const auto top = EdgePoint(tEdgeLine::Row, 0, from, to, Width);
+  const auto bottom = EdgePoint(tEdgeLine::Row, Height, from, to, Width);
 
   if (fromInside || toInside) {
     const CanvasPoint inner = fromInside ? from : to;

@@ -33,6 +33,15 @@ private:
   platform::PenStyle style_;
 };
 
+// The rounded scale of what an axis shows: origin -/+ centre / scale. False when the
+// scale or the step is too small to draw.
+bool VisibleScale(double origin, int centre, double scale, double& minScale, double& maxScale, double& delta) {
+  if (!(scale > 0.000001)) return false;
+  const double reach = centre / scale;
+  GetDataScale(false, minScale, origin - reach, origin + reach, maxScale, delta);
+  return delta > 0.001;
+}
+
 }  // namespace
 
 void tDrawingUnit::DrawGrids(bool WithMag, platform::Canvas& canvas) const {
@@ -96,12 +105,9 @@ void tDrawingUnit::DrawSideScaleZ(bool FullLines, bool LeftSide, bool RightSide,
 
 void tDrawingUnit::DrawHorizontalScale(tView view, bool FullLines, platform::Canvas& canvas) const {
   const tViewBox& box = Box(view);
-  if (!(box.ScaleH > 0.000001)) return;
-  const tPenStyleKeeper keeper(canvas);
-  const double reach = box.CentreH / box.ScaleH;
   double minScale = 0, maxScale = 0, delta = 1;
-  GetDataScale(false, minScale, box.OriginH - reach, box.OriginH + reach, maxScale, delta);
-  if (!(delta > 0.001)) return;
+  if (!VisibleScale(box.OriginH, box.CentreH, box.ScaleH, minScale, maxScale, delta)) return;
+  const tPenStyleKeeper keeper(canvas);
   const int bottom = box.Top + box.Height;
   ForGridValues(minScale, maxScale, delta, box.OriginH, [&](double value) {
     const int column = MapPoint(view, AxisPoint(*this, view, false, value)).Pixel.x;
@@ -120,12 +126,9 @@ void tDrawingUnit::DrawHorizontalScale(tView view, bool FullLines, platform::Can
 void tDrawingUnit::DrawVerticalScale(tView view, bool FullLines, bool LeftSide, bool RightSide,
                                      platform::Canvas& canvas) const {
   const tViewBox& box = Box(view);
-  if (!(box.ScaleV > 0.000001)) return;
-  const tPenStyleKeeper keeper(canvas);
-  const double reach = box.CentreV / box.ScaleV;
   double minScale = 0, maxScale = 0, delta = 1;
-  GetDataScale(false, minScale, box.OriginV - reach, box.OriginV + reach, maxScale, delta);
-  if (!(delta > 0.001)) return;
+  if (!VisibleScale(box.OriginV, box.CentreV, box.ScaleV, minScale, maxScale, delta)) return;
+  const tPenStyleKeeper keeper(canvas);
   const int right = box.Left + box.Width;
   const int tick = FullLines ? box.Width : 3 * TextHeight;
   ForGridValues(minScale, maxScale, delta, box.OriginV, [&](double value) {

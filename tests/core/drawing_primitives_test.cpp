@@ -246,3 +246,22 @@ TEST_F(DrawingTest, ThreePointOutlineDrawsEightThinOrSevenThickLinks) {
   EXPECT_EQ(canvas.CallsOf("Polygon").size(), 7u);
   EXPECT_EQ(canvas.brush.color, platform::colors::White);
 }
+
+TEST_F(DrawingTest, DegenerateScalesAndSizesNeitherBreakNorLoop) {
+  Only(true, true, true);
+  unit.PlanBox.ScaleH = unit.PlanBox.ScaleV = 1e-300;
+  unit.RearBox.ScaleH = unit.RearBox.ScaleV = 1e300;
+  unit.SideBox = {400, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};  // no size, no scale
+  unit.DrawGrids(true, canvas);
+  unit.DrawPlanScaleX(true, canvas);
+  unit.DrawRearScaleZ(true, true, true, canvas);
+  unit.DrawLine3D({0, 0, 0}, {1e9, -1e9, 1e9}, canvas);
+  unit.DrawTire3D({.Contact = {0, 0, 0}, .Diameter = 0, .Width = 0}, canvas);
+  unit.DrawTire3D({.Contact = {0, 30, 0}, .Camber = std::nan(""), .Diameter = 24, .Width = 9}, canvas);
+  unit.DrawPlanTire({.Contact = {0, 0, 0}}, canvas);
+  unit.DrawSideTire(canvas, 0, 0, 0, 0);
+  unit.DrawThreePointOutline({}, canvas);
+  unit.DrawBarBetweenPoints({1, 1, 1}, {1, 1, 1}, 0, 0, 0, {}, canvas);
+  EXPECT_LT(canvas.calls.size(), 20000u);
+  EXPECT_TRUE(script->Messages().empty());
+}

@@ -132,9 +132,13 @@ TEST(SingleViews, AZeroSizeAreaIsReportedAndNothingBreaks) {
 
 TEST(MagView, LaysOutTheUpperRightBoxOnly) {
   ScopedScriptedMessages script;
+  RecordingCanvas canvas(600, 400);
   tDrawingUnit unit;
   unit.DefineMagView({.X0 = 5, .Y0 = 1, .Z0 = 2, .SpanWidth = 100, .SpanHeight = 100, .ScalePercent = 100,
-                      .LeftPercent = 40, .MagView = 1, .Area = {0, 0, 600, 400}});
+                      .LeftPercent = 40, .MagView = 1, .Area = {0, 0, 600, 400}},
+                     canvas);
+  EXPECT_TRUE(canvas.calls.empty());
+  EXPECT_EQ(unit.TextHeight, canvas.TextHeight("X"));
   // Fit 0.9 x min(300, 200) / 100 = 1.8; box from 40 % of the width over the upper half.
   EXPECT_EQ(unit.MagBox, (tViewBox{240, 0, 360, 200, 180, 100, 1, 2, 1.8, 1.8, 1.8}));
   EXPECT_TRUE(unit.MagOn);
@@ -169,13 +173,13 @@ TEST(Mapping, PixelOfPointTakesTheLastActiveViewAndFirstViewPixelTheFirst) {
   unit.DefineFourViews(FourViews(), canvas);
   int h = 0, v = 0;
   EXPECT_TRUE(unit.PixelOfPoint(h, v, 150, 50, 30));
-  EXPECT_EQ(CanvasPoint(h, v), (CanvasPoint{510, 414}));  // the side view
+  EXPECT_EQ((CanvasPoint{h, v}), (CanvasPoint{510, 414}));  // the side view
   EXPECT_TRUE(unit.FirstViewPixel(h, v, 150, 50, 30));
-  EXPECT_EQ(CanvasPoint(h, v), (CanvasPoint{290, 240}));  // the plan view
+  EXPECT_EQ((CanvasPoint{h, v}), (CanvasPoint{290, 240}));  // the plan view
   EXPECT_FALSE(unit.FirstViewPixel(h, v, 500, 50, 30));
-  EXPECT_EQ(CanvasPoint(h, v), (CanvasPoint{-1, -1}));
+  EXPECT_EQ((CanvasPoint{h, v}), (CanvasPoint{-1, -1}));
   EXPECT_FALSE(unit.PixelOfPoint(h, v, std::nan(""), 0, 0));
-  EXPECT_EQ(CanvasPoint(h, v), (CanvasPoint{0, 0}));
+  EXPECT_EQ((CanvasPoint{h, v}), (CanvasPoint{0, 0}));
   EXPECT_TRUE(script->Messages().empty());
 }
 
