@@ -27,6 +27,9 @@ struct tProgramOptions {
 
   // Force computation: 0 none, 1 right side, 2 left side, 3 both (the members shown are display options).
   int ShowForces_Sides = 0;
+  // The force dialogs' "SAE units": X and Z are negated in every force problem and in
+  // the unit vectors and moments of members.
+  bool ShowForces_SAEunits = false;
 
   bool MotionRatioSwitch = true;
   bool FirstLoadMessage = true;
