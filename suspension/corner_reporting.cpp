@@ -11,8 +11,8 @@ double Marked(double value) { return std::isfinite(value) ? value : kNoValue; }
 
 bool IsFinitePoint(const t3Dpoint& p) { return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z); }
 
-double MarkedQuotient(double numerator, double denominator) {
-  if (denominator == 0.0) return kNoValue;
+double MarkedRatio(double numerator, double denominator) {
+  if (!(std::fabs(denominator) > 0.001)) return kNoValue;
   return Marked(numerator / denominator);
 }
 

@@ -19,8 +19,9 @@
 // The value itself, or -99 when it is not a finite number.
 double Marked(double value);
 bool IsFinitePoint(const t3Dpoint& p);
-// numerator / denominator; -99 when the denominator is 0 or the quotient is not a number.
-double MarkedQuotient(double numerator, double denominator);
+// numerator / denominator, where the denominator is a length (or a difference of
+// coordinates); -99 when it is within 0.001 of 0, where the quotient has no meaning.
+double MarkedRatio(double numerator, double denominator);
 
 // ---- result vector ----
 // Writes the slot unless this is a base pass, there is no result vector or the slot

@@ -14,7 +14,7 @@ double GetForceApplicationPoint(tVehicleSuspension& corner, const tForceApplicat
   const t3Dpoint& G = corner.WorkPointGravity;
   const bool sae = ProgramOptions.ShowForces_SAEunits;
   double height = -input.Moment / kLoad;
-  const double percent = MarkedQuotient(height * (P.Y >= 0.0 ? 100.0 : -100.0), P.Y - G.Y);
+  const double percent = MarkedRatio(height * (P.Y >= 0.0 ? 100.0 : -100.0), P.Y - G.Y);
   double side = input.SideMoment / kLoad;
   if (sae) side = -side;
   if (input.NoSteering && sae) {
@@ -29,6 +29,6 @@ double GetForceApplicationPoint(tVehicleSuspension& corner, const tForceApplicat
   const bool percentLinks = ProgramOptions.FAP2pct == 1;
   StoreDisplayValue(corner, "F.A.P.", 2, {0, 25, 20}, height, percentLinks ? percent : rate, 0);
   StoreDisplayValue(corner, "FAP-SV", 2, {0, 50, 20}, side,
-                    percentLinks ? MarkedQuotient(side * -100.0, P.X - G.X) : 0.02 * side, 0);
+                    percentLinks ? MarkedRatio(side * -100.0, P.X - G.X) : 0.02 * side, 0);
   return Marked(height);
 }

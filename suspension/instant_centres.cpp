@@ -71,10 +71,10 @@ tFrontViewCentre GetInstantCenter(tVehicleSuspension& corner, const tInstantCent
 
   const t3Dpoint crossing = JackingCrossing(ic, P.X, P, p.G, false, "GetInstantCenter");
   const double jackHeight = crossing.Z;
-  const double jackPercent = MarkedQuotient((ic.Z - P.Z) * InboardPercent(P), ic.Y - P.Y);
+  const double jackPercent = MarkedRatio((ic.Z - P.Z) * InboardPercent(P), ic.Y - P.Y);
   const double slope = std::fabs(P.Y - p.G.Y) <= 1e-6 ? 0.0 : jackHeight / (P.Y - p.G.Y);
   KeepJacking(jacking, P, slope, jackHeight, p.G.Z - jackHeight);
-  const double incline = std::fabs(P.Y) <= 0.001 ? 0.0 : MarkedQuotient(ic.Z, P.Y - ic.Y);
+  const double incline = std::fabs(P.Y) <= 0.001 ? 0.0 : MarkedRatio(ic.Z, P.Y - ic.Y);
   const double length = std::fabs(ic.Y - P.Y);
   const bool lengthOption = input.LengthOption > 0;
 
@@ -92,7 +92,7 @@ tFrontViewCentre GetInstantCenter(tVehicleSuspension& corner, const tInstantCent
     if (lengthOption) lengthRate = baseLength > 0.0 ? RateAgainst(corner, length, baseLength) : -999.0;
   }
   const tCornerMotion motion = CornerMotionCentre(corner, sketch, p.N, p.H, tViewPlane::Front, p.G.Y);
-  const double motionPercent = corner.RatePass ? MarkedQuotient((motion.V - P.Z) * InboardPercent(P), motion.U - P.Y)
+  const double motionPercent = corner.RatePass ? MarkedRatio((motion.V - P.Z) * InboardPercent(P), motion.U - P.Y)
                                                : 0.0;
 
   RedrawSketch(sketch, {p.A, p.C, p.B, p.D, p.F, p.E, upper.Axis, lower.Axis, {P.X, ic.Y, ic.Z, 0}, P},

@@ -50,6 +50,6 @@ tCornerMotion CornerMotionCentre(const tVehicleSuspension& corner, t3Dpart* sket
   motion.U = centre.A;
   motion.V = centre.B;
   motion.Height = GeoMath::InterpolateLinear(P.A, P.B, motion.U, motion.V, gravityAbscissa);
-  motion.Percent = MarkedQuotient((motion.V - P.B) * 100.0, motion.U - P.A);
+  motion.Percent = MarkedRatio((motion.V - P.B) * 100.0, motion.U - P.A);
   return motion;
 }

@@ -59,7 +59,7 @@ tSideViewCentre GetSideViewSwingArm(tVehicleSuspension& corner, const tSideViewS
   const double slopeIn = level ? kNoValue : (dZ - input.TireRadius) / dX;
   const double antiOut = level ? kNoValue : AntiPercent(slope, input);
   const double antiIn = level ? kNoValue : AntiPercent(slopeIn, input);
-  const double pitchCentre = std::fabs(sv.X) <= 1e-6 ? kNoValue : MarkedQuotient((p.G.X - P.X) * sv.Z, dX);
+  const double pitchCentre = std::fabs(sv.X) <= 1e-6 ? kNoValue : MarkedRatio((p.G.X - P.X) * sv.Z, dX);
 
   if (corner.BasePass && input.Sketch != nullptr) input.Sketch->StoreBaseValue(kBaseLength, std::fabs(dX));
   const double lengthRate =

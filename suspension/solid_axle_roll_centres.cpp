@@ -184,8 +184,8 @@ void ReportAxleCentre(tVehicleSuspension& corner, const tAxleRollCentreInput& in
                       const tLayoutCentre& layout, std::optional<double> truckArmHeight, tAxleRollCentre& out) {
   if (layout.Valid) out.Width = layout.Width, out.Height = layout.Height;
   // The height at the centre line of the line from each contact point through the centre.
-  const double slopeR = MarkedQuotient(out.Height, p.PR.Y - out.Width);
-  const double slopeL = MarkedQuotient(out.Height, p.PL.Y - out.Width);
+  const double slopeR = MarkedRatio(out.Height, p.PR.Y - out.Width);
+  const double slopeL = MarkedRatio(out.Height, p.PL.Y - out.Width);
   const double jackR = slopeR == kNoValue ? kNoValue : p.PR.Y * slopeR;
   const double jackL = slopeL == kNoValue ? kNoValue : p.PL.Y * slopeL;
 

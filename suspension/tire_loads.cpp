@@ -83,8 +83,8 @@ tAxleTireLoads GetRearaxleTireLoads(tVehicleSuspension& corner, const tAxleTireL
   const double NL = PartPoint(*input.RearaxleL, 2).Y, VL = PartPoint(*input.RearaxleL, 7).Y;
   const double NR = PartPoint(*input.RearaxleR, 2).Y, VR = PartPoint(*input.RearaxleR, 7).Y;
   const double FL = input.LeftSpringForce, FR = input.RightSpringForce;
-  const tAxleTireLoads loads{MarkedQuotient(-(FR * (NL - VR) + FL * (NL - VL)), NL - NR),
-                             MarkedQuotient(-(FL * (NR - VL) + FR * (NR - VR)), NR - NL)};
+  const tAxleTireLoads loads{MarkedRatio(-(FR * (NL - VR) + FL * (NL - VL)), NL - NR),
+                             MarkedRatio(-(FL * (NR - VL) + FR * (NR - VR)), NR - NL)};
   const std::int32_t left = ResultIndex(corner, tCornerSlot::TireLoad);
   std::vector<double>* results = corner.pResults.get();
   if (results != nullptr && left >= 1 && static_cast<std::size_t>(left) < results->size()) {
