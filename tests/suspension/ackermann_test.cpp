@@ -12,8 +12,6 @@ using ::testing::Contains;
 
 namespace {
 
-double Degrees(double radians) { return radians * 180 / std::numbers::pi; }
-
 // Front wheels on (0, +-30, 0), wheelbase 100 (X rearward). The left corner holds its
 // own wheel; the right upright carries the other one.
 struct tSteerRig {

@@ -305,7 +305,6 @@ namespace {
 // meets the line through the carried ball joints (550, 90)-(490, 350),
 // z = 90 - 13 (y - 550) / 3, at y = 8320 / 19.
 constexpr double kTangentY = 8320.0 / 19, kTangentZ = 100 + 2 * (kTangentY - 200);
-double Degrees(double radians) { return radians * 180 / std::numbers::pi; }
 }  // namespace
 
 TEST(TangentCentre, TangentPointOfTheArmsBesideTheSameCentre) {

@@ -18,8 +18,6 @@ using ::testing::IsEmpty;
 
 namespace {
 
-double Degrees(double radians) { return radians * 180 / std::numbers::pi; }
-
 // A rear axle (X rearward, the axle at X = 0) with its tires on (0, +-30, 0), the centre
 // of gravity (-50, 0, 20). Points are set on the right parts and mirrored on the left.
 struct tAxleRig {
