@@ -4,35 +4,21 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <new>
+#include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "bench/allocation_count.h"
 #include "body/attach_bell_crank.h"
 #include "body/attach_rotate.h"
 #include "body/rigid_part.h"
 
-namespace {
-long long allocations = 0;
-}  // namespace
-
-// Counting replacements of the global allocation functions. GCC takes the free() of
-// memory from this operator new for a mismatch once both are inlined.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+using bench_support::allocations;
 
 namespace {
 
 void DefinePart(t3Dpart& part, const char* name, std::initializer_list<t3Dpoint> points) {
-  part.Init(name, -1, static_cast<std::int32_t>(points.size()) - 1);
+  part.Init(name, -1, std::max<std::int32_t>(1, static_cast<std::int32_t>(points.size()) - 1));
   std::int32_t n = 0;
   for (const t3Dpoint& p : points) part.DefineLocalPointID(n++, p.ID, p.X, p.Y, p.Z);
 }
@@ -57,14 +43,14 @@ BENCHMARK(BellCrankAttachment);
 
 void RotatingArmAttachment(benchmark::State& state) {
   t3Dpart chassis, upright, arm;
-  DefinePart(chassis, "ChassisR", {{0, 0, 0, 1}, {10, 0, 0.5, 3}});
+  DefinePart(chassis, "ChassisR", {{0, 0, 0, 1}, {10, 0, 0, 3}});
   DefinePart(upright, "UprightR", {{4, 9, 1, 2}});
-  DefinePart(arm, "LowerR", {{0, 0, 0, 1}, {10, 0, 0.5, 3}, {4, 9, 1, 2}, {6, 4, 0.5, 9}, {2, 3, 0.2, 12}});
+  DefinePart(arm, "LowerR", {{0, 0, 0, 1}, {10, 0, 0, 3}, {4, 9, 1, 2}, {6, 4, 0.5, 9}, {2, 3, 0.2, 12}});
   std::string problem;
   long long calls = 0;
   const long long before = allocations;
   for (auto _ : state) {
-    upright.MovePart({0.0, 0.0, (calls++ % 2) * 0.8, 0, 0, 0});  // the ball joint rises and falls
+    upright.MovePart({0.0, 0.0, 0.0, 0, 0, (calls++ % 2) * 5.0});  // the ball joint swings up and down
     problem = "O_RivUze  Lower A-arm  Right side";
     benchmark::DoNotOptimize(AttachRotatePart({chassis, 0, 1, 1, 3}, {upright, 0, -1, 2, -1, 0.0}, arm, problem));
   }

@@ -119,32 +119,35 @@ TEST_F(BellCrank, TheNewMethodSwitchMakesAttachBellCrankTheOrientationSolve) {
   }
 }
 
-TEST_F(BellCrank, ARodThatCannotReachIsReportedAndTheCrankStillPlacedOnItsAxis) {
-  Build(kCrankAlongY, 10.0);
-  MakePart(upright, "UprightR", {{target.X + 40, target.Y, target.Z, 17}});
-  platform::ScopedScriptedMessages messages;
-  std::string problem = "Rocker";
-  EXPECT_TRUE(Attach(Method::Orientation, problem));
-  EXPECT_EQ(problem.rfind("Bell Crank Rotation #2 Rocker", 0), 0u) << problem;
-  const auto texts = messages->Messages();
-  ASSERT_FALSE(texts.empty());
-  EXPECT_EQ(body_testing::FirstLine(texts.front()), "Bell Crank can not work:PivotR");
-  EXPECT_EQ(CountStarting(texts, "There is a problem solving for the Swaybar (Anti-Roll bar) or Bell Crank."), 1);
-  EXPECT_LE(texts.back().size(), 255u);
-  EXPECT_TRUE(Near(PointOf(crank, 0), expected[0], 1e-9));
-  EXPECT_TRUE(KeepsItsShape(crank, design, 1e-9));
-}
-
-TEST_F(BellCrank, ThePointSolveThatCannotReachSaysHowOftenItRepeated) {
-  Build(kCrankAlongY, 10.0);
-  MakePart(upright, "UprightR", {{target.X + 40, target.Y, target.Z, 17}});
-  platform::ScopedScriptedMessages messages;
-  std::string problem = "Rocker";
-  EXPECT_TRUE(Attach(Method::Point, problem));
-  EXPECT_EQ(problem.rfind("Bell Crank Rotation #1 Rocker", 0), 0u) << problem;
-  EXPECT_EQ(CountStarting(messages->Messages(), "O_3body  AttachBellCrank had to repeat Solver loop 7 times.\n"
-                                                "TotalCount is "),
-            1);
+// Both methods fail their seventh run and return the solver's text; the orientation
+// solve first says that the rod cannot reach and still keeps the crank on its axis.
+TEST_F(BellCrank, ARodThatCannotReachEndsAsAProblemWithTheSolversText) {
+  const struct {
+    Method method;
+    const char* solver;
+    const char* says;
+  } cases[] = {
+      {Method::Orientation, "Bell Crank Rotation #2 Rocker",
+       "There is a problem solving for the Swaybar (Anti-Roll bar) or Bell Crank."},
+      {Method::Point, "Bell Crank Rotation #1 Rocker",
+       "O_3body  AttachBellCrank had to repeat Solver loop 7 times.\nTotalCount is "},
+  };
+  for (const auto& c : cases) {
+    Build(kCrankAlongY, 10.0);
+    MakePart(upright, "UprightR", {{target.X + 40, target.Y, target.Z, 17}});
+    platform::ScopedScriptedMessages messages;
+    std::string problem = "Rocker";
+    EXPECT_TRUE(Attach(c.method, problem));
+    EXPECT_EQ(problem.rfind(c.solver, 0), 0u) << problem;
+    const auto texts = messages->Messages();
+    EXPECT_EQ(CountStarting(texts, c.says), 1);
+    if (c.method == Method::Orientation) {
+      EXPECT_EQ(body_testing::FirstLine(texts.front()), "Bell Crank can not work:PivotR");
+      EXPECT_LE(texts.back().size(), 255u);
+      EXPECT_TRUE(Near(PointOf(crank, 0), expected[0], 1e-9));
+      EXPECT_TRUE(KeepsItsShape(crank, design, 1e-9));
+    }
+  }
 }
 
 TEST_F(BellCrank, ARunCutShortIsRepeatedWithFinerStepsAndReported) {
