@@ -41,7 +41,12 @@ protected:
     }
     MakePart(chassis, "ChassisR", {{expected[0].X, expected[0].Y, expected[0].Z, 29},
                                    {expected[1].X, expected[1].Y, expected[1].Z, 30}});
-    const t3Dpoint u = P(0.3, 0.5, 0.81);
+    // The rod leaves the rod end mostly along the way the crank turns it, as a push rod does.
+    const t3Dpoint a = (1.0 / Distance(expected[1], expected[0])) * (expected[1] - expected[0]);
+    const t3Dpoint arm = expected[2] - expected[0], radial = arm - Dot(arm, a) * a;
+    const t3Dpoint tangent{a.Y * radial.Z - a.Z * radial.Y, a.Z * radial.X - a.X * radial.Z,
+                           a.X * radial.Y - a.Y * radial.X, 0};
+    const t3Dpoint u = (1.0 / Length(tangent)) * tangent + 0.3 * a + (0.2 / Length(radial)) * radial;
     target = expected[2] + (rod / Length(u)) * u;
     MakePart(upright, "UprightR", {{target.X, target.Y, target.Z, 17}});
     lengths = {Distance(design[2], design[0]), Distance(design[2], design[1]), rod};

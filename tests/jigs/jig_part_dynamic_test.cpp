@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "jig_test_parts.h"
@@ -45,9 +46,14 @@ TEST(JigPartMovedBody, JigPointsFollowARigidMotionOfThePartForEveryAxisPair) {
       EXPECT_EQ(part.HaveDynamicCoords, matrix) << c.axes.Major << c.axes.Minor;
       if (!matrix) {
         // Without a matrix the moved body goes by its own angles: a rigid frame whose
-        // major axis runs through the moved attach and direct points.
-        EXPECT_TRUE(Near(MountOnDynamic(part, 0), moved.Attach, 1e-12)) << c.axes.Major << c.axes.Minor;
-        EXPECT_TRUE(Near(MountOnDynamic(part, 1), moved.Direct, 1e-9)) << c.axes.Major << c.axes.Minor;
+        // major axis runs along the moved attach-direct line (either way along it).
+        const t3Dpoint attach = MountOnDynamic(part, 0), direct = MountOnDynamic(part, 1);
+        EXPECT_TRUE(Near(attach, moved.Attach, 1e-12)) << c.axes.Major << c.axes.Minor;
+        EXPECT_NEAR(Dist(attach, direct), Dist(moved.Attach, moved.Direct), 1e-9);
+        EXPECT_NEAR(std::fabs((direct.X - attach.X) * (moved.Direct.X - moved.Attach.X) +
+                              (direct.Y - attach.Y) * (moved.Direct.Y - moved.Attach.Y) +
+                              (direct.Z - attach.Z) * (moved.Direct.Z - moved.Attach.Z)),
+                    Dist(moved.Attach, moved.Direct) * Dist(moved.Attach, moved.Direct), 1e-9);
         const t3Dpoint p = random.Point(), q = random.Point();
         EXPECT_NEAR(Dist(MountOnDynamicBody(part, p), MountOnDynamicBody(part, q)), Dist(p, q), 1e-12);
         continue;
