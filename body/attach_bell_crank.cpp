@@ -23,7 +23,6 @@ constexpr std::size_t kMessageLength = 255;
 // A target this close to the pivot axis has no circle to be reached on.
 constexpr double kTargetOnAxis = 1e-9;
 
-
 // The three points both methods start from: the axis points and the rod's far end.
 struct tCrankGoal {
   t3Dpoint P1, P2, T;
@@ -49,9 +48,9 @@ void CheckReach(const tCrankGoal& goal, const tCrankLengths& lengths, const std:
   const double a = (R * R - lengths.Lng3 * lengths.Lng3 + d * d) / (-2.0 * d);
   const double h2 = R * R - a * a;
   if (h2 < 0.0) {
-    platform::ShowMessage(platform::Lines({"Bell Crank can not work:" + crankName,
-                                           "Quadratic Root is negative " + RealToText10(h2),
-                                           "O_3body  AttachBellCrankrevised"}));
+    platform::ShowMessage(
+        platform::Lines({"Bell Crank can not work:" + crankName, "Quadratic Root is negative " + RealToText10(h2),
+                         "O_3body  AttachBellCrankrevised"}));
   }
 }
 
@@ -129,10 +128,9 @@ bool AttachBellCrank(const tPivotAxis& Axis, const tPartPoint& Target, t3Dpart& 
   IdentifyProblem = "O_3body  AttachBellCrank: " + incoming;
   for (int call = 0; call < 2; ++call) {
     if (AttachRotatePart(Axis, {dummy, 0, -1, Target.ID, -1, 0.0}, pCrank, IdentifyProblem)) {
-      platform::ShowMessage(platform::Lines(
-          {"ERROR:  AttachBellCrank has problem in AttachRotatePart",
-           "Very possibly due to picking the wrong solution to a two-solution result",
-           "O_3body  AttachBellCrank (with O_Solver) calls AttachRotatePart"}));
+      platform::ShowMessage(platform::Lines({"ERROR:  AttachBellCrank has problem in AttachRotatePart",
+                                             "Very possibly due to picking the wrong solution to a two-solution result",
+                                             "O_3body  AttachBellCrank (with O_Solver) calls AttachRotatePart"}));
     }
   }
   dummy.Done();

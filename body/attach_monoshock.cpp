@@ -13,7 +13,6 @@ namespace {
 
 constexpr double kAccuracy = 5.0E-10;
 
-
 std::string RotateProblemText(const char* caller) {
   return platform::Lines({"ERROR:  AttachMonoshock has problem in AttachRotatePart",
                           "Very possibly due to picking the wrong solution to a two-solution result",

@@ -39,7 +39,6 @@ t3Dpoint ToAxisFrame(std::int32_t maxDim, std::int32_t minDim, double alpha, dou
   return out;
 }
 
-
 // A point of a carrier part after its identifier check.
 t3Dpoint CheckedPoint(const t3Dpart& part, std::int32_t n, std::int32_t id, const char* label) {
   part.VerifyPointID(n, id, label);
@@ -95,10 +94,9 @@ void SolveRod(tARPstate& s) {
   auto solve = [&](double root, const char* name) {
     const double square = R2 * R2 - root * root;
     if (square < kNegativeSquare) {
-      platform::ShowMessage(platform::Lines(
-          {std::string("O_3body ERROR in ") + name + "=sqrt with Radius=" + R10(R2) + "  Root" + (name + 1) + "=" +
-               R10(root),
-           "SquRoot = " + R10(square)}));
+      platform::ShowMessage(platform::Lines({std::string("O_3body ERROR in ") + name + "=sqrt with Radius=" + R10(R2) +
+                                                 "  Root" + (name + 1) + "=" + R10(root),
+                                             "SquRoot = " + R10(square)}));
     }
     double t = square < 0.0 ? 0.0 : std::sqrt(square);
     const double checkPos = (root - Es) * (root - Es) + (t - Et) * (t - Et) - Lp * Lp;
@@ -117,10 +115,11 @@ void SolveRod(tARPstate& s) {
   s.Check1pos = one.check;
   s.Check2pos = two.check;
   if (RotationTrace.TraceARPnow) {
-    platform::ShowMessage(platform::Lines(
-        {"O_3body select root: " + std::string(s.IdentifyProblem), "X, Y are " + R10(At(s.Two, su)) + "  " + R10(At(s.Two, tv)),
-         "Root1 is " + R10(one.s) + "  Y1=" + R10(one.t) + "  Dist1=" + R10(one.dist),
-         "Root2 is " + R10(two.s) + "  Y2=" + R10(two.t) + "  Dist2=" + R10(two.dist)}));
+    platform::ShowMessage(
+        platform::Lines({"O_3body select root: " + std::string(s.IdentifyProblem),
+                         "X, Y are " + R10(At(s.Two, su)) + "  " + R10(At(s.Two, tv)),
+                         "Root1 is " + R10(one.s) + "  Y1=" + R10(one.t) + "  Dist1=" + R10(one.dist),
+                         "Root2 is " + R10(two.s) + "  Y2=" + R10(two.t) + "  Dist2=" + R10(two.dist)}));
   }
   const Root& chosen = one.dist <= two.dist ? one : two;
   At(s.Two, su) = chosen.s;
@@ -133,28 +132,27 @@ void SolveRod(tARPstate& s) {
 
 // The lines that every per-point message shows of a placed point and its goal.
 std::string PointLines(const tARPstate& s, std::int32_t n, const t3Dpoint& placed, const t3Dpoint& goal) {
-  return platform::Lines({"nPoint=" + Int(n) + " xTwo=" + R10(placed.X) + " yTwo=" + R10(placed.Y) +
-                              " zTwo=" + R10(placed.Z),
-                          "IdentifyProblem is " + Quoted(s.IdentifyProblem),
-                          "xTwo is " + R10(placed.X) + "  xCheck is " + R10(goal.X),
-                          "yTwo is " + R10(placed.Y) + "  yCheck is " + R10(goal.Y),
-                          "zTwo is " + R10(placed.Z) + "  zCheck is " + R10(goal.Z)});
+  return platform::Lines(
+      {"nPoint=" + Int(n) + " xTwo=" + R10(placed.X) + " yTwo=" + R10(placed.Y) + " zTwo=" + R10(placed.Z),
+       "IdentifyProblem is " + Quoted(s.IdentifyProblem), "xTwo is " + R10(placed.X) + "  xCheck is " + R10(goal.X),
+       "yTwo is " + R10(placed.Y) + "  yCheck is " + R10(goal.Y),
+       "zTwo is " + R10(placed.Z) + "  zCheck is " + R10(goal.Z)});
 }
 
-void ReportFailedPoint(const tARPstate& s, std::int32_t n, double error, const t3Dpoint& before,
-                       const t3Dpoint& placed, const t3Dpoint& goal, const std::string& errorText) {
+void ReportFailedPoint(const tARPstate& s, std::int32_t n, double error, const t3Dpoint& before, const t3Dpoint& placed,
+                       const t3Dpoint& goal, const std::string& errorText) {
   const std::string name = s.pAarm->GetPartName();
   const std::string points = PointLines(s, n, placed, goal);
+  platform::ShowMessage(
+      platform::Lines({"O_3body ERROR: verification process in AttachRotatePart:  " + name, "Error is " + R10(error),
+                       "MaxDim " + Int(s.MaxDim) + "  MinDim " + Int(s.MinDim), points, "Check1pos " + R10(s.Check1pos),
+                       "Check2pos " + R10(s.Check2pos), "RootValue " + R10(s.RootValue)}));
   platform::ShowMessage(platform::Lines(
-      {"O_3body ERROR: verification process in AttachRotatePart:  " + name, "Error is " + R10(error),
-       "MaxDim " + Int(s.MaxDim) + "  MinDim " + Int(s.MinDim), points, "Check1pos " + R10(s.Check1pos),
-       "Check2pos " + R10(s.Check2pos), "RootValue " + R10(s.RootValue)}));
-  platform::ShowMessage(platform::Lines(
-      {"O_3body DEBUG AttachRotatePart " + std::string(s.IdentifyProblem), "Error is " + R10(error), "nPoint is " + Int(n),
-       "Point One is" + VectorToText10(before), "Point Two is" + VectorToText10(placed),
-       "Goal Two is " + VectorToText10(goal), "Apoint" + VectorToText10(s.Apoint),
-       "Bpoint" + VectorToText10(s.Bpoint), "Cpoint" + VectorToText10(s.Cpoint),
-       "Gamma " + R10(s.Gamma) + R10(s.Gamma * kDegrees), "GammaAdj" + R10(s.GammaAdj) + R10(s.GammaAdj * kDegrees),
+      {"O_3body DEBUG AttachRotatePart " + std::string(s.IdentifyProblem), "Error is " + R10(error),
+       "nPoint is " + Int(n), "Point One is" + VectorToText10(before), "Point Two is" + VectorToText10(placed),
+       "Goal Two is " + VectorToText10(goal), "Apoint" + VectorToText10(s.Apoint), "Bpoint" + VectorToText10(s.Bpoint),
+       "Cpoint" + VectorToText10(s.Cpoint), "Gamma " + R10(s.Gamma) + R10(s.Gamma * kDegrees),
+       "GammaAdj" + R10(s.GammaAdj) + R10(s.GammaAdj * kDegrees),
        "GammaRaw" + R10(s.GammaRaw) + R10(s.GammaRaw * kDegrees), "Dax working on problem"}));
   if (n > 2) return;
   const std::string comment = std::fabs(error) < 0.001 ? std::string("OK") : errorText;
@@ -182,8 +180,7 @@ bool AttachRotatePart(const tPivotAxis& Axis, const tRotateTarget& Target, t3Dpa
   s.ID3 = Target.ID3;
   s.ID4 = Target.ID4;
   s.Length = Target.Length;
-  RotationTrace.TraceARPnow =
-      DisplayOptions.TraceARP && IdentifyProblem.find("Anti-Roll Bar") != std::string::npos;
+  RotationTrace.TraceARPnow = DisplayOptions.TraceARP && IdentifyProblem.find("Anti-Roll Bar") != std::string::npos;
   // The caller's text serves the messages; it is replaced only when the call ends.
   s.IdentifyProblem = IdentifyProblem;
 
@@ -215,9 +212,9 @@ bool AttachRotatePart(const tPivotAxis& Axis, const tRotateTarget& Target, t3Dpa
     if (SelectGammaSolution(s, chosen, code)) s.Gamma = chosen;
   }
   if (RotationTrace.TraceARPnow) {
-    platform::ShowMessage(platform::Lines({"O_3body  AttachRotatePart with MaxDim=" + Int(s.MaxDim) +
-                                               "  MinDim=" + Int(s.MinDim),
-                                           "Gamma is " + R10(s.Gamma) + "  " + R10(s.Gamma * kDegrees)}));
+    platform::ShowMessage(
+        platform::Lines({"O_3body  AttachRotatePart with MaxDim=" + Int(s.MaxDim) + "  MinDim=" + Int(s.MinDim),
+                         "Gamma is " + R10(s.Gamma) + "  " + R10(s.Gamma * kDegrees)}));
   }
 
   std::string lastError;
@@ -231,9 +228,9 @@ bool AttachRotatePart(const tPivotAxis& Axis, const tRotateTarget& Target, t3Dpa
     const t3Dpoint goal = n == 0 ? s.Apoint : n == 1 ? s.Cpoint : n == 2 ? s.Bpoint : placed;
     const double error = Distance(placed, goal);
     if (RotationTrace.TraceARPnow) {
-      platform::ShowMessage(platform::Lines({"O_3body ARP: verification process in AttachRotatePart:  " +
-                                                 pAarm.GetPartName(),
-                                             "Error is " + R10(error), PointLines(s, n, placed, goal)}));
+      platform::ShowMessage(
+          platform::Lines({"O_3body ARP: verification process in AttachRotatePart:  " + pAarm.GetPartName(),
+                           "Error is " + R10(error), PointLines(s, n, placed, goal)}));
     }
     // A point that is not a number has missed its goal as surely as a distant one.
     if (!(std::fabs(error) <= kPlacedTolerance) || s.RootProblem) {

@@ -27,8 +27,8 @@ struct tARPstate {
   std::int32_t MaxDim = 1, MinDim = 2;
   double AlphaA = 0.0, BetaA = 0.0;  // the part's own axis on entry
   double Alpha = 0.0, Beta = 0.0;    // the new axis
-  t3Dpoint One;  // point 2 in the part's axis frame
-  t3Dpoint Two;  // its goal in the new axis frame
+  t3Dpoint One;                      // point 2 in the part's axis frame
+  t3Dpoint Two;                      // its goal in the new axis frame
   double GammaRaw = 0.0, GammaAdj = 0.0, Gamma = 0.0;
   bool RootProblem = false;  // the rod solution found no proper intersection
   bool Problem = false;

@@ -17,7 +17,7 @@ t3Dpoint CheckedEnd(const tPartPoint& end, std::string_view label) {
 // The labels of the two shorter forms name the sliding part, cut to 40 characters. They
 // are built on the stack: sliding parts are attached at every solved position.
 class tNamedLabel {
-public:
+ public:
   tNamedLabel(std::string_view end, const t3Dpart& sliding) {
     for (std::string_view piece : {std::string_view("AttachSlidingPart "), end, std::string_view(" "),
                                    std::string_view(sliding.GetPartName())}) {
@@ -28,7 +28,7 @@ public:
   }
   operator std::string_view() const { return {text_.data(), length_}; }
 
-private:
+ private:
   std::array<char, 40> text_{};
   std::size_t length_ = 0;
 };
@@ -41,8 +41,8 @@ void WriteEnds(t3Dpart& sliding, std::int32_t originN, const t3Dpoint& origin, s
 
 }  // namespace
 
-void AttachSlidingPart(const tPartPoint& Origin, const tPartPoint& Target, t3Dpart& SlidingPart, std::int32_t SlideOriginN,
-                       std::int32_t SlideTargetN) {
+void AttachSlidingPart(const tPartPoint& Origin, const tPartPoint& Target, t3Dpart& SlidingPart,
+                       std::int32_t SlideOriginN, std::int32_t SlideTargetN) {
   const t3Dpoint origin = CheckedEnd(Origin, "AttachSlidingPart Origin");
   const t3Dpoint target = CheckedEnd(Target, "AttachSlidingPart Target");
   WriteEnds(SlidingPart, SlideOriginN, origin, SlideTargetN, target);

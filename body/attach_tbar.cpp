@@ -45,7 +45,8 @@ void AttachTbar(const tTbarMounts& Mounts, t3Dpart& pTbar) {
     r[5] = pivot.Z;
   } while (!tSolverTbar.Completion());
   if (tSolverTbar.Failed())
-    platform::ShowMessage("tSolverTbar success accuracy is " + FormatRealWithExponent(12, 7, tSolverTbar.MaximumError()));
+    platform::ShowMessage("tSolverTbar success accuracy is " +
+                          FormatRealWithExponent(12, 7, tSolverTbar.MaximumError()));
   tSolverTbar.Done();
 }
 

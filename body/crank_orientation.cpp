@@ -12,7 +12,6 @@ namespace {
 
 constexpr double kCrankAccuracy = 5.0E-10;
 
-
 tPartPlacement Turned(const tCrankAngles& angles, const t3Dpoint& position = {}) {
   return {position.X, position.Y, position.Z, angles[0], angles[1], angles[2]};
 }

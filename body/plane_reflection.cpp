@@ -24,7 +24,7 @@ std::string Spaced(const t3Dpoint& p) { return R10(p.X) + "  " + R10(p.Y) + "  "
 // case that found it and how far the three points lie off that equation.
 struct tFoot {
   t3Dpoint F;
-  char Solved = 'X';                // the equation solved for: X = x1, Y = m X + c0 or Z = A X + B Y + C0
+  char Solved = 'X';                  // the equation solved for: X = x1, Y = m X + c0 or Z = A X + B Y + C0
   double A = 0.0, B = 0.0, C0 = 0.0;  // for Y: m and c0 in A and C0
   const char* Case = "";
   double PlaneCheck = 0.0;
@@ -34,9 +34,12 @@ struct tFoot {
 // Texts are made only for a report: a bell crank is solved at every position.
 std::string EquationText(const tFoot& foot) {
   switch (foot.Solved) {
-    case 'Y': return "Y = " + R10(foot.A) + " * X + " + R10(foot.C0);
-    case 'Z': return "Z = " + R10(foot.A) + " * X + " + R10(foot.B) + " * Y + " + R10(foot.C0);
-    default: return "Y";
+    case 'Y':
+      return "Y = " + R10(foot.A) + " * X + " + R10(foot.C0);
+    case 'Z':
+      return "Z = " + R10(foot.A) + " * X + " + R10(foot.B) + " * Y + " + R10(foot.C0);
+    default:
+      return "Y";
   }
 }
 
@@ -72,9 +75,12 @@ tFoot FootOnPlane(const tReflectionPlane& plane, const t3Dpoint& q) {
   }
   const double B = ((p1.Z - p2.Z) * (p3.X - p2.X) - (p3.Z - p2.Z) * (p1.X - p2.X)) / det;
   double A;
-  if (std::fabs(p1.X - p2.X) > kSameX) A = ((p1.Z - p2.Z) - (p1.Y - p2.Y) * B) / (p1.X - p2.X);
-  else if (std::fabs(p1.X - p3.X) > kSameX) A = ((p1.Z - p3.Z) - (p1.Y - p3.Y) * B) / (p1.X - p3.X);
-  else A = ((p3.Z - p2.Z) - (p3.Y - p2.Y) * B) / (p3.X - p2.X);
+  if (std::fabs(p1.X - p2.X) > kSameX)
+    A = ((p1.Z - p2.Z) - (p1.Y - p2.Y) * B) / (p1.X - p2.X);
+  else if (std::fabs(p1.X - p3.X) > kSameX)
+    A = ((p1.Z - p3.Z) - (p1.Y - p3.Y) * B) / (p1.X - p3.X);
+  else
+    A = ((p3.Z - p2.Z) - (p3.Y - p2.Y) * B) / (p3.X - p2.X);
   const double C0 = p1.Z - A * p1.X - B * p1.Y;
   for (const t3Dpoint* p : {&p1, &p2, &p3}) foot.PlaneCheck += std::fabs(p->Z - (A * p->X + B * p->Y + C0));
   foot.Solved = 'Z';
@@ -120,10 +126,10 @@ t3Dpoint ReflectPointAboutPlane(const tReflectionPlane& Plane, const tReflection
   const std::string before = "DistPQR-1   " + R10(d1) + "  " + R10(d2) + "  " + R10(d3);
   const std::string after = "DistPQR-2   " + R10(e1) + "  " + R10(e2) + "  " + R10(e3);
   if (failed) {
-    platform::ShowMessage(platform::Lines({"O_3body  ERROR in ReflectPointAboutPlane problem",
-                                           "Rotate 1 is " + Spaced(Plane.Rotate1), "Rotate 2 is " + Spaced(Plane.Rotate2),
-                                           "Target is   " + Spaced(Plane.Target),
-                                           "Solve static" + Spaced(Reference.Static)}));
+    platform::ShowMessage(
+        platform::Lines({"O_3body  ERROR in ReflectPointAboutPlane problem", "Rotate 1 is " + Spaced(Plane.Rotate1),
+                         "Rotate 2 is " + Spaced(Plane.Rotate2), "Target is   " + Spaced(Plane.Target),
+                         "Solve static" + Spaced(Reference.Static)}));
     platform::ShowMessage(platform::Lines({"O_3body  ReflectPointAboutPlane verify lengths", lengths, before, after}));
     platform::ShowMessage(platform::Lines(
         {"O_3body  ReflectPointAboutPlane solution", "Solve static  " + Spaced(Reference.Static),
@@ -143,8 +149,12 @@ t3Dpoint ReflectPointAboutPlane(const tReflectionPlane& Plane, const tReflection
     char label;
     const char* name;
     const t3Dpoint& p;
-  } points[] = {{'P', "Rotate1", Plane.Rotate1}, {'Q', "Rotate2", Plane.Rotate2}, {'R', "Target", Plane.Target},
-                {'Z', "Static", Reference.Static}, {'1', "Solve1", q},        {'I', "Intersect", foot.F},
+  } points[] = {{'P', "Rotate1", Plane.Rotate1},
+                {'Q', "Rotate2", Plane.Rotate2},
+                {'R', "Target", Plane.Target},
+                {'Z', "Static", Reference.Static},
+                {'1', "Solve1", q},
+                {'I', "Intersect", foot.F},
                 {'2', "Solve2", result}};
   for (const auto& point : points) data.AddPoint(point.label, point.name, point.p.X, point.p.Y, point.p.Z);
   data.AddLine(0, 1, 15, 0);

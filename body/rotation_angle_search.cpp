@@ -55,11 +55,11 @@ double GammaBruteForce(const tARPstate& state) {
     ++loop;
   } while (loop <= kLastPass && bestError >= kRefined);
   if (bestError > kReached) {
-    platform::ShowMessage(platform::Lines({"GammaBruteForce FAILS " + std::to_string(loop),
-                                           "Best Gamma" + RealToText15(bestGamma * kDegrees),
-                                           "BestError" + RealToText15(bestError),
-                                           "Next Loop " + RealToText10(start) + RealToText10(end) + RealToText10(step),
-                                           "Iterations " + std::to_string(iterations)}));
+    platform::ShowMessage(
+        platform::Lines({"GammaBruteForce FAILS " + std::to_string(loop),
+                         "Best Gamma" + RealToText15(bestGamma * kDegrees), "BestError" + RealToText15(bestError),
+                         "Next Loop " + RealToText10(start) + RealToText10(end) + RealToText10(step),
+                         "Iterations " + std::to_string(iterations)}));
   }
   return bestGamma;
 }

@@ -32,9 +32,14 @@ const tAxisLayout& LayoutOf(std::int32_t MaxDim, std::int32_t MinDim) {
       {2, 0, 1, 0, 1}, {2, 1, 0, 0, 1},  // major Z: minor Y, other
   };
   switch (MaxDim) {
-    case 2: case 5: return kLayouts[MinDim == 3 ? 2 : 3];
-    case 3: case 6: return kLayouts[MinDim == 2 ? 4 : 5];
-    default: return kLayouts[MinDim == 3 ? 0 : 1];
+    case 2:
+    case 5:
+      return kLayouts[MinDim == 3 ? 2 : 3];
+    case 3:
+    case 6:
+      return kLayouts[MinDim == 2 ? 4 : 5];
+    default:
+      return kLayouts[MinDim == 3 ? 0 : 1];
   }
 }
 
@@ -63,9 +68,14 @@ double DirectionAngle(double numerator, double denominator) {
 // The angular position of a point about the major axis, in the sense of Gamma.
 double AngleAbout(std::int32_t MaxDim, std::int32_t MinDim, double x, double y, double z) {
   switch (MaxDim) {
-    case 2: case 5: return -DirectionAngle(z, x);
-    case 3: case 6: return -DirectionAngle(y, x);
-    default: return MinDim == 3 ? -DirectionAngle(z, y) : DirectionAngle(z, y);
+    case 2:
+    case 5:
+      return -DirectionAngle(z, x);
+    case 3:
+    case 6:
+      return -DirectionAngle(y, x);
+    default:
+      return MinDim == 3 ? -DirectionAngle(z, y) : DirectionAngle(z, y);
   }
 }
 
@@ -167,10 +177,14 @@ void DetermineAngle(std::int32_t MaxDim, std::int32_t MinDim, double xOne, doubl
   double d = GammaRaw * kDegrees;
   Gamma = GammaRaw;
   if (std::fabs(d) > 45.0) {
-    if (d > 135.0) d -= 180.0;
-    else if (d < -135.0) d += 180.0;
-    else if (d > 45.0) d -= 90.0;
-    else d += 90.0;
+    if (d > 135.0)
+      d -= 180.0;
+    else if (d < -135.0)
+      d += 180.0;
+    else if (d > 45.0)
+      d -= 90.0;
+    else
+      d += 90.0;
     Gamma = d / kDegrees;
   }
   if (trace) {

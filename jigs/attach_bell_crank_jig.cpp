@@ -67,15 +67,26 @@ struct tJigCrankSolve {
 void ReportMiss(tJigPart& jig, const tJigCrankSolve& s, const t3Dpart& crank, const t3Dpart& dummy,
                 const tCrankAngles& angles, const t3Dpoint& Reference, std::string_view Name) {
   const std::string head = "Verify Solution in AttachBellCrankJig  " + std::string(Name);
-  platform::ShowMessage(platform::Lines(
-      {head, "DummyP Jig" + V10(Local(dummy, 0)), "AttachDyn " + V10(s.P1), "AttachTest" + V10(PointOf(crank, 0)),
-       "PointP    " + V10(PointOf(dummy, 0)), "DummyQ Jig" + V10(Local(dummy, 1)), "DirectDyn " + V10(s.P2),
-       "DirectTest" + V10(PointOf(crank, 1)), "PointQ    " + V10(PointOf(dummy, 1)),
-       "DummyM Jig" + V10(Local(dummy, 2)), "TargetDyn " + V10(s.M), "TargetTest" + V10(PointOf(crank, 2)),
-       "PointM    " + V10(PointOf(dummy, 2)), "pValue^[num0]" + RealToText10(angles[0]),
-       "pValue^[num1]" + RealToText10(angles[1]), "pValue^[num2]" + RealToText10(angles[2]),
-       "DualSolve " + V10(s.Dual.AltBodyB), "Refer_Static" + V10(Reference), "Refer_Dyn   " + V10(s.T),
-       "ErrorCrank  " + std::to_string(s.ErrorCrank)}));
+  platform::ShowMessage(platform::Lines({head,
+                                         "DummyP Jig" + V10(Local(dummy, 0)),
+                                         "AttachDyn " + V10(s.P1),
+                                         "AttachTest" + V10(PointOf(crank, 0)),
+                                         "PointP    " + V10(PointOf(dummy, 0)),
+                                         "DummyQ Jig" + V10(Local(dummy, 1)),
+                                         "DirectDyn " + V10(s.P2),
+                                         "DirectTest" + V10(PointOf(crank, 1)),
+                                         "PointQ    " + V10(PointOf(dummy, 1)),
+                                         "DummyM Jig" + V10(Local(dummy, 2)),
+                                         "TargetDyn " + V10(s.M),
+                                         "TargetTest" + V10(PointOf(crank, 2)),
+                                         "PointM    " + V10(PointOf(dummy, 2)),
+                                         "pValue^[num0]" + RealToText10(angles[0]),
+                                         "pValue^[num1]" + RealToText10(angles[1]),
+                                         "pValue^[num2]" + RealToText10(angles[2]),
+                                         "DualSolve " + V10(s.Dual.AltBodyB),
+                                         "Refer_Static" + V10(Reference),
+                                         "Refer_Dyn   " + V10(s.T),
+                                         "ErrorCrank  " + std::to_string(s.ErrorCrank)}));
   if (!platform::AskYesNo("Do you want to Debug the GetDirection function?")) return;
   const tJigDualSolve& d = s.Details;
   platform::ShowMessage(platform::Lines(

@@ -25,13 +25,14 @@ enum class Method { Orientation, Point };
 // end reaches it along a skew direction. As in a solved motion, each attachment starts
 // from the placement that the previous position left.
 class BellCrank : public ::testing::Test {
-protected:
+ protected:
   void MakeCrank(const std::vector<t3Dpoint>& home) {
     design = home;
-    MakePart(crank, "PivotR", {{home[0].X, home[0].Y, home[0].Z, 29},
-                               {home[1].X, home[1].Y, home[1].Z, 30},
-                               {home[2].X, home[2].Y, home[2].Z, 31},
-                               {home[3].X, home[3].Y, home[3].Z, 39}});
+    MakePart(crank, "PivotR",
+             {{home[0].X, home[0].Y, home[0].Z, 29},
+              {home[1].X, home[1].Y, home[1].Z, 30},
+              {home[2].X, home[2].Y, home[2].Z, 31},
+              {home[3].X, home[3].Y, home[3].Z, 39}});
   }
   void Position(double turn, double rod = 5.0) {
     expected.clear();
@@ -39,8 +40,8 @@ protected:
       const t3Dpoint turned = TurnAbout(p, design[0], design[1] - design[0], turn);
       expected.push_back(TurnAbout(turned, design[0], P(0.2, 0.9, -0.4), 0.2 * turn) + turn * P(0.01, -0.008, 0.006));
     }
-    MakePart(chassis, "ChassisR", {{expected[0].X, expected[0].Y, expected[0].Z, 29},
-                                   {expected[1].X, expected[1].Y, expected[1].Z, 30}});
+    MakePart(chassis, "ChassisR",
+             {{expected[0].X, expected[0].Y, expected[0].Z, 29}, {expected[1].X, expected[1].Y, expected[1].Z, 30}});
     // The rod leaves the rod end mostly along the way the crank turns it, as a push rod does.
     const t3Dpoint a = (1.0 / Distance(expected[1], expected[0])) * (expected[1] - expected[0]);
     const t3Dpoint arm = expected[2] - expected[0], radial = arm - Dot(arm, a) * a;
@@ -89,7 +90,8 @@ TEST_F(BellCrank, BothMethodsTurnTheCrankByTheKnownAngle) {
         EXPECT_TRUE(messages->Messages().empty()) << messages->Messages().front();
         EXPECT_FALSE(ProgramOptions.SolverListing);
         for (int n = 0; n < 4; ++n)
-          EXPECT_TRUE(Near(PointOf(crank, n), expected[n], 1e-8)) << home[1].X << " " << int(method) << " turn " << turn << " point " << n;
+          EXPECT_TRUE(Near(PointOf(crank, n), expected[n], 1e-8))
+              << home[1].X << " " << int(method) << " turn " << turn << " point " << n;
         EXPECT_NEAR(Distance(PointOf(crank, 2), target), lengths.Lng3, 1e-9);
         EXPECT_TRUE(KeepsItsShape(crank, design, 1e-9));
       }
@@ -111,9 +113,9 @@ TEST_F(BellCrank, TheNewMethodSwitchMakesAttachBellCrankTheOrientationSolve) {
       platform::ScopedScriptedMessages messages;
       problems[k] = "Rocker";
       DisplayOptions.SystemAttachRotate = true;
-      results[k] = k == 0 ? AttachBellCrank({chassis, 0, 1, 29, 30}, {upright, 0, 17}, crank, lengths, "R", problems[k])
-                          : AttachBellCrankrevised({chassis, 0, 1, 29, 30}, {upright, 0, 17}, crank, lengths, "R",
-                                                   problems[k]);
+      results[k] =
+          k == 0 ? AttachBellCrank({chassis, 0, 1, 29, 30}, {upright, 0, 17}, crank, lengths, "R", problems[k])
+                 : AttachBellCrankrevised({chassis, 0, 1, 29, 30}, {upright, 0, 17}, crank, lengths, "R", problems[k]);
       texts[k] = messages->Texts();
       placed[k] = CurrentPoints(crank);
     }
@@ -195,7 +197,8 @@ TEST(ProjectPointOnLine, GivesTheDistanceAndTheFootOfThePerpendicular) {
   EXPECT_DOUBLE_EQ(ProjectPointOnLine(P(1, 1, 1), P(1, 1, 5), P(4, 5, 9), foot), 5.0);
   EXPECT_TRUE(Near(foot, P(1, 1, 9), 1e-12));
   // Two line points that nearly coincide give their midpoint.
-  EXPECT_DOUBLE_EQ(ProjectPointOnLine(P(0, 0, 0), P(0.01, 0, 0), P(3, 4, 0), foot), Distance(P(0.005, 0, 0), P(3, 4, 0)));
+  EXPECT_DOUBLE_EQ(ProjectPointOnLine(P(0, 0, 0), P(0.01, 0, 0), P(3, 4, 0), foot),
+                   Distance(P(0.005, 0, 0), P(3, 4, 0)));
   EXPECT_TRUE(Near(foot, P(0.005, 0, 0), 1e-12));
 }
 

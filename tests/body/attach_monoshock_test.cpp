@@ -16,7 +16,7 @@ namespace {
 // (2 and 3) side by side along the axis, and one further point. The chassis axis moves
 // a little, the rocker turns by `turn` degrees and slides by `slide` times the axis.
 class Monoshock : public ::testing::Test {
-protected:
+ protected:
   void Build(double turn, double slide, double rod = 6.0) {
     design = {P(0, -1, 0), P(0, 1, 0), P(2, 3, 2), P(2, -3, 2), P(1, 0, 3)};
     MakePart(rocker, "Monoshock", {{0, -1, 0, 29}, {0, 1, 0, 30}, {2, 3, 2, 31}, {2, -3, 2, 131}, {1, 0, 3, 39}});
@@ -25,8 +25,8 @@ protected:
       const t3Dpoint turned = TurnAbout(p, design[0], design[1] - design[0], turn);
       expected.push_back(TurnAbout(turned, design[0], P(0.9, 0.2, -0.4), 6.0) + P(0.3, 0.2, -0.2));
     }
-    MakePart(chassis, "ChassisR", {{expected[0].X, expected[0].Y, expected[0].Z, 29},
-                                   {expected[1].X, expected[1].Y, expected[1].Z, 30}});
+    MakePart(chassis, "ChassisR",
+             {{expected[0].X, expected[0].Y, expected[0].Z, 29}, {expected[1].X, expected[1].Y, expected[1].Z, 30}});
     const t3Dpoint along = slide * (expected[0] - expected[1]);
     for (t3Dpoint& p : expected) p = p + along;
     const t3Dpoint right = expected[2] + (6.0 / Length(P(0.2, 0.3, -1))) * P(0.2, 0.3, -1);

@@ -28,13 +28,14 @@ struct ArmCase {
 };
 
 class RotatingArm : public ::testing::Test {
-protected:
+ protected:
   void Build(const ArmCase& c) {
     design = {c.A0, c.A0 + c.axis, c.ball, c.extra};
-    MakePart(arm, "LowerR", {{design[0].X, design[0].Y, design[0].Z, 0},
-                             {design[1].X, design[1].Y, design[1].Z, 1},
-                             {design[2].X, design[2].Y, design[2].Z, 2},
-                             {design[3].X, design[3].Y, design[3].Z, 3}});
+    MakePart(arm, "LowerR",
+             {{design[0].X, design[0].Y, design[0].Z, 0},
+              {design[1].X, design[1].Y, design[1].Z, 1},
+              {design[2].X, design[2].Y, design[2].Z, 2},
+              {design[3].X, design[3].Y, design[3].Z, 3}});
   }
   // The chassis axis and the upright's ball joint where a rigid move of the axis and a
   // turn of the arm by `degrees` about it put them; returns the arm's expected points.
@@ -45,12 +46,14 @@ protected:
       const t3Dpoint turned = TurnAbout(p, design[0], u, degrees);
       expected.push_back(TurnAbout(turned, design[0], P(0.3, -0.5, 0.8), tilt) + shift);
     }
-    MakePart(chassis, "ChassisR", {{expected[0].X, expected[0].Y, expected[0].Z, 1},
-                                   {expected[1].X, expected[1].Y, expected[1].Z, 3}});
+    MakePart(chassis, "ChassisR",
+             {{expected[0].X, expected[0].Y, expected[0].Z, 1}, {expected[1].X, expected[1].Y, expected[1].Z, 3}});
     MakePart(upright, "UprightR", {{expected[2].X, expected[2].Y, expected[2].Z, 2}});
     return expected;
   }
-  bool Attach(std::string& problem) { return AttachRotatePart({chassis, 0, 1, 1, 3}, {upright, 0, -1, 2, -1, 0.0}, arm, problem); }
+  bool Attach(std::string& problem) {
+    return AttachRotatePart({chassis, 0, 1, 1, 3}, {upright, 0, -1, 2, -1, 0.0}, arm, problem);
+  }
 
   std::vector<t3Dpoint> design;
   t3Dpart arm, chassis, upright;
@@ -61,12 +64,16 @@ protected:
 // the arm keeps its shape.
 TEST_F(RotatingArm, ArmTurnedByAKnownAngleLandsOnItsClosedForm) {
   const ArmCase arms[] = {
-      {P(1, 2, 3), P(10, 0, 0), P(4, 9, 2), P(7, 5, -1)},   {P(1, 2, 3), P(-10, 0, 0), P(-4, 9, 2), P(-7, 5, -1)},
-      {P(0, 0, 0), P(0, 10, 0), P(6, 4, 1), P(-2, 5, 3)},   {P(0, 0, 0), P(0, -10, 0), P(6, -4, 1), P(-2, -5, 3)},
-      {P(5, 5, 5), P(0, 0, 10), P(3, -4, 4), P(2, 2, 8)},   {P(5, 5, 5), P(0, 0, -10), P(3, -4, 1), P(2, 2, 2)},
+      {P(1, 2, 3), P(10, 0, 0), P(4, 9, 2), P(7, 5, -1)},
+      {P(1, 2, 3), P(-10, 0, 0), P(-4, 9, 2), P(-7, 5, -1)},
+      {P(0, 0, 0), P(0, 10, 0), P(6, 4, 1), P(-2, 5, 3)},
+      {P(0, 0, 0), P(0, -10, 0), P(6, -4, 1), P(-2, -5, 3)},
+      {P(5, 5, 5), P(0, 0, 10), P(3, -4, 4), P(2, 2, 8)},
+      {P(5, 5, 5), P(0, 0, -10), P(3, -4, 1), P(2, 2, 2)},
       {P(-3, 1, 2), P(8, 3, -5.196), P(2, 8, 4), P(5, 0, 9)},
       // Ball joints straight across the axis from the frame's reference direction.
-      {P(0, 0, 0), P(10, 0, 0), P(4, 0, 5), P(1, 1, 1)},   {P(0, 0, 0), P(0, 0, 10), P(0, 5, 3), P(1, 1, 1)},
+      {P(0, 0, 0), P(10, 0, 0), P(4, 0, 5), P(1, 1, 1)},
+      {P(0, 0, 0), P(0, 0, 10), P(0, 5, 3), P(1, 1, 1)},
   };
   // Turns between positions stay well inside a half turn; those beyond 45 degrees need
   // the measured turn or the search.
@@ -80,7 +87,8 @@ TEST_F(RotatingArm, ArmTurnedByAKnownAngleLandsOnItsClosedForm) {
       EXPECT_FALSE(Attach(problem)) << turn;
       EXPECT_EQ(problem, "");
       EXPECT_TRUE(messages->Messages().empty()) << turn << ": " << messages->Messages().front();
-      for (int n = 0; n < 4; ++n) EXPECT_TRUE(Near(PointOf(arm, n), expected[n], 1e-4)) << "turn " << turn << " point " << n;
+      for (int n = 0; n < 4; ++n)
+        EXPECT_TRUE(Near(PointOf(arm, n), expected[n], 1e-4)) << "turn " << turn << " point " << n;
       EXPECT_TRUE(Near(PointOf(arm, 2), expected[2], 0.002));
       EXPECT_TRUE(KeepsItsShape(arm, design, 1e-9)) << turn;
       // The points are rewritten as local points: the next call starts from here.
@@ -179,7 +187,7 @@ TEST_F(RotatingArm, TheTraceShowsAnAntiRollBarsWorking) {
 
 // The rod from E reaches the arm's circle twice; the place nearest to B is taken.
 class RodToArm : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     MakePart(arm, "PivotR", {{0, 0, 0, 29}, {10, 0, 0, 30}, {4, 0, 5, 31}});
     MakePart(chassis, "ChassisR", {{0, 0, 0, 29}, {10, 0, 0, 30}});

@@ -12,7 +12,7 @@ using namespace attach_testing;
 namespace {
 
 class SlidingPart : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     MakePart(chassis, "ChassisR", {{0, 0, 0, 0}, {10, 2, 3, 29}, {4, 4, 4, 30}});
     MakePart(upright, "UprightR", {{1, 1, 1, 2}, {-2, 5, 7, 5}});
@@ -53,8 +53,10 @@ TEST_F(SlidingPart, WrongIdentifierIsReportedAndTheEndStillMoves) {
   AttachSlidingPartEnds({chassis, 1, 31}, {upright, 1, 105}, spring);
   const auto texts = messages->Messages();
   ASSERT_EQ(texts.size(), 2u);
-  EXPECT_EQ(body_testing::FirstLine(texts[0]), "O_3body  VerifyPointID error  ChassisR  AttachSlidingPart Origin SpringR");
-  EXPECT_EQ(body_testing::FirstLine(texts[1]), "O_3body  VerifyPointID error  UprightR  AttachSlidingPart Target SpringR");
+  EXPECT_EQ(body_testing::FirstLine(texts[0]),
+            "O_3body  VerifyPointID error  ChassisR  AttachSlidingPart Origin SpringR");
+  EXPECT_EQ(body_testing::FirstLine(texts[1]),
+            "O_3body  VerifyPointID error  UprightR  AttachSlidingPart Target SpringR");
   EXPECT_TRUE(Near(PointOf(spring, 1), PointOf(upright, 1), 0.0));
 
   AttachSlidingPart({chassis, 1, 1}, {upright, 1, 5}, spring, 0, 1);

@@ -16,7 +16,7 @@ namespace {
 // point and the drop links slant down from the blade ends. A roll about the stem keeps
 // the stem point where it is, so the rolled bar is the closed form of rolled links.
 class Tbar : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     design = {P(0, 0, 0), P(3, 0, 0), P(-1, 6, 0.5), P(-1, -6, 0.5), P(1, 0, 2)};
     MakePart(bar, "Tbar", {{0, 0, 0, 34}, {3, 0, 0, 35}, {-1, 6, 0.5, 36}, {-1, -6, 0.5, 136}, {1, 0, 2, 39}});
@@ -29,14 +29,23 @@ protected:
     const t3Dpoint link = (1.0 / 5.0) * P(1, 0, -std::sqrt(24.0));
     const t3Dpoint right = TurnAbout(design[2], design[0], P(1, 0, 0), roll) + dropRight * link;
     const t3Dpoint left = TurnAbout(design[3], design[0], P(1, 0, 0), roll) + 5.0 * link;
-    MakePart(armR, "LowerR", {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0},
-                              {right.X, right.Y, right.Z, 36}});
-    MakePart(armL, "LowerL", {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0},
-                              {left.X, left.Y, left.Z, 136}});
+    MakePart(armR, "LowerR",
+             {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {right.X, right.Y, right.Z, 36}});
+    MakePart(armL, "LowerL",
+             {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {left.X, left.Y, left.Z, 136}});
   }
   void Attach() {
-    AttachTbar({.pChassisR = chassisR, .pChassisL = chassisL, .nAxis = 0, .nMid = 1, .nSpring = 2,
-                .pTargetR = armR, .pTargetL = armL, .nTarget = 6, .Lng1 = std::sqrt(18.0), .Lng2 = 5.0, .Lng3 = 5.0},
+    AttachTbar({.pChassisR = chassisR,
+                .pChassisL = chassisL,
+                .nAxis = 0,
+                .nMid = 1,
+                .nSpring = 2,
+                .pTargetR = armR,
+                .pTargetL = armL,
+                .nTarget = 6,
+                .Lng1 = std::sqrt(18.0),
+                .Lng2 = 5.0,
+                .Lng3 = 5.0},
                bar);
   }
   std::vector<t3Dpoint> design;

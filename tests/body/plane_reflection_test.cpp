@@ -30,13 +30,13 @@ struct PlaneCase {
 // Every way of solving the plane gives the exact mirror image and keeps the three distances.
 TEST(PlaneReflection, EveryKindOfPlaneGivesTheExactMirrorImage) {
   const PlaneCase cases[] = {
-      {"SolveX1", {P(2, 0, 0), P(2, 5, 1), P(2, -1, 4)}},     // X = 2
-      {"SolveY1", {P(0, 0, 0), P(1, 0, 0), P(0, 0, 1)}},      // Y = 0
-      {"", {P(0, 1, 0), P(2, 5, 0), P(1, 3, 7)}},             // Y = 2 X + 1 (SolveY2)
-      {"", {P(0, 0, 3), P(4, 1, 3), P(-2, 5, 3)}},            // Z = 3 (SolveZ1)
-      {"", {P(0, 0, 1), P(2, 0, 5), P(0, 3, 1)}},             // Z = 2 X + 1 (SolveZ2)
-      {"", {P(0, 0, 1), P(0, 2, -5), P(3, 0, 1)}},            // Z = -3 Y + 1 (SolveZ3)
-      {"", {P(1, 2, 3), P(4, -1, 5), P(-2, 3, 0.5)}},         // askew (SolveZ4)
+      {"SolveX1", {P(2, 0, 0), P(2, 5, 1), P(2, -1, 4)}},  // X = 2
+      {"SolveY1", {P(0, 0, 0), P(1, 0, 0), P(0, 0, 1)}},   // Y = 0
+      {"", {P(0, 1, 0), P(2, 5, 0), P(1, 3, 7)}},          // Y = 2 X + 1 (SolveY2)
+      {"", {P(0, 0, 3), P(4, 1, 3), P(-2, 5, 3)}},         // Z = 3 (SolveZ1)
+      {"", {P(0, 0, 1), P(2, 0, 5), P(0, 3, 1)}},          // Z = 2 X + 1 (SolveZ2)
+      {"", {P(0, 0, 1), P(0, 2, -5), P(3, 0, 1)}},         // Z = -3 Y + 1 (SolveZ3)
+      {"", {P(1, 2, 3), P(4, -1, 5), P(-2, 3, 0.5)}},      // askew (SolveZ4)
   };
   const t3Dpoint q = P(5, -3, 8);
   for (const PlaneCase& c : cases) {
@@ -48,8 +48,8 @@ TEST(PlaneReflection, EveryKindOfPlaneGivesTheExactMirrorImage) {
     EXPECT_TRUE(Near(mirrored, Mirror(c.plane, q), 1e-9)) << c.solved;
     for (const t3Dpoint& p : {c.plane.Rotate1, c.plane.Rotate2, c.plane.Target})
       EXPECT_NEAR(Distance(mirrored, p), Distance(q, p), 1e-9);
-    EXPECT_EQ(viewCases, std::string(c.solved).empty() ? std::vector<std::string>{}
-                                                         : std::vector<std::string>{c.solved});
+    EXPECT_EQ(viewCases,
+              std::string(c.solved).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.solved});
   }
 }
 
@@ -57,8 +57,8 @@ TEST(PlaneReflection, VerticalPlanesSayWhichTheyAre) {
   platform::ScopedScriptedMessages messages;
   ReflectPointAboutPlane({P(2, 0, 0), P(2, 5, 1), P(2, -1, 4)}, {P(0, 0, 0), 1, 2, 3}, P(1, 1, 1), "X");
   ReflectPointAboutPlane({P(0, 0, 0), P(1, 0, 0), P(0, 0, 1)}, {P(0, 0, 0), 1, 2, 3}, P(1, 1, 1), "Y");
-  EXPECT_EQ(messages->Messages(), (std::vector<std::string>{
-                                      "O_3body:  ReflectPointAboutPlane:  VERTICAL plane with X=constant", "Hello"}));
+  EXPECT_EQ(messages->Messages(),
+            (std::vector<std::string>{"O_3body:  ReflectPointAboutPlane:  VERTICAL plane with X=constant", "Hello"}));
 }
 
 TEST(PlaneReflection, APointInThePlaneIsItsOwnImage) {

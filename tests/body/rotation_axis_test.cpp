@@ -1,6 +1,8 @@
 // The frame of a rotation axis: axis codes, alignment angles, the turn about the major
 // axis and the folded angle measure.
 
+#include "body/rotation_axis.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 #include <random>
 
 #include "body/quick3d_data.h"
-#include "body/rotation_axis.h"
 #include "part_fixtures.h"
 #include "platform/scripted_messages.h"
 
@@ -27,8 +28,8 @@ TEST(RotationAxis, CodesNameTheLargestComponentWithItsSignAndTheSmallerOfTheOthe
     Vec d;
     int maxDim, minDim;
   } cases[] = {
-      {{1, 1, 1}, 1, 2},    {{-1, 1, 0}, 4, 3},  {{0, -2, 1}, 5, 1},  {{0, 0, 0}, 1, 2},
-      {{0.2, 3, -0.1}, 2, 3}, {{1, 2, -5}, 6, 1}, {{2, 1, 5}, 3, 2},   {{-3, 0.5, 0.5}, 4, 2},
+      {{1, 1, 1}, 1, 2},      {{-1, 1, 0}, 4, 3}, {{0, -2, 1}, 5, 1}, {{0, 0, 0}, 1, 2},
+      {{0.2, 3, -0.1}, 2, 3}, {{1, 2, -5}, 6, 1}, {{2, 1, 5}, 3, 2},  {{-3, 0.5, 0.5}, 4, 2},
   };
   for (const Case& c : cases) {
     std::int32_t maxDim = 0, minDim = 0;
@@ -116,7 +117,8 @@ TEST(RotationAxis, MeasuredTurnIsFoldedIntoPlusMinus45Degrees) {
 TEST(RotationAxis, MeasuredTurnBringsTheFirstPointToTheSecondsDirection) {
   std::mt19937 engine(11);
   std::uniform_real_distribution<double> real(-5.0, 5.0);
-  const int codes[][2] = {{1, 2}, {1, 3}, {4, 2}, {4, 3}, {2, 1}, {2, 3}, {5, 1}, {5, 3}, {3, 1}, {3, 2}, {6, 1}, {6, 2}};
+  const int codes[][2] = {{1, 2}, {1, 3}, {4, 2}, {4, 3}, {2, 1}, {2, 3},
+                          {5, 1}, {5, 3}, {3, 1}, {3, 2}, {6, 1}, {6, 2}};
   for (const auto& code : codes) {
     const int major = (code[0] - 1) % 3;
     for (int trial = 0; trial < 40; ++trial) {
@@ -149,8 +151,9 @@ TEST(RotationAxis, TraceShowsTheAnglesAndTheQuick3dViewForAYaxisWithMinorZ) {
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_EQ(body_testing::FirstLine(texts[0]), "O_3body  DetermineAngle with MaxDim=2  MinDim=3");
   EXPECT_NE(texts[0].find("Gamma is     90.000"), std::string::npos);
-  EXPECT_EQ(texts[1], "O_3body  DetermineAngle  MaxDim=2  MinDim=3\nAngleOne is    -45.000  AngleTwo=    45.000\n"
-                      "Gamma is      0.000");
+  EXPECT_EQ(texts[1],
+            "O_3body  DetermineAngle  MaxDim=2  MinDim=3\nAngleOne is    -45.000  AngleTwo=    45.000\n"
+            "Gamma is      0.000");
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].NumberPoints, 2);
   EXPECT_EQ(shown[0].NumberLines, 1);

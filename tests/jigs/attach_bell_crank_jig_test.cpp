@@ -24,21 +24,23 @@ namespace {
 // lies the rod's length from the turned rod end. The reference is that lower end at
 // the design position.
 class CrankOnJig : public ::testing::Test {
-protected:
+ protected:
   void Build(const std::vector<t3Dpoint>& home, double turn, double axisStretch = 1.0) {
     design = home;
     for (t3Dpart* part : {&crank, &twin})
-      MakePart(*part, "ArbR", {{home[0].X, home[0].Y, home[0].Z, 29},
-                               {home[1].X, home[1].Y, home[1].Z, 30},
-                               {home[2].X, home[2].Y, home[2].Z, 31},
-                               {home[3].X, home[3].Y, home[3].Z, 39}});
+      MakePart(*part, "ArbR",
+               {{home[0].X, home[0].Y, home[0].Z, 29},
+                {home[1].X, home[1].Y, home[1].Z, 30},
+                {home[2].X, home[2].Y, home[2].Z, 31},
+                {home[3].X, home[3].Y, home[3].Z, 39}});
     expected.clear();
     for (const t3Dpoint& p : home) {
       const t3Dpoint turned = TurnAbout(p, home[0], home[1] - home[0], turn);
       expected.push_back(TurnAbout(turned, home[0], P(0.2, 0.9, -0.4), 7.0) + P(0.4, -0.3, 0.2));
     }
     const t3Dpoint direct = expected[0] + axisStretch * (expected[1] - expected[0]);
-    MakePart(chassis, "ChassisR", {{expected[0].X, expected[0].Y, expected[0].Z, 29}, {direct.X, direct.Y, direct.Z, 30}});
+    MakePart(chassis, "ChassisR",
+             {{expected[0].X, expected[0].Y, expected[0].Z, 29}, {direct.X, direct.Y, direct.Z, 30}});
     const t3Dpoint link = (rod / Length(P(0.3, -0.2, -1))) * P(0.3, -0.2, -1);
     reference = home[2] + link;
     target = expected[2] + link;
@@ -88,8 +90,8 @@ TEST_F(CrankOnJig, AnArmAlongTheThirdAxisSaysItsPairHasNoMatrixAndStillAgrees) {
   std::string problem;
   t3Dpoint rodEnd;
   EXPECT_FALSE(AttachOnJig(problem, rodEnd, reference));
-  EXPECT_EQ(messages->Messages(), (std::vector<std::string>{"OOP_Jig  CreateJigPoints NEEDS Matrix13",
-                                                            "Need Matrix13 at line 3949"}));
+  EXPECT_EQ(messages->Messages(),
+            (std::vector<std::string>{"OOP_Jig  CreateJigPoints NEEDS Matrix13", "Need Matrix13 at line 3949"}));
   EXPECT_TRUE(Near(rodEnd, expected[2], 1e-6));
   EXPECT_TRUE(Near(PointOf(crank, 3), expected[3], 1e-6));
 }
