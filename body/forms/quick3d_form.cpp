@@ -89,7 +89,7 @@ TQuick3dForm::TQuick3dForm(QWidget* parent) : TDialogForm(parent) {
   MainMenu1 = new QMenuBar(this);
   MainMenu1->setObjectName("MainMenu1");
   QMenu* viewMenu = MainMenu1->addMenu("&View");
-  const auto addAction = [this](QMenu* menu, const char* name, const char* caption) {
+  const auto addAction = [](QMenu* menu, const char* name, const char* caption) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(name);
     return action;
@@ -97,14 +97,14 @@ TQuick3dForm::TQuick3dForm(QWidget* parent) : TDialogForm(parent) {
   for (int i = 0; i < 6; ++i) {
     if (i == 3) viewMenu->addSeparator();
     connect(addAction(viewMenu, kPrompts[i].menuName, kPrompts[i].caption), &QAction::triggered, this,
-            [this, i] { ValueMenuClick(i); });
+            [this, i] { ViewValueMenuClick(i); });
   }
   viewMenu->addSeparator();
   for (int row = 0; row < 5; ++row)
     connect(addAction(viewMenu, kHomeViews[row].menuName, kHomeViews[row].caption), &QAction::triggered, this,
-            [this, row] { HomeView(row); });
+            [this, row] { ViewHomeMenuClick(row); });
   QMenu* doneMenu = MainMenu1->addMenu("Done");
-  connect(addAction(doneMenu, "DoneDoneMenu", "&Done"), &QAction::triggered, this, [this] { CloseForm(); });
+  connect(addAction(doneMenu, "DoneDoneMenu", "&Done"), &QAction::triggered, this, &TQuick3dForm::DoneDoneMenuClick);
 
   ClientArea = new QWidget(this);
   ClientArea->setObjectName("ClientArea");
@@ -116,7 +116,7 @@ TQuick3dForm::TQuick3dForm(QWidget* parent) : TDialogForm(parent) {
   DoneButton->setAutoDefault(false);
   DoneButton->resize(75, 25);
   SetEscapeButton(DoneButton);
-  connect(DoneButton, &QPushButton::clicked, this, [this] { CloseForm(); });
+  connect(DoneButton, &QPushButton::clicked, this, &TQuick3dForm::DoneButtonClick);
   FourViewButton = new QPushButton("View", client);
   FourViewButton->setObjectName("FourViewButton");
   FourViewButton->setAutoDefault(false);
@@ -135,10 +135,7 @@ TQuick3dForm::TQuick3dForm(QWidget* parent) : TDialogForm(parent) {
   ListBox1->setFont(courier);
   PaintBox1 = new TPaintBox(client);
   PaintBox1->setObjectName("PaintBox1");
-  PaintBox1->OnPaint = [this](platform::Canvas& canvas) {
-    canvas.font.name = "Terminal";
-    DrawQuick3dViews(Shown(), Quick3dView, SelectedLabels(), canvas, PaintBox1->width(), PaintBox1->height());
-  };
+  PaintBox1->OnPaint = [this](platform::Canvas& canvas) { PaintBox1Paint(canvas); };
 
   const auto scrollBar = [client](const char* name, Qt::Orientation orientation) {
     auto* bar = new QScrollBar(orientation, client);
@@ -149,9 +146,9 @@ TQuick3dForm::TQuick3dForm(QWidget* parent) : TDialogForm(parent) {
   ElevationScrollBar = scrollBar("ElevationScrollBar", Qt::Vertical);
   RotationScrollBar = scrollBar("RotationScrollBar", Qt::Horizontal);
   SpinScrollBar = scrollBar("SpinScrollBar", Qt::Vertical);
-  connect(ElevationScrollBar, &QScrollBar::valueChanged, this, [this](int p) { ElevationChange(-p, false); });
-  connect(RotationScrollBar, &QScrollBar::valueChanged, this, [this](int p) { RotationChange(p, false); });
-  connect(SpinScrollBar, &QScrollBar::valueChanged, this, [this](int p) { SpinChange(-p, false); });
+  connect(ElevationScrollBar, &QScrollBar::valueChanged, this, &TQuick3dForm::ElevationScrollBarChange);
+  connect(RotationScrollBar, &QScrollBar::valueChanged, this, &TQuick3dForm::RotationScrollBarChange);
+  connect(SpinScrollBar, &QScrollBar::valueChanged, this, &TQuick3dForm::SpinScrollBarChange);
 
   // The view values along the bottom panel: label above each edit, up-downs beside.
   ViewPanel = new QWidget(client);
@@ -188,11 +185,8 @@ TQuick3dForm::TQuick3dForm(QWidget* parent) : TDialogForm(parent) {
   for (int axis = 0; axis < 3; ++axis) {
     CenterEdits[axis] = edit(centerNames[axis][0], centerNames[axis][2], centerNames[axis][3]);
     CenterUpDowns[axis] = upDown(centerNames[axis][1], Qt::Vertical);
-    connect(CenterEdits[axis], &TNumberEdit::ValueEdited, this, [this, axis](double v) {
-      if (ready_) CenterChange(axis, v, false);
-    });
-    connect(CenterUpDowns[axis], &TUpDown::Click, this,
-            [this, axis](bool up) { CenterChange(axis, CenterOf(axis) + (up ? 1.0 : -1.0), true); });
+    connect(CenterEdits[axis], &TNumberEdit::ValueEdited, this, [this, axis](double v) { CenterEditChange(axis, v); });
+    connect(CenterUpDowns[axis], &TUpDown::Click, this, [this, axis](bool up) { CenterUpDownClick(axis, up); });
   }
   ViewComboBox = new QComboBox(ViewPanel);
   ViewComboBox->setObjectName("ViewComboBox");
@@ -204,30 +198,12 @@ TQuick3dForm::TQuick3dForm(QWidget* parent) : TDialogForm(parent) {
   ViewComboBox->setGeometry(x, 20, 104, 22);
   connect(ViewComboBox, &QComboBox::currentTextChanged, this, &TQuick3dForm::ViewComboBoxChange);
 
-  connect(ElevationEdit, &TNumberEdit::ValueEdited, this, [this](double v) {
-    if (ready_) ElevationChange(v, true);
-  });
-  connect(RotationEdit, &TNumberEdit::ValueEdited, this, [this](double v) {
-    if (ready_) RotationChange(v, true);
-  });
-  connect(SpinEdit, &TNumberEdit::ValueEdited, this, [this](double v) {
-    if (ready_) SpinChange(v, true);
-  });
-  connect(ScaleEdit, &TNumberEdit::ValueEdited, this, [this](double v) {
-    if (!ready_) return;
-    Quick3dView.Scale = v;
-    DrawViews();
-  });
-  connect(ElevationUpDown, &TUpDown::Click, this, [this](bool up) {
-    Quick3dView.Elevation += up ? kAngleStep : -kAngleStep;
-    ShowAngle(ElevationEdit, Quick3dView.Elevation);
-    ElevationChange(Quick3dView.Elevation, true);
-  });
-  connect(RotationUpDown, &TUpDown::Click, this, [this](bool up) {
-    Quick3dView.Rotation += up ? kAngleStep : -kAngleStep;
-    ShowAngle(RotationEdit, Quick3dView.Rotation);
-    RotationChange(Quick3dView.Rotation, true);
-  });
+  connect(ElevationEdit, &TNumberEdit::ValueEdited, this, &TQuick3dForm::ElevationEditChange);
+  connect(RotationEdit, &TNumberEdit::ValueEdited, this, &TQuick3dForm::RotationEditChange);
+  connect(SpinEdit, &TNumberEdit::ValueEdited, this, &TQuick3dForm::SpinEditChange);
+  connect(ScaleEdit, &TNumberEdit::ValueEdited, this, &TQuick3dForm::ScaleEditChange);
+  connect(ElevationUpDown, &TUpDown::Click, this, &TQuick3dForm::ElevationUpDownClick);
+  connect(RotationUpDown, &TUpDown::Click, this, &TQuick3dForm::RotationUpDownClick);
   connect(ScaleUpDown, &TUpDown::Click, this, &TQuick3dForm::ScaleUpDownClick);
 
   // The four selectable points: a row of choice, label and check box, and a row of
@@ -261,9 +237,7 @@ TQuick3dForm::TQuick3dForm(QWidget* parent) : TDialogForm(parent) {
       TransEdits[k][axis] = new TNumberEdit(client);
       TransEdits[k][axis]->setObjectName(QString::fromStdString("Trans" + n + letter + "Edit"));
       TransEdits[k][axis]->setGeometry(204 + 64 * axis, top + 26, 62, 22);
-      connect(TransEdits[k][axis], &TNumberEdit::ValueEdited, this, [this, k](double) {
-        if (ready_) ApplyTranslation(k);
-      });
+      connect(TransEdits[k][axis], &TNumberEdit::ValueEdited, this, [this, k](double) { TransEditChange(k); });
     }
   }
   connect(PointCheckBoxes[0], &QCheckBox::toggled, this, &TQuick3dForm::Point0CheckBoxClick);
@@ -402,19 +376,19 @@ void TQuick3dForm::ViewComboBoxChange(const QString& text) {
   const std::string upper = UpperCaseText(typed);
   for (int row = 0; row < 5; ++row) {
     if (upper.starts_with(kHomeViews[row].key)) {
-      HomeView(row);
+      ViewHomeMenuClick(row);
       return;
     }
   }
   platform::ShowMessage("RazOvuva has unknown HomeComboBox.Text=\"" + typed + "\"");
 }
 
-void TQuick3dForm::HomeView(int row) {
+void TQuick3dForm::ViewHomeMenuClick(int row) {
   const tHomeView& view = kHomeViews[row];
   SetView(view.reset, true, view.elevation, view.rotation);
 }
 
-void TQuick3dForm::ValueMenuClick(int value) {
+void TQuick3dForm::ViewValueMenuClick(int value) {
   tQuick3dViewState& state = Quick3dView;
   double* target = value == kElevationValue  ? &state.Elevation
                    : value == kRotationValue ? &state.Rotation
@@ -445,38 +419,70 @@ void TQuick3dForm::ValueMenuClick(int value) {
   DrawViews();
 }
 
-// Elevation, rotation and spin: from an edit or up-down (moving the scroll bar) or from
-// the scroll bar (writing the edit).
-void TQuick3dForm::ElevationChange(double value, bool moveScrollBar) {
-  if (!ready_ && !moveScrollBar) return;
-  Quick3dView.Elevation = value;
+void TQuick3dForm::DoneButtonClick() { CloseForm(); }
+
+void TQuick3dForm::DoneDoneMenuClick() { CloseForm(); }
+
+void TQuick3dForm::PaintBox1Paint(platform::Canvas& canvas) {
+  canvas.font.name = "Terminal";
+  DrawQuick3dViews(Shown(), Quick3dView, SelectedLabels(), canvas, PaintBox1->width(), PaintBox1->height());
+}
+
+TQuick3dForm::tAngleControls TQuick3dForm::ElevationControls() {
+  return {Quick3dView.Elevation, ElevationEdit, ElevationScrollBar, -1};
+}
+
+TQuick3dForm::tAngleControls TQuick3dForm::RotationControls() {
+  return {Quick3dView.Rotation, RotationEdit, RotationScrollBar, 1};
+}
+
+TQuick3dForm::tAngleControls TQuick3dForm::SpinControls() { return {Quick3dView.Spin, SpinEdit, SpinScrollBar, -1}; }
+
+void TQuick3dForm::SetAngle(const tAngleControls& angle, double value, bool writeEdit, bool moveScrollBar) {
+  angle.value = value;
   {
     tNotReady guard(ready_);
-    if (moveScrollBar) ElevationScrollBar->setValue(-ScrollPosition(value));
-    else ShowAngle(ElevationEdit, value);
+    if (writeEdit) ShowAngle(angle.edit, value);
+    if (moveScrollBar) angle.scrollBar->setValue(angle.scrollSign * ScrollPosition(value));
   }
   DrawViews();
 }
 
-void TQuick3dForm::RotationChange(double value, bool moveScrollBar) {
-  if (!ready_ && !moveScrollBar) return;
-  Quick3dView.Rotation = value;
-  {
-    tNotReady guard(ready_);
-    if (moveScrollBar) RotationScrollBar->setValue(ScrollPosition(value));
-    else ShowAngle(RotationEdit, value);
-  }
-  DrawViews();
+void TQuick3dForm::ElevationEditChange(double value) {
+  if (ready_) SetAngle(ElevationControls(), value, false, true);
 }
 
-void TQuick3dForm::SpinChange(double value, bool moveScrollBar) {
+void TQuick3dForm::ElevationUpDownClick(bool up) {
+  SetAngle(ElevationControls(), Quick3dView.Elevation + (up ? kAngleStep : -kAngleStep), true, true);
+}
+
+void TQuick3dForm::ElevationScrollBarChange(int position) {
+  if (ready_) SetAngle(ElevationControls(), -position, true, false);
+}
+
+void TQuick3dForm::RotationEditChange(double value) {
+  if (ready_) SetAngle(RotationControls(), value, false, true);
+}
+
+void TQuick3dForm::RotationUpDownClick(bool up) {
+  SetAngle(RotationControls(), Quick3dView.Rotation + (up ? kAngleStep : -kAngleStep), true, true);
+}
+
+void TQuick3dForm::RotationScrollBarChange(int position) {
+  if (ready_) SetAngle(RotationControls(), position, true, false);
+}
+
+void TQuick3dForm::SpinEditChange(double value) {
+  if (ready_) SetAngle(SpinControls(), value, false, true);
+}
+
+void TQuick3dForm::SpinScrollBarChange(int position) {
+  if (ready_) SetAngle(SpinControls(), -position, true, false);
+}
+
+void TQuick3dForm::ScaleEditChange(double value) {
   if (!ready_) return;
-  Quick3dView.Spin = value;
-  {
-    tNotReady guard(ready_);
-    if (moveScrollBar) SpinScrollBar->setValue(-ScrollPosition(value));
-    else ShowAngle(SpinEdit, value);
-  }
+  Quick3dView.Scale = value;
   DrawViews();
 }
 
@@ -490,11 +496,17 @@ void TQuick3dForm::ScaleUpDownClick(bool up) {
   DrawViews();
 }
 
-void TQuick3dForm::CenterChange(int axis, double value, bool writeEdit) {
+void TQuick3dForm::CenterEditChange(int axis, double value) {
+  if (!ready_) return;
   CenterOf(axis) = value;
-  if (writeEdit) {
+  DrawViews();
+}
+
+void TQuick3dForm::CenterUpDownClick(int axis, bool up) {
+  CenterOf(axis) += up ? 1.0 : -1.0;
+  {
     tNotReady guard(ready_);
-    CenterEdits[axis]->ShowValue(value, Fixed(value, 1));
+    CenterEdits[axis]->ShowValue(CenterOf(axis), Fixed(CenterOf(axis), 1));
   }
   DrawViews();
 }
@@ -518,6 +530,10 @@ void TQuick3dForm::PointComboBoxChange(int k, const QString& text) {
 
 void TQuick3dForm::PointEditChange(int k, int axis, double value) {
   if (ready_) Coordinate(Quick3dView.SelectedPoints[k], axis) = value;
+}
+
+void TQuick3dForm::TransEditChange(int k) {
+  if (ready_) ApplyTranslation(k);
 }
 
 void TQuick3dForm::ApplyTranslation(int k) {

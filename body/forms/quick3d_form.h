@@ -70,19 +70,48 @@ private:
   void ShowAngle(TNumberEdit* edit, double value);
   void ShowPoint(int k);
 
+  // An angle with its edit and its scroll bar, which shows the angle times scrollSign.
+  struct tAngleControls {
+    double& value;
+    TNumberEdit* edit;
+    QScrollBar* scrollBar;
+    int scrollSign;
+  };
+  tAngleControls ElevationControls();
+  tAngleControls RotationControls();
+  tAngleControls SpinControls();
+  void SetAngle(const tAngleControls& angle, double value, bool writeEdit, bool moveScrollBar);
+  void ApplyTranslation(int k);
+
+  // The handlers of the controls; families of like controls share one, given the member.
+  void DoneButtonClick();
+  void DoneDoneMenuClick();
+  void PaintBox1Paint(platform::Canvas& canvas);
   void FourViewButtonClick();
   void OptionRadioGroupClick();
   void ViewComboBoxChange(const QString& text);
-  void HomeView(int row);
-  void ValueMenuClick(int value);
-  void ElevationChange(double value, bool moveScrollBar);
-  void RotationChange(double value, bool moveScrollBar);
-  void SpinChange(double value, bool moveScrollBar);
+  // ViewElevationMenuClick to ViewZcenterMenuClick: the value prompts.
+  void ViewValueMenuClick(int value);
+  // ViewStandardMenuClick to ViewOffsetMenuClick: the home views.
+  void ViewHomeMenuClick(int row);
+  void ElevationEditChange(double value);
+  void ElevationUpDownClick(bool up);
+  void ElevationScrollBarChange(int position);
+  void RotationEditChange(double value);
+  void RotationUpDownClick(bool up);
+  void RotationScrollBarChange(int position);
+  void SpinEditChange(double value);
+  void SpinScrollBarChange(int position);
+  void ScaleEditChange(double value);
   void ScaleUpDownClick(bool up);
-  void CenterChange(int axis, double value, bool writeEdit);
+  // XcenterEditChange and XcenterUpDownClick to the Z ones.
+  void CenterEditChange(int axis, double value);
+  void CenterUpDownClick(int axis, bool up);
+  // Point0ComboBoxChange to Point3ComboBoxChange, Point0xEditChange to Point3zEditChange,
+  // Trans0xEditChange to Trans3zEditChange.
   void PointComboBoxChange(int k, const QString& text);
   void PointEditChange(int k, int axis, double value);
-  void ApplyTranslation(int k);
+  void TransEditChange(int k);
   void Point0CheckBoxClick(bool checked);
 
   bool ready_ = false;

@@ -31,6 +31,15 @@ inline void SetBox(std::int32_t n, int left, int top, int right, int bottom) {
   *ViewPlots.Box(n) = {left, top, right, bottom, true};
 }
 
+// A point given by its lateral place and height (and fore-aft place), as rear views show it.
+inline t3Dpoint At(double y, double z, double x = 0.0) { return {x, y, z, 0}; }
+
+// A line as the recording canvas writes it; pen is "r,g,b/width/style".
+inline std::string LineCall(int x1, int y1, int x2, int y2, const std::string& pen = "0,0,0/1/Solid") {
+  return "LineTo " + std::to_string(x1) + "," + std::to_string(y1) + "-" + std::to_string(x2) + "," +
+         std::to_string(y2) + " pen=" + pen;
+}
+
 class tSmallVehicle {
 public:
   tSmallVehicle() {

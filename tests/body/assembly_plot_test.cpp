@@ -16,6 +16,7 @@
 #include "platform/recording_canvas.h"
 #include "platform/scripted_messages.h"
 
+using body_testing::LineCall;
 using body_testing::SetBox;
 using body_testing::tSmallVehicle;
 using platform::RecordingCanvas;
@@ -27,11 +28,6 @@ using ::testing::IsEmpty;
 using ::testing::Not;
 
 namespace {
-
-std::string Line(int x1, int y1, int x2, int y2, const std::string& pen) {
-  return "LineTo " + std::to_string(x1) + "," + std::to_string(y1) + "-" + std::to_string(x2) + "," +
-         std::to_string(y2) + " pen=" + pen;
-}
 
 // Box 2 lies away from the canvas corner so that every offset shows.
 class AssemblyPlot : public ::testing::Test {
@@ -71,7 +67,7 @@ TEST_F(AssemblyPlot, LinesLandWhereTheProjectionPutsTheirEnds) {
   const auto [ax, ay] = Pixel(body_testing::kA);
   const auto [bx, by] = Pixel(body_testing::kB);
   const auto [cx, cy] = Pixel(body_testing::kC);
-  EXPECT_THAT(lines, ElementsAre(Line(ax, ay, bx, by, "255,0,0/1/Solid"), Line(bx, by, cx, cy, "255,0,0/1/Solid")));
+  EXPECT_THAT(lines, ElementsAre(LineCall(ax, ay, bx, by, "255,0,0/1/Solid"), LineCall(bx, by, cx, cy, "255,0,0/1/Solid")));
   EXPECT_EQ(canvas.calls.front(), "FrameRect 100,50,500,350 brush=255,255,255");
 }
 
@@ -140,11 +136,11 @@ TEST_F(AssemblyPlot, SegmentsAreClippedToTheBoxQuietly) {
   vehicle.Add("Links2", {{0, -10, 100, 0}, {0, 10, 100, 0}}, {{0, 1}});           // wholly above
   vehicle.Add("Links3", {{0, -52.5, 36.25, 0}, {0, -48.75, 40, 0}}, {{0, 1}});    // past the top-left corner
   vehicle.Add("Links4", {{0, -60, 40, 0}, {0, 60, -40, 0}}, {{0, 1}});            // across the whole box
-  EXPECT_THAT(Draw("Links1"), ElementsAre(Line(100, 200, 300, 200, "0,0,0/1/Solid")));
+  EXPECT_THAT(Draw("Links1"), ElementsAre(LineCall(100, 200, 300, 200, "0,0,0/1/Solid")));
   EXPECT_THAT(Draw("Links2"), IsEmpty());
   EXPECT_THAT(Draw("Links3"), IsEmpty());
   // From (-40, -10) to (440, 310): y is 16.7 at x = 0 and 283.3 at x = 400.
-  EXPECT_THAT(Draw("Links4"), ElementsAre(Line(100, 67, 500, 333, "0,0,0/1/Solid")));
+  EXPECT_THAT(Draw("Links4"), ElementsAre(LineCall(100, 67, 500, 333, "0,0,0/1/Solid")));
   EXPECT_THAT(messages->Texts(), IsEmpty());
 }
 
@@ -179,8 +175,8 @@ TEST_F(AssemblyPlot, SmallViewsDrawThePartUnturnedWithTheirCaptions) {
   body.View.LabelColor = 4;
   const auto lines = Draw("LowerR");
   // Box 3 (top view): u = Y, w = 2 - X at 2 pixels per inch about (100, 50); box 5 (side): u = 2 - X, w = Z.
-  EXPECT_THAT(lines, Contains(Line(100 + 20, 50 - 14, 100 + 48, 50 - 4, "0,0,0/1/Solid")));
-  EXPECT_THAT(lines, Contains(Line(100 + 14, 150 - 10, 100 + 4, 150 - 10, "0,0,0/1/Solid")));
+  EXPECT_THAT(lines, Contains(LineCall(100 + 20, 50 - 14, 100 + 48, 50 - 4, "0,0,0/1/Solid")));
+  EXPECT_THAT(lines, Contains(LineCall(100 + 14, 150 - 10, 100 + 4, 150 - 10, "0,0,0/1/Solid")));
   EXPECT_THAT(canvas.Texts(), ElementsAre("Front/Left  TOP View", "Rear/Left", "Top/Rear   SIDE View", "Bottom/Front"));
   // Right-aligned: 200 less the width of 12 characters (72) less 4.
   EXPECT_THAT(canvas.CallsOf("TextOut")[3], HasSubstr("TextOut 124,185 "));
@@ -213,9 +209,9 @@ TEST(AxisTriad, PlanViewShowsXDownAndYRight) {
   SetBox(1, 0, 0, 400, 300);
   body.DrawAxisTriad(canvas);
   // th 13, tw 6: half 39 and s = 2 th = 26 pixels per unit axis.
-  EXPECT_THAT(canvas.CallsOf("LineTo"), ElementsAre(Line(39, 261, 39, 287, "0,0,0/1/Solid"),
-                                                    Line(39, 261, 65, 261, "0,0,0/1/Solid"),
-                                                    Line(39, 261, 39, 261, "0,0,0/1/Solid")));
+  EXPECT_THAT(canvas.CallsOf("LineTo"), ElementsAre(LineCall(39, 261, 39, 287, "0,0,0/1/Solid"),
+                                                    LineCall(39, 261, 65, 261, "0,0,0/1/Solid"),
+                                                    LineCall(39, 261, 39, 261, "0,0,0/1/Solid")));
   EXPECT_THAT(canvas.CallsOf("TextOut"), ElementsAre("TextOut 36,288 'X' font=0,0,0", "TextOut 66,255 'Y' font=0,0,0",
                                                      "TextOut 33,260 'Z' font=0,0,0"));
 }
@@ -228,9 +224,9 @@ TEST(ViewDirections, MarkerShowsTheViewAndHowTheStoredOneLiesInIt) {
   RecordingCanvas canvas(640, 480);
   body.DrawViewDirections(canvas);
   // Centre at the box's right and bottom less 4 th; each direction 3 th long.
-  EXPECT_THAT(canvas.CallsOf("LineTo"), ElementsAre(Line(358, 268, 397, 268, "0,0,0/3/Solid"),
-                                                    Line(358, 268, 397, 268, "255,0,0/3/Solid"),
-                                                    Line(358, 268, 358, 307, "0,255,0/3/Solid")));
+  EXPECT_THAT(canvas.CallsOf("LineTo"), ElementsAre(LineCall(358, 268, 397, 268, "0,0,0/3/Solid"),
+                                                    LineCall(358, 268, 397, 268, "255,0,0/3/Solid"),
+                                                    LineCall(358, 268, 358, 307, "0,255,0/3/Solid")));
   body.StoreViewDirections();
   body.View.RotPass = 90;
   canvas = RecordingCanvas(640, 480);
@@ -239,8 +235,8 @@ TEST(ViewDirections, MarkerShowsTheViewAndHowTheStoredOneLiesInIt) {
   ASSERT_EQ(lines.size(), 5u);
   // Turned a quarter: the stored depth direction (-X) now lies along the screen's horizontal,
   // the stored horizontal one (+Y) along the line of sight.
-  EXPECT_EQ(lines[3], Line(358, 268, 397, 268, "0,255,0/3/Solid"));
-  EXPECT_EQ(lines[4], Line(397, 268, 358, 268, "0,255,0/3/Solid"));
+  EXPECT_EQ(lines[3], LineCall(358, 268, 397, 268, "0,255,0/3/Solid"));
+  EXPECT_EQ(lines[4], LineCall(397, 268, 358, 268, "0,255,0/3/Solid"));
   const auto circles = canvas.CallsOf("Ellipse");
   ASSERT_EQ(circles.size(), 3u);
   EXPECT_THAT(circles[1], HasSubstr("Ellipse 337,265,343,271 pen=0,0,0"));

@@ -9,6 +9,7 @@
 #include "body/quick3d_data.h"
 #include "body/quick3d_view.h"
 #include "platform/recording_canvas.h"
+#include "quick3d_fixtures.h"
 
 using platform::RecordingCanvas;
 using ::testing::Contains;
@@ -37,27 +38,10 @@ TEST(GeometryTrace, KeepsAThousandNumberedLinesAndThenOnlyCounts) {
   EXPECT_EQ(GeometryTrace.GeometryTraceCount, 1001);
 }
 
-namespace {
-
-// The four points of the worked example: ranges 1, 2 and 0.5.
-tQuick3dData FourPoints() {
-  tQuick3dData data;
-  data.Init(9, 9);
-  data.AddPoint('O', "Origin", 0, 0, 0);
-  data.AddPoint('X', "Along X", 1, 0, 0);
-  data.AddPoint('Y', "Along Y", 0, 2, 0);
-  data.AddPoint(' ', "Unlabelled", 0, 0, 0.5);
-  data.AddLine(0, 1, 4, 0);
-  data.AddLine(0, 2, 2, 0);
-  data.AddText("Caller's note");
-  return data;
-}
-
-}  // namespace
 
 TEST(Quick3dView, HomeScaleAndCentreComeFromTheRanges) {
   tQuick3dViewState state;
-  const tQuick3dData data = FourPoints();
+  const tQuick3dData data = body_testing::FourQuickPoints();
   FindQuick3dRanges(data, state);
   EXPECT_DOUBLE_EQ(Quick3dHomeScale(state, 400, 200), 0.1);  // 0.4 x min(200 / 800, 1 / 2)
   const tCoordVector middle = Quick3dRangeMiddle(state);
@@ -107,7 +91,7 @@ TEST(Quick3dView, TurnedFrameIsUndoneExactlyInBothOrders) {
 
 TEST(Quick3dView, ListingKeepsTheCallersLinesAndListsLabelledPointsWhenTurned) {
   tQuick3dViewState state;
-  const tQuick3dData data = FourPoints();
+  const tQuick3dData data = body_testing::FourQuickPoints();
   const std::array<std::string, kSelectedPoints> labels{"0", "1", "", "Q"};
   EXPECT_THAT(Quick3dListing(data, state, labels).Lines,
               ElementsAre("Caller's note", "     0.000       0.000       0.000  \"O\"  Origin",
@@ -126,7 +110,7 @@ TEST(Quick3dView, ListingKeepsTheCallersLinesAndListsLabelledPointsWhenTurned) {
 
 TEST(Quick3dView, PainterDrawsLinesAndLabelsWhereTheViewPutsThem) {
   tQuick3dViewState state;
-  const tQuick3dData data = FourPoints();
+  const tQuick3dData data = body_testing::FourQuickPoints();
   FindQuick3dRanges(data, state);
   state.Scale = 0.1;  // 40 pixels per unit on a box 400 wide
   state.Center = {0, 0, 0};
@@ -152,7 +136,7 @@ TEST(Quick3dView, PainterDrawsLinesAndLabelsWhereTheViewPutsThem) {
 
 TEST(Quick3dView, TurnedOptionsMarkTheSelectedPointsAndPointAtDataPoints) {
   tQuick3dViewState state;
-  const tQuick3dData data = FourPoints();
+  const tQuick3dData data = body_testing::FourQuickPoints();
   state.Scale = 0.1;
   state.OptionMode = kQuickOptionRotate;
   state.SelectedPoints = {tCoordVector{0, 1, 0}, tCoordVector{0, 0, 1}, tCoordVector{}, tCoordVector{}};
@@ -164,4 +148,21 @@ TEST(Quick3dView, TurnedOptionsMarkTheSelectedPointsAndPointAtDataPoints) {
   EXPECT_EQ(circles[1], "Ellipse 197,57,203,63 pen=128,0,0 brush=255,255,255");
   // Selected point 0 is labelled "2": a line to data point 2; "99" names no kept point.
   EXPECT_EQ(canvas.CallsOf("LineTo").back(), "LineTo 240,100-280,100 pen=255,0,0/3/Solid");
+}
+
+TEST(Quick3dView, PaintBoxesWithoutSizeAndDataWithoutPointsDrawSafely) {
+  tQuick3dViewState state;
+  state.Scale = 1e300;
+  state.FourViews = true;
+  state.OptionMode = kQuickOptionSpecial;
+  tQuick3dData data = body_testing::FourQuickPoints();
+  data.AddLine(7, -3, 1, 0);  // ends that name no point are drawn to the view's origin
+  RecordingCanvas canvas(0, 0);
+  DrawQuick3dViews(data, state, {"", "", "", ""}, canvas, 0, 0);
+  EXPECT_THAT(canvas.CallsOf("LineTo"), Contains(HasSubstr("LineTo 0,0-0,0 pen=0,0,255/3/Solid")));
+  tQuick3dData empty;
+  empty.Init(-1, -1);
+  canvas = RecordingCanvas();
+  DrawQuick3dViews(empty, tQuick3dViewState{}, {"", "", "", ""}, canvas, 300, 200);
+  EXPECT_THAT(canvas.CallsOf("Rectangle"), SizeIs(1));
 }

@@ -14,6 +14,8 @@
 #include "platform/recording_canvas.h"
 #include "platform/scripted_messages.h"
 
+using body_testing::At;
+using body_testing::LineCall;
 using body_testing::SetBox;
 using platform::RecordingCanvas;
 using platform::ScopedScriptedMessages;
@@ -23,13 +25,6 @@ using ::testing::IsEmpty;
 using ::testing::SizeIs;
 
 namespace {
-
-std::string Line(int x1, int y1, int x2, int y2, const std::string& pen = "0,0,0/1/Solid") {
-  return "LineTo " + std::to_string(x1) + "," + std::to_string(y1) + "-" + std::to_string(x2) + "," +
-         std::to_string(y2) + " pen=" + pen;
-}
-
-t3Dpoint P(double y, double z, double x = 0.0) { return {x, y, z, 0}; }
 
 // A rear view of box 1 at the canvas corner, 4 pixels per length unit: a point (X, Y, Z)
 // lands on (200 + 4 Y, 150 - 4 Z).
@@ -48,14 +43,14 @@ protected:
 }  // namespace
 
 TEST_F(Sketches, PolylineLeavesOutSegmentsWithAnEndOutsideTheBox) {
-  const std::array<t3Dpoint, 4> points{P(0, 0), P(100, 0), P(0, 10), P(10, 10)};
+  const std::array<t3Dpoint, 4> points{At(0, 0), At(100, 0), At(0, 10), At(10, 10)};
   body.SketchPolyline(points, 3, canvas);
-  EXPECT_THAT(Lines(), ElementsAre(Line(240, 110, 200, 110)));
+  EXPECT_THAT(Lines(), ElementsAre(LineCall(240, 110, 200, 110)));
   // The box's own edges count as inside.
   canvas = RecordingCanvas();
-  const std::array<t3Dpoint, 2> edge{P(-50, 37.5), P(50, -37.5)};
+  const std::array<t3Dpoint, 2> edge{At(-50, 37.5), At(50, -37.5)};
   body.SketchPolyline(edge, 1, canvas);
-  EXPECT_THAT(Lines(), ElementsAre(Line(400, 300, 0, 0)));
+  EXPECT_THAT(Lines(), ElementsAre(LineCall(400, 300, 0, 0)));
   canvas = RecordingCanvas();
   body.SketchPolyline(points, -1, canvas);
   body.SketchPolyline(points, 99, canvas);  // no further than the points given
@@ -63,13 +58,13 @@ TEST_F(Sketches, PolylineLeavesOutSegmentsWithAnEndOutsideTheBox) {
 }
 
 TEST_F(Sketches, SplineCutsEachCornerAtItsTrisectionPoints) {
-  const std::array<t3Dpoint, 3> corner{P(0, 0), P(30, 0), P(30, 30)};
+  const std::array<t3Dpoint, 3> corner{At(0, 0), At(30, 0), At(30, 30)};
   body.SketchSpline(corner, 1, canvas);
-  EXPECT_THAT(Lines(), ElementsAre(Line(240, 150, 200, 150), Line(320, 150, 240, 150)));
+  EXPECT_THAT(Lines(), ElementsAre(LineCall(240, 150, 200, 150), LineCall(320, 150, 240, 150)));
   canvas = RecordingCanvas();
   body.SketchSpline(corner, 2, canvas);
-  EXPECT_THAT(Lines(), ElementsAre(Line(240, 150, 200, 150), Line(280, 150, 240, 150), Line(320, 110, 280, 150),
-                                   Line(320, 30, 320, 110)));
+  EXPECT_THAT(Lines(), ElementsAre(LineCall(240, 150, 200, 150), LineCall(280, 150, 240, 150), LineCall(320, 110, 280, 150),
+                                   LineCall(320, 30, 320, 110)));
   ScopedScriptedMessages messages;
   canvas = RecordingCanvas();
   body.SketchSpline(corner, 0, canvas);
@@ -78,134 +73,134 @@ TEST_F(Sketches, SplineCutsEachCornerAtItsTrisectionPoints) {
 }
 
 TEST_F(Sketches, TextIsCentredOnItsPointAndDroppedOutsideTheBox) {
-  body.SketchText(P(10, 10), "ABCD", canvas);  // 24 by 13
-  body.SketchText(P(55, 10), "ABCD", canvas);
+  body.SketchText(At(10, 10), "ABCD", canvas);  // 24 by 13
+  body.SketchText(At(55, 10), "ABCD", canvas);
   EXPECT_THAT(canvas.CallsOf("TextOut"), ElementsAre(HasSubstr("TextOut 228,104 'ABCD'")));
 }
 
 TEST_F(Sketches, CoilSpringHasElevenStrokesAndTenDiagonals) {
-  body.SketchMember(P(0, 0), P(50, 0), 4.0, kMemberCoilSpring, 4, false, canvas);
+  body.SketchMember(At(0, 0), At(50, 0), 4.0, kMemberCoilSpring, 4, false, canvas);
   const auto lines = Lines();
   ASSERT_THAT(lines, SizeIs(21));
   // Half a width of 4 units is 8 pixels across the member; stroke 0 at B, stroke 10 at A.
-  EXPECT_EQ(lines[0], Line(400, 158, 400, 142, "255,0,0/1/Solid"));
-  EXPECT_EQ(lines[1], Line(380, 158, 380, 142, "255,0,0/1/Solid"));
-  EXPECT_EQ(lines[2], Line(380, 142, 400, 158, "255,0,0/1/Solid"));
-  EXPECT_EQ(lines[20], Line(200, 142, 220, 158, "255,0,0/1/Solid"));
+  EXPECT_EQ(lines[0], LineCall(400, 158, 400, 142, "255,0,0/1/Solid"));
+  EXPECT_EQ(lines[1], LineCall(380, 158, 380, 142, "255,0,0/1/Solid"));
+  EXPECT_EQ(lines[2], LineCall(380, 142, 400, 158, "255,0,0/1/Solid"));
+  EXPECT_EQ(lines[20], LineCall(200, 142, 220, 158, "255,0,0/1/Solid"));
 
   canvas = RecordingCanvas();
-  body.SketchMember(P(10, 10), P(10, 10), 4.0, kMemberCoilSpring, 4, false, canvas);
-  EXPECT_EQ(Lines()[0], Line(248, 102, 232, 118, "255,0,0/1/Solid"));
+  body.SketchMember(At(10, 10), At(10, 10), 4.0, kMemberCoilSpring, 4, false, canvas);
+  EXPECT_EQ(Lines()[0], LineCall(248, 102, 232, 118, "255,0,0/1/Solid"));
 }
 
 TEST_F(Sketches, DamperFillsOnlyItsWideBody) {
-  body.SketchMember(P(0, 0), P(40, 0), 2.0, kMemberDamper, 2, true, canvas);
+  body.SketchMember(At(0, 0), At(40, 0), 2.0, kMemberDamper, 2, true, canvas);
   // Quarter point at 240; the rod 4 pixels to each side, the body 8.
-  EXPECT_THAT(Lines(), ElementsAre(Line(200, 154, 200, 146, "0,128,0/1/Solid"), Line(200, 146, 240, 146, "0,128,0/1/Solid"),
-                                   Line(240, 146, 240, 154, "0,128,0/1/Solid"), Line(240, 154, 200, 154, "0,128,0/1/Solid"),
-                                   Line(240, 158, 240, 142, "0,128,0/1/Solid"), Line(240, 142, 360, 142, "0,128,0/1/Solid"),
-                                   Line(360, 142, 360, 158, "0,128,0/1/Solid"), Line(360, 158, 240, 158, "0,128,0/1/Solid")));
+  EXPECT_THAT(Lines(), ElementsAre(LineCall(200, 154, 200, 146, "0,128,0/1/Solid"), LineCall(200, 146, 240, 146, "0,128,0/1/Solid"),
+                                   LineCall(240, 146, 240, 154, "0,128,0/1/Solid"), LineCall(240, 154, 200, 154, "0,128,0/1/Solid"),
+                                   LineCall(240, 158, 240, 142, "0,128,0/1/Solid"), LineCall(240, 142, 360, 142, "0,128,0/1/Solid"),
+                                   LineCall(360, 142, 360, 158, "0,128,0/1/Solid"), LineCall(360, 158, 240, 158, "0,128,0/1/Solid")));
   EXPECT_THAT(canvas.CallsOf("Polygon"), ElementsAre("Polygon 240,158 240,142 360,142 360,158 pen=0,128,0 brush=0,128,0"));
 }
 
 TEST_F(Sketches, MemberStylesBarDottedBoxAndMetricWidth) {
-  body.SketchMember(P(0, 0), P(10, 10), 1.0, kMemberBar, 15, false, canvas);
-  body.SketchMember(P(0, 0), P(10, 10), 1.0, kMemberDotted, 15, false, canvas);
-  body.SketchMember(P(0, 0), P(10, 10), 1.0, 7, 15, false, canvas);
-  EXPECT_THAT(Lines(), ElementsAre(Line(200, 150, 240, 110, "0,0,0/3/Solid"), Line(200, 150, 240, 110, "0,0,0/1/Dot")));
+  body.SketchMember(At(0, 0), At(10, 10), 1.0, kMemberBar, 15, false, canvas);
+  body.SketchMember(At(0, 0), At(10, 10), 1.0, kMemberDotted, 15, false, canvas);
+  body.SketchMember(At(0, 0), At(10, 10), 1.0, 7, 15, false, canvas);
+  EXPECT_THAT(Lines(), ElementsAre(LineCall(200, 150, 240, 110, "0,0,0/3/Solid"), LineCall(200, 150, 240, 110, "0,0,0/1/Dot")));
   EXPECT_EQ(canvas.pen.width, 1);
   EXPECT_EQ(canvas.pen.style, platform::PenStyle::Solid);
 
   canvas = RecordingCanvas();
-  body.SketchMember(P(0, 0), P(10, 10), 2.0, kMemberBox, 15, false, canvas);
+  body.SketchMember(At(0, 0), At(10, 10), 2.0, kMemberBox, 15, false, canvas);
   // Vertical ends whatever the direction; drawn thin, then thick.
   const auto lines = Lines();
   ASSERT_THAT(lines, SizeIs(8));
   // oy = 4 x (200 - 240) / 56.6, rounded to -3.
-  EXPECT_EQ(lines[0], Line(200, 153, 200, 147));
-  EXPECT_EQ(lines[4], Line(200, 153, 200, 147, "0,0,0/3/Solid"));
+  EXPECT_EQ(lines[0], LineCall(200, 153, 200, 147));
+  EXPECT_EQ(lines[4], LineCall(200, 153, 200, 147, "0,0,0/3/Solid"));
 
   ProgramOptions.MetricSetting = true;
   canvas = RecordingCanvas();
-  body.SketchMember(P(0, 0), P(0, 0), 1.0, kMemberCoilSpring, 15, false, canvas);
-  EXPECT_EQ(Lines()[0], Line(250, 100, 150, 200));  // half of 25 x 4 pixels
+  body.SketchMember(At(0, 0), At(0, 0), 1.0, kMemberCoilSpring, 15, false, canvas);
+  EXPECT_EQ(Lines()[0], LineCall(250, 100, 150, 200));  // half of 25 x 4 pixels
 }
 
 TEST_F(Sketches, NothingIsDrawnIntoABoxThatIsNotInUse) {
   ViewPlots.Box(1)->InUse = false;
-  const std::array<t3Dpoint, 2> points{P(0, 0), P(1, 1)};
+  const std::array<t3Dpoint, 2> points{At(0, 0), At(1, 1)};
   body.SketchPolyline(points, 1, canvas);
-  body.SketchMember(P(0, 0), P(1, 1), 1.0, kMemberCoilSpring, 1, true, canvas);
-  body.SketchText(P(0, 0), "A", canvas);
-  body.SketchRod(P(0, 0), P(1, 1), 1, 1, canvas);
-  body.SketchCenterDudi(P(0, 0), 10, canvas);
+  body.SketchMember(At(0, 0), At(1, 1), 1.0, kMemberCoilSpring, 1, true, canvas);
+  body.SketchText(At(0, 0), "A", canvas);
+  body.SketchRod(At(0, 0), At(1, 1), 1, 1, canvas);
+  body.SketchCenterDudi(At(0, 0), 10, canvas);
   EXPECT_THAT(canvas.calls, IsEmpty());
 }
 
 TEST_F(Sketches, SmallOutlinesAroundTheirPoints) {
   body.SketchSquare(4, canvas, 0, 10, 10, 1.0);
-  EXPECT_THAT(Lines(), ElementsAre(Line(236, 106, 244, 106, "255,0,0/1/Solid"), Line(236, 114, 236, 106, "255,0,0/1/Solid"),
-                                   Line(244, 114, 236, 114, "255,0,0/1/Solid"), Line(244, 106, 244, 114, "255,0,0/1/Solid")));
+  EXPECT_THAT(Lines(), ElementsAre(LineCall(236, 106, 244, 106, "255,0,0/1/Solid"), LineCall(236, 114, 236, 106, "255,0,0/1/Solid"),
+                                   LineCall(244, 114, 236, 114, "255,0,0/1/Solid"), LineCall(244, 106, 244, 114, "255,0,0/1/Solid")));
   canvas = RecordingCanvas();
   body.SketchCenterLine(15, canvas, 40, 20);
-  EXPECT_THAT(Lines(), ElementsAre(Line(260, 150, 80, 150)));
+  EXPECT_THAT(Lines(), ElementsAre(LineCall(260, 150, 80, 150)));
   canvas = RecordingCanvas();
-  body.SketchPointToGround(P(10, 5, 3), 15, canvas);
-  EXPECT_THAT(Lines(), ElementsAre(Line(240, 130, 240, 150), Line(236, 130, 240, 130), Line(244, 130, 236, 130)));
+  body.SketchPointToGround(At(10, 5, 3), 15, canvas);
+  EXPECT_THAT(Lines(), ElementsAre(LineCall(240, 130, 240, 150), LineCall(236, 130, 240, 130), LineCall(244, 130, 236, 130)));
 }
 
 TEST_F(Sketches, LinkBarWithCoincidentEndsIsASquareAboutThem) {
-  const tLinkBarPoints points{P(10, 10), P(10, 10), P(0, 0), P(0, 0), P(0, 0), P(0, 0)};
+  const tLinkBarPoints points{At(10, 10), At(10, 10), At(0, 0), At(0, 0), At(0, 0), At(0, 0)};
   body.SketchLinkBar(false, 1, points, 3.0, 15, canvas);
   const auto lines = Lines();
   // The bar: 2 x 3 units square about A; the small squares of A and B alike; C's square
   // and its drop line.
   ASSERT_THAT(lines, SizeIs(4 + 4 + 4 + 4 + 1));
-  EXPECT_EQ(lines[0], Line(228, 122, 252, 122));
-  EXPECT_EQ(lines[1], Line(228, 98, 228, 122));
+  EXPECT_EQ(lines[0], LineCall(228, 122, 252, 122));
+  EXPECT_EQ(lines[1], LineCall(228, 98, 228, 122));
   EXPECT_EQ(lines[4], lines[8]);
-  EXPECT_EQ(lines[16], Line(200, 110, 200, 150));
+  EXPECT_EQ(lines[16], LineCall(200, 110, 200, 150));
   canvas = RecordingCanvas();
   body.SketchLinkBar(true, 3, points, 3.0, 15, canvas);
   EXPECT_THAT(Lines(), IsEmpty());
 }
 
 TEST_F(Sketches, AxleBracketBelowItsCentreIsAPlainThickLine) {
-  body.SketchAxleBracket(P(0, 0), P(0, 5), P(0, 10), 2.0, 15, canvas);
-  EXPECT_THAT(Lines(), ElementsAre(Line(200, 130, 200, 150, "0,0,0/3/Solid")));
+  body.SketchAxleBracket(At(0, 0), At(0, 5), At(0, 10), 2.0, 15, canvas);
+  EXPECT_THAT(Lines(), ElementsAre(LineCall(200, 130, 200, 150, "0,0,0/3/Solid")));
   canvas = RecordingCanvas();
-  body.SketchAxleBracket(P(0, 0), P(0, 20), P(0, 10), 2.0, 15, canvas);
+  body.SketchAxleBracket(At(0, 0), At(0, 20), At(0, 10), 2.0, 15, canvas);
   EXPECT_THAT(Lines(), SizeIs(12));
 }
 
 TEST_F(Sketches, WattsLinkWithCoincidentEndsStillDrawsItsPropeller) {
   body.View.RotPass = 90;  // side view
-  body.SketchWattsLink(P(0, 10, 5), P(0, 10, 5), P(0, 0, 5), 2.0, 15, canvas);
+  body.SketchWattsLink(At(0, 10, 5), At(0, 10, 5), At(0, 0, 5), 2.0, 15, canvas);
   EXPECT_THAT(Lines(), SizeIs(12));
   body.View.RotPass = 0;  // rear view: the propeller's width lies across, in Y
   canvas = RecordingCanvas();
-  body.SketchWattsLink(P(0, -10), P(0, 10), P(0, 0), 2.0, 15, canvas);
+  body.SketchWattsLink(At(0, -10), At(0, 10), At(0, 0), 2.0, 15, canvas);
   // Its ends are half circles of radius 2 about the two ends, here at Z = -10 and 10.
-  EXPECT_EQ(Lines()[0], Line(204, 103, 207, 106));
-  EXPECT_EQ(Lines()[1], Line(200, 102, 204, 103));
+  EXPECT_EQ(Lines()[0], LineCall(204, 103, 207, 106));
+  EXPECT_EQ(Lines()[1], LineCall(200, 102, 204, 103));
 }
 
 TEST_F(Sketches, UprightRodAndHubSketchesKeepTheirOutlinesClosedInTheBox) {
   tWheelSketch wheel;
-  wheel.HubCenter = P(25, 10);
-  wheel.HubExtend = P(30, 10);
+  wheel.HubCenter = At(25, 10);
+  wheel.HubExtend = At(30, 10);
   wheel.WheelOffset = 2.0;
   body.SketchSideMarker(wheel, 15, canvas);
   EXPECT_THAT(Lines(), SizeIs(10));
   // The flange starts at the hub face: 25 + offset 2.
-  EXPECT_EQ(Lines()[0], Line(307, 117, 308, 117));
+  EXPECT_EQ(Lines()[0], LineCall(307, 117, 308, 117));
   canvas = RecordingCanvas();
-  body.SketchBracket(wheel, P(24, 5), P(22, 15), P(23, 9, 3), 15, canvas);
+  body.SketchBracket(wheel, At(24, 5), At(22, 15), At(23, 9, 3), 15, canvas);
   EXPECT_THAT(Lines(), SizeIs(34 + 18));
   canvas = RecordingCanvas();
-  body.SketchRod(P(16, 5.5), P(13, 20), 1, 15, canvas);
+  body.SketchRod(At(16, 5.5), At(13, 20), 1, 15, canvas);
   EXPECT_THAT(Lines(), SizeIs(12));
   canvas = RecordingCanvas();
-  body.SketchBoxes(P(25, 10), P(-25, 10), 2.0, 4.5, 15, canvas);
+  body.SketchBoxes(At(25, 10), At(-25, 10), 2.0, 4.5, 15, canvas);
   EXPECT_THAT(Lines(), SizeIs(12 + 12 + 3 + 3 + 4));
 }

@@ -28,8 +28,7 @@ constexpr const char* kMaroon = "128,0,0";    // 12, the spacer
 constexpr const char* kGreen = "0,128,0";     // 2
 
 std::string Line(int x1, int y1, int x2, int y2, const std::string& colour) {
-  return "LineTo " + std::to_string(x1) + "," + std::to_string(y1) + "-" + std::to_string(x2) + "," +
-         std::to_string(y2) + " pen=" + colour + "/1/Solid";
+  return body_testing::LineCall(x1, y1, x2, y2, colour + "/1/Solid");
 }
 
 std::vector<std::string> LinesIn(const RecordingCanvas& canvas, const std::string& colour) {

@@ -16,6 +16,7 @@
 #include "core/color_of_number.h"
 #include "platform/qt/painter_canvas.h"
 #include "platform/scripted_messages.h"
+#include "tests/body/quick3d_fixtures.h"
 #include "tests/support/form_driver.h"
 
 using namespace testing_support;
@@ -26,20 +27,6 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 namespace {
-
-// Four points with ranges 1, 2 and 0.5, two coloured lines and a note.
-tQuick3dData Sample() {
-  tQuick3dData data;
-  data.Init(9, 9);
-  data.AddPoint('O', "Origin", 0, 0, 0);
-  data.AddPoint('X', "Along X", 1, 0, 0);
-  data.AddPoint('Y', "Along Y", 0, 2, 0);
-  data.AddPoint('Z', "Up", 0, 0, 0.5);
-  data.AddLine(0, 1, 4, 0);
-  data.AddLine(0, 2, 2, 0);
-  data.AddText("Caller's note");
-  return data;
-}
 
 QString Text(QDialog& form, const char* name) { return Child<QLineEdit>(form, name).text(); }
 
@@ -59,7 +46,7 @@ void Press(QDialog& form, const char* upDownName, bool up) {
 // Shows the sample in the window, sized so that no size question comes up, and runs
 // the script on it.
 void ShowSample(const std::function<void(TQuick3dForm&)>& script) {
-  const tQuick3dData data = Sample();
+  const tQuick3dData data = body_testing::FourQuickPoints();
   ScopedFormScript driver([&](QDialog& dialog) {
     if (dialog.objectName() != "Quick3dForm") return;
     auto& form = dynamic_cast<TQuick3dForm&>(dialog);
@@ -212,13 +199,14 @@ TEST(Quick3dForm, FourViewsAndTheOptionsChangeTheListing) {
     EXPECT_TRUE(Quick3dView.FourViews);
     EXPECT_EQ(form.FourViewButton->text(), "&1 view");
     EXPECT_THAT(ListLines(form), ElementsAre("Caller's note", HasSubstr("\"O\"  Origin"), HasSubstr("\"X\"  Along X"),
-                                             HasSubstr("\"Y\"  Along Y"), HasSubstr("\"Z\"  Up")));
+                                             HasSubstr("\"Y\"  Along Y"), HasSubstr("\" \"  Unlabelled")));
     form.OptionRadioGroup->SetItemIndex(kQuickOptionSpecial);
     EXPECT_EQ(Quick3dView.OptionMode, kQuickOptionSpecial);
     EXPECT_TRUE(Quick3dView.SpecialOrder);
     const auto lines = ListLines(form);
-    ASSERT_EQ(lines.size(), 1u + 4u + 4u);
-    EXPECT_EQ(lines[5].substr(0, 2), "+0");
+    // The note, the three labelled points, the four selected points.
+    ASSERT_EQ(lines.size(), 1u + 3u + 4u);
+    EXPECT_EQ(lines[4].substr(0, 2), "+0");
     form.OptionRadioGroup->SetItemIndex(kQuickOptionRotate);
     EXPECT_FALSE(Quick3dView.SpecialOrder);
   });
@@ -248,14 +236,14 @@ TEST(Quick3dForm, SelectedPointsInTheTurnedFrame) {
     Child<QComboBox>(form, "Point3ComboBox").setCurrentIndex(2);
     EXPECT_DOUBLE_EQ(Quick3dView.SelectedPoints[3].Y, 2.0);
     Child<QComboBox>(form, "Point1ComboBox").setEditText("x y");
-    Child<QComboBox>(form, "Point1ComboBox").setEditText("9 Z");
+    Child<QComboBox>(form, "Point1ComboBox").setEditText("9 Z");  // no data point 9
   });
   EXPECT_THAT(messages->Messages(), ElementsAre("Error in selecting point number: strY=x\nx y",
                                                 "Error in selecting point number: strY=9\n9 Z"));
 }
 
 TEST(Quick3dForm, TooSmallAWindowAsksForTheMinimumSize) {
-  const tQuick3dData data = Sample();
+  const tQuick3dData data = body_testing::FourQuickPoints();
   ScopedScriptedMessages messages({platform::Answer::Yes, platform::Answer::No, platform::Answer::Yes});
   ScopedFormScript driver([&](QDialog& form) {
     form.resize(600, 400);
