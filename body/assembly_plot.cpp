@@ -15,6 +15,7 @@
 #include "body/vehicle_assembly.h"
 #include "core/color_of_number.h"
 #include "core/formatting.h"
+#include "core/line_clipping.h"
 #include "core/numeric_text.h"
 #include "core/view_plots.h"
 #include "geometry/display_options.h"
@@ -137,24 +138,6 @@ struct tSegment {
 // inside), clipped (drawn moved), or nothing to draw.
 enum class tClip { Whole, Clipped, Outside };
 
-bool CrossesBox(const tSegment& s, int W, int H) {
-  // Liang-Barsky: what is left of the segment's parameter range inside the box.
-  double t0 = 0.0, t1 = 1.0;
-  const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {double(s.x1), double(W) - s.x1, double(s.y1), double(H) - s.y1};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0.0) {
-      if (q[i] < 0.0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0.0) t0 = std::max(t0, t);
-    else t1 = std::min(t1, t);
-  }
-  return t0 <= t1;
-}
-
 tClip VerifyBounds(const tSegment& s, int W, int H, tSegment& moved) {
   const auto inside = [&](int x, int y) { return x >= 0 && x <= W && y >= 0 && y <= H; };
   const int d1 = s.x1, f1 = s.y1, d2 = s.x2, f2 = s.y2;
@@ -199,7 +182,9 @@ tClip VerifyBounds(const tSegment& s, int W, int H, tSegment& moved) {
   if (in1 && in2) return tClip::Clipped;
   // A segment that passes by a corner of the box is simply not drawn; only one that
   // does cross the box and could not be clipped is worth a report.
-  if ((moved.x1 != moved.x2 || moved.y1 != moved.y2) && CrossesBox(s, W, H))
+  platform::CanvasPoint visibleFrom, visibleTo;
+  const bool crosses = ClipLineToBox({s.x1, s.y1}, {s.x2, s.y2}, W, H, visibleFrom, visibleTo);
+  if ((moved.x1 != moved.x2 || moved.y1 != moved.y2) && crosses)
     platform::ShowMessage(platform::Lines({"O_3body  VerifyBounds does not fix problem.",
                                            "point1 is " + std::to_string(moved.x1) + " " + std::to_string(moved.y1),
                                            "point2 is " + std::to_string(moved.x2) + " " + std::to_string(moved.y2)}),

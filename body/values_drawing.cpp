@@ -139,14 +139,15 @@ void t3Dvalues::Draw3dValues(const tValuesView& view, platform::Canvas& canvas) 
     }
     if (second) {
       const bool motionRatio = SecondIsMotionRatio(r.Label);
-      std::string decoration;
-      if (motionRatio)
-        decoration = settings.Velocity ? "VR" : "MR";
-      else if ((settings.FAP2pct == 1 && BeginsWithAny(r.Label, {"Jack-CG", "F.A.P.", "FAP-SV"})) ||
-               BeginsWithAny(r.Label, {"Jack-Mot", "M-SVSA"}))
-        decoration = "%";
-      else
-        decoration = DecorationCharacters(r.Arrows, r.Value2, r.LocateY, true);
+      // Made in one expression: GCC 12 at -O3 wrongly sees a string assigned in
+      // branches as maybe uninitialized.
+      const std::string decoration = [&]() -> std::string {
+        if (motionRatio) return settings.Velocity ? "VR" : "MR";
+        if ((settings.FAP2pct == 1 && BeginsWithAny(r.Label, {"Jack-CG", "F.A.P.", "FAP-SV"})) ||
+            BeginsWithAny(r.Label, {"Jack-Mot", "M-SVSA"}))
+          return "%";
+        return DecorationCharacters(r.Arrows, r.Value2, r.LocateY, true);
+      }();
       WriteValue(canvas, x, y1 + lineHeight, ValueText(r.Value2), decoration, glyphs, r.Arrows, motionRatio,
                  r.Value2, r.LocateY);
     }

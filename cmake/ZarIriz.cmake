@@ -1,6 +1,13 @@
 # Helpers shared by every folder's CMakeLists.txt.
 
 set(ZARIRIZ_WARNINGS -Wall -Wextra -Werror)
+# GCC 12 at -O3 reports impossible overlaps (-Wrestrict) inside std::string
+# concatenation ("a" + text), a known false positive of that compiler that most of our
+# files meet. Only there is the warning off: other builds and compilers keep it.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND ZARIRIZ_WARNINGS $<$<CONFIG:Release>:-Wno-restrict>)
+endif()
 
 # zaririz_library(<name> [QT] [DEPS <targets>...])
 # A static library made of every .cpp in the current folder (not its subfolders).
@@ -27,7 +34,9 @@ function(zaririz_library name)
 endfunction()
 
 # zaririz_tests(<name> DEPS <targets>...)
-# One GoogleTest executable made of every .cpp in the current test folder.
+# One GoogleTest executable made of every .cpp in the current test folder. CTest runs
+# each of its tests alone; they carry the label `gtest`, so that `ctest -LE gtest`
+# runs only the other tests (fuzz replays, program runs, build checks).
 function(zaririz_tests name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -43,22 +52,26 @@ function(zaririz_tests name)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS gtest
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # zaririz_fuzz_target(<name> SOURCE <file> DEPS <targets>... [CORPUS <dir>])
 # The target defines LLVMFuzzerTestOneInput. With ZARIRIZ_LIBFUZZER (clang) it links
-# libFuzzer for open-ended runs; otherwise it links a small driver that replays the
-# corpus and a bounded number of mutated inputs, and the run is a test.
+# libFuzzer for open-ended runs (every library is built with coverage, see the top
+# CMakeLists.txt); otherwise it links a small driver that replays the corpus and a
+# bounded number of mutated inputs, and the run is a test. The inputs it writes go to
+# a folder of its own under ZARIRIZ_FUZZ_WORK, removed when it ends.
 function(zaririz_fuzz_target name)
   cmake_parse_arguments(ARG "" "SOURCE;CORPUS" "DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCE})
   target_compile_options(${name} PRIVATE ${ZARIRIZ_WARNINGS})
+  target_compile_definitions(${name} PRIVATE ZARIRIZ_FUZZ_WORK="${ZARIRIZ_FUZZ_WORK}")
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   if(ZARIRIZ_LIBFUZZER)
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    add_dependencies(fuzz_targets ${name})
   else()
     target_link_libraries(${name} PRIVATE zaririz_fuzz_driver)
     set(corpus ${ARG_CORPUS})

@@ -86,5 +86,9 @@ void tAllocList::Done() {
     List.shrink_to_fit();
     RecordAllocation(-ListBytes(Maximum), nullptr, "OOP_TRAC  pAlloc " + Name);
   }
+  // Copies of a data array share its list: what they record after the first release
+  // only counts as overflow.
+  Maximum = 0;
+  Index = -1;
   RecordAllocation(-1, nullptr, "OOP_TRAC  object");
 }

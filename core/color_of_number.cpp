@@ -27,3 +27,16 @@ platform::Color ColorOfNumber(int number) {
     default: return platform::colors::White;
   }
 }
+
+platform::Color GradeColorOfNumber(int grade) {
+  static constexpr std::array<platform::Color, 5> kGrades{{
+      {0, 128, 0}, {255, 255, 0}, {255, 159, 0}, {255, 0, 0}, {255, 0, 255},
+  }};
+  if (grade >= 1 && grade <= 5) return kGrades[static_cast<std::size_t>(grade - 1)];
+  return platform::colors::Black;
+}
+
+void SetViewPlotColor(int number, platform::Canvas& canvas) {
+  canvas.pen.color = ColorOfNumber(number);
+  canvas.font.color = canvas.pen.color;
+}

@@ -8,3 +8,9 @@
 // the four custom colours (clCustom1 to clCustom4, which the user may change);
 // every other number, 0 included, is white.
 platform::Color ColorOfNumber(int number);
+
+// Grades of the track map: 1 green, 2 yellow, 3 orange, 4 red, 5 fuchsia; others black.
+platform::Color GradeColorOfNumber(int grade);
+
+// Pen and font colour by colour number.
+void SetViewPlotColor(int number, platform::Canvas& canvas);

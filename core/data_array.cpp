@@ -152,9 +152,20 @@ void tRealDataArray::InitMinMaxInfo(bool wanted) {
               pMinMaxInfo.get(), "OOP_DATA  pMinMaxInfo");
 }
 
+void tRealDataArray::DetachFromCopies() {
+  pDataArray = std::make_shared<std::vector<tDataPage>>(static_cast<std::size_t>(MaximumLink + 1));
+  RecordBlock(BytesOf(*pDataArray), pDataArray.get(), "OOP_DATA  pDataArray");
+  (*pDataArray)[0] = NewDataPage(PageSize);
+  RecordPage(0, false);
+  if (pCurrentVector) pCurrentVector = std::make_shared<tCurrentVector>(*pCurrentVector);
+  if (pMinMaxInfo) pMinMaxInfo = std::make_shared<tMinMaxInfo>(*pMinMaxInfo);
+}
+
 void tRealDataArray::ClearData() {
   Trace("OOP_DATA tRealDataArray.ClearData");
-  if (pDataArray)
+  // A copy still holding the pages keeps its points: the cleared array goes on alone.
+  if (pDataArray && pDataArray.use_count() > 1) DetachFromCopies();
+  else if (pDataArray)
     for (std::int32_t k = MaximumLink; k >= 2; --k) {
       tDataPage& page = (*pDataArray)[static_cast<std::size_t>(k)];
       if (!page) continue;

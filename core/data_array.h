@@ -141,6 +141,7 @@ struct tRealDataArray {
   // Builds with the sizes already in VectorLength, PageSize and MaximumLink, correcting bad ones.
   void InitDataArray();
   void InitMinMaxInfo(bool wanted);
+  // Empties the array. Copies that shared its pages keep their points and statistics.
   void ClearData();
 
   // ---- storing ----
@@ -252,6 +253,9 @@ protected:
     if (pCurrentVector) pCurrentVector->loadedPoint = -1;
   }
   void RefusePoint(std::int32_t kpage, std::int32_t point, bool full);
+  // Gives this array pages, a working vector and statistics of its own (empty pages
+  // but page 0), leaving the copies it shared them with as they are.
+  void DetachFromCopies();
   void StartStatistics(std::int32_t point, const double* values);
   void AccumulateStatistics(std::int32_t point, const double* values);
   void StartElement(std::int32_t element, std::int32_t point, double value);

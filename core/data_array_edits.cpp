@@ -52,7 +52,9 @@ void tRealDataArray::ClipVariable(std::int32_t element, std::int32_t mode, doubl
     }
     if (replace) values[k] = replacement;
     UpdateMinMaxInfo(element, p, values[k]);
-    if (replace) StoreVector(p, values);
+    // Only this element is written: rewriting the whole point would rebuild every
+    // element's extremes from it.
+    if (replace) StoreVectorValue(p, element, values[k]);
     else lastKept = v;
   }
 }

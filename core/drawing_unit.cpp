@@ -6,95 +6,15 @@
 #include <limits>
 
 #include "core/color_of_number.h"
-#include "core/formatting.h"
-#include "platform/messages.h"
 
 namespace {
-
-// Grid lines of one axis never exceed this count, whatever step a caller passes.
-constexpr int kMaxGridLines = 2000;
-
-constexpr int kYellow = 14, kBlack = 15;
-
-// Rows of (range at least, step): a 1-2-5 series of about a fifth of the range.
-struct tScaleStep {
-  double rangeAtLeast;
-  double delta;
-};
-constexpr std::array<tScaleStep, 35> kScaleSteps{{
-    {10'000'000, 2'000'000}, {5'000'000, 1'000'000}, {2'000'000, 500'000}, {1'000'000, 200'000},
-    {500'000, 100'000},      {200'000, 50'000},      {100'000, 20'000},    {50'000, 10'000},
-    {20'000, 5'000},         {10'000, 2'000},        {5'000, 1'000},       {2'000, 500},
-    {1'000, 200},            {500, 100},             {200, 50},            {100, 20},
-    {50, 10},                {20, 5},                {10, 2},              {5, 1},
-    {2, 0.5},                {1, 0.2},               {0.5, 0.1},           {0.2, 0.05},
-    {0.1, 0.02},             {0.05, 0.01},           {0.02, 0.005},        {0.01, 0.002},
-    {0.005, 0.001},          {0.002, 0.0005},        {0.001, 0.0002},      {0.0005, 0.0001},
-    {0.0002, 0.00005},       {0.0001, 0.00002},      {0.00005, 0.00001},
-}};
-
-// Label of a grid value by the step: finer steps show more decimals; at most 6 characters.
-std::string GridLabel(double value, double delta, bool largeValuesWhole) {
-  std::string text;
-  if (largeValuesWhole && (std::fabs(value) > 9999 || value < -999.9)) text = FixedPointText(value, 4, 0);
-  else if (delta < 0.001) text = FixedPointText(value, 6, 4);
-  else if (delta < 0.01) text = FixedPointText(value, 6, 3);
-  else if (delta < 0.1) text = FixedPointText(value, 4, 2);
-  else if (delta >= 1) text = std::to_string(RoundPixel(value));
-  else text = FixedPointText(value, 4, 1);
-  return text.substr(0, 6);
-}
-
-std::string TickLabel(double value, double delta) {
-  std::string text;
-  if (delta <= 0.1) text = FixedPointText(value, 4, 2);
-  else if (delta >= 1) text = std::to_string(RoundPixel(value));
-  else text = FixedPointText(value, 4, 1);
-  return text.substr(0, 6);
-}
-
-void SetPanel(tViewBox& panel, int top, int height, int width, const tDataAxis& x, double originV,
-              double minScale, double maxScale) {
-  panel.Left = 0;
-  panel.Top = top;
-  panel.Width = width;
-  panel.Height = height;
-  panel.CentreH = width / 2;
-  panel.CentreV = height / 2;
-  panel.OriginH = (x.Min + x.Max) / 2;
-  panel.ScaleH = x.Max > x.Min ? width / (x.Max - x.Min) : width;
-  panel.OriginV = originV;
-  panel.ScaleV = maxScale > minScale ? height / (maxScale - minScale) : height;
-}
-
-int RowOf(const tViewBox& panel, double y) {
-  return panel.Top + panel.CentreV - RoundPixel((y - panel.OriginV) * panel.ScaleV);
-}
-
+constexpr int kBlack = 15;
 }  // namespace
 
 int RoundPixel(double value) {
   constexpr double kLow = std::numeric_limits<int>::min(), kHigh = std::numeric_limits<int>::max();
   if (std::isnan(value)) return 0;
   return static_cast<int>(std::nearbyint(std::clamp(value, kLow, kHigh)));
-}
-
-void GetDataScale(bool includeZero, double& minScale, double min, double max, double& maxScale,
-                  double& delta) {
-  if (includeZero) {
-    if (min > 0) min = 0;
-    if (max < 0) max = 0;
-  }
-  const double range = max - min;
-  delta = 1;
-  for (const auto& step : kScaleSteps) {
-    if (range >= step.rangeAtLeast) {
-      delta = step.delta;
-      break;
-    }
-  }
-  minScale = (std::trunc(min / delta) - 1) * delta;
-  maxScale = (std::trunc(max / delta) + 1) * delta;
 }
 
 void tDrawingUnit::Init(bool flag) {
@@ -106,6 +26,27 @@ void tDrawingUnit::Init(bool flag) {
   MagFlip = false;
 }
 
+void tDrawingUnit::GetPlanScale(double& ScaleH, double& Height, double& SpanScale) const {
+  ScaleH = PlanBox.ScaleH;
+  Height = PlanBox.Height;
+  SpanScale = PlanBox.SpanScale;
+}
+
+void tDrawingUnit::GetMagBox(int& Left, int& Top, int& Width, int& Height) const {
+  Left = MagBox.Left;
+  Top = MagBox.Top;
+  Width = MagBox.Width;
+  Height = MagBox.Height;
+}
+
+void tDrawingUnit::FillMagBox(platform::Color color, platform::Canvas& canvas) {
+  MagFilled = true;
+  MagFillColor = color;
+  canvas.brush = {color, platform::BrushStyle::Solid};
+  canvas.FillRect({MagBox.Left, MagBox.Top, MagBox.Left + MagBox.Width, MagBox.Top + MagBox.Height});
+  canvas.brush.color = platform::colors::White;
+}
+
 void tDrawingUnit::SetViewColor(int n, platform::Canvas& canvas) const {
   static constexpr std::array<int, 7> kViewColorNumbers{kBlack, 1, 4, 2, 12, 6, 13};
   if (n < 0 || n > 6) return;
@@ -113,178 +54,22 @@ void tDrawingUnit::SetViewColor(int n, platform::Canvas& canvas) const {
   canvas.font.color = canvas.pen.color;
 }
 
-const tViewBox* tDrawingUnit::Panel(int nPanel) const {
-  switch (nPanel) {
-    case 1: return &Panel1;
-    case 2: return &Panel2;
-    case 3: return &Panel3;
-    default: return nullptr;
+const tViewBox& tDrawingUnit::Box(tView view) const {
+  switch (view) {
+    case tView::Plan: return PlanBox;
+    case tView::Rear: return RearBox;
+    case tView::Side: return SideBox;
+    case tView::Mag: break;
   }
+  return MagBox;
 }
 
-void tDrawingUnit::SetDataScales(int numberPanels, const std::string& zeroCaption1, tDataAxis x, tDataAxis y1,
-                                 tDataAxis y2, const std::string& caption2, tDataAxis y3,
-                                 const std::string& caption3, int n, const std::string& legend, int width,
-                                 int height, platform::Canvas& canvas) {
-  canvas.brush = {ColorOfNumber(kYellow), platform::BrushStyle::Solid};
-  canvas.font.color = platform::colors::Black;
-  canvas.pen = {};
-  TextHeight = canvas.TextHeight("X");
-  if (n == 1) canvas.Rectangle({0, 0, width, height});
-  canvas.brush.color = platform::colors::White;
-
-  for (tDataAxis* axis : {&x, &y1, &y2, &y3})
-    if (axis->Delta < 0) GetDataScale(false, axis->MinScale, axis->MinScale, axis->MaxScale, axis->MaxScale, axis->Delta);
-
-  switch (numberPanels) {
-    case 1:
-      SetPanel(Panel1, 0, height - 1, width, x, (y1.Min + y1.Max) / 2, y1.MinScale, y1.MaxScale);
-      break;
-    case 2:
-      SetPanel(Panel1, 0, height * 19 / 40, width, x, (y1.MinScale + y1.MaxScale) / 2, y1.MinScale, y1.MaxScale);
-      SetPanel(Panel2, height * 21 / 40, height * 19 / 40, width, x, (y2.MinScale + y2.MaxScale) / 2, y2.MinScale,
-               y2.MaxScale);
-      break;
-    case 3:
-      SetPanel(Panel1, 0, height * 3 / 10, width, x, (y1.MinScale + y1.MaxScale) / 2, y1.MinScale, y1.MaxScale);
-      SetPanel(Panel2, height * 7 / 20, height * 6 / 20, width, x, (y2.MinScale + y2.MaxScale) / 2, y2.MinScale,
-               y2.MaxScale);
-      SetPanel(Panel3, height * 7 / 10, height * 3 / 10, width, x, (y3.MinScale + y3.MaxScale) / 2, y3.MinScale,
-               y3.MaxScale);
-      break;
-    default:
-      platform::ShowMessage(platform::Lines({"SetDataScales  NumberPanels=" + std::to_string(numberPanels) +
-                                                 " is not defined",
-                                             "OOP_Draw  consult programmer"}),
-                            platform::MessageKind::Error);
-      return;
+bool tDrawingUnit::IsOn(tView view) const {
+  switch (view) {
+    case tView::Plan: return PlanOn;
+    case tView::Rear: return RearOn;
+    case tView::Side: return SideOn;
+    case tView::Mag: break;
   }
-
-  if (n == 1) {
-    const std::array<const tDataAxis*, 3> yAxes{&y1, &y2, &y3};
-    const std::array<const std::string*, 3> captions{&zeroCaption1, &caption2, &caption3};
-    const std::array<const tViewBox*, 3> panels{&Panel1, &Panel2, &Panel3};
-    for (std::size_t k = 0; k < panels.size() && k < static_cast<std::size_t>(numberPanels); ++k) {
-      const tViewBox& panel = *panels[k];
-      const tDataAxis& y = *yAxes[k];
-      if (k > 0 && !captions[k]->empty()) {
-        canvas.brush.color = ColorOfNumber(kYellow);
-        canvas.TextOut(5, panel.Top - TextHeight - 5, *captions[k]);
-        canvas.brush.color = platform::colors::White;
-      }
-      canvas.pen.style = platform::PenStyle::Solid;
-      canvas.Rectangle({0, panel.Top, width, panel.Top + panel.Height});
-      canvas.pen.style = platform::PenStyle::Dot;
-
-      // Ticks of the shared X axis.
-      auto drawTick = [&](double value) {
-        const int column = GetDataXpixel(value);
-        canvas.MoveTo(column, panel.Top + TextHeight);
-        canvas.LineTo(column, panel.Top + panel.Height - TextHeight);
-        const std::string label = TickLabel(value, x.Delta);
-        canvas.TextOut(column - canvas.TextWidth(label) / 2, panel.Top + panel.Height - 2 * TextHeight, label);
-      };
-      if (numberPanels == 1) {
-        const int first = RoundPixel(x.MinScale / x.Delta);
-        const int last = std::min(std::max(RoundPixel(x.MaxScale / x.Delta), first + 1), first + kMaxGridLines);
-        for (int i = first; i <= last; ++i) drawTick(i * x.Delta);
-      } else {
-        const int m = std::clamp(RoundPixel((x.MaxScale - x.MinScale) / x.Delta), 1, kMaxGridLines);
-        for (int i = 0; i <= m; ++i) drawTick(x.MinScale + (x.MaxScale - x.MinScale) * i / m);
-      }
-
-      // Grid of the panel's own Y axis; the line of zero is solid.
-      auto drawGridLine = [&](double value, bool captionZero) {
-        const int row = RowOf(panel, value);
-        if (!(row + 2 >= panel.Top && panel.Top + panel.Height >= row + TextHeight + 4)) return;
-        const bool zero = std::fabs(value) < 0.001;
-        canvas.pen.style = zero && (captionZero || numberPanels > 1) ? platform::PenStyle::Solid
-                                                                     : platform::PenStyle::Dot;
-        canvas.MoveTo(0, row);
-        canvas.LineTo(width, row);
-        canvas.TextOut(2, row + 2, zero && captionZero ? zeroCaption1 : GridLabel(value, y.Delta, numberPanels == 1));
-        canvas.pen.style = platform::PenStyle::Dot;
-      };
-      if (numberPanels == 1) {
-        const int first = RoundPixel(y.MinScale / y.Delta);
-        int last = RoundPixel(y.MaxScale / y.Delta);
-        if (first >= last) {
-          platform::ShowMessage(
-              platform::Lines({"Error in E-axis scale for panel 1", "MinScale1" + RealToText10(y.MinScale),
-                               "MaxScale1" + RealToText10(y.MaxScale), "Delta1 is" + RealToText10(y.Delta),
-                               "OOP_Draw  SetDataScales"}),
-              platform::MessageKind::Error);
-          last = first + 1;
-        }
-        last = std::min(last, first + kMaxGridLines);
-        for (int i = first; i <= last; ++i) drawGridLine(i * y.Delta, !zeroCaption1.empty());
-      } else {
-        const int m = std::clamp(RoundPixel((y.MaxScale - y.MinScale) / y.Delta), 1, kMaxGridLines);
-        for (int i = 0; i <= m; ++i) drawGridLine(y.MinScale + (y.MaxScale - y.MinScale) * i / m, false);
-      }
-      canvas.pen.style = platform::PenStyle::Solid;
-    }
-  }
-  SetViewColor(n, canvas);
-  canvas.TextOut(2, (n - 1) * (TextHeight + 4) + 2, legend);
-}
-
-int tDrawingUnit::GetDataXpixel(double x) const {
-  return Panel1.CentreH + RoundPixel((x - Panel1.OriginH) * Panel1.ScaleH);
-}
-
-double tDrawingUnit::GetDataXvalue(int column) const {
-  return Panel1.ScaleH != 0.0 ? (column - Panel1.CentreH) / Panel1.ScaleH + Panel1.OriginH : Panel1.OriginH;
-}
-
-int tDrawingUnit::GetDataYpixel(int nPanel, double y) const {
-  const tViewBox* panel = Panel(nPanel);
-  if (!panel) {
-    platform::ShowMessage(
-        platform::Lines({"ERROR in GetDataYpixel with nPanel = " + std::to_string(nPanel), "OOP_Draw"}),
-        platform::MessageKind::Error);
-    return 0;
-  }
-  return RowOf(*panel, y);
-}
-
-void tDrawingUnit::DrawBoxPanel(int nPanel, int size, double x, double y, platform::Canvas& canvas) const {
-  int column = 0, row = 0;
-  if (Panel(nPanel)) {
-    column = GetDataXpixel(x);
-    row = GetDataYpixel(nPanel, y);
-  } else {
-    platform::ShowMessage("OOP_Draw  DrawBoxPanel( nPanel=" + std::to_string(nPanel) + " is not defined.",
-                          platform::MessageKind::Error);
-  }
-  if (size >= 0) {
-    canvas.MoveTo(column - size, row - size);
-    canvas.LineTo(column - size, row + size);
-    canvas.LineTo(column + size, row + size);
-    canvas.LineTo(column + size, row - size);
-    canvas.LineTo(column - size, row - size);
-  } else {
-    const int s = -size;
-    canvas.MoveTo(column - s, row - s);
-    canvas.LineTo(column + s, row + s);
-    canvas.MoveTo(column - s, row + s);
-    canvas.LineTo(column + s, row - s);
-  }
-}
-
-void tDrawingUnit::DrawPanelLine(int nPanel, platform::Canvas& canvas, double x1, double y1, double x2,
-                                 double y2) const {
-  if (const tViewBox* panel = Panel(nPanel)) DrawBoxLine(*panel, canvas, x1, y1, x2, y2);
-}
-
-void tDrawingUnit::DrawBoxLine(const tViewBox& box, platform::Canvas& canvas, double x1, double y1, double x2,
-                               double y2) const {
-  const int h1 = box.CentreH + RoundPixel((x1 - box.OriginH) * box.ScaleH);
-  const int h2 = box.CentreH + RoundPixel((x2 - box.OriginH) * box.ScaleH);
-  const int v1 = box.CentreV - RoundPixel((y1 - box.OriginV) * box.ScaleV);
-  const int v2 = box.CentreV - RoundPixel((y2 - box.OriginV) * box.ScaleV);
-  auto inside = [&](int h, int v) { return h >= 0 && h <= box.Width && v >= 0 && v <= box.Height; };
-  if (!inside(h1, v1) || !inside(h2, v2)) return;
-  canvas.MoveTo(box.Left + h1, box.Top + v1);
-  canvas.LineTo(box.Left + h2, box.Top + v2);
+  return MagOn;
 }

@@ -13,10 +13,23 @@ std::string RightAligned(std::string text, int width) {
   return text;
 }
 
+// The value that a fixed-point text shows (the value itself when the text is no number).
+double ShownValue(const std::string& fixed, double value) {
+  const auto first = fixed.find_first_not_of(' ');
+  if (first == std::string::npos) return value;
+  double shown = value;
+  std::from_chars(fixed.data() + first, fixed.data() + fixed.size(), shown);
+  return shown;
+}
+
 // The general text beyond the threshold, else the fixed-point text; cut to the field.
+// The threshold is judged on the value as rounded to the decimals, so that a value which
+// rounds onto it (9999999999.9996) is not cut to a text a digit short.
 std::string RealToText(double value, int width, int decimals, double positiveLimit, double negativeLimit) {
-  const bool general = value >= positiveLimit || value <= negativeLimit;
-  return CutText(general ? GeneralRealText(value, 4) : FixedPointText(value, width, decimals), width);
+  std::string fixed = FixedPointText(value, width, decimals);
+  const double shown = ShownValue(fixed, value);
+  const bool general = shown >= positiveLimit || shown <= negativeLimit;
+  return CutText(general ? GeneralRealText(value, 4) : std::move(fixed), width);
 }
 
 std::string WithoutLeadingBlanks(const std::string& text) {

@@ -463,6 +463,22 @@ void DetermineHubPoints(bool UseNewSteer, double track, double tireDiameter, dou
                        extY, extZ);
 }
 
+tWheelOnAxis WheelOnAxis(const t3Dpoint& H, const t3Dpoint& K, double radius) {
+  tWheelOnAxis wheel;
+  wheel.AxisLength = ::PointDistance(H, K);
+  wheel.PlanLength = std::hypot(K.X - H.X, K.Y - H.Y);
+  wheel.PlanDefined = !(wheel.PlanLength <= 0.001);
+  wheel.InclineSin = wheel.AxisLength <= 1e-5 ? 0.0 : (K.Z - H.Z) / wheel.AxisLength;
+  // Rounding may carry the sine a hair beyond 1.
+  wheel.InclineCos = std::sqrt(std::max(1.0 - wheel.InclineSin * wheel.InclineSin, 0.0));
+  wheel.Contact = {H.X, H.Y, H.Z - radius * wheel.InclineCos, 0};
+  if (wheel.PlanDefined) {
+    wheel.Contact.X = H.X + wheel.InclineSin * radius * (K.X - H.X) / wheel.PlanLength;
+    wheel.Contact.Y = H.Y + wheel.InclineSin * radius * (K.Y - H.Y) / wheel.PlanLength;
+  }
+  return wheel;
+}
+
 bool DeterminePickupAxisPoint(const t3Dpoint& A, const t3Dpoint& C, const t3Dpoint& Q, bool flag,
                               const std::string& text, double& X, double& Y, double& Z) {
   X = Q.X;
@@ -676,18 +692,13 @@ t3Dpoint AddVectors(const t3Dpoint& A, const t3Dpoint& B) { return {A.X + B.X, A
 
 t3Dpoint CalculateTireContact(const t3Dpoint& H, const t3Dpoint& K, bool /*leftSide*/, double tireRadius,
                               bool UseNewSteer, double& camber, double& toe) {
-  const double d3 = ::PointDistance(H, K);
-  const double s = d3 <= 1e-5 ? 0.0 : (K.Z - H.Z) / d3;
-  t3Dpoint contact{H.X, H.Y, H.Z - tireRadius * std::sqrt(std::max(1.0 - s * s, 0.0)), 0};
-  const double dp = std::hypot(K.X - H.X, K.Y - H.Y);
+  const GeoMath::tWheelOnAxis wheel = GeoMath::WheelOnAxis(H, K, tireRadius);
+  const double d3 = wheel.AxisLength;
+  const double dp = wheel.PlanLength;
   const std::string points = kBreak + "HubCenter is " + VectorToText10(H) + kBreak + "HubExtend is " +
                              VectorToText10(K);
-  if (dp <= 0.001) {
+  if (!wheel.PlanDefined)
     platform::ShowMessage("Jig_Math  CalculateTireContact  There is a problem with Dist_HK2=" + G(dp) + points);
-  } else {
-    contact.X = H.X + s * tireRadius * (K.X - H.X) / dp;
-    contact.Y = H.Y + s * tireRadius * (K.Y - H.Y) / dp;
-  }
   if (d3 <= 0.001) {
     platform::ShowMessage("Jig_Math  CalculateTireContact  Problem with Extend=" + G(d3) + points);
     camber = toe = 0.0;
@@ -696,7 +707,7 @@ t3Dpoint CalculateTireContact(const t3Dpoint& H, const t3Dpoint& K, bool /*leftS
     const double toeLength = UseNewSteer ? dp : d3;
     toe = toeLength > 0.0 ? -AsinDegrees((K.X - H.X) / toeLength) : 0.0;
   }
-  return contact;
+  return wheel.Contact;
 }
 
 }  // namespace JigMath

@@ -49,6 +49,19 @@ bool ThreePointsPlane(double x1, double y1, double z1, double x2, double y2, dou
 void DetermineHubPoints(bool UseNewSteer, double track, double tireDiameter, double camber, double toe,
                         double contactX, double& hubX, double& hubY, double& hubZ, double& extX, double& extY,
                         double& extZ);
+// A wheel of the given radius turning about the axis from hub centre H to hub
+// extension K: the axis' 3-D and plan-view lengths, the sine and cosine of its incline
+// (sine 0 for an axis within 1e-5 of no length) and the contact point, the lowest point
+// of the wheel circle taken in the vertical plane of the axis. With a plan-view length
+// within 0.001 (PlanDefined false) the contact point lies straight below H.
+struct tWheelOnAxis {
+  double AxisLength = 0.0;
+  double PlanLength = 0.0;
+  bool PlanDefined = false;
+  double InclineSin = 0.0, InclineCos = 1.0;
+  t3Dpoint Contact;
+};
+tWheelOnAxis WheelOnAxis(const t3Dpoint& H, const t3Dpoint& K, double radius);
 // The point of line A-C at the first coordinate of Q.
 bool DeterminePickupAxisPoint(const t3Dpoint& A, const t3Dpoint& C, const t3Dpoint& Q, bool flag,
                               const std::string& text, double& X, double& Y, double& Z);

@@ -51,6 +51,25 @@ struct tProgramOptions {
   bool ValueArrowGlyphs = false;
   bool ShowThirdValue = false;
 
+  // Each wheel's static load is added to its tire-load result (settings key "Load").
+  bool UseStaticLoad = false;
+  // Toe and net steer are shown as lengths over the geometry's toe span (key "ToeSpan").
+  bool ToeSpan = false;
+  // Member lengths are reported as absolute lengths and the tire loads are skipped
+  // (key "AuxLength").
+  bool AuxLength = false;
+  // Anti-roll bar twist is taken from the jig frames with the effective lever arms
+  // (key "NewTwist").
+  bool NewTwist = false;
+  // 1 puts Acker-2 into the Ackermann result; 1 or more shows "Acker-2" (key "Ackermann").
+  int Ackermann = 0;
+  // Error warning level of the intersection routines: 0 all warnings, 1 intersecting
+  // lines ignored, 2 to 8 error levels, 9 none; their messages show below 1 (key "ErrorWarn").
+  int ErrorWarn = 0;
+  // Display option of the menus, not saved: 1 stores and shows the rate of the
+  // instant-centre length as a third value.
+  int InstantCenterLengthOption = 0;
+
   // Iteration limit of the goal solver; the main window offers 10 to 200.
   int MaxIterations = 50;
   // Math messages of the line intersections; the main window switches it on when it prepares its menus.

@@ -5,10 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "geometry/geometry_record.h"
 #include "geometry/geometry_unit.h"
@@ -17,13 +15,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // Questions get Yes or the safe answer, by the input, so that both the refusing and
   // the going-on paths of each question are reached.
+  const std::string path = WriteFuzzInput(data, size, "input.gem");
+  static const std::string copy = FuzzWorkFile("copy.gem");
   QuietMessages* handler = &InstallQuietMessages();
-  static const std::string path = "/tmp/zaririz-fuzz-gem-" + std::to_string(getpid()) + ".gem";
-  static const std::string copy = "/tmp/zaririz-fuzz-gem-copy-" + std::to_string(getpid()) + ".gem";
-  {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  }
   handler->answerYes = size % 2 == 1;
 
   tGeometryUnit unit;
@@ -39,6 +33,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::remove(copy.c_str());
   }
   unit.Done();
-  std::remove(path.c_str());
   return 0;
 }

@@ -44,13 +44,29 @@ inline QuietMessages& InstallQuietMessages() {
 
 inline void InstallQuietYesMessages() { InstallQuietMessages().answerYes = true; }
 
-// Writes the input into a file of this process's fuzz folder and returns its name.
+// A file name in this process's folder under the fuzz work folder (the build folder's
+// fuzz-work/ unless configured otherwise). The folder is made on first use and removed
+// with everything in it when the process ends normally.
+inline std::string FuzzWorkFile(const std::string& name) {
+  struct WorkFolder {
+    std::filesystem::path path =
+        std::filesystem::path(ZARIRIZ_FUZZ_WORK) / std::to_string(getpid());
+    WorkFolder() { std::filesystem::create_directories(path); }
+    ~WorkFolder() {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+      std::filesystem::remove(path.parent_path(), ignored);  // only when no other run uses it
+    }
+  };
+  static const WorkFolder folder;
+  return (folder.path / name).string();
+}
+
+// Writes the input into a file of this process's work folder and returns its name.
 inline std::string WriteFuzzInput(const std::uint8_t* data, std::size_t size, const std::string& name) {
   InstallQuietYesMessages();
-  const auto folder = std::filesystem::temp_directory_path() / ("zaririz-fuzz-" + std::to_string(getpid()));
-  std::filesystem::create_directories(folder);
-  const std::string path = (folder / name).string();
-  std::ofstream file(path, std::ios::binary);
+  const std::string path = FuzzWorkFile(name);
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   return path;
 }

@@ -2,22 +2,15 @@
 // spring as it was, and an accepted one holds only what its tables can hold.
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "geometry/spring_forces.h"
 #include "fuzz/fuzz_reader_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string path = WriteFuzzInput(data, size, "input.spr");
   InstallQuietMessages().answerYes = false;
-  static const std::string path = "/tmp/zaririz-fuzz-spring-" + std::to_string(getpid()) + ".spr";
-  {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  }
   tSpringForces spring = NamedSpring("Fuzz spring");
   spring.StoreSpringPortion("kept", 0, 1, 123);
   const tSpringForces before = spring;
@@ -34,6 +27,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     spring.GetSpringForce(false, -0.5, portion, rate);
     spring.GetSpringDisplacement(100);
   }
-  std::remove(path.c_str());
   return 0;
 }

@@ -1,12 +1,24 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang and libFuzzer and fuzzes one of them.
-#   tools/fuzz.sh <target> [seconds]     e.g. tools/fuzz.sh fuzz_data_file 60
+# Builds the fuzz targets with clang, libFuzzer and the sanitizers (every library with
+# the fuzzer's coverage) and fuzzes one of them. Options after the seconds go to
+# libFuzzer; 0 seconds is no time limit. Logs and crash inputs land in build-fuzz/.
+#   tools/fuzz.sh <target> [seconds] [libFuzzer options...]
+#   e.g. tools/fuzz.sh fuzz_data_file 60
+#        tools/fuzz.sh fuzz_geometry_file 0 -runs=1000000
 set -euo pipefail
 cd "$(dirname "$0")/.."
 target=${1:?name a fuzz target (fuzz/fuzz_*.cpp)}
 seconds=${2:-60}
+shift $(($# < 2 ? $# : 2))
 tools/install-dependencies.sh
-CC=clang CXX=clang++ tools/build.sh build-fuzz -DZARIRIZ_LIBFUZZER=ON -DZARIRIZ_SANITIZE=ON \
-  -DZARIRIZ_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
+# -O1 keeps the checks (no NDEBUG) and runs several times faster than -O0. The inputs
+# are written to memory where it can (/dev/shm): a saved file waits for the disk.
+work=$PWD/build-fuzz/fuzz-work
+[[ -d /dev/shm && -w /dev/shm ]] && work=/dev/shm/zaririz-fuzz
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DZARIRIZ_LIBFUZZER=ON -DZARIRIZ_SANITIZE=ON -DZARIRIZ_BENCHMARKS=OFF -DZARIRIZ_FUZZ_WORK="$work" \
+  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1"
+cmake --build build-fuzz --target fuzz_targets
 mkdir -p "build-fuzz/corpus/$target"
-exec "build-fuzz/fuzz/$target" -max_total_time="$seconds" "build-fuzz/corpus/$target" "fuzz/corpus/$target"
+cd build-fuzz
+exec "fuzz/$target" -max_total_time="$seconds" "$@" "corpus/$target" "../fuzz/corpus/$target"

@@ -1,8 +1,28 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test (Qt without a display).
+# Installs what is missing and runs every check that CI runs (Qt without a display):
+#   1. GCC build into build/ (the default build type) and every test with CTest;
+#   2. each test program once more as a whole in shuffled order, so that a test that
+#      leans on what an earlier test left behind fails;
+#   3. Clang build into build-clang/ (Debug at -O0 without -g, no benchmarks) and its
+#      tests: each test program as a whole in shuffled order (one process a program,
+#      not one a test), then the tests that are no test program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+start=$SECONDS
 tools/install-dependencies.sh
-tools/build.sh build
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+jobs=$(nproc)
+
+# The compiler named here is taken when a build folder is first configured.
+CXX=g++ tools/build.sh build
+ctest --test-dir build --output-on-failure -j "$jobs"
+tools/shuffled-tests.sh build
+echo "GCC build and tests: $((SECONDS - start)) s"
+
+# Unoptimized and without debug information: this build is only a check, so it is made
+# as quickly as it can be.
+CXX=clang++ tools/build.sh build-clang -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 \
+  -DZARIRIZ_BENCHMARKS=OFF
+tools/shuffled-tests.sh build-clang
+ctest --test-dir build-clang --output-on-failure -j "$jobs" -LE gtest
+echo "All checks passed in $((SECONDS - start)) s"

@@ -50,6 +50,11 @@ TEST(AllocationAccount, ObjectListKeepsItsOwnRecordsAndFeedsTheMasterTable) {
   EXPECT_EQ(m.MasterAllocTable[6].Size, -static_cast<int>(3 * sizeof(tAllocationRecord)));
   EXPECT_EQ(m.MasterAllocTable[7].Size, -1);
   EXPECT_EQ(m.MasterAllocTable[7].Name, "OOP_TRAC  object");
+
+  list.Add(8, &block, "late");  // a copy released after the list: counted, not kept
+  EXPECT_TRUE(list.List.empty());
+  EXPECT_EQ(list.Overflow, 2);
+  EXPECT_EQ(m.MasterAllocTable[8].Size, 8);
 }
 
 TEST(AllocationAccountDeathTest, RecordingBeforeTheTableExistsEndsTheProgram) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/program_options.h"
+#include "platform/recording_canvas.h"
 
 using platform::Color;
 
@@ -31,4 +32,17 @@ TEST(ColorOfNumber, CustomColoursFollowTheirSettings) {
   ProgramOptions.clCustom3 = {1, 2, 3};
   EXPECT_EQ(ColorOfNumber(27), (Color{1, 2, 3}));
   ProgramOptions.clCustom3 = saved;
+}
+
+TEST(GradeColorOfNumber, MapsTheFiveGradesAndBlackOtherwise) {
+  const Color grades[] = {{0, 128, 0}, {255, 255, 0}, {255, 159, 0}, {255, 0, 0}, {255, 0, 255}};
+  for (int grade = 1; grade <= 5; ++grade) EXPECT_EQ(GradeColorOfNumber(grade), grades[grade - 1]) << grade;
+  for (int grade : {0, 6, -1}) EXPECT_EQ(GradeColorOfNumber(grade), platform::colors::Black) << grade;
+}
+
+TEST(SetViewPlotColor, SetsPenAndFont) {
+  platform::RecordingCanvas canvas;
+  SetViewPlotColor(12, canvas);
+  EXPECT_EQ(canvas.pen.color, (Color{128, 0, 0}));
+  EXPECT_EQ(canvas.font.color, (Color{128, 0, 0}));
 }

@@ -130,6 +130,23 @@ INSTANTIATE_TEST_SUITE_P(Modes, DataArrayClip,
                                            ClipCase{3, {5, 5, 5, 7}}, ClipCase{4, {0, -1, -2, -2}},
                                            ClipCase{9, {5, -1, -2, 7}}));
 
+TEST(DataArrayEdits, ClippingOneElementLeavesTheOtherElementsStatistics) {
+  tZepRealDataArray array;
+  array.InitVector(1, 1000, 2, true);
+  const double points[][2] = {{0, -5}, {10, 1}, {20, 2}, {30, 3}};
+  for (const auto& point : points) array.StoreNextVector(std::vector<double>{point[0], point[1]});
+  array.ClipVariable(1, 1, 0.0);  // point 0 is clipped
+  EXPECT_EQ(array.GetVectorValue(0, 1), 0.0);
+  EXPECT_EQ(array.GetMinimumPoint(0), 0);
+  EXPECT_EQ(array.GetMaximumPoint(0), 3);
+  EXPECT_EQ(array.pMinMaxInfo->pMaximumValue[0], 30.0);
+  EXPECT_EQ(array.GetAverage(0), 15.0);
+  EXPECT_EQ(array.GetNearestValue(0, 20.0), 2);
+  EXPECT_EQ(array.pMinMaxInfo->pMinimumValue[1], 0.0);
+  EXPECT_EQ(array.GetMaximumPoint(1), 3);
+  EXPECT_EQ(array.GetAverage(1), 1.5);
+}
+
 TEST(DataArrayEdits, SmoothingAveragesTheLastNValues) {
   tZepRealDataArray array = ArrayOf({3, 6, 9, 12});
   array.SmoothVariable(0, 3);

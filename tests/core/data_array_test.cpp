@@ -210,6 +210,26 @@ TEST(DataArray, CopiesShareTheBlocksAndOutliveTheRelease) {
   EXPECT_EQ(copy.GetVectorValue(0, 1), 50.0);
 }
 
+TEST(DataArray, ClearingAnArrayLeavesTheCopiesThatSharedItsPagesWhole) {
+  tZepRealDataArray original = MakeArray(78, 8000, 20);  // 101 points a page
+  for (int p = 0; p < 300; ++p) original.StoreNextVector(Point(p, 79));
+  tZepRealDataArray copy = original;
+  original.ClearData();
+  std::vector<double> v(79);
+  ASSERT_TRUE(copy.GetVector(250, v));  // a page the clearing frees for the original
+  EXPECT_EQ(v[3], 253.0);
+  EXPECT_EQ(copy.GetMaximumPoint(0), 299);
+  EXPECT_EQ(copy.GetAverage(0), 149.5);
+
+  original.StoreNextVector(Point(1000, 79));
+  EXPECT_EQ(original.GetVectorValue(0, 0), 1000.0);
+  EXPECT_EQ(original.GetMaximumPoint(0), 0);
+  EXPECT_EQ(copy.GetVectorValue(0, 0), 0.0);  // the copy's point 0, not the working vector of the original
+  EXPECT_EQ(copy.GetVectorValue(250, 1), 251.0);
+  original.Done2();
+  copy.Done2();
+}
+
 TEST(DataArrayStatistics, CountOnlyValidValuesAndFollowElementZero) {
   ScopedScriptedMessages script;
   tZepRealDataArray array = MakeArray(2, 100, 1);
@@ -325,4 +345,14 @@ TEST(DataArray, KeepsAnAllocationAccountOnceTheProgramStartedIt) {
       MasterAllocation.MasterAllocTable[static_cast<std::size_t>(MasterAllocation.MasterAllocIndex)];
   EXPECT_EQ(last.Name, "OOP_DATA  object");
   EXPECT_EQ(last.Size, -1);
+}
+
+TEST(DataArray, EveryCopyCanBeReleasedWhileTheAccountRuns) {
+  StartMasterAllocation(100);
+  tZepRealDataArray array = MakeArray(0, 1, 3, false);
+  array.StoreNextVector(std::vector<double>{1.0});
+  tZepRealDataArray copy = array;
+  array.Done2();
+  copy.Done2();  // records into the list the first release emptied
+  EXPECT_EQ(MasterAllocation.MasterAllocTable[static_cast<std::size_t>(MasterAllocation.MasterAllocIndex)].Size, -1);
 }

@@ -1,5 +1,6 @@
 #include "core/drawing_unit.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "platform/recording_canvas.h"
@@ -125,4 +126,24 @@ TEST(DrawBoxPanel, DrawsASquareOrACross) {
                               line(48, row - 2, 48, row + 2), line(48, row + 2, 52, row + 2),
                               line(52, row + 2, 52, row - 2), line(52, row - 2, 48, row - 2),
                               line(48, row - 2, 52, row + 2), line(48, row + 2, 52, row - 2)}));
+}
+
+TEST(DataPanels, ZeroStepsEmptyRangesAndNotANumberDoNotBreakThePanels) {
+  ScopedScriptedMessages script;
+  RecordingCanvas canvas(300, 200);
+  tDrawingUnit unit;
+  const double nan = std::nan("");
+  // A step of zero is scaled as if asked for; an empty range still gets a scale of one step.
+  unit.SetDataScales(2, "", {0, 10, 0, 10, 0}, {5, 5, 5, 5, 0}, {nan, nan, nan, nan, -1}, "", {}, "", 1, "", 300,
+                     200, canvas);
+  EXPECT_EQ(unit.GetDataXpixel(10), 300);
+  EXPECT_EQ(unit.GetDataYpixel(1, 5), 95 / 2);  // 4..6 over the panel, 5 in its middle
+  EXPECT_LT(canvas.calls.size(), 100u);
+  canvas.calls.clear();
+  unit.DrawPanelLine(1, canvas, nan, 1, 2, 5);
+  unit.DrawPanelMarker(2, canvas, 1, nan);
+  unit.DrawBoxPanel(1, 3, nan, 5, canvas);
+  EXPECT_TRUE(canvas.calls.empty());
+  unit.DrawPanelMarker(1, canvas, 5, 5);
+  EXPECT_EQ(canvas.calls.size(), 4u);
 }

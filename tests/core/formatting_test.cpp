@@ -47,6 +47,15 @@ TEST(Formatting, RealToText7AndText15) {
                              {123456789.123456, "123456789.12345"}});
 }
 
+TEST(Formatting, ValuesThatRoundOntoAThresholdKeepTheirMagnitude) {
+  ExpectTexts(RealToText10, {{9999999999.9996, "1E10"},
+                             {9999999999.9994, "9999999999"},
+                             {-999999999.9996, "-1E9"},
+                             {-999999999.9994, "-999999999"}});
+  ExpectTexts(RealToText7, {{-999999.9996, "-1E6"}, {9999999.9996, "1E7"}, {9999999.9994, "9999999"}});
+  ExpectTexts(RealToText15, {{-999999999.9999996, "-1E9"}});
+}
+
 TEST(Formatting, TrimmedFormsAndFixedPointText) {
   EXPECT_EQ(RealToText15(1e100), "1E100");
   EXPECT_EQ(RealToTrimmedText10(12.5), "12.500");

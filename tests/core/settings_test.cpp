@@ -102,7 +102,7 @@ TEST_F(SettingsTest, AddFilenameMovesAnEqualNameUpOrDropsTheLast) {
   }
 }
 
-TEST_F(SettingsTest, AddFilenameFromTheDocumentsLetterCaseExample) {
+TEST_F(SettingsTest, AddingANameThatDiffersOnlyInLetterCaseReplacesItsOldEntry) {
   TFilenameHistory history = FullHistory();
   history.Names[3] = "c:\\cars\\front.gem";
   history.AddFilename("C:\\CARS\\FRONT.GEM", false);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(GeometryRecord, NewRecordHasTheDocumentedDefaults) {
+TEST(GeometryRecord, NewRecordStartsUnpreparedWithDefaultWeightsAndSprings) {
   const TSuspensionGeometryRecord record;
   EXPECT_FALSE(record.ModelPrepared);
   EXPECT_TRUE(record.NeedsPrepare);

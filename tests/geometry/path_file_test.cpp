@@ -36,7 +36,7 @@ tPathData SamplePath() {
 
 }  // namespace
 
-TEST(PathFile, DefaultPathIsWrittenAsDocumented) {
+TEST(PathFile, UntitledDefaultPathAsksThenWritesHeaderAndFirstItem) {
   ScopedScriptedMessages script({Answer::Yes});  // save the UNTITLED file anyway
   TempFolder folder;
   tPathData path;

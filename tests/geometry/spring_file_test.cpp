@@ -34,7 +34,7 @@ tSpringForces SpringWithBumpRubbers() {
 
 }  // namespace
 
-TEST(SpringFile, WritesTheDocumentedLayout) {
+TEST(SpringFile, WritesHeaderSettingsAndPortionsInFixedColumns) {
   ScopedScriptedMessages script;
   TempFolder folder;
   tSpringForces spring = CoilSpring();

@@ -32,7 +32,7 @@ struct tForceCase {
 
 }  // namespace
 
-TEST(SpringForce, FollowsTheDocumentedExamples) {
+TEST(SpringForce, ForceAndPortionAcrossPortionsFreeSpansAndBothSides) {
   const tSpringForces example = CompoundSpring(100, {{0, 1, 200}, {1, 2, 400}});
   const tSpringForces freeSpan = CompoundSpring(100, {{0, 1, 200}, {1.5, 2, 400}});
   const tSpringForces acrossZero = CompoundSpring(100, {{-0.5, 1, 200}});

@@ -17,7 +17,8 @@ TempFolder::TempFolder() {
   // A counter keeps two folders of one test apart.
   static int made = 0;
   name += "_" + std::to_string(++made);
-  path_ = std::filesystem::temp_directory_path() / ("zaririz-" + std::to_string(getpid())) / name;
+  // One folder a process, so that tests run side by side never meet.
+  path_ = std::filesystem::path(ZARIRIZ_TEST_OUTPUT) / "temp" / std::to_string(getpid()) / name;
   std::filesystem::remove_all(path_);
   std::filesystem::create_directories(path_);
 }
@@ -25,6 +26,7 @@ TempFolder::TempFolder() {
 TempFolder::~TempFolder() {
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
+  std::filesystem::remove(path_.parent_path(), ignored);  // the process's folder, once empty
 }
 
 std::string ReadWholeFile(const std::string& path) {

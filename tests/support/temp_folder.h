@@ -1,5 +1,6 @@
 #pragma once
-// A fresh folder under the build's test-output folder, removed when the test ends.
+// A fresh folder under the build's test-output folder (temp/<process id>/), removed when
+// the test ends; the process's folder goes with its last test folder.
 
 #include <filesystem>
 #include <string>

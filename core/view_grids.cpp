@@ -1,0 +1,166 @@
+// Grids and scale rules drawn over the view boxes, and the legend lines of the
+// magnified box. Lines and labels stay inside their box.
+
+#include <algorithm>
+#include <string>
+
+#include "core/drawing_unit.h"
+#include "core/formatting.h"
+
+using tView = tDrawingUnit::tView;
+
+namespace {
+
+// A model point whose coordinate along the view's horizontal (or vertical) axis is value.
+t3Dpoint AxisPoint(const tDrawingUnit& unit, tView view, bool vertical, double value) {
+  t3Dpoint P{0.0, 0.0, 0.0};
+  const bool zDown = view == tView::Rear || view == tView::Side || (view == tView::Mag && unit.MagView == 1);
+  if (vertical) (zDown ? P.Z : P.X) = value;
+  else (view == tView::Side ? P.X : P.Y) = value;
+  return P;
+}
+
+// The pen style in force when a grid starts is back when it ends.
+class tPenStyleKeeper {
+public:
+  explicit tPenStyleKeeper(platform::Canvas& canvas) : canvas_(canvas), style_(canvas.pen.style) {}
+  ~tPenStyleKeeper() { canvas_.pen.style = style_; }
+  tPenStyleKeeper(const tPenStyleKeeper&) = delete;
+  tPenStyleKeeper& operator=(const tPenStyleKeeper&) = delete;
+
+private:
+  platform::Canvas& canvas_;
+  platform::PenStyle style_;
+};
+
+// The rounded scale of what an axis shows: origin -/+ centre / scale. False when the
+// scale or the step is too small to draw.
+bool VisibleScale(double origin, int centre, double scale, double& minScale, double& maxScale, double& delta) {
+  if (!(scale > 0.000001)) return false;
+  const double reach = centre / scale;
+  GetDataScale(false, minScale, origin - reach, origin + reach, maxScale, delta);
+  return delta > 0.001;
+}
+
+}  // namespace
+
+void tDrawingUnit::DrawGrids(bool WithMag, platform::Canvas& canvas) const {
+  canvas.pen.style = platform::PenStyle::Dot;
+  for (tView view : {tView::Plan, tView::Rear, tView::Side, tView::Mag}) {
+    if (!IsOn(view) || (view == tView::Mag && (!WithMag || (MagView != 0 && MagView != 1)))) continue;
+    const tViewBox& box = Box(view);
+    const bool mag = view == tView::Mag;
+    double minScale = 0, maxScale = 0, delta = 1;
+
+    const double spanV = box.ScaleV > 0 ? box.Height / box.ScaleV : 1.0;
+    GetDataScale(false, minScale, 0.0, spanV, maxScale, delta);
+    ForGridValues(box.OriginV - spanV, box.OriginV + spanV, delta, box.OriginV, [&](double value) {
+      const int row = MapPoint(view, AxisPoint(*this, view, true, value)).Pixel.y;
+      if (row < box.Top + TextHeight || row > box.Top + box.Height - TextHeight) return;
+      canvas.MoveTo(box.Left, row);
+      canvas.LineTo(box.Left + box.Width, row);
+      const std::string label = std::to_string(RoundPixel(value)).substr(0, 10);
+      if (mag) {
+        if (MagFilled) canvas.brush.color = MagFillColor;
+        canvas.TextOut(box.Left + box.Width - canvas.TextWidth(label) - 2, row - TextHeight / 2, label);
+      } else {
+        canvas.TextOut(box.Left + 2, row - TextHeight / 2, label);
+      }
+    });
+
+    const double spanH = box.ScaleH > 0 ? box.Width / box.ScaleH : 1.0;
+    GetDataScale(false, minScale, 0.0, spanH, maxScale, delta);
+    ForGridValues(box.OriginH - spanH, box.OriginH + spanH, delta, box.OriginH, [&](double value) {
+      const int column = MapPoint(view, AxisPoint(*this, view, false, value)).Pixel.x;
+      if (column < box.Left + TextHeight || column > box.Left + box.Width - TextHeight) return;
+      canvas.MoveTo(column, box.Top);
+      canvas.LineTo(column, box.Top + box.Height);
+      if (mag && MagFilled) canvas.brush.color = MagFillColor;
+      const std::string label = std::to_string(RoundPixel(value)).substr(0, 10);
+      canvas.TextOut(column - canvas.TextWidth(label) / 2, box.Top + box.Height - TextHeight - 2, label);
+    });
+    if (mag) canvas.brush.color = platform::colors::White;
+  }
+  canvas.pen.style = platform::PenStyle::Solid;
+}
+
+void tDrawingUnit::DrawPlanScaleX(bool FullLines, platform::Canvas& canvas) const {
+  DrawHorizontalScale(tView::Plan, FullLines, canvas);
+}
+void tDrawingUnit::DrawRearScaleY(bool FullLines, platform::Canvas& canvas) const {
+  DrawHorizontalScale(tView::Rear, FullLines, canvas);
+}
+void tDrawingUnit::DrawSideScaleX(bool FullLines, platform::Canvas& canvas) const {
+  DrawHorizontalScale(tView::Side, FullLines, canvas);
+}
+void tDrawingUnit::DrawPlanScaleY(bool FullLines, bool LeftSide, bool RightSide, platform::Canvas& canvas) const {
+  DrawVerticalScale(tView::Plan, FullLines, LeftSide, RightSide, canvas);
+}
+void tDrawingUnit::DrawRearScaleZ(bool FullLines, bool LeftSide, bool RightSide, platform::Canvas& canvas) const {
+  DrawVerticalScale(tView::Rear, FullLines, LeftSide, RightSide, canvas);
+}
+void tDrawingUnit::DrawSideScaleZ(bool FullLines, bool LeftSide, bool RightSide, platform::Canvas& canvas) const {
+  DrawVerticalScale(tView::Side, FullLines, LeftSide, RightSide, canvas);
+}
+
+void tDrawingUnit::DrawHorizontalScale(tView view, bool FullLines, platform::Canvas& canvas) const {
+  const tViewBox& box = Box(view);
+  double minScale = 0, maxScale = 0, delta = 1;
+  if (!VisibleScale(box.OriginH, box.CentreH, box.ScaleH, minScale, maxScale, delta)) return;
+  const tPenStyleKeeper keeper(canvas);
+  const int bottom = box.Top + box.Height;
+  ForGridValues(minScale, maxScale, delta, box.OriginH, [&](double value) {
+    const int column = MapPoint(view, AxisPoint(*this, view, false, value)).Pixel.x;
+    if (column < box.Left || column > box.Left + box.Width) return;
+    canvas.pen.style = platform::PenStyle::Dot;
+    canvas.MoveTo(column, bottom);
+    canvas.LineTo(column, FullLines ? box.Top : bottom - 3 * TextHeight);
+    const std::string label = RealToTrimmedText10(value);
+    const int width = canvas.TextWidth(label);
+    const int left = column - width / 2;
+    if (left >= box.Left && left + width <= box.Left + box.Width)
+      canvas.TextOut(left, bottom - TextHeight - 5, label);
+  });
+}
+
+void tDrawingUnit::DrawVerticalScale(tView view, bool FullLines, bool LeftSide, bool RightSide,
+                                     platform::Canvas& canvas) const {
+  const tViewBox& box = Box(view);
+  double minScale = 0, maxScale = 0, delta = 1;
+  if (!VisibleScale(box.OriginV, box.CentreV, box.ScaleV, minScale, maxScale, delta)) return;
+  const tPenStyleKeeper keeper(canvas);
+  const int right = box.Left + box.Width;
+  const int tick = FullLines ? box.Width : 3 * TextHeight;
+  ForGridValues(minScale, maxScale, delta, box.OriginV, [&](double value) {
+    const int row = MapPoint(view, AxisPoint(*this, view, true, value)).Pixel.y;
+    if (row < box.Top || row > box.Top + box.Height) return;
+    const bool labelFits = box.Top + box.Height >= row + TextHeight;
+    const std::string label = RealToTrimmedText10(value);
+    canvas.pen.style = platform::PenStyle::Dot;
+    if (LeftSide) {
+      canvas.MoveTo(box.Left, row);
+      canvas.LineTo(box.Left + tick, row);
+      if (labelFits) canvas.TextOut(box.Left + 2, row + 2, label);
+    }
+    if (RightSide) {
+      canvas.MoveTo(right, row);
+      canvas.LineTo(right - tick, row);
+      const int left = right - canvas.TextWidth(label) - 2;
+      if (labelFits && left >= box.Left) canvas.TextOut(left, row + 2, label);
+    }
+  });
+}
+
+void tDrawingUnit::DrawMagLegend(const std::string& Text, const std::string& Title, int n, int Count,
+                                 platform::Canvas& canvas) const {
+  if (!MagOn) return;
+  const int d = (n - Count - 1) * (TextHeight + 2);
+  const int bottom = MagBox.Top + MagBox.Height + d;
+  if (n == 1) {
+    canvas.font.color = platform::colors::Black;
+    canvas.TextOut(MagBox.Left + 4, bottom - TextHeight - 6, Title);
+  }
+  SetViewColor(n, canvas);
+  canvas.TextOut(MagBox.Left + 4, bottom - 4, Text);
+  canvas.font.color = platform::colors::Black;
+}

@@ -1,0 +1,122 @@
+#include "suspension/corner_reporting.h"
+
+#include <cmath>
+
+#include "body/rigid_part.h"
+#include "body/values_store.h"
+#include "core/formatting.h"
+#include "platform/messages.h"
+
+double Marked(double value) { return std::isfinite(value) ? value : kNoValue; }
+
+bool IsFinitePoint(const t3Dpoint& p) { return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z); }
+
+namespace {
+
+double* SlotEntry(const tVehicleSuspension& corner, tCornerSlot slot) {
+  std::vector<double>* results = corner.pResults.get();
+  const std::int32_t index = ResultIndex(corner, slot);
+  if (results == nullptr || index < 0 || static_cast<std::size_t>(index) >= results->size()) return nullptr;
+  return &(*results)[static_cast<std::size_t>(index)];
+}
+
+tValuePlace SidePlace(const tVehicleSuspension& corner, tValuePlace place) {
+  place.Y = corner.Side < 0.0 ? -std::fabs(place.Y) : std::fabs(place.Y);
+  return place;
+}
+
+void Append(std::vector<std::string>& list, std::initializer_list<std::string> lines) {
+  list.insert(list.end(), lines.begin(), lines.end());
+}
+
+}  // namespace
+
+void StoreResult(tVehicleSuspension& corner, tCornerSlot slot, double value) {
+  if (corner.BasePass) return;
+  StoreResultEveryPass(corner, slot, value);
+}
+
+void StoreResultEveryPass(tVehicleSuspension& corner, tCornerSlot slot, double value) {
+  if (double* entry = SlotEntry(corner, slot)) *entry = Marked(value);
+}
+
+double ResultValue(const tVehicleSuspension& corner, tCornerSlot slot) {
+  const double* entry = SlotEntry(corner, slot);
+  return entry != nullptr ? *entry : kNoValue;
+}
+
+void StoreDisplayValue(tVehicleSuspension& corner, std::string_view label, int count, tValuePlace place,
+                       double value1, double value2, int kind) {
+  if (corner.BasePass || corner.pValues == nullptr) return;
+  place = SidePlace(corner, place);
+  corner.pValues->StoreValue(label, count, place.X, place.Y, place.Z, Marked(value1), Marked(value2), 0, kind);
+}
+
+void StoreDisplayValue3(tVehicleSuspension& corner, std::string_view label, int count, tValuePlace place,
+                        double value1, double value2, double value3, int kind) {
+  if (corner.BasePass || corner.pValues == nullptr) return;
+  place = SidePlace(corner, place);
+  corner.pValues->StoreValue3(label, count, place.X, place.Y, place.Z, Marked(value1), Marked(value2),
+                              Marked(value3), 0, kind);
+}
+
+std::string DegreeLabel(std::string_view text) { return std::string(text) + kDegreeMarkCharacter; }
+std::string InchLabel(std::string_view text) { return std::string(text) + '"'; }
+
+int DisplayCount(const tVehicleSuspension& corner) { return corner.RatePass ? 2 : 1; }
+
+std::string ListingNumber(double value) {
+  // A negated zero lists as zero.
+  return FixedPointText(value == 0.0 ? 0.0 : value, 10, 5);
+}
+
+std::string ListingNumbers(std::initializer_list<double> values) {
+  std::string text;
+  for (double value : values) {
+    if (!text.empty()) text += ' ';
+    text += ListingNumber(value);
+  }
+  return text;
+}
+
+std::string ListingPoint(const t3Dpoint& p) { return ListingNumbers({p.X, p.Y, p.Z}); }
+
+void ListSummary(tVehicleSuspension& corner, std::initializer_list<std::string> lines) {
+  if (corner.ListOn && !corner.BasePass) Append(corner.tListResults, lines);
+}
+
+void ListDetail(tVehicleSuspension& corner, std::initializer_list<std::string> lines) {
+  if (corner.ListOn) Append(corner.tListProcess, lines);
+}
+
+double RateAgainst(const tVehicleSuspension& corner, double value, double base) {
+  if (!corner.RatePass || corner.DerivativeStep == 0.0) return 0.0;
+  return (value - base) / corner.DerivativeStep;
+}
+
+t3Dpoint PartPoint(const t3Dpart& part, int n) {
+  t3Dpoint point;
+  part.GetPointLocation3(n, point);
+  return point;
+}
+
+bool HavePart(const tVehicleSuspension& corner, const t3Dpart* part, std::string_view routine,
+              std::string_view what) {
+  if (part != nullptr) return true;
+  platform::ShowMessage("O_Suspen  " + std::string(routine) + "  " + corner.Name + " has no " + std::string(what) +
+                            " part",
+                        platform::MessageKind::Error);
+  return false;
+}
+
+void RedrawSketch(t3Dpart* sketch, std::initializer_list<t3Dpoint> points,
+                  std::initializer_list<std::pair<int, int>> lines) {
+  if (sketch == nullptr) return;
+  sketch->ClearPart();
+  sketch->SetCheckOrder(false);
+  for (const t3Dpoint& p : points)
+    if (!IsFinitePoint(p)) return;
+  int n = 0;
+  for (const t3Dpoint& p : points) sketch->DefineLocalPoint(n++, p.X, p.Y, p.Z);
+  for (const auto& [first, second] : lines) sketch->DefineLine(first, second);
+}

@@ -1,0 +1,72 @@
+#pragma once
+// How a corner routine delivers what it finds besides its outputs to the caller: the
+// result vector through the corner's map, display values in the shared values store,
+// the two listings, and the base values of the rate pass. The helpers carry the rules
+// every routine shares: no result and no display value in a base pass, the left
+// corner's value places mirrored in Y, listing numbers 10 wide with 5 decimals, and
+// nothing that is not a number in the result vector or the values store (it is
+// written as -99, the marker of a value that could not be computed).
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "core/point3d.h"
+#include "geometry/corner_records.h"
+#include "suspension/corner_results.h"
+
+// The value itself, or -99 when it is not a finite number.
+double Marked(double value);
+bool IsFinitePoint(const t3Dpoint& p);
+
+// ---- result vector ----
+// Writes the slot unless this is a base pass, there is no result vector or the slot
+// is not mapped.
+void StoreResult(tVehicleSuspension& corner, tCornerSlot slot, double value);
+// The same in every pass (tire loads and bar twist).
+void StoreResultEveryPass(tVehicleSuspension& corner, tCornerSlot slot, double value);
+// The slot's present value; -99 when it is not mapped or there is no result vector.
+double ResultValue(const tVehicleSuspension& corner, tCornerSlot slot);
+
+// ---- values store ----
+// A value's place as the right corner has it; the left corner negates Y.
+struct tValuePlace {
+  double X = 0.0, Y = 0.0, Z = 0.0;
+};
+// Stores a display value unless this is a base pass or the corner has no values store.
+void StoreDisplayValue(tVehicleSuspension& corner, std::string_view label, int count, tValuePlace place,
+                       double value1, double value2, int kind);
+void StoreDisplayValue3(tVehicleSuspension& corner, std::string_view label, int count, tValuePlace place,
+                        double value1, double value2, double value3, int kind);
+// Labels of angles end in the degree mark, labels of toe lengths in a double quote.
+std::string DegreeLabel(std::string_view text);
+std::string InchLabel(std::string_view text);
+// How many values a display shows: 2 in a rate pass (the rate is the second), else 1.
+int DisplayCount(const tVehicleSuspension& corner);
+
+// ---- listings ----
+std::string ListingNumber(double value);  // 10 wide, 5 decimals
+std::string ListingNumbers(std::initializer_list<double> values);  // separated by single blanks
+std::string ListingPoint(const t3Dpoint& p);
+// The summary listing takes lines when listings are on and this is not a base pass;
+// the detail listing whenever listings are on.
+void ListSummary(tVehicleSuspension& corner, std::initializer_list<std::string> lines);
+void ListDetail(tVehicleSuspension& corner, std::initializer_list<std::string> lines);
+
+// ---- rates ----
+// (value - base) / step in a rate pass; 0 outside one, and 0 for a step of 0, where no
+// rate can be formed.
+double RateAgainst(const tVehicleSuspension& corner, double value, double base);
+
+// ---- parts ----
+// The placed point n of a part.
+t3Dpoint PartPoint(const t3Dpart& part, int n);
+// True when the part is there; otherwise reports "O_Suspen  <routine>  <corner name> has
+// no <what> part" and the routine returns with nothing changed.
+bool HavePart(const tVehicleSuspension& corner, const t3Dpart* part, std::string_view routine,
+              std::string_view what);
+// Redefines a sketch part from scratch: its points 0, 1, ... and its lines. A sketch
+// with a point that is not a number is left empty. No sketch part: nothing is done.
+void RedrawSketch(t3Dpart* sketch, std::initializer_list<t3Dpoint> points,
+                  std::initializer_list<std::pair<int, int>> lines);
