@@ -90,7 +90,9 @@ void SetDefaultOptionsByType(int kind, bool alt) {
   o.Data = {{{true, 15}, {true, 4}, {true, 5}, {true, 6}, {true, 2}}};
   InitializeTable(1, TableLayouts.StandardTable);
   InitializeUserTables();
-  d.AttachMethodNew = true;
+  d.SystemAttachRotate = true;
+  d.ShowBellCrankSolver = false;
+  d.TraceARP = false;
 }
 
 tSavedShowForces CurrentShowForces() {
