@@ -48,7 +48,7 @@ void ListAndSolve(t3Dforces& forces, const tForceRun& run) {
 void DrawMember(const t3Dforces& forces, const tForceRun& run, tForceMember marked, tForceMember style) {
   const tDisplayOptions& d = DisplayOptions;
   if (!d.ShowForces_Member[marked] || run.Vehicle == nullptr || run.Canvas == nullptr) return;
-  (void)forces, (void)style;  // DRAWING-PENDING
+  forces.DrawForceVectors(*run.Vehicle, d.ShowForces_Color[style], d.ShowForces_Amount[style], *run.Canvas);
 }
 
 void ReportUnknownSpringCode(int code, std::string_view routine) {
