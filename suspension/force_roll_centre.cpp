@@ -7,8 +7,8 @@
 #include "geometry/display_options.h"
 #include "platform/messages.h"
 #include "suspension/corner_reporting.h"
+#include "suspension/member_links.h"
 #include "suspension/static_equilibrium.h"
-#include "suspension/upright_links.h"
 
 namespace {
 

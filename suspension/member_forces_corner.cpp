@@ -5,8 +5,8 @@
 #include "geometry/geometry_record.h"
 #include "platform/messages.h"
 #include "suspension/member_force_results.h"
+#include "suspension/member_links.h"
 #include "suspension/static_equilibrium.h"
-#include "suspension/upright_links.h"
 
 namespace {
 
@@ -108,6 +108,17 @@ void DefineBellCrankSpringLink(t3Dforces& forces, const tForceRun& run, bool rig
   }
 }
 
+// An A-arm loaded by the normal force at its ball joint.
+void SetUpArm(t3Dforces& forces, const tForceRun& run, bool right, double load, bool upper) {
+  const tSide p{run, right};
+  forces.Init(1, SideName(upper ? "Upper Arm" : "Lower Arm", right));
+  const tArmLinkPoints arm = upper ? tArmLinkPoints{p(kForceD), p(kForceF), p(kForceE), 'D', 'F', 'E'}
+                                   : tArmLinkPoints{p(kForceA), p(kForceC), p(kForceB), 'A', 'C', 'B'};
+  DefineArmLinks(forces, arm);
+  DefineArmSpringLink(forces, run, right, upper);
+  forces.DefinePerpendicularForce(arm.Joint, arm.Front, arm.Rear, load);
+}
+
 // Solves an arm or the bell crank, draws and lists it, and hands on its sixth link.
 double SolveMember(t3Dforces& forces, const tForceRun& run, tForceMember member) {
   ListAndSolve(forces, run);
@@ -171,25 +182,11 @@ void SetUpUprightHub(t3Dforces& forces, const tForceRun& run, bool right) {
 }
 
 void SetUpUpperAarm(t3Dforces& forces, const tForceRun& run, bool right, double load) {
-  const tSide p{run, right};
-  forces.Init(1, SideName("Upper Arm", right));
-  forces.DefineCenter(p(kForceE));
-  forces.DefineAxisLinks(1, p(kForceD), "D");
-  forces.DefineLink(4, p(kForceF), p(kForceE), "F to E");
-  forces.DefineLinkByPoints(5, p(kForceF), p(kForceE), p(kForceD), "F-E Perp");
-  DefineArmSpringLink(forces, run, right, true);
-  forces.DefinePerpendicularForce(p(kForceE), p(kForceD), p(kForceF), load);
+  SetUpArm(forces, run, right, load, true);
 }
 
 void SetUpLowerAarm(t3Dforces& forces, const tForceRun& run, bool right, double load) {
-  const tSide p{run, right};
-  forces.Init(1, SideName("Lower Arm", right));
-  forces.DefineCenter(p(kForceB));
-  forces.DefineAxisLinks(1, p(kForceA), "A");
-  forces.DefineLink(4, p(kForceC), p(kForceB), "C to B");
-  forces.DefineLinkByPoints(5, p(kForceC), p(kForceB), p(kForceA), "C-B Perp");
-  DefineArmSpringLink(forces, run, right, false);
-  forces.DefinePerpendicularForce(p(kForceB), p(kForceA), p(kForceC), load);
+  SetUpArm(forces, run, right, load, false);
 }
 
 void SetUpBellCrank(t3Dforces& forces, const tForceRun& run, bool right, double rodForce) {

@@ -8,6 +8,7 @@
 #include "platform/messages.h"
 #include "suspension/member_forces_axle.h"
 #include "suspension/member_forces_corner.h"
+#include "suspension/member_links.h"
 #include "suspension/static_equilibrium.h"
 
 namespace {
@@ -59,10 +60,7 @@ bool SetUpSpringLowerAarm(t3Dforces& forces, const tForceRun& run, bool right, d
   }
   const auto p = [&](int n) { return SidePoint(g, n, right); };
   forces.Init(1, SideName("Lower Arm", right));
-  forces.DefineCenter(p(kForceB));
-  forces.DefineAxisLinks(1, p(kForceA), "A");
-  forces.DefineLink(4, p(kForceC), p(kForceB), "C to B");
-  forces.DefineLinkByPoints(5, p(kForceC), p(kForceB), p(kForceA), "C-B Perp");
+  DefineArmLinks(forces, {p(kForceA), p(kForceC), p(kForceB), 'A', 'C', 'B'});
   forces.DefineLinkByPoints(6, p(kForceB), p(kForceC), p(kForceA), "BJ Perp");
   forces.DefineForceVector(p(kForceV), p(kForceU), springForce);
   return true;

@@ -1,4 +1,6 @@
-#include "suspension/upright_links.h"
+#include "suspension/member_links.h"
+
+#include <string>
 
 #include "suspension/static_equilibrium.h"
 
@@ -19,4 +21,12 @@ void DefineUprightPivotLinks(t3Dforces& forces, const tUprightLinkPoints& p) {
     forces.DefineLink(4, p.F, p.SecondUpper, "F to Q");
   else
     forces.DefineLink(4, p.F, p.E, "F to E");
+}
+
+void DefineArmLinks(t3Dforces& forces, const tArmLinkPoints& arm) {
+  const std::string rear(1, arm.RearLetter), joint(1, arm.JointLetter);
+  forces.DefineCenter(arm.Joint);
+  forces.DefineAxisLinks(1, arm.Front, std::string(1, arm.FrontLetter));
+  forces.DefineLink(4, arm.Rear, arm.Joint, rear + " to " + joint);
+  forces.DefineLinkByPoints(5, arm.Rear, arm.Joint, arm.Front, rear + "-" + joint + " Perp");
 }
