@@ -50,6 +50,7 @@ void ExpectForces(const t3Dforces& f, int m, const tForceTerms& expected) {
 TEST(StaticEquilibrium, LinkForcesOfAKnownMemberMatchTheClosedForm) {
   const tForceTerms loads[] = {
       {1, 0, 0, 0, 0, 0},  // a unit X force takes only the ball joint's X link, against its sense
+      {0, 0, 0, 0, 0, 0},  // no load: a solution of no forces
       {0, 0, 1000, 0, 0, 0},
       {0, -250, 0, 0, 40, 0},
       {12.5, -7, 3, 2.25, -8, 1.5},
