@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/start_window.h"
+#include "body/forms/quick3d_form.h"
 #include "core/allocation_account.h"
 #include "core/forms/small_dialogs_install.h"
 #include "core/forms/solver_analysis_form.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
   InstallSmallDialogs();
   InstallSolverAnalysisForm();
   InstallGeometryForms();
+  InstallQuick3dForm();
 
   TStartWindow window;
   window.show();

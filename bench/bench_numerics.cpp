@@ -5,30 +5,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <new>
 
+#include "bench/allocation_count.h"
 #include "core/difference_matrix.h"
 #include "core/gauss_jordan.h"
 #include "core/program_options.h"
 #include "tests/support/rigid_placement.h"
 
-namespace {
-long long allocations = 0;
-}  // namespace
-
-// Counting replacements of the global allocation functions. GCC takes the free() of
-// memory from this operator new for a mismatch once both are inlined.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+using bench_support::allocations;
 
 namespace {
 

@@ -1,8 +1,12 @@
 #include "body/quick3d_data.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "core/numeric_text.h"
 #include "platform/program_state.h"
+
+tGeometryTrace GeometryTrace;
 
 namespace {
 
@@ -15,6 +19,9 @@ Quick3dViewHook& Hook() {
 
 // The program starts without the view: the forms library installs it.
 [[maybe_unused]] const bool registered = platform::RegisterProgramState([] { Hook() = {}; });
+[[maybe_unused]] const bool traceRegistered = platform::RegisterProgramState([] { GeometryTrace.Reset(); });
+
+constexpr int kTraceNumberLength = 5;
 
 }  // namespace
 
@@ -52,4 +59,16 @@ Quick3dViewHook InstallQuick3dViewHook(Quick3dViewHook hook) {
 
 void ShowQuick3dView(const tQuick3dData& data) {
   if (Hook()) Hook()(data);
+}
+
+void AddGeometryTrace(std::int32_t level, std::string_view text) {
+  tGeometryTrace& trace = GeometryTrace;
+  if (!trace.GeometryTraceOn) return;
+  if (trace.GeometryTraceCount < std::numeric_limits<std::int32_t>::max()) ++trace.GeometryTraceCount;
+  if (trace.GeometryTraceCount == trace.GeometryTraceMaximum)
+    trace.pGeometryTrace.push_back("Reached pGeometryTrace maximum of " +
+                                   CutText(std::to_string(trace.GeometryTraceCount), kTraceNumberLength));
+  if (trace.GeometryTraceCount > trace.GeometryTraceMaximum) return;
+  if (level <= 1) trace.pGeometryTrace.emplace_back();
+  trace.pGeometryTrace.push_back(CutText(std::to_string(level), kTraceNumberLength) + "  " + std::string(text));
 }

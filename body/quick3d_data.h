@@ -3,6 +3,9 @@
 // the hook through which model code opens that view without knowing the user
 // interface. The view only reads the data; its owner calls Done after the view closed.
 // Full tables ignore further points and lines without a message.
+//
+// Beside it the geometry trace: numbered lines that the older geometry-file reader
+// collects while its own trace switch is on, capped at a thousand.
 
 #include <cstdint>
 #include <functional>
@@ -43,3 +46,20 @@ using Quick3dViewHook = std::function<void(const tQuick3dData&)>;
 // Installs the view and returns the hook it replaces.
 Quick3dViewHook InstallQuick3dViewHook(Quick3dViewHook hook);
 void ShowQuick3dView(const tQuick3dData& data);
+
+// The geometry trace, program-wide. The list always exists, so adding is always safe;
+// Reset() empties it, switches it on and clears the count.
+struct tGeometryTrace {
+  std::vector<std::string> pGeometryTrace;
+  bool GeometryTraceOn = true;
+  std::int32_t GeometryTraceCount = 0;  // calls made while on, also beyond the cap
+  std::int32_t GeometryTraceMaximum = 1000;
+
+  void Reset() { *this = tGeometryTrace{}; }
+};
+
+extern tGeometryTrace GeometryTrace;
+
+// Appends "level  text" (an empty line first for levels up to 1) while the trace is on
+// and below its cap; the call that reaches the cap first adds the line saying so.
+void AddGeometryTrace(std::int32_t level, std::string_view text);

@@ -3,13 +3,12 @@
 // flat value panel, inside one plot box of the views.
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 #include <string_view>
 
 #include "body/value_display_settings.h"
 #include "body/value_glyphs.h"
 #include "body/values_store.h"
+#include "body/view_projection.h"
 #include "core/color_of_number.h"
 #include "core/drawing_unit.h"
 #include "core/formatting.h"
@@ -64,15 +63,12 @@ tPlace PlaceOf(const t3Dvalue& r, const tValuesView& view, const tPlotBox& box, 
   const int x0 = box.LeftX + w / 2, y0 = box.TopY + h / 2;
   tPlace place;
   if (projected) {
-    constexpr double kRadians = std::numbers::pi / 180.0;
-    const double spin = view.SpinPass * kRadians, rot = view.RotPass * kRadians, elev = view.ElevPass * kRadians;
-    const double dy = r.LocateY - view.CenterY, dz = r.LocateZ - view.CenterZ, dx = view.CenterX - r.LocateX;
-    const double t = dy * std::cos(spin) - dz * std::sin(spin), o = dz * std::cos(spin) + dy * std::sin(spin);
-    const double a = dx * std::cos(rot) - t * std::sin(rot);
-    place.horizontal = t * std::cos(rot) + dx * std::sin(rot);
-    const double vertical = o * std::cos(elev) + a * std::sin(elev);
+    const tViewCoordinates v = ToViewCoordinates({view.RotPass, view.ElevPass, view.SpinPass},
+                                                 {view.CenterX, view.CenterY, view.CenterZ}, r.LocateX, r.LocateY,
+                                                 r.LocateZ);
+    place.horizontal = v.Horizontal;
     place.x = x0 + PixelOffset(w * view.ViewScale * place.horizontal);
-    place.y = y0 - PixelOffset(w * view.ViewScale * vertical);
+    place.y = y0 - PixelOffset(w * view.ViewScale * v.Vertical);
   } else {
     place.horizontal = r.LocateY;
     place.x = x0 + PixelOffset(r.LocateY * w * 0.005);

@@ -75,6 +75,8 @@ struct tProgramOptions {
 
   // Iteration limit of the goal solver; the main window offers 10 to 200.
   int MaxIterations = 50;
+  // Listings and messages of the solvers; the attachment solvers switch it off when they start.
+  bool SolverListing = false;
   // Math messages of the line intersections; the main window switches it on when it prepares its menus.
   bool ShowMathMessages = false;
   // Print margin of text printouts (settings key "TextMargin"); the text print dialog sets it too.

@@ -81,8 +81,15 @@ struct tDisplayOptions {
   bool AuxLength = false;
   // Ride step of the solver's two-pass rate computation.
   double DerivativeStep = 0.01;
-  // Revised placement of rotating parts.
-  bool AttachMethodNew = true;
+  // Attachment of rotating parts (the main window's "Attach rotating part method" menu):
+  // true solves a bell crank's orientation directly ("New method"), false finds its rod
+  // end by a point solve and turns the crank onto it ("Original method").
+  bool SystemAttachRotate = true;
+  // The bell-crank dialog's "Show Solver Analysis": the orientation solve opens its
+  // solver analysis after each attachment.
+  bool ShowBellCrankSolver = false;
+  // The Utility menu's "Trace AttachRotatePart": anti-roll bar attachments show their working.
+  bool TraceARP = false;
 
   // Corner-load coefficients: for LF, RF, LR, RR a constant, a longitudinal, a lateral
   // and a speed coefficient; all 0 until InitCornerLoadTheory (the main window's
@@ -103,6 +110,10 @@ void SetDefaultOptionsByType(int kind, bool alt);
 
 void SaveShowForcesOptions();
 void RestoreShowForcesOptions();
+// The force options that a save covers, as they stand, and putting such a set back: for
+// a run that keeps its own copy rather than the one saved set.
+tSavedShowForces CurrentShowForces();
+void ApplyShowForces(const tSavedShowForces& saved);
 
 // Value location codes: column x 110 + row + 25.
 int EncodeValueLocation(int column, int row);

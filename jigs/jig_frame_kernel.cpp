@@ -199,6 +199,13 @@ bool BuildJigMatrix(tJigPart& part, const tJigPairTurns& pair, const tGeoPoint& 
   return sound;
 }
 
+bool SpansFrame(const tGeoPoint& attach, const tGeoPoint& direct, const tGeoPoint& target, const std::string& label) {
+  double magnitude = 0.0;
+  tCoordVector cross;
+  CrossProduct(ToCoord(attach), ToCoord(direct), ToCoord(target), 1.0, label, magnitude, cross);
+  return magnitude > 0.0001 && IsFinite(ToGeo(cross));
+}
+
 std::optional<tGeoPoint> StaticJigOf(const tJigPart& part, const tGeoPoint& body) {
   if (part.HaveStaticCoords) return Apply(part.StaticBody, body - part.AttachPoint);
   const tJigPairTurns* pair = FindAxisPair(part.NumberAxis1, part.NumberAxis2);

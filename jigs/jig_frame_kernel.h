@@ -56,6 +56,11 @@ tGeoPoint TurnToBody(const tJigPairTurns& pair, const tJigTurns& turns, tGeoPoin
 bool BuildJigMatrix(tJigPart& part, const tJigPairTurns& pair, const tGeoPoint& attach, const tGeoPoint& direct,
                     const tGeoPoint& target, tTransformMatrix& matrix);
 
+// Whether three points span a frame for the pairs that have no matrix builder (13, and
+// 23 on the base alignment): the direct point off the attach point and the target off
+// their line. When they do not, CrossProduct reports it under the label.
+bool SpansFrame(const tGeoPoint& attach, const tGeoPoint& direct, const tGeoPoint& target, const std::string& label);
+
 // Static body to jig and back without the offsets: the matrices once built, the
 // angles before. Nothing for an axis pair outside the table and no matrix.
 std::optional<tGeoPoint> StaticJigOf(const tJigPart& part, const tGeoPoint& body);

@@ -93,6 +93,18 @@ bool Align(tJigPart& part, const tJigTriangle& moved, std::optional<int> code, c
     work.TempDirect = work.DirectDynPoint;
     work.TempTarget2 = work.TargetDynPoint;
   }
+  // Pair 13 has no matrix builder, nor has pair 23 on the base alignment: the moved body
+  // then follows the dynamic angles.
+  const bool base = !code;
+  if (pair->Code == 13 || (base && pair->Code == 23)) {
+    if (pair->Code == 13 && !base) platform::ShowMessage("Need Matrix13 at line 3949");
+    if (pair->Code == 23) platform::ShowMessage("AlignBaseToDynamic 2/3 needs Coords like AlignJigToDynamic");
+    if (!SpansFrame(work.AttachDynPoint, work.DirectDynPoint, work.TargetDynPoint, "Matrix" + std::to_string(pair->Code)))
+      return false;
+    work.HaveDynamicCoords = false;
+    part = std::move(work);
+    return true;
+  }
   tTransformMatrix jigToMoved = work.DynamicJig;
   if (!BuildJigMatrix(work, *pair, work.AttachDynPoint, work.DirectDynPoint, work.TargetDynPoint, jigToMoved))
     return false;

@@ -36,8 +36,9 @@ void ChooseAxes(tJigPart& part) {
   }
 }
 
-// Jig points from the distances of the triangle, then the matrices. False when the
-// axes or the points define no frame (the matrices then stay as they were).
+// Jig points from the distances of the triangle, then the matrices (pair 13 has none
+// and goes by its angles). False when the axes or the points define no frame (the
+// matrices then stay as they were).
 bool CreateJigPoints(tJigPart& part) {
   part.AttachJig = part.DirectJig = part.TargetJig = tGeoPoint{};
   part.TargP_Jig = part.TargetFootJig = part.Cross_Jig = tGeoPoint{};
@@ -71,6 +72,12 @@ bool CreateJigPoints(tJigPart& part) {
   Coord(part.TargetJig, minor) = Coord(part.TargP_Jig, minor) = H * s2;
   Coord(part.Cross_Jig, pair->Third) = 1.0;
 
+  if (pair->Code == 13) {
+    // No matrix for this pair: the transforms follow the kernel's angles.
+    platform::ShowMessage("OOP_Jig  CreateJigPoints NEEDS Matrix13");
+    part.HaveStaticCoords = false;
+    return SpansFrame(A, D, T, "Matrix13");
+  }
   tTransformMatrix jigToBody = part.StaticJig;
   if (!BuildJigMatrix(part, *pair, A, D, T, jigToBody)) return false;
   part.StaticJig = jigToBody;

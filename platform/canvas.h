@@ -28,7 +28,7 @@ inline constexpr Color Black{0, 0, 0};
 inline constexpr Color White{255, 255, 255};
 }  // namespace colors
 
-enum class PenStyle { Solid, Dash, Dot, DashDot, Clear };
+enum class PenStyle { Solid, Dash, Dot, DashDot, DashDotDot, Clear };
 enum class BrushStyle { Solid, Clear };
 
 struct Pen {

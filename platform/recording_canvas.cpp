@@ -9,6 +9,7 @@ const char* StyleName(PenStyle style) {
     case PenStyle::Dash: return "Dash";
     case PenStyle::Dot: return "Dot";
     case PenStyle::DashDot: return "DashDot";
+    case PenStyle::DashDotDot: return "DashDotDot";
     case PenStyle::Clear: return "Clear";
   }
   return "?";

@@ -24,6 +24,7 @@ Qt::PenStyle ToQtStyle(PenStyle style) {
     case PenStyle::Dash: return Qt::DashLine;
     case PenStyle::Dot: return Qt::DotLine;
     case PenStyle::DashDot: return Qt::DashDotLine;
+    case PenStyle::DashDotDot: return Qt::DashDotDotLine;
     case PenStyle::Clear: return Qt::NoPen;
   }
   return Qt::SolidLine;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "jig_test_parts.h"
@@ -40,7 +41,23 @@ TEST(JigPartMovedBody, JigPointsFollowARigidMotionOfThePartForEveryAxisPair) {
       const tJigTriangle moved{motion(c.body.Attach), motion(c.body.Direct), motion(c.body.Target)};
       platform::ScopedScriptedMessages messages;
       ASSERT_TRUE(base ? AlignBaseToDynamic(part, moved) : AlignJigToDynamic(part, moved, 0));
-      EXPECT_EQ(messages->Messages(), std::vector<std::string>{}) << c.axes.Major << c.axes.Minor;
+      EXPECT_EQ(messages->Messages(), AlignmentMessages(c.axes, base)) << c.axes.Major << c.axes.Minor;
+      const bool matrix = !(c.axes.Major == 1 && c.axes.Minor == 3) && !(base && c.axes.Major == 2 && c.axes.Minor == 3);
+      EXPECT_EQ(part.HaveDynamicCoords, matrix) << c.axes.Major << c.axes.Minor;
+      if (!matrix) {
+        // Without a matrix the moved body goes by its own angles: a rigid frame whose
+        // major axis runs along the moved attach-direct line (either way along it).
+        const t3Dpoint attach = MountOnDynamic(part, 0), direct = MountOnDynamic(part, 1);
+        EXPECT_TRUE(Near(attach, moved.Attach, 1e-12)) << c.axes.Major << c.axes.Minor;
+        EXPECT_NEAR(Dist(attach, direct), Dist(moved.Attach, moved.Direct), 1e-9);
+        EXPECT_NEAR(std::fabs((direct.X - attach.X) * (moved.Direct.X - moved.Attach.X) +
+                              (direct.Y - attach.Y) * (moved.Direct.Y - moved.Attach.Y) +
+                              (direct.Z - attach.Z) * (moved.Direct.Z - moved.Attach.Z)),
+                    Dist(moved.Attach, moved.Direct) * Dist(moved.Attach, moved.Direct), 1e-9);
+        const t3Dpoint p = random.Point(), q = random.Point();
+        EXPECT_NEAR(Dist(MountOnDynamicBody(part, p), MountOnDynamicBody(part, q)), Dist(p, q), 1e-12);
+        continue;
+      }
       for (int i = 0; i < 20; ++i) {
         const t3Dpoint p = random.Point();
         const t3Dpoint jig = PointOnJig(part, p);
@@ -135,4 +152,26 @@ TEST(JigPartMovedBody, VerifyJigPointsComparesTheSidesOfTheTriangles) {
   EXPECT_NEAR(VerifyJigPoints(part, {P(0, 0, 0), P(12, 0, 0), P(4, 3, 0)}, "Long", tJigShow::Show, text), 2.0, 1e-12);
   ASSERT_EQ(messages->Messages().size(), 1u);
   EXPECT_TRUE(Contains(messages->Messages(), "A-C base      10.000000      12.000000      -2.000000"));
+}
+
+TEST(JigPartMovedBody, PairsWithoutAMatrixBuilderSaySoAndKeepTheOldMatrices) {
+  const PairCase pair13 = PairCases()[1], pair23 = PairCases()[3];
+  const RigidMotion motion(10, -5, 20, P(1, 2, 3));
+  for (const PairCase& c : {pair13, pair23}) {
+    for (bool base : {false, true}) {
+      tJigPart part = BuiltPart(c.body, c.axes);
+      const tTransformMatrix before = part.DynamicJig;
+      platform::ScopedScriptedMessages messages;
+      const tJigTriangle moved{motion(c.body.Attach), motion(c.body.Direct), motion(c.body.Target)};
+      ASSERT_TRUE(base ? AlignBaseToDynamic(part, moved) : AlignJigToDynamic(part, moved, 0));
+      EXPECT_EQ(messages->Messages(), AlignmentMessages(c.axes, base));
+      const bool noMatrix = c.axes.Major == 1 || base;  // pair 13 always, pair 23 on the base alignment
+      EXPECT_EQ(part.HaveDynamicCoords, !noMatrix) << c.axes.Major << c.axes.Minor << base;
+      EXPECT_TRUE(!noMatrix || part.DynamicJig == before);
+      // Points that span no plane are still refused.
+      tJigPart refused = part;
+      EXPECT_FALSE(AlignBaseToDynamic(refused, {moved.Attach, moved.Direct, moved.Attach}));
+      EXPECT_TRUE(refused == part);
+    }
+  }
 }

@@ -70,7 +70,7 @@ TEST(JigPartFrame, AutomaticAxesFollowTheLargestDifferences) {
       {P(0, 0, 10), P(5, 1, 3), 3, 2},
   };
   for (const Case& c : cases) {
-    const tJigPart part = BuiltPart({P(0, 0, 0), c.direct, c.target});
+    const tJigPart part = BuiltPartAnyway({P(0, 0, 0), c.direct, c.target});
     EXPECT_EQ(GetAxisNumbers(part).Major, c.major);
     EXPECT_EQ(GetAxisNumbers(part).Minor, c.minor);
   }
@@ -105,7 +105,7 @@ TEST(JigPartFrame, RandomPartsWithChosenAxesRoundTrip) {
   RandomPoints random(77);
   for (int n = 0; n < 40; ++n) {
     const tJigTriangle body{random.Point(), random.Point(), random.Point()};
-    const tJigPart part = BuiltPart(body);
+    const tJigPart part = BuiltPartAnyway(body);
     for (int i = 0; i < 10; ++i) {
       const t3Dpoint p = random.Point(100.0);
       EXPECT_TRUE(Near(MountOnBody(part, PointOnJig(part, p)), p, 1e-12));
@@ -243,4 +243,18 @@ TEST(JigPartFrame, TraceListsTheKernelAngles) {
   ASSERT_TRUE(RotateToJig(part, {P(0, 0, 0), P(10, 0, 0), P(4, 3, 0)}, {1, 2}));
   ASSERT_EQ(messages->Messages().size(), 1u);
   EXPECT_EQ(messages->Messages()[0].rfind("Rotate12\nAngle1", 0), 0u);
+}
+
+TEST(JigPartFrame, APairWithoutAMatrixSaysSoAndMeasuresWithItsAngles) {
+  const tJigTriangle body{P(3, -2, 5), P(-9, -1, 4.5), P(7, -1, 11)};
+  tJigPart part = BuiltPart(body, {1, 2});
+  const tTransformMatrix pair12 = part.StaticJig;
+  platform::ScopedScriptedMessages messages;
+  ASSERT_TRUE(RotateToJig(part, body, {1, 3}));
+  EXPECT_EQ(messages->Messages(), std::vector<std::string>{"OOP_Jig  CreateJigPoints NEEDS Matrix13"});
+  EXPECT_FALSE(part.HaveStaticCoords);
+  EXPECT_TRUE(part.StaticJig == pair12);  // no matrix is built: the old one stays unused
+  EXPECT_TRUE(Near(PointOnJig(part, body.Direct), FromGeo(part.DirectJig), 1e-12));
+  EXPECT_TRUE(Near(PointOnJig(part, body.Target), FromGeo(part.TargetJig), 1e-12));
+  EXPECT_TRUE(Near(MountOnBody(part, P(1, 2, 3)), MountOnBody(part, PointOnJig(part, MountOnBody(part, P(1, 2, 3)))), 1e-12));
 }

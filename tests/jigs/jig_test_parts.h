@@ -31,14 +31,37 @@ inline ::testing::AssertionResult Near(const t3Dpoint& actual, const t3Dpoint& e
 
 inline t3Dpoint FromGeo(const tGeoPoint& p) { return {p.X, p.Y, p.Z, 0}; }
 
-// A part named "Test" with its static frame built; the build must raise no message.
+// Whether the part's axes make the pair that has no matrix: it goes by its angles.
+inline bool PairWithoutMatrix(const tJigPart& part) { return part.NumberAxis1 == 1 && part.NumberAxis2 == 3; }
+
+// A part named "Test" with its static frame built; the build must raise no message but
+// the one that says that pair 13 has no matrix.
 inline tJigPart BuiltPart(const tJigTriangle& body, tJigAxes axes = {}, int XoffsetMode = 0) {
   tJigPart part;
   Init(part, "Test");
   platform::ScopedScriptedMessages messages;
   EXPECT_TRUE(RotateToJig(part, body, axes, XoffsetMode));
-  EXPECT_EQ(messages->Messages(), std::vector<std::string>{});
+  EXPECT_EQ(messages->Messages(), PairWithoutMatrix(part)
+                                      ? std::vector<std::string>{"OOP_Jig  CreateJigPoints NEEDS Matrix13"}
+                                      : std::vector<std::string>{});
   return part;
+}
+
+// A part built whatever its build says: a pair 13 part measures with its angles, which
+// need not put the target where its jig point says, and the build reports that.
+inline tJigPart BuiltPartAnyway(const tJigTriangle& body) {
+  tJigPart part;
+  Init(part, "Test");
+  platform::ScopedScriptedMessages messages;
+  EXPECT_TRUE(RotateToJig(part, body));
+  return part;
+}
+
+// What an alignment of the moved body says for the pairs without a matrix builder.
+inline std::vector<std::string> AlignmentMessages(const tJigAxes& axes, bool base) {
+  if (axes.Major == 1 && axes.Minor == 3 && !base) return {"Need Matrix13 at line 3949"};
+  if (axes.Major == 2 && axes.Minor == 3 && base) return {"AlignBaseToDynamic 2/3 needs Coords like AlignJigToDynamic"};
+  return {};
 }
 
 inline bool Contains(const std::vector<std::string>& texts, const std::string& piece) {

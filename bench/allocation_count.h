@@ -1,0 +1,23 @@
+#pragma once
+// Counts the heap allocations of a benchmark executable: the global allocation
+// functions are replaced by counting ones. Include this in exactly one source of the
+// executable (every benchmark is one source) and read the count around the code measured.
+
+#include <cstdlib>
+#include <new>
+
+namespace bench_support {
+inline long long allocations = 0;
+}  // namespace bench_support
+
+// GCC takes the free() of memory from this operator new for a mismatch once both are inlined.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  ++bench_support::allocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop

@@ -1,0 +1,38 @@
+#pragma once
+// The frame of a rotation axis: the rotating-part attachment lays a pivot axis along
+// one coordinate axis (the major axis), measures turns about it there and carries
+// points back. Angles are radians; vectors are not normalised and keep their length.
+// Nothing here fails: a denominator of 0.0001 or less gives an angle of 0.
+//
+// Codes of a direction: MaxDim 1 +X, 2 +Y, 3 +Z, 4 -X, 5 -Y, 6 -Z (the frame's major
+// axis is X for 1 and 4, Y for 2 and 5, Z for 3 and 6); MinDim 1 X, 2 Y, 3 Z is the
+// smaller of the two remaining components. For the negative codes the frame's major
+// axis keeps pointing along the positive global axis, so Rotate maps it onto -D/|D|.
+
+#include <cstdint>
+
+// Whether DetermineAngle shows its working; each AttachRotatePart call sets it for
+// itself (anti-roll bars while the ARP trace is on) and leaves it so.
+struct tRotationTrace {
+  bool TraceARPnow = false;
+  void Reset() { *this = tRotationTrace{}; }
+};
+extern tRotationTrace RotationTrace;
+
+void DetermineRotationAxis(double X, double Y, double Z, std::int32_t& MaxDim, std::int32_t& MinDim);
+// The alignment angles that carry the frame's major axis onto the direction (X, Y, Z).
+void DetermineRotation(double X, double Y, double Z, std::int32_t MaxDim, std::int32_t MinDim, double& Alpha,
+                       double& Beta);
+// U := c U + s V, then V := c V - s U, both from the values on entry.
+void RotateBody(double& U, double& V, double Angle);
+// A vector of the axis frame to the global frame, first turned about the major axis by Gamma.
+void Rotate(std::int32_t MaxDim, std::int32_t MinDim, double Gamma, double Alpha, double Beta, double& X, double& Y,
+            double& Z);
+// A global vector into the axis frame: the exact inverse of Rotate with Gamma 0.
+void CounterRotate(std::int32_t MaxDim, std::int32_t MinDim, double Alpha, double Beta, double X, double Y, double Z,
+                   double& Xout, double& Yout, double& Zout);
+// The turn about the major axis that brings point One to the angular position of point
+// Two (both in the axis frame). GammaRaw is the measured difference, correct modulo 180
+// degrees; Gamma is it folded into -45..+45 degrees, which removes multiples of 90.
+void DetermineAngle(std::int32_t MaxDim, std::int32_t MinDim, double xOne, double yOne, double zOne, double xTwo,
+                    double yTwo, double zTwo, double& Gamma, double& GammaRaw);
