@@ -27,9 +27,6 @@ struct tProgramOptions {
 
   // Force computation: 0 none, 1 right side, 2 left side, 3 both (the members shown are display options).
   int ShowForces_Sides = 0;
-  // The force dialogs' "SAE units": X and Z are negated in every force problem and in
-  // the unit vectors and moments of members.
-  bool ShowForces_SAEunits = false;
 
   bool MotionRatioSwitch = true;
   bool FirstLoadMessage = true;
@@ -58,9 +55,6 @@ struct tProgramOptions {
   bool UseStaticLoad = false;
   // Toe and net steer are shown as lengths over the geometry's toe span (key "ToeSpan").
   bool ToeSpan = false;
-  // Member lengths are reported as absolute lengths and the tire loads are skipped
-  // (key "AuxLength").
-  bool AuxLength = false;
   // Anti-roll bar twist is taken from the jig frames with the effective lever arms
   // (key "NewTwist").
   bool NewTwist = false;

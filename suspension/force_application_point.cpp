@@ -2,6 +2,7 @@
 
 #include "body/rigid_part.h"
 #include "core/program_options.h"
+#include "geometry/display_options.h"
 #include "suspension/corner_reporting.h"
 
 namespace {
@@ -12,7 +13,7 @@ constexpr double kLoad = 1000.0;  // the lateral load the force-based roll centr
 double GetForceApplicationPoint(tVehicleSuspension& corner, const tForceApplicationInput& input) {
   const t3Dpoint& P = corner.ContactPoint;
   const t3Dpoint& G = corner.WorkPointGravity;
-  const bool sae = ProgramOptions.ShowForces_SAEunits;
+  const bool sae = DisplayOptions.ShowForces_SAEunits;
   double height = -input.Moment / kLoad;
   const double percent = MarkedRatio(height * (P.Y >= 0.0 ? 100.0 : -100.0), P.Y - G.Y);
   double side = input.SideMoment / kLoad;

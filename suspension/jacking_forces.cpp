@@ -2,7 +2,7 @@
 
 #include "body/rigid_part.h"
 #include "core/geometry_math.h"
-#include "core/program_options.h"
+#include "geometry/display_options.h"
 #include "platform/messages.h"
 #include "suspension/corner_reporting.h"
 
@@ -19,7 +19,7 @@ void GetSpringForces(tVehicleSuspension& corner, const t3Dpart* spring, bool rig
   }
   double ux = 0, uy = 0, uz = 0, mz = 0, mx = 0, my = 0;
   GeoMath::UnitVectorAndMoment(PartPoint(*spring, 0), PartPoint(*spring, 1), corner.WorkPointGravity,
-                               ProgramOptions.ShowForces_SAEunits, ux, uy, uz, mz, mx, my);
+                               DisplayOptions.ShowForces_SAEunits, ux, uy, uz, mz, mx, my);
   const double vertical = Marked(force * uz), moment = Marked(force * mx);
   if (rightSide) {
     jacking.RightSpringVertical = vertical;

@@ -6,6 +6,7 @@
 #include "body/rigid_part.h"
 #include "core/geometry_math.h"
 #include "core/program_options.h"
+#include "geometry/display_options.h"
 #include "suspension/corner_reporting.h"
 
 namespace {
@@ -43,7 +44,7 @@ double GetLength(tVehicleSuspension& corner, t3Dpart& member, bool velocityRatio
   const double length = GeoMath::PointDistance(fixed, moving);
   const double design = member.GetLength();
   const double change = length - design;
-  const double reported = ProgramOptions.AuxLength ? length : change;
+  const double reported = DisplayOptions.AuxLength ? length : change;
   if (corner.BasePass) member.StoreBaseValue(1, change);
   const double base = member.GetBaseValue(1);
   ratio = 0.0;

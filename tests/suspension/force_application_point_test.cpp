@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/program_options.h"
+#include "geometry/display_options.h"
 #include "corner_fixtures.h"
 
 using namespace suspension_testing;
@@ -44,7 +45,7 @@ TEST(ForceApplicationPoint, HeightAndSideViewValueWithRatesOrPercentages) {
 }
 
 TEST(ForceApplicationPoint, SaeUnitsAndRearSuspensions) {
-  ProgramOptions.ShowForces_SAEunits = true;
+  DisplayOptions.ShowForces_SAEunits = true;
   tForceRig front;
   EXPECT_NEAR(front.Run(), 250, 1e-12);
   EXPECT_NEAR(front.Value("FAP-SV")->Value1, -30, 1e-12);

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <tuple>
 
-#include "core/program_options.h"
+#include "geometry/display_options.h"
 #include "corner_fixtures.h"
 #include "platform/scripted_messages.h"
 
@@ -59,7 +59,7 @@ TEST(JackingForces, SpringForcesGiveTheirLiftAndRollMoment) {
 }
 
 TEST(JackingForces, SaeUnitsTurnTheVerticalOver) {
-  ProgramOptions.ShowForces_SAEunits = true;
+  DisplayOptions.ShowForces_SAEunits = true;
   tSpringRig rig;
   GetSpringForces(rig.right.corner, &rig.springR, true, rig.jacking, 3000);
   EXPECT_NEAR(rig.jacking.RightSpringVertical, -3000 * kUp, 1e-9);

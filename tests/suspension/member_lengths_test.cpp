@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/program_options.h"
+#include "geometry/display_options.h"
 #include "corner_fixtures.h"
 #include "suspension/chassis_points.h"
 #include "platform/scripted_messages.h"
@@ -75,7 +76,7 @@ TEST(MemberLength, NameChoosesTheSlotsAndTheDisplay) {
 }
 
 TEST(MemberLength, AbsoluteLengthsAndTheSecondShockName) {
-  ProgramOptions.AuxLength = true;
+  DisplayOptions.AuxLength = true;
   ProgramOptions.SecondShockNames = true;
   tCornerRig rig(kRight);
   tMember member("PotenR");
