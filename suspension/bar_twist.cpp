@@ -52,7 +52,8 @@ void TurnThirdSpring(t3Dpart* third, const t3Dpoint& mid, const t3Dpoint& static
 
 void StoreTwist(tVehicleSuspension& corner, double twist, double rate) {
   StoreResultEveryPass(corner, tCornerSlot::BarTwist, twist);
-  StoreDisplayValue(corner, DegreeLabel("Twist"), DisplayCount(corner), {0, 75, 30}, twist, rate, 0);
+  // The bar belongs to the whole car: its value stays where it is placed on either corner.
+  StoreCarDisplayValue(corner, DegreeLabel("Twist"), DisplayCount(corner), {0, 75, 30}, twist, rate, 0);
 }
 
 struct tUbarPoints {

@@ -92,8 +92,11 @@ tFrontViewCentre GetInstantCenter(tVehicleSuspension& corner, const tInstantCent
     if (lengthOption) lengthRate = baseLength > 0.0 ? RateAgainst(corner, length, baseLength) : -999.0;
   }
   const tCornerMotion motion = CornerMotionCentre(corner, sketch, p.N, p.H, tViewPlane::Front, p.G.Y);
-  const double motionPercent = corner.RatePass ? MarkedRatio((motion.V - P.Z) * InboardPercent(P), motion.U - P.Y)
-                                               : 0.0;
+  // The front view's percent is signed by the side of the car, so it is formed here;
+  // without a centre it is marked like the other motion values.
+  double motionPercent = 0.0;
+  if (corner.RatePass)
+    motionPercent = motion.Found ? MarkedRatio((motion.V - P.Z) * InboardPercent(P), motion.U - P.Y) : kNoValue;
 
   RedrawSketch(sketch, {p.A, p.C, p.B, p.D, p.F, p.E, upper.Axis, lower.Axis, {P.X, ic.Y, ic.Z, 0}, P},
                {{0, 1}, {3, 4}, {2, 8}, {5, 8}});

@@ -47,6 +47,7 @@ tCornerMotion CornerMotionCentre(const tVehicleSuspension& corner, t3Dpart* sket
                     centre))
     return motion;
   const tViewPoint P = InView(corner.ContactPoint, view);
+  motion.Found = true;
   motion.U = centre.A;
   motion.V = centre.B;
   motion.Height = GeoMath::InterpolateLinear(P.A, P.B, motion.U, motion.V, gravityAbscissa);

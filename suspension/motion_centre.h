@@ -29,6 +29,7 @@ enum class tViewPlane { Side, Front };
 struct tCornerMotion {
   double U = 0.0, V = 0.0;  // the centre in the view
   double Height = 0.0, Percent = 0.0;
+  bool Found = false;  // a rate pass found the centre
 };
 // In a base pass N and H are kept on the sketch (reference vectors 1 and 2, Z lowered
 // by the step, which puts them in the reporting pass's body frame).

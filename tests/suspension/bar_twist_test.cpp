@@ -68,7 +68,7 @@ TEST(BarTwist, UbarTwistIsTheTurnOfOneBladeAgainstTheOther) {
   EXPECT_NEAR(bar.rig.Result(tCornerSlot::BarTwist), 8, 1e-9);
   const t3Dvalue& shown = *bar.rig.Value(DegreeLabel("Twist"));
   EXPECT_NEAR(shown.Value1, 8, 1e-9);
-  EXPECT_EQ(shown.LocateY, -75);
+  EXPECT_EQ(shown.LocateY, 75) << "the bar's value is the car's, not mirrored to the left";
   EXPECT_EQ(bar.thirdRight.NumberPoints, 1);
   EXPECT_EQ(bar.thirdRight.CurrentPoints[1].Z, 0.0) << "without a third spring";
 }

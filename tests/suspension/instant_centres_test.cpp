@@ -286,6 +286,17 @@ TEST(InstantCentre, LengthRateWithoutABaseLengthIsMarked) {
   EXPECT_EQ(rig.Value("Ins.Cen.")->Value3, -999.0);
 }
 
+TEST(InstantCentre, MotionValuesOfAWheelThatDidNotTurnAreMarked) {
+  tArmRig rig(kRight);
+  SetDerivativeStep(rig.corner, true, -0.01);
+  rig.Run(false, 1);
+  SetDerivativeStep(rig.corner, false, 0.0);
+  rig.Run(false, 1);  // N and H rose by the step alike: no centre of their motion
+  EXPECT_EQ(rig.Value("Ins-CenM")->Value1, -99.0);
+  EXPECT_EQ(rig.Value("Jack-Mot")->Value1, -99.0);
+  EXPECT_EQ(rig.Value("Jack-Mot")->Value2, -99.0);
+}
+
 TEST(InstantCentre, Listings) {
   tArmRig rig(kRight);
   rig.Run(false, 1);
