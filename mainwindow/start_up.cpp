@@ -47,3 +47,7 @@ void FinishStartUp() {
   MainWindowState.ExitDone = false;
   MainWindowState.EditsLive = true;
 }
+
+double DisplaySizeFactorForWidth(int width) {
+  return width < 700 ? 0.7 : width < 850 ? 0.8 : width < 1100 ? 0.9 : 1.0;
+}

@@ -11,3 +11,5 @@
 void InitializeProgram(const std::string& programDir, tMainWindowHooks& hooks);
 // Ends the start-up once the command-line files are open.
 void FinishStartUp();
+// The size factor of the graphics for a main window of that width in pixels.
+double DisplaySizeFactorForWidth(int width);

@@ -128,8 +128,7 @@ void TMainForm::FormResize() {
   auto& st = MainWindowState;
   st.FitFormsToMain = true;
   st.MainRect = {x(), y(), width(), height()};
-  const int w = width();
-  st.DisplaySizeFactor = w < 700 ? 0.7 : w < 850 ? 0.8 : w < 1100 ? 0.9 : 1.0;
+  st.DisplaySizeFactor = DisplaySizeFactorForWidth(width());
   PrepareMenus();
   PrepareForm(st.CurrentForm);
 }

@@ -217,3 +217,34 @@ TEST_F(MainWindowTest, TheWindowWithAFileOpenDrawsItAndIsPicturedForReview) {
   QDir().mkpath(ZARIRIZ_TEST_OUTPUT);
   EXPECT_TRUE(window->grab().save(QString(ZARIRIZ_TEST_OUTPUT) + "/main_window.png"));
 }
+
+TEST_F(MainWindowTest, SaveWritesTheCurrentFileUnderItsOwnNameAndClearsItsChangedMark) {
+  const std::string copy = folder.File("front.gem");
+  testing_support::WriteWholeFile(copy, testing_support::ReadWholeFile(TestCar("double_aarm_front.gem")));
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", copy);
+  MainWindowState.GeoFile(1).Geometry().Description = "changed by hand";
+  MainWindowState.GeoFile(1).Geometry().GeometryChanged = true;
+  messages->answers = {platform::Answer::Yes, platform::Answer::Yes};
+  Run(*window, "FilesSaveMenu");
+  EXPECT_FALSE(MainWindowState.GeoFile(1).Geometry().GeometryChanged);
+  EXPECT_NE(testing_support::ReadWholeFile(copy).find("changed by hand"), std::string::npos);
+  // Nothing is left to offer at exit.
+  messages->log.clear();
+  window->close();
+  EXPECT_TRUE(messages->Questions().empty());
+}
+
+TEST_F(MainWindowTest, SaveCurrentCarEntersTheRecentListUnmarked) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  const std::string car = folder.File("current.gem");
+  RunWithFile(*window, "FilesSaveCurrentCarMenu", car);
+  EXPECT_TRUE(std::filesystem::exists(car));
+  const TFilenameHistory& list = MainWindowState.RecentFiles.Geometry;
+  EXPECT_EQ(list.GetFilename(1), TestCar("double_aarm_front.gem"));
+  EXPECT_TRUE(list.InUse[1]);
+  EXPECT_EQ(list.GetFilename(2), car);
+  EXPECT_FALSE(list.InUse[2]);
+  EXPECT_EQ(MainWindowState.nGeoFiles, 1);
+}
