@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -104,10 +105,11 @@ void TMainForm::InitializeProgram() {
     font.setPointSize(MainWindowSettings.FontSize);
     PaintBox1->setFont(font);
   }
-  for (const std::string& file : commandLineFiles_) {
+  for (const std::string& argument : commandLineFiles_) {
+    // Kept by their full names, so that the recent lists work from any folder.
+    const std::string file = QFileInfo(QString::fromStdString(argument)).absoluteFilePath().toStdString();
     // Geometry files open here; the other kinds join as the window learns to open them.
-    QString upper = QString::fromStdString(file).toUpper();
-    if (upper.contains(".GEM")) {
+    if (QString::fromStdString(file).toUpper().contains(".GEM")) {
       MainWindowState.CurrentFileName = file;
       LoadGeometryFile(false, *this);
     } else {

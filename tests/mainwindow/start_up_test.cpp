@@ -1,6 +1,8 @@
 // The main window's start-up: files named on the command line, a single start-up
 // however often the window is shown, and the size factor of the graphics.
 
+#include <filesystem>
+
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/program_settings.h"
 #include "mainwindow/start_up.h"
@@ -12,11 +14,14 @@ using testing_support::TestCar;
 TEST_F(MainWindowTest, FilesNamedOnTheCommandLineOpenAndAnUnknownKindIsReportedAndPassed) {
   auto window = std::make_unique<TMainForm>();
   window->SetProgramDir(folder.Path().string() + "/");
-  window->SetCommandLineFiles({TestCar("double_aarm_front.gem"), folder.File("notes.txt"), TestCar("pushrod_front.gem")});
+  const std::string relative = std::filesystem::relative(TestCar("pushrod_front.gem")).string();
+  window->SetCommandLineFiles({TestCar("double_aarm_front.gem"), folder.File("notes.txt"), relative});
   window->SetStartDemo(88);
   window->show();
   ASSERT_EQ(MainWindowState.nGeoFiles, 2);
-  EXPECT_EQ(MainWindowState.GeoFile(2).GetFileName(), TestCar("pushrod_front.gem"));
+  // A name relative to the working folder is kept in full.
+  EXPECT_EQ(std::filesystem::path(MainWindowState.GeoFile(2).GetFileName()),
+            std::filesystem::canonical(TestCar("pushrod_front.gem")));
   EXPECT_EQ(messages->Messages().size(), 1u);
   EXPECT_NE(messages->Messages().front().find("notes.txt"), std::string::npos);
   EXPECT_TRUE(MainWindowState.EditsLive);
