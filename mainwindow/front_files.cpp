@@ -113,6 +113,18 @@ std::string MakeTempFolder() {
   return mkdtemp(pattern.data()) ? pattern : "";
 }
 
+// Unmarks a name only where the Geometry list marks it open: a demonstration
+// ("Untitled") never entered the list.
+void UnmarkOpenName(const std::string& name) {
+  TFilenameHistory& list = State().RecentFiles.Geometry;
+  for (int place = 1; place <= list.Places(); ++place) {
+    if (list.InUse[place] && list.Names[place] == name) {
+      list.UnmarkFilename(name);
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 bool LoadGeometryFile(bool debugRead, tMainWindowHooks& hooks) {
@@ -142,8 +154,7 @@ void CloseFileNumber(int n, tMainWindowHooks& hooks) {
   --st.nGeoFiles;
   st.nGeoFileX = st.nGeoFiles;
   if (st.nGeoFeature > st.nGeoFiles) st.nGeoFeature = st.nGeoFiles;
-  // A demonstration has no name and was never in the list.
-  if (!name.empty()) st.RecentFiles.Geometry.UnmarkFilename(name);
+  UnmarkOpenName(name);
   hooks.UpdateGeometryFilenames(st.nGeoFiles <= 0);
   hooks.PrepareMenus();
   st.DisplaySuspTrace = 1;
@@ -280,7 +291,7 @@ bool SaveCurrentFileAs(const std::string& name, bool userCoordinates, tMainWindo
   const std::string oldName = file.GetFileName();
   if (!file.SaveGeometryFile(name, false, false, userCoordinates)) return false;
   SetFeatureFile(st.nGeoFeature);
-  if (!oldName.empty()) st.RecentFiles.Geometry.UnmarkFilename(oldName);
+  UnmarkOpenName(oldName);
   st.RecentFiles.Geometry.AddFilename(name, false);
   hooks.UpdateGeometryFilenames(false);
   hooks.PrepareMenus();

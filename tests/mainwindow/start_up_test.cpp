@@ -36,6 +36,8 @@ TEST_F(MainWindowTest, WithoutFilesTheStartOpensTheDemonstrationGeometry) {
   EXPECT_EQ(MainWindowState.nGeoFeature, 1);
   // A demonstration has no file of its own, so it enters no recent list.
   EXPECT_EQ(MainWindowState.RecentFiles.Geometry.CountMarked(), 0);
+  Run(*window, "FilesCloseMenu");
+  EXPECT_EQ(MainWindowState.nGeoFiles, 0);
   EXPECT_TRUE(messages->Texts().empty()) << messages->Texts().front();
 }
 
