@@ -6,13 +6,15 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "app/start_window.h"
 #include "body/forms/quick3d_form.h"
 #include "core/allocation_account.h"
 #include "core/forms/small_dialogs_install.h"
 #include "core/forms/solver_analysis_form.h"
+#include "geometry/demo_geometry.h"
 #include "geometry/forms/geometry_forms.h"
+#include "mainwindow/forms/main_form.h"
 #include "core/trace.h"
 #include "platform/messages.h"
 #include "platform/qt/message_boxes.h"
@@ -34,17 +36,18 @@ int QuitAfterMilliseconds(int argc, char** argv) {
   return -1;
 }
 
-// The first geometry file named on the command line, or "" for the demonstration geometry.
-std::string GeometryFileArgument(int argc, char** argv) {
+// The files named on the command line, in order ("--quit-after MS" is not one).
+std::vector<std::string> FileArguments(int argc, char** argv) {
+  std::vector<std::string> files;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     if (argument == "--quit-after") {
       ++i;
       continue;
     }
-    if (argument.size() > 4 && argument.compare(argument.size() - 4, 4, ".gem") == 0) return argument;
+    files.push_back(argument);
   }
-  return "";
+  return files;
 }
 
 }  // namespace
@@ -69,9 +72,11 @@ int main(int argc, char** argv) {
   InstallGeometryForms();
   InstallQuick3dForm();
 
-  TStartWindow window;
+  TMainForm window;
+  window.SetCommandLineFiles(FileArguments(argc, argv));
+  // Started without files, the program shows the built-in demonstration geometry.
+  window.SetStartDemo(kDemoSolidAxleRack);
   window.show();
-  window.OpenGeometry(GeometryFileArgument(argc, argv));
   if (const int ms = QuitAfterMilliseconds(argc, argv); ms >= 0) QTimer::singleShot(ms, &window, &QWidget::close);
   const int code = QApplication::exec();
   platform::InstallMessageHandler(nullptr);

@@ -16,8 +16,13 @@ void ActionMenuItem::SetVisible(bool visible) {
   if (action_) action_->setVisible(visible);
 }
 
+void ActionMenuItem::SetEnabled(bool enabled) {
+  if (action_) action_->setEnabled(enabled);
+}
+
 std::string ActionMenuItem::Caption() const { return action_ ? action_->text().toStdString() : std::string(); }
 bool ActionMenuItem::Checked() const { return action_ && action_->isChecked(); }
 bool ActionMenuItem::Visible() const { return action_ && action_->isVisible(); }
+bool ActionMenuItem::Enabled() const { return action_ && action_->isEnabled(); }
 
 }  // namespace platform

@@ -15,9 +15,11 @@ public:
   void SetCaption(const std::string& caption) override;
   void SetChecked(bool checked) override;
   void SetVisible(bool visible) override;
+  void SetEnabled(bool enabled) override;
   std::string Caption() const override;
   bool Checked() const override;
   bool Visible() const override;
+  bool Enabled() const override;
   QAction* Action() const { return action_; }
 
 private:

@@ -1,0 +1,178 @@
+#include "mainwindow/forms/main_form.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "core/forms/paint_box.h"
+#include "core/program_options.h"
+#include "mainwindow/design_drawing.h"
+#include "mainwindow/front_files.h"
+#include "mainwindow/program_settings.h"
+#include "mainwindow/shut_down.h"
+#include "mainwindow/start_up.h"
+#include "platform/messages.h"
+
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+  setObjectName("MainForm");
+  setWindowTitle(QApplication::applicationDisplayName());
+  auto* central = new QWidget(this);
+  auto* columns = new QHBoxLayout(central);
+  auto* left = new QVBoxLayout;
+  PaintBox1 = new TPaintBox(central);
+  PaintBox1->setObjectName("PaintBox1");
+  PaintBox1->OnPaint = [](platform::Canvas& canvas) {
+    if (MainWindowState.PermitAutoPaint) DrawOpenFilesAtDesignPosition(canvas);
+  };
+  LogoPaintBox = new TPaintBox(central);
+  LogoPaintBox->setObjectName("LogoPaintBox");
+  LogoPaintBox->OnPaint = [](platform::Canvas& canvas) {
+    // The logo's area is half the box's width and half its height.
+    canvas.font.size = 14;
+    canvas.TextOut(canvas.Width() / 4, canvas.Height() / 4, QApplication::applicationDisplayName().toStdString());
+    canvas.font.size = 8;
+    canvas.TextOut(canvas.Width() / 4, canvas.Height() / 4 + 30, MainWindowState.VersionText);
+  };
+  StartMemo = new QPlainTextEdit(central);
+  StartMemo->setObjectName("StartMemo");
+  StartMemo->setReadOnly(true);
+  StartMemo->setPlainText("Welcome to the Suspension Geometry program");
+  DoNotWelcomeButton = new QPushButton("Do &not show welcome message again", central);
+  DoNotWelcomeButton->setObjectName("DoNotWelcomeButton");
+  connect(DoNotWelcomeButton, &QPushButton::clicked, this, &TMainForm::DoNotWelcomeButtonClick);
+  left->addWidget(PaintBox1, 1);
+  left->addWidget(LogoPaintBox, 1);
+  left->addWidget(StartMemo);
+  left->addWidget(DoNotWelcomeButton);
+  NotesMemo = new QPlainTextEdit(central);
+  NotesMemo->setObjectName("NotesMemo");
+  NotesMemo->setReadOnly(true);
+  NotesMemo->setMinimumWidth(260);
+  NotesMemo->setMaximumWidth(420);
+  columns->addLayout(left, 1);
+  columns->addWidget(NotesMemo);
+  setCentralWidget(central);
+  statusBar()->setObjectName("StatusBar1");
+  OpenDialog1 = new QFileDialog(this);
+  OpenDialog1->setObjectName("OpenDialog1");
+  SaveDialog1 = new QFileDialog(this);
+  SaveDialog1->setObjectName("SaveDialog1");
+  for (QFileDialog* dialog : {OpenDialog1, SaveDialog1}) dialog->setOption(QFileDialog::DontUseNativeDialog);
+  // The geometry writer asks before it replaces a file (and keeps the old one).
+  SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
+  programDir_ = QCoreApplication::applicationDirPath().toStdString() + "/";
+  BuildMenus();
+  resize(1024, 720);
+  // The state object starts at the values of a newly created window.
+  MainWindowState.EditsLive = false;
+  PrepareForm(0);
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // Other forms are modal and hand the focus back without a new start-up.
+  if (!activated_) {
+    activated_ = true;
+    FormActivate();
+  }
+}
+
+void TMainForm::FormActivate() {
+  MainWindowState.OddPrimeSurfaceError = false;
+  MainWindowState.OddPrimeSurfaceCount = 0;
+  InitializeProgram();
+}
+
+void TMainForm::InitializeProgram() {
+  if (const QScreen* screen = QApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    move(std::max(0, (area.width() - width()) / 2), std::max(0, (area.height() - height() - 40) / 2));
+  }
+  setWindowState(windowState() | Qt::WindowMaximized);
+  ::InitializeProgram(programDir_, *this);
+  if (MainWindowSettings.FontSize >= 1) {
+    QFont font = PaintBox1->font();
+    font.setPointSize(MainWindowSettings.FontSize);
+    PaintBox1->setFont(font);
+  }
+  for (const std::string& argument : commandLineFiles_) {
+    // Kept by their full names, so that the recent lists work from any folder.
+    const std::string file = QFileInfo(QString::fromStdString(argument)).absoluteFilePath().toStdString();
+    // Geometry files open here; the other kinds join as the window learns to open them.
+    if (QString::fromStdString(file).toUpper().contains(".GEM")) {
+      MainWindowState.CurrentFileName = file;
+      LoadGeometryFile(false, *this);
+    } else {
+      platform::ShowMessage("RazOvuva  " + file + " is not a geometry file (.gem); it was not opened.",
+                            platform::MessageKind::Warning);
+    }
+  }
+  if (commandLineFiles_.empty() && startDemo_ != 0) PrepareDemoFile(startDemo_, *this);
+  FinishStartUp();
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (activated_) FormResize();
+}
+
+void TMainForm::FormResize() {
+  auto& st = MainWindowState;
+  st.FitFormsToMain = true;
+  st.MainRect = {x(), y(), width(), height()};
+  st.DisplaySizeFactor = DisplaySizeFactorForWidth(width());
+  PrepareMenus();
+  PrepareForm(st.CurrentForm);
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  // Closing the window always ends the program; the settings are written on the way.
+  if (!MainWindowState.ExitDone) ShutDownProgram(false, *this);
+  event->accept();
+}
+
+void TMainForm::DoNotWelcomeButtonClick() {
+  MainWindowSettings.Welcome = false;
+  StartMemo->hide();
+  DoNotWelcomeButton->hide();
+  PrepareForm(2);
+}
+
+void TMainForm::PrepareForm(int mode) {
+  MainWindowState.CurrentForm = mode;
+  const bool welcome = mode == 1, logo = mode == 1 || mode == 2;
+  PaintBox1->setVisible(!logo);
+  LogoPaintBox->setVisible(logo);
+  StartMemo->setVisible(welcome);
+  DoNotWelcomeButton->setVisible(welcome);
+  NotesMemo->setVisible(!logo || welcome);
+}
+
+void TMainForm::PrepareMenus() { ProgramOptions.ShowMathMessages = true; }
+
+void TMainForm::SetStatusText(const std::string& text) { statusBar()->showMessage(QString::fromStdString(text)); }
+
+void TMainForm::ShowNotes(const std::vector<std::string>& lines) {
+  QStringList text;
+  for (const std::string& line : lines) text << QString::fromStdString(line);
+  NotesMemo->setPlainText(text.join('\n'));
+}
+
+void TMainForm::KeyboardCompute() {
+  // The solver joins here: each shown file solves itself at the keyboard position before
+  // the redraw. Until then the files are drawn at their design positions.
+  MainWindowState.PermitAutoPaint = true;
+  DisplaySuspension(false);
+}
+
+void TMainForm::DisplaySuspension(bool /*clear*/) { PaintBox1->update(); }

@@ -1,0 +1,103 @@
+#pragma once
+// The program's main window: the menus through which every command is reached, the
+// paint box that draws the open files, the notes memo that lists them and the status
+// line. Its state lives in MainWindowState (the window holds only its controls); it
+// starts the program at its first activation and runs the shut-down when it closes.
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "mainwindow/main_window_hooks.h"
+#include "platform/qt/action_menu_item.h"
+
+class QAction;
+class QFileDialog;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class TPaintBox;
+
+class TMainForm : public QMainWindow, public tMainWindowHooks {
+  Q_OBJECT
+public:
+  explicit TMainForm(QWidget* parent = nullptr);
+  ~TMainForm() override;
+
+  // Files named on the command line, opened at the end of the start-up.
+  void SetCommandLineFiles(std::vector<std::string> files) { commandLineFiles_ = std::move(files); }
+  // With no file named, the start-up opens this demonstration geometry (0: none).
+  void SetStartDemo(int demoNumber) { startDemo_ = demoNumber; }
+  // The program's folder, with its separator; the folder of the executable by default.
+  void SetProgramDir(std::string dir) { programDir_ = std::move(dir); }
+
+  // The menu command of that object name (tests drive the window through them).
+  QAction* Command(const char* objectName) const;
+
+  TPaintBox* PaintBox1;
+  TPaintBox* LogoPaintBox;
+  QPlainTextEdit* NotesMemo;
+  QPlainTextEdit* StartMemo;
+  QPushButton* DoNotWelcomeButton;
+  QFileDialog* OpenDialog1;
+  QFileDialog* SaveDialog1;
+
+  // The window's side of the model routines.
+  void PrepareForm(int mode) override;
+  void PrepareMenus() override;
+  void UpdateGeometryFilenames(bool toNormalScreen) override;
+  void SetStatusText(const std::string& text) override;
+  void ShowNotes(const std::vector<std::string>& lines) override;
+  void KeyboardCompute() override;
+  void DisplaySuspension(bool clear) override;
+
+protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+private:
+  void BuildMenus();
+  QAction* AddCommand(QMenu* menu, const char* caption, const char* name, void (TMainForm::*handler)());
+  template <class Handler>
+  QAction* AddCommand(QMenu* menu, const std::string& caption, const std::string& name, Handler handler);
+
+  void FormActivate();
+  void InitializeProgram();
+  void FormResize();
+  void DoNotWelcomeButtonClick();
+
+  void FilesOpenMenuClick();
+  void FilesEditOneMenuClick();
+  void FilesEditMenuClick(int k);
+  void FilesSaveMenuClick();
+  void FilesSaveAsMenuClick();
+  void FilesUserSaveAsMenuClick();
+  void FilesCloseMenuClick();
+  void FilesCloseAllMenuClick();
+  void FilesCloseMiddleMenuClick(int k);
+  void FilesPrintMenuClick();
+  void FilesGridDisplayClick();
+  void FilesSaveCurrentCarMenuClick();
+  void FilesSaveTorvaneMenuClick();
+  void FilesBumpSteerMenuClick();
+  void FilesExitMenuClick();
+  void FilesUsedMenuClick(int k);
+  void QuitQuitClick();
+
+  // The open or save dialog set up for one command; "" when cancelled.
+  struct tFileDialogSetup {
+    std::string title, filter, folder, defaultExtension, proposedName;
+    bool setFolder = true;
+  };
+  std::string RunOpenDialog(const tFileDialogSetup& setup);
+  std::string RunSaveDialog(const tFileDialogSetup& setup);
+
+  std::vector<std::string> commandLineFiles_;
+  std::string programDir_;
+  int startDemo_ = 0;
+  bool activated_ = false;
+  std::array<std::unique_ptr<platform::ActionMenuItem>, 9> geometryUsedItems_;
+};

@@ -1,0 +1,242 @@
+// The main window's menus and its Files commands.
+
+#include <QFileDialog>
+#include <QMenuBar>
+
+#include "core/file_path.h"
+#include "core/forms/print_text_form.h"
+#include "geometry/geometry_listing.h"
+#include "mainwindow/forms/main_form.h"
+#include "mainwindow/front_files.h"
+#include "mainwindow/program_settings.h"
+#include "mainwindow/shut_down.h"
+#include "platform/messages.h"
+#include "platform/qt/modal.h"
+
+namespace {
+
+const char* const kOrdinals[] = {"1st", "2nd", "3rd", "4th"};
+const char* const kCloseMiddleNames[] = {"FilesCloseFirstMenu", "FilesCloseSecondMenu", "FilesCloseThirdMenu",
+                                         "FilesCloseFourthMenu"};
+const char* const kCloseMiddleRefusals[] = {
+    "You must open two files before you close file #1", "You must open three files before you close file #2",
+    "You must open four files before you close file #3", "You must open five files before you close file #4"};
+
+// Files menu items whose commands belong to other parts of the window; they are shown
+// and do nothing yet.
+struct tLaterItem {
+  const char* caption;
+  const char* name;
+};
+constexpr tLaterItem kLaterFilesItems[] = {
+    {"&Load old Pellow .geo file", "FilesLoadOldMenu"},    {"&Translate points", "FilesTranslateMenu"},
+    {"Load suspension points ...", "FilesLoadPointsMenu"}, {"Set &Default directory ...", "FilesDefaultDirMenu"},
+    {"Pre&view files", "FilesPreviewMenu"},                {"&Fancy print ...", "FilesFancyPrintMenu"},
+    {"Special edi&ting", "FilesExtraEdit"},                {"Print Graphic", "FilesPrintGraphicMenu"},
+};
+
+tGeometryUnit& CurrentFile() { return MainWindowState.GeoFile(MainWindowState.nGeoFeature); }
+
+}  // namespace
+
+QAction* TMainForm::Command(const char* objectName) const { return findChild<QAction*>(objectName); }
+
+template <class Handler>
+QAction* TMainForm::AddCommand(QMenu* menu, const std::string& caption, const std::string& name, Handler handler) {
+  QAction* action = menu->addAction(QString::fromStdString(caption));
+  action->setObjectName(QString::fromStdString(name));
+  connect(action, &QAction::triggered, this, handler);
+  return action;
+}
+
+QAction* TMainForm::AddCommand(QMenu* menu, const char* caption, const char* name, void (TMainForm::*handler)()) {
+  return AddCommand(menu, std::string(caption), std::string(name), [this, handler] { (this->*handler)(); });
+}
+
+void TMainForm::BuildMenus() {
+  QMenu* files = menuBar()->addMenu("&Files");
+  files->setObjectName("FilesMenu");
+  files->addMenu("&New ...")->setObjectName("FilesNewMenu");
+  AddCommand(files, "&Open ...", "FilesOpenMenu", &TMainForm::FilesOpenMenuClick)->setShortcut(QKeySequence("Ctrl+O"));
+  AddCommand(files, "&Edit geometry", "FilesEditOneMenu", &TMainForm::FilesEditOneMenuClick)
+      ->setShortcut(QKeySequence("Ctrl+E"));
+  QMenu* edit = files->addMenu("&Edit geometry ...");
+  for (int k = 1; k <= MaxGeoFiles; ++k)
+    AddCommand(edit, "&" + std::to_string(k) + " File", "FilesEdit" + std::to_string(k) + "Menu",
+               [this, k] { FilesEditMenuClick(k); });
+  AddCommand(files, "&Save", "FilesSaveMenu", &TMainForm::FilesSaveMenuClick)->setShortcut(QKeySequence("Ctrl+S"));
+  AddCommand(files, "Save &As ...", "FilesSaveAsMenu", &TMainForm::FilesSaveAsMenuClick);
+  AddCommand(files, "User Co-ordinates Save As ...", "FilesUserSaveAsMenu", &TMainForm::FilesUserSaveAsMenuClick);
+  AddCommand(files, "&Close", "FilesCloseMenu", &TMainForm::FilesCloseMenuClick);
+  QMenu* close = files->addMenu("&Close ...");
+  AddCommand(close, "Close &All files", "FilesCloseAllMenu", &TMainForm::FilesCloseAllMenuClick);
+  AddCommand(close, "Close &Last file", "FilesCloseLastMenu", &TMainForm::FilesCloseMenuClick);
+  for (int k = 1; k <= MaxGeoFiles - 1; ++k)
+    AddCommand(close, std::string("Close &") + kOrdinals[k - 1] + " file", kCloseMiddleNames[k - 1],
+               [this, k] { FilesCloseMiddleMenuClick(k); });
+  AddCommand(files, "&Print", "FilesPrintMenu", &TMainForm::FilesPrintMenuClick);
+  AddCommand(files, "&Grid display", "FilesGridDisplay", &TMainForm::FilesGridDisplayClick);
+  AddCommand(files, "Save C&urrent Car", "FilesSaveCurrentCarMenu", &TMainForm::FilesSaveCurrentCarMenuClick);
+  AddCommand(files, "Save &Torvane file", "FilesSaveTorvaneMenu", &TMainForm::FilesSaveTorvaneMenuClick);
+  AddCommand(files, "Run &Bump steer program ...", "FilesBumpSteerMenu", &TMainForm::FilesBumpSteerMenuClick);
+  files->addSeparator();
+  for (const tLaterItem& item : kLaterFilesItems) files->addAction(item.caption)->setObjectName(item.name);
+  files->addSeparator();
+  for (int k = 1; k <= TFilenameHistory::kPlaces; ++k) {
+    QAction* used = AddCommand(files, "Used &" + std::to_string(k), "FilesUsed" + std::to_string(k) + "menu",
+                               [this, k] { FilesUsedMenuClick(k); });
+    geometryUsedItems_[k - 1] = std::make_unique<platform::ActionMenuItem>(used);
+  }
+  files->addSeparator();
+  AddCommand(files, "E&xit", "FilesExitMenu", &TMainForm::FilesExitMenuClick)->setShortcut(QKeySequence("Alt+F4"));
+  QMenu* quit = menuBar()->addMenu("&Quit");
+  AddCommand(quit, "&Quit", "QuitQuit", &TMainForm::QuitQuitClick);
+}
+
+void TMainForm::UpdateGeometryFilenames(bool toNormalScreen) {
+  std::array<platform::MenuItem*, TFilenameHistory::kPlaces> items{};
+  for (std::size_t k = 0; k < items.size(); ++k) items[k] = geometryUsedItems_[k].get();
+  MainWindowState.RecentFiles.Geometry.ShowInMenu(items);
+  tMainWindowHooks::UpdateGeometryFilenames(toNormalScreen);
+}
+
+std::string TMainForm::RunOpenDialog(const tFileDialogSetup& setup) {
+  QFileDialog& dialog = *OpenDialog1;
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setWindowTitle(QString::fromStdString(setup.title));
+  dialog.setNameFilter(QString::fromStdString(setup.filter));
+  dialog.setDefaultSuffix(QString::fromStdString(setup.defaultExtension));
+  if (setup.setFolder) dialog.setDirectory(QString::fromStdString(setup.folder));
+  if (platform::ShowModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return "";
+  return dialog.selectedFiles().front().toStdString();
+}
+
+std::string TMainForm::RunSaveDialog(const tFileDialogSetup& setup) {
+  QFileDialog& dialog = *SaveDialog1;
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setWindowTitle(QString::fromStdString(setup.title));
+  dialog.setNameFilter(QString::fromStdString(setup.filter));
+  dialog.setDefaultSuffix(QString::fromStdString(setup.defaultExtension));
+  if (setup.setFolder) dialog.setDirectory(QString::fromStdString(setup.folder));
+  if (!setup.proposedName.empty()) dialog.selectFile(QString::fromStdString(setup.proposedName));
+  if (platform::ShowModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return "";
+  return dialog.selectedFiles().front().toStdString();
+}
+
+void TMainForm::FilesOpenMenuClick() {
+  const std::string name = RunOpenDialog({"Open a 3-D Geometry file", "*.GEM Geometry file (*.GEM *.gem)",
+                                          MainWindowSettings.OpenSaveDir, "gem", "", true});
+  if (name.empty()) return;
+  MainWindowState.CurrentFileName = name;
+  LoadGeometryFile(false, *this);
+}
+
+void TMainForm::FilesEditOneMenuClick() { FilesEditMenuClick(1); }
+
+void TMainForm::FilesEditMenuClick(int k) {
+  if (MainWindowState.nGeoFiles < k) {
+    platform::ShowMessage("File " + std::to_string(k) + " is not Open");
+    return;
+  }
+  // Editing the current file in the edit panel joins here.
+  SetFeatureFile(k);
+  PrepareMenus();
+}
+
+void TMainForm::FilesSaveMenuClick() { SaveCurrentFile(); }
+
+void TMainForm::FilesSaveAsMenuClick() {
+  if (!VerifyFileToSave()) return;
+  const std::string name = RunSaveDialog({"Save a 3-D Geometry file", "*.GEM Geometry files (*.GEM *.gem)",
+                                          MainWindowSettings.OpenSaveDir, "gem", "", true});
+  if (!name.empty()) SaveCurrentFileAs(name, false, *this);
+}
+
+void TMainForm::FilesUserSaveAsMenuClick() {
+  if (!VerifyFileToSave()) return;
+  const std::string name = RunSaveDialog({"Save a 3-D Geometry/User file", "*.GEM Geometry/User files (*.GEM *.gem)",
+                                          MainWindowSettings.OpenSaveDir, "gem", "", true});
+  if (!name.empty()) SaveCurrentFileAs(name, true, *this);
+}
+
+void TMainForm::FilesCloseMenuClick() {
+  if (MainWindowState.nGeoFiles < 1) {
+    platform::ShowMessage("You must open a file before you close");
+    return;
+  }
+  StopAnimation();
+  CloseFileNumber(MainWindowState.nGeoFiles, *this);
+  ListLoadedFiles(*this);
+}
+
+void TMainForm::FilesCloseAllMenuClick() {
+  if (MainWindowState.nGeoFiles < 1) {
+    platform::ShowMessage("You must open a file before you close");
+    return;
+  }
+  StopAnimation();
+  for (int k = MainWindowState.nGeoFiles; k >= 1; --k) CloseFileNumber(k, *this);
+  ListLoadedFiles(*this);
+}
+
+void TMainForm::FilesCloseMiddleMenuClick(int k) {
+  if (MainWindowState.nGeoFiles < k + 1) {
+    platform::ShowMessage(kCloseMiddleRefusals[k - 1]);
+    return;
+  }
+  StopAnimation();
+  CloseMiddleFile(k, *this);
+}
+
+void TMainForm::FilesPrintMenuClick() {
+  if (MainWindowState.nGeoFeature <= 0) {
+    platform::ShowMessage("You must open a Geometry file before printing");
+    return;
+  }
+  PrepareForm(9);
+  std::vector<std::string> memo;
+  PrintFile(CurrentFile(), memo);
+  ShowPoints(CurrentFile(), memo);
+  ShowNotes(memo);
+  TPrintText form(this);
+  form.PassMemo = NotesMemo;
+  platform::ShowModal(form);
+}
+
+void TMainForm::FilesGridDisplayClick() {
+  platform::ShowMessage("Files: Grid Display calls GridGeometryFile which is not avaibalbe in this version.");
+}
+
+void TMainForm::FilesSaveCurrentCarMenuClick() {
+  if (!VerifyFileToSave()) return;
+  const std::string name = RunSaveDialog(
+      {"Save a 3-D Geometry/Current Car file", "*.GEM Geometry/Current Car files (*.GEM *.gem)", "", "gem", "", false});
+  if (!name.empty()) SaveCurrentCar(name, *this);
+}
+
+void TMainForm::FilesSaveTorvaneMenuClick() {
+  if (!VerifyFileToSave()) return;
+  const std::string proposed = FileNamePart(WithExtension(CurrentFile().GetFileName(), ".kng"));
+  const std::string name =
+      RunSaveDialog({"Save a Torvane file", "*.KNG Torvane files (*.KNG *.kng)", "", "kng", proposed, false});
+  if (!name.empty()) CurrentFile().SaveSteeringProgramFile(name);
+}
+
+void TMainForm::FilesBumpSteerMenuClick() {
+  platform::ShowMessage("Running the separate bump-steer program with the current file is not supported.");
+}
+
+void TMainForm::FilesExitMenuClick() {
+  if (ShutDownProgram(true, *this)) close();
+}
+
+void TMainForm::QuitQuitClick() { FilesExitMenuClick(); }
+
+void TMainForm::FilesUsedMenuClick(int k) {
+  const std::string name = MainWindowState.RecentFiles.Geometry.GetFilename(k);
+  if (name.empty()) return;
+  MainWindowState.CurrentFileName = name;
+  LoadGeometryFile(false, *this);
+}

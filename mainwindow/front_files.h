@@ -1,0 +1,51 @@
+#pragma once
+// The open front geometry files: up to five slots of MainWindowState.GeometryArray,
+// always filled from slot 1 without gaps. Loading goes into the next slot and makes
+// that file current; a read that fails, or a sixth file, leaves the open files as they
+// were. Closing the last file frees its slot; closing a file in the middle moves the
+// files behind it down one slot under their own names. The Geometry recent list marks
+// exactly the open files.
+
+#include <string>
+#include <vector>
+
+#include "mainwindow/main_window_hooks.h"
+
+// Opens MainWindowState.CurrentFileName into the next slot; false when it was refused
+// or could not be read.
+bool LoadGeometryFile(bool debugRead, tMainWindowHooks& hooks);
+// The same for a demonstration geometry the program builds itself (88 or 89).
+bool PrepareDemoFile(int demoNumber, tMainWindowHooks& hooks);
+
+// Closes file n, which must be the last one.
+void CloseFileNumber(int n, tMainWindowHooks& hooks);
+// Closes file n (1 <= n < nGeoFiles) and moves the files behind it down one slot.
+void CloseMiddleFile(int n, tMainWindowHooks& hooks);
+// Deletes a temporary copy of CloseMiddleFile; a failure is reported, not fatal.
+void DeleteTempFile(const std::string& name);
+
+// Makes file k the current file, the one edited, saved, printed and reported.
+void SetFeatureFile(int k);
+
+// "No Geometry files loaded." or one line per open file.
+std::vector<std::string> LoadedFilesLines();
+void ListLoadedFiles(tMainWindowHooks& hooks);
+
+// The iteration settings from and back into file n's ride, roll and steer ranges.
+void GetIterationValues(int n);
+void SetIterationValues(int n);
+
+// Save, Save As (and its user co-ordinates form) and Save Current Car of the current
+// file; each reports a missing file and returns false.
+bool SaveCurrentFile();
+bool SaveCurrentFileAs(const std::string& name, bool userCoordinates, tMainWindowHooks& hooks);
+bool SaveCurrentCar(const std::string& name, tMainWindowHooks& hooks);
+// True when a current file exists; otherwise says so with "You must open a file before you save".
+bool VerifyFileToSave();
+
+// Returns the compute and keyboard state to its start values (the last file closed).
+void ResetComputeState(tMainWindowHooks& hooks);
+// Steps of the up-down buttons for the program's units.
+void SetUpDownSteps();
+// The 3-D view turned back to its start (the view centre stays).
+void ResetView3d();

@@ -1,0 +1,34 @@
+#pragma once
+// What the main window's model routines ask of the window itself: laying out a screen
+// mode, preparing the menus, the status line, the notes memo, computing and redrawing.
+// The Qt window implements them; the defaults do nothing but keep the screen-mode
+// number, so model tests can run the routines without a window.
+
+#include <string>
+#include <vector>
+
+#include "mainwindow/main_window_state.h"
+
+class tMainWindowHooks {
+public:
+  virtual ~tMainWindowHooks() = default;
+  // Lays out screen mode `mode` and makes it the current one.
+  virtual void PrepareForm(int mode) { MainWindowState.CurrentForm = mode; }
+  // Captions, check marks and enabled states of the menus.
+  virtual void PrepareMenus() {}
+  // The "Used" captions of the Geometry list; with toNormalScreen the screen returns to
+  // mode 0 unless it shows mode 1, 2 or 6.
+  virtual void UpdateGeometryFilenames(bool toNormalScreen) {
+    const int form = MainWindowState.CurrentForm;
+    if (toNormalScreen && form != 1 && form != 2 && form != 6) PrepareForm(0);
+  }
+  virtual void SetStatusText(const std::string& /*text*/) {}
+  virtual void ShowNotes(const std::vector<std::string>& /*lines*/) {}
+  // Solves the shown files at the keyboard position and draws them.
+  virtual void KeyboardCompute() {}
+  // Redraws the open files as they stand.
+  virtual void DisplaySuspension(bool /*clear*/) {}
+  virtual void StopAnimation() {}
+  // The keyboard panel's edits show the compute state.
+  virtual void ShowKeyboardValues() {}
+};

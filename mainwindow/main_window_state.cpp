@@ -1,0 +1,11 @@
+#include "mainwindow/main_window_state.h"
+
+#include "platform/program_state.h"
+
+tMainWindowState MainWindowState;
+[[maybe_unused]] static const bool registered = platform::RegisterProgramState([] { MainWindowState.Reset(); });
+
+void tMainWindowState::Reset() {
+  for (auto& slot : GeometryArray) slot.Done();
+  static_cast<tMainWindowValues&>(*this) = tMainWindowValues{};
+}

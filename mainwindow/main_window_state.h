@@ -1,0 +1,122 @@
+#pragma once
+// The main window's program-wide state: one object shared by every command of the
+// main window, with the start values the program begins with. Reset() gives those
+// values back and releases the open front files; the compute state and the 3-D view
+// are groups of their own because the window resets them on their own as well.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/filename_history.h"
+#include "geometry/geometry_unit.h"
+
+inline constexpr int MaxGeoFiles = 5;
+
+// The compute mode and the keyboard position (ResetComputeState returns it to this).
+struct tComputeState {
+  std::int32_t CurrentCompute = -1, DefaultCompute = -1, CurrentCompCheck = -1;
+  double Ride = 0.0, Roll = 0.0, Pitch = 0.0, Steer = 0.0, LeftValue = 0.0, RightValue = 0.0;
+  double RightSteerTarget = 0.0;
+  double RearRide = 0.0, RearRoll = 0.0, RearLeftValue = 0.0, RearRightValue = 0.0;
+  std::int32_t MasterOption = 0;
+  std::string PositionName;  // at most 20 characters
+  bool ComputeForceVectors = false;
+  bool DesignSetUp = false;
+};
+
+// The 3-D view handed to every file before it is computed or drawn.
+struct tView3d {
+  bool AutoRedraw3d = true;
+  double Elevation = 0.0, Rotation = 0.0, Spin = 0.0;  // degrees
+  double ViewXcenter = 0.0, ViewYcenter = 0.0, ViewZcenter = 12.0;
+  double ViewScale = 0.8;
+};
+
+// The program's sweep ranges: start, end, step and value of ride, roll and steer.
+struct tIterationSettings {
+  bool RideActive = false, RollActive = false, SteerActive = false;
+  std::array<double, 4> Ride{}, Roll{}, Steer{};
+};
+
+// The recent-file lists, each in its own section of the settings file.
+struct tRecentFiles {
+  TFilenameHistory Package, Geometry, LoadOld, Fixture, PathFiles, MapFiles, DataFiles, GeoRear, Table, QTable,
+      Translate;
+};
+
+struct tWindowRect {
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+};
+
+struct tMainWindowValues {
+  std::string VersionText = "Version 6.01";
+  bool EditsLive = false;
+  bool OKtoPlot = true;
+  // Animation (delay timer).
+  std::int32_t DelayExec = 0, DelayIndex = -1, DelayLast = -1, DelayTicks = 0;
+  bool MapReplayActive = false, MapReverse = false, MapCreatePath = false;
+  std::int32_t AnimationDelay = 2000, NormalAnimationDelay = 2000;  // ms
+  bool DisplayDone = true;
+  bool ExtraEditViews = false;
+  // Data graphs and special displays.
+  bool SpecialDisplaysOn = false, SpotEditing = false;
+  std::int32_t CurrentDataPanels = 0, DataGraphXVariable = 0, CurrentDataLast = -1;
+  std::array<std::int32_t, 6> DataGraphVariables{-1, -1, -1, -1, -1, -1};
+  bool DudiRcOn = false;
+  std::int32_t TraceKind = 0, TracedPoint = 0;
+  // Screen and files.
+  std::int32_t CurrentForm = 0;
+  std::string ProgramDir;
+  std::int32_t nGeoFiles = 0, nGeoFileX = 0, nGeoFeature = 0, nGeoReportFile = 0, nGeoReport = 0;
+  std::int32_t nRearFiles = 0, nRearFeature = 0;
+  std::string CurrentFileName;
+  bool PathOpen = false, MapOpen = false, RearActive = false, FrontRearTogether = false;
+  bool FirstLoadDebug = false, AsymmetryAlert = false;
+  std::int32_t DisplaySuspTrace = 0;
+  std::int32_t OddPrimeSurfaceCount = 0;
+  bool OddPrimeSurfaceError = false;
+  // Mouse control panel and mouse box.
+  bool MouseControlOn = false, MouseUseLimits = false, MouseButtonDown = false;
+  std::int32_t MouseCentreX = -1, MouseCentreY = -1, MouseLastX = -1, MouseLastY = -1;
+  std::int32_t MouseBoxStartX = -1, MouseBoxStartY = -1, MouseBoxEndX = -1, MouseBoxEndY = -1;
+  // Editing.
+  std::int32_t EditNumber = 0, EditJigMode = 0, EditSubMode = 0;
+  bool SingleFileDisplay = false;
+  std::int32_t DesignSliderNumber = 0;
+  std::array<std::int32_t, 4> UndoMarkers{-1, -1, -1, -1};
+  std::int32_t MapCurrentPoint = 0, MapDisplayPick = 1;
+  tComputeState Compute;
+  double UpDownStep = 0.1, UpDownFineStep = 0.05;
+  // Painting.
+  bool PermitAutoPaint = true, AllowAutoPaint = true, DoMotionRatio = true, AllowAutoUpdate = false;
+  bool Show3dPanel = true, ShowProgressBar = false;
+  tView3d View;
+  double DefaultViewScale = 0.8;
+  bool DefaultViewScaleMetric = false;
+  std::int32_t FixtureMethod = 2;
+  tIterationSettings Iteration;
+  // The compute trace list.
+  bool TraceOn = true;
+  std::vector<std::string> TraceList;
+  std::int32_t ComputeCount = 0;
+  bool ExitDone = false;
+  // The main window's rectangle, which other forms fit themselves into.
+  bool FitFormsToMain = false;
+  tWindowRect MainRect;
+  double DisplaySizeFactor = 1.0;
+  tRecentFiles RecentFiles;
+};
+
+class tMainWindowState : public tMainWindowValues {
+public:
+  // The open front files; slot k (1 to 5) is GeometryArray[k - 1].
+  std::array<tGeometryUnit, MaxGeoFiles> GeometryArray;
+  tGeometryUnit& GeoFile(int k) { return GeometryArray.at(k - 1); }
+
+  // Releases the open files and gives every value its start value.
+  void Reset();
+};
+
+extern tMainWindowState MainWindowState;

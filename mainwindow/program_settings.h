@@ -1,0 +1,49 @@
+#pragma once
+// The main window's settings that live between runs in section "Constants" of the
+// settings file, beside those that model code reads from ProgramOptions. One table of
+// keys drives both the read at start-up and the write at exit, so the two cannot
+// drift apart; a key missing from the file keeps the value the program starts with.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+struct tMainWindowSettings {
+  bool Welcome = true;
+  bool Up8 = false;
+  bool Incline = false, Track = false, Theight = false;
+  std::int32_t ExtremeFactor = 1;  // "RideFactor"
+  std::int32_t IterZero = 0;
+  bool Fixture = false, SwapXaxis = false, ShortName = false;
+  std::int32_t FixCalc = 0, FontSize = 0, ZEPmenu = 0;
+  bool AuxLength = false;
+  std::int32_t NumberRuns = 0;
+  bool UpOnChange = false, ShowEditPoint = false;
+  std::int32_t ClearBin = 35;
+  bool ProcessMouse = true;
+  std::int32_t PermitProcessMouseEdit = 0;
+  // Folders of the file dialogs; empty means the program's folder.
+  std::string LoadOldDir, OpenSaveDir, MapOpenDir, PathOpenDir, FixtureDir, TableDir;
+  // Saved combinations and parameter strings of the geometry control dialog:
+  // 1 to 9, then the default ("D") and the current ("C").
+  std::array<std::string, 11> GeoCombo, GeoParms;
+  std::array<std::string, 9> UserView;
+  // State strings of the forms, kept for them between runs (kFormStateKeys).
+  std::array<std::string, 17> FormState;
+
+  void Reset() { *this = tMainWindowSettings{}; }
+};
+
+extern tMainWindowSettings MainWindowSettings;
+
+inline constexpr std::array<const char*, 17> kFormStateKeys{
+    "DaxnotesParms",  "GeoSetupParms", "GeoEditParms",   "VudEredeParms",   "GeoAntisParms", "GeoThirdParms",
+    "GeoDragParms",   "GeoPitchParms", "GeoVerifyParms", "GeoVehDynParms",  "GeoDoMapParms", "GeoForcesParms",
+    "GeoCompndParms", "ContourFitParms", "GeoTableParms", "GeoPreviewParms", "GeoMouseParms"};
+
+// Reads every key of section "Constants" into the settings, ProgramOptions and the
+// main window's state; folders not in the file become the program's folder. The run
+// counter grows by one, and an edit mode of the mouse switches its process mode off.
+void ReadProgramSettings();
+// Writes every key back; false when any write failed (the file then keeps what it had).
+bool WriteProgramSettings();

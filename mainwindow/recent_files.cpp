@@ -1,0 +1,41 @@
+#include "mainwindow/recent_files.h"
+
+#include <array>
+#include <utility>
+
+#include "mainwindow/main_window_state.h"
+
+namespace {
+
+using tListMember = TFilenameHistory tRecentFiles::*;
+
+// Sections in the order the start-up creates them.
+constexpr std::array<std::pair<const char*, tListMember>, 11> kStartOrder{{
+    {"Package", &tRecentFiles::Package},
+    {"Geometry", &tRecentFiles::Geometry},
+    {"LoadOld", &tRecentFiles::LoadOld},
+    {"Fixture", &tRecentFiles::Fixture},
+    {"PathFiles", &tRecentFiles::PathFiles},
+    {"MapFiles", &tRecentFiles::MapFiles},
+    {"DataFiles", &tRecentFiles::DataFiles},
+    {"GeoRear", &tRecentFiles::GeoRear},
+    {"Table", &tRecentFiles::Table},
+    {"QTable", &tRecentFiles::QTable},
+    {"Translate", &tRecentFiles::Translate},
+}};
+
+// The exit writes them in this order.
+constexpr std::array<tListMember, 11> kExitOrder{
+    &tRecentFiles::Package, &tRecentFiles::Geometry, &tRecentFiles::LoadOld, &tRecentFiles::Fixture,
+    &tRecentFiles::PathFiles, &tRecentFiles::MapFiles, &tRecentFiles::Table, &tRecentFiles::QTable,
+    &tRecentFiles::Translate, &tRecentFiles::DataFiles, &tRecentFiles::GeoRear};
+
+}  // namespace
+
+void InitRecentFiles(tRecentFiles& lists) {
+  for (const auto& [section, member] : kStartOrder) (lists.*member).Init(section);
+}
+
+void SaveRecentFiles(const tRecentFiles& lists) {
+  for (tListMember member : kExitOrder) (lists.*member).SaveFilenames();
+}
