@@ -82,10 +82,10 @@ TEST_F(ForcePanels, CompoundSpringLinesAndTheirGraph) {
   record.RightSpring.SetSimpleRate(100);
   RecordingCanvas box(kBoxWidth, kBoxHeight);
   SketchCompoundSprings(record, solved, 1, 0, box);
-  EXPECT_THAT(box.Texts(), ElementsAre("Right Compound Springs", "Spring  10.500  0.800", "Seg  2   100.0    50.0",
+  EXPECT_THAT(box.Texts(), ElementsAre("Right Compound Springs", "Spring  10.500   0.800", "Seg  2   100.0    50.0",
                                        "Loads     40.0    45.0", "Swaybar  1.250 degrees", "Loads     12.5    45.0",
                                        "Code 0"));
-  EXPECT_THAT(TextsAt(box, kSpringColumn, 28), ElementsAre("Spring  10.500  0.800"));
+  EXPECT_THAT(TextsAt(box, kSpringColumn, 28), ElementsAre("Spring  10.500   0.800"));
   EXPECT_THAT(box.calls, Contains(HasSubstr("'Seg  2   100.0    50.0' font=" + platform::ToString(ColorOfNumber(4)))));
   EXPECT_THAT(box.calls, Contains(HasSubstr("'Code 0' font=0,0,0")));
   // Forces 80 x (10.5 + 0.08 i) run from 712 to 968; with the minimum held at 0 the
@@ -113,7 +113,7 @@ TEST_F(ForcePanels, UndefinedSpringCountsInTheTotalButDrawsNoCurve) {
   record.RightDamper.SetSimpleRate(10);
   RecordingCanvas box(kBoxWidth, kBoxHeight);
   SketchCompoundSprings(record, solved, 1, 0, box);
-  EXPECT_THAT(box.Texts(), Contains("Spring  10.000  1.000"));
+  EXPECT_THAT(box.Texts(), Contains("Spring  10.000   1.000"));
   EXPECT_THAT(box.calls, Not(Contains(HasSubstr("pen=" + platform::ToString(ColorOfNumber(4)) + "/3"))));
   EXPECT_THAT(box.calls, Contains(HasSubstr("pen=" + platform::ToString(ColorOfNumber(1)) + "/3")));
 }

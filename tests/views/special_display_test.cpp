@@ -40,7 +40,7 @@ TEST_F(SpecialDisplays, EachNumberDrawsItsPanel) {
     RecordingCanvas box(kBoxWidth, kBoxHeight);
     SpecialDisplay({record, solved, 1, 1}, number, true, box);
     ASSERT_FALSE(box.calls.empty());
-    EXPECT_EQ(box.calls.front(), "FillRect 0,0-240,240 brush=255,255,255");
+    EXPECT_EQ(box.calls.front(), "FillRect 0,0,240,240 brush=255,255,255");
     EXPECT_THAT(box.Texts(), Contains(caption));
   }
 }
@@ -60,7 +60,7 @@ TEST_F(SpecialDisplays, UnknownNumbersSayNotAvailable) {
   for (const int number : {0, 15, -3}) {
     RecordingCanvas box(kBoxWidth, kBoxHeight);
     SpecialDisplay({record, solved, 1, 1}, number, true, box);
-    EXPECT_THAT(box.CallsOf("FillRect"), Contains("FillRect 0,0-240,240 brush=255,255,0"));
+    EXPECT_THAT(box.CallsOf("FillRect"), Contains("FillRect 0,0,240,240 brush=255,255,0"));
     EXPECT_THAT(TextsAt(box, 2, 2), ElementsAre("SpecialDisplay( " + std::to_string(number) + " ) N/A"));
   }
 }

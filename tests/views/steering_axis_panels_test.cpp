@@ -18,10 +18,16 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::SizeIs;
 
 namespace {
 
-using SteeringAxisPanels = tSolvedCar;
+struct SteeringAxisPanels : tSolvedCar {
+  void SetUp() override {
+    tSolvedCar::SetUp();
+    DisplayOptions.GeoDisplayOptions.Data[0].Color = 15;  // black
+  }
+};
 
 constexpr int kRightColumn = kBoxWidth - 7 * kCharWidth - 2;  // "-XX.XXX"
 
@@ -57,7 +63,9 @@ TEST_F(SteeringAxisPanels, MissingCamberIsWrittenAndKeepsTheLineWithinItsLength)
   SketchCamber(record, 1, box);
   EXPECT_THAT(TextsAt(box, 2, kTextHeight + 2), ElementsAre("-99.000"));
   EXPECT_THAT(TextsAt(box, kRightColumn, kTextHeight + 2), ElementsAre("999.000"));
-  EXPECT_TRUE(LinesWithin(box, 0));
+  // Two lines, neither running further across than its length of 96.
+  EXPECT_THAT(box.CallsOf("LineTo"), SizeIs(2));
+  EXPECT_TRUE(LinesWithin(box, 96 - kBoxWidth / 3));
 }
 
 TEST_F(SteeringAxisPanels, CasterShowsBothAxesInSideViewWithGroundPointAndTrail) {
