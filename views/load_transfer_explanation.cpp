@@ -18,6 +18,7 @@ constexpr int kMassCentre = 199;  // left twin of the centre-of-gravity point
 constexpr int kContact = 13, kSpringUpper = 27;
 constexpr int kJackingHeightRight = 24, kJackingHeightLeft = 25;
 constexpr double kArrowLength = 15.0;
+constexpr double kSameLateralPlace = 0.001;
 constexpr double kMissing = -99.0;
 constexpr int kLateralPlace = 12, kVerticalPlace = 13;
 constexpr int kMarkerSize = 10;
@@ -97,7 +98,7 @@ tLoadTransfer ComputeLoadTransfer(const tLoadTransferInput& input) {
 
   // Tyres at one lateral place have no lever for the transfer.
   const double tread = q.ContactRight.Y - q.ContactLeft.Y;
-  q.HaveLoadTransfer = std::fabs(tread) > 1e-9;
+  q.HaveLoadTransfer = std::fabs(tread) > kSameLateralPlace;
   q.LoadTransfer = q.HaveLoadTransfer ? Ay * W * q.M.Z / tread : 0.0;
 
   const double jRight = JackInEntry(input.Values, 1), jLeft = JackInEntry(input.Values, 2);

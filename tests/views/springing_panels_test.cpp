@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/color_of_number.h"
+#include "core/formatting.h"
 #include "core/program_options.h"
 #include "geometry/display_options.h"
 #include "panel_fixtures.h"
@@ -151,19 +152,22 @@ TEST_F(SpringingPanels, SwaybarMotionGivesTwistArmsAndMovements) {
 TEST_F(SpringingPanels, SwaybarLoadsFollowRateTwistAndRatioSetting) {
   struct tCase {
     bool velocity;
-    double rate;
+    double rate, twist;
     int openFiles;
     const char *rateText, *ratioLeft, *ratioRight, *loadLeft, *loadRight;
   };
   const tCase cases[] = {
-      {false, 250, 1, "  250.0", "0.750", "0.800", "  -29.5", "   31.4"},
-      {true, 250, 1, "  250.0", "1.333", "1.250", "  -52.4", "   49.1"},
-      {false, 0.0005, 3, " None", "0.750", "0.800", "    0.0", "    0.0"},
+      {false, 250, 1.5, 1, "  250.0", "0.750", "0.800", "  -29.5", "   31.4"},
+      {true, 250, 1.5, 1, "  250.0", "1.333", "1.250", "  -52.4", "   49.1"},
+      {false, 0.0005, 1.5, 3, " None", "0.750", "0.800", "    0.0", "    0.0"},
+      // A twist that was not computed gives no loads.
+      {false, 250, -99, 1, "  250.0", "0.750", "0.800", "  -99.0", "  -99.0"},
   };
   for (const tCase& c : cases) {
     SCOPED_TRACE(c.rateText);
     ProgramOptions.Velocity = c.velocity;
     record.Swaybar_Rate = c.rate;
+    record.Results_Vector[23] = c.twist;
     RecordingCanvas box(kBoxWidth, kBoxHeight);
     SketchSwaybarLoads(record, 1, c.openFiles, box);
     EXPECT_THAT(TextsAt(box, kRight / 2, 15), ElementsAre(c.rateText));
@@ -173,7 +177,7 @@ TEST_F(SpringingPanels, SwaybarLoadsFollowRateTwistAndRatioSetting) {
     EXPECT_THAT(TextsAt(box, kRight, kLower + 15), ElementsAre(c.loadRight));
     const auto twist = TextsAt(box, kRight / 2, 30);
     if (c.openFiles <= 1)
-      EXPECT_THAT(twist, ElementsAre("1.500 Twist"));
+      EXPECT_THAT(twist, ElementsAre(RealToTrimmedText10(c.twist) + " Twist"));
     else
       EXPECT_THAT(twist, IsEmpty());
   }
