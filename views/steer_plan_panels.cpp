@@ -60,7 +60,8 @@ tAckermannSide AckermannSideOf(const t3Dpart& upright, double slope, const std::
   return side;
 }
 
-bool WheelbaseUsable(const TSuspensionGeometryRecord& record) { return std::fabs(record.Wheelbase_Loaded) > kLevel; }
+// Percentages are of the car's wheelbase (Wheelbase_Loaded is where the right tyre stands fore and aft).
+bool WheelbaseUsable(const TSuspensionGeometryRecord& record) { return std::fabs(record.Wheelbase) > kLevel; }
 
 }  // namespace
 
@@ -144,14 +145,14 @@ bool CalculateAckerman(const TSuspensionGeometryRecord& record) {
                                  ack.Left.AX, ack.Left.AY, false, "GetACsub", ack.TieRodX, ack.TieRodY);
   ack.TieRodValid = ack.TieRodCrossed && WheelbaseUsable(record);
   ack.TieRodDistance = ack.TieRodCrossed ? std::hypot(ack.TieRodX, ack.TieRodY) : 0.0;
-  ack.TieRodPercent = ack.TieRodValid ? ack.TieRodDistance * 100.0 / record.Wheelbase_Loaded : 0.0;
+  ack.TieRodPercent = ack.TieRodValid ? ack.TieRodDistance * 100.0 / record.Wheelbase : 0.0;
 
   const bool turnCrossed =
       GeoMath::IntersectTwoLines(ack.Right.R8X, ack.Right.R8Y, ack.Right.R9X, ack.Right.R9Y, ack.Left.R8X,
                                  ack.Left.R8Y, ack.Left.R9X, ack.Left.R9Y, false, "Ackermann ToeSub", ack.TurnX,
                                  ack.TurnY);
   ack.TurnValid = turnCrossed && WheelbaseUsable(record);
-  ack.TurnPercent = ack.TurnValid ? ack.TurnX * 100.0 / record.Wheelbase_Loaded : 0.0;
+  ack.TurnPercent = ack.TurnValid ? ack.TurnX * 100.0 / record.Wheelbase : 0.0;
   return true;
 }
 
@@ -159,7 +160,7 @@ void DrawAckermannPlan(const TSuspensionGeometryRecord& record, platform::Canvas
   tPanelMapping& mapping = SpecialPanels.Mapping;
   const tAckermannValues& ack = SpecialPanels.Ackermann;
   const platform::Color entry = box.pen.color;
-  const double wheelbase = record.Wheelbase_Loaded;
+  const double wheelbase = record.Wheelbase;
   const double halfRight = record.Track_Loaded / 2, halfLeft = record.Track_Unload / 2;
   box.pen.color = platform::colors::Black;
   mapping.Scale = mapping.Percent * box.Width() / 100.0 / (3.0 * wheelbase);
@@ -200,7 +201,7 @@ void SketchAckermann(const TSuspensionGeometryRecord& record, int a, platform::C
   const int h = PanelPitch(box, a, [&] {
     box.TextOut(2, 2, "Turn-Center");
     box.TextOut(RightAligned(box, "Tie-Rod"), 2, "Tie-Rod");
-    box.TextOut(2, box.Height() - CaptionPitch(box) - 2, "Wheelbase " + RealToText10(record.Wheelbase_Loaded));
+    box.TextOut(2, box.Height() - CaptionPitch(box) - 2, "Wheelbase " + RealToText10(record.Wheelbase));
   });
   SetSketchMapping(SpecialPanels.Mapping, 100, true);
   SetFileColor(box, a);

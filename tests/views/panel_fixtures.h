@@ -58,7 +58,7 @@ struct tSolvedCar : ::testing::Test {
     record.Track_Loaded = record.Track_Unload = 60;
     record.Tire_Diameter_Loaded = record.Tire_Diameter_Unload = 24;
     record.Rim_Width_Loaded = record.Rim_Width_Unload = 10;
-    record.Wheelbase_Loaded = 100;
+    record.Wheelbase = 100;
     record.Toe_Inch_Span = 28;
     record.Corner_Weight_Right = record.Corner_Weight_Left = 500;
     PlaceUprights();

@@ -104,7 +104,7 @@ TEST_F(SteerPlanPanels, TurnCentreOfSteeredWheelsAndParallelArms) {
 
 TEST_F(SteerPlanPanels, NoWheelbaseMeansNoPercentagesAndNoFailure) {
   for (const double wheelbase : {0.0, 0.0005, -0.001}) {
-    record.Wheelbase_Loaded = wheelbase;
+    record.Wheelbase = wheelbase;
     RecordingCanvas box(kBoxWidth, kBoxHeight);
     SketchAckermann(record, 1, box);
     EXPECT_THAT(TextsAt(box, 2, kTextHeight + 2), ElementsAre("N/A"));
