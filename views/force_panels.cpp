@@ -7,10 +7,10 @@
 #include <string>
 
 #include "core/color_of_number.h"
-#include "core/drawing_unit.h"
 #include "core/formatting.h"
 #include "geometry/geometry_record.h"
 #include "views/panel_layout.h"
+#include "views/panel_sketch.h"
 #include "views/solved_position_values.h"
 #include "views/vehicle_dynamics_state.h"
 
@@ -19,7 +19,6 @@ namespace {
 constexpr int kListedForceLines = 10;
 constexpr int kTravelSteps = 20;  // each way
 constexpr std::size_t kCurvePoints = 2 * kTravelSteps + 1;
-constexpr double kPixelLimit = 1.0e6;
 
 using tCurve = std::array<double, kCurvePoints>;
 
@@ -47,9 +46,9 @@ struct tCurveSet {
 
 // The graph row of a value; none when it would not fit a pixel.
 std::optional<int> GraphRow(platform::Canvas& box, double value, double mid, double k) {
-  const double offset = (value - mid) * k;
-  if (!std::isfinite(offset) || std::fabs(offset) > kPixelLimit) return std::nullopt;
-  return box.Height() / 2 - RoundPixel(offset);
+  const std::optional<int> offset = BoundedPixel((value - mid) * k);
+  if (!offset) return std::nullopt;
+  return box.Height() / 2 - *offset;
 }
 
 void DrawCurve(platform::Canvas& box, const tCurve& curve, double mid, double k) {

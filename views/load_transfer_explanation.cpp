@@ -1,7 +1,6 @@
 #include "views/load_transfer_explanation.h"
 
 #include <cmath>
-#include <vector>
 
 #include "body/values_store.h"
 #include "body/vehicle_assembly.h"
@@ -19,7 +18,6 @@ constexpr int kContact = 13, kSpringUpper = 27;
 constexpr int kJackingHeightRight = 24, kJackingHeightLeft = 25;
 constexpr double kArrowLength = 15.0;
 constexpr double kSameLateralPlace = 0.001;
-constexpr double kMissing = -99.0;
 constexpr int kLateralPlace = 12, kVerticalPlace = 13;
 constexpr int kMarkerSize = 10;
 constexpr tMomentBand kMomentBand{14.0, 10.0, true};
@@ -30,7 +28,7 @@ t3Dpoint CurrentPoint(const TSuspensionGeometryRecord& record, int n) {
 }
 
 double JackInEntry(const t3Dvalues* values, int k) {
-  double first = kMissing, second = kMissing;
+  double first = kNotComputed, second = kNotComputed;
   if (values != nullptr) values->FindValue("Jack-In", k, first, second);
   return first;
 }
@@ -38,7 +36,7 @@ double JackInEntry(const t3Dvalues* values, int k) {
 // The product when every factor is known, else the marker.
 template <class... Factors>
 double Known(double value, Factors... factors) {
-  return (IsMissingValue(factors) || ...) ? kMissing : value;
+  return (IsMissingValue(factors) || ...) ? kNotComputed : value;
 }
 
 std::string T10(double value) { return RealToText10(value); }

@@ -48,4 +48,5 @@ double ResultEntry(const TSuspensionGeometryRecord& record, int k);
 
 // -99 marks a value that was not computed, 999 an undefined angle: shown as they are,
 // but never used as a size in a figure.
+inline constexpr double kNotComputed = -99.0;
 bool IsMissingValue(double value);

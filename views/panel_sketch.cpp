@@ -15,11 +15,6 @@ constexpr double kPixelLimit = 1.0e6;
 
 constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 
-std::optional<int> Offset(double value) {
-  if (!std::isfinite(value) || std::fabs(value) > kPixelLimit) return std::nullopt;
-  return RoundPixel(value);
-}
-
 struct tPanelPoint {
   double p = 0.0, q = 0.0;
 };
@@ -33,8 +28,13 @@ void SketchPath(const tPanelMapping& mapping, platform::Canvas& box, const std::
 
 }  // namespace
 
+std::optional<int> BoundedPixel(double value) {
+  if (!std::isfinite(value) || std::fabs(value) > kPixelLimit) return std::nullopt;
+  return RoundPixel(value);
+}
+
 std::optional<platform::CanvasPoint> tPanelMapping::Pixel(double p, double q) const {
-  const std::optional<int> a = Offset(Scale * p), b = Offset(Scale * q);
+  const std::optional<int> a = BoundedPixel(Scale * p), b = BoundedPixel(Scale * q);
   if (!a || !b) return std::nullopt;
   const int A = OriginA - *a * SignA, B = OriginB + *b * SignB;
   return Transposed ? platform::CanvasPoint{B, A} : platform::CanvasPoint{A, B};

@@ -11,6 +11,10 @@
 
 struct TSuspensionGeometryRecord;
 
+// The nearest pixel to a value (halves to even); none beyond any paint box or for a
+// value that is not a number.
+std::optional<int> BoundedPixel(double value);
+
 // Pixel of (p, q): A = OriginA - [Scale p] SignA, B = OriginB + [Scale q] SignB, with
 // [v] rounded half to even; (x, y) = (A, B), or (B, A) when Transposed.
 struct tPanelMapping {

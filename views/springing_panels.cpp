@@ -24,7 +24,6 @@ constexpr int kBarRatioRight = 50, kBarRatioLeft = 51;
 constexpr int kBarAxis = 33, kBarMidPoint = 34, kBarBlade = 35;
 
 constexpr char kForceTemplate[] = "X,XXX.X";
-constexpr double kMissing = -99.0;
 
 std::string Trimmed10(double value) { return RealToTrimmedText10(value); }
 
@@ -38,7 +37,7 @@ double BarRatio(const TSuspensionGeometryRecord& record, int entry) {
 // A product of values, not computed when any of them was not.
 template <class... Values>
 double Derived(double result, Values... inputs) {
-  return (IsMissingValue(inputs) || ...) ? kMissing : result;
+  return (IsMissingValue(inputs) || ...) ? kNotComputed : result;
 }
 
 // The two bar levers, the right one pointing right.

@@ -9,16 +9,9 @@
 #include "geometry/geometry_record.h"
 #include "views/panel_layout.h"
 #include "views/special_panel_state.h"
+#include "views/upright_local_points.h"
 
 namespace {
-
-// Local points of an upright part.
-constexpr int kUprightLowerJoint = 0;  // B
-constexpr int kUprightUpperJoint = 2;  // E
-constexpr int kUprightTieRod = 4;      // S
-constexpr int kUprightHub = 6;         // H
-constexpr int kUprightHubExtension = 7;  // K
-constexpr int kUprightReference = 8;   // at the vehicle origin when defined
 
 constexpr int kHubCenter = 10, kHubExtension = 11;
 constexpr double kLevel = 0.001;

@@ -9,12 +9,9 @@
 #include "geometry/geometry_record.h"
 #include "views/panel_layout.h"
 #include "views/special_panel_state.h"
+#include "views/upright_local_points.h"
 
 namespace {
-
-// Local points of an upright part.
-constexpr int kUprightLowerJoint = 0;  // B
-constexpr int kUprightUpperJoint = 2;  // E
 
 constexpr char kAngleTemplate[] = "-XX.XXX";
 
