@@ -59,7 +59,8 @@ public:
 
   void Marker(const t3Dpoint& p) { vehicle_.SketchCenterDudi(p, kMarkerSize, canvas_); }
   void Lateral(const t3Dpoint& p, double value, int colour) {
-    if (!IsMissingValue(value)) vehicle_.SketchVectors(p, Moved(p, kArrowLength, 0), value, kLateralPlace, colour, canvas_);
+    if (!IsMissingValue(value))
+      vehicle_.SketchVectors(p, Moved(p, kArrowLength, 0), value, kLateralPlace, colour, canvas_);
   }
   void Vertical(const t3Dpoint& p, double value, int colour) {
     if (!IsMissingValue(value) && !IsMissingValue(p.Z))

@@ -41,7 +41,8 @@ double Derived(double result, Values... inputs) {
 }
 
 // The two bar levers, the right one pointing right.
-void DrawBarLevers(const TSuspensionGeometryRecord& record, double ratioRight, double ratioLeft, platform::Canvas& box) {
+void DrawBarLevers(const TSuspensionGeometryRecord& record, double ratioRight, double ratioLeft,
+                   platform::Canvas& box) {
   tPanelMapping& mapping = SpecialPanels.Mapping;
   mapping.SignA = -1;
   SketchLever(mapping, record, true, box, ratioRight);

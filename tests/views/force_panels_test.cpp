@@ -90,7 +90,8 @@ TEST_F(ForcePanels, CompoundSpringLinesAndTheirGraph) {
   EXPECT_THAT(box.calls, Contains(HasSubstr("'Code 0' font=0,0,0")));
   // Forces 80 x (10.5 + 0.08 i) run from 712 to 968; with the minimum held at 0 the
   // graph spans 0 to 968 over 228 pixels, and the spring's curve ends at (240, 6).
-  EXPECT_THAT(box.calls, Contains(LineCall(234, 8, 240, 6) + "pen=" + platform::ToString(ColorOfNumber(4)) + "/3/Solid"));
+  const std::string red = platform::ToString(ColorOfNumber(4));
+  EXPECT_THAT(box.calls, Contains(LineCall(234, 8, 240, 6) + "pen=" + red + "/3/Solid"));
   EXPECT_THAT(box.calls, Contains(HasSubstr(LineCall(0, 234, 240, 234) + "pen=0,0,0/1")));
 }
 

@@ -117,7 +117,8 @@ inline std::vector<std::string> TextsAt(const platform::RecordingCanvas& canvas,
   const std::string start = "TextOut " + std::to_string(x) + "," + std::to_string(y) + " '";
   std::vector<std::string> texts;
   for (const std::string& call : canvas.CallsOf("TextOut"))
-    if (call.rfind(start, 0) == 0) texts.push_back(call.substr(start.size(), call.find('\'', start.size()) - start.size()));
+    if (call.rfind(start, 0) == 0)
+      texts.push_back(call.substr(start.size(), call.find('\'', start.size()) - start.size()));
   return texts;
 }
 

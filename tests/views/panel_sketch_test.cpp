@@ -67,10 +67,9 @@ TEST(PanelSketch, TyrePlanIsAParallelogramTurnedByTheSlope) {
   RecordingCanvas box(kBoxWidth, kBoxHeight);
   SketchTyrePlan(mapping, box, 0.5, 10, 20, 0, 0);
   // Corners (10, 0), (10, -10), (-10, 0), (-10, 10): front and rear shifted by l k / 2 = 5.
-  EXPECT_THAT(box.CallsOf("LineTo"),
-              ElementsAre(LineCall(90, 100, 90, 90) + "pen=0,0,0/1/Solid", LineCall(90, 90, 110, 100) + "pen=0,0,0/1/Solid",
-                          LineCall(110, 100, 110, 110) + "pen=0,0,0/1/Solid",
-                          LineCall(110, 110, 90, 100) + "pen=0,0,0/1/Solid"));
+  const std::string pen = "pen=0,0,0/1/Solid";
+  EXPECT_THAT(box.CallsOf("LineTo"), ElementsAre(LineCall(90, 100, 90, 90) + pen, LineCall(90, 90, 110, 100) + pen,
+                                                 LineCall(110, 100, 110, 110) + pen, LineCall(110, 110, 90, 100) + pen));
 }
 
 }  // namespace
