@@ -79,6 +79,13 @@ void AuxiliaryPointLines(const tGeometryUnit& unit, int twin, tPointFrame frame,
   memo.push_back(" ");
 }
 
+// The side values of the point listing.
+struct tSideListing {
+  const char* Name;
+  int Twin;
+  double Track, TireDiameter, RimWidth, Camber, Toe, ToeInch, TireBottomX, TireBottomZ;
+};
+
 void AppendList(const tStringList& list, tListingLines& listBox) { listBox.insert(listBox.end(), list.begin(), list.end()); }
 
 void ErrorCodeLines(const TSuspensionGeometryRecord& g, tListingLines& listBox) {
@@ -151,30 +158,29 @@ void tGeometryUnit::ShowPoints(tListingLines& memo, tPointFrame frame) const {
   ListPointLine(kRotationPoint, tPointSource::Design, memo, frame);
   memo.push_back(" ");
 
-  memo.push_back("Right side points:");
-  SidePointLines(*this, 0, frame, memo);
-  memo.push_back("O_GEOMTY  Right side Track and other variables");
-  memo.push_back("Track     " + RealToText10(g.Track_Loaded) + "   Tire_Diam " + RealToText10(g.Tire_Diameter_Loaded) +
-                 "   Rim_Width " + RealToText10(g.Rim_Width_Loaded));
-  memo.push_back("Camber    " + RealToText10(g.Camber_Setting_Loaded) + "   Toe degs  " +
-                 RealToText10(g.Toe_Setting_Loaded) + "   Toe inch  " + RealToText10(g.Toe_Inch_Setting_Loaded));
-  memo.push_back("Tire bottom X" + RealToText10(g.Wheelbase_Loaded) + "Tire Bottom Z" + RealToText10(g.TireBottom_Loaded));
-  memo.push_back("Wheelbase " + RealToText10(g.Wheelbase) + "   Offset    " + RealToText10(g.Wheelbase_Offset));
-  memo.push_back(" ");
-  memo.push_back("Right side auxiliary points:");
-  AuxiliaryPointLines(*this, 0, frame, memo);
-
-  memo.push_back("Left side points:");
-  SidePointLines(*this, kLeftTwinOffset, frame, memo);
-  memo.push_back("O_GEOMTY  Left side Track and other variables");
-  memo.push_back("Track     " + RealToText10(g.Track_Unload) + "   Tire_Diam " + RealToText10(g.Tire_Diameter_Unload) +
-                 "   Rim_Width " + RealToText10(g.Rim_Width_Unload));
-  memo.push_back("Camber    " + RealToText10(g.Camber_Setting_Unload) + "   Toe degs  " +
-                 RealToText10(g.Toe_Setting_Unload) + "   Toe inch  " + RealToText10(g.Toe_Inch_Setting_Unload));
-  memo.push_back("Tire bottom X" + RealToText10(g.Wheelbase_Offset) + "Tire Bottom Z" + RealToText10(g.TireBottom_Unload));
-  memo.push_back(" ");
-  memo.push_back("Left side auxiliary points:");
-  AuxiliaryPointLines(*this, kLeftTwinOffset, frame, memo);
+  const tSideListing right{"Right", 0, g.Track_Loaded, g.Tire_Diameter_Loaded, g.Rim_Width_Loaded,
+                           g.Camber_Setting_Loaded, g.Toe_Setting_Loaded, g.Toe_Inch_Setting_Loaded,
+                           g.Wheelbase_Loaded, g.TireBottom_Loaded};
+  const tSideListing left{"Left", kLeftTwinOffset, g.Track_Unload, g.Tire_Diameter_Unload, g.Rim_Width_Unload,
+                          g.Camber_Setting_Unload, g.Toe_Setting_Unload, g.Toe_Inch_Setting_Unload,
+                          g.Wheelbase_Offset, g.TireBottom_Unload};
+  for (const tSideListing& side : {right, left}) {
+    memo.push_back(std::string(side.Name) + " side points:");
+    SidePointLines(*this, side.Twin, frame, memo);
+    memo.push_back("O_GEOMTY  " + std::string(side.Name) + " side Track and other variables");
+    memo.push_back("Track     " + RealToText10(side.Track) + "   Tire_Diam " + RealToText10(side.TireDiameter) +
+                   "   Rim_Width " + RealToText10(side.RimWidth));
+    memo.push_back("Camber    " + RealToText10(side.Camber) + "   Toe degs  " + RealToText10(side.Toe) +
+                   "   Toe inch  " + RealToText10(side.ToeInch));
+    memo.push_back("Tire bottom X" + RealToText10(side.TireBottomX) + "Tire Bottom Z" + RealToText10(side.TireBottomZ));
+    // Only the right side carries the wheelbase.
+    if (side.Twin == 0) {
+      memo.push_back("Wheelbase " + RealToText10(g.Wheelbase) + "   Offset    " + RealToText10(g.Wheelbase_Offset));
+    }
+    memo.push_back(" ");
+    memo.push_back(std::string(side.Name) + " side auxiliary points:");
+    AuxiliaryPointLines(*this, side.Twin, frame, memo);
+  }
 
   if (g.DragLink_Type) {
     memo.push_back(" ");
