@@ -7,8 +7,36 @@
 
 #include <string>
 
+#include "core/point3d.h"
+
 struct TSuspensionGeometryRecord;
 struct t3Dpart;
+struct t3Dbody;
+
+// The solved model as the report reads it: the parts by their role (null where the car
+// has no such part), the moving assembly and the tire contact points of the position.
+struct tComputedPointsModel {
+  const t3Dpart *ChassisR = nullptr, *ChassisL = nullptr;
+  const t3Dpart *UprightR = nullptr, *UprightL = nullptr;
+  const t3Dpart *UpperR = nullptr, *UpperL = nullptr, *LowerR = nullptr, *LowerL = nullptr;
+  const t3Dpart *SteeringRackR = nullptr, *SteeringRackL = nullptr, *SteerR = nullptr, *SteerL = nullptr;
+  const t3Dpart* Draglink = nullptr;
+  const t3Dpart *RearaxleR = nullptr, *RearaxleL = nullptr, *Watts = nullptr;
+  const t3Dpart *Panhard = nullptr, *PanBend = nullptr;
+  const t3Dpart *SolidUprightR = nullptr, *SolidUprightL = nullptr;
+  const t3Dpart *SpringR = nullptr, *SpringL = nullptr, *ShockR = nullptr, *ShockL = nullptr;
+  const t3Dpart *PotenR = nullptr, *PotenL = nullptr;
+  const t3Dpart *AntirollR = nullptr, *AntirollL = nullptr, *Tbar = nullptr;
+  const t3Dpart *ThirdR = nullptr, *ThirdT = nullptr, *Monoshock = nullptr;
+  const t3Dpart *PivotR = nullptr, *PivotL = nullptr;
+  t3Dbody* Vehicle = nullptr;
+  t3Dpoint RightContact, LeftContact;
+};
+
+// The whole report of a solved position: header, the single stores of each side, the
+// assembly's named points, the part stores and the check listings. The current points
+// must have been reset before (their counts start at 0).
+void StoreComputedPoints(TSuspensionGeometryRecord& record, const tComputedPointsModel& model);
 
 // "Dynamic:" followed by " Ride=", " Roll=", " Pitch=", " Steer=" and the value for every
 // value of magnitude 0.001 or more, or " Zero" when there is none.

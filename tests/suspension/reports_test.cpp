@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "body/rigid_part.h"
+#include "body/vehicle_assembly.h"
 #include "core/formatting.h"
 #include "core/program_options.h"
 #include "geometry/geometry_record.h"
@@ -204,6 +205,106 @@ TEST(ComputedPointsReport, HeaderAndCheckLines) {
   EXPECT_EQ(CheckPointLine("Point A ", 1, -2, 3), "Point A      1.00000    -2.00000     3.00000");
   EXPECT_EQ(CheckPointLine("X right ", 1, 2, -20000, true), "X right      1.00000     2.00000    Very Big");
   EXPECT_EQ(CheckPointLine("X right ", 1, 2, 3).size(), 44u);
+}
+
+// A solved double A-arm car with rack steering: each side's chassis half, upright and
+// rack, the left side mirrored. The chassis carries the tie rod's inner point half an
+// inch away from the rack's.
+class ComputedPointsModel : public ::testing::Test {
+protected:
+  void SetUp() override {
+    for (int side : {0, 1}) {
+      const double y = side == 0 ? 1.0 : -1.0;
+      const int t = side * 100;
+      t3Dpart& chassis = parts[side][0];
+      chassis.Init(side == 0 ? "ChassisR" : "ChassisL", 4, 8);
+      const int chassisIds[] = {1, 3, 4, 6, 9, -1, 27, -1};
+      for (int i = 0; i < 8; ++i) {
+        const int id = chassisIds[i] < 0 ? -1 : chassisIds[i] + t;
+        chassis.DefineLocalPointID(i, id, i, y * (10 + i), 5 + i);
+      }
+      chassis.ChangeLocalPoint(4, 0, y * 8.5, 9);  // 0.5 above the rack's tie-rod point
+      t3Dpart& upright = parts[side][1];
+      upright.Init(side == 0 ? "UprightR" : "UprightL", 4, 11);
+      const int uprightIds[] = {2, -1, 5, -1, 8, 12, 10, 11, -1, -1, 7};
+      for (int i = 0; i < 11; ++i) {
+        const int id = uprightIds[i] < 0 ? -1 : uprightIds[i] + t;
+        upright.DefineLocalPointID(i, id, 20 + i, y * (25 + i), i);
+      }
+      t3Dpart& rack = parts[side][2];
+      rack.Init(side == 0 ? "SteRackR" : "SteRackL", 1, 1);
+      rack.DefineLocalPointID(0, 9 + t, 0, y * 8.5, 8.5);
+    }
+    vehicle.Init("Vehicle", 8, 12);
+    model.ChassisR = &parts[0][0];
+    model.UprightR = &parts[0][1];
+    model.SteeringRackR = &parts[0][2];
+    model.ChassisL = &parts[1][0];
+    model.UprightL = &parts[1][1];
+    model.SteeringRackL = &parts[1][2];
+    model.Vehicle = &vehicle;
+    model.RightContact = {30, 30, 0, 0};
+    model.LeftContact = {30, -30, 0, 0};
+    g.Suspension_File_Name = "car.gem";
+  }
+  const std::vector<std::string>& Listing() const { return g.tListSolved; }
+
+  TSuspensionGeometryRecord g;
+  std::array<std::array<t3Dpart, 3>, 2> parts;
+  t3Dbody vehicle;
+  tComputedPointsModel model;
+};
+
+TEST_F(ComputedPointsModel, RackOverrulesTheChassisTieRodPoint) {
+  StoreComputedPoints(g, model);
+  EXPECT_EQ(g.CurrentPoints[9], (tGeoPoint{0, 8.5, 8.5}));
+  EXPECT_TRUE(g.CurrentPointOverrule[9]);
+  EXPECT_EQ(g.CurrentPointCount[9], 3);  // the single store, the chassis part and the rack part
+  EXPECT_DOUBLE_EQ(g.CurrentPointError[9], 0.5);
+  EXPECT_EQ(g.CurrentPointLabel[9], "SteRackR");
+  EXPECT_EQ(g.CurrentPoints[109], (tGeoPoint{0, -8.5, 8.5}));  // true coordinates on the left
+  EXPECT_EQ(g.CurrentPointCount[5], 2);
+  EXPECT_EQ(g.CurrentPointError[5], 0);
+  EXPECT_EQ(g.CurrentPoints[13], (tGeoPoint{30, 30, 0}));
+  EXPECT_EQ(g.CurrentPointLabel[113], "Contact");
+}
+
+TEST_F(ComputedPointsModel, MacPhersonStrutTakesItsTopFromTheChassis) {
+  g.MacPherson_Type = true;
+  StoreComputedPoints(g, model);
+  EXPECT_EQ(g.CurrentPointCount[5], 1);
+  EXPECT_EQ(g.CurrentPoints[5], (tGeoPoint{2, 12, 7}));  // chassis point 2, stored as 4 as well
+  EXPECT_EQ(g.CurrentPointCount[105], 1);
+  EXPECT_EQ(g.CurrentPoints[7], (tGeoPoint{30, 35, 10}));
+}
+
+TEST_F(ComputedPointsModel, ListingSectionsAndTheLeftSideCheckLines) {
+  g.Current_Ride = 0.5;
+  StoreComputedPoints(g, model);
+  const auto at = [this](const std::string& line) {
+    return std::find(Listing().begin(), Listing().end(), line);
+  };
+  for (const char* heading : {"Misc. right side points:", "Misc. left side points:", "Right side points:",
+                              "Left side points:", "Draglink steering points:"}) {
+    EXPECT_NE(at(heading), Listing().end()) << heading;
+  }
+  const auto checks = at("Show Transformed Points:  Left Side");
+  ASSERT_NE(checks, Listing().end());
+  EXPECT_EQ(*(checks + 1), CheckPointLine("Point A ", 0, -10, 5));
+  EXPECT_EQ(*(checks + 2), CheckPointLine("Point B ", 20, -25, 0));
+  EXPECT_EQ(*(checks + 8), CheckPointLine("Point T ", 0, -8.5, 8.5));
+  EXPECT_EQ(*(checks + 13), "");
+  EXPECT_EQ(*(checks + 14), CheckPointLine("Point U ", 6, -16, 11));
+  EXPECT_EQ(Listing().back(), "");
+  EXPECT_EQ(*(Listing().end() - 2), CheckPointLine("T left  ", 0, -8.5, 8.5));
+  // The part stores name their part before its points.
+  const auto rack = at("SteRackL");
+  ASSERT_NE(rack, Listing().end());
+  EXPECT_EQ((rack + 1)->substr(0, 4), "109 ");
+  EXPECT_EQ(g.Dynamic_Text, "Dynamic: Ride=0.500");
+  // The assembly keeps the left side's points.
+  EXPECT_EQ(vehicle.GlobalNames[7], "Point E");
+  EXPECT_EQ(vehicle.GlobalPoints[7].Y, -27);
 }
 
 }  // namespace
