@@ -2,6 +2,7 @@
 // side by side, and the check listings of the points kept on the way.
 
 #include <array>
+#include <initializer_list>
 #include <string>
 
 #include "body/rigid_part.h"
@@ -85,59 +86,49 @@ private:
 
   bool RackStored() const { return !(g_.MacPherson_Type && g_.Attach_Tierod == 3); }
 
+  // A point of a part kept as a letter and, unless number is -1, stored under number + twin.
+  struct tPick {
+    t3Dpoint tKeptPoints::*Kept;
+    int Local, Number;
+  };
+  void Pick(const t3Dpart* part, const char* name, int twin, std::initializer_list<tPick> picks) {
+    for (const tPick& pick : picks) {
+      kept_.*pick.Kept = PartPoint(part, pick.Local);
+      if (pick.Number >= 0) Store(pick.Number + twin, false, name, kept_.*pick.Kept);
+    }
+  }
+
   void SingleStores(const tSide& s) {
+    using K = tKeptPoints;
     const int t = s.Twin;
     Store(13 + t, false, s.ContactName, s.Contact);
-    kept_.A = PartPoint(s.Chassis, 0);
-    kept_.C = PartPoint(s.Chassis, 1);
-    kept_.D = PartPoint(s.Chassis, 2);
-    kept_.F = PartPoint(s.Chassis, 3);
-    kept_.U = PartPoint(s.Chassis, 6);
-    kept_.I = PartPoint(s.Chassis, 7);
-    Store(1 + t, false, s.ChassisName, kept_.A);
-    Store(3 + t, false, s.ChassisName, kept_.C);
-    Store(4 + t, false, s.ChassisName, kept_.D);
-    Store(6 + t, false, s.ChassisName, kept_.F);
-    Store(27 + t, false, s.ChassisName, kept_.U);
+    Pick(s.Chassis, s.ChassisName, t, {{&K::A, 0, 1}, {&K::C, 1, 3}, {&K::D, 2, 4}, {&K::F, 3, 6}, {&K::U, 6, 27},
+                                       {&K::I, 7, -1}});
     // The tie rod's inner point comes from what it hangs on.
     if (g_.Attach_Tierod == 2) {
-      kept_.T = PartPoint(s.Upper, 8);
-      Store(9 + t, false, s.UpperName, kept_.T);
+      Pick(s.Upper, s.UpperName, t, {{&K::T, 8, 9}});
     } else if (g_.Attach_Tierod == 3) {
-      kept_.T = PartPoint(s.Lower, 9);
-      Store(9 + t, false, s.LowerName, kept_.T);
+      Pick(s.Lower, s.LowerName, t, {{&K::T, 9, 9}});
     } else {
       kept_.T = PartPoint(s.Rack, 0);
       if (!g_.SolidAxle_Steer) Store(9 + t, true, s.RackName, kept_.T);
     }
     if (t == 0 && g_.RearAxle_Type && g_.WattsPivot_Type) WattsStores();
     if (g_.RearAxle_Type) {
-      kept_.B = kept_.E = PartPoint(s.Rearaxle, 0);
-      kept_.S = PartPoint(s.Rearaxle, 1);
-      kept_.N = PartPoint(s.Rearaxle, 2);
-      kept_.H = PartPoint(s.Rearaxle, 3);
-      kept_.K = PartPoint(s.Rearaxle, 4);
-      kept_.Contact = PartPoint(s.Rearaxle, 10);
+      Pick(s.Rearaxle, s.AxleName, t, {{&K::B, 0, -1}, {&K::E, 0, -1}, {&K::S, 1, -1}, {&K::N, 2, -1},
+                                       {&K::H, 3, -1}, {&K::K, 4, -1}, {&K::Contact, 10, -1}});
       return;
     }
-    kept_.B = PartPoint(s.Upright, 0);
-    Store(2 + t, false, s.UprightName, kept_.B);
+    Pick(s.Upright, s.UprightName, t, {{&K::B, 0, 2}});
     if (g_.MacPherson_Type) {
       Store(7 + t, false, s.UprightName, PartPoint(s.Upright, 10));
       kept_.E = kept_.D;  // the strut's upper mount on the chassis
+      Store(5 + t, false, s.UprightName, kept_.E);
     } else {
-      kept_.E = PartPoint(s.Upright, 2);
+      Pick(s.Upright, s.UprightName, t, {{&K::E, 2, 5}});
     }
-    Store(5 + t, false, s.UprightName, kept_.E);
-    kept_.S = PartPoint(s.Upright, 4);
-    kept_.N = PartPoint(s.Upright, 5);
-    kept_.H = PartPoint(s.Upright, 6);
-    kept_.K = PartPoint(s.Upright, 7);
-    kept_.Contact = PartPoint(s.Upright, 8);
-    Store(8 + t, false, s.UprightName, kept_.S);
-    Store(12 + t, false, s.UprightName, kept_.N);
-    Store(10 + t, false, s.UprightName, kept_.H);
-    Store(11 + t, false, s.UprightName, kept_.K);
+    Pick(s.Upright, s.UprightName, t, {{&K::S, 4, 8}, {&K::N, 5, 12}, {&K::H, 6, 10}, {&K::K, 7, 11},
+                                       {&K::Contact, 8, -1}});
   }
 
   void WattsStores() {
