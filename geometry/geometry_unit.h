@@ -13,6 +13,7 @@
 #include "core/point3d.h"
 #include "geometry/geo_point.h"
 #include "geometry/geometry_unit_hooks.h"
+#include "geometry/tire_load_derivatives.h"
 
 struct TSuspensionGeometryRecord;
 
@@ -142,6 +143,8 @@ public:
   void DudiPoint400();
   void DudiSpecialPoint(int type);
   void DudiPoint(int n);
+  // From the last solved position's motion ratios and the springs, for the given tire loads.
+  void ComputeTireLoadDerivatives(double leftLoad, double rightLoad, tTireLoadDerivatives& out) const;
 
 private:
   void CheckAttachments(const std::string& routine);
