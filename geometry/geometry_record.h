@@ -235,6 +235,11 @@ struct TSuspensionGeometryRecord {
   bool Have_RearAxleJig = false;
   tJigAarmData RearRightJig, RearLeftJig;
   bool Have_RearRightJig = false, Have_RearLeftJig = false;
+  // The jig-assembly solution of each side: where the assembled jig parts put the hub
+  // centre, hub extension, contact point, upper and lower ball joints and tie rod (H, K,
+  // N, E, B, S; the side's design frame).
+  std::array<tGeoPoint, 6> RightAssemble{}, LeftAssemble{};
+  bool Have_RightAssemble = false, Have_LeftAssemble = false;
   tJigPart JigPartOne, JigPartTwo;
   bool Have_JigPartOne = false, Have_JigPartTwo = false;
   bool Have_JigExtraOne = false, Have_JigExtraTwo = false;

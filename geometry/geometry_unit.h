@@ -143,6 +143,9 @@ public:
   void DudiPoint400();
   void DudiSpecialPoint(int type);
   void DudiPoint(int n);
+  // Compares each side's H, K, N, E, B and S with its jig-assembly solution; one message
+  // per point that is 0.001 or more away, or one that all agree.
+  void VerifyAssemble() const;
   // From the last solved position's motion ratios and the springs, for the given tire loads.
   void ComputeTireLoadDerivatives(double leftLoad, double rightLoad, tTireLoadDerivatives& out) const;
 

@@ -239,3 +239,30 @@ TEST_F(GeometryUnitListings, ThreeDimensionalDisplayNeedsASolvedModel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(VerifyAssemble, PointsWithinATenthOfAThousandthAgree) {
+  ScopedScriptedMessages messages;
+  tGeometryUnit unit;
+  unit.Init(false);
+  TSuspensionGeometryRecord& g = unit.Geometry();
+  g.Have_RightAssemble = true;
+  for (int i = 0; i < 6; ++i) g.RightAssemble[static_cast<std::size_t>(i)] = g.Points[static_cast<std::size_t>(std::array{10, 11, 12, 5, 2, 8}[i])];
+  g.RightAssemble[0].X += 0.0005;
+  unit.VerifyAssemble();
+  EXPECT_EQ(messages->Messages(), (std::vector<std::string>{"there are NO problems with the Right Assemble solution.",
+                                                            "There is no Left Assemble solution"}));
+  g.RightAssemble[4].Z += 0.002;  // B
+  messages->log.clear();
+  unit.VerifyAssemble();
+  ASSERT_EQ(messages->Messages().size(), 2u);
+  const std::string report = messages->Messages()[0];
+  EXPECT_NE(report.find("B Lower BJ"), std::string::npos);
+  EXPECT_NE(report.find("  Dist=" + RealToText10(0.002)), std::string::npos);
+  EXPECT_NE(report.find("\nPoints =" + VectorToText10(g.Points[2]) + "\nAssemble" + VectorToText10(g.RightAssemble[4])),
+            std::string::npos);
+  unit.Done();
+}
+
+}  // namespace
