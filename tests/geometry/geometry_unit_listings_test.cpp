@@ -238,15 +238,9 @@ TEST_F(GeometryUnitListings, ThreeDimensionalDisplayNeedsASolvedModel) {
   EXPECT_EQ(shown, 2);
 }
 
-}  // namespace
-
-namespace {
-
-TEST(VerifyAssemble, PointsWithinATenthOfAThousandthAgree) {
+TEST_F(GeometryUnitListings, AssembledPointsWithinAThousandthAgree) {
   ScopedScriptedMessages messages;
-  tGeometryUnit unit;
-  unit.Init(false);
-  TSuspensionGeometryRecord& g = unit.Geometry();
+  TSuspensionGeometryRecord& g = this->g();
   g.Have_RightAssemble = true;
   for (int i = 0; i < 6; ++i) g.RightAssemble[static_cast<std::size_t>(i)] = g.Points[static_cast<std::size_t>(std::array{10, 11, 12, 5, 2, 8}[i])];
   g.RightAssemble[0].X += 0.0005;
@@ -262,7 +256,6 @@ TEST(VerifyAssemble, PointsWithinATenthOfAThousandthAgree) {
   EXPECT_NE(report.find("  Dist=" + RealToText10(0.002)), std::string::npos);
   EXPECT_NE(report.find("\nPoints =" + VectorToText10(g.Points[2]) + "\nAssemble" + VectorToText10(g.RightAssemble[4])),
             std::string::npos);
-  unit.Done();
 }
 
 }  // namespace
