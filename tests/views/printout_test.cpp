@@ -324,3 +324,24 @@ TEST(PrintoutGeometry, PartsPrintoutOfAnAarmCar) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PrintoutGeometry, SteeringAxisBlockOfAStrutAndOfTheLeftSide) {
+  TSuspensionGeometryRecord r = PrintoutCar();
+  r.Points[105].X = 0;  // the left upper joint straight above the lower: no caster, no trail
+  PrepareKingpinLines(r, 2);
+  tTextLines lines;
+  AddPendingLines(lines);
+  EXPECT_EQ(lines, (tTextLines{"", "Kingpin axis    5.711 degrees", "Scrub radius    1.500", "Caster          0.000 degrees",
+                               "Caster trail    0.000", "Upper A-Arm     9.000", "Lower A-Arm    12.000"}));
+  r.MacPherson_Type = true;
+  AddHeading(lines, "next");
+  PrepareKingpinLines(r, 1);
+  lines.clear();
+  AddPendingLines(lines);
+  EXPECT_EQ(lines.size(), 6u);  // no upper arm on a strut
+  EXPECT_EQ(lines.back(), "Lower A-Arm    12.000");
+}
+
+}  // namespace
