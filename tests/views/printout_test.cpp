@@ -345,3 +345,47 @@ TEST(PrintoutGeometry, SteeringAxisBlockOfAStrutAndOfTheLeftSide) {
 }
 
 }  // namespace
+
+#include "geometry/geometry_unit.h"
+
+namespace {
+
+// Every test car, with every section it can have and its left side, prints without a
+// complaint, and every value line keeps the form's columns: values from column 37 in
+// fields of nine.
+TEST(PrintoutGeometry, TestCarsPrintInColumns) {
+  platform::ScopedScriptedMessages messages;
+  for (const char* file : {"double_aarm_front.gem", "pushrod_front.gem", "macpherson_front.gem",
+                           "four_link_panhard_rear.gem", "watts_link_rear.gem", "demo88.gem"}) {
+    tGeometryUnit unit;
+    unit.Init(false);
+    ASSERT_TRUE(unit.ReadGeometryFile(std::string(ZARIRIZ_TEST_DATA) + "/geometry/" + file, false)) << file;
+    TSuspensionGeometryRecord& r = unit.Geometry();
+    PointNameOptions.PointNamesRearaxle = r.RearAxle_Type;
+    r.Want_Asymmetric = true;
+    for (bool* wanted : {&r.Want_Spring, &r.Want_Shock, &r.Want_Data_Pot, &r.Want_Swaybar, &r.Want_Third_Spring,
+                         &r.Want_Shock_Pivot, &r.Want_Halfshaft, &r.Want_Clearance}) {
+      *wanted = true;
+    }
+    for (const tPrintoutKind kind : {tPrintoutKind::Geometry, tPrintoutKind::Parts}) {
+      tTextLines lines;
+      InstallPrintoutHooks();
+      if (kind == tPrintoutKind::Geometry) unit.FancyPrint(lines, {});
+      else unit.FancyParts(lines, {});
+      ASSERT_GT(lines.size(), 20u) << file;
+      const auto notes = std::find(lines.begin(), lines.end(), "Notes");
+      ASSERT_NE(notes, lines.end()) << file;
+      for (auto it = lines.begin() + 4; it != notes; ++it) {
+        const std::string& line = *it;
+        if (line.size() < 36 + 3 * 9) continue;  // headings, pending and one-value lines
+        // A value line: its fields start at columns 37, 46 and 55.
+        for (std::size_t column : {36u, 45u, 54u}) EXPECT_EQ(line[column], ' ') << file << ": " << line;
+        EXPECT_NE(line[44], ' ') << file << ": " << line;  // each field ends in a digit or underscore
+      }
+    }
+    EXPECT_TRUE(messages->Messages().empty()) << file << ": " << messages->Messages().front();
+    unit.Done();
+  }
+}
+
+}  // namespace
