@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 #include <string>
 
 #include "core/program_options.h"
 #include "geometry/geometry_record.h"
+#include "geometry/geometry_unit.h"
 #include "geometry/point_names.h"
 #include "platform/scripted_messages.h"
 #include "views/printout_geometry.h"
@@ -323,9 +325,6 @@ TEST(PrintoutGeometry, PartsPrintoutOfAnAarmCar) {
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "        Solid Rear-axle PARTS not yet available if O_Fancy"), 2);
 }
 
-}  // namespace
-
-namespace {
 
 TEST(PrintoutGeometry, SteeringAxisBlockOfAStrutAndOfTheLeftSide) {
   TSuspensionGeometryRecord r = PrintoutCar();
@@ -344,11 +343,6 @@ TEST(PrintoutGeometry, SteeringAxisBlockOfAStrutAndOfTheLeftSide) {
   EXPECT_EQ(lines.back(), "Lower A-Arm    12.000");
 }
 
-}  // namespace
-
-#include "geometry/geometry_unit.h"
-
-namespace {
 
 // Every test car, with every section it can have and its left side, prints without a
 // complaint, and every value line keeps the form's columns: values from column 37 in
