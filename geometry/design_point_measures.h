@@ -8,7 +8,10 @@ struct TSuspensionGeometryRecord;
 inline constexpr double kNotMeasured = -99.0;   // a length that cannot be measured
 inline constexpr double kUndefinedAngle = 999.0;
 
-// The straight-line distance; kNotMeasured for a number outside 0 to 200.
+// The straight-line distance; also between two of the first three points of one jig
+// block (601-603 and 621-623 the right lower and upper A-arm jigs, 641-643 the right
+// upright fixture, 701 to 743 the left ones) when the jig is present. kNotMeasured for
+// any other pair.
 double DistanceBetweenPoints(const TSuspensionGeometryRecord& record, int first, int second);
 // Degrees of the line from first to second above the horizontal (positive when second is
 // higher), from the plain difference of the stored Y values; kUndefinedAngle when the
