@@ -41,22 +41,22 @@ bool JigBlockPoint(const TSuspensionGeometryRecord& r, int n, tGeoPoint& point) 
   }
 }
 
-double Distance(const tGeoPoint& a, const tGeoPoint& b) {
-  return std::sqrt((a.X - b.X) * (a.X - b.X) + (a.Y - b.Y) * (a.Y - b.Y) + (a.Z - b.Z) * (a.Z - b.Z));
-}
-
 }  // namespace
 
 double DistanceBetweenPoints(const TSuspensionGeometryRecord& record, int first, int second) {
   if (JigBlock(first) >= 0 && JigBlock(first) == JigBlock(second)) {
     tGeoPoint a, b;
-    return JigBlockPoint(record, first, a) && JigBlockPoint(record, second, b) ? Distance(a, b) : kNotMeasured;
+    return JigBlockPoint(record, first, a) && JigBlockPoint(record, second, b) ? PointDistance(a, b) : kNotMeasured;
   }
   if (!IsPointNumber(first) || !IsPointNumber(second)) return kNotMeasured;
   const tGeoPoint& a = Design(record, first);
   const tGeoPoint& b = Design(record, second);
   const double dY = IsLeft(first) == IsLeft(second) ? a.Y - b.Y : a.Y + b.Y;
   return std::sqrt((a.X - b.X) * (a.X - b.X) + dY * dY + (a.Z - b.Z) * (a.Z - b.Z));
+}
+
+double PointDistance(const tGeoPoint& a, const tGeoPoint& b) {
+  return std::sqrt((a.X - b.X) * (a.X - b.X) + (a.Y - b.Y) * (a.Y - b.Y) + (a.Z - b.Z) * (a.Z - b.Z));
 }
 
 double InclinationOfLine(double x1, double y1, double z1, double x2, double y2, double z2) {

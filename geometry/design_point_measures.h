@@ -3,6 +3,8 @@
 // are stored with the right twin's sign of Y, so a pair across the centre plane adds
 // the two Y values. Neither routine changes the record.
 
+#include "geometry/geo_point.h"
+
 struct TSuspensionGeometryRecord;
 
 inline constexpr double kNotMeasured = -99.0;   // a length that cannot be measured
@@ -18,5 +20,7 @@ double DistanceBetweenPoints(const TSuspensionGeometryRecord& record, int first,
 // points lie within 1e-5 of one vertical line or a number is outside 0 to 200.
 double InclinationBetweenPoints(const TSuspensionGeometryRecord& record, int first, int second);
 
+// The straight-line distance between two given points.
+double PointDistance(const tGeoPoint& a, const tGeoPoint& b);
 // The same angle between two given points.
 double InclinationOfLine(double x1, double y1, double z1, double x2, double y2, double z2);

@@ -2,12 +2,12 @@
 // window's jig-verify command).
 
 #include <array>
-#include <cmath>
 #include <cstddef>
 #include <string>
 
 #include "core/formatting.h"
 #include "core/trace.h"
+#include "geometry/design_point_measures.h"
 #include "geometry/geometry_record.h"
 #include "geometry/geometry_unit.h"
 #include "platform/messages.h"
@@ -28,9 +28,7 @@ constexpr double kSamePoint = 0.001;
 
 // True when the point agrees with its assembled position; otherwise says so.
 bool VerifyAssemblePoint(const char* side, const char* label, const tGeoPoint& point, const tGeoPoint& assembled) {
-  const double distance = std::sqrt((point.X - assembled.X) * (point.X - assembled.X) +
-                                    (point.Y - assembled.Y) * (point.Y - assembled.Y) +
-                                    (point.Z - assembled.Z) * (point.Z - assembled.Z));
+  const double distance = PointDistance(point, assembled);
   if (distance < kSamePoint) return true;
   platform::ShowMessage(platform::Lines({std::string(side) + " Assemble solution differs at " + label +
                                              "  Dist=" + RealToText10(distance),

@@ -9,6 +9,7 @@
 #include "core/numeric_text.h"
 #include "core/program_options.h"
 #include "core/text_routines.h"
+#include "geometry/design_point_measures.h"
 #include "geometry/geometry_record.h"
 #include "geometry/point_names.h"
 #include "geometry/solved_point_lines.h"
@@ -87,8 +88,7 @@ void tComputedPointsReport::StoreCurrentPoint(int number, bool force, const std:
     if (force) g.CurrentPointOverrule[n] = true;
     g.CurrentPointLabel[n] = name.substr(0, kSourceNameLength);
   } else {
-    const double d = std::sqrt((current.X - x) * (current.X - x) + (current.Y - y) * (current.Y - y) +
-                               (current.Z - z) * (current.Z - z));
+    const double d = PointDistance(current, {x, y, z});
     if (d > g.CurrentPointError[n]) g.CurrentPointError[n] = d;
   }
   ++g.CurrentPointCount[n];

@@ -263,9 +263,7 @@ std::string SpecialLineText(const tSpecialLine& special, bool blank) {
 }  // namespace
 
 double CurrentDistance(const TSuspensionGeometryRecord& record, int a, int b) {
-  const tGeoPoint& p = At(record.CurrentPoints, a);
-  const tGeoPoint& q = At(record.CurrentPoints, b);
-  return std::sqrt((p.X - q.X) * (p.X - q.X) + (p.Y - q.Y) * (p.Y - q.Y) + (p.Z - q.Z) * (p.Z - q.Z));
+  return PointDistance(At(record.CurrentPoints, a), At(record.CurrentPoints, b));
 }
 
 double CurrentInclination(const TSuspensionGeometryRecord& record, int a, int b) {
