@@ -18,6 +18,8 @@
 #include "core/trace.h"
 #include "platform/messages.h"
 #include "platform/qt/message_boxes.h"
+#include "suspension/report_hooks.h"
+#include "views/printout_geometry.h"
 
 namespace {
 
@@ -71,6 +73,9 @@ int main(int argc, char** argv) {
   InstallSolverAnalysisForm();
   InstallGeometryForms();
   InstallQuick3dForm();
+  // The loaded file's printouts and reports come from the layers above it.
+  InstallPrintoutHooks();
+  InstallSuspensionReportHooks();
 
   TMainForm window;
   window.SetCommandLineFiles(FileArguments(argc, argv));

@@ -75,6 +75,10 @@ struct tProgramOptions {
   bool ShowMathMessages = false;
   // Print margin of text printouts (settings key "TextMargin"); the text print dialog sets it too.
   int TextMargin = 0;
+  // The formatted printout's point lines carry inclination angles instead of distances
+  // ("&Incline angle"; "&Check sums" clears it) and its track is half the track ("&Half track").
+  bool InclineOption = false;
+  bool HalfTrackOption = false;
 
   // The custom colours, colour numbers 25 to 28 (settings keys "clCustom1" to "clCustom4");
   // the colour palette sets them too.

@@ -136,3 +136,20 @@ bool Fit_Low_Upper(TSuspensionGeometryRecord& record, int side, double length) {
   Trace("GEO_DSGN  Fit_Low_Upper");
   return Fit(record, kLowerArm, side, length, false);
 }
+
+namespace {
+double DesignLength(const TSuspensionGeometryRecord& g, const tArm& arm, int side) {
+  const auto point = [&](int n) { return g.Points[static_cast<std::size_t>(DesignPoint(n, side))]; };
+  double length = 0;
+  ArmLength(false, point(arm.pivot1), point(arm.pivot2), point(arm.ball), length);
+  return length;
+}
+}  // namespace
+
+double GetUpperArmDesignLength(const TSuspensionGeometryRecord& record, int side) {
+  return DesignLength(record, kUpperArm, side);
+}
+
+double GetLowerArmDesignLength(const TSuspensionGeometryRecord& record, int side) {
+  return DesignLength(record, kLowerArm, side);
+}

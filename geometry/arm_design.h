@@ -12,3 +12,8 @@ bool Extend_Lower(TSuspensionGeometryRecord& record, int side, double length);
 // Move both pivots laterally by the same amount until the arm has the length.
 bool Fit_Upper(TSuspensionGeometryRecord& record, int side, double length);
 bool Fit_Low_Upper(TSuspensionGeometryRecord& record, int side, double length);
+
+// The design length of a side's arm (side 1 right, 2 left): the perpendicular distance
+// of its ball joint from the line of its inner pivots; 0 when the pivots coincide.
+double GetUpperArmDesignLength(const TSuspensionGeometryRecord& record, int side);
+double GetLowerArmDesignLength(const TSuspensionGeometryRecord& record, int side);

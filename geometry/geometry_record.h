@@ -27,9 +27,13 @@ struct tKinematicModel;  // the parts, attachment solvers and surface sets the s
 // Results of one solved position: variables 0 to nResultsVector, -99 where not computed.
 inline constexpr int kResultsVectorLast = 79;
 
-// One of the model's point lists: a count (-1 when empty) and three lists of points.
+// One of the model's point lists (a display mark): on flag, the point it marks, a count
+// (-1 when off) and three lists of points: the point, the point less the ride in Z, and
+// (0, roll, ride).
 inline constexpr int MaxModelPoints = 20;
 struct tModelPointList {
+  bool On = false;
+  int Selector = 0;  // the point number the list follows
   int Count = -1;
   std::array<std::array<t3Dpoint, MaxModelPoints + 1>, 3> Lists{};
 };
@@ -194,6 +198,9 @@ struct TSuspensionGeometryRecord {
   int ModelMarkCount = 0;
   std::array<tRotateArm, 4> RotateArms{};  // numbered 1 to 4 by the solver
   double Current_Ride = 0.0, Current_Roll = 0.0;
+  double Current_Pitch = 0.0;  // degrees, like the roll
+  // Clearances of the last solution that the results vector does not hold.
+  double Clear2_R = 0.0, Clear2_L = 0.0, Clear3_R = 0.0, Clear3_L = 0.0, Clear4_R = 0.0, Clear4_L = 0.0;
   double SteerInput = 0.0;   // before the steering-input routine limits and converts it
   double Steer_Posit = 0.0;  // rack position of the step
   double Steer_Angle = 0.0;  // steering-wheel angle, degrees
@@ -228,6 +235,11 @@ struct TSuspensionGeometryRecord {
   bool Have_RearAxleJig = false;
   tJigAarmData RearRightJig, RearLeftJig;
   bool Have_RearRightJig = false, Have_RearLeftJig = false;
+  // The jig-assembly solution of each side: where the assembled jig parts put the hub
+  // centre, hub extension, contact point, upper and lower ball joints and tie rod (H, K,
+  // N, E, B, S; the side's design frame).
+  std::array<tGeoPoint, 6> RightAssemble{}, LeftAssemble{};
+  bool Have_RightAssemble = false, Have_LeftAssemble = false;
   tJigPart JigPartOne, JigPartTwo;
   bool Have_JigPartOne = false, Have_JigPartTwo = false;
   bool Have_JigExtraOne = false, Have_JigExtraTwo = false;

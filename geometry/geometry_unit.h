@@ -12,8 +12,14 @@
 
 #include "core/point3d.h"
 #include "geometry/geo_point.h"
+#include "geometry/geometry_unit_hooks.h"
+#include "geometry/tire_load_derivatives.h"
 
 struct TSuspensionGeometryRecord;
+
+// Which values a point listing line shows and in which frame.
+enum class tPointSource { Design, Current };
+enum class tPointFrame { Relative, Absolute };  // absolute adds point 0 (the origin)
 
 // Millimetres per inch of the unit conversion.
 inline constexpr double kMillimetresPerInch = 25.4000508;
@@ -116,6 +122,32 @@ public:
   void UpdateDraglinkSteering();
   void ProcessSteeringInput();
   void GetSteeringArm();
+
+  // ---- listings and displays (geometry_unit_listings.cpp, geometry_unit_displays.cpp) ----
+  // Each listing clears its memo or list box first (listing 1 and unknown numbers only
+  // show a message).
+  void PrintFile(tListingLines& memo) const;
+  void ShowPoints(tListingLines& memo, tPointFrame frame) const;
+  void ListPointLine(int n, tPointSource source, tListingLines& memo, tPointFrame frame) const;
+  void FancyPrint(tListingLines& memo, const tPrintoutOptions& options) const;
+  void FancyParts(tListingLines& memo, const tPrintoutOptions& options) const;
+  void ShowSuspension(int n, tListingLines& listBox) const;
+  void SpecialDisplay(const tSpecialDisplayRequest& request, platform::Canvas& paintBox) const;
+  void Show3dsuspension(const tShow3dRequest& request, const std::array<double, 7>& viewValues, platform::Canvas& canvas);
+  void DisplaySuspension(int width, int height, platform::Canvas& canvas);
+  // overall 2 when the file wants its sketch, else 0; type the sketch vehicle.
+  void GetSketchSystem(int& overall, int& type) const;
+  void SetSketchSystem(int overall, int type);
+  // Display marks 1 to 3: the roll centre, an instant centre (type 1 to 4, off for 0 or
+  // less) and a solved point (off for 0 or less).
+  void DudiPoint400();
+  void DudiSpecialPoint(int type);
+  void DudiPoint(int n);
+  // Compares each side's H, K, N, E, B and S with its jig-assembly solution; one message
+  // per point that is 0.001 or more away, or one that all agree.
+  void VerifyAssemble() const;
+  // From the last solved position's motion ratios and the springs, for the given tire loads.
+  void ComputeTireLoadDerivatives(double leftLoad, double rightLoad, tTireLoadDerivatives& out) const;
 
 private:
   void CheckAttachments(const std::string& routine);

@@ -1,0 +1,46 @@
+#include "geometry/geometry_unit_hooks.h"
+
+#include <utility>
+
+#include "platform/program_state.h"
+
+namespace {
+
+struct tGeometryUnitHooks {
+  PrintoutHook Printout;
+  ResultListingHook ResultListing;
+  SpecialDisplayHook SpecialDisplay;
+  Show3dHook Show3d;
+  void Reset() { *this = tGeometryUnitHooks{}; }
+};
+
+tGeometryUnitHooks& Hooks() {
+  static tGeometryUnitHooks hooks;
+  return hooks;
+}
+
+// The program starts without them: the layers above install them.
+[[maybe_unused]] const bool registered = platform::RegisterProgramState([] { Hooks().Reset(); });
+
+template <class Hook>
+Hook Replace(Hook& slot, Hook hook) {
+  Hook previous = std::move(slot);
+  slot = std::move(hook);
+  return previous;
+}
+
+}  // namespace
+
+PrintoutHook InstallPrintoutHook(PrintoutHook hook) { return Replace(Hooks().Printout, std::move(hook)); }
+ResultListingHook InstallResultListingHook(ResultListingHook hook) {
+  return Replace(Hooks().ResultListing, std::move(hook));
+}
+SpecialDisplayHook InstallSpecialDisplayHook(SpecialDisplayHook hook) {
+  return Replace(Hooks().SpecialDisplay, std::move(hook));
+}
+Show3dHook InstallShow3dHook(Show3dHook hook) { return Replace(Hooks().Show3d, std::move(hook)); }
+
+const PrintoutHook& GetPrintoutHook() { return Hooks().Printout; }
+const ResultListingHook& GetResultListingHook() { return Hooks().ResultListing; }
+const SpecialDisplayHook& GetSpecialDisplayHook() { return Hooks().SpecialDisplay; }
+const Show3dHook& GetShow3dHook() { return Hooks().Show3d; }

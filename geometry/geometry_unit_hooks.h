@@ -1,0 +1,55 @@
+#pragma once
+// What the loaded-file object hands on to the layers above it: the formatted printouts
+// and the special and 3-D displays (views), the solver's reports and the values-store
+// listing (suspension, body). Each layer installs its hooks when the program starts; an
+// empty hook leaves the command without effect (headless runs, most tests).
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+class Canvas;
+}
+struct TSuspensionGeometryRecord;
+
+struct tPrintoutOptions {
+  bool Blank = false;    // values read "________" (a form to fill in by hand)
+  bool Dynamic = false;  // point values are the solved points of the last computation
+};
+enum class tPrintoutKind { Geometry, Parts };
+
+struct tSpecialDisplayRequest {
+  int Number = 0;     // 1 to 14 the panels; others show "N/A"
+  int Pass = 1;       // pass 1 clears the paint box first
+  int Option = 0;     // passed to the anti-roll bar panels
+  bool Visible = true;  // a hidden paint box is left alone
+};
+
+struct tShow3dRequest {
+  int ViewMode = 1;
+  bool Switch = true;
+  bool FirstSwitch = true, SecondSwitch = true;
+  int Width = 0, Height = 0;
+};
+
+using tListingLines = std::vector<std::string>;
+using PrintoutHook =
+    std::function<void(tPrintoutKind, const TSuspensionGeometryRecord&, tListingLines&, const tPrintoutOptions&)>;
+// Fills the lines of listing 8 (values store), 9 (reasonableness) or 15 (point movement).
+using ResultListingHook = std::function<void(int, const TSuspensionGeometryRecord&, tListingLines&)>;
+using SpecialDisplayHook =
+    std::function<void(const TSuspensionGeometryRecord&, const tSpecialDisplayRequest&, platform::Canvas&)>;
+using Show3dHook = std::function<void(TSuspensionGeometryRecord&, const tShow3dRequest&, platform::Canvas&)>;
+
+// Each installs its hook and returns the one it replaces.
+PrintoutHook InstallPrintoutHook(PrintoutHook hook);
+ResultListingHook InstallResultListingHook(ResultListingHook hook);
+SpecialDisplayHook InstallSpecialDisplayHook(SpecialDisplayHook hook);
+Show3dHook InstallShow3dHook(Show3dHook hook);
+
+// The installed hooks (possibly empty).
+const PrintoutHook& GetPrintoutHook();
+const ResultListingHook& GetResultListingHook();
+const SpecialDisplayHook& GetSpecialDisplayHook();
+const Show3dHook& GetShow3dHook();

@@ -1,0 +1,4 @@
+#pragma once
+// Makes the loaded-file object's result listing 9 write the reasonableness check.
+
+void InstallSuspensionReportHooks();
