@@ -1,27 +1,15 @@
 #include "jigs/jig_file_lines.h"
 
-#include <cmath>
-
+#include "core/file_header.h"
+#include "core/file_path.h"
 #include "core/formatting.h"
 #include "core/text_routines.h"
+#include "platform/messages.h"
 
 namespace {
 
-// A read that found no number where one belongs, in the handler's code table.
-constexpr int kInvalidNumericFormat = 106;
-
-std::vector<std::string> LeadingFields(const std::string& line, std::size_t count) {
-  std::vector<std::string> fields;
-  std::size_t at = 0;
-  while (fields.size() < count) {
-    at = line.find_first_not_of(" \t", at);
-    if (at == std::string::npos) break;
-    const std::size_t end = line.find_first_of(" \t", at);
-    fields.push_back(line.substr(at, end == std::string::npos ? std::string::npos : end - at));
-    at = end;
-  }
-  return fields;
-}
+constexpr const char* kNotesMarker = "|NOTES";
+constexpr std::size_t kDescriptionColumn = 17, kDescriptionLength = 80;
 
 }  // namespace
 
@@ -36,57 +24,49 @@ std::string JigOptionFields(bool metric, bool leftSide, int side) {
   return text;
 }
 
-bool tJigFileReader::Line(const std::string& step, std::string& line) {
-  if (io_.HasError()) return false;
-  if (file_.Eof()) {
-    io_.Check(io_code::kDiskReadError, step);
-    return false;
-  }
-  io_.Check(file_.ReadLine(line), step);
-  return !io_.HasError();
-}
-
-bool tJigFileReader::Integers(const std::string& step, std::size_t count, std::vector<int>& values) {
-  std::string line;
-  if (!Line(step, line)) return false;
-  const auto fields = LeadingFields(line, count);
-  bool good = fields.size() == count;
-  values.assign(count, 0);
-  for (std::size_t i = 0; good && i < count; ++i) {
-    std::int32_t value = 0;
-    good = TextToInteger(fields[i], value);
-    values[i] = value;
-  }
-  return Verdict(good, step);
-}
-
-bool tJigFileReader::Reals(const std::string& step, std::size_t count, std::vector<double>& values) {
-  std::string line;
-  if (!Line(step, line)) return false;
-  const auto fields = LeadingFields(line, count);
-  bool good = fields.size() == count;
-  values.assign(count, 0.0);
-  // A coordinate that is not finite would poison every transform of the jig.
-  for (std::size_t i = 0; good && i < count; ++i) good = TextToReal(fields[i], values[i]) && std::isfinite(values[i]);
-  return Verdict(good, step);
-}
-
-bool tJigFileReader::Point(const std::string& step, tGeoPoint& point) {
+bool ReadJigPoint(tCheckedTextReader& reader, const std::string& step, tGeoPoint& point) {
   std::vector<double> values;
-  if (!Reals(step, 3, values)) return false;
+  if (!reader.Reals(step, 3, values)) return false;
   point = {values[0], values[1], values[2]};
   return true;
 }
 
-bool tJigFileReader::RemainingLines(const std::string& step, std::vector<std::string>& lines) {
-  lines.clear();
+bool ReadJigFile(const std::string& name, const std::string& kind, std::int32_t lowestCurrentVersion,
+                 tJigFileHeader& header, std::vector<std::string>& notes,
+                 const std::function<void(tCheckedTextReader&, const tJigFileHeader&)>& body) {
+  tCheckedTextReader reader(name, "Reset");
   std::string line;
-  while (!AtEnd())
-    if (Line(step, line)) lines.push_back(line);
-  return !io_.HasError();
+  const bool accepted =
+      reader.Header("Description", kind, lowestCurrentVersion, header.OldFormat, header.Version, line);
+  if (accepted) {
+    // A header the user let through without a version still has its description at column 18.
+    header.Description = header.Version != 0 ? line : line.size() > kDescriptionColumn ? line.substr(kDescriptionColumn) : "";
+    header.Description = header.Description.substr(0, kDescriptionLength);
+    body(reader, header);
+    std::string marker;
+    if (!reader.AtEnd() && reader.Line("Notes", marker) && marker.rfind(kNotesMarker, 0) == 0)
+      reader.RemainingLines("Note", notes);
+  }
+  return reader.Close("Close") && accepted;
 }
 
-bool tJigFileReader::Verdict(bool good, const std::string& step) {
-  if (!good) io_.Check(kInvalidNumericFormat, step);
-  return good;
+std::string JigFileName(const std::string& name, const tJigFileKind& kind) {
+  return HasExtension(name) ? name : name + kind.Extension;
+}
+
+bool WriteJigFile(const std::string& name, const tJigFileKind& kind, const std::string& description,
+                  const std::vector<std::string>& notes, const std::function<void(tCheckedTextFile&)>& body) {
+  const std::string what = kind.What;
+  if (!ConfirmSaveName(name, "The " + what + " filename ", "Save As", "the " + what + " file",
+                       "UNTITLED" + UpperCaseText(kind.Extension)))
+    return false;
+  tCheckedTextFile file(name, {.Create = "Rewrite", .Close = "Close"});
+  if (!file.Created()) return false;
+  file.Line(FileHeaderLine(kind.Kind, kind.Version, description.substr(0, kDescriptionLength)), "Description");
+  body(file);
+  file.Line(kNotesMarker, "Notes");
+  for (const std::string& note : notes) file.Line(note, "Note");
+  if (!file.Close()) return false;
+  platform::ShowMessage(platform::Lines({"Saved file " + name, "Description " + description}));
+  return true;
 }
