@@ -234,9 +234,7 @@ bool AcceptChanges(const tJigAarmData& jig) {
     if (jig.AuxAttached[static_cast<std::size_t>(n - 1)]) compare(AuxPoint(n), std::to_string(n));
   if (!any) lines.push_back("NO POINTS CHANGED");
   lines.push_back("Do you ACCEPT these changes?");
-  std::string text;
-  for (const std::string& line : lines) text += (text.empty() ? "" : platform::kLineBreak) + line;
-  return platform::AskYesNo(text);
+  return platform::AskYesNo(platform::Lines(lines));
 }
 
 t3Dpoint RotatePointP(const tJigAarmData& jig, const t3Dpoint& jigPoint, double Angle) {

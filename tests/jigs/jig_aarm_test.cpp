@@ -7,6 +7,7 @@
 
 #include "jig_test_parts.h"
 #include "jigs/jig_aarm.h"
+#include "jigs/jig_displays.h"
 #include "platform/scripted_messages.h"
 
 using namespace jig_tests;
@@ -161,4 +162,19 @@ TEST(JigAarm, TurnsThatTheAxesDoNotAllowAreReported) {
   EXPECT_EQ(messages->Messages()[0], "RotateToPoint with AarmMajor=1 X-axis Fore-aft NYI");
   EXPECT_EQ(messages->Messages()[1], "MoveAxis=1      O_Jig_Aarm_Unit\nAarmMajor 1\nAarmMinor 2");
   EXPECT_THAT(messages->Messages()[2], HasSubstr("RotatePointP in O_Jig_Aarm_Unit\nJigPointA"));
+}
+
+TEST(JigAarm, DisplayListsJigAndBodyPointsWithTheAttachedOnes) {
+  tJigAarmData jig = PlacedArm();
+  SetAuxPoints(jig, {P(0.5, 21, 5), P(0, 0, 0), P(0, 0, 0), P(0, 0, 0), P(0, 0, 0), P(0, 0, 0)}, tInitial::Set);
+  SetAuxiliaryFlags(jig, {3, 0, 0, 0, 0, 0}, 3, {true, false, false, false, false, false});
+  platform::ScopedScriptedMessages messages;
+  Display(jig);
+  ASSERT_EQ(messages->Messages().size(), 2u);
+  EXPECT_THAT(messages->Messages()[0],
+              ::testing::StartsWith("O_Jig_Aarm_Unit  JIG Display Lower Right A-arm\nAarmMajor 1  AarmMinor 2\nAngles"));
+  EXPECT_THAT(messages->Messages()[0], HasSubstr("\nAuxiliary points:\n1 Spring"));
+  EXPECT_THAT(messages->Messages()[0], ::testing::EndsWith("\nAarmChanged is False"));
+  EXPECT_THAT(messages->Messages()[1], HasSubstr("AarmPointC     7.500    11.000     6.000\nAuxiliary points:\n"
+                                                 "1 Spring     0.500    21.000     5.000\nAarmChanged is False"));
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "jig_test_parts.h"
+#include "jigs/jig_displays.h"
 #include "jigs/jig_upright.h"
 #include "platform/scripted_messages.h"
 
@@ -83,4 +84,11 @@ TEST(JigUpright, ExtraAndAuxiliaryPointsGoOntoTheJig) {
   ClearMoves(jig);
   EXPECT_EQ(jig.JigMoveB, tGeoPoint{});
   EXPECT_EQ(GetWheelDims(jig).RimWidth, 6.0);
+  Display(jig);
+  ASSERT_EQ(messages->Messages().size(), 2u);
+  EXPECT_THAT(messages->Messages()[0], ::testing::HasSubstr("\nAuxiliary points:\n#1 Spring "));
+  EXPECT_THAT(messages->Messages()[0], ::testing::HasSubstr("\n#4 Swaybar"));
+  EXPECT_THAT(messages->Messages()[0], ::testing::EndsWith("\nFixChanged is False"));
+  EXPECT_THAT(messages->Messages()[1], ::testing::StartsWith("O_Jig_Upright_Unit  BODY Display Right Upright\nAarmPointP"));
+  EXPECT_THAT(messages->Messages()[1], ::testing::HasSubstr("\n#7 H-Shaft     0.000    20.000    11.000\n"));
 }
