@@ -6,6 +6,7 @@
 
 #include "jig_test_parts.h"
 #include "jigs/jig_displays.h"
+#include "jigs/jig_point_edits.h"
 #include "jigs/jig_upright.h"
 #include "platform/scripted_messages.h"
 
@@ -91,4 +92,22 @@ TEST(JigUpright, ExtraAndAuxiliaryPointsGoOntoTheJig) {
   EXPECT_THAT(messages->Messages()[0], ::testing::EndsWith("\nFixChanged is False"));
   EXPECT_THAT(messages->Messages()[1], ::testing::StartsWith("O_Jig_Upright_Unit  BODY Display Right Upright\nAarmPointP"));
   EXPECT_THAT(messages->Messages()[1], ::testing::HasSubstr("\n#7 H-Shaft     0.000    20.000    11.000\n"));
+}
+
+TEST(JigUpright, EditedJigPointsCarryOntoTheBody) {
+  tJigUprightData jig;
+  Init(jig, "Right Upright", false);
+  platform::ScopedScriptedMessages messages;
+  SetUprightPoints(jig, kUpright, {2, 3}, 0, {1.5, 4.0, 22.7, 6.0});
+  ASSERT_TRUE(EditUprightJigPoint(jig, 203, 643, 3, 1, jig.JigS.Z + 0.25));
+  EXPECT_TRUE(jig.FixChanged);
+  EXPECT_TRUE(Near(FromGeo(jig.BodyS), MountOnBody(jig.Part, FromGeo(jig.JigS)), 1e-12));
+  EXPECT_NEAR(Dist(FromGeo(jig.BodyS), kUpright.S), 0.25, 1e-9);
+  ASSERT_TRUE(EditUprightJigPoint(jig, 203, 662, 1, 1, 0.5));
+  EXPECT_NEAR(Dist(FromGeo(jig.MoveB), P(0, 0, 0)), 0.5, 1e-12);
+  ASSERT_TRUE(EditUprightJigPoint(jig, 203, 380, 3, 1, 24.0));
+  EXPECT_EQ(jig.TireDiameter, 24.0);
+  EXPECT_FALSE(EditUprightJigPoint(jig, 203, 648, 1, 1, 1.0));
+  EXPECT_EQ(messages->Messages(),
+            std::vector<std::string>{"Undefined nJig=648\nO_Jig_Upright_Unit  SaveUprightJigPoint( 648 )"});
 }
