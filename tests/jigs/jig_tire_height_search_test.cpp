@@ -95,3 +95,23 @@ TEST(TireHeightSearch, ADroopBeyondTheUpperArmsOverCentreStopsAtNinetyFivePercen
   EXPECT_NEAR(upper, 95.0, 1e-6);
   EXPECT_LT(angle, -10.0);
 }
+
+TEST(TireHeightSearch, ASecantStepGoesNoMoreThanTenDegreesBeyondTheEstimates) {
+  platform::ScopedScriptedMessages messages;
+  const struct {
+    double height;
+    const char* third;  // the secant would land near -27 and +23 degrees
+  } cases[] = {{7.0, "Estimate   3           -20.000000"}, {-6.0, "Estimate   3            20.000000"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.height);
+    tCornerRig rig;
+    double angle = 0.0;
+    EXPECT_EQ(SolveForTireZ(rig.corner, angle, c.height, 0.0), kJigOK);
+    ASSERT_GT(rig.corner.Results.size(), 4u);
+    EXPECT_THAT(rig.corner.Results[3], StartsWith(c.third));
+    EXPECT_GT(std::fabs(angle), 20.0);
+    // The converged error is written in the small-number form.
+    EXPECT_THAT(rig.corner.Results[rig.corner.Results.size() - 2],
+                ::testing::MatchesRegex(".*error +-?0\\.[0-9][0-9]E-[0-9]  0 Right"));
+  }
+}
