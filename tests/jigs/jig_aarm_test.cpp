@@ -8,6 +8,7 @@
 #include "jig_test_parts.h"
 #include "jigs/jig_aarm.h"
 #include "jigs/jig_displays.h"
+#include "jigs/jig_plot_records.h"
 #include "jigs/jig_point_edits.h"
 #include "platform/scripted_messages.h"
 
@@ -103,6 +104,11 @@ TEST(JigAarm, NamesAndFlags) {
   SetAuxiliaryFlags(jig, {3, 1, 3, 0, 3, 3}, 3, {true, true, false, true, true, true});
   EXPECT_EQ(jig.PointNames[0], "Fron");
   EXPECT_EQ(jig.AuxAttached, (std::array<bool, 6>{true, false, false, false, true, true}));
+  const tJigAarmPlotRecord plot = GetJigPlotRecord(jig);
+  EXPECT_EQ(plot.Points[1], jig.JigB);
+  EXPECT_EQ(plot.Points[9], jig.Jig1);
+  EXPECT_EQ(plot.AuxAttached, jig.AuxAttached);
+  EXPECT_EQ(plot.AarmMajor, 1);
   platform::ScopedScriptedMessages messages;
   RenamePointNumber(jig, 7, "Seven");
   RenamePointNumber(jig, 2, "Damper body and more");

@@ -6,6 +6,7 @@
 
 #include "jig_test_parts.h"
 #include "jigs/jig_displays.h"
+#include "jigs/jig_plot_records.h"
 #include "jigs/jig_point_edits.h"
 #include "jigs/jig_upright.h"
 #include "platform/scripted_messages.h"
@@ -85,6 +86,16 @@ TEST(JigUpright, ExtraAndAuxiliaryPointsGoOntoTheJig) {
   ClearMoves(jig);
   EXPECT_EQ(jig.JigMoveB, tGeoPoint{});
   EXPECT_EQ(GetWheelDims(jig).RimWidth, 6.0);
+  SetOptions(jig, -0.5, 0.1);
+  const tJigUprightPlotRecord onJig = GetJigPlotRecord(jig), onBody = GetBodyPlotRecord(jig);
+  EXPECT_EQ(onJig.G, jig.JigG);
+  EXPECT_EQ(onBody.G, jig.BodyG);
+  EXPECT_EQ(onJig.Aux[5], jig.JigAux[5]);
+  EXPECT_EQ(onJig.Camber, 0.0);
+  EXPECT_EQ(onBody.Camber, -0.5);
+  EXPECT_EQ(onBody.Toe, 0.1);
+  EXPECT_EQ(onBody.PlotTitle, "Default");
+  EXPECT_TRUE(onBody.Option1 && onBody.AuxAttached[3]);
   Display(jig);
   ASSERT_EQ(messages->Messages().size(), 2u);
   EXPECT_THAT(messages->Messages()[0], ::testing::HasSubstr("\nAuxiliary points:\n#1 Spring "));
