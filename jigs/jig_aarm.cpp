@@ -87,6 +87,8 @@ void Init(tJigAarmData& jig, const std::string& description, bool metric, bool l
   jig.LeftSide = leftSide;
   jig.AarmDescrip = Cut(description, 80);
   jig.CreatedTime = DateTimeNow();
+  // Only the body moves start at zero; the jig moves are set by the first ClearMoves.
+  jig.JigMoveA = jig.JigMoveB = jig.JigMoveC = kJigPointNotSet;
   jig.InitialBody.fill(kJigPointNotSet);
   jig.InitialJig.fill(kJigPointNotSet);
   ::Init(jig.Part, "O_Jig_Aarm_Unit = " + Cut(description, 38));

@@ -39,7 +39,7 @@ TEST(JigAarm, InitLeavesEveryPointUnsetButTheBodyMoves) {
     const auto which = static_cast<tAarmPoint>(i);
     const bool move = which == tAarmPoint::MoveA || which == tAarmPoint::MoveB || which == tAarmPoint::MoveC;
     EXPECT_EQ(AarmBodyPoint(jig, which), move ? tGeoPoint{} : kJigPointNotSet) << i;
-    EXPECT_EQ(AarmJigPoint(jig, which), move ? tGeoPoint{} : kJigPointNotSet) << i;
+    EXPECT_EQ(AarmJigPoint(jig, which), kJigPointNotSet) << i;
     EXPECT_EQ(jig.InitialBody[static_cast<std::size_t>(i)], kJigPointNotSet);
   }
   EXPECT_EQ(jig.AarmMajor, -1);
