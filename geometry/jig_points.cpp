@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "platform/messages.h"
 
@@ -57,29 +58,49 @@ tAarmSlot<Jig> AarmSlot(Jig& jig, int nJig) {
   return {};
 }
 
-template <class Jig>
-auto UprightSlot(Jig& jig, int nJig) -> decltype(&jig.JigE) {
-  const int point = nJig % 100;
-  switch (point) {
-    case 41: return &jig.JigE;
-    case 42: return &jig.JigB;
-    case 43: return &jig.JigS;
-    case 44: return &jig.JigE2;
-    case 45: return &jig.JigB2;
-    case 46: return &jig.JigG;
-    case 47: return &jig.JigJ;
-    case 61: return &jig.JigMoveE;
-    case 62: return &jig.JigMoveB;
-    case 63: return &jig.JigMoveS;
-    default: break;
-  }
-  if (point >= 51 && point <= 56) return &jig.JigAux[static_cast<std::size_t>(point - 51)];
-  return nullptr;
-}
+// The upright's jig points by their number within the side, with their body points.
+struct tUprightEntry {
+  int point;
+  tGeoPoint tJigUprightData::*jig;
+  tGeoPoint tJigUprightData::*body;
+};
+constexpr tUprightEntry kUprightPoints[] = {
+    {41, &tJigUprightData::JigE, &tJigUprightData::BodyE},        {42, &tJigUprightData::JigB, &tJigUprightData::BodyB},
+    {43, &tJigUprightData::JigS, &tJigUprightData::BodyS},        {44, &tJigUprightData::JigE2, &tJigUprightData::BodyE2},
+    {45, &tJigUprightData::JigB2, &tJigUprightData::BodyB2},      {46, &tJigUprightData::JigG, &tJigUprightData::BodyG},
+    {47, &tJigUprightData::JigJ, &tJigUprightData::BodyJ},        {61, &tJigUprightData::JigMoveE, &tJigUprightData::MoveE},
+    {62, &tJigUprightData::JigMoveB, &tJigUprightData::MoveB},    {63, &tJigUprightData::JigMoveS, &tJigUprightData::MoveS},
+};
 
 bool IsUprightSide(int nJig) { return nJig / 100 == 6 || nJig / 100 == 7; }
 
+// The jig point and its body point; none for a number outside the table. Const for a
+// record that is only read.
+template <class Jig>
+auto UprightSlot(Jig& jig, int nJig) -> std::pair<decltype(&jig.JigE), decltype(&jig.JigE)> {
+  if (!IsUprightSide(nJig)) return {nullptr, nullptr};
+  const int point = nJig % 100;
+  for (const tUprightEntry& entry : kUprightPoints)
+    if (entry.point == point) return {&(jig.*entry.jig), &(jig.*entry.body)};
+  if (point >= 51 && point <= 56) {
+    const auto i = static_cast<std::size_t>(point - 51);
+    return {&jig.JigAux[i], &jig.BodyAux[i]};
+  }
+  return {nullptr, nullptr};
+}
+
 }  // namespace
+
+tJigPointSlot AarmJigSlot(tJigAarmData& jig, int nJig) {
+  const auto slot = AarmSlot(jig, nJig);
+  const int point = nJig % 20;
+  return {slot.jig, slot.body, slot.body != nullptr && point >= 7 && point <= 9};
+}
+
+tJigPointSlot UprightJigSlot(tJigUprightData& jig, int nJig) {
+  const auto [point, body] = UprightSlot(jig, nJig);
+  return {point, body, point != nullptr && nJig % 100 >= 61 && nJig % 100 <= 63};
+}
 
 bool GetAarmJigPoint(const tJigAarmData& jig, int nJig, tGeoPoint& point) {
   const auto slot = AarmSlot(jig, nJig);
@@ -109,7 +130,7 @@ bool GetUprightJigPoint(const tJigUprightData& jig, int nJig, tGeoPoint& point) 
     point = {jig.WheelOffset, jig.WheelSpacer, jig.TireDiameter};
     return true;
   }
-  const tGeoPoint* slot = IsUprightSide(nJig) ? UprightSlot(jig, nJig) : nullptr;
+  const tGeoPoint* slot = UprightSlot(jig, nJig).first;
   if (slot == nullptr) {
     Undefined(nJig, "O_Jig_Upright_Unit  GetUprightJigPoint");
     return false;
@@ -122,7 +143,7 @@ bool SaveUprightJigPoint(tJigUprightData& jig, int, int nJig, int coordinate, in
   double* stored = nullptr;
   if ((nJig == 380 || nJig == 381) && coordinate >= 1 && coordinate <= 3) {
     stored = coordinate == 1 ? &jig.WheelOffset : coordinate == 2 ? &jig.WheelSpacer : &jig.TireDiameter;
-  } else if (tGeoPoint* slot = IsUprightSide(nJig) ? UprightSlot(jig, nJig) : nullptr;
+  } else if (tGeoPoint* slot = UprightSlot(jig, nJig).first;
              slot != nullptr && coordinate >= 1 && coordinate <= 3) {
     stored = &Coordinate(*slot, coordinate);
   }

@@ -1,8 +1,10 @@
 #pragma once
 // Single jig points of the jig records by their number (nJig): reading one and
 // changing one coordinate. The hundreds digit is the side (6 right, 7 left), the tens
-// digit the family. Until the jig model places a part in a jig frame of its own, a
-// part's body points are taken in the car's frame, equal to its jig points.
+// digit the family. This layer cannot reach the jig frame: an A-arm's body point is
+// set equal to its jig point here, and an upright's is left; the jig model's
+// EditAarmJigPoint and EditUprightJigPoint (jigs/jig_point_edits.h) carry the edit
+// onto the body through the jig's placement.
 
 #include "geometry/jig_records.h"
 
@@ -19,3 +21,14 @@ bool SaveAarmJigPoint(tJigAarmData& jig, int nEdit, int nJig, int coordinate, in
 // dimensions as a triple (offset, spacer, tire diameter).
 bool GetUprightJigPoint(const tJigUprightData& jig, int nJig, tGeoPoint& point);
 bool SaveUprightJigPoint(tJigUprightData& jig, int nEdit, int nJig, int coordinate, int side, double value);
+
+// The numbered jig point, the body point that goes with it, and whether the two are
+// moves (vectors); no jig point for a number outside the table, no body point for
+// the B2 of a link (it cannot be set).
+struct tJigPointSlot {
+  tGeoPoint* jig = nullptr;
+  tGeoPoint* body = nullptr;
+  bool move = false;
+};
+tJigPointSlot AarmJigSlot(tJigAarmData& jig, int nJig);
+tJigPointSlot UprightJigSlot(tJigUprightData& jig, int nJig);

@@ -84,9 +84,15 @@ struct tJigPart {
   friend bool operator==(const tJigPart&, const tJigPart&) = default;
 };
 
-// The jig of one two-pivot link part.
+// The jig of one two-pivot link part: its points in car (body) coordinates, the same
+// points in the part's jig frame, moves made on the jig, and copies of the initial
+// points so that changes can be listed and accepted.
 struct tJigAarmData {
-  std::string AarmDescrip;   // the part's name
+  bool OldFormat = false;    // the jig file read last was of an older version
+  bool Metric = false;       // the geometry's unit flag at creation
+  bool LeftSide = false;     // a jig of the left side
+  std::string FileName;      // the jig file last read or written
+  std::string AarmDescrip;   // the part's name, at most 80 characters
   double CreatedTime = 0.0;  // days since 30 December 1899, time as fraction
   double PointsTime = 0.0;   // when the body points A, B and C were last set
   bool AarmChanged = false;  // its jig points were changed
@@ -101,21 +107,51 @@ struct tJigAarmData {
   tGeoPoint Jig5 = kJigPointNotSet, Jig6 = kJigPointNotSet;
   // Body (car) points set from the jig points, and the moves as body vectors.
   tGeoPoint BodyA = kJigPointNotSet, BodyB = kJigPointNotSet, BodyC = kJigPointNotSet;
+  tGeoPoint BodyB2 = kJigPointNotSet;
   tGeoPoint BodyP = kJigPointNotSet, BodyQ = kJigPointNotSet;
+  tGeoPoint Special = kJigPointNotSet;  // decides between two solutions of the part's turns
   std::array<tGeoPoint, 6> BodyAux{kJigPointNotSet, kJigPointNotSet, kJigPointNotSet,
                                    kJigPointNotSet, kJigPointNotSet, kJigPointNotSet};
   tGeoPoint MoveA{}, MoveB{}, MoveC{};
+  // Names of A, B, C, P, Q (at most 4 characters) and of the auxiliary points (15).
+  std::array<std::string, 5> PointNames{"A", "B", "C", "P", "Q"};
+  std::array<std::string, 6> AuxNames{"1 Spring", "2 Shock", "3 Poten", "4 ARB", "5 3rd", "6 Push-Pull"};
+  bool HaveB2 = false, HaveP = false, HaveQ = false;
+  std::array<bool, 6> AuxAttached{};
+  std::int32_t AarmMajor = -1, AarmMinor = -1;  // jig axes, 1 X, 2 Y, 3 Z
+  std::int32_t XoffsetMode = 0;
+  std::string PlotTitle;  // at most 60 characters
+  // Initial body and jig points, in the order A, B, C, B2, P, Q, MoveA, MoveB, MoveC,
+  // Aux1 to Aux6 (the moves of the jig points are jig vectors).
+  std::array<tGeoPoint, 15> InitialBody{};
+  std::array<tGeoPoint, 15> InitialJig{};
   std::vector<std::string> Notes;  // free note lines of the jig file
   tJigPart Part;
   friend bool operator==(const tJigAarmData&, const tJigAarmData&) = default;
 };
 
-// The jig of one upright.
+// The jig of one upright: its points in body coordinates and in the upright's jig
+// frame (placed on the spindle axis by the wheel dimensions), moves made on the jig,
+// initial copies, and the side's static camber and toe.
 struct tJigUprightData {
-  std::string Description;  // the part's name
+  bool OldFormat = false;  // the jig file read last was of an older version
+  bool Metric = false;
+  bool LeftSide = false;
+  std::string FileName;
+  std::string Description;  // the part's name, at most 80 characters
   bool FixChanged = false;  // its jig points were changed
+  // Body points: P, Q, N construct the jig; E, B upper and lower ball joint, S tie-rod
+  // outer point; E2, B2, G second ball joints and strut point; J the half-shaft point.
+  tGeoPoint BodyP = kJigPointNotSet, BodyQ = kJigPointNotSet, BodyN = kJigPointNotSet;
+  tGeoPoint BodyE = kJigPointNotSet, BodyB = kJigPointNotSet, BodyS = kJigPointNotSet;
+  tGeoPoint BodyE2 = kJigPointNotSet, BodyB2 = kJigPointNotSet, BodyG = kJigPointNotSet;
+  std::array<tGeoPoint, 6> BodyAux{kJigPointNotSet, kJigPointNotSet, kJigPointNotSet,
+                                   kJigPointNotSet, kJigPointNotSet, kJigPointNotSet};
+  tGeoPoint BodyJ = kJigPointNotSet;
+  tGeoPoint MoveE{}, MoveB{}, MoveS{};  // the jig moves as body vectors
   // Jig points in the upright's jig frame.
   tGeoPoint JigP = kJigPointNotSet, JigE = kJigPointNotSet, JigB = kJigPointNotSet, JigS = kJigPointNotSet;
+  tGeoPoint JigQ = kJigPointNotSet, JigN = kJigPointNotSet;
   // The further jig points that the loaded file reads and edits by number.
   tGeoPoint JigE2 = kJigPointNotSet, JigB2 = kJigPointNotSet, JigG = kJigPointNotSet, JigJ = kJigPointNotSet;
   std::array<tGeoPoint, 6> JigAux{kJigPointNotSet, kJigPointNotSet, kJigPointNotSet,
@@ -123,6 +159,15 @@ struct tJigUprightData {
   tGeoPoint JigMoveE{}, JigMoveB{}, JigMoveS{};
   // The wheel dimensions that place the jig on the spindle axis.
   double WheelOffset = -99.0, WheelSpacer = -99.0, TireDiameter = -99.0, RimWidth = -99.0;
+  double Camber = 0.0, Toe = 0.0;  // the side's static settings, degrees
+  bool Option1 = false, Strut = false;
+  std::array<bool, 6> AuxAttached{};
+  bool HalfShaftAttached = false;
+  // Initial body and jig points, in the order P, E, B, S, E2, B2, G, Aux1 to Aux6, J.
+  std::array<tGeoPoint, 15> InitialBody{};
+  std::array<tGeoPoint, 15> InitialJig{};
+  std::int32_t Major = -1, Minor = -1, XoffsetMode = -1;
+  std::string PlotTitle = "Default";  // at most 60 characters
   std::vector<std::string> Notes;
   tJigPart Part;
   friend bool operator==(const tJigUprightData&, const tJigUprightData&) = default;

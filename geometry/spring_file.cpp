@@ -11,11 +11,11 @@
 #include <filesystem>
 #include <sstream>
 
+#include "core/checked_text_reader.h"
 #include "core/file_header.h"
 #include "core/file_names.h"
 #include "core/file_path.h"
 #include "core/formatting.h"
-#include "core/io_result_handler.h"
 #include "core/save_file_steps.h"
 #include "core/text_file.h"
 #include "core/text_routines.h"
@@ -58,18 +58,9 @@ std::vector<tField> Fields(const std::string& line, std::size_t count) {
 // Reads the lines of one spring file; every failure is a result code for the file step.
 class tSpringReader {
 public:
-  tSpringReader(tTextFile& file, tIOresultHandler& io) : file_(file), io_(io) {}
+  explicit tSpringReader(tCheckedTextReader& file) : file_(file) {}
 
-  // The next line; a file that ends early fails the step as a read past its end.
-  bool Line(const std::string& step, std::string& line) {
-    if (io_.HasError()) return false;
-    if (file_.Eof()) {
-      io_.Check(io_code::kDiskReadError, step);
-      return false;
-    }
-    io_.Check(file_.ReadLine(line), step);
-    return !io_.HasError();
-  }
+  bool Line(const std::string& step, std::string& line) { return file_.Line(step, line); }
 
   bool Integers(const std::string& step, const std::string& line, std::vector<int>& values) {
     const auto fields = Fields(line, values.size());
@@ -108,16 +99,10 @@ public:
     return Verdict(line.rfind(marker, 0) == 0, step);
   }
 
-  bool Verdict(bool good, const std::string& step) {
-    if (!good) io_.Check(kInvalidNumericFormat, step);
-    return good;
-  }
-
-  static constexpr int kInvalidNumericFormat = 106;
+  bool Verdict(bool good, const std::string& step) { return file_.Verdict(good, step); }
 
 private:
-  tTextFile& file_;
-  tIOresultHandler& io_;
+  tCheckedTextReader& file_;
 };
 
 // What the summary of a read reports of one side of the bump rubbers.
@@ -174,20 +159,13 @@ bool tSpringForces::ReadSpringFile(const std::string& fileName) {
   double maxCompoundRate = 0;
   tBumpSide extension, compression;
 
-  tIOresultHandler io;
-  io.Init(fileName);
-  tTextFile file;
-  tSpringReader reader(file, io);
-  io.Check(file.Assign(fileName), "Assign");
-  if (!io.HasError()) io.Check(file.Reset(), "Assign");
+  tCheckedTextReader file(fileName, "Assign");
+  tSpringReader reader(file);
 
   std::string header;
-  bool accepted = reader.Line("Description", header);
-  if (accepted) {
-    bool markForSave = false;
-    std::int32_t version = 0;
-    accepted = CheckFileHeader(fileName, header, kSpringKind, markForSave, kLowestSpringVersion, version);
-  }
+  bool markForSave = false;
+  std::int32_t version = 0;
+  bool accepted = file.Header("Description", kSpringKind, kLowestSpringVersion, markForSave, version, header);
   if (accepted) {
     read.Name = header;
     std::string line;
@@ -207,13 +185,13 @@ bool tSpringForces::ReadSpringFile(const std::string& fileName) {
       read.SimpleRate = rates[0];
       read.AdjustOffset = rates[1];
     }
-    for (int i = 0; i <= read.LastPortion && !io.HasError(); ++i) {
+    for (int i = 0; i <= read.LastPortion && !file.Failed(); ++i) {
       tSpringPortion& portion = read.Portions[static_cast<std::size_t>(i)];
       if (reader.Portion("Comp" + std::to_string(i), portion)) maxCompoundRate = std::max(maxCompoundRate, portion.Rate);
     }
     if (read.LastBumpPortion >= 0 && reader.Marker("Bump", kBumpLine)) {
       if (!read.BumpArrayCreated) read.CreateBumpSteer();
-      for (int i = 0; i <= read.LastBumpPortion && !io.HasError(); ++i) {
+      for (int i = 0; i <= read.LastBumpPortion && !file.Failed(); ++i) {
         tSpringPortion& portion = read.BumpPortions[static_cast<std::size_t>(i)];
         if (!reader.Portion("Bump" + std::to_string(i), portion)) break;
         tBumpSide& side = portion.ZeroDisplace >= 0 ? extension : compression;
@@ -231,9 +209,7 @@ bool tSpringForces::ReadSpringFile(const std::string& fileName) {
     }
     reader.Marker("Bump", kEndLine);
   }
-  if (file.IsOpen()) io.Check(file.Close(), "CloseFile");
-  const bool success = accepted && !io.HasError();
-  io.Done();
+  const bool success = file.Close("CloseFile") && accepted;
 
   if (!success) {
     platform::ShowMessage("Failed to open " + fileName, platform::MessageKind::Error);

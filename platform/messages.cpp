@@ -69,7 +69,9 @@ Answer StderrMessageHandler::Ask(const std::string& text, Buttons, Answer safeAn
   return safeAnswer;
 }
 
-std::string Lines(std::initializer_list<std::string> lines) {
+std::string Lines(std::initializer_list<std::string> lines) { return Lines(std::span<const std::string>(lines.begin(), lines.size())); }
+
+std::string Lines(std::span<const std::string> lines) {
   std::string joined;
   bool first = true;
   for (const auto& line : lines) {

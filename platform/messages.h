@@ -4,6 +4,7 @@
 // boxes in the program, standard error when headless, a script in tests.
 
 #include <memory>
+#include <span>
 #include <string>
 
 namespace platform {
@@ -42,5 +43,6 @@ public:
 
 // Joins texts with kLineBreak: Lines({"a", "b"}) is "a\nb".
 std::string Lines(std::initializer_list<std::string> lines);
+std::string Lines(std::span<const std::string> lines);
 
 }  // namespace platform

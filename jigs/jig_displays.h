@@ -1,0 +1,8 @@
+#pragma once
+// The listings of the A-arm and upright jig records: two messages each, the jig points
+// first and the body points second, with the present and attached auxiliary points.
+
+#include "geometry/jig_records.h"
+
+void Display(const tJigAarmData& jig);
+void Display(const tJigUprightData& jig);

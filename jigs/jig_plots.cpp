@@ -1,0 +1,315 @@
+// The jig plots: four body views laid out by the drawing object with the jig frame's
+// points in the magnified box.
+
+#include "jigs/jig_plots.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/color_of_number.h"
+#include "core/drawing_unit.h"
+#include "jigs/jig_aarm.h"
+#include "jigs/jig_vector.h"
+#include "platform/messages.h"
+
+using namespace jig_vector;
+
+namespace {
+
+constexpr double kTiny = 0.001;
+constexpr int kCircle = 5;
+// Colour numbers of the drawing palette.
+constexpr int kBlue = 1, kRed = 4, kLime = 10, kSilver = 11, kFuchsia = 13;
+
+// The bounding box of the points gathered so far and its largest extent.
+struct tBounds {
+  bool any = false;
+  tGeoPoint low, high;
+  void Add(const tGeoPoint& p) {
+    if (!any) {
+      low = high = p;
+      any = true;
+      return;
+    }
+    low = {std::min(low.X, p.X), std::min(low.Y, p.Y), std::min(low.Z, p.Z)};
+    high = {std::max(high.X, p.X), std::max(high.Y, p.Y), std::max(high.Z, p.Z)};
+  }
+  double Span() const { return any ? std::max({high.X - low.X, high.Y - low.Y, high.Z - low.Z}) : 0.0; }
+  tGeoPoint Centre() const { return 0.5 * (low + high); }
+};
+
+void SetPen(platform::Canvas& canvas, int colour, int width, platform::PenStyle style = platform::PenStyle::Solid) {
+  canvas.pen.color = colour == 0 ? platform::colors::Black : ColorOfNumber(colour);
+  canvas.pen.width = width;
+  canvas.pen.style = style;
+  canvas.font.color = canvas.pen.color;
+}
+
+bool Attached(const tJigAarmData& jig, int n) { return jig.AuxAttached[static_cast<std::size_t>(n - 1)]; }
+
+// The body views of four and the magnified view over the jig points; false when the
+// body points span too little to draw.
+bool LayOut(tDrawingUnit& unit, const tBounds& body, const tBounds& jig, double scalePercent, bool reverse,
+            int magView, bool flipMag, int Width, int Height, platform::Canvas& canvas) {
+  if (body.Span() <= kTiny) return false;
+  SetPen(canvas, 0, 1);
+  canvas.brush.color = platform::colors::White;
+  canvas.brush.style = platform::BrushStyle::Solid;
+  unit.Init(true);
+  const tGeoPoint centre = body.Centre();
+  tViewLayout layout;
+  layout.X0 = centre.X;
+  layout.Y0 = centre.Y;
+  layout.Z0 = centre.Z;
+  layout.SpanWidth = layout.SpanHeight = body.Span();
+  layout.ScalePercent = scalePercent;
+  layout.LeftPercent = 50;
+  layout.Reverse = reverse;
+  layout.Area = {0, 0, Width, Height};
+  unit.DefineFourViews(layout, canvas);
+  unit.MagOn = false;
+  if (jig.Span() > kTiny) {
+    const tGeoPoint jigCentre = jig.Centre();
+    layout.X0 = jigCentre.X;
+    layout.Y0 = jigCentre.Y;
+    layout.Z0 = jigCentre.Z;
+    layout.SpanWidth = layout.SpanHeight = jig.Span();
+    layout.MagView = magView;
+    unit.SetMagFlip(flipMag);
+    unit.DefineMagView(layout, canvas);
+    unit.FillMagBox(ColorOfNumber(kSilver), canvas);
+  }
+  unit.DrawGrids(unit.MagOn, canvas);
+  return true;
+}
+
+void Triangle3D(const tDrawingUnit& unit, const tGeoPoint& a, const tGeoPoint& b, const tGeoPoint& c,
+                platform::Canvas& canvas) {
+  unit.DrawLine3D(To3D(a), To3D(b), canvas);
+  unit.DrawLine3D(To3D(a), To3D(c), canvas);
+  unit.DrawLine3D(To3D(b), To3D(c), canvas);
+}
+
+void TriangleMag(const tDrawingUnit& unit, const tGeoPoint& a, const tGeoPoint& b, const tGeoPoint& c,
+                 platform::Canvas& canvas) {
+  unit.DrawMagLinePoints(To3D(a), To3D(b), canvas);
+  unit.DrawMagLinePoints(To3D(a), To3D(c), canvas);
+  unit.DrawMagLinePoints(To3D(b), To3D(c), canvas);
+}
+
+// The jig move of a point split into its X, Y and Z parts from the jig point (each part
+// present only when it exceeds 0.001), on the body or on the jig.
+std::vector<t3Dpoint> MoveComponents(const tJigAarmData& jig, const tGeoPoint& jigPoint, const tGeoPoint& move,
+                                     bool onBody) {
+  std::vector<t3Dpoint> links;
+  for (int axis = 1; axis <= 3; ++axis) {
+    if (std::fabs(Coord(move, axis)) <= kTiny) continue;
+    tGeoPoint moved = jigPoint;
+    Coord(moved, axis) += Coord(move, axis);
+    links.push_back(onBody ? MountOnBody(jig.Part, To3D(moved)) : To3D(moved));
+  }
+  return links;
+}
+
+bool HasMove(const tGeoPoint& move) {
+  return std::fabs(move.X) >= kTiny || std::fabs(move.Y) >= kTiny || std::fabs(move.Z) >= kTiny;
+}
+
+struct tMoveOfPoint {
+  tAarmPoint point, move;
+};
+constexpr tMoveOfPoint kMoves[] = {
+    {tAarmPoint::A, tAarmPoint::MoveA}, {tAarmPoint::B, tAarmPoint::MoveB}, {tAarmPoint::C, tAarmPoint::MoveC}};
+
+void WriteTitle(const tDrawingUnit& unit, const std::string& title, bool withLegend, platform::Canvas& canvas) {
+  int left = 0, top = 0, width = 0, height = 0;
+  unit.GetMagBox(left, top, width, height);
+  const int textHeight = canvas.TextHeight("Jg");
+  SetPen(canvas, 0, 1);
+  canvas.TextOut(left + 2, top + 2, title);
+  if (!withLegend) return;
+  canvas.TextOut(left + 2, top + 2 * textHeight + 4, "Original is black");
+  SetPen(canvas, kRed, 1);
+  canvas.TextOut(left + 2, top + 4 * textHeight + 6, "Revised is RED");
+}
+
+}  // namespace
+
+void DrawJigAarmPlot(const tJigAarmData& jig, const std::string& name, const tJigAarmPlot& plot, int Width,
+                     int Height, platform::Canvas& canvas) {
+  const auto initialBody = [&](tAarmPoint p) { return jig.InitialBody[static_cast<std::size_t>(p)]; };
+  const auto initialJig = [&](tAarmPoint p) { return jig.InitialJig[static_cast<std::size_t>(p)]; };
+  tBounds body, onJig;
+  for (tAarmPoint p : {tAarmPoint::A, tAarmPoint::B, tAarmPoint::C}) {
+    body.Add(AarmBodyPoint(jig, p));
+    body.Add(initialBody(p));
+    onJig.Add(AarmJigPoint(jig, p));
+    onJig.Add(initialJig(p));
+  }
+  for (int n = 1; n <= 6; ++n) {
+    if (!Attached(jig, n)) continue;
+    body.Add(AarmBodyPoint(jig, AuxPoint(n)));
+    onJig.Add(AarmJigPoint(jig, AuxPoint(n)));
+  }
+  tDrawingUnit unit;
+  if (!LayOut(unit, body, onJig, plot.ScalePercent, plot.Reverse, plot.View, plot.FlipMag, Width, Height, canvas))
+    return;
+  const std::string view = plot.View == 0 ? "Jig Plan View" : "Jig Rear View";
+  WriteTitle(unit, view + (plot.FlipMag ? "*X: " : ": ") + name, true, canvas);
+
+  const tGeoPoint &A = jig.BodyA, &B = jig.BodyB, &C = jig.BodyC;
+  // The body views: the initial arm in black, the revised one in red.
+  SetPen(canvas, 0, 6);
+  Triangle3D(unit, initialBody(tAarmPoint::A), initialBody(tAarmPoint::B), initialBody(tAarmPoint::C), canvas);
+  for (tAarmPoint p : {tAarmPoint::A, tAarmPoint::B, tAarmPoint::C}) unit.DrawPointLabel(To3D(initialBody(p)), kCircle, "", canvas);
+  if (plot.ShowAux)
+    for (int n = 1; n <= 6; ++n)
+      if (Attached(jig, n)) unit.DrawPointLabel(To3D(initialBody(AuxPoint(n))), kCircle, "", canvas);
+  SetPen(canvas, kRed, 6);
+  Triangle3D(unit, A, B, C, canvas);
+  for (int i = 0; i < 3; ++i)
+    unit.DrawPointLabel(To3D(AarmBodyPoint(jig, static_cast<tAarmPoint>(i))), kCircle, jig.PointNames[static_cast<std::size_t>(i)], canvas);
+  SetPen(canvas, kRed, 3);
+  if (plot.ShowAux)
+    for (int n = 1; n <= 6; ++n)
+      if (Attached(jig, n))
+        unit.DrawPointLabel(To3D(AarmBodyPoint(jig, AuxPoint(n))), kCircle, jig.AuxNames[static_cast<std::size_t>(n - 1)], canvas);
+  SetPen(canvas, kBlue, 3);
+  for (const tMoveOfPoint& m : kMoves) {
+    if (!HasMove(AarmBodyPoint(jig, m.move))) continue;
+    const auto links = MoveComponents(jig, AarmJigPoint(jig, m.point), AarmJigPoint(jig, m.move), true);
+    unit.DrawPointWithLinks(To3D(AarmBodyPoint(jig, m.point)), links, kCircle, canvas);
+  }
+
+  if (unit.MagOn) {
+    SetPen(canvas, 0, 6);
+    TriangleMag(unit, initialJig(tAarmPoint::A), initialJig(tAarmPoint::B), initialJig(tAarmPoint::C), canvas);
+    for (tAarmPoint p : {tAarmPoint::A, tAarmPoint::B, tAarmPoint::C}) unit.DrawMagPointLabel(To3D(initialJig(p)), kCircle, "", canvas);
+    SetPen(canvas, 0, 3);
+    if (plot.ShowAux)
+      for (int n = 1; n <= 6; ++n)
+        if (Attached(jig, n)) unit.DrawMagPointLabel(To3D(initialJig(AuxPoint(n))), kCircle, "", canvas);
+    SetPen(canvas, kRed, 6);
+    TriangleMag(unit, jig.JigA, jig.JigB, jig.JigC, canvas);
+    for (int i = 0; i < 3; ++i)
+      unit.DrawMagPointLabel(To3D(AarmJigPoint(jig, static_cast<tAarmPoint>(i))), kCircle, jig.PointNames[static_cast<std::size_t>(i)], canvas);
+    SetPen(canvas, kRed, 3);
+    if (plot.ShowAux)
+      for (int n = 1; n <= 6; ++n)
+        if (Attached(jig, n))
+          unit.DrawMagPointLabel(To3D(AarmJigPoint(jig, AuxPoint(n))), kCircle, jig.AuxNames[static_cast<std::size_t>(n - 1)], canvas);
+    SetPen(canvas, kFuchsia, 6);
+    unit.DrawMagPointLabel(t3Dpoint{}, kCircle, "O", canvas);
+    // The arm's centre line across the jig, from Y = 1 at A's height to Y = -1 at C's.
+    SetPen(canvas, kLime, 1, platform::PenStyle::Dot);
+    const double middle = 0.5 * (jig.JigA.X + jig.JigC.X);
+    unit.DrawMagLinePoints({middle, 1.0, jig.JigA.Z, 0}, {middle, -1.0, jig.JigC.Z, 0}, canvas);
+    SetPen(canvas, kBlue, 3);
+    for (const tMoveOfPoint& m : kMoves) {
+      if (!HasMove(AarmBodyPoint(jig, m.move))) continue;
+      const auto links = MoveComponents(jig, AarmJigPoint(jig, m.point), AarmJigPoint(jig, m.move), false);
+      unit.DrawMagPointWithLinks(To3D(AarmJigPoint(jig, m.point)), links, kCircle, canvas);
+    }
+  }
+  SetPen(canvas, 0, 1);
+}
+
+void DrawJigBasePlot(const tJigAarmData& jig, const std::string& name, const tJigBasePlot& plot, int Width,
+                     int Height, platform::Canvas& canvas) {
+  (void)name;
+  // The eleven points A, B, C, P, Q, Aux1 to Aux6; the left side's body points are
+  // drawn mirrored onto the right.
+  const bool mirror = plot.Body && plot.Side == 2;
+  const auto point = [&](tAarmPoint p) {
+    tGeoPoint q = plot.Body ? AarmBodyPoint(jig, p) : AarmJigPoint(jig, p);
+    if (mirror) q.Y = -q.Y;
+    return q;
+  };
+  const auto present = [&](tAarmPoint p) {
+    if (p == tAarmPoint::P) return jig.HaveP;
+    if (p == tAarmPoint::Q) return jig.HaveQ;
+    if (p >= tAarmPoint::Aux1) return Attached(jig, static_cast<int>(p) - static_cast<int>(tAarmPoint::Aux1) + 1);
+    return true;
+  };
+  const tAarmPoint all[] = {tAarmPoint::A,    tAarmPoint::B,    tAarmPoint::C,    tAarmPoint::P,
+                            tAarmPoint::Q,    tAarmPoint::Aux1, tAarmPoint::Aux2, tAarmPoint::Aux3,
+                            tAarmPoint::Aux4, tAarmPoint::Aux5, tAarmPoint::Aux6};
+  tBounds main, onJig;
+  for (tAarmPoint p : all) {
+    if (!present(p)) continue;
+    main.Add(point(p));
+    onJig.Add(AarmJigPoint(jig, p));
+  }
+  tDrawingUnit unit;
+  if (!LayOut(unit, main, onJig, plot.ScalePercent, false, 0, false, Width, Height, canvas)) return;
+  std::string sideWord;
+  switch (plot.Side) {
+    case 0: sideWord = "Chassis "; break;
+    case 1: sideWord = "Right "; break;
+    case 2: sideWord = "Left "; break;
+    default:
+      platform::ShowMessage(platform::Lines(
+          {"ERROR Unknown PassSide=" + std::to_string(plot.Side), "DrawJigBasePlot  O_Jig_Aarm_Unit"}));
+      break;
+  }
+  WriteTitle(unit, sideWord + (plot.Body ? "Body points" : "Jig points"), false, canvas);
+
+  const auto line = [&](tAarmPoint a, tAarmPoint b) { unit.DrawLine3D(To3D(point(a)), To3D(point(b)), canvas); };
+  const auto name_of = [&](tAarmPoint p) -> std::string {
+    if (p >= tAarmPoint::Aux1) return jig.AuxNames[static_cast<std::size_t>(p) - static_cast<std::size_t>(tAarmPoint::Aux1)];
+    return jig.PointNames[p == tAarmPoint::P ? 3 : p == tAarmPoint::Q ? 4 : static_cast<std::size_t>(p)];
+  };
+  const tJigPartType type = plot.PartType;
+  using P = tAarmPoint;
+  SetPen(canvas, kRed, 6);
+  if (type == tJigPartType::PitmanArm) {
+    line(P::A, P::C);
+  } else {
+    line(P::A, P::B);
+    line(P::A, P::C);
+    if (type != tJigPartType::CrossTie && type != tJigPartType::PushPullRod) line(P::B, P::C);
+  }
+  for (P p : {P::A, P::B, P::C, P::P, P::Q}) {
+    if (p == P::B && type == tJigPartType::PitmanArm) continue;
+    if (present(p)) unit.DrawPointLabel(To3D(point(p)), kCircle, name_of(p), canvas);
+  }
+  // The links of each part type: (colour, from, to).
+  struct tLink {
+    int colour;
+    P from, to;
+  };
+  std::vector<tLink> links;
+  switch (type) {
+    case tJigPartType::DragLink: links = {{0, P::B, P::P}, {0, P::C, P::P}, {kFuchsia, P::P, P::Q}}; break;
+    case tJigPartType::CrossTie:
+      links = {{0, P::C, P::Q}, {0, P::B, P::P}, {0, P::A, P::P}, {kFuchsia, P::P, P::Q}};
+      break;
+    case tJigPartType::PushPullRod: links = {{0, P::P, P::Q}}; break;
+    case tJigPartType::BellCrank:
+      links = {{0, P::A, P::Aux1}, {0, P::C, P::Aux1}, {kFuchsia, P::B, P::P}, {kFuchsia, P::Q, P::Aux1}};
+      break;
+    case tJigPartType::PitmanArm:
+      links = {{kLime, P::A, P::P}, {kLime, P::C, P::P}, {kFuchsia, P::P, P::Q}, {kFuchsia, P::A, P::Q},
+               {kFuchsia, P::C, P::Q}};
+      break;
+    case tJigPartType::RearAxle: break;
+  }
+  for (const tLink& link : links) {
+    SetPen(canvas, link.colour, 3);
+    line(link.from, link.to);
+  }
+  for (int n = 1; n <= 6; ++n)
+    if (Attached(jig, n)) unit.DrawPointLabel(To3D(point(AuxPoint(n))), kCircle, name_of(AuxPoint(n)), canvas);
+
+  if (unit.MagOn) {
+    SetPen(canvas, 0, 6);
+    TriangleMag(unit, jig.JigA, jig.JigB, jig.JigC, canvas);
+    for (P p : {P::A, P::B, P::C}) unit.DrawMagPointLabel(To3D(AarmJigPoint(jig, p)), kCircle, name_of(p), canvas);
+    SetPen(canvas, kRed, 3);
+    for (int n = 1; n <= 6; ++n)
+      if (Attached(jig, n))
+        unit.DrawMagPointLabel(To3D(AarmJigPoint(jig, AuxPoint(n))), kCircle, name_of(AuxPoint(n)), canvas);
+  }
+  SetPen(canvas, 0, 1);
+}
