@@ -13,6 +13,7 @@
 namespace {
 
 constexpr std::size_t kNameLength = 80;
+constexpr std::size_t kResultLength = 80;
 constexpr std::size_t kProgressLength = 80;
 constexpr std::size_t kProgressOldLength = 255;
 constexpr double kOverflow = 1.0E+20;
@@ -67,9 +68,10 @@ void tDifferenceMatrix::Init(int NumberVariables, bool callerFlag, double accura
   ErrorHistory.Allocate();
   CutoffMessage = true;
   Inverter.Init(DerivativeMatrix, RightSide, Name);
-  // Room for the running traces, so that a step never allocates.
+  // Room for the running traces and the result text, so that a solution never allocates.
   ProgressTrace.reserve(2 * kProgressLength);
   ProgressTraceOld.reserve(2 * kProgressOldLength);
+  ResultText.reserve(2 * kResultLength);
   if (Listing) ListResults.push_back(AccuracyLine("Solve"));
 }
 
@@ -90,9 +92,10 @@ std::string tDifferenceMatrix::ListingCountText() const {
 }
 
 void tDifferenceMatrix::ClearHistory() {
+  // Entries beyond the count were never written since the last clear.
+  ValueHistory.ClearEntries(IterationCount);
+  ErrorHistory.ClearEntries(IterationCount);
   IterationCount = 0;
-  ValueHistory.Clear();
-  ErrorHistory.Clear();
   BestIteration = 0;
   BestResult = 0.0;
   Number_Restart = 0;
@@ -107,7 +110,8 @@ void tDifferenceMatrix::Restarting(const std::string& firstLine) {
   TerminatedFlag = false;
   ResultText.clear();
   ++Number_Restart;
-  ListResults.push_back(firstLine + Int(Number_Restart) + " after " + Int(IterationCount) + " iterations.");
+  if (Listing)
+    ListResults.push_back(firstLine + Int(Number_Restart) + " after " + Int(IterationCount) + " iterations.");
 }
 
 void tDifferenceMatrix::Restart() {
@@ -120,7 +124,7 @@ void tDifferenceMatrix::Restart() {
 
 void tDifferenceMatrix::RestartFromBest() {
   Restarting("Restart from Best number ");
-  ListResults.push_back("Use iteration number " + Int(BestIteration));
+  if (Listing) ListResults.push_back("Use iteration number " + Int(BestIteration));
   if (BestIteration > 1 && ValueHistory.Allocated())
     for (int i = 0; i < Number_Variables; ++i) Values[i] = ValueHistory.At(i + 1, BestIteration);
   if (Listing) {
@@ -227,16 +231,16 @@ bool tDifferenceMatrix::SolutionStep() {
   tMatrix9x9& inverse = *DerivativeMatrix;
   bool fatal = false;
   if (nIter == 0) {
-    ListDerivativeMatrix(true);
+    ListDerivativeMatrix(false);
     SavedMatrix = *DerivativeMatrix;
     if (!Inverter.ProcessGaussJordan(*DerivativeMatrix, *RightSide, LastDeterminant, n, 1, Singular, true,
                                      GaussJordanTrace)) {
-      ListResults.push_back("Terminate solver due to failure to invert derivative matrix.");
+      if (Listing) ListResults.push_back("Terminate solver due to failure to invert derivative matrix.");
       FailedFlag = TerminatedFlag = true;
       ResultText = CutText(Name + " Can not invert derivative matrix.", 80);
       fatal = true;
     }
-    ListInverseMatrix(true);
+    ListInverseMatrix(false);
     if (Listing) ListResults.emplace_back();
   }
   if (Listing) ListResults.push_back("Completion:");
@@ -257,8 +261,9 @@ bool tDifferenceMatrix::SolutionStep() {
             "O_Solver: Completion has K=" + Int(i + 1) + "  J=" + Int(j + 1) + "  Sum is " +
                 (nan ? std::string("NAN") : RealToText10(sum) + " " + G15(sum)),
         }));
-        ListResults.push_back(nan ? "Terminate solver due to a value that is not a number"
-                                  : "Terminate solver due to Overflow");
+        if (Listing)
+          ListResults.push_back(nan ? "Terminate solver due to a value that is not a number"
+                                    : "Terminate solver due to Overflow");
         FailedFlag = TerminatedFlag = true;
         ResultText = CutText(Name + (nan ? " not a number" : " overflow"), 80);
         fatal = true;
@@ -305,7 +310,7 @@ bool tDifferenceMatrix::SolutionStep() {
   if (fatal) return true;
 
   if (measure <= Accuracy) {
-    ResultText = CutText(Name + " solved to " + Exp12(measure) + " of " + Exp12(Accuracy), 80);
+    SetSolvedText(Exp12(measure), Exp12(Accuracy));
     AddSolutionLines(Exp12(measure), Exp12(Accuracy));
     return true;
   }
@@ -337,7 +342,15 @@ void tDifferenceMatrix::RecordHistory(double measure) {
   }
 }
 
+void tDifferenceMatrix::SetSolvedText(const std::string& measure, const std::string& accuracy) {
+  // Appended piece by piece into the room Init made: a converged solution allocates nothing.
+  ResultText.clear();
+  ResultText.append(Name).append(" solved to ").append(measure).append(" of ").append(accuracy);
+  if (ResultText.size() > kResultLength) ResultText.resize(kResultLength);
+}
+
 void tDifferenceMatrix::AddSolutionLines(const std::string& measure, const std::string& accuracy) {
+  if (!Listing) return;
   ListResults.push_back("SOLUTION:  sum of squares of errors " + measure + " is less than goal of      " + accuracy);
   ListResults.push_back("Restarts " + Int(Number_Restart) + " / " + Int(IterationCount) + " iterations.");
 }

@@ -12,8 +12,10 @@
 // Derivatives are forward differences with the caller's fixed steps; the derivative
 // matrix is inverted once per attempt and kept for every following Newton step (and,
 // after Reset, for the next problem), so one pass of n + 1 evaluations serves many
-// steps. Every buffer is allocated by Init: an iteration allocates nothing unless the
-// listing is switched on.
+// steps. Every buffer is allocated by Init: a solution allocates nothing unless the
+// listing is switched on (or it fails). The listing, when on, holds every step, the
+// derivative and inverse matrices and the outcome; when off it stays empty unless a
+// caller lists the matrices itself.
 
 #include <array>
 #include <string>
@@ -126,6 +128,7 @@ private:
   bool SolutionStep();
   bool StopRules(double measure);
   void RecordHistory(double measure);
+  void SetSolvedText(const std::string& measure, const std::string& accuracy);
   void AddSolutionLines(const std::string& measure, const std::string& accuracy);
   std::string AccuracyLine(const char* word) const;
   void ListMatrix(const char* lastHeader);

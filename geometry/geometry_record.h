@@ -27,6 +27,17 @@ struct tKinematicModel;  // the parts, attachment solvers and surface sets the s
 // Results of one solved position: variables 0 to nResultsVector, -99 where not computed.
 inline constexpr int kResultsVectorLast = 79;
 
+// What the last solved position measured, per side (index 0 right, 1 left): the values
+// the external goal solve drives and the results step writes.
+struct tPositionMeasures {
+  std::array<double, 2> WheelTravel{};
+  std::array<double, 2> SpringLength{}, ShockLength{}, PotenLength{}, HalfshaftLength{};
+  std::array<double, 2> SpringForce{}, ShockForce{}, PotenForce{};
+  std::array<std::array<double, 4>, 2> Clearance{};  // first to fourth clearance
+  std::array<double, 2> TireLoad{};
+  std::array<double, 4> VehicleDynamics{};
+};
+
 // One of the model's point lists: a count (-1 when empty) and three lists of points.
 inline constexpr int MaxModelPoints = 20;
 struct tModelPointList {
@@ -172,7 +183,11 @@ struct TSuspensionGeometryRecord {
 
   // --- Tire values ---
   double Tire_Stiffness_Right = 0.0, Tire_Stiffness_Left = 0.0;
+  // The tire deflections of the right (1) and the left (2) corner that the solver's
+  // tire-deflection runs iterate, their values of the pass before, and the flag that
+  // switches the iteration on.
   double Tire_Deflection_1 = 0.0, Tire_Deflection_2 = 0.0;
+  double Previous_Deflection_1 = 0.0, Previous_Deflection_2 = 0.0;
   bool Tire_Deflection_Option = false;
 
   // --- Model part: built and used by the kinematic solver and the displays ---
@@ -192,13 +207,30 @@ struct TSuspensionGeometryRecord {
   std::string ModelMarkText;
   int ModelMarkCount = 0;
   std::array<tRotateArm, 4> RotateArms{};  // numbered 1 to 4 by the solver
+  // The position a computation solves: ride height and roll angle (the solver's
+  // Ride_Height and Roll_Angle), pitch angle (degrees), and the rack position.
   double Current_Ride = 0.0, Current_Roll = 0.0;
+  double Pitch_Angle = 0.0;
   double SteerInput = 0.0;   // before the steering-input routine limits and converts it
   double Steer_Posit = 0.0;  // rack position of the step
   double Steer_Angle = 0.0;  // steering-wheel angle, degrees
   double Steer_Arm = 0.0;    // steering-arm length of a drag-link system
   tPartPosition PartPositionRight, PartPositionLeft;
   tGeoPoint RightContactPoint, LeftContactPoint;
+  // The solver's run: the rate pass switch of the prepared solvers, the external goal
+  // solve (goals, measured values, the solver's name and count), the ride-and-roll
+  // coefficients that turn a track map's travels into ride and roll, the Watt's-link
+  // secant and the quantities of the last solved position the external solve measures.
+  bool DoDerivativePass = false;
+  double Solve1 = 0.0, Solve2 = 0.0, Solve3 = 0.0;
+  double Result1 = 0.0, Result2 = 0.0, Result3 = 0.0;
+  bool HaveSolverExternal = false;
+  int ExternalSolverCount = 0;
+  std::string ExternalSolutionName;
+  bool HaveRideAndRoll = false;
+  double C11 = 0.0, C12 = 0.0, C21 = 0.0, C22 = 0.0;
+  double WattsAdjust = 0.0, WattsLengthError = 0.0;
+  tPositionMeasures Measured;
   std::string Dynamic_Text;  // description of the last solved position
   std::string ModelNote;
 

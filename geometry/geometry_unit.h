@@ -117,6 +117,19 @@ public:
   void ProcessSteeringInput();
   void GetSteeringArm();
 
+  // ---- computation (geometry_unit_compute.cpp) ----
+  // The solver itself is above this layer: ComputeSuspension, ComputeForces and
+  // GetProblemFlag are free procedures over the unit in suspension/unit_computation.h.
+  // These are the parts of the computation that need no solver.
+  // The seven 3-D view values of the file's displays, in the order given.
+  void Set3d(double v1, double v2, double v3, double v4, double v5, double v6, double v7);
+  void Get3d(double& v1, double& v2, double& v3, double& v4, double& v5, double& v6, double& v7) const;
+  // Called before every sweep run; it only leaves its trace.
+  void EditRideIteration() const;
+  // True when both simple spring rates are usable; otherwise the message that a load
+  // cannot be solved for without them.
+  bool CheckSpringForces() const;
+
 private:
   void CheckAttachments(const std::string& routine);
   void CheckSymmetryAfterLoad(const std::string& questionHead, const std::string& notice);
