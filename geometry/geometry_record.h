@@ -21,7 +21,7 @@
 #include "geometry/part_position.h"
 #include "geometry/spring_forces.h"
 
-struct tRealDataArray;   // the results store of the data arrays
+struct tZepRealDataArray;  // the results store of the data arrays
 struct tKinematicModel;  // the parts, attachment solvers and surface sets the solver builds
 
 // Results of one solved position: variables 0 to nResultsVector, -99 where not computed.
@@ -36,6 +36,16 @@ struct tPositionMeasures {
   std::array<std::array<double, 4>, 2> Clearance{};  // first to fourth clearance
   std::array<double, 2> TireLoad{};
   std::array<double, 4> VehicleDynamics{};
+};
+
+// Which dependent members the solver's model holds, one flag each: set by the model's
+// preparation from the options and read by the solver instead of them. They stay in the
+// record between preparations (a swaybar of no bar type is settled by the next one).
+struct tMemberUse {
+  bool Spring = false, Shock = false, Poten = false, Halfshaft = false;
+  bool Swaybar = false, Ubar = false, Tbar = false, ThirdSpring = false;
+  bool BellCrank = false, Monoshock = false, CrossRocker = false, Watts = false;
+  bool Links = false, Tubes = false;
 };
 
 // One of the model's point lists: a count (-1 when empty) and three lists of points.
@@ -144,6 +154,7 @@ struct TSuspensionGeometryRecord {
   bool Want_Clearance = false;
   bool Want_Chassis_Tubes = false;
   bool Want_CrossRocker = false;
+  bool Want_Links = false;  // the steering and five-link links as parts of the model (no file field)
 
   // --- Attachment codes and related values ---
   // 0 none, 1 tub or rack, 2 upper A-arm, 3 lower A-arm, 8 cross link, 9 solid axle.
@@ -165,7 +176,7 @@ struct TSuspensionGeometryRecord {
 
   // --- String lists and results ---
   tStringList tListExternal, tListPoints, tListSolved, tListProblem, tListResults, tListProcess, tListForcces;
-  std::shared_ptr<tRealDataArray> tResults;
+  std::shared_ptr<tZepRealDataArray> tResults;
   std::vector<double> Results_Vector = std::vector<double>(kResultsVectorLast + 1, -99.0);
   int nResultsVector = kResultsVectorLast;
   OneBased<double, 7> View3D_Values{{0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.008}};
@@ -196,6 +207,9 @@ struct TSuspensionGeometryRecord {
   std::array<t3Dpoint, 2> SpecialPoints500{};  // points 501, 502
   std::array<tModelPointList, 3> ModelPointLists{};
   int LoadStats = 3;  // 0 to 3 while built, 99 once the solver has built the model
+  tMemberUse MemberUse;
+  double TieRodRatioRight = 0.0, TieRodRatioLeft = 0.0;  // of a tie rod on an A-arm leg
+  double BarOffsetRight = 0.0, BarOffsetLeft = 0.0, TbarHalfWidth = 0.0;
   tDifferenceMatrix tSolverExternal;
   tDifferenceMatrix tSolverRearaxle;
   tDifferenceMatrix tSolverRight;
@@ -301,6 +315,10 @@ inline constexpr std::array<double TSuspensionGeometryRecord::*, 26> kSideValueB
     &TSuspensionGeometryRecord::Steering_BoxRatio,
     &TSuspensionGeometryRecord::Steering_Box_Sign,
 };
+
+// A new, empty results store of nResultsVector + 1 variables (pages of 8,000 reals, 21
+// pages) and a results vector of -99s.
+void MakeResultsStore(TSuspensionGeometryRecord& record);
 
 std::array<double, 26> GetSideValueBlock(const TSuspensionGeometryRecord& record);
 void SetSideValueBlock(TSuspensionGeometryRecord& record, const std::array<double, 26>& values);

@@ -20,14 +20,6 @@
 
 using platform::Lines;
 
-namespace {
-
-// The results store of a file: 79 variables, pages of 8,000 reals, 21 pages.
-constexpr int kResultsPageSize = 8000;
-constexpr int kResultsMaximumLink = 20;
-
-}  // namespace
-
 tGeometryUnit::tGeometryUnit() = default;
 tGeometryUnit::~tGeometryUnit() = default;
 
@@ -41,10 +33,7 @@ void tGeometryUnit::Init(bool metric) {
   g.LoadStats = 0;
   g.LoadStats = 1;
   g.nResultsVector = kResultsVectorLast;
-  auto results = std::make_shared<tZepRealDataArray>();
-  results->InitVector(g.nResultsVector, kResultsPageSize, kResultsMaximumLink, true);
-  g.tResults = std::move(results);
-  g.Results_Vector.assign(static_cast<std::size_t>(g.nResultsVector) + 1, -99.0);
+  MakeResultsStore(g);
   g.LoadStats = 2;
   g.Metric_Units = metric;
   g.Metric_Display = metric;
