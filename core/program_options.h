@@ -55,9 +55,6 @@ struct tProgramOptions {
   bool UseStaticLoad = false;
   // Toe and net steer are shown as lengths over the geometry's toe span (key "ToeSpan").
   bool ToeSpan = false;
-  // Member lengths are reported as absolute lengths and the tire loads are skipped
-  // (key "AuxLength").
-  bool AuxLength = false;
   // Anti-roll bar twist is taken from the jig frames with the effective lever arms
   // (key "NewTwist").
   bool NewTwist = false;

@@ -87,6 +87,21 @@ struct tVehicleSuspension {
   }();
 };
 
+// The jacking summary of one solved position, shared by both corners: the front-view
+// jacking slope, height and moment arm of each side (written by the side's instant
+// centre), the jacking force and moment of a lateral load of 1000 taken 75 % by the
+// right and 25 % by the left corner, and the vertical components and roll moments of
+// the two springs.
+struct JackingRecord {
+  double RightSlope = 0.0, LeftSlope = 0.0;    // jacking height / (contact Y - centre-of-gravity Y)
+  double RightHeight = 0.0, LeftHeight = 0.0;  // jacking height at the centre of gravity's Y
+  double RightArm = 0.0, LeftArm = 0.0;        // centre-of-gravity height - jacking height
+  double Jacking = 0.0, Moment = 0.0;
+  double RightSpringVertical = 0.0, RightSpringMoment = 0.0;  // spring force x its vertical part / its moment about X
+  double LeftSpringVertical = 0.0, LeftSpringMoment = 0.0;
+  double SpringVertical = 0.0, SpringMoment = 0.0;  // right + left
+};
+
 // An arm turned about the axis through its two chassis pivots; the left side mirrors Y.
 // Angles are radians.
 struct tRotateArm {

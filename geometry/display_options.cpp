@@ -95,15 +95,14 @@ void SetDefaultOptionsByType(int kind, bool alt) {
   d.TraceARP = false;
 }
 
-void SaveShowForcesOptions() {
-  tDisplayOptions& d = DisplayOptions;
-  d.SavedShowForces = {ProgramOptions.ShowForces_Sides, d.ShowForces_Problem, d.ShowForces_SAEunits,
-                       d.ShowForces_UseCenter, d.ShowForces_Center, d.ShowForces_Member, d.ShowForces_Input};
+tSavedShowForces CurrentShowForces() {
+  const tDisplayOptions& d = DisplayOptions;
+  return {ProgramOptions.ShowForces_Sides, d.ShowForces_Problem, d.ShowForces_SAEunits, d.ShowForces_UseCenter,
+          d.ShowForces_Center,             d.ShowForces_Member,  d.ShowForces_Input};
 }
 
-void RestoreShowForcesOptions() {
+void ApplyShowForces(const tSavedShowForces& saved) {
   tDisplayOptions& d = DisplayOptions;
-  const tSavedShowForces& saved = d.SavedShowForces;
   ProgramOptions.ShowForces_Sides = saved.Sides;
   d.ShowForces_Problem = saved.Problem;
   d.ShowForces_SAEunits = saved.SAEunits;
@@ -112,6 +111,10 @@ void RestoreShowForcesOptions() {
   d.ShowForces_Member = saved.Member;
   d.ShowForces_Input = saved.Input;
 }
+
+void SaveShowForcesOptions() { DisplayOptions.SavedShowForces = CurrentShowForces(); }
+
+void RestoreShowForcesOptions() { ApplyShowForces(DisplayOptions.SavedShowForces); }
 
 int EncodeValueLocation(int column, int row) { return column * 110 + row + 25; }
 

@@ -110,6 +110,10 @@ void SetDefaultOptionsByType(int kind, bool alt);
 
 void SaveShowForcesOptions();
 void RestoreShowForcesOptions();
+// The force options that a save covers, as they stand, and putting such a set back: for
+// a run that keeps its own copy rather than the one saved set.
+tSavedShowForces CurrentShowForces();
+void ApplyShowForces(const tSavedShowForces& saved);
 
 // Value location codes: column x 110 + row + 25.
 int EncodeValueLocation(int column, int row);

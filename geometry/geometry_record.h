@@ -217,6 +217,7 @@ struct TSuspensionGeometryRecord {
   tDifferenceMatrix tSolverLeft;
   tVehicleSuspension tSuspenLeft;
   tDifferenceMatrix tSolverDraglink;
+  JackingRecord JackingData;
   bool ModelMarkFlag = false;
   std::string ModelMarkText;
   int ModelMarkCount = 0;

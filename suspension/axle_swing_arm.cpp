@@ -14,37 +14,6 @@ namespace {
 constexpr double kDegrees = 180.0 / std::numbers::pi;
 constexpr int kUpperLinkMount = 1, kHubCenter = 3;
 
-// The axle's side-view motion centre (u, v) and the height M at the centre of gravity's
-// X of the line from the contact point through it, with that line's slope in per cent.
-struct tAxleMotion {
-  double U = 0.0, V = 0.0, M = 0.0, Percent = 0.0;
-};
-
-tAxleMotion AxleMotion(tVehicleSuspension& corner, t3Dpart* sketch) {
-  const t3Dpoint& N = corner.LockedWheelPoint;
-  const t3Dpoint& H = corner.HubCenter;
-  const double s = corner.DerivativeStep;
-  if (sketch != nullptr && corner.BasePass) {
-    sketch->StoreReferenceVector(1, N.X, N.Y, N.Z - s);
-    sketch->StoreReferenceVector(2, H.X, H.Y, H.Z - s);
-  }
-  if (!corner.RatePass) return {};
-  tAxleMotion motion{kNoValue, kNoValue, kNoValue, kNoValue};
-  if (sketch == nullptr) return motion;
-  t3Dpoint baseN, baseH;
-  sketch->GetReferenceVector(1, baseN.X, baseN.Y, baseN.Z);
-  sketch->GetReferenceVector(2, baseH.X, baseH.Y, baseH.Z);
-  tViewPoint centre;
-  if (!MotionCentre({H.X, H.Z}, {baseH.X, baseH.Z}, {N.X, N.Z}, {baseN.X, baseN.Z}, "Intersect H-N", centre))
-    return motion;
-  const t3Dpoint& P = corner.ContactPoint;
-  motion.U = centre.A;
-  motion.V = centre.B;
-  motion.M = GeoMath::InterpolateLinear(P.X, P.Z, motion.U, motion.V, corner.WorkPointGravity.X);
-  if (motion.U != P.X) motion.Percent = (motion.V - P.Z) * 100.0 / (motion.U - P.X);
-  return motion;
-}
-
 // The lateral place of a side-view point on the 3-D line A-E, measured along the
 // line's longer side-view span.
 double PlaceOnLine(const t3Dpoint& A, const t3Dpoint& E, double x, double z) {
@@ -98,7 +67,8 @@ tSwingArmCentre GetRearaxleSVSA(tVehicleSuspension& corner, const tAxleSwingArmI
   const double ICx = centre.X, ICz = centre.Z;
   const t3Dpoint IC{ICx, PlaceOnLine(A, E, ICx, ICz), ICz, 0};
 
-  const tAxleMotion motion = AxleMotion(corner, input.Sketch);
+  const tCornerMotion motion = CornerMotionCentre(corner, input.Sketch, corner.LockedWheelPoint, corner.HubCenter,
+                                                  tViewPlane::Side, corner.WorkPointGravity.X);
   RedrawSketch(input.Sketch, {A, E, T, S, IC}, {{0, 1}, {2, 3}, {0, 4}, {1, 4}, {2, 4}, {3, 4}});
 
   const t3Dpoint& P = corner.ContactPoint;
@@ -121,7 +91,7 @@ tSwingArmCentre GetRearaxleSVSA(tVehicleSuspension& corner, const tAxleSwingArmI
   StoreDisplayValue(corner, "SVSA", 2, {0, 75, 10}, ICx - H.X, ICz, 0);
   StoreDisplayValue(corner, DegreeLabel("Drive"), 1, {0, 50, 10}, drive, kNoValue, 0);
   StoreDisplayValue(corner, "SV-Mot", 2, {0, 75, 30}, motion.U, motion.V, 0);
-  StoreDisplayValue(corner, "M-SVSA", 2, {0, 50, 30}, motion.M, motion.Percent, 0);
+  StoreDisplayValue(corner, "M-SVSA", 2, {0, 50, 30}, motion.Height, motion.Percent, 0);
   StoreDisplayValue(corner, "AntiOut", 2, {0, 75, 20}, antiOut, slopeOut, 9);
   StoreDisplayValue(corner, "AntiIn", 2, {0, 50, 20}, antiIn, slopeIn, 9);
   return centre;

@@ -11,6 +11,11 @@ double Marked(double value) { return std::isfinite(value) ? value : kNoValue; }
 
 bool IsFinitePoint(const t3Dpoint& p) { return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z); }
 
+double MarkedRatio(double numerator, double denominator) {
+  if (!(std::fabs(denominator) > 0.001)) return kNoValue;
+  return Marked(numerator / denominator);
+}
+
 namespace {
 
 double* SlotEntry(const tVehicleSuspension& corner, tCornerSlot slot) {
@@ -45,11 +50,15 @@ double ResultValue(const tVehicleSuspension& corner, tCornerSlot slot) {
   return entry != nullptr ? *entry : kNoValue;
 }
 
+void StoreCarDisplayValue(tVehicleSuspension& corner, std::string_view label, int count, tValuePlace place,
+                          double value1, double value2, int kind) {
+  if (corner.BasePass || corner.pValues == nullptr) return;
+  corner.pValues->StoreValue(label, count, place.X, place.Y, place.Z, Marked(value1), Marked(value2), 0, kind);
+}
+
 void StoreDisplayValue(tVehicleSuspension& corner, std::string_view label, int count, tValuePlace place,
                        double value1, double value2, int kind) {
-  if (corner.BasePass || corner.pValues == nullptr) return;
-  place = SidePlace(corner, place);
-  corner.pValues->StoreValue(label, count, place.X, place.Y, place.Z, Marked(value1), Marked(value2), 0, kind);
+  StoreCarDisplayValue(corner, label, count, SidePlace(corner, place), value1, value2, kind);
 }
 
 void StoreDisplayValue3(tVehicleSuspension& corner, std::string_view label, int count, tValuePlace place,
@@ -98,6 +107,11 @@ t3Dpoint PartPoint(const t3Dpart& part, int n) {
   t3Dpoint point;
   part.GetPointLocation3(n, point);
   return point;
+}
+
+t3Dpoint GravityPoint(const tVehicleSuspension& corner) {
+  if (corner.pChassis == nullptr) return corner.WorkPointGravity;
+  return PartPoint(*corner.pChassis, corner.ChassisPointNo[4]);
 }
 
 bool HavePart(const tVehicleSuspension& corner, const t3Dpart* part, std::string_view routine,

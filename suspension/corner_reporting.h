@@ -19,6 +19,9 @@
 // The value itself, or -99 when it is not a finite number.
 double Marked(double value);
 bool IsFinitePoint(const t3Dpoint& p);
+// numerator / denominator, where the denominator is a length (or a difference of
+// coordinates); -99 when it is within 0.001 of 0, where the quotient has no meaning.
+double MarkedRatio(double numerator, double denominator);
 
 // ---- result vector ----
 // Writes the slot unless this is a base pass, there is no result vector or the slot
@@ -39,6 +42,10 @@ void StoreDisplayValue(tVehicleSuspension& corner, std::string_view label, int c
                        double value1, double value2, int kind);
 void StoreDisplayValue3(tVehicleSuspension& corner, std::string_view label, int count, tValuePlace place,
                         double value1, double value2, double value3, int kind);
+// A value of the whole car (roll centre, Ackermann, axle loads): its place is taken as
+// given, on either corner.
+void StoreCarDisplayValue(tVehicleSuspension& corner, std::string_view label, int count, tValuePlace place,
+                          double value1, double value2, int kind);
 // Labels of angles end in the degree mark, labels of toe lengths in a double quote.
 std::string DegreeLabel(std::string_view text);
 std::string InchLabel(std::string_view text);
@@ -62,6 +69,9 @@ double RateAgainst(const tVehicleSuspension& corner, double value, double base);
 // ---- parts ----
 // The placed point n of a part.
 t3Dpoint PartPoint(const t3Dpart& part, int n);
+// The corner's centre of gravity: its chassis point as placed now (without a chassis
+// part, where the corner last read it).
+t3Dpoint GravityPoint(const tVehicleSuspension& corner);
 // True when the part is there; otherwise reports "O_Suspen  <routine>  <corner name> has
 // no <what> part" and the routine returns with nothing changed.
 bool HavePart(const tVehicleSuspension& corner, const t3Dpart* part, std::string_view routine,

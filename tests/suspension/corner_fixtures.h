@@ -20,6 +20,7 @@ namespace suspension_testing {
 inline constexpr double kRight = 1.0, kLeft = -1.0;
 
 inline double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
+inline double Degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
 
 inline void ExpectPoint(const t3Dpoint& p, double x, double y, double z) {
   EXPECT_NEAR(p.X, x, 1e-9);

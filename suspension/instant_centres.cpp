@@ -1,0 +1,171 @@
+#include "suspension/instant_centres.h"
+
+#include <cmath>
+
+#include "body/rigid_part.h"
+#include "core/geometry_math.h"
+#include "core/program_options.h"
+#include "suspension/corner_model.h"
+#include "suspension/corner_reporting.h"
+#include "suspension/front_view_arms.h"
+#include "suspension/motion_centre.h"
+
+namespace {
+
+// Base values kept on the centre's sketch part between the base pass and the rate pass
+// (5 belongs to the force application point).
+enum tCentreBase { kBaseJackHeight = 1, kBaseCentreY = 2, kBaseCentreZ = 3, kBaseJackIncline = 4, kBaseLength = 6 };
+
+double BaseValue(const t3Dpart* sketch, int k) { return sketch != nullptr ? sketch->GetBaseValue(k) : 0.0; }
+void KeepBaseValue(const tVehicleSuspension& corner, t3Dpart* sketch, int k, double value) {
+  if (corner.BasePass && sketch != nullptr) sketch->StoreBaseValue(k, value);
+}
+
+// The centre where the two arm lines cross; an arm without a trace leaves it invalid at
+// (99 Py, 0), far outboard on the ground.
+tFrontViewCentre CrossArms(const tArmTrace& lower, const tArmTrace& upper, const t3Dpoint& P, const char* name) {
+  tFrontViewCentre centre{false, 99.0 * P.Y, 0.0};
+  if (!lower.Found || !upper.Found) return centre;
+  centre.Valid = GeoMath::IntersectTwoLines(lower.Axis.Y, lower.Axis.Z, lower.Joint.Y, lower.Joint.Z, upper.Axis.Y,
+                                            upper.Axis.Z, upper.Joint.Y, upper.Joint.Z, ProgramOptions.ErrorWarn < 1,
+                                            name, centre.Y, centre.Z);
+  return centre;
+}
+
+// The line from the centre (taken at X = centreX) through the contact point, where it
+// crosses the centre of gravity's Y: (crossing X, G's Y, the jacking height). A line
+// standing straight up keeps the centre's place.
+t3Dpoint JackingCrossing(const tFrontViewCentre& centre, double centreX, const t3Dpoint& P, const t3Dpoint& G,
+                         bool report, const char* name) {
+  t3Dpoint crossing{0, G.Y, 0, 0};
+  double slopeX = 0.0, slopeZ = 0.0;
+  GeoMath::LineIntersectPlane(centre.Y, centreX, centre.Z, P.Y, P.X, P.Z, G.Y, report, name, crossing.X, crossing.Z,
+                              slopeX, slopeZ);
+  return crossing;
+}
+
+// -100 on a corner right of the centre line, +100 on the left: a line rising inboard is positive.
+double InboardPercent(const t3Dpoint& P) { return P.Y >= 0.0 ? -100.0 : 100.0; }
+
+void KeepJacking(JackingRecord& jacking, const t3Dpoint& P, double slope, double height, double arm) {
+  if (P.Y >= 0.0) {
+    jacking.RightSlope = slope, jacking.RightHeight = height, jacking.RightArm = arm;
+  } else {
+    jacking.LeftSlope = slope, jacking.LeftHeight = height, jacking.LeftArm = arm;
+  }
+}
+
+}  // namespace
+
+tFrontViewCentre GetInstantCenter(tVehicleSuspension& corner, const tInstantCenterInput& input,
+                                  JackingRecord& jacking) {
+  tArmPoints p;
+  if (!ReadArmPoints(corner, "GetInstantCenter", p)) return {};
+  t3Dpart* sketch = input.Sketch;
+  const t3Dpoint P = corner.ContactPoint;
+  const tArmTrace lower = ArmTrace(p.A, p.C, p.B, P.X, "GetInstantCenter1", tAxisFallback::ArmPlane);
+  const tArmTrace upper = input.MacPherson ? StrutTrace(p.D, p.E, p.S, P.X)
+                                           : ArmTrace(p.D, p.F, p.E, P.X, "GetInstantCenter2", tAxisFallback::ArmPlane);
+  const tFrontViewCentre ic = CrossArms(lower, upper, P, "GetIC");
+  const int mark = ic.Valid ? 0 : 99;
+
+  const t3Dpoint crossing = JackingCrossing(ic, P.X, P, p.G, false, "GetInstantCenter");
+  const double jackHeight = crossing.Z;
+  const double jackPercent = MarkedRatio((ic.Z - P.Z) * InboardPercent(P), ic.Y - P.Y);
+  const double slope = std::fabs(P.Y - p.G.Y) <= 1e-6 ? 0.0 : jackHeight / (P.Y - p.G.Y);
+  KeepJacking(jacking, P, slope, jackHeight, p.G.Z - jackHeight);
+  const double incline = std::fabs(P.Y) <= 0.001 ? 0.0 : MarkedRatio(ic.Z, P.Y - ic.Y);
+  const double length = std::fabs(ic.Y - P.Y);
+  const bool lengthOption = input.LengthOption > 0;
+
+  KeepBaseValue(corner, sketch, kBaseJackHeight, jackHeight);
+  KeepBaseValue(corner, sketch, kBaseCentreY, ic.Y);
+  KeepBaseValue(corner, sketch, kBaseCentreZ, ic.Z);
+  KeepBaseValue(corner, sketch, kBaseJackIncline, incline);
+  if (lengthOption) KeepBaseValue(corner, sketch, kBaseLength, length);
+  const double jackRate = RateAgainst(corner, jackHeight, BaseValue(sketch, kBaseJackHeight));
+  const double inclineRate = RateAgainst(corner, incline, BaseValue(sketch, kBaseJackIncline));
+  double lengthRate = 0.0;
+  if (corner.RatePass) {
+    corner.JackingRate = jackRate;
+    const double baseLength = BaseValue(sketch, kBaseLength);
+    if (lengthOption) lengthRate = baseLength > 0.0 ? RateAgainst(corner, length, baseLength) : -999.0;
+  }
+  const tCornerMotion motion = CornerMotionCentre(corner, sketch, p.N, p.H, tViewPlane::Front, p.G.Y);
+  const double motionPercent = corner.RatePass ? MarkedRatio((motion.V - P.Z) * InboardPercent(P), motion.U - P.Y)
+                                               : 0.0;
+
+  RedrawSketch(sketch, {p.A, p.C, p.B, p.D, p.F, p.E, upper.Axis, lower.Axis, {P.X, ic.Y, ic.Z, 0}, P},
+               {{0, 1}, {3, 4}, {2, 8}, {5, 8}});
+
+  StoreResult(corner, tCornerSlot::InstantCenterLength, length);
+  StoreResult(corner, tCornerSlot::InstantCenterHeight, ic.Z);
+  StoreResult(corner, tCornerSlot::JackingHeight, jackHeight);
+  StoreResult(corner, tCornerSlot::JackingIncline, incline);
+  StoreResult(corner, tCornerSlot::JackingRate, corner.JackingRate);
+  StoreResult(corner, tCornerSlot::InstantCenterLengthRate, lengthRate);
+
+  StoreDisplayValue3(corner, "Ins.Cen.", 2, {0, 50, 10}, length, ic.Z, lengthRate, mark);
+  StoreDisplayValue(corner, "Jack-CG", 2, {0, 25, 10}, jackHeight, ProgramOptions.FAP2pct < 1 ? jackRate : jackPercent,
+                    mark);
+  StoreDisplayValue(corner, "Jack-In", 2, {0, 25, 10}, incline, inclineRate, mark);
+  StoreDisplayValue(corner, "Ins-CenM", 2, {0, 30, 10}, motion.U, motion.V, mark);
+  StoreDisplayValue(corner, "Jack-Mot", 2, {0, 25, 30}, motion.Height, motionPercent, mark);
+  if (lengthOption) StoreDisplayValue(corner, "dIClng", 1, {0, 60, 2}, lengthRate, 0.0, mark);
+
+  ListFrontViewCentre(corner, {&p, lower, upper, {P.X, ic.Y, ic.Z, 0}, crossing, length, lengthOption, lengthRate,
+                               lengthOption});
+  return ic;
+}
+
+void GetTangentCenter(tVehicleSuspension& corner, t3Dpart* sketch) {
+  tArmPoints p;
+  if (!ReadArmPoints(corner, "GetTangentCenter", p)) return;
+  const t3Dpoint P = corner.ContactPoint;
+  const tArmTrace lower = ArmTrace(p.A, p.C, p.B, P.X, "GetTangentCenter1", tAxisFallback::None);
+  const tArmTrace upper = ArmTrace(p.D, p.F, p.E, P.X, "GetTangentCenter2", tAxisFallback::None);
+  tFrontViewCentre ic = CrossArms(lower, upper, P, "Tangent Center");
+  const t3Dpoint crossing = JackingCrossing(ic, 0.0, P, p.G, true, "GetTangentCenter");
+
+  // The tangent point: where the line through both pivot axes meets the line through
+  // both ball joints. Axes that meet in the front view give that common point.
+  const t3Dpoint& L = lower.Axis;
+  const t3Dpoint& U = upper.Axis;
+  const t3Dpoint& lowerJoint = lower.Joint;
+  const t3Dpoint& upperJoint = upper.Joint;
+  t3Dpoint T{P.X, L.Y, L.Z, 0};
+  double trajectory = 0.0, angleSum = 0.0;
+  const bool axesApart = std::fabs(U.Y - L.Y) > 0.001 || std::fabs(U.Z - L.Z) > 0.001;
+  if (axesApart && !corner.BasePass) {
+    if (!GeoMath::IntersectTwoLines(L.Y, L.Z, U.Y, U.Z, lowerJoint.Y, lowerJoint.Z, upperJoint.Y, upperJoint.Z,
+                                    ProgramOptions.ErrorWarn < 1, "CRpoint", T.Y, T.Z))
+      ic.Valid = false;
+    if (corner.RatePass && sketch != nullptr) {
+      const double pole = ArcTanDegrees(T.Y - ic.Y, T.Z - ic.Z);
+      const double lowerAngle = ArcTanDegrees(L.Y - lowerJoint.Y, L.Z - lowerJoint.Z);
+      const double upperAngle = ArcTanDegrees(U.Y - upperJoint.Y, U.Z - upperJoint.Z);
+      trajectory = ArcTanDegrees(ic.Y - sketch->GetBaseValue(kBaseCentreY),
+                                 ic.Z - sketch->GetBaseValue(kBaseCentreZ) - corner.DerivativeStep);
+      // An arm standing straight up has no angle, and then neither has the sum.
+      const bool angled = pole != kNoValue && lowerAngle != kNoValue && upperAngle != kNoValue;
+      angleSum = angled ? lowerAngle - pole + upperAngle : kNoValue;
+    }
+  }
+  const int mark = ic.Valid ? 0 : 99;
+
+  KeepBaseValue(corner, sketch, kBaseJackHeight, crossing.Z);
+  KeepBaseValue(corner, sketch, kBaseCentreY, ic.Y);
+  KeepBaseValue(corner, sketch, kBaseCentreZ, ic.Z);
+  if (corner.RatePass) corner.JackingRate = RateAgainst(corner, crossing.Z, BaseValue(sketch, kBaseJackHeight));
+
+  RedrawSketch(sketch, {p.A, p.C, p.B, p.D, p.F, p.E, U, L, T, {0, ic.Y, ic.Z, 0}}, {{2, 8}, {1, 8}, {8, 9}});
+
+  const double length = std::fabs(ic.Y - P.Y);
+  StoreResult(corner, tCornerSlot::InstantCenterLength, length);
+  StoreResult(corner, tCornerSlot::InstantCenterHeight, ic.Z);
+  if (ic.Valid) {
+    StoreDisplayValue(corner, "Tan.Cen.", 2, {0, 50, 20}, T.Y, T.Z, mark);
+    StoreDisplayValue(corner, "Traject.", 2, {0, 25, 20}, trajectory, angleSum, mark);
+  }
+  ListFrontViewCentre(corner, {&p, lower, upper, {0, ic.Y, ic.Z, 0}, crossing, length, true, 0.0, false});
+}

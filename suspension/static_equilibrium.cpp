@@ -1,0 +1,228 @@
+#include "suspension/static_equilibrium.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/formatting.h"
+#include "core/geometry_math.h"
+#include "core/numeric_text.h"
+#include "geometry/display_options.h"
+#include "platform/messages.h"
+
+namespace {
+
+constexpr std::size_t kNameLength = 15;
+constexpr std::size_t kLinkNameLength = 10;
+constexpr double kSameLine = 0.001;  // two points closer than this define no line
+
+std::string Cut(std::string_view text, std::size_t length) { return std::string(text.substr(0, length)); }
+
+double Distance(const t3Dpoint& a, const t3Dpoint& b) { return GeoMath::PointDistance(a, b); }
+
+t3Dpoint Offset(const t3Dpoint& p, double dx, double dy, double dz) { return {p.X + dx, p.Y + dy, p.Z + dz, 0}; }
+
+std::string PointText15(const t3Dpoint& p) { return VectorToText15(p); }
+
+void ReportNoLine(std::string_view routine, double length, const t3Dpoint& attach, const t3Dpoint& direct) {
+  platform::ShowMessage(platform::Lines({"ERROR in " + std::string(routine) + " with length " + RealToText15(length),
+                                         "Two identical points do NOT define a line",
+                                         "Attach " + PointText15(attach), "Direct " + PointText15(direct),
+                                         "O_Forces  t3Dforces." + std::string(routine)}),
+                        platform::MessageKind::Error);
+}
+
+}  // namespace
+
+tForceTerms LineCoefficients(const t3Dpoint& attach, const t3Dpoint& direct, const t3Dpoint& centre, bool sae) {
+  tForceTerms c{};
+  GeoMath::UnitVectorAndMoment(attach, direct, centre, sae, c[0], c[1], c[2], c[3], c[4], c[5]);
+  return c;
+}
+
+void t3Dforces::Init(int numberProbs, std::string_view name) {
+  if (numberProbs < 1 || numberProbs > kForceProblems)
+    platform::ShowMessage(platform::Lines({"O_Forces  t3Dforces.Init  ERROR", "NumberProbs is " +
+                                                                                   std::to_string(numberProbs) +
+                                                                                   " should be 1, 2 or 3."}),
+                          platform::MessageKind::Error);
+  *this = t3Dforces{};
+  Name = Cut(name, kNameLength);
+  NumberProbs = std::clamp(numberProbs, 1, kForceProblems);
+}
+
+void t3Dforces::DefineCenter(const t3Dpoint& point) {
+  Center = point;
+  CenterDefined = true;
+}
+
+tForceTerms t3Dforces::TermsAboutCenter(const t3DforceLine& line) const {
+  return LineCoefficients(line.Attach, line.Direct, Center, DisplayOptions.ShowForces_SAEunits);
+}
+
+void t3Dforces::DefineLink(int n, const t3Dpoint& attach, const t3Dpoint& direct, std::string_view name) {
+  if (n < 1 || n > kForceLinks) {
+    platform::ShowMessage(platform::Lines({"The Force calculation for " + Name + " has an invalid array value of " +
+                                               std::to_string(n),
+                                           "O_Forces  DefineLink"}),
+                          platform::MessageKind::Error);
+    return;
+  }
+  LinkNames[n] = Cut(name, kLinkNameLength);
+  const double length = Distance(attach, direct);
+  if (length < kSameLine) ReportNoLine("DefineLink", length, attach, direct);
+  Coefficients = TermsAboutCenter({attach, direct, 0.0});
+  for (int e = 1; e <= kForceLinks; ++e) ForceMatrix(e, n) = Coefficients[static_cast<std::size_t>(e - 1)];
+  for (int m = 1; m <= NumberProbs; ++m) Links[n][m] = {attach, direct, 0.0};
+  LinkDefined[n] = true;
+}
+
+void t3Dforces::DefineAxisLinks(int n, const t3Dpoint& point, std::string_view name) {
+  const std::string base(name);
+  DefineLink(n, point, Offset(point, 1, 0, 0), Cut(base + "-X", kLinkNameLength));
+  DefineLink(n + 1, point, Offset(point, 0, 1, 0), Cut(base + "-Y", kLinkNameLength));
+  DefineLink(n + 2, point, Offset(point, 0, 0, 1), Cut(base + "-Z", kLinkNameLength));
+}
+
+t3Dpoint t3Dforces::PerpendicularPoint(const t3Dpoint& P, const t3Dpoint& Q, const t3Dpoint& R) {
+  // The normal by the cross product: the same line as the plane z = Ax + By + C gives,
+  // and still defined when the plane stands vertical.
+  const double ax = Q.X - P.X, ay = Q.Y - P.Y, az = Q.Z - P.Z;
+  const double bx = R.X - P.X, by = R.Y - P.Y, bz = R.Z - P.Z;
+  double nx = ay * bz - az * by, ny = az * bx - ax * bz, nz = ax * by - ay * bx;
+  const double norm = std::sqrt(nx * nx + ny * ny + nz * nz);
+  const double legs = std::sqrt(ax * ax + ay * ay + az * az) * std::sqrt(bx * bx + by * by + bz * bz);
+  // Collinear (or not numbers): the sine of the angle at P is below 1e-9.
+  if (!(norm > 1e-9 * legs)) {
+    platform::ShowMessage(platform::Lines({"ERROR in PerpendicularPoint: three points on one line do NOT define a plane",
+                                           "P " + PointText15(P), "Q " + PointText15(Q), "R " + PointText15(R),
+                                           "O_Forces  t3Dforces.PerpendicularPoint"}),
+                          platform::MessageKind::Error);
+    return P;
+  }
+  const double tiny = 1e-12 * norm;
+  const bool flip = nz < -tiny || (std::fabs(nz) <= tiny && (ny < -tiny || (std::fabs(ny) <= tiny && nx < 0.0)));
+  const double scale = (flip ? -1.0 : 1.0) / norm;
+  nx *= scale, ny *= scale, nz *= scale;
+  return Offset(P, nx, ny, nz);
+}
+
+void t3Dforces::DefineLinkByPoints(int n, const t3Dpoint& P, const t3Dpoint& Q, const t3Dpoint& R,
+                                   std::string_view name) {
+  DefineLink(n, P, PerpendicularPoint(P, Q, R), name);
+}
+
+void t3Dforces::DefineInputForces(int m, const tForceTerms& terms) {
+  if (m < 1 || m > NumberProbs) {
+    platform::ShowMessage(platform::Lines({"O_Forces  DefineInputForces( " + std::to_string(m) + " error",
+                                           "Must be between 1 and " + std::to_string(NumberProbs)}),
+                          platform::MessageKind::Error);
+    return;
+  }
+  for (int e = 1; e <= kForceLinks; ++e) RightSides(e, m) = terms[static_cast<std::size_t>(e - 1)];
+  InputDefined = true;
+}
+
+void t3Dforces::DefineForceVector(const t3Dpoint& attach, const t3Dpoint& direct, double amount) {
+  InputForce = {attach, direct, amount};
+  // A load without a line would silently load nothing.
+  const double length = Distance(attach, direct);
+  if (length < kSameLine) ReportNoLine("DefineForceVector", length, attach, direct);
+  Coefficients = TermsAboutCenter(InputForce);
+  tForceTerms terms;
+  for (std::size_t e = 0; e < terms.size(); ++e) terms[e] = amount * Coefficients[e];
+  DefineInputForces(1, terms);
+}
+
+void t3Dforces::DefinePerpendicularForce(const t3Dpoint& P, const t3Dpoint& Q, const t3Dpoint& R, double amount) {
+  DefineForceVector(P, PerpendicularPoint(P, Q, R), amount);
+}
+
+void t3Dforces::ClearForces() {
+  for (int n = 1; n <= kForceLinks; ++n)
+    for (int m = 1; m <= kForceProblems; ++m) Links[n][m].Amount = 0.0;
+}
+
+bool t3Dforces::AllFinite() const {
+  for (int e = 1; e <= kForceLinks; ++e) {
+    for (int n = 1; n <= kForceLinks; ++n)
+      if (!std::isfinite(ForceMatrix(e, n))) return false;
+    for (int m = 1; m <= NumberProbs; ++m)
+      if (!std::isfinite(RightSides(e, m))) return false;
+  }
+  return true;
+}
+
+void t3Dforces::VerifyDefinitions() {
+  // Built only for a message: a solve allocates nothing.
+  const auto prefix = [this] { return CutText("O_Forces " + Name, 24); };
+  bool complete = true;
+  if (!CenterDefined) {
+    platform::ShowMessage(prefix() + " needs to define the Center point.", platform::MessageKind::Error);
+    complete = false;
+  }
+  for (int n = 1; n <= kForceLinks; ++n) {
+    if (LinkDefined[n]) continue;
+    platform::ShowMessage(prefix() + " needs to define the Equation " + std::to_string(n) + ".",
+                          platform::MessageKind::Error);
+    complete = false;
+  }
+  Solved = false;
+  ClearForces();
+  if (!complete) return;
+
+  if (!AllFinite()) {
+    // A point or load that is not a number has no equilibrium to find.
+    platform::ShowMessage(prefix() + " can not be solved: a link or load holds a value that is not a number.",
+                          platform::MessageKind::Error);
+    Determinant = 0.0;
+    return;
+  }
+  WorkMatrix = ForceMatrix;
+  bool singular = false;
+  Solved = GaussJordanInvert(ForceMatrix, RightSides, Determinant, kForceLinks, NumberProbs, singular, true, false,
+                             Name, tGaussJordanStyle{});
+  if (Solved && !AllFinite()) {
+    platform::ShowMessage(prefix() + " can not be solved: the link forces overflow.", platform::MessageKind::Error);
+    Solved = false;
+  }
+  if (!Solved) {
+    Determinant = 0.0;
+    return;
+  }
+  for (int n = 1; n <= kForceLinks; ++n)
+    for (int m = 1; m <= NumberProbs; ++m) Links[n][m].Amount = RightSides(n, m);
+}
+
+bool t3Dforces::GetSolved(double& determinant) const {
+  determinant = Determinant;
+  return Solved;
+}
+
+double t3Dforces::GetLinkForce(int m, int n) const {
+  if (n < 1 || n > kForceLinks || m < 1 || m > NumberProbs) return 0.0;
+  return Links[n][m].Amount;
+}
+
+namespace {
+
+template <std::size_t Term>
+double SumTorque(const t3Dforces& forces, int m, int first, int last) {
+  if (m < 1 || m > forces.NumberProbs) return 0.0;
+  double sum = 0.0;
+  for (int n = std::max(first, 1); n <= std::min(last, kForceLinks); ++n) {
+    const t3DforceLine& link = forces.Links[n][m];
+    // A link without force adds nothing, whatever its points (even points that are not numbers).
+    if (link.Amount == 0.0) continue;
+    sum += link.Amount *
+           LineCoefficients(link.Attach, link.Direct, forces.Center, DisplayOptions.ShowForces_SAEunits)[Term];
+  }
+  return sum;
+}
+
+}  // namespace
+
+double t3Dforces::SumLinkTorqueYZ(int m, int first, int last) const { return SumTorque<4>(*this, m, first, last); }
+
+double t3Dforces::SumLinkTorque(int m, int first, int last) const { return SumTorque<5>(*this, m, first, last); }
+
+void t3Dforces::Done() { *this = t3Dforces{}; }
