@@ -36,6 +36,8 @@ struct tPositionMeasures {
   std::array<std::array<double, 4>, 2> Clearance{};  // first to fourth clearance
   std::array<double, 2> TireLoad{};
   std::array<double, 4> VehicleDynamics{};
+  // The force-based construction of each side: two points at the centre of gravity.
+  std::array<std::array<t3Dpoint, 2>, 2> ForceBased{};
 };
 
 // Which dependent members the solver's model holds, one flag each: set by the model's

@@ -18,7 +18,8 @@ bool ReadArmPoints(tVehicleSuspension& corner, const char* routine, tArmPoints& 
   points.G = corner.WorkPointGravity = PartPoint(chassis, corner.ChassisPointNo[4]);
   points.B = corner.LowerBallJoint = PartPoint(upright, corner.UprightPointNo[0]);
   points.E = corner.UpperBallJoint = PartPoint(upright, corner.UprightPointNo[1]);
-  points.S = PartPoint(upright, corner.UprightPointNo[2]);
+  // Only a strut's upright carries the strut point.
+  if (upright.GetNumberPoints() >= corner.UprightPointNo[2]) points.S = PartPoint(upright, corner.UprightPointNo[2]);
   points.N = PartPoint(upright, corner.UprightPointNo[4]);
   points.H = PartPoint(upright, corner.UprightPointNo[5]);
   return true;

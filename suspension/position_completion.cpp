@@ -91,7 +91,8 @@ void CompletePosition(TSuspensionGeometryRecord& Geo, tKinematicModel& model, co
   auto& results = g.Results_Vector;
   results[0] = g.Current_Ride;
   const tDifferenceMatrix& solver = g.RearAxle_Type ? g.tSolverRearaxle : g.tSolverRight;
-  for (int i = 0; i < 6; ++i) results[static_cast<std::size_t>(kFirstUnknownIndex + i)] = solver.Values[i];
+  for (int i = 0; i < 6 && i < solver.NumberOfVariables(); ++i)
+    results[static_cast<std::size_t>(kFirstUnknownIndex + i)] = solver.Values[i];
 
   if (completion.StoreResults && completion.Solve_Case < 1 && g.tResults &&
       g.tResults->GetNumberPoints() < g.tResults->GetPointCapacity() - 1)

@@ -10,6 +10,15 @@
 #include "geometry/geometry_record.h"
 #include "platform/messages.h"
 #include "suspension/current_points.h"
+#include "suspension/ackermann.h"
+#include "suspension/chassis_points.h"
+#include "suspension/force_application_point.h"
+#include "suspension/force_roll_centre.h"
+#include "suspension/instant_centres.h"
+#include "suspension/jacking_forces.h"
+#include "suspension/roll_centre.h"
+#include "suspension/side_view_swing_arm.h"
+#include "geometry/geometry_unit.h"
 #include "suspension/solver_model.h"
 #include "suspension/steering_axis.h"
 #include "suspension/wheel_position.h"
@@ -18,6 +27,7 @@ namespace {
 
 constexpr double kRadians = std::numbers::pi / 180.0;
 constexpr int kValueOfPosition = 7, kValueOfAngle = 1;
+constexpr int kChassisCentreOfGravity = 20;
 
 // The labels of the position and the wheel travels, which the solve-for-travel runs read.
 void StorePositionValues(TSuspensionGeometryRecord& g, t3Dvalues& values) {
@@ -72,6 +82,106 @@ double SteeringAxis(const TSuspensionGeometryRecord& g, tVehicleSuspension& corn
   return kingpin.Caster;
 }
 
+struct tSideParts {
+  bool right;
+  tVehicleSuspension& corner;
+  t3Dpart* chassis;
+  t3Dpart* upright;
+  t3Dpart* rack;
+  t3Dpart* instantSketch;
+  t3Dpart* tangentSketch;
+  t3Dpart* swingArmSketch;
+};
+
+tSideParts SideParts(TSuspensionGeometryRecord& g, tKinematicModel& m, bool right) {
+  if (right)
+    return {true, g.tSuspenRight, m.pChassisR.get(), m.pUprightR.get(), m.pSteeringRackR.get(),
+            m.pICright.get(), m.pCRright.get(), m.pSVSAright.get()};
+  return {false, g.tSuspenLeft, m.pChassisL.get(), m.pUprightL.get(), m.pSteeringRackL.get(),
+          m.pICleft.get(), m.pCRleft.get(), m.pSVSAleft.get()};
+}
+
+t3Dpoint CentreOfGravity(const tKinematicModel& m) {
+  t3Dpoint cg;
+  if (m.pChassisR) m.pChassisR->GetPointLocation3(kChassisCentreOfGravity, cg);
+  return cg;
+}
+
+// The front-view instant centre of a side and the force-based construction after it.
+void InstantCentreAndForces(TSuspensionGeometryRecord& g, tKinematicModel& m, const tSideParts& side) {
+  const tFrontViewCentre centre = GetInstantCenter(
+      side.corner, {side.instantSketch, g.MacPherson_Type, ProgramOptions.InstantCenterLengthOption}, g.JackingData);
+  (side.right ? g.SpecialPoints400[1] : g.SpecialPoints500[0]) = {0.0, centre.Y, centre.Z, 0};
+  if (g.DragLink_Type && !m.pDraglink)
+    platform::ShowMessage(side.right ? "pDragLink is nil before ComputeForceBasedIndep Right"
+                                     : "pDragLink is nil before ComputeForceBasedIndep Left");
+  tForceBasedCorner corner;
+  corner.Chassis = side.chassis;
+  corner.Upright = side.upright;
+  corner.SteeringRack = side.rack;
+  corner.DragLink = m.pDraglink.get();
+  corner.LowerArm = side.right ? m.pLowerR.get() : m.pLowerL.get();
+  corner.Contact = side.corner.ContactPoint;
+  corner.DragLinkSteering = g.DragLink_Type;
+  corner.MacPherson = g.MacPherson_Type;
+  corner.MultiLinkStrut = g.MultiLinkStrut_Type;
+  corner.FiveLink = g.FiveLink_Type;
+  corner.RightSide = side.right;
+  corner.TieRodOnLowerArm = g.MacPherson_Type && g.Attach_Tierod == 3;
+  const tForceBasedValues forces = ComputeForceBasedIndep(corner);
+  GetForceApplicationPoint(side.corner, {side.instantSketch, g.NoSteering_Type, forces.M, forces.L});
+  // The construction's two points stand at the centre of gravity, one under and one over it.
+  t3Dpoint low = CentreOfGravity(m), high = low;
+  low.Z = -0.001 * forces.M;
+  high.Z = 0.001 * forces.L;
+  g.Measured.ForceBased[side.right ? 0 : 1] = {low, high};
+}
+
+// Kingpin, instant and tangent centres and side-view swing arm of an independent side.
+// Returns the side's caster (kNoValue for a trailing arm).
+double IndependentSide(TSuspensionGeometryRecord& g, tKinematicModel& m, const tSideParts& side, double casterRight) {
+  if (g.TrailingArm_Type) {
+    InstantCentreAndForces(g, m, side);
+    return kNoValue;
+  }
+  const double caster = SteeringAxis(g, side.corner, side.right ? m.pKingpinR.get() : m.pKingpinL.get());
+  if (!side.right) GetCasterSplit(side.corner, casterRight, caster);
+  InstantCentreAndForces(g, m, side);
+  if (!g.MacPherson_Type) GetTangentCenter(side.corner, side.tangentSketch);
+  const t3Dpoint cg = CentreOfGravity(m);
+  const tGeoPoint& strut = g.CurrentPoints[7];
+  tSideViewSwingArmInput input;
+  input.Sketch = side.swingArmSketch;
+  input.MacPherson = g.MacPherson_Type;
+  input.GravityX = cg.X, input.GravityZ = cg.Z;
+  input.Wheelbase = g.Wheelbase;
+  input.TireRadius = (side.right ? g.Tire_Diameter_Loaded : g.Tire_Diameter_Unload) * 0.5;
+  input.StrutX = strut.X, input.StrutZ = strut.Z;
+  input.SecondLowerJoint = g.MacPherson_Type && g.MultiLinkStrut_Type;
+  const tSideViewCentre centre = GetSideViewSwingArm(side.corner, input);
+  (side.right ? g.SpecialPoints400[2] : g.SpecialPoints500[1]) = {centre.X, 0.0, centre.Z, 0};
+  return caster;
+}
+
+// The members of a side whose parts the model places; the others keep their -99s.
+void MeasureMembers(TSuspensionGeometryRecord& g, const tSideParts& side) {
+  if (!g.Want_Clearance) return;
+  auto& clearance = g.Measured.Clearance[side.right ? 0 : 1];
+  const char* names[] = {"Clear1", "Clear2", "Clear3", "Clear4"};
+  for (int i = 0; i < 4; ++i) clearance[static_cast<std::size_t>(i)] = GetHeight(side.corner, 9 + i, names[i]);
+}
+
+// Roll centre, Ackermann and jacking, delivered by the left corner once both sides are done.
+void WholeCar(TSuspensionGeometryRecord& g, tKinematicModel& m) {
+  const double halfSize = g.Metric_Units ? 0.5 * kMillimetresPerInch : 0.5;
+  const tRollCentre rc = GetIndependentRC(g.tSuspenLeft, {m.pRollCtr.get(), m.pICright.get(), m.pICleft.get(), halfSize});
+  g.SpecialPoints400[0] = {0.0, rc.Y, rc.Z, 0};
+  if (g.NoSteering_Type) return;
+  GetAckermann(g.tSuspenLeft, {m.pAckermann.get(), m.pUprightR.get(), g.Wheelbase, ProgramOptions.Ackermann,
+                               g.Toe_Setting_Loaded, g.Toe_Setting_Unload});
+  GetJackingMoment(g.tSuspenLeft, g.JackingData);
+}
+
 }  // namespace
 
 void DerivePositionResults(TSuspensionGeometryRecord& Geo, tKinematicModel& model, const tPassInfo& pass) {
@@ -86,17 +196,16 @@ void DerivePositionResults(TSuspensionGeometryRecord& Geo, tKinematicModel& mode
   tVehicleSuspension& L = g.tSuspenLeft;
   tNetWheelValues net;
   const bool independent = !g.RearAxle_Type;
+  const tSideParts right = SideParts(g, model, true), left = SideParts(g, model, false);
 
-  // Right corner: the wheel, then its steering axis.
   GetSuspension(R, WheelInput(g, true), net, {&g.RightContactPoint});
   double casterRight = kNoValue;
-  if (independent && !g.TrailingArm_Type) casterRight = SteeringAxis(g, R, model.pKingpinR.get());
+  if (independent) casterRight = IndependentSide(g, model, right, kNoValue);
+  MeasureMembers(g, right);
 
-  // Left corner, then the checks and values that compare both sides.
   GetSuspension(L, WheelInput(g, false), net, {&g.LeftContactPoint});
   CheckContactForeAft(g);
-  if (independent && !g.TrailingArm_Type) {
-    const double casterLeft = SteeringAxis(g, L, model.pKingpinL.get());
-    GetCasterSplit(L, casterRight, casterLeft);
-  }
+  if (independent) IndependentSide(g, model, left, casterRight);
+  MeasureMembers(g, left);
+  if (independent) WholeCar(g, model);
 }

@@ -380,10 +380,6 @@ void tRun::SummariseExternal() {
 void tRun::Execute() {
   auto& g = g_;
   Trace("O_RIVUZE  ComputeGeometry  Start");
-  if (const std::string refusal = UnsolvedGeometryText(g); !refusal.empty()) {
-    platform::ShowMessage(refusal);
-    return;
-  }
   if (Sweeping() && External()) {
     platform::ShowMessage("O_RivUze  ComputeGeometry has Iter_Mode=" + std::to_string(run_.Iter_Mode) +
                           " with Solve_Case=" + std::to_string(run_.Solve_Case) + " NYI");

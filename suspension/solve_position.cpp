@@ -112,6 +112,12 @@ void SolveGeometry(TSuspensionGeometryRecord& Geo, bool& FirstTime, bool& Proble
   ResetCurrentPoints(g);
   SolverState.SystemAlignRearaxle = true;
 
+  if (const std::string kind = UnsolvedKind(g); !kind.empty()) {
+    log.AddProblem(NotYetSolvedText(kind));
+    Problem = true;
+    CompletePosition(g, model, {request.Listing, request.StoreResults, request.Solve_Case}, Problem, log);
+    return;
+  }
   StartSolvers(g);
   if (FirstTime) {
     FirstTime = false;

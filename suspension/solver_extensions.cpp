@@ -1,7 +1,6 @@
 #include "suspension/solver_extensions.h"
 
 #include "geometry/geometry_record.h"
-#include "platform/messages.h"
 
 void BuildPitmanArmJig(TSuspensionGeometryRecord&) {}
 void DefineRearAxleParts(tKinematicModel&, TSuspensionGeometryRecord&, tSide) {}
@@ -13,16 +12,13 @@ bool SolveDragLink(TSuspensionGeometryRecord&, tKinematicModel&, bool, tProblemL
 bool SolveRearAxle(TSuspensionGeometryRecord&, tKinematicModel&, bool, tProblemLog&) { return false; }
 bool PlaceDependentParts(TSuspensionGeometryRecord&, tKinematicModel&, tProblemLog&) { return false; }
 
-std::string UnsolvedGeometryText(const TSuspensionGeometryRecord& Geo) {
-  const char* kind = nullptr;
-  if (Geo.RearAxle_Type) {
-    kind = "a solid rear axle";
-  } else if (Geo.DragLink_Type && !Geo.MacPherson_Type) {
-    kind = "drag-link steering";
-  } else if (Geo.PitmanArm_Type) {
-    kind = "pitman-arm steering";
-  }
-  if (!kind) return {};
-  return platform::Lines({std::string("The solver can not yet solve a geometry with ") + kind + ".",
-                          "O_RivUze  ComputeGeometry  " + Geo.Suspension_File_Name});
+std::string UnsolvedKind(const TSuspensionGeometryRecord& Geo) {
+  if (Geo.RearAxle_Type) return "a solid rear axle";
+  if (Geo.DragLink_Type && !Geo.MacPherson_Type) return "drag-link steering";
+  if (Geo.PitmanArm_Type) return "pitman-arm steering";
+  return {};
+}
+
+std::string NotYetSolvedText(const std::string& kind) {
+  return "O_RivUze  SolveGeometry  " + kind + " is not yet solved";
 }

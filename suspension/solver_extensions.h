@@ -6,9 +6,9 @@
 // a position and does nothing until its unit fills it; the member slots exist and stay
 // without points meanwhile, and the results they would give stay -99.
 //
-// A geometry whose corners cannot be solved without one of the missing solutions is
-// refused before the run starts (UnsolvedGeometryText), so no position of it is ever
-// stored as solved.
+// A geometry whose corners cannot be solved without one of the missing solutions runs
+// all the same: each of its positions is stored flagged as a problem whose line names
+// the kind not yet solved, with its corner results left at -99.
 
 #include <string>
 
@@ -37,5 +37,8 @@ bool SolveRearAxle(TSuspensionGeometryRecord& Geo, tKinematicModel& model, bool 
 // placed (its line written to the problem log).
 bool PlaceDependentParts(TSuspensionGeometryRecord& Geo, tKinematicModel& model, tProblemLog& log);
 
-// Empty when the solver can solve the geometry; otherwise the message that says why not.
-std::string UnsolvedGeometryText(const TSuspensionGeometryRecord& Geo);
+// The kind of suspension whose solution is still missing ("a solid rear axle",
+// "drag-link steering", "pitman-arm steering"); empty when the solver can solve the geometry.
+std::string UnsolvedKind(const TSuspensionGeometryRecord& Geo);
+// The problem-list line of a position of such a geometry.
+std::string NotYetSolvedText(const std::string& kind);
