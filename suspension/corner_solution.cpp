@@ -1,5 +1,6 @@
 #include "suspension/corner_solution.h"
 
+#include <cmath>
 #include <string>
 
 #include "body/rigid_part.h"
@@ -118,6 +119,14 @@ void SetGoalsOfCorner(TSuspensionGeometryRecord& g, tKinematicModel& model, tSid
   if (corner.Evaluator == tCornerEvaluator::AArack) VerifyRackGoals(g, corner, side);
 }
 
+constexpr const char* kNotANumber = "the solution is not a number";
+
+bool AllFinite(const tDifferenceMatrix& solver) {
+  for (int i = 0; i < solver.NumberOfVariables(); ++i)
+    if (!std::isfinite(solver.Values[i]) || !std::isfinite(solver.Results[i])) return false;
+  return true;
+}
+
 std::string ProcessRow(const tDifferenceMatrix& solver) {
   std::string row = std::to_string(solver.IterationCount) + "  ";
   for (int i = 0; i < solver.NumberOfVariables(); ++i) row += RealToText15(solver.Values[i]) + "  ";
@@ -190,12 +199,14 @@ bool SolveCorner(TSuspensionGeometryRecord& Geo, tKinematicModel& model, tSide s
     if (listing && solver.IterationCount >= 1) g.tListProcess.push_back(ProcessRow(solver));
   } while (!solver.Completion());
 
-  if (!solver.Failed()) {
+  // Design points or goals that are not numbers give errors that compare as small as any.
+  const bool numbers = std::isfinite(solver.MaximumError()) && AllFinite(solver);
+  if (!solver.Failed() && numbers) {
     log.AddSuccess(right ? "tSolverRight success Accuracy is " : "tSolverLeft  success Accuracy is ",
                    solver.MaximumError());
     return false;
   }
-  const std::string message = solver.ResultMessage();
+  const std::string message = numbers ? solver.ResultMessage() : std::string(kNotANumber);
   platform::ShowMessage(platform::Lines({right ? "O_RIVUZE Problem=True after pSolverRight"
                                                : "O_RIVUZE Problem=True after pSolverLeft",
                                          "SolverMessage is \"" + message + "\"."}));

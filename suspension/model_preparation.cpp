@@ -1,5 +1,7 @@
 #include "suspension/model_preparation.h"
 
+#include <cmath>
+
 #include <memory>
 #include <string>
 
@@ -227,6 +229,10 @@ void PrepareGeometry(TSuspensionGeometryRecord& Geo, bool sweeping) {
   g.LoadStats = 4;
   g.Model = std::make_shared<tKinematicModel>();
   tKinematicModel& m = *g.Model;
+  for (int n = 0; n < static_cast<int>(g.Points.size()) && m.NotANumberPoint < 0; ++n) {
+    const tGeoPoint& p = g.Points[static_cast<std::size_t>(n)];
+    if (!std::isfinite(p.X) || !std::isfinite(p.Y) || !std::isfinite(p.Z)) m.NotANumberPoint = n;
+  }
 
   MakeBaseAndCorners(m, g);
   MakeMembers(m, g);

@@ -27,7 +27,7 @@ namespace {
 
 constexpr double kRadians = std::numbers::pi / 180.0;
 constexpr int kValueOfPosition = 7, kValueOfAngle = 1;
-constexpr int kChassisCentreOfGravity = 20;
+constexpr int kChassisCentreOfGravity = 20, kUprightStrutPoint = 10;
 
 // The labels of the position and the wheel travels, which the solve-for-travel runs read.
 void StorePositionValues(TSuspensionGeometryRecord& g, t3Dvalues& values) {
@@ -149,7 +149,9 @@ double IndependentSide(TSuspensionGeometryRecord& g, tKinematicModel& m, const t
   InstantCentreAndForces(g, m, side);
   if (!g.MacPherson_Type) GetTangentCenter(side.corner, side.tangentSketch);
   const t3Dpoint cg = CentreOfGravity(m);
-  const tGeoPoint& strut = g.CurrentPoints[7];
+  // A strut's second point (G) as the upright carries it now.
+  t3Dpoint strut;
+  if (g.MacPherson_Type && side.upright) side.upright->GetPointLocation3(kUprightStrutPoint, strut);
   tSideViewSwingArmInput input;
   input.Sketch = side.swingArmSketch;
   input.MacPherson = g.MacPherson_Type;

@@ -112,8 +112,12 @@ void SolveGeometry(TSuspensionGeometryRecord& Geo, bool& FirstTime, bool& Proble
   ResetCurrentPoints(g);
   SolverState.SystemAlignRearaxle = true;
 
-  if (const std::string kind = UnsolvedKind(g); !kind.empty()) {
-    log.AddProblem(NotYetSolvedText(kind));
+  std::string refusal;
+  if (const std::string kind = UnsolvedKind(g); !kind.empty()) refusal = NotYetSolvedText(kind);
+  if (model.NotANumberPoint >= 0)
+    refusal = "O_RivUze  SolveGeometry  design point " + std::to_string(model.NotANumberPoint) + " is not a number";
+  if (!refusal.empty()) {
+    log.AddProblem(refusal);
     Problem = true;
     CompletePosition(g, model, {request.Listing, request.StoreResults, request.Solve_Case}, Problem, log);
     return;

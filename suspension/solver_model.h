@@ -44,6 +44,10 @@ struct tKinematicModel {
   std::unique_ptr<t3Dbody> pVehicle;   // every moving part, in the order they were added
   std::unique_ptr<t3Dbody> pVehicleX;  // the static copies
   std::unique_ptr<t3Dvalues> pValues;  // labelled values of the solved position
+
+  // The first design point that is not a number when the model was built (-1: none). Its
+  // parts refused the point, so no position of the model can be solved.
+  int NotANumberPoint = -1;
 };
 
 // Index of a side: the right corner and its parts first.
