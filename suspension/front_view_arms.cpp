@@ -26,7 +26,7 @@ bool ReadArmPoints(tVehicleSuspension& corner, const char* routine, tArmPoints& 
 }
 
 tArmTrace ArmTrace(const t3Dpoint& pivot1, const t3Dpoint& pivot2, const t3Dpoint& joint, double x,
-                   const std::string& name, tAxisFallback fallback) {
+                   std::string_view name, tAxisFallback fallback) {
   tArmTrace trace;
   const t3Dpoint plane{x, 0, 0, 0};
   trace.Found = GeoMath::DeterminePickupAxisPoint(pivot1, pivot2, plane, false, name, trace.Axis.X, trace.Axis.Y,
