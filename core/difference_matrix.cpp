@@ -109,6 +109,7 @@ void tDifferenceMatrix::Restarting(const std::string& firstLine) {
   FailedFlag = false;
   TerminatedFlag = false;
   ResultText.clear();
+  solvedTextPending_ = false;
   ++Number_Restart;
   if (Listing)
     ListResults.push_back(firstLine + Int(Number_Restart) + " after " + Int(IterationCount) + " iterations.");
@@ -138,6 +139,7 @@ void tDifferenceMatrix::Reset() {
   Number_Restart = 0;
   FailedFlag = false;
   ResultText.clear();
+  solvedTextPending_ = false;
   if (Listing) {
     ListResults.emplace_back();
     ListResults.push_back(AccuracyLine("Reset"));
@@ -186,6 +188,7 @@ bool tDifferenceMatrix::Completion() {
   if (!Usable()) {
     // Nothing can be solved: the run ends at once as a fatal failure.
     FailedFlag = TerminatedFlag = true;
+    solvedTextPending_ = false;
     ResultText = CutText(Name + (TooManyVariables ? " has too many variables." : " has no variables."), 80);
     return true;
   }
@@ -237,6 +240,7 @@ bool tDifferenceMatrix::SolutionStep() {
                                      GaussJordanTrace)) {
       if (Listing) ListResults.push_back("Terminate solver due to failure to invert derivative matrix.");
       FailedFlag = TerminatedFlag = true;
+      solvedTextPending_ = false;
       ResultText = CutText(Name + " Can not invert derivative matrix.", 80);
       fatal = true;
     }
@@ -265,6 +269,7 @@ bool tDifferenceMatrix::SolutionStep() {
           ListResults.push_back(nan ? "Terminate solver due to a value that is not a number"
                                     : "Terminate solver due to Overflow");
         FailedFlag = TerminatedFlag = true;
+        solvedTextPending_ = false;
         ResultText = CutText(Name + (nan ? " not a number" : " overflow"), 80);
         fatal = true;
         break;
@@ -310,8 +315,8 @@ bool tDifferenceMatrix::SolutionStep() {
   if (fatal) return true;
 
   if (measure <= Accuracy) {
-    SetSolvedText(Exp12(measure), Exp12(Accuracy));
-    AddSolutionLines(Exp12(measure), Exp12(Accuracy));
+    SetSolvedText(measure);
+    if (Listing) AddSolutionLines(Exp12(measure), Exp12(Accuracy));
     return true;
   }
   return StopRules(measure);
@@ -342,11 +347,20 @@ void tDifferenceMatrix::RecordHistory(double measure) {
   }
 }
 
-void tDifferenceMatrix::SetSolvedText(const std::string& measure, const std::string& accuracy) {
-  // Appended piece by piece into the room Init made: a converged solution allocates nothing.
+void tDifferenceMatrix::SetSolvedText(double measure) {
+  // Written when it is read: most solutions are never asked for their text.
   ResultText.clear();
-  ResultText.append(Name).append(" solved to ").append(measure).append(" of ").append(accuracy);
-  if (ResultText.size() > kResultLength) ResultText.resize(kResultLength);
+  solvedMeasure_ = measure;
+  solvedTextPending_ = true;
+}
+
+const std::string& tDifferenceMatrix::ResultTextNow() const {
+  if (solvedTextPending_) {
+    solvedTextPending_ = false;
+    ResultText.append(Name).append(" solved to ").append(Exp12(solvedMeasure_)).append(" of ").append(Exp12(Accuracy));
+    if (ResultText.size() > kResultLength) ResultText.resize(kResultLength);
+  }
+  return ResultText;
 }
 
 void tDifferenceMatrix::AddSolutionLines(const std::string& measure, const std::string& accuracy) {
@@ -389,6 +403,7 @@ bool tDifferenceMatrix::StopRules(double measure) {
   }
   if (cutoff) {
     FailedFlag = true;
+    solvedTextPending_ = false;
     ResultText = CutText(Name + "  " + CutText(Int(nIter), 3) + " iterations " + Exp12(measure) + " of " +
                              Exp12(Accuracy) + kBreak + ProgressTraceOld + kBreak + " Final nIter=" + Int(nIter) +
                              FormatRealWithExponent(14, 8, measure),
@@ -404,6 +419,7 @@ bool tDifferenceMatrix::StopRules(double measure) {
         "Do you accept the final result?",
     }));
     if (accept) {
+      solvedTextPending_ = false;
       ResultText = CutText(Name + " solved to " + FormatRealWithExponent(14, 8, measure) + " of " +
                                FormatRealWithExponent(12, 6, Accuracy),
                            80);
@@ -426,7 +442,9 @@ bool tDifferenceMatrix::StopRules(double measure) {
     return true;
   }
 
-  // The running trace of the steps, for the failure text of a later cutoff.
+  // The running trace of the steps, for the failure text of a later cutoff. Only its
+  // older part is ever shown, and that part stops growing once it is full.
+  if (ProgressTraceOld.size() >= 180) return false;
   char item[64];
   std::snprintf(item, sizeof item, " nIter=%d%s", nIter, FormatRealWithExponent(14, 8, measure).c_str());
   if (ProgressTrace.size() > 60) {

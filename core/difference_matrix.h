@@ -40,7 +40,7 @@ struct tDifferenceMatrixFields {
   bool StepPhase = false;
   bool FailedFlag = false;
   bool TerminatedFlag = false;  // ended on a singular matrix or an overflow
-  std::string ResultText;
+  mutable std::string ResultText;  // read it through ResultMessage
   double LastDeterminant = 0.0;
   bool Singular = false;
   tMatrix9x9* DerivativeMatrix = nullptr;  // row i = result i, column k = variable k; inverted in place
@@ -98,8 +98,8 @@ public:
 
   bool Failed() const { return FailedFlag; }
   bool Terminated() const { return TerminatedFlag; }
-  void ResultMessage(std::string& text) const { text = ResultText; }
-  std::string ResultMessage() const { return ResultText; }
+  void ResultMessage(std::string& text) const { text = ResultTextNow(); }
+  std::string ResultMessage() const { return ResultTextNow(); }
   bool RestartOrShowAnalysis(int MaxRestarts, bool FromBest);
   double MaximumError() const;
   bool VerifyGoal(int index, double value);
@@ -128,7 +128,10 @@ private:
   bool SolutionStep();
   bool StopRules(double measure);
   void RecordHistory(double measure);
-  void SetSolvedText(const std::string& measure, const std::string& accuracy);
+  void SetSolvedText(double measure);
+  const std::string& ResultTextNow() const;
+  mutable bool solvedTextPending_ = false;
+  double solvedMeasure_ = 0.0;
   void AddSolutionLines(const std::string& measure, const std::string& accuracy);
   std::string AccuracyLine(const char* word) const;
   void ListMatrix(const char* lastHeader);

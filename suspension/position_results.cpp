@@ -189,9 +189,9 @@ void WholeCar(TSuspensionGeometryRecord& g, tKinematicModel& m) {
 void DerivePositionResults(TSuspensionGeometryRecord& Geo, tKinematicModel& model, const tPassInfo& pass) {
   auto& g = Geo;
   Trace("O_RIVUZE  SolveGeometry  Finished Solution");
-  // The current points serve the results that read solved points (the centre of
-  // gravity, the strut point); a listed position also lists them.
-  if (pass.FinalPass) StoreComputedPoints(g, model, pass.Listing);
+  // A listed position keeps its solved points (and lists them); the results read the
+  // parts themselves.
+  if (pass.FinalPass && pass.Listing) StoreComputedPoints(g, model, true);
   if (pass.FinalPass && model.pValues) StorePositionValues(g, *model.pValues);
 
   tVehicleSuspension& R = g.tSuspenRight;
