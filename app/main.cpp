@@ -16,6 +16,7 @@
 #include "core/trace.h"
 #include "platform/messages.h"
 #include "platform/qt/message_boxes.h"
+#include "suspension/unit_computation.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
   InstallSolverAnalysisForm();
   InstallGeometryForms();
   InstallQuick3dForm();
+  InstallSolver();
 
   TStartWindow window;
   window.show();

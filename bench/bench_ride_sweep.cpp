@@ -22,6 +22,7 @@ constexpr int kPositions = 2001;
 
 void RideSweepOfTheDoubleAarmCar(benchmark::State& state) {
   platform::ScopedScriptedMessages messages;
+  InstallSolver();
   tGeometryUnit unit;
   unit.Init(false);
   if (!unit.ReadGeometryFile(std::string(ZARIRIZ_TEST_DATA) + "/geometry/double_aarm_front.gem", false)) {
@@ -33,11 +34,11 @@ void RideSweepOfTheDoubleAarmCar(benchmark::State& state) {
   tComputeRequest request;
   request.nCompute = 2;
   request.MotionRatio = true;
-  ComputeSuspension(unit, request);  // prepares the model and takes the store's pages
+  unit.ComputeSuspension(request);  // prepares the model and takes the store's pages
   long long runs = 0;
   const long long before = allocations;
   for (auto _ : state) {
-    ComputeSuspension(unit, request);
+    unit.ComputeSuspension(request);
     ++runs;
   }
   const long long allocated = allocations - before;

@@ -6,11 +6,13 @@
 // plain release. Whoever calls Init calls Done; a slot may be used again after Done.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/point3d.h"
+#include "geometry/compute_request.h"
 #include "geometry/geo_point.h"
 
 struct TSuspensionGeometryRecord;
@@ -26,6 +28,16 @@ inline constexpr int kSymmetryWheelOffset = 307;
 inline constexpr int kSymmetryWheelSpacer = 308;
 inline constexpr int kSymmetryWheelbase = 320;
 inline constexpr int kSymmetryTireBottom = 321;
+
+class tGeometryUnit;
+
+// The solver behind tGeometryUnit::ComputeSuspension and GetProblemFlag.
+struct tSolverHook {
+  std::function<void(tGeometryUnit&, const tComputeRequest&)> Compute;
+  std::function<bool(const tGeometryUnit&)> ProblemFlag;
+};
+// Installs the solver and returns the hook it replaces (empty at start).
+tSolverHook InstallSolverHook(tSolverHook hook);
 
 class tGeometryUnit {
 public:
@@ -118,9 +130,13 @@ public:
   void GetSteeringArm();
 
   // ---- computation (geometry_unit_compute.cpp) ----
-  // The solver itself is above this layer: ComputeSuspension, ComputeForces and
-  // GetProblemFlag are free procedures over the unit in suspension/unit_computation.h.
-  // These are the parts of the computation that need no solver.
+  // The solver lies above this layer: ComputeSuspension and GetProblemFlag run it
+  // through the installed solver hook (suspension/unit_computation.h installs it; without
+  // it a computation only says so). The model it builds stays in the record until the
+  // next preparation or Done.
+  void ComputeSuspension(const tComputeRequest& request);
+  bool GetProblemFlag() const;
+  // The parts of the computation that need no solver.
   // The seven 3-D view values of the file's displays, in the order given.
   void Set3d(double v1, double v2, double v3, double v4, double v5, double v6, double v7);
   void Get3d(double& v1, double& v2, double& v3, double& v4, double& v5, double& v6, double& v7) const;

@@ -1,18 +1,40 @@
-// The loaded-file object's part of a computation that needs no solver: the 3-D view
-// values of its displays and the checks made before a run.
+// The loaded-file object's part of a computation: the door to the installed solver, the
+// 3-D view values of its displays and the checks made before a run.
 
 #include <cmath>
+#include <utility>
 
 #include "core/trace.h"
 #include "geometry/geometry_record.h"
 #include "geometry/geometry_unit.h"
 #include "platform/messages.h"
+#include "platform/program_state.h"
 
 namespace {
 
 constexpr double kUsableRate = 1e-5;
 
+tSolverHook& Solver() {
+  static tSolverHook hook;
+  return hook;
+}
+
+// The program starts without a solver: the suspension library installs it.
+[[maybe_unused]] const bool registered = platform::RegisterProgramState([] { Solver() = {}; });
+
 }  // namespace
+
+tSolverHook InstallSolverHook(tSolverHook hook) { return std::exchange(Solver(), std::move(hook)); }
+
+void tGeometryUnit::ComputeSuspension(const tComputeRequest& request) {
+  if (!Solver().Compute) {
+    platform::ShowMessage("O_Geomty  ComputeSuspension  no solver is installed");
+    return;
+  }
+  Solver().Compute(*this, request);
+}
+
+bool tGeometryUnit::GetProblemFlag() const { return Solver().ProblemFlag && Solver().ProblemFlag(*this); }
 
 void tGeometryUnit::Set3d(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {
   auto& values = record_->View3D_Values;

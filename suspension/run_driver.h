@@ -12,26 +12,16 @@
 // the run goes on. The model stays in the record for the views and reports afterwards.
 // Only the last position of a run is listed (its listings are the ones left behind).
 
+#include "geometry/compute_request.h"
 #include "suspension/solver_hooks.h"
 
 struct TSuspensionGeometryRecord;
-class tPathData;
-namespace platform {
-class Canvas;
-class ProgressSink;
-}  // namespace platform
 
 // Run modes (Iter_Mode).
 inline constexpr int kRunSingle = 0;
 inline constexpr int kRunRide = 1, kRunRoll = 2, kRunSteer = 3, kRunFactor = 4;
 inline constexpr int kRunRollSteer = 7, kRunRideSteer = 8, kRunRideRoll = 9;
 inline constexpr int kRunRates = 31, kRunPath = 32, kRunMap = 33;
-
-// Where the solved vehicle is drawn at the end of a single computation.
-struct tPaintBox {
-  platform::Canvas* Canvas = nullptr;
-  int Width = 0, Height = 0;
-};
 
 struct tComputeRun {
   bool DoMotionRatio = false;  // base pass at ride less the derivative step before each position

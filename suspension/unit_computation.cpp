@@ -128,3 +128,8 @@ void ComputeSuspension(tGeometryUnit& unit, const tComputeRequest& request) {
 }
 
 bool GetProblemFlag(const tGeometryUnit&) { return SolverState.ProblemFlag; }
+
+void InstallSolver() {
+  InstallSolverHook({[](tGeometryUnit& unit, const tComputeRequest& request) { ComputeSuspension(unit, request); },
+                     [](const tGeometryUnit& unit) { return GetProblemFlag(unit); }});
+}

@@ -2,9 +2,9 @@
 // The loaded-file object's computation: the one door through which a loaded geometry is
 // solved. ComputeSuspension turns the main window's compute case (nCompute) into a run
 // mode and a solve case, decides whether the model is kept or rebuilt, processes the
-// steering input and runs the solver. These are free procedures over tGeometryUnit
-// because the unit's layer lies below the solver's; the parts of the computation that
-// need no solver (Set3d, Get3d, EditRideIteration, CheckSpringForces) are the unit's own.
+// steering input and runs the solver. The unit's layer lies below the solver's, so
+// tGeometryUnit::ComputeSuspension reaches these through the hook InstallSolver puts in
+// place (the program and the solver's tests install it at their start).
 //
 // The model of a file is kept from one computation to the next when the case is the same
 // and is 1 to 10 or 16; any other case rebuilds it. A solve-for case whose member the
@@ -13,18 +13,6 @@
 #include "suspension/run_driver.h"
 
 class tGeometryUnit;
-
-struct tComputeRequest {
-  int nCompute = 1;
-  bool MotionRatio = true;  // the program's motion-ratio switch (case 0 runs without it)
-  bool StoreResults = true;
-  bool DrawAtEnd = false;   // draw the solved vehicle on the paint box after a single position
-  bool FirstLoadMessage = false;
-  tPaintBox PaintBox;
-  platform::ProgressSink* ProgressBar = nullptr;
-  tPathData* Path = nullptr;             // the open path (case 32)
-  const tTrackMapSource* Map = nullptr;  // the open track map (case 33)
-};
 
 // What a compute case runs; Valid false for a case that runs nothing.
 struct tComputeCase {
@@ -41,3 +29,6 @@ void ComputeSuspension(tGeometryUnit& unit, const tComputeRequest& request);
 
 // True when the last computation listed a problem.
 bool GetProblemFlag(const tGeometryUnit& unit);
+
+// Puts the solver behind tGeometryUnit::ComputeSuspension and GetProblemFlag.
+void InstallSolver();

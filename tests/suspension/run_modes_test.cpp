@@ -63,7 +63,7 @@ TEST(RunModes, RideSweepInEachIterationOrder) {
     tComputeRequest request;
     request.nCompute = 2;
     request.ProgressBar = &progress;
-    ComputeSuspension(car.unit, request);
+    car.unit.ComputeSuspension(request);
     EXPECT_THAT(StoredValues(car, kRide), ElementsAreArray(c.rides));
     EXPECT_THAT(StoredValues(car, kRoll), testing::Each(0.5));
     EXPECT_THAT(StoredValues(car, kSteer), testing::Each(0.25));
@@ -152,7 +152,7 @@ TEST(RunModes, PathRunNeedsAnOpenPath) {
   tComputeRequest request;
   request.nCompute = 32;
   request.Path = &path;
-  ComputeSuspension(car.unit, request);
+  car.unit.ComputeSuspension(request);
   EXPECT_THAT(StoredValues(car, kRide), ElementsAre(-1, 0, 1));
 }
 
@@ -222,4 +222,14 @@ TEST(RunModes, SolveForAMemberTheFileLacksIsRefused) {
   car.Compute(13);
   EXPECT_THAT(car.script->Messages(), testing::Contains("O_Geomty  ComputeSuspension  Can not solve for Data Pot."));
   EXPECT_EQ(car.StoredPositions(), 1);
+}
+
+TEST(RunModes, FileWithoutAnInstalledSolverOnlySaysSo) {
+  tSolvedCar car(kCar);
+  InstallSolverHook({});
+  car.Compute(1);
+  EXPECT_THAT(car.script->Messages(), testing::Contains("O_Geomty  ComputeSuspension  no solver is installed"));
+  EXPECT_EQ(car.StoredPositions(), 0);
+  EXPECT_FALSE(car.g().Model);
+  EXPECT_FALSE(car.unit.GetProblemFlag());
 }

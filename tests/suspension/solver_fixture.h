@@ -22,6 +22,7 @@ namespace solver_testing {
 class tSolvedCar {
 public:
   explicit tSolvedCar(const std::string& file) {
+    InstallSolver();
     unit.Init(false);
     EXPECT_TRUE(unit.ReadGeometryFile(std::string(ZARIRIZ_TEST_DATA) + "/geometry/" + file, false)) << file;
   }
@@ -54,7 +55,7 @@ public:
     tComputeRequest request;
     request.nCompute = nCompute;
     request.MotionRatio = motionRatio;
-    ComputeSuspension(unit, request);
+    unit.ComputeSuspension(request);
   }
 
   int StoredPositions() { return g().tResults->GetNumberPoints() + 1; }
