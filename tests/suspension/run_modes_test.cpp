@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -232,4 +233,33 @@ TEST(RunModes, FileWithoutAnInstalledSolverOnlySaysSo) {
   EXPECT_EQ(car.StoredPositions(), 0);
   EXPECT_FALSE(car.g().Model);
   EXPECT_FALSE(car.unit.GetProblemFlag());
+}
+
+namespace {
+
+// A track map of fixed front travels.
+class tFrontTravelMap : public tTrackMapSource {
+public:
+  int GetNumberPoints() const override { return 2; }
+  bool GetSuspensionTravel(int i, tMapTravel& travel) const override {
+    travel = i == 0 ? tMapTravel{1.0, 1.0, 0.0, 0.0, 0.0} : tMapTravel{0.0, 2.0, 0.0, 0.0, 0.0};
+    return true;
+  }
+  tMapRunSettings Settings() const override { return {}; }
+};
+
+}  // namespace
+
+TEST(RunModes, TrackMapBeforeAnyExternalSolveTakesTheDefaultRideAndRoll) {
+  tSolvedCar car(kCar);
+  const tFrontTravelMap map;
+  tComputeRequest request;
+  request.nCompute = 33;
+  request.Map = &map;
+  car.unit.ComputeSuspension(request);
+  const std::vector<std::string> messages = car.script->Messages();
+  EXPECT_EQ(std::count(messages.begin(), messages.end(), "O_RivUze  ComputeGeometry  HaveRideAndRoll is false."), 1);
+  // Ride is the mean travel, roll 1.5 times right less left.
+  EXPECT_THAT(StoredValues(car, kRide), ElementsAre(1, 1));
+  EXPECT_THAT(StoredValues(car, kRoll), ElementsAre(0, 3));
 }
