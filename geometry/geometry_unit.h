@@ -35,6 +35,7 @@ class tGeometryUnit;
 struct tSolverHook {
   std::function<void(tGeometryUnit&, const tComputeRequest&)> Compute;
   std::function<bool(const tGeometryUnit&)> ProblemFlag;
+  std::function<void(tGeometryUnit&, platform::Canvas*)> Forces;
 };
 // Installs the solver and returns the hook it replaces (empty at start).
 tSolverHook InstallSolverHook(tSolverHook hook);
@@ -136,6 +137,9 @@ public:
   // next preparation or Done.
   void ComputeSuspension(const tComputeRequest& request);
   bool GetProblemFlag() const;
+  // The member forces of the solved model; ComputeForcesFinish has nothing left to do.
+  void ComputeForces(platform::Canvas* canvas);
+  void ComputeForcesFinish(platform::Canvas*) {}
   // The parts of the computation that need no solver.
   // The seven 3-D view values of the file's displays, in the order given.
   void Set3d(double v1, double v2, double v3, double v4, double v5, double v6, double v7);

@@ -34,6 +34,10 @@ void tGeometryUnit::ComputeSuspension(const tComputeRequest& request) {
   Solver().Compute(*this, request);
 }
 
+void tGeometryUnit::ComputeForces(platform::Canvas* canvas) {
+  if (Solver().Forces) Solver().Forces(*this, canvas);
+}
+
 bool tGeometryUnit::GetProblemFlag() const { return Solver().ProblemFlag && Solver().ProblemFlag(*this); }
 
 void tGeometryUnit::Set3d(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {

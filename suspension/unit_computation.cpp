@@ -6,6 +6,11 @@
 #include "geometry/geometry_record.h"
 #include "geometry/geometry_unit.h"
 #include "platform/messages.h"
+#include "core/program_options.h"
+#include "suspension/member_force_run.h"
+#include "suspension/member_forces_axle.h"
+#include "suspension/member_forces_corner.h"
+#include "suspension/solver_model.h"
 #include "suspension/solver_state.h"
 
 namespace {
@@ -129,7 +134,36 @@ void ComputeSuspension(tGeometryUnit& unit, const tComputeRequest& request) {
 
 bool GetProblemFlag(const tGeometryUnit&) { return SolverState.ProblemFlag; }
 
+void ComputeForces(tGeometryUnit& unit, platform::Canvas* canvas) {
+  auto& g = unit.Geometry();
+  const int sides = ProgramOptions.ShowForces_Sides;
+  tKinematicModel* model = g.Model.get();
+  const tForceRun run{g,
+                      g.tListForcces,
+                      model ? model->pVehicle.get() : nullptr,
+                      canvas,
+                      model ? model->pRodR.get() : nullptr,
+                      model ? model->pRodL.get() : nullptr};
+  const auto noSides = [&](const char* where) {
+    platform::ShowMessage(platform::Lines({"O_Geomty  ComputeForces  ShowForces_Sides=0", where}));
+  };
+  if (!g.RearAxle_Type) {
+    if (sides == 0) noSides("Select Forces on Geometry Control Dialog.");
+    if (sides == 1 || sides == 3) ComputeCornerForces(run, true);
+    if (sides == 2 || sides == 3) ComputeCornerForces(run, false);
+    return;
+  }
+  if (!g.NoLateral_Type && !g.TwistAxle_Type && g.WattsPivot_Type) {
+    platform::ShowMessage(platform::Lines({"Can not compute forces for Watts-link rear suspensions yet.",
+                                           "O_Geomty  ComputeForces for " + g.Suspension_File_Name}));
+    return;
+  }
+  if (sides == 0 && !g.NoLateral_Type && !g.TwistAxle_Type) noSides("Select Forces in Geometry Control Dialog.");
+  if (sides > 0) ComputeAxleForces(run);
+}
+
 void InstallSolver() {
   InstallSolverHook({[](tGeometryUnit& unit, const tComputeRequest& request) { ComputeSuspension(unit, request); },
-                     [](const tGeometryUnit& unit) { return GetProblemFlag(unit); }});
+                     [](const tGeometryUnit& unit) { return GetProblemFlag(unit); },
+                     [](tGeometryUnit& unit, platform::Canvas* canvas) { ComputeForces(unit, canvas); }});
 }

@@ -30,5 +30,9 @@ void ComputeSuspension(tGeometryUnit& unit, const tComputeRequest& request);
 // True when the last computation listed a problem.
 bool GetProblemFlag(const tGeometryUnit& unit);
 
+// The member forces of the solved model, of the sides the force options select, listed
+// in tListForcces and drawn on the canvas (none: not drawn).
+void ComputeForces(tGeometryUnit& unit, platform::Canvas* canvas);
+
 // Puts the solver behind tGeometryUnit::ComputeSuspension and GetProblemFlag.
 void InstallSolver();

@@ -263,3 +263,15 @@ TEST(RunModes, TrackMapBeforeAnyExternalSolveTakesTheDefaultRideAndRoll) {
   EXPECT_THAT(StoredValues(car, kRide), ElementsAre(1, 1));
   EXPECT_THAT(StoredValues(car, kRoll), ElementsAre(0, 3));
 }
+
+TEST(RunModes, MemberForcesOfTheSolvedSidesTheOptionsSelect) {
+  tSolvedCar car(kCar);
+  car.Compute(1);
+  car.unit.ComputeForces(nullptr);
+  EXPECT_THAT(car.script->Messages(),
+              testing::Contains("O_Geomty  ComputeForces  ShowForces_Sides=0\nSelect Forces on Geometry Control Dialog."));
+  EXPECT_TRUE(car.g().tListForcces.empty());
+  ProgramOptions.ShowForces_Sides = 3;
+  car.unit.ComputeForces(nullptr);
+  EXPECT_FALSE(car.g().tListForcces.empty());
+}
