@@ -19,6 +19,7 @@
 #include "platform/messages.h"
 #include "platform/qt/message_boxes.h"
 #include "suspension/report_hooks.h"
+#include "suspension/unit_computation.h"
 #include "views/printout_geometry.h"
 
 namespace {
@@ -76,6 +77,8 @@ int main(int argc, char** argv) {
   // The loaded file's printouts and reports come from the layers above it.
   InstallPrintoutHooks();
   InstallSuspensionReportHooks();
+  // Loaded files solve their positions through the kinematic solver.
+  InstallSolver();
 
   TMainForm window;
   window.SetCommandLineFiles(FileArguments(argc, argv));

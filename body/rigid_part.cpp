@@ -239,7 +239,8 @@ void t3Dpart::GetPointLocation(std::int32_t n, double& x, double& y, double& z) 
   z = point.Z;
 }
 
-void t3Dpart::GetPointLocation3(std::int32_t n, t3Dpoint& point) const {
+// Points of an external list, and points not defined (reported).
+void t3Dpart::GetPointLocation3Other(std::int32_t n, t3Dpoint& point) const {
   if (!HaveLocalPoints) {
     if (const t3Dpoint* p = ExternalPoint(n)) point = *p;
     return;

@@ -103,7 +103,14 @@ struct t3Dpart {
   // Short names of the two points of line n (their letters); see the definition.
   void GetLineNames(std::int32_t n, std::string& name1, std::string& name2) const;
   void GetPointLocation(std::int32_t n, double& x, double& y, double& z) const;
-  void GetPointLocation3(std::int32_t n, t3Dpoint& point) const;
+  void GetPointLocation3(std::int32_t n, t3Dpoint& point) const {
+    // The solver reads placed points in its innermost loops: the common case inline.
+    if (HaveLocalPoints && n >= 0 && n <= NumberPoints) {
+      point = CurrentPoints[static_cast<std::size_t>(n)];
+      return;
+    }
+    GetPointLocation3Other(n, point);
+  }
   std::int32_t GetPointID(std::int32_t n) const;
   void ComputeLength();
   double GetLength() const { return Length; }
@@ -144,6 +151,7 @@ private:
   void UpdateRotationCenter();
   void PlacePoints(const tPartPlacement& placement, std::int32_t side, const PartShiftTable* shifts);
   bool PointDefined(std::int32_t n) const { return HaveLocalPoints && n >= 0 && n <= NumberPoints; }
+  void GetPointLocation3Other(std::int32_t n, t3Dpoint& point) const;
   const t3Dpoint* ExternalPoint(std::int32_t n) const;
 };
 

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr std::size_t kNameLength = 80;
+constexpr std::size_t kResultLength = 80;
 constexpr std::size_t kProgressLength = 80;
 constexpr std::size_t kProgressOldLength = 255;
 constexpr double kOverflow = 1.0E+20;
@@ -67,9 +68,10 @@ void tDifferenceMatrix::Init(int NumberVariables, bool callerFlag, double accura
   ErrorHistory.Allocate();
   CutoffMessage = true;
   Inverter.Init(DerivativeMatrix, RightSide, Name);
-  // Room for the running traces, so that a step never allocates.
+  // Room for the running traces and the result text, so that a solution never allocates.
   ProgressTrace.reserve(2 * kProgressLength);
   ProgressTraceOld.reserve(2 * kProgressOldLength);
+  ResultText.reserve(2 * kResultLength);
   if (Listing) ListResults.push_back(AccuracyLine("Solve"));
 }
 
@@ -90,9 +92,10 @@ std::string tDifferenceMatrix::ListingCountText() const {
 }
 
 void tDifferenceMatrix::ClearHistory() {
+  // Entries beyond the count were never written since the last clear.
+  ValueHistory.ClearEntries(IterationCount);
+  ErrorHistory.ClearEntries(IterationCount);
   IterationCount = 0;
-  ValueHistory.Clear();
-  ErrorHistory.Clear();
   BestIteration = 0;
   BestResult = 0.0;
   Number_Restart = 0;
@@ -106,8 +109,10 @@ void tDifferenceMatrix::Restarting(const std::string& firstLine) {
   FailedFlag = false;
   TerminatedFlag = false;
   ResultText.clear();
+  solvedTextPending_ = false;
   ++Number_Restart;
-  ListResults.push_back(firstLine + Int(Number_Restart) + " after " + Int(IterationCount) + " iterations.");
+  if (Listing)
+    ListResults.push_back(firstLine + Int(Number_Restart) + " after " + Int(IterationCount) + " iterations.");
 }
 
 void tDifferenceMatrix::Restart() {
@@ -120,7 +125,7 @@ void tDifferenceMatrix::Restart() {
 
 void tDifferenceMatrix::RestartFromBest() {
   Restarting("Restart from Best number ");
-  ListResults.push_back("Use iteration number " + Int(BestIteration));
+  if (Listing) ListResults.push_back("Use iteration number " + Int(BestIteration));
   if (BestIteration > 1 && ValueHistory.Allocated())
     for (int i = 0; i < Number_Variables; ++i) Values[i] = ValueHistory.At(i + 1, BestIteration);
   if (Listing) {
@@ -134,6 +139,7 @@ void tDifferenceMatrix::Reset() {
   Number_Restart = 0;
   FailedFlag = false;
   ResultText.clear();
+  solvedTextPending_ = false;
   if (Listing) {
     ListResults.emplace_back();
     ListResults.push_back(AccuracyLine("Reset"));
@@ -182,6 +188,7 @@ bool tDifferenceMatrix::Completion() {
   if (!Usable()) {
     // Nothing can be solved: the run ends at once as a fatal failure.
     FailedFlag = TerminatedFlag = true;
+    solvedTextPending_ = false;
     ResultText = CutText(Name + (TooManyVariables ? " has too many variables." : " has no variables."), 80);
     return true;
   }
@@ -227,16 +234,17 @@ bool tDifferenceMatrix::SolutionStep() {
   tMatrix9x9& inverse = *DerivativeMatrix;
   bool fatal = false;
   if (nIter == 0) {
-    ListDerivativeMatrix(true);
+    ListDerivativeMatrix(false);
     SavedMatrix = *DerivativeMatrix;
     if (!Inverter.ProcessGaussJordan(*DerivativeMatrix, *RightSide, LastDeterminant, n, 1, Singular, true,
                                      GaussJordanTrace)) {
-      ListResults.push_back("Terminate solver due to failure to invert derivative matrix.");
+      if (Listing) ListResults.push_back("Terminate solver due to failure to invert derivative matrix.");
       FailedFlag = TerminatedFlag = true;
+      solvedTextPending_ = false;
       ResultText = CutText(Name + " Can not invert derivative matrix.", 80);
       fatal = true;
     }
-    ListInverseMatrix(true);
+    ListInverseMatrix(false);
     if (Listing) ListResults.emplace_back();
   }
   if (Listing) ListResults.push_back("Completion:");
@@ -257,9 +265,11 @@ bool tDifferenceMatrix::SolutionStep() {
             "O_Solver: Completion has K=" + Int(i + 1) + "  J=" + Int(j + 1) + "  Sum is " +
                 (nan ? std::string("NAN") : RealToText10(sum) + " " + G15(sum)),
         }));
-        ListResults.push_back(nan ? "Terminate solver due to a value that is not a number"
-                                  : "Terminate solver due to Overflow");
+        if (Listing)
+          ListResults.push_back(nan ? "Terminate solver due to a value that is not a number"
+                                    : "Terminate solver due to Overflow");
         FailedFlag = TerminatedFlag = true;
+        solvedTextPending_ = false;
         ResultText = CutText(Name + (nan ? " not a number" : " overflow"), 80);
         fatal = true;
         break;
@@ -305,8 +315,8 @@ bool tDifferenceMatrix::SolutionStep() {
   if (fatal) return true;
 
   if (measure <= Accuracy) {
-    ResultText = CutText(Name + " solved to " + Exp12(measure) + " of " + Exp12(Accuracy), 80);
-    AddSolutionLines(Exp12(measure), Exp12(Accuracy));
+    SetSolvedText(measure);
+    if (Listing) AddSolutionLines(Exp12(measure), Exp12(Accuracy));
     return true;
   }
   return StopRules(measure);
@@ -337,7 +347,24 @@ void tDifferenceMatrix::RecordHistory(double measure) {
   }
 }
 
+void tDifferenceMatrix::SetSolvedText(double measure) {
+  // Written when it is read: most solutions are never asked for their text.
+  ResultText.clear();
+  solvedMeasure_ = measure;
+  solvedTextPending_ = true;
+}
+
+const std::string& tDifferenceMatrix::ResultTextNow() const {
+  if (solvedTextPending_) {
+    solvedTextPending_ = false;
+    ResultText.append(Name).append(" solved to ").append(Exp12(solvedMeasure_)).append(" of ").append(Exp12(Accuracy));
+    if (ResultText.size() > kResultLength) ResultText.resize(kResultLength);
+  }
+  return ResultText;
+}
+
 void tDifferenceMatrix::AddSolutionLines(const std::string& measure, const std::string& accuracy) {
+  if (!Listing) return;
   ListResults.push_back("SOLUTION:  sum of squares of errors " + measure + " is less than goal of      " + accuracy);
   ListResults.push_back("Restarts " + Int(Number_Restart) + " / " + Int(IterationCount) + " iterations.");
 }
@@ -376,6 +403,7 @@ bool tDifferenceMatrix::StopRules(double measure) {
   }
   if (cutoff) {
     FailedFlag = true;
+    solvedTextPending_ = false;
     ResultText = CutText(Name + "  " + CutText(Int(nIter), 3) + " iterations " + Exp12(measure) + " of " +
                              Exp12(Accuracy) + kBreak + ProgressTraceOld + kBreak + " Final nIter=" + Int(nIter) +
                              FormatRealWithExponent(14, 8, measure),
@@ -391,6 +419,7 @@ bool tDifferenceMatrix::StopRules(double measure) {
         "Do you accept the final result?",
     }));
     if (accept) {
+      solvedTextPending_ = false;
       ResultText = CutText(Name + " solved to " + FormatRealWithExponent(14, 8, measure) + " of " +
                                FormatRealWithExponent(12, 6, Accuracy),
                            80);
@@ -413,7 +442,9 @@ bool tDifferenceMatrix::StopRules(double measure) {
     return true;
   }
 
-  // The running trace of the steps, for the failure text of a later cutoff.
+  // The running trace of the steps, for the failure text of a later cutoff. Only its
+  // older part is ever shown, and that part stops growing once it is full.
+  if (ProgressTraceOld.size() >= 180) return false;
   char item[64];
   std::snprintf(item, sizeof item, " nIter=%d%s", nIter, FormatRealWithExponent(14, 8, measure).c_str());
   if (ProgressTrace.size() > 60) {

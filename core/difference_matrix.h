@@ -12,8 +12,10 @@
 // Derivatives are forward differences with the caller's fixed steps; the derivative
 // matrix is inverted once per attempt and kept for every following Newton step (and,
 // after Reset, for the next problem), so one pass of n + 1 evaluations serves many
-// steps. Every buffer is allocated by Init: an iteration allocates nothing unless the
-// listing is switched on.
+// steps. Every buffer is allocated by Init: a solution allocates nothing unless the
+// listing is switched on (or it fails). The listing, when on, holds every step, the
+// derivative and inverse matrices and the outcome; when off it stays empty unless a
+// caller lists the matrices itself.
 
 #include <array>
 #include <string>
@@ -38,7 +40,7 @@ struct tDifferenceMatrixFields {
   bool StepPhase = false;
   bool FailedFlag = false;
   bool TerminatedFlag = false;  // ended on a singular matrix or an overflow
-  std::string ResultText;
+  mutable std::string ResultText;  // read it through ResultMessage
   double LastDeterminant = 0.0;
   bool Singular = false;
   tMatrix9x9* DerivativeMatrix = nullptr;  // row i = result i, column k = variable k; inverted in place
@@ -96,8 +98,8 @@ public:
 
   bool Failed() const { return FailedFlag; }
   bool Terminated() const { return TerminatedFlag; }
-  void ResultMessage(std::string& text) const { text = ResultText; }
-  std::string ResultMessage() const { return ResultText; }
+  void ResultMessage(std::string& text) const { text = ResultTextNow(); }
+  std::string ResultMessage() const { return ResultTextNow(); }
   bool RestartOrShowAnalysis(int MaxRestarts, bool FromBest);
   double MaximumError() const;
   bool VerifyGoal(int index, double value);
@@ -126,6 +128,10 @@ private:
   bool SolutionStep();
   bool StopRules(double measure);
   void RecordHistory(double measure);
+  void SetSolvedText(double measure);
+  const std::string& ResultTextNow() const;
+  mutable bool solvedTextPending_ = false;
+  double solvedMeasure_ = 0.0;
   void AddSolutionLines(const std::string& measure, const std::string& accuracy);
   std::string AccuracyLine(const char* word) const;
   void ListMatrix(const char* lastHeader);

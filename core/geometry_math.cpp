@@ -56,7 +56,7 @@ double InterpolateLinear(double x1, double y1, double x2, double y2, double x) {
 }
 
 bool LineIntersectPlane(Unit unit, double a1, double b1, double c1, double a2, double b2, double c2, double a,
-                        bool flag, const std::string& text, double& b, double& c, double& angleB, double& angleC) {
+                        bool flag, std::string_view text, double& b, double& c, double& angleB, double& angleC) {
   double sb = 0.0, sc = 0.0;
   const bool found = std::fabs(a1 - a2) > 0.001;
   if (found) {
@@ -65,7 +65,7 @@ bool LineIntersectPlane(Unit unit, double a1, double b1, double c1, double a2, d
   } else if (flag) {
     platform::ShowMessage("ERROR in LineIntersectPlane  a1=a2" + kBreak + "point1 " + R10(a1) + R10(b1) + R10(c1) +
                           kBreak + "point2 " + R10(a2) + R10(b2) + R10(c2) + kBreak +
-                          (unit == Unit::Geo ? "Geo_Math: " : "Jig_Math: ") + text);
+                          (unit == Unit::Geo ? "Geo_Math: " : "Jig_Math: ") + std::string(text));
   }
   b = b1 + sb * (a - a1);
   c = c1 + sc * (a - a1);
@@ -75,10 +75,10 @@ bool LineIntersectPlane(Unit unit, double a1, double b1, double c1, double a2, d
 }
 
 bool IntersectTwoLines(Unit unit, double xA, double yA, double xB, double yB, double xD, double yD, double xE,
-                       double yE, bool flag, const std::string& text, double& xI, double& yI) {
+                       double yE, bool flag, std::string_view text, double& xI, double& yI) {
   constexpr double tol = 1e-6;
   const bool messages = ProgramOptions.ShowMathMessages && flag;
-  const std::string where = unit == Unit::Geo ? "GEO_Math  IntersectTwoLines" : "Jig_Math  IntersectTwoLines";
+  const char* where = unit == Unit::Geo ? "GEO_Math  IntersectTwoLines" : "Jig_Math  IntersectTwoLines";
   // First pass: y = m x + k; a vertical line marks the kind of the case.
   int kind = 0;
   double p = 0.0, u = 0.0;
@@ -107,7 +107,7 @@ bool IntersectTwoLines(Unit unit, double xA, double yA, double xB, double yB, do
       if (!messages) return;
       platform::ShowMessage(std::string("IntersectTwoLines ERROR the ") + which + " line is a point" + kBreak +
                             "It requires two distinct points to define a line." + kBreak + n1 + R10(x1) + R10(y1) +
-                            kBreak + n2 + R10(x2) + R10(y2) + kBreak + where + "  " + text);
+                            kBreak + n2 + R10(x2) + R10(y2) + kBreak + where + "  " + std::string(text));
     };
     switch (kind) {
       case 1:
@@ -136,7 +136,7 @@ bool IntersectTwoLines(Unit unit, double xA, double yA, double xB, double yB, do
     }
   }
   if (!result && messages) {
-    platform::ShowMessage("ERROR: Parallel lines do not intersect: " + text + kBreak + where + kBreak + "xA=" +
+    platform::ShowMessage("ERROR: Parallel lines do not intersect: " + std::string(text) + kBreak + where + kBreak + "xA=" +
                           R15(xA) + "  yA=" + R15(yA) + kBreak + "xB=" + R15(xB) + "  yB=" + R15(yB) + kBreak +
                           "xD=" + R15(xD) + "  yD=" + R15(yD) + kBreak + "xE=" + R15(xE) + "  yE=" + R15(yE) +
                           kBreak + "p =" + R15(p) + "  u =" + R15(u) + kBreak + "xI=" + R15(xI) + "  yI=" + R15(yI));
@@ -438,18 +438,18 @@ double Distance3D(double x1, double y1, double z1, double x2, double y2, double 
 double PointDistance(const t3Dpoint& P, const t3Dpoint& Q) { return ::PointDistance(P, Q); }
 double AngleOfVector(double y, double x) { return ::AngleOfVector(y, x); }
 bool LineIntersectPlane(double a1, double b1, double c1, double a2, double b2, double c2, double a, bool flag,
-                        const std::string& text, double& b, double& c, double& angleB, double& angleC) {
+                        std::string_view text, double& b, double& c, double& angleB, double& angleC) {
   return ::LineIntersectPlane(Unit::Geo, a1, b1, c1, a2, b2, c2, a, flag, text, b, c, angleB, angleC);
 }
 double InterpolateLinear(double x1, double y1, double x2, double y2, double x) {
   return ::InterpolateLinear(x1, y1, x2, y2, x);
 }
 bool IntersectTwoLines(double xA, double yA, double xB, double yB, double xD, double yD, double xE, double yE,
-                       bool flag, const std::string& text, double& xI, double& yI) {
+                       bool flag, std::string_view text, double& xI, double& yI) {
   return ::IntersectTwoLines(Unit::Geo, xA, yA, xB, yB, xD, yD, xE, yE, flag, text, xI, yI);
 }
 bool IntersectPerpendicular(double x1, double y1, double x2, double y2, double xD, double yD, double xE, double yE,
-                            bool flag, const std::string& text, double& xI, double& yI) {
+                            bool flag, std::string_view text, double& xI, double& yI) {
   return ::IntersectTwoLines(Unit::Geo, x1, y1, x1 + (y2 - y1), y1 - (x2 - x1), xD, yD, xE, yE, flag, text, xI, yI);
 }
 bool ThreePointsPlane(double x1, double y1, double z1, double x2, double y2, double z2, double x3, double y3,
@@ -480,7 +480,7 @@ tWheelOnAxis WheelOnAxis(const t3Dpoint& H, const t3Dpoint& K, double radius) {
 }
 
 bool DeterminePickupAxisPoint(const t3Dpoint& A, const t3Dpoint& C, const t3Dpoint& Q, bool flag,
-                              const std::string& text, double& X, double& Y, double& Z) {
+                              std::string_view text, double& X, double& Y, double& Z) {
   X = Q.X;
   double angleB = 0.0, angleC = 0.0;
   if (LineIntersectPlane(A.X, A.Y, A.Z, C.X, C.Y, C.Z, X, flag, "DeterminePickupAxisPoint", Y, Z, angleB, angleC))
@@ -488,7 +488,7 @@ bool DeterminePickupAxisPoint(const t3Dpoint& A, const t3Dpoint& C, const t3Dpoi
   if (flag) {
     platform::ShowMessage("ERROR in DeterminePickupAxisPoint" + kBreak + "xPointA " + R10(A.X) + R10(A.Y) +
                           R10(A.Z) + kBreak + "xPointC " + R10(C.X) + R10(C.Y) + R10(C.Z) + kBreak + "Intersect" +
-                          R10(X) + R10(Y) + R10(Z) + kBreak + "Geo_Math " + text);
+                          R10(X) + R10(Y) + R10(Z) + kBreak + "Geo_Math " + std::string(text));
   }
   return false;
 }
@@ -645,14 +645,14 @@ double Distance3D(double x1, double y1, double z1, double x2, double y2, double 
 double PointDistance(const t3Dpoint& P, const t3Dpoint& Q) { return ::PointDistance(P, Q); }
 double AngleOfVector(double y, double x) { return ::AngleOfVector(y, x); }
 bool LineIntersectPlane(double a1, double b1, double c1, double a2, double b2, double c2, double a, bool flag,
-                        const std::string& text, double& b, double& c, double& angleB, double& angleC) {
+                        std::string_view text, double& b, double& c, double& angleB, double& angleC) {
   return ::LineIntersectPlane(Unit::Jig, a1, b1, c1, a2, b2, c2, a, flag, text, b, c, angleB, angleC);
 }
 double InterpolateLinear(double x1, double y1, double x2, double y2, double x) {
   return ::InterpolateLinear(x1, y1, x2, y2, x);
 }
 bool IntersectTwoLines(double xA, double yA, double xB, double yB, double xD, double yD, double xE, double yE,
-                       bool flag, const std::string& text, double& xI, double& yI) {
+                       bool flag, std::string_view text, double& xI, double& yI) {
   return ::IntersectTwoLines(Unit::Jig, xA, yA, xB, yB, xD, yD, xE, yE, flag, text, xI, yI);
 }
 bool ThreePointsPlane(double x1, double y1, double z1, double x2, double y2, double z2, double x3, double y3,

@@ -12,6 +12,7 @@
 // results in the same order. Point records' identifiers are neither read nor written.
 
 #include <string>
+#include <string_view>
 
 #include "core/point3d.h"
 
@@ -29,16 +30,16 @@ double AngleOfVector(double y, double x);
 // b, c and the slope angles of b and c against a. False (slopes 0, b and c point1's)
 // when |a1 - a2| <= 0.001; with flag set that failure is reported.
 bool LineIntersectPlane(double a1, double b1, double c1, double a2, double b2, double c2, double a, bool flag,
-                        const std::string& text, double& b, double& c, double& angleB, double& angleC);
+                        std::string_view text, double& b, double& c, double& angleB, double& angleC);
 // y at x on the line through the two points (also beyond them); -99 when x1 == x2.
 double InterpolateLinear(double x1, double y1, double x2, double y2, double x);
 // Intersection of line A-B with line D-E; false for parallel lines and for a line
 // given by one point. Messages only when ShowMathMessages and flag are both on.
 bool IntersectTwoLines(double xA, double yA, double xB, double yB, double xD, double yD, double xE, double yE,
-                       bool flag, const std::string& text, double& xI, double& yI);
+                       bool flag, std::string_view text, double& xI, double& yI);
 // Intersection of line D-E with the perpendicular to segment 1-2 erected at point 1.
 bool IntersectPerpendicular(double x1, double y1, double x2, double y2, double xD, double yD, double xE, double yE,
-                            bool flag, const std::string& text, double& xI, double& yI);
+                            bool flag, std::string_view text, double& xI, double& yI);
 // The plane z = A x + B y + C through three points; false when they are collinear or
 // lie in a vertical plane (A, B, C are then meaningless).
 bool ThreePointsPlane(double x1, double y1, double z1, double x2, double y2, double z2, double x3, double y3,
@@ -64,7 +65,7 @@ struct tWheelOnAxis {
 tWheelOnAxis WheelOnAxis(const t3Dpoint& H, const t3Dpoint& K, double radius);
 // The point of line A-C at the first coordinate of Q.
 bool DeterminePickupAxisPoint(const t3Dpoint& A, const t3Dpoint& C, const t3Dpoint& Q, bool flag,
-                              const std::string& text, double& X, double& Y, double& Z);
+                              std::string_view text, double& X, double& Y, double& Z);
 // P3 moved parallel to line P1-P2 until its first coordinate is Q's.
 void MovePointAlongLine(const t3Dpoint& P1, const t3Dpoint& P2, const t3Dpoint& P3, const t3Dpoint& Q, double& X,
                         double& Y, double& Z);
@@ -110,10 +111,10 @@ double Distance3D(double x1, double y1, double z1, double x2, double y2, double 
 double PointDistance(const t3Dpoint& P, const t3Dpoint& Q);
 double AngleOfVector(double y, double x);
 bool LineIntersectPlane(double a1, double b1, double c1, double a2, double b2, double c2, double a, bool flag,
-                        const std::string& text, double& b, double& c, double& angleB, double& angleC);
+                        std::string_view text, double& b, double& c, double& angleB, double& angleC);
 double InterpolateLinear(double x1, double y1, double x2, double y2, double x);
 bool IntersectTwoLines(double xA, double yA, double xB, double yB, double xD, double yD, double xE, double yE,
-                       bool flag, const std::string& text, double& xI, double& yI);
+                       bool flag, std::string_view text, double& xI, double& yI);
 bool ThreePointsPlane(double x1, double y1, double z1, double x2, double y2, double z2, double x3, double y3,
                       double z3, double& A, double& B, double& C);
 void DetermineHubPoints(bool UseNewSteer, double track, double tireDiameter, double camber, double toe,

@@ -69,6 +69,12 @@ struct tProgramOptions {
 
   // Iteration limit of the goal solver; the main window offers 10 to 200.
   int MaxIterations = 50;
+  // Order of a one-variable sweep that starts below zero: 0 linear, 1 from zero out to the
+  // start and on from zero to the finish, 2 from zero out to the start and back through
+  // zero to the finish (settings key "IterZero").
+  int IterationOrder = 0;
+  // The solver's diagnostic message boxes ("Debug ON").
+  bool DebugMode = false;
   // Listings and messages of the solvers; the attachment solvers switch it off when they start.
   bool SolverListing = false;
   // Math messages of the line intersections; the main window switches it on when it prepares its menus.

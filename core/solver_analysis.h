@@ -18,6 +18,12 @@ public:
 
   void Allocate() { data_.assign(Rows * Entries, 0.0); }
   void Clear() { std::fill(data_.begin(), data_.end(), 0.0); }
+  // Zeroes entries 1 to `entries` of every row (those written since the last clear).
+  void ClearEntries(int entries) {
+    if (data_.empty()) return;
+    const int n = std::clamp(entries, 0, Entries);
+    for (int row = 0; row < Rows; ++row) std::fill_n(data_.begin() + row * Entries, n, 0.0);
+  }
   void Release() { data_ = {}; }
   bool Allocated() const { return !data_.empty(); }
   double& At(int row, int entry) { return data_[(row - 1) * Entries + (entry - 1)]; }

@@ -1,5 +1,22 @@
 #include "geometry/geometry_record.h"
 
+#include "core/data_array.h"
+
+namespace {
+
+// The results store of a file: pages of 8,000 reals, 21 pages.
+constexpr int kResultsPageSize = 8000;
+constexpr int kResultsMaximumLink = 20;
+
+}  // namespace
+
+void MakeResultsStore(TSuspensionGeometryRecord& record) {
+  auto results = std::make_shared<tZepRealDataArray>();
+  results->InitVector(record.nResultsVector, kResultsPageSize, kResultsMaximumLink, true);
+  record.tResults = std::move(results);
+  record.Results_Vector.assign(static_cast<std::size_t>(record.nResultsVector) + 1, -99.0);
+}
+
 std::array<double, 26> GetSideValueBlock(const TSuspensionGeometryRecord& record) {
   std::array<double, 26> values{};
   for (std::size_t i = 0; i < values.size(); ++i) values[i] = record.*kSideValueBlock[i];

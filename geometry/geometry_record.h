@@ -21,11 +21,34 @@
 #include "geometry/part_position.h"
 #include "geometry/spring_forces.h"
 
-struct tRealDataArray;   // the results store of the data arrays
+struct tZepRealDataArray;  // the results store of the data arrays
 struct tKinematicModel;  // the parts, attachment solvers and surface sets the solver builds
 
 // Results of one solved position: variables 0 to nResultsVector, -99 where not computed.
 inline constexpr int kResultsVectorLast = 79;
+
+// What the last solved position measured, per side (index 0 right, 1 left): the values
+// the external goal solve drives and the results step writes.
+struct tPositionMeasures {
+  std::array<double, 2> WheelTravel{};
+  std::array<double, 2> SpringLength{}, ShockLength{}, PotenLength{}, HalfshaftLength{};
+  std::array<double, 2> SpringForce{}, ShockForce{}, PotenForce{};
+  std::array<std::array<double, 4>, 2> Clearance{};  // first to fourth clearance
+  std::array<double, 2> TireLoad{};
+  std::array<double, 4> VehicleDynamics{};
+  // The force-based construction of each side: two points at the centre of gravity.
+  std::array<std::array<t3Dpoint, 2>, 2> ForceBased{};
+};
+
+// Which dependent members the solver's model holds, one flag each: set by the model's
+// preparation from the options and read by the solver instead of them. They stay in the
+// record between preparations (a swaybar of no bar type is settled by the next one).
+struct tMemberUse {
+  bool Spring = false, Shock = false, Poten = false, Halfshaft = false;
+  bool Swaybar = false, Ubar = false, Tbar = false, ThirdSpring = false;
+  bool BellCrank = false, Monoshock = false, CrossRocker = false, Watts = false;
+  bool Links = false, Tubes = false;
+};
 
 // One of the model's point lists (a display mark): on flag, the point it marks, a count
 // (-1 when off) and three lists of points: the point, the point less the ride in Z, and
@@ -137,6 +160,7 @@ struct TSuspensionGeometryRecord {
   bool Want_Clearance = false;
   bool Want_Chassis_Tubes = false;
   bool Want_CrossRocker = false;
+  bool Want_Links = false;  // the steering and five-link links as parts of the model (no file field)
 
   // --- Attachment codes and related values ---
   // 0 none, 1 tub or rack, 2 upper A-arm, 3 lower A-arm, 8 cross link, 9 solid axle.
@@ -158,7 +182,7 @@ struct TSuspensionGeometryRecord {
 
   // --- String lists and results ---
   tStringList tListExternal, tListPoints, tListSolved, tListProblem, tListResults, tListProcess, tListForcces;
-  std::shared_ptr<tRealDataArray> tResults;
+  std::shared_ptr<tZepRealDataArray> tResults;
   std::vector<double> Results_Vector = std::vector<double>(kResultsVectorLast + 1, -99.0);
   int nResultsVector = kResultsVectorLast;
   OneBased<double, 7> View3D_Values{{0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.008}};
@@ -176,7 +200,11 @@ struct TSuspensionGeometryRecord {
 
   // --- Tire values ---
   double Tire_Stiffness_Right = 0.0, Tire_Stiffness_Left = 0.0;
+  // The tire deflections of the right (1) and the left (2) corner that the solver's
+  // tire-deflection runs iterate, their values of the pass before, and the flag that
+  // switches the iteration on.
   double Tire_Deflection_1 = 0.0, Tire_Deflection_2 = 0.0;
+  double Previous_Deflection_1 = 0.0, Previous_Deflection_2 = 0.0;
   bool Tire_Deflection_Option = false;
 
   // --- Model part: built and used by the kinematic solver and the displays ---
@@ -185,6 +213,9 @@ struct TSuspensionGeometryRecord {
   std::array<t3Dpoint, 2> SpecialPoints500{};  // points 501, 502
   std::array<tModelPointList, 3> ModelPointLists{};
   int LoadStats = 3;  // 0 to 3 while built, 99 once the solver has built the model
+  tMemberUse MemberUse;
+  double TieRodRatioRight = 0.0, TieRodRatioLeft = 0.0;  // of a tie rod on an A-arm leg
+  double BarOffsetRight = 0.0, BarOffsetLeft = 0.0, TbarHalfWidth = 0.0;
   tDifferenceMatrix tSolverExternal;
   tDifferenceMatrix tSolverRearaxle;
   tDifferenceMatrix tSolverRight;
@@ -197,16 +228,30 @@ struct TSuspensionGeometryRecord {
   std::string ModelMarkText;
   int ModelMarkCount = 0;
   std::array<tRotateArm, 4> RotateArms{};  // numbered 1 to 4 by the solver
+  // The position a computation solves: ride height and roll angle (the solver's
+  // Ride_Height and Roll_Angle), pitch angle (degrees), and the rack position.
   double Current_Ride = 0.0, Current_Roll = 0.0;
   double Current_Pitch = 0.0;  // degrees, like the roll
-  // Clearances of the last solution that the results vector does not hold.
-  double Clear2_R = 0.0, Clear2_L = 0.0, Clear3_R = 0.0, Clear3_L = 0.0, Clear4_R = 0.0, Clear4_L = 0.0;
   double SteerInput = 0.0;   // before the steering-input routine limits and converts it
   double Steer_Posit = 0.0;  // rack position of the step
   double Steer_Angle = 0.0;  // steering-wheel angle, degrees
   double Steer_Arm = 0.0;    // steering-arm length of a drag-link system
   tPartPosition PartPositionRight, PartPositionLeft;
   tGeoPoint RightContactPoint, LeftContactPoint;
+  // The solver's run: the rate pass switch of the prepared solvers, the external goal
+  // solve (goals, measured values, the solver's name and count), the ride-and-roll
+  // coefficients that turn a track map's travels into ride and roll, the Watt's-link
+  // secant and the quantities of the last solved position the external solve measures.
+  bool DoDerivativePass = false;
+  double Solve1 = 0.0, Solve2 = 0.0, Solve3 = 0.0;
+  double Result1 = 0.0, Result2 = 0.0, Result3 = 0.0;
+  bool HaveSolverExternal = false;
+  int ExternalSolverCount = 0;
+  std::string ExternalSolutionName;
+  bool HaveRideAndRoll = false;
+  double C11 = 0.0, C12 = 0.0, C21 = 0.0, C22 = 0.0;
+  double WattsAdjust = 0.0, WattsLengthError = 0.0;
+  tPositionMeasures Measured;
   std::string Dynamic_Text;  // description of the last solved position
   std::string ModelNote;
 
@@ -282,6 +327,10 @@ inline constexpr std::array<double TSuspensionGeometryRecord::*, 26> kSideValueB
     &TSuspensionGeometryRecord::Steering_BoxRatio,
     &TSuspensionGeometryRecord::Steering_Box_Sign,
 };
+
+// A new, empty results store of nResultsVector + 1 variables (pages of 8,000 reals, 21
+// pages) and a results vector of -99s.
+void MakeResultsStore(TSuspensionGeometryRecord& record);
 
 std::array<double, 26> GetSideValueBlock(const TSuspensionGeometryRecord& record);
 void SetSideValueBlock(TSuspensionGeometryRecord& record, const std::array<double, 26>& values);

@@ -14,18 +14,11 @@
 #include "geometry/compare_geometry.h"
 #include "geometry/geometry_file.h"
 #include "geometry/geometry_record.h"
+#include "geometry/point_access.h"
 #include "geometry/point_names.h"
 #include "platform/messages.h"
 
 using platform::Lines;
-
-namespace {
-
-// The results store of a file: 79 variables, pages of 8,000 reals, 21 pages.
-constexpr int kResultsPageSize = 8000;
-constexpr int kResultsMaximumLink = 20;
-
-}  // namespace
 
 tGeometryUnit::tGeometryUnit() = default;
 tGeometryUnit::~tGeometryUnit() = default;
@@ -40,10 +33,7 @@ void tGeometryUnit::Init(bool metric) {
   g.LoadStats = 0;
   g.LoadStats = 1;
   g.nResultsVector = kResultsVectorLast;
-  auto results = std::make_shared<tZepRealDataArray>();
-  results->InitVector(g.nResultsVector, kResultsPageSize, kResultsMaximumLink, true);
-  g.tResults = std::move(results);
-  g.Results_Vector.assign(static_cast<std::size_t>(g.nResultsVector) + 1, -99.0);
+  MakeResultsStore(g);
   g.LoadStats = 2;
   g.Metric_Units = metric;
   g.Metric_Display = metric;
@@ -226,21 +216,4 @@ void tGeometryUnit::DudiForRecompute() {
   record_->NeedsPrepare = true;
 }
 
-void tGeometryUnit::UpdateHubPoints() {
-  // Hub centre (10), extension (11) and the contact points (12, 13) of each side from
-  // its track, tire, camber and toe; the left side (stored mirrored) takes the left tire
-  // bottom's X (Wheelbase_Offset).
-  auto& g = *record_;
-  const auto hubPoints = [&](int hub, double track, double tire, double camber, double toe, double contactX) {
-    double hx, hy, hz, ex, ey, ez;
-    JigMath::DetermineHubPoints(ProgramOptions.UseNewSteer, track, tire, camber, toe, contactX, hx, hy, hz, ex, ey, ez);
-    g.Points[static_cast<std::size_t>(hub)] = {hx, hy, hz};
-    g.Points[static_cast<std::size_t>(hub + 1)] = {ex, ey, ez};
-    g.Points[static_cast<std::size_t>(hub + 2)] = {contactX, track / 2, 0.0};
-    g.Points[static_cast<std::size_t>(hub + 3)] = {contactX, track / 2, 0.0};
-  };
-  hubPoints(10, g.Track_Loaded, g.Tire_Diameter_Loaded, g.Camber_Setting_Loaded, g.Toe_Setting_Loaded,
-            g.Wheelbase_Loaded);
-  hubPoints(110, g.Track_Unload, g.Tire_Diameter_Unload, g.Camber_Setting_Unload, g.Toe_Setting_Unload,
-            g.Wheelbase_Offset);
-}
+void tGeometryUnit::UpdateHubPoints() { SetHubPoints(*record_); }

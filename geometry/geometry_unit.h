@@ -6,11 +6,13 @@
 // plain release. Whoever calls Init calls Done; a slot may be used again after Done.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/point3d.h"
+#include "geometry/compute_request.h"
 #include "geometry/geo_point.h"
 #include "geometry/geometry_unit_hooks.h"
 #include "geometry/tire_load_derivatives.h"
@@ -32,6 +34,17 @@ inline constexpr int kSymmetryWheelOffset = 307;
 inline constexpr int kSymmetryWheelSpacer = 308;
 inline constexpr int kSymmetryWheelbase = 320;
 inline constexpr int kSymmetryTireBottom = 321;
+
+class tGeometryUnit;
+
+// The solver behind tGeometryUnit::ComputeSuspension and GetProblemFlag.
+struct tSolverHook {
+  std::function<void(tGeometryUnit&, const tComputeRequest&)> Compute;
+  std::function<bool(const tGeometryUnit&)> ProblemFlag;
+  std::function<void(tGeometryUnit&, platform::Canvas*)> Forces;
+};
+// Installs the solver and returns the hook it replaces (empty at start).
+tSolverHook InstallSolverHook(tSolverHook hook);
 
 class tGeometryUnit {
 public:
@@ -122,6 +135,26 @@ public:
   void UpdateDraglinkSteering();
   void ProcessSteeringInput();
   void GetSteeringArm();
+
+  // ---- computation (geometry_unit_compute.cpp) ----
+  // The solver lies above this layer: ComputeSuspension and GetProblemFlag run it
+  // through the installed solver hook (suspension/unit_computation.h installs it; without
+  // it a computation only says so). The model it builds stays in the record until the
+  // next preparation or Done.
+  void ComputeSuspension(const tComputeRequest& request);
+  bool GetProblemFlag() const;
+  // The member forces of the solved model; ComputeForcesFinish has nothing left to do.
+  void ComputeForces(platform::Canvas* canvas);
+  void ComputeForcesFinish(platform::Canvas*) {}
+  // The parts of the computation that need no solver.
+  // The seven 3-D view values of the file's displays, in the order given.
+  void Set3d(double v1, double v2, double v3, double v4, double v5, double v6, double v7);
+  void Get3d(double& v1, double& v2, double& v3, double& v4, double& v5, double& v6, double& v7) const;
+  // Called before every sweep run; it only leaves its trace.
+  void EditRideIteration() const;
+  // True when both simple spring rates are usable; otherwise the message that a load
+  // cannot be solved for without them.
+  bool CheckSpringForces() const;
 
   // ---- listings and displays (geometry_unit_listings.cpp, geometry_unit_displays.cpp) ----
   // Each listing clears its memo or list box first (listing 1 and unknown numbers only

@@ -222,12 +222,13 @@ void tGeometryUnit::ShowSuspension(int n, tListingLines& listBox) const {
       AppendList(n == 2 ? g.tListSolved : n == 3 ? g.tListProblem : g.tListResults, listBox);
       if (n == 4) {
         listBox.push_back("Results values which are not in the Zep results vector:");
-        const std::pair<const char*, double> clearances[] = {{"Clear2_R", g.Clear2_R}, {"Clear2_L", g.Clear2_L},
-                                                             {"Clear3_R", g.Clear3_R}, {"Clear3_L", g.Clear3_L},
-                                                             {"Clear4_R", g.Clear4_R}, {"Clear4_L", g.Clear4_L}};
-        for (const auto& [name, value] : clearances) {
-          listBox.push_back("       " + std::string(name) + "          " + RealToText10(value));
-        }
+        // The second to fourth clearances of each side (0 right, 1 left), right first.
+        for (int k = 2; k <= 4; ++k)
+          for (int side = 0; side < 2; ++side) {
+            const std::string name = "Clear" + std::to_string(k) + (side == 0 ? "_R" : "_L");
+            const double value = g.Measured.Clearance[static_cast<std::size_t>(side)][static_cast<std::size_t>(k - 1)];
+            listBox.push_back("       " + name + "          " + RealToText10(value));
+          }
       }
       return;
     }

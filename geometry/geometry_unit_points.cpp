@@ -5,6 +5,7 @@
 #include "geometry/arm_design.h"
 #include "geometry/geometry_record.h"
 #include "geometry/geometry_unit.h"
+#include "geometry/point_access.h"
 #include "platform/messages.h"
 
 using platform::Lines;
@@ -45,23 +46,7 @@ bool tGeometryUnit::IsPointUsed(int n) const {
   return RightPointUsed(g, m);
 }
 
-t3Dpoint tGeometryUnit::GetGeometryPoint(int n) const {
-  const auto& g = *record_;
-  t3Dpoint point;
-  if (n >= 0 && n <= MaxPointNumber) {
-    const tGeoPoint& p = g.CurrentPoints[static_cast<std::size_t>(n)];
-    point = {p.X, p.Y, p.Z, 0};
-  } else if (n >= 400 && n <= 402) {
-    point = g.SpecialPoints400[static_cast<std::size_t>(n - 400)];
-  } else if (n == 501 || n == 502) {
-    point = g.SpecialPoints500[static_cast<std::size_t>(n - 501)];
-  }
-  // Side-view points carry Y and Z only, plan-view points X and Z only.
-  if (n == 400 || n == 401 || n == 501) point.X = 0.0;
-  if (n == 402 || n == 502) point.Y = 0.0;
-  point.ID = n;
-  return point;
-}
+t3Dpoint tGeometryUnit::GetGeometryPoint(int n) const { return ::GetGeometryPoint(*record_, n); }
 
 tGeoPoint tGeometryUnit::GetAbsolutePoint(int n) const {
   const auto& g = *record_;

@@ -6,6 +6,13 @@
 #include <array>
 
 inline constexpr int kPartPositionReals = 22;
+// Index of the shifts' first real, of the tire radius and tie-rod offsets, of the first
+// of the four link-length offsets of a rear axle and of the push-pull rod's change.
+inline constexpr int kPartPositionShifts = 0;
+inline constexpr int kPartPositionTireRadius = 15;
+inline constexpr int kPartPositionTieRod = 16;
+inline constexpr int kPartPositionLinks = 17;
+inline constexpr int kPartPositionPushPull = 21;
 
 struct tPartPosition {
   std::array<double, kPartPositionReals> Values{};

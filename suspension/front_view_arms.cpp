@@ -18,14 +18,15 @@ bool ReadArmPoints(tVehicleSuspension& corner, const char* routine, tArmPoints& 
   points.G = corner.WorkPointGravity = PartPoint(chassis, corner.ChassisPointNo[4]);
   points.B = corner.LowerBallJoint = PartPoint(upright, corner.UprightPointNo[0]);
   points.E = corner.UpperBallJoint = PartPoint(upright, corner.UprightPointNo[1]);
-  points.S = PartPoint(upright, corner.UprightPointNo[2]);
+  // Only a strut's upright carries the strut point.
+  if (upright.GetNumberPoints() >= corner.UprightPointNo[2]) points.S = PartPoint(upright, corner.UprightPointNo[2]);
   points.N = PartPoint(upright, corner.UprightPointNo[4]);
   points.H = PartPoint(upright, corner.UprightPointNo[5]);
   return true;
 }
 
 tArmTrace ArmTrace(const t3Dpoint& pivot1, const t3Dpoint& pivot2, const t3Dpoint& joint, double x,
-                   const std::string& name, tAxisFallback fallback) {
+                   std::string_view name, tAxisFallback fallback) {
   tArmTrace trace;
   const t3Dpoint plane{x, 0, 0, 0};
   trace.Found = GeoMath::DeterminePickupAxisPoint(pivot1, pivot2, plane, false, name, trace.Axis.X, trace.Axis.Y,

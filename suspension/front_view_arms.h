@@ -7,6 +7,7 @@
 // trace gives the true instant centre.
 
 #include <string>
+#include <string_view>
 
 #include "geometry/corner_records.h"
 
@@ -31,7 +32,7 @@ struct tArmTrace {
 enum class tAxisFallback { None, ArmPlane };
 // Parallel axis with the arm-plane fallback: the plane's height over (x, joint Y) and over (x, 0).
 tArmTrace ArmTrace(const t3Dpoint& pivot1, const t3Dpoint& pivot2, const t3Dpoint& joint, double x,
-                   const std::string& name, tAxisFallback fallback);
+                   std::string_view name, tAxisFallback fallback);
 // A strut's upper line: through the strut top D square to the strut axis E-S in the front view.
 tArmTrace StrutTrace(const t3Dpoint& D, const t3Dpoint& E, const t3Dpoint& S, double x);
 

@@ -21,7 +21,7 @@ tViewPoint InView(const t3Dpoint& p, tViewPlane view) { return {view == tViewPla
 
 }  // namespace
 
-bool MotionCentre(tViewPoint point1, tViewPoint base1, tViewPoint point2, tViewPoint base2, const std::string& name,
+bool MotionCentre(tViewPoint point1, tViewPoint base1, tViewPoint point2, tViewPoint base2, std::string_view name,
                   tViewPoint& centre) {
   tViewPoint step1, step2;
   if (!Perpendicular(point1, base1, step1) || !Perpendicular(point2, base2, step2)) return false;

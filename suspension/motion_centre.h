@@ -6,6 +6,7 @@
 // each motion through its point, so the centre is where those perpendiculars cross.
 
 #include <string>
+#include <string_view>
 
 #include "geometry/corner_records.h"
 
@@ -16,7 +17,7 @@ struct tViewPoint {
 
 // False when there is no centre: the member moved without turning (parallel
 // perpendiculars) or a point did not move. Messages of the intersection stay off.
-bool MotionCentre(tViewPoint point1, tViewPoint base1, tViewPoint point2, tViewPoint base2, const std::string& name,
+bool MotionCentre(tViewPoint point1, tViewPoint base1, tViewPoint point2, tViewPoint base2, std::string_view name,
                   tViewPoint& centre);
 
 enum class tViewPlane { Side, Front };

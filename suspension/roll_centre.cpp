@@ -95,6 +95,8 @@ tRollCentre GetIndependentRC(tVehicleSuspension& corner, const tIndependentRollC
   StoreResult(corner, tCornerSlot::RollCenterWidth, rc.Y);
   StoreResult(corner, tCornerSlot::RollCenterHeight, rc.Z);
   StoreResult(corner, tCornerSlot::RollCenterMomentArm, G.Z - rc.Z);
+  // The listing's labelled points are built only for a listed position.
+  if (!corner.ListOn) return rc;
   ListRollCentre(corner, {rc.Y,
                           rc.Z,
                           {{"   Contact point R:  ", rightP},

@@ -139,10 +139,12 @@ double GetCasterSplit(tVehicleSuspension& corner, double casterRight, double cas
   const bool known = casterRight != kNoValue && casterLeft != kNoValue;
   const double split = known ? casterRight - casterLeft : kNoValue;
   StoreDisplayValue(corner, "C-Split", 1, {0, 25, 20}, split, kNoValue, known ? 0 : 99);
-  const std::initializer_list<std::string> lines{"", "Caster Trail: " + corner.Name,
-                                                 "Caster Split    " + ListingNumber(split)};
-  ListSummary(corner, lines);
-  ListDetail(corner, lines);
+  if (corner.ListOn) {
+    const std::initializer_list<std::string> lines{"", "Caster Trail: " + corner.Name,
+                                                   "Caster Split    " + ListingNumber(split)};
+    ListSummary(corner, lines);
+    ListDetail(corner, lines);
+  }
   return Marked(split);
 }
 

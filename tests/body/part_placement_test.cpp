@@ -5,7 +5,7 @@
 #include <limits>
 #include <random>
 
-#include "allocation_counter.h"
+#include "tests/support/allocation_counter.h"
 #include "body/part_procedures.h"
 #include "body/rigid_part.h"
 #include "part_fixtures.h"
@@ -202,7 +202,7 @@ TEST_F(RandomPlacements, PlacingReadingAndRedefiningNeverAllocate) {
   shifts.Shift[1] = {0.5, 0.5, 0.5};
   const tPartPlacement placement = RandomPlacement();
   double sum = 0;
-  const long allocations = body_testing::CountAllocations([&] {
+  const long allocations = testing_support::CountAllocations([&] {
     for (int i = 0; i < 100; ++i) {
       part.MovePart(placement);
       part.MovePart(placement, 2, shifts);
@@ -217,7 +217,7 @@ TEST_F(RandomPlacements, PlacingReadingAndRedefiningNeverAllocate) {
   EXPECT_TRUE(std::isfinite(sum));
 
   // A part reused as a scratch list is cleared and defined again at every position.
-  const long redefinitions = body_testing::CountAllocations([&] {
+  const long redefinitions = testing_support::CountAllocations([&] {
     for (int i = 0; i < 100; ++i) {
       part.ClearPart();
       part.SetCheckOrder(false);

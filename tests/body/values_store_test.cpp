@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "allocation_counter.h"
+#include "tests/support/allocation_counter.h"
 #include "platform/scripted_messages.h"
 
 using platform::ScopedScriptedMessages;
@@ -34,7 +34,7 @@ TEST(ValuesStore, RecordsKeepWhatWasStoredAndRefillWithoutAllocating) {
   EXPECT_EQ(r.ScreenX, -1);
   EXPECT_EQ(r.ScreenY, -1);
 
-  const long allocations = body_testing::CountAllocations([&] {
+  const long allocations = testing_support::CountAllocations([&] {
     for (int position = 0; position < 10; ++position) {
       store.ClearValues();
       for (int i = 0; i < 150; ++i) store.StoreValue3("Spring", 3, 0, 40, i, position, i, 1, 0, 3);

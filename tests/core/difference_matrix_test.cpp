@@ -6,8 +6,9 @@
 
 #include "core/difference_matrix.h"
 #include "core/program_options.h"
-#include "tests/support/rigid_placement.h"
 #include "platform/scripted_messages.h"
+#include "tests/support/allocation_counter.h"
+#include "tests/support/rigid_placement.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ void NoRoot(const Values& v, Values& r) { r[0] = std::sin(v[0]) + 2.0; }
 
 // The solver set on NoRoot from 0.3, asking or not whether to accept a failed result.
 void StartNoRoot(tDifferenceMatrix& solver, bool askToAccept) {
-  solver.Init(1, true, 5.0E-10, false, "NoRoot");
+  solver.Init(1, true, 5.0E-10, true, "NoRoot");
   solver.SetAskToAccept(askToAccept);
   Start(solver, {0.3}, {0}, 0.001);
 }
@@ -70,7 +71,7 @@ TEST(DifferenceMatrix, LinearSystemIsSolvedByTheFirstStep) {
   IterationSetting limit(50);
   platform::ScopedScriptedMessages script;
   tDifferenceMatrix solver;
-  solver.Init(3, true, 5.0E-10, false, "Linear");
+  solver.Init(3, true, 5.0E-10, true, "Linear");
   Start(solver, {0, 0, 0}, {3, 5, -2}, 0.1);
   const int evaluations = Solve(solver, [](const Values& v, Values& r) {
     r[0] = 2 * v[0] + v[1] - v[2];
@@ -333,7 +334,7 @@ TEST(DifferenceMatrix, SingularDerivativeMatrixTerminates) {
   IterationSetting limit(50);
   platform::ScopedScriptedMessages script;
   tDifferenceMatrix solver;
-  solver.Init(2, true, 5.0E-10, false, "Twins");
+  solver.Init(2, true, 5.0E-10, true, "Twins");
   Start(solver, {0, 0}, {1, 3}, 0.1);
   const int evaluations = Solve(solver, [](const Values& v, Values& r) {
     r[0] = v[0] + v[1];
@@ -472,6 +473,40 @@ TEST(DifferenceMatrix, ListingOfAOneVariableSolve) {
       "Restarts 0 / 2 iterations.",
   };
   EXPECT_EQ(solver.ListResults, expected);
+}
+
+TEST(DifferenceMatrix, WithoutTheListingASolutionWritesNothingAndAllocatesNothing) {
+  IterationSetting limit(50);
+  const Model place = testing_support::PlaceRigidBody;
+  const Values truth = {0.3, -0.2, 0.1, 2.0, -1.0, 3.0};
+  Values goals{};
+  place(truth, goals);
+  tDifferenceMatrix solver;
+  solver.Init(6, true, 5.0E-10, false, "A solver with a name longer than fifteen");
+  const auto solveFromZero = [&] {
+    for (int i = 0; i < 6; ++i) solver.Values[i] = 0.0, solver.Goals[i] = goals[i], solver.StepSizes[i] = 0.01;
+    solver.ClearHistory();
+    solver.Reset();
+    Solve(solver, place);
+  };
+  solveFromZero();  // the first solution may still size what it keeps
+  const long allocations = testing_support::CountAllocations(solveFromZero);
+  EXPECT_EQ(allocations, 0);
+  EXPECT_FALSE(solver.Failed());
+  EXPECT_TRUE(solver.ListResults.empty());
+  EXPECT_TRUE(StartsWith(solver.ResultMessage(), "A solver with a name longer than fifteen solved to "))
+      << solver.ResultMessage();
+  // The history holds the steps of this solution only.
+  EXPECT_GT(solver.IterationCount, 0);
+  EXPECT_EQ(solver.ValueHistory.At(1, solver.IterationCount + 1), 0.0);
+
+  // Listed, the same solution writes its matrices and its outcome.
+  solver.Init(6, true, 5.0E-10, true, "Listed");
+  solveFromZero();
+  const auto& listing = solver.ListResults;
+  EXPECT_NE(std::find(listing.begin(), listing.end(), "Derivative Matrix: Listed"), listing.end());
+  EXPECT_NE(std::find(listing.begin(), listing.end(), "Inverse matrix: Listed"), listing.end());
+  EXPECT_TRUE(StartsWith(listing.back(), "Restarts 0 / "));
 }
 
 TEST(DifferenceMatrix, MatrixTextsShowTheSavedAndTheInverseMatrix) {

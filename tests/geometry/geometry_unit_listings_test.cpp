@@ -146,7 +146,7 @@ TEST_F(GeometryUnitListings, ResultListingsAndUnknownNumbers) {
   g().ErrorCodeRight = 3;
   g().ErrorMessageRight = "no solution";
   g().tListResults = {"result line"};
-  g().Clear3_L = 1.5;
+  g().Measured.Clearance[1][2] = 1.5;  // the left third clearance
   std::vector<std::string> box{"old"};
   unit.ShowSuspension(4, box);
   ASSERT_EQ(box.size(), 11u);

@@ -1,4 +1,4 @@
-#include "allocation_counter.h"
+#include "tests/support/allocation_counter.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -28,7 +28,7 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 #pragma GCC diagnostic pop
 
-namespace body_testing {
+namespace testing_support {
 
 long CountAllocations(const std::function<void()>& code) {
   allocations = 0;
@@ -38,4 +38,4 @@ long CountAllocations(const std::function<void()>& code) {
   return allocations;
 }
 
-}  // namespace body_testing
+}  // namespace testing_support

@@ -1,0 +1,138 @@
+#include "suspension/corner_evaluators.h"
+
+#include <cmath>
+#include <string>
+
+#include "body/rigid_part.h"
+#include "core/formatting.h"
+#include "platform/messages.h"
+#include "suspension/rotate_arm.h"
+
+namespace {
+
+constexpr double kVanishingAxis = 1e-5;
+
+t3Dpoint PointOf(const t3Dpart& part, int n) {
+  t3Dpoint p;
+  part.GetPointLocation3(n, p);
+  return p;
+}
+
+double Distance(const t3Dpoint& a, const t3Dpoint& b) {
+  return std::sqrt((a.X - b.X) * (a.X - b.X) + (a.Y - b.Y) * (a.Y - b.Y) + (a.Z - b.Z) * (a.Z - b.Z));
+}
+
+t3Dpoint Between(double fraction, const t3Dpoint& a, const t3Dpoint& b) {
+  return {fraction * a.X + (1.0 - fraction) * b.X, fraction * a.Y + (1.0 - fraction) * b.Y,
+          fraction * a.Z + (1.0 - fraction) * b.Z, 0};
+}
+
+// The height of the tire's lowest point: the wheel of the given radius on the axis H-K.
+double TireHeight(const t3Dpart& upright, const tCornerTerms& terms) {
+  const t3Dpoint H = PointOf(upright, 6), K = PointOf(upright, 7);
+  const double length = Distance(H, K);
+  const double s = length <= kVanishingAxis ? 0.0 : (K.Z - H.Z) / length;
+  return H.Z - (terms.TireRadiusTerm + terms.TireDiameter * 0.5) * std::sqrt(1.0 - s * s);
+}
+
+std::string TrialText(const char* routine, const char* when, const tSolverArray& v) {
+  return platform::Lines({std::string("O_RivUze  ") + routine + "/" + when + " Transform  SolveX=" +
+                              RealToText10(v[0]) + "  SolveY=" + RealToText10(v[1]) + "  SolveZ=" + RealToText10(v[2]),
+                          "SolveXY=" + RealToText10(v[3]) + "  SolveXZ=" + RealToText10(v[4]) +
+                              "  SolveYZ=" + RealToText10(v[5])});
+}
+
+// Moves the upright to the trial; the A-arm members show a trial thrown out of range.
+void PlaceUpright(t3Dpart& upright, const tSolverArray& v, const char* diagnosticsOf) {
+  if (diagnosticsOf && upright.RangeCheck("O_RivUze  pUpright  EvalAArack about to Transform  pointRRR"))
+    platform::ShowMessage(TrialText(diagnosticsOf, "before", v));
+  upright.MovePart({v[0], v[1], v[2], v[3], v[4], v[5]});
+  if (diagnosticsOf && upright.RangeCheck("O_RivUze  pUpright  EvalAArack finished Transform  pointSSS"))
+    platform::ShowMessage(TrialText(diagnosticsOf, "after", v));
+}
+
+// Where the strut axis G-E passes the height of the top mount, less the mount: X and Y.
+void StrutAxisOffsets(const t3Dpart& upright, const t3Dpoint& mount, double& dx, double& dy) {
+  const t3Dpoint E = PointOf(upright, 2), G = PointOf(upright, 10);
+  const double t = (mount.Z - G.Z) / (E.Z - G.Z);
+  dx = t * E.X + (1.0 - t) * G.X - mount.X;
+  dy = t * E.Y + (1.0 - t) * G.Y - mount.Y;
+}
+
+// The tie rod's inner end of a rack corner, which may sit on a leg of an A-arm.
+t3Dpoint RackInnerEnd(const tCornerParts& parts, const tCornerTerms& terms, const t3Dpoint& A, const t3Dpoint& B,
+                      const t3Dpoint& C, const t3Dpoint& D, const t3Dpoint& E, const t3Dpoint& F) {
+  const double f = terms.Fraction;
+  switch (terms.SteerLinkType) {
+    case 1: return Between(f, A, B);
+    case 3: return Between(f, C, B);
+    case 4: return Between(f, D, E);
+    case 6: return Between(f, F, E);
+    default: break;
+  }
+  if (terms.SteerLinkType > 0)
+    platform::ShowMessage("O_RivUze  EvalAArack  SteerLink " + std::to_string(terms.SteerLinkType) + " is indefined");
+  return PointOf(*parts.Steering, 0);
+}
+
+}  // namespace
+
+void EvaluateCorner(tCornerEvaluator evaluator, tSolverArray& Values, tSolverArray& Output, const tCornerParts& parts,
+                    const tCornerTerms& terms, bool initial) {
+  if (initial)
+    for (int i = 0; i < 6; ++i) Values[i] = 0.0;
+  const char* diagnostics = evaluator == tCornerEvaluator::AArack      ? "EvalAArack"
+                            : evaluator == tCornerEvaluator::AArearRod ? "EvalAArearRod"
+                                                                       : nullptr;
+  t3Dpart& upright = *parts.Upright;
+  PlaceUpright(upright, Values, diagnostics);
+
+  const t3Dpart& chassis = *parts.Chassis;
+  const t3Dpoint A = PointOf(chassis, 0), C = PointOf(chassis, 1), D = PointOf(chassis, 2), F = PointOf(chassis, 3);
+  const t3Dpoint B = PointOf(upright, 0), E = PointOf(upright, 2), S = PointOf(upright, 4);
+
+  // The arm of a toe link turned by its variable: its joint and the link's inner end.
+  tArmOuterPoints arm{};
+  const bool onArm = evaluator == tCornerEvaluator::AArearRod || evaluator == tCornerEvaluator::StrutTie;
+  if (onArm) arm = GetRotatedPoints(*parts.Arm, Values[6]);
+
+  t3Dpoint T;
+  switch (evaluator) {
+    case tCornerEvaluator::AArack: T = RackInnerEnd(parts, terms, A, B, C, D, E, F); break;
+    case tCornerEvaluator::AArearRod:
+    case tCornerEvaluator::StrutTie: T = arm.P3; break;
+    default: T = PointOf(*parts.Steering, parts.TieRodPoint); break;
+  }
+
+  Output[0] = Distance(A, B);
+  Output[1] = Distance(C, B);
+  Output[2] = Distance(D, E);
+  Output[3] = Distance(F, E);
+  switch (evaluator) {
+    case tCornerEvaluator::FiveLink:
+      Output[1] = Distance(C, PointOf(upright, 11));
+      Output[3] = Distance(F, PointOf(upright, 12));
+      break;
+    case tCornerEvaluator::Strut:
+      if (terms.SecondLowerJoint) Output[1] = Distance(C, PointOf(upright, 11));
+      StrutAxisOffsets(upright, D, Output[2], Output[3]);
+      break;
+    case tCornerEvaluator::StrutTie: StrutAxisOffsets(upright, D, Output[2], Output[3]); break;
+    default: break;
+  }
+  Output[4] = terms.TieRodOffset + Distance(S, T);
+  Output[5] = TireHeight(upright, terms);
+  // The turned arm's joint must meet the upright's: the upper joint E for a link on the
+  // upper arm, the lower joint B otherwise.
+  if (onArm) Output[6] = arm.P2.Z - (terms.AttachTierod == 2 ? E.Z : B.Z);
+}
+
+void SetExternalResults2(tSolverArray& Results, double result1, double result2) {
+  Results[0] = result1;
+  Results[1] = result2;
+}
+
+void SetExternalResults3(tSolverArray& Results, double result1, double result2, double result3) {
+  SetExternalResults2(Results, result1, result2);
+  Results[2] = result3;
+}

@@ -1,0 +1,103 @@
+#include "suspension/position_completion.h"
+
+#include <string>
+
+#include "core/data_array.h"
+#include "core/formatting.h"
+#include "core/numeric_text.h"
+#include "geometry/geometry_record.h"
+#include "suspension/current_points.h"
+#include "suspension/problem_list.h"
+#include "suspension/solver_hooks.h"
+#include "suspension/solver_model.h"
+
+namespace {
+
+constexpr int kFirstUnknownIndex = 28;  // results "Right1" to "Right6"
+constexpr std::size_t kNameField = 16;
+
+// A rigid part checked after each position, when it exists and its condition holds.
+struct tCheckedPart {
+  const tPartSlot tKinematicModel::* slot;
+  bool checked;
+  const char* line;
+};
+
+void CheckParts(TSuspensionGeometryRecord& g, tKinematicModel& model, bool& Problem, tProblemLog& log) {
+  const bool axle = g.RearAxle_Type;
+  const bool panhard = axle && !g.WattsPivot_Type && !g.NoLateral_Type;
+  const tCheckedPart parts[] = {
+      {&tKinematicModel::pChassisR, !g.PartPositionRight.Flag,
+       "O_RivUze  Error on ProcessCheckSums for pChassisR after processing"},
+      {&tKinematicModel::pChassisL, !g.PartPositionLeft.Flag,
+       "O_RivUze  Error on ProcessCheckSums for pChassisL after processing"},
+      {&tKinematicModel::pRearaxleR, axle, "O_RIVUZE  Error on ProcessCheckSums for pRearaxleR after processing"},
+      {&tKinematicModel::pRearaxleL, axle, "O_RIVUZE  Error on ProcessCheckSums for pRearaxleL after processing"},
+      {&tKinematicModel::pPanhard, panhard, "O_RIVUZE  Error on ProcessCheckSums for pPanhard after processing"},
+      {&tKinematicModel::pPanBend, panhard && g.BendAxle_Type,
+       "O_RIVUZE  Error on ProcessCheckSums for pPanBend after processing"},
+      {&tKinematicModel::pUprightR, !axle, "O_RIVUZE  Error on ProcessCheckSums for pUprightR after processing"},
+      {&tKinematicModel::pUprightL, !axle, "O_RIVUZE  Error on ProcessCheckSums for pUprightL after processing"},
+      {&tKinematicModel::pDraglink, !axle && g.DragLink_Type,
+       "O_RIVUZE  Error on ProcessCheckSums for pDraglink after processing"},
+      {&tKinematicModel::pUpperR, !axle, "O_RIVUZE  Error on ProcessCheckSums for pUpperR after processing"},
+      {&tKinematicModel::pUpperL, !axle, "O_RIVUZE  Error on ProcessCheckSums for pUpperL after processing"},
+      {&tKinematicModel::pLowerR, !axle, "O_RIVUZE  Error on ProcessCheckSums for pLowerR after processing"},
+      {&tKinematicModel::pLowerL, !axle, "O_RIVUZE  Error on ProcessCheckSums for pLowerL after processing"},
+      {&tKinematicModel::pPivotR, g.Want_Shock_Pivot, "O_RIVUZE  Error on ProcessCheckSums for pPivotR after processing"},
+      {&tKinematicModel::pPivotL, g.Want_Shock_Pivot, "O_RIVUZE  Error on ProcessCheckSums for pPivotL after processing"},
+      {&tKinematicModel::pAntirollR, g.Want_Swaybar && g.Want_Ubar,
+       "O_RIVUZE  Error on ProcessCheckSums for pAntirollR after processing"},
+      {&tKinematicModel::pAntirollL, g.Want_Swaybar && g.Want_Ubar,
+       "O_RIVUZE  Error on ProcessCheckSums for pAntirollL after processing"},
+      {&tKinematicModel::pMonoshock, g.Want_Swaybar && g.Want_Monoshock,
+       "O_RIVUZE  Error on ProcessCheckSums for pMonoshock after processing"},
+      {&tKinematicModel::pTbar, g.Want_Swaybar && g.Want_Tbar,
+       "O_RIVUZE  Error on ProcessCheckSums for pTbar after processing"},
+  };
+  for (const tCheckedPart& entry : parts) {
+    t3Dpart* part = (model.*entry.slot).get();
+    // A part whose points its unit has not defined has nothing to check.
+    if (!entry.checked || !part || part->nCheck < 0) continue;
+    if (part->ProcessCheckSums()) {
+      Problem = true;
+      log.AddProblem(entry.line);
+    }
+  }
+}
+
+void ListResultsVector(TSuspensionGeometryRecord& g) {
+  g.tListResults.push_back("O_RivUze  store pResultsVector");
+  for (int i = 0; i <= g.nResultsVector; ++i) {
+    std::string name = g.tResults ? g.tResults->GetVariableName(i) : std::string();
+    if (name.size() < kNameField) name.resize(kNameField, ' ');
+    g.tListResults.push_back("Var " + IntegerText(i, 2) + " " + name + "  " +
+                             RealToText10(g.Results_Vector[static_cast<std::size_t>(i)]));
+  }
+}
+
+}  // namespace
+
+void CompletePosition(TSuspensionGeometryRecord& Geo, tKinematicModel& model, const tCompletion& completion,
+                      bool& Problem, tProblemLog& log) {
+  auto& g = Geo;
+  if (completion.Listing) {
+    ResetCurrentPoints(g);
+    StoreComputedPoints(g, model, true);
+    ListCurrentPoints(g);
+  }
+  CheckParts(g, model, Problem, log);
+
+  auto& results = g.Results_Vector;
+  results[0] = g.Current_Ride;
+  const tDifferenceMatrix& solver = g.RearAxle_Type ? g.tSolverRearaxle : g.tSolverRight;
+  for (int i = 0; i < 6 && i < solver.NumberOfVariables(); ++i)
+    results[static_cast<std::size_t>(kFirstUnknownIndex + i)] = solver.Values[i];
+
+  if (completion.StoreResults && completion.Solve_Case < 1 && g.tResults &&
+      g.tResults->GetNumberPoints() < g.tResults->GetPointCapacity() - 1)
+    g.tResults->StoreNextVector(results);
+
+  if (const auto& follow = SolidModelHooks().FollowPosition) follow(g);
+  if (completion.Listing) ListResultsVector(g);
+}

@@ -1,0 +1,213 @@
+#include "suspension/position_results.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "core/formatting.h"
+#include "core/program_options.h"
+#include "core/trace.h"
+#include "geometry/geometry_record.h"
+#include "platform/messages.h"
+#include "suspension/current_points.h"
+#include "suspension/ackermann.h"
+#include "suspension/chassis_points.h"
+#include "suspension/force_application_point.h"
+#include "suspension/force_roll_centre.h"
+#include "suspension/instant_centres.h"
+#include "suspension/jacking_forces.h"
+#include "suspension/roll_centre.h"
+#include "suspension/side_view_swing_arm.h"
+#include "geometry/geometry_unit.h"
+#include "suspension/solver_model.h"
+#include "suspension/steering_axis.h"
+#include "suspension/wheel_position.h"
+
+namespace {
+
+constexpr double kRadians = std::numbers::pi / 180.0;
+constexpr int kValueOfPosition = 7, kValueOfAngle = 1;
+constexpr int kChassisCentreOfGravity = 20, kUprightStrutPoint = 10;
+
+// The labels of the position and the wheel travels, which the solve-for-travel runs read.
+void StorePositionValues(TSuspensionGeometryRecord& g, t3Dvalues& values) {
+  const double ride = g.Current_Ride, roll = g.Current_Roll;
+  values.StoreValue("Ride", 1, 0, 0, 95, ride, 0, 0, kValueOfPosition);
+  values.StoreValue(std::string("Roll") + kDegreeMarkCharacter, 1, 0, 0, 85, roll, 0, 0, kValueOfAngle);
+  if (!g.NoSteering_Type) values.StoreValue("Steering", 1, 0, 0, 75, g.Steer_Posit, 0, 0, kValueOfAngle);
+  const double lean = std::sin(roll * kRadians);
+  const double right = ride - lean * g.Track_Loaded * 0.5;
+  const double left = ride + lean * g.Track_Unload * 0.5;
+  values.StoreValue("Travel", 1, 0, 50, 85, right, 0, 0, kValueOfPosition);
+  values.StoreValue("Travel", 1, 0, -50, 85, left, 0, 0, kValueOfPosition);
+  g.Measured.WheelTravel = {right, left};
+}
+
+tWheelInput WheelInput(const TSuspensionGeometryRecord& g, bool right) {
+  return {right ? g.Tire_Diameter_Loaded : g.Tire_Diameter_Unload,
+          (right ? g.Track_Loaded : g.Track_Unload) * 0.5,
+          g.Current_Ride,
+          g.Current_Roll,
+          g.Steer_Posit,
+          g.Toe_Inch_Span,
+          nullptr};
+}
+
+// Contact points of one axle farther apart fore and aft than a tire is high come from
+// a left wheel placed by an absolute wheelbase instead of its offset.
+void CheckContactForeAft(const TSuspensionGeometryRecord& g) {
+  const tGeoPoint& right = g.RightContactPoint;
+  const tGeoPoint& left = g.LeftContactPoint;
+  if (!(std::fabs(right.X - left.X) > g.Tire_Diameter_Loaded)) return;
+  const std::string head = "ERROR Tire Contact Fore-Aft";
+  platform::ShowMessage(platform::Lines(
+      {head, "Left Fore-aft " + RealToText10(left.X), "Right Fore-aft" + RealToText10(right.X),
+       "Wheelbase (right)" + RealToText10(g.Wheelbase), "Wheelbase Offset " + RealToText10(g.Wheelbase_Offset),
+       "This error is usually due to entering the left side OFFSET",
+       "as an absolute wheelbase. It MUST be the Wheelbase Offset.", "O_RivUze  SolveGeometry"}));
+  platform::ShowMessage(platform::Lines(
+      {head, "Left Fore-aft " + RealToText10(left.X), "Points[ 113 ] " + VectorToText10(g.Points[113]),
+       "Wheelbase Offset " + RealToText10(g.Wheelbase_Offset), "Right Fore-aft" + RealToText10(right.X),
+       "Points[  13 ] " + VectorToText10(g.Points[13]), "Wheelbase Loaded " + RealToText10(g.Wheelbase_Loaded),
+       "O_RivUze  SolveGeometry"}));
+  platform::ShowMessage(platform::Lines(
+      {head, "This will have drastic effects on the Force-Based Roll Center.", "O_RivUze  SolveGeometry"}));
+}
+
+// The steering axis of an independent corner; its caster.
+double SteeringAxis(const TSuspensionGeometryRecord& g, tVehicleSuspension& corner, t3Dpart* sketch) {
+  const tKingpinValues kingpin =
+      g.FiveLink_Type || g.MultiLinkStrut_Type ? GetKingpinFiveLink(corner, sketch) : GetKingpin(corner, sketch);
+  GetTireSpin(corner);
+  return kingpin.Caster;
+}
+
+struct tSideParts {
+  bool right;
+  tVehicleSuspension& corner;
+  t3Dpart* chassis;
+  t3Dpart* upright;
+  t3Dpart* rack;
+  t3Dpart* instantSketch;
+  t3Dpart* tangentSketch;
+  t3Dpart* swingArmSketch;
+};
+
+tSideParts SideParts(TSuspensionGeometryRecord& g, tKinematicModel& m, bool right) {
+  if (right)
+    return {true, g.tSuspenRight, m.pChassisR.get(), m.pUprightR.get(), m.pSteeringRackR.get(),
+            m.pICright.get(), m.pCRright.get(), m.pSVSAright.get()};
+  return {false, g.tSuspenLeft, m.pChassisL.get(), m.pUprightL.get(), m.pSteeringRackL.get(),
+          m.pICleft.get(), m.pCRleft.get(), m.pSVSAleft.get()};
+}
+
+t3Dpoint CentreOfGravity(const tKinematicModel& m) {
+  t3Dpoint cg;
+  if (m.pChassisR) m.pChassisR->GetPointLocation3(kChassisCentreOfGravity, cg);
+  return cg;
+}
+
+// The front-view instant centre of a side and the force-based construction after it.
+void InstantCentreAndForces(TSuspensionGeometryRecord& g, tKinematicModel& m, const tSideParts& side) {
+  const tFrontViewCentre centre = GetInstantCenter(
+      side.corner, {side.instantSketch, g.MacPherson_Type, ProgramOptions.InstantCenterLengthOption}, g.JackingData);
+  (side.right ? g.SpecialPoints400[1] : g.SpecialPoints500[0]) = {0.0, centre.Y, centre.Z, 0};
+  if (g.DragLink_Type && !m.pDraglink)
+    platform::ShowMessage(side.right ? "pDragLink is nil before ComputeForceBasedIndep Right"
+                                     : "pDragLink is nil before ComputeForceBasedIndep Left");
+  tForceBasedCorner corner;
+  corner.Chassis = side.chassis;
+  corner.Upright = side.upright;
+  corner.SteeringRack = side.rack;
+  corner.DragLink = m.pDraglink.get();
+  corner.LowerArm = side.right ? m.pLowerR.get() : m.pLowerL.get();
+  corner.Contact = side.corner.ContactPoint;
+  corner.DragLinkSteering = g.DragLink_Type;
+  corner.MacPherson = g.MacPherson_Type;
+  corner.MultiLinkStrut = g.MultiLinkStrut_Type;
+  corner.FiveLink = g.FiveLink_Type;
+  corner.RightSide = side.right;
+  corner.TieRodOnLowerArm = g.MacPherson_Type && g.Attach_Tierod == 3;
+  const tForceBasedValues forces = ComputeForceBasedIndep(corner);
+  GetForceApplicationPoint(side.corner, {side.instantSketch, g.NoSteering_Type, forces.M, forces.L});
+  // The construction's two points stand at the centre of gravity, one under and one over it.
+  t3Dpoint low = CentreOfGravity(m), high = low;
+  low.Z = -0.001 * forces.M;
+  high.Z = 0.001 * forces.L;
+  g.Measured.ForceBased[side.right ? 0 : 1] = {low, high};
+}
+
+// Kingpin, instant and tangent centres and side-view swing arm of an independent side.
+// Returns the side's caster (kNoValue for a trailing arm).
+double IndependentSide(TSuspensionGeometryRecord& g, tKinematicModel& m, const tSideParts& side, double casterRight) {
+  if (g.TrailingArm_Type) {
+    InstantCentreAndForces(g, m, side);
+    return kNoValue;
+  }
+  const double caster = SteeringAxis(g, side.corner, side.right ? m.pKingpinR.get() : m.pKingpinL.get());
+  if (!side.right) GetCasterSplit(side.corner, casterRight, caster);
+  InstantCentreAndForces(g, m, side);
+  if (!g.MacPherson_Type) GetTangentCenter(side.corner, side.tangentSketch);
+  const t3Dpoint cg = CentreOfGravity(m);
+  // A strut's second point (G) as the upright carries it now.
+  t3Dpoint strut;
+  if (g.MacPherson_Type && side.upright) side.upright->GetPointLocation3(kUprightStrutPoint, strut);
+  tSideViewSwingArmInput input;
+  input.Sketch = side.swingArmSketch;
+  input.MacPherson = g.MacPherson_Type;
+  input.GravityX = cg.X, input.GravityZ = cg.Z;
+  input.Wheelbase = g.Wheelbase;
+  input.TireRadius = (side.right ? g.Tire_Diameter_Loaded : g.Tire_Diameter_Unload) * 0.5;
+  input.StrutX = strut.X, input.StrutZ = strut.Z;
+  input.SecondLowerJoint = g.MacPherson_Type && g.MultiLinkStrut_Type;
+  const tSideViewCentre centre = GetSideViewSwingArm(side.corner, input);
+  (side.right ? g.SpecialPoints400[2] : g.SpecialPoints500[1]) = {centre.X, 0.0, centre.Z, 0};
+  return caster;
+}
+
+// The members of a side whose parts the model places; the others keep their -99s.
+void MeasureMembers(TSuspensionGeometryRecord& g, const tSideParts& side) {
+  if (!g.Want_Clearance) return;
+  auto& clearance = g.Measured.Clearance[side.right ? 0 : 1];
+  const char* names[] = {"Clear1", "Clear2", "Clear3", "Clear4"};
+  for (int i = 0; i < 4; ++i) clearance[static_cast<std::size_t>(i)] = GetHeight(side.corner, 9 + i, names[i]);
+}
+
+// Roll centre, Ackermann and jacking, delivered by the left corner once both sides are done.
+void WholeCar(TSuspensionGeometryRecord& g, tKinematicModel& m) {
+  const double halfSize = g.Metric_Units ? 0.5 * kMillimetresPerInch : 0.5;
+  const tRollCentre rc = GetIndependentRC(g.tSuspenLeft, {m.pRollCtr.get(), m.pICright.get(), m.pICleft.get(), halfSize});
+  g.SpecialPoints400[0] = {0.0, rc.Y, rc.Z, 0};
+  if (g.NoSteering_Type) return;
+  GetAckermann(g.tSuspenLeft, {m.pAckermann.get(), m.pUprightR.get(), g.Wheelbase, ProgramOptions.Ackermann,
+                               g.Toe_Setting_Loaded, g.Toe_Setting_Unload});
+  GetJackingMoment(g.tSuspenLeft, g.JackingData);
+}
+
+}  // namespace
+
+void DerivePositionResults(TSuspensionGeometryRecord& Geo, tKinematicModel& model, const tPassInfo& pass) {
+  auto& g = Geo;
+  Trace("O_RIVUZE  SolveGeometry  Finished Solution");
+  // A listed position keeps its solved points (and lists them); the results read the
+  // parts themselves.
+  if (pass.FinalPass && pass.Listing) StoreComputedPoints(g, model, true);
+  if (pass.FinalPass && model.pValues) StorePositionValues(g, *model.pValues);
+
+  tVehicleSuspension& R = g.tSuspenRight;
+  tVehicleSuspension& L = g.tSuspenLeft;
+  tNetWheelValues net;
+  const bool independent = !g.RearAxle_Type;
+  const tSideParts right = SideParts(g, model, true), left = SideParts(g, model, false);
+
+  GetSuspension(R, WheelInput(g, true), net, {&g.RightContactPoint});
+  double casterRight = kNoValue;
+  if (independent) casterRight = IndependentSide(g, model, right, kNoValue);
+  MeasureMembers(g, right);
+
+  GetSuspension(L, WheelInput(g, false), net, {&g.LeftContactPoint});
+  CheckContactForeAft(g);
+  if (independent) IndependentSide(g, model, left, casterRight);
+  MeasureMembers(g, left);
+  if (independent) WholeCar(g, model);
+}

@@ -1,0 +1,71 @@
+#include "suspension/problem_list.h"
+
+#include <algorithm>
+
+#include "core/formatting.h"
+#include "core/gauss_jordan.h"
+#include "platform/messages.h"
+#include "suspension/solver_state.h"
+
+namespace {
+
+constexpr std::size_t kShownLines = 10;
+
+}  // namespace
+
+void tProblemLog::Start(tStringList& list, bool listing) {
+  list.clear();
+  list_ = &list;
+  direct_ = listing;
+  problem_ = false;
+  count_ = 0;
+}
+
+void tProblemLog::Write(const tEntry& entry) {
+  if (!list_) return;
+  if (entry.kind == tKind::Pass) {
+    list_->push_back("O_RivUze  SolveGeometry  Ride is " + FixedPointText(entry.a, 6, 3) + "  Roll is " +
+                     FixedPointText(entry.b, 6, 3) + "  Pitch is " + RealToText10(entry.c));
+  } else {
+    list_->push_back(entry.label + FormatRealWithExponent(12, 7, entry.a));
+  }
+}
+
+void tProblemLog::Keep(const tEntry& entry) {
+  if (direct_) {
+    Write(entry);
+  } else if (count_ < kKept) {
+    kept_[static_cast<std::size_t>(count_++)] = entry;
+  }
+}
+
+void tProblemLog::AddPass(double ride, double roll, double pitch) { Keep({tKind::Pass, nullptr, ride, roll, pitch}); }
+
+void tProblemLog::AddSuccess(const char* label, double maximumError) {
+  Keep({tKind::Success, label, maximumError, 0.0, 0.0});
+}
+
+void tProblemLog::AddProblem(std::string_view line) {
+  problem_ = true;
+  if (!direct_) {
+    for (int i = 0; i < count_; ++i) Write(kept_[static_cast<std::size_t>(i)]);
+    count_ = 0;
+    direct_ = true;
+  }
+  if (list_) list_->emplace_back(line);
+}
+
+void ShowProblemList(const tStringList& list) {
+  std::string text = "Problems encountered:";
+  if (list.empty()) {
+    text += platform::kLineBreak + std::string("No problems listed.");
+  } else {
+    const std::size_t shown = std::min(list.size(), kShownLines);
+    for (std::size_t i = 0; i < shown; ++i) text += platform::kLineBreak + list[i];
+    if (list.size() > shown)
+      text += platform::kLineBreak + std::to_string(list.size() - shown) + "other problems not listed.";
+    text += "  LENGTH is " + std::to_string(text.size());
+  }
+  platform::ShowMessage("O_RivUze  " + text);
+  SolverState.ProblemFlag = true;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// ComputeGeometry: the run of one computation. It prepares the model when the record
+// asks for it, then steps the vehicle through the positions of the run mode (one
+// position, a ride, roll or steering sweep, a factor on the part positions, a grid of two
+// variables, three positions for rates, the items of a path or the points of a track map)
+// and solves each, storing one results vector per position in tResults (a sweep or grid
+// empties it first; a single position appends). With a solve case it wraps the position
+// solver in the external goal solver, which moves ride and roll (and steering or pitch)
+// until measured quantities reach the record's goals, with the iterative tire deflection.
+//
+// A position whose solution fails is still stored; its problem list is shown after it and
+// the run goes on. The model stays in the record for the views and reports afterwards.
+// Only the last position of a run is listed (its listings are the ones left behind).
+
+#include "geometry/compute_request.h"
+#include "suspension/solver_hooks.h"
+
+struct TSuspensionGeometryRecord;
+
+// Run modes (Iter_Mode).
+inline constexpr int kRunSingle = 0;
+inline constexpr int kRunRide = 1, kRunRoll = 2, kRunSteer = 3, kRunFactor = 4;
+inline constexpr int kRunRollSteer = 7, kRunRideSteer = 8, kRunRideRoll = 9;
+inline constexpr int kRunRates = 31, kRunPath = 32, kRunMap = 33;
+
+struct tComputeRun {
+  bool DoMotionRatio = false;  // base pass at ride less the derivative step before each position
+  int Iter_Mode = kRunSingle;
+  bool SingleCompute = true;   // with Draw3dWhenDone: draw the solid model at the end
+  bool Final = false;          // handed to the position solver
+  int Solve_Case = 0;          // 0 plain positions; see the solve cases of the external goal solver
+  bool StoreResults = true;
+  bool Draw3dWhenDone = false;
+  tPaintBox PaintBox;
+  platform::ProgressSink* ProgressBar = nullptr;  // none: no progress is shown
+  tPathData* Path = nullptr;                      // the open path of run mode 32; none: no path is open
+  const tTrackMapSource* Map = nullptr;           // the open track map of run mode 33; none: no map is open
+};
+
+void ComputeGeometry(TSuspensionGeometryRecord& Geo, const tComputeRun& run);

@@ -1,0 +1,160 @@
+#include "suspension/solve_position.h"
+
+#include <string>
+
+#include "body/part_procedures.h"
+#include "core/numeric_text.h"
+#include "core/program_options.h"
+#include "geometry/display_options.h"
+#include "geometry/geometry_record.h"
+#include "platform/messages.h"
+#include "suspension/corner_model.h"
+#include "suspension/corner_solution.h"
+#include "suspension/current_points.h"
+#include "suspension/position_completion.h"
+#include "suspension/position_results.h"
+#include "suspension/problem_list.h"
+#include "suspension/solver_extensions.h"
+#include "suspension/solver_state.h"
+
+namespace {
+
+constexpr double kLinearStep = 0.1, kAngularStep = 0.5;
+constexpr int kWattsRepetitions = 6;
+constexpr int kRightSide = 1, kLeftSide = 2;
+
+// The shifts of local points 0 to 4 that a part-position record gives.
+PartShiftTable Shifts(const tPartPosition& position) {
+  PartShiftTable table;
+  for (std::size_t i = 0; i < table.Shift.size(); ++i) {
+    const std::size_t k = kPartPositionShifts + 3 * i;
+    table.Shift[i] = {position.Values[k], position.Values[k + 1], position.Values[k + 2]};
+  }
+  return table;
+}
+
+// Every solution of the call starts from the design position.
+void StartSolvers(TSuspensionGeometryRecord& g) {
+  if (g.RearAxle_Type) {
+    const int last = (g.WattsPivot_Type || g.TwistAxle_Type || g.TorqueArm_Type ? 6 : 5) + 2;
+    SolverState.SystemRearaxleNsolve = last;
+    for (int i = 0; i <= last; ++i) g.tSolverRearaxle.Values[i] = 0.0, g.tSolverRearaxle.StepSizes[i] = kLinearStep;
+    return;
+  }
+  const bool dragLink = g.DragLink_Type && !g.MacPherson_Type;
+  for (tDifferenceMatrix* solver : {&g.tSolverRight, &g.tSolverLeft, dragLink ? &g.tSolverDraglink : nullptr}) {
+    if (!solver) continue;
+    for (int i = 0; i < solver->NumberOfVariables(); ++i) {
+      solver->Values[i] = 0.0;
+      solver->StepSizes[i] = i < 3 ? kLinearStep : kAngularStep;
+    }
+  }
+}
+
+void SetGoals(TSuspensionGeometryRecord& g, tKinematicModel& model) {
+  if (g.RearAxle_Type) {
+    SetRearAxleGoals(g, model);
+    return;
+  }
+  if (g.DragLink_Type && !g.MacPherson_Type) SetDragLinkGoals(g, model);
+  SetCornerGoals(g, model);
+}
+
+// The chassis at the pass's ride, rolled and pitched, and the steering input on it.
+void PlaceChassisAndSteering(TSuspensionGeometryRecord& g, tKinematicModel& model, double ride) {
+  const tPartPlacement body{0.0, 0.0, ride, 0.0, -g.Current_Pitch, -g.Current_Roll};
+  model.pChassisR->MovePart(body, kRightSide, Shifts(g.PartPositionRight));
+  model.pChassisL->MovePart(body, kLeftSide, Shifts(g.PartPositionLeft));
+  // The rack slides along the line through its inner end and the point outboard of it.
+  const int inner = g.SolidAxle_Steer ? 15 : 4;
+  PlacePointAlongLine(*model.pChassisR, inner, 5, *model.pSteeringRackR, g.Steer_Posit);
+  PlacePointAlongLine(*model.pChassisL, inner, 5, *model.pSteeringRackL, -g.Steer_Posit);
+  JoinPartsAtMidpoint(*model.pSteeringRackR, *model.pSteeringRackL);
+  // Parts that ride with the chassis (without its pitch) start where it puts them.
+  const tPartPlacement riding{0.0, 0.0, ride, 0.0, 0.0, -g.Current_Roll};
+  const bool dragLink = g.DragLink_Type && !g.MacPherson_Type;
+  for (t3Dpart* part : {model.pRearaxleR.get(), model.pRearaxleL.get(), model.pSteerL.get(), model.pSteerR.get(),
+                        dragLink ? model.pDraglink.get() : nullptr})
+    if (part) part->MovePart(riding);
+}
+
+void SetCornerError(TSuspensionGeometryRecord& g, bool right) {
+  const tDifferenceMatrix& solver = right ? g.tSolverRight : g.tSolverLeft;
+  (right ? g.ErrorCodeRight : g.ErrorCodeLeft) = 1;
+  (right ? g.ErrorMessageRight : g.ErrorMessageLeft) = solver.ResultMessage();
+}
+
+void ShowUprightZeroPoint(const tKinematicModel& model) {
+  platform::ShowMessage(platform::Lines({"O_RIVUZE pointA finished iterative solution with Problem=",
+                                         "Show Zero point to debug SETUP solution: not relevant to others"}));
+  t3Dpoint p;
+  if (model.pUprightR) model.pUprightR->GetPointLocation3(0, p);
+  platform::ShowMessage("O_RIVUZE  pUprightR 0_point " + GeneralRealText(p.X, 15) + "  " + GeneralRealText(p.Y, 15) +
+                        "  " + GeneralRealText(p.Z, 15));
+}
+
+}  // namespace
+
+void SolveGeometry(TSuspensionGeometryRecord& Geo, bool& FirstTime, bool& Problem, const tSolveRequest& request) {
+  auto& g = Geo;
+  Problem = false;
+  tProblemLog log;
+  log.Start(g.tListProblem, request.Listing);
+  if (!g.Model) {
+    log.AddProblem("O_RivUze  SolveGeometry  the model is not prepared");
+    Problem = true;
+    return;
+  }
+  tKinematicModel& model = *g.Model;
+  g.tListProcess.clear();
+  g.tListResults.clear();
+  if (model.pValues) model.pValues->ClearValues();
+  ResetCurrentPoints(g);
+  SolverState.SystemAlignRearaxle = true;
+
+  std::string refusal;
+  if (const std::string kind = UnsolvedKind(g); !kind.empty()) refusal = NotYetSolvedText(kind);
+  if (model.NotANumberPoint >= 0)
+    refusal = "O_RivUze  SolveGeometry  design point " + std::to_string(model.NotANumberPoint) + " is not a number";
+  if (!refusal.empty()) {
+    log.AddProblem(refusal);
+    Problem = true;
+    CompletePosition(g, model, {request.Listing, request.StoreResults, request.Solve_Case}, Problem, log);
+    return;
+  }
+  StartSolvers(g);
+  if (FirstTime) {
+    FirstTime = false;
+    SetGoals(g, model);
+  }
+  g.ErrorCodeRight = g.ErrorCodeLeft = 0;
+  g.ErrorMessageRight.clear();
+  g.ErrorMessageLeft.clear();
+
+  const double step = DisplayOptions.DerivativeStep;
+  for (int pass = g.DoDerivativePass ? 1 : 2; pass <= 2; ++pass) {
+    const bool finalPass = pass == 2;
+    const int repetitions = finalPass && ProgramOptions.WattsCalculationSwitch ? kWattsRepetitions : 1;
+    for (int bigLoop = 1; bigLoop <= repetitions; ++bigLoop) {
+      const double ride = finalPass ? g.Current_Ride : g.Current_Ride - step;
+      SetDerivativeStep(g.tSuspenRight, !finalPass, -step);
+      SetDerivativeStep(g.tSuspenLeft, !finalPass, -step);
+      log.AddPass(ride, g.Current_Roll, g.Current_Pitch);
+      PlaceChassisAndSteering(g, model, ride);
+      if (g.DragLink_Type && !g.MacPherson_Type && SolveDragLink(g, model, request.Listing, log)) Problem = true;
+      if (g.RearAxle_Type) {
+        if (SolveRearAxle(g, model, request.Listing, log)) Problem = true;
+      } else {
+        for (const tSide side : {tSide::Right, tSide::Left}) {
+          if (!SolveCorner(g, model, side, ride, request.Listing, log)) continue;
+          Problem = true;
+          SetCornerError(g, side == tSide::Right);
+        }
+      }
+      if (Problem && request.Solve_Case >= 10) ShowUprightZeroPoint(model);
+      if (PlaceDependentParts(g, model, log)) Problem = true;
+      DerivePositionResults(g, model, {finalPass, request.Listing, bigLoop});
+    }
+  }
+  CompletePosition(g, model, {request.Listing, request.StoreResults, request.Solve_Case}, Problem, log);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// SolveGeometry: places every part of the prepared model at the position the record
+// holds (Current_Ride, Current_Roll, Current_Pitch, Steer_Posit) and derives and stores its
+// results. With the rate pass switched on it first solves at the ride less the
+// derivative step, so that the corner models can report rates. Each call starts the
+// solvers from the design position; the goals are measured on the first call of a run.
+//
+// A solver that fails or a part that distorts sets Problem and writes the problem list;
+// the position is still completed and stored. Once the model is prepared a position
+// allocates nothing but the listing of a listed position.
+
+struct TSuspensionGeometryRecord;
+
+struct tSolveRequest {
+  bool Listing = true;       // list the solution (the solvers' steps, the points, the results)
+  bool StoreResults = true;  // append the results vector to tResults
+  bool Final = false;        // kept for the caller; no effect here
+  int Solve_Case = 0;        // the run's solve case (an external solve stores its vector itself)
+};
+
+// FirstTime: in, measure the goals; out, false. The model must have been prepared and its
+// solvers set up; without a model the call only reports the problem.
+void SolveGeometry(TSuspensionGeometryRecord& Geo, bool& FirstTime, bool& Problem, const tSolveRequest& request);

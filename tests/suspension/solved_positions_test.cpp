@@ -1,0 +1,288 @@
+// The physics of solved positions on the test cars: the links keep their design lengths,
+// the tire stays on the ground, the design position gives back the design points, a
+// symmetric car gives mirror results, equal parallel arms keep the camber, a sweep gives
+// the same results on the way back, and a position the corners cannot reach (or a point
+// that is not a number) is stored flagged with its problem listed.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "core/program_options.h"
+#include "solver_fixture.h"
+#include "suspension/run_positions.h"
+#include "suspension/solver_state.h"
+
+using namespace solver_testing;
+using ::testing::HasSubstr;
+
+namespace {
+
+constexpr double kLengthTolerance = 1e-6;
+
+// Upright local points: lower ball joint, upper ball joint (strut top), tie-rod end, N, hub.
+enum : int { kB = 0, kE = 2, kS = 4, kN = 5, kH = 6 };
+// Chassis local points: lower front and rear pivots, upper front and rear pivots.
+enum : int { kA = 0, kC = 1, kD = 2, kF = 3 };
+
+double Distance(const t3Dpoint& p, const t3Dpoint& q) {
+  return std::sqrt((p.X - q.X) * (p.X - q.X) + (p.Y - q.Y) * (p.Y - q.Y) + (p.Z - q.Z) * (p.Z - q.Z));
+}
+
+// The design place of a right-side record point.
+t3Dpoint Design(const TSuspensionGeometryRecord& g, int n) {
+  const tGeoPoint& p = g.Points[static_cast<std::size_t>(n)];
+  return {p.X, p.Y, p.Z, n};
+}
+
+// The links that hold an upright: chassis (or rack) point, upright point, design length.
+struct tLink {
+  t3Dpart* from;
+  int fromPoint;
+  int uprightPoint;
+  double length;
+};
+
+std::vector<tLink> Links(tSolvedCar& car, bool right, bool strut) {
+  const TSuspensionGeometryRecord& g = car.g();
+  tKinematicModel& m = *car.g().Model;
+  t3Dpart* chassis = right ? m.pChassisR.get() : m.pChassisL.get();
+  t3Dpart* rack = right ? m.pSteeringRackR.get() : m.pSteeringRackL.get();
+  std::vector<tLink> links = {
+      {chassis, kA, kB, Distance(Design(g, 1), Design(g, 2))},
+      {chassis, kC, kB, Distance(Design(g, 3), Design(g, 2))},
+      {rack, 0, kS, Distance(Design(g, 9), Design(g, 8))},
+  };
+  if (!strut) {
+    links.push_back({chassis, kD, kE, Distance(Design(g, 4), Design(g, 5))});
+    links.push_back({chassis, kF, kE, Distance(Design(g, 6), Design(g, 5))});
+  }
+  return links;
+}
+
+void ExpectLinksKeepTheirLengths(tSolvedCar& car, bool strut) {
+  for (const bool right : {true, false}) {
+    t3Dpart& upright = right ? car.UprightR() : car.UprightL();
+    for (const tLink& link : Links(car, right, strut))
+      EXPECT_NEAR(Distance(tSolvedCar::At(*link.from, link.fromPoint), tSolvedCar::At(upright, link.uprightPoint)),
+                  link.length, kLengthTolerance)
+          << (right ? "right" : "left") << " link to upright point " << link.uprightPoint;
+    // The tire stands on the ground.
+    EXPECT_NEAR(right ? car.g().RightContactPoint.Z : car.g().LeftContactPoint.Z, 0.0, kLengthTolerance);
+  }
+}
+
+// Results that come in right/left pairs and are equal on a symmetric car at zero roll.
+constexpr std::pair<int, int> kMirrorPairs[] = {
+    {3, 4},   {5, 6},   {9, 10},  {12, 13}, {24, 25}, {26, 27}, {52, 53}, {54, 55}, {56, 57},
+    {58, 59}, {60, 61}, {62, 63}, {64, 65}, {66, 67}, {68, 69}, {73, 74}, {77, 78},
+};
+
+// Equal to 1e-6, or to 1e-9 of the size of a large value (a nearly flat swing arm's angle).
+::testing::AssertionResult Same(double a, double b) {
+  if (std::fabs(a - b) <= std::max(1e-6, 1e-9 * std::fabs(a))) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << a << " and " << b << " differ by " << a - b;
+}
+#define ExpectSame(a, b) EXPECT_TRUE(Same(a, b))
+
+struct tCarCase {
+  const char* file;
+  bool strut;
+};
+constexpr tCarCase kIndependentCars[] = {
+    {"double_aarm_front.gem", false}, {"pushrod_front.gem", false}, {"macpherson_front.gem", true}};
+
+}  // namespace
+
+TEST(SolvedPositions, LinksKeepTheirLengthsOverRideRollAndSteer) {
+  for (const tCarCase& c : kIndependentCars) {
+    SCOPED_TRACE(c.file);
+    tSolvedCar car(c.file);
+    const struct {
+      double ride, roll, steer;
+    } positions[] = {{0, 0, 0},  {-2, 0, 0}, {2, 0, 0},   {1.5, 0, 0}, {0, -3, 0},  {0, 3, 0},
+                     {0, 0, 1},  {0, 0, -1}, {1, 2, 0.5}, {-1, -2, -0.5}};
+    for (const auto& p : positions) {
+      SCOPED_TRACE(testing::Message() << "ride " << p.ride << " roll " << p.roll << " steer " << p.steer);
+      EXPECT_FALSE(car.Solve(p.ride, p.roll, p.steer)) << ::testing::PrintToString(car.ProblemLines());
+      ExpectLinksKeepTheirLengths(car, c.strut);
+    }
+  }
+}
+
+TEST(SolvedPositions, DesignPositionGivesTheDesignPointsAndTheirResults) {
+  for (const tCarCase& c : kIndependentCars) {
+    SCOPED_TRACE(c.file);
+    tSolvedCar car(c.file);
+    ASSERT_FALSE(car.Solve(0, 0, 0));
+    const TSuspensionGeometryRecord& g = car.g();
+    for (const bool right : {true, false}) {
+      const double side = right ? 1.0 : -1.0;
+      for (const auto& [local, n] : {std::pair{kB, 2}, {kE, 5}, {kS, 8}, {kN, 12}}) {
+        const t3Dpoint solved = tSolvedCar::At(right ? car.UprightR() : car.UprightL(), local);
+        const t3Dpoint design = Design(g, n);
+        EXPECT_NEAR(solved.X, design.X, kLengthTolerance) << n;
+        EXPECT_NEAR(solved.Y, side * design.Y, kLengthTolerance) << n;
+        EXPECT_NEAR(solved.Z, design.Z, kLengthTolerance) << n;
+      }
+    }
+    // The corner models' definitions on the design geometry: the camber and toe the car
+    // was drawn with, no scrub, the tire contact at the design contact point.
+    const std::vector<double>& r = g.Results_Vector;
+    EXPECT_NEAR(r[3], g.Camber_Setting_Loaded, 1e-6);
+    EXPECT_NEAR(r[5], 0.0, 1e-6);
+    EXPECT_NEAR(r[9], 0.0, 1e-6);
+    EXPECT_NEAR(g.RightContactPoint.Y, g.Points[13].Y, 1e-6);
+    for (int i = 28; i <= 33; ++i) EXPECT_NEAR(r[static_cast<std::size_t>(i)], 0.0, 1e-6) << "unknown " << i;
+  }
+}
+
+TEST(SolvedPositions, RollCentreOfTheDesignPositionIsWhereTheArmLinesCross) {
+  // The double A-arm car's arms in the front view (lower pivot and ball joint, upper
+  // pivot and ball joint): (11, 6)-(25.5, 5.5) and (14, 14.5)-(23.5, 16).
+  tSolvedCar car("double_aarm_front.gem");
+  ASSERT_FALSE(car.Solve(0, 0, 0));
+  const double m1 = (5.5 - 6.0) / (25.5 - 11.0), m2 = (16.0 - 14.5) / (23.5 - 14.0);
+  const double y = (14.5 - 6.0 + m1 * 11.0 - m2 * 14.0) / (m1 - m2);
+  const double z = 6.0 + m1 * (y - 11.0);
+  const double contactY = car.g().Points[13].Y;
+  EXPECT_NEAR(car.g().Results_Vector[14], z * contactY / (contactY - y), 1e-6);
+  EXPECT_NEAR(car.g().Results_Vector[15], 0.0, 1e-6);
+  EXPECT_NEAR(car.g().SpecialPoints400[1].Y, y, 1e-6);
+  EXPECT_NEAR(car.g().SpecialPoints400[1].Z, z, 1e-6);
+}
+
+TEST(SolvedPositions, SymmetricCarGivesMirrorResults) {
+  for (const tCarCase& c : kIndependentCars) {
+    SCOPED_TRACE(c.file);
+    tSolvedCar car(c.file);
+    for (const double ride : {-1.5, 0.0, 2.0}) {
+      ASSERT_FALSE(car.Solve(ride, 0, 0));
+      const std::vector<double> r = car.g().Results_Vector;
+      for (const auto& [right, left] : kMirrorPairs)
+        ExpectSame(r[static_cast<std::size_t>(right)], r[static_cast<std::size_t>(left)])
+            << "results " << right << " and " << left << " at ride " << ride;
+      EXPECT_NEAR(r[15], 0.0, 1e-6) << "roll centre on the centre line";
+    }
+    // Rolled one way and the other: each side sees what the other saw.
+    ASSERT_FALSE(car.Solve(0.5, 2.5, 0));
+    const std::vector<double> plus = car.g().Results_Vector;
+    ASSERT_FALSE(car.Solve(0.5, -2.5, 0));
+    const std::vector<double> minus = car.g().Results_Vector;
+    for (const auto& [right, left] : kMirrorPairs) {
+      ExpectSame(plus[static_cast<std::size_t>(right)], minus[static_cast<std::size_t>(left)]) << right;
+      ExpectSame(plus[static_cast<std::size_t>(left)], minus[static_cast<std::size_t>(right)]) << left;
+    }
+    EXPECT_NEAR(plus[14], minus[14], 1e-6) << "roll-centre height";
+    EXPECT_NEAR(plus[15], -minus[15], 1e-6) << "roll-centre width";
+  }
+}
+
+TEST(SolvedPositions, EqualParallelArmsKeepTheCamberInRide) {
+  tSolvedCar car("double_aarm_front.gem");
+  TSuspensionGeometryRecord& g = car.g();
+  // The upper arm: the lower one lifted by 9 inches, on both sides.
+  for (const int side : {0, 100})
+    for (const auto& [upper, lower] : {std::pair{4, 1}, {6, 3}, {5, 2}}) {
+      tGeoPoint& p = g.Points[static_cast<std::size_t>(upper + side)];
+      p = g.Points[static_cast<std::size_t>(lower + side)];
+      p.Z += 9.0;
+    }
+  ASSERT_FALSE(car.Solve(0, 0, 0));
+  const double camber = g.Results_Vector[3];
+  for (const double ride : {-3.0, -1.0, 1.0, 3.0}) {
+    ASSERT_FALSE(car.Solve(ride, 0, 0));
+    EXPECT_NEAR(g.Results_Vector[3], camber, 1e-7) << ride;
+    EXPECT_NEAR(g.Results_Vector[4], camber, 1e-7) << ride;
+  }
+}
+
+TEST(SolvedPositions, SweepDownAndBackGivesTheSameResultsAtTheSameRide) {
+  tSolvedCar car("double_aarm_front.gem");
+  ProgramOptions.IterationOrder = kOrderRetrace;
+  car.g().Ride_Start = -2, car.g().Ride_Finish = 2, car.g().Ride_Delta = 1;
+  car.Compute(2);
+  ASSERT_EQ(car.StoredPositions(), 7);
+  // Rides 0, -1, -2, -1, 0, 1, 2.
+  for (const auto& [down, up] : {std::pair{0, 4}, {1, 3}}) {
+    const std::vector<double> a = car.Stored(down), b = car.Stored(up);
+    EXPECT_EQ(a[0], b[0]);
+    for (std::size_t i = 0; i < a.size(); ++i) EXPECT_NEAR(a[i], b[i], 1e-7) << "result " << i;
+  }
+}
+
+TEST(SolvedPositions, RatesOfThePassAgreeWithDifferencesOfStoredValues) {
+  // The rate of the instant-centre length comes from the base pass one derivative step
+  // below the position: it must match the difference of the lengths solved there, and
+  // the central difference to the order of the step.
+  ProgramOptions.InstantCenterLengthOption = 1;
+  tSolvedCar car("double_aarm_front.gem");
+  const double step = 0.01;
+  for (const double ride : {-1.0, 0.5, 2.0}) {
+    ASSERT_FALSE(car.Solve(ride, 0, 0));
+    const double rate = car.g().Results_Vector[77];
+    ASSERT_FALSE(car.Solve(ride + step, 0, 0));
+    const double above = car.g().Results_Vector[12];
+    ASSERT_FALSE(car.Solve(ride - step, 0, 0));
+    const double below = car.g().Results_Vector[12];
+    const double central = (above - below) / (2 * step);
+    ASSERT_FALSE(car.Solve(ride, 0, 0));
+    const double backward = (car.g().Results_Vector[12] - below) / step;
+    EXPECT_NEAR(rate, backward, 1e-6 * std::max(1.0, std::fabs(backward))) << ride;
+    EXPECT_NEAR(rate, central, 1e-2 * std::max(1.0, std::fabs(central))) << ride;
+  }
+}
+
+TEST(SolvedPositions, UnreachablePositionIsFlaggedListedAndStored) {
+  tSolvedCar car("double_aarm_front.gem");
+  ASSERT_FALSE(car.Solve(0, 0, 0));
+  const int before = car.StoredPositions();
+  EXPECT_TRUE(car.Solve(40.0, 0, 0)) << "the arms cannot reach 40 inches of bump";
+  EXPECT_EQ(car.StoredPositions(), before + 1);
+  EXPECT_THAT(::testing::PrintToString(car.ProblemLines()), HasSubstr("pSolverRight"));
+  EXPECT_NE(car.g().ErrorCodeRight, 0);
+  EXPECT_TRUE(SolverState.ProblemFlag) << "the problem list was shown";
+  // The next reachable position solves cleanly again.
+  EXPECT_FALSE(car.Solve(1.0, 0, 0));
+  ExpectLinksKeepTheirLengths(car, false);
+}
+
+TEST(SolvedPositions, PointThatIsNotANumberEndsAsAListedProblem) {
+  tSolvedCar car("double_aarm_front.gem");
+  car.g().Points[2].X = std::numeric_limits<double>::quiet_NaN();
+  const int before = car.StoredPositions();
+  EXPECT_TRUE(car.Solve(0, 0, 0));
+  EXPECT_EQ(car.StoredPositions(), before + 1);
+  EXPECT_THAT(::testing::PrintToString(car.ProblemLines()), HasSubstr("design point 2 is not a number"));
+  // Mended, the file solves again once the model is built anew.
+  car.g().Points[2].X = 0.0;
+  car.g().Model.reset();
+  EXPECT_FALSE(car.Solve(0, 0, 0));
+}
+
+TEST(SolvedPositions, CoincidentPivotsNeverPassForASolution) {
+  tSolvedCar car("double_aarm_front.gem");
+  // The lower arm's two pivots in one place: the arm no longer fixes the joint's path.
+  car.g().Points[3] = car.g().Points[1];
+  car.g().Points[103] = car.g().Points[101];
+  for (const double ride : {0.0, 1.0, -1.0}) {
+    const bool problem = car.Solve(ride, 0, 0);
+    if (!problem) ExpectLinksKeepTheirLengths(car, false);
+  }
+}
+
+TEST(SolvedPositions, SolidAxleIsStoredAsAKindNotYetSolved) {
+  for (const char* file : {"four_link_panhard_rear.gem", "watts_link_rear.gem"}) {
+    SCOPED_TRACE(file);
+    tSolvedCar car(file);
+    car.g().Ride_Start = -1, car.g().Ride_Finish = 1, car.g().Ride_Delta = 1;
+    car.Compute(2);
+    EXPECT_EQ(car.StoredPositions(), 3);
+    EXPECT_THAT(::testing::PrintToString(car.ProblemLines()), HasSubstr("a solid rear axle is not yet solved"));
+    EXPECT_TRUE(SolverState.ProblemFlag);
+    EXPECT_EQ(car.Stored(0)[3], -99.0) << "no camber of an unsolved axle";
+  }
+}
