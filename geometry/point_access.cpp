@@ -6,6 +6,7 @@
 
 #include "core/geometry_math.h"
 #include "core/program_options.h"
+#include "geometry/design_point_measures.h"
 #include "geometry/geometry_record.h"
 #include "platform/messages.h"
 
@@ -48,10 +49,6 @@ bool JigPoint(const TSuspensionGeometryRecord& g, int block, int k, tGeoPoint& p
   }
 }
 
-double Distance(const tGeoPoint& a, const tGeoPoint& b) {
-  return std::sqrt((a.X - b.X) * (a.X - b.X) + (a.Y - b.Y) * (a.Y - b.Y) + (a.Z - b.Z) * (a.Z - b.Z));
-}
-
 // The angle of (change) over (dZ) in degrees; 999 when dZ vanishes.
 double AngleFromVertical(double change, double dZ) {
   if (std::fabs(dZ) <= kVanishing) return kUndefinedAngle;
@@ -67,7 +64,7 @@ double DistanceBetweenPoints(const TSuspensionGeometryRecord& Geo, int First, in
     tGeoPoint p, q;
     if (JigBlock(Second) != block || k1 > 3 || k2 > 3) return kUndefinedLength;
     if (!JigPoint(Geo, block, k1, p) || !JigPoint(Geo, block, k2, q)) return kUndefinedLength;
-    return Distance(p, q);
+    return PointDistance(p, q);
   }
   if (!IsDesignNumber(First) || !IsDesignNumber(Second)) return kUndefinedLength;
   const tGeoPoint& a = Design(Geo, First);
@@ -81,9 +78,7 @@ double InclinationBetweenPoints(const TSuspensionGeometryRecord& Geo, int First,
   if (!IsDesignNumber(First) || !IsDesignNumber(Second)) return kUndefinedAngle;
   const tGeoPoint& a = Design(Geo, First);
   const tGeoPoint& b = Design(Geo, Second);
-  const double h = std::sqrt((a.X - b.X) * (a.X - b.X) + (a.Y - b.Y) * (a.Y - b.Y));
-  if (h <= kVanishing) return kUndefinedAngle;
-  return std::atan((b.Z - a.Z) / h) * kDegrees;
+  return InclinationOfLine(a.X, a.Y, a.Z, b.X, b.Y, b.Z);
 }
 
 double SideViewAngleBetweenPoints(const TSuspensionGeometryRecord& Geo, int First, int Second) {
