@@ -13,6 +13,7 @@ void InitializeProgram(const std::string& programDir, tMainWindowHooks& hooks) {
   Trace("VovAdav: InitializeProgram");
   StartMasterAllocation(100);
   st.ProgramDir = programDir;
+  hooks.SetMenuVisibility();
   st.EditsLive = false;
   hooks.SetStatusText("");
 
@@ -28,6 +29,7 @@ void InitializeProgram(const std::string& programDir, tMainWindowHooks& hooks) {
   hooks.UpdateGeometryFilenames(true);
 
   st.Compute = tComputeState{};
+  st.Display.BuildRotation = -1;
   SetUpDownSteps();
   hooks.ShowKeyboardValues();
   SetDefaultOptionsByType(0, false);

@@ -1,0 +1,37 @@
+#include "mainwindow/menu_state.h"
+
+#include "core/program_options.h"
+#include "mainwindow/menu_rules.h"
+
+namespace {
+
+// Items this program never shows, developer items included.
+const char* const kAlwaysHidden[] = {
+    "FilesFancyPrintSetup", "FilesTranslate", "VehicleSubMenu", "ViewTableDesignEdit", "TableDesignEditMenu",
+    "EditFixture", "EditFixtureFile", "EditExtra1", "EditExtra2", "EditUserDefined", "EditMass",
+    "EditOldPartsSubMenu", "EditPartsJigFullAxle", "UtilityFixtureOption", "UtilityErrorWarningLevel2menu",
+    "UtilityErrorWarningLevel3menu", "UtilityErrorWarningLevel4menu", "UtilityErrorWarningLevel5menu",
+    "UtilityErrorWarningLevel6menu", "UtilityErrorWarningLevel7menu", "UtilityErrorWarningLevel8menu",
+    "BuildStability2menu", "BuildNewFixture", "BuildFixtureOption", "BuildFixtureOptionNew",
+    "BuildFixtureRight1menu", "BuildFixtureRight2menu", "BuildFixtureRight3menu", "BuildFixtureRight4menu",
+    "BuildMarker3", "BuildSuspensionRightMenu", "BuildSuspensionLeftMenu", "BuildSteeringMenu", "BuildDragLinkMenu",
+    "BuildTruckArmMenu", "BuildBellCrankMenu", "ReportGraphPathMenu", "ReportCSVpathMenu", "ReportRaceSimPathMenu",
+    "TableMeasureMarker", "TableMeasureStandardMenu", "TableMeasureMetricMenu", "AnalysisRaceSimulation",
+    "AnalysisPiSimulation", "MapNewImport1menu", "MapNewImport2menu", "MapNewImport3menu", "MapNewImport4menu",
+    "MapNewImport5menu", "MapNewImport6menu", "MapNewImport7menu", "MapNewImport8menu", "MapNewImport9menu",
+    "ComputeVehDynStateMenu", "ComputeVehDynRearMenu", "ComputeVehDynLoadMenu", "HelpHistory2015menu",
+    "HelpHistory2014menu"};
+
+}  // namespace
+
+void SetMenuVisibility(tMenuItems& m) {
+  for (const char* name : kAlwaysHidden) m.Item(name).SetVisible(false);
+  m.Item("HelpHistory2013menu").SetVisible(true);
+  m.Item("ComputeVehicleDynamicsMenu").SetVisible(true);
+}
+
+void PrepareMenus(tMenuItems& items, const tWindowFacts& window) {
+  ProgramOptions.ShowMathMessages = true;
+  PrepareFileMenus(items);
+  PrepareDisplayMenus(items, window);
+}
