@@ -14,7 +14,10 @@ namespace {
 const char* const kOrdinals[] = {"1st", "2nd", "3rd", "4th"};
 const char* const kCloseMiddle[] = {"CloseFirstMenu", "CloseSecondMenu", "CloseThirdMenu", "CloseFourthMenu"};
 
-std::string FileName(int k) { return MainWindowState.GeoFile(k).GetFileName(); }
+std::string FileName(int k) {
+  const tGeometryUnit& file = MainWindowState.GeoFile(k);
+  return file.InUse() ? file.GetFileName() : std::string();
+}
 std::string Numbered(int k, const std::string& name) { return "&" + std::to_string(k) + " " + name; }
 
 // A list of five items, one per open file, checked on the current one.
@@ -282,7 +285,7 @@ bool CurrentFileFacts(tFileFacts& facts) {
 std::string MainWindowCaption() {
   const auto& st = MainWindowState;
   if (st.nGeoFiles <= 0) return "Tarvix3 Suspension Geometry program  by Kestrel Motorsport Engineering";
-  const std::string name = st.nGeoFeature >= 1 ? MainWindowState.GeoFile(st.nGeoFeature).GetFileName() : "";
+  const std::string name = st.nGeoFeature >= 1 ? FileName(st.nGeoFeature) : "";
   if (st.nGeoFiles == 1) return "Tarvix3: " + name;
   if (st.nGeoFiles == 2) return "Tarvix3: " + name + " and one other";
   return "Tarvix3: " + name + " and " + std::to_string(st.nGeoFiles - 1) + " others";

@@ -9,6 +9,7 @@
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/front_files.h"
 #include "mainwindow/program_settings.h"
+#include "mainwindow/recent_files.h"
 #include "mainwindow/shut_down.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
@@ -100,6 +101,8 @@ void TMainForm::UpdateGeometryFilenames(bool toNormalScreen) {
   std::array<platform::MenuItem*, TFilenameHistory::kPlaces> items{};
   for (std::size_t k = 0; k < items.size(); ++k) items[k] = geometryUsedItems_[k].get();
   MainWindowState.RecentFiles.Geometry.ShowInMenu(items);
+  CheckGeometryListMarks();
+  PrepareMenus();
   tMainWindowHooks::UpdateGeometryFilenames(toNormalScreen);
 }
 

@@ -84,3 +84,14 @@ TEST_F(MainWindowTest, MenusFollowTheOpenFilesInTheWindow) {
   EXPECT_EQ(window->Command("FilesSaveMenu")->text().toStdString(), "&Save  " + TestCar("double_aarm_front.gem"));
   EXPECT_FALSE(window->Command("UtilityInitialOptions")->isEnabled());
 }
+
+TEST_F(MainWindowTest, RecentGeometryMarksThatDisagreeWithTheOpenFilesAreReportedAtEachRefresh) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  EXPECT_TRUE(messages->Messages().empty());
+  MainWindowState.RecentFiles.Geometry.UnmarkFilename(TestCar("double_aarm_front.gem"));
+  window->UpdateGeometryFilenames(false);
+  window->UpdateGeometryFilenames(false);
+  const std::string warning = "Dax Warning: Geometry Filename History has 0 items checked: should be 1";
+  EXPECT_EQ(messages->Messages(), (std::vector<std::string>{warning, warning}));
+}
