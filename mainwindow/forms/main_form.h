@@ -51,8 +51,9 @@ public:
   const tFormControls& Controls() const { return controls_; }
   // The widget of that control name, or null.
   QWidget* ControlWidget(const std::string& name) const;
-  // Prepares the keyboard panel for compute mode n (its captions and up-down buttons).
-  void PreparePanel(int n);
+  // Prepares the keyboard panel for compute mode n (its captions and up-down buttons),
+  // with takeValues also its values from the current file.
+  void PreparePanel(int n, bool takeValues);
   // Hides the four rotation panels; parks or hides the paint boxes.
   void HideView3dPanels();
   void ParkPaintBoxes(bool show);
@@ -67,6 +68,7 @@ public:
   void ShowNotes(const std::vector<std::string>& lines) override;
   void KeyboardCompute() override;
   void DisplaySuspension(bool clear) override;
+  void ShowKeyboardValues() override;
 
 protected:
   void showEvent(QShowEvent* event) override;

@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 
+#include "core/formatting.h"
 #include "core/forms/paint_box.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/keyboard_panel.h"
@@ -215,9 +216,21 @@ void TMainForm::PrepareForm(int mode) {
     copy->setShortcut(controls_.Visible("PaintBox1") ? QKeySequence("Ctrl+C") : QKeySequence());
 }
 
-void TMainForm::PreparePanel(int n) {
-  PreparePanelCaptions(controls_, n);
+void TMainForm::PreparePanel(int n, bool takeValues) {
+  ::PreparePanel(controls_, n, takeValues, *this);
   ApplyControls();
+}
+
+void TMainForm::ShowKeyboardValues() {
+  // Eight characters with three decimals, cut to eight.
+  const auto show = [this](const char* name, double value) {
+    if (auto* edit = qobject_cast<QLineEdit*>(ControlWidget(name)))
+      edit->setText(QString::fromStdString(FixedPointText(value, 8, 3).substr(0, 8)));
+  };
+  const tComputeState& values = MainWindowState.Compute;
+  show("RideEdit", values.Ride);
+  show("RollEdit", values.Roll);
+  show("PitchEdit", values.Pitch);
 }
 
 void TMainForm::HideView3dPanels() {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "geometry/geometry_record.h"
 #include "mainwindow/keyboard_panel.h"
 #include "mainwindow/screen_modes.h"
@@ -271,6 +274,50 @@ TEST_F(ScreenModes, KeyboardPanelReportsModesItDoesNotKnow) {
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0], "RazOvuva  PreparePanel( 25 ) is not defined.");
   EXPECT_EQ(shown[1], "RazOvuva  PreparePanel has nPanel=0");
+}
+
+}  // namespace
+
+namespace {
+
+class KeyboardValues : public ::testing::Test {
+protected:
+  KeyboardValues() {
+    auto& st = MainWindowState;
+    st.GeoFile(1).Init(false);
+    st.nGeoFiles = st.nGeoFeature = 1;
+    auto& g = st.GeoFile(1).Geometry();
+    g.Current_Ride = 1.0;
+    g.Current_Roll = 2.0;
+    g.Track_Loaded = 60.0;
+    g.Track_Unload = 62.0;
+  }
+  tFormControls c;
+  tMainWindowHooks hooks;
+  platform::ScopedScriptedMessages messages;
+};
+
+TEST_F(KeyboardValues, WheelTravelStartsFromTheSolvedRideAndRoll) {
+  EXPECT_TRUE(PreparePanel(c, 16, true, hooks));
+  const double tanRoll = std::tan(2.0 * std::numbers::pi / 180.0);
+  EXPECT_NEAR(MainWindowState.Compute.Ride, 1.0 + tanRoll * 31.0, 1e-12);
+  EXPECT_NEAR(MainWindowState.Compute.Roll, 1.0 - tanRoll * 30.0, 1e-12);
+  EXPECT_EQ(c.Get("KeyboardProblemLabel").Caption, "Wheel Travel");
+  EXPECT_TRUE(MainWindowState.EditsLive);
+}
+
+TEST_F(KeyboardValues, UnknownModesAndRequestsWithoutValuesTakeNothing) {
+  MainWindowState.Compute.Ride = 7.0;
+  EXPECT_FALSE(PreparePanel(c, 25, true, hooks));
+  EXPECT_FALSE(PreparePanel(c, 16, false, hooks));
+  EXPECT_EQ(MainWindowState.Compute.Ride, 7.0);
+  EXPECT_EQ(messages->Messages(), std::vector<std::string>{"RazOvuva  PreparePanel( 25 ) is not defined."});
+}
+
+TEST_F(KeyboardValues, ARearFileCannotAnswerSteeringByTheWheel) {
+  MainWindowState.nRearFiles = MainWindowState.nRearFeature = 1;
+  EXPECT_TRUE(PreparePanel(c, 21, true, hooks));
+  EXPECT_EQ(messages->Messages(), std::vector<std::string>{"RazOvuva:  PreparePanel( 21 )  Rear"});
 }
 
 }  // namespace

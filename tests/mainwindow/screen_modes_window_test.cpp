@@ -5,8 +5,11 @@
 #include <QAction>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 
 #include "core/forms/paint_box.h"
+#include "geometry/geometry_record.h"
 #include "mainwindow/menu_state.h"
 #include "tests/mainwindow/main_window_fixture.h"
 
@@ -94,4 +97,16 @@ TEST_F(MainWindowTest, RecentGeometryMarksThatDisagreeWithTheOpenFilesAreReporte
   window->UpdateGeometryFilenames(false);
   const std::string warning = "Dax Warning: Geometry Filename History has 0 items checked: should be 1";
   EXPECT_EQ(messages->Messages(), (std::vector<std::string>{warning, warning}));
+}
+
+TEST_F(MainWindowTest, KeyboardPanelShowsTheValuesTakenFromTheCurrentFile) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  MainWindowState.GeoFile(1).Geometry().Current_Ride = 1.25;
+  window->PreparePanel(18, true);
+  const auto* ride = qobject_cast<QLineEdit*>(window->ControlWidget("RideEdit"));
+  ASSERT_NE(ride, nullptr);
+  EXPECT_EQ(ride->text().toStdString(), "   1.250");
+  const auto* problem = qobject_cast<QLabel*>(window->ControlWidget("KeyboardProblemLabel"));
+  EXPECT_EQ(problem->text().toStdString(), "Ride and Roll*");
 }
