@@ -24,6 +24,8 @@ public:
     const int form = MainWindowState.CurrentForm;
     if (toNormalScreen && form != 1 && form != 2 && form != 6) PrepareForm(0);
   }
+  // The other recent lists in their "Used" items.
+  virtual void ShowRecentLists() {}
   virtual void SetStatusText(const std::string& /*text*/) {}
   virtual void ShowNotes(const std::vector<std::string>& /*lines*/) {}
   // Solves the shown files at the keyboard position and draws them.

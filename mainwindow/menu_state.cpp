@@ -1,6 +1,10 @@
 #include "mainwindow/menu_state.h"
 
+#include <array>
+#include <string>
+
 #include "core/program_options.h"
+#include "mainwindow/main_window_state.h"
 #include "mainwindow/menu_rules.h"
 
 namespace {
@@ -22,7 +26,33 @@ const char* const kAlwaysHidden[] = {
     "ComputeVehDynStateMenu", "ComputeVehDynRearMenu", "ComputeVehDynLoadMenu", "HelpHistory2015menu",
     "HelpHistory2014menu"};
 
+// One recent list and the first and following names of its nine items.
+struct tRecentItems {
+  TFilenameHistory tRecentFiles::*list;
+  const char *prefix, *firstSuffix, *suffix;
+};
+constexpr tRecentItems kRecentItems[] = {
+    {&tRecentFiles::Package, "LoadPackagePopupUsed", "", ""},
+    {&tRecentFiles::LoadOld, "LoadUsed", "Menu", "menu"},
+    {&tRecentFiles::Fixture, "EditFixtureFileUsed", "", ""},
+    {&tRecentFiles::PathFiles, "PathUsed", "menu", "menu"},
+    {&tRecentFiles::MapFiles, "MapUsed", "menu", "menu"},
+    {&tRecentFiles::MapFiles, "MapReUsed", "menu", "menu"},
+};
+
 }  // namespace
+
+void ShowRecentLists(tMenuItems& m) {
+  for (const tRecentItems& recent : kRecentItems) {
+    std::array<platform::MenuItem*, TFilenameHistory::kPlaces> items{};
+    for (int k = 1; k <= TFilenameHistory::kPlaces; ++k) {
+      items[k - 1] = &m.Item(recent.prefix + std::to_string(k) + (k == 1 ? recent.firstSuffix : recent.suffix));
+      // Places the list does not fill stay hidden.
+      items[k - 1]->SetVisible(false);
+    }
+    (MainWindowState.RecentFiles.*recent.list).ShowInMenu(items);
+  }
+}
 
 void SetMenuVisibility(tMenuItems& m) {
   for (const char* name : kAlwaysHidden) m.Item(name).SetVisible(false);

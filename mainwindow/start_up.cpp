@@ -27,6 +27,7 @@ void InitializeProgram(const std::string& programDir, tMainWindowHooks& hooks) {
   hooks.SetStatusText("Welcome to the Suspension Geometry program");
   InitRecentFiles(st.RecentFiles);
   hooks.UpdateGeometryFilenames(true);
+  hooks.ShowRecentLists();
 
   st.Compute = tComputeState{};
   st.Display.BuildRotation = -1;

@@ -69,6 +69,7 @@ public:
   void KeyboardCompute() override;
   void DisplaySuspension(bool clear) override;
   void ShowKeyboardValues() override;
+  void ShowRecentLists() override;
 
 protected:
   void showEvent(QShowEvent* event) override;

@@ -45,6 +45,9 @@ constexpr tSubMenu kSubMenus[] = {
     {"BuildZuvurOdizAsym", "&Setup with A-arm ...", "BuildSubMenu"},
     {"ViewTableSubMenu", "&Table of values", "ViewSubMenu"},
     {"UtilityFormSize", "Form size ...", "UtilitySubMenu"},
+    {"LoadPackagePopup", "Packages", ""},
+    {"LoadOldUsedMenu", "Load &old recent", "FilesMenu"},
+    {"PathUsedMenu", "Recent &paths", "ReportSubMenu"},
 };
 
 // Captions the program gives its items; the others read as their names.
@@ -82,6 +85,7 @@ constexpr tHome kHomes[] = {
     {"BuildZuvurOdizBothSides", "BuildZuvurOdizAsym"}, {"GeoRearClose", "GeoRearCloseManyMenu"},
     {"FilesClose", "FilesCloseManyMenu"}, {"EditPartsPickFile", "EditPartsPickFIle"},
     {"EditPickFile", "EditPickFile"}, {"PickFilePopupCase", "PickFilePopup"}, {"UtilityFormSize", "UtilityFormSize"},
+    {"LoadPackagePopup", "LoadPackagePopup"}, {"LoadUsed", "LoadOldUsedMenu"}, {"PathUsed", "PathUsedMenu"},
     {"GeoRear", "GeoRearSubMenu"},  {"Files", "FilesMenu"},       {"EditParts", "PartsSubMenu"},
     {"Edit", "EditSubMenu"},        {"Design", "DesignSubMenu"},  {"Build", "BuildSubMenu"},
     {"Compute", "ComputeSubMenu"},  {"Analysis", "AnalysisSubMenu"}, {"Map", "MapSubMenu"},
@@ -133,6 +137,7 @@ void TMainForm::BuildStateMenus() {
   tRecordedMenuItems rules;
   ::PrepareMenus(rules, {});
   ::SetMenuVisibility(rules);
+  ::ShowRecentLists(rules);
   for (const auto& [name, item] : rules.All()) {
     if (Command(name.c_str()) || findChild<QWidget*>(QString::fromStdString(name))) continue;
     const tHome* home = nullptr;
@@ -169,6 +174,8 @@ void TMainForm::tControlMenuItem::SetEnabled(bool enabled) {
   form_.controls_[name_].Enabled = enabled;
   form_.ApplyControl(name_);
 }
+
+void TMainForm::ShowRecentLists() { ::ShowRecentLists(menuItems_); }
 
 void TMainForm::PrepareMenus() {
   setWindowTitle(QString::fromStdString(MainWindowCaption()));

@@ -231,3 +231,19 @@ TEST_F(MenuState, FixedVisibilityHidesTheUnusedItems) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MenuState, RecentListsShowTheirNamesAndHideEmptyPlaces) {
+  auto& paths = MainWindowState.RecentFiles.PathFiles;
+  paths.AddFilename("lap.pth", false);
+  paths.AddFilename("hill.pth", true);
+  ShowRecentLists(items);
+  int shown = 0;
+  for (int k = 1; k <= 9; ++k) shown += Item(("PathUsed" + std::to_string(k) + "menu").c_str()).Visible();
+  EXPECT_EQ(shown, 2);
+  EXPECT_FALSE(Item("LoadUsed1Menu").Visible());
+  EXPECT_FALSE(Item("MapReUsed9menu").Visible());
+}
+
+}  // namespace
