@@ -3,6 +3,7 @@
 // menu item the menu rules set exists in the window.
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -109,4 +110,16 @@ TEST_F(MainWindowTest, KeyboardPanelShowsTheValuesTakenFromTheCurrentFile) {
   EXPECT_EQ(ride->text().toStdString(), "   1.250");
   const auto* problem = qobject_cast<QLabel*>(window->ControlWidget("KeyboardProblemLabel"));
   EXPECT_EQ(problem->text().toStdString(), "Ride and Roll*");
+}
+
+TEST_F(MainWindowTest, ResizingARefusedScreenModeReportsItAgain) {
+  auto window = StartWindow();
+  window->showNormal();
+  window->PrepareForm(3);
+  messages->log.clear();
+  window->resize(900, 650);
+  QApplication::processEvents();
+  EXPECT_EQ(MainWindowState.CurrentForm, 3);
+  ASSERT_FALSE(messages->Messages().empty());
+  EXPECT_EQ(messages->Messages().back(), "PrepareForm( 3 ) for Files: Display Grid is not available");
 }
