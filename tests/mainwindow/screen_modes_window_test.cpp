@@ -46,16 +46,21 @@ TEST_F(MainWindowTest, EachScreenModeIsLaidOutOnTheWidgetsAndPicturedForReview) 
   MainWindowState.Display.TableShown = true;
   QDir().mkpath(ZARIRIZ_TEST_OUTPUT);
   messages->log.clear();
-  for (int mode = 0; mode <= 10; ++mode) {
-    window->PrepareForm(mode);
-    EXPECT_EQ(MainWindowState.CurrentForm, mode);
-    ExpectWidgetsFollowTheLayout(*window, mode);
-    const QString file = QString(ZARIRIZ_TEST_OUTPUT) + "/screen_mode_" + QString::number(mode) + ".png";
-    EXPECT_TRUE(window->grab().save(file)) << mode;
+  // Wide and narrow windows (below 1000 and 1015 pixels the rows of buttons fold).
+  for (const QString size : {"", "_narrow"}) {
+    if (!size.isEmpty()) window->resize(990, 720);
+    messages->log.clear();
+    for (int mode = 0; mode <= 10; ++mode) {
+      window->PrepareForm(mode);
+      EXPECT_EQ(MainWindowState.CurrentForm, mode);
+      ExpectWidgetsFollowTheLayout(*window, mode);
+      const QString file = QString(ZARIRIZ_TEST_OUTPUT) + "/screen_mode_" + QString::number(mode) + size + ".png";
+      EXPECT_TRUE(window->grab().save(file)) << mode;
+    }
+    // Mode 3 is refused with its message; the others are silent.
+    EXPECT_EQ(messages->Messages(),
+              std::vector<std::string>{"PrepareForm( 3 ) for Files: Display Grid is not available"});
   }
-  // Mode 3 is refused with its message; the others are silent.
-  EXPECT_EQ(messages->Messages(),
-            std::vector<std::string>{"PrepareForm( 3 ) for Files: Display Grid is not available"});
   // The compute screen draws the open file in its main paint box.
   window->PrepareForm(4);
   const QImage box = window->PaintBox1->grab().toImage();
