@@ -16,12 +16,16 @@ public:
   virtual void PrepareForm(int mode) { MainWindowState.CurrentForm = mode; }
   // Captions, check marks and enabled states of the menus.
   virtual void PrepareMenus() {}
+  // The visibility of the items that depend only on the program's configuration.
+  virtual void SetMenuVisibility() {}
   // The "Used" captions of the Geometry list; with toNormalScreen the screen returns to
   // mode 0 unless it shows mode 1, 2 or 6.
   virtual void UpdateGeometryFilenames(bool toNormalScreen) {
     const int form = MainWindowState.CurrentForm;
     if (toNormalScreen && form != 1 && form != 2 && form != 6) PrepareForm(0);
   }
+  // The other recent lists in their "Used" items.
+  virtual void ShowRecentLists() {}
   virtual void SetStatusText(const std::string& /*text*/) {}
   virtual void ShowNotes(const std::vector<std::string>& /*lines*/) {}
   // Solves the shown files at the keyboard position and draws them.
@@ -31,4 +35,13 @@ public:
   virtual void StopAnimation() {}
   // The keyboard panel's edits show the compute state.
   virtual void ShowKeyboardValues() {}
+  // Drawing and filling asked for by the screen layouts, after the controls are placed.
+  virtual void DrawLogoPanel() {}
+  virtual void DrawMapDisplay() {}
+  virtual void DrawMousePanel() {}
+  virtual void FillDataVariableCombos() {}
+  virtual void DrawDataGraphs() {}
+  virtual void UpdateViewPanelAngles() {}
+  virtual void ResetEditRows() {}
+  virtual void PrepareEditPanel() {}
 };

@@ -50,6 +50,31 @@ struct tWindowRect {
   int Left = 0, Top = 0, Width = 0, Height = 0;
 };
 
+// What the screen layouts and the menus read of the data graphs, the table of values,
+// the other open files and the editor, kept here until their own commands own them.
+struct tDisplayState {
+  std::int32_t ScreenLayout = 13;
+  std::int32_t DataGraphWidthMode = 0;  // 0 narrow, 1 wide, 2 very wide
+  bool SmartScaling = false, FreezeScale = false, DataMarker1 = false;
+  std::array<std::int32_t, 6> DataGraphScaleMode{};
+  bool Show3dRotations = false, TireCircumference = false;
+  // Table of values.
+  bool TableShown = false, TableAsText = false, DesignTablesOpen = false, QuickTablesOpen = false;
+  std::int32_t TableHeight = 200, TableSize = 2, TableNumber = 1;
+  // Other open files.
+  std::string PathFileName, FixtureFileName;
+  bool FixtureOpen = false;
+  std::array<std::string, 5> RearFileNames;
+  // The editor.
+  std::int32_t EditSides = 0, DesignNumber = 0, BuildRotation = 0;
+  bool DesignRefresh = false, KingpinDisplayShown = false, AssembleNotesShown = false, EditIsMacPherson = false;
+  bool EditSideChoice = false;
+  bool MouseReady = false;
+  // Utility choices without a settings key of their own.
+  std::int32_t BackgroundColor = 0, LabelColor = 15;
+  bool AttachRotateNew = true, SolidModelTrace = false, ShowChrs = false, JigSolidModel = false;
+};
+
 struct tMainWindowValues {
   std::string VersionText = "Version 6.01";
   bool EditsLive = false;
@@ -107,6 +132,7 @@ struct tMainWindowValues {
   tWindowRect MainRect;
   double DisplaySizeFactor = 1.0;
   tRecentFiles RecentFiles;
+  tDisplayState Display;
 };
 
 class tMainWindowState : public tMainWindowValues {

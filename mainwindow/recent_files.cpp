@@ -1,9 +1,11 @@
 #include "mainwindow/recent_files.h"
 
 #include <array>
+#include <string>
 #include <utility>
 
 #include "mainwindow/main_window_state.h"
+#include "platform/messages.h"
 
 namespace {
 
@@ -38,4 +40,12 @@ void InitRecentFiles(tRecentFiles& lists) {
 
 void SaveRecentFiles(const tRecentFiles& lists) {
   for (tListMember member : kExitOrder) (lists.*member).SaveFilenames();
+}
+
+void CheckGeometryListMarks() {
+  const auto& st = MainWindowState;
+  const int marked = st.RecentFiles.Geometry.CountMarked();
+  if (marked != st.nGeoFiles)
+    platform::ShowMessage("Dax Warning: Geometry Filename History has " + std::to_string(marked) +
+                          " items checked: should be " + std::to_string(st.nGeoFiles));
 }

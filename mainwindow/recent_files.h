@@ -9,3 +9,6 @@ struct TFilenameHistory;
 void InitRecentFiles(tRecentFiles& lists);
 // Writes every list, in the exit order.
 void SaveRecentFiles(const tRecentFiles& lists);
+
+// Warns when the Geometry list's in-use marks disagree with the open front files.
+void CheckGeometryListMarks();

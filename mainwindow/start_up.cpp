@@ -13,6 +13,7 @@ void InitializeProgram(const std::string& programDir, tMainWindowHooks& hooks) {
   Trace("VovAdav: InitializeProgram");
   StartMasterAllocation(100);
   st.ProgramDir = programDir;
+  hooks.SetMenuVisibility();
   st.EditsLive = false;
   hooks.SetStatusText("");
 
@@ -26,8 +27,10 @@ void InitializeProgram(const std::string& programDir, tMainWindowHooks& hooks) {
   hooks.SetStatusText("Welcome to the Suspension Geometry program");
   InitRecentFiles(st.RecentFiles);
   hooks.UpdateGeometryFilenames(true);
+  hooks.ShowRecentLists();
 
   st.Compute = tComputeState{};
+  st.Display.BuildRotation = -1;
   SetUpDownSteps();
   hooks.ShowKeyboardValues();
   SetDefaultOptionsByType(0, false);

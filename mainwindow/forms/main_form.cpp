@@ -3,14 +3,12 @@
 #include <QApplication>
 #include <algorithm>
 #include <QCloseEvent>
-#include <QHBoxLayout>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
-#include <QVBoxLayout>
 
 #include "core/forms/paint_box.h"
 #include "core/program_options.h"
@@ -24,9 +22,8 @@
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   setObjectName("MainForm");
   setWindowTitle(QApplication::applicationDisplayName());
+  // Panels are placed by the screen-mode layouts, not by Qt layouts.
   auto* central = new QWidget(this);
-  auto* columns = new QHBoxLayout(central);
-  auto* left = new QVBoxLayout;
   PaintBox1 = new TPaintBox(central);
   PaintBox1->setObjectName("PaintBox1");
   PaintBox1->OnPaint = [](platform::Canvas& canvas) {
@@ -48,18 +45,11 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   DoNotWelcomeButton = new QPushButton("Do &not show welcome message again", central);
   DoNotWelcomeButton->setObjectName("DoNotWelcomeButton");
   connect(DoNotWelcomeButton, &QPushButton::clicked, this, &TMainForm::DoNotWelcomeButtonClick);
-  left->addWidget(PaintBox1, 1);
-  left->addWidget(LogoPaintBox, 1);
-  left->addWidget(StartMemo);
-  left->addWidget(DoNotWelcomeButton);
   NotesMemo = new QPlainTextEdit(central);
   NotesMemo->setObjectName("NotesMemo");
   NotesMemo->setReadOnly(true);
-  NotesMemo->setMinimumWidth(260);
-  NotesMemo->setMaximumWidth(420);
-  columns->addLayout(left, 1);
-  columns->addWidget(NotesMemo);
   setCentralWidget(central);
+  BuildControls();
   statusBar()->setObjectName("StatusBar1");
   OpenDialog1 = new QFileDialog(this);
   OpenDialog1->setObjectName("OpenDialog1");
@@ -90,6 +80,7 @@ void TMainForm::showEvent(QShowEvent* event) {
 void TMainForm::FormActivate() {
   MainWindowState.OddPrimeSurfaceError = false;
   MainWindowState.OddPrimeSurfaceCount = 0;
+  ParkPaintBoxes(true);
   InitializeProgram();
 }
 
@@ -148,18 +139,6 @@ void TMainForm::DoNotWelcomeButtonClick() {
   PrepareForm(2);
 }
 
-void TMainForm::PrepareForm(int mode) {
-  MainWindowState.CurrentForm = mode;
-  const bool welcome = mode == 1, logo = mode == 1 || mode == 2;
-  PaintBox1->setVisible(!logo);
-  LogoPaintBox->setVisible(logo);
-  StartMemo->setVisible(welcome);
-  DoNotWelcomeButton->setVisible(welcome);
-  NotesMemo->setVisible(!logo || welcome);
-}
-
-void TMainForm::PrepareMenus() { ProgramOptions.ShowMathMessages = true; }
-
 void TMainForm::SetStatusText(const std::string& text) { statusBar()->showMessage(QString::fromStdString(text)); }
 
 void TMainForm::ShowNotes(const std::vector<std::string>& lines) {
@@ -171,6 +150,8 @@ void TMainForm::ShowNotes(const std::vector<std::string>& lines) {
 void TMainForm::KeyboardCompute() {
   // The solver joins here: each shown file solves itself at the keyboard position before
   // the redraw. Until then the files are drawn at their design positions.
+  MainWindowState.PermitAutoPaint = false;
+  PrepareForm(4);
   MainWindowState.PermitAutoPaint = true;
   DisplaySuspension(false);
 }

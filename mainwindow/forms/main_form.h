@@ -6,11 +6,14 @@
 
 #include <QMainWindow>
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "mainwindow/form_controls.h"
 #include "mainwindow/main_window_hooks.h"
+#include "mainwindow/menu_state.h"
 #include "platform/qt/action_menu_item.h"
 
 class QAction;
@@ -44,6 +47,19 @@ public:
   QFileDialog* OpenDialog1;
   QFileDialog* SaveDialog1;
 
+  // The controls as last laid out (bounds, visibility, captions by name).
+  const tFormControls& Controls() const { return controls_; }
+  // The widget of that control name, or null.
+  QWidget* ControlWidget(const std::string& name) const;
+  // Prepares the keyboard panel for compute mode n (its captions and up-down buttons),
+  // with takeValues also its values from the current file.
+  void PreparePanel(int n, bool takeValues);
+  // Hides the four rotation panels; parks or hides the paint boxes.
+  void HideView3dPanels();
+  void ParkPaintBoxes(bool show);
+  // The visibility of the items that depend only on the program's configuration.
+  void SetMenuVisibility() override;
+
   // The window's side of the model routines.
   void PrepareForm(int mode) override;
   void PrepareMenus() override;
@@ -52,6 +68,8 @@ public:
   void ShowNotes(const std::vector<std::string>& lines) override;
   void KeyboardCompute() override;
   void DisplaySuspension(bool clear) override;
+  void ShowKeyboardValues() override;
+  void ShowRecentLists() override;
 
 protected:
   void showEvent(QShowEvent* event) override;
@@ -59,7 +77,41 @@ protected:
   void closeEvent(QCloseEvent* event) override;
 
 private:
+  // Menu items by object name over the window's actions; a name that is a control of
+  // the window sets that control.
+  class tWindowMenuItems : public tMenuItems {
+  public:
+    explicit tWindowMenuItems(TMainForm& form) : form_(form) {}
+    platform::MenuItem& Item(const std::string& name) override;
+
+  private:
+    TMainForm& form_;
+    std::map<std::string, std::unique_ptr<platform::MenuItem>> items_;
+  };
+  class tControlMenuItem : public platform::MenuItem {
+  public:
+    tControlMenuItem(TMainForm& form, std::string name) : form_(form), name_(std::move(name)) {}
+    void SetCaption(const std::string& caption) override { form_.controls_[name_].Caption = caption; }
+    void SetChecked(bool) override {}
+    void SetVisible(bool visible) override;
+    void SetEnabled(bool enabled) override;
+    std::string Caption() const override { return form_.controls_[name_].Caption; }
+    bool Checked() const override { return false; }
+    bool Visible() const override { return form_.controls_[name_].Visible; }
+    bool Enabled() const override { return form_.controls_[name_].Enabled; }
+
+  private:
+    TMainForm& form_;
+    std::string name_;
+  };
+
   void BuildMenus();
+  void BuildStateMenus();
+  QMenu* StateMenu(const std::string& name) const;
+  void BuildControls();
+  // Copies the laid-out state of the controls onto their widgets.
+  void ApplyControls();
+  void ApplyControl(const std::string& name);
   QAction* AddCommand(QMenu* menu, const char* caption, const char* name, void (TMainForm::*handler)());
   template <class Handler>
   QAction* AddCommand(QMenu* menu, const std::string& caption, const std::string& name, Handler handler);
@@ -100,4 +152,7 @@ private:
   int startDemo_ = 0;
   bool activated_ = false;
   std::array<std::unique_ptr<platform::ActionMenuItem>, 9> geometryUsedItems_;
+  mutable tFormControls controls_;
+  std::map<std::string, QWidget*> widgets_;
+  tWindowMenuItems menuItems_{*this};
 };

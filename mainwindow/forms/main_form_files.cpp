@@ -9,6 +9,7 @@
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/front_files.h"
 #include "mainwindow/program_settings.h"
+#include "mainwindow/recent_files.h"
 #include "mainwindow/shut_down.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
@@ -29,10 +30,10 @@ struct tLaterItem {
   const char* name;
 };
 constexpr tLaterItem kLaterFilesItems[] = {
-    {"&Load old Pellow .geo file", "FilesLoadOldMenu"},    {"&Translate points", "FilesTranslateMenu"},
-    {"Load suspension points ...", "FilesLoadPointsMenu"}, {"Set &Default directory ...", "FilesDefaultDirMenu"},
-    {"Pre&view files", "FilesPreviewMenu"},                {"&Fancy print ...", "FilesFancyPrintMenu"},
-    {"Special edi&ting", "FilesExtraEdit"},                {"Print Graphic", "FilesPrintGraphicMenu"},
+    {"&Load old Pellow .geo file", "FilesLoadOldMenu"},    {"&Translate points", "FilesTranslate"},
+    {"Load suspension points ...", "FilesReadPoints"}, {"Set &Default directory ...", "FilesDefaultDirMenu"},
+    {"Pre&view files", "FilesPreviewMenu"},                {"&Fancy print ...", "FilesFancyPrint"},
+    {"Special edi&ting", "FilesExtraEdit"},                {"Print Graphic", "FilesPrintGraphic"},
 };
 
 tGeometryUnit& CurrentFile() { return MainWindowState.GeoFile(MainWindowState.nGeoFeature); }
@@ -61,6 +62,7 @@ void TMainForm::BuildMenus() {
   AddCommand(files, "&Edit geometry", "FilesEditOneMenu", &TMainForm::FilesEditOneMenuClick)
       ->setShortcut(QKeySequence("Ctrl+E"));
   QMenu* edit = files->addMenu("&Edit geometry ...");
+  edit->menuAction()->setObjectName("FilesEditMenu");
   for (int k = 1; k <= MaxGeoFiles; ++k)
     AddCommand(edit, "&" + std::to_string(k) + " File", "FilesEdit" + std::to_string(k) + "Menu",
                [this, k] { FilesEditMenuClick(k); });
@@ -69,6 +71,7 @@ void TMainForm::BuildMenus() {
   AddCommand(files, "User Co-ordinates Save As ...", "FilesUserSaveAsMenu", &TMainForm::FilesUserSaveAsMenuClick);
   AddCommand(files, "&Close", "FilesCloseMenu", &TMainForm::FilesCloseMenuClick);
   QMenu* close = files->addMenu("&Close ...");
+  close->menuAction()->setObjectName("FilesCloseManyMenu");
   AddCommand(close, "Close &All files", "FilesCloseAllMenu", &TMainForm::FilesCloseAllMenuClick);
   AddCommand(close, "Close &Last file", "FilesCloseLastMenu", &TMainForm::FilesCloseMenuClick);
   for (int k = 1; k <= MaxGeoFiles - 1; ++k)
@@ -89,6 +92,7 @@ void TMainForm::BuildMenus() {
   }
   files->addSeparator();
   AddCommand(files, "E&xit", "FilesExitMenu", &TMainForm::FilesExitMenuClick)->setShortcut(QKeySequence("Alt+F4"));
+  BuildStateMenus();
   QMenu* quit = menuBar()->addMenu("&Quit");
   AddCommand(quit, "&Quit", "QuitQuit", &TMainForm::QuitQuitClick);
 }
@@ -97,6 +101,8 @@ void TMainForm::UpdateGeometryFilenames(bool toNormalScreen) {
   std::array<platform::MenuItem*, TFilenameHistory::kPlaces> items{};
   for (std::size_t k = 0; k < items.size(); ++k) items[k] = geometryUsedItems_[k].get();
   MainWindowState.RecentFiles.Geometry.ShowInMenu(items);
+  CheckGeometryListMarks();
+  PrepareMenus();
   tMainWindowHooks::UpdateGeometryFilenames(toNormalScreen);
 }
 

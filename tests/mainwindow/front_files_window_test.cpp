@@ -149,14 +149,17 @@ TEST_F(MainWindowTest, ASixthFileIsRefusedAndFiveStayListed) {
 
 TEST_F(MainWindowTest, CommandsThatNeedAFileSaySoAndChangeNothing) {
   auto window = StartWindow();
+  // With nothing open the menu offers none of these.
+  for (const char* command : {"FilesSaveMenu", "FilesSaveAsMenu", "FilesCloseMenu", "FilesPrintMenu"}) {
+    EXPECT_FALSE(window->Command(command)->isEnabled()) << command;
+    Run(*window, command);
+  }
+  EXPECT_TRUE(messages->Messages().empty());
+  // Those reached by other ways still refuse.
   const std::pair<const char*, const char*> cases[] = {
-      {"FilesSaveMenu", "You must open a file before you save"},
-      {"FilesSaveAsMenu", "You must open a file before you save"},
-      {"FilesCloseMenu", "You must open a file before you close"},
       {"FilesCloseAllMenu", "You must open a file before you close"},
       {"FilesCloseFirstMenu", "You must open two files before you close file #1"},
       {"FilesCloseFourthMenu", "You must open five files before you close file #4"},
-      {"FilesPrintMenu", "You must open a Geometry file before printing"},
       {"FilesEdit3Menu", "File 3 is not Open"},
   };
   for (const auto& [command, text] : cases) {
