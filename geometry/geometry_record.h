@@ -176,6 +176,9 @@ struct TSuspensionGeometryRecord {
   // 0 two tie rods, 1 a tie rod to the right, 2 to the left, 3 and 4 the same with proportion.
   int Attach_CrossTie = 0;
   double Propor_Tierod = 0.0;  // per cent
+  // The point whose place the results show (its left or right twin beside it); 1 to 500,
+  // 0 or out of range: none. Chosen on screen, not kept in the geometry file.
+  int AuxPointNumber = 0;
   bool Want_Sketch = false;    // Sketch_Vehicle > 0
   int Sketch_Vehicle = 0;
   double Tire_Aspect_Ratio = 30.0;  // sidewall height, per cent of the rim width

@@ -19,6 +19,7 @@
 #include "suspension/roll_centre.h"
 #include "suspension/side_view_swing_arm.h"
 #include "geometry/geometry_unit.h"
+#include "geometry/point_access.h"
 #include "suspension/solver_model.h"
 #include "suspension/steering_axis.h"
 #include "suspension/wheel_position.h"
@@ -184,6 +185,18 @@ void WholeCar(TSuspensionGeometryRecord& g, tKinematicModel& m) {
   GetJackingMoment(g.tSuspenLeft, g.JackingData);
 }
 
+// The marked point and its twin: a right or centre point (up to 100) and the special
+// points from 400 pair with n + 100; a left point pairs with its right twin.
+void ShowAuxiliaryPoint(TSuspensionGeometryRecord& g) {
+  const int n = g.AuxPointNumber;
+  if (n < 1 || n > 500) return;
+  const bool withTwinAbove = n <= 100 || n >= 400;
+  const int first = withTwinAbove ? n : n - 100;
+  const int second = withTwinAbove ? n + 100 : n;
+  ShowPointRight(g.tSuspenRight, GetGeometryPoint(g, first));
+  ShowPointLeft(g.tSuspenRight, GetGeometryPoint(g, second));
+}
+
 }  // namespace
 
 void DerivePositionResults(TSuspensionGeometryRecord& Geo, tKinematicModel& model, const tPassInfo& pass) {
@@ -210,4 +223,5 @@ void DerivePositionResults(TSuspensionGeometryRecord& Geo, tKinematicModel& mode
   if (independent) IndependentSide(g, model, left, casterRight);
   MeasureMembers(g, left);
   if (independent) WholeCar(g, model);
+  ShowAuxiliaryPoint(g);
 }

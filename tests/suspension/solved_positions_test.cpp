@@ -1,8 +1,9 @@
 // The physics of solved positions on the test cars: the links keep their design lengths,
 // the tire stays on the ground, the design position gives back the design points, a
 // symmetric car gives mirror results, equal parallel arms keep the camber, a sweep gives
-// the same results on the way back, and a position the corners cannot reach (or a point
-// that is not a number) is stored flagged with its problem listed.
+// the same results on the way back, the marked point is shown with its twin, and a
+// position the corners cannot reach (or a point that is not a number) is stored flagged
+// with its problem listed.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,7 +12,9 @@
 #include <limits>
 #include <utility>
 
+#include "body/values_store.h"
 #include "core/program_options.h"
+#include "geometry/point_access.h"
 #include "solver_fixture.h"
 #include "suspension/run_positions.h"
 #include "suspension/solver_state.h"
@@ -285,4 +288,61 @@ TEST(SolvedPositions, SolidAxleIsStoredAsAKindNotYetSolved) {
     EXPECT_TRUE(SolverState.ProblemFlag);
     EXPECT_EQ(car.Stored(0)[3], -99.0) << "no camber of an unsolved axle";
   }
+}
+
+namespace {
+
+// The marked point and its twin, as the values "PointX", "PointY", "PointZ" (right first).
+std::vector<t3Dpoint> ShownPoints(tSolvedCar& car) {
+  std::vector<t3Dpoint> shown;
+  const t3Dvalues& values = *car.g().Model->pValues;
+  for (int k = 1;; ++k) {
+    t3Dpoint p{};
+    double unused = 0;
+    values.FindValue("PointX", k, p.X, unused);
+    values.FindValue("PointY", k, p.Y, unused);
+    values.FindValue("PointZ", k, p.Z, unused);
+    if (p.X == -99.0 && p.Y == -99.0 && p.Z == -99.0) return shown;
+    shown.push_back(p);
+  }
+}
+
+}  // namespace
+
+TEST(SolvedPositions, MarkedPointIsShownWithItsTwin) {
+  const struct {
+    int number, first, second;  // second 0: nothing shown
+  } cases[] = {{5, 5, 105},     {50, 50, 150}, {100, 100, 200}, {105, 5, 105}, {150, 50, 150},
+               {400, 400, 500}, {450, 450, 550}, {500, 500, 600}, {0, 0, 0},   {501, 0, 0},  {-5, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.number);
+    tSolvedCar car("double_aarm_front.gem");
+    car.g().AuxPointNumber = c.number;
+    ASSERT_FALSE(car.Solve(1.0, 2.0, 0.5));
+    const std::vector<t3Dpoint> shown = ShownPoints(car);
+    if (c.second == 0) {
+      EXPECT_TRUE(shown.empty());
+      continue;
+    }
+    ASSERT_EQ(shown.size(), 2u);
+    for (const auto& [point, n] : {std::pair{shown[0], c.first}, {shown[1], c.second}}) {
+      const t3Dpoint expected = GetGeometryPoint(car.g(), n);
+      EXPECT_EQ(point.X, expected.X) << n;
+      EXPECT_EQ(point.Y, expected.Y) << n;
+      EXPECT_EQ(point.Z, expected.Z) << n;
+    }
+  }
+  // The solved upper ball joints themselves, right and left, at a rolled position.
+  tSolvedCar car("double_aarm_front.gem");
+  car.g().AuxPointNumber = 105;
+  ASSERT_FALSE(car.Solve(1.0, 2.0, 0.5));
+  const std::vector<t3Dpoint> shown = ShownPoints(car);
+  ASSERT_EQ(shown.size(), 2u);
+  const t3Dpoint right = tSolvedCar::At(car.UprightR(), kE), left = tSolvedCar::At(car.UprightL(), kE);
+  EXPECT_NEAR(shown[0].Y, right.Y, 1e-9);
+  EXPECT_NEAR(shown[0].Z, right.Z, 1e-9);
+  EXPECT_NEAR(shown[1].Y, left.Y, 1e-9);
+  EXPECT_NEAR(shown[1].Z, left.Z, 1e-9);
+  EXPECT_LT(shown[1].Y, 0.0);
+  EXPECT_NE(shown[0].Z, shown[1].Z);  // rolled: the two sides differ
 }
