@@ -3,6 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "body/vehicle_assembly.h"
 #include "core/color_of_number.h"
@@ -130,17 +131,19 @@ void DrawSurfaceSets(const TSuspensionGeometryRecord& g, const tPlotBox& box, pl
   if (made(tSurfaceSet::Tutor) && hooks.RenderYZ != nullptr) hooks.RenderYZ(g, tSurfaceSet::Tutor, view, canvas);
 }
 
+// The drag link and its arms, drawn by the drag-link row and again with the uprights.
+void SketchDragLink(const tPartSketch& k, const tSketchItem& item) {
+  k.Quad(51, 52, 53, 51, item.Colour);
+  k.Quad(151, 152, 154, 153, item.Colour);
+  k.Quad(53, 154, 153, 53, item.Colour);
+  for (auto [a, b] : {std::pair{53, 55}, {153, 155}, {55, 8}, {155, 108}}) k.Member(a, b, 2, kMemberBar, item);
+}
+
 void SketchUprights(const TSuspensionGeometryRecord& g, const tPartSketch& k, const tSketchSettings& s) {
   const std::int32_t c = s.Upright.Colour;
   k.SideMarker(10, c);
   k.SideMarker(110, c);
-  if (g.DragLink_Type) {
-    k.Quad(51, 52, 53, 51, c);
-    k.Quad(151, 152, 154, 153, c);
-    k.Quad(53, 154, 153, 53, c);
-    const tSketchItem inUpright{s.Upright.Level, c};
-    for (auto [a, b] : {std::pair{53, 55}, {153, 155}, {55, 8}, {155, 108}}) k.Member(a, b, 2, kMemberBar, inUpright);
-  }
+  if (g.DragLink_Type) SketchDragLink(k, s.Upright);
   if (g.RearAxle_Type) {
     if (!g.SolidAxle_Steer) k.Boxes(10, 110, 2, 4.5, c);
     return;
@@ -256,12 +259,7 @@ void SketchParts(const TSuspensionGeometryRecord& g, const t3Dbody& body, platfo
     k.ToGround(141, s.Clear.Colour);
   }
   if (s.Upright.Lines()) SketchUprights(g, k, s);
-  if (s.DragLink.Lines() && g.DragLink_Type) {
-    k.Quad(51, 52, 53, 51, s.DragLink.Colour);
-    k.Quad(151, 152, 154, 153, s.DragLink.Colour);
-    k.Quad(53, 154, 153, 53, s.DragLink.Colour);
-    for (auto [a, b] : {std::pair{53, 55}, {153, 155}, {55, 8}, {155, 108}}) k.Member(a, b, 2, kMemberBar, s.DragLink);
-  }
+  if (s.DragLink.Lines() && g.DragLink_Type) SketchDragLink(k, s.DragLink);
   SketchAxleGroups(g, k, s);
   SketchSprungGroups(g, k, s);
   if (s.Candy >= 1) SketchRoof(g, body, s, canvas);
