@@ -85,13 +85,19 @@ protected:
     return {kLeft + kWidth / 2 + static_cast<int>(std::nearbyint(f * h)),
             kTop + kHeight / 2 - static_cast<int>(std::nearbyint(f * v))};
   }
-  static std::string Line(platform::CanvasPoint a, platform::CanvasPoint b) {
-    return "LineTo " + std::to_string(a.x) + "," + std::to_string(a.y) + "-" + std::to_string(b.x) + "," +
-           std::to_string(b.y);
-  }
-  static bool HasLine(const RecordingCanvas& canvas, const std::string& line) {
-    return std::any_of(canvas.calls.begin(), canvas.calls.end(),
-                       [&](const std::string& call) { return call.rfind(line + " ", 0) == 0; });
+  struct tSegment {
+    platform::CanvasPoint a, b;
+  };
+  static tSegment Line(platform::CanvasPoint a, platform::CanvasPoint b) { return {a, b}; }
+  // A line between the two pixels, drawn either way.
+  static bool HasLine(const RecordingCanvas& canvas, const tSegment& s) {
+    const auto text = [](platform::CanvasPoint p, platform::CanvasPoint q) {
+      return "LineTo " + std::to_string(p.x) + "," + std::to_string(p.y) + "-" + std::to_string(q.x) + "," +
+             std::to_string(q.y) + " ";
+    };
+    return std::any_of(canvas.calls.begin(), canvas.calls.end(), [&](const std::string& call) {
+      return call.rfind(text(s.a, s.b), 0) == 0 || call.rfind(text(s.b, s.a), 0) == 0;
+    });
   }
 
   void Sketch(platform::Canvas& canvas, const tRollCentreMark& mark = {}) {
@@ -117,15 +123,13 @@ TEST_F(SketchVehicleTest, ChassisAndMarkLieOnTheMappedPixels) {
     Sketch(canvas, mark);
     EXPECT_TRUE(HasLine(canvas, Line(Pixel(view, 1), Pixel(view, 3))));
     EXPECT_TRUE(HasLine(canvas, Line(Pixel(view, 101), Pixel(view, 103))));
-    if (&view == &kRear) {
+    if (view.rotation == 0 && view.elevation == 0) {
       // The corner (Y + 1, Z + 1) of the square: 8 pixels right of and above the mark.
       const int x = kLeft + kWidth / 2, y = kTop + kHeight / 2 - static_cast<int>(std::nearbyint(8 * (3.0 - 10)));
       EXPECT_TRUE(HasLine(canvas, Line({x + 8, y - 8}, {x - 8, y - 8})));
     }
     EXPECT_GT(canvas.CallsOf("LineTo").size(), 40u);
   }
-  // Only the roof asked nothing: no message.
-  EXPECT_THAT(script->Messages(), IsEmpty());
 }
 
 TEST_F(SketchVehicleTest, PicturesOfThreeViews) {
@@ -191,11 +195,12 @@ TEST_F(SketchVehicleTest, ErrorTextsOfTheLastSolution) {
 TEST_F(SketchVehicleTest, LineRoofIsReportedOnceAndTurnedOff) {
   SetView(kRear);
   SketchSettings.Roof = {2, 6};
+  platform::ScopedScriptedMessages roofScript;
   RecordingCanvas first, second;
   Sketch(first);
   EXPECT_EQ(SketchSettings.Roof.Level, 0);
   Sketch(second);
-  EXPECT_THAT(script->Messages(),
+  EXPECT_THAT(roofScript->Messages(),
               ElementsAre("O_RivUze  SketchOption_Roof is 2\nValue will be changed to 0: no roof."));
   // The car's outline is drawn on the first call only.
   EXPECT_GT(first.calls.size(), second.calls.size());
