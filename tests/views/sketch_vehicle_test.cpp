@@ -1,0 +1,231 @@
+// The sketch of the solved double A-arm test car in plan, rear and side views: the
+// chassis outline lies on the pixels of the solved points as the box mapping puts them,
+// the roll-centre mark sits where it was set, error texts, the roof rule, an empty
+// sketch mode, an empty box and a point that is not a number. Pictures of the three
+// views go under the build folder.
+
+#include <QImage>
+#include <QPainter>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <string>
+
+#include "core/view_plots.h"
+#include "platform/qt/painter_canvas.h"
+#include "platform/recording_canvas.h"
+#include "platform/scripted_messages.h"
+#include "tests/suspension/solver_fixture.h"
+#include "views/sketch_settings.h"
+#include "views/sketch_vehicle.h"
+#include "views/solved_position_values.h"
+
+using platform::RecordingCanvas;
+using solver_testing::tSolvedCar;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+namespace {
+
+constexpr int kLeft = 20, kTop = 10, kWidth = 800, kHeight = 500;
+constexpr double kViewScale = 0.01;  // 8 pixels per inch in an 800-pixel box
+
+struct tView {
+  const char* name;
+  double rotation, elevation;
+};
+constexpr tView kRear{"rear", 0, 0}, kPlan{"plan", 0, 90}, kSide{"side", 90, 0};
+
+class SketchVehicleTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_FALSE(car.Solve(1.0, 1.5, 0));
+    ViewPlots.Reset();
+    tPlotBox& box = *ViewPlots.Box(1);
+    box.LeftX = kLeft, box.TopY = kTop, box.RightX = kLeft + kWidth, box.BottomY = kTop + kHeight, box.InUse = true;
+    SketchSettings.Reset();
+    SketchSettings.Mode = 1;
+    for (tSketchItem* item : {&SketchSettings.Ground, &SketchSettings.Tire, &SketchSettings.Rim,
+                              &SketchSettings.Upright, &SketchSettings.Spring, &SketchSettings.Shock,
+                              &SketchSettings.Bar, &SketchSettings.Chassis})
+      *item = {1, 4};
+    SketchSettings.Candy = 1;
+  }
+  void TearDown() override {
+    SketchSettings.Reset();
+    ViewPlots.Reset();
+  }
+
+  TSuspensionGeometryRecord& g() { return car.g(); }
+  t3Dbody& Vehicle() { return *g().Model->pVehicle; }
+
+  void SetView(const tView& view) {
+    t3DviewPlotSettings settings = Vehicle().View;
+    settings.RotPass = view.rotation, settings.ElevPass = view.elevation, settings.SpinPass = 0;
+    settings.ViewCenterX = centre.X, settings.ViewCenterY = centre.Y, settings.ViewCenterZ = centre.Z;
+    settings.ViewScale = kViewScale;
+    settings.PassNplot = 1;
+    Vehicle().Set3DviewPlot(settings);
+  }
+
+  // The canvas pixel of a current point, by the box mapping: the view's horizontal and
+  // vertical (rear: Y, Z; plan: Y, -X; side: -X, Z) times width x scale about the box centre.
+  platform::CanvasPoint Pixel(const tView& view, int n) {
+    const tGeoPoint& p = g().CurrentPoints[static_cast<std::size_t>(n)];
+    double h = p.Y - centre.Y, v = p.Z - centre.Z;
+    if (view.elevation == 90) v = centre.X - p.X;
+    if (view.rotation == 90) h = centre.X - p.X;
+    const double f = kWidth * kViewScale;
+    return {kLeft + kWidth / 2 + static_cast<int>(std::nearbyint(f * h)),
+            kTop + kHeight / 2 - static_cast<int>(std::nearbyint(f * v))};
+  }
+  struct tSegment {
+    platform::CanvasPoint a, b;
+  };
+  static tSegment Line(platform::CanvasPoint a, platform::CanvasPoint b) { return {a, b}; }
+  // A line between the two pixels, drawn either way.
+  static bool HasLine(const RecordingCanvas& canvas, const tSegment& s) {
+    const auto text = [](platform::CanvasPoint p, platform::CanvasPoint q) {
+      return "LineTo " + std::to_string(p.x) + "," + std::to_string(p.y) + "-" + std::to_string(q.x) + "," +
+             std::to_string(q.y) + " ";
+    };
+    return std::any_of(canvas.calls.begin(), canvas.calls.end(), [&](const std::string& call) {
+      return call.rfind(text(s.a, s.b), 0) == 0 || call.rfind(text(s.b, s.a), 0) == 0;
+    });
+  }
+
+  void Sketch(platform::Canvas& canvas, const tRollCentreMark& mark = {}) {
+    tSketchInput input{g(), solved, mark};
+    SketchVehicle(input, 1, canvas);
+  }
+
+  platform::ScopedScriptedMessages script;
+  tSolvedCar car{"double_aarm_front.gem"};
+  tSolvedPositionValues solved;
+  t3Dpoint centre{0, 0, 10, 0};
+};
+
+// The chassis outline runs through the solved lower-arm pivots 1 and 3 of both sides,
+// and the roll-centre mark is a square about its place, in each view.
+TEST_F(SketchVehicleTest, ChassisAndMarkLieOnTheMappedPixels) {
+  centre.X = g().CurrentPoints[2].X;
+  for (const tView& view : {kRear, kPlan, kSide}) {
+    SCOPED_TRACE(view.name);
+    SetView(view);
+    RecordingCanvas canvas(kLeft + kWidth + 20, kTop + kHeight + 20);
+    tRollCentreMark mark{true, 0.0, 3.0, g().Current_Ride, false};
+    Sketch(canvas, mark);
+    EXPECT_TRUE(HasLine(canvas, Line(Pixel(view, 1), Pixel(view, 3))));
+    EXPECT_TRUE(HasLine(canvas, Line(Pixel(view, 101), Pixel(view, 103))));
+    if (view.rotation == 0 && view.elevation == 0) {
+      // The corner (Y + 1, Z + 1) of the square: 8 pixels right of and above the mark.
+      const int x = kLeft + kWidth / 2, y = kTop + kHeight / 2 - static_cast<int>(std::nearbyint(8 * (3.0 - 10)));
+      EXPECT_TRUE(HasLine(canvas, Line({x + 8, y - 8}, {x - 8, y - 8})));
+    }
+    EXPECT_GT(canvas.CallsOf("LineTo").size(), 40u);
+  }
+}
+
+TEST_F(SketchVehicleTest, PicturesOfThreeViews) {
+  centre.X = g().CurrentPoints[2].X;
+  const std::filesystem::path folder = std::filesystem::path(ZARIRIZ_TEST_OUTPUT) / "views2d";
+  std::filesystem::create_directories(folder);
+  for (const tView& view : {kPlan, kRear, kSide}) {
+    SetView(view);
+    QImage image(kLeft + kWidth + 20, kTop + kHeight + 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+      QPainter painter(&image);
+      platform::PainterCanvas canvas(painter, image.width(), image.height(), &image);
+      Sketch(canvas);
+    }
+    const std::string file = (folder / (std::string("sketch_vehicle_") + view.name + ".png")).string();
+    ASSERT_TRUE(image.save(QString::fromStdString(file)));
+    // The pivot of the right lower arm is drawn in the chassis colour (red, number 4).
+    const platform::CanvasPoint p = Pixel(view, 1);
+    EXPECT_EQ(image.pixelColor(p.x, p.y), QColor(255, 0, 0)) << view.name;
+  }
+}
+
+TEST_F(SketchVehicleTest, ModeZeroLeavesTheCanvasUntouched) {
+  SetView(kRear);
+  SketchSettings.Mode = 0;
+  RecordingCanvas canvas;
+  Sketch(canvas);
+  EXPECT_THAT(canvas.calls, IsEmpty());
+}
+
+struct tErrorCase {
+  int right, left;
+  std::vector<std::string> texts;
+  std::vector<int> ys;
+};
+
+TEST_F(SketchVehicleTest, ErrorTextsOfTheLastSolution) {
+  SetView(kRear);
+  SketchSettings.Mode = 1;
+  const std::vector<tErrorCase> cases{
+      {3, 5, {"ERROR 3 Right: no reach", "ERROR 5 Left:  locked"}, {2, -1}},  // -1: one text height + 4 below the top
+      {0, 5, {"ERROR Left 5  locked"}, {2}},
+      {0, 0, {}, {}},
+  };
+  for (const tErrorCase& c : cases) {
+    g().ErrorCodeRight = c.right, g().ErrorCodeLeft = c.left;
+    g().ErrorMessageRight = "no reach", g().ErrorMessageLeft = "locked";
+    RecordingCanvas canvas(kLeft + kWidth, kTop + kHeight);
+    Sketch(canvas);
+    std::vector<std::string> errors;
+    for (const std::string& text : canvas.Texts())
+      if (text.rfind("ERROR", 0) == 0) errors.push_back(text);
+    EXPECT_EQ(errors, c.texts);
+    const int x = kLeft + kWidth / 2 - canvas.TextWidth("Error X");
+    for (int y : c.ys) {
+      if (y < 0) y = canvas.TextHeight("X") + 4;
+      EXPECT_THAT(canvas.calls, Contains(HasSubstr("TextOut " + std::to_string(x) + "," + std::to_string(y) + " '")));
+    }
+  }
+}
+
+TEST_F(SketchVehicleTest, LineRoofIsReportedOnceAndTurnedOff) {
+  SetView(kRear);
+  SketchSettings.Roof = {2, 6};
+  platform::ScopedScriptedMessages roofScript;
+  RecordingCanvas first, second;
+  Sketch(first);
+  EXPECT_EQ(SketchSettings.Roof.Level, 0);
+  Sketch(second);
+  EXPECT_THAT(roofScript->Messages(),
+              ElementsAre("O_RivUze  SketchOption_Roof is 2\nValue will be changed to 0: no roof."));
+  // The car's outline is drawn on the first call only.
+  EXPECT_GT(first.calls.size(), second.calls.size());
+}
+
+TEST_F(SketchVehicleTest, EmptyBoxesAndPointsThatAreNoNumbersDrawNothingWild) {
+  SetView(kRear);
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  RecordingCanvas whole(kLeft + kWidth, kTop + kHeight);
+  Sketch(whole);
+  g().CurrentPoints[1] = {nan, nan, nan};
+  g().CurrentPoints[10] = {nan, 0, 0};
+  RecordingCanvas holed(kLeft + kWidth, kTop + kHeight);
+  Sketch(holed);
+  EXPECT_LT(holed.calls.size(), whole.calls.size());
+  EXPECT_GT(holed.CallsOf("LineTo").size(), 0u);
+  for (const std::string& call : holed.CallsOf("LineTo")) EXPECT_THAT(call, ::testing::Not(HasSubstr("1000000000")));
+
+  tPlotBox& box = *ViewPlots.Box(1);
+  box.RightX = box.LeftX, box.BottomY = box.TopY;
+  RecordingCanvas empty;
+  Sketch(empty);
+  ViewPlots.Box(1)->InUse = false;
+  Sketch(empty);
+  EXPECT_THAT(empty.CallsOf("TextOut"), IsEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,298 @@
+#include "views/sketch_vehicle.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "body/vehicle_assembly.h"
+#include "core/color_of_number.h"
+#include "core/view_plots.h"
+#include "geometry/geometry_record.h"
+#include "platform/messages.h"
+#include "suspension/solver_model.h"
+#include "views/load_transfer_explanation.h"
+#include "views/sketch_settings.h"
+#include "views/surface_set_hooks.h"
+
+namespace {
+
+bool Finite(const t3Dpoint& p) { return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z); }
+
+// The line sketch of the part groups, through the assembly; a call with a point that is
+// not a number is left out, so no wild pixel reaches the canvas.
+class tPartSketch {
+public:
+  tPartSketch(const TSuspensionGeometryRecord& g, const t3Dbody& body, platform::Canvas& canvas)
+      : g_(g), body_(body), canvas_(canvas) {}
+
+  t3Dpoint P(int n) const {
+    const tGeoPoint& p = g_.CurrentPoints[static_cast<std::size_t>(n)];
+    return {p.X, p.Y, p.Z, n};
+  }
+  static bool Ok(std::initializer_list<t3Dpoint> points) {
+    for (const t3Dpoint& p : points)
+      if (!Finite(p)) return false;
+    return true;
+  }
+
+  void Member(int a, int b, double width, std::int32_t style, const tSketchItem& item) const {
+    const t3Dpoint pa = P(a), pb = P(b);
+    if (Ok({pa, pb})) body_.SketchMember(pa, pb, width, style, item.Colour, item.Solid(), canvas_);
+  }
+  void Quad(int a, int b, int c, int d, std::int32_t colour) const {
+    const t3Dpoint p1 = P(a), p2 = P(b), p3 = P(c), p4 = P(d);
+    if (Ok({p1, p2, p3, p4})) body_.SketchQuad(p1, p2, p3, p4, colour, canvas_);
+  }
+  void Rod(int a, int b, std::int32_t kind, std::int32_t colour) const {
+    const t3Dpoint pa = P(a), pb = P(b);
+    if (Ok({pa, pb})) body_.SketchRod(pa, pb, kind, colour, canvas_);
+  }
+  void ToGround(int a, std::int32_t colour) const {
+    if (Ok({P(a)})) body_.SketchPointToGround(P(a), colour, canvas_);
+  }
+  // The wheel at hub centre h (hub extension h + 1, contact h + 2) with one side's values.
+  tWheelSketch Wheel(int h) const {
+    const bool right = h < 100;
+    tWheelSketch w;
+    w.HubCenter = P(h), w.HubExtend = P(h + 1), w.Contact = P(h + 2);
+    w.RimWidth = right ? g_.Rim_Width_Loaded : g_.Rim_Width_Unload;
+    w.Aspect = g_.Tire_Aspect_Ratio;
+    w.WheelOffset = right ? g_.Wheel_Offset_Loaded : g_.Wheel_Offset_Unload;
+    w.WheelSpacer = right ? g_.Wheel_Spacer_Loaded : g_.Wheel_Spacer_Unload;
+    return w;
+  }
+  static bool Ok(const tWheelSketch& w) { return Ok({w.HubCenter, w.HubExtend, w.Contact}); }
+  void Tire(int h, const tSketchItem& tire, const tSketchItem& rim) const {
+    const tWheelSketch w = Wheel(h);
+    if (Ok(w)) body_.SketchTire(w, tire.Colour, rim.Colour, tire.Solid(), canvas_);
+  }
+  void SideMarker(int h, std::int32_t colour) const {
+    const tWheelSketch w = Wheel(h);
+    if (Ok(w)) body_.SketchSideMarker(w, colour, canvas_);
+  }
+  void Bracket(int h, const t3Dpoint& lower, const t3Dpoint& upper, const t3Dpoint& arm, std::int32_t colour) const {
+    const tWheelSketch w = Wheel(h);
+    if (Ok(w) && Ok({lower, upper, arm})) body_.SketchBracket(w, lower, upper, arm, colour, canvas_);
+  }
+  void BentLink(int a, int b, int reference, double size, std::int32_t colour) const {
+    const t3Dpoint pa = P(a), pb = P(b), pc = P(reference);
+    if (Ok({pa, pb, pc})) body_.SketchAxleBracket(pa, pb, pc, size, colour, canvas_);
+  }
+  void Watts(int a, int b, int pivot, double size, std::int32_t colour) const {
+    const t3Dpoint pa = P(a), pb = P(b), pc = P(pivot);
+    if (Ok({pa, pb, pc})) body_.SketchWattsLink(pa, pb, pc, size, colour, canvas_);
+  }
+  void Boxes(int a, int b, double tube, double centre, std::int32_t colour) const {
+    const t3Dpoint pa = P(a), pb = P(b);
+    if (Ok({pa, pb})) body_.SketchBoxes(pa, pb, tube, centre, colour, canvas_);
+  }
+
+  const TSuspensionGeometryRecord& g_;
+  const t3Dbody& body_;
+  platform::Canvas& canvas_;
+};
+
+void DrawErrorTexts(const TSuspensionGeometryRecord& g, const tPlotBox& box, platform::Canvas& canvas) {
+  if (g.ErrorCodeRight <= 0 && g.ErrorCodeLeft <= 0) return;
+  const int x = (box.LeftX + box.RightX) / 2 - canvas.TextWidth("Error X");
+  canvas.brush.color = ColorOfNumber(14);
+  if (g.ErrorCodeRight > 0) {
+    canvas.TextOut(x, 2, "ERROR " + std::to_string(g.ErrorCodeRight) + " Right: " + g.ErrorMessageRight);
+    if (g.ErrorCodeLeft > 0)
+      canvas.TextOut(x, canvas.TextHeight("X") + 4,
+                     "ERROR " + std::to_string(g.ErrorCodeLeft) + " Left:  " + g.ErrorMessageLeft);
+  } else {
+    canvas.TextOut(x, 2, "ERROR Left " + std::to_string(g.ErrorCodeLeft) + "  " + g.ErrorMessageLeft);
+  }
+  canvas.brush.color = platform::colors::White;
+}
+
+void DrawSurfaceSets(const TSuspensionGeometryRecord& g, const tPlotBox& box, platform::Canvas& canvas) {
+  const tSurfaceSetHooks& hooks = SurfaceSetHooks;
+  const tSketchSettings& s = SketchSettings;
+  const auto made = [&](tSurfaceSet set) { return hooks.IsMade != nullptr && hooks.IsMade(g, set); };
+  const tSurfaceView view{box.LeftX, box.TopY, box.RightX, box.BottomY, g.View3D_Values[7] * 100.0};
+  const double a1 = g.View3D_Values[1], a2 = g.View3D_Values[2], a3 = g.View3D_Values[3];
+  const bool candy = made(tSurfaceSet::Candy);
+  if (candy) {
+    if (s.Grid && IsRightAngleView(a1, a2, a3) && hooks.DrawGrid != nullptr)
+      hooks.DrawGrid(g, tSurfaceSet::Candy, view, s.GridSize, canvas);
+    if (hooks.RenderYZ != nullptr) hooks.RenderYZ(g, tSurfaceSet::Candy, view, canvas);
+    if (s.StripPixels && hooks.StripPixels != nullptr)
+      hooks.StripPixels(2, box.RightX - box.LeftX, box.BottomY - box.TopY, canvas);
+  }
+  if (made(tSurfaceSet::Prime)) {
+    const bool flat = std::fabs(a1) < 0.001 && std::fabs(a2) < 0.001 && std::fabs(a3) < 0.001;
+    if (!candy && s.Grid && flat && hooks.DrawGrid != nullptr)
+      hooks.DrawGrid(g, tSurfaceSet::Prime, view, s.GridSize, canvas);
+    if (hooks.RenderYZ != nullptr) hooks.RenderYZ(g, tSurfaceSet::Prime, view, canvas);
+  }
+  if (made(tSurfaceSet::Tutor) && hooks.RenderYZ != nullptr) hooks.RenderYZ(g, tSurfaceSet::Tutor, view, canvas);
+}
+
+// The drag link and its arms, drawn by the drag-link row and again with the uprights.
+void SketchDragLink(const tPartSketch& k, const tSketchItem& item) {
+  k.Quad(51, 52, 53, 51, item.Colour);
+  k.Quad(151, 152, 154, 153, item.Colour);
+  k.Quad(53, 154, 153, 53, item.Colour);
+  for (auto [a, b] : {std::pair{53, 55}, {153, 155}, {55, 8}, {155, 108}}) k.Member(a, b, 2, kMemberBar, item);
+}
+
+void SketchUprights(const TSuspensionGeometryRecord& g, const tPartSketch& k, const tSketchSettings& s) {
+  const std::int32_t c = s.Upright.Colour;
+  k.SideMarker(10, c);
+  k.SideMarker(110, c);
+  if (g.DragLink_Type) SketchDragLink(k, s.Upright);
+  if (g.RearAxle_Type) {
+    if (!g.SolidAxle_Steer) k.Boxes(10, 110, 2, 4.5, c);
+    return;
+  }
+  for (int side : {0, 100}) {
+    const t3Dpoint lower = k.P(side + 2), top = k.P(side + 5);
+    const t3Dpoint upper = g.MacPherson_Type ? t3Dpoint{(3 * lower.X + top.X) / 4, (3 * lower.Y + top.Y) / 4,
+                                                        (3 * lower.Z + top.Z) / 4, 0}
+                                             : top;
+    k.Bracket(side + 10, lower, upper, k.P(side + 8), c);
+  }
+}
+
+void SketchAxleGroups(const TSuspensionGeometryRecord& g, const tPartSketch& k, const tSketchSettings& s) {
+  if (!g.RearAxle_Type) return;
+  if (s.RearAxle.Lines()) {
+    if (g.SolidAxle_Steer) k.Member(15, 115, 4, kMemberBar, s.RearAxle);
+    else k.Member(10, 110, 4, kMemberBar, s.RearAxle);
+  }
+  if (s.TruckArm.Lines()) {
+    if (g.Truckarm_Type) {
+      k.Member(1, 5, 3, kMemberBox, s.TruckArm);
+      k.Member(101, 105, 3, kMemberBox, s.TruckArm);
+    } else {
+      k.Member(1, 5, 4, kMemberBar, s.TruckArm);
+      k.Member(101, 105, 4, kMemberBar, s.TruckArm);
+      k.Member(109, 108, 4, kMemberBar, s.TruckArm);
+      if (g.TwistAxle_Type) {
+        k.Member(9, 8, 4, kMemberBar, s.TruckArm);
+        k.BentLink(5, 8, 10, 2, s.TruckArm.Colour);
+        k.BentLink(105, 108, 110, 2, s.TruckArm.Colour);
+      } else {
+        k.Member(9, 8, 4, kMemberDotted, s.Panhard);
+      }
+      if (g.WattsPivot_Type) k.Watts(31, 75, 29, 2, s.Panhard.Colour);
+    }
+  }
+  if (s.Panhard.Lines() && !g.NoLateral_Type) {
+    k.Member(72, 71, 4, kMemberBar, s.Panhard);
+    if (g.BendAxle_Type) k.Member(172, 171, 4, kMemberBar, s.Panhard);
+    else k.Member(71, g.Points[71].Y > 0 ? 5 : 105, 4, kMemberBar, s.Panhard);
+  }
+}
+
+void SketchSprungGroups(const TSuspensionGeometryRecord& g, const tPartSketch& k, const tSketchSettings& s) {
+  if (s.Spring.Lines() && g.Want_Spring) {
+    k.Rod(27, 28, 1, s.Spring.Colour);
+    k.Rod(127, 128, 1, s.Spring.Colour);
+    k.Member(27, 28, 4, kMemberCoilSpring, s.Spring);
+    k.Member(127, 128, 4, kMemberCoilSpring, s.Spring);
+  }
+  // The draw flags model preparation sets: shocks as asked, a third spring only beside
+  // an anti-roll bar or a monoshock.
+  const bool drawShock = g.Want_Shock;
+  const bool drawThird = g.Want_Third_Spring && (g.Want_Swaybar || g.Want_Monoshock);
+  if (s.Shock.Lines() && drawShock) {
+    k.Rod(61, 62, 2, s.Shock.Colour);
+    k.Rod(161, 162, 2, s.Shock.Colour);
+    k.Member(62, 61, 0.75, kMemberDamper, s.Shock);
+    k.Member(162, 161, 0.75, kMemberDamper, s.Shock);
+  }
+  if (s.Bar.Lines() && g.Want_Swaybar) {
+    if (g.Want_Ubar) {
+      for (auto [a, b] : {std::pair{33, 34}, {33, 35}, {35, 36}, {133, 134}, {133, 135}, {135, 136}})
+        k.Member(a, b, 1, kMemberBar, s.Bar);
+      if (drawThird && s.Spring.Lines()) {
+        for (auto [a, b] : {std::pair{39, 40}, {139, 140}}) {
+          k.Rod(a, b, 1, s.Spring.Colour);
+          k.Member(a, b, 4, kMemberCoilSpring, s.Spring);
+        }
+      }
+    }
+    if (g.Want_Tbar && drawThird && s.Spring.Level >= 1) {
+      k.Rod(39, 40, 1, s.Spring.Colour);
+      k.Member(39, 40, 4, kMemberCoilSpring, s.Spring);
+    }
+  }
+  if (s.Plunge.Lines() && g.Want_Halfshaft) {
+    k.Member(37, 38, 1, kMemberBar, s.Plunge);
+    if (!g.RearAxle_Type) k.Member(137, 138, 1, kMemberBar, s.Plunge);
+  }
+}
+
+// Only the solid roof is supported: a line level is reported once and set back to none,
+// and the car's outline is sketched on that call.
+void SketchRoof(const TSuspensionGeometryRecord& g, const t3Dbody& body, tSketchSettings& s,
+                platform::Canvas& canvas) {
+  if (!s.Roof.Lines()) return;
+  platform::ShowMessage("O_RivUze  SketchOption_Roof is " + std::to_string(s.Roof.Level) +
+                        "\nValue will be changed to 0: no roof.");
+  s.Roof.Level = 0;
+  tChassisSketch car;
+  car.DrawType = s.VehicleType;
+  car.DrawHelmet = s.Helmet.Level != 3;
+  car.Track = g.Track_Loaded, car.TireDiameter = g.Tire_Diameter_Loaded, car.RimWidth = g.Rim_Width_Loaded;
+  car.Ride = g.Current_Ride, car.Roll = g.Current_Roll;
+  car.RoofColour = s.Roof.Colour, car.HelmetColour = s.Helmet.Colour;
+  car.Metric = g.Metric_Units;
+  if (std::isfinite(car.Ride) && std::isfinite(car.Roll)) body.SketchChassis(car, canvas);
+}
+
+void SketchParts(const TSuspensionGeometryRecord& g, const t3Dbody& body, platform::Canvas& canvas) {
+  tSketchSettings& s = SketchSettings;
+  const tPartSketch k(g, body, canvas);
+  if (s.Ground.Lines() && std::isfinite(g.Track_Loaded) && std::isfinite(g.Track_Unload))
+    body.SketchCenterLine(s.Ground.Colour, canvas, 0.75 * g.Track_Unload, 0.75 * g.Track_Loaded);
+  if (s.Tire.Lines() && !g.SolidAxle_Steer) {
+    k.Tire(10, s.Tire, s.Rim);
+    k.Tire(110, s.Tire, s.Rim);
+  }
+  if (s.Clear.Lines() && g.Want_Clearance) {
+    k.ToGround(41, s.Clear.Colour);
+    k.ToGround(141, s.Clear.Colour);
+  }
+  if (s.Upright.Lines()) SketchUprights(g, k, s);
+  if (s.DragLink.Lines() && g.DragLink_Type) SketchDragLink(k, s.DragLink);
+  SketchAxleGroups(g, k, s);
+  SketchSprungGroups(g, k, s);
+  if (s.Candy >= 1) SketchRoof(g, body, s, canvas);
+  if (s.Chassis.Lines() && s.Candy >= 1 && !g.RearAxle_Type) {
+    k.Quad(1, 3, 103, 101, s.Chassis.Colour);
+    k.Quad(4, 6, 106, 104, s.Chassis.Colour);
+    k.Quad(1, 3, 6, 4, s.Chassis.Colour);
+    k.Quad(101, 103, 106, 104, s.Chassis.Colour);
+  }
+}
+
+void SketchRollCentreMark(const TSuspensionGeometryRecord& g, const tRollCentreMark& mark, const t3Dbody& body,
+                          platform::Canvas& canvas) {
+  if (!mark.Set) return;
+  const double z = SketchSettings.Frame ? mark.Z - (mark.RideAtMark - g.Current_Ride) : mark.Z;
+  if (!std::isfinite(mark.Y) || !std::isfinite(z)) return;
+  body.SketchSquare(4, canvas, 0.0, mark.Y, z, 1.0);
+  if (mark.PointMark) body.SketchSquare(4, canvas, 0.0, mark.Y, z, 1.0);
+}
+
+}  // namespace
+
+void SketchVehicle(tSketchInput& input, std::int32_t n, platform::Canvas& canvas) {
+  if (SketchSettings.Mode < 1) return;
+  const tPlotBox* box = ViewPlots.Box(n);
+  if (box == nullptr) return;
+  TSuspensionGeometryRecord& g = input.Record;
+  DrawSurfaceSets(g, *box, canvas);
+  // Shown whether or not the member surfaces are made: a failed solution must be seen.
+  DrawErrorTexts(g, *box, canvas);
+  if (SketchSettings.Mode < 1 || !g.Model || !g.Model->pVehicle) return;
+  t3Dbody& body = *g.Model->pVehicle;
+  SketchParts(g, body, canvas);
+  SketchRollCentreMark(g, input.Mark, body, canvas);
+  DrawLoadTransferExplanation({g, input.Solved, g.Model->pValues.get()}, body, canvas);
+}

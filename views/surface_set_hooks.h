@@ -1,0 +1,33 @@
+#pragma once
+// The surface sets of the solved model (eye candy, suspension members, theory) as the
+// sketch of the solved vehicle calls them. The surface stores are installed later; until
+// then every set counts as not made and the hooks draw nothing.
+
+#include <cstdint>
+
+#include "platform/canvas.h"
+
+struct TSuspensionGeometryRecord;
+
+enum class tSurfaceSet { Candy, Prime, Tutor };
+
+// The box and view a set draws with.
+struct tSurfaceView {
+  std::int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
+  double ScaleFactor = 0.0;  // the view scale x 100
+};
+
+struct tSurfaceSetHooks {
+  bool (*IsMade)(const TSuspensionGeometryRecord&, tSurfaceSet) = nullptr;
+  void (*DrawGrid)(const TSuspensionGeometryRecord&, tSurfaceSet, const tSurfaceView&, std::int32_t gridSize,
+                   platform::Canvas&) = nullptr;
+  void (*RenderYZ)(const TSuspensionGeometryRecord&, tSurfaceSet, const tSurfaceView&, platform::Canvas&) = nullptr;
+  void (*StripPixels)(std::int32_t step, std::int32_t width, std::int32_t height, platform::Canvas&) = nullptr;
+
+  void Reset() { *this = tSurfaceSetHooks{}; }
+};
+
+extern tSurfaceSetHooks SurfaceSetHooks;
+
+// Each angle (degrees) within 0.001 of a multiple of 90.
+bool IsRightAngleView(double a1, double a2, double a3);
