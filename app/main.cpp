@@ -21,6 +21,7 @@
 #include "suspension/report_hooks.h"
 #include "suspension/unit_computation.h"
 #include "views/printout_geometry.h"
+#include "views/special_display.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
   // The loaded file's printouts and reports come from the layers above it.
   InstallPrintoutHooks();
   InstallSuspensionReportHooks();
+  InstallSpecialDisplayPanels();
   // Loaded files solve their positions through the kinematic solver.
   InstallSolver();
 

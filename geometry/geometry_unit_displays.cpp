@@ -8,12 +8,12 @@
 #include "core/trace.h"
 #include "geometry/geometry_record.h"
 #include "geometry/geometry_unit.h"
+#include "geometry/geometry_unit_hooks.h"
 #include "platform/canvas.h"
 #include "platform/messages.h"
 
 namespace {
 
-constexpr int kLastPanel = 14;
 constexpr int kFirstPassOnlyPanel = 13;  // the compound-spring panels
 constexpr platform::Color kYellow{255, 255, 0};
 constexpr int kSolvedModel = 99;
@@ -42,15 +42,19 @@ void MarkOff(TSuspensionGeometryRecord& g, int k) {
 
 }  // namespace
 
-void tGeometryUnit::SpecialDisplay(const tSpecialDisplayRequest& request, platform::Canvas& paintBox) const {
-  if (!request.Visible) return;
-  if (request.Pass == 1) FillPaintBox(paintBox, platform::colors::White);
-  if (request.Number < 1 || request.Number > kLastPanel) {
-    FillPaintBox(paintBox, kYellow);
-    paintBox.TextOut(2, 2, "SpecialDisplay( " + std::to_string(request.Number) + " ) N/A");
-    return;
+bool SpecialDisplayFrame(int number, int pass, bool visible, platform::Canvas& box) {
+  if (!visible) return false;
+  if (pass == 1) FillPaintBox(box, platform::colors::White);
+  if (number < kFirstSpecialDisplay || number > kLastSpecialDisplay) {
+    FillPaintBox(box, kYellow);
+    box.TextOut(2, 2, "SpecialDisplay( " + std::to_string(number) + " ) N/A");
+    return false;
   }
-  if (request.Number >= kFirstPassOnlyPanel && request.Pass != 1) return;
+  return number < kFirstPassOnlyPanel || pass == 1;
+}
+
+void tGeometryUnit::SpecialDisplay(const tSpecialDisplayRequest& request, platform::Canvas& paintBox) const {
+  if (!SpecialDisplayFrame(request.Number, request.Pass, request.Visible, paintBox)) return;
   if (GetSpecialDisplayHook()) GetSpecialDisplayHook()(*record_, request, paintBox);
 }
 

@@ -24,7 +24,15 @@ struct tSpecialDisplayRequest {
   int Pass = 1;       // pass 1 clears the paint box first
   int Option = 0;     // passed to the anti-roll bar panels
   bool Visible = true;  // a hidden paint box is left alone
+  int OpenFiles = 1;    // how many files draw into the box, one pass each
 };
+
+inline constexpr int kFirstSpecialDisplay = 1, kLastSpecialDisplay = 14;
+
+// The frame every special display shares: a hidden box is left alone, pass 1 clears it
+// to white, a number that names no panel gives a yellow box saying so, and the
+// compound-spring panels are drawn by pass 1 only. True when the panel is to be drawn.
+bool SpecialDisplayFrame(int number, int pass, bool visible, platform::Canvas& box);
 
 struct tShow3dRequest {
   int ViewMode = 1;

@@ -89,7 +89,8 @@ void tComputedPointsReport::StoreCurrentPoint(int number, bool force, const std:
     g.CurrentPointLabel[n] = name.substr(0, kSourceNameLength);
   } else {
     const double d = PointDistance(current, {x, y, z});
-    if (d > g.CurrentPointError[n]) g.CurrentPointError[n] = d;
+    // A store that is not a number at all is the largest discrepancy there is.
+    if (d > g.CurrentPointError[n] || std::isnan(d)) g.CurrentPointError[n] = d;
   }
   ++g.CurrentPointCount[n];
   // The listing's point lines are those that the solved-points listings read back.

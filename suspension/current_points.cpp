@@ -13,7 +13,6 @@
 namespace {
 
 constexpr double kListedDiscrepancy = 0.00001;
-constexpr std::size_t kSourceNameLength = 8;
 
 std::string Field10(double value) { return CutText(FixedPointText(value, 10, 5), 10); }
 
@@ -47,39 +46,30 @@ void ListCurrentPoints(TSuspensionGeometryRecord& Geo) {
   }
 }
 
-void StoreCurrentPoint(TSuspensionGeometryRecord& Geo, int Number, bool Force, std::string_view Name, double X,
-                       double Y, double Z, bool listing) {
-  if (Number < 0 || Number > MaxPointNumber) return;
-  const auto i = static_cast<std::size_t>(Number);
-  tGeoPoint& p = Geo.CurrentPoints[i];
-  if (Force || Geo.CurrentPointCount[i] == 0) {
-    p = {X, Y, Z};
-    if (Force) Geo.CurrentPointOverrule[i] = true;
-    Geo.CurrentPointLabel[i].assign(Name.substr(0, kSourceNameLength));
-  } else {
-    const double d = std::sqrt((p.X - X) * (p.X - X) + (p.Y - Y) * (p.Y - Y) + (p.Z - Z) * (p.Z - Z));
-    // A store that is not a number at all is the largest discrepancy there is.
-    if (d > Geo.CurrentPointError[i] || std::isnan(d)) Geo.CurrentPointError[i] = d;
-  }
-  ++Geo.CurrentPointCount[i];
-  if (listing)
-    Geo.tListSolved.push_back(IntegerText(Number, 3) + " " + PointFields(X, Y, Z) + "  " + GetPointDescription(Number));
+tComputedPointsModel ComputedPointsModel(const TSuspensionGeometryRecord& Geo, const tKinematicModel& m) {
+  tComputedPointsModel r;
+  r.ChassisR = m.pChassisR.get(), r.ChassisL = m.pChassisL.get();
+  r.UprightR = m.pUprightR.get(), r.UprightL = m.pUprightL.get();
+  r.UpperR = m.pUpperR.get(), r.UpperL = m.pUpperL.get(), r.LowerR = m.pLowerR.get(), r.LowerL = m.pLowerL.get();
+  r.SteeringRackR = m.pSteeringRackR.get(), r.SteeringRackL = m.pSteeringRackL.get();
+  r.SteerR = m.pSteerR.get(), r.SteerL = m.pSteerL.get(), r.Draglink = m.pDraglink.get();
+  r.RearaxleR = m.pRearaxleR.get(), r.RearaxleL = m.pRearaxleL.get(), r.Watts = m.pWatts.get();
+  r.Panhard = m.pPanhard.get(), r.PanBend = m.pPanBend.get();
+  r.SolidUprightR = m.pSolidUprightR.get(), r.SolidUprightL = m.pSolidUprightL.get();
+  r.SpringR = m.pSpringR.get(), r.SpringL = m.pSpringL.get(), r.ShockR = m.pShockR.get(), r.ShockL = m.pShockL.get();
+  r.PotenR = m.pPotenR.get(), r.PotenL = m.pPotenL.get();
+  r.AntirollR = m.pAntirollR.get(), r.AntirollL = m.pAntirollL.get(), r.Tbar = m.pTbar.get();
+  r.ThirdR = m.pThirdR.get(), r.ThirdT = m.pThirdT.get(), r.Monoshock = m.pMonoshock.get();
+  r.PivotR = m.pPivotR.get(), r.PivotL = m.pPivotL.get();
+  r.Vehicle = m.pVehicle.get();
+  r.RightContact = {Geo.RightContactPoint.X, Geo.RightContactPoint.Y, Geo.RightContactPoint.Z};
+  r.LeftContact = {Geo.LeftContactPoint.X, Geo.LeftContactPoint.Y, Geo.LeftContactPoint.Z};
+  return r;
 }
 
-void StorePartPoints(TSuspensionGeometryRecord& Geo, const t3Dpart& part, bool listing) {
-  for (std::int32_t k = 0; k <= part.GetNumberPoints(); ++k) {
-    const std::int32_t id = part.GetPointID(k);
-    if (id < 0) continue;
-    t3Dpoint p;
-    part.GetPointLocation3(k, p);
-    StoreCurrentPoint(Geo, id, false, part.GetPartName(), p.X, p.Y, p.Z, listing);
-  }
-}
-
-void StoreComputedPoints(TSuspensionGeometryRecord& Geo, const tKinematicModel& model, bool listing) {
-  if (listing) Geo.tListSolved.clear();
-  if (!model.pVehicle) return;
-  const t3Dbody& vehicle = *model.pVehicle;
-  for (std::int32_t n = 0; n <= vehicle.GetNumberParts(); ++n)
-    if (const t3Dpart* part = vehicle.Parts[static_cast<std::size_t>(n)]) StorePartPoints(Geo, *part, listing);
+void StoreComputedPoints(TSuspensionGeometryRecord& Geo, const tKinematicModel& model) {
+  // The report's first store of a number sets it; left-over counts would turn it into a
+  // mere comparison with the previous position.
+  ResetCurrentPoints(Geo);
+  StoreComputedPoints(Geo, ComputedPointsModel(Geo, model));
 }

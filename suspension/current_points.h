@@ -5,26 +5,18 @@
 // and which part it came from. Several parts carry one point (a ball joint belongs to
 // the arm and to the upright), so the disagreement checks the solution.
 //
-// Storing writes a listing line to tListSolved only when asked; without it a position
-// stores its points without making any text.
-
-#include <string_view>
+#include "suspension/computed_points_report.h"
 
 struct TSuspensionGeometryRecord;
 struct tKinematicModel;
-struct t3Dpart;
 
 // Every point to (0, 0, 0) but point 0 (the design origin), no stores, no discrepancy.
 void ResetCurrentPoints(TSuspensionGeometryRecord& Geo);
 // Appends "Verify Current Car points:" and one line per stored point to tListSolved.
 void ListCurrentPoints(TSuspensionGeometryRecord& Geo);
 
-// Stores a point by number (0 to 200, others are ignored): the first store (or a forced
-// one) sets it, a later one only measures its discrepancy.
-void StoreCurrentPoint(TSuspensionGeometryRecord& Geo, int Number, bool Force, std::string_view Name, double X,
-                       double Y, double Z, bool listing);
-// Every numbered point of the part at its present place.
-void StorePartPoints(TSuspensionGeometryRecord& Geo, const t3Dpart& part, bool listing);
-// The solved position of the model as current points: every numbered point of every
-// moving part, in the order of the assembly. With listing, tListSolved is started anew.
-void StoreComputedPoints(TSuspensionGeometryRecord& Geo, const tKinematicModel& model, bool listing);
+// The solved position of the model as current points and the computed-points report:
+// the current points are reset first, then the report stores the parts by their role.
+void StoreComputedPoints(TSuspensionGeometryRecord& Geo, const tKinematicModel& model);
+// The model's parts by role, its assembly and the record's contact points of the position.
+tComputedPointsModel ComputedPointsModel(const TSuspensionGeometryRecord& Geo, const tKinematicModel& model);

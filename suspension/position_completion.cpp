@@ -82,8 +82,7 @@ void CompletePosition(TSuspensionGeometryRecord& Geo, tKinematicModel& model, co
                       bool& Problem, tProblemLog& log) {
   auto& g = Geo;
   if (completion.Listing) {
-    ResetCurrentPoints(g);
-    StoreComputedPoints(g, model, true);
+    StoreComputedPoints(g, model);
     ListCurrentPoints(g);
   }
   CheckParts(g, model, Problem, log);

@@ -204,7 +204,7 @@ void DerivePositionResults(TSuspensionGeometryRecord& Geo, tKinematicModel& mode
   Trace("O_RIVUZE  SolveGeometry  Finished Solution");
   // A listed position keeps its solved points (and lists them); the results read the
   // parts themselves.
-  if (pass.FinalPass && pass.Listing) StoreComputedPoints(g, model, true);
+  if (pass.FinalPass && pass.Listing) StoreComputedPoints(g, model);
   if (pass.FinalPass && model.pValues) StorePositionValues(g, *model.pValues);
 
   tVehicleSuspension& R = g.tSuspenRight;

@@ -1,14 +1,23 @@
 #include "suspension/report_hooks.h"
 
+#include "body/values_store.h"
+#include "geometry/geometry_record.h"
 #include "geometry/geometry_unit_hooks.h"
 #include "suspension/reasonableness_report.h"
+#include "suspension/solver_model.h"
 
 namespace {
+constexpr int kValuesListing = 8;
 constexpr int kReasonablenessListing = 9;
-}
+}  // namespace
 
 void InstallSuspensionReportHooks() {
   InstallResultListingHook([](int n, const TSuspensionGeometryRecord& record, tListingLines& lines) {
     if (n == kReasonablenessListing) ReasonablenessCheck(record, lines);
+    // A file that was never solved has no values to list.
+    if (n == kValuesListing && record.Model && record.Model->pValues) {
+      std::vector<std::string> unused;
+      record.Model->pValues->ListValues(lines, false, unused);
+    }
   });
 }

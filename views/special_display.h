@@ -5,10 +5,11 @@
 // that names no panel gives a yellow box saying so; a box that is not visible is left
 // alone.
 
+#include "geometry/geometry_unit_hooks.h"
 #include "platform/canvas.h"
+#include "views/solved_position_values.h"
 
 struct TSuspensionGeometryRecord;
-struct tSolvedPositionValues;
 
 // One open file: its record, the solved values of its current position, its number
 // (1 to 5) and how many files are open.
@@ -19,6 +20,14 @@ struct tPanelFile {
   int OpenFiles = 1;
 };
 
-inline constexpr int kFirstSpecialDisplay = 1, kLastSpecialDisplay = 14;
-
+// The frame (SpecialDisplayFrame, with the file's number as its pass) and the panel.
 void SpecialDisplay(const tPanelFile& file, int display, bool visible, platform::Canvas& box);
+// The panel alone, for a box whose frame is drawn.
+void SpecialDisplayPanel(const tPanelFile& file, int display, platform::Canvas& box);
+
+// What the solver stored in the record for its current position, as the panels read it.
+// Values the solver does not store stay at their missing marks (zero, not valid).
+tSolvedPositionValues SolvedValuesOfRecord(const TSuspensionGeometryRecord& record);
+
+// Makes every loaded file draw its special displays with these panels.
+void InstallSpecialDisplayPanels();

@@ -8,14 +8,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
 
 #include "body/values_store.h"
+#include "core/formatting.h"
 #include "core/program_options.h"
+#include "geometry/geometry_unit_hooks.h"
 #include "geometry/point_access.h"
 #include "solver_fixture.h"
+#include "suspension/current_points.h"
+#include "suspension/report_hooks.h"
 #include "suspension/run_positions.h"
 #include "suspension/solver_state.h"
 
@@ -345,4 +350,54 @@ TEST(SolvedPositions, MarkedPointIsShownWithItsTwin) {
   EXPECT_NEAR(shown[1].Z, left.Z, 1e-9);
   EXPECT_LT(shown[1].Y, 0.0);
   EXPECT_NE(shown[0].Z, shown[1].Z);  // rolled: the two sides differ
+}
+
+TEST(SolvedPositions, ComputedPointsReportGivesTheSolvedPoints) {
+  tSolvedCar car("double_aarm_front.gem");
+  // Two positions: the second must not be compared with the first one's points.
+  for (const auto& [ride, roll] : {std::pair{1.0, 1.5}, std::pair{-0.75, -2.0}}) {
+    SCOPED_TRACE(ride);
+    ASSERT_FALSE(car.Solve(ride, roll, 0));
+    const TSuspensionGeometryRecord& g = car.g();
+    tKinematicModel& m = *g.Model;
+    const struct {
+      int number;
+      const t3Dpart* part;
+      int local;
+    } stores[] = {
+        {1, m.pChassisR.get(), kA},   {3, m.pChassisR.get(), kC},   {4, m.pChassisR.get(), kD},
+        {6, m.pChassisR.get(), kF},   {2, m.pUprightR.get(), kB},   {5, m.pUprightR.get(), kE},
+        {12, m.pUprightR.get(), kN},  {101, m.pChassisL.get(), kA}, {102, m.pUprightL.get(), kB},
+        {105, m.pUprightL.get(), kE}, {112, m.pUprightL.get(), kN},
+    };
+    for (const auto& s : stores) {
+      const t3Dpoint solved = tSolvedCar::At(*s.part, s.local);
+      const tGeoPoint& p = g.CurrentPoints[static_cast<std::size_t>(s.number)];
+      EXPECT_NEAR(Distance({p.X, p.Y, p.Z}, solved), 0.0, kLengthTolerance) << "point " << s.number;
+    }
+    EXPECT_EQ(g.CurrentPoints[13].Y, g.RightContactPoint.Y);
+    EXPECT_EQ(g.CurrentPoints[113].Z, g.LeftContactPoint.Z);
+    EXPECT_GE(g.CurrentPointCount[2], 2) << "the ball joint is stored from the upright and the arm";
+    EXPECT_EQ(g.CurrentPointLabel[1], "ChassisR");
+    ASSERT_FALSE(g.tListSolved.empty());
+    EXPECT_EQ(g.tListSolved.front().rfind("Computed Points: ", 0), 0u);
+    EXPECT_THAT(g.Dynamic_Text, HasSubstr("Roll="));
+  }
+}
+
+TEST(SolvedPositions, ValuesListingShowsTheSolvedPositionsValues) {
+  const ResultListingHook before = InstallResultListingHook(nullptr);
+  InstallSuspensionReportHooks();
+  tSolvedCar car("double_aarm_front.gem");
+  tListingLines box{"stale"};
+  car.unit.ShowSuspension(8, box);
+  EXPECT_TRUE(box.empty()) << "an unsolved file has no values";
+  ASSERT_FALSE(car.Solve(1.25, 0, 0));
+  car.unit.ShowSuspension(8, box);
+  ASSERT_GE(box.size(), 4u);
+  EXPECT_THAT(box[0], HasSubstr("ListValues"));
+  const auto ride = std::find_if(box.begin(), box.end(), [](const std::string& l) { return l.ends_with("  Ride"); });
+  ASSERT_NE(ride, box.end());
+  EXPECT_THAT(*ride, HasSubstr(RealToText10(1.25)));
+  InstallResultListingHook(before);
 }

@@ -1,0 +1,64 @@
+// The special displays of a solved test car as the loaded file draws them: the frame is
+// drawn once, and the panels read what the solver stored for the current position.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "geometry/geometry_unit_hooks.h"
+#include "platform/recording_canvas.h"
+#include "tests/suspension/solver_fixture.h"
+#include "views/panel_layout.h"
+#include "views/special_display.h"
+
+using platform::RecordingCanvas;
+using solver_testing::tSolvedCar;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+
+namespace {
+
+struct SolvedPanels : ::testing::Test {
+  void SetUp() override {
+    before = InstallSpecialDisplayHook(nullptr);
+    InstallSpecialDisplayPanels();
+  }
+  void TearDown() override { InstallSpecialDisplayHook(before); }
+  SpecialDisplayHook before;
+};
+
+TEST_F(SolvedPanels, WheelRatePanelDrawsTheSolvedSpringForce) {
+  tSolvedCar car("double_aarm_front.gem");
+  EXPECT_EQ(SolvedValuesOfRecord(car.g()).Right.Compound.Spring.Ratio, 0.0) << "nothing solved: missing marks";
+  ASSERT_FALSE(car.Solve(0.5, 0, 0));
+  // What the solver leaves for the position, with a force that stands out.
+  car.g().Measured.SpringForce[0] = 321.5;
+  car.g().Measured.SpringLength[0] = 10.25;
+  const tSolvedPositionValues solved = SolvedValuesOfRecord(car.g());
+  EXPECT_EQ(solved.Right.SpringForce, 321.5);
+  EXPECT_EQ(solved.Right.Compound.Spring.Length, 10.25);
+  EXPECT_EQ(solved.Right.Compound.Spring.Ratio, car.g().Results_Vector[19]);
+  EXPECT_FALSE(solved.Right.Compound.Spring.Valid) << "members are not placed by the solver yet";
+
+  RecordingCanvas box(240, 240);
+  car.unit.SpecialDisplay({.Number = 6, .Pass = 1}, box);
+  ASSERT_FALSE(box.calls.empty());
+  EXPECT_EQ(box.calls.front(), "FillRect 0,0,240,240 brush=255,255,255");
+  EXPECT_THAT(box.Texts(), Contains(Fixed7x1(321.5)));
+}
+
+TEST_F(SolvedPanels, FrameIsDrawnOnceForEveryNumber) {
+  tSolvedCar car("double_aarm_front.gem");
+  ASSERT_FALSE(car.Solve(0, 0, 0));
+  RecordingCanvas unknown(240, 240);
+  car.unit.SpecialDisplay({.Number = 15, .Pass = 1}, unknown);
+  EXPECT_THAT(unknown.Texts(), ElementsAre("SpecialDisplay( 15 ) N/A"));
+  // A second file adds its row to the first file's box and leaves the compound springs alone.
+  RecordingCanvas second(240, 240);
+  car.unit.SpecialDisplay({.Number = 13, .Pass = 2, .OpenFiles = 2}, second);
+  EXPECT_TRUE(second.calls.empty());
+  RecordingCanvas first(240, 240);
+  car.unit.SpecialDisplay({.Number = 1, .Pass = 1}, first);
+  EXPECT_EQ(first.CallsOf("FillRect").size(), 1u) << "the panel does not clear the box again";
+}
+
+}  // namespace
