@@ -21,7 +21,7 @@
 #include "suspension/report_hooks.h"
 #include "suspension/unit_computation.h"
 #include "views/printout_geometry.h"
-#include "views/special_display.h"
+#include "views/display_panel_routing.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "geometry/geometry_record.h"
 #include "geometry/geometry_unit.h"
 #include "platform/scripted_messages.h"
-#include "suspension/unit_computation.h"
+#include "test_car.h"
 
 using bench_support::allocations;
 
@@ -22,13 +22,8 @@ constexpr int kPositions = 2001;
 
 void RideSweepOfTheDoubleAarmCar(benchmark::State& state) {
   platform::ScopedScriptedMessages messages;
-  InstallSolver();
   tGeometryUnit unit;
-  unit.Init(false);
-  if (!unit.ReadGeometryFile(std::string(ZARIRIZ_TEST_DATA) + "/geometry/double_aarm_front.gem", false)) {
-    state.SkipWithError("the test car could not be read");
-    return;
-  }
+  if (!bench_support::LoadTestCar(unit, "double_aarm_front.gem", state)) return;
   TSuspensionGeometryRecord& g = unit.Geometry();
   g.Ride_Start = -4.0, g.Ride_Finish = 4.0, g.Ride_Delta = 8.0 / (kPositions - 1);
   tComputeRequest request;

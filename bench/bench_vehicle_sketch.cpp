@@ -14,8 +14,8 @@
 #include "geometry/geometry_unit.h"
 #include "platform/qt/painter_canvas.h"
 #include "platform/scripted_messages.h"
+#include "test_car.h"
 #include "suspension/solver_model.h"
-#include "suspension/unit_computation.h"
 #include "views/sketch_settings.h"
 #include "views/sketch_vehicle.h"
 #include "views/solved_position_values.h"
@@ -31,13 +31,8 @@ void SketchOfTheSolvedDoubleAarmCar(benchmark::State& state) {
   char* argv[] = {name, nullptr};
   QGuiApplication application(argc, argv);
   platform::ScopedScriptedMessages messages;
-  InstallSolver();
   tGeometryUnit unit;
-  unit.Init(false);
-  if (!unit.ReadGeometryFile(std::string(ZARIRIZ_TEST_DATA) + "/geometry/double_aarm_front.gem", false)) {
-    state.SkipWithError("the test car could not be read");
-    return;
-  }
+  if (!bench_support::LoadTestCar(unit, "double_aarm_front.gem", state)) return;
   TSuspensionGeometryRecord& g = unit.Geometry();
   g.Ride_Start = g.Ride_Finish = 1.0, g.Ride_Delta = 1.0;
   tComputeRequest request;

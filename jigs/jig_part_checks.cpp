@@ -15,28 +15,28 @@ using namespace jig_vector;
 namespace {
 
 // One compared pair: a source point, where it belongs, and their labels in a listing.
-struct tPairSpec {
+struct tPairCheck {
   const char* sourceLabel;
   const tGeoPoint& source;
   const char* checkLabel;
   const char* expectedLabel;
   const tGeoPoint& expected;
 };
-using tCheckBoxes = std::vector<std::vector<tPairSpec>>;
+using tCheckBoxes = std::vector<std::vector<tPairCheck>>;
 
 // Carries each source by the matrix (M (source - before) + after) and compares it with
 // where it belongs; lists every box (the head, then its pairs) when asked to or when
 // any pair differs.
 bool CheckMapping(const std::string& head, const tTransformMatrix& matrix, const tGeoPoint& before,
                   const tGeoPoint& after, const tCheckBoxes& boxes, tJigShow show) {
-  auto check = [&](const tPairSpec& pair) { return Apply(matrix, pair.source - before) + after; };
+  auto check = [&](const tPairCheck& pair) { return Apply(matrix, pair.source - before) + after; };
   bool agree = true;
   for (const auto& box : boxes)
-    for (const tPairSpec& pair : box) agree = agree && !PointsDiffer(check(pair), pair.expected);
+    for (const tPairCheck& pair : box) agree = agree && !PointsDiffer(check(pair), pair.expected);
   if (show == tJigShow::Show || !agree) {
     for (const auto& box : boxes) {
       std::string text = head;
-      for (const tPairSpec& pair : box) {
+      for (const tPairCheck& pair : box) {
         const tGeoPoint mapped = check(pair);
         text += platform::kLineBreak +
                 platform::Lines({pair.sourceLabel + P10(pair.source),
@@ -112,10 +112,10 @@ bool CheckStaticMatrix(const tJigPart& part, tDirection direction, tJigShow show
     const tGeoPoint& jig;
   };
   auto pair = [jigToBody](const tCorrespondence& c) {
-    return jigToBody ? tPairSpec{c.jigLabel, c.jig, c.checkLabel, c.bodyLabel, c.body}
-                     : tPairSpec{c.bodyLabel, c.body, c.checkLabel, c.jigLabel, c.jig};
+    return jigToBody ? tPairCheck{c.jigLabel, c.jig, c.checkLabel, c.bodyLabel, c.body}
+                     : tPairCheck{c.bodyLabel, c.body, c.checkLabel, c.jigLabel, c.jig};
   };
-  const tPairSpec target = pair({"TargetPoint ", part.TargetPoint, "TargetCheck ", "TargetJig   ", part.TargetJig});
+  const tPairCheck target = pair({"TargetPoint ", part.TargetPoint, "TargetCheck ", "TargetJig   ", part.TargetJig});
   const std::string head =
       jigToBody ? platform::Lines({"OOP_Jig  VerifyJigToBodyTransform within CreateJigPoints " + part.Name_of_Part,
                                    "Jig point to Body point using Body(StaticJig)"})

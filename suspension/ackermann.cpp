@@ -21,7 +21,7 @@ double PlanSteer(const t3Dpoint& H, const t3Dpoint& K) {
 
 double Tan(double degrees) { return std::tan(degrees / kDegrees); }
 
-// The spec's angle of the vector (x, y), degrees.
+// The angle of the vector (x, y) in degrees, x first as the formulas write it.
 double Angle(double x, double y) { return GeoMath::AngleOfVector(y, x) * kDegrees; }
 
 // The toe-out between the wheels against the ideal one: the outer wheel aimed at the

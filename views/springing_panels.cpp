@@ -9,7 +9,7 @@
 #include "geometry/geometry_record.h"
 #include "views/panel_layout.h"
 #include "views/solved_position_values.h"
-#include "views/special_panel_state.h"
+#include "views/panel_kept_values.h"
 
 namespace {
 

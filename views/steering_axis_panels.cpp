@@ -8,7 +8,7 @@
 #include "core/geometry_math.h"
 #include "geometry/geometry_record.h"
 #include "views/panel_layout.h"
-#include "views/special_panel_state.h"
+#include "views/panel_kept_values.h"
 #include "views/upright_local_points.h"
 
 namespace {

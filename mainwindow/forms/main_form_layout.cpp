@@ -24,7 +24,7 @@ namespace {
 
 enum class Kind { Panel, Button, Memo, List, Grid, Paint, Label, Combo, Edit, UpDown, Progress, Check };
 
-struct tWidgetSpec {
+struct tWidgetEntry {
   const char* name;
   Kind kind;
   const char* parent;  // "" for the window's client area
@@ -32,7 +32,7 @@ struct tWidgetSpec {
 };
 
 // The window's panels and the controls inside them that the layouts place.
-constexpr tWidgetSpec kWidgets[] = {
+constexpr tWidgetEntry kWidgets[] = {
     {"LoadDemoButton", Kind::Button, "", "Load &Demo"},
     {"LoadPackageButton", Kind::Button, "", "Load &Package"},
     {"LoadVantelButton", Kind::Button, "", "Load &Vantel car"},
@@ -174,11 +174,11 @@ void TMainForm::BuildControls() {
   for (QWidget* existing : std::initializer_list<QWidget*>{PaintBox1, LogoPaintBox, NotesMemo, StartMemo,
                                                             DoNotWelcomeButton})
     widgets_[existing->objectName().toStdString()] = existing;
-  for (const tWidgetSpec& spec : kWidgets) {
-    QWidget* parent = *spec.parent ? widgets_.at(spec.parent) : client;
-    QWidget* widget = MakeWidget(spec.kind, spec.caption, parent);
-    widget->setObjectName(spec.name);
-    widgets_[spec.name] = widget;
+  for (const tWidgetEntry& entry : kWidgets) {
+    QWidget* parent = *entry.parent ? widgets_.at(entry.parent) : client;
+    QWidget* widget = MakeWidget(entry.kind, entry.caption, parent);
+    widget->setObjectName(entry.name);
+    widgets_[entry.name] = widget;
   }
   // Panels of the client area start hidden; the first layout shows what it uses.
   for (const auto& [name, widget] : widgets_)

@@ -11,7 +11,7 @@
 #include "panel_fixtures.h"
 #include "platform/scripted_messages.h"
 #include "views/load_transfer_explanation.h"
-#include "views/special_display.h"
+#include "views/display_panel_routing.h"
 #include "views/vehicle_dynamics_state.h"
 
 using namespace panel_testing;

@@ -8,7 +8,7 @@
 #include "platform/recording_canvas.h"
 #include "tests/suspension/solver_fixture.h"
 #include "views/panel_layout.h"
-#include "views/special_display.h"
+#include "views/display_panel_routing.h"
 
 using platform::RecordingCanvas;
 using solver_testing::tSolvedCar;

@@ -7,7 +7,7 @@
 
 #include "geometry/display_options.h"
 #include "panel_fixtures.h"
-#include "views/special_panel_state.h"
+#include "views/panel_kept_values.h"
 #include "views/steer_plan_panels.h"
 
 using namespace panel_testing;

@@ -9,7 +9,7 @@
 #include "geometry/display_options.h"
 #include "panel_fixtures.h"
 #include "platform/scripted_messages.h"
-#include "views/special_panel_state.h"
+#include "views/panel_kept_values.h"
 #include "views/steering_axis_panels.h"
 
 using namespace panel_testing;

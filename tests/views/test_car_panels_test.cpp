@@ -18,8 +18,8 @@
 #include "suspension/steering_axis.h"
 #include "suspension/wheel_position.h"
 #include "tests/suspension/corner_fixtures.h"
-#include "views/special_display.h"
-#include "views/special_panel_state.h"
+#include "views/display_panel_routing.h"
+#include "views/panel_kept_values.h"
 #include "views/steer_plan_panels.h"
 #include "views/steering_axis_panels.h"
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "panel_fixtures.h"
-#include "views/special_display.h"
+#include "views/display_panel_routing.h"
 
 using namespace panel_testing;
 using platform::RecordingCanvas;

@@ -1,4 +1,4 @@
-#include "views/special_panel_state.h"
+#include "views/panel_kept_values.h"
 
 #include "platform/program_state.h"
 

@@ -1,4 +1,4 @@
-#include "views/special_display.h"
+#include "views/display_panel_routing.h"
 
 #include <cstddef>
 #include <string>
