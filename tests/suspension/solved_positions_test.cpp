@@ -401,3 +401,19 @@ TEST(SolvedPositions, ValuesListingShowsTheSolvedPositionsValues) {
   EXPECT_THAT(*ride, HasSubstr(RealToText10(1.25)));
   InstallResultListingHook(before);
 }
+
+TEST(SolvedPositions, PointMovementListingMeasuresTheLastSolvedPosition) {
+  const ResultListingHook before = InstallResultListingHook(nullptr);
+  InstallSuspensionReportHooks();
+  tSolvedCar car("double_aarm_front.gem");
+  tListingLines box;
+  ASSERT_FALSE(car.Solve(1.0, 0, 0));
+  car.unit.ShowSuspension(15, box);
+  ASSERT_GE(box.size(), 5u);
+  EXPECT_EQ(box[0], "Show Point Movement for " + car.g().Suspension_File_Name);
+  // A chassis point rides up with the body by the ride; the movement lists it.
+  const auto chassis = std::find_if(box.begin(), box.end(), [](const std::string& l) { return l.starts_with("   1"); });
+  ASSERT_NE(chassis, box.end());
+  EXPECT_THAT(*chassis, HasSubstr("1.00000E+00"));
+  InstallResultListingHook(before);
+}
