@@ -91,10 +91,15 @@ void TMainForm::InitializeProgram() {
   }
   setWindowState(windowState() | Qt::WindowMaximized);
   ::InitializeProgram(programDir_, *this);
+  for (QFileDialog* dialog : {OpenDialog1, SaveDialog1}) dialog->setDirectory(QString::fromStdString(programDir_));
   if (MainWindowSettings.FontSize >= 1) {
-    QFont font = PaintBox1->font();
-    font.setPointSize(MainWindowSettings.FontSize);
-    PaintBox1->setFont(font);
+    for (const char* name : {"PaintBox1", "PaintBox2", "MapPaintBox", "SubPaintBox", "DampPaintBox",
+                             "PlanViewPaintBox", "SideViewPaintBox"}) {
+      QWidget* box = ControlWidget(name);
+      QFont font = box->font();
+      font.setPointSize(MainWindowSettings.FontSize);
+      box->setFont(font);
+    }
   }
   for (const std::string& argument : commandLineFiles_) {
     // Kept by their full names, so that the recent lists work from any folder.
@@ -108,8 +113,10 @@ void TMainForm::InitializeProgram() {
                             platform::MessageKind::Warning);
     }
   }
-  if (commandLineFiles_.empty() && startDemo_ != 0) PrepareDemoFile(startDemo_, *this);
   FinishStartUp();
+  if (MainWindowSettings.Welcome) UtilityInitialOptionsClick();
+  // The demonstration opens after the initial options, which are refused once a file is open.
+  if (commandLineFiles_.empty() && startDemo_ != 0) PrepareDemoFile(startDemo_, *this);
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event) {

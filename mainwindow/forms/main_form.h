@@ -70,6 +70,14 @@ public:
   void DisplaySuspension(bool clear) override;
   void ShowKeyboardValues() override;
   void ShowRecentLists() override;
+  void ShowViewValues() override;
+  void UpdateFixtureVariables() override;
+  void ShowPanelStartValues() override;
+
+  // Utility > "&Initial Options" (also run at the end of the start-up while Welcome is on)
+  // and Utility > "As&ymmetry Alert".
+  void UtilityInitialOptionsClick();
+  void UtilityAsymAlertClick();
 
 protected:
   void showEvent(QShowEvent* event) override;
@@ -112,6 +120,8 @@ private:
   // Copies the laid-out state of the controls onto their widgets.
   void ApplyControls();
   void ApplyControl(const std::string& name);
+  // Writes value into the named edit, right-aligned in eight characters.
+  void ShowValue(const char* editName, double value, int decimals);
   QAction* AddCommand(QMenu* menu, const char* caption, const char* name, void (TMainForm::*handler)());
   template <class Handler>
   QAction* AddCommand(QMenu* menu, const std::string& caption, const std::string& name, Handler handler);
