@@ -39,7 +39,7 @@ public:
   virtual void ShowViewValues() {}
   // The fixture panel's boxes show the fixture values.
   virtual void UpdateFixtureVariables() {}
-  // The design slider's scale, the map cursor and the assemble choices as they start.
+  // The design slider's scale, the map cursor, the path box and the assemble choices as they start.
   virtual void ShowPanelStartValues() {}
   // Roll-centre marks and traces asked for by the geometry control dialog.
   virtual void DudiRcAllFiles() {}

@@ -120,8 +120,6 @@ private:
   // Copies the laid-out state of the controls onto their widgets.
   void ApplyControls();
   void ApplyControl(const std::string& name);
-  // Writes value into the named edit, right-aligned in eight characters.
-  void ShowValue(const char* editName, double value, int decimals);
   QAction* AddCommand(QMenu* menu, const char* caption, const char* name, void (TMainForm::*handler)());
   template <class Handler>
   QAction* AddCommand(QMenu* menu, const std::string& caption, const std::string& name, Handler handler);

@@ -238,6 +238,18 @@ QWidget* MakeWidget(Kind kind, const char* name, const char* caption, QWidget* p
   return nullptr;
 }
 
+// A value written into an edit of the window: right-aligned in eight characters, cut to eight.
+struct tShownValue {
+  const char* edit;
+  double value;
+  int decimals;
+};
+void ShowValues(const TMainForm& form, std::initializer_list<tShownValue> values) {
+  for (const tShownValue& shown : values)
+    if (auto* edit = qobject_cast<QLineEdit*>(form.ControlWidget(shown.edit)))
+      edit->setText(QString::fromStdString(FixedPointText(shown.value, 8, shown.decimals).substr(0, 8)));
+}
+
 }  // namespace
 
 void TMainForm::BuildControls() {
@@ -256,6 +268,9 @@ void TMainForm::BuildControls() {
   qobject_cast<QComboBox*>(widgets_.at("FixtureRotateComboBox"))
       ->addItems({"Hub LBJ angle", "Hub Caster", "Lower Ball Joint - Angle", "Lower Ball Joint - Caster",
                   "Build Lower A-arm - LBJ angle", "Build Lower A-arm - Caster"});
+  // Controls with a designed place stand there until a layout moves them.
+  for (const auto& [name, widget] : widgets_)
+    if (DesignedBounds(name).Width > 0) controls_[name];
   // Panels of the client area start hidden; the first layout shows what it uses.
   for (const auto& [name, widget] : widgets_)
     if (widget->parentWidget() == client) controls_.Hide(name);
@@ -305,52 +320,49 @@ void TMainForm::PreparePanel(int n, bool takeValues) {
   ApplyControls();
 }
 
-void TMainForm::ShowValue(const char* editName, double value, int decimals) {
-  // Eight characters, cut to eight.
-  if (auto* edit = qobject_cast<QLineEdit*>(ControlWidget(editName)))
-    edit->setText(QString::fromStdString(FixedPointText(value, 8, decimals).substr(0, 8)));
-}
-
 void TMainForm::ShowKeyboardValues() {
-  const tComputeState& values = MainWindowState.Compute;
-  ShowValue("RideEdit", values.Ride, 3);
-  ShowValue("RollEdit", values.Roll, 3);
-  ShowValue("SteerEdit", values.Steer, 3);
-  ShowValue("PitchEdit", values.Pitch, 3);
-  ShowValue("RearRideEdit", values.RearRide, 3);
-  ShowValue("RearRollEdit", values.RearRoll, 3);
+  const tComputeState& v = MainWindowState.Compute;
+  ShowValues(*this, {{"RideEdit", v.Ride, 3},
+                     {"RollEdit", v.Roll, 3},
+                     {"SteerEdit", v.Steer, 3},
+                     {"PitchEdit", v.Pitch, 3},
+                     {"RearRideEdit", v.RearRide, 3},
+                     {"RearRollEdit", v.RearRoll, 3}});
 }
 
 void TMainForm::ShowViewValues() {
-  const tView3d& view = MainWindowState.View;
-  ShowValue("ElevationEdit", view.Elevation, 1);
-  ShowValue("RotationEdit", view.Rotation, 1);
-  ShowValue("ScaleEdit", view.ViewScale, 3);
-  ShowValue("XcenterEdit", view.ViewXcenter, 1);
-  ShowValue("YcenterEdit", view.ViewYcenter, 1);
-  ShowValue("ZcenterEdit", view.ViewZcenter, 1);
+  const tView3d& v = MainWindowState.View;
+  ShowValues(*this, {{"ElevationEdit", v.Elevation, 1},
+                     {"RotationEdit", v.Rotation, 1},
+                     {"ScaleEdit", v.ViewScale, 3},
+                     {"XcenterEdit", v.ViewXcenter, 1},
+                     {"YcenterEdit", v.ViewYcenter, 1},
+                     {"ZcenterEdit", v.ViewZcenter, 1}});
   if (auto* home = qobject_cast<QComboBox*>(ControlWidget("HomeComboBox"))) home->setCurrentText("Standard");
 }
 
 void TMainForm::UpdateFixtureVariables() {
-  const tFixtureValues& fixture = MainWindowState.Fixture;
+  const tFixtureValues& v = MainWindowState.Fixture;
   const bool live = MainWindowState.EditsLive;
   MainWindowState.EditsLive = false;
   if (auto* rotate = qobject_cast<QLineEdit*>(ControlWidget("FixtureRotateEdit")))
-    rotate->setText(QString::number(fixture.RotateChoice).left(2));
+    rotate->setText(QString::number(v.RotateChoice).left(2));
   if (auto* choice = qobject_cast<QComboBox*>(ControlWidget("FixtureRotateComboBox")))
-    choice->setCurrentIndex(fixture.RotateChoice);
-  const std::pair<const char*, double> boxes[] = {
-      {"FixtureHalfTrackEdit", fixture.HubHalfTrack}, {"FixtureOffsetEdit", fixture.Offset},
-      {"FixtureSpacerEdit", fixture.Spacer},          {"FixtureCamberEdit", fixture.Camber},
-      {"FixtureToeEdit", fixture.Toe},                {"FixtureLbjEdit", fixture.Lbj}};
-  for (const auto& [name, value] : boxes) ShowValue(name, value, 3);
+    choice->setCurrentIndex(v.RotateChoice);
+  // The caster box is left as it stands.
+  ShowValues(*this, {{"FixtureHalfTrackEdit", v.HubHalfTrack, 3},
+                     {"FixtureOffsetEdit", v.Offset, 3},
+                     {"FixtureSpacerEdit", v.Spacer, 3},
+                     {"FixtureCamberEdit", v.Camber, 3},
+                     {"FixtureToeEdit", v.Toe, 3},
+                     {"FixtureLbjEdit", v.Lbj, 3}});
   MainWindowState.EditsLive = live;
 }
 
 void TMainForm::ShowPanelStartValues() {
   if (auto* scale = qobject_cast<QLineEdit*>(ControlWidget("DesignScaleEdit"))) scale->setText(" 10.0");
   if (auto* map = qobject_cast<QLineEdit*>(ControlWidget("MapEdit"))) map->setText("  0");
+  if (auto* path = qobject_cast<QComboBox*>(ControlWidget("PathComboBox"))) path->clear();
   for (const auto& [name, widget] : widgets_)
     if (auto* group = qobject_cast<TRadioGroup*>(widget); group && name.rfind("Assemble", 0) == 0)
       group->SetItemIndex(0);
