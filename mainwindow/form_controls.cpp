@@ -80,6 +80,8 @@ constexpr tDesigned kDesigned[] = {
     {"AssembleLowerRightRadioGroup", {136, 100, 121, 81}},
     {"AssemblePanhardRadioGroup", {264, 16, 121, 81}},
     {"AssembleRearSteerRadioGroup", {264, 100, 121, 56}},
+    {"AssembleNotesOptionCheckBox", {144, 130, 97, 21}},
+    {"AssembleDoubleAAoptionCheckBox", {8, 4, 97, 21}},
     {"AssembleLowerLeftLabel", {8, 188, 72, 13}},
     {"AssembleLowerLeftEdit", {8, 204, 57, 21}},
     {"AssembleLeftIndexLabel", {72, 188, 60, 13}},

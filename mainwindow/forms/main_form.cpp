@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 
 #include "core/forms/paint_box.h"
 #include "core/program_options.h"
@@ -114,8 +115,15 @@ void TMainForm::InitializeProgram() {
     }
   }
   FinishStartUp();
+  // A modal form shown from inside the first showing would hold up the program's start:
+  // the rest waits for the message loop.
+  QTimer::singleShot(0, this, &TMainForm::FinishFirstStart);
+}
+
+void TMainForm::FinishFirstStart() {
   if (MainWindowSettings.Welcome) UtilityInitialOptionsClick();
   // The demonstration opens after the initial options, which are refused once a file is open.
+  if (MainWindowState.ExitDone) return;
   if (commandLineFiles_.empty() && startDemo_ != 0) PrepareDemoFile(startDemo_, *this);
 }
 

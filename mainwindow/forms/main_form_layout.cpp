@@ -169,6 +169,8 @@ constexpr tWidgetEntry kWidgets[] = {
     {"AssembleLowerRadioGroup", Kind::Radio, "AssembleDoubleAAPanel", "Lower A-arm"},
     {"AssembleTierodRadioGroup", Kind::Radio, "AssembleDoubleAAPanel", "Steering Tierod"},
     {"AssemblePaintBox", Kind::Paint, "AssembleDoubleAAPanel", ""},
+    {"AssembleNotesOptionCheckBox", Kind::Check, "AssembleDoubleAAPanel", "Notes"},
+    {"AssembleDoubleAAoptionCheckBox", Kind::Check, "AssembleNotesPanel", "Notes"},
     {"JigAcceptPanel", Kind::Panel, "EditPanel", "Jig"},
     {"AssembleRearaxlePanel", Kind::Panel, "EditPanel", "Rear axle"},
     {"AssembleUpperLeftRadioGroup", Kind::Radio, "AssembleRearaxlePanel", "Left Upper"},

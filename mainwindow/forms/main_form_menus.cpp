@@ -197,6 +197,11 @@ void TMainForm::tControlMenuItem::SetVisible(bool visible) {
   form_.ApplyControl(name_);
 }
 
+void TMainForm::tControlMenuItem::SetChecked(bool checked) {
+  form_.controls_[name_].Checked = checked;
+  form_.ApplyControl(name_);
+}
+
 void TMainForm::tControlMenuItem::SetEnabled(bool enabled) {
   form_.controls_[name_].Enabled = enabled;
   form_.ApplyControl(name_);

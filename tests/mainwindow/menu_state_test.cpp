@@ -298,3 +298,19 @@ TEST(EditFileGuard, RefusesWithoutAFileAndForAnInvalidCurrentFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MenuState, AssembleOptionBoxesTakeTheNotesFlagWithoutRunningTheirHandlers) {
+  auto& st = MainWindowState;
+  st.EditsLive = true;
+  for (bool notes : {true, false}) {
+    st.Display.AssembleNotesShown = notes;
+    Prepare("AssembleNotesOptionCheckBox");
+    EXPECT_EQ(Item("AssembleNotesOptionCheckBox").Checked(), notes);
+    EXPECT_EQ(Item("AssembleDoubleAAoptionCheckBox").Checked(), notes);
+  }
+  EXPECT_TRUE(st.EditsLive);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 // options of a first start, the values the panels start with and the control
 // dialog's start-up run.
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <filesystem>
@@ -30,6 +31,7 @@ TEST_F(MainWindowTest, FilesNamedOnTheCommandLineOpenAndAnUnknownKindIsReportedA
   window->SetCommandLineFiles({TestCar("double_aarm_front.gem"), folder.File("notes.txt"), relative});
   window->SetStartDemo(88);
   window->show();
+  QApplication::processEvents();
   ASSERT_EQ(MainWindowState.nGeoFiles, 2);
   // A name relative to the working folder is kept in full.
   EXPECT_EQ(std::filesystem::path(MainWindowState.GeoFile(2).GetFileName()),
@@ -46,6 +48,7 @@ TEST_F(MainWindowTest, WithoutFilesTheStartOpensTheDemonstrationGeometry) {
   window->SetProgramDir(folder.Path().string() + "/");
   window->SetStartDemo(88);
   window->show();
+  QApplication::processEvents();
   ASSERT_EQ(MainWindowState.nGeoFiles, 1);
   EXPECT_EQ(MainWindowState.nGeoFeature, 1);
   // A demonstration has no file of its own, so it enters no recent list.
@@ -59,6 +62,7 @@ TEST_F(MainWindowTest, ShowingTheWindowAgainDoesNotStartTheProgramAgain) {
   auto window = StartWindow();
   window->hide();
   window->show();
+  QApplication::processEvents();
   EXPECT_EQ(MainWindowSettings.NumberRuns, 1);
 }
 
@@ -102,6 +106,7 @@ TEST_F(MainWindowTest, InitialOptionsAreRefusedOnceAFileIsOpen) {
   window->SetProgramDir(folder.Path().string() + "/");
   window->SetCommandLineFiles({TestCar("double_aarm_front.gem")});
   window->show();
+  QApplication::processEvents();
   const std::string refusal = "RazOvuva  You must NOT open a file before selecting Initial Options";
   EXPECT_EQ(messages->Messages(), std::vector<std::string>{refusal});
   // The menu item is disabled, and the opener itself refuses as well.
