@@ -87,7 +87,12 @@ int main(int argc, char** argv) {
   // Started without files, the program shows the built-in demonstration geometry.
   window.SetStartDemo(kDemoSolidAxleRack);
   window.show();
-  if (const int ms = QuitAfterMilliseconds(argc, argv); ms >= 0) QTimer::singleShot(ms, &window, &QWidget::close);
+  if (const int ms = QuitAfterMilliseconds(argc, argv); ms >= 0)
+    QTimer::singleShot(ms, &window, [&window] {
+      // A form still open then (the initial options of a first start) closes first.
+      if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+      window.close();
+    });
   const int code = QApplication::exec();
   platform::InstallMessageHandler(nullptr);
   return code;

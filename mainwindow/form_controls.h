@@ -21,6 +21,7 @@ struct tControl {
   bool Enabled = true;
   std::string Caption;
   bool Vertical = true;  // up-down buttons
+  bool Checked = false;  // check boxes
 };
 
 class tFormControls {

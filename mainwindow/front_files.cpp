@@ -338,5 +338,6 @@ void ResetComputeState(tMainWindowHooks& hooks) {
   st.CurrentDataLast = -1;
   st.CurrentDataPanels = 0;
   hooks.ShowKeyboardValues();
+  hooks.ShowViewValues();
   st.EditsLive = true;
 }

@@ -35,6 +35,15 @@ public:
   virtual void StopAnimation() {}
   // The keyboard panel's edits show the compute state.
   virtual void ShowKeyboardValues() {}
+  // The 3-D panel's edits show the view and its home box reads "Standard".
+  virtual void ShowViewValues() {}
+  // The fixture panel's boxes show the fixture values.
+  virtual void UpdateFixtureVariables() {}
+  // The design slider's scale, the map cursor, the path box and the assemble choices as they start.
+  virtual void ShowPanelStartValues() {}
+  // Roll-centre marks and traces asked for by the geometry control dialog.
+  virtual void DudiRcAllFiles() {}
+  virtual void SetTraceAllFiles(int /*traceKind*/) {}
   // Drawing and filling asked for by the screen layouts, after the controls are placed.
   virtual void DrawLogoPanel() {}
   virtual void DrawMapDisplay() {}

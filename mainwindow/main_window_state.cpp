@@ -7,5 +7,6 @@ tMainWindowState MainWindowState;
 
 void tMainWindowState::Reset() {
   for (auto& slot : GeometryArray) slot.Done();
+  for (auto& slot : RearGeometryArray) slot.Done();
   static_cast<tMainWindowValues&>(*this) = tMainWindowValues{};
 }

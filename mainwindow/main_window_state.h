@@ -11,6 +11,7 @@
 
 #include "core/filename_history.h"
 #include "geometry/geometry_unit.h"
+#include "geometry/part_position.h"
 
 inline constexpr int MaxGeoFiles = 5;
 
@@ -20,6 +21,9 @@ struct tComputeState {
   double Ride = 0.0, Roll = 0.0, Pitch = 0.0, Steer = 0.0, LeftValue = 0.0, RightValue = 0.0;
   double RightSteerTarget = 0.0;
   double RearRide = 0.0, RearRoll = 0.0, RearLeftValue = 0.0, RearRightValue = 0.0;
+  double RearPitch = 0.0;
+  // The setup changes of the position: the part-position records of the two sides.
+  tPartPosition SetupChangesRight, SetupChangesLeft, RearSetupChangesRight, RearSetupChangesLeft;
   std::int32_t MasterOption = 0;
   std::string PositionName;  // at most 20 characters
   bool ComputeForceVectors = false;
@@ -46,6 +50,20 @@ struct tRecentFiles {
       Translate;
 };
 
+// The design slider of the edit screen: its first change prepares it, every change counts.
+struct tDesignSlider {
+  bool FirstChange = true;
+  double Base = 0.0, Scale = 10.0;
+  std::int32_t ChangeCount = 0;
+};
+
+// The fixture panel's values: the rotation choice (0 to 5) and its lengths and angles.
+struct tFixtureValues {
+  std::int32_t RotateChoice = 0;
+  double HubHalfTrack = 33.0, Offset = 0.0, Spacer = 0.0, Camber = 0.0, Toe = 0.0, Lbj = 0.0, Caster = 0.0;
+  bool DisplayEnabled = true;
+};
+
 struct tWindowRect {
   int Left = 0, Top = 0, Width = 0, Height = 0;
 };
@@ -70,6 +88,9 @@ struct tDisplayState {
   bool DesignRefresh = false, KingpinDisplayShown = false, AssembleNotesShown = false, EditIsMacPherson = false;
   bool EditSideChoice = false;
   bool MouseReady = false;
+  // The graph-edit screen's selected point, its companion point and its factor.
+  std::int32_t GraphEditPoint = -1, GraphEditCompanion = -1;
+  double GraphEditFactor = 1.0;
   // Utility choices without a settings key of their own.
   std::int32_t BackgroundColor = 0, LabelColor = 15;
   bool AttachRotateNew = true, SolidModelTrace = false, ShowChrs = false, JigSolidModel = false;
@@ -110,6 +131,7 @@ struct tMainWindowValues {
   std::int32_t EditNumber = 0, EditJigMode = 0, EditSubMode = 0;
   bool SingleFileDisplay = false;
   std::int32_t DesignSliderNumber = 0;
+  tDesignSlider DesignSlider;
   std::array<std::int32_t, 4> UndoMarkers{-1, -1, -1, -1};
   std::int32_t MapCurrentPoint = 0, MapDisplayPick = 1;
   tComputeState Compute;
@@ -121,6 +143,7 @@ struct tMainWindowValues {
   double DefaultViewScale = 0.8;
   bool DefaultViewScaleMetric = false;
   std::int32_t FixtureMethod = 2;
+  tFixtureValues Fixture;
   tIterationSettings Iteration;
   // The compute trace list.
   bool TraceOn = true;
@@ -140,6 +163,9 @@ public:
   // The open front files; slot k (1 to 5) is GeometryArray[k - 1].
   std::array<tGeometryUnit, MaxGeoFiles> GeometryArray;
   tGeometryUnit& GeoFile(int k) { return GeometryArray.at(k - 1); }
+  // The open rear files, slot k (1 to 5) likewise.
+  std::array<tGeometryUnit, MaxGeoFiles> RearGeometryArray;
+  tGeometryUnit& RearFile(int k) { return RearGeometryArray.at(k - 1); }
 
   // Releases the open files and gives every value its start value.
   void Reset();

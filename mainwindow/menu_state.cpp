@@ -38,6 +38,11 @@ constexpr tRecentItems kRecentItems[] = {
     {&tRecentFiles::PathFiles, "PathUsed", "menu", "menu"},
     {&tRecentFiles::MapFiles, "MapUsed", "menu", "menu"},
     {&tRecentFiles::MapFiles, "MapReUsed", "menu", "menu"},
+    {&tRecentFiles::DataFiles, "MapNewUsed", "menu", "menu"},
+    {&tRecentFiles::GeoRear, "GeoRearUsed", "menu", "menu"},
+    {&tRecentFiles::Table, "ViewTableDesignUsed", "menu", "menu"},
+    {&tRecentFiles::Table, "TableDesignUsed", "menu", "menu"},
+    {&tRecentFiles::QTable, "TableQuickUsed", "menu", "menu"},
 };
 
 }  // namespace

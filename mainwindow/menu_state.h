@@ -36,8 +36,9 @@ struct tWindowFacts {
 std::string MainWindowCaption();
 // Sets every item from the program-wide state (and turns the math messages on).
 void PrepareMenus(tMenuItems& items, const tWindowFacts& window);
-// The Package, LoadOld, Fixture, PathFiles and MapFiles recent lists in their nine
-// items each (the Geometry list has its own routine, which checks its marks).
+// The Package, LoadOld, Fixture, PathFiles, MapFiles, DataFiles, GeoRear, Table and
+// QTable recent lists in their nine items each (the Table list in both of its menus;
+// the Geometry list has its own routine, which checks its marks).
 void ShowRecentLists(tMenuItems& items);
 // The items that depend only on the program's configuration.
 void SetMenuVisibility(tMenuItems& items);

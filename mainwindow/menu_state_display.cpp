@@ -296,6 +296,13 @@ void UtilityItems(tMenuItems& m, const tWindowFacts& w) {
   m.Item("UtilityFormSizePaintBox1")
       .SetCaption("PaintBox1 " + std::to_string(w.PaintBox1Width) + " by " + std::to_string(w.PaintBox1Height));
   m.Item("UtilityInitialOptions").SetEnabled(st.nGeoFiles <= 0);
+  // Ticking the assemble option boxes here must not run their handlers.
+  auto& state = MainWindowState;
+  const bool live = state.EditsLive;
+  state.EditsLive = false;
+  for (const char* box : {"AssembleNotesOptionCheckBox", "AssembleDoubleAAoptionCheckBox"})
+    m.Item(box).SetChecked(state.Display.AssembleNotesShown);
+  state.EditsLive = live;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "geometry/geometry_record.h"
+#include "mainwindow/edit_file_guard.h"
 #include "platform/messages.h"
 
 const std::vector<const char*> kMainPaintBoxes{"PaintBox1",  "PaintBox2",  "PlanViewPaintBox", "SideViewPaintBox",
@@ -21,6 +22,11 @@ const Names kSideDisplays{"MapPanel",   "DataPanel",       "MouseControlPanel", 
                           "SpotEditPanel", "ProgressBar1", "View3dRollPanel",   "View3dTurnPanel",
                           "View3dSpinPanel", "View3dScalePanel"};
 const Names kFileView{"DescripLabel", "DescripEdit", "PointsLabel", "tsPointsGrid", "NotesLabel", "NotesMemo"};
+// The lower links of a rear axle, which a truck-arm axle does not have.
+const Names kRearLowerLinkControls{"AssembleLowerRightRadioGroup", "AssembleLowerRightEdit", "AssembleLowerRightLabel",
+                                   "AssembleLowerLeftRadioGroup",  "AssembleLowerLeftEdit",  "AssembleLowerLeftLabel",
+                                   "AssembleRightIndexEdit",       "AssembleRightIndexLabel", "AssembleLeftIndexEdit",
+                                   "AssembleLeftIndexLabel"};
 const Names kEditExtras{"SimulatePaintBox", "MapPaintBox", "SubPaintBox", "DampPaintBox",
                         "MapPanel",         "SpotEditPanel", "ProgressBar1"};
 
@@ -41,12 +47,12 @@ void CentreOn(tFormControls& c, const char* name, int x, int top) {
   b.Top = top;
 }
 
-bool EditFileOpen() {
-  const auto& st = MainWindowState;
-  return st.nGeoFeature >= 1 && st.nGeoFeature <= st.nGeoFiles && MainWindowState.GeoFile(st.nGeoFeature).InUse();
+// The current front file when one can be edited (a missing file is reported), else null.
+const TSuspensionGeometryRecord* EditableFile() {
+  auto& st = MainWindowState;
+  if (!VerifyEditFileOpen() || !st.GeoFile(st.nGeoFeature).InUse()) return nullptr;
+  return &st.GeoFile(st.nGeoFeature).Geometry();
 }
-
-bool CurrentFileAsymmetric() { return EditFileOpen() && MainWindowState.GeoFile(MainWindowState.nGeoFeature).Geometry().Want_Asymmetric; }
 
 void LayoutStartButtons(tFormControls& c, int W, int H, bool welcome) {
   const int top = welcome ? H - 114 : 3 * H / 4;
@@ -361,12 +367,15 @@ void LayoutEdit(tFormControls& c, int W, int H, tMainWindowHooks& hooks) {
   LayoutEditSidePanel(c, e, wide);
   d.DesignNumber = 0;
   d.DesignRefresh = false;
+  st.DesignSlider.FirstChange = true;
+  st.DesignSlider.ChangeCount = 0;
   const bool slider = st.DesignSliderNumber > 0;
   c.Show("DesignSliderPanel", slider);
   c.Show("DesignTimingLabel", slider);
   c.Show("EditPanel");
-  if (EditFileOpen()) {
-    if (!CurrentFileAsymmetric())
+  const TSuspensionGeometryRecord* file = EditableFile();
+  if (file) {
+    if (!file->Want_Asymmetric)
       d.EditSides = 0;
     else if (d.EditSides == 0)
       d.EditSides = 1;
@@ -385,13 +394,8 @@ void LayoutEdit(tFormControls& c, int W, int H, tMainWindowHooks& hooks) {
     box1.Width = hw;
     c.Place("PaintBox2", {box1.Left + hw + 16, box1.Top, hw, box1.Height});
     c.Show("PaintBox2");
-    if (c.Visible("AssembleRearaxlePanel") && EditFileOpen()) {
-      const bool links = !MainWindowState.GeoFile(st.nGeoFeature).Geometry().Truckarm_Type;
-      for (const char* name :
-           {"AssembleLowerRightRadioGroup", "AssembleLowerRightEdit", "AssembleLowerRightLabel",
-            "AssembleLowerLeftRadioGroup", "AssembleLowerLeftEdit", "AssembleLowerLeftLabel", "AssembleRightIndexEdit",
-            "AssembleRightIndexLabel", "AssembleLeftIndexEdit", "AssembleLeftIndexLabel"})
-        c.Show(name, links);
+    if (file && c.Visible("AssembleRearaxlePanel")) {
+      for (const char* name : kRearLowerLinkControls) c.Show(name, !file->Truckarm_Type);
     }
   } else {
     c.Hide("PaintBox2");
@@ -440,6 +444,10 @@ void LayoutGraphEdit(tFormControls& c, int W, int H, tMainWindowHooks& hooks) {
   HideAll(c, kListControls);
   HideAll(c, {"EditFixturePanel", "EditFixLBJPanel", "FixturePanel", "VehDynPanel", "PackageMemo", "ListBox1",
               "LogoPaintBox", "TablePanel", "TableMemo", "KeyboardPanel", "RearDataPanel"});
+  auto& d = MainWindowState.Display;
+  c["GraphEditSmartCheckBox"].Checked = d.SmartScaling;
+  d.GraphEditPoint = d.GraphEditCompanion = -1;
+  d.GraphEditFactor = 1.0;
   c["GraphEditComboBox"].Caption = "Select edit variable";
   const int e = 336;
   LayoutEditGraphics(c, W, H, e, hooks);
@@ -483,14 +491,45 @@ void LayoutDataGraphs(tFormControls& c) {
 void LayoutMousePanels(tFormControls& c, int left, int& y0, int& h0, int dw, tMainWindowHooks& hooks) {
   auto& st = MainWindowState;
   c.Place("MouseControlPanel", {left, y0, dw, dw});
+  c.Bounds("MouseRideScrollBar").Height = dw - 24;
+  c.Bounds("MouseRollScrollBar").Top = dw - 17;
+  c.Bounds("MouseRollScrollBar").Width = dw - 24;
   c.Place("MousePaintBox", {24, 0, dw - 24, dw - 24});
   c.Place("ViewControlPanel", {left, y0 + dw + 8, dw, dw + 208});
-  c.Place("ViewControlPaintBox", {40, 248, dw - 80, dw - 80});
+  // The view's roll, turn, spin and scale bars frame its paint box.
+  const int side = dw - 80;
+  c.Bounds("ViewRollPanel").Height = side;
+  c.Bounds("ViewRollScrollBar").Height = side;
+  c.Bounds("ViewTurnPanel").Top = dw + 168;
+  c.Bounds("ViewTurnPanel").Width = side;
+  c.Bounds("ViewTurnScrollBar").Width = side;
+  c.Bounds("ViewSpinPanel").Left = dw - 40;
+  c.Bounds("ViewSpinPanel").Height = side;
+  c.Bounds("ViewSpinScrollBar").Height = side;
+  c.Bounds("ViewScalePanel").Width = side;
+  c.Bounds("ViewScaleScrollBar").Width = side;
+  c.Place("ViewControlPaintBox", {40, 248, side, side});
   y0 += dw + 8;
   h0 -= dw + 8;
   st.MouseButtonDown = false;
   st.Display.MouseReady = false;
   hooks.UpdateViewPanelAngles();
+}
+
+// The scroll bars and end buttons inside the four rotation panels.
+void LayoutRotationBars(tFormControls& c, int gw, int height) {
+  tBounds& roll = c.Bounds("View3dRollScrollBar");
+  roll.Height = height - 48 - roll.Top;
+  tBounds& turnRight = c.Bounds("View3dTurnRightButton");
+  turnRight.Left = c.Bounds("View3dTurnPanel").Width - turnRight.Width;
+  tBounds& turn = c.Bounds("View3dTurnScrollBar");
+  turn.Width = gw - 48 - turn.Left - turnRight.Width;
+  tBounds& spinCCW = c.Bounds("View3dSpinCCWButton");
+  spinCCW.Top = c.Bounds("View3dSpinPanel").Height - spinCCW.Height;
+  tBounds& spin = c.Bounds("View3dSpinScrollBar");
+  spin.Height = height - 48 - spin.Top - spinCCW.Height;
+  tBounds& scale = c.Bounds("View3dScaleScrollBar");
+  scale.Width = gw - 48 - scale.Left;
 }
 
 }  // namespace
@@ -558,6 +597,7 @@ bool LayoutDataPanels(tFormControls& c, const tGraphicsArea& a, tMainWindowHooks
     c.Place("View3dSpinPanel", {a.Left + gw - 35, a.Top + 49, 35, a.Height - 75});
     c.Place("View3dTurnPanel", {a.Left + 24, a.Top + a.Height - 24, gw - 59, 25});
     for (const char* name : kRotationPanels) c.Show(name);
+    LayoutRotationBars(c, gw, a.Height);
     c.Place("PaintBox1", {a.Left + 24, a.Top + 49, gw - 59, a.Height - 75});
     hooks.UpdateViewPanelAngles();
   } else {

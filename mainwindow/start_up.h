@@ -11,5 +11,8 @@
 void InitializeProgram(const std::string& programDir, tMainWindowHooks& hooks);
 // Ends the start-up once the command-line files are open.
 void FinishStartUp();
+// The initial options are chosen before any file opens: false, with the user told, while
+// a front file is open.
+bool MayChooseInitialOptions();
 // The size factor of the graphics for a main window of that width in pixels.
 double DisplaySizeFactorForWidth(int width);

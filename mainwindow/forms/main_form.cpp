@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 
 #include "core/forms/paint_box.h"
 #include "core/program_options.h"
@@ -91,10 +92,15 @@ void TMainForm::InitializeProgram() {
   }
   setWindowState(windowState() | Qt::WindowMaximized);
   ::InitializeProgram(programDir_, *this);
+  for (QFileDialog* dialog : {OpenDialog1, SaveDialog1}) dialog->setDirectory(QString::fromStdString(programDir_));
   if (MainWindowSettings.FontSize >= 1) {
-    QFont font = PaintBox1->font();
-    font.setPointSize(MainWindowSettings.FontSize);
-    PaintBox1->setFont(font);
+    for (const char* name : {"PaintBox1", "PaintBox2", "MapPaintBox", "SubPaintBox", "DampPaintBox",
+                             "PlanViewPaintBox", "SideViewPaintBox"}) {
+      QWidget* box = ControlWidget(name);
+      QFont font = box->font();
+      font.setPointSize(MainWindowSettings.FontSize);
+      box->setFont(font);
+    }
   }
   for (const std::string& argument : commandLineFiles_) {
     // Kept by their full names, so that the recent lists work from any folder.
@@ -108,8 +114,17 @@ void TMainForm::InitializeProgram() {
                             platform::MessageKind::Warning);
     }
   }
-  if (commandLineFiles_.empty() && startDemo_ != 0) PrepareDemoFile(startDemo_, *this);
   FinishStartUp();
+  // A modal form shown from inside the first showing would hold up the program's start:
+  // the rest waits for the message loop.
+  QTimer::singleShot(0, this, &TMainForm::FinishFirstStart);
+}
+
+void TMainForm::FinishFirstStart() {
+  if (MainWindowSettings.Welcome) UtilityInitialOptionsClick();
+  // The demonstration opens after the initial options, which are refused once a file is open.
+  if (MainWindowState.ExitDone) return;
+  if (commandLineFiles_.empty() && startDemo_ != 0) PrepareDemoFile(startDemo_, *this);
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event) {

@@ -70,6 +70,14 @@ public:
   void DisplaySuspension(bool clear) override;
   void ShowKeyboardValues() override;
   void ShowRecentLists() override;
+  void ShowViewValues() override;
+  void UpdateFixtureVariables() override;
+  void ShowPanelStartValues() override;
+
+  // Utility > "&Initial Options" (also run at the end of the start-up while Welcome is on)
+  // and Utility > "As&ymmetry Alert".
+  void UtilityInitialOptionsClick();
+  void UtilityAsymAlertClick();
 
 protected:
   void showEvent(QShowEvent* event) override;
@@ -92,11 +100,11 @@ private:
   public:
     tControlMenuItem(TMainForm& form, std::string name) : form_(form), name_(std::move(name)) {}
     void SetCaption(const std::string& caption) override { form_.controls_[name_].Caption = caption; }
-    void SetChecked(bool) override {}
+    void SetChecked(bool checked) override;
     void SetVisible(bool visible) override;
     void SetEnabled(bool enabled) override;
     std::string Caption() const override { return form_.controls_[name_].Caption; }
-    bool Checked() const override { return false; }
+    bool Checked() const override { return form_.controls_[name_].Checked; }
     bool Visible() const override { return form_.controls_[name_].Visible; }
     bool Enabled() const override { return form_.controls_[name_].Enabled; }
 
@@ -118,6 +126,8 @@ private:
 
   void FormActivate();
   void InitializeProgram();
+  // The initial options of a first start and the demonstration, once the message loop runs.
+  void FinishFirstStart();
   void FormResize();
   void DoNotWelcomeButtonClick();
 

@@ -11,18 +11,20 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 
 #include "core/formatting.h"
 #include "core/forms/paint_box.h"
+#include "core/forms/radio_group.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/keyboard_panel.h"
 #include "mainwindow/screen_modes.h"
 
 namespace {
 
-enum class Kind { Panel, Button, Memo, List, Grid, Paint, Label, Combo, Edit, UpDown, Progress, Check };
+enum class Kind { Panel, Button, Memo, List, Grid, Paint, Label, Combo, Edit, UpDown, Progress, Check, Radio, BarV, BarH };
 
 struct tWidgetEntry {
   const char* name;
@@ -58,6 +60,7 @@ constexpr tWidgetEntry kWidgets[] = {
     {"RollUpDown", Kind::UpDown, "KeyboardPanel", ""},
     {"PitchLabel", Kind::Label, "KeyboardPanel", "Pitch"},
     {"PitchEdit", Kind::Edit, "KeyboardPanel", ""},
+    {"PitchUpDown", Kind::UpDown, "KeyboardPanel", ""},
     {"PathComboBox", Kind::Combo, "KeyboardPanel", ""},
     {"NextButton", Kind::Button, "KeyboardPanel", "&Next"},
     {"DudiRCButton", Kind::Button, "KeyboardPanel", "RC"},
@@ -65,6 +68,12 @@ constexpr tWidgetEntry kWidgets[] = {
     {"AnimateButton", Kind::Button, "KeyboardPanel", "&Animate"},
     {"NeedSolvePanel", Kind::Panel, "KeyboardPanel", ""},
     {"RearDataPanel", Kind::Panel, "", "Rear"},
+    {"RearRideLabel", Kind::Label, "RearDataPanel", "Ride"},
+    {"RearRideEdit", Kind::Edit, "RearDataPanel", ""},
+    {"RearRideUpDown", Kind::UpDown, "RearDataPanel", ""},
+    {"RearRollLabel", Kind::Label, "RearDataPanel", "Roll"},
+    {"RearRollEdit", Kind::Edit, "RearDataPanel", ""},
+    {"RearRollUpDown", Kind::UpDown, "RearDataPanel", ""},
     {"VehDynPanel", Kind::Panel, "", "Vehicle dynamics"},
     {"View3dPanel", Kind::Panel, "", ""},
     {"XcenterLabel", Kind::Label, "View3dPanel", "X"},
@@ -77,6 +86,10 @@ constexpr tWidgetEntry kWidgets[] = {
     {"ZcenterEdit", Kind::Edit, "View3dPanel", ""},
     {"ZcenterUpDown", Kind::UpDown, "View3dPanel", ""},
     {"GeoControlDialogButton", Kind::Button, "View3dPanel", "&Geometry control"},
+    {"ElevationEdit", Kind::Edit, "View3dPanel", ""},
+    {"RotationEdit", Kind::Edit, "View3dPanel", ""},
+    {"ScaleEdit", Kind::Edit, "View3dPanel", ""},
+    {"HomeComboBox", Kind::Combo, "View3dPanel", ""},
     {"TablePanel", Kind::Panel, "", ""},
     {"TableStringGrid", Kind::Grid, "TablePanel", ""},
     {"TableMemo", Kind::Memo, "TablePanel", ""},
@@ -89,6 +102,7 @@ constexpr tWidgetEntry kWidgets[] = {
     {"DampPaintBox", Kind::Paint, "", ""},
     {"SimulatePaintBox", Kind::Paint, "", ""},
     {"MapPanel", Kind::Panel, "", "Map"},
+    {"MapEdit", Kind::Edit, "MapPanel", ""},
     {"SpotEditPanel", Kind::Panel, "", "Spot edit"},
     {"DataPanel", Kind::Panel, "", ""},
     {"DataXvarComboBox", Kind::Combo, "DataPanel", ""},
@@ -108,12 +122,28 @@ constexpr tWidgetEntry kWidgets[] = {
     {"Data6PaintBox", Kind::Paint, "DataPanel", ""},
     {"MouseControlPanel", Kind::Panel, "", ""},
     {"MousePaintBox", Kind::Paint, "MouseControlPanel", ""},
+    {"MouseRideScrollBar", Kind::BarV, "MouseControlPanel", ""},
+    {"MouseRollScrollBar", Kind::BarH, "MouseControlPanel", ""},
     {"ViewControlPanel", Kind::Panel, "", ""},
     {"ViewControlPaintBox", Kind::Paint, "ViewControlPanel", ""},
+    {"ViewScalePanel", Kind::Panel, "ViewControlPanel", ""},
+    {"ViewScaleScrollBar", Kind::BarH, "ViewScalePanel", ""},
+    {"ViewRollPanel", Kind::Panel, "ViewControlPanel", ""},
+    {"ViewRollScrollBar", Kind::BarV, "ViewRollPanel", ""},
+    {"ViewSpinPanel", Kind::Panel, "ViewControlPanel", ""},
+    {"ViewSpinScrollBar", Kind::BarV, "ViewSpinPanel", ""},
+    {"ViewTurnPanel", Kind::Panel, "ViewControlPanel", ""},
+    {"ViewTurnScrollBar", Kind::BarH, "ViewTurnPanel", ""},
     {"View3dRollPanel", Kind::Panel, "", ""},
+    {"View3dRollScrollBar", Kind::BarV, "View3dRollPanel", ""},
     {"View3dTurnPanel", Kind::Panel, "", ""},
+    {"View3dTurnScrollBar", Kind::BarH, "View3dTurnPanel", ""},
+    {"View3dTurnRightButton", Kind::Button, "View3dTurnPanel", ">"},
     {"View3dSpinPanel", Kind::Panel, "", ""},
+    {"View3dSpinScrollBar", Kind::BarV, "View3dSpinPanel", ""},
+    {"View3dSpinCCWButton", Kind::Button, "View3dSpinPanel", "<"},
     {"View3dScalePanel", Kind::Panel, "", ""},
+    {"View3dScaleScrollBar", Kind::BarH, "View3dScalePanel", ""},
     {"EditMemo", Kind::Memo, "", ""},
     {"DesignDescripLabel", Kind::Label, "", "Description"},
     {"DesignDescripEdit", Kind::Edit, "", ""},
@@ -128,16 +158,45 @@ constexpr tWidgetEntry kWidgets[] = {
     {"ButtonPanel", Kind::Panel, "EditPanel", ""},
     {"DesignPanel", Kind::Panel, "EditPanel", "Design"},
     {"DesignSliderPanel", Kind::Panel, "DesignPanel", ""},
+    {"DesignScaleEdit", Kind::Edit, "DesignSliderPanel", ""},
     {"DesignTimingLabel", Kind::Label, "DesignPanel", ""},
     {"AssembleNotesPanel", Kind::Panel, "EditPanel", "Assemble notes"},
     {"AssembleNotesMemo", Kind::Memo, "AssembleNotesPanel", ""},
     {"AssembleDoubleAAPanel", Kind::Panel, "EditPanel", "Assemble"},
-    {"AssembleMacPanel", Kind::Panel, "AssembleDoubleAAPanel", "MacPherson"},
-    {"AssembleUpperRadioGroup", Kind::Panel, "AssembleDoubleAAPanel", "Upper"},
+    {"AssembleMacPanel", Kind::Panel, "AssembleDoubleAAPanel", "MacPherson Strut"},
+    {"AssembleMacRadioGroup", Kind::Radio, "AssembleMacPanel", ""},
+    {"AssembleUpperRadioGroup", Kind::Radio, "AssembleDoubleAAPanel", "Upper A-arm"},
+    {"AssembleLowerRadioGroup", Kind::Radio, "AssembleDoubleAAPanel", "Lower A-arm"},
+    {"AssembleTierodRadioGroup", Kind::Radio, "AssembleDoubleAAPanel", "Steering Tierod"},
     {"AssemblePaintBox", Kind::Paint, "AssembleDoubleAAPanel", ""},
+    {"AssembleNotesOptionCheckBox", Kind::Check, "AssembleDoubleAAPanel", "Notes"},
+    {"AssembleDoubleAAoptionCheckBox", Kind::Check, "AssembleNotesPanel", "Notes"},
     {"JigAcceptPanel", Kind::Panel, "EditPanel", "Jig"},
     {"AssembleRearaxlePanel", Kind::Panel, "EditPanel", "Rear axle"},
+    {"AssembleUpperLeftRadioGroup", Kind::Radio, "AssembleRearaxlePanel", "Left Upper"},
+    {"AssembleLowerLeftRadioGroup", Kind::Radio, "AssembleRearaxlePanel", "Left Lower"},
+    {"AssembleUpperRightRadioGroup", Kind::Radio, "AssembleRearaxlePanel", "Right Upper"},
+    {"AssembleLowerRightRadioGroup", Kind::Radio, "AssembleRearaxlePanel", "Right Lower"},
+    {"AssemblePanhardRadioGroup", Kind::Radio, "AssembleRearaxlePanel", "Panhard rod"},
+    {"AssembleRearSteerRadioGroup", Kind::Radio, "AssembleRearaxlePanel", "Rear steer"},
+    {"AssembleLowerLeftLabel", Kind::Label, "AssembleRearaxlePanel", "lower length"},
+    {"AssembleLowerLeftEdit", Kind::Edit, "AssembleRearaxlePanel", ""},
+    {"AssembleLeftIndexLabel", Kind::Label, "AssembleRearaxlePanel", "Left Index"},
+    {"AssembleLeftIndexEdit", Kind::Edit, "AssembleRearaxlePanel", ""},
+    {"AssembleLowerRightLabel", Kind::Label, "AssembleRearaxlePanel", "lower length"},
+    {"AssembleLowerRightEdit", Kind::Edit, "AssembleRearaxlePanel", ""},
+    {"AssembleRightIndexLabel", Kind::Label, "AssembleRearaxlePanel", "Right Index"},
+    {"AssembleRightIndexEdit", Kind::Edit, "AssembleRearaxlePanel", ""},
     {"FixturePanel", Kind::Panel, "", "Fixture"},
+    {"FixtureRotateEdit", Kind::Edit, "FixturePanel", ""},
+    {"FixtureRotateComboBox", Kind::Combo, "FixturePanel", ""},
+    {"FixtureHalfTrackEdit", Kind::Edit, "FixturePanel", ""},
+    {"FixtureOffsetEdit", Kind::Edit, "FixturePanel", ""},
+    {"FixtureSpacerEdit", Kind::Edit, "FixturePanel", ""},
+    {"FixtureCamberEdit", Kind::Edit, "FixturePanel", ""},
+    {"FixtureToeEdit", Kind::Edit, "FixturePanel", ""},
+    {"FixtureLbjEdit", Kind::Edit, "FixturePanel", ""},
+    {"FixtureCasterEdit", Kind::Edit, "FixturePanel", ""},
     {"EditFixturePanel", Kind::Panel, "", "Fixture points"},
     {"EditFixLBJPanel", Kind::Panel, "", "Lower ball joint"},
     {"GraphEditPanel", Kind::Panel, "", "Graph edit"},
@@ -145,8 +204,22 @@ constexpr tWidgetEntry kWidgets[] = {
     {"GraphEditSmartCheckBox", Kind::Check, "GraphEditPanel", "Smart"},
 };
 
-QWidget* MakeWidget(Kind kind, const char* caption, QWidget* parent) {
+// The items of the radio groups, by the group's name.
+QStringList RadioItems(const std::string& name) {
+  const QStringList constraint{"Specify / Constraint", "Create / Solve"};
+  if (name == "AssembleUpperRadioGroup")
+    return constraint + QStringList{"Extend Inner mounts", "Slide inner mounts"};
+  if (name == "AssembleTierodRadioGroup") return {"Specify / Constraint", "Solve for Toesteer"};
+  if (name == "AssembleLowerRadioGroup" || name == "AssembleMacRadioGroup" || name == "AssembleRearSteerRadioGroup")
+    return constraint;
+  return constraint + QStringList{"Extend chassis mount"};
+}
+
+QWidget* MakeWidget(Kind kind, const char* name, const char* caption, QWidget* parent) {
   switch (kind) {
+    case Kind::Radio: return new TRadioGroup(caption, RadioItems(name), Qt::Vertical, parent);
+    case Kind::BarV: return new QScrollBar(Qt::Vertical, parent);
+    case Kind::BarH: return new QScrollBar(Qt::Horizontal, parent);
     case Kind::Panel: return new QGroupBox(caption, parent);
     case Kind::Button: return new QPushButton(caption, parent);
     case Kind::Memo: return new QPlainTextEdit(parent);
@@ -167,6 +240,18 @@ QWidget* MakeWidget(Kind kind, const char* caption, QWidget* parent) {
   return nullptr;
 }
 
+// A value written into an edit of the window: right-aligned in eight characters, cut to eight.
+struct tShownValue {
+  const char* edit;
+  double value;
+  int decimals;
+};
+void ShowValues(const TMainForm& form, std::initializer_list<tShownValue> values) {
+  for (const tShownValue& shown : values)
+    if (auto* edit = qobject_cast<QLineEdit*>(form.ControlWidget(shown.edit)))
+      edit->setText(QString::fromStdString(FixedPointText(shown.value, 8, shown.decimals).substr(0, 8)));
+}
+
 }  // namespace
 
 void TMainForm::BuildControls() {
@@ -176,10 +261,18 @@ void TMainForm::BuildControls() {
     widgets_[existing->objectName().toStdString()] = existing;
   for (const tWidgetEntry& entry : kWidgets) {
     QWidget* parent = *entry.parent ? widgets_.at(entry.parent) : client;
-    QWidget* widget = MakeWidget(entry.kind, entry.caption, parent);
+    QWidget* widget = MakeWidget(entry.kind, entry.name, entry.caption, parent);
     widget->setObjectName(entry.name);
     widgets_[entry.name] = widget;
   }
+  const QStringList homeViews{"Standard", "Rear view", "Front view", "Side view", "Side Tire", "Plan (top) view", "Offset"};
+  qobject_cast<QComboBox*>(widgets_.at("HomeComboBox"))->addItems(homeViews);
+  qobject_cast<QComboBox*>(widgets_.at("FixtureRotateComboBox"))
+      ->addItems({"Hub LBJ angle", "Hub Caster", "Lower Ball Joint - Angle", "Lower Ball Joint - Caster",
+                  "Build Lower A-arm - LBJ angle", "Build Lower A-arm - Caster"});
+  // Controls with a designed place stand there until a layout moves them.
+  for (const auto& [name, widget] : widgets_)
+    if (DesignedBounds(name).Width > 0) controls_[name];
   // Panels of the client area start hidden; the first layout shows what it uses.
   for (const auto& [name, widget] : widgets_)
     if (widget->parentWidget() == client) controls_.Hide(name);
@@ -198,6 +291,8 @@ void TMainForm::ApplyControl(const std::string& name) {
   const tBounds& b = control.Bounds;
   if (b.Width > 0 && b.Height > 0) widget->setGeometry(b.Left, b.Top, b.Width, b.Height);
   widget->setEnabled(control.Enabled);
+  if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isCheckable())
+    button->setChecked(control.Checked);
   if (!control.Caption.empty()) {
     if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(QString::fromStdString(control.Caption));
     if (auto* combo = qobject_cast<QComboBox*>(widget)) combo->setPlaceholderText(QString::fromStdString(control.Caption));
@@ -211,6 +306,12 @@ void TMainForm::ApplyControls() {
 
 void TMainForm::PrepareForm(int mode) {
   LayoutScreenMode(controls_, mode, width(), height(), *this);
+  // The views beside the main graphic write in its font.
+  const bool extraViews = MainWindowState.ExtraEditViews && (mode == 7 || mode == 10);
+  for (const char* name : kMainPaintBoxes)
+    if (QWidget* box = ControlWidget(name); box && box != PaintBox1 && name != std::string("SimulatePaintBox"))
+      if (extraViews || name == std::string("PlanViewPaintBox") || name == std::string("SideViewPaintBox"))
+        box->setFont(PaintBox1->font());
   ApplyControls();
   if (QAction* copy = Command("ClipboardCopyBox"))
     copy->setShortcut(controls_.Visible("PaintBox1") ? QKeySequence("Ctrl+C") : QKeySequence());
@@ -222,15 +323,51 @@ void TMainForm::PreparePanel(int n, bool takeValues) {
 }
 
 void TMainForm::ShowKeyboardValues() {
-  // Eight characters with three decimals, cut to eight.
-  const auto show = [this](const char* name, double value) {
-    if (auto* edit = qobject_cast<QLineEdit*>(ControlWidget(name)))
-      edit->setText(QString::fromStdString(FixedPointText(value, 8, 3).substr(0, 8)));
-  };
-  const tComputeState& values = MainWindowState.Compute;
-  show("RideEdit", values.Ride);
-  show("RollEdit", values.Roll);
-  show("PitchEdit", values.Pitch);
+  const tComputeState& v = MainWindowState.Compute;
+  ShowValues(*this, {{"RideEdit", v.Ride, 3},
+                     {"RollEdit", v.Roll, 3},
+                     {"SteerEdit", v.Steer, 3},
+                     {"PitchEdit", v.Pitch, 3},
+                     {"RearRideEdit", v.RearRide, 3},
+                     {"RearRollEdit", v.RearRoll, 3}});
+}
+
+void TMainForm::ShowViewValues() {
+  const tView3d& v = MainWindowState.View;
+  ShowValues(*this, {{"ElevationEdit", v.Elevation, 1},
+                     {"RotationEdit", v.Rotation, 1},
+                     {"ScaleEdit", v.ViewScale, 3},
+                     {"XcenterEdit", v.ViewXcenter, 1},
+                     {"YcenterEdit", v.ViewYcenter, 1},
+                     {"ZcenterEdit", v.ViewZcenter, 1}});
+  if (auto* home = qobject_cast<QComboBox*>(ControlWidget("HomeComboBox"))) home->setCurrentText("Standard");
+}
+
+void TMainForm::UpdateFixtureVariables() {
+  const tFixtureValues& v = MainWindowState.Fixture;
+  const bool live = MainWindowState.EditsLive;
+  MainWindowState.EditsLive = false;
+  if (auto* rotate = qobject_cast<QLineEdit*>(ControlWidget("FixtureRotateEdit")))
+    rotate->setText(QString::number(v.RotateChoice).left(2));
+  if (auto* choice = qobject_cast<QComboBox*>(ControlWidget("FixtureRotateComboBox")))
+    choice->setCurrentIndex(v.RotateChoice);
+  // The caster box is left as it stands.
+  ShowValues(*this, {{"FixtureHalfTrackEdit", v.HubHalfTrack, 3},
+                     {"FixtureOffsetEdit", v.Offset, 3},
+                     {"FixtureSpacerEdit", v.Spacer, 3},
+                     {"FixtureCamberEdit", v.Camber, 3},
+                     {"FixtureToeEdit", v.Toe, 3},
+                     {"FixtureLbjEdit", v.Lbj, 3}});
+  MainWindowState.EditsLive = live;
+}
+
+void TMainForm::ShowPanelStartValues() {
+  if (auto* scale = qobject_cast<QLineEdit*>(ControlWidget("DesignScaleEdit"))) scale->setText(" 10.0");
+  if (auto* map = qobject_cast<QLineEdit*>(ControlWidget("MapEdit"))) map->setText("  0");
+  if (auto* path = qobject_cast<QComboBox*>(ControlWidget("PathComboBox"))) path->clear();
+  for (const auto& [name, widget] : widgets_)
+    if (auto* group = qobject_cast<TRadioGroup*>(widget); group && name.rfind("Assemble", 0) == 0)
+      group->SetItemIndex(0);
 }
 
 void TMainForm::HideView3dPanels() {

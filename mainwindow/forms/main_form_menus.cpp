@@ -7,8 +7,12 @@
 #include <cctype>
 #include <string_view>
 
+#include "mainwindow/forms/initial_options_form.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/menu_state.h"
+#include "mainwindow/program_settings.h"
+#include "mainwindow/start_up.h"
+#include "platform/qt/modal.h"
 
 namespace {
 
@@ -48,6 +52,10 @@ constexpr tSubMenu kSubMenus[] = {
     {"LoadPackagePopup", "Packages", ""},
     {"LoadOldUsedMenu", "Load &old recent", "FilesMenu"},
     {"PathUsedMenu", "Recent &paths", "ReportSubMenu"},
+    {"MapNewMenu", "&New", "MapSubMenu"},
+    {"ViewTableDesignMenu", "Table &design", "ViewTableSubMenu"},
+    {"TableDesignMenu", "Table &design", "TableSubMenu"},
+    {"TableQuickMenu", "&Quick tables", "TableSubMenu"},
 };
 
 // Captions the program gives its items; the others read as their names.
@@ -86,6 +94,8 @@ constexpr tHome kHomes[] = {
     {"FilesClose", "FilesCloseManyMenu"}, {"EditPartsPickFile", "EditPartsPickFIle"},
     {"EditPickFile", "EditPickFile"}, {"PickFilePopupCase", "PickFilePopup"}, {"UtilityFormSize", "UtilityFormSize"},
     {"LoadPackagePopup", "LoadPackagePopup"}, {"LoadUsed", "LoadOldUsedMenu"}, {"PathUsed", "PathUsedMenu"},
+    {"MapNew", "MapNewMenu"}, {"ViewTableDesignUsed", "ViewTableDesignMenu"},
+    {"TableDesignUsed", "TableDesignMenu"}, {"TableQuick", "TableQuickMenu"},
     {"GeoRear", "GeoRearSubMenu"},  {"Files", "FilesMenu"},       {"EditParts", "PartsSubMenu"},
     {"Edit", "EditSubMenu"},        {"Design", "DesignSubMenu"},  {"Build", "BuildSubMenu"},
     {"Compute", "ComputeSubMenu"},  {"Analysis", "AnalysisSubMenu"}, {"Map", "MapSubMenu"},
@@ -152,6 +162,23 @@ void TMainForm::BuildStateMenus() {
       if (name == known.name) caption = known.caption;
     menu->addAction(QString::fromStdString(caption))->setObjectName(QString::fromStdString(name));
   }
+  connect(Command("UtilityInitialOptions"), &QAction::triggered, this, &TMainForm::UtilityInitialOptionsClick);
+  connect(Command("UtilityAsymAlert"), &QAction::triggered, this, &TMainForm::UtilityAsymAlertClick);
+}
+
+void TMainForm::UtilityInitialOptionsClick() {
+  if (!MayChooseInitialOptions()) return;
+  TGeoInitialOptionsForm form(this);
+  form.ShowAtStart = MainWindowSettings.Welcome;
+  platform::ShowModal(form);
+  MainWindowSettings.Welcome = form.ShowAtStart;
+  PrepareMenus();
+}
+
+void TMainForm::UtilityAsymAlertClick() {
+  MainWindowState.AsymmetryAlert = !MainWindowState.AsymmetryAlert;
+  SetMenuVisibility();
+  PrepareMenus();
 }
 
 platform::MenuItem& TMainForm::tWindowMenuItems::Item(const std::string& name) {
@@ -167,6 +194,11 @@ platform::MenuItem& TMainForm::tWindowMenuItems::Item(const std::string& name) {
 
 void TMainForm::tControlMenuItem::SetVisible(bool visible) {
   form_.controls_.Show(name_, visible);
+  form_.ApplyControl(name_);
+}
+
+void TMainForm::tControlMenuItem::SetChecked(bool checked) {
+  form_.controls_[name_].Checked = checked;
   form_.ApplyControl(name_);
 }
 

@@ -1,6 +1,7 @@
 #include "tests/mainwindow/main_window_fixture.h"
 
 #include <QAction>
+#include <QApplication>
 
 #include "platform/program_paths.h"
 #include "platform/program_state.h"
@@ -16,6 +17,8 @@ std::unique_ptr<TMainForm> MainWindowTest::StartWindow() {
   auto window = std::make_unique<TMainForm>();
   window->SetProgramDir(folder.Path().string() + "/");
   window->show();
+  // The first start finishes once the message loop runs.
+  QApplication::processEvents();
   return window;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "mainwindow/forms/main_form.h"
+#include "platform/qt/modal.h"
 #include "platform/scripted_messages.h"
 #include "tests/support/temp_folder.h"
 
@@ -32,6 +33,8 @@ protected:
 
   TempFolder folder;
   platform::ScopedScriptedMessages messages;
+  // Forms a test does not script (the initial options of a first start) close at once.
+  platform::ScopedModalRunner unscriptedForms{[](QDialog&) { return static_cast<int>(QDialog::Rejected); }};
 };
 
 }  // namespace testing_support

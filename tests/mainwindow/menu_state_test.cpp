@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "geometry/geometry_record.h"
+#include "mainwindow/edit_file_guard.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/menu_state.h"
 #include "mainwindow/program_settings.h"
@@ -244,6 +245,72 @@ TEST_F(MenuState, RecentListsShowTheirNamesAndHideEmptyPlaces) {
   EXPECT_EQ(shown, 2);
   EXPECT_FALSE(Item("LoadUsed1Menu").Visible());
   EXPECT_FALSE(Item("MapReUsed9menu").Visible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MenuState, DataRearAndTableListsShowInTheirOwnItems) {
+  auto& lists = MainWindowState.RecentFiles;
+  lists.DataFiles.AddFilename("run7.vmd", false);
+  lists.GeoRear.AddFilename("rear.gem", false);
+  lists.GeoRear.AddFilename("rear2.gem", false);
+  lists.Table.AddFilename("design.tbl", false);
+  lists.QTable.AddFilename("quick.tbq", false);
+  ShowRecentLists(items);
+  const struct {
+    const char* prefix;
+    int shown;
+    std::string first;
+  } cases[] = {{"MapNewUsed", 1, "&1 run7.vmd"},
+               {"GeoRearUsed", 2, "&1 rear2.gem"},
+               {"ViewTableDesignUsed", 1, "&1 design.tbl"},
+               {"TableDesignUsed", 1, "&1 design.tbl"},
+               {"TableQuickUsed", 1, "&1 quick.tbq"}};
+  for (const auto& test : cases) {
+    int shown = 0;
+    for (int k = 1; k <= 9; ++k) shown += Item((test.prefix + std::to_string(k) + "menu").c_str()).Visible();
+    EXPECT_EQ(shown, test.shown) << test.prefix;
+    EXPECT_EQ(Item((test.prefix + std::string("1menu")).c_str()).Caption(), test.first) << test.prefix;
+  }
+}
+
+TEST(EditFileGuard, RefusesWithoutAFileAndForAnInvalidCurrentFile) {
+  platform::ScopedScriptedMessages messages;
+  auto& st = MainWindowState;
+  const struct {
+    int files, feature;
+    bool accepted;
+    std::string message;
+  } cases[] = {{0, 0, false, "You must OPEN a Geometry file before editing."},
+               {2, 2, true, ""},
+               {2, 3, false, "RazOvuva has invalid nGeoFeature 3\r\nnGeoFiles is 2"},
+               {1, 0, false, "RazOvuva has invalid nGeoFeature 0\r\nnGeoFiles is 1"}};
+  for (const auto& test : cases) {
+    messages->log.clear();
+    st.nGeoFiles = test.files;
+    st.nGeoFeature = test.feature;
+    EXPECT_EQ(VerifyEditFileOpen(), test.accepted) << test.files << " " << test.feature;
+    EXPECT_EQ(messages->Messages(),
+              test.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{test.message});
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MenuState, AssembleOptionBoxesTakeTheNotesFlagWithoutRunningTheirHandlers) {
+  auto& st = MainWindowState;
+  st.EditsLive = true;
+  for (bool notes : {true, false}) {
+    st.Display.AssembleNotesShown = notes;
+    Prepare("AssembleNotesOptionCheckBox");
+    EXPECT_EQ(Item("AssembleNotesOptionCheckBox").Checked(), notes);
+    EXPECT_EQ(Item("AssembleDoubleAAoptionCheckBox").Checked(), notes);
+  }
+  EXPECT_TRUE(st.EditsLive);
 }
 
 }  // namespace

@@ -321,3 +321,105 @@ TEST_F(KeyboardValues, ARearFileCannotAnswerSteeringByTheWheel) {
 }
 
 }  // namespace
+
+namespace {
+
+class EditScreens : public ::testing::Test {
+protected:
+  void Layout(int mode, int W = 1024, int H = 768) { LayoutScreenMode(c, mode, W, H, hooks); }
+  TSuspensionGeometryRecord& OpenFile() {
+    auto& st = MainWindowState;
+    st.GeoFile(1).Init(false);
+    st.nGeoFiles = st.nGeoFeature = 1;
+    return st.GeoFile(1).Geometry();
+  }
+  tFormControls c;
+  tMainWindowHooks hooks;
+  platform::ScopedScriptedMessages messages;
+};
+
+TEST_F(EditScreens, EnteringTheEditorRearmsTheDesignSlider) {
+  auto& st = MainWindowState;
+  OpenFile();
+  st.DesignSlider = {false, 2.5, 4.0, 17};
+  Layout(7);
+  EXPECT_TRUE(st.DesignSlider.FirstChange);
+  EXPECT_EQ(st.DesignSlider.ChangeCount, 0);
+  // Its base and scale stay for the next change.
+  EXPECT_EQ(st.DesignSlider.Base, 2.5);
+  EXPECT_EQ(st.DesignSlider.Scale, 4.0);
+  EXPECT_TRUE(messages->Messages().empty());
+}
+
+TEST_F(EditScreens, EnteringTheEditorWithoutAFileSaysSo) {
+  Layout(7);
+  EXPECT_EQ(messages->Messages(), std::vector<std::string>{"You must OPEN a Geometry file before editing."});
+  EXPECT_TRUE(c.Visible("EditPanel"));
+}
+
+TEST_F(EditScreens, EnteringGraphEditClearsTheSelectionAndTakesTheSmartScaling) {
+  auto& d = MainWindowState.Display;
+  d.GraphEditPoint = 12;
+  d.GraphEditCompanion = 112;
+  d.GraphEditFactor = 2.0;
+  d.SmartScaling = true;
+  Layout(10);
+  EXPECT_EQ(d.GraphEditPoint, -1);
+  EXPECT_EQ(d.GraphEditCompanion, -1);
+  EXPECT_EQ(d.GraphEditFactor, 1.0);
+  EXPECT_TRUE(c.Get("GraphEditSmartCheckBox").Checked);
+  EXPECT_EQ(c.Get("GraphEditComboBox").Caption, "Select edit variable");
+}
+
+TEST_F(EditScreens, ATruckArmAxleHasNoLowerLinkControls) {
+  auto& g = OpenFile();
+  MainWindowState.EditNumber = 221;
+  for (bool truckArm : {true, false}) {
+    g.Truckarm_Type = truckArm;
+    Layout(7);
+    ASSERT_TRUE(c.Visible("AssembleRearaxlePanel"));
+    for (const char* name : {"AssembleLowerRightRadioGroup", "AssembleLowerLeftEdit", "AssembleRightIndexLabel",
+                             "AssembleLeftIndexEdit"})
+      EXPECT_EQ(c.Visible(name), !truckArm) << name;
+    EXPECT_TRUE(c.Visible("AssembleUpperLeftRadioGroup"));
+  }
+}
+
+TEST_F(EditScreens, RotationPanelsSizeTheirBarsAndButtonsToTheGraphics) {
+  MainWindowState.Display.Show3dRotations = true;
+  // A graphics area 1000 wide and 600 high with nothing beside it: gw = 1000.
+  LayoutDataPanels(c, {8, 40, 1000, 600, false}, hooks);
+  const tBounds turnPanel = c.Bounds("View3dTurnPanel"), spinPanel = c.Bounds("View3dSpinPanel");
+  const tBounds turnRight = c.Bounds("View3dTurnRightButton"), spinCCW = c.Bounds("View3dSpinCCWButton");
+  EXPECT_EQ(turnRight.Right(), turnPanel.Width);
+  EXPECT_EQ(spinCCW.Bottom(), spinPanel.Height);
+  const tBounds roll = c.Bounds("View3dRollScrollBar"), turn = c.Bounds("View3dTurnScrollBar");
+  const tBounds spin = c.Bounds("View3dSpinScrollBar"), scale = c.Bounds("View3dScaleScrollBar");
+  EXPECT_EQ(roll.Height, 600 - 48 - roll.Top);
+  EXPECT_EQ(turn.Width, 1000 - 48 - turn.Left - turnRight.Width);
+  EXPECT_EQ(spin.Height, 600 - 48 - spin.Top - spinCCW.Height);
+  EXPECT_EQ(scale.Width, 1000 - 48 - scale.Left);
+}
+
+TEST_F(EditScreens, MouseAndViewControlBarsFollowTheDataWidth) {
+  auto& st = MainWindowState;
+  st.MouseControlOn = true;
+  LayoutDataPanels(c, {8, 40, 1000, 600, false}, hooks);
+  const int dw = 1000 - 800 - 8;
+  EXPECT_EQ(c.Bounds("MouseControlPanel"), (tBounds{816, 40, dw, dw}));
+  EXPECT_EQ(c.Bounds("MouseRideScrollBar").Height, dw - 24);
+  EXPECT_EQ(c.Bounds("MouseRollScrollBar").Top, dw - 17);
+  EXPECT_EQ(c.Bounds("MouseRollScrollBar").Width, dw - 24);
+  // The view's bars frame its paint box on every side.
+  const tBounds box = c.Bounds("ViewControlPaintBox");
+  EXPECT_EQ(box, (tBounds{40, 248, dw - 80, dw - 80}));
+  EXPECT_EQ(c.Bounds("ViewTurnPanel").Top, box.Bottom());
+  EXPECT_EQ(c.Bounds("ViewSpinPanel").Left, box.Right());
+  EXPECT_EQ(c.Bounds("ViewRollPanel").Right(), box.Left);
+  EXPECT_EQ(c.Bounds("ViewScalePanel").Bottom(), box.Top);
+  for (const char* bar : {"ViewRollScrollBar", "ViewSpinScrollBar"}) EXPECT_EQ(c.Bounds(bar).Height, dw - 80) << bar;
+  for (const char* bar : {"ViewTurnScrollBar", "ViewScaleScrollBar"}) EXPECT_EQ(c.Bounds(bar).Width, dw - 80) << bar;
+  EXPECT_FALSE(st.MouseButtonDown);
+}
+
+}  // namespace
