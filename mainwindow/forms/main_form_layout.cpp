@@ -221,18 +221,6 @@ void TMainForm::PreparePanel(int n, bool takeValues) {
   ApplyControls();
 }
 
-void TMainForm::ShowKeyboardValues() {
-  // Eight characters with three decimals, cut to eight.
-  const auto show = [this](const char* name, double value) {
-    if (auto* edit = qobject_cast<QLineEdit*>(ControlWidget(name)))
-      edit->setText(QString::fromStdString(FixedPointText(value, 8, 3).substr(0, 8)));
-  };
-  const tComputeState& values = MainWindowState.Compute;
-  show("RideEdit", values.Ride);
-  show("RollEdit", values.Roll);
-  show("PitchEdit", values.Pitch);
-}
-
 void TMainForm::HideView3dPanels() {
   ::HideView3dPanels(controls_);
   ApplyControls();

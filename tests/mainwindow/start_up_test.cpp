@@ -1,6 +1,7 @@
 // The main window's start-up: files named on the command line, a single start-up
 // however often the window is shown, and the size factor of the graphics.
 
+#include <algorithm>
 #include <filesystem>
 
 #include "mainwindow/main_window_state.h"
@@ -22,8 +23,12 @@ TEST_F(MainWindowTest, FilesNamedOnTheCommandLineOpenAndAnUnknownKindIsReportedA
   // A name relative to the working folder is kept in full.
   EXPECT_EQ(std::filesystem::path(MainWindowState.GeoFile(2).GetFileName()),
             std::filesystem::canonical(TestCar("pushrod_front.gem")));
-  EXPECT_EQ(messages->Messages().size(), 1u);
-  EXPECT_NE(messages->Messages().front().find("notes.txt"), std::string::npos);
+  // The one file not opened is reported (the solver may add notes on the opened cars).
+  const std::vector<std::string> shown = messages->Messages();
+  EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
+                          [](const std::string& text) { return text.find("notes.txt") != std::string::npos; }),
+            1);
+  EXPECT_TRUE(messages->Questions().empty());
   EXPECT_TRUE(MainWindowState.EditsLive);
 }
 
@@ -36,9 +41,12 @@ TEST_F(MainWindowTest, WithoutFilesTheStartOpensTheDemonstrationGeometry) {
   EXPECT_EQ(MainWindowState.nGeoFeature, 1);
   // A demonstration has no file of its own, so it enters no recent list.
   EXPECT_EQ(MainWindowState.RecentFiles.Geometry.CountMarked(), 0);
+  EXPECT_EQ(MainWindowState.Compute.CurrentCompute, 1);
   Run(*window, "FilesCloseMenu");
   EXPECT_EQ(MainWindowState.nGeoFiles, 0);
-  EXPECT_TRUE(messages->Texts().empty()) << messages->Texts().front();
+  // The demonstration is solved as it opens; whatever the solver reports about it, the
+  // start-up asks nothing, so that it never waits for an answer.
+  EXPECT_TRUE(messages->Questions().empty()) << messages->Questions().front();
 }
 
 TEST_F(MainWindowTest, ShowingTheWindowAgainDoesNotStartTheProgramAgain) {
