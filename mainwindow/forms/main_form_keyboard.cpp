@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <algorithm>
 #include <functional>
 
 #include "core/forms/paint_box.h"
@@ -40,7 +41,7 @@ struct tKeyboardControl {
 // The keyboard panel's controls beyond those the screen layouts place.
 const tKeyboardControl kKeyboardControls[] = {
     {"PitchUpDown", tKeyboardControl::UpDown, "", {376, 0, 16, 24}},
-    {"SteerLabel", tKeyboardControl::Label, "&Steer", {398, 4, 30, 13}},
+    {"SteerLabel", tKeyboardControl::Label, "Steer", {398, 4, 30, 13}},
     {"SteerEdit", tKeyboardControl::Edit, "", {430, 0, 57, 21}},
     {"SteerUpDown", tKeyboardControl::UpDown, "", {489, 0, 16, 24}},
     {"ZeroButton", tKeyboardControl::Button, "&Zero", {400, 25, 49, 25}},
@@ -70,7 +71,8 @@ void SetBase(QWidget* widget, const QColor& colour) {
   widget->setPalette(palette);
 }
 
-// Places the Zero button in the second row of a two-row panel, else at its end.
+// Places the Zero button in the second row of a two-row panel, else after the problem
+// label (or at the panel's end when the window is too narrow for that).
 class tZeroPlacer : public QObject {
 public:
   tZeroPlacer(QWidget* panel, QWidget* zero) : QObject(panel), panel_(panel), zero_(zero) {
@@ -79,7 +81,7 @@ public:
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Resize) {
       const bool twoRows = panel_->height() >= 50;
-      zero_->setGeometry(twoRows ? QRect(400, 25, 49, 25) : QRect(1060, 0, 49, 25));
+      zero_->setGeometry(twoRows ? QRect(400, 25, 49, 25) : QRect(std::min(1060, panel_->width() - 53), 0, 49, 25));
     }
     return false;
   }
@@ -93,6 +95,12 @@ private:
 
 void TMainForm::BuildKeyboardPanel() {
   QWidget* panel = ControlWidget("KeyboardPanel");
+  // The value row keeps its designed places in every layout.
+  for (const char* name : {"RideLabel", "RideEdit", "RideUpDown", "RollLabel", "RollEdit", "RollUpDown", "PitchLabel",
+                           "PitchEdit"}) {
+    const tBounds b = DesignedBounds(name);
+    ControlWidget(name)->setGeometry(b.Left, b.Top, b.Width, b.Height);
+  }
   // The up-downs the layouts place become ones that report their button.
   for (const char* name : {"RideUpDown", "RollUpDown"}) {
     QWidget* old = ControlWidget(name);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "geometry/geometry_record.h"
+#include "mainwindow/compute_files.h"
 #include "mainwindow/compute_modes.h"
 #include "mainwindow/front_files.h"
 #include "mainwindow/keyboard_panel.h"
@@ -170,4 +171,14 @@ TEST_F(ComputeModesTest, AModeThatDiffersFromItsCheckCopyIsReported) {
   c.CurrentCompCheck = -1;
   DoComputeVerify();
   EXPECT_TRUE(messages->log.empty());
+}
+
+TEST(DrawingOrder, TheEditedFileIsDrawnFirstWhileASingleFileIsShown) {
+  MainWindowState.nGeoFiles = 3;
+  MainWindowState.nGeoFeature = 3;
+  EXPECT_EQ(DrawingOrder(), (std::vector<int>{1, 2, 3}));
+  MainWindowState.SingleFileDisplay = true;
+  EXPECT_EQ(DrawingOrder(), (std::vector<int>{3, 1, 2}));
+  MainWindowState.nGeoFeature = 2;
+  EXPECT_EQ(DrawingOrder(), (std::vector<int>{2, 1, 3}));
 }
