@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "geometry/geometry_record.h"
 #include "mainwindow/compute_files.h"
 #include "mainwindow/compute_modes.h"
@@ -11,6 +13,7 @@
 #include "mainwindow/keyboard_panel.h"
 #include "mainwindow/main_window_state.h"
 #include "platform/scripted_messages.h"
+#include "suspension/unit_computation.h"
 
 namespace {
 
@@ -181,4 +184,63 @@ TEST(DrawingOrder, TheEditedFileIsDrawnFirstWhileASingleFileIsShown) {
   EXPECT_EQ(DrawingOrder(), (std::vector<int>{3, 1, 2}));
   MainWindowState.nGeoFeature = 2;
   EXPECT_EQ(DrawingOrder(), (std::vector<int>{2, 1, 3}));
+}
+
+TEST_F(ComputeModesTest, ADeclinedExtremeValueIsWrittenButNothingIsComputed) {
+  InstallSolver();
+  c.CurrentCompute = c.DefaultCompute = c.CurrentCompCheck = 1;
+  c.Ride = L + 1.0;
+  messages->answers = {platform::Answer::No};
+  DoComputeButton(hooks);
+  EXPECT_EQ(Record(1).Current_Ride, L + 1.0);
+  EXPECT_NE(Record(1).LoadStats, 99);
+  EXPECT_EQ(MainWindowState.ComputeCount, 0);
+  c.Ride = 1.0;
+  DoComputeButton(hooks);
+  EXPECT_EQ(Record(1).LoadStats, 99);
+  EXPECT_EQ(Record(2).LoadStats, 99);
+  EXPECT_EQ(MainWindowState.ComputeCount, 1);
+}
+
+TEST_F(ComputeModesTest, ZeroClearsThePositionAndLeavesTheClearanceModeForTheKeyboard) {
+  struct tCase {
+    int mode, modeAfter;
+    const char* message;  // a message Zero shows, "" for none
+  };
+  const tCase cases[] = {{1, 1, ""},
+                         {14, 1, ""},
+                         {17, 17, "The current option solves for the toesteer angle of the right wheel."},
+                         {0, 0, "ZeroButtonCLick leaves CurrentCompute=0"}};
+  for (const tCase& test : cases) {
+    c.CurrentCompute = test.mode;
+    c.Ride = 1.0, c.Roll = 2.0, c.Pitch = 3.0, c.Steer = 4.0, c.RightSteerTarget = 5.0, c.RearRide = 6.0;
+    c.LeftValue = 7.0;
+    messages->log.clear();
+    ZeroPosition(hooks);
+    EXPECT_EQ(c.CurrentCompute, test.modeAfter) << test.mode;
+    for (double value : {c.Ride, c.Roll, c.Pitch, c.Steer, c.RightSteerTarget, c.RearRide}) EXPECT_EQ(value, 0.0);
+    EXPECT_EQ(c.LeftValue, 7.0);
+    EXPECT_EQ(c.PositionName, "Zero");
+    const std::vector<std::string> shown = messages->Messages();
+    if (*test.message) {
+      EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                              [&](const std::string& text) { return text.starts_with(test.message); }))
+          << test.mode;
+    }
+  }
+}
+
+TEST_F(ComputeModesTest, AsymmetryAlertReportsFilesMarkedOrFoundAsymmetric) {
+  MainWindowState.AsymmetryAlert = true;
+  CheckFilesSymmetry();
+  EXPECT_TRUE(messages->log.empty());
+  Record(2).Want_Asymmetric = true;
+  CheckFilesSymmetry();
+  EXPECT_EQ(messages->Messages(),
+            std::vector<std::string>{"File 2 is marked asymmetric\n" + MainWindowState.GeoFile(2).GetFileName() +
+                                     "\nThe actual data is symmetric"});
+  messages->log.clear();
+  MainWindowState.Redraw.FileShown[1] = false;
+  CheckFilesSymmetry();
+  EXPECT_TRUE(messages->log.empty());
 }
