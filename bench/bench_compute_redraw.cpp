@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QWindow>
 #include <filesystem>
 #include <string>
 
@@ -37,8 +38,12 @@ void ComputeToRedrawOfOneCar(benchmark::State& state) {
     window.SetProgramDir(folder.string() + "/");
     window.resize(1280, 900);
     window.show();
+    // Painting is synchronous only once the window is on the (offscreen) screen.
+    QApplication::processEvents();
     MainWindowState.CurrentFileName = std::string(ZARIRIZ_TEST_DATA) + "/geometry/double_aarm_front.gem";
-    if (!LoadGeometryFile(false, window)) {
+    if (!window.windowHandle() || !window.windowHandle()->isExposed()) {
+      state.SkipWithError("the window was not exposed: nothing would be painted");
+    } else if (!LoadGeometryFile(false, window)) {
       state.SkipWithError("the test car could not be read");
     } else {
       bool up = false;

@@ -2,7 +2,9 @@
 // keyboard panel, press Compute, step with the up-downs and see the solved car drawn;
 // a ride sweep through its compute mode; a text that is not a number.
 
+#include <QApplication>
 #include <QDir>
+#include <QWindow>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +14,7 @@
 
 #include "core/data_array.h"
 #include "core/forms/paint_box.h"
+#include "core/view_plots.h"
 #include "geometry/geometry_record.h"
 #include "mainwindow/compute_files.h"
 #include "mainwindow/main_window_state.h"
@@ -67,8 +70,13 @@ TEST_F(MainWindowTest, RideAndRollTypedIntoTheKeyboardPanelAreSolvedByComputeAnd
   // Typing computes nothing.
   EXPECT_EQ(g.Current_Ride, 0.0);
 
-  // The solver's notes on the car may be shown; nothing waits for an answer.
+  // The solver's notes on the car may be shown; nothing waits for an answer. The
+  // redraw paints before Compute returns.
+  QApplication::processEvents();  // the window is on (the offscreen) screen
+  ASSERT_TRUE(window->windowHandle()->isExposed());
+  ViewPlots.Reset();
   Press(*window, "ComputeButton");
+  EXPECT_TRUE(ViewPlots.Box(1)->InUse);
   EXPECT_TRUE(messages->Questions().empty()) << messages->Questions().front();
   EXPECT_FALSE(NeedsSolve(*window));
   EXPECT_EQ(g.Current_Ride, 1.0);
