@@ -15,6 +15,7 @@
 #include "geometry/demo_geometry.h"
 #include "geometry/forms/geometry_forms.h"
 #include "mainwindow/forms/main_form.h"
+#include "mainwindow/solved_vehicle_drawing.h"
 #include "core/trace.h"
 #include "platform/messages.h"
 #include "platform/qt/message_boxes.h"
@@ -69,7 +70,12 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("zaririz");
   QApplication::setApplicationDisplayName("Tarvix3");
-  platform::InstallMessageHandler(std::make_unique<platform::MessageBoxHandler>());
+  // Without a screen nobody can close a message box: texts go to standard error and
+  // questions take their safe answers, so that no computation waits for a click.
+  if (QGuiApplication::platformName() == "offscreen")
+    platform::InstallMessageHandler(std::make_unique<platform::StderrMessageHandler>());
+  else
+    platform::InstallMessageHandler(std::make_unique<platform::MessageBoxHandler>());
   // Model code opens its dialogs through hooks; these put the real forms behind them.
   InstallSmallDialogs();
   InstallSolverAnalysisForm();
@@ -79,8 +85,9 @@ int main(int argc, char** argv) {
   InstallPrintoutHooks();
   InstallSuspensionReportHooks();
   InstallSpecialDisplayPanels();
-  // Loaded files solve their positions through the kinematic solver.
+  // Loaded files solve their positions through the kinematic solver and draw the result.
   InstallSolver();
+  InstallSolvedVehicleDrawing();
 
   TMainForm window;
   window.SetCommandLineFiles(FileArguments(argc, argv));

@@ -239,6 +239,7 @@ struct TSuspensionGeometryRecord {
   double Steer_Posit = 0.0;  // rack position of the step
   double Steer_Angle = 0.0;  // steering-wheel angle, degrees
   double Steer_Arm = 0.0;    // steering-arm length of a drag-link system
+  std::string Position_Name;  // name of the position the main window last prepared
   tPartPosition PartPositionRight, PartPositionLeft;
   tGeoPoint RightContactPoint, LeftContactPoint;
   // The solver's run: the rate pass switch of the prepared solvers, the external goal

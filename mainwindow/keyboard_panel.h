@@ -3,6 +3,8 @@
 // orientation of its up-down buttons and, on request, the starting values taken from
 // the current front file. Modes it does not know are reported and change nothing.
 
+#include <string>
+
 #include "mainwindow/form_controls.h"
 #include "mainwindow/main_window_hooks.h"
 
@@ -12,3 +14,33 @@ bool PreparePanelCaptions(tFormControls& controls, int n);
 // PreparePanelCaptions, then with takeValues the keyboard values of mode n from the
 // current front file, shown in the panel's edits. True when values were taken.
 bool PreparePanel(tFormControls& controls, int n, bool takeValues, tMainWindowHooks& hooks);
+
+// ---- the keyboard panel's values and buttons ----
+// Typing or stepping a value only marks the panel as needing a solve; Compute, Zero
+// and the commands that compute clear the mark.
+
+enum class tKeyboardValue { Ride, Roll, Steer, Pitch };
+
+// A value as its edit shows it: three decimals right-aligned in eight characters, cut to eight.
+std::string KeyboardEditText(double value);
+
+// The edit of `value` now reads `text`: a number becomes the value and marks the panel;
+// false (the edit turns red) for a text that is not a number, which changes nothing.
+// Acts only while EditsLive; then true.
+bool KeyboardEditChange(tKeyboardValue value, const std::string& text, tMainWindowHooks& hooks);
+
+// One step of the value's up-down (up adds); `vertical` is the up-down's orientation,
+// which decides the roll step. The edit shows the new value; nothing is computed.
+void KeyboardUpDownClick(tKeyboardValue value, bool up, bool vertical, tMainWindowHooks& hooks);
+
+// The zero position, computed.
+void ZeroPosition(tMainWindowHooks& hooks);
+// Build > Fixture's start: the compute screen at the zero position.
+void StartFixtureMode(tMainWindowHooks& hooks);
+// Reports every shown file marked asymmetric or whose data is asymmetric (Asymmetry Alert).
+void CheckFilesSymmetry();
+// The work of the Compute button, for every command that wants it.
+void DoComputeButton(tMainWindowHooks& hooks);
+void ComputeButtonClick(tMainWindowHooks& hooks);
+// Every file rebuilds its model and the Compute button's work follows.
+void RecomputeAll(tMainWindowHooks& hooks);

@@ -44,6 +44,16 @@ public:
   // Roll-centre marks and traces asked for by the geometry control dialog.
   virtual void DudiRcAllFiles() {}
   virtual void SetTraceAllFiles(int /*traceKind*/) {}
+  // The keyboard panel prepared for compute mode n (captions and up-downs; with
+  // takeValues also its values from the current file).
+  virtual void PreparePanel(int /*n*/, bool /*takeValues*/) {}
+  // The caption of the keyboard panel's problem label.
+  virtual void SetProblemLabel(const std::string& text) { MainWindowState.Compute.ProblemLabel = text; }
+  virtual std::string ProblemLabel() const { return MainWindowState.Compute.ProblemLabel; }
+  // The need-solve panel red (need) or plain.
+  virtual void SetNeedSolve(bool /*need*/) {}
+  // Paints the main paint box and the special-display boxes now, from the state.
+  virtual void PaintFiles() {}
   // Drawing and filling asked for by the screen layouts, after the controls are placed.
   virtual void DrawLogoPanel() {}
   virtual void DrawMapDisplay() {}

@@ -15,9 +15,27 @@
 
 inline constexpr int MaxGeoFiles = 5;
 
+// What editing puts aside of the compute state and gives back afterwards.
+struct tSavedComputeState {
+  std::int32_t Mode = 0;
+  double Ride = 0.0, Roll = 0.0, Pitch = 0.0, Steer = 0.0;
+  tPartPosition SetupChangesRight, SetupChangesLeft;
+  double RearRide = 0.0, RearRoll = 0.0;
+  tPartPosition RearSetupChangesRight, RearSetupChangesLeft;
+};
+
+// A side's wheel-travel limits of the travel-limits dialog; off, the ride limit serves.
+struct tTravelLimits {
+  bool On = false;
+  double Upper = 0.0, Lower = 0.0;
+};
+
 // The compute mode and the keyboard position (ResetComputeState returns it to this).
+// A setup-change record's Count is its file selector: 0 every file, 1 only the current
+// file, 2 every other file.
 struct tComputeState {
   std::int32_t CurrentCompute = -1, DefaultCompute = -1, CurrentCompCheck = -1;
+  std::int32_t PreviousCompute = -1;
   double Ride = 0.0, Roll = 0.0, Pitch = 0.0, Steer = 0.0, LeftValue = 0.0, RightValue = 0.0;
   double RightSteerTarget = 0.0;
   double RearRide = 0.0, RearRoll = 0.0, RearLeftValue = 0.0, RearRightValue = 0.0;
@@ -28,6 +46,19 @@ struct tComputeState {
   std::string PositionName;  // at most 20 characters
   bool ComputeForceVectors = false;
   bool DesignSetUp = false;
+  tTravelLimits RightTravelLimits, LeftTravelLimits;
+  tSavedComputeState SavedComputeState;
+  std::string ProblemLabel;  // the caption the last preparation gave the keyboard panel
+};
+
+// What the redraw of the open files shows: the files drawn, the special-display boxes
+// and the 3-D view that follows the solved position.
+struct tRedrawState {
+  std::array<bool, 5> FileShown{true, true, true, true, true};
+  std::array<std::int32_t, 3> SpecialDisplay{};  // the display of MapPaintBox, SubPaintBox, DampPaintBox
+  bool DrawAll = true;  // false: only the current file, drawn plainly
+  bool ViewFollowsPosition = false;
+  double ViewRideOffset = 0.0, ViewRollOffset = 0.0;
 };
 
 // The 3-D view handed to every file before it is computed or drawn.
@@ -135,6 +166,7 @@ struct tMainWindowValues {
   std::array<std::int32_t, 4> UndoMarkers{-1, -1, -1, -1};
   std::int32_t MapCurrentPoint = 0, MapDisplayPick = 1;
   tComputeState Compute;
+  tRedrawState Redraw;
   double UpDownStep = 0.1, UpDownFineStep = 0.05;
   // Painting.
   bool PermitAutoPaint = true, AllowAutoPaint = true, DoMotionRatio = true, AllowAutoUpdate = false;

@@ -13,7 +13,7 @@
 
 #include "core/forms/paint_box.h"
 #include "core/program_options.h"
-#include "mainwindow/design_drawing.h"
+#include "mainwindow/compute_files.h"
 #include "mainwindow/front_files.h"
 #include "mainwindow/program_settings.h"
 #include "mainwindow/shut_down.h"
@@ -28,7 +28,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   PaintBox1 = new TPaintBox(central);
   PaintBox1->setObjectName("PaintBox1");
   PaintBox1->OnPaint = [](platform::Canvas& canvas) {
-    if (MainWindowState.PermitAutoPaint) DrawOpenFilesAtDesignPosition(canvas);
+    if (MainWindowState.PermitAutoPaint) DrawMainPicture(canvas);
   };
   LogoPaintBox = new TPaintBox(central);
   LogoPaintBox->setObjectName("LogoPaintBox");
@@ -51,6 +51,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   NotesMemo->setReadOnly(true);
   setCentralWidget(central);
   BuildControls();
+  BuildKeyboardPanel();
   statusBar()->setObjectName("StatusBar1");
   OpenDialog1 = new QFileDialog(this);
   OpenDialog1->setObjectName("OpenDialog1");
@@ -162,13 +163,6 @@ void TMainForm::ShowNotes(const std::vector<std::string>& lines) {
   NotesMemo->setPlainText(text.join('\n'));
 }
 
-void TMainForm::KeyboardCompute() {
-  // The solver joins here: each shown file solves itself at the keyboard position before
-  // the redraw. Until then the files are drawn at their design positions.
-  MainWindowState.PermitAutoPaint = false;
-  PrepareForm(4);
-  MainWindowState.PermitAutoPaint = true;
-  DisplaySuspension(false);
-}
+void TMainForm::KeyboardCompute() { GEOkeyboardCompute(*this); }
 
 void TMainForm::DisplaySuspension(bool /*clear*/) { PaintBox1->update(); }

@@ -53,7 +53,7 @@ public:
   QWidget* ControlWidget(const std::string& name) const;
   // Prepares the keyboard panel for compute mode n (its captions and up-down buttons),
   // with takeValues also its values from the current file.
-  void PreparePanel(int n, bool takeValues);
+  void PreparePanel(int n, bool takeValues) override;
   // Hides the four rotation panels; parks or hides the paint boxes.
   void HideView3dPanels();
   void ParkPaintBoxes(bool show);
@@ -78,6 +78,11 @@ public:
   // and Utility > "As&ymmetry Alert".
   void UtilityInitialOptionsClick();
   void UtilityAsymAlertClick();
+  // The keyboard panel and the redraw of the computed files (main_form_keyboard.cpp).
+  void SetProblemLabel(const std::string& text) override;
+  std::string ProblemLabel() const override;
+  void SetNeedSolve(bool need) override;
+  void PaintFiles() override;
 
 protected:
   void showEvent(QShowEvent* event) override;
@@ -123,6 +128,13 @@ private:
   QAction* AddCommand(QMenu* menu, const char* caption, const char* name, void (TMainForm::*handler)());
   template <class Handler>
   QAction* AddCommand(QMenu* menu, const std::string& caption, const std::string& name, Handler handler);
+
+  // The keyboard panel's own controls and handlers, and the paint boxes of the redraw.
+  void BuildKeyboardPanel();
+  void KeyboardEditChange(const char* editName);
+  void KeyboardUpDownClick(const char* upDownName, bool up);
+  void ZeroButtonClick();
+  void ComputeButtonClick();
 
   void FormActivate();
   void InitializeProgram();

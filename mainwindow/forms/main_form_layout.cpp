@@ -322,16 +322,6 @@ void TMainForm::PreparePanel(int n, bool takeValues) {
   ApplyControls();
 }
 
-void TMainForm::ShowKeyboardValues() {
-  const tComputeState& v = MainWindowState.Compute;
-  ShowValues(*this, {{"RideEdit", v.Ride, 3},
-                     {"RollEdit", v.Roll, 3},
-                     {"SteerEdit", v.Steer, 3},
-                     {"PitchEdit", v.Pitch, 3},
-                     {"RearRideEdit", v.RearRide, 3},
-                     {"RearRollEdit", v.RearRoll, 3}});
-}
-
 void TMainForm::ShowViewValues() {
   const tView3d& v = MainWindowState.View;
   ShowValues(*this, {{"ElevationEdit", v.Elevation, 1},

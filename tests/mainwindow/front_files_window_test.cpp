@@ -216,7 +216,8 @@ TEST_F(MainWindowTest, TheWindowWithAFileOpenDrawsItAndIsPicturedForReview) {
     for (int x = 0; x < box.width(); x += 2)
       if (box.pixelColor(x, y) != Qt::white) ++drawn;
   EXPECT_GT(drawn, 50);
-  EXPECT_EQ(window->statusBar()->currentMessage().toStdString(), "Open " + TestCar("double_aarm_front.gem"));
+  // The file was solved as it opened: the status line times that computation.
+  EXPECT_TRUE(window->statusBar()->currentMessage().startsWith("Calculation time: "));
   QDir().mkpath(ZARIRIZ_TEST_OUTPUT);
   EXPECT_TRUE(window->grab().save(QString(ZARIRIZ_TEST_OUTPUT) + "/main_window.png"));
 }

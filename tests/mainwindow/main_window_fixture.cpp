@@ -3,13 +3,20 @@
 #include <QAction>
 #include <QApplication>
 
+#include "mainwindow/solved_vehicle_drawing.h"
 #include "platform/program_paths.h"
 #include "platform/program_state.h"
+#include "suspension/unit_computation.h"
 #include "tests/support/form_driver.h"
 
 namespace testing_support {
 
-MainWindowTest::MainWindowTest() { platform::SetSettingsFilePath(SettingsFile()); }
+MainWindowTest::MainWindowTest() {
+  platform::SetSettingsFilePath(SettingsFile());
+  // As in the program: opened files solve themselves and draw the solved car.
+  InstallSolver();
+  InstallSolvedVehicleDrawing();
+}
 
 MainWindowTest::~MainWindowTest() { platform::SetSettingsFilePath(""); }
 

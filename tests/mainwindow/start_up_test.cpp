@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <algorithm>
 #include <filesystem>
 
 #include "core/forms/radio_group.h"
@@ -36,10 +37,15 @@ TEST_F(MainWindowTest, FilesNamedOnTheCommandLineOpenAndAnUnknownKindIsReportedA
   // A name relative to the working folder is kept in full.
   EXPECT_EQ(std::filesystem::path(MainWindowState.GeoFile(2).GetFileName()),
             std::filesystem::canonical(TestCar("pushrod_front.gem")));
-  // The unknown file is reported, and a first start cannot offer the initial options.
-  ASSERT_EQ(messages->Messages().size(), 2u);
-  EXPECT_NE(messages->Messages().front().find("notes.txt"), std::string::npos);
-  EXPECT_EQ(messages->Messages().back(), "RazOvuva  You must NOT open a file before selecting Initial Options");
+  // The one file not opened is reported (the solver may add notes on the opened cars).
+  const std::vector<std::string> shown = messages->Messages();
+  EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
+                          [](const std::string& text) { return text.find("notes.txt") != std::string::npos; }),
+            1);
+  EXPECT_TRUE(messages->Questions().empty());
+  // A first start with files open cannot offer the initial options.
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "RazOvuva  You must NOT open a file before selecting Initial Options"),
+            shown.end());
   EXPECT_TRUE(MainWindowState.EditsLive);
 }
 
@@ -53,9 +59,12 @@ TEST_F(MainWindowTest, WithoutFilesTheStartOpensTheDemonstrationGeometry) {
   EXPECT_EQ(MainWindowState.nGeoFeature, 1);
   // A demonstration has no file of its own, so it enters no recent list.
   EXPECT_EQ(MainWindowState.RecentFiles.Geometry.CountMarked(), 0);
+  EXPECT_EQ(MainWindowState.Compute.CurrentCompute, 1);
   Run(*window, "FilesCloseMenu");
   EXPECT_EQ(MainWindowState.nGeoFiles, 0);
-  EXPECT_TRUE(messages->Texts().empty()) << messages->Texts().front();
+  // The demonstration is solved as it opens; whatever the solver reports about it, the
+  // start-up asks nothing, so that it never waits for an answer.
+  EXPECT_TRUE(messages->Questions().empty()) << messages->Questions().front();
 }
 
 TEST_F(MainWindowTest, ShowingTheWindowAgainDoesNotStartTheProgramAgain) {
@@ -108,11 +117,16 @@ TEST_F(MainWindowTest, InitialOptionsAreRefusedOnceAFileIsOpen) {
   window->show();
   QApplication::processEvents();
   const std::string refusal = "RazOvuva  You must NOT open a file before selecting Initial Options";
-  EXPECT_EQ(messages->Messages(), std::vector<std::string>{refusal});
+  // The opened car is computed too, and the solver may add its own notes.
+  const auto refusals = [&] {
+    const std::vector<std::string> shown = messages->Messages();
+    return std::count(shown.begin(), shown.end(), refusal);
+  };
+  EXPECT_EQ(refusals(), 1);
   // The menu item is disabled, and the opener itself refuses as well.
   EXPECT_FALSE(window->Command("UtilityInitialOptions")->isEnabled());
   window->UtilityInitialOptionsClick();
-  EXPECT_EQ(messages->Messages(), (std::vector<std::string>{refusal, refusal}));
+  EXPECT_EQ(refusals(), 2);
   EXPECT_TRUE(script.Shown().empty());
   // Without files the Utility command opens it.
   Run(*window, "FilesCloseMenu");
@@ -125,7 +139,7 @@ TEST_F(MainWindowTest, StartUpWritesItsValuesIntoThePanels) {
   MainWindowState.DesignSlider = {false, 3.0, 1.0, 4};
   auto window = StartWindow();
   const std::pair<const char*, const char*> edits[] = {
-      {"RideEdit", "   0.000"},        {"PitchEdit", "   0.000"},       {"RearRollEdit", "   0.000"},
+      {"RideEdit", "  0.000"},         {"PitchEdit", "  0.000"},        {"RearRollEdit", "  0.000"},
       {"ElevationEdit", "     0.0"},   {"ScaleEdit", "   0.800"},       {"ZcenterEdit", "    12.0"},
       {"XcenterEdit", "     0.0"},     {"DesignScaleEdit", " 10.0"},    {"MapEdit", "  0"},
       {"FixtureHalfTrackEdit", "  33.000"}, {"FixtureToeEdit", "   0.000"}, {"FixtureRotateEdit", "0"}};

@@ -1,0 +1,205 @@
+// The keyboard panel of the main window: its value edits and up-downs, the Zero and
+// Compute buttons and the need-solve panel, and the paint boxes that show the computed
+// files. The work itself is in mainwindow/keyboard_panel.h and compute_files.h.
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <algorithm>
+#include <functional>
+
+#include "core/forms/paint_box.h"
+#include "mainwindow/compute_files.h"
+#include "mainwindow/forms/main_form.h"
+#include "mainwindow/keyboard_panel.h"
+
+namespace {
+
+// An up-down that reports which of its buttons was pressed and keeps no value itself.
+class TUpDown : public QSpinBox {
+public:
+  using QSpinBox::QSpinBox;
+  std::function<void(bool up)> OnClick;
+  void stepBy(int steps) override {
+    if (OnClick && steps != 0) OnClick(steps > 0);
+  }
+
+protected:
+  StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
+};
+
+struct tKeyboardControl {
+  const char* name;
+  enum { Label, Edit, UpDown, Button } kind;
+  const char* caption;
+  QRect bounds;
+};
+
+// The keyboard panel's controls beyond those the screen layouts place.
+const tKeyboardControl kKeyboardControls[] = {
+    {"PitchUpDown", tKeyboardControl::UpDown, "", {376, 0, 16, 24}},
+    {"SteerLabel", tKeyboardControl::Label, "Steer", {398, 4, 30, 13}},
+    {"SteerEdit", tKeyboardControl::Edit, "", {430, 0, 57, 21}},
+    {"SteerUpDown", tKeyboardControl::UpDown, "", {489, 0, 16, 24}},
+    {"ZeroButton", tKeyboardControl::Button, "&Zero", {400, 25, 49, 25}},
+};
+
+struct tValueControls {
+  const char *edit, *upDown;
+  tKeyboardValue value;
+  const char* hint;
+};
+constexpr tValueControls kValueControls[] = {
+    {"RideEdit", "RideUpDown", tKeyboardValue::Ride, "Change ride height (bounce)"},
+    {"RollEdit", "RollUpDown", tKeyboardValue::Roll, "Change body roll"},
+    {"SteerEdit", "SteerUpDown", tKeyboardValue::Steer, "Change steering input"},
+    {"PitchEdit", "PitchUpDown", tKeyboardValue::Pitch, "Change chassis pitch attitude"},
+};
+
+const tValueControls* ValueControlsOf(const std::string& name) {
+  for (const tValueControls& controls : kValueControls)
+    if (name == controls.edit || name == controls.upDown) return &controls;
+  return nullptr;
+}
+
+void SetBase(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Base, colour);
+  widget->setPalette(palette);
+}
+
+// Places the Zero button in the second row of a two-row panel, else after the problem
+// label (or at the panel's end when the window is too narrow for that).
+class tZeroPlacer : public QObject {
+public:
+  tZeroPlacer(QWidget* panel, QWidget* zero) : QObject(panel), panel_(panel), zero_(zero) {
+    panel->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize) {
+      const bool twoRows = panel_->height() >= 50;
+      zero_->setGeometry(twoRows ? QRect(400, 25, 49, 25) : QRect(std::min(1060, panel_->width() - 53), 0, 49, 25));
+    }
+    return false;
+  }
+
+private:
+  QWidget* panel_;
+  QWidget* zero_;
+};
+
+}  // namespace
+
+void TMainForm::BuildKeyboardPanel() {
+  QWidget* panel = ControlWidget("KeyboardPanel");
+  // The value row keeps its designed places in every layout.
+  for (const char* name : {"RideLabel", "RideEdit", "RideUpDown", "RollLabel", "RollEdit", "RollUpDown", "PitchLabel",
+                           "PitchEdit"}) {
+    const tBounds b = DesignedBounds(name);
+    ControlWidget(name)->setGeometry(b.Left, b.Top, b.Width, b.Height);
+  }
+  // The up-downs the layouts place become ones that report their button.
+  for (const char* name : {"RideUpDown", "RollUpDown"}) {
+    QWidget* old = ControlWidget(name);
+    auto* upDown = new TUpDown(old->parentWidget());
+    upDown->setObjectName(name);
+    upDown->setGeometry(old->geometry());
+    widgets_[name] = upDown;
+    delete old;
+  }
+  for (const tKeyboardControl& entry : kKeyboardControls) {
+    QWidget* widget = nullptr;
+    switch (entry.kind) {
+      case tKeyboardControl::Label: widget = new QLabel(entry.caption, panel); break;
+      case tKeyboardControl::Edit: widget = new QLineEdit(panel); break;
+      case tKeyboardControl::UpDown: widget = new TUpDown(panel); break;
+      case tKeyboardControl::Button: widget = new QPushButton(entry.caption, panel); break;
+    }
+    widget->setObjectName(entry.name);
+    widget->setGeometry(entry.bounds);
+    widgets_[entry.name] = widget;
+  }
+  new tZeroPlacer(panel, ControlWidget("ZeroButton"));
+  ControlWidget("ZeroButton")->setToolTip("Zero suspension (ride, roll, steer and pitch)");
+  auto* compute = new QPushButton("Co&mpute", ControlWidget("NeedSolvePanel"));
+  compute->setObjectName("ComputeButton");
+  compute->setGeometry(2, 2, 77, 21);
+  widgets_["ComputeButton"] = compute;
+  ControlWidget("NeedSolvePanel")->setAutoFillBackground(true);
+  for (const tValueControls& controls : kValueControls) {
+    auto* edit = qobject_cast<QLineEdit*>(ControlWidget(controls.edit));
+    auto* upDown = static_cast<TUpDown*>(ControlWidget(controls.upDown));
+    edit->setToolTip(controls.hint);
+    upDown->setToolTip(controls.hint);
+    connect(edit, &QLineEdit::textChanged, this, [this, name = controls.edit] { KeyboardEditChange(name); });
+    upDown->OnClick = [this, name = controls.upDown](bool up) { KeyboardUpDownClick(name, up); };
+  }
+  connect(static_cast<QPushButton*>(ControlWidget("ZeroButton")), &QPushButton::clicked, this,
+          &TMainForm::ZeroButtonClick);
+  connect(compute, &QPushButton::clicked, this, &TMainForm::ComputeButtonClick);
+  // The special-display boxes and the edit views draw the computed files.
+  static constexpr const char* kSpecialBoxes[] = {"MapPaintBox", "SubPaintBox", "DampPaintBox"};
+  for (int k = 1; k <= 3; ++k)
+    if (auto* box = qobject_cast<TPaintBox*>(ControlWidget(kSpecialBoxes[k - 1])))
+      box->OnPaint = [k](platform::Canvas& canvas) {
+        if (MainWindowState.PermitAutoPaint) DrawSpecialDisplayBox(k, canvas);
+      };
+  for (const bool plan : {true, false})
+    if (auto* box = qobject_cast<TPaintBox*>(ControlWidget(plan ? "PlanViewPaintBox" : "SideViewPaintBox")))
+      box->OnPaint = [plan](platform::Canvas& canvas) {
+        if (MainWindowState.PermitAutoPaint) DrawEditView(plan, canvas);
+      };
+}
+
+void TMainForm::KeyboardEditChange(const char* editName) {
+  auto* edit = qobject_cast<QLineEdit*>(ControlWidget(editName));
+  const tValueControls* controls = ValueControlsOf(editName);
+  if (!edit || !controls) return;
+  const bool valid = ::KeyboardEditChange(controls->value, edit->text().toStdString(), *this);
+  SetBase(edit, valid ? QColor(Qt::white) : QColor(Qt::red));
+}
+
+void TMainForm::KeyboardUpDownClick(const char* upDownName, bool up) {
+  const tValueControls* controls = ValueControlsOf(upDownName);
+  if (!controls) return;
+  ::KeyboardUpDownClick(controls->value, up, controls_[upDownName].Vertical, *this);
+}
+
+void TMainForm::ShowKeyboardValues() {
+  const tComputeState& values = MainWindowState.Compute;
+  const std::pair<const char*, double> shown[] = {{"RideEdit", values.Ride},         {"RollEdit", values.Roll},
+                                                  {"SteerEdit", values.Steer},       {"PitchEdit", values.Pitch},
+                                                  {"RearRideEdit", values.RearRide}, {"RearRollEdit", values.RearRoll}};
+  for (const auto& [name, value] : shown)
+    if (auto* edit = qobject_cast<QLineEdit*>(ControlWidget(name))) {
+      edit->setText(QString::fromStdString(KeyboardEditText(value)));
+      SetBase(edit, Qt::white);
+    }
+}
+
+void TMainForm::ZeroButtonClick() { ZeroPosition(*this); }
+
+void TMainForm::ComputeButtonClick() { ::ComputeButtonClick(*this); }
+
+void TMainForm::SetProblemLabel(const std::string& text) {
+  controls_["KeyboardProblemLabel"].Caption = text;
+  ApplyControl("KeyboardProblemLabel");
+}
+
+std::string TMainForm::ProblemLabel() const { return controls_["KeyboardProblemLabel"].Caption; }
+
+void TMainForm::SetNeedSolve(bool need) {
+  QWidget* panel = ControlWidget("NeedSolvePanel");
+  QPalette palette = panel->palette();
+  palette.setColor(QPalette::Window, need ? QColor(Qt::red) : this->palette().color(QPalette::Window));
+  panel->setPalette(palette);
+}
+
+void TMainForm::PaintFiles() {
+  for (const char* name : {"PaintBox1", "PlanViewPaintBox", "SideViewPaintBox", "MapPaintBox", "SubPaintBox",
+                           "DampPaintBox"})
+    if (QWidget* box = ControlWidget(name); box && box->isVisible()) box->repaint();
+}
