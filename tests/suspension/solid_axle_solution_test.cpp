@@ -14,6 +14,7 @@
 
 #include "solver_fixture.h"
 #include "suspension/rear_axle_parts.h"
+#include "suspension/solver_state.h"
 
 using namespace solver_testing;
 using ::testing::HasSubstr;
@@ -198,4 +199,24 @@ TEST(SolidAxleSolution, GeometryTheAxleCannotFollowIsListed) {
               c.solverLine ? 0 : 1);
     EXPECT_LE(shown.size(), 8u);
   }
+}
+
+TEST(SolidAxleSolution, StartUpDemonstrationSweepsWithoutAMessage) {
+  tSolvedCar car("demo88.gem");
+  car.Compute(2);  // its ride range
+  EXPECT_EQ(car.StoredPositions(), 41);
+  EXPECT_FALSE(SolverState.ProblemFlag);
+  EXPECT_THAT(car.script->Messages(), ::testing::IsEmpty());
+  EXPECT_NE(car.Stored(0)[3], -99.0) << "camber of the solved axle";
+}
+
+TEST(SolidAxleSolution, WattsSecantRunReachesItsPosition) {
+  tSolvedCar car("watts_link_rear.gem");
+  car.g().Solve1 = 0.5, car.g().Solve2 = 1.0, car.g().Solve3 = 0.0;  // ride, roll, steer
+  car.Compute(19);
+  EXPECT_GE(car.StoredPositions(), 1);
+  EXPECT_THAT(car.ProblemLines(), ::testing::IsEmpty());
+  EXPECT_NEAR(car.g().Current_Ride, 0.5, 1e-6);
+  EXPECT_NEAR(car.g().Current_Roll, 1.0, 1e-6);
+  EXPECT_TRUE(std::isfinite(car.g().WattsAdjust));
 }
