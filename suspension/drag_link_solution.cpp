@@ -4,6 +4,7 @@
 #include <string>
 
 #include "body/rigid_part.h"
+#include "core/geometry_math.h"
 #include "core/gauss_jordan.h"
 #include "geometry/geometry_record.h"
 #include "suspension/problem_list.h"
@@ -21,9 +22,7 @@ t3Dpoint PointOf(const t3Dpart& part, int n) {
   return p;
 }
 
-double Distance(const t3Dpoint& a, const t3Dpoint& b) {
-  return std::sqrt((a.X - b.X) * (a.X - b.X) + (a.Y - b.Y) * (a.Y - b.Y) + (a.Z - b.Z) * (a.Z - b.Z));
-}
+double Distance(const t3Dpoint& a, const t3Dpoint& b) { return JigMath::PointDistance(a, b); }
 
 }  // namespace
 

@@ -48,20 +48,32 @@ void DefineContactCopy(t3Dpart& part, const TSuspensionGeometryRecord& g, const 
   }
 }
 
-void DefineRightHalf(t3Dpart& part, const TSuspensionGeometryRecord& g) {
-  const tPointSource s(g, tSide::Right);
+// One half of the axle. Point 11 refers to the other side for the axle solve: the left
+// hub centre on the right half, the right contact point on the left half.
+void DefineHalf(t3Dpart& part, const TSuspensionGeometryRecord& g, tSide side) {
+  const bool right = side == tSide::Right;
+  const tPointSource s(g, side);
   DefineAxleBase(part, g, s);
   s.Define(part, 5, kAxisP);
-  s.Define(part, kAxleLateralLink, kPanhardAxle);
+  s.Define(part, kAxleLateralLink, right || g.BendAxle_Type ? kPanhardAxle : kAxisQ);
   s.Define(part, 7, kSpringLower);
   s.Define(part, 8, kShockLower);
   DefineAt(part, kAxleCentre, AxleCentre(g));
   part.PrepareCheckSums();
   DefineContactCopy(part, g, s, 10);
-  DefineAt(part, 11, tPointSource(g, tSide::Left).Point(kH));
+  DefineAt(part, 11, right ? tPointSource(g, tSide::Left).Point(kH) : tPointSource(g, tSide::Right).Point(kN));
   part.SetRotationPoint(kAxleCentre);
   s.Define(part, 12, kPotenLower);
   s.Define(part, 13, kBarR);
+  part.DefineLine(kAxleHub, kAxleHubExtension);
+  if (!right) {
+    if (g.SolidAxle_Steer) {
+      s.Define(part, 14, kKingpinP);
+      s.Define(part, 15, kKingpinQ);
+    }
+    return;
+  }
+  part.DefineLine(kAxleLowerLink, kAxleLateralLink);
   int next = kAxleWattsFirst;
   if (g.WattsPivot_Type) {
     // The links' points are single members: right-numbered, in true coordinates.
@@ -76,29 +88,6 @@ void DefineRightHalf(t3Dpart& part, const TSuspensionGeometryRecord& g) {
     s.Define(part, next++, kKingpinP);
     s.Define(part, next, kKingpinQ);
   }
-  part.DefineLine(kAxleHub, kAxleHubExtension);
-  part.DefineLine(kAxleLowerLink, kAxleLateralLink);
-}
-
-void DefineLeftHalf(t3Dpart& part, const TSuspensionGeometryRecord& g) {
-  const tPointSource s(g, tSide::Left);
-  DefineAxleBase(part, g, s);
-  s.Define(part, 5, kAxisP);
-  s.Define(part, kAxleLateralLink, g.BendAxle_Type ? kPanhardAxle : kAxisQ);
-  s.Define(part, 7, kSpringLower);
-  s.Define(part, 8, kShockLower);
-  DefineAt(part, kAxleCentre, AxleCentre(g));
-  part.PrepareCheckSums();
-  DefineContactCopy(part, g, s, 10);
-  DefineAt(part, 11, tPointSource(g, tSide::Right).Point(kN));
-  part.SetRotationPoint(kAxleCentre);
-  s.Define(part, 12, kPotenLower);
-  s.Define(part, 13, kBarR);
-  if (g.SolidAxle_Steer) {
-    s.Define(part, 14, kKingpinP);
-    s.Define(part, 15, kKingpinQ);
-  }
-  part.DefineLine(kAxleHub, kAxleHubExtension);
 }
 
 // A rod between two points of one side, checked for rigidity.
@@ -140,13 +129,7 @@ void DefineLink(t3Dpart& part, const tPointSource& right, int first, int second)
 void DefineRearAxleParts(tKinematicModel& m, TSuspensionGeometryRecord& g, tSide side) {
   const tPointSource s(g, side);
   const bool right = side == tSide::Right;
-  if (t3Dpart* axle = (right ? m.pRearaxleR : m.pRearaxleL).get()) {
-    if (right) {
-      DefineRightHalf(*axle, g);
-    } else {
-      DefineLeftHalf(*axle, g);
-    }
-  }
+  if (t3Dpart* axle = (right ? m.pRearaxleR : m.pRearaxleL).get()) DefineHalf(*axle, g, side);
   if (t3Dpart* rod = (right ? m.pPanhard : m.pPanBend).get()) DefineRod(*rod, s, kPanhardChassis, kPanhardAxle);
   if (t3Dpart* arm = (right ? m.pTruckarmR : m.pTruckarmL).get()) DefineTruckArm(*arm, s);
   if (t3Dpart* knuckle = (right ? m.pSolidUprightR : m.pSolidUprightL).get()) DefineKnuckle(*knuckle, s);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "body/rigid_part.h"
+#include "core/geometry_math.h"
 #include "core/formatting.h"
 #include "core/gauss_jordan.h"
 #include "core/numeric_text.h"
@@ -27,9 +28,7 @@ namespace {
 enum : int { kH = 10, kK = 11, kKingpinP = 16, kKingpinQ = 17, kKingpinS = 18, kRackT = 19 };
 constexpr int kKnuckleQ = 0, kKnuckleP = 1, kKnuckleS = 2;  // jig points: attach, direct, target
 
-double Distance(const t3Dpoint& a, const t3Dpoint& b) {
-  return std::sqrt((a.X - b.X) * (a.X - b.X) + (a.Y - b.Y) * (a.Y - b.Y) + (a.Z - b.Z) * (a.Z - b.Z));
-}
+double Distance(const t3Dpoint& a, const t3Dpoint& b) { return JigMath::PointDistance(a, b); }
 
 // The point `percent` of the way from `from` to `to`.
 t3Dpoint PercentOfTheWay(const t3Dpoint& from, const t3Dpoint& to, double percent) {
