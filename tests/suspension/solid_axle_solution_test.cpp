@@ -84,6 +84,19 @@ TEST(SolidAxleSolution, LinksKeepTheirLengthsAndTiresTheGround) {
   }
 }
 
+TEST(SolidAxleSolution, WattsBarOnTheBodyHoldsTheAxleToo) {
+  // The Watt's car with its bar turning on the body and its links reaching to the axle.
+  tSolvedCar car("watts_link_rear.gem");
+  car.g().WattsOnAxle_Type = false;
+  for (const tPosition& p : {tPosition{0, 0, 0}, {1.5, 0, 0}, {-1.5, 1.5, 0}}) {
+    SCOPED_TRACE(p.ride);
+    EXPECT_FALSE(car.Solve(p.ride, p.roll, p.steer)) << ::testing::PrintToString(car.ProblemLines());
+    ExpectAxleHeld(car);
+    const tDifferenceMatrix& solver = car.g().tSolverRearaxle;
+    for (const int goal : {2, 8}) EXPECT_NEAR(solver.Results[goal], solver.Goals[goal], kLengthTolerance);
+  }
+}
+
 TEST(SolidAxleSolution, PanhardRodSwingsTheAxleAlongItsArc) {
   tSolvedCar car("four_link_panhard_rear.gem");
   ASSERT_FALSE(car.Solve(0, 0, 0));
