@@ -46,7 +46,8 @@ tRearAxleTerms AxleTerms(const TSuspensionGeometryRecord& g) {
   t.TireDiameterR = g.Tire_Diameter_Loaded;
   t.TireDiameterL = g.Tire_Diameter_Unload;
   t.WattsAdjust = g.WattsAdjust;
-  for (int i = 0; i < 4; ++i) t.LinkChange[static_cast<std::size_t>(i)] = g.PartPositionRight.Values[kPartPositionLinks + i];
+  for (std::size_t i = 0; i < t.LinkChange.size(); ++i)
+    t.LinkChange[i] = g.PartPositionRight.Values[kPartPositionLinks + i];
   t.TwistAxle = g.TwistAxle_Type, t.BendAxle = g.BendAxle_Type, t.NoLateral = g.NoLateral_Type;
   t.TorqueArm = g.TorqueArm_Type, t.WattsPivot = g.WattsPivot_Type, t.WattsOnAxle = g.WattsOnAxle_Type;
   t.AlignHalves = SolverState.SystemAlignRearaxle;

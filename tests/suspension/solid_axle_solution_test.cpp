@@ -36,9 +36,10 @@ struct tAxleLink {
 };
 
 double Length(const tKinematicModel& m, const tAxleLink& link, bool design) {
-  const t3Dpart& chassis = design ? *(link.right ? m.pChassisRx : m.pChassisLx) : *(link.right ? m.pChassisR : m.pChassisL);
-  const t3Dpart& axle = design ? *(link.right ? m.pRearaxleRx : m.pRearaxleLx) : *(link.right ? m.pRearaxleR : m.pRearaxleL);
-  return Distance(tSolvedCar::At(chassis, link.chassisPoint), tSolvedCar::At(axle, link.axlePoint));
+  // The static copies hold the design position.
+  const tPartSlot& chassis = link.right ? (design ? m.pChassisRx : m.pChassisR) : (design ? m.pChassisLx : m.pChassisL);
+  const tPartSlot& axle = link.right ? (design ? m.pRearaxleRx : m.pRearaxleR) : (design ? m.pRearaxleLx : m.pRearaxleL);
+  return Distance(tSolvedCar::At(*chassis, link.chassisPoint), tSolvedCar::At(*axle, link.axlePoint));
 }
 
 std::vector<tAxleLink> AxleLinks(const TSuspensionGeometryRecord& g) {
@@ -173,7 +174,8 @@ TEST(SolidAxleSolution, SteeringTurnsBothWheelsTheSameWay) {
   const double right0 = tSolvedCar::At(*m.pSolidUprightR, 4).X, left0 = tSolvedCar::At(*m.pSolidUprightL, 4).X;
   ASSERT_FALSE(car.Solve(0, 0, 1.0));
   // Hub centres ahead of the kingpins: one moves forward, the other back.
-  const double right = tSolvedCar::At(*m.pSolidUprightR, 4).X - right0, left = tSolvedCar::At(*m.pSolidUprightL, 4).X - left0;
+  const double right = tSolvedCar::At(*m.pSolidUprightR, 4).X - right0;
+  const double left = tSolvedCar::At(*m.pSolidUprightL, 4).X - left0;
   EXPECT_GT(std::fabs(right), 0.05);
   EXPECT_LT(right * left, 0.0);
 }
@@ -206,10 +208,10 @@ TEST(SolidAxleSolution, GeometryTheAxleCannotFollowIsListed) {
     // The axle's problem is shown once however often its evaluations meet it (besides the
     // goal solver's own report of each failed pass and the problem list).
     const std::vector<std::string> shown = car.script->Messages();
-    EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
-                            [&](const std::string& text) { return text.find(c.line) != std::string::npos &&
-                                                                  text.find("Problems encountered") == std::string::npos; }),
-              c.solverLine ? 0 : 1);
+    const auto notice = [&](const std::string& text) {
+      return text.find(c.line) != std::string::npos && text.find("Problems encountered") == std::string::npos;
+    };
+    EXPECT_EQ(std::count_if(shown.begin(), shown.end(), notice), c.solverLine ? 0 : 1);
     EXPECT_LE(shown.size(), 8u);
   }
 }
