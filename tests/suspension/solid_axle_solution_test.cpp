@@ -38,7 +38,8 @@ struct tAxleLink {
 double Length(const tKinematicModel& m, const tAxleLink& link, bool design) {
   // The static copies hold the design position.
   const tPartSlot& chassis = link.right ? (design ? m.pChassisRx : m.pChassisR) : (design ? m.pChassisLx : m.pChassisL);
-  const tPartSlot& axle = link.right ? (design ? m.pRearaxleRx : m.pRearaxleR) : (design ? m.pRearaxleLx : m.pRearaxleL);
+  const tPartSlot& axle =
+      link.right ? (design ? m.pRearaxleRx : m.pRearaxleR) : (design ? m.pRearaxleLx : m.pRearaxleL);
   return Distance(tSolvedCar::At(*chassis, link.chassisPoint), tSolvedCar::At(*axle, link.axlePoint));
 }
 
