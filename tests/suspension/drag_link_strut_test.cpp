@@ -1,8 +1,8 @@
 // Steering linkages and struts of the independent fronts: a drag link held by a pitman
 // arm and an idler arm keeps its links and its tie rods through a steering sweep and
 // reports a steering input it cannot follow; a MacPherson strut keeps its upright on the
-// strut axis through its top mount, and upper points that differ from the strut top are
-// put on it once, the correction reported for D only.
+// strut axis through its top mount, a level axis is listed, and upper points that differ
+// from the strut top are put on it once, the correction reported for D only.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -134,4 +134,12 @@ TEST(ProblemListDisplay, ShowsTenLinesTheRestCountedAndTheLength) {
     body += br + "2other problems not listed.";
     EXPECT_EQ(text, "O_RivUze  " + body + "  LENGTH is " + std::to_string(body.size()));
   }
+}
+
+TEST(StrutSolution, LevelStrutAxisIsListedNotSolved) {
+  // G at the strut top's height: the axis has no point at the mount's height.
+  tSolvedCar car("macpherson_front.gem");
+  for (const int n : {7, 107}) car.g().Points[static_cast<std::size_t>(n)].Z = car.g().Points[5].Z;
+  EXPECT_TRUE(car.Solve(0, 0, 0));
+  EXPECT_THAT(::testing::PrintToString(car.ProblemLines()), HasSubstr("not a number"));
 }
