@@ -236,3 +236,36 @@ TEST(SolidAxleSolution, WattsSecantRunReachesItsPosition) {
   EXPECT_NEAR(car.g().Current_Roll, 1.0, 1e-6);
   EXPECT_TRUE(std::isfinite(car.g().WattsAdjust));
 }
+
+TEST(SolidAxleSolution, EveryCrossTieArrangementKeepsItsLinks) {
+  for (const int code : {0, 1, 2, 3, 4}) {
+    SCOPED_TRACE(code);
+    tSolvedCar car("demo88.gem");
+    car.g().Attach_CrossTie = code;
+    EXPECT_FALSE(car.Solve(0.5, 0.5, 1.0)) << ::testing::PrintToString(car.ProblemLines());
+    const tKinematicModel& m = *car.g().Model;
+    const auto S = [](const tPartSlot& knuckle) { return tSolvedCar::At(*knuckle, 2); };
+    const auto T = [](const tPartSlot& rack) { return tSolvedCar::At(*rack, 0); };
+    const double cross = Distance(S(m.pSolidUprightR), S(m.pSolidUprightL));
+    const double crossX = Distance(S(m.pSolidUprightRx), S(m.pSolidUprightLx));
+    const double tieR = Distance(T(m.pSteeringRackR), S(m.pSolidUprightR));
+    const double tieRx = Distance(T(m.pSteeringRackRx), S(m.pSolidUprightRx));
+    const double tieL = Distance(T(m.pSteeringRackL), S(m.pSolidUprightL));
+    const double tieLx = Distance(T(m.pSteeringRackLx), S(m.pSolidUprightLx));
+    // The links each code keeps (a proportioned tie rod is checked below).
+    const bool crossTie = code != 0, rightTie = code == 0 || code == 1, leftTie = code == 0 || code == 2;
+    EXPECT_TRUE(!crossTie || std::fabs(cross - crossX) < 1e-5) << cross << " " << crossX;
+    EXPECT_TRUE(!rightTie || std::fabs(tieR - tieRx) < 1e-5) << tieR << " " << tieRx;
+    EXPECT_TRUE(!leftTie || std::fabs(tieL - tieLx) < 1e-5) << tieL << " " << tieLx;
+    if (code == 3) {
+      // The right tie rod reaches the cross tie at its percentage from the left end.
+      const double p = car.g().Propor_Tierod * 0.01;
+      const auto at = [p](const t3Dpoint& left, const t3Dpoint& right) {
+        return t3Dpoint{left.X + p * (right.X - left.X), left.Y + p * (right.Y - left.Y),
+                        left.Z + p * (right.Z - left.Z), 0};
+      };
+      EXPECT_NEAR(Distance(T(m.pSteeringRackR), at(S(m.pSolidUprightL), S(m.pSolidUprightR))),
+                  Distance(T(m.pSteeringRackRx), at(S(m.pSolidUprightLx), S(m.pSolidUprightRx))), 1e-5);
+    }
+  }
+}
