@@ -12,6 +12,7 @@
 #include "platform/messages.h"
 #include "suspension/problem_list.h"
 #include "suspension/rotate_arm.h"
+#include "suspension/solver_outcome.h"
 
 namespace {
 
@@ -121,18 +122,6 @@ void SetGoalsOfCorner(TSuspensionGeometryRecord& g, tKinematicModel& model, tSid
 
 constexpr const char* kNotANumber = "the solution is not a number";
 
-bool AllFinite(const tDifferenceMatrix& solver) {
-  for (int i = 0; i < solver.NumberOfVariables(); ++i)
-    if (!std::isfinite(solver.Values[i]) || !std::isfinite(solver.Results[i])) return false;
-  return true;
-}
-
-std::string ProcessRow(const tDifferenceMatrix& solver) {
-  std::string row = std::to_string(solver.IterationCount) + "  ";
-  for (int i = 0; i < solver.NumberOfVariables(); ++i) row += RealToText15(solver.Values[i]) + "  ";
-  return row + "  " + GeneralRealText(solver.LastSumSq, 15);
-}
-
 }  // namespace
 
 tCornerCase CornerCase(TSuspensionGeometryRecord& g, tKinematicModel& model, tSide side) {
@@ -196,11 +185,10 @@ bool SolveCorner(TSuspensionGeometryRecord& Geo, tKinematicModel& model, tSide s
   do {
     solver.Process();
     EvaluateCorner(corner.Evaluator, solver.Values, solver.Results, corner.Parts, corner.Terms, false);
-    if (listing && solver.IterationCount >= 1) g.tListProcess.push_back(ProcessRow(solver));
+    if (listing && solver.IterationCount >= 1) g.tListProcess.push_back(SolverStepRow(solver));
   } while (!solver.Completion());
 
-  // Design points or goals that are not numbers give errors that compare as small as any.
-  const bool numbers = std::isfinite(solver.MaximumError()) && AllFinite(solver);
+    const bool numbers = SolutionIsNumber(solver);
   if (!solver.Failed() && numbers) {
     log.AddSuccess(right ? "tSolverRight success Accuracy is " : "tSolverLeft  success Accuracy is ",
                    solver.MaximumError());

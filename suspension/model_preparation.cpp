@@ -15,6 +15,7 @@
 #include "suspension/chassis_corner_parts.h"
 #include "suspension/corner_model.h"
 #include "suspension/corner_results.h"
+#include "suspension/rear_axle_parts.h"
 #include "suspension/solver_extensions.h"
 #include "suspension/solver_hooks.h"
 #include "suspension/solver_model.h"
@@ -183,6 +184,8 @@ void DefineParts(tKinematicModel& m, TSuspensionGeometryRecord& g) {
       DefineUprightPart(right ? *m.pUprightR : *m.pUprightL, g, side);
     }
     DefineMemberParts(m, g, right ? tMemberStage::RightSide : tMemberStage::LeftSide);
+    // The Watt's links follow the right side's rods and come before the left bell crank's.
+    if (right) DefineWattsParts(m, g);
   }
   if (!g.RearAxle_Type) {
     DefineUpperArmPart(*m.pUpperR, g, tSide::Right);

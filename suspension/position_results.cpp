@@ -54,6 +54,17 @@ tWheelInput WheelInput(const TSuspensionGeometryRecord& g, bool right) {
           nullptr};
 }
 
+// The wheel of a corner: a steered solid axle's wheel turns on its knuckle.
+void Wheel(const TSuspensionGeometryRecord& g, tVehicleSuspension& corner, tWheelInput input, const t3Dpart* knuckle,
+           tNetWheelValues& net, tGeoPoint& contact) {
+  if (g.SolidAxle_Steer && knuckle) {
+    input.SolidUpright = knuckle;
+    GetSuspensionSolidAxle(corner, input, net, {&contact});
+  } else {
+    GetSuspension(corner, input, net, {&contact});
+  }
+}
+
 // Contact points of one axle farther apart fore and aft than a tire is high come from
 // a left wheel placed by an absolute wheelbase instead of its offset.
 void CheckContactForeAft(const TSuspensionGeometryRecord& g) {
@@ -213,12 +224,12 @@ void DerivePositionResults(TSuspensionGeometryRecord& Geo, tKinematicModel& mode
   const bool independent = !g.RearAxle_Type;
   const tSideParts right = SideParts(g, model, true), left = SideParts(g, model, false);
 
-  GetSuspension(R, WheelInput(g, true), net, {&g.RightContactPoint});
+  Wheel(g, R, WheelInput(g, true), model.pSolidUprightR.get(), net, g.RightContactPoint);
   double casterRight = kNoValue;
   if (independent) casterRight = IndependentSide(g, model, right, kNoValue);
   MeasureMembers(g, right);
 
-  GetSuspension(L, WheelInput(g, false), net, {&g.LeftContactPoint});
+  Wheel(g, L, WheelInput(g, false), model.pSolidUprightL.get(), net, g.LeftContactPoint);
   CheckContactForeAft(g);
   if (independent) IndependentSide(g, model, left, casterRight);
   MeasureMembers(g, left);

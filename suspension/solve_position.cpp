@@ -141,9 +141,9 @@ void SolveGeometry(TSuspensionGeometryRecord& Geo, bool& FirstTime, bool& Proble
       SetDerivativeStep(g.tSuspenLeft, !finalPass, -step);
       log.AddPass(ride, g.Current_Roll, g.Current_Pitch);
       PlaceChassisAndSteering(g, model, ride);
-      if (g.DragLink_Type && !g.MacPherson_Type && SolveDragLink(g, model, request.Listing, log)) Problem = true;
+      if (g.DragLink_Type && !g.MacPherson_Type && SolveDragLink(g, model, log)) Problem = true;
       if (g.RearAxle_Type) {
-        if (SolveRearAxle(g, model, request.Listing, log)) Problem = true;
+        if (SolveRearAxle(g, model, {ride, bigLoop, pass}, request.Listing, log)) Problem = true;
       } else {
         for (const tSide side : {tSide::Right, tSide::Left}) {
           if (!SolveCorner(g, model, side, ride, request.Listing, log)) continue;

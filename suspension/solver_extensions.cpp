@@ -3,18 +3,12 @@
 #include "geometry/geometry_record.h"
 
 void BuildPitmanArmJig(TSuspensionGeometryRecord&) {}
-void DefineRearAxleParts(tKinematicModel&, TSuspensionGeometryRecord&, tSide) {}
 void DefineMemberParts(tKinematicModel&, TSuspensionGeometryRecord&, tMemberStage) {}
 
-void SetDragLinkGoals(TSuspensionGeometryRecord&, tKinematicModel&) {}
-void SetRearAxleGoals(TSuspensionGeometryRecord&, tKinematicModel&) {}
-bool SolveDragLink(TSuspensionGeometryRecord&, tKinematicModel&, bool, tProblemLog&) { return false; }
-bool SolveRearAxle(TSuspensionGeometryRecord&, tKinematicModel&, bool, tProblemLog&) { return false; }
 bool PlaceDependentParts(TSuspensionGeometryRecord&, tKinematicModel&, tProblemLog&) { return false; }
 
 std::string UnsolvedKind(const TSuspensionGeometryRecord& Geo) {
-  if (Geo.RearAxle_Type) return "a solid rear axle";
-  if (Geo.DragLink_Type && !Geo.MacPherson_Type) return "drag-link steering";
+  // The pitman arm's steering input needs its jig, which the preparation does not build yet.
   if (Geo.PitmanArm_Type) return "pitman-arm steering";
   return {};
 }

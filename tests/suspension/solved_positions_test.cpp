@@ -282,17 +282,14 @@ TEST(SolvedPositions, CoincidentPivotsNeverPassForASolution) {
   }
 }
 
-TEST(SolvedPositions, SolidAxleIsStoredAsAKindNotYetSolved) {
-  for (const char* file : {"four_link_panhard_rear.gem", "watts_link_rear.gem"}) {
-    SCOPED_TRACE(file);
-    tSolvedCar car(file);
-    car.g().Ride_Start = -1, car.g().Ride_Finish = 1, car.g().Ride_Delta = 1;
-    car.Compute(2);
-    EXPECT_EQ(car.StoredPositions(), 3);
-    EXPECT_THAT(::testing::PrintToString(car.ProblemLines()), HasSubstr("a solid rear axle is not yet solved"));
-    EXPECT_TRUE(SolverState.ProblemFlag);
-    EXPECT_EQ(car.Stored(0)[3], -99.0) << "no camber of an unsolved axle";
-  }
+TEST(SolvedPositions, PitmanArmSteeringIsStoredAsAKindNotYetSolved) {
+  tSolvedCar car("demo89.gem");
+  car.g().Ride_Start = -1, car.g().Ride_Finish = 1, car.g().Ride_Delta = 1;
+  car.Compute(2);
+  EXPECT_EQ(car.StoredPositions(), 3);
+  EXPECT_THAT(::testing::PrintToString(car.ProblemLines()), HasSubstr("pitman-arm steering is not yet solved"));
+  EXPECT_TRUE(SolverState.ProblemFlag);
+  EXPECT_EQ(car.Stored(0)[3], -99.0) << "no camber of an unsolved axle";
 }
 
 namespace {

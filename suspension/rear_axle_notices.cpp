@@ -1,0 +1,12 @@
+#include "suspension/rear_axle_notices.h"
+
+#include "platform/messages.h"
+#include "platform/program_state.h"
+
+tRearAxleNotices RearAxleNotices;
+
+namespace {
+[[maybe_unused]] const bool registered = platform::RegisterProgramState([] { RearAxleNotices.Reset(); });
+}  // namespace
+
+void tRearAxleNotices::Show(const std::string& text) { platform::ShowMessage(text); }
