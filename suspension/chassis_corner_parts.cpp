@@ -5,6 +5,7 @@
 #include "core/geometry_math.h"
 #include "geometry/geometry_record.h"
 #include "platform/messages.h"
+#include "suspension/design_points.h"
 
 namespace {
 
@@ -20,48 +21,6 @@ enum : int {
 };
 
 constexpr double kRackOffset = 5.0;  // the chassis' second rack point lies this far outboard
-
-int LeftTwin(int n) { return n + kLeftTwinOffset; }
-
-// Defines local points from the record's design points for one side: a right part takes
-// point n as it is, a left part its left twin mirrored back to true coordinates.
-class tPointSource {
-public:
-  tPointSource(const TSuspensionGeometryRecord& g, tSide side) : g_(g), left_(side == tSide::Left) {}
-
-  bool Left() const { return left_; }
-  // The number a right point n stands for on this side.
-  int Number(int n) const { return left_ ? LeftTwin(n) : n; }
-  // The side's twin of right point n in true coordinates.
-  t3Dpoint Point(int n) const {
-    const tGeoPoint& p = g_.Points[static_cast<std::size_t>(Number(n))];
-    return {p.X, left_ ? -p.Y : p.Y, p.Z, Number(n)};
-  }
-  // Local point `index` := the side's twin of right point n, carrying its number.
-  void Define(t3Dpart& part, int index, int n) const {
-    const int number = Number(n);
-    const tGeoPoint& p = g_.Points[static_cast<std::size_t>(number)];
-    if (left_) {
-      part.Define3unLocalPoint(index, {p.X, p.Y, p.Z, number}, number);
-    } else {
-      part.Define3LocalPoint(index, {p.X, p.Y, p.Z, number}, number);
-    }
-  }
-  // The same point defined as a computed one (identifier -1).
-  void DefineComputed(t3Dpart& part, int index, int n) const {
-    const t3Dpoint p = Point(n);
-    part.DefineLocalPoint(index, p.X, p.Y, p.Z);
-  }
-  // A point of the centre plane as stored (never mirrored), carrying its number.
-  void DefineCentral(t3Dpart& part, int index, int n) const {
-    const tGeoPoint& p = g_.Points[static_cast<std::size_t>(n)];
-    part.Define3LocalPoint(index, {p.X, p.Y, p.Z, n}, n);
-  }
-
-private:
-  const TSuspensionGeometryRecord& g_;
-  bool left_;
-};
 
 // The member fixed to an arm or the upright by attachment code `code`, by local point.
 struct tArmMember {

@@ -2,15 +2,12 @@
 
 #include "geometry/geometry_record.h"
 
-void BuildPitmanArmJig(TSuspensionGeometryRecord&) {}
 void DefineRearAxleParts(tKinematicModel&, TSuspensionGeometryRecord&, tSide) {}
-void DefineMemberParts(tKinematicModel&, TSuspensionGeometryRecord&, tMemberStage) {}
 
 void SetDragLinkGoals(TSuspensionGeometryRecord&, tKinematicModel&) {}
 void SetRearAxleGoals(TSuspensionGeometryRecord&, tKinematicModel&) {}
 bool SolveDragLink(TSuspensionGeometryRecord&, tKinematicModel&, bool, tProblemLog&) { return false; }
 bool SolveRearAxle(TSuspensionGeometryRecord&, tKinematicModel&, bool, tProblemLog&) { return false; }
-bool PlaceDependentParts(TSuspensionGeometryRecord&, tKinematicModel&, tProblemLog&) { return false; }
 
 std::string UnsolvedKind(const TSuspensionGeometryRecord& Geo) {
   if (Geo.RearAxle_Type) return "a solid rear axle";

@@ -1,10 +1,12 @@
 #pragma once
-// The places where the solver's further units plug in: the parts of a solid rear axle
-// and of the dependent members (springs, dampers, bars, rockers, links), the pitman-arm
-// jig, the drag-link and rear-axle solutions and the placement of the dependent members
-// at each position. Each is called at its step of the preparation or of the solution of
-// a position and does nothing until its unit fills it; the member slots exist and stay
-// without points meanwhile, and the results they would give stay -99.
+// The places where the solver's units plug in: the parts of a solid rear axle and of
+// the dependent members (springs, dampers, bars, rockers, links), the pitman-arm jig,
+// the drag-link and rear-axle solutions and the placement of the dependent members at
+// each position. Each is called at its step of the preparation or of the solution of a
+// position. The member parts (member_parts.cpp), the pitman-arm jig (pitman_arm_jig.cpp)
+// and the placement (arm_placement.cpp and its neighbours) are built; the solid-axle and
+// drag-link units do nothing until they are filled, and the results they would give
+// stay -99.
 //
 // A geometry whose corners cannot be solved without one of the missing solutions runs
 // all the same: each of its positions is stored flagged as a problem whose line names

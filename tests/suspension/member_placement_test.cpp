@@ -1,0 +1,243 @@
+// The dependent members at every solved position: every part that carries a joint puts
+// it where the corner put it, rigid members keep their design distances, a spring's
+// length and motion ratio come from its placed ends, an anti-roll bar twists only in
+// roll, and members that cannot be placed are listed while the position completes.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "geometry/point_access.h"
+#include "solver_fixture.h"
+#include "suspension/current_points.h"
+#include "suspension/link_mounts.h"
+
+using namespace solver_testing;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+namespace {
+
+constexpr double kJoint = 1e-6, kRigid = 1e-4;
+
+// Result slots of the right and left spring and of the bar twist.
+constexpr int kSpringR = 17, kSpringL = 18, kMotionR = 19, kMotionL = 20, kRollbar = 23;
+
+double Between(const t3Dpoint& a, const t3Dpoint& b) {
+  return std::sqrt((a.X - b.X) * (a.X - b.X) + (a.Y - b.Y) * (a.Y - b.Y) + (a.Z - b.Z) * (a.Z - b.Z));
+}
+
+// Local point pairs of a part whose distance must stay as designed (point numbers).
+struct tRigidPair {
+  int a, b;          // locals
+  int pointA, pointB;  // record points
+};
+
+void ExpectRigid(tSolvedCar& car, const t3Dpart& part, std::initializer_list<tRigidPair> pairs, bool left,
+                 const std::string& where) {
+  for (const tRigidPair& p : pairs) {
+    const int offset = left ? 100 : 0;
+    EXPECT_NEAR(Between(tSolvedCar::At(part, p.a), tSolvedCar::At(part, p.b)),
+                DistanceBetweenPoints(car.g(), p.pointA + offset, p.pointB + offset), kRigid)
+        << part.Name << " " << p.pointA << "-" << p.pointB << " " << where;
+  }
+}
+
+// The U-bar of the push-rod car's variant: across the tub ahead of the lower A-arms,
+// its blades running rearward to drop links on the arms.
+void AddUbarOnLowerArms(TSuspensionGeometryRecord& g) {
+  g.Want_Swaybar = g.Want_Ubar = true;
+  g.Attach_Swaybar = 3;
+  const struct {
+    int n;
+    tGeoPoint p;
+  } points[] = {{33, {-12.0, 14.0, 10.0}}, {34, {-12.0, 0.0, 10.0}}, {35, {-2.0, 14.0, 10.0}},
+                {36, {-2.0, 14.5, 4.7}}};
+  for (const auto& [n, p] : points) g.Points[n] = g.Points[n + 100] = p;
+}
+
+TEST(MemberPlacement, EveryPartCarryingAJointAgreesWithTheCorner) {
+  for (const char* file : {"double_aarm_front.gem", "pushrod_front.gem"}) {
+    tSolvedCar car(file);
+    for (const auto& [ride, roll, steer] : {std::tuple{1.0, 0.0, 0.0}, {-0.8, 1.5, 0.5}, {0.6, -1.0, -0.8}}) {
+      ASSERT_FALSE(car.Solve(ride, roll, steer)) << file;
+      StoreComputedPoints(car.g(), *car.g().Model);
+      for (int n = 1; n < kPointCount; ++n) {
+        // The rack overrules the chassis' tie-rod point as it slides; the lower A-arm
+        // carries chassis point 1 as drawn, not as a joint.
+        if (car.g().CurrentPointOverrule[n] || n == 81 || n == 181) continue;
+        EXPECT_LT(car.g().CurrentPointError[n], kJoint) << file << " point " << n << " ride " << ride;
+      }
+    }
+  }
+}
+
+TEST(MemberPlacement, RigidMembersKeepTheirDesignDistances) {
+  tSolvedCar car("pushrod_front.gem");
+  for (const auto& [ride, roll] : {std::pair{-1.0, 0.0}, {1.0, 0.0}, {0.3, 1.5}, {-0.5, -1.5}}) {
+    ASSERT_FALSE(car.Solve(ride, roll, 0));
+    const std::string where = "ride " + std::to_string(ride) + " roll " + std::to_string(roll);
+    const tKinematicModel& model = *car.g().Model;
+    for (const bool left : {false, true}) {
+      ExpectRigid(car, *(left ? model.pLowerL : model.pLowerR), {{0, 2, 1, 2}, {1, 2, 3, 2}, {2, 7, 2, 32}}, left,
+                  where);
+      ExpectRigid(car, *(left ? model.pUpperL : model.pUpperR), {{0, 2, 4, 5}, {1, 2, 6, 5}}, left, where);
+      ExpectRigid(car, *(left ? model.pPivotL : model.pPivotR), {{0, 2, 29, 31}, {1, 2, 30, 31}, {2, 3, 31, 28}},
+                  left, where);
+      // The push rod spans its design length from the crank to the arm.
+      const t3Dpart& rod = *(left ? model.pRodL : model.pRodR);
+      EXPECT_NEAR(Between(tSolvedCar::At(rod, 0), tSolvedCar::At(rod, 1)),
+                  DistanceBetweenPoints(car.g(), left ? 131 : 31, left ? 132 : 32), kRigid)
+          << where;
+    }
+  }
+}
+
+TEST(MemberPlacement, SpringLengthAndMotionRatioComeFromItsPlacedEnds) {
+  tSolvedCar car("pushrod_front.gem");
+  const double step = 0.01;
+  for (const double ride : {-0.8, 0.0, 0.7}) {
+    ASSERT_FALSE(car.Solve(ride, 0, 0));
+    const tKinematicModel& m = *car.g().Model;
+    const std::vector<double> at = car.g().Results_Vector;
+    for (const bool left : {false, true}) {
+      const t3Dpart& spring = *(left ? m.pSpringL : m.pSpringR);
+      const double placed = Between(tSolvedCar::At(spring, 0), tSolvedCar::At(spring, 1));
+      // The spring's ends are the chassis' U and the crank's V as placed now.
+      EXPECT_NEAR(Between(tSolvedCar::At(spring, 0), tSolvedCar::At(*(left ? m.pChassisL : m.pChassisR), 6)), 0,
+                  kJoint);
+      EXPECT_NEAR(Between(tSolvedCar::At(spring, 1), tSolvedCar::At(*(left ? m.pPivotL : m.pPivotR), 3)), 0, kJoint);
+      const double design = DistanceBetweenPoints(car.g(), left ? 127 : 27, left ? 128 : 28);
+      EXPECT_NEAR(at[left ? kSpringL : kSpringR], placed - design, 1e-9) << ride;
+    }
+    EXPECT_NEAR(at[kSpringR], at[kSpringL], 1e-9) << "a symmetric car in ride";
+
+    ASSERT_FALSE(car.Solve(ride + step, 0, 0));
+    const double above = car.g().Results_Vector[kSpringR];
+    ASSERT_FALSE(car.Solve(ride - step, 0, 0));
+    const double below = car.g().Results_Vector[kSpringR];
+    const double central = (above - below) / (2 * step);
+    EXPECT_GT(std::fabs(central), 0.3) << "the crank works the spring";
+    EXPECT_NEAR(at[kMotionR], central, 1e-3) << ride;
+    EXPECT_NEAR(at[kMotionL], central, 1e-3) << ride;
+  }
+}
+
+TEST(MemberPlacement, AntiRollBarTwistsOnlyInRollAndOppositeWays) {
+  tSolvedCar car("pushrod_front.gem");
+  AddUbarOnLowerArms(car.g());
+  car.g().Model.reset();
+  for (const double ride : {-0.8, 0.5}) {
+    ASSERT_FALSE(car.Solve(ride, 0, 0)) << ::testing::PrintToString(car.ProblemLines());
+    EXPECT_NEAR(car.g().Results_Vector[kRollbar], 0.0, 1e-6) << ride;
+  }
+  ASSERT_FALSE(car.Solve(0, 1.5, 0));
+  const double right = car.g().Results_Vector[kRollbar];
+  const tKinematicModel& m = *car.g().Model;
+  for (const bool left : {false, true})
+    ExpectRigid(car, *(left ? m.pAntirollL : m.pAntirollR), {{0, 2, 33, 35}, {1, 2, 34, 35}}, left, "roll");
+  const t3Dpart& link = *m.pARBshadowR;
+  EXPECT_NEAR(Between(tSolvedCar::At(*m.pAntirollR, 2), tSolvedCar::At(link, 1)),
+              DistanceBetweenPoints(car.g(), 35, 36), kRigid)
+      << "the drop link keeps its length";
+  ASSERT_FALSE(car.Solve(0, -1.5, 0));
+  const double left = car.g().Results_Vector[kRollbar];
+  EXPECT_GT(std::fabs(right), 0.1);
+  EXPECT_NEAR(right, -left, 1e-6);
+}
+
+TEST(MemberPlacement, FailedAttachmentIsListedAndThePositionCompletes) {
+  tSolvedCar car("pushrod_front.gem");
+  // A push rod 40 inches longer than designed cannot reach the crank's circle.
+  car.g().PartPositionRight.Values[kPartPositionPushPull] = 40.0;
+  ASSERT_FALSE(car.Solve(0, 0, 0, false) && car.ProblemLines().empty());
+  const int before = car.StoredPositions();
+  EXPECT_TRUE(car.Solve(0.5, 0, 0));
+  EXPECT_EQ(car.StoredPositions(), before + 1);
+  const std::vector<std::string> lines = car.ProblemLines();
+  EXPECT_THAT(lines, Contains("ERROR O_RIVUZE with AttachBellCrank doing Bell-crank Pivot Right"));
+  EXPECT_THAT(::testing::PrintToString(lines), HasSubstr("pPivotR "));
+  for (const double value : car.Stored(car.StoredPositions() - 1)) EXPECT_FALSE(std::isnan(value));
+}
+
+TEST(MemberPlacement, UnprogrammedAttachmentCodesAreShown) {
+  const struct {
+    int spring, shock, pushPull;
+    const char* message;
+  } cases[] = {
+      {0, 4, 3, "O_RIVUZE problem with Attach=0 to Spring Right"},
+      {10, 4, 3, "O_RivUze has unprogrammed Attach_Spring 10"},
+      {4, 10, 3, "O_RIVUZE problem with Attach=10 to Shock Right"},
+      {4, 5, 3, "O_RIVUZE problem with Attach=5 to Shock Right"},
+      {4, 4, 0, "O_RivUze need Attach_Push_Pull=0"},
+  };
+  for (const auto& c : cases) {
+    tSolvedCar car("pushrod_front.gem");
+    car.g().Attach_Spring = c.spring;
+    car.g().Attach_Shock = c.shock;
+    car.g().Attach_Push_Pull = c.pushPull;
+    car.g().Model.reset();
+    car.Solve(0, 0, 0, false);
+    std::vector<std::string> shown;
+    for (const std::string& text : car.script->Messages()) shown.push_back(text.substr(0, text.find('\n')));
+    EXPECT_THAT(shown, Contains(c.message));
+  }
+}
+
+TEST(MemberParts, MonoshockPivotAwayFromTheSpringPointIsShown) {
+  for (const auto& [offset, shown] : {std::pair{0.0005, false}, {0.002, true}}) {
+    tSolvedCar car("pushrod_front.gem");
+    TSuspensionGeometryRecord& g = car.g();
+    g.Want_Shock_Pivot = false;
+    g.Want_Monoshock = true;
+    g.Attach_Spring = g.Attach_Shock = 6;
+    g.Points[29] = g.Points[129] = g.Points[28];
+    g.Points[29].X += offset;
+    g.Model.reset();
+    car.Solve(0, 0, 0, false);
+    int count = 0;
+    for (const std::string& text : car.script->Messages())
+      count += text.starts_with("Error in Monoshock suspension right side");
+    EXPECT_EQ(count, shown ? 1 : 0) << offset;
+  }
+}
+
+TEST(LinkMounts, MountRidesOnTheLinkAtItsDesignOffset) {
+  TSuspensionGeometryRecord g;
+  g.Points[1] = {0, 10, 5};    // link on the chassis
+  g.Points[5] = {20, 10, 5};   // link on the axle
+  g.Points[27] = {15, 10, 20};  // member upper end
+  g.Points[28] = {15, 10, 5};   // on the link
+  const tLinkMount onLine = ComputeLinkFraction(g, 27, 28, 1, 5);
+  EXPECT_NEAR(onLine.Fraction, 0.75, 1e-12);
+  EXPECT_NEAR(onLine.Offset, 0.0, 1e-12);
+
+  g.Points[28] = {15, 10, 7};  // two inches above the link
+  const tLinkMount above = ComputeLinkFraction(g, 27, 28, 1, 5);
+  EXPECT_NEAR(above.Offset, 2.0, 1e-12);
+
+  t3Dpart chassis, axle;
+  chassis.Init("ChassisR", 0, 1);
+  chassis.DefineLocalPointID(0, 1, 0, 10, 5);
+  chassis.DefineLocalPointID(1, 27, 15, 10, 20);
+  axle.Init("RearaxleR", 0, 1);
+  axle.DefineLocalPointID(0, 5, 20, 10, 5);
+  // At the design place the mount is the design point.
+  const t3Dpoint design = ComputeLinkPosition({chassis, 0, 1}, {chassis, 1, 27}, {axle, 0, 5}, above);
+  EXPECT_NEAR(design.Z, 7.0, 1e-12);
+  EXPECT_NEAR(design.X, 15.0, 1e-12);
+  // The axle end raised 4: the foot rises 3 and the member keeps its 2-inch offset.
+  axle.ChangeLocalPoint(0, 20, 10, 9);
+  const t3Dpoint moved = ComputeLinkPosition({chassis, 0, 1}, {chassis, 1, 27}, {axle, 0, 5}, above);
+  EXPECT_NEAR(moved.Z, 10.0, 1e-12);
+  // A link whose ends coincide and a foot on the upper end give numbers, not NaN.
+  g.Points[5] = g.Points[1];
+  EXPECT_EQ(ComputeLinkFraction(g, 27, 28, 1, 5).Fraction, 0.0);
+  const t3Dpoint onUpper = ComputeLinkPosition({chassis, 1, 27}, {chassis, 1, 27}, {chassis, 1, 27}, above);
+  EXPECT_FALSE(std::isnan(onUpper.X));
+}
+
+}  // namespace
