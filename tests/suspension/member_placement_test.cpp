@@ -14,6 +14,7 @@
 #include "solver_fixture.h"
 #include "suspension/current_points.h"
 #include "suspension/link_mounts.h"
+#include "suspension/solver_extensions.h"
 
 using namespace solver_testing;
 using ::testing::Contains;
@@ -149,6 +150,69 @@ TEST(MemberPlacement, AntiRollBarTwistsOnlyInRollAndOppositeWays) {
   EXPECT_NEAR(right, -left, 1e-6);
 }
 
+TEST(MemberPlacement, TbarHangsOnItsDropLinksAndTwistsOnlyInRoll) {
+  tSolvedCar car("pushrod_front.gem");
+  AddUbarOnLowerArms(car.g());
+  car.g().Want_Ubar = false;
+  car.g().Want_Tbar = true;
+  car.g().Model.reset();
+  for (const double ride : {-0.8, 0.5}) {
+    ASSERT_FALSE(car.Solve(ride, 0, 0)) << ::testing::PrintToString(car.ProblemLines());
+    EXPECT_NEAR(car.g().Results_Vector[kRollbar], 0.0, 1e-4) << ride;
+  }
+  EXPECT_NEAR(car.g().TbarHalfWidth, std::hypot(10.0, 14.0), 1e-12);
+  double twist[2] = {};
+  for (const int k : {0, 1}) {
+    ASSERT_FALSE(car.Solve(0, k == 0 ? 1.5 : -1.5, 0));
+    twist[k] = car.g().Results_Vector[kRollbar];
+    const tKinematicModel& m = *car.g().Model;
+    ExpectRigid(car, *m.pTbar, {{0, 2, 34, 35}}, false, "roll");
+    for (const bool left : {false, true})
+      EXPECT_NEAR(Between(tSolvedCar::At(*m.pTbar, left ? 3 : 2), tSolvedCar::At(*(left ? m.pLowerL : m.pLowerR), 6)),
+                  DistanceBetweenPoints(car.g(), 35, 36), 1e-3)
+          << "drop link " << left;
+  }
+  EXPECT_GT(twist[0], 0.1);
+  EXPECT_NEAR(twist[0], twist[1], 1e-4) << "the blade's angle, either way of roll";
+}
+
+TEST(MemberPlacement, UnknownBarCodeIsListedAndNothingIsAttached) {
+  tSolvedCar car("pushrod_front.gem");
+  AddUbarOnLowerArms(car.g());
+  car.g().Attach_Swaybar = 0;
+  car.g().Model.reset();
+  EXPECT_TRUE(car.Solve(0, 0, 0, false));
+  EXPECT_THAT(car.ProblemLines(), Contains("O_RIVUZE  Attach_Swaybar is 0"));
+  EXPECT_THAT(car.ProblemLines(), Contains("          Has this been Implemented?"));
+  std::vector<std::string> shown;
+  for (const std::string& text : car.script->Messages()) shown.push_back(text.substr(0, text.find('\n')));
+  EXPECT_THAT(shown, Contains("O_RIVUZE problem with Attach=0 to Swaybar"));
+}
+
+TEST(MemberPlacement, ShaftsAndLinksRunBetweenTheirPlacedEnds) {
+  tSolvedCar car("double_aarm_front.gem");
+  TSuspensionGeometryRecord& g = car.g();
+  g.Want_Halfshaft = g.Want_Links = true;
+  g.Points[37] = g.Points[137] = {0.0, 9.0, 9.0};
+  g.Points[38] = g.Points[138] = {0.0, 24.0, 10.5};
+  g.Model.reset();
+  ASSERT_FALSE(car.Solve(0.8, 1.0, 0.6));
+  const tKinematicModel& m = *g.Model;
+  for (const bool left : {false, true}) {
+    const t3Dpart& shaft = *(left ? m.pHalfsL : m.pHalfsR);
+    const t3Dpart& upright = left ? car.UprightL() : car.UprightR();
+    EXPECT_NEAR(Between(tSolvedCar::At(shaft, 0), tSolvedCar::At(*(left ? m.pChassisL : m.pChassisR), 16)), 0, kJoint);
+    EXPECT_NEAR(Between(tSolvedCar::At(shaft, 1), tSolvedCar::At(upright, 9)), 0, kJoint);
+    // The tie rod runs from the rack to the steering arm and keeps its length.
+    const t3Dpart& links = *(left ? m.pLinksL : m.pLinksR);
+    EXPECT_NEAR(Between(tSolvedCar::At(links, 0), tSolvedCar::At(*(left ? m.pSteeringRackL : m.pSteeringRackR), 0)), 0,
+                kJoint);
+    EXPECT_NEAR(Between(tSolvedCar::At(links, 1), tSolvedCar::At(upright, 4)), 0, kJoint);
+    EXPECT_NEAR(Between(tSolvedCar::At(links, 0), tSolvedCar::At(links, 1)),
+                DistanceBetweenPoints(g, left ? 109 : 9, left ? 108 : 8), kRigid);
+  }
+}
+
 TEST(MemberPlacement, FailedAttachmentIsListedAndThePositionCompletes) {
   tSolvedCar car("pushrod_front.gem");
   // A push rod 40 inches longer than designed cannot reach the crank's circle.
@@ -202,6 +266,52 @@ TEST(MemberParts, MonoshockPivotAwayFromTheSpringPointIsShown) {
     for (const std::string& text : car.script->Messages())
       count += text.starts_with("Error in Monoshock suspension right side");
     EXPECT_EQ(count, shown ? 1 : 0) << offset;
+  }
+}
+
+TEST(MemberParts, TbarMidPointOffItsBaseLineIsShown) {
+  const struct {
+    double midOffset;
+    bool thirdSpring;
+    int messages;
+  } cases[] = {{0.0005, false, 0}, {0.002, false, 1}, {0.002, true, 2}};
+  for (const auto& c : cases) {
+    tSolvedCar car("pushrod_front.gem");
+    TSuspensionGeometryRecord& g = car.g();
+    AddUbarOnLowerArms(g);
+    g.Want_Ubar = false;
+    g.Want_Tbar = true;
+    g.Want_Third_Spring = c.thirdSpring;
+    g.Points[34].Z += c.midOffset;
+    g.Points[39] = g.Points[139] = {-7.0, 0.0, 10.0 + c.midOffset};
+    g.Points[40] = g.Points[140] = {-7.0, 0.0, 14.0};
+    g.Model.reset();
+    car.Solve(0, 0, 0, false);
+    int count = 0;
+    for (const std::string& text : car.script->Messages())
+      count += text.starts_with("O_RivUze  create pTbar part axis point");
+    EXPECT_EQ(count, c.messages) << c.midOffset << " " << c.thirdSpring;
+  }
+}
+
+TEST(MemberParts, PitmanArmJigIsBuiltFromTheSteeringPoints) {
+  tSolvedCar car("double_aarm_front.gem");
+  TSuspensionGeometryRecord& g = car.g();
+  g.Points[51] = {-6.0, 3.0, 9.0};
+  g.Points[52] = {-6.0, 3.0, 4.0};
+  for (int round = 0; round < 2; ++round) {
+    g.Have_PitmanArm = true;
+    BuildPitmanArmJig(g);
+    const tJigAarmData& jig = g.PitmanArmJig;
+    EXPECT_EQ(jig.BodyA, (tGeoPoint{-6.0, 3.0, 9.0}));
+    EXPECT_EQ(jig.BodyB, (tGeoPoint{-1.0, 3.0, 9.0}));
+    EXPECT_EQ(jig.BodyC, (tGeoPoint{-6.0, 3.0, 4.0}));
+    const tGeoPoint& t = g.Points[9];
+    EXPECT_EQ(jig.BodyP, (tGeoPoint{t.X, t.Y, t.Z}));
+    EXPECT_EQ(jig.PointNames[0], "P");
+    EXPECT_EQ(jig.PointNames[4], "T*");
+    EXPECT_TRUE(jig.HaveP);
+    EXPECT_FALSE(jig.HaveQ);
   }
 }
 
