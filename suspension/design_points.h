@@ -9,9 +9,9 @@
 
 inline int LeftTwin(int n) { return n + kLeftTwinOffset; }
 
-class tPointSource {
+class tSidePoints {
 public:
-  tPointSource(const TSuspensionGeometryRecord& g, tSide side) : g_(g), left_(side == tSide::Left) {}
+  tSidePoints(const TSuspensionGeometryRecord& g, tSide side) : g_(g), left_(side == tSide::Left) {}
 
   bool Left() const { return left_; }
   // The number a right point n stands for on this side.

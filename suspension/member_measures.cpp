@@ -45,7 +45,7 @@ void MeasureSideMembers(TSuspensionGeometryRecord& Geo, tKinematicModel& m, bool
   const tMemberUse& use = g.MemberUse;
   t3Dpart* pivot = (right ? m.pPivotR : m.pPivotL).get();
   if (!g.RearAxle_Type && use.BellCrank && Placed(pivot))
-    GetRotateAngle(corner, *pivot, Design(g, kRodW), Design(g, kRodM));
+    GetRotateAngle(corner, *pivot, Design(g, right ? kRodM : kRodM + 100), Design(g, right ? kRodW : kRodW + 100));
   if (use.Spring) g.Measured.SpringLength[side] = Length(corner, (right ? m.pSpringR : m.pSpringL).get());
   if (use.Shock) g.Measured.ShockLength[side] = Length(corner, (right ? m.pShockR : m.pShockL).get());
   if (use.Poten) g.Measured.PotenLength[side] = Length(corner, (right ? m.pPotenR : m.pPotenL).get());

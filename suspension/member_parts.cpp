@@ -23,7 +23,7 @@ constexpr double kCheckTolerance = 0.001;
 constexpr std::size_t kShortStringLength = 255;
 
 // A strut from point `first` to point `second` of the side; its length is its design length.
-void DefineStrut(const tPartSlot& slot, const tPointSource& s, int first, int second) {
+void DefineStrut(const tPartSlot& slot, const tSidePoints& s, int first, int second) {
   if (!slot) return;
   s.Define(*slot, 0, first);
   s.Define(*slot, 1, second);
@@ -33,7 +33,7 @@ void DefineStrut(const tPartSlot& slot, const tPointSource& s, int first, int se
 }
 
 // Chassis point, point on the bar or rocker, base point: the third spring's three points.
-void DefineThirdSpring(const tPartSlot& slot, const tPointSource& s) {
+void DefineThirdSpring(const tPartSlot& slot, const tSidePoints& s) {
   if (!slot) return;
   s.Define(*slot, 0, kThirdChassis);
   s.Define(*slot, 1, kThirdOnBar);
@@ -45,7 +45,7 @@ void DefineThirdSpring(const tPartSlot& slot, const tPointSource& s) {
 }
 
 // The bell crank: its pivot axis P-Q, the rod end M and the member ends it carries.
-void DefineBellCrank(t3Dpart& part, const tPointSource& s, const TSuspensionGeometryRecord& g) {
+void DefineBellCrank(t3Dpart& part, const tSidePoints& s, const TSuspensionGeometryRecord& g) {
   const tMemberUse& use = g.MemberUse;
   s.Define(part, 0, kPivotP);
   s.Define(part, 1, kPivotQ);
@@ -71,7 +71,7 @@ void DefineBellCrank(t3Dpart& part, const tPointSource& s, const TSuspensionGeom
 }
 
 // The tie rod, and the single links of a five-link or multi-link corner.
-void DefineLinks(t3Dpart& part, const tPointSource& s, const TSuspensionGeometryRecord& g) {
+void DefineLinks(t3Dpart& part, const tSidePoints& s, const TSuspensionGeometryRecord& g) {
   part.SetOrderFreeLimit(6);
   s.Define(part, 0, g.DragLink_Type ? kDragTieRod : kT);
   s.Define(part, 1, kS);
@@ -101,7 +101,7 @@ void DefineTubes(t3Dpart& part, const TSuspensionGeometryRecord& g, tSide side) 
 
 void DefineSideMembers(tKinematicModel& m, const TSuspensionGeometryRecord& g, tSide side) {
   const bool right = side == tSide::Right;
-  const tPointSource s(g, side);
+  const tSidePoints s(g, side);
   const tMemberUse& use = g.MemberUse;
   DefineStrut(right ? m.pSpringR : m.pSpringL, s, kSpringU, kSpringV);
   DefineStrut(right ? m.pShockR : m.pShockL, s, kShockUpper, kShockLower);
@@ -113,7 +113,7 @@ void DefineSideMembers(tKinematicModel& m, const TSuspensionGeometryRecord& g, t
   if (use.BellCrank && pivot) DefineBellCrank(*pivot, s, g);
   if (use.BellCrank || use.Monoshock) DefineStrut(right ? m.pRodR : m.pRodL, s, kRodM, kRodW);
   if (!right && use.CrossRocker && m.pCross) {
-    tPointSource(g, tSide::Right).Define(*m.pCross, 0, kThirdOnBar);
+    tSidePoints(g, tSide::Right).Define(*m.pCross, 0, kThirdOnBar);
     s.Define(*m.pCross, 1, kThirdOnBar);
     m.pCross->SetRotationPoint(-1);
     m.pCross->ComputeLength();
@@ -127,12 +127,12 @@ void DefineSideMembers(tKinematicModel& m, const TSuspensionGeometryRecord& g, t
 }
 
 // Distance of the side's blade point Z from the line through its axis points X and Y.
-double BarOffset(const tPointSource& s) {
+double BarOffset(const tSidePoints& s) {
   t3Dpoint foot;
   return JigMath::PointToLineDistance(s.Point(kBarX), s.Point(kBarY), s.Point(kBarZ), foot);
 }
 
-void DefineUbar(t3Dpart& part, const tPointSource& s, bool thirdSpring) {
+void DefineUbar(t3Dpart& part, const tSidePoints& s, bool thirdSpring) {
   const int points[] = {kBarX, kBarY, kBarZ, kBarR, kThirdOnBar};
   for (int k = 0; k < 5; ++k) s.Define(part, k, points[k]);
   part.PrepareCheckSums();
@@ -160,7 +160,7 @@ void CheckTbarAxis(const t3Dpoint& baseRight, const t3Dpoint& baseLeft, const t3
 }
 
 void DefineTbar(t3Dpart& part, TSuspensionGeometryRecord& g) {
-  const tPointSource right(g, tSide::Right), left(g, tSide::Left);
+  const tSidePoints right(g, tSide::Right), left(g, tSide::Left);
   const t3Dpoint baseRight = right.Point(kBarX), baseLeft = left.Point(kBarX);
   const t3Dpoint axis = Midpoint(right.Point(kBarZ), left.Point(kBarZ));
   const t3Dpoint mid = right.Point(kBarY);
@@ -202,7 +202,7 @@ void CheckMonoshockPivot(const TSuspensionGeometryRecord& g, tSide side) {
 }
 
 void DefineMonoshock(t3Dpart& part, const TSuspensionGeometryRecord& g) {
-  const tPointSource right(g, tSide::Right), left(g, tSide::Left);
+  const tSidePoints right(g, tSide::Right), left(g, tSide::Left);
   right.Define(part, 0, kPivotP);
   left.Define(part, 1, kPivotP);
   right.Define(part, 2, kRodM);
@@ -224,7 +224,7 @@ void DefineMonoshock(t3Dpart& part, const TSuspensionGeometryRecord& g) {
 
 void DefineBarsAndMonoshock(tKinematicModel& m, TSuspensionGeometryRecord& g) {
   const tMemberUse& use = g.MemberUse;
-  const tPointSource right(g, tSide::Right), left(g, tSide::Left);
+  const tSidePoints right(g, tSide::Right), left(g, tSide::Left);
   if (use.Ubar && m.pAntirollR && m.pAntirollL) {
     DefineUbar(*m.pAntirollR, right, use.ThirdSpring);
     DefineUbar(*m.pAntirollL, left, use.ThirdSpring);

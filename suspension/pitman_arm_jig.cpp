@@ -18,7 +18,7 @@ void BuildPitmanArmJig(TSuspensionGeometryRecord& Geo) {
   // The jig of an earlier preparation goes first.
   if (Geo.Have_PitmanArm) Done(jig);
   Init(jig, "PitmanArm", Geo.Metric_Units, false);
-  const tPointSource right(Geo, tSide::Right), left(Geo, tSide::Left);
+  const tSidePoints right(Geo, tSide::Right), left(Geo, tSide::Left);
   t3Dpoint a = right.Point(kIdlerP);
   t3Dpoint b{a.X + kAxisLength, a.Y, a.Z, 0};
   SetAarmPoints(jig, {a, b, right.Point(kIdlerQ)}, {0, 0}, 0, tInitial::Set);

@@ -251,6 +251,38 @@ TEST(MemberPlacement, UnprogrammedAttachmentCodesAreShown) {
   }
 }
 
+TEST(MemberPlacement, RockerRotationIsTheCranksTurnFromItsDesignPlace) {
+  tSolvedCar car("pushrod_front.gem");
+  ASSERT_FALSE(car.Solve(0, 0, 0));
+  for (const bool right : {true, false})
+    for (const bool pushRod : {true, false}) EXPECT_NEAR(car.unit.GetRockerRotation(right, pushRod), 0.0, 1e-9);
+  double turn[2] = {};
+  for (const int k : {0, 1}) {
+    const double ride = k == 0 ? 1.0 : -1.0;
+    ASSERT_FALSE(car.Solve(ride, 0, 0));
+    turn[k] = car.unit.GetRockerRotation(true, true);
+    // The turn of the rod end about the crank's axis, the chassis having risen by the ride.
+    const t3Dpart& crank = *car.g().Model->pPivotR;
+    const t3Dpoint p = tSolvedCar::At(crank, 0), q = tSolvedCar::At(crank, 1), now = tSolvedCar::At(crank, 2);
+    const tGeoPoint& m = car.g().Points[31];
+    const t3Dpoint was{m.X, m.Y, m.Z + ride, 0};
+    const t3Dpoint axis{q.X - p.X, q.Y - p.Y, q.Z - p.Z, 0};
+    const auto radial = [&](const t3Dpoint& x) {
+      const t3Dpoint v{x.X - p.X, x.Y - p.Y, x.Z - p.Z, 0};
+      const double along = (v.X * axis.X + v.Y * axis.Y + v.Z * axis.Z) / (axis.X * axis.X + axis.Y * axis.Y + axis.Z * axis.Z);
+      return t3Dpoint{v.X - along * axis.X, v.Y - along * axis.Y, v.Z - along * axis.Z, 0};
+    };
+    const t3Dpoint a = radial(was), b = radial(now);
+    const double angle =
+        std::acos((a.X * b.X + a.Y * b.Y + a.Z * b.Z) / (Between(a, {0, 0, 0, 0}) * Between(b, {0, 0, 0, 0}))) * 180 /
+        std::acos(-1.0);
+    EXPECT_GT(angle, 1.0) << ride;
+    EXPECT_NEAR(std::fabs(turn[k]), angle, 1e-6) << ride;
+    EXPECT_NEAR(car.unit.GetRockerRotation(false, true), turn[k], 1e-6) << "a symmetric car in ride";
+  }
+  EXPECT_LT(turn[0] * turn[1], 0.0) << "bump and droop turn the crank opposite ways";
+}
+
 TEST(MemberParts, MonoshockPivotAwayFromTheSpringPointIsShown) {
   for (const auto& [offset, shown] : {std::pair{0.0005, false}, {0.002, true}}) {
     tSolvedCar car("pushrod_front.gem");
