@@ -2,6 +2,7 @@
 // springs that act on them, and later the bars' drop (shadow) links, the cross tie
 // between the bell cranks and the third spring of a monoshock.
 
+#include <initializer_list>
 #include <string>
 
 #include "body/attach_bell_crank.h"
@@ -50,6 +51,38 @@ void RaiseJigFailure(TSuspensionGeometryRecord& g, tSide side) {
   (Right(side) ? g.ErrorMessageRight : g.ErrorMessageLeft) = Right(side) ? "Swaybar Right failure" : "Swaybar Left failure";
 }
 
+// The listing lines of some local points of a part, each ending in a line break.
+std::string PointLines(const t3Dpart& part, std::initializer_list<int> locals) {
+  std::string text;
+  for (const int n : locals) {
+    std::string line;
+    part.GetPointLine(n, line);
+    text += line + platform::kLineBreak;
+  }
+  return text;
+}
+
+// The working of a right bar arm on a bell crank, shown when attachments are traced.
+struct tBarTrace {
+  bool on;
+  const t3Dpart& arm;
+  void Before() const {
+    if (on) platform::ShowMessage("O_RivUze  pointAAA  about to AttachBellCrank: Right");
+  }
+  void Attached(const t3Dpart& crank, const tCrankLengths& l) const {
+    if (!on) return;
+    platform::ShowMessage("O_RivUze  pointBBB  finished AttachBellCrank  pAntirollR" + std::string(platform::kLineBreak) +
+                          PointLines(arm, {0, 1, 2, 3}) + PointLines(crank, {6}) + "Distances " +
+                          RealToText10(l.Lng1) + "  " + RealToText10(l.Lng2) + "  " + RealToText10(l.Lng3));
+    platform::ShowMessage("O_RivUze  pointCCC  about to AttachRotatePart: Right");
+  }
+  void Turned() const {
+    if (on)
+      platform::ShowMessage("O_RivUze  pointDDD  finished AttachRotatePart: Right" +
+                            std::string(platform::kLineBreak) + PointLines(arm, {0, 1, 2, 3}));
+  }
+};
+
 void PlaceUbarArm(tPlacementRun& run, tSide side) {
   TSuspensionGeometryRecord& g = run.g;
   tKinematicModel& m = run.m;
@@ -67,6 +100,8 @@ void PlaceUbarArm(tPlacementRun& run, tSide side) {
   const std::string bar = "Ubar_" + std::to_string(code) + (Right(side) ? "R" : "L");
   std::string text = "O_RivUze  Anti-roll bar " + name;
   const bool onJig = code == 2 || code == 3;
+  const tBarTrace trace{DisplayOptions.TraceARP && code == 4 && Right(side), *arm};
+  trace.Before();
   bool failed = false;
   if (onJig) {
     // The left design point as it lies on the car, not as the record stores it.
@@ -77,17 +112,22 @@ void PlaceUbarArm(tPlacementRun& run, tSide side) {
                                 rodEnd, text);
   } else {
     failed = AttachBellCrank(axis, attach, *arm, lengths, bar, text);
+    trace.Attached(*target, lengths);
   }
   if (failed) {
     run.Failed("ERROR O_RIVUZE with AttachBellCrank doing Antiroll Bar " + name,
                Right(side) ? "pAntirollR " : "pAntirollL ", text);
     if (onJig) RaiseJigFailure(g, side);
   }
-  if (DisplayOptions.SystemAttachRotate) return;
+  if (DisplayOptions.SystemAttachRotate) {
+    trace.Turned();
+    return;
+  }
   std::string again = !Right(side)               ? "O_RivUze  Anti-Roll Bar  Left side"
                       : code == 1 || code == 2 ? "O_RivUze  Anti-roll bar  Right side"
                                                : "O_RivUze  Anti-Roll Bar  Right side";
   AttachRotatePart(axis, {*target, -1, attach.N, -1, r, lengths.Lng3}, *arm, again);
+  trace.Turned();
 }
 
 void PlaceTbar(tPlacementRun& run) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/display_options.h"
 #include "geometry/point_access.h"
 #include "solver_fixture.h"
 #include "suspension/current_points.h"
@@ -61,7 +62,7 @@ void AddUbarOnLowerArms(TSuspensionGeometryRecord& g) {
 }
 
 TEST(MemberPlacement, EveryPartCarryingAJointAgreesWithTheCorner) {
-  for (const char* file : {"double_aarm_front.gem", "pushrod_front.gem"}) {
+  for (const char* file : {"double_aarm_front.gem", "pushrod_front.gem", "macpherson_front.gem"}) {
     tSolvedCar car(file);
     for (const auto& [ride, roll, steer] : {std::tuple{1.0, 0.0, 0.0}, {-0.8, 1.5, 0.5}, {0.6, -1.0, -0.8}}) {
       ASSERT_FALSE(car.Solve(ride, roll, steer)) << file;
@@ -174,6 +175,34 @@ TEST(MemberPlacement, TbarHangsOnItsDropLinksAndTwistsOnlyInRoll) {
   }
   EXPECT_GT(twist[0], 0.1);
   EXPECT_NEAR(twist[0], twist[1], 1e-4) << "the blade's angle, either way of roll";
+}
+
+TEST(MemberPlacement, TracedBarOnABellCrankShowsItsWorking) {
+  DisplayOptions.TraceARP = true;
+  tSolvedCar car("pushrod_front.gem");
+  TSuspensionGeometryRecord& g = car.g();
+  AddUbarOnLowerArms(g);
+  g.Attach_Swaybar = 4;
+  const struct {
+    int n;
+    tGeoPoint p;
+  } points[] = {{33, {-8.0, 11.4, 22.0}}, {34, {-8.0, 0.0, 22.0}}, {35, {-2.0, 11.4, 22.0}}, {36, {-2.0, 11.4, 15.7}}};
+  for (const auto& [n, p] : points) g.Points[n] = g.Points[n + 100] = p;
+  g.Model.reset();
+  ASSERT_FALSE(car.Solve(0.5, 0, 0)) << ::testing::PrintToString(car.ProblemLines());
+  std::vector<std::string> shown;
+  for (const std::string& text : car.script->Messages())
+    if (text.starts_with("O_RivUze  point")) shown.push_back(text.substr(0, text.find('\n')));
+  // Once for each of the two passes of the position.
+  ASSERT_EQ(shown.size(), 8u);
+  EXPECT_THAT(std::vector<std::string>(shown.begin(), shown.begin() + 4),
+              ::testing::ElementsAre("O_RivUze  pointAAA  about to AttachBellCrank: Right",
+                                     "O_RivUze  pointBBB  finished AttachBellCrank  pAntirollR",
+                                     "O_RivUze  pointCCC  about to AttachRotatePart: Right",
+                                     "O_RivUze  pointDDD  finished AttachRotatePart: Right"));
+  const tKinematicModel& m = *g.Model;
+  EXPECT_NEAR(Between(tSolvedCar::At(*m.pAntirollR, 2), tSolvedCar::At(*m.pPivotR, 6)),
+              DistanceBetweenPoints(g, 35, 36), kRigid);
 }
 
 TEST(MemberPlacement, UnknownBarCodeIsListedAndNothingIsAttached) {
