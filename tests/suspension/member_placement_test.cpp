@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "solver_fixture.h"
 #include "suspension/current_points.h"
 #include "suspension/link_mounts.h"
+#include "suspension/problem_list.h"
 #include "suspension/solver_extensions.h"
 
 using namespace solver_testing;
@@ -409,6 +411,64 @@ TEST(LinkMounts, MountRidesOnTheLinkAtItsDesignOffset) {
   EXPECT_EQ(ComputeLinkFraction(g, 27, 28, 1, 5).Fraction, 0.0);
   const t3Dpoint onUpper = ComputeLinkPosition({chassis, 1, 27}, {chassis, 1, 27}, {chassis, 1, 27}, above);
   EXPECT_FALSE(std::isnan(onUpper.X));
+}
+
+}  // namespace
+
+namespace {
+
+// A part whose local points 0 to `last` stand at the record points given (-1: a filler
+// at the origin), as a solid axle's or chassis' would; every point is order-free.
+std::unique_ptr<t3Dpart> PartOf(const TSuspensionGeometryRecord& g, const char* name, std::vector<int> numbers) {
+  auto part = std::make_unique<t3Dpart>();
+  part->Init(name, 1, static_cast<int>(numbers.size()) - 1);
+  part->SetOrderFreeLimit(static_cast<int>(numbers.size()));
+  for (int k = 0; k < static_cast<int>(numbers.size()); ++k) {
+    const int n = numbers[static_cast<std::size_t>(k)];
+    if (n < 0) {
+      part->DefineLocalPoint(k, 0, 0, 0);
+    } else {
+      const tGeoPoint& p = g.Points[static_cast<std::size_t>(n)];
+      part->DefineLocalPointID(k, n, p.X, p.Y, p.Z);
+    }
+  }
+  return part;
+}
+
+TEST(MemberPlacement, WattsLinkAndPanhardRodFollowAMovedAxle) {
+  tSolvedCar car("watts_link_rear.gem");
+  TSuspensionGeometryRecord& g = car.g();
+  g.Points[71] = {4.0, -18.0, 10.0};
+  g.Points[72] = {4.0, 22.0, 12.0};
+  g.NoLateral_Type = false;
+  g.MemberUse = {};
+  g.MemberUse.Watts = true;
+  tKinematicModel m;
+  std::vector<int> chassis(20, -1), axle(16, -1);
+  chassis[17] = 32, chassis[18] = 76, chassis[19] = 72;
+  axle[6] = 71, axle[14] = 29, axle[15] = 30;
+  m.pChassisR = PartOf(g, "ChassisR", chassis);
+  m.pChassisL = PartOf(g, "ChassisL", std::vector<int>(20, -1));
+  m.pRearaxleR = PartOf(g, "RearaxleR", axle);
+  m.pRearaxleL = PartOf(g, "RearaxleL", std::vector<int>(16, -1));
+  m.pWatts = PartOf(g, "Watts", {29, 30, 31, 75});
+  m.pRodR = PartOf(g, "RodR", {31, 32});
+  m.pRodL = PartOf(g, "RodL", {75, 76});
+  m.pPanhard = PartOf(g, "Panhard", {72, 71});
+  // The axle rises an inch and rolls half a degree; the body stays.
+  m.pRearaxleR->MovePart({0.0, 0.0, 1.0, 0.0, 0.0, 0.5});
+  tProblemLog log;
+  log.Start(g.tListProblem, true);
+  EXPECT_FALSE(PlaceDependentParts(g, m, log)) << ::testing::PrintToString(g.tListProblem);
+  ExpectRigid(car, *m.pWatts, {{0, 2, 29, 31}, {1, 2, 30, 31}, {2, 3, 31, 75}}, false, "moved axle");
+  EXPECT_NEAR(Between(tSolvedCar::At(*m.pWatts, 0), tSolvedCar::At(*m.pRearaxleR, 14)), 0, kJoint);
+  EXPECT_NEAR(Between(tSolvedCar::At(*m.pRodR, 0), tSolvedCar::At(*m.pRodR, 1)), DistanceBetweenPoints(g, 31, 32),
+              kRigid);
+  EXPECT_NEAR(Between(tSolvedCar::At(*m.pRodR, 1), tSolvedCar::At(*m.pChassisR, 17)), 0, kJoint);
+  const double left = Between(tSolvedCar::At(*m.pRodL, 0), tSolvedCar::At(*m.pRodL, 1));
+  EXPECT_NEAR(g.WattsLengthError, left - DistanceBetweenPoints(g, 75, 76), 1e-12);
+  EXPECT_NEAR(Between(tSolvedCar::At(*m.pPanhard, 1), tSolvedCar::At(*m.pRearaxleR, 6)), 0, kJoint);
+  EXPECT_NEAR(Between(tSolvedCar::At(*m.pPanhard, 0), tSolvedCar::At(*m.pChassisR, 19)), 0, kJoint);
 }
 
 }  // namespace
