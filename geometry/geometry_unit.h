@@ -176,6 +176,9 @@ public:
   void DudiPoint400();
   void DudiSpecialPoint(int type);
   void DudiPoint(int n);
+  // The turn of the right or left bell crank in the solved model, degrees, measured at its
+  // push-rod end or at its spring point; 0 without a solved bell crank.
+  double GetRockerRotation(bool right, bool pushRod) const;
   // Compares each side's H, K, N, E, B and S with its jig-assembly solution; one message
   // per point that is 0.001 or more away, or one that all agree.
   void VerifyAssemble() const;

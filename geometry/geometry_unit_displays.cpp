@@ -73,6 +73,11 @@ void tGeometryUnit::DisplaySuspension(int width, int height, platform::Canvas& c
   if (GetShow3dHook()) GetShow3dHook()(*record_, {.Width = width, .Height = height}, canvas);
 }
 
+double tGeometryUnit::GetRockerRotation(bool right, bool pushRod) const {
+  const auto& hook = GetRockerRotationHook();
+  return hook ? hook(*record_, right, pushRod) : 0.0;
+}
+
 void tGeometryUnit::GetSketchSystem(int& overall, int& type) const {
   overall = record_->Want_Sketch ? 2 : 0;
   type = record_->Sketch_Vehicle;

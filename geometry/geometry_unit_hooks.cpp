@@ -11,6 +11,7 @@ struct tGeometryUnitHooks {
   ResultListingHook ResultListing;
   SpecialDisplayHook SpecialDisplay;
   Show3dHook Show3d;
+  RockerRotationHook RockerRotation;
   void Reset() { *this = tGeometryUnitHooks{}; }
 };
 
@@ -39,8 +40,12 @@ SpecialDisplayHook InstallSpecialDisplayHook(SpecialDisplayHook hook) {
   return Replace(Hooks().SpecialDisplay, std::move(hook));
 }
 Show3dHook InstallShow3dHook(Show3dHook hook) { return Replace(Hooks().Show3d, std::move(hook)); }
+RockerRotationHook InstallRockerRotationHook(RockerRotationHook hook) {
+  return Replace(Hooks().RockerRotation, std::move(hook));
+}
 
 const PrintoutHook& GetPrintoutHook() { return Hooks().Printout; }
 const ResultListingHook& GetResultListingHook() { return Hooks().ResultListing; }
 const SpecialDisplayHook& GetSpecialDisplayHook() { return Hooks().SpecialDisplay; }
 const Show3dHook& GetShow3dHook() { return Hooks().Show3d; }
+const RockerRotationHook& GetRockerRotationHook() { return Hooks().RockerRotation; }

@@ -49,15 +49,19 @@ using ResultListingHook = std::function<void(int, const TSuspensionGeometryRecor
 using SpecialDisplayHook =
     std::function<void(const TSuspensionGeometryRecord&, const tSpecialDisplayRequest&, platform::Canvas&)>;
 using Show3dHook = std::function<void(TSuspensionGeometryRecord&, const tShow3dRequest&, platform::Canvas&)>;
+// The turn of a side's bell crank in the solved model, degrees (push rod or spring point).
+using RockerRotationHook = std::function<double(const TSuspensionGeometryRecord&, bool right, bool pushRod)>;
 
 // Each installs its hook and returns the one it replaces.
 PrintoutHook InstallPrintoutHook(PrintoutHook hook);
 ResultListingHook InstallResultListingHook(ResultListingHook hook);
 SpecialDisplayHook InstallSpecialDisplayHook(SpecialDisplayHook hook);
 Show3dHook InstallShow3dHook(Show3dHook hook);
+RockerRotationHook InstallRockerRotationHook(RockerRotationHook hook);
 
 // The installed hooks (possibly empty).
 const PrintoutHook& GetPrintoutHook();
 const ResultListingHook& GetResultListingHook();
 const SpecialDisplayHook& GetSpecialDisplayHook();
 const Show3dHook& GetShow3dHook();
+const RockerRotationHook& GetRockerRotationHook();

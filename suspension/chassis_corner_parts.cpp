@@ -5,7 +5,7 @@
 #include "core/geometry_math.h"
 #include "geometry/geometry_record.h"
 #include "platform/messages.h"
-#include "suspension/part_point_source.h"
+#include "suspension/design_points.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ void DefineOriginPart(t3Dpart& part, const TSuspensionGeometryRecord& g) {
 }
 
 void DefineChassisPart(t3Dpart& part, const TSuspensionGeometryRecord& g, tSide side) {
-  const tPointSource s(g, side);
+  const tSidePoints s(g, side);
   const bool right = !s.Left();
   part.SetOrderFreeLimit(21);
   s.Define(part, 0, kA);
@@ -127,7 +127,7 @@ void DefineChassisPart(t3Dpart& part, const TSuspensionGeometryRecord& g, tSide 
     if (g.Want_Swaybar && g.Want_Third_Spring) s.Define(part, 19, kThirdSpring);
     if (g.Want_Monoshock) {
       s.Define(part, 17, kPivotP);
-      tPointSource(g, tSide::Left).Define(part, 18, kPivotP);
+      tSidePoints(g, tSide::Left).Define(part, 18, kPivotP);
       if (g.Want_Third_Spring) {
         if (g.TwistAxle_Type)
           platform::ShowMessage("O_RivUze  Can not have Third_Spring and Twistaxle: both use 19th point.");
@@ -166,7 +166,7 @@ void DefineChassisPart(t3Dpart& part, const TSuspensionGeometryRecord& g, tSide 
 }
 
 void DefineSteeringRackPart(t3Dpart& part, const TSuspensionGeometryRecord& g, tSide side) {
-  const tPointSource s(g, side);
+  const tSidePoints s(g, side);
   const int inner = g.SolidAxle_Steer ? kSolidRackT : kT;
   s.Define(part, 0, inner);
   const t3Dpoint p = s.Point(inner);
@@ -180,7 +180,7 @@ void DefineSteeringRackPart(t3Dpart& part, const TSuspensionGeometryRecord& g, t
 }
 
 void DefineSteeringArmPart(t3Dpart& part, const TSuspensionGeometryRecord& g, tSide side) {
-  const tPointSource s(g, side);
+  const tSidePoints s(g, side);
   s.Define(part, 0, kIdlerP);
   s.Define(part, 1, kIdlerQ);
   s.Define(part, 2, kDragX);
@@ -193,7 +193,7 @@ void DefineSteeringArmPart(t3Dpart& part, const TSuspensionGeometryRecord& g, tS
 }
 
 void DefineUprightPart(t3Dpart& part, const TSuspensionGeometryRecord& g, tSide side) {
-  const tPointSource s(g, side);
+  const tSidePoints s(g, side);
   const tMemberUse& use = g.MemberUse;
   // B and E twice each: the joints and their stand-ins (B*, E*) for the rods that share them.
   for (const auto& [index, n] : {std::pair{0, kB}, {1, kB}, {2, kE}, {3, kE}, {4, kS}, {5, kN}, {6, kH}, {7, kK}})
@@ -227,7 +227,7 @@ void DefineUprightPart(t3Dpart& part, const TSuspensionGeometryRecord& g, tSide 
 }
 
 void DefineUpperArmPart(t3Dpart& part, TSuspensionGeometryRecord& g, tSide side) {
-  const tPointSource s(g, side);
+  const tSidePoints s(g, side);
   const tMemberUse& use = g.MemberUse;
   constexpr int code = 2;
   s.Define(part, 0, kD);
@@ -253,7 +253,7 @@ void DefineUpperArmPart(t3Dpart& part, TSuspensionGeometryRecord& g, tSide side)
 }
 
 void DefineLowerArmPart(t3Dpart& part, TSuspensionGeometryRecord& g, tSide side) {
-  const tPointSource s(g, side);
+  const tSidePoints s(g, side);
   const tMemberUse& use = g.MemberUse;
   constexpr int code = 3;
   s.Define(part, 0, kA);
@@ -282,7 +282,7 @@ void DefineLowerArmPart(t3Dpart& part, TSuspensionGeometryRecord& g, tSide side)
 }
 
 void DefineDragLinkPart(t3Dpart& part, const TSuspensionGeometryRecord& g) {
-  const tPointSource right(g, tSide::Right), left(g, tSide::Left);
+  const tSidePoints right(g, tSide::Right), left(g, tSide::Left);
   right.Define(part, 0, kDragX);
   left.Define(part, 1, kDragX);
   left.Define(part, 2, kDragY);

@@ -16,6 +16,7 @@
 #include "suspension/force_roll_centre.h"
 #include "suspension/instant_centres.h"
 #include "suspension/jacking_forces.h"
+#include "suspension/member_measures.h"
 #include "suspension/roll_centre.h"
 #include "suspension/side_view_swing_arm.h"
 #include "geometry/geometry_unit.h"
@@ -177,7 +178,7 @@ double IndependentSide(TSuspensionGeometryRecord& g, tKinematicModel& m, const t
   return caster;
 }
 
-// The members of a side whose parts the model places; the others keep their -99s.
+// The clearances of a side (its members are measured with their placement).
 void MeasureMembers(TSuspensionGeometryRecord& g, const tSideParts& side) {
   if (!g.Want_Clearance) return;
   auto& clearance = g.Measured.Clearance[side.right ? 0 : 1];
@@ -228,11 +229,14 @@ void DerivePositionResults(TSuspensionGeometryRecord& Geo, tKinematicModel& mode
   double casterRight = kNoValue;
   if (independent) casterRight = IndependentSide(g, model, right, kNoValue);
   MeasureMembers(g, right);
+  MeasureSideMembers(g, model, true);
 
   Wheel(g, L, WheelInput(g, false), model.pSolidUprightL.get(), net, g.LeftContactPoint);
   CheckContactForeAft(g);
   if (independent) IndependentSide(g, model, left, casterRight);
   MeasureMembers(g, left);
+  MeasureSideMembers(g, model, false);
+  MeasureCarMembers(g, model);
   if (independent) WholeCar(g, model);
   ShowAuxiliaryPoint(g);
 }

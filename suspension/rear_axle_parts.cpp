@@ -1,7 +1,7 @@
 #include "suspension/rear_axle_parts.h"
 
 #include "geometry/geometry_record.h"
-#include "suspension/part_point_source.h"
+#include "suspension/design_points.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ t3Dpoint AxleCentre(const TSuspensionGeometryRecord& g) {
 void DefineAt(t3Dpart& part, int index, const t3Dpoint& p) { part.DefineLocalPoint(index, p.X, p.Y, p.Z); }
 
 // Points 0 to 4 of either half: the link mounts, the contact and the hub (or axle end).
-void DefineAxleBase(t3Dpart& part, const TSuspensionGeometryRecord& g, const tPointSource& s) {
+void DefineAxleBase(t3Dpart& part, const TSuspensionGeometryRecord& g, const tSidePoints& s) {
   s.Define(part, kAxleLowerLink, kE);
   s.Define(part, kAxleUpperLink, kS);
   // A steered axle carries the contact on its knuckles; the axle's copy is only a reference.
@@ -40,7 +40,7 @@ void DefineAxleBase(t3Dpart& part, const TSuspensionGeometryRecord& g, const tPo
   }
 }
 
-void DefineContactCopy(t3Dpart& part, const TSuspensionGeometryRecord& g, const tPointSource& s, int index) {
+void DefineContactCopy(t3Dpart& part, const TSuspensionGeometryRecord& g, const tSidePoints& s, int index) {
   if (g.SolidAxle_Steer) {
     s.DefineComputed(part, index, kN);
   } else {
@@ -52,7 +52,7 @@ void DefineContactCopy(t3Dpart& part, const TSuspensionGeometryRecord& g, const 
 // hub centre on the right half, the right contact point on the left half.
 void DefineHalf(t3Dpart& part, const TSuspensionGeometryRecord& g, tSide side) {
   const bool right = side == tSide::Right;
-  const tPointSource s(g, side);
+  const tSidePoints s(g, side);
   DefineAxleBase(part, g, s);
   s.Define(part, 5, kAxisP);
   s.Define(part, kAxleLateralLink, right || g.BendAxle_Type ? kPanhardAxle : kAxisQ);
@@ -61,7 +61,7 @@ void DefineHalf(t3Dpart& part, const TSuspensionGeometryRecord& g, tSide side) {
   DefineAt(part, kAxleCentre, AxleCentre(g));
   part.PrepareCheckSums();
   DefineContactCopy(part, g, s, 10);
-  DefineAt(part, 11, right ? tPointSource(g, tSide::Left).Point(kH) : tPointSource(g, tSide::Right).Point(kN));
+  DefineAt(part, 11, right ? tSidePoints(g, tSide::Left).Point(kH) : tSidePoints(g, tSide::Right).Point(kN));
   part.SetRotationPoint(kAxleCentre);
   s.Define(part, 12, kPotenLower);
   s.Define(part, 13, kBarR);
@@ -91,21 +91,21 @@ void DefineHalf(t3Dpart& part, const TSuspensionGeometryRecord& g, tSide side) {
 }
 
 // A rod between two points of one side, checked for rigidity.
-void DefineRod(t3Dpart& part, const tPointSource& s, int first, int second) {
+void DefineRod(t3Dpart& part, const tSidePoints& s, int first, int second) {
   s.Define(part, 0, first);
   s.Define(part, 1, second);
   part.PrepareCheckSums();
   part.DefineLine(0, 1);
 }
 
-void DefineTruckArm(t3Dpart& part, const tPointSource& s) {
+void DefineTruckArm(t3Dpart& part, const tSidePoints& s) {
   for (const auto& [index, n] : {std::pair{0, kE}, {1, kS}, {2, kA}, {3, kT}, {4, kSpringLower}})
     s.Define(part, index, n);
   part.DefineLine(0, 4);
   part.DefineLine(4, 2);
 }
 
-void DefineKnuckle(t3Dpart& part, const tPointSource& s) {
+void DefineKnuckle(t3Dpart& part, const tSidePoints& s) {
   for (const auto& [index, n] :
        {std::pair{0, kKingpinQ}, {1, kKingpinP}, {2, kKingpinS}, {3, kN}, {4, kH}, {5, kK}})
     s.Define(part, index, n);
@@ -116,7 +116,7 @@ void DefineKnuckle(t3Dpart& part, const tPointSource& s) {
 }
 
 // A part of two right-numbered points (a single member), with its length.
-void DefineLink(t3Dpart& part, const tPointSource& right, int first, int second) {
+void DefineLink(t3Dpart& part, const tSidePoints& right, int first, int second) {
   right.Define(part, 0, first);
   right.Define(part, 1, second);
   part.SetRotationPoint(-1);
@@ -127,7 +127,7 @@ void DefineLink(t3Dpart& part, const tPointSource& right, int first, int second)
 }  // namespace
 
 void DefineRearAxleParts(tKinematicModel& m, TSuspensionGeometryRecord& g, tSide side) {
-  const tPointSource s(g, side);
+  const tSidePoints s(g, side);
   const bool right = side == tSide::Right;
   if (t3Dpart* axle = (right ? m.pRearaxleR : m.pRearaxleL).get()) DefineHalf(*axle, g, side);
   if (t3Dpart* rod = (right ? m.pPanhard : m.pPanBend).get()) DefineRod(*rod, s, kPanhardChassis, kPanhardAxle);
@@ -137,7 +137,7 @@ void DefineRearAxleParts(tKinematicModel& m, TSuspensionGeometryRecord& g, tSide
 
 void DefineWattsParts(tKinematicModel& m, const TSuspensionGeometryRecord& g) {
   if (!m.pWatts) return;
-  const tPointSource right(g, tSide::Right);
+  const tSidePoints right(g, tSide::Right);
   t3Dpart& bar = *m.pWatts;
   for (const auto& [index, n] : {std::pair{0, kAxisP}, {1, kAxisQ}, {2, kBarRight}, {3, kBarLeft}})
     right.Define(bar, index, n);

@@ -3,7 +3,7 @@
 // axle centre (each also holding a reference to the other side for the axle solve), the
 // Panhard rods, truck arms and steered knuckles of one side, and the Watt's linkage with
 // its two links. Points are taken from the record's design points as the corner parts
-// take theirs (part_point_source.h); each part must have been created.
+// take theirs (design_points.h); each part must have been created.
 
 #include "suspension/solver_model.h"
 

@@ -14,7 +14,7 @@
 #include "jigs/jig_part_dynamic.h"
 #include "jigs/jig_part_rotations.h"
 #include "platform/messages.h"
-#include "suspension/part_point_source.h"
+#include "suspension/design_points.h"
 #include "suspension/problem_list.h"
 #include "suspension/rear_axle_evaluator.h"
 #include "suspension/rear_axle_notices.h"
@@ -55,7 +55,7 @@ tRearAxleTerms AxleTerms(const TSuspensionGeometryRecord& g) {
 }
 
 tKnucklePoints DesignKnuckle(const TSuspensionGeometryRecord& g, tSide side) {
-  const tPointSource s(g, side);
+  const tSidePoints s(g, side);
   return {s.Point(kKingpinS), {}, s.Point(kH), s.Point(kK)};
 }
 
@@ -82,7 +82,7 @@ tSolidAxleSteering Steering(TSuspensionGeometryRecord& g, tKinematicModel& m, bo
 // The knuckle of a side on its jig: along the kingpin (Q to P) with the arm point S as
 // target, the rack's inner end telling which way the arm points.
 void SetUpKnuckle(tJigPart& knuckle, bool& initialised, const TSuspensionGeometryRecord& g, tSide side) {
-  const tPointSource s(g, side);
+  const tSidePoints s(g, side);
   if (initialised) Done(knuckle);
   Init(knuckle, side == tSide::Right ? "SolidAxle_Steer Right" : "SolidAxle_Steer Left");
   const tJigTriangle design{s.Point(kKingpinQ), s.Point(kKingpinP), s.Point(kKingpinS)};
@@ -161,7 +161,7 @@ std::string WattsPassText(const tAxlePass& pass) {
 }  // namespace
 
 tCrossTieLengths CrossTieLengths(const TSuspensionGeometryRecord& g, bool initial) {
-  const tPointSource right(g, tSide::Right), left(g, tSide::Left);
+  const tSidePoints right(g, tSide::Right), left(g, tSide::Left);
   const t3Dpoint R = right.Point(kKingpinS), L = left.Point(kKingpinS);
   const double rightTie = Distance(right.Point(kRackT), R), leftTie = Distance(left.Point(kRackT), L);
   const double cross = Distance(R, L);

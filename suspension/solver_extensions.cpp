@@ -2,10 +2,6 @@
 
 #include "geometry/geometry_record.h"
 
-void BuildPitmanArmJig(TSuspensionGeometryRecord&) {}
-void DefineMemberParts(tKinematicModel&, TSuspensionGeometryRecord&, tMemberStage) {}
-
-bool PlaceDependentParts(TSuspensionGeometryRecord&, tKinematicModel&, tProblemLog&) { return false; }
 
 std::string UnsolvedKind(const TSuspensionGeometryRecord& Geo) {
   // The pitman arm's steering input needs its jig, which the preparation does not build yet.

@@ -1,10 +1,10 @@
 #pragma once
-// The places where the solver's further units plug in: the parts of the dependent members
-// (springs, dampers, bars, rockers, links), the pitman-arm jig and the placement of the
-// dependent members at each position. Each is called at its step of the preparation or
-// of the solution of a position and does nothing until its unit fills it; the member
-// slots exist and stay without points meanwhile, and the results they would give stay
-// -99. The solid axle's and the drag link's units are included for their callers.
+// The places where the solver's units plug in: the parts of a solid rear axle and of
+// the dependent members (springs, dampers, bars, rockers, links), the pitman-arm jig,
+// the drag-link and rear-axle solutions and the placement of the dependent members at
+// each position. Each is called at its step of the preparation or of the solution of a
+// position; the units live in their own files (rear_axle_*.cpp, drag_link_solution.cpp,
+// member_parts.cpp, pitman_arm_jig.cpp, arm_placement.cpp and its neighbours).
 //
 // A geometry whose corners cannot be solved without one of the missing units runs all
 // the same: each of its positions is stored flagged as a problem whose line names the

@@ -5,11 +5,13 @@
 
 #include "geometry/geometry_record.h"
 #include "geometry/geometry_unit.h"
+#include "geometry/geometry_unit_hooks.h"
 #include "platform/messages.h"
 #include "core/program_options.h"
 #include "suspension/member_force_run.h"
 #include "suspension/member_forces_axle.h"
 #include "suspension/member_forces_corner.h"
+#include "suspension/rocker_turn.h"
 #include "suspension/solver_model.h"
 #include "suspension/solver_state.h"
 
@@ -166,4 +168,5 @@ void InstallSolver() {
   InstallSolverHook({[](tGeometryUnit& unit, const tComputeRequest& request) { ComputeSuspension(unit, request); },
                      [](const tGeometryUnit& unit) { return GetProblemFlag(unit); },
                      [](tGeometryUnit& unit, platform::Canvas* canvas) { ComputeForces(unit, canvas); }});
+  InstallRockerRotationHook(RockerRotation);
 }

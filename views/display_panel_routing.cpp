@@ -39,17 +39,20 @@ void SpecialDisplay(const tPanelFile& file, int display, bool visible, platform:
 namespace {
 
 constexpr int kSolvedModel = 99;  // LoadStats once the solver has built the model
-// Results-vector places of the motion ratios (right, left).
-constexpr std::size_t kSpringMotion[2] = {19, 20}, kShockMotion[2] = {36, 37};
+constexpr double kNotMeasured = -99.0;
+// Results-vector places of the motion ratios (right, left) and of the bar's twist.
+constexpr std::size_t kSpringMotion[2] = {19, 20}, kShockMotion[2] = {36, 37}, kPotenMotion[2] = {40, 41};
+constexpr std::size_t kBarTwist = 23;
 
 double Result(const TSuspensionGeometryRecord& record, std::size_t i) {
   return i < record.Results_Vector.size() ? record.Results_Vector[i] : 0.0;
 }
 
-// Length, force and ratio of one member as the solver measured them; the member's
-// validity and its spring segment come with its placement, which the solver does not
-// store yet, so they stay missing.
-void FillMember(tCompoundMemberState& member, double length, double force, double ratio) {
+// Length, force and ratio of one member as the solver measured them; valid when the
+// model holds the member and its placement gave it a length. The spring segment comes
+// with the member forces, which the solver does not store yet, so it stays missing.
+void FillMember(tCompoundMemberState& member, bool used, double length, double force, double ratio) {
+  member.Valid = used && length != kNotMeasured;
   member.Length = length;
   member.Force = force;
   member.Ratio = ratio;
@@ -62,13 +65,18 @@ tSolvedPositionValues SolvedValuesOfRecord(const TSuspensionGeometryRecord& reco
   tSolvedPositionValues solved;
   if (record.LoadStats != kSolvedModel) return solved;
   const tPositionMeasures& m = record.Measured;
+  const tMemberUse& use = record.MemberUse;
+  const double twist = Result(record, kBarTwist);
   for (std::size_t side = 0; side < 2; ++side) {
     tSolvedCornerValues& corner = side == 0 ? solved.Right : solved.Left;
-    const double springRatio = Result(record, kSpringMotion[side]);
-    FillMember(corner.Compound.Spring, m.SpringLength[side], m.SpringForce[side], springRatio);
-    FillMember(corner.Compound.Damper, m.ShockLength[side], m.ShockForce[side], Result(record, kShockMotion[side]));
+    tCompoundSpringState& compound = corner.Compound;
+    FillMember(compound.Spring, use.Spring, m.SpringLength[side], m.SpringForce[side], Result(record, kSpringMotion[side]));
+    FillMember(compound.Damper, use.Shock, m.ShockLength[side], m.ShockForce[side], Result(record, kShockMotion[side]));
+    FillMember(compound.Second, use.Poten, m.PotenLength[side], m.PotenForce[side], Result(record, kPotenMotion[side]));
+    compound.Bar.Valid = (use.Ubar || use.Tbar) && twist != kNotMeasured;
+    if (compound.Bar.Valid) compound.Bar.Twist = twist;
     corner.SpringForce = m.SpringForce[side];
-    corner.SpringWheelLoad = corner.Compound.Spring.WheelForce;
+    corner.SpringWheelLoad = compound.Spring.WheelForce;
   }
   return solved;
 }

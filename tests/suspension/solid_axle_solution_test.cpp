@@ -213,7 +213,8 @@ TEST(SolidAxleSolution, GeometryTheAxleCannotFollowIsListed) {
       return text.find(c.line) != std::string::npos && text.find("Problems encountered") == std::string::npos;
     };
     EXPECT_EQ(std::count_if(shown.begin(), shown.end(), notice), c.solverLine ? 0 : 1);
-    EXPECT_LE(shown.size(), 8u);
+    // The placement of the Watt's bar that cannot reach adds its own two reports.
+    EXPECT_LE(shown.size(), 12u) << ::testing::PrintToString(shown);
   }
 }
 

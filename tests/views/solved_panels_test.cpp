@@ -37,7 +37,10 @@ TEST_F(SolvedPanels, WheelRatePanelDrawsTheSolvedSpringForce) {
   EXPECT_EQ(solved.Right.SpringForce, 321.5);
   EXPECT_EQ(solved.Right.Compound.Spring.Length, 10.25);
   EXPECT_EQ(solved.Right.Compound.Spring.Ratio, car.g().Results_Vector[19]);
-  EXPECT_FALSE(solved.Right.Compound.Spring.Valid) << "members are not placed by the solver yet";
+  EXPECT_TRUE(solved.Right.Compound.Spring.Valid) << "the spring is placed at every position";
+  EXPECT_TRUE(solved.Left.Compound.Damper.Valid);
+  EXPECT_FALSE(solved.Right.Compound.Second.Valid) << "the car has no potentiometer";
+  EXPECT_FALSE(solved.Right.Compound.Bar.Valid) << "nor an anti-roll bar";
 
   RecordingCanvas box(240, 240);
   car.unit.SpecialDisplay({.Number = 6, .Pass = 1}, box);

@@ -1,20 +1,21 @@
 #pragma once
-// Local points of a model part taken from the record's design points, for one side: a
-// right part takes point n as it is, a left part its left twin n + 100 mirrored back to
-// true coordinates. Every point carries the number it came from (-1 when defined as a
-// computed point). The record must outlive the source.
+// Local points of the solver's parts taken from the record's design points, one side at
+// a time. A right part takes point n as stored; a left part takes its left twin n + 100
+// mirrored back to true coordinates (the record stores a left point with its right
+// twin's sign of Y). Each point carries the number it came from; a computed point -1.
 
-#include "body/rigid_part.h"
 #include "geometry/geometry_record.h"
 #include "suspension/solver_model.h"
 
-class tPointSource {
+inline int LeftTwin(int n) { return n + kLeftTwinOffset; }
+
+class tSidePoints {
 public:
-  tPointSource(const TSuspensionGeometryRecord& g, tSide side) : g_(g), left_(side == tSide::Left) {}
+  tSidePoints(const TSuspensionGeometryRecord& g, tSide side) : g_(g), left_(side == tSide::Left) {}
 
   bool Left() const { return left_; }
   // The number a right point n stands for on this side.
-  int Number(int n) const { return left_ ? n + kLeftTwinOffset : n; }
+  int Number(int n) const { return left_ ? LeftTwin(n) : n; }
   // The side's twin of right point n in true coordinates.
   t3Dpoint Point(int n) const {
     const tGeoPoint& p = g_.Points[static_cast<std::size_t>(Number(n))];

@@ -1,0 +1,316 @@
+// The attachment phase in its order, and its first members: truck arms and lateral
+// links of a rear axle or the A-arms of independent corners, bell cranks with their
+// push-pull rods, the monoshock rocker and the Watt's link.
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "body/attach_bell_crank.h"
+#include "body/attach_monoshock.h"
+#include "body/attach_rotate.h"
+#include "body/attach_sliding.h"
+#include "core/formatting.h"
+#include "core/program_options.h"
+#include "geometry/display_options.h"
+#include "geometry/geometry_record.h"
+#include "geometry/point_access.h"
+#include "platform/messages.h"
+#include "suspension/dependent_placement.h"
+#include "suspension/member_point_numbers.h"
+#include "suspension/problem_list.h"
+#include "suspension/solver_extensions.h"
+
+using namespace member_points;
+using attach_points::Distance;
+using attach_points::PointOf;
+
+namespace {
+
+constexpr std::size_t kLabelLength = 65;
+// Local points of the parts the arms and rockers hang on.
+constexpr int kChassisPivotP = 17, kChassisPivotQ = 18, kChassisPanhard = 19;
+constexpr int kAxlePanhard = 6, kAxleWattsP = 14, kAxleWattsQ = 15;
+constexpr int kUprightRodW = 17, kArmRodW = 7;
+
+int N(int n, tSide side) { return SideNumber(n, side); }
+
+bool Right(tSide side) { return side == tSide::Right; }
+
+const char* SideName(tSide side) { return Right(side) ? "Right" : "Left"; }
+
+// Turns `moved` about the axis to meet the target; on failure the member's lines.
+void RotateOnto(tPlacementRun& run, const tPivotAxis& axis, const tRotateTarget& target, t3Dpart& moved,
+                std::string label, const std::string& failure, const std::string& prefix) {
+  if (AttachRotatePart(axis, target, moved, label)) run.Failed(failure, prefix, label);
+}
+
+void PlaceTruckArm(tPlacementRun& run, tSide side) {
+  tKinematicModel& m = run.m;
+  t3Dpart* axle = (Right(side) ? m.pRearaxleR : m.pRearaxleL).get();
+  t3Dpart* chassis = (Right(side) ? m.pChassisR : m.pChassisL).get();
+  t3Dpart* arm = (Right(side) ? m.pTruckarmR : m.pTruckarmL).get();
+  if (!axle || !chassis || !arm) return;
+  const std::string name = SideName(side);
+  RotateOnto(run, {*axle, 0, 1, N(kE, side), N(kS, side)}, {*chassis, 0, -1, N(kA, side), -1, 0.0}, *arm,
+             "O_RivUze:  Rearaxle_Type=TRUE and Truckarm_Type=TRUE: " + name + " side",
+             "ERROR O_RIVUZE with AttachRotatePart of Truckarm " + name, Right(side) ? "pTruckarmR " : "pTruckarmL ");
+}
+
+void PlaceRearAxleMembers(tPlacementRun& run) {
+  TSuspensionGeometryRecord& g = run.g;
+  tKinematicModel& m = run.m;
+  if (g.Truckarm_Type) {
+    // An axle that does not twist carries its right truck arm with it.
+    if (g.TwistAxle_Type) PlaceTruckArm(run, tSide::Right);
+    PlaceTruckArm(run, tSide::Left);
+  }
+  if (g.NoLateral_Type) return;
+  if (m.pPanhard && m.pChassisR && m.pRearaxleR)
+    AttachSlidingPartEnds({*m.pChassisR, kChassisPanhard, kPanhardChassis},
+                          {*m.pRearaxleR, kAxlePanhard, kPanhardAxle}, *m.pPanhard);
+  if (g.BendAxle_Type && m.pPanBend && m.pChassisL && m.pRearaxleL)
+    AttachSlidingPartEnds({*m.pChassisL, kChassisPanhard, N(kPanhardChassis, tSide::Left)},
+                          {*m.pRearaxleL, kAxlePanhard, N(kPanhardAxle, tSide::Left)}, *m.pPanBend);
+}
+
+void PlaceLowerArm(tPlacementRun& run, tSide side) {
+  tKinematicModel& m = run.m;
+  t3Dpart& chassis = Right(side) ? *m.pChassisR : *m.pChassisL;
+  t3Dpart* upright = (Right(side) ? m.pUprightR : m.pUprightL).get();
+  t3Dpart* arm = (Right(side) ? m.pLowerR : m.pLowerL).get();
+  if (!upright || !arm) return;
+  const std::string name = SideName(side);
+  const tPivotAxis axis{chassis, 0, 1, N(kA, side), N(kC, side)};
+  const std::string failure = "ERROR O_RIVUZE with AttachRotatePart of Lower A-arm " + name;
+  const char* prefix = Right(side) ? "pLowerR " : "pLowerL ";
+  RotateOnto(run, axis, {*upright, 0, -1, N(kB, side), -1, 0.0}, *arm,
+             "O_RivUze:  Rearaxle_Type=FALSE: Lower A-arm " + name + " side 0.0", failure, prefix);
+  if (!Right(side)) return;
+  // The right arm once more, its ball joint held at the design distance from E.
+  const double length = DistanceBetweenPoints(run.g, kB, kE);
+  std::string label = "O_RivUze:  Rearaxle_Type=FALSE: Lower A-arm Right side " + RealToText10(length);
+  if (label.size() > kLabelLength) label.resize(kLabelLength);
+  RotateOnto(run, axis, {*upright, 0, 2, kB, kE, length}, *arm, label, failure, prefix);
+}
+
+void PlaceUpperArm(tPlacementRun& run, tSide side) {
+  tKinematicModel& m = run.m;
+  t3Dpart& chassis = Right(side) ? *m.pChassisR : *m.pChassisL;
+  t3Dpart* upright = (Right(side) ? m.pUprightR : m.pUprightL).get();
+  t3Dpart* arm = (Right(side) ? m.pUpperR : m.pUpperL).get();
+  if (!upright || !arm) return;
+  RotateOnto(run, {chassis, 2, 3, N(kD, side), N(kF, side)}, {*upright, 2, -1, N(kE, side), -1, 0.0}, *arm,
+             Right(side) ? "O_RivUze  Upper A-arm" : "O_RivUze:  Rearaxle_Type=FALSE: Upper A-arm Left side 0.0",
+             std::string("ERROR O_RIVUZE with AttachRotatePart of Upper A-arm ") + SideName(side),
+             Right(side) ? "pUpperR " : "pUpperL ");
+}
+
+void PlaceAarms(tPlacementRun& run) {
+  const TSuspensionGeometryRecord& g = run.g;
+  bool lower = true;
+  if (g.MacPherson_Type) lower = !g.MultiLinkStrut_Type;
+  if (g.FiveLink_Type) lower = g.FiveLinkLower_Type;
+  if (lower) {
+    PlaceLowerArm(run, tSide::Right);
+    PlaceLowerArm(run, tSide::Left);
+  }
+  if (g.MacPherson_Type || (g.FiveLink_Type && !g.FiveLinkUpper_Type)) return;
+  PlaceUpperArm(run, tSide::Right);
+  PlaceUpperArm(run, tSide::Left);
+}
+
+// The part a push-pull rod reaches on a side and its local point: 1 the upright,
+// 2 the upper A-arm, 3 the lower A-arm; null for another code.
+t3Dpart* PushPullTarget(tKinematicModel& m, int code, tSide side, int& local) {
+  local = code == 1 ? kUprightRodW : kArmRodW;
+  return code >= 1 && code <= 3 ? CarrierPart(m, code, side) : nullptr;
+}
+
+double RodLengthChange(const TSuspensionGeometryRecord& g, tSide side) {
+  return (Right(side) ? g.PartPositionRight : g.PartPositionLeft).Values[kPartPositionPushPull];
+}
+
+void PlaceBellCrank(tPlacementRun& run, tSide side) {
+  TSuspensionGeometryRecord& g = run.g;
+  tKinematicModel& m = run.m;
+  const int code = g.Attach_Push_Pull;
+  int local = 0;
+  t3Dpart* target = PushPullTarget(m, code, side, local);
+  t3Dpart* crank = (Right(side) ? m.pPivotR : m.pPivotL).get();
+  t3Dpart* rod = (Right(side) ? m.pRodR : m.pRodL).get();
+  t3Dpart& chassis = Right(side) ? *m.pChassisR : *m.pChassisL;
+  if (!target || !crank) return;
+  const int p = N(kPivotP, side), q = N(kPivotQ, side), rodEnd = N(kRodM, side), w = N(kRodW, side);
+  const tCrankLengths lengths{DistanceBetweenPoints(g, p, rodEnd), DistanceBetweenPoints(g, q, rodEnd),
+                              DistanceBetweenPoints(g, w, rodEnd) + RodLengthChange(g, side)};
+  const tPivotAxis axis{chassis, kChassisPivotP, kChassisPivotQ, p, q};
+  const std::string name = SideName(side);
+  std::string text = "O_RivUze  Pivot " + name;
+  const std::string rocker = "Push_Pull_" + std::to_string(code) + (Right(side) ? "R" : "L");
+  if (AttachBellCrank(axis, {*target, local, w}, *crank, lengths, rocker, text))
+    run.Failed("ERROR O_RIVUZE with AttachBellCrank doing Bell-crank Pivot " + name,
+               Right(side) ? "pPivotR " : "pPivotL ", text);
+  if (!DisplayOptions.SystemAttachRotate) {
+    std::string again = Right(side) ? "O_RivUze:  Bell-Crank Pivot: Right side"
+                                    : "O_RivUze:  Rearaxle_Type=FALSE: Pivot Left side";
+    AttachRotatePart(axis, {*target, -1, local, -1, w, lengths.Lng3}, *crank, again);
+  }
+  if (rod) AttachSlidingPartEnds({*crank, 2, rodEnd}, {*target, local, w}, *rod);
+}
+
+void PlaceBellCranks(tPlacementRun& run) {
+  const int code = run.g.Attach_Push_Pull;
+  if (code < 1 || code > 3) {
+    platform::ShowMessage("O_RivUze need Attach_Push_Pull=" + std::to_string(code));
+    return;
+  }
+  PlaceBellCrank(run, tSide::Right);
+  PlaceBellCrank(run, tSide::Left);
+}
+
+void PlaceMonoshock(tPlacementRun& run) {
+  TSuspensionGeometryRecord& g = run.g;
+  tKinematicModel& m = run.m;
+  const int code = g.Attach_Push_Pull;
+  int local = 0;
+  t3Dpart* right = PushPullTarget(m, code, tSide::Right, local);
+  t3Dpart* left = PushPullTarget(m, code, tSide::Left, local);
+  if (code < 1 || code > 3) {
+    platform::ShowMessage("O_RivUze Monoshock has unprogrammed Attach_Push_Pull " + std::to_string(code));
+    return;
+  }
+  if (!right || !left || !m.pMonoshock) return;
+  const int pLeft = N(kPivotP, tSide::Left), mLeft = N(kRodM, tSide::Left), wLeft = N(kRodW, tSide::Left);
+  const tMonoshockLengths lengths{
+      DistanceBetweenPoints(g, kPivotP, kRodM), DistanceBetweenPoints(g, pLeft, kRodM),
+      DistanceBetweenPoints(g, kRodW, kRodM) + RodLengthChange(g, tSide::Right),
+      DistanceBetweenPoints(g, wLeft, mLeft) + RodLengthChange(g, tSide::Left)};
+  const tPivotAxis axis{*m.pChassisR, kChassisPivotP, kChassisPivotQ, kPivotP, pLeft};
+  const tPartPoint targetR{*right, local, kRodW}, targetL{*left, local, wLeft};
+  std::string text = "O_RivUze  Monoshock";
+  if (AttachMonoshock(axis, targetR, targetL, *m.pMonoshock, lengths, text))
+    run.Failed("ERROR O_RIVUZE with AttachBellCrank doing Monoshock", "pMonoshock ", text);
+  if (!DisplayOptions.SystemAttachRotate) {
+    platform::ShowMessage("O_RivUze  Monoshock about to AttachRotatePart");
+    std::string again = "O_RivUze:  Bell-Crank Pivot: Right side";
+    AttachRotatePart(axis, {*right, -1, local, -1, kRodW, lengths.Lng3}, *m.pMonoshock, again);
+  }
+  if (m.pRodR) AttachSlidingPartEnds({*m.pMonoshock, 2, kRodM}, targetR, *m.pRodR);
+  if (m.pRodL) AttachSlidingPartEnds({*m.pMonoshock, 3, mLeft}, targetL, *m.pRodL);
+}
+
+void PlaceWattsLink(tPlacementRun& run) {
+  TSuspensionGeometryRecord& g = run.g;
+  tKinematicModel& m = run.m;
+  if (!m.pWatts || !m.pChassisR || !m.pRearaxleR) return;
+  const bool onAxle = g.WattsOnAxle_Type;
+  t3Dpart& pivotPart = onAxle ? *m.pRearaxleR : *m.pChassisR;
+  t3Dpart& linkPart = onAxle ? *m.pChassisR : *m.pRearaxleR;
+  const int axisP = onAxle ? kAxleWattsP : kChassisPivotP, axisQ = onAxle ? kAxleWattsQ : kChassisPivotQ;
+  // The links' far ends sit on the other part at the pivot's local indices.
+  const tPartPoint rodTarget{linkPart, onAxle ? kChassisPivotP : kAxleWattsP, kRodW};
+  const tPartPoint leftEnd{linkPart, onAxle ? kChassisPivotQ : kAxleWattsQ, kWattsLeftW};
+  const tCrankLengths lengths{DistanceBetweenPoints(g, kPivotP, kRodM), DistanceBetweenPoints(g, kPivotQ, kRodM),
+                              DistanceBetweenPoints(g, kRodW, kRodM)};
+  const tPivotAxis axis{pivotPart, axisP, axisQ, kPivotP, kPivotQ};
+  std::string text = "O_RivUze  Watts Right";
+  if (AttachBellCrank(axis, rodTarget, *m.pWatts, lengths, onAxle ? "WattsAxle_R" : "WattsPivot_2", text))
+    run.Failed("ERROR O_RIVUZE with AttachBellCrank doing Bell-crank Pivot Right", "pWatts ", text);
+  if (!DisplayOptions.SystemAttachRotate) {
+    std::string again = "O_RivUze:  Bell-Crank Pivot: Watts";
+    AttachRotatePart(axis, {rodTarget.Part, -1, rodTarget.N, -1, kRodW, lengths.Lng3}, *m.pWatts, again);
+  }
+  if (m.pRodR) AttachSlidingPartEnds({*m.pWatts, 2, kRodM}, rodTarget, *m.pRodR);
+  if (m.pRodL) AttachSlidingPartEnds({*m.pWatts, 3, kWattsLeftM}, leftEnd, *m.pRodL);
+  g.WattsLengthError =
+      Distance(PointOf(*m.pWatts, 3), PointOf(linkPart, leftEnd.N)) - DistanceBetweenPoints(g, kWattsLeftM, kWattsLeftW);
+}
+
+// A member left with a point that is not a number (a solver that diverged) is listed,
+// so that no length taken from it passes for a result.
+void ListUnplacedMembers(tPlacementRun& run) {
+  tKinematicModel& m = run.m;
+  for (const tPartSlot* slot :
+       {&m.pTruckarmR, &m.pTruckarmL, &m.pPanhard, &m.pPanBend, &m.pLowerR, &m.pLowerL, &m.pUpperR, &m.pUpperL,
+        &m.pPivotR, &m.pPivotL, &m.pRodR, &m.pRodL, &m.pMonoshock, &m.pWatts, &m.pAntirollR, &m.pAntirollL, &m.pTbar,
+        &m.pThirdR, &m.pThirdL, &m.pThirdT, &m.pSpringR, &m.pSpringL, &m.pShockR, &m.pShockL, &m.pPotenR,
+        &m.pPotenL, &m.pHalfsR, &m.pHalfsL, &m.pARBshadowR, &m.pARBshadowL, &m.pCross, &m.pLinksR, &m.pLinksL}) {
+    const t3Dpart* part = slot->get();
+    if (!part || PointsAreNumbers(*part)) continue;
+    run.problem = true;
+    run.log.AddProblem("O_RivUze  PlaceDependentParts  " + part->GetPartName() + " could not be placed");
+  }
+}
+
+// The turned members go back to their design places first, so that a position's
+// placement depends on that position alone and not on the one solved before it.
+void RestoreDesignPlaces(tKinematicModel& m) {
+  const std::pair<tPartSlot*, const tPartSlot*> pairs[] = {
+      {&m.pTruckarmR, &m.pTruckarmRx}, {&m.pTruckarmL, &m.pTruckarmLx}, {&m.pLowerR, &m.pLowerRx},
+      {&m.pLowerL, &m.pLowerLx},       {&m.pUpperR, &m.pUpperRx},       {&m.pUpperL, &m.pUpperLx},
+      {&m.pPivotR, &m.pPivotRx},       {&m.pPivotL, &m.pPivotLx},       {&m.pMonoshock, &m.pMonoshockX},
+      {&m.pWatts, &m.pWattsX},         {&m.pAntirollR, &m.pAntirollRx}, {&m.pAntirollL, &m.pAntirollLx}};
+  for (const auto& [moving, design] : pairs) {
+    if (!*moving || !*design) continue;
+    for (int n = 0; n <= (*design)->GetNumberPoints(); ++n) {
+      const t3Dpoint p = PointOf(**design, n);
+      (*moving)->ChangeLocalPoint(n, p.X, p.Y, p.Z);
+    }
+  }
+}
+
+}  // namespace
+
+void tPlacementRun::Failed(const std::string& line, const std::string& prefix, const std::string& text) {
+  problem = true;
+  log.AddProblem(line);
+  log.AddProblem(prefix + text);
+}
+
+bool PointsAreNumbers(const t3Dpart& part) {
+  for (int n = 0; n <= part.GetNumberPoints(); ++n) {
+    t3Dpoint p;
+    part.GetPointLocation3(n, p);
+    if (!std::isfinite(p.X) || !std::isfinite(p.Y) || !std::isfinite(p.Z)) return false;
+  }
+  return true;
+}
+
+t3Dpart* CarrierPart(tKinematicModel& m, int code, tSide side) {
+  const bool right = Right(side);
+  switch (code) {
+    case 1: return (right ? m.pUprightR : m.pUprightL).get();
+    case 2: return (right ? m.pUpperR : m.pUpperL).get();
+    case 3: return (right ? m.pLowerR : m.pLowerL).get();
+    case 4: return (right ? m.pPivotR : m.pPivotL).get();
+    case 9: return (right ? m.pRearaxleR : m.pRearaxleL).get();
+    default: return nullptr;
+  }
+}
+
+void PlaceArmsAndRockers(tPlacementRun& run) {
+  const TSuspensionGeometryRecord& g = run.g;
+  if (g.RearAxle_Type) {
+    PlaceRearAxleMembers(run);
+  } else {
+    PlaceAarms(run);
+  }
+  ProgramOptions.SolverListing = false;
+  if (g.MemberUse.BellCrank) PlaceBellCranks(run);
+  if (g.MemberUse.Monoshock) PlaceMonoshock(run);
+  if (g.MemberUse.Watts) PlaceWattsLink(run);
+}
+
+bool PlaceDependentParts(TSuspensionGeometryRecord& Geo, tKinematicModel& model, tProblemLog& log) {
+  if (!model.pChassisR || !model.pChassisL) return false;
+  tPlacementRun run{Geo, model, log};
+  RestoreDesignPlaces(model);
+  PlaceArmsAndRockers(run);
+  PlaceBars(run);
+  PlaceStrutsAndShafts(run);
+  PlaceBarLinks(run);
+  PlaceSteeringLinks(run);
+  ListUnplacedMembers(run);
+  return run.problem;
+}
