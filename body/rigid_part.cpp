@@ -67,6 +67,7 @@ void t3Dpart::ClearPart() {
   nCheck = -1;
   nSquareSums = -1;
   CheckSums = {};
+  highestDefined_ = -1;
 }
 
 void t3Dpart::Done() {
@@ -77,6 +78,7 @@ void t3Dpart::Done() {
   nCheck = nSquareSums = -1;
   Lines = {};
   NumberLines = NumberPoints = -1;
+  highestDefined_ = -1;
 }
 
 void t3Dpart::DefineLine(std::int32_t point1, std::int32_t point2) {
@@ -121,6 +123,7 @@ void t3Dpart::StorePoint(const tPointDefinition& definition, std::int32_t n, dou
   local.Y = y;
   local.Z = z;
   if (definition.writesLocalID) local.ID = id;
+  highestDefined_ = std::max(highestDefined_, n);
 }
 
 void t3Dpart::DefineLocalPoint(std::int32_t n, double x, double y, double z) {

@@ -153,6 +153,10 @@ private:
   bool PointDefined(std::int32_t n) const { return HaveLocalPoints && n >= 0 && n <= NumberPoints; }
   void GetPointLocation3Other(std::int32_t n, t3Dpoint& point) const;
   const t3Dpoint* ExternalPoint(std::int32_t n) const;
+
+  // The highest point defined since the part was cleared: the slots above it still hold
+  // the local origin, which a placement computes once for all of them.
+  std::int32_t highestDefined_ = -1;
 };
 
 // Copies X, Y, Z and an identifier into a point record.
