@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "core/formatting.h"
@@ -98,8 +99,11 @@ bool GaussJordanInvert(tMatrix9x9& A, tMatrix9x9& B, double& Det, int N, int M, 
     Det = 0.0;
     return false;
   }
-  const tMatrix9x9 original = A;
-  const FailureReport report(name, style, original, N, TraceDebug);
+  // The matrix as handed in, for the report of a failure; nobody reads it when no
+  // failure can be shown.
+  std::optional<tMatrix9x9> original;
+  if (ShowMessages) original.emplace(A);
+  const FailureReport report(name, style, original ? *original : A, N, TraceDebug);
   double largest = 0.0;
   for (int r = 1; r <= N; ++r)
     for (int c = 1; c <= N; ++c) largest = std::max(largest, std::fabs(A(r, c)));
