@@ -68,6 +68,7 @@ void t3Dpart::ClearPart() {
   nSquareSums = -1;
   CheckSums = {};
   highestDefined_ = -1;
+  rangeClear_ = false;
 }
 
 void t3Dpart::Done() {
@@ -79,6 +80,7 @@ void t3Dpart::Done() {
   Lines = {};
   NumberLines = NumberPoints = -1;
   highestDefined_ = -1;
+  rangeClear_ = false;
 }
 
 void t3Dpart::DefineLine(std::int32_t point1, std::int32_t point2) {
@@ -102,6 +104,7 @@ void t3Dpart::StorePoint(const tPointDefinition& definition, std::int32_t n, dou
     report(definition.routine, "point " + IntegerCut5(n) + " is not a finite point");
     return;
   }
+  rangeClear_ = false;
   t3Dpoint& current = CurrentPoints[n];
   if (definition.testsConflict && current.ID >= 0 && current.ID != n)
     report(definition.routine, IntegerCut5(n) + " conflicting ID " + IntegerCut5(current.ID));
@@ -152,6 +155,7 @@ void t3Dpart::ChangeLocalPoint(std::int32_t n, double x, double y, double z) {
     ShowError("ERROR O_3body ChangeLocalPoint point " + IntegerCut5(n) + " is not a finite point");
     return;
   }
+  rangeClear_ = false;
   for (t3Dpoint* p : {&CurrentPoints[n], &LocalPoints[n]}) {
     p->X = x;
     p->Y = y;

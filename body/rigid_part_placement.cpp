@@ -67,6 +67,7 @@ void t3Dpart::MovePart(const tPartPlacement& placement, std::int32_t side, const
 void t3Dpart::PlacePoints(const tPartPlacement& placement, std::int32_t side, const PartShiftTable* shifts) {
   if (!HaveLocalPoints) return;
   UpdateRotationCenter();
+  rangeClear_ = false;
   Placement = placement;
   const tPlaneRotations rotations(placement);
   const double ySign = side == kShiftRightSide ? 1.0 : -1.0;
@@ -77,21 +78,25 @@ void t3Dpart::PlacePoints(const tPartPlacement& placement, std::int32_t side, co
   const std::size_t shifted = shifts ? shifts->Shift.size() : 0;
   const std::size_t count =
       std::min(slots, std::max(static_cast<std::size_t>(highestDefined_ + 1), shifted));
+  // Copies of the centre and the placement: the points written below cannot alias
+  // them, so they stay in registers through the loop.
+  const tCoordVector center = RotationCenter;
+  const tPartPlacement at = placement;
   for (std::size_t i = 0; i < count; ++i) {
     const t3Dpoint& local = LocalPoints[i];
     double x = local.X, y = local.Y, z = local.Z;
-    if (shifts && i < shifts->Shift.size()) {
+    if (i < shifted) {
       const tCoordVector& shift = shifts->Shift[i];
       x += shift.X;
       y += ySign * shift.Y;
       z += shift.Z;
     }
     t3Dpoint& current = CurrentPoints[i];
-    rotations.Apply(RotationCenter, placement, x, y, z, current.X, current.Y, current.Z);
+    rotations.Apply(center, at, x, y, z, current.X, current.Y, current.Z);
   }
   if (count == slots) return;
   t3Dpoint origin;
-  rotations.Apply(RotationCenter, placement, 0.0, 0.0, 0.0, origin.X, origin.Y, origin.Z);
+  rotations.Apply(center, at, 0.0, 0.0, 0.0, origin.X, origin.Y, origin.Z);
   for (std::size_t i = count; i < slots; ++i) {
     t3Dpoint& current = CurrentPoints[i];
     current.X = origin.X;

@@ -115,14 +115,17 @@ bool t3Dpart::ProcessCheckSums() {
 }
 
 bool t3Dpart::RangeCheck(std::string_view callerText) const {
-  if (!HaveLocalPoints) return false;
+  if (!HaveLocalPoints || rangeClear_) return false;
   // Every point in range is the usual outcome: one pass without a branch per point.
   bool inRange = true;
   for (std::int32_t n = 0; n <= NumberPoints; ++n) {
     const t3Dpoint& p = CurrentPoints[n];
     inRange &= InRange(p.X) & InRange(p.Y) & InRange(p.Z);
   }
-  if (inRange) return false;
+  if (inRange) {
+    rangeClear_ = true;
+    return false;
+  }
   bool outOfRange = false;
   for (std::int32_t n = 0; n <= NumberPoints; ++n) {
     const t3Dpoint& p = CurrentPoints[n];
