@@ -88,12 +88,13 @@ void SwapRows(tMatrix9x9& m, int r1, int r2, int columns) {
   for (int c = 1; c <= columns; ++c) std::swap(m(r1, c), m(r2, c));
 }
 
-// The elimination for N unknowns. N is fixed at compile time: the short row loops of
-// the model's small systems then run without loop overhead, each element computed as
-// in any loop.
-template <int N>
-bool Eliminate(tMatrix9x9& A, tMatrix9x9& B, double& Det, int M, bool& Singular, bool ShowMessages,
+// The elimination for N unknowns. N is fixed at compile time, and so is a single
+// right-hand side (the goal solver's case): the short row loops of the model's small
+// systems then run without loop overhead, each element computed as in any loop.
+template <int N, bool kOneSide>
+bool Eliminate(tMatrix9x9& A, tMatrix9x9& B, double& Det, int sides, bool& Singular, bool ShowMessages,
                const FailureReport& report) {
+  const int M = kOneSide ? 1 : sides;
   double largest = 0.0;
   for (int r = 1; r <= N; ++r)
     for (int c = 1; c <= N; ++c) largest = std::max(largest, std::fabs(A(r, c)));
@@ -175,8 +176,10 @@ bool Eliminate(tMatrix9x9& A, tMatrix9x9& B, double& Det, int M, bool& Singular,
 }
 
 using tEliminate = bool (*)(tMatrix9x9&, tMatrix9x9&, double&, int, bool&, bool, const FailureReport&);
-constexpr tEliminate kEliminate[9] = {Eliminate<1>, Eliminate<2>, Eliminate<3>, Eliminate<4>, Eliminate<5>,
-                                      Eliminate<6>, Eliminate<7>, Eliminate<8>, Eliminate<9>};
+template <bool kOneSide>
+constexpr tEliminate kEliminate[9] = {Eliminate<1, kOneSide>, Eliminate<2, kOneSide>, Eliminate<3, kOneSide>,
+                                      Eliminate<4, kOneSide>, Eliminate<5, kOneSide>, Eliminate<6, kOneSide>,
+                                      Eliminate<7, kOneSide>, Eliminate<8, kOneSide>, Eliminate<9, kOneSide>};
 
 }  // namespace
 
@@ -194,7 +197,8 @@ bool GaussJordanInvert(tMatrix9x9& A, tMatrix9x9& B, double& Det, int N, int M, 
   std::optional<tMatrix9x9> original;
   if (ShowMessages) original.emplace(A);
   const FailureReport report(name, style, original ? *original : A, N, TraceDebug);
-  return kEliminate[N - 1](A, B, Det, M, Singular, ShowMessages, report);
+  const tEliminate eliminate = M == 1 ? kEliminate<true>[N - 1] : kEliminate<false>[N - 1];
+  return eliminate(A, B, Det, M, Singular, ShowMessages, report);
 }
 
 tGaussJordan::tGaussJordan(const tGaussJordan& other)
