@@ -116,13 +116,14 @@ bool t3Dpart::ProcessCheckSums() {
 
 bool t3Dpart::RangeCheck(std::string_view callerText) const {
   if (!HaveLocalPoints || rangeClear_) return false;
-  // Every point in range is the usual outcome: one pass without a branch per point.
-  bool inRange = true;
+  // Every point in range is the usual outcome: one pass that counts the coordinates out
+  // of range without a branch per point.
+  int outside = 0;
   for (std::int32_t n = 0; n <= NumberPoints; ++n) {
     const t3Dpoint& p = CurrentPoints[n];
-    inRange &= InRange(p.X) & InRange(p.Y) & InRange(p.Z);
+    outside += !InRange(p.X) + !InRange(p.Y) + !InRange(p.Z);
   }
-  if (inRange) {
+  if (outside == 0) {
     rangeClear_ = true;
     return false;
   }
