@@ -1,7 +1,9 @@
 // A ride sweep of the double A-arm test car: 2,001 positions with the rate pass on and
-// every results vector stored, the model prepared once beforehand. Items are positions;
-// the counter gives the heap allocations of one position (results store pages aside,
-// which the first sweep has already taken).
+// every results vector stored, the model prepared once beforehand. Items are positions.
+// The counters give the heap allocations of a whole sweep divided by its positions
+// (results store pages aside, which the first sweep has already taken), and those of one
+// more position: the difference from a sweep of half the length, which shows what the
+// positions themselves allocate apart from the listings a run writes once.
 
 #include <benchmark/benchmark.h>
 
@@ -19,13 +21,26 @@ using bench_support::allocations;
 namespace {
 
 constexpr int kPositions = 2001;
+constexpr int kShorterPositions = 1001;
+
+void SetRide(TSuspensionGeometryRecord& g, int positions) {
+  g.Ride_Start = -4.0, g.Ride_Finish = 4.0, g.Ride_Delta = 8.0 / (positions - 1);
+}
+
+// The heap allocations of one sweep, after one that takes the store's pages.
+long long SweepAllocations(tGeometryUnit& unit, const tComputeRequest& request) {
+  unit.ComputeSuspension(request);
+  const long long before = allocations;
+  unit.ComputeSuspension(request);
+  return allocations - before;
+}
 
 void RideSweepOfTheDoubleAarmCar(benchmark::State& state) {
   platform::ScopedScriptedMessages messages;
   tGeometryUnit unit;
   if (!bench_support::LoadTestCar(unit, "double_aarm_front.gem", state)) return;
   TSuspensionGeometryRecord& g = unit.Geometry();
-  g.Ride_Start = -4.0, g.Ride_Finish = 4.0, g.Ride_Delta = 8.0 / (kPositions - 1);
+  SetRide(g, kPositions);
   tComputeRequest request;
   request.nCompute = 2;
   request.MotionRatio = true;
@@ -41,6 +56,10 @@ void RideSweepOfTheDoubleAarmCar(benchmark::State& state) {
     state.SkipWithError("the sweep did not store every position cleanly");
   state.SetItemsProcessed(state.iterations() * kPositions);
   state.counters["allocs_per_position"] = double(allocated) / double(std::max(runs, 1LL) * kPositions);
+  const long long full = SweepAllocations(unit, request);
+  SetRide(g, kShorterPositions);
+  const long long shorter = SweepAllocations(unit, request);
+  state.counters["allocs_per_extra_position"] = double(full - shorter) / double(kPositions - kShorterPositions);
   unit.Done();
 }
 

@@ -67,6 +67,8 @@ void t3Dpart::ClearPart() {
   nCheck = -1;
   nSquareSums = -1;
   CheckSums = {};
+  highestDefined_ = -1;
+  rangeClear_ = false;
 }
 
 void t3Dpart::Done() {
@@ -77,6 +79,8 @@ void t3Dpart::Done() {
   nCheck = nSquareSums = -1;
   Lines = {};
   NumberLines = NumberPoints = -1;
+  highestDefined_ = -1;
+  rangeClear_ = false;
 }
 
 void t3Dpart::DefineLine(std::int32_t point1, std::int32_t point2) {
@@ -85,24 +89,43 @@ void t3Dpart::DefineLine(std::int32_t point1, std::int32_t point2) {
   Lines[NumberLines] = {point1, point2};
 }
 
+namespace {
+
+// What a point definition can find wrong, and its report. The texts are built out of
+// line: scratch parts are redefined at every position, so the definition stays lean.
+enum class tDefinitionFault { BeyondMaximum, NotFinite, ConflictingID, OutOfOrder };
+
+[[gnu::noinline]] void ReportDefinition(const t3Dpart& part, std::string_view routine, tDefinitionFault fault,
+                                        std::int32_t n, std::int32_t other) {
+  std::string text;
+  switch (fault) {
+    case tDefinitionFault::BeyondMaximum:
+      text = "point " + IntegerCut5(n) + " but maximum is " + IntegerCut5(other);
+      break;
+    case tDefinitionFault::NotFinite: text = "point " + IntegerCut5(n) + " is not a finite point"; break;
+    case tDefinitionFault::ConflictingID: text = IntegerCut5(n) + " conflicting ID " + IntegerCut5(other); break;
+    case tDefinitionFault::OutOfOrder: text = IntegerCut5(n) + " out of order " + IntegerCut5(other); break;
+  }
+  part.ShowError("ERROR O_3body " + std::string(routine) + " " + text);
+}
+
+}  // namespace
+
 void t3Dpart::StorePoint(const tPointDefinition& definition, std::int32_t n, double x, double y, double z,
                          std::int32_t id) {
-  // Texts are made only for a report: scratch parts are redefined at every position.
-  const auto report = [&](std::string_view routine, const std::string& text) {
-    ShowError("ERROR O_3body " + std::string(routine) + " " + text);
-  };
   if (!HaveLocalPoints || n < 0 || n > MaximumPoints) {
-    report(definition.routine, "point " + IntegerCut5(n) + " but maximum is " + IntegerCut5(MaximumPoints));
+    ReportDefinition(*this, definition.routine, tDefinitionFault::BeyondMaximum, n, MaximumPoints);
     return;
   }
   // A point that is not a number would poison every placement and check of the part.
   if (!Finite(x, y, z)) {
-    report(definition.routine, "point " + IntegerCut5(n) + " is not a finite point");
+    ReportDefinition(*this, definition.routine, tDefinitionFault::NotFinite, n, 0);
     return;
   }
+  rangeClear_ = false;
   t3Dpoint& current = CurrentPoints[n];
   if (definition.testsConflict && current.ID >= 0 && current.ID != n)
-    report(definition.routine, IntegerCut5(n) + " conflicting ID " + IntegerCut5(current.ID));
+    ReportDefinition(*this, definition.routine, tDefinitionFault::ConflictingID, n, current.ID);
   current = {x, y, z, id};
 
   if (!CheckOrder) {
@@ -111,8 +134,8 @@ void t3Dpart::StorePoint(const tPointDefinition& definition, std::int32_t n, dou
     NumberPoints = n;
   } else {
     // DefineLocalPointID reports in the words of DefineLocalPoint.
-    report(definition.testsConflict ? definition.routine : kDefineLocalPoint.routine,
-           IntegerCut5(n) + " out of order " + IntegerCut5(NumberPoints));
+    ReportDefinition(*this, definition.testsConflict ? definition.routine : kDefineLocalPoint.routine,
+                     tDefinitionFault::OutOfOrder, n, NumberPoints);
     NumberPoints = std::max(NumberPoints, n);
   }
 
@@ -121,6 +144,7 @@ void t3Dpart::StorePoint(const tPointDefinition& definition, std::int32_t n, dou
   local.Y = y;
   local.Z = z;
   if (definition.writesLocalID) local.ID = id;
+  highestDefined_ = std::max(highestDefined_, n);
 }
 
 void t3Dpart::DefineLocalPoint(std::int32_t n, double x, double y, double z) {
@@ -149,6 +173,7 @@ void t3Dpart::ChangeLocalPoint(std::int32_t n, double x, double y, double z) {
     ShowError("ERROR O_3body ChangeLocalPoint point " + IntegerCut5(n) + " is not a finite point");
     return;
   }
+  rangeClear_ = false;
   for (t3Dpoint* p : {&CurrentPoints[n], &LocalPoints[n]}) {
     p->X = x;
     p->Y = y;

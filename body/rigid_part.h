@@ -153,6 +153,13 @@ private:
   bool PointDefined(std::int32_t n) const { return HaveLocalPoints && n >= 0 && n <= NumberPoints; }
   void GetPointLocation3Other(std::int32_t n, t3Dpoint& point) const;
   const t3Dpoint* ExternalPoint(std::int32_t n) const;
+
+  // The highest point defined since the part was cleared: the slots above it still hold
+  // the local origin, which a placement computes once for all of them.
+  std::int32_t highestDefined_ = -1;
+  // The last range check found every point in range and no point has moved since: the
+  // solver checks the upright before and after each trial placement.
+  mutable bool rangeClear_ = false;
 };
 
 // Copies X, Y, Z and an identifier into a point record.

@@ -3,6 +3,7 @@
 // written in place, so a placement costs a few multiplications a point and never
 // allocates.
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -15,13 +16,23 @@ struct tPlaneRotations {
   double s1, c1, s2, c2, s3, c3;
 
   explicit tPlaneRotations(const tPartPlacement& p) {
+    Turn(p.AngleXY, s1, c1);
+    Turn(p.AngleXZ, s2, c2);
+    Turn(p.AngleYZ, s3, c3);
+  }
+
+  // Most parts ride without turning: sin(+-0) is +-0 and cos(+-0) is 1 exactly, so an
+  // unturned plane skips the library calls and gives the same bits.
+  static void Turn(double degrees, double& s, double& c) {
     constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
-    s1 = std::sin(p.AngleXY * kRadiansPerDegree);
-    c1 = std::cos(p.AngleXY * kRadiansPerDegree);
-    s2 = std::sin(p.AngleXZ * kRadiansPerDegree);
-    c2 = std::cos(p.AngleXZ * kRadiansPerDegree);
-    s3 = std::sin(p.AngleYZ * kRadiansPerDegree);
-    c3 = std::cos(p.AngleYZ * kRadiansPerDegree);
+    const double radians = degrees * kRadiansPerDegree;
+    if (radians == 0.0) {
+      s = radians;
+      c = 1.0;
+      return;
+    }
+    s = std::sin(radians);
+    c = std::cos(radians);
   }
 
   // The placed point of local (x, y, z): centre + rotated offset + translation.
@@ -56,21 +67,41 @@ void t3Dpart::MovePart(const tPartPlacement& placement, std::int32_t side, const
 void t3Dpart::PlacePoints(const tPartPlacement& placement, std::int32_t side, const PartShiftTable* shifts) {
   if (!HaveLocalPoints) return;
   UpdateRotationCenter();
+  rangeClear_ = false;
   Placement = placement;
   const tPlaneRotations rotations(placement);
   const double ySign = side == kShiftRightSide ? 1.0 : -1.0;
-  const std::size_t count = LocalPoints.size();
+  // Slots above the highest point ever defined hold the local origin, unshifted beyond
+  // the shift table: they all land on one place, computed once. A part sized for more
+  // points than it uses (the upright at every trial of the solver) places only its own.
+  const std::size_t slots = LocalPoints.size();
+  const std::size_t shifted = shifts ? shifts->Shift.size() : 0;
+  const std::size_t count =
+      std::min(slots, std::max(static_cast<std::size_t>(highestDefined_ + 1), shifted));
+  // Copies of the centre and the placement: the points written below cannot alias
+  // them, so they stay in registers through the loop.
+  const tCoordVector center = RotationCenter;
+  const tPartPlacement at = placement;
   for (std::size_t i = 0; i < count; ++i) {
     const t3Dpoint& local = LocalPoints[i];
     double x = local.X, y = local.Y, z = local.Z;
-    if (shifts && i < shifts->Shift.size()) {
+    if (i < shifted) {
       const tCoordVector& shift = shifts->Shift[i];
       x += shift.X;
       y += ySign * shift.Y;
       z += shift.Z;
     }
     t3Dpoint& current = CurrentPoints[i];
-    rotations.Apply(RotationCenter, placement, x, y, z, current.X, current.Y, current.Z);
+    rotations.Apply(center, at, x, y, z, current.X, current.Y, current.Z);
+  }
+  if (count == slots) return;
+  t3Dpoint origin;
+  rotations.Apply(center, at, 0.0, 0.0, 0.0, origin.X, origin.Y, origin.Z);
+  for (std::size_t i = count; i < slots; ++i) {
+    t3Dpoint& current = CurrentPoints[i];
+    current.X = origin.X;
+    current.Y = origin.Y;
+    current.Z = origin.Z;
   }
 }
 

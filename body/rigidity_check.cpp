@@ -4,6 +4,7 @@
 // diverging solve, shows up as a changed pair.
 
 #include <cmath>
+#include <vector>
 
 #include "body/rigid_part.h"
 #include "core/formatting.h"
@@ -21,6 +22,42 @@ double SquaredDistance(const t3Dpoint& a, const t3Dpoint& b) {
 }
 
 bool InRange(double value) { return std::fabs(value) <= kRangeLimit; }  // false for NaN
+
+// Points of a part the quick rigidity pass takes on the stack; larger parts go
+// straight to the full pass.
+constexpr std::int32_t kQuickCheckPoints = 64;
+
+// The usual outcome, every pair within the tolerance, found without a branch per pair:
+// the points are laid out by coordinate so that the pairs are measured several at a
+// time. Each pair is measured exactly as the full pass measures it, so a pair the full
+// pass would report always makes this false.
+bool EveryPairKept(const std::vector<t3Dpoint>& points, std::int32_t nCheck, const std::vector<double>& recorded) {
+  if (nCheck >= kQuickCheckPoints) return false;
+  double x[kQuickCheckPoints], y[kQuickCheckPoints], z[kQuickCheckPoints];
+  for (std::int32_t n = 0; n <= nCheck; ++n) {
+    x[n] = points[n].X;
+    y[n] = points[n].Y;
+    z[n] = points[n].Z;
+  }
+  // A failed pair turns the mark to 1: a select the compiler can vectorize, where a
+  // running boolean it cannot.
+  double failed = 0.0;
+  const double* sums = recorded.data();
+  for (std::int32_t j = 0; j < nCheck; ++j) {
+    const double xj = x[j], yj = y[j], zj = z[j];
+    const std::int32_t count = nCheck - j;
+    const double* __restrict const xk = x + j + 1;
+    const double* __restrict const yk = y + j + 1;
+    const double* __restrict const zk = z + j + 1;
+    for (std::int32_t i = 0; i < count; ++i) {
+      const double dx = xj - xk[i], dy = yj - yk[i], dz = zj - zk[i];
+      const double difference = std::fabs(sums[i] - (dx * dx + dy * dy + dz * dz));
+      failed = difference <= kCheckSumTolerance ? failed : 1.0;  // a NaN difference fails
+    }
+    sums += count;
+  }
+  return failed == 0.0;
+}
 
 }  // namespace
 
@@ -53,6 +90,7 @@ bool t3Dpart::ProcessCheckSums() {
     platform::ShowMessage("ERROR  O_3BODY  Need Local Points to do Check Sums.", platform::MessageKind::Error);
     return false;
   }
+  if (EveryPairKept(CurrentPoints, nCheck, CheckSums)) return false;
   int errors = 0;
   std::string text;
   std::size_t entry = 0;
@@ -77,7 +115,18 @@ bool t3Dpart::ProcessCheckSums() {
 }
 
 bool t3Dpart::RangeCheck(std::string_view callerText) const {
-  if (!HaveLocalPoints) return false;
+  if (!HaveLocalPoints || rangeClear_) return false;
+  // Every point in range is the usual outcome: one pass that counts the coordinates out
+  // of range without a branch per point.
+  int outside = 0;
+  for (std::int32_t n = 0; n <= NumberPoints; ++n) {
+    const t3Dpoint& p = CurrentPoints[n];
+    outside += !InRange(p.X) + !InRange(p.Y) + !InRange(p.Z);
+  }
+  if (outside == 0) {
+    rangeClear_ = true;
+    return false;
+  }
   bool outOfRange = false;
   for (std::int32_t n = 0; n <= NumberPoints; ++n) {
     const t3Dpoint& p = CurrentPoints[n];

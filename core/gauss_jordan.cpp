@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "core/formatting.h"
@@ -87,19 +88,13 @@ void SwapRows(tMatrix9x9& m, int r1, int r2, int columns) {
   for (int c = 1; c <= columns; ++c) std::swap(m(r1, c), m(r2, c));
 }
 
-}  // namespace
-
-bool GaussJordanInvert(tMatrix9x9& A, tMatrix9x9& B, double& Det, int N, int M, bool& Singular, bool ShowMessages,
-                       bool TraceDebug, const std::string& name, tGaussJordanStyle style) {
-  if (TraceDebug) platform::ShowMessage("O_Solver  tGaussJordan.ProcessGJ with TraceDebug " + name);
-  Singular = false;
-  if (N < 1 || N > 9 || M < 0 || M > 9) {
-    Singular = true;
-    Det = 0.0;
-    return false;
-  }
-  const tMatrix9x9 original = A;
-  const FailureReport report(name, style, original, N, TraceDebug);
+// The elimination for N unknowns. N is fixed at compile time, and so is a single
+// right-hand side (the goal solver's case): the short row loops of the model's small
+// systems then run without loop overhead, each element computed as in any loop.
+template <int N, bool kOneSide>
+bool Eliminate(tMatrix9x9& A, tMatrix9x9& B, double& Det, int sides, bool& Singular, bool ShowMessages,
+               const FailureReport& report) {
+  const int M = kOneSide ? 1 : sides;
   double largest = 0.0;
   for (int r = 1; r <= N; ++r)
     for (int c = 1; c <= N; ++c) largest = std::max(largest, std::fabs(A(r, c)));
@@ -110,16 +105,17 @@ bool GaussJordanInvert(tMatrix9x9& A, tMatrix9x9& B, double& Det, int N, int M, 
   int pivotColumn[9] = {};
   Det = 1.0;
   for (int stage = 0; stage < N; ++stage) {
+    // A column counted twice ends the search before any pivot is taken.
+    if (std::any_of(count, count + N, [](int c) { return c > 1; })) {
+      if (ShowMessages) report.SingularInSearch(Det);
+      Singular = true;
+      return false;
+    }
     double big = 0.0;
     int row = 0, column = 0;
     for (int j = 1; j <= N; ++j) {
       if (count[j - 1] == 1) continue;
       for (int k = 1; k <= N; ++k) {
-        if (count[k - 1] > 1) {
-          if (ShowMessages) report.SingularInSearch(Det);
-          Singular = true;
-          return false;
-        }
         if (count[k - 1] == 0 && std::fabs(A(j, k)) > big) {
           big = std::fabs(A(j, k));
           row = j;
@@ -177,6 +173,32 @@ bool GaussJordanInvert(tMatrix9x9& A, tMatrix9x9& B, double& Det, int N, int M, 
     }
   }
   return !Singular;
+}
+
+using tEliminate = bool (*)(tMatrix9x9&, tMatrix9x9&, double&, int, bool&, bool, const FailureReport&);
+template <bool kOneSide>
+constexpr tEliminate kEliminate[9] = {Eliminate<1, kOneSide>, Eliminate<2, kOneSide>, Eliminate<3, kOneSide>,
+                                      Eliminate<4, kOneSide>, Eliminate<5, kOneSide>, Eliminate<6, kOneSide>,
+                                      Eliminate<7, kOneSide>, Eliminate<8, kOneSide>, Eliminate<9, kOneSide>};
+
+}  // namespace
+
+bool GaussJordanInvert(tMatrix9x9& A, tMatrix9x9& B, double& Det, int N, int M, bool& Singular, bool ShowMessages,
+                       bool TraceDebug, const std::string& name, tGaussJordanStyle style) {
+  if (TraceDebug) platform::ShowMessage("O_Solver  tGaussJordan.ProcessGJ with TraceDebug " + name);
+  Singular = false;
+  if (N < 1 || N > 9 || M < 0 || M > 9) {
+    Singular = true;
+    Det = 0.0;
+    return false;
+  }
+  // The matrix as handed in, for the report of a failure; nobody reads it when no
+  // failure can be shown.
+  std::optional<tMatrix9x9> original;
+  if (ShowMessages) original.emplace(A);
+  const FailureReport report(name, style, original ? *original : A, N, TraceDebug);
+  const tEliminate eliminate = M == 1 ? kEliminate<true>[N - 1] : kEliminate<false>[N - 1];
+  return eliminate(A, B, Det, M, Singular, ShowMessages, report);
 }
 
 tGaussJordan::tGaussJordan(const tGaussJordan& other)

@@ -243,3 +243,28 @@ TEST(PartPlacement, APlacementThatIsNotANumberFailsBothChecks) {
   EXPECT_EQ(script->Messages()[1],
             "O_3body  pParts.RangeCheck out-of-range at nPoint=0\n       nan         nan         nan\nafter the solve");
 }
+
+// A part sized for more points than it defines places its own points; every slot above
+// them lands where the local origin lands, as a defined point at the origin does, and a
+// point defined later in such a slot is placed like the others.
+TEST(PartPlacement, SlotsAboveTheDefinedPointsLandWithTheLocalOrigin) {
+  t3Dpart part, reference;
+  part.Init("Upright", 0, 9);
+  reference.Init("Upright", 0, 9);
+  DefinePoints(part, {{1, 2, 3}, {4, 5, 6}});
+  DefinePoints(reference, {{1, 2, 3}, {4, 5, 6}, {0, 0, 0}});
+  const tPartPlacement placement{1, -2, 3, 10, -20, 30};
+  part.MovePart(placement);
+  reference.MovePart(placement);
+  for (int n = 2; n <= 9; ++n) ExpectNear(part.CurrentPoints[n], reference.CurrentPoints[2].X,
+                                          reference.CurrentPoints[2].Y, reference.CurrentPoints[2].Z, 0.0);
+  part.SetCheckOrder(false);
+  part.DefineLocalPoint(5, 7, 8, 9);
+  reference.DefineLocalPoint(5, 7, 8, 9);
+  PartShiftTable shifts;
+  shifts.Shift[4] = {0.5, 0.5, 0.5};
+  part.MovePart(placement, kShiftRightSide, shifts);
+  reference.MovePart(placement, kShiftRightSide, shifts);
+  for (int n : {0, 1, 4, 5, 9}) ExpectNear(part.CurrentPoints[n], reference.CurrentPoints[n].X,
+                                          reference.CurrentPoints[n].Y, reference.CurrentPoints[n].Z, 0.0);
+}

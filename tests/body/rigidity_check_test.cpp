@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
-#include <gtest/gtest.h>
+#include <cstddef>
+#include <string>
+#include <vector>
 
 #include "body/rigid_part.h"
 #include "part_fixtures.h"
@@ -128,4 +131,53 @@ TEST(RigidityCheck, RangeCheckReportsEachPointBeyondTenThousand) {
   part.ChangeLocalPoint(3, 0, 0, 0);
   EXPECT_FALSE(part.RangeCheck("ride 0"));
   EXPECT_EQ(script->Messages().size(), 2u);
+}
+
+// A clean check is remembered until the points move: every way of moving them makes the
+// next check look again.
+TEST(RigidityCheck, RangeCheckLooksAgainAfterEveryKindOfMove) {
+  const struct {
+    const char* name;
+    void (*move)(t3Dpart&);
+    std::size_t pointsOut;
+  } moves[] = {
+      {"placement", [](t3Dpart& p) { p.MovePart({20000, 0, 0, 0, 0, 0}); }, 2},
+      {"changed point", [](t3Dpart& p) { p.ChangeLocalPoint(1, 0, 0, 20000); }, 1},
+      {"redefined point", [](t3Dpart& p) { p.DefineLocalPointID(1, 1, 0, 20000, 0); }, 1},
+      {"point added", [](t3Dpart& p) { p.DefineLocalPoint(2, 0, 20000, 0); }, 1},
+  };
+  for (const auto& move : moves) {
+    SCOPED_TRACE(move.name);
+    ScopedScriptedMessages script;
+    t3Dpart part;
+    part.Init("Upright", 0, 5);
+    DefinePoints(part, {{1, 2, 3}, {4, 5, 6}});
+    EXPECT_FALSE(part.RangeCheck("before"));
+    EXPECT_FALSE(part.RangeCheck("before again"));
+    move.move(part);
+    EXPECT_TRUE(part.RangeCheck("after"));
+    const std::vector<std::string> messages = script->Messages();
+    EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                            [](const std::string& m) { return m.find("RangeCheck out-of-range") != std::string::npos; }),
+              static_cast<std::ptrdiff_t>(move.pointsOut));
+  }
+}
+
+// The quick pass of the rigidity check holds parts up to 64 points; a larger part is
+// checked by the full pass alone, and both find the same stretched pair.
+TEST(RigidityCheck, LargeAndSmallPartsFindTheSameStretchedPair) {
+  for (const int points : {4, 64, 65, 80}) {
+    SCOPED_TRACE(points);
+    ScopedScriptedMessages script;
+    t3Dpart part;
+    part.Init("Chassis", 0, points - 1);
+    for (int n = 0; n < points; ++n) part.DefineLocalPoint(n, n, 0.5 * n, 0);
+    part.PrepareCheckSums();
+    part.MovePart({3, -2, 1, 30, 20, 10});  // a rigid move keeps every pair
+    EXPECT_FALSE(part.ProcessCheckSums());
+    part.ChangeLocalPoint(points - 1, points, 0.5 * points, 0.2);
+    EXPECT_TRUE(part.ProcessCheckSums());
+    ASSERT_EQ(script->Messages().size(), 1u);
+    EXPECT_NE(script->Messages()[0].find("M=0  N=" + std::to_string(points - 1) + "  Sum="), std::string::npos);
+  }
 }
