@@ -27,6 +27,22 @@ struct tKinematicModel;  // the parts, attachment solvers and surface sets the s
 // Results of one solved position: variables 0 to nResultsVector, -99 where not computed.
 inline constexpr int kResultsVectorLast = 79;
 
+// A spring, damper or second spring at a solved position: its length, motion ratio,
+// the force its law gives there with the rate and the law's segment (-1 none), and the
+// force it puts on the wheel (force x ratio). Not valid until the member is measured.
+struct tMemberForce {
+  bool Valid = false;
+  double Length = 0.0, Ratio = 0.0, Force = 0.0, Rate = 0.0;
+  int Segment = -1;
+  double WheelForce = 0.0;
+};
+
+// The static corner weight a tire load starts from ("Add scale weight").
+struct tCornerLoad {
+  bool Valid = false;
+  double Weight = 0.0;
+};
+
 // What the last solved position measured, per side (index 0 right, 1 left): the values
 // the external goal solve drives and the results step writes.
 struct tPositionMeasures {
@@ -35,6 +51,12 @@ struct tPositionMeasures {
   std::array<double, 2> SpringForce{}, ShockForce{}, PotenForce{};
   std::array<std::array<double, 4>, 2> Clearance{};  // first to fourth clearance
   std::array<double, 2> TireLoad{};
+  std::array<tMemberForce, 2> SpringMember{}, ShockMember{}, PotenMember{};
+  std::array<bool, 2> TireLoadValid{};
+  std::array<tCornerLoad, 2> CornerLoad{};
+  // The segments of spring, shock and potentiometer in one code: spring + 10 x shock +
+  // 100 x potentiometer; -1 until the side's members are measured.
+  std::array<int, 2> SegmentCode{-1, -1};
   std::array<double, 4> VehicleDynamics{};
   // The force-based construction of each side: two points at the centre of gravity.
   std::array<std::array<t3Dpoint, 2>, 2> ForceBased{};

@@ -1,8 +1,14 @@
 #include "suspension/member_measures.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/program_options.h"
+#include "geometry/display_options.h"
 #include "geometry/geometry_record.h"
 #include "suspension/bar_twist.h"
+#include "suspension/corner_model.h"
+#include "suspension/corner_reporting.h"
 #include "suspension/dependent_placement.h"
 #include "suspension/member_lengths.h"
 #include "suspension/member_point_numbers.h"
@@ -23,6 +29,90 @@ double Length(tVehicleSuspension& corner, t3Dpart* member, bool velocityRatio = 
   if (!Placed(member)) return kNotMeasured;
   double ratio = 0.0;
   return GetLength(corner, *member, velocityRatio, ratio);
+}
+
+// The member's reported length and motion ratio; -99 and 0 when it was not placed. The
+// displacement is its change from design, which its force law takes whatever the
+// length reports.
+struct tMeasure {
+  double Length = kNotMeasured, Ratio = 0.0, Displacement = 0.0;
+  bool Placed = false;
+};
+
+tMeasure Measure(tVehicleSuspension& corner, t3Dpart* member) {
+  tMeasure m;
+  if (!Placed(member)) return m;
+  m.Placed = true;
+  m.Length = GetLength(corner, *member, true, m.Ratio);
+  m.Displacement = DisplayOptions.AuxLength ? m.Length - member->GetLength() : m.Length;
+  return m;
+}
+
+// The law's force at the measure, written into the member's record.
+tMemberForce ForceOf(const tSpringForces& law, const tMeasure& m, tStringList& listing) {
+  tMemberForce f;
+  f.Length = m.Length;
+  f.Ratio = m.Ratio;
+  f.Force = Marked(law.GetSpringForceListing(true, false, &listing, m.Displacement, f.Segment, f.Rate));
+  f.WheelForce = Marked(f.Force * f.Ratio);
+  f.Valid = true;
+  return f;
+}
+
+// Spring, shock and potentiometer of a side: their forces, the segment code and the
+// load they put into the corner's tire-load slot.
+void MeasureForceMembers(TSuspensionGeometryRecord& g, tKinematicModel& m, tVehicleSuspension& corner, bool right) {
+  const std::size_t side = right ? 0 : 1;
+  tPositionMeasures& measured = g.Measured;
+  const tMemberUse& use = g.MemberUse;
+  measured.SpringMember[side] = measured.ShockMember[side] = measured.PotenMember[side] = {};
+  measured.TireLoadValid[side] = false;
+  measured.CornerLoad[side] = {};
+  int& code = measured.SegmentCode[side];
+  code = -1;
+  if (ProgramOptions.UseStaticLoad) {
+    const double weight = right ? g.Corner_Weight_Right : g.Corner_Weight_Left;
+    measured.CornerLoad[side] = {true, weight};
+    AddStaticLoad(corner, weight);
+  }
+  if (use.Spring) {
+    const tMeasure spring = Measure(corner, (right ? m.pSpringR : m.pSpringL).get());
+    measured.SpringLength[side] = spring.Length;
+    if (spring.Placed) {
+      const tMemberForce f = ForceOf(right ? g.RightSpring : g.LeftSpring, spring, g.tListForcces);
+      measured.SpringMember[side] = f;
+      measured.SpringForce[side] = f.Force;
+      code = std::max(f.Segment, 0);
+      SetLoad(corner, f.Force, f.Ratio);
+    }
+  }
+  // A damper or second spring with next to no force or ratio adds nothing to the wheel.
+  if (use.Shock) {
+    const tMeasure shock = Measure(corner, (right ? m.pShockR : m.pShockL).get());
+    measured.ShockLength[side] = shock.Length;
+    if (shock.Placed) {
+      const tMemberForce f = ForceOf(right ? g.RightDamper : g.LeftDamper, shock, g.tListForcces);
+      measured.ShockForce[side] = f.Force;
+      if (std::fabs(f.Force) > 0.001 && std::fabs(f.Ratio) > 0.001) {
+        measured.ShockMember[side] = f;
+        if (f.Segment >= 0) code += 10 * f.Segment;
+        AddLoad(corner, f.Force, f.Ratio);
+      }
+    }
+  }
+  if (use.Poten) {
+    const tMeasure poten = Measure(corner, (right ? m.pPotenR : m.pPotenL).get());
+    measured.PotenLength[side] = poten.Length;
+    if (poten.Placed) {
+      const tMemberForce f = ForceOf(right ? g.RightSecond : g.LeftSecond, poten, g.tListForcces);
+      measured.PotenForce[side] = f.Force;
+      if (std::fabs(f.Force) > 0.001) {
+        measured.PotenMember[side] = f;
+        if (f.Segment >= 0) code += 100 * f.Segment;
+        AddLoad(corner, f.Force, f.Ratio);
+      }
+    }
+  }
 }
 
 t3Dpoint Design(const TSuspensionGeometryRecord& g, int n) {
@@ -46,19 +136,18 @@ void MeasureSideMembers(TSuspensionGeometryRecord& Geo, tKinematicModel& m, bool
   t3Dpart* pivot = (right ? m.pPivotR : m.pPivotL).get();
   if (!g.RearAxle_Type && use.BellCrank && Placed(pivot))
     GetRotateAngle(corner, *pivot, Design(g, right ? kRodM : kRodM + 100), Design(g, right ? kRodW : kRodW + 100));
-  if (use.Spring) g.Measured.SpringLength[side] = Length(corner, (right ? m.pSpringR : m.pSpringL).get());
-  if (use.Shock) g.Measured.ShockLength[side] = Length(corner, (right ? m.pShockR : m.pShockL).get());
-  if (use.Poten) g.Measured.PotenLength[side] = Length(corner, (right ? m.pPotenR : m.pPotenL).get());
+  MeasureForceMembers(g, m, corner, right);
   if (use.Halfshaft && (right || !g.RearAxle_Type))
     g.Measured.HalfshaftLength[side] = Length(corner, (right ? m.pHalfsR : m.pHalfsL).get(), false);
   if (use.Swaybar) Length(corner, (right ? m.pARBshadowR : m.pARBshadowL).get());
 }
 
-void MeasureCarMembers(TSuspensionGeometryRecord& Geo, tKinematicModel& m) {
+double MeasureCarMembers(TSuspensionGeometryRecord& Geo, tKinematicModel& m) {
   TSuspensionGeometryRecord& g = Geo;
   tVehicleSuspension& R = g.tSuspenRight;
   tVehicleSuspension& L = g.tSuspenLeft;
   const tMemberUse& use = g.MemberUse;
+  double twist = 0.0;
   if (use.Ubar && Placed(m.pAntirollR.get()) && Placed(m.pAntirollL.get())) {
     tUbarTwistInput input;
     input.Right = m.pAntirollR.get();
@@ -71,7 +160,7 @@ void MeasureCarMembers(TSuspensionGeometryRecord& Geo, tKinematicModel& m) {
     input.NewTwist = ProgramOptions.NewTwist;
     input.RightAttach = LinkEnd(m.pARBshadowR.get());
     input.LeftAttach = LinkEnd(m.pARBshadowL.get());
-    GetTwistUbar(L, input);
+    twist = GetTwistUbar(L, input).Twist;
   }
   if (use.Tbar && Placed(m.pTbar.get())) {
     tTbarTwistInput input;
@@ -81,9 +170,9 @@ void MeasureCarMembers(TSuspensionGeometryRecord& Geo, tKinematicModel& m) {
     input.NewTwist = ProgramOptions.NewTwist;
     input.RightAttach = LinkEnd(m.pARBshadowR.get());
     input.LeftAttach = LinkEnd(m.pARBshadowL.get());
-    GetTwistTbar(L, input);
+    twist = GetTwistTbar(L, input).Twist;
   }
-  if (!g.Want_Third_Spring) return;
+  if (!g.Want_Third_Spring) return twist;
   if (use.Ubar) {
     Length(R, m.pThirdR.get());
     Length(L, m.pThirdL.get());
@@ -93,4 +182,5 @@ void MeasureCarMembers(TSuspensionGeometryRecord& Geo, tKinematicModel& m) {
     Length(L, m.pThirdT.get());
   }
   if (use.CrossRocker) Length(L, m.pCross.get());
+  return twist;
 }

@@ -10,7 +10,11 @@ struct tKinematicModel;
 struct tVehicleSuspension;
 class tProblemLog;
 
-// The members of one side, measured by that side's corner model.
+// The members of one side, measured by that side's corner model. The spring, shock and
+// potentiometer also get their forces by the side's force laws, written into their
+// records, and their load into the corner's tire-load slot (after the corner weight
+// with "Add scale weight").
 void MeasureSideMembers(TSuspensionGeometryRecord& Geo, tKinematicModel& model, bool right);
 // The bar's twist and the third springs, delivered once both sides are measured.
-void MeasureCarMembers(TSuspensionGeometryRecord& Geo, tKinematicModel& model);
+// Returns the twist (degrees; 0 without a bar).
+double MeasureCarMembers(TSuspensionGeometryRecord& Geo, tKinematicModel& model);

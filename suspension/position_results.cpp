@@ -7,6 +7,7 @@
 #include "core/formatting.h"
 #include "core/program_options.h"
 #include "core/trace.h"
+#include "geometry/display_options.h"
 #include "geometry/geometry_record.h"
 #include "platform/messages.h"
 #include "suspension/current_points.h"
@@ -16,6 +17,7 @@
 #include "suspension/force_roll_centre.h"
 #include "suspension/instant_centres.h"
 #include "suspension/jacking_forces.h"
+#include "suspension/tire_loads.h"
 #include "suspension/member_measures.h"
 #include "suspension/roll_centre.h"
 #include "suspension/side_view_swing_arm.h"
@@ -186,6 +188,55 @@ void MeasureMembers(TSuspensionGeometryRecord& g, const tSideParts& side) {
   for (int i = 0; i < 4; ++i) clearance[static_cast<std::size_t>(i)] = GetHeight(side.corner, 9 + i, names[i]);
 }
 
+// The tire loads of both wheels from their springs (and the bar), and the springs' forces
+// on the chassis. Absolute member lengths are no displacements: nothing is computed then.
+void TireLoadsAndSpringForces(TSuspensionGeometryRecord& g, tKinematicModel& m, double barTwist) {
+  if (DisplayOptions.AuxLength) return;
+  tPositionMeasures& measured = g.Measured;
+  t3Dpart* springR = m.pSpringR.get();
+  t3Dpart* springL = m.pSpringL.get();
+  if (g.Want_Spring) {
+    tTireLoadInput input;
+    input.Swaybar = g.Want_Swaybar;
+    input.ThirdSpring = g.Want_Third_Spring;
+    input.BarTwist = barTwist;
+    input.BarLever = (g.BarOffsetRight + g.BarOffsetLeft) * 0.5;
+    input.BarRate = g.Swaybar_Rate;
+    input.ThirdSpringRate = g.Third_Spring_Rate;
+    input.StaticLoadOn = ProgramOptions.UseStaticLoad;
+    input.ForceList = &g.tListForcces;
+    for (const bool right : {true, false}) {
+      const std::size_t side = right ? 0 : 1;
+      input.SpringRate = measured.SpringMember[side].Rate;
+      input.TireDeflection = right ? g.Tire_Deflection_1 : g.Tire_Deflection_2;
+      input.StaticLoad = right ? g.Corner_Weight_Right : g.Corner_Weight_Left;
+      measured.TireLoad[side] = GetTireLoads(right ? g.tSuspenRight : g.tSuspenLeft, input).Total;
+      measured.TireLoadValid[side] = true;
+    }
+    if (g.RearAxle_Type) {
+      tAxleTireLoadInput axle;
+      axle.RearaxleL = m.pRearaxleL.get();
+      axle.RearaxleR = m.pRearaxleR.get();
+      axle.RightSpringForce = measured.SpringForce[0];
+      axle.LeftSpringForce = measured.SpringForce[1];
+      const tAxleTireLoads loads = GetRearaxleTireLoads(g.tSuspenLeft, axle);
+      measured.TireLoad = {loads.Right, loads.Left};
+    }
+  } else if (g.Want_Shock) {
+    platform::ShowMessage(platform::Lines({"O_RivUze  SolveGeometry  BUG from March 2013",
+                                           "Want_Seperare_Shock is TRUE but Want_Spring is false"}));
+    springR = m.pShockR.get();
+    springL = m.pShockL.get();
+  }
+  if (!g.Want_Spring && !g.Want_Shock) return;
+  GetSpringForces(g.tSuspenRight, springR, true, g.JackingData, measured.SpringForce[0]);
+  GetSpringForces(g.tSuspenLeft, springL, false, g.JackingData, measured.SpringForce[1]);
+  if (!g.Want_Spring)
+    platform::ShowMessage(platform::Lines({"O_RivUze  SolveGeometry  GetSpringForces using pShockR and pShockL",
+                                           "RightSpringForce " + RealToText10(measured.SpringForce[0]),
+                                           "LeftSpringForce  " + RealToText10(measured.SpringForce[1])}));
+}
+
 // Roll centre, Ackermann and jacking, delivered by the left corner once both sides are done.
 void WholeCar(TSuspensionGeometryRecord& g, tKinematicModel& m) {
   const double halfSize = g.Metric_Units ? 0.5 * kMillimetresPerInch : 0.5;
@@ -236,7 +287,8 @@ void DerivePositionResults(TSuspensionGeometryRecord& Geo, tKinematicModel& mode
   if (independent) IndependentSide(g, model, left, casterRight);
   MeasureMembers(g, left);
   MeasureSideMembers(g, model, false);
-  MeasureCarMembers(g, model);
+  const double barTwist = MeasureCarMembers(g, model);
+  TireLoadsAndSpringForces(g, model, barTwist);
   if (independent) WholeCar(g, model);
   ShowAuxiliaryPoint(g);
 }

@@ -49,14 +49,19 @@ double Result(const TSuspensionGeometryRecord& record, std::size_t i) {
 }
 
 // Length, force and ratio of one member as the solver measured them; valid when the
-// model holds the member and its placement gave it a length. The spring segment comes
-// with the member forces, which the solver does not store yet, so it stays missing.
-void FillMember(tCompoundMemberState& member, bool used, double length, double force, double ratio) {
+// model holds the member and its placement gave it a length. The rate, segment and
+// wheel force come with the force the solver found for it.
+void FillMember(tCompoundMemberState& member, bool used, double length, double force, double ratio,
+                const tMemberForce& solved) {
   member.Valid = used && length != kNotMeasured;
   member.Length = length;
   member.Force = force;
   member.Ratio = ratio;
   member.WheelForce = force * ratio;
+  if (!solved.Valid) return;
+  member.Rate = solved.Rate;
+  member.Segment = solved.Segment;
+  member.WheelForce = solved.WheelForce;
 }
 
 }  // namespace
@@ -70,12 +75,17 @@ tSolvedPositionValues SolvedValuesOfRecord(const TSuspensionGeometryRecord& reco
   for (std::size_t side = 0; side < 2; ++side) {
     tSolvedCornerValues& corner = side == 0 ? solved.Right : solved.Left;
     tCompoundSpringState& compound = corner.Compound;
-    FillMember(compound.Spring, use.Spring, m.SpringLength[side], m.SpringForce[side], Result(record, kSpringMotion[side]));
-    FillMember(compound.Damper, use.Shock, m.ShockLength[side], m.ShockForce[side], Result(record, kShockMotion[side]));
-    FillMember(compound.Second, use.Poten, m.PotenLength[side], m.PotenForce[side], Result(record, kPotenMotion[side]));
+    FillMember(compound.Spring, use.Spring, m.SpringLength[side], m.SpringForce[side], Result(record, kSpringMotion[side]),
+               m.SpringMember[side]);
+    FillMember(compound.Damper, use.Shock, m.ShockLength[side], m.ShockForce[side], Result(record, kShockMotion[side]),
+               m.ShockMember[side]);
+    FillMember(compound.Second, use.Poten, m.PotenLength[side], m.PotenForce[side], Result(record, kPotenMotion[side]),
+               m.PotenMember[side]);
+    compound.SegmentCode = m.SegmentCode[side];
     compound.Bar.Valid = (use.Ubar || use.Tbar) && twist != kNotMeasured;
     if (compound.Bar.Valid) compound.Bar.Twist = twist;
     corner.SpringForce = m.SpringForce[side];
+    corner.SpringRate = m.SpringMember[side].Rate;
     corner.SpringWheelLoad = compound.Spring.WheelForce;
   }
   return solved;

@@ -267,11 +267,13 @@ TEST(RunModes, TrackMapBeforeAnyExternalSolveTakesTheDefaultRideAndRoll) {
 TEST(RunModes, MemberForcesOfTheSolvedSidesTheOptionsSelect) {
   tSolvedCar car(kCar);
   car.Compute(1);
+  // The run lists its springs' forces; the member forces come after them.
+  const std::size_t springLines = car.g().tListForcces.size();
   car.unit.ComputeForces(nullptr);
   EXPECT_THAT(car.script->Messages(),
               testing::Contains("O_Geomty  ComputeForces  ShowForces_Sides=0\nSelect Forces on Geometry Control Dialog."));
-  EXPECT_TRUE(car.g().tListForcces.empty());
+  EXPECT_EQ(car.g().tListForcces.size(), springLines);
   ProgramOptions.ShowForces_Sides = 3;
   car.unit.ComputeForces(nullptr);
-  EXPECT_FALSE(car.g().tListForcces.empty());
+  EXPECT_GT(car.g().tListForcces.size(), springLines);
 }

@@ -49,6 +49,20 @@ TEST_F(SolvedPanels, WheelRatePanelDrawsTheSolvedSpringForce) {
   EXPECT_THAT(box.Texts(), Contains(Fixed7x1(321.5)));
 }
 
+TEST_F(SolvedPanels, CompoundSpringsReadTheSolvedMemberForces) {
+  tSolvedCar car("double_aarm_front.gem");
+  ASSERT_FALSE(car.Solve(-1.5, 0, 0));
+  const tSolvedPositionValues solved = SolvedValuesOfRecord(car.g());
+  const tMemberForce& spring = car.g().Measured.SpringMember[1];
+  ASSERT_TRUE(spring.Valid);
+  EXPECT_EQ(solved.Left.SpringRate, 300.0);
+  EXPECT_EQ(solved.Left.Compound.Spring.Rate, 300.0);
+  EXPECT_EQ(solved.Left.Compound.Spring.Segment, -1) << "a simple rate has no segment";
+  EXPECT_EQ(solved.Left.Compound.Spring.WheelForce, spring.WheelForce);
+  EXPECT_EQ(solved.Left.SpringWheelLoad, spring.WheelForce);
+  EXPECT_EQ(solved.Left.Compound.SegmentCode, 0);
+}
+
 TEST_F(SolvedPanels, FrameIsDrawnOnceForEveryNumber) {
   tSolvedCar car("double_aarm_front.gem");
   ASSERT_FALSE(car.Solve(0, 0, 0));

@@ -1,0 +1,144 @@
+// The forces of a solved position on the double A-arm test car (300 lb/in coil-overs):
+// each spring's force is its law at the spring's displacement, its wheel force that
+// force through the motion ratio, the sides mirror in ride, and the tire loads grow as
+// the springs compress. Absolute member lengths give no tire loads.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/program_options.h"
+#include "geometry/display_options.h"
+#include "solver_fixture.h"
+
+using solver_testing::tSolvedCar;
+
+namespace {
+
+constexpr const char* kCar = "double_aarm_front.gem";
+constexpr std::size_t kMotion[2] = {19, 20}, kLoad[2] = {21, 22};
+constexpr double kSpringRate = 300.0;
+
+struct MemberForceResults : ::testing::Test {
+  void SetUp() override {
+    options = ProgramOptions;
+    display = DisplayOptions;
+  }
+  void TearDown() override {
+    ProgramOptions = options;
+    DisplayOptions = display;
+  }
+  tProgramOptions options;
+  tDisplayOptions display;
+};
+
+// A rising-rate law: 200 over the first inch of bump, 400 beyond it, 300 in droop.
+void MakeCompound(tSpringForces& spring) {
+  spring.UseCompound = true;
+  spring.ClearSpringPortions();
+  spring.StoreSpringPortion("Droop", 0.0, 5.0, 300.0);
+  spring.StoreSpringPortion("Bump", 0.0, -1.0, 200.0);
+  spring.StoreSpringPortion("Rubber", -1.0, -5.0, 400.0);
+}
+
+TEST_F(MemberForceResults, SpringForceIsItsLawAtTheMeasuredDisplacement) {
+  for (const bool compound : {false, true}) {
+    tSolvedCar car(kCar);
+    if (compound) MakeCompound(car.g().RightSpring), MakeCompound(car.g().LeftSpring);
+    for (const double ride : {-2.5, -0.5, 0.0, 1.5}) {
+      ASSERT_FALSE(car.Solve(ride, 0, 0)) << ride;
+      const TSuspensionGeometryRecord& g = car.g();
+      for (const std::size_t side : {0u, 1u}) {
+        const std::string where = std::string(compound ? "compound" : "simple") + " ride " + std::to_string(ride) +
+                                  (side == 0 ? " right" : " left");
+        const tMemberForce& spring = g.Measured.SpringMember[side];
+        ASSERT_TRUE(spring.Valid) << where;
+        const double x = g.Measured.SpringLength[side];
+        EXPECT_EQ(spring.Length, x) << where;
+        int segment = -9;
+        double rate = 0.0;
+        const double law = (side == 0 ? g.RightSpring : g.LeftSpring).GetSpringForce(false, x, segment, rate);
+        EXPECT_DOUBLE_EQ(spring.Force, law) << where;
+        EXPECT_EQ(g.Measured.SpringForce[side], spring.Force) << where;
+        EXPECT_EQ(spring.Segment, segment) << where;
+        EXPECT_EQ(spring.Rate, rate) << where;
+        if (!compound) {
+          EXPECT_NEAR(spring.Force, kSpringRate * x, 1e-9) << where;
+          EXPECT_EQ(segment, -1) << where;
+        } else if (x < -1.0) {
+          EXPECT_EQ(segment, 2) << where << " " << x;
+          EXPECT_NEAR(spring.Force, -200.0 + 400.0 * (x + 1.0), 1e-9) << where;
+        }
+        EXPECT_EQ(spring.Ratio, g.Results_Vector[kMotion[side]]) << where;
+        EXPECT_DOUBLE_EQ(spring.WheelForce, spring.Force * spring.Ratio) << where;
+        // The damper has no law in this file, so it leaves the wheel alone.
+        EXPECT_FALSE(g.Measured.ShockMember[side].Valid) << where;
+        EXPECT_EQ(g.Measured.SegmentCode[side], std::max(segment, 0)) << where;
+        // The springs are all the wheel carries (zero base).
+        EXPECT_TRUE(g.Measured.TireLoadValid[side]) << where;
+        EXPECT_NEAR(g.Measured.TireLoad[side], -spring.WheelForce, 1e-9) << where;
+        EXPECT_EQ(g.Results_Vector[kLoad[side]], g.Measured.TireLoad[side]) << where;
+      }
+    }
+  }
+}
+
+TEST_F(MemberForceResults, SidesMirrorAndLoadsGrowWithCompression) {
+  tSolvedCar car(kCar);
+  double lastLoad = -1e9, lastLength = 1e9;
+  for (const double ride : {2.0, 1.0, 0.0, -1.0, -2.0, -3.0}) {
+    ASSERT_FALSE(car.Solve(ride, 0, 0)) << ride;
+    const tPositionMeasures& m = car.g().Measured;
+    // The motion ratios are differences of a small ride step: they mirror to about 1e-8.
+    const double mirror = 1e-7 * std::max(1.0, std::fabs(m.TireLoad[0]));
+    EXPECT_NEAR(m.SpringMember[0].Force, m.SpringMember[1].Force, 1e-6) << ride;
+    EXPECT_NEAR(m.SpringMember[0].WheelForce, m.SpringMember[1].WheelForce, mirror) << ride;
+    EXPECT_NEAR(m.TireLoad[0], m.TireLoad[1], mirror) << ride;
+    EXPECT_TRUE(std::isfinite(m.TireLoad[0]) && std::isfinite(m.TireLoad[1])) << ride;
+    // Lower ride is bump here: the spring shortens and the tire carries more.
+    EXPECT_LT(m.SpringLength[0], lastLength) << ride;
+    EXPECT_GT(m.TireLoad[0], lastLoad) << ride;
+    lastLength = m.SpringLength[0], lastLoad = m.TireLoad[0];
+  }
+  // In bump the spring pushes the wheel down onto the ground: a load, not a lift.
+  EXPECT_GT(lastLoad, 100.0);
+  // The springs' forces reach the chassis summary as well.
+  EXPECT_NE(car.g().JackingData.SpringVertical, 0.0);
+}
+
+TEST_F(MemberForceResults, ScaleWeightIsTheLoadTheSpringsAddTo) {
+  tSolvedCar car(kCar);
+  car.g().Corner_Weight_Right = 610.0, car.g().Corner_Weight_Left = 590.0;
+  ASSERT_FALSE(car.Solve(-1.5, 0, 0));
+  const auto zeroBase = car.g().Measured.TireLoad;
+  EXPECT_FALSE(car.g().Measured.CornerLoad[0].Valid);
+  ProgramOptions.UseStaticLoad = true;
+  ASSERT_FALSE(car.Solve(-1.5, 0, 0));
+  const tPositionMeasures& m = car.g().Measured;
+  EXPECT_TRUE(m.CornerLoad[0].Valid && m.CornerLoad[1].Valid);
+  EXPECT_EQ(m.CornerLoad[0].Weight, 610.0);
+  EXPECT_EQ(m.CornerLoad[1].Weight, 590.0);
+  EXPECT_NEAR(m.TireLoad[0], zeroBase[0] + 610.0, 1e-9);
+  EXPECT_NEAR(m.TireLoad[1], zeroBase[1] + 590.0, 1e-9);
+}
+
+TEST_F(MemberForceResults, AbsoluteLengthsGiveNoTireLoads) {
+  DisplayOptions.AuxLength = true;
+  tSolvedCar car(kCar);
+  ASSERT_FALSE(car.Solve(-1.5, 0, 0));
+  const TSuspensionGeometryRecord& g = car.g();
+  for (const std::size_t side : {0u, 1u}) {
+    EXPECT_FALSE(g.Measured.TireLoadValid[side]) << side;
+    EXPECT_EQ(g.Measured.TireLoad[side], 0.0) << side;
+    // The law still takes the spring's change from design, not its whole length.
+    const tMemberForce& spring = g.Measured.SpringMember[side];
+    const t3Dpart& part = *(side == 0 ? g.Model->pSpringR : g.Model->pSpringL);
+    EXPECT_GT(spring.Length, 5.0) << "an absolute length";
+    EXPECT_NEAR(spring.Force, kSpringRate * (spring.Length - part.GetLength()), 1e-9) << side;
+  }
+  EXPECT_EQ(g.JackingData.SpringVertical, 0.0) << "no spring force reached the chassis";
+}
+
+}  // namespace
