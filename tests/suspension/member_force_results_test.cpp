@@ -3,6 +3,7 @@
 // force through the motion ratio, the sides mirror in ride, and the tire loads grow as
 // the springs compress. Absolute member lengths give no tire loads.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -106,6 +107,57 @@ TEST_F(MemberForceResults, SidesMirrorAndLoadsGrowWithCompression) {
   EXPECT_GT(lastLoad, 100.0);
   // The springs' forces reach the chassis summary as well.
   EXPECT_NE(car.g().JackingData.SpringVertical, 0.0);
+}
+
+// The coil-over's damper given a law of its own: it adds its wheel force to the spring's
+// when both its force and its ratio count, and its segment to the code.
+TEST_F(MemberForceResults, DamperWithALawAddsToTheWheel) {
+  const struct {
+    const char* name;
+    double rate;
+    bool compound;
+    bool valid;
+    int code;
+  } cases[] = {
+      {"simple", 50.0, false, true, 0},
+      {"compound", 0.0, true, true, 20},
+      {"next to no force", 1e-7, false, false, 0},
+  };
+  for (const auto& c : cases) {
+    tSolvedCar car(kCar);
+    for (tSpringForces* damper : {&car.g().RightDamper, &car.g().LeftDamper}) {
+      damper->SetSimpleRate(c.rate);
+      if (c.compound) MakeCompound(*damper);
+    }
+    ASSERT_FALSE(car.Solve(-2.0, 0, 0)) << c.name;
+    const tPositionMeasures& m = car.g().Measured;
+    for (const std::size_t side : {0u, 1u}) {
+      const tMemberForce& shock = m.ShockMember[side];
+      EXPECT_EQ(shock.Valid, c.valid) << c.name;
+      EXPECT_EQ(m.SegmentCode[side], c.code) << c.name;
+      const double shockWheel = c.valid ? shock.WheelForce : 0.0;
+      EXPECT_NEAR(m.TireLoad[side], -(m.SpringMember[side].WheelForce + shockWheel), 1e-9) << c.name;
+      if (!c.valid) continue;
+      EXPECT_EQ(shock.Length, m.ShockLength[side]) << c.name;
+      EXPECT_DOUBLE_EQ(shock.WheelForce, shock.Force * shock.Ratio) << c.name;
+      if (!c.compound) {
+        EXPECT_NEAR(shock.Force, c.rate * shock.Length, 1e-9) << c.name;
+      }
+    }
+  }
+}
+
+TEST_F(MemberForceResults, ShocksStandInForMissingSprings) {
+  tSolvedCar car(kCar);
+  car.g().Want_Spring = false;
+  ASSERT_FALSE(car.Solve(-1.0, 0, 0));
+  EXPECT_FALSE(car.g().Measured.TireLoadValid[0]);
+  EXPECT_THAT(car.script->Messages(),
+              ::testing::Contains("O_RivUze  SolveGeometry  BUG from March 2013\n"
+                                  "Want_Seperare_Shock is TRUE but Want_Spring is false"));
+  EXPECT_THAT(car.script->Messages(),
+              ::testing::Contains(::testing::StartsWith(
+                  "O_RivUze  SolveGeometry  GetSpringForces using pShockR and pShockL\nRightSpringForce ")));
 }
 
 TEST_F(MemberForceResults, ScaleWeightIsTheLoadTheSpringsAddTo) {
