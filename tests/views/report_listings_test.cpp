@@ -1,0 +1,80 @@
+// The reports of a solved test car compared line by line with the listings kept in
+// tests/data/reports. Those files were written once by this test and read against hand
+// calculations of the car; a change of any column, width or value shows here.
+// ZARIRIZ_WRITE_REPORTS=1 writes them anew (review the difference before committing).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "geometry/geometry_unit_hooks.h"
+#include "suspension/report_hooks.h"
+#include "tests/suspension/solver_fixture.h"
+#include "views/printout_geometry.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::string ReportFile(const std::string& name) { return std::string(ZARIRIZ_TEST_DATA) + "/reports/" + name; }
+
+// The date and time a report is headed with, and the folder the car was read from,
+// change from run to run and from clone to clone.
+Lines Portable(Lines lines) {
+  static const std::regex dateTime(R"(\d{1,4}[-/.]\d{1,2}[-/.]\d{1,4}( +\d{1,2}:\d{2}(:\d{2})?)?)");
+  const std::string folder = ZARIRIZ_TEST_DATA;
+  for (std::string& line : lines) {
+    line = std::regex_replace(line, dateTime, "<date>");
+    for (std::size_t at; (at = line.find(folder)) != std::string::npos;) line.replace(at, folder.size(), "<data>");
+  }
+  return lines;
+}
+
+void ExpectReport(const std::string& name, const Lines& produced) {
+  const Lines lines = Portable(produced);
+  if (std::getenv("ZARIRIZ_WRITE_REPORTS")) {
+    std::ofstream out(ReportFile(name));
+    for (const std::string& line : lines) out << line << '\n';
+  }
+  std::ifstream in(ReportFile(name));
+  ASSERT_TRUE(in) << name;
+  Lines expected;
+  for (std::string line; std::getline(in, line);) expected.push_back(line);
+  ASSERT_EQ(lines.size(), expected.size()) << name;
+  for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << name << " line " << i + 1;
+}
+
+class ReportListings : public ::testing::Test {
+protected:
+  void SetUp() override {
+    before_ = InstallResultListingHook(nullptr);
+    InstallSuspensionReportHooks();
+  }
+  void TearDown() override { InstallResultListingHook(before_); }
+
+  ResultListingHook before_;
+  solver_testing::tSolvedCar car{"double_aarm_front.gem"};
+};
+
+TEST_F(ReportListings, PrintoutOfTheDesignGeometry) {
+  Lines lines;
+  FancyPrint(car.g(), lines, {});
+  ExpectReport("double_aarm_printout.txt", lines);
+}
+
+TEST_F(ReportListings, ReportsOfASolvedPosition) {
+  ASSERT_FALSE(car.Solve(1.0, 1.5, 0.0));
+  tListingLines box;
+  car.unit.ShowSuspension(9, box);
+  ExpectReport("double_aarm_reasonableness.txt", box);
+  car.unit.ShowSuspension(15, box);
+  ExpectReport("double_aarm_point_movement.txt", box);
+  car.unit.ShowSuspension(2, box);
+  ExpectReport("double_aarm_solved_points.txt", box);
+}
+
+}  // namespace
