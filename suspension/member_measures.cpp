@@ -48,12 +48,13 @@ tMeasure Measure(tVehicleSuspension& corner, t3Dpart* member) {
   return m;
 }
 
-// The law's force at the measure, written into the member's record.
-tMemberForce ForceOf(const tSpringForces& law, const tMeasure& m, tStringList& listing) {
+// The law's force at the measure, written into the member's record; the law lists its
+// lines when there is a listing.
+tMemberForce ForceOf(const tSpringForces& law, const tMeasure& m, tStringList* listing) {
   tMemberForce f;
   f.Length = m.Length;
   f.Ratio = m.Ratio;
-  f.Force = Marked(law.GetSpringForceListing(true, false, &listing, m.Displacement, f.Segment, f.Rate));
+  f.Force = Marked(law.GetSpringForceListing(listing != nullptr, false, listing, m.Displacement, f.Segment, f.Rate));
   f.WheelForce = Marked(f.Force * f.Ratio);
   f.Valid = true;
   return f;
@@ -61,7 +62,8 @@ tMemberForce ForceOf(const tSpringForces& law, const tMeasure& m, tStringList& l
 
 // Spring, shock and potentiometer of a side: their forces, the segment code and the
 // load they put into the corner's tire-load slot.
-void MeasureForceMembers(TSuspensionGeometryRecord& g, tKinematicModel& m, tVehicleSuspension& corner, bool right) {
+void MeasureForceMembers(TSuspensionGeometryRecord& g, tKinematicModel& m, tVehicleSuspension& corner, bool right,
+                         tStringList* listing) {
   const std::size_t side = right ? 0 : 1;
   tPositionMeasures& measured = g.Measured;
   const tMemberUse& use = g.MemberUse;
@@ -79,7 +81,7 @@ void MeasureForceMembers(TSuspensionGeometryRecord& g, tKinematicModel& m, tVehi
     const tMeasure spring = Measure(corner, (right ? m.pSpringR : m.pSpringL).get());
     measured.SpringLength[side] = spring.Length;
     if (spring.Placed) {
-      const tMemberForce f = ForceOf(right ? g.RightSpring : g.LeftSpring, spring, g.tListForcces);
+      const tMemberForce f = ForceOf(right ? g.RightSpring : g.LeftSpring, spring, listing);
       measured.SpringMember[side] = f;
       measured.SpringForce[side] = f.Force;
       code = std::max(f.Segment, 0);
@@ -91,7 +93,7 @@ void MeasureForceMembers(TSuspensionGeometryRecord& g, tKinematicModel& m, tVehi
     const tMeasure shock = Measure(corner, (right ? m.pShockR : m.pShockL).get());
     measured.ShockLength[side] = shock.Length;
     if (shock.Placed) {
-      const tMemberForce f = ForceOf(right ? g.RightDamper : g.LeftDamper, shock, g.tListForcces);
+      const tMemberForce f = ForceOf(right ? g.RightDamper : g.LeftDamper, shock, listing);
       measured.ShockForce[side] = f.Force;
       if (std::fabs(f.Force) > 0.001 && std::fabs(f.Ratio) > 0.001) {
         measured.ShockMember[side] = f;
@@ -104,7 +106,7 @@ void MeasureForceMembers(TSuspensionGeometryRecord& g, tKinematicModel& m, tVehi
     const tMeasure poten = Measure(corner, (right ? m.pPotenR : m.pPotenL).get());
     measured.PotenLength[side] = poten.Length;
     if (poten.Placed) {
-      const tMemberForce f = ForceOf(right ? g.RightSecond : g.LeftSecond, poten, g.tListForcces);
+      const tMemberForce f = ForceOf(right ? g.RightSecond : g.LeftSecond, poten, listing);
       measured.PotenForce[side] = f.Force;
       if (std::fabs(f.Force) > 0.001) {
         measured.PotenMember[side] = f;
@@ -128,7 +130,7 @@ t3Dpoint LinkEnd(const t3Dpart* link) {
 
 }  // namespace
 
-void MeasureSideMembers(TSuspensionGeometryRecord& Geo, tKinematicModel& m, bool right) {
+void MeasureSideMembers(TSuspensionGeometryRecord& Geo, tKinematicModel& m, bool right, bool listing) {
   TSuspensionGeometryRecord& g = Geo;
   tVehicleSuspension& corner = right ? g.tSuspenRight : g.tSuspenLeft;
   const std::size_t side = right ? 0 : 1;
@@ -136,7 +138,7 @@ void MeasureSideMembers(TSuspensionGeometryRecord& Geo, tKinematicModel& m, bool
   t3Dpart* pivot = (right ? m.pPivotR : m.pPivotL).get();
   if (!g.RearAxle_Type && use.BellCrank && Placed(pivot))
     GetRotateAngle(corner, *pivot, Design(g, right ? kRodM : kRodM + 100), Design(g, right ? kRodW : kRodW + 100));
-  MeasureForceMembers(g, m, corner, right);
+  MeasureForceMembers(g, m, corner, right, listing ? &g.tListForcces : nullptr);
   if (use.Halfshaft && (right || !g.RearAxle_Type))
     g.Measured.HalfshaftLength[side] = Length(corner, (right ? m.pHalfsR : m.pHalfsL).get(), false);
   if (use.Swaybar) Length(corner, (right ? m.pARBshadowR : m.pARBshadowL).get());

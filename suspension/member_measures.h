@@ -13,8 +13,9 @@ class tProblemLog;
 // The members of one side, measured by that side's corner model. The spring, shock and
 // potentiometer also get their forces by the side's force laws, written into their
 // records, and their load into the corner's tire-load slot (after the corner weight
-// with "Add scale weight").
-void MeasureSideMembers(TSuspensionGeometryRecord& Geo, tKinematicModel& model, bool right);
+// with "Add scale weight"). The laws list their lines in the force listing only for a
+// listed position, as every other listing of a run.
+void MeasureSideMembers(TSuspensionGeometryRecord& Geo, tKinematicModel& model, bool right, bool listing);
 // The bar's twist and the third springs, delivered once both sides are measured.
 // Returns the twist (degrees; 0 without a bar).
 double MeasureCarMembers(TSuspensionGeometryRecord& Geo, tKinematicModel& model);

@@ -190,7 +190,7 @@ void MeasureMembers(TSuspensionGeometryRecord& g, const tSideParts& side) {
 
 // The tire loads of both wheels from their springs (and the bar), and the springs' forces
 // on the chassis. Absolute member lengths are no displacements: nothing is computed then.
-void TireLoadsAndSpringForces(TSuspensionGeometryRecord& g, tKinematicModel& m, double barTwist) {
+void TireLoadsAndSpringForces(TSuspensionGeometryRecord& g, tKinematicModel& m, double barTwist, bool listing) {
   if (DisplayOptions.AuxLength) return;
   tPositionMeasures& measured = g.Measured;
   t3Dpart* springR = m.pSpringR.get();
@@ -204,7 +204,7 @@ void TireLoadsAndSpringForces(TSuspensionGeometryRecord& g, tKinematicModel& m, 
     input.BarRate = g.Swaybar_Rate;
     input.ThirdSpringRate = g.Third_Spring_Rate;
     input.StaticLoadOn = ProgramOptions.UseStaticLoad;
-    input.ForceList = &g.tListForcces;
+    input.ForceList = listing ? &g.tListForcces : nullptr;
     for (const bool right : {true, false}) {
       const std::size_t side = right ? 0 : 1;
       input.SpringRate = measured.SpringMember[side].Rate;
@@ -280,15 +280,15 @@ void DerivePositionResults(TSuspensionGeometryRecord& Geo, tKinematicModel& mode
   double casterRight = kNoValue;
   if (independent) casterRight = IndependentSide(g, model, right, kNoValue);
   MeasureMembers(g, right);
-  MeasureSideMembers(g, model, true);
+  MeasureSideMembers(g, model, true, pass.Listing);
 
   Wheel(g, L, WheelInput(g, false), model.pSolidUprightL.get(), net, g.LeftContactPoint);
   CheckContactForeAft(g);
   if (independent) IndependentSide(g, model, left, casterRight);
   MeasureMembers(g, left);
-  MeasureSideMembers(g, model, false);
+  MeasureSideMembers(g, model, false, pass.Listing);
   const double barTwist = MeasureCarMembers(g, model);
-  TireLoadsAndSpringForces(g, model, barTwist);
+  TireLoadsAndSpringForces(g, model, barTwist, pass.Listing);
   if (independent) WholeCar(g, model);
   ShowAuxiliaryPoint(g);
 }

@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "body/rigid_part.h"
 #include "core/formatting.h"
@@ -15,9 +18,14 @@ double SlotOr(const tVehicleSuspension& corner, tCornerSlot slot, double absent)
   return ResultIndex(corner, slot) < 0 ? absent : ResultValue(corner, slot);
 }
 
-void Report(const tTireLoadInput& input, std::initializer_list<std::string> lines) {
-  if (input.ForceList != nullptr) input.ForceList->insert(input.ForceList->end(), lines.begin(), lines.end());
+// The lines are built only when there is a listing to take them.
+template <class MakeLines>
+void Report(const tTireLoadInput& input, MakeLines makeLines) {
+  if (input.ForceList == nullptr) return;
+  for (std::string& line : makeLines()) input.ForceList->push_back(std::move(line));
 }
+
+using tLines = std::vector<std::string>;
 
 std::string R10(double x) { return RealToText10(x); }
 
@@ -41,9 +49,12 @@ tTireLoad GetTireLoads(tVehicleSuspension& corner, const tTireLoadInput& input) 
 
   const bool shown = !corner.BasePass && corner.pValues != nullptr;
   const bool right = corner.Side >= 0.0;
-  Report(input, {std::string("O_Suspen  GetTireLoads: ") + (right ? "Right" : "Left") + (shown ? " actual" : " offset"),
-                 "Spring displacement " + R10(displacement) + "  Motion Ratio " + R10(ratio),
-                 "Spring force is     " + R10(force), "Spring Tire Load is " + R10(load.SpringLoad)});
+  Report(input, [&] {
+    return tLines{
+        std::string("O_Suspen  GetTireLoads: ") + (right ? "Right" : "Left") + (shown ? " actual" : " offset"),
+        "Spring displacement " + R10(displacement) + "  Motion Ratio " + R10(ratio),
+        "Spring force is     " + R10(force), "Spring Tire Load is " + R10(load.SpringLoad)};
+  });
 
   if (input.Swaybar) {
     const double barDisplacement = SlotOr(corner, tCornerSlot::BarArmMovement, kNoValue);
@@ -52,24 +63,28 @@ tTireLoad GetTireLoads(tVehicleSuspension& corner, const tTireLoadInput& input) 
     if (corner.Side < 0.0) load.BarForce = -load.BarForce;
     load.BarLoad = std::fabs(load.BarRatio) * load.BarForce;
     load.Total += load.BarLoad;
-    Report(input, {"Swaybar twist is    " + R10(input.BarTwist) + "  Bar Rate is  " + R10(input.BarRate),
-                   "Bar arm displacement" + R10(barDisplacement) + "  Motion ratio " + R10(load.BarRatio),
-                   "Bar Force           " + R10(load.BarForce), "Bar Load at wheel   " + R10(load.BarLoad)});
+    Report(input, [&] {
+      return tLines{"Swaybar twist is    " + R10(input.BarTwist) + "  Bar Rate is  " + R10(input.BarRate),
+                    "Bar arm displacement" + R10(barDisplacement) + "  Motion ratio " + R10(load.BarRatio),
+                    "Bar Force           " + R10(load.BarForce), "Bar Load at wheel   " + R10(load.BarLoad)};
+    });
     if (input.ThirdSpring) {
       const double thirdLength = ResultValue(corner, tCornerSlot::ThirdSpringLength);
       const double thirdRatio = ResultValue(corner, tCornerSlot::ThirdSpringRatio);
       load.ThirdForce = thirdLength * input.ThirdSpringRate;
       load.ThirdLoad = -load.ThirdForce * thirdRatio * 0.5;
       load.Total += load.ThirdLoad;
-      Report(input, {"Third Spring disp.  " + R10(thirdLength) + "  Motion Ratio " + R10(thirdRatio),
-                     "Third Spring force  " + R10(load.ThirdForce), "Third Spring Load   " + R10(load.ThirdLoad)});
+      Report(input, [&] {
+        return tLines{"Third Spring disp.  " + R10(thirdLength) + "  Motion Ratio " + R10(thirdRatio),
+                      "Third Spring force  " + R10(load.ThirdForce), "Third Spring Load   " + R10(load.ThirdLoad)};
+      });
     }
   }
 
   StoreResultEveryPass(corner, tCornerSlot::TireLoad, load.Total);
   StoreDisplayValue(corner, "Load", 1, {0, 75, 50}, load.Total, 1.0, 0);
   StoreDisplayValue(corner, "Tire", 1, {0, 75, 40}, input.TireDeflection, 1.0, 0);
-  Report(input, {"Total Tire Load is  " + R10(load.Total), ""});
+  Report(input, [&] { return tLines{"Total Tire Load is  " + R10(load.Total), ""}; });
   load.Total = Marked(load.Total);
   return load;
 }

@@ -194,3 +194,24 @@ TEST_F(MemberForceResults, AbsoluteLengthsGiveNoTireLoads) {
 }
 
 }  // namespace
+
+TEST_F(MemberForceResults, ASweepListsTheForcesOfItsLastPositionOnly) {
+  tSolvedCar sweep(kCar);
+  sweep.g().Ride_Start = -1.0, sweep.g().Ride_Finish = 1.0, sweep.g().Ride_Delta = 0.5;
+  sweep.Compute(2);
+  ASSERT_EQ(sweep.StoredPositions(), 5);
+  tSolvedCar single(kCar);
+  single.g().Current_Ride = 1.0;
+  single.Compute(1);
+  const std::vector<std::string>&listed = sweep.g().tListForcces, &alone = single.g().tListForcces;
+  ASSERT_FALSE(alone.empty());
+  EXPECT_EQ(listed.size(), alone.size());
+  EXPECT_EQ(std::count(listed.begin(), listed.end(), "O_Suspen  GetTireLoads: Right actual"), 1);
+  // The final pass: from the forces of the right spring at the ride itself on.
+  const auto finalPass = [](const std::vector<std::string>& lines) {
+    const auto last = std::find(lines.rbegin(), lines.rend(), "Spring displacement      0.634 of Right spring");
+    return last == lines.rend() ? std::vector<std::string>{} : std::vector<std::string>(last.base() - 1, lines.end());
+  };
+  ASSERT_GT(finalPass(alone).size(), 10u);
+  EXPECT_EQ(finalPass(listed), finalPass(alone));
+}
