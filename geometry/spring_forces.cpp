@@ -197,7 +197,7 @@ double tSpringForces::ForceOfLaw(bool zeroTargetBothSides, bool show, double dis
 
 double tSpringForces::GetSpringForceListing(bool listing, bool show, tStringList* list, double displacement,
                                             int& portion, double& rate) const {
-  Trace(kTracePrefix + "GetSpringForce:ist");
+  Trace("O_SPRING  tSpringForces.GetSpringForce:ist");  // a literal: it runs for every member at every position
   const double force = ForceOfLaw(true, show, displacement, portion, rate);
   if (listing && list) {
     list->push_back("");
