@@ -21,7 +21,10 @@ bool PreparePanel(tFormControls& controls, int n, bool takeValues, tMainWindowHo
 
 enum class tKeyboardValue { Ride, Roll, Steer, Pitch };
 
-// A value as its edit shows it: three decimals right-aligned in eight characters, cut to eight.
+// A real as an edit or panel label of the window shows it: right-aligned in eight
+// characters with the decimals given, cut to eight.
+std::string EditValueText(double value, int decimals);
+// A keyboard value as its edit shows it: EditValueText with three decimals, zero "  0.000".
 std::string KeyboardEditText(double value);
 
 // The edit of `value` now reads `text`: a number becomes the value and marks the panel;

@@ -52,10 +52,12 @@ bool PrepareAndCompute(const std::string& caller, tMainWindowHooks& hooks) {
 
 }  // namespace
 
+std::string EditValueText(double value, int decimals) { return FixedPointText(value, 8, decimals).substr(0, 8); }
+
 std::string KeyboardEditText(double value) {
   // Zero keeps the short form the panel has always shown.
   if (value == 0.0) return "  0.000";
-  return FixedPointText(value, 8, 3).substr(0, 8);
+  return EditValueText(value, 3);
 }
 
 bool KeyboardEditChange(tKeyboardValue value, const std::string& text, tMainWindowHooks& hooks) {

@@ -43,6 +43,17 @@ void DefineTriangleLines(t3Dpart& part, int attached) {
   for (int corner = 0; corner < 3; ++corner) part.DefineLine(corner, attached);
 }
 
+// An A-arm's triangle, and lines from its corners to the first member the arm carries
+// (spring 3, shock 4, potentiometer 5, bar 6, push rod 7).
+void DefineArmLines(t3Dpart& part, const TSuspensionGeometryRecord& g, int code) {
+  const tMemberUse& use = g.MemberUse;
+  DefineTriangleLines(part, FirstAttached({{use.Spring && g.Attach_Spring == code, 3},
+                                           {use.Shock && g.Attach_Shock == code, 4},
+                                           {use.Poten && g.Attach_Poten == code, 5},
+                                           {use.Swaybar && g.Attach_Swaybar == code, 6},
+                                           {(use.BellCrank || use.Monoshock) && g.Attach_Push_Pull == code, 7}}));
+}
+
 // |E - f| / |pivot - E| with f the foot of the perpendicular from T onto the line pivot-E:
 // where along the arm's leg the tie rod's inner end sits.
 double TieRodRatio(const t3Dpoint& pivot, const t3Dpoint& joint, const t3Dpoint& T) {
@@ -228,7 +239,6 @@ void DefineUprightPart(t3Dpart& part, const TSuspensionGeometryRecord& g, tSide 
 
 void DefineUpperArmPart(t3Dpart& part, TSuspensionGeometryRecord& g, tSide side) {
   const tSidePoints s(g, side);
-  const tMemberUse& use = g.MemberUse;
   constexpr int code = 2;
   s.Define(part, 0, kD);
   s.Define(part, 1, kF);
@@ -242,11 +252,7 @@ void DefineUpperArmPart(t3Dpart& part, TSuspensionGeometryRecord& g, tSide side)
   if (g.Attach_Tierod == code) s.Define(part, 8, kT);
   part.PrepareCheckSums();
   part.SetRotationPoint(-1);
-  DefineTriangleLines(part, FirstAttached({{use.Spring && g.Attach_Spring == code, 3},
-                                           {use.Shock && g.Attach_Shock == code, 4},
-                                           {use.Poten && g.Attach_Poten == code, 5},
-                                           {use.Swaybar && g.Attach_Swaybar == code, 6},
-                                           {(use.BellCrank || use.Monoshock) && g.Attach_Push_Pull == code, 7}}));
+  DefineArmLines(part, g, code);
   if (g.SteerLink_Type == 4 || g.SteerLink_Type == 6)
     SetTieRodRatio(g, side, TieRodRatio(s.Point(g.SteerLink_Type == 4 ? kD : kF), s.Point(kE), s.Point(kT)));
   if (side == tSide::Right) WarnFiveLinkMembers(g, code);
@@ -271,11 +277,7 @@ void DefineLowerArmPart(t3Dpart& part, TSuspensionGeometryRecord& g, tSide side)
   if (g.Attach_Tierod == code) s.Define(part, 9, kT);
   part.PrepareCheckSums();
   part.SetRotationPoint(-1);
-  DefineTriangleLines(part, FirstAttached({{use.Spring && g.Attach_Spring == code, 3},
-                                           {use.Shock && g.Attach_Shock == code, 4},
-                                           {use.Poten && g.Attach_Poten == code, 5},
-                                           {use.Swaybar && g.Attach_Swaybar == code, 6},
-                                           {(use.BellCrank || use.Monoshock) && g.Attach_Push_Pull == code, 7}}));
+  DefineArmLines(part, g, code);
   if (g.SteerLink_Type == 1 || g.SteerLink_Type == 3)
     SetTieRodRatio(g, side, TieRodRatio(s.Point(g.SteerLink_Type == 1 ? kA : kC), s.Point(kB), s.Point(kT)));
   if (side == tSide::Right) WarnFiveLinkMembers(g, code);

@@ -15,7 +15,6 @@
 #include <QSpinBox>
 #include <QTableWidget>
 
-#include "core/formatting.h"
 #include "core/forms/paint_box.h"
 #include "core/forms/radio_group.h"
 #include "mainwindow/forms/main_form.h"
@@ -240,7 +239,7 @@ QWidget* MakeWidget(Kind kind, const char* name, const char* caption, QWidget* p
   return nullptr;
 }
 
-// A value written into an edit of the window: right-aligned in eight characters, cut to eight.
+// Values written into edits of the window (EditValueText).
 struct tShownValue {
   const char* edit;
   double value;
@@ -249,7 +248,7 @@ struct tShownValue {
 void ShowValues(const TMainForm& form, std::initializer_list<tShownValue> values) {
   for (const tShownValue& shown : values)
     if (auto* edit = qobject_cast<QLineEdit*>(form.ControlWidget(shown.edit)))
-      edit->setText(QString::fromStdString(FixedPointText(shown.value, 8, shown.decimals).substr(0, 8)));
+      edit->setText(QString::fromStdString(EditValueText(shown.value, shown.decimals)));
 }
 
 }  // namespace
