@@ -6,6 +6,7 @@
 #include "geometry/geometry_record.h"
 #include "platform/messages.h"
 #include "suspension/design_points.h"
+#include "suspension/solver_extensions.h"
 
 namespace {
 
@@ -183,8 +184,8 @@ void DefineSteeringRackPart(t3Dpart& part, const TSuspensionGeometryRecord& g, t
   const t3Dpoint p = s.Point(inner);
   part.DefineLocalPoint(1, p.X, 0.0, p.Z);
   if (!s.Left() && g.Have_PitmanArm) {
-    s.Define(part, 2, kIdlerP);
-    s.Define(part, 3, kIdlerQ);
+    s.Define(part, kRackPitmanP, kIdlerP);
+    s.Define(part, kRackPitmanQ, kIdlerQ);
   }
   part.SetRotationPoint(-1);
   part.DefineLine(0, 1);

@@ -60,15 +60,32 @@ void SetGoals(TSuspensionGeometryRecord& g, tKinematicModel& model) {
   SetCornerGoals(g, model);
 }
 
+// A pitman arm turns about its axis (rack points 2 and 3, carried with the chassis) by
+// the steering input, and its two tie-rod ends become the rack parts' points 0.
+void TurnPitmanArm(TSuspensionGeometryRecord& g, tKinematicModel& model, const tPartPlacement& body) {
+  if (!g.Have_PitmanArm) {
+    platform::ShowMessage(platform::Lines({"Have_PitmanArm is false", "O_RivUze"}));
+    return;
+  }
+  const PartShiftTable shifts = Shifts(g.PartPositionRight);
+  model.pSteeringRackR->MovePart(body, kRightSide, shifts);
+  model.pSteeringRackL->MovePart(body, kRightSide, shifts);
+  TurnPitmanArmJig(g, *model.pSteeringRackR, *model.pSteeringRackL);
+}
+
 // The chassis at the pass's ride, rolled and pitched, and the steering input on it.
 void PlaceChassisAndSteering(TSuspensionGeometryRecord& g, tKinematicModel& model, double ride) {
   const tPartPlacement body{0.0, 0.0, ride, 0.0, -g.Current_Pitch, -g.Current_Roll};
   model.pChassisR->MovePart(body, kRightSide, Shifts(g.PartPositionRight));
   model.pChassisL->MovePart(body, kLeftSide, Shifts(g.PartPositionLeft));
-  // The rack slides along the line through its inner end and the point outboard of it.
-  const int inner = g.SolidAxle_Steer ? 15 : 4;
-  PlacePointAlongLine(*model.pChassisR, inner, 5, *model.pSteeringRackR, g.Steer_Posit);
-  PlacePointAlongLine(*model.pChassisL, inner, 5, *model.pSteeringRackL, -g.Steer_Posit);
+  if (g.PitmanArm_Type) {
+    TurnPitmanArm(g, model, body);
+  } else {
+    // The rack slides along the line through its inner end and the point outboard of it.
+    const int inner = g.SolidAxle_Steer ? 15 : 4;
+    PlacePointAlongLine(*model.pChassisR, inner, 5, *model.pSteeringRackR, g.Steer_Posit);
+    PlacePointAlongLine(*model.pChassisL, inner, 5, *model.pSteeringRackL, -g.Steer_Posit);
+  }
   JoinPartsAtMidpoint(*model.pSteeringRackR, *model.pSteeringRackL);
   // Parts that ride with the chassis (without its pitch) start where it puts them.
   const tPartPlacement riding{0.0, 0.0, ride, 0.0, 0.0, -g.Current_Roll};
@@ -112,12 +129,9 @@ void SolveGeometry(TSuspensionGeometryRecord& Geo, bool& FirstTime, bool& Proble
   ResetCurrentPoints(g);
   SolverState.SystemAlignRearaxle = true;
 
-  std::string refusal;
-  if (const std::string kind = UnsolvedKind(g); !kind.empty()) refusal = NotYetSolvedText(kind);
-  if (model.NotANumberPoint >= 0)
-    refusal = "O_RivUze  SolveGeometry  design point " + std::to_string(model.NotANumberPoint) + " is not a number";
-  if (!refusal.empty()) {
-    log.AddProblem(refusal);
+  if (model.NotANumberPoint >= 0) {
+    log.AddProblem("O_RivUze  SolveGeometry  design point " + std::to_string(model.NotANumberPoint) +
+                   " is not a number");
     Problem = true;
     CompletePosition(g, model, {request.Listing, request.StoreResults, request.Solve_Case}, Problem, log);
     return;

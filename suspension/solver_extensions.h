@@ -5,12 +5,6 @@
 // each position. Each is called at its step of the preparation or of the solution of a
 // position; the units live in their own files (rear_axle_*.cpp, drag_link_solution.cpp,
 // member_parts.cpp, pitman_arm_jig.cpp, arm_placement.cpp and its neighbours).
-//
-// A geometry whose corners cannot be solved without one of the missing units runs all
-// the same: each of its positions is stored flagged as a problem whose line names the
-// kind not yet solved, with its corner results left at -99.
-
-#include <string>
 
 #include "suspension/drag_link_solution.h"
 #include "suspension/rear_axle_parts.h"
@@ -26,15 +20,13 @@ enum class tMemberStage { RightSide, LeftSide, BarsAndMonoshock };
 
 // ---- preparation ----
 void BuildPitmanArmJig(TSuspensionGeometryRecord& Geo);
+// The pitman arm's axis points on the right rack part, carried with the chassis.
+inline constexpr int kRackPitmanP = 2, kRackPitmanQ = 3;
+// The rack parts' points 0: the jig set on that axis and turned by the steering input.
+void TurnPitmanArmJig(TSuspensionGeometryRecord& Geo, t3Dpart& rackR, t3Dpart& rackL);
 void DefineMemberParts(tKinematicModel& model, TSuspensionGeometryRecord& Geo, tMemberStage stage);
 
 // ---- solution of a position ----
 // Places every dependent member on the solved corners; true when a member could not be
 // placed (its line written to the problem log).
 bool PlaceDependentParts(TSuspensionGeometryRecord& Geo, tKinematicModel& model, tProblemLog& log);
-
-// The kind of suspension whose solution is still missing ("pitman-arm steering"); empty
-// when the solver can solve the geometry.
-std::string UnsolvedKind(const TSuspensionGeometryRecord& Geo);
-// The problem-list line of a position of such a geometry.
-std::string NotYetSolvedText(const std::string& kind);

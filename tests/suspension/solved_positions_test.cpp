@@ -282,16 +282,6 @@ TEST(SolvedPositions, CoincidentPivotsNeverPassForASolution) {
   }
 }
 
-TEST(SolvedPositions, PitmanArmSteeringIsStoredAsAKindNotYetSolved) {
-  tSolvedCar car("demo89.gem");
-  car.g().Ride_Start = -1, car.g().Ride_Finish = 1, car.g().Ride_Delta = 1;
-  car.Compute(2);
-  EXPECT_EQ(car.StoredPositions(), 3);
-  EXPECT_THAT(::testing::PrintToString(car.ProblemLines()), HasSubstr("pitman-arm steering is not yet solved"));
-  EXPECT_TRUE(SolverState.ProblemFlag);
-  EXPECT_EQ(car.Stored(0)[3], -99.0) << "no camber of an unsolved axle";
-}
-
 namespace {
 
 // The marked point and its twin, as the values "PointX", "PointY", "PointZ" (right first).
