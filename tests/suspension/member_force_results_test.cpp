@@ -215,3 +215,30 @@ TEST_F(MemberForceResults, ASweepListsTheForcesOfItsLastPositionOnly) {
   ASSERT_GT(finalPass(alone).size(), 10u);
   EXPECT_EQ(finalPass(listed), finalPass(alone));
 }
+
+// A rigid axle carries its springs to both tires: the two loads balance the spring
+// forces (their sum) and their moments about the car's centre line, in ride and in roll.
+TEST_F(MemberForceResults, RigidAxleTireLoadsBalanceTheSpringForces) {
+  tSolvedCar car("four_link_panhard_rear.gem");
+  ASSERT_TRUE(car.g().RearAxle_Type && car.g().Want_Spring);
+  constexpr int kContact = 2, kSpringSeat = 7;  // the axle halves' lateral load points
+  const struct {
+    double ride, roll;
+  } positions[] = {{2, 0}, {-1.5, 0}, {0, 2}, {-1, -3}};
+  for (const auto& p : positions) {
+    const std::string where = "ride " + std::to_string(p.ride) + " roll " + std::to_string(p.roll);
+    ASSERT_FALSE(car.Solve(p.ride, p.roll, 0)) << where;
+    const TSuspensionGeometryRecord& g = car.g();
+    const tPositionMeasures& m = g.Measured;
+    const t3Dpart &right = *g.Model->pRearaxleR, &left = *g.Model->pRearaxleL;
+    const double loadR = m.TireLoad[0], loadL = m.TireLoad[1], FR = m.SpringForce[0], FL = m.SpringForce[1];
+    EXPECT_GT(std::fabs(FR) + std::fabs(FL), 10.0) << where << ": the springs work";
+    EXPECT_NEAR(loadR + loadL, -(FR + FL), 1e-9 * (std::fabs(FR) + std::fabs(FL))) << where;
+    const auto y = [](const t3Dpart& part, int n) { return tSolvedCar::At(part, n).Y; };
+    EXPECT_NEAR(loadR * y(right, kContact) + loadL * y(left, kContact),
+                -(FR * y(right, kSpringSeat) + FL * y(left, kSpringSeat)), 1e-6 * (std::fabs(FR) + std::fabs(FL)))
+        << where;
+    EXPECT_EQ(g.Results_Vector[kLoad[0]], loadR) << where;
+    EXPECT_EQ(g.Results_Vector[kLoad[1]], loadL) << where;
+  }
+}
