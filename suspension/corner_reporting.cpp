@@ -134,3 +134,10 @@ void RedrawSketch(t3Dpart* sketch, std::initializer_list<t3Dpoint> points,
   for (const t3Dpoint& p : points) sketch->DefineLocalPoint(n++, p.X, p.Y, p.Z);
   for (const auto& [first, second] : lines) sketch->DefineLine(first, second);
 }
+
+void RedrawShownSketch(const tVehicleSuspension& corner, t3Dpart* sketch,
+                       std::initializer_list<t3Dpoint> points,
+                       std::initializer_list<std::pair<int, int>> lines) {
+  if (corner.BasePass) return;
+  RedrawSketch(sketch, points, lines);
+}

@@ -80,3 +80,8 @@ bool HavePart(const tVehicleSuspension& corner, const t3Dpart* part, std::string
 // with a point that is not a number is left empty. No sketch part: nothing is done.
 void RedrawSketch(t3Dpart* sketch, std::initializer_list<t3Dpoint> points,
                   std::initializer_list<std::pair<int, int>> lines);
+// The same for a sketch that is only looked at, never read back within a pass: a base
+// pass leaves it alone, as the rate pass after it redraws the sketch anyway.
+void RedrawShownSketch(const tVehicleSuspension& corner, t3Dpart* sketch,
+                       std::initializer_list<t3Dpoint> points,
+                       std::initializer_list<std::pair<int, int>> lines);

@@ -98,6 +98,7 @@ tFrontViewCentre GetInstantCenter(tVehicleSuspension& corner, const tInstantCent
   if (corner.RatePass)
     motionPercent = motion.Found ? MarkedRatio((motion.V - P.Z) * InboardPercent(P), motion.U - P.Y) : kNoValue;
 
+  // Drawn in every pass: the roll centre of the same pass reads its points 8 and 9.
   RedrawSketch(sketch, {p.A, p.C, p.B, p.D, p.F, p.E, upper.Axis, lower.Axis, {P.X, ic.Y, ic.Z, 0}, P},
                {{0, 1}, {3, 4}, {2, 8}, {5, 8}});
 
@@ -161,7 +162,8 @@ void GetTangentCenter(tVehicleSuspension& corner, t3Dpart* sketch) {
   KeepBaseValue(corner, sketch, kBaseCentreZ, ic.Z);
   if (corner.RatePass) corner.JackingRate = RateAgainst(corner, crossing.Z, BaseValue(sketch, kBaseJackHeight));
 
-  RedrawSketch(sketch, {p.A, p.C, p.B, p.D, p.F, p.E, U, L, T, {0, ic.Y, ic.Z, 0}}, {{2, 8}, {1, 8}, {8, 9}});
+  RedrawShownSketch(corner, sketch, {p.A, p.C, p.B, p.D, p.F, p.E, U, L, T, {0, ic.Y, ic.Z, 0}},
+                    {{2, 8}, {1, 8}, {8, 9}});
 
   const double length = std::fabs(ic.Y - P.Y);
   StoreResult(corner, tCornerSlot::InstantCenterLength, length);

@@ -67,8 +67,8 @@ tSideViewCentre GetSideViewSwingArm(tVehicleSuspension& corner, const tSideViewS
   const tCornerMotion motion = CornerMotionCentre(corner, input.Sketch, p.N, p.H, tViewPlane::Side, p.G.X);
 
   const t3Dpoint centre{sv.X, P.Y, sv.Z, 0};
-  RedrawSketch(input.Sketch, {p.A, p.C, p.B, p.D, p.F, p.E, A1, C1, D1, F1, centre},
-               {{0, 6}, {1, 7}, {3, 8}, {4, 9}, {6, 10}, {7, 10}, {8, 10}, {9, 10}});
+  RedrawShownSketch(corner, input.Sketch, {p.A, p.C, p.B, p.D, p.F, p.E, A1, C1, D1, F1, centre},
+                    {{0, 6}, {1, 7}, {3, 8}, {4, 9}, {6, 10}, {7, 10}, {8, 10}, {9, 10}});
 
   StoreResult(corner, tCornerSlot::SwingArmHeight, sv.Z);
   StoreResult(corner, tCornerSlot::SwingArmLength, dX);

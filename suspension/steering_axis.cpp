@@ -41,7 +41,7 @@ tKingpinValues KingpinThrough(tVehicleSuspension& corner, t3Dpart* sketch, const
   const tAxisGround axis = AxisGround(lower, upper, false, "GetKingpin");
   const bool level = axis.Level || !IsFinitePoint(lower) || !IsFinitePoint(upper);
   const int code = level ? 99 : 0;
-  RedrawSketch(sketch, {lower, upper, axis.Ground}, {{0, 1}, {0, 2}});
+  RedrawShownSketch(corner, sketch, {lower, upper, axis.Ground}, {{0, 1}, {0, 2}});
   if (level) {
     corner.Caster = corner.CasterTrail = corner.KingpinAngle = corner.KingpinOffset = kNoValue;
   } else {
