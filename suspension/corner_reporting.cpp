@@ -103,12 +103,6 @@ double RateAgainst(const tVehicleSuspension& corner, double value, double base) 
   return (value - base) / corner.DerivativeStep;
 }
 
-t3Dpoint PartPoint(const t3Dpart& part, int n) {
-  t3Dpoint point;
-  part.GetPointLocation3(n, point);
-  return point;
-}
-
 t3Dpoint GravityPoint(const tVehicleSuspension& corner) {
   if (corner.pChassis == nullptr) return corner.WorkPointGravity;
   return PartPoint(*corner.pChassis, corner.ChassisPointNo[4]);

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <utility>
 
+#include "body/rigid_part.h"
 #include "core/point3d.h"
 #include "geometry/corner_records.h"
 #include "suspension/corner_results.h"
@@ -67,8 +68,12 @@ void ListDetail(tVehicleSuspension& corner, std::initializer_list<std::string> l
 double RateAgainst(const tVehicleSuspension& corner, double value, double base);
 
 // ---- parts ----
-// The placed point n of a part.
-t3Dpoint PartPoint(const t3Dpart& part, int n);
+// The placed point n of a part (inline: the corner routines read a dozen per pass).
+inline t3Dpoint PartPoint(const t3Dpart& part, int n) {
+  t3Dpoint point;
+  part.GetPointLocation3(n, point);
+  return point;
+}
 // The corner's centre of gravity: its chassis point as placed now (without a chassis
 // part, where the corner last read it).
 t3Dpoint GravityPoint(const tVehicleSuspension& corner);
