@@ -38,9 +38,7 @@ tFrontViewCentre CrossArms(const tArmTrace& lower, const tArmTrace& upper, const
 t3Dpoint JackingCrossing(const tFrontViewCentre& centre, double centreX, const t3Dpoint& P, const t3Dpoint& G,
                          bool report, const char* name) {
   t3Dpoint crossing{0, G.Y, 0, 0};
-  double slopeX = 0.0, slopeZ = 0.0;
-  GeoMath::LineIntersectPlane(centre.Y, centreX, centre.Z, P.Y, P.X, P.Z, G.Y, report, name, crossing.X, crossing.Z,
-                              slopeX, slopeZ);
+  GeoMath::LineCrossPlane(centre.Y, centreX, centre.Z, P.Y, P.X, P.Z, G.Y, report, name, crossing.X, crossing.Z);
   return crossing;
 }
 

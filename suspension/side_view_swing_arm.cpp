@@ -17,9 +17,8 @@ constexpr int kBaseLength = 6;
 // Where the line first-second crosses the plane Y = y; a line parallel to it is reported.
 t3Dpoint InWheelPlane(const t3Dpoint& first, const t3Dpoint& second, double y) {
   t3Dpoint p{0, y, 0, 0};
-  double slopeX = 0.0, slopeZ = 0.0;
-  GeoMath::LineIntersectPlane(first.Y, first.X, first.Z, second.Y, second.X, second.Z, y, true,
-                              "GetSideViewSwingArm", p.X, p.Z, slopeX, slopeZ);
+  GeoMath::LineCrossPlane(first.Y, first.X, first.Z, second.Y, second.X, second.Z, y, true, "GetSideViewSwingArm",
+                          p.X, p.Z);
   return p;
 }
 
