@@ -56,14 +56,23 @@ void KeepJacking(JackingRecord& jacking, const t3Dpoint& P, double slope, double
 }  // namespace
 
 tFrontViewCentre GetInstantCenter(tVehicleSuspension& corner, const tInstantCenterInput& input,
-                                  JackingRecord& jacking) {
+                                  JackingRecord& jacking, tArmReading* reading) {
   tArmPoints p;
   if (!ReadArmPoints(corner, "GetInstantCenter", p)) return {};
   t3Dpart* sketch = input.Sketch;
   const t3Dpoint P = corner.ContactPoint;
-  const tArmTrace lower = ArmTrace(p.A, p.C, p.B, P.X, "GetInstantCenter1", tAxisFallback::ArmPlane);
-  const tArmTrace upper = input.MacPherson ? StrutTrace(p.D, p.E, p.S, P.X)
-                                           : ArmTrace(p.D, p.F, p.E, P.X, "GetInstantCenter2", tAxisFallback::ArmPlane);
+  // An axis that crosses the plane gives the same trace with or without the fallback.
+  const tArmTrace lowerAxis = ArmTrace(p.A, p.C, p.B, P.X, "GetInstantCenter1", tAxisFallback::None);
+  const tArmTrace lower =
+      lowerAxis.Found ? lowerAxis : ArmTrace(p.A, p.C, p.B, P.X, "GetInstantCenter1", tAxisFallback::ArmPlane);
+  tArmTrace upperAxis, upper;
+  if (input.MacPherson) {
+    upper = StrutTrace(p.D, p.E, p.S, P.X);
+  } else {
+    upperAxis = ArmTrace(p.D, p.F, p.E, P.X, "GetInstantCenter2", tAxisFallback::None);
+    upper = upperAxis.Found ? upperAxis : ArmTrace(p.D, p.F, p.E, P.X, "GetInstantCenter2", tAxisFallback::ArmPlane);
+  }
+  if (reading != nullptr) *reading = {true, p, lowerAxis, upperAxis};
   const tFrontViewCentre ic = CrossArms(lower, upper, P, "GetIC");
   const int mark = ic.Valid ? 0 : 99;
 
@@ -120,12 +129,19 @@ tFrontViewCentre GetInstantCenter(tVehicleSuspension& corner, const tInstantCent
   return ic;
 }
 
-void GetTangentCenter(tVehicleSuspension& corner, t3Dpart* sketch) {
+void GetTangentCenter(tVehicleSuspension& corner, t3Dpart* sketch, const tArmReading* reading) {
   tArmPoints p;
-  if (!ReadArmPoints(corner, "GetTangentCenter", p)) return;
+  const bool shared = reading != nullptr && reading->Read;
+  if (shared) {
+    p = reading->Points;
+  } else if (!ReadArmPoints(corner, "GetTangentCenter", p)) {
+    return;
+  }
   const t3Dpoint P = corner.ContactPoint;
-  const tArmTrace lower = ArmTrace(p.A, p.C, p.B, P.X, "GetTangentCenter1", tAxisFallback::None);
-  const tArmTrace upper = ArmTrace(p.D, p.F, p.E, P.X, "GetTangentCenter2", tAxisFallback::None);
+  const tArmTrace lower =
+      shared ? reading->Lower : ArmTrace(p.A, p.C, p.B, P.X, "GetTangentCenter1", tAxisFallback::None);
+  const tArmTrace upper =
+      shared ? reading->Upper : ArmTrace(p.D, p.F, p.E, P.X, "GetTangentCenter2", tAxisFallback::None);
   tFrontViewCentre ic = CrossArms(lower, upper, P, "Tangent Center");
   const t3Dpoint crossing = JackingCrossing(ic, 0.0, P, p.G, true, "GetTangentCenter");
 

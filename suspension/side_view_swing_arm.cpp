@@ -34,7 +34,10 @@ double AntiPercent(double slope, const tSideViewSwingArmInput& input) {
 
 tSideViewCentre GetSideViewSwingArm(tVehicleSuspension& corner, const tSideViewSwingArmInput& input) {
   tArmPoints p;
-  if (!ReadArmPoints(corner, "GetSideViewSwingArm", p)) return {};
+  if (input.Points != nullptr)
+    p = *input.Points;
+  else if (!ReadArmPoints(corner, "GetSideViewSwingArm", p))
+    return {};
   const t3Dpoint P = corner.ContactPoint;
   const t3Dpoint lowerRear = input.SecondLowerJoint ? PartPoint(*corner.pUpright, kSecondLowerJoint) : p.B;
   const t3Dpoint A1 = InWheelPlane(p.A, p.B, P.Y);
