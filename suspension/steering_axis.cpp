@@ -88,6 +88,7 @@ t3Dpoint VirtualPivot(const t3Dpoint& a1, const t3Dpoint& a2, const t3Dpoint& b1
 
 void TireSpin(tVehicleSuspension& corner, const t3Dpart* part, int pointH, int pointN, const char* routine) {
   if (!HavePart(corner, part, routine, "wheel")) return;
+  if (corner.BasePass) return;  // the spin is only shown, and a base pass shows nothing
   const t3Dpoint H = PartPoint(*part, pointH);
   const t3Dpoint N = PartPoint(*part, pointN);
   const t3Dpoint& P = corner.ContactPoint;
