@@ -39,8 +39,8 @@ bool EveryPairKept(const std::vector<t3Dpoint>& points, std::int32_t nCheck, con
     y[n] = points[n].Y;
     z[n] = points[n].Z;
   }
-  // A failed pair turns the mark to 1: a select the compiler can vectorize, where a
-  // running boolean it cannot.
+  // Failed pairs are counted: a mask and an add the compiler vectorizes, where a running
+  // boolean it cannot.
   double failed = 0.0;
   const double* sums = recorded.data();
   for (std::int32_t j = 0; j < nCheck; ++j) {
@@ -52,7 +52,7 @@ bool EveryPairKept(const std::vector<t3Dpoint>& points, std::int32_t nCheck, con
     for (std::int32_t i = 0; i < count; ++i) {
       const double dx = xj - xk[i], dy = yj - yk[i], dz = zj - zk[i];
       const double difference = std::fabs(sums[i] - (dx * dx + dy * dy + dz * dz));
-      failed = difference <= kCheckSumTolerance ? failed : 1.0;  // a NaN difference fails
+      failed += difference <= kCheckSumTolerance ? 0.0 : 1.0;  // a NaN difference fails
     }
     sums += count;
   }

@@ -55,9 +55,10 @@ double InterpolateLinear(double x1, double y1, double x2, double y2, double x) {
   return ((x - x2) * y1 - (x - x1) * y2) / (x1 - x2);
 }
 
-bool LineIntersectPlane(Unit unit, double a1, double b1, double c1, double a2, double b2, double c2, double a,
-                        bool flag, std::string_view text, double& b, double& c, double& angleB, double& angleC) {
-  double sb = 0.0, sc = 0.0;
+// The crossing point with the slopes of b and c against a, which only the angles need.
+bool LineCrossPlane(Unit unit, double a1, double b1, double c1, double a2, double b2, double c2, double a, bool flag,
+                    std::string_view text, double& b, double& c, double& sb, double& sc) {
+  sb = sc = 0.0;
   const bool found = std::fabs(a1 - a2) > 0.001;
   if (found) {
     sb = (b1 - b2) / (a1 - a2);
@@ -69,6 +70,13 @@ bool LineIntersectPlane(Unit unit, double a1, double b1, double c1, double a2, d
   }
   b = b1 + sb * (a - a1);
   c = c1 + sc * (a - a1);
+  return found;
+}
+
+bool LineIntersectPlane(Unit unit, double a1, double b1, double c1, double a2, double b2, double c2, double a,
+                        bool flag, std::string_view text, double& b, double& c, double& angleB, double& angleC) {
+  double sb = 0.0, sc = 0.0;
+  const bool found = LineCrossPlane(unit, a1, b1, c1, a2, b2, c2, a, flag, text, b, c, sb, sc);
   angleB = std::atan(sb) * kDegrees;
   angleC = std::atan(sc) * kDegrees;
   return found;
@@ -441,6 +449,11 @@ bool LineIntersectPlane(double a1, double b1, double c1, double a2, double b2, d
                         std::string_view text, double& b, double& c, double& angleB, double& angleC) {
   return ::LineIntersectPlane(Unit::Geo, a1, b1, c1, a2, b2, c2, a, flag, text, b, c, angleB, angleC);
 }
+bool LineCrossPlane(double a1, double b1, double c1, double a2, double b2, double c2, double a, bool flag,
+                    std::string_view text, double& b, double& c) {
+  double sb = 0.0, sc = 0.0;
+  return ::LineCrossPlane(Unit::Geo, a1, b1, c1, a2, b2, c2, a, flag, text, b, c, sb, sc);
+}
 double InterpolateLinear(double x1, double y1, double x2, double y2, double x) {
   return ::InterpolateLinear(x1, y1, x2, y2, x);
 }
@@ -482,9 +495,7 @@ tWheelOnAxis WheelOnAxis(const t3Dpoint& H, const t3Dpoint& K, double radius) {
 bool DeterminePickupAxisPoint(const t3Dpoint& A, const t3Dpoint& C, const t3Dpoint& Q, bool flag,
                               std::string_view text, double& X, double& Y, double& Z) {
   X = Q.X;
-  double angleB = 0.0, angleC = 0.0;
-  if (LineIntersectPlane(A.X, A.Y, A.Z, C.X, C.Y, C.Z, X, flag, "DeterminePickupAxisPoint", Y, Z, angleB, angleC))
-    return true;
+  if (LineCrossPlane(A.X, A.Y, A.Z, C.X, C.Y, C.Z, X, flag, "DeterminePickupAxisPoint", Y, Z)) return true;
   if (flag) {
     platform::ShowMessage("ERROR in DeterminePickupAxisPoint" + kBreak + "xPointA " + R10(A.X) + R10(A.Y) +
                           R10(A.Z) + kBreak + "xPointC " + R10(C.X) + R10(C.Y) + R10(C.Z) + kBreak + "Intersect" +
@@ -525,9 +536,8 @@ bool DetermineAarmLength(bool flag, const t3Dpoint& P1, const t3Dpoint& P2, cons
 
 bool DetermineSVSAprojection(double x1, double y1, double z1, double x2, double y2, double z2, double planeY,
                              double& X, double& Y, double& Z) {
-  double angleB = 0.0, angleC = 0.0;
   Y = planeY;
-  return LineIntersectPlane(y1, x1, z1, y2, x2, z2, planeY, true, "DetermineSVSAprojection", X, Z, angleB, angleC);
+  return LineCrossPlane(y1, x1, z1, y2, x2, z2, planeY, true, "DetermineSVSAprojection", X, Z);
 }
 
 void UnitVectorAndMoment(const t3Dpoint& P1, const t3Dpoint& P2, const t3Dpoint& P3, bool mirror, double& Ux,

@@ -31,6 +31,9 @@ double AngleOfVector(double y, double x);
 // when |a1 - a2| <= 0.001; with flag set that failure is reported.
 bool LineIntersectPlane(double a1, double b1, double c1, double a2, double b2, double c2, double a, bool flag,
                         std::string_view text, double& b, double& c, double& angleB, double& angleC);
+// The same crossing without the slope angles, for callers that want only the point.
+bool LineCrossPlane(double a1, double b1, double c1, double a2, double b2, double c2, double a, bool flag,
+                    std::string_view text, double& b, double& c);
 // y at x on the line through the two points (also beyond them); -99 when x1 == x2.
 double InterpolateLinear(double x1, double y1, double x2, double y2, double x);
 // Intersection of line A-B with line D-E; false for parallel lines and for a line

@@ -67,7 +67,8 @@ tAckermann GetAckermann(tVehicleSuspension& corner, const tAckermannInput& input
   const double W = input.Wheelbase;
   ack.Acker2Formed = Acker2(a, b, C, C2, W, ack.Acker2);
   if (std::fabs(ack.Y) > 1e6) ack.X = ack.Y = 0.0;
-  RedrawSketch(input.Sketch, {C, C2, {ack.X, ack.Y, 0, 0}, {ack.X, 0, 0, 0}}, {{0, 2}, {1, 2}, {2, 3}});
+  RedrawShownSketch(corner, input.Sketch, {C, C2, {ack.X, ack.Y, 0, 0}, {ack.X, 0, 0, 0}},
+                    {{0, 2}, {1, 2}, {2, 3}});
   if (!ack.Valid || W <= 0.001 || std::fabs(ack.X - C.X) <= 0.001) {
     ack.Valid = false;
     ack.Acker1 = kNoAckermann;

@@ -103,12 +103,6 @@ double RateAgainst(const tVehicleSuspension& corner, double value, double base) 
   return (value - base) / corner.DerivativeStep;
 }
 
-t3Dpoint PartPoint(const t3Dpart& part, int n) {
-  t3Dpoint point;
-  part.GetPointLocation3(n, point);
-  return point;
-}
-
 t3Dpoint GravityPoint(const tVehicleSuspension& corner) {
   if (corner.pChassis == nullptr) return corner.WorkPointGravity;
   return PartPoint(*corner.pChassis, corner.ChassisPointNo[4]);
@@ -133,4 +127,11 @@ void RedrawSketch(t3Dpart* sketch, std::initializer_list<t3Dpoint> points,
   int n = 0;
   for (const t3Dpoint& p : points) sketch->DefineLocalPoint(n++, p.X, p.Y, p.Z);
   for (const auto& [first, second] : lines) sketch->DefineLine(first, second);
+}
+
+void RedrawShownSketch(const tVehicleSuspension& corner, t3Dpart* sketch,
+                       std::initializer_list<t3Dpoint> points,
+                       std::initializer_list<std::pair<int, int>> lines) {
+  if (corner.BasePass) return;
+  RedrawSketch(sketch, points, lines);
 }

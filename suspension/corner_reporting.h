@@ -12,6 +12,7 @@
 #include <string_view>
 #include <utility>
 
+#include "body/rigid_part.h"
 #include "core/point3d.h"
 #include "geometry/corner_records.h"
 #include "suspension/corner_results.h"
@@ -67,8 +68,12 @@ void ListDetail(tVehicleSuspension& corner, std::initializer_list<std::string> l
 double RateAgainst(const tVehicleSuspension& corner, double value, double base);
 
 // ---- parts ----
-// The placed point n of a part.
-t3Dpoint PartPoint(const t3Dpart& part, int n);
+// The placed point n of a part (inline: the corner routines read a dozen per pass).
+inline t3Dpoint PartPoint(const t3Dpart& part, int n) {
+  t3Dpoint point;
+  part.GetPointLocation3(n, point);
+  return point;
+}
 // The corner's centre of gravity: its chassis point as placed now (without a chassis
 // part, where the corner last read it).
 t3Dpoint GravityPoint(const tVehicleSuspension& corner);
@@ -80,3 +85,8 @@ bool HavePart(const tVehicleSuspension& corner, const t3Dpart* part, std::string
 // with a point that is not a number is left empty. No sketch part: nothing is done.
 void RedrawSketch(t3Dpart* sketch, std::initializer_list<t3Dpoint> points,
                   std::initializer_list<std::pair<int, int>> lines);
+// The same for a sketch that is only looked at, never read back within a pass: a base
+// pass leaves it alone, as the rate pass after it redraws the sketch anyway.
+void RedrawShownSketch(const tVehicleSuspension& corner, t3Dpart* sketch,
+                       std::initializer_list<t3Dpoint> points,
+                       std::initializer_list<std::pair<int, int>> lines);

@@ -138,7 +138,6 @@ tForceBasedValues ComputeForceBasedIndep(const tForceBasedCorner& corner) {
   const double s = SaeSign();
   const tForceBasedValues values{forces.SumLinkTorqueYZ(1, 6, 6) * s, forces.SumLinkTorque(2, 6, 6) * s,
                                  forces.GetLinkForce(1, 6) * s};
-  forces.Done();
   return values;
 }
 
@@ -149,7 +148,6 @@ tForceBasedValues ComputeForceBasedSolid(const tForceBasedAxle& axle) {
   forces.VerifyDefinitions();
   const tForceBasedValues values{forces.SumLinkTorqueYZ(1, 5, 6), forces.SumLinkTorque(2, 5, 6),
                                  forces.GetLinkForce(1, 6)};
-  forces.Done();
   return values;
 }
 
@@ -165,6 +163,5 @@ tForceBasedResult CalculateForceBased(const tForceBasedPoints& p) {
     platform::ShowMessage("ERROR in O_Forces: DetermFAP is " + RealToText15(result.Determinant),
                           platform::MessageKind::Error);
   result.M = forces.SumLinkTorqueYZ(1, 6, 6) * SaeSign();
-  forces.Done();
   return result;
 }

@@ -38,9 +38,7 @@ tFrontViewCentre CrossArms(const tArmTrace& lower, const tArmTrace& upper, const
 t3Dpoint JackingCrossing(const tFrontViewCentre& centre, double centreX, const t3Dpoint& P, const t3Dpoint& G,
                          bool report, const char* name) {
   t3Dpoint crossing{0, G.Y, 0, 0};
-  double slopeX = 0.0, slopeZ = 0.0;
-  GeoMath::LineIntersectPlane(centre.Y, centreX, centre.Z, P.Y, P.X, P.Z, G.Y, report, name, crossing.X, crossing.Z,
-                              slopeX, slopeZ);
+  GeoMath::LineCrossPlane(centre.Y, centreX, centre.Z, P.Y, P.X, P.Z, G.Y, report, name, crossing.X, crossing.Z);
   return crossing;
 }
 
@@ -58,14 +56,23 @@ void KeepJacking(JackingRecord& jacking, const t3Dpoint& P, double slope, double
 }  // namespace
 
 tFrontViewCentre GetInstantCenter(tVehicleSuspension& corner, const tInstantCenterInput& input,
-                                  JackingRecord& jacking) {
+                                  JackingRecord& jacking, tArmReading* reading) {
   tArmPoints p;
   if (!ReadArmPoints(corner, "GetInstantCenter", p)) return {};
   t3Dpart* sketch = input.Sketch;
   const t3Dpoint P = corner.ContactPoint;
-  const tArmTrace lower = ArmTrace(p.A, p.C, p.B, P.X, "GetInstantCenter1", tAxisFallback::ArmPlane);
-  const tArmTrace upper = input.MacPherson ? StrutTrace(p.D, p.E, p.S, P.X)
-                                           : ArmTrace(p.D, p.F, p.E, P.X, "GetInstantCenter2", tAxisFallback::ArmPlane);
+  // An axis that crosses the plane gives the same trace with or without the fallback.
+  const tArmTrace lowerAxis = ArmTrace(p.A, p.C, p.B, P.X, "GetInstantCenter1", tAxisFallback::None);
+  const tArmTrace lower =
+      lowerAxis.Found ? lowerAxis : ArmTrace(p.A, p.C, p.B, P.X, "GetInstantCenter1", tAxisFallback::ArmPlane);
+  tArmTrace upperAxis, upper;
+  if (input.MacPherson) {
+    upper = StrutTrace(p.D, p.E, p.S, P.X);
+  } else {
+    upperAxis = ArmTrace(p.D, p.F, p.E, P.X, "GetInstantCenter2", tAxisFallback::None);
+    upper = upperAxis.Found ? upperAxis : ArmTrace(p.D, p.F, p.E, P.X, "GetInstantCenter2", tAxisFallback::ArmPlane);
+  }
+  if (reading != nullptr) *reading = {true, p, lowerAxis, upperAxis};
   const tFrontViewCentre ic = CrossArms(lower, upper, P, "GetIC");
   const int mark = ic.Valid ? 0 : 99;
 
@@ -98,6 +105,7 @@ tFrontViewCentre GetInstantCenter(tVehicleSuspension& corner, const tInstantCent
   if (corner.RatePass)
     motionPercent = motion.Found ? MarkedRatio((motion.V - P.Z) * InboardPercent(P), motion.U - P.Y) : kNoValue;
 
+  // Drawn in every pass: the roll centre of the same pass reads its points 8 and 9.
   RedrawSketch(sketch, {p.A, p.C, p.B, p.D, p.F, p.E, upper.Axis, lower.Axis, {P.X, ic.Y, ic.Z, 0}, P},
                {{0, 1}, {3, 4}, {2, 8}, {5, 8}});
 
@@ -121,12 +129,19 @@ tFrontViewCentre GetInstantCenter(tVehicleSuspension& corner, const tInstantCent
   return ic;
 }
 
-void GetTangentCenter(tVehicleSuspension& corner, t3Dpart* sketch) {
+void GetTangentCenter(tVehicleSuspension& corner, t3Dpart* sketch, const tArmReading* reading) {
   tArmPoints p;
-  if (!ReadArmPoints(corner, "GetTangentCenter", p)) return;
+  const bool shared = reading != nullptr && reading->Read;
+  if (shared) {
+    p = reading->Points;
+  } else if (!ReadArmPoints(corner, "GetTangentCenter", p)) {
+    return;
+  }
   const t3Dpoint P = corner.ContactPoint;
-  const tArmTrace lower = ArmTrace(p.A, p.C, p.B, P.X, "GetTangentCenter1", tAxisFallback::None);
-  const tArmTrace upper = ArmTrace(p.D, p.F, p.E, P.X, "GetTangentCenter2", tAxisFallback::None);
+  const tArmTrace lower =
+      shared ? reading->Lower : ArmTrace(p.A, p.C, p.B, P.X, "GetTangentCenter1", tAxisFallback::None);
+  const tArmTrace upper =
+      shared ? reading->Upper : ArmTrace(p.D, p.F, p.E, P.X, "GetTangentCenter2", tAxisFallback::None);
   tFrontViewCentre ic = CrossArms(lower, upper, P, "Tangent Center");
   const t3Dpoint crossing = JackingCrossing(ic, 0.0, P, p.G, true, "GetTangentCenter");
 
@@ -161,7 +176,8 @@ void GetTangentCenter(tVehicleSuspension& corner, t3Dpart* sketch) {
   KeepBaseValue(corner, sketch, kBaseCentreZ, ic.Z);
   if (corner.RatePass) corner.JackingRate = RateAgainst(corner, crossing.Z, BaseValue(sketch, kBaseJackHeight));
 
-  RedrawSketch(sketch, {p.A, p.C, p.B, p.D, p.F, p.E, U, L, T, {0, ic.Y, ic.Z, 0}}, {{2, 8}, {1, 8}, {8, 9}});
+  RedrawShownSketch(corner, sketch, {p.A, p.C, p.B, p.D, p.F, p.E, U, L, T, {0, ic.Y, ic.Z, 0}},
+                    {{2, 8}, {1, 8}, {8, 9}});
 
   const double length = std::fabs(ic.Y - P.Y);
   StoreResult(corner, tCornerSlot::InstantCenterLength, length);

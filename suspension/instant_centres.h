@@ -12,6 +12,7 @@
 // has no trace, the intersection routine's point when the arm lines are parallel.
 
 #include "geometry/corner_records.h"
+#include "suspension/front_view_arms.h"
 
 struct tFrontViewCentre {
   bool Valid = false;
@@ -25,11 +26,22 @@ struct tInstantCenterInput {
   int LengthOption = 0;
 };
 
+// What the instant centre read and traced, handed to the tangent centre and the side
+// view of the same pass, where nothing has moved since: the arm points, and the traces
+// of the pivot axes alone (without the arm-plane fallback; the upper one only when it is
+// an arm, not a strut).
+struct tArmReading {
+  bool Read = false;
+  tArmPoints Points;
+  tArmTrace Lower, Upper;
+};
+
 tFrontViewCentre GetInstantCenter(tVehicleSuspension& corner, const tInstantCenterInput& input,
-                                  JackingRecord& jacking);
+                                  JackingRecord& jacking, tArmReading* reading = nullptr);
 
 // The same centre without the arm-plane fallback, with the tangent point of the two
 // arms (where the line through both pivot axes meets the line through both ball
 // joints) and, in a rate pass, the angle of the centre's path. Not for struts. `sketch`
 // is the side's "TC-Right" / "TC-Left" (10 points, 3 lines).
-void GetTangentCenter(tVehicleSuspension& corner, t3Dpart* sketch);
+// With the instant centre's reading it neither reads nor traces the arms again.
+void GetTangentCenter(tVehicleSuspension& corner, t3Dpart* sketch, const tArmReading* reading = nullptr);

@@ -123,9 +123,11 @@ t3Dpoint CentreOfGravity(const tKinematicModel& m) {
 }
 
 // The front-view instant centre of a side and the force-based construction after it.
-void InstantCentreAndForces(TSuspensionGeometryRecord& g, tKinematicModel& m, const tSideParts& side) {
-  const tFrontViewCentre centre = GetInstantCenter(
-      side.corner, {side.instantSketch, g.MacPherson_Type, ProgramOptions.InstantCenterLengthOption}, g.JackingData);
+void InstantCentreAndForces(TSuspensionGeometryRecord& g, tKinematicModel& m, const tSideParts& side,
+                            tArmReading* reading = nullptr) {
+  const tFrontViewCentre centre =
+      GetInstantCenter(side.corner, {side.instantSketch, g.MacPherson_Type, ProgramOptions.InstantCenterLengthOption},
+                       g.JackingData, reading);
   (side.right ? g.SpecialPoints400[1] : g.SpecialPoints500[0]) = {0.0, centre.Y, centre.Z, 0};
   if (g.DragLink_Type && !m.pDraglink)
     platform::ShowMessage(side.right ? "pDragLink is nil before ComputeForceBasedIndep Right"
@@ -161,8 +163,10 @@ double IndependentSide(TSuspensionGeometryRecord& g, tKinematicModel& m, const t
   }
   const double caster = SteeringAxis(g, side.corner, side.right ? m.pKingpinR.get() : m.pKingpinL.get());
   if (!side.right) GetCasterSplit(side.corner, casterRight, caster);
-  InstantCentreAndForces(g, m, side);
-  if (!g.MacPherson_Type) GetTangentCenter(side.corner, side.tangentSketch);
+  // Nothing moves between the centres of a side: its arms are read and traced once.
+  tArmReading arms;
+  InstantCentreAndForces(g, m, side, &arms);
+  if (!g.MacPherson_Type) GetTangentCenter(side.corner, side.tangentSketch, &arms);
   const t3Dpoint cg = CentreOfGravity(m);
   // A strut's second point (G) as the upright carries it now.
   t3Dpoint strut;
@@ -175,6 +179,7 @@ double IndependentSide(TSuspensionGeometryRecord& g, tKinematicModel& m, const t
   input.TireRadius = (side.right ? g.Tire_Diameter_Loaded : g.Tire_Diameter_Unload) * 0.5;
   input.StrutX = strut.X, input.StrutZ = strut.Z;
   input.SecondLowerJoint = g.MacPherson_Type && g.MultiLinkStrut_Type;
+  if (arms.Read) input.Points = &arms.Points;
   const tSideViewCentre centre = GetSideViewSwingArm(side.corner, input);
   (side.right ? g.SpecialPoints400[2] : g.SpecialPoints500[1]) = {centre.X, 0.0, centre.Z, 0};
   return caster;

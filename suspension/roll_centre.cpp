@@ -84,10 +84,10 @@ tRollCentre GetIndependentRC(tVehicleSuspension& corner, const tIndependentRollC
   const tRollCentreValues rates = RollCentreRates(corner, current, base);
 
   const double q = rc.Valid ? input.HalfSize : 0.0;
-  RedrawSketch(input.Sketch,
-               {rightP, rightIC, leftP, leftIC, {0, rc.Y, rc.Z, 0}, {0, rc.Y + q, rc.Z + q, 0},
-                {0, rc.Y - q, rc.Z + q, 0}, {0, rc.Y + q, rc.Z - q, 0}, {0, rc.Y - q, rc.Z - q, 0}},
-               {{0, 1}, {2, 3}, {6, 7}, {5, 8}, {5, 6}, {6, 8}, {5, 7}, {7, 8}});
+  RedrawShownSketch(corner, input.Sketch,
+                    {rightP, rightIC, leftP, leftIC, {0, rc.Y, rc.Z, 0}, {0, rc.Y + q, rc.Z + q, 0},
+                     {0, rc.Y - q, rc.Z + q, 0}, {0, rc.Y + q, rc.Z - q, 0}, {0, rc.Y - q, rc.Z - q, 0}},
+                    {{0, 1}, {2, 3}, {6, 7}, {5, 8}, {5, 6}, {6, 8}, {5, 7}, {7, 8}});
 
   const t3Dpoint G = GravityPoint(corner);
   StoreDisplayValue(corner, "Roll Cen", 2, {0, 0, 10}, rc.Y, rc.Z, mark);

@@ -17,9 +17,8 @@ constexpr int kBaseLength = 6;
 // Where the line first-second crosses the plane Y = y; a line parallel to it is reported.
 t3Dpoint InWheelPlane(const t3Dpoint& first, const t3Dpoint& second, double y) {
   t3Dpoint p{0, y, 0, 0};
-  double slopeX = 0.0, slopeZ = 0.0;
-  GeoMath::LineIntersectPlane(first.Y, first.X, first.Z, second.Y, second.X, second.Z, y, true,
-                              "GetSideViewSwingArm", p.X, p.Z, slopeX, slopeZ);
+  GeoMath::LineCrossPlane(first.Y, first.X, first.Z, second.Y, second.X, second.Z, y, true, "GetSideViewSwingArm",
+                          p.X, p.Z);
   return p;
 }
 
@@ -35,7 +34,10 @@ double AntiPercent(double slope, const tSideViewSwingArmInput& input) {
 
 tSideViewCentre GetSideViewSwingArm(tVehicleSuspension& corner, const tSideViewSwingArmInput& input) {
   tArmPoints p;
-  if (!ReadArmPoints(corner, "GetSideViewSwingArm", p)) return {};
+  if (input.Points != nullptr)
+    p = *input.Points;
+  else if (!ReadArmPoints(corner, "GetSideViewSwingArm", p))
+    return {};
   const t3Dpoint P = corner.ContactPoint;
   const t3Dpoint lowerRear = input.SecondLowerJoint ? PartPoint(*corner.pUpright, kSecondLowerJoint) : p.B;
   const t3Dpoint A1 = InWheelPlane(p.A, p.B, P.Y);
@@ -67,8 +69,8 @@ tSideViewCentre GetSideViewSwingArm(tVehicleSuspension& corner, const tSideViewS
   const tCornerMotion motion = CornerMotionCentre(corner, input.Sketch, p.N, p.H, tViewPlane::Side, p.G.X);
 
   const t3Dpoint centre{sv.X, P.Y, sv.Z, 0};
-  RedrawSketch(input.Sketch, {p.A, p.C, p.B, p.D, p.F, p.E, A1, C1, D1, F1, centre},
-               {{0, 6}, {1, 7}, {3, 8}, {4, 9}, {6, 10}, {7, 10}, {8, 10}, {9, 10}});
+  RedrawShownSketch(corner, input.Sketch, {p.A, p.C, p.B, p.D, p.F, p.E, A1, C1, D1, F1, centre},
+                    {{0, 6}, {1, 7}, {3, 8}, {4, 9}, {6, 10}, {7, 10}, {8, 10}, {9, 10}});
 
   StoreResult(corner, tCornerSlot::SwingArmHeight, sv.Z);
   StoreResult(corner, tCornerSlot::SwingArmLength, dX);

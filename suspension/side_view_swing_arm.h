@@ -7,6 +7,7 @@
 // parallel arm traces is marked invalid (display kind 99).
 
 #include "geometry/corner_records.h"
+#include "suspension/front_view_arms.h"
 
 struct tSideViewSwingArmInput {
   t3Dpart* Sketch = nullptr;  // the side's "SVSA-R" / "SVSA-L" (11 points, 8 lines); keeps the base values
@@ -16,6 +17,8 @@ struct tSideViewSwingArmInput {
   double TireRadius = 0.0;
   double StrutX = 0.0, StrutZ = 0.0;  // the strut's second point as placed (struts only)
   bool SecondLowerJoint = false;      // the rear lower line runs to the second lower joint (two lower links)
+  // The arm points as the instant centre of the same pass read them; none: read here.
+  const tArmPoints* Points = nullptr;
 };
 
 struct tSideViewCentre {

@@ -45,9 +45,27 @@ void t3Dforces::Init(int numberProbs, std::string_view name) {
                                                                                    std::to_string(numberProbs) +
                                                                                    " should be 1, 2 or 3."}),
                           platform::MessageKind::Error);
-  *this = t3Dforces{};
-  Name = Cut(name, kNameLength);
-  NumberProbs = std::clamp(numberProbs, 1, kForceProblems);
+  Reset(std::clamp(numberProbs, 1, kForceProblems), name);
+}
+
+void t3Dforces::Reset(int numberProbs, std::string_view name) {
+  // Field by field rather than from a fresh object: the names keep their buffers and no
+  // temporary of the three matrices is built, as a problem is started at every solved pass.
+  Name.assign(name.substr(0, kNameLength));
+  for (std::string& link : LinkNames.items) link.clear();
+  Links = {};
+  InputForce = {};
+  Center = {};
+  Solved = false;
+  NumberProbs = numberProbs;
+  ForceMatrix = {};
+  RightSides = {};
+  WorkMatrix = {};
+  Determinant = 0.0;
+  Coefficients = {};
+  CenterDefined = false;
+  LinkDefined = {};
+  InputDefined = false;
 }
 
 void t3Dforces::DefineCenter(const t3Dpoint& point) {
@@ -67,7 +85,7 @@ void t3Dforces::DefineLink(int n, const t3Dpoint& attach, const t3Dpoint& direct
                           platform::MessageKind::Error);
     return;
   }
-  LinkNames[n] = Cut(name, kLinkNameLength);
+  LinkNames[n].assign(name.substr(0, kLinkNameLength));
   const double length = Distance(attach, direct);
   if (length < kSameLine) ReportNoLine("DefineLink", length, attach, direct);
   Coefficients = TermsAboutCenter({attach, direct, 0.0});
@@ -225,4 +243,4 @@ double t3Dforces::SumLinkTorqueYZ(int m, int first, int last) const { return Sum
 
 double t3Dforces::SumLinkTorque(int m, int first, int last) const { return SumTorque<5>(*this, m, first, last); }
 
-void t3Dforces::Done() { *this = t3Dforces{}; }
+void t3Dforces::Done() { Reset(1, {}); }

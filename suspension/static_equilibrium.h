@@ -110,6 +110,8 @@ struct t3Dforces {
   void Done();
 
 private:
+  // Every field back to its start value, for numberProbs load cases (1..3).
+  void Reset(int numberProbs, std::string_view name);
   tForceTerms TermsAboutCenter(const t3DforceLine& line) const;
   void ClearForces();
   bool AllFinite() const;

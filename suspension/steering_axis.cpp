@@ -41,7 +41,7 @@ tKingpinValues KingpinThrough(tVehicleSuspension& corner, t3Dpart* sketch, const
   const tAxisGround axis = AxisGround(lower, upper, false, "GetKingpin");
   const bool level = axis.Level || !IsFinitePoint(lower) || !IsFinitePoint(upper);
   const int code = level ? 99 : 0;
-  RedrawSketch(sketch, {lower, upper, axis.Ground}, {{0, 1}, {0, 2}});
+  RedrawShownSketch(corner, sketch, {lower, upper, axis.Ground}, {{0, 1}, {0, 2}});
   if (level) {
     corner.Caster = corner.CasterTrail = corner.KingpinAngle = corner.KingpinOffset = kNoValue;
   } else {
@@ -88,6 +88,7 @@ t3Dpoint VirtualPivot(const t3Dpoint& a1, const t3Dpoint& a2, const t3Dpoint& b1
 
 void TireSpin(tVehicleSuspension& corner, const t3Dpart* part, int pointH, int pointN, const char* routine) {
   if (!HavePart(corner, part, routine, "wheel")) return;
+  if (corner.BasePass) return;  // the spin is only shown, and a base pass shows nothing
   const t3Dpoint H = PartPoint(*part, pointH);
   const t3Dpoint N = PartPoint(*part, pointN);
   const t3Dpoint& P = corner.ContactPoint;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -122,6 +123,28 @@ TEST(GeometryMath, LineIntersectPlane) {
             "point1      1.000     2.000     3.000\n"
             "point2      1.000     7.000     8.000\n"
             "Jig_Math: Mine");
+}
+
+// The crossing without the angles is the very same point, found or not, reported alike.
+TEST(GeometryMath, LineCrossPlaneIsTheCrossingOfLineIntersectPlane) {
+  const std::array<std::array<double, 7>, 4> lines{{{0, 0, 0, 2, 2, 4, 1},
+                                                     {-3.7, 12.25, 0.1, 8.3, -4.5, 22.75, 1.9},
+                                                     {1, 2, 3, 1.0005, 7, 8, 5},
+                                                     {5, -1, 1e3, 5.25, 3e-7, -2, -40}}};
+  for (const auto& l : lines) {
+    platform::ScopedScriptedMessages script;
+    double b = 0, c = 0, angleB = 0, angleC = 0, crossB = 0, crossC = 0;
+    const bool found = GeoMath::LineIntersectPlane(l[0], l[1], l[2], l[3], l[4], l[5], l[6], true, "T", b, c,
+                                                   angleB, angleC);
+    EXPECT_EQ(GeoMath::LineCrossPlane(l[0], l[1], l[2], l[3], l[4], l[5], l[6], true, "T", crossB, crossC), found);
+    EXPECT_EQ(crossB, b);
+    EXPECT_EQ(crossC, c);
+    const auto& messages = script->Messages();
+    ASSERT_EQ(messages.size(), found ? 0u : 2u);
+    if (!found) {
+      EXPECT_EQ(messages[0], messages[1]);
+    }
+  }
 }
 
 TEST(GeometryMath, PickupAxisSvsaAndMoveAlongLine) {

@@ -375,6 +375,33 @@ TEST(TangentCentre, AxisAcrossTheCarHasNoFallback) {
   EXPECT_THAT(script->Messages(), IsEmpty());
 }
 
+// Handed the instant centre's reading, the tangent centre comes out as when it reads and
+// traces the arms itself, also where only the instant centre may fall back to an arm plane.
+TEST(TangentCentre, InstantCentresReadingGivesTheSameTangentCentre) {
+  tArms across;
+  across.A = {-100, 200, 100, 0}, across.C = {-100, 260, 100, 0}, across.B = {100, 550, 60, 0};
+  for (const tArms& arms : {tArms{}, across}) {
+    tArmRig shared(kRight, arms), alone(kRight, arms);
+    t3Dpart sharedSketch, aloneSketch;
+    sharedSketch.Init("TC-Right", 3, 9);
+    aloneSketch.Init("TC-Right", 3, 9);
+    tArmReading reading;
+    GetInstantCenter(shared.corner, {&shared.sketch, false, 0}, shared.jacking, &reading);
+    ASSERT_TRUE(reading.Read);
+    GetTangentCenter(shared.corner, &sharedSketch, &reading);
+    alone.Run();
+    GetTangentCenter(alone.corner, &aloneSketch);
+    for (const tCornerSlot slot : {tCornerSlot::InstantCenterHeight, tCornerSlot::InstantCenterLength})
+      EXPECT_EQ(shared.Result(slot), alone.Result(slot));
+    ASSERT_EQ(sharedSketch.GetNumberPoints(), aloneSketch.GetNumberPoints());
+    for (int n = 0; n <= aloneSketch.GetNumberPoints(); ++n) {
+      const t3Dpoint &p = sharedSketch.CurrentPoints[n], &q = aloneSketch.CurrentPoints[n];
+      EXPECT_TRUE(p.X == q.X && p.Y == q.Y && p.Z == q.Z) << n;
+    }
+    EXPECT_EQ(shared.Value("Tan.Cen.") == nullptr, alone.Value("Tan.Cen.") == nullptr);
+  }
+}
+
 TEST(TangentCentre, AxesMeetingInTheFrontViewMakeThatPointTheTangentPoint) {
   // Both axes cross X = 0 at (200, 100).
   tArms arms;

@@ -244,6 +244,37 @@ TEST(SolvedPositions, RatesOfThePassAgreeWithDifferencesOfStoredValues) {
   }
 }
 
+// The sketches of the centres show the position itself: the base pass of the rates, a
+// derivative step away, leaves nothing of its own in them.
+TEST(SolvedPositions, SketchesShowThePositionWhetherRatesWereFormedOrNot) {
+  for (const char* file : {"double_aarm_front.gem", "macpherson_front.gem"}) {
+    tSolvedCar rated(file), plain(file);
+    ASSERT_FALSE(rated.Solve(-2.0, 1.0, 0));  // a different position before
+    ASSERT_FALSE(rated.Solve(1.5, 0.5, 0));
+    ASSERT_FALSE(plain.Solve(1.5, 0.5, 0, false));
+    using M = tKinematicModel;
+    for (const auto slot : {&M::pKingpinR, &M::pKingpinL, &M::pICright, &M::pICleft, &M::pCRright, &M::pCRleft,
+                            &M::pSVSAright, &M::pSVSAleft, &M::pRollCtr, &M::pAckermann}) {
+      const t3Dpart& a = *(*rated.g().Model.*slot);
+      const t3Dpart& b = *(*plain.g().Model.*slot);
+      SCOPED_TRACE(std::string(file) + " " + a.GetPartName());
+      ASSERT_EQ(a.GetNumberPoints(), b.GetNumberPoints());
+      ASSERT_EQ(a.GetNumberLines(), b.GetNumberLines());
+      for (int n = 0; n <= a.GetNumberPoints(); ++n) {
+        const t3Dpoint p = tSolvedCar::At(a, n), q = tSolvedCar::At(b, n);
+        // Relative: the Ackermann point lies where two nearly parallel lines meet.
+        EXPECT_NEAR(Distance(p, q), 0.0, 1e-7 * std::max(1.0, Distance(q, {}))) << "point " << n;
+      }
+      for (int n = 0; n <= a.GetNumberLines(); ++n) {
+        int a1 = 0, a2 = 0, b1 = 0, b2 = 0;
+        a.GetLine(n, a1, a2);
+        b.GetLine(n, b1, b2);
+        EXPECT_EQ(std::pair(a1, a2), std::pair(b1, b2)) << "line " << n;
+      }
+    }
+  }
+}
+
 TEST(SolvedPositions, UnreachablePositionIsFlaggedListedAndStored) {
   tSolvedCar car("double_aarm_front.gem");
   ASSERT_FALSE(car.Solve(0, 0, 0));

@@ -207,6 +207,43 @@ TEST(StaticEquilibrium, MissingDefinitionsAreEachReportedAndNothingIsSolved) {
                                               "O_Forces Test needs to define the Equation 4."));
 }
 
+// A problem object is reused from pass to pass: Init and Done forget every definition,
+// load and result of the problem before.
+TEST(StaticEquilibrium, InitAndDoneForgetTheProblemBefore) {
+  for (const bool done : {false, true}) {
+    platform::ScopedScriptedMessages script;
+    t3Dforces f;
+    DefineCrossMember(f, 3);
+    for (int m = 1; m <= 3; ++m) f.DefineInputForces(m, {1, 2, 3, 4, 5, 6});
+    f.VerifyDefinitions();
+    ASSERT_TRUE(f.Solved);
+    if (done) {
+      f.Done();
+      EXPECT_TRUE(f.Name.empty());
+      EXPECT_EQ(f.NumberProbs, 1);
+    }
+    f.Init(1, "Test");
+    EXPECT_EQ(f.Name, "Test");
+    for (int n = 1; n <= kForceLinks; ++n) EXPECT_TRUE(f.LinkNames[n].empty()) << n;
+    f.DefineAxisLinks(1, kOrigin, "O");
+    f.DefineLink(5, {0, 0, 1, 0}, {1, 0, 1, 0}, "5");
+    f.DefineLink(6, {0, 0, 1, 0}, {0, 1, 1, 0}, "6");
+    f.VerifyDefinitions();
+    double determinant = -1.0;
+    EXPECT_FALSE(f.GetSolved(determinant));
+    EXPECT_EQ(determinant, 0.0);
+    EXPECT_EQ(f.GetLinkForce(2, 1), 0.0);  // the load cases of the problem before are gone
+    EXPECT_THAT(script->Messages(), ElementsAre("O_Forces Test needs to define the Center point.",
+                                                "O_Forces Test needs to define the Equation 4."));
+    // Defined again in full, the load not given is no load at all.
+    f.DefineCenter(kOrigin);
+    f.DefineLink(4, {0, 1, 0, 0}, {1, 1, 0, 0}, "Y arm");
+    f.VerifyDefinitions();
+    ASSERT_TRUE(f.GetSolved(determinant));
+    ExpectForces(f, 1, {0, 0, 0, 0, 0, 0});
+  }
+}
+
 // Layouts with no unique solution: each is reported, leaves Solved false, the determinant
 // 0 and every link force 0.
 TEST(StaticEquilibrium, SingularLayoutsAreReportedWithZeroForces) {
