@@ -69,6 +69,7 @@ void t3Dpart::ClearPart() {
   CheckSums = {};
   highestDefined_ = -1;
   rangeClear_ = false;
+  sumsOfLocals_ = placedRigidly_ = false;
 }
 
 void t3Dpart::Done() {
@@ -81,6 +82,7 @@ void t3Dpart::Done() {
   NumberLines = NumberPoints = -1;
   highestDefined_ = -1;
   rangeClear_ = false;
+  sumsOfLocals_ = placedRigidly_ = false;
 }
 
 void t3Dpart::DefineLine(std::int32_t point1, std::int32_t point2) {
@@ -123,6 +125,7 @@ void t3Dpart::StorePoint(const tPointDefinition& definition, std::int32_t n, dou
     return;
   }
   rangeClear_ = false;
+  sumsOfLocals_ = false;
   t3Dpoint& current = CurrentPoints[n];
   if (definition.testsConflict && current.ID >= 0 && current.ID != n)
     ReportDefinition(*this, definition.routine, tDefinitionFault::ConflictingID, n, current.ID);
@@ -174,6 +177,7 @@ void t3Dpart::ChangeLocalPoint(std::int32_t n, double x, double y, double z) {
     return;
   }
   rangeClear_ = false;
+  sumsOfLocals_ = false;
   for (t3Dpoint* p : {&CurrentPoints[n], &LocalPoints[n]}) {
     p->X = x;
     p->Y = y;

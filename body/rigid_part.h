@@ -15,6 +15,7 @@
 // positive angle turns X towards Y, X towards Z and Y towards Z.
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -143,6 +144,10 @@ struct t3Dpart {
   // The part's report: the error text, its name, its first lines and points.
   void ShowError(const std::string& text) const;
 
+  // Within reach of the vehicle: far beyond it, rounding of the coordinates alone could
+  // stretch a pair of a rigidly placed part by the check sums' tolerance.
+  static bool InRigidReach(double v) { return std::fabs(v) < 1e5; }  // false for NaN
+
 private:
   // The shared body of the four point definitions.
   void StorePoint(const tPointDefinition& definition, std::int32_t n, double x, double y, double z,
@@ -160,6 +165,13 @@ private:
   // The last range check found every point in range and no point has moved since: the
   // solver checks the upright before and after each trial placement.
   mutable bool rangeClear_ = false;
+  // The check sums were taken from the local points as they still are, and the current
+  // points are those local points turned and moved without a shift: every pair keeps its
+  // distance by construction (the chassis, placed rigidly at every position, has over a
+  // thousand pairs). A changed local point clears the first, a shifted or not finite
+  // placement the second.
+  bool sumsOfLocals_ = false;
+  bool placedRigidly_ = false;
 };
 
 // Copies X, Y, Z and an identifier into a point record.

@@ -47,6 +47,20 @@ struct tPlaneRotations {
   }
 };
 
+// Placements that keep every distance of the part to well within the check sums'
+// tolerance: unshifted, finite and within reach of the vehicle.
+bool Unshifted(const PartShiftTable* shifts) {
+  if (!shifts) return true;
+  return std::all_of(shifts->Shift.begin(), shifts->Shift.end(),
+                     [](const tCoordVector& s) { return s.X == 0.0 && s.Y == 0.0 && s.Z == 0.0; });
+}
+
+bool RigidPlacement(const tPartPlacement& p, const PartShiftTable* shifts) {
+  return Unshifted(shifts) && t3Dpart::InRigidReach(p.X) && t3Dpart::InRigidReach(p.Y) &&
+         t3Dpart::InRigidReach(p.Z) && std::isfinite(p.AngleXY) && std::isfinite(p.AngleXZ) &&
+         std::isfinite(p.AngleYZ);
+}
+
 }  // namespace
 
 void t3Dpart::UpdateRotationCenter() {
@@ -68,6 +82,7 @@ void t3Dpart::PlacePoints(const tPartPlacement& placement, std::int32_t side, co
   if (!HaveLocalPoints) return;
   UpdateRotationCenter();
   rangeClear_ = false;
+  placedRigidly_ = RigidPlacement(placement, shifts);
   Placement = placement;
   const tPlaneRotations rotations(placement);
   const double ySign = side == kShiftRightSide ? 1.0 : -1.0;

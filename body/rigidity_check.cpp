@@ -78,6 +78,16 @@ void t3Dpart::PrepareCheckSums() {
   CheckSums.reserve(static_cast<std::size_t>(nSquareSums));
   for (std::int32_t j = 0; j < nCheck; ++j)
     for (std::int32_t k = j + 1; k <= nCheck; ++k) CheckSums.push_back(SquaredDistance(CurrentPoints[j], CurrentPoints[k]));
+  // Sums taken from the local points themselves (the part not yet moved) let a rigid
+  // placement pass the check without measuring the pairs again.
+  bool unmoved = true;
+  for (std::int32_t n = 0; n <= nCheck && unmoved; ++n) {
+    const t3Dpoint &current = CurrentPoints[n], &local = LocalPoints[n];
+    unmoved = current.X == local.X && current.Y == local.Y && current.Z == local.Z && InRigidReach(local.X) &&
+              InRigidReach(local.Y) && InRigidReach(local.Z);
+  }
+  sumsOfLocals_ = unmoved;
+  placedRigidly_ = unmoved;
 }
 
 bool t3Dpart::ProcessCheckSums() {
@@ -90,7 +100,7 @@ bool t3Dpart::ProcessCheckSums() {
     platform::ShowMessage("ERROR  O_3BODY  Need Local Points to do Check Sums.", platform::MessageKind::Error);
     return false;
   }
-  if (EveryPairKept(CurrentPoints, nCheck, CheckSums)) return false;
+  if ((sumsOfLocals_ && placedRigidly_) || EveryPairKept(CurrentPoints, nCheck, CheckSums)) return false;
   int errors = 0;
   std::string text;
   std::size_t entry = 0;

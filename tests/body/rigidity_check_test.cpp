@@ -62,6 +62,42 @@ TEST(RigidityCheck, AStretchedPairFailsWithItsSums) {
                                               "M=0  N=1  Sum=   102.010     100.000       2.010"));
 }
 
+// A rigid placement of the very points the sums were taken from keeps every pair by
+// construction; anything else is measured pair by pair, whatever moved it.
+TEST(RigidityCheck, OnlyARigidPlacementOfTheRecordedPointsPassesUnmeasured) {
+  PartShiftTable stretch;
+  stretch.Shift[1] = {0.5, 0, 0};  // point 1 slides along the link before the turn
+  const tPartPlacement turned{1, 2, 3, 40, -25, 70};
+  const struct {
+    const char* name;
+    bool prepareAfterStretch;  // the sums taken from a stretched placement
+    bool stretchLast;          // the last placement before the check shifts a point
+    bool fails;
+  } cases[] = {
+      {"rigid", false, false, false},
+      {"shifted", false, true, true},
+      {"shifted, then rigid again", false, false, false},
+      {"sums of a stretched placement, then rigid", true, false, true},
+      {"sums of a stretched placement, stretched again", true, true, false},
+  };
+  for (const auto& c : cases) {
+    ScopedScriptedMessages script;
+    t3Dpart part;
+    part.Init("Link", 0, 3);
+    DefinePoints(part, {{0, 0, 0}, {10, 0, 0}});
+    if (c.prepareAfterStretch) part.MovePart(turned, 1, stretch);
+    part.PrepareCheckSums();
+    part.MovePart(turned, 1, stretch);
+    if (c.stretchLast) {
+      part.MovePart({-4, 0, 9, 10, 0, 0}, 1, stretch);
+    } else {
+      part.MovePart(turned);
+    }
+    EXPECT_EQ(part.ProcessCheckSums(), c.fails) << c.name;
+    EXPECT_EQ(script->Messages().size(), c.fails ? 1u : 0u) << c.name;
+  }
+}
+
 TEST(RigidityCheck, ListsTenFailuresAndCountsTheRest) {
   for (int failures : {10, 12}) {
     ScopedScriptedMessages script;
