@@ -52,7 +52,7 @@ void TraceEntry(const tARPstate& s) {
            " y=" + R10(p.Y) + " z=" + R10(p.Z);
   };
   platform::ShowMessage(platform::Lines(
-      {"O_3body  AttachRotatePart  IdentifyProblem=" + Quoted(s.IdentifyProblem),
+      {"O_3body  AttachRotatePart  IdentifyProblem=" + Quoted(s.Description->Text()),
        "pChassis Name_of_Part is " + s.pChassis->GetPartName(), line("Apoint", "n1", s.n1, "ID1", s.ID1, s.Apoint),
        line("Cpoint", "n2", s.n2, "ID2", s.ID2, s.Cpoint), "pUpright Name_of_Part is " + s.pUpright->GetPartName(),
        line("Bpoint", "n3", s.n3, "ID3", s.ID3, s.Bpoint), line("Epoint", "n4", s.n4, "ID4", s.ID4, s.Epoint),
@@ -73,7 +73,7 @@ void SolveRod(tARPstate& s) {
   if (Lp2 < kNegativeSquare) {
     platform::ShowMessage(platform::Lines(
         {"O_3BODY  ERROR in Rod2dim with Length=" + R10(s.Length) + "  OffsetR=" + R10(offsetR),
-         "Attempt to get Square root( " + R10(Lp2) + " )", "IdentifyProblem is " + Quoted(s.IdentifyProblem)}));
+         "Attempt to get Square root( " + R10(Lp2) + " )", "IdentifyProblem is " + Quoted(s.Description->Text())}));
   }
   const double Es = At(e, su), Et = At(e, tv);
   const double a = -2.0 * Es, b = -2.0 * Et, c = R2 * R2 + Es * Es + Et * Et - Lp * Lp;
@@ -116,7 +116,7 @@ void SolveRod(tARPstate& s) {
   s.Check2pos = two.check;
   if (RotationTrace.TraceARPnow) {
     platform::ShowMessage(
-        platform::Lines({"O_3body select root: " + std::string(s.IdentifyProblem),
+        platform::Lines({"O_3body select root: " + s.Description->Text(),
                          "X, Y are " + R10(At(s.Two, su)) + "  " + R10(At(s.Two, tv)),
                          "Root1 is " + R10(one.s) + "  Y1=" + R10(one.t) + "  Dist1=" + R10(one.dist),
                          "Root2 is " + R10(two.s) + "  Y2=" + R10(two.t) + "  Dist2=" + R10(two.dist)}));
@@ -134,7 +134,7 @@ void SolveRod(tARPstate& s) {
 std::string PointLines(const tARPstate& s, std::int32_t n, const t3Dpoint& placed, const t3Dpoint& goal) {
   return platform::Lines(
       {"nPoint=" + Int(n) + " xTwo=" + R10(placed.X) + " yTwo=" + R10(placed.Y) + " zTwo=" + R10(placed.Z),
-       "IdentifyProblem is " + Quoted(s.IdentifyProblem), "xTwo is " + R10(placed.X) + "  xCheck is " + R10(goal.X),
+       "IdentifyProblem is " + Quoted(s.Description->Text()), "xTwo is " + R10(placed.X) + "  xCheck is " + R10(goal.X),
        "yTwo is " + R10(placed.Y) + "  yCheck is " + R10(goal.Y),
        "zTwo is " + R10(placed.Z) + "  zCheck is " + R10(goal.Z)});
 }
@@ -148,7 +148,7 @@ void ReportFailedPoint(const tARPstate& s, std::int32_t n, double error, const t
                        "MaxDim " + Int(s.MaxDim) + "  MinDim " + Int(s.MinDim), points, "Check1pos " + R10(s.Check1pos),
                        "Check2pos " + R10(s.Check2pos), "RootValue " + R10(s.RootValue)}));
   platform::ShowMessage(platform::Lines(
-      {"O_3body DEBUG AttachRotatePart " + std::string(s.IdentifyProblem), "Error is " + R10(error),
+      {"O_3body DEBUG AttachRotatePart " + s.Description->Text(), "Error is " + R10(error),
        "nPoint is " + Int(n), "Point One is" + VectorToText10(before), "Point Two is" + VectorToText10(placed),
        "Goal Two is " + VectorToText10(goal), "Apoint" + VectorToText10(s.Apoint), "Bpoint" + VectorToText10(s.Bpoint),
        "Cpoint" + VectorToText10(s.Cpoint), "Gamma " + R10(s.Gamma) + R10(s.Gamma * kDegrees),
@@ -167,6 +167,15 @@ void ReportFailedPoint(const tARPstate& s, std::int32_t n, double error, const t
 
 bool AttachRotatePart(const tPivotAxis& Axis, const tRotateTarget& Target, t3Dpart& pAarm,
                       std::string& IdentifyProblem) {
+  // The caller's text serves the messages; it is replaced only when the call ends.
+  std::string miss;
+  const bool problem = AttachRotatePart(Axis, Target, pAarm, tLazyText(IdentifyProblem), miss);
+  IdentifyProblem = std::move(miss);
+  return problem;
+}
+
+bool AttachRotatePart(const tPivotAxis& Axis, const tRotateTarget& Target, t3Dpart& pAarm,
+                      const tLazyText& Description, std::string& Miss) {
   tARPstate s;
   s.pChassis = &Axis.Part;
   s.pUpright = &Target.Part;
@@ -180,9 +189,9 @@ bool AttachRotatePart(const tPivotAxis& Axis, const tRotateTarget& Target, t3Dpa
   s.ID3 = Target.ID3;
   s.ID4 = Target.ID4;
   s.Length = Target.Length;
-  RotationTrace.TraceARPnow = DisplayOptions.TraceARP && IdentifyProblem.find("Anti-Roll Bar") != std::string::npos;
-  // The caller's text serves the messages; it is replaced only when the call ends.
-  s.IdentifyProblem = IdentifyProblem;
+  RotationTrace.TraceARPnow =
+      DisplayOptions.TraceARP && Description.Text().find("Anti-Roll Bar") != std::string::npos;
+  s.Description = &Description;
 
   s.P0 = PointOf(pAarm, 0);
   s.P1 = PointOf(pAarm, 1);
@@ -239,6 +248,6 @@ bool AttachRotatePart(const tPivotAxis& Axis, const tRotateTarget& Target, t3Dpa
       ReportFailedPoint(s, n, error, before, placed, goal, lastError);
     }
   }
-  IdentifyProblem = lastError;
+  Miss = std::move(lastError);
   return s.Problem;
 }

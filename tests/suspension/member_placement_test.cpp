@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/formatting.h"
 #include "geometry/display_options.h"
 #include "geometry/point_access.h"
 #include "solver_fixture.h"
@@ -256,6 +257,34 @@ TEST(MemberPlacement, FailedAttachmentIsListedAndThePositionCompletes) {
   EXPECT_THAT(lines, Contains("ERROR O_RIVUZE with AttachBellCrank doing Bell-crank Pivot Right"));
   EXPECT_THAT(::testing::PrintToString(lines), HasSubstr("pPivotR "));
   for (const double value : car.Stored(car.StoredPositions() - 1)) EXPECT_FALSE(std::isnan(value));
+}
+
+// An arm whose ball joint stands off its design radius cannot reach the upright: both
+// right placements and the left one are listed with their miss, and the messages name
+// each placement by its description, the second right one with the B-E distance.
+TEST(MemberPlacement, ArmThatCannotReachItsBallJointIsListedAndNamed) {
+  tSolvedCar car("double_aarm_front.gem");
+  ASSERT_FALSE(car.Solve(0, 0, 0));
+  tKinematicModel& m = *car.g().Model;
+  for (t3Dpart* design : {m.pLowerRx.get(), m.pLowerLx.get()}) {
+    const t3Dpoint ball = tSolvedCar::At(*design, 2);
+    design->ChangeLocalPoint(2, ball.X, ball.Y + 1.5, ball.Z);
+  }
+  EXPECT_TRUE(car.Solve(0.5, 0, 0));
+  const std::vector<std::string> lines = car.ProblemLines();
+  for (const char* line : {"ERROR O_RIVUZE with AttachRotatePart of Lower A-arm Right",
+                           "ERROR O_RIVUZE with AttachRotatePart of Lower A-arm Left"})
+    EXPECT_THAT(lines, Contains(line));
+  EXPECT_THAT(lines, Contains(::testing::MatchesRegex("pLowerR +[0-9]+\\.[0-9]{5}")));
+  EXPECT_THAT(lines, Contains(::testing::MatchesRegex("pLowerL +[0-9]+\\.[0-9]{5}")));
+  const std::string measured = "O_RivUze:  Rearaxle_Type=FALSE: Lower A-arm Right side " +
+                               RealToText10(DistanceBetweenPoints(car.g(), 2, 5));
+  std::string shown;
+  for (const std::string& text : car.script->Messages()) shown += text + "\n";
+  for (const std::string& description :
+       {std::string("O_RivUze:  Rearaxle_Type=FALSE: Lower A-arm Right side 0.0"), measured.substr(0, 65),
+        std::string("O_RivUze:  Rearaxle_Type=FALSE: Lower A-arm Left side 0.0")})
+    EXPECT_THAT(shown, HasSubstr("IdentifyProblem is \"" + description + "\"")) << description;
 }
 
 TEST(MemberPlacement, UnprogrammedAttachmentCodesAreShown) {
