@@ -33,12 +33,6 @@ std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\
 
 double& At(t3Dpoint& p, int index) { return index == 0 ? p.X : index == 1 ? p.Y : p.Z; }
 
-t3Dpoint ToAxisFrame(std::int32_t maxDim, std::int32_t minDim, double alpha, double beta, const t3Dpoint& v) {
-  t3Dpoint out;
-  CounterRotate(maxDim, minDim, alpha, beta, v.X, v.Y, v.Z, out.X, out.Y, out.Z);
-  return out;
-}
-
 // A point of a carrier part after its identifier check.
 t3Dpoint CheckedPoint(const t3Dpart& part, std::int32_t n, std::int32_t id, const char* label) {
   part.VerifyPointID(n, id, label);
@@ -61,11 +55,11 @@ void TraceEntry(const tARPstate& s) {
 
 // Where on the circle of point 2 about the new axis the rod from E reaches: the
 // crossing of that circle with the rod's circle about E, in the plane across the axis,
-// nearest to the goal. Replaces Two's two components across the axis.
-void SolveRod(tARPstate& s) {
+// nearest to the goal. Replaces Two's two components across the axis. Frame: the new axis.
+void SolveRod(tARPstate& s, const tAxisFrame& frame) {
   const int axial = (s.MaxDim - 1) % 3;
   const int su = axial == 0 ? 1 : 0, tv = axial == 2 ? 1 : 2;
-  t3Dpoint e = ToAxisFrame(s.MaxDim, s.MinDim, s.Alpha, s.Beta, s.Epoint - s.Apoint);
+  t3Dpoint e = frame.ToFrame(s.Epoint - s.Apoint);
   const double offsetR = At(s.One, axial) - At(e, axial);
   const double R2 = std::hypot(At(s.One, su), At(s.One, tv));
   const double Lp2 = s.Length * s.Length - offsetR * offsetR;
@@ -125,9 +119,7 @@ void SolveRod(tARPstate& s) {
   At(s.Two, su) = chosen.s;
   At(s.Two, tv) = chosen.t;
   // The turn is sought for this place, not for B: with a rod, B is only the hint.
-  t3Dpoint goal = s.Two;
-  Rotate(s.MaxDim, s.MinDim, 0.0, s.Alpha, s.Beta, goal.X, goal.Y, goal.Z);
-  s.Goal2 = goal + s.Apoint;
+  s.Goal2 = frame.ToGlobal(s.Two, tTurn(0.0)) + s.Apoint;
 }
 
 // The lines that every per-point message shows of a placed point and its goal.
@@ -208,10 +200,12 @@ bool AttachRotatePart(const tPivotAxis& Axis, const tRotateTarget& Target, t3Dpa
   DetermineRotation(newAxis.X, newAxis.Y, newAxis.Z, s.MaxDim, s.MinDim, s.Alpha, s.Beta);
   if (RotationTrace.TraceARPnow)
     platform::ShowMessage("O_3body  MaxDim=" + Int(s.MaxDim) + "  MinDim=" + Int(s.MinDim));
-  s.One = ToAxisFrame(s.MaxDim, s.MinDim, s.AlphaA, s.BetaA, s.P2 - s.P0);
-  s.Two = ToAxisFrame(s.MaxDim, s.MinDim, s.Alpha, s.Beta, s.Bpoint - s.Apoint);
+  // Every point is turned by the same angles: their sines and cosines are taken once.
+  const tAxisFrame own(s.MaxDim, s.MinDim, s.AlphaA, s.BetaA), onto(s.MaxDim, s.MinDim, s.Alpha, s.Beta);
+  s.One = own.ToFrame(s.P2 - s.P0);
+  s.Two = onto.ToFrame(s.Bpoint - s.Apoint);
   s.Goal2 = s.Bpoint;
-  if (s.n4 >= 0) SolveRod(s);
+  if (s.n4 >= 0) SolveRod(s, onto);
 
   DetermineAngle(s.MaxDim, s.MinDim, s.One.X, s.One.Y, s.One.Z, s.Two.X, s.Two.Y, s.Two.Z, s.GammaAdj, s.GammaRaw);
   s.Gamma = s.GammaAdj;
@@ -226,12 +220,11 @@ bool AttachRotatePart(const tPivotAxis& Axis, const tRotateTarget& Target, t3Dpa
                          "Gamma is " + R10(s.Gamma) + "  " + R10(s.Gamma * kDegrees)}));
   }
 
+  const tTurn gamma(s.Gamma);
   std::string lastError;
   for (std::int32_t n = 0; n <= pAarm.GetNumberPoints(); ++n) {
     const t3Dpoint before = PointOf(pAarm, n);
-    t3Dpoint placed = ToAxisFrame(s.MaxDim, s.MinDim, s.AlphaA, s.BetaA, before - s.P0);
-    Rotate(s.MaxDim, s.MinDim, s.Gamma, s.Alpha, s.Beta, placed.X, placed.Y, placed.Z);
-    placed = placed + s.Apoint;
+    const t3Dpoint placed = onto.ToGlobal(own.ToFrame(before - s.P0), gamma) + s.Apoint;
     pAarm.ChangeLocalPoint(n, placed.X, placed.Y, placed.Z);
 
     const t3Dpoint goal = n == 0 ? s.Apoint : n == 1 ? s.Cpoint : n == 2 ? s.Bpoint : placed;
