@@ -45,12 +45,6 @@ const tAxisLayout& LayoutOf(std::int32_t MaxDim, std::int32_t MinDim) {
 
 bool Negative(std::int32_t MaxDim) { return MaxDim >= 4 && MaxDim <= 6; }
 
-// The two components beside the major axis change sign for the negative codes.
-void NegateBeside(const tAxisLayout& layout, double v[3]) {
-  for (int i = 0; i < 3; ++i)
-    if (i != layout.major) v[i] = -v[i];
-}
-
 double ArcTanOrZero(double numerator, double denominator) {
   return std::fabs(denominator) <= kSmallDenominator ? 0.0 : std::atan(numerator / denominator);
 }
@@ -133,65 +127,31 @@ void DetermineRotation(double X, double Y, double Z, std::int32_t MaxDim, std::i
 
 tTurn::tTurn(double Angle) : c(std::cos(Angle)), s(std::sin(Angle)) {}
 
-void RotateBody(double& U, double& V, const tTurn& Turn) {
-  const double u = U, v = V;
-  U = Turn.c * u + Turn.s * v;
-  V = Turn.c * v - Turn.s * u;
-}
-
-namespace {
-
-void TurnToGlobal(std::int32_t MaxDim, std::int32_t MinDim, const tTurn& Gamma, const tTurn& Alpha, const tTurn& Beta,
-                  double v[3]) {
-  const tAxisLayout& layout = LayoutOf(MaxDim, MinDim);
-  RotateBody(v[layout.gammaU], v[layout.gammaV], Gamma);
-  RotateBody(v[layout.alpha], v[layout.major], Alpha);
-  RotateBody(v[layout.beta], v[layout.major], Beta);
-  if (Negative(MaxDim)) NegateBeside(layout, v);
-}
-
-// BackAlpha and BackBeta are the turns by -Alpha and -Beta.
-void TurnToFrame(std::int32_t MaxDim, std::int32_t MinDim, const tTurn& BackAlpha, const tTurn& BackBeta,
-                 double v[3]) {
-  const tAxisLayout& layout = LayoutOf(MaxDim, MinDim);
-  if (Negative(MaxDim)) NegateBeside(layout, v);
-  RotateBody(v[layout.beta], v[layout.major], BackBeta);
-  RotateBody(v[layout.alpha], v[layout.major], BackAlpha);
-}
-
-}  // namespace
-
 void Rotate(std::int32_t MaxDim, std::int32_t MinDim, double Gamma, double Alpha, double Beta, double& X, double& Y,
             double& Z) {
-  double v[3] = {X, Y, Z};
-  TurnToGlobal(MaxDim, MinDim, tTurn(Gamma), tTurn(Alpha), tTurn(Beta), v);
-  X = v[0];
-  Y = v[1];
-  Z = v[2];
+  const t3Dpoint p = tAxisFrame(MaxDim, MinDim, Alpha, Beta).ToGlobal({X, Y, Z, 0}, tTurn(Gamma));
+  X = p.X;
+  Y = p.Y;
+  Z = p.Z;
 }
 
 void CounterRotate(std::int32_t MaxDim, std::int32_t MinDim, double Alpha, double Beta, double X, double Y, double Z,
                    double& Xout, double& Yout, double& Zout) {
-  double v[3] = {X, Y, Z};
-  TurnToFrame(MaxDim, MinDim, tTurn(-Alpha), tTurn(-Beta), v);
-  Xout = v[0];
-  Yout = v[1];
-  Zout = v[2];
+  const t3Dpoint p = tAxisFrame(MaxDim, MinDim, Alpha, Beta).ToFrame({X, Y, Z, 0});
+  Xout = p.X;
+  Yout = p.Y;
+  Zout = p.Z;
 }
 
 tAxisFrame::tAxisFrame(std::int32_t MaxDim, std::int32_t MinDim, double Alpha, double Beta)
-    : maxDim_(MaxDim), minDim_(MinDim), alpha_(Alpha), beta_(Beta), backAlpha_(-Alpha), backBeta_(-Beta) {}
-
-t3Dpoint tAxisFrame::ToGlobal(const t3Dpoint& p, const tTurn& Gamma) const {
-  double v[3] = {p.X, p.Y, p.Z};
-  TurnToGlobal(maxDim_, minDim_, Gamma, alpha_, beta_, v);
-  return {v[0], v[1], v[2], p.ID};
-}
-
-t3Dpoint tAxisFrame::ToFrame(const t3Dpoint& p) const {
-  double v[3] = {p.X, p.Y, p.Z};
-  TurnToFrame(maxDim_, minDim_, backAlpha_, backBeta_, v);
-  return {v[0], v[1], v[2], p.ID};
+    : alpha_(Alpha), beta_(Beta), backAlpha_(-Alpha), backBeta_(-Beta) {
+  const tAxisLayout& layout = LayoutOf(MaxDim, MinDim);
+  major_ = layout.major;
+  alphaAxis_ = layout.alpha;
+  betaAxis_ = layout.beta;
+  gammaU_ = layout.gammaU;
+  gammaV_ = layout.gammaV;
+  negative_ = Negative(MaxDim);
 }
 
 void DetermineAngle(std::int32_t MaxDim, std::int32_t MinDim, double xOne, double yOne, double zOne, double xTwo,

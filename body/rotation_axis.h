@@ -31,7 +31,11 @@ struct tTurn {
   explicit tTurn(double Angle);
 };
 // U := c U + s V, then V := c V - s U, both from the values on entry.
-void RotateBody(double& U, double& V, const tTurn& Turn);
+inline void RotateBody(double& U, double& V, const tTurn& Turn) {
+  const double u = U, v = V;
+  U = Turn.c * u + Turn.s * v;
+  V = Turn.c * v - Turn.s * u;
+}
 // A vector of the axis frame to the global frame, first turned about the major axis by Gamma.
 void Rotate(std::int32_t MaxDim, std::int32_t MinDim, double Gamma, double Alpha, double Beta, double& X, double& Y,
             double& Z);
@@ -44,13 +48,37 @@ void CounterRotate(std::int32_t MaxDim, std::int32_t MinDim, double Alpha, doubl
 class tAxisFrame {
  public:
   tAxisFrame(std::int32_t MaxDim, std::int32_t MinDim, double Alpha, double Beta);
-  t3Dpoint ToGlobal(const t3Dpoint& v, const tTurn& Gamma) const;  // Rotate
-  t3Dpoint ToFrame(const t3Dpoint& v) const;                        // CounterRotate
+  // Rotate.
+  t3Dpoint ToGlobal(const t3Dpoint& p, const tTurn& Gamma) const {
+    double v[3] = {p.X, p.Y, p.Z};
+    RotateBody(v[gammaU_], v[gammaV_], Gamma);
+    RotateBody(v[alphaAxis_], v[major_], alpha_);
+    RotateBody(v[betaAxis_], v[major_], beta_);
+    if (negative_) NegateBeside(v);
+    return {v[0], v[1], v[2], p.ID};
+  }
+  // CounterRotate.
+  t3Dpoint ToFrame(const t3Dpoint& p) const {
+    double v[3] = {p.X, p.Y, p.Z};
+    if (negative_) NegateBeside(v);
+    RotateBody(v[betaAxis_], v[major_], backBeta_);
+    RotateBody(v[alphaAxis_], v[major_], backAlpha_);
+    return {v[0], v[1], v[2], p.ID};
+  }
 
  private:
-  std::int32_t maxDim_, minDim_;
+  // The two components beside the major axis change sign for the negative codes.
+  void NegateBeside(double v[3]) const {
+    for (int i = 0; i < 3; ++i)
+      if (i != major_) v[i] = -v[i];
+  }
+
+  // The frame's layout by component index (see rotation_axis.cpp) and its turns.
+  int major_, alphaAxis_, betaAxis_, gammaU_, gammaV_;
+  bool negative_;
   tTurn alpha_, beta_, backAlpha_, backBeta_;
 };
+
 // The turn about the major axis that brings point One to the angular position of point
 // Two (both in the axis frame). GammaRaw is the measured difference, correct modulo 180
 // degrees; Gamma is it folded into -45..+45 degrees, which removes multiples of 90.
