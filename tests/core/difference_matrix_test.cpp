@@ -391,6 +391,11 @@ TEST(DifferenceMatrix, NotANumberOrInfinityEndsTheRunAsAFailure) {
     EXPECT_TRUE(solver.Terminated()) << c.name;
     ASSERT_FALSE(script->Messages().empty()) << c.name;
     EXPECT_TRUE(StartsWith(script->Messages()[0], c.firstLine)) << c.name << ": " << script->Messages()[0];
+    // The first partial sum that went wrong is named: row 1, column 1 of the step.
+    if (c.atBase) {
+      EXPECT_NE(script->Messages()[0].find("\nO_Solver: Completion has K=1  J=1  Sum is "), std::string::npos)
+          << c.name << ": " << script->Messages()[0];
+    }
     EXPECT_TRUE(std::isfinite(solver.Values[0]) && std::isfinite(solver.Values[1])) << c.name;
   }
 }
