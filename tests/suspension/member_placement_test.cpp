@@ -287,6 +287,28 @@ TEST(MemberPlacement, ArmThatCannotReachItsBallJointIsListedAndNamed) {
     EXPECT_THAT(shown, HasSubstr("IdentifyProblem is \"" + description + "\"")) << description;
 }
 
+// At the design position (one pass) the corner solver meets its goals at the first step,
+// taken from the base point of its derivative pass: the uprights stand at their design places,
+// not at the last stepped trial.
+TEST(MemberPlacement, UprightsAtTheDesignPositionStandAtTheirDesignPlaces) {
+  tSolvedCar car("double_aarm_front.gem");
+  ASSERT_FALSE(car.Solve(0, 0, 0, false));
+  const t3Dpart& right = car.UprightR();
+  const t3Dpart& left = car.UprightL();
+  for (int n = 0; n <= right.GetNumberPoints(); ++n) {
+    const t3Dpoint p = tSolvedCar::At(right, n), mirror = tSolvedCar::At(left, n);
+    if (p.ID <= 0) continue;
+    const tGeoPoint& design = car.g().Points[static_cast<std::size_t>(p.ID)];
+    EXPECT_NEAR(p.X, design.X, 1e-9) << n;
+    EXPECT_NEAR(p.Y, design.Y, 1e-9) << n;
+    EXPECT_NEAR(p.Z, design.Z, 1e-9) << n;
+    // The symmetric car's left upright is the mirror image.
+    EXPECT_NEAR(mirror.X, design.X, 1e-9) << n;
+    EXPECT_NEAR(mirror.Y, -design.Y, 1e-9) << n;
+    EXPECT_NEAR(mirror.Z, design.Z, 1e-9) << n;
+  }
+}
+
 TEST(MemberPlacement, UnprogrammedAttachmentCodesAreShown) {
   const struct {
     int spring, shock, pushPull;
