@@ -4,6 +4,7 @@
 // coordinates, angles radians. Used inside body/ only.
 
 #include <cstdint>
+
 #include "core/lazy_text.h"
 #include "core/point3d.h"
 
