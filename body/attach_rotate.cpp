@@ -33,12 +33,6 @@ std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\
 
 double& At(t3Dpoint& p, int index) { return index == 0 ? p.X : index == 1 ? p.Y : p.Z; }
 
-t3Dpoint ToAxisFrame(std::int32_t maxDim, std::int32_t minDim, double alpha, double beta, const t3Dpoint& v) {
-  t3Dpoint out;
-  CounterRotate(maxDim, minDim, alpha, beta, v.X, v.Y, v.Z, out.X, out.Y, out.Z);
-  return out;
-}
-
 // A point of a carrier part after its identifier check.
 t3Dpoint CheckedPoint(const t3Dpart& part, std::int32_t n, std::int32_t id, const char* label) {
   part.VerifyPointID(n, id, label);
@@ -52,7 +46,7 @@ void TraceEntry(const tARPstate& s) {
            " y=" + R10(p.Y) + " z=" + R10(p.Z);
   };
   platform::ShowMessage(platform::Lines(
-      {"O_3body  AttachRotatePart  IdentifyProblem=" + Quoted(s.IdentifyProblem),
+      {"O_3body  AttachRotatePart  IdentifyProblem=" + Quoted(s.Description->Text()),
        "pChassis Name_of_Part is " + s.pChassis->GetPartName(), line("Apoint", "n1", s.n1, "ID1", s.ID1, s.Apoint),
        line("Cpoint", "n2", s.n2, "ID2", s.ID2, s.Cpoint), "pUpright Name_of_Part is " + s.pUpright->GetPartName(),
        line("Bpoint", "n3", s.n3, "ID3", s.ID3, s.Bpoint), line("Epoint", "n4", s.n4, "ID4", s.ID4, s.Epoint),
@@ -61,11 +55,11 @@ void TraceEntry(const tARPstate& s) {
 
 // Where on the circle of point 2 about the new axis the rod from E reaches: the
 // crossing of that circle with the rod's circle about E, in the plane across the axis,
-// nearest to the goal. Replaces Two's two components across the axis.
-void SolveRod(tARPstate& s) {
+// nearest to the goal. Replaces Two's two components across the axis. Frame: the new axis.
+void SolveRod(tARPstate& s, const tAxisFrame& frame) {
   const int axial = (s.MaxDim - 1) % 3;
   const int su = axial == 0 ? 1 : 0, tv = axial == 2 ? 1 : 2;
-  t3Dpoint e = ToAxisFrame(s.MaxDim, s.MinDim, s.Alpha, s.Beta, s.Epoint - s.Apoint);
+  t3Dpoint e = frame.ToFrame(s.Epoint - s.Apoint);
   const double offsetR = At(s.One, axial) - At(e, axial);
   const double R2 = std::hypot(At(s.One, su), At(s.One, tv));
   const double Lp2 = s.Length * s.Length - offsetR * offsetR;
@@ -73,7 +67,7 @@ void SolveRod(tARPstate& s) {
   if (Lp2 < kNegativeSquare) {
     platform::ShowMessage(platform::Lines(
         {"O_3BODY  ERROR in Rod2dim with Length=" + R10(s.Length) + "  OffsetR=" + R10(offsetR),
-         "Attempt to get Square root( " + R10(Lp2) + " )", "IdentifyProblem is " + Quoted(s.IdentifyProblem)}));
+         "Attempt to get Square root( " + R10(Lp2) + " )", "IdentifyProblem is " + Quoted(s.Description->Text())}));
   }
   const double Es = At(e, su), Et = At(e, tv);
   const double a = -2.0 * Es, b = -2.0 * Et, c = R2 * R2 + Es * Es + Et * Et - Lp * Lp;
@@ -116,7 +110,7 @@ void SolveRod(tARPstate& s) {
   s.Check2pos = two.check;
   if (RotationTrace.TraceARPnow) {
     platform::ShowMessage(
-        platform::Lines({"O_3body select root: " + std::string(s.IdentifyProblem),
+        platform::Lines({"O_3body select root: " + s.Description->Text(),
                          "X, Y are " + R10(At(s.Two, su)) + "  " + R10(At(s.Two, tv)),
                          "Root1 is " + R10(one.s) + "  Y1=" + R10(one.t) + "  Dist1=" + R10(one.dist),
                          "Root2 is " + R10(two.s) + "  Y2=" + R10(two.t) + "  Dist2=" + R10(two.dist)}));
@@ -125,16 +119,14 @@ void SolveRod(tARPstate& s) {
   At(s.Two, su) = chosen.s;
   At(s.Two, tv) = chosen.t;
   // The turn is sought for this place, not for B: with a rod, B is only the hint.
-  t3Dpoint goal = s.Two;
-  Rotate(s.MaxDim, s.MinDim, 0.0, s.Alpha, s.Beta, goal.X, goal.Y, goal.Z);
-  s.Goal2 = goal + s.Apoint;
+  s.Goal2 = frame.ToGlobal(s.Two, tTurn(0.0)) + s.Apoint;
 }
 
 // The lines that every per-point message shows of a placed point and its goal.
 std::string PointLines(const tARPstate& s, std::int32_t n, const t3Dpoint& placed, const t3Dpoint& goal) {
   return platform::Lines(
       {"nPoint=" + Int(n) + " xTwo=" + R10(placed.X) + " yTwo=" + R10(placed.Y) + " zTwo=" + R10(placed.Z),
-       "IdentifyProblem is " + Quoted(s.IdentifyProblem), "xTwo is " + R10(placed.X) + "  xCheck is " + R10(goal.X),
+       "IdentifyProblem is " + Quoted(s.Description->Text()), "xTwo is " + R10(placed.X) + "  xCheck is " + R10(goal.X),
        "yTwo is " + R10(placed.Y) + "  yCheck is " + R10(goal.Y),
        "zTwo is " + R10(placed.Z) + "  zCheck is " + R10(goal.Z)});
 }
@@ -148,7 +140,7 @@ void ReportFailedPoint(const tARPstate& s, std::int32_t n, double error, const t
                        "MaxDim " + Int(s.MaxDim) + "  MinDim " + Int(s.MinDim), points, "Check1pos " + R10(s.Check1pos),
                        "Check2pos " + R10(s.Check2pos), "RootValue " + R10(s.RootValue)}));
   platform::ShowMessage(platform::Lines(
-      {"O_3body DEBUG AttachRotatePart " + std::string(s.IdentifyProblem), "Error is " + R10(error),
+      {"O_3body DEBUG AttachRotatePart " + s.Description->Text(), "Error is " + R10(error),
        "nPoint is " + Int(n), "Point One is" + VectorToText10(before), "Point Two is" + VectorToText10(placed),
        "Goal Two is " + VectorToText10(goal), "Apoint" + VectorToText10(s.Apoint), "Bpoint" + VectorToText10(s.Bpoint),
        "Cpoint" + VectorToText10(s.Cpoint), "Gamma " + R10(s.Gamma) + R10(s.Gamma * kDegrees),
@@ -167,6 +159,15 @@ void ReportFailedPoint(const tARPstate& s, std::int32_t n, double error, const t
 
 bool AttachRotatePart(const tPivotAxis& Axis, const tRotateTarget& Target, t3Dpart& pAarm,
                       std::string& IdentifyProblem) {
+  // The caller's text serves the messages; it is replaced only when the call ends.
+  std::string miss;
+  const bool problem = AttachRotatePart(Axis, Target, pAarm, tLazyText(IdentifyProblem), miss);
+  IdentifyProblem = std::move(miss);
+  return problem;
+}
+
+bool AttachRotatePart(const tPivotAxis& Axis, const tRotateTarget& Target, t3Dpart& pAarm,
+                      const tLazyText& Description, std::string& Miss) {
   tARPstate s;
   s.pChassis = &Axis.Part;
   s.pUpright = &Target.Part;
@@ -180,9 +181,9 @@ bool AttachRotatePart(const tPivotAxis& Axis, const tRotateTarget& Target, t3Dpa
   s.ID3 = Target.ID3;
   s.ID4 = Target.ID4;
   s.Length = Target.Length;
-  RotationTrace.TraceARPnow = DisplayOptions.TraceARP && IdentifyProblem.find("Anti-Roll Bar") != std::string::npos;
-  // The caller's text serves the messages; it is replaced only when the call ends.
-  s.IdentifyProblem = IdentifyProblem;
+  RotationTrace.TraceARPnow =
+      DisplayOptions.TraceARP && Description.Text().find("Anti-Roll Bar") != std::string::npos;
+  s.Description = &Description;
 
   s.P0 = PointOf(pAarm, 0);
   s.P1 = PointOf(pAarm, 1);
@@ -199,10 +200,12 @@ bool AttachRotatePart(const tPivotAxis& Axis, const tRotateTarget& Target, t3Dpa
   DetermineRotation(newAxis.X, newAxis.Y, newAxis.Z, s.MaxDim, s.MinDim, s.Alpha, s.Beta);
   if (RotationTrace.TraceARPnow)
     platform::ShowMessage("O_3body  MaxDim=" + Int(s.MaxDim) + "  MinDim=" + Int(s.MinDim));
-  s.One = ToAxisFrame(s.MaxDim, s.MinDim, s.AlphaA, s.BetaA, s.P2 - s.P0);
-  s.Two = ToAxisFrame(s.MaxDim, s.MinDim, s.Alpha, s.Beta, s.Bpoint - s.Apoint);
+  // Every point is turned by the same angles: their sines and cosines are taken once.
+  const tAxisFrame own(s.MaxDim, s.MinDim, s.AlphaA, s.BetaA), onto(s.MaxDim, s.MinDim, s.Alpha, s.Beta);
+  s.One = own.ToFrame(s.P2 - s.P0);
+  s.Two = onto.ToFrame(s.Bpoint - s.Apoint);
   s.Goal2 = s.Bpoint;
-  if (s.n4 >= 0) SolveRod(s);
+  if (s.n4 >= 0) SolveRod(s, onto);
 
   DetermineAngle(s.MaxDim, s.MinDim, s.One.X, s.One.Y, s.One.Z, s.Two.X, s.Two.Y, s.Two.Z, s.GammaAdj, s.GammaRaw);
   s.Gamma = s.GammaAdj;
@@ -217,12 +220,11 @@ bool AttachRotatePart(const tPivotAxis& Axis, const tRotateTarget& Target, t3Dpa
                          "Gamma is " + R10(s.Gamma) + "  " + R10(s.Gamma * kDegrees)}));
   }
 
+  const tTurn gamma(s.Gamma);
   std::string lastError;
   for (std::int32_t n = 0; n <= pAarm.GetNumberPoints(); ++n) {
     const t3Dpoint before = PointOf(pAarm, n);
-    t3Dpoint placed = ToAxisFrame(s.MaxDim, s.MinDim, s.AlphaA, s.BetaA, before - s.P0);
-    Rotate(s.MaxDim, s.MinDim, s.Gamma, s.Alpha, s.Beta, placed.X, placed.Y, placed.Z);
-    placed = placed + s.Apoint;
+    const t3Dpoint placed = onto.ToGlobal(own.ToFrame(before - s.P0), gamma) + s.Apoint;
     pAarm.ChangeLocalPoint(n, placed.X, placed.Y, placed.Z);
 
     const t3Dpoint goal = n == 0 ? s.Apoint : n == 1 ? s.Cpoint : n == 2 ? s.Bpoint : placed;
@@ -239,6 +241,6 @@ bool AttachRotatePart(const tPivotAxis& Axis, const tRotateTarget& Target, t3Dpa
       ReportFailedPoint(s, n, error, before, placed, goal, lastError);
     }
   }
-  IdentifyProblem = lastError;
+  Miss = std::move(lastError);
   return s.Problem;
 }

@@ -10,12 +10,13 @@
 //
 // A placed point that misses its goal by more than 0.002, or a rod that cannot reach,
 // is reported in message boxes and makes the result true; the part is placed all the
-// same and IdentifyProblem then holds the last miss (5 decimals, at most 8 characters).
+// same and the miss text then holds the last miss (5 decimals, at most 8 characters).
 
 #include <cstdint>
 #include <string>
 
 #include "body/attach_points.h"
+#include "core/lazy_text.h"
 
 // What point 2 must reach: point N3 of Part (N3 < 0: the part's own point 2 as it
 // stands) or, with N4 >= 0, the place Length from point N4 of Part nearest to that.
@@ -26,7 +27,10 @@ struct tRotateTarget {
   double Length;
 };
 
-// IdentifyProblem: in, the caller's description of the member (for the messages);
-// out, empty or the text of the last point that failed its check.
+// Description: the caller's description of the member, built only for a message.
+// Miss: out, empty or the text of the last point that failed its check.
+bool AttachRotatePart(const tPivotAxis& Axis, const tRotateTarget& Target, t3Dpart& pAarm,
+                      const tLazyText& Description, std::string& Miss);
+// The same with one text: in, the description; out, the miss.
 bool AttachRotatePart(const tPivotAxis& Axis, const tRotateTarget& Target, t3Dpart& pAarm,
                       std::string& IdentifyProblem);

@@ -4,8 +4,8 @@
 // coordinates, angles radians. Used inside body/ only.
 
 #include <cstdint>
-#include <string_view>
 
+#include "core/lazy_text.h"
 #include "core/point3d.h"
 
 struct t3Dpart;
@@ -17,7 +17,7 @@ struct tARPstate {
   std::int32_t n1 = 0, n2 = 0, n3 = -1, n4 = -1;
   std::int32_t ID1 = -1, ID2 = -1, ID3 = -1, ID4 = -1;
   double Length = 0.0;
-  std::string_view IdentifyProblem;  // the caller's description, as it came in
+  const tLazyText* Description = nullptr;  // the caller's, built only for a message
 
   t3Dpoint Apoint, Cpoint;  // the new axis
   t3Dpoint Bpoint;          // what point 2 must reach

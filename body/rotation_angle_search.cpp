@@ -85,7 +85,7 @@ bool SelectGammaSolution(const tARPstate& state, double& Gamma, std::int32_t& Co
     } else {
       const t3Dpoint zero{};
       platform::ShowMessage(platform::Lines(
-          {"SelectGammaSolution FAILS " + std::string(state.IdentifyProblem),
+          {"SelectGammaSolution FAILS " + state.Description->Text(),
            "GammaRaw" + RealToText10(state.GammaRaw) + RealToText10(state.GammaRaw * kDegrees),
            "OneRaw  " + Triple(state.Apoint), "TwoRaw  " + Triple(zero),
            "TryRaw  " + Triple(Place(state, state.GammaRaw)), "ErrorRaw" + RealToText10(errorRaw),

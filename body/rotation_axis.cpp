@@ -45,12 +45,6 @@ const tAxisLayout& LayoutOf(std::int32_t MaxDim, std::int32_t MinDim) {
 
 bool Negative(std::int32_t MaxDim) { return MaxDim >= 4 && MaxDim <= 6; }
 
-// The two components beside the major axis change sign for the negative codes.
-void NegateBeside(const tAxisLayout& layout, double v[3]) {
-  for (int i = 0; i < 3; ++i)
-    if (i != layout.major) v[i] = -v[i];
-}
-
 double ArcTanOrZero(double numerator, double denominator) {
   return std::fabs(denominator) <= kSmallDenominator ? 0.0 : std::atan(numerator / denominator);
 }
@@ -131,36 +125,33 @@ void DetermineRotation(double X, double Y, double Z, std::int32_t MaxDim, std::i
   Beta = ArcTanOrZero(v[layout.beta], major);
 }
 
-void RotateBody(double& U, double& V, double Angle) {
-  const double c = std::cos(Angle), s = std::sin(Angle);
-  const double u = U, v = V;
-  U = c * u + s * v;
-  V = c * v - s * u;
-}
+tTurn::tTurn(double Angle) : c(std::cos(Angle)), s(std::sin(Angle)) {}
 
 void Rotate(std::int32_t MaxDim, std::int32_t MinDim, double Gamma, double Alpha, double Beta, double& X, double& Y,
             double& Z) {
-  const tAxisLayout& layout = LayoutOf(MaxDim, MinDim);
-  double v[3] = {X, Y, Z};
-  RotateBody(v[layout.gammaU], v[layout.gammaV], Gamma);
-  RotateBody(v[layout.alpha], v[layout.major], Alpha);
-  RotateBody(v[layout.beta], v[layout.major], Beta);
-  if (Negative(MaxDim)) NegateBeside(layout, v);
-  X = v[0];
-  Y = v[1];
-  Z = v[2];
+  const t3Dpoint p = tAxisFrame(MaxDim, MinDim, Alpha, Beta).ToGlobal({X, Y, Z, 0}, tTurn(Gamma));
+  X = p.X;
+  Y = p.Y;
+  Z = p.Z;
 }
 
 void CounterRotate(std::int32_t MaxDim, std::int32_t MinDim, double Alpha, double Beta, double X, double Y, double Z,
                    double& Xout, double& Yout, double& Zout) {
+  const t3Dpoint p = tAxisFrame(MaxDim, MinDim, Alpha, Beta).ToFrame({X, Y, Z, 0});
+  Xout = p.X;
+  Yout = p.Y;
+  Zout = p.Z;
+}
+
+tAxisFrame::tAxisFrame(std::int32_t MaxDim, std::int32_t MinDim, double Alpha, double Beta)
+    : alpha_(Alpha), beta_(Beta), backAlpha_(-Alpha), backBeta_(-Beta) {
   const tAxisLayout& layout = LayoutOf(MaxDim, MinDim);
-  double v[3] = {X, Y, Z};
-  if (Negative(MaxDim)) NegateBeside(layout, v);
-  RotateBody(v[layout.beta], v[layout.major], -Beta);
-  RotateBody(v[layout.alpha], v[layout.major], -Alpha);
-  Xout = v[0];
-  Yout = v[1];
-  Zout = v[2];
+  major_ = layout.major;
+  alphaAxis_ = layout.alpha;
+  betaAxis_ = layout.beta;
+  gammaU_ = layout.gammaU;
+  gammaV_ = layout.gammaV;
+  negative_ = Negative(MaxDim);
 }
 
 void DetermineAngle(std::int32_t MaxDim, std::int32_t MinDim, double xOne, double yOne, double zOne, double xTwo,

@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+#include "core/point3d.h"
+
 // Whether DetermineAngle shows its working; each AttachRotatePart call sets it for
 // itself (anti-roll bars while the ARP trace is on) and leaves it so.
 struct tRotationTrace {
@@ -23,14 +25,60 @@ void DetermineRotationAxis(double X, double Y, double Z, std::int32_t& MaxDim, s
 // The alignment angles that carry the frame's major axis onto the direction (X, Y, Z).
 void DetermineRotation(double X, double Y, double Z, std::int32_t MaxDim, std::int32_t MinDim, double& Alpha,
                        double& Beta);
+// The cosine and sine of a turn, taken once for every point it turns.
+struct tTurn {
+  double c = 1.0, s = 0.0;
+  explicit tTurn(double Angle);
+};
 // U := c U + s V, then V := c V - s U, both from the values on entry.
-void RotateBody(double& U, double& V, double Angle);
+inline void RotateBody(double& U, double& V, const tTurn& Turn) {
+  const double u = U, v = V;
+  U = Turn.c * u + Turn.s * v;
+  V = Turn.c * v - Turn.s * u;
+}
 // A vector of the axis frame to the global frame, first turned about the major axis by Gamma.
 void Rotate(std::int32_t MaxDim, std::int32_t MinDim, double Gamma, double Alpha, double Beta, double& X, double& Y,
             double& Z);
 // A global vector into the axis frame: the exact inverse of Rotate with Gamma 0.
 void CounterRotate(std::int32_t MaxDim, std::int32_t MinDim, double Alpha, double Beta, double X, double Y, double Z,
                    double& Xout, double& Yout, double& Zout);
+
+// Rotate and CounterRotate for one frame with its sines and cosines taken once, for the
+// many points of a part; the results are bit for bit those of the functions.
+class tAxisFrame {
+ public:
+  tAxisFrame(std::int32_t MaxDim, std::int32_t MinDim, double Alpha, double Beta);
+  // Rotate.
+  t3Dpoint ToGlobal(const t3Dpoint& p, const tTurn& Gamma) const {
+    double v[3] = {p.X, p.Y, p.Z};
+    RotateBody(v[gammaU_], v[gammaV_], Gamma);
+    RotateBody(v[alphaAxis_], v[major_], alpha_);
+    RotateBody(v[betaAxis_], v[major_], beta_);
+    if (negative_) NegateBeside(v);
+    return {v[0], v[1], v[2], p.ID};
+  }
+  // CounterRotate.
+  t3Dpoint ToFrame(const t3Dpoint& p) const {
+    double v[3] = {p.X, p.Y, p.Z};
+    if (negative_) NegateBeside(v);
+    RotateBody(v[betaAxis_], v[major_], backBeta_);
+    RotateBody(v[alphaAxis_], v[major_], backAlpha_);
+    return {v[0], v[1], v[2], p.ID};
+  }
+
+ private:
+  // The two components beside the major axis change sign for the negative codes.
+  void NegateBeside(double v[3]) const {
+    for (int i = 0; i < 3; ++i)
+      if (i != major_) v[i] = -v[i];
+  }
+
+  // The frame's layout by component index (see rotation_axis.cpp) and its turns.
+  int major_, alphaAxis_, betaAxis_, gammaU_, gammaV_;
+  bool negative_;
+  tTurn alpha_, beta_, backAlpha_, backBeta_;
+};
+
 // The turn about the major axis that brings point One to the angular position of point
 // Two (both in the axis frame). GammaRaw is the measured difference, correct modulo 180
 // degrees; Gamma is it folded into -45..+45 degrees, which removes multiples of 90.

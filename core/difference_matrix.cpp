@@ -250,30 +250,41 @@ bool tDifferenceMatrix::SolutionStep() {
   if (Listing) ListResults.push_back("Completion:");
 
   // The full Newton step from the errors of the evaluated point.
-  std::array<double, MaxVariables> delta{};
+  std::array<double, MaxVariables> error{}, delta{};
+  for (int j = 0; j < n; ++j) error[j] = Results[j] - Goals[j];
   for (int i = 0; i < n && !fatal; ++i) {
+    const double* row = &inverse(i + 1, 1);
     double sum = 0.0;
+    int outside = 0;
     for (int j = 0; j < n; ++j) {
-      sum += inverse(i + 1, j + 1) * (Results[j] - Goals[j]);
-      // Beyond 1.0E+20, or not a number at all, the attempt cannot recover.
-      if (!(std::fabs(sum) < kOverflow)) {
-        const bool nan = std::isnan(sum);
-        platform::ShowMessage(platform::Lines({
-            nan ? "ERROR: The solver has met a value that is not a number (NAN)"
-                : "ERROR: The solver is about to overflow with a very large number > 1.0E+20",
-            "This means the solver has failed to find a soultion for " + Name,
-            "O_Solver: Completion has K=" + Int(i + 1) + "  J=" + Int(j + 1) + "  Sum is " +
-                (nan ? std::string("NAN") : RealToText10(sum) + " " + G15(sum)),
-        }));
-        if (Listing)
-          ListResults.push_back(nan ? "Terminate solver due to a value that is not a number"
-                                    : "Terminate solver due to Overflow");
-        FailedFlag = TerminatedFlag = true;
-        solvedTextPending_ = false;
-        ResultText = CutText(Name + (nan ? " not a number" : " overflow"), 80);
-        fatal = true;
-        break;
+      sum += row[j] * error[j];
+      outside += !(std::fabs(sum) < kOverflow);
+    }
+    // Beyond 1.0E+20, or not a number at all, at any partial sum the attempt cannot
+    // recover; the sum is taken again to name where it first went so.
+    if (outside > 0) {
+      sum = 0.0;
+      int j = 0;
+      while (true) {
+        sum += row[j] * error[j];
+        if (!(std::fabs(sum) < kOverflow)) break;
+        ++j;
       }
+      const bool nan = std::isnan(sum);
+      platform::ShowMessage(platform::Lines({
+          nan ? "ERROR: The solver has met a value that is not a number (NAN)"
+              : "ERROR: The solver is about to overflow with a very large number > 1.0E+20",
+          "This means the solver has failed to find a soultion for " + Name,
+          "O_Solver: Completion has K=" + Int(i + 1) + "  J=" + Int(j + 1) + "  Sum is " +
+              (nan ? std::string("NAN") : RealToText10(sum) + " " + G15(sum)),
+      }));
+      if (Listing)
+        ListResults.push_back(nan ? "Terminate solver due to a value that is not a number"
+                                  : "Terminate solver due to Overflow");
+      FailedFlag = TerminatedFlag = true;
+      solvedTextPending_ = false;
+      ResultText = CutText(Name + (nan ? " not a number" : " overflow"), 80);
+      fatal = true;
     }
     delta[i] = sum;
     (*RightSide)(i + 1, 1) = sum;

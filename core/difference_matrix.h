@@ -95,6 +95,11 @@ public:
 
   void Process();
   bool Completion();
+  // Whether the trial that Process has just set is the base point of the derivative pass
+  // just finished (the first Newton step is taken from there), whose results the pass
+  // kept: a caller whose evaluation depends on the values alone may take them.
+  bool AtMeasuredBase() const { return Usable() && Process_Option < 0 && nIter == 0; }
+  void TakeBaseResults() { Results = BaseResults; }
 
   bool Failed() const { return FailedFlag; }
   bool Terminated() const { return TerminatedFlag; }

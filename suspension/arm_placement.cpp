@@ -39,10 +39,12 @@ bool Right(tSide side) { return side == tSide::Right; }
 
 const char* SideName(tSide side) { return Right(side) ? "Right" : "Left"; }
 
-// Turns `moved` about the axis to meet the target; on failure the member's lines.
+// Turns `moved` about the axis to meet the target; on failure the member's lines. The
+// texts are built only on failure or for a traced message.
 void RotateOnto(tPlacementRun& run, const tPivotAxis& axis, const tRotateTarget& target, t3Dpart& moved,
-                std::string label, const std::string& failure, const std::string& prefix) {
-  if (AttachRotatePart(axis, target, moved, label)) run.Failed(failure, prefix, label);
+                const tLazyText& label, const char* failure, const char* prefix) {
+  std::string miss;
+  if (AttachRotatePart(axis, target, moved, label, miss)) run.Failed(failure, prefix, miss);
 }
 
 void PlaceTruckArm(tPlacementRun& run, tSide side) {
@@ -51,10 +53,12 @@ void PlaceTruckArm(tPlacementRun& run, tSide side) {
   t3Dpart* chassis = (Right(side) ? m.pChassisR : m.pChassisL).get();
   t3Dpart* arm = (Right(side) ? m.pTruckarmR : m.pTruckarmL).get();
   if (!axle || !chassis || !arm) return;
-  const std::string name = SideName(side);
   RotateOnto(run, {*axle, 0, 1, N(kE, side), N(kS, side)}, {*chassis, 0, -1, N(kA, side), -1, 0.0}, *arm,
-             "O_RivUze:  Rearaxle_Type=TRUE and Truckarm_Type=TRUE: " + name + " side",
-             "ERROR O_RIVUZE with AttachRotatePart of Truckarm " + name, Right(side) ? "pTruckarmR " : "pTruckarmL ");
+             Right(side) ? "O_RivUze:  Rearaxle_Type=TRUE and Truckarm_Type=TRUE: Right side"
+                         : "O_RivUze:  Rearaxle_Type=TRUE and Truckarm_Type=TRUE: Left side",
+             Right(side) ? "ERROR O_RIVUZE with AttachRotatePart of Truckarm Right"
+                         : "ERROR O_RIVUZE with AttachRotatePart of Truckarm Left",
+             Right(side) ? "pTruckarmR " : "pTruckarmL ");
 }
 
 void PlaceRearAxleMembers(tPlacementRun& run) {
@@ -80,17 +84,22 @@ void PlaceLowerArm(tPlacementRun& run, tSide side) {
   t3Dpart* upright = (Right(side) ? m.pUprightR : m.pUprightL).get();
   t3Dpart* arm = (Right(side) ? m.pLowerR : m.pLowerL).get();
   if (!upright || !arm) return;
-  const std::string name = SideName(side);
   const tPivotAxis axis{chassis, 0, 1, N(kA, side), N(kC, side)};
-  const std::string failure = "ERROR O_RIVUZE with AttachRotatePart of Lower A-arm " + name;
+  const char* failure = Right(side) ? "ERROR O_RIVUZE with AttachRotatePart of Lower A-arm Right"
+                                    : "ERROR O_RIVUZE with AttachRotatePart of Lower A-arm Left";
   const char* prefix = Right(side) ? "pLowerR " : "pLowerL ";
   RotateOnto(run, axis, {*upright, 0, -1, N(kB, side), -1, 0.0}, *arm,
-             "O_RivUze:  Rearaxle_Type=FALSE: Lower A-arm " + name + " side 0.0", failure, prefix);
+             Right(side) ? "O_RivUze:  Rearaxle_Type=FALSE: Lower A-arm Right side 0.0"
+                         : "O_RivUze:  Rearaxle_Type=FALSE: Lower A-arm Left side 0.0",
+             failure, prefix);
   if (!Right(side)) return;
   // The right arm once more, its ball joint held at the design distance from E.
   const double length = DistanceBetweenPoints(run.g, kB, kE);
-  std::string label = "O_RivUze:  Rearaxle_Type=FALSE: Lower A-arm Right side " + RealToText10(length);
-  if (label.size() > kLabelLength) label.resize(kLabelLength);
+  const auto label = [length] {
+    std::string text = "O_RivUze:  Rearaxle_Type=FALSE: Lower A-arm Right side " + RealToText10(length);
+    if (text.size() > kLabelLength) text.resize(kLabelLength);
+    return text;
+  };
   RotateOnto(run, axis, {*upright, 0, 2, kB, kE, length}, *arm, label, failure, prefix);
 }
 
@@ -102,7 +111,8 @@ void PlaceUpperArm(tPlacementRun& run, tSide side) {
   if (!upright || !arm) return;
   RotateOnto(run, {chassis, 2, 3, N(kD, side), N(kF, side)}, {*upright, 2, -1, N(kE, side), -1, 0.0}, *arm,
              Right(side) ? "O_RivUze  Upper A-arm" : "O_RivUze:  Rearaxle_Type=FALSE: Upper A-arm Left side 0.0",
-             std::string("ERROR O_RIVUZE with AttachRotatePart of Upper A-arm ") + SideName(side),
+             Right(side) ? "ERROR O_RIVUZE with AttachRotatePart of Upper A-arm Right"
+                         : "ERROR O_RIVUZE with AttachRotatePart of Upper A-arm Left",
              Right(side) ? "pUpperR " : "pUpperL ");
 }
 
@@ -152,9 +162,11 @@ void PlaceBellCrank(tPlacementRun& run, tSide side) {
     run.Failed("ERROR O_RIVUZE with AttachBellCrank doing Bell-crank Pivot " + name,
                Right(side) ? "pPivotR " : "pPivotL ", text);
   if (!DisplayOptions.SystemAttachRotate) {
-    std::string again = Right(side) ? "O_RivUze:  Bell-Crank Pivot: Right side"
-                                    : "O_RivUze:  Rearaxle_Type=FALSE: Pivot Left side";
-    AttachRotatePart(axis, {*target, -1, local, -1, w, lengths.Lng3}, *crank, again);
+    std::string miss;
+    AttachRotatePart(axis, {*target, -1, local, -1, w, lengths.Lng3}, *crank,
+                     Right(side) ? "O_RivUze:  Bell-Crank Pivot: Right side"
+                                 : "O_RivUze:  Rearaxle_Type=FALSE: Pivot Left side",
+                     miss);
   }
   if (rod) AttachSlidingPartEnds({*crank, 2, rodEnd}, {*target, local, w}, *rod);
 }
@@ -193,8 +205,9 @@ void PlaceMonoshock(tPlacementRun& run) {
     run.Failed("ERROR O_RIVUZE with AttachBellCrank doing Monoshock", "pMonoshock ", text);
   if (!DisplayOptions.SystemAttachRotate) {
     platform::ShowMessage("O_RivUze  Monoshock about to AttachRotatePart");
-    std::string again = "O_RivUze:  Bell-Crank Pivot: Right side";
-    AttachRotatePart(axis, {*right, -1, local, -1, kRodW, lengths.Lng3}, *m.pMonoshock, again);
+    std::string miss;
+    AttachRotatePart(axis, {*right, -1, local, -1, kRodW, lengths.Lng3}, *m.pMonoshock,
+                     "O_RivUze:  Bell-Crank Pivot: Right side", miss);
   }
   if (m.pRodR) AttachSlidingPartEnds({*m.pMonoshock, 2, kRodM}, targetR, *m.pRodR);
   if (m.pRodL) AttachSlidingPartEnds({*m.pMonoshock, 3, mLeft}, targetL, *m.pRodL);
@@ -218,8 +231,9 @@ void PlaceWattsLink(tPlacementRun& run) {
   if (AttachBellCrank(axis, rodTarget, *m.pWatts, lengths, onAxle ? "WattsAxle_R" : "WattsPivot_2", text))
     run.Failed("ERROR O_RIVUZE with AttachBellCrank doing Bell-crank Pivot Right", "pWatts ", text);
   if (!DisplayOptions.SystemAttachRotate) {
-    std::string again = "O_RivUze:  Bell-Crank Pivot: Watts";
-    AttachRotatePart(axis, {rodTarget.Part, -1, rodTarget.N, -1, kRodW, lengths.Lng3}, *m.pWatts, again);
+    std::string miss;
+    AttachRotatePart(axis, {rodTarget.Part, -1, rodTarget.N, -1, kRodW, lengths.Lng3}, *m.pWatts,
+                     "O_RivUze:  Bell-Crank Pivot: Watts", miss);
   }
   if (m.pRodR) AttachSlidingPartEnds({*m.pWatts, 2, kRodM}, rodTarget, *m.pRodR);
   if (m.pRodL) AttachSlidingPartEnds({*m.pWatts, 3, kWattsLeftM}, leftEnd, *m.pRodL);

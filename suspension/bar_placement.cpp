@@ -123,10 +123,11 @@ void PlaceUbarArm(tPlacementRun& run, tSide side) {
     trace.Turned();
     return;
   }
-  std::string again = !Right(side)               ? "O_RivUze  Anti-Roll Bar  Left side"
-                      : code == 1 || code == 2 ? "O_RivUze  Anti-roll bar  Right side"
-                                               : "O_RivUze  Anti-Roll Bar  Right side";
-  AttachRotatePart(axis, {*target, -1, attach.N, -1, r, lengths.Lng3}, *arm, again);
+  const char* description = !Right(side)             ? "O_RivUze  Anti-Roll Bar  Left side"
+                            : code == 1 || code == 2 ? "O_RivUze  Anti-roll bar  Right side"
+                                                     : "O_RivUze  Anti-Roll Bar  Right side";
+  std::string miss;
+  AttachRotatePart(axis, {*target, -1, attach.N, -1, r, lengths.Lng3}, *arm, description, miss);
   trace.Turned();
 }
 

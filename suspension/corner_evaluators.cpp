@@ -43,12 +43,19 @@ std::string TrialText(const char* routine, const char* when, const tSolverArray&
 }
 
 // Moves the upright to the trial; the A-arm members show a trial thrown out of range.
-void PlaceUpright(t3Dpart& upright, const tSolverArray& v, const char* diagnosticsOf) {
-  if (diagnosticsOf && upright.RangeCheck("O_RivUze  pUpright  EvalAArack about to Transform  pointRRR"))
+// True when something was shown.
+bool PlaceUpright(t3Dpart& upright, const tSolverArray& v, const char* diagnosticsOf) {
+  bool shown = false;
+  if (diagnosticsOf && upright.RangeCheck("O_RivUze  pUpright  EvalAArack about to Transform  pointRRR")) {
     platform::ShowMessage(TrialText(diagnosticsOf, "before", v));
+    shown = true;
+  }
   upright.MovePart({v[0], v[1], v[2], v[3], v[4], v[5]});
-  if (diagnosticsOf && upright.RangeCheck("O_RivUze  pUpright  EvalAArack finished Transform  pointSSS"))
+  if (diagnosticsOf && upright.RangeCheck("O_RivUze  pUpright  EvalAArack finished Transform  pointSSS")) {
     platform::ShowMessage(TrialText(diagnosticsOf, "after", v));
+    shown = true;
+  }
+  return shown;
 }
 
 // Where the strut axis G-E passes the height of the top mount, less the mount: X and Y.
@@ -61,7 +68,7 @@ void StrutAxisOffsets(const t3Dpart& upright, const t3Dpoint& mount, double& dx,
 
 // The tie rod's inner end of a rack corner, which may sit on a leg of an A-arm.
 t3Dpoint RackInnerEnd(const tCornerParts& parts, const tCornerTerms& terms, const t3Dpoint& A, const t3Dpoint& B,
-                      const t3Dpoint& C, const t3Dpoint& D, const t3Dpoint& E, const t3Dpoint& F) {
+                      const t3Dpoint& C, const t3Dpoint& D, const t3Dpoint& E, const t3Dpoint& F, bool& shown) {
   const double f = terms.Fraction;
   switch (terms.SteerLinkType) {
     case 1: return Between(f, A, B);
@@ -70,14 +77,16 @@ t3Dpoint RackInnerEnd(const tCornerParts& parts, const tCornerTerms& terms, cons
     case 6: return Between(f, F, E);
     default: break;
   }
-  if (terms.SteerLinkType > 0)
+  if (terms.SteerLinkType > 0) {
     platform::ShowMessage("O_RivUze  EvalAArack  SteerLink " + std::to_string(terms.SteerLinkType) + " is indefined");
+    shown = true;
+  }
   return PointOf(*parts.Steering, 0);
 }
 
 }  // namespace
 
-void EvaluateCorner(tCornerEvaluator evaluator, tSolverArray& Values, tSolverArray& Output, const tCornerParts& parts,
+bool EvaluateCorner(tCornerEvaluator evaluator, tSolverArray& Values, tSolverArray& Output, const tCornerParts& parts,
                     const tCornerTerms& terms, bool initial) {
   if (initial)
     for (int i = 0; i < 6; ++i) Values[i] = 0.0;
@@ -85,7 +94,7 @@ void EvaluateCorner(tCornerEvaluator evaluator, tSolverArray& Values, tSolverArr
                             : evaluator == tCornerEvaluator::AArearRod ? "EvalAArearRod"
                                                                        : nullptr;
   t3Dpart& upright = *parts.Upright;
-  PlaceUpright(upright, Values, diagnostics);
+  bool shown = PlaceUpright(upright, Values, diagnostics);
 
   const t3Dpart& chassis = *parts.Chassis;
   const t3Dpoint A = PointOf(chassis, 0), C = PointOf(chassis, 1), D = PointOf(chassis, 2), F = PointOf(chassis, 3);
@@ -98,7 +107,7 @@ void EvaluateCorner(tCornerEvaluator evaluator, tSolverArray& Values, tSolverArr
 
   t3Dpoint T;
   switch (evaluator) {
-    case tCornerEvaluator::AArack: T = RackInnerEnd(parts, terms, A, B, C, D, E, F); break;
+    case tCornerEvaluator::AArack: T = RackInnerEnd(parts, terms, A, B, C, D, E, F, shown); break;
     case tCornerEvaluator::AArearRod:
     case tCornerEvaluator::StrutTie: T = arm.P3; break;
     default: T = PointOf(*parts.Steering, parts.TieRodPoint); break;
@@ -125,6 +134,7 @@ void EvaluateCorner(tCornerEvaluator evaluator, tSolverArray& Values, tSolverArr
   // The turned arm's joint must meet the upright's: the upper joint E for a link on the
   // upper arm, the lower joint B otherwise.
   if (onArm) Output[6] = arm.P2.Z - (terms.AttachTierod == 2 ? E.Z : B.Z);
+  return shown;
 }
 
 void SetExternalResults2(tSolverArray& Results, double result1, double result2) {

@@ -48,7 +48,9 @@ struct tCornerTerms {
   bool SecondLowerJoint = false;  // a strut whose rear lower link ends at its own joint
 };
 
-void EvaluateCorner(tCornerEvaluator evaluator, tSolverArray& Values, tSolverArray& Output, const tCornerParts& parts,
+// True when the trial showed a message of its own (the placed upright out of range, an
+// unknown steering leg); the checks of a toe-link arm's turn are not counted.
+bool EvaluateCorner(tCornerEvaluator evaluator, tSolverArray& Values, tSolverArray& Output, const tCornerParts& parts,
                     const tCornerTerms& terms, bool initial);
 
 // The external goal solver's results: the measured quantities of the solved position.

@@ -182,13 +182,29 @@ bool SolveCorner(TSuspensionGeometryRecord& Geo, tKinematicModel& model, tSide s
   solver.Reset();
   // The arm turns about pivots that ride with the chassis of this pass.
   if (corner.Parts.Arm) SetUpArm(g, side, *corner.Parts.Arm, BodyMotion(g, ride, g.Current_Roll, g.Current_Pitch));
+  // The first step after a derivative pass starts at the pass's base point, whose results
+  // the pass kept: the corner is not evaluated there again when that could show nothing
+  // new (nothing was shown at the base or by the trial before it, no toe-link arm turns).
+  bool shownAtBase = false, shownLast = false, reused = false;
   do {
     solver.Process();
-    EvaluateCorner(corner.Evaluator, solver.Values, solver.Results, corner.Parts, corner.Terms, false);
+    reused = !corner.Parts.Arm && !shownAtBase && !shownLast && solver.AtMeasuredBase();
+    if (reused) {
+      solver.TakeBaseResults();
+    } else {
+      const bool atBase = solver.Process_Option == 0;
+      shownLast = EvaluateCorner(corner.Evaluator, solver.Values, solver.Results, corner.Parts, corner.Terms, false);
+      if (atBase) shownAtBase = shownLast;
+    }
     if (listing && solver.IterationCount >= 1) g.tListProcess.push_back(SolverStepRow(solver));
   } while (!solver.Completion());
+  // A run that ends on the kept base point leaves the upright placed there.
+  if (reused) {
+    tSolverArray base = solver.BaseValues, measured{};
+    EvaluateCorner(corner.Evaluator, base, measured, corner.Parts, corner.Terms, false);
+  }
 
-    const bool numbers = SolutionIsNumber(solver);
+  const bool numbers = SolutionIsNumber(solver);
   if (!solver.Failed() && numbers) {
     log.AddSuccess(right ? "tSolverRight success Accuracy is " : "tSolverLeft  success Accuracy is ",
                    solver.MaximumError());

@@ -17,6 +17,8 @@ namespace {
 
 constexpr double kRadians = std::numbers::pi / 180.0;
 
+const tLazyText kRocker("Rocker R");
+
 // An arm about the X axis (codes 1 and 2, identity frames) whose point 2 stands at
 // `from` degrees in the (Y, Z) plane, radius 2; the goal B at `to` degrees, radius r.
 tARPstate ArmState(double from, double to, double raw, double adjusted, double r = 2.0) {
@@ -29,7 +31,7 @@ tARPstate ArmState(double from, double to, double raw, double adjusted, double r
   s.Bpoint = s.Goal2 = s.Apoint + P(3, r * std::cos(to * kRadians), r * std::sin(to * kRadians));
   s.GammaRaw = raw * kRadians;
   s.GammaAdj = adjusted * kRadians;
-  s.IdentifyProblem = "Rocker R";
+  s.Description = &kRocker;
   return s;
 }
 

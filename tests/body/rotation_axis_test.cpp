@@ -83,6 +83,36 @@ TEST(RotationAxis, FrameCarriesTheMajorAxisOntoTheDirectionAndBack) {
   }
 }
 
+// A frame built once for many points gives the results of Rotate and CounterRotate
+// bit for bit, for every code and turn.
+TEST(RotationAxis, FrameBuiltOnceTurnsPointsExactlyAsTheFunctions) {
+  std::mt19937 engine(11);
+  std::uniform_real_distribution<double> real(-10.0, 10.0);
+  for (int trial = 0; trial < 300; ++trial) {
+    const Vec d{real(engine), real(engine), real(engine)}, v{real(engine), real(engine), real(engine)};
+    std::int32_t maxDim = 0, minDim = 0;
+    DetermineRotationAxis(d.x, d.y, d.z, maxDim, minDim);
+    double alpha = 0, beta = 0;
+    DetermineRotation(d.x, d.y, d.z, maxDim, minDim, alpha, beta);
+    const tAxisFrame frame(maxDim, minDim, alpha, beta);
+    const double gamma = trial % 3 == 0 ? 0.0 : real(engine) / 5.0;
+
+    double back[3];
+    CounterRotate(maxDim, minDim, alpha, beta, v.x, v.y, v.z, back[0], back[1], back[2]);
+    const t3Dpoint framed = frame.ToFrame({v.x, v.y, v.z});
+    EXPECT_EQ(framed.X, back[0]);
+    EXPECT_EQ(framed.Y, back[1]);
+    EXPECT_EQ(framed.Z, back[2]);
+
+    double out[3] = {v.x, v.y, v.z};
+    Rotate(maxDim, minDim, gamma, alpha, beta, out[0], out[1], out[2]);
+    const t3Dpoint global = frame.ToGlobal({v.x, v.y, v.z}, tTurn(gamma));
+    EXPECT_EQ(global.X, out[0]);
+    EXPECT_EQ(global.Y, out[1]);
+    EXPECT_EQ(global.Z, out[2]);
+  }
+}
+
 // Points at the given angular positions (degrees, -90..90) about the major axis Z.
 void PointsAt(double one, double two, Vec& a, Vec& b) {
   a = {1.0, -std::tan(one * kRadians), 0.3};

@@ -391,6 +391,11 @@ TEST(DifferenceMatrix, NotANumberOrInfinityEndsTheRunAsAFailure) {
     EXPECT_TRUE(solver.Terminated()) << c.name;
     ASSERT_FALSE(script->Messages().empty()) << c.name;
     EXPECT_TRUE(StartsWith(script->Messages()[0], c.firstLine)) << c.name << ": " << script->Messages()[0];
+    // The first partial sum that went wrong is named: row 1, column 1 of the step.
+    if (c.atBase) {
+      EXPECT_NE(script->Messages()[0].find("\nO_Solver: Completion has K=1  J=1  Sum is "), std::string::npos)
+          << c.name << ": " << script->Messages()[0];
+    }
     EXPECT_TRUE(std::isfinite(solver.Values[0]) && std::isfinite(solver.Values[1])) << c.name;
   }
 }
@@ -568,4 +573,51 @@ TEST(DifferenceMatrix, AnalysisGoesThroughTheInstalledHook) {
   EXPECT_EQ(shown.Accuracy, 5.0E-10);
   EXPECT_EQ(shown.Listing, &solver.ListResults);
   EXPECT_EQ(shown.ValueHistory.At(1, 1), 0.3);
+}
+
+namespace {
+
+// A mildly curved system of three unknowns that takes several steps.
+void Curved(const Values& v, Values& r) {
+  r[0] = v[0] + 0.1 * v[1] * v[1];
+  r[1] = v[1] + 0.1 * std::sin(v[2]);
+  r[2] = v[2] + 0.1 * v[0] * v[0];
+}
+
+}  // namespace
+
+// A caller that takes the kept base results at the first step after each derivative
+// pass, instead of evaluating there again, solves bit for bit as one that evaluates
+// every trial, one evaluation fewer per pass; a solver reset with its inverse kept has
+// no measured base to offer.
+TEST(DifferenceMatrix, KeptBaseResultsServeTheFirstStepExactly) {
+  const auto run = [](bool takeBase, int& evaluations, int& taken) {
+    platform::ScopedScriptedMessages script;
+    tDifferenceMatrix solver;
+    solver.Init(3, true, 1e-12, false, "Curved");
+    Start(solver, {0.5, 0.4, 0.3}, {1.0, 1.0, 1.0}, 0.01);
+    evaluations = taken = 0;
+    do {
+      solver.Process();
+      if (takeBase && solver.AtMeasuredBase()) {
+        solver.TakeBaseResults();
+        ++taken;
+      } else {
+        Curved(solver.Values, solver.Results);
+        ++evaluations;
+      }
+    } while (!solver.Completion() && evaluations < 1000);
+    EXPECT_FALSE(solver.Failed()) << solver.ResultMessage();
+    // Reset keeps the inverse for the next problem: its first step has no base results.
+    solver.Reset();
+    solver.Process();
+    EXPECT_FALSE(solver.AtMeasuredBase());
+    return solver.Values;
+  };
+  int evaluations = 0, taken = 0, allEvaluations = 0, none = 0;
+  const Values reused = run(true, evaluations, taken);
+  const Values evaluated = run(false, allEvaluations, none);
+  EXPECT_EQ(taken, 1);
+  EXPECT_EQ(evaluations + taken, allEvaluations);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(reused[i], evaluated[i]) << i;
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/formatting.h"
 #include "geometry/display_options.h"
 #include "geometry/point_access.h"
 #include "solver_fixture.h"
@@ -256,6 +257,56 @@ TEST(MemberPlacement, FailedAttachmentIsListedAndThePositionCompletes) {
   EXPECT_THAT(lines, Contains("ERROR O_RIVUZE with AttachBellCrank doing Bell-crank Pivot Right"));
   EXPECT_THAT(::testing::PrintToString(lines), HasSubstr("pPivotR "));
   for (const double value : car.Stored(car.StoredPositions() - 1)) EXPECT_FALSE(std::isnan(value));
+}
+
+// An arm whose ball joint stands off its design radius cannot reach the upright: both
+// right placements and the left one are listed with their miss, and the messages name
+// each placement by its description, the second right one with the B-E distance.
+TEST(MemberPlacement, ArmThatCannotReachItsBallJointIsListedAndNamed) {
+  tSolvedCar car("double_aarm_front.gem");
+  ASSERT_FALSE(car.Solve(0, 0, 0));
+  tKinematicModel& m = *car.g().Model;
+  for (t3Dpart* design : {m.pLowerRx.get(), m.pLowerLx.get()}) {
+    const t3Dpoint ball = tSolvedCar::At(*design, 2);
+    design->ChangeLocalPoint(2, ball.X, ball.Y + 1.5, ball.Z);
+  }
+  EXPECT_TRUE(car.Solve(0.5, 0, 0));
+  const std::vector<std::string> lines = car.ProblemLines();
+  for (const char* line : {"ERROR O_RIVUZE with AttachRotatePart of Lower A-arm Right",
+                           "ERROR O_RIVUZE with AttachRotatePart of Lower A-arm Left"})
+    EXPECT_THAT(lines, Contains(line));
+  EXPECT_THAT(lines, Contains(::testing::MatchesRegex("pLowerR +[0-9]+\\.[0-9]{5}")));
+  EXPECT_THAT(lines, Contains(::testing::MatchesRegex("pLowerL +[0-9]+\\.[0-9]{5}")));
+  const std::string measured = "O_RivUze:  Rearaxle_Type=FALSE: Lower A-arm Right side " +
+                               RealToText10(DistanceBetweenPoints(car.g(), 2, 5));
+  std::string shown;
+  for (const std::string& text : car.script->Messages()) shown += text + "\n";
+  for (const std::string& description :
+       {std::string("O_RivUze:  Rearaxle_Type=FALSE: Lower A-arm Right side 0.0"), measured.substr(0, 65),
+        std::string("O_RivUze:  Rearaxle_Type=FALSE: Lower A-arm Left side 0.0")})
+    EXPECT_THAT(shown, HasSubstr("IdentifyProblem is \"" + description + "\"")) << description;
+}
+
+// At the design position (one pass) the corner solver meets its goals at the first step,
+// taken from the base point of its derivative pass: the uprights stand at their design places,
+// not at the last stepped trial.
+TEST(MemberPlacement, UprightsAtTheDesignPositionStandAtTheirDesignPlaces) {
+  tSolvedCar car("double_aarm_front.gem");
+  ASSERT_FALSE(car.Solve(0, 0, 0, false));
+  const t3Dpart& right = car.UprightR();
+  const t3Dpart& left = car.UprightL();
+  for (int n = 0; n <= right.GetNumberPoints(); ++n) {
+    const t3Dpoint p = tSolvedCar::At(right, n), mirror = tSolvedCar::At(left, n);
+    if (p.ID <= 0) continue;
+    const tGeoPoint& design = car.g().Points[static_cast<std::size_t>(p.ID)];
+    EXPECT_NEAR(p.X, design.X, 1e-9) << n;
+    EXPECT_NEAR(p.Y, design.Y, 1e-9) << n;
+    EXPECT_NEAR(p.Z, design.Z, 1e-9) << n;
+    // The symmetric car's left upright is the mirror image.
+    EXPECT_NEAR(mirror.X, design.X, 1e-9) << n;
+    EXPECT_NEAR(mirror.Y, -design.Y, 1e-9) << n;
+    EXPECT_NEAR(mirror.Z, design.Z, 1e-9) << n;
+  }
 }
 
 TEST(MemberPlacement, UnprogrammedAttachmentCodesAreShown) {
