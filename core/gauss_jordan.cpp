@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <utility>
 
 #include "core/formatting.h"
@@ -14,23 +13,23 @@ namespace {
 constexpr double kTinyPivot = 1e-5;
 constexpr std::size_t kNameLength = 80;
 
+// The N x N block of a matrix, addressed as tMatrix9x9; left unset beyond that block.
+struct tShownMatrix {
+  double Element[81];
+  double& operator()(int row, int column) { return Element[(row - 1) * 9 + (column - 1)]; }
+  double operator()(int row, int column) const { return Element[(row - 1) * 9 + (column - 1)]; }
+};
+
 // The messages of one inversion; every text names the system being solved.
 class FailureReport {
 public:
-  FailureReport(const std::string& name, tGaussJordanStyle style, const tMatrix9x9& original, int N, bool trace)
+  FailureReport(const std::string& name, tGaussJordanStyle style, const tShownMatrix& original, int N, bool trace)
       : name_(name), style_(style), original_(original), n_(N), trace_(trace) {}
 
   void AllZeroes(double detPassedIn) const {
     std::string text = Line("ERROR: The solver derivative matrix is all zeroes. It is not valid.") + Locate();
     if (!style_.older) text += Line("Determinant" + RealToText15(detPassedIn));
     platform::ShowMessage(text + "O_Solver: ProcessGaussJordan");
-  }
-
-  void SingularInSearch(double det) const {
-    std::string text = Line("ERROR: The solver derivative matrix is singular and can not be inverted.") + Locate();
-    if (!style_.older) text += Line((style_.arrayType ? "Determinant" : "partial Determinant") + RealToText15(det));
-    platform::ShowMessage(text + "O_Solver: ProcessGaussJordan point one");
-    ProblemDisplay(det);
   }
 
   void TinyPivot(double pivot, double det) const {
@@ -79,7 +78,7 @@ private:
 
   const std::string& name_;
   tGaussJordanStyle style_;
-  const tMatrix9x9& original_;
+  const tShownMatrix& original_;
   int n_;
   bool trace_;
 };
@@ -88,29 +87,29 @@ void SwapRows(tMatrix9x9& m, int r1, int r2, int columns) {
   for (int c = 1; c <= columns; ++c) std::swap(m(r1, c), m(r2, c));
 }
 
-// The elimination for N unknowns. N is fixed at compile time, and so is a single
-// right-hand side (the goal solver's case): the short row loops of the model's small
-// systems then run without loop overhead, each element computed as in any loop.
-template <int N, bool kOneSide>
+// row -= factor x pivot row. The pivot row is never one of the rows it reduces, and
+// saying so as restricted parameters lets the compiler work on pairs of elements.
+template <int Count>
+void SubtractMultiple(double* __restrict row, const double* __restrict pivotRow, double factor) {
+  for (int c = 0; c < Count; ++c) row[c] -= pivotRow[c] * factor;
+}
+
+// The elimination for N unknowns. N is fixed at compile time, and so are one or two
+// right-hand sides (the goal solver's and the force problem's cases; kSides 0 takes
+// the count at run time): the short row loops of the model's small systems then run
+// without loop overhead, each element computed as in any loop.
+template <int N, int kSides>
 bool Eliminate(tMatrix9x9& A, tMatrix9x9& B, double& Det, int sides, bool& Singular, bool ShowMessages,
                const FailureReport& report) {
-  const int M = kOneSide ? 1 : sides;
-  double largest = 0.0;
-  for (int r = 1; r <= N; ++r)
-    for (int c = 1; c <= N; ++c) largest = std::max(largest, std::fabs(A(r, c)));
-  if (largest < kTinyPivot && ShowMessages) report.AllZeroes(Det);
-
+  const int M = kSides > 0 ? kSides : sides;
+  const double detPassedIn = Det;
   int count[9] = {};
   int pivotRow[9] = {};  // 1-based; 0 for a stage that found no pivot
   int pivotColumn[9] = {};
   Det = 1.0;
   for (int stage = 0; stage < N; ++stage) {
-    // A column counted twice ends the search before any pivot is taken.
-    if (std::any_of(count, count + N, [](int c) { return c > 1; })) {
-      if (ShowMessages) report.SingularInSearch(Det);
-      Singular = true;
-      return false;
-    }
+    // A column is counted only when it is free, so no count passes one and the search
+    // needs no check for a column counted twice.
     double big = 0.0;
     int row = 0, column = 0;
     for (int j = 1; j <= N; ++j) {
@@ -123,6 +122,8 @@ bool Eliminate(tMatrix9x9& A, tMatrix9x9& B, double& Det, int sides, bool& Singu
         }
       }
     }
+    // The first search runs over the whole matrix: its pivot is the largest element.
+    if (stage == 0 && big < kTinyPivot && ShowMessages) report.AllZeroes(detPassedIn);
     // Nothing left but exact zeros (equal rows, a zero matrix): the columns without a
     // pivot make the final check report the matrix as singular.
     if (row == 0) break;
@@ -142,20 +143,18 @@ bool Eliminate(tMatrix9x9& A, tMatrix9x9& B, double& Det, int sides, bool& Singu
     }
     if (Singular) continue;  // after a tiny pivot no more eliminations
     Det *= pivot;
-    // The pivot row is never one of the rows it reduces, so the rows do not overlap.
-    const double* __restrict const pivotA = &A(column, 1);
-    const double* __restrict const pivotB = &B(column, 1);
     A(column, column) = 1.0;
     for (int c = 1; c <= N; ++c) A(column, c) /= pivot;
     for (int c = 1; c <= M; ++c) B(column, c) /= pivot;
     for (int r = 1; r <= N; ++r) {
       if (r == column) continue;
-      double* __restrict const rowA = &A(r, 1);
-      double* __restrict const rowB = &B(r, 1);
-      const double factor = rowA[column - 1];
-      rowA[column - 1] = 0.0;
-      for (int c = 0; c < N; ++c) rowA[c] -= pivotA[c] * factor;
-      for (int c = 0; c < M; ++c) rowB[c] -= pivotB[c] * factor;
+      const double factor = A(r, column);
+      A(r, column) = 0.0;
+      SubtractMultiple<N>(&A(r, 1), &A(column, 1), factor);
+      if constexpr (kSides > 0)
+        SubtractMultiple<kSides>(&B(r, 1), &B(column, 1), factor);
+      else
+        for (int c = 1; c <= M; ++c) B(r, c) -= B(column, c) * factor;
     }
   }
   if (!Singular) {
@@ -176,10 +175,10 @@ bool Eliminate(tMatrix9x9& A, tMatrix9x9& B, double& Det, int sides, bool& Singu
 }
 
 using tEliminate = bool (*)(tMatrix9x9&, tMatrix9x9&, double&, int, bool&, bool, const FailureReport&);
-template <bool kOneSide>
-constexpr tEliminate kEliminate[9] = {Eliminate<1, kOneSide>, Eliminate<2, kOneSide>, Eliminate<3, kOneSide>,
-                                      Eliminate<4, kOneSide>, Eliminate<5, kOneSide>, Eliminate<6, kOneSide>,
-                                      Eliminate<7, kOneSide>, Eliminate<8, kOneSide>, Eliminate<9, kOneSide>};
+template <int kSides>
+constexpr tEliminate kEliminate[9] = {Eliminate<1, kSides>, Eliminate<2, kSides>, Eliminate<3, kSides>,
+                                      Eliminate<4, kSides>, Eliminate<5, kSides>, Eliminate<6, kSides>,
+                                      Eliminate<7, kSides>, Eliminate<8, kSides>, Eliminate<9, kSides>};
 
 }  // namespace
 
@@ -192,12 +191,16 @@ bool GaussJordanInvert(tMatrix9x9& A, tMatrix9x9& B, double& Det, int N, int M, 
     Det = 0.0;
     return false;
   }
-  // The matrix as handed in, for the report of a failure; nobody reads it when no
-  // failure can be shown.
-  std::optional<tMatrix9x9> original;
-  if (ShowMessages) original.emplace(A);
-  const FailureReport report(name, style, original ? *original : A, N, TraceDebug);
-  const tEliminate eliminate = M == 1 ? kEliminate<true>[N - 1] : kEliminate<false>[N - 1];
+  // The matrix as handed in, for the report of a failure: only its N x N block is
+  // shown, so only that is kept, and nothing when no failure can be shown.
+  tShownMatrix original;
+  if (ShowMessages)
+    for (int r = 1; r <= N; ++r)
+      for (int c = 1; c <= N; ++c) original(r, c) = A(r, c);
+  const FailureReport report(name, style, original, N, TraceDebug);
+  const tEliminate eliminate = M == 1   ? kEliminate<1>[N - 1]
+                               : M == 2 ? kEliminate<2>[N - 1]
+                                        : kEliminate<0>[N - 1];
   return eliminate(A, B, Det, M, Singular, ShowMessages, report);
 }
 

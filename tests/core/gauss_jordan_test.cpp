@@ -77,10 +77,13 @@ TEST(GaussJordan, SolvesSeveralRightHandSidesInOnePass) {
   for (int i = 0; i < 3; ++i)
     for (int k = 0; k < 3; ++k)
       for (int j = 0; j < 3; ++j) b[i][k] += a[i][j] * x[j][k];
-  const Inversion r = Invert(a, true, b, 3);
-  ASSERT_TRUE(r.ok);
-  for (int i = 0; i < 3; ++i)
-    for (int k = 0; k < 3; ++k) EXPECT_NEAR(r.b(i + 1, k + 1), x[i][k], 1e-12);
+  // One, two and more columns take different routes through the elimination.
+  for (int m = 1; m <= 3; ++m) {
+    const Inversion r = Invert(a, true, b, m);
+    ASSERT_TRUE(r.ok) << m;
+    for (int i = 0; i < 3; ++i)
+      for (int k = 0; k < 3; ++k) EXPECT_NEAR(r.b(i + 1, k + 1), k < m ? x[i][k] : b[i][k], 1e-12) << m;
+  }
 }
 
 TEST(GaussJordan, NineByNineInverseTimesMatrixIsIdentity) {
@@ -136,6 +139,37 @@ TEST(GaussJordan, TinyMatrixShowsAllZeroesThenFailsOnItsFirstPivot) {
             "Determinant       0.000000\n"
             "O_Solver: ProcessGaussJordan");
   EXPECT_EQ(texts[1].rfind("ERROR: The solver inversion has a very small pivot=2E-6 and", 0), 0u) << texts[1];
+}
+
+TEST(GaussJordan, ProblemDisplayShowsTheMatrixAsHandedInAfterRowsWereExchanged) {
+  platform::ScopedScriptedMessages script;
+  // The first pivot (3) moves row 1 down; then nothing is left to pivot on.
+  const Inversion r = Invert({{0.5, 3}, {0, 0}}, true);
+  EXPECT_FALSE(r.ok);
+  ASSERT_EQ(script->Messages().size(), 2u);
+  EXPECT_EQ(script->Messages()[1],
+            "O_Solver  tGaussJorden.Process  ShowOriginalMatrix  PROBLEM\n"
+            "row 1     0.500    3.000 \n"
+            "row 2     0.000    0.000 \n"
+            "Can not invert this matrix.\n"
+            "Determinant is       -3.000000");
+}
+
+TEST(GaussJordan, ZeroMatrixNamesTheDeterminantHandedInAndFails) {
+  platform::ScopedScriptedMessages script;
+  tGaussJordanArray solver;
+  solver.Init("Zero");
+  double det = 5.0;
+  bool singular = false;
+  EXPECT_FALSE(solver.ProcessGaussJordan(det, 2, 1, singular, true, false));
+  EXPECT_TRUE(singular);
+  ASSERT_GE(script->Messages().size(), 2u);
+  EXPECT_EQ(script->Messages()[0],
+            "ERROR: The solver derivative matrix is all zeroes. It is not valid.\n"
+            "The solver is attempting to locate the Zero\n"
+            "Determinant       5.000000\n"
+            "O_Solver: ProcessGaussJordan");
+  EXPECT_EQ(script->Messages()[1].rfind("ERROR: The solver derivative matrix is singular", 0), 0u);
 }
 
 TEST(GaussJordan, EqualRowsAreSingularAndNameTheColumnWithoutPivot) {
