@@ -146,15 +146,19 @@ bool Eliminate(tMatrix9x9& A, tMatrix9x9& B, double& Det, int sides, bool& Singu
     A(column, column) = 1.0;
     for (int c = 1; c <= N; ++c) A(column, c) /= pivot;
     for (int c = 1; c <= M; ++c) B(column, c) /= pivot;
+    // The right-hand sides first, while the pivot column still holds the factors.
+    for (int r = 1; r <= N; ++r) {
+      if (r == column) continue;
+      if constexpr (kSides > 0)
+        SubtractMultiple<kSides>(&B(r, 1), &B(column, 1), A(r, column));
+      else
+        for (int c = 1; c <= M; ++c) B(r, c) -= B(column, c) * A(r, column);
+    }
     for (int r = 1; r <= N; ++r) {
       if (r == column) continue;
       const double factor = A(r, column);
       A(r, column) = 0.0;
       SubtractMultiple<N>(&A(r, 1), &A(column, 1), factor);
-      if constexpr (kSides > 0)
-        SubtractMultiple<kSides>(&B(r, 1), &B(column, 1), factor);
-      else
-        for (int c = 1; c <= M; ++c) B(r, c) -= B(column, c) * factor;
     }
   }
   if (!Singular) {
