@@ -8,6 +8,7 @@
 #include "tests/support/allocation_counter.h"
 #include "body/part_procedures.h"
 #include "body/rigid_part.h"
+#include "core/geometry_math.h"
 #include "part_fixtures.h"
 #include "platform/scripted_messages.h"
 
@@ -21,10 +22,6 @@ void ExpectNear(const t3Dpoint& p, double x, double y, double z, double toleranc
   EXPECT_NEAR(p.X, x, tolerance);
   EXPECT_NEAR(p.Y, y, tolerance);
   EXPECT_NEAR(p.Z, z, tolerance);
-}
-
-double Distance(const t3Dpoint& a, const t3Dpoint& b) {
-  return std::sqrt((a.X - b.X) * (a.X - b.X) + (a.Y - b.Y) * (a.Y - b.Y) + (a.Z - b.Z) * (a.Z - b.Z));
 }
 
 struct tTurnCase {
@@ -66,7 +63,7 @@ TEST(PartPlacement, RotationPointLandsAtItsLocalPlacePlusThePosition) {
   ExpectNear(part.CurrentPoints[2], 3, -4, 5);
   part.MovePart({1, 2, 3, -120, 40, 200});
   ExpectNear(part.CurrentPoints[2], 4, -2, 8, 1e-14);
-  EXPECT_NEAR(Distance(part.CurrentPoints[2], part.CurrentPoints[1]), std::sqrt(49 + 16 + 25), 1e-12);
+  EXPECT_NEAR(GeoMath::PointDistance(part.CurrentPoints[2], part.CurrentPoints[1]), std::sqrt(49 + 16 + 25), 1e-12);
 
   tCoordVector center;
   tPartPlacement stored;
@@ -171,8 +168,8 @@ TEST_F(RandomPlacements, KeepEveryLocalDistanceAndPassTheRigidityCheck) {
     part.MovePart(RandomPlacement());
     for (int j = 0; j <= 9; ++j)
       for (int k = j + 1; k <= 9; ++k)
-        ASSERT_NEAR(Distance(part.CurrentPoints[j], part.CurrentPoints[k]),
-                    Distance(part.LocalPoints[j], part.LocalPoints[k]), 1e-12);
+        ASSERT_NEAR(GeoMath::PointDistance(part.CurrentPoints[j], part.CurrentPoints[k]),
+                    GeoMath::PointDistance(part.LocalPoints[j], part.LocalPoints[k]), 1e-12);
     ASSERT_FALSE(part.ProcessCheckSums());
   }
   EXPECT_THAT(script->Messages(), IsEmpty());

@@ -11,6 +11,7 @@
 #include <string>
 #include <tuple>
 
+#include "core/geometry_math.h"
 #include "solver_fixture.h"
 #include "suspension/problem_list.h"
 
@@ -18,10 +19,6 @@ using namespace solver_testing;
 using ::testing::HasSubstr;
 
 namespace {
-
-double Distance(const t3Dpoint& p, const t3Dpoint& q) {
-  return std::sqrt((p.X - q.X) * (p.X - q.X) + (p.Y - q.Y) * (p.Y - q.Y) + (p.Z - q.Z) * (p.Z - q.Z));
-}
 
 // The sports-car front steered by a drag link lying where its rack was: the tie rods'
 // inner ends on the link, an idler arm on the right and a pitman arm on the left, both
@@ -50,15 +47,15 @@ TEST(DragLinkSteering, LinkAndTieRodsKeepTheirLengthsThroughASteeringSweep) {
   ASSERT_FALSE(car.Solve(0, 0, 0)) << ::testing::PrintToString(car.ProblemLines());
   const tKinematicModel& m = *car.g().Model;
   const tDifferenceMatrix& solver = car.g().tSolverDraglink;
-  const double tieRodR = Distance(tSolvedCar::At(*m.pDraglinkX, 4), tSolvedCar::At(*m.pUprightRx, 4));
-  const double tieRodL = Distance(tSolvedCar::At(*m.pDraglinkX, 3), tSolvedCar::At(*m.pUprightLx, 4));
+  const double tieRodR = GeoMath::PointDistance(tSolvedCar::At(*m.pDraglinkX, 4), tSolvedCar::At(*m.pUprightRx, 4));
+  const double tieRodL = GeoMath::PointDistance(tSolvedCar::At(*m.pDraglinkX, 3), tSolvedCar::At(*m.pUprightLx, 4));
   double previousY = tSolvedCar::At(*m.pDraglink, 0).Y;
   for (const double steer : {0.5, 1.0, 1.5, 2.0}) {
     SCOPED_TRACE(steer);
     EXPECT_FALSE(car.Solve(0.5, 1.0, steer)) << ::testing::PrintToString(car.ProblemLines());
     for (int i = 0; i < 6; ++i) EXPECT_NEAR(solver.Results[i], solver.Goals[i], 1e-6) << "drag-link measure " << i;
-    EXPECT_NEAR(Distance(tSolvedCar::At(*m.pDraglink, 4), tSolvedCar::At(*m.pUprightR, 4)), tieRodR, 1e-6);
-    EXPECT_NEAR(Distance(tSolvedCar::At(*m.pDraglink, 3), tSolvedCar::At(*m.pUprightL, 4)), tieRodL, 1e-6);
+    EXPECT_NEAR(GeoMath::PointDistance(tSolvedCar::At(*m.pDraglink, 4), tSolvedCar::At(*m.pUprightR, 4)), tieRodR, 1e-6);
+    EXPECT_NEAR(GeoMath::PointDistance(tSolvedCar::At(*m.pDraglink, 3), tSolvedCar::At(*m.pUprightL, 4)), tieRodL, 1e-6);
     // The rack's input carries the link across the car.
     const double y = tSolvedCar::At(*m.pDraglink, 0).Y;
     EXPECT_GT(y, previousY + 0.3);

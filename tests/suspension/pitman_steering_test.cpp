@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/geometry_math.h"
 #include "platform/messages.h"
 #include "solver_fixture.h"
 #include "suspension/solver_extensions.h"
@@ -19,10 +20,6 @@ namespace {
 
 constexpr int kSteerR = 5, kSteerL = 6;
 constexpr int kKnuckleArm = 2;  // the knuckle's steering-arm point
-
-double Distance(const t3Dpoint& p, const t3Dpoint& q) {
-  return std::sqrt((p.X - q.X) * (p.X - q.X) + (p.Y - q.Y) * (p.Y - q.Y) + (p.Z - q.Z) * (p.Z - q.Z));
-}
 
 // The distance between point a of one part and point b of another, solved and designed
 // (the static twins hold the design position).
@@ -56,7 +53,7 @@ const tMeasure kRigid[] = {
 double Measured(const tKinematicModel& m, const tMeasure& k, bool design) {
   const t3Dpart& a = *(m.*(design ? k.designA : k.partA));
   const t3Dpart& b = *(m.*(design ? k.designB : k.partB));
-  return Distance(tSolvedCar::At(a, k.a), tSolvedCar::At(b, k.b));
+  return GeoMath::PointDistance(tSolvedCar::At(a, k.a), tSolvedCar::At(b, k.b));
 }
 
 std::string PositionName(double ride, double roll, double steer) {
@@ -88,7 +85,7 @@ TEST(PitmanArmSteering, TurningTheArmSteersBothWheelsTheSameWay) {
   // Unturned at the design position, the tie-rod ends are the design points.
   for (const auto& [rack, design] : {std::pair{&M::pSteeringRackR, &M::pSteeringRackRx},
                                      std::pair{&M::pSteeringRackL, &M::pSteeringRackLx}})
-    EXPECT_NEAR(Distance(tSolvedCar::At(*(m.*rack), 0), tSolvedCar::At(*(m.*design), 0)), 0.0, 1e-9);
+    EXPECT_NEAR(GeoMath::PointDistance(tSolvedCar::At(*(m.*rack), 0), tSolvedCar::At(*(m.*design), 0)), 0.0, 1e-9);
   car.Compute(4);  // the steering sweep of the file
   const int last = car.StoredPositions() - 1;
   ASSERT_GT(last, 1);

@@ -28,11 +28,9 @@ tRotateArm ArmAt(bool left, const std::array<t3Dpoint, 4>& points, const tArmBod
   return arm;
 }
 
-double Distance(const t3Dpoint& a, const t3Dpoint& b) { return GeoMath::PointDistance(a, b); }
-
 // p turned by `degrees` about the axis from a to b (right-handed about a -> b).
 t3Dpoint TurnAbout(const t3Dpoint& p, const t3Dpoint& a, const t3Dpoint& b, double degrees) {
-  const double length = Distance(a, b);
+  const double length = GeoMath::PointDistance(a, b);
   const double ux = (b.X - a.X) / length, uy = (b.Y - a.Y) / length, uz = (b.Z - a.Z) / length;
   const double vx = p.X - a.X, vy = p.Y - a.Y, vz = p.Z - a.Z;
   const double c = std::cos(Radians(degrees)), s = std::sin(Radians(degrees));
@@ -108,7 +106,7 @@ TEST(RotateArm, SetUpCarriesTheArmWithTheBody) {
   const t3Dpoint back = InverseTransform(pitched, pitched.ArmPoints[1]);
   ExpectPoint(back, 150, 200, 100);
   // Every carried point keeps its distances.
-  EXPECT_NEAR(Distance(rolled.ArmPoints[0], rolled.ArmPoints[3]), Distance(kArm[0], kArm[3]), 1e-9);
+  EXPECT_NEAR(GeoMath::PointDistance(rolled.ArmPoints[0], rolled.ArmPoints[3]), GeoMath::PointDistance(kArm[0], kArm[3]), 1e-9);
 }
 
 TEST(RotateArm, ChecksReportArithmeticThatDoesNotKeepTheArmRigid) {
@@ -117,7 +115,7 @@ TEST(RotateArm, ChecksReportArithmeticThatDoesNotKeepTheArmRigid) {
   GetRotatedPoints(arm, 0.0);
   // P3 moved 0.25 further from P2 along their line: no distance changes more.
   std::array<t3Dpoint, 4> stretched = kArm;
-  const double d = Distance(kArm[2], kArm[3]);
+  const double d = GeoMath::PointDistance(kArm[2], kArm[3]);
   stretched[3] = {kArm[3].X + 0.25 * (kArm[3].X - kArm[2].X) / d, kArm[3].Y + 0.25 * (kArm[3].Y - kArm[2].Y) / d,
                   kArm[3].Z + 0.25 * (kArm[3].Z - kArm[2].Z) / d, 0};
   CheckDistances(arm, "Two", stretched);

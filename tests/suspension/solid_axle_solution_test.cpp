@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/geometry_math.h"
 #include "solver_fixture.h"
 #include "suspension/rear_axle_parts.h"
 #include "suspension/solver_state.h"
@@ -23,10 +24,6 @@ namespace {
 
 constexpr double kLengthTolerance = 1e-6;
 enum : int { kChassisA = 0, kChassisT = 4, kChassisI = 19 };
-
-double Distance(const t3Dpoint& p, const t3Dpoint& q) {
-  return std::sqrt((p.X - q.X) * (p.X - q.X) + (p.Y - q.Y) * (p.Y - q.Y) + (p.Z - q.Z) * (p.Z - q.Z));
-}
 
 // A link between a chassis point and an axle point, measured on the moving parts.
 struct tAxleLink {
@@ -40,7 +37,7 @@ double Length(const tKinematicModel& m, const tAxleLink& link, bool design) {
   const tPartSlot& chassis = link.right ? (design ? m.pChassisRx : m.pChassisR) : (design ? m.pChassisLx : m.pChassisL);
   const tPartSlot& axle =
       link.right ? (design ? m.pRearaxleRx : m.pRearaxleR) : (design ? m.pRearaxleLx : m.pRearaxleL);
-  return Distance(tSolvedCar::At(*chassis, link.chassisPoint), tSolvedCar::At(*axle, link.axlePoint));
+  return GeoMath::PointDistance(tSolvedCar::At(*chassis, link.chassisPoint), tSolvedCar::At(*axle, link.axlePoint));
 }
 
 std::vector<tAxleLink> AxleLinks(const TSuspensionGeometryRecord& g) {
@@ -104,7 +101,7 @@ TEST(SolidAxleSolution, PanhardRodSwingsTheAxleAlongItsArc) {
   ASSERT_FALSE(car.Solve(0, 0, 0));
   const tKinematicModel& m = *car.g().Model;
   const t3Dpoint I = tSolvedCar::At(*m.pChassisRx, kChassisI), J0 = tSolvedCar::At(*m.pRearaxleRx, kAxleLateralLink);
-  const double length = Distance(I, J0);
+  const double length = GeoMath::PointDistance(I, J0);
   const double centre0 = tSolvedCar::At(*m.pRearaxleR, kAxleCentre).Y;
   for (const double ride : {-2.0, -1.0, 1.0, 2.0}) {
     SCOPED_TRACE(ride);
@@ -157,11 +154,11 @@ TEST(SolidAxleSolution, SteeredAxleKeepsItsTieRodsAndKingpins) {
                   AxleKingpinUpper(car.g(), tSide::Left)}};
     for (const auto& side : sides) {
       // The tie rod: rack end to the knuckle's arm point S.
-      EXPECT_NEAR(Distance(tSolvedCar::At(side.rack, 0), tSolvedCar::At(side.knuckle, 2)),
-                  Distance(tSolvedCar::At(side.rackX, 0), tSolvedCar::At(side.knuckleX, 2)), 1e-5);
+      EXPECT_NEAR(GeoMath::PointDistance(tSolvedCar::At(side.rack, 0), tSolvedCar::At(side.knuckle, 2)),
+                  GeoMath::PointDistance(tSolvedCar::At(side.rackX, 0), tSolvedCar::At(side.knuckleX, 2)), 1e-5);
       // The knuckle turns on the axle's kingpin: its Q and P are the axle's.
-      EXPECT_NEAR(Distance(tSolvedCar::At(side.knuckle, 0), tSolvedCar::At(side.axle, side.kingpin + 1)), 0, 1e-5);
-      EXPECT_NEAR(Distance(tSolvedCar::At(side.knuckle, 1), tSolvedCar::At(side.axle, side.kingpin)), 0, 1e-5);
+      EXPECT_NEAR(GeoMath::PointDistance(tSolvedCar::At(side.knuckle, 0), tSolvedCar::At(side.axle, side.kingpin + 1)), 0, 1e-5);
+      EXPECT_NEAR(GeoMath::PointDistance(tSolvedCar::At(side.knuckle, 1), tSolvedCar::At(side.axle, side.kingpin)), 0, 1e-5);
     }
   }
   // The start-up geometry solves without a single message box.
@@ -247,12 +244,12 @@ TEST(SolidAxleSolution, EveryCrossTieArrangementKeepsItsLinks) {
     const tKinematicModel& m = *car.g().Model;
     const auto S = [](const tPartSlot& knuckle) { return tSolvedCar::At(*knuckle, 2); };
     const auto T = [](const tPartSlot& rack) { return tSolvedCar::At(*rack, 0); };
-    const double cross = Distance(S(m.pSolidUprightR), S(m.pSolidUprightL));
-    const double crossX = Distance(S(m.pSolidUprightRx), S(m.pSolidUprightLx));
-    const double tieR = Distance(T(m.pSteeringRackR), S(m.pSolidUprightR));
-    const double tieRx = Distance(T(m.pSteeringRackRx), S(m.pSolidUprightRx));
-    const double tieL = Distance(T(m.pSteeringRackL), S(m.pSolidUprightL));
-    const double tieLx = Distance(T(m.pSteeringRackLx), S(m.pSolidUprightLx));
+    const double cross = GeoMath::PointDistance(S(m.pSolidUprightR), S(m.pSolidUprightL));
+    const double crossX = GeoMath::PointDistance(S(m.pSolidUprightRx), S(m.pSolidUprightLx));
+    const double tieR = GeoMath::PointDistance(T(m.pSteeringRackR), S(m.pSolidUprightR));
+    const double tieRx = GeoMath::PointDistance(T(m.pSteeringRackRx), S(m.pSolidUprightRx));
+    const double tieL = GeoMath::PointDistance(T(m.pSteeringRackL), S(m.pSolidUprightL));
+    const double tieLx = GeoMath::PointDistance(T(m.pSteeringRackLx), S(m.pSolidUprightLx));
     // The links each code keeps (a proportioned tie rod is checked below).
     const bool crossTie = code != 0, rightTie = code == 0 || code == 1, leftTie = code == 0 || code == 2;
     EXPECT_TRUE(!crossTie || std::fabs(cross - crossX) < 1e-5) << cross << " " << crossX;
@@ -265,8 +262,8 @@ TEST(SolidAxleSolution, EveryCrossTieArrangementKeepsItsLinks) {
         return t3Dpoint{left.X + p * (right.X - left.X), left.Y + p * (right.Y - left.Y),
                         left.Z + p * (right.Z - left.Z), 0};
       };
-      EXPECT_NEAR(Distance(T(m.pSteeringRackR), at(S(m.pSolidUprightL), S(m.pSolidUprightR))),
-                  Distance(T(m.pSteeringRackRx), at(S(m.pSolidUprightLx), S(m.pSolidUprightRx))), 1e-5);
+      EXPECT_NEAR(GeoMath::PointDistance(T(m.pSteeringRackR), at(S(m.pSolidUprightL), S(m.pSolidUprightR))),
+                  GeoMath::PointDistance(T(m.pSteeringRackRx), at(S(m.pSolidUprightLx), S(m.pSolidUprightRx))), 1e-5);
     }
   }
 }

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "body/values_store.h"
+#include "core/geometry_math.h"
 #include "core/formatting.h"
 #include "core/program_options.h"
 #include "geometry/geometry_unit_hooks.h"
@@ -36,10 +37,6 @@ enum : int { kB = 0, kE = 2, kS = 4, kN = 5, kH = 6 };
 // Chassis local points: lower front and rear pivots, upper front and rear pivots.
 enum : int { kA = 0, kC = 1, kD = 2, kF = 3 };
 
-double Distance(const t3Dpoint& p, const t3Dpoint& q) {
-  return std::sqrt((p.X - q.X) * (p.X - q.X) + (p.Y - q.Y) * (p.Y - q.Y) + (p.Z - q.Z) * (p.Z - q.Z));
-}
-
 // The design place of a right-side record point.
 t3Dpoint Design(const TSuspensionGeometryRecord& g, int n) {
   const tGeoPoint& p = g.Points[static_cast<std::size_t>(n)];
@@ -60,13 +57,13 @@ std::vector<tLink> Links(tSolvedCar& car, bool right, bool strut) {
   t3Dpart* chassis = right ? m.pChassisR.get() : m.pChassisL.get();
   t3Dpart* rack = right ? m.pSteeringRackR.get() : m.pSteeringRackL.get();
   std::vector<tLink> links = {
-      {chassis, kA, kB, Distance(Design(g, 1), Design(g, 2))},
-      {chassis, kC, kB, Distance(Design(g, 3), Design(g, 2))},
-      {rack, 0, kS, Distance(Design(g, 9), Design(g, 8))},
+      {chassis, kA, kB, GeoMath::PointDistance(Design(g, 1), Design(g, 2))},
+      {chassis, kC, kB, GeoMath::PointDistance(Design(g, 3), Design(g, 2))},
+      {rack, 0, kS, GeoMath::PointDistance(Design(g, 9), Design(g, 8))},
   };
   if (!strut) {
-    links.push_back({chassis, kD, kE, Distance(Design(g, 4), Design(g, 5))});
-    links.push_back({chassis, kF, kE, Distance(Design(g, 6), Design(g, 5))});
+    links.push_back({chassis, kD, kE, GeoMath::PointDistance(Design(g, 4), Design(g, 5))});
+    links.push_back({chassis, kF, kE, GeoMath::PointDistance(Design(g, 6), Design(g, 5))});
   }
   return links;
 }
@@ -75,7 +72,7 @@ void ExpectLinksKeepTheirLengths(tSolvedCar& car, bool strut) {
   for (const bool right : {true, false}) {
     t3Dpart& upright = right ? car.UprightR() : car.UprightL();
     for (const tLink& link : Links(car, right, strut))
-      EXPECT_NEAR(Distance(tSolvedCar::At(*link.from, link.fromPoint), tSolvedCar::At(upright, link.uprightPoint)),
+      EXPECT_NEAR(GeoMath::PointDistance(tSolvedCar::At(*link.from, link.fromPoint), tSolvedCar::At(upright, link.uprightPoint)),
                   link.length, kLengthTolerance)
           << (right ? "right" : "left") << " link to upright point " << link.uprightPoint;
     // The tire stands on the ground.
@@ -263,7 +260,7 @@ TEST(SolvedPositions, SketchesShowThePositionWhetherRatesWereFormedOrNot) {
       for (int n = 0; n <= a.GetNumberPoints(); ++n) {
         const t3Dpoint p = tSolvedCar::At(a, n), q = tSolvedCar::At(b, n);
         // Relative: the Ackermann point lies where two nearly parallel lines meet.
-        EXPECT_NEAR(Distance(p, q), 0.0, 1e-7 * std::max(1.0, Distance(q, {}))) << "point " << n;
+        EXPECT_NEAR(GeoMath::PointDistance(p, q), 0.0, 1e-7 * std::max(1.0, GeoMath::PointDistance(q, {}))) << "point " << n;
       }
       for (int n = 0; n <= a.GetNumberLines(); ++n) {
         int a1 = 0, a2 = 0, b1 = 0, b2 = 0;
@@ -391,7 +388,7 @@ TEST(SolvedPositions, ComputedPointsReportGivesTheSolvedPoints) {
     for (const auto& s : stores) {
       const t3Dpoint solved = tSolvedCar::At(*s.part, s.local);
       const tGeoPoint& p = g.CurrentPoints[static_cast<std::size_t>(s.number)];
-      EXPECT_NEAR(Distance({p.X, p.Y, p.Z}, solved), 0.0, kLengthTolerance) << "point " << s.number;
+      EXPECT_NEAR(GeoMath::PointDistance({p.X, p.Y, p.Z}, solved), 0.0, kLengthTolerance) << "point " << s.number;
     }
     EXPECT_EQ(g.CurrentPoints[13].Y, g.RightContactPoint.Y);
     EXPECT_EQ(g.CurrentPoints[113].Z, g.LeftContactPoint.Z);
