@@ -69,7 +69,8 @@ void t3Dpart::ClearPart() {
   CheckSums = {};
   highestDefined_ = -1;
   rangeClear_ = false;
-  sumsOfLocals_ = placedRigidly_ = false;
+  sumsOfLocals_ = placedRigidly_ = placementPending_ = false;
+  trialReach_ = -1.0;
 }
 
 void t3Dpart::Done() {
@@ -82,7 +83,8 @@ void t3Dpart::Done() {
   NumberLines = NumberPoints = -1;
   highestDefined_ = -1;
   rangeClear_ = false;
-  sumsOfLocals_ = placedRigidly_ = false;
+  sumsOfLocals_ = placedRigidly_ = placementPending_ = false;
+  trialReach_ = -1.0;
 }
 
 void t3Dpart::DefineLine(std::int32_t point1, std::int32_t point2) {
@@ -126,6 +128,7 @@ void t3Dpart::StorePoint(const tPointDefinition& definition, std::int32_t n, dou
   }
   rangeClear_ = false;
   sumsOfLocals_ = false;
+  trialReach_ = -1.0;
   t3Dpoint& current = CurrentPoints[n];
   if (definition.testsConflict && current.ID >= 0 && current.ID != n)
     ReportDefinition(*this, definition.routine, tDefinitionFault::ConflictingID, n, current.ID);
@@ -178,6 +181,7 @@ void t3Dpart::ChangeLocalPoint(std::int32_t n, double x, double y, double z) {
   }
   rangeClear_ = false;
   sumsOfLocals_ = false;
+  trialReach_ = -1.0;
   for (t3Dpoint* p : {&CurrentPoints[n], &LocalPoints[n]}) {
     p->X = x;
     p->Y = y;

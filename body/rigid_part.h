@@ -92,7 +92,10 @@ struct t3Dpart {
   void VerifyPointID(std::int32_t n, std::int32_t id, std::string_view callerText) const;
   void SetCheckOrder(bool flag) { CheckOrder = flag; }
   void SetOrderFreeLimit(std::int32_t limit) { OrderFreeLimit = limit; }
-  void SetRotationPoint(std::int32_t n) { RotationPoint = n; }
+  void SetRotationPoint(std::int32_t n) {
+    RotationPoint = n;
+    trialReach_ = -1.0;
+  }
 
   // ---- reading ----
   const std::string& GetPartName() const { return Name; }
@@ -128,6 +131,11 @@ struct t3Dpart {
   void GetPosition(tCoordVector& rotationCenter, tPartPlacement& placement) const;
   // A point of the part's frame carried to vehicle coordinates by the stored placement.
   void TransformPoint(const tCoordVector& input, tCoordVector& result);
+  // A solver's trial: only the listed points are placed; the others follow when the
+  // placement is completed, which must come before anything else reads the part.
+  void MovePartTrial(const tPartPlacement& placement, std::span<const std::int32_t> points);
+  void CompletePlacement();
+  bool PlacementPending() const { return placementPending_; }
 
   // ---- rigidity check and listings ----
   void PrepareCheckSums();
@@ -136,6 +144,9 @@ struct t3Dpart {
   bool ProcessCheckSums();
   // True when a current point has a coordinate beyond +-10000 (or not finite).
   bool RangeCheck(std::string_view callerText) const;
+  // The same for a trial placement: the unplaced points are placed only when the part's
+  // reach about its moved rotation centre does not keep them all in range.
+  bool RangeCheckTrial(std::string_view callerText);
   void ListPartDetails(std::vector<std::string>& list) const;
   void GetPointLine(std::int32_t n, std::string& text) const;
   // Shows the part alone in the quick 3-D view and returns when the view closes.
@@ -172,6 +183,21 @@ private:
   // placement the second.
   bool sumsOfLocals_ = false;
   bool placedRigidly_ = false;
+  // Only the points a trial asked for are placed (MovePartTrial).
+  bool placementPending_ = false;
+  // The sine and cosine of each plane's last angle, keyed by the angle's bits: a solver's
+  // trials turn a part by the same angles again and again.
+  struct tPlaneTurn {
+    std::uint64_t degreeBits = 0;  // +0.0
+    double s = 0.0, c = 1.0;
+  };
+  std::array<tPlaneTurn, 3> planeTurns_{};
+  // The farthest point from the rotation centre, locally; below zero when a point or the
+  // rotation point changed since it was measured.
+  mutable double trialReach_ = -1.0;
+  double TrialReach() const;
+  // Points placed from their local places; the slots above hold the local origin.
+  std::size_t PlacedSlots(const PartShiftTable* shifts) const;
 };
 
 // Copies X, Y, Z and an identifier into a point record.

@@ -4,7 +4,9 @@
 // allocates.
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "body/rigid_part.h"
@@ -15,10 +17,23 @@ namespace {
 struct tPlaneRotations {
   double s1, c1, s2, c2, s3, c3;
 
-  explicit tPlaneRotations(const tPartPlacement& p) {
-    Turn(p.AngleXY, s1, c1);
-    Turn(p.AngleXZ, s2, c2);
-    Turn(p.AngleYZ, s3, c3);
+  // A plane turned by its last angle again takes that turn from the part's cache.
+  template <class tTurns>
+  tPlaneRotations(const tPartPlacement& p, tTurns& turns) {
+    Turn(p.AngleXY, turns[0], s1, c1);
+    Turn(p.AngleXZ, turns[1], s2, c2);
+    Turn(p.AngleYZ, turns[2], s3, c3);
+  }
+
+  template <class tTurn>
+  static void Turn(double degrees, tTurn& last, double& s, double& c) {
+    const auto bits = std::bit_cast<std::uint64_t>(degrees);
+    if (bits != last.degreeBits) {
+      Turn(degrees, last.s, last.c);
+      last.degreeBits = bits;
+    }
+    s = last.s;
+    c = last.c;
   }
 
   // Most parts ride without turning: sin(+-0) is +-0 and cos(+-0) is 1 exactly, so an
@@ -78,21 +93,26 @@ void t3Dpart::MovePart(const tPartPlacement& placement, std::int32_t side, const
   PlacePoints(placement, side, &shifts);
 }
 
+std::size_t t3Dpart::PlacedSlots(const PartShiftTable* shifts) const {
+  // Slots above the highest point ever defined hold the local origin, unshifted beyond
+  // the shift table: they all land on one place, computed once. A part sized for more
+  // points than it uses places only its own.
+  const std::size_t shifted = shifts ? shifts->Shift.size() : 0;
+  return std::min(LocalPoints.size(), std::max(static_cast<std::size_t>(highestDefined_ + 1), shifted));
+}
+
 void t3Dpart::PlacePoints(const tPartPlacement& placement, std::int32_t side, const PartShiftTable* shifts) {
   if (!HaveLocalPoints) return;
   UpdateRotationCenter();
   rangeClear_ = false;
+  placementPending_ = false;
   placedRigidly_ = RigidPlacement(placement, shifts);
   Placement = placement;
-  const tPlaneRotations rotations(placement);
+  const tPlaneRotations rotations(placement, planeTurns_);
   const double ySign = side == kShiftRightSide ? 1.0 : -1.0;
-  // Slots above the highest point ever defined hold the local origin, unshifted beyond
-  // the shift table: they all land on one place, computed once. A part sized for more
-  // points than it uses (the upright at every trial of the solver) places only its own.
   const std::size_t slots = LocalPoints.size();
   const std::size_t shifted = shifts ? shifts->Shift.size() : 0;
-  const std::size_t count =
-      std::min(slots, std::max(static_cast<std::size_t>(highestDefined_ + 1), shifted));
+  const std::size_t count = PlacedSlots(shifts);
   // Copies of the centre and the placement: the points written below cannot alias
   // them, so they stay in registers through the loop.
   const tCoordVector center = RotationCenter;
@@ -120,6 +140,32 @@ void t3Dpart::PlacePoints(const tPartPlacement& placement, std::int32_t side, co
   }
 }
 
+void t3Dpart::MovePartTrial(const tPartPlacement& placement, std::span<const std::int32_t> points) {
+  if (!HaveLocalPoints) return;
+  UpdateRotationCenter();
+  rangeClear_ = false;
+  placementPending_ = true;
+  placedRigidly_ = RigidPlacement(placement, nullptr);
+  Placement = placement;
+  const tPlaneRotations rotations(placement, planeTurns_);
+  const std::size_t count = PlacedSlots(nullptr);
+  const tCoordVector center = RotationCenter;
+  const tPartPlacement at = placement;
+  // Each point lands exactly where the full placement puts it.
+  for (const std::int32_t n : points) {
+    const auto i = static_cast<std::size_t>(n);
+    if (n < 0 || i >= LocalPoints.size()) continue;
+    const t3Dpoint origin{};
+    const t3Dpoint& local = i < count ? LocalPoints[i] : origin;
+    t3Dpoint& current = CurrentPoints[i];
+    rotations.Apply(center, at, local.X, local.Y, local.Z, current.X, current.Y, current.Z);
+  }
+}
+
+void t3Dpart::CompletePlacement() {
+  if (placementPending_) PlacePoints(Placement, kShiftRightSide, nullptr);
+}
+
 void t3Dpart::GetPosition(tCoordVector& rotationCenter, tPartPlacement& placement) const {
   rotationCenter = RotationCenter;
   placement = Placement;
@@ -128,6 +174,6 @@ void t3Dpart::GetPosition(tCoordVector& rotationCenter, tPartPlacement& placemen
 void t3Dpart::TransformPoint(const tCoordVector& input, tCoordVector& result) {
   if (!HaveLocalPoints) return;
   UpdateRotationCenter();
-  tPlaneRotations(Placement).Apply(RotationCenter, Placement, input.X, input.Y, input.Z, result.X, result.Y,
+  tPlaneRotations(Placement, planeTurns_).Apply(RotationCenter, Placement, input.X, input.Y, input.Z, result.X, result.Y,
                                    result.Z);
 }

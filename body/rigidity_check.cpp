@@ -3,6 +3,7 @@
 // that stretched the part, or a point thrown to infinity or to no number at all by a
 // diverging solve, shows up as a changed pair.
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -149,4 +150,38 @@ bool t3Dpart::RangeCheck(std::string_view callerText) const {
         platform::MessageKind::Error);
   }
   return outOfRange;
+}
+
+double t3Dpart::TrialReach() const {
+  if (trialReach_ >= 0.0) return trialReach_;
+  const std::size_t count = PlacedSlots(nullptr);
+  const tCoordVector& center = RotationCenter;
+  double reach = 0.0;
+  for (std::int32_t n = 0; n <= NumberPoints; ++n) {
+    const auto i = static_cast<std::size_t>(n);
+    const t3Dpoint local = i < count ? LocalPoints[i] : t3Dpoint{};
+    const double dx = local.X - center.X, dy = local.Y - center.Y, dz = local.Z - center.Z;
+    reach = std::max(reach, std::sqrt(dx * dx + dy * dy + dz * dz));
+  }
+  trialReach_ = reach;
+  return reach;
+}
+
+bool t3Dpart::RangeCheckTrial(std::string_view callerText) {
+  if (placementPending_ && !rangeClear_) {
+    // A turn keeps every point within the reach of the rotation centre, which the
+    // placement moves to centre + translation; the margin covers the rounding.
+    const double reach = TrialReach() * (1.0 + 1e-9);
+    const double bound = kRangeLimit * (1.0 - 1e-9);
+    const tCoordVector& c = RotationCenter;
+    const auto within = [&](double centre, double shift) {
+      return std::fabs(centre) + std::fabs(shift) + reach < bound;  // false for NaN
+    };
+    if (within(c.X, Placement.X) && within(c.Y, Placement.Y) && within(c.Z, Placement.Z)) {
+      rangeClear_ = true;
+      return false;
+    }
+    CompletePlacement();
+  }
+  return RangeCheck(callerText);
 }

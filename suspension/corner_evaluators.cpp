@@ -1,6 +1,7 @@
 #include "suspension/corner_evaluators.h"
 
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "body/rigid_part.h"
@@ -42,16 +43,34 @@ std::string TrialText(const char* routine, const char* when, const tSolverArray&
                               "  SolveYZ=" + RealToText10(v[5])});
 }
 
+// The upright points an evaluator reads: B, E, S, the hub axis H-K, and the strut axis
+// point G and the second joints P and Q where the corner has them.
+std::span<const std::int32_t> PointsRead(tCornerEvaluator evaluator) {
+  static constexpr std::int32_t kArms[] = {0, 2, 4, 6, 7};
+  static constexpr std::int32_t kFiveLink[] = {0, 2, 4, 6, 7, 11, 12};
+  static constexpr std::int32_t kStrut[] = {0, 2, 4, 6, 7, 10, 11};
+  switch (evaluator) {
+    case tCornerEvaluator::FiveLink: return kFiveLink;
+    case tCornerEvaluator::Strut:
+    case tCornerEvaluator::StrutTie: return kStrut;
+    default: return kArms;
+  }
+}
+
 // Moves the upright to the trial; the A-arm members show a trial thrown out of range.
-// True when something was shown.
-bool PlaceUpright(t3Dpart& upright, const tSolverArray& v, const char* diagnosticsOf) {
+// A trial places only the points the evaluator reads (the solution completes the
+// placement); the initial call places the upright whole. True when something was shown.
+bool PlaceUpright(t3Dpart& upright, const tSolverArray& v, tCornerEvaluator evaluator, bool initial,
+                  const char* diagnosticsOf) {
   bool shown = false;
-  if (diagnosticsOf && upright.RangeCheck("O_RivUze  pUpright  EvalAArack about to Transform  pointRRR")) {
+  if (diagnosticsOf && upright.RangeCheckTrial("O_RivUze  pUpright  EvalAArack about to Transform  pointRRR")) {
     platform::ShowMessage(TrialText(diagnosticsOf, "before", v));
     shown = true;
   }
-  upright.MovePart({v[0], v[1], v[2], v[3], v[4], v[5]});
-  if (diagnosticsOf && upright.RangeCheck("O_RivUze  pUpright  EvalAArack finished Transform  pointSSS")) {
+  const tPartPlacement placement{v[0], v[1], v[2], v[3], v[4], v[5]};
+  if (initial) upright.MovePart(placement);
+  else upright.MovePartTrial(placement, PointsRead(evaluator));
+  if (diagnosticsOf && upright.RangeCheckTrial("O_RivUze  pUpright  EvalAArack finished Transform  pointSSS")) {
     platform::ShowMessage(TrialText(diagnosticsOf, "after", v));
     shown = true;
   }
@@ -94,7 +113,7 @@ bool EvaluateCorner(tCornerEvaluator evaluator, tSolverArray& Values, tSolverArr
                             : evaluator == tCornerEvaluator::AArearRod ? "EvalAArearRod"
                                                                        : nullptr;
   t3Dpart& upright = *parts.Upright;
-  bool shown = PlaceUpright(upright, Values, diagnostics);
+  bool shown = PlaceUpright(upright, Values, evaluator, initial, diagnostics);
 
   const t3Dpart& chassis = *parts.Chassis;
   const t3Dpoint A = PointOf(chassis, 0), C = PointOf(chassis, 1), D = PointOf(chassis, 2), F = PointOf(chassis, 3);

@@ -49,7 +49,9 @@ struct tCornerTerms {
 };
 
 // True when the trial showed a message of its own (the placed upright out of range, an
-// unknown steering leg); the checks of a toe-link arm's turn are not counted.
+// unknown steering leg); the checks of a toe-link arm's turn are not counted. A trial
+// (not initial) places only the upright points it reads: the caller completes the
+// placement (t3Dpart::CompletePlacement) before anything else reads the upright.
 bool EvaluateCorner(tCornerEvaluator evaluator, tSolverArray& Values, tSolverArray& Output, const tCornerParts& parts,
                     const tCornerTerms& terms, bool initial);
 

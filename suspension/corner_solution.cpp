@@ -203,6 +203,7 @@ bool SolveCorner(TSuspensionGeometryRecord& Geo, tKinematicModel& model, tSide s
     tSolverArray base = solver.BaseValues, measured{};
     EvaluateCorner(corner.Evaluator, base, measured, corner.Parts, corner.Terms, false);
   }
+  corner.Parts.Upright->CompletePlacement();
 
   const bool numbers = SolutionIsNumber(solver);
   if (!solver.Failed() && numbers) {
