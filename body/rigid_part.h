@@ -165,6 +165,8 @@ private:
                   std::int32_t id);
   // The rotation point's local place, or the local origin.
   void UpdateRotationCenter();
+  // What every placement records before it places points.
+  void StartPlacement(const tPartPlacement& placement, const PartShiftTable* shifts, bool pending);
   void PlacePoints(const tPartPlacement& placement, std::int32_t side, const PartShiftTable* shifts);
   bool PointDefined(std::int32_t n) const { return HaveLocalPoints && n >= 0 && n <= NumberPoints; }
   void GetPointLocation3Other(std::int32_t n, t3Dpoint& point) const;

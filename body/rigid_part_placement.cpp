@@ -101,13 +101,17 @@ std::size_t t3Dpart::PlacedSlots(const PartShiftTable* shifts) const {
   return std::min(LocalPoints.size(), std::max(static_cast<std::size_t>(highestDefined_ + 1), shifted));
 }
 
-void t3Dpart::PlacePoints(const tPartPlacement& placement, std::int32_t side, const PartShiftTable* shifts) {
-  if (!HaveLocalPoints) return;
+void t3Dpart::StartPlacement(const tPartPlacement& placement, const PartShiftTable* shifts, bool pending) {
   UpdateRotationCenter();
   rangeClear_ = false;
-  placementPending_ = false;
+  placementPending_ = pending;
   placedRigidly_ = RigidPlacement(placement, shifts);
   Placement = placement;
+}
+
+void t3Dpart::PlacePoints(const tPartPlacement& placement, std::int32_t side, const PartShiftTable* shifts) {
+  if (!HaveLocalPoints) return;
+  StartPlacement(placement, shifts, false);
   const tPlaneRotations rotations(placement, planeTurns_);
   const double ySign = side == kShiftRightSide ? 1.0 : -1.0;
   const std::size_t slots = LocalPoints.size();
@@ -142,11 +146,7 @@ void t3Dpart::PlacePoints(const tPartPlacement& placement, std::int32_t side, co
 
 void t3Dpart::MovePartTrial(const tPartPlacement& placement, std::span<const std::int32_t> points) {
   if (!HaveLocalPoints) return;
-  UpdateRotationCenter();
-  rangeClear_ = false;
-  placementPending_ = true;
-  placedRigidly_ = RigidPlacement(placement, nullptr);
-  Placement = placement;
+  StartPlacement(placement, nullptr, true);
   const tPlaneRotations rotations(placement, planeTurns_);
   const std::size_t count = PlacedSlots(nullptr);
   const tCoordVector center = RotationCenter;
