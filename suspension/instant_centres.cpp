@@ -78,6 +78,9 @@ tFrontViewCentre GetInstantCenter(tVehicleSuspension& corner, const tInstantCent
   }
   r.Read = true;
   const tFrontViewCentre ic = CrossArms(lower, upper, P, "GetIC");
+  // Traced without a fallback, the arms cross where the tangent centre would find them.
+  r.Crossed = !input.MacPherson && r.Lower.Found && r.Upper.Found && ic.Valid;
+  r.Centre = ic;
   const int mark = ic.Valid ? 0 : 99;
 
   const t3Dpoint crossing = JackingCrossing(ic, P.X, P, p.G, false, "GetInstantCenter");
@@ -146,7 +149,8 @@ void GetTangentCenter(tVehicleSuspension& corner, t3Dpart* sketch, const tArmRea
   }
   const tArmTrace& lower = shared ? reading->Lower : own.Lower;
   const tArmTrace& upper = shared ? reading->Upper : own.Upper;
-  tFrontViewCentre ic = CrossArms(lower, upper, P, "Tangent Center");
+  // Parallel arms are crossed (and reported) under this centre's own name.
+  tFrontViewCentre ic = shared && reading->Crossed ? reading->Centre : CrossArms(lower, upper, P, "Tangent Center");
   const t3Dpoint crossing = JackingCrossing(ic, 0.0, P, p.G, true, "GetTangentCenter");
 
   // The tangent point: where the line through both pivot axes meets the line through
