@@ -117,14 +117,40 @@ bool HavePart(const tVehicleSuspension& corner, const t3Dpart* part, std::string
   return false;
 }
 
+namespace {
+
+// The sketch is as its last redraw left it with these many points and these lines:
+// nothing but the redraw defines a sketch, and a cleared part has its order check on.
+bool DrawnWith(const t3Dpart& sketch, std::size_t points, std::initializer_list<std::pair<int, int>> lines) {
+  if (sketch.CheckOrder || sketch.nCheck >= 0 || sketch.RotationPoint != -1 || sketch.OrderFreeLimit != -1 ||
+      sketch.Length != 0.0 || sketch.NumberPoints + 1 != static_cast<std::int32_t>(points) ||
+      sketch.NumberLines + 1 != static_cast<std::int32_t>(lines.size()))
+    return false;
+  int n = 0;
+  for (const auto& [first, second] : lines) {
+    const t3Dline& line = sketch.Lines[static_cast<std::size_t>(n++)];
+    if (line.Point1 != first || line.Point2 != second) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void RedrawSketch(t3Dpart* sketch, std::initializer_list<t3Dpoint> points,
                   std::initializer_list<std::pair<int, int>> lines) {
   if (sketch == nullptr) return;
+  bool finite = true;
+  for (const t3Dpoint& p : points) finite = finite && IsFinitePoint(p);
+  int n = 0;
+  // Redrawn at every pass with the same lines: the points move in place, which leaves
+  // the part as clearing and defining it again would.
+  if (finite && DrawnWith(*sketch, points.size(), lines)) {
+    for (const t3Dpoint& p : points) sketch->ChangeLocalPoint(n++, p.X, p.Y, p.Z);
+    return;
+  }
   sketch->ClearPart();
   sketch->SetCheckOrder(false);
-  for (const t3Dpoint& p : points)
-    if (!IsFinitePoint(p)) return;
-  int n = 0;
+  if (!finite) return;
   for (const t3Dpoint& p : points) sketch->DefineLocalPoint(n++, p.X, p.Y, p.Z);
   for (const auto& [first, second] : lines) sketch->DefineLine(first, second);
 }

@@ -57,23 +57,30 @@ void KeepJacking(JackingRecord& jacking, const t3Dpoint& P, double slope, double
 
 tFrontViewCentre GetInstantCenter(tVehicleSuspension& corner, const tInstantCenterInput& input,
                                   JackingRecord& jacking, tArmReading* reading) {
-  tArmPoints p;
-  if (!ReadArmPoints(corner, "GetInstantCenter", p)) return {};
+  // The points and traces are read straight into the reading the caller hands on.
+  tArmReading own;
+  tArmReading& r = reading != nullptr ? *reading : own;
+  const tArmPoints& p = r.Points;
+  if (!ReadArmPoints(corner, "GetInstantCenter", r.Points)) return {};
   t3Dpart* sketch = input.Sketch;
   const t3Dpoint P = corner.ContactPoint;
   // An axis that crosses the plane gives the same trace with or without the fallback.
-  const tArmTrace lowerAxis = ArmTrace(p.A, p.C, p.B, P.X, "GetInstantCenter1", tAxisFallback::None);
+  r.Lower = ArmTrace(p.A, p.C, p.B, P.X, "GetInstantCenter1", tAxisFallback::None);
   const tArmTrace lower =
-      lowerAxis.Found ? lowerAxis : ArmTrace(p.A, p.C, p.B, P.X, "GetInstantCenter1", tAxisFallback::ArmPlane);
-  tArmTrace upperAxis, upper;
+      r.Lower.Found ? r.Lower : ArmTrace(p.A, p.C, p.B, P.X, "GetInstantCenter1", tAxisFallback::ArmPlane);
+  tArmTrace upper;
   if (input.MacPherson) {
+    r.Upper = {};
     upper = StrutTrace(p.D, p.E, p.S, P.X);
   } else {
-    upperAxis = ArmTrace(p.D, p.F, p.E, P.X, "GetInstantCenter2", tAxisFallback::None);
-    upper = upperAxis.Found ? upperAxis : ArmTrace(p.D, p.F, p.E, P.X, "GetInstantCenter2", tAxisFallback::ArmPlane);
+    r.Upper = ArmTrace(p.D, p.F, p.E, P.X, "GetInstantCenter2", tAxisFallback::None);
+    upper = r.Upper.Found ? r.Upper : ArmTrace(p.D, p.F, p.E, P.X, "GetInstantCenter2", tAxisFallback::ArmPlane);
   }
-  if (reading != nullptr) *reading = {true, p, lowerAxis, upperAxis};
+  r.Read = true;
   const tFrontViewCentre ic = CrossArms(lower, upper, P, "GetIC");
+  // Traced without a fallback, the arms cross where the tangent centre would find them.
+  r.Crossed = !input.MacPherson && r.Lower.Found && r.Upper.Found && ic.Valid;
+  r.Centre = ic;
   const int mark = ic.Valid ? 0 : 99;
 
   const t3Dpoint crossing = JackingCrossing(ic, P.X, P, p.G, false, "GetInstantCenter");
@@ -124,25 +131,26 @@ tFrontViewCentre GetInstantCenter(tVehicleSuspension& corner, const tInstantCent
   StoreDisplayValue(corner, "Jack-Mot", 2, {0, 25, 30}, motion.Height, motionPercent, mark);
   if (lengthOption) StoreDisplayValue(corner, "dIClng", 1, {0, 60, 2}, lengthRate, 0.0, mark);
 
-  ListFrontViewCentre(corner, {&p, lower, upper, {P.X, ic.Y, ic.Z, 0}, crossing, length, lengthOption, lengthRate,
-                               lengthOption});
+  if (corner.ListOn)
+    ListFrontViewCentre(corner, {&p, lower, upper, {P.X, ic.Y, ic.Z, 0}, crossing, length, lengthOption, lengthRate,
+                                 lengthOption});
   return ic;
 }
 
 void GetTangentCenter(tVehicleSuspension& corner, t3Dpart* sketch, const tArmReading* reading) {
-  tArmPoints p;
+  tArmReading own;
   const bool shared = reading != nullptr && reading->Read;
-  if (shared) {
-    p = reading->Points;
-  } else if (!ReadArmPoints(corner, "GetTangentCenter", p)) {
-    return;
-  }
+  if (!shared && !ReadArmPoints(corner, "GetTangentCenter", own.Points)) return;
+  const tArmPoints& p = shared ? reading->Points : own.Points;
   const t3Dpoint P = corner.ContactPoint;
-  const tArmTrace lower =
-      shared ? reading->Lower : ArmTrace(p.A, p.C, p.B, P.X, "GetTangentCenter1", tAxisFallback::None);
-  const tArmTrace upper =
-      shared ? reading->Upper : ArmTrace(p.D, p.F, p.E, P.X, "GetTangentCenter2", tAxisFallback::None);
-  tFrontViewCentre ic = CrossArms(lower, upper, P, "Tangent Center");
+  if (!shared) {
+    own.Lower = ArmTrace(p.A, p.C, p.B, P.X, "GetTangentCenter1", tAxisFallback::None);
+    own.Upper = ArmTrace(p.D, p.F, p.E, P.X, "GetTangentCenter2", tAxisFallback::None);
+  }
+  const tArmTrace& lower = shared ? reading->Lower : own.Lower;
+  const tArmTrace& upper = shared ? reading->Upper : own.Upper;
+  // Parallel arms are crossed (and reported) under this centre's own name.
+  tFrontViewCentre ic = shared && reading->Crossed ? reading->Centre : CrossArms(lower, upper, P, "Tangent Center");
   const t3Dpoint crossing = JackingCrossing(ic, 0.0, P, p.G, true, "GetTangentCenter");
 
   // The tangent point: where the line through both pivot axes meets the line through
@@ -186,5 +194,6 @@ void GetTangentCenter(tVehicleSuspension& corner, t3Dpart* sketch, const tArmRea
     StoreDisplayValue(corner, "Tan.Cen.", 2, {0, 50, 20}, T.Y, T.Z, mark);
     StoreDisplayValue(corner, "Traject.", 2, {0, 25, 20}, trajectory, angleSum, mark);
   }
-  ListFrontViewCentre(corner, {&p, lower, upper, {0, ic.Y, ic.Z, 0}, crossing, length, true, 0.0, false});
+  if (corner.ListOn)
+    ListFrontViewCentre(corner, {&p, lower, upper, {0, ic.Y, ic.Z, 0}, crossing, length, true, 0.0, false});
 }

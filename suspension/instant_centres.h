@@ -29,11 +29,13 @@ struct tInstantCenterInput {
 // What the instant centre read and traced, handed to the tangent centre and the side
 // view of the same pass, where nothing has moved since: the arm points, and the traces
 // of the pivot axes alone (without the arm-plane fallback; the upper one only when it is
-// an arm, not a strut).
+// an arm, not a strut), and where those two traces cross when they do.
 struct tArmReading {
   bool Read = false;
   tArmPoints Points;
   tArmTrace Lower, Upper;
+  bool Crossed = false;  // Centre is the valid crossing of Lower and Upper
+  tFrontViewCentre Centre;
 };
 
 tFrontViewCentre GetInstantCenter(tVehicleSuspension& corner, const tInstantCenterInput& input,

@@ -33,11 +33,9 @@ double AntiPercent(double slope, const tSideViewSwingArmInput& input) {
 }  // namespace
 
 tSideViewCentre GetSideViewSwingArm(tVehicleSuspension& corner, const tSideViewSwingArmInput& input) {
-  tArmPoints p;
-  if (input.Points != nullptr)
-    p = *input.Points;
-  else if (!ReadArmPoints(corner, "GetSideViewSwingArm", p))
-    return {};
+  tArmPoints own;
+  if (input.Points == nullptr && !ReadArmPoints(corner, "GetSideViewSwingArm", own)) return {};
+  const tArmPoints& p = input.Points != nullptr ? *input.Points : own;
   const t3Dpoint P = corner.ContactPoint;
   const t3Dpoint lowerRear = input.SecondLowerJoint ? PartPoint(*corner.pUpright, kSecondLowerJoint) : p.B;
   const t3Dpoint A1 = InWheelPlane(p.A, p.B, P.Y);

@@ -19,6 +19,14 @@ constexpr double kDegrees = 180.0 / std::numbers::pi;
 constexpr const char* kRoutine = "GetSuspension";
 const std::string kBreak = platform::kLineBreak;
 
+// The labels of the wheel's display values, built once: they are stored at every pass.
+struct tSteerLabel {
+  std::string Degrees, Inches;
+};
+const std::string kCamberLabel = DegreeLabel("Camber");
+const tSteerLabel kSteerLabel{DegreeLabel("Steer"), InchLabel("Steer")};
+const tSteerLabel kNetSteerLabel{DegreeLabel("NetStr"), InchLabel("NetStr")};
+
 enum class tWheelForm { General, SolidAxle };
 
 // Base values kept on the wheel's part between the base pass and the rate pass.
@@ -116,13 +124,13 @@ void AddNetValues(const tVehicleSuspension& corner, const tWheelRates& rates, tN
 }
 
 // A toe angle as a length over the toe span, when the program shows toe that way.
-void StoreSteerDisplay(tVehicleSuspension& corner, std::string_view label, tValuePlace place, double steer,
+void StoreSteerDisplay(tVehicleSuspension& corner, const tSteerLabel& label, tValuePlace place, double steer,
                        double rate, double toeSpan, int kind) {
   if (ProgramOptions.ToeSpan) {
-    StoreDisplayValue(corner, InchLabel(label), DisplayCount(corner), place, toeSpan * std::tan(steer / kDegrees),
+    StoreDisplayValue(corner, label.Inches, DisplayCount(corner), place, toeSpan * std::tan(steer / kDegrees),
                       toeSpan * rate / kDegrees, kind);
   } else {
-    StoreDisplayValue(corner, DegreeLabel(label), DisplayCount(corner), place, steer, rate, kind);
+    StoreDisplayValue(corner, label.Degrees, DisplayCount(corner), place, steer, rate, kind);
   }
 }
 
@@ -130,14 +138,14 @@ void StoreWheelDisplays(tVehicleSuspension& corner, const tWheelRates& rates, co
                         double toeSpan, tWheelForm form) {
   const int count = DisplayCount(corner);
   const bool left = corner.Side < 0.0;
-  StoreDisplayValue(corner, DegreeLabel("Camber"), count, {0, 75, 85}, corner.Camber, rates.Camber, 2);
-  StoreSteerDisplay(corner, "Steer", {0, 75, 75}, corner.ToeSteer, rates.Steer, toeSpan, left ? 8 : 3);
+  StoreDisplayValue(corner, kCamberLabel, count, {0, 75, 85}, corner.Camber, rates.Camber, 2);
+  StoreSteerDisplay(corner, kSteerLabel, {0, 75, 75}, corner.ToeSteer, rates.Steer, toeSpan, left ? 8 : 3);
   StoreDisplayValue(corner, "Scrub ", count, {0, 75, 40}, corner.Scrub, rates.Scrub, 2);
   StoreDisplayValue(corner, "HubZ  ", count, {0, 75, 95}, corner.HubCenter.Z, rates.HubZ, 2);
   if (form == tWheelForm::General)
     StoreDisplayValue(corner, "Rake  ", count, {0, 75, 95}, corner.HubCenter.X, rates.Rake, 0);
   if (!left) return;
-  StoreSteerDisplay(corner, "NetStr", {0, 75, 64}, net.Steer, net.SteerRate, toeSpan,
+  StoreSteerDisplay(corner, kNetSteerLabel, {0, 75, 64}, net.Steer, net.SteerRate, toeSpan,
                     ProgramOptions.ToeSpan ? 3 : 6);
   StoreDisplayValue(corner, "NetScrub", count, {0, 75, 30}, net.Scrub, net.ScrubRate, 5);
 }

@@ -198,3 +198,65 @@ TEST(CornerModel, ACopiedRecordsCornersWriteIntoNoOtherRecordsResults) {
   SetLoad(copy.tSuspenRight, 1, 1);  // would have written into the freed record
   EXPECT_EQ(copy.Results_Vector[21], -99.0);
 }
+
+namespace {
+
+// Everything a sketch part shows or gives back: its points, slot by slot, and its lines.
+void ExpectSameSketch(const t3Dpart& part, const t3Dpart& fresh) {
+  EXPECT_EQ(part.NumberPoints, fresh.NumberPoints);
+  EXPECT_EQ(part.CheckOrder, fresh.CheckOrder);
+  ASSERT_EQ(part.NumberLines, fresh.NumberLines);
+  for (int n = 0; n <= part.NumberLines; ++n) {
+    EXPECT_EQ(part.Lines[n].Point1, fresh.Lines[n].Point1) << "line " << n;
+    EXPECT_EQ(part.Lines[n].Point2, fresh.Lines[n].Point2) << "line " << n;
+  }
+  ASSERT_EQ(part.CurrentPoints.size(), fresh.CurrentPoints.size());
+  for (std::size_t n = 0; n < part.CurrentPoints.size(); ++n) {
+    for (const auto points : {&t3Dpart::CurrentPoints, &t3Dpart::LocalPoints}) {
+      const t3Dpoint &a = (part.*points)[n], &b = (fresh.*points)[n];
+      EXPECT_TRUE(a.X == b.X && a.Y == b.Y && a.Z == b.Z && a.ID == b.ID) << "point " << n;
+    }
+  }
+}
+
+}  // namespace
+
+TEST(CornerReporting, ARedrawnSketchIsTheSketchDrawnAfresh) {
+  const double nan = std::nan("");
+  using tLines = std::initializer_list<std::pair<int, int>>;
+  struct tDraw {
+    std::initializer_list<t3Dpoint> points;
+    tLines lines;
+  };
+  // Each redraw follows the one before on the same part: same outline, new lines, more
+  // and fewer points, a point that is not a number (the sketch is left empty), and back.
+  const tDraw draws[] = {
+      {{{1, 2, 3, 0}, {4, 5, 6, 0}, {7, 8, 9, 0}}, {{0, 1}, {1, 2}}},
+      {{{-1, 2, 0, 0}, {4, -5, 6, 0}, {0, 8, 9, 0}}, {{0, 1}, {1, 2}}},
+      {{{1, 1, 1, 0}, {2, 2, 2, 0}, {3, 3, 3, 0}}, {{0, 2}, {1, 2}}},
+      {{{1, 1, 1, 0}, {2, 2, 2, 0}, {3, 3, 3, 0}}, {{0, 2}}},
+      {{{1, 1, 1, 0}, {2, 2, 2, 0}, {3, 3, 3, 0}, {4, 4, 4, 0}}, {{0, 2}}},
+      {{{5, 1, 1, 0}, {6, 2, 2, 0}}, {{0, 1}}},
+      {{{5, 1, 1, 0}, {nan, 2, 2, 0}}, {{0, 1}}},
+      {{{5, 1, 1, 0}, {6, 2, 2, 0}}, {{0, 1}}},
+      {{{7, 1, 1, 0}, {8, 2, 2, 0}}, {{0, 1}}},
+  };
+  t3Dpart sketch;
+  sketch.Init("IC-Right", 3, 9);
+  int step = 0;
+  for (const tDraw& draw : draws) {
+    SCOPED_TRACE(step++);
+    RedrawSketch(&sketch, draw.points, draw.lines);
+    t3Dpart fresh;
+    fresh.Init("IC-Right", 3, 9);
+    RedrawSketch(&fresh, draw.points, draw.lines);
+    ExpectSameSketch(sketch, fresh);
+  }
+  // A sketch something else has defined with its order check on is drawn afresh.
+  sketch.ClearPart();
+  sketch.DefineLocalPoint(0, 9, 9, 9);
+  sketch.DefineLocalPoint(1, 9, 9, 9);
+  sketch.DefineLine(0, 1);
+  RedrawSketch(&sketch, {{7, 1, 1, 0}, {8, 2, 2, 0}}, {{0, 1}});
+  EXPECT_FALSE(sketch.CheckOrder);
+}

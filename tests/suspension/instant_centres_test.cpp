@@ -402,6 +402,22 @@ TEST(TangentCentre, InstantCentresReadingGivesTheSameTangentCentre) {
   }
 }
 
+TEST(TangentCentre, ParallelArmsAreReportedUnderItsOwnNameWithTheInstantCentresReading) {
+  ScopedScriptedMessages script;
+  ProgramOptions.ShowMathMessages = true;
+  tArms arms;
+  arms.A = {-100, 200, 100, 0}, arms.C = {100, 200, 100, 0}, arms.B = {0, 550, 100, 0};
+  arms.D = {-100, 300, 300, 0}, arms.F = {100, 300, 300, 0}, arms.E = {0, 500, 300, 0};
+  tArmRig rig(kRight, arms);
+  t3Dpart sketch;
+  sketch.Init("TC-Right", 3, 9);
+  tArmReading reading;
+  GetInstantCenter(rig.corner, {&rig.sketch, false, 0}, rig.jacking, &reading);
+  GetTangentCenter(rig.corner, &sketch, &reading);
+  EXPECT_THAT(script->Messages(), Contains(HasSubstr("ERROR: Parallel lines do not intersect: GetIC")));
+  EXPECT_THAT(script->Messages(), Contains(HasSubstr("ERROR: Parallel lines do not intersect: Tangent Center")));
+}
+
 TEST(TangentCentre, AxesMeetingInTheFrontViewMakeThatPointTheTangentPoint) {
   // Both axes cross X = 0 at (200, 100).
   tArms arms;
