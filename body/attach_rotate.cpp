@@ -201,18 +201,16 @@ bool AttachRotatePart(const tPivotAxis& Axis, const tRotateTarget& Target, t3Dpa
   s.MinDim = own.MinDim();
   s.AlphaA = own.Alpha();
   s.BetaA = own.Beta();
-  const t3Dpoint newAxis = s.Cpoint - s.Apoint;
-  DetermineRotation(newAxis.X, newAxis.Y, newAxis.Z, s.MaxDim, s.MinDim, s.Alpha, s.Beta);
+  // Every point is turned by the same angles: their sines and cosines are taken once.
+  const tAxisFrame onto = OwnFrames.Onto(s.Cpoint - s.Apoint, s.MaxDim, s.MinDim, s.Alpha, s.Beta);
   if (RotationTrace.TraceARPnow)
     platform::ShowMessage("O_3body  MaxDim=" + Int(s.MaxDim) + "  MinDim=" + Int(s.MinDim));
-  // Every point is turned by the same angles: their sines and cosines are taken once.
-  const tAxisFrame onto(s.MaxDim, s.MinDim, s.Alpha, s.Beta);
   s.One = own.Framed(2, s.P2);
   s.Two = onto.ToFrame(s.Bpoint - s.Apoint);
   s.Goal2 = s.Bpoint;
   if (s.n4 >= 0) SolveRod(s, onto);
 
-  DetermineAngle(s.MaxDim, s.MinDim, s.One.X, s.One.Y, s.One.Z, s.Two.X, s.Two.Y, s.Two.Z, s.GammaAdj, s.GammaRaw);
+  DetermineAngleFrom(s.MaxDim, s.MinDim, s.One, own.AngleOf(s.One), s.Two, s.GammaAdj, s.GammaRaw);
   s.Gamma = s.GammaAdj;
   if (s.GammaAdj != s.GammaRaw) {
     double chosen = 0.0;

@@ -46,3 +46,18 @@ tOwnFrameMemo::tEntry& tOwnFrameMemo::Lookup(const t3Dpoint& p0, const t3Dpoint&
   entry.known_ = 0;
   return entry;
 }
+
+const tAxisFrame& tOwnFrameMemo::Onto(const t3Dpoint& axis, std::int32_t MaxDim, std::int32_t MinDim, double& Alpha,
+                                      double& Beta) {
+  if (!onto_.used || onto_.maxDim != MaxDim || onto_.minDim != MinDim || !SameBits(onto_.axis, axis)) {
+    DetermineRotation(axis.X, axis.Y, axis.Z, MaxDim, MinDim, onto_.alpha, onto_.beta);
+    onto_.frame = tAxisFrame(MaxDim, MinDim, onto_.alpha, onto_.beta);
+    onto_.axis = axis;
+    onto_.maxDim = MaxDim;
+    onto_.minDim = MinDim;
+    onto_.used = true;
+  }
+  Alpha = onto_.alpha;
+  Beta = onto_.beta;
+  return onto_.frame;
+}

@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <limits>
 
 #include "attach_fixtures.h"
@@ -101,8 +102,8 @@ TEST_F(RotatingArm, ArmTurnedByAKnownAngleLandsOnItsClosedForm) {
 }
 
 // The arm's own frame is kept from one attachment to the next: an arm whose points
-// changed in between (any point, by any amount, even only the sign of a zero) lands
-// bit for bit where a first attachment would put it, however many arms came between.
+// or its axis moved in between (any point, by any amount, even only the sign of a zero)
+// lands bit for bit where a first attachment would put it, however many arms came between.
 TEST_F(RotatingArm, AnArmChangedBetweenAttachmentsLandsAsOnItsFirstAttachment) {
   const ArmCase arms[] = {
       {P(1, 2, 3), P(10, 0, 0), P(4, 9, 2), P(7, 5, -1)},
@@ -118,18 +119,21 @@ TEST_F(RotatingArm, AnArmChangedBetweenAttachmentsLandsAsOnItsFirstAttachment) {
       {P(2, 1, 0), P(0, 10, 1), P(6, 4, 1), P(-2, 5, 3)},
       {P(1, 2, 3), P(10, 0, 0), P(4, 9, 2), P(7, 5, -1)},        // the first, after more arms than are kept
   };
-  auto attachFrom = [&](const ArmCase& c, bool fresh) {
+  // The chassis axis moves too, from one attachment to the next or not at all.
+  const t3Dpoint shifts[] = {P(0.4, -0.3, 0.7), P(0.4, -0.3, 0.7), P(0.4, -0.3, 0.75)};
+  auto attachFrom = [&](const ArmCase& c, const t3Dpoint& shift, bool fresh) {
     if (fresh) OwnFrames.Reset();
     Build(c);
-    Move(P(0.4, -0.3, 0.7), 12.0, 25.0);
+    Move(shift, 12.0, 25.0);
     std::string problem;
     EXPECT_FALSE(Attach(problem));
     return CurrentPoints(arm);
   };
-  for (int i = 0; i < 3; ++i) attachFrom(arms[i], false);
-  for (const ArmCase& c : arms) {
-    const std::vector<t3Dpoint> kept = attachFrom(c, false);
-    const std::vector<t3Dpoint> first = attachFrom(c, true);
+  for (int i = 0; i < 3; ++i) attachFrom(arms[i], shifts[0], false);
+  for (int i = 0; i < 3 * static_cast<int>(std::size(arms)); ++i) {
+    const ArmCase& c = arms[i / 3];
+    const std::vector<t3Dpoint> kept = attachFrom(c, shifts[i % 3], false);
+    const std::vector<t3Dpoint> first = attachFrom(c, shifts[i % 3], true);
     ASSERT_EQ(kept.size(), first.size());
     for (std::size_t n = 0; n < kept.size(); ++n) {
       EXPECT_EQ(std::bit_cast<std::uint64_t>(kept[n].X), std::bit_cast<std::uint64_t>(first[n].X)) << n;
