@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "body/attach_rotate_state.h"
+#include "body/own_frame_memo.h"
 #include "body/rigid_part.h"
 #include "body/rotation_angle_search.h"
 #include "body/rotation_axis.h"
@@ -194,20 +195,22 @@ bool AttachRotatePart(const tPivotAxis& Axis, const tRotateTarget& Target, t3Dpa
   s.Epoint = s.n4 >= 0 ? CheckedPoint(Target.Part, s.n4, s.ID4, "AttachRotatePart n4") : t3Dpoint{};
   if (RotationTrace.TraceARPnow) TraceEntry(s);
 
-  const t3Dpoint ownAxis = s.P1 - s.P0, newAxis = s.Cpoint - s.Apoint;
-  DetermineRotationAxis(ownAxis.X, ownAxis.Y, ownAxis.Z, s.MaxDim, s.MinDim);
-  DetermineRotation(ownAxis.X, ownAxis.Y, ownAxis.Z, s.MaxDim, s.MinDim, s.AlphaA, s.BetaA);
-  DetermineRotation(newAxis.X, newAxis.Y, newAxis.Z, s.MaxDim, s.MinDim, s.Alpha, s.Beta);
+  // The part's own frame and its points in it come back unchanged from its design place.
+  tOwnFrameMemo::tEntry& own = OwnFrames.Lookup(s.P0, s.P1);
+  s.MaxDim = own.MaxDim();
+  s.MinDim = own.MinDim();
+  s.AlphaA = own.Alpha();
+  s.BetaA = own.Beta();
+  // Every point is turned by the same angles: their sines and cosines are taken once.
+  const tAxisFrame onto = OwnFrames.Onto(s.Cpoint - s.Apoint, s.MaxDim, s.MinDim, s.Alpha, s.Beta);
   if (RotationTrace.TraceARPnow)
     platform::ShowMessage("O_3body  MaxDim=" + Int(s.MaxDim) + "  MinDim=" + Int(s.MinDim));
-  // Every point is turned by the same angles: their sines and cosines are taken once.
-  const tAxisFrame own(s.MaxDim, s.MinDim, s.AlphaA, s.BetaA), onto(s.MaxDim, s.MinDim, s.Alpha, s.Beta);
-  s.One = own.ToFrame(s.P2 - s.P0);
+  s.One = own.Framed(2, s.P2);
   s.Two = onto.ToFrame(s.Bpoint - s.Apoint);
   s.Goal2 = s.Bpoint;
   if (s.n4 >= 0) SolveRod(s, onto);
 
-  DetermineAngle(s.MaxDim, s.MinDim, s.One.X, s.One.Y, s.One.Z, s.Two.X, s.Two.Y, s.Two.Z, s.GammaAdj, s.GammaRaw);
+  DetermineAngleFrom(s.MaxDim, s.MinDim, s.One, own.AngleOf(s.One), s.Two, s.GammaAdj, s.GammaRaw);
   s.Gamma = s.GammaAdj;
   if (s.GammaAdj != s.GammaRaw) {
     double chosen = 0.0;
@@ -224,7 +227,7 @@ bool AttachRotatePart(const tPivotAxis& Axis, const tRotateTarget& Target, t3Dpa
   std::string lastError;
   for (std::int32_t n = 0; n <= pAarm.GetNumberPoints(); ++n) {
     const t3Dpoint before = PointOf(pAarm, n);
-    const t3Dpoint placed = onto.ToGlobal(own.ToFrame(before - s.P0), gamma) + s.Apoint;
+    const t3Dpoint placed = onto.ToGlobal(own.Framed(n, before), gamma) + s.Apoint;
     pAarm.ChangeLocalPoint(n, placed.X, placed.Y, placed.Z);
 
     const t3Dpoint goal = n == 0 ? s.Apoint : n == 1 ? s.Cpoint : n == 2 ? s.Bpoint : placed;

@@ -169,14 +169,37 @@ void t3Dpart::Define3unLocalPoint(std::int32_t n, const t3Dpoint& point, std::in
   StorePoint(kDefine3unLocalPoint, n, point.X, -point.Y, point.Z, id);
 }
 
+namespace {
+
+// The reports of the point edits, built out of line: the placements move every point of
+// the turned members at every pass, so the edits themselves stay lean.
+[[gnu::noinline]] void ReportChangeUndefined(const t3Dpart& part, std::int32_t n) {
+  part.ShowError("ERROR O_3body ChangeLocalPoint point " + IntegerCut5(n) + " but Number is " +
+                 IntegerCut5(part.NumberPoints));
+}
+
+[[gnu::noinline]] void ReportChangeNotFinite(const t3Dpart& part, std::int32_t n) {
+  part.ShowError("ERROR O_3body ChangeLocalPoint point " + IntegerCut5(n) + " is not a finite point");
+}
+
+[[gnu::noinline]] void ReportPointID(const std::string& name, std::int32_t n, std::int32_t held, std::int32_t id,
+                                     std::string_view callerText) {
+  platform::ShowMessage(platform::Lines({"O_3body  VerifyPointID error  " + name + "  " + std::string(callerText),
+                                         "         part point PassN=" + std::to_string(n) +
+                                             "  part IDcode=" + std::to_string(held) +
+                                             "  verify PassID=" + std::to_string(id)}),
+                        platform::MessageKind::Error);
+}
+
+}  // namespace
+
 void t3Dpart::ChangeLocalPoint(std::int32_t n, double x, double y, double z) {
   if (!PointDefined(n)) {
-    ShowError("ERROR O_3body ChangeLocalPoint point " + IntegerCut5(n) + " but Number is " +
-              IntegerCut5(NumberPoints));
+    ReportChangeUndefined(*this, n);
     return;
   }
   if (!Finite(x, y, z)) {
-    ShowError("ERROR O_3body ChangeLocalPoint point " + IntegerCut5(n) + " is not a finite point");
+    ReportChangeNotFinite(*this, n);
     return;
   }
   rangeClear_ = false;
@@ -193,11 +216,7 @@ void t3Dpart::VerifyPointID(std::int32_t n, std::int32_t id, std::string_view ca
   if (!HaveLocalPoints || n < 0 || n > MaximumPoints) return;
   const std::int32_t held = CurrentPoints[n].ID;
   if (held < 0 || id < 0 || held == id) return;
-  platform::ShowMessage(platform::Lines({"O_3body  VerifyPointID error  " + Name + "  " + std::string(callerText),
-                                         "         part point PassN=" + std::to_string(n) +
-                                             "  part IDcode=" + std::to_string(held) +
-                                             "  verify PassID=" + std::to_string(id)}),
-                        platform::MessageKind::Error);
+  ReportPointID(Name, n, held, id, callerText);
 }
 
 void t3Dpart::GetLine(std::int32_t n, std::int32_t& point1, std::int32_t& point2) const {

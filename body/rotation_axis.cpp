@@ -154,9 +154,20 @@ tAxisFrame::tAxisFrame(std::int32_t MaxDim, std::int32_t MinDim, double Alpha, d
   negative_ = Negative(MaxDim);
 }
 
+double AngleAbout(std::int32_t MaxDim, std::int32_t MinDim, const t3Dpoint& p) {
+  return AngleAbout(MaxDim, MinDim, p.X, p.Y, p.Z);
+}
+
 void DetermineAngle(std::int32_t MaxDim, std::int32_t MinDim, double xOne, double yOne, double zOne, double xTwo,
                     double yTwo, double zTwo, double& Gamma, double& GammaRaw) {
-  const double angleOne = AngleAbout(MaxDim, MinDim, xOne, yOne, zOne);
+  const t3Dpoint one{xOne, yOne, zOne, 0};
+  DetermineAngleFrom(MaxDim, MinDim, one, AngleAbout(MaxDim, MinDim, one), {xTwo, yTwo, zTwo, 0}, Gamma, GammaRaw);
+}
+
+void DetermineAngleFrom(std::int32_t MaxDim, std::int32_t MinDim, const t3Dpoint& One, double AngleOne,
+                        const t3Dpoint& Two, double& Gamma, double& GammaRaw) {
+  const double xOne = One.X, yOne = One.Y, zOne = One.Z, xTwo = Two.X, yTwo = Two.Y, zTwo = Two.Z;
+  const double angleOne = AngleOne;
   const double angleTwo = AngleAbout(MaxDim, MinDim, xTwo, yTwo, zTwo);
   GammaRaw = angleTwo - angleOne;
   const bool trace = RotationTrace.TraceARPnow;

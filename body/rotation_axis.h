@@ -84,3 +84,8 @@ class tAxisFrame {
 // degrees; Gamma is it folded into -45..+45 degrees, which removes multiples of 90.
 void DetermineAngle(std::int32_t MaxDim, std::int32_t MinDim, double xOne, double yOne, double zOne, double xTwo,
                     double yTwo, double zTwo, double& Gamma, double& GammaRaw);
+// The angular position of a point about the major axis, in the sense of Gamma.
+double AngleAbout(std::int32_t MaxDim, std::int32_t MinDim, const t3Dpoint& p);
+// DetermineAngle with point One's position already measured by AngleAbout.
+void DetermineAngleFrom(std::int32_t MaxDim, std::int32_t MinDim, const t3Dpoint& One, double AngleOne,
+                        const t3Dpoint& Two, double& Gamma, double& GammaRaw);

@@ -283,12 +283,15 @@ void tPlacementRun::Failed(const std::string& line, const std::string& prefix, c
 }
 
 bool PointsAreNumbers(const t3Dpart& part) {
+  // x - x is 0 for a number and not a number otherwise: one test at the end serves every
+  // point of every member, which the phase checks at each pass.
+  double differences = 0.0;
   for (int n = 0; n <= part.GetNumberPoints(); ++n) {
     t3Dpoint p;
     part.GetPointLocation3(n, p);
-    if (!std::isfinite(p.X) || !std::isfinite(p.Y) || !std::isfinite(p.Z)) return false;
+    differences += (p.X - p.X) + (p.Y - p.Y) + (p.Z - p.Z);
   }
-  return true;
+  return differences == 0.0;
 }
 
 t3Dpart* CarrierPart(tKinematicModel& m, int code, tSide side) {

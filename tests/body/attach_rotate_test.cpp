@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <limits>
 
 #include "attach_fixtures.h"
+#include "body/own_frame_memo.h"
 #include "geometry/display_options.h"
 #include "platform/scripted_messages.h"
 
@@ -94,6 +98,49 @@ TEST_F(RotatingArm, ArmTurnedByAKnownAngleLandsOnItsClosedForm) {
       // The points are rewritten as local points: the next call starts from here.
       EXPECT_TRUE(Near(arm.LocalPoints[3], PointOf(arm, 3), 0.0));
     }
+  }
+}
+
+// The arm's own frame is kept from one attachment to the next: an arm whose points
+// or its axis moved in between (any point, by any amount, even only the sign of a zero)
+// lands bit for bit where a first attachment would put it, however many arms came between.
+TEST_F(RotatingArm, AnArmChangedBetweenAttachmentsLandsAsOnItsFirstAttachment) {
+  const ArmCase arms[] = {
+      {P(1, 2, 3), P(10, 0, 0), P(4, 9, 2), P(7, 5, -1)},
+      {P(1, 2, 3), P(10, 0, 0), P(4, 9, 2), P(7, 5, -1)},        // the same again
+      {P(1, 2, 3), P(10, 0, 0), P(4, 9, 2), P(7, 5.001, -1)},    // its last point moved
+      {P(1, 2, 3), P(10, 0, 0), P(4, 9.5, 2), P(7, 5, -1)},      // its ball joint moved
+      {P(1, 2, 3.01), P(10, 0, 0), P(4, 9, 2), P(7, 5, -1)},     // its first pivot moved
+      {P(1, 2, 3), P(10, 0.02, 0), P(4, 9, 2), P(7, 5, -1)},     // its second pivot moved
+      {P(0, 0, 0), P(0, 0, 10), P(3, -4, 4), P(0, 2, 8)},
+      {P(-0.0, 0, 0), P(0, 0, 10), P(3, -4, 4), P(-0.0, 2, 8)},  // zeros of the other sign
+      {P(5, 5, 5), P(0, -10, 0), P(3, -4, 1), P(2, 2, 2)},
+      {P(-3, 1, 2), P(8, 3, -5.196), P(2, 8, 4), P(5, 0, 9)},
+      {P(2, 1, 0), P(0, 10, 1), P(6, 4, 1), P(-2, 5, 3)},
+      {P(1, 2, 3), P(10, 0, 0), P(4, 9, 2), P(7, 5, -1)},        // the first, after more arms than are kept
+  };
+  // The chassis axis moves too, from one attachment to the next or not at all.
+  const t3Dpoint shifts[] = {P(0.4, -0.3, 0.7), P(0.4, -0.3, 0.7), P(0.4, -0.3, 0.75)};
+  auto attachFrom = [&](const ArmCase& c, const t3Dpoint& shift, bool fresh) {
+    if (fresh) OwnFrames.Reset();
+    Build(c);
+    Move(shift, 12.0, 25.0);
+    std::string problem;
+    EXPECT_FALSE(Attach(problem));
+    return CurrentPoints(arm);
+  };
+  for (int i = 0; i < 3; ++i) attachFrom(arms[i], shifts[0], false);
+  for (int i = 0; i < 3 * static_cast<int>(std::size(arms)); ++i) {
+    const ArmCase& c = arms[i / 3];
+    const std::vector<t3Dpoint> kept = attachFrom(c, shifts[i % 3], false);
+    const std::vector<t3Dpoint> first = attachFrom(c, shifts[i % 3], true);
+    ASSERT_EQ(kept.size(), first.size());
+    for (std::size_t n = 0; n < kept.size(); ++n) {
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(kept[n].X), std::bit_cast<std::uint64_t>(first[n].X)) << n;
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(kept[n].Y), std::bit_cast<std::uint64_t>(first[n].Y)) << n;
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(kept[n].Z), std::bit_cast<std::uint64_t>(first[n].Z)) << n;
+    }
+    EXPECT_TRUE(KeepsItsShape(arm, design, 1e-9));
   }
 }
 
