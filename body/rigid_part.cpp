@@ -126,9 +126,7 @@ void t3Dpart::StorePoint(const tPointDefinition& definition, std::int32_t n, dou
     ReportDefinition(*this, definition.routine, tDefinitionFault::NotFinite, n, 0);
     return;
   }
-  rangeClear_ = false;
-  sumsOfLocals_ = false;
-  trialReach_ = -1.0;
+  LocalPointChanged(n);
   t3Dpoint& current = CurrentPoints[n];
   if (definition.testsConflict && current.ID >= 0 && current.ID != n)
     ReportDefinition(*this, definition.routine, tDefinitionFault::ConflictingID, n, current.ID);
@@ -202,9 +200,7 @@ void t3Dpart::ChangeLocalPoint(std::int32_t n, double x, double y, double z) {
     ReportChangeNotFinite(*this, n);
     return;
   }
-  rangeClear_ = false;
-  sumsOfLocals_ = false;
-  trialReach_ = -1.0;
+  LocalPointChanged(n);
   for (t3Dpoint* p : {&CurrentPoints[n], &LocalPoints[n]}) {
     p->X = x;
     p->Y = y;

@@ -165,6 +165,13 @@ private:
                   std::int32_t id);
   // The rotation point's local place, or the local origin.
   void UpdateRotationCenter();
+  // A local point moved: the range is to be checked and the reach measured again, and
+  // check sums taken from the local points no longer hold if they cover it.
+  void LocalPointChanged(std::int32_t n) {
+    rangeClear_ = false;
+    trialReach_ = -1.0;
+    if (n <= nCheck) sumsOfLocals_ = false;
+  }
   // What every placement records before it places points.
   void StartPlacement(const tPartPlacement& placement, const PartShiftTable* shifts, bool pending);
   void PlacePoints(const tPartPlacement& placement, std::int32_t side, const PartShiftTable* shifts);

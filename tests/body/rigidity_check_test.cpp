@@ -126,7 +126,13 @@ TEST(RigidityCheck, PointsDefinedAfterPreparingAreNeverCompared) {
   part.DefineLocalPoint(3, 100, 100, 100);
   part.ChangeLocalPoint(3, -100, 0, 0);
   EXPECT_FALSE(part.ProcessCheckSums());
+  part.MovePart({1, 2, 3, 10, 20, 30});
+  EXPECT_FALSE(part.ProcessCheckSums());
   EXPECT_THAT(script->Messages(), IsEmpty());
+  // A checked point that moves is measured again, however the part is placed.
+  part.ChangeLocalPoint(2, 50, 50, 50);
+  part.MovePart({1, 2, 3, 10, 20, 30});
+  EXPECT_TRUE(part.ProcessCheckSums());
 }
 
 TEST(RigidityCheck, MisuseIsReportedAndTreatedAsRigid) {
