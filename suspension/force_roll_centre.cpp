@@ -134,7 +134,7 @@ tForceBasedValues ComputeForceBasedIndep(const tForceBasedCorner& corner) {
   const tKeepForceOptions keep;
   t3Dforces forces;
   if (!SetUpForceBasedIndep(forces, corner)) return {};
-  forces.VerifyDefinitions();
+  forces.VerifyDefinitions(tForceSolve::LinkForcesOnly);
   const double s = SaeSign();
   const tForceBasedValues values{forces.SumLinkTorqueYZ(1, 6, 6) * s, forces.SumLinkTorque(2, 6, 6) * s,
                                  forces.GetLinkForce(1, 6) * s};
@@ -145,7 +145,7 @@ tForceBasedValues ComputeForceBasedSolid(const tForceBasedAxle& axle) {
   const tKeepForceOptions keep;
   t3Dforces forces;
   if (!SetUpForceBasedSolid(forces, axle)) return {};
-  forces.VerifyDefinitions();
+  forces.VerifyDefinitions(tForceSolve::LinkForcesOnly);
   const tForceBasedValues values{forces.SumLinkTorqueYZ(1, 5, 6), forces.SumLinkTorque(2, 5, 6),
                                  forces.GetLinkForce(1, 6)};
   return values;
@@ -157,7 +157,7 @@ tForceBasedResult CalculateForceBased(const tForceBasedPoints& p) {
   result.Centre = p.G;
   t3Dforces forces;
   SetUpForceBased(forces, p);
-  forces.VerifyDefinitions();
+  forces.VerifyDefinitions(tForceSolve::LinkForcesOnly);
   result.Solved = forces.GetSolved(result.Determinant);
   if (!result.Solved)
     platform::ShowMessage("ERROR in O_Forces: DetermFAP is " + RealToText15(result.Determinant),

@@ -160,17 +160,18 @@ void t3Dforces::ClearForces() {
     for (int m = 1; m <= kForceProblems; ++m) Links[n][m].Amount = 0.0;
 }
 
-bool t3Dforces::AllFinite() const {
+bool t3Dforces::AllFinite(bool withMatrix) const {
   for (int e = 1; e <= kForceLinks; ++e) {
-    for (int n = 1; n <= kForceLinks; ++n)
-      if (!std::isfinite(ForceMatrix(e, n))) return false;
+    if (withMatrix)
+      for (int n = 1; n <= kForceLinks; ++n)
+        if (!std::isfinite(ForceMatrix(e, n))) return false;
     for (int m = 1; m <= NumberProbs; ++m)
       if (!std::isfinite(RightSides(e, m))) return false;
   }
   return true;
 }
 
-void t3Dforces::VerifyDefinitions() {
+void t3Dforces::VerifyDefinitions(tForceSolve solve) {
   // Built only for a message: a solve allocates nothing.
   const auto prefix = [this] { return CutText("O_Forces " + Name, 24); };
   bool complete = true;
@@ -188,18 +189,24 @@ void t3Dforces::VerifyDefinitions() {
   ClearForces();
   if (!complete) return;
 
-  if (!AllFinite()) {
+  if (!AllFinite(true)) {
     // A point or load that is not a number has no equilibrium to find.
     platform::ShowMessage(prefix() + " can not be solved: a link or load holds a value that is not a number.",
                           platform::MessageKind::Error);
     Determinant = 0.0;
     return;
   }
-  WorkMatrix = ForceMatrix;
+  const bool inverse = solve == tForceSolve::WithInverse;
   bool singular = false;
-  Solved = GaussJordanInvert(ForceMatrix, RightSides, Determinant, kForceLinks, NumberProbs, singular, true, false,
-                             Name, tGaussJordanStyle{});
-  if (Solved && !AllFinite()) {
+  if (inverse) {
+    WorkMatrix = ForceMatrix;
+    Solved = GaussJordanInvert(ForceMatrix, RightSides, Determinant, kForceLinks, NumberProbs, singular, true, false,
+                               Name, tGaussJordanStyle{});
+  } else {
+    Solved = GaussJordanSolve(ForceMatrix, RightSides, Determinant, kForceLinks, NumberProbs, singular, true, false,
+                              Name, tGaussJordanStyle{});
+  }
+  if (Solved && !AllFinite(inverse)) {
     platform::ShowMessage(prefix() + " can not be solved: the link forces overflow.", platform::MessageKind::Error);
     Solved = false;
   }
