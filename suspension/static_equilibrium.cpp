@@ -31,6 +31,10 @@ void ReportNoLine(std::string_view routine, double length, const t3Dpoint& attac
                         platform::MessageKind::Error);
 }
 
+void ClearBlock(tMatrix9x9& matrix, int columns) {
+  for (int e = 1; e <= kForceLinks; ++e) std::fill_n(&matrix(e, 1), columns, 0.0);
+}
+
 }  // namespace
 
 tForceTerms LineCoefficients(const t3Dpoint& attach, const t3Dpoint& direct, const t3Dpoint& centre, bool sae) {
@@ -53,14 +57,16 @@ void t3Dforces::Reset(int numberProbs, std::string_view name) {
   // temporary of the three matrices is built, as a problem is started at every solved pass.
   Name.assign(name.substr(0, kNameLength));
   for (std::string& link : LinkNames.items) link.clear();
-  Links = {};
+  for (auto& link : Links) link.items.fill({});
   InputForce = {};
   Center = {};
   Solved = false;
   NumberProbs = numberProbs;
-  ForceMatrix = {};
-  RightSides = {};
-  WorkMatrix = {};
+  // Only the blocks of six links and three load cases: nothing here writes beyond them,
+  // so the rest holds the zeros of construction.
+  ClearBlock(ForceMatrix, kForceLinks);
+  ClearBlock(RightSides, kForceProblems);
+  ClearBlock(WorkMatrix, kForceLinks);
   Determinant = 0.0;
   Coefficients = {};
   CenterDefined = false;

@@ -252,6 +252,10 @@ TEST(StaticEquilibrium, InitAndDoneForgetTheProblemBefore) {
     }
     f.Init(1, "Test");
     EXPECT_EQ(f.Name, "Test");
+    const t3Dforces fresh;
+    EXPECT_EQ(f.ForceMatrix.Element, fresh.ForceMatrix.Element);
+    EXPECT_EQ(f.RightSides.Element, fresh.RightSides.Element);
+    EXPECT_EQ(f.WorkMatrix.Element, fresh.WorkMatrix.Element);
     for (int n = 1; n <= kForceLinks; ++n) EXPECT_TRUE(f.LinkNames[n].empty()) << n;
     f.DefineAxisLinks(1, kOrigin, "O");
     f.DefineLink(5, {0, 0, 1, 0}, {1, 0, 1, 0}, "5");
