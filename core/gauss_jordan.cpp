@@ -98,7 +98,12 @@ void SubtractMultiple(double* __restrict row, const double* __restrict pivotRow,
 // right-hand sides (the goal solver's and the force problem's cases; kSides 0 takes
 // the count at run time): the short row loops of the model's small systems then run
 // without loop overhead, each element computed as in any loop.
-template <int N, int kSides>
+// kInverse false solves the right-hand sides alone: a column already pivoted (which
+// would come to hold the inverse) feeds neither the right-hand sides nor the columns
+// still to be pivoted, so it is not put into its final form (it still takes the row
+// operations, unread, which keeps the rows whole for the paired arithmetic) and every
+// value read is computed by the same operations in the same order as with the inverse.
+template <int N, int kSides, bool kInverse>
 bool Eliminate(tMatrix9x9& A, tMatrix9x9& B, double& Det, int sides, bool& Singular, bool ShowMessages,
                const FailureReport& report) {
   const int M = kSides > 0 ? kSides : sides;
@@ -143,7 +148,7 @@ bool Eliminate(tMatrix9x9& A, tMatrix9x9& B, double& Det, int sides, bool& Singu
     }
     if (Singular) continue;  // after a tiny pivot no more eliminations
     Det *= pivot;
-    A(column, column) = 1.0;
+    if constexpr (kInverse) A(column, column) = 1.0;
     for (int c = 1; c <= N; ++c) A(column, c) /= pivot;
     for (int c = 1; c <= M; ++c) B(column, c) /= pivot;
     // The right-hand sides first, while the pivot column still holds the factors.
@@ -157,11 +162,11 @@ bool Eliminate(tMatrix9x9& A, tMatrix9x9& B, double& Det, int sides, bool& Singu
     for (int r = 1; r <= N; ++r) {
       if (r == column) continue;
       const double factor = A(r, column);
-      A(r, column) = 0.0;
+      if constexpr (kInverse) A(r, column) = 0.0;
       SubtractMultiple<N>(&A(r, 1), &A(column, 1), factor);
     }
   }
-  if (!Singular) {
+  if (kInverse && !Singular) {
     for (int stage = N - 1; stage >= 0; --stage) {
       const int r = pivotRow[stage], c = pivotColumn[stage];
       if (r == 0 || r == c) continue;
@@ -179,15 +184,19 @@ bool Eliminate(tMatrix9x9& A, tMatrix9x9& B, double& Det, int sides, bool& Singu
 }
 
 using tEliminate = bool (*)(tMatrix9x9&, tMatrix9x9&, double&, int, bool&, bool, const FailureReport&);
-template <int kSides>
-constexpr tEliminate kEliminate[9] = {Eliminate<1, kSides>, Eliminate<2, kSides>, Eliminate<3, kSides>,
-                                      Eliminate<4, kSides>, Eliminate<5, kSides>, Eliminate<6, kSides>,
-                                      Eliminate<7, kSides>, Eliminate<8, kSides>, Eliminate<9, kSides>};
+template <int kSides, bool kInverse>
+constexpr tEliminate kEliminate[9] = {Eliminate<1, kSides, kInverse>, Eliminate<2, kSides, kInverse>,
+                                      Eliminate<3, kSides, kInverse>, Eliminate<4, kSides, kInverse>,
+                                      Eliminate<5, kSides, kInverse>, Eliminate<6, kSides, kInverse>,
+                                      Eliminate<7, kSides, kInverse>, Eliminate<8, kSides, kInverse>,
+                                      Eliminate<9, kSides, kInverse>};
 
 }  // namespace
 
-bool GaussJordanInvert(tMatrix9x9& A, tMatrix9x9& B, double& Det, int N, int M, bool& Singular, bool ShowMessages,
-                       bool TraceDebug, const std::string& name, tGaussJordanStyle style) {
+namespace {
+
+bool Process(tMatrix9x9& A, tMatrix9x9& B, double& Det, int N, int M, bool& Singular, bool ShowMessages,
+             bool TraceDebug, const std::string& name, tGaussJordanStyle style, bool inverse) {
   if (TraceDebug) platform::ShowMessage("O_Solver  tGaussJordan.ProcessGJ with TraceDebug " + name);
   Singular = false;
   if (N < 1 || N > 9 || M < 0 || M > 9) {
@@ -202,10 +211,23 @@ bool GaussJordanInvert(tMatrix9x9& A, tMatrix9x9& B, double& Det, int N, int M, 
     for (int r = 1; r <= N; ++r)
       for (int c = 1; c <= N; ++c) original(r, c) = A(r, c);
   const FailureReport report(name, style, original, N, TraceDebug);
-  const tEliminate eliminate = M == 1   ? kEliminate<1>[N - 1]
-                               : M == 2 ? kEliminate<2>[N - 1]
-                                        : kEliminate<0>[N - 1];
+  const tEliminate eliminate = !inverse ? (M == 2 ? kEliminate<2, false>[N - 1] : kEliminate<0, false>[N - 1])
+                               : M == 1 ? kEliminate<1, true>[N - 1]
+                               : M == 2 ? kEliminate<2, true>[N - 1]
+                                        : kEliminate<0, true>[N - 1];
   return eliminate(A, B, Det, M, Singular, ShowMessages, report);
+}
+
+}  // namespace
+
+bool GaussJordanInvert(tMatrix9x9& A, tMatrix9x9& B, double& Det, int N, int M, bool& Singular, bool ShowMessages,
+                       bool TraceDebug, const std::string& name, tGaussJordanStyle style) {
+  return Process(A, B, Det, N, M, Singular, ShowMessages, TraceDebug, name, style, true);
+}
+
+bool GaussJordanSolve(tMatrix9x9& A, tMatrix9x9& B, double& Det, int N, int M, bool& Singular, bool ShowMessages,
+                      bool TraceDebug, const std::string& name, tGaussJordanStyle style) {
+  return Process(A, B, Det, N, M, Singular, ShowMessages, TraceDebug, name, style, false);
 }
 
 tGaussJordan::tGaussJordan(const tGaussJordan& other)

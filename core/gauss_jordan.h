@@ -29,6 +29,10 @@ struct tGaussJordanStyle {
 // The elimination shared by every inverter type.
 bool GaussJordanInvert(tMatrix9x9& A, tMatrix9x9& B, double& Det, int N, int M, bool& Singular, bool ShowMessages,
                        bool TraceDebug, const std::string& name, tGaussJordanStyle style);
+// The same for the right-hand sides alone, with the same results, messages and
+// determinant: A is left partly reduced rather than inverted.
+bool GaussJordanSolve(tMatrix9x9& A, tMatrix9x9& B, double& Det, int N, int M, bool& Singular, bool ShowMessages,
+                      bool TraceDebug, const std::string& name, tGaussJordanStyle style);
 
 class tGaussJordan {
 public:

@@ -14,19 +14,6 @@ namespace {
 
 constexpr double kTestLoad = 1000.0;
 
-// The force options stay as the caller had them; this copy (rather than the one shared
-// saved set) leaves a caller's own saved set alone.
-class tKeepForceOptions {
-public:
-  tKeepForceOptions() : saved_(CurrentShowForces()) {}
-  ~tKeepForceOptions() { ApplyShowForces(saved_); }
-  tKeepForceOptions(const tKeepForceOptions&) = delete;
-  tKeepForceOptions& operator=(const tKeepForceOptions&) = delete;
-
-private:
-  tSavedShowForces saved_;
-};
-
 double SaeSign() { return DisplayOptions.ShowForces_SAEunits ? -1.0 : 1.0; }
 
 bool HaveParts(std::string_view routine, std::initializer_list<std::pair<const t3Dpart*, const char*>> parts) {
@@ -131,10 +118,9 @@ void SetUpForceBased(t3Dforces& forces, const tForceBasedPoints& p) {
 }
 
 tForceBasedValues ComputeForceBasedIndep(const tForceBasedCorner& corner) {
-  const tKeepForceOptions keep;
   t3Dforces forces;
   if (!SetUpForceBasedIndep(forces, corner)) return {};
-  forces.VerifyDefinitions();
+  forces.VerifyDefinitions(tForceSolve::LinkForcesOnly);
   const double s = SaeSign();
   const tForceBasedValues values{forces.SumLinkTorqueYZ(1, 6, 6) * s, forces.SumLinkTorque(2, 6, 6) * s,
                                  forces.GetLinkForce(1, 6) * s};
@@ -142,22 +128,20 @@ tForceBasedValues ComputeForceBasedIndep(const tForceBasedCorner& corner) {
 }
 
 tForceBasedValues ComputeForceBasedSolid(const tForceBasedAxle& axle) {
-  const tKeepForceOptions keep;
   t3Dforces forces;
   if (!SetUpForceBasedSolid(forces, axle)) return {};
-  forces.VerifyDefinitions();
+  forces.VerifyDefinitions(tForceSolve::LinkForcesOnly);
   const tForceBasedValues values{forces.SumLinkTorqueYZ(1, 5, 6), forces.SumLinkTorque(2, 5, 6),
                                  forces.GetLinkForce(1, 6)};
   return values;
 }
 
 tForceBasedResult CalculateForceBased(const tForceBasedPoints& p) {
-  const tKeepForceOptions keep;
   tForceBasedResult result;
   result.Centre = p.G;
   t3Dforces forces;
   SetUpForceBased(forces, p);
-  forces.VerifyDefinitions();
+  forces.VerifyDefinitions(tForceSolve::LinkForcesOnly);
   result.Solved = forces.GetSolved(result.Determinant);
   if (!result.Solved)
     platform::ShowMessage("ERROR in O_Forces: DetermFAP is " + RealToText15(result.Determinant),

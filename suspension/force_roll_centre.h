@@ -7,7 +7,7 @@
 // jacking forces (M lateral, L longitudinal), from which the force application point
 // heights follow (at -M / 1000 and L / 1000).
 //
-// Nothing is kept between calls and the force options are left as they were. A linkage
+// Nothing is kept between calls and the force options are only read. A linkage
 // that can not be solved (coincident or parallel links, a missing part, values that are
 // not numbers) is reported and gives 0 for every value.
 

@@ -31,6 +31,10 @@ void ReportNoLine(std::string_view routine, double length, const t3Dpoint& attac
                         platform::MessageKind::Error);
 }
 
+void ClearBlock(tMatrix9x9& matrix, int columns) {
+  for (int e = 1; e <= kForceLinks; ++e) std::fill_n(&matrix(e, 1), columns, 0.0);
+}
+
 }  // namespace
 
 tForceTerms LineCoefficients(const t3Dpoint& attach, const t3Dpoint& direct, const t3Dpoint& centre, bool sae) {
@@ -53,14 +57,16 @@ void t3Dforces::Reset(int numberProbs, std::string_view name) {
   // temporary of the three matrices is built, as a problem is started at every solved pass.
   Name.assign(name.substr(0, kNameLength));
   for (std::string& link : LinkNames.items) link.clear();
-  Links = {};
+  for (auto& link : Links) link.items.fill({});
   InputForce = {};
   Center = {};
   Solved = false;
   NumberProbs = numberProbs;
-  ForceMatrix = {};
-  RightSides = {};
-  WorkMatrix = {};
+  // Only the blocks of six links and three load cases: nothing here writes beyond them,
+  // so the rest holds the zeros of construction.
+  ClearBlock(ForceMatrix, kForceLinks);
+  ClearBlock(RightSides, kForceProblems);
+  ClearBlock(WorkMatrix, kForceLinks);
   Determinant = 0.0;
   Coefficients = {};
   CenterDefined = false;
@@ -160,17 +166,18 @@ void t3Dforces::ClearForces() {
     for (int m = 1; m <= kForceProblems; ++m) Links[n][m].Amount = 0.0;
 }
 
-bool t3Dforces::AllFinite() const {
+bool t3Dforces::AllFinite(bool withMatrix) const {
   for (int e = 1; e <= kForceLinks; ++e) {
-    for (int n = 1; n <= kForceLinks; ++n)
-      if (!std::isfinite(ForceMatrix(e, n))) return false;
+    if (withMatrix)
+      for (int n = 1; n <= kForceLinks; ++n)
+        if (!std::isfinite(ForceMatrix(e, n))) return false;
     for (int m = 1; m <= NumberProbs; ++m)
       if (!std::isfinite(RightSides(e, m))) return false;
   }
   return true;
 }
 
-void t3Dforces::VerifyDefinitions() {
+void t3Dforces::VerifyDefinitions(tForceSolve solve) {
   // Built only for a message: a solve allocates nothing.
   const auto prefix = [this] { return CutText("O_Forces " + Name, 24); };
   bool complete = true;
@@ -188,18 +195,24 @@ void t3Dforces::VerifyDefinitions() {
   ClearForces();
   if (!complete) return;
 
-  if (!AllFinite()) {
+  if (!AllFinite(true)) {
     // A point or load that is not a number has no equilibrium to find.
     platform::ShowMessage(prefix() + " can not be solved: a link or load holds a value that is not a number.",
                           platform::MessageKind::Error);
     Determinant = 0.0;
     return;
   }
-  WorkMatrix = ForceMatrix;
+  const bool inverse = solve == tForceSolve::WithInverse;
   bool singular = false;
-  Solved = GaussJordanInvert(ForceMatrix, RightSides, Determinant, kForceLinks, NumberProbs, singular, true, false,
-                             Name, tGaussJordanStyle{});
-  if (Solved && !AllFinite()) {
+  if (inverse) {
+    WorkMatrix = ForceMatrix;
+    Solved = GaussJordanInvert(ForceMatrix, RightSides, Determinant, kForceLinks, NumberProbs, singular, true, false,
+                               Name, tGaussJordanStyle{});
+  } else {
+    Solved = GaussJordanSolve(ForceMatrix, RightSides, Determinant, kForceLinks, NumberProbs, singular, true, false,
+                              Name, tGaussJordanStyle{});
+  }
+  if (Solved && !AllFinite(inverse)) {
     platform::ShowMessage(prefix() + " can not be solved: the link forces overflow.", platform::MessageKind::Error);
     Solved = false;
   }

@@ -45,6 +45,11 @@ struct t3DforceLine {
 // With sae (the force option "SAE units") X and Z of the three points are negated first.
 tForceTerms LineCoefficients(const t3Dpoint& attach, const t3Dpoint& direct, const t3Dpoint& centre, bool sae);
 
+// What a solve yields besides the link forces: the inverse of the equations in
+// ForceMatrix and the equations in WorkMatrix (for the listings), or nothing more, for
+// callers that read only the forces.
+enum class tForceSolve { WithInverse, LinkForcesOnly };
+
 struct t3Dforces {
   std::string Name;                              // at most 15 characters
   OneBased<std::string, kForceLinks> LinkNames;  // at most 10 characters each
@@ -53,9 +58,9 @@ struct t3Dforces {
   t3Dpoint Center;
   bool Solved = false;
   int NumberProbs = 1;
-  tMatrix9x9 ForceMatrix;  // [equation][link]; its inverse after a solve
+  tMatrix9x9 ForceMatrix;  // [equation][link]; its inverse after a solve WithInverse
   tMatrix9x9 RightSides;   // [equation][problem]; the link forces [link][problem] after a solve
-  tMatrix9x9 WorkMatrix;   // ForceMatrix as it was solved, for VerifyResult
+  tMatrix9x9 WorkMatrix;   // ForceMatrix as it was solved WithInverse, for VerifyResult
   double Determinant = 0.0;
   tForceTerms Coefficients{};  // of the last line worked on
   bool CenterDefined = false;
@@ -81,8 +86,9 @@ struct t3Dforces {
   void DefineForceVector(const t3Dpoint& attach, const t3Dpoint& direct, double amount);
   // The same on the normal of the plane P, Q, R at P.
   void DefinePerpendicularForce(const t3Dpoint& P, const t3Dpoint& Q, const t3Dpoint& R, double amount);
-  // Reports every missing definition; when all are there, solves.
-  void VerifyDefinitions();
+  // Reports every missing definition; when all are there, solves. The link forces,
+  // messages and determinant are the same whatever is asked for besides them.
+  void VerifyDefinitions(tForceSolve solve = tForceSolve::WithInverse);
 
   bool GetSolved(double& determinant) const;
   // F(n, m); 0 for a link or problem out of range.
@@ -114,5 +120,6 @@ private:
   void Reset(int numberProbs, std::string_view name);
   tForceTerms TermsAboutCenter(const t3DforceLine& line) const;
   void ClearForces();
-  bool AllFinite() const;
+  // The link forces (and, with the matrix, the equations or their inverse) are numbers.
+  bool AllFinite(bool withMatrix) const;
 };

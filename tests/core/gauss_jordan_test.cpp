@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "core/gauss_jordan.h"
@@ -260,4 +261,53 @@ TEST(GaussJordan, FormatRealWithExponentKeepsSmallValuesReadable) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(FormatRealWithExponent(c.width, c.decimals, c.value), c.text) << c.value;
+}
+
+TEST(GaussJordan, SolvingAloneGivesTheSameRightHandSidesDeterminantAndMessagesAsInverting) {
+  // Full pivoting with row exchanges, equal magnitudes (the first of them wins), a tiny
+  // pivot, a singular matrix, and one, two and three right-hand sides.
+  struct Case {
+    const char* name;
+    Rows matrix;
+    int sides;
+    bool solvable;
+  };
+  Rows general(6, std::vector<double>(6));
+  for (int i = 0; i < 6; ++i)
+    for (int j = 0; j < 6; ++j) general[i][j] = std::sin(1.3 * i + 0.7 * j * j) + (i == 5 - j ? 2.0 : 0.0);
+  const Case cases[] = {
+      {"general 6x6, two sides", general, 2, true},
+      {"general 6x6, one side", general, 1, true},
+      {"ties and exchanges", {{0, 1, 0, 0}, {1, 0, 0, -1}, {0, 0, -1, 0}, {0.25, 1, 0.5, 1}}, 3, true},
+      {"tiny pivot", {{2, 0, 1}, {0, 0.000009, 0}, {1, 0, 3}}, 2, false},
+      {"equal rows", {{1, 2, 3}, {1, 2, 3}, {0, 1, 1}}, 2, false},
+  };
+  const Rows rightSides = {{1, -2, 0.5}, {3, 0.25, -1}, {-4, 1, 2}, {0.5, 7, -3}, {2, -1, 1}, {-1, 3, 6}};
+  struct Run {
+    bool ok = false, singular = false;
+    double det = 3.0;
+    tMatrix9x9 b;
+    std::vector<std::string> messages;
+  };
+  for (const auto& c : cases) {
+    const int n = static_cast<int>(c.matrix.size());
+    const auto run = [&](bool inverse) {
+      platform::ScopedScriptedMessages script;
+      tMatrix9x9 a = MatrixOf(c.matrix);
+      Run r;
+      r.b = MatrixOf(rightSides);
+      r.ok = (inverse ? GaussJordanInvert : GaussJordanSolve)(a, r.b, r.det, n, c.sides, r.singular, true, false,
+                                                               "Test", tGaussJordanStyle{});
+      r.messages = script->Messages();
+      return r;
+    };
+    const Run inverted = run(true), solved = run(false);
+    EXPECT_EQ(inverted.ok, c.solvable) << c.name;
+    EXPECT_EQ(solved.ok, inverted.ok) << c.name;
+    EXPECT_EQ(solved.singular, inverted.singular) << c.name;
+    EXPECT_EQ(solved.det, inverted.det) << c.name;
+    for (int r = 1; r <= n; ++r)
+      for (int m = 1; m <= c.sides; ++m) EXPECT_EQ(solved.b(r, m), inverted.b(r, m)) << c.name << " " << r << "," << m;
+    EXPECT_EQ(solved.messages, inverted.messages) << c.name;
+  }
 }

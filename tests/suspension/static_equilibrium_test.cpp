@@ -136,6 +136,34 @@ TEST(StaticEquilibrium, SaeUnitsLeaveTheLinkForcesAsTheyAre) {
   for (std::size_t n = 0; n < plain.size(); ++n) EXPECT_NEAR(sae[n], plain[n], 1e-9 * std::fabs(plain[n]) + 1e-9);
 }
 
+TEST(StaticEquilibrium, ForcesAloneAreTheForcesOfTheSolveWithTheInverse) {
+  const auto solve = [](tForceSolve kind, t3Dforces& f) {
+    f.Init(3, "Skewed");
+    f.DefineCenter({1, 2, 3, 0});
+    f.DefineLink(1, {0, 0, 0, 0}, {3, 1, 0.5, 0}, "1");
+    f.DefineLink(2, {0, 0, 0, 0}, {-1, 4, 0.2, 0}, "2");
+    f.DefineLink(3, {0, 0, 0, 0}, {0.3, -0.5, 2, 0}, "3");
+    f.DefineLink(4, {2, 5, 1, 0}, {2.5, 1, -3, 0}, "4");
+    f.DefineLink(5, {-1, 3, 4, 0}, {6, 3.5, 4.5, 0}, "5");
+    f.DefineLink(6, {4, -2, 6, 0}, {4.2, 1, 8, 0}, "6");
+    f.DefineInputForces(1, {1, 2, 3, 4, 5, 6});
+    f.DefineInputForces(2, {0, 0, -1000, 0, 0, 0});
+    f.DefineInputForces(3, {-3, 0.5, 0, 0, 7, -2});
+    f.VerifyDefinitions(kind);
+  };
+  t3Dforces inverted, alone;
+  solve(tForceSolve::WithInverse, inverted);
+  solve(tForceSolve::LinkForcesOnly, alone);
+  double detInverted = 0.0, detAlone = 0.0;
+  ASSERT_TRUE(inverted.GetSolved(detInverted));
+  ASSERT_TRUE(alone.GetSolved(detAlone));
+  EXPECT_EQ(detAlone, detInverted);
+  for (int m = 1; m <= 3; ++m) {
+    for (int n = 1; n <= kForceLinks; ++n) EXPECT_EQ(alone.GetLinkForce(m, n), inverted.GetLinkForce(m, n));
+    EXPECT_EQ(alone.SumLinkTorqueYZ(m, 1, 6), inverted.SumLinkTorqueYZ(m, 1, 6));
+  }
+}
+
 TEST(StaticEquilibrium, PerpendicularPointIsOneUnitUpTheNormal) {
   // The plane z = 0.5 x + 0.25 y + 1.
   const t3Dpoint P{1, 2, 2, 0}, Q{3, 0, 2.5, 0}, R{0, 4, 2, 0};
@@ -224,6 +252,10 @@ TEST(StaticEquilibrium, InitAndDoneForgetTheProblemBefore) {
     }
     f.Init(1, "Test");
     EXPECT_EQ(f.Name, "Test");
+    const t3Dforces fresh;
+    EXPECT_EQ(f.ForceMatrix.Element, fresh.ForceMatrix.Element);
+    EXPECT_EQ(f.RightSides.Element, fresh.RightSides.Element);
+    EXPECT_EQ(f.WorkMatrix.Element, fresh.WorkMatrix.Element);
     for (int n = 1; n <= kForceLinks; ++n) EXPECT_TRUE(f.LinkNames[n].empty()) << n;
     f.DefineAxisLinks(1, kOrigin, "O");
     f.DefineLink(5, {0, 0, 1, 0}, {1, 0, 1, 0}, "5");
@@ -270,23 +302,25 @@ TEST(StaticEquilibrium, SingularLayoutsAreReportedWithZeroForces) {
        },
        "very small pivot="},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    platform::ScopedScriptedMessages script;
-    t3Dforces f;
-    f.Init(1, "Test");
-    f.DefineCenter(kOrigin);
-    c.define(f);
-    f.DefineInputForces(1, {5, 6, 7, 8, 9, 10});
-    f.VerifyDefinitions();
-    double determinant = -1.0;
-    EXPECT_FALSE(f.GetSolved(determinant));
-    EXPECT_EQ(determinant, 0.0);
-    for (int n = 1; n <= kForceLinks; ++n) EXPECT_EQ(f.GetLinkForce(1, n), 0.0);
-    bool reported = false;
-    for (const std::string& text : script->Messages()) reported |= text.find(c.message) != std::string::npos;
-    EXPECT_TRUE(reported) << ::testing::PrintToString(script->Messages());
-  }
+  // Asking for the forces alone changes neither the messages nor the zero forces.
+  for (const tForceSolve solve : {tForceSolve::WithInverse, tForceSolve::LinkForcesOnly})
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.name);
+      platform::ScopedScriptedMessages script;
+      t3Dforces f;
+      f.Init(1, "Test");
+      f.DefineCenter(kOrigin);
+      c.define(f);
+      f.DefineInputForces(1, {5, 6, 7, 8, 9, 10});
+      f.VerifyDefinitions(solve);
+      double determinant = -1.0;
+      EXPECT_FALSE(f.GetSolved(determinant));
+      EXPECT_EQ(determinant, 0.0);
+      for (int n = 1; n <= kForceLinks; ++n) EXPECT_EQ(f.GetLinkForce(1, n), 0.0);
+      bool reported = false;
+      for (const std::string& text : script->Messages()) reported |= text.find(c.message) != std::string::npos;
+      EXPECT_TRUE(reported) << ::testing::PrintToString(script->Messages());
+    }
 }
 
 TEST(StaticEquilibrium, ALinkOfTwoIdenticalPointsIsReportedWithAZeroColumn) {
@@ -317,22 +351,24 @@ TEST(StaticEquilibrium, NotANumberAndOverflowAreReportedWithZeroForces) {
       {"a load", {0, 1, 0, 0}, {1, nan, 0, 0, 0, 0}, "holds a value that is not a number"},
       {"forces beyond the reals", {0, 1, 0, 0}, {-1e308, 0, 0, 1e308, 0, 0}, "the link forces overflow"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    platform::ScopedScriptedMessages script;
-    t3Dforces f;
-    DefineCrossMember(f);
-    f.DefineLink(4, c.armEnd, {1, c.armEnd.Y, 0, 0}, "Y arm");
-    f.DefineInputForces(1, c.load);
-    f.VerifyDefinitions();
-    double determinant = -1.0;
-    EXPECT_FALSE(f.GetSolved(determinant));
-    for (int n = 1; n <= kForceLinks; ++n) EXPECT_EQ(f.GetLinkForce(1, n), 0.0);
-    EXPECT_EQ(f.SumLinkTorqueYZ(1, 1, 6), 0.0);
-    ASSERT_FALSE(script->Messages().empty());
-    EXPECT_THAT(script->Messages().back(), HasSubstr(c.message));
-    EXPECT_THAT(script->Messages().back(), HasSubstr("O_Forces Cross member"));
-  }
+  // Asking for the forces alone changes neither the messages nor the zero forces.
+  for (const tForceSolve solve : {tForceSolve::WithInverse, tForceSolve::LinkForcesOnly})
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.name);
+      platform::ScopedScriptedMessages script;
+      t3Dforces f;
+      DefineCrossMember(f);
+      f.DefineLink(4, c.armEnd, {1, c.armEnd.Y, 0, 0}, "Y arm");
+      f.DefineInputForces(1, c.load);
+      f.VerifyDefinitions(solve);
+      double determinant = -1.0;
+      EXPECT_FALSE(f.GetSolved(determinant));
+      for (int n = 1; n <= kForceLinks; ++n) EXPECT_EQ(f.GetLinkForce(1, n), 0.0);
+      EXPECT_EQ(f.SumLinkTorqueYZ(1, 1, 6), 0.0);
+      ASSERT_FALSE(script->Messages().empty());
+      EXPECT_THAT(script->Messages().back(), HasSubstr(c.message));
+      EXPECT_THAT(script->Messages().back(), HasSubstr("O_Forces Cross member"));
+    }
 }
 
 TEST(StaticEquilibrium, AxisLinkNamesAreCutToTenCharacters) {
