@@ -187,13 +187,22 @@ TEST(InstantCentre, ConstructionsWithoutACentreAreMarkedAndStayFinite) {
   }
 }
 
-TEST(InstantCentre, ParallelArmsAreReportedAtTheLowestWarningLevel) {
-  ScopedScriptedMessages script;
-  ProgramOptions.ShowMathMessages = true;
+namespace {
+
+// Both arms level in the front view: their lines never meet.
+tArms ParallelArms() {
   tArms arms;
   arms.A = {-100, 200, 100, 0}, arms.C = {100, 200, 100, 0}, arms.B = {0, 550, 100, 0};
   arms.D = {-100, 300, 300, 0}, arms.F = {100, 300, 300, 0}, arms.E = {0, 500, 300, 0};
-  tArmRig rig(kRight, arms);
+  return arms;
+}
+
+}  // namespace
+
+TEST(InstantCentre, ParallelArmsAreReportedAtTheLowestWarningLevel) {
+  ScopedScriptedMessages script;
+  ProgramOptions.ShowMathMessages = true;
+  tArmRig rig(kRight, ParallelArms());
   rig.Run();
   EXPECT_THAT(script->Messages(), Contains(HasSubstr("ERROR: Parallel lines do not intersect: GetIC")));
 }
@@ -405,10 +414,7 @@ TEST(TangentCentre, InstantCentresReadingGivesTheSameTangentCentre) {
 TEST(TangentCentre, ParallelArmsAreReportedUnderItsOwnNameWithTheInstantCentresReading) {
   ScopedScriptedMessages script;
   ProgramOptions.ShowMathMessages = true;
-  tArms arms;
-  arms.A = {-100, 200, 100, 0}, arms.C = {100, 200, 100, 0}, arms.B = {0, 550, 100, 0};
-  arms.D = {-100, 300, 300, 0}, arms.F = {100, 300, 300, 0}, arms.E = {0, 500, 300, 0};
-  tArmRig rig(kRight, arms);
+  tArmRig rig(kRight, ParallelArms());
   t3Dpart sketch;
   sketch.Init("TC-Right", 3, 9);
   tArmReading reading;

@@ -112,19 +112,28 @@ TEST(StaticEquilibrium, CoefficientsOfALineAndTheirSaeMirror) {
   EXPECT_EQ(f.ForceMatrix(2, 3), -1.0);
 }
 
+namespace {
+
+// A skewed member: six links in general directions about a centre off the origin.
+void DefineSkewedLinks(t3Dforces& f) {
+  f.DefineCenter({1, 2, 3, 0});
+  f.DefineLink(1, {0, 0, 0, 0}, {3, 1, 0.5, 0}, "1");
+  f.DefineLink(2, {0, 0, 0, 0}, {-1, 4, 0.2, 0}, "2");
+  f.DefineLink(3, {0, 0, 0, 0}, {0.3, -0.5, 2, 0}, "3");
+  f.DefineLink(4, {2, 5, 1, 0}, {2.5, 1, -3, 0}, "4");
+  f.DefineLink(5, {-1, 3, 4, 0}, {6, 3.5, 4.5, 0}, "5");
+  f.DefineLink(6, {4, -2, 6, 0}, {4.2, 1, 8, 0}, "6");
+}
+
+}  // namespace
+
 TEST(StaticEquilibrium, SaeUnitsLeaveTheLinkForcesAsTheyAre) {
-  // A skewed member: six links in general directions, a load off every axis.
+  // The skewed member under a load off every axis.
   const auto solve = [](bool sae) {
     DisplayOptions.ShowForces_SAEunits = sae;
     t3Dforces f;
     f.Init(1, "Skewed");
-    f.DefineCenter({1, 2, 3, 0});
-    f.DefineLink(1, {0, 0, 0, 0}, {3, 1, 0.5, 0}, "1");
-    f.DefineLink(2, {0, 0, 0, 0}, {-1, 4, 0.2, 0}, "2");
-    f.DefineLink(3, {0, 0, 0, 0}, {0.3, -0.5, 2, 0}, "3");
-    f.DefineLink(4, {2, 5, 1, 0}, {2.5, 1, -3, 0}, "4");
-    f.DefineLink(5, {-1, 3, 4, 0}, {6, 3.5, 4.5, 0}, "5");
-    f.DefineLink(6, {4, -2, 6, 0}, {4.2, 1, 8, 0}, "6");
+    DefineSkewedLinks(f);
     f.DefineForceVector({1, 1, 1, 0}, {0.2, 0.7, -3, 0}, 750.0);
     f.VerifyDefinitions();
     ExpectBalance(f, 1, LoadOfForceVector(f));
@@ -139,13 +148,7 @@ TEST(StaticEquilibrium, SaeUnitsLeaveTheLinkForcesAsTheyAre) {
 TEST(StaticEquilibrium, ForcesAloneAreTheForcesOfTheSolveWithTheInverse) {
   const auto solve = [](tForceSolve kind, t3Dforces& f) {
     f.Init(3, "Skewed");
-    f.DefineCenter({1, 2, 3, 0});
-    f.DefineLink(1, {0, 0, 0, 0}, {3, 1, 0.5, 0}, "1");
-    f.DefineLink(2, {0, 0, 0, 0}, {-1, 4, 0.2, 0}, "2");
-    f.DefineLink(3, {0, 0, 0, 0}, {0.3, -0.5, 2, 0}, "3");
-    f.DefineLink(4, {2, 5, 1, 0}, {2.5, 1, -3, 0}, "4");
-    f.DefineLink(5, {-1, 3, 4, 0}, {6, 3.5, 4.5, 0}, "5");
-    f.DefineLink(6, {4, -2, 6, 0}, {4.2, 1, 8, 0}, "6");
+    DefineSkewedLinks(f);
     f.DefineInputForces(1, {1, 2, 3, 4, 5, 6});
     f.DefineInputForces(2, {0, 0, -1000, 0, 0, 0});
     f.DefineInputForces(3, {-3, 0.5, 0, 0, 7, -2});
