@@ -146,7 +146,11 @@ struct t3Dpart {
   bool RangeCheck(std::string_view callerText) const;
   // The same for a trial placement: the unplaced points are placed only when the part's
   // reach about its moved rotation centre does not keep them all in range.
-  bool RangeCheckTrial(std::string_view callerText);
+  bool RangeCheckTrial(std::string_view callerText) {
+    // Nothing moved since a clean check: the solver checks before and after each trial.
+    if (rangeClear_ || !HaveLocalPoints) return false;
+    return RangeCheckPendingTrial(callerText);
+  }
   void ListPartDetails(std::vector<std::string>& list) const;
   void GetPointLine(std::int32_t n, std::string& text) const;
   // Shows the part alone in the quick 3-D view and returns when the view closes.
@@ -205,6 +209,7 @@ private:
   // rotation point changed since it was measured.
   mutable double trialReach_ = -1.0;
   double TrialReach() const;
+  bool RangeCheckPendingTrial(std::string_view callerText);
   // Points placed from their local places; the slots above hold the local origin.
   std::size_t PlacedSlots(const PartShiftTable* shifts) const;
 };

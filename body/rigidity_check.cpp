@@ -167,8 +167,8 @@ double t3Dpart::TrialReach() const {
   return reach;
 }
 
-bool t3Dpart::RangeCheckTrial(std::string_view callerText) {
-  if (placementPending_ && !rangeClear_) {
+bool t3Dpart::RangeCheckPendingTrial(std::string_view callerText) {
+  if (placementPending_) {
     // A turn keeps every point within the reach of the rotation centre, which the
     // placement moves to centre + translation; the margin covers the rounding.
     const double reach = TrialReach() * (1.0 + 1e-9);
