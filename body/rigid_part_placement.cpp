@@ -101,7 +101,7 @@ std::size_t t3Dpart::PlacedSlots(const PartShiftTable* shifts) const {
   return std::min(LocalPoints.size(), std::max(static_cast<std::size_t>(highestDefined_ + 1), shifted));
 }
 
-void t3Dpart::StartPlacement(const tPartPlacement& placement, const PartShiftTable* shifts, bool pending) {
+inline void t3Dpart::StartPlacement(const tPartPlacement& placement, const PartShiftTable* shifts, bool pending) {
   UpdateRotationCenter();
   rangeClear_ = false;
   placementPending_ = pending;
