@@ -7,7 +7,6 @@
 // worked out afresh, so a moved or redefined part gives what a first call would.
 
 #include <array>
-#include <bit>
 #include <cstdint>
 
 #include "body/rotation_axis.h"
@@ -15,13 +14,6 @@
 
 class tOwnFrameMemo {
  public:
-  // Bits, not values: 0 and -0 compare equal but can give differently signed results.
-  static bool SameBits(const t3Dpoint& a, const t3Dpoint& b) {
-    return std::bit_cast<std::uint64_t>(a.X) == std::bit_cast<std::uint64_t>(b.X) &&
-           std::bit_cast<std::uint64_t>(a.Y) == std::bit_cast<std::uint64_t>(b.Y) &&
-           std::bit_cast<std::uint64_t>(a.Z) == std::bit_cast<std::uint64_t>(b.Z);
-  }
-
   // The frame of the axis from p0 to p1 and the points laid in it.
   class tEntry {
    public:

@@ -2,6 +2,7 @@
 // A point or vector of the model with the identifier of the point it stands for
 // (a record point number, or 0 / -1 for constructed points).
 
+#include <bit>
 #include <cstdint>
 
 struct t3Dpoint {
@@ -10,3 +11,11 @@ struct t3Dpoint {
   double Z = 0.0;
   std::int32_t ID = 0;
 };
+
+// The same coordinates bit for bit: 0 and -0 differ, as they can give differently
+// signed results.
+inline bool SameBits(const t3Dpoint& a, const t3Dpoint& b) {
+  return std::bit_cast<std::uint64_t>(a.X) == std::bit_cast<std::uint64_t>(b.X) &&
+         std::bit_cast<std::uint64_t>(a.Y) == std::bit_cast<std::uint64_t>(b.Y) &&
+         std::bit_cast<std::uint64_t>(a.Z) == std::bit_cast<std::uint64_t>(b.Z);
+}

@@ -204,14 +204,10 @@ void t3Dforces::VerifyDefinitions(tForceSolve solve) {
   }
   const bool inverse = solve == tForceSolve::WithInverse;
   bool singular = false;
-  if (inverse) {
-    WorkMatrix = ForceMatrix;
-    Solved = GaussJordanInvert(ForceMatrix, RightSides, Determinant, kForceLinks, NumberProbs, singular, true, false,
-                               Name, tGaussJordanStyle{});
-  } else {
-    Solved = GaussJordanSolve(ForceMatrix, RightSides, Determinant, kForceLinks, NumberProbs, singular, true, false,
-                              Name, tGaussJordanStyle{});
-  }
+  if (inverse) WorkMatrix = ForceMatrix;
+  Solved = (inverse ? GaussJordanInvert : GaussJordanSolve)(ForceMatrix, RightSides, Determinant, kForceLinks,
+                                                            NumberProbs, singular, true, false, Name,
+                                                            tGaussJordanStyle{});
   if (Solved && !AllFinite(inverse)) {
     platform::ShowMessage(prefix() + " can not be solved: the link forces overflow.", platform::MessageKind::Error);
     Solved = false;

@@ -136,9 +136,7 @@ TEST_F(RotatingArm, AnArmChangedBetweenAttachmentsLandsAsOnItsFirstAttachment) {
     const std::vector<t3Dpoint> first = attachFrom(c, shifts[i % 3], true);
     ASSERT_EQ(kept.size(), first.size());
     for (std::size_t n = 0; n < kept.size(); ++n) {
-      EXPECT_EQ(std::bit_cast<std::uint64_t>(kept[n].X), std::bit_cast<std::uint64_t>(first[n].X)) << n;
-      EXPECT_EQ(std::bit_cast<std::uint64_t>(kept[n].Y), std::bit_cast<std::uint64_t>(first[n].Y)) << n;
-      EXPECT_EQ(std::bit_cast<std::uint64_t>(kept[n].Z), std::bit_cast<std::uint64_t>(first[n].Z)) << n;
+      EXPECT_TRUE(SameBits(kept[n], first[n])) << n;
     }
     EXPECT_TRUE(KeepsItsShape(arm, design, 1e-9));
   }

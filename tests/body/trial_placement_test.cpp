@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <bit>
-#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -29,18 +27,9 @@ void DefineUpright(t3Dpart& part) {
   part.SetRotationPoint(0);
 }
 
-// Bit for bit, the sign of zero included.
-void ExpectSamePoint(const t3Dpoint& a, const t3Dpoint& b) {
-  EXPECT_EQ(std::bit_cast<std::uint64_t>(a.X), std::bit_cast<std::uint64_t>(b.X));
-  EXPECT_EQ(std::bit_cast<std::uint64_t>(a.Y), std::bit_cast<std::uint64_t>(b.Y));
-  EXPECT_EQ(std::bit_cast<std::uint64_t>(a.Z), std::bit_cast<std::uint64_t>(b.Z));
-}
-
 void ExpectSameParts(const t3Dpart& a, const t3Dpart& b) {
-  for (std::size_t n = 0; n < a.CurrentPoints.size(); ++n) {
-    SCOPED_TRACE(n);
-    ExpectSamePoint(a.CurrentPoints[n], b.CurrentPoints[n]);
-  }
+  for (std::size_t n = 0; n < a.CurrentPoints.size(); ++n)
+    EXPECT_TRUE(SameBits(a.CurrentPoints[n], b.CurrentPoints[n])) << n;
 }
 
 constexpr std::array<std::int32_t, 3> kRead = {0, 2, 4};
@@ -62,7 +51,7 @@ TEST(TrialPlacement, PlacesTheReadPointsNowAndTheRestWhenCompleted) {
   trial.MovePartTrial(placement, kRead);
   full.MovePart(placement);
   EXPECT_TRUE(trial.PlacementPending());
-  for (const int n : kRead) ExpectSamePoint(trial.CurrentPoints[n], full.CurrentPoints[n]);
+  for (const int n : kRead) EXPECT_TRUE(SameBits(trial.CurrentPoints[n], full.CurrentPoints[n])) << n;
   EXPECT_EQ(trial.CurrentPoints[1].Y, 15.0);  // not read: still where the last full placement left it
   trial.CompletePlacement();
   EXPECT_FALSE(trial.PlacementPending());
