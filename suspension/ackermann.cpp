@@ -5,6 +5,7 @@
 
 #include "body/rigid_part.h"
 #include "core/geometry_math.h"
+#include "suspension/base_pass.h"
 #include "suspension/corner_model.h"
 #include "suspension/corner_reporting.h"
 
@@ -49,6 +50,8 @@ bool Acker2(double a, double b, const t3Dpoint& C, const t3Dpoint& D, double W, 
 
 tAckermann GetAckermann(tVehicleSuspension& corner, const tAckermannInput& input) {
   if (!HavePart(corner, input.RightUpright, "GetAckermann", "right upright")) return {};
+  // The centre keeps no base value: an unlisted base pass has no use for it.
+  if (BasePassUnlisted(corner)) return {};
   const t3Dpoint& H = corner.HubCenter;
   const t3Dpoint& K = corner.HubExtension;
   const t3Dpoint C = corner.ContactPoint;

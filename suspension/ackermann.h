@@ -8,6 +8,7 @@
 // would aim the outer wheel at the inner wheel's centre on the rear axle.
 //
 // Lines that do not cross leave the centre invalid and Acker-1 at 10000; nothing is shown then.
+// A base pass that lists nothing forms no centre (it keeps no base value).
 
 #include "geometry/corner_records.h"
 

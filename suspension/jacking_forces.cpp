@@ -17,6 +17,8 @@ void GetSpringForces(tVehicleSuspension& corner, const t3Dpart* spring, bool rig
     platform::ShowMessage("ERROR for Dax  O_Suspen  GetSpringForces  has pSpring=nil", platform::MessageKind::Error);
     return;
   }
+  // Only the jacking moment reads these, and a base pass forms none.
+  if (corner.BasePass) return;
   double ux = 0, uy = 0, uz = 0, mz = 0, mx = 0, my = 0;
   GeoMath::UnitVectorAndMoment(PartPoint(*spring, 0), PartPoint(*spring, 1), corner.WorkPointGravity,
                                DisplayOptions.ShowForces_SAEunits, ux, uy, uz, mz, mx, my);

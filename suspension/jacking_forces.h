@@ -9,7 +9,8 @@
 
 // `spring`: the spring's (or the damper's that carries it) ends 0 and 1; a missing part
 // is reported and changes nothing. The left corner also forms the totals. The force
-// option "SAE units" negates X and Z of the points first.
+// option "SAE units" negates X and Z of the points first. A base pass resolves nothing:
+// only the jacking moment, which it does not form, reads the resolved forces.
 void GetSpringForces(tVehicleSuspension& corner, const t3Dpart* spring, bool rightSide, JackingRecord& jacking,
                      double force);
 

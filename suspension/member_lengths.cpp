@@ -37,6 +37,22 @@ const tMemberKind* MemberKind(std::string_view name) {
   return nullptr;
 }
 
+// The member's result and display value, as its name says.
+void StoreLength(tVehicleSuspension& corner, std::string_view name, double change, double reported, double ratio) {
+  const int count = DisplayCount(corner);
+  if (name.starts_with("Half")) {
+    StoreResult(corner, tCornerSlot::HalfShaftPlunge, change);
+    StoreDisplayValue(corner, "Plunge", count, {0, 25, 20}, reported, ratio, 5);
+  } else if (const tMemberKind* kind = MemberKind(name)) {
+    StoreResult(corner, kind->Length, reported);
+    if (corner.RatePass) StoreResult(corner, kind->Ratio, ratio);
+    const bool onThisSide = kind->OnSide == 0 || kind->OnSide * corner.Side > 0.0;
+    const bool secondShock = kind->Prefix == "Poten" && ProgramOptions.SecondShockNames;
+    const std::string_view label = secondShock ? "2shock" : kind->Label;
+    if (onThisSide && !label.empty()) StoreDisplayValue(corner, label, count, kind->Place, reported, ratio, 5);
+  }
+}
+
 }  // namespace
 
 double GetLength(tVehicleSuspension& corner, t3Dpart& member, bool velocityRatio, double& ratio) {
@@ -57,19 +73,8 @@ double GetLength(tVehicleSuspension& corner, t3Dpart& member, bool velocityRatio
     }
   }
 
-  const std::string_view name = member.Name;
-  const int count = DisplayCount(corner);
-  if (name.starts_with("Half")) {
-    StoreResult(corner, tCornerSlot::HalfShaftPlunge, change);
-    StoreDisplayValue(corner, "Plunge", count, {0, 25, 20}, reported, ratio, 5);
-  } else if (const tMemberKind* kind = MemberKind(name)) {
-    StoreResult(corner, kind->Length, reported);
-    if (corner.RatePass) StoreResult(corner, kind->Ratio, ratio);
-    const bool onThisSide = kind->OnSide == 0 || kind->OnSide * corner.Side > 0.0;
-    const bool secondShock = kind->Prefix == "Poten" && ProgramOptions.SecondShockNames;
-    const std::string_view label = secondShock ? "2shock" : kind->Label;
-    if (onThisSide && !label.empty()) StoreDisplayValue(corner, label, count, kind->Place, reported, ratio, 5);
-  }
+  // A base pass stores no result and no display value: the member's name is not read.
+  if (!corner.BasePass) StoreLength(corner, member.Name, change, reported, ratio);
 
   if (corner.ListOn) {
     const std::string heading = "Length of " + member.Name + ": " + corner.Name;

@@ -6,6 +6,7 @@
 
 #include "body/rigid_part.h"
 #include "core/geometry_math.h"
+#include "suspension/base_pass.h"
 #include "suspension/corner_model.h"
 #include "suspension/corner_reporting.h"
 
@@ -35,8 +36,12 @@ void SetSteeringAxis(tVehicleSuspension& corner, const tAxisGround& axis) {
   corner.Caster = axis.Caster;
 }
 
+tKingpinValues NoKingpin() { return {kNoValue, kNoValue, kNoValue, kNoValue}; }
+
 tKingpinValues KingpinThrough(tVehicleSuspension& corner, t3Dpart* sketch, const t3Dpoint& lower,
                               const t3Dpoint& upper) {
+  // The axis keeps no base value: an unlisted base pass has no use for it.
+  if (BasePassUnlisted(corner)) return NoKingpin();
   // A level axis (or one through points that are not numbers) never reaches the ground.
   const tAxisGround axis = AxisGround(lower, upper, false, "GetKingpin");
   const bool level = axis.Level || !IsFinitePoint(lower) || !IsFinitePoint(upper);
@@ -69,8 +74,6 @@ tKingpinValues KingpinThrough(tVehicleSuspension& corner, t3Dpart* sketch, const
   }
   return values;
 }
-
-tKingpinValues NoKingpin() { return {kNoValue, kNoValue, kNoValue, kNoValue}; }
 
 void ReadBallJoints(tVehicleSuspension& corner) {
   const t3Dpart& upright = *corner.pUpright;

@@ -20,6 +20,8 @@ struct tKingpinValues {
 
 // The kingpin axis through the lower and upper ball joints; the sketch part (the
 // side's "KingpinR" / "KingpinL", may be absent) shows the joints and the ground point.
+// The axis keeps no base value, so a base pass that lists nothing leaves the corner's
+// kingpin values as they are and returns -99s.
 tKingpinValues GetKingpin(tVehicleSuspension& corner, t3Dpart* sketch);
 // The same through the virtual pivots: each the midpoint of the closest points of the
 // two links of a lower or upper pair.

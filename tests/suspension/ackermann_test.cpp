@@ -67,6 +67,24 @@ TEST(Ackermann, WheelsAimedAtOnePointOnTheRearAxleAreFullAckermann) {
   EXPECT_NEAR(left.Acker2, 100, 1e-9);
 }
 
+TEST(Ackermann, BasePassFormsTheCentreOnlyForTheDetailListing) {
+  for (const bool listOn : {true, false}) {
+    SCOPED_TRACE(listOn);
+    tSteerRig rig(kOuter, kInner);
+    rig.left.corner.ListOn = listOn;
+    SetDerivativeStep(rig.left.corner, true, -0.01);
+    rig.Run();
+    EXPECT_EQ(rig.left.corner.tListProcess.empty(), !listOn);
+    if (listOn) {
+      EXPECT_THAT(rig.left.corner.tListProcess, Contains("   Ackermann center:  100.00000  200.00000    0.00000"));
+    }
+    SetDerivativeStep(rig.left.corner, false, 0.0);
+    const tAckermann ack = rig.Run();
+    EXPECT_NEAR(ack.Acker1, 100, 1e-9);
+    EXPECT_NEAR(rig.Result(), 100, 1e-9);
+  }
+}
+
 TEST(Ackermann, OverAckermannAndTheSecondPercentage) {
   // The inner wheel aimed at (150, 200) instead: the lines meet at (360 / 7, 618 / 7).
   const double inner = -Degrees(std::atan(150.0 / 170));

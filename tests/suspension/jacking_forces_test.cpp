@@ -94,3 +94,17 @@ TEST(JackingForces, JackingOfALateralLoadSharedThreeToOne) {
   EXPECT_EQ(rig.left.Value("Moment")->Value2, 34);
   EXPECT_EQ(rig.left.Value("Moment")->LocateZ, 30);
 }
+
+TEST(JackingForces, BasePassStillReportsAMissingSpring) {
+  platform::ScopedScriptedMessages script;
+  tSpringRig rig;
+  SetDerivativeStep(rig.right.corner, true, -0.01);
+  GetSpringForces(rig.right.corner, nullptr, true, rig.jacking, 3000);
+  EXPECT_THAT(script->Messages(), ElementsAre("ERROR for Dax  O_Suspen  GetSpringForces  has pSpring=nil"));
+  // Only the jacking moment reads the resolved forces, and a base pass forms none.
+  GetSpringForces(rig.right.corner, &rig.springR, true, rig.jacking, 3000);
+  EXPECT_EQ(rig.jacking.RightSpringVertical, 0);
+  SetDerivativeStep(rig.right.corner, false, 0.0);
+  GetSpringForces(rig.right.corner, &rig.springR, true, rig.jacking, 3000);
+  EXPECT_NEAR(rig.jacking.RightSpringVertical, 3000 * kUp, 1e-9);
+}

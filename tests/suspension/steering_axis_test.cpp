@@ -86,6 +86,27 @@ TEST(SteeringAxis, KingpinListings) {
   EXPECT_EQ(rig.corner.tListProcess[4], "   Kingpin Axis is    -10.51042  574.05408    0.00000");
 }
 
+TEST(SteeringAxis, BasePassFormsTheAxisOnlyForTheDetailListing) {
+  for (const bool listOn : {true, false}) {
+    SCOPED_TRACE(listOn);
+    tCornerRig rig(kRight, /*withRearaxle=*/false, listOn);
+    SetKingpin(rig, kLowerJoint, kUpperJoint);
+    SetDerivativeStep(rig.corner, true, -0.01);
+    GetKingpin(rig.corner, nullptr);
+    EXPECT_THAT(rig.corner.tListProcess, SizeIs(listOn ? 10 : 0));
+    if (listOn) {
+      EXPECT_EQ(rig.corner.tListProcess[4], "   Kingpin Axis is    -10.51042  574.05408    0.00000");
+    }
+    // The rate pass forms the axis whatever the base pass left.
+    SetDerivativeStep(rig.corner, false, 0.0);
+    const tKingpinValues v = GetKingpin(rig.corner, nullptr);
+    EXPECT_NEAR(v.Caster, 6.0, 1e-12);
+    EXPECT_NEAR(v.KingpinOffset, kOffset, 1e-9);
+    EXPECT_EQ(rig.Result(tCornerSlot::Caster), v.Caster);
+    EXPECT_EQ(rig.corner.Caster, v.Caster);
+  }
+}
+
 TEST(SteeringAxis, KingpinWithoutAGroundPointIsMarkedNotComputed) {
   const struct {
     const char* name;
