@@ -23,6 +23,8 @@ double GetForceApplicationPoint(tVehicleSuspension& corner, const tForceApplicat
     side = -side;
   }
   if (corner.BasePass && input.Sketch != nullptr) input.Sketch->StoreBaseValue(kBaseHeight, height);
+  // A base pass stores no result and no display value.
+  if (corner.BasePass) return Marked(height);
   const double rate = input.Sketch != nullptr ? RateAgainst(corner, height, input.Sketch->GetBaseValue(kBaseHeight))
                                               : 0.0;
 

@@ -1,6 +1,7 @@
 #include "suspension/instant_centres.h"
 
 #include <cmath>
+#include <optional>
 
 #include "body/rigid_part.h"
 #include "core/geometry_math.h"
@@ -57,9 +58,10 @@ void KeepJacking(JackingRecord& jacking, const t3Dpoint& P, double slope, double
 
 tFrontViewCentre GetInstantCenter(tVehicleSuspension& corner, const tInstantCenterInput& input,
                                   JackingRecord& jacking, tArmReading* reading) {
-  // The points and traces are read straight into the reading the caller hands on.
-  tArmReading own;
-  tArmReading& r = reading != nullptr ? *reading : own;
+  // The points and traces are read straight into the reading the caller hands on (a
+  // reading of its own only without one: it is not a small record to clear).
+  std::optional<tArmReading> own;
+  tArmReading& r = reading != nullptr ? *reading : own.emplace();
   const tArmPoints& p = r.Points;
   if (!ReadArmPoints(corner, "GetInstantCenter", r.Points)) return {};
   t3Dpart* sketch = input.Sketch;
@@ -116,20 +118,23 @@ tFrontViewCentre GetInstantCenter(tVehicleSuspension& corner, const tInstantCent
   RedrawSketch(sketch, {p.A, p.C, p.B, p.D, p.F, p.E, upper.Axis, lower.Axis, {P.X, ic.Y, ic.Z, 0}, P},
                {{0, 1}, {3, 4}, {2, 8}, {5, 8}});
 
-  StoreResult(corner, tCornerSlot::InstantCenterLength, length);
-  StoreResult(corner, tCornerSlot::InstantCenterHeight, ic.Z);
-  StoreResult(corner, tCornerSlot::JackingHeight, jackHeight);
-  StoreResult(corner, tCornerSlot::JackingIncline, incline);
-  StoreResult(corner, tCornerSlot::JackingRate, corner.JackingRate);
-  StoreResult(corner, tCornerSlot::InstantCenterLengthRate, lengthRate);
+  // A base pass stores no result and no display value.
+  if (!corner.BasePass) {
+    StoreResult(corner, tCornerSlot::InstantCenterLength, length);
+    StoreResult(corner, tCornerSlot::InstantCenterHeight, ic.Z);
+    StoreResult(corner, tCornerSlot::JackingHeight, jackHeight);
+    StoreResult(corner, tCornerSlot::JackingIncline, incline);
+    StoreResult(corner, tCornerSlot::JackingRate, corner.JackingRate);
+    StoreResult(corner, tCornerSlot::InstantCenterLengthRate, lengthRate);
 
-  StoreDisplayValue3(corner, "Ins.Cen.", 2, {0, 50, 10}, length, ic.Z, lengthRate, mark);
-  StoreDisplayValue(corner, "Jack-CG", 2, {0, 25, 10}, jackHeight, ProgramOptions.FAP2pct < 1 ? jackRate : jackPercent,
-                    mark);
-  StoreDisplayValue(corner, "Jack-In", 2, {0, 25, 10}, incline, inclineRate, mark);
-  StoreDisplayValue(corner, "Ins-CenM", 2, {0, 30, 10}, motion.U, motion.V, mark);
-  StoreDisplayValue(corner, "Jack-Mot", 2, {0, 25, 30}, motion.Height, motionPercent, mark);
-  if (lengthOption) StoreDisplayValue(corner, "dIClng", 1, {0, 60, 2}, lengthRate, 0.0, mark);
+    StoreDisplayValue3(corner, "Ins.Cen.", 2, {0, 50, 10}, length, ic.Z, lengthRate, mark);
+    StoreDisplayValue(corner, "Jack-CG", 2, {0, 25, 10}, jackHeight,
+                      ProgramOptions.FAP2pct < 1 ? jackRate : jackPercent, mark);
+    StoreDisplayValue(corner, "Jack-In", 2, {0, 25, 10}, incline, inclineRate, mark);
+    StoreDisplayValue(corner, "Ins-CenM", 2, {0, 30, 10}, motion.U, motion.V, mark);
+    StoreDisplayValue(corner, "Jack-Mot", 2, {0, 25, 30}, motion.Height, motionPercent, mark);
+    if (lengthOption) StoreDisplayValue(corner, "dIClng", 1, {0, 60, 2}, lengthRate, 0.0, mark);
+  }
 
   if (corner.ListOn)
     ListFrontViewCentre(corner, {&p, lower, upper, {P.X, ic.Y, ic.Z, 0}, crossing, length, lengthOption, lengthRate,
@@ -138,17 +143,17 @@ tFrontViewCentre GetInstantCenter(tVehicleSuspension& corner, const tInstantCent
 }
 
 void GetTangentCenter(tVehicleSuspension& corner, t3Dpart* sketch, const tArmReading* reading) {
-  tArmReading own;
+  std::optional<tArmReading> own;
   const bool shared = reading != nullptr && reading->Read;
-  if (!shared && !ReadArmPoints(corner, "GetTangentCenter", own.Points)) return;
-  const tArmPoints& p = shared ? reading->Points : own.Points;
+  if (!shared && !ReadArmPoints(corner, "GetTangentCenter", own.emplace().Points)) return;
+  const tArmPoints& p = shared ? reading->Points : own->Points;
   const t3Dpoint P = corner.ContactPoint;
   if (!shared) {
-    own.Lower = ArmTrace(p.A, p.C, p.B, P.X, "GetTangentCenter1", tAxisFallback::None);
-    own.Upper = ArmTrace(p.D, p.F, p.E, P.X, "GetTangentCenter2", tAxisFallback::None);
+    own->Lower = ArmTrace(p.A, p.C, p.B, P.X, "GetTangentCenter1", tAxisFallback::None);
+    own->Upper = ArmTrace(p.D, p.F, p.E, P.X, "GetTangentCenter2", tAxisFallback::None);
   }
-  const tArmTrace& lower = shared ? reading->Lower : own.Lower;
-  const tArmTrace& upper = shared ? reading->Upper : own.Upper;
+  const tArmTrace& lower = shared ? reading->Lower : own->Lower;
+  const tArmTrace& upper = shared ? reading->Upper : own->Upper;
   // Parallel arms are crossed (and reported) under this centre's own name.
   tFrontViewCentre ic = shared && reading->Crossed ? reading->Centre : CrossArms(lower, upper, P, "Tangent Center");
   const t3Dpoint crossing = JackingCrossing(ic, 0.0, P, p.G, true, "GetTangentCenter");
@@ -188,11 +193,14 @@ void GetTangentCenter(tVehicleSuspension& corner, t3Dpart* sketch, const tArmRea
                     {{2, 8}, {1, 8}, {8, 9}});
 
   const double length = std::fabs(ic.Y - P.Y);
-  StoreResult(corner, tCornerSlot::InstantCenterLength, length);
-  StoreResult(corner, tCornerSlot::InstantCenterHeight, ic.Z);
-  if (ic.Valid) {
-    StoreDisplayValue(corner, "Tan.Cen.", 2, {0, 50, 20}, T.Y, T.Z, mark);
-    StoreDisplayValue(corner, "Traject.", 2, {0, 25, 20}, trajectory, angleSum, mark);
+  // A base pass stores no result and no display value.
+  if (!corner.BasePass) {
+    StoreResult(corner, tCornerSlot::InstantCenterLength, length);
+    StoreResult(corner, tCornerSlot::InstantCenterHeight, ic.Z);
+    if (ic.Valid) {
+      StoreDisplayValue(corner, "Tan.Cen.", 2, {0, 50, 20}, T.Y, T.Z, mark);
+      StoreDisplayValue(corner, "Traject.", 2, {0, 25, 20}, trajectory, angleSum, mark);
+    }
   }
   if (corner.ListOn)
     ListFrontViewCentre(corner, {&p, lower, upper, {0, ic.Y, ic.Z, 0}, crossing, length, true, 0.0, false});

@@ -13,6 +13,7 @@
 #include "suspension/current_points.h"
 #include "suspension/ackermann.h"
 #include "suspension/chassis_points.h"
+#include "suspension/corner_reporting.h"
 #include "suspension/force_application_point.h"
 #include "suspension/force_roll_centre.h"
 #include "suspension/instant_centres.h"
@@ -32,12 +33,14 @@ namespace {
 constexpr double kRadians = std::numbers::pi / 180.0;
 constexpr int kValueOfPosition = 7, kValueOfAngle = 1;
 constexpr int kChassisCentreOfGravity = 20, kUprightStrutPoint = 10;
+// Built once: the label is stored at every solved position.
+const std::string kRollLabel = DegreeLabel("Roll");
 
 // The labels of the position and the wheel travels, which the solve-for-travel runs read.
 void StorePositionValues(TSuspensionGeometryRecord& g, t3Dvalues& values) {
   const double ride = g.Current_Ride, roll = g.Current_Roll;
   values.StoreValue("Ride", 1, 0, 0, 95, ride, 0, 0, kValueOfPosition);
-  values.StoreValue(std::string("Roll") + kDegreeMarkCharacter, 1, 0, 0, 85, roll, 0, 0, kValueOfAngle);
+  values.StoreValue(kRollLabel, 1, 0, 0, 85, roll, 0, 0, kValueOfAngle);
   if (!g.NoSteering_Type) values.StoreValue("Steering", 1, 0, 0, 75, g.Steer_Posit, 0, 0, kValueOfAngle);
   const double lean = std::sin(roll * kRadians);
   const double right = ride - lean * g.Track_Loaded * 0.5;

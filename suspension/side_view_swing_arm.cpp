@@ -1,6 +1,7 @@
 #include "suspension/side_view_swing_arm.h"
 
 #include <cmath>
+#include <optional>
 
 #include "body/rigid_part.h"
 #include "core/geometry_math.h"
@@ -33,9 +34,9 @@ double AntiPercent(double slope, const tSideViewSwingArmInput& input) {
 }  // namespace
 
 tSideViewCentre GetSideViewSwingArm(tVehicleSuspension& corner, const tSideViewSwingArmInput& input) {
-  tArmPoints own;
-  if (input.Points == nullptr && !ReadArmPoints(corner, "GetSideViewSwingArm", own)) return {};
-  const tArmPoints& p = input.Points != nullptr ? *input.Points : own;
+  std::optional<tArmPoints> own;  // only without the instant centre's points
+  if (input.Points == nullptr && !ReadArmPoints(corner, "GetSideViewSwingArm", own.emplace())) return {};
+  const tArmPoints& p = input.Points != nullptr ? *input.Points : *own;
   const t3Dpoint P = corner.ContactPoint;
   const t3Dpoint lowerRear = input.SecondLowerJoint ? PartPoint(*corner.pUpright, kSecondLowerJoint) : p.B;
   const t3Dpoint A1 = InWheelPlane(p.A, p.B, P.Y);
@@ -70,15 +71,18 @@ tSideViewCentre GetSideViewSwingArm(tVehicleSuspension& corner, const tSideViewS
   RedrawShownSketch(corner, input.Sketch, {p.A, p.C, p.B, p.D, p.F, p.E, A1, C1, D1, F1, centre},
                     {{0, 6}, {1, 7}, {3, 8}, {4, 9}, {6, 10}, {7, 10}, {8, 10}, {9, 10}});
 
-  StoreResult(corner, tCornerSlot::SwingArmHeight, sv.Z);
-  StoreResult(corner, tCornerSlot::SwingArmLength, dX);
-  StoreResult(corner, tCornerSlot::SwingArmIncline, slope);
-  StoreDisplayValue3(corner, "SVSA", 2, {0, 75, 10}, dX, dZ, lengthRate, mark);
-  StoreDisplayValue(corner, "PitchCen", 1, {0, 75, 20}, pitchCentre, 0.0, mark);
-  StoreDisplayValue(corner, "SV-Mot", 2, {0, 75, 30}, motion.U, motion.V, mark);
-  StoreDisplayValue(corner, "M-SVSA", 2, {0, 50, 30}, motion.Height, motion.Percent, mark);
-  StoreDisplayValue(corner, "AntiOut", 2, {0, 75, 20}, slope, antiOut, sv.Valid ? 9 : 99);
-  StoreDisplayValue(corner, "AntiIn", 2, {0, 50, 20}, slopeIn, antiIn, sv.Valid ? 9 : 99);
+  // A base pass stores no result and no display value.
+  if (!corner.BasePass) {
+    StoreResult(corner, tCornerSlot::SwingArmHeight, sv.Z);
+    StoreResult(corner, tCornerSlot::SwingArmLength, dX);
+    StoreResult(corner, tCornerSlot::SwingArmIncline, slope);
+    StoreDisplayValue3(corner, "SVSA", 2, {0, 75, 10}, dX, dZ, lengthRate, mark);
+    StoreDisplayValue(corner, "PitchCen", 1, {0, 75, 20}, pitchCentre, 0.0, mark);
+    StoreDisplayValue(corner, "SV-Mot", 2, {0, 75, 30}, motion.U, motion.V, mark);
+    StoreDisplayValue(corner, "M-SVSA", 2, {0, 50, 30}, motion.Height, motion.Percent, mark);
+    StoreDisplayValue(corner, "AntiOut", 2, {0, 75, 20}, slope, antiOut, sv.Valid ? 9 : 99);
+    StoreDisplayValue(corner, "AntiIn", 2, {0, 50, 20}, slopeIn, antiIn, sv.Valid ? 9 : 99);
+  }
 
   if (corner.ListOn) {
     const std::string heading = "Side View Swing Arm: " + corner.Name;

@@ -134,6 +134,20 @@ void StoreSteerDisplay(tVehicleSuspension& corner, const tSteerLabel& label, tVa
   }
 }
 
+void StoreWheelResults(tVehicleSuspension& corner, const tWheelInput& input, const tNetWheelValues& net, double rake,
+                       tWheelForm form) {
+  StoreResult(corner, tCornerSlot::Ride, input.Ride);
+  StoreResult(corner, tCornerSlot::Roll, input.Roll);
+  StoreResult(corner, tCornerSlot::Steer, input.Steer);
+  StoreResult(corner, tCornerSlot::Camber, corner.Camber);
+  StoreResult(corner, tCornerSlot::ToeSteer, corner.ToeSteer);
+  StoreResult(corner, tCornerSlot::NetSteer, net.Steer);
+  StoreResult(corner, tCornerSlot::Scrub, corner.Scrub);
+  StoreResult(corner, tCornerSlot::NetScrub, net.Scrub);
+  StoreResult(corner, tCornerSlot::HubForeAft, corner.HubCenter.X);
+  if (form == tWheelForm::General) StoreResult(corner, tCornerSlot::RakeRate, rake);
+}
+
 void StoreWheelDisplays(tVehicleSuspension& corner, const tWheelRates& rates, const tNetWheelValues& net,
                         double toeSpan, tWheelForm form) {
   const int count = DisplayCount(corner);
@@ -231,21 +245,15 @@ void PlaceWheel(tVehicleSuspension& corner, const tWheelInput& input, tNetWheelV
   const tWheelRates rates = KeepOrCompareBase(corner, *parts.Carrier, form);
   AddNetValues(corner, rates, net);
 
-  StoreResult(corner, tCornerSlot::Ride, input.Ride);
-  StoreResult(corner, tCornerSlot::Roll, input.Roll);
-  StoreResult(corner, tCornerSlot::Steer, input.Steer);
-  StoreResult(corner, tCornerSlot::Camber, corner.Camber);
-  StoreResult(corner, tCornerSlot::ToeSteer, corner.ToeSteer);
-  StoreResult(corner, tCornerSlot::NetSteer, net.Steer);
-  StoreResult(corner, tCornerSlot::Scrub, corner.Scrub);
-  StoreResult(corner, tCornerSlot::NetScrub, net.Scrub);
-  StoreResult(corner, tCornerSlot::HubForeAft, H.X);
-  if (form == tWheelForm::General) StoreResult(corner, tCornerSlot::RakeRate, rates.Rake);
   corner.TrackLimitPlus = 1.2 * input.HalfTrack;
   corner.TrackLimitMinus = -1.2 * input.HalfTrack;
   corner.TireDiameter = input.TireDiameter;
 
-  StoreWheelDisplays(corner, rates, net, input.ToeSpan, form);
+  // A base pass stores no result and no display value.
+  if (!corner.BasePass) {
+    StoreWheelResults(corner, input, net, rates.Rake, form);
+    StoreWheelDisplays(corner, rates, net, input.ToeSpan, form);
+  }
   ListWheel(corner, wheel, radius, rates);
 }
 
