@@ -1,6 +1,7 @@
 #include "suspension/instant_centres.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 
 #include "body/rigid_part.h"
@@ -41,6 +42,13 @@ t3Dpoint JackingCrossing(const tFrontViewCentre& centre, double centreX, const t
   t3Dpoint crossing{0, G.Y, 0, 0};
   GeoMath::LineCrossPlane(centre.Y, centreX, centre.Z, P.Y, P.X, P.Z, G.Y, report, name, crossing.X, crossing.Z);
   return crossing;
+}
+
+// Every coordinate of the points is a number (what a sketch must have to be drawn).
+bool AllFinite(std::initializer_list<const t3Dpoint*> points) {
+  bool finite = true;
+  for (const t3Dpoint* q : points) finite = finite && std::isfinite(q->X) && std::isfinite(q->Y) && std::isfinite(q->Z);
+  return finite;
 }
 
 // -100 on a corner right of the centre line, +100 on the left: a line rising inboard is positive.
@@ -114,9 +122,16 @@ tFrontViewCentre GetInstantCenter(tVehicleSuspension& corner, const tInstantCent
   if (corner.RatePass)
     motionPercent = motion.Found ? MarkedRatio((motion.V - P.Z) * InboardPercent(P), motion.U - P.Y) : kNoValue;
 
-  // Drawn in every pass: the roll centre of the same pass reads its points 8 and 9.
-  RedrawSketch(sketch, {p.A, p.C, p.B, p.D, p.F, p.E, upper.Axis, lower.Axis, {P.X, ic.Y, ic.Z, 0}, P},
-               {{0, 1}, {3, 4}, {2, 8}, {5, 8}});
+  // Drawn in every pass: the roll centre of the same pass reads its points 8 and 9,
+  // unless a base pass hands them on.
+  const t3Dpoint centre{P.X, ic.Y, ic.Z, 0};
+  if (corner.BasePass && input.BaseLine != nullptr &&
+      AllFinite({&p.A, &p.C, &p.B, &p.D, &p.F, &p.E, &upper.Axis, &lower.Axis, &centre, &P})) {
+    *input.BaseLine = {true, centre, P};
+  } else {
+    RedrawSketch(sketch, {p.A, p.C, p.B, p.D, p.F, p.E, upper.Axis, lower.Axis, centre, P},
+                 {{0, 1}, {3, 4}, {2, 8}, {5, 8}});
+  }
 
   // A base pass stores no result and no display value.
   if (!corner.BasePass) {
@@ -137,7 +152,7 @@ tFrontViewCentre GetInstantCenter(tVehicleSuspension& corner, const tInstantCent
   }
 
   if (corner.ListOn)
-    ListFrontViewCentre(corner, {&p, lower, upper, {P.X, ic.Y, ic.Z, 0}, crossing, length, lengthOption, lengthRate,
+    ListFrontViewCentre(corner, {&p, lower, upper, centre, crossing, length, lengthOption, lengthRate,
                                  lengthOption});
   return ic;
 }

@@ -13,6 +13,7 @@
 
 #include "geometry/corner_records.h"
 #include "suspension/front_view_arms.h"
+#include "suspension/roll_centre.h"
 
 struct tFrontViewCentre {
   bool Valid = false;
@@ -24,6 +25,10 @@ struct tInstantCenterInput {
   bool MacPherson = false;    // the upper line runs through the strut top square to the strut axis
   // 1: the rate of the virtual swing arm's length is stored and shown ("dIClng").
   int LengthOption = 0;
+  // Given, a base pass hands the roll centre the side's line here and leaves the sketch
+  // to the rate pass, whose drawing alone is looked at. With a point that is not a
+  // number the sketch is drawn (cleared) as in any pass, and nothing is handed.
+  tRollCentreLine* BaseLine = nullptr;
 };
 
 // What the instant centre read and traced, handed to the tangent centre and the side

@@ -127,10 +127,10 @@ t3Dpoint CentreOfGravity(const tKinematicModel& m) {
 
 // The front-view instant centre of a side and the force-based construction after it.
 void InstantCentreAndForces(TSuspensionGeometryRecord& g, tKinematicModel& m, const tSideParts& side,
-                            tArmReading* reading = nullptr) {
-  const tFrontViewCentre centre =
-      GetInstantCenter(side.corner, {side.instantSketch, g.MacPherson_Type, ProgramOptions.InstantCenterLengthOption},
-                       g.JackingData, reading);
+                            tRollCentreLine& line, tArmReading* reading = nullptr) {
+  const tFrontViewCentre centre = GetInstantCenter(
+      side.corner, {side.instantSketch, g.MacPherson_Type, ProgramOptions.InstantCenterLengthOption, &line},
+      g.JackingData, reading);
   (side.right ? g.SpecialPoints400[1] : g.SpecialPoints500[0]) = {0.0, centre.Y, centre.Z, 0};
   if (g.DragLink_Type && !m.pDraglink)
     platform::ShowMessage(side.right ? "pDragLink is nil before ComputeForceBasedIndep Right"
@@ -158,17 +158,19 @@ void InstantCentreAndForces(TSuspensionGeometryRecord& g, tKinematicModel& m, co
 }
 
 // Kingpin, instant and tangent centres and side-view swing arm of an independent side.
-// Returns the side's caster (kNoValue for a trailing arm).
-double IndependentSide(TSuspensionGeometryRecord& g, tKinematicModel& m, const tSideParts& side, double casterRight) {
+// Returns the side's caster (kNoValue for a trailing arm); a base pass hands its
+// roll-centre line to `line`.
+double IndependentSide(TSuspensionGeometryRecord& g, tKinematicModel& m, const tSideParts& side, double casterRight,
+                       tRollCentreLine& line) {
   if (g.TrailingArm_Type) {
-    InstantCentreAndForces(g, m, side);
+    InstantCentreAndForces(g, m, side, line);
     return kNoValue;
   }
   const double caster = SteeringAxis(g, side.corner, side.right ? m.pKingpinR.get() : m.pKingpinL.get());
   if (!side.right) GetCasterSplit(side.corner, casterRight, caster);
   // Nothing moves between the centres of a side: its arms are read and traced once.
   tArmReading arms;
-  InstantCentreAndForces(g, m, side, &arms);
+  InstantCentreAndForces(g, m, side, line, &arms);
   if (!g.MacPherson_Type) GetTangentCenter(side.corner, side.tangentSketch, &arms);
   const t3Dpoint cg = CentreOfGravity(m);
   // A strut's second point (G) as the upright carries it now.
@@ -246,9 +248,11 @@ void TireLoadsAndSpringForces(TSuspensionGeometryRecord& g, tKinematicModel& m, 
 }
 
 // Roll centre, Ackermann and jacking, delivered by the left corner once both sides are done.
-void WholeCar(TSuspensionGeometryRecord& g, tKinematicModel& m) {
+void WholeCar(TSuspensionGeometryRecord& g, tKinematicModel& m, const tRollCentreLine& right,
+              const tRollCentreLine& left) {
   const double halfSize = g.Metric_Units ? 0.5 * kMillimetresPerInch : 0.5;
-  const tRollCentre rc = GetIndependentRC(g.tSuspenLeft, {m.pRollCtr.get(), m.pICright.get(), m.pICleft.get(), halfSize});
+  const tRollCentre rc =
+      GetIndependentRC(g.tSuspenLeft, {m.pRollCtr.get(), m.pICright.get(), m.pICleft.get(), halfSize, &right, &left});
   g.SpecialPoints400[0] = {0.0, rc.Y, rc.Z, 0};
   if (g.NoSteering_Type) return;
   GetAckermann(g.tSuspenLeft, {m.pAckermann.get(), m.pUprightR.get(), g.Wheelbase, ProgramOptions.Ackermann,
@@ -286,17 +290,18 @@ void DerivePositionResults(TSuspensionGeometryRecord& Geo, tKinematicModel& mode
 
   Wheel(g, R, WheelInput(g, true), model.pSolidUprightR.get(), net, g.RightContactPoint);
   double casterRight = kNoValue;
-  if (independent) casterRight = IndependentSide(g, model, right, kNoValue);
+  tRollCentreLine rightLine, leftLine;
+  if (independent) casterRight = IndependentSide(g, model, right, kNoValue, rightLine);
   MeasureMembers(g, right);
   MeasureSideMembers(g, model, true, pass.Listing);
 
   Wheel(g, L, WheelInput(g, false), model.pSolidUprightL.get(), net, g.LeftContactPoint);
   CheckContactForeAft(g);
-  if (independent) IndependentSide(g, model, left, casterRight);
+  if (independent) IndependentSide(g, model, left, casterRight, leftLine);
   MeasureMembers(g, left);
   MeasureSideMembers(g, model, false, pass.Listing);
   const double barTwist = MeasureCarMembers(g, model);
   TireLoadsAndSpringForces(g, model, barTwist, pass.Listing);
-  if (independent) WholeCar(g, model);
+  if (independent) WholeCar(g, model, rightLine, leftLine);
   ShowAuxiliaryPoint(g);
 }

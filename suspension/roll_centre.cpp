@@ -22,6 +22,12 @@ std::string DerivativeLine(const char* label, const tRollCentreValues& v) {
          ListingNumber(v.Right) + "%";
 }
 
+// The line the side handed on, else its sketch's points 8 and 9.
+tRollCentreLine SideLine(const t3Dpart& sketch, const tRollCentreLine* given) {
+  if (given != nullptr && given->Given) return *given;
+  return {true, PartPoint(sketch, 8), PartPoint(sketch, 9)};
+}
+
 }  // namespace
 
 void KeepRollCentreBase(const tVehicleSuspension& corner, t3Dpart* sketch, const tRollCentreValues& values) {
@@ -71,8 +77,9 @@ tRollCentre GetIndependentRC(tVehicleSuspension& corner, const tIndependentRollC
   if (!HavePart(corner, input.RightCentre, kRoutine, "right instant-centre") ||
       !HavePart(corner, input.LeftCentre, kRoutine, "left instant-centre"))
     return {};
-  const t3Dpoint rightIC = PartPoint(*input.RightCentre, 8), rightP = PartPoint(*input.RightCentre, 9);
-  const t3Dpoint leftIC = PartPoint(*input.LeftCentre, 8), leftP = PartPoint(*input.LeftCentre, 9);
+  const tRollCentreLine right = SideLine(*input.RightCentre, input.RightLine);
+  const tRollCentreLine left = SideLine(*input.LeftCentre, input.LeftLine);
+  const t3Dpoint &rightIC = right.Centre, &rightP = right.Contact, &leftIC = left.Centre, &leftP = left.Contact;
   tRollCentre rc;
   rc.Valid = GeoMath::IntersectTwoLines(rightIC.Y, rightIC.Z, rightP.Y, rightP.Z, leftIC.Y, leftIC.Z, leftP.Y,
                                         leftP.Z, false, "Roll Center", rc.Y, rc.Z);

@@ -19,11 +19,21 @@ struct tRollCentre {
   double Y = 0.0, Z = 0.0;  // width and height
 };
 
+// A side's line as its instant-centre sketch carries it: the centre (at the contact
+// point's X) and the contact point. Given only by a base pass that left the sketch undrawn.
+struct tRollCentreLine {
+  bool Given = false;
+  t3Dpoint Centre, Contact;
+};
+
 struct tIndependentRollCentreInput {
   t3Dpart* Sketch = nullptr;              // "Roll-Cen" (9 points, 8 lines); keeps the base values
   const t3Dpart* RightCentre = nullptr;   // "IC-Right": point 8 the instant centre, 9 the contact point
   const t3Dpart* LeftCentre = nullptr;    // "IC-Left"
   double HalfSize = 0.0;                  // of the square drawn around the centre
+  // A side's line when given, in place of its sketch's points.
+  const tRollCentreLine* RightLine = nullptr;
+  const tRollCentreLine* LeftLine = nullptr;
 };
 
 // Called on the left corner; writes the roll-centre slots, values and listings there.

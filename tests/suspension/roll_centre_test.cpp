@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "corner_fixtures.h"
 #include "platform/scripted_messages.h"
@@ -176,6 +177,44 @@ TEST(RollCentre, IsThePointTheBodyRollsAboutWithTheTiresHeld) {
       EXPECT_GT(std::fabs(rc.Y), 10.0);
     }
   }
+}
+
+TEST(RollCentre, BasePassTakesTheLinesTheInstantCentresHandOn) {
+  tCarRig drawn, handed;
+  for (tCarRig* car : {&drawn, &handed}) {
+    car->Place(Rolled(0.035));
+    for (tCornerRig* rig : {&car->right, &car->left}) SetDerivativeStep(rig->corner, true, -0.01);
+  }
+  drawn.Run();
+  tRollCentreLine rightLine, leftLine;
+  GetInstantCenter(handed.right.corner, {&handed.icRight, false, 0, &rightLine}, handed.jacking);
+  GetInstantCenter(handed.left.corner, {&handed.icLeft, false, 0, &leftLine}, handed.jacking);
+  ASSERT_TRUE(rightLine.Given && leftLine.Given);
+  EXPECT_EQ(handed.icRight.NumberPoints, -1) << "the rate pass draws the sketch";
+  ExpectPoint(rightLine.Centre, drawn.icRight.CurrentPoints[8]);
+  ExpectPoint(leftLine.Contact, drawn.icLeft.CurrentPoints[9]);
+  GetIndependentRC(handed.left.corner,
+                   {&handed.rollCentre, &handed.icRight, &handed.icLeft, 5.0, &rightLine, &leftLine});
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(handed.rollCentre.GetBaseValue(k), drawn.rollCentre.GetBaseValue(k)) << k;
+
+  // A point that is not a number clears the sketch as in any pass, and nothing is handed.
+  tCarRig broken;
+  broken.Place(Rolled(0.035));
+  broken.Run();
+  ASSERT_EQ(broken.icRight.NumberPoints, 9);
+  SetDerivativeStep(broken.right.corner, true, -0.01);
+  broken.right.upright.CurrentPoints[0].Y = std::numeric_limits<double>::quiet_NaN();
+  tRollCentreLine brokenLine;
+  GetInstantCenter(broken.right.corner, {&broken.icRight, false, 0, &brokenLine}, broken.jacking);
+  EXPECT_FALSE(brokenLine.Given);
+  EXPECT_EQ(broken.icRight.NumberPoints, -1) << "cleared";
+
+  // A rate pass draws the sketch whatever it is given.
+  SetDerivativeStep(handed.right.corner, false, 0.0);
+  tRollCentreLine rateLine;
+  GetInstantCenter(handed.right.corner, {&handed.icRight, false, 0, &rateLine}, handed.jacking);
+  EXPECT_FALSE(rateLine.Given);
+  EXPECT_EQ(handed.icRight.NumberPoints, 9);
 }
 
 TEST(RollCentre, ParallelLinesLeaveItInvalidWithoutAMessage) {
