@@ -451,6 +451,15 @@ bool LineIntersectPlane(double a1, double b1, double c1, double a2, double b2, d
 }
 bool LineCrossPlane(double a1, double b1, double c1, double a2, double b2, double c2, double a, bool flag,
                     std::string_view text, double& b, double& c) {
+  // The crossing itself here, the general routine only for its report: the results of
+  // every solved position trace a dozen lines this way.
+  if (std::fabs(a1 - a2) > 0.001) {
+    const double sb = (b1 - b2) / (a1 - a2);
+    const double sc = (c1 - c2) / (a1 - a2);
+    b = b1 + sb * (a - a1);
+    c = c1 + sc * (a - a1);
+    return true;
+  }
   double sb = 0.0, sc = 0.0;
   return ::LineCrossPlane(Unit::Geo, a1, b1, c1, a2, b2, c2, a, flag, text, b, c, sb, sc);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "core/geometry_math.h"
@@ -127,10 +128,12 @@ TEST(GeometryMath, LineIntersectPlane) {
 
 // The crossing without the angles is the very same point, found or not, reported alike.
 TEST(GeometryMath, LineCrossPlaneIsTheCrossingOfLineIntersectPlane) {
-  const std::array<std::array<double, 7>, 4> lines{{{0, 0, 0, 2, 2, 4, 1},
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::array<std::array<double, 7>, 5> lines{{{0, 0, 0, 2, 2, 4, 1},
                                                      {-3.7, 12.25, 0.1, 8.3, -4.5, 22.75, 1.9},
                                                      {1, 2, 3, 1.0005, 7, 8, 5},
-                                                     {5, -1, 1e3, 5.25, 3e-7, -2, -40}}};
+                                                     {5, -1, 1e3, 5.25, 3e-7, -2, -40},
+                                                     {1, 2, 3, nan, 7, 8, 5}}};
   for (const auto& l : lines) {
     platform::ScopedScriptedMessages script;
     double b = 0, c = 0, angleB = 0, angleC = 0, crossB = 0, crossC = 0;
