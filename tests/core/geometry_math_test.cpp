@@ -288,6 +288,16 @@ TEST(GeometryMath, UnitVectorAndMoment) {
   EXPECT_DOUBLE_EQ(m[0], -1.0);
   GeoMath::UnitVectorAndMoment(P(1, 1, 1), P(1, 1, 1.0005), P(0, 0, 0), false, u[0], u[1], u[2], m[0], m[1], m[2]);
   for (double v : {u[0], u[1], u[2], m[0], m[1], m[2]}) EXPECT_EQ(v, 0.0);
+  // Mirrored, the line gives to the bit what the points negated in X and Z give.
+  double mu[3], mm[3];
+  GeoMath::UnitVectorAndMoment(P(3.25, -7.5, 11), P(-0.7, 2.2, 1.3), P(40, 0.1, -9), true, mu[0], mu[1], mu[2], mm[0],
+                               mm[1], mm[2]);
+  GeoMath::UnitVectorAndMoment(P(-3.25, -7.5, -11), P(0.7, 2.2, -1.3), P(-40, 0.1, 9), false, u[0], u[1], u[2], m[0],
+                               m[1], m[2]);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(mu[k], u[k]);
+    EXPECT_EQ(mm[k], m[k]);
+  }
 }
 
 TEST(GeometryMath, AarmTriangle) {
