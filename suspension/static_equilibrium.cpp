@@ -92,9 +92,13 @@ void t3Dforces::DefineLink(int n, const t3Dpoint& attach, const t3Dpoint& direct
     return;
   }
   LinkNames[n].assign(name.substr(0, kLinkNameLength));
-  const double length = Distance(attach, direct);
-  if (length < kSameLine) ReportNoLine("DefineLink", length, attach, direct);
-  Coefficients = TermsAboutCenter({attach, direct, 0.0});
+  Coefficients = LineCoefficients(attach, direct, Center, DisplayOptions.ShowForces_SAEunits);
+  // The unit vector is all 0 only for points within kSameLine (or beyond the reals): only
+  // then is the distance measured for the report.
+  if (Coefficients[0] == 0.0 && Coefficients[1] == 0.0 && Coefficients[2] == 0.0) {
+    const double length = Distance(attach, direct);
+    if (length < kSameLine) ReportNoLine("DefineLink", length, attach, direct);
+  }
   for (int e = 1; e <= kForceLinks; ++e) ForceMatrix(e, n) = Coefficients[static_cast<std::size_t>(e - 1)];
   for (int m = 1; m <= NumberProbs; ++m) Links[n][m] = {attach, direct, 0.0};
   LinkDefined[n] = true;
