@@ -72,11 +72,13 @@ void t3Dforces::Reset(int numberProbs, std::string_view name) {
   CenterDefined = false;
   LinkDefined = {};
   InputDefined = false;
+  linkTorques_ = {};
 }
 
 void t3Dforces::DefineCenter(const t3Dpoint& point) {
   Center = point;
   CenterDefined = true;
+  for (tLinkTorques& link : linkTorques_.items) link.Known = false;
 }
 
 tForceTerms t3Dforces::TermsAboutCenter(const t3DforceLine& line) const {
@@ -92,7 +94,9 @@ void t3Dforces::DefineLink(int n, const t3Dpoint& attach, const t3Dpoint& direct
     return;
   }
   LinkNames[n].assign(name.substr(0, kLinkNameLength));
-  Coefficients = LineCoefficients(attach, direct, Center, DisplayOptions.ShowForces_SAEunits);
+  const bool sae = DisplayOptions.ShowForces_SAEunits;
+  Coefficients = LineCoefficients(attach, direct, Center, sae);
+  linkTorques_[n] = {Coefficients[4], Coefficients[5], true, sae};
   // The unit vector is all 0 only for points within kSameLine (or beyond the reals): only
   // then is the distance measured for the report.
   if (Coefficients[0] == 0.0 && Coefficients[1] == 0.0 && Coefficients[2] == 0.0) {
@@ -234,26 +238,30 @@ double t3Dforces::GetLinkForce(int m, int n) const {
   return Links[n][m].Amount;
 }
 
-namespace {
-
-template <std::size_t Term>
-double SumTorque(const t3Dforces& forces, int m, int first, int last) {
-  if (m < 1 || m > forces.NumberProbs) return 0.0;
+template <bool YZ>
+double t3Dforces::SumTorque(int m, int first, int last) const {
+  if (m < 1 || m > NumberProbs) return 0.0;
+  const bool sae = DisplayOptions.ShowForces_SAEunits;
   double sum = 0.0;
   for (int n = std::max(first, 1); n <= std::min(last, kForceLinks); ++n) {
-    const t3DforceLine& link = forces.Links[n][m];
+    const t3DforceLine& link = Links[n][m];
     // A link without force adds nothing, whatever its points (even points that are not numbers).
     if (link.Amount == 0.0) continue;
-    sum += link.Amount *
-           LineCoefficients(link.Attach, link.Direct, forces.Center, DisplayOptions.ShowForces_SAEunits)[Term];
+    const tLinkTorques& kept = linkTorques_[n];
+    double term = 0.0;
+    if (kept.Known && kept.Sae == sae) {
+      term = YZ ? kept.YZ : kept.XZ;
+    } else {
+      const tForceTerms c = LineCoefficients(link.Attach, link.Direct, Center, sae);
+      term = YZ ? c[4] : c[5];
+    }
+    sum += link.Amount * term;
   }
   return sum;
 }
 
-}  // namespace
+double t3Dforces::SumLinkTorqueYZ(int m, int first, int last) const { return SumTorque<true>(m, first, last); }
 
-double t3Dforces::SumLinkTorqueYZ(int m, int first, int last) const { return SumTorque<4>(*this, m, first, last); }
-
-double t3Dforces::SumLinkTorque(int m, int first, int last) const { return SumTorque<5>(*this, m, first, last); }
+double t3Dforces::SumLinkTorque(int m, int first, int last) const { return SumTorque<false>(m, first, last); }
 
 void t3Dforces::Done() { Reset(1, {}); }

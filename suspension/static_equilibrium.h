@@ -116,6 +116,17 @@ struct t3Dforces {
   void Done();
 
 private:
+  // A link's torque coefficients as DefineLink took them, for the torque sums: valid while
+  // the centre and the SAE option are those they were taken with (DefineCenter and Init
+  // drop them; a changed option is checked at the sum). Links are written only by DefineLink.
+  struct tLinkTorques {
+    double YZ = 0.0, XZ = 0.0;
+    bool Known = false, Sae = false;
+  };
+  OneBased<tLinkTorques, kForceLinks> linkTorques_{};
+  template <bool YZ>
+  double SumTorque(int m, int first, int last) const;
+
   // Every field back to its start value, for numberProbs load cases (1..3).
   void Reset(int numberProbs, std::string_view name);
   tForceTerms TermsAboutCenter(const t3DforceLine& line) const;

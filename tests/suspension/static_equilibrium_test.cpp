@@ -393,6 +393,12 @@ TEST(StaticEquilibrium, TorqueSumsOfLinksAboutThePresentCentre) {
   // Over all six links the sums are the load's torques.
   EXPECT_NEAR(f.SumLinkTorqueYZ(1, 1, 6), -20, 1e-12);
   EXPECT_NEAR(f.SumLinkTorque(1, 1, 6), 6, 1e-12);
+  // Link 6 alone (force 20 along -Y at (0, 0, 1)); with SAE units turned on after the
+  // solve its YZ torque is taken mirrored.
+  EXPECT_EQ(f.SumLinkTorqueYZ(1, 6, 6), -20.0);
+  DisplayOptions.ShowForces_SAEunits = true;
+  EXPECT_EQ(f.SumLinkTorqueYZ(1, 6, 6), 20.0);
+  DisplayOptions.ShowForces_SAEunits = false;
   // Link 5 alone (force 6 along -X at (0, 0, 1)) about a centre moved to (0, 0, 3).
   f.DefineCenter({0, 0, 3, 0});
   EXPECT_NEAR(f.SumLinkTorque(1, 5, 5), 6 * -2.0, 1e-12);
