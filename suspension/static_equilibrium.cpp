@@ -57,22 +57,25 @@ void t3Dforces::Reset(int numberProbs, std::string_view name) {
   // temporary of the three matrices is built, as a problem is started at every solved pass.
   Name.assign(name.substr(0, kNameLength));
   for (std::string& link : LinkNames.items) link.clear();
-  for (auto& link : Links) link.items.fill({});
+  // The tables hold the zeros of construction until a link, a load or a solve writes them.
+  if (tablesWritten_) {
+    for (auto& link : Links) link.items.fill({});
+    // Only the blocks of six links and three load cases: nothing here writes beyond them.
+    ClearBlock(ForceMatrix, kForceLinks);
+    ClearBlock(RightSides, kForceProblems);
+    ClearBlock(WorkMatrix, kForceLinks);
+    linkTorques_ = {};
+    tablesWritten_ = false;
+  }
   InputForce = {};
   Center = {};
   Solved = false;
   NumberProbs = numberProbs;
-  // Only the blocks of six links and three load cases: nothing here writes beyond them,
-  // so the rest holds the zeros of construction.
-  ClearBlock(ForceMatrix, kForceLinks);
-  ClearBlock(RightSides, kForceProblems);
-  ClearBlock(WorkMatrix, kForceLinks);
   Determinant = 0.0;
   Coefficients = {};
   CenterDefined = false;
   LinkDefined = {};
   InputDefined = false;
-  linkTorques_ = {};
 }
 
 void t3Dforces::DefineCenter(const t3Dpoint& point) {
@@ -93,6 +96,7 @@ void t3Dforces::DefineLink(int n, const t3Dpoint& attach, const t3Dpoint& direct
                           platform::MessageKind::Error);
     return;
   }
+  tablesWritten_ = true;
   LinkNames[n].assign(name.substr(0, kLinkNameLength));
   const bool sae = DisplayOptions.ShowForces_SAEunits;
   Coefficients = LineCoefficients(attach, direct, Center, sae);
@@ -150,6 +154,7 @@ void t3Dforces::DefineInputForces(int m, const tForceTerms& terms) {
                           platform::MessageKind::Error);
     return;
   }
+  tablesWritten_ = true;
   for (int e = 1; e <= kForceLinks; ++e) RightSides(e, m) = terms[static_cast<std::size_t>(e - 1)];
   InputDefined = true;
 }
@@ -200,6 +205,7 @@ void t3Dforces::VerifyDefinitions(tForceSolve solve) {
     complete = false;
   }
   Solved = false;
+  tablesWritten_ = true;
   ClearForces();
   if (!complete) return;
 
