@@ -57,16 +57,20 @@ void t3Dforces::Reset(int numberProbs, std::string_view name) {
   // temporary of the three matrices is built, as a problem is started at every solved pass.
   Name.assign(name.substr(0, kNameLength));
   for (std::string& link : LinkNames.items) link.clear();
-  for (auto& link : Links) link.items.fill({});
+  // The tables hold the zeros of construction until a link, a load or a solve writes them.
+  if (tablesWritten_) {
+    for (auto& link : Links) link.items.fill({});
+    // Only the blocks of six links and three load cases: nothing here writes beyond them.
+    ClearBlock(ForceMatrix, kForceLinks);
+    ClearBlock(RightSides, kForceProblems);
+    ClearBlock(WorkMatrix, kForceLinks);
+    linkTorques_ = {};
+    tablesWritten_ = false;
+  }
   InputForce = {};
   Center = {};
   Solved = false;
   NumberProbs = numberProbs;
-  // Only the blocks of six links and three load cases: nothing here writes beyond them,
-  // so the rest holds the zeros of construction.
-  ClearBlock(ForceMatrix, kForceLinks);
-  ClearBlock(RightSides, kForceProblems);
-  ClearBlock(WorkMatrix, kForceLinks);
   Determinant = 0.0;
   Coefficients = {};
   CenterDefined = false;
@@ -77,6 +81,7 @@ void t3Dforces::Reset(int numberProbs, std::string_view name) {
 void t3Dforces::DefineCenter(const t3Dpoint& point) {
   Center = point;
   CenterDefined = true;
+  for (tLinkTorques& link : linkTorques_.items) link.Known = false;
 }
 
 tForceTerms t3Dforces::TermsAboutCenter(const t3DforceLine& line) const {
@@ -91,10 +96,17 @@ void t3Dforces::DefineLink(int n, const t3Dpoint& attach, const t3Dpoint& direct
                           platform::MessageKind::Error);
     return;
   }
+  tablesWritten_ = true;
   LinkNames[n].assign(name.substr(0, kLinkNameLength));
-  const double length = Distance(attach, direct);
-  if (length < kSameLine) ReportNoLine("DefineLink", length, attach, direct);
-  Coefficients = TermsAboutCenter({attach, direct, 0.0});
+  const bool sae = DisplayOptions.ShowForces_SAEunits;
+  Coefficients = LineCoefficients(attach, direct, Center, sae);
+  linkTorques_[n] = {Coefficients[4], Coefficients[5], true, sae};
+  // The unit vector is all 0 only for points within kSameLine (or beyond the reals): only
+  // then is the distance measured for the report.
+  if (Coefficients[0] == 0.0 && Coefficients[1] == 0.0 && Coefficients[2] == 0.0) {
+    const double length = Distance(attach, direct);
+    if (length < kSameLine) ReportNoLine("DefineLink", length, attach, direct);
+  }
   for (int e = 1; e <= kForceLinks; ++e) ForceMatrix(e, n) = Coefficients[static_cast<std::size_t>(e - 1)];
   for (int m = 1; m <= NumberProbs; ++m) Links[n][m] = {attach, direct, 0.0};
   LinkDefined[n] = true;
@@ -142,6 +154,7 @@ void t3Dforces::DefineInputForces(int m, const tForceTerms& terms) {
                           platform::MessageKind::Error);
     return;
   }
+  tablesWritten_ = true;
   for (int e = 1; e <= kForceLinks; ++e) RightSides(e, m) = terms[static_cast<std::size_t>(e - 1)];
   InputDefined = true;
 }
@@ -192,6 +205,7 @@ void t3Dforces::VerifyDefinitions(tForceSolve solve) {
     complete = false;
   }
   Solved = false;
+  tablesWritten_ = true;
   ClearForces();
   if (!complete) return;
 
@@ -230,26 +244,30 @@ double t3Dforces::GetLinkForce(int m, int n) const {
   return Links[n][m].Amount;
 }
 
-namespace {
-
-template <std::size_t Term>
-double SumTorque(const t3Dforces& forces, int m, int first, int last) {
-  if (m < 1 || m > forces.NumberProbs) return 0.0;
+template <bool YZ>
+double t3Dforces::SumTorque(int m, int first, int last) const {
+  if (m < 1 || m > NumberProbs) return 0.0;
+  const bool sae = DisplayOptions.ShowForces_SAEunits;
   double sum = 0.0;
   for (int n = std::max(first, 1); n <= std::min(last, kForceLinks); ++n) {
-    const t3DforceLine& link = forces.Links[n][m];
+    const t3DforceLine& link = Links[n][m];
     // A link without force adds nothing, whatever its points (even points that are not numbers).
     if (link.Amount == 0.0) continue;
-    sum += link.Amount *
-           LineCoefficients(link.Attach, link.Direct, forces.Center, DisplayOptions.ShowForces_SAEunits)[Term];
+    const tLinkTorques& kept = linkTorques_[n];
+    double term = 0.0;
+    if (kept.Known && kept.Sae == sae) {
+      term = YZ ? kept.YZ : kept.XZ;
+    } else {
+      const tForceTerms c = LineCoefficients(link.Attach, link.Direct, Center, sae);
+      term = YZ ? c[4] : c[5];
+    }
+    sum += link.Amount * term;
   }
   return sum;
 }
 
-}  // namespace
+double t3Dforces::SumLinkTorqueYZ(int m, int first, int last) const { return SumTorque<true>(m, first, last); }
 
-double t3Dforces::SumLinkTorqueYZ(int m, int first, int last) const { return SumTorque<4>(*this, m, first, last); }
-
-double t3Dforces::SumLinkTorque(int m, int first, int last) const { return SumTorque<5>(*this, m, first, last); }
+double t3Dforces::SumLinkTorque(int m, int first, int last) const { return SumTorque<false>(m, first, last); }
 
 void t3Dforces::Done() { Reset(1, {}); }

@@ -10,7 +10,8 @@
 // the load. Every problem is reported in a message box and the object stays usable; a
 // solve that fails (missing definitions, a singular layout, a value that is not a
 // number) leaves Solved false and every link force 0, never a partial result.
-// The object owns its matrices in place: a solve allocates nothing.
+// The object owns its matrices in place: a solve allocates nothing. Its links, loads and
+// matrices are written only through its members; other code reads them.
 
 #include <array>
 #include <string>
@@ -116,6 +117,20 @@ struct t3Dforces {
   void Done();
 
 private:
+  // A link's torque coefficients as DefineLink took them, for the torque sums: valid while
+  // the centre and the SAE option are those they were taken with (DefineCenter and Init
+  // drop them; a changed option is checked at the sum). Links are written only by DefineLink.
+  struct tLinkTorques {
+    double YZ = 0.0, XZ = 0.0;
+    bool Known = false, Sae = false;
+  };
+  OneBased<tLinkTorques, kForceLinks> linkTorques_{};
+  // Links, the three matrices or linkTorques_ hold anything but zeros: set by DefineLink,
+  // DefineInputForces and VerifyDefinitions (the only writers), cleared by Reset.
+  bool tablesWritten_ = false;
+  template <bool YZ>
+  double SumTorque(int m, int first, int last) const;
+
   // Every field back to its start value, for numberProbs load cases (1..3).
   void Reset(int numberProbs, std::string_view name);
   tForceTerms TermsAboutCenter(const t3DforceLine& line) const;

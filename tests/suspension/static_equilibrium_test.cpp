@@ -279,6 +279,47 @@ TEST(StaticEquilibrium, InitAndDoneForgetTheProblemBefore) {
   }
 }
 
+// Whatever was written before, even a lone link or load or a refused solve, Init leaves
+// the tables as a fresh problem has them.
+TEST(StaticEquilibrium, InitClearsEveryTableWrittenBefore) {
+  const struct {
+    const char* name;
+    void (*write)(t3Dforces&);
+  } cases[] = {
+      {"a link", [](t3Dforces& f) { f.DefineLink(2, {1, 2, 3, 0}, {4, 6, 3, 0}, "Link"); }},
+      {"a load", [](t3Dforces& f) { f.DefineInputForces(1, {1, 2, 3, 4, 5, 6}); }},
+      {"a force vector", [](t3Dforces& f) { f.DefineForceVector({1, 2, 3, 0}, {1, 2, 2, 0}, 5.0); }},
+      {"a refused solve", [](t3Dforces& f) { f.VerifyDefinitions(); }},
+      {"a solve", [](t3Dforces& f) {
+         DefineCrossMember(f, 2);
+         f.DefineInputForces(2, {1, 2, 3, 4, 5, 6});
+         f.VerifyDefinitions();
+       }},
+  };
+  const t3Dforces fresh;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::ScopedScriptedMessages quiet;
+    t3Dforces f;
+    f.Init(2, "Before");
+    f.DefineCenter({1, 1, 1, 0});
+    c.write(f);
+    f.Init(2, "After");
+    EXPECT_EQ(f.ForceMatrix.Element, fresh.ForceMatrix.Element);
+    EXPECT_EQ(f.RightSides.Element, fresh.RightSides.Element);
+    EXPECT_EQ(f.WorkMatrix.Element, fresh.WorkMatrix.Element);
+    for (int n = 1; n <= kForceLinks; ++n)
+      for (int m = 1; m <= kForceProblems; ++m) {
+        EXPECT_TRUE(SameBits(f.Links[n][m].Attach, kOrigin)) << n << " " << m;
+        EXPECT_TRUE(SameBits(f.Links[n][m].Direct, kOrigin)) << n << " " << m;
+        EXPECT_EQ(f.Links[n][m].Amount, 0.0) << n << " " << m;
+      }
+    // Defined again, a link's torque is taken about the origin, not the centre before.
+    f.DefineLink(2, {0, 0, 1, 0}, {0, 1, 1, 0}, "Again");
+    EXPECT_EQ(f.ForceMatrix(5, 2), -1.0);
+  }
+}
+
 // Layouts with no unique solution: each is reported, leaves Solved false, the determinant
 // 0 and every link force 0.
 TEST(StaticEquilibrium, SingularLayoutsAreReportedWithZeroForces) {
@@ -393,6 +434,12 @@ TEST(StaticEquilibrium, TorqueSumsOfLinksAboutThePresentCentre) {
   // Over all six links the sums are the load's torques.
   EXPECT_NEAR(f.SumLinkTorqueYZ(1, 1, 6), -20, 1e-12);
   EXPECT_NEAR(f.SumLinkTorque(1, 1, 6), 6, 1e-12);
+  // Link 6 alone (force 20 along -Y at (0, 0, 1)); with SAE units turned on after the
+  // solve its YZ torque is taken mirrored.
+  EXPECT_EQ(f.SumLinkTorqueYZ(1, 6, 6), -20.0);
+  DisplayOptions.ShowForces_SAEunits = true;
+  EXPECT_EQ(f.SumLinkTorqueYZ(1, 6, 6), 20.0);
+  DisplayOptions.ShowForces_SAEunits = false;
   // Link 5 alone (force 6 along -X at (0, 0, 1)) about a centre moved to (0, 0, 3).
   f.DefineCenter({0, 0, 3, 0});
   EXPECT_NEAR(f.SumLinkTorque(1, 5, 5), 6 * -2.0, 1e-12);
