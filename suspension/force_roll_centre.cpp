@@ -119,6 +119,10 @@ void SetUpForceBased(t3Dforces& forces, const tForceBasedPoints& p) {
 
 tForceBasedValues ComputeForceBasedIndep(const tForceBasedCorner& corner) {
   t3Dforces forces;
+  return ComputeForceBasedIndep(corner, forces);
+}
+
+tForceBasedValues ComputeForceBasedIndep(const tForceBasedCorner& corner, t3Dforces& forces) {
   if (!SetUpForceBasedIndep(forces, corner)) return {};
   forces.VerifyDefinitions(tForceSolve::LinkForcesOnly);
   const double s = SaeSign();

@@ -7,9 +7,9 @@
 // jacking forces (M lateral, L longitudinal), from which the force application point
 // heights follow (at -M / 1000 and L / 1000).
 //
-// Nothing is kept between calls and the force options are only read. A linkage
-// that can not be solved (coincident or parallel links, a missing part, values that are
-// not numbers) is reported and gives 0 for every value.
+// Nothing is kept between calls (a problem handed in is started afresh) and the force
+// options are only read. A linkage that can not be solved (coincident or parallel links,
+// a missing part, values that are not numbers) is reported and gives 0 for every value.
 
 #include "core/point3d.h"
 
@@ -39,6 +39,8 @@ struct tForceBasedCorner {
   bool TieRodOnLowerArm = false;  // a MacPherson strut whose tie rod ends on the lower arm
 };
 // M, L and J with the sign of the force options' SAE units (negated when they are on).
+// `forces` is the problem worked on: a caller solving at every position keeps one.
+tForceBasedValues ComputeForceBasedIndep(const tForceBasedCorner& corner, t3Dforces& forces);
 tForceBasedValues ComputeForceBasedIndep(const tForceBasedCorner& corner);
 
 // A solid rear axle as one member, on its four links or on three links and a lateral

@@ -148,7 +148,7 @@ void InstantCentreAndForces(TSuspensionGeometryRecord& g, tKinematicModel& m, co
   corner.FiveLink = g.FiveLink_Type;
   corner.RightSide = side.right;
   corner.TieRodOnLowerArm = g.MacPherson_Type && g.Attach_Tierod == 3;
-  const tForceBasedValues forces = ComputeForceBasedIndep(corner);
+  const tForceBasedValues forces = ComputeForceBasedIndep(corner, m.ForceProblem);
   GetForceApplicationPoint(side.corner, {side.instantSketch, g.NoSteering_Type, forces.M, forces.L});
   // The construction's two points stand at the centre of gravity, one under and one over it.
   t3Dpoint low = CentreOfGravity(m), high = low;

@@ -14,6 +14,7 @@
 #include "body/rigid_part.h"
 #include "body/values_store.h"
 #include "body/vehicle_assembly.h"
+#include "suspension/static_equilibrium.h"
 
 using tPartSlot = std::unique_ptr<t3Dpart>;
 
@@ -44,6 +45,10 @@ struct tKinematicModel {
   std::unique_ptr<t3Dbody> pVehicle;   // every moving part, in the order they were added
   std::unique_ptr<t3Dbody> pVehicleX;  // the static copies
   std::unique_ptr<t3Dvalues> pValues;  // labelled values of the solved position
+
+  // The force problem of the force-based roll centre. Each use starts it afresh; it is
+  // kept only so that a solved pass does not build one for each side.
+  t3Dforces ForceProblem;
 
   // The first design point that is not a number when the model was built (-1: none). Its
   // parts refused the point, so no position of the model can be solved.

@@ -278,3 +278,25 @@ TEST(ForceRollCentre, AgreesWithTheFrontViewInstantCentreOfADoubleAarmCar) {
   const tCornerParts parts(g, true);
   EXPECT_NEAR(-ComputeForceBasedIndep(parts.corner).M / 1000.0, rollCentre, 0.01);
 }
+
+TEST(ForceRollCentre, AKeptProblemGivesWhatAFreshOneGives) {
+  platform::ScopedScriptedMessages script;
+  t3Dforces kept;
+  // A strut after a double A-arm and each side after the other: nothing of the last
+  // problem may carry over, not even after a problem refused for a missing part.
+  for (const char* file : {"double_aarm_front.gem", "macpherson_front.gem"}) {
+    SCOPED_TRACE(file);
+    const TSuspensionGeometryRecord g = SolvedTestCar(file);
+    for (const bool right : {true, false}) {
+      const tCornerParts parts(g, right);
+      const tForceBasedValues fresh = ComputeForceBasedIndep(parts.corner);
+      const tForceBasedValues again = ComputeForceBasedIndep(parts.corner, kept);
+      EXPECT_EQ(again.M, fresh.M);
+      EXPECT_EQ(again.L, fresh.L);
+      EXPECT_EQ(again.J, fresh.J);
+      tForceBasedCorner missing = parts.corner;
+      missing.SteeringRack = nullptr;
+      EXPECT_EQ(ComputeForceBasedIndep(missing, kept).M, 0.0);
+    }
+  }
+}
