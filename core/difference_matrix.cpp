@@ -1,5 +1,6 @@
 #include "core/difference_matrix.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -254,15 +255,16 @@ bool tDifferenceMatrix::SolutionStep() {
   for (int j = 0; j < n; ++j) error[j] = Results[j] - Goals[j];
   for (int i = 0; i < n && !fatal; ++i) {
     const double* row = &inverse(i + 1, 1);
-    double sum = 0.0;
-    int outside = 0;
+    double sum = 0.0, peak = 0.0;
     for (int j = 0; j < n; ++j) {
       sum += row[j] * error[j];
-      outside += !(std::fabs(sum) < kOverflow);
+      peak = std::max(peak, std::fabs(sum));
     }
     // Beyond 1.0E+20, or not a number at all, at any partial sum the attempt cannot
-    // recover; the sum is taken again to name where it first went so.
-    if (outside > 0) {
+    // recover. A partial sum that is not a number leaves the whole sum so, which the
+    // running peak of the magnitudes need not see; the sum is taken again to name where
+    // it first went wrong.
+    if (!(peak < kOverflow) || std::isnan(sum)) {
       sum = 0.0;
       int j = 0;
       while (true) {
