@@ -245,6 +245,11 @@ bool tDifferenceMatrix::SolutionStep() {
       ResultText = CutText(Name + " Can not invert derivative matrix.", 80);
       fatal = true;
     }
+    for (int i = 0; i < n; ++i) {
+      double sum = 0.0;
+      for (int j = 1; j <= n; ++j) sum += std::fabs(inverse(i + 1, j));
+      InverseRowSums[i] = sum;
+    }
     ListInverseMatrix(false);
     if (Listing) ListResults.emplace_back();
   }
@@ -252,18 +257,28 @@ bool tDifferenceMatrix::SolutionStep() {
 
   // The full Newton step from the errors of the evaluated point.
   std::array<double, MaxVariables> error{}, delta{};
-  for (int j = 0; j < n; ++j) error[j] = Results[j] - Goals[j];
+  double largestError = 0.0;
+  for (int j = 0; j < n; ++j) {
+    error[j] = Results[j] - Goals[j];
+    largestError = std::max(largestError, std::fabs(error[j]));
+  }
   for (int i = 0; i < n && !fatal; ++i) {
     const double* row = &inverse(i + 1, 1);
-    double sum = 0.0, peak = 0.0;
-    for (int j = 0; j < n; ++j) {
-      sum += row[j] * error[j];
-      peak = std::max(peak, std::fabs(sum));
-    }
+    double sum = 0.0;
+    for (int j = 0; j < n; ++j) sum += row[j] * error[j];
     // Beyond 1.0E+20, or not a number at all, at any partial sum the attempt cannot
-    // recover. A partial sum that is not a number leaves the whole sum so, which the
-    // running peak of the magnitudes need not see; the sum is taken again to name where
-    // it first went wrong.
+    // recover. No partial sum can pass the row's absolute sum times the largest error
+    // (rounding stays far within the factor two), and one that is not a number leaves
+    // the whole sum so: only a row that may have gone wrong has each partial sum checked,
+    // and the sum is taken again to name where it first went wrong.
+    double peak = 0.0;
+    if (!(InverseRowSums[i] * largestError < 0.5 * kOverflow) || std::isnan(sum)) {
+      sum = 0.0;
+      for (int j = 0; j < n; ++j) {
+        sum += row[j] * error[j];
+        peak = std::max(peak, std::fabs(sum));
+      }
+    }
     if (!(peak < kOverflow) || std::isnan(sum)) {
       sum = 0.0;
       int j = 0;
