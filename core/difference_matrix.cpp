@@ -152,37 +152,38 @@ void tDifferenceMatrix::Process() {
   const int n = Number_Variables;
   if (Process_Option >= 0) {
     StepPhase = false;
-    std::string line;
-    if (Listing) {
-      if (Process_Option == 0) {
-        ListResults.emplace_back();
-        ListResults.push_back("Begin Solution of " + Name);
-      }
-      line = "Process " + Int3(Process_Option);
+    if (Process_Option == 0) {
+      for (int i = 0; i < n; ++i) BaseValues[i] = Values[i];
+    } else {
+      for (int i = 0; i < n; ++i) Values[i] = BaseValues[i];
+      if (Process_Option <= n) Values[Process_Option - 1] += StepSizes[Process_Option - 1];
     }
-    for (int i = 0; i < n; ++i) {
-      if (Process_Option == 0) {
-        BaseValues[i] = Values[i];
-      } else {
-        Values[i] = BaseValues[i];
-        if (i == Process_Option - 1) Values[i] += StepSizes[i];
-      }
-      if (Listing) line += " " + CutText(FixedPointText(Values[i], 8, 3), 12);
-    }
-    if (Listing) ListResults.push_back(line);
+    if (Listing) ListDerivativeTrial();
     return;
   }
   StepPhase = true;
-  if (Listing) {
-    ListResults.push_back("Debug_ListResults");
-    std::string line = Int3(nIter);
-    for (int i = 0; i < n; ++i) {
-      const double v = Values[i];
-      line += CutText(std::fabs(v) < 0.001 ? FormatRealWithExponent(12, 7, v) : FixedPointText(v, 12, 5), 12);
-    }
-    if (line.size() < 60) line += "    current values";
-    ListResults.push_back(line);
+  if (Listing) ListStepValues();
+}
+
+void tDifferenceMatrix::ListDerivativeTrial() {
+  if (Process_Option == 0) {
+    ListResults.emplace_back();
+    ListResults.push_back("Begin Solution of " + Name);
   }
+  std::string line = "Process " + Int3(Process_Option);
+  for (int i = 0; i < Number_Variables; ++i) line += " " + CutText(FixedPointText(Values[i], 8, 3), 12);
+  ListResults.push_back(line);
+}
+
+void tDifferenceMatrix::ListStepValues() {
+  ListResults.push_back("Debug_ListResults");
+  std::string line = Int3(nIter);
+  for (int i = 0; i < Number_Variables; ++i) {
+    const double v = Values[i];
+    line += CutText(std::fabs(v) < 0.001 ? FormatRealWithExponent(12, 7, v) : FixedPointText(v, 12, 5), 12);
+  }
+  if (line.size() < 60) line += "    current values";
+  ListResults.push_back(line);
 }
 
 bool tDifferenceMatrix::Completion() {

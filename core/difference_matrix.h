@@ -149,5 +149,7 @@ private:
   void AddSolutionLines(const std::string& measure, const std::string& accuracy);
   std::string AccuracyLine(const char* word) const;
   void ListMatrix(const char* lastHeader);
+  void ListDerivativeTrial();
+  void ListStepValues();
   void Restarting(const std::string& firstLine);
 };
