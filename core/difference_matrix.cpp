@@ -1,5 +1,6 @@
 #include "core/difference_matrix.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -151,37 +152,38 @@ void tDifferenceMatrix::Process() {
   const int n = Number_Variables;
   if (Process_Option >= 0) {
     StepPhase = false;
-    std::string line;
-    if (Listing) {
-      if (Process_Option == 0) {
-        ListResults.emplace_back();
-        ListResults.push_back("Begin Solution of " + Name);
-      }
-      line = "Process " + Int3(Process_Option);
+    if (Process_Option == 0) {
+      for (int i = 0; i < n; ++i) BaseValues[i] = Values[i];
+    } else {
+      for (int i = 0; i < n; ++i) Values[i] = BaseValues[i];
+      if (Process_Option <= n) Values[Process_Option - 1] += StepSizes[Process_Option - 1];
     }
-    for (int i = 0; i < n; ++i) {
-      if (Process_Option == 0) {
-        BaseValues[i] = Values[i];
-      } else {
-        Values[i] = BaseValues[i];
-        if (i == Process_Option - 1) Values[i] += StepSizes[i];
-      }
-      if (Listing) line += " " + CutText(FixedPointText(Values[i], 8, 3), 12);
-    }
-    if (Listing) ListResults.push_back(line);
+    if (Listing) ListDerivativeTrial();
     return;
   }
   StepPhase = true;
-  if (Listing) {
-    ListResults.push_back("Debug_ListResults");
-    std::string line = Int3(nIter);
-    for (int i = 0; i < n; ++i) {
-      const double v = Values[i];
-      line += CutText(std::fabs(v) < 0.001 ? FormatRealWithExponent(12, 7, v) : FixedPointText(v, 12, 5), 12);
-    }
-    if (line.size() < 60) line += "    current values";
-    ListResults.push_back(line);
+  if (Listing) ListStepValues();
+}
+
+void tDifferenceMatrix::ListDerivativeTrial() {
+  if (Process_Option == 0) {
+    ListResults.emplace_back();
+    ListResults.push_back("Begin Solution of " + Name);
   }
+  std::string line = "Process " + Int3(Process_Option);
+  for (int i = 0; i < Number_Variables; ++i) line += " " + CutText(FixedPointText(Values[i], 8, 3), 12);
+  ListResults.push_back(line);
+}
+
+void tDifferenceMatrix::ListStepValues() {
+  ListResults.push_back("Debug_ListResults");
+  std::string line = Int3(nIter);
+  for (int i = 0; i < Number_Variables; ++i) {
+    const double v = Values[i];
+    line += CutText(std::fabs(v) < 0.001 ? FormatRealWithExponent(12, 7, v) : FixedPointText(v, 12, 5), 12);
+  }
+  if (line.size() < 60) line += "    current values";
+  ListResults.push_back(line);
 }
 
 bool tDifferenceMatrix::Completion() {
@@ -244,6 +246,11 @@ bool tDifferenceMatrix::SolutionStep() {
       ResultText = CutText(Name + " Can not invert derivative matrix.", 80);
       fatal = true;
     }
+    for (int i = 0; i < n; ++i) {
+      double sum = 0.0;
+      for (int j = 1; j <= n; ++j) sum += std::fabs(inverse(i + 1, j));
+      InverseRowSums[i] = sum;
+    }
     ListInverseMatrix(false);
     if (Listing) ListResults.emplace_back();
   }
@@ -251,18 +258,29 @@ bool tDifferenceMatrix::SolutionStep() {
 
   // The full Newton step from the errors of the evaluated point.
   std::array<double, MaxVariables> error{}, delta{};
-  for (int j = 0; j < n; ++j) error[j] = Results[j] - Goals[j];
+  double largestError = 0.0;
+  for (int j = 0; j < n; ++j) {
+    error[j] = Results[j] - Goals[j];
+    largestError = std::max(largestError, std::fabs(error[j]));
+  }
   for (int i = 0; i < n && !fatal; ++i) {
     const double* row = &inverse(i + 1, 1);
     double sum = 0.0;
-    int outside = 0;
-    for (int j = 0; j < n; ++j) {
-      sum += row[j] * error[j];
-      outside += !(std::fabs(sum) < kOverflow);
-    }
+    for (int j = 0; j < n; ++j) sum += row[j] * error[j];
     // Beyond 1.0E+20, or not a number at all, at any partial sum the attempt cannot
-    // recover; the sum is taken again to name where it first went so.
-    if (outside > 0) {
+    // recover. No partial sum can pass the row's absolute sum times the largest error
+    // (rounding stays far within the factor two), and one that is not a number leaves
+    // the whole sum so: only a row that may have gone wrong has each partial sum checked,
+    // and the sum is taken again to name where it first went wrong.
+    double peak = 0.0;
+    if (!(InverseRowSums[i] * largestError < 0.5 * kOverflow) || std::isnan(sum)) {
+      sum = 0.0;
+      for (int j = 0; j < n; ++j) {
+        sum += row[j] * error[j];
+        peak = std::max(peak, std::fabs(sum));
+      }
+    }
+    if (!(peak < kOverflow) || std::isnan(sum)) {
       sum = 0.0;
       int j = 0;
       while (true) {

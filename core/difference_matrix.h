@@ -18,6 +18,7 @@
 // caller lists the matrices itself.
 
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,11 @@
 // The solver's state, as the callers and the listings know it.
 struct tDifferenceMatrixFields {
   static constexpr int MaxVariables = 9;
+  static constexpr std::array<double, MaxVariables> InfiniteRowSums() {
+    std::array<double, MaxVariables> sums{};
+    sums.fill(std::numeric_limits<double>::infinity());
+    return sums;
+  }
 
   int Number_Variables = 0;
   bool CallerFlag = false;  // kept for the caller
@@ -46,6 +52,9 @@ struct tDifferenceMatrixFields {
   tMatrix9x9* DerivativeMatrix = nullptr;  // row i = result i, column k = variable k; inverted in place
   tMatrix9x9* RightSide = nullptr;         // first column: errors of the base point, then the step
   tMatrix9x9 SavedMatrix;                  // the derivative matrix before its inversion
+  // The sum of the magnitudes of each row of the inverse, taken at each inversion: it
+  // bounds the partial sums of a Newton step. Unknown (infinite) before the first one.
+  std::array<double, MaxVariables> InverseRowSums = InfiniteRowSums();
   bool Listing = false;
   std::vector<std::string> ListResults;
   std::string Name;
@@ -140,5 +149,7 @@ private:
   void AddSolutionLines(const std::string& measure, const std::string& accuracy);
   std::string AccuracyLine(const char* word) const;
   void ListMatrix(const char* lastHeader);
+  void ListDerivativeTrial();
+  void ListStepValues();
   void Restarting(const std::string& firstLine);
 };

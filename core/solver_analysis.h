@@ -21,13 +21,14 @@ public:
   // Zeroes entries 1 to `entries` of every row (those written since the last clear).
   void ClearEntries(int entries) {
     if (data_.empty()) return;
-    const int n = std::clamp(entries, 0, Entries);
-    for (int row = 0; row < Rows; ++row) std::fill_n(data_.begin() + row * Entries, n, 0.0);
+    std::fill_n(data_.begin(), std::clamp(entries, 0, Entries) * Rows, 0.0);
   }
   void Release() { data_ = {}; }
   bool Allocated() const { return !data_.empty(); }
-  double& At(int row, int entry) { return data_[(row - 1) * Entries + (entry - 1)]; }
-  double At(int row, int entry) const { return data_[(row - 1) * Entries + (entry - 1)]; }
+  // Stored entry by entry: the rows of one step lie together, and the first entries of
+  // all rows, which a solution writes and the next one clears, are one block.
+  double& At(int row, int entry) { return data_[(entry - 1) * Rows + (row - 1)]; }
+  double At(int row, int entry) const { return data_[(entry - 1) * Rows + (row - 1)]; }
 
 private:
   std::vector<double> data_;

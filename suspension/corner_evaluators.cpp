@@ -85,9 +85,20 @@ void StrutAxisOffsets(const t3Dpart& upright, const t3Dpoint& mount, double& dx,
   dy = t * E.Y + (1.0 - t) * G.Y - mount.Y;
 }
 
+// The tie rod on a leg of an A-arm of a rack corner (types 1, 3, 4, 6).
+bool OnArmLeg(int steerLinkType) {
+  return steerLinkType == 1 || steerLinkType == 3 || steerLinkType == 4 || steerLinkType == 6;
+}
+
+// The steering part's point the tie rod's inner end sits on, taken or read now.
+t3Dpoint SteeringEnd(const tCornerParts& parts, const tCornerFixedPoints* fixed) {
+  return fixed ? fixed->SteeringEnd : PointOf(*parts.Steering, parts.TieRodPoint);
+}
+
 // The tie rod's inner end of a rack corner, which may sit on a leg of an A-arm.
 t3Dpoint RackInnerEnd(const tCornerParts& parts, const tCornerTerms& terms, const t3Dpoint& A, const t3Dpoint& B,
-                      const t3Dpoint& C, const t3Dpoint& D, const t3Dpoint& E, const t3Dpoint& F, bool& shown) {
+                      const t3Dpoint& C, const t3Dpoint& D, const t3Dpoint& E, const t3Dpoint& F,
+                      const tCornerFixedPoints* fixed, bool& shown) {
   const double f = terms.Fraction;
   switch (terms.SteerLinkType) {
     case 1: return Between(f, A, B);
@@ -100,13 +111,32 @@ t3Dpoint RackInnerEnd(const tCornerParts& parts, const tCornerTerms& terms, cons
     platform::ShowMessage("O_RivUze  EvalAArack  SteerLink " + std::to_string(terms.SteerLinkType) + " is indefined");
     shown = true;
   }
-  return PointOf(*parts.Steering, 0);
+  return SteeringEnd(parts, fixed);
+}
+
+// Reading the point shows nothing: it is placed, or the part reads points it does not own.
+bool ReadsQuietly(const t3Dpart& part, int n) {
+  return !part.HaveLocalPoints || (n >= 0 && n <= part.NumberPoints);
 }
 
 }  // namespace
 
+bool TakeFixedPoints(tCornerEvaluator evaluator, const tCornerParts& parts, const tCornerTerms& terms,
+                     tCornerFixedPoints& fixed) {
+  const t3Dpart& chassis = *parts.Chassis;
+  for (int n = 0; n < 4; ++n)
+    if (!ReadsQuietly(chassis, n)) return false;
+  const bool steering = evaluator == tCornerEvaluator::AArack ? !OnArmLeg(terms.SteerLinkType)
+                                                              : evaluator != tCornerEvaluator::AArearRod &&
+                                                                    evaluator != tCornerEvaluator::StrutTie;
+  if (steering && !ReadsQuietly(*parts.Steering, parts.TieRodPoint)) return false;
+  fixed = {PointOf(chassis, 0), PointOf(chassis, 1), PointOf(chassis, 2), PointOf(chassis, 3),
+           steering ? PointOf(*parts.Steering, parts.TieRodPoint) : t3Dpoint{}};
+  return true;
+}
+
 bool EvaluateCorner(tCornerEvaluator evaluator, tSolverArray& Values, tSolverArray& Output, const tCornerParts& parts,
-                    const tCornerTerms& terms, bool initial) {
+                    const tCornerTerms& terms, const tCornerFixedPoints* fixed, bool initial) {
   if (initial)
     for (int i = 0; i < 6; ++i) Values[i] = 0.0;
   const char* diagnostics = evaluator == tCornerEvaluator::AArack      ? "EvalAArack"
@@ -115,8 +145,14 @@ bool EvaluateCorner(tCornerEvaluator evaluator, tSolverArray& Values, tSolverArr
   t3Dpart& upright = *parts.Upright;
   bool shown = PlaceUpright(upright, Values, evaluator, initial, diagnostics);
 
-  const t3Dpart& chassis = *parts.Chassis;
-  const t3Dpoint A = PointOf(chassis, 0), C = PointOf(chassis, 1), D = PointOf(chassis, 2), F = PointOf(chassis, 3);
+  tCornerFixedPoints read;
+  if (!fixed) {
+    const t3Dpart& chassis = *parts.Chassis;
+    read.A = PointOf(chassis, 0), read.C = PointOf(chassis, 1), read.D = PointOf(chassis, 2);
+    read.F = PointOf(chassis, 3);
+  }
+  const tCornerFixedPoints& at = fixed ? *fixed : read;
+  const t3Dpoint &A = at.A, &C = at.C, &D = at.D, &F = at.F;
   const t3Dpoint B = PointOf(upright, 0), E = PointOf(upright, 2), S = PointOf(upright, 4);
 
   // The arm of a toe link turned by its variable: its joint and the link's inner end.
@@ -126,10 +162,10 @@ bool EvaluateCorner(tCornerEvaluator evaluator, tSolverArray& Values, tSolverArr
 
   t3Dpoint T;
   switch (evaluator) {
-    case tCornerEvaluator::AArack: T = RackInnerEnd(parts, terms, A, B, C, D, E, F, shown); break;
+    case tCornerEvaluator::AArack: T = RackInnerEnd(parts, terms, A, B, C, D, E, F, fixed, shown); break;
     case tCornerEvaluator::AArearRod:
     case tCornerEvaluator::StrutTie: T = arm.P3; break;
-    default: T = PointOf(*parts.Steering, parts.TieRodPoint); break;
+    default: T = SteeringEnd(parts, fixed); break;
   }
 
   Output[0] = Distance(A, B);

@@ -15,6 +15,7 @@
 #include <array>
 
 #include "core/difference_matrix.h"
+#include "core/point3d.h"
 
 struct t3Dpart;
 struct tRotateArm;
@@ -48,12 +49,25 @@ struct tCornerTerms {
   bool SecondLowerJoint = false;  // a strut whose rear lower link ends at its own joint
 };
 
+// What a trial reads that stays where it is through one solution: the chassis points and
+// the tie rod's inner end on the steering part (where the evaluator reads it). Taken for
+// each solution, after its pass has placed the chassis and the steering.
+struct tCornerFixedPoints {
+  t3Dpoint A, C, D, F;
+  t3Dpoint SteeringEnd;
+};
+// False, and nothing read, when reading one of them would show a message (a point the part
+// lacks): each trial then reads them itself and shows it as before.
+bool TakeFixedPoints(tCornerEvaluator evaluator, const tCornerParts& parts, const tCornerTerms& terms,
+                     tCornerFixedPoints& fixed);
+
 // True when the trial showed a message of its own (the placed upright out of range, an
 // unknown steering leg); the checks of a toe-link arm's turn are not counted. A trial
 // (not initial) places only the upright points it reads: the caller completes the
 // placement (t3Dpart::CompletePlacement) before anything else reads the upright.
+// `fixed`: the points taken for this solution, or null for the trial to read them.
 bool EvaluateCorner(tCornerEvaluator evaluator, tSolverArray& Values, tSolverArray& Output, const tCornerParts& parts,
-                    const tCornerTerms& terms, bool initial);
+                    const tCornerTerms& terms, const tCornerFixedPoints* fixed, bool initial);
 
 // The external goal solver's results: the measured quantities of the solved position.
 void SetExternalResults2(tSolverArray& Results, double result1, double result2);

@@ -113,7 +113,7 @@ void SetGoalsOfCorner(TSuspensionGeometryRecord& g, tKinematicModel& model, tSid
   if (corner.Evaluator == tCornerEvaluator::AArack)
     corner.Parts.Upright->RangeCheck(IsRight(side) ? "O_RivUze  pUprightR after ProblemRight  point000"
                                                    : "O_RivUze  pUprightL after ProblemLeft  point000");
-  EvaluateCorner(corner.Evaluator, solver.Values, solver.Goals, corner.Parts, corner.Terms, true);
+  EvaluateCorner(corner.Evaluator, solver.Values, solver.Goals, corner.Parts, corner.Terms, nullptr, true);
   if (corner.Evaluator == tCornerEvaluator::StrutTie)
     solver.Goals[4] = DistanceBetweenPoints(g, Twin(8, side), Twin(9, side));
   if (corner.Parts.Arm) solver.Goals[6] = 0.0;
@@ -186,6 +186,9 @@ bool SolveCorner(TSuspensionGeometryRecord& Geo, tKinematicModel& model, tSide s
   // the pass kept: the corner is not evaluated there again when that could show nothing
   // new (nothing was shown at the base or by the trial before it, no toe-link arm turns).
   bool shownAtBase = false, shownLast = false, reused = false;
+  tCornerFixedPoints fixedPoints;
+  const tCornerFixedPoints* fixed =
+      TakeFixedPoints(corner.Evaluator, corner.Parts, corner.Terms, fixedPoints) ? &fixedPoints : nullptr;
   do {
     solver.Process();
     reused = !corner.Parts.Arm && !shownAtBase && !shownLast && solver.AtMeasuredBase();
@@ -193,7 +196,8 @@ bool SolveCorner(TSuspensionGeometryRecord& Geo, tKinematicModel& model, tSide s
       solver.TakeBaseResults();
     } else {
       const bool atBase = solver.Process_Option == 0;
-      shownLast = EvaluateCorner(corner.Evaluator, solver.Values, solver.Results, corner.Parts, corner.Terms, false);
+      shownLast =
+          EvaluateCorner(corner.Evaluator, solver.Values, solver.Results, corner.Parts, corner.Terms, fixed, false);
       if (atBase) shownAtBase = shownLast;
     }
     if (listing && solver.IterationCount >= 1) g.tListProcess.push_back(SolverStepRow(solver));
@@ -201,7 +205,7 @@ bool SolveCorner(TSuspensionGeometryRecord& Geo, tKinematicModel& model, tSide s
   // A run that ends on the kept base point leaves the upright placed there.
   if (reused) {
     tSolverArray base = solver.BaseValues, measured{};
-    EvaluateCorner(corner.Evaluator, base, measured, corner.Parts, corner.Terms, false);
+    EvaluateCorner(corner.Evaluator, base, measured, corner.Parts, corner.Terms, fixed, false);
   }
   corner.Parts.Upright->CompletePlacement();
 

@@ -400,6 +400,31 @@ TEST(DifferenceMatrix, NotANumberOrInfinityEndsTheRunAsAFailure) {
   }
 }
 
+TEST(DifferenceMatrix, AStepThatWouldOverflowIsCaughtWithTheInverseOfItsOwnProblem) {
+  // A tame problem first, then one whose inverse is large: the bound on the steps' partial
+  // sums must come from the new inverse, not the one before.
+  IterationSetting limit(50);
+  platform::ScopedScriptedMessages script;
+  tDifferenceMatrix solver;
+  solver.Init(1, true, 5.0E-10, false, "Steep");
+  Start(solver, {1}, {2}, 0.01);
+  Solve(solver, [](const Values& v, Values& r) { r[0] = v[0]; });
+  ASSERT_FALSE(solver.Failed());
+  ASSERT_TRUE(script->Messages().empty());
+
+  // A slope of 2e-5 from 1e21: an error of 2e16 and a step of 1e21.
+  Start(solver, {1e21}, {0}, 1e6);
+  Solve(solver, [](const Values& v, Values& r) { r[0] = 2e-5 * v[0]; });
+  EXPECT_TRUE(solver.Failed());
+  EXPECT_TRUE(solver.Terminated());
+  ASSERT_EQ(script->Messages().size(), 1u);
+  EXPECT_TRUE(StartsWith(script->Messages()[0],
+                         "ERROR: The solver is about to overflow with a very large number > 1.0E+20"));
+  EXPECT_NE(script->Messages()[0].find("\nO_Solver: Completion has K=1  J=1  Sum is "), std::string::npos)
+      << script->Messages()[0];
+  EXPECT_EQ(solver.Values[0], 1e21);
+}
+
 TEST(DifferenceMatrix, TooManyVariablesAreRefused) {
   platform::ScopedScriptedMessages script;
   tDifferenceMatrix solver;
