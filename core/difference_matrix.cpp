@@ -30,7 +30,10 @@ std::string Exp12(double value) { return CutText(FormatRealWithExponent(12, 6, v
 
 }  // namespace
 
-tDifferenceMatrix::tDifferenceMatrix(const tDifferenceMatrix& other) : tDifferenceMatrixFields(other) {
+tDifferenceMatrix::tDifferenceMatrix(const tDifferenceMatrix& other)
+    : tDifferenceMatrixFields(other),
+      solvedTextPending_(other.solvedTextPending_),
+      solvedMeasure_(other.solvedMeasure_) {
   DerivativeMatrix = Inverter.Matrix();
   RightSide = Inverter.RightSide();
 }
@@ -38,6 +41,8 @@ tDifferenceMatrix::tDifferenceMatrix(const tDifferenceMatrix& other) : tDifferen
 tDifferenceMatrix& tDifferenceMatrix::operator=(const tDifferenceMatrix& other) {
   if (this != &other) {
     tDifferenceMatrixFields::operator=(other);
+    solvedTextPending_ = other.solvedTextPending_;
+    solvedMeasure_ = other.solvedMeasure_;
     DerivativeMatrix = Inverter.Matrix();
     RightSide = Inverter.RightSide();
   }

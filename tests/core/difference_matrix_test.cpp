@@ -575,6 +575,13 @@ TEST(DifferenceMatrix, CopiesSolveOnTheirOwn) {
   Solve(copy, circle);
   EXPECT_FALSE(copy.Failed());
   EXPECT_NEAR(copy.Values[0], 3.0, 1e-9);
+  // A copy of a solved solver says what the solver says, by copy and by assignment.
+  tDifferenceMatrix copied = copy, assigned;
+  assigned = copy;
+  const std::string said = copy.ResultMessage();
+  EXPECT_EQ(said.substr(0, 15), "Copy solved to ");
+  EXPECT_EQ(copied.ResultMessage(), said);
+  EXPECT_EQ(assigned.ResultMessage(), said);
 }
 
 TEST(DifferenceMatrix, AnalysisGoesThroughTheInstalledHook) {
