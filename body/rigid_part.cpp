@@ -191,21 +191,11 @@ namespace {
 
 }  // namespace
 
-void t3Dpart::ChangeLocalPoint(std::int32_t n, double x, double y, double z) {
-  if (!PointDefined(n)) {
+void t3Dpart::RefuseChange(std::int32_t n, double x, double y, double z) const {
+  if (!PointDefined(n))
     ReportChangeUndefined(*this, n);
-    return;
-  }
-  if (!Finite(x, y, z)) {
+  else if (!Finite(x, y, z))
     ReportChangeNotFinite(*this, n);
-    return;
-  }
-  LocalPointChanged(n);
-  for (t3Dpoint* p : {&CurrentPoints[n], &LocalPoints[n]}) {
-    p->X = x;
-    p->Y = y;
-    p->Z = z;
-  }
 }
 
 void t3Dpart::VerifyPointID(std::int32_t n, std::int32_t id, std::string_view callerText) const {
