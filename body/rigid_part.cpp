@@ -198,6 +198,29 @@ void t3Dpart::RefuseChange(std::int32_t n, double x, double y, double z) const {
     ReportChangeNotFinite(*this, n);
 }
 
+void t3Dpart::ChangeLocalPoints(const t3Dpart& source) {
+  const std::int32_t last = source.NumberPoints;
+  if (source.HaveLocalPoints && HaveLocalPoints && last >= 0 && last <= NumberPoints) {
+    const std::span<const t3Dpoint> from = std::span(source.CurrentPoints).first(static_cast<std::size_t>(last) + 1);
+    // x - x is 0 for a number and not a number otherwise.
+    double differences = 0.0;
+    for (const t3Dpoint& p : from) differences += (p.X - p.X) + (p.Y - p.Y) + (p.Z - p.Z);
+    if (differences == 0.0) {
+      LocalPointChanged(0);  // what a change of any covered point does
+      for (std::size_t i = 0; i < from.size(); ++i) {
+        SetPlace(CurrentPoints[i], from[i].X, from[i].Y, from[i].Z);
+        SetPlace(LocalPoints[i], from[i].X, from[i].Y, from[i].Z);
+      }
+      return;
+    }
+  }
+  for (std::int32_t n = 0; n <= last; ++n) {
+    t3Dpoint p;
+    source.GetPointLocation3(n, p);
+    ChangeLocalPoint(n, p.X, p.Y, p.Z);
+  }
+}
+
 void t3Dpart::VerifyPointID(std::int32_t n, std::int32_t id, std::string_view callerText) const {
   if (!HaveLocalPoints || n < 0 || n > MaximumPoints) return;
   const std::int32_t held = CurrentPoints[n].ID;

@@ -99,6 +99,10 @@ struct t3Dpart {
     SetPlace(CurrentPoints[i], x, y, z);
     SetPlace(LocalPoints[i], x, y, z);
   }
+  // ChangeLocalPoint for every point of the source (0 to its NumberPoints, each to its
+  // current place), in one pass when all are defined here and numbers: the turned members
+  // go back to their design copies before every pass.
+  void ChangeLocalPoints(const t3Dpart& source);
   void VerifyPointID(std::int32_t n, std::int32_t id, std::string_view callerText) const;
   void SetCheckOrder(bool flag) { CheckOrder = flag; }
   void SetOrderFreeLimit(std::int32_t limit) { OrderFreeLimit = limit; }

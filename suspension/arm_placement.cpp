@@ -268,11 +268,7 @@ void RestoreDesignPlaces(tKinematicModel& m) {
       {&m.pPivotR, &m.pPivotRx},       {&m.pPivotL, &m.pPivotLx},       {&m.pMonoshock, &m.pMonoshockX},
       {&m.pWatts, &m.pWattsX},         {&m.pAntirollR, &m.pAntirollRx}, {&m.pAntirollL, &m.pAntirollLx}};
   for (const auto& [moving, design] : pairs) {
-    if (!*moving || !*design) continue;
-    for (int n = 0; n <= (*design)->GetNumberPoints(); ++n) {
-      const t3Dpoint p = PointOf(**design, n);
-      (*moving)->ChangeLocalPoint(n, p.X, p.Y, p.Z);
-    }
+    if (*moving && *design) (*moving)->ChangeLocalPoints(**design);
   }
 }
 
