@@ -191,20 +191,33 @@ namespace {
 
 }  // namespace
 
-void t3Dpart::ChangeLocalPoint(std::int32_t n, double x, double y, double z) {
-  if (!PointDefined(n)) {
+void t3Dpart::RefuseChange(std::int32_t n, double x, double y, double z) const {
+  if (!PointDefined(n))
     ReportChangeUndefined(*this, n);
-    return;
-  }
-  if (!Finite(x, y, z)) {
+  else if (!Finite(x, y, z))
     ReportChangeNotFinite(*this, n);
-    return;
+}
+
+void t3Dpart::ChangeLocalPoints(const t3Dpart& source) {
+  const std::int32_t last = source.NumberPoints;
+  if (source.HaveLocalPoints && HaveLocalPoints && last >= 0 && last <= NumberPoints) {
+    const std::span<const t3Dpoint> from = std::span(source.CurrentPoints).first(static_cast<std::size_t>(last) + 1);
+    // x - x is 0 for a number and not a number otherwise.
+    double differences = 0.0;
+    for (const t3Dpoint& p : from) differences += (p.X - p.X) + (p.Y - p.Y) + (p.Z - p.Z);
+    if (differences == 0.0) {
+      LocalPointChanged(0);  // what a change of any covered point does
+      for (std::size_t i = 0; i < from.size(); ++i) {
+        SetPlace(CurrentPoints[i], from[i].X, from[i].Y, from[i].Z);
+        SetPlace(LocalPoints[i], from[i].X, from[i].Y, from[i].Z);
+      }
+      return;
+    }
   }
-  LocalPointChanged(n);
-  for (t3Dpoint* p : {&CurrentPoints[n], &LocalPoints[n]}) {
-    p->X = x;
-    p->Y = y;
-    p->Z = z;
+  for (std::int32_t n = 0; n <= last; ++n) {
+    t3Dpoint p;
+    source.GetPointLocation3(n, p);
+    ChangeLocalPoint(n, p.X, p.Y, p.Z);
   }
 }
 

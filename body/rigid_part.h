@@ -87,8 +87,22 @@ struct t3Dpart {
   void Define3LocalPoint(std::int32_t n, const t3Dpoint& point, std::int32_t id);
   // The mirror image (Y negated): a left part from right-side points.
   void Define3unLocalPoint(std::int32_t n, const t3Dpoint& point, std::int32_t id);
-  // Moves an already defined point, current and local alike.
-  void ChangeLocalPoint(std::int32_t n, double x, double y, double z);
+  // Moves an already defined point, current and local alike. The placements move every
+  // point of the turned members at every pass: the common case inline, refusals out of line.
+  void ChangeLocalPoint(std::int32_t n, double x, double y, double z) {
+    if (!PointDefined(n) || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) {
+      RefuseChange(n, x, y, z);
+      return;
+    }
+    LocalPointChanged(n);
+    const auto i = static_cast<std::size_t>(n);
+    SetPlace(CurrentPoints[i], x, y, z);
+    SetPlace(LocalPoints[i], x, y, z);
+  }
+  // ChangeLocalPoint for every point of the source (0 to its NumberPoints, each to its
+  // current place), in one pass when all are defined here and numbers: the turned members
+  // go back to their design copies before every pass.
+  void ChangeLocalPoints(const t3Dpart& source);
   void VerifyPointID(std::int32_t n, std::int32_t id, std::string_view callerText) const;
   void SetCheckOrder(bool flag) { CheckOrder = flag; }
   void SetOrderFreeLimit(std::int32_t limit) { OrderFreeLimit = limit; }
@@ -179,6 +193,13 @@ private:
   // What every placement records before it places points.
   void StartPlacement(const tPartPlacement& placement, const PartShiftTable* shifts, bool pending);
   void PlacePoints(const tPartPlacement& placement, std::int32_t side, const PartShiftTable* shifts);
+  static void SetPlace(t3Dpoint& p, double x, double y, double z) {
+    p.X = x;
+    p.Y = y;
+    p.Z = z;
+  }
+  // ChangeLocalPoint's report of a point not defined or not finite.
+  void RefuseChange(std::int32_t n, double x, double y, double z) const;
   bool PointDefined(std::int32_t n) const { return HaveLocalPoints && n >= 0 && n <= NumberPoints; }
   void GetPointLocation3Other(std::int32_t n, t3Dpoint& point) const;
   const t3Dpoint* ExternalPoint(std::int32_t n) const;

@@ -2,7 +2,9 @@
 // links of a rear axle or the A-arms of independent corners, bell cranks with their
 // push-pull rods, the monoshock rocker and the Watt's link.
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -266,11 +268,7 @@ void RestoreDesignPlaces(tKinematicModel& m) {
       {&m.pPivotR, &m.pPivotRx},       {&m.pPivotL, &m.pPivotLx},       {&m.pMonoshock, &m.pMonoshockX},
       {&m.pWatts, &m.pWattsX},         {&m.pAntirollR, &m.pAntirollRx}, {&m.pAntirollL, &m.pAntirollLx}};
   for (const auto& [moving, design] : pairs) {
-    if (!*moving || !*design) continue;
-    for (int n = 0; n <= (*design)->GetNumberPoints(); ++n) {
-      const t3Dpoint p = PointOf(**design, n);
-      (*moving)->ChangeLocalPoint(n, p.X, p.Y, p.Z);
-    }
+    if (*moving && *design) (*moving)->ChangeLocalPoints(**design);
   }
 }
 
@@ -285,11 +283,18 @@ void tPlacementRun::Failed(const std::string& line, const std::string& prefix, c
 bool PointsAreNumbers(const t3Dpart& part) {
   // x - x is 0 for a number and not a number otherwise: one test at the end serves every
   // point of every member, which the phase checks at each pass.
+  // A part with its own points is read straight from them.
+  const auto difference = [](const t3Dpoint& p) { return (p.X - p.X) + (p.Y - p.Y) + (p.Z - p.Z); };
   double differences = 0.0;
+  if (part.HaveLocalPoints) {
+    const auto count = static_cast<std::size_t>(std::max(part.GetNumberPoints() + 1, 0));
+    for (const t3Dpoint& p : std::span(part.CurrentPoints).first(count)) differences += difference(p);
+    return differences == 0.0;
+  }
   for (int n = 0; n <= part.GetNumberPoints(); ++n) {
     t3Dpoint p;
     part.GetPointLocation3(n, p);
-    differences += (p.X - p.X) + (p.Y - p.Y) + (p.Z - p.Z);
+    differences += difference(p);
   }
   return differences == 0.0;
 }

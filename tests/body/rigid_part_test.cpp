@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
+#include <vector>
 
 #include "part_fixtures.h"
 #include "platform/scripted_messages.h"
@@ -201,6 +203,54 @@ TEST(RigidPart, ChangeLocalPointMovesOnlyDefinedPoints) {
   EXPECT_THAT(FirstLines(script->Messages()), ElementsAre("ERROR O_3body ChangeLocalPoint point 5 but Number is 2"));
   ExpectPoint(part.LocalPoints[5], 0, 0, 0, -1);
   EXPECT_EQ(part.NumberPoints, 2);
+}
+
+// Moving every point from a source part does what moving them one by one does: the
+// points, the identifiers kept, the reports, and the rigidity check after a placement.
+TEST(RigidPart, ChangeLocalPointsDoesWhatChangingEachPointDoes) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    const char* name;
+    std::vector<body_testing::tPointSpec> source;
+    tPartPlacement sourcePlacement;
+  } cases[] = {
+      {"fewer points", {{5, 6, 7}, {8, 9, 10}}, {}},
+      {"as many points, moved", {{5, 6, 7}, {8, 9, 10}, {1, 2, 3}}, {1, 2, 3, 10, 20, 30}},
+      {"more points than the target", {{5, 6, 7}, {8, 9, 10}, {1, 2, 3}, {4, 4, 4}}, {}},
+      {"points that are not numbers", {{5, 6, 7}, {8, 9, 10}}, {nan, 0, 0, 0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    t3Dpart source;
+    source.Init("Design", 0, 5);
+    DefinePoints(source, c.source);
+    source.MovePart(c.sourcePlacement);
+    const auto changed = [&](bool together) {
+      ScopedScriptedMessages script;
+      t3Dpart part;
+      part.Init("Arm", 0, 5);
+      DefinePoints(part, {{0, 0, 0, 40}, {1, 1, 1, 41}, {2, 2, 2, 42}});
+      part.PrepareCheckSums();
+      part.MovePart({});
+      if (together) {
+        part.ChangeLocalPoints(source);
+      } else {
+        for (int n = 0; n <= source.NumberPoints; ++n)
+          part.ChangeLocalPoint(n, source.CurrentPoints[n].X, source.CurrentPoints[n].Y, source.CurrentPoints[n].Z);
+      }
+      part.MovePart({0, 0, 0, 0, 45, 0});
+      const bool stretched = part.ProcessCheckSums();
+      return std::make_tuple(part.CurrentPoints, part.LocalPoints, stretched, script->Messages());
+    };
+    const auto [current, local, stretched, messages] = changed(true);
+    const auto [currentOne, localOne, stretchedOne, messagesOne] = changed(false);
+    for (std::size_t n = 0; n < current.size(); ++n) {
+      EXPECT_TRUE(SameBits(current[n], currentOne[n])) << n;
+      EXPECT_TRUE(SameBits(local[n], localOne[n])) << n;
+    }
+    EXPECT_EQ(stretched, stretchedOne);
+    EXPECT_EQ(messages, messagesOne);
+  }
 }
 
 TEST(RigidPart, ReportShowsTheNameAndTheFirstElevenLinesAndPoints) {
