@@ -79,6 +79,8 @@ struct t3Dvalues {
 private:
   void Append(std::string_view routine, std::string_view label, std::int32_t n, double x, double y, double z,
               double value1, double value2, double value3, std::int32_t extra, std::int32_t arrows);
+  // The message of a full store, naming the routine that was refused.
+  void RefuseValue(std::string_view routine) const;
   std::string ValueLine(std::int32_t k) const;
 };
 

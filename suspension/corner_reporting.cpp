@@ -7,28 +7,7 @@
 #include "core/formatting.h"
 #include "platform/messages.h"
 
-double Marked(double value) { return std::isfinite(value) ? value : kNoValue; }
-
-bool IsFinitePoint(const t3Dpoint& p) { return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z); }
-
-double MarkedRatio(double numerator, double denominator) {
-  if (!(std::fabs(denominator) > 0.001)) return kNoValue;
-  return Marked(numerator / denominator);
-}
-
 namespace {
-
-double* SlotEntry(const tVehicleSuspension& corner, tCornerSlot slot) {
-  std::vector<double>* results = corner.pResults.get();
-  const std::int32_t index = ResultIndex(corner, slot);
-  if (results == nullptr || index < 0 || static_cast<std::size_t>(index) >= results->size()) return nullptr;
-  return &(*results)[static_cast<std::size_t>(index)];
-}
-
-tValuePlace SidePlace(const tVehicleSuspension& corner, tValuePlace place) {
-  place.Y = corner.Side < 0.0 ? -std::fabs(place.Y) : std::fabs(place.Y);
-  return place;
-}
 
 void Append(std::vector<std::string>& list, std::initializer_list<std::string> lines) {
   list.insert(list.end(), lines.begin(), lines.end());
@@ -36,43 +15,13 @@ void Append(std::vector<std::string>& list, std::initializer_list<std::string> l
 
 }  // namespace
 
-void StoreResult(tVehicleSuspension& corner, tCornerSlot slot, double value) {
-  if (corner.BasePass) return;
-  StoreResultEveryPass(corner, slot, value);
-}
-
-void StoreResultEveryPass(tVehicleSuspension& corner, tCornerSlot slot, double value) {
-  if (double* entry = SlotEntry(corner, slot)) *entry = Marked(value);
-}
-
 double ResultValue(const tVehicleSuspension& corner, tCornerSlot slot) {
-  const double* entry = SlotEntry(corner, slot);
+  const double* entry = ResultSlotEntry(corner, slot);
   return entry != nullptr ? *entry : kNoValue;
-}
-
-void StoreCarDisplayValue(tVehicleSuspension& corner, std::string_view label, int count, tValuePlace place,
-                          double value1, double value2, int kind) {
-  if (corner.BasePass || corner.pValues == nullptr) return;
-  corner.pValues->StoreValue(label, count, place.X, place.Y, place.Z, Marked(value1), Marked(value2), 0, kind);
-}
-
-void StoreDisplayValue(tVehicleSuspension& corner, std::string_view label, int count, tValuePlace place,
-                       double value1, double value2, int kind) {
-  StoreCarDisplayValue(corner, label, count, SidePlace(corner, place), value1, value2, kind);
-}
-
-void StoreDisplayValue3(tVehicleSuspension& corner, std::string_view label, int count, tValuePlace place,
-                        double value1, double value2, double value3, int kind) {
-  if (corner.BasePass || corner.pValues == nullptr) return;
-  place = SidePlace(corner, place);
-  corner.pValues->StoreValue3(label, count, place.X, place.Y, place.Z, Marked(value1), Marked(value2),
-                              Marked(value3), 0, kind);
 }
 
 std::string DegreeLabel(std::string_view text) { return std::string(text) + kDegreeMarkCharacter; }
 std::string InchLabel(std::string_view text) { return std::string(text) + '"'; }
-
-int DisplayCount(const tVehicleSuspension& corner) { return corner.RatePass ? 2 : 1; }
 
 std::string ListingNumber(double value) {
   // A negated zero lists as zero.
@@ -96,11 +45,6 @@ void ListSummary(tVehicleSuspension& corner, std::initializer_list<std::string> 
 
 void ListDetail(tVehicleSuspension& corner, std::initializer_list<std::string> lines) {
   if (corner.ListOn) Append(corner.tListProcess, lines);
-}
-
-double RateAgainst(const tVehicleSuspension& corner, double value, double base) {
-  if (!corner.RatePass || corner.DerivativeStep == 0.0) return 0.0;
-  return (value - base) / corner.DerivativeStep;
 }
 
 t3Dpoint GravityPoint(const tVehicleSuspension& corner) {

@@ -7,29 +7,51 @@
 // nothing that is not a number in the result vector or the values store (it is
 // written as -99, the marker of a value that could not be computed).
 
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "body/rigid_part.h"
+#include "body/values_store.h"
 #include "core/point3d.h"
 #include "geometry/corner_records.h"
 #include "suspension/corner_results.h"
 
+// The helpers every corner routine calls several times a pass are inline: a call each
+// cost more than what they do.
+
 // The value itself, or -99 when it is not a finite number.
-double Marked(double value);
-bool IsFinitePoint(const t3Dpoint& p);
+inline double Marked(double value) { return std::isfinite(value) ? value : kNoValue; }
+inline bool IsFinitePoint(const t3Dpoint& p) {
+  return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z);
+}
 // numerator / denominator, where the denominator is a length (or a difference of
 // coordinates); -99 when it is within 0.001 of 0, where the quotient has no meaning.
-double MarkedRatio(double numerator, double denominator);
+inline double MarkedRatio(double numerator, double denominator) {
+  if (!(std::fabs(denominator) > 0.001)) return kNoValue;
+  return Marked(numerator / denominator);
+}
 
 // ---- result vector ----
+// The slot's entry in the result vector; none when there is no result vector or the
+// slot is not mapped.
+inline double* ResultSlotEntry(const tVehicleSuspension& corner, tCornerSlot slot) {
+  std::vector<double>* results = corner.pResults.get();
+  const std::int32_t index = ResultIndex(corner, slot);
+  if (results == nullptr || index < 0 || static_cast<std::size_t>(index) >= results->size()) return nullptr;
+  return &(*results)[static_cast<std::size_t>(index)];
+}
+// Writes the slot in every pass (tire loads and bar twist), when it has an entry.
+inline void StoreResultEveryPass(tVehicleSuspension& corner, tCornerSlot slot, double value) {
+  if (double* entry = ResultSlotEntry(corner, slot)) *entry = Marked(value);
+}
 // Writes the slot unless this is a base pass, there is no result vector or the slot
 // is not mapped.
-void StoreResult(tVehicleSuspension& corner, tCornerSlot slot, double value);
-// The same in every pass (tire loads and bar twist).
-void StoreResultEveryPass(tVehicleSuspension& corner, tCornerSlot slot, double value);
+inline void StoreResult(tVehicleSuspension& corner, tCornerSlot slot, double value) {
+  if (!corner.BasePass) StoreResultEveryPass(corner, slot, value);
+}
 // The slot's present value; -99 when it is not mapped or there is no result vector.
 double ResultValue(const tVehicleSuspension& corner, tCornerSlot slot);
 
@@ -38,20 +60,37 @@ double ResultValue(const tVehicleSuspension& corner, tCornerSlot slot);
 struct tValuePlace {
   double X = 0.0, Y = 0.0, Z = 0.0;
 };
-// Stores a display value unless this is a base pass or the corner has no values store.
-void StoreDisplayValue(tVehicleSuspension& corner, std::string_view label, int count, tValuePlace place,
-                       double value1, double value2, int kind);
-void StoreDisplayValue3(tVehicleSuspension& corner, std::string_view label, int count, tValuePlace place,
-                        double value1, double value2, double value3, int kind);
 // A value of the whole car (roll centre, Ackermann, axle loads): its place is taken as
-// given, on either corner.
-void StoreCarDisplayValue(tVehicleSuspension& corner, std::string_view label, int count, tValuePlace place,
-                          double value1, double value2, int kind);
+// given, on either corner. Stored unless this is a base pass or the corner has no
+// values store.
+inline void StoreCarDisplayValue(tVehicleSuspension& corner, std::string_view label, int count, tValuePlace place,
+                                 double value1, double value2, int kind) {
+  if (corner.BasePass || corner.pValues == nullptr) return;
+  corner.pValues->StoreValue(label, count, place.X, place.Y, place.Z, Marked(value1), Marked(value2), 0, kind);
+}
+// The place on the corner's side: the left corner's Y is negative.
+inline tValuePlace SidePlace(const tVehicleSuspension& corner, tValuePlace place) {
+  place.Y = corner.Side < 0.0 ? -std::fabs(place.Y) : std::fabs(place.Y);
+  return place;
+}
+// Stores a display value of the corner unless this is a base pass or the corner has no
+// values store.
+inline void StoreDisplayValue(tVehicleSuspension& corner, std::string_view label, int count, tValuePlace place,
+                              double value1, double value2, int kind) {
+  StoreCarDisplayValue(corner, label, count, SidePlace(corner, place), value1, value2, kind);
+}
+inline void StoreDisplayValue3(tVehicleSuspension& corner, std::string_view label, int count, tValuePlace place,
+                               double value1, double value2, double value3, int kind) {
+  if (corner.BasePass || corner.pValues == nullptr) return;
+  place = SidePlace(corner, place);
+  corner.pValues->StoreValue3(label, count, place.X, place.Y, place.Z, Marked(value1), Marked(value2),
+                              Marked(value3), 0, kind);
+}
 // Labels of angles end in the degree mark, labels of toe lengths in a double quote.
 std::string DegreeLabel(std::string_view text);
 std::string InchLabel(std::string_view text);
 // How many values a display shows: 2 in a rate pass (the rate is the second), else 1.
-int DisplayCount(const tVehicleSuspension& corner);
+inline int DisplayCount(const tVehicleSuspension& corner) { return corner.RatePass ? 2 : 1; }
 
 // ---- listings ----
 std::string ListingNumber(double value);  // 10 wide, 5 decimals
@@ -65,7 +104,10 @@ void ListDetail(tVehicleSuspension& corner, std::initializer_list<std::string> l
 // ---- rates ----
 // (value - base) / step in a rate pass; 0 outside one, and 0 for a step of 0, where no
 // rate can be formed.
-double RateAgainst(const tVehicleSuspension& corner, double value, double base);
+inline double RateAgainst(const tVehicleSuspension& corner, double value, double base) {
+  if (!corner.RatePass || corner.DerivativeStep == 0.0) return 0.0;
+  return (value - base) / corner.DerivativeStep;
+}
 
 // ---- parts ----
 // The placed point n of a part (inline: the corner routines read a dozen per pass).

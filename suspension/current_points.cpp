@@ -20,9 +20,22 @@ std::string PointFields(double x, double y, double z) { return Field10(x) + " " 
 
 }  // namespace
 
+namespace {
+
+bool AnyPointStored(const TSuspensionGeometryRecord& Geo) {
+  int stores = 0;
+  for (const int count : Geo.CurrentPointCount) stores |= count;  // one pass without a branch a point
+  return stores != 0;
+}
+
+}  // namespace
+
 void ResetCurrentPoints(TSuspensionGeometryRecord& Geo) {
   Geo.CurrentPoints.fill({});
   Geo.CurrentPoints[0] = Geo.Points[0];
+  // Label, discrepancy and overrule come only with a store, which counts: without one
+  // since the last reset (every position of a sweep but the listed last) they are reset.
+  if (!AnyPointStored(Geo)) return;
   Geo.CurrentPointCount.fill(0);
   Geo.CurrentPointError.fill(0.0);
   Geo.CurrentPointOverrule.fill(false);

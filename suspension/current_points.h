@@ -11,6 +11,8 @@ struct TSuspensionGeometryRecord;
 struct tKinematicModel;
 
 // Every point to (0, 0, 0) but point 0 (the design origin), no stores, no discrepancy.
+// A point's label, discrepancy and overrule belong to its stores: they are written only
+// by a store, which counts itself.
 void ResetCurrentPoints(TSuspensionGeometryRecord& Geo);
 // Appends "Verify Current Car points:" and one line per stored point to tListSolved.
 void ListCurrentPoints(TSuspensionGeometryRecord& Geo);

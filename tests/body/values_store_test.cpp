@@ -44,6 +44,22 @@ TEST(ValuesStore, RecordsKeepWhatWasStoredAndRefillWithoutAllocating) {
   EXPECT_EQ(store.NumberValues, 149);
 }
 
+TEST(ValuesStore, RefillingARecordReplacesItsLabel) {
+  // Labels already in a record are compared, not copied again: every other label must
+  // still replace it, whatever its length.
+  t3Dvalues store;
+  store.Init("Values", 10);
+  const char* const refills[] = {"Camber", "Cambers", "Camb", "Caster", "Caster", "", "Ins.Cen.", "Ins.Cen.-2",
+                                 "Ins.Cem."};
+  const char* const kept[] = {"Camber", "Cambers", "Camb", "Caster", "Caster", "", "Ins.Cen.", "Ins.Cen.",
+                              "Ins.Cem."};
+  for (std::size_t i = 0; i < std::size(refills); ++i) {
+    store.ClearValues();
+    store.StoreValue(refills[i], 1, 0, 0, 0, 1, 0, 0, 0);
+    EXPECT_EQ(store.Values[0].Label, kept[i]) << refills[i];
+  }
+}
+
 TEST(ValuesStore, ReadsBackByIndexAndByLabelPrefix) {
   ScopedScriptedMessages script;
   t3Dvalues store;

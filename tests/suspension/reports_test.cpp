@@ -11,6 +11,7 @@
 #include "geometry/geometry_record.h"
 #include "geometry/point_names.h"
 #include "suspension/computed_points_report.h"
+#include "suspension/current_points.h"
 #include "suspension/point_movement_report.h"
 #include "suspension/reasonableness_report.h"
 
@@ -267,6 +268,26 @@ TEST_F(ComputedPointsModel, RackOverrulesTheChassisTieRodPoint) {
   EXPECT_EQ(g.CurrentPointError[5], 0);
   EXPECT_EQ(g.CurrentPoints[13], (tGeoPoint{30, 30, 0}));
   EXPECT_EQ(g.CurrentPointLabel[113], "Contact");
+}
+
+TEST_F(ComputedPointsModel, ResetForgetsEveryStoreAndEveryPointAgainAndAgain) {
+  g.Points[0] = {1, 2, 3};
+  StoreComputedPoints(g, model);
+  ResetCurrentPoints(g);
+  g.CurrentPoints[40] = {4, 5, 6};  // set without a store
+  ResetCurrentPoints(g);
+  for (int n = 0; n <= MaxPointNumber; ++n) {
+    const auto i = static_cast<std::size_t>(n);
+    EXPECT_EQ(g.CurrentPoints[i], n == 0 ? g.Points[0] : tGeoPoint{}) << n;
+    EXPECT_EQ(g.CurrentPointCount[i], 0) << n;
+    EXPECT_EQ(g.CurrentPointError[i], 0.0) << n;
+    EXPECT_FALSE(g.CurrentPointOverrule[i]) << n;
+    EXPECT_EQ(g.CurrentPointLabel[i], "") << n;
+  }
+  // The next store starts afresh, as the first did.
+  StoreComputedPoints(g, model);
+  EXPECT_EQ(g.CurrentPointCount[9], 3);
+  EXPECT_DOUBLE_EQ(g.CurrentPointError[9], 0.5);
 }
 
 TEST_F(ComputedPointsModel, MacPhersonStrutTakesItsTopFromTheChassis) {
