@@ -46,9 +46,9 @@ t3Dpoint JackingCrossing(const tFrontViewCentre& centre, double centreX, const t
 
 // Every coordinate of the points is a number (what a sketch must have to be drawn).
 bool AllFinite(std::initializer_list<const t3Dpoint*> points) {
-  bool finite = true;
-  for (const t3Dpoint* q : points) finite = finite && std::isfinite(q->X) && std::isfinite(q->Y) && std::isfinite(q->Z);
-  return finite;
+  for (const t3Dpoint* q : points)
+    if (!IsFinitePoint(*q)) return false;
+  return true;
 }
 
 // -100 on a corner right of the centre line, +100 on the left: a line rising inboard is positive.
@@ -133,23 +133,20 @@ tFrontViewCentre GetInstantCenter(tVehicleSuspension& corner, const tInstantCent
                  {{0, 1}, {3, 4}, {2, 8}, {5, 8}});
   }
 
-  // A base pass stores no result and no display value.
-  if (!corner.BasePass) {
-    StoreResult(corner, tCornerSlot::InstantCenterLength, length);
-    StoreResult(corner, tCornerSlot::InstantCenterHeight, ic.Z);
-    StoreResult(corner, tCornerSlot::JackingHeight, jackHeight);
-    StoreResult(corner, tCornerSlot::JackingIncline, incline);
-    StoreResult(corner, tCornerSlot::JackingRate, corner.JackingRate);
-    StoreResult(corner, tCornerSlot::InstantCenterLengthRate, lengthRate);
+  StoreResult(corner, tCornerSlot::InstantCenterLength, length);
+  StoreResult(corner, tCornerSlot::InstantCenterHeight, ic.Z);
+  StoreResult(corner, tCornerSlot::JackingHeight, jackHeight);
+  StoreResult(corner, tCornerSlot::JackingIncline, incline);
+  StoreResult(corner, tCornerSlot::JackingRate, corner.JackingRate);
+  StoreResult(corner, tCornerSlot::InstantCenterLengthRate, lengthRate);
 
-    StoreDisplayValue3(corner, "Ins.Cen.", 2, {0, 50, 10}, length, ic.Z, lengthRate, mark);
-    StoreDisplayValue(corner, "Jack-CG", 2, {0, 25, 10}, jackHeight,
-                      ProgramOptions.FAP2pct < 1 ? jackRate : jackPercent, mark);
-    StoreDisplayValue(corner, "Jack-In", 2, {0, 25, 10}, incline, inclineRate, mark);
-    StoreDisplayValue(corner, "Ins-CenM", 2, {0, 30, 10}, motion.U, motion.V, mark);
-    StoreDisplayValue(corner, "Jack-Mot", 2, {0, 25, 30}, motion.Height, motionPercent, mark);
-    if (lengthOption) StoreDisplayValue(corner, "dIClng", 1, {0, 60, 2}, lengthRate, 0.0, mark);
-  }
+  StoreDisplayValue3(corner, "Ins.Cen.", 2, {0, 50, 10}, length, ic.Z, lengthRate, mark);
+  StoreDisplayValue(corner, "Jack-CG", 2, {0, 25, 10}, jackHeight,
+                    ProgramOptions.FAP2pct < 1 ? jackRate : jackPercent, mark);
+  StoreDisplayValue(corner, "Jack-In", 2, {0, 25, 10}, incline, inclineRate, mark);
+  StoreDisplayValue(corner, "Ins-CenM", 2, {0, 30, 10}, motion.U, motion.V, mark);
+  StoreDisplayValue(corner, "Jack-Mot", 2, {0, 25, 30}, motion.Height, motionPercent, mark);
+  if (lengthOption) StoreDisplayValue(corner, "dIClng", 1, {0, 60, 2}, lengthRate, 0.0, mark);
 
   if (corner.ListOn)
     ListFrontViewCentre(corner, {&p, lower, upper, centre, crossing, length, lengthOption, lengthRate,
@@ -208,14 +205,11 @@ void GetTangentCenter(tVehicleSuspension& corner, t3Dpart* sketch, const tArmRea
                     {{2, 8}, {1, 8}, {8, 9}});
 
   const double length = std::fabs(ic.Y - P.Y);
-  // A base pass stores no result and no display value.
-  if (!corner.BasePass) {
-    StoreResult(corner, tCornerSlot::InstantCenterLength, length);
-    StoreResult(corner, tCornerSlot::InstantCenterHeight, ic.Z);
-    if (ic.Valid) {
-      StoreDisplayValue(corner, "Tan.Cen.", 2, {0, 50, 20}, T.Y, T.Z, mark);
-      StoreDisplayValue(corner, "Traject.", 2, {0, 25, 20}, trajectory, angleSum, mark);
-    }
+  StoreResult(corner, tCornerSlot::InstantCenterLength, length);
+  StoreResult(corner, tCornerSlot::InstantCenterHeight, ic.Z);
+  if (ic.Valid) {
+    StoreDisplayValue(corner, "Tan.Cen.", 2, {0, 50, 20}, T.Y, T.Z, mark);
+    StoreDisplayValue(corner, "Traject.", 2, {0, 25, 20}, trajectory, angleSum, mark);
   }
   if (corner.ListOn)
     ListFrontViewCentre(corner, {&p, lower, upper, {0, ic.Y, ic.Z, 0}, crossing, length, true, 0.0, false});

@@ -96,15 +96,12 @@ tRollCentre GetIndependentRC(tVehicleSuspension& corner, const tIndependentRollC
                      {0, rc.Y - q, rc.Z + q, 0}, {0, rc.Y + q, rc.Z - q, 0}, {0, rc.Y - q, rc.Z - q, 0}},
                     {{0, 1}, {2, 3}, {6, 7}, {5, 8}, {5, 6}, {6, 8}, {5, 7}, {7, 8}});
 
-  // A base pass stores no result and no display value.
-  if (!corner.BasePass) {
-    const t3Dpoint G = GravityPoint(corner);
-    StoreDisplayValue(corner, "Roll Cen", 2, {0, 0, 10}, rc.Y, rc.Z, mark);
-    StoreDisplayValue(corner, "Mnt. Arm", 2, {0, 0, 10}, G.Y - rc.Y, G.Z - rc.Z, mark);
-    StoreResult(corner, tCornerSlot::RollCenterWidth, rc.Y);
-    StoreResult(corner, tCornerSlot::RollCenterHeight, rc.Z);
-    StoreResult(corner, tCornerSlot::RollCenterMomentArm, G.Z - rc.Z);
-  }
+  const t3Dpoint G = GravityPoint(corner);
+  StoreDisplayValue(corner, "Roll Cen", 2, {0, 0, 10}, rc.Y, rc.Z, mark);
+  StoreDisplayValue(corner, "Mnt. Arm", 2, {0, 0, 10}, G.Y - rc.Y, G.Z - rc.Z, mark);
+  StoreResult(corner, tCornerSlot::RollCenterWidth, rc.Y);
+  StoreResult(corner, tCornerSlot::RollCenterHeight, rc.Z);
+  StoreResult(corner, tCornerSlot::RollCenterMomentArm, G.Z - rc.Z);
   // The listing's labelled points are built only for a listed position.
   if (!corner.ListOn) return rc;
   ListRollCentre(corner, {rc.Y,

@@ -71,18 +71,15 @@ tSideViewCentre GetSideViewSwingArm(tVehicleSuspension& corner, const tSideViewS
   RedrawShownSketch(corner, input.Sketch, {p.A, p.C, p.B, p.D, p.F, p.E, A1, C1, D1, F1, centre},
                     {{0, 6}, {1, 7}, {3, 8}, {4, 9}, {6, 10}, {7, 10}, {8, 10}, {9, 10}});
 
-  // A base pass stores no result and no display value.
-  if (!corner.BasePass) {
-    StoreResult(corner, tCornerSlot::SwingArmHeight, sv.Z);
-    StoreResult(corner, tCornerSlot::SwingArmLength, dX);
-    StoreResult(corner, tCornerSlot::SwingArmIncline, slope);
-    StoreDisplayValue3(corner, "SVSA", 2, {0, 75, 10}, dX, dZ, lengthRate, mark);
-    StoreDisplayValue(corner, "PitchCen", 1, {0, 75, 20}, pitchCentre, 0.0, mark);
-    StoreDisplayValue(corner, "SV-Mot", 2, {0, 75, 30}, motion.U, motion.V, mark);
-    StoreDisplayValue(corner, "M-SVSA", 2, {0, 50, 30}, motion.Height, motion.Percent, mark);
-    StoreDisplayValue(corner, "AntiOut", 2, {0, 75, 20}, slope, antiOut, sv.Valid ? 9 : 99);
-    StoreDisplayValue(corner, "AntiIn", 2, {0, 50, 20}, slopeIn, antiIn, sv.Valid ? 9 : 99);
-  }
+  StoreResult(corner, tCornerSlot::SwingArmHeight, sv.Z);
+  StoreResult(corner, tCornerSlot::SwingArmLength, dX);
+  StoreResult(corner, tCornerSlot::SwingArmIncline, slope);
+  StoreDisplayValue3(corner, "SVSA", 2, {0, 75, 10}, dX, dZ, lengthRate, mark);
+  StoreDisplayValue(corner, "PitchCen", 1, {0, 75, 20}, pitchCentre, 0.0, mark);
+  StoreDisplayValue(corner, "SV-Mot", 2, {0, 75, 30}, motion.U, motion.V, mark);
+  StoreDisplayValue(corner, "M-SVSA", 2, {0, 50, 30}, motion.Height, motion.Percent, mark);
+  StoreDisplayValue(corner, "AntiOut", 2, {0, 75, 20}, slope, antiOut, sv.Valid ? 9 : 99);
+  StoreDisplayValue(corner, "AntiIn", 2, {0, 50, 20}, slopeIn, antiIn, sv.Valid ? 9 : 99);
 
   if (corner.ListOn) {
     const std::string heading = "Side View Swing Arm: " + corner.Name;

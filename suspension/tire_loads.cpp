@@ -82,11 +82,8 @@ tTireLoad GetTireLoads(tVehicleSuspension& corner, const tTireLoadInput& input) 
   }
 
   StoreResultEveryPass(corner, tCornerSlot::TireLoad, load.Total);
-  // A base pass stores no display value.
-  if (!corner.BasePass) {
-    StoreDisplayValue(corner, "Load", 1, {0, 75, 50}, load.Total, 1.0, 0);
-    StoreDisplayValue(corner, "Tire", 1, {0, 75, 40}, input.TireDeflection, 1.0, 0);
-  }
+  StoreDisplayValue(corner, "Load", 1, {0, 75, 50}, load.Total, 1.0, 0);
+  StoreDisplayValue(corner, "Tire", 1, {0, 75, 40}, input.TireDeflection, 1.0, 0);
   Report(input, [&] { return tLines{"Total Tire Load is  " + R10(load.Total), ""}; });
   load.Total = Marked(load.Total);
   return load;

@@ -150,6 +150,7 @@ void StoreWheelResults(tVehicleSuspension& corner, const tWheelInput& input, con
 
 void StoreWheelDisplays(tVehicleSuspension& corner, const tWheelRates& rates, const tNetWheelValues& net,
                         double toeSpan, tWheelForm form) {
+  if (corner.BasePass) return;  // a base pass shows nothing: spare the toe conversions
   const int count = DisplayCount(corner);
   const bool left = corner.Side < 0.0;
   StoreDisplayValue(corner, kCamberLabel, count, {0, 75, 85}, corner.Camber, rates.Camber, 2);
@@ -249,11 +250,8 @@ void PlaceWheel(tVehicleSuspension& corner, const tWheelInput& input, tNetWheelV
   corner.TrackLimitMinus = -1.2 * input.HalfTrack;
   corner.TireDiameter = input.TireDiameter;
 
-  // A base pass stores no result and no display value.
-  if (!corner.BasePass) {
-    StoreWheelResults(corner, input, net, rates.Rake, form);
-    StoreWheelDisplays(corner, rates, net, input.ToeSpan, form);
-  }
+  StoreWheelResults(corner, input, net, rates.Rake, form);
+  StoreWheelDisplays(corner, rates, net, input.ToeSpan, form);
   ListWheel(corner, wheel, radius, rates);
 }
 
