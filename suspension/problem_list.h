@@ -27,10 +27,12 @@ public:
 
 private:
   enum class tKind { Pass, Success };
+  // Plain, so that the kept entries are not cleared for every position: only the first
+  // count_ of them are ever read, each written whole before.
   struct tEntry {
-    tKind kind = tKind::Pass;
-    const char* label = nullptr;
-    double a = 0.0, b = 0.0, c = 0.0;
+    tKind kind;
+    const char* label;
+    double a, b, c;
   };
   static constexpr int kKept = 64;
 
@@ -40,7 +42,7 @@ private:
   tStringList* list_ = nullptr;
   bool direct_ = true;
   bool problem_ = false;
-  std::array<tEntry, kKept> kept_{};
+  std::array<tEntry, kKept> kept_;
   int count_ = 0;
 };
 
