@@ -52,9 +52,7 @@ t3Dpoint GravityPoint(const tVehicleSuspension& corner) {
   return PartPoint(*corner.pChassis, corner.ChassisPointNo[4]);
 }
 
-bool HavePart(const tVehicleSuspension& corner, const t3Dpart* part, std::string_view routine,
-              std::string_view what) {
-  if (part != nullptr) return true;
+bool ReportMissingPart(const tVehicleSuspension& corner, std::string_view routine, std::string_view what) {
   platform::ShowMessage("O_Suspen  " + std::string(routine) + "  " + corner.Name + " has no " + std::string(what) +
                             " part",
                         platform::MessageKind::Error);

@@ -119,10 +119,15 @@ inline t3Dpoint PartPoint(const t3Dpart& part, int n) {
 // The corner's centre of gravity: its chassis point as placed now (without a chassis
 // part, where the corner last read it).
 t3Dpoint GravityPoint(const tVehicleSuspension& corner);
+// Reports "O_Suspen  <routine>  <corner name> has no <what> part"; false.
+bool ReportMissingPart(const tVehicleSuspension& corner, std::string_view routine, std::string_view what);
 // True when the part is there; otherwise reports "O_Suspen  <routine>  <corner name> has
-// no <what> part" and the routine returns with nothing changed.
-bool HavePart(const tVehicleSuspension& corner, const t3Dpart* part, std::string_view routine,
-              std::string_view what);
+// no <what> part" and the routine returns with nothing changed. Inline: the routines of
+// every pass check their parts, and the report stays out of line.
+inline bool HavePart(const tVehicleSuspension& corner, const t3Dpart* part, std::string_view routine,
+                     std::string_view what) {
+  return part != nullptr || ReportMissingPart(corner, routine, what);
+}
 // Redefines a sketch part from scratch: its points 0, 1, ... and its lines. A sketch
 // with a point that is not a number is left empty. No sketch part: nothing is done.
 void RedrawSketch(t3Dpart* sketch, std::initializer_list<t3Dpoint> points,
