@@ -81,18 +81,22 @@ bool DrawnWith(const t3Dpart& sketch, std::size_t points, std::initializer_list<
 void RedrawSketch(t3Dpart* sketch, std::initializer_list<t3Dpoint> points,
                   std::initializer_list<std::pair<int, int>> lines) {
   if (sketch == nullptr) return;
-  bool finite = true;
-  for (const t3Dpoint& p : points) finite = finite && IsFinitePoint(p);
   int n = 0;
   // Redrawn at every pass with the same lines: the points move in place, which leaves
-  // the part as clearing and defining it again would.
-  if (finite && DrawnWith(*sketch, points.size(), lines)) {
-    for (const t3Dpoint& p : points) sketch->ChangeLocalPoint(n++, p.X, p.Y, p.Z);
-    return;
+  // the part as clearing and defining it again would. A point that is not a number ends
+  // the moves, and the clearing below undoes those already made.
+  if (DrawnWith(*sketch, points.size(), lines)) {
+    for (const t3Dpoint& p : points) {
+      if (!IsFinitePoint(p)) break;
+      sketch->ChangeLocalPoint(n++, p.X, p.Y, p.Z);
+    }
+    if (n == static_cast<int>(points.size())) return;
+    n = 0;
   }
   sketch->ClearPart();
   sketch->SetCheckOrder(false);
-  if (!finite) return;
+  for (const t3Dpoint& p : points)
+    if (!IsFinitePoint(p)) return;
   for (const t3Dpoint& p : points) sketch->DefineLocalPoint(n++, p.X, p.Y, p.Z);
   for (const auto& [first, second] : lines) sketch->DefineLine(first, second);
 }
