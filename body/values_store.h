@@ -9,7 +9,9 @@
 // results ("Unknown", -99). The label's first characters select the display option
 // that shows, hides or moves the value (ProcessValueByName).
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,10 +56,16 @@ struct t3Dvalues {
   void ClearValues() { NumberValues = -1; }
   void Done();
 
+  // Inline: the solver stores some sixty values at every solved position, and a call
+  // each cost as much as the store itself; a full store's refusal stays out of line.
   void StoreValue(std::string_view label, std::int32_t n, double x, double y, double z, double value1,
-                  double value2, std::int32_t extra, std::int32_t arrows);
+                  double value2, std::int32_t extra, std::int32_t arrows) {
+    Append("StoreValue", label, n, x, y, z, value1, value2, kNoValue, extra, arrows);
+  }
   void StoreValue3(std::string_view label, std::int32_t n, double x, double y, double z, double value1,
-                   double value2, double value3, std::int32_t extra, std::int32_t arrows);
+                   double value2, double value3, std::int32_t extra, std::int32_t arrows) {
+    Append("StoreValue3", label, n, x, y, z, value1, value2, value3, extra, arrows);
+  }
 
   // Label and first value of record k, the second only when n >= 2 (else -99).
   void GetValues(std::int32_t k, std::string& label, double& value1, double& value2) const;
@@ -77,8 +85,52 @@ struct t3Dvalues {
   void Draw3dValues(const tValuesView& view, platform::Canvas& canvas);
 
 private:
+  static constexpr std::size_t kLabelLength = 8;
+
   void Append(std::string_view routine, std::string_view label, std::int32_t n, double x, double y, double z,
-              double value1, double value2, double value3, std::int32_t extra, std::int32_t arrows);
+              double value1, double value2, double value3, std::int32_t extra, std::int32_t arrows) {
+    if (NumberValues >= MaximumValues) {
+      RefuseValue(routine);
+      return;
+    }
+    t3Dvalue& slot = Values[static_cast<std::size_t>(++NumberValues)];
+    slot.LocateX = x;
+    slot.LocateY = y;
+    slot.LocateZ = z;
+    SetLabel(slot.Label, label);
+    slot.Value1 = value1;
+    slot.Value2 = value2;
+    slot.Value3 = value3;
+    slot.n = n;
+    slot.Extra = extra;
+    slot.Arrows = arrows;
+    slot.ScreenX = slot.ScreenY = -1;
+  }
+  // A store refilled at every solved position gets the same labels in the same records:
+  // a label already there is compared, not copied again.
+  static void SetLabel(std::string& text, std::string_view label) {
+    const std::string_view cut(label.data(), std::min(label.size(), kLabelLength));
+    if (text.size() == cut.size() && SameLabel(text.data(), cut.data(), cut.size())) return;
+    ReplaceLabel(text, cut);
+  }
+  // Labels are at most 8 characters: a comparison of known length is a load or two, where
+  // one of any length is a loop or a library call.
+  static bool SameLabel(const char* a, const char* b, std::size_t count) {
+    switch (count) {
+      case 0: return true;
+      case 1: return std::memcmp(a, b, 1) == 0;
+      case 2: return std::memcmp(a, b, 2) == 0;
+      case 3: return std::memcmp(a, b, 3) == 0;
+      case 4: return std::memcmp(a, b, 4) == 0;
+      case 5: return std::memcmp(a, b, 5) == 0;
+      case 6: return std::memcmp(a, b, 6) == 0;
+      case 7: return std::memcmp(a, b, 7) == 0;
+      case 8: return std::memcmp(a, b, 8) == 0;
+      default: return std::memcmp(a, b, count) == 0;
+    }
+  }
+  // Out of line: the usual store keeps the label.
+  static void ReplaceLabel(std::string& text, std::string_view label);
   // The message of a full store, naming the routine that was refused.
   void RefuseValue(std::string_view routine) const;
   std::string ValueLine(std::int32_t k) const;
