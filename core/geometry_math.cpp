@@ -475,6 +475,21 @@ double InterpolateLinear(double x1, double y1, double x2, double y2, double x) {
 }
 bool IntersectTwoLines(double xA, double yA, double xB, double yB, double xD, double yD, double xE, double yE,
                        bool flag, std::string_view text, double& xI, double& yI) {
+  // Two sloped lines that cross, as the general routine's first pass finds them, here; the
+  // general routine for the rest and its reports: the results of every solved position
+  // cross a dozen lines.
+  constexpr double tol = 1e-6;
+  if (std::fabs(xA - xB) > tol && std::fabs(xD - xE) > tol) {
+    const double p = (yA - yB) / (xA - xB);
+    const double k1 = yA - p * xA;
+    const double u = (yD - yE) / (xD - xE);
+    const double k2 = yD - u * xD;
+    if (std::fabs(p - u) > tol) {
+      xI = (k2 - k1) / (p - u);
+      yI = p * xI + k1;
+      return true;
+    }
+  }
   return ::IntersectTwoLines(Unit::Geo, xA, yA, xB, yB, xD, yD, xE, yE, flag, text, xI, yI);
 }
 bool IntersectPerpendicular(double x1, double y1, double x2, double y2, double xD, double yD, double xE, double yE,

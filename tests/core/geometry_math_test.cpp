@@ -54,6 +54,24 @@ TEST(GeometryMath, IntersectTwoLinesCases) {
   EXPECT_TRUE(script->Texts().empty()) << "the math-message switch is off";
 }
 
+TEST(GeometryMath, IntersectTwoLinesAgreesBitForBitWithTheJigCopy) {
+  // GeoMath crosses two sloped lines on a path of its own; JigMath keeps the general
+  // routine, whose first pass it must match to the last bit, rounding included.
+  const double lines[][8] = {
+      {0.1, 0.7, 3.3, -1.9, -2.2, 0.35, 1.7, 4.1},
+      {-13.27, 9.81, 12.5, 10.02, -14.0, 2.2, 15.3, 17.9},
+      {1e-3, 1.0, 2.0, 1.0 + 1e-6, 0.3, -7.0, 0.9, 11.0},
+  };
+  platform::ScopedScriptedMessages script;
+  for (const auto& l : lines) {
+    double geoX = 0, geoY = 0, jigX = 0, jigY = 0;
+    EXPECT_EQ(GeoMath::IntersectTwoLines(l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7], true, "T", geoX, geoY),
+              JigMath::IntersectTwoLines(l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7], true, "T", jigX, jigY));
+    EXPECT_EQ(geoX, jigX);
+    EXPECT_EQ(geoY, jigY);
+  }
+}
+
 TEST(GeometryMath, IntersectTwoLinesMessagesNeedTheSwitchAndTheFlag) {
   double xI, yI;
   for (bool on : {false, true}) {
