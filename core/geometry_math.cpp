@@ -299,36 +299,6 @@ bool DetermineAarmLength(Unit unit, bool flag, const t3Dpoint& P1, const t3Dpoin
   return true;
 }
 
-// The points are read in place and the results formed before they are written: the
-// force problems call this for every link of every pass.
-void UnitVectorAndMomentOf(const t3Dpoint& P1, const t3Dpoint& P2, const t3Dpoint& P3, double& Ux, double& Uy,
-                           double& Uz, double& Mz, double& Mx, double& My) {
-  const double dx = P1.X - P2.X, dy = P1.Y - P2.Y, dz = P1.Z - P2.Z;
-  const double d = Length(dx, dy, dz);
-  if (d <= 0.001) {
-    Ux = Uy = Uz = Mz = Mx = My = 0.0;
-    return;
-  }
-  const double ux = dx / d, uy = dy / d, uz = dz / d;
-  const double rx = P1.X - P3.X, ry = P1.Y - P3.Y, rz = P1.Z - P3.Z;
-  Ux = ux;
-  Uy = uy;
-  Uz = uz;
-  Mz = ux * ry - uy * rx;
-  Mx = uy * rz - uz * ry;
-  My = uz * rx - ux * rz;
-}
-
-void UnitVectorAndMoment(const t3Dpoint& P1, const t3Dpoint& P2, const t3Dpoint& P3, bool mirror, double& Ux,
-                         double& Uy, double& Uz, double& Mz, double& Mx, double& My) {
-  if (!mirror) {
-    UnitVectorAndMomentOf(P1, P2, P3, Ux, Uy, Uz, Mz, Mx, My);
-    return;
-  }
-  const auto mirrored = [](const t3Dpoint& p) { return t3Dpoint{-p.X, p.Y, -p.Z, p.ID}; };
-  UnitVectorAndMomentOf(mirrored(P1), mirrored(P2), mirrored(P3), Ux, Uy, Uz, Mz, Mx, My);
-}
-
 double PointToLineDistance(const t3Dpoint& P, const t3Dpoint& Q, const t3Dpoint& R, t3Dpoint& F) {
   const double px = P.X - Q.X, py = P.Y - Q.Y, pz = P.Z - Q.Z;
   const double square = px * px + py * py + pz * pz;
@@ -571,11 +541,6 @@ bool DetermineSVSAprojection(double x1, double y1, double z1, double x2, double 
   return LineCrossPlane(y1, x1, z1, y2, x2, z2, planeY, true, "DetermineSVSAprojection", X, Z);
 }
 
-void UnitVectorAndMoment(const t3Dpoint& P1, const t3Dpoint& P2, const t3Dpoint& P3, bool mirror, double& Ux,
-                         double& Uy, double& Uz, double& Mz, double& Mx, double& My) {
-  ::UnitVectorAndMoment(P1, P2, P3, mirror, Ux, Uy, Uz, Mz, Mx, My);
-}
-
 double PointToLineDistance(const t3Dpoint& P, const t3Dpoint& Q, const t3Dpoint& R, t3Dpoint& F) {
   return ::PointToLineDistance(P, Q, R, F);
 }
@@ -712,7 +677,7 @@ bool DetermineAarmLength(bool flag, const t3Dpoint& P1, const t3Dpoint& P2, cons
 }
 void UnitVectorAndMoment(const t3Dpoint& P1, const t3Dpoint& P2, const t3Dpoint& P3, bool mirror, double& Ux,
                          double& Uy, double& Uz, double& Mz, double& Mx, double& My) {
-  ::UnitVectorAndMoment(P1, P2, P3, mirror, Ux, Uy, Uz, Mz, Mx, My);
+  GeoMath::UnitVectorAndMoment(P1, P2, P3, mirror, Ux, Uy, Uz, Mz, Mx, My);
 }
 double PointToLineDistance(const t3Dpoint& P, const t3Dpoint& Q, const t3Dpoint& R, t3Dpoint& F) {
   return ::PointToLineDistance(P, Q, R, F);

@@ -11,6 +11,7 @@
 // routine takes separate coordinates the caller may pass any axis order and reads the
 // results in the same order. Point records' identifiers are neither read nor written.
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -85,8 +86,34 @@ bool DetermineSVSAprojection(double x1, double y1, double z1, double x2, double 
                              double& X, double& Y, double& Z);
 // Unit vector of P2 -> P1 and the moment U x (P1 - P3), components Z, X, Y; all zero
 // when P1 and P2 are within 0.001. mirror negates X and Z of the points first.
-void UnitVectorAndMoment(const t3Dpoint& P1, const t3Dpoint& P2, const t3Dpoint& P3, bool mirror, double& Ux,
-                         double& Uy, double& Uz, double& Mz, double& Mx, double& My);
+// Inline: the force problems set up every link with it at every solved pass.
+inline void UnitVectorAndMomentOf(const t3Dpoint& P1, const t3Dpoint& P2, const t3Dpoint& P3, double& Ux,
+                                  double& Uy, double& Uz, double& Mz, double& Mx, double& My) {
+  // The points are read in place and the results formed before they are written.
+  const double dx = P1.X - P2.X, dy = P1.Y - P2.Y, dz = P1.Z - P2.Z;
+  const double d = std::sqrt(dx * dx + dy * dy + dz * dz);
+  if (d <= 0.001) {
+    Ux = Uy = Uz = Mz = Mx = My = 0.0;
+    return;
+  }
+  const double ux = dx / d, uy = dy / d, uz = dz / d;
+  const double rx = P1.X - P3.X, ry = P1.Y - P3.Y, rz = P1.Z - P3.Z;
+  Ux = ux;
+  Uy = uy;
+  Uz = uz;
+  Mz = ux * ry - uy * rx;
+  Mx = uy * rz - uz * ry;
+  My = uz * rx - ux * rz;
+}
+inline void UnitVectorAndMoment(const t3Dpoint& P1, const t3Dpoint& P2, const t3Dpoint& P3, bool mirror, double& Ux,
+                                double& Uy, double& Uz, double& Mz, double& Mx, double& My) {
+  if (!mirror) {
+    UnitVectorAndMomentOf(P1, P2, P3, Ux, Uy, Uz, Mz, Mx, My);
+    return;
+  }
+  const auto mirrored = [](const t3Dpoint& p) { return t3Dpoint{-p.X, p.Y, -p.Z, p.ID}; };
+  UnitVectorAndMomentOf(mirrored(P1), mirrored(P2), mirrored(P3), Ux, Uy, Uz, Mz, Mx, My);
+}
 // Distance of R from line P-Q; F is the foot of the perpendicular (the midpoint when P = Q).
 double PointToLineDistance(const t3Dpoint& P, const t3Dpoint& Q, const t3Dpoint& R, t3Dpoint& F);
 // Angle A-V-B in degrees (0 to 180); -99 when a leg is shorter than 0.001.
