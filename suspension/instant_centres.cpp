@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <initializer_list>
-#include <optional>
 
 #include "body/rigid_part.h"
 #include "core/geometry_math.h"
@@ -68,8 +67,11 @@ tFrontViewCentre GetInstantCenter(tVehicleSuspension& corner, const tInstantCent
                                   JackingRecord& jacking, tArmReading* reading) {
   // The points and traces are read straight into the reading the caller hands on (a
   // reading of its own only without one: it is not a small record to clear).
-  std::optional<tArmReading> own;
-  tArmReading& r = reading != nullptr ? *reading : own.emplace();
+  if (reading == nullptr) {
+    tArmReading own;
+    return GetInstantCenter(corner, input, jacking, &own);
+  }
+  tArmReading& r = *reading;
   const tArmPoints& p = r.Points;
   if (!ReadArmPoints(corner, "GetInstantCenter", r.Points)) return {};
   t3Dpart* sketch = input.Sketch;
@@ -155,19 +157,25 @@ tFrontViewCentre GetInstantCenter(tVehicleSuspension& corner, const tInstantCent
 }
 
 void GetTangentCenter(tVehicleSuspension& corner, t3Dpart* sketch, const tArmReading* reading) {
-  std::optional<tArmReading> own;
-  const bool shared = reading != nullptr && reading->Read;
-  if (!shared && !ReadArmPoints(corner, "GetTangentCenter", own.emplace().Points)) return;
-  const tArmPoints& p = shared ? reading->Points : own->Points;
-  const t3Dpoint P = corner.ContactPoint;
-  if (!shared) {
-    own->Lower = ArmTrace(p.A, p.C, p.B, P.X, "GetTangentCenter1", tAxisFallback::None);
-    own->Upper = ArmTrace(p.D, p.F, p.E, P.X, "GetTangentCenter2", tAxisFallback::None);
+  if (reading == nullptr || !reading->Read) {
+    // Read and traced here, into a reading of its own only then (it is not a small record
+    // to clear); not crossed, so that the arms are crossed under this centre's name.
+    tArmReading own;
+    if (!ReadArmPoints(corner, "GetTangentCenter", own.Points)) return;
+    const tArmPoints& p = own.Points;
+    const double x = corner.ContactPoint.X;
+    own.Lower = ArmTrace(p.A, p.C, p.B, x, "GetTangentCenter1", tAxisFallback::None);
+    own.Upper = ArmTrace(p.D, p.F, p.E, x, "GetTangentCenter2", tAxisFallback::None);
+    own.Read = true;
+    GetTangentCenter(corner, sketch, &own);
+    return;
   }
-  const tArmTrace& lower = shared ? reading->Lower : own->Lower;
-  const tArmTrace& upper = shared ? reading->Upper : own->Upper;
+  const tArmPoints& p = reading->Points;
+  const t3Dpoint P = corner.ContactPoint;
+  const tArmTrace& lower = reading->Lower;
+  const tArmTrace& upper = reading->Upper;
   // Parallel arms are crossed (and reported) under this centre's own name.
-  tFrontViewCentre ic = shared && reading->Crossed ? reading->Centre : CrossArms(lower, upper, P, "Tangent Center");
+  tFrontViewCentre ic = reading->Crossed ? reading->Centre : CrossArms(lower, upper, P, "Tangent Center");
   const t3Dpoint crossing = JackingCrossing(ic, 0.0, P, p.G, true, "GetTangentCenter");
 
   // The tangent point: where the line through both pivot axes meets the line through
