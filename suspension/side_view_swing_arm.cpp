@@ -1,7 +1,6 @@
 #include "suspension/side_view_swing_arm.h"
 
 #include <cmath>
-#include <optional>
 
 #include "body/rigid_part.h"
 #include "core/geometry_math.h"
@@ -34,9 +33,16 @@ double AntiPercent(double slope, const tSideViewSwingArmInput& input) {
 }  // namespace
 
 tSideViewCentre GetSideViewSwingArm(tVehicleSuspension& corner, const tSideViewSwingArmInput& input) {
-  std::optional<tArmPoints> own;  // only without the instant centre's points
-  if (input.Points == nullptr && !ReadArmPoints(corner, "GetSideViewSwingArm", own.emplace())) return {};
-  const tArmPoints& p = input.Points != nullptr ? *input.Points : *own;
+  if (input.Points == nullptr) {
+    // Without the instant centre's points, read here into points of its own (only then:
+    // they are not a small record to clear).
+    tArmPoints own;
+    if (!ReadArmPoints(corner, "GetSideViewSwingArm", own)) return {};
+    tSideViewSwingArmInput read = input;
+    read.Points = &own;
+    return GetSideViewSwingArm(corner, read);
+  }
+  const tArmPoints& p = *input.Points;
   const t3Dpoint P = corner.ContactPoint;
   const t3Dpoint lowerRear = input.SecondLowerJoint ? PartPoint(*corner.pUpright, kSecondLowerJoint) : p.B;
   const t3Dpoint A1 = InWheelPlane(p.A, p.B, P.Y);
