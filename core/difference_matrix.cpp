@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <type_traits>
 
 #include "core/formatting.h"
 #include "core/numeric_text.h"
@@ -27,6 +28,18 @@ std::string Int(long long value) { return std::to_string(value); }
 std::string Int3(long long value) { return IntegerText(value, 3); }
 // The measure and accuracy as the result texts write them.
 std::string Exp12(double value) { return CutText(FormatRealWithExponent(12, 6, value), 14); }
+
+// The count of unknowns as a compile-time constant for the model's solvers (6 and 7
+// unknowns), so that their short loops run without loop overhead; any other count is
+// taken at run time. Each loop forms its sums in the same order either way.
+template <class tStep>
+decltype(auto) WithUnknowns(int n, tStep&& step) {
+  switch (n) {
+    case 6: return step(std::integral_constant<int, 6>{});
+    case 7: return step(std::integral_constant<int, 7>{});
+    default: return step(n);
+  }
+}
 
 }  // namespace
 
@@ -154,7 +167,11 @@ void tDifferenceMatrix::Reset() {
 
 void tDifferenceMatrix::Process() {
   if (!Usable()) return;
-  const int n = Number_Variables;
+  WithUnknowns(Number_Variables, [this](auto n) { ProcessFor(n); });
+}
+
+template <class tCount>
+void tDifferenceMatrix::ProcessFor(tCount n) {
   if (Process_Option >= 0) {
     StepPhase = false;
     if (Process_Option == 0) {
@@ -199,11 +216,13 @@ bool tDifferenceMatrix::Completion() {
     ResultText = CutText(Name + (TooManyVariables ? " has too many variables." : " has no variables."), 80);
     return true;
   }
-  return Process_Option >= 0 ? DerivativePass() : SolutionStep();
+  return WithUnknowns(Number_Variables, [this](auto n) {
+    return Process_Option >= 0 ? DerivativePass(n) : SolutionStep(n);
+  });
 }
 
-bool tDifferenceMatrix::DerivativePass() {
-  const int n = Number_Variables;
+template <class tCount>
+bool tDifferenceMatrix::DerivativePass(tCount n) {
   const int k = Process_Option;
   tMatrix9x9& matrix = *DerivativeMatrix;
   if (k == 0) {
@@ -236,8 +255,8 @@ bool tDifferenceMatrix::DerivativePass() {
   return false;
 }
 
-bool tDifferenceMatrix::SolutionStep() {
-  const int n = Number_Variables;
+template <class tCount>
+bool tDifferenceMatrix::SolutionStep(tCount n) {
   tMatrix9x9& inverse = *DerivativeMatrix;
   bool fatal = false;
   if (nIter == 0) {
@@ -332,7 +351,7 @@ bool tDifferenceMatrix::SolutionStep() {
     for (int i = 0; i < n; ++i) measure += (Results[i] - Goals[i]) * (Results[i] - Goals[i]);
     measure = std::sqrt(measure);
   }
-  RecordHistory(measure);
+  RecordHistory(n, measure);
   // After a fatal condition the values stay at the evaluated point.
   if (!allZero && !fatal)
     for (int i = 0; i < n; ++i) Values[i] -= delta[i];
@@ -356,11 +375,12 @@ bool tDifferenceMatrix::SolutionStep() {
   return StopRules(measure);
 }
 
-void tDifferenceMatrix::RecordHistory(double measure) {
+template <class tCount>
+void tDifferenceMatrix::RecordHistory(tCount n, double measure) {
   if (IterationCount >= tSolverHistory::Entries || !ValueHistory.Allocated()) return;
   ++IterationCount;
   const int entry = IterationCount;
-  for (int i = 0; i < Number_Variables; ++i) {
+  for (int i = 0; i < n; ++i) {
     ValueHistory.At(i + 1, entry) = Values[i];
     ErrorHistory.At(i + 1, entry) = std::fabs(Results[i] - Goals[i]);
   }

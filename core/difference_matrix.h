@@ -138,10 +138,17 @@ private:
   bool Usable() const {
     return !TooManyVariables && Number_Variables >= 1 && Number_Variables <= MaxVariables && DerivativeMatrix;
   }
-  bool DerivativePass();
-  bool SolutionStep();
+  // The steps for n unknowns: an int, or a std::integral_constant for the counts whose
+  // loops are worth fixing at compile time.
+  template <class tCount>
+  void ProcessFor(tCount n);
+  template <class tCount>
+  bool DerivativePass(tCount n);
+  template <class tCount>
+  bool SolutionStep(tCount n);
   bool StopRules(double measure);
-  void RecordHistory(double measure);
+  template <class tCount>
+  void RecordHistory(tCount n, double measure);
   void SetSolvedText(double measure);
   const std::string& ResultTextNow() const;
   mutable bool solvedTextPending_ = false;
