@@ -270,11 +270,10 @@ bool tDifferenceMatrix::SolutionStep(tCount n) {
       ResultText = CutText(Name + " Can not invert derivative matrix.", 80);
       fatal = true;
     }
-    for (int i = 0; i < n; ++i) {
-      double sum = 0.0;
-      for (int j = 1; j <= n; ++j) sum += std::fabs(inverse(i + 1, j));
-      InverseRowSums[i] = sum;
-    }
+    double magnitudes = 0.0;
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j) magnitudes += std::fabs(inverse(i, j));
+    InverseMagnitudeSum = magnitudes;
     ListInverseMatrix(false);
     if (Listing) ListResults.emplace_back();
   }
@@ -287,17 +286,18 @@ bool tDifferenceMatrix::SolutionStep(tCount n) {
     error[j] = Results[j] - Goals[j];
     largestError = std::max(largestError, std::fabs(error[j]));
   }
+  // Beyond 1.0E+20, or not a number at all, at any partial sum the attempt cannot
+  // recover. No partial sum can pass the inverse's sum of magnitudes times the largest
+  // error (rounding stays far within the factor two), and one that is not a number leaves
+  // the whole sum so: each partial sum is checked only in a row that may have gone wrong,
+  // and the sum is taken again to name where it first went wrong.
+  const bool mayOverflow = !(InverseMagnitudeSum * largestError < 0.5 * kOverflow);
   for (int i = 0; i < n && !fatal; ++i) {
     const double* row = &inverse(i + 1, 1);
     double sum = 0.0;
     for (int j = 0; j < n; ++j) sum += row[j] * error[j];
-    // Beyond 1.0E+20, or not a number at all, at any partial sum the attempt cannot
-    // recover. No partial sum can pass the row's absolute sum times the largest error
-    // (rounding stays far within the factor two), and one that is not a number leaves
-    // the whole sum so: only a row that may have gone wrong has each partial sum checked,
-    // and the sum is taken again to name where it first went wrong.
     double peak = 0.0;
-    if (!(InverseRowSums[i] * largestError < 0.5 * kOverflow) || std::isnan(sum)) {
+    if (mayOverflow || std::isnan(sum)) {
       sum = 0.0;
       for (int j = 0; j < n; ++j) {
         sum += row[j] * error[j];
