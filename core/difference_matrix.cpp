@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <type_traits>
 
 #include "core/formatting.h"
@@ -261,7 +262,8 @@ bool tDifferenceMatrix::SolutionStep(tCount n) {
   bool fatal = false;
   if (nIter == 0) {
     ListDerivativeMatrix(false);
-    SavedMatrix = *DerivativeMatrix;
+    // Only the N x N block is ever shown: the rows that hold it are kept in one block.
+    std::memcpy(SavedMatrix.Element.data(), DerivativeMatrix->Element.data(), sizeof(double) * ((n - 1) * 9 + n));
     if (!Inverter.ProcessGaussJordan(*DerivativeMatrix, *RightSide, LastDeterminant, n, 1, Singular, true,
                                      GaussJordanTrace)) {
       if (Listing) ListResults.push_back("Terminate solver due to failure to invert derivative matrix.");

@@ -46,7 +46,7 @@ struct tDifferenceMatrixFields {
   bool Singular = false;
   tMatrix9x9* DerivativeMatrix = nullptr;  // row i = result i, column k = variable k; inverted in place
   tMatrix9x9* RightSide = nullptr;         // first column: errors of the base point, then the step
-  tMatrix9x9 SavedMatrix;                  // the derivative matrix before its inversion
+  tMatrix9x9 SavedMatrix;                  // the derivative matrix before its inversion (its n x n block)
   // The sum of the magnitudes of the inverse's elements, taken at each inversion: it
   // bounds the partial sums of a Newton step. Unknown (infinite) before the first one.
   double InverseMagnitudeSum = std::numeric_limits<double>::infinity();
