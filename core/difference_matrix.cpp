@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <type_traits>
 
 #include "core/formatting.h"
 #include "core/numeric_text.h"
@@ -27,6 +29,18 @@ std::string Int(long long value) { return std::to_string(value); }
 std::string Int3(long long value) { return IntegerText(value, 3); }
 // The measure and accuracy as the result texts write them.
 std::string Exp12(double value) { return CutText(FormatRealWithExponent(12, 6, value), 14); }
+
+// The count of unknowns as a compile-time constant for the model's solvers (6 and 7
+// unknowns), so that their short loops run without loop overhead; any other count is
+// taken at run time. Each loop forms its sums in the same order either way.
+template <class tStep>
+decltype(auto) WithUnknowns(int n, tStep&& step) {
+  switch (n) {
+    case 6: return step(std::integral_constant<int, 6>{});
+    case 7: return step(std::integral_constant<int, 7>{});
+    default: return step(n);
+  }
+}
 
 }  // namespace
 
@@ -154,7 +168,11 @@ void tDifferenceMatrix::Reset() {
 
 void tDifferenceMatrix::Process() {
   if (!Usable()) return;
-  const int n = Number_Variables;
+  WithUnknowns(Number_Variables, [this](auto n) { ProcessFor(n); });
+}
+
+template <class tCount>
+void tDifferenceMatrix::ProcessFor(tCount n) {
   if (Process_Option >= 0) {
     StepPhase = false;
     if (Process_Option == 0) {
@@ -199,11 +217,13 @@ bool tDifferenceMatrix::Completion() {
     ResultText = CutText(Name + (TooManyVariables ? " has too many variables." : " has no variables."), 80);
     return true;
   }
-  return Process_Option >= 0 ? DerivativePass() : SolutionStep();
+  return WithUnknowns(Number_Variables, [this](auto n) {
+    return Process_Option >= 0 ? DerivativePass(n) : SolutionStep(n);
+  });
 }
 
-bool tDifferenceMatrix::DerivativePass() {
-  const int n = Number_Variables;
+template <class tCount>
+bool tDifferenceMatrix::DerivativePass(tCount n) {
   const int k = Process_Option;
   tMatrix9x9& matrix = *DerivativeMatrix;
   if (k == 0) {
@@ -236,13 +256,14 @@ bool tDifferenceMatrix::DerivativePass() {
   return false;
 }
 
-bool tDifferenceMatrix::SolutionStep() {
-  const int n = Number_Variables;
+template <class tCount>
+bool tDifferenceMatrix::SolutionStep(tCount n) {
   tMatrix9x9& inverse = *DerivativeMatrix;
   bool fatal = false;
   if (nIter == 0) {
     ListDerivativeMatrix(false);
-    SavedMatrix = *DerivativeMatrix;
+    // Only the N x N block is ever shown: the rows that hold it are kept in one block.
+    std::memcpy(SavedMatrix.Element.data(), DerivativeMatrix->Element.data(), sizeof(double) * ((n - 1) * 9 + n));
     if (!Inverter.ProcessGaussJordan(*DerivativeMatrix, *RightSide, LastDeterminant, n, 1, Singular, true,
                                      GaussJordanTrace)) {
       if (Listing) ListResults.push_back("Terminate solver due to failure to invert derivative matrix.");
@@ -251,11 +272,10 @@ bool tDifferenceMatrix::SolutionStep() {
       ResultText = CutText(Name + " Can not invert derivative matrix.", 80);
       fatal = true;
     }
-    for (int i = 0; i < n; ++i) {
-      double sum = 0.0;
-      for (int j = 1; j <= n; ++j) sum += std::fabs(inverse(i + 1, j));
-      InverseRowSums[i] = sum;
-    }
+    double magnitudes = 0.0;
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j) magnitudes += std::fabs(inverse(i, j));
+    InverseMagnitudeSum = magnitudes;
     ListInverseMatrix(false);
     if (Listing) ListResults.emplace_back();
   }
@@ -268,17 +288,18 @@ bool tDifferenceMatrix::SolutionStep() {
     error[j] = Results[j] - Goals[j];
     largestError = std::max(largestError, std::fabs(error[j]));
   }
+  // Beyond 1.0E+20, or not a number at all, at any partial sum the attempt cannot
+  // recover. No partial sum can pass the inverse's sum of magnitudes times the largest
+  // error (rounding stays far within the factor two), and one that is not a number leaves
+  // the whole sum so: each partial sum is checked only in a row that may have gone wrong,
+  // and the sum is taken again to name where it first went wrong.
+  const bool mayOverflow = !(InverseMagnitudeSum * largestError < 0.5 * kOverflow);
   for (int i = 0; i < n && !fatal; ++i) {
     const double* row = &inverse(i + 1, 1);
     double sum = 0.0;
     for (int j = 0; j < n; ++j) sum += row[j] * error[j];
-    // Beyond 1.0E+20, or not a number at all, at any partial sum the attempt cannot
-    // recover. No partial sum can pass the row's absolute sum times the largest error
-    // (rounding stays far within the factor two), and one that is not a number leaves
-    // the whole sum so: only a row that may have gone wrong has each partial sum checked,
-    // and the sum is taken again to name where it first went wrong.
     double peak = 0.0;
-    if (!(InverseRowSums[i] * largestError < 0.5 * kOverflow) || std::isnan(sum)) {
+    if (mayOverflow || std::isnan(sum)) {
       sum = 0.0;
       for (int j = 0; j < n; ++j) {
         sum += row[j] * error[j];
@@ -332,7 +353,7 @@ bool tDifferenceMatrix::SolutionStep() {
     for (int i = 0; i < n; ++i) measure += (Results[i] - Goals[i]) * (Results[i] - Goals[i]);
     measure = std::sqrt(measure);
   }
-  RecordHistory(measure);
+  RecordHistory(n, measure);
   // After a fatal condition the values stay at the evaluated point.
   if (!allZero && !fatal)
     for (int i = 0; i < n; ++i) Values[i] -= delta[i];
@@ -356,11 +377,12 @@ bool tDifferenceMatrix::SolutionStep() {
   return StopRules(measure);
 }
 
-void tDifferenceMatrix::RecordHistory(double measure) {
+template <class tCount>
+void tDifferenceMatrix::RecordHistory(tCount n, double measure) {
   if (IterationCount >= tSolverHistory::Entries || !ValueHistory.Allocated()) return;
   ++IterationCount;
   const int entry = IterationCount;
-  for (int i = 0; i < Number_Variables; ++i) {
+  for (int i = 0; i < n; ++i) {
     ValueHistory.At(i + 1, entry) = Values[i];
     ErrorHistory.At(i + 1, entry) = std::fabs(Results[i] - Goals[i]);
   }

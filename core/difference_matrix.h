@@ -28,11 +28,6 @@
 // The solver's state, as the callers and the listings know it.
 struct tDifferenceMatrixFields {
   static constexpr int MaxVariables = 9;
-  static constexpr std::array<double, MaxVariables> InfiniteRowSums() {
-    std::array<double, MaxVariables> sums{};
-    sums.fill(std::numeric_limits<double>::infinity());
-    return sums;
-  }
 
   int Number_Variables = 0;
   bool CallerFlag = false;  // kept for the caller
@@ -51,10 +46,10 @@ struct tDifferenceMatrixFields {
   bool Singular = false;
   tMatrix9x9* DerivativeMatrix = nullptr;  // row i = result i, column k = variable k; inverted in place
   tMatrix9x9* RightSide = nullptr;         // first column: errors of the base point, then the step
-  tMatrix9x9 SavedMatrix;                  // the derivative matrix before its inversion
-  // The sum of the magnitudes of each row of the inverse, taken at each inversion: it
+  tMatrix9x9 SavedMatrix;                  // the derivative matrix before its inversion (its n x n block)
+  // The sum of the magnitudes of the inverse's elements, taken at each inversion: it
   // bounds the partial sums of a Newton step. Unknown (infinite) before the first one.
-  std::array<double, MaxVariables> InverseRowSums = InfiniteRowSums();
+  double InverseMagnitudeSum = std::numeric_limits<double>::infinity();
   bool Listing = false;
   std::vector<std::string> ListResults;
   std::string Name;
@@ -138,10 +133,17 @@ private:
   bool Usable() const {
     return !TooManyVariables && Number_Variables >= 1 && Number_Variables <= MaxVariables && DerivativeMatrix;
   }
-  bool DerivativePass();
-  bool SolutionStep();
+  // The steps for n unknowns: an int, or a std::integral_constant for the counts whose
+  // loops are worth fixing at compile time.
+  template <class tCount>
+  void ProcessFor(tCount n);
+  template <class tCount>
+  bool DerivativePass(tCount n);
+  template <class tCount>
+  bool SolutionStep(tCount n);
   bool StopRules(double measure);
-  void RecordHistory(double measure);
+  template <class tCount>
+  void RecordHistory(tCount n, double measure);
   void SetSolvedText(double measure);
   const std::string& ResultTextNow() const;
   mutable bool solvedTextPending_ = false;

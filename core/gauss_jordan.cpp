@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "core/formatting.h"
@@ -205,11 +206,10 @@ bool Process(tMatrix9x9& A, tMatrix9x9& B, double& Det, int N, int M, bool& Sing
     return false;
   }
   // The matrix as handed in, for the report of a failure: only its N x N block is
-  // shown, so only that is kept, and nothing when no failure can be shown.
+  // shown, so only the rows that hold it are kept (in one block, from its first element
+  // to its last), and nothing when no failure can be shown.
   tShownMatrix original;
-  if (ShowMessages)
-    for (int r = 1; r <= N; ++r)
-      for (int c = 1; c <= N; ++c) original(r, c) = A(r, c);
+  if (ShowMessages) std::memcpy(original.Element, A.Element.data(), sizeof(double) * ((N - 1) * 9 + N));
   const FailureReport report(name, style, original, N, TraceDebug);
   const tEliminate eliminate = !inverse ? (M == 2 ? kEliminate<2, false>[N - 1] : kEliminate<0, false>[N - 1])
                                : M == 1 ? kEliminate<1, true>[N - 1]

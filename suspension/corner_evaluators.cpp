@@ -28,9 +28,22 @@ t3Dpoint Between(double fraction, const t3Dpoint& a, const t3Dpoint& b) {
           fraction * a.Z + (1.0 - fraction) * b.Z, 0};
 }
 
+// The upright's points as a trial reads them. In place when every point the evaluator
+// reads is placed (a trial's common case); otherwise through the part's own reading,
+// which shows the point it lacks, in the same order.
+struct tPlacedPoints {
+  const t3Dpart& part;
+  const t3Dpoint& operator()(int n) const { return part.CurrentPoints[static_cast<std::size_t>(n)]; }
+};
+struct tCheckedPoints {
+  const t3Dpart& part;
+  t3Dpoint operator()(int n) const { return PointOf(part, n); }
+};
+
 // The height of the tire's lowest point: the wheel of the given radius on the axis H-K.
-double TireHeight(const t3Dpart& upright, const tCornerTerms& terms) {
-  const t3Dpoint H = PointOf(upright, 6), K = PointOf(upright, 7);
+template <class Points>
+double TireHeight(const Points& upright, const tCornerTerms& terms) {
+  const t3Dpoint &H = upright(6), &K = upright(7);
   const double length = Distance(H, K);
   const double s = length <= kVanishingAxis ? 0.0 : (K.Z - H.Z) / length;
   return H.Z - (terms.TireRadiusTerm + terms.TireDiameter * 0.5) * std::sqrt(1.0 - s * s);
@@ -78,8 +91,9 @@ bool PlaceUpright(t3Dpart& upright, const tSolverArray& v, tCornerEvaluator eval
 }
 
 // Where the strut axis G-E passes the height of the top mount, less the mount: X and Y.
-void StrutAxisOffsets(const t3Dpart& upright, const t3Dpoint& mount, double& dx, double& dy) {
-  const t3Dpoint E = PointOf(upright, 2), G = PointOf(upright, 10);
+template <class Points>
+void StrutAxisOffsets(const Points& upright, const t3Dpoint& mount, double& dx, double& dy) {
+  const t3Dpoint &E = upright(2), &G = upright(10);
   const double t = (mount.Z - G.Z) / (E.Z - G.Z);
   dx = t * E.X + (1.0 - t) * G.X - mount.X;
   dy = t * E.Y + (1.0 - t) * G.Y - mount.Y;
@@ -135,25 +149,15 @@ bool TakeFixedPoints(tCornerEvaluator evaluator, const tCornerParts& parts, cons
   return true;
 }
 
-bool EvaluateCorner(tCornerEvaluator evaluator, tSolverArray& Values, tSolverArray& Output, const tCornerParts& parts,
-                    const tCornerTerms& terms, const tCornerFixedPoints* fixed, bool initial) {
-  if (initial)
-    for (int i = 0; i < 6; ++i) Values[i] = 0.0;
-  const char* diagnostics = evaluator == tCornerEvaluator::AArack      ? "EvalAArack"
-                            : evaluator == tCornerEvaluator::AArearRod ? "EvalAArearRod"
-                                                                       : nullptr;
-  t3Dpart& upright = *parts.Upright;
-  bool shown = PlaceUpright(upright, Values, evaluator, initial, diagnostics);
+namespace {
 
-  tCornerFixedPoints read;
-  if (!fixed) {
-    const t3Dpart& chassis = *parts.Chassis;
-    read.A = PointOf(chassis, 0), read.C = PointOf(chassis, 1), read.D = PointOf(chassis, 2);
-    read.F = PointOf(chassis, 3);
-  }
-  const tCornerFixedPoints& at = fixed ? *fixed : read;
+// What a trial measures once the upright stands at it; `upright` reads its points.
+template <class Points>
+bool Measure(tCornerEvaluator evaluator, const tSolverArray& Values, tSolverArray& Output, const tCornerParts& parts,
+             const tCornerTerms& terms, const tCornerFixedPoints& at, const tCornerFixedPoints* fixed,
+             const Points& upright, bool shown) {
   const t3Dpoint &A = at.A, &C = at.C, &D = at.D, &F = at.F;
-  const t3Dpoint B = PointOf(upright, 0), E = PointOf(upright, 2), S = PointOf(upright, 4);
+  const t3Dpoint &B = upright(0), &E = upright(2), &S = upright(4);
 
   // The arm of a toe link turned by its variable: its joint and the link's inner end.
   tArmOuterPoints arm{};
@@ -174,11 +178,11 @@ bool EvaluateCorner(tCornerEvaluator evaluator, tSolverArray& Values, tSolverArr
   Output[3] = Distance(F, E);
   switch (evaluator) {
     case tCornerEvaluator::FiveLink:
-      Output[1] = Distance(C, PointOf(upright, 11));
-      Output[3] = Distance(F, PointOf(upright, 12));
+      Output[1] = Distance(C, upright(11));
+      Output[3] = Distance(F, upright(12));
       break;
     case tCornerEvaluator::Strut:
-      if (terms.SecondLowerJoint) Output[1] = Distance(C, PointOf(upright, 11));
+      if (terms.SecondLowerJoint) Output[1] = Distance(C, upright(11));
       StrutAxisOffsets(upright, D, Output[2], Output[3]);
       break;
     case tCornerEvaluator::StrutTie: StrutAxisOffsets(upright, D, Output[2], Output[3]); break;
@@ -190,6 +194,31 @@ bool EvaluateCorner(tCornerEvaluator evaluator, tSolverArray& Values, tSolverArr
   // upper arm, the lower joint B otherwise.
   if (onArm) Output[6] = arm.P2.Z - (terms.AttachTierod == 2 ? E.Z : B.Z);
   return shown;
+}
+
+}  // namespace
+
+bool EvaluateCorner(tCornerEvaluator evaluator, tSolverArray& Values, tSolverArray& Output, const tCornerParts& parts,
+                    const tCornerTerms& terms, const tCornerFixedPoints* fixed, bool initial) {
+  if (initial)
+    for (int i = 0; i < 6; ++i) Values[i] = 0.0;
+  const char* diagnostics = evaluator == tCornerEvaluator::AArack      ? "EvalAArack"
+                            : evaluator == tCornerEvaluator::AArearRod ? "EvalAArearRod"
+                                                                       : nullptr;
+  t3Dpart& upright = *parts.Upright;
+  const bool shown = PlaceUpright(upright, Values, evaluator, initial, diagnostics);
+
+  if (!fixed) {
+    const t3Dpart& chassis = *parts.Chassis;
+    tCornerFixedPoints read;
+    read.A = PointOf(chassis, 0), read.C = PointOf(chassis, 1), read.D = PointOf(chassis, 2);
+    read.F = PointOf(chassis, 3);
+    return Measure(evaluator, Values, Output, parts, terms, read, fixed, tCheckedPoints{upright}, shown);
+  }
+  // The points read are listed in ascending order: the last is the highest.
+  if (upright.HaveLocalPoints && PointsRead(evaluator).back() <= upright.NumberPoints)
+    return Measure(evaluator, Values, Output, parts, terms, *fixed, fixed, tPlacedPoints{upright}, shown);
+  return Measure(evaluator, Values, Output, parts, terms, *fixed, fixed, tCheckedPoints{upright}, shown);
 }
 
 void SetExternalResults2(tSolverArray& Results, double result1, double result2) {

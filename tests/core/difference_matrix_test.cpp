@@ -401,28 +401,40 @@ TEST(DifferenceMatrix, NotANumberOrInfinityEndsTheRunAsAFailure) {
 }
 
 TEST(DifferenceMatrix, AStepThatWouldOverflowIsCaughtWithTheInverseOfItsOwnProblem) {
-  // A tame problem first, then one whose inverse is large: the bound on the steps' partial
-  // sums must come from the new inverse, not the one before.
+  // A tame problem first, then one whose inverse is large in its last row: the bound on
+  // the steps' partial sums must come from the new inverse, not the one before, and the
+  // row that would overflow is named. One unknown, and the model's six and seven.
   IterationSetting limit(50);
-  platform::ScopedScriptedMessages script;
-  tDifferenceMatrix solver;
-  solver.Init(1, true, 5.0E-10, false, "Steep");
-  Start(solver, {1}, {2}, 0.01);
-  Solve(solver, [](const Values& v, Values& r) { r[0] = v[0]; });
-  ASSERT_FALSE(solver.Failed());
-  ASSERT_TRUE(script->Messages().empty());
+  for (const int n : {1, 6, 7}) {
+    platform::ScopedScriptedMessages script;
+    tDifferenceMatrix solver;
+    solver.Init(n, true, 5.0E-10, false, "Steep");
+    Start(solver, std::vector<double>(n, 1.0), std::vector<double>(n, 2.0), 0.01);
+    Solve(solver, [n](const Values& v, Values& r) {
+      for (int i = 0; i < n; ++i) r[i] = v[i];
+    });
+    ASSERT_FALSE(solver.Failed()) << n;
+    ASSERT_TRUE(script->Messages().empty()) << n;
 
-  // A slope of 2e-5 from 1e21: an error of 2e16 and a step of 1e21.
-  Start(solver, {1e21}, {0}, 1e6);
-  Solve(solver, [](const Values& v, Values& r) { r[0] = 2e-5 * v[0]; });
-  EXPECT_TRUE(solver.Failed());
-  EXPECT_TRUE(solver.Terminated());
-  ASSERT_EQ(script->Messages().size(), 1u);
-  EXPECT_TRUE(StartsWith(script->Messages()[0],
-                         "ERROR: The solver is about to overflow with a very large number > 1.0E+20"));
-  EXPECT_NE(script->Messages()[0].find("\nO_Solver: Completion has K=1  J=1  Sum is "), std::string::npos)
-      << script->Messages()[0];
-  EXPECT_EQ(solver.Values[0], 1e21);
+    // The last unknown: a slope of 2e-5 from 1e21, an error of 2e16 and a step of 1e21.
+    std::vector<double> start(n, 0.5), goals(n, 0.5);
+    start[n - 1] = 1e21;
+    goals[n - 1] = 0.0;
+    Start(solver, start, goals, 1e6);
+    Solve(solver, [n](const Values& v, Values& r) {
+      for (int i = 0; i < n; ++i) r[i] = i == n - 1 ? 2e-5 * v[i] : v[i];
+    });
+    EXPECT_TRUE(solver.Failed()) << n;
+    EXPECT_TRUE(solver.Terminated()) << n;
+    ASSERT_EQ(script->Messages().size(), 1u) << n;
+    EXPECT_TRUE(StartsWith(script->Messages()[0],
+                           "ERROR: The solver is about to overflow with a very large number > 1.0E+20"))
+        << n;
+    const std::string at = "K=" + std::to_string(n) + "  J=" + std::to_string(n);
+    EXPECT_NE(script->Messages()[0].find("\nO_Solver: Completion has " + at + "  Sum is "), std::string::npos)
+        << script->Messages()[0];
+    EXPECT_EQ(solver.Values[n - 1], 1e21) << n;
+  }
 }
 
 TEST(DifferenceMatrix, TooManyVariablesAreRefused) {
