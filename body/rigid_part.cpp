@@ -47,6 +47,7 @@ void t3Dpart::Init(std::string_view name, std::int32_t maximumLines, std::int32_
   Lines.assign(Slots(MaximumLines), t3Dline{});
   CurrentPoints.assign(HaveLocalPoints ? Slots(maximumPoints) : 0, kEmptyPoint);
   LocalPoints.assign(CurrentPoints.size(), kEmptyPoint);
+  turned_.assign(CurrentPoints.size(), tCoordVector{});
   BaseValue = {};
   ReferenceVector = {};
   RotationCenter = {};
@@ -71,6 +72,7 @@ void t3Dpart::ClearPart() {
   rangeClear_ = false;
   sumsOfLocals_ = placedRigidly_ = placementPending_ = false;
   trialReach_ = -1.0;
+  turnsKept_ = false;
 }
 
 void t3Dpart::Done() {
@@ -78,6 +80,8 @@ void t3Dpart::Done() {
   CurrentPoints = {};
   LocalPoints = {};
   CheckSums = {};
+  turned_ = {};
+  turnsKept_ = false;
   nCheck = nSquareSums = -1;
   Lines = {};
   NumberLines = NumberPoints = -1;

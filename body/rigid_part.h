@@ -109,6 +109,7 @@ struct t3Dpart {
   void SetRotationPoint(std::int32_t n) {
     RotationPoint = n;
     trialReach_ = -1.0;
+    turnsKept_ = false;
   }
 
   // ---- reading ----
@@ -188,6 +189,7 @@ private:
   void LocalPointChanged(std::int32_t n) {
     rangeClear_ = false;
     trialReach_ = -1.0;
+    turnsKept_ = false;
     if (n <= nCheck) sumsOfLocals_ = false;
   }
   // What every placement records before it places points.
@@ -226,6 +228,18 @@ private:
     double s = 0.0, c = 1.0;
   };
   std::array<tPlaneTurn, 3> planeTurns_{};
+  // The turned place of every point (rotation centre plus turned offset, to which a
+  // placement adds its translation) for the angles of the last full placements: the
+  // chassis is placed by the same angles at every ride. Kept from the second placement by
+  // the same angles on, and forgotten when an angle changes or a local point or the
+  // rotation point (so the centre) changed since (turnsKept_ false).
+  bool turnsKept_ = false;
+  std::array<std::uint64_t, 3> turnAngleBits_{};
+  bool turnedOnce_ = false;  // a full placement was made by these angles
+  std::size_t turnedFrom_ = 0, turnedTo_ = 0;  // the slots that hold their turns
+  std::vector<tCoordVector> turned_;
+  // Whether the turns held still serve the placement; forgets them when not.
+  void KeepTurns(const tPartPlacement& placement);
   // The farthest point from the rotation centre, locally; below zero when a point or the
   // rotation point changed since it was measured.
   mutable double trialReach_ = -1.0;
