@@ -103,7 +103,14 @@ struct t3Dpart {
   // current place), in one pass when all are defined here and numbers: the turned members
   // go back to their design copies before every pass.
   void ChangeLocalPoints(const t3Dpart& source);
-  void VerifyPointID(std::int32_t n, std::int32_t id, std::string_view callerText) const;
+  // The attachments check every carrier point at every pass: the check inline, its
+  // report out of line.
+  void VerifyPointID(std::int32_t n, std::int32_t id, std::string_view callerText) const {
+    if (!HaveLocalPoints || n < 0 || n > MaximumPoints) return;
+    const std::int32_t held = CurrentPoints[static_cast<std::size_t>(n)].ID;
+    if (held < 0 || id < 0 || held == id) return;
+    ReportPointID(n, held, id, callerText);
+  }
   void SetCheckOrder(bool flag) { CheckOrder = flag; }
   void SetOrderFreeLimit(std::int32_t limit) { OrderFreeLimit = limit; }
   void SetRotationPoint(std::int32_t n) {
@@ -200,6 +207,8 @@ private:
     p.Y = y;
     p.Z = z;
   }
+  // VerifyPointID's report of an identifier that is not the one expected.
+  void ReportPointID(std::int32_t n, std::int32_t held, std::int32_t id, std::string_view callerText) const;
   // ChangeLocalPoint's report of a point not defined or not finite.
   void RefuseChange(std::int32_t n, double x, double y, double z) const;
   bool PointDefined(std::int32_t n) const { return HaveLocalPoints && n >= 0 && n <= NumberPoints; }
