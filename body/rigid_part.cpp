@@ -70,7 +70,8 @@ void t3Dpart::ClearPart() {
   CheckSums = {};
   highestDefined_ = -1;
   rangeClear_ = false;
-  sumsOfLocals_ = placedRigidly_ = placementPending_ = false;
+  sumsOfLocals_ = placementPending_ = false;
+  rigidity_ = tRigidity::No;
   trialReach_ = -1.0;
   turnsKept_ = false;
 }
@@ -87,7 +88,8 @@ void t3Dpart::Done() {
   NumberLines = NumberPoints = -1;
   highestDefined_ = -1;
   rangeClear_ = false;
-  sumsOfLocals_ = placedRigidly_ = placementPending_ = false;
+  sumsOfLocals_ = placementPending_ = false;
+  rigidity_ = tRigidity::No;
   trialReach_ = -1.0;
 }
 

@@ -225,9 +225,13 @@ private:
   // points are those local points turned and moved without a shift: every pair keeps its
   // distance by construction (the chassis, placed rigidly at every position, has over a
   // thousand pairs). A changed local point clears the first, a shifted or not finite
-  // placement the second.
+  // placement the second (PlacedRigidly).
   bool sumsOfLocals_ = false;
-  bool placedRigidly_ = false;
+  // Whether the current points are placed rigidly: known, or to be read from the last
+  // placement (unshifted) when the check asks; a solver's trials place far more often.
+  enum class tRigidity : std::uint8_t { No, Yes, IfPlacementIs };
+  tRigidity rigidity_ = tRigidity::No;
+  bool PlacedRigidly() const;
   // Only the points a trial asked for are placed (MovePartTrial).
   bool placementPending_ = false;
   // The sine and cosine of each plane's last angle, keyed by the angle's bits: a solver's

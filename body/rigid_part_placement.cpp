@@ -89,6 +89,10 @@ bool RigidPlacement(const tPartPlacement& p, const PartShiftTable* shifts) {
 
 }  // namespace
 
+bool t3Dpart::PlacedRigidly() const {
+  return rigidity_ == tRigidity::Yes || (rigidity_ == tRigidity::IfPlacementIs && RigidPlacement(Placement, nullptr));
+}
+
 void t3Dpart::UpdateRotationCenter() {
   if (PointDefined(RotationPoint)) {
     const t3Dpoint& center = LocalPoints[RotationPoint];
@@ -116,7 +120,7 @@ inline void t3Dpart::StartPlacement(const tPartPlacement& placement, const PartS
   UpdateRotationCenter();
   rangeClear_ = false;
   placementPending_ = pending;
-  placedRigidly_ = RigidPlacement(placement, shifts);
+  rigidity_ = Unshifted(shifts) ? tRigidity::IfPlacementIs : tRigidity::No;
   Placement = placement;
 }
 
