@@ -106,7 +106,8 @@ struct t3Dpart {
   // The attachments check every carrier point at every pass: the check inline, its
   // report out of line.
   void VerifyPointID(std::int32_t n, std::int32_t id, std::string_view callerText) const {
-    if (!HaveLocalPoints || n < 0 || n > MaximumPoints) return;
+    // Bounded by the points held: a part that let them go (Done) keeps its maximum.
+    if (!HaveLocalPoints || n < 0 || static_cast<std::size_t>(n) >= CurrentPoints.size()) return;
     const std::int32_t held = CurrentPoints[static_cast<std::size_t>(n)].ID;
     if (held < 0 || id < 0 || held == id) return;
     ReportPointID(n, held, id, callerText);
