@@ -47,6 +47,7 @@ void t3Dpart::Init(std::string_view name, std::int32_t maximumLines, std::int32_
   Lines.assign(Slots(MaximumLines), t3Dline{});
   CurrentPoints.assign(HaveLocalPoints ? Slots(maximumPoints) : 0, kEmptyPoint);
   LocalPoints.assign(CurrentPoints.size(), kEmptyPoint);
+  turned_.assign(CurrentPoints.size(), tCoordVector{});
   BaseValue = {};
   ReferenceVector = {};
   RotationCenter = {};
@@ -69,8 +70,10 @@ void t3Dpart::ClearPart() {
   CheckSums = {};
   highestDefined_ = -1;
   rangeClear_ = false;
-  sumsOfLocals_ = placedRigidly_ = placementPending_ = false;
+  sumsOfLocals_ = placementPending_ = false;
+  rigidity_ = tRigidity::No;
   trialReach_ = -1.0;
+  turnsKept_ = false;
 }
 
 void t3Dpart::Done() {
@@ -78,12 +81,15 @@ void t3Dpart::Done() {
   CurrentPoints = {};
   LocalPoints = {};
   CheckSums = {};
+  turned_ = {};
+  turnsKept_ = false;
   nCheck = nSquareSums = -1;
   Lines = {};
   NumberLines = NumberPoints = -1;
   highestDefined_ = -1;
   rangeClear_ = false;
-  sumsOfLocals_ = placedRigidly_ = placementPending_ = false;
+  sumsOfLocals_ = placementPending_ = false;
+  rigidity_ = tRigidity::No;
   trialReach_ = -1.0;
 }
 
@@ -180,15 +186,6 @@ namespace {
   part.ShowError("ERROR O_3body ChangeLocalPoint point " + IntegerCut5(n) + " is not a finite point");
 }
 
-[[gnu::noinline]] void ReportPointID(const std::string& name, std::int32_t n, std::int32_t held, std::int32_t id,
-                                     std::string_view callerText) {
-  platform::ShowMessage(platform::Lines({"O_3body  VerifyPointID error  " + name + "  " + std::string(callerText),
-                                         "         part point PassN=" + std::to_string(n) +
-                                             "  part IDcode=" + std::to_string(held) +
-                                             "  verify PassID=" + std::to_string(id)}),
-                        platform::MessageKind::Error);
-}
-
 }  // namespace
 
 void t3Dpart::RefuseChange(std::int32_t n, double x, double y, double z) const {
@@ -221,11 +218,12 @@ void t3Dpart::ChangeLocalPoints(const t3Dpart& source) {
   }
 }
 
-void t3Dpart::VerifyPointID(std::int32_t n, std::int32_t id, std::string_view callerText) const {
-  if (!HaveLocalPoints || n < 0 || n > MaximumPoints) return;
-  const std::int32_t held = CurrentPoints[n].ID;
-  if (held < 0 || id < 0 || held == id) return;
-  ReportPointID(Name, n, held, id, callerText);
+void t3Dpart::ReportPointID(std::int32_t n, std::int32_t held, std::int32_t id, std::string_view callerText) const {
+  platform::ShowMessage(platform::Lines({"O_3body  VerifyPointID error  " + Name + "  " + std::string(callerText),
+                                         "         part point PassN=" + std::to_string(n) +
+                                             "  part IDcode=" + std::to_string(held) +
+                                             "  verify PassID=" + std::to_string(id)}),
+                        platform::MessageKind::Error);
 }
 
 void t3Dpart::GetLine(std::int32_t n, std::int32_t& point1, std::int32_t& point2) const {

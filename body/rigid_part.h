@@ -103,12 +103,21 @@ struct t3Dpart {
   // current place), in one pass when all are defined here and numbers: the turned members
   // go back to their design copies before every pass.
   void ChangeLocalPoints(const t3Dpart& source);
-  void VerifyPointID(std::int32_t n, std::int32_t id, std::string_view callerText) const;
+  // The attachments check every carrier point at every pass: the check inline, its
+  // report out of line.
+  void VerifyPointID(std::int32_t n, std::int32_t id, std::string_view callerText) const {
+    // Bounded by the points held: a part that let them go (Done) keeps its maximum.
+    if (!HaveLocalPoints || n < 0 || static_cast<std::size_t>(n) >= CurrentPoints.size()) return;
+    const std::int32_t held = CurrentPoints[static_cast<std::size_t>(n)].ID;
+    if (held < 0 || id < 0 || held == id) return;
+    ReportPointID(n, held, id, callerText);
+  }
   void SetCheckOrder(bool flag) { CheckOrder = flag; }
   void SetOrderFreeLimit(std::int32_t limit) { OrderFreeLimit = limit; }
   void SetRotationPoint(std::int32_t n) {
     RotationPoint = n;
     trialReach_ = -1.0;
+    turnsKept_ = false;
   }
 
   // ---- reading ----
@@ -188,6 +197,7 @@ private:
   void LocalPointChanged(std::int32_t n) {
     rangeClear_ = false;
     trialReach_ = -1.0;
+    turnsKept_ = false;
     if (n <= nCheck) sumsOfLocals_ = false;
   }
   // What every placement records before it places points.
@@ -198,6 +208,8 @@ private:
     p.Y = y;
     p.Z = z;
   }
+  // VerifyPointID's report of an identifier that is not the one expected.
+  void ReportPointID(std::int32_t n, std::int32_t held, std::int32_t id, std::string_view callerText) const;
   // ChangeLocalPoint's report of a point not defined or not finite.
   void RefuseChange(std::int32_t n, double x, double y, double z) const;
   bool PointDefined(std::int32_t n) const { return HaveLocalPoints && n >= 0 && n <= NumberPoints; }
@@ -214,9 +226,13 @@ private:
   // points are those local points turned and moved without a shift: every pair keeps its
   // distance by construction (the chassis, placed rigidly at every position, has over a
   // thousand pairs). A changed local point clears the first, a shifted or not finite
-  // placement the second.
+  // placement the second (PlacedRigidly).
   bool sumsOfLocals_ = false;
-  bool placedRigidly_ = false;
+  // Whether the current points are placed rigidly: known, or to be read from the last
+  // placement (unshifted) when the check asks; a solver's trials place far more often.
+  enum class tRigidity : std::uint8_t { No, Yes, IfPlacementIs };
+  tRigidity rigidity_ = tRigidity::No;
+  bool PlacedRigidly() const;
   // Only the points a trial asked for are placed (MovePartTrial).
   bool placementPending_ = false;
   // The sine and cosine of each plane's last angle, keyed by the angle's bits: a solver's
@@ -226,6 +242,18 @@ private:
     double s = 0.0, c = 1.0;
   };
   std::array<tPlaneTurn, 3> planeTurns_{};
+  // The turned place of every point (rotation centre plus turned offset, to which a
+  // placement adds its translation) for the angles of the last full placements: the
+  // chassis is placed by the same angles at every ride. Kept from the second placement by
+  // the same angles on, and forgotten when an angle changes or a local point or the
+  // rotation point (so the centre) changed since (turnsKept_ false).
+  bool turnsKept_ = false;
+  std::array<std::uint64_t, 3> turnAngleBits_{};
+  bool turnedOnce_ = false;  // a full placement was made by these angles
+  std::size_t turnedFrom_ = 0, turnedTo_ = 0;  // the slots that hold their turns
+  std::vector<tCoordVector> turned_;
+  // Whether the turns held still serve the placement; forgets them when not.
+  void KeepTurns(const tPartPlacement& placement);
   // The farthest point from the rotation centre, locally; below zero when a point or the
   // rotation point changed since it was measured.
   mutable double trialReach_ = -1.0;

@@ -50,15 +50,26 @@ struct tPlaneRotations {
     c = std::cos(radians);
   }
 
-  // The placed point of local (x, y, z): centre + rotated offset + translation.
-  void Apply(const tCoordVector& center, const tPartPlacement& p, double x, double y, double z, double& X,
-             double& Y, double& Z) const {
+  // The turned place of local (x, y, z): centre + rotated offset.
+  tCoordVector Turned(const tCoordVector& center, double x, double y, double z) const {
     const double dx = x - center.X, dy = y - center.Y, dz = z - center.Z;
     const double u = c1 * dx - s1 * dy, v = c1 * dy + s1 * dx;  // in the XY plane; w = dz
     const double xz = c2 * u - s2 * dz, r = c2 * dz + s2 * u;    // in the XZ plane; q = v
-    X = center.X + xz + p.X;
-    Y = center.Y + (c3 * v - s3 * r) + p.Y;  // in the YZ plane
-    Z = center.Z + (c3 * r + s3 * v) + p.Z;
+    return {center.X + xz, center.Y + (c3 * v - s3 * r), center.Z + (c3 * r + s3 * v)};  // in the YZ plane
+  }
+
+  // The placed point: turned place + translation (centre + offset + translation summed
+  // from the left, so a kept turned place gives the same bits).
+  static void Place(const tCoordVector& turned, const tPartPlacement& p, double& X, double& Y, double& Z) {
+    X = turned.X + p.X;
+    Y = turned.Y + p.Y;
+    Z = turned.Z + p.Z;
+  }
+
+  // The placed point of local (x, y, z).
+  void Apply(const tCoordVector& center, const tPartPlacement& p, double x, double y, double z, double& X,
+             double& Y, double& Z) const {
+    Place(Turned(center, x, y, z), p, X, Y, Z);
   }
 };
 
@@ -77,6 +88,10 @@ bool RigidPlacement(const tPartPlacement& p, const PartShiftTable* shifts) {
 }
 
 }  // namespace
+
+bool t3Dpart::PlacedRigidly() const {
+  return rigidity_ == tRigidity::Yes || (rigidity_ == tRigidity::IfPlacementIs && RigidPlacement(Placement, nullptr));
+}
 
 void t3Dpart::UpdateRotationCenter() {
   if (PointDefined(RotationPoint)) {
@@ -105,42 +120,66 @@ inline void t3Dpart::StartPlacement(const tPartPlacement& placement, const PartS
   UpdateRotationCenter();
   rangeClear_ = false;
   placementPending_ = pending;
-  placedRigidly_ = RigidPlacement(placement, shifts);
+  rigidity_ = Unshifted(shifts) ? tRigidity::IfPlacementIs : tRigidity::No;
   Placement = placement;
+}
+
+void t3Dpart::KeepTurns(const tPartPlacement& placement) {
+  const std::array<std::uint64_t, 3> bits{std::bit_cast<std::uint64_t>(placement.AngleXY),
+                                          std::bit_cast<std::uint64_t>(placement.AngleXZ),
+                                          std::bit_cast<std::uint64_t>(placement.AngleYZ)};
+  if (turnsKept_ && bits == turnAngleBits_) return;
+  turnAngleBits_ = bits;
+  turnsKept_ = true;
+  turnedOnce_ = false;
+  turnedFrom_ = turnedTo_ = 0;
 }
 
 void t3Dpart::PlacePoints(const tPartPlacement& placement, std::int32_t side, const PartShiftTable* shifts) {
   if (!HaveLocalPoints) return;
   StartPlacement(placement, shifts, false);
+  KeepTurns(placement);
   const tPlaneRotations rotations(placement, planeTurns_);
   const double ySign = side == kShiftRightSide ? 1.0 : -1.0;
   const std::size_t slots = LocalPoints.size();
-  const std::size_t shifted = shifts ? shifts->Shift.size() : 0;
   const std::size_t count = PlacedSlots(shifts);
+  const std::size_t shifted = std::min(shifts ? shifts->Shift.size() : 0, count);
   // Copies of the centre and the placement: the points written below cannot alias
   // them, so they stay in registers through the loop.
   const tCoordVector center = RotationCenter;
   const tPartPlacement at = placement;
-  for (std::size_t i = 0; i < count; ++i) {
-    const t3Dpoint& local = LocalPoints[i];
-    double x = local.X, y = local.Y, z = local.Z;
-    if (i < shifted) {
-      const tCoordVector& shift = shifts->Shift[i];
-      x += shift.X;
-      y += ySign * shift.Y;
-      z += shift.Z;
+  t3Dpoint* const current = CurrentPoints.data();
+  const t3Dpoint* const local = LocalPoints.data();
+  tCoordVector* const turned = turned_.data();
+  // Shifted points are turned afresh: theirs are not the turns of the local points.
+  for (std::size_t i = 0; i < shifted; ++i) {
+    const tCoordVector& shift = shifts->Shift[i];
+    const double x = local[i].X + shift.X, y = local[i].Y + ySign * shift.Y, z = local[i].Z + shift.Z;
+    rotations.Apply(center, at, x, y, z, current[i].X, current[i].Y, current[i].Z);
+  }
+  if (turnedFrom_ <= shifted && count <= turnedTo_) {
+    for (std::size_t i = shifted; i < count; ++i)
+      tPlaneRotations::Place(turned[i], at, current[i].X, current[i].Y, current[i].Z);
+  } else if (turnedOnce_) {
+    for (std::size_t i = shifted; i < count; ++i) {
+      turned[i] = rotations.Turned(center, local[i].X, local[i].Y, local[i].Z);
+      tPlaneRotations::Place(turned[i], at, current[i].X, current[i].Y, current[i].Z);
     }
-    t3Dpoint& current = CurrentPoints[i];
-    rotations.Apply(center, at, x, y, z, current.X, current.Y, current.Z);
+    turnedFrom_ = shifted;
+    turnedTo_ = count;
+  } else {
+    // Angles met once are seldom met again (the upright at the end of a solution).
+    for (std::size_t i = shifted; i < count; ++i)
+      rotations.Apply(center, at, local[i].X, local[i].Y, local[i].Z, current[i].X, current[i].Y, current[i].Z);
+    turnedOnce_ = true;
   }
   if (count == slots) return;
   t3Dpoint origin;
   rotations.Apply(center, at, 0.0, 0.0, 0.0, origin.X, origin.Y, origin.Z);
   for (std::size_t i = count; i < slots; ++i) {
-    t3Dpoint& current = CurrentPoints[i];
-    current.X = origin.X;
-    current.Y = origin.Y;
-    current.Z = origin.Z;
+    current[i].X = origin.X;
+    current[i].Y = origin.Y;
+    current[i].Z = origin.Z;
   }
 }
 

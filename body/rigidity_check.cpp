@@ -88,7 +88,7 @@ void t3Dpart::PrepareCheckSums() {
               InRigidReach(local.Y) && InRigidReach(local.Z);
   }
   sumsOfLocals_ = unmoved;
-  placedRigidly_ = unmoved;
+  rigidity_ = unmoved ? tRigidity::Yes : tRigidity::No;
 }
 
 bool t3Dpart::ProcessCheckSums() {
@@ -101,7 +101,7 @@ bool t3Dpart::ProcessCheckSums() {
     platform::ShowMessage("ERROR  O_3BODY  Need Local Points to do Check Sums.", platform::MessageKind::Error);
     return false;
   }
-  if ((sumsOfLocals_ && placedRigidly_) || EveryPairKept(CurrentPoints, nCheck, CheckSums)) return false;
+  if ((sumsOfLocals_ && PlacedRigidly()) || EveryPairKept(CurrentPoints, nCheck, CheckSums)) return false;
   int errors = 0;
   std::string text;
   std::size_t entry = 0;

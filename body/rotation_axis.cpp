@@ -125,7 +125,10 @@ void DetermineRotation(double X, double Y, double Z, std::int32_t MaxDim, std::i
   Beta = ArcTanOrZero(v[layout.beta], major);
 }
 
-tTurn::tTurn(double Angle) : c(std::cos(Angle)), s(std::sin(Angle)) {}
+void tTurn::Take(double Angle) {
+  c = std::cos(Angle);
+  s = std::sin(Angle);
+}
 
 void Rotate(std::int32_t MaxDim, std::int32_t MinDim, double Gamma, double Alpha, double Beta, double& X, double& Y,
             double& Z) {

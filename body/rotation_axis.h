@@ -25,10 +25,19 @@ void DetermineRotationAxis(double X, double Y, double Z, std::int32_t& MaxDim, s
 // The alignment angles that carry the frame's major axis onto the direction (X, Y, Z).
 void DetermineRotation(double X, double Y, double Z, std::int32_t MaxDim, std::int32_t MinDim, double& Alpha,
                        double& Beta);
-// The cosine and sine of a turn, taken once for every point it turns.
+// The cosine and sine of a turn, taken once for every point it turns. A turn of zero
+// (+-0) is cos 1 and sin +-0 exactly, without the library.
 struct tTurn {
   double c = 1.0, s = 0.0;
-  explicit tTurn(double Angle);
+  explicit tTurn(double Angle) {
+    if (Angle == 0.0)
+      s = Angle;
+    else
+      Take(Angle);
+  }
+
+ private:
+  void Take(double Angle);
 };
 // U := c U + s V, then V := c V - s U, both from the values on entry.
 inline void RotateBody(double& U, double& V, const tTurn& Turn) {

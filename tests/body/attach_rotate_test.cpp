@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
@@ -210,7 +211,13 @@ TEST_F(RotatingArm, TargetThatIsNotANumberEndsAsAReportedProblemWithTheArmUnchan
   EXPECT_TRUE(Attach(problem));
   EXPECT_FALSE(problem.empty());
   for (int n = 0; n < 4; ++n) EXPECT_TRUE(Near(PointOf(arm, n), design[n], 0.0));
-  EXPECT_FALSE(messages->Messages().empty());
+  // Every point misses, the one without a goal of its own too.
+  for (const char* point : {"nPoint is 0", "nPoint is 2", "nPoint is 3"}) {
+    const auto& shown = messages->Messages();
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                            [&](const std::string& text) { return text.find(point) != std::string::npos; }))
+        << point;
+  }
 }
 
 TEST_F(RotatingArm, TheTraceShowsAnAntiRollBarsWorking) {

@@ -265,3 +265,113 @@ TEST(PartPlacement, SlotsAboveTheDefinedPointsLandWithTheLocalOrigin) {
   for (int n : {0, 1, 4, 5, 9}) ExpectNear(part.CurrentPoints[n], reference.CurrentPoints[n].X,
                                           reference.CurrentPoints[n].Y, reference.CurrentPoints[n].Z, 0.0);
 }
+
+namespace {
+
+// A chassis-like part: eight points about its rotation point 1, room for ten.
+void DefineKeptPart(t3Dpart& part) {
+  part.Init("Chassis", 0, 9);
+  DefinePoints(part, {{0.5, -1, 2}, {3, 4, -5}, {-6, 7, 8}, {9, -10, 11}, {1, 1, 1}, {-2, 3, -4}, {5, 6, 7},
+                      {-0.0, 0.25, -8}});
+  part.SetRotationPoint(1);
+}
+
+void ExpectSameBits(const t3Dpart& a, const t3Dpart& b) {
+  ASSERT_EQ(a.CurrentPoints.size(), b.CurrentPoints.size());
+  for (std::size_t n = 0; n < a.CurrentPoints.size(); ++n)
+    EXPECT_TRUE(SameBits(a.CurrentPoints[n], b.CurrentPoints[n])) << "point " << n;
+}
+
+}  // namespace
+
+// A part placed by the same angles again keeps its points' turned places and adds only
+// the translation: every change of the part or of the angles must be followed, and the
+// points land bit for bit where a fresh part's do.
+TEST(PartPlacement, PlacementsByRepeatedAnglesFollowEveryChangeOfThePart) {
+  const tPartPlacement angles{0, 0, 0, 7, -0.0, 13};
+  const auto at = [&](double x, double y, double z) {
+    tPartPlacement p = angles;
+    p.X = x, p.Y = y, p.Z = z;
+    return p;
+  };
+  const tPartPlacement otherXZ{-3, 0.5, 4, 7, 0.5, 13};
+  const struct {
+    const char* name;
+    void (*change)(t3Dpart&);
+    bool otherAngles = false;  // placed at last by otherXZ
+  } changes[] = {
+      {"nothing", [](t3Dpart&) {}},
+      {"other angles", [](t3Dpart&) {}, true},
+      {"a moved point", [](t3Dpart& p) { p.ChangeLocalPoint(3, -1, 2, -3); }},
+      {"the rotation point moved", [](t3Dpart& p) { p.ChangeLocalPoint(1, 2, 2, 2); }},
+      {"another rotation point", [](t3Dpart& p) { p.SetRotationPoint(2); }},
+      {"a point added", [](t3Dpart& p) { p.DefineLocalPoint(8, 4, 4, 4); }},
+      {"points copied from another part",
+       [](t3Dpart& p) {
+         t3Dpart design;
+         design.Init("Design", 0, 9);
+         DefinePoints(design, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}});
+         p.ChangeLocalPoints(design);
+       }},
+      {"cleared and defined anew",
+       [](t3Dpart& p) {
+         p.ClearPart();
+         DefinePoints(p, {{3, 2, 1}, {6, 5, 4}});
+         p.SetRotationPoint(0);
+       }},
+      {"placed by other angles between", [](t3Dpart& p) { p.MovePart({1, 1, 1, 7, -0.0, 14}); }},
+      {"a trial by other angles between",
+       [](t3Dpart& p) {
+         const std::int32_t read[] = {0, 2};
+         p.MovePartTrial({1, 1, 1, 8, 1, 13}, read);
+         p.CompletePlacement();
+       }},
+  };
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.name);
+    t3Dpart kept, fresh;
+    DefineKeptPart(kept);
+    for (const double ride : {1.0, -2.5, 0.125}) {
+      kept.MovePart(at(0.25, 0, ride));
+      t3Dpart once;
+      DefineKeptPart(once);
+      once.MovePart(at(0.25, 0, ride));
+      ExpectSameBits(kept, once);
+    }
+    const tPartPlacement last = c.otherAngles ? otherXZ : at(-3, 0.5, 4);
+    c.change(kept);
+    kept.MovePart(last);
+    DefineKeptPart(fresh);
+    c.change(fresh);
+    fresh.MovePart(last);
+    ExpectSameBits(kept, fresh);
+  }
+}
+
+// Shifted points are turned from their shifted places while the others keep their turns,
+// whichever of the two placements came first; a zero shift still adds to the coordinates.
+TEST(PartPlacement, ShiftedAndUnshiftedPlacementsByRepeatedAnglesLandAsAFreshPart) {
+  PartShiftTable shifts, zeros;
+  shifts.Shift[0] = {0.5, -0.25, 1};
+  shifts.Shift[4] = {-1, 2, 0.75};
+  const struct {
+    const PartShiftTable* shifts;
+    std::int32_t side;
+  } order[] = {{nullptr, 1}, {&shifts, 1}, {&shifts, 2}, {nullptr, 1}, {&zeros, 1}, {&shifts, 1}, {nullptr, 1}};
+  t3Dpart kept;
+  DefineKeptPart(kept);
+  double ride = 0.0;
+  for (const auto& step : order) {
+    const tPartPlacement placement{0, 0, ride += 0.5, 0, -3, 2};
+    t3Dpart fresh;
+    DefineKeptPart(fresh);
+    if (step.shifts) {
+      kept.MovePart(placement, step.side, *step.shifts);
+      fresh.MovePart(placement, step.side, *step.shifts);
+    } else {
+      kept.MovePart(placement);
+      fresh.MovePart(placement);
+    }
+    ExpectSameBits(kept, fresh);
+  }
+}

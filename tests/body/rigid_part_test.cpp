@@ -425,4 +425,8 @@ TEST(RigidPart, VerifyPointIDReportsOnlyTwoDifferentIdentifiers) {
   EXPECT_THAT(script->Messages(),
               ElementsAre("O_3body  VerifyPointID error  UprightR  GetSuspension\n"
                           "         part point PassN=0  part IDcode=2  verify PassID=5"));
+  // A part that has let its points go holds no identifier to compare.
+  part.Done();
+  part.VerifyPointID(0, 5, "after Done");
+  EXPECT_EQ(script->Messages().size(), 1u);
 }

@@ -157,3 +157,25 @@ TEST(TrialPlacement, RepeatedAndNewAnglesPlaceAsAFreshPart) {
     ExpectSameParts(reused, fresh);
   }
 }
+
+// The rigidity check takes a trial's placement as it takes a full one: a finite unshifted
+// trial keeps every pair, one by an angle that is not a number stretches them all.
+TEST(TrialPlacement, TheRigidityCheckFollowsTheLastTrial) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::array<std::int32_t, 7> every = {0, 1, 2, 3, 4, 5, 6};
+  const struct {
+    tPartPlacement placement;
+    bool fails;
+  } trials[] = {{{1, 2, 3, 10, 20, 30}, false}, {{1, 2, 3, nan, 20, 30}, true}, {{4, 5, 6, 10, 21, 30}, false}};
+  ScopedScriptedMessages script;
+  t3Dpart part;
+  DefineUpright(part);
+  part.PrepareCheckSums();
+  for (const auto& trial : trials) {
+    part.MovePartTrial(trial.placement, every);
+    EXPECT_EQ(part.ProcessCheckSums(), trial.fails);
+    part.CompletePlacement();
+    EXPECT_EQ(part.ProcessCheckSums(), trial.fails);
+  }
+  EXPECT_EQ(script->Messages().size(), 2u);
+}
