@@ -34,8 +34,6 @@ std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\
 
 double& At(t3Dpoint& p, int index) { return index == 0 ? p.X : index == 1 ? p.Y : p.Z; }
 
-bool Finite(const t3Dpoint& p) { return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z); }
-
 // A point of a carrier part after its identifier check.
 t3Dpoint CheckedPoint(const t3Dpart& part, std::int32_t n, std::int32_t id, const char* label) {
   part.VerifyPointID(n, id, label);
@@ -234,7 +232,7 @@ bool AttachRotatePart(const tPivotAxis& Axis, const tRotateTarget& Target, t3Dpa
 
     const t3Dpoint goal = n == 0 ? s.Apoint : n == 1 ? s.Cpoint : n == 2 ? s.Bpoint : placed;
     // A further point is its own goal: 0 for a number, measured only when it is not one.
-    const double error = n <= 2 || !Finite(placed) ? Distance(placed, goal) : 0.0;
+    const double error = n <= 2 || !IsFinitePoint(placed) ? Distance(placed, goal) : 0.0;
     if (RotationTrace.TraceARPnow) {
       platform::ShowMessage(
           platform::Lines({"O_3body ARP: verification process in AttachRotatePart:  " + pAarm.GetPartName(),

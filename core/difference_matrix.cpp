@@ -291,29 +291,23 @@ bool tDifferenceMatrix::SolutionStep(tCount n) {
   // Beyond 1.0E+20, or not a number at all, at any partial sum the attempt cannot
   // recover. No partial sum can pass the inverse's sum of magnitudes times the largest
   // error (rounding stays far within the factor two), and one that is not a number leaves
-  // the whole sum so: each partial sum is checked only in a row that may have gone wrong,
-  // and the sum is taken again to name where it first went wrong.
+  // the whole sum so: the partial sums are searched for the first that went wrong only in
+  // a row that may have gone wrong.
   const bool mayOverflow = !(InverseMagnitudeSum * largestError < 0.5 * kOverflow);
   for (int i = 0; i < n && !fatal; ++i) {
     const double* row = &inverse(i + 1, 1);
     double sum = 0.0;
     for (int j = 0; j < n; ++j) sum += row[j] * error[j];
-    double peak = 0.0;
+    int j = n;
     if (mayOverflow || std::isnan(sum)) {
-      sum = 0.0;
-      for (int j = 0; j < n; ++j) {
-        sum += row[j] * error[j];
-        peak = std::max(peak, std::fabs(sum));
+      double partial = 0.0;
+      for (j = 0; j < n; ++j) {
+        partial += row[j] * error[j];
+        if (!(std::fabs(partial) < kOverflow)) break;
       }
+      if (j < n) sum = partial;  // the attempt ends with the sum where it went wrong
     }
-    if (!(peak < kOverflow) || std::isnan(sum)) {
-      sum = 0.0;
-      int j = 0;
-      while (true) {
-        sum += row[j] * error[j];
-        if (!(std::fabs(sum) < kOverflow)) break;
-        ++j;
-      }
+    if (j < n) {
       const bool nan = std::isnan(sum);
       platform::ShowMessage(platform::Lines({
           nan ? "ERROR: The solver has met a value that is not a number (NAN)"

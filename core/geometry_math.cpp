@@ -55,18 +55,25 @@ double InterpolateLinear(double x1, double y1, double x2, double y2, double x) {
   return ((x - x2) * y1 - (x - x1) * y2) / (x1 - x2);
 }
 
+// The report of a line that does not cross the plane (a1 = a2).
+[[gnu::noinline]] void ReportLineAlongPlane(Unit unit, double a1, double b1, double c1, double a2, double b2,
+                                            double c2, std::string_view text) {
+  platform::ShowMessage("ERROR in LineIntersectPlane  a1=a2" + kBreak + "point1 " + R10(a1) + R10(b1) + R10(c1) +
+                        kBreak + "point2 " + R10(a2) + R10(b2) + R10(c2) + kBreak +
+                        (unit == Unit::Geo ? "Geo_Math: " : "Jig_Math: ") + std::string(text));
+}
+
 // The crossing point with the slopes of b and c against a, which only the angles need.
-bool LineCrossPlane(Unit unit, double a1, double b1, double c1, double a2, double b2, double c2, double a, bool flag,
-                    std::string_view text, double& b, double& c, double& sb, double& sc) {
+// Short, its report out of line: the results of every solved position trace a dozen lines.
+inline bool LineCrossPlane(Unit unit, double a1, double b1, double c1, double a2, double b2, double c2, double a,
+                           bool flag, std::string_view text, double& b, double& c, double& sb, double& sc) {
   sb = sc = 0.0;
   const bool found = std::fabs(a1 - a2) > 0.001;
   if (found) {
     sb = (b1 - b2) / (a1 - a2);
     sc = (c1 - c2) / (a1 - a2);
   } else if (flag) {
-    platform::ShowMessage("ERROR in LineIntersectPlane  a1=a2" + kBreak + "point1 " + R10(a1) + R10(b1) + R10(c1) +
-                          kBreak + "point2 " + R10(a2) + R10(b2) + R10(c2) + kBreak +
-                          (unit == Unit::Geo ? "Geo_Math: " : "Jig_Math: ") + std::string(text));
+    ReportLineAlongPlane(unit, a1, b1, c1, a2, b2, c2, text);
   }
   b = b1 + sb * (a - a1);
   c = c1 + sc * (a - a1);
@@ -82,32 +89,26 @@ bool LineIntersectPlane(Unit unit, double a1, double b1, double c1, double a2, d
   return found;
 }
 
-bool IntersectTwoLines(Unit unit, double xA, double yA, double xB, double yB, double xD, double yD, double xE,
-                       double yE, bool flag, std::string_view text, double& xI, double& yI) {
-  constexpr double tol = 1e-6;
+constexpr double kLineTolerance = 1e-6;
+
+// The crossing after a first pass that met a vertical line (kind 1 or 2) or parallel
+// lines, which it has left in p, u, xI and yI: the second pass with the axes exchanged, a
+// line that is a point, and the reports.
+[[gnu::noinline]] bool IntersectAfterFirstPass(Unit unit, int kind, bool result, double p, double u, double xA,
+                                               double yA, double xB, double yB, double xD, double yD, double xE,
+                                               double yE, bool flag, std::string_view text, double& xI, double& yI) {
+  constexpr double tol = kLineTolerance;
   const bool messages = ProgramOptions.ShowMathMessages && flag;
   const char* where = unit == Unit::Geo ? "GEO_Math  IntersectTwoLines" : "Jig_Math  IntersectTwoLines";
-  // First pass: y = m x + k; a vertical line marks the kind of the case.
-  int kind = 0;
-  double p = 0.0, u = 0.0;
-  if (std::fabs(xA - xB) <= tol) kind = 1;
-  else p = (yA - yB) / (xA - xB);
-  double k1 = yA - p * xA;
-  if (std::fabs(xD - xE) <= tol) kind = 2;
-  else u = (yD - yE) / (xD - xE);
-  double k2 = yD - u * xD;
-  bool result = std::fabs(p - u) > tol;
-  xI = result ? (k2 - k1) / (p - u) : 0.0;
-  yI = p * xI + k1;
   if (kind != 0) {
     // Second pass with the axes exchanged: x = s y + k.
     p = u = 0.0;
     if (std::fabs(yA - yB) <= tol) kind += 10;
     else p = (xA - xB) / (yA - yB);
-    k1 = xA - p * yA;
+    const double k1 = xA - p * yA;
     if (std::fabs(yD - yE) <= tol) kind += 20;
     else u = (xD - xE) / (yD - yE);
-    k2 = xD - u * yD;
+    const double k2 = xD - u * yD;
     yI = std::fabs(p - u) <= tol ? 0.0 : (k2 - k1) / (p - u);
     xI = p * yI + k1;
     auto pointMessage = [&](const char* which, const char* n1, double x1, double y1, const char* n2, double x2,
@@ -150,6 +151,27 @@ bool IntersectTwoLines(Unit unit, double xA, double yA, double xB, double yB, do
                           kBreak + "p =" + R15(p) + "  u =" + R15(u) + kBreak + "xI=" + R15(xI) + "  yI=" + R15(yI));
   }
   return result;
+}
+
+// The first pass, y = m x + k, crosses two sloped lines; a vertical line marks the kind of
+// the case for the rest. Short, the rest out of line: the results of every solved position
+// cross a dozen lines.
+inline bool IntersectTwoLines(Unit unit, double xA, double yA, double xB, double yB, double xD, double yD, double xE,
+                              double yE, bool flag, std::string_view text, double& xI, double& yI) {
+  constexpr double tol = kLineTolerance;
+  int kind = 0;
+  double p = 0.0, u = 0.0;
+  if (std::fabs(xA - xB) <= tol) kind = 1;
+  else p = (yA - yB) / (xA - xB);
+  const double k1 = yA - p * xA;
+  if (std::fabs(xD - xE) <= tol) kind = 2;
+  else u = (yD - yE) / (xD - xE);
+  const double k2 = yD - u * xD;
+  const bool result = std::fabs(p - u) > tol;
+  xI = result ? (k2 - k1) / (p - u) : 0.0;
+  yI = p * xI + k1;
+  if (kind == 0 && result) return true;
+  return IntersectAfterFirstPass(unit, kind, result, p, u, xA, yA, xB, yB, xD, yD, xE, yE, flag, text, xI, yI);
 }
 
 template <class Inverter>
@@ -428,15 +450,6 @@ bool LineIntersectPlane(double a1, double b1, double c1, double a2, double b2, d
 }
 bool LineCrossPlane(double a1, double b1, double c1, double a2, double b2, double c2, double a, bool flag,
                     std::string_view text, double& b, double& c) {
-  // The crossing itself here, the general routine only for its report: the results of
-  // every solved position trace a dozen lines this way.
-  if (std::fabs(a1 - a2) > 0.001) {
-    const double sb = (b1 - b2) / (a1 - a2);
-    const double sc = (c1 - c2) / (a1 - a2);
-    b = b1 + sb * (a - a1);
-    c = c1 + sc * (a - a1);
-    return true;
-  }
   double sb = 0.0, sc = 0.0;
   return ::LineCrossPlane(Unit::Geo, a1, b1, c1, a2, b2, c2, a, flag, text, b, c, sb, sc);
 }
@@ -445,21 +458,6 @@ double InterpolateLinear(double x1, double y1, double x2, double y2, double x) {
 }
 bool IntersectTwoLines(double xA, double yA, double xB, double yB, double xD, double yD, double xE, double yE,
                        bool flag, std::string_view text, double& xI, double& yI) {
-  // Two sloped lines that cross, as the general routine's first pass finds them, here; the
-  // general routine for the rest and its reports: the results of every solved position
-  // cross a dozen lines.
-  constexpr double tol = 1e-6;
-  if (std::fabs(xA - xB) > tol && std::fabs(xD - xE) > tol) {
-    const double p = (yA - yB) / (xA - xB);
-    const double k1 = yA - p * xA;
-    const double u = (yD - yE) / (xD - xE);
-    const double k2 = yD - u * xD;
-    if (std::fabs(p - u) > tol) {
-      xI = (k2 - k1) / (p - u);
-      yI = p * xI + k1;
-      return true;
-    }
-  }
   return ::IntersectTwoLines(Unit::Geo, xA, yA, xB, yB, xD, yD, xE, yE, flag, text, xI, yI);
 }
 bool IntersectPerpendicular(double x1, double y1, double x2, double y2, double xD, double yD, double xE, double yE,

@@ -3,6 +3,7 @@
 // (a record point number, or 0 / -1 for constructed points).
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 struct t3Dpoint {
@@ -18,4 +19,9 @@ inline bool SameBits(const t3Dpoint& a, const t3Dpoint& b) {
   return std::bit_cast<std::uint64_t>(a.X) == std::bit_cast<std::uint64_t>(b.X) &&
          std::bit_cast<std::uint64_t>(a.Y) == std::bit_cast<std::uint64_t>(b.Y) &&
          std::bit_cast<std::uint64_t>(a.Z) == std::bit_cast<std::uint64_t>(b.Z);
+}
+
+// Every coordinate is a number (neither infinite nor NaN).
+inline bool IsFinitePoint(const t3Dpoint& p) {
+  return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z);
 }

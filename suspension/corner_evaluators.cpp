@@ -128,6 +128,14 @@ t3Dpoint RackInnerEnd(const tCornerParts& parts, const tCornerTerms& terms, cons
   return SteeringEnd(parts, fixed);
 }
 
+// The chassis points A, C, D and F, read in that order.
+tCornerFixedPoints ChassisPoints(const t3Dpart& chassis) {
+  tCornerFixedPoints points;
+  points.A = PointOf(chassis, 0), points.C = PointOf(chassis, 1), points.D = PointOf(chassis, 2);
+  points.F = PointOf(chassis, 3);
+  return points;
+}
+
 // Reading the point shows nothing: it is placed, or the part reads points it does not own.
 bool ReadsQuietly(const t3Dpart& part, int n) {
   return !part.HaveLocalPoints || (n >= 0 && n <= part.NumberPoints);
@@ -144,8 +152,8 @@ bool TakeFixedPoints(tCornerEvaluator evaluator, const tCornerParts& parts, cons
                                                               : evaluator != tCornerEvaluator::AArearRod &&
                                                                     evaluator != tCornerEvaluator::StrutTie;
   if (steering && !ReadsQuietly(*parts.Steering, parts.TieRodPoint)) return false;
-  fixed = {PointOf(chassis, 0), PointOf(chassis, 1), PointOf(chassis, 2), PointOf(chassis, 3),
-           steering ? PointOf(*parts.Steering, parts.TieRodPoint) : t3Dpoint{}};
+  fixed = ChassisPoints(chassis);
+  if (steering) fixed.SteeringEnd = PointOf(*parts.Steering, parts.TieRodPoint);
   return true;
 }
 
@@ -208,13 +216,9 @@ bool EvaluateCorner(tCornerEvaluator evaluator, tSolverArray& Values, tSolverArr
   t3Dpart& upright = *parts.Upright;
   const bool shown = PlaceUpright(upright, Values, evaluator, initial, diagnostics);
 
-  if (!fixed) {
-    const t3Dpart& chassis = *parts.Chassis;
-    tCornerFixedPoints read;
-    read.A = PointOf(chassis, 0), read.C = PointOf(chassis, 1), read.D = PointOf(chassis, 2);
-    read.F = PointOf(chassis, 3);
-    return Measure(evaluator, Values, Output, parts, terms, read, fixed, tCheckedPoints{upright}, shown);
-  }
+  if (!fixed)
+    return Measure(evaluator, Values, Output, parts, terms, ChassisPoints(*parts.Chassis), fixed,
+                   tCheckedPoints{upright}, shown);
   // The points read are listed in ascending order: the last is the highest.
   if (upright.HaveLocalPoints && PointsRead(evaluator).back() <= upright.NumberPoints)
     return Measure(evaluator, Values, Output, parts, terms, *fixed, fixed, tPlacedPoints{upright}, shown);

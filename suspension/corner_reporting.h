@@ -24,9 +24,6 @@
 
 // The value itself, or -99 when it is not a finite number.
 inline double Marked(double value) { return std::isfinite(value) ? value : kNoValue; }
-inline bool IsFinitePoint(const t3Dpoint& p) {
-  return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z);
-}
 // numerator / denominator, where the denominator is a length (or a difference of
 // coordinates); -99 when it is within 0.001 of 0, where the quotient has no meaning.
 inline double MarkedRatio(double numerator, double denominator) {

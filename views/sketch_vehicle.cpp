@@ -7,6 +7,7 @@
 
 #include "body/vehicle_assembly.h"
 #include "core/color_of_number.h"
+#include "core/point3d.h"
 #include "core/view_plots.h"
 #include "geometry/geometry_record.h"
 #include "platform/messages.h"
@@ -16,8 +17,6 @@
 #include "views/surface_set_hooks.h"
 
 namespace {
-
-bool Finite(const t3Dpoint& p) { return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z); }
 
 // The line sketch of the part groups, through the assembly; a call with a point that is
 // not a number is left out, so no wild pixel reaches the canvas.
@@ -32,7 +31,7 @@ public:
   }
   static bool Ok(std::initializer_list<t3Dpoint> points) {
     for (const t3Dpoint& p : points)
-      if (!Finite(p)) return false;
+      if (!IsFinitePoint(p)) return false;
     return true;
   }
 

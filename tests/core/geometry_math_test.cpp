@@ -55,8 +55,8 @@ TEST(GeometryMath, IntersectTwoLinesCases) {
 }
 
 TEST(GeometryMath, IntersectTwoLinesAgreesBitForBitWithTheJigCopy) {
-  // GeoMath crosses two sloped lines on a path of its own; JigMath keeps the general
-  // routine, whose first pass it must match to the last bit, rounding included.
+  // The two units cross lines alike, to the last bit, rounding included: the solver's
+  // results and the jigs' must not part over the same lines.
   const double lines[][8] = {
       {0.1, 0.7, 3.3, -1.9, -2.2, 0.35, 1.7, 4.1},
       {-13.27, 9.81, 12.5, 10.02, -14.0, 2.2, 15.3, 17.9},
