@@ -133,9 +133,7 @@ void InstantCentreAndForces(TSuspensionGeometryRecord& g, tKinematicModel& m, co
       side.corner, {side.instantSketch, g.MacPherson_Type, ProgramOptions.InstantCenterLengthOption, &line},
       g.JackingData, reading);
   (side.right ? g.SpecialPoints400[1] : g.SpecialPoints500[0]) = {0.0, centre.Y, centre.Z, 0};
-  if (g.DragLink_Type && !m.pDraglink)
-    platform::ShowMessage(side.right ? "pDragLink is nil before ComputeForceBasedIndep Right"
-                                     : "pDragLink is nil before ComputeForceBasedIndep Left");
+  // A drag-link car without its drag-link part is told so by the force-based routine.
   tForceBasedCorner corner;
   corner.Chassis = side.chassis;
   corner.Upright = side.upright;
