@@ -225,15 +225,16 @@ double ComputeForcesBellCrank(const tForceRun& run, bool right, double rodForce)
   return SolveMember(forces, run, kForcePivot);
 }
 
-void ComputeCornerForces(const tForceRun& run, bool right) {
+bool ComputeCornerForces(const tForceRun& run, bool right) {
   const TSuspensionGeometryRecord& g = run.Record;
   const auto& marked = DisplayOptions.ShowForces_Member;
   const bool bellCrank = g.Want_Shock_Pivot;
   double load = ComputeForcesUprightHub(run, right);
-  if (!marked[kForceLower] && !marked[kForceUpper] && !(marked[kForcePivot] && bellCrank)) return;
-  // With a bell crank the arm carries the rod, otherwise the spring.
+  if (!marked[kForceLower] && !marked[kForceUpper] && !(marked[kForcePivot] && bellCrank)) return true;
+  // With a bell crank the arm carries the rod, otherwise the spring (1: the upright, no arm).
   const int armCode = bellCrank ? g.Attach_Push_Pull : g.Attach_Spring;
   if (armCode == 2) load = ComputeForcesUpperAarm(run, right, load);
   if (armCode == 3) load = ComputeForcesLowerAarm(run, right, load);
   if (bellCrank && marked[kForcePivot]) ComputeForcesBellCrank(run, right, load);
+  return armCode >= 1 && armCode <= 3;
 }

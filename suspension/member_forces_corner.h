@@ -24,8 +24,9 @@ double ComputeForcesBellCrank(const tForceRun& run, bool right, double rodForce)
 
 // The chain of one side as the geometry file's force command runs it: the upright, then,
 // when an arm or the bell crank is marked for display, the arm that carries the rod or
-// the spring and the bell crank.
-void ComputeCornerForces(const tForceRun& run, bool right);
+// the spring and the bell crank. False when that arm was wanted but the rod's or the
+// spring's attachment names none (the caller says so, once for both sides).
+bool ComputeCornerForces(const tForceRun& run, bool right);
 
 // The problems of the routines above, set up and not yet solved (the routines solve,
 // list and draw them).

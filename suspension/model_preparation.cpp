@@ -227,7 +227,7 @@ void PrepareGeometry(TSuspensionGeometryRecord& Geo, bool sweeping) {
   auto& g = Geo;
   Trace("O_RIVUZE  PrepareGeometry  Start");
   SetHubPoints(g);
-  if (g.Have_PitmanArm) BuildPitmanArmJig(g);
+  PreparePitmanArmJig(g);
   Trace("O_RIVUZE  PrepareGeometry  about to Init basic parts");
   g.LoadStats = 4;
   g.Model = std::make_shared<tKinematicModel>();

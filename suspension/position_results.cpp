@@ -22,6 +22,7 @@
 #include "suspension/member_measures.h"
 #include "suspension/roll_centre.h"
 #include "suspension/side_view_swing_arm.h"
+#include "suspension/solid_axle_results.h"
 #include "geometry/geometry_unit.h"
 #include "geometry/point_access.h"
 #include "suspension/solver_model.h"
@@ -132,9 +133,7 @@ void InstantCentreAndForces(TSuspensionGeometryRecord& g, tKinematicModel& m, co
       side.corner, {side.instantSketch, g.MacPherson_Type, ProgramOptions.InstantCenterLengthOption, &line},
       g.JackingData, reading);
   (side.right ? g.SpecialPoints400[1] : g.SpecialPoints500[0]) = {0.0, centre.Y, centre.Z, 0};
-  if (g.DragLink_Type && !m.pDraglink)
-    platform::ShowMessage(side.right ? "pDragLink is nil before ComputeForceBasedIndep Right"
-                                     : "pDragLink is nil before ComputeForceBasedIndep Left");
+  // A drag-link car without its drag-link part is told so by the force-based routine.
   tForceBasedCorner corner;
   corner.Chassis = side.chassis;
   corner.Upright = side.upright;
@@ -291,17 +290,26 @@ void DerivePositionResults(TSuspensionGeometryRecord& Geo, tKinematicModel& mode
   Wheel(g, R, WheelInput(g, true), model.pSolidUprightR.get(), net, g.RightContactPoint);
   double casterRight = kNoValue;
   tRollCentreLine rightLine, leftLine;
-  if (independent) casterRight = IndependentSide(g, model, right, kNoValue, rightLine);
+  if (independent)
+    casterRight = IndependentSide(g, model, right, kNoValue, rightLine);
+  else
+    DeriveAxleSide(g, model, tSide::Right);
   MeasureMembers(g, right);
   MeasureSideMembers(g, model, true, pass.Listing);
 
   Wheel(g, L, WheelInput(g, false), model.pSolidUprightL.get(), net, g.LeftContactPoint);
   CheckContactForeAft(g);
-  if (independent) IndependentSide(g, model, left, casterRight, leftLine);
+  if (independent)
+    IndependentSide(g, model, left, casterRight, leftLine);
+  else
+    DeriveAxleSide(g, model, tSide::Left);
   MeasureMembers(g, left);
   MeasureSideMembers(g, model, false, pass.Listing);
   const double barTwist = MeasureCarMembers(g, model);
   TireLoadsAndSpringForces(g, model, barTwist, pass.Listing);
-  if (independent) WholeCar(g, model, rightLine, leftLine);
+  if (independent)
+    WholeCar(g, model, rightLine, leftLine);
+  else
+    DeriveAxleRollCentre(g, model);
   ShowAuxiliaryPoint(g);
 }

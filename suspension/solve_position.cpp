@@ -61,25 +61,27 @@ void SetGoals(TSuspensionGeometryRecord& g, tKinematicModel& model) {
 }
 
 // A pitman arm turns about its axis (rack points 2 and 3, carried with the chassis) by
-// the steering input, and its two tie-rod ends become the rack parts' points 0.
-void TurnPitmanArm(TSuspensionGeometryRecord& g, tKinematicModel& model, const tPartPlacement& body) {
-  if (!g.Have_PitmanArm) {
-    platform::ShowMessage(platform::Lines({"Have_PitmanArm is false", "O_RivUze"}));
-    return;
-  }
+// the steering input, and its two tie-rod ends become the rack parts' points 0. Without
+// its jig (the preparation said why) the tie-rod ends ride with the chassis unturned:
+// false.
+bool TurnPitmanArm(TSuspensionGeometryRecord& g, tKinematicModel& model, const tPartPlacement& body) {
   const PartShiftTable shifts = Shifts(g.PartPositionRight);
   model.pSteeringRackR->MovePart(body, kRightSide, shifts);
   model.pSteeringRackL->MovePart(body, kRightSide, shifts);
+  if (!g.Have_PitmanArm) return false;
   TurnPitmanArmJig(g, *model.pSteeringRackR, *model.pSteeringRackL);
+  return true;
 }
 
-// The chassis at the pass's ride, rolled and pitched, and the steering input on it.
-void PlaceChassisAndSteering(TSuspensionGeometryRecord& g, tKinematicModel& model, double ride) {
+// The chassis at the pass's ride, rolled and pitched, and the steering input on it;
+// false when the input could not be applied.
+bool PlaceChassisAndSteering(TSuspensionGeometryRecord& g, tKinematicModel& model, double ride) {
   const tPartPlacement body{0.0, 0.0, ride, 0.0, -g.Current_Pitch, -g.Current_Roll};
   model.pChassisR->MovePart(body, kRightSide, Shifts(g.PartPositionRight));
   model.pChassisL->MovePart(body, kLeftSide, Shifts(g.PartPositionLeft));
+  bool steered = true;
   if (g.PitmanArm_Type) {
-    TurnPitmanArm(g, model, body);
+    steered = TurnPitmanArm(g, model, body);
   } else {
     // The rack slides along the line through its inner end and the point outboard of it.
     const int inner = g.SolidAxle_Steer ? 15 : 4;
@@ -93,6 +95,7 @@ void PlaceChassisAndSteering(TSuspensionGeometryRecord& g, tKinematicModel& mode
   for (t3Dpart* part : {model.pRearaxleR.get(), model.pRearaxleL.get(), model.pSteerL.get(), model.pSteerR.get(),
                         dragLink ? model.pDraglink.get() : nullptr})
     if (part) part->MovePart(riding);
+  return steered || g.Steer_Posit == 0.0;
 }
 
 void SetCornerError(TSuspensionGeometryRecord& g, bool right) {
@@ -154,7 +157,10 @@ void SolveGeometry(TSuspensionGeometryRecord& Geo, bool& FirstTime, bool& Proble
       SetDerivativeStep(g.tSuspenRight, !finalPass, -step);
       SetDerivativeStep(g.tSuspenLeft, !finalPass, -step);
       log.AddPass(ride, g.Current_Roll, g.Current_Pitch);
-      PlaceChassisAndSteering(g, model, ride);
+      if (!PlaceChassisAndSteering(g, model, ride) && finalPass && bigLoop == 1) {
+        log.AddProblem("O_RivUze  SolveGeometry  Have_PitmanArm is false: the steering input is not applied");
+        Problem = true;
+      }
       if (g.DragLink_Type && !g.MacPherson_Type && SolveDragLink(g, model, log)) Problem = true;
       if (g.RearAxle_Type) {
         if (SolveRearAxle(g, model, {ride, bigLoop, pass}, request.Listing, log)) Problem = true;

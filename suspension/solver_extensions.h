@@ -19,7 +19,11 @@ class tProblemLog;
 enum class tMemberStage { RightSide, LeftSide, BarsAndMonoshock };
 
 // ---- preparation ----
+// The pitman-arm jig made anew from the design points (an earlier one released first).
 void BuildPitmanArmJig(TSuspensionGeometryRecord& Geo);
+// The jig of a car steered by a pitman arm (or of one that has a jig): built, or, where
+// its points allow none, released and said so once.
+void PreparePitmanArmJig(TSuspensionGeometryRecord& Geo);
 // The pitman arm's axis points on the right rack part, carried with the chassis.
 inline constexpr int kRackPitmanP = 2, kRackPitmanQ = 3;
 // The rack parts' points 0: the jig set on that axis and turned by the steering input.

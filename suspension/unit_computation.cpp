@@ -151,8 +151,15 @@ void ComputeForces(tGeometryUnit& unit, platform::Canvas* canvas) {
   };
   if (!g.RearAxle_Type) {
     if (sides == 0) noSides("Select Forces on Geometry Control Dialog.");
-    if (sides == 1 || sides == 3) ComputeCornerForces(run, true);
-    if (sides == 2 || sides == 3) ComputeCornerForces(run, false);
+    bool armsFound = true;
+    if (sides == 1 || sides == 3) armsFound = ComputeCornerForces(run, true);
+    if (sides == 2 || sides == 3) armsFound = ComputeCornerForces(run, false) && armsFound;
+    if (!armsFound) {
+      const bool rod = g.Want_Shock_Pivot;  // the arm carries the bell crank's rod, else the spring
+      platform::ShowMessage(std::string("O_Geomty can not compute forces for ") +
+                            (rod ? "Attach_Push_Pull =" : "Attach_Spring =") +
+                            std::to_string(rod ? g.Attach_Push_Pull : g.Attach_Spring));
+    }
     return;
   }
   if (!g.NoLateral_Type && !g.TwistAxle_Type && g.WattsPivot_Type) {

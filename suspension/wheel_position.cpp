@@ -269,7 +269,7 @@ void GetSuspensionSolidAxle(tVehicleSuspension& corner, const tWheelInput& input
 
 void CheckTireContactForeAft(tVehicleSuspension& corner, const tForeAftCheck& check) {
   const double diff = check.Own.X - check.Opposite.X;
-  if (!(std::fabs(diff) <= check.Tolerance))
+  if (check.Report && !(std::fabs(diff) <= check.Tolerance))
     platform::ShowMessage("ERROR Tire Contact Fore-Aft" + kBreak + "Opposite Fore-aft" + RealToText10(check.Opposite.X) +
                               kBreak + "Current Fore-aft " + RealToText10(check.Own.X) + kBreak + "NetSteer Fore-aft" +
                               RealToText10(diff) + kBreak +

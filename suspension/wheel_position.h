@@ -51,5 +51,8 @@ struct tForeAftCheck {
   tGeoPoint Own, Opposite;  // the contact copies of this and the other side
   tGeoPoint StaticContact;  // geometry point 13 (right) or 113 (left)
   double Tolerance = 0.0;
+  // False where the caller says itself that the axle's contacts are apart (the solver
+  // does, once for both sides): the check then only stores its values.
+  bool Report = true;
 };
 void CheckTireContactForeAft(tVehicleSuspension& corner, const tForeAftCheck& check);

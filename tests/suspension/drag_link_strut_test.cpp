@@ -1,8 +1,9 @@
 // Steering linkages and struts of the independent fronts: a drag link held by a pitman
 // arm and an idler arm keeps its links and its tie rods through a steering sweep and
-// reports a steering input it cannot follow; a MacPherson strut keeps its upright on the
-// strut axis through its top mount, a level axis is listed, and upper points that differ
-// from the strut top are put on it once, the correction reported for D only.
+// reports a steering input it cannot follow (and a missing link part once a side); a
+// MacPherson strut keeps its upright on the strut axis through its top mount, a level
+// axis is listed, and upper points that differ from the strut top are put on it once,
+// the correction reported for D only.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 
 #include "core/geometry_math.h"
 #include "solver_fixture.h"
+#include "suspension/position_results.h"
 #include "suspension/problem_list.h"
 
 using namespace solver_testing;
@@ -69,6 +71,17 @@ TEST(DragLinkSteering, SteeringBeyondTheArmsIsListed) {
   MakeDragLinkSteering(car.g());
   EXPECT_TRUE(car.Solve(0, 0, 30));
   EXPECT_THAT(::testing::PrintToString(car.ProblemLines()), HasSubstr("tSolverDraglink "));
+}
+
+TEST(DragLinkSteering, ResultsWithoutTheDragLinkPartSayItOncePerSide) {
+  tSolvedCar car("double_aarm_front.gem");
+  MakeDragLinkSteering(car.g());
+  ASSERT_FALSE(car.Solve(0, 0, 0));
+  car.g().Model->pDraglink.reset();
+  car.script->log.clear();
+  DerivePositionResults(car.g(), *car.g().Model, {});
+  EXPECT_THAT(car.script->Messages(), ::testing::ElementsAre("pDragLink is nil before ComputeForceBasedIndep Right",
+                                                             "pDragLink is nil before ComputeForceBasedIndep Left"));
 }
 
 TEST(StrutSolution, UprightStaysOnTheStrutAxisThroughItsTopMount) {

@@ -420,12 +420,14 @@ TEST(MemberParts, PitmanArmJigIsBuiltFromTheSteeringPoints) {
     EXPECT_EQ(jig.BodyA, (tGeoPoint{-6.0, 3.0, 9.0}));
     EXPECT_EQ(jig.BodyB, (tGeoPoint{-1.0, 3.0, 9.0}));
     EXPECT_EQ(jig.BodyC, (tGeoPoint{-6.0, 3.0, 4.0}));
-    const tGeoPoint& t = g.Points[9];
+    // The tie-rod ends it carries: T of each side, the left one in true coordinates.
+    const tGeoPoint &t = g.Points[9], &tLeft = g.Points[109];
     EXPECT_EQ(jig.BodyP, (tGeoPoint{t.X, t.Y, t.Z}));
+    EXPECT_EQ(jig.BodyQ, (tGeoPoint{tLeft.X, -tLeft.Y, tLeft.Z}));
     EXPECT_EQ(jig.PointNames[0], "P");
     EXPECT_EQ(jig.PointNames[4], "T*");
-    EXPECT_TRUE(jig.HaveP);
-    EXPECT_FALSE(jig.HaveQ);
+    EXPECT_TRUE(jig.HaveP && jig.HaveQ);
+    EXPECT_FALSE(jig.HaveB2);
   }
 }
 

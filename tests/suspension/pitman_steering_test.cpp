@@ -1,16 +1,17 @@
-// Pitman-arm steering of the steered solid axle (demonstration 89): with its jig the arm
-// turns about its axis as the chassis carries it and takes both tie-rod ends along, so
-// the wheels steer and every rod keeps its length; without the jig the rack stays where
-// it is and every pass says so.
+// Pitman-arm steering of the steered solid axle (demonstration 89), loaded from its file
+// as the program loads it: the preparation builds the arm's jig, which turns about its
+// axis as the chassis carries it and takes both tie-rod ends along, so the wheels steer
+// and every rod keeps its length. A car whose points make no jig the arm can turn on
+// says so once when prepared and solves unsteered, each steered position listed.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/geometry_math.h"
-#include "platform/messages.h"
 #include "solver_fixture.h"
 #include "suspension/solver_extensions.h"
 
@@ -64,13 +65,13 @@ std::string PositionName(double ride, double roll, double steer) {
 
 TEST(PitmanArmSteering, ArmCarriesBothTieRodEndsRigidly) {
   tSolvedCar car("demo89.gem");
-  car.g().Have_PitmanArm = true;  // the preparation builds the jig from the design points
   const struct {
     double ride, roll, steer;
   } positions[] = {{0, 0, 0}, {0, 0, 12}, {0, 0, -20}, {1, 0, 8}, {-1, 1.5, -8}};
   for (const auto& p : positions) {
     SCOPED_TRACE(PositionName(p.ride, p.roll, p.steer));
     EXPECT_FALSE(car.Solve(p.ride, p.roll, p.steer)) << ::testing::PrintToString(car.ProblemLines());
+    EXPECT_TRUE(car.g().Have_PitmanArm);
     const tKinematicModel& m = *car.g().Model;
     for (const tMeasure& k : kRigid) EXPECT_NEAR(Measured(m, k, false), Measured(m, k, true), 1e-6) << k.name;
   }
@@ -79,7 +80,6 @@ TEST(PitmanArmSteering, ArmCarriesBothTieRodEndsRigidly) {
 
 TEST(PitmanArmSteering, TurningTheArmSteersBothWheelsTheSameWay) {
   tSolvedCar car("demo89.gem");
-  car.g().Have_PitmanArm = true;
   ASSERT_FALSE(car.Solve(0, 0, 0));
   const tKinematicModel& m = *car.g().Model;
   // Unturned at the design position, the tie-rod ends are the design points.
@@ -95,18 +95,45 @@ TEST(PitmanArmSteering, TurningTheArmSteersBothWheelsTheSameWay) {
   EXPECT_GT(std::fabs(right), 1.0) << "degrees of wheel steer over the sweep";
   // Each side's steer has its own sign (toe-in positive): a turn reads opposite.
   EXPECT_LT(right * left, 0.0);
+  EXPECT_THAT(car.script->Messages(), ::testing::IsEmpty());
 }
 
-TEST(PitmanArmSteering, WithoutItsJigTheRackStaysAndEveryPassSaysSo) {
-  tSolvedCar car("demo89.gem");
-  ASSERT_FALSE(car.g().Have_PitmanArm);
-  car.Solve(0, 0, 0);
-  const std::vector<double> straight = car.g().Results_Vector;
-  car.script->log.clear();
-  car.Solve(0, 0, 12);
-  // The pass at the lowered ride for the rates and the final pass.
-  const std::string notice = platform::Lines({"Have_PitmanArm is false", "O_RivUze"});
-  EXPECT_THAT(car.script->Messages(), ::testing::ElementsAre(notice, notice));
-  EXPECT_EQ(car.g().Results_Vector[kSteerR], straight[kSteerR]);
-  EXPECT_EQ(car.g().Results_Vector[kSteerL], straight[kSteerL]);
+TEST(PitmanArmSteering, PointsThatMakeNoJigAreToldOnceAndTheCarSolvesUnsteered) {
+  tSolvedCar steered("demo89.gem");
+  ASSERT_FALSE(steered.Solve(1, 1.5, 0));
+  const std::vector<double> unsteered = steered.g().Results_Vector;
+  const struct {
+    const char* name;
+    void (*change)(TSuspensionGeometryRecord&);
+    const char* reason;
+  } cases[] = {
+      {"axis left out of the file", [](TSuspensionGeometryRecord& g) { g.Points[51] = g.Points[52] = {}; },
+       "Points 51 and 52, the ends of the pitman arm's axis, are one point."},
+      {"axis lying level", [](TSuspensionGeometryRecord& g) { g.Points[52] = {-6.0, -10.0, 9.75}; },
+       "The pitman arm's axis from point 51 to point 52 lies nearer the level than upright."},
+      {"axis point undefined", [](TSuspensionGeometryRecord& g) { g.Points[51] = {-99.0, -99.0, -99.0}; },
+       "Point 51 is not defined."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    tSolvedCar car("demo89.gem");
+    c.change(car.g());
+    // Unsteered, the position is what it is: no problem to list.
+    EXPECT_FALSE(car.Solve(1, 1.5, 0)) << ::testing::PrintToString(car.ProblemLines());
+    EXPECT_FALSE(car.g().Have_PitmanArm);
+    const std::vector<std::string> told = car.script->Messages();
+    ASSERT_EQ(told.size(), 1u) << ::testing::PrintToString(told);
+    EXPECT_THAT(told[0], ::testing::HasSubstr("The pitman-arm jig can not be built."));
+    EXPECT_THAT(told[0], ::testing::HasSubstr(c.reason));
+    // The tie-rod ends ride with the body unturned: the wheels stand as the steered car's
+    // do at no steering input.
+    for (const int slot : {kSteerR, kSteerL}) EXPECT_NEAR(car.g().Results_Vector[slot], unsteered[slot], 1e-9);
+    // A steering input it can not apply flags the position (in its list, not in a new box).
+    car.script->log.clear();
+    EXPECT_TRUE(car.Solve(1, 1.5, 12));
+    EXPECT_THAT(car.ProblemLines(), ::testing::Contains(::testing::HasSubstr("Have_PitmanArm is false")));
+    for (const int slot : {kSteerR, kSteerL}) EXPECT_NEAR(car.g().Results_Vector[slot], unsteered[slot], 1e-9);
+    for (const std::string& text : car.script->Messages())
+      EXPECT_THAT(text, ::testing::HasSubstr("Problems encountered"));
+  }
 }
