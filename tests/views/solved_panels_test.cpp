@@ -1,12 +1,16 @@
 // The special displays of a solved test car as the loaded file draws them: the frame is
 // drawn once, and the panels read what the solver stored for the current position: the
-// parts of the tyre loads, the bar's sway and the tyre deflections. The load-transfer
-// explanation takes its spring-and-bar loads from the same solution.
+// parts of the tyre loads, the bar's sway, the tyre deflections and the steering axes of
+// narrow and wide cars. The load-transfer explanation takes its spring-and-bar loads
+// from the same solution.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <regex>
+#include <vector>
 
 #include "core/formatting.h"
 #include "core/program_options.h"
@@ -44,6 +48,32 @@ void AddUbarWithThirdSpring(TSuspensionGeometryRecord& g) {
                 {36, {-2.0, 14.0, 5.9}},   {39, {-8.0, 0.0, 10.0}},  {40, {-8.0, 0.0, 18.0}}};
   for (const auto& [n, p] : points) g.Points[n] = g.Points[n + 100] = p;
   g.Model.reset();
+}
+
+// The double A-arm car with its uprights, and so its wheels, moved out (or in) by `shift`
+// a side on the same arm pivots: a wider or narrower car.
+void ShiftUprights(TSuspensionGeometryRecord& g, double shift) {
+  for (const int n : {2, 5, 8, 10, 11, 12, 13})
+    for (const int side : {0, 100}) g.Points[n + side].Y += shift;
+  g.Track_Loaded += 2 * shift;
+  g.Track_Unload += 2 * shift;
+  g.Model.reset();
+}
+
+struct tLine {
+  int x1, y1, x2, y2;
+};
+
+// The lines drawn with a pen of the width, in drawing order.
+std::vector<tLine> LinesOfWidth(const RecordingCanvas& box, int width) {
+  const std::regex call(R"(LineTo (-?\d+),(-?\d+)-(-?\d+),(-?\d+) pen=\d+,\d+,\d+/(\d+)/.*)");
+  std::vector<tLine> lines;
+  for (const std::string& line : box.CallsOf("LineTo")) {
+    std::smatch m;
+    if (std::regex_match(line, m, call) && std::stoi(m[5]) == width)
+      lines.push_back({std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4])});
+  }
+  return lines;
 }
 
 struct SolvedPanels : ::testing::Test {
@@ -172,6 +202,33 @@ TEST_F(SolvedPanels, TireLoadPanelShowsTheSolvedDeflections) {
   EXPECT_NEAR(-g.Tire_Deflection_1 * g.Tire_Stiffness_Right, g.Results_Vector[kTireLoadRight], 1.0);
   EXPECT_NEAR(-g.Tire_Deflection_2 * g.Tire_Stiffness_Left, g.Results_Vector[kTireLoadLeft], 1.0);
   EXPECT_GT(std::fabs(g.Tire_Deflection_1), 0.1);
+}
+
+// Each steering axis in the kingpin panel is drawn about its own wheel: under its own
+// caption, inside the box, and leaning inboard at the top as it does on the car seen
+// from behind, however narrow or wide the car.
+TEST_F(SolvedPanels, KingpinAxesStandUnderTheirCaptionsForAnyTrack) {
+  constexpr int kBox = 240;
+  for (const auto& [name, shift] : {std::pair{"narrow", -8.0}, {"test car", 0.0}, {"wide", 20.0}}) {
+    SCOPED_TRACE(name);
+    tSolvedCar car("double_aarm_front.gem");
+    ShiftUprights(car.g(), shift);
+    ASSERT_FALSE(car.Solve(0.5, 1.0, 0)) << ::testing::PrintToString(car.ProblemLines());
+    EXPECT_NEAR(car.g().RightContactPoint.Y, 27.75 + shift, 0.5);
+    RecordingCanvas box(kBox, kBox);
+    car.unit.SpecialDisplay({.Number = 3, .Pass = 1}, box);
+    EXPECT_TRUE(panel_testing::LinesWithin(box, 0));
+    // The axes B-E, drawn wide, the right one first; B is the lower end.
+    const std::vector<tLine> axes = LinesOfWidth(box, 3);
+    ASSERT_EQ(axes.size(), 2u);
+    const tLine& right = axes[0];
+    const tLine& left = axes[1];
+    EXPECT_GT(std::min(right.x1, right.x2), kBox / 2);
+    EXPECT_LT(std::max(left.x1, left.x2), kBox / 2);
+    EXPECT_LT(right.y2, right.y1);
+    EXPECT_LT(right.x2, right.x1) << "the right axis leans to the car's middle";
+    EXPECT_GT(left.x2, left.x1) << "the left axis leans to the car's middle";
+  }
 }
 
 // The explanation's spring-and-bar loads are what spring and bar put on each wheel at
