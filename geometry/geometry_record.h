@@ -43,6 +43,16 @@ struct tCornerLoad {
   double Weight = 0.0;
 };
 
+// What a wheel's tire load is made of at a solved position: the load the spring puts on
+// the wheel, the anti-roll bar's force and its load at the wheel, the third spring's
+// force and its load at the wheel. -99 where the tire load was not computed (no spring,
+// or absolute member lengths); the bar's and third spring's are 0 on a car without them.
+struct tWheelLoadParts {
+  double Spring = -99.0;
+  double BarForce = -99.0, BarLoad = -99.0;
+  double ThirdForce = -99.0, ThirdLoad = -99.0;
+};
+
 // What the last solved position measured, per side (index 0 right, 1 left): the values
 // the external goal solve drives and the results step writes.
 struct tPositionMeasures {
@@ -54,6 +64,9 @@ struct tPositionMeasures {
   std::array<tMemberForce, 2> SpringMember{}, ShockMember{}, PotenMember{};
   std::array<bool, 2> TireLoadValid{};
   std::array<tCornerLoad, 2> CornerLoad{};
+  std::array<tWheelLoadParts, 2> WheelLoads{};
+  // The turn of each U-bar blade from its design place, degrees; -99 without a U-bar.
+  std::array<double, 2> BarSway{-99.0, -99.0};
   // The segments of spring, shock and potentiometer in one code: spring + 10 x shock +
   // 100 x potentiometer; -1 until the side's members are measured.
   std::array<int, 2> SegmentCode{-1, -1};

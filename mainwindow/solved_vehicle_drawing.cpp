@@ -3,15 +3,12 @@
 #include <array>
 #include <utility>
 
-#include "body/vehicle_assembly.h"
 #include "core/view_plots.h"
-#include "geometry/geometry_record.h"
 #include "geometry/geometry_unit_hooks.h"
+#include "mainwindow/main_window_state.h"
 #include "platform/canvas.h"
-#include "suspension/solver_model.h"
 #include "views/sketch_settings.h"
-#include "views/sketch_vehicle.h"
-#include "views/solved_position_values.h"
+#include "views/solved_vehicle_display.h"
 
 namespace {
 
@@ -30,29 +27,17 @@ tSketchSettings SketchFor(int fileNumber) {
   return s;
 }
 
+// The request's switches are the drawing's: the first, values shown; the second, the
+// box cleared by a primary drawing; the switch, a primary drawing; the view mode, the
+// file's number.
 void DrawSolvedVehicle(TSuspensionGeometryRecord& g, const tShow3dRequest& request, platform::Canvas& canvas) {
-  if (request.Switch) {
-    canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
-    canvas.FillRect({0, 0, canvas.Width(), canvas.Height()});
-  }
-  const int width = request.Width > 0 ? request.Width : canvas.Width();
-  const int height = request.Height > 0 ? request.Height : canvas.Height();
-  tPlotBox& box = *ViewPlots.Box(1);
-  box.LeftX = 0, box.TopY = 0, box.RightX = width, box.BottomY = height, box.InUse = true;
-  box.InnerLeft = 0, box.InnerTop = 0, box.InnerRight = width, box.InnerBottom = height;
-  if (g.Model && g.Model->pVehicle) {
-    t3DviewPlotSettings view = g.Model->pVehicle->View;
-    const auto& v = g.View3D_Values;
-    view.ElevPass = v[1], view.RotPass = v[2], view.SpinPass = v[3];
-    view.ViewCenterX = v[4], view.ViewCenterY = v[5], view.ViewCenterZ = v[6];
-    view.ViewScale = v[7];
-    view.PassNplot = 1;
-    g.Model->pVehicle->Set3DviewPlot(view);
-  }
+  // A picture's first file starts the count of the files its boxes hold, whatever
+  // repaints came before.
+  if (request.Switch) ViewPlots.ClearViewPlotCounts();
   const tSketchSettings kept = std::exchange(SketchSettings, SketchFor(request.ViewMode));
-  tSolvedPositionValues solved;
-  tSketchInput input{g, solved, {}};
-  SketchVehicle(input, 1, canvas);
+  const tSolidModelDrawing drawing{request.FirstSwitch, request.SecondSwitch, request.ViewMode, request.Switch,
+                                   request.Width,       request.Height,       &canvas};
+  Show3dGeometry(g, drawing, {MainWindowState.Display.LabelColor, false});
   SketchSettings = kept;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // How a loaded file draws its solved vehicle in the main window's paint boxes: the
-// sketch of the views layer in a view-plot box the size of the canvas, seen with the
-// file's 3-D view values. Until the user chooses sketch items in the geometry control
-// dialog, a line sketch of the main part groups stands in, in the file's own colour.
-// The first drawing of a picture clears the canvas; later files are drawn over it.
+// picture of the views layer (wire views of the solved parts, base car, values, name
+// label and sketch), seen with the file's 3-D view values. Until the user chooses sketch
+// items in the geometry control dialog, a line sketch of the main part groups stands in,
+// in the file's own colour. The first drawing of a picture clears the canvas; later
+// files are drawn over it.
 
 // Puts the drawing behind tGeometryUnit::Show3dsuspension and DisplaySuspension.
 void InstallSolvedVehicleDrawing();

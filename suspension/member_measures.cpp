@@ -150,6 +150,7 @@ double MeasureCarMembers(TSuspensionGeometryRecord& Geo, tKinematicModel& m) {
   tVehicleSuspension& L = g.tSuspenLeft;
   const tMemberUse& use = g.MemberUse;
   double twist = 0.0;
+  g.Measured.BarSway = {kNotMeasured, kNotMeasured};
   if (use.Ubar && Placed(m.pAntirollR.get()) && Placed(m.pAntirollL.get())) {
     tUbarTwistInput input;
     input.Right = m.pAntirollR.get();
@@ -162,7 +163,9 @@ double MeasureCarMembers(TSuspensionGeometryRecord& Geo, tKinematicModel& m) {
     input.NewTwist = ProgramOptions.NewTwist;
     input.RightAttach = LinkEnd(m.pARBshadowR.get());
     input.LeftAttach = LinkEnd(m.pARBshadowL.get());
-    twist = GetTwistUbar(L, input).Twist;
+    const tBarTwist bar = GetTwistUbar(L, input);
+    twist = bar.Twist;
+    g.Measured.BarSway = {bar.SwayR, bar.SwayL};
   }
   if (use.Tbar && Placed(m.pTbar.get())) {
     tTbarTwistInput input;

@@ -200,8 +200,9 @@ void MeasureMembers(TSuspensionGeometryRecord& g, const tSideParts& side) {
 // The tire loads of both wheels from their springs (and the bar), and the springs' forces
 // on the chassis. Absolute member lengths are no displacements: nothing is computed then.
 void TireLoadsAndSpringForces(TSuspensionGeometryRecord& g, tKinematicModel& m, double barTwist, bool listing) {
-  if (DisplayOptions.AuxLength) return;
   tPositionMeasures& measured = g.Measured;
+  measured.WheelLoads = {};
+  if (DisplayOptions.AuxLength) return;
   t3Dpart* springR = m.pSpringR.get();
   t3Dpart* springL = m.pSpringL.get();
   if (g.Want_Spring) {
@@ -219,7 +220,9 @@ void TireLoadsAndSpringForces(TSuspensionGeometryRecord& g, tKinematicModel& m, 
       input.SpringRate = measured.SpringMember[side].Rate;
       input.TireDeflection = right ? g.Tire_Deflection_1 : g.Tire_Deflection_2;
       input.StaticLoad = right ? g.Corner_Weight_Right : g.Corner_Weight_Left;
-      measured.TireLoad[side] = GetTireLoads(right ? g.tSuspenRight : g.tSuspenLeft, input).Total;
+      const tTireLoad load = GetTireLoads(right ? g.tSuspenRight : g.tSuspenLeft, input);
+      measured.TireLoad[side] = load.Total;
+      measured.WheelLoads[side] = {load.SpringLoad, load.BarForce, load.BarLoad, load.ThirdForce, load.ThirdLoad};
       measured.TireLoadValid[side] = true;
     }
     if (g.RearAxle_Type) {

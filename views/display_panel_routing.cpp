@@ -86,7 +86,17 @@ tSolvedPositionValues SolvedValuesOfRecord(const TSuspensionGeometryRecord& reco
     if (compound.Bar.Valid) compound.Bar.Twist = twist;
     corner.SpringForce = m.SpringForce[side];
     corner.SpringRate = m.SpringMember[side].Rate;
-    corner.SpringWheelLoad = compound.Spring.WheelForce;
+    // The parts of the tire load, as the tire-load computation split it.
+    const tWheelLoadParts& load = m.WheelLoads[side];
+    corner.SpringWheelLoad = load.Spring;
+    corner.BarForce = load.BarForce;
+    corner.BarWheelLoad = load.BarLoad;
+    corner.ThirdSpringForce = load.ThirdForce;
+    corner.ThirdSpringWheelLoad = load.ThirdLoad;
+    corner.SpringBarLoad =
+        load.Spring == kNotMeasured || load.BarLoad == kNotMeasured ? kNotMeasured : load.Spring + load.BarLoad;
+    corner.SwayValue = m.BarSway[side];
+    corner.TireDeflection = side == 0 ? record.Tire_Deflection_1 : record.Tire_Deflection_2;
   }
   return solved;
 }

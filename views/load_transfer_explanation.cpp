@@ -113,17 +113,17 @@ tLoadTransfer ComputeLoadTransfer(const tLoadTransferInput& input) {
 
   q.LoadRight = input.Solved.Right.SpringBarLoad;
   q.LoadLeft = input.Solved.Left.SpringBarLoad;
-  q.SpringMomentRight = (record.RightContactPoint.Y - q.M.Y) * q.LoadRight / 12.0;
-  q.SpringMomentLeft = (record.LeftContactPoint.Y - q.M.Y) * q.LoadLeft / 12.0;
+  q.SpringMomentRight = Known((record.RightContactPoint.Y - q.M.Y) * q.LoadRight / 12.0, q.LoadRight);
+  q.SpringMomentLeft = Known((record.LeftContactPoint.Y - q.M.Y) * q.LoadLeft / 12.0, q.LoadLeft);
   q.NetRoll = Known((q.MomentRight + q.MomentLeft) - (q.SpringMomentRight + q.SpringMomentLeft), q.MomentRight,
-                    q.MomentLeft);
+                    q.MomentLeft, q.SpringMomentRight, q.SpringMomentLeft);
   return q;
 }
 
 std::string ExplanationCaption(const tLoadTransfer& q, int step) {
   const double netJacking = Known(-(q.JackingLeft + q.JackingRight), q.JackingLeft, q.JackingRight);
   const double netVertical = Known(-q.JackingLeft - q.JackingRight + q.LoadLeft + q.LoadRight, q.JackingLeft,
-                                   q.JackingRight);
+                                   q.JackingRight, q.LoadLeft, q.LoadRight);
   const auto negated = [](double value) { return Known(-value, value); };
   switch (step <= 0 ? 0 : step >= 16 ? 16 : step) {
     case 0: return {};
@@ -140,10 +140,12 @@ std::string ExplanationCaption(const tLoadTransfer& q, int step) {
     case 9: return LeftRight("Roll Moment ", q.MomentLeft, q.MomentRight);
     case 10: return "Roll Moment " + T10(Known(q.MomentLeft + q.MomentRight, q.MomentLeft, q.MomentRight));
     case 11: return LeftRight("Spring Bar Loads ", q.LoadLeft, q.LoadRight);
-    case 12: return "Net Spring/Bar " + T10(q.LoadLeft + q.LoadRight);
+    case 12: return "Net Spring/Bar " + T10(Known(q.LoadLeft + q.LoadRight, q.LoadLeft, q.LoadRight));
     case 13: return "Net Vertical Load " + T10(netVertical);
     case 14: return LeftRight("Roll Moment ", q.SpringMomentLeft, q.SpringMomentRight);
-    case 15: return "Roll Moment " + T10(q.SpringMomentLeft + q.SpringMomentRight);
+    case 15:
+      return "Roll Moment " + T10(Known(q.SpringMomentLeft + q.SpringMomentRight, q.SpringMomentLeft,
+                                        q.SpringMomentRight));
     default: return "\tNet Roll " + T10(q.NetRoll);
   }
 }
@@ -209,16 +211,18 @@ void DrawLoadTransferExplanation(const tLoadTransferInput& input, t3Dbody& vehic
     sketch.Vertical(q.SpringRight, q.LoadRight, 14);
     sketch.Vertical(q.SpringLeft, q.LoadLeft, 10);
   }
-  if (k == 12) sketch.Vertical(q.M, q.LoadRight + q.LoadLeft, 7);
+  if (k == 12) sketch.Vertical(q.M, Known(q.LoadRight + q.LoadLeft, q.LoadRight, q.LoadLeft), 7);
   if (k >= 13)
     sketch.Vertical(q.M, Known(-q.JackingRight - q.JackingLeft + q.LoadRight + q.LoadLeft, q.JackingRight,
-                               q.JackingLeft),
+                               q.JackingLeft, q.LoadRight, q.LoadLeft),
                     7);
   if (k == 14) {
-    sketch.Moment(q.M, -q.SpringMomentRight, 14);
-    sketch.Moment(q.M, -q.SpringMomentLeft, 10);
+    sketch.Moment(q.M, negated(q.SpringMomentRight), 14);
+    sketch.Moment(q.M, negated(q.SpringMomentLeft), 10);
   }
-  if (k == 15) sketch.Moment(q.M, -(q.SpringMomentRight + q.SpringMomentLeft), 23);
+  if (k == 15)
+    sketch.Moment(q.M, Known(-(q.SpringMomentRight + q.SpringMomentLeft), q.SpringMomentRight, q.SpringMomentLeft),
+                  23);
   if (k >= 16) sketch.Moment(q.M, negated(q.NetRoll), 21);
 
   const tPlotBox* first = ViewPlots.Box(1);

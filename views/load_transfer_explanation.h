@@ -7,8 +7,8 @@
 // redraw recomputes everything from the solved position; the step and the lateral
 // acceleration are the main window's (VehicleDynamics).
 //
-// A quantity that cannot be had (a jacking entry or jacking height not computed, tyres
-// at one lateral place) is not drawn: its caption shows the -99 marker, or no value
+// A quantity that cannot be had (a jacking entry, jacking height or spring-and-bar load
+// not computed, tyres at one lateral place) is not drawn: its caption shows the -99 marker, or no value
 // for the load transfer.
 
 #include <string>
@@ -23,7 +23,7 @@ struct t3Dvalues;
 
 struct tLoadTransferInput {
   const TSuspensionGeometryRecord& Record;
-  const tSolvedPositionValues& Solved;  // the spring-and-bar loads
+  const tSolvedPositionValues& Solved;  // the spring-and-bar loads: what spring and bar put on each wheel
   const t3Dvalues* Values = nullptr;    // the model's values store, for the "Jack-In" entries
 };
 

@@ -247,8 +247,9 @@ void SketchRoof(const TSuspensionGeometryRecord& g, const t3Dbody& body, tSketch
 void SketchParts(const TSuspensionGeometryRecord& g, const t3Dbody& body, platform::Canvas& canvas) {
   tSketchSettings& s = SketchSettings;
   const tPartSketch k(g, body, canvas);
+  // The ground line reaches three quarters of each side's track: the line takes the tracks.
   if (s.Ground.Lines() && std::isfinite(g.Track_Loaded) && std::isfinite(g.Track_Unload))
-    body.SketchCenterLine(s.Ground.Colour, canvas, 0.75 * g.Track_Unload, 0.75 * g.Track_Loaded);
+    body.SketchCenterLine(s.Ground.Colour, canvas, g.Track_Unload, g.Track_Loaded);
   if (s.Tire.Lines() && !g.SolidAxle_Steer) {
     k.Tire(10, s.Tire, s.Rim);
     k.Tire(110, s.Tire, s.Rim);

@@ -37,19 +37,25 @@ tSteeringAxis AxisOf(const t3Dpart& upright, const tGeoPoint& contact) {
 // Selects the horizontal coordinate of the figure: X in the side view, Y in the front view.
 using tAxisCoordinate = double t3Dpoint::*;
 
-// Both steering axes about their own origins: the axis B-E wide, B-G and the trail C-G thin.
-void DrawAxes(platform::Canvas& box, const TSuspensionGeometryRecord& record, tAxisCoordinate across) {
+// Both steering axes, each about its own wheel: the tyre contact point stands at the
+// origin of its half of the box, so that no track or wheelbase pushes the figure out of
+// its place. The axis B-E wide, B-G and the trail C-G thin. The front view is seen from
+// behind (`fromBehind`), so that each side's axis stands under its caption and leans the
+// way it does on the car.
+void DrawAxes(platform::Canvas& box, const TSuspensionGeometryRecord& record, tAxisCoordinate across,
+              bool fromBehind) {
   tPanelMapping& mapping = SpecialPanels.Mapping;
   SetSketchMapping(mapping, 100, false);
   mapping.Scale = mapping.Percent * box.Width() / 100.0 / (2.0 * record.Tire_Diameter_Loaded);
   mapping.OriginB = box.Height() * 2 / 3;
-  mapping.SignA = 1;
+  mapping.SignA = fromBehind ? -1 : 1;
   mapping.SignB = -1;
-  const auto line = [&](const t3Dpoint& from, const t3Dpoint& to) {
-    SketchLine(mapping, box, from.*across, from.Z, to.*across, to.Z);
-  };
   for (const auto& [axis, origin] : {std::pair{&SpecialPanels.AxisRight, box.Width() * 3 / 4},
                                      std::pair{&SpecialPanels.AxisLeft, box.Width() / 4}}) {
+    const double wheel = axis->C.*across;
+    const auto line = [&](const t3Dpoint& from, const t3Dpoint& to) {
+      SketchLine(mapping, box, from.*across - wheel, from.Z, to.*across - wheel, to.Z);
+    };
     mapping.OriginA = origin;
     box.pen.width = 3;
     line(axis->B, axis->E);
@@ -67,6 +73,7 @@ struct tAxisPanel {
   const char* lower;
   int angleRight, angleLeft, lengthRight, lengthLeft;
   tAxisCoordinate across;
+  bool fromBehind;
 };
 
 void SketchAxisPanel(const tAxisPanel& panel, const TSuspensionGeometryRecord& record, int a,
@@ -84,7 +91,7 @@ void SketchAxisPanel(const tAxisPanel& panel, const TSuspensionGeometryRecord& r
   box.TextOut(right, a * h + 2, Fixed7x3(ResultEntry(record, panel.angleRight)));
   box.TextOut(2, lower + a * h, Fixed7x3(ResultEntry(record, panel.lengthLeft)));
   box.TextOut(right, lower + a * h, Fixed7x3(ResultEntry(record, panel.lengthRight)));
-  if (computed) DrawAxes(box, record, panel.across);
+  if (computed) DrawAxes(box, record, panel.across, panel.fromBehind);
   EndPanel(box);
 }
 
@@ -128,10 +135,10 @@ void SketchCamber(const TSuspensionGeometryRecord& record, int a, platform::Canv
 }
 
 void SketchCaster(const TSuspensionGeometryRecord& record, int a, platform::Canvas& box) {
-  SketchAxisPanel({"Rear", "Caster", "Front", "Caster Trail", 52, 53, 54, 55, &t3Dpoint::X}, record, a, box);
+  SketchAxisPanel({"Rear", "Caster", "Front", "Caster Trail", 52, 53, 54, 55, &t3Dpoint::X, false}, record, a, box);
 }
 
 void SketchKingpin(const TSuspensionGeometryRecord& record, int a, platform::Canvas& box) {
-  SketchAxisPanel({"Left", "Kingpin", "Right", "Kingpin Offset / Scrub Radius", 56, 57, 58, 59, &t3Dpoint::Y}, record,
-                  a, box);
+  SketchAxisPanel({"Left", "Kingpin", "Right", "Kingpin Offset / Scrub Radius", 56, 57, 58, 59, &t3Dpoint::Y, true},
+                  record, a, box);
 }

@@ -153,6 +153,24 @@ TEST_F(SketchVehicleTest, PicturesOfThreeViews) {
   }
 }
 
+// The ground line at X = 0, Z = 0 reaches three quarters of each side's track from the
+// centre plane: +-41.625 for the 55.5 tracks of the test car, and each end follows its
+// own side's track.
+TEST_F(SketchVehicleTest, GroundLineReachesThreeQuartersOfEachTrack) {
+  SetView(kRear);
+  const auto groundPixel = [&](double y) {
+    const double f = kWidth * kViewScale;
+    return platform::CanvasPoint{kLeft + kWidth / 2 + static_cast<int>(std::nearbyint(f * (y - centre.Y))),
+                                 kTop + kHeight / 2 - static_cast<int>(std::nearbyint(f * (0 - centre.Z)))};
+  };
+  for (const auto& [right, left] : {std::pair{55.5, 55.5}, {60.0, 50.0}}) {
+    g().Track_Loaded = right, g().Track_Unload = left;
+    RecordingCanvas canvas(kLeft + kWidth + 20, kTop + kHeight + 20);
+    Sketch(canvas);
+    EXPECT_TRUE(HasLine(canvas, Line(groundPixel(-0.75 * left), groundPixel(0.75 * right)))) << right << " " << left;
+  }
+}
+
 TEST_F(SketchVehicleTest, ModeZeroLeavesTheCanvasUntouched) {
   SetView(kRear);
   SketchSettings.Mode = 0;

@@ -99,8 +99,10 @@ TEST_F(SteeringAxisPanels, KingpinAloneDrawsTheAxesTheCasterPanelComputes) {
   EXPECT_EQ(alone.calls, beside.calls);
   EXPECT_DOUBLE_EQ(right.G.Y, SpecialPanels.AxisRight.G.Y);
   EXPECT_THAT(TextsAt(alone, 2, 160), ElementsAre("Kingpin Offset / Scrub Radius"));
-  // Front view: p = Y. B at Y 27 lies 135 pixels from the right origin (180).
-  EXPECT_THAT(alone.calls, Contains(LineCall(45, 135, 50, 85) + "pen=0,0,0/3/Solid"));
+  // Seen from behind, about the wheel: B lies 3 inboard of the contact at Y 30, 15 pixels
+  // left of the right origin (180), and E one more inch inboard.
+  EXPECT_THAT(alone.calls, Contains(LineCall(165, 135, 160, 85) + "pen=0,0,0/3/Solid"));
+  EXPECT_THAT(alone.calls, Contains(LineCall(75, 135, 80, 85) + "pen=0,0,0/3/Solid"));
 }
 
 TEST_F(SteeringAxisPanels, LevelAxisIsReportedAndStillDrawnFromTheLowerJoint) {

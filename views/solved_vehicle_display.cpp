@@ -1,0 +1,179 @@
+#include "views/solved_vehicle_display.h"
+
+#include <cstddef>
+#include <string>
+
+#include "body/values_store.h"
+#include "body/vehicle_assembly.h"
+#include "core/color_of_number.h"
+#include "core/file_path.h"
+#include "core/trace.h"
+#include "core/view_plots.h"
+#include "geometry/display_options.h"
+#include "geometry/geometry_record.h"
+#include "platform/canvas.h"
+#include "suspension/solver_model.h"
+#include "views/display_panel_routing.h"
+#include "views/sketch_vehicle.h"
+#include "views/solved_position_values.h"
+
+namespace {
+
+constexpr std::int32_t kTwoFileLayout = 121;  // box 1 above box 2, one file in each
+constexpr std::int32_t kStaticLayout = 13;
+constexpr std::int32_t kBorder = 3;
+constexpr std::int32_t kWhite = 0;
+constexpr std::int32_t kStaticBackground = 16;
+constexpr platform::Color kSilver{192, 192, 192}, kYellow{255, 255, 0};
+
+// The view of the file's seven 3-D values, in one plot box.
+t3DviewPlotSettings FileView(const TSuspensionGeometryRecord& g, std::int32_t colour, std::int32_t plot) {
+  const auto& v = g.View3D_Values;
+  t3DviewPlotSettings view;
+  view.PartColor = colour;
+  view.ElevPass = v[1], view.RotPass = v[2], view.SpinPass = v[3];
+  view.ViewCenterX = v[4], view.ViewCenterY = v[5], view.ViewCenterZ = v[6];
+  view.ViewScale = v[7];
+  view.LineStyle = 0;
+  view.PassNplot = plot;
+  return view;
+}
+
+void DrawParts(t3Dbody& body, platform::Canvas& canvas) {
+  for (std::int32_t i = 0; i <= body.NumberParts; ++i) Draw3DviewPlot(body, i, canvas);
+}
+
+// Before a motion is computed: the design position, each part in a colour of its own.
+void DrawStaticAssembly(TSuspensionGeometryRecord& g, const tSolidModelDrawing& d, int width, int height,
+                        platform::Canvas& canvas) {
+  ViewPlots.DefineViewPlots({kStaticLayout, kWhite, width, height, kBorder}, canvas);
+  if (d.Primary) ViewPlots.ClearViewPlotArea(0, width, height, canvas);
+  canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
+  canvas.Rectangle({0, 0, width - 1, height - 1});
+  t3Dbody* body = g.Model ? g.Model->pVehicleX.get() : nullptr;
+  if (body == nullptr) return;
+  for (std::int32_t i = 0; i <= body->NumberParts; ++i) {
+    t3DviewPlotSettings view = FileView(g, i % 15 + 1, 1);
+    view.SecondColor = kStaticBackground;
+    view.LabelColor = 4;
+    view.UsePartColor = DisplayOptions.GeoDisplayOptions.pByFile;
+    view.ShowGlobalNames = true;
+    body->Set3DviewPlot(view);
+    Draw3DviewPlot(*body, i, canvas);
+  }
+}
+
+// The solved parts in the file's view, with the view's axis triad and directions, and
+// the design parts of the base car over them when it is shown.
+void DrawWireViews(const TSuspensionGeometryRecord& g, tKinematicModel& model, std::int32_t colour,
+                   std::int32_t plot, const tSolvedVehicleLabels& labels, platform::Canvas& canvas) {
+  const TGeoDisplayOptionsRecord& options = DisplayOptions.GeoDisplayOptions;
+  t3DviewPlotSettings view = FileView(g, colour, plot);
+  view.SecondColor = options.Back;
+  view.LabelColor = labels.LabelColour;
+  if (model.pVehicle) {
+    view.UsePartColor = options.pByFile;
+    model.pVehicle->Set3DviewPlot(view);
+    DrawParts(*model.pVehicle, canvas);
+    model.pVehicle->DrawAxisTriad(canvas);
+    model.pVehicle->DrawViewDirections(canvas);
+  }
+  if (model.pVehicleX && options.pBaseCar.On) {
+    view.PartColor = options.pBaseCar.Color;
+    view.UsePartColor = true;
+    model.pVehicleX->Set3DviewPlot(view);
+    DrawParts(*model.pVehicleX, canvas);
+  }
+}
+
+// The labelled values of the solved position; a later file in the same box writes its
+// values on the rows below the first file's, under the first file's labels.
+void DrawValues(const TSuspensionGeometryRecord& g, t3Dvalues& store, std::int32_t colour, std::int32_t plot,
+                platform::Canvas& canvas) {
+  const auto& v = g.View3D_Values;
+  tValuesView values;
+  values.PassNumber = ViewPlots.DrawCounts[static_cast<std::size_t>(plot - 1)];
+  values.PlotNumber = plot;
+  values.ElevPass = v[1], values.RotPass = v[2], values.SpinPass = v[3];
+  values.CenterX = v[4], values.CenterY = v[5], values.CenterZ = v[6];
+  values.ViewScale = v[7];
+  values.ColorNumber = colour;
+  store.Draw3dValues(values, canvas);
+}
+
+// The file's name on a yellow label at the top right: of box 1, of box 2 for a later
+// file of the two-file layout, or stacked by file number over a picture of another file.
+void DrawNameLabel(const TSuspensionGeometryRecord& g, const tSolidModelDrawing& d, bool nameOnly, int width,
+                   std::int32_t colour, platform::Canvas& canvas) {
+  const std::string label =
+      nameOnly ? WithExtension(FileNamePart(g.Suspension_File_Name), "") : g.Suspension_File_Name;
+  const std::int32_t layout = DisplayOptions.GeoDisplayOptions.Layout;
+  const int h = canvas.TextHeight("X") + 2;
+  const int x = width - 8 - canvas.TextWidth(label);
+  int y = ViewPlots.Box(1)->TopY + 2;
+  int bottom = y + h + 2;
+  if (d.Primary || layout == kTwoFileLayout) {
+    if (d.FileNumber >= 2 && layout == kTwoFileLayout) {
+      y = ViewPlots.Box(2)->TopY + 2;
+      bottom = y + canvas.TextHeight(label) + 4;
+    }
+  } else {
+    y = (d.FileNumber - 1) * h;
+    bottom = y + h + 2;
+  }
+  canvas.pen.color = kYellow;
+  canvas.brush = {kYellow, platform::BrushStyle::Solid};
+  canvas.font.color = ColorOfNumber(colour);
+  canvas.Rectangle({x - 8, y - 2, width, bottom});
+  canvas.TextOut(x, y, label);
+}
+
+}  // namespace
+
+void Show3dGeometry(TSuspensionGeometryRecord& g, const tSolidModelDrawing& d, const tSolvedVehicleLabels& labels) {
+  if (d.Canvas == nullptr) return;
+  Trace("O_RivUze  Show3dGeometry");
+  platform::Canvas& canvas = *d.Canvas;
+  const int width = d.Width > 0 ? d.Width : canvas.Width();
+  const int height = d.Height > 0 ? d.Height : canvas.Height();
+  if (g.Prepared_Compute_Case < 1) {
+    DrawStaticAssembly(g, d, width, height, canvas);
+    return;
+  }
+  const TGeoDisplayOptionsRecord& options = DisplayOptions.GeoDisplayOptions;
+  if (d.Primary) canvas.pen.color = platform::colors::Black;
+
+  ViewPlots.DefineViewPlots({options.Layout, options.Back, width, height, kBorder}, canvas);
+  if (d.ClearBox && d.Primary) {
+    ViewPlots.ClearViewPlotArea(0, width, height, canvas);
+  } else if (options.Layout == kTwoFileLayout) {
+    // The band between the two files' boxes.
+    const tPlotBox& top = *ViewPlots.Box(1);
+    canvas.pen.color = kSilver;
+    canvas.brush = {kSilver, platform::BrushStyle::Solid};
+    canvas.Rectangle({top.LeftX, top.BottomY, top.RightX, ViewPlots.Box(2)->TopY});
+    canvas.brush.color = ColorOfNumber(options.Back);
+    canvas.pen.color = platform::colors::Black;
+  }
+
+  const std::size_t file = static_cast<std::size_t>(d.FileNumber >= 1 && d.FileNumber <= 5 ? d.FileNumber - 1 : 0);
+  const std::int32_t colour = options.Data[file].Color;
+  const std::int32_t plot = d.FileNumber >= 2 && options.Layout == kTwoFileLayout ? 2 : 1;
+  ViewPlots.CountViewPlot(plot);
+
+  if (tKinematicModel* model = g.Model.get()) {
+    DrawWireViews(g, *model, colour, plot, labels, canvas);
+    if (d.ShowValues && model->pValues) DrawValues(g, *model->pValues, colour, plot, canvas);
+  }
+  DrawNameLabel(g, d, labels.ShowFileNames, width, colour, canvas);
+  canvas.pen.color = canvas.font.color = ColorOfNumber(colour);
+  canvas.brush.color = ColorOfNumber(options.Back);
+
+  if (d.Primary || options.Layout == kTwoFileLayout) {
+    const tSolvedPositionValues solved = SolvedValuesOfRecord(g);
+    tSketchInput input{g, solved, {}};
+    SketchVehicle(input, plot, canvas);
+  }
+  canvas.brush.color = ColorOfNumber(options.Back);
+  canvas.pen.color = canvas.font.color = ColorOfNumber(labels.LabelColour);
+}
