@@ -148,7 +148,7 @@ void TGeometry2controlForm::BuildMenus() {
   QAction* byDefault = combinations->addAction("&Default");
   byDefault->setObjectName("ComboDefault");
   connect(byDefault, &QAction::triggered, this, [this] { ComboClick(kDefaultCombination); });
-  QAction* current = combinations->addAction("C&urrent");
+  QAction* current = combinations->addAction("&Current");
   current->setObjectName("ComboCurrent");
   connect(current, &QAction::triggered, this, [this] { ComboClick(kCurrentCombination); });
 }

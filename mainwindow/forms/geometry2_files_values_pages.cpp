@@ -23,7 +23,7 @@ namespace {
 constexpr int kFilesHelp = 2110;
 constexpr int kValuesHelp = 2111;
 constexpr int kValueColumns = 3;
-constexpr double kScaleStep = 1.5;
+constexpr double kScaleUp = 1.5, kScaleDown = 2.0 / 3.0;
 
 TGeoDisplayOptionsRecord& Working() { return ControlDialogState.Working.Display; }
 
@@ -227,7 +227,7 @@ void TGeometry2controlForm::ValueScaleEditChange(double value) {
 void TGeometry2controlForm::ScaleUpDownClick(bool up) {
   if (!controlsReady_) return;
   double& scale = Working().vScale;
-  scale = up ? scale * kScaleStep : scale / kScaleStep;
+  scale *= up ? kScaleUp : kScaleDown;
   SetControlsReady(false);
   ValueScaleEdit->ShowValue(scale, QString::fromStdString(CutText(FixedPointText(scale, 8, 3), 8)));
   SetControlsReady(true);

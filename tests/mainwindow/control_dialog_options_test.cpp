@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "core/program_options.h"
 #include "core/small_dialogs.h"
 #include "geometry/display_option_strings.h"
@@ -13,6 +15,7 @@
 #include "mainwindow/program_settings.h"
 #include "platform/ini_file.h"
 #include "platform/program_state.h"
+#include "platform/scripted_messages.h"
 #include "tests/mainwindow/main_window_fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -21,6 +24,8 @@ using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
 namespace {
+
+using R = TGeoDisplayOptionsRecord;
 
 TGeoDisplayOptionsRecord& Program() { return DisplayOptions.GeoDisplayOptions; }
 tDisplayOptionSet& Working() { return ControlDialogState.Working; }
@@ -165,4 +170,54 @@ TEST_F(MainWindowTest, ADamagedCurrentPairIsReportedOnceAndTheRestOfTheSettingsS
   // The current pair is written whole again.
   EXPECT_THAT(ini.ReadString("Constants", "GeoComboC", ""), HasSubstr("|vCamber=0|vSteer=1|"));
   EXPECT_THAT(ini.ReadString("Constants", "GeoParmsC", ""), HasSubstr("|sRim="));
+}
+
+TEST(ControlDialogTabs, ValuePackagesSetTheirListAndLeaveTheRest) {
+  platform::ScopedScriptedMessages script;
+  TGeoDisplayOptionsRecord o;
+  o.vMA = o.vMotion = o.vTspin = 7;  // outside every package
+  o.vTraj = o.vSterX = 1;
+  o.vRotate = true;
+  ASSERT_TRUE(ApplyValuePackage("Minimum", o));
+  EXPECT_TRUE(o.vRide);
+  EXPECT_FALSE(o.vSecond || o.vRotate);
+  for (int R::*field : {&R::vCamber, &R::vSteer, &R::vScrub, &R::vSpring, &R::vClear}) EXPECT_EQ(o.*field, 1);
+  for (int R::*field : {&R::vNetSt, &R::vTraj, &R::vSterX, &R::vJack}) EXPECT_EQ(o.*field, 0);
+  ASSERT_TRUE(ApplyValuePackage("Standard", o));
+  EXPECT_EQ(o.vFAS, 1);
+  EXPECT_EQ(o.vJack, 0);
+  ASSERT_TRUE(ApplyValuePackage("None", o));
+  EXPECT_FALSE(o.vRide);
+  EXPECT_EQ(o.vCamber, 0);
+  EXPECT_EQ(o.vMA + o.vMotion + o.vTspin, 21);
+  EXPECT_TRUE(script->Messages().empty());
+  EXPECT_FALSE(ApplyValuePackage("Most", o));
+  EXPECT_EQ(script->Messages(), std::vector<std::string>{"Geo2dialog unknown ValueComboBox entry of \"Most\""});
+
+  // In value-by-location mode values never conflict; switching off keeps a location.
+  o.vLocat = true;
+  o.vRC = o.vMA = 1;
+  const auto& checks = ValueChecks();
+  const auto rollCentre = std::find_if(checks.begin(), checks.end(), [](const tValueCheck& c) { return c.field == &R::vRC; });
+  ASSERT_NE(rollCentre, checks.end());
+  EXPECT_EQ(ResolveValueConflict(o, &R::vRC, rollCentre->conflicts.at(0)), nullptr);
+  int code = 137;
+  SwitchValueOff(code);
+  EXPECT_EQ(code, -137);
+  code = 1;
+  SwitchValueOff(code);
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(script->Questions().empty());
+}
+
+TEST(ControlDialogTabs, TheForceStatusNamesWhatIsMissingInOrder) {
+  tForceDisplayOptions forces;
+  EXPECT_EQ(ForceDisplayShortcomings(forces),
+            (std::vector<std::string>{"You must select some PARTS, such as Upright or an A-arm",
+                                      "You must select RIGHT, LEFT or BOTH sides",
+                                      "You must specify an input FORCE or TORQUE"}));
+  forces.Member[kForceChassis].On = true;
+  forces.fSides = 2;
+  forces.Input[5] = -0.001;
+  EXPECT_TRUE(ForceDisplayShortcomings(forces).empty());
 }
