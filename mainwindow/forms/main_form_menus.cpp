@@ -168,8 +168,9 @@ void TMainForm::BuildStateMenus() {
   connect(Command("UtilityInitialOptions"), &QAction::triggered, this, &TMainForm::UtilityInitialOptionsClick);
   connect(Command("UtilityAsymAlert"), &QAction::triggered, this, &TMainForm::UtilityAsymAlertClick);
   // The geometry control dialog: View, Utility and the 3-D panel's button.
-  for (const auto& [menu, caption, name] : {std::tuple{"ViewSubMenu", "&Geometry Control Dialog", "View3dGeoConDialog"},
-                                           std::tuple{"UtilitySubMenu", "Geometry Control dialog", "UtilityGeometry2dialog"}}) {
+  for (const auto& [menu, caption, name] :
+       {std::tuple{"ViewSubMenu", "&Geometry Control Dialog", "View3dGeoConDialog"},
+        std::tuple{"UtilitySubMenu", "Geometry Control dialog", "UtilityGeometry2dialog"}}) {
     QAction* open = StateMenu(menu)->addAction(caption);
     open->setObjectName(name);
     connect(open, &QAction::triggered, this, [this] { DoGeometry2dialog(*this); });

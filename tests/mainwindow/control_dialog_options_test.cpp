@@ -152,7 +152,8 @@ TEST_F(MainWindowTest, ADamagedCurrentPairIsReportedOnceAndTheRestOfTheSettingsS
   auto window = StartWindow();
   ASSERT_EQ(messages->Messages().size(), 1u);
   const std::string report = messages->Messages()[0];
-  for (const char* problem : {"Geo2dialog invalid DecodeInt vSteer=\"9x\"", "Geo2dialog out of range DecodeInt HighWidth=\"77\"",
+  for (const char* problem : {"Geo2dialog invalid DecodeInt vSteer=\"9x\"",
+                              "Geo2dialog out of range DecodeInt HighWidth=\"77\"",
                               "Geo2Dialog can not Decode \"vRC\"", "Geo2Dialog can not Decode \"sRim\""})
     EXPECT_THAT(report, HasSubstr(problem));
   // What could be read applies; the rest keeps the defaults.
@@ -198,7 +199,8 @@ TEST(ControlDialogTabs, ValuePackagesSetTheirListAndLeaveTheRest) {
   o.vLocat = true;
   o.vRC = o.vMA = 1;
   const auto& checks = ValueChecks();
-  const auto rollCentre = std::find_if(checks.begin(), checks.end(), [](const tValueCheck& c) { return c.field == &R::vRC; });
+  const auto rollCentre =
+      std::find_if(checks.begin(), checks.end(), [](const tValueCheck& c) { return c.field == &R::vRC; });
   ASSERT_NE(rollCentre, checks.end());
   EXPECT_EQ(ResolveValueConflict(o, &R::vRC, rollCentre->conflicts.at(0)), nullptr);
   int code = 137;

@@ -155,7 +155,8 @@ TEST_F(ControlDialog, ConflictingValuesAskWhichToKeep) {
     EXPECT_TRUE(Box(form, "NetSteerValueCheckBox").isChecked());
     Click(form, "AcceptButton");
   });
-  EXPECT_THAT(messages->Questions(), ElementsAre("NetStr conflicts with Steer-X\nDo you want NetStr rather than Steer-X?"));
+  EXPECT_THAT(messages->Questions(),
+              ElementsAre("NetStr conflicts with Steer-X\nDo you want NetStr rather than Steer-X?"));
   EXPECT_EQ(Program().vNetSt, 1);
   EXPECT_EQ(Program().vSterX, 0);
 
