@@ -6,6 +6,7 @@
 tValueDisplaySettings ValueDisplaySettings() {
   const TGeoDisplayOptionsRecord& o = DisplayOptions.GeoDisplayOptions;
   tValueDisplaySettings s;
+  s.ShowValues = o.vShow;
   s.ProjectValues = o.vRotate;
   s.SecondValues = o.vSecond;
   s.MotionRatio = o.vMotion;

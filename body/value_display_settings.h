@@ -4,6 +4,7 @@
 // options). A snapshot: the drawing reads it once per call.
 
 struct tValueDisplaySettings {
+  bool ShowValues = true;      // draw the values at all
   bool ProjectValues = false;  // place by the 3-D projection (else the flat value panel)
   bool SecondValues = false;   // show second values
   int MotionRatio = 0;         // above 0: second values of springs, shocks and the like

@@ -95,6 +95,7 @@ void t3Dvalues::Draw3dValues(const tValuesView& view, platform::Canvas& canvas) 
   const tPlotBox* box = ViewPlots.Box(view.PlotNumber);
   if (!box || !box->InUse) return;
   const tValueDisplaySettings settings = ValueDisplaySettings();
+  if (!settings.ShowValues) return;
   const int lineHeight = canvas.TextHeight("X") + 2;
   const platform::Color textColor = ColorOfNumber(settings.TextColor);
   const platform::Color valueColor = ColorOfNumber(view.ColorNumber);

@@ -9,6 +9,7 @@
 #include "core/trace.h"
 #include "core/view_plots.h"
 #include "geometry/compute_request.h"
+#include "geometry/display_options.h"
 #include "geometry/geometry_record.h"
 #include "geometry/geometry_unit_hooks.h"
 #include "mainwindow/compute_modes.h"
@@ -25,7 +26,7 @@ std::string N(int value) { return std::to_string(value); }
 
 bool IsSweepCode(int c) { return c >= 2 && c <= 9; }
 
-bool Shown(int n) { return n >= 1 && n <= MaxGeoFiles && MainWindowState.Redraw.FileShown[static_cast<std::size_t>(n - 1)]; }
+bool Shown(int n) { return FileShown(n); }
 
 bool Solved(int n) { return MainWindowState.GeoFile(n).Geometry().LoadStats == kSolvedModel; }
 
@@ -209,6 +210,10 @@ void GEOiterateCompute(bool interactive, tMainWindowHooks& hooks) {
   c.CurrentCompute = c.PreviousCompute;
   if (GEOprepareCompute(hooks) && c.CurrentCompute >= 0)
     GEOcomputeSuspension(c.CurrentCompute, "GEOiterateCompute back to Keyboard", hooks);
+}
+
+bool FileShown(int n) {
+  return n >= 1 && n <= MaxGeoFiles && DisplayOptions.GeoDisplayOptions.Data[static_cast<std::size_t>(n - 1)].On;
 }
 
 void DudiAllFilesForRecompute() {

@@ -28,6 +28,9 @@ void GEOkeyboardCompute(tMainWindowHooks& hooks);
 // Runs the sweep of CurrentCompute and returns to the mode before it.
 void GEOiterateCompute(bool interactive, tMainWindowHooks& hooks);
 
+// Whether the display options show front file n (1 to 5).
+bool FileShown(int n);
+
 // Every open file prepares its solver model again at its next computation.
 void DudiAllFilesForRecompute();
 

@@ -3,12 +3,13 @@
 #include <utility>
 
 #include "core/text_routines.h"
+#include "mainwindow/control_dialog_options.h"
 #include "mainwindow/main_window_state.h"
 
 namespace {
 
 tControlDialogStartUp& StartUpRun() {
-  static tControlDialogStartUp run;
+  static tControlDialogStartUp run = RunControlDialogStartUp;
   return run;
 }
 

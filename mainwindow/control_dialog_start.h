@@ -1,8 +1,7 @@
 #pragma once
 // The geometry control dialog's start-up run: once, at the program's start, the dialog
-// builds its option strings and records without being shown. The dialog installs the
-// run when it is built into the program; without one the start-up builds nothing and
-// the window starts with the options it has.
+// applies the stored current option strings without being shown
+// (RunControlDialogStartUp, the run in force until another is installed).
 
 #include <array>
 #include <functional>

@@ -113,7 +113,7 @@ void CheckFilesSymmetry() {
   auto& st = MainWindowState;
   if (!st.AsymmetryAlert) return;
   for (int n = 1; n <= st.nGeoFiles; ++n) {
-    if (!st.Redraw.FileShown[static_cast<std::size_t>(n - 1)]) continue;
+    if (!FileShown(n)) continue;
     tGeometryUnit& file = st.GeoFile(n);
     bool dataAsymmetric = false;
     if (!file.IsAsymmetric(dataAsymmetric)) continue;

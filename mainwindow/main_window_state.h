@@ -51,10 +51,9 @@ struct tComputeState {
   std::string ProblemLabel;  // the caption the last preparation gave the keyboard panel
 };
 
-// What the redraw of the open files shows: the files drawn, the special-display boxes
-// and the 3-D view that follows the solved position.
+// What the redraw of the open files shows: the special-display boxes and the 3-D view
+// that follows the solved position (the files drawn are the display options').
 struct tRedrawState {
-  std::array<bool, 5> FileShown{true, true, true, true, true};
   std::array<std::int32_t, 3> SpecialDisplay{};  // the display of MapPaintBox, SubPaintBox, DampPaintBox
   bool DrawAll = true;  // false: only the current file, drawn plainly
   bool ViewFollowsPosition = false;

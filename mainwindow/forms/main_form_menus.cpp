@@ -3,10 +3,13 @@
 // come with later work are shown and do nothing yet.
 
 #include <QMenuBar>
+#include <QPushButton>
 #include <QWidget>
 #include <cctype>
 #include <string_view>
+#include <tuple>
 
+#include "mainwindow/forms/geometry2_control_form.h"
 #include "mainwindow/forms/initial_options_form.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/menu_state.h"
@@ -164,6 +167,16 @@ void TMainForm::BuildStateMenus() {
   }
   connect(Command("UtilityInitialOptions"), &QAction::triggered, this, &TMainForm::UtilityInitialOptionsClick);
   connect(Command("UtilityAsymAlert"), &QAction::triggered, this, &TMainForm::UtilityAsymAlertClick);
+  // The geometry control dialog: View, Utility and the 3-D panel's button.
+  for (const auto& [menu, caption, name] :
+       {std::tuple{"ViewSubMenu", "&Geometry Control Dialog", "View3dGeoConDialog"},
+        std::tuple{"UtilitySubMenu", "Geometry Control dialog", "UtilityGeometry2dialog"}}) {
+    QAction* open = StateMenu(menu)->addAction(caption);
+    open->setObjectName(name);
+    connect(open, &QAction::triggered, this, [this] { DoGeometry2dialog(*this); });
+  }
+  connect(qobject_cast<QPushButton*>(ControlWidget("GeoControlDialogButton")), &QPushButton::clicked, this,
+          [this] { DoGeometry2dialog(*this); });
 }
 
 void TMainForm::UtilityInitialOptionsClick() {

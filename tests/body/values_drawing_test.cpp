@@ -47,13 +47,18 @@ protected:
 
 }  // namespace
 
-TEST_F(ValuesDrawing, DrawsNothingIntoABoxThatIsNotInUse) {
+TEST_F(ValuesDrawing, DrawsNothingIntoABoxThatIsNotInUseOrWithValuesOff) {
   store.StoreValue("Camber", 1, 0, 40, 10, 1.5, 0, 0, 1);
   ViewPlots.Box(3)->InUse = false;
   EXPECT_THAT(Draw(), IsEmpty());
   view.PlotNumber = 13;
   EXPECT_THAT(Draw(), IsEmpty());
   EXPECT_EQ(store.Values[0].ScreenX, -1);
+  // "Show Values" off: no value at all, in a box in use.
+  view.PlotNumber = 3;
+  ViewPlots.Box(3)->InUse = true;
+  options.vShow = false;
+  EXPECT_THAT(Draw(), IsEmpty());
 }
 
 TEST_F(ValuesDrawing, PlacesLabelsOnTheFlatPanelAndShiftsCentreAndLeftTextLeft) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "geometry/display_options.h"
 #include "geometry/geometry_record.h"
 #include "mainwindow/compute_files.h"
 #include "mainwindow/compute_modes.h"
@@ -240,7 +241,7 @@ TEST_F(ComputeModesTest, AsymmetryAlertReportsFilesMarkedOrFoundAsymmetric) {
             std::vector<std::string>{"File 2 is marked asymmetric\n" + MainWindowState.GeoFile(2).GetFileName() +
                                      "\nThe actual data is symmetric"});
   messages->log.clear();
-  MainWindowState.Redraw.FileShown[1] = false;
+  DisplayOptions.GeoDisplayOptions.Data[1].On = false;  // file 2 not shown
   CheckFilesSymmetry();
   EXPECT_TRUE(messages->log.empty());
 }
