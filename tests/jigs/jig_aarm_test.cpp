@@ -82,6 +82,34 @@ TEST(JigAarm, VerifyAndAxisChecksReportPointsThatNoLongerFit) {
             "A-arm Axis unexpected\nAarmDescrip= Lower Right A-arm\nMajor 1 vs. 3 expected\nMinor 2 vs. 2 expected");
 }
 
+// Points that define no frame are refused with one message: a placed arm keeps its
+// record, and a fresh one stays without a frame, which then verifies nothing.
+TEST(JigAarm, PointsThatDefineNoFrameLeaveTheRecordAndSaySoOnce) {
+  const tAarmBodyPoints coincident{P(2, 2, 2), P(0.0, 25.5, 5.5), P(2, 2, 2)};
+  const tAarmBodyPoints collinear{P(-7.5, 11.0, 6.0), P(0.0, 11.0, 6.0), P(7.5, 11.0, 6.0)};
+  for (const tAarmBodyPoints& points : {coincident, collinear}) {
+    tJigAarmData jig = PlacedArm();
+    tJigAarmData fresh;
+    Init(fresh, "Fresh", false, false);
+    for (tJigAarmData* record : {&jig, &fresh}) {
+      const tJigAarmData before = *record;
+      platform::ScopedScriptedMessages messages;
+      EXPECT_FALSE(SetAarmPoints(*record, points, {1, 2}, 2, tInitial::Set));
+      EXPECT_TRUE(*record == before);
+      ASSERT_EQ(messages->Messages().size(), 1u);
+      EXPECT_THAT(messages->Messages()[0], ::testing::StartsWith("OOP_Jig  RotateToJig  ERROR  the points define no frame"));
+    }
+    platform::ScopedScriptedMessages messages;
+    EXPECT_FALSE(VerifyJigAarm(fresh, points, tJigShow::Quiet, tConstrained::No));
+    EXPECT_FALSE(VerifyJigAarm(jig, points, tJigShow::Quiet, tConstrained::No));
+  }
+  // A fresh jig has no jig points to fit, however good the points.
+  tJigAarmData fresh;
+  Init(fresh, "Fresh", false, false);
+  platform::ScopedScriptedMessages messages;
+  EXPECT_FALSE(VerifyJigAarm(fresh, kLowerArm, tJigShow::Quiet, tConstrained::No));
+}
+
 TEST(JigAarm, AcceptChangesListsOnlyPointsThatMoved) {
   tJigAarmData jig = PlacedArm();
   {
