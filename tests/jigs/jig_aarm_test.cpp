@@ -218,16 +218,16 @@ TEST(JigAarm, EditedJigPointsCarryOntoTheBodyThroughThePlacement) {
   tJigAarmData jig = PlacedArm();
   platform::ScopedScriptedMessages messages;
   const tGeoPoint jigB = jig.JigB;
-  ASSERT_TRUE(EditAarmJigPoint(jig, 201, 602, 2, 1, jigB.Y + 1.0));
+  ASSERT_TRUE(SaveAarmJigPoint(jig, 201, 602, 2, 1, jigB.Y + 1.0));
   EXPECT_TRUE(jig.AarmChanged);
   EXPECT_TRUE(Near(FromGeo(jig.BodyB), MountOnBody(jig.Part, FromGeo(jig.JigB)), 1e-12));
   // The arm grew along its jig Y: the ball joint went 1 away from the pivot line.
   EXPECT_NEAR(Dist(FromGeo(jig.BodyB), FromGeo(jig.InitialBody[1])), 1.0, 1e-9);
-  ASSERT_TRUE(EditAarmJigPoint(jig, 201, 608, 3, 1, 0.5));
+  ASSERT_TRUE(SaveAarmJigPoint(jig, 201, 608, 3, 1, 0.5));
   EXPECT_TRUE(Near(FromGeo(jig.MoveB), VectorToBody(jig.Part, P(0, 0, 0.5)), 1e-12));
   EXPECT_NEAR(Dist(FromGeo(jig.MoveB), P(0, 0, 0)), 0.5, 1e-12);
   const tJigAarmData before = jig;
-  EXPECT_FALSE(EditAarmJigPoint(jig, 201, 666, 1, 1, 3.0));
+  EXPECT_FALSE(SaveAarmJigPoint(jig, 201, 666, 1, 1, 3.0));
   EXPECT_EQ(jig, before);
   EXPECT_EQ(messages->Messages(),
             std::vector<std::string>{"Undefined nJig=666\nO_Jig_Aarm_Unit  SaveAarmJigPoint( 666 )"});
