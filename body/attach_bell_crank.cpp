@@ -9,7 +9,6 @@
 #include "body/rigid_part.h"
 #include "core/formatting.h"
 #include "core/numeric_text.h"
-#include "core/program_options.h"
 #include "geometry/display_options.h"
 #include "platform/messages.h"
 
@@ -101,7 +100,6 @@ bool AttachBellCrank(const tPivotAxis& Axis, const tPartPoint& Target, t3Dpart& 
   if (DisplayOptions.SystemAttachRotate)
     return AttachBellCrankrevised(Axis, Target, pCrank, Lengths, Name, IdentifyProblem);
 
-  ProgramOptions.SolverListing = false;
   const std::string incoming = std::move(IdentifyProblem);
   IdentifyProblem.clear();
   const tCrankGoal goal = ReadGoal(Axis, Target);
@@ -147,7 +145,6 @@ bool AttachBellCrank(const tPivotAxis& Axis, const tPartPoint& Target, t3Dpart& 
 
 bool AttachBellCrankrevised(const tPivotAxis& Axis, const tPartPoint& Target, t3Dpart& pCrank,
                             const tCrankLengths& Lengths, std::string_view Name, std::string& IdentifyProblem) {
-  ProgramOptions.SolverListing = false;
   IdentifyProblem.clear();
   const tCrankGoal goal = ReadGoal(Axis, Target);
   const tCrankHome home = PlaceCrankAtHome(pCrank);

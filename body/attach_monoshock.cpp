@@ -4,7 +4,6 @@
 #include "body/attach_solve_loop.h"
 #include "body/plane_reflection.h"
 #include "body/rigid_part.h"
-#include "core/program_options.h"
 #include "platform/messages.h"
 
 using namespace attach_points;
@@ -78,7 +77,6 @@ bool MonoshockPass(const tPivotAxis& Axis, const tPartPoint& TargetR, const tPar
 
 bool AttachMonoshock(const tPivotAxis& Axis, const tPartPoint& TargetR, const tPartPoint& TargetL, t3Dpart& pMono,
                      const tMonoshockLengths& Lengths, std::string& IdentifyProblem) {
-  ProgramOptions.SolverListing = false;
   const std::string incoming = std::move(IdentifyProblem);
   IdentifyProblem.clear();
   bool problem = false;

@@ -5,7 +5,8 @@
 // of the suspension. Two passes of a point solve find the right rod end and the slide,
 // and AttachRotatePart turns the rocker onto them. The result is true when the goal
 // solver failed the last run of either pass (IdentifyProblem then holds its message);
-// the rocker is placed in every case. The solver listing is switched off and left so.
+// the rocker is placed in every case. Its goal solver keeps no listing; the program's
+// solver-listing option is left as it is.
 //
 // The third spring copies three points into its part: 0 the chassis point, 1 the
 // point on the bar or rocker, 2 the chassis base point.

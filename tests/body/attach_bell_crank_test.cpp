@@ -88,7 +88,7 @@ TEST_F(BellCrank, BothMethodsTurnTheCrankByTheKnownAngle) {
         EXPECT_FALSE(Attach(method, problem));
         EXPECT_EQ(problem, "");
         EXPECT_TRUE(messages->Messages().empty()) << messages->Messages().front();
-        EXPECT_FALSE(ProgramOptions.SolverListing);
+        EXPECT_TRUE(ProgramOptions.SolverListing);  // the user's option is not the solver's to change
         for (int n = 0; n < 4; ++n)
           EXPECT_TRUE(Near(PointOf(crank, n), expected[n], 1e-8))
               << home[1].X << " " << int(method) << " turn " << turn << " point " << n;

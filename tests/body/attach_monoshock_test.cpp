@@ -54,7 +54,7 @@ TEST_F(Monoshock, TheRockerTurnsAndSlidesOntoBothRods) {
       EXPECT_FALSE(Attach(problem));
       EXPECT_EQ(problem, "");
       EXPECT_TRUE(messages->Messages().empty()) << messages->Messages().front();
-      EXPECT_FALSE(ProgramOptions.SolverListing);
+      EXPECT_TRUE(ProgramOptions.SolverListing);  // the user's option is not the solver's to change
       for (int n = 0; n < 5; ++n)
         EXPECT_TRUE(Near(PointOf(rocker, n), expected[n], 1e-8)) << turn << " " << slide << " point " << n;
       EXPECT_NEAR(Distance(PointOf(rocker, 2), PointOf(uprightR, 0)), 6.0, 1e-9);
