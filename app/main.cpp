@@ -14,6 +14,7 @@
 #include "core/forms/solver_analysis_form.h"
 #include "geometry/demo_geometry.h"
 #include "geometry/forms/geometry_forms.h"
+#include "jigs/jig_point_edits.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/solved_vehicle_drawing.h"
 #include "core/trace.h"
@@ -85,6 +86,8 @@ int main(int argc, char** argv) {
   InstallPrintoutHooks();
   InstallSuspensionReportHooks();
   InstallSpecialDisplayPanels();
+  // Edited jig points reach the body through their jig's placement.
+  InstallJigPointEdits();
   // Loaded files solve their positions through the kinematic solver and draw the result.
   InstallSolver();
   InstallSolvedVehicleDrawing();

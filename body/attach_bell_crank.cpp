@@ -9,7 +9,6 @@
 #include "body/rigid_part.h"
 #include "core/formatting.h"
 #include "core/numeric_text.h"
-#include "core/program_options.h"
 #include "geometry/display_options.h"
 #include "platform/messages.h"
 
@@ -33,19 +32,25 @@ tCrankGoal ReadGoal(const tPivotAxis& Axis, const tPartPoint& Target) {
 }
 
 // Whether the rod can reach the target from the circle that the rod end describes
-// about the axis; a rod that cannot is reported and the solve goes on.
+// about the axis; a rod that cannot is reported and the solve goes on. The target need
+// not lie in the circle's plane: the rod first spans the target's offset along the
+// axis, and only what is left of it reaches across in the plane.
 void CheckReach(const tCrankGoal& goal, const tCrankLengths& lengths, const std::string& crankName) {
   const double w = Distance(goal.P1, goal.P2);
   double R = lengths.Lng1;
+  t3Dpoint C = goal.P1;  // the circle's centre on the axis
   if (w > 0.0) {
     const double p = (lengths.Lng1 * lengths.Lng1 - lengths.Lng2 * lengths.Lng2 + w * w) / (2.0 * w);
     // A rod end on the axis may round below zero: it turns on a circle of radius 0.
     R = std::sqrt(std::max(lengths.Lng1 * lengths.Lng1 - p * p, 0.0));
+    C = ((w - p) / w) * goal.P1 + (p / w) * goal.P2;
   }
   t3Dpoint foot;
   const double d = ProjectPointOnLine(goal.P1, goal.P2, goal.T, foot);
   if (!(d > kTargetOnAxis)) return;
-  const double a = (R * R - lengths.Lng3 * lengths.Lng3 + d * d) / (-2.0 * d);
+  const double axial = Distance(foot, C);
+  const double inPlane2 = lengths.Lng3 * lengths.Lng3 - axial * axial;
+  const double a = (R * R - inPlane2 + d * d) / (-2.0 * d);
   const double h2 = R * R - a * a;
   if (h2 < 0.0) {
     platform::ShowMessage(
@@ -95,7 +100,6 @@ bool AttachBellCrank(const tPivotAxis& Axis, const tPartPoint& Target, t3Dpart& 
   if (DisplayOptions.SystemAttachRotate)
     return AttachBellCrankrevised(Axis, Target, pCrank, Lengths, Name, IdentifyProblem);
 
-  ProgramOptions.SolverListing = false;
   const std::string incoming = std::move(IdentifyProblem);
   IdentifyProblem.clear();
   const tCrankGoal goal = ReadGoal(Axis, Target);
@@ -141,7 +145,6 @@ bool AttachBellCrank(const tPivotAxis& Axis, const tPartPoint& Target, t3Dpart& 
 
 bool AttachBellCrankrevised(const tPivotAxis& Axis, const tPartPoint& Target, t3Dpart& pCrank,
                             const tCrankLengths& Lengths, std::string_view Name, std::string& IdentifyProblem) {
-  ProgramOptions.SolverListing = false;
   IdentifyProblem.clear();
   const tCrankGoal goal = ReadGoal(Axis, Target);
   const tCrankHome home = PlaceCrankAtHome(pCrank);

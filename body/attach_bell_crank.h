@@ -8,8 +8,8 @@
 //
 // The result is true only when the goal solver failed its last run (seven at most);
 // IdentifyProblem then holds the solver's message. The crank is placed in every case;
-// a rod that cannot reach and a placement that misses show messages only. Both
-// methods switch the solver listing off and leave it so.
+// a rod that cannot reach and a placement that misses show messages only. Their goal
+// solvers keep no listing; the program's solver-listing option is left as it is.
 
 #include <string>
 #include <string_view>

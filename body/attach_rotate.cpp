@@ -23,6 +23,9 @@ namespace {
 
 constexpr double kDegrees = 180.0 / std::numbers::pi;
 constexpr double kPlacedTolerance = 0.002;
+// Point 2 turned by the measured turn this near its goal needs no other turn (the
+// angle search's own tolerance).
+constexpr double kTurnReaches = 0.001;
 constexpr double kRootTolerance = 0.01;
 constexpr double kNegativeSquare = -0.000001;
 // A rod's far end this close to the axis (QA = 4 |E'|^2) gives no circle crossing.
@@ -212,7 +215,11 @@ bool AttachRotatePart(const tPivotAxis& Axis, const tRotateTarget& Target, t3Dpa
 
   DetermineAngleFrom(s.MaxDim, s.MinDim, s.One, own.AngleOf(s.One), s.Two, s.GammaAdj, s.GammaRaw);
   s.Gamma = s.GammaAdj;
-  if (s.GammaAdj != s.GammaRaw) {
+  // The measured turn is known only modulo 180 degrees: a turn that was not folded can
+  // be half a revolution out too (a turn of 140 degrees measures as -40), so point 2
+  // is tried on its goal whenever the search has not been asked already.
+  if (s.GammaAdj != s.GammaRaw ||
+      !(Distance(onto.ToGlobal(s.One, tTurn(s.GammaAdj)) + s.Apoint, s.Goal2) <= kTurnReaches)) {
     double chosen = 0.0;
     std::int32_t code = -1;
     if (SelectGammaSolution(s, chosen, code)) s.Gamma = chosen;

@@ -45,10 +45,8 @@ void tQuick3dData::AddLine(std::int32_t point1, std::int32_t point2, std::int32_
 }
 
 void tQuick3dData::Done() {
-  Points = {};
-  Lines = {};
-  TextLines = {};
-  NumberPoints = NumberLines = -1;
+  // Back to the empty data, capacities included: full tables ignore what comes after.
+  *this = tQuick3dData{};
 }
 
 Quick3dViewHook InstallQuick3dViewHook(Quick3dViewHook hook) {

@@ -38,6 +38,7 @@ struct tQuick3dData {
   void AddPoint(char label, std::string_view name, double x, double y, double z);
   void AddLine(std::int32_t point1, std::int32_t point2, std::int32_t color, std::int32_t extra);
   void AddText(std::string_view text) { TextLines.emplace_back(text); }
+  // Releases everything and leaves empty tables of no room, as before Init.
   void Done();
 };
 

@@ -78,19 +78,9 @@ void t3Dpart::ClearPart() {
 
 void t3Dpart::Done() {
   PartValues.Done();
-  CurrentPoints = {};
-  LocalPoints = {};
-  CheckSums = {};
-  turned_ = {};
-  turnsKept_ = false;
-  nCheck = nSquareSums = -1;
-  Lines = {};
-  NumberLines = NumberPoints = -1;
-  highestDefined_ = -1;
-  rangeClear_ = false;
-  sumsOfLocals_ = placementPending_ = false;
-  rigidity_ = tRigidity::No;
-  trialReach_ = -1.0;
+  // Back to the empty part, capacities included: a part that let its arrays go must
+  // refuse every definition instead of writing past them.
+  *this = t3Dpart{};
 }
 
 void t3Dpart::DefineLine(std::int32_t point1, std::int32_t point2) {

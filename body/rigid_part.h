@@ -79,6 +79,8 @@ struct t3Dpart {
   void Init(std::string_view name, std::int32_t maximumLines, std::int32_t maximumPoints,
             std::span<const t3Dpoint> externalPoints = {}, std::span<const std::string> externalNames = {});
   void ClearPart();
+  // Releases everything and leaves the empty part (capacities -1, no local points), as
+  // before Init: every definition after it is refused, none writes past its arrays.
   void Done();
   // Appends a line while there is room; a full table ignores it silently.
   void DefineLine(std::int32_t point1, std::int32_t point2);
@@ -106,7 +108,7 @@ struct t3Dpart {
   // The attachments check every carrier point at every pass: the check inline, its
   // report out of line.
   void VerifyPointID(std::int32_t n, std::int32_t id, std::string_view callerText) const {
-    // Bounded by the points held: a part that let them go (Done) keeps its maximum.
+    // Bounded by the points held.
     if (!HaveLocalPoints || n < 0 || static_cast<std::size_t>(n) >= CurrentPoints.size()) return;
     const std::int32_t held = CurrentPoints[static_cast<std::size_t>(n)].ID;
     if (held < 0 || id < 0 || held == id) return;

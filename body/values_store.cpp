@@ -22,8 +22,9 @@ void t3Dvalues::Init(std::string_view name, std::int32_t maximumValues) {
 }
 
 void t3Dvalues::Done() {
-  Values = {};
-  NumberValues = -1;
+  // Back to the empty store, capacity included: a store that let its records go
+  // refuses every value instead of writing past them.
+  *this = t3Dvalues{};
 }
 
 void t3Dvalues::ReplaceLabel(std::string& text, std::string_view label) {

@@ -54,6 +54,7 @@ struct t3Dvalues {
 
   void Init(std::string_view name, std::int32_t maximumValues);
   void ClearValues() { NumberValues = -1; }
+  // Releases the records and leaves the empty store (capacity -1): it refuses every value.
   void Done();
 
   // Inline: the solver stores some sixty values at every solved position, and a call

@@ -40,10 +40,9 @@ void t3Dbody::Init(std::string_view name, std::int32_t maximumParts, std::int32_
 }
 
 void t3Dbody::Done() {
-  GlobalNames = {};
-  GlobalPoints = {};
-  Parts = {};
-  NumberParts = NumberGlobal = -1;
+  // Back to the empty assembly, capacities included: one that let its tables go must
+  // refuse every part and global point instead of writing past them.
+  *this = t3Dbody{};
 }
 
 void t3Dbody::AddPart(t3Dpart* part) {

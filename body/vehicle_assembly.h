@@ -88,6 +88,8 @@ struct t3Dbody {
   std::vector<std::string> GlobalNames;  // "Point 0", "Point 1", ... until named
 
   void Init(std::string_view name, std::int32_t maximumParts, std::int32_t maximumGlobal);
+  // Releases the tables and leaves the empty assembly (capacities -1), as before Init:
+  // a part or global point given after it is refused.
   void Done();
   void AddPart(t3Dpart* part);
   std::int32_t GetNumberParts() const { return NumberParts; }

@@ -75,7 +75,7 @@ struct tProgramOptions {
   int IterationOrder = 0;
   // The solver's diagnostic message boxes ("Debug ON").
   bool DebugMode = false;
-  // Listings and messages of the solvers; the attachment solvers switch it off when they start.
+  // Listings and messages of the solvers (the attachment solvers keep none of their own).
   bool SolverListing = false;
   // Math messages of the line intersections; the main window switches it on when it prepares its menus.
   bool ShowMathMessages = false;

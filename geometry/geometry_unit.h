@@ -100,6 +100,8 @@ public:
   tGeoPoint GetAbsolutePoint(int n) const;
   void SaveUserEditPoint(int nPoint, int EditSides, const tGeoPoint& absolutePoint);
   tGeoPoint GetJigPoint(int nEdit, int nJig, int side) const;
+  // One coordinate of a jig point, with its body point carried through the jig's
+  // placement by the installed jig point editor (geometry/jig_points.h).
   void SaveJigPoint(int nEdit, int nJig, int coordinate, int side, double value);
   std::string GetJigPartName(int nEdit, int side) const;
   void SaveJigPartName(int nEdit, int side, const std::string& name);

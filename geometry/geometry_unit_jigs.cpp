@@ -200,10 +200,12 @@ void tGeometryUnit::SaveJigPoint(int nEdit, int nJig, int coordinate, int side, 
     if (!(g.*part->have)) {
       Show(Lines({part->saveMissing,
                   "O_Geomty  SaveJigPoint( " + std::to_string(nEdit) + ", " + std::to_string(nJig) + " )"}));
+    } else if (const tJigPointEditor& editor = GetJigPointEditor(); !editor.Aarm || !editor.Upright) {
+      Show("O_Geomty  SaveJigPoint  no jig model is installed");
     } else if (part->aarm != nullptr) {
-      SaveAarmJigPoint(g.*part->aarm, nEdit, nJig, coordinate, side, value);
+      editor.Aarm(g.*part->aarm, nEdit, nJig, coordinate, side, value);
     } else {
-      SaveUprightJigPoint(g.*part->upright, nEdit, nJig, coordinate, side, value);
+      editor.Upright(g.*part->upright, nEdit, nJig, coordinate, side, value);
     }
   });
 }

@@ -1,24 +1,21 @@
 #include "geometry/jig_points.h"
 
-#include <cmath>
 #include <string>
 #include <type_traits>
 #include <utility>
 
 #include "platform/messages.h"
+#include "platform/program_state.h"
 
 namespace {
 
-constexpr double kChangedBy = 0.001;
-
-void Undefined(int nJig, const char* routine) {
-  platform::ShowMessage(platform::Lines({"Undefined nJig=" + std::to_string(nJig),
-                                         std::string(routine) + "( " + std::to_string(nJig) + " )"}));
+tJigPointEditor& Editor() {
+  static tJigPointEditor editor;
+  return editor;
 }
 
-double& Coordinate(tGeoPoint& point, int coordinate) {
-  return coordinate == 1 ? point.X : coordinate == 2 ? point.Y : point.Z;
-}
+// The program starts without the editor: the jig model installs it.
+[[maybe_unused]] const bool registered = platform::RegisterProgramState([] { Editor() = {}; });
 
 // The jig point of an A-arm record and the body point set from it (none for B2, which
 // cannot be set); const for a record that is only read.
@@ -91,6 +88,11 @@ auto UprightSlot(Jig& jig, int nJig) -> std::pair<decltype(&jig.JigE), decltype(
 
 }  // namespace
 
+void ShowUndefinedJigPoint(int nJig, const char* routine) {
+  platform::ShowMessage(platform::Lines({"Undefined nJig=" + std::to_string(nJig),
+                                         std::string(routine) + "( " + std::to_string(nJig) + " )"}));
+}
+
 tJigPointSlot AarmJigSlot(tJigAarmData& jig, int nJig) {
   const auto slot = AarmSlot(jig, nJig);
   const int point = nJig % 20;
@@ -105,23 +107,10 @@ tJigPointSlot UprightJigSlot(tJigUprightData& jig, int nJig) {
 bool GetAarmJigPoint(const tJigAarmData& jig, int nJig, tGeoPoint& point) {
   const auto slot = AarmSlot(jig, nJig);
   if (slot.jig == nullptr) {
-    Undefined(nJig, "O_Jig_Aarm_Unit  GetAarmJigPoint");
+    ShowUndefinedJigPoint(nJig, "O_Jig_Aarm_Unit  GetAarmJigPoint");
     return false;
   }
   point = *slot.jig;
-  return true;
-}
-
-bool SaveAarmJigPoint(tJigAarmData& jig, int, int nJig, int coordinate, int, double value) {
-  const auto slot = AarmSlot(jig, nJig);
-  if (slot.body == nullptr || coordinate < 1 || coordinate > 3) {
-    Undefined(nJig, "O_Jig_Aarm_Unit  SaveAarmJigPoint");
-    return false;
-  }
-  double& stored = Coordinate(*slot.jig, coordinate);
-  if (std::fabs(stored - value) >= kChangedBy) jig.AarmChanged = true;
-  stored = value;
-  *slot.body = *slot.jig;
   return true;
 }
 
@@ -132,26 +121,13 @@ bool GetUprightJigPoint(const tJigUprightData& jig, int nJig, tGeoPoint& point) 
   }
   const tGeoPoint* slot = UprightSlot(jig, nJig).first;
   if (slot == nullptr) {
-    Undefined(nJig, "O_Jig_Upright_Unit  GetUprightJigPoint");
+    ShowUndefinedJigPoint(nJig, "O_Jig_Upright_Unit  GetUprightJigPoint");
     return false;
   }
   point = *slot;
   return true;
 }
 
-bool SaveUprightJigPoint(tJigUprightData& jig, int, int nJig, int coordinate, int, double value) {
-  double* stored = nullptr;
-  if ((nJig == 380 || nJig == 381) && coordinate >= 1 && coordinate <= 3) {
-    stored = coordinate == 1 ? &jig.WheelOffset : coordinate == 2 ? &jig.WheelSpacer : &jig.TireDiameter;
-  } else if (tGeoPoint* slot = UprightSlot(jig, nJig).first;
-             slot != nullptr && coordinate >= 1 && coordinate <= 3) {
-    stored = &Coordinate(*slot, coordinate);
-  }
-  if (stored == nullptr) {
-    Undefined(nJig, "O_Jig_Upright_Unit  SaveUprightJigPoint");
-    return false;
-  }
-  if (std::fabs(*stored - value) >= kChangedBy) jig.FixChanged = true;
-  *stored = value;
-  return true;
-}
+tJigPointEditor InstallJigPointEditor(tJigPointEditor editor) { return std::exchange(Editor(), std::move(editor)); }
+
+const tJigPointEditor& GetJigPointEditor() { return Editor(); }

@@ -101,8 +101,10 @@ void Done(tJigAarmData& jig) {
 
 void SetTrace(tJigAarmData& jig, bool on) { ::SetTrace(jig.Part, on); }
 
-void SetAarmPoints(tJigAarmData& jig, const tAarmBodyPoints& points, tJigAxes axes, int xoffsetMode,
+bool SetAarmPoints(tJigAarmData& jig, const tAarmBodyPoints& points, tJigAxes axes, int xoffsetMode,
                    tInitial initial) {
+  // The frame first: points that define none leave the part, and so the record, as they were.
+  if (!RotateToJig(jig.Part, {points.A, points.C, points.B}, axes, xoffsetMode)) return false;
   jig.PointsTime = DateTimeNow();
   jig.BodyA = ToGeo(points.A);
   jig.BodyB = ToGeo(points.B);
@@ -112,7 +114,6 @@ void SetAarmPoints(tJigAarmData& jig, const tAarmBodyPoints& points, tJigAxes ax
     jig.InitialBody[Index(tAarmPoint::B)] = jig.BodyB;
     jig.InitialBody[Index(tAarmPoint::C)] = jig.BodyC;
   }
-  RotateToJig(jig.Part, {points.A, points.C, points.B}, axes, xoffsetMode);
   // The moves turn into the body by the new placement.
   ClearMoves(jig);
   const tJigAxes chosen = GetAxisNumbers(jig.Part);
@@ -123,6 +124,7 @@ void SetAarmPoints(tJigAarmData& jig, const tAarmBodyPoints& points, tJigAxes ax
     AarmJigPoint(jig, which) = ToGeo(PointOnJig(jig.Part, To3D(AarmBodyPoint(jig, which))));
     if (initial == tInitial::Set) jig.InitialJig[Index(which)] = AarmJigPoint(jig, which);
   }
+  return true;
 }
 
 void SetExtraPoints(tJigAarmData& jig, const tAarmExtraPoints& points, tInitial initial) {
@@ -200,7 +202,9 @@ bool VerifyJigAarm(const tJigAarmData& jig, const tAarmBodyPoints& points, tJigS
                    tConstrained constrained) {
   tJigPart verify;
   ::Init(verify, "Verify");
-  RotateToJig(verify, {points.A, points.C, points.B}, {jig.AarmMajor, jig.AarmMinor}, jig.XoffsetMode);
+  // Points that define no frame fit no jig (RotateToJig says why).
+  if (!RotateToJig(verify, {points.A, points.C, points.B}, {jig.AarmMajor, jig.AarmMinor}, jig.XoffsetMode))
+    return false;
   const tGeoPoint a = ToGeo(PointOnJig(verify, points.A));
   const tGeoPoint b = ToGeo(PointOnJig(verify, points.B));
   const tGeoPoint c = ToGeo(PointOnJig(verify, points.C));

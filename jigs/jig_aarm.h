@@ -36,8 +36,9 @@ struct tAarmBodyPoints {
 };
 
 // Places the part with attach A, direct C, target B (a major or minor axis of 0 lets
-// the part choose), clears the moves and computes jig A, B, C.
-void SetAarmPoints(tJigAarmData& jig, const tAarmBodyPoints& points, tJigAxes axes, int xoffsetMode,
+// the part choose), clears the moves and computes jig A, B, C. False, with the record
+// unchanged, when the points or axes define no frame (the part says why).
+bool SetAarmPoints(tJigAarmData& jig, const tAarmBodyPoints& points, tJigAxes axes, int xoffsetMode,
                    tInitial initial);
 struct tAarmExtraPoints {
   t3Dpoint B2, P, Q;
@@ -65,7 +66,7 @@ double GetLengthAB(const tJigAarmData& jig);
 double GetLengthCB(const tJigAarmData& jig);
 
 // Places a "Verify" part on A, C, B with the stored axes: true when the jig points it
-// gives lie within 0.001 (summed) of the stored ones.
+// gives lie within 0.001 (summed) of the stored ones; false when A, C, B define no frame.
 enum class tConstrained { No, Yes };
 bool VerifyJigAarm(const tJigAarmData& jig, const tAarmBodyPoints& points, tJigShow show,
                    tConstrained constrained);

@@ -53,6 +53,9 @@ tJigAngles GetAngles(const tJigPart& part);
 // Shifts every jig Y until the next RotateToJig.
 void SetOffsetY(tJigPart& part, double value);
 
+// Whether the static frame's transforms have a frame to go by: the matrices, or the
+// angles of an axis pair that has none (13). A fresh part has neither.
+bool HasStaticFrame(const tJigPart& part);
 // Body to jig and jig to body in the static frame (jig coordinates include the offsets).
 t3Dpoint PointOnJig(const tJigPart& part, const t3Dpoint& bodyPoint);
 t3Dpoint MountOnBody(const tJigPart& part, const t3Dpoint& jigPoint);

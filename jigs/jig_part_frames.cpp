@@ -67,8 +67,12 @@ bool CreateJigPoints(tJigPart& part) {
   const double s = Coord(D, major) >= Coord(A, major) ? 1.0 : -1.0;
   Coord(part.DirectJig, major) = L * s;
   Coord(part.TargetJig, major) = Coord(part.TargetFootJig, major) = F * s;
-  // Only a vertical major axis signs the target's distance by its side of the attach point.
-  const double s2 = major == 3 && Coord(T, minor) < Coord(A, minor) ? -1.0 : 1.0;
+  // Only a vertical major axis signs the target's distance by its side of the attach
+  // point. Pair 13 has no matrix and measures by its angles: its target keeps the side
+  // the angles turn it to, so that it measures where its jig point says.
+  double s2 = major == 3 && Coord(T, minor) < Coord(A, minor) ? -1.0 : 1.0;
+  if (pair->Code == 13)
+    s2 = Coord(TurnToJig(*pair, StoredTurns(part, tJigFrame::Static), T - A), minor) < 0.0 ? -1.0 : 1.0;
   Coord(part.TargetJig, minor) = Coord(part.TargP_Jig, minor) = H * s2;
   Coord(part.Cross_Jig, pair->Third) = 1.0;
 
@@ -127,6 +131,21 @@ void CheckJigPoints(const tJigPart& part, tJigAxes axes, int mode) {
   if (differ) platform::ShowMessage(text + platform::kLineBreak + "OOP_Jig  RotateToJig");
 }
 
+// The three points span a frame: the direct point stands off the attach point and the
+// target off their line, each by more than the 0.001 within which jig points are equal.
+// Otherwise one message says so (the frame builders would each report their part).
+bool RefuseNoFrame(const tJigPart& part, const tGeoPoint& attach, const tGeoPoint& direct, const tGeoPoint& target) {
+  const tGeoPoint d = direct - attach, t = target - attach;
+  const double length = Length(d);
+  const tGeoPoint cross{d.Y * t.Z - d.Z * t.Y, d.Z * t.X - d.X * t.Z, d.X * t.Y - d.Y * t.X};
+  if (length > 0.001 && Length(cross) > 0.001 * length) return false;
+  platform::ShowMessage(platform::Lines({"OOP_Jig  RotateToJig  ERROR  the points define no frame for " +
+                                             part.Name_of_Part,
+                                         "AttachPoint" + P10(attach), "DirectPoint" + P10(direct),
+                                         "TargetPoint" + P10(target)}));
+  return true;
+}
+
 }  // namespace
 
 void Init(tJigPart& part, const std::string& name) {
@@ -151,6 +170,7 @@ void SetTrace(tJigPart& part, bool flag) { part.JigTrace = flag; }
 
 bool RotateToJig(tJigPart& part, const tJigTriangle& body, tJigAxes axes, int XoffsetMode) {
   if (RefuseNotANumber(part, "RotateToJig", {body.Attach, body.Direct, body.Target})) return false;
+  if (RefuseNoFrame(part, ToGeo(body.Attach), ToGeo(body.Direct), ToGeo(body.Target))) return false;
   // The frame is built on a copy: points that define none leave the part as it was.
   tJigPart work = part;
   work.AttachPoint = ToGeo(body.Attach);

@@ -19,6 +19,10 @@ void CheckAxisPair(const tJigPart& part, const std::string& routine) {
 
 }  // namespace
 
+bool HasStaticFrame(const tJigPart& part) {
+  return part.HaveStaticCoords || FindAxisPair(part.NumberAxis1, part.NumberAxis2) != nullptr;
+}
+
 t3Dpoint PointOnJig(const tJigPart& part, const t3Dpoint& bodyPoint) {
   if (RefuseNotANumber(part, "PointOnJig", {bodyPoint})) return NotSet(bodyPoint.ID);
   CheckAxisPair(part, "PointOnJig");

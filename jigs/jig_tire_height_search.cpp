@@ -28,6 +28,11 @@ struct tEstimate {
 
 bool LinkageFailed(std::int32_t code) { return code >= 1 && code <= 4; }
 
+// False for an error that is not a number, which meets no ground line.
+bool Converged(double error) { return std::fabs(error) < kConverged; }
+
+constexpr const char* kErrorNotANumber = "Ground error is not a number";
+
 // A value near zero as a mantissa and a power of ten ("0.32E-6"), padded to width.
 std::string SmallNumberText(double value, int width, int decimals) {
   std::string text;
@@ -57,13 +62,14 @@ public:
     tEstimate current = Estimate(0.0);
     Add("Estimate   1      ", current);
     int count = 1;
-    if (std::fabs(current.Error) >= kConverged) {
+    if (!Converged(current.Error) && Measurable(current, solveText)) {
       tEstimate previous = current;
       current = Estimate(current.Error > 0.0 ? kStepLimit : -kStepLimit);
       Add("Estimate   2      ", current);
       count = 2;
       tEstimate last = current;
-      do {
+      // The secant runs at least once after the second estimate, as far as it can.
+      for (bool going = Measurable(current, solveText); going;) {
         ++count;
         current = Next(previous, last, count);
         current = OverCenter(current, previous, last, count, solveText);
@@ -72,24 +78,35 @@ public:
                                   std::to_string(code_) + "  " + Percentages(current));
         previous = last;
         last = current;
-        if (count >= kMaximumEstimates && std::fabs(current.Error) >= kConverged) {
+        if (!Measurable(current, solveText)) break;
+        if (count >= kMaximumEstimates && !Converged(current.Error)) {
           code_ = kJigNoSolution;
           solveText = "20 iterations without solution";
         }
-      } while (std::fabs(current.Error) >= kConverged && count < kMaximumEstimates);
+        going = !Converged(current.Error) && count < kMaximumEstimates;
+      }
     }
     Angle = current.Angle;
     corner_.ProblemCode = code_;
     corner_.SolveText = solveText;
     const double f = current.Error;
     corner_.Results.push_back("Solution:" + Count(count) + " iterations;    error" +
-                              (std::fabs(f) < kConverged ? SmallNumberText(f, 12, 5) : RealToText15(f)) + "  " +
+                              (Converged(f) ? SmallNumberText(f, 12, 5) : RealToText15(f)) + "  " +
                               std::to_string(code_) + " Right");
     corner_.Results.push_back(" ");
     return code_;
   }
 
 private:
+  // A secant cannot go on from an error that is not a number (a ground line given as
+  // none, or a contact that was not solved): the search stops with no solution.
+  bool Measurable(const tEstimate& e, std::string& solveText) {
+    if (std::isfinite(e.Error)) return true;
+    code_ = kJigNoSolution;
+    solveText = kErrorNotANumber;
+    return false;
+  }
+
   void Solve(double angle) {
     tJigCornerSolve solve;
     code_ = ProcessLowerAngle(corner_, angle, solve);

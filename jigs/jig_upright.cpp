@@ -57,10 +57,12 @@ void Done(tJigUprightData& jig) {
   ::Done(jig.Part);
 }
 
-void SetUprightPoints(tJigUprightData& jig, const tUprightBodyPoints& points, tJigAxes axes, int xoffsetMode,
+bool SetUprightPoints(tJigUprightData& jig, const tUprightBodyPoints& points, tJigAxes axes, int xoffsetMode,
                       const tWheelDims& dims) {
   const auto [P, Q, N, T] =
       Construct(points.H, points.K, points.B, dims.WheelOffset, dims.WheelSpacer, dims.TireDiameter);
+  // The frame first: points that define none leave the part, and so the record, as they were.
+  if (!RotateToJig(jig.Part, {To3D(P), To3D(Q), To3D(T)}, axes, xoffsetMode)) return false;
   const tGeoPoint B = ToGeo(points.B);
   jig.BodyP = P;
   jig.BodyQ = Q;
@@ -76,7 +78,6 @@ void SetUprightPoints(tJigUprightData& jig, const tUprightBodyPoints& points, tJ
   jig.InitialBody[kE] = jig.BodyE;
   jig.InitialBody[kB] = jig.BodyB;
   jig.InitialBody[kS] = jig.BodyS;
-  RotateToJig(jig.Part, {To3D(P), To3D(Q), To3D(T)}, axes, xoffsetMode);
   const tJigAxes chosen = GetAxisNumbers(jig.Part);
   jig.Major = chosen.Major;
   jig.Minor = chosen.Minor;
@@ -92,6 +93,7 @@ void SetUprightPoints(tJigUprightData& jig, const tUprightBodyPoints& points, tJ
   jig.InitialJig[kE] = jig.JigE;
   jig.InitialJig[kB] = jig.JigB;
   jig.InitialJig[kS] = jig.JigS;
+  return true;
 }
 
 void SetExtraPoints(tJigUprightData& jig, const t3Dpoint& E2, const t3Dpoint& B2, const t3Dpoint& G, bool option1,
@@ -132,7 +134,7 @@ bool VerifyJigUpright(const tJigUprightData& jig, const tUprightBodyPoints& poin
   tJigPart verify;
   ::Init(verify, "Verify");
   const tConstruction c = Construct(points.H, points.K, points.B, wheelOffset, wheelSpacer, 0.0);
-  RotateToJig(verify, {To3D(c.P), To3D(c.Q), To3D(c.T)}, {2, 3}, 0);
+  if (!RotateToJig(verify, {To3D(c.P), To3D(c.Q), To3D(c.T)}, {2, 3}, 0)) return false;
   const double sum = Distance(ToGeo(PointOnJig(verify, points.E)), jig.JigE) +
                      Distance(ToGeo(PointOnJig(verify, points.B)), jig.JigB) +
                      Distance(ToGeo(PointOnJig(verify, points.S)), jig.JigS);

@@ -24,8 +24,9 @@ struct tUprightBodyPoints {
 struct tWheelDims {
   double WheelOffset = 0.0, WheelSpacer = 0.0, TireDiameter = 0.0, RimWidth = 0.0;
 };
-// The jig assembly passes major 2, minor 3 and X-offset mode 0.
-void SetUprightPoints(tJigUprightData& jig, const tUprightBodyPoints& points, tJigAxes axes, int xoffsetMode,
+// The jig assembly passes major 2, minor 3 and X-offset mode 0. False, with the record
+// unchanged, when the construction points define no frame (the part says why).
+bool SetUprightPoints(tJigUprightData& jig, const tUprightBodyPoints& points, tJigAxes axes, int xoffsetMode,
                       const tWheelDims& dims);
 void SetExtraPoints(tJigUprightData& jig, const t3Dpoint& E2, const t3Dpoint& B2, const t3Dpoint& G, bool option1,
                     bool strut);
@@ -36,7 +37,8 @@ void ClearMoves(tJigUprightData& jig);
 void SetAuxiliaryFlags(tJigUprightData& jig, const std::array<int, 6>& attach, int uprightCode,
                        const std::array<bool, 6>& have, bool halfShaft);
 
-// True when a "Verify" part placed from H, K and B gives jig E, B, S within 0.001 (summed).
+// True when a "Verify" part placed from H, K and B gives jig E, B, S within 0.001
+// (summed); false when they define no frame.
 bool VerifyJigUpright(const tJigUprightData& jig, const tUprightBodyPoints& points, double wheelOffset,
                       double wheelSpacer);
 tWheelDims GetWheelDims(const tJigUprightData& jig);

@@ -13,7 +13,6 @@
 #include "body/attach_rotate.h"
 #include "body/attach_sliding.h"
 #include "core/formatting.h"
-#include "core/program_options.h"
 #include "geometry/display_options.h"
 #include "geometry/geometry_record.h"
 #include "geometry/point_access.h"
@@ -318,7 +317,6 @@ void PlaceArmsAndRockers(tPlacementRun& run) {
   } else {
     PlaceAarms(run);
   }
-  ProgramOptions.SolverListing = false;
   if (g.MemberUse.BellCrank) PlaceBellCranks(run);
   if (g.MemberUse.Monoshock) PlaceMonoshock(run);
   if (g.MemberUse.Watts) PlaceWattsLink(run);

@@ -88,7 +88,7 @@ TEST_F(BellCrank, BothMethodsTurnTheCrankByTheKnownAngle) {
         EXPECT_FALSE(Attach(method, problem));
         EXPECT_EQ(problem, "");
         EXPECT_TRUE(messages->Messages().empty()) << messages->Messages().front();
-        EXPECT_FALSE(ProgramOptions.SolverListing);
+        EXPECT_TRUE(ProgramOptions.SolverListing);  // the user's option is not the solver's to change
         for (int n = 0; n < 4; ++n)
           EXPECT_TRUE(Near(PointOf(crank, n), expected[n], 1e-8))
               << home[1].X << " " << int(method) << " turn " << turn << " point " << n;
@@ -154,6 +154,32 @@ TEST_F(BellCrank, ARodThatCannotReachEndsAsAProblemWithTheSolversText) {
       EXPECT_TRUE(Near(PointOf(crank, 0), expected[0], 1e-9));
       EXPECT_TRUE(KeepsItsShape(crank, design, 1e-9));
     }
+  }
+}
+
+// The reach check measures the rod across the target's offset along the axis from the
+// plane of the rod end's circle: a target 80 along the axis is reached by a rod longer
+// than that (here it is placed exactly) and not by one shorter.
+TEST_F(BellCrank, TheReachCheckCountsTheTargetsOffsetAlongTheAxis) {
+  const t3Dpoint T = P(10, 100, 40);
+  const struct {
+    double rod;
+    bool alarm;
+  } cases[] = {{Distance(P(50, 20, 0), T), false}, {95.0, false}, {79.0, true}};
+  for (const auto& c : cases) {
+    MakeCrank({P(0, 0, 0), P(0, 40, 0), P(50, 20, 0), P(10, 20, 5)});
+    MakePart(chassis, "ChassisR", {{0, 0, 0, 29}, {0, 40, 0, 30}});
+    MakePart(upright, "UprightR", {{T.X, T.Y, T.Z, 17}});
+    lengths = {Distance(design[2], design[0]), Distance(design[2], design[1]), c.rod};
+    platform::ScopedScriptedMessages messages;
+    std::string problem = "Rocker";
+    const bool failed = Attach(Method::Orientation, problem);
+    EXPECT_EQ(CountStarting(messages->Messages(), "Bell Crank can not work:PivotR"), c.alarm ? 1 : 0) << c.rod;
+    if (c.alarm) continue;
+    EXPECT_FALSE(failed) << c.rod;
+    EXPECT_TRUE(messages->Messages().empty()) << messages->Messages().front();
+    EXPECT_NEAR(Distance(PointOf(crank, 2), T), c.rod, 1e-9);
+    EXPECT_TRUE(KeepsItsShape(crank, design, 1e-9));
   }
 }
 

@@ -13,13 +13,16 @@ using namespace attach_testing;
 namespace {
 
 // A rocker about a lateral axis (points 0 and 1) with its right and left rod ends
-// (2 and 3) side by side along the axis, and one further point. The chassis axis moves
-// a little, the rocker turns by `turn` degrees and slides by `slide` times the axis.
+// (2 and 3), and one further point. The left end lies `leftAround` degrees further round
+// the axis than the right (0: side by side along the axis). The chassis axis moves a
+// little, the rocker turns by `turn` degrees and slides by `slide` times the axis.
 class Monoshock : public ::testing::Test {
  protected:
-  void Build(double turn, double slide, double rod = 6.0) {
-    design = {P(0, -1, 0), P(0, 1, 0), P(2, 3, 2), P(2, -3, 2), P(1, 0, 3)};
-    MakePart(rocker, "Monoshock", {{0, -1, 0, 29}, {0, 1, 0, 30}, {2, 3, 2, 31}, {2, -3, 2, 131}, {1, 0, 3, 39}});
+  void Build(double turn, double slide, double rod = 6.0, double leftAround = 0.0) {
+    const t3Dpoint leftEnd = TurnAbout(P(2, -3, 2), P(0, -1, 0), P(0, 2, 0), leftAround);
+    design = {P(0, -1, 0), P(0, 1, 0), P(2, 3, 2), leftEnd, P(1, 0, 3)};
+    MakePart(rocker, "Monoshock",
+             {{0, -1, 0, 29}, {0, 1, 0, 30}, {2, 3, 2, 31}, {leftEnd.X, leftEnd.Y, leftEnd.Z, 131}, {1, 0, 3, 39}});
     expected.clear();
     for (const t3Dpoint& p : design) {
       const t3Dpoint turned = TurnAbout(p, design[0], design[1] - design[0], turn);
@@ -44,23 +47,39 @@ class Monoshock : public ::testing::Test {
   t3Dpart rocker, chassis, uprightR, uprightL;
 };
 
+// Rod ends side by side along the axis, and rod ends at different angles round it,
+// where the left end turns with the rocker rather than keeping its offset from the right.
 TEST_F(Monoshock, TheRockerTurnsAndSlidesOntoBothRods) {
-  for (double turn : {0.0, 12.0, -20.0})
-    for (double slide : {0.0, 0.1, -0.15}) {
-      Build(turn, slide);
-      ProgramOptions.SolverListing = true;
-      platform::ScopedScriptedMessages messages;
-      std::string problem = "Monoshock";
-      EXPECT_FALSE(Attach(problem));
-      EXPECT_EQ(problem, "");
-      EXPECT_TRUE(messages->Messages().empty()) << messages->Messages().front();
-      EXPECT_FALSE(ProgramOptions.SolverListing);
-      for (int n = 0; n < 5; ++n)
-        EXPECT_TRUE(Near(PointOf(rocker, n), expected[n], 1e-8)) << turn << " " << slide << " point " << n;
-      EXPECT_NEAR(Distance(PointOf(rocker, 2), PointOf(uprightR, 0)), 6.0, 1e-9);
-      EXPECT_NEAR(Distance(PointOf(rocker, 3), PointOf(uprightL, 0)), 6.0, 1e-9);
-      EXPECT_TRUE(KeepsItsShape(rocker, design, 1e-9));
-    }
+  for (double leftAround : {0.0, 20.0, -35.0})
+    for (double turn : {0.0, 1.0, 12.0, -20.0})
+      for (double slide : {0.0, 0.1, -0.15}) {
+        Build(turn, slide, 6.0, leftAround);
+        ProgramOptions.SolverListing = true;
+        platform::ScopedScriptedMessages messages;
+        std::string problem = "Monoshock";
+        EXPECT_FALSE(Attach(problem));
+        EXPECT_EQ(problem, "");
+        EXPECT_TRUE(messages->Messages().empty()) << messages->Messages().front();
+        EXPECT_TRUE(ProgramOptions.SolverListing);  // the user's option is not the solver's to change
+        for (int n = 0; n < 5; ++n)
+          EXPECT_TRUE(Near(PointOf(rocker, n), expected[n], 1e-8))
+              << leftAround << " " << turn << " " << slide << " point " << n;
+        EXPECT_NEAR(Distance(PointOf(rocker, 2), PointOf(uprightR, 0)), 6.0, 1e-9);
+        EXPECT_NEAR(Distance(PointOf(rocker, 3), PointOf(uprightL, 0)), 6.0, 1e-9);
+        EXPECT_TRUE(KeepsItsShape(rocker, design, 1e-9));
+      }
+}
+
+// A rocker whose rod end does not lie where its lengths say cannot be turned onto the
+// solved point: the rods miss, and the result says so even though the solver converged.
+TEST_F(Monoshock, ARodThatMissesItsLengthAfterPlacementIsAProblem) {
+  Build(10.0, 0.0, 6.0, 20.0);
+  lengths.Lng1 += 0.5;
+  lengths.Lng2 += 0.5;
+  platform::ScopedScriptedMessages messages;
+  std::string problem = "Monoshock";
+  EXPECT_TRUE(Attach(problem));
+  EXPECT_EQ(problem.rfind("Monoshock rods miss by", 0), 0u) << problem;
 }
 
 TEST_F(Monoshock, RodsThatCannotReachEndAsAProblemWithTheSolversText) {

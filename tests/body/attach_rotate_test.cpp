@@ -80,9 +80,9 @@ TEST_F(RotatingArm, ArmTurnedByAKnownAngleLandsOnItsClosedForm) {
       {P(0, 0, 0), P(10, 0, 0), P(4, 0, 5), P(1, 1, 1)},
       {P(0, 0, 0), P(0, 0, 10), P(0, 5, 3), P(1, 1, 1)},
   };
-  // Turns between positions stay well inside a half turn; those beyond 45 degrees need
-  // the measured turn or the search.
-  const double turns[] = {0.0, 20.0, -35.0, 60.0, 120.0, -100.0};
+  // Turns beyond 45 degrees need the measured turn or the search; those beyond 135
+  // measure as the turn half a revolution away (140 as -40) and need the search too.
+  const double turns[] = {0.0, 20.0, -35.0, 60.0, 120.0, -100.0, 140.0, -160.0, 175.0};
   for (const ArmCase& c : arms) {
     for (double turn : turns) {
       Build(c);

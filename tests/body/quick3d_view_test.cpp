@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <tuple>
 
 #include "body/quick3d_data.h"
 #include "body/quick3d_view.h"
@@ -165,4 +166,14 @@ TEST(Quick3dView, PaintBoxesWithoutSizeAndDataWithoutPointsDrawSafely) {
   canvas = RecordingCanvas();
   DrawQuick3dViews(empty, tQuick3dViewState{}, {"", "", "", ""}, canvas, 300, 200);
   EXPECT_THAT(canvas.CallsOf("Rectangle"), SizeIs(1));
+}
+
+TEST(Quick3dData, DoneLeavesTablesOfNoRoomThatIgnoreFurtherPoints) {
+  tQuick3dData data = body_testing::FourQuickPoints();
+  data.Done();
+  data.AddPoint('P', "Pivot", 1, 2, 3);
+  data.AddLine(0, 1, 15, 0);
+  EXPECT_EQ(std::tie(data.MaxPoints, data.MaxLines, data.NumberPoints, data.NumberLines),
+            std::make_tuple(-1, -1, -1, -1));
+  EXPECT_TRUE(data.Points.empty() && data.Lines.empty());
 }

@@ -430,3 +430,35 @@ TEST(RigidPart, VerifyPointIDReportsOnlyTwoDifferentIdentifiers) {
   part.VerifyPointID(0, 5, "after Done");
   EXPECT_EQ(script->Messages().size(), 1u);
 }
+
+// Done leaves the empty part, capacities included: every definition after it is
+// refused where a part that kept its maxima would write past the arrays it let go.
+TEST(RigidPart, DoneLeavesTheEmptyPartThatRefusesEveryDefinition) {
+  ScopedScriptedMessages script;
+  t3Dpart part;
+  part.Init("ArmR", 3, 5);
+  DefinePoints(part, {{1, 2, 3}, {4, 5, 6}});
+  part.DefineLine(0, 1);
+  part.PartValues.StoreValue("Camber", 1, 0, 0, 0, 1.5, 0, 0, 0);
+  part.Done();
+  EXPECT_EQ(std::tie(part.MaximumPoints, part.MaximumLines, part.NumberPoints, part.NumberLines),
+            std::make_tuple(-1, -1, -1, -1));
+  EXPECT_FALSE(part.HaveLocalPoints);
+  EXPECT_EQ(std::tie(part.PartValues.MaximumValues, part.PartValues.NumberValues), std::make_tuple(-1, -1));
+
+  part.DefineLocalPoint(0, 7, 8, 9);
+  part.Define3LocalPoint(1, {7, 8, 9, 1}, 1);
+  part.DefineLine(0, 1);
+  part.PartValues.StoreValue("Camber", 1, 0, 0, 0, 1.5, 0, 0, 0);
+  EXPECT_EQ(std::tie(part.NumberPoints, part.NumberLines, part.PartValues.NumberValues), std::make_tuple(-1, -1, -1));
+  EXPECT_TRUE(part.CurrentPoints.empty() && part.LocalPoints.empty() && part.Lines.empty());
+  EXPECT_THAT(FirstLines(script->Messages()),
+              ElementsAre("ERROR O_3body DefineLocalPoint point 0 but maximum is -1",
+                          "ERROR O_3body Define3LocalPoint point 1 but maximum is -1",
+                          "ERROR O_3body StoreValue - too many values; maximum is -1"));
+
+  // Init builds it again.
+  part.Init("ArmR", 3, 5);
+  part.DefineLocalPoint(0, 7, 8, 9);
+  EXPECT_EQ(part.NumberPoints, 0);
+}

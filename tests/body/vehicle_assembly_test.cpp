@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <tuple>
 
 #include "body/part_procedures.h"
 #include "body/rigid_part.h"
@@ -201,4 +202,25 @@ TEST(PartProcedures, CopyPartPointsTakesThePresentPlacementAsLocalPoints) {
   tooSmall.Init("Small", 0, 0);
   CopyPartPoints(source, tooSmall);
   EXPECT_EQ(script->Messages().size(), 2u);  // each point refused by the target's own report
+}
+
+// Done leaves the empty assembly, capacities included: a part or global point given
+// after it is refused, not written past the tables it let go.
+TEST(VehicleAssembly, DoneLeavesTheEmptyAssemblyThatRefusesPartsAndPoints) {
+  ScopedScriptedMessages script;
+  AssemblyParts parts;
+  t3Dbody body;
+  body.Init("Vehicle", 40, 50);
+  body.AddPart(&parts.Make("Origin"));
+  body.DefinePoint(3, "Kingpin", 1, 2, 3);
+  body.Done();
+  EXPECT_EQ(std::tie(body.MaximumParts, body.NumberParts, body.MaximumGlobal, body.NumberGlobal),
+            std::make_tuple(-1, -1, -1, -1));
+  body.AddPart(&parts.Make("Chassis"));
+  body.DefinePoint(0, "Mark", 1, 2, 3);
+  EXPECT_EQ(std::tie(body.NumberParts, body.NumberGlobal), std::make_tuple(-1, -1));
+  EXPECT_TRUE(body.Parts.empty() && body.GlobalPoints.empty() && body.GlobalNames.empty());
+  EXPECT_THAT(script->Messages(),
+              ElementsAre("O_3body  Body=\"\" has too many parts with MaximumParts=-1  Name_of_Part is \"Chassis\".",
+                          "O_3body  DefinePoint has invalud PassN=0"));
 }

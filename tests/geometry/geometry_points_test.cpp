@@ -2,12 +2,15 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "core/geometry_math.h"
 #include "core/program_options.h"
 #include "geometry/geometry_record.h"
 #include "geometry/geometry_unit.h"
+#include "geometry/jig_points.h"
 #include "platform/scripted_messages.h"
 
 using platform::Answer;
@@ -81,24 +84,30 @@ TEST(JigPoints, ReadAndSetByEditAndJigNumber) {
   g.RightLowerJig.JigB = {1, 2, 3};
   EXPECT_EQ(file.unit.GetJigPoint(201, 602, 1), (tGeoPoint{1, 2, 3}));
   EXPECT_EQ(file.unit.GetJigPoint(206, 622, 1), (tGeoPoint{1, 2, 3}));  // the upper family's B of the same arm
-  file.unit.SaveJigPoint(201, 602, 3, 1, 3.0005);
-  EXPECT_FALSE(g.RightLowerJig.AarmChanged);  // a change below 0.001 is not a change
-  file.unit.SaveJigPoint(201, 602, 3, 1, 4);
-  EXPECT_TRUE(g.RightLowerJig.AarmChanged);
-  EXPECT_EQ(g.RightLowerJig.JigB.Z, 4);
-  EXPECT_EQ(g.RightLowerJig.BodyB, g.RightLowerJig.JigB);
-  file.unit.SaveJigPoint(201, 611, 1, 1, 7);  // the spring point
-  EXPECT_EQ(g.RightLowerJig.Jig1.X, 7);
-  EXPECT_TRUE(script->log.empty());
-
   g.Have_LeftFix = true;
   g.LeftFix.WheelOffset = 1.5;
   g.LeftFix.JigS = {5, 6, 7};
   EXPECT_EQ(file.unit.GetJigPoint(208, 743, 2), (tGeoPoint{5, 6, 7}));
   EXPECT_EQ(file.unit.GetJigPoint(203, 381, 2).X, 1.5);
+
+  // Setting hands the jig the numbers name, and the edit, to the jig model's editor.
+  std::vector<std::string> edits;
+  auto record = [&edits](const void* jig, int nEdit, int nJig, int coordinate, int side, double value) {
+    edits.push_back(std::to_string(nEdit) + " " + std::to_string(nJig) + " " + std::to_string(coordinate) + " " +
+                    std::to_string(side) + " " + std::to_string(value));
+    return jig != nullptr;
+  };
+  InstallJigPointEditor({[&](tJigAarmData& jig, int e, int n, int c, int s, double v) {
+                           EXPECT_EQ(&jig, &g.RightLowerJig);
+                           return record(&jig, e, n, c, s, v);
+                         },
+                         [&](tJigUprightData& jig, int e, int n, int c, int s, double v) {
+                           EXPECT_EQ(&jig, &g.LeftFix);
+                           return record(&jig, e, n, c, s, v);
+                         }});
+  file.unit.SaveJigPoint(201, 602, 3, 1, 4);
   file.unit.SaveJigPoint(203, 381, 2, 2, 0.25);
-  EXPECT_EQ(g.LeftFix.WheelSpacer, 0.25);
-  EXPECT_TRUE(g.LeftFix.FixChanged);
+  EXPECT_EQ(edits, (std::vector<std::string>{"201 602 3 1 4.000000", "203 381 2 2 0.250000"}));
   EXPECT_TRUE(script->log.empty());
 }
 

@@ -82,6 +82,34 @@ TEST(JigAarm, VerifyAndAxisChecksReportPointsThatNoLongerFit) {
             "A-arm Axis unexpected\nAarmDescrip= Lower Right A-arm\nMajor 1 vs. 3 expected\nMinor 2 vs. 2 expected");
 }
 
+// Points that define no frame are refused with one message: a placed arm keeps its
+// record, and a fresh one stays without a frame, which then verifies nothing.
+TEST(JigAarm, PointsThatDefineNoFrameLeaveTheRecordAndSaySoOnce) {
+  const tAarmBodyPoints coincident{P(2, 2, 2), P(0.0, 25.5, 5.5), P(2, 2, 2)};
+  const tAarmBodyPoints collinear{P(-7.5, 11.0, 6.0), P(0.0, 11.0, 6.0), P(7.5, 11.0, 6.0)};
+  for (const tAarmBodyPoints& points : {coincident, collinear}) {
+    tJigAarmData jig = PlacedArm();
+    tJigAarmData fresh;
+    Init(fresh, "Fresh", false, false);
+    for (tJigAarmData* record : {&jig, &fresh}) {
+      const tJigAarmData before = *record;
+      platform::ScopedScriptedMessages messages;
+      EXPECT_FALSE(SetAarmPoints(*record, points, {1, 2}, 2, tInitial::Set));
+      EXPECT_TRUE(*record == before);
+      ASSERT_EQ(messages->Messages().size(), 1u);
+      EXPECT_THAT(messages->Messages()[0], ::testing::StartsWith("OOP_Jig  RotateToJig  ERROR  the points define no frame"));
+    }
+    platform::ScopedScriptedMessages messages;
+    EXPECT_FALSE(VerifyJigAarm(fresh, points, tJigShow::Quiet, tConstrained::No));
+    EXPECT_FALSE(VerifyJigAarm(jig, points, tJigShow::Quiet, tConstrained::No));
+  }
+  // A fresh jig has no jig points to fit, however good the points.
+  tJigAarmData fresh;
+  Init(fresh, "Fresh", false, false);
+  platform::ScopedScriptedMessages messages;
+  EXPECT_FALSE(VerifyJigAarm(fresh, kLowerArm, tJigShow::Quiet, tConstrained::No));
+}
+
 TEST(JigAarm, AcceptChangesListsOnlyPointsThatMoved) {
   tJigAarmData jig = PlacedArm();
   {
@@ -190,16 +218,16 @@ TEST(JigAarm, EditedJigPointsCarryOntoTheBodyThroughThePlacement) {
   tJigAarmData jig = PlacedArm();
   platform::ScopedScriptedMessages messages;
   const tGeoPoint jigB = jig.JigB;
-  ASSERT_TRUE(EditAarmJigPoint(jig, 201, 602, 2, 1, jigB.Y + 1.0));
+  ASSERT_TRUE(SaveAarmJigPoint(jig, 201, 602, 2, 1, jigB.Y + 1.0));
   EXPECT_TRUE(jig.AarmChanged);
   EXPECT_TRUE(Near(FromGeo(jig.BodyB), MountOnBody(jig.Part, FromGeo(jig.JigB)), 1e-12));
   // The arm grew along its jig Y: the ball joint went 1 away from the pivot line.
   EXPECT_NEAR(Dist(FromGeo(jig.BodyB), FromGeo(jig.InitialBody[1])), 1.0, 1e-9);
-  ASSERT_TRUE(EditAarmJigPoint(jig, 201, 608, 3, 1, 0.5));
+  ASSERT_TRUE(SaveAarmJigPoint(jig, 201, 608, 3, 1, 0.5));
   EXPECT_TRUE(Near(FromGeo(jig.MoveB), VectorToBody(jig.Part, P(0, 0, 0.5)), 1e-12));
   EXPECT_NEAR(Dist(FromGeo(jig.MoveB), P(0, 0, 0)), 0.5, 1e-12);
   const tJigAarmData before = jig;
-  EXPECT_FALSE(EditAarmJigPoint(jig, 201, 666, 1, 1, 3.0));
+  EXPECT_FALSE(SaveAarmJigPoint(jig, 201, 666, 1, 1, 3.0));
   EXPECT_EQ(jig, before);
   EXPECT_EQ(messages->Messages(),
             std::vector<std::string>{"Undefined nJig=666\nO_Jig_Aarm_Unit  SaveAarmJigPoint( 666 )"});

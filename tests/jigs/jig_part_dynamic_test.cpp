@@ -155,7 +155,7 @@ TEST(JigPartMovedBody, VerifyJigPointsComparesTheSidesOfTheTriangles) {
 }
 
 TEST(JigPartMovedBody, PairsWithoutAMatrixBuilderSaySoAndKeepTheOldMatrices) {
-  const PairCase pair13 = PairCases()[1], pair23 = PairCases()[3];
+  const PairCase pair13 = PairCases()[1], pair23 = PairCases()[4];
   const RigidMotion motion(10, -5, 20, P(1, 2, 3));
   for (const PairCase& c : {pair13, pair23}) {
     for (bool base : {false, true}) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "jig_test_parts.h"
 #include "jigs/jig_frame_kernel.h"
@@ -147,22 +148,29 @@ TEST(JigPartFrame, OffsetYShiftsJigCoordinatesUntilTheNextFrame) {
   EXPECT_TRUE(Near(PointOnJig(part, P(4, 3, 0)), P(4, 3, 0), 1e-12));
 }
 
+// Coincident, collinear or not-a-number points are refused with one message; axes that
+// name no pair say so in their own words. Either way the part stays as it was.
 TEST(JigPartFrame, PointsThatDefineNoFrameLeaveThePartUnchanged) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::string noFrame = "OOP_Jig  RotateToJig  ERROR  the points define no frame for Test\nAttachPoint";
   struct Case {
     const char* name;
     tJigTriangle body;
     tJigAxes axes;
-    const char* message;  // one of the texts shown
+    std::string message;  // the only text shown (points), or one of them (axes)
+    bool only;
   };
   const Case cases[] = {
-      {"coincident attach and direct", {P(1, 1, 1), P(1, 1, 1), P(4, 3, 0)}, {}, "DetermineAarmLength has Base=0"},
-      {"collinear", {P(0, 0, 0), P(10, 0, 0), P(4, 0, 0)}, {}, "O_Coords  CrossProduct ERROR: Matrix13"},
-      {"coincident attach and target", {P(0, 0, 0), P(10, 0, 0), P(0, 0, 0)}, {}, "CrossProduct ERROR"},
-      {"not a number", {P(0, 0, 0), P(10, nan, 0), P(4, 3, 0)}, {}, "OOP_Jig  RotateToJig  ERROR  a value is not a number"},
-      {"minor equal to major", {P(0, 0, 0), P(10, 0, 0), P(4, 3, 0)}, {1, 1}, "OOP_Jig  Invalid Case NumberAxis1=1\nNumberAxis2=1"},
-      {"minor -2 of major 3", {P(0, 0, 0), P(0, 0, 10), P(0, 3, 4)}, {3, -2}, "Invalid NumberAxis2 = -2"},
-      {"major out of range", {P(0, 0, 0), P(10, 0, 0), P(4, 3, 0)}, {4, 1}, "Invalid NumberAxis1 4"},
+      {"coincident attach and direct", {P(1, 1, 1), P(1, 1, 1), P(4, 3, 0)}, {}, noFrame, true},
+      {"direct within 0.001", {P(1, 1, 1), P(1.0005, 1, 1), P(4, 3, 0)}, {}, noFrame, true},
+      {"collinear", {P(0, 0, 0), P(10, 0, 0), P(4, 0, 0)}, {}, noFrame, true},
+      {"collinear, axes given", {P(0, 0, 0), P(10, 0, 0), P(4, 0, 0)}, {1, 3}, noFrame, true},
+      {"target within 0.001 of the line", {P(0, 0, 0), P(10, 0, 0), P(4, 0.0009, 0)}, {}, noFrame, true},
+      {"coincident attach and target", {P(0, 0, 0), P(10, 0, 0), P(0, 0, 0)}, {}, noFrame, true},
+      {"not a number", {P(0, 0, 0), P(10, nan, 0), P(4, 3, 0)}, {}, "OOP_Jig  RotateToJig  ERROR  a value is not a number", true},
+      {"minor equal to major", {P(0, 0, 0), P(10, 0, 0), P(4, 3, 0)}, {1, 1}, "OOP_Jig  Invalid Case NumberAxis1=1\nNumberAxis2=1", false},
+      {"minor -2 of major 3", {P(0, 0, 0), P(0, 0, 10), P(0, 3, 4)}, {3, -2}, "Invalid NumberAxis2 = -2", false},
+      {"major out of range", {P(0, 0, 0), P(10, 0, 0), P(4, 3, 0)}, {4, 1}, "Invalid NumberAxis1 4", false},
   };
   const tJigPart built = BuiltPart({P(5, 5, 5), P(5, 15, 5), P(8, 9, 5)});
   for (const Case& c : cases) {
@@ -171,6 +179,9 @@ TEST(JigPartFrame, PointsThatDefineNoFrameLeaveThePartUnchanged) {
     EXPECT_FALSE(RotateToJig(part, c.body, c.axes)) << c.name;
     EXPECT_TRUE(part == built) << c.name;
     EXPECT_TRUE(Contains(messages->Messages(), c.message)) << c.name;
+    if (c.only) {
+      EXPECT_EQ(messages->Messages().size(), 1u) << c.name;
+    }
   }
 }
 
@@ -243,6 +254,22 @@ TEST(JigPartFrame, TraceListsTheKernelAngles) {
   ASSERT_TRUE(RotateToJig(part, {P(0, 0, 0), P(10, 0, 0), P(4, 3, 0)}, {1, 2}));
   ASSERT_EQ(messages->Messages().size(), 1u);
   EXPECT_EQ(messages->Messages()[0].rfind("Rotate12\nAngle1", 0), 0u);
+}
+
+// Pair 13 measures by its angles, which may turn the target to the minor axis's
+// negative side: its jig target is stored there too, and the build's check finds
+// nothing to report.
+TEST(JigPartFrame, APairWithoutAMatrixStoresItsTargetWhereItsAnglesPutIt) {
+  const struct {
+    t3Dpoint target, targetJig;
+  } cases[] = {{P(4, 3, 0), P(4, 0, -3)}, {P(4, -3, 0), P(4, 0, -3)}, {P(4, 1, 3), P(4, 0, std::sqrt(10.0))},
+               {P(4, 1, -3), P(4, 0, -std::sqrt(10.0))}};
+  for (const auto& c : cases) {
+    const tJigPart part = BuiltPart({P(0, 0, 0), P(10, 0, 0), c.target}, {1, 3});  // only the NEEDS message
+    EXPECT_TRUE(Near(FromGeo(part.TargetJig), c.targetJig, 1e-12)) << c.target.Y << " " << c.target.Z;
+    EXPECT_TRUE(Near(PointOnJig(part, c.target), c.targetJig, 1e-12)) << c.target.Y << " " << c.target.Z;
+    EXPECT_TRUE(Near(MountOnBody(part, c.targetJig), c.target, 1e-12)) << c.target.Y << " " << c.target.Z;
+  }
 }
 
 TEST(JigPartFrame, APairWithoutAMatrixSaysSoAndMeasuresWithItsAngles) {

@@ -47,8 +47,8 @@ inline tJigPart BuiltPart(const tJigTriangle& body, tJigAxes axes = {}, int Xoff
   return part;
 }
 
-// A part built whatever its build says: a pair 13 part measures with its angles, which
-// need not put the target where its jig point says, and the build reports that.
+// A part built with whatever messages its build shows (for instance that pair 13, which
+// automatic axes may choose, has no matrix).
 inline tJigPart BuiltPartAnyway(const tJigTriangle& body) {
   tJigPart part;
   Init(part, "Test");
@@ -101,7 +101,8 @@ struct RigidMotion {
 };
 
 // The six axis pairs, each with a triangle whose attach-direct line runs mainly along
-// the major axis and whose target stands off mainly along the minor axis.
+// the major axis and whose target stands off mainly along the minor axis; pair 13,
+// which measures by its angles, also with its target on the minor axis's negative side.
 struct PairCase {
   tJigAxes axes;
   tJigTriangle body;
@@ -112,6 +113,7 @@ inline std::vector<PairCase> PairCases() {
   return {
       {{1, 2}, {a, along(12.0, 1.0, -0.5), along(4.0, 6.0, 1.0)}},
       {{1, 3}, {a, along(-12.0, 1.0, -0.5), along(4.0, 1.0, 6.0)}},
+      {{1, 3}, {a, along(12.0, 1.0, -0.5), along(4.0, 1.0, -6.0)}},  // the target on the other side
       {{2, 1}, {a, along(1.0, 12.0, -0.5), along(-6.0, 4.0, 1.0)}},
       {{2, 3}, {a, along(1.0, -12.0, 0.5), along(1.0, 4.0, -6.0)}},
       {{3, 1}, {a, along(1.0, 0.5, 12.0), along(-6.0, 1.0, 4.0)}},

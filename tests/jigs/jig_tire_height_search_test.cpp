@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "core/formatting.h"
@@ -113,5 +114,27 @@ TEST(TireHeightSearch, ASecantStepGoesNoMoreThanTenDegreesBeyondTheEstimates) {
     // The converged error is written in the small-number form.
     EXPECT_THAT(rig.corner.Results[rig.corner.Results.size() - 2],
                 ::testing::MatchesRegex(".*error +-?0\\.[0-9][0-9]E-[0-9]  0 Right"));
+  }
+}
+
+// A ground line that is no number meets no contact: the search stops at its first
+// estimate with no solution instead of taking the error for converged.
+TEST(TireHeightSearch, AGroundLineThatIsNoNumberHasNoSolution) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  const struct {
+    double height, slope;
+  } cases[] = {{nan, 0.0}, {0.0, nan}, {inf, 0.0}, {-inf, 2.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.height);
+    platform::ScopedScriptedMessages messages;
+    tCornerRig rig;
+    double angle = 7.0;
+    EXPECT_EQ(SolveForTireZ(rig.corner, angle, c.height, c.slope), kJigNoSolution);
+    EXPECT_EQ(rig.corner.ProblemCode, kJigNoSolution);
+    EXPECT_EQ(rig.corner.SolveText, "Ground error is not a number");
+    EXPECT_EQ(angle, 0.0);
+    ASSERT_EQ(rig.corner.Results.size(), 4u);
+    EXPECT_THAT(rig.corner.Results[2], StartsWith("Solution:  1 iterations;    error"));
+    EXPECT_THAT(messages->Texts(), ::testing::IsEmpty());
   }
 }

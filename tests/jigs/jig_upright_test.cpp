@@ -52,6 +52,26 @@ TEST(JigUpright, TheJigSitsOnTheSpindleAxisAndKeepsTheUprightsShape) {
   EXPECT_THAT(messages->Texts(), ::testing::IsEmpty());
 }
 
+// A spindle axis of no length, or a lower ball joint on it, places no jig: the record
+// stays as it was and the part says so once; such points verify nothing.
+TEST(JigUpright, ConstructionPointsThatDefineNoFrameLeaveTheRecord) {
+  tUprightBodyPoints noAxis = kUpright, jointOnAxis = kUpright;
+  noAxis.K = noAxis.H;
+  jointOnAxis.B = P(0.0, 23.0, 11.32);  // on the line H-K
+  for (const tUprightBodyPoints& points : {noAxis, jointOnAxis}) {
+    tJigUprightData jig;
+    Init(jig, "Right Upright", false);
+    SetUprightPoints(jig, kUpright, {2, 3}, 0, {1.5, 4.0, 22.7, 6.0});
+    const tJigUprightData before = jig;
+    platform::ScopedScriptedMessages messages;
+    EXPECT_FALSE(SetUprightPoints(jig, points, {2, 3}, 0, {1.5, 4.0, 22.7, 6.0}));
+    EXPECT_TRUE(jig == before);
+    ASSERT_EQ(messages->Messages().size(), 1u);
+    EXPECT_THAT(messages->Messages()[0], ::testing::StartsWith("OOP_Jig  RotateToJig  ERROR  the points define no frame"));
+    EXPECT_FALSE(VerifyJigUpright(jig, points, 1.5, 4.0));
+  }
+}
+
 TEST(JigUpright, KingpinListing) {
   tJigUprightData jig;
   Init(jig, "Right Upright", false);
@@ -110,15 +130,15 @@ TEST(JigUpright, EditedJigPointsCarryOntoTheBody) {
   Init(jig, "Right Upright", false);
   platform::ScopedScriptedMessages messages;
   SetUprightPoints(jig, kUpright, {2, 3}, 0, {1.5, 4.0, 22.7, 6.0});
-  ASSERT_TRUE(EditUprightJigPoint(jig, 203, 643, 3, 1, jig.JigS.Z + 0.25));
+  ASSERT_TRUE(SaveUprightJigPoint(jig, 203, 643, 3, 1, jig.JigS.Z + 0.25));
   EXPECT_TRUE(jig.FixChanged);
   EXPECT_TRUE(Near(FromGeo(jig.BodyS), MountOnBody(jig.Part, FromGeo(jig.JigS)), 1e-12));
   EXPECT_NEAR(Dist(FromGeo(jig.BodyS), kUpright.S), 0.25, 1e-9);
-  ASSERT_TRUE(EditUprightJigPoint(jig, 203, 662, 1, 1, 0.5));
+  ASSERT_TRUE(SaveUprightJigPoint(jig, 203, 662, 1, 1, 0.5));
   EXPECT_NEAR(Dist(FromGeo(jig.MoveB), P(0, 0, 0)), 0.5, 1e-12);
-  ASSERT_TRUE(EditUprightJigPoint(jig, 203, 380, 3, 1, 24.0));
+  ASSERT_TRUE(SaveUprightJigPoint(jig, 203, 380, 3, 1, 24.0));
   EXPECT_EQ(jig.TireDiameter, 24.0);
-  EXPECT_FALSE(EditUprightJigPoint(jig, 203, 648, 1, 1, 1.0));
+  EXPECT_FALSE(SaveUprightJigPoint(jig, 203, 648, 1, 1, 1.0));
   EXPECT_EQ(messages->Messages(),
             std::vector<std::string>{"Undefined nJig=648\nO_Jig_Upright_Unit  SaveUprightJigPoint( 648 )"});
 }
