@@ -29,7 +29,8 @@ inline constexpr Color White{255, 255, 255};
 }  // namespace colors
 
 enum class PenStyle { Solid, Dash, Dot, DashDot, DashDotDot, Clear };
-enum class BrushStyle { Solid, Clear };
+// The hatched styles fill with lines in the brush colour and leave the gaps unpainted.
+enum class BrushStyle { Solid, Clear, Horizontal, Vertical, FDiagonal, BDiagonal, Cross, DiagCross };
 
 struct Pen {
   Color color = colors::Black;

@@ -30,6 +30,20 @@ Qt::PenStyle ToQtStyle(PenStyle style) {
   return Qt::SolidLine;
 }
 
+Qt::BrushStyle ToQtStyle(BrushStyle style) {
+  switch (style) {
+    case BrushStyle::Solid: return Qt::SolidPattern;
+    case BrushStyle::Clear: return Qt::NoBrush;
+    case BrushStyle::Horizontal: return Qt::HorPattern;
+    case BrushStyle::Vertical: return Qt::VerPattern;
+    case BrushStyle::FDiagonal: return Qt::FDiagPattern;
+    case BrushStyle::BDiagonal: return Qt::BDiagPattern;
+    case BrushStyle::Cross: return Qt::CrossPattern;
+    case BrushStyle::DiagCross: return Qt::DiagCrossPattern;
+  }
+  return Qt::SolidPattern;
+}
+
 }  // namespace
 
 QColor ToQColor(const Color& color) { return QColor(color.r, color.g, color.b); }
@@ -50,7 +64,7 @@ void PainterCanvas::ApplyPen() {
 }
 
 void PainterCanvas::ApplyBrush() {
-  painter_.setBrush(brush.style == BrushStyle::Clear ? QBrush(Qt::NoBrush) : QBrush(ToQColor(brush.color)));
+  painter_.setBrush(QBrush(ToQColor(brush.color), ToQtStyle(brush.style)));
 }
 
 void PainterCanvas::ApplyFont() {
@@ -85,7 +99,8 @@ void PainterCanvas::Rectangle(const CanvasRect& rect) {
 }
 
 void PainterCanvas::FillRect(const CanvasRect& rect) {
-  if (brush.style != BrushStyle::Clear) painter_.fillRect(ToQRect(rect), ToQColor(brush.color));
+  if (brush.style == BrushStyle::Solid) painter_.fillRect(ToQRect(rect), ToQColor(brush.color));
+  else if (brush.style != BrushStyle::Clear) painter_.fillRect(ToQRect(rect), QBrush(ToQColor(brush.color), ToQtStyle(brush.style)));
 }
 
 void PainterCanvas::FrameRect(const CanvasRect& rect) {
