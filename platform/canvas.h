@@ -81,6 +81,9 @@ public:
 
   virtual void Polyline(std::span<const CanvasPoint> points) = 0;
   virtual void Polygon(std::span<const CanvasPoint> points) = 0;  // outlined with pen, filled with brush
+  // A polygon as Polygon paints it, where the pen is at most one pixel wide: the solid
+  // model paints tens of thousands a frame, and a canvas may have a faster way for them.
+  virtual void FlatPolygon(std::span<const CanvasPoint> points) { Polygon(points); }
   virtual void Rectangle(const CanvasRect& rect) = 0;            // outlined with pen, filled with brush
   virtual void FillRect(const CanvasRect& rect) = 0;             // brush only
   virtual void FrameRect(const CanvasRect& rect) = 0;            // one-pixel frame in the brush colour

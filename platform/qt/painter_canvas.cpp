@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/qt/image_polygon.h"
+
 namespace platform {
 namespace {
 
@@ -91,6 +93,18 @@ void PainterCanvas::Polygon(std::span<const CanvasPoint> points) {
   painter_.drawPolygon(ToQPolygon(points));
 }
 
+void PainterCanvas::FlatPolygon(std::span<const CanvasPoint> points) {
+  const bool plain = image_ && painter_.device() == image_ && painter_.deviceTransform().isIdentity() &&
+                     !painter_.hasClipping() && painter_.opacity() >= 1.0 &&
+                     painter_.compositionMode() == QPainter::CompositionMode_SourceOver &&
+                     !painter_.testRenderHint(QPainter::Antialiasing) && pen.width <= 1 &&
+                     (pen.style == PenStyle::Solid || pen.style == PenStyle::Clear) &&
+                     (brush.style == BrushStyle::Solid || brush.style == BrushStyle::Clear);
+  const auto fill = brush.style == BrushStyle::Solid ? std::optional(ToQColor(brush.color).rgb()) : std::nullopt;
+  const auto outline = pen.style == PenStyle::Solid ? std::optional(ToQColor(pen.color).rgb()) : std::nullopt;
+  if (!plain || !PaintFlatPolygon(*image_, points, fill, outline)) Polygon(points);
+}
+
 void PainterCanvas::Rectangle(const CanvasRect& rect) {
   ApplyPen();
   ApplyBrush();
@@ -99,8 +113,10 @@ void PainterCanvas::Rectangle(const CanvasRect& rect) {
 }
 
 void PainterCanvas::FillRect(const CanvasRect& rect) {
-  if (brush.style == BrushStyle::Solid) painter_.fillRect(ToQRect(rect), ToQColor(brush.color));
-  else if (brush.style != BrushStyle::Clear) painter_.fillRect(ToQRect(rect), QBrush(ToQColor(brush.color), ToQtStyle(brush.style)));
+  if (brush.style == BrushStyle::Solid)
+    painter_.fillRect(ToQRect(rect), ToQColor(brush.color));
+  else if (brush.style != BrushStyle::Clear)
+    painter_.fillRect(ToQRect(rect), QBrush(ToQColor(brush.color), ToQtStyle(brush.style)));
 }
 
 void PainterCanvas::FrameRect(const CanvasRect& rect) {
