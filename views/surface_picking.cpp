@@ -108,13 +108,13 @@ tPanelPick t3DsurfaceDraw::FindPanelAtPixelYZ(const tPaintBox& box, CanvasPoint 
     const t3DsurfaceElement& e = Elements[static_cast<std::size_t>(index)];
     const auto& v = e.View;
     if (e.Degenerate || !std::all_of(v.begin(), v.begin() + kCentrePoint, IsFinitePoint)) continue;
-    if (e.DrawOption != kDrawAlways && e.DrawOption != kDrawOuterSide && e.DrawOption != kDrawInnerSide) {
+    if (!IsKnownDrawOption(e.DrawOption)) {
       if (!unknownDrawOption) platform::ShowMessage("RenderXY has DrawOption=" + std::to_string(e.DrawOption));
       unknownDrawOption = true;
       continue;
     }
     const bool facing = v[kInnerPoint].X <= v[kPlanePoint].X;
-    if ((e.DrawOption == kDrawOuterSide && !facing) || (e.DrawOption == kDrawInnerSide && facing)) continue;
+    if (!IsDrawnSide(e.DrawOption, facing)) continue;
     if ((facing ? e.Color1 : e.Color2) != color) continue;
     int left = 0, right = 0, top = 0, bottom = 0;
     for (int c = 0; c < kPanelCorners; ++c) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 
@@ -51,8 +52,6 @@ std::string_view RoutineOf(tSurfaceRenderView view) {
   }
   return "RenderYZ";
 }
-
-bool IsTire(const std::string& ID) { return ID.starts_with("Tire"); }
 
 // How one view puts view points on the screen: pixel factor f and centre pixel (XC, YC);
 // under perspective each point is enlarged by its depth.
@@ -103,13 +102,83 @@ private:
   int XC_, YC_;
 };
 
-bool Visible(std::int32_t drawOption, bool facing) {
-  return drawOption == kDrawAlways || (drawOption == kDrawOuterSide && facing) ||
-         (drawOption == kDrawInnerSide && !facing);
+// What the first pass finds out about a panel.
+enum : std::uint8_t {
+  kPaintable = 1,  // a known draw option, an area and numbers: it takes part in the shading
+  kVisible = 2,    // shown by its draw option, its side and the tire cutaway
+  kPlaced = 4,     // every corner has a pixel (none at or behind the eye)
+  kInBox = 8,      // some corner lies in the view-plot box
+  kFill = 16,
+  kFaded = 32,  // dimmed: its ID begins with none of the dim names
+};
+constexpr std::int16_t kKeepLevel = std::numeric_limits<std::int16_t>::min();
+
+bool BeginsWithDimName(const std::array<std::string, 3>& names, std::string_view ID) {
+  return std::any_of(names.begin(), names.end(), [&](const std::string& name) {
+    if (name.empty() || ID.size() < name.size()) return false;
+    for (std::size_t i = 0; i < name.size(); ++i)
+      if (std::toupper(static_cast<unsigned char>(ID[i])) != static_cast<unsigned char>(name[i])) return false;
+    return true;
+  });
 }
 
-bool KnownDrawOption(std::int32_t drawOption) {
-  return drawOption == kDrawAlways || drawOption == kDrawOuterSide || drawOption == kDrawInnerSide;
+std::int32_t Shaded(std::int32_t color, std::int32_t level, bool faded) {
+  level = std::clamp(level, -100, 100);
+  const auto shade = [&](std::int32_t c) {
+    if (level > 0) c = (c * (100 - level) + 255 * level) / 100;
+    if (level < 0) c = c * (100 + level) / 100;
+    if (faded) c = (c + 765) / 4;
+    return c;
+  };
+  return shade((color >> 16) & 0xFF) * 65536 + shade((color >> 8) & 0xFF) * 256 + shade(color & 0xFF);
+}
+
+// The first pass over one panel: everything but what depends on the panels drawn before it.
+tSurfacePanelPaint Survey(const t3DsurfaceDraw& store, const tProjection& projection, const t3DsurfaceElement& e) {
+  tSurfacePanelPaint paint;
+  const auto& v = e.View;
+  if (e.Degenerate || !IsKnownDrawOption(e.DrawOption) ||
+      !std::all_of(v.begin(), v.begin() + kCentrePoint, IsFinitePoint))
+    return paint;
+  std::uint8_t flags = kPaintable;
+  const bool facing = projection.Depth(v[kInnerPoint]) <= projection.Depth(v[kPlanePoint]);
+  paint.Color = facing ? e.Color1 : e.Color2;
+  paint.ReflectLevel = kKeepLevel;
+  if (store.Reflect != 0) {
+    const t3Dpoint arrow{v[kInnerPoint].X - v[kPlanePoint].X, v[kInnerPoint].Y - v[kPlanePoint].Y,
+                         v[kInnerPoint].Z - v[kPlanePoint].Z, 0};
+    const double length = std::sqrt(arrow.X * arrow.X + arrow.Y * arrow.Y + arrow.Z * arrow.Z);
+    // A panel without an arrow of its own keeps the level the one before it left.
+    if (length > 0.001) {
+      const double lit = std::trunc(std::fabs(projection.LightComponent(arrow)) / length * store.Reflect);
+      paint.ReflectLevel = static_cast<std::int16_t>(std::clamp(store.Reflect - lit, -99.0, 99.0));
+    }
+  }
+  bool visible = IsDrawnSide(e.DrawOption, facing);
+  if (store.ShowSide == kShowRightSide && e.Points[0].Y < 0) visible = false;
+  if (store.ShowSide == kShowLeftSide && e.Points[0].Y > 0) visible = false;
+  bool fill = store.ColorFill;
+  if (store.CutawayTire && e.IDsurface.starts_with("Tire")) {
+    if (projection.Depth(v[0]) - projection.Depth(v[kCentrePoint]) > 0.005) visible = false;
+    fill = store.FillTires;
+  }
+  if (!visible) {
+    paint.Flags = flags;
+    return paint;
+  }
+  flags |= kVisible;
+  if (fill) flags |= kFill;
+  if (store.DimMode > 0 && !BeginsWithDimName(store.DimNames, e.IDsurface)) flags |= kFaded;
+  bool placed = true, inBox = false;
+  for (int c = 0; c < kPanelCorners && placed; ++c) {
+    placed = projection.Place(v[c], paint.Pixels[c]);
+    inBox = inBox || store.InViewPlot(paint.Pixels[c].x, paint.Pixels[c].y);
+  }
+  // A panel reaching to or behind the eye is left out: its corners have no place.
+  if (placed) flags |= kPlaced;
+  if (placed && inBox) flags |= kInBox;
+  paint.Flags = flags;
+  return paint;
 }
 
 // The reference arrow from the plane point through the inner point and as far again,
@@ -159,58 +228,34 @@ void t3DsurfaceDraw::Render(tSurfaceRenderView view, std::string_view routine, C
   if (NumberElements >= 0) {
     canvas.pen.color = platform::colors::Black;
     if (SortType != SortTypeOf(view)) SortElements(SortTypeOf(view));
+    for (std::int32_t i = 0; i <= NumberElements; ++i) {
+      const t3DsurfaceElement& e = Elements[static_cast<std::size_t>(i)];
+      paints_[static_cast<std::size_t>(i)] = Survey(*this, projection, e);
+      if (!unknownDrawOption && !IsKnownDrawOption(e.DrawOption) && !e.Degenerate) unknownDrawOption = e.DrawOption;
+    }
     for (std::int32_t k = 0; k <= NumberElements; ++k) {
-      const t3DsurfaceElement& e = Elements[static_cast<std::size_t>(pPointerArray[static_cast<std::size_t>(k)])];
-      const auto& v = e.View;
-      if (e.Degenerate || !std::all_of(v.begin(), v.begin() + kCentrePoint, IsFinitePoint)) continue;
-      if (!KnownDrawOption(e.DrawOption)) {
-        if (!unknownDrawOption) unknownDrawOption = e.DrawOption;
-        continue;
-      }
-      const bool facing = projection.Depth(v[kInnerPoint]) <= projection.Depth(v[kPlanePoint]);
-      bool visible = Visible(e.DrawOption, facing);
-      if (Reflect != 0) {
-        const t3Dpoint arrow{v[kInnerPoint].X - v[kPlanePoint].X, v[kInnerPoint].Y - v[kPlanePoint].Y,
-                             v[kInnerPoint].Z - v[kPlanePoint].Z, 0};
-        const double length = std::sqrt(arrow.X * arrow.X + arrow.Y * arrow.Y + arrow.Z * arrow.Z);
-        // A panel without an arrow of its own keeps the level the one before it left.
-        if (length > 0.001) {
-          const double lit = std::trunc(std::fabs(projection.LightComponent(arrow)) / length * Reflect);
-          ShadeLevel = static_cast<std::int32_t>(std::clamp(Reflect - lit, -99.0, 99.0));
-        }
-      }
-      if (ShadeLevel == 100) visible = false;
-      if (ShowSide == kShowRightSide && e.Points[0].Y < 0) visible = false;
-      if (ShowSide == kShowLeftSide && e.Points[0].Y > 0) visible = false;
-      bool fill = ColorFill;
-      if (CutawayTire && IsTire(e.IDsurface)) {
-        if (projection.Depth(v[0]) - projection.Depth(v[kCentrePoint]) > 0.005) visible = false;
-        fill = FillTires;
-      }
-      if (!visible) continue;
-      // A panel reaching to or behind the eye is left out: its corners have no place.
-      std::array<CanvasPoint, kPanelCorners + 1> pixels{};
-      bool placed = true, inBox = false;
-      for (int c = 0; c < kPanelCorners && placed; ++c) {
-        placed = projection.Place(v[c], pixels[c]);
-        inBox = inBox || InViewPlot(pixels[c].x, pixels[c].y);
-      }
-      if (!placed) continue;
-      if (inBox) {
-        std::int32_t color = facing ? e.Color1 : e.Color2;
+      const std::int32_t index = pPointerArray[static_cast<std::size_t>(k)];
+      tSurfacePanelPaint& paint = paints_[static_cast<std::size_t>(index)];
+      if (!(paint.Flags & kPaintable)) continue;
+      if (Reflect != 0 && paint.ReflectLevel != kKeepLevel) ShadeLevel = paint.ReflectLevel;
+      if (!(paint.Flags & kVisible) || ShadeLevel == 100 || !(paint.Flags & kPlaced)) continue;
+      if (paint.Flags & kInBox) {
+        std::int32_t color = paint.Color;
         // System colours are the platform's own: they are neither shaded nor filled.
-        if (ShadeLevel != 0 && color >= 0) color = ShadeColor(color, ShadeLevel, e.IDsurface);
-        if (fill && color >= 0) {
+        if (ShadeLevel != 0 && color >= 0) color = Shaded(color, ShadeLevel, paint.Flags & kFaded);
+        if ((paint.Flags & kFill) && color >= 0) {
           canvas.brush.color = platform::ColorFromValue(color);
           if (HidePanelOutlines) canvas.pen.color = canvas.brush.color;
-          canvas.Polygon(std::span(pixels.data(), kPanelCorners));
+          canvas.FlatPolygon(paint.Pixels);
         } else {
-          pixels[kPanelCorners] = pixels[0];
-          canvas.Polyline(pixels);
+          const std::array<CanvasPoint, kPanelCorners + 1> outline{paint.Pixels[0], paint.Pixels[1], paint.Pixels[2],
+                                                                    paint.Pixels[3], paint.Pixels[0]};
+          canvas.Polyline(outline);
         }
         ++PanelsDrawn;
       }
-      if (ShowPerpendicular && (inBox || !projection.IsPlan())) DrawArrow(projection, e, k, canvas);
+      if (ShowPerpendicular && ((paint.Flags & kInBox) || !projection.IsPlan()))
+        DrawArrow(projection, Elements[static_cast<std::size_t>(index)], k, canvas);
     }
     ++RenderCount;
   }
@@ -244,22 +289,7 @@ bool t3DsurfaceDraw::PerspectiveFactor(double& factor, double plainFactor, doubl
 }
 
 std::int32_t t3DsurfaceDraw::ShadeColor(std::int32_t color, std::int32_t level, std::string_view ID) const {
-  level = std::clamp(level, -100, 100);
-  const auto beginsWith = [&](const std::string& name) {
-    if (name.empty() || ID.size() < name.size()) return false;
-    for (std::size_t i = 0; i < name.size(); ++i)
-      if (std::toupper(static_cast<unsigned char>(ID[i])) != static_cast<unsigned char>(name[i])) return false;
-    return true;
-  };
-  const bool faded = DimMode > 0 && !std::any_of(DimNames.begin(), DimNames.end(), beginsWith);
-  const auto shade = [&](std::int32_t c) {
-    if (level > 0) c = (c * (100 - level) + 255 * level) / 100;
-    if (level < 0) c = c * (100 + level) / 100;
-    if (faded) c = (c + 765) / 4;
-    return c;
-  };
-  const std::int32_t red = shade(color & 0xFF), green = shade((color >> 8) & 0xFF), blue = shade((color >> 16) & 0xFF);
-  return blue * 65536 + green * 256 + red;
+  return Shaded(color, level, DimMode > 0 && !BeginsWithDimName(DimNames, ID));
 }
 
 bool t3DsurfaceDraw::PlotReady(std::string_view routine, double Scale) {

@@ -53,6 +53,9 @@ void t3DsurfaceDraw::Init(std::string_view name, std::int32_t maxElements, std::
   Elements.resize(elements);
   pPointerArray.resize(elements);
   pValueArray.resize(elements);
+  paints_.resize(elements);
+  sorting_.resize(elements);
+  viewSums_.resize(elements);
   ArraysAllocated = true;
   if (maxLines >= 0) {
     Lines.resize(static_cast<std::size_t>(maxLines) + 1);

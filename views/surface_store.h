@@ -45,6 +45,15 @@ inline constexpr std::int32_t kDrawAlways = 0;
 inline constexpr std::int32_t kDrawOuterSide = 1;  // only while its outer side faces the viewer
 inline constexpr std::int32_t kDrawInnerSide = 2;  // only while its inner side faces the viewer
 
+inline bool IsKnownDrawOption(std::int32_t drawOption) {
+  return drawOption == kDrawAlways || drawOption == kDrawOuterSide || drawOption == kDrawInnerSide;
+}
+// Whether a panel is drawn by its draw option, its outer side facing the viewer or not.
+inline bool IsDrawnSide(std::int32_t drawOption, bool outerSideFacing) {
+  return drawOption == kDrawAlways || (drawOption == kDrawOuterSide && outerSideFacing) ||
+         (drawOption == kDrawInnerSide && !outerSideFacing);
+}
+
 // Sort types: the key of a panel is the sum of its four corners' view coordinate, or
 // minus that sum; the draw order runs from the largest key down.
 inline constexpr std::int32_t kSortByViewZ = 1, kSortPlan = 2;  // plan: viewer above, on view Z
@@ -116,7 +125,8 @@ struct tPanelPick {
 };
 
 // The reference grid of a view: 1 plan, 2 side, 3 rear, 4 plan with the axes exchanged;
-// lines every GridStep model units, the zero lines through GridPoint.
+// lines every GridStep model units, the zero lines crossing where the view draws the model
+// point minus GridPoint (GridPoint is the shift of the grid's origin to the model origin).
 struct tGridSpec {
   std::int32_t nView = 3;
   std::int32_t GridStep = 0;
@@ -124,6 +134,21 @@ struct tGridSpec {
 };
 
 using tViewMatrix = std::array<std::array<double, 3>, 3>;
+
+// A panel's key beside its index, sorted together in one block of memory.
+struct tSurfaceSortEntry {
+  double Key = 0.0;
+  std::int32_t Index = 0;
+};
+
+// What a render works out for each panel in one pass in element order, so that its pass
+// in draw order, which paints, reads a few bytes a panel instead of the whole element.
+struct tSurfacePanelPaint {
+  std::array<platform::CanvasPoint, kPanelCorners> Pixels{};
+  std::int32_t Color = 0;  // of the side seen, unshaded
+  std::int16_t ReflectLevel = 0;
+  std::uint8_t Flags = 0;
+};
 
 struct t3DsurfaceDraw {
   // ---- fields (read freely; change them only through the operations) ----
@@ -255,6 +280,11 @@ private:
   void WarnIfStale() const;
   void StorePlanePoint(t3DsurfaceElement& element) const;
 
+  std::vector<tSurfacePanelPaint> paints_;  // one a panel, sized by Init
+  std::vector<tSurfaceSortEntry> sorting_;  // likewise
+  // The sums of each panel's four corners' view X, Y and Z, taken by TransformSurface as
+  // it writes the view copies, so that a sort need not read the elements again.
+  std::vector<std::array<double, 3>> viewSums_;
   bool fullReported_ = false;  // the capacity message of this filling was shown
   std::string lastRefusal_;    // the refusal last shown, until a render succeeds
 };

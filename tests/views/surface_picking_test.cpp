@@ -88,7 +88,8 @@ TEST_F(SurfacePixels, APixelMapsToTheViewPointEachRendererPaintsThere) {
 
 TEST_F(SurfacePixels, PixelToModelToPixelComesBackForAnyView) {
   for (const tSolidView& view : {View(0, 0, 0), View(30, -50, 15, {10, 2, 3}), View(-80, 170, 95, {-4, 0, 7})}) {
-    for (const CanvasPoint pixel : {CanvasPoint{0, 0}, CanvasPoint{150, 100}, CanvasPoint{299, 13}, CanvasPoint{7, 200}}) {
+    for (const CanvasPoint pixel :
+         {CanvasPoint{0, 0}, CanvasPoint{150, 100}, CanvasPoint{299, 13}, CanvasPoint{7, 200}}) {
       SCOPED_TRACE(std::to_string(pixel.x) + "," + std::to_string(pixel.y));
       t3Dpoint v{7.25, 0, 0};  // any depth
       ASSERT_TRUE(store.PixelToYZ(box, pixel, v.Y, v.Z));

@@ -424,8 +424,9 @@ TEST(SurfacePicture, AShadedTorusIsPaintedWithItsHoleOpen) {
     for (int j = 0; j < kTube; ++j) {
       const double u = kTurn * (i + 0.5) / kAround;
       const t3Dpoint ring{kR * std::cos(u), kR * std::sin(u), 0};  // inside the tube
-      store.DefineElement(Panel(at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1), ring, (i / 4) % 2 ? kRed : kBlue,
-                                "Torus", kDrawOuterSide));
+      const std::int32_t color = (i / 4) % 2 ? kRed : kBlue;
+      store.DefineElement(
+          Panel(at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1), ring, color, "Torus", kDrawOuterSide));
     }
   store.SetReflect(60);
   constexpr int kSize = 400;

@@ -97,7 +97,8 @@ TEST(SurfaceStore, MultiElementsTileTheQuadrilateralStripByStrip) {
   store.Init("Tiles", 20, -1);
   store.DefineMultiElement(quad, 0, 4);
   EXPECT_EQ(store.GetNumberElements(), -1);
-  EXPECT_EQ(messages->Messages(), (std::vector<std::string>{"O_3surface  DefineMultiElement has invalid NumberMajor=0"}));
+  EXPECT_EQ(messages->Messages(),
+            (std::vector<std::string>{"O_3surface  DefineMultiElement has invalid NumberMajor=0"}));
 }
 
 TEST(SurfaceStore, ThePlanePointIsTheFootOfThePerpendicularFromTheInnerPoint) {
