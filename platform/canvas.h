@@ -29,7 +29,8 @@ inline constexpr Color White{255, 255, 255};
 }  // namespace colors
 
 enum class PenStyle { Solid, Dash, Dot, DashDot, DashDotDot, Clear };
-enum class BrushStyle { Solid, Clear };
+// The hatched styles fill with lines in the brush colour and leave the gaps unpainted.
+enum class BrushStyle { Solid, Clear, Horizontal, Vertical, FDiagonal, BDiagonal, Cross, DiagCross };
 
 struct Pen {
   Color color = colors::Black;
@@ -80,6 +81,9 @@ public:
 
   virtual void Polyline(std::span<const CanvasPoint> points) = 0;
   virtual void Polygon(std::span<const CanvasPoint> points) = 0;  // outlined with pen, filled with brush
+  // A polygon as Polygon paints it, where the pen is at most one pixel wide: the solid
+  // model paints tens of thousands a frame, and a canvas may have a faster way for them.
+  virtual void FlatPolygon(std::span<const CanvasPoint> points) { Polygon(points); }
   virtual void Rectangle(const CanvasRect& rect) = 0;            // outlined with pen, filled with brush
   virtual void FillRect(const CanvasRect& rect) = 0;             // brush only
   virtual void FrameRect(const CanvasRect& rect) = 0;            // one-pixel frame in the brush colour

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/qt/image_polygon.h"
+
 namespace platform {
 namespace {
 
@@ -30,6 +32,20 @@ Qt::PenStyle ToQtStyle(PenStyle style) {
   return Qt::SolidLine;
 }
 
+Qt::BrushStyle ToQtStyle(BrushStyle style) {
+  switch (style) {
+    case BrushStyle::Solid: return Qt::SolidPattern;
+    case BrushStyle::Clear: return Qt::NoBrush;
+    case BrushStyle::Horizontal: return Qt::HorPattern;
+    case BrushStyle::Vertical: return Qt::VerPattern;
+    case BrushStyle::FDiagonal: return Qt::FDiagPattern;
+    case BrushStyle::BDiagonal: return Qt::BDiagPattern;
+    case BrushStyle::Cross: return Qt::CrossPattern;
+    case BrushStyle::DiagCross: return Qt::DiagCrossPattern;
+  }
+  return Qt::SolidPattern;
+}
+
 }  // namespace
 
 QColor ToQColor(const Color& color) { return QColor(color.r, color.g, color.b); }
@@ -50,7 +66,7 @@ void PainterCanvas::ApplyPen() {
 }
 
 void PainterCanvas::ApplyBrush() {
-  painter_.setBrush(brush.style == BrushStyle::Clear ? QBrush(Qt::NoBrush) : QBrush(ToQColor(brush.color)));
+  painter_.setBrush(QBrush(ToQColor(brush.color), ToQtStyle(brush.style)));
 }
 
 void PainterCanvas::ApplyFont() {
@@ -77,6 +93,18 @@ void PainterCanvas::Polygon(std::span<const CanvasPoint> points) {
   painter_.drawPolygon(ToQPolygon(points));
 }
 
+void PainterCanvas::FlatPolygon(std::span<const CanvasPoint> points) {
+  const bool plain = image_ && painter_.device() == image_ && painter_.deviceTransform().isIdentity() &&
+                     !painter_.hasClipping() && painter_.opacity() >= 1.0 &&
+                     painter_.compositionMode() == QPainter::CompositionMode_SourceOver &&
+                     !painter_.testRenderHint(QPainter::Antialiasing) && pen.width <= 1 &&
+                     (pen.style == PenStyle::Solid || pen.style == PenStyle::Clear) &&
+                     (brush.style == BrushStyle::Solid || brush.style == BrushStyle::Clear);
+  const auto fill = brush.style == BrushStyle::Solid ? std::optional(ToQColor(brush.color).rgb()) : std::nullopt;
+  const auto outline = pen.style == PenStyle::Solid ? std::optional(ToQColor(pen.color).rgb()) : std::nullopt;
+  if (!plain || !PaintFlatPolygon(*image_, points, fill, outline)) Polygon(points);
+}
+
 void PainterCanvas::Rectangle(const CanvasRect& rect) {
   ApplyPen();
   ApplyBrush();
@@ -85,7 +113,10 @@ void PainterCanvas::Rectangle(const CanvasRect& rect) {
 }
 
 void PainterCanvas::FillRect(const CanvasRect& rect) {
-  if (brush.style != BrushStyle::Clear) painter_.fillRect(ToQRect(rect), ToQColor(brush.color));
+  if (brush.style == BrushStyle::Solid)
+    painter_.fillRect(ToQRect(rect), ToQColor(brush.color));
+  else if (brush.style != BrushStyle::Clear)
+    painter_.fillRect(ToQRect(rect), QBrush(ToQColor(brush.color), ToQtStyle(brush.style)));
 }
 
 void PainterCanvas::FrameRect(const CanvasRect& rect) {

@@ -18,6 +18,8 @@ public:
 
   void Polyline(std::span<const CanvasPoint> points) override;
   void Polygon(std::span<const CanvasPoint> points) override;
+  // Written straight into the image when the painter would paint it there unchanged.
+  void FlatPolygon(std::span<const CanvasPoint> points) override;
   void Rectangle(const CanvasRect& rect) override;
   void FillRect(const CanvasRect& rect) override;
   void FrameRect(const CanvasRect& rect) override;
