@@ -98,6 +98,16 @@ bool OpenNewTemplateByHandler(std::string_view handler, tMainWindowHooks& hooks)
   return false;
 }
 
+void ShowHowToAddSuspensionType() {
+  platform::ShowMessage(platform::Lines({"To add a suspension type:",
+                                         "1. a Files > New command and its template file;",
+                                         "2. the type's analysis routines, placed in the menus;",
+                                         "3. standard and metric demonstration files;",
+                                         "4. an entry in the demonstration popup;",
+                                         "5. the type in the geometry type unit and in the geometry file reader and writer."}));
+  platform::ShowMessage("The verification mathematics of a new type belongs under the Reports menu.");
+}
+
 std::string DemoSetUnavailable(const tDemoSet& set) {
   std::vector<std::string> missing;
   for (const tSampleStep& step : set.Steps) {

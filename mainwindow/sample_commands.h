@@ -23,6 +23,10 @@ bool OpenNewTemplate(const tNewTemplate& entry, tMainWindowHooks& hooks);
 // entry has.
 bool OpenNewTemplateByHandler(std::string_view handler, tMainWindowHooks& hooks);
 
+// Files > New > "How to add a suspension type": the developer's steps, in two messages;
+// it loads nothing.
+void ShowHowToAddSuspensionType();
+
 // Why the set cannot run yet, or empty when it can.
 std::string DemoSetUnavailable(const tDemoSet& set);
 // Loads demonstration set n with its presets; an unknown number says so and loads nothing.

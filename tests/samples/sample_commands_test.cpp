@@ -76,6 +76,14 @@ TEST_F(SampleCommands, EveryTemplateOpensQuietlyAsTheNextFrontFileInTheProgramsU
   }
 }
 
+TEST_F(SampleCommands, HowToAddATypeOnlyTellsTheSteps) {
+  ShowHowToAddSuspensionType();
+  ASSERT_EQ(script->Texts().size(), 2u);
+  EXPECT_THAT(script->Texts()[0], HasSubstr("Files > New"));
+  EXPECT_THAT(script->Texts()[1], HasSubstr("Reports menu"));
+  EXPECT_EQ(MainWindowState.nGeoFiles, 0);
+}
+
 TEST_F(SampleCommands, AMissingTemplateNamesTheFileItLookedForAndOpensNothing) {
   testing_support::TempFolder brokenInstall;
   MainWindowState.ProgramDir = brokenInstall.Path().string() + "/";
