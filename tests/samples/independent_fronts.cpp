@@ -11,7 +11,7 @@ namespace sample_design {
 
 // A two-seat sports car: short-long A-arms, the rack ahead of the axle, a coil-over from
 // the lower A-arm up through the upper one. The other double A-arm fronts start from it.
-constexpr tDesignValues kSportsCar{
+const tDesignValues kSportsCar{
     .description = "",
     .notes = {},
     .suspensionType = 2,
@@ -88,7 +88,7 @@ void RockDemo(TSuspensionGeometryRecord& g) {
 }
 
 // A single-seater: the arms of a formula car, the rack above the lower arms.
-constexpr tDesignValues kFormulaCar{
+const tDesignValues kFormulaCar{
     .description = "",
     .notes = {},
     .suspensionType = 5,
@@ -211,7 +211,7 @@ void MonoDemo(TSuspensionGeometryRecord& g) {
 
 // A rear-drive saloon: the strut is the damper with the spring around it; an L-shaped
 // lower arm; the rack behind the axle.
-constexpr tDesignValues kSaloon{
+const tDesignValues kSaloon{
     .description = "",
     .notes = {},
     .suspensionType = 13,
@@ -290,7 +290,7 @@ void MultiMacDemo(TSuspensionGeometryRecord& g) {
 
 // A stock car on a saloon's frame: a long lower and a short upper A-arm, a heavy coil
 // spring in the frame's pocket on the lower arm.
-constexpr tDesignValues kStockCar{
+const tDesignValues kStockCar{
     .description = "",
     .notes = {},
     .suspensionType = 12,
