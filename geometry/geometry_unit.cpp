@@ -143,11 +143,14 @@ void tGeometryUnit::ScaleLengths(double factor) {
                         &g.Toe_Inch_Setting_Unload, &g.Wheel_Offset_Loaded, &g.Wheel_Offset_Unload,
                         &g.Wheel_Spacer_Loaded, &g.Wheel_Spacer_Unload, &g.Wheelbase, &g.Wheelbase_Loaded,
                         &g.Wheelbase_Offset, &g.TireBottom_Loaded, &g.TireBottom_Unload, &g.Toe_Inch_Span,
-                        &g.Ride_Start, &g.Ride_Finish, &g.Ride_Delta, &g.Ride_Value, &g.Steer_Start, &g.Steer_Finish,
-                        &g.Steer_Delta, &g.Steer_Value})
+                        &g.Ride_Start, &g.Ride_Finish, &g.Ride_Delta, &g.Ride_Value})
     *value *= factor;
+  // A rack's travel is a length; a pitman arm's steering input is the arm's turn in
+  // degrees, and its ratio turns of the wheel to degrees of the arm.
+  if (!g.PitmanArm_Type)
+    for (double* value : {&g.Steer_Start, &g.Steer_Finish, &g.Steer_Delta, &g.Steer_Value}) *value *= factor;
   // A rack's ratio is a length per turn of the wheel; a drag link's is a pure ratio.
-  if (!g.DragLink_Type) g.Steering_BoxRatio *= factor;
+  if (!g.DragLink_Type && !g.PitmanArm_Type) g.Steering_BoxRatio *= factor;
   for (auto& side : g.FIXcoords)
     for (auto& point : side) point = {point.X * factor, point.Y * factor, point.Z * factor};
   for (auto& row : g.FIX_Extra)

@@ -138,7 +138,8 @@ tCornerCase CornerCase(TSuspensionGeometryRecord& g, tKinematicModel& model, tSi
   corner.Terms.TieRodOffset = position.Values[kPartPositionTieRod];
   corner.Terms.AttachTierod = g.Attach_Tierod;
   corner.Terms.SteerLinkType = g.SteerLink_Type;
-  corner.Terms.Fraction = right ? g.SteerLink_Right : g.SteerLink_Left;
+  // The ratio the lower or upper arm measured from the design points when it was defined.
+  corner.Terms.Fraction = right ? g.TieRodRatioRight : g.TieRodRatioLeft;
   corner.Terms.SecondLowerJoint = g.MultiLinkStrut_Type;
   if (g.MacPherson_Type) {
     corner.Evaluator = g.Attach_Tierod == 3 ? tCornerEvaluator::StrutTie : tCornerEvaluator::Strut;

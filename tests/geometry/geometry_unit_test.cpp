@@ -318,6 +318,18 @@ TEST(GeometryUnit, ConvertingUnitsThereAndBackRestoresEveryLength) {
   g.DragLink_Type = true;  // a drag link's box ratio is not a length
   unit.ConvertUnits(true);
   EXPECT_NEAR(g.Steering_BoxRatio, 16, 1e-9);
+  unit.ConvertUnits(false);
+
+  // A pitman arm is steered in degrees of its turn: neither its range nor its ratio is a length.
+  g.DragLink_Type = false;
+  g.PitmanArm_Type = true;
+  g.Steer_Start = -20, g.Steer_Finish = 20, g.Steer_Delta = 2;
+  unit.ConvertUnits(true);
+  EXPECT_EQ(g.Steer_Start, -20.0);
+  EXPECT_EQ(g.Steer_Finish, 20.0);
+  EXPECT_EQ(g.Steer_Delta, 2.0);
+  EXPECT_NEAR(g.Steering_BoxRatio, 16, 1e-9);
+  EXPECT_NEAR(g.Track_Loaded, 60 * 25.4000508, 1e-9);
 }
 
 TEST(GeometryUnit, ScalingMultipliesLengthsButLeavesSpringsAndUnits) {

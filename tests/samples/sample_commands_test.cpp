@@ -1,0 +1,173 @@
+// The main window's side of the samples, run without a window: a Files > New template
+// opens as the next front file in the program's units, a broken install names the file
+// it looked for and changes nothing, a demonstration set lays out its screen and presets
+// and loads its files, and a set or course sample that needs what is not built yet says
+// so and loads nothing.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/program_options.h"
+#include "geometry/geometry_record.h"
+#include "geometry/sample_files.h"
+#include "mainwindow/front_files.h"
+#include "mainwindow/main_window_hooks.h"
+#include "mainwindow/main_window_state.h"
+#include "mainwindow/sample_commands.h"
+#include "platform/scripted_messages.h"
+#include "suspension/unit_computation.h"
+#include "tests/support/temp_folder.h"
+
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+namespace {
+
+// The window's side: the screen modes laid out and the keyboard panels prepared, in order.
+class tRecordingHooks : public tMainWindowHooks {
+public:
+  void PrepareForm(int mode) override {
+    Forms.push_back(mode);
+    tMainWindowHooks::PrepareForm(mode);
+  }
+  void PreparePanel(int n, bool) override { Panels.push_back(n); }
+  std::vector<int> Forms, Panels;
+};
+
+class SampleCommands : public ::testing::Test {
+protected:
+  void SetUp() override {
+    InstallSolver();
+    MainWindowState.ProgramDir = std::string(ZARIRIZ_PROGRAM_FOLDER) + "/";
+  }
+  void TearDown() override {
+    for (int k = MainWindowState.nGeoFiles; k >= 1; --k) CloseFileNumber(k, hooks);
+  }
+
+  // The name part of the open file n.
+  std::string OpenName(int n) {
+    const std::string name = MainWindowState.GeoFile(n).GetFileName();
+    return name.substr(name.find_last_of('/') + 1);
+  }
+
+  platform::ScopedScriptedMessages script;
+  tRecordingHooks hooks;
+};
+
+}  // namespace
+
+TEST_F(SampleCommands, EveryTemplateOpensQuietlyAsTheNextFrontFileInTheProgramsUnits) {
+  for (const bool metric : {false, true}) {
+    for (const tNewTemplate& entry : NewTemplates()) {
+      SCOPED_TRACE(std::string(entry.Handler) + (metric ? " metric" : " standard"));
+      ProgramOptions.MetricSetting = metric;
+      ASSERT_TRUE(OpenNewTemplateByHandler(entry.Handler, hooks));
+      ASSERT_EQ(MainWindowState.nGeoFiles, 1);
+      EXPECT_EQ(MainWindowState.GeoFile(1).Geometry().Metric_Units, metric);
+      if (entry.DemoNumber == 0) {
+        EXPECT_EQ(OpenName(1), entry.File.For(metric));
+      }
+      EXPECT_THAT(script->Texts(), IsEmpty());
+      CloseFileNumber(1, hooks);
+    }
+  }
+}
+
+TEST_F(SampleCommands, HowToAddATypeOnlyTellsTheSteps) {
+  ShowHowToAddSuspensionType();
+  ASSERT_EQ(script->Texts().size(), 2u);
+  EXPECT_THAT(script->Texts()[0], HasSubstr("Files > New"));
+  EXPECT_THAT(script->Texts()[1], HasSubstr("Reports menu"));
+  EXPECT_EQ(MainWindowState.nGeoFiles, 0);
+}
+
+TEST_F(SampleCommands, AMissingTemplateNamesTheFileItLookedForAndOpensNothing) {
+  testing_support::TempFolder brokenInstall;
+  MainWindowState.ProgramDir = brokenInstall.Path().string() + "/";
+  EXPECT_FALSE(OpenNewTemplateByHandler("NewStandardMenuClick", hooks));
+  EXPECT_EQ(MainWindowState.nGeoFiles, 0);
+  ASSERT_FALSE(script->Texts().empty());
+  EXPECT_THAT(script->Texts().front(), HasSubstr(MainWindowState.ProgramDir + "CoilDemo.gem"));
+  // The next command still works once the file is there.
+  MainWindowState.ProgramDir = std::string(ZARIRIZ_PROGRAM_FOLDER) + "/";
+  EXPECT_TRUE(OpenNewTemplateByHandler("NewStandardMenuClick", hooks));
+  EXPECT_FALSE(OpenNewTemplateByHandler("NoSuchMenuClick", hooks));
+}
+
+TEST_F(SampleCommands, ASetLaysOutTheComputeScreenWithItsPresetsAndLoadsItsFiles) {
+  MainWindowState.View.ViewScale = 2.0;
+  LoadDemoPackage(14, hooks);  // "Calculate forces"
+  EXPECT_THAT(script->Texts(), IsEmpty());
+  // The compute screen and its one-position panel, before the file's load lays out its own.
+  ASSERT_FALSE(hooks.Forms.empty());
+  EXPECT_EQ(hooks.Forms.front(), 4);
+  EXPECT_THAT(hooks.Panels, ::testing::ElementsAre(1));
+  EXPECT_EQ(MainWindowState.Compute.CurrentCompute, 1);
+  EXPECT_EQ(MainWindowState.View.ViewScale, 0.8);
+  EXPECT_EQ(MainWindowState.DefaultViewScale, 0.8);
+  EXPECT_EQ(ProgramOptions.ShowForces_Sides, 3);  // display preset 7 shows the forces
+  EXPECT_TRUE(MainWindowState.Compute.ComputeForceVectors);
+  ASSERT_EQ(MainWindowState.nGeoFiles, 1);
+  EXPECT_EQ(OpenName(1), "CoilDemo.gem");
+
+  // A set adds to the open files; a metric program takes the metric files.
+  ProgramOptions.MetricSetting = true;
+  EXPECT_TRUE(RunDemoSetByHandler("DemoPopupFixtureClick", hooks));
+  EXPECT_EQ(MainWindowState.View.ViewScale, 0.031);
+  ASSERT_EQ(MainWindowState.nGeoFiles, 2);
+  EXPECT_EQ(OpenName(2), "DemoFixtureMetric.GEM");
+}
+
+TEST_F(SampleCommands, ASetThatNeedsWhatIsNotBuiltYetSaysSoAndLoadsNothing) {
+  const struct {
+    int set;
+    const char* reason;
+  } cases[] = {
+      {1, "needs motion paths, not built yet."},
+      {25, "needs motion paths and track maps and their replay, not built yet."},
+      {51, "needs rear geometry files and motion paths, not built yet."},
+      {3, "needs motion paths and the data-analysis window, not built yet."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.set);
+    EXPECT_EQ(DemoSetUnavailable(*FindDemoSet(c.set)), c.reason);
+    script->log.clear();
+    LoadDemoPackage(c.set, hooks);
+    ASSERT_EQ(script->Texts().size(), 1u);
+    EXPECT_THAT(script->Texts().front(), HasSubstr(c.reason));
+    EXPECT_EQ(MainWindowState.nGeoFiles, 0);
+  }
+  EXPECT_EQ(DemoSetUnavailable(*FindDemoSet(13)), "");
+}
+
+TEST_F(SampleCommands, AnUnknownSetAndTheFutureSetOnlySaySo) {
+  LoadDemoPackage(99, hooks);
+  RunDemoSetByHandler("DemoPopupVehDyn9Click", hooks);
+  EXPECT_THAT(script->Texts(),
+              ::testing::ElementsAre("LoadDemoPackage unknown case 99", "VehDyn #9 for future development"));
+  EXPECT_EQ(MainWindowState.nGeoFiles, 0);
+  EXPECT_FALSE(RunDemoSetByHandler("DemoPopupNoSuchClick", hooks));
+}
+
+TEST_F(SampleCommands, ACourseSampleOpensItsFrontSlotFileAndOneWithARearWaits) {
+  LoadVantelFile(3, hooks);  // a rear file opened in a front slot
+  ASSERT_EQ(MainWindowState.nGeoFiles, 1);
+  EXPECT_EQ(OpenName(1), "Vrek Short Track rear.gem");
+  EXPECT_THAT(script->Texts(), IsEmpty());
+  LoadVantelFile(8, hooks);
+  LoadVantelFile(10, hooks);
+  EXPECT_EQ(MainWindowState.nGeoFiles, 1);
+  ASSERT_EQ(script->Texts().size(), 2u);
+  EXPECT_THAT(script->Texts()[0], HasSubstr("needs rear geometry files"));
+  EXPECT_THAT(script->Texts()[1], HasSubstr("unknown sample 10"));
+}
+
+TEST_F(SampleCommands, TheWattsCalculationSwitchHoldsUntilTheNextLoad) {
+  SetWattsCalculation(true, hooks);
+  EXPECT_TRUE(ProgramOptions.WattsCalculationSwitch);
+  ASSERT_TRUE(OpenNewTemplateByHandler("NewWattsAxleMenuClick", hooks));
+  EXPECT_FALSE(ProgramOptions.WattsCalculationSwitch);
+}
