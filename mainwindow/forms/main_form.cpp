@@ -173,7 +173,7 @@ void TMainForm::ConnectScreenButtons() {
                                                         {"ReadMeButton", "ReadMePopupMenu"}};
   for (const auto& [name, popup] : popups) {
     QPushButton* start = button(name);
-    connect(start, &QPushButton::clicked, this, [this, start, menu = Menu(popup)] {
+    connect(start, &QPushButton::clicked, this, [start, menu = Menu(popup)] {
       menu->exec(start->mapToGlobal(QPoint(start->width(), start->height())));
     });
   }
