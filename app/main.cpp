@@ -12,7 +12,6 @@
 #include "core/allocation_account.h"
 #include "core/forms/small_dialogs_install.h"
 #include "core/forms/solver_analysis_form.h"
-#include "geometry/demo_geometry.h"
 #include "geometry/forms/geometry_forms.h"
 #include "jigs/jig_point_edits.h"
 #include "mainwindow/forms/main_form.h"
@@ -69,8 +68,9 @@ int main(int argc, char** argv) {
   StartTrace();
   StartMasterAllocation(100);
   QApplication app(argc, argv);
+  // No display name: the window caption already names the program, and Qt would append
+  // the display name to it a second time.
   QApplication::setApplicationName("zaririz");
-  QApplication::setApplicationDisplayName("Tarvix3");
   // Without a screen nobody can close a message box: texts go to standard error and
   // questions take their safe answers, so that no computation waits for a click.
   if (QGuiApplication::platformName() == "offscreen")
@@ -94,8 +94,6 @@ int main(int argc, char** argv) {
 
   TMainForm window;
   window.SetCommandLineFiles(FileArguments(argc, argv));
-  // Started without files, the program shows the built-in demonstration geometry.
-  window.SetStartDemo(kDemoSolidAxleRack);
   window.show();
   if (const int ms = QuitAfterMilliseconds(argc, argv); ms >= 0)
     QTimer::singleShot(ms, &window, [&window] {

@@ -20,14 +20,23 @@ void tIOresultHandler::Init(const std::string& label) {
   IOresultValue = 0;
   Label = label;
   Operation.clear();
+  Reported = false;
 }
 
-void tIOresultHandler::Check(int resultCode, const std::string& step) {
+void tIOresultHandler::Record(int resultCode, const std::string& step) {
   SetLastIOprocess(step);
   Trace("I/O " + Label + " " + step);
   if (resultCode == 0) return;
   IOresultValue = resultCode;
   Operation = step;
+  Reported = true;
+}
+
+void tIOresultHandler::Check(int resultCode, const std::string& step) {
+  const bool shownBefore = Reported;
+  Record(resultCode, step);
+  // One box per file: a reader that goes on after a failed step reports only the first.
+  if (resultCode == 0 || shownBefore) return;
   platform::ShowMessage(platform::Lines({"I/O Error " + std::to_string(resultCode) + "  " + ErrorText(resultCode),
                                          Label, "Operation " + step, "CurrentDir=" + CurrentDirectory()}),
                         platform::MessageKind::Error);
@@ -75,7 +84,7 @@ void tIOresultHandler::Done() {
   const std::string number = IntegerText(IOresultValue, 3);
   if (IOresultValue < 0) {
     platform::ShowMessage("IOresultHandler is not in use  IOresultValue=" + number, platform::MessageKind::Error);
-  } else if (IOresultValue > 0) {
+  } else if (IOresultValue > 0 && !Reported) {
     platform::ShowMessage(platform::Lines({"IO error " + number + " in \"" + Label + "\".",
                                            ErrorText(IOresultValue) + " while doing " + Operation}),
                           platform::MessageKind::Error);

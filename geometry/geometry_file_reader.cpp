@@ -531,10 +531,13 @@ bool tGeometryFileReader::Read() {
 
   int code = file_.Assign(name_);
   if (code == 0) code = file_.Reset();
-  io_.Check(code, "Assign");
+  // A missing file is said once, in the reader's words; other failures by the handler.
+  const bool missing = code == io_code::kFileNotFound || code == io_code::kPathNotFound;
+  if (missing) io_.Record(code, "Assign"); else io_.Check(code, "Assign");
   if (code != 0) {
-    platform::ShowMessage("Geo_File ERROR The file " + Quoted(name_) + " does not exist.",
-                          platform::MessageKind::Error);
+    if (missing)
+      platform::ShowMessage("Geo_File ERROR The file " + Quoted(name_) + " does not exist.",
+                            platform::MessageKind::Error);
     io_.Done();
     return false;
   }

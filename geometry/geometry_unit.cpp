@@ -101,8 +101,12 @@ bool tGeometryUnit::SaveGeometryFile(const std::string& fileName, bool tempCopy,
   const std::string name = fileName.empty() ? g.Suspension_File_Name : fileName;
   // Saving under the file's name (plain or as a new one) may replace a file: the writer
   // asks and keeps the old one as the backup. A temporary copy writes where it is told.
+  const std::string ownName = g.Suspension_File_Name;
   const bool saved = SaveNewGeometryFile(g, name, !tempCopy, tempCopy, closeName, userCoordinates);
   if (saved && !tempCopy) g.GeometryChanged = g.OldFormatFile = false;
+  // The writer names the record after the file it writes; a save that failed keeps the
+  // old name, so that the next Save does not go to the place that could not be written.
+  if (!saved) g.Suspension_File_Name = ownName;
   return saved;
 }
 

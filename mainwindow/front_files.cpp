@@ -7,6 +7,7 @@
 #include "core/trace.h"
 #include "geometry/geometry_record.h"
 #include "mainwindow/program_settings.h"
+#include "mainwindow/start_up.h"
 #include "platform/messages.h"
 
 namespace {
@@ -99,6 +100,8 @@ bool LoadIntoNextSlot(const tLoadSource& source, tMainWindowHooks& hooks) {
   st.OKtoPlot = true;
   // A refused or failed load computes nothing, so nothing else turns painting back on.
   st.PermitAutoPaint = true;
+  // Nor does it leave a blank window behind: with no file open the start screen returns.
+  if (!loaded && st.nGeoFiles == 0 && st.CurrentForm == 0) hooks.PrepareForm(StartScreenMode());
   ListLoadedFiles(hooks);
   return loaded;
 }

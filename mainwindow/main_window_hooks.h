@@ -19,11 +19,9 @@ public:
   // The visibility of the items that depend only on the program's configuration.
   virtual void SetMenuVisibility() {}
   // The "Used" captions of the Geometry list; with toNormalScreen the screen returns to
-  // mode 0 unless it shows mode 1, 2 or 6.
-  virtual void UpdateGeometryFilenames(bool toNormalScreen) {
-    const int form = MainWindowState.CurrentForm;
-    if (toNormalScreen && form != 1 && form != 2 && form != 6) PrepareForm(0);
-  }
+  // the normal screen unless it shows mode 1, 2 or 6: mode 0 while files are open, the
+  // start screen once none is, so that the window never stands blank and without buttons.
+  virtual void UpdateGeometryFilenames(bool toNormalScreen);
   // The other recent lists in their "Used" items.
   virtual void ShowRecentLists() {}
   virtual void SetStatusText(const std::string& /*text*/) {}

@@ -9,7 +9,10 @@
 
 namespace {
 
-// Items this program never shows, developer items included.
+// Items this program never shows, developer items included: the translate, vehicle and
+// old-parts menus, unbuilt fixture and assembly items, the race-simulation path, the
+// measuring-system items of the Table menu, the data imports of Data/Maps > New, three
+// vehicle-dynamics items of the Compute menu and two of the Help menu's history items.
 const char* const kAlwaysHidden[] = {
     "FilesFancyPrintSetup", "FilesTranslate", "VehicleSubMenu", "ViewTableDesignEdit", "TableDesignEditMenu",
     "EditFixture", "EditFixtureFile", "EditExtra1", "EditExtra2", "EditUserDefined", "EditMass",
@@ -18,13 +21,14 @@ const char* const kAlwaysHidden[] = {
     "UtilityErrorWarningLevel6menu", "UtilityErrorWarningLevel7menu", "UtilityErrorWarningLevel8menu",
     "BuildStability2menu", "BuildNewFixture", "BuildFixtureOption", "BuildFixtureOptionNew",
     "BuildFixtureRight1menu", "BuildFixtureRight2menu", "BuildFixtureRight3menu", "BuildFixtureRight4menu",
-    "BuildMarker3", "BuildSuspensionRightMenu", "BuildSuspensionLeftMenu", "BuildSteeringMenu", "BuildDragLinkMenu",
-    "BuildTruckArmMenu", "BuildBellCrankMenu", "ReportGraphPathMenu", "ReportCSVpathMenu", "ReportRaceSimPathMenu",
-    "TableMeasureMarker", "TableMeasureStandardMenu", "TableMeasureMetricMenu", "AnalysisRaceSimulation",
-    "AnalysisPiSimulation", "MapNewImport1menu", "MapNewImport2menu", "MapNewImport3menu", "MapNewImport4menu",
-    "MapNewImport5menu", "MapNewImport6menu", "MapNewImport7menu", "MapNewImport8menu", "MapNewImport9menu",
-    "ComputeVehDynStateMenu", "ComputeVehDynRearMenu", "ComputeVehDynLoadMenu", "HelpHistory2015menu",
-    "HelpHistory2014menu"};
+    "BuildMarker3", "BuildSuspensionRightMenu", "BuildSuspensionLeftMenu", "BuildSuspensionBothMenu",
+    "BuildSteeringRightMenu", "BuildSteeringLeftMenu", "BuildSteeringBothMenu", "BuildDragLinkMenu",
+    "BuildTruckArmMenu", "BuildBellCrankMenu", "ReportGraphPathMenu", "ReportCSVpathMenu", "ReportSarovelPathMenu",
+    "TableTamselMarker", "TableTamselMenu", "TableTamselAutoProcessMenu", "TableTamselProcessMenu",
+    "TableTamselSetupMenu", "TableTamselClearMenu", "MapNewDizuvMenu", "MapNewCDSmenu", "MapNewEdgeMenu",
+    "MapNewMatlabMenu", "MapNewASCIIblankMenu", "MapNewASCIIcommaMenu", "MapNewASCIIpreprocessMenu",
+    "MapNewPlovasarovelMenu", "MapNewDataStarMenu", "ComputeVehDynStateMenu", "ComputeVehDynRearMenu",
+    "ComputeVehDynMatrixMenu", "HelpHistory2015menu", "HelpHistory2014menu"};
 
 // One recent list and the first and following names of its nine items.
 struct tRecentItems {
@@ -38,9 +42,9 @@ constexpr tRecentItems kRecentItems[] = {
     {&tRecentFiles::PathFiles, "PathUsed", "menu", "menu"},
     {&tRecentFiles::MapFiles, "MapUsed", "menu", "menu"},
     {&tRecentFiles::MapFiles, "MapReUsed", "menu", "menu"},
-    {&tRecentFiles::DataFiles, "MapNewUsed", "menu", "menu"},
+    {&tRecentFiles::DataFiles, "NewMapUsed", "", ""},
     {&tRecentFiles::GeoRear, "GeoRearUsed", "menu", "menu"},
-    {&tRecentFiles::Table, "ViewTableDesignUsed", "menu", "menu"},
+    {&tRecentFiles::Table, "ViewTableDesignFile", "", ""},
     {&tRecentFiles::Table, "TableDesignUsed", "menu", "menu"},
     {&tRecentFiles::QTable, "TableQuickUsed", "menu", "menu"},
 };

@@ -180,8 +180,8 @@ void MapAndReportItems(tMenuItems& m) {
           {{"MapDisplayFlyingCarpetMenu", 1},
            {"MapDisplayDriverActivityMenu", 2},
            {"MapDisplayCockpitViewMenu", 3},
-           {"MapDisplayControlsViewMenu", 4},
-           {"MapDisplaySpecialViewMenu", 5}},
+           {"MapDisplaySpecialViewMenu", 4},
+           {"MapDisplayControlsViewMenu", 5}},
           st.MapDisplayPick);
   const std::string& path = st.Display.PathFileName;
   m.Item("ReportEditPathMenu").SetCaption(st.PathOpen ? "&Edit " + path : "&Edit");
@@ -286,7 +286,7 @@ void UtilityItems(tMenuItems& m, const tWindowFacts& w) {
   const tSize sizes[] = {{"UtilityFormSize640", 620, 660, 465, 495},      {"UtilityFormSize800", 785, 815, 585, 615},
                          {"UtilityFormSizeWebSite", 785, 815, 705, 735},  {"UtilityFormSizeRunJpeg", 1260, 1290, 960, 1010},
                          {"UtilityFormSize1024", 1000, 1040, 740, 770},   {"UtilityFormSize1382", 1360, 1400, 720, 770},
-                         {"UtilityFormSize1200", 1260, 1295, 1000, 1040}, {"UtilityFormSize1400", 1380, 1495, 1000, 1040}};
+                         {"UtilityFormSize1200", 1180, 1220, 1000, 1040}, {"UtilityFormSize1400", 1380, 1495, 1000, 1040}};
   for (const tSize& size : sizes)
     m.Item(size.name).SetChecked(Between(w.Width, size.minW, size.maxW) && Between(w.Height, size.minH, size.maxH));
   CheckPair(m, "UtilityFormSizeNormal", "UtilityFormSizeMaximize", w.Maximized);

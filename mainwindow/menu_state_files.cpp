@@ -31,7 +31,8 @@ void PickList(tMenuItems& m, const std::string& prefix, const std::string& suffi
   }
 }
 
-// The close items of the Files menu ("Files") or of the Rear menu ("GeoRear").
+// The close items of the Files menu ("Files") or of the Rear menu ("GeoRear"); only the
+// Files menu closes a file in the middle.
 void CloseItems(tMenuItems& m, const std::string& menu, int open, const std::string& lastName,
                 const std::string& (*nameOf)(int)) {
   auto& single = m.Item(menu + "CloseMenu");
@@ -46,6 +47,7 @@ void CloseItems(tMenuItems& m, const std::string& menu, int open, const std::str
     single.SetEnabled(open > 0);
     many.SetVisible(false);
   }
+  if (!nameOf) return;
   for (int k = 1; k <= 4; ++k) {
     auto& item = m.Item(menu + kCloseMiddle[k - 1]);
     item.SetVisible(open > k);
@@ -58,7 +60,7 @@ const std::string& FrontName(int k) {
   name = FileName(k);
   return name;
 }
-const std::string& RearName(int k) { return MainWindowState.Display.RearFileNames.at(k - 1); }
+std::string RearName(int k) { return MainWindowState.Display.RearFileNames.at(k - 1); }
 
 void FilesMenu(tMenuItems& m) {
   const auto& st = MainWindowState;
@@ -97,7 +99,7 @@ void RearMenu(tMenuItems& m) {
   for (const char* name : {"GeoRearSaveMenu", "GeoRearSaveAsMenu", "GeoRearPrintMenu", "GeoRearPrintGraphicMenu",
                            "GeoRearFancyPrintMenu"})
     m.Item(name).SetEnabled(open);
-  CloseItems(m, "GeoRear", st.nRearFiles, open ? RearName(st.nRearFiles) : "", &RearName);
+  CloseItems(m, "GeoRear", st.nRearFiles, open ? RearName(st.nRearFiles) : "", nullptr);
 }
 
 void Set(tMenuItems& m, const char* name, bool visible, bool enabled) {

@@ -66,7 +66,7 @@ void InitializeProgram(const std::string& programDir, tMainWindowHooks& hooks) {
   st.Show3dPanel = true;
   st.ShowProgressBar = false;
 
-  hooks.PrepareForm(MainWindowSettings.Welcome ? 1 : 2);
+  hooks.PrepareForm(StartScreenMode());
   hooks.SetStatusText("Welcome to the Suspension Geometry program");
   InitRecentFiles(st.RecentFiles);
   hooks.UpdateGeometryFilenames(true);
@@ -102,6 +102,8 @@ bool MayChooseInitialOptions() {
   platform::ShowMessage("RazOvuva  You must NOT open a file before selecting Initial Options");
   return false;
 }
+
+int StartScreenMode() { return MainWindowSettings.Welcome ? 1 : 2; }
 
 double DisplaySizeFactorForWidth(int width) {
   return width < 700 ? 0.7 : width < 850 ? 0.8 : width < 1100 ? 0.9 : 1.0;

@@ -37,12 +37,52 @@ const char* AnswerWord(Answer answer) {
   return "?";
 }
 
+// The length of the UTF-8 sequence of a printable character at text[i], 0 when none starts there.
+std::size_t PrintableSequence(std::string_view text, std::size_t i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char lead = byte(i);
+  if (lead < 0x80) {
+    const bool control = lead < 0x20 || lead == 0x7F;
+    return !control || lead == '\n' || lead == '\t' || lead == '\r' ? 1 : 0;
+  }
+  std::size_t length = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+  else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
+  else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
+  if (length == 0 || i + length > text.size()) return 0;
+  for (std::size_t k = 1; k < length; ++k)
+    if ((byte(i + k) & 0xC0) != 0x80) return 0;
+  // Overlong forms, surrogates and code points past U+10FFFF are not text.
+  if ((lead == 0xE0 && byte(i + 1) < 0xA0) || (lead == 0xED && byte(i + 1) >= 0xA0) ||
+      (lead == 0xF0 && byte(i + 1) < 0x90) || (lead == 0xF4 && byte(i + 1) >= 0x90))
+    return 0;
+  // The C1 controls U+0080 to U+009F.
+  if (lead == 0xC2 && byte(i + 1) < 0xA0) return 0;
+  return length;
+}
+
 }  // namespace
 
-void ShowMessage(const std::string& text, MessageKind kind) { Current().Show(kind, text); }
+std::string PrintableText(std::string_view text) {
+  std::string shown;
+  shown.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t length = PrintableSequence(text, i);
+    if (length == 0) {
+      shown += '?';
+      ++i;
+    } else {
+      shown.append(text.substr(i, length));
+      i += length;
+    }
+  }
+  return shown;
+}
+
+void ShowMessage(const std::string& text, MessageKind kind) { Current().Show(kind, PrintableText(text)); }
 
 Answer AskQuestion(const std::string& text, Buttons buttons, Answer safeAnswer) {
-  return Current().Ask(text, buttons, safeAnswer);
+  return Current().Ask(PrintableText(text), buttons, safeAnswer);
 }
 
 bool AskYesNo(const std::string& text, bool safeAnswerIsYes) {

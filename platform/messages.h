@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -40,6 +41,11 @@ public:
   void Show(MessageKind kind, const std::string& text) override;
   Answer Ask(const std::string& text, Buttons buttons, Answer safeAnswer) override;
 };
+
+// The text with every byte that is not printable UTF-8 (control characters, broken
+// sequences) shown as "?": a message may quote a line of a file that is not text.
+// Line breaks and tabs stay.
+std::string PrintableText(std::string_view text);
 
 // Joins texts with kLineBreak: Lines({"a", "b"}) is "a\nb".
 std::string Lines(std::initializer_list<std::string> lines);

@@ -5,17 +5,27 @@ TUpDown::TUpDown(Qt::Orientation orientation, QWidget* parent)
   UpButton->setObjectName("Up");
   DownButton->setObjectName("Down");
   const bool horizontal = orientation == Qt::Horizontal;
-  UpButton->setArrowType(horizontal ? Qt::RightArrow : Qt::UpArrow);
-  DownButton->setArrowType(horizontal ? Qt::LeftArrow : Qt::DownArrow);
   UpButton->setAutoRepeat(true);
   DownButton->setAutoRepeat(true);
   connect(UpButton, &QToolButton::clicked, this, [this] { emit Click(true); });
   connect(DownButton, &QToolButton::clicked, this, [this] { emit Click(false); });
   resize(horizontal ? 34 : 17, horizontal ? 17 : 34);
+  Arrange();
 }
 
-void TUpDown::resizeEvent(QResizeEvent*) {
-  if (orientation_ == Qt::Horizontal) {
+void TUpDown::SetOrientation(Qt::Orientation orientation) {
+  if (orientation == orientation_) return;
+  orientation_ = orientation;
+  Arrange();
+}
+
+void TUpDown::resizeEvent(QResizeEvent*) { Arrange(); }
+
+void TUpDown::Arrange() {
+  const bool horizontal = orientation_ == Qt::Horizontal;
+  UpButton->setArrowType(horizontal ? Qt::RightArrow : Qt::UpArrow);
+  DownButton->setArrowType(horizontal ? Qt::LeftArrow : Qt::DownArrow);
+  if (horizontal) {
     DownButton->setGeometry(0, 0, width() / 2, height());
     UpButton->setGeometry(width() / 2, 0, width() - width() / 2, height());
   } else {

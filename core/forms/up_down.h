@@ -10,6 +10,9 @@ class TUpDown : public QWidget {
 public:
   // Horizontal puts "Down" left and "Up" right; vertical puts "Up" above "Down".
   TUpDown(Qt::Orientation orientation, QWidget* parent);
+  // Turns the control; a form may stand it up or lay it down as its mode changes.
+  void SetOrientation(Qt::Orientation orientation);
+  Qt::Orientation Orientation() const { return orientation_; }
 
   QToolButton* UpButton;    // object name "Up"
   QToolButton* DownButton;  // object name "Down"
@@ -21,5 +24,7 @@ protected:
   void resizeEvent(QResizeEvent* event) override;
 
 private:
+  void Arrange();
+
   Qt::Orientation orientation_;
 };

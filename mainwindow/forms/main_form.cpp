@@ -5,9 +5,12 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusTipEvent>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -22,7 +25,7 @@
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   setObjectName("MainForm");
-  setWindowTitle(QApplication::applicationDisplayName());
+  setWindowTitle(QString::fromStdString(MainWindowCaption()));
   // Panels are placed by the screen-mode layouts, not by Qt layouts.
   auto* central = new QWidget(this);
   PaintBox1 = new TPaintBox(central);
@@ -35,7 +38,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   LogoPaintBox->OnPaint = [](platform::Canvas& canvas) {
     // The logo's area is half the box's width and half its height.
     canvas.font.size = 14;
-    canvas.TextOut(canvas.Width() / 4, canvas.Height() / 4, QApplication::applicationDisplayName().toStdString());
+    canvas.TextOut(canvas.Width() / 4, canvas.Height() / 4, "Tarvix3");
     canvas.font.size = 8;
     canvas.TextOut(canvas.Width() / 4, canvas.Height() / 4 + 30, MainWindowState.VersionText);
   };
@@ -52,6 +55,11 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   setCentralWidget(central);
   BuildControls();
   BuildKeyboardPanel();
+  // Listings line up in columns: the screens that show them use a fixed-pitch font, and
+  // the print dialog takes the font of the memo it prints.
+  const QFont fixedPitch = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  for (const char* listing : {"NotesMemo", "PackageMemo", "ListBox1", "TableMemo"})
+    ControlWidget(listing)->setFont(fixedPitch);
   statusBar()->setObjectName("StatusBar1");
   OpenDialog1 = new QFileDialog(this);
   OpenDialog1->setObjectName("OpenDialog1");
@@ -62,6 +70,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
   programDir_ = QCoreApplication::applicationDirPath().toStdString() + "/";
   BuildMenus();
+  ConnectMenuCommands();
+  ConnectScreenButtons();
   resize(1024, 720);
   // The state object starts at the values of a newly created window.
   MainWindowState.EditsLive = false;
@@ -69,6 +79,13 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
 }
 
 TMainForm::~TMainForm() = default;
+
+bool TMainForm::event(QEvent* event) {
+  // An item without a status tip would wipe the status line (the time of the last
+  // calculation) as the pointer passes over the menus.
+  if (event->type() == QEvent::StatusTip && static_cast<QStatusTipEvent*>(event)->tip().isEmpty()) return true;
+  return QMainWindow::event(event);
+}
 
 void TMainForm::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
@@ -123,9 +140,6 @@ void TMainForm::InitializeProgram() {
 
 void TMainForm::FinishFirstStart() {
   if (MainWindowSettings.Welcome) UtilityInitialOptionsClick();
-  // The demonstration opens after the initial options, which are refused once a file is open.
-  if (MainWindowState.ExitDone) return;
-  if (commandLineFiles_.empty() && startDemo_ != 0) PrepareDemoFile(startDemo_, *this);
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event) {
@@ -146,6 +160,31 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   // Closing the window always ends the program; the settings are written on the way.
   if (!MainWindowState.ExitDone) ShutDownProgram(false, *this);
   event->accept();
+}
+
+void TMainForm::ConnectScreenButtons() {
+  const auto button = [this](const char* name) { return qobject_cast<QPushButton*>(ControlWidget(name)); };
+  connect(button("NotesRedrawButton"), &QPushButton::clicked, this, &TMainForm::NotesRedrawButtonClick);
+  // The start screen's buttons open their popups below their right corner; a chosen
+  // entry lays out the screen it needs, and none chosen leaves the start screen standing.
+  const std::pair<const char*, const char*> popups[] = {{"LoadDemoButton", "DemoPopupMenu"},
+                                                        {"LoadPackageButton", "LoadPackagePopupMenu"},
+                                                        {"LoadVantelButton", "VantelPopupMenu"},
+                                                        {"ReadMeButton", "ReadMePopupMenu"}};
+  for (const auto& [name, popup] : popups) {
+    QPushButton* start = button(name);
+    connect(start, &QPushButton::clicked, this, [start, menu = Menu(popup)] {
+      menu->exec(start->mapToGlobal(QPoint(start->width(), start->height())));
+    });
+  }
+}
+
+void TMainForm::NotesRedrawButtonClick() {
+  // Back from a listing to the picture of the open files.
+  MainWindowState.ShowProgressBar = false;
+  PrepareForm(4);
+  MainWindowState.DisplaySuspTrace = 6;
+  GEOdisplaySuspension(true, *this);
 }
 
 void TMainForm::DoNotWelcomeButtonClick() {

@@ -6,14 +6,18 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
+#include <set>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "mainwindow/form_controls.h"
 #include "mainwindow/main_window_hooks.h"
 #include "mainwindow/menu_state.h"
+#include "mainwindow/menu_table.h"
 #include "platform/qt/action_menu_item.h"
 
 class QAction;
@@ -31,13 +35,20 @@ public:
 
   // Files named on the command line, opened at the end of the start-up.
   void SetCommandLineFiles(std::vector<std::string> files) { commandLineFiles_ = std::move(files); }
-  // With no file named, the start-up opens this demonstration geometry (0: none).
-  void SetStartDemo(int demoNumber) { startDemo_ = demoNumber; }
   // The program's folder, with its separator; the folder of the executable by default.
   void SetProgramDir(std::string dir) { programDir_ = std::move(dir); }
 
-  // The menu command of that object name (tests drive the window through them).
+  // The menu item of that name (its action), or null; tests drive the window through them.
   QAction* Command(const char* objectName) const;
+  // The menu, submenu or popup of that name, or null.
+  QMenu* Menu(const std::string& name) const;
+  // Joins a command to the menu item `name`: from then on the item is enabled whenever
+  // the menu rules allow (an item without a command stays disabled). False when no
+  // command item has that name; the name is then listed by UnknownNames().
+  bool ConnectCommand(const std::string& name, std::function<void()> command);
+  bool ConnectCommand(const std::string& name, void (TMainForm::*command)());
+  // The names that code asked for but that no menu item or control of the window carries.
+  const std::set<std::string>& UnknownNames() const { return unknownNames_; }
 
   TPaintBox* PaintBox1;
   TPaintBox* LogoPaintBox;
@@ -85,6 +96,7 @@ public:
   void PaintFiles() override;
 
 protected:
+  bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -119,29 +131,33 @@ private:
   };
 
   void BuildMenus();
-  void BuildStateMenus();
-  QMenu* StateMenu(const std::string& name) const;
+  void BuildMenusFrom(std::span<const tMenuEntry> table, bool popups);
+  void ConnectMenuCommands();
+  void ConnectFilesCommands();
+  void ConnectSampleCommands();
+  void ConnectDisplayOptionCommands();
   void BuildControls();
   // Copies the laid-out state of the controls onto their widgets.
   void ApplyControls();
   void ApplyControl(const std::string& name);
-  QAction* AddCommand(QMenu* menu, const char* caption, const char* name, void (TMainForm::*handler)());
-  template <class Handler>
-  QAction* AddCommand(QMenu* menu, const std::string& caption, const std::string& name, Handler handler);
 
   // The keyboard panel's own controls and handlers, and the paint boxes of the redraw.
   void BuildKeyboardPanel();
   void KeyboardEditChange(const char* editName);
   void KeyboardUpDownClick(const char* upDownName, bool up);
   void ZeroButtonClick();
+  // The Zero button where it covers no other control of the keyboard panel.
+  void PlaceZeroButton();
   void ComputeButtonClick();
 
   void FormActivate();
   void InitializeProgram();
-  // The initial options of a first start and the demonstration, once the message loop runs.
+  // The initial options of a first start, once the message loop runs.
   void FinishFirstStart();
   void FormResize();
   void DoNotWelcomeButtonClick();
+  void NotesRedrawButtonClick();
+  void ConnectScreenButtons();
 
   void FilesOpenMenuClick();
   void FilesEditOneMenuClick();
@@ -171,10 +187,12 @@ private:
 
   std::vector<std::string> commandLineFiles_;
   std::string programDir_;
-  int startDemo_ = 0;
   bool activated_ = false;
   std::array<std::unique_ptr<platform::ActionMenuItem>, 9> geometryUsedItems_;
   mutable tFormControls controls_;
   std::map<std::string, QWidget*> widgets_;
+  std::map<std::string, QAction*> actions_;
+  std::map<std::string, QMenu*> menus_;
+  mutable std::set<std::string> unknownNames_;
   tWindowMenuItems menuItems_{*this};
 };

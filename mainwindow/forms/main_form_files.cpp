@@ -1,7 +1,6 @@
-// The main window's menus and its Files commands.
+// The main window's Files commands.
 
 #include <QFileDialog>
-#include <QMenuBar>
 
 #include "core/file_path.h"
 #include "core/forms/print_text_form.h"
@@ -16,85 +15,40 @@
 
 namespace {
 
-const char* const kOrdinals[] = {"1st", "2nd", "3rd", "4th"};
 const char* const kCloseMiddleNames[] = {"FilesCloseFirstMenu", "FilesCloseSecondMenu", "FilesCloseThirdMenu",
                                          "FilesCloseFourthMenu"};
 const char* const kCloseMiddleRefusals[] = {
     "You must open two files before you close file #1", "You must open three files before you close file #2",
     "You must open four files before you close file #3", "You must open five files before you close file #4"};
 
-// Files menu items whose commands belong to other parts of the window; they are shown
-// and do nothing yet.
-struct tLaterItem {
-  const char* caption;
-  const char* name;
-};
-constexpr tLaterItem kLaterFilesItems[] = {
-    {"&Load old Pellow .geo file", "FilesLoadOldMenu"},    {"&Translate points", "FilesTranslate"},
-    {"Load suspension points ...", "FilesReadPoints"}, {"Set &Default directory ...", "FilesDefaultDirMenu"},
-    {"Pre&view files", "FilesPreviewMenu"},                {"&Fancy print ...", "FilesFancyPrint"},
-    {"Special edi&ting", "FilesExtraEdit"},                {"Print Graphic", "FilesPrintGraphic"},
-};
-
 tGeometryUnit& CurrentFile() { return MainWindowState.GeoFile(MainWindowState.nGeoFeature); }
 
 }  // namespace
 
-QAction* TMainForm::Command(const char* objectName) const { return findChild<QAction*>(objectName); }
-
-template <class Handler>
-QAction* TMainForm::AddCommand(QMenu* menu, const std::string& caption, const std::string& name, Handler handler) {
-  QAction* action = menu->addAction(QString::fromStdString(caption));
-  action->setObjectName(QString::fromStdString(name));
-  connect(action, &QAction::triggered, this, handler);
-  return action;
-}
-
-QAction* TMainForm::AddCommand(QMenu* menu, const char* caption, const char* name, void (TMainForm::*handler)()) {
-  return AddCommand(menu, std::string(caption), std::string(name), [this, handler] { (this->*handler)(); });
-}
-
-void TMainForm::BuildMenus() {
-  QMenu* files = menuBar()->addMenu("&Files");
-  files->setObjectName("FilesMenu");
-  files->addMenu("&New ...")->setObjectName("FilesNewMenu");
-  AddCommand(files, "&Open ...", "FilesOpenMenu", &TMainForm::FilesOpenMenuClick)->setShortcut(QKeySequence("Ctrl+O"));
-  AddCommand(files, "&Edit geometry", "FilesEditOneMenu", &TMainForm::FilesEditOneMenuClick)
-      ->setShortcut(QKeySequence("Ctrl+E"));
-  QMenu* edit = files->addMenu("&Edit geometry ...");
-  edit->menuAction()->setObjectName("FilesEditMenu");
+void TMainForm::ConnectFilesCommands() {
+  ConnectCommand("FilesOpenMenu", &TMainForm::FilesOpenMenuClick);
+  ConnectCommand("FilesEditOneMenu", &TMainForm::FilesEditOneMenuClick);
   for (int k = 1; k <= MaxGeoFiles; ++k)
-    AddCommand(edit, "&" + std::to_string(k) + " File", "FilesEdit" + std::to_string(k) + "Menu",
-               [this, k] { FilesEditMenuClick(k); });
-  AddCommand(files, "&Save", "FilesSaveMenu", &TMainForm::FilesSaveMenuClick)->setShortcut(QKeySequence("Ctrl+S"));
-  AddCommand(files, "Save &As ...", "FilesSaveAsMenu", &TMainForm::FilesSaveAsMenuClick);
-  AddCommand(files, "User Co-ordinates Save As ...", "FilesUserSaveAsMenu", &TMainForm::FilesUserSaveAsMenuClick);
-  AddCommand(files, "&Close", "FilesCloseMenu", &TMainForm::FilesCloseMenuClick);
-  QMenu* close = files->addMenu("&Close ...");
-  close->menuAction()->setObjectName("FilesCloseManyMenu");
-  AddCommand(close, "Close &All files", "FilesCloseAllMenu", &TMainForm::FilesCloseAllMenuClick);
-  AddCommand(close, "Close &Last file", "FilesCloseLastMenu", &TMainForm::FilesCloseMenuClick);
+    ConnectCommand("FilesEdit" + std::to_string(k) + "Menu", [this, k] { FilesEditMenuClick(k); });
+  ConnectCommand("FilesSaveMenu", &TMainForm::FilesSaveMenuClick);
+  ConnectCommand("FilesSaveAsMenu", &TMainForm::FilesSaveAsMenuClick);
+  ConnectCommand("FilesUserSaveAsMenu", &TMainForm::FilesUserSaveAsMenuClick);
+  ConnectCommand("FilesCloseMenu", &TMainForm::FilesCloseMenuClick);
+  ConnectCommand("FilesCloseAllMenu", &TMainForm::FilesCloseAllMenuClick);
+  ConnectCommand("FilesCloseLastMenu", &TMainForm::FilesCloseMenuClick);
   for (int k = 1; k <= MaxGeoFiles - 1; ++k)
-    AddCommand(close, std::string("Close &") + kOrdinals[k - 1] + " file", kCloseMiddleNames[k - 1],
-               [this, k] { FilesCloseMiddleMenuClick(k); });
-  AddCommand(files, "&Print", "FilesPrintMenu", &TMainForm::FilesPrintMenuClick);
-  AddCommand(files, "&Grid display", "FilesGridDisplay", &TMainForm::FilesGridDisplayClick);
-  AddCommand(files, "Save C&urrent Car", "FilesSaveCurrentCarMenu", &TMainForm::FilesSaveCurrentCarMenuClick);
-  AddCommand(files, "Save &Torvane file", "FilesSaveTorvaneMenu", &TMainForm::FilesSaveTorvaneMenuClick);
-  AddCommand(files, "Run &Bump steer program ...", "FilesBumpSteerMenu", &TMainForm::FilesBumpSteerMenuClick);
-  files->addSeparator();
-  for (const tLaterItem& item : kLaterFilesItems) files->addAction(item.caption)->setObjectName(item.name);
-  files->addSeparator();
+    ConnectCommand(kCloseMiddleNames[k - 1], [this, k] { FilesCloseMiddleMenuClick(k); });
+  ConnectCommand("FilesPrintMenu", &TMainForm::FilesPrintMenuClick);
+  ConnectCommand("FilesGridDisplay", &TMainForm::FilesGridDisplayClick);
+  ConnectCommand("FilesSaveCurrentCarMenu", &TMainForm::FilesSaveCurrentCarMenuClick);
+  ConnectCommand("FilesSaveTorvaneMenu", &TMainForm::FilesSaveTorvaneMenuClick);
+  ConnectCommand("FilesBumpSteerMenu", &TMainForm::FilesBumpSteerMenuClick);
   for (int k = 1; k <= TFilenameHistory::kPlaces; ++k) {
-    QAction* used = AddCommand(files, "Used &" + std::to_string(k), "FilesUsed" + std::to_string(k) + "menu",
-                               [this, k] { FilesUsedMenuClick(k); });
-    geometryUsedItems_[k - 1] = std::make_unique<platform::ActionMenuItem>(used);
+    const std::string name = "FilesUsed" + std::to_string(k) + "menu";
+    ConnectCommand(name, [this, k] { FilesUsedMenuClick(k); });
+    geometryUsedItems_[k - 1] = std::make_unique<platform::ActionMenuItem>(Command(name.c_str()));
   }
-  files->addSeparator();
-  AddCommand(files, "E&xit", "FilesExitMenu", &TMainForm::FilesExitMenuClick)->setShortcut(QKeySequence("Alt+F4"));
-  BuildStateMenus();
-  QMenu* quit = menuBar()->addMenu("&Quit");
-  AddCommand(quit, "&Quit", "QuitQuit", &TMainForm::QuitQuitClick);
+  ConnectCommand("FilesExitMenu", &TMainForm::FilesExitMenuClick);
 }
 
 void TMainForm::UpdateGeometryFilenames(bool toNormalScreen) {

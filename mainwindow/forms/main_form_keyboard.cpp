@@ -7,29 +7,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <algorithm>
 #include <functional>
 
 #include "core/forms/paint_box.h"
+#include "core/forms/up_down.h"
 #include "mainwindow/compute_files.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/keyboard_panel.h"
 
 namespace {
-
-// An up-down that reports which of its buttons was pressed and keeps no value itself.
-class TUpDown : public QSpinBox {
-public:
-  using QSpinBox::QSpinBox;
-  std::function<void(bool up)> OnClick;
-  void stepBy(int steps) override {
-    if (OnClick && steps != 0) OnClick(steps > 0);
-  }
-
-protected:
-  StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
-};
 
 struct tKeyboardControl {
   const char* name;
@@ -40,8 +27,7 @@ struct tKeyboardControl {
 
 // The keyboard panel's controls beyond those the screen layouts place.
 const tKeyboardControl kKeyboardControls[] = {
-    {"PitchUpDown", tKeyboardControl::UpDown, "", {376, 0, 16, 24}},
-    {"SteerLabel", tKeyboardControl::Label, "Steer", {398, 4, 30, 13}},
+    {"SteerLabel", tKeyboardControl::Label, "Steer", {397, 4, 33, 13}},
     {"SteerEdit", tKeyboardControl::Edit, "", {430, 0, 57, 21}},
     {"SteerUpDown", tKeyboardControl::UpDown, "", {489, 0, 16, 24}},
     {"ZeroButton", tKeyboardControl::Button, "&Zero", {400, 25, 49, 25}},
@@ -71,26 +57,6 @@ void SetBase(QWidget* widget, const QColor& colour) {
   widget->setPalette(palette);
 }
 
-// Places the Zero button in the second row of a two-row panel, else after the problem
-// label (or at the panel's end when the window is too narrow for that).
-class tZeroPlacer : public QObject {
-public:
-  tZeroPlacer(QWidget* panel, QWidget* zero) : QObject(panel), panel_(panel), zero_(zero) {
-    panel->installEventFilter(this);
-  }
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Resize) {
-      const bool twoRows = panel_->height() >= 50;
-      zero_->setGeometry(twoRows ? QRect(400, 25, 49, 25) : QRect(std::min(1060, panel_->width() - 53), 0, 49, 25));
-    }
-    return false;
-  }
-
-private:
-  QWidget* panel_;
-  QWidget* zero_;
-};
-
 }  // namespace
 
 void TMainForm::BuildKeyboardPanel() {
@@ -101,28 +67,18 @@ void TMainForm::BuildKeyboardPanel() {
     const tBounds b = DesignedBounds(name);
     ControlWidget(name)->setGeometry(b.Left, b.Top, b.Width, b.Height);
   }
-  // The up-downs the layouts place become ones that report their button.
-  for (const char* name : {"RideUpDown", "RollUpDown"}) {
-    QWidget* old = ControlWidget(name);
-    auto* upDown = new TUpDown(old->parentWidget());
-    upDown->setObjectName(name);
-    upDown->setGeometry(old->geometry());
-    widgets_[name] = upDown;
-    delete old;
-  }
   for (const tKeyboardControl& entry : kKeyboardControls) {
     QWidget* widget = nullptr;
     switch (entry.kind) {
       case tKeyboardControl::Label: widget = new QLabel(entry.caption, panel); break;
       case tKeyboardControl::Edit: widget = new QLineEdit(panel); break;
-      case tKeyboardControl::UpDown: widget = new TUpDown(panel); break;
+      case tKeyboardControl::UpDown: widget = new TUpDown(Qt::Vertical, panel); break;
       case tKeyboardControl::Button: widget = new QPushButton(entry.caption, panel); break;
     }
     widget->setObjectName(entry.name);
     widget->setGeometry(entry.bounds);
     widgets_[entry.name] = widget;
   }
-  new tZeroPlacer(panel, ControlWidget("ZeroButton"));
   ControlWidget("ZeroButton")->setToolTip("Zero suspension (ride, roll, steer and pitch)");
   auto* compute = new QPushButton("Co&mpute", ControlWidget("NeedSolvePanel"));
   compute->setObjectName("ComputeButton");
@@ -135,7 +91,7 @@ void TMainForm::BuildKeyboardPanel() {
     edit->setToolTip(controls.hint);
     upDown->setToolTip(controls.hint);
     connect(edit, &QLineEdit::textChanged, this, [this, name = controls.edit] { KeyboardEditChange(name); });
-    upDown->OnClick = [this, name = controls.upDown](bool up) { KeyboardUpDownClick(name, up); };
+    connect(upDown, &TUpDown::Click, this, [this, name = controls.upDown](bool up) { KeyboardUpDownClick(name, up); });
   }
   connect(static_cast<QPushButton*>(ControlWidget("ZeroButton")), &QPushButton::clicked, this,
           &TMainForm::ZeroButtonClick);
@@ -187,6 +143,28 @@ void TMainForm::ComputeButtonClick() { ::ComputeButtonClick(*this); }
 void TMainForm::SetProblemLabel(const std::string& text) {
   controls_["KeyboardProblemLabel"].Caption = text;
   ApplyControl("KeyboardProblemLabel");
+  PlaceZeroButton();
+}
+
+void TMainForm::PlaceZeroButton() {
+  // The controls' first layout comes before the keyboard panel has its Zero button.
+  if (!widgets_.count("ZeroButton")) return;
+  QWidget* panel = ControlWidget("KeyboardPanel");
+  auto* label = qobject_cast<QLabel*>(ControlWidget("KeyboardProblemLabel"));
+  constexpr int kWidth = 49, kHeight = 25, kGap = 4;
+  tBounds& box = controls_.Bounds("KeyboardProblemLabel");
+  tBounds zero{400, 25, kWidth, kHeight};  // two rows: after the label in the second row
+  if (panel->height() < 50) {
+    // One row: after the problem label's text when there is room, else at the panel's
+    // end with the label cut short before it, so that the two never cover each other.
+    const int textEnd = box.Left + label->fontMetrics().horizontalAdvance(label->text());
+    zero = {std::min(std::max(box.Right(), textEnd) + kGap, panel->width() - kWidth - kGap), 0, kWidth, kHeight};
+    box.Width = std::max(0, std::min(box.Width, zero.Left - kGap - box.Left));
+  }
+  controls_.Place("ZeroButton", zero);
+  label->setToolTip(label->text());
+  ApplyControl("KeyboardProblemLabel");
+  ApplyControl("ZeroButton");
 }
 
 std::string TMainForm::ProblemLabel() const { return controls_["KeyboardProblemLabel"].Caption; }

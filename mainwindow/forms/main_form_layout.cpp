@@ -12,10 +12,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSpinBox>
 #include <QTableWidget>
 
 #include "core/forms/paint_box.h"
+#include "core/forms/up_down.h"
 #include "core/forms/radio_group.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/keyboard_panel.h"
@@ -88,6 +88,9 @@ constexpr tWidgetEntry kWidgets[] = {
     {"ElevationEdit", Kind::Edit, "View3dPanel", ""},
     {"RotationEdit", Kind::Edit, "View3dPanel", ""},
     {"ScaleEdit", Kind::Edit, "View3dPanel", ""},
+    {"ElevationLabel", Kind::Label, "View3dPanel", "Elevation"},
+    {"RotationLabel", Kind::Label, "View3dPanel", "Rotation"},
+    {"ScaleLabel", Kind::Label, "View3dPanel", "Scale"},
     {"HomeComboBox", Kind::Combo, "View3dPanel", ""},
     {"TablePanel", Kind::Panel, "", ""},
     {"TableStringGrid", Kind::Grid, "TablePanel", ""},
@@ -228,7 +231,7 @@ QWidget* MakeWidget(Kind kind, const char* name, const char* caption, QWidget* p
     case Kind::Label: return new QLabel(caption, parent);
     case Kind::Combo: return new QComboBox(parent);
     case Kind::Edit: return new QLineEdit(parent);
-    case Kind::UpDown: return new QSpinBox(parent);
+    case Kind::UpDown: return new TUpDown(Qt::Vertical, parent);
     case Kind::Progress: return new QProgressBar(parent);
     case Kind::Check: {
       auto* box = new QPushButton(caption, parent);
@@ -280,10 +283,13 @@ void TMainForm::BuildControls() {
 
 QWidget* TMainForm::ControlWidget(const std::string& name) const {
   const auto found = widgets_.find(name);
-  return found == widgets_.end() ? nullptr : found->second;
+  if (found != widgets_.end()) return found->second;
+  unknownNames_.insert(name);
+  return nullptr;
 }
 
 void TMainForm::ApplyControl(const std::string& name) {
+  // A layout that names a control the window lacks is reported by ControlWidget.
   QWidget* widget = ControlWidget(name);
   if (!widget) return;
   const tControl& control = controls_[name];
@@ -292,6 +298,7 @@ void TMainForm::ApplyControl(const std::string& name) {
   widget->setEnabled(control.Enabled);
   if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isCheckable())
     button->setChecked(control.Checked);
+  if (auto* upDown = qobject_cast<TUpDown*>(widget)) upDown->SetOrientation(control.Vertical ? Qt::Vertical : Qt::Horizontal);
   if (!control.Caption.empty()) {
     if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(QString::fromStdString(control.Caption));
     if (auto* combo = qobject_cast<QComboBox*>(widget)) combo->setPlaceholderText(QString::fromStdString(control.Caption));
@@ -301,6 +308,7 @@ void TMainForm::ApplyControl(const std::string& name) {
 
 void TMainForm::ApplyControls() {
   for (const auto& [name, control] : controls_.All()) ApplyControl(name);
+  PlaceZeroButton();
 }
 
 void TMainForm::PrepareForm(int mode) {

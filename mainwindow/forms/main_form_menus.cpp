@@ -1,182 +1,123 @@
-// The main window's menus beyond the Files commands: every item the menu rules set is
-// created here under its menu, so that PrepareMenus finds it. Items whose commands
-// come with later work are shown and do nothing yet.
+// The main window's menus, built from the menu tables (mainwindow/menu_table.h). A
+// command joins its item by name; an item without one stays disabled whatever the menu
+// rules say, so no item silently does nothing. Names that code uses but that no item or
+// control carries are collected, so that a test can catch a misspelt one.
 
 #include <QMenuBar>
-#include <QPushButton>
 #include <QWidget>
-#include <cctype>
-#include <string_view>
-#include <tuple>
 
-#include "mainwindow/forms/geometry2_control_form.h"
 #include "mainwindow/forms/initial_options_form.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/menu_state.h"
+#include "mainwindow/menu_table.h"
 #include "mainwindow/program_settings.h"
 #include "mainwindow/start_up.h"
 #include "platform/qt/modal.h"
 
 namespace {
 
-// The menu bar in its order: object name of the menu's action and its caption.
-struct tTopMenu {
-  const char* name;
-  const char* caption;
-};
-constexpr tTopMenu kTopMenus[] = {
-    {"EditSubMenu", "&Edit"},     {"PartsSubMenu", "&Parts"},       {"DesignSubMenu", "&Design"},
-    {"BuildSubMenu", "&Build"},   {"ComputeSubMenu", "&Compute"},   {"AnalysisSubMenu", "&Analysis"},
-    {"MapSubMenu", "&Map"},       {"GraphSubMenu", "&Graph"},       {"TableSubMenu", "&Table"},
-    {"ReportSubMenu", "&Reports"}, {"ViewSubMenu", "&View"},        {"View3dSubMenu", "&3-D View"},
-    {"ClipboardSubMenu", "C&lipboard"}, {"VehicleSubMenu", "Ve&hicle"}, {"UtilitySubMenu", "&Utility"},
-    {"HelpSubMenu", "&Help"},
-};
+// Whether an action has a command joined, and whether the menu rules last enabled it.
+constexpr const char* kHasCommand = "zaririzHasCommand";
+constexpr const char* kRuleEnabled = "zaririzRuleEnabled";
 
-// Submenus inside other menus: name, caption and the menu that holds it.
-struct tSubMenu {
-  const char* name;
-  const char* caption;
-  const char* parent;
-};
-constexpr tSubMenu kSubMenus[] = {
-    {"GeoRearSubMenu", "&Rear", "FilesMenu"},
-    {"PickFilePopup", "Pick file", ""},
-    {"EditPickFile", "Pick &File ...", "EditSubMenu"},
-    {"EditPartsPickFIle", "Pick &File ...", "PartsSubMenu"},
-    {"EditOldPartsSubMenu", "Old parts", "PartsSubMenu"},
-    {"GeoRearCloseManyMenu", "&Close ...", "GeoRearSubMenu"},
-    {"ComputeSetupAsymMenu", "solve for Set&up changes (temporary) ...", "ComputeSubMenu"},
-    {"ComputeThreeClearsMenu", "solve for &3 clearances ...", "ComputeSubMenu"},
-    {"BuildSetupAsymMenu", "Set&up permanent changes ...", "BuildSubMenu"},
-    {"BuildZuvurOdizAsym", "&Setup with A-arm ...", "BuildSubMenu"},
-    {"ViewTableSubMenu", "&Table of values", "ViewSubMenu"},
-    {"UtilityFormSize", "Form size ...", "UtilitySubMenu"},
-    {"LoadPackagePopup", "Packages", ""},
-    {"LoadOldUsedMenu", "Load &old recent", "FilesMenu"},
-    {"PathUsedMenu", "Recent &paths", "ReportSubMenu"},
-    {"MapNewMenu", "&New", "MapSubMenu"},
-    {"ViewTableDesignMenu", "Table &design", "ViewTableSubMenu"},
-    {"TableDesignMenu", "Table &design", "TableSubMenu"},
-    {"TableQuickMenu", "&Quick tables", "TableSubMenu"},
-};
+bool HasCommand(const QAction& action) { return action.menu() || action.property(kHasCommand).toBool(); }
 
-// Captions the program gives its items; the others read as their names.
-struct tCaption {
-  const char* name;
-  const char* caption;
-};
-constexpr tCaption kCaptions[] = {
-    {"ComputeSetupBothMenu", "solve for Set&up changes (temporary)"},
-    {"ComputeClearFrontRearMenu", "solve for Front and Rear clearances"},
-    {"ComputeCompoundMenu", "solve for Compound Spring Load"},
-    {"ComputeWheelTravelMenu", "&Wheel travel"},
-    {"ComputeVehicleDynamicsMenu", "Vehicle D&ynamics"},
-    {"ComputeKeyboardMenu", "&Keyboard"},
-    {"UtilityAsymAlert", "As&ymmetry Alert"},
-    {"UtilityInitialOptions", "&Initial Options"},
-    {"BuildSetupBothMenu", "Set&up permanent changes"},
-    {"BuildZuvurOdizBoth", "&Setup with A-arm"},
-    {"FilesCloseMenu", "&Close"},
-    {"GeoRearCloseMenu", "&Close"},
-    {"GeoRearEditMenu", "&Edit rear geometry ..."},
-    {"GeoRearSaveAsMenu", "Save &As ..."},
-    {"GeoRearPrintMenu", "&Print"},
-};
-
-// The menu an item belongs to, by the start of its name (longest first).
-struct tHome {
-  const char* prefix;
-  const char* menu;
-};
-constexpr tHome kHomes[] = {
-    {"ComputeSetupAsym", "ComputeSetupAsymMenu"}, {"Compute3clear", "ComputeThreeClearsMenu"},
-    {"ComputeClearFrontRear", "ComputeThreeClearsMenu"}, {"BuildSetupAsym", "BuildSetupAsymMenu"},
-    {"BuildZuvurOdizRight", "BuildZuvurOdizAsym"}, {"BuildZuvurOdizLeft", "BuildZuvurOdizAsym"},
-    {"BuildZuvurOdizBothSides", "BuildZuvurOdizAsym"}, {"GeoRearClose", "GeoRearCloseManyMenu"},
-    {"FilesClose", "FilesCloseManyMenu"}, {"EditPartsPickFile", "EditPartsPickFIle"},
-    {"EditPickFile", "EditPickFile"}, {"PickFilePopupCase", "PickFilePopup"}, {"UtilityFormSize", "UtilityFormSize"},
-    {"LoadPackagePopup", "LoadPackagePopup"}, {"LoadUsed", "LoadOldUsedMenu"}, {"PathUsed", "PathUsedMenu"},
-    {"MapNew", "MapNewMenu"}, {"ViewTableDesignUsed", "ViewTableDesignMenu"},
-    {"TableDesignUsed", "TableDesignMenu"}, {"TableQuick", "TableQuickMenu"},
-    {"GeoRear", "GeoRearSubMenu"},  {"Files", "FilesMenu"},       {"EditParts", "PartsSubMenu"},
-    {"Edit", "EditSubMenu"},        {"Design", "DesignSubMenu"},  {"Build", "BuildSubMenu"},
-    {"Compute", "ComputeSubMenu"},  {"Analysis", "AnalysisSubMenu"}, {"Map", "MapSubMenu"},
-    {"Graph", "GraphSubMenu"},      {"Table", "TableSubMenu"},    {"Report", "ReportSubMenu"},
-    {"ViewTable", "ViewTableSubMenu"}, {"View3d", "View3dSubMenu"}, {"View", "ViewSubMenu"},
-    {"Clipboard", "ClipboardSubMenu"}, {"Utility", "UtilitySubMenu"}, {"Utiltiy", "UtilitySubMenu"},
-    {"Help", "HelpSubMenu"},
-};
-
-// "ComputeWheelTravelMenu" under "Compute" reads "Wheel Travel".
-std::string CaptionFromName(std::string_view name, std::string_view prefix) {
-  std::string_view rest = name.substr(prefix.size());
-  for (std::string_view suffix : {"Menu", "menu"})
-    if (rest.size() > suffix.size() && rest.substr(rest.size() - suffix.size()) == suffix)
-      rest.remove_suffix(suffix.size());
-  std::string caption;
-  for (std::size_t k = 0; k < rest.size(); ++k) {
-    const bool upper = std::isupper(static_cast<unsigned char>(rest[k])) != 0;
-    const bool lowerBefore = k > 0 && std::islower(static_cast<unsigned char>(rest[k - 1])) != 0;
-    if (upper && lowerBefore) caption += ' ';
-    caption += rest[k];
-  }
-  return caption.empty() ? std::string(name) : caption;
+void ApplyEnabled(QAction& action) {
+  const QVariant rule = action.property(kRuleEnabled);
+  action.setEnabled(HasCommand(action) && (!rule.isValid() || rule.toBool()));
 }
+
+// A menu item as the menu rules see it: enabling is the rules' wish, granted only to an
+// item that has something to do.
+class tCommandMenuItem : public platform::ActionMenuItem {
+public:
+  using ActionMenuItem::ActionMenuItem;
+  void SetEnabled(bool enabled) override {
+    if (QAction* action = Action()) {
+      action->setProperty(kRuleEnabled, enabled);
+      ApplyEnabled(*action);
+    }
+  }
+};
 
 }  // namespace
 
-QMenu* TMainForm::StateMenu(const std::string& name) const {
-  for (QMenu* menu : findChildren<QMenu*>())
-    if (menu->objectName().toStdString() == name || menu->menuAction()->objectName().toStdString() == name)
-      return menu;
-  return nullptr;
+void TMainForm::BuildMenus() {
+  BuildMenusFrom(MainMenuTable(), false);
+  BuildMenusFrom(PopupMenuTable(), true);
 }
 
-void TMainForm::BuildStateMenus() {
-  for (const tTopMenu& top : kTopMenus) {
-    QMenu* menu = menuBar()->addMenu(top.caption);
-    menu->setObjectName(top.name);
-    menu->menuAction()->setObjectName(top.name);
+void TMainForm::BuildMenusFrom(std::span<const tMenuEntry> table, bool popups) {
+  std::vector<QMenu*> open;  // the menu of each level above the entry
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const tMenuEntry& entry = table[i];
+    const QString name = QString::fromUtf8(entry.Name), caption = QString::fromUtf8(entry.Caption);
+    if (entry.Level == 0) {
+      QMenu* menu = popups ? new QMenu(caption, this) : menuBar()->addMenu(caption);
+      menu->setObjectName(name);
+      menu->menuAction()->setObjectName(name);
+      menus_[entry.Name] = menu;
+      actions_[entry.Name] = menu->menuAction();
+      open.assign(1, menu);
+      continue;
+    }
+    QMenu* parent = open.at(static_cast<std::size_t>(entry.Level - 1));
+    const bool opensSubmenu = i + 1 < table.size() && table[i + 1].Level > entry.Level;
+    QAction* action = nullptr;
+    if (IsSeparator(entry)) {
+      action = parent->addSeparator();
+    } else if (opensSubmenu) {
+      QMenu* submenu = parent->addMenu(caption);
+      submenu->setObjectName(name);
+      menus_[entry.Name] = submenu;
+      open.resize(static_cast<std::size_t>(entry.Level));
+      open.push_back(submenu);
+      action = submenu->menuAction();
+    } else {
+      action = parent->addAction(caption);
+      if (*entry.Shortcut) action->setShortcut(QKeySequence(QString::fromUtf8(entry.Shortcut)));
+      ApplyEnabled(*action);
+    }
+    if (*entry.Name) {
+      action->setObjectName(name);
+      actions_[entry.Name] = action;
+    }
   }
-  for (const tSubMenu& sub : kSubMenus) {
-    // A menu without a parent menu is a popup of the window.
-    QMenu* menu = *sub.parent ? StateMenu(sub.parent)->addMenu(sub.caption) : new QMenu(sub.caption, this);
-    menu->setObjectName(sub.name);
-    menu->menuAction()->setObjectName(sub.name);
+}
+
+QAction* TMainForm::Command(const char* objectName) const {
+  const auto found = actions_.find(objectName);
+  return found == actions_.end() ? nullptr : found->second;
+}
+
+QMenu* TMainForm::Menu(const std::string& name) const {
+  const auto found = menus_.find(name);
+  return found == menus_.end() ? nullptr : found->second;
+}
+
+bool TMainForm::ConnectCommand(const std::string& name, std::function<void()> command) {
+  QAction* action = Command(name.c_str());
+  if (!action || action->menu() || action->isSeparator()) {
+    unknownNames_.insert(name);
+    return false;
   }
-  StateMenu("ClipboardSubMenu")->addAction("Copy &Box")->setObjectName("ClipboardCopyBox");
-  // Every item the rules set, found by running them once on recorded items.
-  tRecordedMenuItems rules;
-  ::PrepareMenus(rules, {});
-  ::SetMenuVisibility(rules);
-  ::ShowRecentLists(rules);
-  for (const auto& [name, item] : rules.All()) {
-    if (Command(name.c_str()) || findChild<QWidget*>(QString::fromStdString(name))) continue;
-    const tHome* home = nullptr;
-    for (const tHome& candidate : kHomes)
-      if (name.rfind(candidate.prefix, 0) == 0) {
-        home = &candidate;
-        break;
-      }
-    QMenu* menu = StateMenu(home ? home->menu : "UtilitySubMenu");
-    std::string caption = CaptionFromName(name, home ? home->prefix : "");
-    for (const tCaption& known : kCaptions)
-      if (name == known.name) caption = known.caption;
-    menu->addAction(QString::fromStdString(caption))->setObjectName(QString::fromStdString(name));
-  }
-  connect(Command("UtilityInitialOptions"), &QAction::triggered, this, &TMainForm::UtilityInitialOptionsClick);
-  connect(Command("UtilityAsymAlert"), &QAction::triggered, this, &TMainForm::UtilityAsymAlertClick);
-  // The geometry control dialog: View, Utility and the 3-D panel's button.
-  for (const auto& [menu, caption, name] :
-       {std::tuple{"ViewSubMenu", "&Geometry Control Dialog", "View3dGeoConDialog"},
-        std::tuple{"UtilitySubMenu", "Geometry Control dialog", "UtilityGeometry2dialog"}}) {
-    QAction* open = StateMenu(menu)->addAction(caption);
-    open->setObjectName(name);
-    connect(open, &QAction::triggered, this, [this] { DoGeometry2dialog(*this); });
-  }
-  connect(qobject_cast<QPushButton*>(ControlWidget("GeoControlDialogButton")), &QPushButton::clicked, this,
-          [this] { DoGeometry2dialog(*this); });
+  connect(action, &QAction::triggered, this, [command = std::move(command)] { command(); });
+  action->setProperty(kHasCommand, true);
+  ApplyEnabled(*action);
+  return true;
+}
+
+bool TMainForm::ConnectCommand(const std::string& name, void (TMainForm::*command)()) {
+  return ConnectCommand(name, [this, command] { (this->*command)(); });
+}
+
+void TMainForm::ConnectMenuCommands() {
+  ConnectFilesCommands();
+  ConnectSampleCommands();
+  ConnectDisplayOptionCommands();
+  ConnectCommand("UtilityInitialOptions", &TMainForm::UtilityInitialOptionsClick);
+  ConnectCommand("UtilityAsymAlert", &TMainForm::UtilityAsymAlertClick);
+  ConnectCommand("QuitQuit", &TMainForm::QuitQuitClick);
 }
 
 void TMainForm::UtilityInitialOptionsClick() {
@@ -198,10 +139,15 @@ platform::MenuItem& TMainForm::tWindowMenuItems::Item(const std::string& name) {
   auto found = items_.find(name);
   if (found != items_.end()) return *found->second;
   std::unique_ptr<platform::MenuItem> item;
-  if (QAction* action = form_.Command(name.c_str()))
-    item = std::make_unique<platform::ActionMenuItem>(action);
-  else
+  if (QAction* action = form_.Command(name.c_str())) {
+    item = std::make_unique<tCommandMenuItem>(action);
+  } else if (form_.ControlWidget(name)) {
     item = std::make_unique<tControlMenuItem>(form_, name);
+  } else {
+    // Kept so that the rules run on; the name is reported, not made into a control.
+    form_.unknownNames_.insert(name);
+    item = std::make_unique<platform::RecordingMenuItem>();
+  }
   return *items_.emplace(name, std::move(item)).first->second;
 }
 

@@ -32,7 +32,7 @@ QMessageBox::StandardButton ButtonOf(Answer answer) {
 }  // namespace
 
 void MessageBoxHandler::Show(MessageKind kind, const std::string& text) {
-  QMessageBox box(IconOf(kind), QApplication::applicationDisplayName(), QString::fromStdString(text),
+  QMessageBox box(IconOf(kind), QString("Tarvix3"), QString::fromStdString(text),
                   QMessageBox::Ok, QApplication::activeWindow());
   ShowModal(box);
 }
@@ -42,7 +42,7 @@ Answer MessageBoxHandler::Ask(const std::string& text, Buttons buttons, Answer s
       buttons == Buttons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Yes | QMessageBox::No;
   if (buttons == Buttons::YesNoCancel) standard |= QMessageBox::Cancel;
   if (buttons == Buttons::YesNoHelp) standard |= QMessageBox::Help;
-  QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), QString::fromStdString(text),
+  QMessageBox box(QMessageBox::Question, QString("Tarvix3"), QString::fromStdString(text),
                   standard, QApplication::activeWindow());
   box.setDefaultButton(ButtonOf(safeAnswer));
   switch (ShowModal(box)) {

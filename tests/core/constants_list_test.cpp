@@ -73,7 +73,6 @@ TEST_F(ConstantsList, AFailedSaveIsReportedByTheFileStepHandler) {
   SetConstantValue("Mass", 2);
   ScopedScriptedMessages script;
   EXPECT_FALSE(SaveConstantsFile(""));
-  ASSERT_EQ(script->Messages().size(), 2u);  // at once, then by Done
+  ASSERT_EQ(script->Messages().size(), 1u);  // once, at the step that failed
   EXPECT_EQ(script->Messages()[0].rfind("I/O Error 3  Path not found\n" + file + "\nOperation Rewrite", 0), 0u);
-  EXPECT_EQ(script->Messages()[1], "IO error   3 in \"" + file + "\".\nPath not found while doing Rewrite");
 }

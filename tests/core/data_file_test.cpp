@@ -21,6 +21,7 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 namespace {
 
@@ -235,7 +236,8 @@ TEST(DataFile, WriterRefusesAnInvalidNameAndAFolderThatIsNotThere) {
 
   array.SaveVemofile(folder.File("missing/data.dat"), memo);
   EXPECT_THAT(script->Messages(), Contains(HasSubstr("I/O Error 3  Path not found")));
-  EXPECT_THAT(script->Messages(), Contains(HasSubstr("IO error   3 in")));
+  // The step handler does not repeat it when the file is finished.
+  EXPECT_THAT(script->Messages(), Not(Contains(HasSubstr("IO error   3 in"))));
 }
 
 struct DamagedCase {

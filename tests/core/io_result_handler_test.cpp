@@ -21,21 +21,32 @@ TEST(IOresultHandler, SuccessfulStepsAreTracedButShowNothing) {
   EXPECT_EQ(io.IOresultValue, -1);
 }
 
-TEST(IOresultHandler, FailedStepIsShownAtOnceAndAgainByDone) {
+TEST(IOresultHandler, AFailureIsShownOnceAtTheStepThatFailed) {
   ScopedScriptedMessages script;
   tIOresultHandler io;
   io.Init("front.gem");
   io.Check(2, "Reset");
-  io.Check(0, "Close");  // a later good step keeps the error
+  io.Check(0, "Close");       // a later good step keeps the error
+  io.Check(100, "Readln 7");  // a reader that reads on does not add a box per line
   EXPECT_TRUE(io.HasError());
-  EXPECT_EQ(io.IOresultValue, 2);
-  EXPECT_EQ(io.Operation, "Reset");
+  EXPECT_EQ(io.IOresultValue, 100);
+  EXPECT_EQ(io.Operation, "Readln 7");
   io.Done();
-  ASSERT_EQ(script->Messages().size(), 2u);
+  ASSERT_EQ(script->Messages().size(), 1u);
   const std::string first = script->Messages()[0];
   EXPECT_EQ(first.rfind("I/O Error 2  File not found\nfront.gem\nOperation Reset\nCurrentDir=", 0), 0u) << first;
-  EXPECT_EQ(script->Messages()[1], "IO error   2 in \"front.gem\".\nFile not found while doing Reset");
-  EXPECT_EQ(script->log[1].kind, platform::MessageKind::Error);
+  EXPECT_EQ(script->log[0].kind, platform::MessageKind::Error);
+}
+
+TEST(IOresultHandler, AFailureTheCallerReportsItselfIsRecordedButNotShown) {
+  ScopedScriptedMessages script;
+  tIOresultHandler io;
+  io.Init("front.gem");
+  io.Record(2, "Assign");
+  EXPECT_EQ(LastIOprocess(), "Assign");
+  EXPECT_EQ(io.IOresultValue, 2);
+  io.Done();
+  EXPECT_TRUE(script->Texts().empty());
 }
 
 TEST(IOresultHandler, ShortBlockWriteIsReportedOnlyByDone) {

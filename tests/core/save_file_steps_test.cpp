@@ -41,9 +41,8 @@ TEST(CheckedTextFile, StopsAtTheFirstFailedStepReportsItOnceAndKeepsTheOldFile) 
   EXPECT_FALSE(closed);
   EXPECT_EQ(ReadWholeFile(name), "old\r\n");
   const auto messages = script->Messages();
-  ASSERT_EQ(messages.size(), 2u) << ::testing::PrintToString(messages);  // at once, then the final report
+  ASSERT_EQ(messages.size(), 1u) << ::testing::PrintToString(messages);  // once, at the step that failed
   EXPECT_NE(messages[0].find("Operation Line"), std::string::npos) << messages[0];
-  EXPECT_EQ(messages[1].rfind("IO error 101 in \"" + name + "\".", 0), 0u) << messages[1];
 }
 
 TEST(CheckedTextFile, AFileThatCannotBeCreatedIsReportedUnderItsCreateStep) {
@@ -54,6 +53,6 @@ TEST(CheckedTextFile, AFileThatCannotBeCreatedIsReportedUnderItsCreateStep) {
   EXPECT_FALSE(file.Created());
   file.Line("ignored", "Line");
   EXPECT_FALSE(file.Close());
-  ASSERT_EQ(script->Messages().size(), 2u);
+  ASSERT_EQ(script->Messages().size(), 1u);
   EXPECT_NE(script->Messages()[0].find("Operation Assign"), std::string::npos);
 }

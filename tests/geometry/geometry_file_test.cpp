@@ -496,8 +496,9 @@ TEST(GeometryFile, BadInputFailsTheLoadWithAMessageAndNeverCrashes) {
   ScopedScriptedMessages script;
   TSuspensionGeometryRecord record;
   EXPECT_FALSE(ReadNewGeometryFile(record, false, folder.File("missing.gem")));
-  EXPECT_TRUE(script->Messages().size() >= 1 &&
-              script->Messages()[1] == "Geo_File ERROR The file \"" + folder.File("missing.gem") + "\" does not exist.");
+  // Said once, in the reader's words.
+  EXPECT_EQ(script->Messages(), std::vector<std::string>{"Geo_File ERROR The file \"" + folder.File("missing.gem") +
+                                                         "\" does not exist."});
 }
 
 TEST(GeometryFile, DebugReadingReportsEachStep) {

@@ -146,7 +146,7 @@ TEST(JigFiles, DamagedOrRefusedFilesChangeNothing) {
   } cases[] = {
       {"truncated", cut(armBytes, 7), cut(fixBytes, 9), {}, "Disk read error"},
       {"junk point", junkLine(armBytes, 3), junkLine(fixBytes, 4), {}, "Invalid numeric format"},
-      {"junk options", junkLine(armBytes, 1), junkLine(fixBytes, 1), {}, "while doing Option"},
+      {"junk options", junkLine(armBytes, 1), junkLine(fixBytes, 1), {}, "Operation Option"},
       {"empty", "", "", {}, "Description"},
       {"binary", std::string("\x01\x02\xff\r\n\x00zz", 8), std::string("\x7f\x80\n\n", 4), {Answer::Yes},
        "This is not a current Vemo file"},

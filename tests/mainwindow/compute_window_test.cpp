@@ -8,12 +8,12 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QStatusBar>
 #include <cmath>
 
 #include "core/data_array.h"
 #include "core/forms/paint_box.h"
+#include "core/forms/up_down.h"
 #include "core/view_plots.h"
 #include "geometry/geometry_record.h"
 #include "mainwindow/compute_files.h"
@@ -94,11 +94,15 @@ TEST_F(MainWindowTest, RideAndRollTypedIntoTheKeyboardPanelAreSolvedByComputeAnd
   QDir().mkpath(ZARIRIZ_TEST_OUTPUT);
   EXPECT_TRUE(window->grab().save(QString(ZARIRIZ_TEST_OUTPUT) + "/compute_double_aarm_ride1_roll2.png"));
 
-  // One step up of ride and of roll (horizontal in keyboard mode): shown, not computed.
-  auto* rideUpDown = qobject_cast<QSpinBox*>(window->ControlWidget("RideUpDown"));
-  auto* rollUpDown = qobject_cast<QSpinBox*>(window->ControlWidget("RollUpDown"));
-  rideUpDown->stepUp();
-  rollUpDown->stepDown();
+  // One step up of ride and down of roll (lying on its side in keyboard mode): shown, not computed.
+  auto* rideUpDown = qobject_cast<TUpDown*>(window->ControlWidget("RideUpDown"));
+  auto* rollUpDown = qobject_cast<TUpDown*>(window->ControlWidget("RollUpDown"));
+  ASSERT_TRUE(rideUpDown && rollUpDown);
+  EXPECT_EQ(rideUpDown->Orientation(), Qt::Vertical);
+  EXPECT_EQ(rollUpDown->Orientation(), Qt::Horizontal);
+  EXPECT_GT(rollUpDown->UpButton->x(), rollUpDown->DownButton->x());
+  rideUpDown->UpButton->click();
+  rollUpDown->DownButton->click();
   EXPECT_DOUBLE_EQ(MainWindowState.Compute.Ride, 1.0 + MainWindowState.UpDownStep);
   EXPECT_DOUBLE_EQ(MainWindowState.Compute.Roll, 1.9);
   EXPECT_EQ(Edit(*window, "RollEdit").text(), "   1.900");
@@ -129,7 +133,7 @@ TEST_F(MainWindowTest, AKeyboardTextThatIsNotANumberTurnsItsBoxRedAndChangesNoth
   }
   // The value kept its last valid entry: one step up goes from there.
   MainWindowState.UpDownStep = 0.1;
-  qobject_cast<QSpinBox*>(window->ControlWidget("RideUpDown"))->stepUp();
+  qobject_cast<TUpDown*>(window->ControlWidget("RideUpDown"))->UpButton->click();
   EXPECT_EQ(Edit(*window, "RideEdit").text(), "   2.100");
   EXPECT_DOUBLE_EQ(MainWindowState.Compute.Ride, 2.1);
   Type(*window, "RideEdit", "1.5e-1");

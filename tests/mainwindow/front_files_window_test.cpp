@@ -12,6 +12,7 @@
 #include "geometry/geometry_record.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/program_settings.h"
+#include "mainwindow/start_up.h"
 #include "platform/ini_file.h"
 #include "platform/program_state.h"
 #include "tests/mainwindow/main_window_fixture.h"
@@ -185,7 +186,8 @@ TEST_F(MainWindowTest, CloseAllClosesEveryFileAndReturnsTheKeyboardToItsStart) {
   EXPECT_EQ(MainWindowState.nGeoFeature, 0);
   EXPECT_EQ(MainWindowState.Compute.Ride, 0.0);
   EXPECT_EQ(MainWindowState.View.Elevation, 0.0);
-  EXPECT_EQ(MainWindowState.CurrentForm, 0);
+  // With nothing open the start screen (a first start: the welcome screen) is back.
+  EXPECT_EQ(MainWindowState.CurrentForm, StartScreenMode());
   EXPECT_EQ(MainWindowState.RecentFiles.Geometry.CountMarked(), 0);
   EXPECT_EQ(NotesOf(*window), "No Geometry files loaded.");
 }

@@ -93,7 +93,6 @@ TEST_F(MenuState, RearFilesHaveTheirOwnSaveAndCloseItems) {
   EXPECT_TRUE(Item("GeoRearEditMenu").Visible());
   EXPECT_FALSE(Item("GeoRearCloseMenu").Visible());
   EXPECT_EQ(Item("GeoRearCloseLastMenu").Caption(), "Close &Last file: rear2.gem");
-  EXPECT_EQ(Item("GeoRearCloseFirstMenu").Caption(), "Close &1st file: rear1.gem");
   // The front menus are untouched by the rear files.
   EXPECT_TRUE(Item("FilesCloseMenu").Visible());
 }
@@ -260,19 +259,19 @@ TEST_F(MenuState, DataRearAndTableListsShowInTheirOwnItems) {
   lists.QTable.AddFilename("quick.tbq", false);
   ShowRecentLists(items);
   const struct {
-    const char* prefix;
+    const char *prefix, *suffix;
     int shown;
     std::string first;
-  } cases[] = {{"MapNewUsed", 1, "&1 run7.vmd"},
-               {"GeoRearUsed", 2, "&1 rear2.gem"},
-               {"ViewTableDesignUsed", 1, "&1 design.tbl"},
-               {"TableDesignUsed", 1, "&1 design.tbl"},
-               {"TableQuickUsed", 1, "&1 quick.tbq"}};
+  } cases[] = {{"NewMapUsed", "", 1, "&1 run7.vmd"},
+               {"GeoRearUsed", "menu", 2, "&1 rear2.gem"},
+               {"ViewTableDesignFile", "", 1, "&1 design.tbl"},
+               {"TableDesignUsed", "menu", 1, "&1 design.tbl"},
+               {"TableQuickUsed", "menu", 1, "&1 quick.tbq"}};
   for (const auto& test : cases) {
     int shown = 0;
-    for (int k = 1; k <= 9; ++k) shown += Item((test.prefix + std::to_string(k) + "menu").c_str()).Visible();
+    for (int k = 1; k <= 9; ++k) shown += Item((test.prefix + std::to_string(k) + test.suffix).c_str()).Visible();
     EXPECT_EQ(shown, test.shown) << test.prefix;
-    EXPECT_EQ(Item((test.prefix + std::string("1menu")).c_str()).Caption(), test.first) << test.prefix;
+    EXPECT_EQ(Item((test.prefix + std::string("1") + test.suffix).c_str()).Caption(), test.first) << test.prefix;
   }
 }
 

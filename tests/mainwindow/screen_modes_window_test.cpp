@@ -129,3 +129,36 @@ TEST_F(MainWindowTest, ResizingARefusedScreenModeReportsItAgain) {
   ASSERT_FALSE(messages->Messages().empty());
   EXPECT_EQ(messages->Messages().back(), "PrepareForm( 3 ) for Files: Display Grid is not available");
 }
+
+TEST_F(MainWindowTest, TheKeyboardAndViewPanelsKeepEveryControlInsideAndUncovered) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  window->showNormal();
+  // Narrow and wide windows, among them the width a 1.5 display scale leaves on a
+  // 1600-pixel screen, with the longest problem label of the compute modes.
+  for (const int width : {990, 1066, 1100, 1300}) {
+    window->resize(width, 760);
+    window->PrepareForm(4);
+    for (const int mode : {1, 18, 41}) {
+      window->PreparePanel(mode, true);
+      for (const char* panelName : {"KeyboardPanel", "View3dPanel"}) {
+        QWidget* panel = window->ControlWidget(panelName);
+        std::vector<QWidget*> shown;
+        for (QWidget* child : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+          if (child->isVisibleTo(panel) && !child->geometry().isEmpty()) shown.push_back(child);
+        for (std::size_t a = 0; a < shown.size(); ++a) {
+          EXPECT_TRUE(panel->rect().contains(shown[a]->geometry()))
+              << width << " " << mode << " " << shown[a]->objectName().toStdString();
+          // An up-down may touch its edit by a pixel, as the designed places have it.
+          for (std::size_t b = a + 1; b < shown.size(); ++b)
+            EXPECT_LE(shown[a]->geometry().intersected(shown[b]->geometry()).width(), 1)
+                << width << " " << mode << " " << shown[a]->objectName().toStdString() << " covers "
+                << shown[b]->objectName().toStdString();
+        }
+      }
+    }
+  }
+  // Every edit of the 3-D panel is named by a label.
+  for (const char* label : {"ElevationLabel", "RotationLabel", "ScaleLabel", "XcenterLabel"})
+    EXPECT_TRUE(window->ControlWidget(label)->isVisible()) << label;
+}

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/forms/paint_box.h"
 #include "core/forms/radio_group.h"
 #include "core/program_options.h"
 #include "mainwindow/assemble_choices.h"
@@ -17,6 +18,7 @@
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/program_settings.h"
 #include "mainwindow/start_up.h"
+#include "platform/ini_file.h"
 #include "tests/mainwindow/main_window_fixture.h"
 #include "tests/support/form_driver.h"
 
@@ -30,7 +32,6 @@ TEST_F(MainWindowTest, FilesNamedOnTheCommandLineOpenAndAnUnknownKindIsReportedA
   window->SetProgramDir(folder.Path().string() + "/");
   const std::string relative = std::filesystem::relative(TestCar("pushrod_front.gem")).string();
   window->SetCommandLineFiles({TestCar("double_aarm_front.gem"), folder.File("notes.txt"), relative});
-  window->SetStartDemo(88);
   window->show();
   QApplication::processEvents();
   ASSERT_EQ(MainWindowState.nGeoFiles, 2);
@@ -49,22 +50,49 @@ TEST_F(MainWindowTest, FilesNamedOnTheCommandLineOpenAndAnUnknownKindIsReportedA
   EXPECT_TRUE(MainWindowState.EditsLive);
 }
 
-TEST_F(MainWindowTest, WithoutFilesTheStartOpensTheDemonstrationGeometry) {
-  auto window = std::make_unique<TMainForm>();
-  window->SetProgramDir(folder.Path().string() + "/");
-  window->SetStartDemo(88);
-  window->show();
-  QApplication::processEvents();
+// The start controls: the four buttons and, on the start screen, the logo.
+bool StartButtonsShown(const TMainForm& window) {
+  for (const char* name : {"LoadDemoButton", "LoadPackageButton", "LoadVantelButton", "ReadMeButton"})
+    if (!window.ControlWidget(name)->isVisible()) return false;
+  return true;
+}
+
+TEST_F(MainWindowTest, WithNoFileOpenTheStartScreenStandsAndComesBackWhenTheLastFileCloses) {
+  MainWindowSettings.Welcome = false;
+  platform::IniFile(SettingsFile()).WriteBool("Constants", "Welcome", false);
+  auto window = StartWindow();
+  EXPECT_EQ(MainWindowState.nGeoFiles, 0);
+  EXPECT_EQ(MainWindowState.CurrentForm, 2);
+  EXPECT_TRUE(StartButtonsShown(*window));
+  EXPECT_TRUE(window->LogoPaintBox->isVisible());
+
+  // The built-in demonstration is a new file of Files > New: it enters no recent list.
+  Run(*window, "NewSolidFrontMenu");
   ASSERT_EQ(MainWindowState.nGeoFiles, 1);
-  EXPECT_EQ(MainWindowState.nGeoFeature, 1);
-  // A demonstration has no file of its own, so it enters no recent list.
   EXPECT_EQ(MainWindowState.RecentFiles.Geometry.CountMarked(), 0);
   EXPECT_EQ(MainWindowState.Compute.CurrentCompute, 1);
+  EXPECT_FALSE(StartButtonsShown(*window));
+  EXPECT_TRUE(window->PaintBox1->isVisible());
+  // Solving it asks nothing, so that nothing waits for an answer.
+  EXPECT_TRUE(messages->Questions().empty()) << messages->Questions().front();
+
   Run(*window, "FilesCloseMenu");
   EXPECT_EQ(MainWindowState.nGeoFiles, 0);
-  // The demonstration is solved as it opens; whatever the solver reports about it, the
-  // start-up asks nothing, so that it never waits for an answer.
-  EXPECT_TRUE(messages->Questions().empty()) << messages->Questions().front();
+  EXPECT_EQ(MainWindowState.CurrentForm, 2);
+  EXPECT_TRUE(StartButtonsShown(*window));
+}
+
+TEST_F(MainWindowTest, AFileNamedOnTheCommandLineThatCannotBeReadLeavesTheStartScreen) {
+  auto window = std::make_unique<TMainForm>();
+  window->SetProgramDir(folder.Path().string() + "/");
+  window->SetCommandLineFiles({folder.File("missing.gem")});
+  window->show();
+  QApplication::processEvents();
+  EXPECT_EQ(MainWindowState.nGeoFiles, 0);
+  // A first start: the welcome screen, with its buttons.
+  EXPECT_EQ(MainWindowState.CurrentForm, 1);
+  EXPECT_TRUE(StartButtonsShown(*window));
+  EXPECT_TRUE(window->StartMemo->isVisible());
 }
 
 TEST_F(MainWindowTest, ShowingTheWindowAgainDoesNotStartTheProgramAgain) {

@@ -45,6 +45,25 @@ TEST(Messages, LinesJoinsWithTheLineBreak) {
   EXPECT_EQ(Lines({}), "");
 }
 
+TEST(Messages, OnlyPrintableTextReachesTheUser) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"plain text\twith a tab\nand a line", "plain text\twith a tab\nand a line"},
+      {"bell\a and nul" + std::string(1, '\0') + " and delete\x7f", "bell? and nul? and delete?"},
+      {"25.4 mm \xc2\xb0 \xe2\x80\x94 caf\xc3\xa9", "25.4 mm \xc2\xb0 \xe2\x80\x94 caf\xc3\xa9"},  // UTF-8 stays
+      {"cut \xe2\x80", "cut ??"},                                                        // an unfinished sequence
+      {"overlong \xc0\xaf, surrogate \xed\xa0\x80, C1 \xc2\x85", "overlong ??, surrogate ???, C1 ??"},
+      {"\xff\xfe\xf8", "???"},
+  };
+  ScopedScriptedMessages script;
+  for (const auto& [text, shown] : cases) {
+    EXPECT_EQ(PrintableText(text), shown) << text;
+    script->log.clear();
+    ShowMessage(text);
+    AskYesNo(text);
+    EXPECT_EQ(script->Texts(), (std::vector<std::string>{shown, shown}));
+  }
+}
+
 TEST(Messages, MessageBoxHandlerMapsButtonsToAnswers) {
   MessageBoxHandler handler;
   std::string seenText;

@@ -1,0 +1,49 @@
+// The main window's commands that open the program's samples (Files > New, the
+// demonstration and course-sample popups, the Watt's calculation switch) and the
+// geometry control dialog. A sample set that needs a part of the program not built yet
+// gets no command, so its item stays disabled.
+
+#include <QPushButton>
+#include <string>
+#include <string_view>
+
+#include "geometry/sample_files.h"
+#include "mainwindow/forms/geometry2_control_form.h"
+#include "mainwindow/forms/main_form.h"
+#include "mainwindow/sample_commands.h"
+
+namespace {
+
+// The menu item of a handler: "NewStandardMenuClick" is item "NewStandardMenu".
+std::string ItemOfHandler(std::string_view handler) {
+  constexpr std::string_view kClick = "Click";
+  if (handler.size() > kClick.size() && handler.substr(handler.size() - kClick.size()) == kClick)
+    handler.remove_suffix(kClick.size());
+  return std::string(handler);
+}
+
+}  // namespace
+
+void TMainForm::ConnectSampleCommands() {
+  for (const tNewTemplate& entry : NewTemplates())
+    ConnectCommand(ItemOfHandler(entry.Handler), [this, &entry] { OpenNewTemplate(entry, *this); });
+  ConnectCommand("NewHowToAddType", [] { ShowHowToAddSuspensionType(); });
+  for (const tDemoSet& set : DemoSets()) {
+    if (set.Hidden || !DemoSetUnavailable(set).empty()) continue;
+    ConnectCommand(ItemOfHandler(set.Handler), [this, &set] { RunDemoSetByHandler(set.Handler, *this); });
+  }
+  for (const tCourseSample& sample : CourseSamples()) {
+    if (!CourseSampleUnavailable(sample).empty()) continue;
+    const int n = sample.Number;
+    ConnectCommand(ItemOfHandler(CourseSampleHandler(n)), [this, n] { LoadVantelFile(n, *this); });
+  }
+  ConnectCommand("UtilityWattsCalcON", [this] { SetWattsCalculation(true, *this); });
+  ConnectCommand("UtilityWattsCalcOFF", [this] { SetWattsCalculation(false, *this); });
+}
+
+void TMainForm::ConnectDisplayOptionCommands() {
+  for (const char* item : {"View3dGeoConDialog", "UtilityGeometry2dialog"})
+    ConnectCommand(item, [this] { DoGeometry2dialog(*this); });
+  if (auto* button = qobject_cast<QPushButton*>(ControlWidget("GeoControlDialogButton")))
+    connect(button, &QPushButton::clicked, this, [this] { DoGeometry2dialog(*this); });
+}

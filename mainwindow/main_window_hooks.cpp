@@ -1,0 +1,9 @@
+#include "mainwindow/main_window_hooks.h"
+
+#include "mainwindow/start_up.h"
+
+void tMainWindowHooks::UpdateGeometryFilenames(bool toNormalScreen) {
+  const int form = MainWindowState.CurrentForm;
+  if (toNormalScreen && form != 1 && form != 2 && form != 6)
+    PrepareForm(MainWindowState.nGeoFiles > 0 ? 0 : StartScreenMode());
+}
