@@ -281,7 +281,8 @@ QWidget* TGeometryControlForm::BuildValuesPanel() {
   auto* panel = new QGroupBox("Values", this);
   panel->setObjectName("ValuesPanel");
   auto* grid = new QGridLayout(panel);
-  derivatives_ = NewCheckBox(panel, "DerivativesValueCheckBox", "&Derivatives", "Show Motion Ratios and RideCamber, etc,");
+  derivatives_ =
+      NewCheckBox(panel, "DerivativesValueCheckBox", "&Derivatives", "Show Motion Ratios and RideCamber, etc,");
   rotate_ = NewCheckBox(panel, "RotateValueCheckBox", "&Rotate", "Move values with chassis");
   connect(derivatives_, &QCheckBox::clicked, this, [this] { ValueFlagClick(derivatives_, &R::vSecond); });
   connect(rotate_, &QCheckBox::clicked, this, [this] { ValueFlagClick(rotate_, &R::vRotate); });
@@ -420,7 +421,8 @@ QWidget* TGeometryControlForm::BuildHighlightPanel() {
 
 void TGeometryControlForm::ShowHighlight() {
   HighlightComboBox->setEditText(QString::fromStdString(Working().Highlight));
-  HighWidthEdit->ShowValue(Working().HighWidth, QString::fromStdString(CutText(std::to_string(Working().HighWidth), 3)));
+  const int lineWidth = Working().HighWidth;
+  HighWidthEdit->ShowValue(lineWidth, QString::fromStdString(CutText(std::to_string(lineWidth), 3)));
 }
 
 void TGeometryControlForm::HighlightChange(const QString& text) {
