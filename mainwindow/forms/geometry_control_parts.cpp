@@ -99,7 +99,7 @@ QWidget* TGeometryControlForm::BuildPartsPanel() {
     row.check->setObjectName(row.box);
     row.check->setToolTip(QString("Show or hide the ") + row.caption);
     row.paint = NewPaintBox(panel, row.paintBox, QString("Color of the ") + row.caption);
-    row.paint->OnPaint = [this, &row](platform::Canvas& canvas) {
+    row.paint->OnPaint = [&row](platform::Canvas& canvas) {
       tSet& s = GeometryDialogState.Working;
       PaintColorBox(canvas, row.option(s) >= 1, row.boxText, row.color(s), s.Display.Back);
     };
