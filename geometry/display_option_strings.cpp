@@ -310,6 +310,8 @@ std::string EncodeBooInt(bool flag, int value) { return Leading(flag ? value + 4
 
 std::string EncodeSketchColor(int option, int color) { return Leading(option * 40 + color, 3); }
 
+bool ReadOptionNumber(std::string_view text, int& number) { return ReadNumber(text, number); }
+
 std::string EncodeGeoCombo(const tDisplayOptionSet& working) {
   tSet set = working;
   std::string text;

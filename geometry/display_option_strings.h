@@ -13,6 +13,7 @@
 // changes nothing and is added to the report; the items after it are still read.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "geometry/display_options.h"
@@ -49,6 +50,9 @@ std::string EncodeBoo(bool flag);
 std::string EncodeInt(int value);
 std::string EncodeBooInt(bool flag, int value);
 std::string EncodeSketchColor(int option, int color);
+// Reads an item's value text as a signed 32-bit number: leading blanks allowed, "$"
+// before hexadecimal digits; false for anything else, the empty text included.
+bool ReadOptionNumber(std::string_view text, int& number);
 
 // A named combination is the name, "|" and the items: the name of a stored first
 // string ("" when it has none), and the combination made of a name and a freshly
