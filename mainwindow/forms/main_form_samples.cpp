@@ -1,6 +1,6 @@
 // The main window's commands that open the program's samples (Files > New, the
 // demonstration and course-sample popups, the Watt's calculation switch) and the
-// geometry control dialog. A sample set that needs a part of the program not built yet
+// geometry control dialogs. A sample set that needs a part of the program not built yet
 // gets no command, so its item stays disabled.
 
 #include <QPushButton>
@@ -9,6 +9,7 @@
 
 #include "geometry/sample_files.h"
 #include "mainwindow/forms/geometry2_control_form.h"
+#include "mainwindow/forms/geometry_control_form.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/sample_commands.h"
 
@@ -44,6 +45,7 @@ void TMainForm::ConnectSampleCommands() {
 void TMainForm::ConnectDisplayOptionCommands() {
   for (const char* item : {"View3dGeoConDialog", "UtilityGeometry2dialog"})
     ConnectCommand(item, [this] { DoGeometry2dialog(*this); });
+  ConnectCommand("UtilityJunkDialog", [this] { DoGeometryDialog(*this); });
   if (auto* button = qobject_cast<QPushButton*>(ControlWidget("GeoControlDialogButton")))
     connect(button, &QPushButton::clicked, this, [this] { DoGeometry2dialog(*this); });
 }
