@@ -32,7 +32,7 @@ bool RoomForLines(int step) { return step >= 10 || step < -10; }
 
 }  // namespace
 
-void t3DsurfaceDraw::DrawGrid(const tGridSpec& grid, const tSolidView& view, const tPaintBox& box,
+void t3DsurfaceDraw::DrawGrid(const tGridSpec& grid, const tSolidView& view, const tSurfacePaintBox& box,
                               platform::Canvas& canvas) const {
   const double f = box.Width * box.Scale / 100.0;
   const int XC = box.Width / 2, YC = box.Height / 2;

@@ -15,7 +15,7 @@ namespace {
 using platform::CanvasPoint;
 
 // The pixel factor of a paint box; false when it vanishes.
-bool PixelFactor(const tPaintBox& box, double& f) {
+bool PixelFactor(const tSurfacePaintBox& box, double& f) {
   f = box.Width * box.Scale / 100.0;
   return std::fabs(f) > 1e-6 && std::isfinite(f);
 }
@@ -55,7 +55,7 @@ t3Dpoint Solve3by3(const tViewMatrix& matrix, const t3Dpoint& wanted, std::strin
 
 }  // namespace
 
-bool t3DsurfaceDraw::PixelToYZ(const tPaintBox& box, CanvasPoint pixel, double& Y, double& Z) const {
+bool t3DsurfaceDraw::PixelToYZ(const tSurfacePaintBox& box, CanvasPoint pixel, double& Y, double& Z) const {
   double f = 0.0;
   if (!InViewPlot(pixel.x, pixel.y) || !PixelFactor(box, f)) return false;
   Y = (pixel.x - box.Width / 2) / f;
@@ -63,7 +63,8 @@ bool t3DsurfaceDraw::PixelToYZ(const tPaintBox& box, CanvasPoint pixel, double& 
   return true;
 }
 
-bool t3DsurfaceDraw::PixelToXY(const tPaintBox& box, CanvasPoint pixel, tPlanAxes axes, double& X, double& Y) const {
+bool t3DsurfaceDraw::PixelToXY(const tSurfacePaintBox& box, CanvasPoint pixel, tPlanAxes axes, double& X,
+                               double& Y) const {
   double f = 0.0;
   if (!InViewPlot(pixel.x, pixel.y) || !PixelFactor(box, f)) return false;
   if (axes == tPlanAxes::Swapped) {
@@ -76,7 +77,7 @@ bool t3DsurfaceDraw::PixelToXY(const tPaintBox& box, CanvasPoint pixel, tPlanAxe
   return true;
 }
 
-bool t3DsurfaceDraw::PixelToXZ(const tPaintBox& box, CanvasPoint pixel, double& X, double& Z) const {
+bool t3DsurfaceDraw::PixelToXZ(const tSurfacePaintBox& box, CanvasPoint pixel, double& X, double& Z) const {
   double f = 0.0;
   if (!InViewPlot(pixel.x, pixel.y) || !PixelFactor(box, f)) return false;
   X = (box.Width / 2 - pixel.x) / f;
@@ -95,7 +96,7 @@ CanvasPoint t3DsurfaceDraw::PointToPixelYZ(const t3Dpoint& point, double Scale, 
   return ViewPointToPixelYZ(RotateToView(point, view), Scale);
 }
 
-tPanelPick t3DsurfaceDraw::FindPanelAtPixelYZ(const tPaintBox& box, CanvasPoint pick, std::int32_t color) {
+tPanelPick t3DsurfaceDraw::FindPanelAtPixelYZ(const tSurfacePaintBox& box, CanvasPoint pick, std::int32_t color) {
   tPanelPick found;
   if (NumberElements < 0) return found;
   WarnIfStale();

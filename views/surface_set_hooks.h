@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/canvas.h"
+#include "views/theory_lines.h"
 
 struct TSuspensionGeometryRecord;
 
@@ -22,7 +23,9 @@ struct tSurfaceSetHooks {
   void (*DrawGrid)(const TSuspensionGeometryRecord&, tSurfaceSet, const tSurfaceView&, std::int32_t gridSize,
                    platform::Canvas&) = nullptr;
   void (*RenderYZ)(const TSuspensionGeometryRecord&, tSurfaceSet, const tSurfaceView&, platform::Canvas&) = nullptr;
-  void (*StripPixels)(std::int32_t step, std::int32_t width, std::int32_t height, platform::Canvas&) = nullptr;
+  // The fade of the sketch needs no store: it is there from the start.
+  void (*StripPixels)(std::int32_t step, std::int32_t width, std::int32_t height,
+                      platform::Canvas&) = StripCanvasPixels;
 
   void Reset() { *this = tSurfaceSetHooks{}; }
 };

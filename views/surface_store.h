@@ -106,7 +106,7 @@ struct tSolidView {
 
 // A paint box of the pixel mapping: its size and the view scale (pixel factor
 // f = Width x Scale / 100; the centre pixel is (Width div 2, Height div 2)).
-struct tPaintBox {
+struct tSurfacePaintBox {
   std::int32_t Width = 0, Height = 0;
   double Scale = 0.0;
 };
@@ -251,15 +251,15 @@ struct t3DsurfaceDraw {
 
   // ---- pixels and the model (no perspective) ----
   // View coordinates of a pixel; false outside the view-plot box or at a vanishing factor.
-  bool PixelToYZ(const tPaintBox& box, platform::CanvasPoint pixel, double& Y, double& Z) const;
-  bool PixelToXY(const tPaintBox& box, platform::CanvasPoint pixel, tPlanAxes axes, double& X, double& Y) const;
-  bool PixelToXZ(const tPaintBox& box, platform::CanvasPoint pixel, double& X, double& Z) const;
+  bool PixelToYZ(const tSurfacePaintBox& box, platform::CanvasPoint pixel, double& Y, double& Z) const;
+  bool PixelToXY(const tSurfacePaintBox& box, platform::CanvasPoint pixel, tPlanAxes axes, double& X, double& Y) const;
+  bool PixelToXZ(const tSurfacePaintBox& box, platform::CanvasPoint pixel, double& X, double& Z) const;
   // The rear-view pixel of a view point in the view-plot box.
   platform::CanvasPoint ViewPointToPixelYZ(const t3Dpoint& viewPoint, double Scale);
   platform::CanvasPoint PointToPixelYZ(const t3Dpoint& point, double Scale, const tSolidView& view);
   // The panel nearest the viewer in the rear view whose corners' box holds the pixel and
   // whose visible (unshaded) colour is the given one.
-  tPanelPick FindPanelAtPixelYZ(const tPaintBox& box, platform::CanvasPoint pick, std::int32_t color);
+  tPanelPick FindPanelAtPixelYZ(const tSurfacePaintBox& box, platform::CanvasPoint pick, std::int32_t color);
   static t3Dpoint RotateToView(const t3Dpoint& point, const tSolidView& view);
   static t3Dpoint RotateFromView(const t3Dpoint& viewPoint, const tSolidView& view);
   // The model displacement, or the angle change in degrees, that moves the picture by the
@@ -268,7 +268,8 @@ struct t3DsurfaceDraw {
   t3Dpoint SolveTrans3by3(const t3Dpoint& wanted) const;
   void BuildAngleMatrix(const tSolidView& view);
   tViewAngles SolveAngle3by3(const t3Dpoint& wanted) const;
-  void DrawGrid(const tGridSpec& grid, const tSolidView& view, const tPaintBox& box, platform::Canvas& canvas) const;
+  void DrawGrid(const tGridSpec& grid, const tSolidView& view, const tSurfacePaintBox& box,
+                platform::Canvas& canvas) const;
 
 private:
   void Render(tSurfaceRenderView view, std::string_view routine, platform::Canvas& canvas, double Scale);

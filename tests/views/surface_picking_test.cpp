@@ -39,7 +39,7 @@ struct SurfacePixels : ::testing::Test {
   }
   platform::ScopedScriptedMessages messages;
   t3DsurfaceDraw store;
-  const tPaintBox box{300, 200, 4.0};
+  const tSurfacePaintBox box{300, 200, 4.0};
 };
 
 TEST_F(SurfacePixels, APixelMapsToTheViewPointEachRendererPaintsThere) {
@@ -110,7 +110,7 @@ TEST_F(SurfacePixels, PixelsOutsideTheBoxOrAtAVanishingScaleMapToNothing) {
   Y = Z = -1;
   EXPECT_FALSE(store.PixelToYZ(box, {301, 100}, Y, Z));
   EXPECT_FALSE(store.PixelToXZ(box, {150, -1}, X, Z));
-  EXPECT_FALSE(store.PixelToXY(tPaintBox{300, 200, 0.0}, {150, 100}, tPlanAxes::Normal, X, Y));
+  EXPECT_FALSE(store.PixelToXY(tSurfacePaintBox{300, 200, 0.0}, {150, 100}, tPlanAxes::Normal, X, Y));
   EXPECT_EQ(Y, -1);
   EXPECT_EQ(Z, -1);
   EXPECT_EQ(X, -1);
