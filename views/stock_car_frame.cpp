@@ -12,9 +12,7 @@
 #include "core/program_options.h"
 #include "platform/messages.h"
 #include "views/decorative_solids.h"
-#include "views/solid_primitives_pending.h"
-
-using namespace solid_primitives_pending;
+#include "views/solid_line_surfaces.h"
 
 namespace {
 
@@ -185,7 +183,7 @@ void CreateSurfaceStockCarFrame(const tStockCarFrameSurface& surface, const t3Dp
   tLineSurface line;
   if (surface.Frame) {
     line.SurfaceType = kSurfaceBox;
-    line.PartKind = 1;
+    line.PartKind = kPartKindFrame;
     line.DetailLevel = surface.DetailLevel;
     line.Color1 = line.Color2 = surface.FrameColor;
     for (const tRailGroup& g : kRails) {
@@ -204,7 +202,7 @@ void CreateSurfaceStockCarFrame(const tStockCarFrameSurface& surface, const t3Dp
   }
   line = tLineSurface{};
   line.SurfaceType = kSurfaceTube;
-  line.PartKind = 1;
+  line.PartKind = kPartKindFrame;
   line.D1 = line.D2 = surface.CageTubeDiameter;
   line.DetailLevel = surface.DetailLevel > 1 ? surface.DetailLevel - 1 : surface.DetailLevel;
   line.Color1 = line.Color2 = surface.CageColor;
