@@ -170,6 +170,31 @@ void DeriveSide(TSuspensionGeometryRecord& r, std::vector<std::string>& memo, co
   }
 }
 
+// A data line reads when it is blank, or its number is an integer and, for a point or a
+// settings line, three values follow.
+bool LineReads(const std::string& line) {
+  if (TrimBlanks(line).empty()) return true;
+  const tSetupLine split = SplitNumber(line);
+  std::int32_t n = 0;
+  if (split.numberText.empty() || !TextToInteger(split.numberText, n)) return false;
+  if ((n < 0 || n > 200) && n != 300 && n != 301) return true;  // listed as unknown, changes nothing
+  std::array<double, 3> values{};
+  return split.hasRest && ReadThreeValues(split.rest, values);
+}
+
+// The first data line (before the notes) that does not read; none: "" and false.
+bool FindBadLine(tFreeFormatText file, std::string& bad) {
+  while (!file.AtEnd()) {
+    std::string line;
+    if (file.ReadRestOfLine(line) != 0 || line.rfind("|NOTES", 0) == 0) return false;
+    if (!LineReads(line)) {
+      bad = line;
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 void CalculateCamber(const t3Dpoint& H, const t3Dpoint& K, double& camber, double& toe) {
@@ -210,8 +235,18 @@ bool ReadSetupPointsFile(TSuspensionGeometryRecord& r, std::vector<std::string>&
   handler.Check(file.ReadRestOfLine(header), "Description");
   bool markForSave = false;
   int version = 0;
-  // A refused header changes nothing of the open geometry.
   if (CheckFileHeader(fileName, header, "GEP_FILE", markForSave, 1, version)) {
+    // A refused header, or a line that does not read, changes nothing of the open
+    // geometry: half a set of measured points would make a car that was never measured.
+    std::string badLine;
+    if (FindBadLine(file, badLine)) {
+      platform::ShowMessage("Geo_File  ReadSetupPointsFile  the line \"" + badLine + "\" of " + fileName +
+                                " does not read; nothing was changed.",
+                            platform::MessageKind::Error);
+      memo.push_back("ERROR " + badLine);
+      handler.Done();
+      return false;
+    }
     r.Description = header;
     if (markForSave) r.OldFormatFile = true;
     if (version >= 2)

@@ -9,7 +9,8 @@
 #include "core/point3d.h"
 #include "geometry/geometry_record.h"
 
-// Applies the file to the record; false only when the file cannot be opened.
+// Applies the file to the record; false when the file cannot be opened or a data line
+// does not read (then the record is unchanged).
 bool ReadSetupPointsFile(TSuspensionGeometryRecord& record, std::vector<std::string>& memo,
                          const std::string& fileName);
 

@@ -15,6 +15,7 @@
 #include "mainwindow/compute_modes.h"
 #include "mainwindow/design_drawing.h"
 #include "mainwindow/front_files.h"
+#include "mainwindow/path_files.h"
 #include "platform/canvas.h"
 #include "platform/messages.h"
 
@@ -98,6 +99,7 @@ void GEOcomputeSuspension(int c, const std::string& /*caller*/, tMainWindowHooks
     request.StoreResults = true;
     request.DrawAtEnd = false;
     request.FirstLoadMessage = st.FirstLoadDebug;
+    request.Path = OpenPath();
     file.ComputeSuspension(request);
     if (file.GetProblemFlag()) problem = true;
     st.DelayExec = delay;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/formatting.h"
 #include "core/program_options.h"
 #include "core/trace.h"
 #include "geometry/geometry_record.h"
@@ -24,6 +25,7 @@ struct tLoadSource {
   std::string firstLoadNote;
   int demoNumber = 0;       // 0: read the file `name`
   bool debugRead = false;
+  bool oldFormat = false;   // a file of the predecessor program (.geo)
 };
 
 // A later file whose units differ from file 1 may be converted to file 1's units.
@@ -72,6 +74,34 @@ void AdoptLoadedFile(int k, const tLoadSource& source, tMainWindowHooks& hooks) 
   hooks.PrepareMenus();
 }
 
+// An old file is converted as it is read: it meets no units question and takes none of
+// the steps a geometry file's options ask for; the conversion is summed up for the user.
+void AdoptOldFile(int k, const tLoadSource& source, tMainWindowHooks& hooks) {
+  auto& st = State();
+  const TSuspensionGeometryRecord& g = st.GeoFile(k).Geometry();
+  SetFeatureFile(k);
+  platform::ShowMessage(platform::Lines(
+      {"RazOvuva finished LoadOldGeometry / LoadPellow file",
+       "Wheel_Offset, Loaded, Unload " + RealToText10(g.Wheel_Offset_Loaded) + RealToText10(g.Wheel_Offset_Unload),
+       "Wheel_Spacer; Loaded, Unload " + RealToText10(g.Wheel_Spacer_Loaded) + RealToText10(g.Wheel_Spacer_Unload),
+       "Fix_Extra[1/2,  1] " + RealToText10(g.FIX_Extra[kFixtureRowRight][kFixtureColumnOffset]) +
+           RealToText10(g.FIX_Extra[kFixtureRowLeft][kFixtureColumnOffset]),
+       "File " + source.name}));
+  hooks.ShowNotes({});
+  st.RecentFiles.LoadOld.AddFilename(source.name, true);
+  hooks.ShowRecentLists();
+  if (k == 1) {
+    ProgramOptions.MetricSetting = g.Metric_Units;
+    SetUpDownSteps();
+    st.View.Elevation = 0.0;
+    st.View.Rotation = 0.0;
+    GetIterationValues(1);
+  }
+  hooks.PrepareMenus();
+  st.nGeoFileX = st.nGeoFiles;
+  hooks.KeyboardCompute();
+}
+
 bool LoadIntoNextSlot(const tLoadSource& source, tMainWindowHooks& hooks) {
   auto& st = State();
   st.PermitAutoPaint = false;
@@ -87,8 +117,11 @@ bool LoadIntoNextSlot(const tLoadSource& source, tMainWindowHooks& hooks) {
     tGeometryUnit& file = st.GeoFile(k);
     file.Init(false);
     loaded = source.demoNumber != 0 ? file.LoadGeometryDemoFile(source.demoNumber, ProgramOptions.MetricSetting)
+             : source.oldFormat     ? file.ReadOldGeoFile(source.name)
                                     : file.ReadGeometryFile(source.name, source.debugRead);
-    if (loaded) {
+    if (loaded && source.oldFormat) {
+      AdoptOldFile(k, source, hooks);
+    } else if (loaded) {
       AdoptLoadedFile(k, source, hooks);
     } else {
       // The reader has said why; the open files stay as they were.
@@ -134,6 +167,12 @@ bool LoadGeometryFile(bool debugRead, tMainWindowHooks& hooks) {
   const std::string& name = State().CurrentFileName;
   Trace("RazOvuva LoadGeometryFile( " + name);
   return LoadIntoNextSlot({"LoadGeometryFile", name, "RazOvuva  FirstLoadMessage 2-B", 0, debugRead}, hooks);
+}
+
+bool LoadOldGeoFile(tMainWindowHooks& hooks) {
+  const std::string& name = State().CurrentFileName;
+  Trace("RazOvuva LoadOldGeoFile( " + name);
+  return LoadIntoNextSlot({"LoadOldGeoFile", name, "RazOvuva  FirstLoadMessage 2-B", 0, false, true}, hooks);
 }
 
 bool PrepareDemoFile(int demoNumber, tMainWindowHooks& hooks) {

@@ -14,6 +14,9 @@
 // Opens MainWindowState.CurrentFileName into the next slot; false when it was refused
 // or could not be read.
 bool LoadGeometryFile(bool debugRead, tMainWindowHooks& hooks);
+// The same for a file of the predecessor program (.geo), converted as it is read; the
+// LoadOld list takes its name.
+bool LoadOldGeoFile(tMainWindowHooks& hooks);
 // The same for a demonstration geometry the program builds itself (88 or 89).
 bool PrepareDemoFile(int demoNumber, tMainWindowHooks& hooks);
 

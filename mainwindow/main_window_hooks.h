@@ -31,6 +31,8 @@ public:
   // Redraws the open files as they stand.
   virtual void DisplaySuspension(bool /*clear*/) {}
   virtual void StopAnimation() {}
+  // The keyboard panel's path box lists the open path's positions.
+  virtual void ShowPathNames() {}
   // The keyboard panel's edits show the compute state.
   virtual void ShowKeyboardValues() {}
   // The 3-D panel's edits show the view and its home box reads "Standard".

@@ -8,5 +8,6 @@ tMainWindowState MainWindowState;
 void tMainWindowState::Reset() {
   for (auto& slot : GeometryArray) slot.Done();
   for (auto& slot : RearGeometryArray) slot.Done();
+  Path = tPathData{};
   static_cast<tMainWindowValues&>(*this) = tMainWindowValues{};
 }

@@ -12,6 +12,7 @@
 #include "core/filename_history.h"
 #include "geometry/geometry_unit.h"
 #include "geometry/part_position.h"
+#include "geometry/path_data.h"
 
 inline constexpr int MaxGeoFiles = 5;
 
@@ -148,6 +149,8 @@ struct tMainWindowValues {
   std::int32_t nGeoFiles = 0, nGeoFileX = 0, nGeoFeature = 0, nGeoReportFile = 0, nGeoReport = 0;
   std::int32_t nRearFiles = 0, nRearFeature = 0;
   std::string CurrentFileName;
+  // The last package read or written: the proposed name of the next save.
+  std::string PackageFileName;
   bool PathOpen = false, MapOpen = false, RearActive = false, FrontRearTogether = false;
   bool FirstLoadDebug = false, AsymmetryAlert = false;
   std::int32_t DisplaySuspTrace = 0;
@@ -197,6 +200,8 @@ public:
   // The open rear files, slot k (1 to 5) likewise.
   std::array<tGeometryUnit, MaxGeoFiles> RearGeometryArray;
   tGeometryUnit& RearFile(int k) { return RearGeometryArray.at(k - 1); }
+  // The one motion path, valid while PathOpen.
+  tPathData Path;
 
   // Releases the open files and gives every value its start value.
   void Reset();

@@ -47,6 +47,7 @@ constexpr tRecentItems kRecentItems[] = {
     {&tRecentFiles::Table, "ViewTableDesignFile", "", ""},
     {&tRecentFiles::Table, "TableDesignUsed", "menu", "menu"},
     {&tRecentFiles::QTable, "TableQuickUsed", "menu", "menu"},
+    {&tRecentFiles::Translate, "FilesReadUsed", "", ""},
 };
 
 }  // namespace

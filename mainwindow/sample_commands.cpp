@@ -9,6 +9,7 @@
 #include "geometry/display_options.h"
 #include "mainwindow/compute_files.h"
 #include "mainwindow/front_files.h"
+#include "mainwindow/path_files.h"
 #include "platform/messages.h"
 
 namespace {
@@ -24,7 +25,6 @@ const char* MissingFor(K kind) {
   switch (kind) {
     case K::Rear: return "rear geometry files";
     case K::FrontRearLayout: return "the front-and-rear computation";
-    case K::Path: return "motion paths";
     case K::Map:
     case K::MapReplayWrap: return "track maps and their replay";
     case K::RollCentreGraphs: return "the data graphs";
@@ -61,6 +61,10 @@ void RunStep(const tSampleStep& step, tMainWindowHooks& hooks) {
     case K::Prologue: Prologue(step.Value, hooks); break;
     case K::Front: OpenFront(SampleFile(step.File), hooks); break;
     case K::Demo: PrepareDemoFile(step.Value, hooks); break;
+    case K::Path:
+      MainWindowState.CurrentFileName = SampleFile(step.File);
+      OpenPathFile(hooks);
+      break;
     case K::Warning:
     case K::Notice: platform::ShowMessage(step.Text); break;
     case K::BoxRatio: ProgramOptions.SystemSteeringBox = true; break;

@@ -120,18 +120,7 @@ void TMainForm::InitializeProgram() {
       box->setFont(font);
     }
   }
-  for (const std::string& argument : commandLineFiles_) {
-    // Kept by their full names, so that the recent lists work from any folder.
-    const std::string file = QFileInfo(QString::fromStdString(argument)).absoluteFilePath().toStdString();
-    // Geometry files open here; the other kinds join as the window learns to open them.
-    if (QString::fromStdString(file).toUpper().contains(".GEM")) {
-      MainWindowState.CurrentFileName = file;
-      LoadGeometryFile(false, *this);
-    } else {
-      platform::ShowMessage("RazOvuva  " + file + " is not a geometry file (.gem); it was not opened.",
-                            platform::MessageKind::Warning);
-    }
-  }
+  OpenCommandLineFiles();
   FinishStartUp();
   // A modal form shown from inside the first showing would hold up the program's start:
   // the rest waits for the message loop.

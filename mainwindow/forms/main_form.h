@@ -135,6 +135,10 @@ private:
   void ConnectMenuCommands();
   void ConnectFilesCommands();
   void ConnectSampleCommands();
+  // Old geometry files, the path, packages, points files and previews (main_form_other_files.cpp).
+  void ConnectOtherFileCommands();
+  // Opens each file named on the command line by its type.
+  void OpenCommandLineFiles();
   void ConnectDisplayOptionCommands();
   void BuildControls();
   // Copies the laid-out state of the controls onto their widgets.

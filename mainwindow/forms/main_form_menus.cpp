@@ -114,6 +114,7 @@ bool TMainForm::ConnectCommand(const std::string& name, void (TMainForm::*comman
 void TMainForm::ConnectMenuCommands() {
   ConnectFilesCommands();
   ConnectSampleCommands();
+  ConnectOtherFileCommands();
   ConnectDisplayOptionCommands();
   ConnectCommand("UtilityInitialOptions", &TMainForm::UtilityInitialOptionsClick);
   ConnectCommand("UtilityAsymAlert", &TMainForm::UtilityAsymAlertClick);

@@ -62,7 +62,7 @@ TEST(SetupPointsFile, HeaderOnly) {
 }
 
 TEST(SetupPointsFile, PointLinesAreReportedAndApplied) {
-  auto applied = Apply(Header() + "  7   7.0 14.0 3.0 fourth word\r\n12 100 15 0\r\n7 1 2\r\n250 1 2 3\r\nx 1 2 3\r\n\r\n");
+  auto applied = Apply(Header() + "  7   7.0 14.0 3.0 fourth word\r\n12 100 15 0\r\n250 1 2 3\r\n\r\n");
   const auto& r = *applied.record;
   const std::vector<std::string> expected = {
       "Read Setup Points File: " + applied.name,
@@ -74,10 +74,7 @@ TEST(SetupPointsFile, PointLinesAreReportedAndApplied) {
       "Original    12.000    24.000     3.000",
       "Replace    100.000    15.000     0.000",
       "Change      88.000    -9.000    -3.000      88.510",
-      "Point   7 Right " + GetPointDescription(7),
-      "Original     7.000    14.000     3.000",
       "Unk   250 unknown",
-      "ERROR 1 2 3",
       "ERROR ",
       " ",
       "Finished reading Setup file " + applied.name,
@@ -88,6 +85,18 @@ TEST(SetupPointsFile, PointLinesAreReportedAndApplied) {
   EXPECT_EQ(r.Points[12].X, 100.0);
   EXPECT_EQ(r.Track_Loaded, 30.0);
   EXPECT_EQ(r.Wheelbase_Loaded, 100.0);
+}
+
+TEST(SetupPointsFile, ALineThatDoesNotReadChangesNothing) {
+  for (const char* bad : {"7 1 2", "x 1 2 3", "300 -1 0", "12 1 2 three"}) {
+    auto applied = Apply(Header() + "12 100 15 0\r\n" + bad + "\r\n");
+    EXPECT_FALSE(applied.result) << bad;
+    EXPECT_EQ(applied.record->Points[12].X, 12.0) << bad;
+    EXPECT_EQ(applied.record->Description, "before") << bad;
+    EXPECT_FALSE(applied.record->GeometryChanged) << bad;
+    ASSERT_EQ(applied.messages.size(), 1u) << bad;
+    EXPECT_NE(applied.messages[0].find(std::string("\"") + bad + "\""), std::string::npos);
+  }
 }
 
 TEST(SetupPointsFile, SettingsLinesAndDerivedCamber) {

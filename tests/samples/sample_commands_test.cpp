@@ -126,10 +126,9 @@ TEST_F(SampleCommands, ASetThatNeedsWhatIsNotBuiltYetSaysSoAndLoadsNothing) {
     int set;
     const char* reason;
   } cases[] = {
-      {1, "needs motion paths, not built yet."},
-      {25, "needs motion paths and track maps and their replay, not built yet."},
-      {51, "needs rear geometry files and motion paths, not built yet."},
-      {3, "needs motion paths and the data-analysis window, not built yet."},
+      {25, "needs track maps and their replay, not built yet."},
+      {51, "needs rear geometry files, not built yet."},
+      {3, "needs the data-analysis window, not built yet."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.set);
@@ -141,6 +140,15 @@ TEST_F(SampleCommands, ASetThatNeedsWhatIsNotBuiltYetSaysSoAndLoadsNothing) {
     EXPECT_EQ(MainWindowState.nGeoFiles, 0);
   }
   EXPECT_EQ(DemoSetUnavailable(*FindDemoSet(13)), "");
+}
+
+TEST_F(SampleCommands, TheStandardDemoOpensItsCarAndTheStandardPath) {
+  LoadDemoPackage(1, hooks);
+  EXPECT_THAT(script->Texts(), IsEmpty());
+  ASSERT_EQ(MainWindowState.nGeoFiles, 1);
+  EXPECT_EQ(OpenName(1), "CoilDemo.gem");
+  ASSERT_TRUE(MainWindowState.PathOpen);
+  EXPECT_GT(MainWindowState.Path.GetNumberPath(), 0);
 }
 
 TEST_F(SampleCommands, AnUnknownSetAndTheFutureSetOnlySaySo) {

@@ -1,0 +1,123 @@
+// The main window's commands for the other kinds of file: old geometry files, the motion
+// path, packages, suspension points files and the file previews.
+
+#include <QFileInfo>
+
+#include "core/forms/pick_dir_form.h"
+#include "geometry/geometry_record.h"
+#include "mainwindow/forms/file_preview_forms.h"
+#include "mainwindow/forms/main_form.h"
+#include "mainwindow/front_files.h"
+#include "mainwindow/package_files.h"
+#include "mainwindow/path_files.h"
+#include "mainwindow/points_files.h"
+#include "mainwindow/program_settings.h"
+#include "mainwindow/sample_commands.h"
+#include "platform/messages.h"
+#include "platform/qt/modal.h"
+
+namespace {
+
+// The folder a command starts in: its own when set, else the program's.
+std::string FolderOr(const std::string& folder) { return folder.empty() ? MainWindowState.ProgramDir : folder; }
+
+}  // namespace
+
+void TMainForm::ConnectOtherFileCommands() {
+  auto& recent = MainWindowState.RecentFiles;
+  const auto openOld = [this](const std::string& folder) {
+    const std::string name = RunOpenDialog(
+        {"Open a Old Pellow geometry file", "*.GEO Old geometry file (*.GEO *.geo)", FolderOr(folder), "geo", "", true});
+    if (name.empty()) return;
+    MainWindowState.CurrentFileName = name;
+    LoadOldGeoFile(*this);
+  };
+  ConnectCommand("LoadOpenFiles", [openOld] { openOld(MainWindowSettings.LoadOldDir); });
+  ConnectCommand("LoadDefaultDir", [this, openOld] {
+    TPickDir picker(this);
+    picker.StartDirectory = MainWindowState.ProgramDir;
+    platform::ShowModal(picker);
+    if (!picker.Accepted) return;
+    MainWindowSettings.LoadOldDir = picker.PickedDirectory;
+    if (platform::AskYesNo(platform::Lines({"Load Old geometry directory is \"" + picker.PickedDirectory + "\"",
+                                            "Do you want to Open a file?"})))
+      openOld(MainWindowSettings.LoadOldDir);
+  });
+  // Each "Used" item opens its entry of a recent list with the list's own loader.
+  const auto connectUsed = [this](const std::string& prefix, const std::string& firstSuffix, const std::string& suffix,
+                                  TFilenameHistory& list, std::function<void()> open) {
+    for (int k = 1; k <= TFilenameHistory::kPlaces; ++k)
+      ConnectCommand(prefix + std::to_string(k) + (k == 1 ? firstSuffix : suffix), [&list, k, open] {
+        const std::string name = list.GetFilename(k);
+        if (name.empty()) return;
+        MainWindowState.CurrentFileName = name;
+        open();
+      });
+  };
+  connectUsed("LoadUsed", "Menu", "menu", recent.LoadOld, [this] { LoadOldGeoFile(*this); });
+  connectUsed("PathUsed", "menu", "menu", recent.PathFiles, [this] { OpenPathFile(*this); });
+  connectUsed("LoadPackagePopupUsed", "", "", recent.Package, [this] { LoadPackageFile(*this); });
+  connectUsed("FilesReadUsed", "", "", recent.Translate, [this] { ReadPointsFile(false, *this); });
+
+  ConnectCommand("ReportOpenPathMenu", [this] {
+    const std::string name = RunOpenDialog({"Open a Path file", "*.PTH Path file (*.PTH *.pth)",
+                                            FolderOr(MainWindowSettings.PathOpenDir), "PTH", "", true});
+    if (name.empty()) return;
+    MainWindowState.CurrentFileName = name;
+    OpenPathFile(*this);
+    SetStatusText("Opened Path file " + name);
+  });
+  ConnectCommand("ReportClosePathMenu", [this] {
+    if (!ClosePathFile(*this)) platform::ShowMessage("There is no Path Data Open");
+    ListLoadedFiles(*this);
+    PrepareMenus();
+  });
+
+  ConnectCommand("LoadPackagePopupDemo", [this] { LoadDemoPackage(1, *this); });
+  ConnectCommand("LoadPackagePopupOpen", [this] {
+    const std::string name = RunOpenDialog(
+        {"Open a Package file", "*.PKG Package files (*.PKG *.pkg)", MainWindowState.ProgramDir, "PKG", "", true});
+    if (name.empty()) return;
+    MainWindowState.CurrentFileName = name;
+    LoadPackageFile(*this);
+  });
+  ConnectCommand("UtilitySavePackage", [this] {
+    const std::string name = RunSaveDialog({"Save a Package file", "*.PKG Package files (*.PKG *.pkg)", "", "pkg",
+                                            MainWindowState.PackageFileName, false});
+    if (!name.empty()) SavePackageFile(name, *this);
+  });
+
+  ConnectCommand("FilesReadOpen", [this] {
+    const std::string name =
+        RunOpenDialog({"Open a Points file", "*.GEP Suspension Points file (*.GEP *.gep)", "", "GEP", "", false});
+    if (name.empty()) return;
+    MainWindowState.CurrentFileName = name;
+    ReadPointsFile(false, *this);
+    SetStatusText("Opened Read Points file " + name);
+  });
+
+  ConnectCommand("FilesPreviewMenu", [this] {
+    TGeoPreviewForm form(this);
+    form.PreviewDir = FolderOr(MainWindowSettings.OpenSaveDir);
+    form.PreviewKind = "GEM";
+    auto& files = MainWindowState;
+    if (files.nGeoFeature >= 1 && files.nGeoFeature <= files.nGeoFiles) {
+      form.CompareEnabled = true;
+      form.CompareRecord = std::make_unique<TSuspensionGeometryRecord>(files.GeoFile(files.nGeoFeature).Geometry());
+    }
+    platform::ShowModal(form);
+  });
+  ConnectCommand("ReportPreviewPathMenu", [this] {
+    TVemoPreviewForm form(this);
+    form.PreviewDir = FolderOr(MainWindowSettings.PathOpenDir);
+    form.PreviewKind = "PTH";
+    platform::ShowModal(form);
+  });
+}
+
+void TMainForm::OpenCommandLineFiles() {
+  for (const std::string& argument : commandLineFiles_) {
+    // Kept by their full names, so that the recent lists work from any folder.
+    ProcessFileByType(QFileInfo(QString::fromStdString(argument)).absoluteFilePath().toStdString(), *this);
+  }
+}
