@@ -21,8 +21,6 @@ const std::string kBreak = platform::kLineBreak;
 enum class Unit { Geo, Jig };
 
 std::string G(double value) { return GeneralRealText(value, 15); }
-std::string R10(double value) { return RealToText10(value); }
-std::string R15(double value) { return RealToText15(value); }
 std::string Leading(Unit unit) { return unit == Unit::Geo ? "Geo_Math  " : "Jig_Math  "; }
 std::string ErrorIn(Unit unit) { return unit == Unit::Geo ? "ERROR in GEO_MATH" : "ERROR in JIG_MATH"; }
 

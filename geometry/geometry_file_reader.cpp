@@ -30,8 +30,6 @@ constexpr int kInvalidNumericFormat = 106;
 // Lines beyond the ten notes are each reported; after this many the rest are counted.
 constexpr int kTruncatedNotesShown = 10;
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-
 // A keyword line compares without the blanks a hand edit may leave behind.
 std::string KeywordOf(const std::string& line) { return TrimTrailingBlanks(line); }
 

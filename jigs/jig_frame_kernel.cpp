@@ -243,7 +243,5 @@ void ShowInvalidCase(const tJigPart& part, const std::string& head) {
                                          "NumberAxis2=" + std::to_string(part.NumberAxis2)}));
 }
 
-std::string R10(double value) { return RealToText10(value); }
-std::string R15(double value) { return RealToText15(value); }
 std::string P10(const tGeoPoint& p) { return VectorToText10(p); }
 std::string P15(const tGeoPoint& p) { return VectorToText15(p); }
