@@ -391,7 +391,7 @@ bool Invert2by2matrix(Unit unit, double a, double b, double c, double d, double&
   if (std::fabs(det) <= 1e-6) {
     platform::ShowMessage(Leading(unit) + "Invert2by2matrix has Determ " + G(det) + kBreak + rows + kBreak +
                           "This matrix can not be inverted.");
-    return true;
+    return false;
   }
   const double magnitudes[4] = {std::fabs(a), std::fabs(b), std::fabs(c), std::fabs(d)};
   const int big = static_cast<int>(std::max_element(magnitudes, magnitudes + 4) - magnitudes) + 1;
@@ -425,12 +425,13 @@ bool Invert2by2matrix(Unit unit, double a, double b, double c, double d, double&
   const double ab1 = a * X1 + b * Y1, ab2 = a * X2 + b * Y2, cd1 = c * X1 + d * Y1, cd2 = c * X2 + d * Y2;
   if (std::fabs(ab1 - 1.0) <= 1e-6 && std::fabs(cd2 - 1.0) <= 1e-6 && std::fabs(ab2) <= 1e-6 &&
       std::fabs(cd1) <= 1e-6)
-    return false;
+    return true;
   platform::ShowMessage(Leading(unit) + "Invert2by2matrix with BigElement " + std::to_string(big) + kBreak + rows +
                         kBreak + "X1, Y1*1000 " + R15(1000.0 * X1) + R15(1000.0 * Y1) + kBreak + "X2, Y2*1000 " +
                         R15(1000.0 * X2) + R15(1000.0 * Y2) + kBreak + "Verify a,b =" + R15(ab1) + R15(ab2) + kBreak +
                         "Verify c,d =" + R15(cd1) + R15(cd2));
-  return unit == Unit::Jig;
+  // The jig model's copy refuses an inverse that fails its check; the general one reports it and keeps it.
+  return unit == Unit::Geo;
 }
 
 }  // namespace

@@ -127,8 +127,8 @@ bool ProjectPointOntoPlane(const t3Dpoint& P1, const t3Dpoint& P2, const t3Dpoin
 // Closest points S on line P1-P2 and T on line Q1-Q2; the result is their distance.
 double MinimumDistanceBetweenLines(const t3Dpoint& P1, const t3Dpoint& P2, const t3Dpoint& Q1, const t3Dpoint& Q2,
                                    t3Dpoint& S, t3Dpoint& T);
-// Inverse of [[a, b], [c, d]] as its two columns (X1, Y1) and (X2, Y2). TRUE MEANS
-// FAILURE: a determinant within 1e-6 of 0 (outputs not written).
+// Inverse of [[a, b], [c, d]] as its two columns (X1, Y1) and (X2, Y2); true when
+// inverted, false for a determinant within 1e-6 of 0 (outputs not written).
 bool Invert2by2matrix(double a, double b, double c, double d, double& X1, double& Y1, double& X2, double& Y2);
 // "tRealType size is 8  Significant digits 16".
 std::string PrecisionReport();
@@ -161,7 +161,7 @@ void GetPerpendicularToPlane(const t3Dpoint& P1, const t3Dpoint& P2, const t3Dpo
                              double& X, double& Y, double& Z);
 double MinimumDistanceBetweenLines(const t3Dpoint& P1, const t3Dpoint& P2, const t3Dpoint& Q1, const t3Dpoint& Q2,
                                    t3Dpoint& S, t3Dpoint& T);
-// As GeoMath's, but also true (failure) when its check of the inverse fails.
+// As GeoMath's, but also false when its check of the inverse fails.
 bool Invert2by2matrix(double a, double b, double c, double d, double& X1, double& Y1, double& X2, double& Y2);
 
 // A + B component by component (identifier 0).

@@ -337,7 +337,7 @@ TEST(GeometryMath, AarmTriangle) {
 TEST(GeometryMath, Invert2by2) {
   platform::ScopedScriptedMessages script;
   double X1 = 7, Y1 = 7, X2 = 7, Y2 = 7;
-  EXPECT_TRUE(GeoMath::Invert2by2matrix(1, 2, 2, 4, X1, Y1, X2, Y2));
+  EXPECT_FALSE(GeoMath::Invert2by2matrix(1, 2, 2, 4, X1, Y1, X2, Y2));
   EXPECT_EQ(X1, 7.0) << "outputs not written";
   ASSERT_EQ(script->Messages().size(), 1u);
   EXPECT_EQ(script->Messages()[0],
@@ -353,7 +353,7 @@ TEST(GeometryMath, Invert2by2) {
       {1, 1, 4, 2, -1, 2, 0.5, -0.5},    // big element c
   };
   for (const auto& c : cases) {
-    EXPECT_FALSE(GeoMath::Invert2by2matrix(c.a, c.b, c.c, c.d, X1, Y1, X2, Y2));
+    EXPECT_TRUE(GeoMath::Invert2by2matrix(c.a, c.b, c.c, c.d, X1, Y1, X2, Y2));
     EXPECT_NEAR(X1, c.X1, 1e-12);
     EXPECT_NEAR(Y1, c.Y1, 1e-12);
     EXPECT_NEAR(X2, c.X2, 1e-12);
