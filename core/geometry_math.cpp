@@ -17,8 +17,8 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kDegrees = 180.0 / kPi;
 const std::string kBreak = platform::kLineBreak;
 
-// The two units show the same texts with their own names.
-enum class Unit { Geo, Jig };
+// The two variants show the same texts with their own unit names.
+using Unit = GeoMath::tVariant;
 
 std::string G(double value) { return GeneralRealText(value, 15); }
 std::string Leading(Unit unit) { return unit == Unit::Geo ? "Geo_Math  " : "Jig_Math  "; }
@@ -640,55 +640,42 @@ std::string PrecisionReport() {
 
 }  // namespace GeoMath
 
-namespace JigMath {
+// The Jig_Math variants, and what only the jig model had.
+namespace GeoMath {
 
-double Distance3D(double x1, double y1, double z1, double x2, double y2, double z2) {
-  return ::Distance3D(x1, y1, z1, x2, y2, z2);
+bool LineIntersectPlane(tVariant variant, double a1, double b1, double c1, double a2, double b2, double c2, double a,
+                        bool flag, std::string_view text, double& b, double& c, double& angleB, double& angleC) {
+  return ::LineIntersectPlane(variant, a1, b1, c1, a2, b2, c2, a, flag, text, b, c, angleB, angleC);
 }
-double PointDistance(const t3Dpoint& P, const t3Dpoint& Q) { return ::PointDistance(P, Q); }
-double AngleOfVector(double y, double x) { return ::AngleOfVector(y, x); }
-bool LineIntersectPlane(double a1, double b1, double c1, double a2, double b2, double c2, double a, bool flag,
-                        std::string_view text, double& b, double& c, double& angleB, double& angleC) {
-  return ::LineIntersectPlane(Unit::Jig, a1, b1, c1, a2, b2, c2, a, flag, text, b, c, angleB, angleC);
+bool IntersectTwoLines(tVariant variant, double xA, double yA, double xB, double yB, double xD, double yD, double xE,
+                       double yE, bool flag, std::string_view text, double& xI, double& yI) {
+  return ::IntersectTwoLines(variant, xA, yA, xB, yB, xD, yD, xE, yE, flag, text, xI, yI);
 }
-double InterpolateLinear(double x1, double y1, double x2, double y2, double x) {
-  return ::InterpolateLinear(x1, y1, x2, y2, x);
+bool ThreePointsPlane(tVariant variant, double x1, double y1, double z1, double x2, double y2, double z2, double x3,
+                      double y3, double z3, double& A, double& B, double& C) {
+  return ::ThreePointsPlane(variant, {x1, y1, z1, 0}, {x2, y2, z2, 0}, {x3, y3, z3, 0}, A, B, C);
 }
-bool IntersectTwoLines(double xA, double yA, double xB, double yB, double xD, double yD, double xE, double yE,
-                       bool flag, std::string_view text, double& xI, double& yI) {
-  return ::IntersectTwoLines(Unit::Jig, xA, yA, xB, yB, xD, yD, xE, yE, flag, text, xI, yI);
+void DetermineHubPoints(tVariant variant, bool UseNewSteer, double track, double tireDiameter, double camber,
+                        double toe, double contactX, double& hubX, double& hubY, double& hubZ, double& extX,
+                        double& extY, double& extZ) {
+  ::DetermineHubPoints(variant, UseNewSteer, track, tireDiameter, camber, toe, contactX, hubX, hubY, hubZ, extX, extY,
+                       extZ);
 }
-bool ThreePointsPlane(double x1, double y1, double z1, double x2, double y2, double z2, double x3, double y3,
-                      double z3, double& A, double& B, double& C) {
-  return ::ThreePointsPlane<O_GaussJordan::tGaussJordanArray>(x1, y1, z1, x2, y2, z2, x3, y3, z3, A, B, C);
+bool DetermineAarmLength(tVariant variant, bool flag, const t3Dpoint& P1, const t3Dpoint& P2, const t3Dpoint& P3,
+                         double& length, double& offset, double& proportion) {
+  return ::DetermineAarmLength(variant, flag, P1, P2, P3, length, offset, proportion);
 }
-void DetermineHubPoints(bool UseNewSteer, double track, double tireDiameter, double camber, double toe,
-                        double contactX, double& hubX, double& hubY, double& hubZ, double& extX, double& extY,
-                        double& extZ) {
-  ::DetermineHubPoints(Unit::Jig, UseNewSteer, track, tireDiameter, camber, toe, contactX, hubX, hubY, hubZ, extX,
-                       extY, extZ);
+void GetPerpendicularToPlane(tVariant variant, const t3Dpoint& P1, const t3Dpoint& P2, const t3Dpoint& P3,
+                             const t3Dpoint& P0, double& X, double& Y, double& Z) {
+  ::GetPerpendicularToPlane(variant, P1, P2, P3, P0, X, Y, Z);
 }
-bool DetermineAarmLength(bool flag, const t3Dpoint& P1, const t3Dpoint& P2, const t3Dpoint& P3, double& length,
-                         double& offset, double& proportion) {
-  return ::DetermineAarmLength(Unit::Jig, flag, P1, P2, P3, length, offset, proportion);
+double MinimumDistanceBetweenLines(tVariant variant, const t3Dpoint& P1, const t3Dpoint& P2, const t3Dpoint& Q1,
+                                   const t3Dpoint& Q2, t3Dpoint& S, t3Dpoint& T) {
+  return ::MinimumDistanceBetweenLines(variant, P1, P2, Q1, Q2, S, T);
 }
-void UnitVectorAndMoment(const t3Dpoint& P1, const t3Dpoint& P2, const t3Dpoint& P3, bool mirror, double& Ux,
-                         double& Uy, double& Uz, double& Mz, double& Mx, double& My) {
-  GeoMath::UnitVectorAndMoment(P1, P2, P3, mirror, Ux, Uy, Uz, Mz, Mx, My);
-}
-double PointToLineDistance(const t3Dpoint& P, const t3Dpoint& Q, const t3Dpoint& R, t3Dpoint& F) {
-  return ::PointToLineDistance(P, Q, R, F);
-}
-void GetPerpendicularToPlane(const t3Dpoint& P1, const t3Dpoint& P2, const t3Dpoint& P3, const t3Dpoint& P0,
-                             double& X, double& Y, double& Z) {
-  ::GetPerpendicularToPlane(Unit::Jig, P1, P2, P3, P0, X, Y, Z);
-}
-double MinimumDistanceBetweenLines(const t3Dpoint& P1, const t3Dpoint& P2, const t3Dpoint& Q1, const t3Dpoint& Q2,
-                                   t3Dpoint& S, t3Dpoint& T) {
-  return ::MinimumDistanceBetweenLines(Unit::Jig, P1, P2, Q1, Q2, S, T);
-}
-bool Invert2by2matrix(double a, double b, double c, double d, double& X1, double& Y1, double& X2, double& Y2) {
-  return ::Invert2by2matrix(Unit::Jig, a, b, c, d, X1, Y1, X2, Y2);
+bool Invert2by2matrix(tVariant variant, double a, double b, double c, double d, double& X1, double& Y1, double& X2,
+                      double& Y2) {
+  return ::Invert2by2matrix(variant, a, b, c, d, X1, Y1, X2, Y2);
 }
 
 t3Dpoint AddVectors(const t3Dpoint& A, const t3Dpoint& B) { return {A.X + B.X, A.Y + B.Y, A.Z + B.Z, 0}; }
@@ -713,4 +700,4 @@ t3Dpoint CalculateTireContact(const t3Dpoint& H, const t3Dpoint& K, bool /*leftS
   return wheel.Contact;
 }
 
-}  // namespace JigMath
+}  // namespace GeoMath

@@ -87,7 +87,7 @@ const tJigPairTurns* FindAxisPair(int axis1, int axis2) {
 
 tJigTurn AngleSinCos(double P, double Q) {
   // The angle of (|P|, Q), mirrored for a negative P: the turn keeps P's sign.
-  double radians = JigMath::AngleOfVector(Q, std::fabs(P));
+  double radians = GeoMath::AngleOfVector(Q, std::fabs(P));
   if (P < 0.0) radians = -radians;
   return {radians * kDegrees, std::sin(radians), std::cos(radians)};
 }
