@@ -14,6 +14,7 @@
 #include "body/rotation_axis.h"
 #include "core/formatting.h"
 #include "core/numeric_text.h"
+#include "core/text_routines.h"
 #include "geometry/display_options.h"
 #include "platform/messages.h"
 
@@ -32,8 +33,6 @@ constexpr double kNegativeSquare = -0.000001;
 constexpr double kEndOnAxis = 1e-12;
 
 std::string Int(std::int32_t n) { return std::to_string(n); }
-std::string R10(double x) { return RealToText10(x); }
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 double& At(t3Dpoint& p, int index) { return index == 0 ? p.X : index == 1 ? p.Y : p.Z; }
 

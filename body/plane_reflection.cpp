@@ -17,7 +17,6 @@ constexpr double kVertical = 0.000001;
 constexpr double kSameX = 0.001;
 constexpr double kFlat = 0.001;
 
-std::string R10(double x) { return RealToText10(x); }
 std::string Spaced(const t3Dpoint& p) { return R10(p.X) + "  " + R10(p.Y) + "  " + R10(p.Z); }
 
 // The foot of the perpendicular from Q on the plane, with the plane's equation, the

@@ -6,6 +6,7 @@
 #include "body/rigid_part.h"
 #include "core/formatting.h"
 #include "core/numeric_text.h"
+#include "core/text_routines.h"
 #include "platform/messages.h"
 
 namespace {
@@ -15,8 +16,6 @@ constexpr std::size_t kGlobalNameLength = 15;
 constexpr double kViewAngleLimit = 1000.0;
 
 void ShowError(const std::string& text) { platform::ShowMessage(text, platform::MessageKind::Error); }
-
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 }  // namespace
 

@@ -76,6 +76,32 @@ struct tZepPlotInfo {
   bool ColorByValue = false;
 };
 
+// What SetZepPlot is given for one element: the pixel rectangle from (X1, Y1) top left to
+// (X2, Y2) bottom right; the horizontal axis (XaxisVariable as in tZepPlotInfo) over
+// XMin to XMax shifted by XOffset; the element YaxisVariable over MinPlotValue to
+// MaxPlotValue; the filter; the sieve; the points StartPoint to FinishPoint; the pen
+// colour and how points are drawn; the reference line at RefValue (LineWidthCode 1 thin,
+// 2 or more thick, 0 none); a white brush; swapped axes; clamping and width modes.
+struct tZepPlotRequest {
+  int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+  std::int32_t XaxisVariable = -2;
+  double XMin = 0.0, XMax = 0.0, XOffset = 0.0;
+  std::int32_t YaxisVariable = 0;
+  double MinPlotValue = 0.0, MaxPlotValue = 0.0;
+  std::int32_t FilterFactor = 0;
+  std::int32_t SieveVariable = -1, SieveSign = 1;
+  double SieveValue = 0.0;
+  std::int32_t StartPoint = 0, FinishPoint = 0;
+  tColorValue PlotColor = 0;
+  std::uint16_t ConnectDotsOpt = 0;
+  std::int32_t LineWidthCode = 0;
+  double RefValue = 0.0;
+  bool ClearBrush = false;
+  bool SwapAxes = false;
+  std::int32_t ClampMode = 0;
+  std::int32_t WidthMode = 0;
+};
+
 // Lap tables are indexed 1 to MaximumLaps; entry 0 is unused.
 using tLapTimeTable = std::array<double, MaximumLaps + 1>;
 
@@ -190,12 +216,7 @@ struct tRealDataArray {
 
   // ---- plot settings and drawing ----
   void InitZepPlotInfo(bool wanted);
-  void SetZepPlot(int x1, int y1, int x2, int y2, std::int32_t xAxisVariable, double xMin, double xMax,
-                  double xOffset, std::int32_t yAxisVariable, double minPlotValue, double maxPlotValue,
-                  std::int32_t filterFactor, std::int32_t sieveVariable, std::int32_t sieveSign, double sieveValue,
-                  std::int32_t startPoint, std::int32_t finishPoint, tColorValue plotColor,
-                  std::uint16_t connectDotsOpt, std::int32_t lineWidthCode, double refValue, bool clearBrush,
-                  bool swapAxes, std::int32_t clampMode, std::int32_t widthMode, platform::Canvas& canvas);
+  void SetZepPlot(const tZepPlotRequest& request, platform::Canvas& canvas);
   void SetPlotStyle(std::int32_t colorVariable, tColorValue highColor, double colorThreshold, tColorValue lowColor,
                     bool colorByValue);
   void DrawZepPlot(std::int32_t element, platform::Canvas& canvas);

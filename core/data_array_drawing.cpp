@@ -55,64 +55,58 @@ double tRealDataArray::PlotXValue(std::int32_t point) const {
   return point;
 }
 
-void tRealDataArray::SetZepPlot(int x1, int y1, int x2, int y2, std::int32_t xAxisVariable, double xMin,
-                                double xMax, double xOffset, std::int32_t yAxisVariable, double minPlotValue,
-                                double maxPlotValue, std::int32_t filterFactor, std::int32_t sieveVariable,
-                                std::int32_t sieveSign, double sieveValue, std::int32_t startPoint,
-                                std::int32_t finishPoint, tColorValue plotColor, std::uint16_t connectDotsOpt,
-                                std::int32_t lineWidthCode, double refValue, bool clearBrush, bool swapAxes,
-                                std::int32_t clampMode, std::int32_t widthMode, platform::Canvas& canvas) {
+void tRealDataArray::SetZepPlot(const tZepPlotRequest& r, platform::Canvas& canvas) {
   Trace("OOP_DATA tRealDataArray.SetZepPlot");
   if (!bZepPlotInfo || !pZepPlotInfo) return;
   tZepPlotInfo& info = *pZepPlotInfo;
-  StartPoint = startPoint;
-  FinishPoint = finishPoint;
-  info.MinXValue = xMin - xOffset;
-  info.MaxXValue = xMax - xOffset;
-  info.MinPlotValue = minPlotValue;
-  info.MaxPlotValue = maxPlotValue;
-  info.YaxisVariable = yAxisVariable;
-  info.SwapAxes = swapAxes;
-  info.ClampMode = clampMode;
-  info.WidthMode = widthMode;
-  info.PlotColor = plotColor;
-  info.ConnectDotsOpt = connectDotsOpt;
-  info.FilterFactor = filterFactor;
-  info.XaxisVariable = xAxisVariable;
-  info.SieveVariable = sieveVariable;
-  info.SieveSign = sieveSign;
-  info.SieveValue = sieveValue;
+  StartPoint = r.StartPoint;
+  FinishPoint = r.FinishPoint;
+  info.MinXValue = r.XMin - r.XOffset;
+  info.MaxXValue = r.XMax - r.XOffset;
+  info.MinPlotValue = r.MinPlotValue;
+  info.MaxPlotValue = r.MaxPlotValue;
+  info.YaxisVariable = r.YaxisVariable;
+  info.SwapAxes = r.SwapAxes;
+  info.ClampMode = r.ClampMode;
+  info.WidthMode = r.WidthMode;
+  info.PlotColor = r.PlotColor;
+  info.ConnectDotsOpt = r.ConnectDotsOpt;
+  info.FilterFactor = r.FilterFactor;
+  info.XaxisVariable = r.XaxisVariable;
+  info.SieveVariable = r.SieveVariable;
+  info.SieveSign = r.SieveSign;
+  info.SieveValue = r.SieveValue;
 
-  double low = minPlotValue, high = maxPlotValue;
+  double low = r.MinPlotValue, high = r.MaxPlotValue;
   Widen(low, high);
-  double xLow = xMin, xHigh = xMax;
+  double xLow = r.XMin, xHigh = r.XMax;
   Widen(xLow, xHigh);
-  if (swapAxes) {
-    info.YpixelMultiple = (x2 - x1) / (high - low);
-    info.YpixelAdditive = x1 - low * info.YpixelMultiple;
-    info.XpixelMultiple = (y2 - y1) / (xHigh - xLow);
-    info.XpixelAdditive = y1 - (xLow - xOffset) * info.XpixelMultiple;
+  if (r.SwapAxes) {
+    info.YpixelMultiple = (r.X2 - r.X1) / (high - low);
+    info.YpixelAdditive = r.X1 - low * info.YpixelMultiple;
+    info.XpixelMultiple = (r.Y2 - r.Y1) / (xHigh - xLow);
+    info.XpixelAdditive = r.Y1 - (xLow - r.XOffset) * info.XpixelMultiple;
   } else {
-    info.YpixelMultiple = (y1 - y2) / (high - low);
-    info.YpixelAdditive = y2 - low * info.YpixelMultiple;
-    info.XpixelMultiple = (x2 - x1) / (xHigh - xLow);
-    info.XpixelAdditive = x1 - (xLow - xOffset) * info.XpixelMultiple;
+    info.YpixelMultiple = (r.Y1 - r.Y2) / (high - low);
+    info.YpixelAdditive = r.Y2 - low * info.YpixelMultiple;
+    info.XpixelMultiple = (r.X2 - r.X1) / (xHigh - xLow);
+    info.XpixelAdditive = r.X1 - (xLow - r.XOffset) * info.XpixelMultiple;
   }
 
-  if (clearBrush) {
+  if (r.ClearBrush) {
     canvas.brush.color = platform::colors::White;
     canvas.brush.style = platform::BrushStyle::Solid;
   }
-  if (lineWidthCode >= 1 && refValue >= low && refValue <= high) {
-    canvas.pen.color = platform::ColorFromValue(plotColor);
-    canvas.pen.width = lineWidthCode >= 2 ? 3 : 1;
-    const int pixel = PixelOf(refValue * info.YpixelMultiple + info.YpixelAdditive);
-    if (swapAxes) {
-      canvas.MoveTo(pixel, y1);
-      canvas.LineTo(pixel, y2);
+  if (r.LineWidthCode >= 1 && r.RefValue >= low && r.RefValue <= high) {
+    canvas.pen.color = platform::ColorFromValue(r.PlotColor);
+    canvas.pen.width = r.LineWidthCode >= 2 ? 3 : 1;
+    const int pixel = PixelOf(r.RefValue * info.YpixelMultiple + info.YpixelAdditive);
+    if (r.SwapAxes) {
+      canvas.MoveTo(pixel, r.Y1);
+      canvas.LineTo(pixel, r.Y2);
     } else {
-      canvas.MoveTo(x1, pixel);
-      canvas.LineTo(x2, pixel);
+      canvas.MoveTo(r.X1, pixel);
+      canvas.LineTo(r.X2, pixel);
     }
     canvas.pen.width = 1;
   }

@@ -73,7 +73,7 @@ void tDrawingUnit::DrawTire3D(const tTire3D& tire, platform::Canvas& canvas) {
   WheelCentre[1] = C.Y;
   WheelCentre[2] = C.Z;
   const double side = tire.RightSide ? 1.0 : -1.0;
-  JigMath::DetermineHubPoints(ProgramOptions.UseNewSteer, 2 * C.Y, tire.Diameter, side * tire.Camber,
+  GeoMath::DetermineHubPoints(GeoMath::kJig, ProgramOptions.UseNewSteer, 2 * C.Y, tire.Diameter, side * tire.Camber,
                               side * tire.Toe, C.X, HubCentre[0], HubCentre[1], HubCentre[2], HubExtension[0],
                               HubExtension[1], HubExtension[2]);
   HubCentre[2] += C.Z;

@@ -15,7 +15,6 @@ namespace {
 
 using platform::Lines;
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 constexpr std::array<const char*, 12> kDataFileExtensions = {".BIN", ".DAT", ".DTA", ".ASC", ".TBX", ".DBS",
                                                               ".CVP", ".CON", ".DTR", ".MAP", ".DYN", ".SUB"};

@@ -16,6 +16,9 @@ std::string FixedPointText(double value, int width, int decimals);
 std::string RealToText7(double value);
 std::string RealToText10(double value);
 std::string RealToText15(double value);
+// Short forms for the values of message texts.
+inline std::string R10(double value) { return RealToText10(value); }
+inline std::string R15(double value) { return RealToText15(value); }
 // The same without leading blanks.
 std::string RealToTrimmedText10(double value);
 std::string RealToTrimmedText15(double value);

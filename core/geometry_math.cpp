@@ -17,12 +17,10 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kDegrees = 180.0 / kPi;
 const std::string kBreak = platform::kLineBreak;
 
-// The two units show the same texts with their own names.
-enum class Unit { Geo, Jig };
+// The two variants show the same texts with their own unit names.
+using Unit = GeoMath::tVariant;
 
 std::string G(double value) { return GeneralRealText(value, 15); }
-std::string R10(double value) { return RealToText10(value); }
-std::string R15(double value) { return RealToText15(value); }
 std::string Leading(Unit unit) { return unit == Unit::Geo ? "Geo_Math  " : "Jig_Math  "; }
 std::string ErrorIn(Unit unit) { return unit == Unit::Geo ? "ERROR in GEO_MATH" : "ERROR in JIG_MATH"; }
 
@@ -393,7 +391,7 @@ bool Invert2by2matrix(Unit unit, double a, double b, double c, double d, double&
   if (std::fabs(det) <= 1e-6) {
     platform::ShowMessage(Leading(unit) + "Invert2by2matrix has Determ " + G(det) + kBreak + rows + kBreak +
                           "This matrix can not be inverted.");
-    return true;
+    return false;
   }
   const double magnitudes[4] = {std::fabs(a), std::fabs(b), std::fabs(c), std::fabs(d)};
   const int big = static_cast<int>(std::max_element(magnitudes, magnitudes + 4) - magnitudes) + 1;
@@ -427,12 +425,13 @@ bool Invert2by2matrix(Unit unit, double a, double b, double c, double d, double&
   const double ab1 = a * X1 + b * Y1, ab2 = a * X2 + b * Y2, cd1 = c * X1 + d * Y1, cd2 = c * X2 + d * Y2;
   if (std::fabs(ab1 - 1.0) <= 1e-6 && std::fabs(cd2 - 1.0) <= 1e-6 && std::fabs(ab2) <= 1e-6 &&
       std::fabs(cd1) <= 1e-6)
-    return false;
+    return true;
   platform::ShowMessage(Leading(unit) + "Invert2by2matrix with BigElement " + std::to_string(big) + kBreak + rows +
                         kBreak + "X1, Y1*1000 " + R15(1000.0 * X1) + R15(1000.0 * Y1) + kBreak + "X2, Y2*1000 " +
                         R15(1000.0 * X2) + R15(1000.0 * Y2) + kBreak + "Verify a,b =" + R15(ab1) + R15(ab2) + kBreak +
                         "Verify c,d =" + R15(cd1) + R15(cd2));
-  return unit == Unit::Jig;
+  // The jig model's copy refuses an inverse that fails its check; the general one reports it and keeps it.
+  return unit == Unit::Geo;
 }
 
 }  // namespace
@@ -641,55 +640,42 @@ std::string PrecisionReport() {
 
 }  // namespace GeoMath
 
-namespace JigMath {
+// The Jig_Math variants, and what only the jig model had.
+namespace GeoMath {
 
-double Distance3D(double x1, double y1, double z1, double x2, double y2, double z2) {
-  return ::Distance3D(x1, y1, z1, x2, y2, z2);
+bool LineIntersectPlane(tVariant variant, double a1, double b1, double c1, double a2, double b2, double c2, double a,
+                        bool flag, std::string_view text, double& b, double& c, double& angleB, double& angleC) {
+  return ::LineIntersectPlane(variant, a1, b1, c1, a2, b2, c2, a, flag, text, b, c, angleB, angleC);
 }
-double PointDistance(const t3Dpoint& P, const t3Dpoint& Q) { return ::PointDistance(P, Q); }
-double AngleOfVector(double y, double x) { return ::AngleOfVector(y, x); }
-bool LineIntersectPlane(double a1, double b1, double c1, double a2, double b2, double c2, double a, bool flag,
-                        std::string_view text, double& b, double& c, double& angleB, double& angleC) {
-  return ::LineIntersectPlane(Unit::Jig, a1, b1, c1, a2, b2, c2, a, flag, text, b, c, angleB, angleC);
+bool IntersectTwoLines(tVariant variant, double xA, double yA, double xB, double yB, double xD, double yD, double xE,
+                       double yE, bool flag, std::string_view text, double& xI, double& yI) {
+  return ::IntersectTwoLines(variant, xA, yA, xB, yB, xD, yD, xE, yE, flag, text, xI, yI);
 }
-double InterpolateLinear(double x1, double y1, double x2, double y2, double x) {
-  return ::InterpolateLinear(x1, y1, x2, y2, x);
+bool ThreePointsPlane(tVariant variant, double x1, double y1, double z1, double x2, double y2, double z2, double x3,
+                      double y3, double z3, double& A, double& B, double& C) {
+  return ::ThreePointsPlane(variant, {x1, y1, z1, 0}, {x2, y2, z2, 0}, {x3, y3, z3, 0}, A, B, C);
 }
-bool IntersectTwoLines(double xA, double yA, double xB, double yB, double xD, double yD, double xE, double yE,
-                       bool flag, std::string_view text, double& xI, double& yI) {
-  return ::IntersectTwoLines(Unit::Jig, xA, yA, xB, yB, xD, yD, xE, yE, flag, text, xI, yI);
+void DetermineHubPoints(tVariant variant, bool UseNewSteer, double track, double tireDiameter, double camber,
+                        double toe, double contactX, double& hubX, double& hubY, double& hubZ, double& extX,
+                        double& extY, double& extZ) {
+  ::DetermineHubPoints(variant, UseNewSteer, track, tireDiameter, camber, toe, contactX, hubX, hubY, hubZ, extX, extY,
+                       extZ);
 }
-bool ThreePointsPlane(double x1, double y1, double z1, double x2, double y2, double z2, double x3, double y3,
-                      double z3, double& A, double& B, double& C) {
-  return ::ThreePointsPlane<O_GaussJordan::tGaussJordanArray>(x1, y1, z1, x2, y2, z2, x3, y3, z3, A, B, C);
+bool DetermineAarmLength(tVariant variant, bool flag, const t3Dpoint& P1, const t3Dpoint& P2, const t3Dpoint& P3,
+                         double& length, double& offset, double& proportion) {
+  return ::DetermineAarmLength(variant, flag, P1, P2, P3, length, offset, proportion);
 }
-void DetermineHubPoints(bool UseNewSteer, double track, double tireDiameter, double camber, double toe,
-                        double contactX, double& hubX, double& hubY, double& hubZ, double& extX, double& extY,
-                        double& extZ) {
-  ::DetermineHubPoints(Unit::Jig, UseNewSteer, track, tireDiameter, camber, toe, contactX, hubX, hubY, hubZ, extX,
-                       extY, extZ);
+void GetPerpendicularToPlane(tVariant variant, const t3Dpoint& P1, const t3Dpoint& P2, const t3Dpoint& P3,
+                             const t3Dpoint& P0, double& X, double& Y, double& Z) {
+  ::GetPerpendicularToPlane(variant, P1, P2, P3, P0, X, Y, Z);
 }
-bool DetermineAarmLength(bool flag, const t3Dpoint& P1, const t3Dpoint& P2, const t3Dpoint& P3, double& length,
-                         double& offset, double& proportion) {
-  return ::DetermineAarmLength(Unit::Jig, flag, P1, P2, P3, length, offset, proportion);
+double MinimumDistanceBetweenLines(tVariant variant, const t3Dpoint& P1, const t3Dpoint& P2, const t3Dpoint& Q1,
+                                   const t3Dpoint& Q2, t3Dpoint& S, t3Dpoint& T) {
+  return ::MinimumDistanceBetweenLines(variant, P1, P2, Q1, Q2, S, T);
 }
-void UnitVectorAndMoment(const t3Dpoint& P1, const t3Dpoint& P2, const t3Dpoint& P3, bool mirror, double& Ux,
-                         double& Uy, double& Uz, double& Mz, double& Mx, double& My) {
-  GeoMath::UnitVectorAndMoment(P1, P2, P3, mirror, Ux, Uy, Uz, Mz, Mx, My);
-}
-double PointToLineDistance(const t3Dpoint& P, const t3Dpoint& Q, const t3Dpoint& R, t3Dpoint& F) {
-  return ::PointToLineDistance(P, Q, R, F);
-}
-void GetPerpendicularToPlane(const t3Dpoint& P1, const t3Dpoint& P2, const t3Dpoint& P3, const t3Dpoint& P0,
-                             double& X, double& Y, double& Z) {
-  ::GetPerpendicularToPlane(Unit::Jig, P1, P2, P3, P0, X, Y, Z);
-}
-double MinimumDistanceBetweenLines(const t3Dpoint& P1, const t3Dpoint& P2, const t3Dpoint& Q1, const t3Dpoint& Q2,
-                                   t3Dpoint& S, t3Dpoint& T) {
-  return ::MinimumDistanceBetweenLines(Unit::Jig, P1, P2, Q1, Q2, S, T);
-}
-bool Invert2by2matrix(double a, double b, double c, double d, double& X1, double& Y1, double& X2, double& Y2) {
-  return ::Invert2by2matrix(Unit::Jig, a, b, c, d, X1, Y1, X2, Y2);
+bool Invert2by2matrix(tVariant variant, double a, double b, double c, double d, double& X1, double& Y1, double& X2,
+                      double& Y2) {
+  return ::Invert2by2matrix(variant, a, b, c, d, X1, Y1, X2, Y2);
 }
 
 t3Dpoint AddVectors(const t3Dpoint& A, const t3Dpoint& B) { return {A.X + B.X, A.Y + B.Y, A.Z + B.Z, 0}; }
@@ -714,4 +700,4 @@ t3Dpoint CalculateTireContact(const t3Dpoint& H, const t3Dpoint& K, bool /*leftS
   return wheel.Contact;
 }
 
-}  // namespace JigMath
+}  // namespace GeoMath

@@ -36,6 +36,8 @@ std::string PadToWidth(std::string_view text, int width) {
 
 std::string FirstLine(std::string_view text) { return std::string(text.substr(0, text.find_first_of("\r\n"))); }
 
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
 bool IsPathSeparator(char c) { return c == '/' || c == '\\'; }
 
 std::string ExtractFileStem(std::string_view path, bool dropExtension) {

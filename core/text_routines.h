@@ -21,6 +21,9 @@ std::string TrimBlanks(std::string_view text);
 // can hold without breaking the file's lines.
 std::string FirstLine(std::string_view text);
 
+// The text in double quotes, as messages name a file or a value.
+std::string Quoted(std::string_view text);
+
 // Appends blanks up to `width` characters; never shortens.
 std::string PadToWidth(std::string_view text, int width);
 

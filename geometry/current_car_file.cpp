@@ -15,6 +15,7 @@
 #include "geometry/current_car_file.h"
 #include "geometry/geometry_file_lines.h"
 #include "geometry/geometry_option_fields.h"
+#include "geometry/geometry_value_fields.h"
 #include "platform/messages.h"
 
 namespace {
@@ -23,14 +24,6 @@ using Record = TSuspensionGeometryRecord;
 
 // Result-vector variables used: camber, toe steer and scrub of each side.
 constexpr int kCamberRight = 3, kCamberLeft = 4, kToeRight = 5, kToeLeft = 6, kScrubRight = 9, kScrubLeft = 10;
-
-const std::string kLead(5, ' ');
-
-std::string ValueLine(const std::array<double, 6>& values) {
-  std::string line = kLead;
-  for (const double value : values) AppendField(line, RealToText10(value));
-  return line;
-}
 
 // Version 3's option lines: each takes its leading fields from the table and fills the
 // rest; the Want1 line carries the asymmetry of the call. There is no Want3 line.
@@ -75,44 +68,32 @@ bool SaveCurrentCarFile(const Record& r, const std::string& fileName, bool asymm
 
   const tGeoPoint& right = r.RightContactPoint;
   const tGeoPoint& left = r.LeftContactPoint;
-  file.Line(ValueLine({r.Track_Loaded + 2.0 * Result(r, kScrubRight), r.Tire_Diameter_Loaded, r.Rim_Width_Loaded,
-                       r.Track_Unload + 2.0 * Result(r, kScrubLeft), r.Tire_Diameter_Unload, r.Rim_Width_Unload}),
-            "Value1");
-  file.Line(ValueLine({Result(r, kCamberRight), Result(r, kToeRight), r.Toe_Inch_Setting_Loaded,
-                       Result(r, kCamberLeft), Result(r, kToeLeft), r.Toe_Inch_Setting_Unload}),
-            "Value2");
-  file.Line(ValueLine({r.Wheelbase, left.X - right.X, r.Toe_Inch_Span, r.Pitch_Origin_2, r.Pitch_Origin_1,
-                       r.Tire_Aspect_Ratio}),
-            "Value3");
-  file.Line(ValueLine({r.Ride_Start, r.Ride_Finish, r.Ride_Delta, r.Ride_Value, r.Wheel_Offset_Loaded,
-                       r.Wheel_Offset_Unload}),
-            "Value4");
-  file.Line(ValueLine({r.Roll_Start, r.Roll_Finish, r.Roll_Delta, r.Roll_Value, r.Side_Extra_Loaded,
-                       r.Side_Extra_Unload}),
-            "Value5");
-  file.Line(ValueLine({r.Steer_Start, r.Steer_Finish, r.Steer_Delta, r.Steer_Value, r.Wheel_Spacer_Loaded,
-                       r.Wheel_Spacer_Unload}),
-            "Value6");
   const tGeoPoint& contact = r.CurrentPoints[13];
-  platform::ShowMessage(platform::Lines({"Geo_File  SaveCurrentCar  Wheelbase_Loaded" + RealToText10(r.Wheelbase_Loaded),
-                                         "CurrentCar[ nContact ].Xpoint " + RealToText10(contact.X)}));
-  file.Line(ValueLine({r.Tire_Stiffness_Left, r.Tire_Stiffness_Right, r.Steering_BoxRatio, contact.X, contact.Z,
-                       r.CurrentPoints[113].Z}),
-            "Value7");
-  file.Line(ValueLine({r.Corner_Weight_Left, r.Corner_Weight_Right, r.Unsprung_Weight_Left, r.Unsprung_Weight_Right,
-                       r.Propor_Tierod, -1.0}),
-            "Value8");
-  file.Line(kLead + "      -1.0      -1.0      -1.0      -1.0      -1.0      -1.0", "Value9");
-  auto tableLine = [](const std::string& keyword, const OneBased<double, 6>& row) {
-    std::string line = keyword;
-    for (const double value : row) AppendField(line, RealToText10(value));
-    return line;
-  };
-  if (r.Fixture_Values_Present)
-    for (int row = 1; row <= 4; ++row)
-      file.Line(tableLine("SIF" + std::to_string(row) + " ", r.FIX_Extra[row]), "FIX" + std::to_string(row));
-  for (int row = 1; row <= 8; ++row)
-    file.Line(tableLine("SKP" + std::to_string(row), r.SKP[row]), "SKP" + std::to_string(row));
+  for (const tValueLine line : kValueLines) {
+    // The solved position's values in place of the design's.
+    tValueLineValues values = ValueLineValues(r, line);
+    if (line == tValueLine::Value1) {
+      SetLineValue(values, &Record::Track_Loaded, r.Track_Loaded + 2.0 * Result(r, kScrubRight));
+      SetLineValue(values, &Record::Track_Unload, r.Track_Unload + 2.0 * Result(r, kScrubLeft));
+    } else if (line == tValueLine::Value2) {
+      SetLineValue(values, &Record::Camber_Setting_Loaded, Result(r, kCamberRight));
+      SetLineValue(values, &Record::Toe_Setting_Loaded, Result(r, kToeRight));
+      SetLineValue(values, &Record::Camber_Setting_Unload, Result(r, kCamberLeft));
+      SetLineValue(values, &Record::Toe_Setting_Unload, Result(r, kToeLeft));
+    } else if (line == tValueLine::Value3) {
+      SetLineValue(values, &Record::Wheelbase_Offset, left.X - right.X);
+    } else if (line == tValueLine::Value7) {
+      platform::ShowMessage(
+          platform::Lines({"Geo_File  SaveCurrentCar  Wheelbase_Loaded" + RealToText10(r.Wheelbase_Loaded),
+                           "CurrentCar[ nContact ].Xpoint " + RealToText10(contact.X)}));
+      SetLineValue(values, &Record::Wheelbase_Loaded, contact.X);
+      SetLineValue(values, &Record::TireBottom_Loaded, contact.Z);
+      SetLineValue(values, &Record::TireBottom_Unload, r.CurrentPoints[113].Z);
+    }
+    file.Line(ValueLineText(line, values), ValueLineName(line));
+  }
+  if (r.Fixture_Values_Present) WriteFixtureLines(file, r.FIX_Extra);
+  WriteSketchLines(file, r.SKP);
 
   file.Line("VEMO_POINT1", "Keyword1");
   const std::string offsetAdjust = RealToText10(left.X - r.Wheelbase_Offset);
@@ -131,16 +112,16 @@ bool SaveCurrentCarFile(const Record& r, const std::string& fileName, bool asymm
   for (int n = 0; n <= MaxPointNumber; ++n) {
     const tGeoPoint& current = r.CurrentPoints[n];
     if (IsOrigin(r.Points[n]) || IsOrigin(current)) continue;  // never solved, or not set
-    std::string line = IntegerText5(n);
     // Left points are written mirrored into the right side's sign convention.
-    for (const double value : {current.X - right.X, n < kLeftTwinOffset ? current.Y : -current.Y, current.Z})
-      AppendField(line, RealToText10(value));
-    file.Line(line, "Point" + IntegerText5(n));
+    file.Line(PointLineText(n, current.X - right.X, n < kLeftTwinOffset ? current.Y : -current.Y, current.Z),
+              "Point" + IntegerText5(n));
   }
   file.Line("   -1     0.000     0.000     0.000", "Last");
   file.Line("VEMO_POINT2", "Keyword2");
-  WriteSpringLines(file, r.RightSpring, r.Third_Spring_Rate, "RightSpr0", "RightSpr");
-  WriteSpringLines(file, r.LeftSpring, r.Swaybar_Rate, "LeftSpr0", "LeftSpr");
+  // The right and left springs only: version 3 has no optional sections.
+  for (const tSpringSection& section : SpringSections())
+    if (!section.Optional())
+      WriteSpringLines(file, r.*section.Spring, r.*section.Second, section.HeadStep, section.WritePortionStep);
   WriteNoteLines(file, r.Data_Description);
   return file.Close();
 }

@@ -11,6 +11,9 @@ inline constexpr int MaxPointNumber = 200;
 inline constexpr int kPointCount = MaxPointNumber + 1;
 inline constexpr int kLeftTwinOffset = 100;
 
+// The left twin of right point n.
+inline constexpr int LeftTwin(int n) { return n + kLeftTwinOffset; }
+
 // A point of the record's tables: three reals, no identifier.
 struct tGeoPoint {
   double X = 0.0, Y = 0.0, Z = 0.0;

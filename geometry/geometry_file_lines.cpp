@@ -66,6 +66,32 @@ std::string SpringLineText(double a, double b, double c, const std::string& labe
   return text + label;
 }
 
+std::string PointLineText(int n, double x, double y, double z) {
+  std::string text = IntegerText5(n);
+  for (const double value : {x, y, z}) AppendField(text, RealToText10(value));
+  return text;
+}
+
+namespace {
+
+template <std::size_t N>
+std::string RowLineText(std::string line, const OneBased<double, N>& row) {
+  for (const double value : row) AppendField(line, RealToText10(value));
+  return line;
+}
+
+}  // namespace
+
+void WriteFixtureLines(tCheckedTextFile& file, const OneBasedTable<double, 4, 6>& fixture) {
+  for (int row = fixture.First(); row <= fixture.Last(); ++row)
+    file.Line(RowLineText("SIF" + std::to_string(row) + " ", fixture[row]), "FIX" + std::to_string(row));
+}
+
+void WriteSketchLines(tCheckedTextFile& file, const OneBasedTable<double, 8, 6>& sketch) {
+  for (int row = sketch.First(); row <= sketch.Last(); ++row)
+    file.Line(RowLineText("SKP" + std::to_string(row), sketch[row]), "SKP" + std::to_string(row));
+}
+
 namespace {
 
 // The name or label ends the line: it is cut at a line break.

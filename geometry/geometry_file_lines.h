@@ -41,8 +41,18 @@ std::string ValueArrayText(const std::array<double, 6>& values);
 // Three reals of RealToText10 followed by the label of a spring line.
 std::string SpringLineText(double a, double b, double c, const std::string& label);
 
+// A point line: I5 of the point number, then X, Y and Z as RealToText10 gives them.
+std::string PointLineText(int n, double x, double y, double z);
+
 class tCheckedTextFile;
 struct tSpringForces;
+
+// The fixture lines "SIF1 " to "SIF4 " (keyword and a blank) and the sketch lines "SKP1"
+// to "SKP8", each followed by its row's six reals; steps "FIX1" to "FIX4" and "SKP1" to
+// "SKP8".
+void WriteFixtureLines(tCheckedTextFile& file, const OneBasedTable<double, 4, 6>& fixture);
+void WriteSketchLines(tCheckedTextFile& file, const OneBasedTable<double, 8, 6>& sketch);
+
 // A spring's head line (compound flag, the second value, simple rate, name) and, unless
 // portionStep is empty, its portion lines, as the geometry file's VEMO_POINT2 section
 // holds them: W10, W9 and W9 separated by blanks, then a blank and the text.

@@ -15,6 +15,7 @@
 #include "geometry/geometry_file.h"
 #include "geometry/geometry_file_lines.h"
 #include "geometry/geometry_option_fields.h"
+#include "geometry/geometry_value_fields.h"
 #include "geometry/geometry_record.h"
 #include "platform/messages.h"
 
@@ -22,15 +23,12 @@ namespace {
 
 using platform::Lines;
 using tIntegerLine = std::array<std::int32_t, 12>;
-using tValueLine = std::array<double, 6>;
 
 constexpr std::size_t kLongDescription = 100;
 // The file-step code of a field that does not read as a number.
 constexpr int kInvalidNumericFormat = 106;
 // Lines beyond the ten notes are each reported; after this many the rest are counted.
 constexpr int kTruncatedNotesShown = 10;
-
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 // A keyword line compares without the blanks a hand edit may leave behind.
 std::string KeywordOf(const std::string& line) { return TrimTrailingBlanks(line); }
@@ -48,8 +46,8 @@ private:
   // Reading steps; each is false once the file has failed (the failure is reported).
   bool NextLine(const std::string& step, std::string& line);
   bool IntegerLine(const std::string& step, int count, tIntegerLine& values, std::int32_t* first = nullptr);
-  bool ValueLine(const std::string& step, const std::string& rest, tValueLine& values);
-  bool ValueLine(const std::string& step, tValueLine& values);
+  bool ValueLine(const std::string& step, const std::string& rest, tValueLineValues& values);
+  bool ValueLine(const std::string& step, tValueLineValues& values);
   bool SpringHead(const std::string& step, double& a, double& b, double& c, std::string& name);
   bool SpringPortions(const std::string& step, tSpringForces& spring);
   bool Fail(int code, const std::string& step);
@@ -67,10 +65,12 @@ private:
 
   bool ReadHeader();
   bool ReadOptionLines();
+  bool ReadValueLine(tValueLine line);
   bool ReadValueLines();
   bool ReadFixtureAndSketchLines(std::string& keyword);
   bool ReadPoints(bool& accepted);
   bool ReadSprings();
+  bool ReadSpring(const tSpringSection& section);
   bool ReadOptionalSections();
   bool ReadNotes();
   void WrongKeyword(const std::string& keyword, const std::string& expected, bool withLength);
@@ -128,7 +128,7 @@ bool tGeometryFileReader::IntegerLine(const std::string& step, int count, tInteg
   return true;
 }
 
-bool tGeometryFileReader::ValueLine(const std::string& step, const std::string& rest, tValueLine& values) {
+bool tGeometryFileReader::ValueLine(const std::string& step, const std::string& rest, tValueLineValues& values) {
   tFreeFormatLine fields(rest);
   for (auto& value : values)
     if (!fields.ReadReal(value)) return Fail(kInvalidNumericFormat, step);
@@ -136,7 +136,7 @@ bool tGeometryFileReader::ValueLine(const std::string& step, const std::string& 
   return true;
 }
 
-bool tGeometryFileReader::ValueLine(const std::string& step, tValueLine& values) {
+bool tGeometryFileReader::ValueLine(const std::string& step, tValueLineValues& values) {
   std::string line;
   return NextLine(step, line) && ValueLine(step, line, values);
 }
@@ -240,68 +240,33 @@ bool tGeometryFileReader::ReadOptionLines() {
   return true;
 }
 
+bool tGeometryFileReader::ReadValueLine(tValueLine line) {
+  PresetValueLine(g_, line);
+  tValueLineValues values{};
+  if (!ValueLine(ValueLineName(line), values)) return false;
+  StoreValueLine(g_, line, values, version_);
+  const int k = static_cast<int>(line) + 1;
+  lastLine_ = "ValueArray #" + std::to_string(k) + ":" + lastLine_;
+  // Value1 to Value7 are points BBB-2 to BBB-8 of the debug messages, Value8 and Value9 CCC-1 and CCC-2.
+  const std::string tag = k <= 7 ? "pointBBB-" + std::to_string(k + 1) : "pointCCC-" + std::to_string(k - 7);
+  DebugLine("ValueArray #" + std::to_string(k) + " at line ", "Geo_File  ReadNewGeometry  " + tag);
+  return true;
+}
+
 bool tGeometryFileReader::ReadValueLines() {
-  const auto debugValue = [this](int k) {
-    lastLine_ = "ValueArray #" + std::to_string(k) + ":" + lastLine_;
-    DebugLine("ValueArray #" + std::to_string(k) + " at line ",
-              "Geo_File  ReadNewGeometry  pointBBB-" + std::to_string(k + 1));
-  };
-  tValueLine v{};
-  if (!ValueLine("Value1", v)) return false;
-  g_.Track_Loaded = v[0], g_.Tire_Diameter_Loaded = v[1], g_.Rim_Width_Loaded = v[2];
-  g_.Track_Unload = v[3], g_.Tire_Diameter_Unload = v[4], g_.Rim_Width_Unload = v[5];
-  debugValue(1);
-  if (!ValueLine("Value2", v)) return false;
-  g_.Camber_Setting_Loaded = v[0], g_.Toe_Setting_Loaded = v[1], g_.Toe_Inch_Setting_Loaded = v[2];
-  g_.Camber_Setting_Unload = v[3], g_.Toe_Setting_Unload = v[4], g_.Toe_Inch_Setting_Unload = v[5];
-  debugValue(2);
-  if (!ValueLine("Value3", v)) return false;
-  g_.Wheelbase = v[0], g_.Wheelbase_Offset = v[1], g_.Toe_Inch_Span = v[2];
-  g_.Pitch_Origin_2 = v[3], g_.Pitch_Origin_1 = v[4], g_.Tire_Aspect_Ratio = v[5];
-  debugValue(3);
-  // Version 1 had no wheel offsets, spacers or side extras in fields 5 and 6.
-  const bool sidePairs = version_ >= 2;
-  if (!ValueLine("Value4", v)) return false;
-  g_.Ride_Start = v[0], g_.Ride_Finish = v[1], g_.Ride_Delta = v[2], g_.Ride_Value = v[3];
-  g_.Wheel_Offset_Loaded = sidePairs ? v[4] : 0.0, g_.Wheel_Offset_Unload = sidePairs ? v[5] : 0.0;
-  debugValue(4);
-  if (!ValueLine("Value5", v)) return false;
-  g_.Roll_Start = v[0], g_.Roll_Finish = v[1], g_.Roll_Delta = v[2], g_.Roll_Value = v[3];
-  g_.Side_Extra_Loaded = sidePairs ? v[4] : 0.0, g_.Side_Extra_Unload = sidePairs ? v[5] : 0.0;
-  debugValue(5);
-  if (!ValueLine("Value6", v)) return false;
-  g_.Steer_Start = v[0], g_.Steer_Finish = v[1], g_.Steer_Delta = v[2], g_.Steer_Value = v[3];
-  g_.Wheel_Spacer_Loaded = sidePairs ? v[4] : 0.0, g_.Wheel_Spacer_Unload = sidePairs ? v[5] : 0.0;
-  debugValue(6);
-
-  g_.Tire_Stiffness_Right = g_.Tire_Stiffness_Left = 0.0;
-  g_.Tire_Deflection_1 = g_.Tire_Deflection_2 = 0.0;
-  g_.Tire_Deflection_Option = false;
-  if (!ValueLine("Value7", v)) return false;
-  if (v[0] >= 0) g_.Tire_Stiffness_Left = v[0];
-  if (v[1] >= 0) g_.Tire_Stiffness_Right = v[1];
-  if (v[2] >= 0) g_.Steering_BoxRatio = v[2];
-  const bool tireBottoms = version_ >= 4;
-  g_.Wheelbase_Loaded = tireBottoms ? v[3] : 0.0;
-  g_.TireBottom_Loaded = tireBottoms ? v[4] : 0.0, g_.TireBottom_Unload = tireBottoms ? v[5] : 0.0;
-  g_.Steering_Box_Sign = 1.0;
-  debugValue(7);
-  DebugSection("Finished Suspension values and codes: at line " + std::to_string(lineCount_), "",
-               "Geo_File  ReadNewGeometrty  pointCCC", false);
-
-  g_.Corner_Weight_Left = 500, g_.Corner_Weight_Right = 500;
-  g_.Unsprung_Weight_Left = 50, g_.Unsprung_Weight_Right = 50;
-  g_.Propor_Tierod = 85;
-  if (!ValueLine("Value8", v)) return false;
-  double* weights[] = {&g_.Corner_Weight_Left, &g_.Corner_Weight_Right, &g_.Unsprung_Weight_Left,
-                       &g_.Unsprung_Weight_Right, &g_.Propor_Tierod};
-  for (std::size_t i = 0; i < 5; ++i)
-    if (v[i] >= 0) *weights[i] = v[i];
-  lastLine_ = "ValueArray #8:" + lastLine_;
-  DebugLine("ValueArray #8 at line ", "Geo_File  ReadNewGeometry  pointCCC-1");
-  if (!ValueLine("Value9", v)) return false;
-  lastLine_ = "ValueArray #9:" + lastLine_;
-  DebugLine("ValueArray #9 at line ", "Geo_File  ReadNewGeometry  pointCCC-2");
+  for (const tValueLine line : kValueLines) {
+    // The tire deflections are the solver's, not the file's: a file read starts them anew.
+    if (line == tValueLine::Value7) {
+      g_.Tire_Deflection_1 = g_.Tire_Deflection_2 = 0.0;
+      g_.Tire_Deflection_Option = false;
+    }
+    if (!ReadValueLine(line)) return false;
+    if (line == tValueLine::Value7) {
+      g_.Steering_Box_Sign = 1.0;
+      DebugSection("Finished Suspension values and codes: at line " + std::to_string(lineCount_), "",
+                   "Geo_File  ReadNewGeometrty  pointCCC", false);
+    }
+  }
   return true;
 }
 
@@ -330,7 +295,7 @@ bool tGeometryFileReader::ReadFixtureAndSketchLines(std::string& keyword) {
     if (!NextLine("Extra1", line)) return false;
     const std::string key = line.substr(0, 4);
     const std::string rest = line.substr(key.size());
-    tValueLine v{};
+    tValueLineValues v{};
     if (key.size() == 4 && key.starts_with("SIF") && key[3] >= '1' && key[3] <= '4') {
       const int row = key[3] - '0';
       const std::string step = "FIX" + std::to_string(row);
@@ -429,68 +394,51 @@ bool tGeometryFileReader::ReadSprings() {
   g_.Have_RearAxleJig = g_.Have_RearRightJig = g_.Have_RearLeftJig = false;
   g_.Have_JigPartOne = g_.Have_JigPartTwo = g_.Have_JigExtraOne = g_.Have_JigExtraTwo = false;
 
-  double a = 0, b = 0, c = 0;
-  std::string name;
-  if (!SpringHead("RightSpr0", a, b, c, name)) return false;
-  g_.RightSpring.UseCompound = a > 0.5;
-  g_.Third_Spring_Rate = b;
-  g_.RightSpring.SetSimpleRate(c);
-  g_.RightSpring.Name = name;
-  if (!SpringPortions("RightSpr", g_.RightSpring)) return false;
-  if (!SpringHead("LeftSpr0", a, b, c, name)) return false;
-  g_.LeftSpring.UseCompound = a > 0.5;
-  g_.Swaybar_Rate = b;
-  g_.LeftSpring.SetSimpleRate(c);
-  g_.LeftSpring.Name = name;
-  if (!SpringPortions("LeftSpr", g_.LeftSpring)) return false;
-
-  const std::pair<tSpringForces*, const char*> others[] = {{&g_.ThirdSpring, "Third spring"},
-                                                           {&g_.RightDamper, "Damper Right"},
-                                                           {&g_.LeftDamper, "Damper Left"},
-                                                           {&g_.RightSecond, "Second Right"},
-                                                           {&g_.LeftSecond, "Second Left"}};
-  for (const auto& [spring, springName] : others) {
-    spring->Name = springName;
-    spring->UseCompound = false;
-    spring->SetSimpleRate(0.0);
-    spring->ClearSpringPortions();
-    for (int portion = 0; portion < kSpringPortionCount; ++portion) spring->StoreSpringPortion("", 0.0, 0.0, 0.0);
+  for (const tSpringSection& section : SpringSections()) {
+    tSpringForces& spring = g_.*section.Spring;
+    if (section.Optional()) {
+      // Until its own section says otherwise, an optional spring is out of use.
+      spring.Name = section.AbsentName;
+      spring.UseCompound = false;
+      spring.SetSimpleRate(0.0);
+      spring.ClearSpringPortions();
+      for (int portion = 0; portion < kSpringPortionCount; ++portion) spring.StoreSpringPortion("", 0.0, 0.0, 0.0);
+      continue;
+    }
+    if (!ReadSpring(section)) return false;
   }
   DebugSection("Finished  VEMO_POINT1 section at line " + std::to_string(lineCount_), "Last line ",
                "Geo_File  ReadNewGeometrty  pointFFF");
   return true;
 }
 
+bool tGeometryFileReader::ReadSpring(const tSpringSection& section) {
+  double a = 0, b = 0, c = 0;
+  std::string name;
+  if (!SpringHead(section.HeadStep, a, b, c, name)) return false;
+  tSpringForces& spring = g_.*section.Spring;
+  spring.UseCompound = a > 0.5;
+  if (section.Second) g_.*section.Second = b;
+  spring.SetSimpleRate(c);
+  spring.Name = name;
+  if (section.Optional()) spring.ClearSpringPortions();
+  // The right and left springs always carry their portions, the others only when compound.
+  if (section.Optional() && !spring.UseCompound) return true;
+  return SpringPortions(section.ReadPortionStep, spring);
+}
+
 bool tGeometryFileReader::ReadOptionalSections() {
-  struct tSection {
-    const char* keyword;
-    tSpringForces* spring;
-    const char* headStep;
-    const char* portionStep;
-  };
-  const tSection sections[] = {{"VEMO_POINT3", &g_.ThirdSpring, "Right3rd0", "Right3rd"},
-                               {"VEMO_POINT4R", &g_.RightDamper, "RightShk0", "RightSpr"},
-                               {"VEMO_POINT4L", &g_.LeftDamper, "LeftShk0", "LeftSpr"},
-                               {"VEMO_POINT5R", &g_.RightSecond, "RightPot0", "RightPot"},
-                               {"VEMO_POINT5L", &g_.LeftSecond, "LeftPot0", "LeftPot"}};
   for (;;) {
     std::string line;
     if (!NextLine("Keyword2", line)) return false;
     lastLine_ = line;
     const std::string keyword = KeywordOf(line);
     if (keyword.starts_with(kNotesHeading)) break;
-    for (const auto& section : sections) {
-      if (keyword != section.keyword) continue;
-      double a = 0, b = 0, c = 0;
-      std::string name;
-      if (!SpringHead(section.headStep, a, b, c, name)) return false;
-      section.spring->UseCompound = a > 0.5;
-      section.spring->SetSimpleRate(c);
-      section.spring->Name = name;
-      section.spring->ClearSpringPortions();
-      if (section.spring->UseCompound && !SpringPortions(section.portionStep, *section.spring)) return false;
-      break;
-    }
+    const auto sections = SpringSections();
+    const auto section = std::find_if(sections.begin(), sections.end(), [&](const tSpringSection& s) {
+      return s.Optional() && keyword == s.Keyword;
+    });
+    if (section != sections.end() && !ReadSpring(*section)) return false;
   }
   DebugSection("Finished  VEMO_POINT1 section at line " + std::to_string(lineCount_), "Last line ",
                "Geo_File  ReadNewGeometrty  pointGGG");

@@ -336,6 +336,10 @@ inline constexpr int kFixtureRowRight = 1, kFixtureRowLeft = 3;
 inline constexpr int kFixtureColumnOffset = 1, kFixtureColumnSpacer = 2;
 void CopyWheelValuesToFixture(TSuspensionGeometryRecord& record);
 
+// The solver solves a drag link of its own (its solver and its part): drag-link steering
+// other than on a MacPherson strut.
+inline bool HasDragLinkSolver(const TSuspensionGeometryRecord& g) { return g.DragLink_Type && !g.MacPherson_Type; }
+
 // The 26 side values in their block order: Track_Loaded to Steering_Box_Sign. The point
 // backup copies them as one block.
 inline constexpr std::array<double TSuspensionGeometryRecord::*, 26> kSideValueBlock{

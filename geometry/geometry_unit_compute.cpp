@@ -28,16 +28,20 @@ tSolverHook InstallSolverHook(tSolverHook hook) { return std::exchange(Solver(),
 
 void tGeometryUnit::ComputeSuspension(const tComputeRequest& request) {
   if (!Solver().Compute) {
-    platform::ShowMessage("O_Geomty  ComputeSuspension  no solver is installed");
+    ReportMissingHook("ComputeSuspension", "solver");
     return;
   }
   Solver().Compute(*this, request);
 }
 
 void tGeometryUnit::ComputeForces(platform::Canvas* canvas) {
-  if (Solver().Forces) Solver().Forces(*this, canvas);
+  if (Solver().Forces)
+    Solver().Forces(*this, canvas);
+  else
+    ReportMissingHook("ComputeForces", "solver");
 }
 
+// Without a solver nothing was computed, and nothing went wrong: the computation has said why.
 bool tGeometryUnit::GetProblemFlag() const { return Solver().ProblemFlag && Solver().ProblemFlag(*this); }
 
 void tGeometryUnit::Set3d(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {

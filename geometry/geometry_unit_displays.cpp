@@ -55,7 +55,10 @@ bool SpecialDisplayFrame(int number, int pass, bool visible, platform::Canvas& b
 
 void tGeometryUnit::SpecialDisplay(const tSpecialDisplayRequest& request, platform::Canvas& paintBox) const {
   if (!SpecialDisplayFrame(request.Number, request.Pass, request.Visible, paintBox)) return;
-  if (GetSpecialDisplayHook()) GetSpecialDisplayHook()(*record_, request, paintBox);
+  if (GetSpecialDisplayHook())
+    GetSpecialDisplayHook()(*record_, request, paintBox);
+  else
+    ReportMissingHook("SpecialDisplay", "special display");
 }
 
 void tGeometryUnit::Show3dsuspension(const tShow3dRequest& request, const std::array<double, 7>& viewValues,
@@ -66,16 +69,24 @@ void tGeometryUnit::Show3dsuspension(const tShow3dRequest& request, const std::a
     platform::ShowMessage("O_Geomty  Show3dsuspension has LoadStats<99");
     return;
   }
-  if (GetShow3dHook()) GetShow3dHook()(*record_, request, canvas);
+  if (GetShow3dHook())
+    GetShow3dHook()(*record_, request, canvas);
+  else
+    ReportMissingHook("Show3dsuspension", "3-D display");
 }
 
 void tGeometryUnit::DisplaySuspension(int width, int height, platform::Canvas& canvas) {
-  if (GetShow3dHook()) GetShow3dHook()(*record_, {.Width = width, .Height = height}, canvas);
+  if (GetShow3dHook())
+    GetShow3dHook()(*record_, {.Width = width, .Height = height}, canvas);
+  else
+    ReportMissingHook("DisplaySuspension", "3-D display");
 }
 
 double tGeometryUnit::GetRockerRotation(bool right, bool pushRod) const {
   const auto& hook = GetRockerRotationHook();
-  return hook ? hook(*record_, right, pushRod) : 0.0;
+  if (hook) return hook(*record_, right, pushRod);
+  ReportMissingHook("GetRockerRotation", "rocker rotation");
+  return 0.0;
 }
 
 void tGeometryUnit::GetSketchSystem(int& overall, int& type) const {

@@ -1,7 +1,9 @@
 #include "geometry/geometry_unit_hooks.h"
 
+#include <set>
 #include <utility>
 
+#include "platform/messages.h"
 #include "platform/program_state.h"
 
 namespace {
@@ -12,6 +14,7 @@ struct tGeometryUnitHooks {
   SpecialDisplayHook SpecialDisplay;
   Show3dHook Show3d;
   RockerRotationHook RockerRotation;
+  std::set<std::string> ReportedMissing;  // the hooks whose absence has been shown
   void Reset() { *this = tGeometryUnitHooks{}; }
 };
 
@@ -42,6 +45,11 @@ SpecialDisplayHook InstallSpecialDisplayHook(SpecialDisplayHook hook) {
 Show3dHook InstallShow3dHook(Show3dHook hook) { return Replace(Hooks().Show3d, std::move(hook)); }
 RockerRotationHook InstallRockerRotationHook(RockerRotationHook hook) {
   return Replace(Hooks().RockerRotation, std::move(hook));
+}
+
+void ReportMissingHook(const std::string& routine, const std::string& what) {
+  if (!Hooks().ReportedMissing.insert(what).second) return;
+  platform::ShowMessage("O_Geomty  " + routine + "  no " + what + " is installed");
 }
 
 const PrintoutHook& GetPrintoutHook() { return Hooks().Printout; }

@@ -2,7 +2,7 @@
 // What the loaded-file object hands on to the layers above it: the formatted printouts
 // and the special and 3-D displays (views), the solver's reports and the values-store
 // listing (suspension, body). Each layer installs its hooks when the program starts; an
-// empty hook leaves the command without effect (headless runs, most tests).
+// empty hook leaves the command without effect and says so once (ReportMissingHook).
 
 #include <functional>
 #include <string>
@@ -58,6 +58,12 @@ ResultListingHook InstallResultListingHook(ResultListingHook hook);
 SpecialDisplayHook InstallSpecialDisplayHook(SpecialDisplayHook hook);
 Show3dHook InstallShow3dHook(Show3dHook hook);
 RockerRotationHook InstallRockerRotationHook(RockerRotationHook hook);
+
+// "O_Geomty  <routine>  no <what> is installed", shown the first time a routine finds the
+// hook of <what> empty; later calls, of any routine, stay silent until the program's
+// state is reset. A command that cannot do its work says so once, and a run that meets
+// the empty hook at every step is not flooded.
+void ReportMissingHook(const std::string& routine, const std::string& what);
 
 // The installed hooks (possibly empty).
 const PrintoutHook& GetPrintoutHook();

@@ -196,13 +196,19 @@ void tGeometryUnit::ShowPoints(tListingLines& memo, tPointFrame frame) const {
 void tGeometryUnit::FancyPrint(tListingLines& memo, const tPrintoutOptions& options) const {
   Trace("O_GEOMTY  tGeometryUnit.FancyPrint");
   memo.clear();
-  if (GetPrintoutHook()) GetPrintoutHook()(tPrintoutKind::Geometry, *record_, memo, options);
+  if (GetPrintoutHook())
+    GetPrintoutHook()(tPrintoutKind::Geometry, *record_, memo, options);
+  else
+    ReportMissingHook("FancyPrint", "printout");
 }
 
 void tGeometryUnit::FancyParts(tListingLines& memo, const tPrintoutOptions& options) const {
   Trace("O_GEOMTY  tGeometryUnit.FancyParts");
   memo.clear();
-  if (GetPrintoutHook()) GetPrintoutHook()(tPrintoutKind::Parts, *record_, memo, options);
+  if (GetPrintoutHook())
+    GetPrintoutHook()(tPrintoutKind::Parts, *record_, memo, options);
+  else
+    ReportMissingHook("FancyParts", "printout");
 }
 
 void tGeometryUnit::ShowSuspension(int n, tListingLines& listBox) const {
@@ -239,7 +245,10 @@ void tGeometryUnit::ShowSuspension(int n, tListingLines& listBox) const {
     case 9:
     case 15:
       listBox.clear();
-      if (GetResultListingHook()) GetResultListingHook()(n, g, listBox);
+      if (GetResultListingHook())
+        GetResultListingHook()(n, g, listBox);
+      else
+        ReportMissingHook("ShowSuspension", "result listing");
       return;
     case 12: titled("Solved Points: "); TransformedSolvedLines(g, listBox); return;
     case 13:

@@ -65,8 +65,8 @@ void tGeometryUnit::ComputeTireLoadDerivatives(double leftLoad, double rightLoad
   // Rows: the right and the left load per ride and per roll. The inverse's first column
   // answers a unit right-load error, its second a unit left-load error.
   double ridePerRight = 0, rollPerRight = 0, ridePerLeft = 0, rollPerLeft = 0;
-  if (GeoMath::Invert2by2matrix(right.LoadPerRide, right.LoadPerRoll, left.LoadPerRide, left.LoadPerRoll,
-                                ridePerRight, rollPerRight, ridePerLeft, rollPerLeft)) {
+  if (!GeoMath::Invert2by2matrix(right.LoadPerRide, right.LoadPerRoll, left.LoadPerRide, left.LoadPerRoll,
+                                 ridePerRight, rollPerRight, ridePerLeft, rollPerLeft)) {
     return;  // singular: reported by the inversion
   }
   out.RidePerRightError = ridePerRight;

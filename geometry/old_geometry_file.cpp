@@ -7,6 +7,7 @@
 
 #include "core/file_header.h"
 #include "core/file_names.h"
+#include "core/file_path.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "core/program_options.h"
@@ -19,54 +20,62 @@ namespace {
 
 constexpr double kRadiansToDegrees = 180.0 / std::numbers::pi;
 
+// The end markers of the old file: each says which section follows it. The last marker
+// read must be kEndOfData.
+enum tOldMarker : int {
+  kEndOfData = 999,
+  kAttachments = 998,               // attachments, origin and four extra points
+  kAttachmentsAndClearance = 995,   // the same, then the clearance points
+  kTenNotes = 993,                  // after the attachments: ten note lines
+  kFiveNotes = 997,                 // after the attachments: five note lines
+  kOffsetAndSpan = 994,             // wheelbase offset and toe span
+  kFirstFixtureValues = 996,        // fixture values 1 to 6 of each side
+  kLastFixtureValues = 992,         // fixture values 7 to 12 of each side
+};
+
+// A type code of kExtendedCode or more marks a file with the extended rows.
+constexpr int kExtendedCode = 100;
+
+// Point numbers of the right side as the old file holds them (the left twin is
+// LeftTwin(n)). The nine points of a side, A to T, are points 1 to 9.
+constexpr int kOrigin = 0;
+constexpr int kPointA = 1, kPointE = 5, kPointS = 8, kPointT = 9;
+constexpr int kHubCentre = 10, kHubExtension = 11, kStaticContact = 12;
+constexpr int kSpringUpper = 27, kSpringLower = 28;
+constexpr int kPivotAxisOne = 29, kPivotAxisTwo = 30, kRodPivot = 31, kRodAttach = 32;
+constexpr int kSwaybarAxis = 33;  // the four anti-roll bar points X, Y, Z, R: 33 to 36
+constexpr int kHalfshaftInboard = 37, kHalfshaftOutboard = 38;
+constexpr int kFirstClearance = 41;  // four clearance points: 41 to 44
+constexpr int kIdlerAxisOne = 51, kIdlerAxisTwo = 52, kDragLinkFirst = 53;  // drag-link X, Y, Z, R: 53 to 56
+constexpr int kShockUpper = 61, kShockLower = 62;
+constexpr int kPanhardOnAxle = 71;
+constexpr int kCentreOfGravity = 199;
+constexpr int kLastTwinnedPoint = 98;
+
 // Step-name letters of the nine points of a side (points 1 to 9, 101 to 109).
 constexpr const char* kSideLetters[9] = {"A", "B", "C", "D", "E", "F", "G", "S", "T"};
 
-// The reader's cursor over the file with its step handler: every read passes its
-// result to the handler under the format's step name, and reading goes on after a
-// failed step (a field whose read failed keeps what it held).
-class tPellowReader {
-public:
-  tPellowReader(tFreeFormatText& file, tIOresultHandler& handler) : file_(file), handler_(handler) {}
+// What the old program took for the sweeps of a file that gives none.
+constexpr double kDefaultSweepDelta = 0.1;
+constexpr double kDefaultToeSpan = 28.0;
+// Without a wheelbase line: the old program's vehicle.
+constexpr double kDefaultWheelbase = 100.0;
+// A truck arm's second axle points stand this high above the first.
+constexpr double kTruckArmRise = 6.0;
 
-  // Only blanks and line ends remain.
-  bool Ended() const { return file_.AtEndAfterSpace(); }
-  bool AtLineEnd() const { return file_.AtLineEnd(); }
-
-  void Reals(const std::string& step, std::initializer_list<double*> values) {
-    int code = 0;
-    for (double* value : values)
-      if (!code) code = file_.ReadReal(*value);
-    handler_.Check(code, step);
-  }
-  void Integer(const std::string& step, int& value) { handler_.Check(file_.ReadInteger(value), step); }
-  void Point(const std::string& step, TSuspensionGeometryRecord& record, int n) {
-    auto& p = record.Points[n];
-    Reals(step, {&p.X, &p.Y, &p.Z});
-    EndLine();
-  }
-  void EndLine() { file_.SkipLine(); }
-  std::string Line(const std::string& step) {
-    std::string line;
-    handler_.Check(file_.ReadRestOfLine(line), step);
-    return line;
-  }
-
-private:
-  tFreeFormatText& file_;
-  tIOresultHandler& handler_;
-};
+bool AnyPointSet(const TSuspensionGeometryRecord& r, int first, int last) {
+  for (int n = first; n <= last; ++n)
+    if (PointIsSet(r, n)) return true;
+  return false;
+}
 
 bool SameSides(const TSuspensionGeometryRecord& r) {
   if (r.Track_Loaded != r.Track_Unload || r.Tire_Diameter_Loaded != r.Tire_Diameter_Unload ||
       r.Rim_Width_Loaded != r.Rim_Width_Unload || r.Camber_Setting_Loaded != r.Camber_Setting_Unload ||
       r.Toe_Setting_Loaded != r.Toe_Setting_Unload || r.Wheelbase_Offset != 0.0)
     return false;
-  for (int n = 1; n <= 98; ++n) {
-    const auto& right = r.Points[n];
-    const auto& left = r.Points[n + 100];
-    if (right.X != left.X || right.Y != left.Y || right.Z != left.Z) return false;
-  }
+  for (int n = 1; n <= kLastTwinnedPoint; ++n)
+    if (r.Points[n] != r.Points[LeftTwin(n)]) return false;
   return true;
 }
 
@@ -79,18 +88,436 @@ void SetSweep(double count, double step, double start, double& first, double& la
   } else {
     first = fallbackFirst;
     last = fallbackLast;
-    delta = 0.1;
+    delta = kDefaultSweepDelta;
   }
 }
 
 // The name of the geometry file the import is saved as: the old name up to and
 // including the period of its extension, then "GEM".
 std::string GeometryNameOf(const std::string& fileName) {
-  std::size_t nameStart = 0;
-  for (std::size_t i = 0; i < fileName.size(); ++i)
-    if (IsPathSeparator(fileName[i])) nameStart = i + 1;
-  const std::size_t period = fileName.find('.', nameStart);
+  const std::size_t period = fileName.find('.', FileNameStart(fileName));
   return period == std::string::npos ? fileName : fileName.substr(0, period + 1) + "GEM";
+}
+
+// The reader of one old file: a cursor over the file with its step handler (every read
+// passes its result to the handler under the format's step name, and reading goes on
+// after a failed step: a field whose read failed keeps what it held), one routine per
+// section of the file and one per conversion of what the old program kept differently.
+class tPellowLoader {
+public:
+  tPellowLoader(TSuspensionGeometryRecord& record, const std::string& fileName, tIOresultHandler& handler,
+                std::string contents)
+      : r_(record), fileName_(fileName), handler_(handler), file_(std::move(contents)) {}
+
+  void ReadSections();
+  void Convert(double entryUnit);
+
+private:
+  // Only blanks and line ends remain.
+  bool Ended() const { return file_.AtEndAfterSpace(); }
+  bool AtLineEnd() const { return file_.AtLineEnd(); }
+  void Reals(const std::string& step, std::initializer_list<double*> values) {
+    int code = 0;
+    for (double* value : values)
+      if (!code) code = file_.ReadReal(*value);
+    handler_.Check(code, step);
+  }
+  void Integer(const std::string& step, int& value) { handler_.Check(file_.ReadInteger(value), step); }
+  void Point(const std::string& step, int n) {
+    auto& p = r_.Points[n];
+    Reals(step, {&p.X, &p.Y, &p.Z});
+    EndLine();
+  }
+  void EndLine() { file_.SkipLine(); }
+  std::string Line(const std::string& step) {
+    std::string line;
+    handler_.Check(file_.ReadRestOfLine(line), step);
+    return line;
+  }
+  void Marker(const std::string& step) {
+    Integer(step, marker_);
+    EndLine();
+  }
+
+  void ReadTypeLine();
+  void ReadSide(int side, const char* word, const char* wheelStep, double& track, double& diameter, double& rim);
+  void ReadExtendedRows(int side, const char* word);
+  void ReadSweeps();
+  void ReadWheelbaseAndCamber();
+  void ReadAttachmentSection();
+  void ReadAttachmentLine();
+  void ReadNotes();
+  void ReadOffsetAndSpan();
+  void ReadFixtureValues(int rightRow, int leftRow, const char* rightStep, const char* leftStep,
+                         const char* markerStep);
+
+  void ConvertToe();
+  void ConvertUnits(double entryUnit);
+  void SetHubPoints();
+  void ConvertTruckArm();
+
+  TSuspensionGeometryRecord& r_;
+  const std::string& fileName_;
+  tIOresultHandler& handler_;
+  tFreeFormatText file_;
+  bool extended_ = false;
+  bool dragLink_ = false;
+  int marker_ = kEndOfData;
+  double unitValue_ = 1.0;
+};
+
+void tPellowLoader::ReadTypeLine() {
+  // The code, one skipped character, the description.
+  int typeCode = r_.Suspension_Type;
+  Integer("Read Type", typeCode);
+  char skipped = ' ';
+  file_.ReadChar(skipped);
+  r_.Description = Line("Read Type");
+  extended_ = typeCode >= kExtendedCode;
+  if (extended_) typeCode -= kExtendedCode;
+  r_.Suspension_Type = typeCode;
+}
+
+void tPellowLoader::ReadSide(int side, const char* word, const char* wheelStep, double& track, double& diameter,
+                             double& rim) {
+  for (int i = 0; i < 9; ++i) Point(std::string("Read ") + word + " " + kSideLetters[i], side + kPointA + i);
+  Reals(wheelStep, {&track, &diameter, &rim});
+  EndLine();
+}
+
+// The extended rows of one side; side 0 right, kLeftTwinOffset left.
+void tPellowLoader::ReadExtendedRows(int side, const char* word) {
+  const std::string prefix = std::string("Read ") + word + " ";
+  Point(prefix + "U", side + kSpringUpper);
+  Point(prefix + "V", side + kSpringLower);
+  if (dragLink_) {
+    Point(prefix + "Pdrag", side + kIdlerAxisOne);
+    Point(prefix + "Qdrag", side + kIdlerAxisTwo);
+    if (side == 0 && !PointIsSet(r_, kIdlerAxisTwo))
+      platform::ShowMessage(platform::Lines({"WARNING  This is the OLD draglink model.  Be sure to enter",
+                                             "         a second axis point for the Idler arm on the right",
+                                             "         side.  Failure to do so will cause problems."}),
+                            platform::MessageKind::Warning);
+  } else {
+    Point(prefix + "Ppvt1", side + kPivotAxisOne);
+    Point(prefix + "Qpvt2", side + kPivotAxisTwo);
+  }
+  Point(prefix + "M", side + kRodPivot);
+  Point(prefix + "W", side + kRodAttach);
+  const int first = side + (dragLink_ ? kDragLinkFirst : kSwaybarAxis);
+  const char* letters[4] = {"X", "Y", "Z", "R"};
+  for (int i = 0; i < 4; ++i) Point(prefix + letters[i], first + i);
+}
+
+void tPellowLoader::ReadSweeps() {
+  int rideCount = 0, rollCount = 0, steerInteger = 0;
+  double rideStep = 0, rideStart = 0, rollStep = 0, rollStart = 0, steerFirst = 0, steerSecond = 0;
+  Integer("Read Iter_Count1", rideCount);
+  Reals("Read Iter_Count1", {&rideStep, &rideStart});
+  EndLine();
+  SetSweep(rideCount, rideStep, rideStart, r_.Ride_Start, r_.Ride_Finish, r_.Ride_Delta, -2.0, 2.0);
+  r_.Ride_Value = 0.0;
+  Integer("Read Iter_Count2", rollCount);
+  Reals("Read Iter_Count2", {&rollStep, &rollStart});
+  EndLine();
+  SetSweep(rollCount, rollStep, rollStart, r_.Roll_Start, r_.Roll_Finish, r_.Roll_Delta, 0.0, 4.0);
+  r_.Roll_Value = 0.0;
+  Reals("Read Rack_Travel", {&steerFirst, &steerSecond});
+  Integer("Read Rack_Travel", steerInteger);
+  EndLine();
+  // Which of the steer line's values means what is not known; the range follows the roll line's validity.
+  if (rollStep > 0.0 && rollCount > 0) {
+    r_.Steer_Start = 0.0;
+    r_.Steer_Finish = steerInteger + steerSecond;
+    r_.Steer_Delta = steerSecond;
+  } else {
+    r_.Steer_Start = 0.0;
+    r_.Steer_Finish = 4.0;
+    r_.Steer_Delta = kDefaultSweepDelta;
+  }
+  r_.Steer_Value = 0.0;
+}
+
+// The wheelbase, camber and first marker lines, each present only while the file goes on.
+void tPellowLoader::ReadWheelbaseAndCamber() {
+  if (Ended()) {
+    r_.Wheelbase = kDefaultWheelbase;
+    r_.Wheelbase_Offset = 0.0;
+    r_.OldFormatFile = true;
+  } else {
+    double cgX = 0.0, cgZ = 0.0;
+    Reals("Read Wheelbase", {&r_.Wheelbase, &cgX, &cgZ, &unitValue_});
+    if (AtLineEnd()) {
+      r_.Wheelbase_Offset = 0.0;
+      handler_.Check(0, "Read EOLN");
+    } else {
+      Reals("Read Wheelbase_Offset", {&r_.Wheelbase_Offset});
+    }
+    EndLine();
+    r_.Points[kCentreOfGravity] = {.X = cgX, .Y = 0.0, .Z = cgZ};
+  }
+  if (Ended()) {
+    r_.Camber_Setting_Loaded = r_.Camber_Setting_Unload = 0.0;
+    r_.Toe_Setting_Loaded = r_.Toe_Setting_Unload = 0.0;
+    r_.OldFormatFile = true;
+  } else {
+    Reals("Read Camber",
+          {&r_.Camber_Setting_Loaded, &r_.Camber_Setting_Unload, &r_.Toe_Setting_Loaded, &r_.Toe_Setting_Unload});
+    EndLine();
+  }
+  r_.Side_Extra_Loaded = r_.Side_Extra_Unload = 0.0;
+  if (Ended())
+    r_.OldFormatFile = true;
+  else
+    Marker("Check_Read #1");
+}
+
+void tPellowLoader::ReadAttachmentLine() {
+  int flags[4] = {0, 0, 0, 0};
+  handler_.Check([&] {
+    for (int* code : {&r_.Attach_Tierod, &r_.Attach_Spring, &r_.Attach_Push_Pull, &r_.Attach_Swaybar, &flags[0],
+                      &flags[1]})
+      if (const int result = file_.ReadInteger(*code)) return result;
+    return 0;
+  }(), "Attach_Tierod");
+  if (AtLineEnd()) {
+    // A short line: the members found from the points stand.
+    handler_.Check(0, "Readln EOLN");
+    flags[0] = r_.Want_Halfshaft ? 1 : 0;
+    flags[1] = r_.Want_Spring ? 1 : 0;
+    flags[2] = r_.Want_Swaybar ? 1 : 0;
+    flags[3] = r_.Want_Shock_Pivot ? 1 : 0;
+    r_.OldFormatFile = true;
+  } else {
+    int code = file_.ReadInteger(flags[2]);
+    if (!code) code = file_.ReadInteger(flags[3]);
+    handler_.Check(code, "Readln Boo");
+  }
+  EndLine();
+  r_.Want_Halfshaft = flags[0] >= 1;
+  r_.Want_Spring = flags[1] >= 1;
+  r_.Want_Swaybar = flags[2] >= 1;
+  r_.Want_Shock_Pivot = flags[3] >= 1;
+  r_.Want_Monoshock = false;
+  r_.Want_Ubar = r_.Want_Swaybar;
+  r_.Want_Tbar = false;
+}
+
+// After marker kAttachments or kAttachmentsAndClearance: the attachments, the origin, the
+// extra points, the clearance points, the second marker and the notes it announces.
+void tPellowLoader::ReadAttachmentSection() {
+  ReadAttachmentLine();
+  auto& origin = r_.Points[kOrigin];
+  Reals("Readln Xorigin", {&origin.X, &origin.Y, &origin.Z});
+  if (!AtLineEnd()) Reals("Readln PitchOrigin", {&r_.Pitch_Origin_1, &r_.Pitch_Origin_2});
+  EndLine();
+  if (r_.Want_Separate_Shock) {
+    Point("Read loaded Ushock", kShockUpper);
+    Point("Read loaded Vshock", kShockLower);
+    Point("Read unload Ushock", LeftTwin(kShockUpper));
+    Point("Read unload Vshock", LeftTwin(kShockLower));
+  } else {
+    Point("Read loaded Ihalf", kHalfshaftInboard);
+    Point("Read loaded Jhalf", kHalfshaftOutboard);
+    Point("Read unload I", LeftTwin(kHalfshaftInboard));
+    Point("Read unload J", LeftTwin(kHalfshaftOutboard));
+  }
+  if (marker_ == kAttachmentsAndClearance) {
+    for (const auto& [side, first] :
+         {std::pair{"loaded", kFirstClearance}, std::pair{"unload", LeftTwin(kFirstClearance)}}) {
+      for (int i = 1; i <= 4; ++i) Point(std::string("Read ") + side + " Lclr" + std::to_string(i), first + i - 1);
+      for (int i = 1; i <= 4; ++i) Line(std::string("Read ") + side + " unused" + std::to_string(i));
+    }
+  } else {
+    r_.OldFormatFile = true;
+  }
+  r_.Want_Clearance = PointIsSet(r_, kFirstClearance);
+  Marker("Check_Read #2");
+  ReadNotes();
+}
+
+void tPellowLoader::ReadNotes() {
+  const std::string sourceNote = "This data came from the old PELLOW file \"" + fileName_ + "\".";
+  if (marker_ == kTenNotes) {
+    for (int k = 1; k <= 10; ++k) r_.Data_Description[k] = Line("Descrip " + std::to_string(k));
+    Marker("Check_Read #3");
+  } else if (marker_ == kFiveNotes) {
+    for (int k = 1; k <= 5; ++k) r_.Data_Description[k] = Line("Descrip " + std::to_string(k));
+    r_.Data_Description[6] = sourceNote;
+    for (int k = 7; k <= 10; ++k) r_.Data_Description[k].clear();
+    Marker("Check_Read #4");
+  } else {
+    r_.Data_Description[1] = sourceNote;
+    for (int k = 2; k <= 10; ++k) r_.Data_Description[k].clear();
+  }
+}
+
+void tPellowLoader::ReadOffsetAndSpan() {
+  Reals("Wheelbase_Offset 994", {&r_.Wheelbase_Offset, &r_.Toe_Inch_Span});
+  EndLine();
+  Marker("Check_Read #5");
+}
+
+void tPellowLoader::ReadFixtureValues(int rightRow, int leftRow, const char* rightStep, const char* leftStep,
+                                      const char* markerStep) {
+  for (const auto& [row, step] : {std::pair{rightRow, rightStep}, std::pair{leftRow, leftStep}}) {
+    auto& v = r_.FIX_Extra[row];
+    Reals(step, {&v[1], &v[2], &v[3], &v[4], &v[5], &v[6]});
+    EndLine();
+  }
+  Marker(markerStep);
+}
+
+void tPellowLoader::ReadSections() {
+  ReadTypeLine();
+  ReadSide(0, "loaded", "Read Track", r_.Track_Loaded, r_.Tire_Diameter_Loaded, r_.Rim_Width_Loaded);
+  r_.Attach_Tierod = -1;
+  SetOptionsFromOldType(r_, extended_);
+  dragLink_ = r_.DragLink_Type;
+  if (extended_) ReadExtendedRows(0, "loaded");
+  ReadSide(kLeftTwinOffset, "unload", "Read Track Unloaded", r_.Track_Unload, r_.Tire_Diameter_Unload,
+           r_.Rim_Width_Unload);
+  ReadSweeps();
+  if (extended_) ReadExtendedRows(kLeftTwinOffset, "unload");
+  ReadWheelbaseAndCamber();
+
+  // The members an extended file has, from its points (the tests read the points of the
+  // non-drag-link rows whatever the rows held).
+  r_.Want_Monoshock = false;
+  if (extended_) {
+    r_.Want_Spring = PointIsSet(r_, kSpringUpper) || PointIsSet(r_, kSpringLower);
+    r_.Want_Shock_Pivot = AnyPointSet(r_, kPivotAxisOne, kRodAttach);
+    r_.Want_Swaybar = AnyPointSet(r_, kSwaybarAxis, kSwaybarAxis + 3);
+    r_.Want_Halfshaft = PointIsSet(r_, kHalfshaftInboard) || PointIsSet(r_, kHalfshaftOutboard);
+  } else {
+    r_.OldFormatFile = true;
+  }
+
+  if (marker_ == kAttachments || marker_ == kAttachmentsAndClearance) {
+    ReadAttachmentSection();
+  } else {
+    r_.Points[kOrigin] = {};
+    r_.Attach_Tierod = r_.Attach_Spring = r_.Attach_Push_Pull = r_.Attach_Swaybar = -1;
+    r_.OldFormatFile = true;
+  }
+
+  r_.Toe_Inch_Span = kDefaultToeSpan;
+  if (marker_ == kOffsetAndSpan) ReadOffsetAndSpan();
+  r_.Fixture_Ready_Right = r_.Fixture_Ready_Left = false;
+  for (auto& row : r_.FIX_Extra)
+    for (double& value : row) value = -99.0;
+  if (marker_ == kFirstFixtureValues) {
+    r_.Fixture_Values_Present = true;
+    platform::ShowMessage(
+        platform::Lines({"O_PELLOW  NOTE: This file has FIX points.", "Need to implement FIX points"}),
+        platform::MessageKind::Note);
+    ReadFixtureValues(kFixtureRowRight, kFixtureRowLeft, "FIX Load 1-6", "FIX Unload 1-6", "Check_Read #6");
+  }
+  if (marker_ == kLastFixtureValues)
+    // The second row of each side.
+    ReadFixtureValues(kFixtureRowRight + 1, kFixtureRowLeft + 1, "FIX Load 7-12", "FIX Unload 7-12", "Check_Read #7");
+  handler_.Check(0, "Close");
+  if (marker_ != kEndOfData)
+    platform::ShowMessage("INVALID DATA FILE: " + r_.Suspension_File_Name + "  Check_Read = " +
+                              std::to_string(marker_) + ".",
+                          platform::MessageKind::Error);
+}
+
+// Toe given as a length over the span: the user says which it is.
+void tPellowLoader::ConvertToe() {
+  const double span = r_.Toe_Inch_Span;
+  const bool toeGiven = std::fabs(r_.Toe_Setting_Loaded) > 0.0001 || std::fabs(r_.Toe_Setting_Unload) > 0.0001;
+  const bool inDegrees =
+      !(toeGiven && std::fabs(span) > 0.001) ||
+      platform::AskYesNo(platform::Lines({"The Pellow file has a Toe_Span of " + RealToText10(span),
+                                          "and initial Toe values of " + RealToText10(r_.Toe_Setting_Unload) +
+                                              " Left and " + RealToText10(r_.Toe_Setting_Loaded) + " Right.",
+                                          "These Toe values could be in Degrees or Inches/Millimeters",
+                                          "Are these values in Degrees?"}),
+                         true);
+  if (inDegrees) {
+    r_.Toe_Inch_Setting_Loaded = std::sin(r_.Toe_Setting_Loaded / kRadiansToDegrees) * span;
+    r_.Toe_Inch_Setting_Unload = std::sin(r_.Toe_Setting_Unload / kRadiansToDegrees) * span;
+  } else {
+    r_.Toe_Inch_Setting_Loaded = r_.Toe_Setting_Loaded;
+    r_.Toe_Inch_Setting_Unload = r_.Toe_Setting_Unload;
+    r_.Toe_Setting_Loaded = InverseSine(r_.Toe_Inch_Setting_Loaded / span) * kRadiansToDegrees;
+    r_.Toe_Setting_Unload = InverseSine(r_.Toe_Inch_Setting_Unload / span) * kRadiansToDegrees;
+  }
+}
+
+// A file in centimetres becomes millimetres; one in millimetres is only marked metric.
+void tPellowLoader::ConvertUnits(double entryUnit) {
+  if (unitValue_ == 0.0) unitValue_ = 1.0;
+  if (unitValue_ == entryUnit) return;
+  if (unitValue_ >= 25.0) {
+    r_.Metric_Units = r_.Metric_Display = true;
+  } else if (unitValue_ >= 2.0) {
+    r_.Metric_Units = true;
+    r_.Metric_Display = false;
+    for (auto& p : r_.Points) {
+      p.X *= 10.0;
+      p.Y *= 10.0;
+      p.Z *= 10.0;
+    }
+    for (double* length : {&r_.Track_Loaded, &r_.Tire_Diameter_Loaded, &r_.Rim_Width_Loaded, &r_.Track_Unload,
+                           &r_.Tire_Diameter_Unload, &r_.Rim_Width_Unload, &r_.Toe_Inch_Span, &r_.Wheelbase,
+                           &r_.Wheelbase_Offset})
+      *length *= 10.0;
+  }
+}
+
+// The hub points, which the old file does not hold, from each side's wheel values.
+void tPellowLoader::SetHubPoints() {
+  auto hubPoints = [&](double track, double diameter, double camber, double toe, double contactX, int side) {
+    auto& centre = r_.Points[side + kHubCentre];
+    auto& extension = r_.Points[side + kHubExtension];
+    GeoMath::DetermineHubPoints(ProgramOptions.UseNewSteer, track, diameter, camber, toe, contactX, centre.X,
+                                centre.Y, centre.Z, extension.X, extension.Y, extension.Z);
+    r_.Points[side + kStaticContact] = {.X = 0.0, .Y = 0.5 * track, .Z = 0.0};
+  };
+  hubPoints(r_.Track_Loaded, r_.Tire_Diameter_Loaded, r_.Camber_Setting_Loaded, r_.Toe_Setting_Loaded, 0.0, 0);
+  hubPoints(r_.Track_Unload, r_.Tire_Diameter_Unload, r_.Camber_Setting_Unload, r_.Toe_Setting_Unload,
+            r_.Wheelbase_Offset, kLeftTwinOffset);
+}
+
+// The old truck arm kept its links in other points.
+void tPellowLoader::ConvertTruckArm() {
+  platform::ShowMessage("O_PELLOW  NOTE: LoadOldGeometry calculate TruckArm S points:", platform::MessageKind::Note);
+  if (r_.Attach_Spring == 9) r_.Attach_Spring = 8;
+  r_.Points[kPivotAxisOne] = r_.Points[kPointT];
+  r_.Points[kPanhardOnAxle] = r_.Points[kPointS];
+  r_.TwistAxle_Type = platform::AskQuestion("Do you want the rear axle to TWIST", platform::Buttons::YesNoCancel,
+                                            platform::Answer::No) == platform::Answer::Yes;
+  if (r_.TwistAxle_Type) {
+    r_.Points[kPointT] = r_.Points[kPointA];
+    r_.Points[kPointS] = r_.Points[kPointE];
+    r_.Points[kPointS].Z += kTruckArmRise;
+  }
+  r_.Points[LeftTwin(kPointS)] = r_.Points[LeftTwin(kPointE)];
+  r_.Points[LeftTwin(kPointS)].Z += kTruckArmRise;
+}
+
+void tPellowLoader::Convert(double entryUnit) {
+  const bool dataAsymmetric = !SameSides(r_);
+  SetOptionsFromOldType(r_, extended_);
+  ConvertToe();
+  bool twoDimensional = true;
+  for (int n = 1; n <= 6; ++n) twoDimensional = twoDimensional && r_.Points[n].X == 0.0;
+  if (twoDimensional) platform::ShowMessage("WARNING - Data is only Two Dimensional", platform::MessageKind::Warning);
+  ConvertUnits(entryUnit);
+  Trace("GEO_READ GeometryReadFile Have_Pro_Init=false");
+  handler_.Done();
+  SetHubPoints();
+  if (r_.RearAxle_Type)
+    platform::ShowMessage("O_Pellow  This is a Rearaxle Type: There may be problems converting to Tarvix3.",
+                          platform::MessageKind::Warning);
+  if (r_.Truckarm_Type) ConvertTruckArm();
+  r_.Want_Asymmetric = dataAsymmetric;
+  platform::ShowMessage(platform::Lines({std::string("O_Pellow  NOTE: This data is ") +
+                                             (dataAsymmetric ? "Asymmetric" : "Symmetric"),
+                                         "Finished LoadPellowFile( " + fileName_ + " )"}),
+                        platform::MessageKind::Note);
 }
 
 }  // namespace
@@ -138,7 +565,7 @@ void SetOptionsFromOldType(TSuspensionGeometryRecord& r, bool extendedFormat) {
       case 7: case 8: case 9: r.Want_Spring = true; r.Want_Swaybar = false; r.Want_Shock_Pivot = t == 8; break;
       default: break;
     }
-    r.Want_Clearance = PointIsSet(r, 41);
+    r.Want_Clearance = PointIsSet(r, kFirstClearance);
     struct Codes {
       int tierod, spring, pushPull, swaybar;
     };
@@ -164,7 +591,7 @@ bool LoadPellowFile(TSuspensionGeometryRecord& r, const std::string& fileName) {
   r.Suspension_File_Name = GeometryNameOf(fileName);
   r.Original_File_Name = fileName;
   const double entryUnit = r.Metric_Units && r.Metric_Display ? 25.4 : r.Metric_Units ? 2.54 : 1.0;
-  for (int n = 1; n <= 200; ++n) r.Points[n] = {};
+  for (int n = 1; n <= MaxPointNumber; ++n) r.Points[n] = {};
   r.Pitch_Origin_1 = r.Pitch_Origin_2 = 0.0;
 
   if (!FileIsPresent(fileName)) {
@@ -176,7 +603,6 @@ bool LoadPellowFile(TSuspensionGeometryRecord& r, const std::string& fileName) {
 
   tIOresultHandler handler;
   handler.Init(fileName);
-  int checkRead = 999;
   std::string contents;
   if (!ReadWholeTextFile(handler, fileName, contents)) {
     // There but not readable: every further step would fail alike, and nothing was loaded.
@@ -184,324 +610,8 @@ bool LoadPellowFile(TSuspensionGeometryRecord& r, const std::string& fileName) {
     r.Want_Asymmetric = false;
     return false;
   }
-  tFreeFormatText file(std::move(contents));
-  tPellowReader in(file, handler);
-
-  // Type line: the code, one skipped character, the description.
-  int typeCode = r.Suspension_Type;
-  in.Integer("Read Type", typeCode);
-  char skipped = ' ';
-  file.ReadChar(skipped);
-  r.Description = in.Line("Read Type");
-  const bool extended = typeCode >= 100;
-  if (extended) typeCode -= 100;
-  r.Suspension_Type = typeCode;
-
-  for (int i = 0; i < 9; ++i) in.Point(std::string("Read loaded ") + kSideLetters[i], r, i + 1);
-  in.Reals("Read Track", {&r.Track_Loaded, &r.Tire_Diameter_Loaded, &r.Rim_Width_Loaded});
-  in.EndLine();
-  r.Attach_Tierod = -1;
-  SetOptionsFromOldType(r, extended);
-  const bool dragLink = r.DragLink_Type;
-
-  // The extended rows of one side; side 0 right, 100 left.
-  auto extendedRows = [&](int side, const char* word) {
-    const std::string prefix = std::string("Read ") + word + " ";
-    in.Point(prefix + "U", r, side + 27);
-    in.Point(prefix + "V", r, side + 28);
-    if (dragLink) {
-      in.Point(prefix + "Pdrag", r, side + 51);
-      in.Point(prefix + "Qdrag", r, side + 52);
-      if (side == 0 && !PointIsSet(r, 52))
-        platform::ShowMessage(platform::Lines({"WARNING  This is the OLD draglink model.  Be sure to enter",
-                                               "         a second axis point for the Idler arm on the right",
-                                               "         side.  Failure to do so will cause problems."}),
-                              platform::MessageKind::Warning);
-    } else {
-      in.Point(prefix + "Ppvt1", r, side + 29);
-      in.Point(prefix + "Qpvt2", r, side + 30);
-    }
-    in.Point(prefix + "M", r, side + 31);
-    in.Point(prefix + "W", r, side + 32);
-    const int first = side + (dragLink ? 53 : 33);
-    const char* letters[4] = {"X", "Y", "Z", "R"};
-    for (int i = 0; i < 4; ++i) in.Point(prefix + letters[i], r, first + i);
-  };
-  if (extended) extendedRows(0, "loaded");
-
-  for (int i = 0; i < 9; ++i) in.Point(std::string("Read unload ") + kSideLetters[i], r, i + 101);
-  in.Reals("Read Track Unloaded", {&r.Track_Unload, &r.Tire_Diameter_Unload, &r.Rim_Width_Unload});
-  in.EndLine();
-
-  int rideCount = 0, rollCount = 0, steerInteger = 0;
-  double rideStep = 0, rideStart = 0, rollStep = 0, rollStart = 0, steerFirst = 0, steerSecond = 0;
-  in.Integer("Read Iter_Count1", rideCount);
-  in.Reals("Read Iter_Count1", {&rideStep, &rideStart});
-  in.EndLine();
-  SetSweep(rideCount, rideStep, rideStart, r.Ride_Start, r.Ride_Finish, r.Ride_Delta, -2.0, 2.0);
-  r.Ride_Value = 0.0;
-  in.Integer("Read Iter_Count2", rollCount);
-  in.Reals("Read Iter_Count2", {&rollStep, &rollStart});
-  in.EndLine();
-  SetSweep(rollCount, rollStep, rollStart, r.Roll_Start, r.Roll_Finish, r.Roll_Delta, 0.0, 4.0);
-  r.Roll_Value = 0.0;
-  in.Reals("Read Rack_Travel", {&steerFirst, &steerSecond});
-  in.Integer("Read Rack_Travel", steerInteger);
-  in.EndLine();
-  // Which of the steer line's values means what is not known; the range follows the roll line's validity.
-  if (rollStep > 0.0 && rollCount > 0) {
-    r.Steer_Start = 0.0;
-    r.Steer_Finish = steerInteger + steerSecond;
-    r.Steer_Delta = steerSecond;
-  } else {
-    r.Steer_Start = 0.0;
-    r.Steer_Finish = 4.0;
-    r.Steer_Delta = 0.1;
-  }
-  r.Steer_Value = 0.0;
-  if (extended) extendedRows(100, "unload");
-
-  double unitValue = 1.0;
-  if (in.Ended()) {
-    r.Wheelbase = 100.0;
-    r.Wheelbase_Offset = 0.0;
-    r.OldFormatFile = true;
-  } else {
-    double cgX = 0.0, cgZ = 0.0;
-    in.Reals("Read Wheelbase", {&r.Wheelbase, &cgX, &cgZ, &unitValue});
-    if (in.AtLineEnd()) {
-      r.Wheelbase_Offset = 0.0;
-      handler.Check(0, "Read EOLN");
-    } else {
-      in.Reals("Read Wheelbase_Offset", {&r.Wheelbase_Offset});
-    }
-    in.EndLine();
-    r.Points[199] = {};
-    r.Points[199].X = cgX;
-    r.Points[199].Z = cgZ;
-  }
-  if (in.Ended()) {
-    r.Camber_Setting_Loaded = r.Camber_Setting_Unload = 0.0;
-    r.Toe_Setting_Loaded = r.Toe_Setting_Unload = 0.0;
-    r.OldFormatFile = true;
-  } else {
-    in.Reals("Read Camber",
-             {&r.Camber_Setting_Loaded, &r.Camber_Setting_Unload, &r.Toe_Setting_Loaded, &r.Toe_Setting_Unload});
-    in.EndLine();
-  }
-  r.Side_Extra_Loaded = r.Side_Extra_Unload = 0.0;
-  if (in.Ended()) {
-    r.OldFormatFile = true;
-  } else {
-    in.Integer("Check_Read #1", checkRead);
-    in.EndLine();
-  }
-
-  r.Want_Monoshock = false;
-  if (extended) {
-    r.Want_Spring = PointIsSet(r, 27) || PointIsSet(r, 28);
-    r.Want_Shock_Pivot = PointIsSet(r, 29) || PointIsSet(r, 30) || PointIsSet(r, 31) || PointIsSet(r, 32);
-    r.Want_Swaybar = PointIsSet(r, 33) || PointIsSet(r, 34) || PointIsSet(r, 35) || PointIsSet(r, 36);
-    r.Want_Halfshaft = PointIsSet(r, 37) || PointIsSet(r, 38);
-  } else {
-    r.OldFormatFile = true;
-  }
-
-  if (checkRead == 998 || checkRead == 995) {
-    int flags[4] = {0, 0, 0, 0};
-    handler.Check([&] {
-      for (int* code : {&r.Attach_Tierod, &r.Attach_Spring, &r.Attach_Push_Pull, &r.Attach_Swaybar, &flags[0], &flags[1]})
-        if (const int result = file.ReadInteger(*code)) return result;
-      return 0;
-    }(), "Attach_Tierod");
-    if (in.AtLineEnd()) {
-      handler.Check(0, "Readln EOLN");
-      flags[0] = r.Want_Halfshaft ? 1 : 0;
-      flags[1] = r.Want_Spring ? 1 : 0;
-      flags[2] = r.Want_Swaybar ? 1 : 0;
-      flags[3] = r.Want_Shock_Pivot ? 1 : 0;
-      r.OldFormatFile = true;
-    } else {
-      int code = file.ReadInteger(flags[2]);
-      if (!code) code = file.ReadInteger(flags[3]);
-      handler.Check(code, "Readln Boo");
-    }
-    in.EndLine();
-    r.Want_Halfshaft = flags[0] >= 1;
-    r.Want_Spring = flags[1] >= 1;
-    r.Want_Swaybar = flags[2] >= 1;
-    r.Want_Shock_Pivot = flags[3] >= 1;
-    r.Want_Monoshock = false;
-    r.Want_Ubar = r.Want_Swaybar;
-    r.Want_Tbar = false;
-
-    in.Reals("Readln Xorigin", {&r.Points[0].X, &r.Points[0].Y, &r.Points[0].Z});
-    if (!in.AtLineEnd()) in.Reals("Readln PitchOrigin", {&r.Pitch_Origin_1, &r.Pitch_Origin_2});
-    in.EndLine();
-    if (r.Want_Separate_Shock) {
-      in.Point("Read loaded Ushock", r, 61);
-      in.Point("Read loaded Vshock", r, 62);
-      in.Point("Read unload Ushock", r, 161);
-      in.Point("Read unload Vshock", r, 162);
-    } else {
-      in.Point("Read loaded Ihalf", r, 37);
-      in.Point("Read loaded Jhalf", r, 38);
-      in.Point("Read unload I", r, 137);
-      in.Point("Read unload J", r, 138);
-    }
-    if (checkRead == 995) {
-      for (const auto& [side, first] : {std::pair{"loaded", 41}, std::pair{"unload", 141}}) {
-        for (int i = 1; i <= 4; ++i)
-          in.Point(std::string("Read ") + side + " Lclr" + std::to_string(i), r, first + i - 1);
-        for (int i = 1; i <= 4; ++i) in.Line(std::string("Read ") + side + " unused" + std::to_string(i));
-      }
-    } else {
-      r.OldFormatFile = true;
-    }
-    r.Want_Clearance = PointIsSet(r, 41);
-
-    in.Integer("Check_Read #2", checkRead);
-    in.EndLine();
-    const std::string sourceNote = "This data came from the old PELLOW file \"" + fileName + "\".";
-    if (checkRead == 993) {
-      for (int k = 1; k <= 10; ++k) r.Data_Description[k] = in.Line("Descrip " + std::to_string(k));
-      in.Integer("Check_Read #3", checkRead);
-      in.EndLine();
-    } else if (checkRead == 997) {
-      for (int k = 1; k <= 5; ++k) r.Data_Description[k] = in.Line("Descrip " + std::to_string(k));
-      r.Data_Description[6] = sourceNote;
-      for (int k = 7; k <= 10; ++k) r.Data_Description[k].clear();
-      in.Integer("Check_Read #4", checkRead);
-      in.EndLine();
-    } else {
-      r.Data_Description[1] = sourceNote;
-      for (int k = 2; k <= 10; ++k) r.Data_Description[k].clear();
-    }
-  } else {
-    r.Points[0] = {};
-    r.Attach_Tierod = r.Attach_Spring = r.Attach_Push_Pull = r.Attach_Swaybar = -1;
-    r.OldFormatFile = true;
-  }
-
-  r.Toe_Inch_Span = 28.0;
-  if (checkRead == 994) {
-    in.Reals("Wheelbase_Offset 994", {&r.Wheelbase_Offset, &r.Toe_Inch_Span});
-    in.EndLine();
-    in.Integer("Check_Read #5", checkRead);
-    in.EndLine();
-  }
-  r.Fixture_Ready_Right = r.Fixture_Ready_Left = false;
-  for (int row = 1; row <= 4; ++row)
-    for (int column = 1; column <= 6; ++column) r.FIX_Extra[row][column] = -99.0;
-  auto fixtureRow = [&](const std::string& step, int row) {
-    auto& v = r.FIX_Extra[row];
-    in.Reals(step, {&v[1], &v[2], &v[3], &v[4], &v[5], &v[6]});
-    in.EndLine();
-  };
-  if (checkRead == 996) {
-    r.Fixture_Values_Present = true;
-    platform::ShowMessage(platform::Lines({"O_PELLOW  NOTE: This file has FIX points.", "Need to implement FIX points"}),
-                          platform::MessageKind::Note);
-    fixtureRow("FIX Load 1-6", 1);
-    fixtureRow("FIX Unload 1-6", 3);
-    in.Integer("Check_Read #6", checkRead);
-    in.EndLine();
-  }
-  if (checkRead == 992) {
-    fixtureRow("FIX Load 7-12", 2);
-    fixtureRow("FIX Unload 7-12", 4);
-    in.Integer("Check_Read #7", checkRead);
-    in.EndLine();
-  }
-  handler.Check(0, "Close");
-  if (checkRead != 999)
-    platform::ShowMessage("INVALID DATA FILE: " + r.Suspension_File_Name + "  Check_Read = " +
-                              std::to_string(checkRead) + ".",
-                          platform::MessageKind::Error);
-
-  const bool dataAsymmetric = !SameSides(r);
-  SetOptionsFromOldType(r, extended);
-
-  const double span = r.Toe_Inch_Span;
-  const bool toeGiven = std::fabs(r.Toe_Setting_Loaded) > 0.0001 || std::fabs(r.Toe_Setting_Unload) > 0.0001;
-  const bool inDegrees =
-      !(toeGiven && std::fabs(span) > 0.001) ||
-      platform::AskYesNo(platform::Lines({"The Pellow file has a Toe_Span of " + RealToText10(span),
-                                          "and initial Toe values of " + RealToText10(r.Toe_Setting_Unload) +
-                                              " Left and " + RealToText10(r.Toe_Setting_Loaded) + " Right.",
-                                          "These Toe values could be in Degrees or Inches/Millimeters",
-                                          "Are these values in Degrees?"}),
-                         true);
-  if (inDegrees) {
-    r.Toe_Inch_Setting_Loaded = std::sin(r.Toe_Setting_Loaded / kRadiansToDegrees) * span;
-    r.Toe_Inch_Setting_Unload = std::sin(r.Toe_Setting_Unload / kRadiansToDegrees) * span;
-  } else {
-    r.Toe_Inch_Setting_Loaded = r.Toe_Setting_Loaded;
-    r.Toe_Inch_Setting_Unload = r.Toe_Setting_Unload;
-    r.Toe_Setting_Loaded = InverseSine(r.Toe_Inch_Setting_Loaded / span) * kRadiansToDegrees;
-    r.Toe_Setting_Unload = InverseSine(r.Toe_Inch_Setting_Unload / span) * kRadiansToDegrees;
-  }
-
-  bool twoDimensional = true;
-  for (int n = 1; n <= 6; ++n) twoDimensional = twoDimensional && r.Points[n].X == 0.0;
-  if (twoDimensional) platform::ShowMessage("WARNING - Data is only Two Dimensional", platform::MessageKind::Warning);
-
-  if (unitValue == 0.0) unitValue = 1.0;
-  if (unitValue != entryUnit) {
-    if (unitValue >= 25.0) {
-      r.Metric_Units = r.Metric_Display = true;
-    } else if (unitValue >= 2.0) {
-      r.Metric_Units = true;
-      r.Metric_Display = false;
-      for (auto& p : r.Points) {
-        p.X *= 10.0;
-        p.Y *= 10.0;
-        p.Z *= 10.0;
-      }
-      for (double* length : {&r.Track_Loaded, &r.Tire_Diameter_Loaded, &r.Rim_Width_Loaded, &r.Track_Unload,
-                             &r.Tire_Diameter_Unload, &r.Rim_Width_Unload, &r.Toe_Inch_Span, &r.Wheelbase,
-                             &r.Wheelbase_Offset})
-        *length *= 10.0;
-    }
-  }
-  Trace("GEO_READ GeometryReadFile Have_Pro_Init=false");
-  handler.Done();
-
-  auto hubPoints = [&](double track, double diameter, double camber, double toe, double contactX, int hub) {
-    auto& centre = r.Points[hub];
-    auto& extension = r.Points[hub + 1];
-    GeoMath::DetermineHubPoints(ProgramOptions.UseNewSteer, track, diameter, camber, toe, contactX, centre.X,
-                                centre.Y, centre.Z, extension.X, extension.Y, extension.Z);
-    r.Points[hub + 2] = {};
-    r.Points[hub + 2].Y = 0.5 * track;
-  };
-  hubPoints(r.Track_Loaded, r.Tire_Diameter_Loaded, r.Camber_Setting_Loaded, r.Toe_Setting_Loaded, 0.0, 10);
-  hubPoints(r.Track_Unload, r.Tire_Diameter_Unload, r.Camber_Setting_Unload, r.Toe_Setting_Unload,
-            r.Wheelbase_Offset, 110);
-
-  if (r.RearAxle_Type)
-    platform::ShowMessage("O_Pellow  This is a Rearaxle Type: There may be problems converting to Tarvix3.",
-                          platform::MessageKind::Warning);
-  if (r.Truckarm_Type) {
-    platform::ShowMessage("O_PELLOW  NOTE: LoadOldGeometry calculate TruckArm S points:", platform::MessageKind::Note);
-    if (r.Attach_Spring == 9) r.Attach_Spring = 8;
-    r.Points[29] = r.Points[9];
-    r.Points[71] = r.Points[8];
-    r.TwistAxle_Type = platform::AskQuestion("Do you want the rear axle to TWIST", platform::Buttons::YesNoCancel,
-                                             platform::Answer::No) == platform::Answer::Yes;
-    if (r.TwistAxle_Type) {
-      r.Points[9] = r.Points[1];
-      r.Points[8] = r.Points[5];
-      r.Points[8].Z += 6.0;
-    }
-    r.Points[108] = r.Points[105];
-    r.Points[108].Z += 6.0;
-  }
-
-  r.Want_Asymmetric = dataAsymmetric;
-  platform::ShowMessage(platform::Lines({std::string("O_Pellow  NOTE: This data is ") +
-                                             (dataAsymmetric ? "Asymmetric" : "Symmetric"),
-                                         "Finished LoadPellowFile( " + fileName + " )"}),
-                        platform::MessageKind::Note);
+  tPellowLoader loader(r, fileName, handler, std::move(contents));
+  loader.ReadSections();
+  loader.Convert(entryUnit);
   return true;
 }

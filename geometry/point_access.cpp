@@ -115,8 +115,8 @@ t3Dpoint GetGeometryPoint(const TSuspensionGeometryRecord& Geo, int Number) {
 void SetHubPoints(TSuspensionGeometryRecord& Geo) {
   const auto side = [&](int hub, double track, double tire, double camber, double toe, double foreAft) {
     double hx, hy, hz, ex, ey, ez;
-    JigMath::DetermineHubPoints(ProgramOptions.UseNewSteer, track, tire, camber, toe, foreAft, hx, hy, hz, ex, ey,
-                                ez);
+    GeoMath::DetermineHubPoints(GeoMath::kJig, ProgramOptions.UseNewSteer, track, tire, camber, toe, foreAft, hx, hy,
+                                hz, ex, ey, ez);
     Geo.Points[static_cast<std::size_t>(hub)] = {hx, hy, hz};
     Geo.Points[static_cast<std::size_t>(hub + 1)] = {ex, ey, ez};
     Geo.Points[static_cast<std::size_t>(hub + 2)] = {foreAft, track / 2, 0.0};

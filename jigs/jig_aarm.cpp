@@ -248,7 +248,7 @@ t3Dpoint RotatePointP(const tJigAarmData& jig, const t3Dpoint& jigPoint, double 
   const std::string minor = "AarmMinor " + std::to_string(jig.AarmMinor);
   if (jig.AarmMajor == 3 && jig.AarmMinor == 2) {
     const double r = std::hypot(jigPoint.X, jigPoint.Y);
-    const double theta = JigMath::AngleOfVector(jigPoint.Y, jigPoint.X) + Angle * std::numbers::pi / 180.0;
+    const double theta = GeoMath::AngleOfVector(jigPoint.Y, jigPoint.X) + Angle * std::numbers::pi / 180.0;
     return MountOnBody(jig.Part, {r * std::cos(theta), r * std::sin(theta), jigPoint.Z, jigPoint.ID});
   }
   if (jig.AarmMajor == 3) {
@@ -286,8 +286,8 @@ bool RotateToPoint(const tJigAarmData& jig, const t3Dpoint& Target, double Dista
   const double distAT = std::hypot(T.X, T.Y);
   const double distAB = std::hypot(B.X, B.Y);
   const double distBT = std::sqrt(Distance * Distance - dz * dz);
-  const double thetaB = JigMath::AngleOfVector(B.Y, B.X);
-  const double thetaT = JigMath::AngleOfVector(T.Y, T.X);
+  const double thetaB = GeoMath::AngleOfVector(B.Y, B.X);
+  const double thetaT = GeoMath::AngleOfVector(T.Y, T.X);
   if (std::fabs(distAT) <= kSame) {
     platform::ShowMessage("SolveTriangle fails because DistAT" + RealToText10(distAT));
     return false;
@@ -301,7 +301,7 @@ bool RotateToPoint(const tJigAarmData& jig, const t3Dpoint& Target, double Dista
     return false;
   }
   const double y = std::sqrt(distAB * distAB - x * x);
-  const double gamma = JigMath::AngleOfVector(y, x);
+  const double gamma = GeoMath::AngleOfVector(y, x);
   // The turn is measured from B, the side of T on which B lies: with B on the jig X
   // axis this is the angle from that axis; B elsewhere must not put the arm off by
   // B's own angle.

@@ -46,7 +46,7 @@ void ShowTieRodMessage(const std::string& head, const tJigAarmSuspension& corner
 void PlaceStrutUpperJoint(tJigAarmSuspension& corner) {
   corner.StrutGLower = MountOnDynamicBody(corner.LowerArm, PointOnJig(corner.LowerArm, corner.StaticPointG));
   t3Dpoint foot;
-  const double e = JigMath::PointToLineDistance(corner.StrutGLower, corner.DynPointE, corner.SolveLowerBJ, foot);
+  const double e = GeoMath::PointToLineDistance(corner.StrutGLower, corner.DynPointE, corner.SolveLowerBJ, foot);
   const double square = corner.BallJointSpread * corner.BallJointSpread - e * e;
   const double h = square > 0.0 ? std::sqrt(square) : 0.0;
   const tGeoPoint toE = ToGeo(corner.DynPointE) - ToGeo(foot);
@@ -68,7 +68,7 @@ void PlaceStrutUpperJoint(tJigAarmSuspension& corner) {
 double OverCenterPercent(const t3Dpoint& pivot1, const t3Dpoint& pivot2, const t3Dpoint& armJoint,
                          const t3Dpoint& otherJoint, double spread) {
   t3Dpoint foot;
-  const double d = JigMath::PointToLineDistance(pivot1, pivot2, armJoint, foot);
+  const double d = GeoMath::PointToLineDistance(pivot1, pivot2, armJoint, foot);
   return 100.0 * Distance(ToGeo(otherJoint), ToGeo(foot)) / (d + spread);
 }
 
@@ -203,7 +203,7 @@ std::int32_t ProcessLowerAngle(tJigAarmSuspension& corner, double LowerAngle, tJ
   corner.SolveHubH = MountOnDynamicBody(corner.Upright, corner.HubJigH);
   corner.SolveHubK = MountOnDynamicBody(corner.Upright, corner.HubJigK);
   corner.SolveHub3 = MountOnDynamicBody(corner.Upright, corner.HubJig3);
-  corner.TireContact = JigMath::CalculateTireContact(corner.SolveHubH, corner.SolveHubK, corner.LeftSide,
+  corner.TireContact = GeoMath::CalculateTireContact(corner.SolveHubH, corner.SolveHubK, corner.LeftSide,
                                                      corner.TireDiameter * 0.5, true, corner.Camber, corner.Toe);
 
   solve = {upperAngle, corner.Camber, corner.Toe, corner.TireContact};

@@ -87,7 +87,7 @@ const tJigPairTurns* FindAxisPair(int axis1, int axis2) {
 
 tJigTurn AngleSinCos(double P, double Q) {
   // The angle of (|P|, Q), mirrored for a negative P: the turn keeps P's sign.
-  double radians = JigMath::AngleOfVector(Q, std::fabs(P));
+  double radians = GeoMath::AngleOfVector(Q, std::fabs(P));
   if (P < 0.0) radians = -radians;
   return {radians * kDegrees, std::sin(radians), std::cos(radians)};
 }
@@ -243,7 +243,5 @@ void ShowInvalidCase(const tJigPart& part, const std::string& head) {
                                          "NumberAxis2=" + std::to_string(part.NumberAxis2)}));
 }
 
-std::string R10(double value) { return RealToText10(value); }
-std::string R15(double value) { return RealToText15(value); }
 std::string P10(const tGeoPoint& p) { return VectorToText10(p); }
 std::string P15(const tGeoPoint& p) { return VectorToText15(p); }

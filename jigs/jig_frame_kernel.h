@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "core/formatting.h"
 #include "geometry/jig_records.h"
 
 // An axis pair, major then minor, with the third axis and the coordinate planes
@@ -76,8 +77,7 @@ bool RefuseNotANumber(const tJigPart& part, const std::string& routine, std::ini
 // "<head>Invalid Case NumberAxis1=<n>" and "NumberAxis2=<m>" on the next line.
 void ShowInvalidCase(const tJigPart& part, const std::string& head);
 
-// Texts of listings: one real in 10 or 15 characters, a point as three such fields.
-std::string R10(double value);
-std::string R15(double value);
+// Texts of listings: a point as three fields of 10 or 15 characters (R10 and R15 of
+// core/formatting.h give one real).
 std::string P10(const tGeoPoint& p);
 std::string P15(const tGeoPoint& p);

@@ -18,8 +18,8 @@ double GetDirection(tJigPart& part, const t3Dpoint& ReferPt, const t3Dpoint& Sol
   const bool moved = body == tJigBody::Moved;
   const tGeoPoint S = ToGeo(SolvedPoint);
   t3Dpoint perp;
-  JigMath::GetPerpendicularToPlane(To3D(part.TargetPoint), To3D(part.DirectPoint), To3D(part.AttachPoint),
-                                   SolvedPoint, perp.X, perp.Y, perp.Z);
+  GeoMath::GetPerpendicularToPlane(GeoMath::kJig, To3D(part.TargetPoint), To3D(part.DirectPoint),
+                                   To3D(part.AttachPoint), SolvedPoint, perp.X, perp.Y, perp.Z);
   const tGeoPoint& attach = moved ? part.AttachDynPoint : part.AttachPoint;
   const tGeoPoint& direct = moved ? part.DirectDynPoint : part.DirectPoint;
   double magnitude = 0.0;

@@ -45,7 +45,7 @@ bool CreateJigPoints(tJigPart& part) {
   const tGeoPoint &A = part.AttachPoint, &D = part.DirectPoint, &T = part.TargetPoint;
   const double L = Distance(A, D);
   double H = 0.0, offset = 0.0, F = 0.0;
-  if (!JigMath::DetermineAarmLength(true, To3D(A), To3D(D), To3D(T), H, offset, F)) {
+  if (!GeoMath::DetermineAarmLength(GeoMath::kJig, true, To3D(A), To3D(D), To3D(T), H, offset, F)) {
     platform::ShowMessage(platform::Lines({"OOP_Jig  CreateJigPoints  ERROR in DetermineAarmLength",
                                            "AttachPoint" + P10(A), "DirectPoint" + P10(D), "TargetPoint" + P10(T)}));
   }

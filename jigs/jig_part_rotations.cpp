@@ -129,8 +129,8 @@ std::optional<tPointProblem> SetUpPointProblem(tJigPart& part, const t3Dpoint& R
                                            "Offset" + R10(p.offset), "OOP_Jig  Name_of_Part is " + part.Name_of_Part}));
   }
   part.RotateHeight = p.d;
-  p.thetaB = JigMath::AngleOfVector(Coord(p.B, p.v), Coord(p.B, p.u));
-  p.thetaR = JigMath::AngleOfVector(Coord(p.R, p.v), Coord(p.R, p.u));
+  p.thetaB = GeoMath::AngleOfVector(Coord(p.B, p.v), Coord(p.B, p.u));
+  p.thetaR = GeoMath::AngleOfVector(Coord(p.R, p.v), Coord(p.R, p.u));
   return p;
 }
 
@@ -213,7 +213,7 @@ tJigPointSolution RotateJigToPoint(tJigPart& part, const t3Dpoint& ReferPt, tJig
     }
     return failed;
   }
-  const double phi = std::fabs(JigMath::AngleOfVector(std::sqrt(p.c * p.c - x * x), x));
+  const double phi = std::fabs(GeoMath::AngleOfVector(std::sqrt(p.c * p.c - x * x), x));
   const double l = phi - std::fabs(p.thetaB - p.thetaR);
   const tGeoPoint s1 = p.Candidate(l), s2 = p.Candidate(-l);
   const double f1 = Distance(s1, p.R), f2 = Distance(s2, p.R);
@@ -256,7 +256,7 @@ tJigDualSolution RotateJigToPointDual(tJigPart& part, const t3Dpoint& ReferPt, t
     x = (p.rho * p.rho + p.c * p.c - p.d * p.d) / (2.0 * p.rho);
     const bool beyond = std::fabs(x) > p.c;
     const double y = beyond ? 0.0 : std::sqrt(p.c * p.c - x * x);
-    phi = std::fabs(JigMath::AngleOfVector(y, x));
+    phi = std::fabs(GeoMath::AngleOfVector(y, x));
     J = phi - std::fabs(p.thetaB - p.thetaR);
     K = -phi - std::fabs(p.thetaB - p.thetaR);
     if (beyond && showErrors == tJigShow::Show) {

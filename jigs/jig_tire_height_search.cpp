@@ -129,7 +129,7 @@ private:
   // linkage cannot reach is retried once half-way back toward them.
   tEstimate Next(const tEstimate& previous, const tEstimate& last, int count) {
     const double high = std::max(previous.Angle, last.Angle), low = std::min(previous.Angle, last.Angle);
-    double x = JigMath::InterpolateLinear(previous.Error, previous.Angle, last.Error, last.Angle, 0.0);
+    double x = GeoMath::InterpolateLinear(previous.Error, previous.Angle, last.Error, last.Angle, 0.0);
     if (x > high + kStepLimit) x = high + kStepLimit;
     if (x < low - kStepLimit) x = low - kStepLimit;
     Solve(x);
@@ -160,7 +160,7 @@ private:
       if (current.*arm.percent < kOverCenter) continue;
       code_ = arm.code;
       solveText = arm.text + RealToText10(current.*arm.percent);
-      const double x = JigMath::InterpolateLinear(previous.*arm.percent, previous.Angle, last.*arm.percent,
+      const double x = GeoMath::InterpolateLinear(previous.*arm.percent, previous.Angle, last.*arm.percent,
                                                   last.Angle, kOverCenter);
       Solve(x);
       code_ = arm.code;

@@ -151,7 +151,7 @@ t3Dpoint GetMovedJigS(const tJigUprightData& jig) { return To3D(jig.JigS + jig.J
 
 void ListKingpin(const tJigUprightData& jig, std::vector<std::string>& lines) {
   const tGeoPoint &E = jig.JigE, &B = jig.JigB;
-  const double angle = -JigMath::AngleOfVector(E.Y - B.Y, E.Z - B.Z) * 180.0 / std::numbers::pi;
+  const double angle = -GeoMath::AngleOfVector(E.Y - B.Y, E.Z - B.Z) * 180.0 / std::numbers::pi;
   // Where the kingpin line of the jig's Y-Z plane reaches Z = 0.
   const double length = E.Z == B.Z ? -99.0 : B.Y - B.Z * (E.Y - B.Y) / (E.Z - B.Z);
   lines.push_back(jig.Description);

@@ -49,7 +49,7 @@ inline tGeoPoint Apply(const tTransformMatrix& m, const tGeoPoint& p) {
 // The foot of the perpendicular from q on the line p1-p2 and the distance from q to it.
 inline double PointToLine(const tGeoPoint& p1, const tGeoPoint& p2, const tGeoPoint& q, tGeoPoint& foot) {
   t3Dpoint f;
-  const double distance = JigMath::PointToLineDistance(To3D(p1), To3D(p2), To3D(q), f);
+  const double distance = GeoMath::PointToLineDistance(To3D(p1), To3D(p2), To3D(q), f);
   foot = ToGeo(f);
   return distance;
 }

@@ -59,9 +59,9 @@ void DefineArmLines(t3Dpart& part, const TSuspensionGeometryRecord& g, int code)
 // where along the arm's leg the tie rod's inner end sits.
 double TieRodRatio(const t3Dpoint& pivot, const t3Dpoint& joint, const t3Dpoint& T) {
   t3Dpoint foot;
-  JigMath::PointToLineDistance(pivot, joint, T, foot);
-  const double leg = JigMath::PointDistance(joint, pivot);
-  return leg > 0.0 ? JigMath::PointDistance(joint, foot) / leg : 0.0;
+  GeoMath::PointToLineDistance(pivot, joint, T, foot);
+  const double leg = GeoMath::PointDistance(joint, pivot);
+  return leg > 0.0 ? GeoMath::PointDistance(joint, foot) / leg : 0.0;
 }
 
 void SetTieRodRatio(TSuspensionGeometryRecord& g, tSide side, double ratio) {

@@ -7,8 +7,6 @@
 #include "geometry/geometry_record.h"
 #include "suspension/solver_model.h"
 
-inline int LeftTwin(int n) { return n + kLeftTwinOffset; }
-
 class tSidePoints {
 public:
   tSidePoints(const TSuspensionGeometryRecord& g, tSide side) : g_(g), left_(side == tSide::Left) {}

@@ -22,7 +22,7 @@ t3Dpoint PointOf(const t3Dpart& part, int n) {
   return p;
 }
 
-double Distance(const t3Dpoint& a, const t3Dpoint& b) { return JigMath::PointDistance(a, b); }
+double Distance(const t3Dpoint& a, const t3Dpoint& b) { return GeoMath::PointDistance(a, b); }
 
 }  // namespace
 

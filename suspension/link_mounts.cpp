@@ -19,7 +19,7 @@ tLinkMount ComputeLinkFraction(const TSuspensionGeometryRecord& Geo, int u, int 
   const t3Dpoint U = Design(Geo, u), V = Design(Geo, v), A = Design(Geo, a), E = Design(Geo, e);
   const double link = Distance(A, E);
   t3Dpoint foot = A;
-  if (link > kTiny) JigMath::PointToLineDistance(A, E, V, foot);
+  if (link > kTiny) GeoMath::PointToLineDistance(A, E, V, foot);
   tLinkMount mount;
   mount.Fraction = link > kTiny ? Distance(A, foot) / link : 0.0;
   mount.Offset = Distance(U, foot) - Distance(U, V);

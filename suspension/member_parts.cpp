@@ -129,7 +129,7 @@ void DefineSideMembers(tKinematicModel& m, const TSuspensionGeometryRecord& g, t
 // Distance of the side's blade point Z from the line through its axis points X and Y.
 double BarOffset(const tSidePoints& s) {
   t3Dpoint foot;
-  return JigMath::PointToLineDistance(s.Point(kBarX), s.Point(kBarY), s.Point(kBarZ), foot);
+  return GeoMath::PointToLineDistance(s.Point(kBarX), s.Point(kBarY), s.Point(kBarZ), foot);
 }
 
 void DefineUbar(t3Dpart& part, const tSidePoints& s, bool thirdSpring) {
@@ -151,8 +151,8 @@ t3Dpoint Midpoint(const t3Dpoint& a, const t3Dpoint& b) {
 void CheckTbarAxis(const t3Dpoint& baseRight, const t3Dpoint& baseLeft, const t3Dpoint& axis, const t3Dpoint& mid,
                    const t3Dpoint& onLine) {
   t3Dpoint foot;
-  JigMath::PointToLineDistance(baseRight, baseLeft, onLine, foot);
-  const double offset = JigMath::PointDistance(mid, foot);
+  GeoMath::PointToLineDistance(baseRight, baseLeft, onLine, foot);
+  const double offset = GeoMath::PointDistance(mid, foot);
   if (!(std::abs(offset) > kCheckTolerance)) return;
   platform::ShowMessage(platform::Lines({"O_RivUze  create pTbar part axis point", "Base right" + VectorToText10(baseRight),
                                          "Base left " + VectorToText10(baseLeft), "Axis point" + VectorToText10(axis),
@@ -181,7 +181,7 @@ void DefineTbar(t3Dpart& part, TSuspensionGeometryRecord& g) {
   part.DefineLocalPoint(8, 2.0 * mid.X - baseRight.X, 2.0 * mid.Y - baseRight.Y, 2.0 * mid.Z - baseRight.Z);
   right.Define(part, 9, kThirdOnBar);
   for (const auto& [a, b] : {std::pair{0, 4}, {2, 3}, {8, 5}, {2, 6}, {3, 7}}) part.DefineLine(a, b);
-  g.TbarHalfWidth = JigMath::PointDistance(baseRight, axis);
+  g.TbarHalfWidth = GeoMath::PointDistance(baseRight, axis);
 }
 
 // A monoshock pivots at the spring's lower point V; tell the user when they differ.
@@ -190,7 +190,7 @@ void CheckMonoshockPivot(const TSuspensionGeometryRecord& g, tSide side) {
   const int pivot = right ? kPivotP : LeftTwin(kPivotP), spring = right ? kSpringV : LeftTwin(kSpringV);
   const tGeoPoint& p = g.Points[static_cast<std::size_t>(pivot)];
   const tGeoPoint& v = g.Points[static_cast<std::size_t>(spring)];
-  if (!(JigMath::Distance3D(p.X, p.Y, p.Z, v.X, v.Y, v.Z) > kCheckTolerance)) return;
+  if (!(GeoMath::Distance3D(p.X, p.Y, p.Z, v.X, v.Y, v.Z) > kCheckTolerance)) return;
   const std::string name = right ? "right" : "left";
   std::string text = platform::Lines(
       {"Error in Monoshock suspension " + name + " side",

@@ -126,7 +126,7 @@ void ReleaseSolvers(TSuspensionGeometryRecord& g) {
     g.tSolverRearaxle.Done();
     return;
   }
-  const bool dragLink = g.DragLink_Type && !g.MacPherson_Type;
+  const bool dragLink = HasDragLinkSolver(g);
   g.tSolverRight.CopyListing(g.tListResults);
   g.tSolverLeft.CopyListing(g.tListResults);
   if (dragLink) g.tSolverDraglink.CopyListing(g.tListResults);

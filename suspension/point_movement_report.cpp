@@ -48,7 +48,7 @@ void ShowPointMovement(const TSuspensionGeometryRecord& g, const tSpringLoadValu
   for (int n = 0; n <= kLastListedPoint; ++n) {
     const tGeoPoint& design = g.Points[static_cast<std::size_t>(n)];
     if (design == tGeoPoint{}) continue;
-    const double d = JigMath::PointDistance(AsPoint(design), AsPoint(g.CurrentPoints[static_cast<std::size_t>(n)]));
+    const double d = GeoMath::PointDistance(AsPoint(design), AsPoint(g.CurrentPoints[static_cast<std::size_t>(n)]));
     maxDist = std::max(maxDist, d);
     lines.push_back(IntegerText(n, 4) + VectorToText10(design) + "  " + ScientificText(d, 6) + "  " +
                     GetPointDescription(n));

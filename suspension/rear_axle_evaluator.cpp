@@ -31,7 +31,7 @@ t3Dpoint PointOf(const t3Dpart& part, int n) {
   return p;
 }
 
-double Distance(const t3Dpoint& a, const t3Dpoint& b) { return JigMath::PointDistance(a, b); }
+double Distance(const t3Dpoint& a, const t3Dpoint& b) { return GeoMath::PointDistance(a, b); }
 
 t3Dpoint SlidX(t3Dpoint p, double slide) {
   p.X += slide;
@@ -155,7 +155,7 @@ bool PlaceKnuckle(tJigPart& knuckle, const t3Dpoint& Q, const t3Dpoint& P, const
   placed.H = MountOnDynamicBody(knuckle, PointOnJig(knuckle, design.H));
   placed.K = MountOnDynamicBody(knuckle, PointOnJig(knuckle, design.K));
   double camber = 0.0, toe = 0.0;
-  placed.N = JigMath::CalculateTireContact(placed.H, placed.K, left, tireDiameter * 0.5, useNewSteer, camber, toe);
+  placed.N = GeoMath::CalculateTireContact(placed.H, placed.K, left, tireDiameter * 0.5, useNewSteer, camber, toe);
   return turn.Success;
 }
 

@@ -28,7 +28,7 @@ namespace {
 enum : int { kH = 10, kK = 11, kKingpinP = 16, kKingpinQ = 17, kKingpinS = 18, kRackT = 19 };
 constexpr int kKnuckleQ = 0, kKnuckleP = 1, kKnuckleS = 2;  // jig points: attach, direct, target
 
-double Distance(const t3Dpoint& a, const t3Dpoint& b) { return JigMath::PointDistance(a, b); }
+double Distance(const t3Dpoint& a, const t3Dpoint& b) { return GeoMath::PointDistance(a, b); }
 
 // The point `percent` of the way from `from` to `to`.
 t3Dpoint PercentOfTheWay(const t3Dpoint& from, const t3Dpoint& to, double percent) {

@@ -41,7 +41,7 @@ void StartSolvers(TSuspensionGeometryRecord& g) {
     for (int i = 0; i <= last; ++i) g.tSolverRearaxle.Values[i] = 0.0, g.tSolverRearaxle.StepSizes[i] = kLinearStep;
     return;
   }
-  const bool dragLink = g.DragLink_Type && !g.MacPherson_Type;
+  const bool dragLink = HasDragLinkSolver(g);
   for (tDifferenceMatrix* solver : {&g.tSolverRight, &g.tSolverLeft, dragLink ? &g.tSolverDraglink : nullptr}) {
     if (!solver) continue;
     for (int i = 0; i < solver->NumberOfVariables(); ++i) {
@@ -56,7 +56,7 @@ void SetGoals(TSuspensionGeometryRecord& g, tKinematicModel& model) {
     SetRearAxleGoals(g, model);
     return;
   }
-  if (g.DragLink_Type && !g.MacPherson_Type) SetDragLinkGoals(g, model);
+  if (HasDragLinkSolver(g)) SetDragLinkGoals(g, model);
   SetCornerGoals(g, model);
 }
 
@@ -91,7 +91,7 @@ bool PlaceChassisAndSteering(TSuspensionGeometryRecord& g, tKinematicModel& mode
   JoinPartsAtMidpoint(*model.pSteeringRackR, *model.pSteeringRackL);
   // Parts that ride with the chassis (without its pitch) start where it puts them.
   const tPartPlacement riding{0.0, 0.0, ride, 0.0, 0.0, -g.Current_Roll};
-  const bool dragLink = g.DragLink_Type && !g.MacPherson_Type;
+  const bool dragLink = HasDragLinkSolver(g);
   for (t3Dpart* part : {model.pRearaxleR.get(), model.pRearaxleL.get(), model.pSteerL.get(), model.pSteerR.get(),
                         dragLink ? model.pDraglink.get() : nullptr})
     if (part) part->MovePart(riding);
@@ -161,7 +161,7 @@ void SolveGeometry(TSuspensionGeometryRecord& Geo, bool& FirstTime, bool& Proble
         log.AddProblem("O_RivUze  SolveGeometry  Have_PitmanArm is false: the steering input is not applied");
         Problem = true;
       }
-      if (g.DragLink_Type && !g.MacPherson_Type && SolveDragLink(g, model, log)) Problem = true;
+      if (HasDragLinkSolver(g) && SolveDragLink(g, model, log)) Problem = true;
       if (g.RearAxle_Type) {
         if (SolveRearAxle(g, model, {ride, bigLoop, pass}, request.Listing, log)) Problem = true;
       } else {

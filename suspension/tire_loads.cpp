@@ -27,7 +27,6 @@ void Report(const tTireLoadInput& input, MakeLines makeLines) {
 
 using tLines = std::vector<std::string>;
 
-std::string R10(double x) { return RealToText10(x); }
 
 }  // namespace
 

@@ -28,7 +28,7 @@ t3Dpoint Design(const TSuspensionGeometryRecord& g, int n) {
   return {p.X, p.Y, p.Z, n};
 }
 
-double Distance(const t3Dpoint& a, const t3Dpoint& b) { return JigMath::PointDistance(a, b); }
+double Distance(const t3Dpoint& a, const t3Dpoint& b) { return GeoMath::PointDistance(a, b); }
 
 t3Dpoint Along(double fraction, const t3Dpoint& P, const t3Dpoint& Q) {
   return {fraction * P.X + (1.0 - fraction) * Q.X, fraction * P.Y + (1.0 - fraction) * Q.Y,
@@ -145,7 +145,7 @@ void InitialWattsLocation(const TSuspensionGeometryRecord& Geo) {
   w.BarLength = Distance(M, N);
 
   t3Dpoint C, onBar;
-  w.CentreDistance = JigMath::MinimumDistanceBetweenLines(P, Q, M, N, C, onBar);
+  w.CentreDistance = GeoMath::MinimumDistanceBetweenLines(GeoMath::kJig, P, Q, M, N, C, onBar);
   const double toRight = Distance(C, M);
   w.LeverRatio = toRight > 0.0 ? Distance(C, N) / toRight : 0.0;
   if ((M.Z > C.Z && N.Z > C.Z) || (M.Z < C.Z && N.Z < C.Z)) w.LeverRatio = -w.LeverRatio;

@@ -227,5 +227,5 @@ void DrawLoadTransferExplanation(const tLoadTransferInput& input, t3Dbody& vehic
 
   const tPlotBox* first = ViewPlots.Box(1);
   const int bottom = first != nullptr ? first->BottomY : canvas.Height();
-  canvas.TextOut(2, bottom - canvas.TextHeight("X") - 2, ExplanationCaption(q, k));
+  canvas.TextOut(2, bottom - CaptionPitch(canvas) - 2, ExplanationCaption(q, k));
 }

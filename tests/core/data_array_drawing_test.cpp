@@ -28,29 +28,16 @@ tZepRealDataArray ArrayOf(const std::vector<std::array<double, 3>>& points) {
   return array;
 }
 
-struct PlotOptions {
-  int xAxisVariable = -2;  // the point index
-  double xMin = 0, xMax = 10;
-  double minValue = 0, maxValue = 100;
-  int filter = 0;
-  int sieveVariable = -1;
-  double sieveValue = 0;
-  tColorValue color = kRed;
-  std::uint16_t connect = 0;
-  bool swap = false;
-  int clamp = 0;
-};
-
-// A 100 x 100 pixel plot: with the defaults a point P with value y lies at (10 P, 100 - y).
-void SetPlot(tZepRealDataArray& array, RecordingCanvas& canvas, const PlotOptions& o) {
-  array.SetZepPlot(0, 0, 100, 100, o.xAxisVariable, o.xMin, o.xMax, 0.0, 2, o.minValue, o.maxValue, o.filter,
-                   o.sieveVariable, 1, o.sieveValue, 0, 20, o.color, o.connect, 0, 0.0, false, o.swap, o.clamp, 0,
-                   canvas);
+// A 100 x 100 pixel plot of element 2 over points 0 to 20: a point P with value y lies
+// at (10 P, 100 - y).
+tZepPlotRequest Plot100() {
+  return {.X2 = 100, .Y2 = 100, .XMax = 10, .YaxisVariable = 2, .MaxPlotValue = 100, .FinishPoint = 20,
+          .PlotColor = kRed};
 }
 
-std::vector<std::string> Draw(tZepRealDataArray& array, const PlotOptions& options) {
+std::vector<std::string> Draw(tZepRealDataArray& array, const tZepPlotRequest& options) {
   RecordingCanvas canvas;
-  SetPlot(array, canvas, options);
+  array.SetZepPlot(options, canvas);
   array.DrawZepPlot(2, canvas);
   return canvas.calls;
 }
@@ -60,7 +47,8 @@ std::vector<std::string> Draw(tZepRealDataArray& array, const PlotOptions& optio
 TEST(DataArrayPlot, EmptyValueRangeIsWidenedForTheScalingOnly) {
   tZepRealDataArray array = ArrayOf({});
   RecordingCanvas canvas;
-  array.SetZepPlot(0, 0, 100, 50, -2, 0, 10, 0, 2, 5, 5, 0, -1, 1, 0, 0, 10, kRed, 0, 0, 0, false, false, 0, 0,
+  array.SetZepPlot({.X2 = 100, .Y2 = 50, .XMax = 10, .YaxisVariable = 2, .MinPlotValue = 5, .MaxPlotValue = 5,
+                    .FinishPoint = 10, .PlotColor = kRed},
                    canvas);
   const tZepPlotInfo& info = *array.pZepPlotInfo;
   EXPECT_EQ(info.MinPlotValue, 5);
@@ -75,12 +63,18 @@ TEST(DataArrayPlot, EmptyValueRangeIsWidenedForTheScalingOnly) {
 TEST(DataArrayPlot, ReferenceLineAcrossThePlotInThePlotColour) {
   tZepRealDataArray array = ArrayOf({});
   RecordingCanvas canvas;
-  array.SetZepPlot(0, 0, 100, 100, -2, 0, 10, 0, 2, 0, 100, 0, -1, 1, 0, 0, 10, kRed, 0, 2, 25.0, true, false, 0, 0,
-                   canvas);
-  array.SetZepPlot(0, 0, 100, 100, -2, 0, 10, 0, 2, 0, 100, 0, -1, 1, 0, 0, 10, kRed, 0, 1, 25.0, false, true, 0, 0,
-                   canvas);
-  array.SetZepPlot(0, 0, 100, 100, -2, 0, 10, 0, 2, 0, 100, 0, -1, 1, 0, 0, 10, kRed, 0, 1, 125.0, false, false, 0,
-                   0, canvas);
+  tZepPlotRequest plot = Plot100();
+  plot.LineWidthCode = 2;
+  plot.RefValue = 25.0;
+  plot.ClearBrush = true;
+  array.SetZepPlot(plot, canvas);
+  plot.LineWidthCode = 1;
+  plot.ClearBrush = false;
+  plot.SwapAxes = true;
+  array.SetZepPlot(plot, canvas);
+  plot.RefValue = 125.0;  // outside the range: no line
+  plot.SwapAxes = false;
+  array.SetZepPlot(plot, canvas);
   EXPECT_THAT(canvas.calls, ElementsAre("LineTo 0,75-100,75 pen=255,0,0/3/Solid", "LineTo 25,0-25,100 pen=255,0,0/1/Solid"));
   EXPECT_EQ(canvas.brush.color, platform::colors::White);
   EXPECT_EQ(canvas.pen.width, 1);
@@ -88,7 +82,7 @@ TEST(DataArrayPlot, ReferenceLineAcrossThePlotInThePlotColour) {
 
 TEST(DataArrayPlot, DrawsTheWindowOfPointsAsALine) {
   tZepRealDataArray array = ArrayOf({{0, 0, 0}, {0, 0, 10}, {0, 0, 20}, {0, 0, 30}});
-  EXPECT_THAT(Draw(array, {}), ElementsAre("LineTo 0,100-10,90 pen=255,0,0/1/Solid",
+  EXPECT_THAT(Draw(array, Plot100()), ElementsAre("LineTo 0,100-10,90 pen=255,0,0/1/Solid",
                                            "LineTo 10,90-20,80 pen=255,0,0/1/Solid",
                                            "LineTo 20,80-30,70 pen=255,0,0/1/Solid"));
 }
@@ -96,9 +90,9 @@ TEST(DataArrayPlot, DrawsTheWindowOfPointsAsALine) {
 TEST(DataArrayPlot, ValuesOutsideTheRangeOrTheSieveBreakTheLine) {
   tZepRealDataArray array =
       ArrayOf({{0, 9, 10}, {0, 9, 20}, {0, 9, 200}, {0, 9, 30}, {0, 9, 40}, {0, 1, 50}, {0, 9, 60}, {0, 9, 70}});
-  PlotOptions options;
-  options.sieveVariable = 1;
-  options.sieveValue = 5;
+  tZepPlotRequest options = Plot100();
+  options.SieveVariable = 1;
+  options.SieveValue = 5;
   EXPECT_THAT(Draw(array, options), ElementsAre("LineTo 0,90-10,80 pen=255,0,0/1/Solid",
                                                 "LineTo 30,70-40,60 pen=255,0,0/1/Solid",
                                                 "LineTo 60,40-70,30 pen=255,0,0/1/Solid"));
@@ -106,12 +100,12 @@ TEST(DataArrayPlot, ValuesOutsideTheRangeOrTheSieveBreakTheLine) {
 
 TEST(DataArrayPlot, ClampedValuesAreDrawnAtTheBoundInColourOne) {
   tZepRealDataArray array = ArrayOf({{0, 0, 50}, {0, 0, 150}, {0, 0, 60}});
-  PlotOptions options;
-  options.clamp = 1;
+  tZepPlotRequest options = Plot100();
+  options.ClampMode = 1;
   EXPECT_THAT(Draw(array, options), ElementsAre("LineTo 0,50-10,0 pen=1,0,0/1/Solid",
                                                 "LineTo 10,0-20,40 pen=255,0,0/1/Solid"));
   EXPECT_EQ(array.pZepPlotInfo->PlotColor, kRed);
-  options.clamp = -1;
+  options.ClampMode = -1;
   EXPECT_THAT(Draw(array, options), ElementsAre("LineTo 0,50-10,0 pen=255,0,0/1/Solid",
                                                 "LineTo 10,0-20,40 pen=255,0,0/1/Solid"));
 }
@@ -120,8 +114,8 @@ TEST(DataArrayPlot, FilterDrawsFromTheFifthPointTheMeanAtTheCentreOfItsWindow) {
   std::vector<std::array<double, 3>> points;
   for (int p = 0; p <= 10; ++p) points.push_back({0, 0, double(p * p)});
   tZepRealDataArray array = ArrayOf(points);
-  PlotOptions options;
-  options.filter = 2;
+  tZepPlotRequest options = Plot100();
+  options.FilterFactor = 2;
   const auto calls = Draw(array, options);
   ASSERT_EQ(calls.size(), 6u);
   EXPECT_EQ(calls[0], "LineTo 20,94-30,89 pen=255,0,0/1/Solid");  // means of 0..4 and 1..5 at points 2 and 3
@@ -131,9 +125,9 @@ TEST(DataArrayPlot, FilterDrawsFromTheFifthPointTheMeanAtTheCentreOfItsWindow) {
 TEST(DataArrayPlot, DrawingForwardStartsEachReturnInTheNextColour) {
   tZepRealDataArray array = ArrayOf({{1, 0, 50}, {2, 0, 50}, {3, 0, 50}, {1, 0, 40}, {2, 0, 40}});
   array.SetDrawForward(true);
-  PlotOptions options;
-  options.xAxisVariable = 0;
-  options.color = 8421504;  // gray
+  tZepPlotRequest options = Plot100();
+  options.XaxisVariable = 0;
+  options.PlotColor = 8421504;  // gray
   EXPECT_THAT(Draw(array, options), ElementsAre("LineTo 10,50-20,50 pen=128,128,128/1/Solid",
                                                 "LineTo 20,50-30,50 pen=128,128,128/1/Solid",
                                                 "LineTo 10,60-20,60 pen=0,128,128/1/Solid"));  // teal
@@ -141,13 +135,13 @@ TEST(DataArrayPlot, DrawingForwardStartsEachReturnInTheNextColour) {
 
 TEST(DataArrayPlot, MarksAndSwappedAxes) {
   tZepRealDataArray array = ArrayOf({{0, 0, 30}, {0, 0, 40}});
-  PlotOptions options;
-  options.connect = 2;
+  tZepPlotRequest options = Plot100();
+  options.ConnectDotsOpt = 2;
   EXPECT_THAT(Draw(array, options),
               ElementsAre("LineTo -2,70-2,70 pen=255,0,0/1/Solid", "LineTo 0,68-0,72 pen=255,0,0/1/Solid",
                           "LineTo 8,60-12,60 pen=255,0,0/1/Solid", "LineTo 10,58-10,62 pen=255,0,0/1/Solid"));
-  options.connect = 0;
-  options.swap = true;  // values run across, X down
+  options.ConnectDotsOpt = 0;
+  options.SwapAxes = true;  // values run across, X down
   EXPECT_THAT(Draw(array, options), ElementsAre("LineTo 30,0-40,10 pen=255,0,0/1/Solid"));
 }
 
@@ -160,11 +154,11 @@ TEST(DataArrayPlot, RideAndRollGridIsLabelledAtTheEndsOfItsRuns) {
   array.SetRideRollLabels(true);
   array.SetStaticRideRoll(0.0, 0.0);
   RecordingCanvas canvas;
-  PlotOptions options;
-  options.xAxisVariable = 1;
-  options.xMin = -1;
-  options.xMax = 1;
-  SetPlot(array, canvas, options);
+  tZepPlotRequest options = Plot100();
+  options.XaxisVariable = 1;
+  options.XMin = -1;
+  options.XMax = 1;
+  array.SetZepPlot(options, canvas);
   array.DrawZepPlot(2, canvas);
   EXPECT_THAT(canvas.Texts(), ElementsAre("*** Ride=0.000 ***", "Ride=1.000", "Ride=1.000", "Roll=-1.000",
                                           "Roll=-1.000", "*** Roll=0.000 ***", "*** Roll=0.000 ***", "Roll=1.000",
@@ -185,7 +179,7 @@ TEST(DataArrayPlot, CursorIsHeldAtTheRangeAndWarnsFarOffThePlot) {
   ScopedScriptedMessages script;
   tZepRealDataArray array = ArrayOf({{0, 0, 150}});
   RecordingCanvas canvas;
-  SetPlot(array, canvas, {});
+  array.SetZepPlot(Plot100(), canvas);
   int x = -1, y = -1;
   bool isYaxis = false;
   array.ZepCursorLocation(0, 2, x, y, isYaxis);
@@ -194,10 +188,10 @@ TEST(DataArrayPlot, CursorIsHeldAtTheRangeAndWarnsFarOffThePlot) {
   EXPECT_TRUE(isYaxis);
   EXPECT_THAT(script->Messages(), IsEmpty());
 
-  PlotOptions reversed;
-  reversed.minValue = 100;
-  reversed.maxValue = 0;
-  SetPlot(array, canvas, reversed);
+  tZepPlotRequest reversed = Plot100();
+  reversed.MinPlotValue = 100;
+  reversed.MaxPlotValue = 0;
+  array.SetZepPlot(reversed, canvas);
   array.ZepCursorLocation(0, 2, x, y, isYaxis);
   EXPECT_EQ(y, 0);
   ASSERT_EQ(script->Messages().size(), 1u);
@@ -213,8 +207,12 @@ TEST(DataArrayPlot, PaintsOnAnImage) {
   {
     QPainter painter(&image);
     platform::PainterCanvas canvas(painter, 100, 100, &image);
-    array.SetZepPlot(0, 0, 100, 100, -2, 0, 10, 0, 2, 0, 100, 0, -1, 1, 0, 0, 10, kRed, 0, 1, 50.0, false, false, 0,
-                     1, canvas);
+    tZepPlotRequest plot = Plot100();
+    plot.FinishPoint = 10;
+    plot.LineWidthCode = 1;
+    plot.RefValue = 50.0;
+    plot.WidthMode = 1;
+    array.SetZepPlot(plot, canvas);
     array.DrawZepPlot(2, canvas);
   }
   std::filesystem::create_directories(ZARIRIZ_TEST_OUTPUT);
@@ -228,7 +226,7 @@ TEST(DataArrayPlot, ColourByValueAndWidthBandsOfTheSieveElement) {
   tZepRealDataArray array = ArrayOf({{0, 2, 10}, {0, 7, 20}, {0, 50, 30}, {0, 99, 40}});
   RecordingCanvas canvas;
   array.SetPlotStyle(1, kRed, 5.0, 32768, true);
-  SetPlot(array, canvas, {});
+  array.SetZepPlot(Plot100(), canvas);
   array.DrawZepPlot(2, canvas);
   EXPECT_THAT(canvas.calls, ElementsAre("LineTo 0,90-10,80 pen=255,0,0/1/Solid", "LineTo 10,80-20,70 pen=255,0,0/1/Solid",
                                         "LineTo 20,70-30,60 pen=255,0,0/1/Solid"));
@@ -236,8 +234,10 @@ TEST(DataArrayPlot, ColourByValueAndWidthBandsOfTheSieveElement) {
 
   array.SetPlotStyle(-1, 255, 0, 32768, false);
   canvas.calls.clear();
-  array.SetZepPlot(0, 0, 100, 100, -2, 0, 10, 0, 2, 0, 100, 0, 1, 1, 0, 0, 20, kRed, 0, 0, 0, false, false, 0, 3,
-                   canvas);
+  tZepPlotRequest plot = Plot100();
+  plot.SieveVariable = 1;
+  plot.WidthMode = 3;
+  array.SetZepPlot(plot, canvas);
   array.DrawZepPlot(2, canvas);
   EXPECT_THAT(canvas.calls, ElementsAre("LineTo 0,90-10,80 pen=0,0,0/1/Solid", "LineTo 10,80-20,70 pen=0,128,0/3/Solid",
                                         "LineTo 20,70-30,60 pen=255,0,0/5/Solid"));

@@ -2,13 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstdlib>
-#include <map>
 #include <cstring>
 #include <random>
 
 #include "core/data_file.h"
-#include "fuzz/fuzz_data_file_array.h"
+#include "fuzz/fuzz_data_file_seeds.h"
 #include "platform/scripted_messages.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
@@ -307,29 +305,18 @@ TEST(DataFile, RandomBytesAreComparedWithoutHarm) {
 }
 
 // The seeds of the fuzz target are the writer's own file of the fuzz array, whole, cut
-// and with absurd counts. ZARIRIZ_WRITE_FUZZ_CORPUS=1 writes them; otherwise they must
-// still be what the writer makes.
+// and with absurd counts; tools/write_fuzz_corpus writes them into the source tree.
 TEST(DataFileFuzzCorpus, SeedsAreTheWritersFileOfTheFuzzArray) {
   TempFolder folder;
   ScopedScriptedMessages script;
-  const tZepRealDataArray array = MakeFuzzDataFileArray();
-  const std::string full = Save(array, folder.File("seed.dat")).bytes;
+  const auto seeds = DataFileSeeds(folder.File("seed.dat"));
+  const std::string full = seeds.at("full.bin");
   ASSERT_EQ(full.size(), 21 * kDataRecordBytes);
-  tDataRecord header;
-  std::memcpy(header.Bytes(), full.data(), kDataRecordBytes);
-  header.SetInteger(4, -7);
-  header.SetInteger(17, INT32_MAX);
-  const std::string absurd = std::string(reinterpret_cast<const char*>(header.Bytes()), kDataRecordBytes) +
-                             full.substr(kDataRecordBytes, 4 * kDataRecordBytes);
-  const std::map<std::string, std::string> seeds = {
-      {"full.bin", full}, {"cut.bin", full.substr(0, 9 * kDataRecordBytes + 100)}, {"absurd-counts.bin", absurd},
-      {"empty.bin", ""}};
   const std::string corpus =
       (std::filesystem::path(ZARIRIZ_TEST_DATA).parent_path().parent_path() / "fuzz/corpus/fuzz_data_file/").string();
-  for (const auto& [name, bytes] : seeds) {
-    if (std::getenv("ZARIRIZ_WRITE_FUZZ_CORPUS")) WriteWholeFile(corpus + name, bytes);
-    EXPECT_TRUE(ReadWholeFile(corpus + name) == bytes) << name << " is not the writer's seed";
-  }
+  for (const auto& [name, bytes] : seeds)
+    EXPECT_TRUE(ReadWholeFile(corpus + name) == bytes) << name << " is not the writer's seed (tools/write_fuzz_corpus)";
+  const tZepRealDataArray array = MakeFuzzDataFileArray();
   std::vector<std::string> memo;
   EXPECT_EQ(CompareBytes(array, full, memo), 1);  // only the version
 }

@@ -66,7 +66,8 @@ TEST(GeometryMath, IntersectTwoLinesAgreesBitForBitWithTheJigCopy) {
   for (const auto& l : lines) {
     double geoX = 0, geoY = 0, jigX = 0, jigY = 0;
     EXPECT_EQ(GeoMath::IntersectTwoLines(l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7], true, "T", geoX, geoY),
-              JigMath::IntersectTwoLines(l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7], true, "T", jigX, jigY));
+              GeoMath::IntersectTwoLines(GeoMath::kJig, l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7], true, "T", jigX,
+                                         jigY));
     EXPECT_EQ(geoX, jigX);
     EXPECT_EQ(geoY, jigY);
   }
@@ -100,7 +101,7 @@ TEST(GeometryMath, IntersectTwoLinesWithAPointLineShowsBothMessages) {
   for (bool jig : {false, true}) {
     platform::ScopedScriptedMessages script;
     double xI, yI;
-    const bool found = jig ? JigMath::IntersectTwoLines(1, 1, 1, 1, 0, 0, 4, 2, true, "Caller", xI, yI)
+    const bool found = jig ? GeoMath::IntersectTwoLines(GeoMath::kJig, 1, 1, 1, 1, 0, 0, 4, 2, true, "Caller", xI, yI)
                            : GeoMath::IntersectTwoLines(1, 1, 1, 1, 0, 0, 4, 2, true, "Caller", xI, yI);
     EXPECT_FALSE(found);
     const auto texts = script->Messages();
@@ -136,7 +137,8 @@ TEST(GeometryMath, LineIntersectPlane) {
   EXPECT_EQ(angleB, 0.0);
   EXPECT_EQ(angleC, 0.0);
   EXPECT_TRUE(script->Texts().empty());
-  EXPECT_FALSE(JigMath::LineIntersectPlane(1, 2, 3, 1.0005, 7, 8, 5, true, "Mine", b, c, angleB, angleC));
+  EXPECT_FALSE(
+      GeoMath::LineIntersectPlane(GeoMath::kJig, 1, 2, 3, 1.0005, 7, 8, 5, true, "Mine", b, c, angleB, angleC));
   EXPECT_EQ(script->Messages().back(),
             "ERROR in LineIntersectPlane  a1=a2\n"
             "point1      1.000     2.000     3.000\n"
@@ -199,7 +201,7 @@ TEST(GeometryMath, PickupAxisSvsaAndMoveAlongLine) {
 
 TEST(GeometryMath, DistancesAnglesAndInterpolation) {
   EXPECT_DOUBLE_EQ(GeoMath::Distance3D(1, 2, 3, 4, 6, 15), 13.0);
-  EXPECT_DOUBLE_EQ(JigMath::PointDistance(P(0, 0, 0), P(3, 4, 0)), 5.0);
+  EXPECT_DOUBLE_EQ(GeoMath::PointDistance(P(0, 0, 0), P(3, 4, 0)), 5.0);
   const double pi = std::numbers::pi;
   EXPECT_NEAR(GeoMath::AngleOfVector(1, 1), pi / 4, 1e-15);
   EXPECT_NEAR(GeoMath::AngleOfVector(1, -1), 3 * pi / 4, 1e-15);
@@ -222,7 +224,7 @@ TEST(GeometryMath, PlanesThroughThreePoints) {
   EXPECT_NEAR(B, 3.0, 1e-12);
   EXPECT_NEAR(C, 1.0, 1e-12);
   EXPECT_FALSE(GeoMath::ThreePointsPlane(0, 0, 0, 1, 1, 1, 2, 2, 2, A, B, C));  // collinear
-  EXPECT_FALSE(JigMath::ThreePointsPlane(0, 0, 0, 1, 1, 0, 1, 1, 5, A, B, C));  // vertical plane
+  EXPECT_FALSE(GeoMath::ThreePointsPlane(GeoMath::kJig, 0, 0, 0, 1, 1, 0, 1, 1, 5, A, B, C));  // vertical plane
 
   double X1 = -1, Y1, Z1, X2, Y2, Z2;
   // Plane z = 2x + 3y + 1 through F, S, T.
@@ -261,7 +263,7 @@ TEST(GeometryMath, PerpendicularAndProjectionOntoAPlane) {
   EXPECT_TRUE(script->Texts().empty());
 
   // Singular planes: the Jig copy of a plane at X = 0 answers silently.
-  JigMath::GetPerpendicularToPlane(P(0, 0, 0), P(0, 1, 0), P(0, 0, 1), P(5, 5, 5), X, Y, Z);
+  GeoMath::GetPerpendicularToPlane(GeoMath::kJig, P(0, 0, 0), P(0, 1, 0), P(0, 0, 1), P(5, 5, 5), X, Y, Z);
   EXPECT_EQ(X, 1.0);
   EXPECT_TRUE(script->Texts().empty());
   GeoMath::GetPerpendicularToPlane(P(0, 0, 0), P(1, 1, 1), P(2, 2, 2), P(5, 5, 5), X, Y, Z);
@@ -330,14 +332,15 @@ TEST(GeometryMath, AarmTriangle) {
   EXPECT_EQ(offset, 0.0);
   EXPECT_EQ(proportion, 0.0);
   EXPECT_TRUE(script->Texts().empty());
-  EXPECT_FALSE(JigMath::DetermineAarmLength(true, P(1, 1, 1), P(1, 1, 1), P(4, 5, 1), length, offset, proportion));
+  EXPECT_FALSE(GeoMath::DetermineAarmLength(GeoMath::kJig, true, P(1, 1, 1), P(1, 1, 1), P(4, 5, 1), length, offset,
+                                            proportion));
   EXPECT_EQ(script->Messages().back(), "Jig_Math  DetermineAarmLength has Base=0");
 }
 
 TEST(GeometryMath, Invert2by2) {
   platform::ScopedScriptedMessages script;
   double X1 = 7, Y1 = 7, X2 = 7, Y2 = 7;
-  EXPECT_TRUE(GeoMath::Invert2by2matrix(1, 2, 2, 4, X1, Y1, X2, Y2));
+  EXPECT_FALSE(GeoMath::Invert2by2matrix(1, 2, 2, 4, X1, Y1, X2, Y2));
   EXPECT_EQ(X1, 7.0) << "outputs not written";
   ASSERT_EQ(script->Messages().size(), 1u);
   EXPECT_EQ(script->Messages()[0],
@@ -353,7 +356,7 @@ TEST(GeometryMath, Invert2by2) {
       {1, 1, 4, 2, -1, 2, 0.5, -0.5},    // big element c
   };
   for (const auto& c : cases) {
-    EXPECT_FALSE(GeoMath::Invert2by2matrix(c.a, c.b, c.c, c.d, X1, Y1, X2, Y2));
+    EXPECT_TRUE(GeoMath::Invert2by2matrix(c.a, c.b, c.c, c.d, X1, Y1, X2, Y2));
     EXPECT_NEAR(X1, c.X1, 1e-12);
     EXPECT_NEAR(Y1, c.Y1, 1e-12);
     EXPECT_NEAR(X2, c.X2, 1e-12);
@@ -388,7 +391,7 @@ TEST(GeometryMath, HubPointsAndTireContactAreInverses) {
     GeoMath::DetermineHubPoints(c.newSteer, 62, 24, c.camber, c.toe, 1.5, H.X, H.Y, H.Z, K.X, K.Y, K.Z);
     EXPECT_NEAR(GeoMath::PointDistance(H, K), GeoMath::HubExtensionLength, 1e-12);
     double camber, toe;
-    const t3Dpoint contact = JigMath::CalculateTireContact(H, K, false, 12, c.newSteer, camber, toe);
+    const t3Dpoint contact = GeoMath::CalculateTireContact(H, K, false, 12, c.newSteer, camber, toe);
     EXPECT_NEAR(contact.X, 1.5, 1e-9);
     EXPECT_NEAR(contact.Y, 31.0, 1e-9);
     EXPECT_NEAR(contact.Z, 0.0, 1e-9);
@@ -417,7 +420,7 @@ TEST(GeometryMath, TireContactOfCoincidentHubPointsReports) {
   platform::ScopedScriptedMessages script;
   double camber = 9, toe = 9;
   const t3Dpoint H{1, 2, 12, 0};
-  const t3Dpoint contact = JigMath::CalculateTireContact(H, H, true, 12, true, camber, toe);
+  const t3Dpoint contact = GeoMath::CalculateTireContact(H, H, true, 12, true, camber, toe);
   EXPECT_EQ(contact.X, 1.0);
   EXPECT_EQ(contact.Y, 2.0);
   EXPECT_EQ(contact.Z, 0.0);
@@ -428,7 +431,7 @@ TEST(GeometryMath, TireContactOfCoincidentHubPointsReports) {
             "Jig_Math  CalculateTireContact  There is a problem with Dist_HK2=0\n"
             "HubCenter is      1.000     2.000    12.000\nHubExtend is      1.000     2.000    12.000");
   EXPECT_TRUE(StartsWith(script->Messages()[1], "Jig_Math  CalculateTireContact  Problem with Extend=0\n"));
-  const t3Dpoint sum = JigMath::AddVectors({1, 2, 3, 5}, {4, 5, 6, 7});
+  const t3Dpoint sum = GeoMath::AddVectors({1, 2, 3, 5}, {4, 5, 6, 7});
   EXPECT_EQ(sum.X + sum.Y + sum.Z, 21.0);
 }
 

@@ -4,6 +4,7 @@
 
 #include "geometry/geometry_option_fields.h"
 #include "geometry/geometry_record.h"
+#include "geometry/geometry_value_fields.h"
 
 std::string DemoFixturePath(bool pitmanArm) {
   return std::string(ZARIRIZ_TEST_DATA) + (pitmanArm ? "/geometry/demo89.gem" : "/geometry/demo88.gem");
@@ -56,26 +57,6 @@ void ExpectSameFilePart(const TSuspensionGeometryRecord& actual, const TSuspensi
   EXPECT_FIELD(Description);
   for (int n = 0; n <= MaxPointNumber; ++n) EXPECT_EQ(actual.Points[n], expected.Points[n]) << "point " << n;
   for (int k = 1; k <= 10; ++k) EXPECT_EQ(actual.Data_Description[k], expected.Data_Description[k]) << "note " << k;
-  for (std::size_t i = 0; i < kSideValueBlock.size(); ++i)
-    EXPECT_EQ(actual.*kSideValueBlock[i], expected.*kSideValueBlock[i]) << "side value " << i;
-  EXPECT_FIELD(Corner_Weight_Left);
-  EXPECT_FIELD(Corner_Weight_Right);
-  EXPECT_FIELD(Unsprung_Weight_Left);
-  EXPECT_FIELD(Unsprung_Weight_Right);
-  EXPECT_FIELD(Pitch_Origin_1);
-  EXPECT_FIELD(Pitch_Origin_2);
-  EXPECT_FIELD(Ride_Start);
-  EXPECT_FIELD(Ride_Finish);
-  EXPECT_FIELD(Ride_Delta);
-  EXPECT_FIELD(Ride_Value);
-  EXPECT_FIELD(Roll_Start);
-  EXPECT_FIELD(Roll_Finish);
-  EXPECT_FIELD(Roll_Delta);
-  EXPECT_FIELD(Roll_Value);
-  EXPECT_FIELD(Steer_Start);
-  EXPECT_FIELD(Steer_Finish);
-  EXPECT_FIELD(Steer_Delta);
-  EXPECT_FIELD(Steer_Value);
   // Type, Want1, Want2, Want3 and Attach lines, and what the reader derives from them.
   for (const auto& field : OptionFields()) {
     const std::string where = "option line " + std::to_string(static_cast<int>(field.Line)) + " field " +
@@ -88,32 +69,34 @@ void ExpectSameFilePart(const TSuspensionGeometryRecord& actual, const TSuspensi
     }
   }
   EXPECT_FIELD(Want_Sketch);
-  EXPECT_FIELD(Tire_Aspect_Ratio);
-  EXPECT_FIELD(Propor_Tierod);
-  EXPECT_FIELD(Tire_Stiffness_Left);
-  EXPECT_FIELD(Tire_Stiffness_Right);
+  // Value1 to Value9, and the side value the reader sets.
+  for (const auto& field : ValueFields()) {
+    if (field.Member) {
+      EXPECT_EQ(actual.*field.Member, expected.*field.Member)
+          << ValueLineName(field.Line) << " field " << field.Position;
+    }
+  }
+  EXPECT_FIELD(Steering_Box_Sign);
   EXPECT_FIELD(Fixture_Values_Present);
   EXPECT_FIELD(FIX_Extra);
   EXPECT_FIELD(SKP);
-  EXPECT_FIELD(Swaybar_Rate);
-  EXPECT_FIELD(Third_Spring_Rate);
-  const std::pair<const tSpringForces*, const tSpringForces*> springs[] = {
-      {&actual.RightSpring, &expected.RightSpring}, {&actual.LeftSpring, &expected.LeftSpring},
-      {&actual.ThirdSpring, &expected.ThirdSpring}, {&actual.RightDamper, &expected.RightDamper},
-      {&actual.LeftDamper, &expected.LeftDamper},   {&actual.RightSecond, &expected.RightSecond},
-      {&actual.LeftSecond, &expected.LeftSecond}};
-  for (const auto& [a, e] : springs) {
-    if (e->HasSpring()) {  // a spring out of use is not carried
-      EXPECT_EQ(a->Name, e->Name);
+  for (const auto& section : SpringSections()) {
+    const tSpringForces& a = actual.*section.Spring;
+    const tSpringForces& e = expected.*section.Spring;
+    if (section.Second) {
+      EXPECT_EQ(actual.*section.Second, expected.*section.Second) << e.Name;
     }
-    EXPECT_EQ(a->UseCompound, e->UseCompound) << e->Name;
-    EXPECT_EQ(a->GetSimpleRate(), e->GetSimpleRate()) << e->Name;
+    if (e.HasSpring()) {  // a spring out of use is not carried
+      EXPECT_EQ(a.Name, e.Name);
+    }
+    EXPECT_EQ(a.UseCompound, e.UseCompound) << e.Name;
+    EXPECT_EQ(a.GetSimpleRate(), e.GetSimpleRate()) << e.Name;
     for (int i = 0; i < kSpringPortionCount; ++i) {
       double az, at, ar, ez, et, er;
       std::string an, en;
-      a->GetSpringPortion(i, az, at, ar, an);
-      e->GetSpringPortion(i, ez, et, er, en);
-      EXPECT_EQ(std::tie(az, at, ar, an), std::tie(ez, et, er, en)) << e->Name << " portion " << i;
+      a.GetSpringPortion(i, az, at, ar, an);
+      e.GetSpringPortion(i, ez, et, er, en);
+      EXPECT_EQ(std::tie(az, at, ar, an), std::tie(ez, et, er, en)) << e.Name << " portion " << i;
     }
   }
   EXPECT_FALSE(actual.Have_PitmanArm || actual.Have_RightFix || actual.Have_LeftLower || actual.Have_RearAxleJig);

@@ -238,6 +238,34 @@ TEST_F(GeometryUnitListings, ThreeDimensionalDisplayNeedsASolvedModel) {
   EXPECT_EQ(shown, 2);
 }
 
+// Without the layers above (their hooks not installed) each command says once what is
+// missing and does nothing; a second call of any command of that hook stays silent.
+TEST_F(GeometryUnitListings, CommandsWithoutTheirHookSayOnceWhatIsMissing) {
+  ScopedScriptedMessages messages;
+  g().LoadStats = 99;
+  platform::RecordingCanvas canvas(200, 100);
+  tListingLines lines;
+  for (int round = 0; round < 2; ++round) {
+    unit.FancyPrint(lines, {});
+    unit.FancyParts(lines, {});
+    unit.ShowSuspension(8, lines);
+    unit.SpecialDisplay({.Number = 3}, canvas);
+    unit.Show3dsuspension({}, {1, 2, 3, 4, 5, 6, 7}, canvas);
+    unit.DisplaySuspension(10, 10, canvas);
+    EXPECT_EQ(unit.GetRockerRotation(true, true), 0.0);
+    unit.ComputeSuspension({});
+    unit.ComputeForces(&canvas);
+  }
+  EXPECT_EQ(messages->Messages(),
+            (std::vector<std::string>{"O_Geomty  FancyPrint  no printout is installed",
+                                      "O_Geomty  ShowSuspension  no result listing is installed",
+                                      "O_Geomty  SpecialDisplay  no special display is installed",
+                                      "O_Geomty  Show3dsuspension  no 3-D display is installed",
+                                      "O_Geomty  GetRockerRotation  no rocker rotation is installed",
+                                      "O_Geomty  ComputeSuspension  no solver is installed"}));
+  EXPECT_TRUE(lines.empty());
+}
+
 TEST_F(GeometryUnitListings, AssembledPointsWithinAThousandthAgree) {
   ScopedScriptedMessages messages;
   TSuspensionGeometryRecord& g = this->g();

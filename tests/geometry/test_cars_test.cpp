@@ -274,7 +274,7 @@ TEST(TestCars, FrontCarsSteerByRackAndTieRodsAndRearAxlesDoNotSteer) {
     EXPECT_GT(caster, 2.0) << car.Name();
     EXPECT_LT(caster, 8.0) << car.Name();
     t3Dpoint foot;
-    const double arm = JigMath::PointToLineDistance(ModelPoint(lower), ModelPoint(upper), ModelPoint(outer), foot);
+    const double arm = GeoMath::PointToLineDistance(ModelPoint(lower), ModelPoint(upper), ModelPoint(outer), foot);
     EXPECT_GT(arm, 3.0) << car.Name();
     EXPECT_LT(arm, 8.0) << car.Name();
     // Short-long A-arms: the upper arm is the shorter in the front view.
@@ -319,7 +319,7 @@ TEST(TestCars, LinkagesCanMoveFromTheirDesignPosition) {
       const tGeoPoint& top = car.Point(kWattsBarRight);
       const tGeoPoint& bottom = car.Point(kWattsBarLeft);
       t3Dpoint onAxis, onBar;
-      EXPECT_LT(JigMath::MinimumDistanceBetweenLines(ModelPoint(one), ModelPoint(two), ModelPoint(top),
+      EXPECT_LT(GeoMath::MinimumDistanceBetweenLines(GeoMath::kJig, ModelPoint(one), ModelPoint(two), ModelPoint(top),
                                                      ModelPoint(bottom), onAxis, onBar),
                 0.001)
           << car.Name();

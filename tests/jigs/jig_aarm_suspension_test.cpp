@@ -162,7 +162,7 @@ TEST(JigCorner, OverCentreIsOneHundredPercentWhenArmAndJointLineAreStraight) {
   EXPECT_LT(upper, 95.0);
   // Put the upper joint on the lower arm's line beyond the ball joint.
   t3Dpoint foot;
-  const double d = JigMath::PointToLineDistance(rig.points.A, rig.points.C, rig.points.B, foot);
+  const double d = GeoMath::PointToLineDistance(rig.points.A, rig.points.C, rig.points.B, foot);
   const double k = (d + rig.corner.BallJointSpread) / d;
   rig.corner.SolveUpperBJ = {foot.X + k * (rig.points.B.X - foot.X), foot.Y + k * (rig.points.B.Y - foot.Y),
                              foot.Z + k * (rig.points.B.Z - foot.Z), 0};
@@ -181,7 +181,7 @@ TEST(JigCorner, StrutUpperJointRunsOnTheStrutLineAtTheSpread) {
     EXPECT_NEAR(Dist(c.SolveUpperBJ, c.SolveLowerBJ), c.BallJointSpread, 1e-9);
     // On the line through the carried strut point and the top mount, on the mount's side.
     t3Dpoint foot;
-    EXPECT_NEAR(JigMath::PointToLineDistance(c.StrutGLower, c.DynPointE, c.SolveUpperBJ, foot), 0.0, 1e-9);
+    EXPECT_NEAR(GeoMath::PointToLineDistance(c.StrutGLower, c.DynPointE, c.SolveUpperBJ, foot), 0.0, 1e-9);
     EXPECT_NEAR(Dist(c.StrutGUpright, c.SolveLowerBJ), Dist(c.StaticPointG, rig.points.B), 1e-6);
   }
   EXPECT_THAT(messages->Texts(), ::testing::IsEmpty());

@@ -20,7 +20,7 @@ inline t3Dpoint Side(const t3Dpoint& p, bool left) { return {p.X, left ? -p.Y : 
 
 inline tJigCornerPoints DoubleAarmPoints(bool left) {
   t3Dpoint H, K;
-  JigMath::DetermineHubPoints(false, kTrack, kTire, kCamber, 0.0, 0.0, H.X, H.Y, H.Z, K.X, K.Y, K.Z);
+  GeoMath::DetermineHubPoints(GeoMath::kJig, false, kTrack, kTire, kCamber, 0.0, 0.0, H.X, H.Y, H.Z, K.X, K.Y, K.Z);
   tJigCornerPoints p;
   p.A = Side(P(-7.5, 11.0, 6.0), left);
   p.B = Side(P(0.0, 25.5, 5.5), left);

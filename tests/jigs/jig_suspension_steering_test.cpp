@@ -79,7 +79,7 @@ TEST(JigSteering, DragLinkCarriesTheTieRodPointThroughItsLinkage) {
   const auto moved = GetDragLinkPoints(rig.corner);
   // The pitman ball turned by one degree about its axis; the drag link kept its length.
   t3Dpoint foot;
-  const double radius = JigMath::PointToLineDistance(link.PitmanPivot1, link.PitmanPivot2, link.PitmanBall, foot);
+  const double radius = GeoMath::PointToLineDistance(link.PitmanPivot1, link.PitmanPivot2, link.PitmanBall, foot);
   EXPECT_NEAR(Dist(moved[2], link.PitmanBall), 2 * radius * std::sin(0.5 * std::numbers::pi / 180.0), 1e-9);
   EXPECT_NEAR(Dist(moved[2], moved[7]), Dist(link.PitmanBall, link.IdlerBall), 1e-6);
   EXPECT_NEAR(Dist(moved[7], link.IdlerPivot1), Dist(link.IdlerBall, link.IdlerPivot1), 1e-9);

@@ -64,9 +64,9 @@ TEST(WattsLocation, TurnedBarKeepsItsDistancesAndLength) {
     SCOPED_TRACE(move);
     const tWattsBarEnds ends = ComputeWattsLocation(P, Q, P3(g.Points[31]), P3(g.Points[75]), move, RearAxleNotices);
     EXPECT_NEAR(ends.Right.Y, move, 1e-12);
-    EXPECT_NEAR(JigMath::PointDistance(ends.Right, P), WattsLinkage.WattsDistMP1, 1e-9);
-    EXPECT_NEAR(JigMath::PointDistance(ends.Right, Q), WattsLinkage.RightEndToQ, 1e-7);
-    EXPECT_NEAR(JigMath::PointDistance(ends.Right, ends.Left), WattsLinkage.BarLength, 1e-7);
+    EXPECT_NEAR(GeoMath::PointDistance(ends.Right, P), WattsLinkage.WattsDistMP1, 1e-9);
+    EXPECT_NEAR(GeoMath::PointDistance(ends.Right, Q), WattsLinkage.RightEndToQ, 1e-7);
+    EXPECT_NEAR(GeoMath::PointDistance(ends.Right, ends.Left), WattsLinkage.BarLength, 1e-7);
     // The bar turns about its centre: the left end swings the other way.
     EXPECT_NEAR(ends.Left.Y, -move, 1e-7);
   }

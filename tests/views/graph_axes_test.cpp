@@ -44,7 +44,8 @@ TEST_F(GraphAxesTest, DrawVertTicksTheStepsThatThePlotPutsInside) {
   // A plot with the values across (swapped axes): data value d falls at column 50 + 3 d.
   tZepRealDataArray data;
   data.InitVector(1, 100, 2, false);
-  data.SetZepPlot(50, 40, 350, 250, -2, 0, 10, 0, 1, 0, 100, 0, -1, 1, 0, 0, 10, 0, 0, 0, 0, false, true, 0, 0,
+  data.SetZepPlot({.X1 = 50, .Y1 = 40, .X2 = 350, .Y2 = 250, .XMax = 10, .YaxisVariable = 1, .MaxPlotValue = 100,
+                   .FinishPoint = 10, .SwapAxes = true},
                   canvas);
   canvas.calls.clear();
   Draw_Vert(Across(), data, true, canvas);
