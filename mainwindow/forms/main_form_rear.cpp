@@ -5,6 +5,7 @@
 // command and stay disabled.
 
 #include <string>
+#include <string_view>
 
 #include "core/forms/paint_box.h"
 #include "core/forms/print_text_form.h"

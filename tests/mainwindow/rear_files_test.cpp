@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -36,7 +37,17 @@ double Distance(const tGeoPoint& a, const tGeoPoint& b) {
 class RearFilesTest : public MainWindowTest {
 protected:
   void SetUp() override { MainWindowState.RecentFiles.GeoRear.Init("GeoRear"); }
-  void TearDown() override { InstallSmallDialogHooks({}); }
+  void TearDown() override {
+    if (dialogsInstalled_) InstallSmallDialogHooks(previousDialogs_);
+  }
+  // The one-value dialog answers as the test says until the test ends.
+  void AnswerRealDialog(std::function<bool(const std::string&, const std::string&, double&)> answer) {
+    tSmallDialogHooks dialogs;
+    dialogs.InputReal = std::move(answer);
+    const tSmallDialogHooks previous = InstallSmallDialogHooks(std::move(dialogs));
+    if (!dialogsInstalled_) previousDialogs_ = previous;
+    dialogsInstalled_ = true;
+  }
 
   bool LoadFront(const std::string& name = TestCar("double_aarm_front.gem")) {
     MainWindowState.CurrentFileName = name;
@@ -68,6 +79,8 @@ protected:
 
   tMainWindowHooks hooks;
   int copies_ = 0;
+  bool dialogsInstalled_ = false;
+  tSmallDialogHooks previousDialogs_;
 };
 
 }  // namespace
@@ -117,14 +130,12 @@ TEST_F(RearFilesTest, AFrontSuspensionOpenedAsRearIsOfferedTheRearMarkAndACentre
     MainWindowState.Reset();
     MainWindowState.RecentFiles.GeoRear.Init("GeoRear");
     ASSERT_TRUE(LoadFront());
-    tSmallDialogHooks dialogs;
-    dialogs.InputReal = [](const std::string& caption, const std::string& prompt, double& value) {
+    AnswerRealDialog([](const std::string& caption, const std::string& prompt, double& value) {
       EXPECT_EQ(caption, "Get CG fore-aft loaction");
       EXPECT_EQ(prompt, "Current Fore-aft location is " + RealToText10(value));
       value = -50.0;
       return true;
-    };
-    InstallSmallDialogHooks(std::move(dialogs));
+    });
     messages->log.clear();
     messages->answers = {c.answer, c.answer};
     const std::string name = TestCar("double_aarm_front.gem");
