@@ -230,6 +230,38 @@ std::vector<tSampleName> NamedFiles() {
 
 std::span<const tNewTemplate> NewTemplates() { return kNewTemplates; }
 
+namespace {
+
+constexpr bool kRear = false, kFront = true;
+constexpr std::array<tRearTemplate, 20> kRearTemplates{{
+    {"GeoRearNewCoilOverMenuClick", Pair("CoilDemoMetric.gem", "CoilDemo.gem"), kRear},
+    {"GeoRearNewRockerArmMenuClick", Pair("RockDemoMetric.gem", "RockDemo.gem"), kRear},
+    {"GeoRearNewPullRodMenuClick", Pair("PullDemoMetric.gem", "PullDemo.gem"), kRear},
+    {"GeoRearNewPushRodMenuClick", Pair("PushDemoMetric.gem", "PushDemo.gem"), kRear},
+    {"GeoRearNewMonoshockMenuClick", Pair("MonoDemoMetric.gem", "MonoDemo.gem"), kRear},
+    {"GeoRearNewDragLinkMenuClick", Pair("DragDemoMetric.gem", "DragDemo.gem"), kRear},
+    {"GeoRearNewMacPhersonMenuClick", Pair("MacDemosMetric.gem", "MacDemos.gem"), kRear},
+    {"GeoRearNewFiveLinkUpperMenuClick", Pair("FiveLinkIndepDemoMetric.gem", "FiveLinkIndepDemo.gem"), kRear},
+    {"GeoRearNewFiveLinkLowerMenuClick", Pair("FiveLinkIndepDemoMetric.gem", "FiveLinkIndepDemo.gem"), kRear},
+    {"GeoRearNewFiveLinkTrueMenuClick", Pair("FiveLinkIndepDemoMetric.gem", "FiveLinkIndepDemo.gem"), kRear},
+    {"GeoRearNewTrailLinkMenuClick", Pair("TrailingLinkDemoMetric.gem", "TrailingLinkDemo.gem"), kRear},
+    {"GeoRearNewTrailArmMenuClick", {}, kRear},
+    {"GeoRearNewTruckArmMenuClick", Pair("TruckArmDemoMetric.gem", "TruckArmDemo.gem"), kRear},
+    {"GeoRearNewThreeLinkMenuClick", Pair("ThreeLinkRearDemoMetric.gem", "ThreeLinkRearDemo.gem"), kRear},
+    {"GeoRearNewFourLinkRearMenuClick", Pair("FourLinkRearDemoMetric.gem", "FourLinkRearDemo.gem"), kRear},
+    {"GeoRearNewFourLinkNoLatMenuClick", Pair("FourLinkNoLatDemoMetric.gem", "FourLinkNoLatDemo.gem"), kRear},
+    {"GeoRearNewWattsChassisMenuClick", Pair("WattsChassisDemoMetric.gem", "WattsChassisDemo.gem"), kFront},
+    {"GeoRearNewWattsChassisHorizontalMenuClick", Pair("WattsChassisHorizDemoMetric.gem", "WattsChassisHorizDemo.gem"),
+     kFront},
+    {"GeoRearNewWattsAxleMenuClick", Pair("WattsOnAxleDemoMetric.gem", "WattsOnAxleDemo.gem"), kFront},
+    {"GeoRearNewWattsAxleHorizontalMenuClick", Pair("WattsOnAxleHorizDemoMetric.gem", "WattsOnAxleHorizDemo.gem"),
+     kFront},
+}};
+
+}  // namespace
+
+std::span<const tRearTemplate> RearTemplates() { return kRearTemplates; }
+
 const std::vector<tDemoSet>& DemoSets() { return BuildDemoSets(); }
 
 const tDemoSet* FindDemoSet(int set) {

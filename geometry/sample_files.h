@@ -31,6 +31,16 @@ struct tNewTemplate {
 };
 std::span<const tNewTemplate> NewTemplates();
 
+// Rear > New: the template of a rear suspension, opened as the next rear file; the
+// Watt's-link templates open in the front slots. A template without a file (Standard
+// null) is not made yet.
+struct tRearTemplate {
+  const char* Handler;  // the menu item is the handler's name without "Click"
+  tSampleName File;
+  bool AsFront;
+};
+std::span<const tRearTemplate> RearTemplates();
+
 // One step of a demonstration set, in the order the set runs them.
 enum class tSampleStepKind {
   Prologue,         // lay out the compute screen, compute one position, display preset Value

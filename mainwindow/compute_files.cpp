@@ -38,10 +38,6 @@ std::array<double, 7> ViewValues(double elevation, double rotation, double spin)
   return {elevation, rotation, spin + st.Redraw.ViewRollOffset, v.ViewXcenter, v.ViewYcenter,
           v.ViewZcenter + st.Redraw.ViewRideOffset, v.ViewScale * 0.01};
 }
-std::array<double, 7> MainViewValues() {
-  const auto& v = MainWindowState.View;
-  return ViewValues(v.Elevation, v.Rotation, v.Spin);
-}
 
 std::string ClockTime() {
   const std::time_t now = std::time(nullptr);
@@ -212,6 +208,11 @@ void GEOiterateCompute(bool interactive, tMainWindowHooks& hooks) {
   c.CurrentCompute = c.PreviousCompute;
   if (GEOprepareCompute(hooks) && c.CurrentCompute >= 0)
     GEOcomputeSuspension(c.CurrentCompute, "GEOiterateCompute back to Keyboard", hooks);
+}
+
+std::array<double, 7> MainViewValues() {
+  const auto& v = MainWindowState.View;
+  return ViewValues(v.Elevation, v.Rotation, v.Spin);
 }
 
 bool FileShown(int n) {

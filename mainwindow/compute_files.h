@@ -6,6 +6,7 @@
 // which only read the files. No file is drawn while PermitAutoPaint is false, that is
 // from the start of a computation until its redraw.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ void GEOkeyboardCompute(tMainWindowHooks& hooks);
 
 // Runs the sweep of CurrentCompute and returns to the mode before it.
 void GEOiterateCompute(bool interactive, tMainWindowHooks& hooks);
+
+// The seven 3-D view values every file is given before it is computed or drawn: the
+// main window's view, turned and raised by the offsets that follow the position.
+std::array<double, 7> MainViewValues();
 
 // Whether the display options show front file n (1 to 5).
 bool FileShown(int n);

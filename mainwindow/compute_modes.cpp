@@ -43,6 +43,8 @@ public:
 
   // False for a mode without a front step.
   bool FrontStep(int mode);
+  // The same for a rear file: false for a mode without a rear step.
+  bool RearStep(int mode);
 
 private:
   // After a declined value no further check is made in this call.
@@ -65,12 +67,25 @@ private:
                            "Limits" + T(limits.Lower) + T(limits.Upper)}));
   }
   void CheckInput(const char* head, double v) { Check(Outside(v), head + T(v)); }
-  void WritePosition(double ride, double roll) {
-    const auto& c = MainWindowState.Compute;
-    g_.Current_Ride = ride, g_.Current_Roll = roll, g_.Current_Pitch = c.Pitch, g_.SteerInput = c.Steer;
+  void CheckRidePlain(double v) { Check(Outside(v), "Ride height is " + T(v)); }
+  void WritePosition(double ride, double roll) { WritePosition(ride, roll, MainWindowState.Compute.Steer); }
+  void WritePosition(double ride, double roll, double steer) {
+    g_.Current_Ride = ride, g_.Current_Roll = roll, g_.Current_Pitch = MainWindowState.Compute.Pitch;
+    g_.SteerInput = steer;
+  }
+  // Ride and roll from the left and right wheel travels of mode 16.
+  void WriteWheelTravels(double left, double right) {
+    const double tracks = g_.Track_Loaded + g_.Track_Unload;
+    const double ride = (g_.Track_Loaded * left + g_.Track_Unload * right) / tracks;
+    WritePosition(ride, std::asin((left - ride) / (g_.Track_Unload / 2.0)) * 180.0 / std::numbers::pi);
   }
   void CopyFrontSetups();
+  void CopySetups(const tPartPosition& right, const tPartPosition& left);
   bool Applies(const tPartPosition& setup);
+  // A rear suspension (marked NoSteering) takes the rear keyboard values while rear
+  // files are open, in the solve-for modes its mark alone decides; false when the file
+  // takes the front values.
+  bool RearMarkedStep(int mode);
 
   TSuspensionGeometryRecord& g_;
   int p_;
@@ -93,12 +108,79 @@ bool tFilePreparation::Applies(const tPartPosition& setup) {
 
 void tFilePreparation::CopyFrontSetups() {
   const auto& c = MainWindowState.Compute;
-  if (Applies(c.SetupChangesRight)) g_.PartPositionRight = c.SetupChangesRight;
-  if (Applies(c.SetupChangesLeft)) g_.PartPositionLeft = c.SetupChangesLeft;
+  CopySetups(c.SetupChangesRight, c.SetupChangesLeft);
+}
+
+void tFilePreparation::CopySetups(const tPartPosition& right, const tPartPosition& left) {
+  if (Applies(right)) g_.PartPositionRight = right;
+  if (Applies(left)) g_.PartPositionLeft = left;
+}
+
+bool tFilePreparation::RearMarkedStep(int mode) {
+  const auto& st = MainWindowState;
+  const auto& c = st.Compute;
+  const bool marked = st.RearActive && g_.NoSteering_Type;
+  const double left = st.RearActive ? c.RearRide : c.Ride, right = st.RearActive ? c.RearRoll : c.Roll;
+  if (IsSolveForMode(mode)) {
+    if (!g_.NoSteering_Type) return false;
+    g_.Solve1 = mode == 20 ? 0.0 : left;
+    g_.Solve2 = mode == 20 ? 0.0 : right;
+    if (mode >= 41) g_.Solve3 = c.Pitch;
+    g_.Current_Pitch = c.Pitch, g_.SteerInput = 0.0;
+    if (mode != 15) {
+      CheckInput("Left input is ", g_.Solve1);
+      CheckInput("Right input is ", g_.Solve2);
+    }
+    CheckPitch();
+  } else if (!marked) {
+    return false;
+  } else if (mode == 1) {
+    CheckRidePlain(c.RearRide);
+    CheckRoll(c.RearRoll, "Rear roll angle is ");
+    CheckPitch();
+    WritePosition(c.RearRide, c.RearRoll, 0.0);
+  } else if (mode == 16) {
+    WriteWheelTravels(c.RearRide, c.RearRoll);
+    g_.SteerInput = 0.0;
+  } else if (mode == 17 || mode == 21) {
+    g_.Solve1 = c.RearRide, g_.Solve2 = c.RearRoll, g_.Solve3 = 0.0;
+    g_.Current_Pitch = c.Pitch, g_.SteerInput = 0.0;
+  } else {
+    return false;
+  }
+  CopySetups(c.RearSetupChangesRight, c.RearSetupChangesLeft);
+  g_.Position_Name = c.PositionName;
+  return true;
+}
+
+bool tFilePreparation::RearStep(int mode) {
+  const auto& c = MainWindowState.Compute;
+  if (mode == 21 || mode == 41 || mode == 42) return false;
+  if (RearMarkedStep(mode)) return true;
+  // A rear file that takes the front values: checked plainly, without travel limits.
+  if (mode == 1) {
+    CheckRidePlain(c.Ride);
+    CheckRoll(c.Roll, "Roll angle is ");
+    CheckPitch();
+    WritePosition(c.Ride, c.Roll);
+  } else if (mode == 17) {
+    CheckRidePlain(c.Ride);
+    CheckRoll(c.Roll, "Roll angle is ");
+    CheckRoll(c.RightSteerTarget, "Steer angle is ");
+    CheckPitch();
+    g_.Solve1 = c.Ride, g_.Solve2 = c.Roll, g_.Solve3 = c.RightSteerTarget;
+    g_.Current_Pitch = c.Pitch, g_.SteerInput = c.Steer;
+  } else {
+    return FrontStep(mode);
+  }
+  CopyFrontSetups();
+  g_.Position_Name = c.PositionName;
+  return true;
 }
 
 bool tFilePreparation::FrontStep(int mode) {
   const auto& c = MainWindowState.Compute;
+  if (RearMarkedStep(mode)) return true;
   if (mode == 1) {
     const double travelRight = c.Ride - c.Roll * g_.Track_Loaded * std::numbers::pi / 360.0;
     const double travelLeft = c.Ride + c.Roll * g_.Track_Unload * std::numbers::pi / 360.0;
@@ -113,9 +195,7 @@ bool tFilePreparation::FrontStep(int mode) {
     CheckInput("Left travel is ", c.Ride);
     CheckInput("Right travel is ", c.Roll);
     CheckPitch();
-    const double tracks = g_.Track_Loaded + g_.Track_Unload;
-    const double ride = (g_.Track_Loaded * c.Ride + g_.Track_Unload * c.Roll) / tracks;
-    WritePosition(ride, std::asin((c.Ride - ride) / (g_.Track_Unload / 2.0)) * 180.0 / std::numbers::pi);
+    WriteWheelTravels(c.Ride, c.Roll);
   } else if (mode == 17 || mode == 21) {
     Check(std::fabs(c.Ride) > L_, "Ride height is " + T(c.Ride) + " limit " + T(L_));
     CheckRoll(c.Roll, "##2##Roll angle is ");
@@ -178,6 +258,12 @@ bool GEOprepareCompute(tMainWindowHooks& hooks) {
     if (c.CurrentCompute == 0) AskForKeyboardControl(hooks);
     if (!file.FrontStep(c.CurrentCompute))
       platform::ShowMessage("RazOvuva  GEOprepareCompute  CurrentCompute=" + N(c.CurrentCompute) + " FRONT undefined.");
+  }
+  for (int p = 1; p <= st.nRearFiles; ++p) {
+    tFilePreparation file(st.RearFile(p).Geometry(), p, goOn, setupDecision);
+    if (!file.RearStep(c.CurrentCompute))
+      platform::ShowMessage("RazOvuva  GEOprepareCompute: Rear  CurrentCompute=" + N(c.CurrentCompute) +
+                            " REAR undefined.");
   }
   const std::string label = ComputeModeLabel(c.CurrentCompute);
   if (label.empty())

@@ -28,21 +28,6 @@ struct tLoadSource {
   bool oldFormat = false;   // a file of the predecessor program (.geo)
 };
 
-// A later file whose units differ from file 1 may be converted to file 1's units.
-void ReconcileUnits(tGeometryUnit& file, const tLoadSource& source) {
-  const bool fileMetric = file.Geometry().Metric_Units;
-  if (fileMetric == State().GeoFile(1).Geometry().Metric_Units) return;
-  const std::string head = "RazOvuva  " + source.routine + "( " + source.name;
-  const std::string question =
-      fileMetric ? platform::Lines({head + " ) is metric", "but other files are not metric.  This will cause problems.",
-                                    "Do you want to change to Standard units?"})
-                 : platform::Lines({head + " ) is standard (not metric)",
-                                    "but other files are metric.  This will cause problems.",
-                                    "Do you want to change to Metric units?"});
-  if (platform::AskQuestion(question, platform::Buttons::YesNoCancel, platform::Answer::No) == platform::Answer::Yes)
-    file.ConvertUnits(!fileMetric);
-}
-
 // Everything after a successful read: the file becomes current, enters the recent list
 // and sets or meets the program's units, then it is solved and drawn.
 void AdoptLoadedFile(int k, const tLoadSource& source, tMainWindowHooks& hooks) {
@@ -63,7 +48,7 @@ void AdoptLoadedFile(int k, const tLoadSource& source, tMainWindowHooks& hooks) 
     st.View.Elevation = 0.0;
     st.View.Rotation = 0.0;
   } else {
-    ReconcileUnits(file, source);
+    OfferUnitsOfFrontFile(file, source.routine, source.name);
   }
   hooks.PrepareMenus();
   st.OddPrimeSurfaceCount = 1;
@@ -149,18 +134,6 @@ std::string MakeTempFolder() {
   return mkdtemp(pattern.data()) ? pattern : "";
 }
 
-// Unmarks a name only where the Geometry list marks it open: a demonstration
-// ("Untitled") never entered the list.
-void UnmarkOpenName(const std::string& name) {
-  TFilenameHistory& list = State().RecentFiles.Geometry;
-  for (int place = 1; place <= list.Places(); ++place) {
-    if (list.InUse[place] && list.Names[place] == name) {
-      list.UnmarkFilename(name);
-      return;
-    }
-  }
-}
-
 }  // namespace
 
 bool LoadGeometryFile(bool debugRead, tMainWindowHooks& hooks) {
@@ -196,7 +169,7 @@ void CloseFileNumber(int n, tMainWindowHooks& hooks) {
   --st.nGeoFiles;
   st.nGeoFileX = st.nGeoFiles;
   if (st.nGeoFeature > st.nGeoFiles) st.nGeoFeature = st.nGeoFiles;
-  UnmarkOpenName(name);
+  UnmarkOpenName(st.RecentFiles.Geometry, name);
   hooks.UpdateGeometryFilenames(st.nGeoFiles <= 0);
   hooks.PrepareMenus();
   st.DisplaySuspTrace = 1;
@@ -311,8 +284,11 @@ void GetIterationValues(int n) {
 }
 
 void SetIterationValues(int n) {
-  if (!ValidFileNumber(n, "SetIterationValues")) return;
-  for (const tRangeFields& range : IterationRanges(State().GeoFile(n).Geometry()))
+  if (ValidFileNumber(n, "SetIterationValues")) WriteIterationValues(State().GeoFile(n));
+}
+
+void WriteIterationValues(tGeometryUnit& file) {
+  for (const tRangeFields& range : IterationRanges(file.Geometry()))
     for (int i = 0; i < 4; ++i) *range.record[i] = (*range.settings)[i];
 }
 
@@ -329,12 +305,8 @@ bool SaveCurrentFile() {
 bool SaveCurrentFileAs(const std::string& name, bool userCoordinates, tMainWindowHooks& hooks) {
   if (!VerifyFileToSave()) return false;
   auto& st = State();
-  tGeometryUnit& file = st.GeoFile(st.nGeoFeature);
-  const std::string oldName = file.GetFileName();
-  if (!file.SaveGeometryFile(name, false, false, userCoordinates)) return false;
+  if (!SaveOpenFileAs(st.GeoFile(st.nGeoFeature), name, userCoordinates, st.RecentFiles.Geometry)) return false;
   SetFeatureFile(st.nGeoFeature);
-  UnmarkOpenName(oldName);
-  st.RecentFiles.Geometry.AddFilename(name, false);
   hooks.UpdateGeometryFilenames(false);
   hooks.PrepareMenus();
   ListLoadedFiles(hooks);
@@ -382,4 +354,43 @@ void ResetComputeState(tMainWindowHooks& hooks) {
   hooks.ShowKeyboardValues();
   hooks.ShowViewValues();
   st.EditsLive = true;
+}
+
+void OfferUnitsOfFrontFile(tGeometryUnit& file, const std::string& routine, const std::string& name) {
+  const bool fileMetric = file.Geometry().Metric_Units;
+  if (State().nGeoFiles < 1 || fileMetric == State().GeoFile(1).Geometry().Metric_Units) return;
+  const std::string head = "RazOvuva  " + routine + "( " + name;
+  const std::string question =
+      fileMetric ? platform::Lines({head + " ) is metric", "but other files are not metric.  This will cause problems.",
+                                    "Do you want to change to Standard units?"})
+                 : platform::Lines({head + " ) is standard (not metric)",
+                                    "but other files are metric.  This will cause problems.",
+                                    "Do you want to change to Metric units?"});
+  if (platform::AskQuestion(question, platform::Buttons::YesNoCancel, platform::Answer::No) == platform::Answer::Yes)
+    file.ConvertUnits(!fileMetric);
+}
+
+void UnmarkOpenName(TFilenameHistory& list, const std::string& name) {
+  for (int place = 1; place <= list.Places(); ++place) {
+    if (list.InUse[place] && list.Names[place] == name) {
+      list.UnmarkFilename(name);
+      return;
+    }
+  }
+}
+
+bool SaveOpenFileAs(tGeometryUnit& file, const std::string& name, bool userCoordinates, TFilenameHistory& list) {
+  const std::string oldName = file.GetFileName();
+  if (!file.SaveGeometryFile(name, false, false, userCoordinates)) return false;
+  UnmarkOpenName(list, oldName);
+  list.AddFilename(name, false);
+  return true;
+}
+
+bool ReadIntoSlot(tGeometryUnit& slot, const std::string& name, bool debugRead) {
+  slot.Init(false);
+  if (slot.ReadGeometryFile(name, debugRead)) return true;
+  // The reader has said why; the slot is free again.
+  slot.Done();
+  return false;
 }

@@ -37,6 +37,8 @@ void ListLoadedFiles(tMainWindowHooks& hooks);
 // The iteration settings from and back into file n's ride, roll and steer ranges.
 void GetIterationValues(int n);
 void SetIterationValues(int n);
+// The iteration settings into any open file's ranges (a rear file sweeps with them too).
+void WriteIterationValues(tGeometryUnit& file);
 
 // Save, Save As (and its user co-ordinates form) and Save Current Car of the current
 // file; each reports a missing file and returns false.
@@ -45,6 +47,19 @@ bool SaveCurrentFileAs(const std::string& name, bool userCoordinates, tMainWindo
 bool SaveCurrentCar(const std::string& name, tMainWindowHooks& hooks);
 // True when a current file exists; otherwise says so with "You must open a file before you save".
 bool VerifyFileToSave();
+
+// ---- shared with the rear files (mainwindow/rear_files.h) ----
+// Offers to convert `file` into the units of front file 1 when they differ (No and
+// Cancel keep its own); `routine` and `name` head the question. Nothing without a front file.
+void OfferUnitsOfFrontFile(tGeometryUnit& file, const std::string& routine, const std::string& name);
+// Unmarks `name` only where `list` marks it open: a demonstration never entered the list.
+void UnmarkOpenName(TFilenameHistory& list, const std::string& name);
+// Saves an open file under `name`; then `list` unmarks its old name and adds the new
+// one. A failed save changes nothing.
+bool SaveOpenFileAs(tGeometryUnit& file, const std::string& name, bool userCoordinates, TFilenameHistory& list);
+// Prepares the free slot and reads `name` into it; on failure the slot is free again
+// (the reader has reported why).
+bool ReadIntoSlot(tGeometryUnit& slot, const std::string& name, bool debugRead);
 
 // Returns the compute and keyboard state to its start values (the last file closed).
 void ResetComputeState(tMainWindowHooks& hooks);

@@ -19,7 +19,8 @@ bool PreparePanel(tFormControls& controls, int n, bool takeValues, tMainWindowHo
 // Typing or stepping a value only marks the panel as needing a solve; Compute, Zero
 // and the commands that compute clear the mark.
 
-enum class tKeyboardValue { Ride, Roll, Steer, Pitch };
+// The rear values are those of the rear data panel, used while rear files are open.
+enum class tKeyboardValue { Ride, Roll, Steer, Pitch, RearRide, RearRoll };
 
 // A real as an edit or panel label of the window shows it: right-aligned in eight
 // characters with the decimals given, cut to eight.

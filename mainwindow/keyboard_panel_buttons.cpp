@@ -9,6 +9,7 @@
 #include "mainwindow/compute_modes.h"
 #include "mainwindow/keyboard_panel.h"
 #include "mainwindow/main_window_state.h"
+#include "mainwindow/rear_compute.h"
 #include "platform/messages.h"
 
 namespace {
@@ -21,6 +22,8 @@ double& ValueOf(tKeyboardValue value) {
     case tKeyboardValue::Ride: return c.Ride;
     case tKeyboardValue::Roll: return c.Roll;
     case tKeyboardValue::Steer: return c.Steer;
+    case tKeyboardValue::RearRide: return c.RearRide;
+    case tKeyboardValue::RearRoll: return c.RearRoll;
     case tKeyboardValue::Pitch: break;
   }
   return c.Pitch;
@@ -28,7 +31,8 @@ double& ValueOf(tKeyboardValue value) {
 
 double StepOf(tKeyboardValue value, bool vertical) {
   switch (value) {
-    case tKeyboardValue::Roll: return vertical ? MainWindowState.UpDownStep : kFineStep;
+    case tKeyboardValue::Roll:
+    case tKeyboardValue::RearRoll: return vertical ? MainWindowState.UpDownStep : kFineStep;
     case tKeyboardValue::Pitch: return kFineStep;
     default: return MainWindowState.UpDownStep;
   }
@@ -42,11 +46,13 @@ void ShowValues(tMainWindowHooks& hooks) {
   st.EditsLive = true;
 }
 
-// Computes the mode in force when the preparation allows it, the front files only.
+// Computes the mode in force when the preparation allows it: the front files, then the
+// rear files.
 bool PrepareAndCompute(const std::string& caller, tMainWindowHooks& hooks) {
   auto& c = MainWindowState.Compute;
   if (!GEOprepareCompute(hooks) || c.CurrentCompute < 0) return false;
   GEOcomputeSuspension(c.CurrentCompute, caller, hooks);
+  if (c.CurrentCompute >= 0) GEOcomputeRearSuspension(c.CurrentCompute, caller, hooks);
   return true;
 }
 
@@ -137,7 +143,6 @@ void DoComputeButton(tMainWindowHooks& hooks) {
   }
   c.PositionName = hooks.ProblemLabel().substr(0, 20);
   if (c.CurrentCompute == 0) GEOrestoreCompute(hooks);
-  // The rear files follow with the rear computation, once rear files can be opened.
   PrepareAndCompute("ComputeButtonClick", hooks);
 }
 

@@ -24,6 +24,8 @@ public:
   virtual void UpdateGeometryFilenames(bool toNormalScreen);
   // The other recent lists in their "Used" items.
   virtual void ShowRecentLists() {}
+  // The GeoRear list in the Rear menu's "Used" items.
+  virtual void UpdateGeoRearFilenames() {}
   virtual void SetStatusText(const std::string& /*text*/) {}
   virtual void ShowNotes(const std::vector<std::string>& /*lines*/) {}
   // Solves the shown files at the keyboard position and draws them.
@@ -54,6 +56,8 @@ public:
   virtual void SetNeedSolve(bool /*need*/) {}
   // Paints the main paint box and the special-display boxes now, from the state.
   virtual void PaintFiles() {}
+  // Paints the rear files' paint box now, from the state.
+  virtual void PaintRearFiles() {}
   // Drawing and filling asked for by the screen layouts, after the controls are placed.
   virtual void DrawLogoPanel() {}
   virtual void DrawMapDisplay() {}

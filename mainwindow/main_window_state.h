@@ -113,7 +113,6 @@ struct tDisplayState {
   // Other open files.
   std::string PathFileName, FixtureFileName;
   bool FixtureOpen = false;
-  std::array<std::string, 5> RearFileNames;
   // The editor.
   std::int32_t EditSides = 0, DesignNumber = 0, BuildRotation = 0;
   bool DesignRefresh = false, KingpinDisplayShown = false, AssembleNotesShown = false, EditIsMacPherson = false;
@@ -152,6 +151,7 @@ struct tMainWindowValues {
   // The last package read or written: the proposed name of the next save.
   std::string PackageFileName;
   bool PathOpen = false, MapOpen = false, RearActive = false, FrontRearTogether = false;
+  bool RearDisplayReady = false;  // the rear files were drawn since the last rear load
   bool FirstLoadDebug = false, AsymmetryAlert = false;
   std::int32_t DisplaySuspTrace = 0;
   std::int32_t OddPrimeSurfaceCount = 0;

@@ -60,7 +60,10 @@ const std::string& FrontName(int k) {
   name = FileName(k);
   return name;
 }
-std::string RearName(int k) { return MainWindowState.Display.RearFileNames.at(k - 1); }
+std::string RearName(int k) {
+  const tGeometryUnit& file = MainWindowState.RearFile(k);
+  return file.InUse() ? file.GetFileName() : std::string();
+}
 
 void FilesMenu(tMenuItems& m) {
   const auto& st = MainWindowState;

@@ -10,6 +10,7 @@
 #include "mainwindow/compute_files.h"
 #include "mainwindow/front_files.h"
 #include "mainwindow/path_files.h"
+#include "mainwindow/rear_files.h"
 #include "platform/messages.h"
 
 namespace {
@@ -23,7 +24,6 @@ constexpr double kMetricViewScale = 0.031, kStandardViewScale = 0.8;
 // What a step needs that the program does not have yet; empty for the steps it can run.
 const char* MissingFor(K kind) {
   switch (kind) {
-    case K::Rear: return "rear geometry files";
     case K::FrontRearLayout: return "the front-and-rear computation";
     case K::Map:
     case K::MapReplayWrap: return "track maps and their replay";
@@ -48,6 +48,11 @@ bool OpenFront(const std::string& file, tMainWindowHooks& hooks) {
   return LoadGeometryFile(false, hooks);
 }
 
+bool OpenRear(const std::string& file, tMainWindowHooks& hooks) {
+  MainWindowState.CurrentFileName = file;
+  return LoadGeoRearFile(false, hooks);
+}
+
 // The standard prologue: the compute screen, one position computed, display preset k.
 void Prologue(int preset, tMainWindowHooks& hooks) {
   hooks.PrepareForm(kComputeScreen);
@@ -60,6 +65,7 @@ void RunStep(const tSampleStep& step, tMainWindowHooks& hooks) {
   switch (step.Kind) {
     case K::Prologue: Prologue(step.Value, hooks); break;
     case K::Front: OpenFront(SampleFile(step.File), hooks); break;
+    case K::Rear: OpenRear(SampleFile(step.File), hooks); break;
     case K::Demo: PrepareDemoFile(step.Value, hooks); break;
     case K::Path:
       MainWindowState.CurrentFileName = SampleFile(step.File);
@@ -142,9 +148,7 @@ bool RunDemoSetByHandler(std::string_view handler, tMainWindowHooks& hooks) {
   return false;
 }
 
-std::string CourseSampleUnavailable(const tCourseSample& sample) {
-  return sample.Rear ? "needs rear geometry files, not built yet." : "";
-}
+std::string CourseSampleUnavailable(const tCourseSample& /*sample*/) { return ""; }
 
 void LoadVantelFile(int n, tMainWindowHooks& hooks) {
   const auto samples = CourseSamples();
@@ -157,7 +161,8 @@ void LoadVantelFile(int n, tMainWindowHooks& hooks) {
     platform::ShowMessage("RazOvuva  LoadVantelFile  " + WithoutAccelerator(sample->Caption) + ": " + missing);
     return;
   }
-  OpenFront(FindSampleFile(MainWindowState.ProgramDir, sample->Front), hooks);
+  if (OpenFront(FindSampleFile(MainWindowState.ProgramDir, sample->Front), hooks) && sample->Rear)
+    OpenRear(FindSampleFile(MainWindowState.ProgramDir, sample->Rear), hooks);
 }
 
 void SetWattsCalculation(bool on, tMainWindowHooks& hooks) {

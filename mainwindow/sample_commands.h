@@ -6,7 +6,7 @@
 // sample fails in its loader, whose message names the file looked for; the command
 // returns and the menus stay as they were.
 //
-// A set with a step this program cannot run yet (a rear file, a motion path, a track
+// A set with a step this program cannot run yet (a motion path, a track
 // map, the data graphs, the data-analysis window, the table grid) is unavailable: its
 // popup item is disabled with the reason, and asked to run it only says so.
 

@@ -12,15 +12,16 @@
 
 namespace {
 
-// Colour numbers of files 1 to 5 in the stand-in sketch.
-constexpr std::array<std::int32_t, 5> kFileColours{1, 4, 2, 5, 3};
+// Colour numbers of files 1 to 5 in the stand-in sketch: blue, red, green, purple and
+// teal, each readable on the white box (aqua, the fifth before, was not).
+constexpr std::array<std::int32_t, 5> kFileColours{1, 4, 2, 5, 9};
 
 // The user's sketch, or the stand-in line sketch when none is chosen.
 tSketchSettings SketchFor(int fileNumber) {
   if (SketchSettings.Mode >= 1) return SketchSettings;
   tSketchSettings s;
   s.Mode = 1;
-  const std::int32_t colour = kFileColours[static_cast<std::size_t>((fileNumber >= 1 ? fileNumber - 1 : 0) % 5)];
+  const std::int32_t colour = StandInSketchColour(fileNumber);
   for (tSketchItem* item : {&s.Ground, &s.Tire, &s.Upright, &s.Steering, &s.DragLink, &s.RearAxle, &s.TruckArm,
                             &s.Panhard, &s.Spring, &s.Shock, &s.Bar})
     *item = {1, colour};
@@ -42,5 +43,9 @@ void DrawSolvedVehicle(TSuspensionGeometryRecord& g, const tShow3dRequest& reque
 }
 
 }  // namespace
+
+std::int32_t StandInSketchColour(int fileNumber) {
+  return kFileColours[static_cast<std::size_t>((fileNumber >= 1 ? fileNumber - 1 : 0) % 5)];
+}
 
 void InstallSolvedVehicleDrawing() { InstallShow3dHook(DrawSolvedVehicle); }

@@ -6,5 +6,10 @@
 // in the file's own colour. The first drawing of a picture clears the canvas; later
 // files are drawn over it.
 
+#include <cstdint>
+
+// The colour number of file n (1 to 5) in the stand-in sketch.
+std::int32_t StandInSketchColour(int fileNumber);
+
 // Puts the drawing behind tGeometryUnit::Show3dsuspension and DisplaySuspension.
 void InstallSolvedVehicleDrawing();

@@ -180,7 +180,7 @@ void SketchAxleGroups(const TSuspensionGeometryRecord& g, const tPartSketch& k, 
       if (g.WattsPivot_Type) k.Watts(31, 75, 29, 2, s.Panhard.Colour);
     }
   }
-  if (s.Panhard.Lines() && !g.NoLateral_Type) {
+  if (s.Panhard.Lines() && HasPanhardRod(g)) {
     k.Member(72, 71, 4, kMemberBar, s.Panhard);
     if (g.BendAxle_Type) k.Member(172, 171, 4, kMemberBar, s.Panhard);
     else k.Member(71, g.Points[71].Y > 0 ? 5 : 105, 4, kMemberBar, s.Panhard);
@@ -295,4 +295,8 @@ void SketchVehicle(tSketchInput& input, std::int32_t n, platform::Canvas& canvas
   SketchParts(g, body, canvas);
   SketchRollCentreMark(g, input.Mark, body, canvas);
   DrawLoadTransferExplanation({g, input.Solved, g.Model->pValues.get()}, body, canvas);
+}
+
+bool HasPanhardRod(const TSuspensionGeometryRecord& g) {
+  return g.RearAxle_Type && !g.NoLateral_Type && !g.WattsPivot_Type;
 }

@@ -31,3 +31,7 @@ struct tSketchInput {
 // "Vehicle" with the view the caller set on it. Without a solved model only the
 // surface sets and the error texts are drawn.
 void SketchVehicle(tSketchInput& input, std::int32_t n, platform::Canvas& canvas);
+
+// Whether the car has a Panhard rod: a solid axle with lateral location that is not a
+// Watt's linkage. Without one the rod's points are unset, and nothing is drawn of it.
+bool HasPanhardRod(const TSuspensionGeometryRecord& g);

@@ -1,7 +1,10 @@
 #include "views/solved_vehicle_display.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "body/values_store.h"
 #include "body/vehicle_assembly.h"
@@ -39,8 +42,48 @@ t3DviewPlotSettings FileView(const TSuspensionGeometryRecord& g, std::int32_t co
   return view;
 }
 
-void DrawParts(t3Dbody& body, platform::Canvas& canvas) {
-  for (std::int32_t i = 0; i <= body.NumberParts; ++i) Draw3DviewPlot(body, i, canvas);
+// The model keeps a Panhard rod, and a line of the axle to it, for every axle with
+// lateral location, a Watt's linkage too; without the rod's points they would be drawn
+// from the origin.
+bool IsAbsentPoint(const TSuspensionGeometryRecord& g, std::int32_t id) {
+  constexpr std::int32_t kPanhardAxle = 71, kPanhardChassis = 72, kLeftTwin = 100;
+  const std::int32_t n = id >= kLeftTwin ? id - kLeftTwin : id;
+  return g.RearAxle_Type && !HasPanhardRod(g) && (n == kPanhardAxle || n == kPanhardChassis);
+}
+
+bool ReachesAbsentPoint(const TSuspensionGeometryRecord& g, const t3Dpart& part, const t3Dline& line) {
+  const auto absent = [&](std::int32_t n) {
+    return n >= 0 && static_cast<std::size_t>(n) < part.CurrentPoints.size() &&
+           IsAbsentPoint(g, part.CurrentPoints[static_cast<std::size_t>(n)].ID);
+  };
+  return absent(line.Point1) || absent(line.Point2);
+}
+
+// Draws part i without the lines that reach a point the car does not have; a part left
+// with no line is not drawn. The model's lines are as before afterwards.
+void DrawPart(const TSuspensionGeometryRecord& g, t3Dbody& body, std::int32_t i, platform::Canvas& canvas) {
+  t3Dpart* part = body.Parts[static_cast<std::size_t>(i)];
+  if (part == nullptr) return;
+  const std::int32_t count = part->NumberLines;
+  std::vector<t3Dline> lines = part->Lines;
+  const auto end = lines.begin() + (count + 1 > 0 ? count + 1 : 0);
+  const auto kept = std::stable_partition(lines.begin(), end, [&](const t3Dline& line) {
+    return !ReachesAbsentPoint(g, *part, line);
+  });
+  if (kept == end) {
+    Draw3DviewPlot(body, i, canvas);
+    return;
+  }
+  if (kept == lines.begin()) return;
+  std::swap(part->Lines, lines);
+  part->NumberLines = static_cast<std::int32_t>(kept - lines.begin()) - 1;
+  Draw3DviewPlot(body, i, canvas);
+  std::swap(part->Lines, lines);
+  part->NumberLines = count;
+}
+
+void DrawParts(const TSuspensionGeometryRecord& g, t3Dbody& body, platform::Canvas& canvas) {
+  for (std::int32_t i = 0; i <= body.NumberParts; ++i) DrawPart(g, body, i, canvas);
 }
 
 // Before a motion is computed: the design position, each part in a colour of its own.
@@ -59,7 +102,7 @@ void DrawStaticAssembly(TSuspensionGeometryRecord& g, const tSolidModelDrawing& 
     view.UsePartColor = DisplayOptions.GeoDisplayOptions.pByFile;
     view.ShowGlobalNames = true;
     body->Set3DviewPlot(view);
-    Draw3DviewPlot(*body, i, canvas);
+    DrawPart(g, *body, i, canvas);
   }
 }
 
@@ -74,7 +117,7 @@ void DrawWireViews(const TSuspensionGeometryRecord& g, tKinematicModel& model, s
   if (model.pVehicle) {
     view.UsePartColor = options.pByFile;
     model.pVehicle->Set3DviewPlot(view);
-    DrawParts(*model.pVehicle, canvas);
+    DrawParts(g, *model.pVehicle, canvas);
     model.pVehicle->DrawAxisTriad(canvas);
     model.pVehicle->DrawViewDirections(canvas);
   }
@@ -82,7 +125,7 @@ void DrawWireViews(const TSuspensionGeometryRecord& g, tKinematicModel& model, s
     view.PartColor = options.pBaseCar.Color;
     view.UsePartColor = true;
     model.pVehicleX->Set3DviewPlot(view);
-    DrawParts(*model.pVehicleX, canvas);
+    DrawParts(g, *model.pVehicleX, canvas);
   }
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/geometry_unit_hooks.h"
 #include "mainwindow/form_controls.h"
 #include "mainwindow/main_window_hooks.h"
 #include "mainwindow/menu_state.h"
@@ -26,6 +27,10 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class TPaintBox;
+class tGeometryUnit;
+namespace platform {
+class Canvas;
+}
 
 class TMainForm : public QMainWindow, public tMainWindowHooks {
   Q_OBJECT
@@ -84,6 +89,8 @@ public:
   void ShowViewValues() override;
   void UpdateFixtureVariables() override;
   void ShowPanelStartValues() override;
+  void UpdateGeoRearFilenames() override;
+  void PaintRearFiles() override;
 
   // Utility > "&Initial Options" (also run at the end of the start-up while Welcome is on)
   // and Utility > "As&ymmetry Alert".
@@ -140,6 +147,8 @@ private:
   // Opens each file named on the command line by its type.
   void OpenCommandLineFiles();
   void ConnectDisplayOptionCommands();
+  void ConnectRearCommands();
+  void PaintBox2Paint(platform::Canvas& canvas);
   void BuildControls();
   // Copies the laid-out state of the controls onto their widgets.
   void ApplyControls();
@@ -180,6 +189,21 @@ private:
   void FilesExitMenuClick();
   void FilesUsedMenuClick(int k);
   void QuitQuitClick();
+  // The printed listing of an open file in the notes, shown for printing.
+  void PrintFileListing(const tGeometryUnit& file);
+
+  // The Rear and Vehicle menus (main_form_rear.cpp).
+  void GeoRearVehDynOpenMenuClick();
+  void GeoRearSaveMenuClick();
+  void GeoRearSaveAsMenuClick();
+  void GeoRearCloseMenuClick();
+  void GeoRearCloseAllMenuClick();
+  void GeoRearCloseLastMenuClick();
+  void GeoRearSetDefaultDirectoryMenuClick();
+  void GeoRearPrintMenuClick();
+  void GeoRearFancyPrintClick(const tPrintoutOptions& options);
+  void GeoRearUsedMenuClick(int k);
+  void VehicleOpenMenuClick();
 
   // The open or save dialog set up for one command; "" when cancelled.
   struct tFileDialogSetup {

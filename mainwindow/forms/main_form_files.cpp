@@ -155,10 +155,14 @@ void TMainForm::FilesPrintMenuClick() {
     platform::ShowMessage("You must open a Geometry file before printing");
     return;
   }
+  PrintFileListing(CurrentFile());
+}
+
+void TMainForm::PrintFileListing(const tGeometryUnit& file) {
   PrepareForm(9);
   std::vector<std::string> memo;
-  PrintFile(CurrentFile(), memo);
-  ShowPoints(CurrentFile(), memo);
+  PrintFile(file, memo);
+  ShowPoints(file, memo);
   ShowNotes(memo);
   TPrintText form(this);
   form.PassMemo = NotesMemo;

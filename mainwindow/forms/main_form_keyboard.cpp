@@ -43,6 +43,8 @@ constexpr tValueControls kValueControls[] = {
     {"RollEdit", "RollUpDown", tKeyboardValue::Roll, "Change body roll"},
     {"SteerEdit", "SteerUpDown", tKeyboardValue::Steer, "Change steering input"},
     {"PitchEdit", "PitchUpDown", tKeyboardValue::Pitch, "Change chassis pitch attitude"},
+    {"RearRideEdit", "RearRideUpDown", tKeyboardValue::RearRide, "Change rear ride height"},
+    {"RearRollEdit", "RearRollUpDown", tKeyboardValue::RearRoll, "Change rear body roll"},
 };
 
 const tValueControls* ValueControlsOf(const std::string& name) {
@@ -177,7 +179,8 @@ void TMainForm::SetNeedSolve(bool need) {
 }
 
 void TMainForm::PaintFiles() {
-  for (const char* name : {"PaintBox1", "PlanViewPaintBox", "SideViewPaintBox", "MapPaintBox", "SubPaintBox",
-                           "DampPaintBox"})
+  // The rear files are drawn with the front ones, in the same view.
+  for (const char* name : {"PaintBox1", "PaintBox2", "PlanViewPaintBox", "SideViewPaintBox", "MapPaintBox",
+                           "SubPaintBox", "DampPaintBox"})
     if (QWidget* box = ControlWidget(name); box && box->isVisible()) box->repaint();
 }

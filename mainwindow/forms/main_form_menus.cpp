@@ -116,6 +116,7 @@ void TMainForm::ConnectMenuCommands() {
   ConnectSampleCommands();
   ConnectOtherFileCommands();
   ConnectDisplayOptionCommands();
+  ConnectRearCommands();
   ConnectCommand("UtilityInitialOptions", &TMainForm::UtilityInitialOptionsClick);
   ConnectCommand("UtilityAsymAlert", &TMainForm::UtilityAsymAlertClick);
   ConnectCommand("QuitQuit", &TMainForm::QuitQuitClick);

@@ -84,7 +84,10 @@ TEST_F(MenuState, RearFilesHaveTheirOwnSaveAndCloseItems) {
   Prepare("GeoRearSaveMenu");
   EXPECT_EQ(Item("GeoRearSaveMenu").Caption(), "&Save");
   EXPECT_FALSE(Item("GeoRearSaveMenu").Enabled());
-  st.Display.RearFileNames = {"rear1.gem", "rear2.gem"};
+  for (int k : {1, 2}) {
+    st.RearFile(k).Init(false);
+    st.RearFile(k).Geometry().Suspension_File_Name = "rear" + std::to_string(k) + ".gem";
+  }
   st.nRearFiles = 2;
   st.nRearFeature = 1;
   Prepare("GeoRearSaveMenu");

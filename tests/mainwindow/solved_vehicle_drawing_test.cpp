@@ -7,13 +7,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 
+#include "core/color_of_number.h"
 #include "core/formatting.h"
 #include "geometry/geometry_record.h"
 #include "mainwindow/compute_files.h"
 #include "mainwindow/front_files.h"
 #include "mainwindow/main_window_state.h"
+#include "mainwindow/solved_vehicle_drawing.h"
 #include "platform/recording_canvas.h"
 #include "tests/mainwindow/main_window_fixture.h"
 #include "views/vehicle_dynamics_state.h"
@@ -84,6 +87,36 @@ TEST_F(SolvedVehicleDrawingTest, ExplanationShowsTheSpringLoadsOfTheSolvedPositi
   EXPECT_GT(std::fabs(right), 50.0);
   EXPECT_THAT(canvas.Texts(),
               Contains("Spring Bar Loads " + RealToText10(left) + " left " + RealToText10(right) + " right"));
+}
+
+// The contrast of a colour with white as the accessibility guidelines measure it.
+double ContrastWithWhite(const platform::Color& colour) {
+  const auto linear = [](std::uint8_t value) {
+    const double c = value / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  const double luminance = 0.2126 * linear(colour.r) + 0.7152 * linear(colour.g) + 0.0722 * linear(colour.b);
+  return 1.05 / (luminance + 0.05);
+}
+
+// Each of the five files' stand-in sketches is drawn in a colour of its own that reads
+// on the white box (graphics need 3 to 1).
+TEST_F(SolvedVehicleDrawingTest, EveryFilesSketchColourReadsOnWhite) {
+  std::set<std::int32_t> colours;
+  for (int n = 1; n <= 5; ++n) {
+    const std::int32_t number = StandInSketchColour(n);
+    colours.insert(number);
+    const platform::Color colour = ColorOfNumber(number);
+    EXPECT_GE(ContrastWithWhite(colour), 3.0) << "file " << n;
+    RecordingCanvas canvas(kWidth, kHeight);
+    MainWindowState.GeoFile(1).Show3dsuspension({.ViewMode = n, .Switch = true, .FirstSwitch = true, .SecondSwitch = true, .Width = kWidth, .Height = kHeight},
+                                               MainViewValues(), canvas);
+    const std::vector<std::string> lines = canvas.CallsOf("LineTo");
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+      return line.find("pen=" + platform::ToString(colour)) != std::string::npos;
+    })) << "file " << n;
+  }
+  EXPECT_EQ(colours.size(), 5u);
 }
 
 }  // namespace

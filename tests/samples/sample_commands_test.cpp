@@ -17,6 +17,9 @@
 #include "mainwindow/main_window_hooks.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/sample_commands.h"
+#include "core/file_path.h"
+#include "geometry/geometry_record.h"
+#include "mainwindow/rear_files.h"
 #include "platform/scripted_messages.h"
 #include "suspension/unit_computation.h"
 #include "tests/support/temp_folder.h"
@@ -127,7 +130,6 @@ TEST_F(SampleCommands, ASetThatNeedsWhatIsNotBuiltYetSaysSoAndLoadsNothing) {
     const char* reason;
   } cases[] = {
       {25, "needs track maps and their replay, not built yet."},
-      {51, "needs rear geometry files, not built yet."},
       {3, "needs the data-analysis window, not built yet."},
   };
   for (const auto& c : cases) {
@@ -140,6 +142,7 @@ TEST_F(SampleCommands, ASetThatNeedsWhatIsNotBuiltYetSaysSoAndLoadsNothing) {
     EXPECT_EQ(MainWindowState.nGeoFiles, 0);
   }
   EXPECT_EQ(DemoSetUnavailable(*FindDemoSet(13)), "");
+  EXPECT_EQ(DemoSetUnavailable(*FindDemoSet(51)), "") << "a front, a rear and a path";
 }
 
 TEST_F(SampleCommands, TheStandardDemoOpensItsCarAndTheStandardPath) {
@@ -160,17 +163,54 @@ TEST_F(SampleCommands, AnUnknownSetAndTheFutureSetOnlySaySo) {
   EXPECT_FALSE(RunDemoSetByHandler("DemoPopupNoSuchClick", hooks));
 }
 
-TEST_F(SampleCommands, ACourseSampleOpensItsFrontSlotFileAndOneWithARearWaits) {
+TEST_F(SampleCommands, ACourseSampleOpensItsFrontSlotFileAndItsRearAsTheRear) {
   LoadVantelFile(3, hooks);  // a rear file opened in a front slot
   ASSERT_EQ(MainWindowState.nGeoFiles, 1);
   EXPECT_EQ(OpenName(1), "Vrek Short Track rear.gem");
   EXPECT_THAT(script->Texts(), IsEmpty());
   LoadVantelFile(8, hooks);
+  ASSERT_EQ(MainWindowState.nGeoFiles, 2);
+  EXPECT_EQ(OpenName(2), "Vrek Short Track front.gem");
+  ASSERT_EQ(MainWindowState.nRearFiles, 1);
+  EXPECT_EQ(FileNamePart(MainWindowState.RearFile(1).GetFileName()), "Vrek Short Track rear.gem");
+  EXPECT_TRUE(MainWindowState.RearActive);
   LoadVantelFile(10, hooks);
-  EXPECT_EQ(MainWindowState.nGeoFiles, 1);
-  ASSERT_EQ(script->Texts().size(), 2u);
-  EXPECT_THAT(script->Texts()[0], HasSubstr("needs rear geometry files"));
-  EXPECT_THAT(script->Texts()[1], HasSubstr("unknown sample 10"));
+  EXPECT_EQ(MainWindowState.nGeoFiles, 2);
+  ASSERT_EQ(script->Texts().size(), 1u);
+  EXPECT_THAT(script->Texts()[0], HasSubstr("unknown sample 10"));
+  CloseRearFileNumber(1, hooks);
+}
+
+// Rear > New opens each template beside a front file: as the next rear file, the
+// Watt's-link ones in the front slots. A template of a front suspension is offered the
+// NoSteering mark and a centre of gravity ahead of the rear axle, and keeps its own when
+// both are declined.
+TEST_F(SampleCommands, EveryRearTemplateOpensBesideTheFrontFile) {
+  ASSERT_TRUE(OpenNewTemplateByHandler("NewStandardMenuClick", hooks));
+  for (const tRearTemplate& entry : RearTemplates()) {
+    SCOPED_TRACE(entry.Handler);
+    script->log.clear();
+    const bool opened = OpenRearTemplate(entry, hooks);
+    if (entry.File.Standard == nullptr) {
+      EXPECT_FALSE(opened);
+      EXPECT_THAT(script->Texts(), ::testing::ElementsAre("Rear Trail-Arm NYI"));
+      continue;
+    }
+    ASSERT_TRUE(opened);
+    for (const std::string& text : script->Texts())
+      EXPECT_TRUE(text.starts_with("The Rear geometry file ") || text.starts_with("This Rear geometry file ")) << text;
+    if (entry.AsFront) {
+      ASSERT_EQ(MainWindowState.nGeoFiles, 2);
+      EXPECT_EQ(OpenName(2), entry.File.Standard);
+      CloseFileNumber(2, hooks);
+    } else {
+      ASSERT_EQ(MainWindowState.nRearFiles, 1);
+      const TSuspensionGeometryRecord& g = MainWindowState.RearFile(1).Geometry();
+      EXPECT_EQ(FileNamePart(g.Suspension_File_Name), entry.File.Standard);
+      EXPECT_EQ(g.LoadStats, 99) << "computed at the keyboard position";
+      CloseRearFileNumber(1, hooks);
+    }
+  }
 }
 
 TEST_F(SampleCommands, TheWattsCalculationSwitchHoldsUntilTheNextLoad) {

@@ -7,8 +7,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/color_of_number.h"
 #include "core/view_plots.h"
@@ -128,6 +132,54 @@ TEST_F(SolvedVehicleDisplay, BeforeAMotionTheDesignPartsShowInTurnColours) {
   for (const std::string& call : canvas.CallsOf("LineTo")) pens.insert(call.substr(call.find("pen=")));
   EXPECT_GE(pens.size(), 5u);
   EXPECT_THAT(canvas.Texts(), Not(Contains(HasSubstr("Ride")))) << "no values of a solved position";
+}
+
+}  // namespace
+
+namespace {
+
+// The lines of a solved rear axle seen from behind: its sketch (the lateral-location row
+// in a colour of its own) and its wire views, at ride 1 and roll 2. A Watt's linkage
+// leaves the Panhard rod's points unset: nothing of a rod may be drawn from them.
+struct tLateralLocation {
+  const char* file;
+  bool panhardRod;
+};
+
+TEST(SolvedAxleDisplay, ALateralRodIsDrawnOnlyWhereTheCarHasOne) {
+  constexpr platform::Color kRodColour{255, 0, 255};  // colour number 13, used by nothing else here
+  for (const tLateralLocation& c : {tLateralLocation{"four_link_panhard_rear.gem", true}, {"watts_link_rear.gem", false}}) {
+    SCOPED_TRACE(c.file);
+    tSolvedCar car{c.file};
+    ASSERT_FALSE(car.Solve(1.0, 2.0, 0));
+    car.g().Prepared_Compute_Case = 1;
+    auto& v = car.g().View3D_Values;
+    v[1] = v[2] = v[3] = v[4] = v[5] = 0.0;
+    v[6] = kCentreZ, v[7] = kViewScale;
+    SketchSettings.Reset();
+    SketchSettings.Mode = 1;
+    // The links row stays off: it draws a Watt's linkage in the lateral-location colour.
+    for (tSketchItem* item : {&SketchSettings.Ground, &SketchSettings.RearAxle}) *item = {1, 1};
+    SketchSettings.Panhard = {1, 13};
+    RecordingCanvas canvas(kWidth, kHeight);
+    Show3dGeometry(car.g(), {true, true, 1, true, kWidth, kHeight, &canvas});
+    SketchSettings.Reset();
+
+    const std::vector<std::string> lines = canvas.CallsOf("LineTo");
+    ASSERT_GT(lines.size(), 20u);
+    const bool rodColour = std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+      return line.find("pen=" + platform::ToString(kRodColour)) != std::string::npos;
+    });
+    EXPECT_EQ(rodColour, c.panhardRod);
+    // Nothing starts or ends at the ground centre, where unset points would put a rod.
+    const platform::CanvasPoint centre{kWidth / 2, kHeight / 2 + static_cast<int>(kWidth * kViewScale * kCentreZ)};
+    for (const std::string& line : lines) {
+      int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+      ASSERT_EQ(std::sscanf(line.c_str(), "LineTo %d,%d-%d,%d", &x1, &y1, &x2, &y2), 4) << line;
+      for (const auto& [x, y] : {std::pair{x1, y1}, {x2, y2}})
+        EXPECT_FALSE(std::abs(x - centre.x) <= 4 && std::abs(y - centre.y) <= 4) << line;
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,188 @@
+// The main window's Rear and Vehicle menus, the vehicle-dynamics items of the Compute
+// menu and the rear paint box. The rear files' work is in mainwindow/rear_files.h and
+// rear_compute.h. Items whose command does nothing yet (the vehicle files, the rear
+// forces and mass editors, the rear file preview, the rear graphic printout) keep no
+// command and stay disabled.
+
+#include <string>
+#include <string_view>
+
+#include "core/forms/paint_box.h"
+#include "core/forms/print_text_form.h"
+#include "core/small_dialogs.h"
+#include "mainwindow/forms/main_form.h"
+#include "mainwindow/program_settings.h"
+#include "mainwindow/rear_compute.h"
+#include "mainwindow/rear_files.h"
+#include "platform/messages.h"
+#include "platform/qt/modal.h"
+
+namespace {
+
+constexpr int kComputeScreen = 4;
+constexpr int kListingScreen = 9;
+
+// The menu item of a handler: "GeoRearNewCoilOverMenuClick" is item "GeoRearNewCoilOverMenu".
+std::string ItemOf(std::string handler) {
+  constexpr std::string_view kClick = "Click";
+  if (handler.size() > kClick.size() && handler.ends_with(kClick)) handler.resize(handler.size() - kClick.size());
+  return handler;
+}
+
+// Items that only say their command is not available, with the text each shows.
+struct tNotice {
+  const char* item;
+  const char* text;
+};
+constexpr tNotice kNotices[] = {
+    {"GeoRearFancyPrintSetupMenu", "RazOvuva  Rear: Fancy print: Setup options  NYI"},
+    {"GeoRearSaveCurrentCarMenu", "Can not Save Current Rear Geometry files yet"},
+    {"VehicleEditMenu", "Can not edit vehicle files yet"},
+    {"VehicleSaveMenu", "Can not save vehicle files yet"},
+    {"VehicleSaveAsMenu", "Can not Save AS vehicle files yet"},
+    {"VehicleCloseMenu", "Can not close vehicle files yet"},
+    {"VehicleCloseAllMenu", "Can not close vehicle files yet"},
+    {"VehicleCloseLastMenu", "Can not close vehicle files yet"},
+    {"VehicleSetDefaultMenu", "VehDyn: Set default vehicle directory"},
+    {"VehiclePreviewMenu", "VehDyn: Preview Vehicle files"},
+    {"VehiclePrintMenu", "Can not Print vehicle files yet"},
+    {"VehiclePrintGraphicMenu", "Can not Print vehicle files yet"},
+    {"VehicleLoadSarovelMenu", "Vehicle: Load Sarovel file"},
+};
+
+bool RearFileOpen() {
+  if (MainWindowState.nRearFiles >= 1) return true;
+  platform::ShowMessage("You must open a Rear file before you close");
+  return false;
+}
+
+}  // namespace
+
+void TMainForm::ConnectRearCommands() {
+  for (const tRearTemplate& entry : RearTemplates())
+    ConnectCommand(ItemOf(entry.Handler), [this, &entry] { OpenRearTemplate(entry, *this); });
+  ConnectCommand("GeoRearVehDynOpenMenu", &TMainForm::GeoRearVehDynOpenMenuClick);
+  ConnectCommand("GeoRearSaveMenu", &TMainForm::GeoRearSaveMenuClick);
+  ConnectCommand("GeoRearSaveAsMenu", &TMainForm::GeoRearSaveAsMenuClick);
+  ConnectCommand("GeoRearCloseMenu", &TMainForm::GeoRearCloseMenuClick);
+  ConnectCommand("GeoRearCloseAllMenu", &TMainForm::GeoRearCloseAllMenuClick);
+  ConnectCommand("GeoRearCloseLastMenu", &TMainForm::GeoRearCloseLastMenuClick);
+  ConnectCommand("GeoRearSetDefaultDirectoryMenu", &TMainForm::GeoRearSetDefaultDirectoryMenuClick);
+  ConnectCommand("GeoRearPrintMenu", &TMainForm::GeoRearPrintMenuClick);
+  ConnectCommand("GeoRearFancyPrintStaticMenu", [this] { GeoRearFancyPrintClick({false, false}); });
+  ConnectCommand("GeoRearFancyPrintDynamicMenu", [this] { GeoRearFancyPrintClick({false, true}); });
+  ConnectCommand("GeoRearFancyPrintBlankMenu", [this] { GeoRearFancyPrintClick({true, false}); });
+  for (int k = 1; k <= TFilenameHistory::kPlaces; ++k)
+    ConnectCommand("GeoRearUsed" + std::to_string(k) + "menu", [this, k] { GeoRearUsedMenuClick(k); });
+  for (const tNotice& notice : kNotices)
+    ConnectCommand(notice.item, [text = notice.text] { platform::ShowMessage(text); });
+  ConnectCommand("VehicleOpenMenu", &TMainForm::VehicleOpenMenuClick);
+  for (const char* item : {"ComputeVehDynStateMenu", "ComputeVehDynRearMenu"})
+    ConnectCommand(item, [] { VehicleDynamicsFrontRear(); });
+  if (auto* box = qobject_cast<TPaintBox*>(ControlWidget("PaintBox2")))
+    box->OnPaint = [this](platform::Canvas& canvas) { PaintBox2Paint(canvas); };
+}
+
+void TMainForm::UpdateGeoRearFilenames() {
+  std::array<platform::MenuItem*, TFilenameHistory::kPlaces> items{};
+  for (int k = 1; k <= TFilenameHistory::kPlaces; ++k) {
+    items[static_cast<std::size_t>(k - 1)] = &menuItems_.Item("GeoRearUsed" + std::to_string(k) + "menu");
+    items[static_cast<std::size_t>(k - 1)]->SetVisible(false);
+  }
+  MainWindowState.RecentFiles.GeoRear.ShowInMenu(items);
+}
+
+void TMainForm::PaintRearFiles() {
+  if (QWidget* box = ControlWidget("PaintBox2"); box && box->isVisible()) box->repaint();
+}
+
+void TMainForm::PaintBox2Paint(platform::Canvas& canvas) {
+  if (!RearPaintReady()) return;
+  auto& st = MainWindowState;
+  if (st.TraceOn) st.TraceList.push_back("PaintBox2paint  GEOdisplayRearSuspension");
+  // The jig panels draw here while a jig is edited; they belong to the edit screen.
+  if (st.EditJigMode == 0 && st.CurrentForm == kComputeScreen) DrawRearPicture(canvas);
+}
+
+void TMainForm::GeoRearVehDynOpenMenuClick() {
+  if (!VerifyFrontFileForRear()) return;
+  const std::string name = RunOpenDialog({"Open a 3-D Vehicle file", "*.GEM Geometry file (*.GEM *.gem)",
+                                          MainWindowSettings.OpenSaveDir, "gem", "", true});
+  if (name.empty()) return;
+  MainWindowState.CurrentFileName = name;
+  LoadGeoRearFile(false, *this);
+}
+
+void TMainForm::GeoRearSaveMenuClick() { SaveCurrentRearFile(); }
+
+void TMainForm::GeoRearSaveAsMenuClick() {
+  if (!CurrentRearFile()) {
+    platform::ShowMessage("You must open a rear file before you save");
+    return;
+  }
+  const std::string name = RunSaveDialog({"Save a 3-D Rear Geometry file", "*.GEM Geometry files (*.GEM *.gem)",
+                                          MainWindowSettings.OpenSaveDir, "gem", "", true});
+  if (!name.empty()) SaveCurrentRearFileAs(name, *this);
+}
+
+void TMainForm::GeoRearCloseMenuClick() {
+  if (!RearFileOpen()) return;
+  StopAnimation();
+  CloseRearFileNumber(MainWindowState.nRearFiles, *this);
+}
+
+void TMainForm::GeoRearCloseAllMenuClick() {
+  if (!RearFileOpen()) return;
+  StopAnimation();
+  for (int k = MainWindowState.nRearFiles; k >= 1; --k) CloseRearFileNumber(k, *this);
+}
+
+void TMainForm::GeoRearCloseLastMenuClick() {
+  if (RearFileOpen()) CloseRearFileNumber(MainWindowState.nRearFiles, *this);
+}
+
+void TMainForm::GeoRearSetDefaultDirectoryMenuClick() {
+  std::string folder;
+  if (!PickDirectoryDialog(MainWindowState.ProgramDir, folder)) return;
+  MainWindowSettings.OpenSaveDir = folder;
+  platform::ShowMessage("The Open/Save As default directory is \"" + folder + "\"");
+}
+
+void TMainForm::GeoRearPrintMenuClick() {
+  if (const tGeometryUnit* file = CurrentRearFile()) {
+    PrintFileListing(*file);
+    return;
+  }
+  platform::ShowMessage("You must open a Rear Geometry file before printing");
+}
+
+void TMainForm::GeoRearFancyPrintClick(const tPrintoutOptions& options) {
+  const tGeometryUnit* file = CurrentRearFile();
+  if (!file) {
+    platform::ShowMessage("You must open a Rear Geometry file before fancy printing");
+    return;
+  }
+  PrepareForm(kListingScreen);
+  std::vector<std::string> memo;
+  file->FancyPrint(memo, options);
+  ShowNotes(memo);
+  TPrintText form(this);
+  form.PassMemo = NotesMemo;
+  platform::ShowModal(form);
+}
+
+void TMainForm::GeoRearUsedMenuClick(int k) {
+  if (!VerifyFrontFileForRear()) return;
+  const std::string name = MainWindowState.RecentFiles.GeoRear.GetFilename(k);
+  if (name.empty()) return;
+  MainWindowState.CurrentFileName = name;
+  LoadGeoRearFile(false, *this);
+}
+
+void TMainForm::VehicleOpenMenuClick() {
+  platform::ShowMessage("Need a VehicleDefautlDir string");
+  const std::string name =
+      RunOpenDialog({"Open a 3-D Vehicle file", "*.VEH Vehicle Dynamics file (*.VEH *.veh)", "", "veh", "", true});
+  // Vehicle files are not read yet: the choice is only remembered.
+  if (!name.empty()) MainWindowState.CurrentFileName = name;
+}
