@@ -14,7 +14,8 @@ std::string CountText(int count, double step, const std::string& axis) {
   return std::to_string(count) + " " + axis + " iterations";
 }
 
-std::string Iterations(const std::string& what, int count) {
+// Two long sweeps can give more positions than an int holds.
+std::string Iterations(const std::string& what, long long count) {
   return what + " iteration with " + std::to_string(count) + " iterations.";
 }
 
@@ -40,11 +41,11 @@ tIterationSummary SummarizeIterations(const tIterationSettings& s) {
   if (ride && roll && steer) {
     out.Result = "Can NOT do Ride, Roll and Steer iteration.";
   } else if (ride && roll) {
-    out.Result = Iterations("Ride and Roll", out.Ride * out.Roll), out.Mode = 9;
+    out.Result = Iterations("Ride and Roll", 1LL * out.Ride * out.Roll), out.Mode = 9;
   } else if (ride && steer) {
-    out.Result = Iterations("Ride and Steer", out.Ride * out.Steer), out.Mode = 8;
+    out.Result = Iterations("Ride and Steer", 1LL * out.Ride * out.Steer), out.Mode = 8;
   } else if (roll && steer) {
-    out.Result = Iterations("Roll and Steer", out.Roll * out.Steer), out.Mode = 7;
+    out.Result = Iterations("Roll and Steer", 1LL * out.Roll * out.Steer), out.Mode = 7;
   } else if (ride) {
     out.Result = Iterations("Ride", out.Ride), out.Mode = 2;
   } else if (roll) {

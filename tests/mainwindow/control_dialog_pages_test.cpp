@@ -260,6 +260,10 @@ TEST(ControlDialogIterations, CountsRoundHalvesToEvenAndTheAxesChooseTheMode) {
     EXPECT_EQ(summary.RollText, "Roll iterations N/A");
     EXPECT_EQ(summary.SteerText, "5 Steer iterations");
   }
+  // Two long sweeps give more positions than an int holds: the total must not wrap.
+  s.Ride = s.Roll = {0, 1e6, 0.001, 0};
+  s.RideActive = s.RollActive = true, s.SteerActive = false;
+  EXPECT_EQ(SummarizeIterations(s).Result, "Ride and Roll iteration with 1000000002000000001 iterations.");
 }
 
 TEST(ControlDialogLayout, LayoutsTraceWidthsAndTracedPointsAreReadFromTheirTexts) {
