@@ -70,6 +70,14 @@ struct TGeoDisplayOptionsRecord {
   bool Cutaway = true, Shading = true, Perspec = false, Panels = false, NoColor = false, NoTire = false,
        Circum = false, Grid = false;
   int Size = 10;
+  // More rendering switches, which no option string carries: the sides shown (0 both,
+  // 1 right, 2 left), the pixels stripped from the decorative parts, and up to three
+  // solid parts highlighted by their surface names (at most 12 characters each).
+  int SolidSide = 0;
+  bool StripPixels = false;
+  bool SolidHighlight = false;
+  std::array<std::string, 3> SolidHighlightName;
+  std::string IDpoint;  // the identifier-point text of the solid-model page
 
   // Sketch options, by the part that owns each (rim and hub share the tire's, the
   // steering arm the upright's, each A-arm base its A-arm's, the half shaft the

@@ -43,7 +43,7 @@ void SetStandardSketchParms(tSketchTable& sketch, double& aspectRatio, bool metr
     const tSketchRow& row = kStandardSketch[static_cast<std::size_t>(p)];
     const double value = option == 1 ? row.option1 : option == 4 ? row.option4 : row.option2and3;
     if (value == kKeep) continue;
-    sketch[p / 6 + 1][p % 6 + 1] = scale * value;
+    SolidModelSize(sketch, p) = scale * value;
   }
 }
 

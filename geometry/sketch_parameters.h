@@ -10,6 +10,12 @@ struct TSuspensionGeometryRecord;
 
 using tSketchTable = OneBasedTable<double, 8, 6>;
 
+// The solid-model sizes are the table read row by row: size p (0 to 47) is
+// [p div 6 + 1, p mod 6 + 1].
+inline constexpr int kSolidModelSizes = 48;
+inline double& SolidModelSize(tSketchTable& sizes, int p) { return sizes[p / 6 + 1][p % 6 + 1]; }
+inline double SolidModelSize(const tSketchTable& sizes, int p) { return sizes[p / 6 + 1][p % 6 + 1]; }
+
 // Fills the first 36 sketch parameters (rows 1 to 6; [2,6] and [4,6] are kept) for
 // option 1 (aspect ratio 30) or 2 to 4 (aspect ratio 55), in millimetres when metric.
 // Another option is reported and changes nothing.

@@ -172,11 +172,10 @@ void GEOiterateCompute(bool interactive, tMainWindowHooks& hooks) {
   auto& st = MainWindowState;
   auto& c = st.Compute;
   bool run = false;
+  // Compute > Iterations runs the sweep the geometry control dialog chose.
+  if (c.CurrentCompute == -1) c.CurrentCompute = st.Iteration.Mode;
   const int mode = c.CurrentCompute;
-  if (mode == -1) {
-    c.CurrentCompute = st.DataGraphXVariable + 2;  // the data graphs sweep ride, roll or steer
-    run = c.CurrentCompute >= 2;
-  } else if ((mode >= 2 && mode <= 5) || (mode >= 7 && mode <= 9) || mode == 31) {
+  if ((mode >= 2 && mode <= 5) || (mode >= 7 && mode <= 9) || mode == 31) {
     run = true;
   } else if (mode == 32) {
     run = st.PathOpen;

@@ -1,9 +1,12 @@
 #include "mainwindow/control_dialog_options.h"
 
+#include "core/geometry_definitions.h"
 #include "core/small_dialogs.h"
 #include "geometry/display_option_strings.h"
+#include "geometry/geometry_record.h"
 #include "mainwindow/compute_files.h"
 #include "mainwindow/compute_modes.h"
+#include "mainwindow/control_dialog_display.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/program_settings.h"
 #include "platform/program_state.h"
@@ -34,6 +37,31 @@ void KeepProgramOnlyFields(TGeoDisplayOptionsRecord& into, const TGeoDisplayOpti
   into.Circum = program.Circum;
   into.Grid = program.Grid;
   into.Size = program.Size;
+  into.SolidSide = program.SolidSide;
+  into.StripPixels = program.StripPixels;
+  into.SolidHighlight = program.SolidHighlight;
+  into.SolidHighlightName = program.SolidHighlightName;
+}
+
+// The sweeps the dialog edits: which axes, and each one's start, finish and step (the
+// value of a position and the compute mode stay the program's).
+void CopySweeps(const tIterationSettings& from, tIterationSettings& to) {
+  to.RideActive = from.RideActive;
+  to.RollActive = from.RollActive;
+  to.SteerActive = from.SteerActive;
+  for (std::size_t k = 0; k < 3; ++k) {
+    to.Ride[k] = from.Ride[k];
+    to.Roll[k] = from.Roll[k];
+    to.Steer[k] = from.Steer[k];
+  }
+}
+
+// The solid-model sizes into a file; the file changes only when they differ.
+void GiveSolidModelSizes(tGeometryUnit& file, const tSketchTable& sizes) {
+  TSuspensionGeometryRecord& g = file.Geometry();
+  if (g.SKP == sizes) return;
+  g.SKP = sizes;
+  g.GeometryChanged = true;
 }
 
 }  // namespace
@@ -44,6 +72,7 @@ void LoadOptions() {
   working.Display = DisplayOptions.GeoDisplayOptions;
   working.Display.pKingpin = kingpin;
   working.Forces = CurrentForceDisplay();
+  CopySweeps(MainWindowState.Iteration, ControlDialogState.Iteration);
 }
 
 void UpdateOptions() {
@@ -54,6 +83,7 @@ void UpdateOptions() {
   next.pKingpin = program.pKingpin;
   program = next;
   ApplyForceDisplay(working.Forces);
+  CopySweeps(ControlDialogState.Iteration, MainWindowState.Iteration);
   MainWindowSettings.GeoCombo[Pair(kCurrentCombination)] = EncodeGeoCombo(working);
   MainWindowSettings.GeoParms[Pair(kCurrentCombination)] = EncodeGeoParms(working);
 }
@@ -90,6 +120,8 @@ tControlDialogAnswer RunControlDialogStartUp(const tControlDialogStart& /*start*
   LoadOptions();
   RecallCombination(kCurrentCombination);
   UpdateOptions();
+  ApplySketchSettings();
+  ApplySpecialDisplays();
   return {};
 }
 
@@ -99,12 +131,27 @@ void FinishGeometry2dialog(const tControlDialogOutcome& outcome, tMainWindowHook
   if (st.DudiRcOn) hooks.DudiRcAllFiles();
   st.TraceKind = outcome.DudiInsCen;
   if (st.TraceKind >= 1) hooks.SetTraceAllFiles(st.TraceKind);
-  if (outcome.SpecialDisplayChanged) {
+  st.TracedPoint = outcome.TracePoint;
+  if (outcome.TraceOn)
+    for (int k = 1; k <= st.nGeoFiles; ++k) st.GeoFile(k).DudiPoint(outcome.TracePoint);
+  // The special displays change in the program's options at once, whatever button
+  // closes the dialog.
+  const bool boxesChanged = ApplySpecialDisplays();
+  if (outcome.SpecialDisplayChanged || boxesChanged) {
     hooks.PrepareMenus();
     hooks.PrepareForm(st.CurrentForm);
   }
+  ApplySketchSettings();
+  st.Display.ScreenLayout = DisplayOptions.GeoDisplayOptions.Layout;
+  if (outcome.DefinitionNumber >= 1) {
+    std::vector<std::string> lines;
+    ShowGeometryDefinition(outcome.DefinitionNumber, lines);
+    hooks.ShowNotes(lines);
+  }
   if (outcome.Accepted) {
     const TGeoDisplayOptionsRecord& o = DisplayOptions.GeoDisplayOptions;
+    for (int k = 1; k <= st.nGeoFiles; ++k) GiveSolidModelSizes(st.GeoFile(k), ControlDialogState.SolidModelSizes);
+    for (int k = 1; k <= st.nRearFiles; ++k) GiveSolidModelSizes(st.RearFile(k), ControlDialogState.SolidModelSizes);
     // A file keeps its own sketch system (and its unchanged state) unless the user
     // chose another here.
     if (o.Sketch != outcome.SketchWhenOpened || o.Vehicle != outcome.VehicleWhenOpened) {

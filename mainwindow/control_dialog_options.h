@@ -15,11 +15,17 @@
 #include <string>
 
 #include "geometry/display_options.h"
+#include "geometry/sketch_parameters.h"
 #include "mainwindow/control_dialog_start.h"
 #include "mainwindow/main_window_hooks.h"
 
 struct tControlDialogState {
   tDisplayOptionSet Working;
+  // The sweeps of the iteration command, loaded and applied with the working copy.
+  tIterationSettings Iteration;
+  // The solid-model sizes the dialog edits in place: the current file's when the
+  // dialog opens, every open file's when it is accepted.
+  tSketchTable SolidModelSizes{};
   int LastPage = 1;  // the Files page on the first opening
 
   void Reset() { *this = tControlDialogState{}; }
@@ -60,14 +66,19 @@ tControlDialogAnswer RunControlDialogStartUp(const tControlDialogStart& start);
 struct tControlDialogOutcome {
   bool DudiRC = false;  // mark every file's roll centre
   int DudiInsCen = 0;   // 0 none, 1 and 2 the right and left instant centre, 3 and 4 the SVSA
+  // The traced point (0 or below none), given to every file when TraceOn is set.
+  int TracePoint = 0;
+  bool TraceOn = false;
   bool SpecialDisplayChanged = false;
   bool SolidModelChanged = false;
   bool Accepted = false;
+  int DefinitionNumber = 0;  // the explanation to show afterwards, 0 none
   // The sketch system of the options when the dialog opened: the files take the
   // options' sketch system only when the dialog changed it.
   int SketchWhenOpened = 0, VehicleWhenOpened = 0;
 };
 // The main window's part after the dialog closed, by whatever button: marks and
-// traces, the layout, and on acceptance the force-vector switch, the files' sketch
-// system and their recomputation; then the open files are computed again.
+// traces, the special displays, the sketch and the layout, the explanation chosen, and
+// on acceptance the force-vector switch, the files' sketch system and solid-model sizes
+// and their recomputation; then the open files are computed again.
 void FinishGeometry2dialog(const tControlDialogOutcome& outcome, tMainWindowHooks& hooks);

@@ -73,6 +73,10 @@ struct tView3d {
 struct tIterationSettings {
   bool RideActive = false, RollActive = false, SteerActive = false;
   std::array<double, 4> Ride{}, Roll{}, Steer{};
+  // The compute mode of Compute > Iterations, as the geometry control dialog chose it from
+  // the axes swept: 2 ride, 3 roll, 4 steer, 7 roll and steer, 8 ride and steer, 9 ride
+  // and roll, -1 none; a ride sweep until the user chooses.
+  std::int32_t Mode = 2;
 };
 
 // The recent-file lists, each in its own section of the settings file.

@@ -11,6 +11,7 @@ void TPaintBox::paintEvent(QPaintEvent*) {
   if (!OnPaint) return;
   QPainter painter(this);
   platform::PainterCanvas canvas(painter, width(), height());
+  canvas.font = CanvasFont;
   OnPaint(canvas);
 }
 

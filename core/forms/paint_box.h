@@ -14,6 +14,8 @@ public:
 
   // Draws the box; called on every paint with a canvas the size of the box.
   std::function<void(platform::Canvas&)> OnPaint;
+  // The font the canvas starts each paint with.
+  platform::Font CanvasFont;
 
 signals:
   void Click();

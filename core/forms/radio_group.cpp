@@ -1,7 +1,9 @@
 #include "core/forms/radio_group.h"
 
 #include <QBoxLayout>
+#include <QGridLayout>
 #include <QRadioButton>
+#include <algorithm>
 
 TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, Qt::Orientation orientation,
                          QWidget* parent)
@@ -12,6 +14,22 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, Qt::O
     buttons_->addButton(button, i);
     layout->addWidget(button);
   }
+  Connect();
+}
+
+TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, int columns, QWidget* parent)
+    : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)) {
+  auto* layout = new QGridLayout(this);
+  const int rows = (static_cast<int>(items.size()) + std::max(1, columns) - 1) / std::max(1, columns);
+  for (int i = 0; i < items.size(); ++i) {
+    auto* button = new QRadioButton(items[i], this);
+    buttons_->addButton(button, i);
+    layout->addWidget(button, i % rows, i / rows);
+  }
+  Connect();
+}
+
+void TRadioGroup::Connect() {
   connect(buttons_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
     if (checked) emit Click();
   });

@@ -10,6 +10,8 @@ class TRadioGroup : public QGroupBox {
   Q_OBJECT
 public:
   TRadioGroup(const QString& caption, const QStringList& items, Qt::Orientation orientation, QWidget* parent);
+  // The items in `columns` columns, filled column by column.
+  TRadioGroup(const QString& caption, const QStringList& items, int columns, QWidget* parent);
 
   int ItemIndex() const { return buttons_->checkedId(); }
   void SetItemIndex(int index);
@@ -18,5 +20,7 @@ signals:
   void Click();
 
 private:
+  void Connect();
+
   QButtonGroup* buttons_;
 };

@@ -14,12 +14,16 @@
 #include "core/program_options.h"
 #include "geometry/display_option_strings.h"
 #include "geometry/geometry_record.h"
+#include "mainwindow/control_dialog_display.h"
 #include "mainwindow/control_dialog_options.h"
 #include "mainwindow/forms/geo_show_ini_form.h"
+#include "mainwindow/forms/geometry2_controls.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/main_window_state.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
+
+using geometry2::Working;
 
 namespace {
 
@@ -37,6 +41,14 @@ constexpr int kMiscPage = 13;
 const char* const kTabCaptions[] = {"Files",    "Values",    "Solid_Model", "Sketch",    "Screen Layout",
                                     "Iterations", "Colors",  "Forces",      "Tutorials", "Eye-Candy",
                                     "Old Parts", "Explanations", "Misc"};
+
+// The main drawing area, the other views and the special-display boxes draw their
+// texts in the font chosen.
+void GiveDrawingsFont(TMainForm& window, const platform::Font& font) {
+  for (const char* name : {"PaintBox1", "PaintBox2", "PlanViewPaintBox", "SideViewPaintBox", "MapPaintBox",
+                           "SubPaintBox", "DampPaintBox"})
+    if (auto* box = dynamic_cast<TPaintBox*>(window.ControlWidget(name))) box->CanvasFont = font;
+}
 
 QRect ScreenArea(const QWidget& widget) {
   const QScreen* screen = widget.screen() ? widget.screen() : QGuiApplication::primaryScreen();
@@ -64,20 +76,30 @@ TGeometry2controlForm::TGeometry2controlForm(QWidget* parent) : TDialogForm(pare
   BuildFilesPage();
   BuildValuesPage();
   BuildForcesPage();
+  BuildPartsPage();
+  BuildSketchPage();
+  BuildScreenLayoutPage();
+  BuildExamplesPage();
+  BuildIterationsPage();
+  BuildColorPage();
+  BuildFontPanel();
+  PlaceFontPanel(ColorPanel);
+  BuildSolidModelPage();
+  BuildEyeCandyPage();
   pages_ = {
       {nullptr, -1, nullptr, nullptr, 2101},
       {GeoFilePanel, 0, "OptionsFiles", "&Files", 2110},
       {ValuesPanel, 1, "OptionsValues", "&Values", 2111},
-      {nullptr, 2, "OptionsSolidModel", "&Parts - Solid-Model", 2122},
-      {nullptr, 3, "OptionsSketch", "S&ketch", 2113},
-      {nullptr, 4, "OptionsScreenLayout", "&Screen layout", 2114},
-      {nullptr, 11, "OptionsExplanations", "&Explanations", 2115},
-      {nullptr, 5, "OptionsIters", "&Iterations", 2116},
-      {nullptr, 6, "OptionsColors", "&Colors", 2117},
+      {SolidModelPanel, 2, "OptionsSolidModel", "&Parts - Solid-Model", 2122},
+      {SketchPanel, 3, "OptionsSketch", "S&ketch", 2113},
+      {ScreenLayoutPanel, 4, "OptionsScreenLayout", "&Screen layout", 2114},
+      {ExamplesPanel, 11, "OptionsExplanations", "&Explanations", 2115},
+      {IterPanel, 5, "OptionsIters", "&Iterations", 2116},
+      {ColorPanel, 6, "OptionsColors", "&Colors", 2117},
       {ForcePanel, 7, "OptionsForces", "F&orces", 2118},
       {nullptr, 8, "OptionsTutorials", "&Tutorials", 2123},
-      {nullptr, 9, "OptionsEyeCandy", "E&ye Candy", 2124},
-      {nullptr, 10, "OptionsOldParts", "&Old Parts", 2112},
+      {EyeCandyPanel, 9, "OptionsEyeCandy", "E&ye Candy", 2124},
+      {PartsPanel, 10, "OptionsOldParts", "&Old Parts", 2112},
       {nullptr, 12, "OptionsMisc", "&Misc", 2119},
   };
   // A page whose panel is not built yet cannot be chosen.
@@ -157,24 +179,36 @@ void TGeometry2controlForm::FormActivate() {
   const QRect screen = ScreenArea(*this);
   move(std::max(0, (screen.width() - 639) / 2), std::max(0, (screen.height() - 535) / 2));
   SetControlsReady(false);
-  SolidModelChanged = Accepted = SpecialDisplayChanged = false;
+  SolidModelChanged = Accepted = SpecialDisplayChanged = FontChanged = false;
+  DefinitionNumber = 0;
+  MasterEditPick = -1;
+  Control<TNumberEdit>("ScreenLayoutEdit").hide();
   // The rendering switches change the program's options at once; Cancel puts them back.
   savedRendering_ = DisplayOptions.GeoDisplayOptions;
+  const char* dataPot = ProgramOptions.SecondShockNames ? "2nd Shock" : "Data Poten";
   for (const auto& [check, box] : valueBoxes_) {
     box->show();
-    if (box->objectName() == "DataPotenValueCheckBox")
-      box->setText(ProgramOptions.SecondShockNames ? "2nd Shock" : "Data Poten");
+    if (box->objectName() == "DataPotenValueCheckBox") box->setText(dataPot);
   }
+  Control<QCheckBox>("DataPotenPartCheckBox").setText(dataPot);
+  Control<QLabel>("SolidModelDataPotLabel").setText(dataPot);
+  LoadOptions();
+  candyLevel_ = std::min(Working().SkCandy, Working().Sketch);
   ShowPage(ControlDialogState.LastPage);
   ShowCombinationMenu();
-  LoadOptions();
   ValueComboBox->setCurrentIndex(-1);
+  Control<QComboBox>("PartsComboBox").setCurrentIndex(-1);
+  FillTracePointList();
+  Control<QCheckBox>("DudiRCCheckBox").setChecked(DudiRC);
+  Control<QComboBox>("DudiInsCenComboBox").setCurrentIndex(DudiInsCen);
+  ShowSpecialDisplays();
   RefreshAllTabs();
   for (int n = 1; n <= 5; ++n)
     GeoFileCheckBoxes[n - 1]->setText(QString::fromStdString("&" + std::to_string(n) + " " + FileNames[n - 1]));
   RotateValueCheckBox->hide();
   ValueScaleEdit->hide();
   ScaleUpDown->hide();
+  Control<QCheckBox>("SketchFeaturesCheckBox").hide();
   SetControlsReady(true);
 }
 
@@ -188,6 +222,9 @@ void TGeometry2controlForm::ShowPage(int page) {
   const bool known = page >= 0 && page < static_cast<int>(pages_.size());
   for (const tPage& p : pages_)
     if (p.panel) p.panel->hide();
+  // The font sample stands on two pages.
+  if (page == 5) PlaceFontPanel(ScreenLayoutPanel);
+  if (page == 8) PlaceFontPanel(ColorPanel);
   if (known && page != kMiscPage) {
     const tPage& p = pages_[static_cast<std::size_t>(page)];
     QSignalBlocker quiet(GeoTabBar);
@@ -195,9 +232,7 @@ void TGeometry2controlForm::ShowPage(int page) {
     pageHeight_ = p.panel ? p.panel->sizeHint().height() : kMinimumPageHeight;
     if (p.panel) p.panel->show();
   }
-  if (page == 1) ShowFilesTab();
-  if (page == 2) ShowValuesTab();
-  if (page == 9) ShowForcesTab();
+  ShowPageContents(page);
   SizeForPage();
 }
 
@@ -227,10 +262,54 @@ void TGeometry2controlForm::SizeForPage() {
   sizing_ = false;
 }
 
+void TGeometry2controlForm::ShowPageContents(int page) {
+  const bool ready = controlsReady_;
+  SetControlsReady(false);
+  switch (page) {
+    case 1: ShowFilesTab(); break;
+    case 2: ShowValuesTab(); break;
+    case 3:
+      InitComboSolidModel();
+      ShowSolidModelTab();
+      break;
+    case 4:
+      InitComboSketch();
+      ShowSketchTab();
+      break;
+    case 5: ShowScreenLayout(); break;
+    case 7:
+      ShowIterations();
+      ShowIterationCounts();
+      break;
+    case 8:
+      Control<TPaintBox>("ColorPaintBox").update();
+      Control<TPaintBox>("OriginalPaintBox").update();
+      break;
+    case 9: ShowForcesTab(); break;
+    case 11:
+      InitComboEyeCandy();
+      ShowEyeCandyTab();
+      break;
+    case 12:
+      ShowPartsTab();
+      ShowHighlight();
+      break;
+    default: break;
+  }
+  SetControlsReady(ready);
+}
+
 void TGeometry2controlForm::RefreshAllTabs() {
   ShowFilesTab();
   ShowValuesTab();
+  ShowPartsTab();
+  ShowSketchTab();
+  ShowScreenLayout();
+  Control<TPaintBox>("ColorPaintBox").update();
   ShowForcesTab();
+  ShowSolidModelTab();
+  ShowEyeCandyTab();
+  ShowSpecialDisplays();
 }
 
 void TGeometry2controlForm::AcceptButtonClick() {
@@ -252,6 +331,12 @@ void TGeometry2controlForm::CancelButtonClick() {
   program.Circum = saved.Circum;
   program.Grid = saved.Grid;
   program.Size = saved.Size;
+  program.SolidSide = saved.SolidSide;
+  program.StripPixels = saved.StripPixels;
+  program.SolidHighlight = saved.SolidHighlight;
+  program.SolidHighlightName = saved.SolidHighlightName;
+  DefinitionNumber = 0;
+  FontChanged = false;
   SolidModelChanged = false;
   Accepted = false;
   CloseForm(QDialog::Rejected);
@@ -322,9 +407,18 @@ void DoGeometry2dialog(TMainForm& window) {
   form.FileCount = st.nGeoFiles;
   form.DudiRC = st.DudiRcOn;
   form.DudiInsCen = st.TraceKind;
+  // The traced point goes in as it stands, so that closing the dialog without another
+  // choice keeps the trace.
+  form.TracePoint = st.TracedPoint;
+  form.TraceOn = st.TracedPoint >= 1;
+  form.NewFont = window.PaintBox1->CanvasFont;
+  TakeSpecialDisplays();
   form.ViewWidth = window.PaintBox1->width();
   form.ViewHeight = window.PaintBox1->height();
-  if (st.nGeoFiles >= 1 && st.nGeoFeature >= 1) form.GeometryRecord = &st.GeoFile(st.nGeoFeature).Geometry();
+  if (st.nGeoFiles >= 1 && st.nGeoFeature >= 1) {
+    form.GeometryRecord = &st.GeoFile(st.nGeoFeature).Geometry();
+    ControlDialogState.SolidModelSizes = form.GeometryRecord->SKP;
+  }
   const TGeoDisplayOptionsRecord& o = DisplayOptions.GeoDisplayOptions;
   tControlDialogOutcome outcome;
   outcome.SketchWhenOpened = o.Sketch;
@@ -332,6 +426,10 @@ void DoGeometry2dialog(TMainForm& window) {
   platform::ShowModal(form);
   outcome.DudiRC = form.DudiRC;
   outcome.DudiInsCen = form.DudiInsCen;
+  outcome.TracePoint = form.TracePoint;
+  outcome.TraceOn = form.TraceOn;
+  outcome.DefinitionNumber = form.DefinitionNumber;
+  if (form.FontChanged) GiveDrawingsFont(window, form.NewFont);
   outcome.SpecialDisplayChanged = form.SpecialDisplayChanged;
   outcome.SolidModelChanged = form.SolidModelChanged;
   outcome.Accepted = form.Accepted;

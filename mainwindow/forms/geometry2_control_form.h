@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QTabBar>
 #include <array>
+#include <cassert>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,14 @@
 #include "core/forms/radio_group.h"
 #include "core/forms/up_down.h"
 #include "geometry/display_options.h"
+#include "platform/canvas.h"
 
 struct TSuspensionGeometryRecord;
 struct tValueCheck;
+struct tPartRow;
+struct tStyleRow;
+class QGridLayout;
+class QVBoxLayout;
 class TMainForm;
 
 class TGeometry2controlForm : public TDialogForm {
@@ -47,13 +53,23 @@ public:
   // In and out: the roll-centre marks and the instant-centre marker.
   bool DudiRC = false;
   int DudiInsCen = 0;
+  // In and out: the traced point (0 or below none), and whether the files take it.
+  int TracePoint = 0;
+  bool TraceOn = false;
+  // In and out: the font of the main window's drawings, and whether it was changed.
+  platform::Font NewFont;
+  bool FontChanged = false;
   // Out.
   bool SpecialDisplayChanged = false;
   bool SolidModelChanged = false;
   bool Accepted = false;
+  int DefinitionNumber = 0;  // the explanation chosen, 0 none
+  // The solid-model part last chosen on the Solid_Model or Eye-Candy page, -1 none.
+  int MasterEditPick = -1;
 
-  // Pages: 1 Files, 2 Values, 9 Forces, 13 Misc; the others are shown by pages of
-  // their own once they are built, and their tabs and menu items are disabled.
+  // Pages: 1 Files, 2 Values, 3 Solid_Model, 4 Sketch, 5 Screen Layout, 6 Explanations,
+  // 7 Iterations, 8 Colors, 9 Forces, 11 Eye-Candy, 12 Old Parts, 13 Misc; the
+  // Tutorials page is not built, and its tab and menu item are disabled.
   void ShowPage(int page);
   int CurrentPage() const { return currentPage_; }
   bool ControlsReady() const { return controlsReady_; }
@@ -102,6 +118,19 @@ public:
   // Paints the colour box of a force member as the page shows it.
   void ShowForceRow(tForceMember member, platform::Canvas& canvas);
 
+  // The other pages; their controls are found by name.
+  QWidget* PartsPanel;
+  QWidget* SketchPanel;
+  QWidget* ScreenLayoutPanel;
+  QWidget* ExamplesPanel;
+  QWidget* IterPanel;
+  QWidget* ColorPanel;
+  QWidget* FontPanel;  // shown on the Screen Layout and Colors pages
+  QWidget* SolidModelPanel;
+  QWidget* EyeCandyPanel;
+  // The overall level of the Eye-Candy page while the dialog is open.
+  int CandyLevel() const { return candyLevel_; }
+
 protected:
   void FormActivate() override;
   void FormResize() override;
@@ -113,6 +142,21 @@ private:
     const char* menuItem;
     const char* menuCaption;
     int helpContext;
+  };
+  // The pages whose rows set a part's drawing style.
+  enum class tStylePage { Sketch, SolidModel, EyeCandy };
+  struct tStyleRowControls {
+    const tStyleRow* row;
+    QLabel* label;
+    QLabel* secondLabel;
+    QComboBox* combo;
+    std::vector<TPaintBox*> boxes;
+    std::vector<TNumberEdit*> edits;
+  };
+  struct tPartRowControls {
+    const tPartRow* row;
+    QCheckBox* shown;
+    TPaintBox* color;
   };
   struct tForceRow {
     tForceMember member;
@@ -129,7 +173,16 @@ private:
   void BuildButtons();
   void SizeForPage();
   void RefreshAllTabs();
+  // The refresh of a page of its own when it is shown.
+  void ShowPageContents(int page);
   void SetControlsReady(bool ready) { controlsReady_ = ready; }
+  // A control of the pages by its name; every name asked for is built with its page.
+  template <class Widget>
+  Widget& Control(const char* name) const {
+    auto* widget = findChild<Widget*>(name);
+    assert(widget != nullptr);
+    return *widget;
+  }
   void AcceptButtonClick();
   void CancelButtonClick();
   void DefaultButtonClick();
@@ -166,9 +219,89 @@ private:
   void ForceInputChange(int k, double value);
   void ForceCenterChange(int k, double value);
 
+  // Old Parts page (geometry2_parts_page.cpp).
+  void BuildPartsPage();
+  void ShowPartsTab();
+  void ShowHighlight();
+  void PartCheckBoxClick(const tPartRowControls& row);
+  void PartPaintBoxClick(const tPartRowControls& row);
+  void ColorByFileCheckBoxClick(QCheckBox* box, QCheckBox* twin);
+  void PartsComboBoxChange(const QString& text);
+  void HighlightComboBoxChange(const QString& text);
+  void HighlightWidthEditChange(double value);
+  void HighStyleComboBoxChange(const QString& text);
+
+  // The rows of the Sketch, Solid_Model and Eye-Candy pages (geometry2_style_rows.cpp).
+  void BuildStyleRows(QWidget* parent, QGridLayout* grid, const std::vector<tStyleRow>& rows, tStylePage page);
+  std::vector<tStyleRowControls>& StyleRows(tStylePage page);
+  int StyleLevel(tStylePage page) const;
+  void ShowStyleRow(tStyleRowControls& row, tStylePage page);
+  void ShowStyleRows(tStylePage page);
+  void StyleComboChange(tStyleRowControls& row, tStylePage page);
+  void StyleColourClick(tStyleRowControls& row, std::size_t box, tStylePage page);
+  void StyleSizeChange(tStyleRowControls& row, std::size_t edit, tStylePage page);
+  void PaintStyleBox(const tStyleRowControls& row, std::size_t box, tStylePage page, platform::Canvas& canvas);
+  void InitializeSizesClick(tStylePage page);
+  void DetailLevelClick(TRadioGroup* group);
+
+  // Sketch page (geometry2_sketch_page.cpp).
+  void BuildSketchPage();
+  void InitComboSketch();
+  void ShowSketchTab();
+  void SketchComboBoxChange(const QString& text);
+  void CarTypeComboBoxChange(QComboBox* combo, const char* name, tStylePage page);
+  void SketchFeaturesCheckBoxClick();
+
+  // Screen Layout page with the trace point and the special displays, and the
+  // Explanations page (geometry2_layout_pages.cpp).
+  void BuildScreenLayoutPage();
+  void BuildExamplesPage();
+  void FillTracePointList();
+  void ShowScreenLayout();
+  void ScreenLayoutComboBoxChange(const QString& text);
+  void ScreenLayoutEditChange(double value);
+  void TracePointComboBoxChange(const QString& text);
+  void SpecialDisplayCheckBoxClick();
+  void SpecialDisplayComboBoxChange(int slot, int index);
+  void ShowSpecialDisplays();
+  void ExamplesRadioGroupClick();
+  void ShowDefinition(int number);
+  void ExamplesHelpButtonClick();
+
+  // Colors, Font and Iterations pages (geometry2_colors_iterations_pages.cpp).
+  void BuildColorPage();
+  void BuildFontPanel();
+  void BuildIterationsPage();
+  void PlaceFontPanel(QWidget* page);
+  void ColorChoiceClick(bool background);
+  void SetColors(int fore, int back);
+  void FontButtonClick();
+  void ShowIterations();
+  void ShowIterationCounts();
+  void IterationSwitchClick(int axis, bool checked);
+  void IterationValueChange(int axis, int value, double number);
+
+  // Solid_Model and Eye-Candy pages (geometry2_solid_pages.cpp).
+  void BuildSolidModelPage();
+  void BuildEyeCandyPage();
+  void InitComboSolidModel();
+  void ShowSolidModelTab();
+  void InitComboEyeCandy();
+  void ShowEyeCandyTab();
+  void OverallLevelChange(const QString& text, tStylePage page);
+  void RenderingSwitchClick(bool TGeoDisplayOptionsRecord::* field, bool checked);
+  void SolidHighlightNameChange(int k, const QString& text);
+
   std::vector<tPage> pages_;  // by page number 0 to 13
   std::vector<std::pair<const tValueCheck*, QCheckBox*>> valueBoxes_;
   std::vector<tForceRow> forceRows_;
+  std::vector<tPartRowControls> partRows_;
+  std::vector<tStyleRowControls> sketchRows_, solidRows_, candyRows_;
+  QVBoxLayout* screenLayoutFontSlot_ = nullptr;
+  QVBoxLayout* colorFontSlot_ = nullptr;
+  int candyLevel_ = 0;
+  // While set, a refresh of a style page's rows gives every row the page's level.
+  bool propagate_ = false;
   std::array<QAction*, 9> comboItems_{};
   std::array<QAction*, 9> defineItems_{};
   QWidget* client_;

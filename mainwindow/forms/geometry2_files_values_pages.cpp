@@ -160,7 +160,7 @@ void TGeometry2controlForm::FilePaintBoxClick(int n) {
 }
 
 void TGeometry2controlForm::FileColorByFileCheckBoxClick() {
-  if (controlsReady_) Working().pByFile = FileColorByFileCheckBox->isChecked();
+  ColorByFileCheckBoxClick(FileColorByFileCheckBox, &Control<QCheckBox>("ColorByFileCheckBox"));
 }
 
 void TGeometry2controlForm::ShowValuesTab() {

@@ -246,8 +246,9 @@ TEST_F(ControlDialog, TheFrameOffersTheBuiltPagesAndFitsThemOnTheScreen) {
     std::vector<std::string> enabled;
     for (int tab = 0; tab < form.GeoTabBar->count(); ++tab)
       if (form.GeoTabBar->isTabEnabled(tab)) enabled.push_back(form.GeoTabBar->tabText(tab).toStdString());
-    EXPECT_THAT(enabled, ElementsAre("Files", "Values", "Forces", "Misc"));
-    EXPECT_FALSE(Child<QAction>(form, "OptionsSketch").isEnabled());
+    EXPECT_THAT(enabled, ElementsAre("Files", "Values", "Solid_Model", "Sketch", "Screen Layout", "Iterations",
+                                     "Colors", "Forces", "Eye-Candy", "Old Parts", "Explanations", "Misc"));
+    EXPECT_FALSE(Child<QAction>(form, "OptionsTutorials").isEnabled());
     // Misc shows nothing new and is not remembered.
     ShowOptionsPage(form, "OptionsForces");
     ShowOptionsPage(form, "OptionsMisc");
@@ -255,17 +256,31 @@ TEST_F(ControlDialog, TheFrameOffersTheBuiltPagesAndFitsThemOnTheScreen) {
     EXPECT_FALSE(form.ForcePanel->isVisible());
     EXPECT_EQ(ControlDialogState.LastPage, 9);
     // Every page lies inside the dialog, beside the buttons, on the screen.
-    for (const char* page : {"OptionsFiles", "OptionsValues", "OptionsForces"}) {
+    for (const char* page : {"OptionsFiles", "OptionsValues", "OptionsSolidModel", "OptionsSketch",
+                             "OptionsScreenLayout", "OptionsExplanations", "OptionsIters", "OptionsColors",
+                             "OptionsForces", "OptionsEyeCandy", "OptionsOldParts"}) {
       ShowOptionsPage(form, page);
       const QRect client = form.GeoTabControl->parentWidget()->rect();
       EXPECT_TRUE(client.contains(form.GeoTabControl->geometry())) << page;
       EXPECT_TRUE(client.contains(form.ButtonPanel->geometry())) << page;
       EXPECT_FALSE(form.GeoTabControl->geometry().intersects(form.ButtonPanel->geometry())) << page;
-      for (QWidget* panel : {form.GeoFilePanel, form.ValuesPanel, form.ForcePanel})
+      int shownPanels = 0;
+      for (QWidget* panel : {form.GeoFilePanel, form.ValuesPanel, form.ForcePanel, form.PartsPanel, form.SketchPanel,
+                             form.ScreenLayoutPanel, form.ExamplesPanel, form.IterPanel, form.ColorPanel,
+                             form.SolidModelPanel, form.EyeCandyPanel})
         if (panel->isVisible()) {
+          ++shownPanels;
           EXPECT_TRUE(form.GeoTabControl->rect().contains(panel->geometry())) << page;
+          // Every control of the page can be seen whole.
+          for (QWidget* control : panel->findChildren<QWidget*>()) {
+            if (!control->isVisible() || control->objectName().isEmpty() || control->parentWidget() != panel) continue;
+            EXPECT_TRUE(panel->rect().contains(control->geometry()))
+                << page << " " << control->objectName().toStdString();
+          }
         }
+      EXPECT_EQ(shownPanels, 1) << page;
       EXPECT_GE(form.y(), 0);
+      EXPECT_LE(form.frameGeometry().bottom(), form.screen()->geometry().bottom()) << page;
       // A picture of each page for the reviewer.
       const QString folder = QString(ZARIRIZ_TEST_OUTPUT) + "/screenshots";
       QDir().mkpath(folder);
