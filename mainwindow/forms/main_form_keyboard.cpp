@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRubberBand>
 #include <algorithm>
 #include <functional>
 
@@ -177,6 +178,8 @@ void TMainForm::SetNeedSolve(bool need) {
 }
 
 void TMainForm::PaintFiles() {
+  // The last mouse box stays on the picture until the picture is drawn anew.
+  if (mouseBand_) mouseBand_->hide();
   for (const char* name : {"PaintBox1", "PlanViewPaintBox", "SideViewPaintBox", "MapPaintBox", "SubPaintBox",
                            "DampPaintBox"})
     if (QWidget* box = ControlWidget(name); box && box->isVisible()) box->repaint();

@@ -116,6 +116,10 @@ void TMainForm::ConnectMenuCommands() {
   ConnectSampleCommands();
   ConnectOtherFileCommands();
   ConnectDisplayOptionCommands();
+  ConnectViewCommands();
+  ConnectMouseCommands();
+  ConnectImageCommands();
+  ConnectPrintCommands();
   ConnectCommand("UtilityInitialOptions", &TMainForm::UtilityInitialOptionsClick);
   ConnectCommand("UtilityAsymAlert", &TMainForm::UtilityAsymAlertClick);
   ConnectCommand("QuitQuit", &TMainForm::QuitQuitClick);
