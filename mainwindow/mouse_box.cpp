@@ -195,23 +195,21 @@ void DragMouseBox(int x, int y) {
   st.MouseBoxDrawn = true;
 }
 
-void FinishMouseBox(int x, int y, int paintWidth, int paintHeight, tMainWindowHooks& hooks) {
+void FinishMouseBox(int x, int y, tMainWindowHooks& hooks) {
   auto& st = MainWindowState;
   st.MouseBoxEndX = x;
   st.MouseBoxEndY = y;
   const int mode = MainWindowSettings.PermitProcessMouseEdit;
   // A release outside the paint box only ends the drag.
   if (CornersOnPaintBox()) {
-    if (MainWindowSettings.ProcessMouse) {
-      platform::ShowMessage(
-          "The solid-model point dialog is not available yet: choose what the left mouse button does under "
-          "Utility > Process Mouse Left-click.");
-    } else if (mode >= 1 && mode <= 3) {
+    // With the mouse given to the solid-model point dialog, which this program does not
+    // have yet, the box only stays drawn for the Clipboard commands.
+    if (!MainWindowSettings.ProcessMouse && mode >= 1 && mode <= 3) {
       if (st.EditNumber > 200) {
         platform::ShowMessage(platform::Lines({"Do not select parts when editing", "EditNumber is " + N(st.EditNumber),
                                                "EditJigMode is " + N(st.EditJigMode)}));
       } else {
-        PickPoints(paintWidth, paintHeight);
+        PickPoints();
         ProcessEditOption(hooks);
       }
     }
@@ -220,7 +218,7 @@ void FinishMouseBox(int x, int y, int paintWidth, int paintHeight, tMainWindowHo
   st.MouseBoxActive = st.MouseBoxDrawn = false;
 }
 
-void PickPoints(int /*paintWidth*/, int /*paintHeight*/) {
+void PickPoints() {
   auto& st = MainWindowState;
   st.PickedStartPoint = st.PickedEndPoint = st.PickedValue = -1;
   const tViewKind kind = CurrentViewKind();
@@ -334,10 +332,15 @@ void MoveCenters(tMainWindowHooks& hooks) {
     platform::ShowMessage("You must compute a geometry file before moving the graphic with the mouse.");
     return;
   }
-  tViewDerivatives d;
-  GetDerivsInverse(*body, d);
   double factor = 0.0, width = 0.0, viewScale = 0.0;
   body->GetViewScale(factor, width, viewScale);
+  // A view of no scale turns every drag into an infinite move.
+  if (!std::isfinite(factor) || std::fabs(factor) < 1e-9) {
+    platform::ShowMessage("The view has no scale: the graphic cannot be moved with the mouse.");
+    return;
+  }
+  tViewDerivatives d;
+  GetDerivsInverse(*body, d);
   const int dx = st.MouseBoxEndX - st.MouseBoxStartX;
   const int dy = st.MouseBoxStartY - st.MouseBoxEndY;  // upward positive
   const double x = (dx * d.dXdHoriz + dy * d.dXdVert) / factor;

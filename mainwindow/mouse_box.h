@@ -28,13 +28,14 @@ std::string MouseBoxSizeText();
 void StartMouseBox(int x, int y);
 void DragMouseBox(int x, int y);
 // The left button came up at (x, y): the box is processed by the mouse mode of the
-// settings, then the drag ends. The paint box's size turns pixels into the model.
-void FinishMouseBox(int x, int y, int paintWidth, int paintHeight, tMainWindowHooks& hooks);
+// settings, then the drag ends. Pixels are turned into the model by the current file's
+// views as the main paint box last drew them.
+void FinishMouseBox(int x, int y, tMainWindowHooks& hooks);
 
 // The points nearest the two corners of the box (PickedStartPoint, PickedEndPoint), the
 // corners in the plane of the view and the value label under the start corner; -1 for a
 // corner without a current solved file.
-void PickPoints(int paintWidth, int paintHeight);
+void PickPoints();
 // The point of the current file whose current position lies nearest (h, v) in the plane
 // of the rear, side or plan view; the lower number on ties, -1 without a current file.
 int FindNearestPoint(tViewKind kind, double h, double v);

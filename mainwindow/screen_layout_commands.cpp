@@ -73,6 +73,24 @@ void ToggleMouseLimits(tMainWindowHooks& hooks) {
   hooks.PrepareForm(st.CurrentForm);
 }
 
+void ShowDataPanels(int n, tMainWindowHooks& hooks) {
+  auto& st = MainWindowState;
+  platform::ShowMessage("Please see the Graph menu for more options");
+  if (!AskCancelSpecialDisplays(hooks)) return;
+  st.CurrentDataPanels = n;
+  hooks.PrepareForm(st.CurrentForm);
+  hooks.PrepareMenus();
+  hooks.FillDataVariableCombos();
+  hooks.DrawDataGraphs();
+}
+
+void HideDataPanels(tMainWindowHooks& hooks) {
+  auto& st = MainWindowState;
+  st.CurrentDataPanels = 0;
+  hooks.PrepareForm(st.CurrentForm);
+  hooks.PrepareMenus();
+}
+
 bool AskCancelSpecialDisplays(tMainWindowHooks& hooks) {
   auto& st = MainWindowState;
   if (!st.SpecialDisplaysOn) return true;

@@ -34,6 +34,11 @@ void ToggleSpotEditing(tMainWindowHooks& hooks);
 void ToggleMouseControl(tMainWindowHooks& hooks);
 void ToggleMouseLimits(tMainWindowHooks& hooks);
 
+// View > Screen Layout > "&Data", "Data &2", "Data 3": n data graphs beside the views,
+// once the special displays are given up; "&No data": none.
+void ShowDataPanels(int n, tMainWindowHooks& hooks);
+void HideDataPanels(tMainWindowHooks& hooks);
+
 // Asked before data graphs take the place of the special displays: true when there are
 // none or the user gives them up (they are then switched off and the window laid out
 // again); false when the user keeps them, and nothing changes.

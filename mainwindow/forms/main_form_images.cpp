@@ -16,12 +16,13 @@
 
 namespace {
 
-// The commands of the menu: item, picture, destination and the trace code of the redraw.
+// Where a command's picture goes.
 enum class tDestination { Clipboard, Bitmap, Jpeg };
 
 }  // namespace
 
 void TMainForm::ConnectImageCommands() {
+  // The commands of the menu: item, picture, destination and the trace code of the redraw.
   struct tImageCommand {
     const char* Item;
     tPicture Picture;

@@ -85,5 +85,5 @@ void TMainForm::PaintBox1MouseUp(const QMouseEvent& event) {
   // Points are picked in the views as the main paint box draws them; the other paint
   // boxes lay out views of their own when they are drawn.
   PaintBox1->repaint();
-  FinishMouseBox(at.x(), at.y(), PaintBox1->width(), PaintBox1->height(), *this);
+  FinishMouseBox(at.x(), at.y(), *this);
 }

@@ -26,6 +26,9 @@ void TMainForm::ConnectViewCommands() {
   ConnectCommand("ViewScreenSubPlots", [this] { ToggleSubDisplays(*this); });
   ConnectCommand("ViewScreenFrontRear", [this] { ToggleFrontRearTogether(*this); });
   ConnectCommand("ViewScreenSpotEdit", [this] { ToggleSpotEditing(*this); });
+  const std::pair<const char*, int> dataPanels[] = {{"ViewScreenData", 1}, {"ViewScreenData2", 2}, {"ViewScreenData3", 3}};
+  for (const auto& [item, n] : dataPanels) ConnectCommand(item, [this, n] { ShowDataPanels(n, *this); });
+  ConnectCommand("ViewScreenDataNo", [this] { HideDataPanels(*this); });
   ConnectCommand("ViewMouseSelect", [this] { ToggleMouseControl(*this); });
   ConnectCommand("ViewMouseLimits", [this] { ToggleMouseLimits(*this); });
   for (int n = 1; n <= 6; ++n)

@@ -115,6 +115,15 @@ TEST_F(PictureCommandsTest, ABoxAroundAPointOfTheDrawnCarChoosesItsPart) {
   EXPECT_EQ(st.EditNumber, 1);
   EXPECT_EQ(st.Display.EditSides, 0) << "a symmetric car is edited on both sides";
   EXPECT_TRUE(messages->log.empty()) << messages->log.front().text;
+  // The right button opens the geometry control dialog and draws no box.
+  {
+    ScopedFormScript script([](QDialog& dialog) { dialog.reject(); });
+    Mouse(*window->PaintBox1, QEvent::MouseButtonPress, joint, Qt::RightButton);
+    Mouse(*window->PaintBox1, QEvent::MouseButtonRelease, joint, Qt::RightButton);
+    EXPECT_EQ(script.Shown(), std::vector<std::string>{"Geometry2controlForm"});
+  }
+  EXPECT_FALSE(st.MouseBoxActive);
+  messages->log.clear();  // the dialog computes the car again, with the solver's notes
   // While a jig is edited, parts are not chosen.
   st.EditNumber = 201;
   Drag(*window, joint, joint);

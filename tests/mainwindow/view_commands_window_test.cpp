@@ -106,6 +106,12 @@ TEST_F(ViewCommandsTest, SubDisplaysAndSpotEditingKeepThePanelsInsideTheWindowAp
   Run(*window, "ViewScreenSpotEdit");
   EXPECT_FALSE(MainWindowState.SpotEditing);
   EXPECT_EQ(MainWindowState.CurrentDataPanels, 2) << "turned off, the graphs stay";
+  Run(*window, "ViewScreenDataNo");
+  EXPECT_FALSE(window->Controls().All().at("DataPanel").Visible);
+  Run(*window, "ViewScreenData3");
+  EXPECT_EQ(MainWindowState.CurrentDataPanels, 3);
+  EXPECT_TRUE(window->Command("ViewScreenData3")->isChecked());
+  expectApart("three data graphs", {"PaintBox1", "DataPanel", "View3dPanel", "KeyboardPanel"});
 }
 
 TEST_F(ViewCommandsTest, DataGraphsReplaceSpecialDisplaysOnlyWhenTheUserGivesThemUp) {
@@ -122,6 +128,14 @@ TEST_F(ViewCommandsTest, DataGraphsReplaceSpecialDisplaysOnlyWhenTheUserGivesThe
   EXPECT_TRUE(AskCancelSpecialDisplays(hooks));
   EXPECT_FALSE(st.SpecialDisplaysOn);
   EXPECT_EQ(st.Redraw.SpecialDisplay, (std::array<std::int32_t, 3>{0, 0, 0}));
+  // The data graphs' commands ask first and show nothing when the displays are kept.
+  st.SpecialDisplaysOn = true;
+  messages->log.clear();
+  messages->answers = {platform::Answer::No};
+  ShowDataPanels(2, hooks);
+  EXPECT_EQ(st.CurrentDataPanels, 0);
+  EXPECT_EQ(messages->Texts().front(), "Please see the Graph menu for more options");
+  EXPECT_EQ(messages->Questions().size(), 1u);
 }
 
 TEST_F(ViewCommandsTest, AGraphsOwnScaleIsAskedForEveryOtherTime) {
@@ -187,6 +201,12 @@ TEST_F(ViewCommandsTest, UtilityDebugSwitchAndRealEstate) {
             "PaintBox1 Top " + std::to_string(box.Top) + "  Bottom " + std::to_string(box.Bottom()));
   EXPECT_EQ(shown[1], "CurrentForm 4\nEditNumber  0\nEditJigMode 0\nCurrentDataLast -1");
   EXPECT_EQ(shown[2], "ComputeForceVectors is false");
+  // A file opened with the reader's diagnostics is loaded as any other.
+  messages->log.clear();
+  RunWithFile(*window, "UtilityOpenDebugMenu", TestCar("pushrod_front.gem"));
+  EXPECT_EQ(messages->Messages().front().substr(0, 37), "Utility: Open and Debug Geometry file");
+  EXPECT_EQ(MainWindowState.nGeoFiles, 2);
+  EXPECT_FALSE(ProgramOptions.DebugMode);
 }
 
 }  // namespace
