@@ -30,7 +30,7 @@ void TMainForm::ConnectMouseCommands() {
                                                {"UtilityProcessMouseEditParts", 2},
                                                {"UtilityProcessMouseEditPartsJig", 3},
                                                {"UtilityProcessMouseMoveGraphic", 4}};
-  for (const auto& [item, mode] : modes) ConnectCommand(item, [setMode, mode] { setMode(mode); });
+  for (const auto& entry : modes) ConnectCommand(entry.first, [setMode, mode = entry.second] { setMode(mode); });
   ConnectCommand("UtilityProcessMouseNo", [this] {
     MainWindowSettings.ProcessMouse = false;
     PrepareMenus();

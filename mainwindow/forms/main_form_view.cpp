@@ -22,12 +22,14 @@ void TMainForm::ConnectViewCommands() {
       {"ViewScreenFull", layout::kFullView},        {"ViewScreen3dAbove", layout::kThreeDAbove},
       {"ViewScreen3dBelow", layout::kThreeDBelow},  {"ViewScreen3dLarge", layout::kThreeDViews},
       {"ViewScreenPersp", layout::kPerspective},    {"ViewScreenTwoView", layout::kTwoViews}};
-  for (const auto& [item, code] : layouts) ConnectCommand(item, [this, code] { ChooseScreenLayout(code, *this); });
+  for (const auto& entry : layouts)
+    ConnectCommand(entry.first, [this, code = entry.second] { ChooseScreenLayout(code, *this); });
   ConnectCommand("ViewScreenSubPlots", [this] { ToggleSubDisplays(*this); });
   ConnectCommand("ViewScreenFrontRear", [this] { ToggleFrontRearTogether(*this); });
   ConnectCommand("ViewScreenSpotEdit", [this] { ToggleSpotEditing(*this); });
   const std::pair<const char*, int> dataPanels[] = {{"ViewScreenData", 1}, {"ViewScreenData2", 2}, {"ViewScreenData3", 3}};
-  for (const auto& [item, n] : dataPanels) ConnectCommand(item, [this, n] { ShowDataPanels(n, *this); });
+  for (const auto& entry : dataPanels)
+    ConnectCommand(entry.first, [this, n = entry.second] { ShowDataPanels(n, *this); });
   ConnectCommand("ViewScreenDataNo", [this] { HideDataPanels(*this); });
   ConnectCommand("ViewMouseSelect", [this] { ToggleMouseControl(*this); });
   ConnectCommand("ViewMouseLimits", [this] { ToggleMouseLimits(*this); });
