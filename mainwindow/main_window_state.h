@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/filename_history.h"
+#include "core/graph_data_record.h"
 #include "geometry/geometry_unit.h"
 #include "geometry/part_position.h"
 #include "geometry/path_data.h"
@@ -105,11 +106,18 @@ struct tWindowRect {
 
 // What the screen layouts and the menus read of the data graphs, the table of values,
 // the other open files and the editor, kept here until their own commands own them.
+// The records of data graphs 1 to 6 start on their first automatic scale.
+inline std::array<TGraphDataRecord, 6> StartDataGraphs() {
+  std::array<TGraphDataRecord, 6> graphs{};
+  for (TGraphDataRecord& graph : graphs) graph.YaxisScaleMode = 1;
+  return graphs;
+}
+
+// The screen layout code is the display options' (Layout), which the views draw by.
 struct tDisplayState {
-  std::int32_t ScreenLayout = 13;
   std::int32_t DataGraphWidthMode = 0;  // 0 narrow, 1 wide, 2 very wide
   bool SmartScaling = false, FreezeScale = false, DataMarker1 = false;
-  std::array<std::int32_t, 6> DataGraphScaleMode{};
+  std::array<TGraphDataRecord, 6> DataGraphs = StartDataGraphs();
   bool Show3dRotations = false, TireCircumference = false;
   // Table of values.
   bool TableShown = false, TableAsText = false, DesignTablesOpen = false, QuickTablesOpen = false;
@@ -164,6 +172,11 @@ struct tMainWindowValues {
   bool MouseControlOn = false, MouseUseLimits = false, MouseButtonDown = false;
   std::int32_t MouseCentreX = -1, MouseCentreY = -1, MouseLastX = -1, MouseLastY = -1;
   std::int32_t MouseBoxStartX = -1, MouseBoxStartY = -1, MouseBoxEndX = -1, MouseBoxEndY = -1;
+  bool MouseBoxActive = false, MouseBoxDrawn = false;
+  // The points nearest the two corners of the last box and the value label under its
+  // start (-1 none), with the corners in the plane of the view (horizontal, vertical).
+  std::int32_t PickedStartPoint = -1, PickedEndPoint = -1, PickedValue = -1;
+  double PickStartH = 0.0, PickStartV = 0.0, PickEndH = 0.0, PickEndV = 0.0;
   // Editing.
   std::int32_t EditNumber = 0, EditJigMode = 0, EditSubMode = 0;
   bool SingleFileDisplay = false;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/program_options.h"
+#include "geometry/display_options.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/menu_rules.h"
 
@@ -71,7 +72,7 @@ void ScreenAndGraphItems(tMenuItems& m) {
            {"ViewScreen3dLarge", 113},
            {"ViewScreenPersp", 114},
            {"ViewScreenTwoView", 121}},
-          d.ScreenLayout);
+          DisplayOptions.GeoDisplayOptions.Layout);
   m.Item("ViewScreenSubPlots").SetChecked(st.SpecialDisplaysOn);
   m.Item("ViewScreenFrontRear").SetChecked(st.FrontRearTogether);
   for (const char* name : {"ViewScreenData", "ViewScreenData2", "ViewScreenData3"}) m.Item(name).SetVisible(true);
@@ -102,7 +103,7 @@ void ScreenAndGraphItems(tMenuItems& m) {
     const std::string digit = std::to_string(k);
     for (const char* family : {"GraphSetScale", "GraphDialog", "GraphPrint", "GraphText"})
       m.Item(family + digit + "menu").SetEnabled(n >= k);
-    m.Item("GraphSetScale" + digit + "menu").SetChecked(d.DataGraphScaleMode[k - 1] == 2);
+    m.Item("GraphSetScale" + digit + "menu").SetChecked(d.DataGraphs[k - 1].YaxisScaleMode == 2);
   }
 }
 

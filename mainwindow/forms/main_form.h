@@ -23,6 +23,10 @@
 
 class QAction;
 class QFileDialog;
+class QImage;
+class QMouseEvent;
+class QPrinter;
+class QRubberBand;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
@@ -102,11 +106,19 @@ public:
   void SetNeedSolve(bool need) override;
   void PaintFiles() override;
 
+  // Files > "Print Graphic": the graphic, with the data graphs beside it when the user
+  // asks, on one printer page (main_form_print.cpp).
+  void PrintCanvas();
+  // The mouse box drawn over the main paint box until the next redraw, or null.
+  const QRubberBand* MouseBand() const { return mouseBand_; }
+
 protected:
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // The main paint box's mouse: the mouse box, and the control dialog on the right button.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   // Menu items by object name over the window's actions; a name that is a control of
@@ -149,6 +161,24 @@ private:
   void ConnectDisplayOptionCommands();
   void ConnectRearCommands();
   void PaintBox2Paint(platform::Canvas& canvas);
+  // The View, Graph and Utility commands of the screen layouts (main_form_view.cpp), the
+  // mouse box (main_form_mouse.cpp), the clipboard and image files (main_form_images.cpp)
+  // and printing (main_form_print.cpp).
+  void ConnectViewCommands();
+  void ConnectMouseCommands();
+  void ConnectImageCommands();
+  void ConnectPrintCommands();
+  void GraphSetScaleClick(int n);
+  void ViewScreenRealEstateClick();
+  void UtilityOpenDebugMenuClick();
+  void PaintBox1MouseDown(const QMouseEvent& event);
+  void PaintBox1MouseMove(const QMouseEvent& event);
+  void PaintBox1MouseUp(const QMouseEvent& event);
+  enum class tPicture { Box, Graphic, Screen };
+  // The picture as the screen shows it; null when the mouse box is wanted and not valid.
+  QImage TakePicture(tPicture picture) const;
+  void CopyPicture(tPicture picture);
+  void SavePicture(tPicture picture, bool jpeg, int traceCode);
   void BuildControls();
   // Copies the laid-out state of the controls onto their widgets.
   void ApplyControls();
@@ -223,4 +253,6 @@ private:
   std::map<std::string, QMenu*> menus_;
   mutable std::set<std::string> unknownNames_;
   tWindowMenuItems menuItems_{*this};
+  QRubberBand* mouseBand_ = nullptr;
+  std::unique_ptr<QPrinter> printer_;
 };

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRubberBand>
 #include <algorithm>
 #include <functional>
 
@@ -179,6 +180,8 @@ void TMainForm::SetNeedSolve(bool need) {
 }
 
 void TMainForm::PaintFiles() {
+  // The last mouse box stays on the picture until the picture is drawn anew.
+  if (mouseBand_) mouseBand_->hide();
   // The rear files are drawn with the front ones, in the same view.
   for (const char* name : {"PaintBox1", "PaintBox2", "PlanViewPaintBox", "SideViewPaintBox", "MapPaintBox",
                            "SubPaintBox", "DampPaintBox"})

@@ -117,6 +117,10 @@ void TMainForm::ConnectMenuCommands() {
   ConnectOtherFileCommands();
   ConnectDisplayOptionCommands();
   ConnectRearCommands();
+  ConnectViewCommands();
+  ConnectMouseCommands();
+  ConnectImageCommands();
+  ConnectPrintCommands();
   ConnectCommand("UtilityInitialOptions", &TMainForm::UtilityInitialOptionsClick);
   ConnectCommand("UtilityAsymAlert", &TMainForm::UtilityAsymAlertClick);
   ConnectCommand("QuitQuit", &TMainForm::QuitQuitClick);

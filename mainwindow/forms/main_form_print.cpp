@@ -1,0 +1,91 @@
+// Files > "Print Graphic": the main graphic on one printer page, drawn straight onto
+// the printer's canvas in the proportions of the screen, with the data graphs beside it
+// when the user asks for them (mainwindow/print_layout.h places them). The special
+// characters of the value drawing are on while the page is drawn, whatever the user's
+// choice, which comes back afterwards.
+
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "core/forms/paint_box.h"
+#include "mainwindow/compute_files.h"
+#include "mainwindow/forms/main_form.h"
+#include "mainwindow/main_window_state.h"
+#include "mainwindow/print_layout.h"
+#include "platform/messages.h"
+#include "platform/qt/modal.h"
+#include "platform/qt/painter_canvas.h"
+
+namespace {
+
+constexpr int kComputeScreen = 4;
+constexpr platform::Color kYellow{255, 255, 0};
+
+// The user's "Draw Special CHRs" while a page is printed.
+class tSpecialCharactersOn {
+public:
+  tSpecialCharactersOn() : kept_(MainWindowState.Display.ShowChrs) { MainWindowState.Display.ShowChrs = true; }
+  ~tSpecialCharactersOn() { MainWindowState.Display.ShowChrs = kept_; }
+  tSpecialCharactersOn(const tSpecialCharactersOn&) = delete;
+  tSpecialCharactersOn& operator=(const tSpecialCharactersOn&) = delete;
+
+private:
+  bool kept_;
+};
+
+// A data graph's place on the page; what it plots is drawn by the data graphs' own routine.
+void DrawGraphFrame(const tPrintedGraph& graph, platform::Canvas& canvas) {
+  canvas.pen.color = platform::colors::Black;
+  canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
+  canvas.Rectangle(graph.Bounds);
+  canvas.TextOut(graph.Bounds.left + 4, graph.Bounds.top + 4, "Data " + std::to_string(graph.Number));
+}
+
+}  // namespace
+
+void TMainForm::ConnectPrintCommands() { ConnectCommand("FilesPrintGraphic", &TMainForm::PrintCanvas); }
+
+void TMainForm::PrintCanvas() {
+  auto& st = MainWindowState;
+  const tSpecialCharactersOn specialCharacters;
+  const bool withGraphs = st.CurrentDataPanels >= 1 && platform::AskYesNo("Do you want to include Data Graphs?");
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  QPrintDialog dialog(printer_.get(), this);
+  dialog.setObjectName("PrintDialog1");
+  if (platform::ShowModal(dialog) != QDialog::Accepted) return;
+
+  QPainter painter;
+  if (!painter.begin(printer_.get())) {
+    platform::ShowMessage("The printer could not begin the page.", platform::MessageKind::Error);
+    return;
+  }
+  const QRect page = printer_->pageLayout().paintRectPixels(printer_->resolution());
+  const int PW = page.width(), PH = page.height();
+  platform::PainterCanvas canvas(painter, PW, PH);
+  const QFont font = PaintBox1->font();
+  canvas.font.name = font.family().toStdString();
+  canvas.font.size = font.pointSize() > 0 ? font.pointSize() : 8;
+  const int T = canvas.TextHeight("X");
+  const tPrintPageLayout layout =
+      PrintPageLayout(PW, PH, T, withGraphs ? st.CurrentDataPanels : 0, st.Display.DataGraphWidthMode);
+  if (layout.Error) platform::ShowMessage(*layout.Error);
+
+  {
+    platform::PainterCanvas graphic(painter, layout.GraphicWidth, layout.GraphicHeight);
+    graphic.font = canvas.font;
+    painter.save();
+    painter.setClipRect(0, 0, layout.GraphicWidth, layout.GraphicHeight);
+    DrawMainPicture(graphic);
+    painter.restore();
+  }
+  for (const tPrintedGraph& graph : layout.Graphs) DrawGraphFrame(graph, canvas);
+  for (const platform::CanvasRect& bar : layout.Bars) {
+    canvas.pen.color = kYellow;
+    canvas.brush = {kYellow, platform::BrushStyle::Solid};
+    canvas.Rectangle(bar);
+  }
+  canvas.brush.color = platform::colors::White;
+  painter.end();
+  if (st.CurrentForm == kComputeScreen) GEOdisplaySuspension(true, *this);
+}
