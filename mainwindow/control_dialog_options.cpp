@@ -142,7 +142,6 @@ void FinishGeometry2dialog(const tControlDialogOutcome& outcome, tMainWindowHook
     hooks.PrepareForm(st.CurrentForm);
   }
   ApplySketchSettings();
-  st.Display.ScreenLayout = DisplayOptions.GeoDisplayOptions.Layout;
   if (outcome.DefinitionNumber >= 1) {
     std::vector<std::string> lines;
     ShowGeometryDefinition(outcome.DefinitionNumber, lines);

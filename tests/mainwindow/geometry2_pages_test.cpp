@@ -294,7 +294,6 @@ TEST_F(ControlDialogPages, LayoutMarksAndTheTracedPointGoToTheMainWindow) {
   EXPECT_EQ(Program().Layout, 114);
   EXPECT_EQ(Program().RCwide, 7);
   EXPECT_TRUE(Program().Frame);
-  EXPECT_EQ(MainWindowState.Display.ScreenLayout, 114);
   EXPECT_THAT(CurrentCombo(), HasSubstr("|Layout=114|Frame=1|RCwide=7|"));
   EXPECT_EQ(MainWindowState.TraceKind, 3);
   EXPECT_EQ(MainWindowState.TracedPoint, 10);
