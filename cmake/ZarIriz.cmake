@@ -56,14 +56,15 @@ function(zaririz_tests name)
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# zaririz_fuzz_target(<name> SOURCE <file> DEPS <targets>... [CORPUS <dir>])
+# zaririz_fuzz_target(<name> SOURCE <file> DEPS <targets>... [CORPUS <dir>] [RUNS <count>])
 # The target defines LLVMFuzzerTestOneInput. With ZARIRIZ_LIBFUZZER (clang) it links
 # libFuzzer for open-ended runs (every library is built with coverage, see the top
 # CMakeLists.txt); otherwise it links a small driver that replays the corpus and a
 # bounded number of mutated inputs, and the run is a test. The inputs it writes go to
-# a folder of its own under ZARIRIZ_FUZZ_WORK, removed when it ends.
+# a folder of its own under ZARIRIZ_FUZZ_WORK, removed when it ends. RUNS: the mutated
+# inputs of that test (3000 by default; fewer for a target whose input costs a computation).
 function(zaririz_fuzz_target name)
-  cmake_parse_arguments(ARG "" "SOURCE;CORPUS" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SOURCE;CORPUS;RUNS" "DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCE})
   target_compile_options(${name} PRIVATE ${ZARIRIZ_WARNINGS})
   target_compile_definitions(${name} PRIVATE ZARIRIZ_FUZZ_WORK="${ZARIRIZ_FUZZ_WORK}")
@@ -78,7 +79,11 @@ function(zaririz_fuzz_target name)
     if(NOT corpus)
       set(corpus ${PROJECT_SOURCE_DIR}/fuzz/corpus/${name})
     endif()
-    add_test(NAME fuzz.${name} COMMAND ${name} --runs=3000 ${corpus})
+    set(runs ${ARG_RUNS})
+    if(NOT runs)
+      set(runs 3000)
+    endif()
+    add_test(NAME fuzz.${name} COMMAND ${name} --runs=${runs} ${corpus})
   endif()
 endfunction()
 

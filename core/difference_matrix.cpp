@@ -42,7 +42,38 @@ decltype(auto) WithUnknowns(int n, tStep&& step) {
   }
 }
 
+// The answers kept by the innermost living tKeepSolverAnswers; none outside every one.
+tSolverAnswers*& KeptAnswers() {
+  static tSolverAnswers* kept = nullptr;
+  return kept;
+}
+
+// How a kept answer is given again: as it was, as No (something shown once is not shown
+// again), or as Yes only while the solution's history has room (a restart).
+enum class tReplay { AsKept, Once, WhileRoom };
+
+// Asks a Yes/No question, or gives the answer kept for it.
+bool Decide(std::optional<bool> tSolverAnswers::* question, tReplay replay, bool room, const std::string& text) {
+  tSolverAnswers* kept = KeptAnswers();
+  if (!kept) return platform::AskYesNo(text);
+  std::optional<bool>& answer = kept->*question;
+  if (!answer) {
+    answer = platform::AskYesNo(text);
+    return *answer;
+  }
+  switch (replay) {
+    case tReplay::AsKept: return *answer;
+    case tReplay::Once: return false;
+    case tReplay::WhileRoom: return *answer && room;
+  }
+  return false;
+}
+
 }  // namespace
+
+tKeepSolverAnswers::tKeepSolverAnswers(tSolverAnswers& answers) : previous_(KeptAnswers()) { KeptAnswers() = &answers; }
+
+tKeepSolverAnswers::~tKeepSolverAnswers() { KeptAnswers() = previous_; }
 
 tDifferenceMatrix::tDifferenceMatrix(const tDifferenceMatrix& other)
     : tDifferenceMatrixFields(other),
@@ -420,19 +451,19 @@ void tDifferenceMatrix::AddSolutionLines(const std::string& measure, const std::
 }
 
 bool tDifferenceMatrix::StopRules(double measure) {
-  bool improving = BestIteration == IterationCount && measure < 1000000.0 * Accuracy;
+  bool improving = BestIteration == IterationCount && measure < ImprovingFactor * Accuracy;
   const bool keepOn = nIter >= IterationLimit && !improving && CutoffMessage;
   if (keepOn) {
     bool restart = true;
     if (Number_Restart > 2) {
-      restart = platform::AskYesNo(platform::Lines({
+      restart = Decide(&tSolverAnswers::Restart, tReplay::WhileRoom, HistoryHasRoom(), platform::Lines({
           "WARNING: The solver has performed " + Int(nIter) + " without success. " + Name,
           "SumSQ of last iteration is " + G4e2(measure),
           "BestResult  " + G4e2(BestResult),
           "BestHalf is " + G4e2(BestHalf) + " at " + Int(BestHalfIteration),
           "Best 10 is " + G4e2(Best10),
           "The Goal is " + G4e2(Accuracy),
-          "Improving   " + G4e2(100000.0 * Accuracy),
+          "Improving   " + G4e2(ImprovingFactor * Accuracy),
           "Number_Restart " + Int(Number_Restart),
           "Do you want to RESTART and try more iterations?",
       }));
@@ -459,7 +490,7 @@ bool tDifferenceMatrix::StopRules(double measure) {
                              FormatRealWithExponent(14, 8, measure),
                          80);
     if (!CutoffMessage) return true;
-    const bool accept = platform::AskYesNo(platform::Lines({
+    const bool accept = Decide(&tSolverAnswers::Accept, tReplay::AsKept, HistoryHasRoom(), platform::Lines({
         "ERROR: The solver has performed too many iterations without finding a solution.",
         "It has been unable to find a soultion for " + Name,
         "The best result has an error of " + G4(BestResult) + " the goal is " + FormatRealWithExponent(12, 6, Accuracy),
@@ -476,16 +507,19 @@ bool tDifferenceMatrix::StopRules(double measure) {
       AddSolutionLines(Exp12(measure), Exp12(Accuracy));
       return true;
     }
-    if (platform::AskYesNo("Do you want to see the problem matrix?")) {
+    const bool room = HistoryHasRoom();
+    if (Decide(&tSolverAnswers::ShowMatrix, tReplay::Once, room, "Do you want to see the problem matrix?")) {
       std::string saved, current;
       SavedMatrixText(saved);
       MatrixText(*DerivativeMatrix, current);
       platform::ShowMessage("Original Derivative matrix: Determinant is " + G15(LastDeterminant) + kBreak + saved);
       platform::ShowMessage("Inverse of Derivative matrix: Determinant is " + G15(LastDeterminant) + kBreak + current);
     }
-    if (platform::AskYesNo("Do you want to see the solution analysis?")) ShowSolverAnalysis();
-    if (platform::AskYesNo(platform::Lines({"Iteration number " + Int(nIter) + " of attempt " + Int(Number_Restart),
-                                            "Do you want to Restart the iteration?"}))) {
+    if (Decide(&tSolverAnswers::ShowAnalysis, tReplay::Once, room, "Do you want to see the solution analysis?"))
+      ShowSolverAnalysis();
+    if (Decide(&tSolverAnswers::RestartIteration, tReplay::WhileRoom, room,
+               platform::Lines({"Iteration number " + Int(nIter) + " of attempt " + Int(Number_Restart),
+                                "Do you want to Restart the iteration?"}))) {
       Restart();
       return false;
     }

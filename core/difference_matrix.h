@@ -19,11 +19,33 @@
 
 #include <array>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/gauss_jordan.h"
 #include "core/solver_analysis.h"
+
+// The answers to the questions a goal solver asks at its iteration limit, kept over a
+// computation of many solutions (the kinematic solver keeps them for each run): while a
+// tKeepSolverAnswers lives, every goal solver asks each question the first time it comes
+// up and takes the kept answer after that. A kept Yes to a restart restarts a solution
+// only while its history has room, so that a solution that cannot close still ends; a
+// matrix or an analysis the user asked to see is shown that first time only.
+struct tSolverAnswers {
+  std::optional<bool> Restart, Accept, ShowMatrix, ShowAnalysis, RestartIteration;
+};
+
+class tKeepSolverAnswers {
+public:
+  explicit tKeepSolverAnswers(tSolverAnswers& answers);
+  ~tKeepSolverAnswers();
+  tKeepSolverAnswers(const tKeepSolverAnswers&) = delete;
+  tKeepSolverAnswers& operator=(const tKeepSolverAnswers&) = delete;
+
+private:
+  tSolverAnswers* previous_;
+};
 
 // The solver's state, as the callers and the listings know it.
 struct tDifferenceMatrixFields {
@@ -80,6 +102,9 @@ struct tDifferenceMatrixFields {
 class tDifferenceMatrix : public tDifferenceMatrixFields {
 public:
   static constexpr int HardIterationLimit = 150;  // steps of one attempt, even while improving
+  // A step still counts as improving at the iteration limit while its error measure is
+  // below this many times the accuracy (and the best so far).
+  static constexpr double ImprovingFactor = 1.0E6;
 
   tDifferenceMatrix() = default;
   tDifferenceMatrix(const tDifferenceMatrix& other);
@@ -142,6 +167,7 @@ private:
   template <class tCount>
   bool SolutionStep(tCount n);
   bool StopRules(double measure);
+  bool HistoryHasRoom() const { return IterationCount < tSolverHistory::Entries; }
   template <class tCount>
   void RecordHistory(tCount n, double measure);
   void SetSolvedText(double measure);

@@ -119,6 +119,9 @@ constexpr double kLineTolerance = 1e-6;
     switch (kind) {
       case 1:
       case 2:
+        // Parallel once the axes are exchanged (a vertical line and one too steep to tell
+        // from it): the crossing found is no point of either line.
+        if (std::fabs(p - u) <= tol) result = false;
         break;
       case 11:
         result = false;

@@ -10,7 +10,14 @@ std::unique_ptr<MessageHandler>& Installed() {
   return handler;
 }
 
+// The handler of the innermost living route; none outside every route.
+MessageHandler*& Routed() {
+  static MessageHandler* routed = nullptr;
+  return routed;
+}
+
 MessageHandler& Current() {
+  if (MessageHandler* routed = Routed()) return *routed;
   static StderrMessageHandler fallback;
   auto& installed = Installed();
   return installed ? *installed : static_cast<MessageHandler&>(fallback);
@@ -98,6 +105,12 @@ std::unique_ptr<MessageHandler> InstallMessageHandler(std::unique_ptr<MessageHan
   Installed() = std::move(handler);
   return previous;
 }
+
+MessageHandler& CurrentMessageHandler() { return Current(); }
+
+ScopedMessageRoute::ScopedMessageRoute(MessageHandler& handler) : previous_(Routed()) { Routed() = &handler; }
+
+ScopedMessageRoute::~ScopedMessageRoute() { Routed() = previous_; }
 
 void StderrMessageHandler::Show(MessageKind kind, const std::string& text) {
   std::cerr << "[" << KindWord(kind) << "] " << text << std::endl;

@@ -35,6 +35,25 @@ bool AskOkCancel(const std::string& text);
 // Installs a handler and returns the one it replaces (nullptr for the default).
 std::unique_ptr<MessageHandler> InstallMessageHandler(std::unique_ptr<MessageHandler> handler);
 
+// The handler that texts and questions reach now.
+MessageHandler& CurrentMessageHandler();
+
+// Sends texts and questions to a borrowed handler while it lives, then back to the one
+// in effect before; the handler may pass them on to that one (take it with
+// CurrentMessageHandler before the route is made). A computation routes its diagnostics
+// into its own problem list this way, without allocating. Routes nest, and while one
+// lives it takes precedence over InstallMessageHandler.
+class ScopedMessageRoute {
+public:
+  explicit ScopedMessageRoute(MessageHandler& handler);
+  ~ScopedMessageRoute();
+  ScopedMessageRoute(const ScopedMessageRoute&) = delete;
+  ScopedMessageRoute& operator=(const ScopedMessageRoute&) = delete;
+
+private:
+  MessageHandler* previous_;
+};
+
 // Headless default: texts go to standard error, questions take their safe answer.
 class StderrMessageHandler : public MessageHandler {
 public:

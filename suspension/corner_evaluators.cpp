@@ -74,19 +74,23 @@ std::span<const std::int32_t> PointsRead(tCornerEvaluator evaluator) {
 // A trial places only the points the evaluator reads (the solution completes the
 // placement); the initial call places the upright whole. True when something was shown.
 bool PlaceUpright(t3Dpart& upright, const tSolverArray& v, tCornerEvaluator evaluator, bool initial,
-                  const char* diagnosticsOf) {
+                  const char* diagnosticsOf, bool* rangeShown) {
+  // A trial out of range is shown once: the trials after it usually stay out.
+  const bool checked = diagnosticsOf && !(rangeShown && *rangeShown);
   bool shown = false;
-  if (diagnosticsOf && upright.RangeCheckTrial("O_RivUze  pUpright  EvalAArack about to Transform  pointRRR")) {
+  if (checked && upright.RangeCheckTrial("O_RivUze  pUpright  EvalAArack about to Transform  pointRRR")) {
     platform::ShowMessage(TrialText(diagnosticsOf, "before", v));
     shown = true;
   }
   const tPartPlacement placement{v[0], v[1], v[2], v[3], v[4], v[5]};
   if (initial) upright.MovePart(placement);
   else upright.MovePartTrial(placement, PointsRead(evaluator));
-  if (diagnosticsOf && upright.RangeCheckTrial("O_RivUze  pUpright  EvalAArack finished Transform  pointSSS")) {
+  if (checked && !(shown && rangeShown) &&
+      upright.RangeCheckTrial("O_RivUze  pUpright  EvalAArack finished Transform  pointSSS")) {
     platform::ShowMessage(TrialText(diagnosticsOf, "after", v));
     shown = true;
   }
+  if (shown && rangeShown) *rangeShown = true;
   return shown;
 }
 
@@ -214,7 +218,7 @@ bool EvaluateCorner(tCornerEvaluator evaluator, tSolverArray& Values, tSolverArr
                             : evaluator == tCornerEvaluator::AArearRod ? "EvalAArearRod"
                                                                        : nullptr;
   t3Dpart& upright = *parts.Upright;
-  const bool shown = PlaceUpright(upright, Values, evaluator, initial, diagnostics);
+  const bool shown = PlaceUpright(upright, Values, evaluator, initial, diagnostics, parts.RangeShown);
 
   if (!fixed)
     return Measure(evaluator, Values, Output, parts, terms, ChassisPoints(*parts.Chassis), fixed,

@@ -10,7 +10,7 @@
 // 2 and 3 the upper links (a strut: where its axis passes the top mount), 4 the tie rod
 // plus its length offset, 5 the height of the tire's lowest point, 6 the arm's closure.
 // Evaluating allocates nothing; a trial that throws the upright out of range is shown
-// (A-arm members) and the evaluation goes on.
+// (A-arm members, once a solution when it keeps the flag for it) and the evaluation goes on.
 
 #include <array>
 
@@ -37,6 +37,9 @@ struct tCornerParts {
   const t3Dpart* Steering = nullptr;  // the rack (T its point 0) or the drag link
   int TieRodPoint = 0;                // T's point on the steering part
   tRotateArm* Arm = nullptr;          // the arm of a toe link on an A-arm
+  // Set once a trial thrown out of range has been shown; later trials are not checked
+  // (none: every trial is). The position's solution keeps one for each corner.
+  bool* RangeShown = nullptr;
 };
 
 struct tCornerTerms {

@@ -105,8 +105,22 @@ void VerifyRackGoals(TSuspensionGeometryRecord& g, const tCornerCase& corner, tS
   if (differs) ShowGoalMismatch(corner, side);
 }
 
+// The name of a part the corner's evaluator needs and the model lacks; none when it
+// has them all.
+const char* MissingPart(const tCornerCase& corner) {
+  if (!corner.Parts.Chassis) return "chassis";
+  if (!corner.Parts.Upright) return "upright";
+  const bool onArm = corner.Evaluator == tCornerEvaluator::AArearRod || corner.Evaluator == tCornerEvaluator::StrutTie;
+  if (onArm && !corner.Parts.Arm) return "toe-link arm";
+  if (!onArm && !corner.Parts.Steering)
+    return corner.Evaluator == tCornerEvaluator::AAdragLink ? "drag link" : "steering rack";
+  return nullptr;
+}
+
 void SetGoalsOfCorner(TSuspensionGeometryRecord& g, tKinematicModel& model, tSide side) {
   tCornerCase corner = CornerCase(g, model, side);
+  // A corner without its parts is not solved (its solution lists what is missing).
+  if (MissingPart(corner)) return;
   tDifferenceMatrix& solver = Solver(g, side);
   // The arm stands where the chassis stands while the goals are measured: at the design position.
   if (corner.Parts.Arm) SetUpArm(g, side, *corner.Parts.Arm, BodyMotion(g, 0.0, 0.0, 0.0));
@@ -165,11 +179,17 @@ void SetCornerGoals(TSuspensionGeometryRecord& Geo, tKinematicModel& model) {
 }
 
 bool SolveCorner(TSuspensionGeometryRecord& Geo, tKinematicModel& model, tSide side, double ride, bool listing,
-                 tProblemLog& log) {
+                 bool& rangeShown, tProblemLog& log) {
   auto& g = Geo;
   const bool right = IsRight(side);
   tDifferenceMatrix& solver = Solver(g, side);
-  const tCornerCase corner = CornerCase(g, model, side);
+  tCornerCase corner = CornerCase(g, model, side);
+  corner.Parts.RangeShown = &rangeShown;
+  if (const char* missing = MissingPart(corner)) {
+    log.AddProblem(std::string(right ? "pSolverRight " : "pSolverLeft ") + "the model has no " + missing +
+                   " for this corner");
+    return true;
+  }
   if (listing) {
     g.tListProcess.emplace_back();
     g.tListProcess.push_back(right ? "Right side suspension:" : "Left side suspension:");

@@ -26,5 +26,6 @@ void SetCornerGoals(TSuspensionGeometryRecord& Geo, tKinematicModel& model);
 // Solves one corner at the present placement of the chassis and the steering, the pass
 // at `ride`. Writes its outcome to the log (and, when listing, its steps to
 // tListProcess); true when the solver failed. The upright is left at the last trial.
+// `rangeShown`: the position's flag that a trial of this corner out of range was shown.
 bool SolveCorner(TSuspensionGeometryRecord& Geo, tKinematicModel& model, tSide side, double ride, bool listing,
-                 tProblemLog& log);
+                 bool& rangeShown, tProblemLog& log);

@@ -26,6 +26,10 @@ double Distance(const t3Dpoint& a, const t3Dpoint& b) { return GeoMath::PointDis
 
 }  // namespace
 
+bool HaveDragLinkParts(const tKinematicModel& model) {
+  return model.pDraglink && model.pSteerR && model.pSteerL && model.pSteeringRackR;
+}
+
 void EvalDragLink(tSolverArray& Values, tSolverArray& Output, const tKinematicModel& model, bool initial,
                   double startZ, double startYZ) {
   if (initial) Values[0] = Values[1] = Values[3] = Values[4] = 0.0, Values[2] = startZ, Values[5] = startYZ;
@@ -43,12 +47,17 @@ void EvalDragLink(tSolverArray& Values, tSolverArray& Output, const tKinematicMo
 }
 
 void SetDragLinkGoals(TSuspensionGeometryRecord& Geo, tKinematicModel& model) {
+  if (!HaveDragLinkParts(model)) return;
   tDifferenceMatrix& solver = Geo.tSolverDraglink;
   EvalDragLink(solver.Values, solver.Goals, model, true, 0.0, 0.0);
 }
 
 bool SolveDragLink(TSuspensionGeometryRecord& Geo, tKinematicModel& model, tProblemLog& log) {
   auto& g = Geo;
+  if (!HaveDragLinkParts(model)) {
+    log.AddProblem("tSolverDraglink the model has no drag link, pitman arm, idler arm or steering input to solve");
+    return true;
+  }
   tDifferenceMatrix& solver = g.tSolverDraglink;
   solver.ClearHistory();
   // The search starts from the design drag link carried up by the ride and tilted with the roll.

@@ -12,8 +12,13 @@
 struct TSuspensionGeometryRecord;
 class tProblemLog;
 
+// True when the model has every part the drag link is solved with: the drag link, the
+// pitman and idler arms and the steering input. A preparation that did not see the
+// drag-link option (or failed on its points) leaves some out.
+bool HaveDragLinkParts(const tKinematicModel& model);
+
 // Places the drag link by the six Values (in the initial mode from the start given) and
-// measures: 0 and 1 the pitman arm's axis point P to the drag link's points 1 and 2,
+// measures (the model must have its parts): 0 and 1 the pitman arm's axis point P to the drag link's points 1 and 2,
 // 2 the pitman arm's Q to point 2, 3 the steering input to point 2, 4 and 5 the idler
 // arm's P and Q to point 0.
 void EvalDragLink(tSolverArray& Values, tSolverArray& Output, const tKinematicModel& model, bool initial,
@@ -22,5 +27,7 @@ void EvalDragLink(tSolverArray& Values, tSolverArray& Output, const tKinematicMo
 void SetDragLinkGoals(TSuspensionGeometryRecord& Geo, tKinematicModel& model);
 // Solves the drag link at the present chassis and steering input, restarting a failed
 // solution up to six times with small steps; its outcome is written to the log. True
-// when it failed (a solution stopped on a singular matrix or an overflow at once).
+// when it failed (a solution stopped on a singular matrix or an overflow at once, or a
+// part it needs is missing, which is listed as the problem). The goals are measured only
+// when the parts are there.
 bool SolveDragLink(TSuspensionGeometryRecord& Geo, tKinematicModel& model, tProblemLog& log);

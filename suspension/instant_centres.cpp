@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "body/rigid_part.h"
+#include "body/values_store.h"
 #include "core/geometry_math.h"
 #include "core/program_options.h"
 #include "suspension/corner_model.h"
@@ -41,6 +42,20 @@ t3Dpoint JackingCrossing(const tFrontViewCentre& centre, double centreX, const t
   t3Dpoint crossing{0, G.Y, 0, 0};
   GeoMath::LineCrossPlane(centre.Y, centreX, centre.Z, P.Y, P.X, P.Z, G.Y, report, name, crossing.X, crossing.Z);
   return crossing;
+}
+
+// Where the centre of two arm lines that do not cross lies: infinitely far along them
+// when they run parallel. Gives a point of the line from P that way (P moved along the
+// lower arm) and true; false when an arm has no trace or shows as a point, where the
+// lines give no direction.
+bool AlongParallelArms(const tArmTrace& lower, const tArmTrace& upper, const t3Dpoint& P, t3Dpoint& along) {
+  if (!lower.Found || !upper.Found) return false;
+  const double lowerY = lower.Joint.Y - lower.Axis.Y, lowerZ = lower.Joint.Z - lower.Axis.Z;
+  const double upperY = upper.Joint.Y - upper.Axis.Y, upperZ = upper.Joint.Z - upper.Axis.Z;
+  constexpr double kPointLine = 1e-6;
+  if (!(std::hypot(lowerY, lowerZ) > kPointLine && std::hypot(upperY, upperZ) > kPointLine)) return false;
+  along = {P.X, P.Y + lowerY, P.Z + lowerZ, 0};
+  return true;
 }
 
 // Every coordinate of the points is a number (what a sketch must have to be drawn).
@@ -94,14 +109,28 @@ tFrontViewCentre GetInstantCenter(tVehicleSuspension& corner, const tInstantCent
   r.Crossed = !input.MacPherson && r.Lower.Found && r.Upper.Found && ic.Valid;
   r.Centre = ic;
   const int mark = ic.Valid ? 0 : 99;
+  // The line from the contact point towards the centre: through the centre, or along
+  // parallel arms; none when the arms give neither.
+  t3Dpoint along;
+  const bool parallel = !ic.Valid && AlongParallelArms(lower, upper, P, along);
+  const bool jackLine = ic.Valid || parallel;
+  const tFrontViewCentre towards = parallel ? tFrontViewCentre{false, along.Y, along.Z} : ic;
 
-  const t3Dpoint crossing = JackingCrossing(ic, P.X, P, p.G, false, "GetInstantCenter");
+  t3Dpoint crossing = JackingCrossing(towards, P.X, P, p.G, false, "GetInstantCenter");
+  if (!jackLine) crossing.Z = kNoValue;
   const double jackHeight = crossing.Z;
-  const double jackPercent = MarkedRatio((ic.Z - P.Z) * InboardPercent(P), ic.Y - P.Y);
-  const double slope = std::fabs(P.Y - p.G.Y) <= 1e-6 ? 0.0 : jackHeight / (P.Y - p.G.Y);
-  KeepJacking(jacking, P, slope, jackHeight, p.G.Z - jackHeight);
-  const double incline = std::fabs(P.Y) <= 0.001 ? 0.0 : MarkedRatio(ic.Z, P.Y - ic.Y);
-  const double length = std::fabs(ic.Y - P.Y);
+  const double jackPercent = jackLine ? MarkedRatio((towards.Z - P.Z) * InboardPercent(P), towards.Y - P.Y) : kNoValue;
+  const double slope = !jackLine ? kNoValue : std::fabs(P.Y - p.G.Y) <= 1e-6 ? 0.0 : jackHeight / (P.Y - p.G.Y);
+  KeepJacking(jacking, P, slope, jackHeight, jackLine ? p.G.Z - jackHeight : kNoValue);
+  // The incline of the line from the centre through P, as the centre moves out along
+  // parallel arms: minus their slope.
+  const double incline = !jackLine                  ? kNoValue
+                         : std::fabs(P.Y) <= 0.001 ? 0.0
+                         : ic.Valid                ? MarkedRatio(ic.Z, P.Y - ic.Y)
+                                                   : MarkedRatio(P.Z - along.Z, along.Y - P.Y);
+  // Only a centre that exists has a place to measure.
+  const double length = ic.Valid ? std::fabs(ic.Y - P.Y) : kNoValue;
+  const double height = ic.Valid ? ic.Z : kNoValue;
   const bool lengthOption = input.LengthOption > 0;
 
   KeepBaseValue(corner, sketch, kBaseJackHeight, jackHeight);
@@ -109,13 +138,18 @@ tFrontViewCentre GetInstantCenter(tVehicleSuspension& corner, const tInstantCent
   KeepBaseValue(corner, sketch, kBaseCentreZ, ic.Z);
   KeepBaseValue(corner, sketch, kBaseJackIncline, incline);
   if (lengthOption) KeepBaseValue(corner, sketch, kBaseLength, length);
-  const double jackRate = RateAgainst(corner, jackHeight, BaseValue(sketch, kBaseJackHeight));
-  const double inclineRate = RateAgainst(corner, incline, BaseValue(sketch, kBaseJackIncline));
+  // A rate needs a value in both passes.
+  const auto rate = [&](double value, double base) {
+    return value == kNoValue || base == kNoValue ? kNoValue : RateAgainst(corner, value, base);
+  };
+  const double jackRate = rate(jackHeight, BaseValue(sketch, kBaseJackHeight));
+  const double inclineRate = rate(incline, BaseValue(sketch, kBaseJackIncline));
   double lengthRate = 0.0;
   if (corner.RatePass) {
     corner.JackingRate = jackRate;
     const double baseLength = BaseValue(sketch, kBaseLength);
-    if (lengthOption) lengthRate = baseLength > 0.0 ? RateAgainst(corner, length, baseLength) : -999.0;
+    if (lengthOption)
+      lengthRate = !ic.Valid ? kNoValue : baseLength > 0.0 ? RateAgainst(corner, length, baseLength) : -999.0;
   }
   const tCornerMotion motion = CornerMotionCentre(corner, sketch, p.N, p.H, tViewPlane::Front, p.G.Y);
   // The front view's percent is signed by the side of the car, so it is formed here;
@@ -124,25 +158,23 @@ tFrontViewCentre GetInstantCenter(tVehicleSuspension& corner, const tInstantCent
   if (corner.RatePass)
     motionPercent = motion.Found ? MarkedRatio((motion.V - P.Z) * InboardPercent(P), motion.U - P.Y) : kNoValue;
 
-  // Drawn in every pass: the roll centre of the same pass reads its points 8 and 9,
-  // unless a base pass hands them on.
+  // The side's line goes to the roll centre when asked for; the sketch is drawn in every
+  // pass but a base pass that hands the line on (the rate pass's drawing is the one seen).
   const t3Dpoint centre{P.X, ic.Y, ic.Z, 0};
-  if (corner.BasePass && input.BaseLine != nullptr &&
-      AllFinite({&p.A, &p.C, &p.B, &p.D, &p.F, &p.E, &upper.Axis, &lower.Axis, &centre, &P})) {
-    *input.BaseLine = {true, centre, P};
-  } else {
+  if (input.Line != nullptr) *input.Line = {true, jackLine, ic.Valid ? centre : along, P};
+  if (!corner.BasePass || input.Line == nullptr ||
+      !AllFinite({&p.A, &p.C, &p.B, &p.D, &p.F, &p.E, &upper.Axis, &lower.Axis, &centre, &P}))
     RedrawSketch(sketch, {p.A, p.C, p.B, p.D, p.F, p.E, upper.Axis, lower.Axis, centre, P},
                  {{0, 1}, {3, 4}, {2, 8}, {5, 8}});
-  }
 
   StoreResult(corner, tCornerSlot::InstantCenterLength, length);
-  StoreResult(corner, tCornerSlot::InstantCenterHeight, ic.Z);
+  StoreResult(corner, tCornerSlot::InstantCenterHeight, height);
   StoreResult(corner, tCornerSlot::JackingHeight, jackHeight);
   StoreResult(corner, tCornerSlot::JackingIncline, incline);
   StoreResult(corner, tCornerSlot::JackingRate, corner.JackingRate);
   StoreResult(corner, tCornerSlot::InstantCenterLengthRate, lengthRate);
 
-  StoreDisplayValue3(corner, "Ins.Cen.", 2, {0, 50, 10}, length, ic.Z, lengthRate, mark);
+  StoreDisplayValue3(corner, "Ins.Cen.", 2, {0, 50, 10}, length, height, lengthRate, mark);
   StoreDisplayValue(corner, "Jack-CG", 2, {0, 25, 10}, jackHeight,
                     ProgramOptions.FAP2pct < 1 ? jackRate : jackPercent, mark);
   StoreDisplayValue(corner, "Jack-In", 2, {0, 25, 10}, incline, inclineRate, mark);
@@ -176,7 +208,12 @@ void GetTangentCenter(tVehicleSuspension& corner, t3Dpart* sketch, const tArmRea
   const tArmTrace& upper = reading->Upper;
   // Parallel arms are crossed (and reported) under this centre's own name.
   tFrontViewCentre ic = reading->Crossed ? reading->Centre : CrossArms(lower, upper, P, "Tangent Center");
-  const t3Dpoint crossing = JackingCrossing(ic, 0.0, P, p.G, true, "GetTangentCenter");
+  // As for the instant centre, the jacking line runs along parallel arms.
+  t3Dpoint along;
+  const bool parallel = !ic.Valid && AlongParallelArms(lower, upper, P, along);
+  t3Dpoint crossing =
+      JackingCrossing(parallel ? tFrontViewCentre{false, along.Y, along.Z} : ic, 0.0, P, p.G, true, "GetTangentCenter");
+  if (!ic.Valid && !parallel) crossing.Z = kNoValue;
 
   // The tangent point: where the line through both pivot axes meets the line through
   // both ball joints. Axes that meet in the front view give that common point.
@@ -207,14 +244,19 @@ void GetTangentCenter(tVehicleSuspension& corner, t3Dpart* sketch, const tArmRea
   KeepBaseValue(corner, sketch, kBaseJackHeight, crossing.Z);
   KeepBaseValue(corner, sketch, kBaseCentreY, ic.Y);
   KeepBaseValue(corner, sketch, kBaseCentreZ, ic.Z);
-  if (corner.RatePass) corner.JackingRate = RateAgainst(corner, crossing.Z, BaseValue(sketch, kBaseJackHeight));
+  if (corner.RatePass) {
+    const double base = BaseValue(sketch, kBaseJackHeight);
+    corner.JackingRate =
+        crossing.Z == kNoValue || base == kNoValue ? kNoValue : RateAgainst(corner, crossing.Z, base);
+  }
 
   RedrawShownSketch(corner, sketch, {p.A, p.C, p.B, p.D, p.F, p.E, U, L, T, {0, ic.Y, ic.Z, 0}},
                     {{2, 8}, {1, 8}, {8, 9}});
 
-  const double length = std::fabs(ic.Y - P.Y);
+  // Only a centre that exists has a place to measure.
+  const double length = ic.Valid ? std::fabs(ic.Y - P.Y) : kNoValue;
   StoreResult(corner, tCornerSlot::InstantCenterLength, length);
-  StoreResult(corner, tCornerSlot::InstantCenterHeight, ic.Z);
+  StoreResult(corner, tCornerSlot::InstantCenterHeight, ic.Valid ? ic.Z : kNoValue);
   if (ic.Valid) {
     StoreDisplayValue(corner, "Tan.Cen.", 2, {0, 50, 20}, T.Y, T.Z, mark);
     StoreDisplayValue(corner, "Traject.", 2, {0, 25, 20}, trajectory, angleSum, mark);

@@ -8,8 +8,12 @@
 // about (its motion centre) beside the constructed one.
 //
 // No construction stops the computation: a centre that cannot be built is marked
-// invalid (display kind 99) and carries its fallback place: (Px, 99 Py, 0) when an arm
-// has no trace, the intersection routine's point when the arm lines are parallel.
+// invalid (display kind 99) and its sketch carries its fallback place: (Px, 99 Py, 0)
+// when an arm has no trace, the intersection routine's point when the arm lines are
+// parallel. Nothing is measured from such a place: the centre's length and height are
+// no value (-99). Where the arm lines run parallel the centre lies infinitely far along
+// them, and the jacking values follow their direction from the contact point; without
+// even that they are no value too.
 
 #include "geometry/corner_records.h"
 #include "suspension/front_view_arms.h"
@@ -25,10 +29,10 @@ struct tInstantCenterInput {
   bool MacPherson = false;    // the upper line runs through the strut top square to the strut axis
   // 1: the rate of the virtual swing arm's length is stored and shown ("dIClng").
   int LengthOption = 0;
-  // Given, a base pass hands the roll centre the side's line here and leaves the sketch
-  // to the rate pass, whose drawing alone is looked at. With a point that is not a
-  // number the sketch is drawn (cleared) as in any pass, and nothing is handed.
-  tRollCentreLine* BaseLine = nullptr;
+  // Given, the side's line for the roll centre is handed here. A base pass then leaves
+  // the sketch to the rate pass, whose drawing alone is looked at, unless a point is not
+  // a number: the sketch is drawn (cleared) then, as in any pass.
+  tRollCentreLine* Line = nullptr;
 };
 
 // What the instant centre read and traced, handed to the tangent centre and the side

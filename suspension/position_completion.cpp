@@ -1,11 +1,15 @@
 #include "suspension/position_completion.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "body/values_store.h"
 #include "core/data_array.h"
 #include "core/formatting.h"
 #include "core/numeric_text.h"
 #include "geometry/geometry_record.h"
+#include "suspension/corner_results.h"
 #include "suspension/current_points.h"
 #include "suspension/problem_list.h"
 #include "suspension/solver_hooks.h"
@@ -66,6 +70,44 @@ void CheckParts(TSuspensionGeometryRecord& g, tKinematicModel& model, bool& Prob
   }
 }
 
+// The results the whole car delivers through its left corner: they need both corners.
+constexpr tCornerSlot kWholeCarSlots[] = {tCornerSlot::NetSteer,        tCornerSlot::Ackermann,
+                                          tCornerSlot::NetScrub,        tCornerSlot::RollCenterHeight,
+                                          tCornerSlot::RollCenterWidth, tCornerSlot::RollCenterMomentArm,
+                                          tCornerSlot::BarTwist};
+
+// Every result a corner delivers is no value, but the position it was asked for.
+void MarkCornerOpen(std::vector<double>& results, const tVehicleSuspension& corner) {
+  for (int slot = 0; slot < kCornerResultSlots; ++slot) {
+    const auto s = static_cast<tCornerSlot>(slot);
+    if (s == tCornerSlot::Ride || s == tCornerSlot::Roll || s == tCornerSlot::Steer) continue;
+    const std::int32_t index = ResultIndex(corner, s);
+    if (index >= 0 && static_cast<std::size_t>(index) < results.size())
+      results[static_cast<std::size_t>(index)] = kNoValue;
+  }
+}
+
+void MarkWhatDidNotClose(TSuspensionGeometryRecord& g, const tCompletion& completion) {
+  auto& results = g.Results_Vector;
+  if (completion.Unsolved) {
+    // Only the ride asked for stands, when it is a number.
+    std::fill(results.begin(), results.end(), kNoValue);
+    if (std::isfinite(g.Current_Ride)) results[0] = g.Current_Ride;
+    return;
+  }
+  if (completion.RightOpen) {
+    MarkCornerOpen(results, g.tSuspenRight);
+    for (int i = 0; i < 6; ++i) results[static_cast<std::size_t>(kFirstUnknownIndex + i)] = kNoValue;
+  }
+  if (completion.LeftOpen) MarkCornerOpen(results, g.tSuspenLeft);
+  if (completion.RightOpen || completion.LeftOpen)
+    for (const tCornerSlot slot : kWholeCarSlots)
+      if (const std::int32_t index = ResultIndex(g.tSuspenLeft, slot); index >= 0)
+        results[static_cast<std::size_t>(index)] = kNoValue;
+  for (double& value : results)
+    if (!std::isfinite(value)) value = kNoValue;
+}
+
 void ListResultsVector(TSuspensionGeometryRecord& g) {
   g.tListResults.push_back("O_RivUze  store pResultsVector");
   for (int i = 0; i <= g.nResultsVector; ++i) {
@@ -92,6 +134,7 @@ void CompletePosition(TSuspensionGeometryRecord& Geo, tKinematicModel& model, co
   const tDifferenceMatrix& solver = g.RearAxle_Type ? g.tSolverRearaxle : g.tSolverRight;
   for (int i = 0; i < 6 && i < solver.NumberOfVariables(); ++i)
     results[static_cast<std::size_t>(kFirstUnknownIndex + i)] = solver.Values[i];
+  MarkWhatDidNotClose(g, completion);
 
   if (completion.StoreResults && completion.Solve_Case < 1 && g.tResults &&
       g.tResults->GetNumberPoints() < g.tResults->GetPointCapacity() - 1)

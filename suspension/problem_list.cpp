@@ -19,6 +19,7 @@ void tProblemLog::Start(tStringList& list, bool listing) {
   direct_ = listing;
   problem_ = false;
   count_ = 0;
+  diagnostics_ = unlisted_ = 0;
 }
 
 void tProblemLog::Write(const tEntry& entry) {
@@ -45,17 +46,49 @@ void tProblemLog::AddSuccess(const char* label, double maximumError) {
   Keep({tKind::Success, label, maximumError, 0.0, 0.0});
 }
 
+void tProblemLog::WriteKept() {
+  if (direct_) return;
+  for (int i = 0; i < count_; ++i) Write(kept_[static_cast<std::size_t>(i)]);
+  count_ = 0;
+  direct_ = true;
+}
+
 void tProblemLog::AddProblem(std::string_view line) {
   problem_ = true;
-  if (!direct_) {
-    for (int i = 0; i < count_; ++i) Write(kept_[static_cast<std::size_t>(i)]);
-    count_ = 0;
-    direct_ = true;
-  }
+  WriteKept();
   if (list_) list_->emplace_back(line);
 }
 
-void ShowProblemList(const tStringList& list) {
+void tProblemLog::AddDiagnostic(std::string_view text) {
+  if (!list_) return;
+  // A trial after a trial may show the same thing: it is listed once.
+  if (std::find(list_->begin(), list_->end(), text) != list_->end()) return;
+  if (diagnostics_ >= kListedDiagnostics) {
+    ++unlisted_;
+    return;
+  }
+  ++diagnostics_;
+  WriteKept();
+  list_->emplace_back(text);
+}
+
+void tProblemLog::Finish() {
+  if (unlisted_ > 0 && list_)
+    list_->push_back("O_RivUze  SolveGeometry  " + std::to_string(unlisted_) + " more diagnostics not listed");
+  unlisted_ = 0;
+}
+
+tPositionDiagnostics::tPositionDiagnostics(tProblemLog& log)
+    : log_(log), passOn_(platform::CurrentMessageHandler()), route_(*this) {}
+
+void tPositionDiagnostics::Show(platform::MessageKind, const std::string& text) { log_.AddDiagnostic(text); }
+
+platform::Answer tPositionDiagnostics::Ask(const std::string& text, platform::Buttons buttons,
+                                           platform::Answer safeAnswer) {
+  return passOn_.Ask(text, buttons, safeAnswer);
+}
+
+std::string ProblemListText(const tStringList& list) {
   std::string text = "Problems encountered:";
   if (list.empty()) {
     text += platform::kLineBreak + std::string("No problems listed.");
@@ -66,6 +99,18 @@ void ShowProblemList(const tStringList& list) {
       text += platform::kLineBreak + std::to_string(list.size() - shown) + "other problems not listed.";
     text += "  LENGTH is " + std::to_string(text.size());
   }
-  platform::ShowMessage("O_RivUze  " + text);
+  return "O_RivUze  " + text;
+}
+
+void ShowProblemList(const tStringList& list) {
+  platform::ShowMessage(ProblemListText(list));
   SolverState.ProblemFlag = true;
+}
+
+bool AskToStopAfterProblems(const tStringList& list) {
+  SolverState.ProblemFlag = true;
+  return platform::AskYesNo(platform::Lines(
+      {ProblemListText(list),
+       "Yes stops the run here; No goes on and lists the problems of the positions still to come without a message.",
+       "Do you want to STOP the run?"}));
 }

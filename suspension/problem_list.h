@@ -4,14 +4,17 @@
 // tProblemLog writes the list of one position. While the position is listed every line
 // goes in at once. Otherwise the routine lines (the position of each pass, each solver
 // that succeeded) are kept as numbers and written only when the position meets a
-// problem, ahead of the problem's own line: a position nobody will read costs no text,
-// and a failed one shows the same list as if it had been listed.
+// problem or a diagnostic, ahead of its own line: a position nobody will read costs no
+// text, and a failed one shows the same list as if it had been listed. The diagnostics
+// that the position's routines show while it is solved come here too, in place of a
+// message box each (see tPositionDiagnostics).
 
 #include <array>
 #include <string>
 #include <string_view>
 
 #include "geometry/spring_forces.h"
+#include "platform/messages.h"
 
 class tProblemLog {
 public:
@@ -23,7 +26,14 @@ public:
   void AddSuccess(const char* label, double maximumError);
   // A problem line; writes the routine lines kept so far first.
   void AddProblem(std::string_view line);
+  // A diagnostic text: listed like a problem line, each text once, without making the
+  // position a problem. Past kListedDiagnostics texts the rest are only counted.
+  void AddDiagnostic(std::string_view text);
+  // Ends the list: a count of the diagnostics that were not listed.
+  void Finish();
   bool HasProblem() const { return problem_; }
+
+  static constexpr int kListedDiagnostics = 100;
 
 private:
   enum class tKind { Pass, Success };
@@ -38,14 +48,37 @@ private:
 
   void Write(const tEntry& entry);
   void Keep(const tEntry& entry);
+  void WriteKept();
 
   tStringList* list_ = nullptr;
   bool direct_ = true;
   bool problem_ = false;
   std::array<tEntry, kKept> kept_;
   int count_ = 0;
+  int diagnostics_ = 0;  // listed
+  int unlisted_ = 0;
 };
 
-// Shows the first ten lines of the list in one message (or that none are listed) and
-// sets the solver's problem flag.
+// While it lives, the texts shown by the routines of one position go into its problem
+// list (tProblemLog::AddDiagnostic) instead of a message box each; questions pass on to
+// the handler in effect before. It allocates nothing of its own.
+class tPositionDiagnostics : public platform::MessageHandler {
+public:
+  explicit tPositionDiagnostics(tProblemLog& log);
+  void Show(platform::MessageKind kind, const std::string& text) override;
+  platform::Answer Ask(const std::string& text, platform::Buttons buttons, platform::Answer safeAnswer) override;
+
+private:
+  tProblemLog& log_;
+  platform::MessageHandler& passOn_;
+  platform::ScopedMessageRoute route_;
+};
+
+// The text of a problem list as one message shows it: its first ten lines (or that none
+// are listed).
+std::string ProblemListText(const tStringList& list);
+// Shows the list in one message and sets the solver's problem flag.
 void ShowProblemList(const tStringList& list);
+// The same message, after a failed position of a run that has more to go, asking
+// whether to stop the run; false goes on. Sets the solver's problem flag.
+bool AskToStopAfterProblems(const tStringList& list);

@@ -3,12 +3,15 @@
 #include <cmath>
 
 #include "body/rigid_part.h"
+#include "body/values_store.h"
 #include "core/geometry_math.h"
 #include "suspension/corner_reporting.h"
 
 namespace {
 
 enum tRollCentreBase { kBaseHeight = 1, kBaseWidth = 2, kBaseRight = 3, kBaseLeft = 4 };
+// Coordinates closer than this are one place.
+constexpr double kSamePlace = 5e-4;
 
 // The slope in per cent of the line from the contact point to the instant centre,
 // positive when it rises towards the car's centre line; 0 for a line standing up.
@@ -25,7 +28,16 @@ std::string DerivativeLine(const char* label, const tRollCentreValues& v) {
 // The line the side handed on, else its sketch's points 8 and 9.
 tRollCentreLine SideLine(const t3Dpart& sketch, const tRollCentreLine* given) {
   if (given != nullptr && given->Given) return *given;
-  return {true, PartPoint(sketch, 8), PartPoint(sketch, 9)};
+  return {true, true, PartPoint(sketch, 8), PartPoint(sketch, 9)};
+}
+
+// Two parallel lines that are one: the second contact point lies on the first line.
+bool LinesCoincide(const tRollCentreLine& a, const tRollCentreLine& b) {
+  const double dY = a.Centre.Y - a.Contact.Y, dZ = a.Centre.Z - a.Contact.Z;
+  const double length = std::hypot(dY, dZ);
+  if (!(length > 0.0)) return false;
+  const double offLine = std::fabs(dY * (b.Contact.Z - a.Contact.Z) - dZ * (b.Contact.Y - a.Contact.Y)) / length;
+  return offLine < kSamePlace;
 }
 
 }  // namespace
@@ -83,9 +95,15 @@ tRollCentre GetIndependentRC(tVehicleSuspension& corner, const tIndependentRollC
   tRollCentre rc;
   rc.Valid = GeoMath::IntersectTwoLines(rightIC.Y, rightIC.Z, rightP.Y, rightP.Z, leftIC.Y, leftIC.Z, leftP.Y,
                                         leftP.Z, false, "Roll Center", rc.Y, rc.Z);
+  // Never built from a side without a line: its centre is no place to draw one through.
+  const bool lines = right.Exists && left.Exists;
+  if (!lines) rc.Valid = false;
+  if (!rc.Valid && lines && LinesCoincide(right, left)) rc = {true, 0.5 * (rightP.Y + leftP.Y), 0.5 * (rightP.Z + leftP.Z)};
   const int mark = rc.Valid ? 0 : 99;
-  const tRollCentreValues current{rc.Y, rc.Z, InboardIncline(leftIC, leftP, 100.0),
-                                  InboardIncline(rightIC, rightP, -100.0)};
+  // What an invalid centre measures is no value; its sketch keeps the fallback place.
+  const double width = rc.Valid ? rc.Y : kNoValue, height = rc.Valid ? rc.Z : kNoValue;
+  const tRollCentreValues current{width, height, lines ? InboardIncline(leftIC, leftP, 100.0) : kNoValue,
+                                  lines ? InboardIncline(rightIC, rightP, -100.0) : kNoValue};
   KeepRollCentreBase(corner, input.Sketch, current);
   const tRollCentreValues base = RollCentreBase(input.Sketch);
   const tRollCentreValues rates = RollCentreRates(corner, current, base);
@@ -97,15 +115,16 @@ tRollCentre GetIndependentRC(tVehicleSuspension& corner, const tIndependentRollC
                     {{0, 1}, {2, 3}, {6, 7}, {5, 8}, {5, 6}, {6, 8}, {5, 7}, {7, 8}});
 
   const t3Dpoint G = GravityPoint(corner);
-  StoreDisplayValue(corner, "Roll Cen", 2, {0, 0, 10}, rc.Y, rc.Z, mark);
-  StoreDisplayValue(corner, "Mnt. Arm", 2, {0, 0, 10}, G.Y - rc.Y, G.Z - rc.Z, mark);
-  StoreResult(corner, tCornerSlot::RollCenterWidth, rc.Y);
-  StoreResult(corner, tCornerSlot::RollCenterHeight, rc.Z);
-  StoreResult(corner, tCornerSlot::RollCenterMomentArm, G.Z - rc.Z);
+  const double armY = rc.Valid ? G.Y - rc.Y : kNoValue, armZ = rc.Valid ? G.Z - rc.Z : kNoValue;
+  StoreDisplayValue(corner, "Roll Cen", 2, {0, 0, 10}, width, height, mark);
+  StoreDisplayValue(corner, "Mnt. Arm", 2, {0, 0, 10}, armY, armZ, mark);
+  StoreResult(corner, tCornerSlot::RollCenterWidth, width);
+  StoreResult(corner, tCornerSlot::RollCenterHeight, height);
+  StoreResult(corner, tCornerSlot::RollCenterMomentArm, armZ);
   // The listing's labelled points are built only for a listed position.
   if (!corner.ListOn) return rc;
-  ListRollCentre(corner, {rc.Y,
-                          rc.Z,
+  ListRollCentre(corner, {width,
+                          height,
                           {{"   Contact point R:  ", rightP},
                            {"   Instant Center R: ", rightIC},
                            {"   Contact point L:  ", leftP},

@@ -5,8 +5,10 @@
 // points), for solid axles by the constructions of solid_axle_roll_centres.h. Both
 // share the roll-centre listing and its derivative block.
 //
-// Lines that do not cross leave the centre invalid (display kind 99) at the
-// intersection routine's fallback point, with no message.
+// Lines that coincide (equal parallel arms of a symmetric car) give the centre midway
+// between the contact points. Lines that do not cross, or a side without a line, leave
+// the centre invalid (display kind 99): its results are no value (-99), and its sketch
+// stands at the intersection routine's fallback point, with no message.
 
 #include <string>
 #include <utility>
@@ -19,10 +21,13 @@ struct tRollCentre {
   double Y = 0.0, Z = 0.0;  // width and height
 };
 
-// A side's line as its instant-centre sketch carries it: the centre (at the contact
-// point's X) and the contact point. Given only by a base pass that left the sketch undrawn.
+// A side's line as its instant centre gives it: the contact point and a second point,
+// the centre (at the contact point's X) or, where the arm lines run parallel and the
+// centre lies at no finite place, the contact point moved along the arms. A side whose
+// centre could not be found at all has no line (Exists false).
 struct tRollCentreLine {
   bool Given = false;
+  bool Exists = true;
   t3Dpoint Centre, Contact;
 };
 
@@ -31,7 +36,7 @@ struct tIndependentRollCentreInput {
   const t3Dpart* RightCentre = nullptr;   // "IC-Right": point 8 the instant centre, 9 the contact point
   const t3Dpart* LeftCentre = nullptr;    // "IC-Left"
   double HalfSize = 0.0;                  // of the square drawn around the centre
-  // A side's line when given, in place of its sketch's points.
+  // A side's line when given, in place of its sketch's points 8 and 9.
   const tRollCentreLine* RightLine = nullptr;
   const tRollCentreLine* LeftLine = nullptr;
 };

@@ -1,9 +1,11 @@
 #include "suspension/run_driver.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "core/data_array.h"
+#include "core/difference_matrix.h"
 #include "core/formatting.h"
 #include "core/gauss_jordan.h"
 #include "core/numeric_text.h"
@@ -48,12 +50,16 @@ public:
 
 private:
   bool Sweeping() const { return run_.Iter_Mode >= 1; }
-  bool External() const { return run_.Solve_Case >= 1; }
+  bool External() const { return run_.Solve_Case >= kSolveSpring; }
+  bool Pitched() const { return run_.Solve_Case == kSolveClearanceLeft || run_.Solve_Case == kSolveClearanceRight; }
   void PrepareWhenAsked();
   void ClearRunListings();
-  int PlanPositions();
-  void SetPosition(int k);
-  void SetSweptValue(double value, int k);
+  std::int64_t MakePlan();
+  bool RefusedAsTooLarge() const;
+  void SetFixedVariables();
+  void SetPosition(std::int64_t k);
+  void SetSweptValue(double value, std::int64_t k);
+  void ReportFailedPosition(bool moreToCome);
   bool CompleteExternal();
   void MeasureExternalResults();
   void IterateTireDeflection();
@@ -69,8 +75,10 @@ private:
   bool firstTime_ = false;
   bool problem_ = false;
   bool problemPending_ = false;
-  int count_ = 0;  // N
-  int inner_ = 0;  // M of a grid
+  bool problemBoxes_ = true;  // the user has not asked to go on without them
+  bool stopped_ = false;      // the user stopped the run
+  std::int64_t count_ = 0;  // N
+  std::int64_t inner_ = 0;  // M of a grid
   tRunRange range_, innerRange_;
   tSweepPlan plan_;
   tPartPosition savedRight_, savedLeft_;
@@ -107,10 +115,11 @@ void tRun::ClearRunListings() {
   g_.WattsAdjust = g_.WattsLengthError = 0.0;
 }
 
-// Sets the fixed variables of the run and returns its step count (-1 for a run that
-// cannot be made).
-int tRun::PlanPositions() {
-  auto& g = g_;
+// The plan of the run's positions by its ranges (the sweep's range and order, a grid's
+// inner count) and its step count, -1 for a run that cannot be made. Changes nothing in
+// the record, so that a run refused for its size leaves everything as it was.
+std::int64_t tRun::MakePlan() {
+  const auto& g = g_;
   const int order = ProgramOptions.IterationOrder;
   const auto sweep = [&](const tRunRange& range, bool absolute) {
     range_ = range;
@@ -119,44 +128,76 @@ int tRun::PlanPositions() {
   };
   const auto grid = [&](const tRunRange& outer, const tRunRange& inner) {
     range_ = outer, innerRange_ = inner;
-    const int outerCount = GridCount(outer);
     inner_ = GridCount(inner);
     // A grid needs steps in both variables; two empty ranges make no grid.
-    return outerCount > 0 && inner_ > 0 ? outerCount * inner_ : std::min(outerCount, inner_);
+    return GridSteps(GridCount(outer), inner_);
   };
   const tRunRange ride{g.Ride_Start, g.Ride_Finish, g.Ride_Delta};
   const tRunRange roll{g.Roll_Start, g.Roll_Finish, g.Roll_Delta};
   const tRunRange steer{g.Steer_Start, g.Steer_Finish, g.Steer_Delta};
   switch (run_.Iter_Mode) {
+    case kRunRide: {
+      // The ride sweep's delta takes the sweep's sign (SetFixedVariables writes it back).
+      const double delta = g.Ride_Finish > g.Ride_Start ? std::fabs(g.Ride_Delta) : -std::fabs(g.Ride_Delta);
+      return sweep({g.Ride_Start, g.Ride_Finish, delta}, true);
+    }
+    case kRunRoll: return sweep(roll, false);
+    case kRunSteer: return sweep(steer, false);
+    case kRunFactor: return sweep(ride, false);
+    case kRunRollSteer: return grid(roll, steer);
+    case kRunRideSteer: return grid(ride, steer);
+    case kRunRideRoll: return grid(ride, roll);
+    case kRunRates: return 3;
+    case kRunPath: return run_.Path ? run_.Path->GetNumberPath() + 1 : -1;
+    case kRunMap: return run_.Map ? run_.Map->GetNumberPoints() : -1;
+    default: return -1;
+  }
+}
+
+// A run of more positions than the results store holds is refused with the count and
+// the limit: it would solve for hours and keep only its start.
+bool tRun::RefusedAsTooLarge() const {
+  if (!g_.tResults) return false;
+  // An emptied store takes this many vectors (it keeps one slot free).
+  const std::int64_t limit = g_.tResults->GetPointCapacity();
+  if (count_ <= limit) return false;
+  platform::ShowMessage(platform::Lines(
+      {"O_RivUze  ComputeGeometry  The run has " + std::to_string(count_) + " positions.",
+       "The results hold at most " + std::to_string(limit) + " positions: nothing was computed.",
+       "Make the steps of the run larger or its range smaller."}));
+  return true;
+}
+
+// Sets the fixed variables of the run and what a run mode keeps for its end, and shows
+// what keeps a run from being made.
+void tRun::SetFixedVariables() {
+  auto& g = g_;
+  switch (run_.Iter_Mode) {
     case kRunRide:
-      g.Ride_Delta = g.Ride_Finish > g.Ride_Start ? std::fabs(g.Ride_Delta) : -std::fabs(g.Ride_Delta);
+      g.Ride_Delta = range_.Delta;
       g.Current_Roll = g.Roll_Value, g.Steer_Posit = g.Steer_Value;
-      return sweep({g.Ride_Start, g.Ride_Finish, g.Ride_Delta}, true);
-    case kRunRoll:
-      g.Current_Ride = g.Ride_Value, g.Steer_Posit = g.Steer_Value;
-      return sweep(roll, false);
-    case kRunSteer:
-      g.Current_Ride = g.Ride_Value, g.Current_Roll = g.Roll_Value;
-      return sweep(steer, false);
+      break;
+    case kRunRoll: g.Current_Ride = g.Ride_Value, g.Steer_Posit = g.Steer_Value; break;
+    case kRunSteer: g.Current_Ride = g.Ride_Value, g.Current_Roll = g.Roll_Value; break;
     case kRunFactor:
       g.Current_Ride = g.Ride_Value, g.Current_Roll = g.Roll_Value, g.Steer_Posit = g.Steer_Value;
       savedRight_ = g.PartPositionRight, savedLeft_ = g.PartPositionLeft;
-      return sweep(ride, false);
-    case kRunRollSteer: g.Current_Ride = g.Ride_Value; return grid(roll, steer);
-    case kRunRideSteer: g.Current_Roll = g.Roll_Value; return grid(ride, steer);
-    case kRunRideRoll: g.Steer_Posit = g.Steer_Value; return grid(ride, roll);
-    case kRunRates: g.Steer_Posit = 0.0; return 3;
+      break;
+    case kRunRollSteer: g.Current_Ride = g.Ride_Value; break;
+    case kRunRideSteer: g.Current_Roll = g.Roll_Value; break;
+    case kRunRideRoll: g.Steer_Posit = g.Steer_Value; break;
+    case kRunRates: g.Steer_Posit = 0.0; break;
     case kRunPath:
       if (!run_.Path) {
         platform::ShowMessage("O_RivUze  You must open a Path file before doing Path analysis.");
-        return -1;
+        break;
       }
       g.Steer_Posit = 0.0;
-      return run_.Path->GetNumberPath() + 1;
+      break;
     case kRunMap:
       if (!run_.Map) {
         platform::ShowMessage("O_RivUze  You must open a Map file before doing Path analysis.");
-        return -1;
+        break;
       }
       if (!g.HaveRideAndRoll) {
         platform::ShowMessage("O_RivUze  ComputeGeometry  HaveRideAndRoll is false.");
@@ -164,14 +205,14 @@ int tRun::PlanPositions() {
         g.C11 = 0.5, g.C12 = 0.5, g.C21 = 1.5, g.C22 = -1.5;
       }
       g.Steer_Posit = 0.0;
-      return run_.Map->GetNumberPoints();
+      break;
     default:
       platform::ShowMessage("O_RivUze  ComputeGeometry has Iter_Mode=" + std::to_string(run_.Iter_Mode) + " NYI");
-      return -1;
+      break;
   }
 }
 
-void tRun::SetSweptValue(double value, int k) {
+void tRun::SetSweptValue(double value, std::int64_t k) {
   auto& g = g_;
   switch (run_.Iter_Mode) {
     case kRunRide: g.Current_Ride = value; break;
@@ -179,7 +220,7 @@ void tRun::SetSweptValue(double value, int k) {
     case kRunSteer:
       // A linear sweep in steering-wheel degrees turns the wheel through the box.
       if (ProgramOptions.SystemSteeringBox && (ProgramOptions.IterationOrder == kOrderLinear || range_.Start >= 0.0)) {
-        g.Steer_Angle = range_.Start + (k - 1) * range_.Delta;
+        g.Steer_Angle = range_.Start + static_cast<double>(k - 1) * range_.Delta;
         g.Steer_Posit = g.Steer_Angle * g.Steering_Box_Sign * g.Steering_BoxRatio / 360.0;
       } else {
         g.Steer_Posit = value;
@@ -193,9 +234,9 @@ void tRun::SetSweptValue(double value, int k) {
   }
 }
 
-void tRun::SetPosition(int k) {
+void tRun::SetPosition(std::int64_t k) {
   auto& g = g_;
-  const int i = k - 1;
+  const std::int64_t i = k - 1;
   switch (run_.Iter_Mode) {
     case kRunRide:
     case kRunRoll:
@@ -204,8 +245,8 @@ void tRun::SetPosition(int k) {
     case kRunRollSteer:
     case kRunRideSteer:
     case kRunRideRoll: {
-      const double outer = range_.Start + (i / inner_) * range_.Delta;
-      const double inner = innerRange_.Start + (i % inner_) * innerRange_.Delta;
+      const double outer = range_.Start + static_cast<double>(i / inner_) * range_.Delta;
+      const double inner = innerRange_.Start + static_cast<double>(i % inner_) * innerRange_.Delta;
       if (run_.Iter_Mode == kRunRollSteer) g.Current_Roll = outer, g.Steer_Posit = inner;
       if (run_.Iter_Mode == kRunRideSteer) g.Current_Ride = outer, g.Steer_Posit = inner;
       if (run_.Iter_Mode == kRunRideRoll) g.Current_Ride = outer, g.Current_Roll = inner;
@@ -218,12 +259,13 @@ void tRun::SetPosition(int k) {
     }
     case kRunPath: {
       tPathItem item;
-      if (run_.Path->GetPathItem(i, item)) g.Current_Ride = item.Ride, g.Current_Roll = item.Roll, g.Steer_Posit = item.Steer;
+      if (run_.Path->GetPathItem(static_cast<int>(i), item))
+        g.Current_Ride = item.Ride, g.Current_Roll = item.Roll, g.Steer_Posit = item.Steer;
       break;
     }
     case kRunMap: {
       tMapTravel travel;
-      if (!run_.Map->GetSuspensionTravel(i, travel)) break;
+      if (!run_.Map->GetSuspensionTravel(static_cast<int>(i), travel)) break;
       const tMapRunSettings s = run_.Map->Settings();
       enum { kLF, kRF, kLR, kRR };
       const bool front = s.SuspensionEnd == 0;
@@ -273,29 +315,31 @@ void tRun::MeasureExternalResults() {
   const tPositionMeasures& m = g.Measured;
   g.Result1 = g.Result2 = g.Result3 = 0.0;
   switch (run_.Solve_Case) {
-    case 1: g.Result1 = m.SpringLength[0], g.Result2 = m.SpringLength[1]; break;
-    case 2:
-    case 6:
+    case kSolveSpring: g.Result1 = m.SpringLength[0], g.Result2 = m.SpringLength[1]; break;
+    case kSolveShock:
+    case kSolveShockAndSteer:
       if (g.MemberUse.Shock) g.Result1 = m.ShockLength[0], g.Result2 = m.ShockLength[1];
-      if (run_.Solve_Case == 6) g.Result3 = GetToeSteer(g.tSuspenRight);
+      if (run_.Solve_Case == kSolveShockAndSteer) g.Result3 = GetToeSteer(g.tSuspenRight);
       break;
-    case 3:
+    case kSolveDataPot:
       if (g.Want_Data_Pot) g.Result1 = m.PotenLength[0], g.Result2 = m.PotenLength[1];
       break;
-    case 4: g.Result1 = m.Clearance[0][0], g.Result2 = m.Clearance[1][0]; break;
-    case 5: g.Result1 = m.TireLoad[0], g.Result2 = m.TireLoad[1]; break;
-    case 7:
-    case 8: g.Result1 = g.Current_Roll, g.Result2 = g.Current_Ride, g.Result3 = g.Steer_Posit; break;
-    case 9:
+    case kSolveClearance: g.Result1 = m.Clearance[0][0], g.Result2 = m.Clearance[1][0]; break;
+    case kSolveLoads: g.Result1 = m.TireLoad[0], g.Result2 = m.TireLoad[1]; break;
+    case kSolveRideRollTire:
+    case kSolveRideRollWatts:
+      g.Result1 = g.Current_Roll, g.Result2 = g.Current_Ride, g.Result3 = g.Steer_Posit;
+      break;
+    case kSolveVehicleDynamics:
       g.Result1 = m.VehicleDynamics[0] - m.VehicleDynamics[2];
       g.Result2 = m.VehicleDynamics[1] - m.VehicleDynamics[3];
       break;
-    case 13:
-    case 14:
+    case kSolveClearanceLeft:
+    case kSolveClearanceRight:
       g.Result1 = m.Clearance[0][0], g.Result2 = m.Clearance[1][0];
-      g.Result3 = run_.Solve_Case == 13 ? m.Clearance[1][1] : m.Clearance[0][1];
+      g.Result3 = run_.Solve_Case == kSolveClearanceLeft ? m.Clearance[1][1] : m.Clearance[0][1];
       break;
-    case 16:
+    case kSolveTravelAndSteer:
       g.Result1 = m.WheelTravel[0], g.Result2 = m.WheelTravel[1];
       g.Result3 = GetToeSteer(g.tSuspenRight);
       break;
@@ -311,24 +355,35 @@ bool tRun::CompleteExternal() {
   auto& g = g_;
   tDifferenceMatrix& solver = g.tSolverExternal;
   const int solveCase = run_.Solve_Case;
-  if (solveCase <= 7 && g.Tire_Deflection_Option) IterateTireDeflection();
+  if (problem_) {
+    // A trial whose position does not close measures nothing: the goals cannot be
+    // reached through it, and going on would only drive the trials further astray.
+    problemPending_ = true;
+    g.tListProblem.push_back("tSolverExternal stopped: the position of its trial could not be solved.");
+    if (run_.StoreResults && g.HaveSolverExternal && g.tResults &&
+        g.tResults->GetNumberPoints() < g.tResults->GetPointCapacity() - 1)
+      g.tResults->StoreNextVector(g.Results_Vector);
+    solver.Reset();
+    return true;
+  }
+  if (solveCase <= kSolveRideRollTire && g.Tire_Deflection_Option) IterateTireDeflection();
   MeasureExternalResults();
   bool goOn = false;
-  if (solveCase == 7) {
+  if (solveCase == kSolveRideRollTire) {
     const int n = solver.IterationCount;
     const bool settled = std::fabs(g.Tire_Deflection_1 - g.Previous_Deflection_1) < kDeflectionSettled &&
                          std::fabs(g.Tire_Deflection_2 - g.Previous_Deflection_2) < kDeflectionSettled;
     goOn = n < kFewestExternalSteps || (!settled && n <= kMostExternalSteps);
   }
-  if (solveCase == 8) goOn = WattsSecantStep();
-  if (solveCase == 1)
+  if (solveCase == kSolveRideRollWatts) goOn = WattsSecantStep();
+  if (solveCase == kSolveSpring)
     ShowDebug(platform::Lines({"O_RIVUZE  pointFF  after Solution Values are " + RealToText15(g.Current_Ride) + "  " +
                                    RealToText15(g.Current_Roll),
                                "Results are  " + FormatRealWithExponent(12, 6, g.Result1 - g.Solve1) +
                                    FormatRealWithExponent(12, 6, g.Result2 - g.Solve2) + "  Problem=tSolverExternal",
                                "RightDisp=" + GeneralRealText(g.Measured.SpringLength[0], 15) +
                                    "  LeftDisp=" + GeneralRealText(g.Measured.SpringLength[1], 15)}));
-  if (solveCase == 2)
+  if (solveCase == kSolveShock)
     ShowDebug("O_RIVUZE after Solution Results are  " + FormatRealWithExponent(12, 5, g.Result1 - g.Solve1) +
               FormatRealWithExponent(12, 5, g.Result2 - g.Solve2) + "  Problem=");
   ShowDebug("O_RivUze  SolveGeometry  Result1=" + Text10(g.Result1) + "  Result2=" + Text10(g.Result2));
@@ -343,7 +398,7 @@ bool tRun::CompleteExternal() {
       g.tResults->GetNumberPoints() < g.tResults->GetPointCapacity() - 1)
     g.tResults->StoreNextVector(g.Results_Vector);
   if (solver.Failed()) {
-    problem_ = problemPending_ = true;
+    problemPending_ = true;
     g.tListProblem.push_back(solver.ResultMessage());
   } else {
     g.tListProblem.push_back("tSolverExternal success Accuracy is " +
@@ -377,6 +432,26 @@ void tRun::SummariseExternal() {
   solver.CopyListing(g.tListExternal);
 }
 
+// The message of a failed position, one per position while the user wants them: in a
+// run with more to come it asks whether to stop, and after "go on" the rest are only
+// listed (each in its own problem list, the solver's problem flag set).
+void tRun::ReportFailedPosition(bool moreToCome) {
+  problemPending_ = false;
+  if (!problemBoxes_) {
+    SolverState.ProblemFlag = true;
+    return;
+  }
+  if (!moreToCome) {
+    ShowProblemList(g_.tListProblem);
+    return;
+  }
+  if (AskToStopAfterProblems(g_.tListProblem)) {
+    stopped_ = true;
+  } else {
+    problemBoxes_ = false;
+  }
+}
+
 void tRun::Execute() {
   auto& g = g_;
   Trace("O_RIVUZE  ComputeGeometry  Start");
@@ -385,16 +460,24 @@ void tRun::Execute() {
                           " with Solve_Case=" + std::to_string(run_.Solve_Case) + " NYI");
     return;
   }
+  if (Sweeping()) {
+    count_ = MakePlan();
+    if (RefusedAsTooLarge()) return;
+  }
+  // Each question of the goal solvers is asked once in the run.
+  tSolverAnswers answers;
+  const tKeepSolverAnswers keepAnswers(answers);
   PrepareWhenAsked();
   ClearRunListings();
+  platform::ProgressSink* progress = run_.ProgressBar ? run_.ProgressBar : platform::InstalledProgressSink();
   if (Sweeping()) {
-    count_ = PlanPositions();
-    if (run_.ProgressBar) run_.ProgressBar->SetRange(0, count_);
+    SetFixedVariables();
+    if (progress) progress->SetRange(0, static_cast<int>(count_));
     if (g.tResults) g.tResults->ClearData();
   }
   Trace("O_RIVUZE  ComputeGeometry  Begin Solution");
 
-  int k = 0;
+  std::int64_t k = 0;
   bool done = !Sweeping() ? false : count_ <= 0;
   while (!done) {
     if (External()) {
@@ -402,24 +485,24 @@ void tRun::Execute() {
       solver.Process();
       g.Current_Ride = solver.Values[0];
       g.Current_Roll = solver.Values[1];
-      if (run_.Solve_Case == 6 || run_.Solve_Case == 16) g.Steer_Posit = solver.Values[2];
-      if (run_.Solve_Case == 13 || run_.Solve_Case == 14) g.Current_Pitch = solver.Values[2];
-      const bool pitched = run_.Solve_Case == 13 || run_.Solve_Case == 14;
-      if (ProgramOptions.DebugMode && (pitched || run_.Solve_Case <= 10))
+      if (run_.Solve_Case == kSolveShockAndSteer || run_.Solve_Case == kSolveTravelAndSteer)
+        g.Steer_Posit = solver.Values[2];
+      if (Pitched()) g.Current_Pitch = solver.Values[2];
+      if (ProgramOptions.DebugMode && (Pitched() || run_.Solve_Case <= kFirstSetupSolveCase))
         ShowDebug(platform::Lines(
-            {std::string(pitched ? "O_RivUze  ComputeGeometry  pointAA3  Solve_Case is "
-                                 : "O_RivUze  ComputeGeometry  pointAA2  Solve_Case is ") +
+            {std::string(Pitched() ? "O_RivUze  ComputeGeometry  pointAA3  Solve_Case is "
+                                   : "O_RivUze  ComputeGeometry  pointAA2  Solve_Case is ") +
                  std::to_string(run_.Solve_Case),
              "next iteration " + std::to_string(k) + "  Max_Iter is " + std::to_string(count_),
              "Ride_Height=" + Text10(g.Current_Ride) + "   Roll_Angle=" + Text10(g.Current_Roll) +
-                 (pitched ? platform::kLineBreak + std::string("Pitch_Angle") + Text10(g.Current_Pitch)
-                          : std::string())}));
+                 (Pitched() ? platform::kLineBreak + std::string("Pitch_Angle") + Text10(g.Current_Pitch)
+                            : std::string())}));
     }
     if (Sweeping()) {
-      if (k >= count_) break;
+      if (k >= count_ || stopped_ || (progress && k > 0 && progress->CancelRequested())) break;
       ++k;
       SetPosition(k);
-      if (run_.ProgressBar) run_.ProgressBar->SetPosition(k - 1);
+      if (progress) progress->SetPosition(static_cast<int>(k - 1));
     }
     if (ProgramOptions.DebugMode)
       ShowDebug(platform::Lines({"O_RivUze  ComputeGeometry  pointDDD Solve_Case=" + std::to_string(run_.Solve_Case),
@@ -428,13 +511,12 @@ void tRun::Execute() {
     // Only the last position of a run is listed: its listings are the ones the run leaves.
     const bool listing = !Sweeping() || k == count_;
     SolveGeometry(g, firstTime_, problem_, {listing, run_.StoreResults, run_.Final, run_.Solve_Case});
-    if (problem_) {
-      ShowProblemList(g.tListProblem);
-      problemPending_ = false;
-    }
+    // The trials of an external solve are one position: its list is shown once, at its end.
+    if (problem_ && External()) problemPending_ = true;
+    if (problem_ && !External()) ReportFailedPosition(Sweeping() && k < count_);
     const bool externalDone = External() && CompleteExternal();
     if (!Sweeping() && (!External() || externalDone)) {
-      if (problem_ && problemPending_) ShowProblemList(g.tListProblem);
+      if (problemPending_) ReportFailedPosition(false);
       if (run_.SingleCompute && run_.Draw3dWhenDone && run_.PaintBox.Canvas)
         if (const auto& show = SolidModelHooks().Show3dGeometry)
           show(g, {true, true, 1, true, run_.PaintBox.Width, run_.PaintBox.Height, run_.PaintBox.Canvas});
@@ -444,7 +526,7 @@ void tRun::Execute() {
   }
 
   ReportTireDeflection();
-  if (Sweeping() && run_.ProgressBar) run_.ProgressBar->SetPosition(count_);
+  if (Sweeping() && progress) progress->SetPosition(static_cast<int>(count_));
   if (run_.Iter_Mode == kRunFactor) g.PartPositionRight = savedRight_, g.PartPositionLeft = savedLeft_;
   if (External()) SummariseExternal();
 }

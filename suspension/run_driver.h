@@ -8,9 +8,15 @@
 // solver in the external goal solver, which moves ride and roll (and steering or pitch)
 // until measured quantities reach the record's goals, with the iterative tire deflection.
 //
-// A position whose solution fails is still stored; its problem list is shown after it and
-// the run goes on. The model stays in the record for the views and reports afterwards.
-// Only the last position of a run is listed (its listings are the ones left behind).
+// A position whose solution fails is still stored, flagged, with no value (-99) in the
+// results of what did not close. Its problem list is shown after it; in a run with more
+// to come that message asks whether to stop, and after "go on" the rest are listed
+// without one. The diagnostics of a position go to its problem list, and each question
+// of the goal solvers is asked once a run. A run larger than the results store holds is
+// refused before anything is touched; a long one shows its progress and may be stopped,
+// keeping what it stored. The model stays in the record for the views and reports
+// afterwards. Only the last position of a run is listed (its listings are the ones left
+// behind).
 
 #include "geometry/compute_request.h"
 #include "suspension/solver_hooks.h"
@@ -23,6 +29,26 @@ inline constexpr int kRunRide = 1, kRunRoll = 2, kRunSteer = 3, kRunFactor = 4;
 inline constexpr int kRunRollSteer = 7, kRunRideSteer = 8, kRunRideRoll = 9;
 inline constexpr int kRunRates = 31, kRunPath = 32, kRunMap = 33;
 
+// Solve cases (Solve_Case) of the external goal solver, by what it drives to the goals.
+enum tSolveCase : int {
+  kSolvePositions = 0,  // plain positions, no external solve
+  kSolveSpring = 1,
+  kSolveShock = 2,
+  kSolveDataPot = 3,
+  kSolveClearance = 4,
+  kSolveLoads = 5,
+  kSolveShockAndSteer = 6,
+  kSolveRideRollTire = 7,   // the position itself, iterating the tire deflection
+  kSolveRideRollWatts = 8,  // the position itself, iterating the Watt's-link adjustment
+  kSolveVehicleDynamics = 9,
+  kSolveClearanceLeft = 13,     // first clearances and the left second clearance, by pitch
+  kSolveClearanceRight = 14,    // first clearances and the right second clearance, by pitch
+  kSolveTravelAndSteer = 16,
+};
+// The first solve case of the setup tools: from it on a failed position also shows the
+// upright's zero point; the debugging messages of an external trial cover the cases up to it.
+inline constexpr int kFirstSetupSolveCase = 10;
+
 struct tComputeRun {
   bool DoMotionRatio = false;  // base pass at ride less the derivative step before each position
   int Iter_Mode = kRunSingle;
@@ -32,7 +58,7 @@ struct tComputeRun {
   bool StoreResults = true;
   bool Draw3dWhenDone = false;
   tPaintBox PaintBox;
-  platform::ProgressSink* ProgressBar = nullptr;  // none: no progress is shown
+  platform::ProgressSink* ProgressBar = nullptr;  // none: the installed sink, if any, shows the progress
   tPathData* Path = nullptr;                      // the open path of run mode 32; none: no path is open
   const tTrackMapSource* Map = nullptr;           // the open track map of run mode 33; none: no map is open
 };

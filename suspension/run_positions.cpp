@@ -1,21 +1,17 @@
 #include "suspension/run_positions.h"
 
+#include <algorithm>
 #include <cmath>
 
-namespace {
-
-constexpr double kMostSteps = 1.0e7;
-
-}  // namespace
-
-int RoundHalfEven(double x) {
+std::int64_t RoundHalfEven(double x) {
   if (!std::isfinite(x)) return 0;
-  if (std::fabs(x) > kMostSteps) return x > 0 ? static_cast<int>(kMostSteps) : -static_cast<int>(kMostSteps);
+  const double most = static_cast<double>(kMostRunSteps);
+  if (std::fabs(x) > most) return x > 0 ? kMostRunSteps : -kMostRunSteps;
   const double floor = std::floor(x);
   const double fraction = x - floor;
   double rounded = fraction < 0.5 ? floor : floor + 1.0;
   if (fraction == 0.5 && std::fmod(floor, 2.0) == 0.0) rounded = floor;
-  return static_cast<int>(rounded);
+  return static_cast<std::int64_t>(rounded);
 }
 
 tSweepPlan PlanSweep(const tRunRange& r, bool absolute, int order) {
@@ -33,11 +29,16 @@ tSweepPlan PlanSweep(const tRunRange& r, bool absolute, int order) {
   return plan;
 }
 
-double SweepValue(const tRunRange& r, const tSweepPlan& plan, int k, int order) {
-  const int i = k - 1;
+double SweepValue(const tRunRange& r, const tSweepPlan& plan, std::int64_t k, int order) {
+  const auto i = static_cast<double>(k - 1);
   if (plan.Zero < 0 || order == kOrderLinear) return r.Start + i * r.Delta;
   if (k <= plan.Zero) return -i * r.Delta;
-  return order == kOrderZeroOut ? r.Start + i * r.Delta : r.Start + (k - plan.Zero) * r.Delta;
+  return order == kOrderZeroOut ? r.Start + i * r.Delta : r.Start + static_cast<double>(k - plan.Zero) * r.Delta;
 }
 
-int GridCount(const tRunRange& r) { return RoundHalfEven((r.Finish - r.Start) / r.Delta) + 1; }
+std::int64_t GridCount(const tRunRange& r) { return RoundHalfEven((r.Finish - r.Start) / r.Delta) + 1; }
+
+std::int64_t GridSteps(std::int64_t outer, std::int64_t inner) {
+  if (outer <= 0 || inner <= 0) return std::min(outer, inner);
+  return outer > kMostRunSteps / inner ? kMostRunSteps : outer * inner;
+}

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "body/rigid_part.h"
+#include "body/values_store.h"
 #include "core/geometry_math.h"
 #include "core/program_options.h"
 #include "suspension/corner_reporting.h"
@@ -60,24 +61,31 @@ tSideViewCentre GetSideViewSwingArm(tVehicleSuspension& corner, const tSideViewS
   sv.Valid = GeoMath::IntersectTwoLines(A1.X, A1.Z, C1.X, C1.Z, D1.X, D1.Z, F1.X, F1.Z, ProgramOptions.ErrorWarn < 1,
                                         "SVSA", sv.X, sv.Z);
   const int mark = sv.Valid ? 0 : 99;
-  const double dX = sv.X - P.X, dZ = sv.Z - P.Z;
-  const bool level = std::fabs(dX) <= 0.001;
+  // Parallel arm traces (level pivot axes, no anti) have their centre at no finite
+  // place: nothing is measured from the fallback point.
+  const double dX = sv.Valid ? sv.X - P.X : kNoValue, dZ = sv.Valid ? sv.Z - P.Z : kNoValue;
+  const bool level = !sv.Valid || std::fabs(dX) <= 0.001;
   const double slope = level ? kNoValue : dZ / dX;
   const double slopeIn = level ? kNoValue : (dZ - input.TireRadius) / dX;
   const double antiOut = level ? kNoValue : AntiPercent(slope, input);
   const double antiIn = level ? kNoValue : AntiPercent(slopeIn, input);
-  const double pitchCentre = std::fabs(sv.X) <= 1e-6 ? kNoValue : MarkedRatio((p.G.X - P.X) * sv.Z, dX);
+  const double pitchCentre =
+      !sv.Valid || std::fabs(sv.X) <= 1e-6 ? kNoValue : MarkedRatio((p.G.X - P.X) * sv.Z, dX);
 
-  if (corner.BasePass && input.Sketch != nullptr) input.Sketch->StoreBaseValue(kBaseLength, std::fabs(dX));
-  const double lengthRate =
-      input.Sketch != nullptr ? RateAgainst(corner, std::fabs(dX), input.Sketch->GetBaseValue(kBaseLength)) : 0.0;
+  // The length's rate needs a centre in both passes (-99 kept for a base pass without one).
+  const double length = sv.Valid ? std::fabs(dX) : kNoValue;
+  if (corner.BasePass && input.Sketch != nullptr) input.Sketch->StoreBaseValue(kBaseLength, length);
+  const double baseLength = input.Sketch != nullptr ? input.Sketch->GetBaseValue(kBaseLength) : 0.0;
+  const double lengthRate = input.Sketch == nullptr                         ? 0.0
+                            : length == kNoValue || baseLength == kNoValue ? kNoValue
+                                                                            : RateAgainst(corner, length, baseLength);
   const tCornerMotion motion = CornerMotionCentre(corner, input.Sketch, p.N, p.H, tViewPlane::Side, p.G.X);
 
   const t3Dpoint centre{sv.X, P.Y, sv.Z, 0};
   RedrawShownSketch(corner, input.Sketch, {p.A, p.C, p.B, p.D, p.F, p.E, A1, C1, D1, F1, centre},
                     {{0, 6}, {1, 7}, {3, 8}, {4, 9}, {6, 10}, {7, 10}, {8, 10}, {9, 10}});
 
-  StoreResult(corner, tCornerSlot::SwingArmHeight, sv.Z);
+  StoreResult(corner, tCornerSlot::SwingArmHeight, sv.Valid ? sv.Z : kNoValue);
   StoreResult(corner, tCornerSlot::SwingArmLength, dX);
   StoreResult(corner, tCornerSlot::SwingArmIncline, slope);
   StoreDisplayValue3(corner, "SVSA", 2, {0, 75, 10}, dX, dZ, lengthRate, mark);

@@ -1,5 +1,6 @@
 #include "suspension/solve_position.h"
 
+#include <cmath>
 #include <string>
 
 #include "body/part_procedures.h"
@@ -14,6 +15,7 @@
 #include "suspension/position_completion.h"
 #include "suspension/position_results.h"
 #include "suspension/problem_list.h"
+#include "suspension/run_driver.h"
 #include "suspension/solver_extensions.h"
 #include "suspension/solver_state.h"
 
@@ -113,6 +115,11 @@ void ShowUprightZeroPoint(const tKinematicModel& model) {
                         "  " + GeneralRealText(p.Z, 15));
 }
 
+bool PositionIsNumber(const TSuspensionGeometryRecord& g) {
+  return std::isfinite(g.Current_Ride) && std::isfinite(g.Current_Roll) && std::isfinite(g.Current_Pitch) &&
+         std::isfinite(g.Steer_Posit);
+}
+
 }  // namespace
 
 void SolveGeometry(TSuspensionGeometryRecord& Geo, bool& FirstTime, bool& Problem, const tSolveRequest& request) {
@@ -120,6 +127,9 @@ void SolveGeometry(TSuspensionGeometryRecord& Geo, bool& FirstTime, bool& Proble
   Problem = false;
   tProblemLog log;
   log.Start(g.tListProblem, request.Listing);
+  // What the routines of the position show goes to its problem list: the run decides
+  // what the user sees.
+  tPositionDiagnostics diagnostics(log);
   if (!g.Model) {
     log.AddProblem("O_RivUze  SolveGeometry  the model is not prepared");
     Problem = true;
@@ -132,11 +142,15 @@ void SolveGeometry(TSuspensionGeometryRecord& Geo, bool& FirstTime, bool& Proble
   ResetCurrentPoints(g);
   SolverState.SystemAlignRearaxle = true;
 
-  if (model.NotANumberPoint >= 0) {
-    log.AddProblem("O_RivUze  SolveGeometry  design point " + std::to_string(model.NotANumberPoint) +
-                   " is not a number");
+  tCompletion completion{request.Listing, request.StoreResults, request.Solve_Case};
+  if (model.NotANumberPoint >= 0 || !PositionIsNumber(g)) {
+    log.AddProblem(model.NotANumberPoint >= 0 ? "O_RivUze  SolveGeometry  design point " +
+                                                    std::to_string(model.NotANumberPoint) + " is not a number"
+                                              : std::string("O_RivUze  SolveGeometry  the position is not a number"));
     Problem = true;
-    CompletePosition(g, model, {request.Listing, request.StoreResults, request.Solve_Case}, Problem, log);
+    completion.Unsolved = true;
+    CompletePosition(g, model, completion, Problem, log);
+    log.Finish();
     return;
   }
   StartSolvers(g);
@@ -148,6 +162,8 @@ void SolveGeometry(TSuspensionGeometryRecord& Geo, bool& FirstTime, bool& Proble
   g.ErrorMessageRight.clear();
   g.ErrorMessageLeft.clear();
 
+  // A trial thrown out of range is shown once a position for each corner.
+  bool rangeShown[2] = {false, false};
   const double step = DisplayOptions.DerivativeStep;
   for (int pass = g.DoDerivativePass ? 1 : 2; pass <= 2; ++pass) {
     const bool finalPass = pass == 2;
@@ -161,20 +177,26 @@ void SolveGeometry(TSuspensionGeometryRecord& Geo, bool& FirstTime, bool& Proble
         log.AddProblem("O_RivUze  SolveGeometry  Have_PitmanArm is false: the steering input is not applied");
         Problem = true;
       }
-      if (HasDragLinkSolver(g) && SolveDragLink(g, model, log)) Problem = true;
+      // The corners hang on the drag link: one that did not close leaves them open too.
+      if (HasDragLinkSolver(g) && SolveDragLink(g, model, log))
+        Problem = completion.RightOpen = completion.LeftOpen = true;
       if (g.RearAxle_Type) {
-        if (SolveRearAxle(g, model, {ride, bigLoop, pass}, request.Listing, log)) Problem = true;
+        if (SolveRearAxle(g, model, {ride, bigLoop, pass}, request.Listing, log))
+          Problem = completion.RightOpen = completion.LeftOpen = true;
       } else {
         for (const tSide side : {tSide::Right, tSide::Left}) {
-          if (!SolveCorner(g, model, side, ride, request.Listing, log)) continue;
+          const bool right = side == tSide::Right;
+          if (!SolveCorner(g, model, side, ride, request.Listing, rangeShown[right ? 0 : 1], log)) continue;
           Problem = true;
-          SetCornerError(g, side == tSide::Right);
+          (right ? completion.RightOpen : completion.LeftOpen) = true;
+          SetCornerError(g, right);
         }
       }
-      if (Problem && request.Solve_Case >= 10) ShowUprightZeroPoint(model);
+      if (Problem && request.Solve_Case >= kFirstSetupSolveCase) ShowUprightZeroPoint(model);
       if (PlaceDependentParts(g, model, log)) Problem = true;
       DerivePositionResults(g, model, {finalPass, request.Listing, bigLoop});
     }
   }
-  CompletePosition(g, model, {request.Listing, request.StoreResults, request.Solve_Case}, Problem, log);
+  CompletePosition(g, model, completion, Problem, log);
+  log.Finish();
 }

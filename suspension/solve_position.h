@@ -6,8 +6,11 @@
 // solvers from the design position; the goals are measured on the first call of a run.
 //
 // A solver that fails or a part that distorts sets Problem and writes the problem list;
-// the position is still completed and stored. Once the model is prepared a position
-// allocates nothing but the listing of a listed position.
+// the position is still completed and stored, with no value (-99) in what did not close.
+// What the position's routines show while it is solved (range checks, lines that do not
+// cross, attachment traces) goes to its problem list too, not to a message box: the run
+// decides what the user sees. Once the model is prepared a position allocates nothing
+// but the listing of a listed position and the lines of its diagnostics.
 
 struct TSuspensionGeometryRecord;
 

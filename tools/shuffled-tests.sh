@@ -7,6 +7,10 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 folder=${1:-build}
 export QT_QPA_PLATFORM=offscreen
+# Qt's runtime folder and the file dialogs' state stay in the build, as under CTest.
+xdg="$(cd "$folder" && pwd)/test-output/xdg"
+mkdir -p "$xdg/runtime" "$xdg/config" && chmod 700 "$xdg/runtime"
+export XDG_RUNTIME_DIR="$xdg/runtime" XDG_CONFIG_HOME="$xdg/config"
 logs=$(mktemp -d "$folder/shuffled-XXXXXX")
 trap 'rm -rf "$logs"' EXIT
 mapfile -t programs < <(find "$folder/tests" -mindepth 2 -maxdepth 2 -type f -name '*_tests' -perm -u+x | sort)

@@ -23,6 +23,7 @@
 #include "mainwindow/shut_down.h"
 #include "mainwindow/start_up.h"
 #include "platform/messages.h"
+#include "platform/qt/progress_dialog_sink.h"
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   setObjectName("MainForm");
@@ -77,9 +78,11 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   // The state object starts at the values of a newly created window.
   MainWindowState.EditsLive = false;
   PrepareForm(0);
+  // Long computations show their progress over this window and can be stopped there.
+  platform::InstallProgressSink(std::make_unique<platform::ProgressDialogSink>(this));
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() { platform::InstallProgressSink(nullptr); }
 
 bool TMainForm::event(QEvent* event) {
   // An item without a status tip would wipe the status line (the time of the last

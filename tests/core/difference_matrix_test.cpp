@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -264,7 +265,8 @@ TEST(DifferenceMatrix, WithQuestionsThreeSilentRestartsThenTheUserDecides) {
   ASSERT_EQ(questions.size(), 5u);
   EXPECT_TRUE(StartsWith(questions[0], "WARNING: The solver has performed 10 without success. NoRoot\n"
                                        "SumSQ of last iteration is "));
-  EXPECT_NE(questions[0].find("\nThe Goal is 5E-10\nImproving   5E-05\nNumber_Restart 3\n"
+  // "Improving" gives the measure below which a step still counts as improving.
+  EXPECT_NE(questions[0].find("\nThe Goal is 5E-10\nImproving   0.0005\nNumber_Restart 3\n"
                               "Do you want to RESTART and try more iterations?"),
             std::string::npos)
       << questions[0];
@@ -278,6 +280,45 @@ TEST(DifferenceMatrix, WithQuestionsThreeSilentRestartsThenTheUserDecides) {
   EXPECT_EQ(questions[3], "Do you want to see the solution analysis?");
   EXPECT_EQ(questions[4], "Iteration number 10 of attempt 3\nDo you want to Restart the iteration?");
   EXPECT_TRUE(script->Messages().empty());
+}
+
+// Kept over many solutions (a run of the kinematic solver), each question is asked once;
+// later solutions take the answers: a kept Yes to a restart restarts only while the
+// history has room, and a matrix the user has seen is not shown again.
+TEST(DifferenceMatrix, KeptAnswersAskEachQuestionOnce) {
+  IterationSetting limit(10);
+  const struct {
+    const char* name;
+    std::initializer_list<Answer> answers;  // restart, accept, matrix, analysis, restart the iteration
+  } cases[] = {
+      {"No to all", {Answer::No, Answer::No, Answer::No, Answer::No, Answer::No}},
+      {"Yes to the restarts and the matrix", {Answer::Yes, Answer::No, Answer::Yes, Answer::No, Answer::Yes}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::ScopedScriptedMessages script(c.answers);
+    tSolverAnswers answers;
+    const tKeepSolverAnswers keep(answers);
+    for (int solution = 0; solution < 3; ++solution) {
+      tDifferenceMatrix solver;
+      StartNoRoot(solver, true);
+      Solve(solver, NoRoot);
+      EXPECT_TRUE(solver.Failed());
+      EXPECT_LE(solver.IterationCount, tSolverHistory::Entries);
+    }
+    EXPECT_EQ(script->Questions().size(), 5u) << ::testing::PrintToString(script->Questions());
+    EXPECT_EQ(script->unscriptedQuestions, 0);
+    // The matrix asked for is shown once: the original and the inverse.
+    const auto messages = script->Messages();
+    const auto matrix = [](const std::string& text) { return text.find("Derivative matrix: ") != std::string::npos; };
+    EXPECT_EQ(std::count_if(messages.begin(), messages.end(), matrix), answers.ShowMatrix.value() ? 2 : 0);
+  }
+  // Outside the keeping the solver asks again.
+  platform::ScopedScriptedMessages script;
+  tDifferenceMatrix solver;
+  StartNoRoot(solver, true);
+  Solve(solver, NoRoot);
+  EXPECT_EQ(script->Questions().size(), 5u);
 }
 
 TEST(DifferenceMatrix, AcceptingTheFinalResultKeepsTheFailureFlag) {

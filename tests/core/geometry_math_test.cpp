@@ -41,6 +41,8 @@ TEST(GeometryMath, IntersectTwoLinesCases) {
       {"vertical and sloped", 2, 0, 2, 5, 0, 0, 4, 2, true, 2, 1},
       {"first a point, second vertical", 1, 1, 1, 1, 4, 0, 4, 5, true, 4, 1},
       {"two vertical", 1, 0, 1, 5, 3, 0, 3, 5, false, 1, 0},
+      // Parallel once the axes are exchanged: no crossing, though the first pass found one.
+      {"vertical and one too steep to tell from it", 1, 0, 1, 5, 3, 0, 3.000002, 10, false, 1, 0},
       {"parallel sloped", 0, 0, 1, 1, 0, 1, 1, 2, false, 0, 0},
   };
   platform::ScopedScriptedMessages script;

@@ -40,6 +40,35 @@ TEST(Messages, ScopedHandlerRestoresThePreviousOne) {
   EXPECT_EQ(outer->Texts(), std::vector<std::string>{"outer"});
 }
 
+// A borrowed handler that keeps the texts and passes questions on to the one before it.
+class KeepingTexts : public MessageHandler {
+public:
+  std::vector<std::string> texts;
+  MessageHandler& passOn = CurrentMessageHandler();
+  void Show(MessageKind, const std::string& text) override { texts.push_back(text); }
+  Answer Ask(const std::string& text, Buttons buttons, Answer safe) override { return passOn.Ask(text, buttons, safe); }
+};
+
+TEST(Messages, RouteTakesTheTextsWhileItLivesAndNests) {
+  ScopedScriptedMessages script({Answer::Yes});
+  KeepingTexts outer;
+  {
+    ScopedMessageRoute outerRoute(outer);
+    ShowMessage("to the outer route");
+    KeepingTexts inner;
+    {
+      ScopedMessageRoute innerRoute(inner);
+      ShowMessage("to the inner route");
+      EXPECT_TRUE(AskYesNo("passed on twice?"));
+    }
+    ShowMessage("to the outer route again");
+    EXPECT_EQ(inner.texts, std::vector<std::string>{"to the inner route"});
+  }
+  ShowMessage("to the installed handler");
+  EXPECT_EQ(outer.texts, (std::vector<std::string>{"to the outer route", "to the outer route again"}));
+  EXPECT_EQ(script->Texts(), (std::vector<std::string>{"passed on twice?", "to the installed handler"}));
+}
+
 TEST(Messages, LinesJoinsWithTheLineBreak) {
   EXPECT_EQ(Lines({"a", "", "c"}), "a\n\nc");
   EXPECT_EQ(Lines({}), "");

@@ -379,8 +379,9 @@ TEST(TangentCentre, AxisAcrossTheCarHasNoFallback) {
   GetTangentCenter(rig.corner, &sketch);
   EXPECT_EQ(rig.Value("Tan.Cen."), nullptr);
   EXPECT_EQ(rig.Value("Traject."), nullptr);
-  EXPECT_NEAR(rig.Result(tCornerSlot::InstantCenterHeight), 0, 1e-9);
-  EXPECT_NEAR(rig.Result(tCornerSlot::InstantCenterLength), 98 * 600, 1e-9);
+  // Nothing is measured from the fallback place of a centre that was not found.
+  EXPECT_EQ(rig.Result(tCornerSlot::InstantCenterHeight), -99);
+  EXPECT_EQ(rig.Result(tCornerSlot::InstantCenterLength), -99);
   EXPECT_THAT(script->Messages(), IsEmpty());
 }
 

@@ -152,10 +152,10 @@ TEST_F(MemberForceResults, ShocksStandInForMissingSprings) {
   car.g().Want_Spring = false;
   ASSERT_FALSE(car.Solve(-1.0, 0, 0));
   EXPECT_FALSE(car.g().Measured.TireLoadValid[0]);
-  EXPECT_THAT(car.script->Messages(),
+  EXPECT_THAT(car.g().tListProblem,
               ::testing::Contains("O_RivUze  SolveGeometry  BUG from March 2013\n"
                                   "Want_Seperare_Shock is TRUE but Want_Spring is false"));
-  EXPECT_THAT(car.script->Messages(),
+  EXPECT_THAT(car.g().tListProblem,
               ::testing::Contains(::testing::StartsWith(
                   "O_RivUze  SolveGeometry  GetSpringForces using pShockR and pShockL\nRightSpringForce ")));
 }

@@ -193,11 +193,13 @@ TEST(MemberPlacement, TracedBarOnABellCrankShowsItsWorking) {
   for (const auto& [n, p] : points) g.Points[n] = g.Points[n + 100] = p;
   g.Model.reset();
   ASSERT_FALSE(car.Solve(0.5, 0, 0)) << ::testing::PrintToString(car.ProblemLines());
+  // The trace is listed with the position, not shown: a text the second pass repeats
+  // word for word once, the placed points of each pass (which differ) for each.
+  EXPECT_THAT(car.script->Messages(), ::testing::IsEmpty());
   std::vector<std::string> shown;
-  for (const std::string& text : car.script->Messages())
-    if (text.starts_with("O_RivUze  point")) shown.push_back(text.substr(0, text.find('\n')));
-  // Once for each of the two passes of the position.
-  ASSERT_EQ(shown.size(), 8u);
+  for (const std::string& head : car.ListedHeads())
+    if (head.starts_with("O_RivUze  point")) shown.push_back(head);
+  ASSERT_EQ(shown.size(), 6u);
   EXPECT_THAT(std::vector<std::string>(shown.begin(), shown.begin() + 4),
               ::testing::ElementsAre("O_RivUze  pointAAA  about to AttachBellCrank: Right",
                                      "O_RivUze  pointBBB  finished AttachBellCrank  pAntirollR",
@@ -216,9 +218,7 @@ TEST(MemberPlacement, UnknownBarCodeIsListedAndNothingIsAttached) {
   EXPECT_TRUE(car.Solve(0, 0, 0, false));
   EXPECT_THAT(car.ProblemLines(), Contains("O_RIVUZE  Attach_Swaybar is 0"));
   EXPECT_THAT(car.ProblemLines(), Contains("          Has this been Implemented?"));
-  std::vector<std::string> shown;
-  for (const std::string& text : car.script->Messages()) shown.push_back(text.substr(0, text.find('\n')));
-  EXPECT_THAT(shown, Contains("O_RIVUZE problem with Attach=0 to Swaybar"));
+  EXPECT_THAT(car.ListedHeads(), Contains("O_RIVUZE problem with Attach=0 to Swaybar"));
 }
 
 TEST(MemberPlacement, ShaftsAndLinksRunBetweenTheirPlacedEnds) {
@@ -280,7 +280,7 @@ TEST(MemberPlacement, ArmThatCannotReachItsBallJointIsListedAndNamed) {
   const std::string measured = "O_RivUze:  Rearaxle_Type=FALSE: Lower A-arm Right side " +
                                RealToText10(DistanceBetweenPoints(car.g(), 2, 5));
   std::string shown;
-  for (const std::string& text : car.script->Messages()) shown += text + "\n";
+  for (const std::string& text : car.g().tListProblem) shown += text + "\n";
   for (const std::string& description :
        {std::string("O_RivUze:  Rearaxle_Type=FALSE: Lower A-arm Right side 0.0"), measured.substr(0, 65),
         std::string("O_RivUze:  Rearaxle_Type=FALSE: Lower A-arm Left side 0.0")})
@@ -327,9 +327,7 @@ TEST(MemberPlacement, UnprogrammedAttachmentCodesAreShown) {
     car.g().Attach_Push_Pull = c.pushPull;
     car.g().Model.reset();
     car.Solve(0, 0, 0, false);
-    std::vector<std::string> shown;
-    for (const std::string& text : car.script->Messages()) shown.push_back(text.substr(0, text.find('\n')));
-    EXPECT_THAT(shown, Contains(c.message));
+    EXPECT_THAT(car.ListedHeads(), Contains(c.message));
   }
 }
 

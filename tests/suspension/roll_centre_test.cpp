@@ -197,7 +197,8 @@ TEST(RollCentre, BasePassTakesTheLinesTheInstantCentresHandOn) {
                    {&handed.rollCentre, &handed.icRight, &handed.icLeft, 5.0, &rightLine, &leftLine});
   for (int k = 1; k <= 4; ++k) EXPECT_EQ(handed.rollCentre.GetBaseValue(k), drawn.rollCentre.GetBaseValue(k)) << k;
 
-  // A point that is not a number clears the sketch as in any pass, and nothing is handed.
+  // A point that is not a number clears the sketch as in any pass; its line is handed
+  // all the same (the roll centre finds no crossing on it).
   tCarRig broken;
   broken.Place(Rolled(0.035));
   broken.Run();
@@ -206,15 +207,17 @@ TEST(RollCentre, BasePassTakesTheLinesTheInstantCentresHandOn) {
   broken.right.upright.CurrentPoints[0].Y = std::numeric_limits<double>::quiet_NaN();
   tRollCentreLine brokenLine;
   GetInstantCenter(broken.right.corner, {&broken.icRight, false, 0, &brokenLine}, broken.jacking);
-  EXPECT_FALSE(brokenLine.Given);
+  EXPECT_TRUE(brokenLine.Given);
   EXPECT_EQ(broken.icRight.NumberPoints, -1) << "cleared";
 
-  // A rate pass draws the sketch whatever it is given.
+  // A rate pass draws the sketch whatever it is given, and hands the same line.
   SetDerivativeStep(handed.right.corner, false, 0.0);
   tRollCentreLine rateLine;
   GetInstantCenter(handed.right.corner, {&handed.icRight, false, 0, &rateLine}, handed.jacking);
-  EXPECT_FALSE(rateLine.Given);
+  EXPECT_TRUE(rateLine.Given);
   EXPECT_EQ(handed.icRight.NumberPoints, 9);
+  ExpectPoint(rateLine.Centre, handed.icRight.CurrentPoints[8]);
+  ExpectPoint(rateLine.Contact, handed.icRight.CurrentPoints[9]);
 }
 
 TEST(RollCentre, ParallelLinesLeaveItInvalidWithoutAMessage) {

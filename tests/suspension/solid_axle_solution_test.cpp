@@ -203,15 +203,14 @@ TEST(SolidAxleSolution, GeometryTheAxleCannotFollowIsListed) {
     c.change(car.g());
     EXPECT_TRUE(car.Solve(c.position.ride, c.position.roll, c.position.steer));
     EXPECT_THAT(::testing::PrintToString(car.ProblemLines()), HasSubstr(c.line));
-    // The axle's problem is shown once however often its evaluations meet it (besides the
-    // goal solver's own report of each failed pass and the problem list).
+    // However often its evaluations meet it, the axle's notice is listed with each pass
+    // (and where it was first said), and the position shows one message: its problem list.
+    const std::vector<std::string>& listed = car.g().tListProblem;
+    const auto notice = [&](const std::string& text) { return text.find(c.line) != std::string::npos; };
+    EXPECT_LE(std::count_if(listed.begin(), listed.end(), notice), 3);
     const std::vector<std::string> shown = car.script->Messages();
-    const auto notice = [&](const std::string& text) {
-      return text.find(c.line) != std::string::npos && text.find("Problems encountered") == std::string::npos;
-    };
-    EXPECT_EQ(std::count_if(shown.begin(), shown.end(), notice), c.solverLine ? 0 : 1);
-    // The placement of the Watt's bar that cannot reach adds its own two reports.
-    EXPECT_LE(shown.size(), 12u) << ::testing::PrintToString(shown);
+    ASSERT_EQ(shown.size(), 1u) << ::testing::PrintToString(shown);
+    EXPECT_THAT(shown[0], ::testing::StartsWith("O_RivUze  Problems encountered:"));
   }
 }
 

@@ -272,7 +272,7 @@ TEST(SolvedPositions, SketchesShowThePositionWhetherRatesWereFormedOrNot) {
   }
 }
 
-TEST(SolvedPositions, UnreachablePositionIsFlaggedListedAndStored) {
+TEST(SolvedPositions, UnreachablePositionIsFlaggedListedAndStoredWithoutValues) {
   tSolvedCar car("double_aarm_front.gem");
   ASSERT_FALSE(car.Solve(0, 0, 0));
   const int before = car.StoredPositions();
@@ -281,9 +281,43 @@ TEST(SolvedPositions, UnreachablePositionIsFlaggedListedAndStored) {
   EXPECT_THAT(::testing::PrintToString(car.ProblemLines()), HasSubstr("pSolverRight"));
   EXPECT_NE(car.g().ErrorCodeRight, 0);
   EXPECT_TRUE(SolverState.ProblemFlag) << "the problem list was shown";
+  EXPECT_EQ(car.script->Messages().size(), 1u);
+  // Stored as asked for, without a value in what the corners would have given.
+  const std::vector<double> stored = car.Stored(before);
+  EXPECT_EQ(stored[0], 40.0);
+  EXPECT_EQ(std::count(stored.begin() + 3, stored.end(), -99.0), static_cast<long>(stored.size()) - 3);
   // The next reachable position solves cleanly again.
   EXPECT_FALSE(car.Solve(1.0, 0, 0));
   ExpectLinksKeepTheirLengths(car, false);
+}
+
+// Equal parallel arms, level in the front view and with level pivot axes in the side
+// view: neither view has an instant centre. The roll centre lies where the lines through
+// the contact points along the arms meet, here one line on the ground; the slots that
+// would measure the centres have no value.
+TEST(SolvedPositions, EqualParallelArmsHaveTheirRollCentreOnTheGround) {
+  tSolvedCar car("double_aarm_front.gem");
+  auto& g = car.g();
+  const tGeoPoint lower[] = {{-7.5, 11.0, 5.5}, {0.0, 25.5, 5.5}, {7.5, 11.0, 5.5}};  // A, B, C
+  for (int i = 0; i < 3; ++i) {
+    const tGeoPoint upper{lower[i].X, lower[i].Y, lower[i].Z + 10.0};  // D, E, F
+    g.Points[static_cast<std::size_t>(1 + i)] = g.Points[static_cast<std::size_t>(101 + i)] = lower[i];
+    g.Points[static_cast<std::size_t>(4 + i)] = g.Points[static_cast<std::size_t>(104 + i)] = upper;
+  }
+  ASSERT_FALSE(car.Solve(0, 0, 0)) << ::testing::PrintToString(car.ProblemLines());
+  const std::vector<double>& r = g.Results_Vector;
+  enum : std::size_t {
+    kICLengthR = 12, kICLengthL = 13, kRCHeight = 14, kRCWidth = 15, kJackR = 24, kJackL = 25,
+    kSVSAHeightR = 62, kSVSAInclineL = 67, kICHeightR = 68, kICHeightL = 69, kJackInclineR = 71
+  };
+  EXPECT_NEAR(r[kRCHeight], 0.0, 1e-6);
+  EXPECT_NEAR(r[kRCWidth], 0.0, 1e-6);
+  for (const std::size_t k : {kICLengthR, kICLengthL, kICHeightR, kICHeightL}) EXPECT_EQ(r[k], -99.0) << k;
+  for (std::size_t k = kSVSAHeightR; k <= kSVSAInclineL; ++k) EXPECT_EQ(r[k], -99.0) << k;
+  // The jacking line runs along the ground with the arms.
+  EXPECT_NEAR(r[kJackR], 0.0, 1e-6);
+  EXPECT_NEAR(r[kJackL], 0.0, 1e-6);
+  EXPECT_NEAR(r[kJackInclineR], 0.0, 1e-6);
 }
 
 TEST(SolvedPositions, PointThatIsNotANumberEndsAsAListedProblem) {

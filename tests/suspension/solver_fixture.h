@@ -15,6 +15,7 @@
 #include "platform/scripted_messages.h"
 #include "suspension/run_driver.h"
 #include "suspension/solver_model.h"
+#include "suspension/solver_state.h"
 #include "suspension/unit_computation.h"
 
 namespace solver_testing {
@@ -30,15 +31,25 @@ public:
 
   TSuspensionGeometryRecord& g() { return unit.Geometry(); }
 
-  // Solves one position (the model is prepared on the first call); true when it met a problem.
+  // Solves one position (the model is prepared on the first call); true when it met a
+  // problem (its problem list was shown), not when it only listed a diagnostic.
   bool Solve(double ride, double roll, double steer, bool motionRatio = true) {
     g().Current_Ride = ride, g().Current_Roll = roll, g().Steer_Posit = steer;
     if (!g().Model) g().NeedsPrepare = true;
     tComputeRun run;
     run.DoMotionRatio = motionRatio;
+    SolverState.ProblemFlag = false;
     ComputeGeometry(g(), run);
     g().NeedsPrepare = false;
-    return g().ErrorCodeRight != 0 || g().ErrorCodeLeft != 0 || !ProblemLines().empty();
+    return g().ErrorCodeRight != 0 || g().ErrorCodeLeft != 0 || SolverState.ProblemFlag;
+  }
+
+  // The first line of each entry of the problem list: what the position listed, its
+  // diagnostics among it (each entry was a message of its own before it was listed).
+  std::vector<std::string> ListedHeads() const {
+    std::vector<std::string> heads;
+    for (const std::string& entry : unit.Geometry().tListProblem) heads.push_back(entry.substr(0, entry.find('\n')));
+    return heads;
   }
 
   // Lines of the problem list that report a problem (not the routine lines).

@@ -1,0 +1,45 @@
+#include <QApplication>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/progress_sink.h"
+#include "platform/qt/progress_dialog_sink.h"
+
+using namespace platform;
+
+TEST(ProgressSink, InstalledSinkIsKeptUntilReplaced) {
+  auto previous = InstallProgressSink(std::make_unique<RecordingProgressSink>());
+  ProgressSink* installed = InstalledProgressSink();
+  ASSERT_NE(installed, nullptr);
+  EXPECT_FALSE(installed->CancelRequested());
+  EXPECT_EQ(InstallProgressSink(std::move(previous)).get(), installed);
+}
+
+// The dialog of a run stands over the window; its Cancel button asks the run to stop, and
+// the run's end closes it.
+TEST(ProgressSink, DialogCancelsTheRunAndClosesAtItsEnd) {
+  QWidget window;
+  ProgressDialogSink sink(&window);
+  sink.SetRange(0, 10);
+  auto* dialog = window.findChild<QProgressDialog*>("ProgressDialog");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->maximum(), 10);
+  EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+  sink.SetPosition(3);
+  EXPECT_EQ(dialog->value(), 3);
+  EXPECT_FALSE(sink.CancelRequested());
+  auto* cancel = dialog->findChild<QPushButton*>();
+  ASSERT_NE(cancel, nullptr);
+  cancel->click();
+  EXPECT_TRUE(sink.CancelRequested());
+  sink.SetPosition(10);
+  EXPECT_EQ(window.findChild<QProgressDialog*>("ProgressDialog"), nullptr);
+  EXPECT_FALSE(sink.CancelRequested());
+  // The next run starts afresh.
+  sink.SetRange(0, 4);
+  EXPECT_FALSE(sink.CancelRequested());
+}
