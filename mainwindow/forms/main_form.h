@@ -47,6 +47,8 @@ public:
   // command item has that name; the name is then listed by UnknownNames().
   bool ConnectCommand(const std::string& name, std::function<void()> command);
   bool ConnectCommand(const std::string& name, void (TMainForm::*command)());
+  // Whether the menu item `name` has a command joined.
+  bool HasCommand(const std::string& name) const;
   // The names that code asked for but that no menu item or control of the window carries.
   const std::set<std::string>& UnknownNames() const { return unknownNames_; }
 
@@ -94,6 +96,11 @@ public:
   std::string ProblemLabel() const override;
   void SetNeedSolve(bool need) override;
   void PaintFiles() override;
+  // The dialogs the computations ask through, and the listing screen (main_form_compute.cpp).
+  bool GetIterationLimits(int mode, TSuspensionGeometryRecord& record, int& orderChanged) override;
+  bool GetLeftRightValues(const std::string& caption, const std::string& description, double& left,
+                          double& right) override;
+  void ShowListing(const std::vector<std::string>& lines) override;
 
 protected:
   bool event(QEvent* event) override;
@@ -140,6 +147,9 @@ private:
   // Opens each file named on the command line by its type.
   void OpenCommandLineFiles();
   void ConnectDisplayOptionCommands();
+  void ConnectComputeCommands();
+  // The hints of the Compute menu's items that have no command yet.
+  void ExplainUnbuiltComputeItems();
   void BuildControls();
   // Copies the laid-out state of the controls onto their widgets.
   void ApplyControls();
