@@ -76,6 +76,8 @@ public:
                                   double& /*left*/, double& /*right*/) {
     return false;
   }
+  // The name the keyboard panel's path box shows.
+  virtual void ShowPathName(const std::string& /*name*/) {}
   // Screen mode 5 listing these lines in ListBox1.
   virtual void ShowListing(const std::vector<std::string>& /*lines*/) { PrepareForm(5); }
 };

@@ -100,7 +100,7 @@ void TGetIterForm::BuildRows() {
     panel->setFixedHeight(46);
     for (auto [edit, which] : {std::pair{row.start, tLimitEdit::Start}, {row.finish, tLimitEdit::Finish},
                                {row.step, tLimitEdit::Step}})
-      connect(edit, &QLineEdit::textChanged, this, [this, motion, which] { LimitEditChange(motion, which); });
+      connect(edit, &QLineEdit::textChanged, this, [this, motion, kind = which] { LimitEditChange(motion, kind); });
 
     auto* valuePanel = new QWidget(this);
     valuePanel->setObjectName(QString::fromStdString(name + "ValuePanel"));

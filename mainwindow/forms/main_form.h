@@ -101,6 +101,8 @@ public:
   bool GetLeftRightValues(const std::string& caption, const std::string& description, double& left,
                           double& right) override;
   void ShowListing(const std::vector<std::string>& lines) override;
+  void ShowPathNames() override;
+  void ShowPathName(const std::string& name) override;
 
 protected:
   bool event(QEvent* event) override;

@@ -4,13 +4,16 @@
 // in its hint.
 
 #include <QAction>
+#include <QComboBox>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 
 #include "mainwindow/compute_commands.h"
 #include "mainwindow/forms/get_iter_form.h"
 #include "mainwindow/forms/get_real_left_right_form.h"
 #include "mainwindow/forms/main_form.h"
+#include "mainwindow/path_positions.h"
 #include "mainwindow/tire_load_search.h"
 #include "platform/qt/modal.h"
 
@@ -34,7 +37,7 @@ constexpr tUnbuiltItem kUnbuiltComputeItems[] = {
     {"ComputeVehDynStateMenu", "Needs rear geometry files and the rear computation, not built yet."},
     {"ComputeVehDynRearMenu", "Needs rear geometry files and the rear computation, not built yet."},
     {"ComputeVehDynMatrixMenu", "Needs rear geometry files and the rear computation, not built yet."},
-    {"ComputePaintBoxes", "Needs the special-display paint boxes command, not built yet."},
+    {"ComputePaintBoxes", "Needs the paint boxes of the special displays, not built yet."},
     {"ComputePathMenuShow", "Needs path files and the path run, not built yet."},
     {"ComputePathMenuOnly", "Needs path files and the path run, not built yet."},
     {"ComputePathMenuProcess", "Needs path files and the path run, not built yet."},
@@ -70,6 +73,22 @@ void TMainForm::ConnectComputeCommands() {
   ConnectCommand("ComputeMapMenuOnly", [] { ComputeMapOnly(); });
   ConnectCommand("ComputeMapMenuCancel", [] { ComputeMapCancel(); });
   ConnectCommand("ComputeSketchMenu", [this] { ComputeSketchVehicle(*this); });
+  if (auto* next = qobject_cast<QPushButton*>(ControlWidget("NextButton")))
+    connect(next, &QPushButton::clicked, this, [this] { NextPathPosition(*this); });
+}
+
+void TMainForm::ShowPathNames() {
+  auto* box = qobject_cast<QComboBox*>(ControlWidget("PathComboBox"));
+  if (!box || !MainWindowState.PathOpen) return;
+  box->clear();
+  for (const std::string& line : PathPositionNames()) box->addItem(QString::fromStdString(line));
+}
+
+void TMainForm::ShowPathName(const std::string& name) {
+  if (auto* box = qobject_cast<QComboBox*>(ControlWidget("PathComboBox"))) {
+    box->setEditable(true);
+    box->setEditText(QString::fromStdString(name));
+  }
 }
 
 void TMainForm::ExplainUnbuiltComputeItems() {

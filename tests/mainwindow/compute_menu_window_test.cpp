@@ -110,6 +110,20 @@ TEST_F(ComputeMenuTest, ACancelledDialogComputesNothingAndRefusedLimitsKeepItOpe
   EXPECT_EQ(g().tResults->GetNumberPoints(), storedBefore);
   EXPECT_EQ(g().Ride_Start, startBefore);
   EXPECT_EQ(MainWindowState.Compute.CurrentCompute, 1);
+  // A grid shows both its sweeps and leaves the data graphs' variable alone.
+  MainWindowState.DataGraphXVariable = 2;
+  {
+    ScopedFormScript script([](QDialog& form) {
+      EXPECT_TRUE(Child<QWidget>(form, "RideIterationPanel").isVisible());
+      EXPECT_TRUE(Child<QWidget>(form, "RollIterationPanel").isVisible());
+      EXPECT_FALSE(Child<QWidget>(form, "RideValuePanel").isVisible());
+      EXPECT_TRUE(Child<QWidget>(form, "SteerValuePanel").isVisible());
+      Click(form, "CancelButton");
+    });
+    Run(*window, "ComputeRideAndRollMenu");
+  }
+  EXPECT_EQ(MainWindowState.DataGraphXVariable, 2);
+  EXPECT_EQ(g().tResults->GetNumberPoints(), storedBefore);
 
   // Limits that give no positions, or more than the store holds, are refused with the
   // reason, and the dialog stays open until they are mended.
