@@ -6,6 +6,7 @@
 
 #include "core/data_array.h"
 #include "core/formatting.h"
+#include "core/program_options.h"
 #include "core/trace.h"
 #include "core/view_plots.h"
 #include "geometry/compute_request.h"
@@ -16,6 +17,8 @@
 #include "mainwindow/design_drawing.h"
 #include "mainwindow/front_files.h"
 #include "mainwindow/path_files.h"
+#include "mainwindow/program_settings.h"
+#include "mainwindow/results_hand_over.h"
 #include "platform/canvas.h"
 #include "platform/messages.h"
 
@@ -44,6 +47,25 @@ std::string ClockTime() {
   char text[16];
   std::strftime(text, sizeof text, "%H:%M:%S", std::localtime(&now));
   return text;
+}
+
+// The iteration limits dialog on a copy of file 1's record; accepted, the copy's limits
+// become file 1's and the program's.
+bool AskIterationLimits(int mode, tMainWindowHooks& hooks) {
+  auto& st = MainWindowState;
+  if (st.nGeoFiles < 1) {
+    platform::ShowMessage("You must OPEN a geometry file before doing Compute.");
+    return false;
+  }
+  TSuspensionGeometryRecord record = st.GeoFile(1).Geometry();
+  int orderChanged = -1;
+  const bool accepted = hooks.GetIterationLimits(mode, record, orderChanged);
+  if (accepted) {
+    st.GeoFile(1).Geometry() = record;
+    GetIterationValues(1);
+  }
+  if (orderChanged >= 0) hooks.PrepareMenus();
+  return accepted;
 }
 
 // The question after a file reported a problem, by the animation it may stop.
@@ -175,7 +197,9 @@ void GEOiterateCompute(bool interactive, tMainWindowHooks& hooks) {
   // Compute > Iterations runs the sweep the geometry control dialog chose.
   if (c.CurrentCompute == -1) c.CurrentCompute = st.Iteration.Mode;
   const int mode = c.CurrentCompute;
-  if ((mode >= 2 && mode <= 5) || (mode >= 7 && mode <= 9) || mode == 31) {
+  if ((mode >= 2 && mode <= 5) || (mode >= 7 && mode <= 9)) {
+    run = !interactive || AskIterationLimits(mode, hooks);
+  } else if (mode == 31) {
     run = true;
   } else if (mode == 32) {
     run = st.PathOpen;
@@ -196,13 +220,15 @@ void GEOiterateCompute(bool interactive, tMainWindowHooks& hooks) {
   }
   for (int p = 1; p <= st.nGeoFiles; ++p)
     if (auto& results = st.GeoFile(p).Geometry().tResults) results->ClearData();
+  // The solver sweeps in the order the settings keep.
+  ProgramOptions.IterationOrder = MainWindowSettings.IterZero;
   if (c.CurrentCompute == 31) {
     GEOcomputeSuspension(31, "GEOiterateCompute  CurrentCompute=31 (Derivative)", hooks);
   } else {
     GEOcomputeSuspension(c.CurrentCompute, "GEOiterateCompute", hooks);
     st.FitFormsToMain = true;
   }
-  (void)interactive;  // the questions after an interactive run belong to the reports and Zep
+  if (interactive && c.CurrentCompute != 31) OfferResultsToZep();
   st.ShowProgressBar = false;
   c.CurrentCompute = c.PreviousCompute;
   if (GEOprepareCompute(hooks) && c.CurrentCompute >= 0)

@@ -236,11 +236,6 @@ void DeleteTempFile(const std::string& name) {
   if (!std::filesystem::remove(name, error) || error) ShowError("File I/O error.");
 }
 
-void SetFeatureFile(int k) {
-  State().nGeoFeature = k;
-  State().nGeoReportFile = k;
-}
-
 std::vector<std::string> LoadedFilesLines() {
   auto& st = State();
   if (st.nGeoFiles <= 0) return {"No Geometry files loaded."};

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "mainwindow/current_file.h"
 #include "mainwindow/main_window_hooks.h"
 
 // Opens MainWindowState.CurrentFileName into the next slot; false when it was refused
@@ -26,9 +27,6 @@ void CloseFileNumber(int n, tMainWindowHooks& hooks);
 void CloseMiddleFile(int n, tMainWindowHooks& hooks);
 // Deletes a temporary copy of CloseMiddleFile; a failure is reported, not fatal.
 void DeleteTempFile(const std::string& name);
-
-// Makes file k the current file, the one edited, saved, printed and reported.
-void SetFeatureFile(int k);
 
 // "No Geometry files loaded." or one line per open file.
 std::vector<std::string> LoadedFilesLines();

@@ -67,4 +67,21 @@ public:
   virtual void UpdateViewPanelAngles() {}
   virtual void ResetEditRows() {}
   virtual void PrepareEditPanel() {}
+  // The iteration limits dialog for compute mode `mode` on `record` (a copy of file 1's):
+  // true when Compute was pressed, the record then holding the limits; `orderChanged` the
+  // iteration order chosen in it, -1 when untouched. Without a window: cancelled.
+  virtual bool GetIterationLimits(int /*mode*/, TSuspensionGeometryRecord& /*record*/, int& orderChanged) {
+    orderChanged = -1;
+    return false;
+  }
+  // The two-value dialog of the tire-load search: true when accepted, the values then
+  // holding the answer. Without a window: cancelled.
+  virtual bool GetLeftRightValues(const std::string& /*caption*/, const std::string& /*description*/,
+                                  double& /*left*/, double& /*right*/) {
+    return false;
+  }
+  // The name the keyboard panel's path box shows.
+  virtual void ShowPathName(const std::string& /*name*/) {}
+  // Screen mode 5 listing these lines in ListBox1.
+  virtual void ShowListing(const std::vector<std::string>& /*lines*/) { PrepareForm(5); }
 };

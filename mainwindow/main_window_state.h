@@ -129,6 +129,11 @@ struct tDisplayState {
   std::int32_t EditSides = 0, DesignNumber = 0, BuildRotation = 0;
   bool DesignRefresh = false, KingpinDisplayShown = false, AssembleNotesShown = false, EditIsMacPherson = false;
   bool EditSideChoice = false;
+  // Taken when editing of the current file starts: the extra rows of the upright jig
+  // (second ball joint upper and lower, strut, halfshaft) and the attachment codes of
+  // spring, shock, data pot, swaybar, third spring and push-pull rod (-1: not wanted).
+  std::array<bool, 4> JigRowFlags{};
+  std::array<std::int32_t, 6> JigAttachCodes{-1, -1, -1, -1, -1, -1};
   bool MouseReady = false;
   // The graph-edit screen's selected point, its companion point and its factor.
   std::int32_t GraphEditPoint = -1, GraphEditCompanion = -1;

@@ -74,6 +74,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   BuildMenus();
   ConnectMenuCommands();
   ConnectScreenButtons();
+  ExplainUnbuiltComputeItems();
   resize(1024, 720);
   // The state object starts at the values of a newly created window.
   MainWindowState.EditsLive = false;

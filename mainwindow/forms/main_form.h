@@ -56,6 +56,8 @@ public:
   // command item has that name; the name is then listed by UnknownNames().
   bool ConnectCommand(const std::string& name, std::function<void()> command);
   bool ConnectCommand(const std::string& name, void (TMainForm::*command)());
+  // Whether the menu item `name` has a command joined.
+  bool HasCommand(const std::string& name) const;
   // The names that code asked for but that no menu item or control of the window carries.
   const std::set<std::string>& UnknownNames() const { return unknownNames_; }
 
@@ -105,6 +107,13 @@ public:
   std::string ProblemLabel() const override;
   void SetNeedSolve(bool need) override;
   void PaintFiles() override;
+  // The dialogs the computations ask through, and the listing screen (main_form_compute.cpp).
+  bool GetIterationLimits(int mode, TSuspensionGeometryRecord& record, int& orderChanged) override;
+  bool GetLeftRightValues(const std::string& caption, const std::string& description, double& left,
+                          double& right) override;
+  void ShowListing(const std::vector<std::string>& lines) override;
+  void ShowPathNames() override;
+  void ShowPathName(const std::string& name) override;
 
   // Files > "Print Graphic": the graphic, with the data graphs beside it when the user
   // asks, on one printer page (main_form_print.cpp).
@@ -179,6 +188,9 @@ private:
   QImage TakePicture(tPicture picture) const;
   void CopyPicture(tPicture picture);
   void SavePicture(tPicture picture, bool jpeg, int traceCode);
+  void ConnectComputeCommands();
+  // The hints of the Compute menu's items that have no command yet.
+  void ExplainUnbuiltComputeItems();
   void BuildControls();
   // Copies the laid-out state of the controls onto their widgets.
   void ApplyControls();

@@ -100,9 +100,8 @@ void TMainForm::FilesEditMenuClick(int k) {
     platform::ShowMessage("File " + std::to_string(k) + " is not Open");
     return;
   }
-  // Editing the current file in the edit panel joins here.
-  SetFeatureFile(k);
-  PrepareMenus();
+  SetFeatureFile(k, *this);
+  EditFeatureFile(*this);
 }
 
 void TMainForm::FilesSaveMenuClick() { SaveCurrentFile(); }

@@ -107,6 +107,11 @@ bool TMainForm::ConnectCommand(const std::string& name, std::function<void()> co
   return true;
 }
 
+bool TMainForm::HasCommand(const std::string& name) const {
+  const QAction* action = Command(name.c_str());
+  return action && ::HasCommand(*action);
+}
+
 bool TMainForm::ConnectCommand(const std::string& name, void (TMainForm::*command)()) {
   return ConnectCommand(name, [this, command] { (this->*command)(); });
 }
@@ -121,6 +126,7 @@ void TMainForm::ConnectMenuCommands() {
   ConnectMouseCommands();
   ConnectImageCommands();
   ConnectPrintCommands();
+  ConnectComputeCommands();
   ConnectCommand("UtilityInitialOptions", &TMainForm::UtilityInitialOptionsClick);
   ConnectCommand("UtilityAsymAlert", &TMainForm::UtilityAsymAlertClick);
   ConnectCommand("QuitQuit", &TMainForm::QuitQuitClick);

@@ -1,0 +1,32 @@
+#pragma once
+// The hand-over of results to the data-analysis window: the results of every shown
+// front file that holds at least one solved position, in file order, with the start
+// mode that says what the last run swept. The window itself belongs to a layer above
+// the main window and installs itself here; until it does, no run offers it.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+struct tZepRealDataArray;
+
+struct tResultsHandOver {
+  std::vector<std::shared_ptr<tZepRealDataArray>> Arrays;
+  int StartMode = -2;  // 0 ride, 1 roll, 2 steer iteration; -2 anything else
+};
+
+// Shows the handed-over results modally; the option word comes back changed or not.
+using tDataAnalysisWindow = std::function<void(const tResultsHandOver& results, int& optionWord)>;
+// Installs the window and returns the one it replaces.
+tDataAnalysisWindow InstallDataAnalysisWindow(tDataAnalysisWindow window);
+bool DataAnalysisWindowInstalled();
+
+// The start mode for a compute mode.
+int ZepStartMode(int computeMode);
+// What would be handed over now; the refusals (no file, no results) are said here, and
+// then the result is empty.
+bool CollectResultsForZep(tResultsHandOver& results);
+// Hands the results to the installed window (said and skipped when there is none).
+void ShowResultsInZep();
+// After an iteration from the menu: offers the window when one is installed.
+void OfferResultsToZep();
