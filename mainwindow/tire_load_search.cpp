@@ -18,9 +18,6 @@ constexpr double kDerivativeStep = 0.01;
 constexpr int kRollbarTwist = 23;  // the results vector's "Rollbar Twist"
 constexpr std::size_t kRight = 0, kLeft = 1;
 
-std::string R10(double value) { return RealToText10(value); }
-std::string R15(double value) { return RealToText15(value); }
-
 tGeometryUnit& CurrentFile() { return MainWindowState.GeoFile(MainWindowState.nGeoFeature); }
 
 // Solves every shown file at (ride, roll) from the keyboard panel.

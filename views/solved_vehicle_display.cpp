@@ -75,8 +75,10 @@ void DrawPart(const TSuspensionGeometryRecord& g, t3Dbody& body, std::int32_t i,
     return;
   }
   if (kept == lines.begin()) return;
+  // Counted before the swap: afterwards `kept` points into the part's own lines.
+  const auto keptCount = static_cast<std::int32_t>(kept - lines.begin());
   std::swap(part->Lines, lines);
-  part->NumberLines = static_cast<std::int32_t>(kept - lines.begin()) - 1;
+  part->NumberLines = keptCount - 1;
   Draw3DviewPlot(body, i, canvas);
   std::swap(part->Lines, lines);
   part->NumberLines = count;
