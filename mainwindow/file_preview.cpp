@@ -145,6 +145,9 @@ std::vector<std::string> ListPreviewFiles(const tPreviewListing& listing, int& c
     if (fnmatch((listing.Mask + "." + listing.Kind).c_str(), name.c_str(), FNM_CASEFOLD) == 0) names.push_back(name);
   }
   std::sort(names.begin(), names.end());
+  // A file that cannot be read is said in one box for the whole listing.
+  platform::GatheredMessages said;
+  const platform::ScopedMessageRoute route(said);
   for (const std::string& name : names) {
     const std::string full = (std::filesystem::path(dir) / name).string();
     const std::string stamp = FileDateTimeText(full);
@@ -155,6 +158,7 @@ std::vector<std::string> ListPreviewFiles(const tPreviewListing& listing, int& c
     out.insert(out.end(), head.begin(), head.end());
     ++count;
   }
+  said.ShowGathered();
   return out;
 }
 

@@ -76,10 +76,16 @@ void LoadPackageFile(tMainWindowHooks& hooks) {
   if (lines.size() < 2) {
     platform::ShowMessage("There are no file entries in the PKG file.");
   } else {
-    // Each entry runs its whole loader; a failing one says why and the next goes on.
-    const std::vector<std::string> entries(lines.begin() + 1, lines.end());
-    for (const std::string& entry : entries)
-      if (!TrimBlanks(entry).empty()) ProcessFileByType(TrimBlanks(entry), hooks);
+    // Each entry runs its whole loader and the next goes on; what the entries say is
+    // shown in one box at the end, not a box per file.
+    platform::GatheredMessages said;
+    {
+      const platform::ScopedMessageRoute route(said);
+      const std::vector<std::string> entries(lines.begin() + 1, lines.end());
+      for (const std::string& entry : entries)
+        if (!TrimBlanks(entry).empty()) ProcessFileByType(TrimBlanks(entry), hooks);
+    }
+    said.ShowGathered("Package file " + st.PackageFileName);
   }
   hooks.SetStatusText("Open Package file " + st.PackageFileName);
   st.RecentFiles.Package.AddFilename(st.PackageFileName, false);

@@ -26,41 +26,15 @@ std::string N(int value) { return std::to_string(value); }
 
 bool IsSweepCode(int m) { return m >= 2 && m <= 9; }
 
-// Gathers what one rear file's computation says, so that a failed position is listed
-// in one box after it rather than in a box per step of the solver; questions still go
-// to the user at once.
-class tGatheredMessages : public platform::MessageHandler {
-public:
-  explicit tGatheredMessages(platform::MessageHandler* user) : user_(user) {}
-  void Show(platform::MessageKind kind, const std::string& text) override {
-    texts_.push_back(text);
-    if (static_cast<int>(kind) > static_cast<int>(kind_)) kind_ = kind;
-  }
-  platform::Answer Ask(const std::string& text, platform::Buttons buttons, platform::Answer safeAnswer) override {
-    if (user_) return user_->Ask(text, buttons, safeAnswer);
-    return platform::StderrMessageHandler().Ask(text, buttons, safeAnswer);
-  }
-  const std::vector<std::string>& Texts() const { return texts_; }
-  platform::MessageKind Kind() const { return kind_; }
-
-private:
-  platform::MessageHandler* user_;
-  std::vector<std::string> texts_;
-  platform::MessageKind kind_ = platform::MessageKind::Information;
-};
-
 // Computes rear file k; whatever it reported is shown once, headed by the file.
 void ComputeRearFile(int k, const tComputeRequest& request) {
   tGeometryUnit& file = MainWindowState.RearFile(k);
-  std::unique_ptr<platform::MessageHandler> user = platform::InstallMessageHandler(nullptr);
-  platform::InstallMessageHandler(std::make_unique<tGatheredMessages>(user.get()));
-  file.ComputeSuspension(request);
-  const std::unique_ptr<platform::MessageHandler> gathered = platform::InstallMessageHandler(std::move(user));
-  const auto& said = static_cast<const tGatheredMessages&>(*gathered);
-  if (said.Texts().empty()) return;
-  std::vector<std::string> lines{"Rear file " + N(k) + "  " + file.GetFileName()};
-  lines.insert(lines.end(), said.Texts().begin(), said.Texts().end());
-  platform::ShowMessage(platform::Lines(lines), said.Kind());
+  platform::GatheredMessages said;
+  {
+    const platform::ScopedMessageRoute route(said);
+    file.ComputeSuspension(request);
+  }
+  said.ShowGathered("Rear file " + N(k) + "  " + file.GetFileName());
 }
 
 std::string ClockTime() {

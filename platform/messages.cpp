@@ -112,6 +112,26 @@ ScopedMessageRoute::ScopedMessageRoute(MessageHandler& handler) : previous_(Rout
 
 ScopedMessageRoute::~ScopedMessageRoute() { Routed() = previous_; }
 
+void GatheredMessages::Show(MessageKind kind, const std::string& text) {
+  texts_.push_back(text);
+  if (static_cast<int>(kind) > static_cast<int>(kind_)) kind_ = kind;
+}
+
+Answer GatheredMessages::Ask(const std::string& text, Buttons buttons, Answer safeAnswer) {
+  return user_.Ask(text, buttons, safeAnswer);
+}
+
+void GatheredMessages::ShowGathered(const std::string& heading) {
+  if (texts_.empty()) return;
+  std::vector<std::string> lines;
+  if (!heading.empty()) lines.push_back(heading);
+  lines.insert(lines.end(), texts_.begin(), texts_.end());
+  const MessageKind kind = kind_;
+  texts_.clear();
+  kind_ = MessageKind::Information;
+  user_.Show(kind, Lines(lines));
+}
+
 void StderrMessageHandler::Show(MessageKind kind, const std::string& text) {
   std::cerr << "[" << KindWord(kind) << "] " << text << std::endl;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 #include <string_view>
 
 namespace platform {
@@ -52,6 +53,26 @@ public:
 
 private:
   MessageHandler* previous_;
+};
+
+// Gathers the texts of one action while it routes them here, so that the action ends
+// with one box (ShowGathered) instead of a box per step or per file; questions still
+// reach the user at once, through the handler in effect when the gathering began.
+//   GatheredMessages said; { ScopedMessageRoute route(said); ... } said.ShowGathered("heading");
+class GatheredMessages : public MessageHandler {
+public:
+  GatheredMessages() : user_(CurrentMessageHandler()) {}
+  void Show(MessageKind kind, const std::string& text) override;
+  Answer Ask(const std::string& text, Buttons buttons, Answer safeAnswer) override;
+  const std::vector<std::string>& Texts() const { return texts_; }
+  // One box of every text gathered, under the heading (none: no heading), of the gravest
+  // kind gathered; nothing when nothing was said. The texts are then forgotten.
+  void ShowGathered(const std::string& heading = "");
+
+private:
+  MessageHandler& user_;
+  std::vector<std::string> texts_;
+  MessageKind kind_ = MessageKind::Information;
 };
 
 // Headless default: texts go to standard error, questions take their safe answer.

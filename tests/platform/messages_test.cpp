@@ -69,6 +69,23 @@ TEST(Messages, RouteTakesTheTextsWhileItLivesAndNests) {
   EXPECT_EQ(script->Texts(), (std::vector<std::string>{"passed on twice?", "to the installed handler"}));
 }
 
+TEST(Messages, AGatheringShowsOneBoxOfTheGravestKindAndPassesQuestionsOn) {
+  ScopedScriptedMessages script({Answer::Yes});
+  GatheredMessages said;
+  {
+    const ScopedMessageRoute route(said);
+    ShowMessage("first");
+    EXPECT_TRUE(AskYesNo("go on?"));
+    ShowMessage("second", MessageKind::Error);
+  }
+  EXPECT_TRUE(script->Messages().empty());
+  said.ShowGathered("heading");
+  said.ShowGathered("nothing left");
+  ASSERT_EQ(script->Messages(), std::vector<std::string>{Lines({"heading", "first", "second"})});
+  EXPECT_EQ(script->log.back().kind, MessageKind::Error);
+  EXPECT_EQ(script->Questions(), std::vector<std::string>{"go on?"});
+}
+
 TEST(Messages, LinesJoinsWithTheLineBreak) {
   EXPECT_EQ(Lines({"a", "", "c"}), "a\n\nc");
   EXPECT_EQ(Lines({}), "");
