@@ -124,6 +124,7 @@ void TMainForm::ConnectMenuCommands() {
   ConnectRearCommands();
   ConnectViewCommands();
   ConnectMouseCommands();
+  ConnectMouseControl();
   ConnectImageCommands();
   ConnectPrintCommands();
   ConnectComputeCommands();
