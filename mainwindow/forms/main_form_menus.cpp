@@ -125,6 +125,7 @@ void TMainForm::ConnectMenuCommands() {
   ConnectViewCommands();
   ConnectMouseCommands();
   ConnectMouseControl();
+  ConnectHelpCommands();
   ConnectImageCommands();
   ConnectPrintCommands();
   ConnectComputeCommands();
