@@ -126,6 +126,7 @@ void TMainForm::ConnectMenuCommands() {
   ConnectMouseCommands();
   ConnectMouseControl();
   ConnectHelpCommands();
+  ConnectUtilityCommands();
   ConnectImageCommands();
   ConnectPrintCommands();
   ConnectComputeCommands();
