@@ -11,12 +11,14 @@
 #include <filesystem>
 
 #include "core/forms/paint_box.h"
+#include "core/program_options.h"
 #include "mainwindow/forms/design_form.h"
 #include "mainwindow/forms/help_screen_form.h"
 #include "mainwindow/forms/initial_options_form.h"
 #include "mainwindow/help_file.h"
 #include "mainwindow/help_screen.h"
 #include "mainwindow/main_window_state.h"
+#include "mainwindow/program_settings.h"
 #include "tests/mainwindow/main_window_fixture.h"
 #include "tests/support/form_driver.h"
 
@@ -166,4 +168,28 @@ TEST_F(MainWindowTest, UtilityCommandsSayWhatTheyFound) {
   EXPECT_EQ(script.Shown(), std::vector<std::string>{"DesignForm"});
   // The test is not the exit: closing the window still runs it.
   EXPECT_FALSE(MainWindowState.ExitDone);
+}
+
+TEST_F(MainWindowTest, TheInitialOptionsShowTheOptionsAsTheyStandAndDoneKeepsThem) {
+  auto window = StartWindow();
+  ProgramOptions.Velocity = true;
+  ProgramOptions.Ackermann = 1;
+  MainWindowSettings.Theight = true;
+  MainWindowSettings.Welcome = false;
+  ScopedFormScript script([](QDialog& dialog) {
+    auto& form = dynamic_cast<TGeoInitialOptionsForm&>(dialog);
+    EXPECT_EQ(form.UnitsRadioGroup->ItemIndex(), 0);
+    EXPECT_EQ(form.MotionRatioRadioGroup->ItemIndex(), 1);
+    EXPECT_EQ(form.AckermannRadioGroup->ItemIndex(), 1);
+    EXPECT_EQ(form.TrackHeightRadioGroup->ItemIndex(), 1);
+    EXPECT_TRUE(form.DoNotShowCheckBox->isChecked());
+    Click(form, "DoneButton");
+  });
+  Run(*window, "UtilityInitialOptions");
+  EXPECT_EQ(script.Shown(), std::vector<std::string>{"GeoInitialOptionsForm"});
+  EXPECT_FALSE(ProgramOptions.MetricSetting);
+  EXPECT_TRUE(ProgramOptions.Velocity);
+  EXPECT_EQ(ProgramOptions.Ackermann, 1);
+  EXPECT_TRUE(MainWindowSettings.Theight);
+  EXPECT_FALSE(MainWindowSettings.Welcome);
 }
