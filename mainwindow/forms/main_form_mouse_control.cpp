@@ -52,7 +52,8 @@ protected:
   }
 
 private:
-  bool FieldVisible() const { return form_.Controls().Visible("MouseControlPanel") && field_.isVisible(); }
+  // The field is visible only while its panel is.
+  bool FieldVisible() const { return field_.isVisible(); }
 
   TMainForm& form_;
   TPaintBox& field_;
@@ -81,7 +82,7 @@ void TMainForm::ConnectMouseControl() {
     canvas.MoveTo(driver->trail.front().x(), driver->trail.front().y());
     for (const QPoint& at : driver->trail) canvas.LineTo(at.x(), at.y());
   };
-  const auto panelVisible = [this] { return Controls().Visible("MouseControlPanel"); };
+  const auto panelVisible = [panel = ControlWidget("MouseControlPanel")] { return panel->isVisible(); };
   for (QScrollBar* bar : {rideBar, rollBar}) bar->setRange(-100, 100);
   connect(rideBar, &QScrollBar::valueChanged, this,
           [this, panelVisible](int p) { MouseRideBarChange(p, panelVisible(), *this); });

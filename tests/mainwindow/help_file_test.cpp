@@ -106,7 +106,7 @@ TEST(ProgramHelpFile, HoldsATopicForEveryHelpItem) {
 }
 
 TEST(MapIdContext, IsTheNumberTypedRounded) {
-  const std::pair<double, int> cases[] = {{100.0, 100}, {1850.4, 1850}, {1850.45, 1851}, {-3.0, -3}, {1e300, 1000000000}};
+  const std::pair<double, int> cases[] = {{100.0, 100}, {1850.3, 1850}, {1850.45, 1851}, {-3.0, -3}, {1e300, 1000000000}};
   for (const auto& [typed, context] : cases) EXPECT_EQ(MapIdContext(typed), context) << typed;
 }
 

@@ -13,6 +13,7 @@
 #include "mainwindow/mouse_control.h"
 #include "platform/recording_canvas.h"
 #include "platform/scripted_messages.h"
+#include "suspension/unit_computation.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ constexpr int kWidth = 153, kHeight = 105, kCx = 76, kCy = 52;
 class MouseControlTest : public ::testing::Test {
 protected:
   void SetUp() override {
+    InstallSolver();
     MainWindowState.CurrentFileName = std::string(ZARIRIZ_TEST_DATA) + "/geometry/double_aarm_front.gem";
     ASSERT_TRUE(LoadGeometryFile(false, hooks));
     messages->log.clear();

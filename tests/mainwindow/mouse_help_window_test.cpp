@@ -12,6 +12,7 @@
 
 #include "core/forms/paint_box.h"
 #include "core/program_options.h"
+#include "geometry/geometry_record.h"
 #include "mainwindow/forms/design_form.h"
 #include "mainwindow/forms/help_screen_form.h"
 #include "mainwindow/forms/initial_options_form.h"
@@ -108,8 +109,9 @@ TEST_F(HelpWindowTest, EveryHelpItemShowsItsTopicAndItsStatusText) {
     const std::string key = HelpTopicKey(command.context);
     ASSERT_EQ(topics, std::vector<std::string>{key}) << command.item;
     EXPECT_EQ(shown.front(), HelpScreenLines(key, ReadHelpTopic(ZARIRIZ_HELP_FILE, key).Lines)) << command.item;
-    if (*command.status)
+    if (*command.status) {
       EXPECT_EQ(window->statusBar()->currentMessage().toStdString(), command.status) << command.item;
+    }
   }
   EXPECT_TRUE(messages->Messages().empty()) << messages->Messages().front();
 }
