@@ -66,7 +66,7 @@ void TMainForm::ConnectMouseControl() {
   auto* rideBar = qobject_cast<QScrollBar*>(ControlWidget("MouseRideScrollBar"));
   auto* rollBar = qobject_cast<QScrollBar*>(ControlWidget("MouseRollScrollBar"));
   auto* driver = new tMouseFieldDriver(*this, *field);
-  field->OnPaint = [this, driver, rideBar, rollBar](platform::Canvas& canvas) {
+  field->OnPaint = [driver, rideBar, rollBar](platform::Canvas& canvas) {
     const std::optional<tMouseBarPositions> bars = DrawMouseField(canvas);
     if (bars) {
       // Showing the position on the bars is not a move of them.
