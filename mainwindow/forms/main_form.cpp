@@ -15,10 +15,12 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include "core/forms/dialog_form.h"
 #include "core/forms/paint_box.h"
 #include "core/program_options.h"
 #include "mainwindow/compute_files.h"
 #include "mainwindow/front_files.h"
+#include "mainwindow/logo_drawing.h"
 #include "mainwindow/program_settings.h"
 #include "mainwindow/shut_down.h"
 #include "mainwindow/start_up.h"
@@ -39,10 +41,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   LogoPaintBox->setObjectName("LogoPaintBox");
   LogoPaintBox->OnPaint = [](platform::Canvas& canvas) {
     // The logo's area is half the box's width and half its height.
-    canvas.font.size = 14;
-    canvas.TextOut(canvas.Width() / 4, canvas.Height() / 4, "Tarvix3");
-    canvas.font.size = 8;
-    canvas.TextOut(canvas.Width() / 4, canvas.Height() / 4 + 30, MainWindowState.VersionText);
+    DrawLogo(canvas, canvas.Width() / 2, canvas.Height() / 2);
   };
   StartMemo = new QPlainTextEdit(central);
   StartMemo->setObjectName("StartMemo");
@@ -83,7 +82,11 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   platform::InstallProgressSink(std::make_unique<platform::ProgressDialogSink>(this));
 }
 
-TMainForm::~TMainForm() { platform::InstallProgressSink(nullptr); }
+TMainForm::~TMainForm() {
+  platform::InstallProgressSink(nullptr);
+  // The help screen is this window's: Help buttons of forms outlasting it show nothing.
+  TDialogForm::InstallHelpHandler(nullptr);
+}
 
 bool TMainForm::event(QEvent* event) {
   // An item without a status tip would wipe the status line (the time of the last

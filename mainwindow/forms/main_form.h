@@ -175,6 +175,12 @@ private:
   // and printing (main_form_print.cpp).
   void ConnectViewCommands();
   void ConnectMouseCommands();
+  // The mouse control panel (main_form_mouse_control.cpp), the utility commands beside
+  // it (main_form_utility.cpp) and the Help menu with its help screen (main_form_help.cpp).
+  void ConnectMouseControl();
+  void DrawMousePanel() override;
+  void ConnectUtilityCommands();
+  void ConnectHelpCommands();
   void ConnectImageCommands();
   void ConnectPrintCommands();
   void GraphSetScaleClick(int n);

@@ -124,6 +124,9 @@ void TMainForm::ConnectMenuCommands() {
   ConnectRearCommands();
   ConnectViewCommands();
   ConnectMouseCommands();
+  ConnectMouseControl();
+  ConnectHelpCommands();
+  ConnectUtilityCommands();
   ConnectImageCommands();
   ConnectPrintCommands();
   ConnectComputeCommands();

@@ -1,0 +1,29 @@
+// The Utility and Clipboard items that look into the running program (the shut-down
+// test, the external-solver count, the shortcuts of the copy commands) and the design
+// form of Design > "Total suspension &Design".
+
+#include <QAction>
+
+#include "mainwindow/forms/design_form.h"
+#include "mainwindow/forms/main_form.h"
+#include "mainwindow/mouse_control_utilities.h"
+#include "platform/messages.h"
+#include "platform/qt/modal.h"
+
+void TMainForm::ConnectUtilityCommands() {
+  ConnectCommand("UtilityShutDownTest", [this] { ShutDownTest(*this); });
+  ConnectCommand("UtilitySolverExternal", [] { ReportExternalSolverCount(); });
+  ConnectCommand("DesignTotalSuspension", [this] {
+    platform::ShowMessage("Design total suspension with DesignForm, not DesignPanel");
+    TDesignForm form(this);
+    platform::ShowModal(form);
+  });
+  ConnectCommand("ClipboardShortCut", [this] {
+    const auto shortcut = [this](const char* name) {
+      const QAction* action = Command(name);
+      return action ? action->shortcut().toString().toStdString() : std::string();
+    };
+    platform::ShowMessage(platform::Lines({"ShortCut of ClipboardCopyBox (Ctrl+C) is " + shortcut("ClipboardCopyBox"),
+                                           "ShortCut of ClipboardCopyPaintBox is " + shortcut("ClipboardCopyPaintBox")}));
+  });
+}
