@@ -299,6 +299,57 @@ TEST_F(PartPreview, TutorialRowsPreviewTheirTheoryLinesOnTheRightSide) {
   });
 }
 
+// The decorative parts and the wheels of both sides, built straight from the computed car.
+TEST_F(PartPreview, DecorativePartsAndBothWheelsAreBuiltWhole) {
+  OpenCar("double_aarm_front.gem");
+  R options;
+  for (int R::*item : {&R::SketchOption_Ground, &R::SketchOption_Helmet, &R::SketchOption_StrWhl,
+                       &R::SketchOption_Roof, &R::SketchOption_Chassis, &R::SketchOption_Tire})
+    options.*item = 3;
+  options.SketchOption_Otires = 1;
+  struct tCase {
+    int pick;
+    int vehicle;
+    const char* caption;
+    bool panels;
+  };
+  const tCase cases[] = {{4, 1, "Ground", true},          {2, 1, "Helmet 3-D", true},
+                         {23, 1, "Steer Wheel 3-D", true}, {1, 1, "Body", true},
+                         {1, 4, "Body", true},             {0, 4, "Chassis / frame", true},
+                         {3, 1, "Other Tire 1-D not drawn", false}};
+  tPartPreview preview;
+  preview.MakeStore(150, 150);
+  for (const tCase& c : cases) {
+    SCOPED_TRACE(c.pick);
+    options.Vehicle = c.vehicle;
+    const tPreviewSources sources{&Car(), &options, &options, &Car().SKP};
+    preview.Pick(c.pick, true, PreviewsBothSides(c.pick));
+    preview.Regenerate(sources, 150, 150);
+    EXPECT_EQ(preview.EditCaption, c.caption);
+    EXPECT_EQ(preview.EditSurface->GetNumberElements() >= 0, c.panels);
+  }
+  // The tire row builds each side's wheel from that side's rim: a wider left rim gives a
+  // wider left wheel.
+  Car().Rim_Width_Unload = Car().Rim_Width_Loaded + 2.0;
+  const tPreviewSources sources{&Car(), &options, &options, &Car().SKP};
+  preview.Pick(5, true, true);
+  preview.Regenerate(sources, 150, 150);
+  EXPECT_EQ(PanelNames(preview), (std::set<std::string>{"TireLeft", "TireRight"}));
+  const auto width = [&](const char* id) {
+    double low = 1e9, high = -1e9;
+    const t3DsurfaceDraw& store = *preview.EditSurface;
+    for (std::int32_t i = 0; i <= store.NumberElements; ++i)
+      if (store.Elements[i].IDsurface == id)
+        for (int k = 0; k < kPanelCorners; ++k) {
+          low = std::min(low, std::fabs(store.Elements[i].Points[k].Y));
+          high = std::max(high, std::fabs(store.Elements[i].Points[k].Y));
+        }
+    return high - low;
+  };
+  EXPECT_GT(width("TireLeft"), width("TireRight") + 1.0);
+  preview.Release();
+}
+
 TEST(PartPreviewAlone, AnUnknownPickIsSaidOnceAndANegativeOneNotAtAll) {
   platform::ScopedScriptedMessages messages;
   R options;
