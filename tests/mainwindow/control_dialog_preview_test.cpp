@@ -147,6 +147,14 @@ TEST_F(PartPreview, APickedRowShowsItsPartAloneWithItsCaption) {
     Choose(form, "SolidModelSpringComboBox", "3-D solid model");
     const std::string spring = "brush=" + platform::ToString(ColorOfNumber(Working().SketchColor_Spring));
     for (const std::string& call : Painted(form).CallsOf("Polygon")) EXPECT_THAT(call, HasSubstr(spring));
+    // A new spring diameter rebuilds the right spring at once; shading switches the
+    // store's reflection on and off.
+    Type(form, "SolidModelSpringEdit", "3");
+    EXPECT_EQ(PanelNames(form.Preview), std::set<std::string>{"SpringR"});
+    Child<QCheckBox>(form, "SolidModelShadeColorsCheckBox").setChecked(true);
+    EXPECT_EQ(form.Preview.EditSurface->Reflect, -50);
+    Child<QCheckBox>(form, "SolidModelShadeColorsCheckBox").setChecked(false);
+    EXPECT_EQ(form.Preview.EditSurface->Reflect, 0);
   });
 }
 
