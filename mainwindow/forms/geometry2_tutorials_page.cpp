@@ -69,7 +69,7 @@ void TGeometry2controlForm::BuildTutorialsPage() {
     grid->addWidget(box, line, 2);
     connect(combo, &QComboBox::currentTextChanged, this, [this, r] { TutorialRowComboChange(r); });
     connect(box, &TPaintBox::Click, this, [this, r] { TutorialRowColourClick(r); });
-    box->OnPaint = [this, r](platform::Canvas& canvas) {
+    box->OnPaint = [r](platform::Canvas& canvas) {
       const tTutorialRow& item = TutorialRows()[r];
       const TGeoDisplayOptionsRecord& o = Working();
       PaintColorBox(canvas, o.*item.option >= 1, item.boxText, o.*item.color, o.Back);
