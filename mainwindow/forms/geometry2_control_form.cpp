@@ -86,6 +86,7 @@ TGeometry2controlForm::TGeometry2controlForm(QWidget* parent) : TDialogForm(pare
   PlaceFontPanel(ColorPanel);
   BuildSolidModelPage();
   BuildEyeCandyPage();
+  BuildTutorialsPage();
   pages_ = {
       {nullptr, -1, nullptr, nullptr, 2101},
       {GeoFilePanel, 0, "OptionsFiles", "&Files", 2110},
@@ -97,7 +98,7 @@ TGeometry2controlForm::TGeometry2controlForm(QWidget* parent) : TDialogForm(pare
       {IterPanel, 5, "OptionsIters", "&Iterations", 2116},
       {ColorPanel, 6, "OptionsColors", "&Colors", 2117},
       {ForcePanel, 7, "OptionsForces", "F&orces", 2118},
-      {nullptr, 8, "OptionsTutorials", "&Tutorials", 2123},
+      {TutorialPanel, 8, "OptionsTutorials", "&Tutorials", 2123},
       {EyeCandyPanel, 9, "OptionsEyeCandy", "E&ye Candy", 2124},
       {PartsPanel, 10, "OptionsOldParts", "&Old Parts", 2112},
       {nullptr, 12, "OptionsMisc", "&Misc", 2119},
@@ -111,6 +112,7 @@ TGeometry2controlForm::TGeometry2controlForm(QWidget* parent) : TDialogForm(pare
   });
   BuildButtons();
   BuildMenus();
+  BuildPreviewPanel();
 }
 
 void TGeometry2controlForm::BuildButtons() {
@@ -123,8 +125,7 @@ void TGeometry2controlForm::BuildButtons() {
   DefaultButton = NewButton("DefaultButton", "&Default", "The standard choices");
   HelpButton = NewButton("HelpButton", "&Help");
   ShowButton = NewButton("ShowButton", "Show ini", "The option strings of these choices");
-  PlotButton = NewButton("PlotButton", "Plot");
-  PlotButton->setEnabled(false);  // the part preview comes with the solid-model page
+  PlotButton = NewButton("PlotButton", "Plot", "Preview the part last chosen");
   for (QPushButton* button : {AcceptButton, CancelButton, DefaultButton, HelpButton, ShowButton, PlotButton}) {
     button->setParent(ButtonPanel);
     column->addWidget(button);
@@ -181,7 +182,9 @@ void TGeometry2controlForm::FormActivate() {
   SetControlsReady(false);
   SolidModelChanged = Accepted = SpecialDisplayChanged = FontChanged = false;
   DefinitionNumber = 0;
-  MasterEditPick = -1;
+  Preview.Activate();
+  PlotPanel->hide();
+  PlotButton->show();
   Control<TNumberEdit>("ScreenLayoutEdit").hide();
   // The rendering switches change the program's options at once; Cancel puts them back.
   savedRendering_ = DisplayOptions.GeoDisplayOptions;
@@ -194,6 +197,7 @@ void TGeometry2controlForm::FormActivate() {
   Control<QLabel>("SolidModelDataPotLabel").setText(dataPot);
   LoadOptions();
   candyLevel_ = std::min(Working().SkCandy, Working().Sketch);
+  tutorialLevel_ = Working().SkTutor;
   ShowPage(ControlDialogState.LastPage);
   ShowCombinationMenu();
   ValueComboBox->setCurrentIndex(-1);
@@ -211,6 +215,8 @@ void TGeometry2controlForm::FormActivate() {
   Control<QCheckBox>("SketchFeaturesCheckBox").hide();
   SetControlsReady(true);
 }
+
+void TGeometry2controlForm::FormDeactivate() { Preview.Release(); }
 
 void TGeometry2controlForm::FormResize() {
   if (isVisible() && !pages_.empty()) SizeForPage();
@@ -247,7 +253,8 @@ void TGeometry2controlForm::SizeForPage() {
   for (const tPage& p : pages_)
     if (p.panel) panelWidth = std::max(panelWidth, p.panel->sizeHint().width());
   const int tabWidth = std::max(kTabControlWidth, panelWidth + 2 * kMargin);
-  const int width = tabWidth + 3 * kMargin + kButtonPanelWidth;
+  const int previewWidth = PlacePreviewPanel(tabWidth + 3 * kMargin + kButtonPanelWidth, kMargin);
+  const int width = tabWidth + 3 * kMargin + kButtonPanelWidth + previewWidth;
   const int height = MainMenu->sizeHint().height() + h + kTabExtra + 3 * kMargin;
   const QRect screen = ScreenArea(*this);
   int top = y();
@@ -286,6 +293,10 @@ void TGeometry2controlForm::ShowPageContents(int page) {
       Control<TPaintBox>("OriginalPaintBox").update();
       break;
     case 9: ShowForcesTab(); break;
+    case 10:
+      ShowTutorialTab();
+      InitComboTutorial();
+      break;
     case 11:
       InitComboEyeCandy();
       ShowEyeCandyTab();
@@ -309,6 +320,7 @@ void TGeometry2controlForm::RefreshAllTabs() {
   ShowForcesTab();
   ShowSolidModelTab();
   ShowEyeCandyTab();
+  ShowTutorialTab();
   ShowSpecialDisplays();
 }
 
@@ -348,6 +360,7 @@ void TGeometry2controlForm::DefaultButtonClick() {
   const bool ready = controlsReady_;
   SetControlsReady(false);
   LoadOptions();
+  tutorialLevel_ = Working().SkTutor;
   RefreshAllTabs();
   SetControlsReady(ready);
 }

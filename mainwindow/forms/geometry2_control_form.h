@@ -27,6 +27,7 @@
 #include "core/forms/radio_group.h"
 #include "core/forms/up_down.h"
 #include "geometry/display_options.h"
+#include "mainwindow/control_dialog_preview.h"
 #include "platform/canvas.h"
 
 struct TSuspensionGeometryRecord;
@@ -34,6 +35,7 @@ struct tValueCheck;
 struct tPartRow;
 struct tStyleRow;
 class QGridLayout;
+class QScrollBar;
 class QVBoxLayout;
 class TMainForm;
 
@@ -64,12 +66,12 @@ public:
   bool SolidModelChanged = false;
   bool Accepted = false;
   int DefinitionNumber = 0;  // the explanation chosen, 0 none
-  // The solid-model part last chosen on the Solid_Model or Eye-Candy page, -1 none.
-  int MasterEditPick = -1;
+  // The preview of the solid-model part last chosen on the Solid_Model, Eye-Candy or
+  // Tutorials page (its MasterEditPick), shown beside the buttons after Plot.
+  tPartPreview Preview;
 
   // Pages: 1 Files, 2 Values, 3 Solid_Model, 4 Sketch, 5 Screen Layout, 6 Explanations,
-  // 7 Iterations, 8 Colors, 9 Forces, 11 Eye-Candy, 12 Old Parts, 13 Misc; the
-  // Tutorials page is not built, and its tab and menu item are disabled.
+  // 7 Iterations, 8 Colors, 9 Forces, 10 Tutorials, 11 Eye-Candy, 12 Old Parts, 13 Misc.
   void ShowPage(int page);
   int CurrentPage() const { return currentPage_; }
   bool ControlsReady() const { return controlsReady_; }
@@ -84,6 +86,13 @@ public:
   QPushButton* HelpButton;
   QPushButton* ShowButton;
   QPushButton* PlotButton;
+
+  // The part preview: its panel, paint box and the bars that turn it (degrees).
+  QWidget* PlotPanel;
+  TPaintBox* PlotPaintBox;
+  QScrollBar* ElevationScrollBar;
+  QScrollBar* RotationScrollBar;
+  QScrollBar* SpinAngleScrollBar;
 
   // Files page.
   QWidget* GeoFilePanel;
@@ -128,11 +137,15 @@ public:
   QWidget* FontPanel;  // shown on the Screen Layout and Colors pages
   QWidget* SolidModelPanel;
   QWidget* EyeCandyPanel;
+  QWidget* TutorialPanel;
   // The overall level of the Eye-Candy page while the dialog is open.
   int CandyLevel() const { return candyLevel_; }
+  // The overall level of the Tutorials page while the dialog is open.
+  int TutorialLevel() const { return tutorialLevel_; }
 
 protected:
   void FormActivate() override;
+  void FormDeactivate() override;
   void FormResize() override;
 
 private:
@@ -292,6 +305,34 @@ private:
   void RenderingSwitchClick(bool TGeoDisplayOptionsRecord::* field, bool checked);
   void SolidHighlightNameChange(int k, const QString& text);
 
+  // The part preview (geometry2_preview_panel.cpp).
+  void BuildPreviewPanel();
+  // Places the preview beside the buttons on the pages that show it once Plot was
+  // pressed; the width it takes.
+  int PlacePreviewPanel(int left, int top);
+  tPreviewSources PreviewSources() const;
+  void PlotButtonClick();
+  void HomeButtonClick();
+  void PreviewAngleChange(double tPartPreview::* angle, int position);
+  // Rebuilds the picture of the current pick and repaints it.
+  void RegenEdit();
+  // A row of the solid-model pages asks for its part.
+  void PickPreviewPart(int pick, bool right, bool left);
+
+  // Tutorials page (geometry2_tutorials_page.cpp).
+  void BuildTutorialsPage();
+  void ShowTutorialTab();
+  void InitComboTutorial();
+  void UpdateTutorialRow(std::size_t row);
+  void TutorialRowComboChange(std::size_t row);
+  void TutorialRowColourClick(std::size_t row);
+  void TutorialComboBoxChange(const QString& text);
+  void TutorialHighlightComboBoxChange(const QString& text);
+  void TutorialHighStyleComboBoxChange(const QString& text);
+  void TutorialHighlightWidthEditChange(const QString& text);
+  void TutorialTraceWidthComboBoxChange(const QString& text);
+  void TutorialTracePointComboBoxChange(const QString& text);
+
   std::vector<tPage> pages_;  // by page number 0 to 13
   std::vector<std::pair<const tValueCheck*, QCheckBox*>> valueBoxes_;
   std::vector<tForceRow> forceRows_;
@@ -300,6 +341,9 @@ private:
   QVBoxLayout* screenLayoutFontSlot_ = nullptr;
   QVBoxLayout* colorFontSlot_ = nullptr;
   int candyLevel_ = 0;
+  int tutorialLevel_ = 0;
+  // While set, a refresh of a tutorial row gives the row the page's level.
+  bool tutorialPropagate_ = false;
   // While set, a refresh of a style page's rows gives every row the page's level.
   bool propagate_ = false;
   std::array<QAction*, 9> comboItems_{};

@@ -102,13 +102,16 @@ void TGeometry2controlForm::BuildScreenLayoutPage() {
 void TGeometry2controlForm::FillTracePointList() {
   const bool ready = controlsReady_;
   SetControlsReady(false);
-  auto& list = Control<QComboBox>("TracePointComboBox");
-  list.clear();
-  for (const std::string& item : TracePointItems()) list.addItem(QString::fromStdString(item));
-  if (TracePoint > 0 && TracePoint < list.count())
-    list.setCurrentIndex(TracePoint);
-  else
-    list.setEditText("");
+  // The Tutorials page carries a second list.
+  for (const char* name : {"TracePointComboBox", "TutorialTracePointComboBox"}) {
+    auto& list = Control<QComboBox>(name);
+    list.clear();
+    for (const std::string& item : TracePointItems()) list.addItem(QString::fromStdString(item));
+    if (TracePoint > 0 && TracePoint < list.count())
+      list.setCurrentIndex(TracePoint);
+    else
+      list.setEditText("");
+  }
   SetControlsReady(ready);
 }
 

@@ -129,6 +129,7 @@ void TGeometry2controlForm::BuildSolidModelPage() {
   idPoint->setObjectName("IDpointEdit");
   top->addWidget(ids, 4, 0);
   top->addWidget(idPoint, 4, 1);
+  top->addWidget(NewPageButton(SolidModelPanel, "HomeButton", "Home"), 4, 3);
   page->addLayout(top);
   const tRowArea area = RowArea(SolidModelPanel, page, "DoSolidModelPanel");
   BuildStyleRows(area.rows, area.grid, SolidModelRows(), tStylePage::SolidModel);
@@ -147,6 +148,7 @@ void TGeometry2controlForm::BuildSolidModelPage() {
     if (!controlsReady_ || Program().SolidSide == side->ItemIndex()) return;
     Program().SolidSide = side->ItemIndex();
     SolidModelChanged = true;
+    if (Preview.EditSurfaceExists) RegenEdit();
   });
   connect(highlight, &QCheckBox::toggled, this, [this](bool checked) {
     if (controlsReady_) Program().SolidHighlight = checked;
@@ -276,6 +278,7 @@ void TGeometry2controlForm::RenderingSwitchClick(bool TGeoDisplayOptionsRecord::
   Program().*field = checked;
   // The grid is drawn over the model as it stands.
   if (field != &TGeoDisplayOptionsRecord::Grid) SolidModelChanged = true;
+  if (Preview.EditSurfaceExists) RegenEdit();
 }
 
 void TGeometry2controlForm::SolidHighlightNameChange(int k, const QString& text) {

@@ -132,14 +132,16 @@ void TGeometry2controlForm::StyleComboChange(tStyleRowControls& row, tStylePage 
   int TGeoDisplayOptionsRecord::*option = row.row->option;
   if (ReadSketchOption(row.combo->currentText().toStdString(), Program().*option, Working().*option, SolidModelChanged))
     ShowStyleRow(row, page);
-  if (page != tStylePage::Sketch) MasterEditPick = row.row->part;
+  if (page != tStylePage::Sketch) PickPreviewPart(row.row->part, true, PreviewsBothSides(row.row->part));
 }
 
 void TGeometry2controlForm::StyleColourClick(tStyleRowControls& row, std::size_t box, tStylePage page) {
   const bool extended = page != tStylePage::Sketch;
   if (!ProcessColorSelection(Working().*row.row->colours[box].color, Working().Back, extended)) return;
   ShowStyleRow(row, page);
-  if (page != tStylePage::Sketch) MasterEditPick = row.row->part;
+  // The body's colour box shows the body of the right side alone.
+  const int part = row.row->part;
+  if (page != tStylePage::Sketch) PickPreviewPart(part, true, part != 1 && PreviewsBothSides(part));
 }
 
 void TGeometry2controlForm::StyleSizeChange(tStyleRowControls& row, std::size_t edit, tStylePage page) {
@@ -152,7 +154,7 @@ void TGeometry2controlForm::StyleSizeChange(tStyleRowControls& row, std::size_t 
   const tStyleSize& size = row.row->sizes[edit];
   SolidModelSize(ControlDialogState.SolidModelSizes, size.index) = entry.Value();
   if (size.rebuilds) SolidModelChanged = true;
-  if (page != tStylePage::Sketch) MasterEditPick = row.row->part;
+  if (page != tStylePage::Sketch) PickPreviewPart(row.row->part, true, PreviewsBothSides(row.row->part));
 }
 
 void TGeometry2controlForm::InitializeSizesClick(tStylePage page) {
@@ -165,6 +167,7 @@ void TGeometry2controlForm::InitializeSizesClick(tStylePage page) {
   else
     ShowSolidModelTab();
   SetControlsReady(ready);
+  if (Preview.PreviewShown && Preview.MasterEditPick >= 0) RegenEdit();
 }
 
 void TGeometry2controlForm::DetailLevelClick(TRadioGroup* group) {
@@ -173,4 +176,5 @@ void TGeometry2controlForm::DetailLevelClick(TRadioGroup* group) {
   if (detail == group->ItemIndex()) return;
   detail = group->ItemIndex();
   SolidModelChanged = true;
+  if (Preview.EditSurfaceExists) RegenEdit();
 }

@@ -247,8 +247,9 @@ TEST_F(ControlDialog, TheFrameOffersTheBuiltPagesAndFitsThemOnTheScreen) {
     for (int tab = 0; tab < form.GeoTabBar->count(); ++tab)
       if (form.GeoTabBar->isTabEnabled(tab)) enabled.push_back(form.GeoTabBar->tabText(tab).toStdString());
     EXPECT_THAT(enabled, ElementsAre("Files", "Values", "Solid_Model", "Sketch", "Screen Layout", "Iterations",
-                                     "Colors", "Forces", "Eye-Candy", "Old Parts", "Explanations", "Misc"));
-    EXPECT_FALSE(Child<QAction>(form, "OptionsTutorials").isEnabled());
+                                     "Colors", "Forces", "Tutorials", "Eye-Candy", "Old Parts", "Explanations",
+                                     "Misc"));
+    EXPECT_TRUE(Child<QAction>(form, "OptionsTutorials").isEnabled());
     // Misc shows nothing new and is not remembered.
     ShowOptionsPage(form, "OptionsForces");
     ShowOptionsPage(form, "OptionsMisc");

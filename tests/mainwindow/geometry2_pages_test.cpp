@@ -417,7 +417,7 @@ TEST_F(ControlDialogPages, SolidModelSizesStylesAndRenderingSwitches) {
     EXPECT_FALSE(form.SolidModelChanged);
     Type(form, "SolidModelSpringEdit", "1.5");
     EXPECT_TRUE(form.SolidModelChanged);
-    EXPECT_EQ(form.MasterEditPick, 8);
+    EXPECT_EQ(form.Preview.MasterEditPick, 8);
     // Sizes that are no numbers or no dimensions turn their box red and change nothing.
     for (const char* size : {"1.5x", "-2", "nan"}) {
       Type(form, "SolidModelSpringEdit", size);
