@@ -118,6 +118,9 @@ public:
   // Files > "Print Graphic": the graphic, with the data graphs beside it when the user
   // asks, on one printer page (main_form_print.cpp).
   void PrintCanvas();
+  // Rear > "Print Graphic": the rear files on one printer page, as the rear paint box
+  // draws them.
+  void PrintRearGraphic();
   // The mouse box drawn over the main paint box until the next redraw, or null.
   const QRubberBand* MouseBand() const { return mouseBand_; }
 
@@ -245,6 +248,7 @@ private:
   void GeoRearPrintMenuClick();
   void GeoRearFancyPrintClick(const tPrintoutOptions& options);
   void GeoRearUsedMenuClick(int k);
+  void GeoRearPreviewFilesMenuClick();
   void VehicleOpenMenuClick();
 
   // The open or save dialog set up for one command; "" when cancelled.
