@@ -192,6 +192,9 @@ private:
   void CopyPicture(tPicture picture);
   void SavePicture(tPicture picture, bool jpeg, int traceCode);
   void ConnectComputeCommands();
+  // Utility > "&Debug geometry dialog" and "Memory usage check" (main_form_debug.cpp).
+  void ConnectDebugCommands();
+  void DoGeometryDebug();
   // The hints of the Compute menu's items that have no command yet.
   void ExplainUnbuiltComputeItems();
   void BuildControls();
