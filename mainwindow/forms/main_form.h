@@ -114,6 +114,7 @@ public:
   void ShowListing(const std::vector<std::string>& lines) override;
   void ShowPathNames() override;
   void ShowPathName(const std::string& name) override;
+  bool EditTwoPointPart(TSuspensionGeometryRecord& record, int first, int second, int sides, int attach) override;
 
   // Files > "Print Graphic": the graphic, with the data graphs beside it when the user
   // asks, on one printer page (main_form_print.cpp).
@@ -195,6 +196,8 @@ private:
   // Utility > "&Debug geometry dialog" and "Memory usage check" (main_form_debug.cpp).
   void ConnectDebugCommands();
   void DoGeometryDebug();
+  // The Parts menu's springs, shocks and data pots (main_form_parts.cpp).
+  void ConnectPartEditorCommands();
   // The hints of the Compute menu's items that have no command yet.
   void ExplainUnbuiltComputeItems();
   void BuildControls();

@@ -128,6 +128,7 @@ void TMainForm::ConnectMenuCommands() {
   ConnectPrintCommands();
   ConnectComputeCommands();
   ConnectDebugCommands();
+  ConnectPartEditorCommands();
   ConnectCommand("UtilityInitialOptions", &TMainForm::UtilityInitialOptionsClick);
   ConnectCommand("UtilityAsymAlert", &TMainForm::UtilityAsymAlertClick);
   ConnectCommand("QuitQuit", &TMainForm::QuitQuitClick);
