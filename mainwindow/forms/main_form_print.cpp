@@ -5,6 +5,8 @@
 // characters of the value drawing are on while the page is drawn, whatever the user's
 // choice, which comes back afterwards.
 
+#include <QAction>
+#include <QMenu>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -64,7 +66,16 @@ platform::Font PrintedFont(const QWidget& graphic) {
 
 }  // namespace
 
-void TMainForm::ConnectPrintCommands() { ConnectCommand("FilesPrintGraphic", &TMainForm::PrintCanvas); }
+void TMainForm::ConnectPrintCommands() {
+  ConnectCommand("FilesPrintGraphic", &TMainForm::PrintCanvas);
+  // The fixture's drawing comes with the fixtures themselves; until then nothing prints.
+  if (QAction* fixture = Command("BuildFixturePrint"); fixture && !HasCommand("BuildFixturePrint")) {
+    const QString reason = "Needs the hub and spindle fixtures, not built yet.";
+    fixture->setToolTip(reason);
+    fixture->setStatusTip(reason);
+    if (QMenu* build = Menu("BuildSubMenu")) build->setToolTipsVisible(true);
+  }
+}
 
 void TMainForm::PrintRearGraphic() {
   // Said before the dialog: a page without a rear file would come out blank.

@@ -98,10 +98,13 @@ TEST_F(RearPreviewPrintTest, TheRearGraphicIsPrintedOnOnePageAndNothingWithoutAR
   EXPECT_THAT(messages->Messages(), ElementsAre("You must OPEN a geometry file before printing Rear Display."));
 }
 
-TEST_F(RearPreviewPrintTest, TheForcesEditorItemSaysItIsNotBuilt) {
+TEST_F(RearPreviewPrintTest, TheForcesEditorAndTheFixturePrintoutSayTheyAreNotBuilt) {
   auto window = OpenWholeCar();
-  QAction* forces = window->Command("GeoRearEditForcesMenu");
-  ASSERT_NE(forces, nullptr);
-  EXPECT_FALSE(forces->isEnabled());
-  EXPECT_EQ(forces->toolTip().toStdString(), "Needs the forces editor, not built yet.");
+  for (const auto& [item, reason] : {std::pair{"GeoRearEditForcesMenu", "Needs the forces editor, not built yet."},
+                                     {"BuildFixturePrint", "Needs the hub and spindle fixtures, not built yet."}}) {
+    QAction* action = window->Command(item);
+    ASSERT_NE(action, nullptr) << item;
+    EXPECT_FALSE(action->isEnabled()) << item;
+    EXPECT_EQ(action->toolTip().toStdString(), reason);
+  }
 }
