@@ -16,9 +16,9 @@
 #include "mainwindow/compute_modes.h"
 #include "mainwindow/design_drawing.h"
 #include "mainwindow/front_files.h"
+#include "mainwindow/iteration_displays.h"
 #include "mainwindow/path_files.h"
 #include "mainwindow/program_settings.h"
-#include "mainwindow/results_hand_over.h"
 #include "platform/canvas.h"
 #include "platform/messages.h"
 
@@ -226,9 +226,9 @@ void GEOiterateCompute(bool interactive, tMainWindowHooks& hooks) {
     GEOcomputeSuspension(31, "GEOiterateCompute  CurrentCompute=31 (Derivative)", hooks);
   } else {
     GEOcomputeSuspension(c.CurrentCompute, "GEOiterateCompute", hooks);
+    if (interactive) OfferIterationDisplays(c.CurrentCompute);
     st.FitFormsToMain = true;
   }
-  if (interactive && c.CurrentCompute != 31) OfferResultsToZep();
   st.ShowProgressBar = false;
   c.CurrentCompute = c.PreviousCompute;
   if (GEOprepareCompute(hooks) && c.CurrentCompute >= 0)

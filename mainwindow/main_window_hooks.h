@@ -80,6 +80,13 @@ public:
                                   double& /*left*/, double& /*right*/) {
     return false;
   }
+  // The two-point part editor on `record` (a copy of the current file's) for points
+  // `first` and `second` on the given sides: true when accepted, the record then holding
+  // the edited points. Without a window: cancelled.
+  virtual bool EditTwoPointPart(TSuspensionGeometryRecord& /*record*/, int /*first*/, int /*second*/, int /*sides*/,
+                                int /*attach*/) {
+    return false;
+  }
   // The name the keyboard panel's path box shows.
   virtual void ShowPathName(const std::string& /*name*/) {}
   // Screen mode 5 listing these lines in ListBox1.

@@ -15,6 +15,7 @@
 #include "mainwindow/compute_modes.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/program_settings.h"
+#include "mainwindow/two_point_editing.h"
 #include "platform/messages.h"
 #include "suspension/solver_model.h"
 
@@ -135,16 +136,12 @@ int SuspensionEditNumber(const TSuspensionGeometryRecord& g) {
   return 1;
 }
 
-// A two-point member (spring, shock, data pot) chosen in the parts modes.
-bool RefuseTwoPointMember(tSideMatch side, bool present, const char* missing) {
+// A two-point member (spring, shock, data pot) chosen in the parts modes opens its
+// editor on the side picked where the sides differ, on both where they do not.
+bool OpenTwoPointMember(tSideMatch side, tTwoPointMember member, tMainWindowHooks& hooks) {
   if (side == tSideMatch::None) return false;
-  if (!present) {
-    platform::ShowMessage(missing);
-    return true;
-  }
-  platform::ShowMessage(
-      "The two-point part editor is not available yet: edit this member's points with "
-      "Utility > Process Mouse Left-click > \"&Edit Vehicle X-Y-Z coordinates\".");
+  const int sides = !FileIsAsymmetric() ? 0 : side == tSideMatch::Right ? 1 : 2;
+  EditTwoPointMember(member, sides, hooks);
   return true;
 }
 
@@ -256,7 +253,7 @@ void ProcessEditOption(tMainWindowHooks& hooks) {
   if (mode == 1) {
     if (ProcessEditCarPoints()) hooks.PrepareEditPanel();
   } else if (mode == 2 || mode == 3) {
-    if (ProcessEditJigPoints(mode)) hooks.PrepareEditPanel();
+    if (ProcessEditJigPoints(mode, hooks)) hooks.PrepareEditPanel();
   } else {
     platform::ShowMessage("ProcessEditOption has PermitProcessMouseEdit= " + N(mode) + " undefined");
   }
@@ -295,15 +292,13 @@ bool ProcessEditCarPoints() {
   return false;
 }
 
-bool ProcessEditJigPoints(int mode) {
+bool ProcessEditJigPoints(int mode, tMainWindowHooks& hooks) {
   const auto& st = MainWindowState;
   tGeometryUnit* file = CurrentFile();
   if (file) {
-    const TSuspensionGeometryRecord& g = file->Geometry();
-    if (RefuseTwoPointMember(Match({{27, 28}}), g.Want_Spring, "This suspension does not have a spring") ||
-        RefuseTwoPointMember(Match({{61, 62}}), g.Want_Shock, "This suspension does not have a shock") ||
-        RefuseTwoPointMember(Match({{63, 64}}), g.Want_Data_Pot,
-                             "This suspension does not have a data pot or second shock"))
+    if (OpenTwoPointMember(Match({{27, 28}}), tTwoPointMember::Spring, hooks) ||
+        OpenTwoPointMember(Match({{61, 62}}), tTwoPointMember::Shock, hooks) ||
+        OpenTwoPointMember(Match({{63, 64}}), tTwoPointMember::DataPot, hooks))
       return false;
     const int jig = mode == 3 ? 100 : 0;
     const std::pair<tPartGroup, int> arms[] = {{{{1, 2, 3}}, 101}, {{{4, 5, 6}}, 102}, {{{10, 11, 12}}, 103}};

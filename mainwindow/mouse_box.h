@@ -46,7 +46,7 @@ void ProcessEditOption(tMainWindowHooks& hooks);
 // Chooses the edit number of the part that owns a picked point; true when the edit
 // panel must be prepared. A part the file does not have, or no part, is said once.
 bool ProcessEditCarPoints();
-bool ProcessEditJigPoints(int mode);
+bool ProcessEditJigPoints(int mode, tMainWindowHooks& hooks);
 
 // Mode 4: the view centre moved by the box's drag, once the user agrees.
 void MoveCenters(tMainWindowHooks& hooks);

@@ -136,4 +136,20 @@ void DrawRearPicture(platform::Canvas& canvas) {
   }
 }
 
+bool PrintRearDisplay(platform::Canvas& canvas) {
+  auto& st = MainWindowState;
+  if (st.nRearFiles < 1) {
+    platform::ShowMessage("You must OPEN a geometry file before printing Rear Display.");
+    return false;
+  }
+  st.PermitAutoPaint = false;
+  ViewPlots.ClearViewPlotCounts();
+  if (st.TraceOn)
+    for (int k = 1; k <= st.nRearFiles; ++k)
+      if (FileShown(k)) st.TraceList.push_back("GEOdisplaySuspension( true) with nRear=" + N(k));
+  DrawRearPicture(canvas);
+  st.PermitAutoPaint = true;
+  return true;
+}
+
 void VehicleDynamicsFrontRear() { platform::ShowMessage("Compute: Vehicle Dynamics - front and rear"); }

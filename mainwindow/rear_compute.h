@@ -31,5 +31,9 @@ bool RearPaintReady();
 // the canvas. Files not solved yet are left out.
 void DrawRearPicture(platform::Canvas& canvas);
 
+// The rear files on a printed page, drawn as the rear paint box draws them; the paint
+// boxes wait meanwhile. False, and said, without a rear file.
+bool PrintRearDisplay(platform::Canvas& canvas);
+
 // The vehicle-dynamics placeholders of the Compute menu and of a map replay.
 void VehicleDynamicsFrontRear();

@@ -1,5 +1,6 @@
 #include "platform/messages.h"
 
+#include <algorithm>
 #include <iostream>
 
 namespace platform {
@@ -71,6 +72,12 @@ std::size_t PrintableSequence(std::string_view text, std::size_t i) {
 }  // namespace
 
 std::string PrintableText(std::string_view text) {
+  // Most texts are plain ASCII lines: those pass whole, without the sequence walk.
+  const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return (u >= 0x20 && u < 0x7F) || c == '\n';
+  });
+  if (plain) return std::string(text);
   std::string shown;
   shown.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {

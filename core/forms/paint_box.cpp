@@ -12,6 +12,7 @@ void TPaintBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   platform::PainterCanvas canvas(painter, width(), height());
   canvas.font = CanvasFont;
+  canvas.pen = CanvasPen;
   OnPaint(canvas);
 }
 

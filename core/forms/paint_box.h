@@ -14,8 +14,9 @@ public:
 
   // Draws the box; called on every paint with a canvas the size of the box.
   std::function<void(platform::Canvas&)> OnPaint;
-  // The font the canvas starts each paint with.
+  // The font and pen the canvas starts each paint with.
   platform::Font CanvasFont;
+  platform::Pen CanvasPen;
 
 signals:
   void Click();

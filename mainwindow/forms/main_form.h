@@ -114,10 +114,14 @@ public:
   void ShowListing(const std::vector<std::string>& lines) override;
   void ShowPathNames() override;
   void ShowPathName(const std::string& name) override;
+  bool EditTwoPointPart(TSuspensionGeometryRecord& record, int first, int second, int sides, int attach) override;
 
   // Files > "Print Graphic": the graphic, with the data graphs beside it when the user
   // asks, on one printer page (main_form_print.cpp).
   void PrintCanvas();
+  // Rear > "Print Graphic": the rear files on one printer page, as the rear paint box
+  // draws them.
+  void PrintRearGraphic();
   // The mouse box drawn over the main paint box until the next redraw, or null.
   const QRubberBand* MouseBand() const { return mouseBand_; }
 
@@ -195,6 +199,11 @@ private:
   void CopyPicture(tPicture picture);
   void SavePicture(tPicture picture, bool jpeg, int traceCode);
   void ConnectComputeCommands();
+  // Utility > "&Debug geometry dialog" and "Memory usage check" (main_form_debug.cpp).
+  void ConnectDebugCommands();
+  void DoGeometryDebug();
+  // The Parts menu's springs, shocks and data pots (main_form_parts.cpp).
+  void ConnectPartEditorCommands();
   // The hints of the Compute menu's items that have no command yet.
   void ExplainUnbuiltComputeItems();
   void BuildControls();
@@ -251,6 +260,7 @@ private:
   void GeoRearPrintMenuClick();
   void GeoRearFancyPrintClick(const tPrintoutOptions& options);
   void GeoRearUsedMenuClick(int k);
+  void GeoRearPreviewFilesMenuClick();
   void VehicleOpenMenuClick();
 
   // The open or save dialog set up for one command; "" when cancelled.

@@ -130,6 +130,8 @@ void TMainForm::ConnectMenuCommands() {
   ConnectImageCommands();
   ConnectPrintCommands();
   ConnectComputeCommands();
+  ConnectDebugCommands();
+  ConnectPartEditorCommands();
   ConnectCommand("UtilityInitialOptions", &TMainForm::UtilityInitialOptionsClick);
   ConnectCommand("UtilityAsymAlert", &TMainForm::UtilityAsymAlertClick);
   ConnectCommand("QuitQuit", &TMainForm::QuitQuitClick);

@@ -21,6 +21,8 @@ void TMainForm::ConnectMouseCommands() {
   mouseBand_ = new QRubberBand(QRubberBand::Rectangle, PaintBox1);
   mouseBand_->setObjectName("MouseBand");
   ConnectCommand("ClipboardSize", [] { platform::ShowMessage(MouseBoxSizeText()); });
+  // "Mouse &Box": the graphic draws again with the plain pen the box is seen against.
+  ConnectCommand("ClipboardCut", [this] { PaintBox1->CanvasPen = {platform::colors::Black, 1}; });
   const auto setMode = [this](int mode) {
     MainWindowSettings.PermitProcessMouseEdit = mode;
     MainWindowSettings.ProcessMouse = false;

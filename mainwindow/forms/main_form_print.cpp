@@ -1,9 +1,12 @@
 // Files > "Print Graphic": the main graphic on one printer page, drawn straight onto
 // the printer's canvas in the proportions of the screen, with the data graphs beside it
-// when the user asks for them (mainwindow/print_layout.h places them). The special
+// when the user asks for them (mainwindow/print_layout.h places them); Rear > "Print
+// Graphic": the rear files on a page of their own. The special
 // characters of the value drawing are on while the page is drawn, whatever the user's
 // choice, which comes back afterwards.
 
+#include <QAction>
+#include <QMenu>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -13,6 +16,7 @@
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/print_layout.h"
+#include "mainwindow/rear_compute.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/painter_canvas.h"
@@ -42,30 +46,65 @@ void DrawGraphFrame(const tPrintedGraph& graph, platform::Canvas& canvas) {
   canvas.TextOut(graph.Bounds.left + 4, graph.Bounds.top + 4, "Data " + std::to_string(graph.Number));
 }
 
+// Shows the print dialog and begins its page; false when cancelled or refused (said).
+bool BeginPrintedPage(QPrinter& printer, QWidget* parent, QPainter& painter) {
+  QPrintDialog dialog(&printer, parent);
+  dialog.setObjectName("PrintDialog1");
+  if (platform::ShowModal(dialog) != QDialog::Accepted) return false;
+  if (painter.begin(&printer)) return true;
+  platform::ShowMessage("The printer could not begin the page.", platform::MessageKind::Error);
+  return false;
+}
+
+// The printed page writes in the font of the main graphic.
+platform::Font PrintedFont(const QWidget& graphic) {
+  platform::Font font;
+  font.name = graphic.font().family().toStdString();
+  font.size = graphic.font().pointSize() > 0 ? graphic.font().pointSize() : 8;
+  return font;
+}
+
 }  // namespace
 
-void TMainForm::ConnectPrintCommands() { ConnectCommand("FilesPrintGraphic", &TMainForm::PrintCanvas); }
+void TMainForm::ConnectPrintCommands() {
+  ConnectCommand("FilesPrintGraphic", &TMainForm::PrintCanvas);
+  // The fixture's drawing comes with the fixtures themselves; until then nothing prints.
+  if (QAction* fixture = Command("BuildFixturePrint"); fixture && !HasCommand("BuildFixturePrint")) {
+    const QString reason = "Needs the hub and spindle fixtures, not built yet.";
+    fixture->setToolTip(reason);
+    fixture->setStatusTip(reason);
+    if (QMenu* build = Menu("BuildSubMenu")) build->setToolTipsVisible(true);
+  }
+}
+
+void TMainForm::PrintRearGraphic() {
+  // Said before the dialog: a page without a rear file would come out blank.
+  if (MainWindowState.nRearFiles < 1) {
+    platform::ShowMessage("You must OPEN a geometry file before printing Rear Display.");
+    return;
+  }
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  QPainter painter;
+  if (!BeginPrintedPage(*printer_, this, painter)) return;
+  const QRect page = printer_->pageLayout().paintRectPixels(printer_->resolution());
+  platform::PainterCanvas canvas(painter, page.width(), page.height());
+  canvas.font = PrintedFont(*PaintBox1);
+  PrintRearDisplay(canvas);
+  painter.end();
+  if (MainWindowState.CurrentForm == kComputeScreen) DisplayRearSuspension(*this);
+}
 
 void TMainForm::PrintCanvas() {
   auto& st = MainWindowState;
   const tSpecialCharactersOn specialCharacters;
   const bool withGraphs = st.CurrentDataPanels >= 1 && platform::AskYesNo("Do you want to include Data Graphs?");
   if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  QPrintDialog dialog(printer_.get(), this);
-  dialog.setObjectName("PrintDialog1");
-  if (platform::ShowModal(dialog) != QDialog::Accepted) return;
-
   QPainter painter;
-  if (!painter.begin(printer_.get())) {
-    platform::ShowMessage("The printer could not begin the page.", platform::MessageKind::Error);
-    return;
-  }
+  if (!BeginPrintedPage(*printer_, this, painter)) return;
   const QRect page = printer_->pageLayout().paintRectPixels(printer_->resolution());
   const int PW = page.width(), PH = page.height();
   platform::PainterCanvas canvas(painter, PW, PH);
-  const QFont font = PaintBox1->font();
-  canvas.font.name = font.family().toStdString();
-  canvas.font.size = font.pointSize() > 0 ? font.pointSize() : 8;
+  canvas.font = PrintedFont(*PaintBox1);
   const int T = canvas.TextHeight("X");
   const tPrintPageLayout layout =
       PrintPageLayout(PW, PH, T, withGraphs ? st.CurrentDataPanels : 0, st.Display.DataGraphWidthMode);

@@ -1,15 +1,19 @@
 // The main window's Rear and Vehicle menus, the vehicle-dynamics items of the Compute
 // menu and the rear paint box. The rear files' work is in mainwindow/rear_files.h and
 // rear_compute.h. Items whose command does nothing yet (the vehicle files, the rear
-// forces and mass editors, the rear file preview, the rear graphic printout) keep no
-// command and stay disabled.
+// forces and mass editors) keep no command and stay disabled, saying why in their hint.
 
+#include <QAction>
+#include <QMenu>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "core/forms/paint_box.h"
 #include "core/forms/print_text_form.h"
 #include "core/small_dialogs.h"
+#include "geometry/geometry_record.h"
+#include "mainwindow/forms/file_preview_forms.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/program_settings.h"
 #include "mainwindow/rear_compute.h"
@@ -50,6 +54,11 @@ constexpr tNotice kNotices[] = {
     {"VehicleLoadSarovelMenu", "Vehicle: Load Sarovel file"},
 };
 
+// Items that wait for a part of the program not built yet, with the reason.
+constexpr tNotice kUnbuilt[] = {
+    {"GeoRearEditForcesMenu", "Needs the forces editor, not built yet."},
+};
+
 bool RearFileOpen() {
   if (MainWindowState.nRearFiles >= 1) return true;
   platform::ShowMessage("You must open a Rear file before you close");
@@ -76,6 +85,14 @@ void TMainForm::ConnectRearCommands() {
     ConnectCommand("GeoRearUsed" + std::to_string(k) + "menu", [this, k] { GeoRearUsedMenuClick(k); });
   for (const tNotice& notice : kNotices)
     ConnectCommand(notice.item, [text = notice.text] { platform::ShowMessage(text); });
+  ConnectCommand("GeoRearPreviewFilesMenu", &TMainForm::GeoRearPreviewFilesMenuClick);
+  ConnectCommand("GeoRearPrintGraphicMenu", &TMainForm::PrintRearGraphic);
+  for (const tNotice& unbuilt : kUnbuilt)
+    if (QAction* action = Command(unbuilt.item)) {
+      action->setToolTip(unbuilt.text);
+      action->setStatusTip(unbuilt.text);
+    }
+  if (QMenu* menu = Menu("GeoRearEditMenu")) menu->setToolTipsVisible(true);
   ConnectCommand("VehicleOpenMenu", &TMainForm::VehicleOpenMenuClick);
   for (const char* item : {"ComputeVehDynStateMenu", "ComputeVehDynRearMenu"})
     ConnectCommand(item, [] { VehicleDynamicsFrontRear(); });
@@ -185,4 +202,17 @@ void TMainForm::VehicleOpenMenuClick() {
       RunOpenDialog({"Open a 3-D Vehicle file", "*.VEH Vehicle Dynamics file (*.VEH *.veh)", "", "veh", "", true});
   // Vehicle files are not read yet: the choice is only remembered.
   if (!name.empty()) MainWindowState.CurrentFileName = name;
+}
+
+void TMainForm::GeoRearPreviewFilesMenuClick() {
+  const auto& st = MainWindowState;
+  TGeoPreviewForm form(this);
+  form.PreviewDir = MainWindowSettings.OpenSaveDir.empty() ? st.ProgramDir : MainWindowSettings.OpenSaveDir;
+  form.PreviewKind = "GEM";
+  // Files are compared with the current rear file while the whole car is open.
+  if (st.nGeoFiles >= 1 && CurrentRearFile()) {
+    form.CompareEnabled = true;
+    form.CompareRecord = std::make_unique<TSuspensionGeometryRecord>(CurrentRearFile()->Geometry());
+  }
+  platform::ShowModal(form);
 }

@@ -139,13 +139,13 @@ TEST_F(MouseEditTest, PartsModesChooseTheArmsAndUprightOrTheirJigs) {
   for (const tCase& c : {tCase{2, 2, 101}, {103, 2, 101}, {2, 3, 201}, {5, 2, 102}, {6, 3, 202}, {11, 2, 103},
                          {112, 3, 203}}) {
     Pick(c.point, c.point);
-    EXPECT_TRUE(ProcessEditJigPoints(c.mode)) << c.point << " mode " << c.mode;
+    EXPECT_TRUE(ProcessEditJigPoints(c.mode, hooks)) << c.point << " mode " << c.mode;
     EXPECT_EQ(MainWindowState.EditNumber, c.editNumber) << c.point << " mode " << c.mode;
   }
   EXPECT_TRUE(messages->log.empty());
   MainWindowState.GeoFile(1).Geometry().Want_Data_Pot = false;
   Pick(63, 63);
-  EXPECT_FALSE(ProcessEditJigPoints(2));
+  EXPECT_FALSE(ProcessEditJigPoints(2, hooks));
   EXPECT_EQ(messages->Messages(),
             std::vector<std::string>{"This suspension does not have a data pot or second shock"});
 }

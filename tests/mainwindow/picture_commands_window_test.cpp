@@ -279,4 +279,14 @@ TEST_F(PictureCommandsTest, DataGraphsArePrintedWhenTheUserAsksAndCancelPrintsNo
   EXPECT_FALSE(st.Display.ShowChrs);
 }
 
+TEST_F(PictureCommandsTest, MouseBoxGivesTheGraphicItsPlainPenBack) {
+  auto window = StartWindow();
+  window->PaintBox1->CanvasPen = {platform::Color{255, 0, 0}, 4, platform::PenStyle::Dash};
+  Run(*window, "ClipboardCut");
+  const platform::Pen& pen = window->PaintBox1->CanvasPen;
+  EXPECT_EQ(pen.width, 1);
+  EXPECT_EQ(pen.color, platform::colors::Black);
+  EXPECT_EQ(pen.style, platform::PenStyle::Solid);
+}
+
 }  // namespace

@@ -94,6 +94,7 @@ TEST(Messages, LinesJoinsWithTheLineBreak) {
 TEST(Messages, OnlyPrintableTextReachesTheUser) {
   const std::pair<std::string, std::string> cases[] = {
       {"plain text\twith a tab\nand a line", "plain text\twith a tab\nand a line"},
+      {"ASCII lines only\nx= 1.5", "ASCII lines only\nx= 1.5"},
       {"bell\a and nul" + std::string(1, '\0') + " and delete\x7f", "bell? and nul? and delete?"},
       {"25.4 mm \xc2\xb0 \xe2\x80\x94 caf\xc3\xa9", "25.4 mm \xc2\xb0 \xe2\x80\x94 caf\xc3\xa9"},  // UTF-8 stays
       {"cut \xe2\x80", "cut ??"},                                                        // an unfinished sequence
