@@ -30,6 +30,7 @@ class QRubberBand;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class TEditPanelWidgets;
 class TPaintBox;
 class tGeometryUnit;
 namespace platform {
@@ -114,6 +115,11 @@ public:
   void ShowListing(const std::vector<std::string>& lines) override;
   void ShowPathNames() override;
   void ShowPathName(const std::string& name) override;
+  // The edit panel: rebuilt for the edit number and shown (main_form_edit.cpp).
+  void PrepareEditPanel() override;
+  void ShowEditPanel() override;
+  // A control of the edit panel by name (Var5ZEdit, SuspensionButton, ...), or null.
+  QWidget* EditPanelControl(const std::string& name) const;
 
   // Files > "Print Graphic": the graphic, with the data graphs beside it when the user
   // asks, on one printer page (main_form_print.cpp).
@@ -189,6 +195,7 @@ private:
   void CopyPicture(tPicture picture);
   void SavePicture(tPicture picture, bool jpeg, int traceCode);
   void ConnectComputeCommands();
+  void ConnectEditCommands();
   // The hints of the Compute menu's items that have no command yet.
   void ExplainUnbuiltComputeItems();
   void BuildControls();
@@ -266,5 +273,6 @@ private:
   mutable std::set<std::string> unknownNames_;
   tWindowMenuItems menuItems_{*this};
   QRubberBand* mouseBand_ = nullptr;
+  TEditPanelWidgets* editPanel_ = nullptr;
   std::unique_ptr<QPrinter> printer_;
 };

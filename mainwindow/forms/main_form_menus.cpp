@@ -127,6 +127,7 @@ void TMainForm::ConnectMenuCommands() {
   ConnectImageCommands();
   ConnectPrintCommands();
   ConnectComputeCommands();
+  ConnectEditCommands();
   ConnectCommand("UtilityInitialOptions", &TMainForm::UtilityInitialOptionsClick);
   ConnectCommand("UtilityAsymAlert", &TMainForm::UtilityAsymAlertClick);
   ConnectCommand("QuitQuit", &TMainForm::QuitQuitClick);
