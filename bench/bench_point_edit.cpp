@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/solved_vehicle_drawing.h"
 #include "platform/program_paths.h"
+#include "platform/qt/modal.h"
 #include "platform/scripted_messages.h"
 #include "suspension/unit_computation.h"
 
@@ -40,6 +42,8 @@ void TypedPointToRedrawnPicture(benchmark::State& state) {
   char* argv[] = {name, nullptr};
   QApplication application(argc, argv);
   platform::ScopedScriptedMessages messages;
+  // A first start offers its initial options; nobody is there to answer them.
+  platform::ScopedModalRunner noForms{[](QDialog&) { return static_cast<int>(QDialog::Rejected); }};
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zaririz-bench-point-edit";
   std::filesystem::create_directories(folder);
   platform::SetSettingsFilePath((folder / "zaririz.INI").string());
