@@ -41,10 +41,11 @@ TEditPanelWidgets::TEditPanelWidgets(QWidget* editPanel, QWidget* labelPanel, tM
   }
   sideLabel_ = new QLabel(labelPanel);
   sideLabel_->setObjectName("SideLabel");
-  sideLabel_->setGeometry(8, 20, 120, 16);
+  // Clear of the edit buttons that a narrow window lays over the panel's left corner.
+  sideLabel_->setGeometry(100, 20, 110, 16);
   coordsLabel_ = new QLabel(labelPanel);
   coordsLabel_->setObjectName("CoordsLabel");
-  coordsLabel_->setGeometry(8, 36, 120, 16);
+  coordsLabel_->setGeometry(100, 36, 110, 16);
   controls_["SideLabel"] = sideLabel_;
   controls_["CoordsLabel"] = coordsLabel_;
   for (int k = 0; k < 3; ++k) {
@@ -164,10 +165,13 @@ void TEditPanelWidgets::Apply() {
   coordsLabel_->setText(Q(panel.CoordsLabel));
   for (int r = 1; r <= kEditRows; ++r) ApplyRow(r);
   filenameLabel_->setText(Q(panel.FilenameLine));
-  filenameLabel_->setGeometry(8, RowTop(panel.FilenameLinePosition), kBoxLeft[2] - 36, 16);
+  // The last position of the suspension's file line lies below the rows' panel: the line
+  // stays inside it, under the last row of points.
+  const int fileTop = std::min(RowTop(panel.FilenameLinePosition), filenameLabel_->parentWidget()->height() - 24);
+  filenameLabel_->setGeometry(8, fileTop, kBoxLeft[2] - 36, 16);
   filenameLabel_->setVisible(panel.FilenameLineShown);
   QWidget* undo = Control("UndoEditButton");
-  undo->setGeometry(kBoxLeft[2] - 20, RowTop(panel.FilenameLinePosition) - 4, kBoxWidth + 40, kButtonHeight);
+  undo->setGeometry(kBoxLeft[2] - 20, fileTop - 4, kBoxWidth + 40, kButtonHeight);
   undo->setVisible(panel.FilenameLineShown);
   st.EditsLive = live;
 }

@@ -3,6 +3,7 @@
 // drawn again, and the undo button putting the point back.
 
 #include <QApplication>
+#include <QDir>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
@@ -75,6 +76,8 @@ TEST_F(MainWindowTest, ATypedUpperBallJointIsStoredSolvedAndDrawnAndUndoPutsItBa
   // The solved upper ball joint stands where it was typed (the edit position is the design one).
   EXPECT_NEAR(g.CurrentPoints[5].Z, g.Points[5].Z, 1e-3);
   EXPECT_EQ(z.palette().color(QPalette::Base), QColor(Qt::white));
+  QDir().mkpath(ZARIRIZ_TEST_OUTPUT);
+  EXPECT_TRUE(window->grab().save(QString(ZARIRIZ_TEST_OUTPUT) + "/edit_panel_upper_ball_joint.png"));
 
   TypeInto(z, "12.x");
   EXPECT_EQ(z.palette().color(QPalette::Base), QColor(Qt::red));
