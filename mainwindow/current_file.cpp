@@ -4,6 +4,8 @@
 
 #include "geometry/geometry_record.h"
 #include "mainwindow/compute_modes.h"
+#include "mainwindow/edit_panel.h"
+#include "mainwindow/undo_points.h"
 #include "platform/messages.h"
 
 namespace {
@@ -34,10 +36,12 @@ bool SetFeatureFile(int n, tMainWindowHooks& hooks) {
   if (n != st.nGeoFeature) {
     // An edit belongs to the file it started on: the jig edit ends before the edit number.
     if (st.EditJigMode > 0) st.EditJigMode = 0;
-    if (st.EditNumber > 0) st.EditNumber = 0;
+    if (st.EditNumber > 0) SetEditNumber(0, hooks);
   }
   st.nGeoFeature = n;
   st.nGeoReportFile = n;
+  // The state before editing, which the undo of the whole file puts back.
+  StoreUndoPoints(n, -1);
   st.GeoFile(n).SetSuspensionTypeFlags();
   hooks.PrepareMenus();
   return true;

@@ -67,6 +67,8 @@ public:
   virtual void UpdateViewPanelAngles() {}
   virtual void ResetEditRows() {}
   virtual void PrepareEditPanel() {}
+  // The edit panel's controls show its state (mainwindow/edit_panel_state.h).
+  virtual void ShowEditPanel() {}
   // The iteration limits dialog for compute mode `mode` on `record` (a copy of file 1's):
   // true when Compute was pressed, the record then holding the limits; `orderChanged` the
   // iteration order chosen in it, -1 when untouched. Without a window: cancelled.

@@ -30,6 +30,7 @@ class QRubberBand;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class TEditPanelWidgets;
 class TPaintBox;
 class tGeometryUnit;
 namespace platform {
@@ -115,6 +116,11 @@ public:
   void ShowPathNames() override;
   void ShowPathName(const std::string& name) override;
   bool EditTwoPointPart(TSuspensionGeometryRecord& record, int first, int second, int sides, int attach) override;
+  // The edit panel: rebuilt for the edit number and shown (main_form_edit.cpp).
+  void PrepareEditPanel() override;
+  void ShowEditPanel() override;
+  // A control of the edit panel by name (Var5ZEdit, SuspensionButton, ...), or null.
+  QWidget* EditPanelControl(const std::string& name) const;
 
   // Files > "Print Graphic": the graphic, with the data graphs beside it when the user
   // asks, on one printer page (main_form_print.cpp).
@@ -204,6 +210,7 @@ private:
   void DoGeometryDebug();
   // The Parts menu's springs, shocks and data pots (main_form_parts.cpp).
   void ConnectPartEditorCommands();
+  void ConnectEditCommands();
   // The hints of the Compute menu's items that have no command yet.
   void ExplainUnbuiltComputeItems();
   void BuildControls();
@@ -282,5 +289,6 @@ private:
   mutable std::set<std::string> unknownNames_;
   tWindowMenuItems menuItems_{*this};
   QRubberBand* mouseBand_ = nullptr;
+  TEditPanelWidgets* editPanel_ = nullptr;
   std::unique_ptr<QPrinter> printer_;
 };

@@ -132,6 +132,7 @@ void TMainForm::ConnectMenuCommands() {
   ConnectComputeCommands();
   ConnectDebugCommands();
   ConnectPartEditorCommands();
+  ConnectEditCommands();
   ConnectCommand("UtilityInitialOptions", &TMainForm::UtilityInitialOptionsClick);
   ConnectCommand("UtilityAsymAlert", &TMainForm::UtilityAsymAlertClick);
   ConnectCommand("QuitQuit", &TMainForm::QuitQuitClick);

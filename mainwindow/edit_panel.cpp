@@ -1,0 +1,349 @@
+#include "mainwindow/edit_panel.h"
+
+#include <string>
+
+#include "geometry/geometry_record.h"
+#include "geometry/point_names.h"
+#include "mainwindow/compute_files.h"
+#include "mainwindow/current_file.h"
+#include "mainwindow/edit_file_guard.h"
+#include "mainwindow/edit_numbers.h"
+#include "mainwindow/edit_panel_state.h"
+#include "mainwindow/point_edit.h"
+#include "mainwindow/undo_points.h"
+#include "platform/messages.h"
+
+namespace {
+
+constexpr int kEditButtonWidth = 75;
+
+tMainWindowState& St() { return MainWindowState; }
+tEditPanelState& Panel() { return EditPanelState; }
+tGeometryUnit& CurrentUnit() { return St().GeoFile(St().nGeoFeature); }
+TSuspensionGeometryRecord& Current() { return CurrentUnit().Geometry(); }
+
+bool ValidCurrentFile() { return St().nGeoFeature >= 1 && St().nGeoFeature <= St().nGeoFiles; }
+
+void ShowCoordinateSystem(int system) {
+  const char* captions[] = {"Chassis coords", "Jig coords", "Setup coords"};
+  if (system < 0 || system > 2) return;
+  Panel().CoordinateSystem = system;
+  Panel().CoordsLabel = captions[system];
+}
+
+void PlaceEditButton(const char* name) {
+  tPartButton& button = Panel().Button(name);
+  button.Visible = true;
+  button.Left = Panel().EditButtonLeft;
+  Panel().EditButtonLeft += kEditButtonWidth;
+}
+
+void SetNormalCaptions(const TSuspensionGeometryRecord& g) {
+  const std::pair<const char*, const char*> captions[] = {
+      {"SuspensionButton", "&Suspension"}, {"MacPhersonButton", "&Strut"},   {"RearAxleButton", "&Rearaxle"},
+      {"LateralButton", "&Lateral"},       {"FixtureButton", "Fi&xture"},    {"SteeringButton", "S&teering"},
+      {"AuxiliaryButton", "&Auxiliary"},   {"SwaybarButton", "S&waybar"},    {"ThirdSpringButton", "&3rd"},
+      {"PivotButton", "&Pivot"},           {"ClearanceButton", "&Clearance"}, {"SketchButton", "S&ketch"},
+      {"OriginButton", "&Origin"},         {"JigUprightButton", "Jig Upright"}, {"JigUpperButton", "Jig Upper"},
+      {"JigLowerButton", "Jig Lower"},     {"NotesButton", "&Notes"},        {"Extra1Button", "Extra &1"},
+      {"Extra2Button", "Extra &2"}};
+  for (const auto& [name, caption] : captions) Panel().Button(name).Caption = caption;
+  Panel().Button("HalfshaftButton").Caption = g.RearAxle_Type ? "Drives&haft" : "&Halfshaft";
+}
+
+// The part buttons of the file's type, left to right.
+void PlacePartButtons(const TSuspensionGeometryRecord& g) {
+  for (tPartButton& button : Panel().PartButtons) button.Visible = false;
+  const int n = St().EditNumber;
+  if (n >= 201 && n <= 299 && St().EditJigMode >= 1)
+    for (const char* name : {"JigUprightButton", "JigUpperButton", "JigLowerButton"}) PlaceEditButton(name);
+  const auto place = [](std::initializer_list<const char*> names) {
+    for (const char* name : names) PlaceEditButton(name);
+  };
+  if (g.MacPherson_Type) {
+    place({"MacPhersonButton", "SteeringButton", "AuxiliaryButton", "SwaybarButton", "ThirdSpringButton",
+           "PivotButton", "HalfshaftButton"});
+  } else if (g.RearAxle_Type) {
+    place({"RearAxleButton", "LateralButton"});
+    if (g.SolidAxle_Steer) place({"SteeringButton"});
+    place({"AuxiliaryButton", "SwaybarButton", "HalfshaftButton"});
+  } else {
+    place({"SuspensionButton", "SteeringButton", "AuxiliaryButton", "SwaybarButton", "ThirdSpringButton",
+           "PivotButton", "HalfshaftButton", "ClearanceButton", "FixtureButton"});
+  }
+  if (g.MacPherson_Type || g.RearAxle_Type) place({"ClearanceButton"});
+  place({"SketchButton", "OriginButton", "NotesButton"});
+}
+
+// A row of a point (1 to 200) or of the origin (0): the point in the measuring system,
+// each box coloured by its undo value. Other codes are shown by their own rows.
+void PrepareVariable(int r, int code, int position) {
+  if (code < 0 || code > MaxPointNumber) return;
+  auto& panel = Panel();
+  panel.RowVariable[static_cast<std::size_t>(r)] = code;
+  tEditRow& row = panel.Row(r);
+  row.Visible = true;
+  row.Position = position;
+  row.Label = GetPointDescription(code);
+  panel.LabelPanelShown = true;
+  const TSuspensionGeometryRecord& g = Current();
+  const tUndoSlot& undo = panel.UndoPointsEdit;
+  const bool haveUndo = undo.File == St().nGeoFeature;
+  for (tAxis axis : kAxes) {
+    const double shown = ShownCoordinate(g, code, axis);
+    row.BoxText(axis) = BoxText(shown);
+    row.BoxColor(axis) = haveUndo ? ColorByUndo(shown, ShownCoordinate(undo.Record, code, axis)) : tBoxColor::White;
+  }
+}
+
+const char* const kOriginNotes[] = {
+    "This is the location of the Vemo coordinate system in YOUR coordinate",
+    "system.  If your coordinate system has the vertical origin (zero) on a",
+    "bulkhead two inches above ground; enter -2.000 for vertical above.",
+    "",
+    "If you measure a REAR suspension from the front end of the car,",
+    "then the Origin should have X = +100 inches, not negative 100.",
+    "The rear suspension points then have X positive and around 100 inches.",
+    "",
+    "Changing the Origin can have serious effects on other variables.",
+    "You MUST change the Origin before entering other values.",
+    "Otherwise it will move all the other points."};
+
+void FillRows(const tEditNumberInfo& info) {
+  auto& panel = Panel();
+  const TSuspensionGeometryRecord& g = Current();
+  const int n = info.number;
+  panel.EditPartName = info.title;
+  if (*info.button) panel.Button(info.button).Caption = info.capitals;
+  const int system = CoordinateSystemOf(n);
+  if (system != 0) ShowCoordinateSystem(system);
+  tRowOptions options;
+  options.left = St().Display.EditSides == 2;
+  options.rearAxle = g.RearAxle_Type;
+  options.truckarm = g.Truckarm_Type;
+  options.pitman = g.PitmanArm_Type;
+  for (const tEditRowEntry& entry : EditRowsOf(n, options)) PrepareVariable(entry.row, entry.code, entry.position);
+  if (info.filenamePosition > 0) {
+    panel.FilenameLineShown = true;
+    panel.FilenameLinePosition = info.filenamePosition;
+    panel.FilenameLine = g.Suspension_File_Name;
+  }
+  if (n == 9) {
+    panel.MemoShown = true;
+    panel.MemoLines.assign(std::begin(kOriginNotes), std::end(kOriginNotes));
+  } else if (n == 40 || n == 140) {
+    panel.MemoShown = true;
+    panel.MemoLines.clear();
+    ShowFileNotes();
+  }
+  if (n == 13) St().Display.EditSides = 0;
+  panel.HighlightPartPrefix = info.highlight;
+}
+
+void SideCaptions() {
+  auto& panel = Panel();
+  panel.LeftSideCaption = "&Left";
+  panel.RightSideCaption = "&Right";
+  panel.BothSidesCaption = "&Both";
+  panel.SideButtonsShown = St().EditNumber != 13;
+  switch (St().Display.EditSides) {
+    case 0: panel.SideLabel = "Both sides", panel.BothSidesCaption = "&BOTH"; break;
+    case 1: panel.SideLabel = "Right side", panel.RightSideCaption = "&RIGHT"; break;
+    case 2: panel.SideLabel = "Left side", panel.LeftSideCaption = "&LEFT"; break;
+    default: panel.SideLabel = "Unknown " + std::to_string(St().Display.EditSides);
+  }
+}
+
+void AfterSideChange(tMainWindowHooks& hooks) { PrepareEditPanel(hooks); }
+
+void OneSide(int side, tMainWindowHooks& hooks) {
+  if (!VerifyEditFileOpen()) return;
+  TSuspensionGeometryRecord& g = Current();
+  if (!g.Want_Asymmetric) {
+    if (platform::AskQuestion("Do you want this file to be Asymmetric?", platform::Buttons::YesNoCancel,
+                              platform::Answer::Cancel) != platform::Answer::Yes)
+      return;
+    g.Want_Asymmetric = true;
+    g.GeometryChanged = true;
+    St().Display.EditSides = side;
+    hooks.PrepareMenus();
+  } else {
+    St().Display.EditSides = side;
+  }
+  AfterSideChange(hooks);
+}
+
+}  // namespace
+
+bool AbandonJigCurrent() {
+  // No jig edit keeps work of its own yet: it can always be left.
+  return true;
+}
+
+void SetEditNumber(int n, tMainWindowHooks& hooks) {
+  auto& st = St();
+  bool proceed = true, prepare = false;
+  if (n >= 201 && n <= 299) {
+    // The jigs of the part are made by the jig commands; the edit starts on what the
+    // file holds.
+    const bool prepared = (n >= 201 && n <= 209) || (n >= 211 && n <= 215) || (n >= 221 && n <= 223);
+    if (!prepared) {
+      platform::ShowMessage("RazOvuva  SetEditNumber( " + std::to_string(n) + " ) not defined");
+    } else if (ValidCurrentFile()) {
+      st.EditJigMode = 1;
+    }
+    prepare = st.EditNumber >= 1 && st.EditNumber < 200;
+  } else if (st.EditJigMode >= 1) {
+    if (ValidCurrentFile()) proceed = AbandonJigCurrent();
+    if (proceed) {
+      if (st.EditJigMode < 3)
+        platform::ShowMessage("SetEditNumber has EditNumber " + std::to_string(st.EditNumber) + "\r\n" +
+                              "EditJigMode is " + std::to_string(st.EditJigMode) + "\r\n" +
+                              "Data has been changed without COMPUTE");
+      st.EditJigMode = 0;
+      prepare = true;
+    }
+  }
+  if (!proceed) return;
+  st.EditNumber = n;
+  if (prepare) {
+    EditFeatureFile(hooks);
+    if (st.EditJigMode < 1 && (st.CurrentForm == 4 || st.CurrentForm == 7)) GEOdisplaySuspension(true, hooks);
+  }
+}
+
+void ResetEditRows() {
+  auto& panel = Panel();
+  panel.MemoShown = false;
+  panel.MemoLines.clear();
+  panel.LabelPanelShown = false;
+  for (int r = 1; r <= kEditRows; ++r) {
+    tEditRow& row = panel.Row(r);
+    row = tEditRow{};
+  }
+  panel.RowVariable.fill(-1);
+  panel.FilenameLineShown = false;
+  panel.HighlightPartPrefix.clear();
+  if (St().Display.DesignRefresh || !panel.DesignSetup) StoreUndoPoints(St().nGeoFeature, St().EditNumber);
+}
+
+void PrepareEditPanel(tMainWindowHooks& hooks) {
+  auto& st = St();
+  auto& panel = Panel();
+  st.EditsLive = false;
+  SideCaptions();
+  ShowCoordinateSystem(0);
+  if (!VerifyEditFileOpen()) {
+    hooks.ShowEditPanel();
+    st.EditsLive = true;
+    return;
+  }
+  panel.EditNumberCopy = st.EditNumber;
+  const TSuspensionGeometryRecord& g = Current();
+  CurrentUnit().SetSuspensionTypeFlags();
+  panel.EditButtonLeft = 136;
+  SetNormalCaptions(g);
+  PlacePartButtons(g);
+  if (st.AllowAutoUpdate && st.EditNumber >= 100) {
+    st.AllowAutoUpdate = false;
+    hooks.PrepareMenus();
+  }
+  panel.OriginWarningPending = true;
+  if (const tEditNumberInfo* info = FindEditNumber(st.EditNumber)) {
+    ResetEditRows();
+    FillRows(*info);
+    SideCaptions();
+  } else {
+    platform::ShowMessage("RazOvuva:  PreareEditPanel  has invalid EditNumber " + std::to_string(st.EditNumber));
+  }
+  hooks.ShowEditPanel();
+  if (st.AllowAutoUpdate) UpdateEditGraph(hooks);
+  st.EditsLive = true;
+}
+
+void ShowFileNotes() {
+  if (!VerifyEditFileOpen()) return;
+  const TSuspensionGeometryRecord& g = Current();
+  int last = 1;
+  for (int k = 10; k >= 1; --k)
+    if (!g.Data_Description[k].empty()) {
+      last = k;
+      break;
+    }
+  for (int k = 1; k <= last; ++k) Panel().MemoLines.push_back(g.Data_Description[k]);
+}
+
+void LeftSideButtonClick(tMainWindowHooks& hooks) { OneSide(2, hooks); }
+void RightSideButtonClick(tMainWindowHooks& hooks) { OneSide(1, hooks); }
+
+void BothSidesButtonClick(tMainWindowHooks& hooks) {
+  if (!VerifyEditFileOpen()) return;
+  auto& st = St();
+  TSuspensionGeometryRecord& g = Current();
+  if (CurrentUnit().VerifySymmetric(true, false)) {
+    if (g.Want_Asymmetric) {
+      g.Want_Asymmetric = false;
+      g.GeometryChanged = true;
+    }
+    if (st.Display.EditSides == 1 || st.Display.EditSides == 2) {
+      st.Display.EditSides = 0;
+      if (st.CurrentForm == 7) hooks.PrepareForm(7);
+    }
+  } else {
+    st.Display.EditSides = 1;
+    platform::ShowMessage("The data is not symmetric - do not use the BOTH option.\r\nYou can now edit the RIGHT side");
+  }
+  AfterSideChange(hooks);
+}
+
+void PartButtonClick(const std::string& name, tMainWindowHooks& hooks) {
+  auto& st = St();
+  const auto select = [&hooks](int n) {
+    SetEditNumber(n, hooks);
+    hooks.PrepareEditPanel();
+  };
+  const std::pair<const char*, int> simple[] = {{"SuspensionButton", 1}, {"AuxiliaryButton", 3}, {"SwaybarButton", 4},
+                                                {"PivotButton", 5},      {"HalfshaftButton", 6}, {"SketchButton", 7},
+                                                {"ClearanceButton", 8},  {"OriginButton", 9},    {"ThirdSpringButton", 10},
+                                                {"NotesButton", 40},     {"SteeringButton", 2}};
+  for (const auto& [button, n] : simple)
+    if (name == button) return select(n);
+  if (name == "Extra1Button" || name == "Extra2Button") {
+    platform::ShowMessage(std::string("RazOvuva  Extra#") + name[5] + " Button NYI");
+    return;
+  }
+  if (name == "JigUprightButton" || name == "JigUpperButton" || name == "JigLowerButton") {
+    SetEditNumber(name == "JigUprightButton" ? 203 : name == "JigUpperButton" ? 202 : 201, hooks);
+    EditFeatureFile(hooks);
+    hooks.PrepareEditPanel();
+    return;
+  }
+  if (st.nGeoFiles <= 0 || !ValidCurrentFile()) {
+    platform::ShowMessage("There are no files Open");
+    return;
+  }
+  const TSuspensionGeometryRecord& g = Current();
+  const std::string file = "\r\nThe file is " + g.Suspension_File_Name;
+  if (name == "MacPhersonButton") {
+    if (!g.MacPherson_Type) return platform::ShowMessage("RazOvuva  This file is not a MacPherson Strut Type" + file);
+    return select(g.MultiLinkStrut_Type ? 21 : 11);
+  }
+  if (name == "RearAxleButton" || name == "LateralButton") {
+    if (!g.RearAxle_Type) return platform::ShowMessage("RazOvuva  This file is not a Rearaxle_Type" + file);
+    SetEditNumber(name == "RearAxleButton" ? 12 : 13, hooks);
+    if (name == "LateralButton")
+      st.Display.EditSides = 0;
+    else if (g.Want_Asymmetric && st.Display.EditSides == 0)
+      st.Display.EditSides = 1;
+    hooks.PrepareEditPanel();
+    return;
+  }
+  if (name == "FixtureButton") {
+    if (g.MacPherson_Type || g.FiveLink_Type || g.RearAxle_Type)
+      return platform::ShowMessage("RazOvuva  This file is not a Double A-arm Type" + file);
+    EditFeatureFile(hooks);
+    SetEditNumber(14, hooks);
+    st.Display.EditSides = 0;
+    hooks.PrepareEditPanel();
+  }
+}

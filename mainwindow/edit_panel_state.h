@@ -1,0 +1,92 @@
+#pragma once
+// What the edit panel shows and the state its commands share: the nine rows of X, Y
+// and Z boxes (their codes, texts and colours), the side and part buttons, the titles
+// and the two undo copies. The model routines write here and the window copies it onto
+// its controls, so every command of the panel can be driven and checked without a
+// window. Reset() gives the program's start: no rows, empty undo slots.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "geometry/geometry_record.h"
+
+// The colour of a value box: white when it holds its undo value or a valid entry,
+// yellow when it differs from the undo copy (or waits for a design rebuild), red for a
+// text that does not read.
+enum class tBoxColor { White, Yellow, Red };
+
+// The X, Y and Z boxes of a row, in that order.
+enum class tAxis { X = 0, Y = 1, Z = 2 };
+inline constexpr std::array<tAxis, 3> kAxes{tAxis::X, tAxis::Y, tAxis::Z};
+inline constexpr char AxisLetter(tAxis axis) { return "XYZ"[static_cast<int>(axis)]; }
+
+inline constexpr int kEditRows = 9;
+
+struct tEditRow {
+  bool Visible = false, Enabled = true;
+  int Position = 0;  // row position p: top = 12 * p + 44 pixels
+  std::string Label;
+  std::array<std::string, 3> Text;
+  std::array<tBoxColor, 3> Color{};
+  std::string& BoxText(tAxis axis) { return Text[static_cast<int>(axis)]; }
+  tBoxColor& BoxColor(tAxis axis) { return Color[static_cast<int>(axis)]; }
+};
+
+// A copy of a file's points and values taken for undo; file and edit -1 while empty.
+struct tUndoSlot {
+  std::int32_t File = -1, Edit = -1;
+  double Time = 0.0;  // days since 30 December 1899
+  TSuspensionGeometryRecord Record;
+};
+
+// A part button of the panel: its caption now and whether the rebuild placed it.
+struct tPartButton {
+  const char* Name;
+  std::string Caption;
+  bool Visible = false;
+  int Left = 0;
+};
+
+struct tEditPanelValues {
+  // RowVariable[n] is the code row n (1 to 9) shows, -1 none; element 0 is the row
+  // edited last, which the undo of one row puts back.
+  std::array<std::int32_t, 12> RowVariable{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  std::array<tEditRow, kEditRows + 1> Rows{};  // 1 to 9; 0 unused
+  bool LabelPanelShown = false, FilenameLineShown = false, SideButtonsShown = true;
+  int FilenameLinePosition = 0;
+  std::string FilenameLine;
+  std::string SideLabel, CoordsLabel = "Chassis coords";
+  int CoordinateSystem = 0;  // 0 chassis, 1 jig, 2 set-up
+  std::string LeftSideCaption = "&Left", RightSideCaption = "&Right", BothSidesCaption = "&Both";
+  std::string EditPartName, HighlightPartPrefix;
+  std::int32_t EditButtonLeft = 136, EditNumberCopy = 0, CurrentEditRow = -1;
+  bool OriginWarningPending = false, DesignSetup = false;
+  // A design command rebuilds the panel; a typed text then only waits (yellow).
+  bool PanelRebuildActive = false;
+  // A typed text read as a number since the box was entered.
+  bool EditTextChanged = false;
+  // The origin's explanation, or the notes of the file, in the memo of the panel.
+  bool MemoShown = false;
+  std::vector<std::string> MemoLines;
+  std::vector<tPartButton> PartButtons;
+  tUndoSlot UndoPointsFile, UndoPointsEdit;
+  // Per open front file (1 to 5): a hub-and-spindle fixture part was built from its
+  // suspension, so moving B or E asks first.
+  std::array<bool, 6> HubSpindleLocked{};
+};
+
+class tEditPanelState : public tEditPanelValues {
+public:
+  tEditPanelState() { Reset(); }
+  tEditRow& Row(int n) { return Rows.at(static_cast<std::size_t>(n)); }
+  tPartButton& Button(const std::string& name);
+  void Reset();
+};
+
+extern tEditPanelState EditPanelState;
+
+// A real as the boxes show it: three decimals right-aligned in eight characters, cut
+// to its first eight.
+std::string BoxText(double value);

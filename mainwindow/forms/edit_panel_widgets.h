@@ -1,0 +1,50 @@
+#pragma once
+// The edit panel's own controls inside the main window's edit screen: the side
+// buttons, the part buttons, the titles and the nine rows of X, Y and Z boxes. They
+// show EditPanelState (mainwindow/edit_panel_state.h) and hand every click and every
+// finished entry to the model routines; the window owns them through Qt.
+
+#include <QObject>
+#include <array>
+#include <map>
+#include <string>
+
+#include "mainwindow/edit_panel_state.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+class tMainWindowHooks;
+
+class TEditPanelWidgets : public QObject {
+public:
+  // Builds the controls into the window's EditPanel and its LabelPanel.
+  TEditPanelWidgets(QWidget* editPanel, QWidget* labelPanel, tMainWindowHooks& hooks);
+
+  // Copies the panel's state onto the controls, with the change handlers off.
+  void Apply();
+  // The control of that name (Var5ZEdit, SuspensionButton, SideLabel, ...), or null.
+  QWidget* Control(const std::string& name) const;
+
+private:
+  struct tRowWidgets {
+    QWidget* panel = nullptr;
+    QLabel* label = nullptr;
+    std::array<QLineEdit*, 3> boxes{};
+  };
+  void BuildRow(int r, QWidget* labelPanel);
+  void BoxEdited(int r, tAxis axis);
+  void BoxFinished(int r, tAxis axis);
+  void ApplyRow(int r);
+  void ApplyColor(QLineEdit& box, tBoxColor color);
+  QPushButton* AddButton(const std::string& name, QWidget* parent);
+
+  QWidget* editPanel_;
+  tMainWindowHooks& hooks_;
+  std::array<tRowWidgets, kEditRows + 1> rows_{};
+  QLabel* sideLabel_ = nullptr;
+  QLabel* coordsLabel_ = nullptr;
+  QLabel* filenameLabel_ = nullptr;
+  std::map<std::string, QWidget*> controls_;
+};

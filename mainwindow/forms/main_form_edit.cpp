@@ -1,0 +1,35 @@
+// The main window's edit panel: its controls in the edit screen, the rebuild the
+// screen layouts ask for, and the Edit menu's automatic update. Files > Edit geometry
+// and Compute > Edit Geometry reach the panel through the edit screen's layout.
+
+#include "mainwindow/edit_panel.h"
+#include "mainwindow/forms/edit_panel_widgets.h"
+#include "mainwindow/forms/main_form.h"
+#include "mainwindow/main_window_state.h"
+
+void TMainForm::ConnectEditCommands() {
+  editPanel_ = new TEditPanelWidgets(ControlWidget("EditPanel"), ControlWidget("LabelPanel"), *this);
+  const auto autoUpdate = [this](bool on) {
+    MainWindowState.AllowAutoUpdate = on;
+    PrepareMenus();
+  };
+  ConnectCommand("EditAllowAutoUpdateOn", [autoUpdate] { autoUpdate(true); });
+  ConnectCommand("EditAllowAutoUpdateOff", [autoUpdate] { autoUpdate(false); });
+}
+
+void TMainForm::PrepareEditPanel() {
+  if (editPanel_) ::PrepareEditPanel(*this);
+}
+
+void TMainForm::ShowEditPanel() {
+  // The design panel beside the rows comes with the design commands.
+  controls_.Hide("DesignPanel");
+  ApplyControl("DesignPanel");
+  controls_.Show("LabelPanel", EditPanelState.LabelPanelShown || MainWindowState.nGeoFiles > 0);
+  ApplyControl("LabelPanel");
+  if (editPanel_) editPanel_->Apply();
+}
+
+QWidget* TMainForm::EditPanelControl(const std::string& name) const {
+  return editPanel_ ? editPanel_->Control(name) : nullptr;
+}
