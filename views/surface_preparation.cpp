@@ -206,8 +206,10 @@ void MakeCandySolids(TSuspensionGeometryRecord& g, tSolidParts& solids, std::int
   }
   const tSolidSizes s = SolidSizes(g);
   if (Solid(o.SketchOption_Otires)) {
-    MakeTire(g, kRightSide, wheelbase, "Tire*Right", s, detail, solids.SurfaceCandyTireRight);
-    MakeTire(g, kLeftSide, wheelbase, "Tire*Left", s, detail, solids.SurfaceCandyTireLeft);
+    // X runs rearward: a rear axle's other axle stands a wheelbase ahead of it.
+    const double otherAxle = g.RearAxle_Type ? -wheelbase : wheelbase;
+    MakeTire(g, kRightSide, otherAxle, "Tire*Right", s, detail, solids.SurfaceCandyTireRight);
+    MakeTire(g, kLeftSide, otherAxle, "Tire*Left", s, detail, solids.SurfaceCandyTireLeft);
   }
 }
 
