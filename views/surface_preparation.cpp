@@ -226,8 +226,10 @@ void PrepareSurfaceSets(TSuspensionGeometryRecord& g) {
   g.LoadStats = 8;
   if (g.Prime3D_Wanted) {
     sets.PrimeGenerated = true;
-    if (!sets.Prime) g.LoadStats = 11, g.LoadStats = 12;
+    const bool made = sets.Prime != nullptr;
+    if (!made) g.LoadStats = 11, g.LoadStats = 12;
     SetOptions(MadeOrEmptied(sets.Prime, "Prime3D", kPrimeElements), true);
+    if (!made) g.LoadStats = 13;
     g.LoadStats = 14;
     sets.DetailLevel = o.Detail;
     MakePrimeSolids(g, solids, sets.DetailLevel);

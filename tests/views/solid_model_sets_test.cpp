@@ -166,6 +166,55 @@ TEST_F(SolidModelSets, MemberPanelsMoveRigidlyWithTheirSolvedPoints) {
   for (const std::string& m : messages->Messages()) ADD_FAILURE() << m;
 }
 
+// Each kind of car gets the families it has: a strut its strut top but no upper arm or
+// upright, a solid axle its rod or linkage and one half shaft, and no rack on a rear.
+TEST_F(SolidModelSets, EachKindOfCarGetsItsOwnFamilies) {
+  struct tCase {
+    const char* file;
+    std::vector<std::string> present, absent;
+  };
+  const tCase cases[] = {
+      {"macpherson_front.gem", {"UppBJ", "LowerAarmR", "TireLeft"}, {"UpperAarmR", "UprightRight", "DmnUF"}},
+      {"double_aarm_front.gem", {"UpperAarmR", "UprightLeft", "SteRackR"}, {"UppBJ", "Panhard"}},
+      {"four_link_panhard_rear.gem", {"Panhard", "TireRight"}, {"LowerAarmR", "SteRackR", "StrWhl", "Half2"}},
+      {"watts_link_rear.gem", {"Watts1", "Watts2"}, {"Panhard", "SteRackR"}},
+  };
+  for (const tCase& c : cases) {
+    SCOPED_TRACE(c.file);
+    Load(c.file);
+    ASSERT_FALSE(car->Solve(0.0, 0.0, 0.0));
+    GenerateSurfaceSets(g());
+    for (const std::string& id : c.present) EXPECT_FALSE(Panels(id).empty()) << id;
+    for (const std::string& id : c.absent) EXPECT_TRUE(Panels(id).empty()) << id;
+  }
+}
+
+// The theory set, when asked for, takes the indicators at the solid level and nothing
+// else; with every item below it the set stays empty.
+TEST_F(SolidModelSets, TheTheorySetTakesOnlyItemsAtTheSolidLevel) {
+  TGeoDisplayOptionsRecord& o = DisplayOptions.GeoDisplayOptions;
+  o.SkTutor = 1;
+  Load("double_aarm_front.gem");
+  g().Tutor3D_Wanted = true;
+  for (int TGeoDisplayOptionsRecord::* item :
+       {&TGeoDisplayOptionsRecord::SketchOption_Camber, &TGeoDisplayOptionsRecord::SketchOption_ToeSteer,
+        &TGeoDisplayOptionsRecord::SketchOption_IC, &TGeoDisplayOptionsRecord::SketchOption_RC,
+        &TGeoDisplayOptionsRecord::SketchOption_Kingpin, &TGeoDisplayOptionsRecord::SketchOption_Caster,
+        &TGeoDisplayOptionsRecord::SketchOption_Ack, &TGeoDisplayOptionsRecord::SketchOption_SVSA})
+    o.*item = 2;
+  ASSERT_FALSE(car->Solve(0.0, 1.0, 0.0));
+  ASSERT_NE(Sets().Tutor, nullptr);
+  GenerateSurfaceSets(g());
+  EXPECT_EQ(Sets().Tutor->GetNumberLines(), -1);
+  EXPECT_EQ(Sets().Tutor->GetNumberElements(), -1);
+  o.SketchOption_Camber = 3;
+  GenerateSurfaceSets(g());
+  EXPECT_EQ(Sets().Tutor->GetNumberLines(), 5);  // three lines up from each contact point
+  const t3DsurfaceLine& vertical = Sets().Tutor->Lines[0];
+  EXPECT_NEAR(vertical.A.Y, g().CurrentPoints[13].Y, 1e-9);
+  EXPECT_EQ(vertical.Color, StoreColor(o.SketchColor_Camber));
+}
+
 // A family whose sketch item is below the solid-model level adds no panel; the others stay.
 TEST_F(SolidModelSets, AFamilyNotAtTheSolidLevelAddsNoPanels) {
   struct tCase {
