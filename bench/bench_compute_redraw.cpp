@@ -1,10 +1,14 @@
 // From Compute to the finished redraw of one open car at one position: the double
 // A-arm test car in the offscreen main window, solved alternately at two ride heights
-// (so that every press solves afresh) and painted into the main paint box.
+// (so that every press solves afresh) and painted into the main paint box. And the last
+// step of such a computation alone: the car's three surface sets filled from the solved
+// position, turned into the view and painted into a 3-D panel of the window's size.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QWindow>
 #include <filesystem>
 #include <string>
@@ -14,6 +18,16 @@
 #include "mainwindow/keyboard_panel.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/solved_vehicle_drawing.h"
+#include "geometry/display_options.h"
+#include "geometry/geometry_record.h"
+#include "geometry/geometry_unit.h"
+#include "platform/qt/painter_canvas.h"
+#include "suspension/run_driver.h"
+#include "views/sketch_settings.h"
+#include "views/solid_model_install.h"
+#include "views/surface_generation.h"
+#include "views/surface_set_hooks.h"
+#include "views/surface_sets.h"
 #include "platform/program_paths.h"
 #include "platform/scripted_messages.h"
 #include "suspension/unit_computation.h"
@@ -61,6 +75,52 @@ void ComputeToRedrawOfOneCar(benchmark::State& state) {
   std::filesystem::remove_all(folder, ignored);
 }
 
+void FillAndPaintTheSolidModel(benchmark::State& state) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  int argc = 1;
+  char name[] = "bench_compute_redraw";
+  char* argv[] = {name, nullptr};
+  QApplication application(argc, argv);
+  platform::ScopedScriptedMessages messages;
+  InstallSolver();
+  InstallSolidModel();
+  TGeoDisplayOptionsRecord& o = DisplayOptions.GeoDisplayOptions;
+  o.SkPrime = o.SkCandy = o.SkTutor = 1;
+  o.SketchOption_Otires = o.SketchOption_Ground = o.SketchOption_Camber = o.SketchOption_IC = 3;
+  tGeometryUnit unit;
+  unit.Init(false);
+  if (!unit.ReadGeometryFile(std::string(ZARIRIZ_TEST_DATA) + "/geometry/double_aarm_front.gem", false)) {
+    state.SkipWithError("the test car could not be read");
+    return;
+  }
+  TSuspensionGeometryRecord& g = unit.Geometry();
+  g.Tutor3D_Wanted = true;
+  g.Current_Ride = 1.0;
+  g.NeedsPrepare = true;
+  ComputeGeometry(g, tComputeRun{});
+  auto& v = g.View3D_Values;
+  v[1] = 15.0, v[2] = 20.0, v[6] = 10.0, v[7] = 0.01;
+  constexpr int kWidth = 1000, kHeight = 700;
+  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  const tSurfaceView view{0, 0, kWidth, kHeight, v[7] * 100.0};
+  for (auto _ : state) {
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    platform::PainterCanvas canvas(painter, kWidth, kHeight, &image);
+    GenerateSurfaceSets(g);
+    for (const tSurfaceSet set : {tSurfaceSet::Candy, tSurfaceSet::Prime, tSurfaceSet::Tutor})
+      SurfaceSetHooks.RenderYZ(g, set, view, canvas);
+  }
+  state.counters["messages"] = static_cast<double>(messages->log.size());
+  std::int32_t panels = 0;
+  for (const tSurfaceSet set : {tSurfaceSet::Candy, tSurfaceSet::Prime})
+    if (const t3DsurfaceDraw* store = GeneratedSet(g, set)) panels += store->GetPanelsDrawn();
+  state.counters["panels"] = panels;
+  unit.Done();
+  DisplayOptions.Reset();
+}
+
 }  // namespace
 
 BENCHMARK(ComputeToRedrawOfOneCar)->Unit(benchmark::kMillisecond);
+BENCHMARK(FillAndPaintTheSolidModel)->Unit(benchmark::kMillisecond);

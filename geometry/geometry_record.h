@@ -20,6 +20,7 @@
 #include "geometry/jig_records.h"
 #include "geometry/part_position.h"
 #include "geometry/spring_forces.h"
+#include "geometry/surface_set_slot.h"
 
 struct tZepRealDataArray;  // the results store of the data arrays
 struct tKinematicModel;  // the parts, attachment solvers and surface sets the solver builds
@@ -247,6 +248,11 @@ struct TSuspensionGeometryRecord {
 
   // --- Model part: built and used by the kinematic solver and the displays ---
   std::shared_ptr<tKinematicModel> Model;  // parts and attachment solvers; empty until prepared
+  // The solid model's surface sets wanted by this file: the suspension members
+  // ("Prime3D"), the eye candy ("Candy3D") and the theory lines ("Tutor3D"); the
+  // loaded-file object starts the first two from the program's solid-model switch.
+  bool Prime3D_Wanted = false, Candy3D_Wanted = false, Tutor3D_Wanted = false;
+  tSurfaceSetSlot SurfaceSets;
   std::array<t3Dpoint, 3> SpecialPoints400{};  // points 400, 401, 402
   std::array<t3Dpoint, 2> SpecialPoints500{};  // points 501, 502
   std::array<tModelPointList, 3> ModelPointLists{};

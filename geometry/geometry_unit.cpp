@@ -12,6 +12,7 @@
 #include "core/program_options.h"
 #include "core/trace.h"
 #include "geometry/compare_geometry.h"
+#include "geometry/display_options.h"
 #include "geometry/geometry_file.h"
 #include "geometry/geometry_record.h"
 #include "geometry/point_access.h"
@@ -39,6 +40,9 @@ void tGeometryUnit::Init(bool metric) {
   g.Metric_Display = metric;
   g.Prepared_Compute_Case = -1;
   g.NeedsPrepare = true;
+  // The solid model's switch: its suspension and eye-candy sets; the theory set is asked for apart.
+  g.Prime3D_Wanted = g.Candy3D_Wanted = DisplayOptions.GeoDisplayOptions.SkPrime >= 1;
+  g.Tutor3D_Wanted = false;
   ProgramOptions.WattsCalculationSwitch = false;
   ProgramOptions.TravelLimitMarks[0] = ProgramOptions.TravelLimitMarks[1] = 0.0;
   ProgramOptions.VerificationCounter = 0;

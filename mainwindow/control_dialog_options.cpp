@@ -17,6 +17,11 @@ namespace {
 
 [[maybe_unused]] const bool registered = platform::RegisterProgramState([] { ControlDialogState.Reset(); });
 
+// A file's suspension and eye-candy sets follow the solid-model switch, as when it was opened.
+void FollowSolidModelSwitch(TSuspensionGeometryRecord& g, const TGeoDisplayOptionsRecord& o) {
+  g.Prime3D_Wanted = g.Candy3D_Wanted = o.SkPrime >= 1;
+}
+
 constexpr std::size_t Pair(int n) { return static_cast<std::size_t>(n - 1); }
 
 // The fields that only the program's options hold: the special displays, which the
@@ -158,7 +163,12 @@ void FinishGeometry2dialog(const tControlDialogOutcome& outcome, tMainWindowHook
       for (int k = 1; k <= st.nRearFiles; ++k) st.RearFile(k).SetSketchSystem(o.Sketch, o.Vehicle);
     }
     st.Compute.ComputeForceVectors = DisplayOptions.ShowForces_Vectors;
-    if (outcome.SolidModelChanged) DudiAllFilesForRecompute();
+    if (outcome.SolidModelChanged) {
+      // The solid-model switch as the user left it reaches the files already open.
+      for (int k = 1; k <= st.nGeoFiles; ++k) FollowSolidModelSwitch(st.GeoFile(k).Geometry(), o);
+      for (int k = 1; k <= st.nRearFiles; ++k) FollowSolidModelSwitch(st.RearFile(k).Geometry(), o);
+      DudiAllFilesForRecompute();
+    }
   }
   // The fixture screen shows no computed car.
   constexpr int kFixtureScreen = 8;

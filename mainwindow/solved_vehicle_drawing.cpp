@@ -8,6 +8,7 @@
 #include "mainwindow/main_window_state.h"
 #include "platform/canvas.h"
 #include "views/sketch_settings.h"
+#include "views/solid_model_install.h"
 #include "views/solved_vehicle_display.h"
 
 namespace {
@@ -48,4 +49,7 @@ std::int32_t StandInSketchColour(int fileNumber) {
   return kFileColours[static_cast<std::size_t>((fileNumber >= 1 ? fileNumber - 1 : 0) % 5)];
 }
 
-void InstallSolvedVehicleDrawing() { InstallShow3dHook(DrawSolvedVehicle); }
+void InstallSolvedVehicleDrawing() {
+  InstallShow3dHook(DrawSolvedVehicle);
+  InstallSolidModel();
+}

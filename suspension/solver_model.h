@@ -2,7 +2,8 @@
 // tKinematicModel: the rigid-part model the kinematic solver builds from one geometry
 // record and keeps in it (TSuspensionGeometryRecord::Model) until the next preparation:
 // the moving parts, their static design copies, the display parts the corner routines
-// draw into, the assemblies "Vehicle" and "VehicleX" and the values store.
+// draw into, the assemblies "Vehicle" and "VehicleX", the values store and the solid
+// model's shapes.
 //
 // The model owns every part. A slot that the record's options leave out stays empty.
 // Record copies share one model: a new preparation gives the record a new model and
@@ -14,6 +15,7 @@
 #include "body/rigid_part.h"
 #include "body/values_store.h"
 #include "body/vehicle_assembly.h"
+#include "suspension/solid_slots.h"
 #include "suspension/static_equilibrium.h"
 
 using tPartSlot = std::unique_ptr<t3Dpart>;
@@ -45,6 +47,7 @@ struct tKinematicModel {
   std::unique_ptr<t3Dbody> pVehicle;   // every moving part, in the order they were added
   std::unique_ptr<t3Dbody> pVehicleX;  // the static copies
   std::unique_ptr<t3Dvalues> pValues;  // labelled values of the solved position
+  tSolidParts Solids;                  // the solid model's shapes (its surface sets live in the record)
 
   // The force problem of the force-based roll centre. Each use starts it afresh; it is
   // kept only so that a solved pass does not build one for each side.

@@ -19,6 +19,7 @@
 #include "views/display_panel_routing.h"
 #include "views/sketch_vehicle.h"
 #include "views/solved_position_values.h"
+#include "views/surface_generation.h"
 
 namespace {
 
@@ -208,6 +209,8 @@ void Show3dGeometry(TSuspensionGeometryRecord& g, const tSolidModelDrawing& d, c
 
   if (tKinematicModel* model = g.Model.get()) {
     DrawWireViews(g, *model, colour, plot, labels, canvas);
+    // The solid model of this position, turned into the view the sketch paints it in.
+    GenerateSurfaceSets(g);
     if (d.ShowValues && model->pValues) DrawValues(g, *model->pValues, colour, plot, canvas);
   }
   DrawNameLabel(g, d, labels.ShowFileNames, width, colour, canvas);

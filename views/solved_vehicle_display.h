@@ -5,8 +5,9 @@
 // for the primary file, the sketch of the solved vehicle. Files drawn one after another
 // on one canvas overlay: only a primary drawing that clears the box wipes what is there.
 // A file that has not computed a motion yet shows its static assembly, part by part in
-// colours 1 to 15 on a white box. The surface sets are painted by the sketch when they
-// are made; they are not regenerated here. The model is only read.
+// colours 1 to 15 on a white box. The surface sets of the solved model are filled and
+// turned into the file's view here and painted by the sketch; apart from them the model
+// is only read.
 
 #include <cstdint>
 

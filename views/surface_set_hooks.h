@@ -1,7 +1,7 @@
 #pragma once
 // The surface sets of the solved model (eye candy, suspension members, theory) as the
-// sketch of the solved vehicle calls them. The surface stores are installed later; until
-// then every set counts as not made and the hooks draw nothing.
+// sketch of the solved vehicle calls them: by default the record's own sets
+// (views/surface_sets.h); a test may put others in their place.
 
 #include <cstdint>
 
@@ -18,11 +18,20 @@ struct tSurfaceView {
   double ScaleFactor = 0.0;  // the view scale x 100
 };
 
+// The record's sets: whether the present model fills a set, its grid, and its painting in
+// the rear view it was last turned into.
+bool SurfaceSetIsMade(const TSuspensionGeometryRecord& g, tSurfaceSet set);
+void DrawSurfaceSetGrid(const TSuspensionGeometryRecord& g, tSurfaceSet set, const tSurfaceView& view,
+                        std::int32_t gridSize, platform::Canvas& canvas);
+void RenderSurfaceSet(const TSuspensionGeometryRecord& g, tSurfaceSet set, const tSurfaceView& view,
+                      platform::Canvas& canvas);
+
 struct tSurfaceSetHooks {
-  bool (*IsMade)(const TSuspensionGeometryRecord&, tSurfaceSet) = nullptr;
+  bool (*IsMade)(const TSuspensionGeometryRecord&, tSurfaceSet) = SurfaceSetIsMade;
   void (*DrawGrid)(const TSuspensionGeometryRecord&, tSurfaceSet, const tSurfaceView&, std::int32_t gridSize,
-                   platform::Canvas&) = nullptr;
-  void (*RenderYZ)(const TSuspensionGeometryRecord&, tSurfaceSet, const tSurfaceView&, platform::Canvas&) = nullptr;
+                   platform::Canvas&) = DrawSurfaceSetGrid;
+  void (*RenderYZ)(const TSuspensionGeometryRecord&, tSurfaceSet, const tSurfaceView&,
+                   platform::Canvas&) = RenderSurfaceSet;
   // The fade of the sketch needs no store: it is there from the start.
   void (*StripPixels)(std::int32_t step, std::int32_t width, std::int32_t height,
                       platform::Canvas&) = StripCanvasPixels;

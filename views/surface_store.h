@@ -189,6 +189,10 @@ struct t3DsurfaceDraw {
   void Init(std::string_view name, std::int32_t maxElements, std::int32_t maxLines);
   // Empties the store; options, capacities and arrays stay.
   void Clear();
+  // Whether the store said it was full since the last Clear; and keeping it from saying
+  // so again, for an owner that refills it and has told the user once already.
+  bool FullReportSaid() const { return fullReported_; }
+  void KeepFullReportSaid() { fullReported_ = true; }
   void Done();
   void DefineElement(const t3DpanelDefinition& panel);
   // NumberMajor strips from the side P1-P2 to the side P4-P3, each cut into NumberMinor

@@ -1,0 +1,29 @@
+#pragma once
+// The solid parts of the model's surface sets: shapes built from the design points when
+// the model is prepared (wheels, A-arms, uprights, tie rods, rack, half shafts, the
+// Panhard rod; the eye candy's body, frame and other axle's tires), moved onto every
+// solved position and turned into panels when the sets are filled. They live and die
+// with the model; a slot the record's options leave out stays empty, and every step
+// that uses a slot passes an empty one by.
+
+#include "body/rigid_part.h"
+
+#include <memory>
+
+struct tSolidParts {
+  using tSlot = std::unique_ptr<t3Dpart>;
+  // "Prime3D": the suspension members.
+  tSlot SurfaceTireRight, SurfaceTireLeft;
+  tSlot SurfacePanhardRod;
+  tSlot SurfaceLowerAarmRight, SurfaceLowerAarmLeft, SurfaceUpperAarmRight, SurfaceUpperAarmLeft;
+  tSlot SurfaceUprightRight, SurfaceUprightLeft;
+  tSlot SurfaceSteerTierodRight, SurfaceSteerTierodLeft, SurfaceSteeringRack;
+  tSlot SurfaceHalfshaftRight, SurfaceHalfshaftLeft;
+  // Moved when they hold a shape; no preparation fills them yet.
+  tSlot SurfaceTruckArmRight, SurfaceTruckArmLeft, SurfaceRearLinkRight, SurfaceRearLinkLeft;
+  tSlot SurfaceFrameRight, SurfaceFrameLeft;
+  // "Candy3D": the eye candy.
+  tSlot SurfaceBody, SurfaceFrame, SurfaceCandyTireRight, SurfaceCandyTireLeft;
+
+  void Release() { *this = tSolidParts{}; }
+};

@@ -1,0 +1,335 @@
+// The solid model of a solved car: its three surface sets kept with the file across
+// preparations, the members' panels riding on the solved points through a ride sweep,
+// each family left out when its sketch item is not at the solid-model level, members
+// without points adding nothing, a full set and unset wheel offsets said once per
+// preparation, and a picture of every test car as a solid model.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "geometry/display_options.h"
+#include "platform/qt/painter_canvas.h"
+#include "suspension/solver_hooks.h"
+#include "tests/suspension/solver_fixture.h"
+#include "views/sketch_settings.h"
+#include "views/solid_model_install.h"
+#include "views/solved_vehicle_display.h"
+#include "views/surface_generation.h"
+#include "views/surface_sets.h"
+
+using solver_testing::tSolvedCar;
+
+namespace {
+
+constexpr int kWidth = 800, kHeight = 500;
+
+class SolidModelSets : public ::testing::Test {
+protected:
+  void SetUp() override {
+    kept = InstallSolidModelHooks({});
+    InstallSolidModel();
+    TGeoDisplayOptionsRecord& o = DisplayOptions.GeoDisplayOptions;
+    o.SkPrime = o.SkCandy = 1;
+    o.SketchOption_Otires = o.SketchOption_Ground = 3;  // some eye candy
+    o.Vehicle = 1;
+  }
+  void TearDown() override {
+    car.reset();
+    InstallSolidModelHooks(kept);
+  }
+
+  TSuspensionGeometryRecord& Load(const std::string& file) {
+    car = std::make_unique<tSolvedCar>(file);
+    car->g().View3D_Values[7] = 0.01;
+    return car->g();
+  }
+  TSuspensionGeometryRecord& g() { return car->g(); }
+  tSurfaceSets& Sets() { return SurfaceSetsOf(g()); }
+  void Reprepare() { g().NeedsPrepare = true; }
+
+  // The panels of the member set named `id`, as the last display left them.
+  std::vector<t3DpanelDefinition> Panels(const std::string& id) {
+    std::vector<t3DpanelDefinition> panels;
+    const t3DsurfaceDraw& set = *Sets().Prime;
+    for (std::int32_t i = 0; i <= set.GetNumberElements(); ++i) {
+      t3DpanelDefinition panel;
+      set.GetElement(i, panel);
+      if (panel.IDsurface == id) panels.push_back(panel);
+    }
+    return panels;
+  }
+
+  tSolidModelHooks kept;
+  std::unique_ptr<tSolvedCar> car;
+};
+
+double Distance(const t3Dpoint& a, const tGeoPoint& b) {
+  return std::sqrt((a.X - b.X) * (a.X - b.X) + (a.Y - b.Y) * (a.Y - b.Y) + (a.Z - b.Z) * (a.Z - b.Z));
+}
+
+// A second preparation empties the sets the first made and fills them again; a set
+// switched off goes, and comes back as a new one when it is wanted again.
+TEST_F(SolidModelSets, SetsAreMadeOnceAndReusedByLaterPreparations) {
+  Load("double_aarm_front.gem");
+  ASSERT_FALSE(car->Solve(0.0, 0.0, 0.0));
+  const t3DsurfaceDraw* prime = Sets().Prime.get();
+  const t3DsurfaceDraw* candy = Sets().Candy.get();
+  ASSERT_NE(prime, nullptr);
+  ASSERT_NE(candy, nullptr);
+  EXPECT_EQ(Sets().Tutor, nullptr);  // not wanted unless asked for
+  EXPECT_EQ(prime->Name, "Prime3D");
+  EXPECT_EQ(prime->MaxElements, kPrimeElements);
+  GenerateSurfaceSets(g());
+  const std::int32_t panels = prime->GetNumberElements();
+  EXPECT_GT(panels, 100);
+  EXPECT_GT(candy->GetNumberElements(), 100);
+
+  Reprepare();
+  ASSERT_FALSE(car->Solve(0.0, 0.0, 0.0));
+  EXPECT_EQ(Sets().Prime.get(), prime);
+  EXPECT_EQ(Sets().Candy.get(), candy);
+  EXPECT_EQ(prime->GetNumberElements(), -1);  // emptied by the preparation
+  GenerateSurfaceSets(g());
+  EXPECT_EQ(prime->GetNumberElements(), panels);
+
+  g().Prime3D_Wanted = false;
+  Reprepare();
+  ASSERT_FALSE(car->Solve(0.0, 0.0, 0.0));
+  EXPECT_EQ(Sets().Prime, nullptr);
+  EXPECT_FALSE(SurfaceSetIsMade(g(), tSurfaceSet::Prime));
+  EXPECT_EQ(g().Model->Solids.SurfaceLowerAarmRight, nullptr);
+  g().Prime3D_Wanted = true;
+  Reprepare();
+  ASSERT_FALSE(car->Solve(0.0, 0.0, 0.0));
+  ASSERT_NE(Sets().Prime, nullptr);
+  EXPECT_TRUE(SurfaceSetIsMade(g(), tSurfaceSet::Prime));
+  for (const std::string& line : car->ProblemLines()) ADD_FAILURE() << line;
+}
+
+// A copy of the record (a dialog's working copy) never shares the file's sets.
+TEST_F(SolidModelSets, ARecordCopyStartsWithoutTheSets) {
+  Load("double_aarm_front.gem");
+  ASSERT_FALSE(car->Solve(0.0, 0.0, 0.0));
+  TSuspensionGeometryRecord copy = g();
+  EXPECT_EQ(FindSurfaceSets(copy), nullptr);
+  EXPECT_NE(FindSurfaceSets(g()), nullptr);
+}
+
+// Through a ride sweep the panels of each member keep their distances to the solved
+// points the member hangs on: they move with it as one rigid body.
+TEST_F(SolidModelSets, MemberPanelsMoveRigidlyWithTheirSolvedPoints) {
+  struct tMember {
+    const char* id;
+    int a, b, c;  // points the member's shape is fixed to (a wheel turns about its axis H-K)
+  };
+  const tMember members[] = {{"LowerAarmR", 1, 3, 2}, {"LowerAarmL", 101, 103, 102}, {"UpperAarmR", 4, 6, 5},
+                             {"UpperAarmL", 104, 106, 105}, {"UprightRight", 10, 11, 2}, {"TireRight", 10, 11, 10},
+                             {"TireLeft", 110, 111, 110}};
+  Load("double_aarm_front.gem");
+  platform::ScopedScriptedMessages messages;
+  std::map<std::string, std::vector<double>> first;
+  double lowestA = 1e9, highestA = -1e9;  // the chassis pivot of the right lower arm
+  for (const double ride : {-2.0, -1.0, 0.0, 1.0, 2.0}) {
+    ASSERT_FALSE(car->Solve(ride, 0.0, 0.0));
+    GenerateSurfaceSets(g());
+    lowestA = std::min(lowestA, g().CurrentPoints[1].Z), highestA = std::max(highestA, g().CurrentPoints[1].Z);
+    for (const tMember& m : members) {
+      SCOPED_TRACE(std::string(m.id) + " at ride " + std::to_string(ride));
+      const std::vector<t3DpanelDefinition> panels = Panels(m.id);
+      ASSERT_FALSE(panels.empty());
+      std::vector<double> distances;
+      for (const t3DpanelDefinition& panel : panels)
+        for (const t3Dpoint& corner : panel.Corners)
+          for (int n : {m.a, m.b, m.c})
+            // A wheel's rings that reach below the ground are drawn on it.
+            distances.push_back(corner.Z < 1e-9 ? std::nan("")
+                                                : Distance(corner, g().CurrentPoints[static_cast<std::size_t>(n)]));
+      auto [it, added] = first.emplace(m.id, distances);
+      if (added) continue;
+      ASSERT_EQ(it->second.size(), distances.size());
+      for (std::size_t i = 0; i < distances.size(); ++i) {
+        if (std::isnan(distances[i]) || std::isnan(it->second[i])) continue;
+        ASSERT_NEAR(distances[i], it->second[i], 2e-3) << i;
+      }
+    }
+  }
+  EXPECT_GT(highestA - lowestA, 3.0);  // the arms really moved
+  for (const std::string& m : messages->Messages()) ADD_FAILURE() << m;
+}
+
+// Each kind of car gets the families it has: a strut its strut top but no upper arm or
+// upright, a solid axle its rod or linkage and one half shaft, and no rack on a rear.
+TEST_F(SolidModelSets, EachKindOfCarGetsItsOwnFamilies) {
+  struct tCase {
+    const char* file;
+    std::vector<std::string> present, absent;
+  };
+  const tCase cases[] = {
+      {"macpherson_front.gem", {"UppBJ", "LowerAarmR", "TireLeft"}, {"UpperAarmR", "UprightRight", "DmnUF"}},
+      {"double_aarm_front.gem", {"UpperAarmR", "UprightLeft", "SteRackR"}, {"UppBJ", "Panhard"}},
+      {"four_link_panhard_rear.gem", {"Panhard", "TireRight"}, {"LowerAarmR", "SteRackR", "StrWhl", "Half2"}},
+      {"watts_link_rear.gem", {"Watts1", "Watts2"}, {"Panhard", "SteRackR"}},
+  };
+  for (const tCase& c : cases) {
+    SCOPED_TRACE(c.file);
+    Load(c.file);
+    ASSERT_FALSE(car->Solve(0.0, 0.0, 0.0));
+    GenerateSurfaceSets(g());
+    for (const std::string& id : c.present) EXPECT_FALSE(Panels(id).empty()) << id;
+    for (const std::string& id : c.absent) EXPECT_TRUE(Panels(id).empty()) << id;
+  }
+}
+
+// The theory set, when asked for, takes the indicators at the solid level and nothing
+// else; with every item below it the set stays empty.
+TEST_F(SolidModelSets, TheTheorySetTakesOnlyItemsAtTheSolidLevel) {
+  TGeoDisplayOptionsRecord& o = DisplayOptions.GeoDisplayOptions;
+  o.SkTutor = 1;
+  Load("double_aarm_front.gem");
+  g().Tutor3D_Wanted = true;
+  for (int TGeoDisplayOptionsRecord::* item :
+       {&TGeoDisplayOptionsRecord::SketchOption_Camber, &TGeoDisplayOptionsRecord::SketchOption_ToeSteer,
+        &TGeoDisplayOptionsRecord::SketchOption_IC, &TGeoDisplayOptionsRecord::SketchOption_RC,
+        &TGeoDisplayOptionsRecord::SketchOption_Kingpin, &TGeoDisplayOptionsRecord::SketchOption_Caster,
+        &TGeoDisplayOptionsRecord::SketchOption_Ack, &TGeoDisplayOptionsRecord::SketchOption_SVSA})
+    o.*item = 2;
+  ASSERT_FALSE(car->Solve(0.0, 1.0, 0.0));
+  ASSERT_NE(Sets().Tutor, nullptr);
+  GenerateSurfaceSets(g());
+  EXPECT_EQ(Sets().Tutor->GetNumberLines(), -1);
+  EXPECT_EQ(Sets().Tutor->GetNumberElements(), -1);
+  o.SketchOption_Camber = 3;
+  GenerateSurfaceSets(g());
+  EXPECT_EQ(Sets().Tutor->GetNumberLines(), 5);  // three lines up from each contact point
+  const t3DsurfaceLine& vertical = Sets().Tutor->Lines[0];
+  EXPECT_NEAR(vertical.A.Y, g().CurrentPoints[13].Y, 1e-9);
+  EXPECT_EQ(vertical.Color, StoreColor(o.SketchColor_Camber));
+}
+
+// A family whose sketch item is below the solid-model level adds no panel; the others stay.
+TEST_F(SolidModelSets, AFamilyNotAtTheSolidLevelAddsNoPanels) {
+  struct tCase {
+    int TGeoDisplayOptionsRecord::* option;
+    const char* id;
+  };
+  const tCase cases[] = {{&TGeoDisplayOptionsRecord::SketchOption_LowAarm, "LowerAarmR"},
+                         {&TGeoDisplayOptionsRecord::SketchOption_UppAarm, "UpperAarmL"},
+                         {&TGeoDisplayOptionsRecord::SketchOption_Tire, "TireRight"},
+                         {&TGeoDisplayOptionsRecord::SketchOption_Upright, "UprightLeft"},
+                         {&TGeoDisplayOptionsRecord::SketchOption_Spring, "SpringR"},
+                         {&TGeoDisplayOptionsRecord::SketchOption_Shock, "ShockL1"},
+                         {&TGeoDisplayOptionsRecord::SketchOption_Steering, "SteRackR"}};
+  Load("double_aarm_front.gem");
+  ASSERT_FALSE(car->Solve(1.0, 0.0, 0.0));
+  TGeoDisplayOptionsRecord& o = DisplayOptions.GeoDisplayOptions;
+  for (const tCase& c : cases) {
+    SCOPED_TRACE(c.id);
+    GenerateSurfaceSets(g());
+    const std::int32_t all = Sets().Prime->GetNumberElements();
+    ASSERT_FALSE(Panels(c.id).empty());
+    const int level = std::exchange(o.*c.option, 2);
+    GenerateSurfaceSets(g());
+    EXPECT_TRUE(Panels(c.id).empty());
+    EXPECT_GT(Sets().Prime->GetNumberElements(), 0);
+    EXPECT_LT(Sets().Prime->GetNumberElements(), all);
+    o.*c.option = level;
+  }
+}
+
+// A member whose points are not numbers, or whose part is missing, adds nothing: no
+// panel of its own and no corner elsewhere that is not a number; the rest is drawn.
+TEST_F(SolidModelSets, AMemberWithoutPointsAddsNothing) {
+  Load("double_aarm_front.gem");
+  ASSERT_FALSE(car->Solve(0.0, 0.0, 0.0));
+  tKinematicModel& m = *g().Model;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (t3Dpoint& p : m.pSpringR->CurrentPoints) p.X = nan;
+  m.Solids.SurfaceUprightLeft.reset();
+  GenerateSurfaceSets(g());
+  EXPECT_TRUE(Panels("SpringR").empty());
+  EXPECT_TRUE(Panels("UprightLeft").empty());
+  EXPECT_FALSE(Panels("SpringL").empty());
+  EXPECT_FALSE(Panels("UprightRight").empty());
+  const t3DsurfaceDraw& set = *Sets().Prime;
+  for (std::int32_t i = 0; i <= set.GetNumberElements(); ++i)
+    for (const t3Dpoint& corner : set.Elements[static_cast<std::size_t>(i)].Points)
+      ASSERT_TRUE(std::isfinite(corner.X) && std::isfinite(corner.Y) && std::isfinite(corner.Z)) << i;
+  for (const std::string& line : car->ProblemLines()) ADD_FAILURE() << line;
+}
+
+// A set too small for the car says so at its first display after a preparation only;
+// unset wheel offsets are said once per preparation as well.
+TEST_F(SolidModelSets, AFullSetAndUnsetOffsetsAreSaidOncePerPreparation) {
+  Load("double_aarm_front.gem");
+  ASSERT_FALSE(car->Solve(0.0, 0.0, 0.0));
+  Sets().Prime->Init("Prime3D", 50, kSurfaceSetLines);
+  g().Wheel_Offset_Loaded = -99.0;
+  platform::ScopedScriptedMessages messages;
+  const auto count = [&](const std::string& start) {
+    int n = 0;
+    for (const std::string& m : messages->Messages()) n += m.rfind(start, 0) == 0;
+    return n;
+  };
+  GenerateSurfaceSets(g());
+  GenerateSurfaceSets(g());
+  EXPECT_EQ(count("Exceed limit of 50 in surface Prime3D"), 1);
+  EXPECT_EQ(count("Some of the fixture values"), 1);
+  Reprepare();
+  ASSERT_FALSE(car->Solve(0.0, 0.0, 0.0));
+  GenerateSurfaceSets(g());
+  GenerateSurfaceSets(g());
+  EXPECT_EQ(count("Exceed limit of 50 in surface Prime3D"), 2);
+  EXPECT_EQ(count("Some of the fixture values"), 2);
+}
+
+// Every test car as a solid model at ride -2 and +2, seen from behind and above, saved
+// under the build folder for review: something is painted, and the two differ.
+TEST_F(SolidModelSets, PicturesOfEveryTestCar) {
+  SketchSettings.Mode = 1;
+  const std::filesystem::path folder = std::filesystem::path(ZARIRIZ_TEST_OUTPUT) / "solid_model";
+  std::filesystem::create_directories(folder);
+  for (const char* file : {"double_aarm_front", "macpherson_front", "pushrod_front", "four_link_panhard_rear",
+                           "watts_link_rear"}) {
+    SCOPED_TRACE(file);
+    Load(std::string(file) + ".gem");
+    auto& v = g().View3D_Values;
+    v[1] = 15.0, v[2] = 20.0, v[3] = 0.0;
+    v[4] = 0.0, v[5] = 0.0, v[6] = 10.0;
+    std::vector<QImage> images;
+    for (const double ride : {-2.0, 2.0}) {
+      ASSERT_FALSE(car->Solve(ride, 0.0, 0.0));
+      g().Prepared_Compute_Case = 1;
+      QImage image(kWidth, kHeight, QImage::Format_RGB32);
+      image.fill(Qt::white);
+      {
+        QPainter painter(&image);
+        platform::PainterCanvas canvas(painter, kWidth, kHeight, &image);
+        Show3dGeometry(g(), {false, true, 1, true, kWidth, kHeight, &canvas});
+      }
+      ASSERT_GT(Sets().Prime->GetPanelsDrawn(), 50);
+      const std::string name = std::string(file) + (ride < 0 ? "_ride_minus2.png" : "_ride_plus2.png");
+      EXPECT_TRUE(image.save(QString::fromStdString((folder / name).string())));
+      images.push_back(image);
+    }
+    const QRgb background = images[0].pixel(1, 1);
+    int painted = 0, changed = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        painted += images[0].pixel(x, y) != background;
+        changed += images[0].pixel(x, y) != images[1].pixel(x, y);
+      }
+    EXPECT_GT(painted, kWidth * kHeight / 50);
+    EXPECT_GT(changed, 500);
+  }
+}
+
+}  // namespace

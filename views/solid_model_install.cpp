@@ -1,0 +1,17 @@
+#include "views/solid_model_install.h"
+
+#include "suspension/solver_hooks.h"
+#include "views/solid_alignment.h"
+#include "views/solved_vehicle_display.h"
+#include "views/surface_preparation.h"
+
+void InstallSolidModel() {
+  tSolidModelHooks hooks;
+  hooks.PrepareSurfaceSets = PrepareSurfaceSets;
+  hooks.FollowPosition = AlignSolidParts;
+  hooks.ReleaseSolids = ReleaseSolidParts;
+  hooks.Show3dGeometry = [](TSuspensionGeometryRecord& g, const tSolidModelDrawing& drawing) {
+    Show3dGeometry(g, drawing);
+  };
+  InstallSolidModelHooks(hooks);
+}
