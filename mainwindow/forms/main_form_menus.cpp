@@ -126,6 +126,7 @@ void TMainForm::ConnectMenuCommands() {
   ConnectMouseCommands();
   ConnectImageCommands();
   ConnectPrintCommands();
+  ConnectTableCommands();
   ConnectComputeCommands();
   ConnectCommand("UtilityInitialOptions", &TMainForm::UtilityInitialOptionsClick);
   ConnectCommand("UtilityAsymAlert", &TMainForm::UtilityAsymAlertClick);
