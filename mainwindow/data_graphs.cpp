@@ -82,7 +82,8 @@ void DrawGrid(const tScale& s, const TGraphDataRecord& graph, int h, platform::C
   if (step <= 0.0) return;
   long long kMin = static_cast<long long>(std::trunc(s.yMin / step));
   long long kMax = static_cast<long long>(std::trunc(s.yMax / step)) + 1;
-  if (kMax - kMin < 3) {
+  // A range fewer than three steps wide (kMax counts one step past the top) gets a finer grid.
+  if (kMax - kMin <= 3) {
     step /= 5.0;
     kMin = static_cast<long long>(std::trunc(s.yMin / step));
     kMax = static_cast<long long>(std::trunc(s.yMax / step)) + 1;
