@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const tTableLayouts read = TableLayouts;
   const std::string output = FuzzWorkFile(userTables ? "output.tbl" : "output.tbq");
   if (!file.SaveGeoTable(output, false)) std::abort();
-  TableLayouts.Reset();
+  // Read back over the layouts the first read began with: a file holds only its kind's tables.
+  TableLayouts = before;
   tGeoTable again;
   again.Init(userTables);
   if (!again.ReadGeoTable(output)) std::abort();
