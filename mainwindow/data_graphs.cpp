@@ -340,3 +340,33 @@ void ListAllDataPanels(tMainWindowHooks& hooks) {
   }
   hooks.ShowPackageMemo(AllDataPanelsLines());
 }
+
+namespace {
+
+void LayOutAgain(tMainWindowHooks& hooks) {
+  hooks.PrepareMenus();
+  hooks.PrepareForm(MainWindowState.CurrentForm);
+}
+
+}  // namespace
+
+void SetDataGraphWidth(int width, tMainWindowHooks& hooks) {
+  MainWindowState.Display.DataGraphWidthMode = width;
+  LayOutAgain(hooks);
+}
+
+void ToggleSmartScaling(tMainWindowHooks& hooks) {
+  MainWindowState.Display.SmartScaling = !MainWindowState.Display.SmartScaling;
+  LayOutAgain(hooks);
+}
+
+void ToggleFreezeScale(tMainWindowHooks& hooks) {
+  MainWindowState.Display.FreezeScale = !MainWindowState.Display.FreezeScale;
+  LayOutAgain(hooks);
+}
+
+bool DataGraphPrintable(int n) {
+  if (MainWindowState.CurrentDataPanels >= n) return true;
+  platform::ShowMessage("You must create a Data" + N(n) + " variable before printing.");
+  return false;
+}

@@ -44,3 +44,11 @@ std::vector<std::string> DataPanelLines(int yVariable);
 std::vector<std::string> AllDataPanelsLines();
 void ListDataPanel(int yVariable, tMainWindowHooks& hooks);
 void ListAllDataPanels(tMainWindowHooks& hooks);
+
+// The graphs' width (0 narrow, 1 wide, 2 very wide), smart scaling and frozen scale:
+// each stores its setting, prepares the menus and lays the screen out again.
+void SetDataGraphWidth(int width, tMainWindowHooks& hooks);
+void ToggleSmartScaling(tMainWindowHooks& hooks);
+void ToggleFreezeScale(tMainWindowHooks& hooks);
+// Whether graph n is shown to be printed; otherwise the refusal is said.
+bool DataGraphPrintable(int n);

@@ -185,6 +185,8 @@ private:
   void ConnectPrintCommands();
   void ConnectTableCommands();
   void ViewTableSaveAsClick();
+  // Graph n (1 to 6) on a printer page of its own.
+  void PrintDataGraph(int n);
   void GraphSetScaleClick(int n);
   void ViewScreenRealEstateClick();
   void UtilityOpenDebugMenuClick();

@@ -23,6 +23,7 @@
 #include "mainwindow/table_of_values.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
+#include "platform/qt/painter_canvas.h"
 
 namespace {
 
@@ -110,6 +111,22 @@ void TMainForm::ConnectTableCommands() {
       ListDataPanel(MainWindowState.DataGraphVariables[static_cast<std::size_t>(n - 1)], *this);
     });
   ConnectCommand("GraphTextAllMenu", [this] { ListAllDataPanels(*this); });
+
+  // The graphs' width, scaling and printing, from the Graph menu and the View menu's screen items.
+  const std::pair<const char*, int> widths[] = {{"GraphNarrowMenu", 0}, {"GraphWideMenu", 1}, {"GraphVeryWideMenu", 2}};
+  for (const auto& [name, width] : widths) ConnectCommand(name, [this, w = width] { SetDataGraphWidth(w, *this); });
+  ConnectCommand("GraphWidthToggleMenu", [this] {
+    SetDataGraphWidth(MainWindowState.Display.DataGraphWidthMode > 1 ? 0 : 2, *this);
+  });
+  ConnectCommand("ViewScreenDataWide", [this] {
+    SetDataGraphWidth(MainWindowState.Display.DataGraphWidthMode > 0 ? 0 : 1, *this);
+  });
+  for (const char* name : {"GraphSmartScalingMenu", "ViewScreenDataSmart"})
+    ConnectCommand(name, [this] { ToggleSmartScaling(*this); });
+  ConnectCommand("GraphFreezeScaleMenu", [this] { ToggleFreezeScale(*this); });
+  for (int n = 1; n <= 6; ++n) ConnectCommand("GraphPrint" + std::to_string(n) + "menu", [this, n] { PrintDataGraph(n); });
+  for (int n = 1; n <= 3; ++n)
+    ConnectCommand("ViewScreenPrintData" + std::to_string(n) + "menu", [this, n] { PrintDataGraph(n); });
 
   // Each data box draws its own graph.
   for (int n = 1; n <= 6; ++n)
@@ -201,4 +218,22 @@ void TMainForm::FillDataVariableCombos() {
       combo->clear();
       for (const std::string& variable : names) combo->addItem(QString::fromStdString(variable));
     }
+}
+
+void TMainForm::PrintDataGraph(int n) {
+  if (!DataGraphPrintable(n)) return;
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  QPrintDialog dialog(printer_.get(), this);
+  dialog.setObjectName("PrintDialog1");
+  if (platform::ShowModal(dialog) != QDialog::Accepted) return;
+  QPainter painter;
+  if (!painter.begin(printer_.get())) {
+    platform::ShowMessage("The printer could not begin the page.", platform::MessageKind::Error);
+    return;
+  }
+  const QRect page = painter.viewport();
+  platform::PainterCanvas canvas(painter, page.width(), page.height());
+  DrawDataGraph(n, canvas);
+  painter.end();
+  DrawDataGraphs();
 }

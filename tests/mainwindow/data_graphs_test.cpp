@@ -115,6 +115,23 @@ TEST_F(DataGraphsTest, AKeptScaleStaysForNewData) {
   EXPECT_DOUBLE_EQ(graph.YaxisMax, 10.0);
 }
 
+TEST_F(DataGraphsTest, SmartScalingPutsTheRangeOnWholeStepsAndTheMenuSwitchesIt) {
+  OpenFiles(1);
+  for (int k = 0; k < 3; ++k) Store(1, {{kRide, k - 1.0}, {kCamberRight, -0.5 + 1.5 * k}});
+  MainWindowState.CurrentDataLast = 2;
+  tMainWindowHooks hooks;
+  ToggleSmartScaling(hooks);
+  ASSERT_TRUE(MainWindowState.Display.SmartScaling);
+  DrawDataGraph(1, canvas);
+  // -0.5 to 2.5 spans steps of 1: the scale runs from -1 to 3.
+  EXPECT_DOUBLE_EQ(MainWindowState.Display.DataGraphs[0].YaxisMin, -1.0);
+  EXPECT_DOUBLE_EQ(MainWindowState.Display.DataGraphs[0].YaxisMax, 3.0);
+  ASSERT_EQ(canvas.curves.size(), 1u);
+  EXPECT_EQ(canvas.curves[0].points.front(), Pixel(-1.0, -0.5, -1.0, 1.0, -1.0, 3.0));
+  ToggleSmartScaling(hooks);
+  EXPECT_FALSE(MainWindowState.Display.SmartScaling);
+}
+
 TEST_F(DataGraphsTest, ANarrowRangeTakesAFifthOfItsStepForTheGrid) {
   OpenFiles(1);
   for (int k = 0; k < 3; ++k) Store(1, {{kRide, k - 1.0}, {kCamberRight, 2.0 + 0.1 * k}});

@@ -120,6 +120,11 @@ TEST_F(TableWindowTest, ARideSweepDrawsOnePointPerPositionAtThePixelOfTheGraphsS
     Run(*window, "ComputeRideMenu");
   }
   ASSERT_EQ(MainWindowState.CurrentDataLast, 8);
+  // One graph is shown: it can be printed, the second cannot.
+  EXPECT_TRUE(window->Command("GraphPrint1menu")->isEnabled());
+  EXPECT_FALSE(window->Command("GraphPrint2menu")->isEnabled());
+  EXPECT_FALSE(DataGraphPrintable(2));
+  EXPECT_EQ(messages->Messages().back(), "You must create a Data2 variable before printing.");
 
   struct CurveCanvas : platform::RecordingCanvas {
     CurveCanvas() : RecordingCanvas(300, 150) {}
