@@ -19,6 +19,7 @@
 #include "mainwindow/iteration_displays.h"
 #include "mainwindow/path_files.h"
 #include "mainwindow/program_settings.h"
+#include "mainwindow/table_of_values.h"
 #include "platform/canvas.h"
 #include "platform/messages.h"
 
@@ -123,6 +124,10 @@ void GEOcomputeSuspension(int c, const std::string& /*caller*/, tMainWindowHooks
     st.DelayExec = delay;
   }
   if (st.FirstLoadDebug) platform::ShowMessage(firstLoad + "3-B");
+  if (st.Display.TableShown) {
+    GEOcomputeTable();
+    hooks.ShowTableOfValues();
+  }
   ++st.ComputeCount;
   if (st.Redraw.ViewFollowsPosition) {
     st.Redraw.ViewRideOffset = st.Compute.Ride;
@@ -134,6 +139,7 @@ void GEOcomputeSuspension(int c, const std::string& /*caller*/, tMainWindowHooks
     if (st.TraceOn) st.TraceList.push_back("GEOcomputeSuspension( " + N(c) + " ) about to do GEOdisplaySuspension");
     st.DisplaySuspTrace = 3;
     GEOdisplaySuspension(true, hooks);
+    if (st.CurrentDataPanels > 0) hooks.DrawDataGraphs();
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   hooks.SetStatusText("Calculation time: " + ClockTime() + " E.T. " + FixedPointText(seconds, 9, 2) + " secs.");
@@ -228,6 +234,10 @@ void GEOiterateCompute(bool interactive, tMainWindowHooks& hooks) {
     GEOcomputeSuspension(c.CurrentCompute, "GEOiterateCompute", hooks);
     if (interactive) OfferIterationDisplays(c.CurrentCompute);
     st.FitFormsToMain = true;
+    // The data graphs draw the positions of a single sweep, not the keyboard position after it.
+    if (c.CurrentCompute >= 2 && c.CurrentCompute <= 4 && st.nGeoFeature >= 1 && st.nGeoFeature <= st.nGeoFiles)
+      if (const auto& results = st.GeoFile(st.nGeoFeature).Geometry().tResults)
+        st.CurrentDataLast = results->GetNumberPoints();
   }
   st.ShowProgressBar = false;
   c.CurrentCompute = c.PreviousCompute;

@@ -91,6 +91,12 @@ public:
   }
   // The name the keyboard panel's path box shows.
   virtual void ShowPathName(const std::string& /*name*/) {}
+  // The table of values shows its cells as they stand.
+  virtual void ShowTableOfValues() {}
+  // Text lines straight to the printer (after its dialog).
+  virtual void PrintTextLines(const std::vector<std::string>& /*lines*/) {}
+  // Screen mode 6 showing these lines in PackageMemo.
+  virtual void ShowPackageMemo(const std::vector<std::string>& /*lines*/) { PrepareForm(6); }
   // Screen mode 5 listing these lines in ListBox1.
   virtual void ShowListing(const std::vector<std::string>& /*lines*/) { PrepareForm(5); }
 };

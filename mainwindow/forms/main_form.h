@@ -98,6 +98,12 @@ public:
   void ShowPanelStartValues() override;
   void UpdateGeoRearFilenames() override;
   void PaintRearFiles() override;
+  // The table of values, the data graphs and their listings (main_form_tables.cpp).
+  void ShowTableOfValues() override;
+  void PrintTextLines(const std::vector<std::string>& lines) override;
+  void ShowPackageMemo(const std::vector<std::string>& lines) override;
+  void DrawDataGraphs() override;
+  void FillDataVariableCombos() override;
 
   // Utility > "&Initial Options" (also run at the end of the start-up while Welcome is on)
   // and Utility > "As&ymmetry Alert".
@@ -193,6 +199,10 @@ private:
   void ConnectHelpCommands();
   void ConnectImageCommands();
   void ConnectPrintCommands();
+  void ConnectTableCommands();
+  void ViewTableSaveAsClick();
+  // Graph n (1 to 6) on a printer page of its own.
+  void PrintDataGraph(int n);
   void GraphSetScaleClick(int n);
   void ViewScreenRealEstateClick();
   void UtilityOpenDebugMenuClick();

@@ -129,6 +129,7 @@ void TMainForm::ConnectMenuCommands() {
   ConnectUtilityCommands();
   ConnectImageCommands();
   ConnectPrintCommands();
+  ConnectTableCommands();
   ConnectComputeCommands();
   ConnectDebugCommands();
   ConnectPartEditorCommands();

@@ -1,0 +1,66 @@
+#pragma once
+// A file of result-table layouts: the user-table file (.tbl: the standard table and the
+// nine user tables with their titles) or the quick-table file (.tbq: the quick table).
+// Reading is all or nothing: a damaged line, or a column that names a variable the
+// results do not hold, is refused with the file's name and the line's number, and the
+// layouts in TableLayouts stay exactly as they were.
+//
+// The file: the header line "VEMO_TBL_FILE_01 <description>" (TBQ_FILE for the quick
+// table), one line per table in the layout code of EncodeGeoTable with the clearance as
+// a sixth field ("3:Camber|#1\Ride\0,-1,-1,1,0,-1"), then "Notes:" and the note lines.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "geometry/table_layouts.h"
+
+// What a table file holds, before it is put in place.
+struct tTableFileContents {
+  std::string Description;
+  // Tables in the order read: number (0, 1 to 9, 99), title and columns.
+  struct tTable {
+    int Number = 0;
+    std::string Title;
+    TableLayout Columns;
+  };
+  std::vector<tTable> Tables;
+  std::vector<std::string> Notes;
+};
+
+// Parses the text of a table file of that kind (true .tbl, false .tbq). On failure
+// `problem` says what is wrong and where ("line 3: ..."), and nothing is returned.
+std::optional<tTableFileContents> ParseTableFile(const std::string& text, bool userTables, std::string& problem);
+// The lines a table file of these contents holds.
+std::vector<std::string> TableFileLines(const tTableFileContents& contents, bool userTables);
+
+// Whether a result-table column may name this variable: none (-1), an element of the
+// result vector, or one of the special values the table computes itself.
+bool KnownTableVariable(int item);
+
+class tGeoTable {
+public:
+  // kind: true the user-table file (.tbl), false the quick-table file (.tbq).
+  void Init(bool userTables);
+  // An unnamed, empty set ("Untitled.tbl" or "Untitled.tbq").
+  void DefaultGeoTable();
+  // Reads the file (its extension appended when the name has none) into TableLayouts.
+  bool ReadGeoTable(const std::string& fileName);
+  // Saves TableLayouts' tables of this kind; an empty name keeps the file's own. asNew
+  // asks before overwriting an existing file. A failed save leaves the old file.
+  bool SaveGeoTable(const std::string& newName, bool asNew);
+  // Offers to save a changed set; true when it stays unsaved.
+  bool SaveIfModified();
+  const std::string& GetFileName() const { return fileName_; }
+  void SetModified(bool modified) { modified_ = modified; }
+  bool Modified() const { return modified_; }
+  void Done();
+
+private:
+  std::string Extension() const { return userTables_ ? ".tbl" : ".tbq"; }
+  bool userTables_ = true;
+  std::string fileName_;
+  std::string description_;
+  std::vector<std::string> notes_;
+  bool modified_ = false;
+};
