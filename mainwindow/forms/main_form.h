@@ -177,6 +177,9 @@ private:
   void ConnectMouseCommands();
   void ConnectImageCommands();
   void ConnectPrintCommands();
+  // The shaded 3-D window (main_form_render.cpp).
+  void ConnectRenderCommands();
+  void AnalysisRender3DClick();
   void GraphSetScaleClick(int n);
   void ViewScreenRealEstateClick();
   void UtilityOpenDebugMenuClick();

@@ -126,6 +126,7 @@ void TMainForm::ConnectMenuCommands() {
   ConnectMouseCommands();
   ConnectImageCommands();
   ConnectPrintCommands();
+  ConnectRenderCommands();
   ConnectComputeCommands();
   ConnectCommand("UtilityInitialOptions", &TMainForm::UtilityInitialOptionsClick);
   ConnectCommand("UtilityAsymAlert", &TMainForm::UtilityAsymAlertClick);
