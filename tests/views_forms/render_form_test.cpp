@@ -249,6 +249,7 @@ TEST_F(RenderFormTest, AcceptHandsBackTheRecordAndTheRebuildRequest) {
     Trigger(f, "UtilityLevel2Menu");
     EXPECT_EQ(DisplayOptions.GeoDisplayOptions.Detail, 2);
     EXPECT_TRUE(Child<QAction>(f, "UtilityLevel2Menu").isChecked());
+    EXPECT_EQ(f.DetailRadioGroup->ItemIndex(), 2);
     Click(f, "AcceptButton");
   });
   EXPECT_TRUE(form.Accepted);

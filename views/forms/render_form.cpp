@@ -185,11 +185,10 @@ void TDavOraviv3aForm::BuildControlPanel() {
       {ShowGridCheckBox, &tRenderDisplayOptions::ShowGrid},
   };
   for (const auto& [box, option] : boxes)
-    connect(box, &QCheckBox::clicked, this, [this, box, option](bool on) {
+    connect(box, &QCheckBox::clicked, this, [this, option](bool on) {
       if (!ready_) return;
       Scene.Options.*option = on;
       OptionChanged(option, false);
-      (void)box;
     });
   connect(DimColorsCheckBox, &QCheckBox::clicked, this, &TDavOraviv3aForm::DimColorsClick);
   connect(DimNameEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -200,7 +199,7 @@ void TDavOraviv3aForm::BuildControlPanel() {
   DetailRadioGroup->setObjectName("DetailRadioGroup");
   DetailRadioGroup->setGeometry(150, 18, 140, 110);
   connect(DetailRadioGroup, &TRadioGroup::Click, this, [this] {
-    if (ready_) DetailLevelClick(DetailRadioGroup->ItemIndex(), false);
+    if (ready_) DetailLevelClick(DetailRadioGroup->ItemIndex());
   });
 
   const auto scrollBar = [this](const char* name, Qt::Orientation orientation, int which) {
@@ -621,12 +620,11 @@ void TDavOraviv3aForm::OptionChanged(bool tRenderDisplayOptions::* option, bool 
   }
 }
 
-void TDavOraviv3aForm::DetailLevelClick(std::int32_t level, bool fromMenu) {
+void TDavOraviv3aForm::DetailLevelClick(std::int32_t level) {
   if (level < 0 || level > 3) return;
   Scene.Options.DetailLevel = level;
   DisplayOptions.GeoDisplayOptions.Detail = level;
   Recompute = true;
-  (void)fromMenu;
   Scene.RebuildDemonstration();
   SetMenuChecks();
   if (Scene.DrawingEnabled) TransformAndRedraw();

@@ -111,7 +111,7 @@ private:
   // The display options.
   void ToggleOption(bool tRenderDisplayOptions::* option, bool fromMenu);
   void OptionChanged(bool tRenderDisplayOptions::* option, bool fromMenu);
-  void DetailLevelClick(std::int32_t level, bool fromMenu);
+  void DetailLevelClick(std::int32_t level);
   void FadeTimerTimer();
   void DimColorsClick();
 

@@ -114,7 +114,7 @@ void TDavOraviv3aForm::BuildMenus() {
     QAction* action = add(detail, kDetailItems[level][0], kDetailItems[level][1],
                           ("Ctrl+" + std::to_string(level)).c_str());
     action->setCheckable(true);
-    connect(action, &QAction::triggered, this, [this, level] { DetailLevelClick(level, true); });
+    connect(action, &QAction::triggered, this, [this, level] { DetailLevelClick(level); });
   }
   connect(add(utility, "UtilityColorMenu", "&Color"), &QAction::triggered, this, [this] {
     QColorDialog dialog(this);
@@ -181,5 +181,6 @@ void TDavOraviv3aForm::SetMenuChecks() {
   CutawayTireCheckBox->setChecked(o.CutawayTire);
   ShadeCheckBox->setChecked(o.Shade);
   ShowGridCheckBox->setChecked(o.ShowGrid);
+  DetailRadioGroup->SetItemIndex(o.DetailLevel);
   ready_ = was;
 }
