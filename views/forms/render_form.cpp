@@ -184,12 +184,14 @@ void TDavOraviv3aForm::BuildControlPanel() {
       {ShadeCheckBox, &tRenderDisplayOptions::Shade},
       {ShowGridCheckBox, &tRenderDisplayOptions::ShowGrid},
   };
-  for (const auto& [box, option] : boxes)
-    connect(box, &QCheckBox::clicked, this, [this, option](bool on) {
+  for (const auto& entry : boxes) {
+    const auto option = entry.second;
+    connect(entry.first, &QCheckBox::clicked, this, [this, option](bool on) {
       if (!ready_) return;
       Scene.Options.*option = on;
       OptionChanged(option, false);
     });
+  }
   connect(DimColorsCheckBox, &QCheckBox::clicked, this, &TDavOraviv3aForm::DimColorsClick);
   connect(DimNameEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
     Scene.Options.DimName = text.toStdString().substr(0, kSurfaceIDLength);
