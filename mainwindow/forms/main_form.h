@@ -203,6 +203,9 @@ private:
   void ViewTableSaveAsClick();
   // Graph n (1 to 6) on a printer page of its own.
   void PrintDataGraph(int n);
+  // The shaded 3-D window (main_form_render.cpp).
+  void ConnectRenderCommands();
+  void AnalysisRender3DClick();
   void GraphSetScaleClick(int n);
   void ViewScreenRealEstateClick();
   void UtilityOpenDebugMenuClick();

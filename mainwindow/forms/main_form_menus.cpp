@@ -130,6 +130,7 @@ void TMainForm::ConnectMenuCommands() {
   ConnectImageCommands();
   ConnectPrintCommands();
   ConnectTableCommands();
+  ConnectRenderCommands();
   ConnectComputeCommands();
   ConnectDebugCommands();
   ConnectPartEditorCommands();

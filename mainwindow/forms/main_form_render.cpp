@@ -1,0 +1,52 @@
+// Analysis > "Render Solid &Model graphic": the current file's solved car in the shaded 3-D
+// window, with the current rear file beside it when one is open. The window works on
+// copies of the records; an accepted window hands the front record back, and when its
+// settings change how the solver builds the surfaces every file is solved again.
+
+#include "geometry/display_options.h"
+#include "mainwindow/compute_files.h"
+#include "mainwindow/forms/main_form.h"
+#include "mainwindow/main_window_state.h"
+#include "mainwindow/program_settings.h"
+#include "platform/messages.h"
+#include "platform/qt/modal.h"
+#include "views/forms/render_form.h"
+#include "views/render_window_state.h"
+
+namespace {
+
+// The overall sketch system that draws the parts as solids.
+constexpr int kSketchSolidModel = 3;
+
+}  // namespace
+
+void TMainForm::ConnectRenderCommands() { ConnectCommand("AnalysisRender3D", &TMainForm::AnalysisRender3DClick); }
+
+void TMainForm::AnalysisRender3DClick() {
+  auto& st = MainWindowState;
+  if (st.nGeoFiles < 1 || st.nGeoFeature < 1) {
+    platform::ShowMessage("You must open a file before rendering a 3-D drawing\r\nRazOvuva  AnalysisRender3Dclick");
+    return;
+  }
+  if (DisplayOptions.GeoDisplayOptions.Sketch != kSketchSolidModel) {
+    platform::ShowMessage(
+        "You can not use the Solid Model rendering without selecting the Solid Model option.\r\n"
+        "This can be done in Edit: Sketch\r\nRazOvuva  AnalysisRender3Dclick");
+    return;
+  }
+  RenderWindowState.UpOnChange = MainWindowSettings.UpOnChange;
+  TDavOraviv3aForm form(this);
+  form.Geometry = st.GeoFile(st.nGeoFeature).Geometry();
+  form.HaveRear = st.nRearFiles >= 1 && st.nRearFeature >= 1;
+  if (form.HaveRear) form.RearGeometry = st.RearFile(st.nRearFeature).Geometry();
+  form.DrawFont = PaintBox1->font();
+  platform::ShowModal(form);
+  bool recompute = false;
+  if (form.Accepted) {
+    st.GeoFile(st.nGeoFeature).Geometry() = form.Geometry;
+    recompute = form.Recompute;
+  }
+  if (!recompute) return;
+  DudiAllFilesForRecompute();
+  KeyboardCompute();
+}

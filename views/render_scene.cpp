@@ -1,0 +1,296 @@
+#include "views/render_scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "core/formatting.h"
+#include "geometry/display_options.h"
+#include "platform/messages.h"
+#include "views/theory_lines.h"
+
+namespace {
+
+constexpr double kRadians = std::numbers::pi / 180.0;
+constexpr std::int32_t kDemonstrationElements = 30000, kDemonstrationLines = 100;
+constexpr std::int32_t kEditElements = 30000, kEditLines = 10;
+constexpr std::int32_t kShadeReflect = -50;
+
+const char* CaptionOf(tRenderBox box) {
+  switch (box) {
+    case tRenderBox::PlanXY:
+    case tRenderBox::PlanYX: return "Plan view: Front";
+    case tRenderBox::Side: return "Side view: Rear";
+    case tRenderBox::Rear: return "Rear view";
+  }
+  return "";
+}
+
+const char* AxisCodeText(std::int32_t code) {
+  switch (code) {
+    case 0: return "0=YZ";
+    case 1: return "1=XY";
+    case 2: return "2=XZ";
+    case 3: return "3=YZ";
+    case 4: return "4=YX";
+  }
+  return nullptr;
+}
+
+// Whitens the columns [x, x + 1) for the listed x, rows 0 to h, clipped to the box.
+void WhiteColumn(platform::Canvas& canvas, std::int32_t x, std::int32_t w, std::int32_t h) {
+  if (x < 0 || x > w) return;
+  canvas.FillRect({x, 0, x + 1, h + 1});
+}
+
+}  // namespace
+
+tRenderDisplayOptions RenderOptionsFromSettings(const TGeoDisplayOptionsRecord& settings) {
+  tRenderDisplayOptions o;
+  o.ShowPanels = settings.Panels;
+  o.Perspective = settings.Perspec;
+  o.OutlineOnly = settings.NoColor;
+  o.CutawayTire = settings.Cutaway;
+  o.Shade = settings.Shading;
+  o.ShowGrid = settings.Grid;
+  o.DetailLevel = std::clamp(settings.Detail, 0, 3);
+  o.GridStep = settings.Size;
+  return o;
+}
+
+void StripPixelOverlay(std::int32_t n, std::int32_t mode, std::int32_t w, std::int32_t h, platform::Canvas& canvas) {
+  if (n <= 1 || w < 0 || h < 0) return;
+  if (mode == 0) {
+    // A dot grid of pitch n: whole rows and columns off the pitch, in a few hundred fills.
+    StripCanvasPixels(n, w, h, canvas);
+    return;
+  }
+  const platform::Brush kept = canvas.brush;
+  canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
+  for (std::int32_t x = 0; x <= w; ++x) {
+    const bool onPitch = x % n == 0;
+    if ((mode == 1 && onPitch) || (mode == 2 && !onPitch)) WhiteColumn(canvas, x, w, h);
+  }
+  canvas.brush = kept;
+}
+
+void tRenderScene::Create() {
+  Release();
+  surface_ = std::make_unique<t3DsurfaceDraw>();
+  surface_->Init("TestRender3D", kDemonstrationElements, kDemonstrationLines);
+  surfaceEdit_ = std::make_unique<t3DsurfaceDraw>();
+  surfaceEdit_->Init("Edit", kEditElements, kEditLines);
+  for (t3DsurfaceDraw* store : {surface_.get(), surfaceEdit_.get()}) {
+    store->SetShowPanels(Options.ShowPanels);
+    store->SetReflect(Options.Shade ? kShadeReflect : 0);
+    store->SetCutawayTire(Options.CutawayTire);
+    store->SetPerspective(Options.Perspective, View.PerspectiveDistance);
+    store->SetColorFill(!Options.OutlineOnly);
+  }
+  RebuildDemonstration();
+}
+
+void tRenderScene::Release() {
+  if (surface_) surface_->Done();
+  if (surfaceEdit_) surfaceEdit_->Done();
+  surface_.reset();
+  surfaceEdit_.reset();
+}
+
+template <class F>
+void tRenderScene::ForEach(tSurfaceTargets targets, F&& apply) {
+  const bool prime = targets != tSurfaceTargets::Demonstration;
+  const bool demo = targets != tSurfaceTargets::Prime;
+  if (prime && Prime) apply(*Prime);
+  if (demo && surface_) apply(*surface_);
+  if (targets == tSurfaceTargets::All && surfaceEdit_) apply(*surfaceEdit_);
+}
+
+void tRenderScene::Transform() {
+  const tSolidView view = View.Solid();
+  if (Prime) Prime->TransformSurface(view);
+  if (RearPrime) RearPrime->TransformSurface(view);
+  if (surface_) surface_->TransformSurface(view);
+  if (surfaceEdit_ && UseScrollPanel) {
+    surfaceEdit_->TransformSurface({EditCentre, view.Angles});
+    if (EditWidth > 0 && EditHeight > 0 && surfaceEdit_->GetNumberElements() >= 0)
+      EditScale = 0.9 * surfaceEdit_->ComputeFitScale(kFitRearView, EditWidth, EditHeight);
+  }
+}
+
+namespace {
+
+void RenderStore(t3DsurfaceDraw& store, std::int32_t viewCode, tPlanAxes planAxes, platform::Canvas& canvas,
+                 double scale) {
+  switch (viewCode) {
+    case 1: store.RenderXY(tPlanAxes::Normal, canvas, scale); break;
+    case 2: store.RenderXZ(canvas, scale); break;
+    case 3: store.RenderYZ(canvas, scale); break;
+    case 4: store.RenderXY(planAxes, canvas, scale); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void tRenderScene::DrawChassisPart(std::int32_t viewCode, std::int32_t width, platform::Canvas& canvas,
+                                   std::int32_t height) {
+  if (!DrawingEnabled) return;
+  if (viewCode < 1 || viewCode > 4) {
+    platform::ShowMessage("DrawChassisPart( " + std::to_string(viewCode) + " ) undefined.");
+    return;
+  }
+  for (t3DsurfaceDraw* store : {Prime, RearPrime, surface_.get()})
+    if (store) store->SetViewPlot(0, width, 0, height);
+  if (surfaceEdit_ && UseScrollPanel) surfaceEdit_->SetViewPlot(0, EditWidth, 0, EditHeight);
+
+  const tPlanAxes planAxes = Options.SwapXY ? tPlanAxes::Swapped : tPlanAxes::Normal;
+  if (surface_) {
+    RenderStore(*surface_, viewCode, planAxes, canvas, View.Scale);
+    if (Options.StripStep > 1) StripPixelOverlay(Options.StripStep, Options.StripMode, width, height, canvas);
+  }
+  if (Options.MergeFiles) return;
+  canvas.brush = {platform::colors::White, platform::BrushStyle::Clear};
+  if (viewCode != 3) {
+    if (Prime) RenderStore(*Prime, viewCode, planAxes, canvas, View.Scale);
+    if (RearPrime) RenderStore(*RearPrime, viewCode, planAxes, canvas, View.Scale);
+    return;
+  }
+  if (Options.ShowFront && Prime) {
+    Prime->RenderYZ(canvas, View.Scale);
+    canvas.TextOut(2, 22, "Front");
+  }
+  if (Options.ShowRear && RearPrime) {
+    RearPrime->RenderYZ(canvas, View.Scale);
+    canvas.TextOut(2, 42, "Rear");
+  }
+}
+
+void tRenderScene::PaintViewBox(tRenderBox box, platform::Canvas& canvas, std::int32_t width, std::int32_t height) {
+  if (!DrawingEnabled) return;
+  canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
+  canvas.FillRect({0, 0, width, height});
+  canvas.TextOut(2, 2, CaptionOf(box));
+  const std::int32_t code = ViewCodeOf(box);
+  const bool square = std::fabs(View.Elevation) < 0.001 && std::fabs(View.Rotation) < 0.001 &&
+                      std::fabs(View.Spin) < 0.001;
+  if (Options.ShowGrid && square) {
+    const t3DsurfaceDraw* gridStore = Prime ? Prime : surface_.get();
+    if (gridStore)
+      gridStore->DrawGrid({code, Options.GridStep, GridOrigin}, View.Solid(), {width, height, View.Scale}, canvas);
+  }
+  DrawChassisPart(code, width, canvas, height);
+  DrawAxisTriad(code, canvas, height);
+}
+
+void tRenderScene::DrawAxisTriad(std::int32_t viewCode, platform::Canvas& canvas, std::int32_t height) {
+  const int t = canvas.TextHeight("X");
+  const int s = 6 * t;
+  const double e = View.Elevation * kRadians, r = View.Rotation * kRadians, p = View.Spin * kRadians;
+  const double sinE = Options.SwapXY ? -std::sin(e) : std::sin(e);
+  const auto project = [&](double x, double y, double z) {
+    const double dx = x - View.Xc, dy = y - View.Yc, dz = z - View.Zc;
+    const double a = dz * std::cos(p) + dy * std::sin(p);
+    const double b = dy * std::cos(p) - dz * std::sin(p);
+    const double c = -dx * std::cos(r) - b * std::sin(r);
+    const double A = a * std::cos(e) + c * sinE, B = b * std::cos(r) - dx * std::sin(r), C = c * std::cos(e) - a * sinE;
+    switch (viewCode) {
+      case 1: return std::pair{C, B};
+      case 2: return std::pair{C, A};
+      case 4: return Options.SwapXY ? std::pair{C, B} : std::pair{B, C};
+      default: return std::pair{B, A};
+    }
+  };
+  const auto origin = project(0, 0, 0);
+  const std::array<std::pair<double, double>, 3> axes = {project(1, 0, 0), project(0, 1, 0), project(0, 0, 1)};
+  double span = 0.0;
+  for (const auto& [u, v] : axes) span = std::max(span, std::hypot(u - origin.first, v - origin.second));
+  double factor = 1.0;
+  if (span <= 0.1)
+    platform::ShowMessage("BoxSize is " + std::to_string(s) + "\r\nSpan is" + FixedPointText(span, 15, 6) +
+                          "\r\nSpan is " + std::to_string(span));
+  else
+    factor = (s - t) / span;
+
+  canvas.brush.style = platform::BrushStyle::Clear;
+  if (const char* code = AxisCodeText(viewCode))
+    canvas.TextOut(2, height - s, code);
+  else
+    canvas.TextOut(2, height - s, std::to_string(viewCode));
+  canvas.pen = {platform::colors::Black, 1, platform::PenStyle::Solid};
+  const int x0 = s / 2, y0 = height - s / 2;
+  const char* names[] = {"X", "Y", "Z"};
+  for (std::size_t k = 0; k < 3; ++k) {
+    const int x = x0 + static_cast<int>(std::lround((axes[k].first - origin.first) * factor));
+    const int y = y0 - static_cast<int>(std::lround((axes[k].second - origin.second) * factor));
+    canvas.MoveTo(x0, y0);
+    canvas.LineTo(x, y);
+    canvas.TextOut(x - canvas.TextWidth(names[k]), y - t, names[k]);
+  }
+}
+
+void tRenderScene::ApplyAll() {
+  ApplyPanels(tSurfaceTargets::All);
+  ApplyPerspective(tSurfaceTargets::All);
+  ApplyColourFill(tSurfaceTargets::All);
+  ApplyCutawayTire(tSurfaceTargets::All);
+}
+
+void tRenderScene::ApplyPanels(tSurfaceTargets targets) {
+  ForEach(targets, [&](t3DsurfaceDraw& s) { s.SetShowPanels(Options.ShowPanels); });
+}
+void tRenderScene::ApplyPerspective(tSurfaceTargets targets) {
+  ForEach(targets, [&](t3DsurfaceDraw& s) { s.SetPerspective(Options.Perspective, View.PerspectiveDistance); });
+}
+void tRenderScene::ApplyColourFill(tSurfaceTargets targets) {
+  ForEach(targets, [&](t3DsurfaceDraw& s) { s.SetColorFill(!Options.OutlineOnly); });
+}
+void tRenderScene::ApplyCutawayTire(tSurfaceTargets targets) {
+  ForEach(targets, [&](t3DsurfaceDraw& s) { s.SetCutawayTire(Options.CutawayTire); });
+}
+void tRenderScene::ApplyShade() {
+  ApplyReflect(Options.Shade ? kShadeReflect : 0);
+  ApplyPanels(tSurfaceTargets::All);
+}
+void tRenderScene::ApplyReflect(std::int32_t reflect) {
+  ForEach(tSurfaceTargets::All, [&](t3DsurfaceDraw& s) { s.SetReflect(reflect); });
+}
+void tRenderScene::ApplyBrush(const tBrushItem& item) {
+  ForEach(item.Targets, [&](t3DsurfaceDraw& s) { s.SetBrushStyle(item.Style); });
+}
+void tRenderScene::ApplyDim(bool on) {
+  ForEach(tSurfaceTargets::All, [&](t3DsurfaceDraw& s) { s.SetDimParts(on ? 1 : 0, Options.DimName, "", ""); });
+  ApplyPanels(tSurfaceTargets::All);
+}
+void tRenderScene::ApplyShowPerpendicular() {
+  if (Prime) Prime->SetShowPerpendicular(Options.ShowPerpendicular);
+}
+
+void tRenderScene::RebuildDemonstration() {
+  if (!surface_) return;
+  surface_->Clear();
+  if (Options.MergeFiles && Prime) {
+    t3DpanelDefinition panel;
+    for (std::int32_t i = 0; i <= Prime->GetNumberElements(); ++i)
+      if (Prime->GetElement(i, panel)) surface_->DefineElement(panel);
+  }
+  surface_->TransformSurface(View.Solid());
+}
+
+bool tRenderScene::FadeTick() {
+  if (!Options.Fade) return false;
+  if (Options.FadeCount > 99) {
+    Options.FadeCount = 0;
+    Options.Fade = false;
+  } else {
+    ++Options.FadeCount;
+  }
+  if (surface_) surface_->SetShadeLevel(Options.FadeCount);
+  return true;
+}
+
+std::string tRenderScene::CountsText(const t3DsurfaceDraw& store) {
+  return std::to_string(store.GetNumberElements()) + ":   " + std::to_string(store.GetTransformCount()) + ":   " +
+         std::to_string(store.GetSortCount()) + ":   " + std::to_string(store.GetRenderCount()) + "*   " +
+         std::to_string(store.GetPanelsDrawn());
+}
