@@ -3,6 +3,8 @@
 // copies of the records; an accepted window hands the front record back, and when its
 // settings change how the solver builds the surfaces every file is solved again.
 
+#include <utility>
+
 #include "geometry/display_options.h"
 #include "mainwindow/compute_files.h"
 #include "mainwindow/forms/main_form.h"
@@ -36,14 +38,23 @@ void TMainForm::AnalysisRender3DClick() {
   }
   RenderWindowState.UpOnChange = MainWindowSettings.UpOnChange;
   TDavOraviv3aForm form(this);
-  form.Geometry = st.GeoFile(st.nGeoFeature).Geometry();
+  TSuspensionGeometryRecord& front = st.GeoFile(st.nGeoFeature).Geometry();
+  form.Geometry = front;
+  form.FrontSource = &front;
   form.HaveRear = st.nRearFiles >= 1 && st.nRearFeature >= 1;
-  if (form.HaveRear) form.RearGeometry = st.RearFile(st.nRearFeature).Geometry();
+  if (form.HaveRear) {
+    form.RearGeometry = st.RearFile(st.nRearFeature).Geometry();
+    form.RearSource = &st.RearFile(st.nRearFeature).Geometry();
+  }
   form.DrawFont = PaintBox1->font();
   platform::ShowModal(form);
   bool recompute = false;
   if (form.Accepted) {
-    st.GeoFile(st.nGeoFeature).Geometry() = form.Geometry;
+    // The record taken back keeps the file's solved surfaces: an accept that asks no new
+    // solution must not leave the main window's solid model empty.
+    auto sets = std::move(front.SurfaceSets.Sets);
+    front = form.Geometry;
+    front.SurfaceSets.Sets = std::move(sets);
     recompute = form.Recompute;
   }
   if (!recompute) return;

@@ -10,6 +10,7 @@
 #include "tests/mainwindow/main_window_fixture.h"
 #include "tests/support/form_driver.h"
 #include "views/forms/render_form.h"
+#include "views/surface_sets.h"
 
 using testing_support::Click;
 using testing_support::MainWindowTest;
@@ -59,4 +60,28 @@ TEST_F(RenderCommandTest, OnlyAcceptHandsTheWindowsRecordBack) {
     Run(*window, "AnalysisRender3D");
     EXPECT_DOUBLE_EQ(g.Points[1].X, std::string(button) == "AcceptButton" ? x + 1 : x) << button;
   }
+}
+
+TEST_F(RenderCommandTest, TheWindowDrawsTheFilesSolvedMembersAndAnAcceptKeepsThemForTheMainWindow) {
+  DisplayOptions.GeoDisplayOptions.SkPrime = kSolidModelSketch;
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  DisplayOptions.GeoDisplayOptions.Sketch = kSolidModelSketch;
+  Run(*window, "ComputeKeyboardMenu");
+  Click(*window, "ComputeButton");
+  TSuspensionGeometryRecord& g = MainWindowState.GeoFile(1).Geometry();
+  t3DsurfaceDraw* const members = GeneratedSet(g, tSurfaceSet::Prime);
+  ASSERT_NE(members, nullptr);
+  ASSERT_GT(members->GetNumberElements(), 0);
+  const t3DsurfaceDraw* shown = nullptr;
+  ScopedFormScript script([&](QDialog& dialog) {
+    if (dialog.objectName() != "DavOraviv3aForm") return;
+    auto& form = dynamic_cast<TDavOraviv3aForm&>(dialog);
+    shown = form.Scene.Prime;
+    Click(form, "AcceptButton");
+  });
+  Run(*window, "AnalysisRender3D");
+  EXPECT_EQ(shown, members);
+  // Accepted without a new solution: the main window still has the solved members to draw.
+  EXPECT_EQ(GeneratedSet(g, tSurfaceSet::Prime), members);
 }

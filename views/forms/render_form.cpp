@@ -246,9 +246,11 @@ void TDavOraviv3aForm::FormActivate() {
   Layout = 1;
   Scene.UseScrollPanel = true;
   ViewChoice = 0;
-  Scene.Prime = RenderWindowState.PrimeSurfaceOf ? RenderWindowState.PrimeSurfaceOf(Geometry) : nullptr;
-  Scene.RearPrime =
-      HaveRear && RenderWindowState.PrimeSurfaceOf ? RenderWindowState.PrimeSurfaceOf(RearGeometry) : nullptr;
+  const auto primeOf = [](const TSuspensionGeometryRecord* source, const TSuspensionGeometryRecord& copy) {
+    return RenderWindowState.PrimeSurfaceOf ? RenderWindowState.PrimeSurfaceOf(source ? *source : copy) : nullptr;
+  };
+  Scene.Prime = primeOf(FrontSource, Geometry);
+  Scene.RearPrime = HaveRear ? primeOf(RearSource, RearGeometry) : nullptr;
   Scene.GridOrigin = {Geometry.Points[0].X, Geometry.Points[0].Y, Geometry.Points[0].Z, 0};
   Scene.EditCentre = {};
   Scene.Create();

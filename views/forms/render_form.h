@@ -36,6 +36,10 @@ public:
   // In: the current rear file's record, when HaveRear.
   TSuspensionGeometryRecord RearGeometry;
   bool HaveRear = false;
+  // In: the open files' own records. A copied record holds no surfaces of its own, so the
+  // window draws the solved surfaces of the files it was opened on.
+  const TSuspensionGeometryRecord* FrontSource = nullptr;
+  const TSuspensionGeometryRecord* RearSource = nullptr;
   QFont DrawFont;
   // Out.
   bool Accepted = false;
