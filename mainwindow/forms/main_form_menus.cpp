@@ -127,6 +127,8 @@ void TMainForm::ConnectMenuCommands() {
   ConnectImageCommands();
   ConnectPrintCommands();
   ConnectComputeCommands();
+  ConnectAnimationCommands();
+  ConnectViewControlCommands();
   ConnectCommand("UtilityInitialOptions", &TMainForm::UtilityInitialOptionsClick);
   ConnectCommand("UtilityAsymAlert", &TMainForm::UtilityAsymAlertClick);
   ConnectCommand("QuitQuit", &TMainForm::QuitQuitClick);
