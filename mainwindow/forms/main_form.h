@@ -203,6 +203,8 @@ private:
   // commands.
   void ConnectAnimationCommands();
   void ConnectViewControlCommands();
+  // Utility > "Determine F&ont size ...": the fonts of the window and of the main picture.
+  void UtilityFontSizeClick();
   // The hints of the Compute menu's items that have no command yet.
   void ExplainUnbuiltComputeItems();
   void BuildControls();

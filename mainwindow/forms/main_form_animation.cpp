@@ -3,15 +3,19 @@
 // derivative analysis and the keyboard panel's keys. The work is in
 // mainwindow/animation.h and delay_timer.h; a QTimer only ticks it.
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 
+#include "core/forms/paint_box.h"
 #include "mainwindow/animation.h"
 #include "mainwindow/compute_files.h"
 #include "mainwindow/delay_timer.h"
 #include "mainwindow/forms/main_form.h"
+#include "mainwindow/program_settings.h"
+#include "platform/messages.h"
 
 void TMainForm::ConnectAnimationCommands() {
   DelayTimer = new QTimer(this);
@@ -30,10 +34,27 @@ void TMainForm::ConnectAnimationCommands() {
   ConnectCommand("ComputePathMenuShow", [this] { StartPathPass(*this); });
   ConnectCommand("ComputePathMenuCancel", [] { CancelPathPass(); });
   ConnectCommand("AnalysisVehDynAnimate", [this] { StartExplanationSteps(*this); });
+  ConnectCommand("UtilityFontSize", &TMainForm::UtilityFontSizeClick);
+  ConnectCommand("EditShowEditPoint", [this] {
+    MainWindowSettings.ShowEditPoint = !MainWindowSettings.ShowEditPoint;
+    PrepareMenus();
+  });
   ConnectCommand("ComputeDerivative", [this] {
     MainWindowState.Compute.CurrentCompute = 31;
     GEOiterateCompute(true, *this);
   });
+}
+
+void TMainForm::UtilityFontSizeClick() {
+  const QFontMetrics window(font()), paintBox(PaintBox1->font());
+  platform::ShowMessage(platform::Lines(
+      {"The Tarvix3 font size is " + std::to_string(window.height()) + "  Name is " + font().family().toStdString(),
+       std::string("The program was designed around font sizes of 13 and smaller."),
+       std::string("The default can be changed in the Geometry Control Panel: Screen Layout: Font."),
+       std::string("It can also be chamged in Geometry Control Dialog: Colors: Font."),
+       "The PaintBox font size is " + std::to_string(paintBox.height()) + "  Name is " +
+           PaintBox1->font().family().toStdString(),
+       "The default Graphical (PaintBox1) font size is " + std::to_string(MainWindowSettings.FontSize)}));
 }
 
 void TMainForm::ShowAnimationProgress() {
