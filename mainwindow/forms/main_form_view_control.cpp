@@ -50,7 +50,8 @@ void TMainForm::ConnectViewControlCommands() {
   }
   for (const tViewControls& controls : kViewControls) {
     auto* edit = qobject_cast<QLineEdit*>(ControlWidget(controls.edit));
-    connect(edit, &QLineEdit::textChanged, this, [this, edit, value = controls.value] {
+    // Typed text only: the program's own writes (a mouse move of the centre) keep their decimals.
+    connect(edit, &QLineEdit::textEdited, this, [this, edit, value = controls.value] {
       SetBase(edit, ViewEditChange(value, edit->text().toStdString(), *this) ? QColor(Qt::white) : QColor(Qt::red));
     });
     connect(static_cast<TUpDown*>(ControlWidget(controls.upDown)), &TUpDown::Click, this,
