@@ -20,6 +20,7 @@
 #include "mainwindow/path_files.h"
 #include "mainwindow/program_settings.h"
 #include "mainwindow/table_of_values.h"
+#include "mainwindow/spring_derivatives.h"
 #include "platform/canvas.h"
 #include "platform/messages.h"
 
@@ -230,6 +231,7 @@ void GEOiterateCompute(bool interactive, tMainWindowHooks& hooks) {
   ProgramOptions.IterationOrder = MainWindowSettings.IterZero;
   if (c.CurrentCompute == 31) {
     GEOcomputeSuspension(31, "GEOiterateCompute  CurrentCompute=31 (Derivative)", hooks);
+    GEOderivative();
   } else {
     GEOcomputeSuspension(c.CurrentCompute, "GEOiterateCompute", hooks);
     if (interactive) OfferIterationDisplays(c.CurrentCompute);

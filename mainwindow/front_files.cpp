@@ -9,6 +9,7 @@
 #include "geometry/geometry_record.h"
 #include "mainwindow/program_settings.h"
 #include "mainwindow/start_up.h"
+#include "mainwindow/view_control.h"
 #include "platform/messages.h"
 
 namespace {
@@ -18,6 +19,13 @@ tMainWindowState& State() { return MainWindowState; }
 std::string Number(int n) { return std::to_string(n); }
 
 void ShowError(const std::string& text) { platform::ShowMessage(text, platform::MessageKind::Error); }
+
+// The first file is seen from the rear at the standard scale and centre of its units.
+void LoadingHomeView(tMainWindowHooks& hooks) {
+  tHomeView home;
+  home.Reset = true;
+  SetHomeView(home, hooks);
+}
 
 struct tLoadSource {
   std::string routine;      // names the loader in its questions
@@ -45,8 +53,7 @@ void AdoptLoadedFile(int k, const tLoadSource& source, tMainWindowHooks& hooks) 
     ProgramOptions.MetricSetting = file.Geometry().Metric_Units;
     SetUpDownSteps();
     GetIterationValues(1);
-    st.View.Elevation = 0.0;
-    st.View.Rotation = 0.0;
+    LoadingHomeView(hooks);
   } else {
     OfferUnitsOfFrontFile(file, source.routine, source.name);
   }
@@ -78,8 +85,7 @@ void AdoptOldFile(int k, const tLoadSource& source, tMainWindowHooks& hooks) {
   if (k == 1) {
     ProgramOptions.MetricSetting = g.Metric_Units;
     SetUpDownSteps();
-    st.View.Elevation = 0.0;
-    st.View.Rotation = 0.0;
+    LoadingHomeView(hooks);
     GetIterationValues(1);
   }
   hooks.PrepareMenus();

@@ -1,5 +1,6 @@
 #include "mainwindow/main_window_hooks.h"
 
+#include "mainwindow/delay_timer.h"
 #include "mainwindow/start_up.h"
 
 void tMainWindowHooks::UpdateGeometryFilenames(bool toNormalScreen) {
@@ -7,3 +8,5 @@ void tMainWindowHooks::UpdateGeometryFilenames(bool toNormalScreen) {
   if (toNormalScreen && form != 1 && form != 2 && form != 6)
     PrepareForm(MainWindowState.nGeoFiles > 0 ? 0 : StartScreenMode());
 }
+
+void tMainWindowHooks::StopAnimation() { ::StopAnimation(); }

@@ -32,13 +32,19 @@ public:
   virtual void KeyboardCompute() {}
   // Redraws the open files as they stand.
   virtual void DisplaySuspension(bool /*clear*/) {}
-  virtual void StopAnimation() {}
+  // Ends the animation states that a stop ends (mainwindow/delay_timer.h).
+  virtual void StopAnimation();
+  // The progress bar shows AnimationState's range and position, or hides with
+  // ShowProgressBar false.
+  virtual void ShowAnimationProgress() {}
   // The keyboard panel's path box lists the open path's positions.
   virtual void ShowPathNames() {}
   // The keyboard panel's edits show the compute state.
   virtual void ShowKeyboardValues() {}
   // The 3-D panel's edits show the view and its home box reads "Standard".
   virtual void ShowViewValues() {}
+  // One control of the 3-D panel (an edit or the home box) shows this text.
+  virtual void ShowViewText(const std::string& /*control*/, const std::string& /*text*/) {}
   // The fixture panel's boxes show the fixture values.
   virtual void UpdateFixtureVariables() {}
   // The design slider's scale, the map cursor, the path box and the assemble choices as they start.

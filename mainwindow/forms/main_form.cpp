@@ -19,6 +19,7 @@
 #include "core/forms/paint_box.h"
 #include "core/program_options.h"
 #include "mainwindow/compute_files.h"
+#include "mainwindow/edited_point.h"
 #include "mainwindow/front_files.h"
 #include "mainwindow/logo_drawing.h"
 #include "mainwindow/program_settings.h"
@@ -35,7 +36,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   PaintBox1 = new TPaintBox(central);
   PaintBox1->setObjectName("PaintBox1");
   PaintBox1->OnPaint = [](platform::Canvas& canvas) {
-    if (MainWindowState.PermitAutoPaint) DrawMainPicture(canvas);
+    if (!MainWindowState.PermitAutoPaint) return;
+    DrawMainPicture(canvas);
+    DrawEditedPoint(canvas);
   };
   LogoPaintBox = new TPaintBox(central);
   LogoPaintBox->setObjectName("LogoPaintBox");

@@ -23,6 +23,8 @@
 
 class QAction;
 class QFileDialog;
+class QKeyEvent;
+class QTimer;
 class QImage;
 class QMouseEvent;
 class QPrinter;
@@ -69,6 +71,8 @@ public:
   QPushButton* DoNotWelcomeButton;
   QFileDialog* OpenDialog1;
   QFileDialog* SaveDialog1;
+  // The animation's 50 ms tick (mainwindow/delay_timer.h); tests stop it and tick by hand.
+  QTimer* DelayTimer = nullptr;
 
   // The controls as last laid out (bounds, visibility, captions by name).
   const tFormControls& Controls() const { return controls_; }
@@ -127,6 +131,10 @@ public:
   void ShowEditPanel() override;
   // A control of the edit panel by name (Var5ZEdit, SuspensionButton, ...), or null.
   QWidget* EditPanelControl(const std::string& name) const;
+  // The animation's progress bar and the 3-D panel's texts (main_form_animation.cpp,
+  // main_form_view_control.cpp).
+  void ShowAnimationProgress() override;
+  void ShowViewText(const std::string& control, const std::string& text) override;
 
   // Files > "Print Graphic": the graphic, with the data graphs beside it when the user
   // asks, on one printer page (main_form_print.cpp).
@@ -142,6 +150,8 @@ protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // The arrow keys, Enter and "=" of the keyboard panel.
+  void keyPressEvent(QKeyEvent* event) override;
   // The main paint box's mouse: the mouse box, and the control dialog on the right button.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -224,6 +234,12 @@ private:
   // The Parts menu's springs, shocks and data pots (main_form_parts.cpp).
   void ConnectPartEditorCommands();
   void ConnectEditCommands();
+  // The delay timer and the animation's commands; the 3-D panel and the View menu's view
+  // commands.
+  void ConnectAnimationCommands();
+  void ConnectViewControlCommands();
+  // Utility > "Determine F&ont size ...": the fonts of the window and of the main picture.
+  void UtilityFontSizeClick();
   // The hints of the Compute menu's items that have no command yet.
   void ExplainUnbuiltComputeItems();
   void BuildControls();

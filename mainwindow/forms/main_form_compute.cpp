@@ -38,12 +38,9 @@ constexpr tUnbuiltItem kUnbuiltComputeItems[] = {
     {"ComputeVehDynRearMenu", "Needs rear geometry files and the rear computation, not built yet."},
     {"ComputeVehDynMatrixMenu", "Needs rear geometry files and the rear computation, not built yet."},
     {"ComputePaintBoxes", "Needs the paint boxes of the special displays, not built yet."},
-    {"ComputePathMenuShow", "Needs path files and the path run, not built yet."},
     {"ComputePathMenuOnly", "Needs path files and the path run, not built yet."},
     {"ComputePathMenuProcess", "Needs path files and the path run, not built yet."},
-    {"ComputePathMenuCancel", "Needs path files and the path run, not built yet."},
     {"ComputeMapMenuShow", "Needs track maps and the map-analysis dialog, not built yet."},
-    {"ComputeDerivative", "Needs the derivative analysis, not built yet."},
     {"ComputePitchAngleMenu", "Needs the pitch-angle command, not built yet."},
     {"ComputeResetMenu", "Needs the edit panel's reset, not built yet."},
 };

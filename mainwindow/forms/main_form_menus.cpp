@@ -135,6 +135,8 @@ void TMainForm::ConnectMenuCommands() {
   ConnectDebugCommands();
   ConnectPartEditorCommands();
   ConnectEditCommands();
+  ConnectAnimationCommands();
+  ConnectViewControlCommands();
   ConnectCommand("UtilityInitialOptions", &TMainForm::UtilityInitialOptionsClick);
   ConnectCommand("UtilityAsymAlert", &TMainForm::UtilityAsymAlertClick);
   ConnectCommand("QuitQuit", &TMainForm::QuitQuitClick);

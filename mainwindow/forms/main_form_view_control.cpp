@@ -1,0 +1,101 @@
+// The main window's 3-D panel (an edit and an up-down for each of elevation, rotation,
+// scale and the three centre coordinates, the home box and Redraw) and the View menu's
+// prompts, fixed views, user views, Redraw and panel switches. The work is in
+// mainwindow/view_control.h and user_views.h.
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+#include "core/forms/up_down.h"
+#include "mainwindow/forms/main_form.h"
+#include "mainwindow/user_views.h"
+#include "mainwindow/view_control.h"
+
+namespace {
+
+struct tViewControls {
+  tViewValue value;
+  const char *edit, *upDown;
+};
+constexpr tViewControls kViewControls[] = {
+    {tViewValue::Elevation, "ElevationEdit", "ElevationUpDown"}, {tViewValue::Rotation, "RotationEdit", "RotationUpDown"},
+    {tViewValue::Scale, "ScaleEdit", "ScaleUpDown"},             {tViewValue::Xcenter, "XcenterEdit", "XcenterUpDown"},
+    {tViewValue::Ycenter, "YcenterEdit", "YcenterUpDown"},       {tViewValue::Zcenter, "ZcenterEdit", "ZcenterUpDown"}};
+
+void SetBase(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Base, colour);
+  widget->setPalette(palette);
+}
+
+}  // namespace
+
+void TMainForm::ConnectViewControlCommands() {
+  QWidget* panel = ControlWidget("View3dPanel");
+  for (const char* name : {"ElevationUpDown", "RotationUpDown", "ScaleUpDown"}) {
+    auto* upDown = new TUpDown(Qt::Vertical, panel);
+    upDown->setObjectName(name);
+    widgets_[name] = upDown;
+  }
+  auto* redraw = new QPushButton("Redraw", panel);
+  redraw->setObjectName("RedrawButton");
+  widgets_["RedrawButton"] = redraw;
+  // They stand at their designed places in the panel's first row.
+  for (const char* name : {"ElevationUpDown", "RotationUpDown", "ScaleUpDown", "RedrawButton"}) {
+    controls_[name];
+    ApplyControl(name);
+  }
+  for (const tViewControls& controls : kViewControls) {
+    auto* edit = qobject_cast<QLineEdit*>(ControlWidget(controls.edit));
+    // Typed text only: the program's own writes (a mouse move of the centre) keep their decimals.
+    connect(edit, &QLineEdit::textEdited, this, [this, edit, value = controls.value] {
+      SetBase(edit, ViewEditChange(value, edit->text().toStdString(), *this) ? QColor(Qt::white) : QColor(Qt::red));
+    });
+    connect(static_cast<TUpDown*>(ControlWidget(controls.upDown)), &TUpDown::Click, this,
+            [this, value = controls.value](bool up) { ViewUpDownClick(value, up, *this); });
+  }
+  connect(redraw, &QPushButton::clicked, this, [this] { RedrawButtonClick(*this); });
+  connect(qobject_cast<QComboBox*>(ControlWidget("HomeComboBox")), &QComboBox::activated, this,
+          [this](int index) { ChooseFixedView(static_cast<tFixedView>(index), *this); });
+
+  const std::pair<const char*, tViewValue> prompts[] = {
+      {"View3dElevation", tViewValue::Elevation}, {"View3dRotation", tViewValue::Rotation},
+      {"View3dSpinAngle", tViewValue::Spin},      {"View3dScaleFactor", tViewValue::Scale},
+      {"View3dXcenter", tViewValue::Xcenter},     {"View3dYcenter", tViewValue::Ycenter},
+      {"View3dZcenter", tViewValue::Zcenter}};
+  for (const auto& [name, value] : prompts) ConnectCommand(name, [this, v = value] { ViewPromptClick(v, *this); });
+  const std::pair<const char*, tFixedView> fixedViews[] = {
+      {"View3dStandardView", tFixedView::Standard}, {"View3dRearView", tFixedView::Rear},
+      {"View3dFrontView", tFixedView::Front},       {"View3dSideView", tFixedView::Side},
+      {"View3dSideTire", tFixedView::SideTire},     {"View3dPlanView", tFixedView::Plan},
+      {"View3dOffsetView", tFixedView::Offset}};
+  for (const auto& [name, view] : fixedViews) ConnectCommand(name, [this, v = view] { ChooseFixedView(v, *this); });
+  for (int n = 1; n <= kUserViewCount; ++n) {
+    ConnectCommand("View3dDefine" + std::to_string(n), [this, n] { DefineUserView(n, *this); });
+    ConnectCommand("View3dUser" + std::to_string(n), [this, n] { UseUserView(n, *this); });
+  }
+  ConnectCommand("View3dControl", [this] { ToggleView3dRotations(*this); });
+  ConnectCommand("View3dShowPanel", [this] { ShowView3dPanel(true, *this); });
+  ConnectCommand("View3dHidePanel", [this] { ShowView3dPanel(false, *this); });
+  ConnectCommand("View3dRedraw", [this] { View3dRedrawClick(*this); });
+  // Defining a view needs the define-view dialog, which the program does not have yet.
+  if (QAction* define = Command("View3dDefineMenu")) {
+    const QString reason = "Needs the define-view dialog, not built yet.";
+    define->setToolTip(reason);
+    define->setStatusTip(reason);
+    if (QMenu* menu = Menu("View3dSubMenu")) menu->setToolTipsVisible(true);
+  }
+}
+
+void TMainForm::ShowViewText(const std::string& control, const std::string& text) {
+  QWidget* widget = ControlWidget(control);
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    edit->setText(QString::fromStdString(text));
+    SetBase(edit, Qt::white);
+  } else if (auto* home = qobject_cast<QComboBox*>(widget)) {
+    home->setCurrentIndex(home->findText(QString::fromStdString(text)));
+  }
+}
