@@ -120,6 +120,7 @@ void TMainForm::ConnectMenuCommands() {
   ConnectFilesCommands();
   ConnectSampleCommands();
   ConnectOtherFileCommands();
+  ConnectPathEditorCommands();
   ConnectDisplayOptionCommands();
   ConnectRearCommands();
   ConnectViewCommands();
