@@ -165,8 +165,6 @@ private:
   void ConnectSampleCommands();
   // Old geometry files, the path, packages, points files and previews (main_form_other_files.cpp).
   void ConnectOtherFileCommands();
-  // The path editor's command, when the editor is installed (main_form_path_editor.cpp).
-  void ConnectPathEditorCommands();
   // Opens each file named on the command line by its type.
   void OpenCommandLineFiles();
   void ConnectDisplayOptionCommands();

@@ -1,8 +1,8 @@
-// Reports > Load Path file > Edit: the path editor, once a layer above has installed it.
+#include "mainwindow/forms/main_form_path_editor.h"
 
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/path_editor_hook.h"
 
-void TMainForm::ConnectPathEditorCommands() {
-  if (PathEditorInstalled()) ConnectCommand("ReportEditPathMenu", [this] { EditPathFile(*this); });
+void ConnectPathEditorCommand(TMainForm& form) {
+  if (PathEditorInstalled()) form.ConnectCommand("ReportEditPathMenu", [&form] { EditPathFile(form); });
 }

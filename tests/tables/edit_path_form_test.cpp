@@ -129,6 +129,9 @@ TEST_F(EditPathFormTest, OptionChoicesChangeThePathWithoutTheClosingNotice) {
   EXPECT_EQ(d.ItemOption[0], 0);
   EXPECT_EQ(d.ItemOption[1], 14);
   EXPECT_EQ(d.PathOption, 15);
+  // Filling the description and notes on opening is no edit of them.
+  EXPECT_FALSE(MainWindowState.Path.Changed);
+  EXPECT_EQ(MainWindowState.Path.Notes, std::vector<std::string>{"kept"});
   EXPECT_TRUE(messages->Messages().empty());
 }
 
