@@ -21,6 +21,7 @@
 #include "platform/qt/message_boxes.h"
 #include "suspension/report_hooks.h"
 #include "suspension/unit_computation.h"
+#include "tables/forms/edit_path_form.h"
 #include "views/printout_geometry.h"
 #include "views/display_panel_routing.h"
 
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
   InstallSolverAnalysisForm();
   InstallGeometryForms();
   InstallQuick3dForm();
+  InstallEditPathForm();
   // The loaded file's printouts and reports come from the layers above it.
   InstallPrintoutHooks();
   InstallSuspensionReportHooks();

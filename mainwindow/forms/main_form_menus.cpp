@@ -8,6 +8,7 @@
 
 #include "mainwindow/forms/initial_options_form.h"
 #include "mainwindow/forms/main_form.h"
+#include "mainwindow/forms/main_form_path_editor.h"
 #include "mainwindow/menu_state.h"
 #include "mainwindow/menu_table.h"
 #include "mainwindow/program_settings.h"
@@ -120,6 +121,7 @@ void TMainForm::ConnectMenuCommands() {
   ConnectFilesCommands();
   ConnectSampleCommands();
   ConnectOtherFileCommands();
+  ConnectPathEditorCommand(*this);
   ConnectDisplayOptionCommands();
   ConnectRearCommands();
   ConnectViewCommands();
