@@ -40,9 +40,10 @@ void tGeometryUnit::Init(bool metric) {
   g.Metric_Display = metric;
   g.Prepared_Compute_Case = -1;
   g.NeedsPrepare = true;
-  // The solid model's switch: its suspension and eye-candy sets; the theory set is asked for apart.
+  // The solid model's switch: its suspension and eye-candy sets; the theory set follows the
+  // Tutorials level, which starts at none, so that the tab's items reach the solved car.
   g.Prime3D_Wanted = g.Candy3D_Wanted = DisplayOptions.GeoDisplayOptions.SkPrime >= 1;
-  g.Tutor3D_Wanted = false;
+  g.Tutor3D_Wanted = DisplayOptions.GeoDisplayOptions.SkTutor >= 1;
   ProgramOptions.WattsCalculationSwitch = false;
   ProgramOptions.TravelLimitMarks[0] = ProgramOptions.TravelLimitMarks[1] = 0.0;
   ProgramOptions.VerificationCounter = 0;

@@ -17,9 +17,10 @@ namespace {
 
 [[maybe_unused]] const bool registered = platform::RegisterProgramState([] { ControlDialogState.Reset(); });
 
-// A file's suspension and eye-candy sets follow the solid-model switch, as when it was opened.
+// A file's sets follow the solid-model switch and the Tutorials level, as when it was opened.
 void FollowSolidModelSwitch(TSuspensionGeometryRecord& g, const TGeoDisplayOptionsRecord& o) {
   g.Prime3D_Wanted = g.Candy3D_Wanted = o.SkPrime >= 1;
+  g.Tutor3D_Wanted = o.SkTutor >= 1;
 }
 
 constexpr std::size_t Pair(int n) { return static_cast<std::size_t>(n - 1); }

@@ -215,6 +215,24 @@ TEST_F(SolidModelSets, TheTheorySetTakesOnlyItemsAtTheSolidLevel) {
   EXPECT_EQ(vertical.Color, StoreColor(o.SketchColor_Camber));
 }
 
+// The Tutorials level asks for the theory set: off, a file gets none; on, an item switched
+// to the solid level adds its lines to the solved car.
+TEST_F(SolidModelSets, TheTutorialsLevelAsksForTheTheorySet) {
+  TGeoDisplayOptionsRecord& o = DisplayOptions.GeoDisplayOptions;
+  o.SketchOption_Camber = 3;
+  Load("double_aarm_front.gem");
+  EXPECT_FALSE(g().Tutor3D_Wanted);
+  ASSERT_FALSE(car->Solve(0.0, 1.0, 0.0));
+  EXPECT_EQ(Sets().Tutor, nullptr);
+  o.SkTutor = 3;
+  Load("double_aarm_front.gem");
+  EXPECT_TRUE(g().Tutor3D_Wanted);
+  ASSERT_FALSE(car->Solve(0.0, 1.0, 0.0));
+  ASSERT_NE(Sets().Tutor, nullptr);
+  GenerateSurfaceSets(g());
+  EXPECT_GT(Sets().Tutor->GetNumberLines(), 0);
+}
+
 // A family whose sketch item is below the solid-model level adds no panel; the others stay.
 TEST_F(SolidModelSets, AFamilyNotAtTheSolidLevelAddsNoPanels) {
   struct tCase {
