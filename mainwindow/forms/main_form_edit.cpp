@@ -6,6 +6,7 @@
 #include "mainwindow/forms/edit_panel_widgets.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/main_window_state.h"
+#include "mainwindow/symmetry_command.h"
 
 void TMainForm::ConnectEditCommands() {
   editPanel_ = new TEditPanelWidgets(ControlWidget("EditPanel"), ControlWidget("LabelPanel"), *this);
@@ -15,6 +16,7 @@ void TMainForm::ConnectEditCommands() {
   };
   ConnectCommand("EditAllowAutoUpdateOn", [autoUpdate] { autoUpdate(true); });
   ConnectCommand("EditAllowAutoUpdateOff", [autoUpdate] { autoUpdate(false); });
+  ConnectCommand("BuildSymmetry", [this] { BuildSymmetryClick(*this); });
 }
 
 void TMainForm::PrepareEditPanel() {
