@@ -55,10 +55,15 @@ void MapReplayStep(tMainWindowHooks& hooks) {
     hooks.SetStatusText("Calculation time: " + ClockTime() + " E.T. " + FixedPointText(elapsed, 9, 2) + " secs.");
     return;
   }
-  // Track maps are not part of the program yet: no map can be open, so a replay point
-  // only says so.
   st.MapCurrentPoint = st.DelayIndex;
-  if (!st.MapOpen) platform::ShowMessage("RazOvuva  ProcessMapPoint must have a Map open.");
+  // Track maps are not part of the program yet: no map can be open, so a replay says so
+  // once and ends, rather than at every tick.
+  if (!st.MapOpen) {
+    EndRun();
+    HideAnimationProgress(hooks);
+    platform::ShowMessage("RazOvuva  ProcessMapPoint must have a Map open.");
+    return;
+  }
   SetAnimationProgress(st.DelayIndex + 1, hooks);
   SetDelayTicks(st.AnimationDelay);
 }
@@ -118,8 +123,12 @@ void DelayedExec(tMainWindowHooks& hooks) {
     case kMapReplay: MapReplayStep(hooks); break;
     case kPathLoop: PathLoopStep(hooks); break;
     case kExplanationSteps: ExplanationStep(hooks); break;
-    default:
-      platform::ShowMessage("DelayedExecution has unknown DelayExec=" + std::to_string(MainWindowState.DelayExec));
+    default: {
+      // Said once: the run ends, or the next tick would say it again.
+      const std::string text = "DelayedExecution has unknown DelayExec=" + std::to_string(MainWindowState.DelayExec);
+      EndRun();
+      platform::ShowMessage(text);
+    }
   }
 }
 

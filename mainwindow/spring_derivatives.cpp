@@ -1,6 +1,8 @@
 #include "mainwindow/spring_derivatives.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "core/data_array.h"
 #include "core/formatting.h"
@@ -30,11 +32,14 @@ tSpringDerivatives GEOderivative() {
   s.L1 = results.GetVectorValue(kRideDown, kSpringLeft);
   s.R2 = results.GetVectorValue(kRollUp, kSpringRight);
   s.L2 = results.GetVectorValue(kRollUp, kSpringLeft);
-  if (g.HaveRideAndRoll)
-    platform::ShowMessage(platform::Lines({"RazOvuva  Ride_Right is " + R10(g.C11) + " Ride_Left is " + R10(g.C12),
-                                           "Roll_Right is " + R10(g.C21) + " Roll_Left is " + R10(g.C22)}));
-  else
-    platform::ShowMessage("RazOvuva HaveRideAndRoll is false");
+  // The whole report of the run is one box.
+  std::vector<std::string> report;
+  if (g.HaveRideAndRoll) {
+    report.push_back("RazOvuva  Ride_Right is " + R10(g.C11) + " Ride_Left is " + R10(g.C12));
+    report.push_back("Roll_Right is " + R10(g.C21) + " Roll_Left is " + R10(g.C22));
+  } else {
+    report.push_back("RazOvuva HaveRideAndRoll is false");
+  }
   // The ride step was -1 and the roll step +1.
   s.a = s.R0 - s.R1;
   s.c = s.L0 - s.L1;
@@ -48,13 +53,14 @@ tSpringDerivatives GEOderivative() {
     s.RollR = -s.c / det;
     s.RollL = s.a / det;
   } else {
-    platform::ShowMessage("RazOvuva ERROR DoDerivative can not invert matrix.");
+    report.push_back("RazOvuva ERROR DoDerivative can not invert matrix.");
   }
-  platform::ShowMessage(platform::Lines({"RazOvuva  GEOderivative:", "RightZero=" + R10(s.R0) + " RightRide=" + R10(s.R1) +
-                                             " RightRoll=" + R10(s.R2),
-                                         "LeftZero=" + R10(s.L0) + " LeftRide=" + R10(s.L1) + " LeftRoll=" + R10(s.L2),
-                                         "a=" + R10(s.a) + " b=" + R10(s.b) + " c=" + R10(s.c) + " d=" + R10(s.d)}));
-  platform::ShowMessage(platform::Lines({"RideR is " + R10(s.RideR) + " RideL is " + R10(s.RideL),
-                                         "RollR is " + R10(s.RollR) + " RollL is " + R10(s.RollL)}));
+  report.push_back("RazOvuva  GEOderivative:");
+  report.push_back("RightZero=" + R10(s.R0) + " RightRide=" + R10(s.R1) + " RightRoll=" + R10(s.R2));
+  report.push_back("LeftZero=" + R10(s.L0) + " LeftRide=" + R10(s.L1) + " LeftRoll=" + R10(s.L2));
+  report.push_back("a=" + R10(s.a) + " b=" + R10(s.b) + " c=" + R10(s.c) + " d=" + R10(s.d));
+  report.push_back("RideR is " + R10(s.RideR) + " RideL is " + R10(s.RideL));
+  report.push_back("RollR is " + R10(s.RollR) + " RollL is " + R10(s.RollL));
+  platform::ShowMessage(platform::Lines(report));
   return s;
 }

@@ -9,7 +9,8 @@
 struct tSpringDerivatives {
   double R0 = 0.0, R1 = 0.0, R2 = 0.0, L0 = 0.0, L1 = 0.0, L2 = 0.0;
   double a = 0.0, b = 0.0, c = 0.0, d = 0.0;
-  double RideR = 0.0, RideL = 0.0, RollR = 0.0, RollL = 0.0;
+  // -99 (no value) when the matrix cannot be inverted.
+  double RideR = -99.0, RideL = -99.0, RollR = -99.0, RollL = -99.0;
   bool Inverted = false;
 };
 

@@ -22,6 +22,11 @@ namespace {
 [[maybe_unused]] const bool registered = platform::RegisterProgramState([] { TableOfValues.Reset(); });
 
 constexpr double kNoValue = -99.0;
+
+void SayOnce(const std::string& text) {
+  if (TableOfValues.Said.insert(text).second) platform::ShowMessage(text);
+}
+
 constexpr double kNotANumberCell = -33.0;
 constexpr int kLabelWidth = 20, kCellWidth = 10;
 
@@ -109,10 +114,10 @@ std::string ValueCell(const TableEntry& entry) {
     return base ? RealToText10(*value - *base) : std::string();
   }
   if ((entry.Item == 900 || entry.Item == 901) && !ProgramOptions.ToeSpan)
-    platform::ShowMessage("This table calls for Steer/ToeSpan but the program is using degrees.");
+    SayOnce("This table calls for Steer/ToeSpan but the program is using degrees.");
   double value = kNoValue;
   if (!SpecialValue(f, entry.Item, value)) {
-    platform::ShowMessage("GEOcomputeTable  VectorValue is " + N(entry.Item));
+    SayOnce("GEOcomputeTable  VectorValue is " + N(entry.Item));
     return RealToText10(kNoValue);
   }
   // The map's values are the same for every file: there is nothing to subtract.

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ struct tTableOfValues {
   std::int32_t LastEntry = -1;    // number of entries minus one
   std::array<bool, kTableColumns + 1> Used{};  // the column shows a value (set at each fill)
   tTableMapValues Map;
+
+  // What a fill found wrong with the table's definition, said once each: a row is filled
+  // after every computation, and an animation would otherwise say it at every step.
+  std::set<std::string> Said;
 
   void Reset() { *this = tTableOfValues{}; }
   const std::string& Cell(int column, int row) const;

@@ -133,11 +133,15 @@ void RenderStore(t3DsurfaceDraw& store, std::int32_t viewCode, tPlanAxes planAxe
 
 }  // namespace
 
+void tRenderScene::SayOnce(const std::string& text) {
+  if (said_.insert(text).second) platform::ShowMessage(text);
+}
+
 void tRenderScene::DrawChassisPart(std::int32_t viewCode, std::int32_t width, platform::Canvas& canvas,
                                    std::int32_t height) {
   if (!DrawingEnabled) return;
   if (viewCode < 1 || viewCode > 4) {
-    platform::ShowMessage("DrawChassisPart( " + std::to_string(viewCode) + " ) undefined.");
+    SayOnce("DrawChassisPart( " + std::to_string(viewCode) + " ) undefined.");
     return;
   }
   for (t3DsurfaceDraw* store : {Prime, RearPrime, surface_.get()})
@@ -207,8 +211,8 @@ void tRenderScene::DrawAxisTriad(std::int32_t viewCode, platform::Canvas& canvas
   for (const auto& [u, v] : axes) span = std::max(span, std::hypot(u - origin.first, v - origin.second));
   double factor = 1.0;
   if (span <= 0.1)
-    platform::ShowMessage("BoxSize is " + std::to_string(s) + "\r\nSpan is" + FixedPointText(span, 15, 6) +
-                          "\r\nSpan is " + std::to_string(span));
+    SayOnce("BoxSize is " + std::to_string(s) + "\r\nSpan is" + FixedPointText(span, 15, 6) + "\r\nSpan is " +
+            std::to_string(span));
   else
     factor = (s - t) / span;
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "platform/canvas.h"
@@ -152,5 +153,9 @@ private:
   template <class F>
   void ForEach(tSurfaceTargets targets, F&& apply);
 
+  // Boxes are painted again and again: what a paint finds wrong is said once per scene.
+  void SayOnce(const std::string& text);
+
   std::unique_ptr<t3DsurfaceDraw> surface_, surfaceEdit_;
+  std::set<std::string> said_;
 };

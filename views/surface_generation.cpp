@@ -45,11 +45,8 @@ void Fill(TSuspensionGeometryRecord& g, tSurfaceSets& sets, tSurfaceSet which, t
   store.TransformSurface(ViewOf(g));
 }
 
-}  // namespace
-
-void GenerateSurfaceSets(TSuspensionGeometryRecord& g) {
-  if (!g.Model || FindSurfaceSets(g) == nullptr) return;
-  tSurfaceSets& sets = SurfaceSetsOf(g);
+// Fills the sets the present model generates.
+void FillSets(TSuspensionGeometryRecord& g, tSurfaceSets& sets) {
   if (t3DsurfaceDraw* candy = GeneratedSet(g, tSurfaceSet::Candy)) {
     Trace("O_RivUze  about to GenerateSurfaces  CANDY-C");
     Fill(g, sets, tSurfaceSet::Candy, *candy, AddCandySurfaces, "CANDY-CCC");
@@ -66,4 +63,19 @@ void GenerateSurfaceSets(TSuspensionGeometryRecord& g) {
     Trace("O_RivUze  about to GenerateSurfaces  TUTOR-C");
     Fill(g, sets, tSurfaceSet::Tutor, *tutor, AddTutorSurfaces, nullptr);
   }
+}
+
+}  // namespace
+
+void GenerateSurfaceSets(TSuspensionGeometryRecord& g) {
+  if (!g.Model || FindSurfaceSets(g) == nullptr) return;
+  tSurfaceSets& sets = SurfaceSetsOf(g);
+  // A display runs after every computation (each step of an animation): the traces, the
+  // fixture warning and a full set's notice that it gives are said in one box.
+  platform::GatheredMessages said;
+  {
+    platform::ScopedMessageRoute route(said);
+    FillSets(g, sets);
+  }
+  said.ShowGathered();
 }

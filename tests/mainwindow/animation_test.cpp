@@ -215,11 +215,14 @@ TEST_F(AnimationTest, TheExplanationStepsThroughItsThirteenStepsAndKeepsTheLastO
   EXPECT_EQ(steps.back(), kLastExplanationStep);
   EXPECT_EQ(drawn.size(), 13u);
   EXPECT_TRUE(progressShown);
-  // An unknown state is reported at each tick and stays.
+  // An unknown state is said once and ends the run: the next tick says nothing.
   MainWindowState.DelayExec = 7;
   DelayTimerTimer(*this);
   EXPECT_EQ(messages->Messages().back(), "DelayedExecution has unknown DelayExec=7");
-  EXPECT_EQ(MainWindowState.DelayExec, 7);
+  EXPECT_LE(MainWindowState.DelayExec, 0);
+  const std::size_t said = messages->Messages().size();
+  DelayTimerTimer(*this);
+  EXPECT_EQ(messages->Messages().size(), said);
 }
 
 TEST(AnimationFrames, FrameNamesCarryFourDigitsAndOnlyAnUpperCaseExtensionWrites) {

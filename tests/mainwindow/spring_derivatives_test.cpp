@@ -51,11 +51,11 @@ TEST_F(SpringDerivativesTest, TheInverseOfASolvedCarsSpringMatrixUndoesIt) {
   EXPECT_NEAR(s.RideR * s.b + s.RideL * s.d, 0.0, 1e-9);
   EXPECT_NEAR(s.RollR * s.a + s.RollL * s.c, 0.0, 1e-9);
   EXPECT_NEAR(s.RollR * s.b + s.RollL * s.d, 1.0, 1e-9);
-  // The run reported too: coefficients, matrix and inverse.
+  // The run reported too, in one box: coefficients, matrix and inverse.
   const std::vector<std::string> shown = messages->Messages();
-  ASSERT_GE(shown.size(), 6u);
-  EXPECT_EQ(shown[shown.size() - 2].rfind("RazOvuva  GEOderivative:\nRightZero=", 0), 0u);
-  EXPECT_EQ(shown.back().rfind("RideR is ", 0), 0u);
+  ASSERT_GE(shown.size(), 1u);
+  EXPECT_NE(shown.back().find("RazOvuva  GEOderivative:\nRightZero="), std::string::npos);
+  EXPECT_NE(shown.back().find("\nRideR is "), std::string::npos);
 }
 
 TEST_F(SpringDerivativesTest, EqualSpringLengthsCannotBeInverted) {
@@ -65,11 +65,12 @@ TEST_F(SpringDerivativesTest, EqualSpringLengthsCannotBeInverted) {
   for (int i = 0; i < 3; ++i) results.StoreNextVector(vector);
   const tSpringDerivatives s = GEOderivative();
   EXPECT_FALSE(s.Inverted);
-  EXPECT_EQ(s.RideR, 0.0);
-  EXPECT_EQ(s.RollL, 0.0);
+  // The inverse could not be computed: no value, never a number.
+  EXPECT_EQ(s.RideR, -99.0);
+  EXPECT_EQ(s.RollL, -99.0);
   const std::vector<std::string> shown = messages->Messages();
-  ASSERT_EQ(shown.size(), 4u);
-  EXPECT_EQ(shown[1], "RazOvuva ERROR DoDerivative can not invert matrix.");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].find("\nRazOvuva ERROR DoDerivative can not invert matrix.\n"), std::string::npos);
 }
 
 TEST(MergedMapFile, ChannelsAndResultsStandSideBySidePointByPoint) {

@@ -49,6 +49,10 @@ TEST_F(TableOfValuesTest, EachKindOfColumnShowsItsValueAndAColumnOfAClosedFileOn
     EXPECT_EQ(Cell(column, 1), value) << column;
   }
   EXPECT_EQ(messages->Messages(), std::vector<std::string>{"GEOcomputeTable  VectorValue is 999"});
+  // The next row, after the next computation, does not say it again.
+  GEOcomputeTable();
+  EXPECT_EQ(TableOfValues.Entries(), 2);
+  EXPECT_EQ(messages->Messages().size(), 1u);
 }
 
 TEST_F(TableOfValuesTest, TheNewestEntryIsOnTopAndAFullTableDropsItsOldest) {

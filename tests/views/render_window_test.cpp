@@ -297,3 +297,12 @@ TEST(RenderScene, CountsShowTheLastElementAndTheFourEventCounters) {
   EXPECT_EQ(tRenderScene::CountsText(store), "0:   0:   0:   0*   0");
   store.Done();
 }
+
+// A view box is painted again at every repaint: what a paint finds wrong is said once.
+TEST_F(RenderSceneTest, AnUndefinedViewIsSaidOnceHoweverOftenItIsPainted) {
+  platform::ScopedScriptedMessages messages;
+  scene.Create();
+  platform::RecordingCanvas canvas(400, 300);
+  for (int paint = 0; paint < 3; ++paint) scene.DrawChassisPart(5, 400, canvas, 300);
+  EXPECT_EQ(messages->Messages(), std::vector<std::string>{"DrawChassisPart( 5 ) undefined."});
+}

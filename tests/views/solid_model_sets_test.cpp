@@ -285,7 +285,7 @@ TEST_F(SolidModelSets, AMemberWithoutPointsAddsNothing) {
 }
 
 // A set too small for the car says so at its first display after a preparation only;
-// unset wheel offsets are said once per preparation as well.
+// unset wheel offsets are said once per preparation as well, in the same box.
 TEST_F(SolidModelSets, AFullSetAndUnsetOffsetsAreSaidOncePerPreparation) {
   Load("double_aarm_front.gem");
   ASSERT_FALSE(car->Solve(0.0, 0.0, 0.0));
@@ -294,10 +294,12 @@ TEST_F(SolidModelSets, AFullSetAndUnsetOffsetsAreSaidOncePerPreparation) {
   platform::ScopedScriptedMessages messages;
   const auto count = [&](const std::string& start) {
     int n = 0;
-    for (const std::string& m : messages->Messages()) n += m.rfind(start, 0) == 0;
+    for (const std::string& m : messages->Messages()) n += m.find(start) != std::string::npos;
     return n;
   };
   GenerateSurfaceSets(g());
+  // Both notices of a display come in one box.
+  EXPECT_EQ(messages->Messages().size(), 1u);
   GenerateSurfaceSets(g());
   EXPECT_EQ(count("Exceed limit of 50 in surface Prime3D"), 1);
   EXPECT_EQ(count("Some of the fixture values"), 1);
