@@ -6,6 +6,7 @@
 
 #include "core/program_options.h"
 #include "geometry/display_options.h"
+#include "geometry/table_layouts.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/menu_rules.h"
 
@@ -157,6 +158,12 @@ void TableItems(tMenuItems& m) {
   for (int k = 1; k <= 9; ++k) {
     m.Item("ViewTableUser" + std::to_string(k)).SetChecked(d.TableNumber == 100 + k);
     m.Item("TableUser" + std::to_string(k) + "menu").SetChecked(d.TableNumber == 100 + k);
+    // The user tables' titles name their items.
+    const std::string n = std::to_string(k), title = TableLayouts.UserTableTitles[k];
+    for (const std::string& item : {"ViewTableUser" + n, "TableUser" + n + "menu"})
+      m.Item(item).SetCaption("User table &" + n + ": " + title);
+    for (const std::string& item : {"ViewTableEdit" + n, "TableDesignEdit" + n + "menu"})
+      m.Item(item).SetCaption("Edit user &" + n + ": " + title);
   }
   m.Item("TableMultiFileMenu").SetChecked(false);
   for (const char* name : {"ViewTableUser", "TableUserTables", "ViewTableDesignTotalEdit", "ViewTableDesignSave",

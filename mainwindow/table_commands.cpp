@@ -89,12 +89,17 @@ void ChooseUserTable(int n, tMainWindowHooks& hooks) {
 
 void ClearTable(tMainWindowHooks& hooks) { RefreshShownTable(hooks); }
 
-void NewTableFile(tMainWindowHooks& hooks) {
+void NewTableFileKeepingTables(tMainWindowHooks& hooks) {
   if (Display().DesignTablesOpen) hooks.SetStatusText("Closed Table file " + CloseOpenFile(hooks));
   TableFiles.DesignFile.Init(true);
   TableFiles.DesignFile.DefaultGeoTable();
   Display().DesignTablesOpen = true;
   hooks.SetStatusText("New Geo Table file");
+  hooks.PrepareMenus();
+}
+
+void NewTableFile(tMainWindowHooks& hooks) {
+  NewTableFileKeepingTables(hooks);
   InitializeUserTables();
   for (std::string& title : TableLayouts.UserTableTitles) title.clear();
   hooks.PrepareMenus();

@@ -176,6 +176,8 @@ void tTableOfValues::SetCell(int column, int row, std::string text) {
   cells[static_cast<std::size_t>(column)] = std::move(text);
 }
 
+std::string TableColumnValue(const TableEntry& entry) { return ColumnUsed(entry) ? ValueCell(entry) : std::string(); }
+
 void GEOcomputeTable() {
   if (MainWindowState.nGeoFiles < 1) return;
   tTableOfValues& t = TableOfValues;

@@ -45,6 +45,10 @@ struct tTableOfValues {
 
 extern tTableOfValues TableOfValues;
 
+// What a used column shows at the newest computed position, as the table writes it;
+// empty for an unused column, a file that is not open or a variable not yet stored.
+std::string TableColumnValue(const TableEntry& entry);
+
 // Adds one entry built from the current results; nothing when no file is open.
 void GEOcomputeTable();
 // Empties every cell and adds the first entry again (when a file is open).

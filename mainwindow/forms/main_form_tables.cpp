@@ -17,6 +17,7 @@
 #include "mainwindow/data_graphs.h"
 #include "mainwindow/forms/file_preview_forms.h"
 #include "mainwindow/forms/main_form.h"
+#include "mainwindow/forms/main_form_table_forms.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/program_settings.h"
 #include "mainwindow/table_commands.h"
@@ -49,6 +50,7 @@ std::string FolderOr(const std::string& folder) { return folder.empty() ? MainWi
 }  // namespace
 
 void TMainForm::ConnectTableCommands() {
+  ConnectTableFormCommands(*this);
   ConnectCommand("ViewTableShow", [this] { SelectTable(false, true, *this); });
   ConnectCommand("ViewTableHide", [this] { HideTable(*this); });
   ConnectCommand("ViewTableClear", [this] { ClearTable(*this); });
@@ -75,10 +77,10 @@ void TMainForm::ConnectTableCommands() {
   for (int n = 1; n <= 9; ++n) {
     ConnectCommand("ViewTableUser" + std::to_string(n), [this, n] { ChooseUserTable(n, *this); });
     ConnectCommand("ViewTableDesignFile" + std::to_string(n), [this, n] { TableRecentFile(n, *this); });
-    if (QAction* edit = Command(("ViewTableEdit" + std::to_string(n)).c_str()))
-      edit->setToolTip("Needs the table design dialog, which is not built yet.");
+    const std::string edit = "ViewTableEdit" + std::to_string(n);
+    if (QAction* action = Command(edit.c_str()); action && !HasCommand(edit))
+      action->setToolTip("Needs the table design dialog, which is not built yet.");
   }
-  ConnectCommand("ViewTableDesignNew", [this] { NewTableFile(*this); });
   ConnectCommand("ViewTableDesignOpen", [this] {
     const std::string name = RunOpenDialog({"Open a Geometry Table file", "*.TBL Geometry Table file (*.TBL *.tbl)",
                                             FolderOr(MainWindowSettings.TableDir), "TBL", "", true});
