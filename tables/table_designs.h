@@ -1,0 +1,83 @@
+#pragma once
+// The two design forms' models. tTableTotalDesign edits the user-table file: it opens,
+// starts, saves and closes .tbl files through the main window's table-file commands and
+// edits one of the nine user tables at a time, copying the edits back only when asked
+// (Done, Save, Save As, or a Yes to the question before another table is loaded).
+// tTableDesign edits one table (user table 1 to 9, else the current table) and copies
+// it back on Done. Table titles change at once in both.
+
+#include <string>
+#include <vector>
+
+#include "mainwindow/main_window_hooks.h"
+#include "tables/table_column_editor.h"
+
+inline constexpr int kNoTable = -1;
+
+// The layout of table number 0 (current), 1 to 9 (user) or 99 (quick); null for any other.
+TableLayout* TableDefinition(int number);
+
+class tTableTotalDesign {
+public:
+  explicit tTableTotalDesign(tMainWindowHooks& hooks) : hooks_(hooks) {}
+
+  tTableColumnEditor Columns;
+  int EditTable = kNoTable;   // the table chosen for editing
+  int LoadedTable = kNoTable; // the table whose copy Columns holds
+  bool ShownTableChanged = false;
+
+  void Activate(int openFiles);
+
+  // What the form shows for the state it is in.
+  std::string Caption() const;
+  bool FileOpen() const;
+  bool PanelShown() const { return EditTable >= 0; }
+  std::string FileMessage() const;  // empty: hidden
+  std::string EditMessage() const;
+  std::string TableLabel() const;
+  std::string TableTitle() const;
+  std::string EditItemCaption(int n) const;
+
+  // Files > Edit > Table n.
+  void Edit(int n);
+  void LoadTableIntoGrid(bool keep);
+  // Copies the copy back into its table (asking first when `ask`).
+  void ImplementChanges(bool ask);
+  void TableTitleChange(const std::string& title);
+  // Copy Table: item 0 empties the edited table, item k puts standard table k in it.
+  void CopyTable(int item);
+
+  void NewFile();
+  void OpenFile(const std::string& name);
+  void Save();
+  void SaveAs(const std::string& name);
+  void Close();
+  void Used(int n);
+
+  std::vector<std::string> PrintLines() const;
+  void Done() { ImplementChanges(false); }
+  void Cancel() { ShownTableChanged = false; }
+
+private:
+  tMainWindowHooks& hooks_;
+};
+
+class tTableDesign {
+public:
+  tTableColumnEditor Columns;
+  int Number = 0;
+  bool Accepted = false;
+  bool SaveRequested = false;
+  std::string TitleEdit;  // the table title as typed
+
+  // Shows the notice that this form has a successor, then loads table `number`.
+  void Activate(int number, int openFiles);
+  std::string Caption() const;
+  std::string TableNameLabel() const { return "Table #" + std::to_string(Number) + " name"; }
+  std::string FileNameText() const;
+  void TableTitleChange(const std::string& title);
+  void CopyTable(int item);
+  void SaveButton();
+  void Done();
+  std::vector<std::string> PrintLines() const;
+};
