@@ -22,6 +22,7 @@
 #include "suspension/report_hooks.h"
 #include "suspension/unit_computation.h"
 #include "tables/forms/edit_path_form.h"
+#include "tables/forms/table_forms_install.h"
 #include "views/printout_geometry.h"
 #include "views/display_panel_routing.h"
 
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
   InstallGeometryForms();
   InstallQuick3dForm();
   InstallEditPathForm();
+  InstallTableForms();
   // The loaded file's printouts and reports come from the layers above it.
   InstallPrintoutHooks();
   InstallSuspensionReportHooks();

@@ -38,3 +38,12 @@ void TRadioGroup::Connect() {
 void TRadioGroup::SetItemIndex(int index) {
   if (auto* button = buttons_->button(index)) button->setChecked(true);
 }
+
+void TRadioGroup::ClearSelection() {
+  QAbstractButton* checked = buttons_->checkedButton();
+  if (!checked) return;
+  // An exclusive group keeps one button checked; it lets go only while not exclusive.
+  buttons_->setExclusive(false);
+  checked->setChecked(false);
+  buttons_->setExclusive(true);
+}

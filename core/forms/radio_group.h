@@ -15,6 +15,8 @@ public:
 
   int ItemIndex() const { return buttons_->checkedId(); }
   void SetItemIndex(int index);
+  // No item chosen (ItemIndex -1); reports nothing.
+  void ClearSelection();
 
 signals:
   void Click();

@@ -1,0 +1,30 @@
+#include "tables/forms/table_forms_install.h"
+
+#include <QApplication>
+
+#include "mainwindow/table_forms.h"
+#include "platform/qt/modal.h"
+#include "tables/forms/table_design_form.h"
+#include "tables/forms/table_dialog_form.h"
+#include "tables/forms/table_total_design_form.h"
+
+void InstallTableForms() {
+  tTableWindows windows;
+  windows.Dialog = [](tTableDialogRequest& request, tMainWindowHooks& hooks) {
+    TGeoTableDialogForm form(request, hooks, QApplication::activeWindow());
+    platform::ShowModal(form);
+    request = form.Dialog.Answer;
+  };
+  windows.DesignOne = [](tTableDesignRequest& request) {
+    TTableDesignForm form(request.Number, QApplication::activeWindow());
+    platform::ShowModal(form);
+    request.Accepted = form.Design.Accepted;
+    request.SaveRequested = form.Design.SaveRequested;
+  };
+  windows.DesignAll = [](tMainWindowHooks& hooks) {
+    TTableTotalDesignForm form(hooks, QApplication::activeWindow());
+    platform::ShowModal(form);
+    return form.Design.ShownTableChanged;
+  };
+  InstallTableWindows(std::move(windows));
+}
