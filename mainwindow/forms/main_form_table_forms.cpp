@@ -11,10 +11,17 @@ void ConnectTableFormCommands(TMainForm& form) {
     form.ConnectCommand("ViewTableDesignNew", [&form] { NewTableFile(form); });
     return;
   }
-  form.ConnectCommand("ViewTableDialog", [&form] { DoTableDialog(form); });
-  form.ConnectCommand("ViewTableDesignTotalEdit", [&form] { EditUserTables(form); });
-  form.ConnectCommand("ViewTableDesignNew", [&form] { NewUserTables(form); });
-  form.ConnectCommand("ViewTableEditCurrent", [&form] { DefineUserTable(0, form); });
-  for (int n = 1; n <= 9; ++n)
-    form.ConnectCommand("ViewTableEdit" + std::to_string(n), [&form, n] { DefineUserTable(n, form); });
+  // The View menu's items and their twins in the Table menu.
+  for (const char* name : {"ViewTableDialog", "TableDialogMenu"}) form.ConnectCommand(name, [&form] { DoTableDialog(form); });
+  for (const char* name : {"ViewTableDesignTotalEdit", "TableDesignTotalEdit"})
+    form.ConnectCommand(name, [&form] { EditUserTables(form); });
+  for (const char* name : {"ViewTableDesignNew", "TableDesignNewMenu"})
+    form.ConnectCommand(name, [&form] { NewUserTables(form); });
+  for (const char* name : {"ViewTableEditCurrent", "TableDesignEditCurrentMenu"})
+    form.ConnectCommand(name, [&form] { DefineUserTable(0, form); });
+  for (int n = 1; n <= 9; ++n) {
+    const std::string number = std::to_string(n);
+    for (const std::string& name : {"ViewTableEdit" + number, "TableDesignEdit" + number + "menu"})
+      form.ConnectCommand(name, [&form, n] { DefineUserTable(n, form); });
+  }
 }
