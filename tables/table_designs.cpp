@@ -116,15 +116,29 @@ void tTableTotalDesign::CopyTable(int item) {
   if (LoadedTable + 100 == MainWindowState.Display.TableNumber) ShownTableChanged = true;
 }
 
+void tTableTotalDesign::LeaveLoadedTable() {
+  // Pending edits belong to the file being closed, which is offered for saving.
+  if (Columns.Changed) ImplementChanges(true);
+  Columns.Changed = false;
+}
+
+void tTableTotalDesign::DropLoadedTable() {
+  // The tables were replaced: the copy of the old one must never be written over them.
+  EditTable = LoadedTable = kNoTable;
+}
+
 void tTableTotalDesign::NewFile() {
+  LeaveLoadedTable();
   NewTableFileKeepingTables(hooks_);
   InitializeUserTables();
-  EditTable = kNoTable;
+  DropLoadedTable();
 }
 
 void tTableTotalDesign::OpenFile(const std::string& name) {
+  LeaveLoadedTable();
   MainWindowState.CurrentFileName = name;
   LoadTableFile(hooks_);
+  if (FileOpen()) DropLoadedTable();
 }
 
 void tTableTotalDesign::Save() {
@@ -139,7 +153,10 @@ void tTableTotalDesign::SaveAs(const std::string& name) {
 
 void tTableTotalDesign::Close() { CloseTableFile(hooks_); }
 
-void tTableTotalDesign::Used(int n) { TableRecentFile(n, hooks_); }
+void tTableTotalDesign::Used(int n) {
+  const std::string name = MainWindowState.RecentFiles.Table.GetFilename(n);
+  if (!name.empty()) OpenFile(name);
+}
 
 std::vector<std::string> tTableTotalDesign::PrintLines() const {
   std::vector<std::string> lines{EditTable < 1 ? "User table " + N(EditTable)

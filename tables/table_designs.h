@@ -59,6 +59,9 @@ public:
   void Cancel() { ShownTableChanged = false; }
 
 private:
+  void LeaveLoadedTable();
+  void DropLoadedTable();
+
   tMainWindowHooks& hooks_;
 };
 

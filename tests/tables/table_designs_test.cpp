@@ -11,6 +11,7 @@
 #include "mainwindow/table_commands.h"
 #include "platform/scripted_messages.h"
 #include "tables/table_dialog.h"
+#include "tests/support/temp_folder.h"
 
 using platform::Answer;
 
@@ -187,6 +188,28 @@ TEST_F(TableTotalDesignTest, CopyTableAndTitlesTakeEffectAtOnce) {
   EXPECT_EQ(TableLayouts.UserTableTitles[3], "Steering");
   EXPECT_EQ(design.PrintLines().front(), "User table 3 named Steering");
   EXPECT_TRUE(messages->log.empty());
+}
+
+TEST_F(TableTotalDesignTest, AFileOpenedWhileATableIsLoadedKeepsItsOwnTables) {
+  platform::ScopedScriptedMessages messages{Answer::No};
+  testing_support::TempFolder folder;
+  const std::string name = folder.File("five.tbl");
+  {
+    tGeoTable file;
+    file.Init(true);
+    InitializeTable(5, TableLayouts.UserTables[3]);
+    ASSERT_TRUE(file.SaveGeoTable(name, false));
+  }
+  InitializeTable(2, TableLayouts.UserTables[3]);
+  design.Edit(3);
+  design.Columns.SetName("Pending");
+  design.OpenFile(name);
+  EXPECT_EQ(messages->Questions(), std::vector<std::string>{"Do you want to IMPLEMENT the changes made to this table?"});
+  EXPECT_FALSE(design.PanelShown());
+  design.Done();
+  TableLayout five;
+  InitializeTable(5, five);
+  EXPECT_EQ(TableLayouts.UserTables[3], five);
 }
 
 TEST(TableDesign, DoneMakesTheUserTableCurrentTooAndCancelLeavesBoth) {
