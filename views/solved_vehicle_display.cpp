@@ -223,7 +223,7 @@ void Show3dGeometry(TSuspensionGeometryRecord& g, const tSolidModelDrawing& d, c
 
   if (d.Primary || options.Layout == kTwoFileLayout) {
     const tSolvedPositionValues solved = SolvedValuesOfRecord(g);
-    tSketchInput input{g, solved, {}};
+    tSketchInput input{g, solved, RollCentreMarkOf(g)};
     SketchVehicle(input, plot, canvas);
     if (model && model->pVehicle) {
       canvas.font.color = ColorOfNumber(colour);

@@ -80,6 +80,13 @@ double OrNoValue(double v) { return std::isfinite(v) ? v : kNoValue; }
 
 }  // namespace
 
+tRollCentreMark RollCentreMarkOf(const TSuspensionGeometryRecord& g) {
+  const tModelPointList& mark = g.ModelPointLists[kRollCentreMark];
+  if (!mark.On) return {};
+  const t3Dpoint& marked = mark.Lists[kSolved][0];
+  return {true, marked.Y, marked.Z, mark.Lists[kPosition][0].Z, false};
+}
+
 void StoreRollCentreMark(const TSuspensionGeometryRecord& g, t3Dvalues& values) {
   const tModelPointList& mark = g.ModelPointLists[kRollCentreMark];
   if (!mark.On || DisplayOptions.GeoDisplayOptions.vRC < 1) return;

@@ -8,12 +8,18 @@
 #include <cstdint>
 #include <string_view>
 
+#include "views/sketch_vehicle.h"
+
 struct TSuspensionGeometryRecord;
 struct t3Dbody;
 struct t3Dvalues;
 namespace platform {
 class Canvas;
 }
+
+// The record's roll-centre mark as the sketch draws it: where the roll centre was
+// marked and the ride it was marked at; not set while the roll centre is not marked.
+tRollCentreMark RollCentreMarkOf(const TSuspensionGeometryRecord& g);
 
 // The mark's "Dudi RC" value (the marked roll centre's lateral place and height, -99 for
 // one that is not a number), once in the store, when the roll centre is marked.

@@ -12,11 +12,13 @@
 #include <vector>
 
 #include "body/values_store.h"
+#include "core/color_of_number.h"
 #include "geometry/display_options.h"
 #include "geometry/point_access.h"
 #include "platform/recording_canvas.h"
 #include "suspension/solver_hooks.h"
 #include "tests/suspension/solver_fixture.h"
+#include "views/sketch_settings.h"
 #include "views/solid_model_install.h"
 #include "views/solved_vehicle_display.h"
 #include "views/surface_generation.h"
@@ -149,6 +151,32 @@ TEST_F(SolvedVehicleMarks, TheMarkedRollCentreIsOneValue) {
   Solve(0.5);
   Draw(canvas);
   EXPECT_EQ(count(), 0);
+}
+
+// The sketch squares the marked roll centre where it was marked; with the vehicle as
+// frame of reference the square rides with the body.
+TEST_F(SolvedVehicleMarks, TheSketchSquaresTheMarkedRollCentre) {
+  SketchSettings.Mode = 1;
+  car.unit.DudiPoint400();
+  const t3Dpoint marked = GetGeometryPoint(g(), 400);
+  Solve(1.0);
+  const auto squared = [&](const RecordingCanvas& canvas, double z) {
+    // The square's top edge, half a unit above the centre on either side.
+    const std::string a = Pixel({0, marked.Y + 1.0, z + 1.0, 0}), b = Pixel({0, marked.Y - 1.0, z + 1.0, 0});
+    const std::string pen = "pen=" + platform::ToString(ColorOfNumber(4));
+    return std::any_of(canvas.calls.begin(), canvas.calls.end(), [&](const std::string& call) {
+      return (call.rfind("LineTo " + a + "-" + b + " ", 0) == 0 || call.rfind("LineTo " + b + "-" + a + " ", 0) == 0) &&
+             call.find(pen) != std::string::npos;
+    });
+  };
+  RecordingCanvas still(kWidth, kHeight);
+  Draw(still);
+  EXPECT_TRUE(squared(still, marked.Z));
+  SketchSettings.Frame = true;
+  RecordingCanvas riding(kWidth, kHeight);
+  Draw(riding);
+  EXPECT_TRUE(squared(riding, marked.Z + 1.0));
+  EXPECT_FALSE(squared(riding, marked.Z));
 }
 
 // The letters asked for are written beside the solved points that have them, by the
