@@ -51,6 +51,10 @@ void Between(const t3Dpoint& a, const t3Dpoint& b, const tShape& shape, std::str
   GenerateSurfaceAlongLine(a, b, LineSurface(shape, name), name, store, problems);
 }
 
+void AlongNormal(const t3Dpoint& p, const t3Dpoint& q, const t3Dpoint& r, const tShape& shape, t3DsurfaceDraw& store) {
+  if (Finite(p) && Finite(q) && Finite(r)) GenerateSurfaceAlongNormal(p, q, r, LineSurface(shape, "Axis"), store);
+}
+
 void AlongLines(const t3Dpart* part, std::int32_t first, std::int32_t last, const tShape& shape,
                 std::string_view name, t3DsurfaceDraw& store) {
   if (part == nullptr) return;

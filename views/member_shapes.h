@@ -55,6 +55,9 @@ struct tShape {
 // One member from a to b, its panels named `name`.
 void Between(const t3Dpoint& a, const t3Dpoint& b, const tShape& shape, std::string_view name,
              t3DsurfaceDraw& store);
+// A block from p one unit along the normal of the plane (p, q, r), facing up, its
+// panels named "Axis".
+void AlongNormal(const t3Dpoint& p, const t3Dpoint& q, const t3Dpoint& r, const tShape& shape, t3DsurfaceDraw& store);
 // Lines first to last of the placed part (-1, -1: every line), named `name`.
 void AlongLines(const t3Dpart* part, std::int32_t first, std::int32_t last, const tShape& shape,
                 std::string_view name, t3DsurfaceDraw& store);

@@ -32,6 +32,8 @@ void Tires(const tMemberContext& c) {
                     "TireLeft", s.SurfaceTireLeft.get(), c.store);
 }
 
+constexpr int kRodOnLowerArm = 3;  // Attach_Push_Pull: the push rods reach the lower A-arms
+
 bool FiveLinkAllows(const TSuspensionGeometryRecord& g, bool upper) {
   return !g.FiveLink_Type || (upper ? g.FiveLinkUpper_Type : g.FiveLinkLower_Type);
 }
@@ -124,6 +126,13 @@ void BellCranks(const tMemberContext& c) {
       c.Lines((right ? c.m.pRodR : c.m.pRodL).get(), -1, -1,
               {kSurfaceTube, 3, rod, rod, 0, 0, c.detail, c.Colour(o.SketchColor_Rod), c.Colour(o.SketchColor_Rod)},
               right ? "Pivot1" : "PivotL");
+    // A push rod on the lower A-arm stands on a block on each of the arm's legs.
+    if (right && g.Attach_Push_Pull == kRodOnLowerArm && c.Solid(o.SketchOption_LowAarm)) {
+      const std::int32_t colour = c.Colour(o.SketchColor_LowAarm);
+      const tShape block{kSurfaceBox, 2, 1.0, 0.5, 0, 0, c.detail, colour, colour};
+      for (const auto& [p, q, r] : {std::tuple{32, 1, 2}, {32, 3, 2}, {132, 101, 102}, {132, 103, 102}})
+        AlongNormal(c.P(p), c.P(q), c.P(r), block, c.store);
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 // the housing), the truck arms and the solid axle's steering with its tie rods.
 
 #include "views/member_surfaces.h"
+#include "views/solid_parts.h"
 #include "views/solid_steering.h"
 #include "views/surface_sets.h"
 
@@ -53,8 +54,19 @@ void Axle(const tMemberContext& c) {
     CreateSurfaceAxle(c.m.pRearaxleR.get(), c.m.pRearaxleL.get(), solid, c.detail, c.store);
 }
 
+// Truck arms when the axle has them, else the upper links as boxes: grey on top and
+// bottom, blue at the sides, red at the ends.
 void TruckArms(const tMemberContext& c) {
-  if (!c.g.Truckarm_Type || !c.Solid(c.o.SketchOption_TruckArm)) return;
+  if (!c.g.Truckarm_Type) {
+    // A link whose mounts were not solved keeps its last place: it is left out.
+    const tShapeColors colors{kGray, kBlue, kRed};
+    if (Finite(c.P(8)) && Finite(c.P(9)))
+      CreateSurfaceBox(colors, kRightSide, "RearLinkR", c.m.Solids.SurfaceRearLinkRight.get(), c.store);
+    if (Finite(c.P(108)) && Finite(c.P(109)))
+      CreateSurfaceBox(colors, kLeftSide, "RearLinkL", c.m.Solids.SurfaceRearLinkLeft.get(), c.store);
+    return;
+  }
+  if (!c.Solid(c.o.SketchOption_TruckArm)) return;
   const std::int32_t colour = c.Colour(c.o.SketchColor_TruckArm);
   const tShape arm{kSurfaceBox, 1, Size(c.g, kTruckArms1), Size(c.g, kTruckArms2), 0, 0, c.detail, colour, colour};
   c.Lines(c.m.pTruckarmR.get(), -1, -1, arm, "Truck1");

@@ -285,3 +285,15 @@ void GenerateSurfaceFromPointToLine(const t3Dpoint& P, const t3Dpoint& L1, const
   GeoMath::PointToLineDistance(L1, L2, P, foot);
   GenerateSurfaceBetweenPoints(P, foot, member, store);
 }
+
+void GenerateSurfaceAlongNormal(const t3Dpoint& P, const t3Dpoint& Q, const t3Dpoint& R, const tLineSurface& surface,
+                                t3DsurfaceDraw& store) {
+  t3Dpoint normal = Cross(Q - P, R - P);
+  // A plane's normal in the model's units squared: points closer than the tolerance span none.
+  if (!std::isfinite(Length(normal)) || Length(normal) <= kCoincident * kCoincident) return;
+  normal = Unit(normal);
+  // Mirror images of one arm give normals that point opposite ways; facing up, the
+  // blocks of the two sides are mirror images too.
+  if (normal.Z < 0.0) normal = -1.0 * normal;
+  GenerateSurfaceBetweenPoints(P, P + normal, surface, store);
+}

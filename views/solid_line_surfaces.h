@@ -71,6 +71,13 @@ void GenerateSurfaceBetweenPoints(const t3Dpoint& P1, const t3Dpoint& P2, const 
 void GenerateSurfaceFromPointToLine(const t3Dpoint& P, const t3Dpoint& L1, const t3Dpoint& L2,
                                     const tLineSurface& surface, t3DsurfaceDraw& store);
 
+// A block from P one unit along the normal of the plane through P, Q and R, on the side
+// of the plane that faces up (either side of a plane standing upright, as the points
+// give it), named "Axis": the mount of a push rod on an A-arm. Points that are not
+// numbers or that lie on one line add nothing.
+void GenerateSurfaceAlongNormal(const t3Dpoint& P, const t3Dpoint& Q, const t3Dpoint& R, const tLineSurface& surface,
+                                t3DsurfaceDraw& store);
+
 // The same for generators that build a whole member from several lines and say its
 // problems once: the panels carry the given ID, the faults go to the caller's collector.
 void GenerateSurfaceFromLine(const t3Dpart* part, std::int32_t Pick1, std::int32_t Pick2, const tLineSurface& surface,

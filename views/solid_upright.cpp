@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/formatting.h"
+#include "geometry/jig_records.h"
 #include "platform/messages.h"
 #include "views/solid_problems.h"
 #include "views/solid_vectors.h"
@@ -159,6 +160,19 @@ bool CreateUprightLocal(const tUprightPoints& points, const tUprightSizes& sizes
     return false;
   DefineUpright(UprightPoints(w, sizes, sg, UprightRingStations(DetailLevel)), name, part);
   return true;
+}
+
+bool FixtureDefinesUpright(const tJigUprightData& fixture) {
+  const auto set = [](const tGeoPoint& p) { return !(p == kJigPointNotSet); };
+  return set(fixture.JigB) && set(fixture.JigE) && set(fixture.JigS);
+}
+
+bool CreateFixtureUpright(const tJigUprightData& fixture, const tUprightSizes& sizes, std::int32_t side,
+                          std::int32_t DetailLevel, std::string_view name, tShapePart& part) {
+  if (!FixtureDefinesUpright(fixture)) return false;
+  const auto point = [](const tGeoPoint& p) { return Point(p.X, p.Y, p.Z); };
+  const tUprightPoints points{Point(0, 0, 0), point(fixture.JigB), point(fixture.JigE), point(fixture.JigS)};
+  return CreateUprightLocal(points, sizes, side, DetailLevel, name, part);
 }
 
 void CreateSurfaceUpright(std::int32_t colorA, std::int32_t colorB, [[maybe_unused]] std::int32_t side,

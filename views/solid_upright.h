@@ -15,6 +15,8 @@
 
 #include "views/solid_parts.h"
 
+struct tJigUprightData;
+
 // The design points the upright is built from.
 struct tUprightPoints {
   t3Dpoint Hub;       // the wheel centre H (CreateUpright only; the local frame's origin)
@@ -45,6 +47,16 @@ bool CreateUpright(const tUprightPoints& points, double camber, double KNdistanc
 // measured from the wheel's mounting face (Hub is not used).
 bool CreateUprightLocal(const tUprightPoints& points, const tUprightSizes& sizes, std::int32_t side,
                         std::int32_t DetailLevel, std::string_view name, tShapePart& part);
+
+// The upright as its fixture measures it: the fixture's lower and upper ball joints and
+// steering point (jig B, E and S, in the fixture's frame, whose Y runs out along the
+// spindle from the wheel's mounting face) built as CreateUprightLocal builds them; the
+// wheel's own sizes come from the car. False, with nothing made or said, while the
+// fixture lacks one of the three points; otherwise as CreateUprightLocal.
+bool CreateFixtureUpright(const tJigUprightData& fixture, const tUprightSizes& sizes, std::int32_t side,
+                          std::int32_t DetailLevel, std::string_view name, tShapePart& part);
+// Whether the fixture holds the three points an upright is built from.
+bool FixtureDefinesUpright(const tJigUprightData& fixture);
 
 // The panels of the placed upright: the steering arm in colour B, the joint and hub
 // blocks in colour A, seen only from outside however the upright is turned, and the

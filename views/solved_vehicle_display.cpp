@@ -19,6 +19,7 @@
 #include "views/display_panel_routing.h"
 #include "views/sketch_vehicle.h"
 #include "views/solved_position_values.h"
+#include "views/solved_vehicle_marks.h"
 #include "views/surface_generation.h"
 
 namespace {
@@ -207,8 +208,10 @@ void Show3dGeometry(TSuspensionGeometryRecord& g, const tSolidModelDrawing& d, c
   const std::int32_t plot = d.FileNumber >= 2 && options.Layout == kTwoFileLayout ? 2 : 1;
   ViewPlots.CountViewPlot(plot);
 
-  if (tKinematicModel* model = g.Model.get()) {
+  tKinematicModel* model = g.Model.get();
+  if (model) {
     DrawWireViews(g, *model, colour, plot, labels, canvas);
+    if (model->pValues) StoreRollCentreMark(g, *model->pValues);
     // The solid model of this position, turned into the view the sketch paints it in.
     GenerateSurfaceSets(g);
     if (d.ShowValues && model->pValues) DrawValues(g, *model->pValues, colour, plot, canvas);
@@ -216,11 +219,16 @@ void Show3dGeometry(TSuspensionGeometryRecord& g, const tSolidModelDrawing& d, c
   DrawNameLabel(g, d, labels.ShowFileNames, width, colour, canvas);
   canvas.pen.color = canvas.font.color = ColorOfNumber(colour);
   canvas.brush.color = ColorOfNumber(options.Back);
+  if (model && model->pVehicle) DrawTraces(g, *model->pVehicle, colour, canvas);
 
   if (d.Primary || options.Layout == kTwoFileLayout) {
     const tSolvedPositionValues solved = SolvedValuesOfRecord(g);
-    tSketchInput input{g, solved, {}};
+    tSketchInput input{g, solved, RollCentreMarkOf(g)};
     SketchVehicle(input, plot, canvas);
+    if (model && model->pVehicle) {
+      canvas.font.color = ColorOfNumber(colour);
+      LabelPointLetters(g, *model->pVehicle, options.IDpoint, canvas);
+    }
   }
   canvas.brush.color = ColorOfNumber(options.Back);
   canvas.pen.color = canvas.font.color = ColorOfNumber(labels.LabelColour);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <new>
 #include <string>
 
 #include "core/formatting.h"
@@ -11,6 +12,7 @@
 #include "geometry/sketch_parameters.h"
 #include "platform/messages.h"
 #include "suspension/solver_model.h"
+#include "suspension/solver_state.h"
 #include "views/formula_body.h"
 #include "views/solid_aarm.h"
 #include "views/solid_tire.h"
@@ -29,6 +31,7 @@ enum : int {
   kShaftI = 37, kShaftJ = 38, kDragTieRod = 55, kPanhardAxle = 71, kPanhardChassis = 72,
 };
 constexpr int kLowerBaseSize = 34, kUpperBaseSize = 35;  // solid-model sizes of the A-arm bases
+constexpr int kTruckArmWidth = 26, kTruckArmHeight = 27;  // the section of the axle's links
 
 // The sizes GetTireSolidDimensions gives, by name.
 struct tSolidSizes {
@@ -101,11 +104,12 @@ void MakeTire(TSuspensionGeometryRecord& g, int side, double foreAft, const char
   CreateSurfaceTirePart(side, detail, name, t, {false, DisplayOptions.GeoDisplayOptions.Circum}, slot);
 }
 
+// A side whose upright fixture is defined shows the upright the fixture measures; any
+// other the upright of the design points.
 void MakeUpright(TSuspensionGeometryRecord& g, int side, const tSolidSizes& s, std::int32_t detail,
                  std::unique_ptr<t3Dpart>& slot) {
   const bool right = side == kRightSide;
   const int twin = right ? 0 : kLeft;
-  const tUprightPoints points{Stored(g, kH + twin), Stored(g, kB + twin), Stored(g, kE + twin), Stored(g, kS + twin)};
   tUprightSizes sizes;
   sizes.TireDiameter = right ? g.Tire_Diameter_Loaded : g.Tire_Diameter_Unload;
   sizes.WheelOffset = right ? g.Wheel_Offset_Loaded : g.Wheel_Offset_Unload;
@@ -113,9 +117,15 @@ void MakeUpright(TSuspensionGeometryRecord& g, int side, const tSolidSizes& s, s
   sizes.RimWidth = right ? g.Rim_Width_Loaded : g.Rim_Width_Unload;
   sizes.HubLength = s.Tire3, sizes.RingSize = s.Tire;
   sizes.BlockSize = s.Upright, sizes.SteeringBlockSize = 0.5 * s.Upright;
+  const char* name = right ? "UprightRight" : "UprightLeft";
+  const tJigUprightData& fixture = right ? g.RightFix : g.LeftFix;
+  if ((right ? g.Have_RightFix : g.Have_LeftFix) && FixtureDefinesUpright(fixture)) {
+    CreateFixtureUpright(fixture, sizes, side, detail, name, slot);
+    return;
+  }
+  const tUprightPoints points{Stored(g, kH + twin), Stored(g, kB + twin), Stored(g, kE + twin), Stored(g, kS + twin)};
   const double camber = right ? g.Camber_Setting_Loaded : g.Camber_Setting_Unload;
-  CreateUpright(points, camber, Distance(Stored(g, kK + twin), Stored(g, kN + twin)), sizes, side, detail,
-                right ? "UprightRight" : "UprightLeft", slot);
+  CreateUpright(points, camber, Distance(Stored(g, kK + twin), Stored(g, kN + twin)), sizes, side, detail, name, slot);
 }
 
 void MakeArm(const TSuspensionGeometryRecord& g, int side, bool upper, double section, double base,
@@ -155,6 +165,22 @@ void MakeHalfshafts(const TSuspensionGeometryRecord& g, const tSolidSizes& s, tS
              solids.SurfaceHalfshaftLeft);
 }
 
+// The upper link of each side of a solid axle without truck arms, from its axle mount S
+// to its chassis mount T, as a box of the truck arms' section; the aligners keep it on
+// the solved mounts. Mounts that coincide make no box.
+void MakeRearLinks(const TSuspensionGeometryRecord& g, tSolidParts& solids) {
+  const double halfWidth = 0.5 * SolidModelSize(g.SKP, kTruckArmWidth);
+  const double halfHeight = 0.5 * SolidModelSize(g.SKP, kTruckArmHeight);
+  for (const bool right : {true, false}) {
+    const int twin = right ? 0 : kLeft;
+    const double length = Distance(True(g, kS + twin), True(g, kT + twin));
+    if (!(length > 0.001)) continue;
+    CreateBox(kAlongX, right ? "RearLinkR" : "RearLinkL",
+              right ? solids.SurfaceRearLinkRight : solids.SurfaceRearLinkLeft,
+              {length, 0.0, 0.0, -halfWidth, halfWidth, -halfHeight, halfHeight});
+  }
+}
+
 bool HasLowerArm(const TSuspensionGeometryRecord& g) {
   if (g.MacPherson_Type && g.MultiLinkStrut_Type) return false;
   return !g.FiveLink_Type || !g.TrailingArm_Type;
@@ -171,6 +197,7 @@ void MakePrimeSolids(TSuspensionGeometryRecord& g, tSolidParts& solids, std::int
     const double r = s.RollCage;
     const double length = Distance(Stored(g, kPanhardChassis), Stored(g, kPanhardAxle));
     if (length > 0.001) CreateBox(kAlongMinusY, "PanhardRod", solids.SurfacePanhardRod, {length, -r / 2, r / 2, 0, 0, -r / 2, r / 2});
+    if (!g.Truckarm_Type) MakeRearLinks(g, solids);
   } else {
     if (HasLowerArm(g)) {
       MakeArm(g, kRightSide, false, s.LowerAarm, SolidModelSize(g.SKP, kLowerBaseSize), solids.SurfaceLowerAarmRight);
@@ -213,6 +240,29 @@ void MakeCandySolids(TSuspensionGeometryRecord& g, tSolidParts& solids, std::int
   }
 }
 
+// The members' set, made when the record has none yet. Its 32,000 panels are the
+// largest thing a preparation asks for: while it is being made the odd-surface flag
+// stands, and a set that could not be made leaves it standing for the run driver to
+// report, the set absent and the model without members' solids.
+bool MakePrimeSet(TSuspensionGeometryRecord& g, tSurfaceSets& sets) {
+  if (sets.Prime) {
+    sets.Prime->Clear();
+    return true;
+  }
+  g.LoadStats = 11;
+  g.LoadStats = 12;
+  SolverState.OddPrimeSurfaceError = true;
+  try {
+    MadeOrEmptied(sets.Prime, "Prime3D", kPrimeElements);
+  } catch (const std::bad_alloc&) {
+    sets.Prime.reset();
+    return false;
+  }
+  SolverState.OddPrimeSurfaceError = false;
+  g.LoadStats = 13;
+  return true;
+}
+
 }  // namespace
 
 void PrepareSurfaceSets(TSuspensionGeometryRecord& g) {
@@ -224,12 +274,9 @@ void PrepareSurfaceSets(TSuspensionGeometryRecord& g) {
   sets.FixtureWarning = true;
 
   g.LoadStats = 8;
-  if (g.Prime3D_Wanted) {
+  if (g.Prime3D_Wanted && MakePrimeSet(g, sets)) {
     sets.PrimeGenerated = true;
-    const bool made = sets.Prime != nullptr;
-    if (!made) g.LoadStats = 11, g.LoadStats = 12;
-    SetOptions(MadeOrEmptied(sets.Prime, "Prime3D", kPrimeElements), true);
-    if (!made) g.LoadStats = 13;
+    SetOptions(*sets.Prime, true);
     g.LoadStats = 14;
     sets.DetailLevel = o.Detail;
     MakePrimeSolids(g, solids, sets.DetailLevel);

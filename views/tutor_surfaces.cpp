@@ -3,6 +3,7 @@
 // Ackermann and side-view swing arms that the solver placed.
 
 #include "geometry/display_options.h"
+#include "geometry/point_access.h"
 #include "suspension/corner_model.h"
 #include "suspension/solver_model.h"
 #include "views/member_shapes.h"
@@ -14,6 +15,8 @@
 using namespace member_shapes;
 
 namespace {
+
+constexpr std::size_t kPointTrace = 2;  // the record's marks: roll centre, instant centre, point
 
 tWheelPoints Wheel(const TSuspensionGeometryRecord& g, int twin) {
   return {Current(g, 13 + twin), Current(g, 10 + twin), Current(g, 11 + twin)};
@@ -62,6 +65,12 @@ void AddTutorSurfaces(TSuspensionGeometryRecord& g, t3DsurfaceDraw& store) {
   if (o.SketchOption_SVSA == kSolidLevel) {
     DefinePartLines(m.pSVSAright.get(), 1, StoreColor(o.SketchColor_SVSA), store);
     DefinePartLines(m.pSVSAleft.get(), 1, StoreColor(o.SketchColor_SVSA), store);
+  }
+  // The traced point, tied to the origin by a line of the traces' width.
+  const tModelPointList& traced = g.ModelPointLists[kPointTrace];
+  if (traced.On && traced.Selector >= 0) {
+    const t3Dpoint p = GetGeometryPoint(g, traced.Selector);
+    if (member_shapes::Finite(p)) store.DefineSurfaceLine(o.RCwide, StoreColor(0), t3Dpoint{}, p);
   }
 }
 
