@@ -7,3 +7,4 @@
 class TMainForm;
 
 void ConnectBuildMoveCommands(TMainForm& form);
+void ConnectDefineViewCommand(TMainForm& form);

@@ -141,6 +141,7 @@ void TMainForm::ConnectMenuCommands() {
   ConnectAnimationCommands();
   ConnectViewControlCommands();
   ConnectBuildMoveCommands(*this);
+  ConnectDefineViewCommand(*this);
   ConnectCommand("UtilityInitialOptions", &TMainForm::UtilityInitialOptionsClick);
   ConnectCommand("UtilityAsymAlert", &TMainForm::UtilityAsymAlertClick);
   ConnectCommand("QuitQuit", &TMainForm::QuitQuitClick);
