@@ -25,7 +25,6 @@ struct tUnbuiltItem {
 };
 // The Compute menu's items that wait for a part of the program not built yet.
 constexpr tUnbuiltItem kUnbuiltComputeItems[] = {
-    {"ComputeRotationPointMenu", "Needs the rotation-point dialog, not built yet."},
     {"ComputeIterationMenu", "Needs the data graphs' iteration, not built yet."},
     {"ComputeForceMenu", "Needs the force control dialog, not built yet."},
     {"ComputeClearFrontRearMenu", "Needs rear geometry files and the front and rear clearance dialog, not built yet."},

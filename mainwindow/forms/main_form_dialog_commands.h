@@ -8,3 +8,4 @@ class TMainForm;
 
 void ConnectBuildMoveCommands(TMainForm& form);
 void ConnectDefineViewCommand(TMainForm& form);
+void ConnectComputeDialogCommands(TMainForm& form);

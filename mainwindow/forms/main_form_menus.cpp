@@ -142,6 +142,7 @@ void TMainForm::ConnectMenuCommands() {
   ConnectViewControlCommands();
   ConnectBuildMoveCommands(*this);
   ConnectDefineViewCommand(*this);
+  ConnectComputeDialogCommands(*this);
   ConnectCommand("UtilityInitialOptions", &TMainForm::UtilityInitialOptionsClick);
   ConnectCommand("UtilityAsymAlert", &TMainForm::UtilityAsymAlertClick);
   ConnectCommand("QuitQuit", &TMainForm::QuitQuitClick);

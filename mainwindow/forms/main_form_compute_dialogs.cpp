@@ -1,0 +1,24 @@
+// The Compute menu's commands that open a dialog of their own on a copy of the current
+// file: the rotation point.
+
+#include "mainwindow/forms/main_form.h"
+#include "mainwindow/forms/main_form_dialog_commands.h"
+#include "mainwindow/forms/rotation_point_form.h"
+#include "mainwindow/rotation_point.h"
+#include "platform/qt/modal.h"
+
+void ConnectComputeDialogCommands(TMainForm& form) {
+  form.ConnectCommand("ComputeRotationPointMenu", [&form] {
+    ComputeRotationPointMenuClick(
+        form, [&form](TSuspensionGeometryRecord& record, double ride, double roll, double pitch) {
+          TRotationPointForm dialog(&form);
+          dialog.Record = record;
+          dialog.Ride = ride;
+          dialog.Roll = roll;
+          dialog.Pitch = pitch;
+          platform::ShowModal(dialog);
+          if (dialog.Accepted) record = dialog.Record;
+          return dialog.Accepted;
+        });
+  });
+}
