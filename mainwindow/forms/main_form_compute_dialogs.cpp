@@ -1,6 +1,9 @@
 // The Compute menu's commands that open a dialog of their own on a copy of the current
-// file: the rotation point.
+// file: the rotation point and the force control.
 
+#include "geometry/geometry_unit.h"
+#include "mainwindow/force_control.h"
+#include "mainwindow/forms/force_control_form.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/forms/main_form_dialog_commands.h"
 #include "mainwindow/forms/rotation_point_form.h"
@@ -20,5 +23,14 @@ void ConnectComputeDialogCommands(TMainForm& form) {
           if (dialog.Accepted) record = dialog.Record;
           return dialog.Accepted;
         });
+  });
+  form.ConnectCommand("ComputeForceMenu", [&form] {
+    ComputeForceMenuClick(form, [&form](tGeometryUnit& file, bool& vectors) {
+      TForceControlForm dialog(&form);
+      dialog.File = &file;
+      platform::ShowModal(dialog);
+      vectors = dialog.ForcePossible;
+      return dialog.Accepted;
+    });
   });
 }
