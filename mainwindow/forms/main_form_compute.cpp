@@ -31,7 +31,6 @@ constexpr tUnbuiltItem kUnbuiltComputeItems[] = {
     {"ComputeSetupRight", "Needs the setup dialogs, not built yet."},
     {"ComputeSetupLeft", "Needs the setup dialogs, not built yet."},
     {"ComputeSetupBoth", "Needs the setup dialogs, not built yet."},
-    {"ComputeVehicleDynamicsMenu", "Needs the vehicle-dynamics dialog, not built yet."},
     {"ComputeVehDynStateMenu", "Needs rear geometry files and the rear computation, not built yet."},
     {"ComputeVehDynRearMenu", "Needs rear geometry files and the rear computation, not built yet."},
     {"ComputeVehDynMatrixMenu", "Needs rear geometry files and the rear computation, not built yet."},

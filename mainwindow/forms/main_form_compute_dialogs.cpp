@@ -1,13 +1,18 @@
 // The Compute menu's commands that open a dialog of their own on a copy of the current
-// file: the rotation point and the force control.
+// file: the rotation point, the force control and the vehicle dynamics.
 
+#include "core/program_options.h"
+#include "geometry/geometry_record.h"
 #include "geometry/geometry_unit.h"
 #include "mainwindow/force_control.h"
 #include "mainwindow/forms/force_control_form.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/forms/main_form_dialog_commands.h"
 #include "mainwindow/forms/rotation_point_form.h"
+#include "mainwindow/forms/vehicle_dynamics_form.h"
+#include "mainwindow/main_window_state.h"
 #include "mainwindow/rotation_point.h"
+#include "mainwindow/vehicle_dynamics_settings.h"
 #include "platform/qt/modal.h"
 
 void ConnectComputeDialogCommands(TMainForm& form) {
@@ -31,6 +36,20 @@ void ConnectComputeDialogCommands(TMainForm& form) {
       platform::ShowModal(dialog);
       vectors = dialog.ForcePossible;
       return dialog.Accepted;
+    });
+  });
+  form.ConnectCommand("ComputeVehicleDynamicsMenu", [&form] {
+    ComputeVehicleDynamicsMenuClick(form, [&form] {
+      auto& st = MainWindowState;
+      TGeoVehDynForm dialog(&form);
+      for (int k = 1; k <= MaxGeoFiles; ++k) {
+        const auto slot = static_cast<std::size_t>(k - 1);
+        if (k <= st.nGeoFiles) dialog.FrontRecords[slot] = &st.GeoFile(k).Geometry();
+        if (k <= st.nRearFiles) dialog.RearRecords[slot] = &st.RearFile(k).Geometry();
+      }
+      dialog.FileCount = st.nGeoFiles;
+      dialog.Metric = ProgramOptions.MetricSetting;
+      platform::ShowModal(dialog);
     });
   });
 }
