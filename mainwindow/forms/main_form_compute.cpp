@@ -26,7 +26,6 @@ struct tUnbuiltItem {
 // The Compute menu's items that wait for a part of the program not built yet.
 constexpr tUnbuiltItem kUnbuiltComputeItems[] = {
     {"ComputeIterationMenu", "Needs the data graphs' iteration, not built yet."},
-    {"ComputeClearFrontRearMenu", "Needs rear geometry files and the front and rear clearance dialog, not built yet."},
     {"ComputeSetupBothMenu", "Needs the setup dialogs, not built yet."},
     {"ComputeSetupRight", "Needs the setup dialogs, not built yet."},
     {"ComputeSetupLeft", "Needs the setup dialogs, not built yet."},

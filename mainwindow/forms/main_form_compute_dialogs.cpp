@@ -1,10 +1,13 @@
 // The Compute menu's commands that open a dialog of their own on a copy of the current
-// file: the rotation point, the force control and the vehicle dynamics.
+// file: the rotation point, the force control, the vehicle dynamics and the front and
+// rear clearances.
 
 #include "core/program_options.h"
 #include "geometry/geometry_record.h"
 #include "geometry/geometry_unit.h"
+#include "mainwindow/clear_front_rear.h"
 #include "mainwindow/force_control.h"
+#include "mainwindow/forms/clear_front_rear_form.h"
 #include "mainwindow/forms/force_control_form.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/forms/main_form_dialog_commands.h"
@@ -50,6 +53,19 @@ void ConnectComputeDialogCommands(TMainForm& form) {
       dialog.FileCount = st.nGeoFiles;
       dialog.Metric = ProgramOptions.MetricSetting;
       platform::ShowModal(dialog);
+    });
+  });
+  form.ConnectCommand("ComputeClearFrontRearMenu", [&form] {
+    ComputeClearFrontRearMenuClick(form, [&form](const TSuspensionGeometryRecord& front,
+                                                 const TSuspensionGeometryRecord& rear, int mask,
+                                                 tClearanceAnswer& answer) {
+      TGeoClearFrontRearForm dialog(&form);
+      dialog.FrontRecord = front;
+      dialog.RearRecord = rear;
+      dialog.Mask = mask;
+      platform::ShowModal(dialog);
+      answer = dialog.Answer;
+      return dialog.Accepted;
     });
   });
 }
