@@ -1,6 +1,6 @@
-// The Compute menu's commands that open a dialog of their own on a copy of the current
-// file: the rotation point, the force control, the vehicle dynamics and the front and
-// rear clearances.
+// The Compute menu's commands that open a dialog of their own on the open files: the
+// rotation point, the force control, the vehicle dynamics and the front and rear
+// clearances. The model side of each is in its mainwindow/ file of the same name.
 
 #include "core/program_options.h"
 #include "geometry/geometry_record.h"

@@ -52,8 +52,9 @@ TRotationPointForm::TRotationPointForm(QWidget* parent) : TDialogForm(parent) {
   // The rotation point's edits write R, which lives in the analysis by a field of its own.
   const std::pair<TNumberEdit*, double tGeoPoint::*> rotate[] = {
       {RotateXEdit, &tGeoPoint::X}, {RotateYEdit, &tGeoPoint::Y}, {RotateZEdit, &tGeoPoint::Z}};
-  for (const auto& [edit, coordinate] : rotate) {
-    const auto apply = [this, edit, c = coordinate](bool always) {
+  for (const auto& entry : rotate) {
+    TNumberEdit* edit = entry.first;
+    const auto apply = [this, edit, c = entry.second](bool always) {
       if (!ready_ || !edit->HoldsNumber() || !(always || MainWindowSettings.UpOnChange)) return;
       analysis_.R.*c = edit->Value();
       UpdateRotation();

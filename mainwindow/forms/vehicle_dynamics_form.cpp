@@ -1,5 +1,7 @@
 #include "mainwindow/forms/vehicle_dynamics_form.h"
 
+#include <functional>
+
 #include "core/formatting.h"
 #include "mainwindow/vehicle_dynamics_settings.h"
 #include "views/vehicle_dynamics_state.h"
@@ -41,15 +43,14 @@ TGeoVehDynForm::TGeoVehDynForm(QWidget* parent) : TDialogForm(parent) {
   SetEscapeButton(DoneButton);
   connect(DoneButton, &QPushButton::clicked, this, [this] { CloseForm(QDialog::Accepted); });
 
-  auto& views = VehicleDynamics;
-  auto& settings = VehicleDynamicsSettings;
   const std::pair<TNumberEdit*, std::function<void(double)>> stores[] = {
-      {LateralGEdit, [&views](double v) { views.LateralG = v; }},
-      {LatGsplitEdit, [this, &views](double v) { (FrontIsRear() ? views.RearSplit : views.FrontSplit) = v; }},
-      {LongGEdit, [&settings](double v) { settings.LongG = v; }},
-      {LongGsplitEdit, [&settings](double v) { settings.LongSplit = v; }},
-      {VertGEdit, [&settings](double v) { settings.VertG = v; }},
-      {BankingEdit, [&settings](double v) { settings.Banking = v; }},
+      {LateralGEdit, [](double v) { VehicleDynamics.LateralG = v; }},
+      {LatGsplitEdit,
+       [this](double v) { (FrontIsRear() ? VehicleDynamics.RearSplit : VehicleDynamics.FrontSplit) = v; }},
+      {LongGEdit, [](double v) { VehicleDynamicsSettings.LongG = v; }},
+      {LongGsplitEdit, [](double v) { VehicleDynamicsSettings.LongSplit = v; }},
+      {VertGEdit, [](double v) { VehicleDynamicsSettings.VertG = v; }},
+      {BankingEdit, [](double v) { VehicleDynamicsSettings.Banking = v; }},
       {SpeedEdit, [this](double v) { speed_ = v; }},
       {RadiusEdit, [this](double v) { radius_ = v; }}};
   for (const auto& [edit, store] : stores)
