@@ -68,6 +68,20 @@ TEST(RotationPoint, ACarWithoutATrackDrawsOnlyTheFrame) {
   EXPECT_TRUE(canvas.CallsOf("Ellipse").empty());
 }
 
+TEST(RotationPoint, TheRearViewDrawsAtTheTracksScaleAndTheEnlargedMovementBesideIt) {
+  TSuspensionGeometryRecord g;
+  g.Points[1] = g.Points[101] = {-7.5, 11, 6};
+  g.Points[kRotationPoint] = {0, 0, 100};
+  platform::RecordingCanvas canvas(600, 300);
+  DrawRotation(StartRotationPoint(g, 0, 90, 0), 60.0, canvas);
+  const std::vector<std::string> lines = canvas.CallsOf("LineTo");
+  ASSERT_GE(lines.size(), 2u);
+  // 20 pixels an inch (the width over half the track) from a third across and four fifths down.
+  EXPECT_EQ(lines[1], "LineTo 420,120--20,120 pen=0,0,0/3/Solid");
+  // The origin's movement (0, -100, 100), ten times enlarged in the right third.
+  EXPECT_EQ(lines.back(), "LineTo 500,150--19500,-19850 pen=0,128,0/1/Solid");
+}
+
 class RotationPointTest : public MainWindowTest {
 protected:
   TSuspensionGeometryRecord& g() { return MainWindowState.GeoFile(1).Geometry(); }
