@@ -25,15 +25,11 @@ struct tUnbuiltItem {
 };
 // The Compute menu's items that wait for a part of the program not built yet.
 constexpr tUnbuiltItem kUnbuiltComputeItems[] = {
-    {"ComputeRotationPointMenu", "Needs the rotation-point dialog, not built yet."},
     {"ComputeIterationMenu", "Needs the data graphs' iteration, not built yet."},
-    {"ComputeForceMenu", "Needs the force control dialog, not built yet."},
-    {"ComputeClearFrontRearMenu", "Needs rear geometry files and the front and rear clearance dialog, not built yet."},
     {"ComputeSetupBothMenu", "Needs the setup dialogs, not built yet."},
     {"ComputeSetupRight", "Needs the setup dialogs, not built yet."},
     {"ComputeSetupLeft", "Needs the setup dialogs, not built yet."},
     {"ComputeSetupBoth", "Needs the setup dialogs, not built yet."},
-    {"ComputeVehicleDynamicsMenu", "Needs the vehicle-dynamics dialog, not built yet."},
     {"ComputeVehDynStateMenu", "Needs rear geometry files and the rear computation, not built yet."},
     {"ComputeVehDynRearMenu", "Needs rear geometry files and the rear computation, not built yet."},
     {"ComputeVehDynMatrixMenu", "Needs rear geometry files and the rear computation, not built yet."},

@@ -8,6 +8,7 @@
 
 #include "mainwindow/forms/initial_options_form.h"
 #include "mainwindow/forms/main_form.h"
+#include "mainwindow/forms/main_form_dialog_commands.h"
 #include "mainwindow/forms/main_form_path_editor.h"
 #include "mainwindow/menu_state.h"
 #include "mainwindow/menu_table.h"
@@ -139,6 +140,9 @@ void TMainForm::ConnectMenuCommands() {
   ConnectEditCommands();
   ConnectAnimationCommands();
   ConnectViewControlCommands();
+  ConnectBuildMoveCommands(*this);
+  ConnectDefineViewCommand(*this);
+  ConnectComputeDialogCommands(*this);
   ConnectCommand("UtilityInitialOptions", &TMainForm::UtilityInitialOptionsClick);
   ConnectCommand("UtilityAsymAlert", &TMainForm::UtilityAsymAlertClick);
   ConnectCommand("QuitQuit", &TMainForm::QuitQuitClick);

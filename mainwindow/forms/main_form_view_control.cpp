@@ -3,10 +3,8 @@
 // prompts, fixed views, user views, Redraw and panel switches. The work is in
 // mainwindow/view_control.h and user_views.h.
 
-#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 
 #include "core/forms/up_down.h"
@@ -81,13 +79,6 @@ void TMainForm::ConnectViewControlCommands() {
   ConnectCommand("View3dShowPanel", [this] { ShowView3dPanel(true, *this); });
   ConnectCommand("View3dHidePanel", [this] { ShowView3dPanel(false, *this); });
   ConnectCommand("View3dRedraw", [this] { View3dRedrawClick(*this); });
-  // Defining a view needs the define-view dialog, which the program does not have yet.
-  if (QAction* define = Command("View3dDefineMenu")) {
-    const QString reason = "Needs the define-view dialog, not built yet.";
-    define->setToolTip(reason);
-    define->setStatusTip(reason);
-    if (QMenu* menu = Menu("View3dSubMenu")) menu->setToolTipsVisible(true);
-  }
 }
 
 void TMainForm::ShowViewText(const std::string& control, const std::string& text) {
