@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "mainwindow/edit_panel.h"
+#include "mainwindow/forms/edit_panel_rows.h"
 #include "mainwindow/main_window_hooks.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/point_edit.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr int kRowHeight = 21, kRowWidth = 472, kBoxWidth = 63, kButtonHeight = 25, kPartButtonWidth = 75;
+constexpr int kRowHeight = 21, kRowWidth = 593, kBoxWidth = 63, kButtonHeight = 25, kPartButtonWidth = 75;
 constexpr int kBoxLeft[] = {220, 300, 380};
 const char* const kHeadings[] = {"X fore-aft", "Y width", "Z vertical"};
 
@@ -61,6 +62,7 @@ TEditPanelWidgets::TEditPanelWidgets(QWidget* editPanel, QWidget* labelPanel, tM
   undo->setText("&Undo editing");
   undo->hide();
   connect(undo, &QPushButton::clicked, this, [this] { UndoEditButtonClick(hooks_); });
+  lines_ = new TEditPanelRows(labelPanel, controls_);
 }
 
 QPushButton* TEditPanelWidgets::AddButton(const std::string& name, QWidget* parent) {
@@ -172,6 +174,7 @@ void TEditPanelWidgets::Apply() {
   filenameLabel_->setVisible(panel.FilenameLineShown);
   QWidget* undo = Control("UndoEditButton");
   undo->setGeometry(kBoxLeft[2] - 20, fileTop - 4, kBoxWidth + 40, kButtonHeight);
-  undo->setVisible(panel.FilenameLineShown);
+  undo->setVisible(panel.FilenameLineShown && panel.UndoEditShown);
+  lines_->Apply();
   st.EditsLive = live;
 }
