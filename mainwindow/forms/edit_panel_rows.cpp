@@ -90,17 +90,17 @@ void TEditPanelRows::Apply() {
   for (int k = 0; k < 3; ++k) {
     QLabel* heading = headings_[static_cast<std::size_t>(k)];
     heading->setText(Q(panel.Headings[static_cast<std::size_t>(k)]));
-    heading->setGeometry(kHeadingLeft[k], 12 * panel.HeadingsPosition + 48, 70, 16);
+    heading->setGeometry(kHeadingLeft[k], PanelRowTop(panel.HeadingsPosition) + 4, 70, 16);
     heading->setVisible(panel.HeadingsShown);
   }
-  varNamePanel_->setGeometry(4, RowTop(panel.VarNamePosition), width - 8, kRowHeight);
+  varNamePanel_->setGeometry(4, PanelRowTop(panel.VarNamePosition), width - 8, kRowHeight);
   varNameEdit_->setText(Q(panel.VarName));
   jigDrawCheckBox_->setVisible(panel.JigDrawShown);
   varNamePanel_->setVisible(panel.VarNameShown);
   for (std::size_t k = 0; k < options_.size(); ++k) {
     const tOptionPanel& state = panel.OptionPanels[k];
     tOptionWidgets& option = options_[k];
-    option.panel->setGeometry(4, RowTop(state.Position), width - 8, kOptionHeight);
+    option.panel->setGeometry(4, PanelRowTop(state.Position), width - 8, kOptionHeight);
     option.caption->setText(Q(state.Caption));
     option.combo->clear();
     for (const std::string& item : state.Items) option.combo->addItem(Q(item));

@@ -15,6 +15,12 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
+// The top of row position p in the rows' panel. The positions are those of the edit
+// numbers' tables; the rows stand 11 pixels a position apart (a pixel closer than the
+// model's RowTop), so that nine rows and the file line under them fit the panel above the
+// part buttons.
+inline constexpr int PanelRowTop(int p) { return 11 * p + 40; }
+
 class TEditPanelRows : public QObject {
 public:
   TEditPanelRows(QWidget* labelPanel, std::map<std::string, QWidget*>& controls);

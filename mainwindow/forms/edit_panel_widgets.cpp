@@ -131,7 +131,7 @@ void TEditPanelWidgets::ApplyColor(QLineEdit& box, tBoxColor color) {
 void TEditPanelWidgets::ApplyRow(int r) {
   const tEditRow& state = EditPanelState.Row(r);
   tRowWidgets& row = rows_[static_cast<std::size_t>(r)];
-  row.panel->setGeometry(4, RowTop(state.Position), kRowWidth, kRowHeight);
+  row.panel->setGeometry(4, PanelRowTop(state.Position), kRowWidth, kRowHeight);
   row.label->setText(Q(state.Label));
   for (tAxis axis : kAxes) {
     QLineEdit* box = row.boxes[static_cast<std::size_t>(axis)];
@@ -167,13 +167,12 @@ void TEditPanelWidgets::Apply() {
   coordsLabel_->setText(Q(panel.CoordsLabel));
   for (int r = 1; r <= kEditRows; ++r) ApplyRow(r);
   filenameLabel_->setText(Q(panel.FilenameLine));
-  // The last position of the suspension's file line lies below the rows' panel: the line
-  // stays inside it, under the last row of points.
-  const int fileTop = std::min(RowTop(panel.FilenameLinePosition), filenameLabel_->parentWidget()->height() - 24);
+  // The file line stays inside the rows' panel, under the last row.
+  const int fileTop = std::min(PanelRowTop(panel.FilenameLinePosition) + 4, filenameLabel_->parentWidget()->height() - 24);
   filenameLabel_->setGeometry(8, fileTop, kBoxLeft[2] - 36, 16);
   filenameLabel_->setVisible(panel.FilenameLineShown);
   QWidget* undo = Control("UndoEditButton");
-  undo->setGeometry(kBoxLeft[2] - 20, fileTop - 4, kBoxWidth + 40, kButtonHeight);
+  undo->setGeometry(kBoxLeft[2] - 20, fileTop - 2, kBoxWidth + 40, kButtonHeight - 2);
   undo->setVisible(panel.FilenameLineShown && panel.UndoEditShown);
   lines_->Apply();
   st.EditsLive = live;
