@@ -77,6 +77,9 @@ tOptionPanel& Show(int k, const std::string& caption, int position) {
   panel.ComboShown = true;
   panel.CheckShown = true;
   panel.Items.clear();
+  // The check sums give the box the option it shows.
+  panel.CheckCaption.clear();
+  panel.Checked = false;
   return panel;
 }
 // A panel that shows only its option's check box.
@@ -139,11 +142,14 @@ void OptionPanelsOf(int n) {
                                                    "3 is Lower A-arm", "4 is Pivot Bell-crank", "9 is Rearaxle"};
       break;
     case 24: ShowCheckOnly(1, "Want_Chassis_Tubes is:", 19); break;
-    case 25:
-      Show(1, "Tie-Link attaches to", 15).Items =
-          Items(tCheck::CrossTie, {{0, "0 is Two Tie-rods"}, {1, "1 is Right/Cross"}, {2, "2 is Left/Cross"},
-                                   {3, "3 is Right/Cross/Propor"}, {4, "4 is Left/Cross/Propor"}});
+    case 25: {
+      // The cross tie has no option of its own to tick.
+      tOptionPanel& tie = Show(1, "Tie-Link attaches to", 15);
+      tie.CheckShown = false;
+      tie.Items = Items(tCheck::CrossTie, {{0, "0 is Two Tie-rods"}, {1, "1 is Right/Cross"}, {2, "2 is Left/Cross"},
+                                           {3, "3 is Right/Cross/Propor"}, {4, "4 is Left/Cross/Propor"}});
       break;
+    }
     case 108: ShowCheckOnly(1, "Want_Clearance is:", 3); break;
     case 121:
       Show(1, "Attach_Spring is:", 5).Items = {"0 is None",           "1 is Hub",          "2 is Upper A-arm",

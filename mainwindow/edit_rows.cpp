@@ -14,6 +14,7 @@
 #include "mainwindow/point_edit.h"
 #include "mainwindow/undo_points.h"
 #include "platform/messages.h"
+#include "platform/program_state.h"
 
 namespace {
 
@@ -60,24 +61,28 @@ void HighlightJigBoxes(int row, int code) {
   }
 }
 
-// A jig point, or the wheel triple of an upright jig (380, 381): read through the file's
-// jig service. A jig the file lacks leaves the boxes empty; the first such row of a
-// rebuild lets the service say what is missing.
+// Whether a row of this rebuild has said that the file lacks the panel's jig: the
+// rebuild clears it, and so does the program's reset.
 bool jigMissingSaid = false;
+[[maybe_unused]] const bool registered = platform::RegisterProgramState([] { jigMissingSaid = false; });
 
-void ShowJigPoint(tEditRow& r, int code) {
+// A jig point, or the wheel triple of an upright jig (380, 381): read through the file's
+// jig service; false when the file lacks the jig. Its boxes then stay empty, and the
+// first such row of a rebuild lets the service say what is missing.
+bool ShowJigPoint(tEditRow& r, int code) {
   const tGeometryUnit& unit = CurrentUnit();
   const int edit = MainWindowState.EditNumber;
   if (!HasJigPoint(unit.Geometry(), edit, code, EditSides())) {
     if (!jigMissingSaid) unit.GetJigPoint(edit, code, EditSides());
     jigMissingSaid = true;
     r.Text.fill("");
-    return;
+    return false;
   }
   const tGeoPoint p = unit.GetJigPoint(edit, code, EditSides());
   r.BoxText(tAxis::X) = BoxText(p.X);
   r.BoxText(tAxis::Y) = BoxText(p.Y);
   r.BoxText(tAxis::Z) = BoxText(p.Z);
+  return true;
 }
 
 std::string PointLabel(int row, int code, const TSuspensionGeometryRecord& g) {
@@ -145,8 +150,7 @@ void PrepareRow(int row, int code, int position) {
     ShowSetupPoint(r);
   } else if (IsJigCode(code)) {
     variable = code;
-    ShowJigPoint(r, code);
-    if (row <= 3 || row == 5) HighlightJigBoxes(row, code);
+    if (ShowJigPoint(r, code) && (row <= 3 || row == 5)) HighlightJigBoxes(row, code);
   } else if (row == 4 && (code == 380 || code == 381)) {
     variable = code;
     r.Label = "Offset, Spacer, Tire size";

@@ -214,6 +214,10 @@ TEST_F(CheckSumsTest, OptionPanelsOfferTheCodesTheFileAllows) {
   EXPECT_EQ(Option(2).Items, (std::vector<std::string>{"0 Outboard", "1 Inboard"}));
   EXPECT_FALSE(Option(2).CheckShown);
   G().RearAxle_Type = false;
+  // The cross tie offers its codes and has no option to tick.
+  Select(25);
+  EXPECT_EQ(Option(1).Items.front(), "0 is Two Tie-rods");
+  EXPECT_FALSE(Option(1).CheckShown);
   Select(1);
   for (int k = 1; k <= 3; ++k) EXPECT_FALSE(Option(k).Visible);
   // The origin's explanation and the file's notes in the memo.
