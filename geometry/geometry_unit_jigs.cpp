@@ -9,6 +9,7 @@
 #include "geometry/geometry_record.h"
 #include "geometry/geometry_unit.h"
 #include "geometry/jig_points.h"
+#include "geometry/jig_presence.h"
 #include "platform/messages.h"
 
 using platform::Lines;
@@ -190,6 +191,14 @@ tGeoPoint tGeometryUnit::GetJigPoint(int nEdit, int nJig, int side) const {
     }
   });
   return point;
+}
+
+bool HasJigPoint(const TSuspensionGeometryRecord& g, int nEdit, int nJig, int side) {
+  const int wanted = side >= 2 ? kLeft : kRight;
+  for (const auto& part : kJigParts)
+    if (Reaches(part, nEdit) && Holds(part, nJig) && (part.side == kNoSide || part.side == wanted))
+      return part.getMissing != nullptr && g.*part.have;
+  return false;
 }
 
 void tGeometryUnit::SaveJigPoint(int nEdit, int nJig, int coordinate, int side, double value) {

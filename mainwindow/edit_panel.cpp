@@ -3,12 +3,14 @@
 #include <string>
 
 #include "geometry/geometry_record.h"
-#include "geometry/point_names.h"
 #include "mainwindow/compute_files.h"
 #include "mainwindow/current_file.h"
+#include "mainwindow/edit_check_sums.h"
 #include "mainwindow/edit_file_guard.h"
 #include "mainwindow/edit_numbers.h"
+#include "mainwindow/edit_option_panels.h"
 #include "mainwindow/edit_panel_state.h"
+#include "mainwindow/edit_rows.h"
 #include "mainwindow/point_edit.h"
 #include "mainwindow/undo_points.h"
 #include "platform/messages.h"
@@ -75,69 +77,18 @@ void PlacePartButtons(const TSuspensionGeometryRecord& g) {
   place({"SketchButton", "OriginButton", "NotesButton"});
 }
 
-// A row of a point (1 to 200) or of the origin (0): the point in the measuring system,
-// each box coloured by its undo value. Other codes are shown by their own rows.
-void PrepareVariable(int r, int code, int position) {
-  if (code < 0 || code > MaxPointNumber) return;
-  auto& panel = Panel();
-  panel.RowVariable[static_cast<std::size_t>(r)] = code;
-  tEditRow& row = panel.Row(r);
-  row.Visible = true;
-  row.Position = position;
-  row.Label = GetPointDescription(code);
-  panel.LabelPanelShown = true;
-  const TSuspensionGeometryRecord& g = Current();
-  const tUndoSlot& undo = panel.UndoPointsEdit;
-  const bool haveUndo = undo.File == St().nGeoFeature;
-  for (tAxis axis : kAxes) {
-    const double shown = ShownCoordinate(g, code, axis);
-    row.BoxText(axis) = BoxText(shown);
-    row.BoxColor(axis) = haveUndo ? ColorByUndo(shown, ShownCoordinate(undo.Record, code, axis)) : tBoxColor::White;
-  }
-}
-
-const char* const kOriginNotes[] = {
-    "This is the location of the Vemo coordinate system in YOUR coordinate",
-    "system.  If your coordinate system has the vertical origin (zero) on a",
-    "bulkhead two inches above ground; enter -2.000 for vertical above.",
-    "",
-    "If you measure a REAR suspension from the front end of the car,",
-    "then the Origin should have X = +100 inches, not negative 100.",
-    "The rear suspension points then have X positive and around 100 inches.",
-    "",
-    "Changing the Origin can have serious effects on other variables.",
-    "You MUST change the Origin before entering other values.",
-    "Otherwise it will move all the other points."};
-
 void FillRows(const tEditNumberInfo& info) {
   auto& panel = Panel();
-  const TSuspensionGeometryRecord& g = Current();
   const int n = info.number;
   panel.EditPartName = info.title;
   if (*info.button) panel.Button(info.button).Caption = info.capitals;
   const int system = CoordinateSystemOf(n);
   if (system != 0) ShowCoordinateSystem(system);
-  tRowOptions options;
-  options.left = St().Display.EditSides == 2;
-  options.rearAxle = g.RearAxle_Type;
-  options.truckarm = g.Truckarm_Type;
-  options.pitman = g.PitmanArm_Type;
-  for (const tEditRowEntry& entry : EditRowsOf(n, options)) PrepareVariable(entry.row, entry.code, entry.position);
-  if (info.filenamePosition > 0) {
-    panel.FilenameLineShown = true;
-    panel.FilenameLinePosition = info.filenamePosition;
-    panel.FilenameLine = g.Suspension_File_Name;
-  }
-  if (n == 9) {
-    panel.MemoShown = true;
-    panel.MemoLines.assign(std::begin(kOriginNotes), std::end(kOriginNotes));
-  } else if (n == 40 || n == 140) {
-    panel.MemoShown = true;
-    panel.MemoLines.clear();
-    ShowFileNotes();
-  }
+  PrepareEditNumberRows(n);
+  PrepareOptionPanels(n);
   if (n == 13) St().Display.EditSides = 0;
   panel.HighlightPartPrefix = info.highlight;
+  if (n == 217) platform::ShowMessage("Setup Push-Pull rod");
 }
 
 void SideCaptions() {
@@ -227,7 +178,19 @@ void ResetEditRows() {
   if (St().Display.DesignRefresh || !panel.DesignSetup) StoreUndoPoints(St().nGeoFeature, St().EditNumber);
 }
 
+static void RebuildEditPanel(tMainWindowHooks& hooks);
+
 void PrepareEditPanel(tMainWindowHooks& hooks) {
+  // What the rebuild finds wrong is said in one box.
+  platform::GatheredMessages said;
+  {
+    platform::ScopedMessageRoute route(said);
+    RebuildEditPanel(hooks);
+  }
+  said.ShowGathered();
+}
+
+static void RebuildEditPanel(tMainWindowHooks& hooks) {
   auto& st = St();
   auto& panel = Panel();
   st.EditsLive = false;
@@ -256,6 +219,8 @@ void PrepareEditPanel(tMainWindowHooks& hooks) {
   } else {
     platform::ShowMessage("RazOvuva:  PreareEditPanel  has invalid EditNumber " + std::to_string(st.EditNumber));
   }
+  UpdateComboBoxes();
+  UpdateEditCheckSums();
   hooks.ShowEditPanel();
   if (st.AllowAutoUpdate) UpdateEditGraph(hooks);
   st.EditsLive = true;
@@ -271,6 +236,7 @@ void ShowFileNotes() {
       break;
     }
   for (int k = 1; k <= last; ++k) Panel().MemoLines.push_back(g.Data_Description[k]);
+  Panel().Description = g.Description;
 }
 
 void LeftSideButtonClick(tMainWindowHooks& hooks) { OneSide(2, hooks); }

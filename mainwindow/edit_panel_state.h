@@ -32,6 +32,24 @@ struct tEditRow {
   std::array<tBoxColor, 3> Color{};
   std::string& BoxText(tAxis axis) { return Text[static_cast<int>(axis)]; }
   tBoxColor& BoxColor(tAxis axis) { return Color[static_cast<int>(axis)]; }
+  // The check value right of the boxes, and whether the label, boxes and spin controls
+  // show (rows 4 and 5 stand as an empty line without them).
+  std::string CheckText;
+  bool ControlsShown = true;
+};
+
+// One of the three option panels of the edit panel: its caption, the combo box with its
+// items and text, and the check box that shows the part's option.
+struct tOptionPanel {
+  bool Visible = false;
+  int Position = 0;
+  std::string Caption;
+  bool ComboShown = true;
+  std::vector<std::string> Items;
+  std::string Text;
+  bool CheckShown = true;
+  std::string CheckCaption;
+  bool Checked = false;
 };
 
 // A copy of a file's points and values taken for undo; file and edit -1 while empty.
@@ -75,6 +93,25 @@ struct tEditPanelValues {
   // Per open front file (1 to 5): a hub-and-spindle fixture part was built from its
   // suspension, so moving B or E asks first.
   std::array<bool, 6> HubSpindleLocked{};
+  // The lines around the rows: the check-sum heading, the column headings over the
+  // boxes, the part-name row of the jig parts and the undo button beside the file line.
+  std::string CheckSumsCaption = "Check sums";
+  bool HeadingsShown = false;
+  int HeadingsPosition = 0;
+  std::array<std::string, 3> Headings{};
+  bool VarNameShown = false, JigDrawShown = false;
+  int VarNamePosition = 0;
+  std::string VarName;
+  bool UndoEditShown = false;
+  std::array<tOptionPanel, 3> OptionPanels{};
+  // Where the memo stands below the panel's top, and how much of the panel's height it
+  // leaves free; the description box of the notes above it.
+  int MemoTop = 0, MemoHeightMargin = 0;
+  bool DescriptionShown = false;
+  std::string Description;
+  // The bell-crank jig's code, taken from the file when its jigs are made: the jig
+  // highlights of the bell crank's rows follow it.
+  std::int32_t BellCrankJigCode = 0;
 };
 
 class tEditPanelState : public tEditPanelValues {

@@ -15,7 +15,7 @@ constexpr tDesigned kDesigned[] = {
     {"ReadMeButton", {0, 0, 121, 25}},
     {"DoNotWelcomeButton", {0, 0, 233, 25}},
     {"SpotEditPanel", {0, 0, 250, 161}},
-    {"LabelPanel", {84, 0, 480, 289}},
+    {"LabelPanel", {84, 0, 600, 296}},
     {"DataYvarComboBox", {8, 32, 145, 21}},
     {"DataXvarComboBox", {8, 4, 145, 21}},
     {"DataUpdatePanel", {160, 4, 57, 21}},

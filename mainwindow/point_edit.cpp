@@ -6,6 +6,7 @@
 #include "core/text_routines.h"
 #include "geometry/part_display.h"
 #include "mainwindow/compute_files.h"
+#include "mainwindow/edit_check_sums.h"
 #include "mainwindow/edit_file_guard.h"
 #include "mainwindow/five_link_tests.h"
 #include "mainwindow/main_window_state.h"
@@ -191,6 +192,7 @@ void ValidateEdit(int row, tAxis axis) {
 }
 
 void RefreshAfterPointEdit(tMainWindowHooks& hooks) {
+  UpdateEditCheckSums();
   if (MainWindowState.AllowAutoUpdate) UpdateEditGraph(hooks);
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "mainwindow/edit_panel.h"
+#include "mainwindow/forms/edit_panel_rows.h"
 #include "mainwindow/main_window_hooks.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/point_edit.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr int kRowHeight = 21, kRowWidth = 472, kBoxWidth = 63, kButtonHeight = 25, kPartButtonWidth = 75;
+constexpr int kRowHeight = 21, kRowWidth = 593, kBoxWidth = 63, kButtonHeight = 25, kPartButtonWidth = 75;
 constexpr int kBoxLeft[] = {220, 300, 380};
 const char* const kHeadings[] = {"X fore-aft", "Y width", "Z vertical"};
 
@@ -61,6 +62,7 @@ TEditPanelWidgets::TEditPanelWidgets(QWidget* editPanel, QWidget* labelPanel, tM
   undo->setText("&Undo editing");
   undo->hide();
   connect(undo, &QPushButton::clicked, this, [this] { UndoEditButtonClick(hooks_); });
+  lines_ = new TEditPanelRows(labelPanel, controls_);
 }
 
 QPushButton* TEditPanelWidgets::AddButton(const std::string& name, QWidget* parent) {
@@ -129,7 +131,7 @@ void TEditPanelWidgets::ApplyColor(QLineEdit& box, tBoxColor color) {
 void TEditPanelWidgets::ApplyRow(int r) {
   const tEditRow& state = EditPanelState.Row(r);
   tRowWidgets& row = rows_[static_cast<std::size_t>(r)];
-  row.panel->setGeometry(4, RowTop(state.Position), kRowWidth, kRowHeight);
+  row.panel->setGeometry(4, PanelRowTop(state.Position), kRowWidth, kRowHeight);
   row.label->setText(Q(state.Label));
   for (tAxis axis : kAxes) {
     QLineEdit* box = row.boxes[static_cast<std::size_t>(axis)];
@@ -165,13 +167,13 @@ void TEditPanelWidgets::Apply() {
   coordsLabel_->setText(Q(panel.CoordsLabel));
   for (int r = 1; r <= kEditRows; ++r) ApplyRow(r);
   filenameLabel_->setText(Q(panel.FilenameLine));
-  // The last position of the suspension's file line lies below the rows' panel: the line
-  // stays inside it, under the last row of points.
-  const int fileTop = std::min(RowTop(panel.FilenameLinePosition), filenameLabel_->parentWidget()->height() - 24);
+  // The file line stays inside the rows' panel, under the last row.
+  const int fileTop = std::min(PanelRowTop(panel.FilenameLinePosition) + 4, filenameLabel_->parentWidget()->height() - 24);
   filenameLabel_->setGeometry(8, fileTop, kBoxLeft[2] - 36, 16);
   filenameLabel_->setVisible(panel.FilenameLineShown);
   QWidget* undo = Control("UndoEditButton");
-  undo->setGeometry(kBoxLeft[2] - 20, fileTop - 4, kBoxWidth + 40, kButtonHeight);
-  undo->setVisible(panel.FilenameLineShown);
+  undo->setGeometry(kBoxLeft[2] - 20, fileTop - 2, kBoxWidth + 40, kButtonHeight - 2);
+  undo->setVisible(panel.FilenameLineShown && panel.UndoEditShown);
+  lines_->Apply();
   st.EditsLive = live;
 }

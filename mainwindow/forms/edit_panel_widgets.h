@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+class TEditPanelRows;
 class tMainWindowHooks;
 
 class TEditPanelWidgets : public QObject {
@@ -47,4 +48,6 @@ private:
   QLabel* coordsLabel_ = nullptr;
   QLabel* filenameLabel_ = nullptr;
   std::map<std::string, QWidget*> controls_;
+  // The check values, headings, name row and option panels around the rows.
+  TEditPanelRows* lines_ = nullptr;
 };

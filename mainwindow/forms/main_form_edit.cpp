@@ -2,6 +2,9 @@
 // screen layouts ask for, and the Edit menu's automatic update. Files > Edit geometry
 // and Compute > Edit Geometry reach the panel through the edit screen's layout.
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
 #include "mainwindow/edit_panel.h"
 #include "mainwindow/forms/edit_panel_widgets.h"
 #include "mainwindow/forms/main_form.h"
@@ -30,6 +33,26 @@ void TMainForm::ShowEditPanel() {
   controls_.Show("LabelPanel", EditPanelState.LabelPanelShown || MainWindowState.nGeoFiles > 0);
   ApplyControl("LabelPanel");
   if (editPanel_) editPanel_->Apply();
+  // The memo and the description box stand over the edit panel, inside its rows' panel.
+  const tEditPanelState& panel = EditPanelState;
+  const tBounds edit = controls_.Bounds("EditPanel"), label = controls_.Bounds("LabelPanel");
+  const int left = edit.Left + label.Left + 8, top = edit.Top + label.Top;
+  controls_.Place("EditMemo", {left, top + panel.MemoTop, label.Width - 16, edit.Height - panel.MemoHeightMargin});
+  controls_.Show("EditMemo", panel.MemoShown);
+  controls_.Place("DesignDescripLabel", {left, top + 32, 72, 13});
+  controls_.Place("DesignDescripEdit", {left + 72, top + 32, label.Width - 88, 21});
+  controls_.Show("DesignDescripLabel", panel.DescriptionShown);
+  controls_.Show("DesignDescripEdit", panel.DescriptionShown);
+  for (const char* name : {"EditMemo", "DesignDescripLabel", "DesignDescripEdit"}) {
+    ApplyControl(name);
+    if (QWidget* widget = ControlWidget(name)) widget->raise();  // made before the edit panel
+  }
+  QStringList lines;
+  for (const std::string& line : panel.MemoLines) lines << QString::fromStdString(line);
+  if (auto* memo = qobject_cast<QPlainTextEdit*>(ControlWidget("EditMemo")); memo && memo->toPlainText() != lines.join('\n'))
+    memo->setPlainText(lines.join('\n'));
+  if (auto* description = qobject_cast<QLineEdit*>(ControlWidget("DesignDescripEdit")))
+    description->setText(QString::fromStdString(panel.Description));
 }
 
 QWidget* TMainForm::EditPanelControl(const std::string& name) const {

@@ -56,8 +56,7 @@ protected:
 TEST_F(EditPanelTest, TheSuspensionShowsItsPointsOnTheSideEditedWithTitleAndFileLine) {
   Open("double_aarm_front.gem");
   Select(1);
-  // The value rows 300, 301 and 303 come with their own row routines.
-  EXPECT_EQ(Codes(), (std::vector<int>{1, 2, 3, 4, 5, 6, -1, -1, -1}));
+  EXPECT_EQ(Codes(), (std::vector<int>{1, 2, 3, 4, 5, 6, 300, 301, 303}));
   EXPECT_EQ(EditPanelState.EditPartName, "Suspension");
   EXPECT_EQ(EditPanelState.HighlightPartPrefix, "Chassis");
   EXPECT_EQ(EditPanelState.Button("SuspensionButton").Caption, "&SUSPENSION");
@@ -76,7 +75,7 @@ TEST_F(EditPanelTest, TheSuspensionShowsItsPointsOnTheSideEditedWithTitleAndFile
   G().Want_Asymmetric = true;
   MainWindowState.Display.EditSides = 2;
   Select(1);
-  EXPECT_EQ(Codes(), (std::vector<int>{101, 102, 103, 104, 105, 106, -1, -1, -1}));
+  EXPECT_EQ(Codes(), (std::vector<int>{101, 102, 103, 104, 105, 106, 300, 301, 303}));
   EXPECT_EQ(EditPanelState.SideLabel, "Left side");
 }
 
@@ -113,7 +112,10 @@ TEST_F(EditPanelTest, UndefinedNumbersAreReportedAndTheRowsStay) {
   Open("double_aarm_front.gem");
   Select(1);
   Select(27);
-  EXPECT_EQ(messages->Messages(), std::vector<std::string>{"RazOvuva:  PreareEditPanel  has invalid EditNumber 27"});
+  // The rebuild, the combo boxes and the check sums each say so, in one box.
+  EXPECT_EQ(messages->Messages(), std::vector<std::string>{"RazOvuva:  PreareEditPanel  has invalid EditNumber 27\n"
+                                                           "RazOvuva  UpdateComboBoxes  EditNumber=27\n"
+                                                           "RazOvuva  UpdateEditCheckSums has EditNumber=27"});
   EXPECT_EQ(Codes()[0], 1);
   messages->log.clear();
   SetEditNumber(216, *this);

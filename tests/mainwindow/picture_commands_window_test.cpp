@@ -106,6 +106,8 @@ TEST_F(PictureCommandsTest, ABoxAroundAPointOfTheDrawnCarChoosesItsPart) {
     EXPECT_EQ(st.EditNumber, c.editNumber) << c.modeItem;
     EXPECT_FALSE(st.MouseBoxActive);
   }
+  // A jig panel on a car whose jigs are not made says once what it lacks.
+  messages->log.clear();
   // A click is a box whose corners coincide: the same part, from the left twin.
   Run(*window, "UtilityProcessMouseEditCar");
   st.EditNumber = 0;
