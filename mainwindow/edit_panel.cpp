@@ -9,6 +9,7 @@
 #include "mainwindow/edit_file_guard.h"
 #include "mainwindow/edit_numbers.h"
 #include "mainwindow/edit_panel_state.h"
+#include "mainwindow/edited_point.h"
 #include "mainwindow/point_edit.h"
 #include "mainwindow/undo_points.h"
 #include "platform/messages.h"
@@ -205,6 +206,7 @@ void SetEditNumber(int n, tMainWindowHooks& hooks) {
     }
   }
   if (!proceed) return;
+  if (n == 0) RestoreAllFilesDisplay();
   st.EditNumber = n;
   if (prepare) {
     EditFeatureFile(hooks);
@@ -248,6 +250,7 @@ void PrepareEditPanel(tMainWindowHooks& hooks) {
     st.AllowAutoUpdate = false;
     hooks.PrepareMenus();
   }
+  StartSingleFileDisplay();
   panel.OriginWarningPending = true;
   if (const tEditNumberInfo* info = FindEditNumber(st.EditNumber)) {
     ResetEditRows();
