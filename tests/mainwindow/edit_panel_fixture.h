@@ -25,6 +25,11 @@ protected:
     MainWindowState.CurrentFileName = std::string(ZARIRIZ_TEST_DATA) + "/geometry/" + car;
     ASSERT_TRUE(LoadGeometryFile(false, *this));
     ASSERT_TRUE(SetFeatureFile(1, *this));
+    // The single position computed, as the keyboard panel leaves it before editing.
+    auto& c = MainWindowState.Compute;
+    c.CurrentCompute = c.DefaultCompute = c.CurrentCompCheck = 1;
+    // Editing starts as Files > Edit geometry starts it.
+    ASSERT_TRUE(EditFeatureFile(*this));
     messages->log.clear();
   }
   // Edit number n on the current file, its rows given their codes as the panel shows them.
