@@ -75,6 +75,11 @@ struct tEditPanelValues {
   // Per open front file (1 to 5): a hub-and-spindle fixture part was built from its
   // suspension, so moving B or E asks first.
   std::array<bool, 6> HubSpindleLocked{};
+  // The option lines' combos 1 to 3 (element 0 unused): a combo whose option is off
+  // cannot be changed.
+  std::array<bool, 4> OptionComboEnabled{true, true, true, true};
+  // The code of the row whose label was double-clicked last, -1 none.
+  std::int32_t DudiVariable = -1;
 };
 
 class tEditPanelState : public tEditPanelValues {
