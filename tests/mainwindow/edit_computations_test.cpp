@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core/data_array.h"
 #include "geometry/display_options.h"
+#include "mainwindow/animation.h"
+#include "mainwindow/delay_timer.h"
 #include "mainwindow/edit_computations.h"
 #include "mainwindow/edited_point.h"
 #include "mainwindow/program_settings.h"
@@ -89,6 +92,22 @@ TEST_F(EditComputeTest, WhatACommandNeedsIsSaidOnceWhenMissing) {
     EXPECT_EQ(MainWindowState.ComputeCount, computed);
   }
   EXPECT_EQ(MainWindowState.nGeoFeature, 1);
+}
+
+TEST_F(EditComputeTest, APathPassStartsOnEmptyResultsAndACancelWithoutOneSaysSo) {
+  auto& results = *G().tResults;
+  results.StoreNextVector(G().Results_Vector);
+  ASSERT_EQ(results.GetNumberPoints(), 0);  // the index of the last point stored
+  MainWindowState.Path.PrepareRidePath(-1.0, 1.0, 1.0);
+  MainWindowState.PathOpen = true;
+  messages->log.clear();
+  StartPathPass(*this);
+  EXPECT_EQ(results.GetNumberPoints(), -1);
+  EXPECT_EQ(MainWindowState.DelayExec, kPathPass);
+  CancelPathPass();
+  CancelPathPass();
+  EXPECT_EQ(messages->Messages(), (std::vector<std::string>{"The Path Analysis has been cancelled.",
+                                                            "There was no Map Analysis to cancel."}));
 }
 
 }  // namespace
