@@ -6,6 +6,7 @@
 #include "mainwindow/compute_files.h"
 #include "mainwindow/compute_modes.h"
 #include "mainwindow/delay_timer.h"
+#include "mainwindow/edit_computations.h"
 #include "platform/messages.h"
 #include "views/vehicle_dynamics_state.h"
 
@@ -119,13 +120,18 @@ void AnimateButtonClick(tMainWindowHooks& hooks) {
 }
 
 void StartPathPass(tMainWindowHooks& hooks) {
+  // The pass stores its positions afresh: what an earlier run left is cleared first.
+  if (MainWindowState.PathOpen) ClearResultArrays();
   const int last = RunnablePathLast("You must Open a Path file before computing.");
   if (last >= 0) StartPathRun(kPathPass, last, hooks);
 }
 
 void CancelPathPass() {
   auto& st = MainWindowState;
-  if (st.DelayExec <= 0) return;
+  if (st.DelayExec <= 0) {
+    platform::ShowMessage("There was no Map Analysis to cancel.");
+    return;
+  }
   st.DelayExec = kNoAnimation;
   platform::ShowMessage("The Path Analysis has been cancelled.");
 }

@@ -11,6 +11,7 @@
 #include "mainwindow/edit_option_panels.h"
 #include "mainwindow/edit_panel_state.h"
 #include "mainwindow/edit_rows.h"
+#include "mainwindow/edited_point.h"
 #include "mainwindow/point_edit.h"
 #include "mainwindow/undo_points.h"
 #include "platform/messages.h"
@@ -156,6 +157,7 @@ void SetEditNumber(int n, tMainWindowHooks& hooks) {
     }
   }
   if (!proceed) return;
+  if (n == 0) RestoreAllFilesDisplay();
   st.EditNumber = n;
   if (prepare) {
     EditFeatureFile(hooks);
@@ -211,6 +213,7 @@ static void RebuildEditPanel(tMainWindowHooks& hooks) {
     st.AllowAutoUpdate = false;
     hooks.PrepareMenus();
   }
+  StartSingleFileDisplay();
   panel.OriginWarningPending = true;
   if (const tEditNumberInfo* info = FindEditNumber(st.EditNumber)) {
     ResetEditRows();

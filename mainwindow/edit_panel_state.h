@@ -112,6 +112,11 @@ struct tEditPanelValues {
   // The bell-crank jig's code, taken from the file when its jigs are made: the jig
   // highlights of the bell crank's rows follow it.
   std::int32_t BellCrankJigCode = 0;
+  // The option lines' combos 1 to 3 (element 0 unused): a combo whose option is off
+  // cannot be changed.
+  std::array<bool, 4> OptionComboEnabled{true, true, true, true};
+  // The code of the row whose label was double-clicked last, -1 none.
+  std::int32_t DudiVariable = -1;
 };
 
 class tEditPanelState : public tEditPanelValues {

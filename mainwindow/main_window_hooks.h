@@ -95,6 +95,11 @@ public:
                                 int /*attach*/) {
     return false;
   }
+  // The compare-edit dialog for point `number` of the current file, `point` its stored
+  // coordinates and `origin` point 0's: 0 accepted (point then holds the new stored
+  // coordinates), 1 undo to the panel's copy, 2 undo to the copy taken before editing,
+  // -1 left unchanged. Without a window: left unchanged.
+  virtual int CompareEditPoint(int /*number*/, tGeoPoint& /*point*/, const tGeoPoint& /*origin*/) { return -1; }
   // The name the keyboard panel's path box shows.
   virtual void ShowPathName(const std::string& /*name*/) {}
   // The table of values shows its cells as they stand.

@@ -8,6 +8,9 @@
 #include "mainwindow/compute_files.h"
 #include "mainwindow/edit_check_sums.h"
 #include "mainwindow/edit_file_guard.h"
+#include "mainwindow/edit_option_panels.h"
+#include "mainwindow/edit_value_edits.h"
+#include "mainwindow/edited_point.h"
 #include "mainwindow/five_link_tests.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/value_entry.h"
@@ -18,16 +21,8 @@ namespace {
 constexpr int kOrigin = 0;
 constexpr int kD = 4, kE = 5, kF = 6;
 
-double& Coordinate(tGeoPoint& p, tAxis axis) {
-  switch (axis) {
-    case tAxis::X: return p.X;
-    case tAxis::Y: return p.Y;
-    case tAxis::Z: break;
-  }
-  return p.Z;
-}
-
-double Coordinate(const tGeoPoint& p, tAxis axis) { return Coordinate(const_cast<tGeoPoint&>(p), axis); }
+double& Coordinate(tGeoPoint& p, tAxis axis) { return AxisCoordinate(p, axis); }
+double Coordinate(const tGeoPoint& p, tAxis axis) { return AxisCoordinate(const_cast<tGeoPoint&>(p), axis); }
 
 tGeoPoint& Point(TSuspensionGeometryRecord& g, int n) { return g.Points[static_cast<std::size_t>(n)]; }
 
@@ -90,17 +85,6 @@ void Couplings(TSuspensionGeometryRecord& g, int row, int c, tAxis axis, double 
   }
 }
 
-// After a stored value: the file marked changed when asked, the solver's model made
-// anew from the points, the box white and the refresh.
-void Accepted(tGeometryUnit& unit, tEditRow& row, tAxis axis, bool markChanged, tMainWindowHooks& hooks) {
-  if (markChanged) unit.Geometry().GeometryChanged = true;
-  // The row the undo button puts back.
-  EditPanelState.RowVariable[0] = EditPanelState.CurrentEditRow;
-  unit.DudiForRecompute();
-  row.BoxColor(axis) = tBoxColor::White;
-  RefreshAfterPointEdit(hooks);
-}
-
 void ProcessPoint(tGeometryUnit& unit, int row, tAxis axis, int c, bool markChanged, tMainWindowHooks& hooks) {
   TSuspensionGeometryRecord& g = unit.Geometry();
   tEditRow& box = EditPanelState.Row(row);
@@ -121,7 +105,7 @@ void ProcessPoint(tGeometryUnit& unit, int row, tAxis axis, int c, bool markChan
   Coordinate(Point(g, c), axis) = value;
   if (MainWindowState.Display.EditSides == 0 && c <= kLeftTwinOffset) Coordinate(Point(g, LeftTwin(c)), axis) = value;
   Couplings(g, row, c, axis, value);
-  Accepted(unit, box, axis, markChanged, hooks);
+  AcceptEditedValue(unit, row, axis, markChanged, hooks);
 }
 
 void ProcessOrigin(tGeometryUnit& unit, tAxis axis, bool markChanged, tMainWindowHooks& hooks) {
@@ -132,7 +116,7 @@ void ProcessOrigin(tGeometryUnit& unit, tAxis axis, bool markChanged, tMainWindo
     return;
   }
   Coordinate(Point(unit.Geometry(), kOrigin), axis) = entry.value;
-  Accepted(unit, box, axis, markChanged, hooks);
+  AcceptEditedValue(unit, 1, axis, markChanged, hooks);
   if (EditPanelState.OriginWarningPending) {
     EditPanelState.OriginWarningPending = false;
     platform::ShowMessage("RazOvuva  an Origin change requires some careful work\r\nMight have to update all other Points.");
@@ -173,6 +157,8 @@ void ProcessVarEdit(int row, tAxis axis, bool markChanged, tMainWindowHooks& hoo
     ProcessPoint(unit, row, axis, c, markChanged, hooks);
   else if (IsJigCode(row, c))
     ProcessJigPoint(unit, row, axis, c, hooks);
+  else if (IsValueCodeOf(row, axis, c))
+    ProcessValueEdit(unit, row, axis, c, markChanged, hooks);
   else
     InvalidCode(row, axis, c);
 }
@@ -191,9 +177,43 @@ void ValidateEdit(int row, tAxis axis) {
   }
 }
 
+double& AxisCoordinate(tGeoPoint& p, tAxis axis) {
+  switch (axis) {
+    case tAxis::X: return p.X;
+    case tAxis::Y: return p.Y;
+    case tAxis::Z: break;
+  }
+  return p.Z;
+}
+
+void WriteBoxQuietly(int row, tAxis axis, double shown) { WriteBack(EditPanelState.Row(row), axis, shown); }
+
+void AcceptEditedValue(tGeometryUnit& unit, int row, tAxis axis, bool markChanged, tMainWindowHooks& hooks) {
+  if (markChanged) unit.Geometry().GeometryChanged = true;
+  // The row the undo button puts back.
+  EditPanelState.RowVariable[0] = EditPanelState.CurrentEditRow;
+  unit.DudiForRecompute();
+  EditPanelState.Row(row).BoxColor(axis) = tBoxColor::White;
+  RefreshAfterPointEdit(hooks);
+}
+
 void RefreshAfterPointEdit(tMainWindowHooks& hooks) {
-  UpdateEditCheckSums();
+  {
+    // The panel's own complaints of one edit are said in one box.
+    platform::GatheredMessages said;
+    {
+      platform::ScopedMessageRoute route(said);
+      UpdateEditCheckSums();
+      UpdateComboBoxes();
+    }
+    said.ShowGathered();
+  }
+  // The changed mark of the file shows in the menus (Save, the file lists).
+  hooks.PrepareMenus();
   if (MainWindowState.AllowAutoUpdate) UpdateEditGraph(hooks);
+  const auto& panel = EditPanelState;
+  const int row = panel.RowVariable[0];
+  GEOmarkPointUpdate(row >= 1 && row <= kEditRows ? panel.RowVariable[static_cast<std::size_t>(row)] : -1, hooks);
 }
 
 void UpdateEditGraph(tMainWindowHooks& hooks) {

@@ -39,7 +39,16 @@ ZARIRIZ_PROCESS_ROW(9)
 // number, red when not; nothing is stored.
 void ValidateEdit(int row, tAxis axis);
 
-// After a stored value: the edit solve when automatic update is on.
+// One coordinate of a point by the axis of its box.
+double& AxisCoordinate(tGeoPoint& p, tAxis axis);
+// Writes a value into a box of a row as the rows show it, with the change handlers off.
+void WriteBoxQuietly(int row, tAxis axis, double shown);
+// After a value of a row was stored: the file marked changed when asked, the solver's
+// model made anew, the box white and the refresh after a point edit.
+void AcceptEditedValue(tGeometryUnit& unit, int row, tAxis axis, bool markChanged, tMainWindowHooks& hooks);
+
+// After a stored value: the check sums and option boxes of the panel, the menus, the
+// edit solve when automatic update is on, and the mark of the edited point.
 void RefreshAfterPointEdit(tMainWindowHooks& hooks);
 // Solves and redraws the open files once at the edit position, every part drawn.
 void UpdateEditGraph(tMainWindowHooks& hooks);

@@ -1,5 +1,7 @@
 #include "mainwindow/forms/edit_panel_widgets.h"
 
+#include <QEvent>
+#include <QFocusEvent>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,9 +10,11 @@
 
 #include "mainwindow/edit_panel.h"
 #include "mainwindow/forms/edit_panel_rows.h"
+#include "mainwindow/edit_row_handlers.h"
 #include "mainwindow/main_window_hooks.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/point_edit.h"
+#include "mainwindow/program_settings.h"
 #include "mainwindow/undo_points.h"
 
 namespace {
@@ -83,6 +87,7 @@ void TEditPanelWidgets::BuildRow(int r, QWidget* labelPanel) {
   row.label->setObjectName(Q("Var" + n + "Label"));
   row.label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   row.label->setGeometry(0, 0, kBoxLeft[0] - 4, kRowHeight);
+  row.label->installEventFilter(this);
   controls_["Var" + n + "Label"] = row.label;
   for (tAxis axis : kAxes) {
     const int k = static_cast<int>(axis);
@@ -93,6 +98,7 @@ void TEditPanelWidgets::BuildRow(int r, QWidget* labelPanel) {
     box->setAutoFillBackground(true);
     controls_[name] = box;
     row.boxes[static_cast<std::size_t>(k)] = box;
+    box->installEventFilter(this);
     connect(box, &QLineEdit::textEdited, this, [this, r, axis] { BoxEdited(r, axis); });
     connect(box, &QLineEdit::editingFinished, this, [this, r, axis] { BoxFinished(r, axis); });
   }
@@ -107,8 +113,12 @@ void TEditPanelWidgets::BoxEdited(int r, tAxis axis) {
   if (!MainWindowState.EditsLive) return;
   QLineEdit* box = rows_[static_cast<std::size_t>(r)].boxes[static_cast<std::size_t>(axis)];
   EditPanelState.Row(r).BoxText(axis) = box->text().toStdString();
-  ValidateEdit(r, axis);
-  ApplyColor(*box, EditPanelState.Row(r).BoxColor(axis));
+  VarEditChange(r, axis, hooks_);
+  if (MainWindowSettings.UpOnChange) {
+    Apply();
+  } else {
+    ApplyColor(*box, EditPanelState.Row(r).BoxColor(axis));
+  }
 }
 
 void TEditPanelWidgets::BoxFinished(int r, tAxis axis) {
@@ -117,8 +127,41 @@ void TEditPanelWidgets::BoxFinished(int r, tAxis axis) {
   if (!MainWindowState.EditsLive || !box->isModified()) return;
   box->setModified(false);
   EditPanelState.Row(r).BoxText(axis) = box->text().toStdString();
-  ProcessVarEdit(r, axis, true, hooks_);
+  VarEditExit(r, axis, hooks_);
   Apply();
+}
+
+bool TEditPanelWidgets::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if ((type != QEvent::FocusIn && type != QEvent::MouseButtonDblClick) || !MainWindowState.EditsLive)
+    return QObject::eventFilter(watched, event);
+  // Focus that comes back when a message box or the window closes is no entering: taking
+  // it as one would show the same message again.
+  if (type == QEvent::FocusIn) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+      return QObject::eventFilter(watched, event);
+  }
+  for (int r = 1; r <= kEditRows; ++r) {
+    tRowWidgets& row = rows_[static_cast<std::size_t>(r)];
+    if (watched == row.label && type == QEvent::MouseButtonDblClick) {
+      VarLabelDblClick(r);
+      return true;
+    }
+    for (tAxis axis : kAxes) {
+      QLineEdit* box = row.boxes[static_cast<std::size_t>(axis)];
+      if (watched != box) continue;
+      EditPanelState.Row(r).BoxText(axis) = box->text().toStdString();
+      if (type == QEvent::FocusIn) {
+        VarEditEnter(r, axis, hooks_);
+      } else {
+        VarEditDblClick(r, hooks_);
+      }
+      Apply();
+      return type == QEvent::MouseButtonDblClick;
+    }
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 void TEditPanelWidgets::ApplyColor(QLineEdit& box, tBoxColor color) {

@@ -28,6 +28,10 @@ public:
   // The control of that name (Var5ZEdit, SuspensionButton, SideLabel, ...), or null.
   QWidget* Control(const std::string& name) const;
 
+protected:
+  // Entering a box, and double clicks on a box (the compare dialog) or a row's label.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
   struct tRowWidgets {
     QWidget* panel = nullptr;

@@ -19,6 +19,7 @@
 #include "core/forms/paint_box.h"
 #include "core/program_options.h"
 #include "mainwindow/compute_files.h"
+#include "mainwindow/edit_computations.h"
 #include "mainwindow/edited_point.h"
 #include "mainwindow/front_files.h"
 #include "mainwindow/logo_drawing.h"
@@ -179,13 +180,7 @@ void TMainForm::ConnectScreenButtons() {
   }
 }
 
-void TMainForm::NotesRedrawButtonClick() {
-  // Back from a listing to the picture of the open files.
-  MainWindowState.ShowProgressBar = false;
-  PrepareForm(4);
-  MainWindowState.DisplaySuspTrace = 6;
-  GEOdisplaySuspension(true, *this);
-}
+void TMainForm::NotesRedrawButtonClick() { ::NotesRedrawButtonClick(*this); }
 
 void TMainForm::DoNotWelcomeButtonClick() {
   MainWindowSettings.Welcome = false;

@@ -129,6 +129,8 @@ public:
   // The edit panel: rebuilt for the edit number and shown (main_form_edit.cpp).
   void PrepareEditPanel() override;
   void ShowEditPanel() override;
+  // The compare-edit dialog of a point (main_form_edit_handlers.cpp).
+  int CompareEditPoint(int number, tGeoPoint& point, const tGeoPoint& origin) override;
   // A control of the edit panel by name (Var5ZEdit, SuspensionButton, ...), or null.
   QWidget* EditPanelControl(const std::string& name) const;
   // The animation's progress bar and the 3-D panel's texts (main_form_animation.cpp,

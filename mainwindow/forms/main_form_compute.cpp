@@ -25,7 +25,6 @@ struct tUnbuiltItem {
 };
 // The Compute menu's items that wait for a part of the program not built yet.
 constexpr tUnbuiltItem kUnbuiltComputeItems[] = {
-    {"ComputeIterationMenu", "Needs the data graphs' iteration, not built yet."},
     {"ComputeSetupBothMenu", "Needs the setup dialogs, not built yet."},
     {"ComputeSetupRight", "Needs the setup dialogs, not built yet."},
     {"ComputeSetupLeft", "Needs the setup dialogs, not built yet."},
@@ -34,8 +33,6 @@ constexpr tUnbuiltItem kUnbuiltComputeItems[] = {
     {"ComputeVehDynRearMenu", "Needs rear geometry files and the rear computation, not built yet."},
     {"ComputeVehDynMatrixMenu", "Needs rear geometry files and the rear computation, not built yet."},
     {"ComputePaintBoxes", "Needs the paint boxes of the special displays, not built yet."},
-    {"ComputePathMenuOnly", "Needs path files and the path run, not built yet."},
-    {"ComputePathMenuProcess", "Needs path files and the path run, not built yet."},
     {"ComputeMapMenuShow", "Needs track maps and the map-analysis dialog, not built yet."},
     {"ComputePitchAngleMenu", "Needs the pitch-angle command, not built yet."},
     {"ComputeResetMenu", "Needs the edit panel's reset, not built yet."},

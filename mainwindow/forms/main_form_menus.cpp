@@ -9,6 +9,7 @@
 #include "mainwindow/forms/initial_options_form.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/forms/main_form_dialog_commands.h"
+#include "mainwindow/forms/main_form_edit_handlers.h"
 #include "mainwindow/forms/main_form_path_editor.h"
 #include "mainwindow/menu_state.h"
 #include "mainwindow/menu_table.h"
@@ -138,6 +139,7 @@ void TMainForm::ConnectMenuCommands() {
   ConnectDebugCommands();
   ConnectPartEditorCommands();
   ConnectEditCommands();
+  ConnectEditHandlerCommands(*this);
   ConnectAnimationCommands();
   ConnectViewControlCommands();
   ConnectBuildMoveCommands(*this);
