@@ -6,6 +6,7 @@
 #include "geometry/point_names.h"
 #include "mainwindow/compute_files.h"
 #include "mainwindow/current_file.h"
+#include "mainwindow/design_panel.h"
 #include "mainwindow/edit_file_guard.h"
 #include "mainwindow/edit_numbers.h"
 #include "mainwindow/edit_panel_state.h"
@@ -224,7 +225,10 @@ void ResetEditRows() {
   panel.RowVariable.fill(-1);
   panel.FilenameLineShown = false;
   panel.HighlightPartPrefix.clear();
-  if (St().Display.DesignRefresh || !panel.DesignSetup) StoreUndoPoints(St().nGeoFeature, St().EditNumber);
+  // A design's own rebuilds keep the copy taken when the design started, which its
+  // Cancel goes back to.
+  const bool designKeepsCopy = panel.DesignSetup && St().Display.DesignNumber >= 1;
+  if (St().Display.DesignRefresh || !designKeepsCopy) StoreUndoPoints(St().nGeoFeature, St().EditNumber);
 }
 
 void PrepareEditPanel(tMainWindowHooks& hooks) {
@@ -256,6 +260,7 @@ void PrepareEditPanel(tMainWindowHooks& hooks) {
   } else {
     platform::ShowMessage("RazOvuva:  PreareEditPanel  has invalid EditNumber " + std::to_string(st.EditNumber));
   }
+  if (st.EditNumber < 200 && st.Display.KingpinDisplayShown) UpdateDesignPanel();
   hooks.ShowEditPanel();
   if (st.AllowAutoUpdate) UpdateEditGraph(hooks);
   st.EditsLive = true;
