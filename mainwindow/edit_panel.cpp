@@ -10,6 +10,7 @@
 #include "mainwindow/edit_file_guard.h"
 #include "mainwindow/edit_numbers.h"
 #include "mainwindow/edit_panel_state.h"
+#include "mainwindow/jig_edit_modes.h"
 #include "mainwindow/point_edit.h"
 #include "mainwindow/undo_points.h"
 #include "platform/messages.h"
@@ -155,7 +156,10 @@ void SideCaptions() {
   }
 }
 
-void AfterSideChange(tMainWindowHooks& hooks) { PrepareEditPanel(hooks); }
+void AfterSideChange(tMainWindowHooks& hooks) {
+  if (St().EditNumber >= 201 && St().EditNumber <= 299) ChangeSide(hooks);
+  PrepareEditPanel(hooks);
+}
 
 void OneSide(int side, tMainWindowHooks& hooks) {
   if (!VerifyEditFileOpen()) return;
@@ -185,14 +189,7 @@ void SetEditNumber(int n, tMainWindowHooks& hooks) {
   auto& st = St();
   bool proceed = true, prepare = false;
   if (n >= 201 && n <= 299) {
-    // The jigs of the part are made by the jig commands; the edit starts on what the
-    // file holds.
-    const bool prepared = (n >= 201 && n <= 209) || (n >= 211 && n <= 215) || (n >= 221 && n <= 223);
-    if (!prepared) {
-      platform::ShowMessage("RazOvuva  SetEditNumber( " + std::to_string(n) + " ) not defined");
-    } else if (ValidCurrentFile()) {
-      st.EditJigMode = 1;
-    }
+    PrepareJigEditMode(n, hooks);
     prepare = st.EditNumber >= 1 && st.EditNumber < 200;
   } else if (st.EditJigMode >= 1) {
     if (ValidCurrentFile()) proceed = AbandonJigCurrent();
@@ -201,7 +198,7 @@ void SetEditNumber(int n, tMainWindowHooks& hooks) {
         platform::ShowMessage("SetEditNumber has EditNumber " + std::to_string(st.EditNumber) + "\r\n" +
                               "EditJigMode is " + std::to_string(st.EditJigMode) + "\r\n" +
                               "Data has been changed without COMPUTE");
-      st.EditJigMode = 0;
+      SetEditJigMode(0, hooks);
       prepare = true;
     }
   }
@@ -209,7 +206,8 @@ void SetEditNumber(int n, tMainWindowHooks& hooks) {
   st.EditNumber = n;
   if (prepare) {
     EditFeatureFile(hooks);
-    if (st.EditJigMode < 1 && (st.CurrentForm == 4 || st.CurrentForm == 7)) GEOdisplaySuspension(true, hooks);
+    if (st.EditJigMode >= 1) DrawJigPanels(hooks);
+    else if (st.CurrentForm == 4 || st.CurrentForm == 7) GEOdisplaySuspension(true, hooks);
   }
 }
 
@@ -321,6 +319,7 @@ void PartButtonClick(const std::string& name, tMainWindowHooks& hooks) {
     SetEditNumber(name == "JigUprightButton" ? 203 : name == "JigUpperButton" ? 202 : 201, hooks);
     EditFeatureFile(hooks);
     hooks.PrepareEditPanel();
+    DrawJigPanels(hooks);
     return;
   }
   if (st.nGeoFiles <= 0 || !ValidCurrentFile()) {
