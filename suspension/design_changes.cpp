@@ -116,6 +116,11 @@ bool RollCenterDesign(TSuspensionGeometryRecord& g, const std::string& routine, 
   auto& v = V();
   const bool asymmetric = g.Want_Asymmetric;
   if (!asymmetric) width = 0.0;
+  // Arms parallel in the front view have no instant centre to keep a swing arm from.
+  if (rightLength <= 0.0 || (asymmetric && v.LeftSwingArmLength <= 0.0)) {
+    platform::ShowMessage("GEO_DSGN  " + routine + "  The arms are parallel in the front view: no swing arm to keep.");
+    return false;
+  }
   if (!CentreTowardsTarget(v.HalfTrack, v.HalfTrack - width, height, rightLength, v.InstantCenter) ||
       (asymmetric && !CentreTowardsTarget(v.LeftHalfTrack, v.LeftHalfTrack + width, height, v.LeftSwingArmLength,
                                           v.LeftInstantCenter))) {
@@ -169,6 +174,11 @@ bool TieRodDesign(TSuspensionGeometryRecord& record, int side, bool slider, doub
     ComputeTieRodInHeight();
   }
   const double height = GetDesignTieRodHeight();
+  if (v.SwingArmLength == -99.0) {
+    platform::ShowMessage("GEO_DSGN  The arms are parallel in the front view: no tie-rod height aims at their "
+                          "instant centre.");
+    return false;
+  }
   const std::string end = inboard ? "The INBOARD end of the Steering Tierod height would be"
                                   : "The UPRIGHT end of the Steering Tierod height would be";
   if (!slider && !Implement(end + RealToText10(height))) return false;
@@ -262,7 +272,8 @@ bool Design_Total(TSuspensionGeometryRecord& record, double icLength, double rcW
   const t3Dpoint leftSide{v.LeftSVSALength, v.LeftHalfTrack, v.LeftSVSAHeight, 0};
   return RollCenterDesign(record, "Design_Total", rcWidth, rcHeight, icLength,
                           [&](const tArmPoints& arm, const t3Dpoint& centre, bool left, tPivotHeights& h) {
-                            if (PivotsInPlanes(arm, centre, left ? leftSide : rightSide, h)) return true;
+                            const bool sideView = !left || leftSide.X != -99.0;
+                            if (sideView && PivotsInPlanes(arm, centre, left ? leftSide : rightSide, h)) return true;
                             platform::ShowMessage(Lines({"GEO_DSGN  Design_Total  No plane holds a ball joint and "
                                                          "both instant centres",
                                                          left ? "Left side" : "Right side"}));

@@ -4,7 +4,6 @@
 #include <numbers>
 
 #include "core/geometry_math.h"
-#include "core/program_options.h"
 #include "geometry/geometry_record.h"
 #include "platform/messages.h"
 #include "platform/program_state.h"
@@ -18,15 +17,28 @@ namespace {
 constexpr double kDegrees = 180.0 / std::numbers::pi;
 tDesignValues& V() { return DesignValues; }
 
-// The front-view intersections speak only at the lowest warning level.
-bool IntersectionMessages() { return ProgramOptions.ErrorWarn <= 0; }
+constexpr double kNoValue = -99.0;
+const t3Dpoint kNoPoint{0.0, kNoValue, kNoValue, 0};
 
-// Front-view (Y, Z) intersection of two lines; the point keeps what the routine gave.
-void FrontViewIntersection(const t3Dpoint& a, const t3Dpoint& b, const t3Dpoint& d, const t3Dpoint& e,
+// Arms whose lines are parallel are an ordinary design (no anti, an infinite swing
+// arm), so the design panel, which computes at every rebuild, says nothing of them:
+// what they would have given is stored as no value.
+
+// Front-view (Y, Z) intersection of two lines; false, with no point, for parallel ones.
+bool FrontViewIntersection(const t3Dpoint& a, const t3Dpoint& b, const t3Dpoint& d, const t3Dpoint& e,
                            const char* text, t3Dpoint& result) {
-  double y = result.Y, z = result.Z;
-  GeoMath::IntersectTwoLines(a.Y, a.Z, b.Y, b.Z, d.Y, d.Z, e.Y, e.Z, IntersectionMessages(), text, y, z);
+  double y = 0.0, z = 0.0;
+  if (!GeoMath::IntersectTwoLines(a.Y, a.Z, b.Y, b.Z, d.Y, d.Z, e.Y, e.Z, false, text, y, z)) {
+    result = kNoPoint;
+    return false;
+  }
   result = {0.0, y, z, 0};
+  return true;
+}
+
+// The swing-arm length from a contact patch at (halfTrack, 0) to an instant centre.
+double SwingArm(bool found, const t3Dpoint& centre, double halfTrack) {
+  return found ? std::hypot(centre.Y - halfTrack, centre.Z) : kNoValue;
 }
 
 // The side-view instant centre of an arm pair in the wheel plane Y = halfTrack.
@@ -42,10 +54,11 @@ t3Dpoint SideViewInstantCenter(const t3Dpoint& a, const t3Dpoint& b, const t3Dpo
   project(f, e, v.SideViewE);
   t3Dpoint centre{0.0, halfTrack, 0.0, 0};
   double x = 0.0, z = 0.0;
-  GeoMath::IntersectTwoLines(v.SideViewA.X, v.SideViewA.Z, v.SideViewB.X, v.SideViewB.Z, v.SideViewD.X, v.SideViewD.Z,
-                             v.SideViewE.X, v.SideViewE.Z, IntersectionMessages(), text, x, z);
-  centre.X = x;
-  centre.Z = z;
+  const bool found = GeoMath::IntersectTwoLines(v.SideViewA.X, v.SideViewA.Z, v.SideViewB.X, v.SideViewB.Z,
+                                                v.SideViewD.X, v.SideViewD.Z, v.SideViewE.X, v.SideViewE.Z, false,
+                                                text, x, z);
+  centre.X = found ? x : kNoValue;
+  centre.Z = found ? z : kNoValue;
   v.SideViewInstantCenter = centre;
   return centre;
 }
@@ -72,6 +85,10 @@ void TieRodHeight(const t3Dpoint& through, const t3Dpoint& end, const char* text
   auto& v = V();
   ComputeInstantCenter();
   v.TieRodPoint = {end.X, end.Y, end.Z, 0};
+  if (v.SwingArmLength == kNoValue) {  // no instant centre to aim the tie rod from
+    v.TieRodHeight = kNoValue;
+    return;
+  }
   double x = 0.0, z = 0.0, slopeX = 0.0, slopeZ = 0.0;
   GeoMath::LineIntersectPlane(v.InstantCenter.Y, v.InstantCenter.X, v.InstantCenter.Z, through.Y, through.X,
                               through.Z, end.Y, true, text, x, z, slopeX, slopeZ);
@@ -138,9 +155,9 @@ void ComputeInstantCenter() {
   } else {
     ProjectArmAtStation(v.D, v.F, v.E, v.Contact.X, "ComputeInstantCenter", v.UpperAxisPoint, v.ProjectedUpperBJ);
   }
-  FrontViewIntersection(v.LowerAxisPoint, v.ProjectedLowerBJ, v.UpperAxisPoint, v.ProjectedUpperBJ,
-                        "Design Instant Center", v.InstantCenter);
-  v.SwingArmLength = std::hypot(v.InstantCenter.Y - v.HalfTrack, v.InstantCenter.Z);
+  const bool found = FrontViewIntersection(v.LowerAxisPoint, v.ProjectedLowerBJ, v.UpperAxisPoint,
+                                           v.ProjectedUpperBJ, "Design Instant Center", v.InstantCenter);
+  v.SwingArmLength = SwingArm(found, v.InstantCenter, v.HalfTrack);
   v.InstantCenterHeight = v.InstantCenter.Z;
 }
 
@@ -151,9 +168,10 @@ void ComputeLeftInstantCenter(const TSuspensionGeometryRecord& record) {
   t3Dpoint lowerAxis, lowerBall, upperAxis, upperBall;
   ProjectArmAtStation(a, c, b, v.Contact.X, "ComputeLeftInstantCenter1", lowerAxis, lowerBall);
   ProjectArmAtStation(d, f, e, v.Contact.X, "ComputeLeftInstantCenter2", upperAxis, upperBall);
-  FrontViewIntersection(lowerAxis, lowerBall, upperAxis, upperBall, "Design Left Instant Center", v.LeftInstantCenter);
+  const bool found = FrontViewIntersection(lowerAxis, lowerBall, upperAxis, upperBall, "Design Left Instant Center",
+                                           v.LeftInstantCenter);
   v.LeftHalfTrack = 0.5 * record.Track_Unload;
-  v.LeftSwingArmLength = std::hypot(v.LeftInstantCenter.Y - v.LeftHalfTrack, v.LeftInstantCenter.Z);
+  v.LeftSwingArmLength = SwingArm(found, v.LeftInstantCenter, v.LeftHalfTrack);
   const t3Dpoint centre = SideViewInstantCenter(a, b, c, d, e, f, v.LeftHalfTrack, "Design Left SVSA");
   v.LeftSVSALength = centre.X;
   v.LeftSVSAHeight = centre.Z;
@@ -164,7 +182,10 @@ void ComputeDesignRC() {
   // The left side is held mirrored: its lateral values are negated into vehicle axes.
   const t3Dpoint rightContact{0.0, v.HalfTrack, 0.0, 0}, leftContact{0.0, -v.LeftHalfTrack, 0.0, 0};
   const t3Dpoint leftCentre{0.0, -v.LeftInstantCenter.Y, v.LeftInstantCenter.Z, 0};
-  FrontViewIntersection(rightContact, v.InstantCenter, leftContact, leftCentre, "Design Roll Center", v.RollCenter);
+  if (v.SwingArmLength == kNoValue || v.LeftSwingArmLength == kNoValue ||
+      !FrontViewIntersection(rightContact, v.InstantCenter, leftContact, leftCentre, "Design Roll Center",
+                             v.RollCenter))
+    v.RollCenter = kNoPoint;
 }
 
 void ComputeSVSA() {

@@ -169,6 +169,17 @@ TEST_F(DesignPanelTest, EachDesignShowsItsLinesAndAnUnknownNumberChangesNothing)
   EXPECT_EQ(DesignPanelState.EditShown, shown);
 }
 
+TEST_F(DesignPanelTest, ArmsParallelInTheSideViewGiveNoSwingArmAndNoBox) {
+  // The test car has no anti-dive: its arms are parallel in the side view.
+  ASSERT_TRUE(StartDesign(7, 0, 1, *this));
+  EXPECT_EQ(DesignPanelState.Label[4], "SVSA length");
+  EXPECT_EQ(DesignPanelState.DesignValue[4], -99.0);
+  EXPECT_EQ(DesignPanelState.DesignValue[5], -99.0);
+  EXPECT_EQ(DesignPanelState.EditText[4], " -99.000");
+  EXPECT_GT(DesignPanelState.DesignValue[1], 0.0);  // the front view still has its instant centre
+  EXPECT_TRUE(messages->log.empty());
+}
+
 TEST_F(DesignPanelTest, TheSteeringAxisLinesFollowTheBallJoints) {
   // Upper minus lower ball joint: -1 in Y over 10 in Z is a kingpin angle of atan 0.1.
   G().Points[2] = {0.0, 24.0, 5.0};
