@@ -180,6 +180,35 @@ TEST_F(DesignPanelTest, ArmsParallelInTheSideViewGiveNoSwingArmAndNoBox) {
   EXPECT_TRUE(messages->log.empty());
 }
 
+TEST_F(DesignPanelTest, TheInstantCentreAndHubDesignsReachTheirTargets) {
+  // The instant centre 60 from the contact patch at a height of 4, asked and accepted.
+  messages->answers = {Answer::Yes};
+  ASSERT_TRUE(Design_InsCen(G(), 1, 60.0, 4.0));
+  LoadDesignPoints(G(), 1);
+  ComputeInstantCenter();
+  EXPECT_NEAR(GetDesignICLength(), 60.0, 1e-9);
+  EXPECT_NEAR(GetDesignICHeight(), 4.0, 1e-9);
+
+  // Declined: nothing moves.
+  const tPointTable before = G().Points;
+  messages->answers = {Answer::No};
+  EXPECT_FALSE(Design_InsCen(G(), 1, 80.0, 2.0));
+  EXPECT_EQ(G().Points, before);
+
+  // The hub: with the static contact at half the track and no wheelbase value added to
+  // the trail, the steering axis gives back the targets.
+  G().Points[12].Y = G().Track_Loaded / 2.0;
+  G().Wheelbase_Loaded = 0.0;
+  ASSERT_TRUE(Design_Hub(G(), 1, 8.0, 1.25, 6.0, 0.75));
+  LoadDesignPoints(G(), 1);
+  const tKingpinDesignValues k = ComputeKingpinValues(G());
+  EXPECT_NEAR(k.KingpinAngle, 8.0, 1e-9);
+  EXPECT_NEAR(k.ScrubRadius, 1.25, 1e-9);
+  EXPECT_NEAR(k.CasterAngle, 6.0, 1e-9);
+  EXPECT_NEAR(k.CasterTrail, 0.75, 1e-9);
+  EXPECT_TRUE(messages->Messages().empty());
+}
+
 TEST_F(DesignPanelTest, TheSteeringAxisLinesFollowTheBallJoints) {
   // Upper minus lower ball joint: -1 in Y over 10 in Z is a kingpin angle of atan 0.1.
   G().Points[2] = {0.0, 24.0, 5.0};
