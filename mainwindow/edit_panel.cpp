@@ -6,12 +6,14 @@
 #include "mainwindow/compute_files.h"
 #include "mainwindow/current_file.h"
 #include "mainwindow/edit_check_sums.h"
+#include "mainwindow/design_panel.h"
 #include "mainwindow/edit_file_guard.h"
 #include "mainwindow/edit_numbers.h"
 #include "mainwindow/edit_option_panels.h"
 #include "mainwindow/edit_panel_state.h"
 #include "mainwindow/edit_rows.h"
 #include "mainwindow/edited_point.h"
+#include "mainwindow/jig_edit_modes.h"
 #include "mainwindow/point_edit.h"
 #include "mainwindow/undo_points.h"
 #include "platform/messages.h"
@@ -106,7 +108,10 @@ void SideCaptions() {
   }
 }
 
-void AfterSideChange(tMainWindowHooks& hooks) { PrepareEditPanel(hooks); }
+void AfterSideChange(tMainWindowHooks& hooks) {
+  if (St().EditNumber >= 201 && St().EditNumber <= 299) ChangeSide(hooks);
+  PrepareEditPanel(hooks);
+}
 
 void OneSide(int side, tMainWindowHooks& hooks) {
   if (!VerifyEditFileOpen()) return;
@@ -136,14 +141,7 @@ void SetEditNumber(int n, tMainWindowHooks& hooks) {
   auto& st = St();
   bool proceed = true, prepare = false;
   if (n >= 201 && n <= 299) {
-    // The jigs of the part are made by the jig commands; the edit starts on what the
-    // file holds.
-    const bool prepared = (n >= 201 && n <= 209) || (n >= 211 && n <= 215) || (n >= 221 && n <= 223);
-    if (!prepared) {
-      platform::ShowMessage("RazOvuva  SetEditNumber( " + std::to_string(n) + " ) not defined");
-    } else if (ValidCurrentFile()) {
-      st.EditJigMode = 1;
-    }
+    PrepareJigEditMode(n, hooks);
     prepare = st.EditNumber >= 1 && st.EditNumber < 200;
   } else if (st.EditJigMode >= 1) {
     if (ValidCurrentFile()) proceed = AbandonJigCurrent();
@@ -152,7 +150,7 @@ void SetEditNumber(int n, tMainWindowHooks& hooks) {
         platform::ShowMessage("SetEditNumber has EditNumber " + std::to_string(st.EditNumber) + "\r\n" +
                               "EditJigMode is " + std::to_string(st.EditJigMode) + "\r\n" +
                               "Data has been changed without COMPUTE");
-      st.EditJigMode = 0;
+      SetEditJigMode(0, hooks);
       prepare = true;
     }
   }
@@ -161,7 +159,8 @@ void SetEditNumber(int n, tMainWindowHooks& hooks) {
   st.EditNumber = n;
   if (prepare) {
     EditFeatureFile(hooks);
-    if (st.EditJigMode < 1 && (st.CurrentForm == 4 || st.CurrentForm == 7)) GEOdisplaySuspension(true, hooks);
+    if (st.EditJigMode >= 1) DrawJigPanels(hooks);
+    else if (st.CurrentForm == 4 || st.CurrentForm == 7) GEOdisplaySuspension(true, hooks);
   }
 }
 
@@ -177,7 +176,10 @@ void ResetEditRows() {
   panel.RowVariable.fill(-1);
   panel.FilenameLineShown = false;
   panel.HighlightPartPrefix.clear();
-  if (St().Display.DesignRefresh || !panel.DesignSetup) StoreUndoPoints(St().nGeoFeature, St().EditNumber);
+  // A design's own rebuilds keep the copy taken when the design started, which its
+  // Cancel goes back to.
+  const bool designKeepsCopy = panel.DesignSetup && St().Display.DesignNumber >= 1;
+  if (St().Display.DesignRefresh || !designKeepsCopy) StoreUndoPoints(St().nGeoFeature, St().EditNumber);
 }
 
 static void RebuildEditPanel(tMainWindowHooks& hooks);
@@ -224,6 +226,7 @@ static void RebuildEditPanel(tMainWindowHooks& hooks) {
   }
   UpdateComboBoxes();
   UpdateEditCheckSums();
+  if (st.EditNumber < 200 && st.Display.KingpinDisplayShown) UpdateDesignPanel();
   hooks.ShowEditPanel();
   if (st.AllowAutoUpdate) UpdateEditGraph(hooks);
   st.EditsLive = true;
@@ -285,6 +288,7 @@ void PartButtonClick(const std::string& name, tMainWindowHooks& hooks) {
     SetEditNumber(name == "JigUprightButton" ? 203 : name == "JigUpperButton" ? 202 : 201, hooks);
     EditFeatureFile(hooks);
     hooks.PrepareEditPanel();
+    DrawJigPanels(hooks);
     return;
   }
   if (st.nGeoFiles <= 0 || !ValidCurrentFile()) {

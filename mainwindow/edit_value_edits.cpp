@@ -46,19 +46,6 @@ void FixExtraBySide(TSuspensionGeometryRecord& g, int k, double value) {
 
 double& SideTrack(TSuspensionGeometryRecord& g, bool left) { return left ? g.Track_Unload : g.Track_Loaded; }
 
-// The lateral place of a side's hub centre from its wheel values.
-double HubHalfTrack(const TSuspensionGeometryRecord& g, bool left) {
-  double x = 0, y = 0, z = 0, ex = 0, ey = 0, ez = 0;
-  if (left)
-    GeoMath::DetermineHubPoints(ProgramOptions.UseNewSteer, g.Track_Unload, g.Tire_Diameter_Unload,
-                                g.Camber_Setting_Unload, g.Toe_Setting_Unload, g.Wheelbase_Offset, x, y, z, ex, ey,
-                                ez);
-  else
-    GeoMath::DetermineHubPoints(ProgramOptions.UseNewSteer, g.Track_Loaded, g.Tire_Diameter_Loaded,
-                                g.Camber_Setting_Loaded, g.Toe_Setting_Loaded, g.Wheelbase_Loaded, x, y, z, ex, ey, ez);
-  return y;
-}
-
 bool LockedAgainstChange() {
   const auto& st = MainWindowState;
   return st.EditNumber == 1 && EditPanelState.HubSpindleLocked.at(static_cast<std::size_t>(st.nGeoFeature));

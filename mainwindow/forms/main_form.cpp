@@ -1,4 +1,5 @@
 #include "mainwindow/forms/main_form.h"
+#include "mainwindow/jig_edit_modes.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -38,6 +39,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   PaintBox1->setObjectName("PaintBox1");
   PaintBox1->OnPaint = [](platform::Canvas& canvas) {
     if (!MainWindowState.PermitAutoPaint) return;
+    // While a jig is edited the box shows the jig, unless the solid model highlights it.
+    if (MainWindowState.EditJigMode >= 1 && !MainWindowState.Display.JigSolidModel)
+      return DrawJigPanel(1, canvas, canvas.Width(), canvas.Height());
     DrawMainPicture(canvas);
     DrawEditedPoint(canvas);
   };

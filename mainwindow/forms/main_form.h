@@ -33,6 +33,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class TEditPanelWidgets;
+class TDesignPanelWidgets;
 class TPaintBox;
 class tGeometryUnit;
 namespace platform {
@@ -321,5 +322,6 @@ private:
   tWindowMenuItems menuItems_{*this};
   QRubberBand* mouseBand_ = nullptr;
   TEditPanelWidgets* editPanel_ = nullptr;
+  TDesignPanelWidgets* designPanel_ = nullptr;
   std::unique_ptr<QPrinter> printer_;
 };

@@ -5,7 +5,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "mainwindow/design_panel_state.h"
 #include "mainwindow/edit_panel.h"
+#include "mainwindow/forms/design_panel_widgets.h"
 #include "mainwindow/forms/edit_panel_widgets.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/main_window_state.h"
@@ -13,6 +15,9 @@
 
 void TMainForm::ConnectEditCommands() {
   editPanel_ = new TEditPanelWidgets(ControlWidget("EditPanel"), ControlWidget("LabelPanel"), *this);
+  designPanel_ = new TDesignPanelWidgets(ControlWidget("DesignPanel"), ControlWidget("DesignSliderPanel"),
+                                         ControlWidget("DesignScaleEdit"), *this);
+  ConnectDesignCommands(*this);
   const auto autoUpdate = [this](bool on) {
     MainWindowState.AllowAutoUpdate = on;
     PrepareMenus();
@@ -27,9 +32,11 @@ void TMainForm::PrepareEditPanel() {
 }
 
 void TMainForm::ShowEditPanel() {
-  // The design panel beside the rows comes with the design commands.
-  controls_.Hide("DesignPanel");
+  // The edit screen's layout gives the design panel its place; it shows while the
+  // panel has values for the part edited.
+  controls_.Show("DesignPanel", MainWindowState.Display.KingpinDisplayShown && DesignPanelState.PanelShown);
   ApplyControl("DesignPanel");
+  if (designPanel_) designPanel_->Apply();
   controls_.Show("LabelPanel", EditPanelState.LabelPanelShown || MainWindowState.nGeoFiles > 0);
   ApplyControl("LabelPanel");
   if (editPanel_) editPanel_->Apply();

@@ -15,6 +15,7 @@
 #include "geometry/geometry_record.h"
 #include "mainwindow/forms/file_preview_forms.h"
 #include "mainwindow/forms/main_form.h"
+#include "mainwindow/jig_edit_modes.h"
 #include "mainwindow/program_settings.h"
 #include "mainwindow/rear_compute.h"
 #include "mainwindow/rear_files.h"
@@ -119,6 +120,7 @@ void TMainForm::PaintBox2Paint(platform::Canvas& canvas) {
   if (st.TraceOn) st.TraceList.push_back("PaintBox2paint  GEOdisplayRearSuspension");
   // The jig panels draw here while a jig is edited; they belong to the edit screen.
   if (st.EditJigMode == 0 && st.CurrentForm == kComputeScreen) DrawRearPicture(canvas);
+  if (st.EditJigMode >= 1) DrawJigPanel(2, canvas, canvas.Width(), canvas.Height());
 }
 
 void TMainForm::GeoRearVehDynOpenMenuClick() {

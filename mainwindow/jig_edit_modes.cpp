@@ -1,0 +1,230 @@
+#include "mainwindow/jig_edit_modes.h"
+
+#include <string>
+
+#include "geometry/geometry_record.h"
+#include "jigs/jig_double_aa_preparation.h"
+#include "jigs/jig_pitman_arm.h"
+#include "jigs/jig_plots.h"
+#include "mainwindow/main_window_state.h"
+#include "mainwindow/program_settings.h"
+#include "platform/canvas.h"
+#include "platform/messages.h"
+#include "platform/program_state.h"
+
+tJigEditModeState JigEditModeState;
+[[maybe_unused]] static const bool kJigEditModeRegistered =
+    platform::RegisterProgramState([] { JigEditModeState.Reset(); });
+
+namespace {
+
+using R = TSuspensionGeometryRecord;
+
+tMainWindowState& St() { return MainWindowState; }
+bool ValidCurrentFile() { return St().nGeoFeature >= 1 && St().nGeoFeature <= St().nGeoFiles; }
+tGeometryUnit& CurrentUnit() { return St().GeoFile(St().nGeoFeature); }
+bool LeftSide() { return St().Display.EditSides == 2; }
+
+// The jig one edit number draws: its presence flag and name on the edited side, the jig,
+// and how its two views are drawn.
+enum class tJigDrawing { Arm, Fixture, Base, RearLinks };
+struct tJigOfMode {
+  bool R::*have = nullptr;
+  const char* flag = "";
+  const char* messageFlag = "";  // the flag's name in the message, where it differs
+  tJigAarmData R::*jig = nullptr;
+  tJigDrawing drawing = tJigDrawing::Arm;
+  tJigPartType kind = tJigPartType::RearAxle;
+  bool sided = true;
+  const char* title1 = "ShowSides";
+  const char* title2 = "ShowSides";
+};
+
+bool JigOfMode(int n, bool left, tJigOfMode& mode) {
+  using P = tJigPartType;
+  switch (n) {
+    case 201:
+    case 206:
+      mode = left ? tJigOfMode{&R::Have_LeftLower, "Have_LeftLower", "", &R::LeftLowerJig}
+                  : tJigOfMode{&R::Have_RightLower, "Have_RightLower", "", &R::RightLowerJig};
+      return true;
+    case 202:
+    case 207:
+      mode = left ? tJigOfMode{&R::Have_LeftUpper, "Have_LeftUpper", "", &R::LeftUpperJig}
+                  : tJigOfMode{&R::Have_RightUpper, "Have_RightUpper", "", &R::RightUpperJig};
+      return true;
+    case 203:
+    case 208:
+      mode = left ? tJigOfMode{&R::Have_LeftFix, "Have_LeftFix", "", nullptr, tJigDrawing::Fixture}
+                  : tJigOfMode{&R::Have_RightFix, "Have_RightFix", "", nullptr, tJigDrawing::Fixture};
+      return true;
+    case 211:
+      mode = left ? tJigOfMode{&R::Have_LeftPushPull, "Have_LeftPushPull", "", &R::LeftPushPullJig, tJigDrawing::Base,
+                               P::PushPullRod}
+                  : tJigOfMode{&R::Have_RightPushPull, "Have_RightPushPull", "", &R::RightPushPullJig,
+                               tJigDrawing::Base, P::PushPullRod};
+      return true;
+    case 212:
+      mode = left ? tJigOfMode{&R::Have_LeftBellCrank, "Have_LeftBellCrank", "", &R::LeftBellCrankJig,
+                               tJigDrawing::Base, P::BellCrank}
+                  : tJigOfMode{&R::Have_RightBellCrank, "Have_RightBellCrank", "", &R::RightBellCrankJig,
+                               tJigDrawing::Base, P::BellCrank};
+      return true;
+    case 213:
+      mode = left ? tJigOfMode{&R::Have_LeftDragLink, "Have_LeftDragLink", "", &R::LeftDragLinkJig, tJigDrawing::Base,
+                               P::DragLink}
+                  : tJigOfMode{&R::Have_RightDragLink, "Have_RightDragLink", "", &R::RightDragLinkJig,
+                               tJigDrawing::Base, P::DragLink};
+      return true;
+    case 214:
+      mode = {&R::Have_DragLinkCross, "Have_DragLinkCrossTie", "Have_DragLinkCross", &R::DragLinkCrossJig,
+              tJigDrawing::Base, P::CrossTie, false, "Jig", "Jig"};
+      return true;
+    case 215:
+      mode = {&R::Have_PitmanArm, "Have_PitmanArm", "", &R::PitmanArmJig, tJigDrawing::Base, P::PitmanArm, false,
+              "Jig", "Body"};
+      return true;
+    case 221:
+      mode = left ? tJigOfMode{&R::Have_RearLeftJig, "Have_RearLeftJig", "", &R::RearLeftJig, tJigDrawing::Base,
+                               P::RearAxle, true, "Jig", "Body"}
+                  : tJigOfMode{&R::Have_RearRightJig, "Have_RearRightJig", "", &R::RearRightJig, tJigDrawing::Base,
+                               P::RearAxle, true, "Jig", "Body"};
+      return true;
+    case 222: mode = {nullptr, "", "", nullptr, tJigDrawing::RearLinks}; return true;
+    case 223:
+      mode = {&R::Have_RearAxleJig, "Have_RearaxleJig", "Have_RearAxleJig", &R::RearAxleJig, tJigDrawing::Base,
+              P::RearAxle, false, "Jig", "Body"};
+      return true;
+    default: return false;
+  }
+}
+
+void Clear(platform::Canvas& canvas, int width, int height) {
+  canvas.pen = {platform::colors::Black, 1, platform::PenStyle::Solid};
+  canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
+  canvas.Rectangle({0, 0, width, height});
+}
+
+// The backup a jig edit's undo uses, then the jigs of the part.
+void Prepare(int n, const std::string& part, bool needed, void (*make)(R&, int)) {
+  if (!needed) return;
+  tGeometryUnit& unit = CurrentUnit();
+  unit.BackupPoints("SetEditNumber=" + std::to_string(n) + "\r\n" + part);
+  make(unit.Geometry(), St().Display.EditSides);
+}
+
+}  // namespace
+
+bool PrepareJigEditMode(int n, tMainWindowHooks& hooks) {
+  const bool doubleAA = n >= 201 && n <= 209;
+  const bool prepared = doubleAA || (n >= 211 && n <= 215) || (n >= 221 && n <= 223);
+  if (!prepared) {
+    platform::ShowMessage("RazOvuva  SetEditNumber( " + std::to_string(n) + " ) not defined");
+    return false;
+  }
+  if (!ValidCurrentFile()) return true;
+  R& g = CurrentUnit().Geometry();
+  const bool left = LeftSide();
+  if (doubleAA) {
+    const bool missing = left ? !(g.Have_LeftFix && g.Have_LeftUpper && g.Have_LeftLower)
+                              : !(g.Have_RightFix && g.Have_RightUpper && g.Have_RightLower);
+    Prepare(n, left ? "LeftFix" : "RightFix", missing, [](R& record, int side) { CalculateJigDoubleAA(record, side); });
+  } else if (n == 215) {
+    Prepare(n, "Pitman Arm steering", !g.Have_PitmanArm, [](R& record, int) { CalculateJigPitman(record); });
+  }
+  // The rods, cranks, drag links and rear-axle jigs are made by their own jig commands;
+  // the mode opens on what the file holds and says when its jig is missing.
+  SetEditJigMode(1, hooks);
+  return true;
+}
+
+void SetEditJigMode(int mode, tMainWindowHooks& hooks) {
+  St().EditJigMode = mode;
+  ColorJigPanels(hooks);
+}
+
+void ColorJigPanels(tMainWindowHooks& hooks) {
+  const int n = St().EditNumber, mode = St().EditJigMode;
+  tNeedColor* need = nullptr;
+  if (n >= 201 && n <= 210) need = &JigEditModeState.AssembleNeed;
+  else if (n >= 211 && n <= 220) need = &JigEditModeState.JigAcceptNeed;
+  else if (n >= 221 && n <= 223) need = &JigEditModeState.AssembleRearNeed;
+  if (need) {
+    if (mode < 2) *need = tNeedColor::Panel;
+    else if (mode == 2) *need = tNeedColor::Red;
+    else if (mode == 3) *need = tNeedColor::Yellow;
+  }
+  if (mode >= 1) DrawJigPanels(hooks);
+}
+
+void DrawJigPanels(tMainWindowHooks& hooks) {
+  auto& st = St();
+  if (st.EditJigMode < 1) return;
+  ++JigEditModeState.JigPanelsDrawn;
+  tJigOfMode mode;
+  // A missing jig is said once per drawing request, not at every repaint.
+  if (ValidCurrentFile() && JigOfMode(st.EditNumber, LeftSide(), mode) && mode.have &&
+      !(CurrentUnit().Geometry().*mode.have))
+    platform::ShowMessage(platform::Lines(
+        {"RazOvuva  AssembleDoubleAAgraph  EditNumber=" + std::to_string(st.EditNumber),
+         std::string(*mode.messageFlag ? mode.messageFlag : mode.flag) + " is False",
+         "EditJigMode is " + std::to_string(st.EditJigMode)}));
+  hooks.PaintFiles();
+}
+
+void DrawJigPanel(int box, platform::Canvas& canvas, int width, int height) {
+  auto& st = St();
+  if (st.EditJigMode < 1) return;
+  const bool solidModel = st.Display.JigSolidModel;
+  // With the solid-model highlight the suspension display keeps paint box 1.
+  if (box == 1 && solidModel) return;
+  Clear(canvas, width, height);
+  if (!ValidCurrentFile()) return;
+  const R& g = CurrentUnit().Geometry();
+  const int n = st.EditNumber;
+  tJigOfMode mode;
+  if (!JigOfMode(n, LeftSide(), mode)) {
+    if (box == 1) canvas.TextOut(2, 2, "Unknown EditNumber in AssembleDoubleAAgraph " + std::to_string(n));
+    return;
+  }
+  if (mode.have && !(g.*mode.have)) {
+    if (box == 1) canvas.TextOut(2, 2, std::string(mode.flag) + " is false");
+    return;
+  }
+  const int side = mode.sided ? (LeftSide() ? 2 : 1) : 0;
+  switch (mode.drawing) {
+    case tJigDrawing::Arm: {
+      tJigAarmPlot plot;
+      plot.View = box == 1 ? 0 : 1;
+      plot.Reverse = MainWindowSettings.SwapXaxis;
+      DrawJigAarmPlot(g.*mode.jig, "ShowSides", plot, width, height, canvas);
+      break;
+    }
+    case tJigDrawing::Base: {
+      tJigBasePlot plot;
+      plot.Body = box == 2;
+      plot.Side = side;
+      plot.PartType = mode.kind;
+      DrawJigBasePlot(g.*mode.jig, box == 1 ? mode.title1 : mode.title2, plot, width, height, canvas);
+      break;
+    }
+    case tJigDrawing::Fixture: {
+      const tJigUprightData& fix = LeftSide() ? g.LeftFix : g.RightFix;
+      canvas.TextOut(2, 2, fix.Description + (box == 1 ? "  side view" : "  rear view"));
+      break;
+    }
+    case tJigDrawing::RearLinks: canvas.TextOut(2, 2, box == 1 ? "Plan View" : "Side View"); break;
+  }
+}
+
+void ChangeSide(tMainWindowHooks& hooks) {
+  if (!ValidCurrentFile()) return;
+  const int n = St().EditNumber;
+  if (n >= 201 && n <= 210) {
+    CalculateJigDoubleAA(CurrentUnit().Geometry(), St().Display.EditSides);
+    ++JigEditModeState.JigChangeCount;
+    SetEditJigMode(1, hooks);
+  } else if ((n >= 211 && n <= 214) || n == 221) {
+    DrawJigPanels(hooks);
+  }
+}
