@@ -75,6 +75,9 @@ struct tEditPanelValues {
   // Per open front file (1 to 5): a hub-and-spindle fixture part was built from its
   // suspension, so moving B or E asks first.
   std::array<bool, 6> HubSpindleLocked{};
+  // The code of the row whose label was double-clicked last (-1 none): the point that
+  // Edit > "Dudi Point" marks in the solid-model picture.
+  std::int32_t DudiVariable = -1;
 };
 
 class tEditPanelState : public tEditPanelValues {
