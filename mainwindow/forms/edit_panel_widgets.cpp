@@ -61,6 +61,7 @@ TEditPanelWidgets::TEditPanelWidgets(QWidget* editPanel, QWidget* labelPanel, tM
   undo->setText("&Undo editing");
   undo->hide();
   connect(undo, &QPushButton::clicked, this, [this] { UndoEditButtonClick(hooks_); });
+  BuildVarNameLine(labelPanel);
 }
 
 QPushButton* TEditPanelWidgets::AddButton(const std::string& name, QWidget* parent) {
@@ -173,5 +174,6 @@ void TEditPanelWidgets::Apply() {
   QWidget* undo = Control("UndoEditButton");
   undo->setGeometry(kBoxLeft[2] - 20, fileTop - 4, kBoxWidth + 40, kButtonHeight);
   undo->setVisible(panel.FilenameLineShown);
+  ApplyVarNameLine(fileTop);
   st.EditsLive = live;
 }

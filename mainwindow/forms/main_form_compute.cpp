@@ -42,7 +42,6 @@ constexpr tUnbuiltItem kUnbuiltComputeItems[] = {
     {"ComputePathMenuProcess", "Needs path files and the path run, not built yet."},
     {"ComputeMapMenuShow", "Needs track maps and the map-analysis dialog, not built yet."},
     {"ComputePitchAngleMenu", "Needs the pitch-angle command, not built yet."},
-    {"ComputeResetMenu", "Needs the edit panel's reset, not built yet."},
 };
 
 }  // namespace

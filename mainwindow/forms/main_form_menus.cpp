@@ -137,6 +137,7 @@ void TMainForm::ConnectMenuCommands() {
   ConnectDebugCommands();
   ConnectPartEditorCommands();
   ConnectEditCommands();
+  ConnectEditMenuCommands();
   ConnectAnimationCommands();
   ConnectViewControlCommands();
   ConnectCommand("UtilityInitialOptions", &TMainForm::UtilityInitialOptionsClick);
