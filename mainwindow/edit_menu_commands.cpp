@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/trace.h"
 #include "geometry/geometry_record.h"
 #include "geometry/point_names.h"
 #include "mainwindow/current_file.h"
@@ -64,7 +65,7 @@ void EditReasonablenessClick(tMainWindowHooks& hooks) {
   auto& st = MainWindowState;
   // With two files or more the report waits for the file picked from the popup.
   if (ReasonablenessNeedsPick()) st.nGeoReportFile = 0;
-  st.TraceList.push_back("RazOvuva  ShowSuspension/File# " + std::to_string(st.nGeoReportFile).substr(0, 2));
+  Trace("RazOvuva  ShowSuspension/File# " + std::to_string(st.nGeoReportFile).substr(0, 2));
   hooks.PrepareForm(5);
   st.nGeoReport = kReasonablenessReport;
   ProduceReports(hooks);

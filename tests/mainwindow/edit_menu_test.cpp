@@ -15,6 +15,8 @@
 #include "core/program_options.h"
 #include "geometry/geometry_record.h"
 #include "mainwindow/current_file.h"
+#include "jigs/jig_upright.h"
+#include "mainwindow/edit_jig_files.h"
 #include "mainwindow/edit_menu_commands.h"
 #include "mainwindow/edit_panel.h"
 #include "mainwindow/edit_panel_buttons.h"
@@ -25,8 +27,10 @@
 #include "mainwindow/suspension_type_commands.h"
 #include "mainwindow/utility_toggles.h"
 #include "platform/program_state.h"
+#include "platform/recording_canvas.h"
 #include "platform/scripted_messages.h"
 #include "suspension/report_hooks.h"
+#include "tests/support/temp_folder.h"
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -280,6 +284,56 @@ TEST_F(EditMenuTest, DudiPointAsksForAMarkedRowAndMarksNothingForACodeThatIsNoPo
   EditPanelState.DudiVariable = 2;  // no solid model of an unsolved file
   EXPECT_FALSE(DudiPointPixel());
   EXPECT_TRUE(messages->Messages().empty());
+}
+
+TEST_F(EditMenuTest, DudiPointsArrowIsAWideStrokeFromTheTopEdgeWithItsHeadOnThePoint) {
+  platform::RecordingCanvas canvas;
+  DrawDudiArrow(canvas, {100, 60});
+  EXPECT_THAT(canvas.CallsOf("LineTo"),
+              ElementsAre(HasSubstr("100,0-100,60 pen=0,0,0/5/"), HasSubstr("100,60-95,52 pen=0,0,0/5/"),
+                          HasSubstr("100,60-105,52 pen=0,0,0/5/")));
+  EXPECT_EQ(canvas.pen.width, 1);
+}
+
+TEST_F(EditMenuTest, AnUprightOpenedOnBothSidesBecomesTheFixturePointsOfEachSideWithItsOwnWheelValues) {
+  Open("double_aarm_front.gem");
+  TSuspensionGeometryRecord& g = G();
+  const auto p = [&g](int n) { return t3Dpoint{g.Points[n].X, g.Points[n].Y, g.Points[n].Z, n}; };
+  Init(g.RightFix, "Right upright", false);
+  ASSERT_TRUE(SetUprightPoints(g.RightFix, {p(10), p(11), p(5), p(2), p(8)}, {2, 3}, 0, {1.5, 4.0, 22.7, 6.0}));
+  g.Have_RightFix = true;
+  g.Wheel_Offset_Loaded = 1.25, g.Wheel_Offset_Unload = 1.5;
+  g.Wheel_Spacer_Loaded = 0.25, g.Wheel_Spacer_Unload = 0.5;
+  g.Rim_Width_Loaded = 8.0, g.Rim_Width_Unload = 9.0;
+  MainWindowState.EditNumber = 203;
+  MainWindowState.Display.EditSides = 0;
+  testing_support::TempFolder folder;
+  const std::string file = folder.File("upright.FIX");
+  ASSERT_TRUE(SaveJigFileFromPanel(file, "", {}));
+  messages->log.clear();
+  const std::optional<tJigNotes> shown = OpenJigFileIntoPanel(file, *this);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->Description, "Right upright");
+  EXPECT_EQ(MainWindowState.EditJigMode, 2);
+  for (int side : {1, 2}) {
+    EXPECT_EQ(g.FIXcoords[side][1], g.RightFix.BodyE) << side;
+    EXPECT_EQ(g.FIXcoords[side][2], g.RightFix.BodyB) << side;
+    EXPECT_EQ(g.FIXcoords[side][3], g.RightFix.BodyS) << side;
+  }
+  // FIX_Extra[side, 1], [side, 2] and [side, 9]: rows 1 and 2 the right side, 3 and 4 the left.
+  EXPECT_EQ(g.FIX_Extra[1][1], 1.25);
+  EXPECT_EQ(g.FIX_Extra[1][2], 0.25);
+  EXPECT_EQ(g.FIX_Extra[2][3], 8.0);
+  EXPECT_EQ(g.FIX_Extra[3][1], 1.5);
+  EXPECT_EQ(g.FIX_Extra[3][2], 0.5);
+  EXPECT_EQ(g.FIX_Extra[4][3], 9.0);
+
+  // The left side has no upright jig: nothing is read and nothing changes.
+  MainWindowState.Display.EditSides = 2;
+  const TSuspensionGeometryRecord before = g;
+  EXPECT_FALSE(OpenJigFileIntoPanel(file, *this));
+  EXPECT_EQ(g.FIXcoords, before.FIXcoords);
+  EXPECT_EQ(g.LeftFix, before.LeftFix);
 }
 
 TEST_F(EditMenuTest, TheReasonablenessReportOfOneFileIsListedAtOnceAndOfTwoAfterThePick) {
