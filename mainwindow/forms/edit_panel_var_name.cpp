@@ -40,7 +40,7 @@ void TEditPanelWidgets::BuildVarNameLine(QWidget* labelPanel) {
   edit->setGeometry(64, 0, 196, 21);
   controls_["VarNameEdit"] = edit;
   // The name is kept when the user leaves the box, not while typing.
-  connect(edit, &QLineEdit::editingFinished, this, [this, edit] {
+  connect(edit, &QLineEdit::editingFinished, this, [edit] {
     if (!MainWindowState.EditsLive || !edit->isModified()) return;
     edit->setModified(false);
     StoreJigPartName(edit->text().toStdString());
