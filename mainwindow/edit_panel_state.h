@@ -115,7 +115,8 @@ struct tEditPanelValues {
   // The option lines' combos 1 to 3 (element 0 unused): a combo whose option is off
   // cannot be changed.
   std::array<bool, 4> OptionComboEnabled{true, true, true, true};
-  // The code of the row whose label was double-clicked last, -1 none.
+  // The code of the row whose label was double-clicked last (-1 none): the point that
+  // Edit > "Dudi Point" marks in the solid-model picture.
   std::int32_t DudiVariable = -1;
 };
 

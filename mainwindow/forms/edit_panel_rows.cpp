@@ -43,15 +43,6 @@ TEditPanelRows::TEditPanelRows(QWidget* labelPanel, std::map<std::string, QWidge
     headings_[static_cast<std::size_t>(k)] = Make<QLabel>("EditLabel" + std::to_string(k + 1), labelPanel);
     headings_[static_cast<std::size_t>(k)]->hide();
   }
-  varNamePanel_ = Make<QWidget>("VarNamePanel", labelPanel);
-  varNamePanel_->hide();
-  varNameEdit_ = Make<QLineEdit>("VarNameEdit", varNamePanel_);
-  varNameEdit_->setGeometry(0, 0, 380, kRowHeight);
-  // The name of the jig part is kept by the jig commands; the row only shows it.
-  varNameEdit_->setReadOnly(true);
-  jigDrawCheckBox_ = Make<QCheckBox>("JigDrawCheckBox", varNamePanel_);
-  jigDrawCheckBox_->setGeometry(390, 0, 140, kRowHeight);
-  jigDrawCheckBox_->setEnabled(false);
   const char* panels[] = {"EditComboBoxPanel", "EditComboBox2Panel", "EditComboBox3Panel"};
   const char* captions[] = {"ComboBoxLabel", "ComboBox2Label", "ComboBox3Label"};
   for (int k = 0; k < 3; ++k) {
@@ -93,10 +84,6 @@ void TEditPanelRows::Apply() {
     heading->setGeometry(kHeadingLeft[k], PanelRowTop(panel.HeadingsPosition) + 4, 70, 16);
     heading->setVisible(panel.HeadingsShown);
   }
-  varNamePanel_->setGeometry(4, PanelRowTop(panel.VarNamePosition), width - 8, kRowHeight);
-  varNameEdit_->setText(Q(panel.VarName));
-  jigDrawCheckBox_->setVisible(panel.JigDrawShown);
-  varNamePanel_->setVisible(panel.VarNameShown);
   for (std::size_t k = 0; k < options_.size(); ++k) {
     const tOptionPanel& state = panel.OptionPanels[k];
     tOptionWidgets& option = options_[k];

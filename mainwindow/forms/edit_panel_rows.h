@@ -1,7 +1,7 @@
 #pragma once
 // The controls around the edit panel's rows: the check values beside each row and their
-// heading, the column headings, the jig part's name row and the three option panels with
-// their combo and check boxes. They show EditPanelState and register their names with the
+// heading, the column headings, and the three option panels with
+// their combo and check boxes (the part-name row is the panel's own: it opens and saves the jig's file). They show EditPanelState and register their names with the
 // panel's other controls; the option boxes stay disabled until their handlers take them.
 
 #include <QObject>
@@ -42,8 +42,5 @@ private:
   std::array<QLabel*, 10> checks_{};
   std::array<QLabel*, 3> headings_{};
   QLabel* checkSumsLabel_ = nullptr;
-  QWidget* varNamePanel_ = nullptr;
-  QLineEdit* varNameEdit_ = nullptr;
-  QCheckBox* jigDrawCheckBox_ = nullptr;
   std::array<tOptionWidgets, 3> options_{};
 };

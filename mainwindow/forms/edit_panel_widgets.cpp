@@ -67,6 +67,7 @@ TEditPanelWidgets::TEditPanelWidgets(QWidget* editPanel, QWidget* labelPanel, tM
   undo->hide();
   connect(undo, &QPushButton::clicked, this, [this] { UndoEditButtonClick(hooks_); });
   lines_ = new TEditPanelRows(labelPanel, controls_);
+  BuildVarNameLine(labelPanel);
 }
 
 QPushButton* TEditPanelWidgets::AddButton(const std::string& name, QWidget* parent) {
@@ -218,5 +219,6 @@ void TEditPanelWidgets::Apply() {
   undo->setGeometry(kBoxLeft[2] - 20, fileTop - 2, kBoxWidth + 40, kButtonHeight - 2);
   undo->setVisible(panel.FilenameLineShown && panel.UndoEditShown);
   lines_->Apply();
+  ApplyVarNameLine();
   st.EditsLive = live;
 }

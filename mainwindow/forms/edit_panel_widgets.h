@@ -6,8 +6,10 @@
 
 #include <QObject>
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "mainwindow/edit_panel_state.h"
 
@@ -31,6 +33,15 @@ public:
 protected:
   // Entering a box, and double clicks on a box (the compare dialog) or a row's label.
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The part-name line of a jig edit: the part's name and the buttons that open and
+  // save its jig file (the window runs the dialogs), shown for the jig edit numbers.
+  std::function<void()> VarNameOpen, VarNameSave;
+  // The jig's file name, part name and notes after its file was opened.
+  void ShowJigNotes(const std::string& fileName, const std::string& description,
+                    const std::vector<std::string>& notes);
+  std::string VarNameText() const;
+  // The notes memo's lines; none while it is empty.
+  std::vector<std::string> JigNotesLines() const;
 
 private:
   struct tRowWidgets {
@@ -44,6 +55,8 @@ private:
   void ApplyRow(int r);
   void ApplyColor(QLineEdit& box, tBoxColor color);
   QPushButton* AddButton(const std::string& name, QWidget* parent);
+  void BuildVarNameLine(QWidget* labelPanel);
+  void ApplyVarNameLine();
 
   QWidget* editPanel_;
   tMainWindowHooks& hooks_;

@@ -237,6 +237,12 @@ private:
   // The Parts menu's springs, shocks and data pots (main_form_parts.cpp).
   void ConnectPartEditorCommands();
   void ConnectEditCommands();
+  // The Edit menu's items, the edit panel's command buttons and jig files, the numeric
+  // display and the small Utility commands beside them (main_form_edit_menu.cpp).
+  void ConnectEditMenuCommands();
+  void EditPrintButtonClick();
+  void VarNameOpenButtonClick();
+  void VarNameSaveButtonClick();
   // The delay timer and the animation's commands; the 3-D panel and the View menu's view
   // commands.
   void ConnectAnimationCommands();

@@ -35,7 +35,6 @@ constexpr tUnbuiltItem kUnbuiltComputeItems[] = {
     {"ComputePaintBoxes", "Needs the paint boxes of the special displays, not built yet."},
     {"ComputeMapMenuShow", "Needs track maps and the map-analysis dialog, not built yet."},
     {"ComputePitchAngleMenu", "Needs the pitch-angle command, not built yet."},
-    {"ComputeResetMenu", "Needs the edit panel's reset, not built yet."},
 };
 
 }  // namespace

@@ -140,6 +140,7 @@ void TMainForm::ConnectMenuCommands() {
   ConnectPartEditorCommands();
   ConnectEditCommands();
   ConnectEditHandlerCommands(*this);
+  ConnectEditMenuCommands();
   ConnectAnimationCommands();
   ConnectViewControlCommands();
   ConnectBuildMoveCommands(*this);
