@@ -30,9 +30,6 @@ public:
   // The control of that name (Var5ZEdit, SuspensionButton, SideLabel, ...), or null.
   QWidget* Control(const std::string& name) const;
 
-protected:
-  // Entering a box, and double clicks on a box (the compare dialog) or a row's label.
-  bool eventFilter(QObject* watched, QEvent* event) override;
   // The part-name line of a jig edit: the part's name and the buttons that open and
   // save its jig file (the window runs the dialogs), shown for the jig edit numbers.
   std::function<void()> VarNameOpen, VarNameSave;
@@ -42,6 +39,10 @@ protected:
   std::string VarNameText() const;
   // The notes memo's lines; none while it is empty.
   std::vector<std::string> JigNotesLines() const;
+
+protected:
+  // Entering a box, and double clicks on a box (the compare dialog) or a row's label.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   struct tRowWidgets {
