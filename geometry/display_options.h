@@ -107,6 +107,9 @@ struct TGeoDisplayOptionsRecord {
   int SketchColor_Tubes = 11, SketchColor_Camber = 4, SketchColor_ToeSteer = 4, SketchColor_Scrub = 4;
   int SketchColor_Kingpin = 4, SketchColor_Caster = 4, SketchColor_Ack = 12, SketchColor_IC = 12;
   int SketchColor_RC = 12, SketchColor_TC = 12, SketchColor_SVSA = 12;
+  // The brake disc's colour number, which the 3-D window's part editor sets; no option
+  // string carries it.
+  int SketchColor_Brake = 11;
   friend bool operator==(const TGeoDisplayOptionsRecord&, const TGeoDisplayOptionsRecord&) = default;
 };
 

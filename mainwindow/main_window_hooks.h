@@ -9,6 +9,17 @@
 
 #include "mainwindow/main_window_state.h"
 
+// What the main window hands the solid-model point dialog and what it gives back.
+struct tPointDialogRequest {
+  int Mode = -1;  // the view kind: 1 rear, 2 side, 3 plan, -1 another view
+  double Reals[4] = {-1.0, -1.0, -1.0, -1.0};  // the view's two coordinates of each box corner
+  int PointOne = -1, PointTwo = -1, ValueIndex = -1;
+};
+struct tPointDialogAnswer {
+  int Action = -1;  // -1 closed, 0 notes, 1 zoom to the box, 2 half scale
+  bool Disable = false;  // stop processing the left mouse button
+};
+
 class tMainWindowHooks {
 public:
   virtual ~tMainWindowHooks() = default;
@@ -100,6 +111,9 @@ public:
   // coordinates), 1 undo to the panel's copy, 2 undo to the copy taken before editing,
   // -1 left unchanged. Without a window: left unchanged.
   virtual int CompareEditPoint(int /*number*/, tGeoPoint& /*point*/, const tGeoPoint& /*origin*/) { return -1; }
+  // The solid-model point dialog on a copy of the current file's record. Without a
+  // window: closed.
+  virtual tPointDialogAnswer ProcessPointDialog(const tPointDialogRequest& /*request*/) { return {}; }
   // The name the keyboard panel's path box shows.
   virtual void ShowPathName(const std::string& /*name*/) {}
   // The table of values shows its cells as they stand.

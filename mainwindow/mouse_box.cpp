@@ -199,9 +199,9 @@ void FinishMouseBox(int x, int y, tMainWindowHooks& hooks) {
   const int mode = MainWindowSettings.PermitProcessMouseEdit;
   // A release outside the paint box only ends the drag.
   if (CornersOnPaintBox()) {
-    // With the mouse given to the solid-model point dialog, which this program does not
-    // have yet, the box only stays drawn for the Clipboard commands.
-    if (!MainWindowSettings.ProcessMouse && mode >= 1 && mode <= 3) {
+    if (MainWindowSettings.ProcessMouse) {
+      ProcessMouseClick(hooks);
+    } else if (mode >= 1 && mode <= 3) {
       if (st.EditNumber > 200) {
         platform::ShowMessage(platform::Lines({"Do not select parts when editing", "EditNumber is " + N(st.EditNumber),
                                                "EditJigMode is " + N(st.EditJigMode)}));
@@ -354,4 +354,52 @@ void MoveCenters(tMainWindowHooks& hooks) {
   hooks.ShowViewValues();
   if (GEOprepareCompute(hooks) && st.Compute.CurrentCompute >= 0)
     GEOcomputeSuspension(st.Compute.CurrentCompute, "MoveCenters", hooks);
+}
+
+void ProcessMouseClick(tMainWindowHooks& hooks) {
+  auto& st = MainWindowState;
+  tGeometryUnit* file = CurrentFile();
+  if (!file) return;
+  PickPoints();
+  // A side view counts whatever its spin.
+  const tViewKind kind = CurrentViewKind(false);
+  tPointDialogRequest request;
+  if (kind == tViewKind::Rear || kind == tViewKind::Side || kind == tViewKind::Plan) {
+    request.Mode = static_cast<int>(kind);
+    request.Reals[0] = st.PickStartH, request.Reals[1] = st.PickStartV;
+    request.Reals[2] = st.PickEndH, request.Reals[3] = st.PickEndV;
+    request.PointOne = st.PickedStartPoint;
+    request.PointTwo = st.PickedEndPoint;
+  }
+  request.ValueIndex = st.PickedValue;
+  const tPointDialogAnswer answer = hooks.ProcessPointDialog(request);
+  if (answer.Disable) {
+    MainWindowSettings.ProcessMouse = false;
+    hooks.PrepareMenus();
+  }
+  tView3d& view = st.View;
+  if (answer.Action == 1) {
+    if (request.Mode < 0) {
+      platform::ShowMessage("RazOvuva  Unknown Case nAxis=" + N(request.Mode));
+      return;
+    }
+    const double sh = request.Reals[0], sv = request.Reals[1], eh = request.Reals[2], ev = request.Reals[3];
+    // The box the view was drawn in gives the picture's shape.
+    const t3Dbody* body = CurrentAssembly();
+    const tPlotFrame frame = body ? body->PlotFrame() : tPlotFrame{};
+    const double w = frame.W > 0 ? frame.W : 1.0, h = frame.H > 0 ? frame.H : 1.0;
+    // A side of the box of no size fits nothing: it leaves the scale to the other.
+    const auto fit = [](double span, double factor) { return span <= 0.001 ? 100.0 : factor / span; };
+    const double across = fit(std::fabs(sh - eh), request.Mode == 3 ? h * 100.0 / w : 100.0);
+    const double up = fit(std::fabs(sv - ev), request.Mode == 3 ? 100.0 : h * 100.0 / w);
+    if (request.Mode == 1) view.ViewYcenter = (sh + eh) / 2, view.ViewZcenter = (sv + ev) / 2;
+    if (request.Mode == 2) view.ViewXcenter = (sh + eh) / 2, view.ViewZcenter = (sv + ev) / 2;
+    if (request.Mode == 3) view.ViewXcenter = (sh + eh) / 2, view.ViewYcenter = (sv + ev) / 2;
+    view.ViewScale = std::min(across, up);
+    hooks.ShowViewValues();
+  } else if (answer.Action == 2) {
+    view.ViewScale /= 2;
+    hooks.ShowViewValues();
+  }
+  if (answer.Action >= 0 && st.nGeoFiles > 0) hooks.DisplaySuspension(true);
 }

@@ -50,3 +50,8 @@ bool ProcessEditJigPoints(int mode, tMainWindowHooks& hooks);
 
 // Mode 4: the view centre moved by the box's drag, once the user agrees.
 void MoveCenters(tMainWindowHooks& hooks);
+
+// With the mouse given to the solid-model point dialog: the points nearest the box's
+// corners go to the dialog, whose answer zooms to the box, halves the scale or stops the
+// dialog from being opened again.
+void ProcessMouseClick(tMainWindowHooks& hooks);

@@ -4,9 +4,14 @@
 #include <cmath>
 #include <numbers>
 
+#include "body/vehicle_assembly.h"
 #include "core/formatting.h"
+#include "core/view_plots.h"
+#include "geometry/geometry_record.h"
 #include "geometry/display_options.h"
 #include "platform/messages.h"
+#include "suspension/solver_model.h"
+#include "views/sketch_vehicle.h"
 #include "views/theory_lines.h"
 
 namespace {
@@ -88,6 +93,7 @@ void tRenderScene::Create() {
     store->SetColorFill(!Options.OutlineOnly);
   }
   RebuildDemonstration();
+  RebuildEdit();
 }
 
 void tRenderScene::Release() {
@@ -185,6 +191,56 @@ void tRenderScene::PaintViewBox(tRenderBox box, platform::Canvas& canvas, std::i
   }
   DrawChassisPart(code, width, canvas, height);
   DrawAxisTriad(code, canvas, height);
+  if (box == tRenderBox::Rear && Options.SketchVehicle) SketchVehicleInBox(canvas, width, height);
+}
+
+namespace {
+
+// The window's drawings over a box borrow the first view-plot box; the main window's
+// drawings get it back.
+class tBorrowedPlotBox {
+public:
+  tBorrowedPlotBox(std::int32_t width, std::int32_t height) : box_(*ViewPlots.Box(1)), kept_(box_) {
+    box_ = tPlotBox{};
+    box_.RightX = box_.InnerRight = width;
+    box_.BottomY = box_.InnerBottom = height;
+    box_.InUse = true;
+  }
+  ~tBorrowedPlotBox() { box_ = kept_; }
+  tBorrowedPlotBox(const tBorrowedPlotBox&) = delete;
+  tBorrowedPlotBox& operator=(const tBorrowedPlotBox&) = delete;
+
+private:
+  tPlotBox& box_;
+  tPlotBox kept_;
+};
+
+}  // namespace
+
+void tRenderScene::DrawValuesInBox(platform::Canvas& canvas, std::int32_t width, std::int32_t height) {
+  if (!DrawingEnabled || !Geometry || !Geometry->Model || !Geometry->Model->pValues) return;
+  const tBorrowedPlotBox borrowed(width, height);
+  tValuesView values;
+  values.RotPass = View.Rotation, values.ElevPass = View.Elevation, values.SpinPass = View.Spin;
+  values.ViewScale = View.Scale * 0.01;
+  values.CenterX = View.Xc, values.CenterY = View.Yc, values.CenterZ = View.Zc;
+  canvas.font.size = 15 * 3 / 4;  // labels 15 pixels high
+  Geometry->Model->pValues->Draw3dValues(values, canvas);
+}
+
+void tRenderScene::SketchVehicleInBox(platform::Canvas& canvas, std::int32_t width, std::int32_t height) {
+  if (!DrawingEnabled || !Geometry || !Geometry->Model || !Geometry->Model->pVehicle) return;
+  t3Dbody& body = *Geometry->Model->pVehicle;
+  const tBorrowedPlotBox borrowed(width, height);
+  const t3DviewPlotSettings mainView = body.View;
+  t3DviewPlotSettings view;
+  view.SecondColor = platform::ColorValue(platform::colors::White);
+  view.ViewCenterX = View.Xc, view.ViewCenterY = View.Yc, view.ViewCenterZ = View.Zc;
+  view.RotPass = View.Rotation, view.ElevPass = View.Elevation, view.SpinPass = View.Spin;
+  view.ViewScale = View.Scale * 0.01;
+  body.Set3DviewPlot(view);
+  SketchVehicleParts(*Geometry, canvas);
+  body.Set3DviewPlot(mainView);
 }
 
 void tRenderScene::DrawAxisTriad(std::int32_t viewCode, platform::Canvas& canvas, std::int32_t height) {
@@ -270,15 +326,31 @@ void tRenderScene::ApplyShowPerpendicular() {
   if (Prime) Prime->SetShowPerpendicular(Options.ShowPerpendicular);
 }
 
+tRenderPartScene tRenderScene::PartScene() const {
+  return {Geometry, Parts, Corner, Options.DetailLevel, Options.BodyColour};
+}
+
 void tRenderScene::RebuildDemonstration() {
   if (!surface_) return;
   surface_->Clear();
+  AddDemonstrationParts(PartScene(), *surface_);
   if (Options.MergeFiles && Prime) {
     t3DpanelDefinition panel;
     for (std::int32_t i = 0; i <= Prime->GetNumberElements(); ++i)
       if (Prime->GetElement(i, panel)) surface_->DefineElement(panel);
   }
   surface_->TransformSurface(View.Solid());
+}
+
+void tRenderScene::RebuildEdit() {
+  if (!surfaceEdit_) return;
+  surfaceEdit_->Clear();
+  if (Geometry) Editor.RegenEdit(*Geometry, Options.DetailLevel, *surfaceEdit_);
+  AddEditTestShapes(PartScene(), *surfaceEdit_);
+  double span = 0.0;
+  t3Dpoint centre;
+  if (surfaceEdit_->GetCenterAndSize(centre, span)) EditCentre = centre;
+  Transform();
 }
 
 bool tRenderScene::FadeTick() {

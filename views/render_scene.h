@@ -13,10 +13,13 @@
 
 #include "platform/canvas.h"
 #include "views/render_layout.h"
+#include "views/render_parts.h"
 #include "views/render_view.h"
+#include "views/sketch_part_editor.h"
 #include "views/surface_store.h"
 
 struct TGeoDisplayOptionsRecord;
+struct TSuspensionGeometryRecord;
 
 // How the window draws its surfaces (the Utility menu and the drawing-options panel).
 struct tRenderDisplayOptions {
@@ -99,6 +102,12 @@ public:
   // Not owned: the stores of the solved files, or null.
   t3DsurfaceDraw* Prime = nullptr;
   t3DsurfaceDraw* RearPrime = nullptr;
+  // The window's copy of the record, whose solved parts the window's own shapes are built
+  // from and whose sizes the part editor edits; or null.
+  TSuspensionGeometryRecord* Geometry = nullptr;
+  tRenderPartSwitches Parts;
+  tRenderCorner Corner;
+  tSketchPartEditor Editor;
   tRenderView View;
   tRenderDisplayOptions Options;
   t3Dpoint GridOrigin;
@@ -129,6 +138,10 @@ public:
   // Paints one view box whole: white, caption, grid, surfaces and axis triad.
   void PaintViewBox(tRenderBox box, platform::Canvas& canvas, std::int32_t width, std::int32_t height);
   void DrawAxisTriad(std::int32_t viewCode, platform::Canvas& canvas, std::int32_t height);
+  // The line sketch of the solved vehicle over a box, in the window's view.
+  void SketchVehicleInBox(platform::Canvas& canvas, std::int32_t width, std::int32_t height);
+  // The labels of the solved position's values over a box, in the window's view.
+  void DrawValuesInBox(platform::Canvas& canvas, std::int32_t width, std::int32_t height);
 
   // The options given to the stores.
   void ApplyAll();
@@ -141,8 +154,13 @@ public:
   void ApplyBrush(const tBrushItem& item);
   void ApplyDim(bool on);
   void ApplyShowPerpendicular();
-  // Copies the prime surface into the demonstration store while Merge Files is on.
+  // Builds the demonstration store anew from the Parts switches, with the prime surface
+  // copied in while Merge Files is on.
   void RebuildDemonstration();
+  // Builds the edit store anew: the editor's part, then the pickup and the test shapes;
+  // then fits the edit box's centre to it and turns it.
+  void RebuildEdit();
+  tRenderPartScene PartScene() const;
   // One tick of the fade timer; true when the picture changed.
   bool FadeTick();
 

@@ -300,3 +300,8 @@ void SketchVehicle(tSketchInput& input, std::int32_t n, platform::Canvas& canvas
 bool HasPanhardRod(const TSuspensionGeometryRecord& g) {
   return g.RearAxle_Type && !g.NoLateral_Type && !g.WattsPivot_Type;
 }
+
+void SketchVehicleParts(const TSuspensionGeometryRecord& g, platform::Canvas& canvas) {
+  if (!g.Model || !g.Model->pVehicle) return;
+  SketchParts(g, *g.Model->pVehicle, canvas);
+}

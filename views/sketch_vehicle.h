@@ -35,3 +35,8 @@ void SketchVehicle(tSketchInput& input, std::int32_t n, platform::Canvas& canvas
 // Whether the car has a Panhard rod: a solid axle with lateral location that is not a
 // Watt's linkage. Without one the rod's points are unset, and nothing is drawn of it.
 bool HasPanhardRod(const TSuspensionGeometryRecord& g);
+
+// The line sketch of the part groups alone, through the model's assembly "Vehicle" with
+// the view the caller set on it (no surface sets, no error texts): the sketch the shaded
+// 3-D window lays over its rear view. Nothing without a solved model.
+void SketchVehicleParts(const TSuspensionGeometryRecord& g, platform::Canvas& canvas);

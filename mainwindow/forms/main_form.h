@@ -127,6 +127,8 @@ public:
   void ShowPathNames() override;
   void ShowPathName(const std::string& name) override;
   bool EditTwoPointPart(TSuspensionGeometryRecord& record, int first, int second, int sides, int attach) override;
+  // The solid-model point dialog of the mouse box (main_form_render.cpp).
+  tPointDialogAnswer ProcessPointDialog(const tPointDialogRequest& request) override;
   // The edit panel: rebuilt for the edit number and shown (main_form_edit.cpp).
   void PrepareEditPanel() override;
   void ShowEditPanel() override;

@@ -1,7 +1,8 @@
 // Analysis > "Render Solid &Model graphic": the current file's solved car in the shaded 3-D
 // window, with the current rear file beside it when one is open. The window works on
 // copies of the records; an accepted window hands the front record back, and when its
-// settings change how the solver builds the surfaces every file is solved again.
+// settings change how the solver builds the surfaces every file is solved again. Also the
+// solid-model point dialog that the mouse box opens while it processes the left button.
 
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "mainwindow/program_settings.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
+#include "views/forms/process_point_form.h"
 #include "views/forms/render_form.h"
 #include "views/render_window_state.h"
 
@@ -22,7 +24,28 @@ constexpr int kSketchSolidModel = 3;
 
 }  // namespace
 
-void TMainForm::ConnectRenderCommands() { ConnectCommand("AnalysisRender3D", &TMainForm::AnalysisRender3DClick); }
+void TMainForm::ConnectRenderCommands() {
+  ConnectCommand("AnalysisRender3D", &TMainForm::AnalysisRender3DClick);
+  ConnectCommand("UtilityProcessMouseOn", [this] {
+    MainWindowSettings.ProcessMouse = true;
+    PrepareMenus();
+  });
+}
+
+tPointDialogAnswer TMainForm::ProcessPointDialog(const tPointDialogRequest& request) {
+  auto& st = MainWindowState;
+  if (st.nGeoFeature < 1 || st.nGeoFeature > st.nGeoFiles) return {};
+  TProcessPointForm form(this);
+  form.Geometry = st.GeoFile(st.nGeoFeature).Geometry();
+  form.DrawFont = PaintBox1->font();
+  form.Mode = request.Mode;
+  for (std::size_t k = 0; k < form.Reals.size(); ++k) form.Reals[k] = request.Reals[k];
+  form.PointOne = request.PointOne;
+  form.PointTwo = request.PointTwo;
+  form.ValueIndex = request.ValueIndex;
+  platform::ShowModal(form);
+  return {form.Action, form.Disable};
+}
 
 void TMainForm::AnalysisRender3DClick() {
   auto& st = MainWindowState;

@@ -115,10 +115,12 @@ TDavOraviv3aForm::TDavOraviv3aForm(QWidget* parent) : TDialogForm(parent) {
     ViewBoxes[i]->setObjectName(kViewBoxNames[i]);
     const tRenderBox box = kRenderBoxes[i];
     ViewBoxes[i]->OnPaint = [this, box](platform::Canvas& canvas) { PaintBox(box, canvas); };
+    ViewBoxes[i]->installEventFilter(this);
   }
 
   BuildControlPanel();
   BuildMenus();
+  BuildPartsMenu();
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName("Timer1");
@@ -217,14 +219,8 @@ void TDavOraviv3aForm::BuildControlPanel() {
 
   EditPaintBox = new TPaintBox(ControlPanel);
   EditPaintBox->setObjectName("EditPaintBox");
-  EditPaintBox->OnPaint = [this](platform::Canvas& canvas) {
-    canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
-    canvas.FillRect({0, 0, canvas.Width(), canvas.Height()});
-    t3DsurfaceDraw* edit = Scene.Edit();
-    if (!Scene.DrawingEnabled || !edit || edit->GetNumberElements() < 0 || Scene.EditScale <= 0.0) return;
-    edit->SetViewPlot(0, canvas.Width(), 0, canvas.Height());
-    edit->RenderYZ(canvas, Scene.EditScale);
-  };
+  EditPaintBox->OnPaint = [this](platform::Canvas& canvas) { PaintEditBox(canvas); };
+  BuildEditorPanel();
 }
 
 // ---- the frame ----
@@ -253,6 +249,11 @@ void TDavOraviv3aForm::FormActivate() {
   Scene.RearPrime = HaveRear ? primeOf(RearSource, RearGeometry) : nullptr;
   Scene.GridOrigin = {Geometry.Points[0].X, Geometry.Points[0].Y, Geometry.Points[0].Z, 0};
   Scene.EditCentre = {};
+  Scene.Geometry = &Geometry;
+  Scene.Parts = {};
+  EditPartCode = 0;
+  LoadRenderCorner(Geometry, 1, Scene.Corner);
+  ResetEditor();
   Scene.Create();
 
   {
@@ -315,6 +316,9 @@ void TDavOraviv3aForm::ResizeForm() {
     RotationScrollBar->setGeometry(ToQRect(layout_.RotationBar));
     SpinScrollBar->setGeometry(ToQRect(layout_.SpinBar));
     EditPaintBox->setGeometry(ToQRect(layout_.EditBox));
+    // The part editor fills the column between the elevation bar and the edit box.
+    EditorPanel->setGeometry(layout_.ElevationBar.right + 3, layout_.EditBox.top, layout_.EditBox.left - 30,
+                             std::max(layout_.ElevationBar.Height(), 40));
     Scene.EditWidth = layout_.EditBox.Width();
     Scene.EditHeight = layout_.EditBox.Height();
   }
@@ -329,6 +333,15 @@ void TDavOraviv3aForm::PaintBox(tRenderBox box, platform::Canvas& canvas) {
   const bool was = drawing_;
   drawing_ = true;
   Scene.PaintViewBox(box, canvas, canvas.Width(), canvas.Height());
+  if (box == tRenderBox::Rear && Scene.DrawingEnabled) {
+    if (showValues_) Scene.DrawValuesInBox(canvas, canvas.Width(), canvas.Height());
+    if (bandActive_) {
+      canvas.pen = {platform::colors::Black, 1, platform::PenStyle::Dot};
+      canvas.brush.style = platform::BrushStyle::Clear;
+      canvas.Rectangle({std::min(bandStart_.x, bandCurrent_.x), std::min(bandStart_.y, bandCurrent_.y),
+                        std::max(bandStart_.x, bandCurrent_.x), std::max(bandStart_.y, bandCurrent_.y)});
+    }
+  }
   drawing_ = was;
 }
 
@@ -403,6 +416,8 @@ void TDavOraviv3aForm::ShowAngleBars() {
 }
 
 void TDavOraviv3aForm::TransformAndRedraw() {
+  // The values' labels stand where the last picture put them: a turned picture drops them.
+  showValues_ = false;
   Scene.Transform();
   Redraw();
 }
@@ -538,6 +553,8 @@ void TDavOraviv3aForm::MousePaint(platform::Canvas& canvas) {
 }
 
 bool TDavOraviv3aForm::eventFilter(QObject* watched, QEvent* event) {
+  for (std::size_t i = 0; i < ViewBoxes.size(); ++i)
+    if (watched == ViewBoxes[i]) return ViewBoxMouse(i, event) || TDialogForm::eventFilter(watched, event);
   if (watched != MousePaintBox) return TDialogForm::eventFilter(watched, event);
   const auto type = event->type();
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
@@ -613,6 +630,8 @@ void TDavOraviv3aForm::OptionChanged(bool tRenderDisplayOptions::* option, bool 
     Scene.ApplyShowPerpendicular();
   } else if (option == &tRenderDisplayOptions::MergeFiles) {
     Scene.RebuildDemonstration();
+  } else if (option == &tRenderDisplayOptions::SketchVehicle) {
+    // The rear box draws the sketch over its picture.
   } else {
     // Trace, Swap XY, Show Front and Show Rear are marks until the next picture.
     redraw = false;
@@ -630,6 +649,7 @@ void TDavOraviv3aForm::DetailLevelClick(std::int32_t level) {
   DisplayOptions.GeoDisplayOptions.Detail = level;
   Recompute = true;
   Scene.RebuildDemonstration();
+  Scene.RebuildEdit();
   SetMenuChecks();
   if (Scene.DrawingEnabled) TransformAndRedraw();
 }

@@ -7,6 +7,7 @@
 // surfaces again. The window draws through the record's solved model and frees none of it.
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,6 +50,7 @@ public:
   tRenderScene Scene;
   std::int32_t ViewChoice = 0, Layout = 1;
   bool Animate = false;
+  std::int32_t EditPartCode = 0;  // the Parts menu's item last switched on
   bool Ready() const { return ready_; }
   const tRenderLayout& CurrentLayout() const { return layout_; }
   // Paints one box as its paint event does, on any canvas of the box's size.
@@ -74,6 +76,14 @@ public:
   TRadioGroup* DetailRadioGroup;
   QTimer* Timer1;
   QTimer* FadeTimer;
+  // The sketch-part editor ("Sketch Parts").
+  QWidget* EditorPanel;
+  QComboBox *EditComboBox, *EditCarTypeComboBox;
+  QPushButton* InitButton;
+  TRadioGroup *SketchOptionRadioGroup, *EditSideRadioGroup;
+  std::array<QLabel*, 3> ParmLabels;
+  std::array<TNumberEdit*, 3> ParmEdits;        // EditParm1Edit to EditParm3Edit
+  std::array<TPaintBox*, 3> ColourPaintBoxes;  // Edit1PaintBox to Edit3PaintBox
 
   // The index of each view value in ViewEdits.
   enum tViewValue { kElevation, kRotation, kSpin, kScale, kXcentre, kYcentre, kZcentre, kPerspective };
@@ -119,6 +129,25 @@ private:
   void FadeTimerTimer();
   void DimColorsClick();
 
+  // The Parts menu and the sketch-part editor.
+  void BuildPartsMenu();
+  void PartItemClick(const tRenderPartItem& item);
+  void AllPartsClick(bool bothSides, bool theory);
+  void BuildEditorPanel();
+  void ResetEditor();
+  void EditComboBoxChange(int index);
+  void ShowEditorItem();
+  void RegenerateEdit();
+  void ParmEditChange(std::size_t k, bool leaving);
+  void ColourPaintBoxClick(std::size_t k);
+  void PaintEditBox(platform::Canvas& canvas);
+
+  // Picking in the view boxes.
+  bool ViewBoxMouse(std::size_t index, QEvent* event);
+  t3DsurfaceDraw* PickStore();
+  void MeasureBand();
+  void RearPanelAndValue(platform::CanvasPoint at);
+
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   bool ready_ = false;
@@ -130,4 +159,7 @@ private:
   platform::CanvasPoint padPress_, padLast_, padCurrent_;
   double padLastAngle_ = 0.0, padCurrentAngle_ = 0.0;
   std::map<std::string, QAction*> actions_;
+  bool bandActive_ = false;  // the rubber band of a measurement in the rear box
+  platform::CanvasPoint bandStart_, bandCurrent_;
+  bool showValues_ = false;  // the values store's labels over the rear box, until the next picture
 };

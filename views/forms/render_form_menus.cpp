@@ -107,8 +107,8 @@ void TDavOraviv3aForm::BuildMenus() {
     connect(action, &QAction::triggered, this, [this, option] { ToggleOption(option, true); });
   }
   QAction* sketch = add(utility, "UtilitySketchVehicleMenu", "S&ketch Vehicle");
-  sketch->setEnabled(false);
-  sketch->setToolTip("The vehicle sketch over the rear view is not available in this window yet");
+  sketch->setCheckable(true);
+  connect(sketch, &QAction::triggered, this, [this] { ToggleOption(&tRenderDisplayOptions::SketchVehicle, true); });
   QMenu* detail = utility->addMenu("Graphic Detail Level ...");
   for (int level = 0; level < 4; ++level) {
     QAction* action = add(detail, kDetailItems[level][0], kDetailItems[level][1],
@@ -127,6 +127,7 @@ void TDavOraviv3aForm::BuildMenus() {
         {static_cast<std::uint8_t>(chosen.red()), static_cast<std::uint8_t>(chosen.green()),
          static_cast<std::uint8_t>(chosen.blue())});
     Scene.RebuildDemonstration();
+    Scene.RebuildEdit();
     if (Scene.DrawingEnabled) TransformAndRedraw();
   });
   QAction* fade = add(utility, "UtilityFadeMenu", "&Fade body color");
@@ -159,6 +160,10 @@ void TDavOraviv3aForm::BuildMenus() {
     });
   connect(add(utility, "UtilityCountMenu", "Cou&nt pSurface events"), &QAction::triggered, this,
           &TDavOraviv3aForm::ShowCounts);
+  connect(add(utility, "UtilityShowValuesMenu", "Show &Values"), &QAction::triggered, this, [this] {
+    showValues_ = true;
+    ViewBoxes[static_cast<std::size_t>(tRenderBox::Rear)]->update();
+  });
 }
 
 void TDavOraviv3aForm::SetMenuChecks() {
@@ -171,6 +176,9 @@ void TDavOraviv3aForm::SetMenuChecks() {
   actions_.at("UtilityAnimateMenu")->setChecked(Animate);
   actions_.at("UtilityFadeMenu")->setChecked(o.Fade);
   for (const tToggleItem& item : kToggleItems) actions_.at(item.MenuName)->setChecked(o.*item.Option);
+  actions_.at("UtilitySketchVehicleMenu")->setChecked(o.SketchVehicle);
+  for (const tRenderPartItem& item : kRenderPartItems)
+    actions_.at(item.MenuName)->setChecked(Scene.Parts.*item.Switch);
   for (int level = 0; level < 4; ++level) actions_.at(kDetailItems[level][0])->setChecked(o.DetailLevel == level);
   // The panel's check boxes follow the menu; writing them is not an edit.
   const bool was = ready_;
