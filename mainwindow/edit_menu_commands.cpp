@@ -6,6 +6,7 @@
 #include "geometry/geometry_record.h"
 #include "geometry/point_names.h"
 #include "mainwindow/current_file.h"
+#include "mainwindow/edit_computations.h"
 #include "mainwindow/edit_panel.h"
 #include "mainwindow/edit_panel_state.h"
 #include "mainwindow/main_window_state.h"
@@ -54,9 +55,21 @@ void ChooseEditNumber(int n, tMainWindowHooks& hooks) {
     platform::ShowMessage("There are no files Open");
     return;
   }
-  EditFeatureFile(hooks);
-  SetEditNumber(n, hooks);
-  hooks.PrepareEditPanel();
+  // The choice and the panel's rebuild say what they find wrong in one box.
+  platform::InOneBox([&] {
+    EditFeatureFile(hooks);
+    SetEditNumber(n, hooks);
+    hooks.PrepareEditPanel();
+  });
+}
+
+void EditCloseEditClick(tMainWindowHooks& hooks) {
+  const int n = MainWindowState.EditNumber;
+  if (n <= 0) {
+    platform::ShowMessage("No reason to Close Edit form because EditNumber is " + std::to_string(n));
+    return;
+  }
+  DoEditCompute(true, hooks);
 }
 
 bool ReasonablenessNeedsPick() { return MainWindowState.nGeoFiles >= 2; }

@@ -22,6 +22,9 @@ std::span<const tEditMenuChoice> EditMenuChoices();
 // The item chooses edit number n: starts editing the current file and builds the
 // panel for n; "There are no files Open" without a file.
 void ChooseEditNumber(int n, tMainWindowHooks& hooks);
+// "Close Edit form": recomputes and ends the editing of the file; with no edit open it
+// says there is nothing to close.
+void EditCloseEditClick(tMainWindowHooks& hooks);
 
 // A help item: its status text ("" none) and its topic.
 struct tEditHelpItem {

@@ -268,7 +268,14 @@ void BothSidesButtonClick(tMainWindowHooks& hooks) {
   AfterSideChange(hooks);
 }
 
+static void ChoosePartOfButton(const std::string& name, tMainWindowHooks& hooks);
+
+// Choosing a part says what the choice and the panel's rebuild find wrong in one box.
 void PartButtonClick(const std::string& name, tMainWindowHooks& hooks) {
+  platform::InOneBox([&] { ChoosePartOfButton(name, hooks); });
+}
+
+static void ChoosePartOfButton(const std::string& name, tMainWindowHooks& hooks) {
   auto& st = St();
   const auto select = [&hooks](int n) {
     SetEditNumber(n, hooks);

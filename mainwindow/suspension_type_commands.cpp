@@ -25,10 +25,12 @@ void Refuse(const TSuspensionGeometryRecord& g, const std::string& why) {
 }
 
 void EditType(int n, tSides sides, tMainWindowHooks& hooks) {
-  EditFeatureFile(hooks);
-  SetEditNumber(n, hooks);
-  if (sides == tSides::Both) MainWindowState.Display.EditSides = 0;
-  hooks.PrepareEditPanel();
+  platform::InOneBox([&] {
+    EditFeatureFile(hooks);
+    SetEditNumber(n, hooks);
+    if (sides == tSides::Both) MainWindowState.Display.EditSides = 0;
+    hooks.PrepareEditPanel();
+  });
 }
 
 const char* const kNotRearaxle = "RazOvuva  This file is not a Rearaxle_Type";

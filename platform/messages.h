@@ -75,6 +75,17 @@ private:
   MessageKind kind_ = MessageKind::Information;
 };
 
+// Runs one action whose texts are said together in one box at its end.
+template <class Action>
+void InOneBox(Action&& action, const std::string& heading = "") {
+  GatheredMessages said;
+  {
+    ScopedMessageRoute route(said);
+    action();
+  }
+  said.ShowGathered(heading);
+}
+
 // Headless default: texts go to standard error, questions take their safe answer.
 class StderrMessageHandler : public MessageHandler {
 public:

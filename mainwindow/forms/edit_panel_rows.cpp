@@ -58,10 +58,6 @@ TEditPanelRows::TEditPanelRows(QWidget* labelPanel, std::map<std::string, QWidge
     option.combo->setEditable(true);
     option.check = Make<QCheckBox>("EditCheckBox" + number, option.panel);
     option.check->setGeometry(kCheckBoxLeft, 0, 190, kOptionHeight);
-    // Changing an option belongs to the boxes' own handlers; until they join, the boxes
-    // only show the file's options.
-    option.combo->setEnabled(false);
-    option.check->setEnabled(false);
   }
 }
 
@@ -93,6 +89,8 @@ void TEditPanelRows::Apply() {
     for (const std::string& item : state.Items) option.combo->addItem(Q(item));
     option.combo->setEditText(Q(state.Text));
     option.combo->setVisible(state.ComboShown);
+    // A combo whose option is off cannot be changed.
+    option.combo->setEnabled(panel.OptionComboEnabled[k + 1]);
     option.check->setText(Q(state.CheckCaption));
     option.check->setChecked(state.Checked);
     option.check->setVisible(state.CheckShown);

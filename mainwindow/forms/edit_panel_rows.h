@@ -2,7 +2,7 @@
 // The controls around the edit panel's rows: the check values beside each row and their
 // heading, the column headings, and the three option panels with
 // their combo and check boxes (the part-name row is the panel's own: it opens and saves the jig's file). They show EditPanelState and register their names with the
-// panel's other controls; the option boxes stay disabled until their handlers take them.
+// panel's other controls.
 
 #include <QObject>
 #include <array>

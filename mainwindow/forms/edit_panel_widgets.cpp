@@ -1,5 +1,7 @@
 #include "mainwindow/forms/edit_panel_widgets.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontDatabase>
@@ -8,6 +10,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "mainwindow/edit_option_edits.h"
 #include "mainwindow/edit_panel.h"
 #include "mainwindow/forms/edit_panel_rows.h"
 #include "mainwindow/edit_row_handlers.h"
@@ -68,6 +71,24 @@ TEditPanelWidgets::TEditPanelWidgets(QWidget* editPanel, QWidget* labelPanel, tM
   connect(undo, &QPushButton::clicked, this, [this] { UndoEditButtonClick(hooks_); });
   lines_ = new TEditPanelRows(labelPanel, controls_);
   BuildVarNameLine(labelPanel);
+  ConnectOptionBoxes();
+}
+
+// The option panels' combos take a code when the user picks one of their lines; their
+// check boxes when the user ticks them.
+void TEditPanelWidgets::ConnectOptionBoxes() {
+  using tComboChange = void (*)(const std::string&, tMainWindowHooks&);
+  using tCheckClick = void (*)(bool, tMainWindowHooks&);
+  const tComboChange combos[] = {EditComboBox1Change, EditComboBox2Change, EditComboBox3Change};
+  const tCheckClick checks[] = {EditCheckBox1Click, EditCheckBox2Click, EditCheckBox3Click};
+  for (int k = 0; k < 3; ++k) {
+    const std::string number = std::to_string(k + 1);
+    auto* combo = static_cast<QComboBox*>(Control("EditComboBox" + number));
+    connect(combo, &QComboBox::textActivated, this,
+            [this, change = combos[k]](const QString& text) { change(text.toStdString(), hooks_); });
+    auto* check = static_cast<QCheckBox*>(Control("EditCheckBox" + number));
+    connect(check, &QCheckBox::clicked, this, [this, click = checks[k]](bool checked) { click(checked, hooks_); });
+  }
 }
 
 QPushButton* TEditPanelWidgets::AddButton(const std::string& name, QWidget* parent) {

@@ -58,6 +58,7 @@ private:
   QPushButton* AddButton(const std::string& name, QWidget* parent);
   void BuildVarNameLine(QWidget* labelPanel);
   void ApplyVarNameLine();
+  void ConnectOptionBoxes();
 
   QWidget* editPanel_;
   tMainWindowHooks& hooks_;

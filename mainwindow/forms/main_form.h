@@ -239,6 +239,7 @@ private:
   // The Parts menu's springs, shocks and data pots (main_form_parts.cpp).
   void ConnectPartEditorCommands();
   void ConnectEditCommands();
+  void ConnectNotesBoxes();
   // The Edit menu's items, the edit panel's command buttons and jig files, the numeric
   // display and the small Utility commands beside them (main_form_edit_menu.cpp).
   void ConnectEditMenuCommands();

@@ -4,9 +4,14 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTextCursor>
+#include <string>
+#include <vector>
 
 #include "mainwindow/design_panel_state.h"
 #include "mainwindow/edit_panel.h"
+#include "mainwindow/edit_row_handlers.h"
 #include "mainwindow/forms/design_panel_widgets.h"
 #include "mainwindow/forms/edit_panel_widgets.h"
 #include "mainwindow/forms/main_form.h"
@@ -25,6 +30,30 @@ void TMainForm::ConnectEditCommands() {
   ConnectCommand("EditAllowAutoUpdateOn", [autoUpdate] { autoUpdate(true); });
   ConnectCommand("EditAllowAutoUpdateOff", [autoUpdate] { autoUpdate(false); });
   ConnectCommand("BuildSymmetry", [this] { BuildSymmetryClick(*this); });
+  ConnectNotesBoxes();
+}
+
+// The notes memo and the description box store what the user types into the file.
+void TMainForm::ConnectNotesBoxes() {
+  if (auto* memo = qobject_cast<QPlainTextEdit*>(ControlWidget("EditMemo")))
+    connect(memo, &QPlainTextEdit::textChanged, this, [memo] {
+      if (!MainWindowState.EditsLive) return;
+      std::vector<std::string> lines;
+      for (const QString& line : memo->toPlainText().split('\n')) lines.push_back(line.toStdString());
+      const std::size_t typed = lines.size();
+      EditMemoChange(lines);
+      // A blank eleventh line is taken away again.
+      if (lines.size() != typed) {
+        QStringList kept;
+        for (const std::string& line : lines) kept << QString::fromStdString(line);
+        const QSignalBlocker quiet(memo);
+        memo->setPlainText(kept.join('\n'));
+        memo->moveCursor(QTextCursor::End);
+      }
+    });
+  if (auto* description = qobject_cast<QLineEdit*>(ControlWidget("DesignDescripEdit")))
+    connect(description, &QLineEdit::textEdited, this,
+            [](const QString& text) { DesignDescripEditChange(text.toStdString()); });
 }
 
 void TMainForm::PrepareEditPanel() {

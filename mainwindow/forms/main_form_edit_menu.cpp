@@ -43,7 +43,6 @@ struct tUnbuiltItem {
 };
 // The wheel calculators keep the hint of their item before the reason.
 constexpr tUnbuiltItem kUnbuiltItems[] = {
-    {"EditCloseEdit", "Needs the edit panel's compute command, not built yet."},
     {"EditCoords", "Needs the coordinate-systems dialog, not built yet."},
     {"EditLimits", "Needs the limits-of-wheel-travel editor, not built yet."},
     {"EditTrackCalculator", "Needs the track calculator, not built yet."},
@@ -111,6 +110,7 @@ void TMainForm::ConnectEditMenuCommands() {
   for (const tTypeCommand& command : TypeCommands())
     ConnectCommand(command.item, [this, click = command.click] { click(*this); });
   ConnectCommand("EditShowType", [] { EditShowTypeClick(); });
+  ConnectCommand("EditCloseEdit", [this] { EditCloseEditClick(*this); });
   ConnectCommand("EditExtra1", [] { platform::ShowMessage("RazOvuva  Edit: Extra #1 NYI"); });
   ConnectCommand("EditExtra2", [] { platform::ShowMessage("RazOvuva  Edit: Extra #2 NYI"); });
   ConnectCommand("EditFractions", [this] { ShowFractionTable(*this); });

@@ -361,3 +361,14 @@ TEST_F(EditMenuTest, TheReasonablenessReportOfOneFileIsListedAtOnceAndOfTwoAfter
 }
 
 }  // namespace
+
+TEST_F(EditMenuTest, CloseEditFormEndsTheEditingOrSaysThereIsNoneToClose) {
+  EditCloseEditClick(*this);
+  EXPECT_THAT(messages->Messages(), ElementsAre("No reason to Close Edit form because EditNumber is 0"));
+  messages->log.clear();
+  Open("double_aarm_front.gem");
+  ChooseEditNumber(1, *this);
+  ASSERT_EQ(MainWindowState.EditNumber, 1);
+  EditCloseEditClick(*this);
+  EXPECT_EQ(MainWindowState.EditNumber, 0);
+}

@@ -99,7 +99,7 @@ TEST_F(MainWindowTest, EveryEditItemChoosesTheEditNumberAndPanelItsPartNames) {
 TEST_F(MainWindowTest, TheCalculatorsAndForceEditorsWaitDisabledAndSaySo) {
   auto window = StartWindow();
   RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
-  for (const char* item : {"EditCloseEdit", "EditCoords", "EditLimits", "EditTrackCalculator", "EditWheelCalculatorBoth",
+  for (const char* item : {"EditCoords", "EditLimits", "EditTrackCalculator", "EditWheelCalculatorBoth",
                            "EditWheelCalculatorRight", "EditWheelCalculatorLeft", "EditHubCenter", "EditAxisCalculator",
                            "EditCGcalculate", "EditSpringForces", "EditShockForces", "EditPotenForces",
                            "EditThirdForce"}) {

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -80,4 +81,35 @@ TEST_F(MainWindowTest, TheRowsShowTheirChecksAndThePartsOptionsInsideThePanel) {
   Click(*window, "SuspensionButton");
   EXPECT_FALSE(memo->isVisible());
   EXPECT_TRUE(window->UnknownNames().empty());
+}
+
+// What the user picks or types into the option and notes boxes reaches the file.
+TEST_F(MainWindowTest, TheOptionAndNotesBoxesStoreWhatTheUserChooses) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  Run(*window, "FilesEditOneMenu");
+  Click(*window, "AuxiliaryButton");
+  const TSuspensionGeometryRecord& g = MainWindowState.GeoFile(1).Geometry();
+  auto* combo = qobject_cast<QComboBox*>(window->EditPanelControl("EditComboBox1"));
+  ASSERT_NE(combo, nullptr);
+  ASSERT_TRUE(combo->isEnabled());
+  const int before = g.Attach_Spring;
+  const QString other = before == 1 ? "3 is Lower A-arm" : "1 is Hub";
+  const int index = combo->findText(other);
+  ASSERT_GE(index, 0);
+  combo->setCurrentIndex(index);
+  emit combo->textActivated(other);
+  EXPECT_EQ(g.Attach_Spring, before == 1 ? 3 : 1);
+  EXPECT_TRUE(g.GeometryChanged);
+
+  Click(*window, "NotesButton");
+  auto* memo = qobject_cast<QPlainTextEdit*>(window->ControlWidget("EditMemo"));
+  ASSERT_NE(memo, nullptr);
+  memo->setPlainText("Front of the blue car\nset at the track");
+  EXPECT_EQ(g.Data_Description[1], "Front of the blue car");
+  EXPECT_EQ(g.Data_Description[2], "set at the track");
+  auto* description = qobject_cast<QLineEdit*>(window->ControlWidget("DesignDescripEdit"));
+  ASSERT_NE(description, nullptr);
+  emit description->textEdited("Blue car");
+  EXPECT_EQ(g.Description, "Blue car");
 }

@@ -373,7 +373,11 @@ TEST_F(EditRowsTest, APanelWhosePartTheFileLacksShowsEmptyRows) {
   g.Have_RightLower = true;
   g.RightLowerJig.JigA = {1.0, 2.0, 3.0};
   EditLeft();
-  Select(201);
+  // Entering the jig edit makes the jigs from the car; the file then loses its left one.
+  SetEditNumber(201, *this);
+  G().Have_LeftLower = false;
+  messages->log.clear();
+  ::PrepareEditPanel(*this);
   EXPECT_EQ(Shown(), "1:701(1) 2:702(3) 3:703(5) 4:-9(7) 5:-9(9)");
   EXPECT_EQ(Row(1).Label, "Jig: Lower Arm: forward     A");
   for (int r = 1; r <= 3; ++r) EXPECT_EQ(Row(r).Text, (std::array<std::string, 3>{})) << r;

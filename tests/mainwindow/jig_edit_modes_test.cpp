@@ -12,6 +12,7 @@
 #include "geometry/geometry_record.h"
 #include "jigs/jig_point_edits.h"
 #include "mainwindow/current_file.h"
+#include "mainwindow/edit_menu_commands.h"
 #include "mainwindow/edit_panel.h"
 #include "mainwindow/edit_panel_state.h"
 #include "mainwindow/front_files.h"
@@ -37,10 +38,9 @@ protected:
     Select(1);
     messages->log.clear();
   }
-  void Select(int n) {
-    SetEditNumber(n, *this);
-    ::PrepareEditPanel(*this);
-  }
+  // As the Edit menu chooses a part: the choice and the rebuild say what they find
+  // wrong in one box.
+  void Select(int n) { ChooseEditNumber(n, *this); }
   void PrepareEditPanel() override { ::PrepareEditPanel(*this); }
   void PaintFiles() override { ++repaints; }
   TSuspensionGeometryRecord& G() { return MainWindowState.GeoFile(1).Geometry(); }
@@ -100,8 +100,10 @@ TEST_F(JigEditModeTest, AMissingJigIsSaidOnceAndWrittenInItsPaintBox) {
   Select(211);  // the push-pull rod jigs come from their own jig command
   EXPECT_EQ(MainWindowState.EditJigMode, 1);
   ASSERT_EQ(messages->Messages().size(), 1u);
-  EXPECT_EQ(messages->Messages()[0],
-            "RazOvuva  AssembleDoubleAAgraph  EditNumber=211\nHave_RightPushPull is False\nEditJigMode is 1");
+  // The one box leads with the jig mode's own text; the rows' rebuild adds its lines.
+  EXPECT_EQ(messages->Messages()[0].rfind(
+                "RazOvuva  AssembleDoubleAAgraph  EditNumber=211\nHave_RightPushPull is False\nEditJigMode is 1\n", 0),
+            0u);
   platform::RecordingCanvas box1;
   DrawJigPanel(1, box1, 400, 300);
   EXPECT_EQ(box1.Texts(), std::vector<std::string>{"Have_RightPushPull is false"});
@@ -109,7 +111,8 @@ TEST_F(JigEditModeTest, AMissingJigIsSaidOnceAndWrittenInItsPaintBox) {
 
   messages->log.clear();
   Select(217);
-  EXPECT_EQ(messages->Messages().front(), "RazOvuva  SetEditNumber( 217 ) not defined");
+  ASSERT_EQ(messages->Messages().size(), 1u);
+  EXPECT_EQ(messages->Messages().front().rfind("RazOvuva  SetEditNumber( 217 ) not defined\n", 0), 0u);
 }
 
 TEST_F(JigEditModeTest, ASideChangeInAJigModeMakesTheOtherSidesJigs) {
