@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -15,6 +14,7 @@
 #include "mainwindow/table_commands.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
+#include "tables/forms/table_file_dialogs.h"
 #include "tables/forms/table_design_form.h"
 
 namespace {
@@ -191,26 +191,17 @@ void TGeoTableDialogForm::EditUserTable(int n) {
 }
 
 void TGeoTableDialogForm::OpenClick() {
-  QFileDialog dialog(this, "Open a Geometry Table file", QString(), "*.TBL Geometry Table file (*.TBL *.tbl)");
-  dialog.setObjectName("TableOpenDialog");
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setDefaultSuffix("TBL");
-  if (platform::ShowModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  if (Dialog.OpenTableFile(dialog.selectedFiles().first().toStdString())) ShowUserTableNames();
+  const std::string name = AskTableFileToOpen(this, QString());
+  if (name.empty()) return;
+  if (Dialog.OpenTableFile(name)) ShowUserTableNames();
   ShowRecentTableFiles();
 }
 
 void TGeoTableDialogForm::SaveAsClick() {
   if (!TableFileSaveAsAllowed()) return;
-  QFileDialog dialog(this, "Save a Geo Table file", QString(), "*.TBL Geo Table files (*.TBL *.tbl)");
-  dialog.setObjectName("TableSaveDialog");
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setDefaultSuffix("tbl");
-  dialog.selectFile(Q(TableFiles.DesignFile.GetFileName()));
-  if (platform::ShowModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  Dialog.SaveAs(dialog.selectedFiles().first().toStdString());
+  const std::string name = AskTableFileToSave(this, QString(), Q(TableFiles.DesignFile.GetFileName()));
+  if (name.empty()) return;
+  Dialog.SaveAs(name);
   ShowRecentTableFiles();
 }
 

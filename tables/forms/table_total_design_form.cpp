@@ -1,6 +1,5 @@
 #include "tables/forms/table_total_design_form.h"
 
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -14,6 +13,7 @@
 #include "mainwindow/program_settings.h"
 #include "mainwindow/table_commands.h"
 #include "platform/qt/modal.h"
+#include "tables/forms/table_file_dialogs.h"
 
 namespace {
 
@@ -158,26 +158,17 @@ void TTableTotalDesignForm::CopyTableChosen(int item) {
 void TTableTotalDesignForm::TableNameEdited(const QString& text) { Design.TableTitleChange(text.toStdString()); }
 
 void TTableTotalDesignForm::OpenClick() {
-  QFileDialog dialog(this, "Open a Geometry Table file", Q(TableFolder()), "*.TBL Geometry Table file (*.TBL *.tbl)");
-  dialog.setObjectName("TableOpenDialog");
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setDefaultSuffix("TBL");
-  if (platform::ShowModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  Design.OpenFile(dialog.selectedFiles().first().toStdString());
+  const std::string name = AskTableFileToOpen(this, Q(TableFolder()));
+  if (name.empty()) return;
+  Design.OpenFile(name);
   ShowRecentFiles();
   PrepareEditState();
 }
 
 void TTableTotalDesignForm::SaveAsClick() {
-  QFileDialog dialog(this, "Save a Geo Table file", Q(TableFolder()), "*.TBL Geo Table files (*.TBL *.tbl)");
-  dialog.setObjectName("TableSaveDialog");
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setDefaultSuffix("tbl");
-  dialog.selectFile(Q(TableFiles.DesignFile.GetFileName()));
-  if (platform::ShowModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  Design.SaveAs(dialog.selectedFiles().first().toStdString());
+  const std::string name = AskTableFileToSave(this, Q(TableFolder()), Q(TableFiles.DesignFile.GetFileName()));
+  if (name.empty()) return;
+  Design.SaveAs(name);
   ShowRecentFiles();
   PrepareEditState();
 }

@@ -1,0 +1,11 @@
+#pragma once
+// The file dialogs of the table forms: the name of a table file to open or to save as,
+// empty when the user cancels.
+
+#include <QString>
+#include <string>
+
+class QWidget;
+
+std::string AskTableFileToOpen(QWidget* parent, const QString& folder);
+std::string AskTableFileToSave(QWidget* parent, const QString& folder, const QString& current);
