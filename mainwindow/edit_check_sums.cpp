@@ -232,9 +232,9 @@ void ThirdSpringChecks() {
   Rows(3, 4, false);
   Box(2, "Want_CrossRocker", g.Want_CrossRocker);
   Rows(5, 5, g.Want_CrossRocker);
+  // Both boxes find the conflict; it is said once.
   if (g.Want_Third_Spring && g.Want_CrossRocker)
-    for (int box = 0; box < 2; ++box)
-      platform::ShowMessage("You can not have both Third_Spring and Cross-Rocker\r\nChoose one or the other");
+    platform::ShowMessage("You can not have both Third_Spring and Cross-Rocker\r\nChoose one or the other");
 }
 
 // The edit numbers whose checks are pairs of rows: number, and per check its row

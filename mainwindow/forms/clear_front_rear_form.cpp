@@ -39,8 +39,11 @@ TGeoClearFrontRearForm::TGeoClearFrontRearForm(QWidget* parent) : TDialogForm(pa
     CloseForm(QDialog::Rejected);
   });
   connect(HelpButton, &QPushButton::clicked, this, [this] {
-    platform::ShowMessage("Help NYI");
-    for (const std::string& text : ClearanceCheckMessages(plane_)) platform::ShowMessage(text);
+    // The help and the checks of the plane are said together in one box.
+    platform::InOneBox([this] {
+      platform::ShowMessage("Help NYI");
+      for (const std::string& text : ClearanceCheckMessages(plane_)) platform::ShowMessage(text);
+    });
   });
   FormResize();
 }

@@ -252,7 +252,9 @@ void TForceControlForm::CheckForceReady(bool explain) {
   CalculateForceLabel->setText(ForcePossible ? "Force calculations WILL be done" : "Force calculations will NOT be done");
   WhyNotButton->setVisible(!ForcePossible);
   if (explain)
-    for (const std::string& reason : reasons) platform::ShowMessage(reason);
+    platform::InOneBox([&] {
+      for (const std::string& reason : reasons) platform::ShowMessage(reason);
+    });
 }
 
 void TForceControlForm::ComputeAndList() {

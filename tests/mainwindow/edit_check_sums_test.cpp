@@ -133,11 +133,11 @@ TEST_F(CheckSumsTest, OptionBoxesShowThePartsOptionsAndEnableItsRows) {
   EXPECT_EQ(Option(1).CheckCaption, "Steerable (No / Rear)");
   EXPECT_FALSE(Option(1).Checked);
 
-  // Third spring and cross rocker together: said for each box, in the rebuild's one box.
+  // Third spring and cross rocker together: said once, in the rebuild's one box.
   g.Want_Third_Spring = g.Want_CrossRocker = true;
   Select(10);
   const std::string both = "You can not have both Third_Spring and Cross-Rocker\r\nChoose one or the other";
-  EXPECT_EQ(messages->Messages(), std::vector<std::string>{both + "\n" + both});
+  EXPECT_EQ(messages->Messages(), std::vector<std::string>{both});
 }
 
 TEST_F(CheckSumsTest, TrailingAndTruckArmsMakeTheirFollowingPoints) {

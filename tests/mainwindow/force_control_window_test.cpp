@@ -71,7 +71,8 @@ TEST_F(ForceControlTest, ChoosingAMemberAndASideMakesTheForcesComputableAndAccep
     EXPECT_TRUE(form.Memo1->toPlainText().startsWith("Force Computations for "));
     messages->log.clear();
     Click(form, "WhyNotButton");
-    EXPECT_EQ(messages->Messages(), (std::vector<std::string>{kParts, kSides}));
+    // Every reason in one box.
+    EXPECT_EQ(messages->Messages(), (std::vector<std::string>{std::string(kParts) + "\n" + kSides}));
     form.Members[kForceUpper].Part->setChecked(true);
     form.SideRadioGroup->SetItemIndex(1);
     EXPECT_EQ(label.text(), "Force calculations WILL be done");
