@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kRowHeight = 21, kCheckLeft = 448, kCheckWidth = 140;
+constexpr int kRowHeight = 21, kCheckLeft = 462, kCheckWidth = 130;  // clear of the Z boxes' up-downs
 constexpr int kHeadingLeft[] = {260, 340, 420};
 constexpr int kOptionHeight = 23, kComboLeft = 224, kComboWidth = 170, kCheckBoxLeft = 400;
 
@@ -70,7 +70,8 @@ void TEditPanelRows::Apply() {
     checks_[static_cast<std::size_t>(r)]->setText(Q(row.CheckText));
     // An empty line keeps its place and shows nothing.
     const std::string n = std::to_string(r);
-    for (const std::string& name : {"Var" + n + "Label", "Var" + n + "XEdit", "Var" + n + "YEdit", "Var" + n + "ZEdit"})
+    for (const std::string& name : {"Var" + n + "Label", "Var" + n + "XEdit", "Var" + n + "YEdit", "Var" + n + "ZEdit",
+                                    UpDownName(r, tAxis::X), UpDownName(r, tAxis::Y), UpDownName(r, tAxis::Z)})
       controls_.at(name)->setVisible(row.ControlsShown);
     checks_[static_cast<std::size_t>(r)]->setVisible(row.ControlsShown);
   }

@@ -9,6 +9,8 @@
 #include <map>
 #include <string>
 
+#include "mainwindow/edit_panel_state.h"
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -20,6 +22,14 @@ class QWidget;
 // model's RowTop), so that nine rows and the file line under them fit the panel above the
 // part buttons.
 inline constexpr int PanelRowTop(int p) { return 11 * p + 40; }
+
+// The up-down beside row r's box of that axis: Var1xUpDown ... Var9zUpDown, except row
+// 6's Y, UpDowVar6y.
+inline std::string UpDownName(int r, tAxis axis) {
+  const char letter = static_cast<char>(AxisLetter(axis) - 'X' + 'x');
+  if (r == 6 && axis == tAxis::Y) return "UpDowVar6y";
+  return "Var" + std::to_string(r) + letter + "UpDown";
+}
 
 class TEditPanelRows : public QObject {
 public:

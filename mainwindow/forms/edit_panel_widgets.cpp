@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <algorithm>
 
 #include "mainwindow/edit_option_edits.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr int kRowHeight = 21, kRowWidth = 593, kBoxWidth = 63, kButtonHeight = 25, kPartButtonWidth = 75;
 constexpr int kBoxLeft[] = {220, 300, 380};
+constexpr int kUpDownWidth = 14;
 const char* const kHeadings[] = {"X fore-aft", "Y width", "Z vertical"};
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
@@ -123,6 +125,27 @@ void TEditPanelWidgets::BuildRow(int r, QWidget* labelPanel) {
     box->installEventFilter(this);
     connect(box, &QLineEdit::textEdited, this, [this, r, axis] { BoxEdited(r, axis); });
     connect(box, &QLineEdit::editingFinished, this, [this, r, axis] { BoxFinished(r, axis); });
+    BuildUpDown(r, axis, row.panel);
+  }
+}
+
+// The up-down beside a box: a click steps the box's value up or down and stores it.
+void TEditPanelWidgets::BuildUpDown(int r, tAxis axis, QWidget* rowPanel) {
+  const int k = static_cast<int>(axis);
+  auto* upDown = new QWidget(rowPanel);
+  upDown->setObjectName(Q(UpDownName(r, axis)));
+  upDown->setGeometry(kBoxLeft[k] + kBoxWidth + 1, 0, kUpDownWidth, kRowHeight);
+  controls_[UpDownName(r, axis)] = upDown;
+  rows_[static_cast<std::size_t>(r)].upDowns[static_cast<std::size_t>(k)] = upDown;
+  const std::pair<Qt::ArrowType, bool> arrows[] = {{Qt::UpArrow, true}, {Qt::DownArrow, false}};
+  for (const auto& [arrow, up] : arrows) {
+    auto* button = new QToolButton(upDown);
+    button->setObjectName(up ? "Up" : "Down");
+    button->setArrowType(arrow);
+    button->setGeometry(0, up ? 0 : kRowHeight / 2, kUpDownWidth, kRowHeight - kRowHeight / 2);
+    connect(button, &QToolButton::clicked, this, [this, r, axis, up] {
+      if (MainWindowState.EditsLive) VarUpDownClick(r, axis, up, hooks_);
+    });
   }
 }
 
@@ -203,6 +226,7 @@ void TEditPanelWidgets::ApplyRow(int r) {
     const auto k = static_cast<std::size_t>(axis);
     if (box->text().toStdString() != state.Text[k]) box->setText(Q(state.Text[k]));
     box->setEnabled(state.Enabled);
+    row.upDowns[k]->setEnabled(state.Enabled);
     ApplyColor(*box, state.Color[k]);
   }
   row.panel->setVisible(state.Visible);

@@ -49,8 +49,10 @@ private:
     QWidget* panel = nullptr;
     QLabel* label = nullptr;
     std::array<QLineEdit*, 3> boxes{};
+    std::array<QWidget*, 3> upDowns{};
   };
   void BuildRow(int r, QWidget* labelPanel);
+  void BuildUpDown(int r, tAxis axis, QWidget* rowPanel);
   void BoxEdited(int r, tAxis axis);
   void BoxFinished(int r, tAxis axis);
   void ApplyRow(int r);

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "geometry/geometry_record.h"
 #include "mainwindow/edit_panel_state.h"
@@ -112,4 +113,26 @@ TEST_F(MainWindowTest, TheOptionAndNotesBoxesStoreWhatTheUserChooses) {
   ASSERT_NE(description, nullptr);
   emit description->textEdited("Blue car");
   EXPECT_EQ(g.Description, "Blue car");
+}
+
+// An up-down click beside a box steps that coordinate of the point by one step.
+TEST_F(MainWindowTest, AnUpDownClickStepsItsBoxAndStoresThePoint) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  Run(*window, "FilesEditOneMenu");
+  Click(*window, "SuspensionButton");
+  const int code = EditPanelState.RowVariable[1];
+  ASSERT_GE(code, 1);
+  const TSuspensionGeometryRecord& g = MainWindowState.GeoFile(1).Geometry();
+  const double before = g.Points[code].Z;
+  QWidget* upDown = window->EditPanelControl("Var1zUpDown");
+  ASSERT_NE(upDown, nullptr);
+  EXPECT_TRUE(upDown->isVisible());
+  auto* up = upDown->findChild<QToolButton*>("Up");
+  ASSERT_NE(up, nullptr);
+  up->click();
+  EXPECT_NEAR(g.Points[code].Z, before + MainWindowState.UpDownStep, 1e-9);
+  upDown->findChild<QToolButton*>("Down")->click();
+  EXPECT_NEAR(g.Points[code].Z, before, 1e-9);
+  EXPECT_NE(window->EditPanelControl("UpDowVar6y"), nullptr);
 }
