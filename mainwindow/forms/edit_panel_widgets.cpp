@@ -138,7 +138,8 @@ void TEditPanelWidgets::BuildUpDown(int r, tAxis axis, QWidget* rowPanel) {
   controls_[UpDownName(r, axis)] = upDown;
   rows_[static_cast<std::size_t>(r)].upDowns[static_cast<std::size_t>(k)] = upDown;
   const std::pair<Qt::ArrowType, bool> arrows[] = {{Qt::UpArrow, true}, {Qt::DownArrow, false}};
-  for (const auto& [arrow, up] : arrows) {
+  for (const auto& [arrow, isUp] : arrows) {
+    const bool up = isUp;  // a lambda cannot capture a structured binding everywhere
     auto* button = new QToolButton(upDown);
     button->setObjectName(up ? "Up" : "Down");
     button->setArrowType(arrow);
