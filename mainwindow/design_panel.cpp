@@ -452,7 +452,15 @@ void RefreshEditPanelQuietly(tMainWindowHooks& hooks) {
   st.EditsLive = live;
 }
 
+static void ImplementDesign(tMainWindowHooks& hooks);
+
+// The design routines say why a target cannot be reached, per side; with the panel's own
+// refusals they come to the user in one box.
 void ImplementButtonClick(tMainWindowHooks& hooks) {
+  platform::InOneBox([&] { ImplementDesign(hooks); });
+}
+
+static void ImplementDesign(tMainWindowHooks& hooks) {
   if (!VerifyEditFileOpen()) return;
   const int n = DesignNumber();
   const bool defined = (n >= 1 && n <= 25 && n != 6 && n != 10);

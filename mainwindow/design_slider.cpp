@@ -46,21 +46,24 @@ bool Move(double value) {
   tGeometryUnit& unit = CurrentUnit();
   TSuspensionGeometryRecord& g = unit.Geometry();
   g.GeometryChanged = true;
-  switch (n) {
-    case 1: unit.ExtendUpper(Sides(), value); break;
-    case 2: unit.ExtendLower(Sides(), value); break;
-    case 3:
-      Design_TieRod_Inboard(g, Sides(), true, value);
-      SetLateral(9, value);
-      if (g.DragLink_Type) SetLateral(55, value);
-      break;
-    case 17: Design_Hshaft(g, Sides()); break;
-    case 25:
-      Design_TieRod_Upright(g, Sides(), true, value);
-      SetLateral(8, value);
-      break;
-    default: break;
-  }
+  // What the design routines say of one movement comes in one box.
+  platform::InOneBox([&] {
+    switch (n) {
+      case 1: unit.ExtendUpper(Sides(), value); break;
+      case 2: unit.ExtendLower(Sides(), value); break;
+      case 3:
+        Design_TieRod_Inboard(g, Sides(), true, value);
+        SetLateral(9, value);
+        if (g.DragLink_Type) SetLateral(55, value);
+        break;
+      case 17: Design_Hshaft(g, Sides()); break;
+      case 25:
+        Design_TieRod_Upright(g, Sides(), true, value);
+        SetLateral(8, value);
+        break;
+      default: break;
+    }
+  });
   unit.DudiForRecompute();
   return true;
 }

@@ -156,8 +156,9 @@ bool Design_Hub(TSuspensionGeometryRecord& record, int side, double kingpin, dou
   place(2, v.B.Z);
   place(5, v.E.Z);
   if (std::fabs(contactY - v.HalfTrack) >= kSamePoint)
-    platform::ShowMessage(Lines({"GEO_DSGN  Points[ sNlock ] <> yTread  NEED TO UPDATE Ytread",
-                                 "Where is Points[ sNlock ] := yTread DONE?"}));
+    // A developer's note, not a user's: it goes to the trace.
+    Trace(Lines({"GEO_DSGN  Points[ sNlock ] <> yTread  NEED TO UPDATE Ytread",
+                 "Where is Points[ sNlock ] := yTread DONE?"}));
   return true;
 }
 

@@ -98,9 +98,13 @@ void StoreRollCentreMark(const TSuspensionGeometryRecord& g, t3Dvalues& values) 
 }
 
 void DrawTraces(TSuspensionGeometryRecord& g, const t3Dbody& body, std::int32_t colour, platform::Canvas& canvas) {
+  // A count out of its list is repaired and said once, all three traces in one box.
+  platform::InOneBox([&] {
+    for (std::size_t k = 0; k < g.ModelPointLists.size(); ++k)
+      if (g.ModelPointLists[k].Count >= 0) UpdateTrace(g, k);
+  });
   for (std::size_t k = 0; k < g.ModelPointLists.size(); ++k) {
     if (g.ModelPointLists[k].Count < 0) continue;  // the trace is off
-    UpdateTrace(g, k);
     canvas.pen.color = ColorOfNumber(colour);
     canvas.pen.width = DisplayOptions.GeoDisplayOptions.RCwide;
     SketchTrace(g, k, body, canvas);
