@@ -20,6 +20,7 @@
 #include "mainwindow/point_edit.h"
 #include "mainwindow/program_settings.h"
 #include "mainwindow/undo_points.h"
+#include "platform/messages.h"
 
 namespace {
 
@@ -77,7 +78,8 @@ TEditPanelWidgets::TEditPanelWidgets(QWidget* editPanel, QWidget* labelPanel, tM
 }
 
 // The option panels' combos take a code when the user picks one of their lines; their
-// check boxes when the user ticks them.
+// check boxes when the user ticks them. What a choice and its refresh find wrong (the
+// attachment check can object twice to one code) is said in one box.
 void TEditPanelWidgets::ConnectOptionBoxes() {
   using tComboChange = void (*)(const std::string&, tMainWindowHooks&);
   using tCheckClick = void (*)(bool, tMainWindowHooks&);
@@ -87,9 +89,13 @@ void TEditPanelWidgets::ConnectOptionBoxes() {
     const std::string number = std::to_string(k + 1);
     auto* combo = static_cast<QComboBox*>(Control("EditComboBox" + number));
     connect(combo, &QComboBox::textActivated, this,
-            [this, change = combos[k]](const QString& text) { change(text.toStdString(), hooks_); });
+            [this, change = combos[k]](const QString& text) {
+              platform::InOneBox([&] { change(text.toStdString(), hooks_); });
+            });
     auto* check = static_cast<QCheckBox*>(Control("EditCheckBox" + number));
-    connect(check, &QCheckBox::clicked, this, [this, click = checks[k]](bool checked) { click(checked, hooks_); });
+    connect(check, &QCheckBox::clicked, this, [this, click = checks[k]](bool checked) {
+      platform::InOneBox([&] { click(checked, hooks_); });
+    });
   }
 }
 

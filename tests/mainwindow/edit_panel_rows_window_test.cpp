@@ -103,6 +103,12 @@ TEST_F(MainWindowTest, TheOptionAndNotesBoxesStoreWhatTheUserChooses) {
   EXPECT_EQ(g.Attach_Spring, before == 1 ? 3 : 1);
   EXPECT_TRUE(g.GeometryChanged);
 
+  // A code the attachment check objects to, twice, is said in one box.
+  Click(*window, "SteeringButton");
+  messages->log.clear();
+  emit combo->textActivated("4 is WHATEVER");
+  EXPECT_EQ(messages->Messages().size(), 1u);
+
   Click(*window, "NotesButton");
   auto* memo = qobject_cast<QPlainTextEdit*>(window->ControlWidget("EditMemo"));
   ASSERT_NE(memo, nullptr);
