@@ -1,0 +1,57 @@
+#pragma once
+// The track map open in the main window, as the main window sees it. The map itself (its
+// file, channels, drawing and cursor) belongs to the data-analysis maps, a layer above
+// the main window; they install an opener here. Until they do, the map commands have
+// nothing to open and stay disabled.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace platform {
+class Canvas;
+}
+struct tZepRealDataArray;
+
+// The four suspension travels and the steering of one map point.
+struct tMapTravel {
+  double LeftFront = 0.0, LeftRear = 0.0, RightFront = 0.0, RightRear = 0.0, Steering = 0.0;
+};
+
+class tMainWindowMap {
+ public:
+  virtual ~tMainWindowMap() = default;
+
+  virtual std::string GetMapFileName() const = 0;
+  // Index of the map's last point; -1 for a map without points.
+  virtual int GetNumberPoints() const = 0;
+  // False outside the map.
+  virtual bool GetMapXY(int point, double& x, double& y) const = 0;
+  virtual bool GetSuspensionTravel(int point, tMapTravel& travel) const = 0;
+  // Kind 0: speed, lateral and longitudinal acceleration and two further vehicle channels.
+  virtual bool GetVehicleState(int point, int kind, std::array<double, 5>& values) const = 0;
+  // The map's channels, one vector per point.
+  virtual tZepRealDataArray& MapData() = 0;
+
+  // Lists the range of each travel and steering channel and returns the answer to
+  // "Do you want to prepare Map Animation?".
+  virtual bool AnalyzeSuspensionChannels() = 0;
+  // The map display on the map box (and the sub-map box when it has one).
+  virtual void DisplayMap(platform::Canvas& mapBox, int width, int height) = 0;
+  // The cursor at a map point; showing it again at another point moves it.
+  virtual void ShowMapPoint(platform::Canvas& mapBox, int point) = 0;
+  // The map point nearest to a click in the map box; -1 when none is near.
+  virtual int PickMapPoint(int x, int y) const = 0;
+  virtual std::unique_ptr<tMainWindowMap> Copy() const = 0;
+};
+
+struct tMapOpener {
+  // Reads a .map file; nullptr, with the reason said once, when it cannot.
+  std::function<std::unique_ptr<tMainWindowMap>(const std::string& fileName)> Open;
+};
+
+// Installs the opener and returns the one it replaces.
+tMapOpener InstallMapOpener(tMapOpener opener);
+bool MapOpenerInstalled();
+std::unique_ptr<tMainWindowMap> OpenMapFile(const std::string& fileName);
