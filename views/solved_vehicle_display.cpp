@@ -212,6 +212,7 @@ void Show3dGeometry(TSuspensionGeometryRecord& g, const tSolidModelDrawing& d, c
   if (model) {
     DrawWireViews(g, *model, colour, plot, labels, canvas);
     if (model->pValues) StoreRollCentreMark(g, *model->pValues);
+    if (model->pVehicle) SketchRollCentre(g, *model->pVehicle, colour, canvas);
     // The solid model of this position, turned into the view the sketch paints it in.
     GenerateSurfaceSets(g);
     if (d.ShowValues && model->pValues) DrawValues(g, *model->pValues, colour, plot, canvas);

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "body/roll_centre_sketch.h"
 #include "body/values_store.h"
 #include "body/vehicle_assembly.h"
 #include "core/color_of_number.h"
@@ -15,6 +16,9 @@
 #include "geometry/point_names.h"
 #include "platform/canvas.h"
 #include "platform/messages.h"
+#include "suspension/corner_results.h"
+#include "suspension/rear_axle_parts.h"
+#include "suspension/solver_model.h"
 
 namespace {
 
@@ -126,4 +130,57 @@ void LabelPointLetters(const TSuspensionGeometryRecord& g, const t3Dbody& body, 
     const t3Dpoint at{p.X, p.Y, p.Z, n};
     if (Finite(at)) body.SketchText(at, std::string(1, description.back()), canvas);
   }
+}
+
+namespace {
+
+constexpr int kCentreOfGravity = 199;
+// The sketch's own inch: a hair longer than 25.4 millimetres.
+constexpr double kInchesToMillimetres = 25.4000508;
+
+// Whether the result of the slot in the corner's result map was computed.
+bool Computed(const TSuspensionGeometryRecord& g, const tCornerResultMap& map, tCornerSlot slot) {
+  const std::int32_t index = map[static_cast<std::size_t>(slot)];
+  return index >= 0 && static_cast<std::size_t>(index) < g.Results_Vector.size() &&
+         g.Results_Vector[static_cast<std::size_t>(index)] != kNoValue;
+}
+
+const t3Dpoint* PartPoint(const tPartSlot& part, std::size_t index) {
+  return part && index < part->CurrentPoints.size() ? &part->CurrentPoints[index] : nullptr;
+}
+
+}  // namespace
+
+void SketchRollCentre(const TSuspensionGeometryRecord& g, const t3Dbody& body, std::int32_t colour,
+                      platform::Canvas& canvas) {
+  if (DisplayOptions.GeoDisplayOptions.SketchOption_RC < 1 || !g.Model) return;
+  const tKinematicModel& m = *g.Model;
+  tRollCentreConstruction c;
+  c.RollCentre = GetGeometryPoint(g, kRollCentrePoint);
+  c.Gravity = GetGeometryPoint(g, kCentreOfGravity);
+  c.UnitFactor = g.Metric_Units ? kInchesToMillimetres : 1.0;
+  std::array<t3Dpoint, 2> starts{}, through{};
+  if (g.RearAxle_Type) {
+    const t3Dpoint* centre = PartPoint(m.pRearaxleR, kAxleCentre);
+    if (centre == nullptr) return;
+    starts[0] = through[0] = *centre;
+    c.RollCentre.X = centre->X;
+    c.Starts = std::span(starts).first(1), c.Through = std::span(through).first(1);
+    c.Valid = Computed(g, kLeftCornerResultMap, tCornerSlot::RollCenterWidth);
+  } else {
+    // "IC-Right" and "IC-Left" keep the instant centre as point 8 and the contact point as 9.
+    const t3Dpoint *rightIC = PartPoint(m.pICright, 8), *rightContact = PartPoint(m.pICright, 9);
+    const t3Dpoint *leftIC = PartPoint(m.pICleft, 8), *leftContact = PartPoint(m.pICleft, 9);
+    if (!rightIC || !rightContact || !leftIC || !leftContact) return;
+    starts = {*rightContact, *leftContact}, through = {*rightIC, *leftIC};
+    c.Starts = starts, c.Through = through;
+    // The construction stands in the wheels' cross plane, where the centres keep the contact points' X.
+    c.RollCentre.X = 0.5 * (rightContact->X + leftContact->X);
+    c.Valid = Computed(g, kRightCornerResultMap, tCornerSlot::InstantCenterLength) &&
+              Computed(g, kLeftCornerResultMap, tCornerSlot::InstantCenterLength) &&
+              Computed(g, kLeftCornerResultMap, tCornerSlot::RollCenterWidth);
+  }
+  // The moment arm is the height between the two: drawn upright in the same plane.
+  c.Gravity.X = c.RollCentre.X;
+  SketchRCconstruction(body, c, colour, canvas);
 }

@@ -25,6 +25,13 @@ tRollCentreMark RollCentreMarkOf(const TSuspensionGeometryRecord& g);
 // one that is not a number), once in the store, when the roll centre is marked.
 void StoreRollCentreMark(const TSuspensionGeometryRecord& g, t3Dvalues& values);
 
+// The roll-centre construction over the assembly's view, when the roll-centre sketch
+// level asks for it: each contact point's line through its instant centre to the roll
+// centre, or for a solid axle the line from the axle's centre, and the roll centre's
+// moment arm to the centre of gravity (point 199).
+void SketchRollCentre(const TSuspensionGeometryRecord& g, const t3Dbody& body, std::int32_t colour,
+                      platform::Canvas& canvas);
+
 // Adds the present place of each marked point to its trace and draws every trace in
 // the assembly's view, in the colour number given, lines RCwide wide; with the vehicle
 // frame of reference the traces ride up and down with the body.

@@ -220,4 +220,33 @@ TEST_F(SolvedVehicleMarks, TheTracedPointHasItsLineInTheTheorySet) {
   InstallSolidModelHooks(kept);
 }
 
+
+// The roll-centre construction: each contact point's line runs on to the roll centre,
+// and the roll centre's moment arm rises to the centre of gravity; a sketch level of 0
+// draws none of it.
+TEST_F(SolvedVehicleMarks, TheRollCentreConstructionJoinsContactsRollCentreAndGravity) {
+  const t3Dpoint rightContact = g().Model->pICright->CurrentPoints[9];
+  const t3Dpoint leftContact = g().Model->pICleft->CurrentPoints[9];
+  const t3Dpoint centre = GetGeometryPoint(g(), kRollCentrePoint);
+  const t3Dpoint gravity = GetGeometryPoint(g(), 199);
+  ASSERT_NE(centre.Z, -99.0);
+  const auto hasLine = [](const RecordingCanvas& canvas, const t3Dpoint& from, const t3Dpoint& to) {
+    const std::string line = "LineTo " + Pixel(to) + "-" + Pixel(from) + " ";
+    return std::any_of(canvas.calls.begin(), canvas.calls.end(),
+                       [&](const std::string& call) { return call.rfind(line, 0) == 0; });
+  };
+
+  RecordingCanvas drawn(kWidth, kHeight);
+  Draw(drawn);
+  EXPECT_TRUE(hasLine(drawn, rightContact, centre));
+  EXPECT_TRUE(hasLine(drawn, leftContact, centre));
+  EXPECT_TRUE(hasLine(drawn, centre, gravity));
+
+  DisplayOptions.GeoDisplayOptions.SketchOption_RC = 0;
+  RecordingCanvas plain(kWidth, kHeight);
+  Draw(plain);
+  EXPECT_FALSE(hasLine(plain, rightContact, centre));
+  EXPECT_FALSE(hasLine(plain, centre, gravity));
+}
+
 }  // namespace
