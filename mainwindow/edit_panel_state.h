@@ -15,7 +15,8 @@
 // The colour of a value box: white when it holds its undo value or a valid entry,
 // yellow when it differs from the undo copy (or waits for a design rebuild), red for a
 // text that does not read.
-enum class tBoxColor { White, Yellow, Red };
+// Disabled: a box the user is not meant to type into (asked before a change is taken).
+enum class tBoxColor { White, Yellow, Red, Disabled };
 
 // The X, Y and Z boxes of a row, in that order.
 enum class tAxis { X = 0, Y = 1, Z = 2 };

@@ -225,7 +225,7 @@ bool tValueEdit::SolidModelSizes() {
 
 void tValueEdit::Run() {
   if (code_ == 312 && axis_ == tAxis::X) {
-    EditPanelState.Row(row_).BoxColor(axis_) = tBoxColor::Yellow;
+    EditPanelState.Row(row_).BoxColor(axis_) = tBoxColor::Disabled;
     platform::ShowMessage("This field is not currently used.");
     return;
   }

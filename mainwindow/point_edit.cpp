@@ -163,9 +163,26 @@ void ProcessVarEdit(int row, tAxis axis, bool markChanged, tMainWindowHooks& hoo
     InvalidCode(row, axis, c);
 }
 
+bool ColorAllowedEdit(int row, tAxis axis) {
+  tEditRow& box = EditPanelState.Row(row);
+  if (box.BoxColor(axis) != tBoxColor::Disabled) return true;
+  if (platform::AskYesNo("This field is DISABLED and is not subject to user input\r\nAre you sure you want to change "
+                         "this value?")) {
+    box.BoxColor(axis) = tBoxColor::Red;
+    return true;
+  }
+  // Putting the text back must not read as the user's own typing.
+  auto& st = MainWindowState;
+  st.EditsLive = false;
+  box.BoxColor(axis) = tBoxColor::Disabled;
+  box.BoxText(axis) = "   N/A";
+  st.EditsLive = true;
+  return false;
+}
+
 void ValidateEdit(int row, tAxis axis) {
   auto& st = MainWindowState;
-  if (!st.EditsLive) return;
+  if (!st.EditsLive || !ColorAllowedEdit(row, axis)) return;
   tEditRow& box = EditPanelState.Row(row);
   double value = 0;
   if (TextToReal(box.BoxText(axis), value)) {

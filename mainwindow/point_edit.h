@@ -38,6 +38,9 @@ ZARIRIZ_PROCESS_ROW(9)
 // The plain check while a box is typed into: white when its text reads as a decimal
 // number, red when not; nothing is stored.
 void ValidateEdit(int row, tAxis axis);
+// Whether the box may be changed: a box in the disabled colour asks first; a Yes turns it
+// red (its text then decides its colour), a No puts back "   N/A" and answers false.
+bool ColorAllowedEdit(int row, tAxis axis);
 
 // One coordinate of a point by the axis of its box.
 double& AxisCoordinate(tGeoPoint& p, tAxis axis);

@@ -218,7 +218,7 @@ bool TEditPanelWidgets::eventFilter(QObject* watched, QEvent* event) {
 
 void TEditPanelWidgets::ApplyColor(QLineEdit& box, tBoxColor color) {
   QPalette palette = box.palette();
-  const QColor colors[] = {Qt::white, Qt::yellow, Qt::red};
+  const QColor colors[] = {Qt::white, Qt::yellow, Qt::red, Qt::lightGray};
   palette.setColor(QPalette::Base, colors[static_cast<int>(color)]);
   box.setPalette(palette);
 }

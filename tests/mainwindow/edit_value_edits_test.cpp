@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "geometry/sketch_parameters.h"
+#include "mainwindow/edit_row_handlers.h"
 #include "mainwindow/edit_value_edits.h"
 #include "mainwindow/program_settings.h"
 #include "tests/mainwindow/edit_panel_fixture.h"
@@ -133,7 +134,7 @@ TEST_F(ValueEditTest, BoxesThatTakeNoValueChangeNothing) {
   const TSuspensionGeometryRecord before = G();
   ShowCode(3, 312);
   Type(3, tAxis::X, "3");
-  EXPECT_EQ(EditPanelState.Row(3).BoxColor(tAxis::X), tBoxColor::Yellow);
+  EXPECT_EQ(EditPanelState.Row(3).BoxColor(tAxis::X), tBoxColor::Disabled);
   ShowCode(2, 311);
   Type(2, tAxis::Y, "3");
   Type(7, tAxis::Y, "wide");
@@ -147,6 +148,33 @@ TEST_F(ValueEditTest, BoxesThatTakeNoValueChangeNothing) {
   EXPECT_EQ(G().Track_Loaded, before.Track_Loaded);
   EXPECT_EQ(G().Tire_Aspect_Ratio, before.Tire_Aspect_Ratio);
   EXPECT_FALSE(G().GeometryChanged);
+}
+
+// Typing into a box in the disabled colour asks first: No puts "   N/A" back and leaves
+// the box disabled; Yes lets the text decide the colour.
+TEST_F(ValueEditTest, ADisabledBoxAsksBeforeItTakesTyping) {
+  MainWindowSettings.UpOnChange = false;
+  ShowCode(3, 312);
+  Type(3, tAxis::X, "3");
+  tEditRow& box = EditPanelState.Row(3);
+  ASSERT_EQ(box.BoxColor(tAxis::X), tBoxColor::Disabled);
+  messages->log.clear();
+
+  messages->answers = {Answer::No};
+  box.BoxText(tAxis::X) = "4";
+  VarEditChange(3, tAxis::X, *this);
+  EXPECT_EQ(box.BoxText(tAxis::X), "   N/A");
+  EXPECT_EQ(box.BoxColor(tAxis::X), tBoxColor::Disabled);
+  EXPECT_FALSE(EditPanelState.EditTextChanged);
+
+  messages->answers = {Answer::Yes};
+  box.BoxText(tAxis::X) = "4";
+  VarEditChange(3, tAxis::X, *this);
+  EXPECT_EQ(box.BoxColor(tAxis::X), tBoxColor::White);
+  EXPECT_TRUE(EditPanelState.EditTextChanged);
+  ASSERT_EQ(messages->Questions().size(), 2u);
+  EXPECT_EQ(messages->Questions()[0],
+            "This field is DISABLED and is not subject to user input\r\nAre you sure you want to change this value?");
 }
 
 TEST_F(ValueEditTest, ARefusedHubAndSpindleQuestionPutsTheTrackBackAndStoresNothing) {
