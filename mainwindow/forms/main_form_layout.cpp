@@ -74,6 +74,9 @@ constexpr tWidgetEntry kWidgets[] = {
     {"RearRollEdit", Kind::Edit, "RearDataPanel", ""},
     {"RearRollUpDown", Kind::UpDown, "RearDataPanel", ""},
     {"VehDynPanel", Kind::Panel, "", "Vehicle dynamics"},
+    {"VehDynLabel", Kind::Label, "VehDynPanel", "Veh Dyn step"},
+    {"VehDynComboBox", Kind::Combo, "VehDynPanel", ""},
+    {"VehDynButton", Kind::Button, "VehDynPanel", "Veh Dyn"},
     {"View3dPanel", Kind::Panel, "", ""},
     {"XcenterLabel", Kind::Label, "View3dPanel", "X"},
     {"XcenterEdit", Kind::Edit, "View3dPanel", ""},
@@ -272,6 +275,14 @@ void TMainForm::BuildControls() {
   qobject_cast<QComboBox*>(widgets_.at("FixtureRotateComboBox"))
       ->addItems({"Hub LBJ angle", "Hub Caster", "Lower Ball Joint - Angle", "Lower Ball Joint - Caster",
                   "Build Lower A-arm - LBJ angle", "Build Lower A-arm - Caster"});
+  // The steps of the vehicle-dynamics explanation, for reading beside the rear data; the
+  // explanation itself is stepped from the Analysis menu, so choosing here starts nothing.
+  qobject_cast<QComboBox*>(widgets_.at("VehDynComboBox"))
+      ->addItems({"&None", "1 Lateral force asts at CG", "2 Lateral force at tires", "3 Load Transfer at tires",
+                  "4 Jacking force from suspension links", "5 Jacking Force at the FAP", "6 Jacking force at CG",
+                  "7 Net Jacking force at CG", "8 Overturning Moment", "9 Torque acting about CG",
+                  "10 Total Torque from LatG", "11 Springs balance forces and torque", "12 Net Spring Load",
+                  "13 Net Vertical Load", "14 Spring Torque", "15 Total Spring Torque", "16 Net Torque"});
   // Controls with a designed place stand there until a layout moves them.
   for (const auto& [name, widget] : widgets_)
     if (DesignedBounds(name).Width > 0) controls_[name];

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
@@ -55,6 +56,15 @@ TEST_F(MainWindowTest, TheWholeCarIsComputedAndDrawnAndTheFrontAloneOnceTheRearC
   QWidget& rearBox = *window->ControlWidget("PaintBox2");
   EXPECT_TRUE(rearBox.isVisible());
   EXPECT_TRUE(window->ControlWidget("RearDataPanel")->isVisible());
+  // Beside the rear data: the steps of the vehicle-dynamics explanation, inside their panel.
+  QWidget& steps = *window->ControlWidget("VehDynPanel");
+  EXPECT_TRUE(steps.isVisible());
+  auto* stepCombo = qobject_cast<QComboBox*>(window->ControlWidget("VehDynComboBox"));
+  ASSERT_NE(stepCombo, nullptr);
+  EXPECT_EQ(stepCombo->count(), 17);
+  EXPECT_EQ(stepCombo->itemText(16).toStdString(), "16 Net Torque");
+  for (const char* name : {"VehDynLabel", "VehDynComboBox", "VehDynButton"})
+    EXPECT_TRUE(steps.rect().contains(window->ControlWidget(name)->geometry())) << name;
   EXPECT_EQ(window->Command("GeoRearSaveMenu")->text().toStdString(),
             "&Save  " + TestCar("four_link_panhard_rear.gem"));
 
