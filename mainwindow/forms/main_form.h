@@ -233,6 +233,8 @@ private:
   void CopyPicture(tPicture picture);
   void SavePicture(tPicture picture, bool jpeg, int traceCode);
   void ConnectComputeCommands();
+  // Compute > "Dax Paint Boxes": where each paint box of the window stands.
+  void ComputePaintBoxesClick();
   // Utility > "&Debug geometry dialog" and "Memory usage check" (main_form_debug.cpp).
   void ConnectDebugCommands();
   void DoGeometryDebug();

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "mainwindow/compute_commands.h"
+#include "mainwindow/compute_small_commands.h"
 #include "mainwindow/forms/get_iter_form.h"
 #include "mainwindow/forms/get_real_left_right_form.h"
 #include "mainwindow/forms/main_form.h"
@@ -32,9 +33,7 @@ constexpr tUnbuiltItem kUnbuiltComputeItems[] = {
     {"ComputeVehDynStateMenu", "Needs rear geometry files and the rear computation, not built yet."},
     {"ComputeVehDynRearMenu", "Needs rear geometry files and the rear computation, not built yet."},
     {"ComputeVehDynMatrixMenu", "Needs rear geometry files and the rear computation, not built yet."},
-    {"ComputePaintBoxes", "Needs the paint boxes of the special displays, not built yet."},
     {"ComputeMapMenuShow", "Needs track maps and the map-analysis dialog, not built yet."},
-    {"ComputePitchAngleMenu", "Needs the pitch-angle command, not built yet."},
 };
 
 }  // namespace
@@ -62,8 +61,25 @@ void TMainForm::ConnectComputeCommands() {
   ConnectCommand("ComputeMapMenuOnly", [] { ComputeMapOnly(); });
   ConnectCommand("ComputeMapMenuCancel", [] { ComputeMapCancel(); });
   ConnectCommand("ComputeSketchMenu", [this] { ComputeSketchVehicle(*this); });
+  ConnectCommand("ComputePitchAngleMenu", [this] { ComputePitchAngle(*this); });
+  ConnectCommand("ComputePaintBoxes", [this] { ComputePaintBoxesClick(); });
   if (auto* next = qobject_cast<QPushButton*>(ControlWidget("NextButton")))
     connect(next, &QPushButton::clicked, this, [this] { NextPathPosition(*this); });
+}
+
+void TMainForm::ComputePaintBoxesClick() {
+  const auto place = [this](const char* label, const char* name) {
+    tPaintBoxPlace box{label};
+    if (QWidget* widget = ControlWidget(name); widget && widget->isVisible())
+      box = {label, true, widget->x(), widget->y(), widget->width(), widget->height()};
+    return box;
+  };
+  const tPaintBoxPlace one[] = {place("PaintBox1 ", "PaintBox1"),    place("PaintBox2 ", "PaintBox2"),
+                                place("MapPaint  ", "MapPaintBox"),  place("SubPaint  ", "SubPaintBox"),
+                                place("DampPaint ", "DampPaintBox"), place("SimPaint  ", "SimulatePaintBox")};
+  const tPaintBoxPlace two[] = {place("PlanView ", "PlanViewPaintBox"), place("SideView ", "SideViewPaintBox"),
+                                place("Logo_Box ", "LogoPaintBox")};
+  ShowPaintBoxCensus(one, two);
 }
 
 void TMainForm::ShowPathNames() {

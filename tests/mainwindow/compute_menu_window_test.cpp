@@ -4,9 +4,11 @@
 // to its command or disabled with the reason.
 
 #include <QAction>
+#include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <cmath>
+#include <gmock/gmock.h>
 
 #include "core/data_array.h"
 #include "core/small_dialogs.h"
@@ -24,6 +26,7 @@ using testing_support::MainWindowTest;
 using testing_support::ScopedFormScript;
 using testing_support::TestCar;
 using testing_support::Type;
+using ::testing::HasSubstr;
 
 namespace {
 
@@ -198,6 +201,45 @@ TEST_F(ComputeMenuTest, TheSolveForItemsChooseTheirModesAfterTheirChecks) {
   EXPECT_EQ(MainWindowState.Compute.CurrentCompCheck, 1);
 }
 
+// "Pitch angle ..." asks the pitch and shows it in the keyboard panel; a cancel keeps it.
+// "Dax Paint Boxes" says where every paint box stands, in one box.
+TEST_F(ComputeMenuTest, ThePitchAngleIsAskedAndThePaintBoxesCounted) {
+  auto window = OpenCar();
+  double answer = 1.25;
+  bool confirm = true;
+  tSmallDialogHooks pitch;
+  pitch.InputReal = [&](const std::string& caption, const std::string& prompt, double& value) {
+    EXPECT_EQ(caption, "Get Pitch Angle");
+    EXPECT_EQ(prompt, "Current Pitch Angle is      0.000");
+    value = answer;
+    return confirm;
+  };
+  const tSmallDialogHooks previous = InstallSmallDialogHooks(pitch);
+  Run(*window, "ComputePitchAngleMenu");
+  EXPECT_EQ(MainWindowState.Compute.Pitch, 1.25);
+  EXPECT_EQ(qobject_cast<QLineEdit*>(window->ControlWidget("PitchEdit"))->text().trimmed().toStdString(), "1.250");
+  confirm = false, answer = 3.0;
+  pitch.InputReal = [&](const std::string&, const std::string&, double& value) {
+    value = answer;
+    return confirm;
+  };
+  InstallSmallDialogHooks(pitch);
+  Run(*window, "ComputePitchAngleMenu");
+  InstallSmallDialogHooks(previous);
+  EXPECT_EQ(MainWindowState.Compute.Pitch, 1.25);
+
+  messages->log.clear();
+  Run(*window, "ComputePaintBoxes");
+  ASSERT_EQ(messages->Messages().size(), 1u);
+  const QWidget& box = *window->ControlWidget("PaintBox1");
+  EXPECT_THAT(messages->Messages()[0],
+              HasSubstr("Census of PaintBoxes, part One\r\nPaintBox1 Visible " + std::to_string(box.x()) + " " +
+                        std::to_string(box.y()) + " " + std::to_string(box.width()) + " " +
+                        std::to_string(box.height())));
+  EXPECT_THAT(messages->Messages()[0], HasSubstr("Census of PaintBoxes, part Two\r\nPlanView "));
+  EXPECT_THAT(messages->Messages()[0], HasSubstr("SimPaint  not Visible"));
+}
+
 TEST_F(ComputeMenuTest, EveryComputeItemRunsOrIsDisabledWithItsReason) {
   auto window = OpenCar();
   int joined = 0, waiting = 0;
@@ -208,7 +250,9 @@ TEST_F(ComputeMenuTest, EveryComputeItemRunsOrIsDisabledWithItsReason) {
     ASSERT_NE(action, nullptr) << entry.Name;
     if (window->HasCommand(entry.Name)) {
       ++joined;
-      EXPECT_TRUE(action->toolTip().isEmpty() || action->toolTip() == action->text().remove('&')) << entry.Name;
+      // Qt's own tip is the text without its '&' and its closing "...".
+      const QString ownTip = action->text().remove('&').remove("...").trimmed();
+      EXPECT_TRUE(action->toolTip().isEmpty() || action->toolTip().trimmed() == ownTip) << entry.Name;
     } else {
       ++waiting;
       EXPECT_FALSE(action->isEnabled()) << entry.Name;
