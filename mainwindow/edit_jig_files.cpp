@@ -7,6 +7,7 @@
 #include "jigs/jig_aarm_file.h"
 #include "jigs/jig_upright_file.h"
 #include "mainwindow/edit_file_guard.h"
+#include "mainwindow/jig_edit_modes.h"
 #include "mainwindow/main_window_state.h"
 #include "platform/messages.h"
 
@@ -124,7 +125,8 @@ std::optional<tJigNotes> OpenJigFileIntoPanel(const std::string& fileName, tMain
     shown = {jig->FileName, jig->AarmDescrip, jig->Notes};
   }
   hooks.PrepareEditPanel();
-  st.EditJigMode = 2;
+  // Changed and not computed: the jig panels take that colour and show the opened jig.
+  SetEditJigMode(2, hooks);
   return shown;
 }
 

@@ -26,6 +26,7 @@
 #include "mainwindow/edit_panel_state.h"
 #include "mainwindow/forms/edit_panel_widgets.h"
 #include "mainwindow/forms/main_form.h"
+#include "mainwindow/jig_edit_modes.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/numeric_display.h"
 #include "mainwindow/point_edit.h"
@@ -156,6 +157,9 @@ void TMainForm::ConnectEditMenuCommands() {
   connect(button("EditPrintButton"), &QPushButton::clicked, this, &TMainForm::EditPrintButtonClick);
   if (editPanel_) {
     editPanel_->VarNameOpen = [this] { VarNameOpenButtonClick(); };
+    editPanel_->JigDrawClick = [this] {
+      if (MainWindowState.EditsLive) DrawJigPanels(*this);
+    };
     editPanel_->VarNameSave = [this] { VarNameSaveButtonClick(); };
   }
   auto* notesFile = new QLabel(ControlWidget("AssembleNotesPanel"));

@@ -4,6 +4,7 @@
 // their texts, and an A-arm jig file saved from the panel opens again as the same jig,
 // while a damaged one is refused whole.
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QFileDialog>
@@ -25,6 +26,7 @@
 #include "mainwindow/forms/help_screen_form.h"
 #include "mainwindow/help_file.h"
 #include "mainwindow/edit_panel_state.h"
+#include "mainwindow/jig_edit_modes.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/numeric_display.h"
 #include "suspension/report_hooks.h"
@@ -226,10 +228,16 @@ TEST_F(JigFileWindowTest, AnArmSavedFromThePanelOpensAgainAsTheSameJig) {
   EXPECT_EQ(MainWindowState.EditJigMode, 1);  // saving leaves the jig mode
   const std::string bytes = ReadWholeFile(path);
 
-  // Opened, the jig holds what the file holds: its points as written (three decimals).
+  // Opened, the jig holds what the file holds: its points as written (three decimals),
+  // and the jig boxes are drawn again; so they are on "Draw body".
+  const int drawn = JigEditModeState.JigPanelsDrawn;
   Press("VarNameOpenButton", path);
   EXPECT_EQ(lastTitle, "Open a Right Lower A-arm file");
   EXPECT_EQ(MainWindowState.EditJigMode, 2);
+  EXPECT_GT(JigEditModeState.JigPanelsDrawn, drawn);
+  const int drawnAfterOpen = JigEditModeState.JigPanelsDrawn;
+  qobject_cast<QAbstractButton*>(window->EditPanelControl("JigDrawCheckBox"))->click();
+  EXPECT_EQ(JigEditModeState.JigPanelsDrawn, drawnAfterOpen + 1);
   EXPECT_EQ(name->text().toStdString(), "Lower arm, bench 3");
   const tJigAarmData opened = jig;
   EXPECT_EQ(opened.Notes, (std::vector<std::string>{"first", "second"}));
