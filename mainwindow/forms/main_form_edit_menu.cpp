@@ -26,6 +26,7 @@
 #include "mainwindow/edit_panel_state.h"
 #include "mainwindow/forms/edit_panel_widgets.h"
 #include "mainwindow/forms/main_form.h"
+#include "mainwindow/forces_editor_hook.h"
 #include "mainwindow/jig_edit_modes.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/numeric_display.h"
@@ -140,6 +141,12 @@ void TMainForm::ConnectEditMenuCommands() {
     if (*arrow) PaintBox1->repaint();
   });
 
+  // The force editor's pages, once the editor is installed.
+  if (ForcesEditorInstalled()) {
+    const std::pair<const char*, int> pages[] = {
+        {"EditSpringForces", 0}, {"EditShockForces", 1}, {"EditPotenForces", 2}, {"EditThirdForce", 3}};
+    for (const auto& [item, page] : pages) ConnectCommand(item, [this, p = page] { DoEditForces(p, *this); });
+  }
   for (const tUnbuiltItem& item : kUnbuiltItems)
     if (QAction* action = Command(item.name); action && !HasCommand(item.name)) {
       action->setToolTip(item.reason);

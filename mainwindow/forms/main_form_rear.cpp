@@ -14,6 +14,7 @@
 #include "core/small_dialogs.h"
 #include "geometry/geometry_record.h"
 #include "mainwindow/forms/file_preview_forms.h"
+#include "mainwindow/forces_editor_hook.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/jig_edit_modes.h"
 #include "mainwindow/program_settings.h"
@@ -88,8 +89,9 @@ void TMainForm::ConnectRearCommands() {
     ConnectCommand(notice.item, [text = notice.text] { platform::ShowMessage(text); });
   ConnectCommand("GeoRearPreviewFilesMenu", &TMainForm::GeoRearPreviewFilesMenuClick);
   ConnectCommand("GeoRearPrintGraphicMenu", &TMainForm::PrintRearGraphic);
+  if (ForcesEditorInstalled()) ConnectCommand("GeoRearEditForcesMenu", [this] { GeoRearEditForces(*this); });
   for (const tNotice& unbuilt : kUnbuilt)
-    if (QAction* action = Command(unbuilt.item)) {
+    if (QAction* action = Command(unbuilt.item); action && !HasCommand(unbuilt.item)) {
       action->setToolTip(unbuilt.text);
       action->setStatusTip(unbuilt.text);
     }

@@ -1,0 +1,16 @@
+#include "analyses/forces/forms/forces_forms_install.h"
+
+#include "analyses/forces/forms/edit_forces_form.h"
+#include "mainwindow/forces_editor_hook.h"
+#include "platform/qt/modal.h"
+
+void InstallForcesForms() {
+  InstallForcesEditor([](tForcesEditorRequest& request) {
+    TEditForcesForm form;
+    form.Editor.Record = request.Record;
+    form.Editor.ForceOption = request.ForceOption;
+    platform::ShowModal(form);
+    request.Accepted = form.Editor.Accepted;
+    if (request.Accepted) request.Record = form.Editor.Record;
+  });
+}
