@@ -8,6 +8,7 @@
 #include "geometry/geometry_record.h"
 #include "mainwindow/design_panel_state.h"
 #include "mainwindow/current_file.h"
+#include "mainwindow/data_iteration.h"
 #include "mainwindow/design_slider.h"
 #include "mainwindow/edit_file_guard.h"
 #include "mainwindow/edit_panel.h"
@@ -458,6 +459,8 @@ static void ImplementDesign(tMainWindowHooks& hooks);
 // refusals they come to the user in one box.
 void ImplementButtonClick(tMainWindowHooks& hooks) {
   platform::InOneBox([&] { ImplementDesign(hooks); });
+  // Whatever the design did, the data graphs show the file as it now is.
+  FollowDataGraphs(hooks);
 }
 
 static void ImplementDesign(tMainWindowHooks& hooks) {

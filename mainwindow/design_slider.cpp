@@ -7,6 +7,7 @@
 #include "core/text_routines.h"
 #include "geometry/geometry_record.h"
 #include "mainwindow/design_panel.h"
+#include "mainwindow/data_iteration.h"
 #include "mainwindow/design_panel_state.h"
 #include "mainwindow/edit_file_guard.h"
 #include "mainwindow/keyboard_panel.h"
@@ -76,6 +77,8 @@ void Follow(tMainWindowHooks& hooks) {
   RefreshEditPanelQuietly(hooks);
   UpdateDesignPanel();
   hooks.ShowEditPanel();
+  // The graphs follow each movement; with no graph shown no sweep is run for nobody.
+  FollowDataGraphs(hooks);
 }
 
 void ShowSliderValue(double value) {

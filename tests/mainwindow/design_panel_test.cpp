@@ -17,6 +17,7 @@
 #include "mainwindow/front_files.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/point_edit.h"
+#include "core/data_array.h"
 #include "platform/scripted_messages.h"
 #include "suspension/design_changes.h"
 #include "suspension/design_geometry.h"
@@ -45,6 +46,7 @@ protected:
   }
   void PrepareEditPanel() override { ::PrepareEditPanel(*this); }
   void PaintFiles() override { ++redraws; }
+  void DrawDataGraphs() override { ++graphDraws; }
   TSuspensionGeometryRecord& G() { return MainWindowState.GeoFile(1).Geometry(); }
   double Solved(const char* name) {
     UpdateEditGraph(*this);
@@ -56,7 +58,7 @@ protected:
   }
 
   platform::ScopedScriptedMessages messages;
-  int redraws = 0;
+  int redraws = 0, graphDraws = 0;
 };
 
 TEST_F(DesignPanelTest, ARollCentreHeightTargetIsReachedAndCancelGivesTheFileBackBitForBit) {
@@ -92,6 +94,28 @@ TEST_F(DesignPanelTest, ARollCentreHeightTargetIsReachedAndCancelGivesTheFileBac
   CancelDesignButtonClick(*this);
   EXPECT_EQ(G().Points, before.Points);
   EXPECT_TRUE(messages->Messages().empty());
+}
+
+// With a data graph shown, an implemented design sweeps the graph's X variable again and
+// redraws the graphs; the keyboard's mode stands afterwards. Without one nothing is swept.
+TEST_F(DesignPanelTest, AnImplementedDesignSweepsTheShownDataGraphsAgain) {
+  auto& st = MainWindowState;
+  st.Compute.CurrentCompute = st.Compute.DefaultCompute = st.Compute.CurrentCompCheck = 1;
+  st.Compute.PreviousCompute = 1;
+  ASSERT_TRUE(StartDesign(5, 0, 1, *this));
+  Type(2, DesignPanelState.DesignValue[2] + 0.5);
+  ImplementButtonClick(*this);
+  EXPECT_EQ(graphDraws, 0);
+
+  st.CurrentDataPanels = 1;
+  st.DataGraphXVariable = 0;
+  ASSERT_TRUE(StartDesign(5, 0, 1, *this));
+  Type(2, DesignPanelState.DesignValue[2] + 0.5);
+  ImplementButtonClick(*this);
+  EXPECT_GE(graphDraws, 1);
+  EXPECT_GT(G().tResults->GetNumberPoints(), 1);
+  EXPECT_EQ(st.Compute.CurrentCompute, 1);
+  EXPECT_TRUE(messages->Messages().empty()) << messages->Messages().front();
 }
 
 TEST_F(DesignPanelTest, AnArmLengthNoFitCanReachIsSaidOnceAndChangesNothing) {
