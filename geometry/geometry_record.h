@@ -133,7 +133,7 @@ struct TSuspensionGeometryRecord {
   double Camber_Setting_Loaded = 0.0, Camber_Setting_Unload = 0.0;      // degrees
   double Toe_Setting_Loaded = 0.0, Toe_Setting_Unload = 0.0;            // degrees
   double Toe_Inch_Setting_Loaded = 0.0, Toe_Inch_Setting_Unload = 0.0;  // over Toe_Inch_Span
-  double Side_Extra_Loaded = 0.0, Side_Extra_Unload = 0.0;              // lower-ball-joint angle of the fixture, degrees
+  double Side_Extra_Loaded = 0.0, Side_Extra_Unload = 0.0;              // fixture lower-ball-joint angle, degrees
   double Wheel_Offset_Loaded = 0.0, Wheel_Offset_Unload = 0.0;
   double Wheel_Spacer_Loaded = 0.0, Wheel_Spacer_Unload = 0.0;
   double Wheelbase = 0.0;
