@@ -10,6 +10,7 @@
 
 #include "core/formatting.h"
 #include "geometry/geometry_record.h"
+#include "jigs/fixture_data.h"
 #include "jigs/fixture_geometry.h"
 #include "jigs/fixture_run.h"
 #include "platform/canvas.h"
@@ -68,10 +69,7 @@ double& SideOffset(TSuspensionGeometryRecord& r, int side) {
 double& SideSpacer(TSuspensionGeometryRecord& r, int side) {
   return BySide(side, r.Wheel_Spacer_Loaded, r.Wheel_Spacer_Unload);
 }
-double& FixExtra(TSuspensionGeometryRecord& r, int side, int j) {
-  const int row = (side == 2 ? kFixtureRowLeft : kFixtureRowRight) + (j > 6 ? 1 : 0);
-  return r.FIX_Extra[row][(j - 1) % 6 + 1];
-}
+double& FixExtra(TSuspensionGeometryRecord& r, int side, int j) { return FixtureExtra(r.FIX_Extra, side, j); }
 tGeoPoint& SidePoint(TSuspensionGeometryRecord& r, int side, int n) {
   return r.Points[static_cast<std::size_t>(side == 2 ? LeftTwin(n) : n)];
 }
