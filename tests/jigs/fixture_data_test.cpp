@@ -138,6 +138,32 @@ TEST(FixtureData, OlderAndOddFilesAreReadByTheirVersion) {
   }
 }
 
+TEST(FixtureData, AnUprightJigFileGivesItsBallJointsSteeringPointAndWheelValues) {
+  TempFolder folder;
+  platform::ScopedScriptedMessages messages;
+  const std::string name = folder.File("upright.fix");
+  WriteWholeFile(name, "VEMO_FIX_FILE_04 Right Upright\n" + TypeLine(1, 0, 0) +
+                           "     0.000      0.000      0.000 JigP\n     0.900     -2.500      4.650 JigE\n"
+                           "     0.000     -0.500     -5.850 JigB\n    -5.000     -1.000     -3.350 JigS\n"
+                           "     0.900     -3.000      4.650 JigE2\n     0.000     -1.000     -5.850 JigB2\n"
+                           "     0.500     -2.000      0.650 JigG\n"
+                           "     1.500     4.000    22.700     6.000     -9.999    -9.999    -9.999\n"
+                           "     0.500     -5.000     -5.350 Jig1\n");
+  Fixture().Init();
+  ASSERT_TRUE(Fixture().ReadFixtureData(name));
+  const TFixtureDataRecord& rec = Fixture().Rec;
+  EXPECT_EQ(rec.FIXcoords[1][1], (tGeoPoint{0.9, -2.5, 4.65}));
+  EXPECT_EQ(rec.FIXcoords[1][2], (tGeoPoint{0.0, -0.5, -5.85}));
+  EXPECT_EQ(rec.FIXcoords[1][3], (tGeoPoint{-5.0, -1.0, -3.35}));
+  EXPECT_EQ(FixtureExtra(rec.FIXextra, 1, 1), 1.5);
+  EXPECT_EQ(FixtureExtra(rec.FIXextra, 1, 2), 4.0);
+  EXPECT_EQ(FixtureExtra(rec.FIXextra, 1, 9), 6.0);
+  EXPECT_EQ(FixtureExtra(rec.FIXextra, 1, 3), -99.0);
+  EXPECT_EQ(rec.TireDiam, 22.7);
+  EXPECT_TRUE(Fixture().Notes.empty());
+  EXPECT_THAT(messages->Messages(), ElementsAre(HasSubstr("This file was created by the Parts: Jig process")));
+}
+
 TEST(FixtureData, AFileThatCannotBeReadLeavesTheFixtureAsItWas) {
   TempFolder folder;
   platform::ScopedScriptedMessages messages;
