@@ -97,6 +97,12 @@ struct tModelPointList {
   std::array<std::array<t3Dpoint, MaxModelPoints + 1>, 3> Lists{};
 };
 
+// One slot of a fixture point set: a point and the scalar the slot carries with it.
+struct tFixtureSlot {
+  double X = 0.0, Y = 0.0, Z = 0.0, W = 0.0;
+  friend bool operator==(const tFixtureSlot&, const tFixtureSlot&) = default;
+};
+
 struct TSuspensionGeometryRecord {
   // --- Identity and points ---
   std::string Suspension_File_Name;
@@ -127,7 +133,7 @@ struct TSuspensionGeometryRecord {
   double Camber_Setting_Loaded = 0.0, Camber_Setting_Unload = 0.0;      // degrees
   double Toe_Setting_Loaded = 0.0, Toe_Setting_Unload = 0.0;            // degrees
   double Toe_Inch_Setting_Loaded = 0.0, Toe_Inch_Setting_Unload = 0.0;  // over Toe_Inch_Span
-  double Side_Extra_Loaded = 0.0, Side_Extra_Unload = 0.0;              // carried unchanged
+  double Side_Extra_Loaded = 0.0, Side_Extra_Unload = 0.0;              // fixture lower-ball-joint angle, degrees
   double Wheel_Offset_Loaded = 0.0, Wheel_Offset_Unload = 0.0;
   double Wheel_Spacer_Loaded = 0.0, Wheel_Spacer_Unload = 0.0;
   double Wheelbase = 0.0;
@@ -308,6 +314,9 @@ struct TSuspensionGeometryRecord {
   OneBasedTable<double, 4, 6> FIX_Extra{};
   OneBasedTable<double, 8, 6> SKP{};  // sketch parameters; rows 1, 2 the solid model's tire and rim
   bool Fixture_Ready_Right = false, Fixture_Ready_Left = false;
+  // The fixture point set a build's first fixture computation keeps (slots 1 to 19): the
+  // fixture report draws it beneath the current one as the shadow suspension.
+  OneBased<tFixtureSlot, 19> FixtureShadowSet{};
 
   // --- Jig block: not carried by the geometry file ---
   tJigAarmData PitmanArmJig;
