@@ -12,6 +12,7 @@
 #include "core/allocation_account.h"
 #include "core/forms/small_dialogs_install.h"
 #include "core/forms/solver_analysis_form.h"
+#include "dataanalysis/track_map_install.h"
 #include "geometry/forms/geometry_forms.h"
 #include "jigs/jig_point_edits.h"
 #include "mainwindow/forms/main_form.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
   InstallQuick3dForm();
   InstallEditPathForm();
   InstallTableForms();
+  InstallTrackMaps();
   // The loaded file's printouts and reports come from the layers above it.
   InstallPrintoutHooks();
   InstallSuspensionReportHooks();
