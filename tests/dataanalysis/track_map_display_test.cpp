@@ -111,6 +111,19 @@ TEST_F(TrackMapDisplay, SubMapFollowsTheCursorAndPicksOnlyWhatItShows) {
   EXPECT_FALSE(Drew(sub, "Rectangle"));
 }
 
+TEST_F(TrackMapDisplay, CursorAtADistanceFindsItsPointAndADistanceBeyondTheLapShowsTheLast) {
+  ScopedScriptedMessages script;
+  RecordingCanvas canvas(400, 300);
+  Display(canvas);
+  canvas.calls.clear();
+  map.ShowMapDistance(canvas, nullptr, 100.0, true);
+  EXPECT_TRUE(Drew(canvas, "LineTo 194,269-206,281"));  // point 1
+  canvas.calls.clear();
+  map.ShowMapDistance(canvas, nullptr, 5000.0, true);
+  EXPECT_TRUE(Drew(canvas, "LineTo 69,269-81,281"));  // point 6, back at the start
+  EXPECT_TRUE(script->Texts().empty());
+}
+
 TEST_F(TrackMapDisplay, RangeIsWhereTheTrackEntersARectangleAndLeavesIt) {
   ScopedScriptedMessages script;
   RecordingCanvas canvas(400, 300);
