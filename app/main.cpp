@@ -13,6 +13,7 @@
 #include "core/allocation_account.h"
 #include "core/forms/small_dialogs_install.h"
 #include "core/forms/solver_analysis_form.h"
+#include "dataanalysis/track_map_install.h"
 #include "geometry/forms/geometry_forms.h"
 #include "jigs/jig_point_edits.h"
 #include "mainwindow/forms/main_form.h"
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
   InstallEditPathForm();
   InstallTableForms();
   InstallForcesForms();
+  InstallTrackMaps();
   // The loaded file's printouts and reports come from the layers above it.
   InstallPrintoutHooks();
   InstallSuspensionReportHooks();

@@ -62,7 +62,7 @@ std::string Lower(std::string text) {
 bool IsPath(const std::string& name) { return Lower(fs::path(name).extension().string()) == ".pth"; }
 bool IsSample(const fs::path& file) {
   const std::string extension = Lower(file.extension().string());
-  return extension == ".gem" || extension == ".pth";
+  return extension == ".gem" || extension == ".pth" || extension == ".map";
 }
 
 // A note that names the length unit first says millimetres.

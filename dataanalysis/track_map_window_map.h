@@ -1,0 +1,44 @@
+#pragma once
+// The track map as the main window sees it: an adapter over TDrawMap behind the main
+// window's map interface.
+
+#include <memory>
+#include <string>
+
+#include "dataanalysis/track_map.h"
+#include "mainwindow/open_map.h"
+
+class tTrackMapWindowMap : public tMainWindowMap {
+ public:
+  // Takes a map that has read its file. The owner calls its Done; a copy shares the
+  // channel pages and lets them go with its last reference.
+  explicit tTrackMapWindowMap(const TDrawMap& map, bool owner = true) : map_(map), owner_(owner) {}
+  ~tTrackMapWindowMap() override {
+    if (owner_) map_.Done();
+  }
+  tTrackMapWindowMap(const tTrackMapWindowMap&) = delete;
+  tTrackMapWindowMap& operator=(const tTrackMapWindowMap&) = delete;
+
+  std::string GetMapFileName() const override { return map_.GetMapFileName(); }
+  int GetNumberPoints() const override { return map_.GetNumberPoints(); }
+  bool GetMapXY(int point, double& x, double& y) const override { return map_.GetMapXY(point, x, y); }
+  bool GetSuspensionTravel(int point, tMapTravel& travel) const override;
+  // The values in the order longitudinal, lateral and vertical acceleration, speed and
+  // steering; a kind above 0 averages them over that many points either side.
+  bool GetVehicleState(int point, int kind, std::array<double, 5>& values) const override;
+  tZepRealDataArray& MapData() override { return map_.MapData; }
+  bool AnalyzeSuspensionChannels() override { return map_.AnalyzeSuspensionChannels(); }
+  void DisplayMap(platform::Canvas& mapBox, int width, int height) override;
+  // Moves the cursor: a map box that already shows one is drawn again first.
+  void ShowMapPoint(platform::Canvas& mapBox, int point) override;
+  int PickMapPoint(int x, int y) const override;
+  std::unique_ptr<tMainWindowMap> Copy() const override;
+
+  TDrawMap& Map() { return map_; }
+
+ private:
+  TDrawMap map_;
+  bool owner_ = true;
+  bool displayed_ = false;
+  bool cursorShown_ = false;
+};
