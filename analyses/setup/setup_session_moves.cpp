@@ -15,7 +15,6 @@ using M = tSetupMount;
 constexpr int kLeft = 100;
 
 double Coordinate(const t3Dpoint& p, int axis) { return axis == 0 ? p.X : axis == 1 ? p.Y : p.Z; }
-double& Coordinate(t3Dpoint& p, int axis) { return axis == 0 ? p.X : axis == 1 ? p.Y : p.Z; }
 
 // The other mount of the same arm base.
 M Partner(M mount) {

@@ -30,7 +30,6 @@ enum tPointNumber {
   kContact = 13, kJ = 38, kDragLinkTieRod = 55, kP = 73, kQ = 74
 };
 
-t3Dpoint Minus(const t3Dpoint& a, const t3Dpoint& b) { return {a.X - b.X, a.Y - b.Y, a.Z - b.Z, 0}; }
 double Length(const t3Dpoint& a, const t3Dpoint& b) { return GeoMath::PointDistance(a, b); }
 
 std::string Cut24(const std::string& text) { return text.substr(0, 24); }
