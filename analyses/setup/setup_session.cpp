@@ -196,14 +196,14 @@ void tSetupSession::SolveForTarget(int type, double target) {
   tSampleSolver solver;
   solver.Init(target, -10, 10, -10, 10);
   double x = 0.0;
-  double y = MeasuredResult(type);
+  double y = 0.0;
   int n = 0;
   for (;; ++n) {
-    if (n > 0) {
-      VaryForTarget(type, x);
-      Solve.Calculate();
-      y = MeasuredResult(type);
-    }
+    // The first sample is taken at x = 0 too: the varied field may hold another value, and
+    // a bump-steer height has just changed the ride of the solve.
+    VaryForTarget(type, x);
+    Solve.Calculate();
+    y = MeasuredResult(type);
     if (type == 6)
       platform::ShowMessage(platform::Lines({"About to PROCESS with nCount=" + std::to_string(n) +
                                                  "  Value=" + RealToText10(x),
