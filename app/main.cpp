@@ -25,6 +25,7 @@
 #include "suspension/unit_computation.h"
 #include "tables/forms/edit_path_form.h"
 #include "tables/forms/table_forms_install.h"
+#include "analyses/setup/forms/setup_forms_install.h"
 #include "views/printout_geometry.h"
 #include "views/display_panel_routing.h"
 
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
   InstallTableForms();
   InstallForcesForms();
   InstallTrackMaps();
+  InstallSetupForms();
   // The loaded file's printouts and reports come from the layers above it.
   InstallPrintoutHooks();
   InstallSuspensionReportHooks();

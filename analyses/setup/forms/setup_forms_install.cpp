@@ -1,0 +1,49 @@
+#include "analyses/setup/forms/setup_forms_install.h"
+
+#include <utility>
+
+#include "analyses/setup/forms/setup_form.h"
+#include "analyses/setup/setup_hooks.h"
+#include "core/forms/get_real_form.h"
+#include "mainwindow/setup_dialogs.h"
+#include "platform/qt/modal.h"
+
+namespace {
+
+void AskRealValue(tRealRequest& request) {
+  TGetRealForm form;
+  form.CaptionText = request.Caption;
+  form.DescripText = request.Prompt;
+  form.Value = request.Value;
+  platform::ShowModal(form);
+  request.Accepted = form.Accepted;
+  if (form.Accepted) request.Value = form.Value;
+}
+
+}  // namespace
+
+void RunIndependentSetupForm(tSetupDialogRequest& request) {
+  TGeoSetupForm form;
+  tSetupSession& s = form.Session;
+  s.Record = request.Record;
+  s.Deltas = request.Setup;
+  s.Side = request.Side;
+  s.BuildMode = request.BuildMode;
+  platform::ShowModal(form);
+  request.Accepted = s.Accepted;
+  request.ComputeNow = s.Accepted && s.DoCompute;
+  if (!s.Accepted) return;
+  if (request.BuildMode)
+    request.Record = s.Record;
+  else
+    request.Setup = s.Deltas;
+}
+
+void InstallSetupForms() {
+  tSetupHooks hooks;
+  hooks.RealValue = AskRealValue;
+  InstallSetupHooks(std::move(hooks));
+  tSetupDialogs dialogs;
+  dialogs.IndependentSetup = RunIndependentSetupForm;
+  InstallSetupDialogs(std::move(dialogs));
+}
