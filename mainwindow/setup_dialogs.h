@@ -15,6 +15,7 @@ struct tSetupDialogRequest {
   tPartPosition Setup;               // the setup changes of the side, changed in place
   int Side = 0;                      // 0 both, 1 right, 2 left (the rear-axle dialog: always 0)
   bool Cleared = false;
+  bool BuildMode = false;  // Build menu: permanent changes, written into Record on acceptance
   // Answered.
   bool Accepted = false;
   bool ComputeNow = false;
