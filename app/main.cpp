@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analyses/setup/forms/rear_axle_setup_install.h"
 #include "body/forms/quick3d_form.h"
 #include "core/allocation_account.h"
 #include "core/forms/small_dialogs_install.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
   InstallQuick3dForm();
   InstallEditPathForm();
   InstallTableForms();
+  InstallRearAxleSetupForm();
   // The loaded file's printouts and reports come from the layers above it.
   InstallPrintoutHooks();
   InstallSuspensionReportHooks();
