@@ -87,7 +87,7 @@ TEST(AarmDesignForm, TypedLegsShowThePerpendicularAndDoneHandsBackTheLegs) {
     EXPECT_NEAR(Child<TNumberEdit>(dialog, "ForwardEdit").Value(), leg, 1e-12);
     EXPECT_NEAR(Child<TNumberEdit>(dialog, "RearwardEdit").Value(), leg, 1e-12);
     Type(dialog, "ForwardEdit", "2");  // cannot reach: only its own edit changes
-    EXPECT_EQ(Child<QLineEdit>(dialog, "OffsetEdit").text().trimmed(), "0.000");
+    EXPECT_EQ(Child<QLineEdit>(dialog, "PerpendicularEdit").text().trimmed(), "4.800");
     Type(dialog, "ForwardEdit", "6");
     Click(dialog, "DoneButton");
   });
