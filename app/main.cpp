@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "analyses/forces/forms/forces_forms_install.h"
+#include "analyses/setup/forms/rear_axle_setup_install.h"
+#include "analyses/setup/forms/setup_forms_install.h"
 #include "body/forms/quick3d_form.h"
 #include "core/allocation_account.h"
 #include "core/forms/small_dialogs_install.h"
@@ -25,7 +27,6 @@
 #include "suspension/unit_computation.h"
 #include "tables/forms/edit_path_form.h"
 #include "tables/forms/table_forms_install.h"
-#include "analyses/setup/forms/setup_forms_install.h"
 #include "views/printout_geometry.h"
 #include "views/display_panel_routing.h"
 
@@ -92,6 +93,7 @@ int main(int argc, char** argv) {
   InstallForcesForms();
   InstallTrackMaps();
   InstallSetupForms();
+  InstallRearAxleSetupForm();
   // The loaded file's printouts and reports come from the layers above it.
   InstallPrintoutHooks();
   InstallSuspensionReportHooks();

@@ -1,6 +1,8 @@
 #include "mainwindow/design_panel.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <string>
 
@@ -19,6 +21,7 @@
 #include "mainwindow/value_entry.h"
 #include "platform/messages.h"
 #include "platform/program_state.h"
+#include "suspension/build_changes.h"
 #include "suspension/design_changes.h"
 #include "suspension/design_geometry.h"
 
@@ -314,6 +317,8 @@ struct tImplemented {
   int editAfter = 1;
 };
 
+tImplemented RunBuildChange(int n, TSuspensionGeometryRecord& g);
+
 tImplemented RunDesign(int n) {
   tGeometryUnit& unit = CurrentUnit();
   TSuspensionGeometryRecord& g = unit.Geometry();
@@ -344,8 +349,40 @@ tImplemented RunDesign(int n) {
       Design_Stagger(g);
       done = {true, true, 12};
       break;
+    default:
+      done = RunBuildChange(n, g);
+  }
+  return done;
+}
+
+// The build targets and the solid axle's link placements. They write without asking;
+// the file counts as changed when a point or a side value moved (a link too short for
+// its position moves nothing).
+tImplemented RunBuildChange(int n, TSuspensionGeometryRecord& g) {
+  const auto& v = P().DesignValue;
+  const auto& o = P().DesignStartValue;
+  const int sides = EditSides();
+  const int lock = St().Display.BuildRotation;
+  const tPointTable points = g.Points;
+  const double sideValues[] = {g.Track_Loaded, g.Track_Unload, g.Tire_Diameter_Loaded, g.Tire_Diameter_Unload};
+  tImplemented done{true, false, 1};
+  switch (n) {
+    case 11: Build_Tire_Diameter(g, sides, v[5]); break;
+    case 12: Build_Track_Width(g, sides, v[5], MainWindowSettings.Track); break;
+    case 13: Build_Kingpin_Axis(g, sides, lock, v[6] - o[6], 0.0, 0.0, 0.0); break;
+    case 14: Build_Kingpin_Axis(g, sides, lock, o[5] - v[5], v[6] - o[6], 0.0, 0.0); break;
+    case 15: Build_Kingpin_Axis(g, sides, lock, 0.0, 0.0, v[5] - o[5], v[6] - o[6]); break;
+    case 16: Build_Kingpin_Axis(g, sides, lock, o[5] - v[5], 0.0, v[6] - o[6], 0.0); break;
+    case 19:
+    case 22: Design_Lower_Link(g, n == 19, sides, v[3], v[2], v[1]); done.editAfter = 12; break;
+    case 20:
+    case 23: Design_Upper_Link(g, n == 20, sides, v[3], v[2], v[1]); done.editAfter = 12; break;
+    case 21:
+    case 24: Design_Panhard(g, n == 21, v[3], v[2], v[1]); done.editAfter = 13; break;
     default: done.known = false;
   }
+  const double after[] = {g.Track_Loaded, g.Track_Unload, g.Tire_Diameter_Loaded, g.Tire_Diameter_Unload};
+  done.changed = g.Points != points || !std::equal(std::begin(after), std::end(after), std::begin(sideValues));
   return done;
 }
 
@@ -395,8 +432,10 @@ bool StartDesign(int designNumber, int sliderNumber, int editNumber, tMainWindow
   if (!VerifyEditFileOpen()) return false;
   const TSuspensionGeometryRecord& g = Current();
   const bool rearDesign = designNumber >= 18 && designNumber <= 24;
-  if (rearDesign != g.RearAxle_Type || (!rearDesign && (g.MacPherson_Type || g.FiveLink_Type) &&
-                                        designNumber != 2 && designNumber != 9 && designNumber != 17)) {
+  // The build targets (tire, track and upright turns) suit every suspension.
+  const bool buildTarget = designNumber >= 11 && designNumber <= 16;
+  if (!buildTarget && (rearDesign != g.RearAxle_Type || (!rearDesign && (g.MacPherson_Type || g.FiveLink_Type) &&
+                                        designNumber != 2 && designNumber != 9 && designNumber != 17))) {
     platform::ShowMessage("RazOvuva  This design is not for this type of suspension" + std::string("\r\n") +
                           "The file is " + g.Suspension_File_Name);
     return false;

@@ -199,7 +199,21 @@ void ConnectDesignCommands(TMainForm& form) {
       {"DesignHalfshaftMenu", 17, 0, 6},        {"DesignInstantCenterMenu", 4, 0, 1},
       {"DesignRollCenterMenu", 5, 0, 1},        {"DesignSideViewMenu", 7, 0, 1},
       {"DesignSolidRearaxleMenu", 18, 0, 12},
+      {"DesignSolidRearLowerAxleMenu", 19, 0, 12}, {"DesignSolidRearLowerLinkMenu", 22, 0, 12},
+      {"DesignSolidRearUpperAxleMenu", 20, 0, 12}, {"DesignSolidRearUpperLinkMenu", 23, 0, 12},
+      {"DesignSolidRearPanhardAxleMenu", 21, 0, 13}, {"DesignSolidRearPanhardRodMenu", 24, 0, 13},
+      {"BuildTireDiameterMenu", 11, 0, 1},      {"BuildTrackWidthMenu", 12, 0, 1},
+      {"BuildCamberMenu", 13, 0, 1},            {"BuildKingpinMenu", 14, 0, 1},
+      {"BuildCasterAngle", 15, 0, 1},           {"BuildKingpinCasterMenu", 16, 0, 1},
   };
   for (const auto& d : designs)
     form.ConnectCommand(d.item, [&form, d] { StartDesign(d.design, d.slider, d.edit, form); });
+  // The point the upright turns about in the build targets 13 to 16.
+  const char* rotations[] = {"BuildRotationContactMenu", "BuildRotationHubMenu", "BuildRotationLowerBJMenu",
+                             "BuildRotationUpperBJMenu", "BuildRotationSteeringMenu"};
+  for (int k = 0; k < 5; ++k)
+    form.ConnectCommand(rotations[k], [&form, k] {
+      MainWindowState.Display.BuildRotation = k;
+      form.PrepareMenus();
+    });
 }

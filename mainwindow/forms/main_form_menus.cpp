@@ -146,6 +146,7 @@ void TMainForm::ConnectMenuCommands() {
   ConnectBuildMoveCommands(*this);
   ConnectDefineViewCommand(*this);
   ConnectComputeDialogCommands(*this);
+  ConnectSetupCommands(*this);
   ConnectCommand("UtilityInitialOptions", &TMainForm::UtilityInitialOptionsClick);
   ConnectCommand("UtilityAsymAlert", &TMainForm::UtilityAsymAlertClick);
   ConnectCommand("QuitQuit", &TMainForm::QuitQuitClick);
