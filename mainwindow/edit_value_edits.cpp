@@ -9,6 +9,7 @@
 #include "geometry/geometry_unit.h"
 #include "geometry/sketch_parameters.h"
 #include "mainwindow/edit_row_values.h"
+#include "mainwindow/fixture_panel.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/point_edit.h"
 #include "mainwindow/program_settings.h"
@@ -189,6 +190,8 @@ void tValueEdit::FixtureLocation() {
   const int k = code_ - 410;  // 411 upper A-arm, 412 lower A-arm, 413 tie rod, 414 half-track and radius
   BySide(AxisCoordinate(g_.FIXcoords[1][k], axis_), AxisCoordinate(g_.FIXcoords[2][k], axis_), v_);
   g_.Fixture_Values_Present = true;
+  // The car follows its fixture before the edit is taken as a change of the file.
+  ImplementFixtureChange(hooks_);
   Accept();
 }
 

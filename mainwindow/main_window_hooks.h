@@ -4,10 +4,15 @@
 // The Qt window implements them; the defaults do nothing but keep the screen-mode
 // number, so model tests can run the routines without a window.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "mainwindow/main_window_state.h"
+
+namespace platform {
+class Canvas;
+}
 
 // What the main window hands the solid-model point dialog and what it gives back.
 struct tPointDialogRequest {
@@ -58,6 +63,11 @@ public:
   virtual void ShowViewText(const std::string& /*control*/, const std::string& /*text*/) {}
   // The fixture panel's boxes show the fixture values.
   virtual void UpdateFixtureVariables() {}
+  // The fixture screen's panels show FixturePanelState (mainwindow/fixture_panel_state.h).
+  virtual void ShowFixturePanel() {}
+  // `draw` paints the fixture on a canvas the size of the main paint box, which then
+  // shows it; without a window it paints on a recording canvas (mainwindow/fixture_panel.cpp).
+  virtual void DrawFixture(const std::function<void(platform::Canvas&)>& draw);
   // The design slider's scale, the map cursor, the path box and the assemble choices as they start.
   virtual void ShowPanelStartValues() {}
   // Roll-centre marks and traces asked for by the geometry control dialog.

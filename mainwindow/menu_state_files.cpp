@@ -5,6 +5,7 @@
 
 #include "core/program_options.h"
 #include "geometry/geometry_record.h"
+#include "mainwindow/fixture_commands.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/menu_rules.h"
 #include "platform/messages.h"
@@ -194,7 +195,8 @@ void BuildMenu(tMenuItems& m, const tFileFacts* f) {
     m.Item("BuildSetupBothMenu").SetEnabled(true);
     m.Item("BuildZuvurOdizBoth").SetEnabled(true);
   } else {
-    for (const char* name : fixtures) m.Item(name).SetEnabled(true);
+    // The final method's fixture form is not built: those items wait for the old method.
+    for (const char* name : fixtures) m.Item(name).SetEnabled(FixtureCommandsReady());
     for (const char* name : {"BuildSetupAsymMenu", "BuildZuvurOdizAsym", "BuildSetupBothMenu", "BuildZuvurOdizBoth",
                              "BuildSetupAsymRight", "BuildSetupAsymLeft", "BuildSetupAsymBoth", "BuildZuvurOdizRight",
                              "BuildZuvurOdizLeft", "BuildZuvurOdizBothSides"})

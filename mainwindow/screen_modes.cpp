@@ -412,7 +412,8 @@ void LayoutFixture(tFormControls& c, int W, int H) {
               "KeyboardPanel", "RearDataPanel", "View3dPanel", "VehDynPanel", "ProgressBar1", "LogoPaintBox",
               "TablePanel", "TableMemo", "PaintBox2", "MapPaintBox", "SubPaintBox", "DampPaintBox",
               "SimulatePaintBox", "MapPanel", "DataPanel", "SpotEditPanel"});
-  c.Place("FixturePanel", {8, H - 100, W - 24, 25});
+  // Tall enough for the captions above the panel's boxes.
+  c.Place("FixturePanel", {8, H - 100, W - 24, 42});
   c.Show("FixturePanel");
   c.Place("PaintBox1", {8, 83, W - 24, H - 193});
   c.Show("PaintBox1");

@@ -34,6 +34,7 @@ class QPlainTextEdit;
 class QPushButton;
 class TEditPanelWidgets;
 class TDesignPanelWidgets;
+class TFixturePanelWidgets;
 class TPaintBox;
 class tGeometryUnit;
 namespace platform {
@@ -100,6 +101,10 @@ public:
   void ShowRecentLists() override;
   void ShowViewValues() override;
   void UpdateFixtureVariables() override;
+  // The fixture screen's panels and picture (main_form_fixture.cpp).
+  void ShowFixturePanel() override;
+  void DrawFixture(const std::function<void(platform::Canvas&)>& draw) override;
+  TFixturePanelWidgets* FixturePanel() const { return fixturePanel_; }
   void ShowPanelStartValues() override;
   void UpdateGeoRearFilenames() override;
   void PaintRearFiles() override;
@@ -147,6 +152,8 @@ public:
   // Rear > "Print Graphic": the rear files on one printer page, as the rear paint box
   // draws them.
   void PrintRearGraphic();
+  // Build > "&Print Fixture": the fixture of the edited sides on one printer page.
+  void PrintFixture();
   // The mouse box drawn over the main paint box until the next redraw, or null.
   const QRubberBand* MouseBand() const { return mouseBand_; }
 
@@ -214,6 +221,7 @@ private:
   void ConnectHelpCommands();
   void ConnectImageCommands();
   void ConnectPrintCommands();
+  void ConnectFixtureCommands();
   void ConnectTableCommands();
   void ViewTableSaveAsClick();
   // Graph n (1 to 6) on a printer page of its own.
@@ -334,5 +342,6 @@ private:
   QRubberBand* mouseBand_ = nullptr;
   TEditPanelWidgets* editPanel_ = nullptr;
   TDesignPanelWidgets* designPanel_ = nullptr;
+  TFixturePanelWidgets* fixturePanel_ = nullptr;
   std::unique_ptr<QPrinter> printer_;
 };

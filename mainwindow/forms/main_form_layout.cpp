@@ -17,6 +17,8 @@
 #include "core/forms/paint_box.h"
 #include "core/forms/up_down.h"
 #include "core/forms/radio_group.h"
+#include "mainwindow/fixture_panel.h"
+#include "mainwindow/forms/fixture_panel_widgets.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/keyboard_panel.h"
 #include "mainwindow/screen_modes.h"
@@ -331,6 +333,7 @@ void TMainForm::PrepareForm(int mode) {
       if (extraViews || name == std::string("PlanViewPaintBox") || name == std::string("SideViewPaintBox"))
         box->setFont(PaintBox1->font());
   ApplyControls();
+  if (fixturePanel_) fixturePanel_->ShowPicture(mode == kFixtureScreen);
   if (QAction* copy = Command("ClipboardCopyBox"))
     copy->setShortcut(controls_.Visible("PaintBox1") ? QKeySequence("Ctrl+C") : QKeySequence());
 }
@@ -349,24 +352,6 @@ void TMainForm::ShowViewValues() {
                      {"YcenterEdit", v.ViewYcenter, 1},
                      {"ZcenterEdit", v.ViewZcenter, 1}});
   if (auto* home = qobject_cast<QComboBox*>(ControlWidget("HomeComboBox"))) home->setCurrentText("Standard");
-}
-
-void TMainForm::UpdateFixtureVariables() {
-  const tFixtureValues& v = MainWindowState.Fixture;
-  const bool live = MainWindowState.EditsLive;
-  MainWindowState.EditsLive = false;
-  if (auto* rotate = qobject_cast<QLineEdit*>(ControlWidget("FixtureRotateEdit")))
-    rotate->setText(QString::number(v.RotateChoice).left(2));
-  if (auto* choice = qobject_cast<QComboBox*>(ControlWidget("FixtureRotateComboBox")))
-    choice->setCurrentIndex(v.RotateChoice);
-  // The caster box is left as it stands.
-  ShowValues(*this, {{"FixtureHalfTrackEdit", v.HubHalfTrack, 3},
-                     {"FixtureOffsetEdit", v.Offset, 3},
-                     {"FixtureSpacerEdit", v.Spacer, 3},
-                     {"FixtureCamberEdit", v.Camber, 3},
-                     {"FixtureToeEdit", v.Toe, 3},
-                     {"FixtureLbjEdit", v.Lbj, 3}});
-  MainWindowState.EditsLive = live;
 }
 
 void TMainForm::ShowPanelStartValues() {

@@ -133,6 +133,7 @@ void TMainForm::ConnectMenuCommands() {
   ConnectUtilityCommands();
   ConnectImageCommands();
   ConnectPrintCommands();
+  ConnectFixtureCommands();
   ConnectTableCommands();
   ConnectRenderCommands();
   ConnectComputeCommands();

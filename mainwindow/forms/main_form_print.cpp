@@ -1,7 +1,8 @@
 // Files > "Print Graphic": the main graphic on one printer page, drawn straight onto
 // the printer's canvas in the proportions of the screen, with the data graphs beside it
 // when the user asks for them (mainwindow/print_layout.h places them); Rear > "Print
-// Graphic": the rear files on a page of their own. The special
+// Graphic": the rear files on a page of their own; Build > "&Print Fixture": the fixture
+// of the edited sides on a page of its own. The special
 // characters of the value drawing are on while the page is drawn, whatever the user's
 // choice, which comes back afterwards.
 
@@ -13,6 +14,7 @@
 
 #include "core/forms/paint_box.h"
 #include "mainwindow/compute_files.h"
+#include "mainwindow/fixture_panel.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/print_layout.h"
@@ -68,13 +70,6 @@ platform::Font PrintedFont(const QWidget& graphic) {
 
 void TMainForm::ConnectPrintCommands() {
   ConnectCommand("FilesPrintGraphic", &TMainForm::PrintCanvas);
-  // The fixture's drawing comes with the fixtures themselves; until then nothing prints.
-  if (QAction* fixture = Command("BuildFixturePrint"); fixture && !HasCommand("BuildFixturePrint")) {
-    const QString reason = "Needs the hub and spindle fixtures, not built yet.";
-    fixture->setToolTip(reason);
-    fixture->setStatusTip(reason);
-    if (QMenu* build = Menu("BuildSubMenu")) build->setToolTipsVisible(true);
-  }
 }
 
 void TMainForm::PrintRearGraphic() {
@@ -127,4 +122,15 @@ void TMainForm::PrintCanvas() {
   canvas.brush.color = platform::colors::White;
   painter.end();
   if (st.CurrentForm == kComputeScreen) GEOdisplaySuspension(true, *this);
+}
+
+void TMainForm::PrintFixture() {
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  QPainter painter;
+  if (!BeginPrintedPage(*printer_, this, painter)) return;
+  const QRect page = printer_->pageLayout().paintRectPixels(printer_->resolution());
+  platform::PainterCanvas canvas(painter, page.width(), page.height());
+  canvas.font = PrintedFont(*PaintBox1);
+  DrawFixturePage(canvas, page.width(), page.height());
+  painter.end();
 }

@@ -124,6 +124,9 @@ TEST_F(ValueEditTest, WheelAndFixtureValuesGoToTheSideEditedAndSizesToTheFile) {
   Type(1, tAxis::Z, "4");
   EXPECT_EQ(G().FIXcoords[1][1].Z, 4.0);
   EXPECT_EQ(G().FIXcoords[2][1].Z, 4.0);
+  // The fixture refuses to move a car whose sides now differ (the right rim alone changed).
+  EXPECT_EQ(messages->Messages(), std::vector<std::string>{"RazOvuva:  Data is not symmetric: EditSides=0"});
+  messages->log.clear();
   ShowCode(4, 313);
   Type(4, tAxis::Z, "2.5");
   EXPECT_EQ(SolidModelSize(G().SKP, 5), 2.5);

@@ -98,13 +98,10 @@ TEST_F(RearPreviewPrintTest, TheRearGraphicIsPrintedOnOnePageAndNothingWithoutAR
   EXPECT_THAT(messages->Messages(), ElementsAre("You must OPEN a geometry file before printing Rear Display."));
 }
 
-TEST_F(RearPreviewPrintTest, TheForcesEditorAndTheFixturePrintoutSayTheyAreNotBuilt) {
+TEST_F(RearPreviewPrintTest, TheForcesEditorSaysItIsNotBuilt) {
   auto window = OpenWholeCar();
-  for (const auto& [item, reason] : {std::pair{"GeoRearEditForcesMenu", "Needs the forces editor, not built yet."},
-                                     {"BuildFixturePrint", "Needs the hub and spindle fixtures, not built yet."}}) {
-    QAction* action = window->Command(item);
-    ASSERT_NE(action, nullptr) << item;
-    EXPECT_FALSE(action->isEnabled()) << item;
-    EXPECT_EQ(action->toolTip().toStdString(), reason);
-  }
+  QAction* action = window->Command("GeoRearEditForcesMenu");
+  ASSERT_NE(action, nullptr);
+  EXPECT_FALSE(action->isEnabled());
+  EXPECT_EQ(action->toolTip().toStdString(), "Needs the forces editor, not built yet.");
 }
