@@ -218,10 +218,12 @@ bool CalculateJigDragLink(R& g, int side, const tJigBuild& build) {
 
 void CalculateJigCrossTie(R& g, bool baseline) {
   tArmSlot slot = Slot(g, &R::DragLinkCrossJig, &R::Have_DragLinkCross, "Cross Tie", false);
-  tArmJig arm{{Stored(g, 53, true), Stored(g, 54, true), Stored(g, 53, false)}, kAxesChosen, kOffsetNone};
+  // The tie spans both sides: its left points in true coordinates, or a symmetric car's
+  // X-L would fall on X-R and the tie would have no frame.
+  tArmJig arm{{Vehicle(g, 53, true), Vehicle(g, 54, true), Vehicle(g, 53, false)}, kAxesChosen, kOffsetNone};
   arm.names = {"X-L", "Y-L", "X-R"};
   arm.hasExtra = true;
-  arm.extra = {NotSet(), Stored(g, 55, true), Stored(g, 55, false), false, true, true};
+  arm.extra = {NotSet(), Vehicle(g, 55, true), Vehicle(g, 55, false), false, true, true};
   arm.extraNames = {"Z-L", "Z-R"};
   arm.aux[0] = Stored(g, 54, false);
   arm.code = kCodeHub;
