@@ -5,9 +5,16 @@
 #include "core/formatting.h"
 #include "core/text_routines.h"
 #include "jigs/jig_assembly_settings.h"
+#include "mainwindow/compute_files.h"
+#include "mainwindow/compute_modes.h"
+#include "mainwindow/current_file.h"
+#include "mainwindow/edit_panel.h"
+#include "mainwindow/edited_point.h"
 #include "mainwindow/jig_edit_modes.h"
+#include "mainwindow/keyboard_panel.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/program_settings.h"
+#include "platform/messages.h"
 #include "platform/program_state.h"
 #include "views/surface_sets.h"
 
@@ -102,6 +109,18 @@ bool AssembleDoubleAAPanelShown() {
 bool AssembleRearaxlePanelShown() {
   const int n = St().EditNumber;
   return St().CurrentForm == 7 && n >= 221 && n <= 223;
+}
+
+void OpenJigEditMode(int n, tMainWindowHooks& hooks) {
+  if (St().nGeoFiles < 1) {
+    platform::ShowMessage("There are no files Open");
+    return;
+  }
+  platform::InOneBox([&] {
+    SetEditNumber(n, hooks);
+    EditFeatureFile(hooks);
+    hooks.PrepareEditPanel();
+  });
 }
 
 void UpdateAssembleDoubleAAPanel() {
@@ -200,4 +219,21 @@ void AssembleEditChange(tAssembleBox box, const std::string& text, tMainWindowHo
     DrawAssemblePaintBox();
   else if (IsRearLength(box))
     ColorAssemblePanel(box);
+}
+
+void CancelJigChanges(tMainWindowHooks& hooks) {
+  auto& st = St();
+  if (!ValidCurrentFile()) return;
+  if (!st.GeoFile(st.nGeoFeature).RestorePoints() && !platform::AskYesNo("Do you want to CANCEL Jig changes?"))
+    return;
+  GEOrestoreCompute(hooks);
+  AbandonJigCurrent();
+  st.EditJigMode = 0;
+  SetEditNumber(0, hooks);
+  hooks.PrepareForm(4);
+  if (st.Compute.CurrentCompute == 0) GEOrestoreCompute(hooks);
+  RestoreAllFilesDisplay();
+  DudiAllFilesForRecompute();
+  DoComputeVerify();
+  DoComputeButton(hooks);
 }

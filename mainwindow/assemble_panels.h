@@ -57,6 +57,11 @@ extern tAssemblePanelState AssemblePanelState;
 bool AssembleDoubleAAPanelShown();
 bool AssembleRearaxlePanelShown();
 
+// A jig edit mode of the Parts menu: the edit number first (its missing jigs are made),
+// then the edit screen laid out for it and the panel rebuilt, which fills the assemble
+// panel of the mode. Says "There are no files Open" without a file; what the steps find
+// wrong is said in one box.
+void OpenJigEditMode(int n, tMainWindowHooks& hooks);
 // Fills the front panel from the settings for the chosen items: targets, their colours by
 // what is a goal, the height label and, on a strut, the strut top. Nothing while the
 // panel is hidden; without a valid current file the boxes keep what they show.
@@ -72,6 +77,10 @@ void DimJigParts();
 
 // A click on a radio group: the item is stored and the panel refreshed.
 void AssembleRadioGroupClick(tAssembleGroup group, int item);
+// "Cancel" of either assemble panel: the points backed up when the jigs were made are
+// offered back (or the cancel confirmed), the jig edit ends and the files are computed
+// again as they were before it. A "No" to both questions changes nothing.
+void CancelJigChanges(tMainWindowHooks& hooks);
 // The user changed the text of a box: a number is stored and marks the jig data changed
 // (EditJigMode 2); any other text only turns the box red.
 void AssembleEditChange(tAssembleBox box, const std::string& text, tMainWindowHooks& hooks);

@@ -34,6 +34,7 @@ class QPlainTextEdit;
 class QPushButton;
 class TEditPanelWidgets;
 class TDesignPanelWidgets;
+class TAssemblePanelWidgets;
 class TPaintBox;
 class tGeometryUnit;
 namespace platform {
@@ -240,6 +241,8 @@ private:
   void ConnectPartEditorCommands();
   void ConnectEditCommands();
   void ConnectNotesBoxes();
+  // The assemble panels' boxes and buttons of a jig edit (main_form_assemble.cpp).
+  void ConnectAssembleCommands();
   // The Edit menu's items, the edit panel's command buttons and jig files, the numeric
   // display and the small Utility commands beside them (main_form_edit_menu.cpp).
   void ConnectEditMenuCommands();
@@ -332,5 +335,6 @@ private:
   QRubberBand* mouseBand_ = nullptr;
   TEditPanelWidgets* editPanel_ = nullptr;
   TDesignPanelWidgets* designPanel_ = nullptr;
+  TAssemblePanelWidgets* assemblePanel_ = nullptr;
   std::unique_ptr<QPrinter> printer_;
 };

@@ -139,6 +139,7 @@ void TMainForm::ConnectMenuCommands() {
   ConnectDebugCommands();
   ConnectPartEditorCommands();
   ConnectEditCommands();
+  ConnectAssembleCommands();
   ConnectEditHandlerCommands(*this);
   ConnectEditMenuCommands();
   ConnectAnimationCommands();
