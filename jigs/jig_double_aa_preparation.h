@@ -1,10 +1,11 @@
 #pragma once
 // The jigs of a double A-arm corner made from the corner's own points, so that a jig
-// edit can start on a file that holds none: the lower A-arm on its pivots A, C and
-// ball joint B, the upper A-arm on D, F and E, the upright on its spindle axis H-K
-// with the ball joints and tie-rod point. Only missing jigs are made; one that exists
-// keeps its (possibly edited) points. A jig whose points define no frame is not made
-// and its part says why.
+// edit or an assembly can start on a file that holds none: the lower A-arm on its
+// pivots A, C and ball joint B, the upper A-arm on D, F and E, the upright on its
+// spindle axis H-K with the ball joints and tie-rod point. Only missing jigs are made;
+// one that exists keeps its (possibly edited) points. A jig whose points define no
+// frame is not made and its part says why. Every call also loads the front assembly
+// targets of the side from the record (jigs/jig_assembly_settings.h).
 
 struct TSuspensionGeometryRecord;
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "geometry/geometry_record.h"
+#include "mainwindow/assemble_panels.h"
 #include "mainwindow/compute_files.h"
 #include "mainwindow/current_file.h"
 #include "mainwindow/edit_check_sums.h"
@@ -227,6 +228,8 @@ static void RebuildEditPanel(tMainWindowHooks& hooks) {
   UpdateComboBoxes();
   UpdateEditCheckSums();
   if (st.EditNumber < 200 && st.Display.KingpinDisplayShown) UpdateDesignPanel();
+  UpdateAssembleDoubleAAPanel();
+  if (AssembleRearaxlePanelShown()) ColorAssemblePanel();
   hooks.ShowEditPanel();
   if (st.AllowAutoUpdate) UpdateEditGraph(hooks);
   st.EditsLive = true;

@@ -4,8 +4,10 @@
 
 #include "geometry/geometry_record.h"
 #include "jigs/jig_double_aa_preparation.h"
+#include "jigs/jig_part_jigs.h"
 #include "jigs/jig_pitman_arm.h"
 #include "jigs/jig_plots.h"
+#include "mainwindow/assemble_panels.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/program_settings.h"
 #include "platform/canvas.h"
@@ -105,11 +107,11 @@ void Clear(platform::Canvas& canvas, int width, int height) {
   canvas.Rectangle({0, 0, width, height});
 }
 
-// The backup a jig edit's undo uses, then the jigs of the part.
-void Prepare(int n, const std::string& part, bool needed, void (*make)(R&, int)) {
-  if (!needed) return;
+// The backup a jig edit's undo uses when a jig is missing, then the jigs of the part
+// (a wrapper makes only the missing ones, and may load the assembly targets).
+void Prepare(int n, const std::string& part, bool missing, void (*make)(R&, int)) {
   tGeometryUnit& unit = CurrentUnit();
-  unit.BackupPoints("SetEditNumber=" + std::to_string(n) + "\r\n" + part);
+  if (missing) unit.BackupPoints("SetEditNumber=" + std::to_string(n) + "\r\n" + part);
   make(unit.Geometry(), St().Display.EditSides);
 }
 
@@ -129,11 +131,21 @@ bool PrepareJigEditMode(int n, tMainWindowHooks& hooks) {
     const bool missing = left ? !(g.Have_LeftFix && g.Have_LeftUpper && g.Have_LeftLower)
                               : !(g.Have_RightFix && g.Have_RightUpper && g.Have_RightLower);
     Prepare(n, left ? "LeftFix" : "RightFix", missing, [](R& record, int side) { CalculateJigDoubleAA(record, side); });
+  } else if (n == 211 || n == 212) {
+    const bool missing = left ? !(g.Have_LeftPushPull && g.Have_LeftBellCrank)
+                              : !(g.Have_RightPushPull && g.Have_RightBellCrank);
+    Prepare(n, "Push-Pull and Bell-Crank", missing && g.Want_Shock_Pivot, CalculateJigPushPullBellCrank);
+  } else if (n == 213 || n == 214) {
+    const bool missing = !(left ? g.Have_LeftDragLink : g.Have_RightDragLink) || !g.Have_DragLinkCross;
+    Prepare(n, "Drag-Link and Cross Tie", missing && g.DragLink_Type, CalculateJigDragLinkCrossTie);
   } else if (n == 215) {
     Prepare(n, "Pitman Arm steering", !g.Have_PitmanArm, [](R& record, int) { CalculateJigPitman(record); });
+  } else if ((n == 221 || n == 222) && !g.Have_RearRightJig) {
+    // Loading the rear targets again would overwrite what was typed in the rear panel.
+    Prepare(n, "Rearaxle", true, [](R& record, int) { CalculateJigRearaxle(record); });
+  } else if (n == 223 && !g.Have_RearAxleJig) {
+    Prepare(n, "Rearaxle Links", true, [](R& record, int) { CalculateJigRearLinks(record); });
   }
-  // The rods, cranks, drag links and rear-axle jigs are made by their own jig commands;
-  // the mode opens on what the file holds and says when its jig is missing.
   SetEditJigMode(1, hooks);
   return true;
 }
@@ -220,11 +232,17 @@ void DrawJigPanel(int box, platform::Canvas& canvas, int width, int height) {
 void ChangeSide(tMainWindowHooks& hooks) {
   if (!ValidCurrentFile()) return;
   const int n = St().EditNumber;
+  R& g = CurrentUnit().Geometry();
+  const int side = St().Display.EditSides;
   if (n >= 201 && n <= 210) {
-    CalculateJigDoubleAA(CurrentUnit().Geometry(), St().Display.EditSides);
+    CalculateJigDoubleAA(g, side);
+    UpdateAssembleDoubleAAPanel();
     ++JigEditModeState.JigChangeCount;
     SetEditJigMode(1, hooks);
   } else if ((n >= 211 && n <= 214) || n == 221) {
+    CalculateJigPushPullBellCrank(g, side);
+    CalculateJigDragLinkCrossTie(g, side);
+    if (n == 221) CalculateJigRearaxle(g);
     DrawJigPanels(hooks);
   }
 }

@@ -3,7 +3,7 @@
 #include "core/allocation_account.h"
 #include "core/trace.h"
 #include "geometry/display_options.h"
-#include "mainwindow/assemble_choices.h"
+#include "jigs/jig_assembly_settings.h"
 #include "mainwindow/control_dialog_start.h"
 #include "mainwindow/front_files.h"
 #include "mainwindow/program_settings.h"

@@ -35,6 +35,7 @@ class QPushButton;
 class TEditPanelWidgets;
 class TDesignPanelWidgets;
 class TFixturePanelWidgets;
+class TAssemblePanelWidgets;
 class TPaintBox;
 class tGeometryUnit;
 namespace platform {
@@ -250,6 +251,8 @@ private:
   void ConnectPartEditorCommands();
   void ConnectEditCommands();
   void ConnectNotesBoxes();
+  // The assemble panels' boxes and buttons of a jig edit (main_form_assemble.cpp).
+  void ConnectAssembleCommands();
   // The Edit menu's items, the edit panel's command buttons and jig files, the numeric
   // display and the small Utility commands beside them (main_form_edit_menu.cpp).
   void ConnectEditMenuCommands();
@@ -343,5 +346,6 @@ private:
   TEditPanelWidgets* editPanel_ = nullptr;
   TDesignPanelWidgets* designPanel_ = nullptr;
   TFixturePanelWidgets* fixturePanel_ = nullptr;
+  TAssemblePanelWidgets* assemblePanel_ = nullptr;
   std::unique_ptr<QPrinter> printer_;
 };

@@ -12,6 +12,7 @@
 #include "mainwindow/design_panel_state.h"
 #include "mainwindow/edit_panel.h"
 #include "mainwindow/edit_row_handlers.h"
+#include "mainwindow/forms/assemble_panel_widgets.h"
 #include "mainwindow/forms/design_panel_widgets.h"
 #include "mainwindow/forms/edit_panel_widgets.h"
 #include "mainwindow/forms/main_form.h"
@@ -66,6 +67,7 @@ void TMainForm::ShowEditPanel() {
   controls_.Show("DesignPanel", MainWindowState.Display.KingpinDisplayShown && DesignPanelState.PanelShown);
   ApplyControl("DesignPanel");
   if (designPanel_) designPanel_->Apply();
+  if (assemblePanel_) assemblePanel_->Apply();
   controls_.Show("LabelPanel", EditPanelState.LabelPanelShown || MainWindowState.nGeoFiles > 0);
   ApplyControl("LabelPanel");
   if (editPanel_) editPanel_->Apply();

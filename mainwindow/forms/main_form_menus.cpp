@@ -140,6 +140,7 @@ void TMainForm::ConnectMenuCommands() {
   ConnectDebugCommands();
   ConnectPartEditorCommands();
   ConnectEditCommands();
+  ConnectAssembleCommands();
   ConnectEditHandlerCommands(*this);
   ConnectEditMenuCommands();
   ConnectAnimationCommands();

@@ -12,7 +12,7 @@
 #include "core/forms/paint_box.h"
 #include "core/forms/radio_group.h"
 #include "core/program_options.h"
-#include "mainwindow/assemble_choices.h"
+#include "jigs/jig_assembly_settings.h"
 #include "mainwindow/control_dialog_start.h"
 #include "mainwindow/forms/initial_options_form.h"
 #include "mainwindow/main_window_state.h"
@@ -163,7 +163,7 @@ TEST_F(MainWindowTest, InitialOptionsAreRefusedOnceAFileIsOpen) {
 }
 
 TEST_F(MainWindowTest, StartUpWritesItsValuesIntoThePanels) {
-  AssembleChoices.Lower = AssembleChoices.RearSteer = 1;
+  AssembleSettings.AssembleLowerOption = AssembleSettings.AssembleRearSteerOption = 1;
   MainWindowState.DesignSlider = {false, 3.0, 1.0, 4};
   auto window = StartWindow();
   const std::pair<const char*, const char*> edits[] = {
@@ -176,8 +176,8 @@ TEST_F(MainWindowTest, StartUpWritesItsValuesIntoThePanels) {
   EXPECT_EQ(home->currentText().toStdString(), "Standard");
   for (const char* name : {"AssembleLowerRadioGroup", "AssembleUpperRadioGroup", "AssembleRearSteerRadioGroup"})
     EXPECT_EQ(qobject_cast<TRadioGroup*>(window->ControlWidget(name))->ItemIndex(), 0) << name;
-  EXPECT_EQ(AssembleChoices.Lower, 0);
-  EXPECT_EQ(AssembleChoices.RearSteer, 0);
+  EXPECT_EQ(AssembleSettings.AssembleLowerOption, 0);
+  EXPECT_EQ(AssembleSettings.AssembleRearSteerOption, 0);
   EXPECT_TRUE(MainWindowState.DesignSlider.FirstChange);
   EXPECT_EQ(MainWindowState.DesignSlider.Scale, 10.0);
   EXPECT_EQ(MainWindowState.DesignSlider.ChangeCount, 0);

@@ -1,0 +1,35 @@
+#pragma once
+// The assemble panels' own controls inside the main window's AssembleDoubleAAPanel,
+// AssembleMacPanel, AssembleRearaxlePanel and JigAcceptPanel (the panels and their radio
+// groups are the window's): the target boxes with their labels, the height label, and
+// the Compute, Accept, Cancel and Help buttons with their "need" panels. A button whose
+// command is not built is disabled and its hint says why. They show AssemblePanelState
+// (mainwindow/assemble_panels.h) and hand every click and entry to the model routines.
+
+#include <QObject>
+#include <map>
+#include <string>
+
+class QWidget;
+class TMainForm;
+
+class TAssemblePanelWidgets : public QObject {
+public:
+  explicit TAssemblePanelWidgets(TMainForm& form);
+
+  // Copies the panels' state onto the controls, with the handlers off.
+  void Apply();
+  // A control of the panels (AssembleCamberEdit, AssembleHeightLabel, ...), or null.
+  QWidget* Control(const std::string& name) const;
+
+private:
+  void BuildBoxes();
+  void BuildButtons();
+  void ConnectGroups();
+  QWidget* Add(QWidget* widget, const std::string& name, int left, int top, int width, int height);
+
+  TMainForm& form_;
+  bool applying_ = false;
+  int paintBoxRedraws_ = 0;
+  std::map<std::string, QWidget*> controls_;
+};
