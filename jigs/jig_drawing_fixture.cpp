@@ -63,12 +63,9 @@ tFixtureFrame Frame(const tJigUprightPlotRecord& r, const tFixtureView& view, in
     low = {std::min(low.X, p.X), std::min(low.Y, p.Y), std::min(low.Z, p.Z)};
     high = {std::max(high.X, p.X), std::max(high.Y, p.Y), std::max(high.Z, p.Z)};
   }
-  const auto limits = [&](const char* first, const char* second) {
-    return std::string(first) + R10(low.X) + R10(high.X) + "\n" + second;
-  };
   if (high.Y <= low.Y) {
-    platform::ShowMessage(platform::Lines({"ERROR  GeoEditDrawUnit  PointYYY", limits("MinX, MaxX", "MinY, MaxY") +
-                                               R10(low.Y) + R10(high.Y),
+    platform::ShowMessage(platform::Lines({"ERROR  GeoEditDrawUnit  PointYYY", "MinX, MaxX" + R10(low.X) + R10(high.X),
+                                           "MinY, MaxY" + R10(low.Y) + R10(high.Y),
                                            "MinZ, MaxZ" + R10(low.Z) + R10(high.Z), "MaxY will be reset to MinY+1.0"}));
     high.Y = low.Y + 1.0;
   }
@@ -78,15 +75,15 @@ tFixtureFrame Frame(const tJigUprightPlotRecord& r, const tFixtureView& view, in
   f.MidZ = (low.Z + high.Z) / 2;
   f.cx = view.TwoViews && !view.SideView ? Width / 4 : Width / 2;
   f.cy = Height / 2;
-  const auto scaleOf = [](double pixels, double lowValue, double highValue, const char* axis, const char* name) {
+  // A span too small to scale by is said, and the picture drawn a thousand times larger.
+  const auto scaleOf = [](double pixels, double lowValue, double highValue, const std::string& axis) {
     if (highValue - lowValue > kTinySpan) return pixels / (highValue - lowValue);
-    platform::ShowMessage(platform::Lines({std::string("ERROR in GeoEditDrawUnit  SetRearViewScale  ") + axis + "-axis scale",
-                                           "Min" + std::string(name) + " " + R10(lowValue),
-                                           "Max" + std::string(name) + " " + R10(highValue)}));
+    platform::ShowMessage(platform::Lines({"ERROR in GeoEditDrawUnit  SetRearViewScale  " + axis + "-axis scale",
+                                           "Min" + axis + " " + R10(lowValue), "Max" + axis + " " + R10(highValue)}));
     return 1000.0 * pixels;
   };
-  const double vertical = scaleOf(Height, low.Z, high.Z, "Z", "Z");
-  const double horizontal = scaleOf(Width, low.Y, high.Y, "Y", "Y");
+  const double vertical = scaleOf(Height, low.Z, high.Z, "Z");
+  const double horizontal = scaleOf(Width, low.Y, high.Y, "Y");
   f.Scale = 0.9 * std::min(vertical, horizontal);
   return f;
 }
