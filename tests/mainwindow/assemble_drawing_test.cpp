@@ -92,7 +92,9 @@ TEST_F(AssembleDrawingTest, EachJigEditNumberDrawsItsPartsJigInTheBoxesItNames) 
       EXPECT_TRUE(box2.Texts().empty());
     }
     // 204 has no rows of its own: the edit panel says so; the jig boxes say nothing.
-    if (c.editNumber != 204) EXPECT_TRUE(messages->Messages().empty()) << messages->Messages().front();
+    if (c.editNumber != 204) {
+      EXPECT_TRUE(messages->Messages().empty()) << messages->Messages().front();
+    }
     for (int box : {1, 2}) SaveForReview(box, std::to_string(c.editNumber) + "_box" + std::to_string(box) + ".png");
   }
 }
