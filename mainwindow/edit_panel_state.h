@@ -119,6 +119,9 @@ struct tEditPanelValues {
   // The code of the row whose label was double-clicked last (-1 none): the point that
   // Edit > "Dudi Point" marks in the solid-model picture.
   std::int32_t DudiVariable = -1;
+  // "Draw body" beside the file line of the upright's jig mode: the fixture is drawn
+  // from its body points instead of its jig points.
+  bool JigDrawBody = false;
 };
 
 class tEditPanelState : public tEditPanelValues {

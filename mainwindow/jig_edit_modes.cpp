@@ -4,9 +4,11 @@
 
 #include "geometry/geometry_record.h"
 #include "jigs/jig_double_aa_preparation.h"
+#include "jigs/jig_drawing_rear.h"
 #include "jigs/jig_part_jigs.h"
 #include "jigs/jig_pitman_arm.h"
 #include "jigs/jig_plots.h"
+#include "mainwindow/assemble_drawing.h"
 #include "mainwindow/assemble_panels.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/program_settings.h"
@@ -205,14 +207,13 @@ void DrawJigPanel(int box, platform::Canvas& canvas, int width, int height) {
   }
   const int side = mode.sided ? (LeftSide() ? 2 : 1) : 0;
   switch (mode.drawing) {
-    case tJigDrawing::Arm: {
-      tJigAarmPlot plot;
-      plot.View = box == 1 ? 0 : 1;
-      plot.Reverse = MainWindowSettings.SwapXaxis;
-      DrawJigAarmPlot(g.*mode.jig, "ShowSides", plot, width, height, canvas);
+    case tJigDrawing::Arm:
+      DrawArmJigBox(box, g.*mode.jig, n == 202 || n == 207, LeftSide(), width, height, canvas);
       break;
-    }
     case tJigDrawing::Base: {
+      // A drag link or cross tie held on a three-point jig shows as an upper arm.
+      const bool steeringLink = mode.kind == tJigPartType::DragLink || mode.kind == tJigPartType::CrossTie;
+      if (box == 1 && steeringLink && DrawThreePointLinkBox(g.*mode.jig, LeftSide(), width, height, canvas)) break;
       tJigBasePlot plot;
       plot.Body = box == 2;
       plot.Side = side;
@@ -220,12 +221,8 @@ void DrawJigPanel(int box, platform::Canvas& canvas, int width, int height) {
       DrawJigBasePlot(g.*mode.jig, box == 1 ? mode.title1 : mode.title2, plot, width, height, canvas);
       break;
     }
-    case tJigDrawing::Fixture: {
-      const tJigUprightData& fix = LeftSide() ? g.LeftFix : g.RightFix;
-      canvas.TextOut(2, 2, fix.Description + (box == 1 ? "  side view" : "  rear view"));
-      break;
-    }
-    case tJigDrawing::RearLinks: canvas.TextOut(2, 2, box == 1 ? "Plan View" : "Side View"); break;
+    case tJigDrawing::Fixture: DrawFixtureJigBox(box, g, LeftSide(), width, height, canvas); break;
+    case tJigDrawing::RearLinks: DrawRearLinksView(g, box == 2, width, height, canvas); break;
   }
 }
 
