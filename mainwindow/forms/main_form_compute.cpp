@@ -33,7 +33,6 @@ constexpr tUnbuiltItem kUnbuiltComputeItems[] = {
     {"ComputeVehDynRearMenu", "Needs rear geometry files and the rear computation, not built yet."},
     {"ComputeVehDynMatrixMenu", "Needs rear geometry files and the rear computation, not built yet."},
     {"ComputePaintBoxes", "Needs the paint boxes of the special displays, not built yet."},
-    {"ComputeMapMenuShow", "Needs track maps and the map-analysis dialog, not built yet."},
     {"ComputePitchAngleMenu", "Needs the pitch-angle command, not built yet."},
 };
 

@@ -10,6 +10,7 @@
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/forms/main_form_dialog_commands.h"
 #include "mainwindow/forms/main_form_edit_handlers.h"
+#include "mainwindow/forms/main_form_maps.h"
 #include "mainwindow/forms/main_form_path_editor.h"
 #include "mainwindow/menu_state.h"
 #include "mainwindow/menu_table.h"
@@ -146,6 +147,7 @@ void TMainForm::ConnectMenuCommands() {
   ConnectBuildMoveCommands(*this);
   ConnectDefineViewCommand(*this);
   ConnectComputeDialogCommands(*this);
+  ConnectMapCommands(*this);
   ConnectCommand("UtilityInitialOptions", &TMainForm::UtilityInitialOptionsClick);
   ConnectCommand("UtilityAsymAlert", &TMainForm::UtilityAsymAlertClick);
   ConnectCommand("QuitQuit", &TMainForm::QuitQuitClick);
