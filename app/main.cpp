@@ -21,6 +21,7 @@
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/solved_vehicle_drawing.h"
 #include "core/trace.h"
+#include "dataanalysis/forms/map_analysis_dialog_install.h"
 #include "platform/messages.h"
 #include "platform/qt/message_boxes.h"
 #include "suspension/report_hooks.h"
@@ -94,6 +95,7 @@ int main(int argc, char** argv) {
   InstallTrackMaps();
   InstallSetupForms();
   InstallRearAxleSetupForm();
+  InstallMapAnalysisDialog();
   // The loaded file's printouts and reports come from the layers above it.
   InstallPrintoutHooks();
   InstallSuspensionReportHooks();

@@ -1,12 +1,10 @@
 #include "mainwindow/delay_timer.h"
 
-#include <chrono>
-#include <ctime>
 #include <string>
 
-#include "core/formatting.h"
 #include "mainwindow/animation.h"
 #include "mainwindow/compute_files.h"
+#include "mainwindow/map_replay.h"
 #include "platform/messages.h"
 #include "platform/program_state.h"
 #include "views/vehicle_dynamics_state.h"
@@ -15,17 +13,6 @@ tAnimationState AnimationState;
 [[maybe_unused]] static const bool registered = platform::RegisterProgramState([] { AnimationState.Reset(); });
 
 namespace {
-
-double NowSeconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-std::string ClockTime() {
-  const std::time_t now = std::time(nullptr);
-  char text[16];
-  std::strftime(text, sizeof text, "%H:%M:%S", std::localtime(&now));
-  return text;
-}
 
 // The run is over: no state, no replay.
 void EndRun() {
@@ -42,30 +29,6 @@ void PathPassStep(tMainWindowHooks& hooks) {
     return;
   }
   AnimatePathPosition("DelayedExec", hooks);
-}
-
-void MapReplayStep(tMainWindowHooks& hooks) {
-  auto& st = MainWindowState;
-  st.DelayIndex += st.MapReverse ? -1 : 1;
-  if (AnimationState.MapReplayWrap && st.DelayIndex > st.DelayLast) st.DelayIndex = 0;
-  if (st.DelayIndex < 0 || st.DelayIndex > st.DelayLast) {
-    EndRun();
-    HideAnimationProgress(hooks);
-    const double elapsed = NowSeconds() - AnimationState.DelayStartTime;
-    hooks.SetStatusText("Calculation time: " + ClockTime() + " E.T. " + FixedPointText(elapsed, 9, 2) + " secs.");
-    return;
-  }
-  st.MapCurrentPoint = st.DelayIndex;
-  // Track maps are not part of the program yet: no map can be open, so a replay says so
-  // once and ends, rather than at every tick.
-  if (!st.MapOpen) {
-    EndRun();
-    HideAnimationProgress(hooks);
-    platform::ShowMessage("RazOvuva  ProcessMapPoint must have a Map open.");
-    return;
-  }
-  SetAnimationProgress(st.DelayIndex + 1, hooks);
-  SetDelayTicks(st.AnimationDelay);
 }
 
 void PathLoopStep(tMainWindowHooks& hooks) {

@@ -64,6 +64,12 @@ constexpr tDesigned kDesigned[] = {
     {"RedrawButton", {366, 0, 50, 25}},
     {"HomeComboBox", {420, 1, 113, 21}},
     {"MapEdit", {4, 2, 41, 21}},
+    {"MapUpDown", {46, 0, 16, 24}},
+    {"MapRewindButton", {64, 2, 18, 21}},
+    {"MapReverseButton", {82, 2, 18, 21}},
+    {"MapPauseButton", {100, 2, 18, 21}},
+    {"MapForwardButton", {118, 2, 18, 21}},
+    {"MapFastButton", {136, 2, 18, 21}},
     // Inside the rotation panels and the mouse and view control panels.
     {"View3dRollScrollBar", {4, 8, 16, 100}},
     {"View3dTurnRightButton", {0, 2, 21, 21}},

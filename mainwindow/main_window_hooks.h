@@ -134,4 +134,13 @@ public:
   virtual void ShowPackageMemo(const std::vector<std::string>& /*lines*/) { PrepareForm(6); }
   // Screen mode 5 listing these lines in ListBox1.
   virtual void ShowListing(const std::vector<std::string>& /*lines*/) { PrepareForm(5); }
+  // The map panel's edit and the map boxes show the map state (mainwindow/map_replay.h).
+  virtual void ShowMapState() {}
+  // The main window's picture saved as a JPEG file; false, with the reason, when it was not.
+  virtual bool SaveWindowJpeg(const std::string& /*fileName*/, std::string& error) {
+    error = "There is no window to save.";
+    return false;
+  }
+  // The map-file dialog opened in `initialDir`: the file chosen, empty when cancelled.
+  virtual std::string PickMapFileName(const std::string& /*initialDir*/) { return ""; }
 };

@@ -9,5 +9,6 @@ void tMainWindowState::Reset() {
   for (auto& slot : GeometryArray) slot.Done();
   for (auto& slot : RearGeometryArray) slot.Done();
   Path = tPathData{};
+  Map.reset();
   static_cast<tMainWindowValues&>(*this) = tMainWindowValues{};
 }

@@ -14,6 +14,7 @@
 #include "geometry/geometry_unit.h"
 #include "geometry/part_position.h"
 #include "geometry/path_data.h"
+#include "mainwindow/open_map.h"
 
 inline constexpr int MaxGeoFiles = 5;
 
@@ -224,6 +225,8 @@ public:
   tGeometryUnit& RearFile(int k) { return RearGeometryArray.at(k - 1); }
   // The one motion path, valid while PathOpen.
   tPathData Path;
+  // The one track map, open while MapOpen.
+  std::unique_ptr<tMainWindowMap> Map;
 
   // Releases the open files and gives every value its start value.
   void Reset();

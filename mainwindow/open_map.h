@@ -9,15 +9,12 @@
 #include <memory>
 #include <string>
 
+#include "geometry/compute_request.h"  // tMapTravel: the four suspension travels and the steering of a point
+
 namespace platform {
 class Canvas;
 }
 struct tZepRealDataArray;
-
-// The four suspension travels and the steering of one map point.
-struct tMapTravel {
-  double LeftFront = 0.0, LeftRear = 0.0, RightFront = 0.0, RightRear = 0.0, Steering = 0.0;
-};
 
 class tMainWindowMap {
  public:

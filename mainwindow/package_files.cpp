@@ -9,6 +9,7 @@
 #include "core/text_file.h"
 #include "core/text_routines.h"
 #include "mainwindow/front_files.h"
+#include "mainwindow/map_commands.h"
 #include "mainwindow/path_files.h"
 #include "platform/messages.h"
 
@@ -39,6 +40,7 @@ bool ProcessFileByType(const std::string& name, tMainWindowHooks& hooks) {
   const auto contains = [&upper](std::string_view type) { return upper.find(type) != std::string::npos; };
   st.CurrentFileName = NativeFileName(name);
   if (contains(".MAP")) {
+    if (MapOpenerInstalled()) return OpenMapFile(hooks);
     NotOpenedHere("Track maps", name);
     return false;
   }

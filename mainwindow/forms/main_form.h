@@ -146,6 +146,11 @@ public:
   // main_form_view_control.cpp).
   void ShowAnimationProgress() override;
   void ShowViewText(const std::string& control, const std::string& text) override;
+  // The map panel and the map box, a replay's JPEG frame and the map-file dialog
+  // (main_form_maps.cpp).
+  void ShowMapState() override;
+  bool SaveWindowJpeg(const std::string& fileName, std::string& error) override;
+  std::string PickMapFileName(const std::string& initialDir) override;
 
   // Files > "Print Graphic": the graphic, with the data graphs beside it when the user
   // asks, on one printer page (main_form_print.cpp).

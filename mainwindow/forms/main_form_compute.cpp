@@ -33,7 +33,6 @@ constexpr tUnbuiltItem kUnbuiltComputeItems[] = {
     {"ComputeVehDynStateMenu", "Needs rear geometry files and the rear computation, not built yet."},
     {"ComputeVehDynRearMenu", "Needs rear geometry files and the rear computation, not built yet."},
     {"ComputeVehDynMatrixMenu", "Needs rear geometry files and the rear computation, not built yet."},
-    {"ComputeMapMenuShow", "Needs track maps and the map-analysis dialog, not built yet."},
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "mainwindow/forms/main_form_dialog_commands.h"
 #include "mainwindow/forms/main_form_edit_handlers.h"
 #include "mainwindow/forms/main_form_jig_drawing.h"
+#include "mainwindow/forms/main_form_maps.h"
 #include "mainwindow/forms/main_form_path_editor.h"
 #include "mainwindow/menu_state.h"
 #include "mainwindow/menu_table.h"
@@ -151,6 +152,7 @@ void TMainForm::ConnectMenuCommands() {
   ConnectComputeDialogCommands(*this);
   ConnectSetupCommands(*this);
   ConnectJigDrawing(*this);
+  ConnectMapCommands(*this);
   ConnectCommand("UtilityInitialOptions", &TMainForm::UtilityInitialOptionsClick);
   ConnectCommand("UtilityAsymAlert", &TMainForm::UtilityAsymAlertClick);
   ConnectCommand("QuitQuit", &TMainForm::QuitQuitClick);

@@ -1,0 +1,4 @@
+#pragma once
+// Puts the map-analysis dialog behind the main window's map commands.
+
+void InstallMapAnalysisDialog();

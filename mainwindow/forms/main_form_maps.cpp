@@ -1,0 +1,187 @@
+#include "mainwindow/forms/main_form_maps.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <string>
+#include <tuple>
+
+#include "core/forms/dialog_form.h"
+#include "core/forms/paint_box.h"
+#include "core/forms/up_down.h"
+#include "mainwindow/compute_files.h"
+#include "mainwindow/forms/file_preview_forms.h"
+#include "mainwindow/forms/main_form.h"
+#include "mainwindow/map_analysis_window.h"
+#include "mainwindow/map_commands.h"
+#include "mainwindow/map_replay.h"
+#include "mainwindow/program_settings.h"
+#include "platform/qt/image_files.h"
+#include "platform/qt/modal.h"
+
+namespace {
+
+struct tWaitingItem {
+  const char* name;
+  const char* reason;
+};
+constexpr const char* kNoOpener = "Needs the track-map reader of the data analysis, not installed.";
+constexpr const char* kNoDialog = "Needs the map-analysis dialog of the data analysis, not installed.";
+// Items whose windows are not part of the program yet.
+constexpr tWaitingItem kUnbuiltMapItems[] = {
+    {"MapZEPanalysisMenu", "Needs the data-analysis window, not built yet."},
+    {"MapMergeZEPmenu", "Needs the map merge form, not built yet."},
+    {"MapSetDefaultMenu", "Needs the folder dialog of the map commands, not built yet."},
+    {"ReportMapSetDefaultMenu", "Needs the folder dialog of the map commands, not built yet."},
+};
+
+void ExplainWaitingItem(TMainForm& form, const char* name, const char* reason) {
+  QAction* action = form.Command(name);
+  if (!action || form.HasCommand(name)) return;
+  action->setToolTip(reason);
+  action->setStatusTip(reason);
+}
+
+std::string MapFolder() {
+  const std::string& folder = MainWindowSettings.MapOpenDir;
+  return folder.empty() ? MainWindowState.ProgramDir : folder;
+}
+
+// Clicks on the map box pick the map point nearest to them.
+class tMapBoxMouse : public QObject {
+public:
+  tMapBoxMouse(TMainForm& form, QObject* parent) : QObject(parent), form_(form) {}
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress) {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      if (mouse->button() == Qt::LeftButton) {
+        const QPoint at = mouse->position().toPoint();
+        MapPaintBoxMouseDown(at.x(), at.y(), form_);
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  TMainForm& form_;
+};
+
+void ConnectMapFiles(TMainForm& form) {
+  // The Data/Maps menu and the Reports menu's "Load &Map file" open maps alike.
+  if (!MapOpenerInstalled()) {
+    for (std::string name : {"MapOpenMenu", "ReportOpenMapmenu", "MapCloseMenu"})
+      ExplainWaitingItem(form, name.c_str(), kNoOpener);
+    for (int n = 1; n <= 9; ++n)
+      for (const char* prefix : {"MapReUsed", "MapUsed"})
+        ExplainWaitingItem(form, (prefix + std::to_string(n) + "menu").c_str(), kNoOpener);
+    return;
+  }
+  for (const char* name : {"MapOpenMenu", "ReportOpenMapmenu"})
+    form.ConnectCommand(name, [&form] { PickMapFile(MapFolder(), form); });
+  form.ConnectCommand("MapCloseMenu", [&form] { CloseMapFile(form); });
+  for (int n = 1; n <= 9; ++n)
+    for (const char* prefix : {"MapReUsed", "MapUsed"})
+      form.ConnectCommand(prefix + std::to_string(n) + "menu", [&form, n] { OpenRecentMap(n, form); });
+}
+
+void ConnectMapPanel(TMainForm& form) {
+  if (auto* edit = qobject_cast<QLineEdit*>(form.ControlWidget("MapEdit"))) {
+    auto typed = [&form, edit](bool onChange) {
+      auto& st = MainWindowState;
+      if (!st.EditsLive || (onChange && !MainWindowSettings.UpOnChange)) return;
+      const bool valid = MapEditTyped(edit->text().toStdString(), form);
+      QPalette palette = edit->palette();
+      palette.setColor(QPalette::Base, valid ? QColor(Qt::white) : QColor(Qt::red));
+      edit->setPalette(palette);
+    };
+    QObject::connect(edit, &QLineEdit::textChanged, &form, [typed] { typed(true); });
+    QObject::connect(edit, &QLineEdit::editingFinished, &form, [typed] { typed(false); });
+  }
+  if (auto* upDown = qobject_cast<TUpDown*>(form.ControlWidget("MapUpDown")))
+    QObject::connect(upDown, &TUpDown::Click, &form, [&form](bool up) { MapUpDownClick(up, form); });
+  const std::pair<const char*, tMapButton> buttons[] = {{"MapRewindButton", tMapButton::Rewind},
+                                                        {"MapReverseButton", tMapButton::Reverse},
+                                                        {"MapPauseButton", tMapButton::Pause},
+                                                        {"MapForwardButton", tMapButton::Forward},
+                                                        {"MapFastButton", tMapButton::Fast}};
+  for (const auto& [name, button] : buttons)
+    if (auto* push = qobject_cast<QPushButton*>(form.ControlWidget(name)))
+      QObject::connect(push, &QPushButton::clicked, &form, [b = button] { MapReplayButton(b); });
+  if (auto* box = qobject_cast<TPaintBox*>(form.ControlWidget("MapPaintBox"))) {
+    // With a map open the box shows the map; otherwise it keeps its special display.
+    box->OnPaint = [box](platform::Canvas& canvas) {
+      if (!MainWindowState.PermitAutoPaint) return;
+      if (MainWindowState.MapOpen)
+        DrawMapBox(canvas, box->width(), box->height());
+      else
+        DrawSpecialDisplayBox(1, canvas);
+    };
+    box->installEventFilter(new tMapBoxMouse(form, box));
+  }
+}
+
+}  // namespace
+
+void ConnectMapCommands(TMainForm& form) {
+  ConnectMapFiles(form);
+  if (MapAnalysisWindowInstalled()) {
+    for (const char* name : {"ComputeMapMenuShow", "MapComputeShowMenu"})
+      form.ConnectCommand(name, [&form] { MapAnalysisDialog(form); });
+  } else {
+    for (const char* name : {"ComputeMapMenuShow", "MapComputeShowMenu"}) ExplainWaitingItem(form, name, kNoDialog);
+  }
+  form.ConnectCommand("MapSaveMenu", [] { MapSaveNotice(false); });
+  form.ConnectCommand("MapSaveAsMenu", [] { MapSaveNotice(true); });
+  form.ConnectCommand("MapComputeOnlyMenu", [] { MapComputeOnlyNotice(); });
+  form.ConnectCommand("MapStopAnimationMenu", [] { MapStopAnimation(); });
+  for (const char* name : {"MapPreviewMenu", "ReportMapPreviewMenu"})
+    form.ConnectCommand(name, [&form] {
+      TVemoPreviewForm preview(&form);
+      preview.PreviewDir = MapFolder();
+      preview.PreviewKind = "MAP";
+      platform::ShowModal(preview);
+    });
+  const std::pair<const char*, int> displays[] = {{"MapDisplayFlyingCarpetMenu", 1},
+                                                  {"MapDisplayDriverActivityMenu", 2},
+                                                  {"MapDisplayCockpitViewMenu", 3},
+                                                  {"MapDisplaySpecialViewMenu", 4},
+                                                  {"MapDisplayControlsViewMenu", 5}};
+  for (const auto& [name, n] : displays) form.ConnectCommand(name, [&form, k = n] { ChooseMapDisplay(k, form); });
+  // The help on other loggers' data.
+  const std::tuple<const char*, const char*, int> helps[] = {{"MapNewMotec", "Map: New: Motec", 3131},
+                                                             {"MapNewPi", "Map: New: PI", 3132},
+                                                             {"MapNewCDS", "Map: New: CDS", 3133}};
+  for (const auto& [name, status, topic] : helps)
+    form.ConnectCommand(name, [&form, s = status, t = topic] {
+      form.SetStatusText(s);
+      TDialogForm::ShowHelpTopic(t);
+    });
+  for (const tWaitingItem& item : kUnbuiltMapItems) ExplainWaitingItem(form, item.name, item.reason);
+  if (QMenu* menu = form.Menu("MapSubMenu")) menu->setToolTipsVisible(true);
+  ConnectMapPanel(form);
+}
+
+void TMainForm::ShowMapState() {
+  if (auto* edit = qobject_cast<QLineEdit*>(ControlWidget("MapEdit"))) {
+    const bool live = MainWindowState.EditsLive;
+    MainWindowState.EditsLive = false;
+    edit->setText(QString::fromStdString(MapView.MapEditText));
+    MainWindowState.EditsLive = live;
+  }
+  if (QWidget* box = ControlWidget("MapPaintBox"); box && box->isVisible()) box->update();
+}
+
+bool TMainForm::SaveWindowJpeg(const std::string& fileName, std::string& error) {
+  return platform::SaveJpegFile(grab().toImage(), fileName, error);
+}
+
+std::string TMainForm::PickMapFileName(const std::string& initialDir) {
+  return RunOpenDialog({"Open a Map file", "*.MAP Map file (*.MAP *.map)", initialDir, "MAP", "", true});
+}
