@@ -1,7 +1,7 @@
 #include "dataanalysis/track_map_window_map.h"
 
 bool tTrackMapWindowMap::GetSuspensionTravel(int point, tMapTravel& travel) const {
-  return map_.GetSuspensionTravel(point, travel.LeftFront, travel.LeftRear, travel.RightFront, travel.RightRear,
+  return map_.GetSuspensionTravel(point, travel.LF, travel.LR, travel.RF, travel.RR,
                                   travel.Steering);
 }
 

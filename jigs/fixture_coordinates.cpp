@@ -104,7 +104,7 @@ void PlaceFixtureOrigin(tFixtureFrame& frame, double foreAft, double halfTrack, 
   frame.Origin = FixtureToCar(turns, {0.0, offset - spacer, 0.0, 0});
 }
 
-std::string ListingPoint(const t3Dpoint& p) { return R10(p.X) + "  " + R10(p.Y) + "  " + R10(p.Z); }
+std::string FixtureListingPoint(const t3Dpoint& p) { return R10(p.X) + "  " + R10(p.Y) + "  " + R10(p.Z); }
 
 void Convert_Vemo_to_Fix(tFixtureContext& run) {
   TSuspensionGeometryRecord& r = run.Rec;
@@ -155,9 +155,9 @@ void Convert_Vemo_to_Fix(tFixtureContext& run) {
   l.push_back("Rotation point is " + std::to_string(run.Settings.RotationPoint));
   l.push_back("");
   l.push_back("Geo_Fix:  Convert_Vemo_to_Fix:  The original Vemo point locations are:");
-  l.push_back("Lower BJ B=#2 is  " + ListingPoint(B));
-  l.push_back("Upper BJ E=#5 is  " + ListingPoint(E));
-  l.push_back("Steering S=#8 is  " + ListingPoint(S));
+  l.push_back("Lower BJ B=#2 is  " + FixtureListingPoint(B));
+  l.push_back("Upper BJ E=#5 is  " + FixtureListingPoint(E));
+  l.push_back("Steering S=#8 is  " + FixtureListingPoint(S));
   l.push_back("");
   l.push_back("The original suspension values are:");
   l.push_back("Original Toe is   " + R10(t));
@@ -167,10 +167,10 @@ void Convert_Vemo_to_Fix(tFixtureContext& run) {
   l.push_back("Original Width is " + R10(run.Frame.Origin.Y));
   l.push_back("");
   l.push_back("The Fixture points (Camber=0, Toe=0, LBJ=0) are:");
-  l.push_back("FIX item E*=#1 is " + ListingPoint(ToPoint(run.Slots[1])));
-  l.push_back("FIX item B*=#2 is " + ListingPoint(ToPoint(run.Slots[2])));
-  l.push_back("FIX item S*=#3 is " + ListingPoint(ToPoint(run.Slots[3])));
-  l.push_back("FIX item    #4 is " + ListingPoint(ToPoint(run.Slots[4])));
+  l.push_back("FIX item E*=#1 is " + FixtureListingPoint(ToPoint(run.Slots[1])));
+  l.push_back("FIX item B*=#2 is " + FixtureListingPoint(ToPoint(run.Slots[2])));
+  l.push_back("FIX item S*=#3 is " + FixtureListingPoint(ToPoint(run.Slots[3])));
+  l.push_back("FIX item    #4 is " + FixtureListingPoint(ToPoint(run.Slots[4])));
   l.push_back("");
 }
 
@@ -252,9 +252,9 @@ void Convert_Fix_to_Vemo(tFixtureContext& run) {
 
   std::vector<std::string>& l = run.Listing;
   l.push_back("Geo_Fix:  Convert_Fix_to_Vemo:  The final Vemo points are:");
-  l.push_back("Lower BJ B=#2 is  " + ListingPoint(B));
-  l.push_back("Upper BJ E=#5 is  " + ListingPoint(E));
-  l.push_back("Steering S=#8 is  " + ListingPoint(S));
+  l.push_back("Lower BJ B=#2 is  " + FixtureListingPoint(B));
+  l.push_back("Upper BJ E=#5 is  " + FixtureListingPoint(E));
+  l.push_back("Steering S=#8 is  " + FixtureListingPoint(S));
   l.push_back("");
   l.push_back("Foreaft base is   " + R10(Xb));
   l.push_back("Horizontal base is" + R10(frame.Origin.Y));

@@ -116,7 +116,7 @@ t3Dpoint FixtureToCar(const tFixtureFrame& frame, t3Dpoint p);
 void PlaceFixtureOrigin(tFixtureFrame& frame, double foreAft, double halfTrack, double heightBase, double offset,
                         double spacer);
 // Three coordinates joined by two blanks, each in the 10-character format.
-std::string ListingPoint(const t3Dpoint& p);
+std::string FixtureListingPoint(const t3Dpoint& p);
 
 // The steps of a run (fixture_coordinates.cpp).
 void Convert_Vemo_to_Fix(tFixtureContext& run);

@@ -177,7 +177,7 @@ TEST(TrackMapOpener, MainWindowOpensDrawsAndPicksTheMapThroughItsInterface) {
   EXPECT_EQ(state, (std::array{-0.1, -0.2, 1.0, 95.0, 0.0}));
   tMapTravel travel;
   ASSERT_TRUE(map->GetSuspensionTravel(4, travel));
-  EXPECT_EQ(travel.RightRear, 1.25);
+  EXPECT_EQ(travel.RR, 1.25);
 
   RecordingCanvas canvas(400, 300);
   map->DisplayMap(canvas, 400, 300);
