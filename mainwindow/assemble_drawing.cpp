@@ -1,6 +1,7 @@
 #include "mainwindow/assemble_drawing.h"
 
 #include "geometry/geometry_record.h"
+#include "jigs/jig_assembly_settings.h"
 #include "jigs/jig_drawing_aarm.h"
 #include "jigs/jig_drawing_fixture.h"
 #include "jigs/jig_plots.h"
@@ -19,6 +20,21 @@ tAarmView ArmView(bool left) {
   return view;
 }
 
+// The legend of the assembly as its settings stand: red what the assembly holds fixed.
+tFixtureConstraints AssemblyLegend() {
+  const tAssembleSettings& a = AssembleSettings;
+  tFixtureConstraints legend = FreeAssemblyLegend();
+  legend.UpperFixed = a.AssembleUpperConstrained;
+  legend.LowerFixed = a.AssembleLowerConstrained;
+  legend.TierodFixed = a.AssembleTierodConstrained;
+  legend.CamberFixed = a.AssembleUseCamber;
+  legend.HalftrackFixed = a.AssembleUseTrack;
+  legend.Camber = a.AssembleCamber;
+  legend.Halftrack = a.AssembleHalftrack;
+  legend.Toesteer = a.AssembleToesteer;
+  return legend;
+}
+
 }  // namespace
 
 void DrawAssemblePaintBox(platform::Canvas& canvas, int width, int height) {
@@ -27,7 +43,8 @@ void DrawAssemblePaintBox(platform::Canvas& canvas, int width, int height) {
   canvas.Rectangle({0, 0, width, height});
   auto& st = MainWindowState;
   if (st.nGeoFeature < 1 || st.nGeoFeature > st.nGeoFiles) return;
-  DrawAssembleFixture(st.GeoFile(st.nGeoFeature).Geometry(), st.Display.EditSides, width, height, canvas);
+  DrawAssembleFixture(st.GeoFile(st.nGeoFeature).Geometry(), st.Display.EditSides, width, height, canvas,
+                      AssemblyLegend());
 }
 
 void DrawArmJigBox(int box, const tJigAarmData& jig, bool upper, bool left, int width, int height,

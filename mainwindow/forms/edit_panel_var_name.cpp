@@ -63,9 +63,6 @@ void TEditPanelWidgets::BuildVarNameLine(QWidget* labelPanel) {
   draw->setToolTip("View as Installed");
   draw->setGeometry(left + 4, 0, 90, 21);
   controls_["JigDrawCheckBox"] = draw;
-  connect(draw, &QCheckBox::clicked, this, [this] {
-    if (JigDrawClick) JigDrawClick();
-  });
 }
 
 void TEditPanelWidgets::ApplyVarNameLine() {

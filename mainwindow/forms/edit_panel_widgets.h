@@ -33,8 +33,6 @@ public:
   // The part-name line of a jig edit: the part's name and the buttons that open and
   // save its jig file (the window runs the dialogs), shown for the jig edit numbers.
   std::function<void()> VarNameOpen, VarNameSave;
-  // "Draw body" clicked: the jig boxes are drawn again.
-  std::function<void()> JigDrawClick;
   // The jig's file name, part name and notes after its file was opened.
   void ShowJigNotes(const std::string& fileName, const std::string& description,
                     const std::vector<std::string>& notes);

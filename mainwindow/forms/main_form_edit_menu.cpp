@@ -27,7 +27,6 @@
 #include "mainwindow/forms/edit_panel_widgets.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/forces_editor_hook.h"
-#include "mainwindow/jig_edit_modes.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/numeric_display.h"
 #include "mainwindow/point_edit.h"
@@ -164,9 +163,6 @@ void TMainForm::ConnectEditMenuCommands() {
   connect(button("EditPrintButton"), &QPushButton::clicked, this, &TMainForm::EditPrintButtonClick);
   if (editPanel_) {
     editPanel_->VarNameOpen = [this] { VarNameOpenButtonClick(); };
-    editPanel_->JigDrawClick = [this] {
-      if (MainWindowState.EditsLive) DrawJigPanels(*this);
-    };
     editPanel_->VarNameSave = [this] { VarNameSaveButtonClick(); };
   }
   auto* notesFile = new QLabel(ControlWidget("AssembleNotesPanel"));

@@ -19,6 +19,8 @@ void ConnectJigDrawing(TMainForm& form) {
   if (auto* body = qobject_cast<QCheckBox*>(form.EditPanelControl("JigDrawCheckBox")))
     QObject::connect(body, &QCheckBox::toggled, &form, [&form, assemble](bool checked) {
       EditPanelState.JigDrawBody = checked;
+      // The panel's own refills set the box; only the user's click redraws.
+      if (!MainWindowState.EditsLive) return;
       DrawJigPanels(form);
       if (assemble) assemble->update();
     });

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "analyses/setup/forms/aarm_design_form.h"
 #include "analyses/setup/forms/setup_form.h"
+#include "analyses/setup/forms/shim_form.h"
 #include "analyses/setup/setup_hooks.h"
 #include "core/forms/get_real_form.h"
 #include "mainwindow/setup_dialogs.h"
@@ -18,6 +20,31 @@ void AskRealValue(tRealRequest& request) {
   platform::ShowModal(form);
   request.Accepted = form.Accepted;
   if (form.Accepted) request.Value = form.Value;
+}
+
+void AskShim(tShimRequest& request) {
+  TGetShimForm form;
+  form.CaptionText = request.Caption;
+  form.PromptText = request.Prompt;
+  form.Value = request.Value;
+  form.Size = request.Size;
+  platform::ShowModal(form);
+  request.Accepted = form.Accepted;
+  if (form.Accepted) request.Value = form.Value;
+}
+
+void DesignArm(tArmDesignRequest& request) {
+  TGeoAarmDesignForm form;
+  form.CaptionText = request.Caption;
+  form.ForwardLength = request.Forward;
+  form.RearwardLength = request.Rear;
+  form.Base = request.BaseLength;
+  form.Side = request.Side;
+  platform::ShowModal(form);
+  request.Accepted = form.Accepted;
+  if (!form.Accepted) return;
+  request.Forward = form.ForwardLength;
+  request.Rear = form.RearwardLength;
 }
 
 }  // namespace
@@ -42,6 +69,8 @@ void RunIndependentSetupForm(tSetupDialogRequest& request) {
 void InstallSetupForms() {
   tSetupHooks hooks;
   hooks.RealValue = AskRealValue;
+  hooks.Shim = AskShim;
+  hooks.AarmDesign = DesignArm;
   InstallSetupHooks(std::move(hooks));
   tSetupDialogs dialogs;
   dialogs.IndependentSetup = RunIndependentSetupForm;

@@ -71,6 +71,24 @@ TEST_F(SetupFormTest, AShimEnteredAndComputedComesBackInTheSetupRecord) {
   EXPECT_TRUE(messages->log.empty());
 }
 
+// Installed, the setup form's shim command opens the shim dialog, whose total becomes the move.
+TEST_F(SetupFormTest, TheInstalledShimDialogGivesTheMove) {
+  ScopedFormScript driver([&](QDialog& dialog) {
+    if (dialog.objectName() == "GetShimForm") {
+      Type(dialog, "ValueEdit", "0.375");
+      Click(dialog, "DoneButton");
+      return;
+    }
+    auto& form = dynamic_cast<TGeoSetupForm&>(dialog);
+    Child<QAction>(form, "LowerShimWidth").trigger();
+    EXPECT_EQ(Child<TNumberEdit>(form, "EditAY").text().toStdString(), "   0.375");
+    Click(form, "ComputeButton");
+  });
+  InstalledSetupDialogs().IndependentSetup(request);
+  EXPECT_EQ(driver.Shown(), (std::vector<std::string>{"GeoSetupForm", "GetShimForm"}));
+  EXPECT_DOUBLE_EQ(MountDelta(request.Setup, tSetupMount::A).Y, 0.375);
+}
+
 TEST_F(SetupFormTest, CancelHandsBackNothing) {
   SetMountDelta(request.Setup, tSetupMount::T, {0.0, 0.0, 0.2, 0});
   const tPartPosition before = request.Setup;
