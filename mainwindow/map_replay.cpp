@@ -13,6 +13,7 @@
 #include "mainwindow/map_analysis_settings.h"
 #include "mainwindow/map_analysis_window.h"
 #include "mainwindow/rear_compute.h"
+#include "mainwindow/steering_limit.h"
 #include "mainwindow/table_of_values.h"
 #include "platform/canvas.h"
 #include "platform/messages.h"
@@ -264,6 +265,7 @@ void MapAnalysisDialog(tMainWindowHooks& hooks) {
       limit = 30.0;
     }
     s.ToesteerLimit = limit;
+    LimitSteeringByToeSteer(false, limit, hooks);
   }
   s.MapJpegFiles = request.JpegFiles;
   s.MapJpegFileName = request.JpegFileName;

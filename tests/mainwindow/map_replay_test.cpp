@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/program_options.h"
 #include "geometry/geometry_record.h"
 #include "mainwindow/animation.h"
 #include "mainwindow/compute_commands.h"
@@ -255,6 +256,13 @@ TEST_F(MapReplayTest, TheDialogsAnswersSetTheReplay) {
   EXPECT_EQ(MainWindowState.AnimationDelay, 10);
   EXPECT_EQ(MainWindowState.NormalAnimationDelay, 250);  // the fast delay is never the normal one
   EXPECT_DOUBLE_EQ(MapAnalysisSettings.ToesteerLimit, 30.0);
+  // The steering input is held where the toe steer reaches the limit, without a question
+  // or a report; the keyboard's steer stays as it was.
+  const tSteerLimitOption& held = ProgramOptions.SteerLimitOption;
+  EXPECT_TRUE(held.Active);
+  EXPECT_GT(held.Limit, 0.0);
+  EXPECT_FALSE(held.Warn);
+  EXPECT_EQ(MainWindowState.Compute.Steer, 0.0);
   EXPECT_EQ(messages->Messages(),
             std::vector<std::string>{
                 "The limit on toesteer must be positive and at least than 1.0\nThe limit will be set at 30 degrees."});
