@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "core/formatting.h"
 #include "geometry/geometry_record.h"
@@ -207,8 +209,10 @@ void ApplyFixtureToCar(tFixtureContext& run, OneBasedTable<tGeoPoint, 2, 4>& kep
   SetCarPoint(r, s, kPointS, FixtureToCar(frame, ToPoint(run.Slots[kSlotS])));
 }
 
+// Every point that moved is listed, and all of them are said together once.
 void VerifyFix(tFixtureContext& run, const OneBasedTable<tGeoPoint, 2, 4>& kept) {
   const std::string br = platform::kLineBreak;
+  std::vector<std::string> differences;
   for (int side = 1; side <= 2; ++side)
     for (int k = 1; k <= 4; ++k) {
       const tGeoPoint& now = run.Rec.FIXcoords[side][k];
@@ -216,11 +220,13 @@ void VerifyFix(tFixtureContext& run, const OneBasedTable<tGeoPoint, 2, 4>& kept)
       const double dX = now.X - was.X, dY = now.Y - was.Y, dZ = now.Z - was.Z;
       const double largest = std::max({std::fabs(dX), std::fabs(dY), std::fabs(dZ)});
       if (largest < 0.001) continue;
-      platform::ShowMessage("Geo_Fix  VerifyFix  Side=" + std::to_string(side) + "  kPoint=" + std::to_string(k) + br +
+      differences.push_back("Geo_Fix  VerifyFix  Side=" + std::to_string(side) + "  kPoint=" + std::to_string(k) + br +
                             "MaxDiff is " + R10(largest) + br + "Xpoint is " + R10(now.X) + "  " + R10(was.X) +
                             R10(dX) + br + "Ypoint is " + R10(now.Y) + "  " + R10(was.Y) + R10(dY) + br + "Zpoint is " +
                             R10(now.Z) + "  " + R10(was.Z) + R10(dZ));
+      FixtureRun.FixtureListing.push_back(differences.back());
     }
+  if (!differences.empty()) platform::ShowMessage(platform::Lines(differences));
 }
 
 void Convert_Fix_to_Vemo(tFixtureContext& run) {

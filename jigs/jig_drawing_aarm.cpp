@@ -10,6 +10,7 @@
 
 #include "core/drawing_unit.h"
 #include "core/geometry_math.h"
+#include "core/trace.h"
 #include "jigs/jig_drawing_style.h"
 #include "jigs/jig_vector.h"
 #include "platform/messages.h"
@@ -231,10 +232,10 @@ void DrawAArmUpper(const tJigAarmPlotRecord& record, const tUpperArmMounts& moun
   tBox box;
   for (const t3Dpoint& p : {A, B, C}) box.Add(p);
   box.high.Y += 3.0;
+  // Drawn while painting: a narrow arm is traced, never a box at each repaint.
   if (box.high.X - box.low.X < 1.0)
-    platform::ShowMessage(platform::Lines({"Draw_AArm_Unit  DrawAArmUpper with DoJigPoints " + std::to_string(mode),
-                                           "Minimums" + VectorToText10(box.low),
-                                           "Maximums" + VectorToText10(box.high)}));
+    Trace("Draw_AArm_Unit  DrawAArmUpper with DoJigPoints " + std::to_string(mode) + "  Minimums" +
+          VectorToText10(box.low) + "  Maximums" + VectorToText10(box.high));
   tDrawingUnit unit;
   SetPlan(unit, box, 1.15, Title(view, "Upper A-Arm"), view, Width, Height, canvas);
   // The mounts' side of the arm stays in view: a box-width beyond it.

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/trace.h"
 #include "geometry/geometry_record.h"
 #include "jigs/jig_drawing_fixture_frame.h"
 #include "jigs/jig_drawing_style.h"
@@ -64,9 +65,8 @@ tFixtureFrame Frame(const tJigUprightPlotRecord& r, const tFixtureView& view, in
     high = {std::max(high.X, p.X), std::max(high.Y, p.Y), std::max(high.Z, p.Z)};
   }
   if (high.Y <= low.Y) {
-    platform::ShowMessage(platform::Lines({"ERROR  GeoEditDrawUnit  PointYYY", "MinX, MaxX" + R10(low.X) + R10(high.X),
-                                           "MinY, MaxY" + R10(low.Y) + R10(high.Y),
-                                           "MinZ, MaxZ" + R10(low.Z) + R10(high.Z), "MaxY will be reset to MinY+1.0"}));
+    // Drawn while painting: traced, never a box at each repaint.
+    Trace("ERROR  GeoEditDrawUnit  PointYYY  MinY, MaxY" + R10(low.Y) + R10(high.Y) + "  MaxY reset to MinY+1.0");
     high.Y = low.Y + 1.0;
   }
   tFixtureFrame f;
@@ -75,11 +75,11 @@ tFixtureFrame Frame(const tJigUprightPlotRecord& r, const tFixtureView& view, in
   f.MidZ = (low.Z + high.Z) / 2;
   f.cx = view.TwoViews && !view.SideView ? Width / 4 : Width / 2;
   f.cy = Height / 2;
-  // A span too small to scale by is said, and the picture drawn a thousand times larger.
+  // A span too small to scale by is traced, and the picture drawn a thousand times larger.
   const auto scaleOf = [](double pixels, double lowValue, double highValue, const std::string& axis) {
     if (highValue - lowValue > kTinySpan) return pixels / (highValue - lowValue);
-    platform::ShowMessage(platform::Lines({"ERROR in GeoEditDrawUnit  SetRearViewScale  " + axis + "-axis scale",
-                                           "Min" + axis + " " + R10(lowValue), "Max" + axis + " " + R10(highValue)}));
+    Trace("ERROR in GeoEditDrawUnit  SetRearViewScale  " + axis + "-axis scale  Min" + axis + " " + R10(lowValue) +
+          "  Max" + axis + " " + R10(highValue));
     return 1000.0 * pixels;
   };
   const double vertical = scaleOf(Height, low.Z, high.Z, "Z");

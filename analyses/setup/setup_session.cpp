@@ -6,6 +6,7 @@
 #include "analyses/setup/setup_commands.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
+#include "core/trace.h"
 #include "geometry/sample_solver.h"
 #include "platform/messages.h"
 #include "platform/program_state.h"
@@ -204,18 +205,16 @@ void tSetupSession::SolveForTarget(int type, double target) {
     VaryForTarget(type, x);
     Solve.Calculate();
     y = MeasuredResult(type);
+    // The bump-steer search's passes are a developer's trace, never a box per pass.
     if (type == 6)
-      platform::ShowMessage(platform::Lines({"About to PROCESS with nCount=" + std::to_string(n) +
-                                                 "  Value=" + RealToText10(x),
-                                             "Xresult=" + RealToText15(y)}));
+      Trace(platform::Lines({"About to PROCESS with nCount=" + std::to_string(n) + "  Value=" + RealToText10(x),
+                             "Xresult=" + RealToText15(y)}));
     const double next = solver.Solver1(false, false, x, y);
     const bool finished = n >= 27 || std::fabs(target - y) < 0.0001;
     if (finished) break;
     x = n == 0 ? 1.0 : next;
   }
-  if (type == 6)
-    platform::ShowMessage("Finis is TRUE: Exit loop with nCount=" + std::to_string(n + 1) + "  Xresult=" +
-                          RealToText15(y));
+  if (type == 6) Trace("Finis is TRUE: Exit loop with nCount=" + std::to_string(n + 1) + "  Xresult=" + RealToText15(y));
   solver.Done();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "jigs/jig_drawing_aarm.h"
+#include "core/trace.h"
 #include "jigs/jig_drawing_style.h"
 #include "platform/recording_canvas.h"
 #include "platform/scripted_messages.h"
@@ -111,15 +112,20 @@ TEST(AarmDrawing, TheUpperArmsShimsAndSlugsTakeTheColourOfTheirMoves) {
   }
 }
 
-TEST(AarmDrawing, AnUpperArmNarrowerThanOneInXSaysSoOnceAndIsStillDrawn) {
+// The drawing runs while painting, so the narrow arm is traced rather than put in a box.
+TEST(AarmDrawing, AnUpperArmNarrowerThanOneInXIsTracedAndStillDrawn) {
   tJigAarmPlotRecord arm = Arm();
   arm.Points[1] = {0.2, 12.0, 0.0};
   arm.Points[2] = {0.5, 0.0, 0.0};
   platform::ScopedScriptedMessages messages;
   platform::RecordingCanvas canvas(kWidth, kHeight);
+  StartTrace();
   DrawAArmUpper(arm, UpperArmMounts(arm, true), {}, 1, kWidth, kHeight, canvas);
-  ASSERT_EQ(messages->Messages().size(), 1u);
-  EXPECT_EQ(messages->Messages()[0].rfind("Draw_AArm_Unit  DrawAArmUpper with DoJigPoints 1\nMinimums", 0), 0u);
+  EXPECT_TRUE(messages->Messages().empty());
+  bool traced = false;
+  for (int k = 0; k < kTraceRingSize; ++k)
+    traced = traced || TraceRingEntry(k).starts_with("Draw_AArm_Unit  DrawAArmUpper with DoJigPoints 1");
+  EXPECT_TRUE(traced);
   EXPECT_TRUE(HasText(canvas, "Right Upper A-Arm"));
 }
 

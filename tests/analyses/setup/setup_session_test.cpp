@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "analyses/setup/setup_commands.h"
+#include "core/trace.h"
 #include "tests/analyses/setup/setup_fixture.h"
 
 using setup_testing::Distance;
@@ -101,16 +102,18 @@ TEST(SetupSession, SolveForTargetsReachTheirValues) {
   }
 }
 
-TEST(SetupSession, BumpSteerIsSolvedAtTheLoadedRadiusAndSaidInOneList) {
+// The search's passes go to the trace, never into a box.
+TEST(SetupSession, BumpSteerIsSolvedAtTheLoadedRadiusAndItsPassesAreTraced) {
   tSessionRig rig(1);
   rig.realAnswer = 1.0;
+  StartTrace();
   ASSERT_TRUE(rig.session.RunTargetCommand(*FindTargetCommand("SteeringSolveBump")));
   EXPECT_DOUBLE_EQ(TireSquash(rig.session.Deltas), 1.0);
   EXPECT_NEAR(rig.session.Solve.Static.Toe, rig.session.Solve.Original.Toe, 1e-4);
-  const auto texts = rig.messages->Messages();
-  ASSERT_FALSE(texts.empty());
-  EXPECT_THAT(texts.front(), testing::StartsWith("About to PROCESS with nCount=0"));
-  EXPECT_THAT(texts.back(), testing::StartsWith("Finis is TRUE: Exit loop with nCount="));
+  EXPECT_TRUE(rig.messages->Messages().empty());
+  bool finished = false;
+  for (int k = 0; k < kTraceRingSize; ++k) finished = finished || TraceRingEntry(k).starts_with("Finis is TRUE");
+  EXPECT_TRUE(finished);
 }
 
 TEST(SetupSession, BaseRefitsRestoreTheLengthOrSayWhyNot) {
