@@ -11,15 +11,7 @@ namespace {
 constexpr double kBarRateConstant = 1178000.0;
 constexpr double kShortest = 0.001;
 
-double Distance(const TSuspensionGeometryRecord& g, int a, int b) {
-  const tGeoPoint& p = g.Points[static_cast<std::size_t>(a)];
-  const tGeoPoint& q = g.Points[static_cast<std::size_t>(b)];
-  return std::sqrt((p.X - q.X) * (p.X - q.X) + (p.Y - q.Y) * (p.Y - q.Y) + (p.Z - q.Z) * (p.Z - q.Z));
-}
-
 }  // namespace
-
-std::string ForcesEditText(double value) { return FixedPointText(value, 8, 3).substr(0, 8); }
 
 std::string tForcesEditor::Caption() const { return "Spring and bar rates for " + Record.Suspension_File_Name; }
 
@@ -49,8 +41,8 @@ void tForcesEditor::StartBarCalculator() {
   // The bar's points stand where the model was prepared with an anti-roll bar: axis 33,
   // mid-point 34 and blade 35 on the right, their twins on the left.
   if (Record.ModelPrepared && Record.Want_Swaybar) {
-    Length = Distance(Record, 33, 34) + Distance(Record, 133, 134);
-    Arm = (Distance(Record, 33, 35) + Distance(Record, 133, 135)) / 2.0;
+    Length = DistanceBetweenPoints(Record, 33, 34) + DistanceBetweenPoints(Record, 133, 134);
+    Arm = (DistanceBetweenPoints(Record, 33, 35) + DistanceBetweenPoints(Record, 133, 135)) / 2.0;
   }
   Outer = 1.0, Inner = 0.75;
 }

@@ -41,6 +41,3 @@ struct tForcesEditor {
   void SetExtended(tForcesSide side, bool extended);
   void SetCompound(tForcesSide side, bool compound);
 };
-
-// The text of a value in the editor's edits: three decimals in eight characters, cut to eight.
-std::string ForcesEditText(double value);

@@ -7,6 +7,7 @@
 
 #include "core/formatting.h"
 #include "core/forms/paint_box.h"
+#include "mainwindow/edit_panel_state.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
 
@@ -31,7 +32,7 @@ TNumberEdit* NumberEdit(const char* name, QWidget* parent, int x, int y, int wid
   return edit;
 }
 
-void Show(TNumberEdit* edit, double value) { edit->ShowValue(value, Q(ForcesEditText(value))); }
+void Show(TNumberEdit* edit, double value) { edit->ShowValue(value, Q(BoxText(value))); }
 
 std::string SideName(tForcesSide side) { return side == tForcesSide::Left ? "Left" : "Right"; }
 
@@ -200,7 +201,7 @@ void TEditForcesForm::BuildLowerPanels() {
   ApplyButton->setObjectName("ApplyButton");
   ApplyButton->setGeometry(170, 56, 80, 25);
   connect(ApplyButton, &QPushButton::clicked, this, [this] {
-    SwaybarEdit->setText(Q(ForcesEditText(Editor.LastBarRate)));  // stored by its change
+    SwaybarEdit->setText(Q(BoxText(Editor.LastBarRate)));  // stored by its change
   });
   StoreEdit(SwaybarEdit, tForcesField::BarRate);
   for (const auto& [edit, field] : {std::pair{OuterEdit, tForcesField::Outer}, {InnerEdit, tForcesField::Inner},

@@ -11,6 +11,7 @@
 #include "analyses/forces/forces_editor.h"
 #include "analyses/forces/forms/edit_forces_form.h"
 #include "analyses/forces/forms/forces_forms_install.h"
+#include "mainwindow/edit_panel_state.h"
 #include "mainwindow/forces_editor_hook.h"
 #include "mainwindow/main_window_state.h"
 #include "tests/mainwindow/main_window_fixture.h"
@@ -89,8 +90,8 @@ TEST(ForcesEditor, ATextThatIsNoNumberStoresNothingAndExtendedMakesCompound) {
   editor.SetExtended(tForcesSide::Right, true);
   EXPECT_TRUE(editor.Record.RightSpring.UseBumpRubbers);
   EXPECT_TRUE(editor.Record.RightSpring.UseCompound);
-  EXPECT_EQ(ForcesEditText(1000.0), "1000.000");
-  EXPECT_EQ(ForcesEditText(0.75), "   0.750");
+  EXPECT_EQ(BoxText(1000.0), "1000.000");
+  EXPECT_EQ(BoxText(0.75), "   0.750");
 }
 
 class ForcesEditorWindowTest : public testing_support::MainWindowTest {
