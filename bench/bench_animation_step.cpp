@@ -13,7 +13,7 @@
 
 #include "geometry/display_options.h"
 #include "mainwindow/animation.h"
-#include "mainwindow/delay_timer.h"
+#include "mainwindow/animation_steps.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/main_window_state.h"
 

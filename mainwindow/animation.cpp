@@ -6,7 +6,6 @@
 #include "mainwindow/compute_files.h"
 #include "mainwindow/compute_modes.h"
 #include "mainwindow/delay_timer.h"
-#include "mainwindow/edit_computations.h"
 #include "platform/messages.h"
 #include "views/vehicle_dynamics_state.h"
 

@@ -15,7 +15,7 @@
 #include "geometry/geometry_unit_hooks.h"
 #include "mainwindow/compute_modes.h"
 #include "mainwindow/design_drawing.h"
-#include "mainwindow/front_files.h"
+#include "mainwindow/iteration_limits.h"
 #include "mainwindow/iteration_displays.h"
 #include "mainwindow/path_files.h"
 #include "mainwindow/program_settings.h"
@@ -252,12 +252,18 @@ std::array<double, 7> MainViewValues() {
   return ViewValues(v.Elevation, v.Rotation, v.Spin);
 }
 
-bool FileShown(int n) {
-  return n >= 1 && n <= MaxGeoFiles && DisplayOptions.GeoDisplayOptions.Data[static_cast<std::size_t>(n - 1)].On;
-}
-
 void DudiAllFilesForRecompute() {
   for (int p = 1; p <= MainWindowState.nGeoFiles; ++p) MainWindowState.GeoFile(p).DudiForRecompute();
+}
+
+void ClearResultArrays() {
+  auto& st = MainWindowState;
+  if (st.nGeoFiles < 1) {
+    platform::ShowMessage("RazOvuva  You must open a file before clearing Zep");
+    return;
+  }
+  for (int k = 1; k <= st.nGeoFiles; ++k)
+    if (auto& results = st.GeoFile(k).Geometry().tResults) results->ClearData();
 }
 
 void DisplayForces(platform::Canvas& canvas) {

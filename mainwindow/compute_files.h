@@ -33,11 +33,11 @@ void GEOiterateCompute(bool interactive, tMainWindowHooks& hooks);
 // main window's view, turned and raised by the offsets that follow the position.
 std::array<double, 7> MainViewValues();
 
-// Whether the display options show front file n (1 to 5).
-bool FileShown(int n);
-
 // Every open file prepares its solver model again at its next computation.
 void DudiAllFilesForRecompute();
+
+// Empties the results of every open front file without asking.
+void ClearResultArrays();
 
 // The member forces of the current file, listed and drawn on the canvas.
 void DisplayForces(platform::Canvas& canvas);

@@ -70,3 +70,9 @@ bool EditFeatureFile(tMainWindowHooks& hooks) {
   TakeEditOptions(g);
   return true;
 }
+
+tGeometryUnit* CurrentRearFile() {
+  auto& st = MainWindowState;
+  if (st.nRearFeature < 1 || st.nRearFeature > st.nRearFiles) return nullptr;
+  return &st.RearFile(st.nRearFeature);
+}

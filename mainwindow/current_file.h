@@ -4,7 +4,7 @@
 // ends an edit of another file first; a number that names no open file is reported
 // and changes nothing. Starting to edit the current file puts the compute state aside
 // (it comes back with the next keyboard computation) and takes the options the edit
-// screen and the jig rows depend on.
+// screen and the jig rows depend on. The current rear file is kept beside it.
 
 #include "mainwindow/main_window_hooks.h"
 
@@ -17,3 +17,6 @@ bool SetFeatureFile(int n);
 // position, with the compute state as it was put aside. False, with a message, when
 // there is no valid current file.
 bool EditFeatureFile(tMainWindowHooks& hooks);
+
+// The current rear file (saved, printed, edited), or null when none is open.
+tGeometryUnit* CurrentRearFile();

@@ -1,10 +1,7 @@
 #pragma once
-// The animation of the main window without a worker thread: a 50 ms tick (a QTimer in
-// the window, a plain call in tests) counts down the ticks of the animation delay and
-// then runs one step of the animation state DelayExec: a pass along the open path, a
-// map replay, an endless loop over the path, or the steps of the load-transfer
-// explanation. A step is an ordinary computation and redraw; a tick that comes while a
-// redraw is still running is skipped, so no step ever starts inside another.
+// The animation of the main window without a worker thread: the animation state
+// DelayExec that a 50 ms tick runs a step of (mainwindow/animation_steps.h), its delay
+// counted in ticks, how a run ends or is stopped, and the progress bar it drives.
 
 #include <cstdint>
 
@@ -33,14 +30,11 @@ extern tAnimationState AnimationState;
 // DelayTicks := delay div the tick interval.
 void SetDelayTicks(int delay);
 
+// The run is over: no animation state, no replay.
+void EndAnimationRun();
+
 // Ends a map replay, a path loop or the explanation steps; a path pass runs on.
 void StopAnimation();
-
-// One tick of the delay timer.
-void DelayTimerTimer(tMainWindowHooks& hooks);
-
-// One step of the animation state in force; the timer's tick is its only caller.
-void DelayedExec(tMainWindowHooks& hooks);
 
 // Shows the progress bar from 0 to maximum at 0.
 void StartAnimationProgress(int maximum, tMainWindowHooks& hooks);

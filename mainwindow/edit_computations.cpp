@@ -124,16 +124,6 @@ void DoEditCompute(bool leaveEditing, tMainWindowHooks& hooks) {
   if (leaveEditing) EditPanelState.EditNumberCopy = 0;
 }
 
-void ClearResultArrays() {
-  auto& st = St();
-  if (st.nGeoFiles < 1) {
-    platform::ShowMessage("RazOvuva  You must open a file before clearing Zep");
-    return;
-  }
-  for (int k = 1; k <= st.nGeoFiles; ++k)
-    if (auto& results = st.GeoFile(k).Geometry().tResults) results->ClearData();
-}
-
 void ProcessPathItems(tMainWindowHooks& hooks) {
   auto& st = St();
   if (!st.PathOpen) {

@@ -18,8 +18,6 @@ inline void EditKeyboardButtonClick(tMainWindowHooks& hooks) { DoEditCompute(tru
 inline void EditComputeButtonClick(tMainWindowHooks& hooks) { DoEditCompute(false, hooks); }
 inline void EditExitMenuClick(tMainWindowHooks& hooks) { DoEditCompute(true, hooks); }
 
-// Empties the results of every open front file without asking.
-void ClearResultArrays();
 // Computes every position of the open path in turn.
 void ProcessPathItems(tMainWindowHooks& hooks);
 

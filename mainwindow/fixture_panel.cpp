@@ -17,11 +17,6 @@
 tFixturePanelState FixturePanelState;
 [[maybe_unused]] static const bool registered = platform::RegisterProgramState([] { FixturePanelState.Reset(); });
 
-void tMainWindowHooks::DrawFixture(const std::function<void(platform::Canvas&)>& draw) {
-  platform::RecordingCanvas canvas;
-  draw(canvas);
-}
-
 namespace {
 
 constexpr int kHubCentre = 10;  // point H

@@ -7,7 +7,7 @@
 #include "mainwindow/compute_modes.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/rear_compute.h"
-#include "mainwindow/rear_files.h"
+#include "mainwindow/current_file.h"
 #include "platform/messages.h"
 
 namespace {

@@ -7,8 +7,9 @@
 #include "core/program_options.h"
 #include "core/trace.h"
 #include "geometry/geometry_record.h"
+#include "mainwindow/iteration_limits.h"
 #include "mainwindow/program_settings.h"
-#include "mainwindow/start_up.h"
+#include "mainwindow/screen_modes.h"
 #include "mainwindow/view_control.h"
 #include "platform/messages.h"
 
@@ -251,47 +252,6 @@ std::vector<std::string> LoadedFilesLines() {
 }
 
 void ListLoadedFiles(tMainWindowHooks& hooks) { hooks.ShowNotes(LoadedFilesLines()); }
-
-namespace {
-
-// The record's ride, roll and steer ranges beside the program's copies.
-struct tRangeFields {
-  double* record[4];
-  std::array<double, 4>* settings;
-};
-
-std::array<tRangeFields, 3> IterationRanges(TSuspensionGeometryRecord& g) {
-  auto& it = State().Iteration;
-  return {{{{&g.Ride_Start, &g.Ride_Finish, &g.Ride_Delta, &g.Ride_Value}, &it.Ride},
-           {{&g.Roll_Start, &g.Roll_Finish, &g.Roll_Delta, &g.Roll_Value}, &it.Roll},
-           {{&g.Steer_Start, &g.Steer_Finish, &g.Steer_Delta, &g.Steer_Value}, &it.Steer}}};
-}
-
-bool ValidFileNumber(int n, const std::string& routine) {
-  if (n >= 1 && n <= State().nGeoFiles) return true;
-  ShowError("RazOvuva: " + routine + " has invalid nFile=" + Number(n));
-  return false;
-}
-
-}  // namespace
-
-void GetIterationValues(int n) {
-  if (!ValidFileNumber(n, "GetIterationValues")) return;
-  auto& it = State().Iteration;
-  it.RideActive = true;
-  it.RollActive = it.SteerActive = false;
-  for (const tRangeFields& range : IterationRanges(State().GeoFile(n).Geometry()))
-    for (int i = 0; i < 4; ++i) (*range.settings)[i] = *range.record[i];
-}
-
-void SetIterationValues(int n) {
-  if (ValidFileNumber(n, "SetIterationValues")) WriteIterationValues(State().GeoFile(n));
-}
-
-void WriteIterationValues(tGeometryUnit& file) {
-  for (const tRangeFields& range : IterationRanges(file.Geometry()))
-    for (int i = 0; i < 4; ++i) *range.record[i] = (*range.settings)[i];
-}
 
 bool VerifyFileToSave() {
   if (State().nGeoFeature >= 1 && State().nGeoFeature <= State().nGeoFiles) return true;

@@ -32,12 +32,6 @@ void DeleteTempFile(const std::string& name);
 std::vector<std::string> LoadedFilesLines();
 void ListLoadedFiles(tMainWindowHooks& hooks);
 
-// The iteration settings from and back into file n's ride, roll and steer ranges.
-void GetIterationValues(int n);
-void SetIterationValues(int n);
-// The iteration settings into any open file's ranges (a rear file sweeps with them too).
-void WriteIterationValues(tGeometryUnit& file);
-
 // Save, Save As (and its user co-ordinates form) and Save Current Car of the current
 // file; each reports a missing file and returns false.
 bool SaveCurrentFile();

@@ -193,3 +193,45 @@ std::string tIterationLimits::Refusal() const {
   }
   return "";
 }
+
+namespace {
+
+// The record's ride, roll and steer ranges beside the program's copies.
+struct tRangeFields {
+  double* record[4];
+  std::array<double, 4>* settings;
+};
+
+std::array<tRangeFields, 3> IterationRanges(TSuspensionGeometryRecord& g) {
+  auto& it = MainWindowState.Iteration;
+  return {{{{&g.Ride_Start, &g.Ride_Finish, &g.Ride_Delta, &g.Ride_Value}, &it.Ride},
+           {{&g.Roll_Start, &g.Roll_Finish, &g.Roll_Delta, &g.Roll_Value}, &it.Roll},
+           {{&g.Steer_Start, &g.Steer_Finish, &g.Steer_Delta, &g.Steer_Value}, &it.Steer}}};
+}
+
+bool ValidFileNumber(int n, const std::string& routine) {
+  if (n >= 1 && n <= MainWindowState.nGeoFiles) return true;
+  platform::ShowMessage("RazOvuva: " + routine + " has invalid nFile=" + std::to_string(n),
+                        platform::MessageKind::Error);
+  return false;
+}
+
+}  // namespace
+
+void GetIterationValues(int n) {
+  if (!ValidFileNumber(n, "GetIterationValues")) return;
+  auto& it = MainWindowState.Iteration;
+  it.RideActive = true;
+  it.RollActive = it.SteerActive = false;
+  for (const tRangeFields& range : IterationRanges(MainWindowState.GeoFile(n).Geometry()))
+    for (int i = 0; i < 4; ++i) (*range.settings)[i] = *range.record[i];
+}
+
+void SetIterationValues(int n) {
+  if (ValidFileNumber(n, "SetIterationValues")) WriteIterationValues(MainWindowState.GeoFile(n));
+}
+
+void WriteIterationValues(tGeometryUnit& file) {
+  for (const tRangeFields& range : IterationRanges(file.Geometry()))
+    for (int i = 0; i < 4; ++i) *range.record[i] = (*range.settings)[i];
+}

@@ -4,7 +4,8 @@
 // steer) its start, finish and step, for each motion it holds its value. The dialog
 // shows the texts kept here; every edit that reads as a number goes into the record at
 // once, and one that does not changes nothing. The run is refused while the limits give
-// no positions or more than the results store holds.
+// no positions or more than the results store holds. The program's iteration settings
+// are taken from and written back into the open files' ranges here as well.
 
 #include <array>
 #include <cstdint>
@@ -77,3 +78,9 @@ private:
   std::array<std::array<std::string, 3>, 3> limitTexts_;  // start, finish, step by motion
   std::array<std::string, 3> valueTexts_, countTexts_;
 };
+
+// The iteration settings from and back into file n's ride, roll and steer ranges.
+void GetIterationValues(int n);
+void SetIterationValues(int n);
+// The iteration settings into any open file's ranges (a rear file sweeps with them too).
+void WriteIterationValues(tGeometryUnit& file);

@@ -1,7 +1,8 @@
 #include "mainwindow/main_window_hooks.h"
 
 #include "mainwindow/delay_timer.h"
-#include "mainwindow/start_up.h"
+#include "mainwindow/screen_modes.h"
+#include "platform/recording_canvas.h"
 
 void tMainWindowHooks::UpdateGeometryFilenames(bool toNormalScreen) {
   const int form = MainWindowState.CurrentForm;
@@ -10,3 +11,8 @@ void tMainWindowHooks::UpdateGeometryFilenames(bool toNormalScreen) {
 }
 
 void tMainWindowHooks::StopAnimation() { ::StopAnimation(); }
+
+void tMainWindowHooks::DrawFixture(const std::function<void(platform::Canvas&)>& draw) {
+  platform::RecordingCanvas canvas;
+  draw(canvas);
+}

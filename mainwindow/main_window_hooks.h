@@ -66,7 +66,7 @@ public:
   // The fixture screen's panels show FixturePanelState (mainwindow/fixture_panel_state.h).
   virtual void ShowFixturePanel() {}
   // `draw` paints the fixture on a canvas the size of the main paint box, which then
-  // shows it; without a window it paints on a recording canvas (mainwindow/fixture_panel.cpp).
+  // shows it; without a window it paints on a recording canvas.
   virtual void DrawFixture(const std::function<void(platform::Canvas&)>& draw);
   // The design slider's scale, the map cursor, the path box and the assemble choices as they start.
   virtual void ShowPanelStartValues() {}

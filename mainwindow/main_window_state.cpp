@@ -1,5 +1,6 @@
 #include "mainwindow/main_window_state.h"
 
+#include "geometry/display_options.h"
 #include "platform/program_state.h"
 
 tMainWindowState MainWindowState;
@@ -11,4 +12,8 @@ void tMainWindowState::Reset() {
   Path = tPathData{};
   Map.reset();
   static_cast<tMainWindowValues&>(*this) = tMainWindowValues{};
+}
+
+bool FileShown(int n) {
+  return n >= 1 && n <= MaxGeoFiles && DisplayOptions.GeoDisplayOptions.Data[static_cast<std::size_t>(n - 1)].On;
 }

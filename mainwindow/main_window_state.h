@@ -233,3 +233,6 @@ public:
 };
 
 extern tMainWindowState MainWindowState;
+
+// Whether the display options show front file n (1 to 5).
+bool FileShown(int n);

@@ -9,7 +9,6 @@
 #include "mainwindow/compute_files.h"
 #include "mainwindow/compute_modes.h"
 #include "mainwindow/delay_timer.h"
-#include "mainwindow/edit_computations.h"
 #include "mainwindow/map_analysis_settings.h"
 #include "mainwindow/map_analysis_window.h"
 #include "mainwindow/rear_compute.h"

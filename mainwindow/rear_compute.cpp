@@ -12,7 +12,7 @@
 #include "geometry/geometry_record.h"
 #include "mainwindow/compute_files.h"
 #include "mainwindow/compute_modes.h"
-#include "mainwindow/front_files.h"
+#include "mainwindow/iteration_limits.h"
 #include "platform/canvas.h"
 #include "platform/messages.h"
 

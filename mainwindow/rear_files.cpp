@@ -5,6 +5,7 @@
 #include "core/small_dialogs.h"
 #include "core/trace.h"
 #include "geometry/geometry_record.h"
+#include "mainwindow/current_file.h"
 #include "mainwindow/front_files.h"
 #include "mainwindow/rear_compute.h"
 #include "platform/messages.h"
@@ -147,12 +148,6 @@ void CloseRearFileNumber(int n, tMainWindowHooks& hooks) {
     // The closed file leaves the rear picture too.
     DisplayRearSuspension(hooks);
   }
-}
-
-tGeometryUnit* CurrentRearFile() {
-  auto& st = State();
-  if (st.nRearFeature < 1 || st.nRearFeature > st.nRearFiles) return nullptr;
-  return &st.RearFile(st.nRearFeature);
 }
 
 bool SaveCurrentRearFile() {

@@ -26,9 +26,6 @@ bool LoadGeoRearFile(bool debugRead, tMainWindowHooks& hooks);
 // rear files out of the computation and returns the compute state to its start.
 void CloseRearFileNumber(int n, tMainWindowHooks& hooks);
 
-// The current rear file (saved, printed, edited), or null when none is open.
-tGeometryUnit* CurrentRearFile();
-
 // Save and Save As of the current rear file; each says so when no rear file is open and
 // returns false. A failed save changes nothing.
 bool SaveCurrentRearFile();

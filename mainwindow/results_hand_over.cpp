@@ -4,7 +4,7 @@
 
 #include "core/data_array.h"
 #include "geometry/geometry_record.h"
-#include "mainwindow/compute_files.h"
+#include "mainwindow/main_window_state.h"
 #include "mainwindow/program_settings.h"
 #include "platform/messages.h"
 

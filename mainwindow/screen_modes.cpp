@@ -4,6 +4,7 @@
 
 #include "geometry/geometry_record.h"
 #include "mainwindow/edit_file_guard.h"
+#include "mainwindow/program_settings.h"
 #include "platform/messages.h"
 
 const std::vector<const char*> kMainPaintBoxes{"PaintBox1",  "PaintBox2",  "PlanViewPaintBox", "SideViewPaintBox",
@@ -607,6 +608,8 @@ bool LayoutDataPanels(tFormControls& c, const tGraphicsArea& a, tMainWindowHooks
   }
   return dataInUse;
 }
+
+int StartScreenMode() { return MainWindowSettings.Welcome ? 1 : 2; }
 
 void LayoutScreenMode(tFormControls& c, int mode, int W, int H, tMainWindowHooks& hooks) {
   MainWindowState.CurrentForm = mode;

@@ -11,6 +11,10 @@
 // Lays out screen mode `mode` (CurrentForm takes the number first, also a refused one).
 void LayoutScreenMode(tFormControls& controls, int mode, int W, int H, tMainWindowHooks& hooks);
 
+// The screen a user meets with no file open: the welcome screen (mode 1) while the
+// welcome is on, else the start screen (mode 2).
+int StartScreenMode();
+
 // With show, parks the eight paint boxes as small squares in the top-left corner;
 // without, hides all but PaintBox1 and PaintBox2.
 void ParkPaintBoxes(tFormControls& controls, bool show);

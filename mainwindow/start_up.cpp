@@ -8,6 +8,7 @@
 #include "mainwindow/front_files.h"
 #include "mainwindow/program_settings.h"
 #include "mainwindow/recent_files.h"
+#include "mainwindow/screen_modes.h"
 #include "platform/messages.h"
 
 namespace {
@@ -102,8 +103,6 @@ bool MayChooseInitialOptions() {
   platform::ShowMessage("RazOvuva  You must NOT open a file before selecting Initial Options");
   return false;
 }
-
-int StartScreenMode() { return MainWindowSettings.Welcome ? 1 : 2; }
 
 double DisplaySizeFactorForWidth(int width) {
   return width < 700 ? 0.7 : width < 850 ? 0.8 : width < 1100 ? 0.9 : 1.0;

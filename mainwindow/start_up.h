@@ -14,8 +14,5 @@ void FinishStartUp();
 // The initial options are chosen before any file opens: false, with the user told, while
 // a front file is open.
 bool MayChooseInitialOptions();
-// The screen a user meets with no file open: the welcome screen (mode 1) while the
-// welcome is on, else the start screen (mode 2).
-int StartScreenMode();
 // The size factor of the graphics for a main window of that width in pixels.
 double DisplaySizeFactorForWidth(int width);

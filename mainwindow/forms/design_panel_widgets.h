@@ -10,7 +10,6 @@
 #include <string>
 
 class QWidget;
-class TMainForm;
 class tMainWindowHooks;
 
 class TDesignPanelWidgets : public QObject {
@@ -30,6 +29,3 @@ private:
   bool applying_ = false;
   std::map<std::string, QWidget*> controls_;
 };
-
-// Joins the Design menu's items to their designs.
-void ConnectDesignCommands(TMainForm& form);

@@ -1,6 +1,5 @@
 // The frame of the geometry control dialog: its pages and their tabs, the Options,
-// Combinations and Replace combos menus, the buttons and the sizing; and the main
-// window's side, DoGeometry2dialog.
+// Combinations and Replace combos menus, the buttons and the sizing.
 
 #include "mainwindow/forms/geometry2_control_form.h"
 
@@ -18,7 +17,6 @@
 #include "mainwindow/control_dialog_options.h"
 #include "mainwindow/forms/geo_show_ini_form.h"
 #include "mainwindow/forms/geometry2_controls.h"
-#include "mainwindow/forms/main_form.h"
 #include "mainwindow/main_window_state.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
@@ -41,14 +39,6 @@ constexpr int kMiscPage = 13;
 const char* const kTabCaptions[] = {"Files",    "Values",    "Solid_Model", "Sketch",    "Screen Layout",
                                     "Iterations", "Colors",  "Forces",      "Tutorials", "Eye-Candy",
                                     "Old Parts", "Explanations", "Misc"};
-
-// The main drawing area, the other views and the special-display boxes draw their
-// texts in the font chosen.
-void GiveDrawingsFont(TMainForm& window, const platform::Font& font) {
-  for (const char* name : {"PaintBox1", "PaintBox2", "PlanViewPaintBox", "SideViewPaintBox", "MapPaintBox",
-                           "SubPaintBox", "DampPaintBox"})
-    if (auto* box = dynamic_cast<TPaintBox*>(window.ControlWidget(name))) box->CanvasFont = font;
-}
 
 QRect ScreenArea(const QWidget& widget) {
   const QScreen* screen = widget.screen() ? widget.screen() : QGuiApplication::primaryScreen();
@@ -409,43 +399,4 @@ void TGeometry2controlForm::ShowCombinationMenu() {
     }
     comboItems_[n - 1]->setVisible(true);
   }
-}
-
-void DoGeometry2dialog(TMainForm& window) {
-  auto& st = MainWindowState;
-  // No redraw with half-changed options while the dialog is open.
-  st.PermitAutoPaint = false;
-  TGeometry2controlForm form(&window);
-  form.FileNames = ControlDialogFileNames();
-  form.FileCount = st.nGeoFiles;
-  form.DudiRC = st.DudiRcOn;
-  form.DudiInsCen = st.TraceKind;
-  // The traced point goes in as it stands, so that closing the dialog without another
-  // choice keeps the trace.
-  form.TracePoint = st.TracedPoint;
-  form.TraceOn = st.TracedPoint >= 1;
-  form.NewFont = window.PaintBox1->CanvasFont;
-  TakeSpecialDisplays();
-  form.ViewWidth = window.PaintBox1->width();
-  form.ViewHeight = window.PaintBox1->height();
-  if (st.nGeoFiles >= 1 && st.nGeoFeature >= 1) {
-    form.GeometryRecord = &st.GeoFile(st.nGeoFeature).Geometry();
-    ControlDialogState.SolidModelSizes = form.GeometryRecord->SKP;
-  }
-  const TGeoDisplayOptionsRecord& o = DisplayOptions.GeoDisplayOptions;
-  tControlDialogOutcome outcome;
-  outcome.SketchWhenOpened = o.Sketch;
-  outcome.VehicleWhenOpened = o.Vehicle;
-  platform::ShowModal(form);
-  outcome.DudiRC = form.DudiRC;
-  outcome.DudiInsCen = form.DudiInsCen;
-  outcome.TracePoint = form.TracePoint;
-  outcome.TraceOn = form.TraceOn;
-  outcome.DefinitionNumber = form.DefinitionNumber;
-  if (form.FontChanged) GiveDrawingsFont(window, form.NewFont);
-  outcome.SpecialDisplayChanged = form.SpecialDisplayChanged;
-  outcome.SolidModelChanged = form.SolidModelChanged;
-  outcome.Accepted = form.Accepted;
-  FinishGeometry2dialog(outcome, window);
-  window.DisplaySuspension(false);
 }

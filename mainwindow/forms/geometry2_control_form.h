@@ -5,7 +5,8 @@
 // options and renews the current pair of option strings, Cancel and the close box
 // drop it. The Combinations menu recalls stored pairs into the copy, Replace combos
 // stores the copy under a name. Only the main window opens it, through
-// DoGeometry2dialog, which hands it the files and reads its answers afterwards.
+// DoGeometry2dialog (mainwindow/forms/main_form_control_dialogs.h), which hands it the
+// files and reads its answers afterwards.
 //
 // Handlers of the controls act only while ControlsReady is set: every routine that
 // fills controls from the copy clears it meanwhile, so filling never writes back.
@@ -37,7 +38,6 @@ struct tStyleRow;
 class QGridLayout;
 class QScrollBar;
 class QVBoxLayout;
-class TMainForm;
 
 class TGeometry2controlForm : public TDialogForm {
   Q_OBJECT
@@ -356,6 +356,3 @@ private:
   // The solid model's rendering switches as the dialog found them, for Cancel.
   TGeoDisplayOptionsRecord savedRendering_;
 };
-
-// Opens the dialog on the options of the window's files and applies its answers.
-void DoGeometry2dialog(TMainForm& window);

@@ -1,5 +1,5 @@
-// The older geometry control dialog's frame (menus, buttons, activation and the main
-// window's side, DoGeometryDialog) and its file, value, layout and highlight controls.
+// The older geometry control dialog's frame (menus, buttons, activation) and its file,
+// value, layout and highlight controls.
 
 #include "mainwindow/forms/geometry_control_form.h"
 
@@ -16,7 +16,6 @@
 #include "core/small_dialogs.h"
 #include "mainwindow/control_dialog_start.h"
 #include "mainwindow/control_dialog_tabs.h"
-#include "mainwindow/forms/main_form.h"
 #include "mainwindow/geometry_dialog_options.h"
 #include "mainwindow/main_window_state.h"
 #include "platform/qt/modal.h"
@@ -435,15 +434,4 @@ void TGeometryControlForm::HighWidthEditChange(double value) {
 
 void TGeometryControlForm::DudiRCCheckBoxClick() {
   if (controlsReady_) DudiRC = DudiRCCheckBox->isChecked();
-}
-
-void DoGeometryDialog(TMainForm& window) {
-  auto& st = MainWindowState;
-  TGeometryControlForm form(&window);
-  form.FileNames = ControlDialogFileNames();
-  form.FileCount = st.nGeoFiles;
-  form.DudiRC = st.DudiRcOn;
-  platform::ShowModal(form);
-  FinishGeometryDialog({form.DudiRC, form.Accepted}, window);
-  window.DisplaySuspension(false);
 }

@@ -28,8 +28,6 @@
 #include "core/forms/up_down.h"
 #include "geometry/combination_string.h"
 
-class TMainForm;
-
 class TGeometryControlForm : public TDialogForm {
   Q_OBJECT
 public:
@@ -157,6 +155,3 @@ private:
   std::array<QAction*, 9> defineItems_{};
   bool controlsReady_ = false;
 };
-
-// Opens the older dialog on the current options and applies its answers.
-void DoGeometryDialog(TMainForm& window);

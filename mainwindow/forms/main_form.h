@@ -74,7 +74,7 @@ public:
   QPushButton* DoNotWelcomeButton;
   QFileDialog* OpenDialog1;
   QFileDialog* SaveDialog1;
-  // The animation's 50 ms tick (mainwindow/delay_timer.h); tests stop it and tick by hand.
+  // The animation's 50 ms tick (mainwindow/animation_steps.h); tests stop it and tick by hand.
   QTimer* DelayTimer = nullptr;
 
   // The controls as last laid out (bounds, visibility, captions by name).

@@ -1,7 +1,7 @@
 // The main window's animation: the 50 ms delay timer, the Animate button, the path
 // pass and the explanation steps that the timer runs, the animation-delay menu, the
 // derivative analysis and the keyboard panel's keys. The work is in
-// mainwindow/animation.h and delay_timer.h; a QTimer only ticks it.
+// mainwindow/animation.h, delay_timer.h and animation_steps.h; a QTimer only ticks it.
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -12,6 +12,7 @@
 #include "core/forms/paint_box.h"
 #include "mainwindow/animation.h"
 #include "mainwindow/compute_files.h"
+#include "mainwindow/animation_steps.h"
 #include "mainwindow/delay_timer.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/program_settings.h"

@@ -8,7 +8,7 @@
 #include <QRubberBand>
 
 #include "core/forms/paint_box.h"
-#include "mainwindow/forms/geometry2_control_form.h"
+#include "mainwindow/forms/main_form_control_dialogs.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/mouse_box.h"

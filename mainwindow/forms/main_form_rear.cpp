@@ -14,6 +14,7 @@
 #include "core/small_dialogs.h"
 #include "geometry/geometry_record.h"
 #include "mainwindow/forms/file_preview_forms.h"
+#include "mainwindow/current_file.h"
 #include "mainwindow/forces_editor_hook.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/jig_edit_modes.h"

@@ -10,6 +10,7 @@
 
 #include "geometry/geometry_record.h"
 #include "mainwindow/animation.h"
+#include "mainwindow/animation_steps.h"
 #include "mainwindow/delay_timer.h"
 #include "mainwindow/front_files.h"
 #include "mainwindow/main_window_state.h"

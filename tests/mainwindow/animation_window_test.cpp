@@ -15,6 +15,7 @@
 #include "core/small_dialogs.h"
 #include "core/forms/up_down.h"
 #include "geometry/geometry_record.h"
+#include "mainwindow/animation_steps.h"
 #include "mainwindow/delay_timer.h"
 #include "mainwindow/keyboard_panel.h"
 #include "mainwindow/main_window_state.h"

@@ -7,6 +7,7 @@
 #include "core/program_options.h"
 #include "geometry/geometry_record.h"
 #include "mainwindow/front_files.h"
+#include "mainwindow/iteration_limits.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/program_settings.h"
 #include "tests/mainwindow/main_window_fixture.h"

@@ -12,7 +12,7 @@
 #include "geometry/geometry_record.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/program_settings.h"
-#include "mainwindow/start_up.h"
+#include "mainwindow/screen_modes.h"
 #include "platform/ini_file.h"
 #include "platform/program_state.h"
 #include "tests/mainwindow/main_window_fixture.h"

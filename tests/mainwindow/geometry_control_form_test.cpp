@@ -14,6 +14,7 @@
 #include "geometry/geometry_record.h"
 #include "mainwindow/control_dialog_options.h"
 #include "mainwindow/forms/geometry_control_form.h"
+#include "mainwindow/forms/main_form_control_dialogs.h"
 #include "mainwindow/geometry_dialog_options.h"
 #include "mainwindow/program_settings.h"
 #include "platform/recording_canvas.h"

@@ -12,6 +12,7 @@
 #include "geometry/geometry_record.h"
 #include "mainwindow/animation.h"
 #include "mainwindow/compute_commands.h"
+#include "mainwindow/animation_steps.h"
 #include "mainwindow/delay_timer.h"
 #include "mainwindow/front_files.h"
 #include "mainwindow/main_window_state.h"
