@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/design_panel.h"
-#include "mainwindow/design_panel_state.h"
-#include "mainwindow/edit_panel.h"
-#include "mainwindow/edit_row_handlers.h"
+#include "mainwindow/editing/design_panel.h"
+#include "mainwindow/editing/design_panel_state.h"
+#include "mainwindow/editing/edit_panel.h"
+#include "mainwindow/editing/edit_row_handlers.h"
+#include "mainwindow/editing/forms/design_panel_widgets.h"
+#include "mainwindow/editing/forms/edit_panel_widgets.h"
+#include "mainwindow/editing/symmetry_command.h"
 #include "mainwindow/forms/assemble_panel_widgets.h"
-#include "mainwindow/forms/design_panel_widgets.h"
-#include "mainwindow/forms/edit_panel_widgets.h"
 #include "mainwindow/forms/main_form.h"
-#include "mainwindow/main_window_state.h"
-#include "mainwindow/symmetry_command.h"
+#include "mainwindow/state/main_window_state.h"
 
 namespace {
 

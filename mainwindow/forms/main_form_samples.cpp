@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "geometry/sample_files.h"
+#include "mainwindow/files/sample_commands.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/forms/main_form_control_dialogs.h"
-#include "mainwindow/sample_commands.h"
 
 namespace {
 
