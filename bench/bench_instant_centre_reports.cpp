@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "core/data_array.h"
 #include "geometry/geometry_record.h"
 #include "geometry/geometry_unit.h"
 #include "platform/qt/painter_canvas.h"
