@@ -110,11 +110,11 @@ void TBirdcageForm::FormActivate() {
   drawing_ = false;
   valid_ = Record.RearAxle_Type;
   ArrangeControls();
+  PaintBoxLeft->CanvasFont = PaintBoxRight->CanvasFont = Font;
   if (!valid_) {
     platform::ShowMessage(kBirdcageRefusal);
     return;
   }
-  PaintBoxLeft->CanvasFont = PaintBoxRight->CanvasFont = Font;
   unit_.Init(Record.Metric_Units);
   Results = ComputeBirdcage(Record);
   ShowLabels();

@@ -27,15 +27,10 @@ void ShowAnti(const tAnalysisRequest& request) {
   platform::ShowModal(form);
 }
 
-void ShowSwingArm(const tAnalysisRequest& request) {
-  TSVSAanalysisForm form(QApplication::activeWindow());
-  form.Record = request.Record;
-  form.Font = request.Font;
-  platform::ShowModal(form);
-}
-
-void ShowBirdcage(const tAnalysisRequest& request) {
-  TBirdcageForm form(QApplication::activeWindow());
+// The forms of one file: a copy of the current record and the window's drawing font.
+template <class Form>
+void ShowOnCurrentRecord(const tAnalysisRequest& request) {
+  Form form(QApplication::activeWindow());
   form.Record = request.Record;
   form.Font = request.Font;
   platform::ShowModal(form);
@@ -46,8 +41,8 @@ void ShowBirdcage(const tAnalysisRequest& request) {
 void InstallReportForms() {
   for (const char* item : kFundamentalItems) InstallAnalysisDialog(item, ShowFundamental);
   InstallAnalysisDialog("AnalysisAntiDive", ShowAnti);
-  InstallAnalysisDialog("AnalysisSideViewSwingArm", ShowSwingArm);
-  InstallAnalysisDialog("AnalysisBirdcageMenu", ShowBirdcage);
+  InstallAnalysisDialog("AnalysisSideViewSwingArm", ShowOnCurrentRecord<TSVSAanalysisForm>);
+  InstallAnalysisDialog("AnalysisBirdcageMenu", ShowOnCurrentRecord<TBirdcageForm>);
 }
 
 void RemoveReportForms() {
