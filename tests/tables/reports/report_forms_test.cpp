@@ -153,9 +153,9 @@ TEST_F(ReportFormsTest, TheCalculatorFontAndPrintOfTheFundamentalForm) {
   std::string printed;
   ScopedFormScript script([&](QDialog& form) {
     if (auto* font = dynamic_cast<QFontDialog*>(&form)) {
-      QFont larger = font->currentFont();
-      larger.setPointSize(larger.pointSize() + 4);
-      font->setCurrentFont(larger);
+      QFont other = font->currentFont();
+      other.setItalic(!other.italic());
+      font->setCurrentFont(other);
       font->accept();
       return;
     }
@@ -176,9 +176,9 @@ TEST_F(ReportFormsTest, TheCalculatorFontAndPrintOfTheFundamentalForm) {
     Type(form, "RideCamberEdit", "0");
     EXPECT_EQ(Child<QLabel>(form, "Arm2Label").text(), "");
     const std::string report = Memo(form);
-    const int size = Child<QPlainTextEdit>(form, "Memo1").font().pointSize();
+    const bool italic = Child<QPlainTextEdit>(form, "Memo1").font().italic();
     Click(form, "FontButton");
-    EXPECT_EQ(Child<QPlainTextEdit>(form, "Memo1").font().pointSize(), size + 4);
+    EXPECT_NE(Child<QPlainTextEdit>(form, "Memo1").font().italic(), italic);
     EXPECT_EQ(Memo(form), report);
     Click(form, "PrintButton");
     EXPECT_EQ(printed, report);
