@@ -21,7 +21,7 @@ using platform::Color;
 using tView = tDrawingUnit::tView;
 
 constexpr double kRadians = std::numbers::pi / 180.0;
-constexpr int kGravity = 199, kContactRight = 13, kContactLeft = 113;
+constexpr int kContactRight = 13, kContactLeft = 113;
 
 // The class library's standard colours, by the program's colour numbers.
 const Color kBlue = ColorOfNumber(1), kGreen = ColorOfNumber(2), kRed = ColorOfNumber(4), kMaroon = ColorOfNumber(12),
