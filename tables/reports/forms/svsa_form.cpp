@@ -13,6 +13,14 @@
 namespace {
 
 constexpr int kFormWidth = 640, kFormHeight = 576;
+
+// A button press is one action: its blocks of text are shown together, in one box.
+void ShowInOneBox(const std::vector<std::string>& blocks) {
+  if (blocks.empty()) return;
+  std::string text;
+  for (const std::string& block : blocks) text += (text.empty() ? "" : "\n\n") + block;
+  platform::ShowMessage(text);
+}
 constexpr int kHelpContext = 3750;
 
 QLabel* NewLabel(QWidget* parent, const char* name, const char* caption, const QRect& bounds) {
@@ -200,10 +208,10 @@ void TSVSAanalysisForm::PrintButtonClick() {
 
 void TSVSAanalysisForm::DetailButtonClick() {
   if (!Analysis.Valid()) return;
-  for (const std::string& message : Analysis.Details()) platform::ShowMessage(message);
+  ShowInOneBox(Analysis.Details());
 }
 
 void TSVSAanalysisForm::BirdcageButtonClick() {
   if (!Analysis.Valid() || !Analysis.SolidAxle()) return;
-  for (const std::string& message : Analysis.BirdcageIndex()) platform::ShowMessage(message);
+  ShowInOneBox(Analysis.BirdcageIndex());
 }

@@ -246,7 +246,8 @@ TEST_F(ReportFormsTest, TheSwingArmFormsChoicesRecomputeAndItsEditsRefuseWhatThe
   });
   Run(*window, "AnalysisSideViewSwingArm");
   const auto said = messages->Messages();
-  ASSERT_EQ(said.size(), 3u);
+  // One click, one box: the three detail blocks come together.
+  ASSERT_EQ(said.size(), 1u);
   EXPECT_THAT(said[0], testing::StartsWith("Details of SVSA calculations: Lower A-arm"));
 }
 
