@@ -6,6 +6,8 @@
 #include <QMenuBar>
 #include <QWidget>
 
+#include "core/forms/paint_box.h"
+#include "mainwindow/analysis_openers.h"
 #include "mainwindow/forms/initial_options_form.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/forms/main_form_dialog_commands.h"
@@ -153,6 +155,9 @@ void TMainForm::ConnectMenuCommands() {
   ConnectSetupCommands(*this);
   ConnectJigDrawing(*this);
   ConnectMapCommands(*this);
+  for (const tAnalysisOpener& row : AnalysisOpeners())
+    if (AnalysisDialogInstalled(row.Item))
+      ConnectCommand(row.Item, [this, &row] { OpenAnalysis(row.Item, PaintBox1->CanvasFont); });
   ConnectCommand("UtilityInitialOptions", &TMainForm::UtilityInitialOptionsClick);
   ConnectCommand("UtilityAsymAlert", &TMainForm::UtilityAsymAlertClick);
   ConnectCommand("QuitQuit", &TMainForm::QuitQuitClick);

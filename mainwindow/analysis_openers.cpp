@@ -1,0 +1,94 @@
+#include "mainwindow/analysis_openers.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include "mainwindow/main_window_state.h"
+#include "platform/messages.h"
+
+namespace {
+
+using enum tAnalysisHandOver;
+
+constexpr tAnalysisOpener kOpeners[] = {
+    {"AnalysisFundamental", "RazOvuva  You must open a file before doing Fundamental Analysis", tAnalysisCheck::None,
+     "", AllFiles, 0},
+    {"AnalysisDerivative", "RazOvuva  You must open a file before doing Derivative Analysis", tAnalysisCheck::None, "",
+     AllFiles, 1},
+    {"AnalysisSideViewSwingArm", "RazOvuva  You must open a file before doing Side-View Swing-Arm Analysis",
+     tAnalysisCheck::None, "", CurrentRecord, -1},
+    {"AnalysisAntiDive", "RazOvuva  You must open a file before doing Anti calculations", tAnalysisCheck::None, "",
+     AllFiles, -1},
+    {"AnalysisBirdcageMenu", "RazOvuva  You must open a file before doing Birdcage Analysis",
+     tAnalysisCheck::SolidRearAxle, "The Birdcage Analysis only works for Solid Rear-axle Suspensions.", CurrentRecord,
+     -1},
+    {"AnalysisRisingRate", "RazOvuva  You must open a file before doing Rising Rate Analysis", tAnalysisCheck::None, "",
+     AllFiles, 2},
+    {"AnalysisFundRC", "RazOvuva  You must open a file before doing Fundamental Roll Center Analysis",
+     tAnalysisCheck::None, "", AllFiles, 3},
+};
+
+std::map<std::string, tAnalysisDialog, std::less<>>& Installed() {
+  static std::map<std::string, tAnalysisDialog, std::less<>> dialogs;
+  return dialogs;
+}
+
+bool Suits(const tAnalysisOpener& row, const TSuspensionGeometryRecord& current) {
+  switch (row.Check) {
+    case tAnalysisCheck::None: return true;
+    case tAnalysisCheck::SolidRearAxle: return current.RearAxle_Type;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::span<const tAnalysisOpener> AnalysisOpeners() { return kOpeners; }
+
+const tAnalysisOpener* FindAnalysisOpener(std::string_view item) {
+  const auto found = std::ranges::find_if(kOpeners, [item](const tAnalysisOpener& row) { return row.Item == item; });
+  return found == std::end(kOpeners) ? nullptr : &*found;
+}
+
+tAnalysisDialog InstallAnalysisDialog(std::string_view item, tAnalysisDialog dialog) {
+  auto& dialogs = Installed();
+  const auto found = dialogs.find(item);
+  tAnalysisDialog previous = found == dialogs.end() ? tAnalysisDialog{} : std::move(found->second);
+  if (dialog) dialogs[std::string(item)] = std::move(dialog);
+  else if (found != dialogs.end()) dialogs.erase(found);
+  return previous;
+}
+
+bool AnalysisDialogInstalled(std::string_view item) {
+  return FindAnalysisOpener(item) != nullptr && Installed().contains(item);
+}
+
+void OpenAnalysis(std::string_view item, const platform::Font& font) {
+  const tAnalysisOpener* row = FindAnalysisOpener(item);
+  const auto dialog = Installed().find(item);
+  if (row == nullptr || dialog == Installed().end()) return;
+  auto& st = MainWindowState;
+  if (st.nGeoFiles < 1 || st.nGeoFeature < 1 || st.nGeoFeature > st.nGeoFiles) {
+    platform::ShowMessage(row->NoFile);
+    return;
+  }
+  const TSuspensionGeometryRecord& current = st.GeoFile(st.nGeoFeature).Geometry();
+  if (!Suits(*row, current)) {
+    platform::ShowMessage(row->Refusal);
+    return;
+  }
+  st.FitFormsToMain = false;
+  tAnalysisRequest request;
+  request.Option = row->Option;
+  request.Font = font;
+  if (row->HandOver == CurrentRecord) {
+    request.Record = current;
+  } else {
+    for (int n = 1; n <= st.nGeoFiles; ++n)
+      if (st.GeoFile(n).InUse()) request.Files.push_back(st.GeoFile(n).Geometry());
+  }
+  // A copy of the dialog: an installation made while it is shown cannot pull it away.
+  const tAnalysisDialog show = dialog->second;
+  show(request);
+}
