@@ -36,8 +36,12 @@ void FindPeaks(benchmark::State& state) {
     point[kSpeed] = 100.0 + 50.0 * std::sin(2 * std::numbers::pi * i / 1000.0);
     data.StoreNextVector(point);
   }
-  const tLocalExtremesSearch search{.FinishPoint = kPoints - 1, .Variable = kSpeed, .DistanceVariable = 0,
-                                    .LimitValue = 130.0, .ResetPercent = 10.0, .SeekPeaks = true};
+  const tLocalExtremesSearch search{.FinishPoint = kPoints - 1,
+                                    .Variable = kSpeed,
+                                    .DistanceVariable = 0,
+                                    .LimitValue = 130.0,
+                                    .ResetPercent = 10.0,
+                                    .SeekPeaks = true};
   std::vector<std::string> listBox;
   platform::RecordingCanvas canvas;
   std::size_t found = 0;

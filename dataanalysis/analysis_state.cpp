@@ -66,5 +66,6 @@ void SetSpecialLocation(std::int32_t layout) {
   const tDivision& d = layout == 0 ? kStandard : layout == 1 ? kOne : layout == 2 ? kTwo : kOther;
   tAnalysisBands& bands = AnalysisState.Bands;
   bands.SpecialLayout = layout;
-  bands.SpecialBands = {{{100, d.half, 100, d.third1, d.third2, 100, d.quarter1, d.quarter2, d.quarter3, d.specialStart, 100}}};
+  bands.SpecialBands = {
+      {{100, d.half, 100, d.third1, d.third2, 100, d.quarter1, d.quarter2, d.quarter3, d.specialStart, 100}}};
 }

@@ -37,8 +37,8 @@ struct tPlotControlRecord {
   bool Use_Custom = false;
   double Custom_Min = 0.0, Custom_Max = 1.0;
   double Value_Min = 0.0, Value_Max = 1.0;
-  std::int32_t Line_Style = 0;  // 0 lines, 1 points, 2 cross, 3 box with cross, 4 line with box
-  std::int32_t Line_Width = 0;  // 1 or more: wide
+  std::int32_t Line_Style = 0;   // 0 lines, 1 points, 2 cross, 3 box with cross, 4 line with box
+  std::int32_t Line_Width = 0;   // 1 or more: wide
   std::int32_t Size_Param = 20;  // 0 to 5 decimals; 10 to 15 by the value range; 20 not chosen yet
   std::int32_t MinMax_Group = 0;
   std::int32_t Draw_Marker = 0;
@@ -140,7 +140,7 @@ struct tAnalysisVariables {
 
 // What the horizontal axis is, which points are drawn and how curves are coloured.
 struct tAnalysisPlot {
-  std::int32_t GraphBy = -2;  // -2 point number, -1 time, else a variable index
+  std::int32_t GraphBy = -2;   // -2 point number, -1 time, else a variable index
   std::int32_t SieveVar = -1;  // -1 no sieve
   std::int32_t SieveSign = 1;  // 1 or more: at or above SieveValue; negative: below
   double SieveValue = 0.0;

@@ -40,9 +40,13 @@ class tBookmarkPainter {
 public:
   tBookmarkPainter(const tBookmarkPainting& p, const tPlotBox& box, tRealDataArray& feature, tRealDataArray& compare,
                    platform::Canvas& canvas)
-      : p_(p), feature_(feature), compare_(compare), canvas_(canvas),
+      : p_(p),
+        feature_(feature),
+        compare_(compare),
+        canvas_(canvas),
         twoValues_(p.UseCompare || p.PlotVariable != p.ValueVariable),
-        laneHeight_(twoValues_ ? 34 : 18), lanesBottom_(box.BottomY - kLaneGap) {
+        laneHeight_(twoValues_ ? 34 : 18),
+        lanesBottom_(box.BottomY - kLaneGap) {
     laneEnd_.fill(std::numeric_limits<int>::min());
   }
 

@@ -25,8 +25,8 @@ struct tBookmark {
 struct tBookmarkStore {
   std::vector<tBookmark> Marks;  // ascending points, at most MaxBookmarks
   bool ShowBookmarks = false;
-  std::int32_t BookmarkVariable = -1;  // the variable whose value AddBookmark keeps; -1 none
-  std::int32_t BookmarkLaneTop = -1;   // the top pixel row of the label lanes last drawn
+  std::int32_t BookmarkVariable = -1;      // the variable whose value AddBookmark keeps; -1 none
+  std::int32_t BookmarkLaneTop = -1;       // the top pixel row of the label lanes last drawn
   std::vector<std::string> ListAreaLines;  // the listing of the last local-extremes search
 
   std::int32_t BookmarkCount() const { return static_cast<std::int32_t>(Marks.size()); }

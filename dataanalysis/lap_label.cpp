@@ -35,8 +35,8 @@ tLapLabel MakeLapLabel(const std::string& fileName, const std::string& descripti
   tLapLabel label;
   label.FirstLine = s.substr(0, LapLabelLength);
   if (s.size() > LapLabelLength) label.SecondLine = s.substr(LapLabelLength, LapLabelLength);
-  label.Label = description.size() > LapLabelLength ? description.substr(description.size() - LapLabelLength)
-                                                    : description;
+  label.Label =
+      description.size() > LapLabelLength ? description.substr(description.size() - LapLabelLength) : description;
   if (label.Label.size() < 7)
     label.Label = (label.Label + FixedPointText((lastPoint + 1) * timeInterval, 8, 3)).substr(0, LapLabelLength);
   if (label.Label.size() <= 10) label.Label = ("Lap " + label.Label).substr(0, LapLabelLength);

@@ -94,9 +94,9 @@ private:
     const std::string value = ValueText(current_.Value, s_.Decimals);
     std::string line;
     const std::pair<std::string, std::size_t> pieces[] = {
-        {time + "  ", 12},      {value, 22},
-        {" for ", 27},          {FixedPointText(current_.Duration, 8, 3), 37},
-        {" seconds.", 46},      {TrimLeadingBlanks(FixedPointText(current_.Distance, 10, 1)), 56}};
+        {time + "  ", 12}, {value, 22},
+        {" for ", 27},     {FixedPointText(current_.Duration, 8, 3), 37},
+        {" seconds.", 46}, {TrimLeadingBlanks(FixedPointText(current_.Distance, 10, 1)), 56}};
     for (const auto& [piece, limit] : pieces) line = CutText(line + piece, static_cast<int>(limit));
     if (s_.First && Bookmarks.BookmarkCount() < MaxBookmarks)
       Bookmarks.Marks.push_back({current_.Point, current_.Value, CutText(time + "  " + value, BookmarkLabelLength)});
@@ -132,18 +132,22 @@ void DrawSummaryPanel(tZepRealDataArray& data, const tLocalExtremesSearch& s, co
   const int bottom = box->TopY + n * kPanelLine + 46;
   canvas.pen.color = ColorOfNumber(s.PenColor);
   canvas.font.color = canvas.pen.color;
-  const platform::CanvasPoint frame[] = {
-      {box->LeftX, box->TopY}, {box->RightX, box->TopY}, {box->RightX, bottom}, {box->LeftX, bottom}, {box->LeftX, box->TopY}};
+  const platform::CanvasPoint frame[] = {{box->LeftX, box->TopY},
+                                         {box->RightX, box->TopY},
+                                         {box->RightX, bottom},
+                                         {box->LeftX, bottom},
+                                         {box->LeftX, box->TopY}};
   canvas.Polyline(frame);
 
   const double dt = data.GetTimeInterval();
   const tLapLabel label = MakeLapLabel(data.GetDataName1(), data.GetDataName2(), data.GetNumberPoints(), dt);
-  std::vector<std::string> lines = {label.FirstLine, label.SecondLine, label.Label,
-                                    VariableName(data, s.Variable) + (s.SeekPeaks ? ">=" : "<=") +
-                                        FixedPointText(s.LimitValue, 8, 3)};
+  std::vector<std::string> lines = {
+      label.FirstLine, label.SecondLine, label.Label,
+      VariableName(data, s.Variable) + (s.SeekPeaks ? ">=" : "<=") + FixedPointText(s.LimitValue, 8, 3)};
   for (const tLocalExtreme& e : stored)
-    lines.push_back(FixedPointText(e.Point * dt, 8, 3) + " " +
-                    (s.Variable < 0 ? std::string("no data") : FixedPointText(data.GetVectorValue(e.Point, s.Variable), 7, 3)));
+    lines.push_back(
+        FixedPointText(e.Point * dt, 8, 3) + " " +
+        (s.Variable < 0 ? std::string("no data") : FixedPointText(data.GetVectorValue(e.Point, s.Variable), 7, 3)));
   // A line fits while it ends at least a line's height above the panel's bottom.
   const int fitting = std::max(0, (bottom - 2 * kPanelLine - box->TopY - 3) / kPanelLine + 1);
   if (static_cast<int>(lines.size()) > fitting && fitting > 0) {

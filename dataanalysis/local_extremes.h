@@ -25,16 +25,16 @@ struct tLocalExtremesSearch {
   // Display format of the variable: 0 to 5 and 10 to 15 that many decimals (modulo 10),
   // any other code the general format.
   std::int32_t Decimals = 2;
-  bool First = true;          // the feature file: its extremes become the bookmarks
-  std::int32_t PanelBox = 10;  // the plot box of the summary panel
+  bool First = true;                           // the feature file: its extremes become the bookmarks
+  std::int32_t PanelBox = 10;                  // the plot box of the summary panel
   std::int32_t BrushColor = 0, PenColor = 15;  // colour numbers
 };
 
 struct tLocalExtreme {
   std::int32_t Point = 0;  // of the extreme
   double Time = 0.0, Value = 0.0, Distance = 0.0;
-  double Duration = 0.0;        // seconds beyond the limit, until the value came back past the reset value
-  std::int32_t ClosedAt = -1;   // the point that came back past it; -1 when still out at the end
+  double Duration = 0.0;       // seconds beyond the limit, until the value came back past the reset value
+  std::int32_t ClosedAt = -1;  // the point that came back past it; -1 when still out at the end
 };
 
 // The reset value of a search.

@@ -20,9 +20,9 @@ std::string VariableItem(const tPlotControlRecord& r) {
   std::string colors;
   for (std::int32_t file = 1; file <= MaxAnalysisFiles; ++file)
     colors += (file > 1 ? "," : "") + IntegerItem(r.Plot_Color[file]);
-  return r.Name + "/Loc=" + IntegerItem(r.Plot_Selection) + "/Color=" + colors + "/Filter=" +
-         IntegerItem(r.Filter_Factor) + "/Use=" + FlagItem(r.Use_Custom) + "/Min=" + RealItem(r.Custom_Min) +
-         "/Max=" + RealItem(r.Custom_Max) + "|";
+  return r.Name + "/Loc=" + IntegerItem(r.Plot_Selection) + "/Color=" + colors +
+         "/Filter=" + IntegerItem(r.Filter_Factor) + "/Use=" + FlagItem(r.Use_Custom) +
+         "/Min=" + RealItem(r.Custom_Min) + "/Max=" + RealItem(r.Custom_Max) + "|";
 }
 
 void Say(const std::string& text) { platform::ShowMessage(text, platform::MessageKind::Warning); }
@@ -85,12 +85,9 @@ void DecodeColors(std::string_view list, tPlotControlRecord& record) {
     const std::size_t end = std::min(list.find(','), list.size());
     const std::string_view part = list.substr(0, end);
     std::int32_t code = 0;
-    if (k > MaxAnalysisFiles)
-      Say("DERuvir invalid nColor=" + std::to_string(k));
-    else if (TextToInteger(part, code))
-      record.Plot_Color[k] = code;
-    else
-      Say("DERuvir invalid Decode Color#" + std::to_string(k) + "=" + Quoted(list));
+    if (k > MaxAnalysisFiles) Say("DERuvir invalid nColor=" + std::to_string(k));
+    else if (TextToInteger(part, code)) record.Plot_Color[k] = code;
+    else Say("DERuvir invalid Decode Color#" + std::to_string(k) + "=" + Quoted(list));
     list.remove_prefix(std::min(end + 1, list.size()));
     ++k;
   }

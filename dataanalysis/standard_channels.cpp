@@ -53,8 +53,7 @@ void FindRoles(tStandardChannels& roles, const tAnalysisVariables& variables) {
       if (!BeginsWithAny(name, entry.prefixes)) continue;
       if (entry.suspensionRole != StandardChannelCount && roles[entry.suspensionRole] == -1)
         roles[entry.suspensionRole] = i;
-      else if (roles[entry.role] == -1)
-        roles[entry.role] = i;
+      else if (roles[entry.role] == -1) roles[entry.role] = i;
     }
   }
 }

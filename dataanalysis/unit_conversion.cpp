@@ -157,8 +157,7 @@ void tUnitConversion::Init() { *this = tUnitConversion{}; }
 void tUnitConversion::DefineMasterUnit(std::int32_t code) {
   MasterUnit = code;
   const tUnitRow* row = FindRow(code);
-  if (row && row->Rule != tUnitRule::Dimension)
-    MasterName = row->Name;
+  if (row && row->Rule != tUnitRule::Dimension) MasterName = row->Name;
   else
     Say("MasterUnit does not have name " + std::to_string(code) + kLineBreak +
         "O_UnitConversionUnit  DefineMasterUnit");
@@ -188,9 +187,8 @@ double tUnitConversion::GetEquivalent(double x) const {
 
 void tUnitConversion::PrepareEquArray() {
   for (std::int32_t& slot : EquArray) slot = -1;
-  const auto list = std::ranges::find_if(kEquivalentLists, [&](const tEquivalentList& l) {
-    return InputUnit >= l.low && InputUnit <= l.high;
-  });
+  const auto list = std::ranges::find_if(
+      kEquivalentLists, [&](const tEquivalentList& l) { return InputUnit >= l.low && InputUnit <= l.high; });
   if (list == std::end(kEquivalentLists)) {
     Say("Unknown InputUnit value of " + std::to_string(InputUnit) + kLineBreak +
         "O_UnitConversionUnit  PrepareEquArray");

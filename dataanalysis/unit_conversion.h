@@ -29,9 +29,9 @@ enum class tUnitRule {
 struct tUnitRow {
   std::int32_t Code;
   const char* Name;
-  bool Shown;       // in the display table: GetUnitName names it and listings may offer it
+  bool Shown;  // in the display table: GetUnitName names it and listings may offer it
   tUnitRule Rule;
-  double Value;     // the unit's size in its dimension's reference unit (0: converted by its rule alone)
+  double Value;  // the unit's size in its dimension's reference unit (0: converted by its rule alone)
 };
 
 // The display table's dimensions and units and the codes only a listing's master can

@@ -14,15 +14,15 @@ constexpr double kInch = 25.4000508;  // mm
 constexpr double kFoot = 12 * kInch, kYard = 36 * kInch;
 constexpr double kMile = 1.6093472e6;  // mm
 constexpr double kNauticalMile = 1.852e6;
-constexpr double kPound = 453.592;  // g
+constexpr double kPound = 453.592;    // g
 constexpr double kGravity = 9.80665;  // m/s², N per kilopond, kg per hyl
 constexpr double kFootInMetres = kFoot * 0.001;
 constexpr double kGravityInFeet = kGravity / kFootInMetres;  // ft/s²
-constexpr double kPoundal = 0.138254954376;  // N
+constexpr double kPoundal = 0.138254954376;                  // N
 // The pound-force of the force, spring-rate and damper dimensions, and of the others.
 constexpr double kPoundForce = kPoundal * kGravityInFeet;
 constexpr double kPoundForceOther = 4.4482216;
-constexpr double kAtmosphere = 1e6 / 9.8692;  // Pa
+constexpr double kAtmosphere = 1e6 / 9.8692;                   // Pa
 constexpr double kUsGallon = kYard * kYard * kYard / 201.975;  // mm³
 constexpr double kUkGallon = kYard * kYard * kYard / 168.182;
 constexpr double kHorsepower = 745.7;  // W
@@ -34,6 +34,7 @@ constexpr double Cube(double x) { return x * x * x; }
 using enum tUnitRule;
 
 // Codes in order; Shown false marks the codes only a listing's master can have.
+// clang-format off
 constexpr tUnitRow kUnits[] = {
     {0, "dimensionless", true, Dimension, 0},
     {1, "Ratio", true, Linear, 1},
@@ -207,6 +208,7 @@ constexpr tUnitRow kUnits[] = {
     {5203, "Log-base 10", true, LogExp, 0},
     {5204, "Exponential", true, LogExp, 0},
 };
+// clang-format on
 
 }  // namespace
 

@@ -35,15 +35,21 @@ bool Drew(const RecordingCanvas& canvas, const std::string& call) {
 // x = 50, and y = 220 - 2 x LEVEL, so point p lies at (50 + 30 p, 220 - 20 p). The label
 // lanes are 18 pixels high upward from y = 294: lane 1 from 276, lane 2 from 258, lane 3 from 240.
 class BookmarkPainting : public testing::Test {
- protected:
+protected:
   void SetUp() override {
     tPlotBox& box = *ViewPlots.Box(1);
     box.RightX = 400;
     box.BottomY = 300;
     box.InUse = true;
     RecordingCanvas setup;
-    file.data.SetZepPlot({.X1 = 50, .Y1 = 20, .X2 = 350, .Y2 = 220, .XMax = 10, .YaxisVariable = 1,
-                          .MaxPlotValue = 100, .FinishPoint = 10},
+    file.data.SetZepPlot({.X1 = 50,
+                          .Y1 = 20,
+                          .X2 = 350,
+                          .Y2 = 220,
+                          .XMax = 10,
+                          .YaxisVariable = 1,
+                          .MaxPlotValue = 100,
+                          .FinishPoint = 10},
                          setup);
     Bookmarks.ShowBookmarks = true;
   }

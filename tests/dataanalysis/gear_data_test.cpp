@@ -86,7 +86,8 @@ TEST(GearData, ASetThatCannotTellGivesNoValue) {
       {"no tire", [](tGearData& s) { s.TireDiameter = 0.0; }},
       {"no pinion", [](tGearData& s) { s.RingTeeth = 41; }},
       {"no drop input", [](tGearData& s) { s.DropTeethOut = 30; }},
-      {"no second input", [](tGearData& s) {
+      {"no second input",
+       [](tGearData& s) {
          s.SecondStage = true;
          s.SecondTeethOut = 30;
        }},

@@ -24,7 +24,11 @@ std::vector<std::vector<double>> Rows(const std::vector<double>& levels) {
 }
 
 tLocalExtremesSearch Search(std::int32_t finish, double limit, double percent, bool peaks) {
-  return {.FinishPoint = finish, .Variable = 1, .DistanceVariable = 0, .LimitValue = limit, .ResetPercent = percent,
+  return {.FinishPoint = finish,
+          .Variable = 1,
+          .DistanceVariable = 0,
+          .LimitValue = limit,
+          .ResetPercent = percent,
           .SeekPeaks = peaks};
 }
 
@@ -39,8 +43,8 @@ TEST(LocalExtremes, APeakLastsUntilTheValueComesBackPastTheResetValue) {
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0].Point, 2);
   EXPECT_EQ(found[0].Value, 120);
-  EXPECT_EQ(found[0].ClosedAt, 5);                // 89 <= 90
-  EXPECT_NEAR(found[0].Duration, 0.4, 1e-12);     // 105, 120, 95 and 91
+  EXPECT_EQ(found[0].ClosedAt, 5);             // 89 <= 90
+  EXPECT_NEAR(found[0].Duration, 0.4, 1e-12);  // 105, 120, 95 and 91
   EXPECT_EQ(found[0].Distance, 20);
 
   const std::string line = "0.200  120.00 for    0.400 seconds.20.0";

@@ -23,9 +23,9 @@ TEST(StandardChannels, NamesAreTestedInUpperCaseAndTheFirstMatchTakesTheRole) {
 
 TEST(StandardChannels, EveryRoleIsFoundByEachKindOfPrefix) {
   // Variable i carries a name of role i, by the role's second or later prefix where it has one.
-  UseVariables({"Distance_m", "SPEED", "ENGINE_RPM", "THROTTLE", "STEERING", "NSTEER", "BRAKES", "IN_GEAR",
-                "BOX_LAT", "LON_G", "BOX_VERT", "FL_SUSP", "FR_SUSP", "RL_SUSP", "RR_SUSP", "SHOCK_FL", "FR_SHOCK",
-                "SHOCK_LR", "SHOCK_RR"});
+  UseVariables({"Distance_m", "SPEED", "ENGINE_RPM", "THROTTLE", "STEERING", "NSTEER", "BRAKES", "IN_GEAR", "BOX_LAT",
+                "LON_G", "BOX_VERT", "FL_SUSP", "FR_SUSP", "RL_SUSP", "RR_SUSP", "SHOCK_FL", "FR_SHOCK", "SHOCK_LR",
+                "SHOCK_RR"});
   // The shock channels only take the shock roles when the suspension roles are taken.
   IdentifyStandardChannels();
   for (std::size_t role = 0; role < StandardChannelCount; ++role)

@@ -72,7 +72,8 @@ TEST(UnitConversion, EveryLinearPairOfTheDisplayTableConvertsForthAndBack) {
           units.MasterUnit = master.Code;
           units.SetInputUnit(input.Code);
           const double expected = x * master.Value / input.Value;
-          EXPECT_NEAR(units.GetEquivalent(x), expected, 1e-12 * std::fabs(expected)) << master.Code << " " << input.Code;
+          EXPECT_NEAR(units.GetEquivalent(x), expected, 1e-12 * std::fabs(expected))
+              << master.Code << " " << input.Code;
           ++pairs;
         }
   EXPECT_GT(pairs, 2000);
@@ -84,11 +85,16 @@ TEST(UnitConversion, ListingOfInchesOffersTheOtherLengths) {
   tUnitConversion units;
   units.Init();
   const std::string listing = units.ShowEquivalentUnits("LF_Trav", 111, true, 2.5);
-  const std::vector<std::string> expected = {
-      "Equivalent units for LF_Trav", "Dimension is Length",      "     2.500 Inches 111",
-      "    63.500 Millimeters 101",   "     0.064 Meters 102",      "small Kilometers 103",
-      "     0.208 Feet 112",          "     0.069 Yards 113",       "small Miles 114",
-      "small Nautical 115"};
+  const std::vector<std::string> expected = {"Equivalent units for LF_Trav",
+                                             "Dimension is Length",
+                                             "     2.500 Inches 111",
+                                             "    63.500 Millimeters 101",
+                                             "     0.064 Meters 102",
+                                             "small Kilometers 103",
+                                             "     0.208 Feet 112",
+                                             "     0.069 Yards 113",
+                                             "small Miles 114",
+                                             "small Nautical 115"};
   EXPECT_EQ(ShownLines(script), expected);
   EXPECT_EQ(listing, platform::Lines(expected));
   EXPECT_EQ(units.MasterName, "Inches");
@@ -107,10 +113,12 @@ TEST(UnitConversion, ListingsFollowTheirDimensionsTables) {
   } const cases[] = {
       {1, 0.5, {"    50.000 Percent 2"}},
       {2, 50, {"     0.500 Ratio 1"}},
-      {501, 1000,
+      {501,
+       1000,
        {"     1.000 Kilograms 502", "     0.001 M Tone 503", "     0.102 Hyl 505", "    35.274 Ounces 511",
         "     2.205 Pounds 512", "     0.001 Tons 514", "     0.069 Slugs 515"}},
-      {1261, 1,
+      {1261,
+       1,
        {"     0.018 Kilograms-per-mm 1251", "    17.858 Kilograms-per-meter 1252", "    12.000 Pounds-per-foot 1262",
         "     0.175 Newton-per-MM 1273"}},
       {3002, 12, {"    12.000 Decimal 3001", "    12.000 Octal 3003", "    12.000 Hexadecimal 3004"}},
@@ -151,10 +159,10 @@ TEST(UnitConversion, WhatGoesWrongInAListingIsSaidInItsOneBox) {
   units.ShowEquivalentUnits("RAW", -1, true, 3);
   EXPECT_EQ(ShownLines(script),
             (std::vector<std::string>{"Equivalent units for RAW", "Dimension is dimensionless", "     3.000  -1",
-                                      "There are NO equivalent units.", "",
-                                      "MasterUnit does not have name -1", "O_UnitConversionUnit  DefineMasterUnit",
-                                      "Unknown unit code -1", "O_UnitConversionUnit  GetUnitName",
-                                      "Unknown InputUnit value of -1", "O_UnitConversionUnit  PrepareEquArray"}));
+                                      "There are NO equivalent units.", "", "MasterUnit does not have name -1",
+                                      "O_UnitConversionUnit  DefineMasterUnit", "Unknown unit code -1",
+                                      "O_UnitConversionUnit  GetUnitName", "Unknown InputUnit value of -1",
+                                      "O_UnitConversionUnit  PrepareEquArray"}));
 
   ScopedScriptedMessages celsius;
   units.ShowEquivalentUnits("TEMP", 601, false, 20);
