@@ -32,7 +32,6 @@ public:
 
   std::vector<tLocalExtreme> Run() {
     std::vector<std::string>& area = Bookmarks.ListAreaLines;
-    area.clear();
     if (s_.First) listBox_.clear();
     listBox_.push_back(data_.GetFileLabel());
     const std::int32_t first = std::max({s_.StartPoint, data_.GetFirstPoint(), 0});
