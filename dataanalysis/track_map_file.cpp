@@ -17,7 +17,7 @@
 #include "core/save_file_steps.h"
 #include "core/text_routines.h"
 #include "core/trace.h"
-#include "dataanalysis/map_settings.h"
+#include "dataanalysis/analysis_state.h"
 #include "platform/messages.h"
 
 namespace {
@@ -299,7 +299,7 @@ bool TDrawMap::ReadMapFile(const std::string& fileName) {
     std::copy_n(v.begin(), Vector.size(), Vector.begin());
     if (v[Distance] > 0.001) {
       HasDistance = true;
-      AnalysisMapSettings.LapLength = v[Distance];
+      AnalysisState.Laps.LapLength = v[Distance];
     }
     MapData.StoreNextVector(Vector);
     if (i == 0) {
