@@ -103,7 +103,6 @@ std::vector<std::string> tVerifyComputations::VerifyComputations(int editNumber)
   return lines_;
 }
 
-
 void tVerifyComputations::DoDist3(int a, int b, const tMaybePoint& A, const tMaybePoint& B) {
   Point(GetPointDescription(a), A);
   Point(GetPointDescription(b), B);
@@ -174,7 +173,6 @@ t3Dpoint tVerifyComputations::Current(int n) const {
   return {p.X, p.Y, p.Z, n};
 }
 
-
 double tVerifyComputations::DeflectionOf(bool right) const {
   if (!g_.Tire_Deflection_Option) return 0.0;
   return right ? g_.Tire_Deflection_1 : g_.Tire_Deflection_2;
@@ -182,8 +180,14 @@ double tVerifyComputations::DeflectionOf(bool right) const {
 
 void tVerifyComputations::Separator() { Line(std::string(kSeparatorWidth, '=')); }
 
-tMaybeValue tVerifyComputations::Check(std::string_view label, const tMaybePoint& P, const tMaybePoint& Q, int p,
-                                       int q, tMaxima maxima, double change, tCheckForm form) {
+void tVerifyComputations::Section(std::string_view heading) {
+  Separator();
+  Line(std::string(heading));
+  Empty();
+}
+
+tMaybeValue tVerifyComputations::Check(std::string_view label, const tMaybePoint& P, const tMaybePoint& Q, int p, int q,
+                                       tMaxima maxima, double change, tCheckForm form) {
   return CheckValues(label, Sum(DistanceOf(P, Q), change), DefinedDistance(p, q), maxima, form);
 }
 

@@ -110,6 +110,8 @@ private:
   void Line(std::string text) { lines_.push_back(std::move(text)); }
   void Empty() { lines_.emplace_back(); }
   void Separator();
+  // A separator, the heading and an empty line.
+  void Section(std::string_view heading);
   void Point(std::string_view label, const tMaybePoint& point) { Line(PointLine(label, point)); }
   // The check method between two solved points: their distance plus `change` against the
   // defined distance of point numbers p and q.

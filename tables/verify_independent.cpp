@@ -19,17 +19,11 @@ constexpr int kUprightSecondLower = 11, kUprightSecondUpper = 12;
 constexpr int kUpperArmT = 8, kLowerArmT = 9, kRackT = 0;
 constexpr int kDragLinkRight = 4, kDragLinkLeft = 3;
 constexpr int kToeLinkOnUpperArm = 2, kToeLinkOnLowerArm = 3;
-constexpr double kLevelAxis = 1e-9;  // a strut axis this flat never reaches the top mount's height
+constexpr double kLevelAxis = 1e-9;         // a strut axis this flat never reaches the top mount's height
 constexpr std::size_t kThirdRotateArm = 2;  // the right upper arm's, which carries a tie rod on it
 
 // The right point n, or its left twin.
 int Twin(int n, bool right) { return right ? n : LeftTwin(n); }
-
-tMaybePoint Between(double f, const tMaybePoint& pivot, const tMaybePoint& ball) {
-  if (!pivot || !ball) return std::nullopt;
-  return t3Dpoint{f * pivot->X + (1.0 - f) * ball->X, f * pivot->Y + (1.0 - f) * ball->Y,
-                  f * pivot->Z + (1.0 - f) * ball->Z, -1};
-}
 
 std::string Fields(double x, double y, double z) {
   return VerifyField(x) + "  " + VerifyField(y) + "  " + VerifyField(z);
@@ -80,7 +74,7 @@ void tVerifyComputations::StrutSide(bool right) {
   tMaybePoint projected;
   if (D && E && G && std::fabs(E->Z - G->Z) > kLevelAxis) {
     p = (D->Z - G->Z) / (E->Z - G->Z);
-    projected = Between(*p, E, G);
+    projected = PointBetween(*p, E, G);
   }
   Line("p  Projection factor is  " + VerifyField(p));
   Point("G  Strut axis base       ", G);
@@ -92,10 +86,10 @@ void tVerifyComputations::StrutSide(bool right) {
   CheckValues("y-axis (lateral)", Py, D ? D->Y : kNotComputed, {&MaxError});
   Empty();
 
-  const tMaybePoint T = g_.DragLink_Type    ? Solved(m.pDraglink, right ? kDragLinkRight : kDragLinkLeft)
-                        : g_.Attach_Tierod == kToeLinkOnLowerArm ? Solved(right ? m.pLowerR : m.pLowerL, kLowerArmT)
-                                                                 : Solved(right ? m.pSteeringRackR : m.pSteeringRackL,
-                                                                          kRackT);
+  const tMaybePoint T = g_.DragLink_Type ? Solved(m.pDraglink, right ? kDragLinkRight : kDragLinkLeft)
+                        : g_.Attach_Tierod == kToeLinkOnLowerArm
+                            ? Solved(right ? m.pLowerR : m.pLowerL, kLowerArmT)
+                            : Solved(right ? m.pSteeringRackR : m.pSteeringRackL, kRackT);
   if (g_.DragLink_Type) {
     Line(right ? "GeoVerify  Draglink_Type=TRUE  NYI***MR"
                : "GeoVerify  MacPherson_Strut with Draglink_True=TRUE  NYI***ML");
@@ -129,8 +123,8 @@ void tVerifyComputations::DoubleAarmSide(bool right) {
   Line(VerifyLabel(right ? "MasterSetupRight  DeltaA=" : "MasterSetupLeft   DeltaA=") + SetupVector(setup, 0));
   const char* others[] = {"DeltaC=", "DeltaD=", "DeltaF=", "DeltaT="};
   for (int k = 0; k < 4; ++k) Line(std::string(18, ' ') + others[k] + SetupVector(setup, 3 * (k + 1)));
-  Line("              TireSquash=" + VerifyField(setup.Values[kPartPositionTireRadius]) + "  Tierod=" +
-       VerifyField(setup.Values[kPartPositionTieRod]));
+  Line("              TireSquash=" + VerifyField(setup.Values[kPartPositionTireRadius]) +
+       "  Tierod=" + VerifyField(setup.Values[kPartPositionTieRod]));
   Empty();
 
   const tMaybePoint A = Solved(chassis, kChassisA), C = Solved(chassis, kChassisC);
@@ -147,14 +141,12 @@ void tVerifyComputations::DoubleAarmSide(bool right) {
   if (g_.FiveLink_Type)
     leg("C  Lower A-arm rearward  ", C, right ? "B* Second lower joint    " : "B* second lower joint    ",
         Solved(upright, kUprightSecondLower), "C-B* distance", 3, 73);
-  else
-    leg("C  Lower A-arm rearward  ", C, "B  Lower ball-joint      ", B, "C-B distance", 3, 2);
+  else leg("C  Lower A-arm rearward  ", C, "B  Lower ball-joint      ", B, "C-B distance", 3, 2);
   leg("D  Upper A-arm forward   ", D, "E  Upper ball-joint      ", E, "D-E distance", 4, 5);
   if (g_.FiveLink_Type)
     leg("F  Upper A-arm rearward  ", F, "E* second upper joint    ", Solved(upright, kUprightSecondUpper),
         "F-E* distance", 6, 74);
-  else
-    leg("F  Upper A-arm rearward  ", F, "E  Upper ball-joint      ", E, "F-E distance", 6, 5);
+  else leg("F  Upper A-arm rearward  ", F, "E  Upper ball-joint      ", E, "F-E distance", 6, 5);
 
   DoubleAarmSteering(right);
   ReportHubContact(true, Solved(upright, kUprightH), Solved(upright, kUprightK), DeflectionOf(right));
@@ -178,10 +170,10 @@ tMaybePoint tVerifyComputations::SteerLinkPoint(bool right) {
   // fraction the arm measured from the design points (0 at the ball joint, 1 at the pivot).
   const double f = right ? g_.TieRodRatioRight : g_.TieRodRatioLeft;
   switch (g_.SteerLink_Type) {
-    case 1: return Between(f, Solved(chassis, kChassisA), Solved(upright, kUprightB));
-    case 3: return Between(f, Solved(chassis, kChassisC), Solved(upright, kUprightB));
-    case 4: return Between(f, Solved(chassis, kChassisD), Solved(upright, kUprightE));
-    case 6: return Between(f, Solved(chassis, kChassisF), Solved(upright, kUprightE));
+    case 1: return PointBetween(f, Solved(chassis, kChassisA), Solved(upright, kUprightB));
+    case 3: return PointBetween(f, Solved(chassis, kChassisC), Solved(upright, kUprightB));
+    case 4: return PointBetween(f, Solved(chassis, kChassisD), Solved(upright, kUprightE));
+    case 6: return PointBetween(f, Solved(chassis, kChassisF), Solved(upright, kUprightE));
     default: break;
   }
   if (!steerLinkSaid_)

@@ -58,6 +58,11 @@ tMaybeValue DistanceOf(const tMaybePoint& a, const tMaybePoint& b) {
   return GeoMath::PointDistance(*a, *b);
 }
 
+tMaybePoint PointBetween(double f, const tMaybePoint& a, const tMaybePoint& b) {
+  if (!a || !b) return std::nullopt;
+  return t3Dpoint{f * a->X + (1.0 - f) * b->X, f * a->Y + (1.0 - f) * b->Y, f * a->Z + (1.0 - f) * b->Z, -1};
+}
+
 tMaybeValue Sum(const tMaybeValue& a, double b) { return a ? tMaybeValue(*a + b) : std::nullopt; }
 
 tMaybeValue Difference(const tMaybeValue& a, double b) { return a ? tMaybeValue(*a - b) : std::nullopt; }

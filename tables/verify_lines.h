@@ -31,8 +31,7 @@ std::string PointLine(std::string_view label, const tMaybePoint& point);
 // format (from column 77).
 std::string CheckLine(std::string_view label, const tMaybeValue& solved, double defined, const tMaybeValue& error);
 // The check line without its last two blanks and the free format: 74 characters.
-std::string ShortCheckLine(std::string_view label, const tMaybeValue& solved, double defined,
-                           const tMaybeValue& error);
+std::string ShortCheckLine(std::string_view label, const tMaybeValue& solved, double defined, const tMaybeValue& error);
 // Label and the three fields without separators: 70 characters.
 std::string PackedCheckLine(std::string_view label, const tMaybeValue& solved, double defined,
                             const tMaybeValue& error);
@@ -41,6 +40,8 @@ std::string VectorLine(std::string_view label, const tMaybePoint& point);
 
 // Geometry of possibly missing points: empty when either is missing.
 tMaybeValue DistanceOf(const tMaybePoint& a, const tMaybePoint& b);
+// f x a + (1 - f) x b: the point the fraction f of the way from b to a.
+tMaybePoint PointBetween(double f, const tMaybePoint& a, const tMaybePoint& b);
 // a + b and a - b of two values that may be missing.
 tMaybeValue Sum(const tMaybeValue& a, double b);
 tMaybeValue Difference(const tMaybeValue& a, double b);

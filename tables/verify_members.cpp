@@ -8,29 +8,24 @@
 namespace {
 
 // Where a swaybar's drop link or a push rod meets the corner: the part and its local point
-// by attachment code (1 upright, 2 upper arm, 3 lower arm, 4 bell-crank pivot).
+// by attachment code (1 upright, 2 upper arm, 3 lower arm, 4 bell-crank pivot, which
+// carries no push rod). Each part holds the push rod's point just after the bar's.
 struct tAttachment {
   const tPartSlot* Part = nullptr;
   int Local = -1;
 };
 
-tAttachment SwaybarAttachment(const tKinematicModel& m, int code, bool right) {
-  constexpr int kUprightBar = 16, kArmBar = 6;
-  switch (code) {
-    case 1: return {right ? &m.pUprightR : &m.pUprightL, kUprightBar};
-    case 2: return {right ? &m.pUpperR : &m.pUpperL, kArmBar};
-    case 3: return {right ? &m.pLowerR : &m.pLowerL, kArmBar};
-    case 4: return {right ? &m.pPivotR : &m.pPivotL, kArmBar};
-    default: return {};
-  }
-}
+enum class tAttached { DropLink, PushRod };
 
-tAttachment PushRodAttachment(const tKinematicModel& m, int code, bool right) {
-  constexpr int kUprightRod = 17, kArmRod = 7;
+tAttachment Attachment(const tKinematicModel& m, int code, bool right, tAttached member) {
+  constexpr int kUprightBar = 16, kArmBar = 6;
+  const bool pushRod = member == tAttached::PushRod;
+  const int next = pushRod ? 1 : 0;
   switch (code) {
-    case 1: return {right ? &m.pUprightR : &m.pUprightL, kUprightRod};
-    case 2: return {right ? &m.pUpperR : &m.pUpperL, kArmRod};
-    case 3: return {right ? &m.pLowerR : &m.pLowerL, kArmRod};
+    case 1: return {right ? &m.pUprightR : &m.pUprightL, kUprightBar + next};
+    case 2: return {right ? &m.pUpperR : &m.pUpperL, kArmBar + next};
+    case 3: return {right ? &m.pLowerR : &m.pLowerL, kArmBar + next};
+    case 4: return pushRod ? tAttachment{} : tAttachment{right ? &m.pPivotR : &m.pPivotL, kArmBar};
     default: return {};
   }
 }
@@ -42,19 +37,13 @@ void tVerifyComputations::OptionalSections() {
   if (g_.Want_Tbar || g_.Want_Swaybar) AntiRollBar();
   if (g_.Want_Shock_Pivot) BellCrank();
   if (g_.Want_Monoshock) Monoshock();
-  if (g_.WattsPivot_Type) {
-    Separator();
-    Line("Should Verify Watts solver.");
-    Empty();
-  }
+  if (g_.WattsPivot_Type) Section("Should Verify Watts solver.");
   ExternalSolution();
 }
 
 void tVerifyComputations::DragLinkSolver() {
   const tKinematicModel& m = *m_;
-  Separator();
-  Line("Verify Draglink solver.");
-  Empty();
+  Section("Verify Draglink solver.");
   // The steering arms' own solver: shown for the reader, counted in no maximum.
   const char* pitman[] = {"P  Pitman-Arm Upper      ", "Q  Pitman-Arm Lower      ", "X  Pitman-Arm attach axis",
                           "Y  Pitman-Arm attach axis"};
@@ -104,9 +93,9 @@ void tVerifyComputations::AntiRollBar() {
   const tMaybePoint bladeL = tbar ? Solved(m.pTbar, 3) : Solved(m.pAntirollL, 2);
   if (tbar) Point("2  T-Bar Blade right     ", bladeR);
   tMaybePoint attachR, attachL;
-  if (const tAttachment a = SwaybarAttachment(m, g_.Attach_Swaybar, true); a.Part) {
+  if (const tAttachment a = Attachment(m, g_.Attach_Swaybar, true, tAttached::DropLink); a.Part) {
     attachR = Solved(*a.Part, a.Local);
-    attachL = Solved(*SwaybarAttachment(m, g_.Attach_Swaybar, false).Part, a.Local);
+    attachL = Solved(*Attachment(m, g_.Attach_Swaybar, false, tAttached::DropLink).Part, a.Local);
   } else {
     Line("Attach_Swaybar=" + std::to_string(g_.Attach_Swaybar) + " is not coded.");
   }
@@ -166,9 +155,9 @@ void tVerifyComputations::Monoshock() {
   rocker("P-right to M-left", 0, 3, 29, 131);
   rocker("M-right to M-left", 2, 3, 31, 131);
   tMaybePoint rodR, rodL;
-  if (const tAttachment a = PushRodAttachment(m, g_.Attach_Push_Pull, true); a.Part) {
+  if (const tAttachment a = Attachment(m, g_.Attach_Push_Pull, true, tAttached::PushRod); a.Part) {
     rodR = Solved(*a.Part, a.Local);
-    rodL = Solved(*PushRodAttachment(m, g_.Attach_Push_Pull, false).Part, a.Local);
+    rodL = Solved(*Attachment(m, g_.Attach_Push_Pull, false, tAttached::PushRod).Part, a.Local);
   } else {
     Line("Attach_Push_Pull=" + std::to_string(g_.Attach_Push_Pull) + " is not coded.");
   }

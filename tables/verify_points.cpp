@@ -30,7 +30,8 @@ tVerifiedPointPair VerifyPoints(const TSuspensionGeometryRecord& record, int a, 
     shown.Dynamic = Texts(record.CurrentPoints[static_cast<std::size_t>(n)]);
   }
   pair.StaticDistance = VerifyPointText(DefinedDistance(record, a, b));
-  const tGeoPoint &p = record.CurrentPoints[static_cast<std::size_t>(a)], &q = record.CurrentPoints[static_cast<std::size_t>(b)];
+  const tGeoPoint &p = record.CurrentPoints[static_cast<std::size_t>(a)],
+                  &q = record.CurrentPoints[static_cast<std::size_t>(b)];
   pair.DynamicDistance = VerifyPointText(GeoMath::Distance3D(p.X, p.Y, p.Z, q.X, q.Y, q.Z));
   return pair;
 }

@@ -33,12 +33,6 @@ tMaybePoint SlidX(tMaybePoint p, double slide) {
   return p;
 }
 
-tMaybePoint Between(double percent, const tMaybePoint& a, const tMaybePoint& b) {
-  if (!a || !b) return std::nullopt;
-  const double f = percent * 0.01;
-  return t3Dpoint{f * a->X + (1.0 - f) * b->X, f * a->Y + (1.0 - f) * b->Y, f * a->Z + (1.0 - f) * b->Z, -1};
-}
-
 tMaybeValue DifferenceX(const tMaybePoint& a, const tMaybePoint& b) {
   if (!a || !b) return std::nullopt;
   return a->X - b->X;
@@ -90,7 +84,8 @@ void tVerifyComputations::SolidAxleDescription() {
   if (g_.TorqueArm_Type) Line("      The rear axle has a rigid Torque-Arm, using the Left Lower link.");
   if (g_.WattsPivot_Type) {
     Line("      Lateral location is by Watts link");
-    either(g_.WattsOnAxle_Type, "      The Watts link is mounted on the axle", "      The Watts link is mounted on the chassis");
+    either(g_.WattsOnAxle_Type, "      The Watts link is mounted on the axle",
+           "      The Watts link is mounted on the chassis");
   } else {
     Line("      Lateral location is by Panhard rod");
   }
@@ -160,8 +155,8 @@ void tVerifyComputations::SolidAxleLinks() {
   if (g_.BendAxle_Type) {
     Point("I  Opposite rod chassis  ", Solved(m.pChassisL, kChassisLateral));
     Point("J  Opposite rod on axle  ", Solved(m.pRearaxleL, kAxleLateralLink));
-    Check("I-J Opposite rod length", Solved(m.pChassisL, kChassisLateral), Solved(m.pRearaxleL, kAxleLateralLink),
-          172, 171, {&MaxError, &MaxWattsError});
+    Check("I-J Opposite rod length", Solved(m.pChassisL, kChassisLateral), Solved(m.pRearaxleL, kAxleLateralLink), 172,
+          171, {&MaxError, &MaxWattsError});
     Empty();
   }
 }
@@ -217,15 +212,15 @@ void tVerifyComputations::SolidAxleSteering(const tKingpinFixture& right, const 
 
 void tVerifyComputations::ProportionalTieRod(bool right, const tKingpinFixture& fixtureR,
                                              const tKingpinFixture& fixtureL) {
-  const double P = g_.Propor_Tierod;
+  const double P = g_.Propor_Tierod, f = 0.01 * P;
   Line("Solid-Axle Steer with Propor_Tierod " + RealToText10(P));
   const t3Dpoint hubR = Defined(18), hubL = Defined(118);
-  const tMaybePoint staticPoint = right ? Between(P, hubR, hubL) : Between(P, hubL, hubR);
+  const tMaybePoint staticPoint = right ? PointBetween(f, hubR, hubL) : PointBetween(f, hubL, hubR);
   const t3Dpoint staticRack = Defined(right ? 19 : 119);
   const double L0 = GeoMath::PointDistance(*staticPoint, staticRack);
   Point("S  Tie-Link *** - Static ", staticPoint);
   Line(PointLine("T  Steering Rack -Static ", staticRack) + RealToText10(L0) + " length");
-  const tMaybePoint solved = right ? Between(P, fixtureR.S, fixtureL.S) : Between(P, fixtureL.S, fixtureR.S);
+  const tMaybePoint solved = right ? PointBetween(f, fixtureR.S, fixtureL.S) : PointBetween(f, fixtureL.S, fixtureR.S);
   const tMaybePoint rack = Current(right ? 19 : 119);
   Point(right ? "S  Tie-Link *** - Right  " : "S  Tie-Link *** - Left   ", solved);
   Point(right ? "T  Steer Rack - Right    " : "T  Steer Rack - Left     ", rack);
@@ -235,10 +230,10 @@ void tVerifyComputations::ProportionalTieRod(bool right, const tKingpinFixture& 
 
 void tVerifyComputations::WattsLinks() {
   const tKinematicModel& m = *m_;
-  const tMaybePoint W = g_.WattsOnAxle_Type ? Solved(m.pChassisR, kChassisWattsFirst)
-                                            : Solved(m.pRearaxleR, kAxleWattsFirst);
-  const tMaybePoint W2 = g_.WattsOnAxle_Type ? Solved(m.pChassisR, kChassisWattsFirst + 1)
-                                             : Solved(m.pRearaxleR, kAxleWattsFirst + 1);
+  const tMaybePoint W =
+      g_.WattsOnAxle_Type ? Solved(m.pChassisR, kChassisWattsFirst) : Solved(m.pRearaxleR, kAxleWattsFirst);
+  const tMaybePoint W2 =
+      g_.WattsOnAxle_Type ? Solved(m.pChassisR, kChassisWattsFirst + 1) : Solved(m.pRearaxleR, kAxleWattsFirst + 1);
   Point("P  Watts Pivot point     ", Solved(m.pWatts, 0));
   Point("Q  Watts Pivot axis      ", Solved(m.pWatts, 1));
   Point("M  Watts link 1          ", Solved(m.pWatts, 2));
@@ -288,9 +283,7 @@ void tVerifyComputations::AxleAlignment() {
 
 void tVerifyComputations::WattsSolver() {
   const tKinematicModel& m = *m_;
-  Separator();
-  Line("Verify Watts solver.");
-  Empty();
+  Section("Verify Watts solver.");
   const struct {
     const char* label;
     int a, b, p, q;

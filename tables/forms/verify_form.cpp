@@ -1,8 +1,8 @@
 #include "tables/forms/verify_form.h"
 
+#include <algorithm>
 #include <QFontDatabase>
 #include <QFontDialog>
-#include <algorithm>
 
 #include "core/forms/memo_lines.h"
 #include "core/forms/print_text_form.h"

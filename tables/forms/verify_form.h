@@ -5,8 +5,8 @@
 // hands nothing back.
 //   TGeoVerifyForm form(record); platform::ShowModal(form);
 
-#include <QPlainTextEdit>
 #include <string>
+#include <QPlainTextEdit>
 
 #include "core/forms/dialog_form.h"
 #include "geometry/geometry_record.h"

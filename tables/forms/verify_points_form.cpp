@@ -1,7 +1,7 @@
 #include "tables/forms/verify_points_form.h"
 
-#include <QFontDatabase>
 #include <cmath>
+#include <QFontDatabase>
 
 #include "tables/forms/verify_form.h"
 #include "tables/verify_points.h"
@@ -37,39 +37,34 @@ TGeoVerifyPointsForm::TGeoVerifyPointsForm(TSuspensionGeometryRecord record, QWi
   };
   DoneButton = NewBoldButton("DoneButton", "&Done");
   SetEscapeButton(DoneButton);
-  Point1Label = label("Point1Label", "Point 1", 8, 16);
-  Point1Edit = edit("Point1Edit", 12);
-  Point1nameLabel = label("Point1nameLabel", "", 128, 16);
-  Point1nameLabel->resize(280, 16);
-  Point1staticLabel = label("Point1staticLabel", "Static", 56, 48);
-  Static1xLabel = label("Static1xLabel", "", 128, 48);
-  Static1yLabel = label("Static1yLabel", "", 224, 48);
-  Static1zLabel = label("Static1zLabel", "", 320, 48);
-  Point1DynamicLabel = label("Point1DynamicLabel", "Dynamic", 56, 80);
-  Dynamic1xLabel = label("Dynamic1xLabel", "", 128, 80);
-  Dynamic1yLabel = label("Dynamic1yLabel", "", 224, 80);
-  Dynamic1zLabel = label("Dynamic1zLabel", "", 320, 80);
-  Point2Label = label("Point2Label", "Point 2", 8, 120);
-  Point2Edit = edit("Point2Edit", 116);
-  Point2nameLabel = label("Point2nameLabel", "", 128, 120);
-  Point2nameLabel->resize(280, 16);
-  Static2xLabel = label("Static2xLabel", "", 128, 152);
-  Static2yLabel = label("Static2yLabel", "", 224, 152);
-  Static2zLabel = label("Static2zLabel", "", 320, 152);
-  StaticDistanceLabel = label("StaticDistanceLabel", "", 432, 152);
-  Dynamic2xLabel = label("Dynamic2xLabel", "", 128, 184);
-  Dynamic2yLabel = label("Dynamic2yLabel", "", 224, 184);
-  Dynamic2zLabel = label("Dynamic2zLabel", "", 320, 184);
-  DynamicDistanceLabel = label("DynamicDistanceLabel", "", 432, 184);
   // The numbers line up in a font of one width.
   const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  for (QLabel* number : {Static1xLabel, Static1yLabel, Static1zLabel, Dynamic1xLabel, Dynamic1yLabel, Dynamic1zLabel,
-                         Static2xLabel, Static2yLabel, Static2zLabel, StaticDistanceLabel, Dynamic2xLabel,
-                         Dynamic2yLabel, Dynamic2zLabel, DynamicDistanceLabel})
-    number->setFont(fixed);
+  const auto number = [&](const std::string& name, int x, int y) {
+    QLabel* shown = label(name.c_str(), "", x, y);
+    shown->setFont(fixed);
+    return shown;
+  };
+  // Rows of the two points: their caption, edit and name, then the defined and the solved place.
+  const std::array<int, 2> rows{16, 120}, staticRows{48, 152}, dynamicRows{80, 184};
+  for (std::size_t p = 0; p < 2; ++p) {
+    const std::string n = std::to_string(p + 1);
+    PointLabels[p] = label(("Point" + n + "Label").c_str(), Q("Point " + n), 8, rows[p]);
+    PointEdits[p] = edit(("Point" + n + "Edit").c_str(), rows[p] - 4);
+    NameLabels[p] = label(("Point" + n + "nameLabel").c_str(), "", 128, rows[p]);
+    NameLabels[p]->resize(280, 16);
+    for (std::size_t k = 0; k < 3; ++k) {
+      const int x = 128 + 96 * static_cast<int>(k);
+      StaticLabels[p][k] = number("Static" + n + "xyz"[k] + "Label", x, staticRows[p]);
+      DynamicLabels[p][k] = number("Dynamic" + n + "xyz"[k] + "Label", x, dynamicRows[p]);
+    }
+  }
+  Point1staticLabel = label("Point1staticLabel", "Static", 56, 48);
+  Point1DynamicLabel = label("Point1DynamicLabel", "Dynamic", 56, 80);
+  StaticDistanceLabel = number("StaticDistanceLabel", 432, 152);
+  DynamicDistanceLabel = number("DynamicDistanceLabel", 432, 184);
   connect(DoneButton, &QPushButton::clicked, this, &TGeoVerifyPointsForm::DoneButtonClick);
-  connect(Point1Edit, &TNumberEdit::ValueEdited, this, &TGeoVerifyPointsForm::Point1EditChange);
-  connect(Point2Edit, &TNumberEdit::ValueEdited, this, &TGeoVerifyPointsForm::Point2EditChange);
+  connect(PointEdits[0], &TNumberEdit::ValueEdited, this, &TGeoVerifyPointsForm::Point1EditChange);
+  connect(PointEdits[1], &TNumberEdit::ValueEdited, this, &TGeoVerifyPointsForm::Point2EditChange);
   ArrangeControls();
 }
 
@@ -78,8 +73,8 @@ void TGeoVerifyPointsForm::FormActivate() {
   setWindowTitle(Q("Geometry Verify Points of " + geometry_.Suspension_File_Name));
   SetMinimumSizeWarning(kMinimumWidth, kMinimumHeight);
   points_ = {1, 2};
-  Point1Edit->ShowValue(1, " 1");
-  Point2Edit->ShowValue(2, " 2");
+  PointEdits[0]->ShowValue(1, " 1");
+  PointEdits[1]->ShowValue(2, " 2");
   ArrangeControls();
   ShowPoints();
   ready_ = true;
@@ -91,16 +86,11 @@ void TGeoVerifyPointsForm::ArrangeControls() { DoneButton->setGeometry(width() -
 
 void TGeoVerifyPointsForm::ShowPoints() {
   const tVerifiedPointPair shown = VerifyPoints(geometry_, points_[0], points_[1]);
-  const std::array<std::array<QLabel*, 3>, 2> statics{
-      {{Static1xLabel, Static1yLabel, Static1zLabel}, {Static2xLabel, Static2yLabel, Static2zLabel}}};
-  const std::array<std::array<QLabel*, 3>, 2> dynamics{
-      {{Dynamic1xLabel, Dynamic1yLabel, Dynamic1zLabel}, {Dynamic2xLabel, Dynamic2yLabel, Dynamic2zLabel}}};
-  const std::array<QLabel*, 2> names{Point1nameLabel, Point2nameLabel};
   for (std::size_t p = 0; p < 2; ++p) {
-    names[p]->setText(Q(shown.Points[p].Name));
+    NameLabels[p]->setText(Q(shown.Points[p].Name));
     for (std::size_t k = 0; k < 3; ++k) {
-      statics[p][k]->setText(Q(shown.Points[p].Static[k]));
-      dynamics[p][k]->setText(Q(shown.Points[p].Dynamic[k]));
+      StaticLabels[p][k]->setText(Q(shown.Points[p].Static[k]));
+      DynamicLabels[p][k]->setText(Q(shown.Points[p].Dynamic[k]));
     }
   }
   StaticDistanceLabel->setText(Q(shown.StaticDistance));

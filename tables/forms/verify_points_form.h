@@ -5,8 +5,8 @@
 // negative, not a whole number) turns its edit red and leaves the labels as they were.
 //   TGeoVerifyPointsForm form(record); platform::ShowModal(form);
 
-#include <QLabel>
 #include <array>
+#include <QLabel>
 
 #include "core/forms/dialog_form.h"
 #include "core/forms/number_edit.h"
@@ -18,19 +18,14 @@ public:
   explicit TGeoVerifyPointsForm(TSuspensionGeometryRecord record, QWidget* parent = nullptr);
 
   QPushButton* DoneButton;
-  QLabel* Point1Label;
-  TNumberEdit* Point1Edit;
-  QLabel *Point1nameLabel, *Point1staticLabel;
-  QLabel *Static1xLabel, *Static1yLabel, *Static1zLabel;
-  QLabel* Point1DynamicLabel;
-  QLabel *Dynamic1xLabel, *Dynamic1yLabel, *Dynamic1zLabel;
-  QLabel* Point2Label;
-  TNumberEdit* Point2Edit;
-  QLabel* Point2nameLabel;
-  QLabel *Static2xLabel, *Static2yLabel, *Static2zLabel;
-  QLabel* StaticDistanceLabel;
-  QLabel *Dynamic2xLabel, *Dynamic2yLabel, *Dynamic2zLabel;
-  QLabel* DynamicDistanceLabel;
+  QLabel *Point1staticLabel, *Point1DynamicLabel;
+  // Per point (1 and 2): its caption ("Point1Label" ...), its number ("Point1Edit" ...), its
+  // name ("Point1nameLabel" ...), the X, Y and Z of its defined place ("Static1xLabel" ...)
+  // and of its solved place ("Dynamic1xLabel" ...).
+  std::array<QLabel*, 2> PointLabels, NameLabels;
+  std::array<TNumberEdit*, 2> PointEdits;
+  std::array<std::array<QLabel*, 3>, 2> StaticLabels, DynamicLabels;
+  QLabel *StaticDistanceLabel, *DynamicDistanceLabel;
 
   // The two points shown.
   int Point1() const { return points_[0]; }

@@ -145,7 +145,7 @@ TEST(VerifyComputations, ASetupChangeIsListedWithItsSideOnlyWhenLargerThan1e4) {
     int index;
     const char* label;
   } items[] = {{0, "A Lower forward"},  {4, "C Lower rearward"}, {8, "D Upper forward"}, {9, "F Upper rearward"},
-               {14, "T Steering rack"}, {15, "Tire Squash"},     {16, "Tierod length"},   {17, "Link 1 length"},
+               {14, "T Steering rack"}, {15, "Tire Squash"},     {16, "Tierod length"},  {17, "Link 1 length"},
                {20, "Link 4 length"},   {21, "Rod length"}};
   for (const auto& item : items) {
     for (const bool right : {true, false}) {
@@ -183,7 +183,8 @@ TEST(VerifyComputations, PointCheckAndPackedLinesKeepTheirColumns) {
   const std::string packed = PackedCheckLine("Axle End-to-end checksum", 60.0, 59.5, 0.5);
   EXPECT_EQ(packed, "Axle End-to-end checksum       60.000000      59.500000       0.500000");
   // A value that could not be computed is the mark, never a number.
-  EXPECT_EQ(PointLine("N  Ground contact", std::nullopt).substr(25), "     -99.000000       -99.000000       -99.000000");
+  EXPECT_EQ(PointLine("N  Ground contact", std::nullopt).substr(25),
+            "     -99.000000       -99.000000       -99.000000");
   EXPECT_EQ(CheckLine("x", std::nullopt, 2.0, std::nullopt).substr(25),
             "     -99.000000         2.000000       -99.000000  -99");
 }
@@ -361,8 +362,9 @@ TEST(VerifyComputations, AHubAxisOrStrutAxisWithoutDirectionGivesTheMarkNotANumb
   const t3Dpoint E = tVerifiedCar::At(*m.pUprightR, 2), G = tVerifiedCar::At(*m.pUprightR, 10);
   m.pUprightR->ChangeLocalPoint(10, G.X, G.Y, E.Z);
   const Lines lines = strut.Report();
-  EXPECT_EQ(std::find_if(lines.begin(), lines.end(), [](auto& l) { return l.starts_with("p  Projection"); })->substr(25),
-            "     -99.000000");
+  EXPECT_EQ(
+      std::find_if(lines.begin(), lines.end(), [](auto& l) { return l.starts_with("p  Projection"); })->substr(25),
+      "     -99.000000");
   EXPECT_FALSE(ChecksOf(strut.report, "x-axis (fore-aft)").at(0).Error);
   EXPECT_EQ(MaximaOf(strut.report, "Maximum error is").at(0), kNotComputed);
 }

@@ -16,9 +16,7 @@
 namespace verify_testing {
 
 inline std::string SampleFile(const std::string& name) { return std::string(ZARIRIZ_SAMPLES_SOURCE) + "/" + name; }
-inline std::string TestCarFile(const std::string& name) {
-  return std::string(ZARIRIZ_TEST_DATA) + "/geometry/" + name;
-}
+inline std::string TestCarFile(const std::string& name) { return std::string(ZARIRIZ_TEST_DATA) + "/geometry/" + name; }
 
 class tVerifiedCar {
 public:

@@ -3,22 +3,21 @@
 // warning said once per report, printed through the print form; the points form showing a
 // chosen point and refusing what is not one; the refusals of the commands.
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <gtest/gtest.h>
 
 #include "core/forms/number_edit.h"
 #include "geometry/geometry_record.h"
 #include "geometry/point_names.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/table_forms.h"
-#include "tables/forms/table_forms_install.h"
 #include "tables/verify_computations.h"
 #include "tables/verify_points.h"
-#include "tests/mainwindow/main_window_fixture.h"
 #include "tests/support/form_driver.h"
+#include "tests/tables/table_forms_fixture.h"
 
 using testing_support::Child;
 using testing_support::Click;
@@ -28,19 +27,11 @@ using testing_support::Type;
 
 namespace {
 
-class VerifyFormsTest : public testing_support::MainWindowTest {
+class VerifyFormsTest : public testing_support::TableFormsWindowTest {
 protected:
-  VerifyFormsTest() { InstallTableForms(); }
-  ~VerifyFormsTest() override { InstallTableWindows({}); }
-
-  std::unique_ptr<TMainForm> OpenCar() {
-    auto window = StartWindow();
-    RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
-    EXPECT_EQ(MainWindowState.nGeoFiles, 1);
-    messages->log.clear();
-    return window;
+  static TSuspensionGeometryRecord& Current() {
+    return MainWindowState.GeoFile(MainWindowState.nGeoFeature).Geometry();
   }
-  static TSuspensionGeometryRecord& Current() { return MainWindowState.GeoFile(MainWindowState.nGeoFeature).Geometry(); }
   static QString Text(QDialog& dialog, const char* label) { return Child<QLabel>(dialog, label).text(); }
   static QString Q(const std::string& text) { return QString::fromStdString(text); }
 };
@@ -64,7 +55,7 @@ TEST_F(VerifyFormsTest, EachCommandRefusesWithoutAnOpenFileAndTheReportWithoutAC
     EXPECT_TRUE(script.Shown().empty());
   }
   EXPECT_EQ(messages->Texts(), (std::vector<std::string>{"RazOvuva  You must open a file before Verifying Computations",
-                                                          "RazOvuva  You must open a file before Verifying Points"}));
+                                                         "RazOvuva  You must open a file before Verifying Points"}));
   auto window = OpenCar();
   Current().Model.reset();
   ScopedFormScript script([](QDialog&) {});
@@ -116,10 +107,10 @@ TEST_F(VerifyFormsTest, TheReportOfTheCurrentFileIsRebuiltForANewFontAndPrinted)
 TEST_F(VerifyFormsTest, VerifyPointsShowsAPointUpTo199AndTurnsAnythingElseRedKeepingTheLabels) {
   auto window = OpenCar();
   const TSuspensionGeometryRecord& g = Current();
-  const char* labels[] = {"Point1nameLabel", "Static1xLabel",  "Static1yLabel",  "Static1zLabel",  "Dynamic1xLabel",
-                          "Dynamic1yLabel",  "Dynamic1zLabel", "Point2nameLabel", "Static2xLabel",  "Static2yLabel",
-                          "Static2zLabel",   "Dynamic2xLabel", "Dynamic2yLabel", "Dynamic2zLabel", "StaticDistanceLabel",
-                          "DynamicDistanceLabel"};
+  const char* labels[] = {"Point1nameLabel", "Static1xLabel",  "Static1yLabel",       "Static1zLabel",
+                          "Dynamic1xLabel",  "Dynamic1yLabel", "Dynamic1zLabel",      "Point2nameLabel",
+                          "Static2xLabel",   "Static2yLabel",  "Static2zLabel",       "Dynamic2xLabel",
+                          "Dynamic2yLabel",  "Dynamic2zLabel", "StaticDistanceLabel", "DynamicDistanceLabel"};
   const auto snapshot = [&](QDialog& dialog) {
     QStringList texts;
     for (const char* label : labels) texts << Text(dialog, label);

@@ -6,15 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "geometry/point_names.h"
 #include "tables/verify_computations.h"
 #include "tables/verify_points.h"
+#include "tests/support/report_listing.h"
 #include "tests/tables/verify_fixture.h"
 
 using verify_testing::TestCarFile;
@@ -23,8 +23,6 @@ using verify_testing::tVerifiedCar;
 namespace {
 
 using Lines = std::vector<std::string>;
-
-std::string ReportFile(const std::string& name) { return std::string(ZARIRIZ_TEST_DATA) + "/reports/" + name; }
 
 // The free-format figures carry every digit the solution found, down to its rounding,
 // which may differ from one build to the next: they are kept to ten significant digits,
@@ -51,27 +49,13 @@ Lines Portable(Lines lines) {
   return lines;
 }
 
-void ExpectReport(const std::string& name, const Lines& produced) {
-  const Lines lines = Portable(produced);
-  if (std::getenv("ZARIRIZ_WRITE_REPORTS")) {
-    std::ofstream out(ReportFile(name));
-    for (const std::string& line : lines) out << line << '\n';
-  }
-  std::ifstream in(ReportFile(name));
-  ASSERT_TRUE(in) << name;
-  Lines expected;
-  for (std::string line; std::getline(in, line);) expected.push_back(line);
-  ASSERT_EQ(lines.size(), expected.size()) << name;
-  for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << name << " line " << i + 1;
-}
-
 TEST(VerifyReportListing, TheDoubleAarmTestCarSolvedInRideAndRoll) {
   tVerifiedCar car(TestCarFile("double_aarm_front.gem"));
   ASSERT_TRUE(car.Solve(1.0, 1.5, 0.0));
   // The listing names the car by its file name alone, wherever the sources lie.
   car.g().Suspension_File_Name = "double_aarm_front.gem";
   tVerifyComputations report(car.g());
-  ExpectReport("double_aarm_verification.txt", report.VerifyComputations(0));
+  testing_support::ExpectReportListing("double_aarm_verification.txt", Portable(report.VerifyComputations(0)));
 }
 
 TEST(VerifyPointsTexts, NumbersAreEightCharactersWideWithThreeDecimals) {
