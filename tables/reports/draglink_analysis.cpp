@@ -127,30 +127,24 @@ void tDraglinkAnalysis::ShowSteeringPoints() {
   Texts.XtoPQ = "X to P-Q is " + RealToText10(XDistance);
 }
 
-void tDraglinkAnalysis::AlignX() {
-  tDragSide& s = Shown();
-  const double rise = s.P.Z - s.Q.Z;
-  // The ratios are the tangents of the axis' front and side inclinations.
-  if (std::fabs(rise) <= 0.001) {
-    platform::ShowMessage("GeoDrag  Align  The axis P-Q is level: X-Y can not follow it at these heights.");
-    return;
-  }
-  const double height = s.X.Z - s.Y.Z;
-  s.X.Y = s.Y.Y + (s.P.Y - s.Q.Y) / rise * height;
-  s.X.X = s.Y.X + (s.P.X - s.Q.X) / rise * height;
-  ShowSteeringPoints();
-}
+void tDraglinkAnalysis::AlignX() { Align(true); }
+void tDraglinkAnalysis::AlignY() { Align(false); }
 
-void tDraglinkAnalysis::AlignY() {
+void tDraglinkAnalysis::Align(bool moveX) {
   tDragSide& s = Shown();
   const double rise = s.P.Z - s.Q.Z;
   if (std::fabs(rise) <= 0.001) {
     platform::ShowMessage("GeoDrag  Align  The axis P-Q is level: X-Y can not follow it at these heights.");
     return;
   }
+  // The ratios are the tangents of the axis' front and side inclinations: the point moved
+  // keeps its height and takes the place the axis' direction gives it from the other.
   const double height = s.X.Z - s.Y.Z;
-  s.Y.Y = s.X.Y - (s.P.Y - s.Q.Y) / rise * height;
-  s.Y.X = s.X.X - (s.P.X - s.Q.X) / rise * height;
+  t3Dpoint& moved = moveX ? s.X : s.Y;
+  const t3Dpoint& kept = moveX ? s.Y : s.X;
+  const double sense = moveX ? 1.0 : -1.0;
+  moved.Y = kept.Y + sense * (s.P.Y - s.Q.Y) / rise * height;
+  moved.X = kept.X + sense * (s.P.X - s.Q.X) / rise * height;
   ShowSteeringPoints();
 }
 

@@ -96,6 +96,7 @@ public:
 
 private:
   void LoadDraglinkPoints();
+  void Align(bool moveX);
   tDragSide& Shown() { return Working[PitmanSide() ? 0 : 1]; }
   bool HaveModelParts() const;
 

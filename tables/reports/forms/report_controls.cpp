@@ -32,3 +32,14 @@ QWidget* NewPanel(QWidget* parent, const char* name, const QRect& bounds) {
   panel->setGeometry(bounds);
   return panel;
 }
+
+QPlainTextEdit* NewReportMemo(QWidget* parent) {
+  auto* memo = new QPlainTextEdit("Memo1", parent);
+  memo->setObjectName("Memo1");
+  memo->setReadOnly(true);
+  memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // The report's columns line up only in a font of one pitch.
+  memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  return memo;
+}

@@ -4,6 +4,7 @@
 // line up), number edits, radio groups and panels.
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QRect>
 #include <QStringList>
 #include <QWidget>
@@ -20,3 +21,5 @@ TNumberEdit* NewEdit(QWidget* parent, const char* name, const QRect& bounds);
 TRadioGroup* NewGroup(QWidget* parent, const char* name, const QString& caption, const QStringList& items,
                       const QRect& bounds, int columns = 1);
 QWidget* NewPanel(QWidget* parent, const char* name, const QRect& bounds);
+// "Memo1": a report's lines, read-only, unwrapped, in the font of one pitch.
+QPlainTextEdit* NewReportMemo(QWidget* parent);

@@ -1,7 +1,5 @@
 #include "tables/reports/forms/wtcc_form.h"
 
-#include <QFontDatabase>
-
 #include "core/formatting.h"
 #include "core/forms/memo_lines.h"
 #include "platform/messages.h"
@@ -21,13 +19,7 @@ TGeoWTCCForm::TGeoWTCCForm(QWidget* parent) : TDialogForm(parent) {
   KeepStateIn(ReportFormStates.Wtcc);
   SetMinimumSizeWarning(kFormWidth, kFormHeight);
 
-  Memo1 = new QPlainTextEdit("Memo1", this);
-  Memo1->setObjectName("Memo1");
-  Memo1->setReadOnly(true);
-  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  // The report's columns line up only in a font of one pitch.
-  Memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  Memo1 = NewReportMemo(this);
   PaintBox1 = new TPaintBox(this);
   PaintBox1->setObjectName("PaintBox1");
   PaintBox1->OnPaint = [this](platform::Canvas& canvas) {
