@@ -102,6 +102,11 @@ TEST_F(OriginReport, ARearViewDragMeasuresYAndZAndOffsetsThemByTheOrigin) {
   EXPECT_NEAR(Value(report.ClosestRow, 3), Value(report.ClosestRow, 0) + 10.0, 1e-3);
   EXPECT_EQ(report.ClosestName.substr(0, report.ClosestName.find(' ')),
             std::to_string(std::stoi(report.ClosestName)));
+  // A side view measures X: 10 more in the origin's column.
+  report.SetView(3);
+  report.MeasurePickedPoints({200, 100}, {400, 300}, kWidth, kHeight);
+  EXPECT_NEAR(Value(report.StartRow, 3), Value(report.StartRow, 0) + 10.0, 1e-3);
+  EXPECT_EQ(report.StartRow.Values[1], kNotAvail);
 }
 
 TEST_F(OriginReport, OfTwoPointsEquallyNearTheLowerNumberIsTheClosest) {

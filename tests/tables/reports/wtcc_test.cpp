@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/geometry_math.h"
@@ -129,6 +130,26 @@ TEST(WtccAnalysis, APlaceThatCannotBeComputedIsSaidOnceAndReadsMinus99) {
   EXPECT_THAT(said[0], StartsWith("GeoWTCC  AnalyseIndependent  The solved A points have the same Y"));
   // Nothing to hold the uprights to: the search stops at once.
   EXPECT_FALSE(a.SolveCHeight());
+}
+
+TEST(WtccAnalysis, AnUprightSpindleSaysSoOncePerSideAndPutsTheContactUnderTheHub) {
+  tSolvedTestCar car;
+  car.Compute(1.0, 1.0);
+  CentralPivot(car.g());
+  // The hub extensions straight above the hub centres.
+  for (int twin : {0, 100}) {
+    const tGeoPoint H = car.g().Points[static_cast<std::size_t>(10 + twin)];
+    SetPoint(car.g().Points[static_cast<std::size_t>(11 + twin)], H.X, H.Y, H.Z + 5.0);
+  }
+  tWtccAnalysis a;
+  a.Activate(car.g());
+  a.ComputeBothSides();
+  const auto said = car.script->Messages();
+  EXPECT_EQ(std::ranges::count_if(said, [](const std::string& m) { return m.find("Dist_HK2=") != std::string::npos; }),
+            2);
+  EXPECT_EQ(a.Uprights[0].Contact.X, a.Uprights[0].H.X);
+  EXPECT_EQ(a.Uprights[0].Contact.Y, a.Uprights[0].H.Y);
+  EXPECT_TRUE(AllFinite(a.Lines));
 }
 
 TEST(WtccAnalysis, ASolidAxleComparesItsHalvesAndRefusesTheHeight) {
