@@ -17,7 +17,13 @@
 #include "platform/canvas.h"
 
 // What the current file must be for the analysis.
-enum class tAnalysisCheck { None, SolidRearAxle };
+enum class tAnalysisCheck {
+  None,
+  SolidRearAxle,
+  Independent,      // no solid rear axle
+  FiveLinkOrStrut,  // a five-link or a multi-link MacPherson strut
+  DragLink,         // drag-link steering
+};
 
 // What the dialog is handed besides the drawing font.
 enum class tAnalysisHandOver {
@@ -32,6 +38,12 @@ struct tAnalysisOpener {
   const char* Refusal;  // shown when the check fails
   tAnalysisHandOver HandOver;
   int Option;  // the dialog's option number, -1 for none
+  // A second check, made when the first passes, and its message.
+  tAnalysisCheck Check2 = tAnalysisCheck::None;
+  const char* Refusal2 = "";
+  // Fitting forms into the main window is switched off before the checks, so that it is
+  // off also when they refuse.
+  bool FitOffFirst = false;
 };
 
 struct tAnalysisRequest {

@@ -1,11 +1,13 @@
 #include "tables/reports/report_reading.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "body/rigid_part.h"
 #include "body/values_store.h"
 #include "core/data_array.h"
 #include "core/formatting.h"
+#include "core/geometry_math.h"
 #include "suspension/solver_model.h"
 
 double RatioOrMark(double a, double b, double limit) {
@@ -51,6 +53,14 @@ t3Dpoint DesignPoint(const TSuspensionGeometryRecord& file, int n) {
   const tGeoPoint& p = file.Points.at(static_cast<std::size_t>(n));
   return {p.X, p.Y, p.Z, n};
 }
+
+t3Dpoint TrueDesignPoint(const TSuspensionGeometryRecord& file, int n) {
+  t3Dpoint p = DesignPoint(file, n);
+  if (n >= 100 && n < 200) p.Y = -p.Y;
+  return p;
+}
+
+double AngleOfDegrees(double x, double y) { return GeoMath::AngleOfVector(y, x) * 180.0 / std::numbers::pi; }
 
 std::string FileNumberLine(int n, const TSuspensionGeometryRecord& file) {
   return "File number " + std::to_string(n) + "  " + file.Suspension_File_Name;

@@ -44,6 +44,13 @@ std::vector<double> ResultVector(const TSuspensionGeometryRecord& file, int poin
 // A current (solved) or design point of the record by number, as a model point.
 t3Dpoint SolvedPoint(const TSuspensionGeometryRecord& file, int n);
 t3Dpoint DesignPoint(const TSuspensionGeometryRecord& file, int n);
+// A design point where it stands: the record keeps a left point (100 to 199) with the
+// sign of its Y reversed, as if it stood on the right.
+t3Dpoint TrueDesignPoint(const TSuspensionGeometryRecord& file, int n);
+
+// "angle of (x, y)" in degrees: atan(y / x), plus 180 when x < 0; 90 or 270 on the Y axis,
+// 0 at the origin.
+double AngleOfDegrees(double x, double y);
 
 // "File number 2  name": the first line of a file's block in every report.
 std::string FileNumberLine(int n, const TSuspensionGeometryRecord& file);

@@ -29,8 +29,6 @@ std::string PointLine(const char* caption, const t3Dpoint& p) { return caption +
 
 }  // namespace
 
-double AngleOfDegrees(double x, double y) { return GeoMath::AngleOfVector(y, x) * kDegrees; }
-
 tSvsaResults SvsaResults(const tSvsaPoints& p, double wheelbase, bool wheelbaseReference) {
   tSvsaResults r;
   r.InclineValid = true;

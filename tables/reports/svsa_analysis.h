@@ -53,9 +53,6 @@ struct tBirdcageSideIndex {
   double Rate = 0.0, ContactY = 0.0;
 };
 
-// "angle of (x, y)" in degrees: atan(y / x), plus 180 when x < 0; 90 or 270 on the Y axis.
-double AngleOfDegrees(double x, double y);
-
 // The inclines, percentages and percent anti of the points (IC, R and the CG read).
 tSvsaResults SvsaResults(const tSvsaPoints& p, double wheelbase, bool wheelbaseReference);
 

@@ -4,15 +4,25 @@
 
 #include "mainwindow/analysis_openers.h"
 #include "platform/qt/modal.h"
+#include "tables/reports/forms/aarm_form.h"
 #include "tables/reports/forms/anti_form.h"
 #include "tables/reports/forms/birdcage_form.h"
+#include "tables/reports/forms/draglink_form.h"
+#include "tables/reports/forms/five_link_form.h"
 #include "tables/reports/forms/fundamental_form.h"
+#include "tables/reports/forms/origin_form.h"
+#include "tables/reports/forms/rearaxle_form.h"
 #include "tables/reports/forms/svsa_form.h"
+#include "tables/reports/forms/wtcc_form.h"
 
 namespace {
 
 constexpr const char* kFundamentalItems[] = {"AnalysisFundamental", "AnalysisDerivative", "AnalysisRisingRate",
                                              "AnalysisFundRC"};
+// The items whose forms take a copy of the current file and the drawing font.
+constexpr const char* kOneFileItems[] = {"AnalysisSideViewSwingArm", "AnalysisBirdcageMenu", "AnalysisOrigin",
+                                         "AnalysisAarm",           "AnalysisFiveLinkMenu", "AnalysisDraglink",
+                                         "AnalysisSolidRearAxle",  "AnalysisWTCCmenu"};
 
 void ShowFundamental(const tAnalysisRequest& request) {
   TGeoFund form(QApplication::activeWindow());
@@ -43,10 +53,16 @@ void InstallReportForms() {
   InstallAnalysisDialog("AnalysisAntiDive", ShowAnti);
   InstallAnalysisDialog("AnalysisSideViewSwingArm", ShowOnCurrentRecord<TSVSAanalysisForm>);
   InstallAnalysisDialog("AnalysisBirdcageMenu", ShowOnCurrentRecord<TBirdcageForm>);
+  InstallAnalysisDialog("AnalysisOrigin", ShowOnCurrentRecord<TGeoOriginForm>);
+  InstallAnalysisDialog("AnalysisAarm", ShowOnCurrentRecord<TGeoAarmForm>);
+  InstallAnalysisDialog("AnalysisFiveLinkMenu", ShowOnCurrentRecord<TFiveLinkVirtualForm>);
+  InstallAnalysisDialog("AnalysisDraglink", ShowOnCurrentRecord<TGeoDragA>);
+  InstallAnalysisDialog("AnalysisSolidRearAxle", ShowOnCurrentRecord<TRearaxleForm>);
+  InstallAnalysisDialog("AnalysisWTCCmenu", ShowOnCurrentRecord<TGeoWTCCForm>);
 }
 
 void RemoveReportForms() {
   for (const char* item : kFundamentalItems) InstallAnalysisDialog(item, {});
-  for (const char* item : {"AnalysisAntiDive", "AnalysisSideViewSwingArm", "AnalysisBirdcageMenu"})
-    InstallAnalysisDialog(item, {});
+  InstallAnalysisDialog("AnalysisAntiDive", {});
+  for (const char* item : kOneFileItems) InstallAnalysisDialog(item, {});
 }

@@ -1,23 +1,17 @@
 #include "tables/reports/forms/report_memo_form.h"
 
-#include <QFontDatabase>
 #include <QFontDialog>
 
 #include "core/forms/memo_lines.h"
 #include "core/forms/print_text_form.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
+#include "tables/reports/forms/report_controls.h"
 
 TReportMemoForm::TReportMemoForm(const char* doneHint, const char* printHint, int buttonsFromRight, int memoMargin,
                                  QWidget* parent)
     : TDialogForm(parent), buttonsFromRight_(buttonsFromRight), memoMargin_(memoMargin) {
-  Memo1 = new QPlainTextEdit("Memo1", this);
-  Memo1->setObjectName("Memo1");
-  Memo1->setReadOnly(true);
-  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  // The report's columns line up only in a font of one pitch.
-  Memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  Memo1 = NewReportMemo(this);
   DoneButton = NewBoldButton("DoneButton", "&Done", doneHint);
   FontButton = NewButton("FontButton", "&Font");
   PrintButton = NewButton("PrintButton", "&Print", printHint);

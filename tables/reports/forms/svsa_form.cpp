@@ -1,13 +1,9 @@
 #include "tables/reports/forms/svsa_form.h"
 
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
-
 #include "platform/messages.h"
-#include "platform/qt/modal.h"
-#include "platform/qt/painter_canvas.h"
+#include "tables/reports/forms/report_controls.h"
 #include "tables/reports/forms/report_form_states.h"
+#include "tables/reports/forms/report_picture_print.h"
 #include "tables/reports/svsa_views.h"
 
 namespace {
@@ -22,28 +18,6 @@ void ShowInOneBox(const std::vector<std::string>& blocks) {
   platform::ShowMessage(text);
 }
 constexpr int kHelpContext = 3750;
-
-QLabel* NewLabel(QWidget* parent, const char* name, const char* caption, const QRect& bounds) {
-  auto* label = new QLabel(caption, parent);
-  label->setObjectName(name);
-  label->setGeometry(bounds);
-  return label;
-}
-
-TNumberEdit* NewEdit(QWidget* parent, const char* name, const QRect& bounds) {
-  auto* edit = new TNumberEdit(parent);
-  edit->setObjectName(name);
-  edit->setGeometry(bounds);
-  return edit;
-}
-
-TRadioGroup* NewGroup(QWidget* parent, const char* name, const QString& caption, const QStringList& items,
-                      const QRect& bounds) {
-  auto* group = new TRadioGroup(caption, items, Qt::Vertical, parent);
-  group->setObjectName(name);
-  group->setGeometry(bounds);
-  return group;
-}
 
 }  // namespace
 
@@ -181,28 +155,7 @@ void TSVSAanalysisForm::DudiVureCheckBoxClick() {
 
 void TSVSAanalysisForm::PrintButtonClick() {
   if (!Analysis.Valid()) return;
-  QPrinter printer(QPrinter::HighResolution);
-  QPrintDialog dialog(&printer, this);
-  dialog.setObjectName("PrintDialog1");
-  if (platform::ShowModal(dialog) == QDialog::Accepted) {
-    QPainter painter;
-    if (painter.begin(&printer)) {
-      const QRect page = painter.viewport();
-      platform::PainterCanvas canvas(painter, page.width(), page.height());
-      canvas.font = Font;
-      // The drawing leaves room at the page's foot for the line that names its size.
-      const int th = canvas.TextHeight("X");
-      const int Wd = page.width(), Hd = page.height() - 2 * th - 10;
-      DrawSVSAViews(Analysis, canvas, Wd, Hd);
-      canvas.font.color = platform::colors::Black;
-      canvas.TextOut(10, Hd + 10,
-                     "This plot produced with Width " + std::to_string(Wd) + " and height " + std::to_string(Hd) +
-                         "  text height is " + std::to_string(th));
-      painter.end();
-    } else {
-      platform::ShowMessage("The printer could not begin the page.", platform::MessageKind::Error);
-    }
-  }
+  PrintPicture(this, Font, [this](platform::Canvas& canvas, int W, int H) { DrawSVSAViews(Analysis, canvas, W, H); });
   RedrawSVSA();
 }
 

@@ -112,14 +112,19 @@ inline bool AllFinite(const std::vector<std::string>& lines) {
   return true;
 }
 
-// The double A-arm test car read as the program reads it and solved by the kinematic
-// solver: at one ride, or at two rides one after the other (the results store keeps both).
+// The folder of the sample cars (a drag link, a five-link, a multi-link strut).
+inline std::string SampleFolder() { return ZARIRIZ_SAMPLES_SOURCE; }
+
+// The double A-arm test car (or another file of a folder) read as the program reads it
+// and solved by the kinematic solver: at one ride, or at two rides one after the other
+// (the results store keeps both).
 class tSolvedTestCar {
 public:
-  explicit tSolvedTestCar(const std::string& file = "double_aarm_front.gem") {
+  explicit tSolvedTestCar(const std::string& file = "double_aarm_front.gem",
+                          const std::string& folder = std::string(ZARIRIZ_TEST_DATA) + "/geometry") {
     InstallSolver();
     unit.Init(false);
-    EXPECT_TRUE(unit.ReadGeometryFile(std::string(ZARIRIZ_TEST_DATA) + "/geometry/" + file, false)) << file;
+    EXPECT_TRUE(unit.ReadGeometryFile(folder + "/" + file, false)) << file;
   }
   ~tSolvedTestCar() { unit.Done(); }
   tSolvedTestCar(const tSolvedTestCar&) = delete;

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -29,6 +30,7 @@
 #include "tables/reports/forms/report_forms_install.h"
 #include "tables/reports/forms/svsa_form.h"
 #include "tests/mainwindow/main_window_fixture.h"
+#include "tests/tables/reports/report_fixtures.h"
 #include "tests/support/form_driver.h"
 
 using ::testing::ElementsAre;
@@ -46,17 +48,29 @@ struct tItem {
   const char* noFile;
   const char* form;     // the form's object name
   const char* caption;  // its caption before the file name
+  int file;             // the open file it suits (see OpenAll)
 };
 
+// The files every item opens on: a double A-arm front, a solid rear axle, a drag link and
+// a five-link independent rear.
+enum : int { kFront = 1, kRearAxle = 2, kDragLink = 3, kFiveLink = 4 };
+
 const tItem kItems[] = {
-    {"AnalysisFundamental", "Fundamental Analysis", "GeoFund", "Fundamental Analysis of "},
-    {"AnalysisDerivative", "Derivative Analysis", "GeoFund", "Derivative Analysis of "},
+    {"AnalysisFundamental", "Fundamental Analysis", "GeoFund", "Fundamental Analysis of ", kFront},
+    {"AnalysisDerivative", "Derivative Analysis", "GeoFund", "Derivative Analysis of ", kFront},
     {"AnalysisSideViewSwingArm", "Side-View Swing-Arm Analysis", "SVSAanalysisForm",
-     "Side-View Swing-Arm Analysis of "},
-    {"AnalysisAntiDive", "Anti calculations", "GeoAnti", "Anti-Dive and Anti-Squat of "},
-    {"AnalysisBirdcageMenu", "Birdcage Analysis", "BirdcageForm", "Birdcage Analysis of "},
-    {"AnalysisRisingRate", "Rising Rate Analysis", "GeoFund", "Rising Rate Analysis of "},
-    {"AnalysisFundRC", "Fundamental Roll Center Analysis", "GeoFund", "Roll Center Analysis of "},
+     "Side-View Swing-Arm Analysis of ", kFront},
+    {"AnalysisAntiDive", "Anti calculations", "GeoAnti", "Anti-Dive and Anti-Squat of ", kFront},
+    {"AnalysisBirdcageMenu", "Birdcage Analysis", "BirdcageForm", "Birdcage Analysis of ", kRearAxle},
+    {"AnalysisRisingRate", "Rising Rate Analysis", "GeoFund", "Rising Rate Analysis of ", kFront},
+    {"AnalysisFundRC", "Fundamental Roll Center Analysis", "GeoFund", "Roll Center Analysis of ", kFront},
+    {"AnalysisOrigin", "Origin Analysis", "GeoOriginForm", "Coordinate Origin for ", kFront},
+    {"AnalysisAarm", "A-Arm Analysis", "GeoAarmForm", "A-Arm analysis of ", kFront},
+    {"AnalysisFiveLinkMenu", "5-Link Virtual Ball Joint Analysis", "FiveLinkVirtualForm",
+     "Five-Link Virtual Instant Center Analysis of ", kFiveLink},
+    {"AnalysisDraglink", "Draglink Steering Analysis", "GeoDragA", "Draglink Steering Analysis of ", kDragLink},
+    {"AnalysisSolidRearAxle", "Rearaxle Analysis", "RearaxleForm", "Rearaxle Analysis of ", kRearAxle},
+    {"AnalysisWTCCmenu", "WTCC Analysis", "GeoWTCCForm", "WTCC Analysis of ", kFront},
 };
 
 class ReportFormsTest : public testing_support::MainWindowTest {
@@ -64,12 +78,19 @@ protected:
   ReportFormsTest() { InstallReportForms(); }
   ~ReportFormsTest() override { RemoveReportForms(); }
 
-  std::unique_ptr<TMainForm> OpenCars(std::initializer_list<const char*> cars) {
+  std::unique_ptr<TMainForm> OpenCars(std::initializer_list<std::string> cars) {
     auto window = StartWindow();
-    for (const char* car : cars) RunWithFile(*window, "FilesOpenMenu", TestCar(car));
+    for (const std::string& car : cars)
+      RunWithFile(*window, "FilesOpenMenu", car.find('/') == std::string::npos ? TestCar(car) : car);
     EXPECT_EQ(MainWindowState.nGeoFiles, static_cast<int>(cars.size()));
     messages->log.clear();
     return window;
+  }
+  // The four files of the items, in the order of their numbers.
+  std::unique_ptr<TMainForm> OpenAll() {
+    return OpenCars({"double_aarm_front.gem", "four_link_panhard_rear.gem",
+                     report_testing::SampleFolder() + "/DragDemo.gem",
+                     report_testing::SampleFolder() + "/FiveLinkIndepDemo.gem"});
   }
   static std::string Memo(QDialog& form) { return Child<QPlainTextEdit>(form, "Memo1").toPlainText().toStdString(); }
   // What the file holds: the bytes a save of it writes, its solved points and how many
@@ -91,13 +112,11 @@ protected:
 }  // namespace
 
 TEST_F(ReportFormsTest, EveryItemOpensItsFormOnTheCurrentFileAndChangesNothing) {
-  auto window = OpenCars({"double_aarm_front.gem", "four_link_panhard_rear.gem"});
+  auto window = OpenAll();
   auto& st = MainWindowState;
   for (const tItem& item : kItems) {
     SCOPED_TRACE(item.name);
-    // The bird cage is for a solid axle: the rear file (2) is current for it, file 1 otherwise.
-    const bool axle = std::string(item.name) == "AnalysisBirdcageMenu";
-    st.nGeoFeature = axle ? 2 : 1;
+    st.nGeoFeature = item.file;
     const std::string current = st.GeoFile(st.nGeoFeature).Geometry().Suspension_File_Name;
     const std::string first = st.GeoFile(1).Geometry().Suspension_File_Name;
     const std::string before = Held(st.GeoFile(st.nGeoFeature).Geometry());
@@ -120,13 +139,39 @@ TEST_F(ReportFormsTest, EveryItemOpensItsFormOnTheCurrentFileAndChangesNothing) 
     EXPECT_FALSE(st.FitFormsToMain);
     EXPECT_EQ(Held(st.GeoFile(st.nGeoFeature).Geometry()), before);
   }
-  // The bird cage refuses an independent suspension, once and without a form.
-  st.nGeoFeature = 1;
-  st.FitFormsToMain = true;
+}
+
+TEST_F(ReportFormsTest, AnItemRefusesOnceAFileItDoesNotSuit) {
+  const struct {
+    const char* item;
+    int file;
+    const char* refusal;
+    bool fitOff;  // the fit option is switched off before the refusal
+  } refusals[] = {
+      {"AnalysisBirdcageMenu", kFront, "The Birdcage Analysis only works for Solid Rear-axle Suspensions.", false},
+      {"AnalysisAarm", kRearAxle, "The A-Arm Analysis only works for Independent Suspensions.", false},
+      {"AnalysisFiveLinkMenu", kRearAxle,
+       "RazOvuva  5-Link Virtual Ball Joint analysis only apply to independent suspensions.", false},
+      {"AnalysisFiveLinkMenu", kFront,
+       "RazOvuva  The 5-Link Virtual Ball Joint only applies to 5-Link suspensions\nand Multi-Link MacPherson "
+       "Strut suspensions.",
+       false},
+      {"AnalysisDraglink", kFront, "RazOvuva  This file does not have Draglink steering", true},
+      {"AnalysisSolidRearAxle", kFront,
+       "Rearaxle Analysis only works for solid rearaxle suspensions.\nRazOvuva  Reports: Rearaxle Center", false},
+  };
+  auto window = OpenAll();
+  auto& st = MainWindowState;
   ScopedFormScript none([](QDialog&) { ADD_FAILURE() << "no form expected"; });
-  Run(*window, "AnalysisBirdcageMenu");
-  EXPECT_THAT(messages->Messages(), ElementsAre("The Birdcage Analysis only works for Solid Rear-axle Suspensions."));
-  EXPECT_TRUE(st.FitFormsToMain);
+  for (const auto& r : refusals) {
+    SCOPED_TRACE(r.item);
+    st.nGeoFeature = r.file;
+    st.FitFormsToMain = true;
+    messages->log.clear();
+    Run(*window, r.item);
+    EXPECT_THAT(messages->Messages(), ElementsAre(r.refusal));
+    EXPECT_EQ(st.FitFormsToMain, !r.fitOff);
+  }
 }
 
 TEST_F(ReportFormsTest, WithoutAFileEachItemSaysSoOnce) {
@@ -144,7 +189,7 @@ TEST_F(ReportFormsTest, WithoutAFileEachItemSaysSoOnce) {
 
 TEST_F(ReportFormsTest, WithoutTheFormsTheItemsStayDisabled) {
   RemoveReportForms();
-  auto window = OpenCars({"double_aarm_front.gem"});
+  auto window = OpenAll();
   for (const tItem& item : kItems) EXPECT_FALSE(window->Command(item.name)->isEnabled()) << item.name;
 }
 
@@ -286,11 +331,18 @@ TEST_F(ReportFormsTest, TheMinimumSizeQuestionIsAskedOncePerResize) {
   } forms[] = {{"AnalysisFundamental", 640, 496},
                {"AnalysisAntiDive", 640, 480},
                {"AnalysisSideViewSwingArm", 640, 576},
-               {"AnalysisBirdcageMenu", 720, 480}};
-  auto window = OpenCars({"double_aarm_front.gem", "four_link_panhard_rear.gem"});
+               {"AnalysisBirdcageMenu", 720, 480},
+               {"AnalysisOrigin", 640, 480},
+               {"AnalysisAarm", 640, 480},
+               {"AnalysisFiveLinkMenu", 640, 480},
+               {"AnalysisDraglink", 640, 480},
+               {"AnalysisSolidRearAxle", 640, 480},
+               {"AnalysisWTCCmenu", 640, 480}};
+  auto window = OpenAll();
   for (const auto& f : forms) {
     SCOPED_TRACE(f.item);
-    MainWindowState.nGeoFeature = std::string(f.item) == "AnalysisBirdcageMenu" ? 2 : 1;
+    MainWindowState.nGeoFeature =
+        std::ranges::find_if(kItems, [&](const tItem& item) { return item.name == std::string(f.item); })->file;
     messages->log.clear();
     // Yes enlarges the form; then No and Yes stop the question until the next showing.
     messages->answers = {platform::Answer::Yes, platform::Answer::No, platform::Answer::Yes};
@@ -303,7 +355,7 @@ TEST_F(ReportFormsTest, TheMinimumSizeQuestionIsAskedOncePerResize) {
     });
     Run(*window, f.item);
     const auto questions = messages->Questions();
-    ASSERT_EQ(questions.size(), 3u);
+    ASSERT_EQ(questions.size(), 3u) << testing::PrintToString(messages->Texts());
     EXPECT_EQ(questions[0], "The form is smaller than minimum effective size\nWidth  500 minimum " +
                                 std::to_string(f.width) + "\nHeight 300 minimum " + std::to_string(f.height) +
                                 "\nDo you want to try the minimum size?");
