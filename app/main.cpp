@@ -28,6 +28,7 @@
 #include "suspension/unit_computation.h"
 #include "tables/forms/edit_path_form.h"
 #include "tables/forms/table_forms_install.h"
+#include "tables/reports/forms/report_forms_install.h"
 #include "views/display_panel_routing.h"
 #include "views/printout_geometry.h"
 
@@ -91,6 +92,7 @@ int main(int argc, char** argv) {
   InstallQuick3dForm();
   InstallEditPathForm();
   InstallTableForms();
+  InstallReportForms();
   InstallForcesForms();
   InstallTrackMaps();
   InstallSetupForms();

@@ -5,10 +5,11 @@
 #include "core/file_header.h"
 #include "core/text_routines.h"
 
-tCheckedTextReader::tCheckedTextReader(const std::string& name, const std::string& openStep) : name_(name) {
+tCheckedTextReader::tCheckedTextReader(const std::string& name, const tReadBound& bound, const std::string& openStep)
+    : name_(name) {
   handler_.Init(name);
   int code = file_.Assign(name);
-  if (code == 0) code = file_.Reset();
+  if (code == 0) code = file_.Reset(bound);
   handler_.Check(code, openStep);
 }
 

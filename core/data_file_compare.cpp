@@ -268,6 +268,18 @@ private:
   tTextFile& file_;
 };
 
+// The largest file of this array's layout: its heading records (sizes, times, texts,
+// factors, statistics, names, laps) and every page the array may ever hold. The
+// comparison reads no further than the array's sizes; a larger file is not one of its.
+tReadBound DataFileBound(const tZepRealDataArray& array) {
+  const auto count = [](long long n) { return static_cast<std::uint64_t>(std::max(n, 0LL)); };
+  const std::uint64_t elements = count(array.VectorLength + 1LL);
+  const std::uint64_t heading = 2 + 2 + 2 + 8 + elements / kNamesPerRecord + 1 + 2;
+  const std::uint64_t pageRecords = count(DataPageLayout(array).nRecords) + 1;
+  const std::uint64_t pages = count(array.MaximumLink + 1LL);
+  return {(heading + pages * pageRecords) * kDataRecordBytes, SIZE_MAX, "data file of this array"};
+}
+
 void ListArrayHeading(const tRealDataArray& array, const std::string& fileName, std::vector<std::string>& memo) {
   memo.clear();
   memo.push_back("OOP_Data  CompareFiles:  Compare current file with " + fileName);
@@ -300,10 +312,12 @@ void tZepRealDataArray::CompareFile(const std::string& fileName, std::vector<std
   io.Init(fileName);
   tTextFile file;
   int code = file.Assign(fileName);
-  if (code == 0) code = file.Reset();
+  if (code == 0) code = file.Reset(DataFileBound(*this));
   io.Check(code, "Reset");
   int disagreements = 0;
-  if (code != 0) {
+  if (code == io_code::kRefused) {
+    // Said by the file layer in its own words.
+  } else if (code != 0) {
     platform::ShowMessage("OOP_Data ERROR - could not find \"" + fileName + "\"", platform::MessageKind::Error);
   } else {
     tDataRecordFile source(file);

@@ -37,6 +37,8 @@ bool CheckCharacters(const std::string& rest, std::size_t length, bool periodAll
 }  // namespace
 
 bool FileIsPresent(const std::string& name) {
+  // No file has a NUL in its name: the test would see the file named by the text before it.
+  if (name.find('\0') != std::string::npos) return false;
   struct stat status{};
   return ::stat(NativeFileName(name).c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
 }
@@ -123,7 +125,7 @@ bool PrepareFileForSave(const std::string& name) {
   const std::string backup = BackupFileName(name);
   tTextFile old;
   std::string bytes;
-  bool copied = old.Assign(name) == 0 && old.Reset() == 0;
+  bool copied = old.Assign(name) == 0 && old.Reset(tReadBound::Unbounded()) == 0;
   char buffer[65536];
   std::size_t done = 0;
   while (copied && !old.Eof()) {
@@ -149,7 +151,7 @@ bool CheckFileExtension(const std::string& expectedExtension, const std::string&
 
 bool EraseTempFile(const std::string& name) {
   tTextFile file;
-  bool erased = file.Assign(name) == 0 && file.Reset() == 0 && file.Close() == 0;
+  bool erased = file.Assign(name) == 0 && file.Reset(tReadBound::Unbounded()) == 0 && file.Close() == 0;
   erased = erased && ::unlink(NativeFileName(name).c_str()) == 0;
   if (!erased)
     platform::ShowMessage(Lines({"OOP_File  EraseTempFile( " + name + " )", "File I/O error."}),

@@ -28,7 +28,11 @@ void TFilenameHistory::Init(const std::string& section) {
   IniFileName = platform::SettingsFilePath();
   const platform::IniFile ini(IniFileName);
   Names[0].clear();
-  for (std::int32_t place = 1; place <= Places(); ++place) Names[place] = ini.ReadString(Section, KeyOf(place), "");
+  for (std::int32_t place = 1; place <= Places(); ++place) {
+    Names[place] = ini.ReadString(Section, KeyOf(place), "");
+    // A damaged settings file may hold such a name: it would open another file than it names.
+    if (RefuseControlCharacters(Names[place])) Names[place].clear();
+  }
   InUse.fill(false);
 }
 

@@ -19,7 +19,8 @@ struct TFilenameHistory {
   std::array<bool, kPlaces + 1> InUse{};        // true while that file is open (a check mark)
   std::int32_t Count = kPlaces;
 
-  // Reads the names of the section from the settings file; nothing is in use.
+  // Reads the names of the section from the settings file; nothing is in use. A name
+  // holding a control character is said and left out.
   void Init(const std::string& section);
   // Puts the name at the top (or, keeping marked places, at the first place not in use),
   // marked in use; an equal name further down (compared in capitals) moves up instead

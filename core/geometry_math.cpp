@@ -688,12 +688,14 @@ t3Dpoint CalculateTireContact(const t3Dpoint& H, const t3Dpoint& K, bool /*leftS
   const GeoMath::tWheelOnAxis wheel = GeoMath::WheelOnAxis(H, K, tireRadius);
   const double d3 = wheel.AxisLength;
   const double dp = wheel.PlanLength;
-  const std::string points = kBreak + "HubCenter is " + VectorToText10(H) + kBreak + "HubExtend is " +
-                             VectorToText10(K);
+  // Made only for a message: the contact is placed at every position.
+  const auto points = [&H, &K] {
+    return kBreak + "HubCenter is " + VectorToText10(H) + kBreak + "HubExtend is " + VectorToText10(K);
+  };
   if (!wheel.PlanDefined)
-    platform::ShowMessage("Jig_Math  CalculateTireContact  There is a problem with Dist_HK2=" + G(dp) + points);
+    platform::ShowMessage("Jig_Math  CalculateTireContact  There is a problem with Dist_HK2=" + G(dp) + points());
   if (d3 <= 0.001) {
-    platform::ShowMessage("Jig_Math  CalculateTireContact  Problem with Extend=" + G(d3) + points);
+    platform::ShowMessage("Jig_Math  CalculateTireContact  Problem with Extend=" + G(d3) + points());
     camber = toe = 0.0;
   } else {
     camber = -AsinDegrees((K.Z - H.Z) / d3);

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/numeric_text.h"
+#include "core/text_file.h"
 #include "core/trace.h"
 #include "platform/messages.h"
 
@@ -33,7 +34,8 @@ void tIOresultHandler::Record(int resultCode, const std::string& step) {
 }
 
 void tIOresultHandler::Check(int resultCode, const std::string& step) {
-  const bool shownBefore = Reported;
+  // The file layer has said in its own words why it refused the file.
+  const bool shownBefore = Reported || resultCode == io_code::kRefused;
   Record(resultCode, step);
   // One box per file: a reader that goes on after a failed step reports only the first.
   if (resultCode == 0 || shownBefore) return;
@@ -76,6 +78,7 @@ std::string tIOresultHandler::ErrorText(int errorNumber) {
     case 161: return "Device read fault";
     case 162: return "Hardware failure";
     case 300: return "Disk Full doing BlockWrite";
+    case io_code::kRefused: return "File refused";
     default: return "Error number not known";
   }
 }

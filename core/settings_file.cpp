@@ -1,6 +1,7 @@
 #include "core/settings_file.h"
 
 #include "platform/ini_file.h"
+#include "platform/messages.h"
 #include "platform/program_paths.h"
 
 namespace {
@@ -22,4 +23,10 @@ std::int32_t ReadIniInteger(const std::string& key, std::int32_t defaultValue) {
 }
 bool WriteIniInteger(const std::string& key, std::int32_t value) {
   return Settings().WriteInteger(kSettingsSection, key, value);
+}
+
+bool SayIfSettingsFileRefused() {
+  const std::string refusal = Settings().Refusal();
+  if (!refusal.empty()) platform::ShowMessage(refusal, platform::MessageKind::Warning);
+  return !refusal.empty();
 }

@@ -14,4 +14,7 @@ bool WriteIniString(const std::string& key, const std::string& value);
 bool ReadIniBool(const std::string& key, bool defaultValue);
 bool WriteIniBool(const std::string& key, bool value);
 std::int32_t ReadIniInteger(const std::string& key, std::int32_t defaultValue);
+// Says, in one message, why the settings file is neither read nor written (it is
+// beyond its bound); true when it is.
+bool SayIfSettingsFileRefused();
 bool WriteIniInteger(const std::string& key, std::int32_t value);

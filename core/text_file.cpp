@@ -1,5 +1,6 @@
 #include "core/text_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -7,9 +8,23 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/messages.h"
+
 namespace {
 
 constexpr std::size_t kWriteBuffer = 1 << 16;
+
+bool IsControlCharacter(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
+
+// The refusal of a file beyond its reader's bound, in one message.
+void SayBeyondBound(const std::string& name, const tReadBound& bound, bool bySize) {
+  const std::string beyond = bySize ? "is larger than " + BoundText(bound.Bytes)
+                                    : "has more than " + std::to_string(bound.Lines) + " lines";
+  platform::ShowMessage(platform::Lines({"The file \"" + name + "\" " + beyond + ", the most a " + bound.Format +
+                                             " holds.",
+                                         "It is not read."}),
+                        platform::MessageKind::Error);
+}
 
 bool ParentFolderExists(const std::string& name) {
   std::string folder = std::filesystem::path(name).parent_path().string();
@@ -52,6 +67,23 @@ int OpenRegularFile(const std::string& name, int flags, int& descriptor, bool wr
 
 }  // namespace
 
+std::string BoundText(std::uint64_t bytes) {
+  constexpr std::uint64_t kKilo = 1024, kMega = kKilo * kKilo;
+  if (bytes >= kMega && bytes % kMega == 0) return std::to_string(bytes / kMega) + " MB";
+  if (bytes >= kKilo && bytes % kKilo == 0) return std::to_string(bytes / kKilo) + " KB";
+  return std::to_string(bytes) + " bytes";
+}
+
+bool RefuseControlCharacters(std::string_view name) {
+  const auto bad = std::find_if(name.begin(), name.end(), IsControlCharacter);
+  if (bad == name.end()) return false;
+  // The message shows each control character as '?'.
+  platform::ShowMessage("The file name \"" + std::string(name) + "\" holds a control character (code " +
+                            std::to_string(static_cast<unsigned char>(*bad)) + ") and is not opened.",
+                        platform::MessageKind::Error);
+  return true;
+}
+
 std::string NativeFileName(std::string_view name) {
   std::string native(name);
   for (char& c : native)
@@ -72,20 +104,33 @@ void tTextFile::Discard() {
   replacing_ = false;
   pending_.clear();
   writeError_ = 0;
+  bytesRead_ = 0;
+  linesRead_ = 0;
+  refused_ = false;
   mode_ = Mode::Closed;
 }
 
 int tTextFile::Assign(std::string_view name) {
   Discard();
+  name_.clear();
+  if (RefuseControlCharacters(name)) return io_code::kRefused;
   name_ = NativeFileName(name);
   return name_.empty() ? io_code::kFileNotAssigned : 0;
 }
 
-int tTextFile::Reset() {
+int tTextFile::Reset(const tReadBound& bound) {
   Discard();
   if (name_.empty()) return io_code::kFileNotAssigned;
   int descriptor = -1;
   if (const int code = OpenRegularFile(name_, O_RDONLY, descriptor, false); code != 0) return code;
+  // A file larger than its format is refused before a byte of it is read.
+  struct stat status{};
+  if (::fstat(descriptor, &status) == 0 && static_cast<std::uint64_t>(status.st_size) > bound.Bytes) {
+    ::close(descriptor);
+    SayBeyondBound(name_, bound, true);
+    return io_code::kRefused;
+  }
+  bound_ = bound;
   input_ = ::fdopen(descriptor, "rb");
   if (!input_) {
     const int code = ErrorCode(errno, name_, false);
@@ -127,23 +172,44 @@ int tTextFile::Append() {
   return 0;
 }
 
+int tTextFile::WithinBound() {
+  if (!refused_ && bytesRead_ <= bound_.Bytes && linesRead_ <= bound_.Lines) return 0;
+  if (!refused_) SayBeyondBound(name_, bound_, bytesRead_ > bound_.Bytes);
+  refused_ = true;
+  return io_code::kRefused;
+}
+
 int tTextFile::ReadLine(std::string& line) {
   line.clear();
   if (mode_ == Mode::Closed) return io_code::kFileNotOpen;
   if (mode_ != Mode::Input) return io_code::kNotOpenForInput;
-  int c;
-  while ((c = getc_unlocked(input_)) != EOF && c != '\n')
-    if (line.size() < kMaximumLineLength) line.push_back(static_cast<char>(c));
+  if (refused_) return io_code::kRefused;
+  const bool firstLine = bytesRead_ == 0;
+  int c = EOF;
+  bool any = false;
+  // A file that grew beyond its bound since it was opened stops at the bound.
+  while (bytesRead_ <= bound_.Bytes && (c = getc_unlocked(input_)) != EOF) {
+    ++bytesRead_;
+    any = true;
+    if (c == '\n') break;
+    line.push_back(static_cast<char>(c));
+  }
   if (std::ferror(input_)) {
     std::clearerr(input_);
     return io_code::kDiskReadError;
   }
+  if (any) ++linesRead_;
+  if (const int code = WithinBound(); code != 0) {
+    line.clear();
+    return code;
+  }
+  if (firstLine && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return 0;
 }
 
 bool tTextFile::Eof() {
-  if (mode_ != Mode::Input) return true;
+  if (mode_ != Mode::Input || refused_) return true;
   const int c = getc_unlocked(input_);
   if (c == EOF) return true;
   ungetc(c, input_);
@@ -183,10 +249,18 @@ int tTextFile::BlockRead(void* data, std::size_t bytes, std::size_t& done) {
   done = 0;
   if (mode_ == Mode::Closed) return io_code::kFileNotOpen;
   if (mode_ != Mode::Input) return io_code::kNotOpenForInput;
-  done = std::fread(data, 1, bytes, input_);
+  if (refused_) return io_code::kRefused;
+  const std::uint64_t room = bound_.Bytes - std::min(bytesRead_, bound_.Bytes);
+  // One byte beyond the room tells a file that grew beyond its bound.
+  done = std::fread(data, 1, room < bytes ? static_cast<std::size_t>(room) + 1 : bytes, input_);
+  bytesRead_ += done;
   if (std::ferror(input_)) {
     std::clearerr(input_);
     return io_code::kDiskReadError;
+  }
+  if (const int code = WithinBound(); code != 0) {
+    done = 0;
+    return code;
   }
   return 0;
 }

@@ -68,12 +68,14 @@ void tFreeFormatText::SkipLine() {
   if (at_ < text_.size()) ++at_;
 }
 
-bool ReadWholeTextFile(tIOresultHandler& handler, const std::string& fileName, std::string& contents) {
+bool ReadWholeTextFile(tIOresultHandler& handler, const std::string& fileName, const tReadBound& bound,
+                       std::string& contents) {
   contents.clear();
   tTextFile file;
   handler.Check(file.Assign(fileName), "Assign");
-  if (!handler.HasError()) handler.Check(file.Reset(), "Reset");
+  if (!handler.HasError()) handler.Check(file.Reset(bound), "Reset");
   if (!handler.HasError()) handler.Check(tFreeFormatText::ReadRest(file, contents), "Readln");
   file.Close();
+  if (handler.HasError()) contents.clear();
   return !handler.HasError();
 }

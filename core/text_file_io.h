@@ -19,7 +19,8 @@ public:
 
   explicit tFreeFormatText(std::string contents) : text_(std::move(contents)) {}
 
-  // The rest of a file opened for reading, its lines joined by line feeds.
+  // The rest of a file opened for reading, its lines joined by line feeds; the file's
+  // bound (kRefused beyond it) keeps it within the reader's size.
   static int ReadRest(tTextFile& file, std::string& contents);
 
   bool AtEnd() const { return at_ >= text_.size(); }
@@ -47,6 +48,8 @@ private:
   std::size_t at_ = 0;
 };
 
-// Opens the file (steps "Assign" and "Reset") and reads all of it under the handler;
-// false when a step failed (the handler has reported it).
-bool ReadWholeTextFile(tIOresultHandler& handler, const std::string& fileName, std::string& contents);
+// Opens the file (steps "Assign" and "Reset") and reads all of it under the handler,
+// within the reader's bound; false when a step failed or the file was refused (said
+// once, by the handler or the file layer).
+bool ReadWholeTextFile(tIOresultHandler& handler, const std::string& fileName, const tReadBound& bound,
+                       std::string& contents);

@@ -10,7 +10,7 @@
 #include "core/drawing_unit.h"
 #include "core/formatting.h"
 #include "core/view_plots.h"
-#include "dataanalysis/map_settings.h"
+#include "dataanalysis/analysis_state.h"
 #include "dataanalysis/track_map.h"
 #include "platform/messages.h"
 
@@ -35,7 +35,7 @@ bool BoxFits(CanvasPoint corner, int box, int width, int height) {
 }
 
 void DrawCross(Canvas& canvas, CanvasPoint corner, int box) {
-  canvas.pen.color = ColorOfNumber(AnalysisMapSettings.MapColorCursor);
+  canvas.pen.color = ColorOfNumber(AnalysisState.Settings.MapColorCursor);
   canvas.pen.width = 3;
   canvas.MoveTo(corner.x, corner.y);
   canvas.LineTo(corner.x + box, corner.y + box);
@@ -69,9 +69,9 @@ void TDrawMap::DisplayMap(Canvas& paintBox, const tMapDisplayRequest& request) {
   CursorBox = 12;
   CursorHalf = CursorBox / 2;
 
-  const tAnalysisMapSettings& settings = AnalysisMapSettings;
+  const tChannelSettings& settings = AnalysisState.Settings;
   SubBorder = settings.MapColorBorders;
-  SubBackground = settings.BackgroundColor;
+  SubBackground = AnalysisState.Plot.BackgroundColor;
   SubColorAccel = settings.MapColorAccelerate;
   if (SubColorAccel == SubBackground) SubColorAccel = SubBackground == 0 ? 15 : 0;
   SubColorBrake = settings.MapColorBraking;
@@ -160,7 +160,7 @@ void TDrawMap::DrawMapTrack(Canvas& paintBox, bool fillBackground) {
     paintBox.brush.style = platform::BrushStyle::Solid;
     paintBox.FillRect({0, 0, MapWidth, MapHeight});
   }
-  paintBox.pen.color = ColorOfNumber(AnalysisMapSettings.MapColorBorders);
+  paintBox.pen.color = ColorOfNumber(AnalysisState.Settings.MapColorBorders);
   paintBox.pen.width = 1;
   paintBox.MoveTo(0, 0);
   paintBox.LineTo(MapWidth - 1, 0);
@@ -176,9 +176,9 @@ void TDrawMap::DrawMapTrack(Canvas& paintBox, bool fillBackground) {
     const tChannels& from = i == 0 ? v : previous;
     const bool wide = std::fabs(from[map_channel::LateralG]) > 0.3;
     if (from[map_channel::LongG] >= 0.0)
-      paintBox.pen.color = wide ? kMaroon : ColorOfNumber(AnalysisMapSettings.MapColorBraking);
+      paintBox.pen.color = wide ? kMaroon : ColorOfNumber(AnalysisState.Settings.MapColorBraking);
     else
-      paintBox.pen.color = wide ? kGreen : ColorOfNumber(AnalysisMapSettings.MapColorAccelerate);
+      paintBox.pen.color = wide ? kGreen : ColorOfNumber(AnalysisState.Settings.MapColorAccelerate);
     if (WideRangePen) paintBox.pen.width = i >= HighlightFirst && i <= HighlightLast ? 3 : 1;
     const CanvasPoint p = MapPixel(v[map_channel::X], v[map_channel::Y]);
     if (i == 0) {

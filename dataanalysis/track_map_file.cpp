@@ -17,7 +17,7 @@
 #include "core/save_file_steps.h"
 #include "core/text_routines.h"
 #include "core/trace.h"
-#include "dataanalysis/map_settings.h"
+#include "dataanalysis/analysis_state.h"
 #include "platform/messages.h"
 
 namespace {
@@ -27,6 +27,10 @@ using tChannels = std::array<double, map_channel::FullLast + 1>;
 constexpr std::int32_t kWrittenVersion = 4;
 constexpr std::int32_t kNewestVersion = 7;
 constexpr double kOldTimeInterval = 0.1;  // files before version 01 have no time line
+// A map of its most points (7,920, three lines each at about 100 characters) with its
+// texts and turns is some 2.4 MB in 24,000 lines; 4 MB or 30,000 lines is beyond any
+// map, and a file beyond either is damaged or not a map file.
+constexpr tReadBound kMapFileBound{4 << 20, 30000, "track map file"};
 
 const char* const kTextKeys[] = {"Setup_Description", "Car_Name",      "Track_Name",    "Outing",
                                  "Driver",            "Date_and_Time", "Short_Comment", "Long_Comment1",
@@ -172,7 +176,7 @@ bool ReadTurns(tCheckedTextReader& reader, const std::string& name, tMapFileCont
 }
 
 bool ReadContents(const std::string& name, tMapFileContents& c) {
-  tCheckedTextReader reader(name, "OOP_MAPS Reset");
+  tCheckedTextReader reader(name, kMapFileBound, "OOP_MAPS Reset");
   if (reader.Failed()) return false;
   std::string header;
   if (!reader.Header("OOP_MAPS Read Header", "MAP_FILE", 1, c.SaveOldData, c.Version, header)) return false;
@@ -299,7 +303,7 @@ bool TDrawMap::ReadMapFile(const std::string& fileName) {
     std::copy_n(v.begin(), Vector.size(), Vector.begin());
     if (v[Distance] > 0.001) {
       HasDistance = true;
-      AnalysisMapSettings.LapLength = v[Distance];
+      AnalysisState.Laps.LapLength = v[Distance];
     }
     MapData.StoreNextVector(Vector);
     if (i == 0) {

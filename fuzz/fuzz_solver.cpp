@@ -7,6 +7,7 @@
 // Input: byte 0 picks the car, byte 1 the compute case; then edits of four bytes each
 // (kind, what, and a 16-bit value), until the input ends.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include "fuzz/fuzz_reader_support.h"
 #include "geometry/geometry_record.h"
 #include "geometry/geometry_unit.h"
+#include "suspension/run_positions.h"
 #include "suspension/solver_model.h"
 #include "suspension/solver_state.h"
 #include "suspension/unit_computation.h"
@@ -86,6 +88,41 @@ void ShortRanges(TSuspensionGeometryRecord& g) {
   g.Ride_Value = g.Roll_Value = g.Steer_Value = 0.0;
 }
 
+// An edit may widen a sweep again (a ride range of -1 to 34 is 355 positions, and ten
+// seconds of one input): after the edits each range that gives more positions than a
+// short range does (seven, zero out and back) takes its short range back. Ranges that
+// are not numbers stay, for the run to refuse.
+constexpr std::int64_t kMostSweepPositions = 7;
+
+void BoundRanges(TSuspensionGeometryRecord& g) {
+  struct tRange {
+    double TSuspensionGeometryRecord::*start, TSuspensionGeometryRecord::*finish, TSuspensionGeometryRecord::*delta;
+  };
+  const tRange ranges[] = {
+      {&TSuspensionGeometryRecord::Ride_Start, &TSuspensionGeometryRecord::Ride_Finish,
+       &TSuspensionGeometryRecord::Ride_Delta},
+      {&TSuspensionGeometryRecord::Roll_Start, &TSuspensionGeometryRecord::Roll_Finish,
+       &TSuspensionGeometryRecord::Roll_Delta},
+      {&TSuspensionGeometryRecord::Steer_Start, &TSuspensionGeometryRecord::Steer_Finish,
+       &TSuspensionGeometryRecord::Steer_Delta},
+  };
+  for (const tRange& r : ranges) {
+    const double start = g.*r.start, finish = g.*r.finish, delta = g.*r.delta;
+    if (!std::isfinite(start) || !std::isfinite(finish) || !std::isfinite(delta)) continue;
+    // Every run mode counts its range one of these ways (the ride sweep with the delta's
+    // sign turned to the sweep's): the largest count bounds them all.
+    std::int64_t positions = 0;
+    for (const double signedDelta : {delta, -delta}) {
+      const tRunRange range{start, finish, signedDelta};
+      positions = std::max(positions, GridCount(range));
+      for (const int order : {kOrderLinear, kOrderZeroOut, kOrderRetrace})
+        for (const bool absolute : {false, true})
+          positions = std::max(positions, PlanSweep(range, absolute, order).Count);
+    }
+    if (positions > kMostSweepPositions) g.*r.start = -1.0, g.*r.finish = 1.0, g.*r.delta = 0.5;
+  }
+}
+
 // The kind byte: the edit (its value modulo 5) and, for a point, the coordinate (its
 // eighths modulo 3).
 void ApplyEdit(TSuspensionGeometryRecord& g, std::uint8_t kind, std::uint8_t what, std::uint16_t bits) {
@@ -135,6 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ShortRanges(g);
   for (std::size_t at = 2; at + 4 <= size; at += 4)
     ApplyEdit(g, data[at], data[at + 1], static_cast<std::uint16_t>(data[at + 2] << 8 | data[at + 3]));
+  BoundRanges(g);
 
   tComputeRequest request;
   request.nCompute = kCases[data[1] % std::size(kCases)];

@@ -27,8 +27,12 @@ using tIntegerLine = std::array<std::int32_t, 12>;
 constexpr std::size_t kLongDescription = 100;
 // The file-step code of a field that does not read as a number.
 constexpr int kInvalidNumericFormat = 106;
-// Lines beyond the ten notes are each reported; after this many the rest are counted.
+// Lines beyond the ten notes are listed in one message; after this many the rest are counted.
 constexpr int kTruncatedNotesShown = 10;
+// The writer's file has some 330 lines in about 40 KB (201 point lines at most, the
+// springs, ten notes): a megabyte or ten thousand lines leaves room for any hand edit,
+// and a file beyond either is damaged or not a geometry file.
+constexpr tReadBound kGeometryFileBound{1 << 20, 10000, "geometry file"};
 
 // A keyword line compares without the blanks a hand edit may leave behind.
 std::string KeywordOf(const std::string& line) { return TrimTrailingBlanks(line); }
@@ -52,6 +56,7 @@ private:
   bool SpringPortions(const std::string& step, tSpringForces& spring);
   bool Fail(int code, const std::string& step);
   bool Truncated(const std::string& step);
+  bool PointNumberOutOfRange(std::int32_t n);
 
   // One option line with the texts of its debug message.
   struct tOptionLineReading {
@@ -102,6 +107,17 @@ bool tGeometryFileReader::Fail(int code, const std::string& step) {
 bool tGeometryFileReader::Truncated(const std::string& step) {
   platform::ShowMessage(Lines({"Geo_File ERROR The file " + Quoted(name_) + " ends before its " + step + " line.",
                                "Lines read: " + std::to_string(lineCount_), "Geo_File  ReadNewGeometryFile"}),
+                        platform::MessageKind::Error);
+  failed_ = true;
+  return false;
+}
+
+// A mistyped number (201 for 1) would leave its point at the origin, and the next save
+// would keep the loss: the file is refused with the line that holds it.
+bool tGeometryFileReader::PointNumberOutOfRange(std::int32_t n) {
+  platform::ShowMessage(Lines({"Geo_File ERROR The file " + Quoted(name_) + " has the point number " + std::to_string(n) +
+                                   " in line " + std::to_string(lineCount_) + ".",
+                               "Points are numbered 0 to " + std::to_string(MaxPointNumber) + ". The file is not read."}),
                         platform::MessageKind::Error);
   failed_ = true;
   return false;
@@ -359,7 +375,7 @@ bool tGeometryFileReader::ReadPoints(bool& accepted) {
       closingZ = z;
       break;
     }
-    if (n > MaxPointNumber) continue;
+    if (n > MaxPointNumber) return PointNumberOutOfRange(n);
     if (n == 0) origin = {x, y, z};
     tGeoPoint& point = g_.Points[static_cast<std::size_t>(n)];
     point = {x, y, z};
@@ -448,6 +464,7 @@ bool tGeometryFileReader::ReadOptionalSections() {
 bool tGeometryFileReader::ReadNotes() {
   int k = 1;
   int truncated = 0;
+  std::string deleted;
   for (;;) {
     std::string line;
     if (!NextLine("Data_Descrip", line)) return false;
@@ -456,16 +473,16 @@ bool tGeometryFileReader::ReadNotes() {
     if (k == 1 && line.starts_with(kNotesHeading)) continue;  // a second heading stands in for nothing
     const std::string note = NoteOfLine(line);
     if (k > g_.Data_Description.Last()) {
-      if (++truncated <= kTruncatedNotesShown)
-        platform::ShowMessage("Notes truncated: the following was deleted:" + std::string(platform::kLineBreak) + note);
+      if (++truncated <= kTruncatedNotesShown) deleted += platform::kLineBreak + note;
     } else {
       g_.Data_Description[k] = note;
     }
     ++k;
   }
+  // One message for all of them: a box for each line would stop the reading as often.
   if (truncated > kTruncatedNotesShown)
-    platform::ShowMessage("Notes truncated: " + std::to_string(truncated - kTruncatedNotesShown) +
-                          " further lines were deleted.");
+    deleted += platform::kLineBreak + ("and " + std::to_string(truncated - kTruncatedNotesShown) + " further lines.");
+  if (truncated > 0) platform::ShowMessage("Notes truncated: the following was deleted:" + deleted);
   DebugSection("Finished  Data_Description section at line " + std::to_string(lineCount_), "Last line ",
                "Geo_File  ReadNewGeometrty  pointHHH");
   return true;
@@ -478,7 +495,7 @@ bool tGeometryFileReader::Read() {
   io_.Init(name_);
 
   int code = file_.Assign(name_);
-  if (code == 0) code = file_.Reset();
+  if (code == 0) code = file_.Reset(kGeometryFileBound);
   // A missing file is said once, in the reader's words; other failures by the handler.
   const bool missing = code == io_code::kFileNotFound || code == io_code::kPathNotFound;
   if (missing) io_.Record(code, "Assign"); else io_.Check(code, "Assign");

@@ -23,7 +23,11 @@ struct tJigDualSolve {
   tGeoPoint JigRefer;                                       // the reference on the jig
   tGeoPoint BodyPlusJ, BodyMinusJ, BodyPlusK, BodyMinusK;  // candidates on the moved body
   double AnglePlusJ = 0.0, AngleMinusJ = 0.0, AnglePlusK = 0.0, AngleMinusK = 0.0;  // radians
-  std::string Text1, Text3;  // direction of each family's kept candidate, at most 80 characters
+  // Each family's kept candidate on the moved body and its direction; the listing's
+  // texts of them (at most 80 characters) are made when asked for (GetDualSolveDetails).
+  tGeoPoint Body1, Body3;
+  double Direction1 = 0.0, Direction3 = 0.0;
+  std::string Text1, Text3;
   bool Solved = false;
   tGeoPoint ChosenBody, ChosenJig;
   std::int32_t PickCode = 0;  // 0 +J, 1 -J, 2 +K, 3 -K

@@ -62,6 +62,10 @@ constexpr double kDefaultToeSpan = 28.0;
 constexpr double kDefaultWheelbase = 100.0;
 // A truck arm's second axle points stand this high above the first.
 constexpr double kTruckArmRise = 6.0;
+// An old file is some eighty lines of numbers and ten notes, a few kilobytes; 64 KB or
+// a thousand lines is beyond any, and a file beyond either is damaged or not an old
+// geometry file.
+constexpr tReadBound kOldGeometryFileBound{64 << 10, 1000, "old geometry file"};
 
 bool AnyPointSet(const TSuspensionGeometryRecord& r, int first, int last) {
   for (int n = first; n <= last; ++n)
@@ -100,29 +104,35 @@ std::string GeometryNameOf(const std::string& fileName) {
 }
 
 // The reader of one old file: a cursor over the file with its step handler (every read
-// passes its result to the handler under the format's step name, and reading goes on
-// after a failed step: a field whose read failed keeps what it held), one routine per
-// section of the file and one per conversion of what the old program kept differently.
+// passes its result to the handler under the format's step name; after the first failed
+// step nothing more is read, and the file is refused: a car of half-read numbers is no
+// car), one routine per section of the file and one per conversion of what the old
+// program kept differently.
 class tPellowLoader {
 public:
   tPellowLoader(TSuspensionGeometryRecord& record, const std::string& fileName, tIOresultHandler& handler,
                 std::string contents)
       : r_(record), fileName_(fileName), handler_(handler), file_(std::move(contents)) {}
 
-  void ReadSections();
+  // False at the first failed step (the handler has said it).
+  bool ReadSections();
   void Convert(double entryUnit);
 
 private:
+  bool Failed() const { return handler_.HasError(); }
   // Only blanks and line ends remain.
   bool Ended() const { return file_.AtEndAfterSpace(); }
   bool AtLineEnd() const { return file_.AtLineEnd(); }
   void Reals(const std::string& step, std::initializer_list<double*> values) {
+    if (Failed()) return;
     int code = 0;
     for (double* value : values)
       if (!code) code = file_.ReadReal(*value);
     handler_.Check(code, step);
   }
-  void Integer(const std::string& step, int& value) { handler_.Check(file_.ReadInteger(value), step); }
+  void Integer(const std::string& step, int& value) {
+    if (!Failed()) handler_.Check(file_.ReadInteger(value), step);
+  }
   void Point(const std::string& step, int n) {
     auto& p = r_.Points[n];
     Reals(step, {&p.X, &p.Y, &p.Z});
@@ -193,7 +203,7 @@ void tPellowLoader::ReadExtendedRows(int side, const char* word) {
   if (dragLink_) {
     Point(prefix + "Pdrag", side + kIdlerAxisOne);
     Point(prefix + "Qdrag", side + kIdlerAxisTwo);
-    if (side == 0 && !PointIsSet(r_, kIdlerAxisTwo))
+    if (side == 0 && !Failed() && !PointIsSet(r_, kIdlerAxisTwo))
       platform::ShowMessage(platform::Lines({"WARNING  This is the OLD draglink model.  Be sure to enter",
                                              "         a second axis point for the Idler arm on the right",
                                              "         side.  Failure to do so will cause problems."}),
@@ -273,6 +283,7 @@ void tPellowLoader::ReadWheelbaseAndCamber() {
 }
 
 void tPellowLoader::ReadAttachmentLine() {
+  if (Failed()) return;
   int flags[4] = {0, 0, 0, 0};
   handler_.Check([&] {
     for (int* code : {&r_.Attach_Tierod, &r_.Attach_Spring, &r_.Attach_Push_Pull, &r_.Attach_Swaybar, &flags[0],
@@ -368,7 +379,7 @@ void tPellowLoader::ReadFixtureValues(int rightRow, int leftRow, const char* rig
   Marker(markerStep);
 }
 
-void tPellowLoader::ReadSections() {
+bool tPellowLoader::ReadSections() {
   ReadTypeLine();
   ReadSide(0, "loaded", "Read Track", r_.Track_Loaded, r_.Tire_Diameter_Loaded, r_.Rim_Width_Loaded);
   r_.Attach_Tierod = -1;
@@ -406,7 +417,7 @@ void tPellowLoader::ReadSections() {
   r_.Fixture_Ready_Right = r_.Fixture_Ready_Left = false;
   for (auto& row : r_.FIX_Extra)
     for (double& value : row) value = -99.0;
-  if (marker_ == kFirstFixtureValues) {
+  if (marker_ == kFirstFixtureValues && !Failed()) {
     r_.Fixture_Values_Present = true;
     platform::ShowMessage(
         platform::Lines({"O_PELLOW  NOTE: This file has FIX points.", "Need to implement FIX points"}),
@@ -416,11 +427,13 @@ void tPellowLoader::ReadSections() {
   if (marker_ == kLastFixtureValues)
     // The second row of each side.
     ReadFixtureValues(kFixtureRowRight + 1, kFixtureRowLeft + 1, "FIX Load 7-12", "FIX Unload 7-12", "Check_Read #7");
+  if (Failed()) return false;
   handler_.Check(0, "Close");
   if (marker_ != kEndOfData)
     platform::ShowMessage("INVALID DATA FILE: " + r_.Suspension_File_Name + "  Check_Read = " +
                               std::to_string(marker_) + ".",
                           platform::MessageKind::Error);
+  return true;
 }
 
 // Toe given as a length over the span: the user says which it is.
@@ -604,14 +617,18 @@ bool LoadPellowFile(TSuspensionGeometryRecord& r, const std::string& fileName) {
   tIOresultHandler handler;
   handler.Init(fileName);
   std::string contents;
-  if (!ReadWholeTextFile(handler, fileName, contents)) {
+  if (!ReadWholeTextFile(handler, fileName, kOldGeometryFileBound, contents)) {
     // There but not readable: every further step would fail alike, and nothing was loaded.
     handler.Done();
     r.Want_Asymmetric = false;
     return false;
   }
   tPellowLoader loader(r, fileName, handler, std::move(contents));
-  loader.ReadSections();
+  if (!loader.ReadSections()) {
+    handler.Done();
+    r.Want_Asymmetric = false;
+    return false;
+  }
   loader.Convert(entryUnit);
   return true;
 }

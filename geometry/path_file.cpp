@@ -15,6 +15,11 @@
 
 namespace {
 
+// A full path of 2,001 items is about 250 KB in some 2,000 lines; a megabyte or ten
+// thousand lines leaves room for the notes a person writes, and a file beyond either
+// is damaged or not a path file.
+constexpr tReadBound kPathFileBound{1 << 20, 10000, "path file"};
+
 std::string WithPathExtension(const std::string& name) {
   return name.find('.') == std::string::npos ? name + ".pth" : name;
 }
@@ -86,7 +91,7 @@ bool tPathData::ReadPathData(const std::string& fileName) {
   tIOresultHandler handler;
   handler.Init(name);
   std::string contents;
-  if (!ReadWholeTextFile(handler, name, contents)) {
+  if (!ReadWholeTextFile(handler, name, kPathFileBound, contents)) {
     handler.Done();
     return false;
   }

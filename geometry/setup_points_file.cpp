@@ -20,6 +20,12 @@
 namespace {
 
 constexpr double kRadiansToDegrees = 180.0 / std::numbers::pi;
+// 201 point lines and two settings lines come to some 10 KB; a megabyte or ten
+// thousand lines leaves room for any notes, and a file beyond either is damaged or not
+// a setup-points file.
+constexpr tReadBound kSetupPointsFileBound{1 << 20, 10000, "setup-points file"};
+// Note lines shown in the one message of a read; the report lists them all.
+constexpr std::size_t kNoteLinesShown = 20;
 
 template <class Point>
 t3Dpoint ToPoint(const Point& p) {
@@ -130,12 +136,10 @@ void HandleDataLine(TSuspensionGeometryRecord& r, std::vector<std::string>& memo
     memo.push_back("Sets  " + label + " Right Camber and Toe settings");
     memo.push_back("Original" + RealToText10(r.Camber_Setting_Loaded) + RealToText10(r.Toe_Setting_Loaded) +
                    RealToText10(r.Tire_Diameter_Loaded));
-  } else if (n == 301) {
+  } else {  // 301: other numbers refuse the file before any line is applied
     memo.push_back("Sets  " + label + " Left  Camber and Toe settings");
     memo.push_back("Original" + RealToText10(r.Camber_Setting_Unload) + RealToText10(r.Toe_Setting_Unload) +
                    RealToText10(r.Tire_Diameter_Unload));
-  } else {
-    memo.push_back("Unk   " + label + " unknown");
   }
   std::array<double, 3> values{};
   if (!split.hasRest || !ReadThreeValues(split.rest, values)) return;
@@ -170,24 +174,33 @@ void DeriveSide(TSuspensionGeometryRecord& r, std::vector<std::string>& memo, co
   }
 }
 
-// A data line reads when it is blank, or its number is an integer and, for a point or a
-// settings line, three values follow.
-bool LineReads(const std::string& line) {
-  if (TrimBlanks(line).empty()) return true;
+bool KnownItem(std::int32_t n) { return (n >= 0 && n <= 200) || n == 300 || n == 301; }
+
+// Why a data line does not read ("" when it reads): it reads when it is blank, or its
+// number is a point (0 to 200) or a settings line (300, 301) and three values follow.
+// A number outside them is a mistyped one: its point would keep its old place among
+// new ones.
+std::string LineProblem(const std::string& line) {
+  if (TrimBlanks(line).empty()) return "";
   const tSetupLine split = SplitNumber(line);
   std::int32_t n = 0;
-  if (split.numberText.empty() || !TextToInteger(split.numberText, n)) return false;
-  if ((n < 0 || n > 200) && n != 300 && n != 301) return true;  // listed as unknown, changes nothing
+  if (split.numberText.empty() || !TextToInteger(split.numberText, n)) return "does not read";
+  if (!KnownItem(n))
+    return "names the item " + std::to_string(n) + "; points are 0 to 200 and the settings 300 and 301";
   std::array<double, 3> values{};
-  return split.hasRest && ReadThreeValues(split.rest, values);
+  return split.hasRest && ReadThreeValues(split.rest, values) ? "" : "does not read";
 }
 
-// The first data line (before the notes) that does not read; none: "" and false.
-bool FindBadLine(tFreeFormatText file, std::string& bad) {
+// The first data line (before the notes) that does not read, with its line number
+// (the header is line 1); none: false.
+bool FindBadLine(tFreeFormatText file, std::string& bad, std::size_t& lineNumber, std::string& problem) {
+  lineNumber = 1;
   while (!file.AtEnd()) {
     std::string line;
+    ++lineNumber;
     if (file.ReadRestOfLine(line) != 0 || line.rfind("|NOTES", 0) == 0) return false;
-    if (!LineReads(line)) {
+    problem = LineProblem(line);
+    if (!problem.empty()) {
       bad = line;
       return true;
     }
@@ -224,8 +237,11 @@ bool ReadSetupPointsFile(TSuspensionGeometryRecord& r, std::vector<std::string>&
   tIOresultHandler handler;
   handler.Init(fileName);
   std::string contents;
-  if (!ReadWholeTextFile(handler, fileName, contents)) {
-    platform::ShowMessage("Geo_File ERROR The file \"" + fileName + "\" does not exist.", platform::MessageKind::Error);
+  if (!ReadWholeTextFile(handler, fileName, kSetupPointsFileBound, contents)) {
+    // A file refused for its size or name has been said in those words.
+    if (handler.IOresultValue != io_code::kRefused)
+      platform::ShowMessage("Geo_File ERROR The file \"" + fileName + "\" does not exist.",
+                            platform::MessageKind::Error);
     handler.Done();
     return false;
   }
@@ -238,10 +254,11 @@ bool ReadSetupPointsFile(TSuspensionGeometryRecord& r, std::vector<std::string>&
   if (CheckFileHeader(fileName, header, "GEP_FILE", markForSave, 1, version)) {
     // A refused header, or a line that does not read, changes nothing of the open
     // geometry: half a set of measured points would make a car that was never measured.
-    std::string badLine;
-    if (FindBadLine(file, badLine)) {
-      platform::ShowMessage("Geo_File  ReadSetupPointsFile  the line \"" + badLine + "\" of " + fileName +
-                                " does not read; nothing was changed.",
+    std::string badLine, problem;
+    std::size_t lineNumber = 0;
+    if (FindBadLine(file, badLine, lineNumber, problem)) {
+      platform::ShowMessage("Geo_File  ReadSetupPointsFile  line " + std::to_string(lineNumber) + " \"" + badLine +
+                                "\" of " + fileName + " " + problem + "; nothing was changed.",
                             platform::MessageKind::Error);
       memo.push_back("ERROR " + badLine);
       handler.Done();
@@ -256,11 +273,13 @@ bool ReadSetupPointsFile(TSuspensionGeometryRecord& r, std::vector<std::string>&
                             platform::MessageKind::Warning);
     tSetupMarks marks;
     bool inNotes = false;
+    std::vector<std::string> notesShown;
+    std::size_t notes = 0;
     while (!file.AtEnd()) {
       std::string line;
       handler.Check(file.ReadRestOfLine(line), "Readln");
       if (inNotes) {
-        platform::ShowMessage("Notes line " + line);
+        if (++notes <= kNoteLinesShown) notesShown.push_back("Notes line " + line);
         memo.push_back("Notes line: " + line);
       } else if (line.rfind("|NOTES", 0) == 0) {
         inNotes = true;
@@ -268,6 +287,10 @@ bool ReadSetupPointsFile(TSuspensionGeometryRecord& r, std::vector<std::string>&
         HandleDataLine(r, memo, line, marks);
       }
     }
+    // The notes in one message: a box for each line would stop the reading as often.
+    if (notes > kNoteLinesShown)
+      notesShown.push_back("and " + std::to_string(notes - kNoteLinesShown) + " further note lines (in the report).");
+    if (!notesShown.empty()) platform::ShowMessage(platform::Lines(notesShown));
     DeriveSide(r, memo, marks, marks.rightSettings, 10, "Right side camber ", "Right Tire diam.  ",
                r.Camber_Setting_Loaded, r.Toe_Setting_Loaded, r.Tire_Diameter_Loaded);
     DeriveSide(r, memo, marks, marks.leftSettings, 110, "Left side camber  ", "Left Tire diam.   ",

@@ -29,6 +29,10 @@ constexpr int kSpringVersion = 1;
 constexpr int kLowestSpringVersion = 1;
 constexpr const char* kBumpLine = "|Bump";
 constexpr const char* kEndLine = "|End";
+// Ten portions and at most 5,001 bump portions, a line each, come to some 230 KB in
+// about 5,000 lines; a megabyte or ten thousand lines is beyond any spring, and a file
+// beyond either is damaged or not a spring file.
+constexpr tReadBound kSpringFileBound{1 << 20, 10000, "spring file"};
 
 std::string IntegerText(int value, int width) { return FixedPointText(value, width, 0); }
 
@@ -159,7 +163,7 @@ bool tSpringForces::ReadSpringFile(const std::string& fileName) {
   double maxCompoundRate = 0;
   tBumpSide extension, compression;
 
-  tCheckedTextReader file(fileName, "Assign");
+  tCheckedTextReader file(fileName, kSpringFileBound, "Assign");
   tSpringReader reader(file);
 
   std::string header;
@@ -209,10 +213,11 @@ bool tSpringForces::ReadSpringFile(const std::string& fileName) {
     }
     reader.Marker("Bump", kEndLine);
   }
+  const bool refused = file.Refused();  // said by the file layer: no second box
   const bool success = file.Close("CloseFile") && accepted;
 
   if (!success) {
-    platform::ShowMessage("Failed to open " + fileName, platform::MessageKind::Error);
+    if (!refused) platform::ShowMessage("Failed to open " + fileName, platform::MessageKind::Error);
     return false;
   }
   *this = std::move(read);

@@ -16,6 +16,10 @@
 namespace {
 
 constexpr int kTableFileVersion = 1;
+// Ten table lines of at most a hundred columns each come to some 50 KB; a megabyte or
+// ten thousand lines leaves room for any notes, and a file beyond either is damaged or
+// not a table file.
+constexpr tReadBound kTableFileBound{1 << 20, 10000, "table file"};
 constexpr const char* kNotesLine = "Notes:";
 
 std::string N(long long value) { return std::to_string(value); }
@@ -181,7 +185,7 @@ bool tGeoTable::ReadGeoTable(const std::string& fileName) {
   tIOresultHandler handler;
   handler.Init(name);
   std::string text;
-  const bool read = ReadWholeTextFile(handler, name, text);
+  const bool read = ReadWholeTextFile(handler, name, kTableFileBound, text);
   handler.Done();
   if (!read) return false;
   std::string problem;

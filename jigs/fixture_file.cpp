@@ -30,6 +30,9 @@ namespace {
 
 constexpr const char* kFixKind = "FIX_FILE";
 constexpr int kFixVersion = 3, kLowestFixVersion = 1;
+// Ten lines of numbers and the notes a person writes; 256 KB or a thousand lines is
+// beyond any, and a file beyond either is damaged or not a fixture file.
+constexpr tReadBound kFixtureFileBound{256 << 10, 1000, "fixture file"};
 const std::string kBreak = platform::kLineBreak;
 
 std::string FixtureFileName(const std::string& name) { return HasExtension(name) ? name : name + ".fix"; }
@@ -89,7 +92,7 @@ bool tFixtureData::ReadFixtureData(const std::string& Name) {
   int fileSide = FixtureFile.FixtureSideX;
   tJigFileHeader header;
   const bool success =
-      ReadJigFile(name, kFixKind, kLowestFixVersion, header, read.Notes,
+      ReadJigFile(name, kFixtureFileBound, kFixKind, kLowestFixVersion, header, read.Notes,
                   [&](tCheckedTextReader& reader, const tJigFileHeader& head) {
                     if (head.OldFormat)
                       platform::ShowMessage("OOP_FixS The file \"" + name + "\" is an Old Format File" + kBreak +

@@ -11,6 +11,9 @@
 namespace {
 
 constexpr tJigFileKind kArmFile{"ARM_FILE", 2, ".arm", "AArm"};
+// Fourteen lines of numbers and the notes a person writes; 256 KB or a thousand lines
+// is beyond any, and a file beyond either is damaged or not an A-arm file.
+constexpr tReadBound kArmFileBound{256 << 10, 1000, "jig A-arm file"};
 
 // The point lines in file order: the point, its label and its file step.
 struct tArmLine {
@@ -40,7 +43,7 @@ bool ReadAarmFile(tJigAarmData& jig, const std::string& fileName) {
   tJigAarmData read = jig;
   read.FileName = name;
   tJigFileHeader header;
-  const bool success = ReadJigFile(name, kArmFile.Kind, kArmFile.Version, header, read.Notes,
+  const bool success = ReadJigFile(name, kArmFileBound, kArmFile.Kind, kArmFile.Version, header, read.Notes,
                                    [&](tCheckedTextReader& reader, const tJigFileHeader& head) {
     if (head.OldFormat)
       platform::ShowMessage(platform::Lines({"_Jig_Aarm_Unit The file \"" + name + "\" is an Old Format File",

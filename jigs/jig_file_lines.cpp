@@ -31,10 +31,10 @@ bool ReadJigPoint(tCheckedTextReader& reader, const std::string& step, tGeoPoint
   return true;
 }
 
-bool ReadJigFile(const std::string& name, const std::string& kind, std::int32_t lowestCurrentVersion,
-                 tJigFileHeader& header, std::vector<std::string>& notes,
+bool ReadJigFile(const std::string& name, const tReadBound& bound, const std::string& kind,
+                 std::int32_t lowestCurrentVersion, tJigFileHeader& header, std::vector<std::string>& notes,
                  const std::function<void(tCheckedTextReader&, const tJigFileHeader&)>& body) {
-  tCheckedTextReader reader(name, "Reset");
+  tCheckedTextReader reader(name, bound, "Reset");
   std::string line;
   const bool accepted =
       reader.Header("Description", kind, lowestCurrentVersion, header.OldFormat, header.Version, line);

@@ -28,12 +28,13 @@ struct tJigFileHeader {
   std::int32_t Version = 0; // 0 for a file outside the family read on the user's word
 };
 
-// Reads a jig file: header (kind, lowest current version), then `body` for the lines
-// between the header and the notes, then the notes when the next line begins
-// "|NOTES" (otherwise `notes` stays). The step names are "Reset", "Description",
-// "Notes", "Note" and "Close". True when the header was accepted and every step succeeded.
-bool ReadJigFile(const std::string& name, const std::string& kind, std::int32_t lowestCurrentVersion,
-                 tJigFileHeader& header, std::vector<std::string>& notes,
+// Reads a jig file within the reader's bound: header (kind, lowest current version),
+// then `body` for the lines between the header and the notes, then the notes when the
+// next line begins "|NOTES" (otherwise `notes` stays). The step names are "Reset",
+// "Description", "Notes", "Note" and "Close". True when the header was accepted and
+// every step succeeded.
+bool ReadJigFile(const std::string& name, const tReadBound& bound, const std::string& kind,
+                 std::int32_t lowestCurrentVersion, tJigFileHeader& header, std::vector<std::string>& notes,
                  const std::function<void(tCheckedTextReader&, const tJigFileHeader&)>& body);
 
 // One kind of jig file: its header kind and version, its extension (with the period)

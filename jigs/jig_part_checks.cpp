@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/lazy_text.h"
 #include "jigs/jig_frame_kernel.h"
 #include "jigs/jig_part_dynamic.h"
 #include "jigs/jig_vector.h"
@@ -26,16 +27,17 @@ using tCheckBoxes = std::vector<std::vector<tPairCheck>>;
 
 // Carries each source by the matrix (M (source - before) + after) and compares it with
 // where it belongs; lists every box (the head, then its pairs) when asked to or when
-// any pair differs.
-bool CheckMapping(const std::string& head, const tTransformMatrix& matrix, const tGeoPoint& before,
+// any pair differs. The head is made only then: the checks run at every position.
+bool CheckMapping(const tLazyText& head, const tTransformMatrix& matrix, const tGeoPoint& before,
                   const tGeoPoint& after, const tCheckBoxes& boxes, tJigShow show) {
   auto check = [&](const tPairCheck& pair) { return Apply(matrix, pair.source - before) + after; };
   bool agree = true;
   for (const auto& box : boxes)
     for (const tPairCheck& pair : box) agree = agree && !PointsDiffer(check(pair), pair.expected);
   if (show == tJigShow::Show || !agree) {
+    const std::string headText = head.Text();
     for (const auto& box : boxes) {
-      std::string text = head;
+      std::string text = headText;
       for (const tPairCheck& pair : box) {
         const tGeoPoint mapped = check(pair);
         text += platform::kLineBreak +
@@ -116,13 +118,14 @@ bool CheckStaticMatrix(const tJigPart& part, tDirection direction, tJigShow show
                      : tPairCheck{c.bodyLabel, c.body, c.checkLabel, c.jigLabel, c.jig};
   };
   const tPairCheck target = pair({"TargetPoint ", part.TargetPoint, "TargetCheck ", "TargetJig   ", part.TargetJig});
-  const std::string head =
-      jigToBody ? platform::Lines({"OOP_Jig  VerifyJigToBodyTransform within CreateJigPoints " + part.Name_of_Part,
-                                   "Jig point to Body point using Body(StaticJig)"})
-                : platform::Lines({"OOP_Jig  VerifyBodyToJigTransform within CreateJigPoints " + part.Name_of_Part,
-                                   "Body point to Jig point using Jig(StaticBody)"});
+  const auto head = [&part, jigToBody] {
+    return jigToBody ? platform::Lines({"OOP_Jig  VerifyJigToBodyTransform within CreateJigPoints " + part.Name_of_Part,
+                                        "Jig point to Body point using Body(StaticJig)", AxesLine(part)})
+                     : platform::Lines({"OOP_Jig  VerifyBodyToJigTransform within CreateJigPoints " + part.Name_of_Part,
+                                        "Body point to Jig point using Jig(StaticBody)", AxesLine(part)});
+  };
   return CheckMapping(
-      head + platform::kLineBreak + AxesLine(part), jigToBody ? part.StaticJig : part.StaticBody,
+      head, jigToBody ? part.StaticJig : part.StaticBody,
       jigToBody ? tGeoPoint{} : part.AttachPoint, jigToBody ? part.AttachPoint : tGeoPoint{},
       {{pair({"AttachPoint ", part.AttachPoint, "AttachCheck ", "AttachJig   ", part.AttachJig}),
         pair({"DirectPoint ", part.DirectPoint, "DirectCheck ", "DirectJig   ", part.DirectJig}), target},
@@ -142,10 +145,12 @@ bool VerifyJigToBodyTransform(const tJigPart& part, tJigShow show) {
 }
 
 bool VerifyBodyToJigDynTransf(const tJigPart& part, tJigShow show) {
+  const auto head = [&part] {
+    return platform::Lines({"OOP_Jig  VerifyBodyToJigDynTransf " + part.Name_of_Part,
+                            "Body point to Jig point using Jig(DynamicBody)", AxesLine(part), PreviousErrorLine(part)});
+  };
   return CheckMapping(
-      platform::Lines({"OOP_Jig  VerifyBodyToJigDynTransf " + part.Name_of_Part,
-                       "Body point to Jig point using Jig(DynamicBody)", AxesLine(part), PreviousErrorLine(part)}),
-      part.DynamicBody, part.AttachDynPoint, tGeoPoint{},
+      head, part.DynamicBody, part.AttachDynPoint, tGeoPoint{},
       {{{"AttachDynPoint", part.AttachDynPoint, "AttachCheck = ", "AttachJig =   ", part.AttachJig},
         {"DirectDynPoint", part.DirectDynPoint, "DirectCheck = ", "DirectJig =   ", part.DirectJig},
         {"TargetDynPoint", part.TargetDynPoint, "TargetCheck = ", "TargetJig =   ", part.TargetJig}}},
@@ -153,10 +158,12 @@ bool VerifyBodyToJigDynTransf(const tJigPart& part, tJigShow show) {
 }
 
 bool VerifyJigToBodyDynTransf(const tJigPart& part, tJigShow show) {
+  const auto head = [&part] {
+    return platform::Lines({"OOP_Jig  VerifyJigToBodyDynTransf " + part.Name_of_Part,
+                            "Jig point to Body point using Body(DynamicJig)", AxesLine(part), PreviousErrorLine(part)});
+  };
   return CheckMapping(
-      platform::Lines({"OOP_Jig  VerifyJigToBodyDynTransf " + part.Name_of_Part,
-                       "Jig point to Body point using Body(DynamicJig)", AxesLine(part), PreviousErrorLine(part)}),
-      part.DynamicJig, tGeoPoint{}, part.AttachDynPoint,
+      head, part.DynamicJig, tGeoPoint{}, part.AttachDynPoint,
       {{{"AttachJig   ", part.AttachJig, "AttachCheck ", "AttachDynPoint ", part.AttachDynPoint},
         {"DirectJig   ", part.DirectJig, "DirectCheck ", "DirectDynPoint ", part.DirectDynPoint},
         {"TargetJig   ", part.TargetJig, "TargetCheck ", "TargetPoint ", part.TargetDynPoint},

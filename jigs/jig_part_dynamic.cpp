@@ -4,6 +4,7 @@
 #include "jigs/jig_part_dynamic.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -19,6 +20,24 @@ namespace {
 struct tNormalized {
   tGeoPoint Direct, Target;
 };
+
+// The sides of the part's body triangle and of the given one, as VerifyJigPoints compares them.
+struct tTriangleSide {
+  const char* label;
+  double body, check;
+};
+std::array<tTriangleSide, 3> TriangleSides(const tJigPart& part, const tGeoPoint& a, const tGeoPoint& d,
+                                           const tGeoPoint& t) {
+  return {{{"A-C base", Distance(part.AttachPoint, part.DirectPoint), Distance(a, d)},
+           {"A-B diag", Distance(part.AttachPoint, part.TargetPoint), Distance(a, t)},
+           {"C-B oppo", Distance(part.DirectPoint, part.TargetPoint), Distance(t, d)}}};
+}
+
+double LargestSideError(const std::array<tTriangleSide, 3>& sides) {
+  double maxError = 0.0;
+  for (const tTriangleSide& side : sides) maxError = std::max(maxError, std::fabs(side.body - side.check));
+  return maxError;
+}
 
 // The moved direct point slid along the moved attach-direct line to the jig distance,
 // and the moved target put at the jig distances along and from that line, on its side.
@@ -48,24 +67,24 @@ tNormalized NormalizeDynamicToJig(const tJigPart& part, const tGeoPoint& A, cons
   const bool onLine = perpDyn < 0.001;
   result.Target = onLine ? r : r + (perpJig / perpDyn) * (T - footDyn);
 
-  if (PointsDiffer(T, result.Target) || PointsDiffer(A, part.AttachPoint) || onLine ||
-      std::fabs(perpJig / perpDyn - 1.0) > 0.001) {
+  // Checked at every position; the check's texts are made only when it fails.
+  if ((PointsDiffer(T, result.Target) || PointsDiffer(A, part.AttachPoint) || onLine ||
+       std::fabs(perpJig / perpDyn - 1.0) > 0.001) &&
+      LargestSideError(TriangleSides(part, A, result.Direct, result.Target)) > 0.001) {
     std::string text;
     const double maxError = VerifyJigPoints(part, {To3D(A), To3D(result.Direct), To3D(result.Target)}, "Normalize",
                                             tJigShow::Show, text);
-    if (maxError > 0.001) {
-      const std::string head = "OOP_Jig  NormalizeDynamicToJig  Re-Jig: " + part.Name_of_Part;
-      platform::ShowMessage(platform::Lines(
-          {head, "AttachDyn " + P10(A), "DirectDyn " + P10(D), "TargetDyn " + P10(T), "AttachJig " + P10(part.AttachJig),
-           "DirectJig " + P10(part.DirectJig), "TargetJig " + P10(part.TargetJig), "TempDirect" + P10(result.Direct),
-           "Proportion" + R10(k), "PerpJig, PerpDyn" + R10(perpJig) + R10(perpDyn),
-           "NewTarget " + P10(result.Target), "Target - r" + P10(result.Target - r), "MaxError" + R10(maxError)}));
-      platform::ShowMessage(platform::Lines(
-          {head, "AttachPoint" + P10(part.AttachPoint), "DirectPoint" + P10(part.DirectPoint),
-           "TargetPoint" + P10(part.TargetPoint), "AttachDyn  " + P10(A), "DirectDyn  " + P10(D),
-           "TargetDyn  " + P10(T), "AttachJig  " + P10(part.AttachJig), "DirectJig  " + P10(part.DirectJig),
-           "TargetJig  " + P10(part.TargetJig), "r =        " + P10(r)}));
-    }
+    const std::string head = "OOP_Jig  NormalizeDynamicToJig  Re-Jig: " + part.Name_of_Part;
+    platform::ShowMessage(platform::Lines(
+        {head, "AttachDyn " + P10(A), "DirectDyn " + P10(D), "TargetDyn " + P10(T), "AttachJig " + P10(part.AttachJig),
+         "DirectJig " + P10(part.DirectJig), "TargetJig " + P10(part.TargetJig), "TempDirect" + P10(result.Direct),
+         "Proportion" + R10(k), "PerpJig, PerpDyn" + R10(perpJig) + R10(perpDyn),
+         "NewTarget " + P10(result.Target), "Target - r" + P10(result.Target - r), "MaxError" + R10(maxError)}));
+    platform::ShowMessage(platform::Lines(
+        {head, "AttachPoint" + P10(part.AttachPoint), "DirectPoint" + P10(part.DirectPoint),
+         "TargetPoint" + P10(part.TargetPoint), "AttachDyn  " + P10(A), "DirectDyn  " + P10(D),
+         "TargetDyn  " + P10(T), "AttachJig  " + P10(part.AttachJig), "DirectJig  " + P10(part.DirectJig),
+         "TargetJig  " + P10(part.TargetJig), "r =        " + P10(r)}));
   }
   return result;
 }
@@ -143,17 +162,21 @@ t3Dpoint MountOnDynamicBody(const tJigPart& part, const t3Dpoint& jigPoint) {
   if (RefuseNotANumber(part, "MountOnDynamicBody", {jigPoint})) return NotSet(jigPoint.ID);
   const tJigTurns turns = StoredTurns(part, tJigFrame::Dynamic);
   // Sines and cosines that are not of one angle mean the moved body was never aligned.
+  // The message's text is built only then: this runs for every point of every position.
+  double roots[3];
   bool undefined = false;
-  std::string problem = "MountOnDynamicBody PROBLEM " + part.Name_of_Part;
   for (int i = 0; i < 3; ++i) {
-    const double root = std::sqrt(turns[i].Sin * turns[i].Sin + turns[i].Cos * turns[i].Cos);
-    undefined = undefined || std::fabs(root - 1.0) > 0.001;
-    problem += platform::kLineBreak + ("Verify" + std::to_string(i + 1)) + R10(root) + R10(turns[i].Sin) +
-               R10(turns[i].Cos);
+    roots[i] = std::sqrt(turns[i].Sin * turns[i].Sin + turns[i].Cos * turns[i].Cos);
+    undefined = undefined || std::fabs(roots[i] - 1.0) > 0.001;
   }
-  if (undefined)
+  if (undefined) {
+    std::string problem = "MountOnDynamicBody PROBLEM " + part.Name_of_Part;
+    for (int i = 0; i < 3; ++i)
+      problem += platform::kLineBreak + ("Verify" + std::to_string(i + 1)) + R10(roots[i]) + R10(turns[i].Sin) +
+                 R10(turns[i].Cos);
     platform::ShowMessage(problem + platform::kLineBreak + "probably an undefined object" + platform::kLineBreak +
                           "OOP_Jig");
+  }
 
   const tJigPairTurns* pair = FindAxisPair(part.NumberAxis1, part.NumberAxis2);
   if (!pair) ShowInvalidCase(part, "OOP_Jig  MountOnDynamicBody  ");
@@ -201,22 +224,15 @@ t3Dpoint MountOnDynamic(const tJigPart& part, int Which) {
 double VerifyJigPoints(const tJigPart& part, const tJigTriangle& given, const std::string& Label, tJigShow show,
                        std::string& Text) {
   const tGeoPoint a = ToGeo(given.Attach), d = ToGeo(given.Direct), t = ToGeo(given.Target);
-  struct Side {
-    const char* label;
-    double body, check;
-  };
-  const Side sides[] = {{"A-C base", Distance(part.AttachPoint, part.DirectPoint), Distance(a, d)},
-                        {"A-B diag", Distance(part.AttachPoint, part.TargetPoint), Distance(a, t)},
-                        {"C-B oppo", Distance(part.DirectPoint, part.TargetPoint), Distance(t, d)}};
-  double maxError = 0.0;
-  for (const Side& side : sides) maxError = std::max(maxError, std::fabs(side.body - side.check));
+  const std::array<tTriangleSide, 3> sides = TriangleSides(part, a, d, t);
+  const double maxError = LargestSideError(sides);
   if (show == tJigShow::Show && maxError > 0.001) {
     std::string text = platform::Lines(
         {"OOP_Jig  VerifyJigPoints  " + part.Name_of_Part, "--------  Original Body points  ----",
          "Attach A" + P15(part.AttachPoint), "Direct C" + P15(part.DirectPoint), "Target B" + P15(part.TargetPoint),
          "--------  Verify Body points  ------", "VerifyA " + P15(a), "VerifyC " + P15(d), "VerifyB " + P15(t),
          "--------  Check distance  ------"});
-    for (const Side& side : sides)
+    for (const tTriangleSide& side : sides)
       text += std::string(platform::kLineBreak) + side.label + R15(side.body) + R15(side.check) + R15(side.body - side.check);
     platform::ShowMessage(text + platform::kLineBreak + "Max Error" + R15(maxError));
   }

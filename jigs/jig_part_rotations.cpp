@@ -164,7 +164,6 @@ struct tFamily {
   bool minus = false;  // the candidate turned by -a is kept
   bool success = false;
   double direction = 0.0;
-  std::string text;
 };
 
 tFamily SolveFamily(const tJigPart& part, const tPointProblem& p, double a, double Dist, tJigBody body) {
@@ -272,12 +271,8 @@ tJigDualSolution RotateJigToPointDual(tJigPart& part, const t3Dpoint& ReferPt, t
   }
   tFamily one = SolveFamily(part, p, J, Dist, body);
   tFamily three = SolveFamily(part, p, K, Dist, body);
-  for (tFamily* f : {&one, &three}) {
+  for (tFamily* f : {&one, &three})
     f->direction = GetDirection(part, ReferPt, f->body, "", tJigShow::Quiet, tJigBody::Moved);
-    f->text = CutText(P10(ToGeo(f->body)) + "  GetDirection" + R10(f->direction) +
-                          (f->direction >= 0.0 ? " pos" : " neg"),
-                      80);
-  }
   if (std::fabs(part.SpecialDirection + 9.0) <= 0.001) {
     platform::ShowMessage(platform::Lines({"SpecialDirection UNDEFINED" + R10(part.SpecialDirection),
                                            "OOP_Jig  tJigPart.RotateJigToPointDual  " + part.Name_of_Part}));
@@ -301,8 +296,10 @@ tJigDualSolution RotateJigToPointDual(tJigPart& part, const t3Dpoint& ReferPt, t
   dual.AngleMinusJ = -J;
   dual.AnglePlusK = K;
   dual.AngleMinusK = -K;
-  dual.Text1 = one.text;
-  dual.Text3 = three.text;
+  dual.Body1 = ToGeo(one.body);
+  dual.Body3 = ToGeo(three.body);
+  dual.Direction1 = one.direction;
+  dual.Direction3 = three.direction;
   dual.Solved = true;
   dual.ChosenBody = ToGeo(picked.body);
   dual.ChosenJig = picked.kept;
@@ -322,6 +319,14 @@ tJigDualSolution RotateJigToPointDual(tJigPart& part, const t3Dpoint& ReferPt, t
 
 tJigDualSolve GetDualSolveDetails(const tJigPart& part) {
   tJigDualSolve details = part.Dual;
+  // Made here, not at every solve: only a listing reads them.
+  const auto familyText = [](const tGeoPoint& body, double direction) {
+    return CutText(P10(body) + "  GetDirection" + R10(direction) + (direction >= 0.0 ? " pos" : " neg"), 80);
+  };
+  if (details.Solved) {
+    details.Text1 = familyText(details.Body1, details.Direction1);
+    details.Text3 = familyText(details.Body3, details.Direction3);
+  }
   for (double* angle : {&details.AnglePlusJ, &details.AngleMinusJ, &details.AnglePlusK, &details.AngleMinusK})
     *angle *= kDegrees;
   return details;

@@ -14,6 +14,9 @@ namespace {
 constexpr tJigFileKind kFixFile{"FIX_FILE", 4, ".fix", "Upright"};
 // No version is older than the reader can read.
 constexpr int kLowestFixVersion = 1;
+// Some twenty lines of numbers and the notes a person writes; 256 KB or a thousand
+// lines is beyond any, and a file beyond either is damaged or not an upright file.
+constexpr tReadBound kUprightFileBound{256 << 10, 1000, "jig upright file"};
 
 // A point line of the file: the jig point, its body point, the writer's label and the
 // reader's and writer's step names.
@@ -97,7 +100,7 @@ bool OpenUprightJigFile(tJigUprightData& jig, const std::string& fileName) {
   tJigUprightData read = jig;
   read.FileName = name;
   tJigFileHeader header;
-  const bool success = ReadJigFile(name, kFixFile.Kind, kLowestFixVersion, header, read.Notes,
+  const bool success = ReadJigFile(name, kUprightFileBound, kFixFile.Kind, kLowestFixVersion, header, read.Notes,
                                    [&](tCheckedTextReader& reader, const tJigFileHeader& head) {
     if (head.OldFormat) platform::ShowMessage("O_Jig_Upright_Unit The file \"" + name + "\" is an Old Format File");
     AnnounceVersion(head.Version);

@@ -9,11 +9,19 @@
 #include <vector>
 
 #include "platform/file_replacement.h"
+#include "platform/messages.h"
 
 namespace platform {
 namespace {
 
 constexpr std::string_view kBlanks = " \t";
+// The settings hold some 150 keys and fifteen recent-file lists of nine names, a few
+// tens of kilobytes: 1 MB or 10,000 lines is beyond any. A larger file is damaged; it is
+// neither read (its keys give their defaults) nor written over.
+constexpr std::uint64_t kLargestSettingsFile = 1 << 20;
+constexpr std::size_t kMostSettingsLines = 10000;
+// As core/text_file.h has it (this layer reads no text files through it).
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string_view Trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(kBlanks);
@@ -53,35 +61,52 @@ bool SplitEntry(std::string_view line, std::string_view& key, std::string_view& 
 struct IniText {
   std::vector<std::string> lines;
   std::string lineEnd = "\r\n";
+  bool byteOrderMark = false;  // kept for the next write, as the user's editor saved it
 };
 
-// Reads the whole file. A missing file is an empty one; any other failure is false.
-bool ReadBytes(const std::string& path, std::string& bytes) {
+enum class LoadResult { Read, Unreadable, TooLarge, TooManyLines };
+
+// Reads the whole file, up to its bound. A missing file is an empty one.
+LoadResult ReadBytes(const std::string& path, std::string& bytes) {
   const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (descriptor < 0) return errno == ENOENT;
+  if (descriptor < 0) return errno == ENOENT ? LoadResult::Read : LoadResult::Unreadable;
   struct stat status{};
-  bool ok = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+  LoadResult result = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) ? LoadResult::Read
+                                                                                     : LoadResult::Unreadable;
+  if (result == LoadResult::Read && static_cast<std::uint64_t>(status.st_size) > kLargestSettingsFile)
+    result = LoadResult::TooLarge;
   char buffer[8192];
-  while (ok) {
+  while (result == LoadResult::Read) {
     const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
     if (count < 0 && errno == EINTR) continue;
     if (count <= 0) {
-      ok = count == 0;
+      if (count < 0) result = LoadResult::Unreadable;
       break;
     }
     bytes.append(buffer, static_cast<std::size_t>(count));
+    // A file that grew beyond the bound since it was opened stops there too.
+    if (bytes.size() > kLargestSettingsFile) result = LoadResult::TooLarge;
   }
   ::close(descriptor);
-  return ok;
+  if (result != LoadResult::Read) bytes.clear();
+  return result;
 }
 
-bool Load(const std::string& path, IniText& text) {
+LoadResult Load(const std::string& path, IniText& text) {
   std::string bytes;
-  if (!ReadBytes(path, bytes)) return false;
+  if (const LoadResult result = ReadBytes(path, bytes); result != LoadResult::Read) return result;
+  if (std::string_view(bytes).starts_with(kByteOrderMark)) {
+    text.byteOrderMark = true;
+    bytes.erase(0, kByteOrderMark.size());
+  }
   if (!bytes.empty() && bytes.find("\r\n") == std::string::npos && bytes.find('\n') != std::string::npos)
     text.lineEnd = "\n";
   std::size_t start = 0;
   while (start < bytes.size()) {
+    if (text.lines.size() >= kMostSettingsLines) {
+      text.lines.clear();
+      return LoadResult::TooManyLines;
+    }
     auto end = bytes.find('\n', start);
     if (end == std::string::npos) end = bytes.size();
     std::string line = bytes.substr(start, end - start);
@@ -89,12 +114,12 @@ bool Load(const std::string& path, IniText& text) {
     text.lines.push_back(std::move(line));
     start = end + 1;
   }
-  return true;
+  return LoadResult::Read;
 }
 
 std::optional<std::string> Find(const std::string& path, std::string_view section, std::string_view key) {
   IniText text;
-  if (!Load(path, text)) return std::nullopt;
+  if (Load(path, text) != LoadResult::Read) return std::nullopt;
   bool inSection = false;
   for (const auto& line : text.lines) {
     if (const auto name = SectionName(line)) {
@@ -149,7 +174,7 @@ bool IniFile::WriteString(std::string_view section, std::string_view key, std::s
     if (c == '\r' || c == '\n') c = ' ';
 
   IniText text;
-  if (!Load(path_, text)) return false;  // never replace a file we could not read
+  if (Load(path_, text) != LoadResult::Read) return false;  // never replace a file we could not read
   const std::string entry = std::string(key) + "=" + cleanValue;
 
   // Replace the key's line in its section, or add it after the section's last entry,
@@ -180,9 +205,20 @@ bool IniFile::WriteString(std::string_view section, std::string_view key, std::s
     text.lines.insert(text.lines.begin() + static_cast<std::ptrdiff_t>(lastContent + 1), entry);
   }
 
-  std::string bytes;
+  std::string bytes(text.byteOrderMark ? kByteOrderMark : "");
   for (const auto& line : text.lines) bytes += line + text.lineEnd;
   return ReplaceFileContents(path_, bytes, /*durable=*/false);
+}
+
+std::string IniFile::Refusal() const {
+  IniText text;
+  const LoadResult result = Load(path_, text);
+  if (result != LoadResult::TooLarge && result != LoadResult::TooManyLines) return "";
+  const std::string beyond = result == LoadResult::TooLarge
+                                 ? "is larger than " + std::to_string(kLargestSettingsFile >> 20) + " MB"
+                                 : "has more than " + std::to_string(kMostSettingsLines) + " lines";
+  return Lines({"The settings file \"" + path_ + "\" " + beyond + ", the most a settings file holds.",
+                "It is not read, and the settings of this run are not saved into it."});
 }
 
 bool IniFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value) const {

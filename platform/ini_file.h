@@ -7,7 +7,9 @@
 // Writing changes only the one line it concerns: every other line, junk included, is
 // written back as it stood. The new file replaces the old in one rename, so a failed
 // write leaves the old one whole, and a file that exists but cannot be read is never
-// overwritten.
+// overwritten. A file beyond the settings file's bound (1 MB, 10,000 lines) is neither
+// read nor written; a UTF-8 byte-order mark before the first section is skipped when
+// reading and kept when writing.
 
 #include <cstdint>
 #include <string>
@@ -31,6 +33,10 @@ public:
   bool WriteString(std::string_view section, std::string_view key, std::string_view value) const;
   bool WriteInteger(std::string_view section, std::string_view key, std::int32_t value) const;
   bool WriteBool(std::string_view section, std::string_view key, bool value) const;  // "1" or "0"
+
+  // Why the file is neither read nor written, in one message naming it and its bound;
+  // "" when it is within the bound (or missing).
+  std::string Refusal() const;
 
 private:
   std::string path_;

@@ -7,6 +7,7 @@
 #include "geometry/geometry_record.h"
 #include "platform/messages.h"
 #include "views/member_surfaces.h"
+#include "views/surface_preparation.h"
 #include "views/surface_sets.h"
 
 namespace {
@@ -78,4 +79,18 @@ void GenerateSurfaceSets(TSuspensionGeometryRecord& g) {
     FillSets(g, sets);
   }
   said.ShowGathered();
+}
+
+std::unique_ptr<t3DsurfaceDraw> MakeWorkingSurfaceSet(TSuspensionGeometryRecord& g, tSurfaceSet set) {
+  if (!g.Model || set == tSurfaceSet::Tutor || !SurfaceSetWanted(g, set)) return nullptr;
+  auto store = std::make_unique<t3DsurfaceDraw>();
+  const bool members = set == tSurfaceSet::Prime;
+  store->Init(members ? "Prime3D" : "Candy3D", members ? kPrimeElements : kCandyElements, kSurfaceSetLines);
+  SetSurfaceSetOptions(*store, set);
+  if (members) {
+    GenerateMemberSurfaces(g, *store);
+  } else {
+    GenerateCandySurfaces(g, *store);
+  }
+  return store;
 }

@@ -59,22 +59,6 @@ double Distance(const t3Dpoint& a, const t3Dpoint& b) {
   return std::sqrt((a.X - b.X) * (a.X - b.X) + (a.Y - b.Y) * (a.Y - b.Y) + (a.Z - b.Z) * (a.Z - b.Z));
 }
 
-void SetOptions(t3DsurfaceDraw& set, bool member) {
-  const TGeoDisplayOptionsRecord& o = DisplayOptions.GeoDisplayOptions;
-  set.SetShowPerpendicular(false);
-  set.SetShowPanels(o.Panels);
-  set.SetPerspective(o.Perspec, 100.0);
-  set.SetCutawayTire(o.Cutaway);
-  set.SetColorFill(!o.NoColor);
-  if (member) {
-    set.SetFillTires(!o.NoTire);
-    set.SetDimParts(o.SolidHighlight ? 1 : 0, o.SolidHighlightName[0], o.SolidHighlightName[1],
-                    o.SolidHighlightName[2]);
-    set.SetShowSide(o.SolidSide);
-  }
-  set.SetReflect(o.Shading ? -50 : 0);
-}
-
 // Made with its name and capacities when it does not exist; emptied for reuse otherwise.
 t3DsurfaceDraw& MadeOrEmptied(std::unique_ptr<t3DsurfaceDraw>& set, const char* name, std::int32_t elements) {
   if (set) {
@@ -265,6 +249,33 @@ bool MakePrimeSet(TSuspensionGeometryRecord& g, tSurfaceSets& sets) {
 
 }  // namespace
 
+void SetSurfaceSetOptions(t3DsurfaceDraw& set, tSurfaceSet which) {
+  const bool member = which == tSurfaceSet::Prime;
+  const TGeoDisplayOptionsRecord& o = DisplayOptions.GeoDisplayOptions;
+  set.SetShowPerpendicular(false);
+  set.SetShowPanels(o.Panels);
+  set.SetPerspective(o.Perspec, 100.0);
+  set.SetCutawayTire(o.Cutaway);
+  set.SetColorFill(!o.NoColor);
+  if (member) {
+    set.SetFillTires(!o.NoTire);
+    set.SetDimParts(o.SolidHighlight ? 1 : 0, o.SolidHighlightName[0], o.SolidHighlightName[1],
+                    o.SolidHighlightName[2]);
+    set.SetShowSide(o.SolidSide);
+  }
+  set.SetReflect(o.Shading ? -50 : 0);
+}
+
+bool SurfaceSetWanted(const TSuspensionGeometryRecord& g, tSurfaceSet set) {
+  const TGeoDisplayOptionsRecord& o = DisplayOptions.GeoDisplayOptions;
+  switch (set) {
+    case tSurfaceSet::Prime: return g.Prime3D_Wanted;
+    case tSurfaceSet::Candy: return g.Candy3D_Wanted && o.SkCandy >= 1;
+    case tSurfaceSet::Tutor: return g.Tutor3D_Wanted && o.SkTutor >= 1;
+  }
+  return false;
+}
+
 void PrepareSurfaceSets(TSuspensionGeometryRecord& g) {
   if (!g.Model) return;
   tSurfaceSets& sets = SurfaceSetsOf(g);
@@ -274,9 +285,9 @@ void PrepareSurfaceSets(TSuspensionGeometryRecord& g) {
   sets.FixtureWarning = true;
 
   g.LoadStats = 8;
-  if (g.Prime3D_Wanted && MakePrimeSet(g, sets)) {
+  if (SurfaceSetWanted(g, tSurfaceSet::Prime) && MakePrimeSet(g, sets)) {
     sets.PrimeGenerated = true;
-    SetOptions(*sets.Prime, true);
+    SetSurfaceSetOptions(*sets.Prime, tSurfaceSet::Prime);
     g.LoadStats = 14;
     sets.DetailLevel = o.Detail;
     MakePrimeSolids(g, solids, sets.DetailLevel);
@@ -286,9 +297,9 @@ void PrepareSurfaceSets(TSuspensionGeometryRecord& g) {
   }
 
   g.LoadStats = 21;
-  if (g.Candy3D_Wanted && o.SkCandy >= 1) {
+  if (SurfaceSetWanted(g, tSurfaceSet::Candy)) {
     sets.CandyGenerated = true;
-    SetOptions(MadeOrEmptied(sets.Candy, "Candy3D", kCandyElements), false);
+    SetSurfaceSetOptions(MadeOrEmptied(sets.Candy, "Candy3D", kCandyElements), tSurfaceSet::Candy);
     sets.DetailLevel = o.Detail;
     MakeCandySolids(g, solids, sets.DetailLevel);
   } else {
@@ -297,7 +308,7 @@ void PrepareSurfaceSets(TSuspensionGeometryRecord& g) {
   }
 
   g.LoadStats = 22;
-  if (g.Tutor3D_Wanted && o.SkTutor >= 1) {
+  if (SurfaceSetWanted(g, tSurfaceSet::Tutor)) {
     sets.TutorGenerated = true;
     MadeOrEmptied(sets.Tutor, "Tutor3D", kTutorElements);
   } else {

@@ -39,54 +39,64 @@ std::string SideOfFixture(const std::string& line) {
   }
 }
 
-// The lines of a file, or false with the dialog's does-not-exist message.
-bool ReadLines(const tPreviewListing& listing, const std::string& fullName, std::vector<std::string>& lines) {
-  tTextFile file;
-  if (file.Assign(fullName) != 0 || file.Reset() != 0) {
-    const char* who = listing.Dialog == tPreviewDialog::Geometry ? "GeoPreview" : "Vemopreview";
-    platform::ShowMessage(std::string(who) + " ERROR The file \"" + fullName + "\" does not exist.",
-                          platform::MessageKind::Error);
+// The largest of the files listed is a track map (some 2.4 MB in 24,000 lines at its
+// most points): 4 MB or 30,000 lines is beyond any file of the kinds listed, and a file
+// beyond either is damaged or not of its kind.
+constexpr tReadBound kPreviewFileBound{4 << 20, 30000, "file of the previews"};
+
+// The lines of one file, read one at a time and only as far as the listing needs them.
+class tPreviewLines {
+public:
+  // Opens the file; false, with the dialog's does-not-exist message (or the file layer's
+  // refusal), when it cannot be read.
+  bool Open(const tPreviewListing& listing, const std::string& fullName) {
+    int code = file_.Assign(fullName);
+    if (code == 0) code = file_.Reset(kPreviewFileBound);
+    if (code == 0) return true;
+    if (code != io_code::kRefused) {
+      const char* who = listing.Dialog == tPreviewDialog::Geometry ? "GeoPreview" : "Vemopreview";
+      platform::ShowMessage(std::string(who) + " ERROR The file \"" + fullName + "\" does not exist.",
+                            platform::MessageKind::Error);
+    }
     return false;
   }
-  while (!file.Eof()) {
+  // The next line; false at the end of the file (or where reading stopped).
+  bool Next(std::string& line) { return !file_.Eof() && file_.ReadLine(line) == 0; }
+  // Past the lines before the first that begins "|NOTES"; false when there is none.
+  bool SkipToNotes() {
     std::string line;
-    if (file.ReadLine(line) != 0) break;
-    lines.push_back(line);
+    while (Next(line))
+      if (StartsWith(line, "|NOTES")) return true;
+    return false;
   }
-  file.Close();
-  return true;
+
+private:
+  tTextFile file_;
+};
+
+// What the header says: its description (Vemo: with the version) when it is of the
+// kind, otherwise why it is not, in the words of the header check, without asking.
+std::string HeaderLine(const tPreviewListing& listing, const std::string& line) {
+  const std::string kind = listing.Kind + "_FILE";
+  const tHeaderReading reading = ReadFileHeader(line, kind, 1);
+  const std::string misfit = HeaderMisfitText(reading, line, kind);
+  if (!misfit.empty()) return misfit;
+  if (listing.Dialog == tPreviewDialog::Geometry) return reading.Description;
+  return "Version " + std::to_string(reading.Version) + " " + reading.Description;
 }
 
-// The description of a valid header; "" when the header does not fit (its check has asked).
-bool HeaderDescription(const tPreviewListing& listing, const std::string& fullName, std::string line,
-                       std::string& description, int& version) {
-  bool markForSave = false;
-  if (!CheckFileHeader(fullName, line, listing.Kind + "_FILE", markForSave, 1, version) || version <= 0) return false;
-  description = line;
-  return true;
-}
-
-void GeometryHead(const tPreviewListing& listing, const std::string& fullName, const std::vector<std::string>& lines,
-                  std::vector<std::string>& out) {
-  std::size_t at = 0;
-  std::string description;
-  int version = 0;
-  if (at < lines.size() && HeaderDescription(listing, fullName, lines[at], description, version))
-    out.push_back(description);
-  ++at;
-  if (listing.Kind == "FIX") out.push_back(SideOfFixture(at < lines.size() ? lines[at++] : ""));
-  bool inNotes = false, notesEnded = false, anyNote = false;
-  for (; at < lines.size(); ++at) {
-    const std::string& line = lines[at];
-    if (!inNotes) {
-      inNotes = StartsWith(line, "|NOTES");
-      continue;
-    }
-    if (notesEnded || !listing.ShowNotes) continue;
-    if (StartsWith(line, "VEMO_POINT3")) {
-      notesEnded = true;
-      continue;
-    }
+void GeometryHead(const tPreviewListing& listing, tPreviewLines& lines, std::vector<std::string>& out) {
+  std::string line;
+  if (lines.Next(line)) out.push_back(HeaderLine(listing, line));
+  if (listing.Kind == "FIX") {
+    std::string side;
+    lines.Next(side);
+    out.push_back(SideOfFixture(side));
+  }
+  if (!listing.ShowNotes || !lines.SkipToNotes()) return;
+  bool anyNote = false;
+  // The notes end at the points block's closing keyword: nothing after it is read.
+  while (lines.Next(line) && !StartsWith(line, "VEMO_POINT3")) {
     if (TrimBlanks(line).empty()) continue;
     out.push_back(line);
     anyNote = true;
@@ -94,18 +104,13 @@ void GeometryHead(const tPreviewListing& listing, const std::string& fullName, c
   if (anyNote) out.push_back(kNotesEnd);
 }
 
-void VemoHead(const tPreviewListing& listing, const std::string& fullName, const std::vector<std::string>& lines,
-              std::vector<std::string>& out) {
-  std::string description;
-  int version = 0;
-  if (listing.Kind != "DYN" && !lines.empty() && HeaderDescription(listing, fullName, lines[0], description, version))
-    out.push_back("Version " + std::to_string(version) + " " + description);
-  if (!listing.ShowNotes || listing.Kind == "MAP" || listing.Kind == "DYN") return;
-  const auto notes = std::find_if(lines.begin() + std::min<std::size_t>(1, lines.size()), lines.end(),
-                                  [](const std::string& line) { return StartsWith(line, "|NOTES"); });
-  if (notes == lines.end()) return;
+void VemoHead(const tPreviewListing& listing, tPreviewLines& lines, std::vector<std::string>& out) {
+  if (listing.Kind == "DYN") return;  // a data file without a header line
+  std::string line;
+  if (lines.Next(line)) out.push_back(HeaderLine(listing, line));
+  if (!listing.ShowNotes || listing.Kind == "MAP" || !lines.SkipToNotes()) return;
   const std::size_t before = out.size();
-  out.insert(out.end(), notes + 1, lines.end());
+  while (lines.Next(line)) out.push_back(line);
   if (out.size() > before) out.push_back(kNotesEnd);
 }
 
@@ -163,12 +168,13 @@ std::vector<std::string> ListPreviewFiles(const tPreviewListing& listing, int& c
 }
 
 std::vector<std::string> ReadPreviewFileHead(const tPreviewListing& listing, const std::string& fullName) {
-  std::vector<std::string> lines, out;
-  if (!ReadLines(listing, fullName, lines)) return out;
+  std::vector<std::string> out;
+  tPreviewLines lines;
+  if (!lines.Open(listing, fullName)) return out;
   if (listing.Dialog == tPreviewDialog::Geometry)
-    GeometryHead(listing, fullName, lines, out);
+    GeometryHead(listing, lines, out);
   else
-    VemoHead(listing, fullName, lines, out);
+    VemoHead(listing, lines, out);
   return out;
 }
 

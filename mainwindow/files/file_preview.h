@@ -3,7 +3,9 @@
 // its date and time, the description of its header line and, when asked, its notes. The
 // geometry preview (front and rear geometry, old geometry, fixtures, maps, paths) lists
 // notes up to the points block; the other preview (data-analysis, table and jig files)
-// lists every line after the notes mark.
+// lists every line after the notes mark. A header that is not of the kind is listed as
+// such, without a question; each file is read only as far as its listing goes, within
+// a bound (a larger file is said in one message and not read).
 
 #include <string>
 #include <vector>
@@ -29,7 +31,8 @@ std::string PreviewPattern(const tPreviewListing& listing);
 // The whole list: the start line, then an empty line and the lines of each matching
 // file (names in order, kind matched without regard to case); count = files listed.
 std::vector<std::string> ListPreviewFiles(const tPreviewListing& listing, int& count);
-// The description (and side, for fixtures) and notes of one file.
+// The description (and side, for fixtures) and notes of one file; for a header not of
+// the kind, why not ("This is not a current Vemo file").
 std::vector<std::string> ReadPreviewFileHead(const tPreviewListing& listing, const std::string& fullName);
 // The geometry file a selected line of the list names ("" when it names none): the text
 // up to and including ".GEM" (in any case).

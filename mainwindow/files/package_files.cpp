@@ -18,6 +18,10 @@ namespace {
 tMainWindowState& State() { return MainWindowState; }
 
 constexpr std::string_view kPackageHead = "Package file ";
+// A package names the few files open together (five geometry files, a map, a data file,
+// a path, two tables); 256 KB or a thousand lines is beyond any, and a file beyond either
+// is damaged or not a package.
+constexpr tReadBound kPackageFileBound{256 << 10, 1000, "package file"};
 
 // Who makes the program and when this release was made, for files the program cannot run.
 const std::array<const char*, 4> kProgramContactLines = {
@@ -33,6 +37,8 @@ void NotOpenedHere(const std::string& what, const std::string& name) {
 
 bool ProcessFileByType(const std::string& name, tMainWindowHooks& hooks) {
   auto& st = State();
+  // Said before any loader runs: opening a map or a path closes the open one first.
+  if (RefuseControlCharacters(name)) return false;
   // The type is told by the capitals of the whole name, so a folder named "x.GEOMETRY"
   // makes any file in it an old geometry file. The loaders get the name as it is: file
   // names differ by case here, so a capitalised name would not be found.
@@ -71,7 +77,7 @@ void LoadPackageFile(tMainWindowHooks& hooks) {
   hooks.PrepareForm(6);
   std::vector<std::string> lines;
   {
-    tCheckedTextReader reader(st.PackageFileName, "Open package");
+    tCheckedTextReader reader(st.PackageFileName, kPackageFileBound, "Open package");
     if (!reader.RemainingLines("Read package", lines) || !reader.Close("Close package")) return;
   }
   hooks.ShowNotes(lines);

@@ -35,7 +35,10 @@ constexpr std::array<tListMember, 11> kExitOrder{
 }  // namespace
 
 void InitRecentFiles(tRecentFiles& lists) {
-  for (const auto& [section, member] : kStartOrder) (lists.*member).Init(section);
+  // A damaged settings file is said in one box, not once for each list.
+  platform::InOneBox([&lists] {
+    for (const auto& [section, member] : kStartOrder) (lists.*member).Init(section);
+  });
 }
 
 void SaveRecentFiles(const tRecentFiles& lists) {

@@ -6,12 +6,14 @@
 #include <QMenuBar>
 #include <QWidget>
 
+#include "core/forms/paint_box.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/forms/main_form_dialog_commands.h"
 #include "mainwindow/forms/main_form_edit_handlers.h"
 #include "mainwindow/forms/main_form_jig_drawing.h"
 #include "mainwindow/forms/main_form_maps.h"
 #include "mainwindow/forms/main_form_path_editor.h"
+#include "mainwindow/shell/analysis_openers.h"
 #include "mainwindow/shell/forms/initial_options_form.h"
 #include "mainwindow/shell/menu_state.h"
 #include "mainwindow/shell/menu_table.h"
@@ -153,6 +155,9 @@ void TMainForm::ConnectMenuCommands() {
   ConnectSetupCommands(*this);
   ConnectJigDrawing(*this);
   ConnectMapCommands(*this);
+  for (const tAnalysisOpener& row : AnalysisOpeners())
+    if (AnalysisDialogInstalled(row.Item))
+      ConnectCommand(row.Item, [this, &row] { OpenAnalysis(row.Item, PaintBox1->CanvasFont); });
   ConnectCommand("UtilityInitialOptions", &TMainForm::UtilityInitialOptionsClick);
   ConnectCommand("UtilityAsymAlert", &TMainForm::UtilityAsymAlertClick);
   ConnectCommand("QuitQuit", &TMainForm::QuitQuitClick);

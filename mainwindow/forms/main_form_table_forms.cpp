@@ -7,6 +7,9 @@
 #include "mainwindow/results/table_forms.h"
 
 void ConnectTableFormCommands(TMainForm& form) {
+  const tTableWindows& installed = InstalledTableWindows();
+  if (installed.VerifyComputations) form.ConnectCommand("ReportsVerifyResults", installed.VerifyComputations);
+  if (installed.VerifyPoints) form.ConnectCommand("ReportsVerifyPoints", installed.VerifyPoints);
   if (!TableWindowsInstalled()) {
     form.ConnectCommand("ViewTableDesignNew", [&form] { NewTableFile(form); });
     return;

@@ -32,6 +32,8 @@ tTableWindows InstallTableWindows(tTableWindows windows) {
   return windows;
 }
 
+const tTableWindows& InstalledTableWindows() { return Installed(); }
+
 bool TableWindowsInstalled() {
   const tTableWindows& w = Installed();
   return w.Dialog && w.DesignOne && w.DesignAll;

@@ -33,11 +33,14 @@ struct tTableWindows {
   std::function<void(tTableDesignRequest&)> DesignOne;
   // The design form of the user-table file; true when the table shown was changed.
   std::function<bool(tMainWindowHooks&)> DesignAll;
+  // Reports > "Verify computations" and "Verify points": each command whole, refusals included.
+  std::function<void()> VerifyComputations, VerifyPoints;
 };
 
 // Installs the windows and returns those they replace.
 tTableWindows InstallTableWindows(tTableWindows windows);
 bool TableWindowsInstalled();
+const tTableWindows& InstalledTableWindows();
 
 // View > table > "Table Dialog": the dialog's choice shown in the table.
 void DoTableDialog(tMainWindowHooks& hooks);

@@ -5,6 +5,8 @@
 #include <optional>
 #include <sstream>
 
+#include "core/text_file.h"
+
 namespace {
 
 // Far beyond any help text: a larger file is not ours.
@@ -46,10 +48,13 @@ tHelpTopic ReadHelpTopic(const std::string& fileName, const std::string& topic) 
   const std::uintmax_t size = std::filesystem::file_size(fileName, error);
   std::ifstream file(fileName, std::ios::binary);
   if (error || !file) return {};
-  if (size > kLargestHelpFile) return Damaged("the file is far too large for a help file", 1);
+  if (size > kLargestHelpFile)
+    return Damaged("it is larger than " + BoundText(kLargestHelpFile) + ", the most a help file holds", 1);
   std::stringstream whole;
   whole << file.rdbuf();
-  const std::string text = whole.str();
+  std::string text = whole.str();
+  // As some editors save it: the mark is not part of the first line.
+  if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
   if (text.find('\0') != std::string::npos) return Damaged("the file is not a text file", 1);
 
   std::istringstream lines(text);

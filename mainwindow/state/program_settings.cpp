@@ -75,6 +75,8 @@ constexpr std::int32_t kScaleFactorUnits = 10000;
 
 void ReadProgramSettings() {
   tMainWindowSettings& s = MainWindowSettings;
+  // Said once here; each key of a refused file then keeps its start value.
+  SayIfSettingsFileRefused();
   for (std::string* folder : {&s.LoadOldDir, &s.OpenSaveDir, &s.MapOpenDir, &s.PathOpenDir, &s.FixtureDir, &s.TableDir})
     if (folder->empty()) *folder = MainWindowState.ProgramDir;
   for (const tSettingField& field : SettingFields()) std::visit(tReader{field.key}, field.target);

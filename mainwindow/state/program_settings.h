@@ -42,7 +42,8 @@ inline constexpr std::array<const char*, 17> kFormStateKeys{
     "GeoCompndParms", "ContourFitParms", "GeoTableParms", "GeoPreviewParms", "GeoMouseParms"};
 
 // Reads every key of section "Constants" into the settings, ProgramOptions and the
-// main window's state; folders not in the file become the program's folder. The run
+// main window's state; folders not in the file become the program's folder. A file
+// beyond the settings file's bound is said once and read as if empty. The run
 // counter grows by one, and an edit mode of the mouse switches its process mode off.
 void ReadProgramSettings();
 // Writes every key back; false when any write failed (the file then keeps what it had).

@@ -7,6 +7,22 @@
 #include "tables/forms/table_design_form.h"
 #include "tables/forms/table_dialog_form.h"
 #include "tables/forms/table_total_design_form.h"
+#include "tables/forms/verify_form.h"
+#include "tables/forms/verify_points_form.h"
+#include "tables/verify_commands.h"
+
+namespace {
+
+// A verification command: its refusals, then its form on a copy of the current record.
+template <class tForm>
+void OpenVerifyForm(tVerifyCommand command) {
+  std::optional<TSuspensionGeometryRecord> record = RecordToVerify(command);
+  if (!record) return;
+  tForm form(std::move(*record), QApplication::activeWindow());
+  platform::ShowModal(form);
+}
+
+}  // namespace
 
 void InstallTableForms() {
   tTableWindows windows;
@@ -26,5 +42,7 @@ void InstallTableForms() {
     platform::ShowModal(form);
     return form.Design.ShownTableChanged;
   };
+  windows.VerifyComputations = [] { OpenVerifyForm<TGeoVerifyForm>(tVerifyCommand::Computations); };
+  windows.VerifyPoints = [] { OpenVerifyForm<TGeoVerifyPointsForm>(tVerifyCommand::Points); };
   InstallTableWindows(std::move(windows));
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Puts the table dialog and the table design forms behind the main window's View-menu
-// table commands.
+// table commands, and the verification forms behind Reports > "Verify computations" and
+// "Verify points".
 
 void InstallTableForms();

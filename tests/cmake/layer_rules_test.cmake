@@ -20,6 +20,14 @@ expect(core/forms platform/qt TRUE)
 expect(geometry/forms geometry TRUE)
 expect(geometry geometry/forms FALSE)
 expect(analyses/roll/forms analyses/roll TRUE)
+# A room of a folder (the reports under tables/) links the folder; the folder never links the room.
+expect(tables/reports tables TRUE)
+expect(tables/reports/forms tables/reports TRUE)
+expect(tables tables/reports FALSE)
+# A room of a folder (the reports under tables/) links the folder; the folder never links the room.
+expect(tables/reports tables TRUE)
+expect(tables/reports/forms tables/reports TRUE)
+expect(tables tables/reports FALSE)
 # Upward links, and links across one layer's folders.
 expect(geometry views FALSE)
 expect(core/forms views FALSE)

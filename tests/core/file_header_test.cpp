@@ -82,3 +82,31 @@ TEST(FileHeader, WritersHeaderLineReadsBack) {
   EXPECT_EQ(version, 6);
   EXPECT_EQ(header, "");
 }
+
+TEST(FileHeader, AHeaderIsReadWithoutAQuestionForAListing) {
+  struct Case {
+    std::string line;
+    tHeaderFit fit;
+    std::string description;
+    int version;
+    std::string misfit;
+  };
+  const Case cases[] = {
+      {"VEMO_GEM_FILE_06 Test car", tHeaderFit::Current, "Test car", 6, ""},
+      {"VEMO_GEM_FILE_00 Old car", tHeaderFit::Older, "Old car", 0, ""},
+      {"vemo_GEM_FILE_06 Car", tHeaderFit::Foreign, "vemo_GEM_FILE_06 Car", 0, "This is not a current Vemo file"},
+      {"VEMO_PTH_FILE_01 Path", tHeaderFit::OtherKind, "VEMO_PTH_FILE_01 Path", 0,
+       "This is not the expected version \"GEM_FILE\" file"},
+      {"VEMO_GEM_FILE_X1 Car", tHeaderFit::InvalidVersion, "VEMO_GEM_FILE_X1 Car", 0,
+       "This file has an invalid type \"X1\""},
+  };
+  ScopedScriptedMessages script;
+  for (const Case& c : cases) {
+    const tHeaderReading reading = ReadFileHeader(c.line, "GEM_FILE", 1);
+    EXPECT_EQ(reading.Fit, c.fit) << c.line;
+    EXPECT_EQ(reading.Description, c.description) << c.line;
+    EXPECT_EQ(reading.Version, c.version) << c.line;
+    EXPECT_EQ(HeaderMisfitText(reading, c.line, "GEM_FILE"), c.misfit) << c.line;
+  }
+  EXPECT_TRUE(script->log.empty());
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/io_result_handler.h"
+#include "core/text_file.h"
 #include "core/trace.h"
 #include "platform/scripted_messages.h"
 
@@ -85,4 +86,15 @@ TEST(IOresultHandler, ErrorTexts) {
       {153, "Error number not known"}, {155, "Error number not known"}, {0, "Error number not known"},
   };
   for (auto [number, text] : cases) EXPECT_EQ(tIOresultHandler::ErrorText(number), text) << number;
+}
+
+TEST(IOresultHandler, ARefusalSaidByTheFileLayerIsRecordedWithoutAnotherBox) {
+  platform::ScopedScriptedMessages script;
+  tIOresultHandler handler;
+  handler.Init("big.gem");
+  handler.Check(io_code::kRefused, "Reset");
+  EXPECT_TRUE(handler.HasError());
+  handler.Check(io_code::kDiskReadError, "Readln");
+  handler.Done();
+  EXPECT_TRUE(script->Messages().empty());
 }

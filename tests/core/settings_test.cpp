@@ -173,3 +173,43 @@ TEST_F(SettingsTest, FileDateTimeText) {
   ASSERT_EQ(utime(name.c_str(), &times), 0);
   EXPECT_EQ(FileDateTimeText(name), "2019-07-04 13:05:09");
 }
+
+TEST_F(SettingsTest, AByteOrderMarkBeforeTheFirstSectionIsSkippedAndKept) {
+  WriteWholeFile(IniPath(), "\xEF\xBB\xBF[Constants]\r\nNames=Stock\r\n");
+  EXPECT_EQ(ReadIniString("Names", ""), "Stock");
+  EXPECT_TRUE(WriteIniInteger("TextMargin", 30));
+  // The section is found, not added a second time, and the mark stays as the editor saved it.
+  EXPECT_EQ(ReadWholeFile(IniPath()), "\xEF\xBB\xBF[Constants]\r\nNames=Stock\r\nTextMargin=30\r\n");
+}
+
+TEST_F(SettingsTest, AFileBeyondTheBoundIsSaidOnceNeitherReadNorWritten) {
+  // Over a megabyte of NUL bytes, or more lines than any settings file has.
+  const std::string cases[] = {"[Constants]\r\nNames=Stock\r\n" + std::string((1 << 20) + 1, '\0'),
+                               "[Constants]\r\nNames=Stock\r\n" + std::string(20000, '\n')};
+  for (const std::string& contents : cases) {
+    WriteWholeFile(IniPath(), contents);
+    platform::ScopedScriptedMessages script;
+    EXPECT_TRUE(SayIfSettingsFileRefused());
+    EXPECT_EQ(ReadIniString("Names", "Standard"), "Standard");
+    EXPECT_FALSE(WriteIniString("Names", "Stock car"));
+    EXPECT_EQ(ReadWholeFile(IniPath()), contents);  // never rewritten
+    ASSERT_EQ(script->Messages().size(), 1u);
+    EXPECT_NE(script->Messages()[0].find("The settings file \"" + IniPath() + "\""), std::string::npos);
+    EXPECT_NE(script->Messages()[0].find("the most a settings file holds"), std::string::npos);
+  }
+  WriteWholeFile(IniPath(), "[Constants]\r\n");
+  platform::ScopedScriptedMessages script;
+  EXPECT_FALSE(SayIfSettingsFileRefused());
+  EXPECT_TRUE(script->log.empty());
+}
+
+TEST_F(SettingsTest, ARecentNameWithAControlCharacterIsLeftOutAndSaid) {
+  WriteWholeFile(IniPath(), std::string("[MapFiles]\r\nFilename1=/maps/a.map\r\nFilename2=/maps/b.gem\0.map\r\n", 63));
+  platform::ScopedScriptedMessages script;
+  TFilenameHistory history;
+  history.Init("MapFiles");
+  EXPECT_EQ(history.GetFilename(1), "/maps/a.map");
+  EXPECT_EQ(history.GetFilename(2), "");
+  ASSERT_EQ(script->Messages().size(), 1u);
+  EXPECT_NE(script->Messages()[0].find("holds a control character (code 0)"), std::string::npos);
+}

@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "core/checked_text_reader.h"
 #include "core/text_file.h"
+#include "platform/scripted_messages.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
 
@@ -13,10 +15,13 @@ using testing_support::WriteWholeFile;
 
 namespace {
 
+// Far beyond the files of these tests.
+constexpr tReadBound kTestBound{1 << 20, 1000, "test file"};
+
 std::vector<std::string> ReadAllLines(const std::string& name) {
   tTextFile file;
   EXPECT_EQ(file.Assign(name), 0);
-  EXPECT_EQ(file.Reset(), 0);
+  EXPECT_EQ(file.Reset(kTestBound), 0);
   std::vector<std::string> lines;
   std::string line;
   while (!file.Eof()) {
@@ -51,7 +56,7 @@ TEST(TextFile, ReadingPastTheEndGivesEmptyLines) {
   WriteWholeFile(folder.File("one"), "only\r\n");
   tTextFile file;
   file.Assign(folder.File("one"));
-  ASSERT_EQ(file.Reset(), 0);
+  ASSERT_EQ(file.Reset(kTestBound), 0);
   std::string line;
   EXPECT_EQ(file.ReadLine(line), 0);
   EXPECT_TRUE(file.Eof());
@@ -63,28 +68,31 @@ TEST(TextFile, StepsGiveTheResultCodesOfTheErrorTable) {
   TempFolder folder;
   WriteWholeFile(folder.File("present"), "x\n");
   std::filesystem::create_directory(folder.Path() / "sub");
+  const auto reset = [](tTextFile& file) { return file.Reset(kTestBound); };
+  const auto rewrite = [](tTextFile& file) { return file.Rewrite(); };
+  const auto append = [](tTextFile& file) { return file.Append(); };
   struct Case {
     const char* what;
     std::string name;
-    int (tTextFile::*step)();
+    int (*step)(tTextFile&);
     int code;
   };
   const Case cases[] = {
-      {"missing file", folder.File("missing"), &tTextFile::Reset, 2},
-      {"missing folder", folder.File("nowhere/file"), &tTextFile::Reset, 3},
-      {"file used as a folder", folder.File("present/file"), &tTextFile::Reset, 3},
-      {"folder read as a file", folder.File("sub"), &tTextFile::Reset, 5},
-      {"folder written as a file", folder.File("sub"), &tTextFile::Rewrite, 5},
-      {"rewrite into a missing folder", folder.File("nowhere/file"), &tTextFile::Rewrite, 3},
-      {"append to a missing file", folder.File("missing"), &tTextFile::Append, 2},
-      {"device", "/dev/null", &tTextFile::Reset, 5},
-      {"unassigned", "", &tTextFile::Reset, 102},
-      {"unassigned rewrite", "", &tTextFile::Rewrite, 102},
+      {"missing file", folder.File("missing"), reset, 2},
+      {"missing folder", folder.File("nowhere/file"), reset, 3},
+      {"file used as a folder", folder.File("present/file"), reset, 3},
+      {"folder read as a file", folder.File("sub"), reset, 5},
+      {"folder written as a file", folder.File("sub"), rewrite, 5},
+      {"rewrite into a missing folder", folder.File("nowhere/file"), rewrite, 3},
+      {"append to a missing file", folder.File("missing"), append, 2},
+      {"device", "/dev/null", reset, 5},
+      {"unassigned", "", reset, 102},
+      {"unassigned rewrite", "", rewrite, 102},
   };
   for (const auto& c : cases) {
     tTextFile file;
     file.Assign(c.name);
-    EXPECT_EQ((file.*c.step)(), c.code) << c.what;
+    EXPECT_EQ(c.step(file), c.code) << c.what;
     EXPECT_FALSE(file.IsOpen()) << c.what;
   }
 }
@@ -98,7 +106,7 @@ TEST(TextFile, StepsOnAFileInTheWrongStateAreRefused) {
   EXPECT_EQ(file.ReadLine(line), 103);
   EXPECT_EQ(file.WriteLine("x"), 103);
   file.Assign(folder.File("present"));
-  ASSERT_EQ(file.Reset(), 0);
+  ASSERT_EQ(file.Reset(kTestBound), 0);
   EXPECT_EQ(file.WriteLine("x"), 105);
   ASSERT_EQ(file.Append(), 0);
   EXPECT_EQ(file.ReadLine(line), 104);
@@ -162,7 +170,7 @@ TEST(TextFile, BackslashesInStoredNamesSeparateFolders) {
   WriteWholeFile(folder.File("cars/front.gem"), "line\n");
   tTextFile file;
   file.Assign(folder.Path().string() + "\\cars\\front.gem");
-  EXPECT_EQ(file.Reset(), 0);
+  EXPECT_EQ(file.Reset(kTestBound), 0);
   EXPECT_EQ(NativeFileName("C:\\cars\\front.gem"), "C:/cars/front.gem");
 }
 
@@ -178,9 +186,84 @@ TEST(TextFile, BlocksRoundTrip) {
   EXPECT_EQ(done, sizeof values);
   ASSERT_EQ(file.Close(), 0);
   double back[4] = {};
-  ASSERT_EQ(file.Reset(), 0);
+  ASSERT_EQ(file.Reset(kTestBound), 0);
   EXPECT_EQ(file.BlockRead(back, sizeof back, done), 0);
   EXPECT_EQ(done, sizeof values);  // short read at the end is no error
   EXPECT_EQ(back[2], 1e300);
   EXPECT_EQ(file.Close(), 0);
+}
+
+TEST(TextFile, AFileBeyondItsBoundIsRefusedInOneMessageNamingTheBound) {
+  TempFolder folder;
+  const std::string name = folder.File("big.gem");
+  const tReadBound bound{64, 3, "geometry file"};
+  struct Case {
+    const char* what;
+    std::string contents;
+    std::size_t linesRead;  // before the refusal
+    std::string refusal;
+  };
+  const Case cases[] = {
+      {"larger than the bound: refused before a line is read", std::string(65, 'x'), 0,
+       "The file \"" + name + "\" is larger than 64 bytes, the most a geometry file holds.\nIt is not read."},
+      {"more lines than the bound: refused at the line beyond", "a\nb\nc\nd\n", 3,
+       "The file \"" + name + "\" has more than 3 lines, the most a geometry file holds.\nIt is not read."},
+  };
+  for (const Case& c : cases) {
+    WriteWholeFile(name, c.contents);
+    platform::ScopedScriptedMessages script;
+    tTextFile file;
+    file.Assign(name);
+    int code = file.Reset(bound);
+    std::size_t lines = 0;
+    std::string line;
+    while (code == 0 && !file.Eof() && (code = file.ReadLine(line)) == 0) ++lines;
+    EXPECT_EQ(code, io_code::kRefused) << c.what;
+    EXPECT_EQ(lines, c.linesRead) << c.what;
+    EXPECT_TRUE(file.Eof()) << c.what;  // nothing more is read
+    EXPECT_NE(file.ReadLine(line), 0) << c.what;
+    EXPECT_EQ(script->Messages(), std::vector<std::string>{c.refusal}) << c.what;
+  }
+  EXPECT_EQ(BoundText(1 << 20), "1 MB");
+  EXPECT_EQ(BoundText(256 << 10), "256 KB");
+}
+
+TEST(TextFile, TheCheckedReaderStopsAtTheBoundWithTheFileLayersMessageAlone) {
+  TempFolder folder;
+  const std::string name = folder.File("notes.arm");
+  WriteWholeFile(name, "VEMO_ARM_FILE_02 x\r\n" + std::string(5000, '\n'));
+  platform::ScopedScriptedMessages script;
+  std::vector<std::string> lines;
+  {
+    tCheckedTextReader reader(name, {1 << 20, 100, "jig A-arm file"}, "Reset");
+    EXPECT_FALSE(reader.RemainingLines("Note", lines));
+    EXPECT_FALSE(reader.Close("Close"));
+  }
+  EXPECT_EQ(lines.size(), 100u);
+  ASSERT_EQ(script->Messages().size(), 1u);  // no I/O error box beside it, none at the close
+  EXPECT_NE(script->Messages()[0].find("has more than 100 lines, the most a jig A-arm file holds"), std::string::npos);
+}
+
+TEST(TextFile, AByteOrderMarkBeforeTheFirstLineIsNoPartOfIt) {
+  TempFolder folder;
+  const std::string name = folder.File("marked.gem");
+  WriteWholeFile(name, "\xEF\xBB\xBFVEMO_GEM_FILE_06 Car\r\n\xEF\xBB\xBFsecond\r\n");
+  EXPECT_EQ(ReadAllLines(name), (std::vector<std::string>{"VEMO_GEM_FILE_06 Car", "\xEF\xBB\xBFsecond"}));
+}
+
+TEST(TextFile, ANameWithAControlCharacterOpensNothing) {
+  TempFolder folder;
+  WriteWholeFile(folder.File("a.gem"), "the file before the NUL\r\n");
+  const std::string withNul = folder.File("a.gem") + std::string(1, '\0') + ".map";
+  for (const std::string& name : {withNul, folder.File("a\nb.gem")}) {
+    platform::ScopedScriptedMessages script;
+    tTextFile file;
+    EXPECT_EQ(file.Assign(name), io_code::kRefused);
+    EXPECT_EQ(file.Reset(kTestBound), io_code::kFileNotAssigned);
+    EXPECT_EQ(file.Rewrite(), io_code::kFileNotAssigned);
+    ASSERT_EQ(script->Messages().size(), 1u);
+    EXPECT_NE(script->Messages()[0].find("holds a control character"), std::string::npos);
+  }
+  EXPECT_EQ(ReadWholeFile(folder.File("a.gem")), "the file before the NUL\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }

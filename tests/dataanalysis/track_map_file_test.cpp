@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "dataanalysis/map_settings.h"
+#include "dataanalysis/analysis_state.h"
 #include "dataanalysis/track_map.h"
 #include "platform/scripted_messages.h"
 #include "tests/dataanalysis/track_map_fixture.h"
@@ -48,7 +48,7 @@ TEST(TrackMapFile, FullVersionFillsEveryChannelAndTheWrittenCopyReadsBackBitForB
   EXPECT_EQ(map.MapText, (std::vector<std::string>{"Setup_Description", "Car_Name Vrek", "END"}));
   EXPECT_EQ(map.MapData.GetVariableName(10), "LF_Trav");
   EXPECT_TRUE(map.HasMap());
-  EXPECT_EQ(AnalysisMapSettings.LapLength, 665.0);
+  EXPECT_EQ(AnalysisState.Laps.LapLength, 665.0);
   EXPECT_EQ(map.ThrottleMin, 0.0);
   EXPECT_EQ(map.ThrottleMax, 1.0);
   EXPECT_EQ(map.BrakesMax, 1.0);

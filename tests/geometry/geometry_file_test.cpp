@@ -298,15 +298,34 @@ TEST(GeometryFile, ReaderRulesForSingleFields) {
     EXPECT_FALSE(record.Want_Sketch);
     EXPECT_TRUE(record.Want_Ubar);
   }
-  {  // A point number above 200 is read and ignored; numbers are read in any spacing.
+  {  // A byte-order mark before the header, as some editors save, is no part of it.
     auto edited = lines;
-    edited.insert(edited.begin() + 28, "  201 1.0 2.0 3.0");
-    edited[29] = "1 28 20 6";
+    edited[0] = "\xEF\xBB\xBF" + lines[0];
+    TSuspensionGeometryRecord record;
+    ScopedScriptedMessages script;
+    ASSERT_TRUE(ReadText(folder, JoinLines(edited), record));
+    EXPECT_EQ(record.Description, lines[0].substr(17));
+    EXPECT_TRUE(script->log.empty());
+  }
+  {  // Numbers are read in any spacing.
+    auto edited = lines;
+    edited[28] = "1 28 20 6";
     TSuspensionGeometryRecord record;
     ScopedScriptedMessages script;
     ASSERT_TRUE(ReadText(folder, JoinLines(edited), record));
     EXPECT_EQ(record.Points[1].Z, 6.0);
     EXPECT_TRUE(script->log.empty());
+  }
+  {  // A point number beyond 200 (201 typed for 1) refuses the file with its line: read
+     // as success, point 1 would lie at the origin and the next save would keep it there.
+    auto edited = lines;
+    edited[28] = "  201    28.000    20.000     6.000";
+    TSuspensionGeometryRecord record;
+    ScopedScriptedMessages script;
+    EXPECT_FALSE(ReadText(folder, JoinLines(edited), record));
+    EXPECT_EQ(script->Messages(), std::vector<std::string>{"Geo_File ERROR The file \"" + folder.File("test.gem") +
+                                                           "\" has the point number 201 in line 29.\n"
+                                                           "Points are numbered 0 to 200. The file is not read."});
   }
   {  // A fixture line that disagrees with the wheel values wins, with a message.
     auto edited = lines;
@@ -329,8 +348,9 @@ TEST(GeometryFile, ReaderRulesForSingleFields) {
     TSuspensionGeometryRecord record;
     ScopedScriptedMessages script;
     ASSERT_TRUE(ReadText(folder, JoinLines(edited), record));
-    EXPECT_EQ(script->Messages(), (std::vector<std::string>{"Notes truncated: the following was deleted:\neleventh",
-                                                            "Notes truncated: the following was deleted:\ntwelfth"}));
+    // In one message: a box a line would stop the reading as often.
+    EXPECT_EQ(script->Messages(),
+              std::vector<std::string>{"Notes truncated: the following was deleted:\neleventh\ntwelfth"});
   }
 }
 
@@ -450,8 +470,9 @@ TEST(GeometryFile, BadInputFailsTheLoadWithAMessageAndNeverCrashes) {
     edited[index] = line;
     return JoinLines(edited);
   };
-  std::string junk(3 << 20, '\0');
+  std::string junk(64 << 10, '\0');
   for (std::size_t i = 0; i < junk.size(); ++i) junk[i] = static_cast<char>((i * 7919 + i / 13) % 251);
+  const std::string tooLarge = good + std::string(1 << 20, '\n');
 
   struct tCase {
     const char* what;
@@ -463,6 +484,7 @@ TEST(GeometryFile, BadInputFailsTheLoadWithAMessageAndNeverCrashes) {
       {"other kind of file", ReplaceOnce(good, "GEM_FILE", "PTH_FILE"), "File "},
       {"junk", junk, "File "},
       {"header and junk", lines[0] + "\r\n" + junk, "I/O Error 106"},
+      {"larger than a geometry file", tooLarge, "The file \""},
       {"cut after the header", truncatedAt(1), "Geo_File ERROR The file "},
       {"cut in the values", truncatedAt(10), "Geo_File ERROR The file "},
       {"cut in the sketch lines", truncatedAt(22), "Geo_File ERROR The file "},

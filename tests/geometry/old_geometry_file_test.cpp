@@ -295,12 +295,16 @@ TEST(OldGeometryFile, MissingAndBrokenFiles) {
     auto record = std::make_unique<TSuspensionGeometryRecord>();
     EXPECT_FALSE(LoadPellowFile(*record, folder.File("folder.geo")));  // not a readable file
   }
-  for (const std::string& text : {std::string("2 junk\r\n1 2 x\r\n"), std::string("102"), std::string("abc")}) {
+  // The import refuses at its first failed step, in one message: a file of NUL bytes or
+  // one cut in its points is no car of zeros.
+  for (const std::string& text : {std::string("2 junk\r\n1 2 x\r\n"), std::string("102"), std::string("abc"),
+                                  std::string(4096, '\0'), std::string("2 Cut\r\n1 2 3\r\n4 5 6\r\n")}) {
     ScopedScriptedMessages script;
     const std::string name = folder.File("broken.geo");
     WriteWholeFile(name, text);
     auto record = std::make_unique<TSuspensionGeometryRecord>();
-    EXPECT_TRUE(LoadPellowFile(*record, name));
+    EXPECT_FALSE(LoadPellowFile(*record, name));
+    ASSERT_EQ(script->log.size(), 1u);
     EXPECT_TRUE(HasMessageStartingWith(script->Messages(), "I/O Error "));
   }
 }

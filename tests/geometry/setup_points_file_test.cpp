@@ -62,7 +62,7 @@ TEST(SetupPointsFile, HeaderOnly) {
 }
 
 TEST(SetupPointsFile, PointLinesAreReportedAndApplied) {
-  auto applied = Apply(Header() + "  7   7.0 14.0 3.0 fourth word\r\n12 100 15 0\r\n250 1 2 3\r\n\r\n");
+  auto applied = Apply(Header() + "  7   7.0 14.0 3.0 fourth word\r\n12 100 15 0\r\n\r\n");
   const auto& r = *applied.record;
   const std::vector<std::string> expected = {
       "Read Setup Points File: " + applied.name,
@@ -74,7 +74,6 @@ TEST(SetupPointsFile, PointLinesAreReportedAndApplied) {
       "Original    12.000    24.000     3.000",
       "Replace    100.000    15.000     0.000",
       "Change      88.000    -9.000    -3.000      88.510",
-      "Unk   250 unknown",
       "ERROR ",
       " ",
       "Finished reading Setup file " + applied.name,
@@ -88,14 +87,16 @@ TEST(SetupPointsFile, PointLinesAreReportedAndApplied) {
 }
 
 TEST(SetupPointsFile, ALineThatDoesNotReadChangesNothing) {
-  for (const char* bad : {"7 1 2", "x 1 2 3", "300 -1 0", "12 1 2 three"}) {
+  // A number no item has (250, or 201 typed for 1) is such a line too: its point would
+  // keep its old place among the new ones.
+  for (const char* bad : {"7 1 2", "x 1 2 3", "300 -1 0", "12 1 2 three", "250 1 2 3", "201 1 2 3", "-1 1 2 3"}) {
     auto applied = Apply(Header() + "12 100 15 0\r\n" + bad + "\r\n");
     EXPECT_FALSE(applied.result) << bad;
     EXPECT_EQ(applied.record->Points[12].X, 12.0) << bad;
     EXPECT_EQ(applied.record->Description, "before") << bad;
     EXPECT_FALSE(applied.record->GeometryChanged) << bad;
     ASSERT_EQ(applied.messages.size(), 1u) << bad;
-    EXPECT_NE(applied.messages[0].find(std::string("\"") + bad + "\""), std::string::npos);
+    EXPECT_NE(applied.messages[0].find(std::string("line 3 \"") + bad + "\""), std::string::npos) << bad;
   }
 }
 
@@ -194,4 +195,15 @@ TEST(SetupPointsFile, CalculateCamberFromHubAxis) {
   EXPECT_EQ(toe, 0.0);
   ProgramOptions.UseNewSteer = saved;
   EXPECT_TRUE(script->Messages().empty());
+}
+
+TEST(SetupPointsFile, NotesAreShownTogetherInOneMessage) {
+  std::string notes = "|NOTES\r\n";
+  for (int k = 1; k <= 30; ++k) notes += "note " + std::to_string(k) + "\r\n";
+  auto applied = Apply(Header() + "12 100 15 0\r\n" + notes);
+  ASSERT_TRUE(applied.result);
+  ASSERT_EQ(applied.messages.size(), 1u);
+  EXPECT_TRUE(applied.messages[0].starts_with("Notes line note 1\nNotes line note 2\n"));
+  EXPECT_TRUE(applied.messages[0].ends_with("Notes line note 20\nand 10 further note lines (in the report)."));
+  EXPECT_NE(std::find(applied.memo.begin(), applied.memo.end(), "Notes line: note 30"), applied.memo.end());
 }

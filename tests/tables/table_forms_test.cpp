@@ -21,6 +21,7 @@
 #include "tables/table_column_editor.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
 #include "tests/support/form_driver.h"
+#include "tests/tables/table_forms_fixture.h"
 
 using testing_support::Child;
 using testing_support::Click;
@@ -32,18 +33,8 @@ namespace {
 
 constexpr const char* kNoFileToDesign = "RazOvuva  You must open a file before Designing a Table.";
 
-class TableFormsTest : public testing_support::MainWindowTest {
+class TableFormsTest : public testing_support::TableFormsWindowTest {
 protected:
-  TableFormsTest() { InstallTableForms(); }
-  ~TableFormsTest() override { InstallTableWindows({}); }
-
-  std::unique_ptr<TMainForm> OpenCar() {
-    auto window = StartWindow();
-    RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
-    EXPECT_EQ(MainWindowState.nGeoFiles, 1);
-    messages->log.clear();
-    return window;
-  }
   static TableLayout Standard(int n) {
     TableLayout table;
     InitializeTable(n, table);

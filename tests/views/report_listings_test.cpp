@@ -5,22 +5,19 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "geometry/geometry_unit_hooks.h"
 #include "suspension/report_hooks.h"
+#include "tests/support/report_listing.h"
 #include "tests/suspension/solver_fixture.h"
 #include "views/printout_geometry.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-std::string ReportFile(const std::string& name) { return std::string(ZARIRIZ_TEST_DATA) + "/reports/" + name; }
 
 // The date and time a report is headed with, and the folder the car was read from,
 // change from run to run and from clone to clone.
@@ -35,17 +32,7 @@ Lines Portable(Lines lines) {
 }
 
 void ExpectReport(const std::string& name, const Lines& produced) {
-  const Lines lines = Portable(produced);
-  if (std::getenv("ZARIRIZ_WRITE_REPORTS")) {
-    std::ofstream out(ReportFile(name));
-    for (const std::string& line : lines) out << line << '\n';
-  }
-  std::ifstream in(ReportFile(name));
-  ASSERT_TRUE(in) << name;
-  Lines expected;
-  for (std::string line; std::getline(in, line);) expected.push_back(line);
-  ASSERT_EQ(lines.size(), expected.size()) << name;
-  for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << name << " line " << i + 1;
+  testing_support::ExpectReportListing(name, Portable(produced));
 }
 
 class ReportListings : public ::testing::Test {

@@ -2,6 +2,7 @@
 // notes, and the geometry preview's dialog driven as a user would.
 
 #include <QApplication>
+#include <algorithm>
 #include <filesystem>
 
 #include "core/filename_history.h"
@@ -64,6 +65,42 @@ TEST_F(FilePreviewTest, KindsListWhatTheirFilesHold) {
   EXPECT_EQ(PreviewCaption(tPreviewDialog::Geometry, "FIX"), "Geometry Fixture File Preview");
   EXPECT_EQ(PreviewCaption(tPreviewDialog::Vemo, "PRP"), "Zep Plots File Preview");
   EXPECT_EQ(PreviewCaption(tPreviewDialog::Vemo, "DYN"), "N/A File Preview");
+}
+
+TEST_F(FilePreviewTest, FilesOfAnotherKindAreListedAsSuchWithoutAQuestion) {
+  for (int k = 1; k <= 6; ++k) WriteWholeFile(folder.File("foreign" + std::to_string(k) + ".gem"), "Not ours\r\n");
+  WriteWholeFile(folder.File("old.gem"), "VEMO_GEM_FILE_00 Old car\r\n");
+  WriteWholeFile(folder.File("path.gem"), "VEMO_PTH_FILE_01 A path\r\n");
+  WriteWholeFile(folder.File("marked.gem"), "\xEF\xBB\xBFVEMO_GEM_FILE_06 Saved by an editor\r\n");
+  int count = -1;
+  const std::vector<std::string> lines = ListPreviewFiles(Listing("GEM"), count);
+  EXPECT_EQ(count, 9);
+  EXPECT_TRUE(messages->log.empty());  // not a question for each foreign file
+  const auto listed = [&lines](const std::string& text) {
+    return static_cast<int>(std::count(lines.begin(), lines.end(), text));
+  };
+  EXPECT_EQ(listed("This is not a current Vemo file"), 6);
+  EXPECT_EQ(listed("This is not the expected version \"GEM_FILE\" file"), 1);
+  EXPECT_EQ(listed("Old car"), 1);
+  EXPECT_EQ(listed("Saved by an editor"), 1);
+}
+
+TEST_F(FilePreviewTest, AFileIsReadOnlyAsFarAsItsListingGoes) {
+  // Behind the points block's closing keyword, or behind a header whose notes are not
+  // listed, millions of lines are never read: no refusal, no time.
+  const std::string tail(3 << 20, '\n');
+  WriteWholeFile(folder.File("long.gem"), "VEMO_GEM_FILE_06 Car\r\n|NOTES\r\nnote\r\nVEMO_POINT3\r\n" + tail);
+  WriteWholeFile(folder.File("long.map"), "VEMO_MAP_FILE_02 Track\r\n" + tail);
+  EXPECT_EQ(ReadPreviewFileHead(Listing("GEM"), folder.File("long.gem")),
+            (std::vector<std::string>{"Car", "note", kNotesEnd}));
+  EXPECT_EQ(ReadPreviewFileHead(Listing("MAP", tPreviewDialog::Vemo), folder.File("long.map")),
+            std::vector<std::string>{"Version 2 Track"});
+  EXPECT_TRUE(messages->log.empty());
+  // A file larger than any of the kinds listed is said once, and nothing of it is listed.
+  WriteWholeFile(folder.File("huge.gem"), "VEMO_GEM_FILE_06 Car\r\n" + std::string(5 << 20, 'x'));
+  EXPECT_TRUE(ReadPreviewFileHead(Listing("GEM"), folder.File("huge.gem")).empty());
+  ASSERT_EQ(messages->Messages().size(), 1u);
+  EXPECT_NE(messages->Messages()[0].find("is larger than 4 MB"), std::string::npos);
 }
 
 TEST_F(FilePreviewTest, ThePreviewListsTheFolderAndComparesAPickedFileWithTheCurrentOne) {

@@ -137,6 +137,22 @@ TEST_F(OtherFilesTest, APackageNamingAMissingFileOpensTheRestAndNamesItOnce) {
   EXPECT_EQ(MainWindowState.RecentFiles.Package.GetFilename(1), package);
 }
 
+TEST_F(OtherFilesTest, APackageEntryWithAControlCharacterIsRefusedAndNothingOpenChanges) {
+  const std::string path = WritePath("Ride.pth"), car = TestCar("double_aarm_front.gem");
+  ASSERT_TRUE(Open(path));
+  // Read up to the NUL the entry would be the open car; its ".pth" would close the open path first.
+  const std::string package = folder.File("work.pkg");
+  WriteWholeFile(package, "Package file " + package + "\r\n" + car + std::string(1, '\0') + ".pth\r\n" + car + "\r\n");
+  messages->log.clear();
+  MainWindowState.CurrentFileName = package;
+  LoadPackageFile(hooks);
+  EXPECT_TRUE(MainWindowState.PathOpen);
+  EXPECT_EQ(MainWindowState.Path.GetPathFileName(), path);
+  ASSERT_EQ(MainWindowState.nGeoFiles, 1);  // the good entry after it
+  EXPECT_EQ(MainWindowState.GeoFile(1).GetFileName(), car);
+  EXPECT_EQ(CountContaining(messages->Messages(), "holds a control character (code 0) and is not opened"), 1);
+}
+
 TEST_F(OtherFilesTest, OpeningASecondPathOffersToSaveTheChangedOneFirst) {
   const std::string first = WritePath("First.pth"), second = WritePath("Second.pth");
   ASSERT_TRUE(Open(first));

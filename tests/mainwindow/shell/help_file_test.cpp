@@ -45,6 +45,8 @@ TEST_F(HelpFileTest, ATopicIsFoundByItsExactKeyWithoutTrailingBlanks) {
   EXPECT_EQ(HelpScreenLines("1801", found.Lines),
             (std::vector<std::string>{"   Help Screen for 1801", "", "Description", "  indented line"}));
   EXPECT_EQ(Read(kSample, "Glossary").Lines, std::vector<std::string>{"Camber"});
+  // A byte-order mark, as some editors save the file, is no part of its first line.
+  EXPECT_EQ(Read("\xEF\xBB\xBF" + kSample, "Glossary").Lines, std::vector<std::string>{"Camber"});
   for (const char* other : {"glossary", "1801 ", "180", ""}) {
     const tHelpTopic missing = Read(kSample, other);
     EXPECT_EQ(missing.Status, tHelpStatus::TopicMissing) << other;

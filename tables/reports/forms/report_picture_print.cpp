@@ -1,0 +1,34 @@
+#include "tables/reports/forms/report_picture_print.h"
+
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <string>
+
+#include "platform/messages.h"
+#include "platform/qt/modal.h"
+#include "platform/qt/painter_canvas.h"
+
+void PrintPicture(QWidget* parent, const platform::Font& font, const tPictureDrawing& draw) {
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintDialog dialog(&printer, parent);
+  dialog.setObjectName("PrintDialog1");
+  if (platform::ShowModal(dialog) != QDialog::Accepted) return;
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    platform::ShowMessage("The printer could not begin the page.", platform::MessageKind::Error);
+    return;
+  }
+  const QRect page = painter.viewport();
+  platform::PainterCanvas canvas(painter, page.width(), page.height());
+  canvas.font = font;
+  // The drawing leaves room at the page's foot for the line that names its size.
+  const int th = canvas.TextHeight("X");
+  const int Wd = page.width(), Hd = page.height() - 2 * th - 10;
+  draw(canvas, Wd, Hd);
+  canvas.font.color = platform::colors::Black;
+  canvas.TextOut(10, Hd + 10,
+                 "This plot produced with Width " + std::to_string(Wd) + " and height " + std::to_string(Hd) +
+                     "  text height is " + std::to_string(th));
+  painter.end();
+}

@@ -1,0 +1,202 @@
+// The fundamental analysis (option 0), the dispatch of the four options and the
+// instant-centre calculator.
+
+#include "tables/reports/fundamental_reports.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+#include "core/formatting.h"
+#include "core/geometry_math.h"
+#include "suspension/solver_model.h"
+#include "tables/reports/report_reading.h"
+
+namespace {
+
+constexpr double kDegrees = 180.0 / std::numbers::pi;
+
+// What one side of a file says: the instant centre, the contact point's Y, the
+// instantaneous values and, where the solved model holds calculated derivatives, the
+// instant centre they give.
+struct tSideValues {
+  double Yi = kNoReportValue, Zi = kNoReportValue, Yc = kNoReportValue, D = kNoReportValue;
+  double RideCamber = kNoReportValue, RollCamber = kNoReportValue, RideScrub = kNoReportValue;
+  std::optional<std::array<double, 2>> Calculated;  // (Y, Z)
+};
+
+// Right side first: its roll camber counts the contact point's Y inward, the left's outward.
+tSideValues InstantaneousValues(const TSuspensionGeometryRecord& file, bool right) {
+  tSideValues side;
+  const t3Dpart* figure = nullptr;
+  if (file.Model) figure = right ? file.Model->pICright.get() : file.Model->pICleft.get();
+  t3Dpoint centre, contact;
+  if (!PartPointAt(figure, 8, centre) || !PartPointAt(figure, 9, contact)) return side;
+  side.Yi = centre.Y, side.Zi = centre.Z, side.Yc = contact.Y;
+  side.D = std::sqrt(side.Zi * side.Zi + (side.Yi - side.Yc) * (side.Yi - side.Yc));
+  // An instant centre on the contact point turns the wheel about that point: no camber
+  // or scrub per unit of ride can be told from it.
+  if (!(side.D > 0.0) || !std::isfinite(side.D)) {
+    side.D = std::isfinite(side.D) ? side.D : kNoReportValue;
+    return side;
+  }
+  side.RideCamber = std::atan(1.0 / side.D) * kDegrees;
+  side.RollCamber = right ? 1.0 - side.Yc / side.D : 1.0 + side.Yc / side.D;
+  side.RideScrub = -side.Zi / side.D;
+  return side;
+}
+
+void WriteSide(const tSideValues& s, std::vector<std::string>& lines) {
+  lines.push_back("The Instant Center is at " + R10(s.Yi) + " horizontal and " + R10(s.Zi) + " vertical.");
+  lines.push_back("The distance from the IC to the contact point is " + R10(s.D));
+  lines.push_back("");
+  lines.push_back("The instantaneous Ride camber is " + R10(s.RideCamber));
+  lines.push_back("                  Roll camber is " + R10(s.RollCamber));
+  lines.push_back("                  Ride scrub is  " + R10(s.RideScrub));
+}
+
+// The instant centre the calculated derivatives of camber and scrub give. A derivative
+// the solver did not calculate reads -99 and gives none; a scrub derivative above 1 in
+// magnitude puts the centre nowhere in the plane of the wheel (its Y reads -99).
+void CalculatedCentre(const TSuspensionGeometryRecord& file, bool right, tSideValues& s,
+                      std::vector<std::string>& lines) {
+  const int entry = right ? 1 : 2;
+  const double Cd = FindModelValue(file, "Camber", entry).Second;
+  if (IsNoValue(Cd) || !(std::fabs(Cd) > 0.001)) return;
+  const double L = 1.0 / std::tan(Cd / kDegrees);
+  const double Sd = FindModelValue(file, "Scrub", entry).Second;
+  const double H = IsNoValue(Sd) ? kNoReportValue : -Sd * L;
+  const double contactY = (right ? file.RightContactPoint : file.LeftContactPoint).Y;
+  const bool reaches = !IsNoValue(H) && std::fabs(H) <= std::fabs(L);
+  const double reach = reaches ? std::sqrt(L * L - H * H) : 0.0;
+  const double Y = !reaches ? kNoReportValue : right ? contactY - reach : reach + contactY;
+  if (reaches) s.Calculated = std::array{Y, H};
+  lines.push_back("Calculated derivative Ride Camber" + R10(Cd) + " vs. " + R10(s.RideCamber));
+  lines.push_back("           length of IC arm is   " + R10(L) + " vs. " + R10(s.D));
+  lines.push_back("Calculated derivative Ride Scrub " + R10(Sd) + " vs. " + R10(s.RideScrub));
+  lines.push_back(std::string(right ? "           height of Ins.Cen is  " : "           height of Tns.Cen is  ") +
+                  R10(H) + " vs. " + R10(s.Zi));
+  lines.push_back("           Instant Center is at  " + R10(Y) + " and " + R10(H));
+}
+
+double SumOrMark(double a, double b) { return IsNoValue(a) || IsNoValue(b) ? kNoReportValue : a + b; }
+
+// The rows of the comparison table: a 27-character label, then a column a file.
+struct tComparisonRows {
+  std::string FilesRight = "Files: Right side          ", LengthRight = "Instant Center length Right",
+              HeightRight = "Instant Center height Right", RideCamberRight = "Instantaneous Ride Camber R",
+              RollCamberRight = "Instantaneous Roll Camber R", ScrubRight = "Instantansous Ride Scrub R ";
+  std::string FilesLeft = "Files: Left side           ", LengthLeft = "Instant Center length Left ",
+              HeightLeft = "Instant Center height Left ", RideCamberLeft = "Instantansous Ride Camber L",
+              RollCamberLeft = "Instantansous Roll Camber L", ScrubLeft = "Instantansous Ride Scrub L ",
+              NetScrub = "Instantansous Net Scrub    ";
+
+  void AddFile(int n) {
+    const std::string column = "    File " + std::to_string(n);
+    FilesRight += column;
+    FilesLeft += column;
+  }
+  void AddValues(const tSideValues& right, const tSideValues& left, double net) {
+    for (auto [row, value] : {std::pair{&LengthRight, right.D},
+                              {&HeightRight, right.Zi},
+                              {&RideCamberRight, right.RideCamber},
+                              {&RollCamberRight, right.RollCamber},
+                              {&ScrubRight, right.RideScrub},
+                              {&LengthLeft, left.D},
+                              {&HeightLeft, left.Zi},
+                              {&RideCamberLeft, left.RideCamber},
+                              {&RollCamberLeft, left.RollCamber},
+                              {&ScrubLeft, left.RideScrub},
+                              {&NetScrub, net}})
+      *row += R10(value);
+  }
+  void Write(std::vector<std::string>& lines) const {
+    lines.push_back("");
+    for (const std::string* row :
+         {&FilesRight, &LengthRight, &HeightRight, &RideCamberRight, &RollCamberRight, &ScrubRight})
+      lines.push_back(*row);
+    lines.push_back("");
+    for (const std::string* row :
+         {&FilesLeft, &LengthLeft, &HeightLeft, &RideCamberLeft, &RollCamberLeft, &ScrubLeft, &NetScrub})
+      lines.push_back(*row);
+  }
+};
+
+void FundamentalFile(int n, const TSuspensionGeometryRecord& file, tComparisonRows& rows,
+                     std::vector<std::string>& lines) {
+  lines.push_back(FileNumberLine(n, file));
+  rows.AddFile(n);
+  if (file.RearAxle_Type) {
+    lines.push_back("No analysis available for Solid Rearaxles.");
+    lines.push_back("");
+    lines.push_back("No analysis available for Solid Rearaxles.");
+    lines.push_back("");
+    return;
+  }
+  lines.push_back("Right side:");
+  tSideValues right = InstantaneousValues(file, true);
+  WriteSide(right, lines);
+  CalculatedCentre(file, true, right, lines);
+  lines.push_back("");
+  lines.push_back("Left side:");
+  tSideValues left = InstantaneousValues(file, false);
+  WriteSide(left, lines);
+  CalculatedCentre(file, false, left, lines);
+  const double net = SumOrMark(right.RideScrub, left.RideScrub);
+  lines.push_back("");
+  lines.push_back("The instantaneous Net scrub is   " + R10(net));
+  rows.AddValues(right, left, net);
+  if (right.Calculated && left.Calculated) {
+    const auto& [yr, zr] = *right.Calculated;
+    const auto& [yl, zl] = *left.Calculated;
+    double y = 0.0, z = 0.0;
+    if (GeoMath::IntersectTwoLines(file.RightContactPoint.Y, 0.0, yr, zr, file.LeftContactPoint.Y, 0.0, yl, zl, true,
+                                   "VudEredE Calculated Roll Center", y, z)) {
+      lines.push_back("");
+      lines.push_back("Calculated Roll Center is at     " + R10(y) + " and " + R10(z));
+    }
+  }
+  lines.push_back("");
+}
+
+}  // namespace
+
+std::vector<std::string> FundamentalAnalysis(tReportFiles files) {
+  std::vector<std::string> lines{"Fundamental Analysis:", "",
+                                 "This analysis of instantaneous parameters is based on the instant center.",
+                                 "This describes the movement of the tire over small displacements.", ""};
+  tComparisonRows rows;
+  for (std::size_t i = 0; i < files.size(); ++i) FundamentalFile(static_cast<int>(i) + 1, files[i], rows, lines);
+  if (files.size() >= 2) rows.Write(lines);
+  return lines;
+}
+
+bool PerformFundamentalAnalysis(int option, tReportFiles files, std::vector<std::string>& lines) {
+  switch (option) {
+    case 0: lines = FundamentalAnalysis(files); return true;
+    case 1: lines = DerivativeAnalysis(files); return true;
+    case 2: lines = RisingRateAnalysis(files); return true;
+    case 3: lines = FundRCAnalysis(files); return true;
+    default: lines.clear(); return false;
+  }
+}
+
+std::string FundamentalCaptionStart(int option) {
+  static constexpr std::array<const char*, 4> kCaptions{"Fundamental Analysis of ", "Derivative Analysis of ",
+                                                        "Rising Rate Analysis of ", "Roll Center Analysis of "};
+  return option >= 0 && option <= 3 ? kCaptions[static_cast<std::size_t>(option)] : "";
+}
+
+int FundamentalHelpContext(int option) { return option >= 0 && option <= 3 ? 3500 + option : 0; }
+
+std::string UndefinedOptionMessage(int option) { return "VudErede has undefined nOption " + std::to_string(option); }
+
+tCalculatorTexts UpdateCalculator(double rideCamber, double rideScrub) {
+  if (!(std::fabs(rideCamber) > 0.001)) return {};
+  const double length = 1.0 / std::tan(rideCamber / kDegrees);
+  const double height = -rideScrub * length;
+  tCalculatorTexts texts{R10(length), R10(height), ""};
+  if (std::fabs(length) > 0.001) texts.Degrees = R10(std::atan(height / length) * kDegrees) + " deg";
+  return texts;
+}

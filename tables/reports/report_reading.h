@@ -1,0 +1,59 @@
+#pragma once
+// What the instant-centre reports read of a file's copy: the solved model's figures and
+// parts point by point, its values store by label, and the result vectors of the last
+// computation. Every reader only reads; whatever the copy does not hold (no computation
+// yet, a part the options leave out, a figure with fewer points) reads as the no-value
+// mark -99 and is never reported as an error: a report says what it can.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/point3d.h"
+#include "geometry/geometry_record.h"
+
+struct t3Dpart;
+
+// The no-value mark of every report value.
+inline constexpr double kNoReportValue = -99.0;
+
+inline bool IsNoValue(double value) { return value == kNoReportValue; }
+
+// a / b, or the mark when |b| is within `limit` of zero (or the quotient is no number).
+double RatioOrMark(double a, double b, double limit = 0.001);
+
+// Local point n of a part at its solved place; false (the point left as it was) when the
+// part is missing or has no such point.
+bool PartPointAt(const t3Dpart* part, int n, t3Dpoint& point);
+// The same, or the point (-99, -99, -99) when it cannot be read.
+t3Dpoint PartPointOrMark(const t3Dpart* part, int n);
+
+// The first and second value of the k-th values-store entry whose label begins with the
+// prefix (k = 1 the first); both -99 when there is none or the file was not computed.
+struct tModelValue {
+  double First = kNoReportValue, Second = kNoReportValue;
+};
+tModelValue FindModelValue(const TSuspensionGeometryRecord& file, std::string_view prefix, int k);
+
+// Index of the last stored result vector, -1 when there is none.
+int LastResultPoint(const TSuspensionGeometryRecord& file);
+// Result vector `point` (elements 0 to the last result variable); every element -99
+// when it is not stored.
+std::vector<double> ResultVector(const TSuspensionGeometryRecord& file, int point);
+
+// A current (solved) or design point of the record by number, as a model point.
+t3Dpoint SolvedPoint(const TSuspensionGeometryRecord& file, int n);
+t3Dpoint DesignPoint(const TSuspensionGeometryRecord& file, int n);
+// A design point where it stands: the record keeps a left point (100 to 199) with the
+// sign of its Y reversed, as if it stood on the right.
+t3Dpoint TrueDesignPoint(const TSuspensionGeometryRecord& file, int n);
+
+// "angle of (x, y)" in degrees: atan(y / x), plus 180 when x < 0; 90 or 270 on the Y axis,
+// 0 at the origin.
+double AngleOfDegrees(double x, double y);
+
+// "File number 2  name": the first line of a file's block in every report.
+std::string FileNumberLine(int n, const TSuspensionGeometryRecord& file);
+
+// A ride as the reports label it: 8 wide with 3 decimals, cut to its first 8 characters.
+std::string RideLabel(double ride);

@@ -1,0 +1,487 @@
+#include "tables/reports/svsa_views.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+#include "core/color_of_number.h"
+#include "core/drawing_unit.h"
+#include "core/formatting.h"
+#include "core/geometry_math.h"
+#include "geometry/geometry_unit.h"
+#include "tables/reports/paint_messages.h"
+#include "tables/reports/report_reading.h"
+
+namespace {
+
+using platform::Canvas;
+using platform::CanvasPoint;
+using platform::Color;
+using tView = tDrawingUnit::tView;
+
+constexpr double kRadians = std::numbers::pi / 180.0;
+constexpr int kContactRight = 13, kContactLeft = 113;
+
+// The class library's standard colours, by the program's colour numbers.
+const Color kBlue = ColorOfNumber(1), kGreen = ColorOfNumber(2), kRed = ColorOfNumber(4), kMaroon = ColorOfNumber(12),
+            kFuchsia = ColorOfNumber(13), kYellow = ColorOfNumber(14), kBlack = platform::colors::Black;
+
+// A point of the side view: X fore-aft, Z up.
+struct tSidePoint {
+  double X = 0.0, Z = 0.0;
+};
+
+tSidePoint Side(const t3Dpoint& p) { return {p.X, p.Z}; }
+
+// The point at x of the side-view line through two points (the first point's height when
+// the line is vertical).
+tSidePoint SideLineHeightAt(tSidePoint p1, tSidePoint p2, double x) {
+  if (std::fabs(p1.X - p2.X) <= 0.001) return {x, p1.Z};
+  const double f = (x - p2.X) / (p1.X - p2.X);
+  return {x, f * p1.Z + (1.0 - f) * p2.Z};
+}
+
+// The point of the segment at Y = y (the first point's X and Z when it runs fore and aft).
+t3Dpoint PointAtLateralPlane(const t3Dpoint& p1, const t3Dpoint& p2, double y) {
+  if (std::fabs(p1.Y - p2.Y) <= 0.001) return {p1.X, y, p1.Z, 0};
+  const double f = (y - p2.Y) / (p1.Y - p2.Y);
+  return {f * p1.X + (1.0 - f) * p2.X, y, f * p1.Z + (1.0 - f) * p2.Z, 0};
+}
+
+// A plane angle folded into -90 to 90 degrees.
+double FoldedAngle(double x, double z) {
+  const double angle = AngleOfDegrees(x, z);
+  return angle > 90.0 ? angle - 180.0 : angle;
+}
+
+// The drawing's layout: the quadrants or halves, one scale for every view, and the
+// origins that put the contact point, the hub and the CG into view.
+class tSvsaPicture {
+public:
+  tSvsaPicture(const tSvsaAnalysis& analysis, int width, int height)
+      : a_(analysis), p_(analysis.Points), g_(analysis.Record()), Wd(width), Hd(height) {
+    Cx = Wd / 2, Cy = Hd / 2;
+    Scale();
+    ForceApplication();
+    Boxes();
+  }
+
+  void Draw(Canvas& canvas);
+  CanvasPoint SidePixel(const t3Dpoint& point) const { return unit_.MapPoint(tView::Side, point).Pixel; }
+
+private:
+  bool AArm() const { return !a_.SolidAxle(); }
+  void Scale();
+  void ForceApplication();
+  void Boxes();
+
+  // The drawing operations of the layout.
+  void Line(const t3Dpoint& p1, const t3Dpoint& p2) const;
+  void Label(const std::string& text, const t3Dpoint& p) const;
+  void Cross(const t3Dpoint& p) const;
+  void SideLine(tSidePoint p1, tSidePoint p2) const;
+  void SideCircle(double cx, double cz, double r) const;
+  void ExtendedSideLine(bool dotted, tSidePoint p1, tSidePoint p2, tSidePoint p3, tSidePoint p4) const;
+  void SlopeLine(const std::string& label, double percent) const;
+  void Pen(Color color, int width, platform::PenStyle style = platform::PenStyle::Solid) const {
+    canvas_->pen = {color, width, style};
+  }
+
+  void Frame();
+  void Titles();
+  void Tire();
+  void AxisLines(double y);
+  void Links();
+  void SwingArm();
+  void TextRows();
+  // The next text row beside the views.
+  void Row(const std::string& text) { canvas_->TextOut(Cx + 4, row_++ * (TH + 4), text); }
+  void ForcesAndPitchCentre();
+  void VidaVire();
+  void PlaneAnalysis();
+
+  const tSvsaAnalysis& a_;
+  const tSvsaPoints& p_;
+  const TSuspensionGeometryRecord& g_;
+  int Wd, Hd, Cx = 0, Cy = 0, TH = 0;
+  double s_ = 1.0, OX = 0.0, OY = 0.0, OZ = 0.0;
+  double r_ = 0.0;    // the tire radius, hub above contact
+  t3Dpoint Nc_, Rf_;  // the contact point of the current positions and the force's reference
+  double m_ = 0.0;    // the longitudinal incline of the line to the instant centre (-99 none)
+  double zF_ = 0.0;   // the force application point's height under the CG (-99 none)
+  double Xpc_ = 0.0, Zpc_ = 0.0;
+  // The row of the next text line. The rows follow one another at one spacing, so that
+  // no block of them writes over another whichever blocks are shown.
+  int row_ = 2;
+  tDrawingUnit unit_;
+  Canvas* canvas_ = nullptr;
+};
+
+void tSvsaPicture::Scale() {
+  const double percent = a_.Settings.ScalePercent / 100.0;
+  OY = 2.0 / 3.0 * p_.N.Y;
+  OZ = p_.H.Z;
+  s_ = std::fabs(p_.N.Y) < 0.001 ? Hd / 3.0 * percent : Hd / (3.0 * std::fabs(p_.N.Y)) * percent;
+  r_ = p_.H.Z - p_.N.Z;
+}
+
+void tSvsaPicture::ForceApplication() {
+  const tGeoPoint& contact = g_.CurrentPoints[a_.Settings.RightSide ? kContactRight : kContactLeft];
+  Nc_ = {contact.X, contact.Y, contact.Z, 0};
+  const bool inBoard = a_.Settings.InBoard;
+  Rf_ = inBoard ? p_.H : Nc_;
+  // An instant centre at the X of the reference gives no incline, and no point under the CG.
+  m_ = inBoard ? RatioOrMark(p_.IC.Z - p_.H.Z, p_.IC.X) : RatioOrMark(p_.IC.Z, p_.IC.X - Nc_.X);
+  const bool incline = !IsNoValue(m_);
+  zF_ = incline ? (p_.CG.X - Rf_.X) * m_ + Rf_.Z : kNoReportValue;
+  Xpc_ = g_.NoSteering_Type ? -g_.Wheelbase / 2.0 : g_.Wheelbase / 2.0;
+  Zpc_ = incline ? (Xpc_ - Nc_.X) * m_ : kNoReportValue;
+  // The side view centres halfway between the axle line and the CG, over which the force
+  // application point stands.
+  OX = (std::min(0.0, p_.CG.X) + std::max(0.0, p_.CG.X)) / 2.0;
+}
+
+void tSvsaPicture::Boxes() {
+  const auto box = [&](int left, int top, int width, int height, int centreH, int centreV, double originH,
+                       double originV) {
+    tViewBox b;
+    b.Left = left, b.Top = top, b.Width = width, b.Height = height;
+    b.CentreH = centreH - left, b.CentreV = centreV - top;
+    b.OriginH = originH, b.OriginV = originV;
+    b.ScaleH = b.ScaleV = s_;
+    return b;
+  };
+  unit_.Init(false);
+  if (AArm()) {
+    unit_.PlanBox = box(0, 0, Cx, Cy, Cx / 2, Cy / 2, OY, 0.0);
+    unit_.RearBox = box(0, Cy, Cx, Hd - Cy, Cx / 2, (3 * Cy) / 2, OY, OZ);
+    unit_.SideBox = box(Cx, Cy, Wd - Cx, Hd - Cy, (3 * Cx) / 2, (3 * Cy) / 2, OX, OZ);
+    unit_.PlanOn = unit_.RearOn = unit_.SideOn = true;
+  } else {
+    // The axle's plan view runs X across and Y down: the magnified box (Y across, Z down)
+    // draws it with each point turned a quarter, (-X, Y) in place of (Y, Z).
+    unit_.MagBox = box(0, 0, Wd, Cy, Cx, Cy / 2, -OX, OY);
+    unit_.MagView = 1;
+    unit_.SideBox = box(0, Cy, Wd, Hd - Cy, Cx, (3 * Cy) / 2, OX, OZ);
+    unit_.SideOn = true;
+  }
+}
+
+t3Dpoint TurnedForAxlePlan(const t3Dpoint& p) { return {0.0, -p.X, p.Y, 0}; }
+
+void tSvsaPicture::Line(const t3Dpoint& p1, const t3Dpoint& p2) const {
+  unit_.DrawLine3D(p1, p2, *canvas_);
+  if (!AArm()) unit_.DrawMagLinePoints(TurnedForAxlePlan(p1), TurnedForAxlePlan(p2), *canvas_);
+}
+
+void tSvsaPicture::Label(const std::string& text, const t3Dpoint& p) const {
+  for (tView view : kMainViews) {
+    if (!unit_.IsOn(view)) continue;
+    const CanvasPoint at = unit_.MapPoint(view, p).Pixel;
+    canvas_->TextOut(at.x, at.y, text);
+  }
+  if (AArm()) return;
+  const CanvasPoint at = unit_.MapPoint(tView::Mag, TurnedForAxlePlan(p)).Pixel;
+  canvas_->TextOut(at.x, at.y, text);
+}
+
+void tSvsaPicture::Cross(const t3Dpoint& p) const {
+  for (tView view : kMainViews) {
+    const CanvasPoint c = unit_.MapPoint(view, p).Pixel;
+    canvas_->MoveTo(c.x - 8, c.y - 8);
+    canvas_->LineTo(c.x + 8, c.y + 8);
+    canvas_->MoveTo(c.x - 8, c.y + 8);
+    canvas_->LineTo(c.x + 8, c.y - 8);
+  }
+}
+
+void tSvsaPicture::SideLine(tSidePoint p1, tSidePoint p2) const {
+  unit_.DrawViewLine(tView::Side, {p1.X, 0.0, p1.Z, 0}, {p2.X, 0.0, p2.Z, 0}, *canvas_);
+}
+
+void tSvsaPicture::SideCircle(double cx, double cz, double r) const {
+  for (int i = 0; i < 24; ++i) {
+    const double a0 = 15.0 * i * kRadians, a1 = 15.0 * (i + 1) * kRadians;
+    SideLine({cx + r * std::sin(a0), cz + r * std::cos(a0)}, {cx + r * std::sin(a1), cz + r * std::cos(a1)});
+  }
+}
+
+void tSvsaPicture::ExtendedSideLine(bool dotted, tSidePoint p1, tSidePoint p2, tSidePoint p3, tSidePoint p4) const {
+  const platform::Pen pen = canvas_->pen;
+  canvas_->pen.style = platform::PenStyle::Solid;
+  SideLine(p1, p2);
+  if (!dotted) return;
+  canvas_->pen.style = platform::PenStyle::Dot;
+  SideLine(p2, p4);
+  SideLine(p1, p3);
+  canvas_->pen = pen;
+  canvas_->pen.style = platform::PenStyle::Solid;
+}
+
+void tSvsaPicture::SlopeLine(const std::string& label, double percent) const {
+  const int x0 = (3 * Wd) / 5, y0 = (3 * Hd) / 7, run = Wd / 4;
+  const int x1 = x0 + run, y1 = y0 - RoundPixel(run * percent * 0.01);
+  canvas_->MoveTo(x0, y0);
+  canvas_->LineTo(x1, y1);
+  if (!label.empty()) canvas_->TextOut(x1 + 10, y1 - canvas_->TextHeight(label) / 2, label);
+}
+
+void tSvsaPicture::Frame() {
+  Canvas& c = *canvas_;
+  c.brush = {platform::colors::White, platform::BrushStyle::Solid};
+  Pen(kBlack, 1);
+  c.font.color = kBlack;
+  c.Rectangle({0, 0, Wd, Hd});
+  TH = c.TextHeight("X");
+  c.MoveTo(0, Cy);
+  c.LineTo(Wd, Cy);
+  if (AArm()) {
+    c.MoveTo(Cx, 0);
+    c.LineTo(Cx, Hd);
+  }
+  const std::string& name = g_.Suspension_File_Name;
+  c.brush.color = kYellow;
+  c.Rectangle({0, 0, c.TextWidth(name) + 8, TH + 4});
+  c.TextOut(4, 4, name);
+  c.brush.color = platform::colors::White;
+}
+
+void tSvsaPicture::Titles() {
+  Canvas& c = *canvas_;
+  const auto w = [&](const std::string& text) { return c.TextWidth(text); };
+  const std::string& desc = g_.Dynamic_Text;
+  if (AArm()) {
+    c.TextOut((Cx - w("Plan View")) / 2, TH + 4, "Plan View");
+    c.TextOut(4, TH + 4, "Front");
+    c.TextOut(4, Cy - TH - 4, "Rear");
+    c.TextOut((Cx - w("Rear View")) / 2, Cy + 4, "Rear View");
+    c.TextOut((3 * Cx - w("Side View")) / 2, Cy + 4, "Side View");
+    c.TextOut(Cx + 4, Hd - TH - 4, "Rear");
+    c.TextOut(Cx + 4, TH + 4, desc);
+  } else {
+    c.TextOut(Cx - w("Plan View") / 2, TH + 4, "Plan View");
+    c.TextOut(Wd - w("Front") - 4, Cy - TH - 4, "Front");
+    c.TextOut(4, Cy - TH - 4, "Rear");
+    c.TextOut(Cx - w("Side View") / 2, Cy + 4, "Side View");
+    c.TextOut(4, Hd - TH - 4, "Rear");
+    c.TextOut(4, TH + 4, desc);
+  }
+  c.TextOut(Wd - w("Front") - 4, Hd - TH - 4, "Front");
+  // The ground line.
+  const int yg = (3 * Cy) / 2 - RoundPixel((0.0 - OZ) * s_);
+  c.MoveTo(0, yg);
+  c.LineTo(Wd, yg);
+}
+
+void tSvsaPicture::Tire() {
+  Pen(kBlack, 1);
+  const t3Dpoint& H = p_.H;
+  const double rim = a_.Settings.RightSide ? g_.Rim_Width_Loaded : g_.Rim_Width_Unload;
+  t3Dpoint lastOuter, lastInner;
+  for (int i = 0; i <= 24; ++i) {
+    const double angle = 15.0 * i * kRadians;
+    const t3Dpoint outer{H.X + r_ * std::sin(angle), H.Y + std::cos(angle) * (H.Y - p_.N.Y) + rim / 2.0,
+                         H.Z + r_ * std::cos(angle), 0};
+    const t3Dpoint inner{outer.X, outer.Y - rim, outer.Z, 0};
+    Line(outer, inner);
+    if (i >= 1) {
+      Line(outer, lastOuter);
+      Line(inner, lastInner);
+    }
+    lastOuter = outer, lastInner = inner;
+  }
+}
+
+void tSvsaPicture::AxisLines(double y) {
+  Line({0.0, y, -0.25 * r_, 0}, {0.0, y, 2.25 * r_, 0});
+  Line({1.25 * r_, y, 0.0, 0}, {-1.25 * r_, y, 0.0, 0});
+}
+
+void tSvsaPicture::Links() {
+  const tSvsaPoints& p = p_;
+  const auto link = [&](const t3Dpoint& a, const char* la, const t3Dpoint& b, const char* lb) {
+    Line(a, b);
+    Label(la, a);
+    Label(lb, b);
+  };
+  Pen(kRed, 3);
+  if (!AArm()) {
+    link(p.A, "A", p.E, "E");
+    link(p.S, "S", p.T, "T");
+    Pen(kBlack, 3);
+    Line(p.E, p.IC);
+    Line(p.S, p.IC);
+    return;
+  }
+  const bool split = a_.SplitLower();
+  link(p.A, "A", p.B, "B");
+  if (split) {
+    link(p.C, "C", p.P, "P");
+  } else {
+    Line(p.C, p.B);
+    Label("C", p.C);
+  }
+  Pen(kGreen, 3);
+  if (a_.MacPherson()) {
+    link(p.E, "E", p.G, "G");
+  } else {
+    link(p.D, "D", p.E, "E");
+    Line(p.F, p.E);
+    Label("F", p.F);
+  }
+  Pen(kRed, 1);
+  Line(p.Ap, p.B);
+  Line(p.Cp, split ? p.P : p.B);
+  // The side-view traces of the arms, carried on dotted beyond the wheel.
+  const auto traces = [&](const t3Dpoint& front, const t3Dpoint& rear) {
+    Pen(kBlack, 1);
+    ExtendedSideLine(false, Side(front), Side(rear), Side(front), Side(rear));
+    const auto q = [&](double x) { return SideLineHeightAt(Side(front), Side(rear), x); };
+    ExtendedSideLine(true, q(-1.5 * r_), q(1.5 * r_), q(-2.0 * r_), q(2.0 * r_));
+  };
+  traces(p.Ap, p.Cp);
+  Pen(kGreen, 1);
+  Line(p.Dp, p.E);
+  Line(p.Fp, p.E);
+  traces(p.Dp, p.Fp);
+}
+
+void tSvsaPicture::SwingArm() {
+  const tSvsaPoints& p = p_;
+  const tSvsaResults& r = a_.Results;
+  if (!AArm()) {
+    Pen(kBlue, 3);
+    Line(p.R, {p.IC.X, p.R.Y, p.IC.Z, 0});
+    return;
+  }
+  Pen(kBlack, 1);
+  SlopeLine("", 0.0);
+  const bool wheelbase = a_.Settings.WheelbaseReference;
+  if (!IsNoValue(r.CgPercent)) {
+    Pen(kRed, wheelbase ? 1 : 3);
+    SlopeLine("CG", r.CgPercent);
+  }
+  if (!IsNoValue(r.WbasePercent)) {
+    Pen(kMaroon, wheelbase ? 3 : 1);
+    SlopeLine("Wbase", r.WbasePercent);
+  }
+  Pen(kBlue, 3);
+  if (!IsNoValue(r.SvsaPercent)) SlopeLine("SVSA " + std::to_string(r.PercentAnti) + "% anti", r.SvsaPercent);
+  // The swing arm from the reference point toward the instant centre, on the side of the CG.
+  const double sense = p.CG.X > Nc_.X ? 1.0 : -1.0;
+  const tSidePoint q5 = SideLineHeightAt(Side(p.R), Side(p.IC), 1.5 * r_ * sense);
+  const tSidePoint q6 = SideLineHeightAt(Side(p.R), Side(p.IC), 2.0 * r_ * sense);
+  ExtendedSideLine(true, Side(p.R), q5, Side(p.R), q6);
+}
+
+void tSvsaPicture::TextRows() {
+  Canvas& c = *canvas_;
+  Pen(kBlack, 1);
+  c.font.color = kBlack;
+  const tSvsaPoints& p = p_;
+  const tSvsaResults& r = a_.Results;
+  c.TextOut((4 * Cx) / 3, 4, a_.Settings.RightSide ? "Right side SVSA" : "Left side SVSA");
+  row_ = 2;
+  Row("Upper incline " + R10(r.UpperIncline) + " degreees");
+  Row("Lower incline " + R10(r.LowerIncline) + " degreees");
+  Row("SVSA point    " + R10(r.Length) + " fore(-) aft(+)");
+  Row(std::string(14, ' ') + R10(p.IC.Z) + " height");
+  const double diagonal = std::sqrt(p.IC.X * p.IC.X + p.IC.Z * p.IC.Z);
+  Row("Diagonal      " + R10(diagonal) + " length");
+  if (r.InclineValid) {
+    Row("Incline SVSA  " + R10(r.SvsaPercent) + " %" + R10(r.SvsaAngle) + " degrees");
+    if (!AArm()) Row("Drive Angle   " + R10(-r.SvsaAngle) + " degrees");
+    if (std::fabs(r.CgPercent) >= 0.001)
+      Row("Incline CG    " + R10(r.CgPercent) + " %" + R10(100.0 * r.SvsaPercent / r.CgPercent) + " % anti");
+    if (!IsNoValue(r.WbasePercent) && std::fabs(r.WbasePercent) >= 0.001)
+      Row("Incline Wbase " + R10(r.WbasePercent) + " %" + R10(100.0 * r.SvsaPercent / r.WbasePercent) + " % anti");
+  }
+  const double metres = g_.Metric_Units ? 0.001 : kMillimetresPerInch * 0.001;
+  Row("Center Gravity" + R10(p.CG.X) + R10(p.CG.Z));
+  Row("FAP point     " + R10(p.CG.X) + R10(zF_));
+  Row("Longitud incline" + R15(m_));
+  Row("PitchCen Plova" + R10(Xpc_) + R10(Zpc_));
+  Row("Sarovel PitchCen" + R15(IsNoValue(Zpc_) ? kNoReportValue : Zpc_ * metres) + " meters");
+  Row("Side SwingArm   " + R15(RatioOrMark(1.0, diagonal * metres, 1e-9)) + " 1/meters");
+}
+
+void tSvsaPicture::ForcesAndPitchCentre() {
+  Pen(kFuchsia, 1);
+  SideCircle(p_.CG.X, p_.CG.Z, g_.Metric_Units ? 25.0 : 1.0);
+  SideLine(Side(Rf_), Side(p_.IC));
+  if (!IsNoValue(zF_)) {
+    Pen(kFuchsia, 3);
+    SideLine(Side(Rf_), {p_.CG.X, zF_});
+    SideLine(Side(p_.CG), {p_.CG.X, zF_});
+  }
+  Pen(kRed, 3);
+  if (!IsNoValue(Zpc_)) SideLine({Xpc_, Zpc_}, {0.0, 0.0});
+  Pen(kRed, 1);
+}
+
+void tSvsaPicture::VidaVire() {
+  const tSvsaPoints& p = p_;
+  Pen(kFuchsia, 3);
+  Line(p.A, p.C);
+  Line(p.D, p.F);
+  Pen(kBlack, 1);
+  if (IsNoValue(a_.Results.WbasePercent) || !(std::fabs(a_.Results.WbasePercent) >= 0.001)) return;
+  Row("Incline Upper " + R10(-AngleOfDegrees(p.F.X - p.D.X, p.F.Z - p.D.Z)) + " degrees vs." +
+      R10(a_.Results.UpperIncline));
+  Row("Incline Lower " + R10(-AngleOfDegrees(p.C.X - p.A.X, p.C.Z - p.A.Z)) + " degrees vs." +
+      R10(a_.Results.LowerIncline));
+}
+
+void tSvsaPicture::PlaneAnalysis() {
+  const tSvsaPoints& p = p_;
+  Pen(kBlack, 1);
+  const double plane = a_.Settings.RightSide ? a_.Settings.Plane : -a_.Settings.Plane;
+  const t3Dpoint L1 = PointAtLateralPlane(p.A, p.B, plane), L2 = PointAtLateralPlane(p.C, p.B, plane);
+  Cross(L1);
+  Cross(L2);
+  ExtendedSideLine(false, Side(L1), Side(L2), Side(L1), Side(L2));
+  const t3Dpoint U1 = PointAtLateralPlane(p.D, p.E, plane), U2 = PointAtLateralPlane(p.F, p.E, plane);
+  Cross(U1);
+  Cross(U2);
+  ExtendedSideLine(false, Side(U1), Side(U2), Side(U1), Side(U2));
+  double x = 0.0, z = 0.0;
+  GeoMath::IntersectTwoLines(L1.X, L1.Z, L2.X, L2.Z, U1.X, U1.Z, U2.X, U2.Z, true, "SVSA*", x, z);
+  Row("Incline in the Y=" + R10(a_.Settings.Plane) + " plane");
+  Row("Upper incline " + R10(FoldedAngle(U1.X - U2.X, U2.Z - U1.Z)) + " degreees");
+  Row("Lower incline " + R10(FoldedAngle(L1.X - L2.X, L2.Z - L1.Z)) + " degreees");
+  Row("SVSA intersect" + R10(x) + " " + R10(z) + " " + R10(RatioOrMark(1000.0 * z, x)));
+}
+
+void tSvsaPicture::Draw(Canvas& canvas) {
+  canvas_ = &canvas;
+  Frame();
+  Titles();
+  Tire();
+  Pen(kBlack, 1, platform::PenStyle::Dot);
+  AxisLines(p_.N.Y);
+  const double plane = a_.Settings.RightSide ? a_.Settings.Plane : -a_.Settings.Plane;
+  if (AArm() && a_.Settings.PlaneSet && std::fabs(plane - p_.N.Y) > 0.001) AxisLines(plane);
+  Links();
+  SwingArm();
+  TextRows();
+  ForcesAndPitchCentre();
+  // The inner pivot lines and the plane analysis read the A-arm's pivots, which an axle
+  // does not have.
+  if (AArm() && a_.Settings.VidaVire) VidaVire();
+  Pen(kBlack, 1);
+  if (AArm() && a_.Settings.PlaneSet) PlaneAnalysis();
+  canvas_ = nullptr;
+}
+
+}  // namespace
+
+void DrawSVSAViews(const tSvsaAnalysis& analysis, Canvas& canvas, int width, int height) {
+  if (!analysis.Valid()) return;
+  tPaintMessages quiet;
+  tSvsaPicture(analysis, width, height).Draw(canvas);
+}
+
+CanvasPoint SvsaSidePixel(const tSvsaAnalysis& analysis, int width, int height, const t3Dpoint& point) {
+  return tSvsaPicture(analysis, width, height).SidePixel(point);
+}

@@ -1,0 +1,30 @@
+#include "tables/reports/two_positions.h"
+
+#include <cmath>
+
+#include "core/formatting.h"
+#include "tables/reports/report_reading.h"
+
+namespace {
+
+std::string PositionLine(const std::vector<double>& v) {
+  return "Ride is " + R10(v[kRide]) + "  Roll is " + R10(v[kRoll]) + "  Steer is " + R10(v[kSteer]);
+}
+
+}  // namespace
+
+tTwoPositions ReadTwoPositions(const TSuspensionGeometryRecord& file, std::vector<std::string>& lines) {
+  tTwoPositions two;
+  two.Last = LastResultPoint(file);
+  lines.push_back("tResults.GetLastPoint is " + std::to_string(two.Last));
+  if (two.Last < 0) return two;
+  two.LatestVector = ResultVector(file, two.Last);
+  lines.push_back(PositionLine(two.LatestVector));
+  if (two.Last - 1 < 0) return two;
+  two.BeforeVector = ResultVector(file, two.Last - 1);
+  lines.push_back(PositionLine(two.BeforeVector));
+  two.PureRideStep = std::fabs(two.Latest(kRide) - two.Before(kRide)) > 0.001 &&
+                     std::fabs(two.Latest(kRoll) - two.Before(kRoll)) < 0.001 &&
+                     std::fabs(two.Latest(kSteer) - two.Before(kSteer)) < 0.001;
+  return two;
+}
