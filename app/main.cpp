@@ -15,13 +15,13 @@
 #include "core/allocation_account.h"
 #include "core/forms/small_dialogs_install.h"
 #include "core/forms/solver_analysis_form.h"
+#include "core/trace.h"
+#include "dataanalysis/forms/map_analysis_dialog_install.h"
 #include "dataanalysis/track_map_install.h"
 #include "geometry/forms/geometry_forms.h"
 #include "jigs/jig_point_edits.h"
+#include "mainwindow/compute/solved_vehicle_drawing.h"
 #include "mainwindow/forms/main_form.h"
-#include "mainwindow/solved_vehicle_drawing.h"
-#include "core/trace.h"
-#include "dataanalysis/forms/map_analysis_dialog_install.h"
 #include "platform/messages.h"
 #include "platform/qt/message_boxes.h"
 #include "suspension/report_hooks.h"
@@ -29,8 +29,8 @@
 #include "tables/forms/edit_path_form.h"
 #include "tables/forms/table_forms_install.h"
 #include "tables/reports/forms/report_forms_install.h"
-#include "views/printout_geometry.h"
 #include "views/display_panel_routing.h"
+#include "views/printout_geometry.h"
 
 namespace {
 

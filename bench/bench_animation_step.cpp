@@ -12,10 +12,10 @@
 #include "bench/offscreen_main_window.h"
 
 #include "geometry/display_options.h"
-#include "mainwindow/animation.h"
-#include "mainwindow/delay_timer.h"
+#include "mainwindow/compute/animation.h"
 #include "mainwindow/forms/main_form.h"
-#include "mainwindow/main_window_state.h"
+#include "mainwindow/shell/animation_steps.h"
+#include "mainwindow/state/main_window_state.h"
 
 namespace {
 

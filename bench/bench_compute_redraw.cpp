@@ -13,21 +13,21 @@
 #include <QPainter>
 #include <string>
 
-#include "mainwindow/forms/main_form.h"
-#include "mainwindow/keyboard_panel.h"
-#include "mainwindow/main_window_state.h"
 #include "geometry/display_options.h"
 #include "geometry/geometry_record.h"
 #include "geometry/geometry_unit.h"
+#include "mainwindow/compute/keyboard_panel.h"
+#include "mainwindow/forms/main_form.h"
+#include "mainwindow/state/main_window_state.h"
 #include "platform/qt/painter_canvas.h"
+#include "platform/scripted_messages.h"
 #include "suspension/run_driver.h"
+#include "suspension/unit_computation.h"
 #include "views/sketch_settings.h"
 #include "views/solid_model_install.h"
 #include "views/surface_generation.h"
 #include "views/surface_set_hooks.h"
 #include "views/surface_sets.h"
-#include "platform/scripted_messages.h"
-#include "suspension/unit_computation.h"
 
 namespace {
 

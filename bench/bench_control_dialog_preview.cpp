@@ -12,7 +12,7 @@
 #include "geometry/display_options.h"
 #include "geometry/geometry_record.h"
 #include "geometry/geometry_unit.h"
-#include "mainwindow/control_dialog_preview.h"
+#include "mainwindow/controls/control_dialog_preview.h"
 #include "platform/qt/painter_canvas.h"
 #include "platform/scripted_messages.h"
 #include "test_car.h"

@@ -15,7 +15,7 @@
 #include "core/data_array.h"
 #include "geometry/geometry_record.h"
 #include "mainwindow/forms/main_form.h"
-#include "mainwindow/main_window_state.h"
+#include "mainwindow/state/main_window_state.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "mainwindow/forms/main_form.h"
-#include "mainwindow/main_window_state.h"
+#include "mainwindow/state/main_window_state.h"
 
 namespace {
 

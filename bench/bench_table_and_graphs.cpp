@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "geometry/geometry_record.h"
-#include "mainwindow/data_graphs.h"
-#include "mainwindow/main_window_state.h"
-#include "mainwindow/table_of_values.h"
+#include "mainwindow/results/data_graphs.h"
+#include "mainwindow/results/table_of_values.h"
+#include "mainwindow/state/main_window_state.h"
 #include "platform/qt/painter_canvas.h"
 #include "platform/scripted_messages.h"
 

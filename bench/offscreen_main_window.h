@@ -13,10 +13,10 @@
 #include <memory>
 #include <string>
 
+#include "mainwindow/compute/solved_vehicle_drawing.h"
+#include "mainwindow/files/front_files.h"
 #include "mainwindow/forms/main_form.h"
-#include "mainwindow/front_files.h"
-#include "mainwindow/main_window_state.h"
-#include "mainwindow/solved_vehicle_drawing.h"
+#include "mainwindow/state/main_window_state.h"
 #include "platform/program_paths.h"
 #include "platform/qt/modal.h"
 #include "platform/scripted_messages.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "dataanalysis/track_map.h"
-#include "mainwindow/open_map.h"
+#include "mainwindow/state/open_map.h"
 
 class tTrackMapWindowMap : public tMainWindowMap {
  public:

@@ -2,7 +2,7 @@
 // and the notes are taken or skipped, never read past.
 
 #include "fuzz/fuzz_reader_support.h"
-#include "mainwindow/file_preview.h"
+#include "mainwindow/files/file_preview.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string input = WriteFuzzInput(data, size, "input.fix");

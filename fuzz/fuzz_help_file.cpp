@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "fuzz/fuzz_reader_support.h"
-#include "mainwindow/help_file.h"
+#include "mainwindow/shell/help_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string input = WriteFuzzInput(data, size, kHelpFileName);

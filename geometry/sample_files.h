@@ -3,7 +3,7 @@
 // tables that open them: the Files > New templates (a new design starts from the
 // template of its suspension type), the demonstration sets of the "Load Demo files"
 // popup and the nine course samples. The tables are plain data; the main window runs
-// them (mainwindow/sample_commands.h). A sample named in two units has a standard file
+// them (mainwindow/files/sample_commands.h). A sample named in two units has a standard file
 // and a metric twin made from it by tools/metric_geometry.
 
 #include <span>

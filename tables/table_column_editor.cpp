@@ -8,8 +8,8 @@
 #include "geometry/geometry_record.h"
 #include "geometry/point_names.h"
 #include "geometry/result_variables.h"
-#include "mainwindow/main_window_state.h"
-#include "mainwindow/table_of_values.h"
+#include "mainwindow/results/table_of_values.h"
+#include "mainwindow/state/main_window_state.h"
 #include "platform/messages.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "tables/table_designs.h"
 
-#include "mainwindow/main_window_state.h"
-#include "mainwindow/table_commands.h"
+#include "mainwindow/results/table_commands.h"
+#include "mainwindow/state/main_window_state.h"
 #include "platform/messages.h"
 
 namespace {

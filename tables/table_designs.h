@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/main_window_hooks.h"
+#include "mainwindow/state/main_window_hooks.h"
 #include "tables/table_column_editor.h"
 
 inline constexpr int kNoTable = -1;

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "core/text_routines.h"
-#include "mainwindow/main_window_state.h"
-#include "mainwindow/table_commands.h"
+#include "mainwindow/results/table_commands.h"
+#include "mainwindow/state/main_window_state.h"
 #include "platform/messages.h"
 
 namespace {

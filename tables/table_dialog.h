@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "mainwindow/main_window_hooks.h"
-#include "mainwindow/table_forms.h"
+#include "mainwindow/results/table_forms.h"
+#include "mainwindow/state/main_window_hooks.h"
 
 class tTableDialog {
 public:

@@ -1,6 +1,6 @@
 #include "tables/verify_commands.h"
 
-#include "mainwindow/main_window_state.h"
+#include "mainwindow/state/main_window_state.h"
 #include "platform/messages.h"
 #include "tables/verify_computations.h"
 

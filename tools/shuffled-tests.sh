@@ -13,7 +13,7 @@ mkdir -p "$xdg/runtime" "$xdg/config" && chmod 700 "$xdg/runtime"
 export XDG_RUNTIME_DIR="$xdg/runtime" XDG_CONFIG_HOME="$xdg/config"
 logs=$(mktemp -d "$folder/shuffled-XXXXXX")
 trap 'rm -rf "$logs"' EXIT
-mapfile -t programs < <(find "$folder/tests" -mindepth 2 -maxdepth 2 -type f -name '*_tests' -perm -u+x | sort)
+mapfile -t programs < <(find "$folder/tests" -mindepth 2 -maxdepth 3 -type f -name '*_tests' -perm -u+x | sort)
 if ((${#programs[@]} == 0)); then
   echo "no test programs in $folder/tests" >&2
   exit 1

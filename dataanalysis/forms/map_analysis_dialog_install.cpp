@@ -1,7 +1,7 @@
 #include "dataanalysis/forms/map_analysis_dialog_install.h"
 
 #include "dataanalysis/forms/zepdo_map_form.h"
-#include "mainwindow/map_analysis_window.h"
+#include "mainwindow/maps/map_analysis_window.h"
 #include "platform/qt/modal.h"
 
 void InstallMapAnalysisDialog() {

@@ -11,8 +11,8 @@
 #include "core/forms/number_edit.h"
 #include "core/forms/paint_box.h"
 #include "core/forms/radio_group.h"
-#include "mainwindow/map_analysis_settings.h"
-#include "mainwindow/program_settings.h"
+#include "mainwindow/maps/map_analysis_settings.h"
+#include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
 

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "core/forms/dialog_form.h"
-#include "mainwindow/map_statistics.h"
-#include "mainwindow/open_map.h"
+#include "mainwindow/maps/map_statistics.h"
+#include "mainwindow/state/open_map.h"
 
 class QCheckBox;
 class TNumberEdit;

@@ -7,9 +7,9 @@
 
 #include "core/forms/dialog_form.h"
 #include "core/forms/radio_group.h"
-#include "mainwindow/assemble_panels.h"
+#include "mainwindow/editing/assemble_panels.h"
+#include "mainwindow/editing/jig_edit_modes.h"
 #include "mainwindow/forms/main_form.h"
-#include "mainwindow/jig_edit_modes.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // groups are the window's): the target boxes with their labels, the height label, and
 // the Compute, Accept, Cancel and Help buttons with their "need" panels. A button whose
 // command is not built is disabled and its hint says why. They show AssemblePanelState
-// (mainwindow/assemble_panels.h) and hand every click and entry to the model routines.
+// (mainwindow/editing/assemble_panels.h) and hand every click and entry to the model routines.
 
 #include <QObject>
 #include <map>

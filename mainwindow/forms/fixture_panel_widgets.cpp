@@ -12,8 +12,8 @@
 
 #include "core/forms/paint_box.h"
 #include "core/forms/up_down.h"
-#include "mainwindow/fixture_edit_panel.h"
-#include "mainwindow/fixture_panel.h"
+#include "mainwindow/editing/fixture_edit_panel.h"
+#include "mainwindow/editing/fixture_panel.h"
 #include "mainwindow/forms/main_form.h"
 #include "platform/messages.h"
 #include "platform/qt/painter_canvas.h"
@@ -39,7 +39,7 @@ constexpr tBoxControls kBoxes[] = {
 const char* const kPointRows[] = {"Upper Ball Joint E", "Lower Ball Joint B", "Steering spindle S"};
 const char* const kAxisCaptions[] = {"&X", "&Y", "&Z"};
 
-// The boxes of both panels stand where the designed bounds put them (mainwindow/form_controls.cpp);
+// The boxes of both panels stand where the designed bounds put them (mainwindow/state/form_controls.cpp);
 // each value's caption stands above its box and its up-down right of it.
 constexpr int kCaptionTop = 2, kBoxTop = 18, kBoxHeight = 21, kBoxWidth = 57, kUpDownWidth = 14;
 constexpr int kPointLabelWidth = 116, kPointBoxWidth = 62, kPointRowTop = 16, kPointRowHeight = 18;

@@ -2,7 +2,7 @@
 // The fixture screen's own controls inside the main window: the fixture panel's captions,
 // up-downs and Redo button beside its boxes, the fixture edit panel's nine point boxes
 // with their captions and buttons, and the picture of the fixture over the main paint
-// box. They show FixturePanelState (mainwindow/fixture_panel_state.h) and hand every
+// box. They show FixturePanelState (mainwindow/editing/fixture_panel_state.h) and hand every
 // entry and click to the fixture routines; the window owns them through Qt.
 
 #include <QImage>
@@ -12,7 +12,7 @@
 #include <map>
 #include <string>
 
-#include "mainwindow/fixture_panel_state.h"
+#include "mainwindow/editing/fixture_panel_state.h"
 
 class QLabel;
 class QLineEdit;

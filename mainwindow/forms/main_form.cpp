@@ -1,5 +1,5 @@
 #include "mainwindow/forms/main_form.h"
-#include "mainwindow/jig_edit_modes.h"
+#include "mainwindow/editing/jig_edit_modes.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -19,14 +19,14 @@
 #include "core/forms/dialog_form.h"
 #include "core/forms/paint_box.h"
 #include "core/program_options.h"
-#include "mainwindow/compute_files.h"
-#include "mainwindow/edit_computations.h"
-#include "mainwindow/edited_point.h"
-#include "mainwindow/front_files.h"
-#include "mainwindow/logo_drawing.h"
-#include "mainwindow/program_settings.h"
-#include "mainwindow/shut_down.h"
-#include "mainwindow/start_up.h"
+#include "mainwindow/compute/compute_files.h"
+#include "mainwindow/compute/edited_point.h"
+#include "mainwindow/editing/edit_computations.h"
+#include "mainwindow/files/front_files.h"
+#include "mainwindow/shell/logo_drawing.h"
+#include "mainwindow/shell/shut_down.h"
+#include "mainwindow/shell/start_up.h"
+#include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
 #include "platform/qt/progress_dialog_sink.h"
 

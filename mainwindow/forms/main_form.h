@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "geometry/geometry_unit_hooks.h"
-#include "mainwindow/form_controls.h"
-#include "mainwindow/main_window_hooks.h"
-#include "mainwindow/menu_state.h"
-#include "mainwindow/menu_table.h"
+#include "mainwindow/shell/menu_state.h"
+#include "mainwindow/shell/menu_table.h"
+#include "mainwindow/state/form_controls.h"
+#include "mainwindow/state/main_window_hooks.h"
 #include "platform/qt/action_menu_item.h"
 
 class QAction;
@@ -74,7 +74,7 @@ public:
   QPushButton* DoNotWelcomeButton;
   QFileDialog* OpenDialog1;
   QFileDialog* SaveDialog1;
-  // The animation's 50 ms tick (mainwindow/delay_timer.h); tests stop it and tick by hand.
+  // The animation's 50 ms tick (mainwindow/shell/animation_steps.h); tests stop it and tick by hand.
   QTimer* DelayTimer = nullptr;
 
   // The controls as last laid out (bounds, visibility, captions by name).

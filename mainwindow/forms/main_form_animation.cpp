@@ -1,7 +1,8 @@
 // The main window's animation: the 50 ms delay timer, the Animate button, the path
 // pass and the explanation steps that the timer runs, the animation-delay menu, the
 // derivative analysis and the keyboard panel's keys. The work is in
-// mainwindow/animation.h and delay_timer.h; a QTimer only ticks it.
+// mainwindow/compute/animation.h, mainwindow/state/delay_timer.h and
+// mainwindow/shell/animation_steps.h; a QTimer only ticks it.
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -10,11 +11,12 @@
 #include <QTimer>
 
 #include "core/forms/paint_box.h"
-#include "mainwindow/animation.h"
-#include "mainwindow/compute_files.h"
-#include "mainwindow/delay_timer.h"
+#include "mainwindow/compute/animation.h"
+#include "mainwindow/compute/compute_files.h"
 #include "mainwindow/forms/main_form.h"
-#include "mainwindow/program_settings.h"
+#include "mainwindow/shell/animation_steps.h"
+#include "mainwindow/state/delay_timer.h"
+#include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
 
 void TMainForm::ConnectAnimationCommands() {

@@ -3,7 +3,7 @@
 // front modes with the assemble panel filled; the panels' boxes and buttons are made
 // once beside the window's radio groups and follow AssemblePanelState.
 
-#include "mainwindow/assemble_panels.h"
+#include "mainwindow/editing/assemble_panels.h"
 #include "mainwindow/forms/assemble_panel_widgets.h"
 #include "mainwindow/forms/main_form.h"
 

@@ -1,9 +1,9 @@
 // Build > "&Move points": the move-points dialog on a copy of the edited file.
 
+#include "mainwindow/editing/forms/move_points_form.h"
+#include "mainwindow/editing/move_points.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/forms/main_form_dialog_commands.h"
-#include "mainwindow/forms/move_points_form.h"
-#include "mainwindow/move_points.h"
 #include "platform/qt/modal.h"
 
 void ConnectBuildMoveCommands(TMainForm& form) {

@@ -9,13 +9,13 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include "mainwindow/compute_commands.h"
-#include "mainwindow/compute_small_commands.h"
-#include "mainwindow/forms/get_iter_form.h"
-#include "mainwindow/forms/get_real_left_right_form.h"
+#include "mainwindow/compute/compute_commands.h"
+#include "mainwindow/compute/compute_small_commands.h"
+#include "mainwindow/compute/forms/get_iter_form.h"
+#include "mainwindow/compute/forms/get_real_left_right_form.h"
+#include "mainwindow/compute/path_positions.h"
+#include "mainwindow/compute/tire_load_search.h"
 #include "mainwindow/forms/main_form.h"
-#include "mainwindow/path_positions.h"
-#include "mainwindow/tire_load_search.h"
 #include "platform/qt/modal.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // The Utility menu's looks into the running program: the geometry debug form on file 1's
 // solved model, and the memory usage listing of the open files.
 
-#include "mainwindow/compute_files.h"
-#include "mainwindow/forms/geometry_debug_form.h"
+#include "mainwindow/compute/compute_files.h"
 #include "mainwindow/forms/main_form.h"
-#include "mainwindow/main_window_state.h"
-#include "mainwindow/memory_usage.h"
+#include "mainwindow/shell/forms/geometry_debug_form.h"
+#include "mainwindow/shell/memory_usage.h"
+#include "mainwindow/state/main_window_state.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
 

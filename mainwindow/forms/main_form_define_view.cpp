@@ -1,7 +1,7 @@
 // View > "&Define a view": the define-view dialog on a copy of the edited file.
 
-#include "mainwindow/define_view.h"
-#include "mainwindow/forms/define_view_form.h"
+#include "mainwindow/editing/define_view.h"
+#include "mainwindow/editing/forms/define_view_form.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/forms/main_form_dialog_commands.h"
 #include "platform/qt/modal.h"

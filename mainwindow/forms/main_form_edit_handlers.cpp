@@ -3,11 +3,11 @@
 #include <QPushButton>
 #include <string>
 
-#include "mainwindow/edit_computations.h"
-#include "mainwindow/forms/compare_edit_form.h"
-#include "mainwindow/forms/geometry2_control_form.h"
+#include "mainwindow/editing/edit_computations.h"
+#include "mainwindow/editing/forms/compare_edit_form.h"
 #include "mainwindow/forms/main_form.h"
-#include "mainwindow/program_settings.h"
+#include "mainwindow/forms/main_form_control_dialogs.h"
+#include "mainwindow/state/program_settings.h"
 #include "platform/qt/modal.h"
 
 void ConnectEditHandlerCommands(TMainForm& form) {

@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "core/forms/paint_box.h"
-#include "mainwindow/fixture_commands.h"
-#include "mainwindow/fixture_panel.h"
+#include "mainwindow/editing/fixture_commands.h"
+#include "mainwindow/editing/fixture_panel.h"
 #include "mainwindow/forms/fixture_panel_widgets.h"
 #include "mainwindow/forms/main_form.h"
 #include "platform/messages.h"

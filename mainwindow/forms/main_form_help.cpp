@@ -6,11 +6,11 @@
 #include <QScreen>
 
 #include "core/forms/get_real_form.h"
-#include "mainwindow/forms/help_screen_form.h"
 #include "mainwindow/forms/main_form.h"
-#include "mainwindow/help_file.h"
-#include "mainwindow/help_screen.h"
-#include "mainwindow/main_window_state.h"
+#include "mainwindow/shell/forms/help_screen_form.h"
+#include "mainwindow/shell/help_file.h"
+#include "mainwindow/shell/help_screen.h"
+#include "mainwindow/state/main_window_state.h"
 #include "platform/messages.h"
 #include "platform/program_paths.h"
 #include "platform/qt/modal.h"

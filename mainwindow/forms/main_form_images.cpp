@@ -7,10 +7,10 @@
 #include <QPainter>
 
 #include "core/forms/paint_box.h"
-#include "mainwindow/compute_files.h"
+#include "mainwindow/compute/compute_files.h"
 #include "mainwindow/forms/main_form.h"
-#include "mainwindow/main_window_state.h"
-#include "mainwindow/mouse_box.h"
+#include "mainwindow/shell/mouse_box.h"
+#include "mainwindow/state/main_window_state.h"
 #include "platform/messages.h"
 #include "platform/qt/image_files.h"
 

@@ -3,11 +3,11 @@
 #include <QCheckBox>
 
 #include "core/forms/paint_box.h"
-#include "mainwindow/assemble_drawing.h"
-#include "mainwindow/edit_panel_state.h"
+#include "mainwindow/editing/assemble_drawing.h"
+#include "mainwindow/editing/edit_panel_state.h"
+#include "mainwindow/editing/jig_edit_modes.h"
 #include "mainwindow/forms/main_form.h"
-#include "mainwindow/jig_edit_modes.h"
-#include "mainwindow/main_window_state.h"
+#include "mainwindow/state/main_window_state.h"
 
 void ConnectJigDrawing(TMainForm& form) {
   auto* assemble = qobject_cast<TPaintBox*>(form.ControlWidget("AssemblePaintBox"));

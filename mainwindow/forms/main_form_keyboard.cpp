@@ -1,6 +1,6 @@
 // The keyboard panel of the main window: its value edits and up-downs, the Zero and
 // Compute buttons and the need-solve panel, and the paint boxes that show the computed
-// files. The work itself is in mainwindow/keyboard_panel.h and compute_files.h.
+// files. The work itself is in mainwindow/compute/keyboard_panel.h and compute_files.h.
 
 #include <QEvent>
 #include <QGroupBox>
@@ -13,9 +13,9 @@
 
 #include "core/forms/paint_box.h"
 #include "core/forms/up_down.h"
-#include "mainwindow/compute_files.h"
+#include "mainwindow/compute/compute_files.h"
+#include "mainwindow/compute/keyboard_panel.h"
 #include "mainwindow/forms/main_form.h"
-#include "mainwindow/keyboard_panel.h"
 
 namespace {
 

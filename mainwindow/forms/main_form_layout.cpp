@@ -1,5 +1,5 @@
 // The main window's panels: created once at their designed places, then shown, hidden
-// and placed by the screen-mode layouts (mainwindow/screen_modes.h), which work on
+// and placed by the screen-mode layouts (mainwindow/state/screen_modes.h), which work on
 // their names; this file copies each layout onto the widgets.
 
 #include <QAbstractButton>
@@ -15,13 +15,13 @@
 #include <QTableWidget>
 
 #include "core/forms/paint_box.h"
-#include "core/forms/up_down.h"
 #include "core/forms/radio_group.h"
-#include "mainwindow/fixture_panel.h"
+#include "core/forms/up_down.h"
+#include "mainwindow/compute/keyboard_panel.h"
+#include "mainwindow/editing/fixture_panel.h"
 #include "mainwindow/forms/fixture_panel_widgets.h"
 #include "mainwindow/forms/main_form.h"
-#include "mainwindow/keyboard_panel.h"
-#include "mainwindow/screen_modes.h"
+#include "mainwindow/state/screen_modes.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// The main window's menus, built from the menu tables (mainwindow/menu_table.h). A
+// The main window's menus, built from the menu tables (mainwindow/shell/menu_table.h). A
 // command joins its item by name; an item without one stays disabled whatever the menu
 // rules say, so no item silently does nothing. Names that code uses but that no item or
 // control carries are collected, so that a test can catch a misspelt one.
@@ -7,18 +7,18 @@
 #include <QWidget>
 
 #include "core/forms/paint_box.h"
-#include "mainwindow/analysis_openers.h"
-#include "mainwindow/forms/initial_options_form.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/forms/main_form_dialog_commands.h"
 #include "mainwindow/forms/main_form_edit_handlers.h"
 #include "mainwindow/forms/main_form_jig_drawing.h"
 #include "mainwindow/forms/main_form_maps.h"
 #include "mainwindow/forms/main_form_path_editor.h"
-#include "mainwindow/menu_state.h"
-#include "mainwindow/menu_table.h"
-#include "mainwindow/program_settings.h"
-#include "mainwindow/start_up.h"
+#include "mainwindow/shell/analysis_openers.h"
+#include "mainwindow/shell/forms/initial_options_form.h"
+#include "mainwindow/shell/menu_state.h"
+#include "mainwindow/shell/menu_table.h"
+#include "mainwindow/shell/start_up.h"
+#include "mainwindow/state/program_settings.h"
 #include "platform/qt/modal.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The main paint box's mouse: a left-button drag draws the mouse box, whose release
-// picks the part to edit or moves the view (mainwindow/mouse_box.h); any other button
+// picks the part to edit or moves the view (mainwindow/shell/mouse_box.h); any other button
 // opens the geometry control dialog. Also the Clipboard and Utility items about the box
 // and the mouse modes.
 
@@ -8,11 +8,11 @@
 #include <QRubberBand>
 
 #include "core/forms/paint_box.h"
-#include "mainwindow/forms/geometry2_control_form.h"
 #include "mainwindow/forms/main_form.h"
-#include "mainwindow/main_window_state.h"
-#include "mainwindow/mouse_box.h"
-#include "mainwindow/program_settings.h"
+#include "mainwindow/forms/main_form_control_dialogs.h"
+#include "mainwindow/shell/mouse_box.h"
+#include "mainwindow/state/main_window_state.h"
+#include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
 

@@ -1,6 +1,6 @@
 // The mouse control panel's widgets: the field's paint and mouse, the ride and roll
 // scroll bars, and the trail a drag leaves on the field until it is drawn afresh. What
-// they do is in mainwindow/mouse_control.h.
+// they do is in mainwindow/compute/mouse_control.h.
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/forms/paint_box.h"
+#include "mainwindow/compute/mouse_control.h"
 #include "mainwindow/forms/main_form.h"
-#include "mainwindow/mouse_control.h"
 #include "platform/canvas.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // and the two-point part editor the main window opens on the current file for them.
 
 #include "core/forms/paint_box.h"
-#include "mainwindow/forms/edit_two_points_form.h"
+#include "mainwindow/editing/forms/edit_two_points_form.h"
+#include "mainwindow/editing/two_point_editing.h"
 #include "mainwindow/forms/main_form.h"
-#include "mainwindow/two_point_editing.h"
 #include "platform/qt/modal.h"
 
 void TMainForm::ConnectPartEditorCommands() {

@@ -1,6 +1,6 @@
 // Files > "Print Graphic": the main graphic on one printer page, drawn straight onto
 // the printer's canvas in the proportions of the screen, with the data graphs beside it
-// when the user asks for them (mainwindow/print_layout.h places them); Rear > "Print
+// when the user asks for them (mainwindow/shell/print_layout.h places them); Rear > "Print
 // Graphic": the rear files on a page of their own; Build > "&Print Fixture": the fixture
 // of the edited sides on a page of its own. The special
 // characters of the value drawing are on while the page is drawn, whatever the user's
@@ -13,12 +13,12 @@
 #include <QPrinter>
 
 #include "core/forms/paint_box.h"
-#include "mainwindow/compute_files.h"
-#include "mainwindow/fixture_panel.h"
+#include "mainwindow/compute/compute_files.h"
+#include "mainwindow/compute/rear_compute.h"
+#include "mainwindow/editing/fixture_panel.h"
 #include "mainwindow/forms/main_form.h"
-#include "mainwindow/main_window_state.h"
-#include "mainwindow/print_layout.h"
-#include "mainwindow/rear_compute.h"
+#include "mainwindow/shell/print_layout.h"
+#include "mainwindow/state/main_window_state.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/painter_canvas.h"

@@ -1,7 +1,8 @@
 // The main window's Rear and Vehicle menus, the vehicle-dynamics items of the Compute
-// menu and the rear paint box. The rear files' work is in mainwindow/rear_files.h and
-// rear_compute.h. Items whose command does nothing yet (the vehicle files, the rear
-// forces and mass editors) keep no command and stay disabled, saying why in their hint.
+// menu and the rear paint box. The rear files' work is in mainwindow/files/rear_files.h
+// and mainwindow/compute/rear_compute.h. Items whose command does nothing yet (the
+// vehicle files, the rear forces and mass editors) keep no command and stay disabled,
+// saying why in their hint.
 
 #include <QAction>
 #include <QMenu>
@@ -13,13 +14,14 @@
 #include "core/forms/print_text_form.h"
 #include "core/small_dialogs.h"
 #include "geometry/geometry_record.h"
-#include "mainwindow/forms/file_preview_forms.h"
-#include "mainwindow/forces_editor_hook.h"
+#include "mainwindow/compute/rear_compute.h"
+#include "mainwindow/editing/current_file.h"
+#include "mainwindow/editing/forces_editor_hook.h"
+#include "mainwindow/editing/jig_edit_modes.h"
+#include "mainwindow/files/forms/file_preview_forms.h"
+#include "mainwindow/files/rear_files.h"
 #include "mainwindow/forms/main_form.h"
-#include "mainwindow/jig_edit_modes.h"
-#include "mainwindow/program_settings.h"
-#include "mainwindow/rear_compute.h"
-#include "mainwindow/rear_files.h"
+#include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
 

@@ -7,10 +7,10 @@
 #include <utility>
 
 #include "geometry/display_options.h"
-#include "mainwindow/compute_files.h"
+#include "mainwindow/compute/compute_files.h"
 #include "mainwindow/forms/main_form.h"
-#include "mainwindow/main_window_state.h"
-#include "mainwindow/program_settings.h"
+#include "mainwindow/state/main_window_state.h"
+#include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
 #include "views/forms/process_point_form.h"

@@ -8,10 +8,9 @@
 #include <string_view>
 
 #include "geometry/sample_files.h"
-#include "mainwindow/forms/geometry2_control_form.h"
-#include "mainwindow/forms/geometry_control_form.h"
+#include "mainwindow/files/sample_commands.h"
 #include "mainwindow/forms/main_form.h"
-#include "mainwindow/sample_commands.h"
+#include "mainwindow/forms/main_form_control_dialogs.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <QAction>
 #include <QMenu>
 
+#include "mainwindow/compute/setup_commands.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/forms/main_form_dialog_commands.h"
-#include "mainwindow/setup_commands.h"
 #include "platform/messages.h"
 
 namespace {

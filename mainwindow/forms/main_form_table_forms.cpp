@@ -3,8 +3,8 @@
 #include <string>
 
 #include "mainwindow/forms/main_form.h"
-#include "mainwindow/table_commands.h"
-#include "mainwindow/table_forms.h"
+#include "mainwindow/results/table_commands.h"
+#include "mainwindow/results/table_forms.h"
 
 void ConnectTableFormCommands(TMainForm& form) {
   const tTableWindows& installed = InstalledTableWindows();

@@ -1,6 +1,6 @@
 // The main window's View > "Show Ta&ble of values ..." items, the table grid that shows
 // the table of values, the data graphs' paint boxes and choosers, and the Graph menu's
-// text listings. The work is in mainwindow/table_of_values.h, table_commands.h and
+// text listings. The work is in mainwindow/results/table_of_values.h, table_commands.h and
 // data_graphs.h; here the items are joined, the dialogs shown and the cells painted.
 
 #include <QAction>
@@ -14,14 +14,14 @@
 #include <QTableWidget>
 
 #include "core/forms/paint_box.h"
-#include "mainwindow/data_graphs.h"
-#include "mainwindow/forms/file_preview_forms.h"
+#include "mainwindow/files/forms/file_preview_forms.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/forms/main_form_table_forms.h"
-#include "mainwindow/main_window_state.h"
-#include "mainwindow/program_settings.h"
-#include "mainwindow/table_commands.h"
-#include "mainwindow/table_of_values.h"
+#include "mainwindow/results/data_graphs.h"
+#include "mainwindow/results/table_commands.h"
+#include "mainwindow/results/table_of_values.h"
+#include "mainwindow/state/main_window_state.h"
+#include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/painter_canvas.h"

@@ -4,9 +4,9 @@
 
 #include <QAction>
 
-#include "mainwindow/forms/design_form.h"
+#include "mainwindow/editing/forms/design_form.h"
 #include "mainwindow/forms/main_form.h"
-#include "mainwindow/mouse_control_utilities.h"
+#include "mainwindow/shell/mouse_control_utilities.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
 

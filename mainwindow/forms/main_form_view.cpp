@@ -1,18 +1,18 @@
 // The main window's View > "Screen &Layout ..." and "&Mouse control" items, the Graph
 // menu's scale switches and the Utility items that look into the running program. The
-// work is in mainwindow/screen_layout_commands.h; here the items are joined and the
+// work is in mainwindow/shell/screen_layout_commands.h; here the items are joined and the
 // scale dialog is shown.
 
 #include <array>
 #include <utility>
 
 #include "core/program_options.h"
-#include "mainwindow/forms/graph_scale_form.h"
+#include "mainwindow/files/front_files.h"
 #include "mainwindow/forms/main_form.h"
-#include "mainwindow/front_files.h"
-#include "mainwindow/main_window_state.h"
-#include "mainwindow/program_settings.h"
-#include "mainwindow/screen_layout_commands.h"
+#include "mainwindow/results/forms/graph_scale_form.h"
+#include "mainwindow/shell/screen_layout_commands.h"
+#include "mainwindow/state/main_window_state.h"
+#include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
 

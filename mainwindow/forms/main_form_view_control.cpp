@@ -1,16 +1,16 @@
 // The main window's 3-D panel (an edit and an up-down for each of elevation, rotation,
 // scale and the three centre coordinates, the home box and Redraw) and the View menu's
 // prompts, fixed views, user views, Redraw and panel switches. The work is in
-// mainwindow/view_control.h and user_views.h.
+// mainwindow/compute/view_control.h and user_views.h.
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "core/forms/up_down.h"
+#include "mainwindow/compute/user_views.h"
+#include "mainwindow/compute/view_control.h"
 #include "mainwindow/forms/main_form.h"
-#include "mainwindow/user_views.h"
-#include "mainwindow/view_control.h"
 
 namespace {
 

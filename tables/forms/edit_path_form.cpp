@@ -12,7 +12,7 @@
 #include <QTableView>
 
 #include "core/forms/memo_lines.h"
-#include "mainwindow/path_editor_hook.h"
+#include "mainwindow/files/path_editor_hook.h"
 #include "platform/qt/modal.h"
 
 namespace {

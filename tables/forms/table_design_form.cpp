@@ -8,8 +8,8 @@
 
 #include "core/forms/radio_group.h"
 #include "core/small_dialogs.h"
-#include "mainwindow/main_window_state.h"
-#include "mainwindow/program_settings.h"
+#include "mainwindow/state/main_window_state.h"
+#include "mainwindow/state/program_settings.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include <QGridLayout>
 
 #include "core/forms/radio_group.h"
-#include "mainwindow/forms/file_preview_forms.h"
-#include "mainwindow/main_window_state.h"
-#include "mainwindow/program_settings.h"
-#include "mainwindow/table_commands.h"
+#include "mainwindow/files/forms/file_preview_forms.h"
+#include "mainwindow/results/table_commands.h"
+#include "mainwindow/state/main_window_state.h"
+#include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
-#include "tables/forms/table_file_dialogs.h"
 #include "tables/forms/table_design_form.h"
+#include "tables/forms/table_file_dialogs.h"
 
 namespace {
 

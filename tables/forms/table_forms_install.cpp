@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "mainwindow/table_forms.h"
+#include "mainwindow/results/table_forms.h"
 #include "platform/qt/modal.h"
 #include "tables/forms/table_design_form.h"
 #include "tables/forms/table_dialog_form.h"

@@ -6,8 +6,8 @@
 
 #include "core/forms/memo_lines.h"
 #include "core/forms/print_text_form.h"
-#include "mainwindow/main_window_state.h"
-#include "mainwindow/program_settings.h"
+#include "mainwindow/state/main_window_state.h"
+#include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
 #include "tables/verify_computations.h"

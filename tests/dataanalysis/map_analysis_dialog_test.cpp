@@ -11,10 +11,10 @@
 #include "core/forms/radio_group.h"
 #include "dataanalysis/forms/map_analysis_dialog_install.h"
 #include "dataanalysis/forms/zepdo_map_form.h"
-#include "mainwindow/map_analysis_settings.h"
-#include "mainwindow/map_analysis_window.h"
+#include "mainwindow/maps/map_analysis_settings.h"
+#include "mainwindow/maps/map_analysis_window.h"
 #include "platform/scripted_messages.h"
-#include "tests/mainwindow/fake_map.h"
+#include "tests/mainwindow/support/fake_map.h"
 #include "tests/support/form_driver.h"
 
 using testing_support::Child;

@@ -5,7 +5,7 @@
 
 #include "dataanalysis/track_map.h"
 #include "dataanalysis/track_map_install.h"
-#include "mainwindow/open_map.h"
+#include "mainwindow/state/open_map.h"
 #include "platform/recording_canvas.h"
 #include "platform/scripted_messages.h"
 #include "tests/dataanalysis/track_map_fixture.h"

@@ -10,16 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "core/file_path.h"
 #include "core/program_options.h"
 #include "geometry/geometry_record.h"
 #include "geometry/sample_files.h"
-#include "mainwindow/front_files.h"
-#include "mainwindow/main_window_hooks.h"
-#include "mainwindow/main_window_state.h"
-#include "mainwindow/sample_commands.h"
-#include "core/file_path.h"
-#include "geometry/geometry_record.h"
-#include "mainwindow/rear_files.h"
+#include "mainwindow/files/front_files.h"
+#include "mainwindow/files/rear_files.h"
+#include "mainwindow/files/sample_commands.h"
+#include "mainwindow/state/main_window_hooks.h"
+#include "mainwindow/state/main_window_state.h"
 #include "platform/scripted_messages.h"
 #include "suspension/unit_computation.h"
 #include "tests/support/temp_folder.h"

@@ -13,9 +13,9 @@
 #include <gtest/gtest.h>
 
 #include "geometry/path_data.h"
-#include "mainwindow/main_window_state.h"
-#include "mainwindow/path_editor_hook.h"
-#include "tests/mainwindow/main_window_fixture.h"
+#include "mainwindow/files/path_editor_hook.h"
+#include "mainwindow/state/main_window_state.h"
+#include "tests/mainwindow/support/main_window_fixture.h"
 #include "tests/support/form_driver.h"
 
 using testing_support::Child;

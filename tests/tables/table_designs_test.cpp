@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "geometry/result_variables.h"
-#include "mainwindow/main_window_state.h"
-#include "mainwindow/table_commands.h"
+#include "mainwindow/results/table_commands.h"
+#include "mainwindow/state/main_window_state.h"
 #include "platform/scripted_messages.h"
 #include "tables/table_dialog.h"
 #include "tests/support/temp_folder.h"

@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "mainwindow/main_window_state.h"
-#include "mainwindow/table_forms.h"
+#include "mainwindow/state/main_window_state.h"
+#include "mainwindow/results/table_forms.h"
 #include "tables/forms/table_forms_install.h"
-#include "tests/mainwindow/main_window_fixture.h"
+#include "tests/mainwindow/support/main_window_fixture.h"
 
 namespace testing_support {
 

@@ -13,13 +13,13 @@
 #include <gtest/gtest.h>
 
 #include "core/forms/radio_group.h"
-#include "mainwindow/main_window_state.h"
-#include "mainwindow/table_commands.h"
-#include "mainwindow/table_forms.h"
-#include "mainwindow/table_of_values.h"
+#include "mainwindow/results/table_commands.h"
+#include "mainwindow/results/table_forms.h"
+#include "mainwindow/results/table_of_values.h"
+#include "mainwindow/state/main_window_state.h"
 #include "tables/forms/table_forms_install.h"
 #include "tables/table_column_editor.h"
-#include "tests/mainwindow/main_window_fixture.h"
+#include "tests/mainwindow/support/main_window_fixture.h"
 #include "tests/support/form_driver.h"
 #include "tests/tables/table_forms_fixture.h"
 

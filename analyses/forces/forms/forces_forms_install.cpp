@@ -1,7 +1,7 @@
 #include "analyses/forces/forms/forces_forms_install.h"
 
 #include "analyses/forces/forms/edit_forces_form.h"
-#include "mainwindow/forces_editor_hook.h"
+#include "mainwindow/editing/forces_editor_hook.h"
 #include "platform/qt/modal.h"
 
 void InstallForcesForms() {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "analyses/setup/forms/rear_axle_setup_form.h"
-#include "mainwindow/setup_dialogs.h"
+#include "mainwindow/compute/setup_dialogs.h"
 #include "platform/qt/modal.h"
 
 namespace {

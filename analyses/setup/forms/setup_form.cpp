@@ -11,7 +11,7 @@
 #include "core/formatting.h"
 #include "core/forms/paint_box.h"
 #include "geometry/point_names.h"
-#include "mainwindow/program_settings.h"
+#include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/painter_canvas.h"

@@ -7,7 +7,7 @@
 #include "analyses/setup/forms/shim_form.h"
 #include "analyses/setup/setup_hooks.h"
 #include "core/forms/get_real_form.h"
-#include "mainwindow/setup_dialogs.h"
+#include "mainwindow/compute/setup_dialogs.h"
 #include "platform/qt/modal.h"
 
 namespace {

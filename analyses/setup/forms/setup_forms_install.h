@@ -1,6 +1,6 @@
 #pragma once
 // Puts the setup form of a double A-arm corner behind the main window's setup commands
-// (mainwindow/setup_dialogs.h) and gives the setup commands their one-value dialog.
+// (mainwindow/compute/setup_dialogs.h) and gives the setup commands their one-value dialog.
 // Called once at start-up; the main window's setup items stay disabled until then.
 
 void InstallSetupForms();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "mainwindow/program_settings.h"
+#include "mainwindow/state/program_settings.h"
 #include "platform/program_state.h"
 
 tReportFormStates ReportFormStates;

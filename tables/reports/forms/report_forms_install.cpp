@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "mainwindow/analysis_openers.h"
+#include "mainwindow/shell/analysis_openers.h"
 #include "platform/qt/modal.h"
 #include "tables/reports/forms/aarm_form.h"
 #include "tables/reports/forms/anti_form.h"

@@ -11,10 +11,10 @@
 #include "analyses/forces/forces_editor.h"
 #include "analyses/forces/forms/edit_forces_form.h"
 #include "analyses/forces/forms/forces_forms_install.h"
-#include "mainwindow/edit_panel_state.h"
-#include "mainwindow/forces_editor_hook.h"
-#include "mainwindow/main_window_state.h"
-#include "tests/mainwindow/main_window_fixture.h"
+#include "mainwindow/editing/edit_panel_state.h"
+#include "mainwindow/editing/forces_editor_hook.h"
+#include "mainwindow/state/main_window_state.h"
+#include "tests/mainwindow/support/main_window_fixture.h"
 #include "tests/support/form_driver.h"
 
 using testing_support::Child;

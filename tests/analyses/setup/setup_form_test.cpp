@@ -13,7 +13,7 @@
 #include "analyses/setup/forms/setup_form.h"
 #include "analyses/setup/forms/setup_forms_install.h"
 #include "analyses/setup/setup_plots.h"
-#include "mainwindow/setup_dialogs.h"
+#include "mainwindow/compute/setup_dialogs.h"
 #include "platform/recording_canvas.h"
 #include "tests/analyses/setup/setup_fixture.h"
 #include "tests/support/form_driver.h"

@@ -1,0 +1,49 @@
+#include "mainwindow/compute/path_files.h"
+
+#include "geometry/path_data.h"
+
+namespace {
+
+tMainWindowState& State() { return MainWindowState; }
+
+}  // namespace
+
+bool ClosePathFile(tMainWindowHooks& hooks) {
+  auto& st = State();
+  if (!st.PathOpen) return false;
+  const std::string name = st.Path.GetPathFileName();
+  st.Path.WarnAboutSave();
+  st.Path.Done();
+  st.Path.Init();
+  st.PathOpen = false;
+  st.Display.PathFileName.clear();
+  st.RecentFiles.PathFiles.UnmarkFilename(name);
+  hooks.ShowRecentLists();
+  hooks.SetStatusText("Closed Path file " + name);
+  return true;
+}
+
+bool OpenPathFile(tMainWindowHooks& hooks) {
+  auto& st = State();
+  ClosePathFile(hooks);
+  const std::string& name = st.CurrentFileName;
+  st.Path.Init();
+  if (!st.Path.ReadPathData(name)) {
+    // The reader has said why.
+    st.Path.Done();
+    st.Path.Init();
+    st.PathOpen = false;
+    hooks.PrepareMenus();
+    return false;
+  }
+  st.PathOpen = true;
+  st.Display.PathFileName = st.Path.GetPathFileName();
+  hooks.SetStatusText("Open Path file " + name);
+  hooks.ShowPathNames();
+  st.RecentFiles.PathFiles.AddFilename(name, false);
+  hooks.ShowRecentLists();
+  hooks.PrepareMenus();
+  return true;
+}
+
+tPathData* OpenPath() { return State().PathOpen ? &State().Path : nullptr; }

@@ -1,0 +1,155 @@
+#include "mainwindow/compute/rear_compute.h"
+
+#include <chrono>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+#include "core/formatting.h"
+#include "core/trace.h"
+#include "core/view_plots.h"
+#include "geometry/compute_request.h"
+#include "geometry/geometry_record.h"
+#include "mainwindow/compute/compute_files.h"
+#include "mainwindow/compute/compute_modes.h"
+#include "mainwindow/compute/iteration_limits.h"
+#include "platform/canvas.h"
+#include "platform/messages.h"
+
+namespace {
+
+constexpr int kSolvedModel = 99;
+constexpr int kComputeScreen = 4;
+constexpr int kKeyboardMode = 1;
+
+std::string N(int value) { return std::to_string(value); }
+
+bool IsSweepCode(int m) { return m >= 2 && m <= 9; }
+
+// Computes rear file k; whatever it reported is shown once, headed by the file.
+void ComputeRearFile(int k, const tComputeRequest& request) {
+  tGeometryUnit& file = MainWindowState.RearFile(k);
+  platform::GatheredMessages said;
+  {
+    const platform::ScopedMessageRoute route(said);
+    file.ComputeSuspension(request);
+  }
+  said.ShowGathered("Rear file " + N(k) + "  " + file.GetFileName());
+}
+
+std::string ClockTime() {
+  const std::time_t now = std::time(nullptr);
+  char text[16];
+  std::strftime(text, sizeof text, "%H:%M:%S", std::localtime(&now));
+  return text;
+}
+
+}  // namespace
+
+void GEOcomputeRearSuspension(int m, const std::string& /*caller*/, tMainWindowHooks& hooks) {
+  auto& st = MainWindowState;
+  if (st.nRearFiles < 1) return;
+  st.PermitAutoPaint = false;
+  Trace("GEO_EXEC GEOcomputeRearSuspension/" + N(m).substr(0, 2));
+  if (st.TraceOn)
+    st.TraceList.push_back("GEOcomputeRearSuspension( " + N(m) + " ) about to do Set3d and ComputeSuspension");
+  const auto t0 = std::chrono::steady_clock::now();
+  const std::array<double, 7> view = MainViewValues();
+  for (int k = 1; k <= st.nRearFiles; ++k) {
+    if (!FileShown(k)) continue;
+    tGeometryUnit& file = st.RearFile(k);
+    if (IsSweepCode(m)) {
+      // A rear file sweeps over the ranges of the front file with its number; without
+      // one the settings in force serve (and the missing file is reported).
+      GetIterationValues(k);
+      WriteIterationValues(file);
+    }
+    file.Set3d(view[0], view[1], view[2], view[3], view[4], view[5], view[6]);
+    tComputeRequest request;
+    request.nCompute = m;
+    request.MotionRatio = st.DoMotionRatio;
+    request.StoreResults = true;
+    request.DrawAtEnd = false;
+    request.FirstLoadMessage = false;
+    ComputeRearFile(k, request);
+  }
+  ++st.ComputeCount;
+  if (st.Redraw.ViewFollowsPosition) {
+    st.Redraw.ViewRideOffset = st.Compute.Ride;
+    st.Redraw.ViewRollOffset = st.Compute.Roll;
+  } else {
+    st.Redraw.ViewRideOffset = st.Redraw.ViewRollOffset = 0.0;
+  }
+  if (!IsSweepCode(m)) {
+    if (st.TraceOn) st.TraceList.push_back("GEOcomputeSuspension( " + N(m) + " ) about to do GEOdisplaySuspension");
+    DisplayRearSuspension(hooks);
+  }
+  // A declined or failed computation must not leave the boxes unable to paint.
+  st.PermitAutoPaint = true;
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  hooks.SetStatusText("Calculation time: " + ClockTime() + " E.T. " + FixedPointText(seconds, 9, 2) + " secs.");
+}
+
+void ComputeRearAfterLoad(tMainWindowHooks& hooks) {
+  auto& st = MainWindowState;
+  auto& c = st.Compute;
+  st.RearDisplayReady = false;
+  st.PermitAutoPaint = false;
+  hooks.PrepareForm(kComputeScreen);
+  c.CurrentCompute = c.DefaultCompute = kKeyboardMode;
+  hooks.PreparePanel(kKeyboardMode, false);
+  if (GEOprepareCompute(hooks) && c.CurrentCompute >= 0)
+    GEOcomputeRearSuspension(c.CurrentCompute, "GEOkeyboardCompute", hooks);
+  st.PermitAutoPaint = true;
+}
+
+void DisplayRearSuspension(tMainWindowHooks& hooks) {
+  auto& st = MainWindowState;
+  if (st.nRearFiles < 1) return;
+  st.DisplayDone = false;
+  ViewPlots.ClearViewPlotCounts();
+  if (st.TraceOn)
+    for (int k = 1; k <= st.nRearFiles; ++k) st.TraceList.push_back("GEOdisplaySuspension( true) with nRear=" + N(k));
+  // The rear paint box draws from here on; the window paints it before this returns.
+  st.PermitAutoPaint = true;
+  st.RearDisplayReady = true;
+  hooks.PaintRearFiles();
+  st.DisplayDone = true;
+}
+
+bool RearPaintReady() {
+  const auto& st = MainWindowState;
+  return st.AllowAutoPaint && st.PermitAutoPaint && st.RearDisplayReady;
+}
+
+void DrawRearPicture(platform::Canvas& canvas) {
+  auto& st = MainWindowState;
+  const std::array<double, 7> view = MainViewValues();
+  bool first = true;
+  for (int k = 1; k <= st.nRearFiles; ++k) {
+    tGeometryUnit& file = st.RearFile(k);
+    if (!FileShown(k) || file.Geometry().LoadStats != kSolvedModel) continue;
+    file.Show3dsuspension({.ViewMode = k, .Switch = first, .FirstSwitch = true, .SecondSwitch = true,
+                           .Width = canvas.Width(), .Height = canvas.Height()},
+                          view, canvas);
+    first = false;
+  }
+}
+
+bool PrintRearDisplay(platform::Canvas& canvas) {
+  auto& st = MainWindowState;
+  if (st.nRearFiles < 1) {
+    platform::ShowMessage("You must OPEN a geometry file before printing Rear Display.");
+    return false;
+  }
+  st.PermitAutoPaint = false;
+  ViewPlots.ClearViewPlotCounts();
+  if (st.TraceOn)
+    for (int k = 1; k <= st.nRearFiles; ++k)
+      if (FileShown(k)) st.TraceList.push_back("GEOdisplaySuspension( true) with nRear=" + N(k));
+  DrawRearPicture(canvas);
+  st.PermitAutoPaint = true;
+  return true;
+}
+
+void VehicleDynamicsFrontRear() { platform::ShowMessage("Compute: Vehicle Dynamics - front and rear"); }

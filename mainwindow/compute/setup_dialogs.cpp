@@ -1,0 +1,16 @@
+#include "mainwindow/compute/setup_dialogs.h"
+
+#include <utility>
+
+namespace {
+tSetupDialogs installed;
+}
+
+tSetupDialogs InstallSetupDialogs(tSetupDialogs dialogs) {
+  tSetupDialogs previous = installed;
+  if (dialogs.IndependentSetup) installed.IndependentSetup = std::move(dialogs.IndependentSetup);
+  if (dialogs.RearAxleSetup) installed.RearAxleSetup = std::move(dialogs.RearAxleSetup);
+  return previous;
+}
+
+const tSetupDialogs& InstalledSetupDialogs() { return installed; }

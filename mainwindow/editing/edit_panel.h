@@ -1,0 +1,32 @@
+#pragma once
+// The edit panel of the main window: choosing the edit number, rebuilding the panel for
+// it (side and part buttons, titles, the rows of the current file's points) and the
+// side and part buttons. The panel edits the current file only; without a valid
+// current file the guard says why and the rows stay empty. The window shows the result
+// through tMainWindowHooks::ShowEditPanel.
+
+#include <string>
+
+#include "mainwindow/state/main_window_hooks.h"
+
+// Selects edit number n; the caller rebuilds the panel afterwards. Leaving a jig edit
+// abandons it first and says so when its data was not computed.
+void SetEditNumber(int n, tMainWindowHooks& hooks);
+// Rebuilds the panel for EditNumber and EditSides, with a fresh undo copy.
+void PrepareEditPanel(tMainWindowHooks& hooks);
+// Empties the panel and takes the undo copy of the rebuild.
+void ResetEditRows();
+// The top of row position p, in pixels.
+inline constexpr int RowTop(int p) { return 12 * p + 44; }
+// Appends the notes of the current file to the panel's memo.
+void ShowFileNotes();
+
+// The side buttons "&Left", "&Right" and "&Both".
+void LeftSideButtonClick(tMainWindowHooks& hooks);
+void RightSideButtonClick(tMainWindowHooks& hooks);
+void BothSidesButtonClick(tMainWindowHooks& hooks);
+// A part button of the panel by its control name (SuspensionButton, OriginButton, ...).
+void PartButtonClick(const std::string& name, tMainWindowHooks& hooks);
+
+// Ends the jig edit in progress; true when it was ended.
+bool AbandonJigCurrent();

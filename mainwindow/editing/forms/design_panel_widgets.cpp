@@ -1,0 +1,186 @@
+#include "mainwindow/editing/forms/design_panel_widgets.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "core/forms/up_down.h"
+#include "mainwindow/editing/design_panel.h"
+#include "mainwindow/editing/design_panel_state.h"
+#include "mainwindow/editing/design_slider.h"
+#include "mainwindow/state/main_window_state.h"
+
+namespace {
+
+constexpr int kLineHeight = 21, kLineStep = 23, kTop = 18;
+constexpr int kLabelWidth = 170, kEditLeft = 176, kEditWidth = 64, kOrigLeft = 262, kOrigWidth = 200;
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+std::string N(int k) { return std::to_string(k); }
+
+void ApplyColor(QLineEdit& box, tBoxColor color) {
+  QPalette palette = box.palette();
+  const QColor colors[] = {Qt::white, Qt::yellow, Qt::red};
+  palette.setColor(QPalette::Base, colors[static_cast<int>(color)]);
+  box.setPalette(palette);
+}
+
+void SetText(QLineEdit& box, const std::string& text) {
+  if (box.text().toStdString() != text) box.setText(Q(text));
+}
+
+}  // namespace
+
+TDesignPanelWidgets::TDesignPanelWidgets(QWidget* designPanel, QWidget* sliderPanel, QWidget* scaleEdit,
+                                         tMainWindowHooks& hooks)
+    : QObject(designPanel), hooks_(hooks) {
+  for (int k = 1; k <= kDesignLines; ++k) BuildLine(k, designPanel);
+  const int buttonTop = kTop + kLineStep * kDesignLines + 4;
+  auto* implement = new QPushButton("&Implement", designPanel);
+  implement->setObjectName("ImplementButton");
+  implement->setGeometry(8, buttonTop, 90, 25);
+  controls_["ImplementButton"] = implement;
+  connect(implement, &QPushButton::clicked, this, [this] { ImplementButtonClick(hooks_); });
+  auto* cancel = new QPushButton("Cancel", designPanel);
+  cancel->setObjectName("CancelDesignButton");
+  cancel->setGeometry(104, buttonTop, 90, 25);
+  controls_["CancelDesignButton"] = cancel;
+  connect(cancel, &QPushButton::clicked, this, [this] { CancelDesignButtonClick(hooks_); });
+  if (sliderPanel) BuildSlider(sliderPanel, scaleEdit);
+}
+
+void TDesignPanelWidgets::BuildLine(int k, QWidget* panel) {
+  const int top = kTop + kLineStep * (k - 1);
+  auto* label = new QLabel(panel);
+  label->setObjectName(Q("Design" + N(k) + "Label"));
+  label->setGeometry(8, top, kLabelWidth, kLineHeight);
+  label->hide();
+  controls_["Design" + N(k) + "Label"] = label;
+  if (k > kDesignValueLines) return;
+  auto* edit = new QLineEdit(panel);
+  edit->setObjectName(Q("Design" + N(k) + "Edit"));
+  edit->setGeometry(kEditLeft, top, kEditWidth, kLineHeight);
+  edit->setAutoFillBackground(true);
+  edit->hide();
+  controls_["Design" + N(k) + "Edit"] = edit;
+  connect(edit, &QLineEdit::textEdited, this, [this, k, edit] {
+    if (applying_) return;
+    DesignPanelState.EditText[static_cast<std::size_t>(k)] = edit->text().toStdString();
+    DesignEditChange(k);
+    ApplyColor(*edit, DesignPanelState.EditColor[static_cast<std::size_t>(k)]);
+  });
+  auto* upDown = new TUpDown(Qt::Vertical, panel);
+  upDown->setObjectName(Q("Design" + N(k) + "UpDown"));
+  upDown->setGeometry(kEditLeft + kEditWidth + 2, top, 16, kLineHeight);
+  upDown->hide();
+  controls_["Design" + N(k) + "UpDown"] = upDown;
+  connect(upDown, &TUpDown::Click, this, [this, k](bool up) {
+    DesignUpDownClick(k, up);
+    Apply();
+  });
+  auto* orig = new QLabel(panel);
+  orig->setObjectName(Q("Design" + N(k) + "origLabel"));
+  orig->setGeometry(kOrigLeft, top, kOrigWidth, kLineHeight);
+  orig->hide();
+  controls_["Design" + N(k) + "origLabel"] = orig;
+}
+
+void TDesignPanelWidgets::BuildSlider(QWidget* sliderPanel, QWidget* scaleEdit) {
+  auto* caption = new QLabel(sliderPanel);
+  caption->setObjectName("DesignSliderLabel");
+  caption->setGeometry(4, 2, 150, 20);
+  controls_["DesignSliderLabel"] = caption;
+  auto* value = new QLineEdit(sliderPanel);
+  value->setObjectName("DesignSliderEdit");
+  value->setAutoFillBackground(true);
+  value->setGeometry(4, 24, 70, kLineHeight);
+  controls_["DesignSliderEdit"] = value;
+  connect(value, &QLineEdit::textEdited, this, [this, value] {
+    if (applying_) return;
+    DesignPanelState.SliderText = value->text().toStdString();
+    DesignSliderEditChange(hooks_);
+    Apply();
+  });
+  auto* upDown = new TUpDown(Qt::Vertical, sliderPanel);
+  upDown->setObjectName("DesignSliderUpDown");
+  upDown->setGeometry(76, 24, 16, kLineHeight);
+  controls_["DesignSliderUpDown"] = upDown;
+  connect(upDown, &TUpDown::Click, this, [this](bool up) {
+    DesignSliderUpDownClick(up, hooks_);
+    Apply();
+  });
+  auto* bar = new QScrollBar(Qt::Horizontal, sliderPanel);
+  bar->setObjectName("DesignSliderScrollBar");
+  bar->setRange(-100, 100);
+  bar->setGeometry(96, 24, 160, kLineHeight);
+  controls_["DesignSliderScrollBar"] = bar;
+  connect(bar, &QScrollBar::valueChanged, this, [this](int position) {
+    if (applying_) return;
+    DesignSliderScrollBarChange(position, hooks_);
+    Apply();
+  });
+  auto* scaleLabel = new QLabel("Scale", sliderPanel);
+  scaleLabel->setObjectName("DesignScaleLabel");
+  scaleLabel->setGeometry(160, 2, 40, 20);
+  controls_["DesignScaleLabel"] = scaleLabel;
+  if (auto* scale = qobject_cast<QLineEdit*>(scaleEdit)) {
+    scale->setAutoFillBackground(true);
+    controls_["DesignScaleEdit"] = scale;
+    connect(scale, &QLineEdit::textEdited, this, [this, scale] {
+      if (applying_) return;
+      DesignPanelState.ScaleText = scale->text().toStdString();
+      DesignScaleEditChange(hooks_);
+      Apply();
+    });
+  }
+  auto* reset = new QPushButton("Reset", sliderPanel);
+  reset->setObjectName("DesignResetButton");
+  reset->setGeometry(260, 22, 60, 25);
+  controls_["DesignResetButton"] = reset;
+  connect(reset, &QPushButton::clicked, this, [this] {
+    DesignResetButtonClick(hooks_);
+    Apply();
+  });
+}
+
+QWidget* TDesignPanelWidgets::Control(const std::string& name) const {
+  const auto found = controls_.find(name);
+  return found == controls_.end() ? nullptr : found->second;
+}
+
+void TDesignPanelWidgets::Apply() {
+  applying_ = true;
+  const tDesignPanelState& p = DesignPanelState;
+  for (int k = 1; k <= kDesignLines; ++k) {
+    auto* label = static_cast<QLabel*>(Control("Design" + N(k) + "Label"));
+    label->setText(Q(p.Label[static_cast<std::size_t>(k)]));
+    label->setVisible(p.LabelShown[static_cast<std::size_t>(k)]);
+  }
+  for (int k = 1; k <= kDesignValueLines; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    auto* edit = static_cast<QLineEdit*>(Control("Design" + N(k) + "Edit"));
+    SetText(*edit, p.EditText[i]);
+    ApplyColor(*edit, p.EditColor[i]);
+    edit->setVisible(p.EditShown[i]);
+    Control("Design" + N(k) + "UpDown")->setVisible(p.UpDownShown[i]);
+    auto* orig = static_cast<QLabel*>(Control("Design" + N(k) + "origLabel"));
+    orig->setText(Q(p.OrigText[i]));
+    orig->setVisible(p.OrigShown[i]);
+  }
+  Control("ImplementButton")->setVisible(p.ImplementShown);
+  Control("CancelDesignButton")->setVisible(p.CancelShown);
+  if (auto* caption = static_cast<QLabel*>(Control("DesignSliderLabel"))) caption->setText(Q(p.SliderCaption));
+  for (const char* name : {"DesignSliderEdit", "DesignScaleEdit", "DesignSliderScrollBar", "DesignSliderUpDown"})
+    if (QWidget* control = Control(name)) control->setVisible(p.SliderControlsShown);
+  if (auto* value = static_cast<QLineEdit*>(Control("DesignSliderEdit"))) {
+    SetText(*value, p.SliderText);
+    ApplyColor(*value, p.SliderColor);
+  }
+  if (auto* scale = qobject_cast<QLineEdit*>(Control("DesignScaleEdit"))) {
+    SetText(*scale, p.ScaleText);
+    ApplyColor(*scale, p.ScaleColor);
+  }
+  if (auto* bar = static_cast<QScrollBar*>(Control("DesignSliderScrollBar"))) bar->setValue(p.ScrollPosition);
+  applying_ = false;
+}

@@ -1,0 +1,276 @@
+#include "mainwindow/editing/forms/edit_panel_widgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <algorithm>
+
+#include "mainwindow/editing/edit_option_edits.h"
+#include "mainwindow/editing/edit_panel.h"
+#include "mainwindow/editing/edit_row_handlers.h"
+#include "mainwindow/editing/forms/edit_panel_rows.h"
+#include "mainwindow/editing/point_edit.h"
+#include "mainwindow/editing/undo_points.h"
+#include "mainwindow/state/main_window_hooks.h"
+#include "mainwindow/state/main_window_state.h"
+#include "mainwindow/state/program_settings.h"
+#include "platform/messages.h"
+
+namespace {
+
+constexpr int kRowHeight = 21, kRowWidth = 593, kBoxWidth = 63, kButtonHeight = 25, kPartButtonWidth = 75;
+constexpr int kBoxLeft[] = {220, 300, 380};
+constexpr int kUpDownWidth = 14;
+const char* const kHeadings[] = {"X fore-aft", "Y width", "Z vertical"};
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+TEditPanelWidgets::TEditPanelWidgets(QWidget* editPanel, QWidget* labelPanel, tMainWindowHooks& hooks)
+    : QObject(editPanel), editPanel_(editPanel), hooks_(hooks) {
+  const std::pair<const char*, void (*)(tMainWindowHooks&)> sides[] = {{"LeftSideButton", LeftSideButtonClick},
+                                                                       {"RightSideButton", RightSideButtonClick},
+                                                                       {"BothSidesButton", BothSidesButtonClick}};
+  int top = 96;
+  for (const auto& [name, click] : sides) {
+    QPushButton* button = AddButton(name, editPanel);
+    button->setGeometry(8, top, 70, kButtonHeight);
+    top += kButtonHeight + 4;
+    connect(button, &QPushButton::clicked, this, [this, click = click] { click(hooks_); });
+  }
+  for (const tPartButton& part : EditPanelState.PartButtons) {
+    QPushButton* button = AddButton(part.Name, editPanel);
+    button->hide();
+    connect(button, &QPushButton::clicked, this, [this, name = std::string(part.Name)] { PartButtonClick(name, hooks_); });
+  }
+  sideLabel_ = new QLabel(labelPanel);
+  sideLabel_->setObjectName("SideLabel");
+  // Clear of the edit buttons that a narrow window lays over the panel's left corner.
+  sideLabel_->setGeometry(100, 20, 110, 16);
+  coordsLabel_ = new QLabel(labelPanel);
+  coordsLabel_->setObjectName("CoordsLabel");
+  coordsLabel_->setGeometry(100, 36, 110, 16);
+  controls_["SideLabel"] = sideLabel_;
+  controls_["CoordsLabel"] = coordsLabel_;
+  for (int k = 0; k < 3; ++k) {
+    auto* heading = new QLabel(kHeadings[k], labelPanel);
+    heading->setGeometry(kBoxLeft[k] + 4, 28, kBoxWidth + 8, 16);
+  }
+  for (int r = 1; r <= kEditRows; ++r) BuildRow(r, labelPanel);
+  filenameLabel_ = new QLabel(labelPanel);
+  filenameLabel_->setObjectName("FilenameLabel");
+  controls_["FilenameLabel"] = filenameLabel_;
+  filenameLabel_->hide();
+  QPushButton* undo = AddButton("UndoEditButton", labelPanel);
+  undo->setText("&Undo editing");
+  undo->hide();
+  connect(undo, &QPushButton::clicked, this, [this] { UndoEditButtonClick(hooks_); });
+  lines_ = new TEditPanelRows(labelPanel, controls_);
+  BuildVarNameLine(labelPanel);
+  ConnectOptionBoxes();
+}
+
+// The option panels' combos take a code when the user picks one of their lines; their
+// check boxes when the user ticks them. What a choice and its refresh find wrong (the
+// attachment check can object twice to one code) is said in one box.
+void TEditPanelWidgets::ConnectOptionBoxes() {
+  using tComboChange = void (*)(const std::string&, tMainWindowHooks&);
+  using tCheckClick = void (*)(bool, tMainWindowHooks&);
+  const tComboChange combos[] = {EditComboBox1Change, EditComboBox2Change, EditComboBox3Change};
+  const tCheckClick checks[] = {EditCheckBox1Click, EditCheckBox2Click, EditCheckBox3Click};
+  for (int k = 0; k < 3; ++k) {
+    const std::string number = std::to_string(k + 1);
+    auto* combo = static_cast<QComboBox*>(Control("EditComboBox" + number));
+    connect(combo, &QComboBox::textActivated, this,
+            [this, change = combos[k]](const QString& text) {
+              platform::InOneBox([&] { change(text.toStdString(), hooks_); });
+            });
+    auto* check = static_cast<QCheckBox*>(Control("EditCheckBox" + number));
+    connect(check, &QCheckBox::clicked, this, [this, click = checks[k]](bool checked) {
+      platform::InOneBox([&] { click(checked, hooks_); });
+    });
+  }
+}
+
+QPushButton* TEditPanelWidgets::AddButton(const std::string& name, QWidget* parent) {
+  auto* button = new QPushButton(parent);
+  button->setObjectName(Q(name));
+  controls_[name] = button;
+  return button;
+}
+
+void TEditPanelWidgets::BuildRow(int r, QWidget* labelPanel) {
+  const std::string n = std::to_string(r);
+  tRowWidgets& row = rows_[static_cast<std::size_t>(r)];
+  row.panel = new QWidget(labelPanel);
+  row.panel->setObjectName(Q("Var" + n + "Panel"));
+  row.panel->hide();
+  controls_["Var" + n + "Panel"] = row.panel;
+  row.label = new QLabel(row.panel);
+  row.label->setObjectName(Q("Var" + n + "Label"));
+  row.label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  row.label->setGeometry(0, 0, kBoxLeft[0] - 4, kRowHeight);
+  row.label->installEventFilter(this);
+  controls_["Var" + n + "Label"] = row.label;
+  for (tAxis axis : kAxes) {
+    const int k = static_cast<int>(axis);
+    auto* box = new QLineEdit(row.panel);
+    const std::string name = "Var" + n + AxisLetter(axis) + "Edit";
+    box->setObjectName(Q(name));
+    box->setGeometry(kBoxLeft[k], 0, kBoxWidth, kRowHeight);
+    box->setAutoFillBackground(true);
+    controls_[name] = box;
+    row.boxes[static_cast<std::size_t>(k)] = box;
+    box->installEventFilter(this);
+    connect(box, &QLineEdit::textEdited, this, [this, r, axis] { BoxEdited(r, axis); });
+    connect(box, &QLineEdit::editingFinished, this, [this, r, axis] { BoxFinished(r, axis); });
+    BuildUpDown(r, axis, row.panel);
+  }
+}
+
+// The up-down beside a box: a click steps the box's value up or down and stores it.
+void TEditPanelWidgets::BuildUpDown(int r, tAxis axis, QWidget* rowPanel) {
+  const int k = static_cast<int>(axis);
+  auto* upDown = new QWidget(rowPanel);
+  upDown->setObjectName(Q(UpDownName(r, axis)));
+  upDown->setGeometry(kBoxLeft[k] + kBoxWidth + 1, 0, kUpDownWidth, kRowHeight);
+  controls_[UpDownName(r, axis)] = upDown;
+  rows_[static_cast<std::size_t>(r)].upDowns[static_cast<std::size_t>(k)] = upDown;
+  const std::pair<Qt::ArrowType, bool> arrows[] = {{Qt::UpArrow, true}, {Qt::DownArrow, false}};
+  for (const auto& [arrow, isUp] : arrows) {
+    const bool up = isUp;  // a lambda cannot capture a structured binding everywhere
+    auto* button = new QToolButton(upDown);
+    button->setObjectName(up ? "Up" : "Down");
+    button->setArrowType(arrow);
+    button->setGeometry(0, up ? 0 : kRowHeight / 2, kUpDownWidth, kRowHeight - kRowHeight / 2);
+    connect(button, &QToolButton::clicked, this, [this, r, axis, up] {
+      if (MainWindowState.EditsLive) VarUpDownClick(r, axis, up, hooks_);
+    });
+  }
+}
+
+QWidget* TEditPanelWidgets::Control(const std::string& name) const {
+  const auto found = controls_.find(name);
+  return found == controls_.end() ? nullptr : found->second;
+}
+
+void TEditPanelWidgets::BoxEdited(int r, tAxis axis) {
+  if (!MainWindowState.EditsLive) return;
+  QLineEdit* box = rows_[static_cast<std::size_t>(r)].boxes[static_cast<std::size_t>(axis)];
+  EditPanelState.Row(r).BoxText(axis) = box->text().toStdString();
+  VarEditChange(r, axis, hooks_);
+  if (MainWindowSettings.UpOnChange) {
+    Apply();
+  } else {
+    ApplyColor(*box, EditPanelState.Row(r).BoxColor(axis));
+  }
+}
+
+void TEditPanelWidgets::BoxFinished(int r, tAxis axis) {
+  QLineEdit* box = rows_[static_cast<std::size_t>(r)].boxes[static_cast<std::size_t>(axis)];
+  // Leaving a box the user did not type into stores nothing.
+  if (!MainWindowState.EditsLive || !box->isModified()) return;
+  box->setModified(false);
+  EditPanelState.Row(r).BoxText(axis) = box->text().toStdString();
+  VarEditExit(r, axis, hooks_);
+  Apply();
+}
+
+bool TEditPanelWidgets::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if ((type != QEvent::FocusIn && type != QEvent::MouseButtonDblClick) || !MainWindowState.EditsLive)
+    return QObject::eventFilter(watched, event);
+  // Focus that comes back when a message box or the window closes is no entering: taking
+  // it as one would show the same message again.
+  if (type == QEvent::FocusIn) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+      return QObject::eventFilter(watched, event);
+  }
+  for (int r = 1; r <= kEditRows; ++r) {
+    tRowWidgets& row = rows_[static_cast<std::size_t>(r)];
+    if (watched == row.label && type == QEvent::MouseButtonDblClick) {
+      VarLabelDblClick(r);
+      return true;
+    }
+    for (tAxis axis : kAxes) {
+      QLineEdit* box = row.boxes[static_cast<std::size_t>(axis)];
+      if (watched != box) continue;
+      EditPanelState.Row(r).BoxText(axis) = box->text().toStdString();
+      if (type == QEvent::FocusIn) {
+        VarEditEnter(r, axis, hooks_);
+      } else {
+        VarEditDblClick(r, hooks_);
+      }
+      Apply();
+      return type == QEvent::MouseButtonDblClick;
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void TEditPanelWidgets::ApplyColor(QLineEdit& box, tBoxColor color) {
+  QPalette palette = box.palette();
+  const QColor colors[] = {Qt::white, Qt::yellow, Qt::red, Qt::lightGray};
+  palette.setColor(QPalette::Base, colors[static_cast<int>(color)]);
+  box.setPalette(palette);
+}
+
+void TEditPanelWidgets::ApplyRow(int r) {
+  const tEditRow& state = EditPanelState.Row(r);
+  tRowWidgets& row = rows_[static_cast<std::size_t>(r)];
+  row.panel->setGeometry(4, PanelRowTop(state.Position), kRowWidth, kRowHeight);
+  row.label->setText(Q(state.Label));
+  for (tAxis axis : kAxes) {
+    QLineEdit* box = row.boxes[static_cast<std::size_t>(axis)];
+    const auto k = static_cast<std::size_t>(axis);
+    if (box->text().toStdString() != state.Text[k]) box->setText(Q(state.Text[k]));
+    box->setEnabled(state.Enabled);
+    row.upDowns[k]->setEnabled(state.Enabled);
+    ApplyColor(*box, state.Color[k]);
+  }
+  row.panel->setVisible(state.Visible);
+}
+
+void TEditPanelWidgets::Apply() {
+  auto& st = MainWindowState;
+  const bool live = st.EditsLive;
+  st.EditsLive = false;
+  const tEditPanelState& panel = EditPanelState;
+  const std::pair<const char*, const std::string*> sides[] = {{"LeftSideButton", &panel.LeftSideCaption},
+                                                              {"RightSideButton", &panel.RightSideCaption},
+                                                              {"BothSidesButton", &panel.BothSidesCaption}};
+  for (const auto& [name, caption] : sides) {
+    auto* button = static_cast<QPushButton*>(Control(name));
+    button->setText(Q(*caption));
+    button->setVisible(panel.SideButtonsShown);
+  }
+  const int buttonTop = std::max(0, editPanel_->height() - kButtonHeight - 6);
+  for (const tPartButton& part : panel.PartButtons) {
+    auto* button = static_cast<QPushButton*>(Control(part.Name));
+    button->setText(Q(part.Caption));
+    button->setGeometry(part.Left, buttonTop, kPartButtonWidth, kButtonHeight);
+    button->setVisible(part.Visible);
+  }
+  sideLabel_->setText(Q(panel.SideLabel));
+  coordsLabel_->setText(Q(panel.CoordsLabel));
+  for (int r = 1; r <= kEditRows; ++r) ApplyRow(r);
+  filenameLabel_->setText(Q(panel.FilenameLine));
+  // The file line stays inside the rows' panel, under the last row.
+  const int fileTop = std::min(PanelRowTop(panel.FilenameLinePosition) + 4, filenameLabel_->parentWidget()->height() - 24);
+  filenameLabel_->setGeometry(8, fileTop, kBoxLeft[2] - 36, 16);
+  filenameLabel_->setVisible(panel.FilenameLineShown);
+  QWidget* undo = Control("UndoEditButton");
+  undo->setGeometry(kBoxLeft[2] - 20, fileTop - 2, kBoxWidth + 40, kButtonHeight - 2);
+  undo->setVisible(panel.FilenameLineShown && panel.UndoEditShown);
+  lines_->Apply();
+  ApplyVarNameLine();
+  st.EditsLive = live;
+}

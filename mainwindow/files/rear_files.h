@@ -1,0 +1,36 @@
+#pragma once
+// The open rear geometry files: up to five slots of MainWindowState.RearGeometryArray
+// beside the front files, always filled from slot 1 without gaps and emptied from the
+// top down. A rear file is an ordinary geometry file; the rear menu opens it only while
+// a front file is open, since the two are analysed together as one car. A read that
+// fails, or a sixth file, leaves the open files as they were. The GeoRear recent list
+// marks exactly the open rear files.
+
+#include <string>
+
+#include "geometry/sample_files.h"
+#include "mainwindow/state/main_window_hooks.h"
+
+// The number of the point that holds the centre of gravity.
+inline constexpr int CGPointNumber = 199;
+
+// True when a front file is open; otherwise says why the Rear menu cannot open a file.
+bool VerifyFrontFileForRear();
+
+// Opens MainWindowState.CurrentFileName into the next rear slot, makes it the current
+// rear file and computes the rear files at the keyboard position; false when it was
+// refused or could not be read. The front files are listed in the notes in every case.
+bool LoadGeoRearFile(bool debugRead, tMainWindowHooks& hooks);
+
+// Closes rear file n, which must be the last one. The last rear file closed takes the
+// rear files out of the computation and returns the compute state to its start.
+void CloseRearFileNumber(int n, tMainWindowHooks& hooks);
+
+// Save and Save As of the current rear file; each says so when no rear file is open and
+// returns false. A failed save changes nothing.
+bool SaveCurrentRearFile();
+bool SaveCurrentRearFileAs(const std::string& name, tMainWindowHooks& hooks);
+
+// Rear > New: the entry's template from the program's folder in the program's units,
+// after the check for a front file; false when nothing was opened.
+bool OpenRearTemplate(const tRearTemplate& entry, tMainWindowHooks& hooks);

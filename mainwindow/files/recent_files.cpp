@@ -1,0 +1,54 @@
+#include "mainwindow/files/recent_files.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "mainwindow/state/main_window_state.h"
+#include "platform/messages.h"
+
+namespace {
+
+using tListMember = TFilenameHistory tRecentFiles::*;
+
+// Sections in the order the start-up creates them.
+constexpr std::array<std::pair<const char*, tListMember>, 11> kStartOrder{{
+    {"Package", &tRecentFiles::Package},
+    {"Geometry", &tRecentFiles::Geometry},
+    {"LoadOld", &tRecentFiles::LoadOld},
+    {"Fixture", &tRecentFiles::Fixture},
+    {"PathFiles", &tRecentFiles::PathFiles},
+    {"MapFiles", &tRecentFiles::MapFiles},
+    {"DataFiles", &tRecentFiles::DataFiles},
+    {"GeoRear", &tRecentFiles::GeoRear},
+    {"Table", &tRecentFiles::Table},
+    {"QTable", &tRecentFiles::QTable},
+    {"Translate", &tRecentFiles::Translate},
+}};
+
+// The exit writes them in this order.
+constexpr std::array<tListMember, 11> kExitOrder{
+    &tRecentFiles::Package, &tRecentFiles::Geometry, &tRecentFiles::LoadOld, &tRecentFiles::Fixture,
+    &tRecentFiles::PathFiles, &tRecentFiles::MapFiles, &tRecentFiles::Table, &tRecentFiles::QTable,
+    &tRecentFiles::Translate, &tRecentFiles::DataFiles, &tRecentFiles::GeoRear};
+
+}  // namespace
+
+void InitRecentFiles(tRecentFiles& lists) {
+  // A damaged settings file is said in one box, not once for each list.
+  platform::InOneBox([&lists] {
+    for (const auto& [section, member] : kStartOrder) (lists.*member).Init(section);
+  });
+}
+
+void SaveRecentFiles(const tRecentFiles& lists) {
+  for (tListMember member : kExitOrder) (lists.*member).SaveFilenames();
+}
+
+void CheckGeometryListMarks() {
+  const auto& st = MainWindowState;
+  const int marked = st.RecentFiles.Geometry.CountMarked();
+  if (marked != st.nGeoFiles)
+    platform::ShowMessage("Dax Warning: Geometry Filename History has " + std::to_string(marked) +
+                          " items checked: should be " + std::to_string(st.nGeoFiles));
+}

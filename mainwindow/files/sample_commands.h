@@ -1,0 +1,45 @@
+#pragma once
+// Opening the samples of the program folder (geometry/sample_files.h): a Files > New
+// template as the next front file, a demonstration set with its screen and display
+// presets, a course sample. Every file goes through the ordinary loaders with their
+// checks, questions and recent lists, and adds to the files already open. A missing
+// sample fails in its loader, whose message names the file looked for; the command
+// returns and the menus stay as they were.
+//
+// A set with a step this program cannot run yet (a motion path, a track
+// map, the data graphs, the data-analysis window, the table grid) is unavailable: its
+// popup item is disabled with the reason, and asked to run it only says so.
+
+#include <string>
+#include <string_view>
+
+#include "geometry/sample_files.h"
+#include "mainwindow/state/main_window_hooks.h"
+
+// Files > New: the template of the entry (or its built-in demonstration) as the next
+// front file; false when it was refused or could not be read.
+bool OpenNewTemplate(const tNewTemplate& entry, tMainWindowHooks& hooks);
+// The same for the entry of that handler ("NewStandardMenuClick"); false for a name no
+// entry has.
+bool OpenNewTemplateByHandler(std::string_view handler, tMainWindowHooks& hooks);
+
+// Files > New > "How to add a suspension type": the developer's steps, in two messages;
+// it loads nothing.
+void ShowHowToAddSuspensionType();
+
+// Why the set cannot run yet, or empty when it can.
+std::string DemoSetUnavailable(const tDemoSet& set);
+// Loads demonstration set n with its presets; an unknown number says so and loads nothing.
+void LoadDemoPackage(int set, tMainWindowHooks& hooks);
+// The popup item's set by its handler ("DemoPopupSingleClick"), the notice without a
+// set number included; false for a name no set has.
+bool RunDemoSetByHandler(std::string_view handler, tMainWindowHooks& hooks);
+
+// Why course sample n cannot be opened yet, or empty when it can.
+std::string CourseSampleUnavailable(const tCourseSample& sample);
+// Opens course sample n (1 to 9); an unknown number says so and opens nothing.
+void LoadVantelFile(int n, tMainWindowHooks& hooks);
+
+// Utility > "Watts calculation": the solver attempts the Watt's-link calculation or not;
+// every open file computes again. Every geometry load turns it off.
+void SetWattsCalculation(bool on, tMainWindowHooks& hooks);

@@ -1,0 +1,126 @@
+#include "mainwindow/state/form_controls.h"
+
+namespace {
+
+struct tDesigned {
+  const char* name;
+  tBounds bounds;
+};
+
+// Controls whose own size the layouts read before they place them.
+constexpr tDesigned kDesigned[] = {
+    {"LoadDemoButton", {0, 0, 121, 25}},
+    {"LoadPackageButton", {0, 0, 121, 25}},
+    {"LoadVantelButton", {0, 0, 121, 25}},
+    {"ReadMeButton", {0, 0, 121, 25}},
+    {"DoNotWelcomeButton", {0, 0, 233, 25}},
+    {"SpotEditPanel", {0, 0, 250, 161}},
+    {"LabelPanel", {84, 0, 600, 296}},
+    {"DataYvarComboBox", {8, 32, 145, 21}},
+    {"DataXvarComboBox", {8, 4, 145, 21}},
+    {"DataUpdatePanel", {160, 4, 57, 21}},
+    {"DataWideButton", {224, 4, 41, 21}},
+    {"NotesMemo", {8, 48, 600, 400}},
+    {"EditFixturePanel", {88, 0, 473, 73}},
+    {"GraphEditPanel", {8, 12, 985, 320}},
+    {"GraphEditComboBox", {8, 8, 185, 21}},
+    {"GraphEditSmartCheckBox", {200, 8, 97, 17}},
+    {"RideLabel", {8, 4, 33, 13}},
+    {"RideEdit", {44, 0, 65, 21}},
+    {"RideUpDown", {112, 0, 20, 24}},
+    {"RollLabel", {140, 4, 33, 13}},
+    {"RollEdit", {176, 0, 65, 21}},
+    {"RollUpDown", {244, 0, 20, 24}},
+    {"PitchLabel", {272, 4, 33, 13}},
+    {"PitchEdit", {308, 0, 65, 21}},
+    {"ButtonPanel", {0, 0, 75, 185}},
+    {"DesignSliderPanel", {8, 20, 200, 25}},
+    {"DesignTimingLabel", {8, 50, 120, 13}},
+    {"MapPanel", {0, 0, 161, 25}},
+    {"VehDynLabel", {4, 6, 70, 13}},
+    {"VehDynComboBox", {76, 2, 200, 21}},
+    {"VehDynButton", {280, 2, 60, 21}},
+    {"PitchUpDown", {376, 0, 20, 24}},
+    {"DesignScaleEdit", {8, 0, 57, 21}},
+    // The fixture panel's boxes stand below their captions, each with room for its up-down.
+    {"FixtureRotateEdit", {4, 18, 25, 21}},
+    {"FixtureRotateComboBox", {32, 18, 150, 21}},
+    {"FixtureHalfTrackEdit", {188, 18, 57, 21}},
+    {"FixtureOffsetEdit", {298, 18, 57, 21}},
+    {"FixtureSpacerEdit", {408, 18, 57, 21}},
+    {"FixtureCamberEdit", {518, 18, 57, 21}},
+    {"FixtureToeEdit", {628, 18, 57, 21}},
+    {"FixtureLbjEdit", {738, 18, 57, 21}},
+    {"FixtureCasterEdit", {848, 18, 57, 21}},
+    {"ElevationLabel", {4, 4, 48, 13}},
+    {"ElevationEdit", {54, 1, 57, 21}},
+    {"ElevationUpDown", {111, 0, 16, 24}},
+    {"RotationLabel", {132, 4, 44, 13}},
+    {"RotationEdit", {178, 1, 57, 21}},
+    {"RotationUpDown", {235, 0, 16, 24}},
+    {"ScaleLabel", {256, 4, 30, 13}},
+    {"ScaleEdit", {288, 1, 57, 21}},
+    {"ScaleUpDown", {345, 0, 16, 24}},
+    {"RedrawButton", {366, 0, 50, 25}},
+    {"HomeComboBox", {420, 1, 113, 21}},
+    {"MapEdit", {4, 2, 41, 21}},
+    {"MapUpDown", {46, 0, 16, 24}},
+    {"MapRewindButton", {64, 2, 18, 21}},
+    {"MapReverseButton", {82, 2, 18, 21}},
+    {"MapPauseButton", {100, 2, 18, 21}},
+    {"MapForwardButton", {118, 2, 18, 21}},
+    {"MapFastButton", {136, 2, 18, 21}},
+    // Inside the rotation panels and the mouse and view control panels.
+    {"View3dRollScrollBar", {4, 8, 16, 100}},
+    {"View3dTurnRightButton", {0, 2, 21, 21}},
+    {"View3dTurnScrollBar", {28, 4, 100, 16}},
+    {"View3dSpinCCWButton", {7, 0, 21, 21}},
+    {"View3dSpinScrollBar", {9, 8, 16, 100}},
+    {"View3dScaleScrollBar", {48, 24, 100, 16}},
+    {"MouseRideScrollBar", {0, 0, 17, 100}},
+    {"MouseRollScrollBar", {24, 100, 100, 17}},
+    {"ViewScalePanel", {40, 208, 100, 40}},
+    {"ViewScaleScrollBar", {0, 12, 100, 16}},
+    {"ViewRollPanel", {0, 248, 40, 100}},
+    {"ViewRollScrollBar", {12, 0, 16, 100}},
+    {"ViewSpinPanel", {140, 248, 40, 100}},
+    {"ViewSpinScrollBar", {12, 0, 16, 100}},
+    {"ViewTurnPanel", {40, 348, 100, 40}},
+    {"ViewTurnScrollBar", {0, 12, 100, 16}},
+    // The assemble panels' choices and the rear axle's link boxes.
+    {"AssembleLowerRadioGroup", {144, 9, 129, 56}},
+    {"AssembleTierodRadioGroup", {144, 68, 129, 56}},
+    {"AssembleMacRadioGroup", {8, 16, 113, 56}},
+    {"AssembleUpperLeftRadioGroup", {8, 16, 121, 81}},
+    {"AssembleLowerLeftRadioGroup", {8, 100, 121, 81}},
+    {"AssembleUpperRightRadioGroup", {136, 16, 121, 81}},
+    {"AssembleLowerRightRadioGroup", {136, 100, 121, 81}},
+    {"AssemblePanhardRadioGroup", {264, 16, 121, 81}},
+    {"AssembleRearSteerRadioGroup", {264, 100, 121, 56}},
+    {"AssembleNotesOptionCheckBox", {144, 130, 97, 21}},
+    {"AssembleDoubleAAoptionCheckBox", {8, 4, 97, 21}},
+    {"AssembleLowerLeftLabel", {8, 188, 72, 13}},
+    {"AssembleLowerLeftEdit", {8, 204, 57, 21}},
+    {"AssembleLeftIndexLabel", {72, 188, 60, 13}},
+    {"AssembleLeftIndexEdit", {72, 204, 57, 21}},
+    {"AssembleLowerRightLabel", {136, 188, 72, 13}},
+    {"AssembleLowerRightEdit", {136, 204, 57, 21}},
+    {"AssembleRightIndexLabel", {200, 188, 60, 13}},
+    {"AssembleRightIndexEdit", {200, 204, 57, 21}},
+};
+
+}  // namespace
+
+tControl& tFormControls::operator[](const std::string& name) {
+  auto found = controls_.find(name);
+  if (found != controls_.end()) return found->second;
+  tControl& control = controls_[name];
+  control.Bounds = DesignedBounds(name);
+  return control;
+}
+
+tBounds DesignedBounds(const std::string& name) {
+  for (const tDesigned& designed : kDesigned)
+    if (name == designed.name) return designed.bounds;
+  return {};
+}

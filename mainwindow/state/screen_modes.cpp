@@ -1,0 +1,637 @@
+#include "mainwindow/state/screen_modes.h"
+
+#include <string>
+
+#include "geometry/geometry_record.h"
+#include "mainwindow/state/edit_file_guard.h"
+#include "mainwindow/state/program_settings.h"
+#include "platform/messages.h"
+
+const std::vector<const char*> kMainPaintBoxes{"PaintBox1",  "PaintBox2",  "PlanViewPaintBox", "SideViewPaintBox",
+                                               "MapPaintBox", "SubPaintBox", "DampPaintBox",     "SimulatePaintBox"};
+
+namespace {
+
+using Names = std::vector<const char*>;
+
+const Names kStartControls{"StartMemo",         "DoNotWelcomeButton", "LoadDemoButton",
+                           "LoadPackageButton", "LoadVantelButton",   "ReadMeButton"};
+const Names kListControls{"NotesRedrawButton", "NumericDisPanel", "FixComputeButton", "PrintListBoxButton",
+                          "PrintMemoButton"};
+const Names kRotationPanels{"View3dRollPanel", "View3dTurnPanel", "View3dSpinPanel", "View3dScalePanel"};
+const Names kSideDisplays{"MapPanel",   "DataPanel",       "MouseControlPanel", "ViewControlPanel",
+                          "SpotEditPanel", "ProgressBar1", "View3dRollPanel",   "View3dTurnPanel",
+                          "View3dSpinPanel", "View3dScalePanel"};
+const Names kFileView{"DescripLabel", "DescripEdit", "PointsLabel", "tsPointsGrid", "NotesLabel", "NotesMemo"};
+// The lower links of a rear axle, which a truck-arm axle does not have.
+const Names kRearLowerLinkControls{"AssembleLowerRightRadioGroup", "AssembleLowerRightEdit", "AssembleLowerRightLabel",
+                                   "AssembleLowerLeftRadioGroup",  "AssembleLowerLeftEdit",  "AssembleLowerLeftLabel",
+                                   "AssembleRightIndexEdit",       "AssembleRightIndexLabel", "AssembleLeftIndexEdit",
+                                   "AssembleLeftIndexLabel"};
+const Names kEditExtras{"SimulatePaintBox", "MapPaintBox", "SubPaintBox", "DampPaintBox",
+                        "MapPanel",         "SpotEditPanel", "ProgressBar1"};
+
+// The data-graph boxes: variable box and paint box of graphs 1 to 6.
+const char* const kDataVariableBoxes[] = {"DataYvarComboBox",  "DataYvar2ComboBox", "DataYvar3ComboBox",
+                                          "DataYvar4ComboBox", "DataYvar5ComboBox", "DataYvar6ComboBox"};
+const char* const kDataPaintBoxes[] = {"DataPaintBox",  "Data2PaintBox", "Data3PaintBox",
+                                       "Data4PaintBox", "Data5PaintBox", "Data6PaintBox"};
+
+void HideAll(tFormControls& c, const Names& names) {
+  for (const char* name : names) c.Hide(name);
+}
+
+// Places a control with its left at x - (its width) div 2.
+void CentreOn(tFormControls& c, const char* name, int x, int top) {
+  tBounds& b = c.Bounds(name);
+  b.Left = x - b.Width / 2;
+  b.Top = top;
+}
+
+// The current front file when one can be edited (a missing file is reported), else null.
+const TSuspensionGeometryRecord* EditableFile() {
+  auto& st = MainWindowState;
+  if (!VerifyEditFileOpen() || !st.GeoFile(st.nGeoFeature).InUse()) return nullptr;
+  return &st.GeoFile(st.nGeoFeature).Geometry();
+}
+
+void LayoutStartButtons(tFormControls& c, int W, int H, bool welcome) {
+  const int top = welcome ? H - 114 : 3 * H / 4;
+  CentreOn(c, "LoadDemoButton", W / 4, top);
+  CentreOn(c, "LoadPackageButton", 3 * W / 4, top);
+  CentreOn(c, "LoadVantelButton", 2 * W / 4, c.Bounds("LoadPackageButton").Top);
+  if (welcome) {
+    c.Bounds("ReadMeButton").Left = c.Bounds("LoadDemoButton").Left;
+    c.Bounds("ReadMeButton").Top = H - 154;
+  } else {
+    const tBounds& package = c.Bounds("LoadPackageButton");
+    CentreOn(c, "ReadMeButton", 2 * W / 4, package.Top + 2 * package.Height);
+  }
+  for (const char* name : {"LoadDemoButton", "LoadPackageButton", "LoadVantelButton", "ReadMeButton"}) c.Show(name);
+}
+
+void LayoutMode0(tFormControls& c, tMainWindowHooks& hooks) {
+  HideAll(c, kStartControls);
+  HideAll(c, kListControls);
+  c.Hide("PackageMemo");
+  hooks.ResetEditRows();
+  HideAll(c, {"DesignPanel", "EditMemo", "GraphEditPanel", "DesignDescripLabel", "DesignDescripEdit", "EditPanel",
+              "KeyboardPanel", "RearDataPanel", "View3dPanel", "FixturePanel", "VehDynPanel"});
+  HideAll(c, kSideDisplays);
+  HideAll(c, {"ListBox1", "LogoPaintBox", "TablePanel", "TableMemo"});
+  ParkPaintBoxes(c, true);
+}
+
+void LayoutStartModes(tFormControls& c, int mode, int W, int H, tMainWindowHooks& hooks) {
+  HideAll(c, kListControls);
+  HideAll(c, {"EditFixturePanel", "EditFixLBJPanel", "PackageMemo", "EditPanel", "GraphEditPanel", "KeyboardPanel",
+              "RearDataPanel", "View3dPanel", "FixturePanel", "VehDynPanel"});
+  HideAll(c, kSideDisplays);
+  HideAll(c, {"ListBox1", "TablePanel", "TableMemo"});
+  if (mode == 1) {
+    c.Hide("LogoPaintBox");
+  } else {
+    c.Hide("StartMemo");
+    c.Hide("DoNotWelcomeButton");
+  }
+  LayoutStartButtons(c, W, H, mode == 1);
+  if (mode == 1) {
+    c.Place("StartMemo", {8, 24, W - 24, H - 204});
+    c.Show("StartMemo");
+    tBounds& button = c.Bounds("DoNotWelcomeButton");
+    button.Left = (W - button.Width) / 2;
+    button.Top = H - 154;
+    c.Show("DoNotWelcomeButton");
+  } else {
+    c.Place("LogoPaintBox", {(W - 480) / 2, 48, 640, 280});
+    c.Show("LogoPaintBox");
+    hooks.DrawLogoPanel();
+  }
+  ParkPaintBoxes(c, true);
+}
+
+// The keyboard row of the compute screen: narrow and wide bounds.
+struct tRowPlace {
+  const char* name;
+  tBounds narrow, wide;
+};
+const tRowPlace kKeyboardRow[] = {
+    {"PathComboBox", {12, 25, 129, 21}, {520, 0, 129, 21}},
+    {"NextButton", {148, 25, 41, 25}, {656, 0, 41, 25}},
+    {"DudiRCButton", {196, 25, 75, 25}, {704, 0, 75, 25}},
+    {"KeyboardProblemLabel", {284, 29, 109, 13}, {944, 4, 109, 13}},
+    {"AnimateButton", {512, 0, 65, 25}, {784, 0, 65, 25}},
+    {"NeedSolvePanel", {584, 0, 81, 25}, {856, 0, 81, 25}},
+};
+const tRowPlace kCentreRow[] = {
+    {"XcenterLabel", {40, 29, 7, 13}, {564, 4, 7, 13}},
+    {"XcenterEdit", {56, 26, 57, 21}, {580, 1, 57, 21}},
+    {"XcenterUpDown", {112, 26, 20, 24}, {636, 1, 20, 24}},
+    {"YcenterLabel", {176, 29, 7, 13}, {668, 4, 7, 13}},
+    {"YcenterEdit", {192, 26, 57, 21}, {684, 1, 57, 21}},
+    {"YcenterUpDown", {248, 26, 20, 24}, {740, 1, 20, 24}},
+    {"ZcenterLabel", {296, 29, 7, 13}, {772, 4, 7, 13}},
+    {"ZcenterEdit", {312, 26, 57, 21}, {788, 1, 57, 21}},
+    {"ZcenterUpDown", {368, 26, 16, 24}, {844, 1, 16, 24}},
+    {"GeoControlDialogButton", {416, 25, 113, 25}, {876, 0, 113, 25}},
+};
+
+template <std::size_t N>
+void PlaceRow(tFormControls& c, const tRowPlace (&row)[N], bool narrow) {
+  for (const tRowPlace& place : row) c.Place(place.name, narrow ? place.narrow : place.wide);
+}
+
+void LayoutCompute(tFormControls& c, int W, int H, tMainWindowHooks& hooks) {
+  const auto& st = MainWindowState;
+  const auto& d = st.Display;
+  ParkPaintBoxes(c, false);
+  HideAll(c, kStartControls);
+  HideAll(c, kListControls);
+  HideAll(c, {"EditFixturePanel", "EditFixLBJPanel", "PackageMemo", "EditPanel", "FixturePanel", "GraphEditPanel",
+              "ListBox1", "LogoPaintBox", "TablePanel", "TableMemo"});
+  const int w = W - 24;
+  const bool narrow = W <= 1014;
+  PlaceRow(c, kKeyboardRow, narrow);
+  c.Place("KeyboardPanel", narrow ? tBounds{8, 12, w, 50} : tBounds{8, 12, w, 25});
+  if (st.RearActive) {
+    c.Place("RearDataPanel", narrow ? tBounds{8, 64, 313, 25} : tBounds{8, 40, 313, 25});
+    c.Show("RearDataPanel");
+    c.Place("VehDynPanel", {328, c.Bounds("RearDataPanel").Top, 345, 25});
+    c.Show("VehDynPanel");
+  } else {
+    c.Hide("RearDataPanel");
+    c.Hide("VehDynPanel");
+  }
+  c.Show("KeyboardPanel");
+  const int t = d.TableHeight;
+  const int B = d.TableShown ? H - t : H;
+  int h3 = 0;
+  if (st.Show3dPanel) {
+    PlaceRow(c, kCentreRow, narrow);
+    c.Show("View3dPanel");
+    h3 = narrow ? 50 : 25;
+  } else {
+    c.Hide("View3dPanel");
+  }
+  if (d.TableShown) {
+    const char* shown = d.TableAsText ? "TableMemo" : "TableStringGrid";
+    c.Hide(d.TableAsText ? "TableStringGrid" : "TableMemo");
+    c.Place(shown, {2, 2, w - 4, t - 20});
+    c.Show(shown);
+    c.Place("TablePanel", {8, B - 66, w, t - 16});
+    c.Show("TablePanel");
+  }
+  // Graphics top and height, and the distance of the progress bar from the bottom.
+  int g = narrow ? 69 : 44, gh = 0, p = 0;
+  if (narrow && st.Show3dPanel) {
+    gh = st.ShowProgressBar ? B - 216 : B - 192;
+    p = 137;
+  } else if (narrow || !st.Show3dPanel) {
+    gh = st.ShowProgressBar ? B - (narrow ? 166 : 141) : B - (narrow ? 142 : 115);
+    p = 87;
+  } else {
+    gh = st.ShowProgressBar ? B - 166 : B - 142;
+    p = 96;
+  }
+  if (st.RearActive) {
+    g += 25;
+    gh -= 25;
+  }
+  c.Place("ProgressBar1", {8, B - p, w, 16});
+  const bool split = st.nRearFiles >= 1;
+  const bool dataInUse = LayoutDataPanels(c, {8, g, w, gh - 16, split}, hooks);
+  c.Show("PaintBox1");
+  c.Show("PaintBox2", split);
+  tBounds& view = c.Bounds("View3dPanel");
+  view.Left = 8;
+  view.Top = g + gh - 14;
+  view.Width = w;
+  if (st.Show3dPanel) view.Height = h3;
+  if (split) {
+    if (st.SpecialDisplaysOn) {
+      const tBounds& map = c.Bounds("MapPaintBox");
+      const tBounds& second = c.Bounds("PaintBox2");
+      c.Place("SimulatePaintBox", {map.Left, second.Top, map.Width, second.Height});
+      c.Show("SimulatePaintBox");
+    } else {
+      c.Hide("SimulatePaintBox");
+    }
+  }
+  if (st.MapOpen || st.SpecialDisplaysOn || dataInUse) {
+    const tBounds& box1 = c.Bounds("PaintBox1");
+    int ph = box1.Height;
+    if (st.SpotEditing) ph -= c.Bounds("SpotEditPanel").Height + 16;
+    const int bh = ph / 3 - 5, xr = box1.Right() + 16, wr = W - box1.Right() - 32;
+    c.Place("MapPaintBox", {xr, g, wr, bh});
+    c.Show("MapPaintBox");
+    hooks.DrawMapDisplay();
+    c.Place("SubPaintBox", {xr, g + bh + 8, wr, bh});
+    c.Show("SubPaintBox");
+    c.Place("DampPaintBox", {xr, g + 2 * bh + 16, wr, bh});
+    c.Show("DampPaintBox");
+    if (st.MapOpen) {
+      c.Place("MapPanel", {xr, c.Bounds("View3dPanel").Top, 161, 25});
+      c.Show("MapPanel");
+    } else {
+      c.Hide("MapPanel");
+    }
+  } else {
+    HideAll(c, {"MapPaintBox", "SubPaintBox", "DampPaintBox", "MapPanel", "DataPanel", "SpotEditPanel"});
+  }
+  c.Show("ProgressBar1", st.ShowProgressBar);
+}
+
+void LayoutList(tFormControls& c, int mode, int W, int H) {
+  HideAll(c, kStartControls);
+  HideAll(c, kListControls);
+  HideAll(c, {"EditFixturePanel", "EditFixLBJPanel", "EditPanel", "GraphEditPanel", "KeyboardPanel", "RearDataPanel",
+              "View3dPanel", "FixturePanel", "VehDynPanel"});
+  HideAll(c, kMainPaintBoxes);
+  HideAll(c, kSideDisplays);
+  HideAll(c, {"LogoPaintBox", "TablePanel", "TableMemo"});
+  const char* list = mode == 5 ? "ListBox1" : "PackageMemo";
+  c.Hide(mode == 5 ? "PackageMemo" : "ListBox1");
+  c.Place(list, {8, 48, mode == 5 ? W - 31 : W - 24, H - 136});
+  c.Show(list);
+  const char* print = mode == 5 ? "PrintListBoxButton" : "PrintMemoButton";
+  c.Place(print, {8, 8, 75, 25});
+  c.Show(print);
+  c.Place("NotesRedrawButton", {96, 8, 75, 25});
+  c.Show("NotesRedrawButton");
+  c.Place("NumericDisPanel", {192, 8, 281, 21});
+  c.Show("NumericDisPanel");
+  c.Hide("FixComputeButton");
+}
+
+// Steps 7 and 8 of the edit screen, shared with the graph-edit screen.
+void LayoutEditGraphics(tFormControls& c, int W, int H, int e, tMainWindowHooks& hooks) {
+  const auto& st = MainWindowState;
+  if (st.Show3dPanel) {
+    c.Place("View3dPanel", {8, H - 116, W - 24, 25});
+    c.Show("View3dPanel");
+  } else {
+    c.Hide("View3dPanel");
+  }
+  if (st.ExtraEditViews) {
+    ParkPaintBoxes(c, true);
+    const int q = H - 98 - e - 16, hw = (W - 24) / 2 - 8;
+    c.Place("PlanViewPaintBox", {8, e + 12, hw, q / 2 - 8});
+    c.Place("PaintBox1", {8, e + 12 + q / 2, hw, q / 2 - 8});
+    c.Place("SideViewPaintBox", {(W - 24) / 2 + 16, e + 12 + q / 2, hw, q / 2 - 8});
+  } else {
+    LayoutDataPanels(c, {8, e + 12, W - 24, st.Show3dPanel ? H - 132 - e : H - 98 - e, false}, hooks);
+  }
+  c.Show("PaintBox1");
+}
+
+void LayoutEditSidePanel(tFormControls& c, int e, bool wide) {
+  auto& st = MainWindowState;
+  auto& d = st.Display;
+  const tBounds label = c.Bounds("LabelPanel");
+  const int x = label.Right() + (wide ? 8 : 4), y = label.Top;
+  const int s = wide ? c.Bounds("ButtonPanel").Left - label.Width - 16 : c.Bounds("EditPanel").Width - label.Width - 8;
+  const int n = st.EditNumber;
+  HideAll(c, {"AssembleNotesPanel", "AssembleDoubleAAPanel", "JigAcceptPanel", "AssembleRearaxlePanel"});
+  if (n >= 200 && n <= 209) {
+    c.Show("AssembleMacPanel", d.EditIsMacPherson);
+    c.Show("AssembleUpperRadioGroup", !d.EditIsMacPherson);
+    if (d.EditIsMacPherson)
+      c.Place("AssembleMacPanel", {8, 8, 129, 113});
+    else
+      c.Place("AssembleUpperRadioGroup", {8, 9, 129, 112});
+    if (d.AssembleNotesShown) {
+      c.Place("AssembleNotesPanel", {x, y, s, 257});
+      c.Show("AssembleNotesPanel");
+      c.Place("AssembleNotesMemo", {12, 28, s - 24, 257 - 40});
+    } else {
+      c.Place("AssembleDoubleAAPanel", {x, y, s, 257});
+      c.Show("AssembleDoubleAAPanel");
+      c.Place("AssemblePaintBox", {288, 32, s - 296, 257 - 36});
+    }
+    d.KingpinDisplayShown = false;
+  } else if (n >= 210 && n <= 220) {
+    c.Place("JigAcceptPanel", {x, y, 185, 105});
+    c.Show("JigAcceptPanel");
+    d.KingpinDisplayShown = false;
+  } else if (n >= 221 && n <= 223) {
+    c.Place("AssembleRearaxlePanel", {x, y, s, 256});
+    c.Show("AssembleRearaxlePanel");
+    d.KingpinDisplayShown = false;
+  } else {
+    d.KingpinDisplayShown = true;
+    c.Place("DesignPanel", wide ? tBounds{x, y, s, e - label.Top - 19} : tBounds{x, y, s, 185});
+  }
+  c.Show("DesignPanel", d.KingpinDisplayShown);
+}
+
+void LayoutEditButtons(tFormControls& c, bool wide) {
+  const int n = MainWindowState.EditNumber;
+  if (wide) {
+    const char* column[] = {"EditKeyboardButton", "EditComputeButton", "EditPrintButton",
+                            "EditDrawButton",     "EditSketchButton",  "EditHelpButton"};
+    for (int k = 0; k < 6; ++k) {
+      c.Place(column[k], {0, 32 * k, 75, 25});
+      c.Show(column[k]);
+    }
+    c.Place("ButtonPanel", {c.Bounds("EditPanel").Width - 80, 0, 75, 185});
+    c.Show("EditDrawButton", n < 200);
+    c.Show("EditSketchButton", n < 200);
+  } else {
+    c.Hide("EditKeyboardButton");
+    const struct {
+      const char* name;
+      int left, top;
+    } grid[] = {{"EditComputeButton", 0, 0}, {"EditPrintButton", 83, 0}, {"EditDrawButton", 0, 28},
+                {"EditSketchButton", 83, 28}, {"EditHelpButton", 0, 56}};
+    for (const auto& place : grid) {
+      c.Place(place.name, {place.left, place.top, 75, 25});
+      c.Show(place.name);
+    }
+    const tBounds& label = c.Bounds("LabelPanel");
+    c.Place("ButtonPanel", {label.Right() + 4, label.Top + 188, 158, 81});
+  }
+  c.Show("ButtonPanel");
+}
+
+void LayoutEdit(tFormControls& c, int W, int H, tMainWindowHooks& hooks) {
+  auto& st = MainWindowState;
+  auto& d = st.Display;
+  HideAll(c, kStartControls);
+  HideAll(c, kListControls);
+  HideAll(c, {"EditFixturePanel", "EditFixLBJPanel", "GraphEditPanel", "FixturePanel", "VehDynPanel", "PackageMemo",
+              "ListBox1", "LogoPaintBox", "TablePanel", "TableMemo"});
+  const int n = st.EditNumber;
+  const int e = n < 100 ? 336 : (n > 200 ? 296 : 168);
+  c.Place("EditPanel", {8, 12, W - 24, e - 8});
+  const bool wide = W >= 1000;
+  LayoutEditButtons(c, wide);
+  LayoutEditSidePanel(c, e, wide);
+  d.DesignNumber = 0;
+  d.DesignRefresh = false;
+  st.DesignSlider.FirstChange = true;
+  st.DesignSlider.ChangeCount = 0;
+  const bool slider = st.DesignSliderNumber > 0;
+  c.Show("DesignSliderPanel", slider);
+  c.Show("DesignTimingLabel", slider);
+  c.Show("EditPanel");
+  const TSuspensionGeometryRecord* file = EditableFile();
+  if (file) {
+    if (!file->Want_Asymmetric)
+      d.EditSides = 0;
+    else if (d.EditSides == 0)
+      d.EditSides = 1;
+  } else {
+    d.EditSides = 0;
+  }
+  hooks.PrepareEditPanel();
+  c.Hide("KeyboardPanel");
+  c.Hide("RearDataPanel");
+  LayoutEditGraphics(c, W, H, e, hooks);
+  if (c.Visible("AssembleDoubleAAPanel") || c.Visible("AssembleRearaxlePanel") || c.Visible("AssembleNotesPanel") ||
+      c.Visible("JigAcceptPanel")) {
+    const int gw = c.Visible("DataPanel") ? c.Bounds("DataPanel").Left - 12 : W - 24;
+    const int hw = gw / 2 - 8;
+    tBounds& box1 = c.Bounds("PaintBox1");
+    box1.Width = hw;
+    c.Place("PaintBox2", {box1.Left + hw + 16, box1.Top, hw, box1.Height});
+    c.Show("PaintBox2");
+    if (file && c.Visible("AssembleRearaxlePanel")) {
+      for (const char* name : kRearLowerLinkControls) c.Show(name, !file->Truckarm_Type);
+    }
+  } else {
+    c.Hide("PaintBox2");
+  }
+  c.Show("PlanViewPaintBox", st.ExtraEditViews);
+  c.Show("SideViewPaintBox", st.ExtraEditViews);
+  HideAll(c, kEditExtras);
+}
+
+void LayoutFixture(tFormControls& c, int W, int H) {
+  HideAll(c, kStartControls);
+  HideAll(c, kListControls);
+  HideAll(c, {"EditFixLBJPanel", "PackageMemo", "ListBox1", "DesignPanel", "EditPanel", "GraphEditPanel",
+              "KeyboardPanel", "RearDataPanel", "View3dPanel", "VehDynPanel", "ProgressBar1", "LogoPaintBox",
+              "TablePanel", "TableMemo", "PaintBox2", "MapPaintBox", "SubPaintBox", "DampPaintBox",
+              "SimulatePaintBox", "MapPanel", "DataPanel", "SpotEditPanel"});
+  // Tall enough for the captions above the panel's boxes.
+  c.Place("FixturePanel", {8, H - 100, W - 24, 42});
+  c.Show("FixturePanel");
+  c.Place("PaintBox1", {8, 83, W - 24, H - 193});
+  c.Show("PaintBox1");
+  c.Place("FixComputeButton", {8, 0, 75, 25});
+  c.Show("FixComputeButton");
+  c.Place("EditFixturePanel", {88, 0, 473, 73});
+  c.Show("EditFixturePanel");
+  c.Place("EditFixLBJPanel", {576, 0, 361, 73});
+  c.Show("EditFixLBJPanel", MainWindowState.FixtureMethod == 1);
+}
+
+void LayoutNotes(tFormControls& c, int W, int H) {
+  HideAll(c, kStartControls);
+  HideAll(c, {"PrintListBoxButton", "PrintMemoButton", "EditPanel", "GraphEditPanel", "KeyboardPanel",
+              "RearDataPanel", "View3dPanel", "FixturePanel", "VehDynPanel"});
+  HideAll(c, kMainPaintBoxes);
+  HideAll(c, kSideDisplays);
+  HideAll(c, {"ListBox1", "LogoPaintBox", "TablePanel", "TableMemo", "PackageMemo", "FixComputeButton",
+              "EditFixturePanel", "EditFixLBJPanel"});
+  c.Place("NotesMemo", {8, 48, W - 32, H - 136});
+  c.Show("NotesMemo");
+  c.Place("NotesRedrawButton", {8, 8, 75, 25});
+  c.Show("NotesRedrawButton");
+}
+
+void LayoutGraphEdit(tFormControls& c, int W, int H, tMainWindowHooks& hooks) {
+  const auto& st = MainWindowState;
+  HideAll(c, kStartControls);
+  HideAll(c, kListControls);
+  HideAll(c, {"EditFixturePanel", "EditFixLBJPanel", "FixturePanel", "VehDynPanel", "PackageMemo", "ListBox1",
+              "LogoPaintBox", "TablePanel", "TableMemo", "KeyboardPanel", "RearDataPanel"});
+  auto& d = MainWindowState.Display;
+  c["GraphEditSmartCheckBox"].Checked = d.SmartScaling;
+  d.GraphEditPoint = d.GraphEditCompanion = -1;
+  d.GraphEditFactor = 1.0;
+  c["GraphEditComboBox"].Caption = "Select edit variable";
+  const int e = 336;
+  LayoutEditGraphics(c, W, H, e, hooks);
+  c.Show("PaintBox1");
+  c.Hide("PaintBox2");
+  c.Show("PlanViewPaintBox", st.ExtraEditViews);
+  c.Show("SideViewPaintBox", st.ExtraEditViews);
+  HideAll(c, kEditExtras);
+  tBounds& panel = c.Bounds("GraphEditPanel");
+  panel.Left = 8;
+  panel.Top = 12;
+  c.Show("GraphEditPanel");
+}
+
+// The data graphs inside DataPanel, by the number of graphs in use.
+void LayoutDataGraphs(tFormControls& c) {
+  const int n = MainWindowState.CurrentDataPanels;
+  const tBounds panel = c.Bounds("DataPanel");
+  const bool two = n == 4 || n == 6;
+  const int rows = (n == 2 || n == 4) ? 2 : (n == 3 || n == 6) ? 3 : 1;
+  const int gg = two ? panel.Width / 2 - 17 : panel.Width - 17;
+  const int hg = rows == 1 ? panel.Height - 64 : (panel.Height - (rows == 2 ? 104 : 144)) / rows;
+  const int inUse = n >= 1 ? n : 1;
+  for (int k = 0; k < 6; ++k) {
+    const int column = k / rows, row = k % rows;
+    const bool used = k < inUse;
+    if (used) {
+      const int x = column == 0 ? 8 : gg + 24;
+      tBounds& box = c.Bounds(kDataVariableBoxes[k]);
+      box.Left = x;
+      box.Width = gg;
+      if (k > 0) box.Top = 32 + row * (hg + 40);
+      c.Place(kDataPaintBoxes[k], {x, 56 + row * (hg + 40), gg, hg});
+    }
+    c.Show(kDataVariableBoxes[k], used && n >= 1);
+    c.Show(kDataPaintBoxes[k], used);
+  }
+  for (const char* name : {"DataXvarComboBox", "DataUpdatePanel", "DataWideButton"}) c.Show(name, n >= 1);
+}
+
+void LayoutMousePanels(tFormControls& c, int left, int& y0, int& h0, int dw, tMainWindowHooks& hooks) {
+  auto& st = MainWindowState;
+  c.Place("MouseControlPanel", {left, y0, dw, dw});
+  c.Bounds("MouseRideScrollBar").Height = dw - 24;
+  c.Bounds("MouseRollScrollBar").Top = dw - 17;
+  c.Bounds("MouseRollScrollBar").Width = dw - 24;
+  c.Place("MousePaintBox", {24, 0, dw - 24, dw - 24});
+  c.Place("ViewControlPanel", {left, y0 + dw + 8, dw, dw + 208});
+  // The view's roll, turn, spin and scale bars frame its paint box.
+  const int side = dw - 80;
+  c.Bounds("ViewRollPanel").Height = side;
+  c.Bounds("ViewRollScrollBar").Height = side;
+  c.Bounds("ViewTurnPanel").Top = dw + 168;
+  c.Bounds("ViewTurnPanel").Width = side;
+  c.Bounds("ViewTurnScrollBar").Width = side;
+  c.Bounds("ViewSpinPanel").Left = dw - 40;
+  c.Bounds("ViewSpinPanel").Height = side;
+  c.Bounds("ViewSpinScrollBar").Height = side;
+  c.Bounds("ViewScalePanel").Width = side;
+  c.Bounds("ViewScaleScrollBar").Width = side;
+  c.Place("ViewControlPaintBox", {40, 248, side, side});
+  y0 += dw + 8;
+  h0 -= dw + 8;
+  st.MouseButtonDown = false;
+  st.Display.MouseReady = false;
+  hooks.UpdateViewPanelAngles();
+}
+
+// The scroll bars and end buttons inside the four rotation panels.
+void LayoutRotationBars(tFormControls& c, int gw, int height) {
+  tBounds& roll = c.Bounds("View3dRollScrollBar");
+  roll.Height = height - 48 - roll.Top;
+  tBounds& turnRight = c.Bounds("View3dTurnRightButton");
+  turnRight.Left = c.Bounds("View3dTurnPanel").Width - turnRight.Width;
+  tBounds& turn = c.Bounds("View3dTurnScrollBar");
+  turn.Width = gw - 48 - turn.Left - turnRight.Width;
+  tBounds& spinCCW = c.Bounds("View3dSpinCCWButton");
+  spinCCW.Top = c.Bounds("View3dSpinPanel").Height - spinCCW.Height;
+  tBounds& spin = c.Bounds("View3dSpinScrollBar");
+  spin.Height = height - 48 - spin.Top - spinCCW.Height;
+  tBounds& scale = c.Bounds("View3dScaleScrollBar");
+  scale.Width = gw - 48 - scale.Left;
+}
+
+}  // namespace
+
+void ParkPaintBoxes(tFormControls& c, bool show) {
+  if (!show) {
+    for (std::size_t k = 2; k < kMainPaintBoxes.size(); ++k) c.Hide(kMainPaintBoxes[k]);
+    return;
+  }
+  const int tops[] = {3, 6, 9, 12, 15, 18, 21, 27};
+  for (std::size_t k = 0; k < kMainPaintBoxes.size(); ++k) {
+    c.Place(kMainPaintBoxes[k], {2, tops[k], 2, 2});
+    c.Show(kMainPaintBoxes[k]);
+  }
+}
+
+void HideView3dPanels(tFormControls& c) { HideAll(c, kRotationPanels); }
+
+bool LayoutDataPanels(tFormControls& c, const tGraphicsArea& a, tMainWindowHooks& hooks) {
+  const auto& st = MainWindowState;
+  const auto& d = st.Display;
+  const bool dataInUse = st.MouseControlOn || st.CurrentDataPanels >= 1;
+  int gw = a.Width;
+  if (st.MapOpen || st.SpecialDisplaysOn || dataInUse) {
+    if (d.DataGraphWidthMode == 0) gw = a.Width * 4 / 5;
+    if (d.DataGraphWidthMode == 1) gw = a.Width * 3 / 5;
+    if (d.DataGraphWidthMode == 2) gw = a.Width / 5;
+    const int spot = c.Bounds("SpotEditPanel").Width;
+    if (st.SpotEditing && a.Width - gw < spot + 16) gw = a.Width - spot - 16;
+  }
+  const int dw = a.Width - gw - 8;
+  if (dataInUse) {
+    int y0 = a.Top, h0 = a.Height;
+    if (st.SpotEditing) {
+      tBounds& spot = c.Bounds("SpotEditPanel");
+      spot.Left = gw + 16;
+      spot.Top = a.Top;
+      c.Show("SpotEditPanel");
+      y0 = a.Top + spot.Height + 16;
+      h0 = a.Height - spot.Height - 16;
+    } else {
+      c.Hide("SpotEditPanel");
+    }
+    if (st.MouseControlOn) LayoutMousePanels(c, gw + 16, y0, h0, dw, hooks);
+    c.Show("MouseControlPanel", st.MouseControlOn);
+    c.Show("ViewControlPanel", st.MouseControlOn);
+    if (st.MouseControlOn) hooks.DrawMousePanel();
+    c.Place("DataPanel", {gw + 16, y0, dw, h0});
+    LayoutDataGraphs(c);
+    c.Show("DataPanel");
+    if (st.CurrentDataPanels >= 1) {
+      hooks.FillDataVariableCombos();
+      hooks.DrawDataGraphs();
+    }
+  } else {
+    HideAll(c, {"DataPanel", "SpotEditPanel", "MouseControlPanel", "ViewControlPanel"});
+  }
+  if (a.Split) {
+    const int hh = a.Height / 2;
+    c.Place("PaintBox1", {a.Left, a.Top, gw, hh - 8});
+    c.Place("PaintBox2", {a.Left, a.Top + hh + 8, gw, hh - 8});
+  } else if (d.Show3dRotations) {
+    c.Place("View3dScalePanel", {a.Left + 24, a.Top, gw - 59, 49});
+    c.Place("View3dRollPanel", {a.Left, a.Top + 49, 24, a.Height - 75});
+    c.Place("View3dSpinPanel", {a.Left + gw - 35, a.Top + 49, 35, a.Height - 75});
+    c.Place("View3dTurnPanel", {a.Left + 24, a.Top + a.Height - 24, gw - 59, 25});
+    for (const char* name : kRotationPanels) c.Show(name);
+    LayoutRotationBars(c, gw, a.Height);
+    c.Place("PaintBox1", {a.Left + 24, a.Top + 49, gw - 59, a.Height - 75});
+    hooks.UpdateViewPanelAngles();
+  } else {
+    HideView3dPanels(c);
+    c.Place("PaintBox1", {a.Left, a.Top, gw, a.Height});
+  }
+  return dataInUse;
+}
+
+int StartScreenMode() { return MainWindowSettings.Welcome ? 1 : 2; }
+
+void LayoutScreenMode(tFormControls& c, int mode, int W, int H, tMainWindowHooks& hooks) {
+  MainWindowState.CurrentForm = mode;
+  if (mode < 0 || mode > 10) {
+    platform::ShowMessage("RazOvuva  PrepareForm( " + std::to_string(mode) + " ) undefined.");
+    return;
+  }
+  if (mode == 3) {
+    platform::ShowMessage("PrepareForm( 3 ) for Files: Display Grid is not available");
+    return;
+  }
+  HideAll(c, kFileView);
+  switch (mode) {
+    case 0: LayoutMode0(c, hooks); break;
+    case 1:
+    case 2: LayoutStartModes(c, mode, W, H, hooks); break;
+    case 4: LayoutCompute(c, W, H, hooks); break;
+    case 5:
+    case 6: LayoutList(c, mode, W, H); break;
+    case 7: LayoutEdit(c, W, H, hooks); break;
+    case 8: LayoutFixture(c, W, H); break;
+    case 9: LayoutNotes(c, W, H); break;
+    default: LayoutGraphEdit(c, W, H, hooks); break;
+  }
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The screen modes of the main window: which panels each of modes 0 to 10 shows and
+// where it places them for a window W by H pixels. Only the controls a mode names
+// change; the others keep their state. The window copies the result onto its widgets.
+
+#include <vector>
+
+#include "mainwindow/state/form_controls.h"
+#include "mainwindow/state/main_window_hooks.h"
+
+// Lays out screen mode `mode` (CurrentForm takes the number first, also a refused one).
+void LayoutScreenMode(tFormControls& controls, int mode, int W, int H, tMainWindowHooks& hooks);
+
+// The screen a user meets with no file open: the welcome screen (mode 1) while the
+// welcome is on, else the start screen (mode 2).
+int StartScreenMode();
+
+// With show, parks the eight paint boxes as small squares in the top-left corner;
+// without, hides all but PaintBox1 and PaintBox2.
+void ParkPaintBoxes(tFormControls& controls, bool show);
+// Hides the four rotation panels around PaintBox1.
+void HideView3dPanels(tFormControls& controls);
+
+// The graphics area from (left, top) of width by height: the main paint boxes, the data
+// graphs and the mouse and view control panels. True when the data area is in use.
+struct tGraphicsArea {
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+  bool Split = false;
+};
+bool LayoutDataPanels(tFormControls& controls, const tGraphicsArea& area, tMainWindowHooks& hooks);
+
+// The eight paint boxes in the order they are parked.
+extern const std::vector<const char*> kMainPaintBoxes;

@@ -1,0 +1,265 @@
+// The Compute menu as a user drives it: a ride iteration through the iteration limits
+// dialog, whose stored positions agree with single computations; a cancelled or refused
+// dialog that computes nothing; the modes the menu chooses; and every item either joined
+// to its command or disabled with the reason.
+
+#include <QAction>
+#include <QLineEdit>
+#include <QLabel>
+#include <QListWidget>
+#include <cmath>
+#include <gmock/gmock.h>
+
+#include "core/data_array.h"
+#include "core/small_dialogs.h"
+#include "geometry/geometry_record.h"
+#include "mainwindow/compute/compute_files.h"
+#include "mainwindow/shell/menu_table.h"
+#include "mainwindow/state/main_window_state.h"
+#include "mainwindow/state/program_settings.h"
+#include "tests/mainwindow/support/main_window_fixture.h"
+#include "tests/support/form_driver.h"
+
+using testing_support::Child;
+using testing_support::Click;
+using testing_support::MainWindowTest;
+using testing_support::ScopedFormScript;
+using testing_support::TestCar;
+using testing_support::Type;
+using ::testing::HasSubstr;
+
+namespace {
+
+constexpr int kCamberRight = 3, kCamberLeft = 4;
+
+class ComputeMenuTest : public MainWindowTest {
+protected:
+  std::unique_ptr<TMainForm> OpenCar() {
+    auto window = StartWindow();
+    RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+    EXPECT_EQ(MainWindowState.nGeoFiles, 1);
+    messages->log.clear();
+    return window;
+  }
+  TSuspensionGeometryRecord& g() { return MainWindowState.GeoFile(1).Geometry(); }
+  // The vector of stored position k.
+  std::vector<double> Stored(int k) {
+    std::vector<double> vector(static_cast<std::size_t>(g().tResults->GetVectorLength()));
+    EXPECT_TRUE(g().tResults->GetVector(k, vector)) << k;
+    return vector;
+  }
+};
+
+// Types a ride row into the limits dialog.
+void TypeRide(QDialog& form, const char* start, const char* finish, const char* step) {
+  Type(form, "RideStartEdit", start);
+  Type(form, "RideFinishEdit", finish);
+  Type(form, "RideDeltaEdit", step);
+}
+
+}  // namespace
+
+TEST_F(ComputeMenuTest, ARideIterationStoresNinePositionsWhoseCamberAgreesWithSingleComputations) {
+  auto window = OpenCar();
+  ScopedFormScript script([](QDialog& form) {
+    EXPECT_EQ(form.windowTitle(), "Set Iterative limits");
+    EXPECT_TRUE(Child<QWidget>(form, "RideIterationPanel").isVisible());
+    EXPECT_FALSE(Child<QWidget>(form, "RollIterationPanel").isVisible());
+    EXPECT_TRUE(Child<QWidget>(form, "RollValuePanel").isVisible());
+    TypeRide(form, "-2", "2", "0.5");
+    EXPECT_EQ(Child<QLabel>(form, "RideCountLabel").text(), "9 values");
+    EXPECT_EQ(Child<QLabel>(form, "StatusBar1").text(), "9 iterations");
+    Click(form, "ComputeButton");
+  });
+  Run(*window, "ComputeRideMenu");
+  ASSERT_EQ(script.Shown(), std::vector<std::string>{"GetIterForm"});
+  EXPECT_TRUE(messages->Questions().empty()) << messages->Questions().front();
+  // The run went back to the keyboard position and stored it after the nine.
+  EXPECT_EQ(MainWindowState.Compute.CurrentCompute, 1);
+  EXPECT_EQ(MainWindowState.DataGraphXVariable, 0);
+  ASSERT_EQ(g().tResults->GetNumberPoints(), 9);
+  // The limits became file 1's and the program's.
+  EXPECT_EQ(g().Ride_Start, -2.0);
+  EXPECT_EQ(MainWindowState.Iteration.Ride[1], 2.0);
+
+  std::vector<std::vector<double>> swept;
+  for (int k = 0; k < 9; ++k) swept.push_back(Stored(k));
+  for (int k = 0; k < 9; ++k) {
+    const double ride = -2.0 + 0.5 * k;
+    EXPECT_NEAR(swept[k][0], ride, 1e-12) << k;
+    MainWindowState.Compute.Ride = ride;
+    MainWindowState.Compute.Roll = 0.0;
+    Click(*window, "ComputeButton");
+    EXPECT_NEAR(g().Results_Vector[kCamberRight], swept[k][kCamberRight], 1e-6) << ride;
+    // A symmetric car at zero roll: both sides alike.
+    EXPECT_NEAR(swept[k][kCamberLeft], swept[k][kCamberRight], 1e-6) << ride;
+  }
+  // Camber changes with ride: the sweep is no repetition of one position.
+  EXPECT_GT(std::fabs(swept[8][kCamberRight] - swept[0][kCamberRight]), 0.1);
+}
+
+TEST_F(ComputeMenuTest, ACancelledDialogComputesNothingAndRefusedLimitsKeepItOpen) {
+  auto window = OpenCar();
+  const int storedBefore = g().tResults->GetNumberPoints();
+  const double startBefore = g().Ride_Start;
+  // Cancel after typing: nothing is computed and file 1's limits stay.
+  {
+    ScopedFormScript script([](QDialog& form) {
+      TypeRide(form, "-3", "3", "0.5");
+      Click(form, "CancelButton");
+    });
+    Run(*window, "ComputeRideMenu");
+  }
+  EXPECT_EQ(g().tResults->GetNumberPoints(), storedBefore);
+  EXPECT_EQ(g().Ride_Start, startBefore);
+  EXPECT_EQ(MainWindowState.Compute.CurrentCompute, 1);
+  // A grid shows both its sweeps and leaves the data graphs' variable alone.
+  MainWindowState.DataGraphXVariable = 2;
+  {
+    ScopedFormScript script([](QDialog& form) {
+      EXPECT_TRUE(Child<QWidget>(form, "RideIterationPanel").isVisible());
+      EXPECT_TRUE(Child<QWidget>(form, "RollIterationPanel").isVisible());
+      EXPECT_FALSE(Child<QWidget>(form, "RideValuePanel").isVisible());
+      EXPECT_TRUE(Child<QWidget>(form, "SteerValuePanel").isVisible());
+      Click(form, "CancelButton");
+    });
+    Run(*window, "ComputeRideAndRollMenu");
+  }
+  EXPECT_EQ(MainWindowState.DataGraphXVariable, 2);
+  EXPECT_EQ(g().tResults->GetNumberPoints(), storedBefore);
+
+  // Limits that give no positions, or more than the store holds, are refused with the
+  // reason, and the dialog stays open until they are mended.
+  const int capacity = g().tResults->GetPointCapacity();
+  ScopedFormScript script([&](QDialog& form) {
+    TypeRide(form, "-1", "1", "0");
+    Click(form, "ComputeButton");
+    EXPECT_TRUE(form.isVisible());
+    TypeRide(form, "-100", "100", "0.01");
+    Click(form, "ComputeButton");
+    EXPECT_TRUE(form.isVisible());
+    TypeRide(form, "-1", "1", "1");
+    Click(form, "ComputeButton");
+  });
+  Run(*window, "ComputeRideMenu");
+  // The refusals come first; the run's own notes on the car may follow them.
+  const std::vector<std::string> shown = messages->Messages();
+  ASSERT_GE(shown.size(), 2u);
+  EXPECT_EQ(shown[0], "The Ride step is zero: the limits give no positions.");
+  EXPECT_EQ(shown[1], "The limits give 20001 positions; the results store holds " + std::to_string(capacity) + ".");
+  EXPECT_EQ(g().tResults->GetNumberPoints(), 3);  // three positions, then the keyboard's
+}
+
+TEST_F(ComputeMenuTest, TheSolveForItemsChooseTheirModesAfterTheirChecks) {
+  auto window = StartWindow();
+  // Without a file each says so and leaves the mode.
+  Run(*window, "ComputeClearanceMenu");
+  EXPECT_EQ(messages->Messages(),
+            std::vector<std::string>{"RazOvuva  You must open a Geometry file before computing Clearance."});
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  g().Want_Clearance = false;
+  struct tCase {
+    const char* item;
+    int mode;  // the mode after the command; 1: unchanged
+    bool refused;
+  };
+  const tCase cases[] = {
+      {"ComputeSpringMenu", 11, false},       {"ComputeShockMenu", 12, false},
+      {"ComputeWheelTravelMenu", 16, false},  {"ComputeClearanceMenu", 1, true},
+      {"Compute3clearLeftMenu", 1, true},     {"Compute3clearRightMenu", 42, false},
+      {"ComputeLoadMenu", 15, false},         {"ComputeWattsLinkMenu", 19, false},
+  };
+  for (const tCase& c : cases) {
+    auto& compute = MainWindowState.Compute;
+    compute.CurrentCompute = compute.DefaultCompute = compute.CurrentCompCheck = 1;
+    messages->log.clear();
+    Run(*window, c.item);
+    EXPECT_EQ(compute.CurrentCompute, c.mode) << c.item;
+    if (c.refused) {
+      ASSERT_EQ(messages->Messages().size(), 1u) << c.item;
+      EXPECT_TRUE(messages->Messages()[0].starts_with("The Feature file does NOT have Clearance values"));
+    } else {
+      EXPECT_EQ(MainWindowState.CurrentForm, 4) << c.item;
+      EXPECT_TRUE(messages->log.empty()) << c.item << ": " << messages->Texts().front();
+    }
+  }
+  // The steering modes ask for the right steering angle; a cancel keeps it.
+  tSmallDialogHooks steeringAngle;
+  steeringAngle.InputReal = [](const std::string& caption, const std::string&, double& value) {
+    EXPECT_EQ(caption, "Get Right Steering angle");
+    value = 12.5;
+    return true;
+  };
+  const tSmallDialogHooks previous = InstallSmallDialogHooks(steeringAngle);
+  Run(*window, "ComputeSteeringShockMenu");
+  InstallSmallDialogHooks(previous);
+  EXPECT_EQ(MainWindowState.Compute.CurrentCompute, 17);
+  EXPECT_EQ(MainWindowState.Compute.RightSteerTarget, 12.5);
+  // Keyboard control brings back mode 1 and computes it.
+  Run(*window, "ComputeKeyboardMenu");
+  EXPECT_EQ(MainWindowState.Compute.CurrentCompute, 1);
+  EXPECT_EQ(MainWindowState.Compute.CurrentCompCheck, 1);
+}
+
+// "Pitch angle ..." asks the pitch and shows it in the keyboard panel; a cancel keeps it.
+// "Dax Paint Boxes" says where every paint box stands, in one box.
+TEST_F(ComputeMenuTest, ThePitchAngleIsAskedAndThePaintBoxesCounted) {
+  auto window = OpenCar();
+  double answer = 1.25;
+  bool confirm = true;
+  tSmallDialogHooks pitch;
+  pitch.InputReal = [&](const std::string& caption, const std::string& prompt, double& value) {
+    EXPECT_EQ(caption, "Get Pitch Angle");
+    EXPECT_EQ(prompt, "Current Pitch Angle is      0.000");
+    value = answer;
+    return confirm;
+  };
+  const tSmallDialogHooks previous = InstallSmallDialogHooks(pitch);
+  Run(*window, "ComputePitchAngleMenu");
+  EXPECT_EQ(MainWindowState.Compute.Pitch, 1.25);
+  EXPECT_EQ(qobject_cast<QLineEdit*>(window->ControlWidget("PitchEdit"))->text().trimmed().toStdString(), "1.250");
+  confirm = false, answer = 3.0;
+  pitch.InputReal = [&](const std::string&, const std::string&, double& value) {
+    value = answer;
+    return confirm;
+  };
+  InstallSmallDialogHooks(pitch);
+  Run(*window, "ComputePitchAngleMenu");
+  InstallSmallDialogHooks(previous);
+  EXPECT_EQ(MainWindowState.Compute.Pitch, 1.25);
+
+  messages->log.clear();
+  Run(*window, "ComputePaintBoxes");
+  ASSERT_EQ(messages->Messages().size(), 1u);
+  const QWidget& box = *window->ControlWidget("PaintBox1");
+  EXPECT_THAT(messages->Messages()[0],
+              HasSubstr("Census of PaintBoxes, part One\r\nPaintBox1 Visible " + std::to_string(box.x()) + " " +
+                        std::to_string(box.y()) + " " + std::to_string(box.width()) + " " +
+                        std::to_string(box.height())));
+  EXPECT_THAT(messages->Messages()[0], HasSubstr("Census of PaintBoxes, part Two\r\nPlanView "));
+  EXPECT_THAT(messages->Messages()[0], HasSubstr("SimPaint  not Visible"));
+}
+
+TEST_F(ComputeMenuTest, EveryComputeItemRunsOrIsDisabledWithItsReason) {
+  auto window = OpenCar();
+  int joined = 0, waiting = 0;
+  for (const tMenuEntry& entry : ComputeMenuTable()) {
+    if (entry.Level == 0 && std::string(entry.Name) == "VehicleSubMenu") break;
+    if (entry.Level == 0 || IsSeparator(entry) || window->Menu(entry.Name)) continue;
+    QAction* action = window->Command(entry.Name);
+    ASSERT_NE(action, nullptr) << entry.Name;
+    if (window->HasCommand(entry.Name)) {
+      ++joined;
+      // Qt's own tip is the text without its '&' and its closing "...".
+      const QString ownTip = action->text().remove('&').remove("...").trimmed();
+      EXPECT_TRUE(action->toolTip().isEmpty() || action->toolTip().trimmed() == ownTip) << entry.Name;
+    } else {
+      ++waiting;
+      EXPECT_FALSE(action->isEnabled()) << entry.Name;
+      EXPECT_TRUE(action->statusTip().startsWith("Needs ")) << entry.Name;
+    }
+  }
+  EXPECT_GE(joined, 28);
+  EXPECT_GT(waiting, 0);
+  EXPECT_TRUE(window->UnknownNames().empty()) << *window->UnknownNames().begin();
+}

@@ -1,0 +1,101 @@
+// The road of a designer in the window: Files > Edit geometry on the open car, the
+// Suspension button, a value typed into the upper ball joint's Z, the car solved and
+// drawn again, and the undo button putting the point back.
+
+#include <QApplication>
+#include <QDir>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QKeyEvent>
+
+#include "core/view_plots.h"
+#include "geometry/geometry_record.h"
+#include "mainwindow/editing/edit_panel_state.h"
+#include "mainwindow/state/main_window_state.h"
+#include "tests/mainwindow/support/main_window_fixture.h"
+
+using testing_support::MainWindowTest;
+using testing_support::TestCar;
+
+namespace {
+
+QLineEdit& Box(TMainForm& window, const char* name) {
+  auto* box = qobject_cast<QLineEdit*>(window.EditPanelControl(name));
+  EXPECT_NE(box, nullptr) << name;
+  return *box;
+}
+
+void Click(TMainForm& window, const char* name) {
+  auto* button = qobject_cast<QPushButton*>(window.EditPanelControl(name));
+  ASSERT_NE(button, nullptr) << name;
+  ASSERT_TRUE(button->isVisible()) << name;
+  button->click();
+}
+
+// Types into a box as a user does and leaves it with Enter.
+void TypeInto(QLineEdit& box, const char* text) {
+  box.setFocus();
+  box.selectAll();
+  for (const QChar c : QString(text)) {
+    QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(&box, &key);
+  }
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(&box, &enter);
+}
+
+}  // namespace
+
+TEST_F(MainWindowTest, ATypedUpperBallJointIsStoredSolvedAndDrawnAndUndoPutsItBack) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  ASSERT_EQ(MainWindowState.nGeoFiles, 1);
+  QAction* edit = window->Command("FilesEditOneMenu");
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->shortcut(), QKeySequence("Ctrl+E"));
+  edit->trigger();
+  EXPECT_EQ(MainWindowState.CurrentForm, 7);
+  Click(*window, "SuspensionButton");
+  EXPECT_EQ(MainWindowState.EditNumber, 1);
+  Run(*window, "EditAllowAutoUpdateOn");
+  ASSERT_TRUE(MainWindowState.AllowAutoUpdate);
+
+  TSuspensionGeometryRecord& g = MainWindowState.GeoFile(1).Geometry();
+  const tPointTable before = g.Points;
+  const int computed = MainWindowState.ComputeCount;
+  QLineEdit& z = Box(*window, "Var5ZEdit");
+  ASSERT_TRUE(z.isVisible());
+  ViewPlots.Reset();
+  TypeInto(z, "13.5");
+  EXPECT_DOUBLE_EQ(g.Points[0].Z + g.Points[5].Z, 13.5);
+  EXPECT_EQ(g.Points[105].Z, g.Points[5].Z);
+  EXPECT_TRUE(g.GeometryChanged);
+  EXPECT_EQ(MainWindowState.ComputeCount, computed + 1);
+  EXPECT_TRUE(ViewPlots.Box(1)->InUse);
+  // The solved upper ball joint stands where it was typed (the edit position is the design one).
+  EXPECT_NEAR(g.CurrentPoints[5].Z, g.Points[5].Z, 1e-3);
+  EXPECT_EQ(z.palette().color(QPalette::Base), QColor(Qt::white));
+  QDir().mkpath(ZARIRIZ_TEST_OUTPUT);
+  EXPECT_TRUE(window->grab().save(QString(ZARIRIZ_TEST_OUTPUT) + "/edit_panel_upper_ball_joint.png"));
+
+  TypeInto(z, "12.x");
+  EXPECT_EQ(z.palette().color(QPalette::Base), QColor(Qt::red));
+  EXPECT_DOUBLE_EQ(g.Points[0].Z + g.Points[5].Z, 13.5);
+
+  Click(*window, "UndoEditButton");
+  EXPECT_EQ(g.Points, before);
+  EXPECT_EQ(z.text().toStdString(), BoxText(g.Points[0].Z + before[5].Z));
+  EXPECT_TRUE(window->UnknownNames().empty());
+}
+
+TEST_F(MainWindowTest, ComputeEditGeometryOpensTheEditPanelOnTheOpenCar) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("macpherson_front.gem"));
+  Run(*window, "ComputeEditMenu");
+  EXPECT_EQ(MainWindowState.CurrentForm, 7);
+  Click(*window, "MacPhersonButton");
+  EXPECT_EQ(MainWindowState.EditNumber, 11);
+  EXPECT_TRUE(Box(*window, "Var5ZEdit").isVisible());
+  EXPECT_FALSE(window->EditPanelControl("SuspensionButton")->isVisible());
+}

@@ -1,0 +1,71 @@
+// The two-point part editor as a user drives it from Parts > Springs: the ends shown,
+// an end moved by a vector typed in, the pending panels, a problem chosen from the
+// Point menu, and Accept writing the moved end into the file; Cancel keeps the file.
+
+#include <QAction>
+#include <QMenu>
+#include <gmock/gmock.h>
+
+#include "core/formatting.h"
+#include "core/forms/paint_box.h"
+#include "geometry/geometry_record.h"
+#include "mainwindow/editing/forms/edit_two_points_form.h"
+#include "mainwindow/state/main_window_state.h"
+#include "tests/mainwindow/support/main_window_fixture.h"
+#include "tests/support/form_driver.h"
+
+using testing_support::Click;
+using testing_support::MainWindowTest;
+using testing_support::ScopedFormScript;
+using testing_support::TestCar;
+using testing_support::Type;
+
+TEST_F(MainWindowTest, TheSpringsEditorMovesAnEndAndAcceptWritesIt) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  TSuspensionGeometryRecord& g = MainWindowState.GeoFile(1).Geometry();
+  const tGeoPoint spring = g.Points[27], twin = g.Points[127], other = g.Points[28];
+  messages->log.clear();
+
+  {
+    ScopedFormScript cancel([](QDialog& dialog) {
+      Type(dialog, "Move1xEdit", "1");
+      Click(dialog, "MoveOneButton");
+      Click(dialog, "CancelButton");
+    });
+    Run(*window, "EditPartsSpringBothMenu");
+    ASSERT_EQ(cancel.Shown().size(), 1u);
+  }
+  EXPECT_EQ(g.Points[27], spring);
+  EXPECT_FALSE(g.GeometryChanged);
+
+  ScopedFormScript script([&](QDialog& dialog) {
+    auto& form = dynamic_cast<TGeoEdit2pointsForm&>(dialog);
+    EXPECT_EQ(form.windowTitle().toStdString(), "Edit 2-point part of " + g.Suspension_File_Name);
+    const TGeoEdit2pointsForm::tEndControls& one = form.Ends[0];
+    EXPECT_EQ(one.Current[0]->text().toStdString(), RealToText10(spring.X + g.Points[0].X));
+    EXPECT_FALSE(one.SolvePanel->isVisibleTo(&form)) << "no problem chosen yet";
+    Type(form, "Move1xEdit", "0.5");
+    EXPECT_TRUE(form.Pending(*one.MovePanel));
+    Click(form, "MoveOneButton");
+    EXPECT_FALSE(form.Pending(*one.MovePanel));
+    EXPECT_NEAR(form.Part().Ends[0].Point.X, spring.X + g.Points[0].X + 0.5, 1e-9);
+    // A problem from the Point 1 menu shows the edits it needs.
+    form.findChild<QAction*>("Point1Problem11")->trigger();
+    EXPECT_TRUE(one.SolvePanel->isVisibleTo(&form));
+    EXPECT_FALSE(one.Special[0]->isVisibleTo(&form));
+    EXPECT_TRUE(one.Special[1]->isVisibleTo(&form));
+    Type(form, "Point1XEdit", "abc");  // not a number: red, nothing stored
+    EXPECT_NEAR(form.Part().Ends[0].Point.X, spring.X + g.Points[0].X + 0.5, 1e-9);
+    EXPECT_FALSE(form.PaintBox1->grab().isNull());
+    Click(form, "AcceptButton");
+  });
+  Run(*window, "EditPartsSpringBothMenu");
+  ASSERT_EQ(script.Shown().size(), 1u);
+  const TSuspensionGeometryRecord& after = MainWindowState.GeoFile(1).Geometry();
+  EXPECT_NEAR(after.Points[27].X, spring.X + 0.5, 1e-9);
+  EXPECT_NEAR(after.Points[127].X, twin.X + 0.5, 1e-9);  // both sides of a symmetric car
+  EXPECT_EQ(after.Points[28], other);
+  EXPECT_TRUE(after.GeometryChanged);
+  EXPECT_THAT(messages->Questions(), ::testing::IsEmpty());
+}

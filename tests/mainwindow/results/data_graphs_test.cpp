@@ -1,0 +1,173 @@
+// The data graphs from results the test stores: each file's curve passes through its
+// points at the pixels the graph's scale gives, a value the solver could not compute is
+// left out, a kept scale stays, the grid takes the step of the range, and the listings
+// hold every point of the sweep.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/color_of_number.h"
+#include "geometry/display_options.h"
+#include "mainwindow/results/data_graphs.h"
+#include "mainwindow/state/main_window_state.h"
+#include "platform/recording_canvas.h"
+#include "tests/mainwindow/results/stored_results_fixture.h"
+
+namespace {
+
+constexpr int kRide = 0, kCamberRight = 3;
+constexpr int kWidth = 200, kHeight = 120, kMarginX = 10;
+
+// Keeps every curve's points and colour as well as the recorded calls.
+class CurveCanvas : public platform::RecordingCanvas {
+public:
+  CurveCanvas() : RecordingCanvas(kWidth, kHeight) {}
+  struct Curve {
+    std::vector<platform::CanvasPoint> points;
+    platform::Color color;
+  };
+  std::vector<Curve> curves;
+  void Polyline(std::span<const platform::CanvasPoint> points) override {
+    curves.push_back({{points.begin(), points.end()}, pen.color});
+    RecordingCanvas::Polyline(points);
+  }
+};
+
+class DataGraphsTest : public testing_support::StoredResultsTest {
+protected:
+  void SetUp() override {
+    MainWindowState.CurrentDataPanels = 1;
+    MainWindowState.DataGraphXVariable = kRide;
+    MainWindowState.DataGraphVariables[0] = kCamberRight;
+  }
+  // The pixel of (x, y) on the graph's scale.
+  platform::CanvasPoint Pixel(double x, double y, double xMin, double xMax, double yMin, double yMax) {
+    const int my = 2 * canvas.TextHeight("X") + 5;
+    return {static_cast<int>(std::lround(kMarginX + (x - xMin) * (kWidth - 2 * kMarginX) / (xMax - xMin))),
+            static_cast<int>(std::lround(my + (yMax - y) * (kHeight - 2 * my) / (yMax - yMin)))};
+  }
+  bool HasText(const std::string& text) {
+    const auto texts = canvas.Texts();
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+  }
+  CurveCanvas canvas;
+};
+
+TEST_F(DataGraphsTest, EachFilesCurvePassesThroughItsPointsInItsColourAndMarksTheMarkerValue) {
+  OpenFiles(2);
+  for (int k = 0; k < 4; ++k) {
+    Store(1, {{kRide, k - 1.0}, {kCamberRight, 0.5 + 0.5 * k}});
+    Store(2, {{kRide, k - 1.0}, {kCamberRight, 1.0 + 0.5 * k}});
+  }
+  MainWindowState.CurrentDataLast = 3;
+  DisplayOptions.GeoDisplayOptions.Data[0].Color = 12;
+  DisplayOptions.GeoDisplayOptions.Data[1].Color = 9;
+  TGraphDataRecord& graph = MainWindowState.Display.DataGraphs[0];
+  graph.DoXaxisDudi = true;
+  graph.XaxisDudi = 1.0;
+  DrawDataGraph(1, canvas);
+
+  ASSERT_EQ(canvas.curves.size(), 2u);
+  for (int f = 1; f <= 2; ++f) {
+    const auto& curve = canvas.curves[static_cast<std::size_t>(f - 1)];
+    ASSERT_EQ(curve.points.size(), 4u) << f;
+    for (int k = 0; k < 4; ++k)
+      EXPECT_EQ(curve.points[static_cast<std::size_t>(k)], Pixel(k - 1.0, 0.5 * f + 0.5 * k, -1.0, 2.0, 0.5, 2.5))
+          << f << " " << k;
+    const int colour = DisplayOptions.GeoDisplayOptions.Data[static_cast<std::size_t>(f - 1)].Color;
+    EXPECT_EQ(curve.color, ColorOfNumber(colour)) << f;
+  }
+  EXPECT_NE(canvas.curves[0].color, canvas.curves[1].color);
+  // Each file writes its own value at the marker.
+  EXPECT_TRUE(HasText("1.500"));
+  EXPECT_TRUE(HasText("2.000"));
+  // The automatic range is kept in the graph's record, for freezing.
+  EXPECT_DOUBLE_EQ(graph.YaxisMin, 0.5);
+  EXPECT_DOUBLE_EQ(graph.YaxisMax, 2.5);
+}
+
+TEST_F(DataGraphsTest, AValueThatWasNotComputedIsLeftOutOfTheCurveAndTheScale) {
+  OpenFiles(1);
+  const double camber[] = {0.5, 1.0, -99.0, 1.5, 2.0};
+  for (int k = 0; k < 5; ++k) Store(1, {{kRide, k - 2.0}, {kCamberRight, camber[k]}});
+  MainWindowState.CurrentDataLast = 4;
+  DrawDataGraph(1, canvas);
+  ASSERT_EQ(canvas.curves.size(), 2u);
+  const std::vector<platform::CanvasPoint> before{Pixel(-2, 0.5, -2, 2, 0.5, 2), Pixel(-1, 1.0, -2, 2, 0.5, 2)};
+  const std::vector<platform::CanvasPoint> after{Pixel(1, 1.5, -2, 2, 0.5, 2), Pixel(2, 2.0, -2, 2, 0.5, 2)};
+  EXPECT_EQ(canvas.curves[0].points, before);
+  EXPECT_EQ(canvas.curves[1].points, after);
+  EXPECT_DOUBLE_EQ(MainWindowState.Display.DataGraphs[0].YaxisMin, 0.5);
+}
+
+TEST_F(DataGraphsTest, AKeptScaleStaysForNewData) {
+  OpenFiles(1);
+  for (int k = 0; k < 3; ++k) Store(1, {{kRide, k - 1.0}, {kCamberRight, 3.0 + 0.5 * k}});
+  MainWindowState.CurrentDataLast = 2;
+  TGraphDataRecord& graph = MainWindowState.Display.DataGraphs[0];
+  graph.YaxisScaleMode = 2;
+  graph.YaxisMin = 0.0;
+  graph.YaxisMax = 10.0;
+  DrawDataGraph(1, canvas);
+  ASSERT_EQ(canvas.curves.size(), 1u);
+  EXPECT_EQ(canvas.curves[0].points.back(), Pixel(1.0, 4.0, -1.0, 1.0, 0.0, 10.0));
+  EXPECT_DOUBLE_EQ(graph.YaxisMax, 10.0);
+}
+
+TEST_F(DataGraphsTest, SmartScalingPutsTheRangeOnWholeStepsAndTheMenuSwitchesIt) {
+  OpenFiles(1);
+  for (int k = 0; k < 3; ++k) Store(1, {{kRide, k - 1.0}, {kCamberRight, -0.5 + 1.5 * k}});
+  MainWindowState.CurrentDataLast = 2;
+  tMainWindowHooks hooks;
+  ToggleSmartScaling(hooks);
+  ASSERT_TRUE(MainWindowState.Display.SmartScaling);
+  DrawDataGraph(1, canvas);
+  // -0.5 to 2.5 spans steps of 1: the scale runs from -1 to 3.
+  EXPECT_DOUBLE_EQ(MainWindowState.Display.DataGraphs[0].YaxisMin, -1.0);
+  EXPECT_DOUBLE_EQ(MainWindowState.Display.DataGraphs[0].YaxisMax, 3.0);
+  ASSERT_EQ(canvas.curves.size(), 1u);
+  EXPECT_EQ(canvas.curves[0].points.front(), Pixel(-1.0, -0.5, -1.0, 1.0, -1.0, 3.0));
+  ToggleSmartScaling(hooks);
+  EXPECT_FALSE(MainWindowState.Display.SmartScaling);
+}
+
+TEST_F(DataGraphsTest, ANarrowRangeTakesAFifthOfItsStepForTheGrid) {
+  OpenFiles(1);
+  for (int k = 0; k < 3; ++k) Store(1, {{kRide, k - 1.0}, {kCamberRight, 2.0 + 0.1 * k}});
+  MainWindowState.CurrentDataLast = 2;
+  DrawDataGraph(1, canvas);
+  // 2 to 2.2 spans fewer than three steps of 0.1: the grid is drawn every 0.02.
+  EXPECT_TRUE(HasText("2.100"));
+  EXPECT_TRUE(HasText("2.080") || HasText("2.120"));
+}
+
+TEST_F(DataGraphsTest, AGraphWithoutVariableAsksForOneAndAFlatVariableDrawsNoCurve) {
+  OpenFiles(1);
+  for (int k = 0; k < 3; ++k) Store(1, {{kRide, k - 1.0}, {kCamberRight, 1.0}});
+  MainWindowState.CurrentDataLast = 2;
+  MainWindowState.CurrentDataPanels = 2;
+  MainWindowState.DataGraphVariables[1] = 0;
+  DrawDataGraph(2, canvas);
+  EXPECT_EQ(canvas.Texts(), (std::vector<std::string>{"Select", "variable"}));
+  DrawDataGraph(1, canvas);
+  EXPECT_TRUE(canvas.curves.empty());
+}
+
+TEST_F(DataGraphsTest, TheListingsHoldEveryPointOfTheSweepForEachFile) {
+  OpenFiles(2);
+  for (int k = 0; k < 3; ++k) {
+    Store(1, {{kRide, k - 1.0}, {kCamberRight, 0.5 * k}});
+    Store(2, {{kRide, k - 1.0}, {kCamberRight, 1.0 * k}});
+  }
+  MainWindowState.CurrentDataLast = 2;
+  const std::vector<std::string> lines = DataPanelLines(kCamberRight);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[1], "       Ride    File_1     File_2   ");
+  EXPECT_EQ(lines[4], "     1.000      1.000      2.000");
+  const std::vector<std::string> all = AllDataPanelsLines();
+  ASSERT_EQ(all.size(), 4u);
+  EXPECT_EQ(all[3], "     1.000      1.000      2.000");
+}
+
+}  // namespace

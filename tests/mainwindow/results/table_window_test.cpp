@@ -1,0 +1,191 @@
+// The table of values and the data graphs as a user drives them: ride positions of the
+// double A-arm car computed one by one fill one row each, whose camber is the stored
+// result and whose comma-separated export reads back with the same numbers; a ride
+// sweep from the Compute menu draws one point per position; the View menu's table
+// commands and the user-table file.
+
+#include <QAction>
+#include <QTableWidget>
+#include <cmath>
+#include <sstream>
+
+#include "core/data_array.h"
+#include "geometry/geometry_record.h"
+#include "mainwindow/results/data_graphs.h"
+#include "mainwindow/results/table_of_values.h"
+#include "mainwindow/state/main_window_state.h"
+#include "platform/recording_canvas.h"
+#include "tests/mainwindow/support/main_window_fixture.h"
+#include "tests/support/form_driver.h"
+
+using testing_support::Click;
+using testing_support::MainWindowTest;
+using testing_support::ScopedFormScript;
+using testing_support::TestCar;
+using testing_support::Type;
+
+namespace {
+
+constexpr int kRide = 0, kCamberRight = 3;
+// Table 1's columns: 1 ride, 4 right camber.
+constexpr int kRideColumn = 1, kCamberColumn = 4;
+
+// The fields of one line of comma-separated text, quotes removed.
+std::vector<std::string> CsvFields(const std::string& line) {
+  std::vector<std::string> fields;
+  std::string field;
+  bool quoted = false;
+  for (const char c : line) {
+    if (c == '"') quoted = !quoted;
+    else if (c == ',' && !quoted) {
+      fields.push_back(field);
+      field.clear();
+    } else if (c != '\r') {
+      field += c;
+    }
+  }
+  fields.push_back(field);
+  return fields;
+}
+
+class TableWindowTest : public MainWindowTest {
+protected:
+  std::unique_ptr<TMainForm> OpenCar() {
+    auto window = StartWindow();
+    RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+    EXPECT_EQ(MainWindowState.nGeoFiles, 1);
+    messages->log.clear();
+    return window;
+  }
+  tZepRealDataArray& Results() { return *MainWindowState.GeoFile(1).Geometry().tResults; }
+  double Stored(int point, int element) { return Results().GetVectorValue(point, element); }
+};
+
+TEST_F(TableWindowTest, EachComputedRidePositionAddsARowOfItsStoredResultsAndTheCsvReadsBackTheSame) {
+  auto window = OpenCar();
+  Run(*window, "ViewTable1");
+  EXPECT_TRUE(MainWindowState.Display.TableShown);
+  ASSERT_EQ(TableOfValues.Entries(), 1);
+  std::vector<double> ride, camber;
+  for (int k = 0; k < 9; ++k) {
+    MainWindowState.Compute.Ride = -2.0 + 0.5 * k;
+    Click(*window, "ComputeButton");
+    const int last = Results().GetNumberPoints();
+    ride.push_back(Stored(last, kRide));
+    camber.push_back(Stored(last, kCamberRight));
+  }
+  ASSERT_EQ(TableOfValues.Entries(), 10);
+  EXPECT_GT(std::fabs(camber.back() - camber.front()), 0.1);
+  for (int k = 0; k < 9; ++k) {
+    const int row = 9 - k;  // the newest entry is row 1
+    EXPECT_NEAR(std::stod(TableOfValues.Cell(kRideColumn, row)), -2.0 + 0.5 * k, 5e-4) << k;
+    EXPECT_NEAR(std::stod(TableOfValues.Cell(kCamberColumn, row)), camber[static_cast<std::size_t>(k)], 5e-4) << k;
+  }
+  // The grid shows the cells.
+  auto* grid = qobject_cast<QTableWidget*>(window->ControlWidget("TableStringGrid"));
+  ASSERT_NE(grid, nullptr);
+  ASSERT_NE(grid->item(1, kCamberColumn), nullptr);
+  EXPECT_EQ(grid->item(1, kCamberColumn)->text().toStdString(), TableOfValues.Cell(kCamberColumn, 1));
+
+  const std::string file = folder.File("table.csv");
+  ASSERT_EQ(SaveTableText(file, true, true), 11);
+  std::istringstream text(testing_support::ReadWholeFile(file));
+  std::string line;
+  std::getline(text, line);
+  const std::vector<std::string> heading = CsvFields(line);
+  ASSERT_GT(heading.size(), static_cast<std::size_t>(kCamberColumn));
+  EXPECT_EQ(heading[kCamberColumn], "Camber R");
+  std::getline(text, line);  // the entry of the table's restart
+  for (int k = 0; k < 9; ++k) {
+    ASSERT_TRUE(std::getline(text, line)) << k;
+    const std::vector<std::string> fields = CsvFields(line);
+    ASSERT_EQ(fields.size(), heading.size()) << line;
+    EXPECT_NEAR(std::stod(fields[kRideColumn]), ride[static_cast<std::size_t>(k)], 5e-4) << k;
+    EXPECT_NEAR(std::stod(fields[kCamberColumn]), camber[static_cast<std::size_t>(k)], 5e-4) << k;
+  }
+}
+
+TEST_F(TableWindowTest, ARideSweepDrawsOnePointPerPositionAtThePixelOfTheGraphsScale) {
+  auto window = OpenCar();
+  Run(*window, "ViewScreenData");
+  ASSERT_EQ(MainWindowState.CurrentDataPanels, 1);
+  MainWindowState.DataGraphVariables[0] = kCamberRight;
+  {
+    ScopedFormScript script([](QDialog& form) {
+      Type(form, "RideStartEdit", "-2");
+      Type(form, "RideFinishEdit", "2");
+      Type(form, "RideDeltaEdit", "0.5");
+      Click(form, "ComputeButton");
+    });
+    Run(*window, "ComputeRideMenu");
+  }
+  ASSERT_EQ(MainWindowState.CurrentDataLast, 8);
+  // One graph is shown: it can be printed, the second cannot.
+  EXPECT_TRUE(window->Command("GraphPrint1menu")->isEnabled());
+  EXPECT_FALSE(window->Command("GraphPrint2menu")->isEnabled());
+  EXPECT_FALSE(DataGraphPrintable(2));
+  EXPECT_EQ(messages->Messages().back(), "You must create a Data2 variable before printing.");
+
+  struct CurveCanvas : platform::RecordingCanvas {
+    CurveCanvas() : RecordingCanvas(300, 150) {}
+    std::vector<std::vector<platform::CanvasPoint>> curves;
+    void Polyline(std::span<const platform::CanvasPoint> points) override {
+      curves.emplace_back(points.begin(), points.end());
+    }
+  } canvas;
+  DrawDataGraph(1, canvas);
+  ASSERT_EQ(canvas.curves.size(), 1u);
+  ASSERT_EQ(canvas.curves[0].size(), 9u);
+  double yMin = 1e9, yMax = -1e9;
+  for (int k = 0; k <= 8; ++k) {
+    yMin = std::min(yMin, Stored(k, kCamberRight));
+    yMax = std::max(yMax, Stored(k, kCamberRight));
+  }
+  const int my = 2 * canvas.TextHeight("X") + 5;
+  for (int k = 0; k <= 8; ++k) {
+    const platform::CanvasPoint expected{
+        static_cast<int>(std::lround(10 + (Stored(k, kRide) + 2.0) * (300 - 20) / 4.0)),
+        static_cast<int>(std::lround(my + (yMax - Stored(k, kCamberRight)) * (150 - 2 * my) / (yMax - yMin)))};
+    EXPECT_EQ(canvas.curves[0][static_cast<std::size_t>(k)], expected) << k;
+  }
+}
+
+TEST_F(TableWindowTest, TheViewMenusTableCommands) {
+  auto window = OpenCar();
+  // A standard table chosen while the table is hidden shows it with one entry.
+  Run(*window, "ViewTable2");
+  EXPECT_TRUE(MainWindowState.Display.TableShown);
+  EXPECT_EQ(MainWindowState.Display.TableNumber, 2);
+  EXPECT_EQ(TableOfValues.Entries(), 1);
+  EXPECT_EQ(TableOfValues.Cell(0, 0), "Table #2");
+  EXPECT_TRUE(window->Command("ViewTable2")->isChecked());
+  Run(*window, "ViewTableSizeLarge");
+  EXPECT_EQ(MainWindowState.Display.TableHeight, 240);
+  Run(*window, "ViewTableHide");
+  EXPECT_FALSE(MainWindowState.Display.TableShown);
+  EXPECT_EQ(MainWindowState.Display.TableNumber, 0);
+
+  // The user-table file: Save waits for one; Save As appends the extension.
+  EXPECT_FALSE(window->Command("ViewTableDesignSave")->isEnabled());
+  Run(*window, "ViewTableDesignNew");
+  EXPECT_TRUE(MainWindowState.Display.DesignTablesOpen);
+  RunWithFile(*window, "ViewTableDesignSaveAs", folder.File("mine"));
+  EXPECT_TRUE(testing_support::ReadWholeFile(folder.File("mine.tbl")).starts_with("VEMO_TBL_FILE_01"));
+  EXPECT_EQ(MainWindowState.RecentFiles.Table.GetFilename(1), folder.File("mine.tbl"));
+  Run(*window, "ViewTableDesignClose");
+  EXPECT_FALSE(MainWindowState.Display.DesignTablesOpen);
+  Run(*window, "ViewTableDesignFile4");  // an empty entry does nothing
+  EXPECT_FALSE(MainWindowState.Display.DesignTablesOpen);
+  Run(*window, "ViewTableDesignFile1");
+  EXPECT_TRUE(MainWindowState.Display.DesignTablesOpen);
+
+  // Items waiting for windows not built yet are disabled and say why.
+  for (const char* name : {"ViewTableZEPplot", "ViewTableDialog", "ViewTableEdit1", "ViewTableDesignTotalEdit"}) {
+    QAction* item = window->Command(name);
+    ASSERT_NE(item, nullptr) << name;
+    EXPECT_FALSE(item->isEnabled()) << name;
+    EXPECT_FALSE(item->toolTip().isEmpty()) << name;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+// The main window's menus as a user meets them: every caption, separator, submenu and
+// shortcut in its place, commands joined by name, items without a command disabled, and
+// names used in code that the window does not have reported.
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <sstream>
+
+#include "core/program_options.h"
+#include "mainwindow/shell/menu_table.h"
+#include "mainwindow/state/main_window_state.h"
+#include "tests/mainwindow/shell/expected_menus.h"
+#include "tests/mainwindow/support/main_window_fixture.h"
+
+using testing_support::MainWindowTest;
+using testing_support::TestCar;
+
+namespace {
+
+// A menu's items as kExpectedMenuBar writes them, submenus opened in place.
+void Describe(const QMenu& menu, int level, std::vector<std::string>& lines) {
+  for (const QAction* action : menu.actions()) {
+    std::string line(static_cast<std::size_t>(level) * 2, ' ');
+    line += action->isSeparator() ? "-" : action->text().toStdString();
+    if (!action->shortcut().isEmpty()) line += "\t" + action->shortcut().toString().toStdString();
+    lines.push_back(line);
+    if (action->menu()) Describe(*action->menu(), level + 1, lines);
+  }
+}
+
+std::vector<std::string> Lines(const char* text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+std::vector<std::string> MenuBarLines(const TMainForm& window) {
+  std::vector<std::string> lines;
+  for (const QAction* top : window.menuBar()->actions()) {
+    lines.push_back(top->text().toStdString());
+    Describe(*top->menu(), 1, lines);
+  }
+  return lines;
+}
+
+std::vector<std::string> PopupLines(const TMainForm& window) {
+  std::vector<std::string> lines;
+  for (const tMenuEntry& entry : PopupMenuTable()) {
+    if (entry.Level != 0) continue;
+    const QMenu* popup = window.Menu(entry.Name);
+    lines.push_back(popup->title().toStdString());
+    Describe(*popup, 1, lines);
+  }
+  return lines;
+}
+
+void ExpectSameLines(const std::vector<std::string>& shown, const std::vector<std::string>& expected) {
+  const std::size_t n = std::min(shown.size(), expected.size());
+  for (std::size_t k = 0; k < n; ++k)
+    if (shown[k] != expected[k]) {
+      ADD_FAILURE() << "line " << k + 1 << ": shown \"" << shown[k] << "\", expected \"" << expected[k] << "\"";
+      return;
+    }
+  EXPECT_EQ(shown.size(), expected.size());
+}
+
+// Every menu and submenu pictured as it opens, for review: one picture each, named
+// after the menu.
+void PictureMenus(const QMenu& menu, const QString& folder) {
+  auto& shown = const_cast<QMenu&>(menu);
+  shown.ensurePolished();
+  shown.resize(shown.sizeHint());
+  EXPECT_TRUE(shown.grab().save(folder + "/" + menu.objectName() + ".png")) << menu.objectName().toStdString();
+  for (const QAction* action : menu.actions())
+    if (action->menu() && action->isVisible()) PictureMenus(*action->menu(), folder);
+}
+
+}  // namespace
+
+TEST_F(MainWindowTest, EveryMenuShowsItsCaptionsSeparatorsSubmenusAndShortcutsInOrder) {
+  // As built, before the menu rules give any caption a file's name.
+  TMainForm window;
+  ExpectSameLines(MenuBarLines(window), Lines(kExpectedMenuBar));
+  ExpectSameLines(PopupLines(window), Lines(kExpectedPopups));
+}
+
+TEST_F(MainWindowTest, EveryMenuIsPicturedForReviewAsAUserOpensIt) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  const QString folder = QString(ZARIRIZ_TEST_OUTPUT) + "/menus";
+  QDir().mkpath(folder);
+  for (const QAction* top : window->menuBar()->actions())
+    if (top->isVisible()) PictureMenus(*top->menu(), folder);
+  for (const tMenuEntry& entry : PopupMenuTable())
+    if (entry.Level == 0) PictureMenus(*window->Menu(entry.Name), folder);
+  EXPECT_TRUE(QFile::exists(folder + "/FilesMenu.png"));
+}
+
+TEST_F(MainWindowTest, AnItemWhoseCommandIsNotBuiltIsShownDisabledWhateverTheRulesAllow) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  // The Analysis menu is open with a file; its first analysis has no command yet.
+  EXPECT_TRUE(window->Command("AnalysisSubMenu")->isEnabled());
+  QAction* origin = window->Command("AnalysisOrigin");
+  ASSERT_NE(origin, nullptr);
+  EXPECT_TRUE(origin->isVisible());
+  EXPECT_FALSE(origin->isEnabled());
+  // A command joined later takes the rules' state from then on.
+  int runs = 0;
+  EXPECT_TRUE(window->ConnectCommand("AnalysisOrigin", [&runs] { ++runs; }));
+  EXPECT_TRUE(origin->isEnabled());
+  origin->trigger();
+  EXPECT_EQ(runs, 1);
+  // Files > Save has its command, but the rules disable it without a file.
+  Run(*window, "FilesCloseMenu");
+  EXPECT_FALSE(window->Command("FilesSaveMenu")->isEnabled());
+  EXPECT_TRUE(window->Command("FilesOpenMenu")->isEnabled());
+}
+
+TEST_F(MainWindowTest, EveryNameTheWindowsCodeUsesIsAMenuItemOrAControl) {
+  auto window = StartWindow();
+  // Every screen mode and keyboard panel, wide and narrow, with files of several kinds.
+  for (const char* car : {"double_aarm_front.gem", "macpherson_front.gem", "watts_link_rear.gem"})
+    RunWithFile(*window, "FilesOpenMenu", TestCar(car));
+  window->showNormal();
+  for (const QSize size : {QSize(1100, 800), QSize(990, 720)}) {
+    window->resize(size);
+    for (int mode = 0; mode <= 10; ++mode) window->PrepareForm(mode);
+    window->PrepareForm(4);
+    for (int panel : {1, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 41, 42, 43}) window->PreparePanel(panel, true);
+  }
+  window->SetMenuVisibility();
+  window->ShowRecentLists();
+  window->PrepareMenus();
+  EXPECT_TRUE(window->UnknownNames().empty()) << *window->UnknownNames().begin();
+}
+
+TEST_F(MainWindowTest, AMisspeltMenuItemOrControlNameIsReported) {
+  auto window = StartWindow();
+  EXPECT_FALSE(window->ConnectCommand("FilesOpenMneu", [] {}));
+  // A submenu carries no command of its own.
+  EXPECT_FALSE(window->ConnectCommand("FilesNewMenu", [] {}));
+  EXPECT_EQ(window->ControlWidget("RideEidt"), nullptr);
+  EXPECT_EQ(window->UnknownNames(), (std::set<std::string>{"FilesNewMenu", "FilesOpenMneu", "RideEidt"}));
+}
+
+TEST_F(MainWindowTest, PassingOverTheMenusKeepsTheStatusLine) {
+  auto window = StartWindow();
+  window->statusBar()->showMessage("Calculation time: 0.020 seconds");
+  QStatusTipEvent empty("");
+  QApplication::sendEvent(window.get(), &empty);
+  EXPECT_EQ(window->statusBar()->currentMessage(), "Calculation time: 0.020 seconds");
+}
+
+TEST_F(MainWindowTest, FilesNewOpensTheTemplateOfItsKindFromTheProgramsFolderInTheProgramsUnits) {
+  testing_support::WriteWholeFile(folder.File("CoilDemo.gem"),
+                                  testing_support::ReadWholeFile(TestCar("double_aarm_front.gem")));
+  auto window = StartWindow();
+  Run(*window, "NewStandardMenu");
+  ASSERT_EQ(MainWindowState.nGeoFiles, 1);
+  EXPECT_EQ(MainWindowState.GeoFile(1).GetFileName(), folder.File("CoilDemo.gem"));
+  Run(*window, "FilesCloseMenu");
+  // In millimetres the metric template is asked for; a missing one is said once.
+  ProgramOptions.MetricSetting = true;
+  messages->log.clear();
+  Run(*window, "NewRockerArmMenu");
+  EXPECT_EQ(MainWindowState.nGeoFiles, 0);
+  EXPECT_EQ(messages->Texts(), std::vector<std::string>{"Geo_File ERROR The file \"" +
+                                                        folder.File("RockDemoMetric.gem") + "\" does not exist."});
+}

@@ -1,0 +1,96 @@
+// The settings file: read at start-up, written at exit, keys the program does not
+// write left alone.
+
+#include <QPushButton>
+#include <filesystem>
+
+#include "core/program_options.h"
+#include "mainwindow/shell/shut_down.h"
+#include "mainwindow/state/main_window_state.h"
+#include "mainwindow/state/program_settings.h"
+#include "platform/ini_file.h"
+#include "tests/mainwindow/support/main_window_fixture.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/unwritable_folder.h"
+
+using testing_support::MainWindowTest;
+
+namespace {
+
+platform::IniFile Ini(const std::string& path) { return platform::IniFile(path); }
+
+}  // namespace
+
+TEST_F(MainWindowTest, AFirstStartWithoutSettingsShowsTheWelcomeScreenAndCountsOneRun) {
+  auto window = StartWindow();
+  EXPECT_TRUE(MainWindowSettings.Welcome);
+  EXPECT_EQ(MainWindowState.CurrentForm, 1);
+  EXPECT_TRUE(window->DoNotWelcomeButton->isVisible());
+  EXPECT_EQ(MainWindowSettings.NumberRuns, 1);
+  EXPECT_EQ(MainWindowSettings.OpenSaveDir, folder.Path().string() + "/");
+  EXPECT_EQ(MainWindowState.DefaultViewScale, 0.8);
+  EXPECT_EQ(window->NotesMemo->toPlainText(), "No Geometry files loaded.");
+  EXPECT_FALSE(MainWindowState.ExitDone);
+  EXPECT_TRUE(MainWindowState.EditsLive);
+}
+
+TEST_F(MainWindowTest, NotShowingTheWelcomeAgainSwitchesToTheLogoAndIsRememberedAtExit) {
+  auto window = StartWindow();
+  window->DoNotWelcomeButton->click();
+  EXPECT_EQ(MainWindowState.CurrentForm, 2);
+  EXPECT_FALSE(window->DoNotWelcomeButton->isVisible());
+  window->close();
+  EXPECT_FALSE(Ini(SettingsFile()).ReadBool("Constants", "Welcome", true));
+}
+
+TEST_F(MainWindowTest, SettingsSurviveARoundTripAndForeignKeysStay) {
+  testing_support::WriteWholeFile(SettingsFile(),
+                                  "[Constants]\nMetric=1\nFract=20\nUp8=1\nclCustom2=255\nScaleFactor=1235\n"
+                                  "ProMouse=1\nProMoEdit=2\nOpenSaveDir=/cars/\nUserView3=elev 20\nNumberRuns=41\n"
+                                  "SomeoneElses=kept\n[Geometry]\nFilename1=/cars/a.gem\n");
+  ReadProgramSettings();
+  EXPECT_TRUE(ProgramOptions.MetricSetting);
+  EXPECT_EQ(ProgramOptions.SystemFraction, 20);
+  EXPECT_TRUE(MainWindowSettings.Up8);
+  EXPECT_EQ(ProgramOptions.clCustom2, (platform::Color{255, 0, 0}));
+  EXPECT_DOUBLE_EQ(MainWindowState.DefaultViewScale, 0.1235);
+  // An edit mode of the mouse switches its process mode off, whatever the file holds.
+  EXPECT_FALSE(MainWindowSettings.ProcessMouse);
+  EXPECT_EQ(MainWindowSettings.OpenSaveDir, "/cars/");
+  EXPECT_EQ(MainWindowSettings.UserView[2], "elev 20");
+  EXPECT_EQ(MainWindowSettings.NumberRuns, 42);
+
+  MainWindowState.View.ViewScale = 0.12345;
+  ASSERT_TRUE(WriteProgramSettings());
+  const auto ini = Ini(SettingsFile());
+  EXPECT_EQ(ini.ReadInteger("Constants", "ScaleFactor", 0), 1235);
+  EXPECT_TRUE(ini.ReadBool("Constants", "ScaleUnits", false));
+  EXPECT_EQ(ini.ReadString("Constants", "ProMouse", ""), "0");
+  EXPECT_EQ(ini.ReadInteger("Constants", "NumberRuns", 0), 42);
+  EXPECT_EQ(ini.ReadString("Constants", "clCustom1", ""), "8421504");
+  EXPECT_EQ(ini.ReadString("Constants", "clCustom2", ""), "255");
+  EXPECT_EQ(ini.ReadString("Constants", "SomeoneElses", ""), "kept");
+  EXPECT_EQ(ini.ReadString("Geometry", "Filename1", ""), "/cars/a.gem");
+  EXPECT_EQ(ini.ReadInteger("Constants", "ClearBin", 0), 35);
+  EXPECT_EQ(ini.ReadString("Constants", "GeoComboD", "missing"), "");
+  EXPECT_EQ(ini.ReadString("Constants", "GeoMouseParms", "missing"), "");
+}
+
+TEST_F(MainWindowTest, TheDefaultScaleIsWrittenAsEightThousand) {
+  ASSERT_TRUE(WriteProgramSettings());
+  EXPECT_EQ(Ini(SettingsFile()).ReadInteger("Constants", "ScaleFactor", 0), 8000);
+}
+
+TEST_F(MainWindowTest, AnUnwritableSettingsFileKeepsTheOldSettings) {
+  const std::string old = "[Constants]\nNumberRuns=7\nWelcome=0\n";
+  testing_support::WriteWholeFile(SettingsFile(), old);
+  bool ended = false;
+  {
+    testing_support::UnwritableFolder locked(folder.Path());
+    if (locked.Writable()) GTEST_SKIP() << "the folder cannot be made unwritable here";
+    tMainWindowHooks hooks;
+    ended = ShutDownProgram(false, hooks);
+  }
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(testing_support::ReadWholeFile(SettingsFile()), old);
+}
