@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
+#include <tuple>
 
 #include "body/values_store.h"
 #include "panel_fixtures.h"
@@ -25,7 +27,17 @@ constexpr std::int32_t kNotApplicable = 99;
 constexpr int kLastPanel = 14;
 
 bool IsPositionInput(const std::string& label) {
-  return label == "Ride" || label == "Steering" || label == "Travel" || label.starts_with("Roll");
+  return label == "Ride" || label == "Steering" || label == "Travel" || label == "Roll" + std::string(1, '\xF8');
+}
+
+// Whether each labelled value (by label and place) shows a number.
+std::map<std::tuple<std::string, double, double>, bool> Applicable(const t3Dvalues& values) {
+  std::map<std::tuple<std::string, double, double>, bool> shown;
+  for (std::int32_t k = 0; k <= values.NumberValues; ++k) {
+    const t3Dvalue& v = values.Values[static_cast<std::size_t>(k)];
+    shown[{v.Label, v.LocateY, v.LocateZ}] = v.Arrows != kNotApplicable;
+  }
+  return shown;
 }
 
 }  // namespace
@@ -48,6 +60,9 @@ TEST(FailedPositionDisplay, PanelsNameWhatDidNotCloseInsteadOfNumbers) {
 
 TEST(FailedPositionDisplay, LabelsOfTheCornerThatDidNotCloseAndOfTheWholeCarAreNotApplicable) {
   tSolvedCar car("double_aarm_front.gem");
+  // Where both corners close, what each label shows.
+  ASSERT_FALSE(car.Solve(0, 0, 4.0));
+  const auto closed = Applicable(*car.g().Model->pValues);
   ASSERT_TRUE(car.Solve(0, 0, 4.8));
   const t3Dvalues& values = *car.g().Model->pValues;
   int notApplicable = 0, shown = 0;
@@ -59,9 +74,11 @@ TEST(FailedPositionDisplay, LabelsOfTheCornerThatDidNotCloseAndOfTheWholeCarAreN
       continue;
     }
     if (v.LocateY > 10.0 && !v.Label.starts_with("Twist")) {
-      EXPECT_NE(v.Arrows, kNotApplicable) << "the right corner closed";
-      EXPECT_NE(v.Value1, -99.0);
-      ++shown;
+      // The right corner closed: its labels show what they showed where both did.
+      const auto before = closed.find({v.Label, v.LocateY, v.LocateZ});
+      ASSERT_NE(before, closed.end());
+      EXPECT_EQ(v.Arrows != kNotApplicable, before->second);
+      if (before->second) ++shown;
     } else {
       EXPECT_EQ(v.Arrows, kNotApplicable);
       EXPECT_EQ(v.Value1, -99.0);

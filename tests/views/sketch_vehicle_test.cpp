@@ -214,8 +214,8 @@ TEST_F(SketchVehicleTest, ErrorTextsOfTheLastSolution) {
 // carries (tire, upright, spring and damper) is drawn red, the rest as before.
 TEST_F(SketchVehicleTest, ACornerThatDidNotCloseIsNamedAndDrawnInTheFailureColour) {
   SetView(kRear);
-  for (tSketchItem* item : {&SketchSettings.Tire, &SketchSettings.Rim, &SketchSettings.Upright, &SketchSettings.Spring,
-                            &SketchSettings.Shock, &SketchSettings.Chassis})
+  for (tSketchItem* item : {&SketchSettings.Ground, &SketchSettings.Tire, &SketchSettings.Rim, &SketchSettings.Upright,
+                            &SketchSettings.Spring, &SketchSettings.Shock, &SketchSettings.Bar, &SketchSettings.Chassis})
     *item = {1, 1};
   const auto redCalls = [&](RecordingCanvas& canvas) {
     return std::count_if(canvas.calls.begin(), canvas.calls.end(),
