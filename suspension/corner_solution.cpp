@@ -161,6 +161,8 @@ constexpr double kClosureFactor = 100.0;
 // this (inches): the digits of a model's coordinates end about there.
 constexpr int kMostPolishSteps = 3;
 constexpr double kPolished = 1e-13;
+// Well above the digits that rounding leaves: a solution that stops there did not finish.
+constexpr double kPolishedEnough = 2e-13;
 
 double LengthUnit(const TSuspensionGeometryRecord& g) { return g.Metric_Units ? kMillimetresPerInch : 1.0; }
 
@@ -218,7 +220,8 @@ const char* MemberThatMissed(const tCornerCase& corner, const tDifferenceMatrix&
 // the design pose and one reached from its neighbour then give the same values to the
 // digits a user reads of them (rates and forces, which magnify a pose's last digits,
 // included). Mostly one evaluation: the solver's last step is already taken.
-void Polish(tDifferenceMatrix& solver, tCornerCase& corner, const tCornerFixedPoints* fixed, double unit) {
+// What the solution misses by where it stands.
+double Polish(tDifferenceMatrix& solver, tCornerCase& corner, const tCornerFixedPoints* fixed, double unit) {
   const int n = solver.NumberOfVariables();
   double previous = solver.LastSumSq;
   for (int step = 0;; ++step) {
@@ -227,7 +230,7 @@ void Polish(tDifferenceMatrix& solver, tCornerCase& corner, const tCornerFixedPo
     double sum = 0.0;
     for (int i = 0; i < n; ++i) sum += (solver.Results[i] - solver.Goals[i]) * (solver.Results[i] - solver.Goals[i]);
     const double miss = std::sqrt(sum);
-    if (step == kMostPolishSteps || miss <= kPolished * unit || !(miss < 0.5 * previous)) break;
+    if (step == kMostPolishSteps || miss <= kPolished * unit || !(miss < 0.5 * previous)) return miss;
     previous = miss;
     solver.Process();
     solver.Completion();
@@ -235,14 +238,16 @@ void Polish(tDifferenceMatrix& solver, tCornerCase& corner, const tCornerFixedPo
 }
 
 // One run of the corner's goal solver from its present Values, at the present placement
-// of the chassis and the steering; the upright is placed whole afterwards.
+// of the chassis and the steering, on the derivatives of its last run or on new ones
+// taken where it starts; the upright is placed whole afterwards.
 struct tCornerRun {
   bool Converged = false;  // to numbers
   bool HaveFixed = false;  // the points that stayed were taken (else each trial read them)
   tCornerFixedPoints Fixed;
 };
 
-tCornerRun RunCornerSolver(TSuspensionGeometryRecord& g, tSide side, tCornerCase& corner, double ride, bool listing) {
+tCornerRun RunCornerSolver(TSuspensionGeometryRecord& g, tSide side, tCornerCase& corner, double ride, bool listing,
+                           bool keepDerivatives) {
   tDifferenceMatrix& solver = Solver(g, side);
   if (listing) {
     g.tListProcess.emplace_back();
@@ -255,6 +260,7 @@ tCornerRun RunCornerSolver(TSuspensionGeometryRecord& g, tSide side, tCornerCase
   }
   solver.ClearHistory();
   solver.Reset();
+  if (keepDerivatives) solver.KeepDerivatives();
   // A step that does not converge is halved by the walk: nobody is asked to go on.
   solver.SetAskToAccept(false);
   // The arm turns about pivots that ride with the chassis of this pass.
@@ -281,7 +287,11 @@ tCornerRun RunCornerSolver(TSuspensionGeometryRecord& g, tSide side, tCornerCase
   } while (!solver.Completion());
   run.Converged = !solver.Failed() && SolutionIsNumber(solver);
   if (run.Converged) {
-    Polish(solver, corner, fixed, LengthUnit(g));
+    // Derivatives kept from a pose too far away may stop a solution short of the last
+    // digits: it is carried on from there on derivatives of its own.
+    const double unit = LengthUnit(g);
+    if (Polish(solver, corner, fixed, unit) > kPolishedEnough * unit && keepDerivatives)
+      return RunCornerSolver(g, side, corner, ride, listing, false);
   } else if (reused) {
     // A run that ends on the kept base point leaves the upright placed there.
     tSolverArray base = solver.BaseValues, measured{};
@@ -328,6 +338,20 @@ struct tWalk {
   std::string Message;  // why the last step that failed did
 };
 
+// Why a step of a walk failed; the words are put together only for the step that ends
+// the walk (a step that is tried again costs a sweep nothing).
+enum class tStepFailure { NotConverged, NotANumber, CannotTake, DragLinkOpen };
+
+std::string StepFailureMessage(tStepFailure failure, const tDifferenceMatrix& solver) {
+  switch (failure) {
+    case tStepFailure::NotConverged: return solver.ResultMessage();
+    case tStepFailure::NotANumber: return kNotANumber;
+    case tStepFailure::CannotTake: return solver.Name + " reached a pose the car cannot take from the last one";
+    case tStepFailure::DragLinkOpen: break;
+  }
+  return "the drag link does not close on the way";
+}
+
 // What the steps on the way to a position show is theirs alone: a trial thrown out of
 // range there says nothing about the position. Questions still reach the user.
 class tQuietSteps : public platform::MessageHandler {
@@ -342,10 +366,12 @@ private:
   platform::MessageHandler& passOn_;
 };
 
-// Walks the corner from a pose to the pass input, halving a step that fails. The pass
-// placement stands at `placedAt` before, and at the input of the last step tried after.
-// Only a position solved in one step says what its solution meets: the steps of a walk
-// and their halves are trials of their own.
+// Walks the corner from a pose to the pass input. A step is solved on the derivatives of
+// the step before (the poses lie close together); one that fails is tried again on
+// derivatives taken where it starts, and then halved. The pass placement stands at
+// `placedAt` before, and at the input of the last step tried after. Only a position
+// solved in one step says what its solution meets: the steps of a walk, their second
+// tries and their halves are trials of their own.
 tWalk WalkCorner(TSuspensionGeometryRecord& g, tKinematicModel& model, tSide side, tCornerCase& corner,
                  const tCornerPose& from, const tPassInput& target, tPassInput& placedAt, bool listing) {
   tDifferenceMatrix& solver = Solver(g, side);
@@ -354,6 +380,8 @@ tWalk WalkCorner(TSuspensionGeometryRecord& g, tKinematicModel& model, tSide sid
   const double first = 1.0 / StepsBetween(g, from.Input, target);
   const double smallest = first / (1 << kHalvings);
   double step = first, t = 0.0;
+  bool newDerivatives = false;  // the present step's second try
+  tStepFailure failure = tStepFailure::NotConverged;
   while (t < 1.0) {
     const double next = t + step >= 1.0 - 1e-12 ? 1.0 : t + step;
     const tPassInput input = InputBetween(from.Input, target, next);
@@ -362,7 +390,7 @@ tWalk WalkCorner(TSuspensionGeometryRecord& g, tKinematicModel& model, tSide sid
     {
       tQuietSteps quiet;
       std::optional<platform::ScopedMessageRoute> onTheWay;
-      if (!(first == 1.0 && step == first)) onTheWay.emplace(quiet);
+      if (!(first == 1.0 && step == first && !newDerivatives)) onTheWay.emplace(quiet);
       const tScopedPassInput position(g, input);
       bool placed = true;
       if (!SameInput(placedAt, input)) {
@@ -371,26 +399,32 @@ tWalk WalkCorner(TSuspensionGeometryRecord& g, tKinematicModel& model, tSide sid
       }
       if (placed) {
         solver.Values = walk.Values;
-        const tCornerRun run = RunCornerSolver(g, side, corner, input.Ride, listing && atTarget);
+        const tCornerRun run = RunCornerSolver(g, side, corner, input.Ride, listing && atTarget, !newDerivatives);
         const bool converged = run.Converged;
         stands = converged && StepStands(g, model, side, corner, solver, run, walk.Values);
         if (!converged) {
           walk.Member = MemberThatMissed(corner, solver);
-          walk.Message = SolutionIsNumber(solver) ? solver.ResultMessage() : std::string(kNotANumber);
+          failure = SolutionIsNumber(solver) ? tStepFailure::NotConverged : tStepFailure::NotANumber;
         } else if (!stands) {
-          walk.Message = solver.Name + " reached a pose the car cannot take from the last one";
+          failure = tStepFailure::CannotTake;
         }
       } else {
-        walk.Message = "the drag link does not close on the way";
+        failure = tStepFailure::DragLinkOpen;
       }
     }
     if (stands) {
       walk.Values = solver.Values;
       t = next;
+      newDerivatives = false;
       continue;
     }
+    newDerivatives = !newDerivatives;
+    if (newDerivatives) continue;
     step /= 2.0;
-    if (step < smallest) return walk;
+    if (step < smallest) {
+      walk.Message = StepFailureMessage(failure, solver);
+      return walk;
+    }
   }
   walk.Reached = true;
   return walk;
