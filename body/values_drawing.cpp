@@ -49,7 +49,7 @@ bool SecondIsMotionRatio(std::string_view label) {
 // cannot overflow, however wild the place.
 int PixelOffset(double value) { return RoundPixel(std::clamp(value, -1.0e8, 1.0e8)); }
 
-std::string ValueText(double value) { return CutText(FixedPointText(value, 8, 3), kValueTextLength); }
+std::string ValueText(double value) { return CutText(ResultText(value, 8, 3), kValueTextLength); }
 
 struct tPlace {
   int x = 0, y = 0;

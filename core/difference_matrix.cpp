@@ -197,6 +197,13 @@ void tDifferenceMatrix::Reset() {
   }
 }
 
+bool tDifferenceMatrix::KeepDerivatives() {
+  if (!Usable() || Singular || !std::isfinite(InverseMagnitudeSum)) return false;
+  Process_Option = -1;
+  nIter = 1;
+  return true;
+}
+
 void tDifferenceMatrix::Process() {
   if (!Usable()) return;
   WithUnknowns(Number_Variables, [this](auto n) { ProcessFor(n); });

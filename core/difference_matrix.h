@@ -121,6 +121,10 @@ public:
   void Restart();
   void RestartFromBest();
   void Reset();
+  // Starts the next problem from the present Values on the derivative matrix of the last
+  // attempt (one next to the last problem converges on it as well, without a new
+  // derivative pass); false, and nothing changed, while no matrix has been inverted.
+  bool KeepDerivatives();
 
   void Process();
   bool Completion();

@@ -54,6 +54,24 @@ std::string RealToText15(double value) { return RealToText(value, 15, 6, 1e10, -
 std::string RealToTrimmedText10(double value) { return WithoutLeadingBlanks(RealToText10(value)); }
 std::string RealToTrimmedText15(double value) { return WithoutLeadingBlanks(RealToText15(value)); }
 
+bool IsNoValue(double value) { return value == -99.0 || !std::isfinite(value); }
+
+namespace {
+
+std::string NoValueText(int width) {
+  const std::string text = "N/A";
+  return width > static_cast<int>(text.size()) ? std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text
+                                               : text;
+}
+
+}  // namespace
+
+std::string ResultText(double value, int width, int decimals) {
+  return IsNoValue(value) ? NoValueText(width) : FixedPointText(value, width, decimals);
+}
+std::string ResultText10(double value) { return IsNoValue(value) ? NoValueText(10) : RealToText10(value); }
+std::string ResultTrimmedText10(double value) { return WithoutLeadingBlanks(ResultText10(value)); }
+
 std::string InchFractionText(int mode, double value) {
   if (mode <= 0) return RealToText10(value);
   if (mode == 1) return RealToText15(value);

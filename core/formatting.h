@@ -23,6 +23,14 @@ inline std::string R15(double value) { return RealToText15(value); }
 std::string RealToTrimmedText10(double value);
 std::string RealToTrimmedText15(double value);
 
+// What shows a result: a value that was not computed (the program's no-value mark, -99,
+// or a value that is not a number) shows as "N/A", right-aligned in the same field, so
+// that no number of a position that did not close reaches a panel, label, table or report.
+bool IsNoValue(double value);
+std::string ResultText(double value, int width, int decimals);  // otherwise FixedPointText
+std::string ResultText10(double value);                         // otherwise RealToText10
+std::string ResultTrimmedText10(double value);                  // the same without leading blanks
+
 // X, Y and Z of a point (anything with members X, Y and Z) as three fields in a row.
 template <class Point>
 std::string VectorToText10(const Point& p) {

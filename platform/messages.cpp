@@ -107,6 +107,24 @@ bool AskOkCancel(const std::string& text) {
   return AskQuestion(text, Buttons::OkCancel, Answer::Cancel) == Answer::Ok;
 }
 
+void MessageHandler::ShowWithDetails(MessageKind kind, const std::string& text, const std::string&) {
+  Show(kind, text);
+}
+
+Answer MessageHandler::AskWithDetails(const std::string& text, const std::string&, Buttons buttons,
+                                      Answer safeAnswer) {
+  return Ask(text, buttons, safeAnswer);
+}
+
+void ShowMessageWithDetails(const std::string& text, const std::string& details, MessageKind kind) {
+  Current().ShowWithDetails(kind, PrintableText(text), PrintableText(details));
+}
+
+bool AskYesNoWithDetails(const std::string& text, const std::string& details, bool safeAnswerIsYes) {
+  const Answer safe = safeAnswerIsYes ? Answer::Yes : Answer::No;
+  return Current().AskWithDetails(PrintableText(text), PrintableText(details), Buttons::YesNo, safe) == Answer::Yes;
+}
+
 std::unique_ptr<MessageHandler> InstallMessageHandler(std::unique_ptr<MessageHandler> handler) {
   auto previous = std::move(Installed());
   Installed() = std::move(handler);
@@ -128,19 +146,39 @@ Answer GatheredMessages::Ask(const std::string& text, Buttons buttons, Answer sa
   return user_.Ask(text, buttons, safeAnswer);
 }
 
+void GatheredMessages::ShowWithDetails(MessageKind kind, const std::string& text, const std::string& details) {
+  Show(kind, text);
+  details_.push_back(details);
+}
+
+Answer GatheredMessages::AskWithDetails(const std::string& text, const std::string& details, Buttons buttons,
+                                        Answer safeAnswer) {
+  return user_.AskWithDetails(text, details, buttons, safeAnswer);
+}
+
 void GatheredMessages::ShowGathered(const std::string& heading) {
   if (texts_.empty()) return;
   std::vector<std::string> lines;
   if (!heading.empty()) lines.push_back(heading);
   lines.insert(lines.end(), texts_.begin(), texts_.end());
   const MessageKind kind = kind_;
+  const std::string details = Lines(details_);
   texts_.clear();
+  details_.clear();
   kind_ = MessageKind::Information;
-  user_.Show(kind, Lines(lines));
+  if (details.empty()) {
+    user_.Show(kind, Lines(lines));
+  } else {
+    user_.ShowWithDetails(kind, Lines(lines), details);
+  }
 }
 
 void StderrMessageHandler::Show(MessageKind kind, const std::string& text) {
   std::cerr << "[" << KindWord(kind) << "] " << text << std::endl;
+}
+
+void StderrMessageHandler::ShowWithDetails(MessageKind kind, const std::string& text, const std::string& details) {
+  Show(kind, Lines({text, "[details]", details}));
 }
 
 Answer StderrMessageHandler::Ask(const std::string& text, Buttons, Answer safeAnswer) {

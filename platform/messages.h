@@ -24,6 +24,12 @@ public:
   virtual void Show(MessageKind kind, const std::string& text) = 0;
   // safeAnswer is the answer taken when nobody can be asked.
   virtual Answer Ask(const std::string& text, Buttons buttons, Answer safeAnswer) = 0;
+  // A plain text with the lines behind it that few users need (a list of what went wrong
+  // inside): the program's boxes keep them behind a Details button. A handler that has
+  // no place for them shows the text alone.
+  virtual void ShowWithDetails(MessageKind kind, const std::string& text, const std::string& details);
+  virtual Answer AskWithDetails(const std::string& text, const std::string& details, Buttons buttons,
+                                Answer safeAnswer);
 };
 
 void ShowMessage(const std::string& text, MessageKind kind = MessageKind::Information);
@@ -32,6 +38,10 @@ Answer AskQuestion(const std::string& text, Buttons buttons, Answer safeAnswer);
 bool AskYesNo(const std::string& text, bool safeAnswerIsYes = false);
 // OK/Cancel confirmation; true when the answer is OK. Headless, it is Cancel.
 bool AskOkCancel(const std::string& text);
+// The same with details behind the text (see MessageHandler::ShowWithDetails).
+void ShowMessageWithDetails(const std::string& text, const std::string& details,
+                            MessageKind kind = MessageKind::Information);
+bool AskYesNoWithDetails(const std::string& text, const std::string& details, bool safeAnswerIsYes = false);
 
 // Installs a handler and returns the one it replaces (nullptr for the default).
 std::unique_ptr<MessageHandler> InstallMessageHandler(std::unique_ptr<MessageHandler> handler);
@@ -64,14 +74,19 @@ public:
   GatheredMessages() : user_(CurrentMessageHandler()) {}
   void Show(MessageKind kind, const std::string& text) override;
   Answer Ask(const std::string& text, Buttons buttons, Answer safeAnswer) override;
+  void ShowWithDetails(MessageKind kind, const std::string& text, const std::string& details) override;
+  Answer AskWithDetails(const std::string& text, const std::string& details, Buttons buttons,
+                        Answer safeAnswer) override;
   const std::vector<std::string>& Texts() const { return texts_; }
   // One box of every text gathered, under the heading (none: no heading), of the gravest
-  // kind gathered; nothing when nothing was said. The texts are then forgotten.
+  // kind gathered, with the details of those that had them; nothing when nothing was
+  // said. The texts are then forgotten.
   void ShowGathered(const std::string& heading = "");
 
 private:
   MessageHandler& user_;
   std::vector<std::string> texts_;
+  std::vector<std::string> details_;
   MessageKind kind_ = MessageKind::Information;
 };
 
@@ -91,6 +106,7 @@ class StderrMessageHandler : public MessageHandler {
 public:
   void Show(MessageKind kind, const std::string& text) override;
   Answer Ask(const std::string& text, Buttons buttons, Answer safeAnswer) override;
+  void ShowWithDetails(MessageKind kind, const std::string& text, const std::string& details) override;
 };
 
 // The text with every byte that is not printable UTF-8 (control characters, broken

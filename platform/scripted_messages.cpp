@@ -3,7 +3,7 @@
 namespace platform {
 
 void ScriptedMessageHandler::Show(MessageKind kind, const std::string& text) {
-  log.push_back({false, kind, Buttons::YesNo, text, Answer::Ok});
+  log.push_back({false, kind, Buttons::YesNo, text, Answer::Ok, {}});
 }
 
 Answer ScriptedMessageHandler::Ask(const std::string& text, Buttons buttons, Answer safeAnswer) {
@@ -14,7 +14,19 @@ Answer ScriptedMessageHandler::Ask(const std::string& text, Buttons buttons, Ans
     answer = answers.front();
     answers.pop_front();
   }
-  log.push_back({true, MessageKind::Information, buttons, text, answer});
+  log.push_back({true, MessageKind::Information, buttons, text, answer, {}});
+  return answer;
+}
+
+void ScriptedMessageHandler::ShowWithDetails(MessageKind kind, const std::string& text, const std::string& details) {
+  Show(kind, text);
+  log.back().details = details;
+}
+
+Answer ScriptedMessageHandler::AskWithDetails(const std::string& text, const std::string& details, Buttons buttons,
+                                              Answer safeAnswer) {
+  const Answer answer = Ask(text, buttons, safeAnswer);
+  log.back().details = details;
   return answer;
 }
 

@@ -17,6 +17,7 @@ struct RecordedMessage {
   Buttons buttons = Buttons::YesNo;
   std::string text;
   Answer answer = Answer::Ok;
+  std::string details;  // what a box kept behind its Details button
 };
 
 class ScriptedMessageHandler : public MessageHandler {
@@ -27,6 +28,9 @@ public:
 
   void Show(MessageKind kind, const std::string& text) override;
   Answer Ask(const std::string& text, Buttons buttons, Answer safeAnswer) override;
+  void ShowWithDetails(MessageKind kind, const std::string& text, const std::string& details) override;
+  Answer AskWithDetails(const std::string& text, const std::string& details, Buttons buttons,
+                        Answer safeAnswer) override;
 
   std::vector<std::string> Texts() const;
   std::vector<std::string> Questions() const;

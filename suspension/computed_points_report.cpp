@@ -13,6 +13,8 @@
 #include "geometry/geometry_record.h"
 #include "geometry/point_names.h"
 #include "geometry/solved_point_lines.h"
+#include "suspension/position_failure.h"
+#include "suspension/solver_model.h"
 
 namespace {
 
@@ -51,6 +53,11 @@ void tComputedPointsReport::WriteHeader() {
   lines.push_back("Ride height is " + FixedPointText(g.Current_Ride, 10, 3) + "  Roll angle is " +
                   FixedPointText(g.Current_Roll, 10, 3));
   lines.push_back("Pitch_Angle is " + RealToText10(g.Current_Pitch));
+  // A corner that did not close stands where it last closed: its points are not this position's.
+  if (g.Model)
+    for (const int side : {0, 1})
+      if (const std::string line = CornerFailureLine(g.Model->Failure, side); !line.empty())
+        lines.push_back(line + ": its points below are where it last closed.");
   lines.push_back("Steering System:");
   if (ProgramOptions.SystemSteeringBox) {
     lines.push_back("   SystemSteeringBox is TRUE:  Steering_BoxRatio" + RealToText10(g.Steering_BoxRatio) +

@@ -229,6 +229,192 @@ bool EvaluateCorner(tCornerEvaluator evaluator, tSolverArray& Values, tSolverArr
   return Measure(evaluator, Values, Output, parts, terms, *fixed, fixed, tCheckedPoints{upright}, shown);
 }
 
+namespace {
+
+// One constraint of the corner as a row over the upright's small motion (a translation
+// v and a turn w about the lower ball joint) and, for a toe link on an A-arm, the arm's
+// turn in degrees.
+using tConstraintRow = std::array<double, 7>;
+
+constexpr int kMostConstraints = 7;
+constexpr double kArmTurnStep = 0.01;  // degrees, for how the arm's turn moves its ends
+// Rows are unit directions and moments in model lengths: a pivot this small is a dead point.
+constexpr double kTinyConstraintPivot = 1e-12;
+
+t3Dpoint Minus(const t3Dpoint& a, const t3Dpoint& b) { return {a.X - b.X, a.Y - b.Y, a.Z - b.Z, 0}; }
+
+t3Dpoint Direction(const t3Dpoint& from, const t3Dpoint& to) {
+  const t3Dpoint d = Minus(to, from);
+  const double length = Distance(from, to);
+  return length > 0.0 ? t3Dpoint{d.X / length, d.Y / length, d.Z / length, 0} : t3Dpoint{};
+}
+
+double Dot(const t3Dpoint& a, const t3Dpoint& b) { return a.X * b.X + a.Y * b.Y + a.Z * b.Z; }
+
+// How the motion changes w.q for a point q carried by the upright (turning about o):
+// w.v + w.(turn x (q - o)) = w.v + turn.((q - o) x w), times the factor.
+void AddCarriedPoint(tConstraintRow& row, const t3Dpoint& w, const t3Dpoint& q, const t3Dpoint& o, double factor) {
+  const t3Dpoint r = Minus(q, o);
+  row[0] += factor * w.X;
+  row[1] += factor * w.Y;
+  row[2] += factor * w.Z;
+  row[3] += factor * (r.Y * w.Z - r.Z * w.Y);
+  row[4] += factor * (r.Z * w.X - r.X * w.Z);
+  row[5] += factor * (r.X * w.Y - r.Y * w.X);
+}
+
+// A link from a point that stays (on the chassis or the steering) to one the upright carries.
+tConstraintRow LinkRow(const t3Dpoint& fixed, const t3Dpoint& carried, const t3Dpoint& o) {
+  tConstraintRow row{};
+  AddCarriedPoint(row, Direction(fixed, carried), carried, o, 1.0);
+  return row;
+}
+
+// The tire on the ground: its lowest point rises with the upright's motion there (the
+// wheel's other points are no lower, so the lowest point moves as the point it is).
+template <class Points>
+tConstraintRow TireRow(const Points& upright, const tCornerTerms& terms, const t3Dpoint& o) {
+  const t3Dpoint &H = upright(6), &K = upright(7);
+  const t3Dpoint axis = Direction(H, K);
+  // Straight down from the hub, square to the wheel's axis.
+  t3Dpoint down{axis.Z * axis.X, axis.Z * axis.Y, axis.Z * axis.Z - 1.0, 0};
+  const double length = std::sqrt(Dot(down, down));
+  const double radius = terms.TireRadiusTerm + terms.TireDiameter * 0.5;
+  t3Dpoint lowest = H;
+  if (length > kVanishingAxis) {
+    lowest.X += radius * down.X / length;
+    lowest.Y += radius * down.Y / length;
+    lowest.Z += radius * down.Z / length;
+  }
+  tConstraintRow row{};
+  AddCarriedPoint(row, {0.0, 0.0, 1.0, 0}, lowest, o, 1.0);
+  return row;
+}
+
+// The strut's axis G-E must pass the top mount: where it crosses the mount's height,
+// its X and its Y. Carried with the upright, that crossing moves along the axis too.
+template <class Points>
+void StrutRows(const Points& upright, const t3Dpoint& mount, const t3Dpoint& o, tConstraintRow& x,
+               tConstraintRow& y) {
+  const t3Dpoint &E = upright(2), &G = upright(10);
+  const t3Dpoint axis = Minus(E, G);
+  const double t = (mount.Z - G.Z) / (E.Z - G.Z);
+  const t3Dpoint crossing{t * E.X + (1.0 - t) * G.X, t * E.Y + (1.0 - t) * G.Y, mount.Z, 0};
+  x = {}, y = {};
+  AddCarriedPoint(x, {1.0, 0.0, -axis.X / axis.Z, 0}, crossing, o, 1.0);
+  AddCarriedPoint(y, {0.0, 1.0, -axis.Y / axis.Z, 0}, crossing, o, 1.0);
+}
+
+// The tie rod's inner end of a rack corner on a leg of an A-arm moves with the joint at
+// the leg's outer end: that joint and its share.
+template <class Points>
+bool LegJoint(const tCornerTerms& terms, const Points& upright, t3Dpoint& joint, double& share) {
+  switch (terms.SteerLinkType) {
+    case 1:
+    case 3: joint = upright(0); break;
+    case 4:
+    case 6: joint = upright(2); break;
+    default: return false;
+  }
+  share = 1.0 - terms.Fraction;
+  return true;
+}
+
+// The rows of the corner's constraints where the upright stands; their number.
+template <class Points>
+int ConstraintRows(tCornerEvaluator evaluator, const tSolverArray& Values, const tCornerParts& parts,
+                   const tCornerTerms& terms, const tCornerFixedPoints& at, const tCornerFixedPoints* fixed,
+                   const Points& upright, std::array<tConstraintRow, kMostConstraints>& rows) {
+  const t3Dpoint &B = upright(0), &E = upright(2), &S = upright(4);
+  const t3Dpoint& o = B;
+  const bool onArm = evaluator == tCornerEvaluator::AArearRod || evaluator == tCornerEvaluator::StrutTie;
+  const bool strut = evaluator == tCornerEvaluator::Strut || evaluator == tCornerEvaluator::StrutTie;
+
+  rows[0] = LinkRow(at.A, B, o);
+  rows[1] = LinkRow(at.C, B, o);
+  if (evaluator == tCornerEvaluator::FiveLink || (evaluator == tCornerEvaluator::Strut && terms.SecondLowerJoint))
+    rows[1] = LinkRow(at.C, upright(11), o);
+  if (strut) {
+    StrutRows(upright, at.D, o, rows[2], rows[3]);
+  } else {
+    rows[2] = LinkRow(at.D, E, o);
+    rows[3] = LinkRow(at.F, evaluator == tCornerEvaluator::FiveLink ? upright(12) : E, o);
+  }
+  rows[5] = TireRow(upright, terms, o);
+  if (!onArm) {
+    bool shown = false;
+    const t3Dpoint T = evaluator == tCornerEvaluator::AArack
+                           ? RackInnerEnd(parts, terms, at.A, B, at.C, at.D, E, at.F, fixed, shown)
+                           : SteeringEnd(parts, fixed);
+    rows[4] = LinkRow(T, S, o);
+    t3Dpoint joint;
+    double share = 0.0;
+    if (evaluator == tCornerEvaluator::AArack && LegJoint(terms, upright, joint, share))
+      AddCarriedPoint(rows[4], Direction(T, S), joint, o, -share);
+    return 6;
+  }
+  // The arm's turn moves the toe link's inner end T and the arm's joint, which must stay
+  // level with the upright's (E on the upper arm, B otherwise).
+  tRotateArm& arm = *parts.Arm;
+  const tArmOuterPoints at0 = GetRotatedPoints(arm, Values[6]);
+  const tArmOuterPoints ahead = GetRotatedPoints(arm, Values[6] + kArmTurnStep);
+  const tArmOuterPoints behind = GetRotatedPoints(arm, Values[6] - kArmTurnStep);
+  GetRotatedPoints(arm, Values[6]);  // the arm as the solution left it
+  const t3Dpoint tTurn{(ahead.P3.X - behind.P3.X) / (2.0 * kArmTurnStep),
+                       (ahead.P3.Y - behind.P3.Y) / (2.0 * kArmTurnStep),
+                       (ahead.P3.Z - behind.P3.Z) / (2.0 * kArmTurnStep), 0};
+  rows[4] = LinkRow(at0.P3, S, o);
+  rows[4][6] = -Dot(Direction(at0.P3, S), tTurn);
+  rows[6] = {};
+  AddCarriedPoint(rows[6], {0.0, 0.0, 1.0, 0}, terms.AttachTierod == 2 ? E : B, o, -1.0);
+  rows[6][6] = (ahead.P2.Z - behind.P2.Z) / (2.0 * kArmTurnStep);
+  return 7;
+}
+
+}  // namespace
+
+namespace {
+
+// The sign of the determinant of the first n rows and columns: +1, -1, or 0 when a pivot
+// vanishes. Elimination with partial pivoting; each row exchange turns the sign.
+int DeterminantSign(std::array<tConstraintRow, kMostConstraints>& m, int n) {
+  int sign = 1;
+  for (int k = 0; k < n; ++k) {
+    int pivot = k;
+    for (int r = k + 1; r < n; ++r)
+      if (std::fabs(m[r][k]) > std::fabs(m[pivot][k])) pivot = r;
+    if (!(std::fabs(m[pivot][k]) > kTinyConstraintPivot)) return 0;
+    if (pivot != k) std::swap(m[pivot], m[k]), sign = -sign;
+    if (m[k][k] < 0.0) sign = -sign;
+    for (int r = k + 1; r < n; ++r) {
+      const double factor = m[r][k] / m[k][k];
+      for (int c = k + 1; c < n; ++c) m[r][c] -= factor * m[k][c];
+    }
+  }
+  return sign;
+}
+
+template <class Points>
+int Branch(tCornerEvaluator evaluator, const tSolverArray& Values, const tCornerParts& parts, const tCornerTerms& terms,
+           const tCornerFixedPoints& at, const tCornerFixedPoints* fixed, const Points& upright) {
+  std::array<tConstraintRow, kMostConstraints> rows{};
+  const int n = ConstraintRows(evaluator, Values, parts, terms, at, fixed, upright, rows);
+  return DeterminantSign(rows, n);
+}
+
+}  // namespace
+
+int CornerBranch(tCornerEvaluator evaluator, const tSolverArray& Values, const tCornerParts& parts,
+                 const tCornerTerms& terms, const tCornerFixedPoints* fixed) {
+  const bool onArm = evaluator == tCornerEvaluator::AArearRod || evaluator == tCornerEvaluator::StrutTie;
+  if (!parts.Chassis || !parts.Upright || (onArm ? !parts.Arm : !parts.Steering)) return 0;
+  const tCornerFixedPoints at = fixed ? *fixed : ChassisPoints(*parts.Chassis);
+  const t3Dpart& upright = *parts.Upright;
+  if (upright.HaveLocalPoints && PointsRead(evaluator).back() <= upright.NumberPoints)
+    return Branch(evaluator, Values, parts, terms, at, fixed, tPlacedPoints{upright});
+  return Branch(evaluator, Values, parts, terms, at, fixed, tCheckedPoints{upright});
+}
+
 void SetExternalResults2(tSolverArray& Results, double result1, double result2) {
   Results[0] = result1;
   Results[1] = result2;

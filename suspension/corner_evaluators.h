@@ -72,6 +72,18 @@ bool TakeFixedPoints(tCornerEvaluator evaluator, const tCornerParts& parts, cons
 bool EvaluateCorner(tCornerEvaluator evaluator, tSolverArray& Values, tSolverArray& Output, const tCornerParts& parts,
                     const tCornerTerms& terms, const tCornerFixedPoints* fixed, bool initial);
 
+// The assembly branch of a corner where its upright stands now (placed whole, as a
+// solution leaves it): the sign (+1 or -1) of the determinant of its constraints, each
+// the line along which a member holds the upright (a link, the tie rod, the strut's
+// slide, the tire on the ground) and, for a toe link on an A-arm, how the arm's turn
+// moves its ends. The sign changes only where the corner passes a dead point (a tie rod
+// in line with its steering arm, an arm at the end of its reach), which is where one
+// assembly of the linkage meets another; 0 when the constraints cannot tell (at a dead
+// point, or without the parts). `fixed`: the points taken for the solution that placed
+// it, or null to read them.
+int CornerBranch(tCornerEvaluator evaluator, const tSolverArray& Values, const tCornerParts& parts,
+                 const tCornerTerms& terms, const tCornerFixedPoints* fixed);
+
 // The external goal solver's results: the measured quantities of the solved position.
 void SetExternalResults2(tSolverArray& Results, double result1, double result2);
 void SetExternalResults3(tSolverArray& Results, double result1, double result2, double result3);

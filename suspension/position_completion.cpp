@@ -9,6 +9,7 @@
 #include "core/formatting.h"
 #include "core/numeric_text.h"
 #include "geometry/geometry_record.h"
+#include "suspension/corner_reporting.h"
 #include "suspension/corner_results.h"
 #include "suspension/current_points.h"
 #include "suspension/problem_list.h"
@@ -108,13 +109,41 @@ void MarkWhatDidNotClose(TSuspensionGeometryRecord& g, const tCompletion& comple
     if (!std::isfinite(value)) value = kNoValue;
 }
 
+// The labels that give the position itself (what was asked for, not what was solved).
+bool IsPositionInput(const std::string& label) {
+  static const std::string roll = DegreeLabel("Roll");
+  return label == "Ride" || label == roll || label == "Steering" || label == "Travel";
+}
+
+// Values shown beside a side of the car stand further out than this; nearer the middle
+// stand the values of the whole car.
+constexpr double kSideOfCar = 10.0;
+constexpr std::int32_t kNotApplicable = 99;
+
+// The values store shows no number of a corner that did not close: its values, and
+// those of the whole car (which need both corners), are not applicable; the position's
+// own inputs stay.
+void MarkValuesThatDidNotClose(t3Dvalues& values, const tCompletion& completion) {
+  if (!completion.RightOpen && !completion.LeftOpen) return;
+  for (std::int32_t k = 0; k <= values.NumberValues; ++k) {
+    t3Dvalue& v = values.Values[static_cast<std::size_t>(k)];
+    if (IsPositionInput(v.Label)) continue;
+    // The bar's twist is shown on the right but needs both corners.
+    const bool wholeCar = std::fabs(v.LocateY) <= kSideOfCar || v.Label.starts_with("Twist");
+    const bool open = wholeCar ? true : v.LocateY > 0.0 ? completion.RightOpen : completion.LeftOpen;
+    if (!open) continue;
+    v.Value1 = v.Value2 = v.Value3 = kNoValue;
+    v.Arrows = kNotApplicable;
+  }
+}
+
 void ListResultsVector(TSuspensionGeometryRecord& g) {
   g.tListResults.push_back("O_RivUze  store pResultsVector");
   for (int i = 0; i <= g.nResultsVector; ++i) {
     std::string name = g.tResults ? g.tResults->GetVariableName(i) : std::string();
     if (name.size() < kNameField) name.resize(kNameField, ' ');
     g.tListResults.push_back("Var " + IntegerText(i, 2) + " " + name + "  " +
-                             RealToText10(g.Results_Vector[static_cast<std::size_t>(i)]));
+                             ResultText10(g.Results_Vector[static_cast<std::size_t>(i)]));
   }
 }
 
@@ -135,6 +164,7 @@ void CompletePosition(TSuspensionGeometryRecord& Geo, tKinematicModel& model, co
   for (int i = 0; i < 6 && i < solver.NumberOfVariables(); ++i)
     results[static_cast<std::size_t>(kFirstUnknownIndex + i)] = solver.Values[i];
   MarkWhatDidNotClose(g, completion);
+  if (model.pValues) MarkValuesThatDidNotClose(*model.pValues, completion);
 
   if (completion.StoreResults && completion.Solve_Case < 1 && g.tResults &&
       g.tResults->GetNumberPoints() < g.tResults->GetPointCapacity() - 1)

@@ -88,6 +88,11 @@ platform::Answer tPositionDiagnostics::Ask(const std::string& text, platform::Bu
   return passOn_.Ask(text, buttons, safeAnswer);
 }
 
+platform::Answer tPositionDiagnostics::AskWithDetails(const std::string& text, const std::string& details,
+                                                      platform::Buttons buttons, platform::Answer safeAnswer) {
+  return passOn_.AskWithDetails(text, details, buttons, safeAnswer);
+}
+
 std::string ProblemListText(const tStringList& list) {
   std::string text = "Problems encountered:";
   if (list.empty()) {
@@ -102,15 +107,29 @@ std::string ProblemListText(const tStringList& list) {
   return "O_RivUze  " + text;
 }
 
-void ShowProblemList(const tStringList& list) {
-  platform::ShowMessage(ProblemListText(list));
+namespace {
+
+// A position that failed without saying why (none of its solvers named what could not reach).
+constexpr const char* kUnnamedFailure = "The position could not be solved.";
+
+const std::string& Said(const std::string& sentence) {
+  static const std::string unnamed = kUnnamedFailure;
+  return sentence.empty() ? unnamed : sentence;
+}
+
+}  // namespace
+
+void ShowProblemList(const std::string& sentence, const tStringList& list) {
+  platform::ShowMessageWithDetails(Said(sentence), ProblemListText(list), platform::MessageKind::Warning);
   SolverState.ProblemFlag = true;
 }
 
-bool AskToStopAfterProblems(const tStringList& list) {
+bool AskToStopAfterProblems(const std::string& sentence, const tStringList& list) {
   SolverState.ProblemFlag = true;
-  return platform::AskYesNo(platform::Lines(
-      {ProblemListText(list),
-       "Yes stops the run here; No goes on and lists the problems of the positions still to come without a message.",
-       "Do you want to STOP the run?"}));
+  return platform::AskYesNoWithDetails(
+      platform::Lines({Said(sentence),
+                       "Yes stops the run here; No goes on and keeps what the positions still to come cannot "
+                       "solve without a message.",
+                       "Do you want to STOP the run?"}),
+      ProblemListText(list));
 }

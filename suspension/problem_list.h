@@ -67,6 +67,8 @@ public:
   explicit tPositionDiagnostics(tProblemLog& log);
   void Show(platform::MessageKind kind, const std::string& text) override;
   platform::Answer Ask(const std::string& text, platform::Buttons buttons, platform::Answer safeAnswer) override;
+  platform::Answer AskWithDetails(const std::string& text, const std::string& details, platform::Buttons buttons,
+                                  platform::Answer safeAnswer) override;
 
 private:
   tProblemLog& log_;
@@ -74,11 +76,12 @@ private:
   platform::ScopedMessageRoute route_;
 };
 
-// The text of a problem list as one message shows it: its first ten lines (or that none
+// The text of a problem list as its details show it: its first ten lines (or that none
 // are listed).
 std::string ProblemListText(const tStringList& list);
-// Shows the list in one message and sets the solver's problem flag.
-void ShowProblemList(const tStringList& list);
-// The same message, after a failed position of a run that has more to go, asking
-// whether to stop the run; false goes on. Sets the solver's problem flag.
-bool AskToStopAfterProblems(const tStringList& list);
+// Shows a failed position in one box: its plain sentence (why it did not close, where),
+// with the problem list behind it as the details. Sets the solver's problem flag.
+void ShowProblemList(const std::string& sentence, const tStringList& list);
+// The same box, after a failed position of a run that has more to go, asking whether to
+// stop the run; false goes on. Sets the solver's problem flag.
+bool AskToStopAfterProblems(const std::string& sentence, const tStringList& list);

@@ -20,6 +20,7 @@
 #include "suspension/corner_model.h"
 #include "suspension/model_disposal.h"
 #include "suspension/model_preparation.h"
+#include "suspension/position_failure.h"
 #include "suspension/problem_list.h"
 #include "suspension/run_positions.h"
 #include "suspension/solve_position.h"
@@ -441,11 +442,14 @@ void tRun::ReportFailedPosition(bool moreToCome) {
     SolverState.ProblemFlag = true;
     return;
   }
+  std::string sentence = g_.Model ? FailureSentence(g_.Model->Failure) : std::string();
+  if (sentence.empty() && External())
+    sentence = "The solve for " + g_.ExternalSolutionName + " did not reach its goals.";
   if (!moreToCome) {
-    ShowProblemList(g_.tListProblem);
+    ShowProblemList(sentence, g_.tListProblem);
     return;
   }
-  if (AskToStopAfterProblems(g_.tListProblem)) {
+  if (AskToStopAfterProblems(sentence, g_.tListProblem)) {
     stopped_ = true;
   } else {
     problemBoxes_ = false;

@@ -12,28 +12,20 @@
 #include "suspension/corner_model.h"
 #include "suspension/corner_solution.h"
 #include "suspension/current_points.h"
+#include "suspension/pass_placement.h"
+#include "suspension/position_failure.h"
 #include "suspension/position_completion.h"
 #include "suspension/position_results.h"
 #include "suspension/problem_list.h"
 #include "suspension/run_driver.h"
 #include "suspension/solver_extensions.h"
+#include "suspension/solver_outcome.h"
 #include "suspension/solver_state.h"
 
 namespace {
 
 constexpr double kLinearStep = 0.1, kAngularStep = 0.5;
 constexpr int kWattsRepetitions = 6;
-constexpr int kRightSide = 1, kLeftSide = 2;
-
-// The shifts of local points 0 to 4 that a part-position record gives.
-PartShiftTable Shifts(const tPartPosition& position) {
-  PartShiftTable table;
-  for (std::size_t i = 0; i < table.Shift.size(); ++i) {
-    const std::size_t k = kPartPositionShifts + 3 * i;
-    table.Shift[i] = {position.Values[k], position.Values[k + 1], position.Values[k + 2]};
-  }
-  return table;
-}
 
 // Every solution of the call starts from the design position.
 void StartSolvers(TSuspensionGeometryRecord& g) {
@@ -62,48 +54,10 @@ void SetGoals(TSuspensionGeometryRecord& g, tKinematicModel& model) {
   SetCornerGoals(g, model);
 }
 
-// A pitman arm turns about its axis (rack points 2 and 3, carried with the chassis) by
-// the steering input, and its two tie-rod ends become the rack parts' points 0. Without
-// its jig (the preparation said why) the tie-rod ends ride with the chassis unturned:
-// false.
-bool TurnPitmanArm(TSuspensionGeometryRecord& g, tKinematicModel& model, const tPartPlacement& body) {
-  const PartShiftTable shifts = Shifts(g.PartPositionRight);
-  model.pSteeringRackR->MovePart(body, kRightSide, shifts);
-  model.pSteeringRackL->MovePart(body, kRightSide, shifts);
-  if (!g.Have_PitmanArm) return false;
-  TurnPitmanArmJig(g, *model.pSteeringRackR, *model.pSteeringRackL);
-  return true;
-}
-
-// The chassis at the pass's ride, rolled and pitched, and the steering input on it;
-// false when the input could not be applied.
-bool PlaceChassisAndSteering(TSuspensionGeometryRecord& g, tKinematicModel& model, double ride) {
-  const tPartPlacement body{0.0, 0.0, ride, 0.0, -g.Current_Pitch, -g.Current_Roll};
-  model.pChassisR->MovePart(body, kRightSide, Shifts(g.PartPositionRight));
-  model.pChassisL->MovePart(body, kLeftSide, Shifts(g.PartPositionLeft));
-  bool steered = true;
-  if (g.PitmanArm_Type) {
-    steered = TurnPitmanArm(g, model, body);
-  } else {
-    // The rack slides along the line through its inner end and the point outboard of it.
-    const int inner = g.SolidAxle_Steer ? 15 : 4;
-    PlacePointAlongLine(*model.pChassisR, inner, 5, *model.pSteeringRackR, g.Steer_Posit);
-    PlacePointAlongLine(*model.pChassisL, inner, 5, *model.pSteeringRackL, -g.Steer_Posit);
-  }
-  JoinPartsAtMidpoint(*model.pSteeringRackR, *model.pSteeringRackL);
-  // Parts that ride with the chassis (without its pitch) start where it puts them.
-  const tPartPlacement riding{0.0, 0.0, ride, 0.0, 0.0, -g.Current_Roll};
-  const bool dragLink = HasDragLinkSolver(g);
-  for (t3Dpart* part : {model.pRearaxleR.get(), model.pRearaxleL.get(), model.pSteerL.get(), model.pSteerR.get(),
-                        dragLink ? model.pDraglink.get() : nullptr})
-    if (part) part->MovePart(riding);
-  return steered || g.Steer_Posit == 0.0;
-}
-
-void SetCornerError(TSuspensionGeometryRecord& g, bool right) {
-  const tDifferenceMatrix& solver = right ? g.tSolverRight : g.tSolverLeft;
+// A corner that did not close: its code, and the line the picture shows for it.
+void SetCornerError(TSuspensionGeometryRecord& g, const tPositionFailure& failure, bool right) {
   (right ? g.ErrorCodeRight : g.ErrorCodeLeft) = 1;
-  (right ? g.ErrorMessageRight : g.ErrorMessageLeft) = solver.ResultMessage();
+  (right ? g.ErrorMessageRight : g.ErrorMessageLeft) = CornerFailureLine(failure, right ? 0 : 1);
 }
 
 void ShowUprightZeroPoint(const tKinematicModel& model) {
@@ -125,6 +79,7 @@ bool PositionIsNumber(const TSuspensionGeometryRecord& g) {
 void SolveGeometry(TSuspensionGeometryRecord& Geo, bool& FirstTime, bool& Problem, const tSolveRequest& request) {
   auto& g = Geo;
   Problem = false;
+  if (g.Model) g.Model->Failure.Clear();
   tProblemLog log;
   log.Start(g.tListProblem, request.Listing);
   // What the routines of the position show goes to its problem list: the run decides
@@ -149,6 +104,8 @@ void SolveGeometry(TSuspensionGeometryRecord& Geo, bool& FirstTime, bool& Proble
                                               : std::string("O_RivUze  SolveGeometry  the position is not a number"));
     Problem = true;
     completion.Unsolved = true;
+    model.Failure.Other = model.NotANumberPoint >= 0 ? "A design point is not a number: no position can be solved"
+                                                     : "The position is not a number";
     CompletePosition(g, model, completion, Problem, log);
     log.Finish();
     return;
@@ -164,6 +121,12 @@ void SolveGeometry(TSuspensionGeometryRecord& Geo, bool& FirstTime, bool& Proble
 
   // A trial thrown out of range is shown once a position for each corner.
   bool rangeShown[2] = {false, false};
+  tPositionFailure& failure = model.Failure;
+  // Where the position is, said with what failed there.
+  const auto failed = [&](const char* other) {
+    if (other) failure.Other = other;
+    if (failure.Where.empty()) failure.Where = PositionWhere(g);
+  };
   const double step = DisplayOptions.DerivativeStep;
   for (int pass = g.DoDerivativePass ? 1 : 2; pass <= 2; ++pass) {
     const bool finalPass = pass == 2;
@@ -176,27 +139,44 @@ void SolveGeometry(TSuspensionGeometryRecord& Geo, bool& FirstTime, bool& Proble
       if (!PlaceChassisAndSteering(g, model, ride) && finalPass && bigLoop == 1) {
         log.AddProblem("O_RivUze  SolveGeometry  Have_PitmanArm is false: the steering input is not applied");
         Problem = true;
+        failed("The pitman arm has no jig: the steering input is not applied");
       }
       // The corners hang on the drag link: one that did not close leaves them open too.
-      if (HasDragLinkSolver(g) && SolveDragLink(g, model, log))
-        Problem = completion.RightOpen = completion.LeftOpen = true;
+      bool dragLinkOpen = false;
+      if (HasDragLinkSolver(g) && SolveDragLink(g, model, log)) {
+        Problem = completion.RightOpen = completion.LeftOpen = dragLinkOpen = true;
+        failed("The drag link cannot reach");
+      }
       if (g.RearAxle_Type) {
-        if (SolveRearAxle(g, model, {ride, bigLoop, pass}, request.Listing, log))
+        if (SolveRearAxle(g, model, {ride, bigLoop, pass}, request.Listing, log)) {
           Problem = completion.RightOpen = completion.LeftOpen = true;
-      } else {
+          const tDifferenceMatrix& axle = g.tSolverRearaxle;
+          failed(axle.Failed() || !SolutionIsNumber(axle) ? "The rear axle cannot reach"
+                                                          : "The rear axle could not be placed as its points describe it");
+        }
+      } else if (!dragLinkOpen) {
         for (const tSide side : {tSide::Right, tSide::Left}) {
           const bool right = side == tSide::Right;
-          if (!SolveCorner(g, model, side, ride, request.Listing, rangeShown[right ? 0 : 1], log)) continue;
-          Problem = true;
-          (right ? completion.RightOpen : completion.LeftOpen) = true;
-          SetCornerError(g, right);
+          bool& open = right ? completion.RightOpen : completion.LeftOpen;
+          // A corner that did not close in the base pass has no rates to give: it stays open.
+          if (open) continue;
+          const char* member = nullptr;
+          if (!SolveCorner(g, model, side, ride, request.Listing, rangeShown[right ? 0 : 1], log, member)) continue;
+          Problem = open = true;
+          failure.CornerMember[right ? 0 : 1] = member;
+          failed(nullptr);
+          SetCornerError(g, failure, right);
         }
       }
       if (Problem && request.Solve_Case >= kFirstSetupSolveCase) ShowUprightZeroPoint(model);
-      if (PlaceDependentParts(g, model, log)) Problem = true;
+      if (PlaceDependentParts(g, model, log)) {
+        Problem = true;
+        if (!failure.Failed()) failed("A member could not be placed");
+      }
       DerivePositionResults(g, model, {finalPass, request.Listing, bigLoop});
     }
   }
   CompletePosition(g, model, completion, Problem, log);
+  if (Problem && !failure.Failed()) failed("A part did not keep its shape");
   log.Finish();
 }

@@ -15,6 +15,8 @@
 #include "body/rigid_part.h"
 #include "body/values_store.h"
 #include "body/vehicle_assembly.h"
+#include "suspension/corner_poses.h"
+#include "suspension/position_failure.h"
 #include "suspension/solid_slots.h"
 #include "suspension/static_equilibrium.h"
 
@@ -56,6 +58,12 @@ struct tKinematicModel {
   // The first design point that is not a number when the model was built (-1: none). Its
   // parts refused the point, so no position of the model can be solved.
   int NotANumberPoint = -1;
+
+  // The poses the corners last reached on their design branches, where the next position
+  // starts from.
+  tCornerPoses CornerPoses;
+  // Why the last position solved did not close (nothing when it did).
+  tPositionFailure Failure;
 };
 
 // Index of a side: the right corner and its parts first.

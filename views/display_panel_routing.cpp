@@ -4,14 +4,28 @@
 #include <string>
 
 #include "geometry/geometry_record.h"
+#include "suspension/position_failure.h"
+#include "suspension/solver_model.h"
+#include "views/panel_layout.h"
 #include "views/force_panels.h"
 #include "views/springing_panels.h"
 #include "views/steer_plan_panels.h"
 #include "views/steering_axis_panels.h"
 
+namespace {
+constexpr int kLastPanel = 14;
+}  // namespace
+
 void SpecialDisplayPanel(const tPanelFile& file, int display, platform::Canvas& box) {
   const auto& record = file.Record;
   const int a = file.Number;
+  // A position that did not close gives a panel no number: its file's row says why.
+  if (record.Model && record.Model->Failure.Failed() && display >= 1 && display <= kLastPanel) {
+    SetFileColor(box, a);
+    box.TextOut(2, a * RowPitch(box) + 2, FailureSentence(record.Model->Failure));
+    EndPanel(box);
+    return;
+  }
   switch (display) {
     case 1: SketchCamber(record, a, box); break;
     case 2: SketchCaster(record, a, box); break;

@@ -32,8 +32,8 @@ void EndPanel(platform::Canvas& box) {
   box.pen.color = platform::colors::Black;
 }
 
-std::string Fixed7x1(double value) { return FixedPointText(value, 7, 1); }
-std::string Fixed7x3(double value) { return FixedPointText(value, 7, 3); }
+std::string Fixed7x1(double value) { return ResultText(value, 7, 1); }
+std::string Fixed7x3(double value) { return ResultText(value, 7, 3); }
 
 double ResultEntry(const TSuspensionGeometryRecord& record, int k) {
   const auto& results = record.Results_Vector;

@@ -29,7 +29,7 @@ void SetFileColor(platform::Canvas& box, int a);
 // Every panel ends with pen width 1 and a black pen.
 void EndPanel(platform::Canvas& box);
 
-// A real in 7 characters with 1 or with 3 decimals.
+// A real in 7 characters with 1 or with 3 decimals; a value not computed shows "N/A".
 std::string Fixed7x1(double value);
 std::string Fixed7x3(double value);
 

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "body/vehicle_assembly.h"
 #include "core/color_of_number.h"
@@ -11,6 +12,7 @@
 #include "core/view_plots.h"
 #include "geometry/geometry_record.h"
 #include "platform/messages.h"
+#include "suspension/position_failure.h"
 #include "suspension/solver_model.h"
 #include "views/load_transfer_explanation.h"
 #include "views/sketch_settings.h"
@@ -18,12 +20,37 @@
 
 namespace {
 
+// The colour number of what did not close (red), and the points a corner carries with
+// its upright (right numbers; the left ones are 100 more): the joints, the tie rod's
+// outer end, the hub and the tire's contact, the spring and damper on its arm.
+constexpr std::int32_t kFailureColour = 4;
+constexpr int kCornerCarried[] = {2, 5, 7, 8, 10, 11, 12, 13, 28, 62};
+
 // The line sketch of the part groups, through the assembly; a call with a point that is
 // not a number is left out, so no wild pixel reaches the canvas.
 class tPartSketch {
 public:
   tPartSketch(const TSuspensionGeometryRecord& g, const t3Dbody& body, platform::Canvas& canvas)
-      : g_(g), body_(body), canvas_(canvas) {}
+      : g_(g), body_(body), canvas_(canvas) {
+    if (g.Model)
+      for (const int side : {0, 1}) open_[side] = g.Model->Failure.CornerMember[static_cast<std::size_t>(side)] != nullptr;
+  }
+
+  // A member that a corner which did not close carries is drawn in the failure colour.
+  std::int32_t Colour(std::int32_t colour, std::initializer_list<int> points) const {
+    for (const int n : points) {
+      const int side = n >= 100 && n < 200 ? 1 : 0;
+      if (!open_[side]) continue;
+      for (const int carried : kCornerCarried)
+        if (n % 100 == carried) return kFailureColour;
+    }
+    return colour;
+  }
+  tSketchItem Item(const tSketchItem& item, std::initializer_list<int> points) const {
+    tSketchItem tinted = item;
+    tinted.Colour = Colour(item.Colour, points);
+    return tinted;
+  }
 
   t3Dpoint P(int n) const {
     const tGeoPoint& p = g_.CurrentPoints[static_cast<std::size_t>(n)];
@@ -37,7 +64,7 @@ public:
 
   void Member(int a, int b, double width, std::int32_t style, const tSketchItem& item) const {
     const t3Dpoint pa = P(a), pb = P(b);
-    if (Ok({pa, pb})) body_.SketchMember(pa, pb, width, style, item.Colour, item.Solid(), canvas_);
+    if (Ok({pa, pb})) body_.SketchMember(pa, pb, width, style, Colour(item.Colour, {a, b}), item.Solid(), canvas_);
   }
   void Quad(int a, int b, int c, int d, std::int32_t colour) const {
     const t3Dpoint p1 = P(a), p2 = P(b), p3 = P(c), p4 = P(d);
@@ -45,7 +72,7 @@ public:
   }
   void Rod(int a, int b, std::int32_t kind, std::int32_t colour) const {
     const t3Dpoint pa = P(a), pb = P(b);
-    if (Ok({pa, pb})) body_.SketchRod(pa, pb, kind, colour, canvas_);
+    if (Ok({pa, pb})) body_.SketchRod(pa, pb, kind, Colour(colour, {a, b}), canvas_);
   }
   void ToGround(int a, std::int32_t colour) const {
     if (Ok({P(a)})) body_.SketchPointToGround(P(a), colour, canvas_);
@@ -64,15 +91,15 @@ public:
   static bool Ok(const tWheelSketch& w) { return Ok({w.HubCenter, w.HubExtend, w.Contact}); }
   void Tire(int h, const tSketchItem& tire, const tSketchItem& rim) const {
     const tWheelSketch w = Wheel(h);
-    if (Ok(w)) body_.SketchTire(w, tire.Colour, rim.Colour, tire.Solid(), canvas_);
+    if (Ok(w)) body_.SketchTire(w, Colour(tire.Colour, {h}), Colour(rim.Colour, {h}), tire.Solid(), canvas_);
   }
   void SideMarker(int h, std::int32_t colour) const {
     const tWheelSketch w = Wheel(h);
-    if (Ok(w)) body_.SketchSideMarker(w, colour, canvas_);
+    if (Ok(w)) body_.SketchSideMarker(w, Colour(colour, {h}), canvas_);
   }
   void Bracket(int h, const t3Dpoint& lower, const t3Dpoint& upper, const t3Dpoint& arm, std::int32_t colour) const {
     const tWheelSketch w = Wheel(h);
-    if (Ok(w) && Ok({lower, upper, arm})) body_.SketchBracket(w, lower, upper, arm, colour, canvas_);
+    if (Ok(w) && Ok({lower, upper, arm})) body_.SketchBracket(w, lower, upper, arm, Colour(colour, {h}), canvas_);
   }
   void BentLink(int a, int b, int reference, double size, std::int32_t colour) const {
     const t3Dpoint pa = P(a), pb = P(b), pc = P(reference);
@@ -90,20 +117,31 @@ public:
   const TSuspensionGeometryRecord& g_;
   const t3Dbody& body_;
   platform::Canvas& canvas_;
+  bool open_[2] = {false, false};
 };
 
+// What did not close in the last solution, above the picture: one plain line for each
+// corner that did not close ("Left tie rod cannot reach at steer 5.000"), the solver's
+// error text for anything else.
 void DrawErrorTexts(const TSuspensionGeometryRecord& g, const tPlotBox& box, platform::Canvas& canvas) {
-  if (g.ErrorCodeRight <= 0 && g.ErrorCodeLeft <= 0) return;
+  std::vector<std::string> lines;
+  const tPositionFailure* failure = g.Model ? &g.Model->Failure : nullptr;
+  const auto corner = [&](int side) { return failure && failure->CornerMember[static_cast<std::size_t>(side)]; };
+  const bool right = g.ErrorCodeRight > 0, left = g.ErrorCodeLeft > 0;
+  if (right)
+    lines.push_back(corner(0) ? g.ErrorMessageRight
+                              : "ERROR " + std::to_string(g.ErrorCodeRight) + " Right: " + g.ErrorMessageRight);
+  if (left) {
+    if (corner(1)) lines.push_back(g.ErrorMessageLeft);
+    else if (right) lines.push_back("ERROR " + std::to_string(g.ErrorCodeLeft) + " Left:  " + g.ErrorMessageLeft);
+    else lines.push_back("ERROR Left " + std::to_string(g.ErrorCodeLeft) + "  " + g.ErrorMessageLeft);
+  }
+  if (lines.empty() && failure && failure->Other) lines.push_back(FailureSentence(*failure));
+  if (lines.empty()) return;
   const int x = (box.LeftX + box.RightX) / 2 - canvas.TextWidth("Error X");
   canvas.brush.color = ColorOfNumber(14);
-  if (g.ErrorCodeRight > 0) {
-    canvas.TextOut(x, 2, "ERROR " + std::to_string(g.ErrorCodeRight) + " Right: " + g.ErrorMessageRight);
-    if (g.ErrorCodeLeft > 0)
-      canvas.TextOut(x, canvas.TextHeight("X") + 4,
-                     "ERROR " + std::to_string(g.ErrorCodeLeft) + " Left:  " + g.ErrorMessageLeft);
-  } else {
-    canvas.TextOut(x, 2, "ERROR Left " + std::to_string(g.ErrorCodeLeft) + "  " + g.ErrorMessageLeft);
-  }
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    canvas.TextOut(x, i == 0 ? 2 : canvas.TextHeight("X") + 4, lines[i]);
   canvas.brush.color = platform::colors::White;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -90,6 +91,43 @@ void DrawParts(const TSuspensionGeometryRecord& g, t3Dbody& body, platform::Canv
   for (std::int32_t i = 0; i <= body.NumberParts; ++i) DrawPart(g, body, i, canvas);
 }
 
+// The colour number of a corner that did not close (red).
+constexpr std::int32_t kFailureColour = 4;
+
+// A part the corner of that side carries with its upright: the upright, its arms and the
+// members on them.
+bool CarriedByOpenCorner(const tKinematicModel& model, const t3Dpart* part) {
+  const tPositionFailure& failure = model.Failure;
+  const auto side = [&](bool right, std::initializer_list<const tPartSlot*> slots) {
+    if (!failure.CornerMember[right ? 0 : 1]) return false;
+    for (const tPartSlot* slot : slots)
+      if (slot->get() == part) return true;
+    return false;
+  };
+  return side(true, {&model.pUprightR, &model.pUpperR, &model.pLowerR, &model.pSpringR, &model.pShockR,
+                     &model.pHalfsR}) ||
+         side(false, {&model.pUprightL, &model.pUpperL, &model.pLowerL, &model.pSpringL, &model.pShockL,
+                      &model.pHalfsL});
+}
+
+// The solved parts, a corner that did not close in the failure colour.
+void DrawSolvedParts(const TSuspensionGeometryRecord& g, const tKinematicModel& model, t3Dbody& body,
+                     const t3DviewPlotSettings& view, platform::Canvas& canvas) {
+  if (!model.Failure.Failed()) {
+    DrawParts(g, body, canvas);
+    return;
+  }
+  t3DviewPlotSettings failed = view;
+  failed.PartColor = kFailureColour;
+  failed.UsePartColor = true;
+  for (std::int32_t i = 0; i <= body.NumberParts; ++i) {
+    const bool open = CarriedByOpenCorner(model, body.Parts[static_cast<std::size_t>(i)]);
+    if (open) body.Set3DviewPlot(failed);
+    DrawPart(g, body, i, canvas);
+    if (open) body.Set3DviewPlot(view);
+  }
+}
+
 // Before a motion is computed: the design position, each part in a colour of its own.
 void DrawStaticAssembly(TSuspensionGeometryRecord& g, const tSolidModelDrawing& d, int width, int height,
                         platform::Canvas& canvas) {
@@ -121,7 +159,7 @@ void DrawWireViews(const TSuspensionGeometryRecord& g, tKinematicModel& model, s
   if (model.pVehicle) {
     view.UsePartColor = options.pByFile;
     model.pVehicle->Set3DviewPlot(view);
-    DrawParts(g, *model.pVehicle, canvas);
+    DrawSolvedParts(g, model, *model.pVehicle, view, canvas);
     model.pVehicle->DrawAxisTriad(canvas);
     model.pVehicle->DrawViewDirections(canvas);
   }

@@ -25,7 +25,7 @@ constexpr int kBarAxis = 33, kBarMidPoint = 34, kBarBlade = 35;
 
 constexpr char kForceTemplate[] = "X,XXX.X";
 
-std::string Trimmed10(double value) { return RealToTrimmedText10(value); }
+std::string Trimmed10(double value) { return ResultTrimmedText10(value); }
 
 // Under the velocity-ratio setting the bar panels show and use wheel travel per bar travel.
 double BarRatio(const TSuspensionGeometryRecord& record, int entry) {

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "core/formatting.h"
+#include "core/trace.h"
 #include "geometry/geometry_record.h"
 #include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
@@ -221,17 +222,14 @@ bool tFilePreparation::FrontStep(int mode) {
   return true;
 }
 
-// The two messages of a preparation that finds mode 0; on Yes keyboard control is set.
-void AskForKeyboardControl(tMainWindowHooks& hooks) {
+// A preparation that finds mode 0 (editing put the compute state aside and nothing took
+// it back) goes on in the mode editing put aside, the keyboard when that was none: a user
+// has nothing to answer about the program's own state. The trace keeps what was found.
+void TakeBackComputeMode(tMainWindowHooks& hooks) {
   auto& c = MainWindowState.Compute;
-  platform::ShowMessage(platform::Lines({"GEOprepareCompute has ODD values", "CurrentCompute " + N(c.CurrentCompute),
-                                         "DefaultCompute " + N(c.DefaultCompute),
-                                         "CurrentCompCheck " + N(c.CurrentCompCheck)}));
-  if (!platform::AskYesNo(platform::Lines({"The CurrentCompute value is ZERO, which is undefined",
-                                           "This is a programming error",
-                                           "Would you like KEYBOARD control (set Ride and Roll)?"})))
-    return;
-  c.CurrentCompute = c.DefaultCompute = c.CurrentCompCheck = 1;
+  Trace("RazOvuva  GEOprepareCompute  CurrentCompute 0 taken back to " + N(c.SavedComputeState.Mode));
+  const int mode = c.SavedComputeState.Mode >= 1 ? c.SavedComputeState.Mode : 1;
+  c.CurrentCompute = c.DefaultCompute = c.CurrentCompCheck = mode;
   hooks.PrepareMenus();
 }
 
@@ -253,23 +251,25 @@ bool GEOprepareCompute(tMainWindowHooks& hooks) {
   auto& c = st.Compute;
   st.TraceList.clear();
   bool goOn = true, setupDecision = false;
+  if (c.CurrentCompute == 0 && (st.nGeoFiles >= 1 || st.nRearFiles >= 1)) TakeBackComputeMode(hooks);
+  // Before any mode is chosen (start-up, -1) there is nothing to prepare, and nothing to say.
+  const bool chosen = c.CurrentCompute >= 0;
   for (int p = 1; p <= st.nGeoFiles; ++p) {
     tFilePreparation file(st.GeoFile(p).Geometry(), p, goOn, setupDecision);
-    if (c.CurrentCompute == 0) AskForKeyboardControl(hooks);
-    if (!file.FrontStep(c.CurrentCompute))
+    if (!file.FrontStep(c.CurrentCompute) && chosen)
       platform::ShowMessage("RazOvuva  GEOprepareCompute  CurrentCompute=" + N(c.CurrentCompute) + " FRONT undefined.");
   }
   for (int p = 1; p <= st.nRearFiles; ++p) {
     tFilePreparation file(st.RearFile(p).Geometry(), p, goOn, setupDecision);
-    if (!file.RearStep(c.CurrentCompute))
+    if (!file.RearStep(c.CurrentCompute) && chosen)
       platform::ShowMessage("RazOvuva  GEOprepareCompute: Rear  CurrentCompute=" + N(c.CurrentCompute) +
                             " REAR undefined.");
   }
   const std::string label = ComputeModeLabel(c.CurrentCompute);
-  if (label.empty())
-    platform::ShowMessage("RazOvuva  GEOprepareCompute  CurrentCompute=" + N(c.CurrentCompute) + " ProblemLabel NYI");
-  else
+  if (!label.empty())
     hooks.SetProblemLabel(label);
+  else if (chosen)
+    platform::ShowMessage("RazOvuva  GEOprepareCompute  CurrentCompute=" + N(c.CurrentCompute) + " ProblemLabel NYI");
   c.PreviousCompute = c.CurrentCompute;
   return goOn;
 }

@@ -157,9 +157,11 @@ void ComputeIterationMenuClick(tMainWindowHooks& hooks, const std::function<void
   Trace("RazOvuva/Compute/Ride iteration");
   if (st.Iteration.Mode < 2) {
     platform::ShowMessage(
-        "RazOvuva:  You must select the Iterations you wish before running them.\r\n"
+        "You must select the Iterations you wish before running them.\r\n"
         "The selection is done in the Geometry Control Dialog.");
     if (openControlDialog) openControlDialog();
+    // The dialog closed without a choice: there is nothing to run, and that was said.
+    if (st.Iteration.Mode < 2) return;
   }
   st.ShowProgressBar = true;
   hooks.PrepareForm(4);

@@ -69,8 +69,9 @@ void RestoreUndoPoints(int nFile, int editNumber, tMainWindowHooks& hooks) {
 void UndoEditButtonClick(tMainWindowHooks& hooks) {
   auto& panel = EditPanelState;
   const int row = panel.RowVariable[0];
+  // Before any edit there is no row to put back: said plainly, not as the row's number.
   if (row < 1 || row > kEditRows) {
-    platform::ShowMessage("RazOvuva  UndoButton has invalid EditUndoVariable=" + std::to_string(row));
+    platform::ShowMessage("No point has been edited yet: there is nothing to undo.");
     return;
   }
   auto& st = MainWindowState;

@@ -307,8 +307,8 @@ std::vector<std::string> DataPanelLines(int yVariable) {
     for (int f = 1; f <= st.nGeoFiles; ++f) head += "  File_" + N(f) + "   ";
   lines.push_back(head);
   for (int p = 0; p <= st.CurrentDataLast; ++p) {
-    std::string line = RealToText10(PointValue(1, p, st.DataGraphXVariable));
-    for (int f = 1; f <= st.nGeoFiles; ++f) line += " " + RealToText10(PointValue(f, p, yVariable));
+    std::string line = ResultText10(PointValue(1, p, st.DataGraphXVariable));
+    for (int f = 1; f <= st.nGeoFiles; ++f) line += " " + ResultText10(PointValue(f, p, yVariable));
     lines.push_back(line);
   }
   return lines;
@@ -322,10 +322,10 @@ std::vector<std::string> AllDataPanelsLines() {
       head += VariableName(1, st.DataGraphVariables[static_cast<std::size_t>(g - 1)]) + "_" + N(f) + "   ";
   std::vector<std::string> lines{head};
   for (int p = 0; p <= st.CurrentDataLast; ++p) {
-    std::string line = RealToText10(PointValue(1, p, st.DataGraphXVariable));
+    std::string line = ResultText10(PointValue(1, p, st.DataGraphXVariable));
     for (int g = 1; g <= st.CurrentDataPanels; ++g)
       for (int f = 1; f <= st.nGeoFiles; ++f)
-        line += " " + RealToText10(PointValue(f, p, st.DataGraphVariables[static_cast<std::size_t>(g - 1)]));
+        line += " " + ResultText10(PointValue(f, p, st.DataGraphVariables[static_cast<std::size_t>(g - 1)]));
     lines.push_back(line);
   }
   return lines;

@@ -4,7 +4,7 @@
 // the file's colour, over points 0 to CurrentDataLast of each file's results. Scales are
 // automatic (stored into the graph's record at each draw, so that freezing keeps the
 // last range) or kept; a value the solver could not compute (-99) is left out of the
-// curve and the scale. The same data can be listed as text.
+// curve and the scale. The same data can be listed as text, such a value as "N/A".
 // Diagnostics of a draw go to the trace list, never into a box: drawing runs on paints.
 
 #include <string>

@@ -28,6 +28,7 @@ void SayOnce(const std::string& text) {
 }
 
 constexpr double kNotANumberCell = -33.0;
+constexpr double kNotComputedCell = -99.0;  // a cell that shows "N/A"
 constexpr int kLabelWidth = 20, kCellWidth = 10;
 
 std::string N(long long value) { return std::to_string(value); }
@@ -87,7 +88,13 @@ bool SpecialValue(int file, int code, double& value) {
   }
 }
 
-// The value cell of a used column; empty when its file is not open or holds no value.
+// A value and its difference from file 1's: "N/A" when either was not computed.
+std::string DifferenceCell(double value, double base) {
+  return IsNoValue(value) || IsNoValue(base) ? ResultText10(kNoValue) : RealToText10(value - base);
+}
+
+// The value cell of a used column; empty when its file is not open or holds no value,
+// "N/A" for a value the solution did not compute.
 std::string ValueCell(const TableEntry& entry) {
   const auto& st = MainWindowState;
   const int f = entry.File;
@@ -104,29 +111,29 @@ std::string ValueCell(const TableEntry& entry) {
     const int side = code >= 101 ? 1 : 0;
     const int k = code % 100;
     const bool known = (code >= 1 && code <= 4) || (code >= 101 && code <= 104);
-    return RealToText10(known ? Record(f).Measured.Clearance[side][static_cast<std::size_t>(k - 1)] : kNoValue);
+    return ResultText10(known ? Record(f).Measured.Clearance[side][static_cast<std::size_t>(k - 1)] : kNoValue);
   }
   if (entry.Item < 900) {
     const std::optional<double> value = LastResult(f, entry.Item);
     if (!value) return {};
-    if (!difference) return RealToText10(*value);
+    if (!difference) return ResultText10(*value);
     const std::optional<double> base = LastResult(1, entry.Item);
-    return base ? RealToText10(*value - *base) : std::string();
+    return base ? DifferenceCell(*value, *base) : std::string();
   }
   if ((entry.Item == 900 || entry.Item == 901) && !ProgramOptions.ToeSpan)
     SayOnce("This table calls for Steer/ToeSpan but the program is using degrees.");
   double value = kNoValue;
   if (!SpecialValue(f, entry.Item, value)) {
     SayOnce("GEOcomputeTable  VectorValue is " + N(entry.Item));
-    return RealToText10(kNoValue);
+    return ResultText10(kNoValue);
   }
   // The map's values are the same for every file: there is nothing to subtract.
   if (difference && !IsMapCode(entry.Item)) {
     double base = kNoValue;
     SpecialValue(1, entry.Item, base);
-    value -= base;
+    return DifferenceCell(value, base);
   }
-  return RealToText10(value);
+  return ResultText10(value);
 }
 
 std::string TableTitle() {
@@ -321,8 +328,11 @@ tZepRealDataArray TableDataArray() {
   std::vector<double> vector(columns.size());
   for (int row = t.Entries(); row >= 1; --row) {
     for (std::size_t k = 0; k < columns.size(); ++k) {
+      const std::string& cell = t.Cell(columns[k], row);
       double value = kNotANumberCell;
-      if (!TextToReal(t.Cell(columns[k], row), value)) value = kNotANumberCell;
+      // A value the solution did not compute stays one for the graphs.
+      if (TrimBlanks(cell) == "N/A") value = kNotComputedCell;
+      else if (!TextToReal(cell, value)) value = kNotANumberCell;
       vector[k] = value;
     }
     array.StoreNextVector(vector);

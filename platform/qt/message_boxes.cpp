@@ -31,13 +31,22 @@ QMessageBox::StandardButton ButtonOf(Answer answer) {
 
 }  // namespace
 
-void MessageBoxHandler::Show(MessageKind kind, const std::string& text) {
+void MessageBoxHandler::Show(MessageKind kind, const std::string& text) { ShowWithDetails(kind, text, ""); }
+
+Answer MessageBoxHandler::Ask(const std::string& text, Buttons buttons, Answer safeAnswer) {
+  return AskWithDetails(text, "", buttons, safeAnswer);
+}
+
+void MessageBoxHandler::ShowWithDetails(MessageKind kind, const std::string& text, const std::string& details) {
   QMessageBox box(IconOf(kind), QString("Tarvix3"), QString::fromStdString(text),
                   QMessageBox::Ok, QApplication::activeWindow());
+  // The box's own Details button shows them, and hides them again.
+  if (!details.empty()) box.setDetailedText(QString::fromStdString(details));
   ShowModal(box);
 }
 
-Answer MessageBoxHandler::Ask(const std::string& text, Buttons buttons, Answer safeAnswer) {
+Answer MessageBoxHandler::AskWithDetails(const std::string& text, const std::string& details, Buttons buttons,
+                                         Answer safeAnswer) {
   QMessageBox::StandardButtons standard =
       buttons == Buttons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Yes | QMessageBox::No;
   if (buttons == Buttons::YesNoCancel) standard |= QMessageBox::Cancel;
@@ -45,6 +54,7 @@ Answer MessageBoxHandler::Ask(const std::string& text, Buttons buttons, Answer s
   QMessageBox box(QMessageBox::Question, QString("Tarvix3"), QString::fromStdString(text),
                   standard, QApplication::activeWindow());
   box.setDefaultButton(ButtonOf(safeAnswer));
+  if (!details.empty()) box.setDetailedText(QString::fromStdString(details));
   switch (ShowModal(box)) {
     case QMessageBox::Ok: return Answer::Ok;
     case QMessageBox::Yes: return Answer::Yes;

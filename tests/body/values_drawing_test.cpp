@@ -208,7 +208,7 @@ TEST_F(ValuesDrawing, WildPlacesAreDrawnAndListedWithoutOverflow) {
   Draw();
   EXPECT_EQ(store.Values[0].ScreenX, 200 + 100000000);
   EXPECT_EQ(store.Values[1].ScreenX, 200);
-  EXPECT_EQ(canvas.Texts().back(), "     nan");
+  EXPECT_EQ(canvas.Texts().back(), "     N/A");  // a value that is not a number is none
   options.vRotate = true;
   view.ViewScale = std::numeric_limits<double>::infinity();
   Draw();

@@ -94,6 +94,31 @@ TEST(DifferenceMatrix, LinearSystemIsSolvedByTheFirstStep) {
   solver.Done();
 }
 
+// A problem next to the last one solved is started on the last derivatives: no new
+// derivative pass, the same answer. Before any matrix is inverted there are none to keep.
+TEST(DifferenceMatrix, ANeighbouringProblemKeepsTheLastDerivatives) {
+  IterationSetting limit(50);
+  tDifferenceMatrix solver;
+  solver.Init(2, true, 5.0E-10, false, "Circle");
+  EXPECT_FALSE(solver.KeepDerivatives());
+  const Model circle = [](const Values& v, Values& r) {
+    r[0] = v[0] * v[0] + v[1] * v[1];
+    r[1] = v[0] - v[1];
+  };
+  Start(solver, {1.3, 0.8}, {2.0, 0.0}, 0.001);
+  const int first = Solve(solver, circle);
+  // The next goals a little further out, from where the last solution stands.
+  const Values start = solver.Values;
+  Start(solver, {start[0], start[1]}, {2.02, 0.0}, 0.001);
+  ASSERT_TRUE(solver.KeepDerivatives());
+  const int kept = Solve(solver, circle);
+  EXPECT_LT(kept, first);
+  EXPECT_FALSE(solver.Failed());
+  EXPECT_NEAR(solver.Values[0], std::sqrt(1.01), 1e-9);
+  EXPECT_NEAR(solver.Values[1], std::sqrt(1.01), 1e-9);
+  solver.Done();
+}
+
 TEST(DifferenceMatrix, OneVariableFollowsTheChordWithItsFixedSlope) {
   IterationSetting limit(50);
   tDifferenceMatrix solver;

@@ -63,6 +63,25 @@ TEST(Formatting, TrimmedFormsAndFixedPointText) {
   EXPECT_EQ(FixedPointText(1234.56789, 12, 5), "  1234.56789");
 }
 
+// A result not computed (-99, or not a number) shows "N/A" in the field a number would
+// fill; every other value shows as the number formatters write it.
+TEST(Formatting, ResultsNotComputedShowNotApplicableInTheirField) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (const double none : {-99.0, nan, std::numeric_limits<double>::infinity()}) {
+    EXPECT_TRUE(IsNoValue(none));
+    EXPECT_EQ(ResultText10(none), "       N/A");
+    EXPECT_EQ(ResultText(none, 7, 3), "    N/A");
+    EXPECT_EQ(ResultTrimmedText10(none), "N/A");
+    EXPECT_EQ(ResultText(none, 2, 1), "N/A");
+  }
+  for (const double value : {0.0, -98.999, 99.0, 1234.5678, -1e12}) {
+    EXPECT_FALSE(IsNoValue(value));
+    EXPECT_EQ(ResultText10(value), RealToText10(value));
+    EXPECT_EQ(ResultText(value, 7, 3), FixedPointText(value, 7, 3));
+    EXPECT_EQ(ResultTrimmedText10(value), RealToTrimmedText10(value));
+  }
+}
+
 TEST(Formatting, NonFiniteValuesDoNotCrash) {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();

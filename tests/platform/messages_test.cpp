@@ -123,3 +123,36 @@ TEST(Messages, MessageBoxHandlerMapsButtonsToAnswers) {
   EXPECT_EQ(handler.Ask("Save?", Buttons::YesNoCancel, Answer::No), Answer::Cancel);
   EXPECT_EQ(seenText, "Save?");
 }
+
+// A text with details: the box keeps them behind its Details button, a script records
+// them, a gathering shows them with the texts it gathered, and a handler without a place
+// for them shows the text alone.
+TEST(Messages, DetailsStayBehindTheText) {
+  {
+    ScopedScriptedMessages script({Answer::Yes});
+    ShowMessageWithDetails("Left tie rod cannot reach.", "the list", MessageKind::Warning);
+    EXPECT_TRUE(AskYesNoWithDetails("Stop?", "the list again"));
+    EXPECT_EQ(script->Texts(), (std::vector<std::string>{"Left tie rod cannot reach.", "Stop?"}));
+    EXPECT_EQ(script->log[0].details, "the list");
+    EXPECT_EQ(script->log[1].details, "the list again");
+
+    InOneBox([] { ShowMessageWithDetails("gathered", "behind"); });
+    EXPECT_EQ(script->log.back().text, "gathered");
+    EXPECT_EQ(script->log.back().details, "behind");
+
+    KeepingTexts keeping;
+    {
+      ScopedMessageRoute route(keeping);
+      ShowMessageWithDetails("alone", "dropped");
+    }
+    EXPECT_EQ(keeping.texts, std::vector<std::string>{"alone"});
+  }
+  MessageBoxHandler handler;
+  std::string details;
+  ScopedModalRunner runner([&](QDialog& dialog) {
+    details = dynamic_cast<QMessageBox&>(dialog).detailedText().toStdString();
+    return static_cast<int>(QMessageBox::Ok);
+  });
+  handler.ShowWithDetails(MessageKind::Warning, "text", "inside");
+  EXPECT_EQ(details, "inside");
+}

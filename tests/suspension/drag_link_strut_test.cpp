@@ -119,30 +119,30 @@ TEST(StrutSolution, UpperPointsOffTheStrutTopArePutOnItOnce) {
   EXPECT_TRUE(g.GeometryChanged);
 }
 
-TEST(ProblemListDisplay, ShowsTenLinesTheRestCountedAndTheLength) {
+// The box of a failed position says why in one sentence; the list is its details: the
+// first ten lines, the rest counted, and the length.
+TEST(ProblemListDisplay, ShowsTheSentenceWithTenLinesTheRestCountedAndTheLengthBehindIt) {
+  const std::string br = platform::kLineBreak;
+  std::string body = "Problems encountered:";
+  for (int i = 0; i < 10; ++i) body += br + "line " + std::to_string(i);
+  body += br + "2other problems not listed.";
   const struct {
+    std::string sentence;
     int lines;
-    std::string expected;
+    std::string shown, details;
   } cases[] = {
-      {0, "O_RivUze  Problems encountered:" + std::string(platform::kLineBreak) + "No problems listed."},
-      {12, ""},
+      {"", 0, "The position could not be solved.", "O_RivUze  Problems encountered:" + br + "No problems listed."},
+      {"Left tie rod cannot reach at steer 5.000.", 12, "Left tie rod cannot reach at steer 5.000.",
+       "O_RivUze  " + body + "  LENGTH is " + std::to_string(body.size())},
   };
   for (const auto& c : cases) {
     platform::ScopedScriptedMessages script;
     tStringList list;
     for (int i = 0; i < c.lines; ++i) list.push_back("line " + std::to_string(i));
-    ShowProblemList(list);
+    ShowProblemList(c.sentence, list);
     ASSERT_EQ(script->Messages().size(), 1u);
-    const std::string text = script->Messages()[0];
-    if (!c.expected.empty()) {
-      EXPECT_EQ(text, c.expected);
-      continue;
-    }
-    const std::string br = platform::kLineBreak;
-    std::string body = "Problems encountered:";
-    for (int i = 0; i < 10; ++i) body += br + "line " + std::to_string(i);
-    body += br + "2other problems not listed.";
-    EXPECT_EQ(text, "O_RivUze  " + body + "  LENGTH is " + std::to_string(body.size()));
+    EXPECT_EQ(script->log[0].text, c.shown);
+    EXPECT_EQ(script->log[0].details, c.details);
   }
 }
 

@@ -51,16 +51,18 @@ TEST(FailedPositions, UnreachablePositionShowsOneMessageAndStoresNoValue) {
   tSolvedCar car(kCar);
   car.g().Current_Ride = 10.0;
   car.Compute(1);
-  // The range checks, solver reports and placements of the position are in its list.
+  // One box: what cannot reach and where, with the position's list behind it.
   ASSERT_EQ(car.script->log.size(), 1u);
-  EXPECT_THAT(car.script->log[0].text, StartsWith("O_RivUze  Problems encountered:"));
+  EXPECT_EQ(car.script->log[0].text, "Right upper A-arm and left upper A-arm cannot reach at ride 10.000.");
+  EXPECT_THAT(car.script->log[0].details, StartsWith("O_RivUze  Problems encountered:"));
   EXPECT_THAT(car.g().tListProblem, Contains(StartsWith("pSolverRight ")));
-  EXPECT_THAT(car.g().tListProblem, Contains(StartsWith("O_3body  pParts.RangeCheck out-of-range")));
-  // Each corner's trial out of range is reported once in the position.
+  EXPECT_THAT(car.g().tListProblem, Contains(StartsWith("pSolverLeft ")));
+  // The corners were walked up to where their arms end: the trials on the way, thrown
+  // out of range or not, are not the position's.
   const auto& list = car.g().tListProblem;
   EXPECT_EQ(std::count_if(list.begin(), list.end(),
                           [](const std::string& line) { return line.starts_with("O_RivUze  EvalAArack/"); }),
-            2);
+            0);
   const std::vector<double> stored = car.Stored(0);
   EXPECT_EQ(stored[kRide], 10.0);
   for (std::size_t k = kCamberR; k < stored.size(); ++k) EXPECT_EQ(stored[k], -99.0) << k;
@@ -105,8 +107,9 @@ TEST(FailedPositions, ASweepAsksOnceToStopOrGoOnWithoutMessages) {
     car.Compute(2);
     ASSERT_EQ(car.script->log.size(), 1u) << ::testing::PrintToString(car.script->Texts());
     EXPECT_TRUE(car.script->log[0].isQuestion);
-    EXPECT_THAT(car.script->log[0].text, StartsWith("O_RivUze  Problems encountered:"));
+    EXPECT_THAT(car.script->log[0].text, StartsWith("Right upper A-arm and left upper A-arm cannot reach at ride 10.000."));
     EXPECT_TRUE(car.script->log[0].text.ends_with("Do you want to STOP the run?"));
+    EXPECT_THAT(car.script->log[0].details, StartsWith("O_RivUze  Problems encountered:"));
     EXPECT_TRUE(SolverState.ProblemFlag);
     // Stopped, the run keeps the positions up to the first that failed; going on, it
     // stores every position, those that failed without values.

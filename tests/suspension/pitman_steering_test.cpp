@@ -133,7 +133,9 @@ TEST(PitmanArmSteering, PointsThatMakeNoJigAreToldOnceAndTheCarSolvesUnsteered) 
     EXPECT_TRUE(car.Solve(1, 1.5, 12));
     EXPECT_THAT(car.ProblemLines(), ::testing::Contains(::testing::HasSubstr("Have_PitmanArm is false")));
     for (const int slot : {kSteerR, kSteerL}) EXPECT_NEAR(car.g().Results_Vector[slot], unsteered[slot], 1e-9);
-    for (const std::string& text : car.script->Messages())
-      EXPECT_THAT(text, ::testing::HasSubstr("Problems encountered"));
+    const std::vector<std::string> shown = car.script->Messages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0],
+              "The pitman arm has no jig: the steering input is not applied at ride 1.000, roll 1.500, steer 12.000.");
   }
 }

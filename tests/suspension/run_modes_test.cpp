@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -157,12 +158,23 @@ TEST(RunModes, PathRunNeedsAnOpenPath) {
   EXPECT_THAT(StoredValues(car, kRide), ElementsAre(-1, 0, 1));
 }
 
+namespace {
+
+// Each position starts from the pose before it, so a repeated one ends on the same pose
+// by another last step: the values agree to the last digits a pose holds.
+void ExpectSameValues(const std::vector<double>& a, const std::vector<double>& b) {
+  ASSERT_EQ(a.size(), b.size());
+  for (std::size_t i = 0; i < a.size(); ++i) EXPECT_NEAR(a[i], b[i], 1e-9 * std::max(1.0, std::fabs(b[i]))) << i;
+}
+
+}  // namespace
+
 TEST(RunModes, SinglePositionsAppendToTheResults) {
   tSolvedCar car(kCar);
   car.Compute(1);
   car.Compute(1);
   EXPECT_EQ(car.StoredPositions(), 2);
-  EXPECT_EQ(car.Stored(0), car.Stored(1));
+  ExpectSameValues(car.Stored(0), car.Stored(1));
 }
 
 TEST(RunModes, ComputeCasesMapToRunModesAndSolveCases) {
@@ -209,7 +221,7 @@ TEST(RunModes, ModelIsKeptForTheSameCaseAndReleasedWhenBuiltAnew) {
   car.Compute(2);
   const std::vector<double> last = car.Stored(1);
   car.Compute(2);
-  EXPECT_EQ(car.Stored(1), last);
+  ExpectSameValues(car.Stored(1), last);
   const std::weak_ptr<tKinematicModel> model = car.g().Model;
   car.unit.Done();
   EXPECT_TRUE(model.expired()) << "closing the file releases its model";

@@ -204,13 +204,15 @@ TEST(SolidAxleSolution, GeometryTheAxleCannotFollowIsListed) {
     EXPECT_TRUE(car.Solve(c.position.ride, c.position.roll, c.position.steer));
     EXPECT_THAT(::testing::PrintToString(car.ProblemLines()), HasSubstr(c.line));
     // However often its evaluations meet it, the axle's notice is listed with each pass
-    // (and where it was first said), and the position shows one message: its problem list.
+    // (and where it was first said), and the position shows one message: what failed,
+    // with its problem list behind it.
     const std::vector<std::string>& listed = car.g().tListProblem;
     const auto notice = [&](const std::string& text) { return text.find(c.line) != std::string::npos; };
     EXPECT_LE(std::count_if(listed.begin(), listed.end(), notice), 3);
     const std::vector<std::string> shown = car.script->Messages();
     ASSERT_EQ(shown.size(), 1u) << ::testing::PrintToString(shown);
-    EXPECT_THAT(shown[0], ::testing::StartsWith("O_RivUze  Problems encountered:"));
+    EXPECT_THAT(shown[0], ::testing::StartsWith("The rear axle c"));
+    EXPECT_THAT(car.script->log[0].details, ::testing::StartsWith("O_RivUze  Problems encountered:"));
   }
 }
 

@@ -211,11 +211,13 @@ TEST(SolvedPositions, SweepDownAndBackGivesTheSameResultsAtTheSameRide) {
   car.g().Ride_Start = -2, car.g().Ride_Finish = 2, car.g().Ride_Delta = 1;
   car.Compute(2);
   ASSERT_EQ(car.StoredPositions(), 7);
-  // Rides 0, -1, -2, -1, 0, 1, 2.
+  // Rides 0, -1, -2, -1, 0, 1, 2: each reached from another neighbour on the way back.
   for (const auto& [down, up] : {std::pair{0, 4}, {1, 3}}) {
     const std::vector<double> a = car.Stored(down), b = car.Stored(up);
     EXPECT_EQ(a[0], b[0]);
-    for (std::size_t i = 0; i < a.size(); ++i) EXPECT_NEAR(a[i], b[i], 1e-7) << "result " << i;
+    // Relative beyond 1: the Ackermann value is a million where the wheels barely steer.
+    for (std::size_t i = 0; i < a.size(); ++i)
+      EXPECT_NEAR(a[i], b[i], 1e-9 * std::max(1.0, std::fabs(b[i]))) << "result " << i;
   }
 }
 

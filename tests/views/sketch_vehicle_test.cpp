@@ -210,6 +210,28 @@ TEST_F(SketchVehicleTest, ErrorTextsOfTheLastSolution) {
   }
 }
 
+// A corner that did not close: one plain line names it above the picture, and what it
+// carries (tire, upright, spring and damper) is drawn red, the rest as before.
+TEST_F(SketchVehicleTest, ACornerThatDidNotCloseIsNamedAndDrawnInTheFailureColour) {
+  SetView(kRear);
+  for (tSketchItem* item : {&SketchSettings.Ground, &SketchSettings.Tire, &SketchSettings.Rim, &SketchSettings.Upright,
+                            &SketchSettings.Spring, &SketchSettings.Shock, &SketchSettings.Bar, &SketchSettings.Chassis})
+    *item = {1, 1};
+  const auto redCalls = [&](RecordingCanvas& canvas) {
+    return std::count_if(canvas.calls.begin(), canvas.calls.end(),
+                         [](const std::string& call) { return call.find("pen=255,0,0") != std::string::npos; });
+  };
+  RecordingCanvas closed(kLeft + kWidth, kTop + kHeight);
+  Sketch(closed);
+  EXPECT_EQ(redCalls(closed), 0);
+
+  EXPECT_TRUE(car.Solve(0, 0, 4.8));
+  RecordingCanvas open(kLeft + kWidth, kTop + kHeight);
+  Sketch(open);
+  EXPECT_THAT(open.Texts(), Contains("Left tie rod cannot reach at steer 4.800"));
+  EXPECT_GT(redCalls(open), 0);
+}
+
 TEST_F(SketchVehicleTest, LineRoofIsReportedOnceAndTurnedOff) {
   SetView(kRear);
   SketchSettings.Roof = {2, 6};

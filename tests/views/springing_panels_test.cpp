@@ -100,7 +100,7 @@ TEST_F(SpringingPanels, MissingMotionRatioIsWrittenButPlacesNoSpring) {
   record.Results_Vector[19] = -99.0;
   RecordingCanvas box(kBoxWidth, kBoxHeight);
   SketchWheelRate(record, solved, 1, 1, box);
-  EXPECT_THAT(TextsAt(box, 2, kLower + 15), ElementsAre("  -99.0"));
+  EXPECT_THAT(TextsAt(box, 2, kLower + 15), ElementsAre("    N/A"));
   EXPECT_TRUE(LinesWithin(box, 0));
 }
 
@@ -128,7 +128,7 @@ TEST_F(SpringingPanels, MissingDeflectionDrawsAnUndeflectedTyre) {
   RecordingCanvas box(kBoxWidth, kBoxHeight);
   SketchTireLoad(record, solved, 1, box);
   EXPECT_THAT(box.calls, Contains(HasSubstr(LineCall(155, 84, 155, 24))));
-  EXPECT_THAT(TextsAt(box, kBoxWidth - 8 * kCharWidth - 2, kBoxHeight - 5 * (kTextHeight + 2)), ElementsAre("-99.000"));
+  EXPECT_THAT(TextsAt(box, kBoxWidth - 8 * kCharWidth - 2, kBoxHeight - 5 * (kTextHeight + 2)), ElementsAre("    N/A"));
   EXPECT_TRUE(LinesWithin(box, 0));
 }
 
@@ -161,7 +161,7 @@ TEST_F(SpringingPanels, SwaybarLoadsFollowRateTwistAndRatioSetting) {
       {true, 250, 1.5, 1, "  250.0", "1.333", "1.250", "  -52.4", "   49.1"},
       {false, 0.0005, 1.5, 3, " None", "0.750", "0.800", "    0.0", "    0.0"},
       // A twist that was not computed gives no loads.
-      {false, 250, -99, 1, "  250.0", "0.750", "0.800", "  -99.0", "  -99.0"},
+      {false, 250, -99, 1, "  250.0", "0.750", "0.800", "    N/A", "    N/A"},
   };
   for (const tCase& c : cases) {
     SCOPED_TRACE(c.rateText);
@@ -177,7 +177,7 @@ TEST_F(SpringingPanels, SwaybarLoadsFollowRateTwistAndRatioSetting) {
     EXPECT_THAT(TextsAt(box, kRight, kLower + 15), ElementsAre(c.loadRight));
     const auto twist = TextsAt(box, kRight / 2, 30);
     if (c.openFiles <= 1)
-      EXPECT_THAT(twist, ElementsAre(RealToTrimmedText10(c.twist) + " Twist"));
+      EXPECT_THAT(twist, ElementsAre(ResultTrimmedText10(c.twist) + " Twist"));
     else
       EXPECT_THAT(twist, IsEmpty());
   }

@@ -61,7 +61,7 @@ TEST_F(SteeringAxisPanels, MissingCamberIsWrittenAndKeepsTheLineWithinItsLength)
   record.Results_Vector[4] = -99.0;
   RecordingCanvas box(kBoxWidth, kBoxHeight);
   SketchCamber(record, 1, box);
-  EXPECT_THAT(TextsAt(box, 2, kTextHeight + 2), ElementsAre("-99.000"));
+  EXPECT_THAT(TextsAt(box, 2, kTextHeight + 2), ElementsAre("    N/A"));
   EXPECT_THAT(TextsAt(box, kRightColumn, kTextHeight + 2), ElementsAre("999.000"));
   // Two lines, neither running further across than its length of 96.
   EXPECT_THAT(box.CallsOf("LineTo"), SizeIs(2));

@@ -263,3 +263,22 @@ TEST_F(ComputeMenuTest, EveryComputeItemRunsOrIsDisabledWithItsReason) {
   EXPECT_GT(waiting, 0);
   EXPECT_TRUE(window->UnknownNames().empty()) << *window->UnknownNames().begin();
 }
+
+// Iterations asked for before any is chosen, the control dialogs closed with Escape and
+// then the file edited and computed: the user is told once what to do, and no box speaks
+// of the program's own state.
+TEST_F(ComputeMenuTest, IterationsBeforeAnyIsChosenThenAnEditShowNoInternalBox) {
+  auto window = OpenCar();
+  MainWindowState.Iteration.Mode = -1;
+  ScopedFormScript script([](QDialog& dialog) { dialog.reject(); });
+  Run(*window, "ComputeIterationMenu");
+  // The control dialog, and no iteration after it.
+  EXPECT_EQ(script.Shown(), std::vector<std::string>{"Geometry2controlForm"});
+  Run(*window, "UtilityGeometry2dialog");
+  Run(*window, "FilesEditOneMenu");
+  Click(*window, "ComputeButton");
+  const std::vector<std::string> texts = messages->Texts();
+  ASSERT_EQ(texts.size(), 1u) << ::testing::PrintToString(texts);
+  EXPECT_THAT(texts[0], ::testing::StartsWith("You must select the Iterations you wish before running them."));
+  EXPECT_EQ(MainWindowState.Compute.CurrentCompute, 1);
+}

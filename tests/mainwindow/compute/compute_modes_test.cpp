@@ -128,6 +128,24 @@ TEST_F(ComputeModesTest, ModesWithoutAFrontStepOnlyReportAndWriteNothing) {
   EXPECT_EQ(c.PreviousCompute, 4);
 }
 
+// Editing puts the compute state aside with mode 0; a preparation that finds it goes on
+// in the mode put aside, and one before any mode was chosen (-1) has nothing to say.
+TEST_F(ComputeModesTest, NoModeOrTheEditingModeIsPreparedWithoutABox) {
+  c.SavedComputeState.Mode = 11;
+  c.CurrentCompute = 0;
+  c.Ride = 1.5;
+  EXPECT_TRUE(GEOprepareCompute(hooks));
+  EXPECT_EQ(c.CurrentCompute, 11);
+  EXPECT_EQ(Record(1).Solve1, 1.5);
+  c.SavedComputeState.Mode = 0;
+  c.CurrentCompute = 0;
+  EXPECT_TRUE(GEOprepareCompute(hooks));
+  EXPECT_EQ(c.CurrentCompute, 1);
+  c.CurrentCompute = -1;
+  EXPECT_TRUE(GEOprepareCompute(hooks));
+  EXPECT_TRUE(messages->log.empty()) << ::testing::PrintToString(messages->Texts());
+}
+
 TEST_F(ComputeModesTest, ASetupChangeReachesTheFilesItsSelectorNames) {
   c.CurrentCompute = 1;
   c.SetupChangesRight.Values[0] = 0.25, c.SetupChangesRight.Flag = true, c.SetupChangesRight.Count = 1;
@@ -211,7 +229,8 @@ TEST_F(ComputeModesTest, ZeroClearsThePositionAndLeavesTheClearanceModeForTheKey
   const tCase cases[] = {{1, 1, ""},
                          {14, 1, ""},
                          {17, 17, "The current option solves for the toesteer angle of the right wheel."},
-                         {0, 0, "ZeroButtonCLick leaves CurrentCompute=0"}};
+                         // Editing's mode 0 goes back to the mode it put aside (none: the keyboard).
+                         {0, 1, ""}};
   for (const tCase& test : cases) {
     c.CurrentCompute = test.mode;
     c.Ride = 1.0, c.Roll = 2.0, c.Pitch = 3.0, c.Steer = 4.0, c.RightSteerTarget = 5.0, c.RearRide = 6.0;

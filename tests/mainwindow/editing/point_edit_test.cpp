@@ -191,11 +191,13 @@ TEST_F(PointEditTest, UndoPutsTheEditedPointAndItsTwinBackBitForBit) {
   EXPECT_EQ(G().Track_Loaded, track);
 }
 
-TEST_F(PointEditTest, UndoWithoutAnEditedRowSaysSo) {
+TEST_F(PointEditTest, UndoWithoutAnEditedRowSaysSoPlainly) {
   Open("double_aarm_front.gem");
   Select(1);
+  const auto before = G().Points;
   UndoEditButtonClick(*this);
-  EXPECT_EQ(messages->Messages(), std::vector<std::string>{"RazOvuva  UndoButton has invalid EditUndoVariable=-1"});
+  EXPECT_EQ(messages->Messages(), std::vector<std::string>{"No point has been edited yet: there is nothing to undo."});
+  EXPECT_EQ(G().Points, before);
 }
 
 TEST_F(PointEditTest, ASaveAfterAnEditAndAReloadGiveTheEditedValue) {

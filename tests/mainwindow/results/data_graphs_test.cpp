@@ -170,4 +170,15 @@ TEST_F(DataGraphsTest, TheListingsHoldEveryPointOfTheSweepForEachFile) {
   EXPECT_EQ(all[3], "     1.000      1.000      2.000");
 }
 
+TEST_F(DataGraphsTest, TheListingsShowNotApplicableWhereAValueWasNotComputed) {
+  OpenFiles(2);
+  Store(1, {{kRide, 0.0}, {kCamberRight, -99.0}});
+  Store(2, {{kRide, 0.0}, {kCamberRight, 1.5}});
+  MainWindowState.CurrentDataLast = 0;
+  const std::vector<std::string> lines = DataPanelLines(kCamberRight);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[2], "     0.000        N/A      1.500");
+  EXPECT_EQ(AllDataPanelsLines().back(), "     0.000        N/A      1.500");
+}
+
 }  // namespace

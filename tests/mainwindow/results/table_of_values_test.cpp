@@ -43,7 +43,7 @@ TEST_F(TableOfValuesTest, EachKindOfColumnShowsItsValueAndAColumnOfAClosedFileOn
   EXPECT_EQ(TableOfValues.ColumnCount, 8);
   const std::pair<int, std::string> expected[] = {{1, "     1.500"}, {2, "     1.500"}, {3, "     0.500"},
                                                   {4, "     7.250"}, {5, "     0.750"}, {6, ""},
-                                                  {7, "   -99.000"}};
+                                                  {7, "       N/A"}};
   for (const auto& [column, value] : expected) {
     EXPECT_EQ(Cell(column, 0), TableLayouts.StandardTable[column].Name) << column;
     EXPECT_EQ(Cell(column, 1), value) << column;
@@ -151,6 +151,27 @@ TEST_F(TableOfValuesTest, TheDataArrayHoldsEachUsedColumnOldestFirstWithEmptyCel
   EXPECT_DOUBLE_EQ(array.GetVectorValue(1, 0), 2.0);
   EXPECT_DOUBLE_EQ(array.GetVectorValue(1, 1), -33.0);
   EXPECT_NE(array.GetVariableName(0), array.GetVariableName(1));
+}
+
+// A position that did not close stores no value: its cells, and differences with them,
+// say so, and the graphs of the table get no number for them either.
+TEST_F(TableOfValuesTest, AValueNotComputedShowsNotApplicableAndStaysOneForTheGraphs) {
+  OpenFiles(2);
+  SetColumn(1, {.Item = kCamberRight, .Name = "Camber"});
+  SetColumn(2, {.Item = kCamberRight, .File = 2, .Difference = true, .Name = "d File 2"});
+  Store(1, {{kCamberRight, -99.0}});
+  Store(2, {{kCamberRight, 2.5}});
+  RefreshTable();
+  EXPECT_EQ(Cell(1, 1), "       N/A");
+  EXPECT_EQ(Cell(2, 1), "       N/A");
+  Store(1, {{kCamberRight, 1.0}});
+  GEOcomputeTable();
+  EXPECT_EQ(Cell(1, 1), "     1.000");
+  EXPECT_EQ(Cell(2, 1), "     1.500");
+  tZepRealDataArray array = TableDataArray();
+  ASSERT_EQ(array.GetNumberPoints(), 1);
+  EXPECT_DOUBLE_EQ(array.GetVectorValue(0, 0), -99.0);
+  EXPECT_DOUBLE_EQ(array.GetVectorValue(1, 0), 1.0);
 }
 
 TEST_F(TableOfValuesTest, ANamedPositionLabelsTheNewestEntry) {
