@@ -22,6 +22,7 @@
 #include "mainwindow/solved_vehicle_drawing.h"
 #include "core/trace.h"
 #include "dataanalysis/forms/map_analysis_dialog_install.h"
+#include "dataanalysis/forms/zep_window_install.h"
 #include "platform/messages.h"
 #include "platform/qt/message_boxes.h"
 #include "suspension/report_hooks.h"
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
   InstallSetupForms();
   InstallRearAxleSetupForm();
   InstallMapAnalysisDialog();
+  InstallZepWindow();
   // The loaded file's printouts and reports come from the layers above it.
   InstallPrintoutHooks();
   InstallSuspensionReportHooks();
