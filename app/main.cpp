@@ -22,6 +22,10 @@
 #include "jigs/jig_point_edits.h"
 #include "mainwindow/compute/solved_vehicle_drawing.h"
 #include "mainwindow/forms/main_form.h"
+#include "core/trace.h"
+#include "dataanalysis/forms/map_analysis_dialog_install.h"
+#include "dataanalysis/forms/zep_window_install.h"
+#include "mainwindow/compute/solved_vehicle_drawing.h"
 #include "platform/messages.h"
 #include "platform/qt/message_boxes.h"
 #include "suspension/report_hooks.h"
@@ -98,6 +102,7 @@ int main(int argc, char** argv) {
   InstallSetupForms();
   InstallRearAxleSetupForm();
   InstallMapAnalysisDialog();
+  InstallZepWindow();
   // The loaded file's printouts and reports come from the layers above it.
   InstallPrintoutHooks();
   InstallSuspensionReportHooks();

@@ -69,6 +69,7 @@ struct tZepPlotInfo {
   bool SwapAxes = false;
   std::int32_t ClampMode = 0;
   std::int32_t WidthMode = 0;
+  std::int32_t PlotColumns = 0;  // pixel columns (rows with swapped axes) of the plot
   std::int32_t ColorVariable = -1;
   double ColorThreshold = 0.0;
   tColorValue HighColor = 255;
@@ -145,6 +146,10 @@ struct tRealDataArray {
   double InterpolateVectorPoint = 0.0;
   bool SuppressSearchMessage = false;
   bool LargeFileWarning = true;
+  // A plain line of many more points than the plot has pixel columns is drawn as each
+  // column's first, lowest, highest and last point: the same pixels, a fraction of the
+  // segments. Off: every point is drawn (the tests compare the two).
+  bool ColumnExtremes = true;
   std::int32_t MaximumLink = 0;  // index of the last page
   bool LinkArrays = false;
   std::shared_ptr<tMinMaxInfo> pMinMaxInfo;
@@ -220,6 +225,9 @@ struct tRealDataArray {
   void SetPlotStyle(std::int32_t colorVariable, tColorValue highColor, double colorThreshold, tColorValue lowColor,
                     bool colorByValue);
   void DrawZepPlot(std::int32_t element, platform::Canvas& canvas);
+  // SetZepPlot and DrawZepPlot of each request in turn, the curves of many points in one
+  // pass over the points (the plot window is the last request's afterwards).
+  void DrawZepPlots(std::span<const tZepPlotRequest> requests, platform::Canvas& canvas);
   static void NextPlotColor(tColorValue& color);
   void SetDrawForward(bool value) { bDrawForward = value; }
   void SetRideRollLabels(bool value) { RideRollLabels = value; }
@@ -250,6 +258,7 @@ struct tRealDataArray {
 
 protected:
   friend class tZepPlotDrawer;
+  friend class tZepColumnSweep;
 
   // Records a block in the allocation list. The account exists once the program has
   // started it; arrays made before that (tools, tests) keep no account.

@@ -1,32 +1,28 @@
 // Drawing one element of a data array against its X axis, and the pixel positions
-// of points for the cursors.
+// of points for the cursors. A value stored as "no value" is never drawn: the line
+// breaks there.
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "core/data_array.h"
+#include "core/data_array_plotting.h"
 #include "core/formatting.h"
 #include "core/trace.h"
 #include "platform/canvas.h"
 #include "platform/messages.h"
 
+using data_array_plotting::PixelOf;
+
 namespace {
 
 constexpr int kLabelGap = 4;
 constexpr double kSameRideRoll = 0.001;  // two ride or roll values this close are the same
-constexpr int kMaximumFilter = 10;
 constexpr double kCursorLimit = 32000.0;
 constexpr tColorValue kClampColor = 1;
 constexpr tColorValue kRed = 255, kGreen = 32768, kBlack = 0;
-
-// Pixels from reals: nearest integer, halves to even. Values far off any surface are
-// held at a bound so that the conversion stays defined.
-int PixelOf(double value) {
-  if (std::isnan(value)) return 0;
-  constexpr double kBound = 1e9;
-  return static_cast<int>(std::nearbyint(std::clamp(value, -kBound, kBound)));
-}
 
 // Range for the scaling: an empty or reversed range becomes 0.02 wide about its midpoint.
 void Widen(double& minimum, double& maximum) {
@@ -69,6 +65,7 @@ void tRealDataArray::SetZepPlot(const tZepPlotRequest& r, platform::Canvas& canv
   info.SwapAxes = r.SwapAxes;
   info.ClampMode = r.ClampMode;
   info.WidthMode = r.WidthMode;
+  info.PlotColumns = std::abs(r.SwapAxes ? r.Y2 - r.Y1 : r.X2 - r.X1) + 1;
   info.PlotColor = r.PlotColor;
   info.ConnectDotsOpt = r.ConnectDotsOpt;
   info.FilterFactor = r.FilterFactor;
@@ -132,8 +129,12 @@ public:
         std::max<std::int64_t>(std::int64_t{array_.StartPoint} - f, array_.FirstPoint));
     const auto last = static_cast<std::int32_t>(
         std::min<std::int64_t>(std::int64_t{array_.FinishPoint} + f, array_.NumberPoints));
-    if (array_.FirstPoint >= 0)
+    if (array_.FirstPoint >= 0 && data_array_plotting::CanDrawByColumns(array_, info_, std::int64_t{last} - first + 1)) {
+      const data_array_plotting::tColumnCurve curve{info_, element, first, last};
+      tZepColumnSweep::Draw(array_, {&curve, 1}, canvas_);
+    } else if (array_.FirstPoint >= 0) {
       for (std::int32_t p = first; p <= last; ++p) DrawPoint(p, element);
+    }
     if (array_.RideRollLabels && run_.started) {
       FinishRun(false);
       DrawRollLines(first, last, element);
@@ -171,6 +172,10 @@ private:
     }
     const double ride = ValueOf(0);
     if (array_.RideRollLabels) NoteRide(ride);
+    if (y == data_array_plotting::MissingValueOf(array_, element)) {
+      joined_ = false;
+      return;
+    }
     if (!Filter(x, y)) {
       joined_ = false;
       return;
@@ -236,23 +241,7 @@ private:
     joined_ = true;
   }
 
-  // Running mean over 2F + 1 points, drawn at the X of the window's centre. False
-  // while the window is still filling.
-  bool Filter(double& x, double& y) {
-    const std::int32_t f = info_.FilterFactor;
-    if (f < 1 || f > kMaximumFilter) return true;
-    const int n = 2 * f + 1;
-    if (filled_ == n) sum_ -= windowY_[static_cast<std::size_t>(next_)];
-    else ++filled_;
-    windowY_[static_cast<std::size_t>(next_)] = y;
-    windowX_[static_cast<std::size_t>(next_)] = x;
-    sum_ += y;
-    next_ = (next_ + 1) % n;
-    if (filled_ < n) return false;
-    y = sum_ / n;
-    x = windowX_[static_cast<std::size_t>((next_ + f) % n)];  // F steps before the newest
-    return true;
-  }
+  bool Filter(double& x, double& y) { return filter_.Take(x, y); }
 
   void DrawMark(int px, int py, bool joined) {
     const platform::CanvasPoint at = Screen(px, py);
@@ -387,10 +376,7 @@ private:
   bool joined_ = false;
   bool havePrevious_ = false;
   int previousX_ = 0;
-  std::array<double, 2 * kMaximumFilter + 1> windowY_{}, windowX_{};
-  int filled_ = 0;
-  int next_ = 0;
-  double sum_ = 0.0;
+  data_array_plotting::tRunningMean filter_{info_.FilterFactor};
   tRun run_;
   bool firstRun_ = true;
   std::int32_t rollSteps_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/text_routines.h"
 #include "platform/messages.h"
 #include "platform/program_state.h"
 
@@ -49,6 +50,12 @@ void SetMasterFileName(std::int32_t n, const std::string& name) {
 
 std::string GetMasterFileName(std::int32_t n) {
   return IsFileNumber(n) ? AnalysisState.Files.MasterFileName[n] : std::string();
+}
+
+std::string VariableNameKey(const std::string& name) {
+  std::string key = UpperCaseText(name.substr(0, AnalysisNameLength));
+  key.resize(AnalysisNameLength, ' ');
+  return key;
 }
 
 void ClearColorExclusions() { AnalysisState.Plot.ColorExclusions.fill(false); }

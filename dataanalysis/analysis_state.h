@@ -1,21 +1,21 @@
 #pragma once
-// The program-wide state of the data analysis: the attached files' short names, the master
-// variables with their plot records, what the plot is graphed by, sieved and coloured by,
-// the standard channel roles and the settings that follow them, the special band layout
-// and the lap state. The analysis window, its dialogs, the track map and the map analysis
-// all read and change this one object; Reset() gives the values the program starts with.
-// The window's own state (attached arrays, cursor, range, view flags) joins it as further
-// groups rather than as a copy.
+// The program-wide state of the data analysis: the attached files, the master variables
+// with their plot records, what the plot is graphed by, sieved and coloured by, the
+// standard channel roles and the settings that follow them, the special band layout, the
+// lap state, and the analysis window's own groups (cursor and range, look, hand-over and
+// life, prepared plots; analysis_window_state.h). The analysis window, its dialogs, the
+// track map and the map analysis all read and change this one object; Reset() gives the
+// values the program starts with.
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/data_array.h"
 #include "core/one_based.h"
+#include "dataanalysis/analysis_window_state.h"
 
-// Files are numbered 1 to 5.
-inline constexpr std::int32_t MaxAnalysisFiles = 5;
 // Variable names are kept to 8 characters, short file names to 20.
 inline constexpr std::size_t AnalysisNameLength = 8;
 inline constexpr std::size_t MasterFileNameLength = 20;
@@ -23,9 +23,6 @@ inline constexpr std::size_t MasterFileNameLength = 20;
 inline constexpr std::int32_t MinimumPlotControlCapacity = 40;
 // Colour codes 0 (white) to 15 (black).
 inline constexpr std::int32_t AnalysisColorCodes = 16;
-
-template <typename T>
-using tPerFile = OneBased<T, MaxAnalysisFiles>;
 
 // The plot settings of one master variable.
 struct tPlotControlRecord {
@@ -118,18 +115,36 @@ struct tChannelSettings {
   std::int32_t ColorByHighColor = 4, ColorByLowColor = 2;
 };
 
-// The attached files, numbered 1 to MaxAnalysisFiles.
+// The attached files, numbered 1 to MaxAnalysisFiles. DataFiles are shallow copies of the
+// callers' arrays: they share the callers' points, so a value the window changes changes
+// the caller's array, and the window never releases the points.
 struct tAnalysisFiles {
   std::int32_t FileCount = 0;
   tPerFile<std::string> MasterFileName;  // the file-name part, 20 characters at most
+  tPerFile<tZepRealDataArray> DataFiles;
+  std::int32_t FeatureFile = 1;  // the file whose points drive cursor and range
+  std::int32_t CompareFile = 1;
+  tPerFile<bool> FileShown{{{true, true, true, true, true}}};
+  tPerFile<double> FileAdjust{};         // X-axis adjustment of each file
+  tPerFile<std::int32_t> FileWideLine{};  // 1 or more: the file's curves are drawn wide
+  bool IdenticalFiles = true;             // every file has the same names in the same order
+
+  // Attached file n; nullptr outside 1 to FileCount.
+  tZepRealDataArray* File(std::int32_t n) { return n >= 1 && n <= FileCount ? &DataFiles[n] : nullptr; }
+  tZepRealDataArray* Feature() { return File(FeatureFile); }
 };
 
-// The master variable list: one plot record per variable 0 to VarLast.
+// The master variable list: its names (file 1's, then the names only later files have)
+// and one plot record per variable 0 to VarLast.
 struct tAnalysisVariables {
+  std::vector<std::string> MasterList;
   std::int32_t VarLast = -1;
   bool PlotControlAllocated = false;
+  std::int32_t PlotControlCapacity = 0;  // records in the table: the variables, at least 40
   std::vector<tPlotControlRecord> PlotControlData;
+  std::vector<double> VarMinimums, VarMaximums;  // work arrays of per-element extremes
   std::int32_t FeatureVar = 0;
+  bool HasDistanceChannel = false;  // element 0 of file 1 is a distance
 
   // The number of variables that have a record: 0 while the table does not exist.
   std::int32_t Count() const;
@@ -144,6 +159,7 @@ struct tAnalysisPlot {
   std::int32_t SieveVar = -1;  // -1 no sieve
   std::int32_t SieveSign = 1;  // 1 or more: at or above SieveValue; negative: below
   double SieveValue = 0.0;
+  std::int32_t SecondSieveVar = -1;
   bool Color_Option = false;  // true: colours by file, false: by variable
   bool SwapXYaxis = false;
   tPerFile<std::int32_t> FileColor{{{1, 4, 10, 9, 12}}};
@@ -179,6 +195,10 @@ struct tAnalysisState {
   tChannelSettings Settings;
   tAnalysisBands Bands;
   tAnalysisLaps Laps;
+  tAnalysisRange Range;
+  tAnalysisView View;
+  tAnalysisWindow Window;
+  tPreparedPlots PreparedPlots;
 
   void Reset() { *this = tAnalysisState{}; }
 };
@@ -190,6 +210,10 @@ extern tAnalysisState AnalysisState;
 void SetMasterFileName(std::int32_t n, const std::string& name);
 // The short name of file n; empty for a number outside 1 to 5.
 std::string GetMasterFileName(std::int32_t n);
+
+// A variable name as names are compared between files: upper case, cut or padded with
+// blanks to the 8 characters the arrays keep.
+std::string VariableNameKey(const std::string& name);
 
 // Lifts the restriction of the automatic colours.
 void ClearColorExclusions();

@@ -11,6 +11,7 @@
 #include "core/trace.h"
 #include "core/view_plots.h"
 #include "dataanalysis/bookmarks.h"
+#include "dataanalysis/traced_messages.h"
 #include "platform/messages.h"
 
 namespace {
@@ -20,16 +21,6 @@ constexpr int kLaneGap = 6;  // between the lowest lane and the box's bottom edg
 constexpr int kCrossHalf = 5;
 constexpr int kTextInset = 4;
 constexpr int kSecondLine = 10;
-
-// A paint shows no boxes: what the curve lookups would say is kept in the trace.
-class tTracedMessages : public platform::MessageHandler {
-public:
-  void Show(platform::MessageKind, const std::string& text) override { Trace(text); }
-  platform::Answer Ask(const std::string& text, platform::Buttons, platform::Answer safeAnswer) override {
-    Trace(text);
-    return safeAnswer;
-  }
-};
 
 struct tLabel {
   std::string first, second;  // second only with two values

@@ -35,6 +35,7 @@ class tTrackMapWindowMap : public tMainWindowMap {
   std::unique_ptr<tMainWindowMap> Copy() const override;
 
   TDrawMap& Map() { return map_; }
+  const TDrawMap& Map() const { return map_; }
 
  private:
   TDrawMap map_;

@@ -56,6 +56,11 @@ struct CanvasPoint {
   friend bool operator==(const CanvasPoint&, const CanvasPoint&) = default;
 };
 
+// A line from one point to another, as LineTo draws it.
+struct CanvasLine {
+  CanvasPoint from, to;
+};
+
 // Left and top inside, right and bottom outside, as pixel rectangles go.
 struct CanvasRect {
   int left = 0, top = 0, right = 0, bottom = 0;
@@ -84,6 +89,11 @@ public:
   // A polygon as Polygon paints it, where the pen is at most one pixel wide: the solid
   // model paints tens of thousands a frame, and a canvas may have a faster way for them.
   virtual void FlatPolygon(std::span<const CanvasPoint> points) { Polygon(points); }
+  // Separate lines in the pen, each exactly as LineTo draws it: a plot of many thousand
+  // segments hands them over at once, and a canvas may have a faster way for them.
+  virtual void Lines(std::span<const CanvasLine> lines) {
+    for (const CanvasLine& line : lines) DrawLine(line.from, line.to);
+  }
   virtual void Rectangle(const CanvasRect& rect) = 0;            // outlined with pen, filled with brush
   virtual void FillRect(const CanvasRect& rect) = 0;             // brush only
   virtual void FrameRect(const CanvasRect& rect) = 0;            // one-pixel frame in the brush colour

@@ -19,6 +19,7 @@
 #include "mainwindow/maps/map_analysis_window.h"
 #include "mainwindow/maps/map_commands.h"
 #include "mainwindow/maps/map_replay.h"
+#include "mainwindow/results/results_hand_over.h"
 #include "mainwindow/state/program_settings.h"
 #include "platform/qt/image_files.h"
 #include "platform/qt/modal.h"
@@ -31,9 +32,9 @@ struct tWaitingItem {
 };
 constexpr const char* kNoOpener = "Needs the track-map reader of the data analysis, not installed.";
 constexpr const char* kNoDialog = "Needs the map-analysis dialog of the data analysis, not installed.";
+constexpr const char* kNoZepWindow = "Needs the data-analysis window, not installed.";
 // Items whose windows are not part of the program yet.
 constexpr tWaitingItem kUnbuiltMapItems[] = {
-    {"MapZEPanalysisMenu", "Needs the data-analysis window, not built yet."},
     {"MapMergeZEPmenu", "Needs the map merge form, not built yet."},
     {"MapSetDefaultMenu", "Needs the folder dialog of the map commands, not built yet."},
     {"ReportMapSetDefaultMenu", "Needs the folder dialog of the map commands, not built yet."},
@@ -137,6 +138,8 @@ void ConnectMapCommands(TMainForm& form) {
   } else {
     for (const char* name : {"ComputeMapMenuShow", "MapComputeShowMenu"}) ExplainWaitingItem(form, name, kNoDialog);
   }
+  if (DataAnalysisWindowInstalled()) form.ConnectCommand("MapZEPanalysisMenu", [] { ZepAnalyseMap(); });
+  else ExplainWaitingItem(form, "MapZEPanalysisMenu", kNoZepWindow);
   form.ConnectCommand("MapSaveMenu", [] { MapSaveNotice(false); });
   form.ConnectCommand("MapSaveAsMenu", [] { MapSaveNotice(true); });
   form.ConnectCommand("MapComputeOnlyMenu", [] { MapComputeOnlyNotice(); });

@@ -1,6 +1,7 @@
 // The main window's commands for the other kinds of file: old geometry files, the motion
 // path, packages, suspension points files and the file previews.
 
+#include <QAction>
 #include <QFileInfo>
 
 #include "core/forms/pick_dir_form.h"
@@ -12,6 +13,12 @@
 #include "mainwindow/files/points_files.h"
 #include "mainwindow/files/sample_commands.h"
 #include "mainwindow/forms/main_form.h"
+#include "mainwindow/compute/path_files.h"
+#include "mainwindow/files/front_files.h"
+#include "mainwindow/files/package_files.h"
+#include "mainwindow/files/points_files.h"
+#include "mainwindow/files/sample_commands.h"
+#include "mainwindow/results/results_hand_over.h"
 #include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
@@ -67,6 +74,12 @@ void TMainForm::ConnectOtherFileCommands() {
     OpenPathFile(*this);
     SetStatusText("Opened Path file " + name);
   });
+  if (DataAnalysisWindowInstalled()) {
+    ConnectCommand("ReportZEPanalysisMenu", [] { ReportZepAnalysis(); });
+  } else if (QAction* zep = Command("ReportZEPanalysisMenu")) {
+    zep->setToolTip("Needs the data-analysis window, not installed.");
+    zep->setStatusTip(zep->toolTip());
+  }
   ConnectCommand("ReportClosePathMenu", [this] {
     if (!ClosePathFile(*this)) platform::ShowMessage("There is no Path Data Open");
     ListLoadedFiles(*this);

@@ -18,6 +18,7 @@
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/forms/main_form_table_forms.h"
 #include "mainwindow/results/data_graphs.h"
+#include "mainwindow/results/results_hand_over.h"
 #include "mainwindow/results/table_commands.h"
 #include "mainwindow/results/table_of_values.h"
 #include "mainwindow/state/main_window_state.h"
@@ -39,7 +40,6 @@ struct tUnbuiltTableItem {
   const char* reason;
 };
 constexpr tUnbuiltTableItem kUnbuiltTableItems[] = {
-    {"ViewTableZEPplot", "Needs the data-analysis window, which is not built yet."},
     {"ViewTableDialog", "Needs the table dialog, which is not built yet."},
     {"ViewTableDesignTotalEdit", "Needs the table design dialog, which is not built yet."},
     {"ViewTableEditCurrent", "Needs the table design dialog, which is not built yet."},
@@ -106,6 +106,11 @@ void TMainForm::ConnectTableCommands() {
   });
   for (const tUnbuiltTableItem& item : kUnbuiltTableItems)
     if (QAction* action = Command(item.name); action && !HasCommand(item.name)) action->setToolTip(item.reason);
+  // The table goes to the data-analysis window once one is installed.
+  for (const char* name : {"ViewTableZEPplot", "TableZEPplotMenu"}) {
+    if (DataAnalysisWindowInstalled()) ConnectCommand(name, [] { ZepPlotTable(); });
+    else if (QAction* action = Command(name)) action->setToolTip("Needs the data-analysis window, not installed.");
+  }
 
   // The Graph menu's listings.
   for (int n = 1; n <= 6; ++n)

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/qt/image_lines.h"
 #include "platform/qt/image_polygon.h"
 
 namespace platform {
@@ -82,6 +83,18 @@ void PainterCanvas::DrawLine(CanvasPoint from, CanvasPoint to) {
   painter_.drawLine(from.x, from.y, to.x, to.y);
 }
 
+void PainterCanvas::Lines(std::span<const CanvasLine> lines) {
+  ApplyPen();
+  // Lines along the axes go straight into the image; the others through the painter.
+  const bool plain = PaintsStraightIntoImage() && pen.width <= 1 && pen.style == PenStyle::Solid;
+  const QRgb color = ToQColor(pen.color).rgb();
+  std::vector<QLine> qlines;
+  qlines.reserve(lines.size());
+  for (const CanvasLine& l : lines)
+    if (!plain || !PaintAxisLine(*image_, l, color)) qlines.emplace_back(l.from.x, l.from.y, l.to.x, l.to.y);
+  if (!qlines.empty()) painter_.drawLines(qlines.data(), static_cast<int>(qlines.size()));
+}
+
 void PainterCanvas::Polyline(std::span<const CanvasPoint> points) {
   ApplyPen();
   painter_.drawPolyline(ToQPolygon(points));
@@ -93,11 +106,14 @@ void PainterCanvas::Polygon(std::span<const CanvasPoint> points) {
   painter_.drawPolygon(ToQPolygon(points));
 }
 
+bool PainterCanvas::PaintsStraightIntoImage() const {
+  return image_ && painter_.device() == image_ && painter_.deviceTransform().isIdentity() && !painter_.hasClipping() &&
+         painter_.opacity() >= 1.0 && painter_.compositionMode() == QPainter::CompositionMode_SourceOver &&
+         !painter_.testRenderHint(QPainter::Antialiasing);
+}
+
 void PainterCanvas::FlatPolygon(std::span<const CanvasPoint> points) {
-  const bool plain = image_ && painter_.device() == image_ && painter_.deviceTransform().isIdentity() &&
-                     !painter_.hasClipping() && painter_.opacity() >= 1.0 &&
-                     painter_.compositionMode() == QPainter::CompositionMode_SourceOver &&
-                     !painter_.testRenderHint(QPainter::Antialiasing) && pen.width <= 1 &&
+  const bool plain = PaintsStraightIntoImage() && pen.width <= 1 &&
                      (pen.style == PenStyle::Solid || pen.style == PenStyle::Clear) &&
                      (brush.style == BrushStyle::Solid || brush.style == BrushStyle::Clear);
   const auto fill = brush.style == BrushStyle::Solid ? std::optional(ToQColor(brush.color).rgb()) : std::nullopt;

@@ -20,6 +20,9 @@ public:
   void Polygon(std::span<const CanvasPoint> points) override;
   // Written straight into the image when the painter would paint it there unchanged.
   void FlatPolygon(std::span<const CanvasPoint> points) override;
+  // Axis-aligned lines written straight into an image, the rest in one drawLines of the
+  // painter; each line as drawLine draws it.
+  void Lines(std::span<const CanvasLine> lines) override;
   void Rectangle(const CanvasRect& rect) override;
   void FillRect(const CanvasRect& rect) override;
   void FrameRect(const CanvasRect& rect) override;
@@ -38,6 +41,9 @@ protected:
   void DrawLine(CanvasPoint from, CanvasPoint to) override;
 
 private:
+  // The painter would put pixels into the image unchanged: no transform, clip, opacity,
+  // blending or antialiasing.
+  bool PaintsStraightIntoImage() const;
   void ApplyPen();
   void ApplyBrush();
   void ApplyFont();

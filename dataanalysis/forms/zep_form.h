@@ -1,0 +1,129 @@
+#pragma once
+// The data-analysis window: the channels of up to five data arrays plotted in bands
+// against points, time, distance or another channel, the track map beside them. The
+// window keeps no state of its own: it shows the analysis state (AnalysisState) and runs
+// the model's operations on it. A caller makes the window, hands over the arrays, the map,
+// the option word and the start mode, shows it modally and reads the option word back.
+// Each command changes state, prepares the menus and redraws; a menu item whose command
+// is not built yet is disabled and says so.
+
+#include <QDialog>
+#include <QImage>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <span>
+#include <string>
+
+#include "core/data_array.h"
+#include "core/forms/dialog_form.h"
+#include "dataanalysis/track_map.h"
+#include "mainwindow/shell/menu_state.h"
+#include "mainwindow/shell/menu_table.h"
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QScrollBar;
+class QStatusBar;
+class TPaintBox;
+
+// A box that shows a picture drawn beforehand: the track map and its sub-map, which are
+// drawn together.
+class TPictureBox : public QWidget {
+  Q_OBJECT
+public:
+  using QWidget::QWidget;
+  QImage Picture;
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+class TMultiZep : public TDialogForm {
+  Q_OBJECT
+public:
+  explicit TMultiZep(QWidget* parent = nullptr);
+  ~TMultiZep() override;
+
+  // ---- the hand-over ----
+  std::string ProgramName;  // the settings section; callers give "ZEP_TVX3"
+  int MenuOption = 0;       // 0 quick, 1 full, 2 developer menu; read back after closing
+  bool AttachFile(const tZepRealDataArray& array);
+  void AttachMap(const TDrawMap& map);
+  void SetStartMode(int mode);
+
+  // The screen states: 0 welcome, 1 logo, 2 text, 3 list, 4 welcome text only, 7 plot.
+  void PrepareForm(int state);
+
+  // The menus by item name, for the rules and for tests.
+  QAction* Command(const std::string& name) const;
+  bool HasCommand(const std::string& name) const;
+  // Names the rules or the commands used that no item carries.
+  const std::set<std::string>& UnknownNames() const { return unknownNames_; }
+
+  QMenuBar* MainMenu;
+  QMenu* DataPopupMenu;
+  QWidget* Client;
+  TPaintBox* PaintBox1;
+  TPaintBox* DataPaintBox;
+  TPaintBox* LogoPaintBox;
+  QScrollBar* DataScrollBar;
+  TPictureBox* MapPaintBox;
+  TPictureBox* SubPaintBox;
+  QComboBox* VariableComboBox;
+  QWidget* ButtonPanel;
+  QWidget* WindowPanel;
+  QStatusBar* ZepStatusBar;
+  std::array<QLabel*, 5> StatusPanels{};
+  QPlainTextEdit* ZEPmemo;
+  QListWidget* ZEPListBox;
+  QPushButton *GraphButton, *PrintFromListBoxButton, *DoNotWelcomeButton, *LoadDemoButton, *LoadPackageButton;
+  QPushButton *RefreshButton, *VariableButton, *PlotButton, *ClipButton, *PrintButton, *AutoLocateButton,
+      *AnimationButton, *QuitButton;
+
+protected:
+  void FormActivate() override;
+  void FormDeactivate() override;
+  void FormResize() override;
+
+private:
+  class tItems;
+
+  void BuildMenus();
+  void BuildMenusFrom(std::span<const tMenuEntry> table, bool popups);
+  void BuildControls();
+  void ConnectCommands();
+  void ConnectViewCommands();
+  void ConnectDataCommands();
+  void ConnectRangeCommands();
+  void ConnectLookCommands();
+  // Joins a command to its item: the item is enabled (as the rules allow) and runs the
+  // change, then the menus are prepared and the window redrawn.
+  void ConnectCommand(const std::string& name, std::function<void()> change);
+  void RunCommand(const std::function<void()>& change);
+  void ExplainUnbuiltItems();
+
+  void InitializeWindow();
+  void PrepareAllMenus();
+  void ApplyLayout();
+  void RedefineViewPlots();
+  void Redraw();
+  void RenderMaps();
+  void ShowStatus();
+  void ShowVariableList();
+  void PaintGraph(platform::Canvas& canvas);
+  void PaintLogo(platform::Canvas& canvas);
+  tWindowFacts Facts() const;
+
+  std::map<std::string, QAction*> actions_;
+  std::map<std::string, QMenu*> menus_;
+  std::shared_ptr<tItems> items_;  // shared: its type is complete only where the menus are built
+  std::set<std::string> unknownNames_;
+  bool filling_ = false;  // the window fills its own controls: their handlers keep still
+};

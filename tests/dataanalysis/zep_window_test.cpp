@@ -1,0 +1,237 @@
+// The data-analysis window offscreen, opened from the main window's menus as a user opens
+// it: the sample lap from Data/Maps, the results of the open files with the map from
+// Reports; its menus, commands and pictures. Screenshots go to the build's test output.
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <gmock/gmock.h>
+
+#include "core/forms/paint_box.h"
+#include "core/view_plots.h"
+#include "dataanalysis/analysis_state.h"
+#include "dataanalysis/forms/zep_form.h"
+#include "dataanalysis/forms/zep_window_install.h"
+#include "dataanalysis/track_map_install.h"
+#include "dataanalysis/zep_colors.h"
+#include "geometry/geometry_record.h"
+#include "mainwindow/compute/compute_files.h"
+#include "mainwindow/state/open_map.h"
+#include "mainwindow/state/program_settings.h"
+#include "mainwindow/results/results_hand_over.h"
+#include "platform/ini_file.h"
+#include "tests/mainwindow/support/main_window_fixture.h"
+#include "tests/support/form_driver.h"
+
+using platform::Answer;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using testing_support::ScopedFormScript;
+using testing_support::TestCar;
+
+namespace {
+
+std::string SamplePath(const std::string& name) { return std::string(ZARIRIZ_SAMPLES_SOURCE) + "/" + name; }
+
+void Screenshot(QWidget& window, const std::string& name) {
+  const QString folder = QString(ZARIRIZ_TEST_OUTPUT) + "/screenshots";
+  QDir().mkpath(folder);
+  window.grab().save(folder + "/" + QString::fromStdString(name) + ".png");
+}
+
+// Pixels of the colour on a widget's picture.
+int PixelsOf(QWidget& widget, const platform::Color& color) {
+  const QImage image = widget.grab().toImage();
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == QColor(color.r, color.g, color.b);
+  return count;
+}
+
+void Trigger(TMultiZep& zep, const char* command) {
+  QAction* action = zep.Command(command);
+  ASSERT_NE(action, nullptr) << command;
+  ASSERT_TRUE(action->isEnabled()) << command;
+  action->trigger();
+}
+
+class ZepWindowTest : public testing_support::MainWindowTest {
+protected:
+  ZepWindowTest() {
+    InstallTrackMaps();
+    InstallZepWindow();
+  }
+  ~ZepWindowTest() override {
+    InstallDataAnalysisWindow({});
+    InstallMapOpener({});
+  }
+  // Opens the sample lap in the main window: standard units, no map animation.
+  void OpenSampleLap(TMainForm& window) {
+    messages->answers = {Answer::Yes, Answer::No};
+    RunWithFile(window, "MapOpenMenu", SamplePath("DemoRoadCourse.MAP"));
+    ASSERT_TRUE(MainWindowState.MapOpen);
+  }
+};
+
+TEST_F(ZepWindowTest, TheSampleLapFromDataMapsListsItsChannelsAndItsSpeedGivesItsLength) {
+  auto window = StartWindow();
+  OpenSampleLap(*window);
+  tZepRealDataArray& channels = MainWindowState.Map->MapData();
+  const double measured = channels.GetVectorValue(channels.GetNumberPoints(), 0);
+  ScopedFormScript script([&](QDialog& dialog) {
+    auto& zep = dynamic_cast<TMultiZep&>(dialog);
+    EXPECT_EQ(zep.windowTitle(), "ZEP");
+    ASSERT_EQ(zep.VariableComboBox->count(), 22);
+    EXPECT_EQ(zep.VariableComboBox->itemText(4), "Speed");
+    EXPECT_EQ(zep.VariableComboBox->itemText(21), "Banking");
+    EXPECT_TRUE(zep.MapPaintBox->isVisible());
+    EXPECT_EQ(zep.StatusPanels[4]->text().toStdString(), "Welcome to ZEP");
+    // Speed in the upper half and lateral G in the lower, against the distance.
+    zep.VariableComboBox->setCurrentIndex(4);
+    Trigger(zep, "LocationUpperHalf");
+    zep.VariableComboBox->setCurrentIndex(5);
+    Trigger(zep, "LocationLowerHalf");
+    Trigger(zep, "View00");
+    EXPECT_EQ(AnalysisState.Plot.GraphBy, 0);
+    EXPECT_EQ(zep.StatusPanels[4]->text().toStdString(), "X-axis is distance");
+    EXPECT_GT(PixelsOf(*zep.PaintBox1, ColorCode(GetColorChoice(1, 4))), 200);
+    EXPECT_GT(zep.MapPaintBox->width() * zep.MapPaintBox->height() - PixelsOf(*zep.MapPaintBox, platform::colors::White),
+              100);  // the track is drawn
+    Screenshot(zep, "zep_road_course");
+    // Data > Compute Distance from the speed gives the lap the distance channel measured.
+    messages->answers = {Answer::Yes};
+    Trigger(zep, "DataComputeDistance");
+    EXPECT_NEAR(AnalysisState.Laps.LapLength, measured, 0.005 * measured);
+    EXPECT_THAT(messages->Questions().back(), HasSubstr("Do you to COMPUTE Distance based on this Speed?"));
+    Trigger(zep, "FilesExit");
+  });
+  messages->answers = {Answer::No};  // the welcome: not again
+  Run(*window, "MapZEPanalysisMenu");
+  EXPECT_THAT(script.Shown(), ElementsAre("MultiZep"));
+  EXPECT_THAT(messages->Questions(), testing::Contains(HasSubstr("Welcome to the Zep program")));
+  EXPECT_EQ(platform::IniFile(SettingsFile()).ReadString("ZEP_TVX3", "ZEPwelcome", ""), "QuietOpen");
+  // The window shares the map's points: the computed distance is the map's now.
+  EXPECT_NEAR(channels.GetVectorValue(channels.GetNumberPoints(), 0), AnalysisState.Laps.LapLength, 1e-6);
+}
+
+TEST_F(ZepWindowTest, ReportsHandsOverTheResultsWithTheMapWhenTheUserWantsIt) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  OpenSampleLap(*window);
+  auto& results = *MainWindowState.GeoFile(1).Geometry().tResults;
+  // Two solved positions.
+  std::vector<double> vector(static_cast<std::size_t>(results.GetVectorLength() + 1), 0.0);
+  results.GetVector(results.GetNumberPoints(), vector);
+  while (results.GetNumberPoints() < 1) results.StoreNextVector(vector);
+  ScopedFormScript script([&](QDialog& dialog) {
+    auto& zep = dynamic_cast<TMultiZep&>(dialog);
+    EXPECT_EQ(AnalysisState.Files.FileCount, 1);
+    EXPECT_TRUE(AnalysisState.Window.MapAttached);
+    EXPECT_EQ(AnalysisState.Files.DataFiles[1].GetTimeInterval(), 0.1);
+    EXPECT_TRUE(zep.MapPaintBox->isVisible());
+    EXPECT_EQ(zep.VariableComboBox->count(), results.GetVectorLength() + 1);
+    EXPECT_GT(zep.MapPaintBox->width() * zep.MapPaintBox->height() - PixelsOf(*zep.MapPaintBox, platform::colors::White),
+              100);
+    Screenshot(zep, "zep_results_with_map");
+  });
+  messages->answers = {Answer::Yes, Answer::No};  // attach the map; no welcome again
+  Run(*window, "ReportZEPanalysisMenu");
+  EXPECT_THAT(script.Shown(), ElementsAre("MultiZep"));
+  EXPECT_THAT(messages->Questions(), testing::Contains("Do you want to attach the map?"));
+  EXPECT_EQ(results.GetTimeInterval(), 0.1);
+}
+
+TEST_F(ZepWindowTest, ReportsRefusesWithoutTwoSolvedPositions) {
+  auto window = StartWindow();
+  EXPECT_TRUE(window->Command("ReportZEPanalysisMenu")->isEnabled());
+  EXPECT_FALSE(window->Command("MapZEPanalysisMenu")->toolTip().contains("Needs"));
+  EXPECT_TRUE(window->HasCommand("MapZEPanalysisMenu"));
+  EXPECT_TRUE(window->HasCommand("ViewTableZEPplot"));
+  EXPECT_TRUE(window->HasCommand("TableZEPplotMenu"));
+  ScopedFormScript script([](QDialog&) { ADD_FAILURE() << "no window without results"; });
+  Run(*window, "ReportZEPanalysisMenu");
+  EXPECT_EQ(messages->Messages().back(), "RazOvuva  You must open a file before doing ZEP");
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  MainWindowState.GeoFile(1).Geometry().tResults->ClearData();
+  Run(*window, "ReportZEPanalysisMenu");
+  EXPECT_EQ(messages->Messages().back(),
+            "RazOvuva  You must have 2 or more points to do ZEP\nCurrent ZEP file has 0 points.");
+}
+
+TEST_F(ZepWindowTest, EveryItemIsJoinedOrSaysWhyNotAndTheMenuLevelGoesBackToTheCaller) {
+  auto window = StartWindow();
+  OpenSampleLap(*window);
+  platform::IniFile(SettingsFile()).WriteString("ZEP_TVX3", "ZEPwelcome", "QuietOpen");
+  MainWindowSettings.ZEPmenu = 1;
+  ScopedFormScript script([&](QDialog& dialog) {
+    auto& zep = dynamic_cast<TMultiZep&>(dialog);
+    EXPECT_TRUE(zep.UnknownNames().empty());
+    int joined = 0, waiting = 0;
+    for (QAction* action : zep.findChildren<QAction*>()) {
+      if (action->objectName().isEmpty() || action->menu() || action->isSeparator()) continue;
+      if (zep.HasCommand(action->objectName().toStdString())) ++joined;
+      else {
+        ++waiting;
+        EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
+        EXPECT_FALSE(action->toolTip().isEmpty()) << action->objectName().toStdString();
+      }
+    }
+    EXPECT_GT(joined, 100);
+    EXPECT_GT(waiting, 0);
+    EXPECT_TRUE(zep.Command("DataMenu")->isVisible());  // the full menu the caller kept
+    // Range commands move the view; the status bar follows.
+    Trigger(zep, "RangeZoomHalfView");
+    EXPECT_GT(AnalysisState.Range.RangeStart, 0);
+    Trigger(zep, "RangeClearFulView");
+    EXPECT_EQ(AnalysisState.Range.RangeStart, 0);
+    // The panels show what the last picture drew.
+    zep.PaintBox1->grab();
+    QApplication::processEvents();
+    EXPECT_EQ(zep.StatusPanels[3]->text().toStdString(),
+              "Range 0 to " + std::to_string(AnalysisState.Range.RangeFinish));
+    Trigger(zep, "UtilityFullMenuQuickMenu");
+    EXPECT_FALSE(zep.Command("DataMenu")->isVisible());
+    Trigger(zep, "FilesExit");
+  });
+  Run(*window, "MapZEPanalysisMenu");
+  EXPECT_THAT(script.Shown(), ElementsAre("MultiZep"));
+  EXPECT_EQ(MainWindowSettings.ZEPmenu, 0);
+}
+
+TEST_F(ZepWindowTest, TheScreenStatesShowTheirControls) {
+  auto window = StartWindow();
+  OpenSampleLap(*window);
+  platform::IniFile(SettingsFile()).WriteString("ZEP_TVX3", "ZEPwelcome", "QuietOpen");
+  ScopedFormScript script([&](QDialog& dialog) {
+    auto& zep = dynamic_cast<TMultiZep&>(dialog);
+    EXPECT_TRUE(zep.PaintBox1->isVisible());
+    zep.PrepareForm(2);
+    EXPECT_TRUE(zep.ZEPmemo->isVisible());
+    EXPECT_FALSE(zep.PaintBox1->isVisible());
+    zep.PrepareForm(3);
+    EXPECT_TRUE(zep.ZEPListBox->isVisible());
+    EXPECT_FALSE(zep.ZEPmemo->isVisible());
+    zep.PrepareForm(1);
+    EXPECT_TRUE(zep.LogoPaintBox->isVisible());
+    Screenshot(zep, "zep_logo");
+    zep.resize(800, 600);
+    zep.PrepareForm(0);
+    EXPECT_EQ(zep.ZEPmemo->geometry(), QRect(8, 24, 576, 320));
+    EXPECT_EQ(zep.DoNotWelcomeButton->x(), (600 - zep.DoNotWelcomeButton->width()) / 2);
+    zep.PrepareForm(5);
+    EXPECT_EQ(messages->Messages().back(), "DERuvir  PrepareForm( 5 ) is undefined");
+    testing_support::Click(zep, "GraphButton");
+    EXPECT_TRUE(zep.PaintBox1->isVisible());
+    testing_support::Click(zep, "QuitButton");
+  });
+  Run(*window, "MapZEPanalysisMenu");
+  EXPECT_THAT(script.Shown(), ElementsAre("MultiZep"));
+}
+
+}  // namespace
