@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <clocale>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -80,6 +81,9 @@ int main(int argc, char** argv) {
   StartTrace();
   StartMasterAllocation(100);
   QApplication app(argc, argv);
+  // Qt hands the user's locale to the C library as well; numbers in files and texts are
+  // written and read with a '.', whatever the user's language.
+  std::setlocale(LC_NUMERIC, "C");
   // No display name: the window caption already names the program, and Qt would append
   // the display name to it a second time.
   QApplication::setApplicationName("zaririz");

@@ -21,6 +21,7 @@
 
 #include "core/data_array.h"
 #include "core/data_file.h"
+#include "core/file_names.h"
 #include "platform/messages.h"
 
 namespace {
@@ -165,7 +166,7 @@ std::string BenchFile() {
 void RemoveBenchFiles(const std::string& name) {
   std::error_code ignored;
   std::filesystem::remove(name, ignored);
-  std::filesystem::remove(name.substr(0, name.size() - 3) + "~da", ignored);
+  std::filesystem::remove(BackupFileName(name), ignored);
 }
 
 std::uintmax_t FileBytes(const std::string& name) {

@@ -6,7 +6,19 @@
 #include "platform/messages.h"
 #include "platform/program_state.h"
 
-tMasterAllocation MasterAllocation;
+namespace {
+
+// Holds the table without ever destroying it; set up before any code runs.
+union tLastingTable {
+  constexpr tLastingTable() : table() {}
+  ~tLastingTable() {}
+  tMasterAllocation table;
+};
+constinit tLastingTable lastingTable;
+
+}  // namespace
+
+tMasterAllocation& MasterAllocation = lastingTable.table;
 
 namespace {
 

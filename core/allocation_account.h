@@ -32,7 +32,9 @@ struct tMasterAllocation {
   void Reset() { *this = tMasterAllocation{}; }
 };
 
-extern tMasterAllocation MasterAllocation;
+// Never destroyed: program-wide objects that end with the program (an open map's data
+// arrays) still record their releases in it, whatever order they end in.
+extern tMasterAllocation& MasterAllocation;
 
 void StartMasterAllocation(std::int32_t entries);
 

@@ -43,12 +43,21 @@ bool FileIsPresent(const std::string& name) {
   return ::stat(NativeFileName(name).c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
 }
 
+bool CheckNamesAFile(const std::string& name) {
+  if (NamesAFile(name)) return true;
+  platform::ShowMessage(name.empty() ? std::string("No file name was given.")
+                                     : "The name " + Quoted(name) + " names a folder, not a file.",
+                        platform::MessageKind::Error);
+  return false;
+}
+
 bool ValidFileNameChar(char c) {
   if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;
   return std::string_view(" !#$%&'()-/:@^_{}~").find(c) != std::string_view::npos;
 }
 
 bool ValidateFileName(const std::string& name) {
+  if (!CheckNamesAFile(name)) return false;
   std::string rest = name;
   // A drive looks like "C:" before the first separator; a longer "drive" is refused.
   const auto colon = rest.find(':');
@@ -102,16 +111,18 @@ bool ValidateFileName(const std::string& name) {
 }
 
 std::string BackupFileName(const std::string& name) {
-  const auto period = name.find('.', FileNameStart(name));
-  if (period == std::string::npos) return name + "~";
-  return name.substr(0, period + 1) + "~" + name.substr(period + 1, 2);
+  const std::string extension = FileExtension(name);
+  if (extension.empty()) return name + "~";
+  return WithExtension(name, ".~" + extension.substr(1, 2));
 }
 
 bool PrepareFileForSave(const std::string& name) {
   if (!ValidateFileName(name)) return false;
   if (!FileIsPresent(name)) return true;
+  // The data-file extensions are looked for in the file's own name, not in its folders.
+  const std::string namePart = FileNamePart(name);
   for (const char* extension : kDataFileExtensions) {
-    if (name.find(extension) != std::string::npos) {
+    if (namePart.find(extension) != std::string::npos) {
       platform::ShowMessage(Lines({"About to save " + name, "WARNING this file may be a data file.",
                                    "        Be sure you want to overwrite."}),
                             platform::MessageKind::Warning);
@@ -139,12 +150,12 @@ bool PrepareFileForSave(const std::string& name) {
 }
 
 bool CheckFileExtension(const std::string& expectedExtension, const std::string& name) {
-  const auto period = name.rfind('.');
-  if (period == std::string::npos || period < FileNameStart(name)) {
+  if (!HasExtension(name)) {
     return platform::AskYesNo(Lines({"ERROR The FileName has no extension: It should be " + expectedExtension,
                                      "File name " + name, "Do you want to SAVE this File"}));
   }
-  if (UpperCaseText(name.substr(period + 1)) == UpperCaseText(expectedExtension)) return true;
+  // The last of several extensions ("front.old.gem") is the one that tells the kind.
+  if (UpperCaseText(LastExtension(name).substr(1)) == UpperCaseText(expectedExtension)) return true;
   return platform::AskYesNo(Lines({"ERROR The FileName extension should be " + expectedExtension, "File name " + name,
                                    "Do you want to SAVE this File"}));
 }

@@ -8,13 +8,19 @@
 // True when the file exists (a folder is not a file); any failure of the test counts as absent.
 bool FileIsPresent(const std::string& name);
 
+// True when the name names a file; otherwise says why nothing can be opened or written
+// under it (it is empty, or it names a folder) and gives false. Readers and writers ask
+// before they complete a name with their extension.
+bool CheckNamesAFile(const std::string& name);
+
 // Letters, digits, the blank and ! # $ % & ' ( ) - / : @ ^ _ { } ~.
 bool ValidFileNameChar(char c);
 
-// Checks a name and shows a message for each problem found. The file name itself is
-// checked strictly: valid characters only, one period before an extension of at most
-// three characters (a second period only when the user permits it). Folders may hold
-// periods ("/home/john.doe"), their other characters are checked alike.
+// Checks a name and shows a message for each problem found. A name that names no file
+// is refused (CheckNamesAFile). The file name itself is checked strictly: valid
+// characters only, one period before an extension of at most three characters (a second
+// period only when the user permits it). Folders may hold periods ("/home/john.doe"),
+// their other characters are checked alike.
 bool ValidateFileName(const std::string& name);
 
 // The name of the one backup kept of a file: up to its first period, "~" and the two

@@ -8,8 +8,11 @@
 bool ConfirmSaveName(const std::string& name, const std::string& invalidPrefix, const std::string& command,
                      const std::string& what, const std::string& untitled, bool prepare) {
   const std::string repeat = "Repeat the " + command + " command with a new filename to save " + what + ".";
-  const std::string namePart = FileNamePart(name);
-  if (namePart.empty() || namePart.front() == '.') {
+  if (!NamesAFile(name)) {
+    platform::ShowMessage(platform::Lines({invalidPrefix + "\"" + name + "\" is not valid: it names no file", repeat}));
+    return false;
+  }
+  if (FileNamePart(name).front() == '.') {
     platform::ShowMessage(platform::Lines(
         {invalidPrefix + "\"" + name + "\" is not valid: it has no name before the extension", repeat}));
     return false;

@@ -7,9 +7,9 @@
 #include "core/io_result_handler.h"
 #include "core/text_file.h"
 
-// The checks before a file is written: a name before the extension (an empty name must
-// never become a file ".gem" in the current folder) and a valid name (else the message
-// invalidPrefix + quoted name + " is not valid", the reason for a missing name, and
+// The checks before a file is written: a name that names a file (an empty name or a
+// folder must never become a file ".gem"), a name before the extension, and a valid name
+// (else the message invalidPrefix + quoted name + " is not valid", the reason, and
 // "Repeat the <command> command with a new filename to save <what>."), the UNTITLED
 // question when the name in capitals holds `untitled`, and, with `prepare`,
 // PrepareFileForSave. True when the file may be written; false leaves everything as it was.

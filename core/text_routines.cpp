@@ -41,12 +41,10 @@ std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\
 bool IsPathSeparator(char c) { return c == '/' || c == '\\'; }
 
 std::string ExtractFileStem(std::string_view path, bool dropExtension) {
-  std::string name = FileNamePart(path);
-  if (dropExtension) {
-    const auto period = name.find('.');
-    if (period != std::string::npos && period > 0) name.erase(period);
-  }
-  return name;
+  const std::string name = FileNamePart(path);
+  // A name that is all extension (".profile") keeps it: it would be left empty.
+  if (!dropExtension || name.starts_with('.')) return name;
+  return WithExtension(name, "");
 }
 
 std::string ShortenPathName(std::string_view path, int maximum) {

@@ -373,7 +373,7 @@ std::vector<std::string> MapFileLines(const TDrawMap& map) {
 bool TDrawMap::SaveMapFile(const std::string& newName, bool saveAs) {
   Trace("OOP_Maps SaveMapFile");
   std::string name = saveAs || !newName.empty() ? newName : MapFileName;
-  if (!HasExtension(name)) name += ".map";
+  name = WithDefaultExtension(name, ".map");
   if (!ConfirmSaveName(name, "The Map filename ", "Save As", "the Map file", "UNTITLED", saveAs)) return false;
   Trace("OOP_Maps Saving file " + name);
   tCheckedTextFile file(name);

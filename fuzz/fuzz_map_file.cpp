@@ -7,6 +7,7 @@
 #include <fstream>
 #include <vector>
 
+#include "core/file_path.h"
 #include "dataanalysis/track_map.h"
 #include "dataanalysis/track_map_file.h"
 #include "fuzz/fuzz_reader_support.h"
@@ -41,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::int32_t p = 0; p <= map.GetNumberPoints(); ++p)
     if (!map.GetMapXY(p, x, y)) std::abort();
 
-  const std::string output = input.substr(0, input.size() - 9) + "output.map";
+  const std::string output = input.substr(0, FileNameStart(input)) + "output.map";
   TDrawMap second, third;
   WriteAndRead(map, output, second);
   const std::vector<std::string> written = WriteAndRead(second, output, third);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <vector>
 
+#include "core/file_path.h"
 #include "fuzz/fuzz_reader_support.h"
 #include "geometry/path_data.h"
 
@@ -15,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (path.GetNumberPath() > MaximumPath) std::abort();
   std::vector<std::string> memo;
   path.ListPathData(memo);
-  const std::string output = input.substr(0, input.size() - 9) + "output.pth";
+  const std::string output = input.substr(0, FileNameStart(input)) + "output.pth";
   {
     std::ofstream file(output, std::ios::binary);
     for (const std::string& line : PathFileLines(path)) file << line << "\r\n";

@@ -51,7 +51,14 @@ inline std::string FuzzWorkFile(const std::string& name) {
   struct WorkFolder {
     std::filesystem::path path =
         std::filesystem::path(ZARIRIZ_FUZZ_WORK) / std::to_string(getpid());
-    WorkFolder() { std::filesystem::create_directories(path); }
+    // Runs side by side share the parent, and one that ends removes it when it is empty:
+    // that may happen between the two steps of making this folder, so it is tried again.
+    WorkFolder() {
+      std::error_code error;
+      for (int attempt = 0; attempt < 10 && !std::filesystem::is_directory(path, error); ++attempt)
+        std::filesystem::create_directories(path, error);
+      if (!std::filesystem::is_directory(path, error)) std::filesystem::create_directories(path);
+    }
     ~WorkFolder() {
       std::error_code ignored;
       std::filesystem::remove_all(path, ignored);

@@ -49,7 +49,7 @@ double Result(const Record& r, int variable) {
 
 bool SaveCurrentCarFile(const Record& r, const std::string& fileName, bool asymmetric) {
   Trace("GEO_FILE  SaveCurrentCarFile");
-  const std::string name = HasExtension(fileName) ? fileName : fileName + ".gem";
+  const std::string name = WithDefaultExtension(fileName, ".gem");
   if (!ConfirmSaveName(name, "The Suspension Geometry filename ", "Save Current Car", "the Suspension Geometry",
                          "UNTITLED.GEM"))
     return false;

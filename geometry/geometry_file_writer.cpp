@@ -106,16 +106,17 @@ bool SaveNewGeometryFile(TSuspensionGeometryRecord& record, const std::string& f
     name = record.Suspension_File_Name;
   }
   if (!HasExtension(name)) {
-    name += ".gem";
     // A record without a name keeps none: the checks below refuse the save.
-    if (!tempCopy && !FileNamePart(record.Suspension_File_Name).empty()) record.Suspension_File_Name = name;
+    name = WithDefaultExtension(name, ".gem");
+    if (!tempCopy && NamesAFile(record.Suspension_File_Name)) record.Suspension_File_Name = name;
   }
   if (!ConfirmSaveName(name, "The Suspension Geometry filename ", "Save As", "the Suspension Geometry",
                        "UNTITLED.GEM", false))
     return false;
   if (rename && !PrepareFileForSave(name)) {
-    if (!closeName || name.size() < 4) return false;
-    name = name.substr(0, name.size() - 4) + "Close.gem";
+    if (!closeName) return false;
+    // "Close" goes before the last extension only: "front.v2.gem" becomes "front.v2Close.gem".
+    name = name.substr(0, name.size() - LastExtension(name).size()) + "Close.gem";
     platform::ShowMessage("The file will be saved as " + name);
   }
   if (!CheckFileExtension("GEM", name)) return false;

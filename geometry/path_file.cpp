@@ -4,6 +4,7 @@
 
 #include "core/file_header.h"
 #include "core/file_names.h"
+#include "core/file_path.h"
 #include "core/formatting.h"
 #include "core/numeric_text.h"
 #include "core/save_file_steps.h"
@@ -19,10 +20,6 @@ namespace {
 // thousand lines leaves room for the notes a person writes, and a file beyond either
 // is damaged or not a path file.
 constexpr tReadBound kPathFileBound{1 << 20, 10000, "path file"};
-
-std::string WithPathExtension(const std::string& name) {
-  return name.find('.') == std::string::npos ? name + ".pth" : name;
-}
 
 // Value of an item line: a blank and the value in 9 characters, cut to 9.
 std::string ItemValue(double value) { return " " + FixedPointText(value, 9, 3).substr(0, 9); }
@@ -80,7 +77,8 @@ std::vector<std::string> PathFileLines(const tPathData& path) {
 
 bool tPathData::ReadPathData(const std::string& fileName) {
   Trace("OOP_Path ReadPathData");
-  const std::string name = WithPathExtension(fileName);
+  if (!CheckNamesAFile(fileName)) return false;
+  const std::string name = WithDefaultExtension(fileName, ".pth");
   Trace("OOP_Path reading " + name);
 
   // Read into a fresh copy: a refused or broken file leaves the open path as it was.
@@ -153,7 +151,7 @@ bool tPathData::ReadPathData(const std::string& fileName) {
 bool tPathData::SavePathData(const std::string& fileName, bool SaveAs) {
   Trace("OOP_Path SavePathData");
   if (SaveAs || !fileName.empty()) Data.FileName = fileName;
-  const std::string name = WithPathExtension(Data.FileName);
+  const std::string name = WithDefaultExtension(Data.FileName, ".pth");
   if (!ConfirmSaveName(name, "The Path filename ", "Save As", "the Path file", "UNTITLED.PTH", SaveAs)) return false;
 
   Trace("OOP_Path Saving file " + name);

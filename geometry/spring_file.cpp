@@ -124,7 +124,8 @@ std::string BumpSummary(const tBumpSide& side, int lastBump, const char* none) {
 }  // namespace
 
 bool tSpringForces::SaveSpringFile(std::string fileName) {
-  if (!HasExtension(fileName)) fileName += ".spr";
+  if (!CheckNamesAFile(fileName)) return false;
+  fileName = WithDefaultExtension(fileName, ".spr");
   if (!ValidateFileName(fileName)) {
     platform::ShowMessage(platform::Lines({"The Spring filename \"" + fileName + "\" is not valid",
                                            "Repeat the Save As command with a new filename to save the Spring file."}),

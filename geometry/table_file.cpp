@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/file_header.h"
+#include "core/file_names.h"
 #include "core/file_path.h"
 #include "core/io_result_handler.h"
 #include "core/save_file_steps.h"
@@ -181,7 +182,8 @@ void tGeoTable::DefaultGeoTable() {
 }
 
 bool tGeoTable::ReadGeoTable(const std::string& fileName) {
-  const std::string name = HasExtension(fileName) ? fileName : fileName + Extension();
+  if (!CheckNamesAFile(fileName)) return false;
+  const std::string name = WithDefaultExtension(fileName, Extension());
   tIOresultHandler handler;
   handler.Init(name);
   std::string text;
@@ -224,7 +226,7 @@ bool tGeoTable::ReadGeoTable(const std::string& fileName) {
 
 bool tGeoTable::SaveGeoTable(const std::string& newName, bool asNew) {
   std::string name = newName.empty() ? fileName_ : newName;
-  if (!HasExtension(name)) name += Extension();
+  name = WithDefaultExtension(name, Extension());
   const std::string untitled = std::string("UNTITLED") + (userTables_ ? ".TBL" : ".TBQ");
   if (!ConfirmSaveName(name, "The Table filename ", "Save As", "the Table file", untitled, asNew)) return false;
   tTableFileContents contents;

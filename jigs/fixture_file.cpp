@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/file_header.h"
+#include "core/file_names.h"
 #include "core/file_path.h"
 #include "core/formatting.h"
 #include "core/numeric_text.h"
@@ -34,8 +35,6 @@ constexpr int kFixVersion = 3, kLowestFixVersion = 1;
 // beyond any, and a file beyond either is damaged or not a fixture file.
 constexpr tReadBound kFixtureFileBound{256 << 10, 1000, "fixture file"};
 const std::string kBreak = platform::kLineBreak;
-
-std::string FixtureFileName(const std::string& name) { return HasExtension(name) ? name : name + ".fix"; }
 
 // Values of a line: the first in a field of 10, each next after a blank in a field of 9,
 // all with three decimals.
@@ -84,7 +83,8 @@ void ReadUprightJigLayout(tCheckedTextReader& reader, TFixtureDataRecord& rec, i
 
 bool tFixtureData::ReadFixtureData(const std::string& Name) {
   Trace("OOP_FixS ReadFixtureData");
-  const std::string name = FixtureFileName(Name);
+  if (!CheckNamesAFile(Name)) return false;
+  const std::string name = WithDefaultExtension(Name, ".fix");
   Rec.FileName = name;
   Trace("OOP_FixS reading " + name);
   tFixtureData read = *this;
@@ -142,7 +142,7 @@ bool tFixtureData::SaveFixtureData(const std::string& Name, bool SaveAs, int Sid
   Trace("OOP_FixS SaveFixtureData");
   CheckSideX(SideX, "SaveFixtureData");
   if (SaveAs || !Name.empty()) Rec.FileName = Name;
-  const std::string name = FixtureFileName(Rec.FileName);
+  const std::string name = WithDefaultExtension(Rec.FileName, ".fix");
   const bool written = [&] {
     if (!ConfirmSaveName(name, "The Fixture filename ", "Save As", "the Fixture file", "UNTITLED.FIX", SaveAs))
       return false;

@@ -3,6 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "core/file_names.h"
+#include "core/file_path.h"
 #include "jigs/jig_aarm.h"
 #include "jigs/jig_file_lines.h"
 #include "jigs/jig_vector.h"
@@ -39,7 +41,8 @@ constexpr std::array<tArmLine, 12> kArmLines{{
 }  // namespace
 
 bool ReadAarmFile(tJigAarmData& jig, const std::string& fileName) {
-  const std::string name = JigFileName(fileName, kArmFile);
+  if (!CheckNamesAFile(fileName)) return false;
+  const std::string name = WithDefaultExtension(fileName, kArmFile.Extension);
   tJigAarmData read = jig;
   read.FileName = name;
   tJigFileHeader header;
@@ -68,7 +71,7 @@ bool ReadAarmFile(tJigAarmData& jig, const std::string& fileName) {
 
 bool SaveAarmFile(tJigAarmData& jig, const std::string& fileName, int side) {
   if (!fileName.empty()) jig.FileName = fileName;
-  return WriteJigFile(JigFileName(jig.FileName, kArmFile), kArmFile, jig.AarmDescrip, jig.Notes,
+  return WriteJigFile(WithDefaultExtension(jig.FileName, kArmFile.Extension), kArmFile, jig.AarmDescrip, jig.Notes,
                       [&](tCheckedTextFile& file) {
                         file.Line(JigOptionFields(jig.Metric, jig.LeftSide, side), "Option");
                         for (const tArmLine& line : kArmLines)

@@ -1,7 +1,6 @@
 #include "jigs/jig_file_lines.h"
 
 #include "core/file_header.h"
-#include "core/file_path.h"
 #include "core/formatting.h"
 #include "core/text_routines.h"
 #include "platform/messages.h"
@@ -48,10 +47,6 @@ bool ReadJigFile(const std::string& name, const tReadBound& bound, const std::st
       reader.RemainingLines("Note", notes);
   }
   return reader.Close("Close") && accepted;
-}
-
-std::string JigFileName(const std::string& name, const tJigFileKind& kind) {
-  return HasExtension(name) ? name : name + kind.Extension;
 }
 
 bool WriteJigFile(const std::string& name, const tJigFileKind& kind, const std::string& description,

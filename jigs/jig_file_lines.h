@@ -46,9 +46,6 @@ struct tJigFileKind {
   const char* What;
 };
 
-// The name with the kind's extension when it has none.
-std::string JigFileName(const std::string& name, const tJigFileKind& kind);
-
 // Writes a jig file after the name checks (invalid name, UNTITLED question, save
 // preparation): header, `body` for the lines before the notes, "|NOTES" and the notes;
 // then "Saved file" is shown. The step names are "Rewrite", "Description", "Notes",

@@ -3,6 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "core/file_names.h"
+#include "core/file_path.h"
 #include "core/formatting.h"
 #include "jigs/jig_file_lines.h"
 #include "jigs/jig_part.h"
@@ -96,7 +98,8 @@ void ReadOldLayout(tCheckedTextReader& reader, tJigUprightData& jig, int version
 }  // namespace
 
 bool OpenUprightJigFile(tJigUprightData& jig, const std::string& fileName) {
-  const std::string name = JigFileName(fileName, kFixFile);
+  if (!CheckNamesAFile(fileName)) return false;
+  const std::string name = WithDefaultExtension(fileName, kFixFile.Extension);
   tJigUprightData read = jig;
   read.FileName = name;
   tJigFileHeader header;
@@ -133,7 +136,7 @@ bool OpenUprightJigFile(tJigUprightData& jig, const std::string& fileName) {
 
 bool SaveUprightFile(tJigUprightData& jig, const std::string& fileName, int side) {
   if (!fileName.empty()) jig.FileName = fileName;
-  return WriteJigFile(JigFileName(jig.FileName, kFixFile), kFixFile, jig.Description, jig.Notes,
+  return WriteJigFile(WithDefaultExtension(jig.FileName, kFixFile.Extension), kFixFile, jig.Description, jig.Notes,
                       [&](tCheckedTextFile& file) {
     file.Line("    " + std::to_string(side) + JigOptionFields(jig.Metric, jig.LeftSide, side), "Option");
     auto point = [&](const tFixLine& line) { file.Line(JigPointLine(jig.*line.jig, line.label), line.writeStep); };

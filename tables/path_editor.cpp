@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/file_path.h"
 #include "core/formatting.h"
 #include "core/text_routines.h"
 #include "platform/messages.h"
@@ -223,9 +224,7 @@ bool tPathEditor::Save() {
 bool tPathEditor::SaveAs(std::string name) {
   StorePathGrid();
   if (name.empty()) return false;
-  // Only the file's own name decides whether it has an extension, not a dotted folder.
-  const auto slash = name.find_last_of("/\\");
-  if (name.find('.', slash == std::string::npos ? 0 : slash + 1) == std::string::npos) name += ".pth";
+  name = WithDefaultExtension(name, ".pth");
   const std::string oldName = Path.Data.FileName;
   if (!Path.SavePathData(name, true)) {
     // A failed save leaves the path under the name it had.

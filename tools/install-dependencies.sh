@@ -8,6 +8,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xauth
+  # A monospaced font, so that listings line up in columns on a minimal machine.
+  fonts-dejavu-core
 )
 missing=()
 for package in "${packages[@]}"; do

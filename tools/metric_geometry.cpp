@@ -23,6 +23,7 @@
 #include <string>
 #include <system_error>
 
+#include "core/file_path.h"
 #include "geometry/geometry_file.h"
 #include "geometry/geometry_record.h"
 #include "geometry/geometry_unit.h"
@@ -59,9 +60,9 @@ std::string Lower(std::string text) {
   return text;
 }
 
-bool IsPath(const std::string& name) { return Lower(fs::path(name).extension().string()) == ".pth"; }
+bool IsPath(const std::string& name) { return Lower(LastExtension(name)) == ".pth"; }
 bool IsSample(const fs::path& file) {
-  const std::string extension = Lower(file.extension().string());
+  const std::string extension = Lower(LastExtension(file.string()));
   return extension == ".gem" || extension == ".pth" || extension == ".map";
 }
 

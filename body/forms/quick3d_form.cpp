@@ -1,13 +1,12 @@
 #include "body/forms/quick3d_form.h"
 
-#include <QFont>
-#include <QFontDatabase>
 #include <cmath>
 
 #include "core/forms/get_real_form.h"
 #include "core/formatting.h"
 #include "core/text_routines.h"
 #include "platform/messages.h"
+#include "platform/qt/fixed_pitch_font.h"
 #include "platform/qt/modal.h"
 
 namespace {
@@ -129,10 +128,7 @@ TQuick3dForm::TQuick3dForm(QWidget* parent) : TDialogForm(parent) {
 
   ListBox1 = new QListWidget(client);
   ListBox1->setObjectName("ListBox1");
-  QFont courier("Courier New");
-  courier.setStyleHint(QFont::Monospace);
-  courier.setFixedPitch(true);
-  ListBox1->setFont(courier);
+  ListBox1->setFont(platform::FixedPitchFont());
   PaintBox1 = new TPaintBox(client);
   PaintBox1->setObjectName("PaintBox1");
   PaintBox1->OnPaint = [this](platform::Canvas& canvas) { PaintBox1Paint(canvas); };

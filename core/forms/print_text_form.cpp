@@ -1,7 +1,6 @@
 #include "core/forms/print_text_form.h"
 
 #include <QFileDialog>
-#include <QFontDatabase>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QPageSetupDialog>
@@ -15,6 +14,7 @@
 #include "core/program_options.h"
 #include "core/save_file_steps.h"
 #include "platform/messages.h"
+#include "platform/qt/fixed_pitch_font.h"
 #include "platform/qt/modal.h"
 
 namespace {
@@ -212,8 +212,8 @@ void TPrintText::FontButtonClick() {
 }
 
 void TPrintText::PitchButtonClick() {
-  // A fixed pitch keeps columns aligned; the system's fixed font in the same size.
-  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  // A fixed pitch keeps columns aligned; the program's fixed-pitch font in the same size.
+  QFont font = platform::FixedPitchFont();
   const QFont current = PrintMemo->font();
   if (current.pointSize() > 0) font.setPointSize(current.pointSize());
   font.setFixedPitch(true);

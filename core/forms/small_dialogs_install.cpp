@@ -1,7 +1,5 @@
 #include "core/forms/small_dialogs_install.h"
 
-#include <QFontDatabase>
-
 #include "core/forms/accept_cancel_form.h"
 #include "core/forms/get_name_form.h"
 #include "core/forms/get_real_form.h"
@@ -11,6 +9,7 @@
 #include "core/forms/pick_dir_form.h"
 #include "core/forms/print_text_form.h"
 #include "core/small_dialogs.h"
+#include "platform/qt/fixed_pitch_font.h"
 #include "platform/qt/modal.h"
 
 namespace {
@@ -72,7 +71,7 @@ bool GraphData(const std::string& graphName, bool doGraph, TGraphDataRecord& rec
 void PrintText(const std::vector<std::string>& lines) {
   // Texts of the model come in columns: a fixed-pitch memo keeps them aligned.
   QPlainTextEdit memo;
-  memo.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  memo.setFont(platform::FixedPitchFont());
   SetMemoLines(memo, lines);
   TPrintText form;
   form.PassMemo = &memo;

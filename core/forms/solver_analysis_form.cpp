@@ -1,9 +1,8 @@
 #include "core/forms/solver_analysis_form.h"
 
-#include <QFontDatabase>
-
 #include "core/forms/memo_lines.h"
 #include "core/solver_analysis_view.h"
+#include "platform/qt/fixed_pitch_font.h"
 #include "platform/qt/modal.h"
 
 TSolverAnalysisForm::TSolverAnalysisForm(QWidget* parent) : TDialogForm(parent) {
@@ -24,10 +23,7 @@ TSolverAnalysisForm::TSolverAnalysisForm(QWidget* parent) : TDialogForm(parent) 
   SetEscapeButton(DoneButton);
   ValueMemo = new QPlainTextEdit(this);
   ValueMemo->setObjectName("ValueMemo");
-  QFont courier("Courier New");
-  courier.setStyleHint(QFont::Monospace);
-  courier.setFixedPitch(true);
-  ValueMemo->setFont(courier);
+  ValueMemo->setFont(platform::FixedPitchFont());
   ValueMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
   ValueMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   PaintBox1 = new TPaintBox(this);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/file_path.h"
 #include "geometry/path_data.h"
 #include "mainwindow/compute/compute_files.h"
 #include "mainwindow/compute/compute_modes.h"
@@ -184,7 +185,8 @@ void KeyboardStep(tStepKey key, tMainWindowHooks& hooks) {
 }
 
 std::string JpegFrameFileName(const std::string& f, int n) {
-  const auto jpg = f.find(".JPG");
+  // Only the file's own name is looked at: a folder may hold ".JPG" too.
+  const auto jpg = f.find(".JPG", FileNameStart(f));
   if (f.empty() || jpg == std::string::npos) return "";
   if (n > 9999) {
     platform::ShowMessage(platform::Lines({"The creation of Jpeg files is limited to 9999 points.",

@@ -41,7 +41,7 @@ bool StepKeyOfCode(int code, tStepKey& key);
 void KeyboardStep(tStepKey key, tMainWindowHooks& hooks);
 
 // The name of frame n of a replay's JPEG file f (stem + four digits + ".JPG"); empty
-// when f holds no ".JPG" (exact case) or n is above 9999 (reported).
+// when the name part of f holds no ".JPG" (exact case) or n is above 9999 (reported).
 std::string JpegFrameFileName(const std::string& f, int n);
 
 // The sketch drawn anew (two utility commands).

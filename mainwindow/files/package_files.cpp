@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/checked_text_reader.h"
+#include "core/file_names.h"
 #include "core/file_path.h"
 #include "core/save_file_steps.h"
 #include "core/text_file.h"
@@ -39,10 +40,10 @@ bool ProcessFileByType(const std::string& name, tMainWindowHooks& hooks) {
   auto& st = State();
   // Said before any loader runs: opening a map or a path closes the open one first.
   if (RefuseControlCharacters(name)) return false;
-  // The type is told by the capitals of the whole name, so a folder named "x.GEOMETRY"
-  // makes any file in it an old geometry file. The loaders get the name as it is: file
-  // names differ by case here, so a capitalised name would not be found.
-  const std::string upper = UpperCaseText(NativeFileName(name));
+  // The type is told by the capitals of the file's own name, never by its folders (a
+  // .gem file in a folder "x.GEOMETRY" is a geometry file). The loaders get the name as
+  // it is: file names differ by case here, so a capitalised name would not be found.
+  const std::string upper = UpperCaseText(FileNamePart(NativeFileName(name)));
   const auto contains = [&upper](std::string_view type) { return upper.find(type) != std::string::npos; };
   st.CurrentFileName = NativeFileName(name);
   if (contains(".MAP")) {
@@ -112,7 +113,8 @@ std::vector<std::string> BuildPackageList() {
 bool SavePackageFile(const std::string& chosen, tMainWindowHooks& hooks) {
   auto& st = State();
   std::string name = chosen;
-  if (!HasExtension(name)) name += ".pkg";
+  if (!CheckNamesAFile(name)) return false;
+  name = WithDefaultExtension(name, ".pkg");
   st.PackageFileName = name;
   const std::vector<std::string> lines = BuildPackageList();
   tCheckedTextFile file(name);

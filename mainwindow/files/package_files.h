@@ -12,7 +12,7 @@
 #include "mainwindow/state/main_window_hooks.h"
 
 // Opens one file by the first of ".MAP", ".GEO", ".GEM", ".PTH", ".TBL", ".TBQ", ".RUN"
-// that its upper-case name contains anywhere; false when nothing was opened.
+// that the upper-case name part contains anywhere; false when nothing was opened.
 bool ProcessFileByType(const std::string& name, tMainWindowHooks& hooks);
 // Reads the package MainWindowState.CurrentFileName and opens its entries.
 void LoadPackageFile(tMainWindowHooks& hooks);

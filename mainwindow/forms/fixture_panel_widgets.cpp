@@ -61,7 +61,8 @@ void Said(Action action) {
 
 }  // namespace
 
-TFixturePanelWidgets::TFixturePanelWidgets(TMainForm& form) : QObject(&form), form_(form) {
+TFixturePanelWidgets::TFixturePanelWidgets(TMainForm& form)
+    : QObject(&form), form_(form), paintBox_(form.PaintBox1) {
   BuildFixturePanel();
   BuildEditFixturePanel();
   pictureLabel_ = new QLabel(form_.PaintBox1);
@@ -191,10 +192,10 @@ void TFixturePanelWidgets::ShowPicture(bool fixtureScreen) {
 }
 
 bool TFixturePanelWidgets::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == form_.PaintBox1 && event->type() == QEvent::Resize) {
-    pictureLabel_->setGeometry(form_.PaintBox1->rect());
+  if (watched == paintBox_ && event->type() == QEvent::Resize) {
+    pictureLabel_->setGeometry(paintBox_->rect());
     // A fixture already drawn is drawn anew at the box's new size, once the layout settles.
-    if (!picture_.isNull() && picture_.size() != form_.PaintBox1->size())
+    if (!picture_.isNull() && picture_.size() != paintBox_->size())
       QTimer::singleShot(0, this, [this] {
         if (MainWindowState.CurrentForm != kFixtureScreen || MainWindowState.nGeoFiles < 1 ||
             picture_.size() == form_.PaintBox1->size())

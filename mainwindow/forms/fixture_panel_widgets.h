@@ -52,6 +52,9 @@ private:
   void Remember(const std::string& name, QWidget* widget);
 
   TMainForm& form_;
+  // The form's main paint box, held apart from the form: its events still arrive while
+  // the form is being destroyed, when the form may no longer be used as one.
+  QWidget* const paintBox_;
   std::array<QLineEdit*, kFixtureBoxes> boxes_{};
   QLineEdit* rotate_ = nullptr;
   QComboBox* rotateChoice_ = nullptr;

@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -28,6 +27,7 @@
 #include "mainwindow/shell/start_up.h"
 #include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
+#include "platform/qt/fixed_pitch_font.h"
 #include "platform/qt/progress_dialog_sink.h"
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
@@ -66,7 +66,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   BuildKeyboardPanel();
   // Listings line up in columns: the screens that show them use a fixed-pitch font, and
   // the print dialog takes the font of the memo it prints.
-  const QFont fixedPitch = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  const QFont fixedPitch = platform::FixedPitchFont();
   for (const char* listing : {"NotesMemo", "PackageMemo", "ListBox1", "TableMemo"})
     ControlWidget(listing)->setFont(fixedPitch);
   statusBar()->setObjectName("StatusBar1");

@@ -51,11 +51,13 @@ void TMainForm::ConnectMouseCommands() {
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == PaintBox1) {
-    const auto* mouse = static_cast<const QMouseEvent*>(event);
+    // Only a mouse event may be taken as one: the box also gets paint, resize and show events.
     switch (event->type()) {
-      case QEvent::MouseButtonPress: PaintBox1MouseDown(*mouse); return true;
-      case QEvent::MouseMove: PaintBox1MouseMove(*mouse); return true;
-      case QEvent::MouseButtonRelease: PaintBox1MouseUp(*mouse); return false;  // the box still reports its click
+      case QEvent::MouseButtonPress: PaintBox1MouseDown(static_cast<const QMouseEvent&>(*event)); return true;
+      case QEvent::MouseMove: PaintBox1MouseMove(static_cast<const QMouseEvent&>(*event)); return true;
+      case QEvent::MouseButtonRelease:
+        PaintBox1MouseUp(static_cast<const QMouseEvent&>(*event));
+        return false;  // the box still reports its click
       default: break;
     }
   }

@@ -26,8 +26,12 @@ public:
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != &field_) return false;
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+      return false;
+    // Only a mouse event may be taken as one: the field also gets paint, resize and show events.
     const auto* mouse = static_cast<const QMouseEvent*>(event);
-    switch (event->type()) {
+    switch (type) {
       case QEvent::MouseButtonPress:
         if (mouse->button() != Qt::LeftButton) return false;
         MouseFieldDown(FieldVisible());

@@ -142,7 +142,7 @@ bool TableFileSaveAsAllowed() {
 
 void SaveTableFileAs(std::string name, tMainWindowHooks& hooks) {
   if (!TableFileSaveAsAllowed() || name.empty()) return;
-  if (!HasExtension(name)) name += ".tbl";
+  name = WithDefaultExtension(name, ".tbl");
   tGeoTable& file = TableFiles.DesignFile;
   const std::string oldName = file.GetFileName();
   if (!file.SaveGeoTable(name, true)) {

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QFont>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +12,7 @@
 
 #include "core/forms/memo_lines.h"
 #include "mainwindow/files/path_editor_hook.h"
+#include "platform/qt/fixed_pitch_font.h"
 #include "platform/qt/modal.h"
 
 namespace {
@@ -72,7 +72,7 @@ TEditPathForm::TEditPathForm(QWidget* parent) : TDialogForm(parent) {
   tsGrid1 = new QTableView(this);
   tsGrid1->setObjectName("tsGrid1");
   tsGrid1->setModel(grid_);
-  tsGrid1->setFont(QFont("Courier New"));
+  tsGrid1->setFont(platform::FixedPitchFont());
   tsGrid1->verticalHeader()->setDefaultSectionSize(14 + 4);
   for (int c = 0; c < kPathGridColumns; ++c)
     tsGrid1->setColumnWidth(c, PathGridColumns()[static_cast<std::size_t>(c)].Width);

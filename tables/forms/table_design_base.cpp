@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFont>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +9,7 @@
 
 #include "core/forms/radio_group.h"
 #include "core/forms/up_down.h"
+#include "platform/qt/fixed_pitch_font.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ TTableDesignBase::TTableDesignBase(QWidget* parent) : TDialogForm(parent) {
   auto* pointLabel = new QLabel("Point", EditPanel);
   pointLabel->setGeometry(8, 128, 60, 20);
   PointComboBox = Named(new QComboBox(EditPanel), "PointComboBox");
-  PointComboBox->setFont(QFont("Courier New"));
+  PointComboBox->setFont(platform::FixedPitchFont());
   PointComboBox->setGeometry(70, 126, 300, 22);
   PointRadioGroup = Named(new TRadioGroup("Point Coordinate", {"X Fore-aft", "Y width", "Z height"}, Qt::Vertical, EditPanel),
                           "PointRadioGroup");

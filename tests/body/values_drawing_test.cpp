@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 
@@ -128,11 +129,18 @@ TEST_F(ValuesDrawing, PaintsLabelsAndValuesWhereTheyArePlaced) {
   store.StoreValue("Roll Cen", 2, 0, 0, 60, 3.25, -0.5, 0, 0);
   QImage image(400, 430, QImage::Format_RGB32);
   image.fill(Qt::white);
+  // A value's texts reach as far right of its place as the widest of them and three
+  // lines down, in whatever font the machine draws them.
+  Draw();
+  const std::vector<std::string> texts = canvas.Texts();
+  int textWidth = 0, textHeight = 0;
   {
     QPainter painter(&image);
     platform::PainterCanvas painterCanvas(painter, 400, 430, &image);
     painterCanvas.font.size = 10;
     store.Draw3dValues(view, painterCanvas);
+    for (const std::string& text : texts) textWidth = std::max(textWidth, painterCanvas.TextWidth(text));
+    textHeight = 3 * (painterCanvas.TextHeight("X") + 2);
   }
   std::filesystem::create_directories(ZARIRIZ_TEST_OUTPUT);
   image.save(QString(ZARIRIZ_TEST_OUTPUT) + "/values_store.png");
@@ -143,12 +151,15 @@ TEST_F(ValuesDrawing, PaintsLabelsAndValuesWhereTheyArePlaced) {
         if (image.pixelColor(x, y) != QColor(Qt::white)) return true;
     return false;
   };
+  int rightEnd = 0;
   for (int k = 0; k <= store.NumberValues; ++k) {
     const t3Dvalue& r = store.Values[k];
-    EXPECT_TRUE(inkIn(r.ScreenX, r.ScreenY, r.ScreenX + 80, r.ScreenY + 30)) << r.Label;
+    EXPECT_TRUE(inkIn(r.ScreenX, r.ScreenY, r.ScreenX + textWidth, r.ScreenY + textHeight)) << r.Label;
+    rightEnd = std::max(rightEnd, r.ScreenX + textWidth);
   }
   EXPECT_FALSE(inkIn(0, 0, 400, 100));  // nothing above the highest label
-  EXPECT_FALSE(inkIn(360, 0, 400, 430));  // nothing right of the right-hand values
+  ASSERT_LT(rightEnd, 400);
+  EXPECT_FALSE(inkIn(rightEnd, 0, 400, 430));  // nothing right of the right-hand values
 }
 
 TEST_F(ValuesDrawing, SecondValueDecorationsFollowTheProgramOptions) {

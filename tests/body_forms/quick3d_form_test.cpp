@@ -17,6 +17,7 @@
 #include "platform/qt/painter_canvas.h"
 #include "platform/scripted_messages.h"
 #include "tests/body/quick3d_fixtures.h"
+#include "tests/support/fixed_pitch_check.h"
 #include "tests/support/form_driver.h"
 
 using namespace testing_support;
@@ -73,6 +74,7 @@ TEST(Quick3dForm, OpensThroughTheModelHookWithTheCallersPointsAndLines) {
   ScopedFormScript driver([&](QDialog& form) {
     EXPECT_EQ(form.windowTitle(), "Quick 3-D View");
     listed = ListLines(form);
+    EXPECT_TRUE(testing_support::DrawsInFixedPitch(Child<QListWidget>(form, "ListBox1")));
     EXPECT_EQ(Child<QComboBox>(form, "Point2ComboBox").count(), 3);
     EXPECT_EQ(Child<QPushButton>(form, "FourViewButton").text(), "&4 views");
     EXPECT_EQ(Child<QPushButton>(form, "DoneButton").toolTip(), "Leave Quick 3-D viewer");

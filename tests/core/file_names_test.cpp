@@ -50,6 +50,9 @@ TEST(FileNames, ValidateFileName) {
        {"There are two periods in filename \"C:\\Cars\\a.b.gem\".\nSome versions of Windows permit this.\nDo you want to permit this?"}},
       {"C:\\Cars\\a.b.gem", {Answer::No}, false,
        {"There are two periods in filename \"C:\\Cars\\a.b.gem\".\nSome versions of Windows permit this.\nDo you want to permit this?"}},
+      {"", {}, false, {"No file name was given."}},
+      {"/cars.2026/", {}, false, {"The name \"/cars.2026/\" names a folder, not a file."}},
+      {"C:\\Cars\\..", {}, false, {"The name \"C:\\Cars\\..\" names a folder, not a file."}},
       {"/cars/front.old.backup", {Answer::Yes}, true,
        {"There are two periods in filename \"/cars/front.old.backup\".\nSome versions of Windows permit this.\nDo you want to permit this?"}},
   };
@@ -65,6 +68,7 @@ TEST(FileNames, BackupFileName) {
   const std::pair<const char*, const char*> cases[] = {
       {"C:\\Cars\\front.gem", "C:\\Cars\\front.~ge"},
       {"/home/john.doe/front.gem", "/home/john.doe/front.~ge"},
+      {"C:\\Run.2\\front", "C:\\Run.2\\front~"},
       {"C:\\Cars\\a.b.gem", "C:\\Cars\\a.~b."},
       {"/cars/front.g", "/cars/front.~g"},
       {"/cars/notes", "/cars/notes~"},
@@ -112,6 +116,16 @@ TEST(FileNames, PrepareFileForSaveRefusals) {
     EXPECT_EQ(script->Messages().size(), 1u);
   }
   {
+    // Only the file's own name may say it is a data file, not its folder.
+    std::filesystem::create_directory(folder.File("LAPS.DAT"));
+    const std::string inside = folder.File("LAPS.DAT/front.gem");
+    WriteWholeFile(inside, "old");
+    ScopedScriptedMessages script({Answer::Yes});
+    EXPECT_TRUE(PrepareFileForSave(inside));
+    EXPECT_TRUE(script->Messages().empty());
+    EXPECT_EQ(script->Questions().size(), 1u);
+  }
+  {
     // The data-file test looks for capitals only.
     WriteWholeFile(folder.File("run.dat"), "data");
     ScopedScriptedMessages script({Answer::Yes});
@@ -145,6 +159,8 @@ TEST(FileNames, CheckFileExtension) {
        {"ERROR The FileName extension should be GEM\nFile name /cars/front.txt\nDo you want to SAVE this File"}},
       {"/cars/front.txt", {Answer::No}, false,
        {"ERROR The FileName extension should be GEM\nFile name /cars/front.txt\nDo you want to SAVE this File"}},
+      {"/cars.gem/front", {Answer::No}, false,
+       {"ERROR The FileName has no extension: It should be GEM\nFile name /cars.gem/front\nDo you want to SAVE this File"}},
       {"/home/john.doe/front", {Answer::No}, false,
        {"ERROR The FileName has no extension: It should be GEM\nFile name /home/john.doe/front\nDo you want to SAVE this File"}},
   };

@@ -11,6 +11,7 @@
 #include "core/forms/print_text_form.h"
 #include "core/program_options.h"
 #include "platform/scripted_messages.h"
+#include "tests/support/fixed_pitch_check.h"
 #include "tests/support/form_driver.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/unwritable_folder.h"
@@ -204,7 +205,7 @@ TEST_F(PrintText, FontChoicesShowInTheStatus) {
   Show([&](TPrintText& form) {
     Click(form, "PitchButton");
     EXPECT_TRUE(form.FontLabel->text().endsWith("  Fixed pitch")) << form.FontLabel->text().toStdString();
-    EXPECT_TRUE(form.PrintMemo->font().fixedPitch());
+    EXPECT_TRUE(testing_support::DrawsInFixedPitch(*form.PrintMemo));
     Click(form, "CancelButton");
   });
   printDialogs = [](QDialog& dialog) {

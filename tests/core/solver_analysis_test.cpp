@@ -11,6 +11,7 @@
 #include "core/solver_analysis_view.h"
 #include "platform/recording_canvas.h"
 #include "platform/scripted_messages.h"
+#include "tests/support/fixed_pitch_check.h"
 #include "tests/support/form_driver.h"
 
 using namespace testing_support;
@@ -122,6 +123,7 @@ TEST(SolverAnalysis, FormShowsTheHistoryOfASolve) {
     EXPECT_EQ(Child<QLabel>(dialog, "StoreNumberLabel").text(),
               QString::number(solver.IterationCount) + " attempts");
     auto& memo = Child<QPlainTextEdit>(dialog, "ValueMemo");
+    EXPECT_TRUE(testing_support::DrawsInFixedPitch(memo));
     EXPECT_EQ(MemoLines(memo), SolverAnalysisValueTable(form.Data));
     EXPECT_EQ(MemoLines(memo)[1], "Goal value is 5E-10");
     Click(dialog, "MessageButton");

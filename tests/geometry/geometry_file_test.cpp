@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "geometry/current_car_file.h"
@@ -388,25 +389,26 @@ TEST(GeometryFile, SavingAsksForUntitledNamesAndAddsTheExtension) {
   }
 }
 
-// A save never makes up a file name: an empty or extension-only name is refused with a
-// message, and nothing is written, not even ".gem", its backup or "Close.gem" into the
-// current folder.
+// A save never makes up a file name: an empty name, a folder or an extension-only name
+// is refused with a message, and nothing is written, not even ".gem", its backup or
+// "Close.gem" into the current folder.
 TEST(GeometryFile, SavingWithoutANameIsRefusedAndWritesNothing) {
   TempFolder folder;
   WriteWholeFile(folder.File(".gem"), "old");
   {
     const ScopedWorkingFolder workingFolder(folder.Path());
-    const std::pair<std::string, std::string> cases[] = {
-        {"", ""}, {"", ".gem"}, {"", folder.File(".gem")}, {folder.File(""), ""}, {"front.gem", ".gem"}};
-    for (const auto& [recordName, given] : cases) {
+    const std::string noFile = "is not valid: it names no file\n", noName = "is not valid: it has no name before the extension\n";
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"", "", noFile},          {"", ".gem", noName},         {"", folder.File(".gem"), noName},
+        {folder.File(""), "", noFile}, {"front.gem", ".gem", noName}, {"", folder.File("cars.2026/"), noFile}};
+    for (const auto& [recordName, given, reason] : cases) {
       TSuspensionGeometryRecord record = Demo(false);
       record.Suspension_File_Name = recordName;
       ScopedScriptedMessages script({Answer::No, Answer::No});
       EXPECT_FALSE(SaveNewGeometryFile(record, given, true, false, true, false)) << recordName << "|" << given;
       ASSERT_EQ(script->Messages().size(), 1u) << recordName << "|" << given;
-      EXPECT_NE(script->Messages()[0].find("is not valid: it has no name before the extension\n"
-                                           "Repeat the Save As command with a new filename to save the "
-                                           "Suspension Geometry."),
+      EXPECT_NE(script->Messages()[0].find(reason + "Repeat the Save As command with a new filename to save the "
+                                                    "Suspension Geometry."),
                 std::string::npos)
           << script->Messages()[0];
       EXPECT_TRUE(script->Questions().empty());

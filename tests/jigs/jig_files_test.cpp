@@ -4,7 +4,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "jig_test_parts.h"
+#include "jigs/fixture_data.h"
 #include "jigs/jig_aarm.h"
 #include "jigs/jig_aarm_file.h"
 #include "jigs/jig_upright.h"
@@ -277,4 +281,42 @@ TEST(UprightJigFile, AnUndefinedVersionIsAnnouncedAndReadAsTheCurrentOne) {
   ASSERT_TRUE(OpenUprightJigFile(read, folder.File("v5.fix")));
   EXPECT_TRUE(Near(FromGeo(read.JigJ), FromGeo(jig.JigJ), 1e-3));
   EXPECT_EQ(messages->Messages().back(), "Version 5 is not defined by Dax\nO_Jig_Upright_Unit  OpenUprightJigFile");
+}
+
+// A name typed without its extension gets the kind's extension from the file's own
+// name, also in a folder whose name holds a period; a folder is refused with one message.
+TEST(JigFiles, NamesGetTheirExtensionFromTheFileAndAFolderIsRefused) {
+  struct tJigKind {
+    const char* extension;
+    std::function<bool(const std::string&)> save, read;
+  };
+  const tJigKind kinds[] = {
+      {".arm", [](const std::string& name) { tJigAarmData jig = LeftMetricArm(); return SaveAarmFile(jig, name, 2); },
+       [](const std::string& name) { tJigAarmData jig = LeftMetricArm(); return ReadAarmFile(jig, name); }},
+      {".fix",
+       [](const std::string& name) { tJigUprightData jig = RightUpright(); return SaveUprightFile(jig, name, 1); },
+       [](const std::string& name) { tJigUprightData jig = RightUpright(); return OpenUprightJigFile(jig, name); }},
+      {".fix", [](const std::string& name) { return FixtureFile.FixtureData.SaveFixtureData(name, true, 1); },
+       [](const std::string& name) { return FixtureFile.FixtureData.ReadFixtureData(name); }},
+  };
+  for (const tJigKind& kind : kinds) {
+    TempFolder folder;
+    const std::string cars = folder.File("jigs.2026");
+    std::filesystem::create_directory(cars);
+    {
+      ScopedScriptedMessages messages;
+      ASSERT_TRUE(kind.save(cars + "/part")) << kind.extension;
+      EXPECT_TRUE(std::filesystem::is_regular_file(cars + "/part" + kind.extension)) << kind.extension;
+      EXPECT_TRUE(kind.read(cars + "/part")) << kind.extension;
+    }
+    std::filesystem::remove(cars + "/part" + kind.extension);
+    for (const std::string& name : {cars + "/", cars + "/.."}) {
+      ScopedScriptedMessages messages;
+      EXPECT_FALSE(kind.save(name)) << kind.extension << " " << name;
+      EXPECT_FALSE(kind.read(name)) << kind.extension << " " << name;
+      EXPECT_EQ(messages->Messages().size(), 2u) << kind.extension << " " << name;  // one for each
+      EXPECT_TRUE(messages->Questions().empty()) << kind.extension << " " << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(cars)) << kind.extension;
+  }
 }

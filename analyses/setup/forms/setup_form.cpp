@@ -13,6 +13,7 @@
 #include "geometry/point_names.h"
 #include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
+#include "platform/qt/fixed_pitch_font.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/painter_canvas.h"
 
@@ -128,10 +129,11 @@ void TGeoSetupForm::BuildPanels() {
   SettingsPanel = new QWidget(this);
   SettingsPanel->setObjectName("SettingsPanel");
   SettingsPanel->resize(305, 193);
+  const QFont fixedPitch = platform::FixedPitchFont();
   for (std::size_t i = 0; i < ValueLabels.size(); ++i) {
     const int row = static_cast<int>(i % 7), column = static_cast<int>(i / 7);
     ValueLabels[i] = NewLabel(SettingsPanel, kValueLabelNames[i], {column == 0 ? 4 : 204, 4 + 24 * row, column == 0 ? 196 : 96, 18});
-    ValueLabels[i]->setFont(QFont("Monospace"));
+    ValueLabels[i]->setFont(fixedPitch);
   }
 
   ButtonPanel = new QWidget(this);

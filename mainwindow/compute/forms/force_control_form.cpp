@@ -14,6 +14,7 @@
 #include "mainwindow/compute/force_control.h"
 #include "mainwindow/state/main_window_state.h"
 #include "platform/messages.h"
+#include "platform/qt/fixed_pitch_font.h"
 #include "platform/qt/modal.h"
 
 namespace {
@@ -53,9 +54,7 @@ TForceControlForm::TForceControlForm(QWidget* parent) : TDialogForm(parent) {
   Memo1->setObjectName("Memo1");
   Memo1->setReadOnly(true);
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-  QFont courier("Courier New");
-  courier.setStyleHint(QFont::TypeWriter);
-  Memo1->setFont(courier);
+  Memo1->setFont(platform::FixedPitchFont());
   PaintBox1 = new TPaintBox(this);
   PaintBox1->setObjectName("PaintBox1");
   PaintBox1->OnPaint = [this](platform::Canvas& canvas) { PaintView(canvas); };

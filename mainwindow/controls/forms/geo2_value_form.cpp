@@ -1,6 +1,5 @@
 #include "mainwindow/controls/forms/geo2_value_form.h"
 
-#include <QFontDatabase>
 #include <QMouseEvent>
 #include <cmath>
 #include <cstdlib>
@@ -11,6 +10,7 @@
 #include "geometry/display_options.h"
 #include "platform/canvas.h"
 #include "platform/messages.h"
+#include "platform/qt/fixed_pitch_font.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ TGeo2valueForm::TGeo2valueForm(QWidget* parent) : TDialogForm(parent) {
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName("Memo1");
   Memo1->setReadOnly(true);
-  Memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  Memo1->setFont(platform::FixedPitchFont());
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   AcceptButton = NewBoldButton("AcceptButton", "Accept");
   CancelButton = NewButton("CancelButton", "Cancel");

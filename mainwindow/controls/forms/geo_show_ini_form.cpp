@@ -1,6 +1,6 @@
 #include "mainwindow/controls/forms/geo_show_ini_form.h"
 
-#include <QFont>
+#include "platform/qt/fixed_pitch_font.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ TGeoShowIniForm::TGeoShowIniForm(QWidget* parent) : TDialogForm(parent) {
   Memo1 = new QPlainTextEdit("Choose Parms or Combo to list its option string, one item a line.", this);
   Memo1->setObjectName("Memo1");
   Memo1->setReadOnly(true);
-  Memo1->setFont(QFont("Courier New"));
+  Memo1->setFont(platform::FixedPitchFont());
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   DoneButton = NewBoldButton("DoneButton", "&Done");
   SetEscapeButton(DoneButton);

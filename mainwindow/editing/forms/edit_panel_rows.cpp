@@ -2,12 +2,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "mainwindow/editing/edit_panel.h"
 #include "mainwindow/editing/edit_panel_state.h"
+#include "platform/qt/fixed_pitch_font.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ Widget* TEditPanelRows::Make(const std::string& name, QWidget* parent) {
 
 TEditPanelRows::TEditPanelRows(QWidget* labelPanel, std::map<std::string, QWidget*>& controls)
     : QObject(labelPanel), labelPanel_(labelPanel), controls_(controls) {
-  const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  const QFont fixed = platform::FixedPitchFont();
   checkSumsLabel_ = Make<QLabel>("CheckSumsLabel", labelPanel);
   checkSumsLabel_->setGeometry(kCheckLeft + 4, 28, kCheckWidth, 16);
   for (int r = 1; r <= kEditRows; ++r) {

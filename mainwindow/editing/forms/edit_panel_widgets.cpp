@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,6 +20,7 @@
 #include "mainwindow/state/main_window_state.h"
 #include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
+#include "platform/qt/fixed_pitch_font.h"
 
 namespace {
 
@@ -63,7 +63,8 @@ TEditPanelWidgets::TEditPanelWidgets(QWidget* editPanel, QWidget* labelPanel, tM
     auto* heading = new QLabel(kHeadings[k], labelPanel);
     heading->setGeometry(kBoxLeft[k] + 4, 28, kBoxWidth + 8, 16);
   }
-  for (int r = 1; r <= kEditRows; ++r) BuildRow(r, labelPanel);
+  const QFont fixedPitch = platform::FixedPitchFont();
+  for (int r = 1; r <= kEditRows; ++r) BuildRow(r, labelPanel, fixedPitch);
   filenameLabel_ = new QLabel(labelPanel);
   filenameLabel_->setObjectName("FilenameLabel");
   controls_["FilenameLabel"] = filenameLabel_;
@@ -106,7 +107,7 @@ QPushButton* TEditPanelWidgets::AddButton(const std::string& name, QWidget* pare
   return button;
 }
 
-void TEditPanelWidgets::BuildRow(int r, QWidget* labelPanel) {
+void TEditPanelWidgets::BuildRow(int r, QWidget* labelPanel, const QFont& fixedPitch) {
   const std::string n = std::to_string(r);
   tRowWidgets& row = rows_[static_cast<std::size_t>(r)];
   row.panel = new QWidget(labelPanel);
@@ -115,7 +116,7 @@ void TEditPanelWidgets::BuildRow(int r, QWidget* labelPanel) {
   controls_["Var" + n + "Panel"] = row.panel;
   row.label = new QLabel(row.panel);
   row.label->setObjectName(Q("Var" + n + "Label"));
-  row.label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  row.label->setFont(fixedPitch);
   row.label->setGeometry(0, 0, kBoxLeft[0] - 4, kRowHeight);
   row.label->installEventFilter(this);
   controls_["Var" + n + "Label"] = row.label;

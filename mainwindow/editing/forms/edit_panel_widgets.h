@@ -13,6 +13,7 @@
 
 #include "mainwindow/editing/edit_panel_state.h"
 
+class QFont;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -51,7 +52,7 @@ private:
     std::array<QLineEdit*, 3> boxes{};
     std::array<QWidget*, 3> upDowns{};
   };
-  void BuildRow(int r, QWidget* labelPanel);
+  void BuildRow(int r, QWidget* labelPanel, const QFont& fixedPitch);
   void BuildUpDown(int r, tAxis axis, QWidget* rowPanel);
   void BoxEdited(int r, tAxis axis);
   void BoxFinished(int r, tAxis axis);

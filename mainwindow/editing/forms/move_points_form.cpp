@@ -2,6 +2,7 @@
 
 #include "core/forms/memo_lines.h"
 #include "platform/messages.h"
+#include "platform/qt/fixed_pitch_font.h"
 
 namespace {
 
@@ -41,9 +42,7 @@ TGeoMovePointsForm::TGeoMovePointsForm(QWidget* parent) : TDialogForm(parent) {
   Memo1->setObjectName("Memo1");
   Memo1->setReadOnly(true);
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-  QFont fixed("Monospace");
-  fixed.setStyleHint(QFont::TypeWriter);
-  Memo1->setFont(fixed);
+  Memo1->setFont(platform::FixedPitchFont());
   connect(ProcessButton, &QPushButton::clicked, this, [this] { ProcessButtonClick(); });
   connect(AcceptButton, &QPushButton::clicked, this, [this] { AcceptButtonClick(); });
   connect(CancelButton, &QPushButton::clicked, this, [this] {

@@ -1,6 +1,5 @@
 #include "mainwindow/files/forms/file_preview_forms.h"
 
-#include <QFont>
 #include <algorithm>
 
 #include "core/forms/pick_dir_form.h"
@@ -9,6 +8,7 @@
 #include "geometry/compare_geometry.h"
 #include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
+#include "platform/qt/fixed_pitch_font.h"
 #include "platform/qt/modal.h"
 
 namespace {
@@ -43,7 +43,7 @@ TPreviewForm::TPreviewForm(tPreviewDialog dialog, QWidget* parent) : TDialogForm
   PreviewListBox = new QListWidget(this);
   PreviewListBox->setObjectName("PreviewListBox");
   PreviewListBox->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  PreviewListBox->setFont(QFont("Courier New"));
+  PreviewListBox->setFont(platform::FixedPitchFont());
   PrintMemo = new QPlainTextEdit(this);
   PrintMemo->setObjectName("PrintMemo");
   PrintMemo->hide();

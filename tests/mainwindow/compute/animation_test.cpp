@@ -231,6 +231,8 @@ TEST(AnimationFrames, FrameNamesCarryFourDigitsAndOnlyAnUpperCaseExtensionWrites
   EXPECT_EQ(JpegFrameFileName("/tmp/S.JPG", 7), "/tmp/S0007.JPG");
   EXPECT_EQ(JpegFrameFileName("/tmp/S.JPG", 123), "/tmp/S0123.JPG");
   EXPECT_EQ(JpegFrameFileName("/tmp/S.JPG", 4567), "/tmp/S4567.JPG");
+  EXPECT_EQ(JpegFrameFileName("/tmp/shots.JPG/S.JPG", 7), "/tmp/shots.JPG/S0007.JPG");  // the file's own ".JPG"
+  EXPECT_EQ(JpegFrameFileName("/tmp/shots.JPG/S.jpg", 7), "");
   EXPECT_EQ(JpegFrameFileName("/tmp/S.jpg", 7), "");
   EXPECT_EQ(JpegFrameFileName("", 7), "");
   EXPECT_TRUE(messages->Messages().empty());

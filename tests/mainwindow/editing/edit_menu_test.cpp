@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <clocale>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -242,12 +243,16 @@ TEST_F(EditMenuTest, UndoNumbersNameTheEditAndBothUndoCopies) {
 }
 
 TEST_F(EditMenuTest, TheDateCheckReadsTheDayMonthAndYearBack) {
-  // The moment is read in local time: the test's own zone.
+  // The moment is read in local time and named in the user's language: the test's own
+  // zone and the English names of the C locale.
   const char* zone = std::getenv("TZ");
   const std::string saved = zone ? zone : "";
   setenv("TZ", "UTC", 1);
   tzset();
+  const std::string language = std::setlocale(LC_TIME, nullptr);
+  std::setlocale(LC_TIME, "C");
   const std::string text = CurrentDateText(std::chrono::system_clock::from_time_t(0) + std::chrono::hours(24 * 400));
+  std::setlocale(LC_TIME, language.c_str());
   EXPECT_THAT(text, HasSubstr("\nUS date is 02/05/1971\nUS numeric Valid 2/5/1971"));
   EXPECT_EQ(text.rfind("Current date is 02/05/1971\nFormatDateTime is Friday, February 5, 1971, at 12:00 AM\n", 0), 0u);
   if (zone)

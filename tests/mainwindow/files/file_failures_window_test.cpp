@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QFileInfo>
-#include <QFontInfo>
 #include <QPlainTextEdit>
 #include <algorithm>
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include "mainwindow/state/main_window_state.h"
 #include "platform/ini_file.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
+#include "tests/support/fixed_pitch_check.h"
 #include "tests/support/form_driver.h"
 
 using testing_support::MainWindowTest;
@@ -137,12 +137,12 @@ TEST_F(MainWindowTest, AFileOfRandomBytesIsQuotedAsPrintableTextOnly) {
 TEST_F(MainWindowTest, APrintedListingIsInAFixedPitchFontAndRedrawBringsThePictureBack) {
   auto window = StartWindow();
   RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
-  bool fixed = false;
+  ::testing::AssertionResult columns = ::testing::AssertionFailure() << "the print dialog was not shown";
   testing_support::ScopedFormScript script([&](QDialog& dialog) {
-    fixed = QFontInfo(testing_support::Child<QPlainTextEdit>(dialog, "PrintMemo").font()).fixedPitch();
+    columns = testing_support::DrawsInFixedPitch(testing_support::Child<QPlainTextEdit>(dialog, "PrintMemo"));
   });
   Run(*window, "FilesPrintMenu");
-  EXPECT_TRUE(fixed);
+  EXPECT_TRUE(columns);
   EXPECT_EQ(MainWindowState.CurrentForm, 9);
   EXPECT_FALSE(window->PaintBox1->isVisible());
   testing_support::Click(*window, "NotesRedrawButton");

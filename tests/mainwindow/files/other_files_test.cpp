@@ -93,6 +93,21 @@ TEST_F(OtherFilesTest, EachFileOpensByTheFirstTypeItsNameContains) {
   EXPECT_EQ(MainWindowState.nGeoFiles, 2);
 }
 
+// The type is the file's own: a folder whose name holds ".GEO" or ".MAP" changes nothing.
+TEST_F(OtherFilesTest, AFileInAFolderNamedLikeAnotherTypeOpensByItsOwnName) {
+  std::filesystem::create_directory(folder.File("old.GEOMETRY"));
+  std::filesystem::create_directory(folder.File("laps.MAP"));
+  const std::string car = folder.File("old.GEOMETRY/front.gem");
+  std::filesystem::copy_file(TestCar("double_aarm_front.gem"), car);
+  const std::string path = WritePath("laps.MAP/Ride.pth");
+  EXPECT_TRUE(Open(car));
+  EXPECT_EQ(MainWindowState.nGeoFiles, 1);
+  EXPECT_EQ(MainWindowState.GeoFile(1).GetFileName(), car);
+  EXPECT_TRUE(Open(path));
+  EXPECT_TRUE(MainWindowState.PathOpen);
+  EXPECT_EQ(hooks.status, "Open Path file " + path);
+}
+
 TEST_F(OtherFilesTest, APackageOfTwoFrontFilesAndAPathReopensTheSameSetInOrder) {
   const std::string a = TestCar("double_aarm_front.gem"), b = TestCar("macpherson_front.gem");
   const std::string path = WritePath("Ride.pth");
