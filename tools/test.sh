@@ -3,10 +3,10 @@
 #   1. GCC build into build/ (the default build type) and every test with CTest;
 #   2. each test program once more as a whole in shuffled order, so that a test that
 #      leans on what an earlier test left behind fails;
-#   3. Clang build into build-clang/ with AddressSanitizer and UndefinedBehaviorSanitizer
-#      (Debug at -O1 without -g, no benchmarks) and its tests: each test program as a
-#      whole in shuffled order (one process a program, not one a test), then the tests
-#      that are no test program (the fuzz targets' replays among them).
+#   3. Clang build into build-clang/ (Debug at -O0 without -g, no benchmarks) and its
+#      tests: each test program as a whole in shuffled order (one process a program,
+#      not one a test), then the tests that are no test program (the fuzz targets'
+#      replays among them). The sanitizers run in tools/sanitize.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 start=$SECONDS
@@ -20,15 +20,12 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 tools/shuffled-tests.sh build
 echo "GCC build and tests: $((SECONDS - start)) s"
 
-# This build is only a check, so it also runs every test under the sanitizers: a read
-# out of bounds, a use after free, a leak or undefined behaviour stops the test that
-# makes it. Without debug information, and at -O1, which makes the sanitized tests run
-# about twice as fast as -O0 for little more compile time.
+# This build is only a check: without debug information and unoptimised, it compiles
+# fastest.
 clang_start=$SECONDS
-CXX=clang++ tools/build.sh build-clang -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 \
-  -DZARIRIZ_BENCHMARKS=OFF -DZARIRIZ_SANITIZE=ON
-export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+CXX=clang++ tools/build.sh build-clang -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 \
+  -DZARIRIZ_BENCHMARKS=OFF
 tools/shuffled-tests.sh build-clang
 ctest --test-dir build-clang --output-on-failure -j "$jobs" -LE gtest
-echo "Sanitized Clang build and tests: $((SECONDS - clang_start)) s"
+echo "Clang build and tests: $((SECONDS - clang_start)) s"
 echo "All checks passed in $((SECONDS - start)) s"
