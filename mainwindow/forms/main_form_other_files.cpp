@@ -64,8 +64,7 @@ void TMainForm::ConnectOtherFileCommands() {
                                             FolderOr(MainWindowSettings.PathOpenDir), "PTH", "", true});
     if (name.empty()) return;
     MainWindowState.CurrentFileName = name;
-    OpenPathFile(*this);
-    SetStatusText("Opened Path file " + name);
+    if (OpenPathFile(*this)) SetStatusText("Opened Path file " + name);
   });
   ConnectCommand("ReportClosePathMenu", [this] {
     if (!ClosePathFile(*this)) platform::ShowMessage("There is no Path Data Open");
