@@ -48,6 +48,8 @@ std::string FixedPointText(double value, int width, int decimals) {
   return RightAligned(std::move(text), width);
 }
 
+std::string BoxText(double value) { return FixedPointText(value, 8, 3).substr(0, 8); }
+
 std::string RealToText7(double value) { return RealToText(value, 7, 3, 1e7, -1e6); }
 std::string RealToText10(double value) { return RealToText(value, 10, 3, 1e10, -1e9); }
 std::string RealToText15(double value) { return RealToText(value, 15, 6, 1e10, -1e9); }

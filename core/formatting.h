@@ -9,6 +9,9 @@
 // A real rounded to `decimals` places, right-aligned in `width` characters; a longer
 // text is returned whole (never cut here).
 std::string FixedPointText(double value, int width, int decimals);
+// A real as the edit boxes show it: three decimals right-aligned in eight characters,
+// cut to its first eight.
+std::string BoxText(double value);
 
 // Fixed-point text of 7, 10 or 15 characters (3, 3 and 6 decimals); beyond the
 // thresholds the general text with 4 significant digits ("1.5E10", "-2E9"). The

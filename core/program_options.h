@@ -8,10 +8,16 @@
 
 #include "platform/canvas.h"
 
+// The limit of the steering input: while active, the solver solves an input beyond it at
+// the limit. It is never applied unseen: the solver counts each input it held (Held, the
+// last one asked in LastAsked) and the main window, which clears the count before a
+// computation, says it in the status line after it.
 struct tSteerLimitOption {
   bool Active = false;
-  double Limit = 0.0;
-  bool Warn = false;
+  double Limit = 0.0;    // the largest steering input solved
+  double Target = 30.0;  // degrees of toe steer that the limit was measured for
+  int Held = 0;
+  double LastAsked = 0.0;
 };
 
 struct tProgramOptions {

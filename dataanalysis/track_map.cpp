@@ -94,11 +94,14 @@ bool TDrawMap::AnalyzeSuspensionChannels() {
   Trace("OOP_MAPS TDrawMap.AnalyzeSuspensionChannels");
   std::vector<double> minimum(static_cast<std::size_t>(map_channel::FullLast + 1), 0.0);
   std::vector<double> maximum(minimum);
-  if (VectorAllocated) {
+  // A map without points has no range: its statistics hold only the "no value" mark.
+  const bool hasPoints = VectorAllocated && Map_Points >= 0;
+  if (hasPoints) {
     MapData.GetMinimumValues(std::span<double>(minimum.data(), static_cast<std::size_t>(VectorLast + 1)));
     MapData.GetMaximumValues(std::span<double>(maximum.data(), static_cast<std::size_t>(VectorLast + 1)));
   }
   auto range = [&](std::int32_t channel) {
+    if (!hasPoints) return std::string("no points");
     const auto k = static_cast<std::size_t>(channel);
     return RealToText10(minimum[k]) + " to " + RealToText10(maximum[k]);
   };

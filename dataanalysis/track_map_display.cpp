@@ -9,6 +9,7 @@
 #include "core/color_of_number.h"
 #include "core/drawing_unit.h"
 #include "core/formatting.h"
+#include "core/trace.h"
 #include "core/view_plots.h"
 #include "dataanalysis/analysis_state.h"
 #include "dataanalysis/track_map.h"
@@ -112,7 +113,9 @@ void TDrawMap::DisplayMap(Canvas& paintBox, const tMapDisplayRequest& request) {
   MapWidth = std::abs(MapRight - MapLeft);
   MapHeight = std::abs(MapBottom - MapTop);
   const double xSpan = xMax - xMin, ySpan = yMax - yMin;
-  if (xSpan > 0.001 && ySpan > 0.001) {
+  constexpr double kNoSpread = 0.001;
+  if (xSpan > kNoSpread || ySpan > kNoSpread) {
+    // Equal scales; a straight track (no spread one way) is centred across its line.
     if (xSpan * MapHeight > ySpan * MapWidth) {  // a wide track fills the width
       XvalueMax = xMax + 0.1 * xSpan;
       XvalueMin = xMin - 0.1 * xSpan;
@@ -133,19 +136,18 @@ void TDrawMap::DisplayMap(Canvas& paintBox, const tMapDisplayRequest& request) {
       MapOffsetY = 0;
     }
   } else {
-    if (hasPoints)
-      platform::ShowMessage(
-          platform::Lines({"ERROR in OOP_Maps  DisplayMap  no variation in data",
-                           "XvalueMin,Max " + RealToText10(xMin) + RealToText10(xMax),
-                           "YvalueMin,Max " + RealToText10(yMin) + RealToText10(yMax),
-                           "Number points " + std::to_string(Map_Points), "MapFileName  " + MapFileName,
-                           "DirectoryName" + DirectoryName}),
-          platform::MessageKind::Error);
-    XvalueMin = YvalueMin = -0.1;
-    XvalueMax = YvalueMax = 0.1;
-    MapScale = MapHeight / 0.2;
-    MapOffsetX = (MapWidth - RoundPixel(0.2 * MapScale)) / 2;
-    MapOffsetY = 0;
+    // One spot (a single point, or none): a small square window around it, in the middle
+    // of the box. A paint is no place for a message; the trace keeps the note.
+    if (hasPoints) Trace("OOP_Maps  DisplayMap  no variation in data of " + MapFileName);
+    const double xMiddle = (xMax + xMin) / 2.0, yMiddle = (yMax + yMin) / 2.0;
+    XvalueMin = xMiddle - 0.1;
+    XvalueMax = xMiddle + 0.1;
+    YvalueMin = yMiddle - 0.1;
+    YvalueMax = yMiddle + 0.1;
+    MapScale = std::min(MapWidth, MapHeight) / 0.2;
+    const int side = RoundPixel(0.2 * MapScale);
+    MapOffsetX = (MapWidth - side) / 2;
+    MapOffsetY = (MapHeight - side) / 2;
   }
   SubWidth = std::abs(SubRight - SubLeft);
   SubHeight = std::abs(SubBottom - SubTop);

@@ -5,8 +5,9 @@ bool tTrackMapWindowMap::GetSuspensionTravel(int point, tMapTravel& travel) cons
                                   travel.Steering);
 }
 
-bool tTrackMapWindowMap::GetVehicleState(int point, int kind, std::array<double, 5>& values) const {
-  return map_.GetVehicleState(point, kind, values[0], values[1], values[2], values[3], values[4]);
+bool tTrackMapWindowMap::GetVehicleState(int point, int halfWindow, tMapVehicleState& state) const {
+  return map_.GetVehicleState(point, halfWindow, state.LongG, state.LateralG, state.VerticalG, state.Speed,
+                              state.Steering);
 }
 
 void tTrackMapWindowMap::DisplayMap(platform::Canvas& mapBox, int width, int height) {

@@ -23,9 +23,7 @@ class tTrackMapWindowMap : public tMainWindowMap {
   int GetNumberPoints() const override { return map_.GetNumberPoints(); }
   bool GetMapXY(int point, double& x, double& y) const override { return map_.GetMapXY(point, x, y); }
   bool GetSuspensionTravel(int point, tMapTravel& travel) const override;
-  // The values in the order longitudinal, lateral and vertical acceleration, speed and
-  // steering; a kind above 0 averages them over that many points either side.
-  bool GetVehicleState(int point, int kind, std::array<double, 5>& values) const override;
+  bool GetVehicleState(int point, int halfWindow, tMapVehicleState& state) const override;
   tZepRealDataArray& MapData() override { return map_.MapData; }
   bool AnalyzeSuspensionChannels() override { return map_.AnalyzeSuspensionChannels(); }
   void DisplayMap(platform::Canvas& mapBox, int width, int height) override;

@@ -87,11 +87,12 @@ void tGeometryUnit::ProcessSteeringInput() {
   }
   if (std::fabs(r) < 0.001) r = kDefaultBoxRatio;
 
-  if (ProgramOptions.SteerLimitOption.Active && std::fabs(g.SteerInput) > ProgramOptions.SteerLimitOption.Limit) {
-    if (ProgramOptions.SteerLimitOption.Warn)
-      platform::ShowMessage("The steering input of" + RealToText10(g.SteerInput) + " exceeds the limit of" +
-                            RealToText10(ProgramOptions.SteerLimitOption.Limit));
-    g.SteerInput = std::copysign(ProgramOptions.SteerLimitOption.Limit, g.SteerInput);
+  tSteerLimitOption& limit = ProgramOptions.SteerLimitOption;
+  if (limit.Active && std::fabs(g.SteerInput) > limit.Limit) {
+    // Counted, not said: a sweep holds many inputs, and the window says it once per run.
+    ++limit.Held;
+    limit.LastAsked = g.SteerInput;
+    g.SteerInput = std::copysign(limit.Limit, g.SteerInput);
   }
 
   // The steering arm of a drag link, 5.0 where the points give none.

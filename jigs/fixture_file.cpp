@@ -85,9 +85,11 @@ bool tFixtureData::ReadFixtureData(const std::string& Name) {
   Trace("OOP_FixS ReadFixtureData");
   if (!CheckNamesAFile(Name)) return false;
   const std::string name = WithDefaultExtension(Name, ".fix");
-  Rec.FileName = name;
   Trace("OOP_FixS reading " + name);
+  // The file is read into a copy: a refused file leaves the fixture, its name and its
+  // changed flag as they were.
   tFixtureData read = *this;
+  read.Rec.FileName = name;
   read.Notes.clear();
   int fileSide = FixtureFile.FixtureSideX;
   tJigFileHeader header;
@@ -131,9 +133,9 @@ bool tFixtureData::ReadFixtureData(const std::string& Name) {
     read.CheckSideX(read.Rec.FileSideX, "ReadFixtureData");
     read.Rec.Loaded = true;
     read.ComputeKingpin();
+    read.Changed = false;
     *this = std::move(read);
   }
-  Changed = false;
   Trace("OOP_FixS finished ReadFixtureData");
   return success;
 }

@@ -48,7 +48,7 @@ void Eccentric(const S& s, R& r, double v) {
   double d = 0.0, a = 0.0;
   if (L > 0.001) {
     d = std::atan(v / L);
-    a = dx != 0.0 ? std::atan(dy / dx) : std::copysign(std::acos(0.0), dy);
+    a = std::atan2(dy, dx);  // the quadrant counts: the mounts may lie either way fore and aft
   }
   r.Values[MountIndex(M::C, 0)] = A.X + plan * std::cos(a + d) - C.X;
   r.Values[MountIndex(M::C, 1)] = A.Y + plan * std::sin(a + d) - C.Y;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analyses/setup/setup_commands.h"
+#include "analyses/setup/setup_messages.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "core/trace.h"
@@ -43,7 +44,9 @@ tSetupFormOptions SetupFormOptions;
 [[maybe_unused]] const bool setupFormOptionsRegistered =
     platform::RegisterProgramState([] { SetupFormOptions.Reset(); });
 
-void tSetupSession::Activate() {
+void tSetupSession::Activate() { SayOncePerAction([this] { ActivateNow(); }); }
+
+void tSetupSession::ActivateNow() {
   KeepBaseLength = !BuildMode;
   PlotMagnification = 1.0;
   DrawArc = false;
@@ -106,7 +109,9 @@ void tSetupSession::CheckBaseDistances() {
 t3Dpoint tSetupSession::LowerNormal() const { return UnitFrom(LowerFoot, B); }
 t3Dpoint tSetupSession::UpperNormal() const { return UnitFrom(UpperFoot, E); }
 
-void tSetupSession::ShowSetupValues() {
+void tSetupSession::ShowSetupValues() { SayOncePerAction([this] { ShowSetupValuesNow(); }); }
+
+void tSetupSession::ShowSetupValuesNow() {
   Changed(Deltas) = false;
   for (int i = 0; i < 3 * kSetupMountCount; ++i)
     if (std::fabs(Deltas.Values[static_cast<std::size_t>(i)]) > 0.001) Changed(Deltas) = true;
@@ -129,6 +134,12 @@ void tSetupSession::ComputePlotExtents() {
 }
 
 bool tSetupSession::RunShimCommand(const tShimCommand& command) {
+  bool changed = false;
+  SayOncePerAction([&] { changed = ShimCommandNow(command); });
+  return changed;
+}
+
+bool tSetupSession::ShimCommandNow(const tShimCommand& command) {
   ClearMoveIndicator();
   if (command.Marks)
     command.Marks(*this, MoveIndicator);
@@ -194,6 +205,11 @@ void tSetupSession::MarkTarget(int type) {
 }
 
 void tSetupSession::SolveForTarget(int type, double target) {
+  if (!Solve.CanCalculate()) {
+    // Nothing to search on a corner the setup solve refuses: said once, nothing varied.
+    Solve.Calculate();
+    return;
+  }
   tSampleSolver solver;
   solver.Init(target, -10, 10, -10, 10);
   double x = 0.0;
@@ -219,6 +235,12 @@ void tSetupSession::SolveForTarget(int type, double target) {
 }
 
 bool tSetupSession::RunTargetCommand(const tTargetCommand& command) {
+  bool changed = false;
+  SayOncePerAction([&] { changed = TargetCommandNow(command); });
+  return changed;
+}
+
+bool tSetupSession::TargetCommandNow(const tTargetCommand& command) {
   MarkTarget(command.Type);
   if (RedrawPlots) RedrawPlots();
   if (!Hooks.RealValue) {

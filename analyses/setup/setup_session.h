@@ -8,6 +8,7 @@
 // Working points are those of the side as the record stores them (the left side mirrored,
 // positive Y), so that a positive Y delta is outboard on both sides. The dialogs a command
 // opens come through Hooks; an empty hook makes the command say so and change nothing.
+// Whatever the solves of one command say is shown once, in one box (setup_messages.h).
 
 #include <array>
 #include <functional>
@@ -126,6 +127,11 @@ public:
   bool FiveLink() const { return Record.FiveLink_Type; }
 
 private:
+  // The actions without their one box (setup_messages.h).
+  void ActivateNow();
+  void ShowSetupValuesNow();
+  bool ShimCommandNow(const tShimCommand& command);
+  bool TargetCommandNow(const tTargetCommand& command);
   void RefitByAxis(tSetupMount mount, int axis);
   bool WriteSetupIntoRecord();
   void VaryForTarget(int type, double x);

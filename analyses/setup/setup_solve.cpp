@@ -9,6 +9,7 @@
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "core/program_options.h"
+#include "core/trace.h"
 #include "geometry/geometry_record.h"
 #include "platform/messages.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 constexpr double kDegrees = 180.0 / std::numbers::pi;
 constexpr double kAccuracy = 5.0E-10;
+constexpr double kNotComputed = -99.0;
 
 // Chassis locals: A, C, D, F, T, T moved outboard.
 enum tChassisLocal { kChassisA = 0, kChassisC, kChassisD, kChassisF, kChassisT, kChassisTout };
@@ -46,6 +48,11 @@ void SolveWith(tDifferenceMatrix& solver) {
 }  // namespace
 
 bool tSetupSolve::FiveLink() const { return record_ && record_->FiveLink_Type; }
+
+std::string tSetupSolve::SwingArmText() const {
+  // Arms whose lines never meet have no instant centre: the swing arm is endless, not -99.
+  return SwingArmLength == kNotComputed ? std::string("  parallel") : RealToText10(SwingArmLength);
+}
 
 void tSetupSolve::BuildSetupParts(const TSuspensionGeometryRecord& record, int side, const TSetupDeltaRecord& deltas) {
   DisposeSetupParts();
@@ -199,10 +206,14 @@ void tSetupSolve::SolveSetupUpright() {
     const auto results = EvalAArack(solver.Values, false, 0.0, 0.0);
     for (std::size_t i = 0; i < results.size(); ++i) solver.Results[i] = results[i];
   } while (!solver.Completion());
-  if (solver.Failed())
+  if (solver.Failed()) {
+    // The same words at every failure, so that a search that fails again and again says
+    // it once; the residuals of each go to the trace.
+    Trace("O_RIVUZE SolverMessage is \"" + solver.ResultMessage() + "\".");
     platform::ShowMessage(platform::Lines({"O_RIVUZE Problem=True after pSolverRight",
-                                           "SolverMessage is \"" + solver.ResultMessage() + "\"."}),
+                                           "The corner could not be solved for these adjustments."}),
                           platform::MessageKind::Warning);
+  }
   solver.Done();
   Solved = true;
 }
@@ -272,7 +283,7 @@ void tSetupSolve::ProcessStaticSuspension() {
   tSetupLabels& l = Labels;
   if (!FiveLink()) {
     ComputeInstantCenter(false, false, Original.Contact.X, Original.Contact.Y, OriginalIcY, OriginalIcZ);
-    l.OriginalInsCen = Cut24("V. Swing-Arm  " + RealToText10(SwingArmLength));
+    l.OriginalInsCen = Cut24("V. Swing-Arm  " + SwingArmText());
     ComputeInstantCenter(true, false, Static.Contact.X, Static.Contact.Y, StaticIcY, StaticIcZ);
   }
   l.StaticCamber = RealToText10(Static.Camber);
@@ -282,7 +293,7 @@ void tSetupSolve::ProcessStaticSuspension() {
   if (!FiveLink()) {
     l.StaticCaster = RealToText10(Static.Caster);
     l.StaticTrail = RealToText10(Static.Trail());
-    l.StaticInsCen = RealToText10(SwingArmLength);
+    l.StaticInsCen = SwingArmText();
   }
   SolveTireArc();
 }
@@ -323,10 +334,14 @@ bool tSetupSolve::ComputeInstantCenter(bool useDynamic, bool showSteps, double c
   return true;
 }
 
+bool tSetupSolve::CanCalculate() const {
+  return record_ && !record_->RearAxle_Type && !record_->MacPherson_Type && !record_->FiveLink_Type;
+}
+
 void tSetupSolve::Calculate() {
   if (!record_) return;
   const TSuspensionGeometryRecord& g = *record_;
-  if (g.RearAxle_Type || g.MacPherson_Type || g.FiveLink_Type) {
+  if (!CanCalculate()) {
     platform::ShowMessage(platform::Lines({"Can not calculate this suspension",
                                            "Rearaxle_Type is " + std::string(g.RearAxle_Type ? "True" : "False"),
                                            "MacPherson_Type =" + std::string(g.MacPherson_Type ? "True" : "False"),
@@ -392,10 +407,12 @@ void tSetupSolve::SolveTireArc() {
     const auto results = EvalTireArc(solver.Values, false);
     for (std::size_t i = 0; i < results.size(); ++i) solver.Results[i] = results[i];
   } while (!solver.Completion());
-  if (solver.Failed())
+  if (solver.Failed()) {
+    Trace("Geo_FixS SolverMessage is \"" + solver.ResultMessage() + "\".");
     platform::ShowMessage(platform::Lines({"Geo_FixS Problem=True after pSolverRight",
-                                           "SolverMessage is \"" + solver.ResultMessage() + "\"."}),
+                                           "The tire could not be placed on the solved corner."}),
                           platform::MessageKind::Warning);
+  }
   solver.Done();
 }
 

@@ -56,6 +56,7 @@ public:
 
   // The entry of every adjustment: refuses a rear axle, a strut and a five-link corner.
   void Calculate();
+  bool CanCalculate() const;
   // The "Setup" button: the same solve without the type check.
   void CalculateSetup();
 
@@ -71,6 +72,9 @@ public:
   // its value when the arm does not reach.
   void SolveForArc(bool upperArm, bool useDynamic, bool showSteps, double heightOffset);
   void SolveTireArc();
+  // The swing arm of the last centre as the labels show it: "parallel" when the arms'
+  // lines do not meet.
+  std::string SwingArmText() const;
 
   // Inputs the form sets.
   std::array<double, 4> TargetArmLengths{};  // lower forward, lower rear, upper forward, upper rear

@@ -18,6 +18,7 @@
 #include "mainwindow/compute/iteration_limits.h"
 #include "mainwindow/compute/path_files.h"
 #include "mainwindow/compute/spring_derivatives.h"
+#include "mainwindow/compute/steering_limit.h"
 #include "mainwindow/results/iteration_displays.h"
 #include "mainwindow/results/table_of_values.h"
 #include "mainwindow/state/program_settings.h"
@@ -100,6 +101,7 @@ void GEOcomputeSuspension(int c, const std::string& /*caller*/, tMainWindowHooks
   if (st.TraceOn)
     st.TraceList.push_back("GEOcomputeSuspension( " + N(c) + " ) about to do Set3d and ComputeSuspension");
   bool problem = false;
+  ClearHeldSteering();
   const auto t0 = std::chrono::steady_clock::now();
   const std::array<double, 7> view = MainViewValues();
   const std::string firstLoad = "Load first file about to Compute\nRazOvuva  GEOkeyboardCompute\nRazOvuva  FirstLoadMessage ";
@@ -143,7 +145,8 @@ void GEOcomputeSuspension(int c, const std::string& /*caller*/, tMainWindowHooks
     if (st.CurrentDataPanels > 0) hooks.DrawDataGraphs();
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  hooks.SetStatusText("Calculation time: " + ClockTime() + " E.T. " + FixedPointText(seconds, 9, 2) + " secs.");
+  hooks.SetStatusText("Calculation time: " + ClockTime() + " E.T. " + FixedPointText(seconds, 9, 2) + " secs." +
+                      HeldSteeringNote());
   if (problem) AskAfterProblem();
 }
 

@@ -25,17 +25,12 @@ bool ClosePathFile(tMainWindowHooks& hooks) {
 
 bool OpenPathFile(tMainWindowHooks& hooks) {
   auto& st = State();
+  const std::string name = st.CurrentFileName;
+  // Read aside first: a refused file leaves the open path as it was (the reader has said why).
+  tPathData read;
+  if (!read.ReadPathData(name)) return false;
   ClosePathFile(hooks);
-  const std::string& name = st.CurrentFileName;
-  st.Path.Init();
-  if (!st.Path.ReadPathData(name)) {
-    // The reader has said why.
-    st.Path.Done();
-    st.Path.Init();
-    st.PathOpen = false;
-    hooks.PrepareMenus();
-    return false;
-  }
+  st.Path = std::move(read);
   st.PathOpen = true;
   st.Display.PathFileName = st.Path.GetPathFileName();
   hooks.SetStatusText("Open Path file " + name);

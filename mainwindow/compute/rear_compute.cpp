@@ -13,6 +13,7 @@
 #include "mainwindow/compute/compute_files.h"
 #include "mainwindow/compute/compute_modes.h"
 #include "mainwindow/compute/iteration_limits.h"
+#include "mainwindow/compute/steering_limit.h"
 #include "platform/canvas.h"
 #include "platform/messages.h"
 
@@ -53,6 +54,7 @@ void GEOcomputeRearSuspension(int m, const std::string& /*caller*/, tMainWindowH
   Trace("GEO_EXEC GEOcomputeRearSuspension/" + N(m).substr(0, 2));
   if (st.TraceOn)
     st.TraceList.push_back("GEOcomputeRearSuspension( " + N(m) + " ) about to do Set3d and ComputeSuspension");
+  ClearHeldSteering();
   const auto t0 = std::chrono::steady_clock::now();
   const std::array<double, 7> view = MainViewValues();
   for (int k = 1; k <= st.nRearFiles; ++k) {
@@ -87,7 +89,8 @@ void GEOcomputeRearSuspension(int m, const std::string& /*caller*/, tMainWindowH
   // A declined or failed computation must not leave the boxes unable to paint.
   st.PermitAutoPaint = true;
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  hooks.SetStatusText("Calculation time: " + ClockTime() + " E.T. " + FixedPointText(seconds, 9, 2) + " secs.");
+  hooks.SetStatusText("Calculation time: " + ClockTime() + " E.T. " + FixedPointText(seconds, 9, 2) + " secs." +
+                      HeldSteeringNote());
 }
 
 void ComputeRearAfterLoad(tMainWindowHooks& hooks) {

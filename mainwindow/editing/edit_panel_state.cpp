@@ -36,4 +36,3 @@ void tEditPanelState::Reset() {
   PartButtons = StartButtons();
 }
 
-std::string BoxText(double value) { return FixedPointText(value, 8, 3).substr(0, 8); }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/formatting.h"  // BoxText: a real as the boxes show it
 #include "geometry/geometry_record.h"
 
 // The colour of a value box: white when it holds its undo value or a valid entry,
@@ -134,6 +135,3 @@ public:
 
 extern tEditPanelState EditPanelState;
 
-// A real as the boxes show it: three decimals right-aligned in eight characters, cut
-// to its first eight.
-std::string BoxText(double value);

@@ -71,8 +71,7 @@ void TMainForm::ConnectOtherFileCommands() {
                                             FolderOr(MainWindowSettings.PathOpenDir), "PTH", "", true});
     if (name.empty()) return;
     MainWindowState.CurrentFileName = name;
-    OpenPathFile(*this);
-    SetStatusText("Opened Path file " + name);
+    if (OpenPathFile(*this)) SetStatusText("Opened Path file " + name);
   });
   if (DataAnalysisWindowInstalled()) {
     ConnectCommand("ReportZEPanalysisMenu", [] { ReportZepAnalysis(); });

@@ -1,9 +1,10 @@
 // The Utility and Clipboard items that look into the running program (the shut-down
-// test, the external-solver count, the shortcuts of the copy commands) and the design
-// form of Design > "Total suspension &Design".
+// test, the external-solver count, the shortcuts of the copy commands), the limit of the
+// steering input, and the design form of Design > "Total suspension &Design".
 
 #include <QAction>
 
+#include "mainwindow/compute/steering_limit.h"
 #include "mainwindow/editing/forms/design_form.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/shell/mouse_control_utilities.h"
@@ -13,6 +14,7 @@
 void TMainForm::ConnectUtilityCommands() {
   ConnectCommand("UtilityShutDownTest", [this] { ShutDownTest(*this); });
   ConnectCommand("UtilitySolverExternal", [] { ReportExternalSolverCount(); });
+  ConnectCommand("UtilityLimitSteer", [this] { UtilityLimitSteerClick(*this); });
   ConnectCommand("DesignTotalSuspension", [this] {
     platform::ShowMessage("Design total suspension with DesignForm, not DesignPanel");
     TDesignForm form(this);

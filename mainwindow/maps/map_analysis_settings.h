@@ -26,9 +26,6 @@ struct tMapAnalysisSettings {
   std::array<std::array<double, 4>, 4> MapTheory{{{0, 1, 1, 0}, {0, 1, -1, 0}, {0, -1, 1, 0}, {0, -1, -1, 0}}};
   bool MapJpegFiles = false;
   std::string MapJpegFileName;
-  // The main window's limit of the steering input by toe steer, in degrees.
-  bool LimitToesteer = false;
-  double ToesteerLimit = 30.0;
 
   double AdjustedTravel(int corner, double value) const {
     return (value - MapAdjust[static_cast<std::size_t>(corner)]) * MapMultiple[static_cast<std::size_t>(corner)];

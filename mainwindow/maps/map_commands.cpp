@@ -35,15 +35,13 @@ bool CloseOpenMap(tMainWindowHooks& hooks) {
 
 bool OpenMapFile(tMainWindowHooks& hooks) {
   auto& st = MainWindowState;
+  const std::string name = st.CurrentFileName;
+  // The new file is read before the open map is touched: a refused file leaves the map,
+  // its replay and its recent mark as they were (the opener has said why).
+  std::unique_ptr<tMainWindowMap> map = ::OpenMapFile(name);
+  if (!map) return false;
   StopAnimation();
   CloseOpenMap(hooks);
-  const std::string name = st.CurrentFileName;
-  std::unique_ptr<tMainWindowMap> map = ::OpenMapFile(name);
-  if (!map) {
-    // The opener has said why the file could not be read.
-    hooks.PrepareMenus();
-    return false;
-  }
   st.Map = std::move(map);
   const bool prepareAnimation = st.Map->AnalyzeSuspensionChannels();
   st.MapOpen = true;

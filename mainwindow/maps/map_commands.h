@@ -8,7 +8,8 @@
 
 #include "mainwindow/state/main_window_hooks.h"
 
-// Opens CurrentFileName as the map, closing the one open first; false when it fails.
+// Opens CurrentFileName as the map in place of the open one; false, with the open map
+// untouched, when the file is refused.
 bool OpenMapFile(tMainWindowHooks& hooks);
 // Asks for a map file in `initialDir` and opens it.
 void PickMapFile(const std::string& initialDir, tMainWindowHooks& hooks);

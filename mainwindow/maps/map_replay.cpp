@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "core/formatting.h"
+#include "core/program_options.h"
 #include "mainwindow/compute/animation.h"
 #include "mainwindow/compute/compute_files.h"
 #include "mainwindow/compute/compute_modes.h"
@@ -179,12 +180,12 @@ void ProcessMapPoint(int p, tMainWindowHooks& hooks) {
     }
     tTableMapValues& values = TableOfValues.Map;
     map->GetMapXY(p, values.MapX, values.MapY);
-    std::array<double, 5> state{};
+    tMapVehicleState state;
     if (map->GetVehicleState(p, 0, state)) {
-      values.Speed = state[0];
-      values.LateralG = state[1];
-      values.LongitudinalG = state[2];
-      values.VerticalG = state[3];
+      values.Speed = state.Speed;
+      values.LateralG = state.LateralG;
+      values.LongitudinalG = state.LongG;
+      values.VerticalG = state.VerticalG;
     }
     values.Steering = travel.Steering;
   }
@@ -242,6 +243,7 @@ void StartMapAnalysis(const tMapAnalysisStart& start, tMainWindowHooks& hooks) {
 void MapAnalysisDialog(tMainWindowHooks& hooks) {
   auto& st = MainWindowState;
   auto& s = MapAnalysisSettings;
+  tSteerLimitOption& steerLimit = ProgramOptions.SteerLimitOption;
   tMainWindowMap* map = OpenMap();
   if (!map) {
     platform::ShowMessage("You must Open a Map file before computing.");
@@ -250,12 +252,14 @@ void MapAnalysisDialog(tMainWindowHooks& hooks) {
   tMapAnalysisDialogRequest request;
   request.Map = map->Copy();
   request.AnimationDelay = st.AnimationDelay;
-  request.LimitToesteer = s.LimitToesteer;
-  request.ToesteerLimit = s.ToesteerLimit;
+  // The box shows the one steering limit of the program, the Utility menu's too.
+  request.LimitToesteer = steerLimit.Active;
+  request.ToesteerLimit = steerLimit.Target;
   if (!ShowMapAnalysisWindow(request)) return;
+  // Cancel takes nothing of the dialog's answers (its edits of the settings stand).
+  if (!request.Accepted) return;
   st.DudiRcOn = request.DudiRC;
   TakeDelay(request.AnimationDelay);
-  s.LimitToesteer = request.LimitToesteer;
   if (request.LimitToesteer) {
     double limit = request.ToesteerLimit;
     if (limit < 1.0) {
@@ -263,8 +267,10 @@ void MapAnalysisDialog(tMainWindowHooks& hooks) {
                                              "The limit will be set at 30 degrees."}));
       limit = 30.0;
     }
-    s.ToesteerLimit = limit;
     LimitSteeringByToeSteer(false, limit, hooks);
+  } else if (steerLimit.Active) {
+    steerLimit.Active = false;
+    hooks.PrepareMenus();
   }
   s.MapJpegFiles = request.JpegFiles;
   s.MapJpegFileName = request.JpegFileName;
@@ -273,10 +279,7 @@ void MapAnalysisDialog(tMainWindowHooks& hooks) {
     platform::ShowMessage("RazOvuva  You must Open a suspension file.");
     return;
   }
-  if (request.Accepted)
-    StartReplay(request.DudiRC, s.MapOption < kVehicleDynamicsOption ? 11 : 1, hooks);
-  else if (request.DudiRC)
-    hooks.DudiRcAllFiles();
+  StartReplay(request.DudiRC, s.MapOption < kVehicleDynamicsOption ? 11 : 1, hooks);
 }
 
 void MapReplayStep(tMainWindowHooks& hooks) {

@@ -242,6 +242,9 @@ void UtilityItems(tMenuItems& m, const tWindowFacts& w) {
   CheckPair(m, "UtilityIClengthNoMenu", "UtilityIClength3rdMenu", o.InstantCenterLengthOption != 0);
   m.Item("UtilityNewTwist").SetChecked(o.NewTwist);
   m.Item("UtilityNewSteer").SetChecked(o.UseNewSteer);
+  // Checked while the steering is limited; it switches the limit off, or measures one for an open file.
+  m.Item("UtilityLimitSteer").SetChecked(o.SteerLimitOption.Active);
+  m.Item("UtilityLimitSteer").SetEnabled(o.SteerLimitOption.Active || st.nGeoFiles > 0);
   CheckPair(m, "UtilityFilenameFull", "UtilityFilenameShort", s.ShortName);
   CheckOn(m, {{"UtilityExtremeFactor1", 1}, {"UtilityExtremeFactor2", 2}, {"UtilityExtremeFactor4", 4}},
           s.ExtremeFactor);

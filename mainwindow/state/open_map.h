@@ -16,6 +16,13 @@ class Canvas;
 }
 struct tZepRealDataArray;
 
+// What the map hands over of a point's vehicle state: one record that the map fills and
+// the replay reads, so that the two sides never depend on an order of values.
+struct tMapVehicleState {
+  double LongG = 0.0, LateralG = 0.0, VerticalG = 0.0;  // accelerations in g
+  double Speed = 0.0, Steering = 0.0;
+};
+
 class tMainWindowMap {
  public:
   virtual ~tMainWindowMap() = default;
@@ -26,8 +33,9 @@ class tMainWindowMap {
   // False outside the map.
   virtual bool GetMapXY(int point, double& x, double& y) const = 0;
   virtual bool GetSuspensionTravel(int point, tMapTravel& travel) const = 0;
-  // Kind 0: speed, lateral and longitudinal acceleration and two further vehicle channels.
-  virtual bool GetVehicleState(int point, int kind, std::array<double, 5>& values) const = 0;
+  // The channels of one point (halfWindow 0), or their means over that many points
+  // either side; false outside the map.
+  virtual bool GetVehicleState(int point, int halfWindow, tMapVehicleState& state) const = 0;
   // The map's channels, one vector per point.
   virtual tZepRealDataArray& MapData() = 0;
 

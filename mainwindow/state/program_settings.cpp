@@ -1,5 +1,6 @@
 #include "mainwindow/state/program_settings.h"
 
+#include <charconv>
 #include <cmath>
 #include <variant>
 #include <vector>
@@ -14,7 +15,7 @@ tMainWindowSettings MainWindowSettings;
 
 namespace {
 
-using tSettingTarget = std::variant<bool*, std::int32_t*, std::string*, platform::Color*>;
+using tSettingTarget = std::variant<bool*, std::int32_t*, double*, std::string*, platform::Color*>;
 
 struct tSettingField {
   std::string key;
@@ -42,7 +43,10 @@ std::vector<tSettingField> SettingFields() {
       {"clCustom1", &o.clCustom1},    {"clCustom2", &o.clCustom2},        {"clCustom3", &o.clCustom3},
       {"clCustom4", &o.clCustom4},    {"LoadOldDir", &s.LoadOldDir},      {"OpenSaveDir", &s.OpenSaveDir},
       {"MapOpenDir", &s.MapOpenDir},  {"PathOpenDir", &s.PathOpenDir},    {"FixtureDir", &s.FixtureDir},
-      {"TableDir", &s.TableDir}};
+      {"TableDir", &s.TableDir},
+      // The steering limit stays in force from one run to the next, as the Utility menu shows it.
+      {"LimitSteer", &o.SteerLimitOption.Active}, {"LimitSteerValue", &o.SteerLimitOption.Limit},
+      {"LimitSteerTarget", &o.SteerLimitOption.Target}};
   const auto numbered = [](int k) { return k <= 9 ? std::to_string(k) : std::string(k == 10 ? "D" : "C"); };
   for (int k = 1; k <= 11; ++k) fields.push_back({"GeoCombo" + numbered(k), &s.GeoCombo[k - 1]});
   for (int k = 1; k <= 11; ++k) fields.push_back({"GeoParms" + numbered(k), &s.GeoParms[k - 1]});
@@ -55,6 +59,13 @@ struct tReader {
   const std::string& key;
   void operator()(bool* value) const { *value = ReadIniBool(key, *value); }
   void operator()(std::int32_t* value) const { *value = ReadIniInteger(key, *value); }
+  void operator()(double* value) const {
+    // A value that does not read, or that is not finite, keeps the start value.
+    const std::string text = ReadIniString(key, "");
+    double read = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), read);
+    if (error == std::errc{} && end == text.data() + text.size() && std::isfinite(read)) *value = read;
+  }
   void operator()(std::string* value) const { *value = ReadIniString(key, *value); }
   void operator()(platform::Color* value) const {
     *value = platform::ColorFromValue(ReadIniInteger(key, platform::ColorValue(*value)));
@@ -65,6 +76,11 @@ struct tWriter {
   const std::string& key;
   bool operator()(bool* value) const { return WriteIniBool(key, *value); }
   bool operator()(std::int32_t* value) const { return WriteIniInteger(key, *value); }
+  bool operator()(double* value) const {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, *value);
+    return WriteIniString(key, std::string(text, result.ptr));
+  }
   bool operator()(std::string* value) const { return WriteIniString(key, *value); }
   bool operator()(platform::Color* value) const { return WriteIniInteger(key, platform::ColorValue(*value)); }
 };
@@ -82,6 +98,9 @@ void ReadProgramSettings() {
   for (const tSettingField& field : SettingFields()) std::visit(tReader{field.key}, field.target);
   ++s.NumberRuns;
   if (s.PermitProcessMouseEdit >= 1) s.ProcessMouse = false;
+  // A limit that holds no input but straight ahead is no limit the program measures.
+  tSteerLimitOption& steerLimit = ProgramOptions.SteerLimitOption;
+  if (!(steerLimit.Limit > 0.0)) steerLimit.Active = false;
   MainWindowState.DefaultViewScale =
       ReadIniInteger("ScaleFactor", std::lround(MainWindowState.DefaultViewScale * kScaleFactorUnits)) /
       static_cast<double>(kScaleFactorUnits);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dataanalysis/track_map.h"
 #include "dataanalysis/track_map_install.h"
@@ -137,26 +140,62 @@ TEST_F(TrackMapDisplay, RangeIsWhereTheTrackEntersARectangleAndLeavesIt) {
   EXPECT_EQ(start, -1);
 }
 
-TEST_F(TrackMapDisplay, MapWithoutVariationSaysSoOnceAndDrawsInAFixedWindow) {
-  ScopedScriptedMessages script({Answer::Yes});
-  std::string text = map_fixture::MapText(4);
-  // Every point at X = 0.
-  for (const char* x : {" 100.000000 0.000000", " 200.000000 50.000000", " 200.000000 150.000000",
-                        " 100.000000 200.000000"})
-    text.replace(text.find(x), std::string(x).find(' ', 1), " 0.000000");
-  WriteWholeFile(folder.File("line.map"), text);
-  TDrawMap line;
-  line.Init(1);
-  ASSERT_TRUE(line.ReadMapFile(folder.File("line.map")));
-  RecordingCanvas canvas(400, 300);
-  tMapDisplayRequest request;
-  request.Map = {0, 0, 400, 300};
-  line.DisplayMap(canvas, request);
-  ASSERT_EQ(script->Messages().size(), 1u);
-  EXPECT_TRUE(script->Messages()[0].starts_with("ERROR in OOP_Maps  DisplayMap  no variation in data"));
-  EXPECT_EQ(line.XvalueMin, -0.1);
-  EXPECT_DOUBLE_EQ(line.MapScale, 1500.0);
-  line.Done();
+// The file with the given pairs of " X Y" values of line A replaced.
+std::string WithPositions(std::string text, const std::vector<std::pair<std::string, std::string>>& replaced) {
+  for (const auto& [from, to] : replaced) text.replace(text.find(from), from.size(), to);
+  return text;
+}
+
+TEST_F(TrackMapDisplay, ADegenerateMapDrawsInsideItsBoxWithoutAMessage) {
+  struct tCase {
+    const char* what;
+    std::string text;
+  };
+  const tCase cases[] = {
+      {"one point", map_fixture::MapText(2, 1)},
+      {"a straight line along Y", WithPositions(map_fixture::MapText(4), {{" 100.000000 0.000000", " 0.000000 0.000000"},
+                                                                         {" 200.000000 50.000000", " 0.000000 50.000000"},
+                                                                         {" 200.000000 150.000000", " 0.000000 150.000000"},
+                                                                         {" 100.000000 200.000000", " 0.000000 200.000000"}})},
+      {"a straight line along X", WithPositions(map_fixture::MapText(4), {{" 200.000000 50.000000", " 200.000000 0.000000"},
+                                                                         {" 200.000000 150.000000", " 200.000000 0.000000"},
+                                                                         {" 100.000000 200.000000", " 100.000000 0.000000"},
+                                                                         {" 0.000000 100.000000", " 0.000000 0.000000"}})},
+  };
+  for (const tCase& c : cases) {
+    ScopedScriptedMessages script({Answer::Yes});
+    WriteWholeFile(folder.File("line.map"), c.text);
+    TDrawMap line;
+    line.Init(1);
+    ASSERT_TRUE(line.ReadMapFile(folder.File("line.map"))) << c.what;
+    script->log.clear();
+    for (const auto& [width, height] : {std::pair{400, 300}, std::pair{300, 400}}) {
+      RecordingCanvas canvas(width, height);
+      tMapDisplayRequest request;
+      request.Map = {0, 0, width, height};
+      line.DisplayMap(canvas, request);
+      line.DisplayMap(canvas, request);  // a second paint says nothing either
+      int lines = 0;
+      for (const std::string& call : canvas.calls) {
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        if (std::sscanf(call.c_str(), "LineTo %d,%d-%d,%d", &x1, &y1, &x2, &y2) != 4) continue;
+        ++lines;
+        for (const auto& [x, y] : {std::pair{x1, y1}, std::pair{x2, y2}}) {
+          EXPECT_TRUE(x >= 0 && x <= width && y >= 0 && y <= height) << c.what << ": " << call;
+        }
+      }
+      EXPECT_GT(lines, 4) << c.what;  // the frame and the track
+      // Every point sits inside the box, the track's spot or line in its middle.
+      for (std::int32_t p = 0; p <= line.GetNumberPoints(); ++p) {
+        double x = 0, y = 0;
+        ASSERT_TRUE(line.GetMapXY(p, x, y));
+        const platform::CanvasPoint pixel = line.MapPixel(x, y);
+        EXPECT_TRUE(pixel.x > 0 && pixel.x < width && pixel.y > 0 && pixel.y < height) << c.what << " point " << p;
+      }
+    }
+    EXPECT_TRUE(script->Texts().empty()) << c.what << ": " << script->Texts().front();
+    line.Done();
+  }
 }
 
 TEST(TrackMapOpener, MainWindowOpensDrawsAndPicksTheMapThroughItsInterface) {
@@ -172,9 +211,13 @@ TEST(TrackMapOpener, MainWindowOpensDrawsAndPicksTheMapThroughItsInterface) {
   std::unique_ptr<tMainWindowMap> map = OpenMapFile(folder.File("circuit.map"));
   ASSERT_NE(map, nullptr);
   EXPECT_EQ(map->GetNumberPoints(), 6);
-  std::array<double, 5> state{};
+  tMapVehicleState state;
   ASSERT_TRUE(map->GetVehicleState(3, 0, state));
-  EXPECT_EQ(state, (std::array{-0.1, -0.2, 1.0, 95.0, 0.0}));
+  EXPECT_EQ(state.LongG, -0.1);
+  EXPECT_EQ(state.LateralG, -0.2);
+  EXPECT_EQ(state.VerticalG, 1.0);
+  EXPECT_EQ(state.Speed, 95.0);
+  EXPECT_EQ(state.Steering, 0.0);
   tMapTravel travel;
   ASSERT_TRUE(map->GetSuspensionTravel(4, travel));
   EXPECT_EQ(travel.RR, 1.25);

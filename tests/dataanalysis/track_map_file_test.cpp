@@ -242,4 +242,17 @@ TEST(TrackMapFile, SuspensionChannelAnalysisListsTheRangesAndAsksAboutTheAnimati
   EXPECT_NE(question.find("\nSteering        -3.000 to      4.500\n"), std::string::npos) << question;
   EXPECT_TRUE(question.ends_with("Do you want to prepare Map Animation?"));
   map.Done();
+
+  // A map without points has no ranges to list, and no "no value" marks pass for them.
+  script->answers = {Answer::Yes, Answer::No};
+  WriteWholeFile(folder.File("empty.map"), map_fixture::MapText(2, 0));
+  TDrawMap empty;
+  ASSERT_TRUE(Read(empty, folder.File("empty.map")));
+  ASSERT_EQ(empty.GetNumberPoints(), -1);
+  EXPECT_FALSE(empty.AnalyzeSuspensionChannels());
+  const std::string none = script->Questions().back();
+  EXPECT_TRUE(none.starts_with("Map File suspension channel analysis: NO SUSPENSION TRAVEL\n")) << none;
+  EXPECT_NE(none.find("\nLeft front  no points\n"), std::string::npos) << none;
+  EXPECT_EQ(none.find("-99"), std::string::npos) << none;
+  empty.Done();
 }

@@ -262,11 +262,19 @@ TEST(Steering, RackTravelAndWheelAngleConvertByTheBoxRatio) {
   EXPECT_DOUBLE_EQ(g.Steer_Posit, -4.0);
   EXPECT_TRUE(script->log.empty());
 
-  ProgramOptions.SteerLimitOption = {true, 45.0, true};
+  // A held input is counted for the window to say, never a box of its own.
+  ProgramOptions.SteerLimitOption = {.Active = true, .Limit = 45.0};
   file.unit.ProcessSteeringInput();
   EXPECT_EQ(g.SteerInput, 45.0);
-  EXPECT_EQ(script->Messages(),
-            std::vector<std::string>{"The steering input of    90.000 exceeds the limit of    45.000"});
+  g.SteerInput = -60.0;
+  file.unit.ProcessSteeringInput();
+  EXPECT_EQ(g.SteerInput, -45.0);
+  g.SteerInput = 30.0;
+  file.unit.ProcessSteeringInput();
+  EXPECT_EQ(g.SteerInput, 30.0);
+  EXPECT_EQ(ProgramOptions.SteerLimitOption.Held, 2);
+  EXPECT_EQ(ProgramOptions.SteerLimitOption.LastAsked, -60.0);
+  EXPECT_TRUE(script->log.empty());
   ProgramOptions.SteerLimitOption = {};
   ProgramOptions.SystemSteeringBox = false;
 }

@@ -173,14 +173,22 @@ TEST(FixtureData, AFileThatCannotBeReadLeavesTheFixtureAsItWas) {
   Fixture().Init();
   Fixture().StoreFixtureCoords(points, extras, 22.7, "Kept", false, nullptr, 1);
   const TFixtureDataRecord before = Fixture().Rec;
+  const std::string keptName = Fixture().GetFileName();
+  ASSERT_TRUE(Fixture().Changed);
   const std::string name = folder.File("short.fix");
   WriteWholeFile(name, "VEMO_FIX_FILE_03 Short\n    1    0    1\n     1.000     2.000\n");
-  EXPECT_FALSE(Fixture().ReadFixtureData(name));
-  EXPECT_EQ(Fixture().Rec.FIXcoords, before.FIXcoords);
-  EXPECT_EQ(Fixture().Rec.Description, "Kept");
-  EXPECT_EQ(Fixture().GetFileName(), name);
-  EXPECT_FALSE(Fixture().ReadFixtureData(folder.File("missing.fix")));
-  EXPECT_EQ(Fixture().Rec.TireDiam, 22.7);
+  // Each refusal is said once and changes nothing: not the points, the name or the
+  // changed flag that offers the unsaved fixture for saving.
+  for (const std::string& refused : {name, folder.File("missing.fix")}) {
+    messages->log.clear();
+    EXPECT_FALSE(Fixture().ReadFixtureData(refused)) << refused;
+    EXPECT_EQ(messages->Messages().size(), 1u) << refused;
+    EXPECT_EQ(Fixture().Rec.FIXcoords, before.FIXcoords);
+    EXPECT_EQ(Fixture().Rec.Description, "Kept");
+    EXPECT_EQ(Fixture().Rec.TireDiam, 22.7);
+    EXPECT_EQ(Fixture().GetFileName(), keptName);
+    EXPECT_TRUE(Fixture().Changed);
+  }
 }
 
 TEST(FixtureData, OneSidesDataServeTheOtherOnlyWhenTheUserAgrees) {

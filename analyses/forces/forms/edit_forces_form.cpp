@@ -7,7 +7,6 @@
 
 #include "core/formatting.h"
 #include "core/forms/paint_box.h"
-#include "mainwindow/editing/edit_panel_state.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
 

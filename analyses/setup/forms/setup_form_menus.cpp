@@ -164,9 +164,10 @@ void TGeoSetupForm::BuildMenus() {
       if (!s.PartsBuilt()) return;
       const t3Dpoint& c = s.Static.Contact;
       double y = 0.0, z = 0.0;
-      s.ComputeInstantCenter(true, true, c.X, c.Y, y, z);
-      platform::ShowMessage(platform::Lines({"Instant Center is at " + RealToText10(y) + " " + RealToText10(z),
-                                             "Length is " + RealToText10(s.SwingArmLength),
+      const bool meet = s.ComputeInstantCenter(true, true, c.X, c.Y, y, z);
+      platform::ShowMessage(platform::Lines({"Instant Center is at " + (meet ? RealToText10(y) + " " + RealToText10(z)
+                                                                             : std::string("none: the arms are parallel")),
+                                             "Length is " + s.SwingArmText(),
                                              "Contact at" + RealToText10(c.X) + " " + RealToText10(c.Y) + " " +
                                                  RealToText10(c.Z)}));
     });

@@ -6,7 +6,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "analyses/setup/setup_commands.h"
 #include "core/trace.h"
@@ -74,14 +78,27 @@ TEST(SetupSession, SlidesReplaceTheirMoveAndTheEccentricTurnsAboutTheForwardMoun
   EXPECT_NEAR(std::hypot(slide.X, slide.Y, slide.Z), 0.1, 1e-9);
   EXPECT_EQ(MountDelta(rig.session.Deltas, tSetupMount::C).X, slide.X);
 
-  tSessionRig eccentric(1);
-  eccentric.shimAnswer = 0.5;
-  eccentric.session.RunShimCommand(Shim("LowerEccentric"));
-  const tSetupSession& s = eccentric.session;
-  const t3Dpoint C = s.CurrentMount(tSetupMount::C);
-  EXPECT_NEAR(std::hypot(C.X - s.A.X, C.Y - s.A.Y), std::hypot(s.C.X - s.A.X, s.C.Y - s.A.Y), 1e-9);
-  EXPECT_NEAR(std::atan2(C.Y - s.A.Y, C.X - s.A.X) - std::atan2(s.C.Y - s.A.Y, s.C.X - s.A.X),
-              std::atan(0.5 / s.OriginalLowerBase), 1e-9);
+  // The eccentric turns C in plan about A, whichever way the mounts lie fore and aft: a
+  // car whose lower mounts are swapped has its rear mount ahead of the forward one.
+  TSuspensionGeometryRecord swapped = setup_testing::TestCar();
+  for (const int twin : {0, 100}) std::swap(swapped.Points[1 + twin], swapped.Points[3 + twin]);
+  for (const auto& [what, record] : {std::pair{"as built", setup_testing::TestCar()}, std::pair{"swapped", swapped}}) {
+    for (const double turn : {0.0, 0.5}) {
+      SCOPED_TRACE(std::string(what) + " " + std::to_string(turn));
+      tSessionRig eccentric(record, 1, false);
+      eccentric.shimAnswer = turn;
+      eccentric.session.RunShimCommand(Shim("LowerEccentric"));
+      const tSetupSession& s = eccentric.session;
+      const t3Dpoint C = s.CurrentMount(tSetupMount::C);
+      EXPECT_NEAR(std::hypot(C.X - s.A.X, C.Y - s.A.Y), std::hypot(s.C.X - s.A.X, s.C.Y - s.A.Y), 1e-9);
+      EXPECT_NEAR(std::remainder(std::atan2(C.Y - s.A.Y, C.X - s.A.X) - std::atan2(s.C.Y - s.A.Y, s.C.X - s.A.X),
+                                 2 * std::acos(-1.0)),
+                  std::atan(turn / s.OriginalLowerBase), 1e-9);
+      if (turn == 0.0) {
+        EXPECT_NEAR(Distance(C, s.C), 0.0, 1e-9);
+      }
+    }
+  }
 }
 
 TEST(SetupSession, SolveForTargetsReachTheirValues) {
@@ -99,6 +116,42 @@ TEST(SetupSession, SolveForTargetsReachTheirValues) {
     EXPECT_TRUE(rig.session.RunTargetCommand(*command));
     EXPECT_NEAR(rig.realAsked.Value, original, 1e-9) << "starts from the file's value";
     EXPECT_NEAR(rig.session.MeasuredResult(command->Type), original + c.offset, 1e-4);
+  }
+}
+
+// A command says what its solves met once, in one box, however often it solves: on a
+// strut the setup solve refuses, and a caster the arms cannot reach ends the search.
+TEST(SetupSession, EachCommandSaysWhatItsSolvesMetInOneBox) {
+  struct tCase {
+    const char* car;
+    const char* command;
+    double target;
+    std::size_t boxes;
+  } const cases[] = {
+      {"macpherson_front.gem", "LowerForCamber", -1.0, 1},
+      {"macpherson_front.gem", "UpperForCaster", 80.0, 1},
+      {"macpherson_front.gem", "SteeringSolveToe", 0.5, 1},
+      {"double_aarm_front.gem", "LowerForCaster", 80.0, 1},
+      {"double_aarm_front.gem", "UpperForCaster", 80.0, 1},
+      {"double_aarm_front.gem", "SteeringSolveToe", 0.3, 0},
+  };
+  for (const tCase& c : cases) {
+    SCOPED_TRACE(std::string(c.car) + " " + c.command);
+    tSessionRig rig(1, false, c.car);
+    rig.messages->log.clear();
+    rig.realAnswer = c.target;
+    rig.session.RunTargetCommand(*FindTargetCommand(c.command));
+    EXPECT_EQ(rig.messages->Messages().size(), c.boxes);
+    // Each text of the box once.
+    for (const std::string& box : rig.messages->Messages()) {
+      std::vector<std::string> lines;
+      for (std::size_t start = 0, end = 0; start <= box.size(); start = end + 1) {
+        end = box.find('\n', start);
+        if (end == std::string::npos) end = box.size();
+        lines.push_back(box.substr(start, end - start));
+      }
+      EXPECT_EQ(std::count(lines.begin(), lines.end(), lines.front()), 1) << box;
+    }
   }
 }
 

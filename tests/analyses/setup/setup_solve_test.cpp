@@ -156,6 +156,9 @@ TEST(SetupSolve, ParallelArmsGiveNoInstantCentre) {
   session.Activate();
   EXPECT_EQ(session.Solve.OriginalIcY, -99.0);
   EXPECT_EQ(session.Solve.SwingArmLength, -99.0);
+  // The form says so rather than show the mark as a length.
+  EXPECT_EQ(session.Solve.Labels.OriginalInsCen, "V. Swing-Arm    parallel");
+  EXPECT_EQ(session.Solve.Labels.StaticInsCen, "  parallel");
 }
 
 }  // namespace

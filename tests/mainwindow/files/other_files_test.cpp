@@ -180,14 +180,19 @@ TEST_F(OtherFilesTest, OpeningASecondPathOffersToSaveTheChangedOneFirst) {
   EXPECT_FALSE(MainWindowState.RecentFiles.PathFiles.InUse[2]);  // the first one, pushed down
   EXPECT_EQ(MainWindowState.RecentFiles.PathFiles.GetFilename(2), first);
 
-  // A path that does not read leaves none open.
+  // A path that does not read leaves the open one as it was, not offered for saving.
   const std::string broken = folder.File("broken.pth");
   WriteWholeFile(broken, "not a path\r\n");
+  MainWindowState.Path.Changed = true;
+  messages->log.clear();
   messages->answers = {Answer::No, Answer::No, Answer::No};
   EXPECT_FALSE(Open(broken));
-  EXPECT_FALSE(MainWindowState.PathOpen);
-  EXPECT_EQ(OpenPath(), nullptr);
-  EXPECT_FALSE(MainWindowState.RecentFiles.PathFiles.InUse[1]);
+  EXPECT_TRUE(MainWindowState.PathOpen);
+  ASSERT_NE(OpenPath(), nullptr);
+  EXPECT_EQ(MainWindowState.Path.GetPathFileName(), second);
+  EXPECT_TRUE(MainWindowState.Path.Changed);
+  EXPECT_TRUE(MainWindowState.RecentFiles.PathFiles.InUse[1]);
+  EXPECT_EQ(CountContaining(messages->Questions(), "SAVE"), 0);
 }
 
 TEST_F(OtherFilesTest, APointsFileChangesExactlyThePointsItListsAndMarksTheFileChanged) {

@@ -256,13 +256,12 @@ TEST_F(MapReplayTest, TheDialogsAnswersSetTheReplay) {
   EXPECT_EQ(seen.AnimationDelay, 250);
   EXPECT_EQ(MainWindowState.AnimationDelay, 10);
   EXPECT_EQ(MainWindowState.NormalAnimationDelay, 250);  // the fast delay is never the normal one
-  EXPECT_DOUBLE_EQ(MapAnalysisSettings.ToesteerLimit, 30.0);
-  // The steering input is held where the toe steer reaches the limit, without a question
-  // or a report; the keyboard's steer stays as it was.
+  // The steering input is held where the toe steer reaches 30 degrees, without a
+  // question; the keyboard's steer stays as it was.
   const tSteerLimitOption& held = ProgramOptions.SteerLimitOption;
   EXPECT_TRUE(held.Active);
   EXPECT_GT(held.Limit, 0.0);
-  EXPECT_FALSE(held.Warn);
+  EXPECT_DOUBLE_EQ(held.Target, 30.0);
   EXPECT_EQ(MainWindowState.Compute.Steer, 0.0);
   EXPECT_EQ(messages->Messages(),
             std::vector<std::string>{
@@ -270,6 +269,61 @@ TEST_F(MapReplayTest, TheDialogsAnswersSetTheReplay) {
   EXPECT_EQ(MainWindowState.DelayExec, kMapReplay);
   TickUntilStopped(100);
   EXPECT_EQ(frames, (std::vector<std::string>{"/out/Run0000.JPG", "/out/Run0001.JPG", "/out/Run0002.JPG"}));
+}
+
+// The steering limit as the map-analysis dialog leaves it: measured on the free steering
+// whatever limit was in force, taken only when the dialog is accepted, and switched off
+// by unticking its box.
+TEST_F(MapReplayTest, TheDialogsSteeringLimitIsMeasuredFreeTakenOnDoneAndClearedByUnticking) {
+  OpenCar();
+  OpenMap(RisingFrontTravels(3));
+  struct tAnswer {
+    bool accepted, limit;
+    double target;
+  };
+  tAnswer answer{true, true, 30.0};
+  bool shownLimit = false;
+  const auto previous = InstallMapAnalysisWindow([&](tMapAnalysisDialogRequest& request) {
+    shownLimit = request.LimitToesteer;
+    request.Accepted = answer.accepted;
+    request.LimitToesteer = answer.limit;
+    request.ToesteerLimit = answer.target;
+  });
+  auto& limit = ProgramOptions.SteerLimitOption;
+  MapAnalysisDialog(*this);
+  ASSERT_TRUE(limit.Active);
+  const double free = limit.Limit;
+  // Half the target, half the limit: the toe steer is measured as a rate.
+  StopAnimation();
+  answer.target = 15.0;
+  MapAnalysisDialog(*this);
+  EXPECT_TRUE(shownLimit);
+  // (Each measure starts the solver from the last solution: equal to its accuracy.)
+  EXPECT_NEAR(limit.Limit, free / 2, 1e-3 * free);
+  // With a far smaller limit in force the measure is the same: the trial inputs run free.
+  StopAnimation();
+  limit.Limit = free / 50;
+  answer.target = 30.0;
+  MapAnalysisDialog(*this);
+  EXPECT_NEAR(limit.Limit, free, 1e-3 * free);
+
+  // Cancel leaves the limit, the delay and the frames as they were, and starts nothing.
+  StopAnimation();
+  const double kept = limit.Limit;
+  const int delay = MainWindowState.AnimationDelay;
+  answer = {false, false, 5.0};
+  MapAnalysisDialog(*this);
+  EXPECT_TRUE(limit.Active);
+  EXPECT_EQ(limit.Limit, kept);
+  EXPECT_EQ(MainWindowState.AnimationDelay, delay);
+  EXPECT_EQ(MainWindowState.DelayExec, kNoAnimation);
+  // Done with the box unticked switches the limit off.
+  answer = {true, false, 30.0};
+  MapAnalysisDialog(*this);
+  EXPECT_FALSE(limit.Active);
+  EXPECT_EQ(MainWindowState.DelayExec, kMapReplay);
+  InstallMapAnalysisWindow(previous);
+  EXPECT_TRUE(messages->Messages().empty());
 }
 
 }  // namespace

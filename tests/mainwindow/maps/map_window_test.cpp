@@ -63,10 +63,11 @@ TEST_F(MapWindowTest, AMapIsOpenedAndClosedFromTheDataMenu) {
   EXPECT_FALSE(st.MapOpen);
   EXPECT_EQ(st.Map, nullptr);
   EXPECT_EQ(window->statusBar()->currentMessage().toStdString(), "Closed Map file " + folder.File("Lap.MAP"));
-  // A file the reader refuses leaves no map open.
+  // A file the reader refuses opens nothing; the reader has said why.
+  messages->log.clear();
   OpenMap(*window, "bad.MAP");
   EXPECT_FALSE(st.MapOpen);
-  EXPECT_TRUE(messages->Messages().empty());
+  EXPECT_EQ(messages->Messages().size(), 1u);
 }
 
 TEST_F(MapWindowTest, APointTypedIntoTheMapPanelIsSolvedAndAWrongOneTurnsRed) {

@@ -12,6 +12,7 @@
 
 #include "core/data_array.h"
 #include "mainwindow/state/open_map.h"
+#include "platform/messages.h"
 
 namespace testing_support {
 
@@ -53,10 +54,10 @@ public:
     travel = {p.LeftFront, p.RightFront, p.LeftRear, p.RightRear, p.Steering};
     return true;
   }
-  bool GetVehicleState(int point, int /*kind*/, std::array<double, 5>& values) const override {
+  bool GetVehicleState(int point, int /*halfWindow*/, tMapVehicleState& state) const override {
     if (!Inside(point)) return false;
     const tFakeMapPoint& p = points_[static_cast<std::size_t>(point)];
-    values = {p.Speed, p.LateralG, p.LongG, 0.0, 0.0};
+    state = {.LongG = p.LongG, .LateralG = p.LateralG, .VerticalG = 0.0, .Speed = p.Speed, .Steering = p.Steering};
     return true;
   }
   tZepRealDataArray& MapData() override { return data_; }
@@ -85,12 +86,15 @@ inline std::vector<tFakeMapPoint> RisingFrontTravels(int count) {
 }
 
 // Opens every map file as a fake map of `points` named after the file, for the life
-// of the scope; unreadable names ("bad" in them) are refused with the reader's message.
+// of the scope; unreadable names ("bad" in them) are refused with a reader's message.
 class ScopedFakeMapOpener {
 public:
   explicit ScopedFakeMapOpener(std::vector<tFakeMapPoint> points)
       : previous_(InstallMapOpener({[points](const std::string& name) -> std::unique_ptr<tMainWindowMap> {
-          if (name.find("bad") != std::string::npos) return nullptr;
+          if (name.find("bad") != std::string::npos) {
+            platform::ShowMessage("The map file " + name + " can not be read.");
+            return nullptr;
+          }
           return std::make_unique<tFakeMap>(points, name);
         }})) {}
   ~ScopedFakeMapOpener() { InstallMapOpener(std::move(previous_)); }
