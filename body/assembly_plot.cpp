@@ -88,10 +88,12 @@ const tDisplayRow* DisplayRowOf(std::string_view name) {
 std::pair<bool, int> DisplayOf(const tDisplayRow& row) {
   const tFlagColor& origin = DisplayOptions.GeoDisplayOptions.pOrigin;
   const tPartDisplay& kind = PartDisplayOptions[row.kind];
+  // A fixed colour, like the user's, never matches the background it is drawn on.
+  const int fixed = PartDisplayOptions.Visible(row.fixedColour);
   switch (row.rule) {
-    case Rule::Origin: return {origin.On, origin.Color};
-    case Rule::LinesOnly: return {kind.Setting == kPartLinesOnly, row.fixedColour >= 0 ? row.fixedColour : kind.Color};
-    case Rule::Always: return {true, row.fixedColour >= 0 ? row.fixedColour : kind.Color};
+    case Rule::Origin: return {origin.On, PartDisplayOptions.Visible(origin.Color)};
+    case Rule::LinesOnly: return {kind.Setting == kPartLinesOnly, row.fixedColour >= 0 ? fixed : kind.Color};
+    case Rule::Always: return {true, row.fixedColour >= 0 ? fixed : kind.Color};
   }
   return {true, kBlack};
 }

@@ -29,6 +29,10 @@ struct tPlotLayout {
   std::int32_t Border = 0;
 };
 
+// Whether a code lays out any box: 1 to 18, 20 to 99, 101 to 105, 111 to 114 and 121.
+// Any other code lays out nothing, and a screen with it stays blank.
+bool IsScreenLayoutCode(std::int32_t code);
+
 struct tViewPlots {
   static constexpr std::int32_t kFirstBox = 1;
   static constexpr std::int32_t kLastBox = 12;

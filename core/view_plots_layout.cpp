@@ -243,6 +243,11 @@ void LayOut(tLayoutBuilder& b, std::int32_t code) {
 
 }  // namespace
 
+bool IsScreenLayoutCode(std::int32_t code) {
+  return (code >= 1 && code <= 18) || (code >= 20 && code <= 99) || (code >= 101 && code <= 105) ||
+         (code >= 111 && code <= 114) || code == 121;
+}
+
 void tViewPlots::DefineViewPlots(const tPlotLayout& layout, platform::Canvas& canvas) {
   BackgroundColor = layout.BackColorNumber;
   LayoutCode = layout.Code;

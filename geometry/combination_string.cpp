@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/view_plots.h"
+
 namespace {
 
 using R = TGeoDisplayOptionsRecord;
@@ -118,12 +120,7 @@ const std::vector<tItem>& Items() {
 }
 
 // The highlighted part's name as the string carries it: a "|" would end the item.
-std::string HighlightText(const std::string& name) {
-  std::string text;
-  for (char c : name)
-    if (c != '|') text += c;
-  return text.substr(0, kHighlightLength);
-}
+std::string HighlightText(const std::string& name) { return CarriedText(name, kHighlightLength); }
 
 bool SketchCarried(int option, int color) {
   return option >= 0 && option <= kHighestSketchOption && color >= 0 && color < kSketchModulus;
@@ -166,6 +163,8 @@ struct tItemDecoder {
       case tKind::ValueCode: item.number(set) = number >= 1 ? 1 : 0; break;
       case tKind::Number:
         if (number < item.range.low || number > item.range.high) return Refuse("out of range", item, value);
+        // A code that lays out no box would leave the main window blank.
+        if (item.key == "Layout=" && !IsScreenLayoutCode(number)) return Refuse("out of range", item, value);
         item.number(set) = number;
         break;
       case tKind::FlagColor: {
@@ -225,4 +224,9 @@ bool DecodeComboString(const std::string& text, tGeometryDialogOptions& options,
     if (!item.empty()) decoder.Item(item);
   }
   return true;
+}
+
+bool IsOlderCombination(const std::string& firstString) {
+  const auto first = firstString.find('|');
+  return first != std::string::npos && std::string_view(firstString).substr(first + 1).starts_with("pBaseCar=");
 }

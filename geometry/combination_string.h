@@ -35,3 +35,7 @@ std::string EncodeComboString(const tGeometryDialogOptions& options);
 // Applies every item of one combination string; false (and nothing changed) when the
 // string holds no "|". A name before the first "|" is not read.
 bool DecodeComboString(const std::string& text, tGeometryDialogOptions& options, tOptionStringReport& report);
+
+// Whether a stored first string is one of this format (its first item is the base car's,
+// where the newer dialog's strings begin with the origin's).
+bool IsOlderCombination(const std::string& firstString);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <variant>
 
+#include "core/view_plots.h"
 #include "platform/messages.h"
 
 namespace {
@@ -51,13 +52,15 @@ struct tItem {
   std::string_view key;
   tField field;
   tRange range = kAny;
+  // A number must also pass this test, when there is one.
+  bool (*valid)(int) = nullptr;
   // The end markers are written as 0 and change nothing when read; the sketch-colour
   // modulus is always written as 40.
   bool fixed = false;
   int written = 0;
 };
 
-tItem EndMarker(std::string_view key) { return {key, tAccess<int>{nullptr}, kAny, true, 0}; }
+tItem EndMarker(std::string_view key) { return {key, tAccess<int>{nullptr}, kAny, nullptr, true, 0}; }
 bool IsEndMarker(const tItem& item) {
   const auto* number = std::get_if<tAccess<int>>(&item.field);
   return number && *number == nullptr;
@@ -84,7 +87,8 @@ const std::vector<tItem>& ComboItems() {
       {"fRearaxle=", &ForceMember<kForceRearaxle>, kColor},
       {"fTruckarm=", &ForceMember<kForceTruckarm>, kColor},
       {"fChassis=", &ForceMember<kForceChassis>, kColor},
-      {"Layout=", &Working<&R::Layout>},
+      // A code that lays out no box would leave the main window blank.
+      {"Layout=", &Working<&R::Layout>, kAny, &IsScreenLayoutCode},
       {"Frame=", &Working<&R::Frame>},
       {"RCwide=", &Working<&R::RCwide>, {0, 7}},
       {"vLocat=", &Working<&R::vLocat>},
@@ -156,7 +160,7 @@ const std::vector<tItem>& ParmsItems() {
       {"Sketch=", &Working<&R::Sketch>},
       {"Vehicle=", &Working<&R::Vehicle>, {0, 5}},
       {"Back=", &Working<&R::Back>, kColor},
-      {"ColorMod=", &Modulus, {1, INT_MAX}, true, 40},
+      {"ColorMod=", &Modulus, {1, INT_MAX}, nullptr, true, 40},
       {"SkPrime=", &Working<&R::SkPrime>},
       {"SkTutor=", &Working<&R::SkTutor>},
       {"SkCandy=", &Working<&R::SkCandy>},
@@ -194,7 +198,7 @@ std::string EncodeItem(const tItem& item, tSet& set) {
     const tFlagColor& f = (*flagColor)(set);
     value = EncodeBooInt(f.On, f.Color);
   } else {
-    value = std::get<tAccess<std::string>>(item.field)(set).substr(0, kHighlightLength);
+    value = CarriedText(std::get<tAccess<std::string>>(item.field)(set), kHighlightLength);
   }
   return "|" + std::string(item.key) + value;
 }
@@ -249,15 +253,20 @@ struct tItemDecoder {
     if (number < range.low || number > range.high) return Refuse("out of range", decoder, key, value);
     return true;
   }
+  bool Number(const char* decoder, const tItem& item, std::string_view value, int& number) {
+    if (!Number(decoder, item.key, value, item.range, number)) return false;
+    if (item.valid && !item.valid(number)) return Refuse("out of range", decoder, item.key, value);
+    return true;
+  }
 
   bool Listed(const tItem& item, std::string_view value) {
     int number = 0;
-    if (IsEndMarker(item)) return Number("DecodeInt", item.key, value, item.range, number);
+    if (IsEndMarker(item)) return Number("DecodeInt", item, value, number);
     if (auto flag = std::get_if<tAccess<bool>>(&item.field)) {  // DecodeBoo
-      if (!Number("DecodeBoo", item.key, value, item.range, number)) return false;
+      if (!Number("DecodeBoo", item, value, number)) return false;
       (*flag)(set) = number > 0;
     } else if (auto target = std::get_if<tAccess<int>>(&item.field)) {  // DecodeInt
-      if (!Number("DecodeInt", item.key, value, item.range, number)) return false;
+      if (!Number("DecodeInt", item, value, number)) return false;
       (*target)(set) = number;
     } else if (auto flagColor = std::get_if<tAccess<tFlagColor>>(&item.field)) {  // DecodeBooInt
       if (!Number("DecodeBooInt", item.key, value, kAny, number)) return false;
@@ -304,13 +313,22 @@ struct tItemDecoder {
 
 std::string EncodeBoo(bool flag) { return flag ? "1" : "0"; }
 
-std::string EncodeInt(int value) { return value >= 100 ? std::to_string(value) : Leading(value, 2); }
+// Every number is written whole: cut to its first two characters, as the first
+// programs did, a remembered value location (-137) came back as -1 and was lost.
+std::string EncodeInt(int value) { return std::to_string(value); }
 
 std::string EncodeBooInt(bool flag, int value) { return Leading(flag ? value + 40 : value, 2); }
 
 std::string EncodeSketchColor(int option, int color) { return Leading(option * 40 + color, 3); }
 
 bool ReadOptionNumber(std::string_view text, int& number) { return ReadNumber(text, number); }
+
+std::string CarriedText(const std::string& text, std::size_t length) {
+  std::string carried;
+  for (char c : text)
+    if (c != '|') carried += c;
+  return length > 0 ? carried.substr(0, length) : carried;
+}
 
 std::string EncodeGeoCombo(const tDisplayOptionSet& working) {
   tSet set = working;

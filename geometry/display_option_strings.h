@@ -53,6 +53,9 @@ std::string EncodeSketchColor(int option, int color);
 // Reads an item's value text as a signed 32-bit number: leading blanks allowed, "$"
 // before hexadecimal digits; false for anything else, the empty text included.
 bool ReadOptionNumber(std::string_view text, int& number);
+// A text as an item carries it: without the "|" that would end the item early (and
+// leave the rest to be read as an item of its own), cut to `length` characters (0: any).
+std::string CarriedText(const std::string& text, std::size_t length);
 
 // A named combination is the name, "|" and the items: the name of a stored first
 // string ("" when it has none), and the combination made of a name and a freshly

@@ -106,6 +106,12 @@ void SetDefaultOptionsByType(int kind, bool alt) {
   o.vHubRake = o.vTraj = o.vTC = o.vRCscrub = o.vMot2IC = o.vJaIn = o.vPitch = o.vBratio = 0;
   o.vTspin = o.vCsplit = o.vCler2 = o.vCler3 = o.vCler4 = o.vTravl = o.vTires = o.vChassis = 0;
   o.vScale = 0.9;
+  // The values are shown, flat, in black: a Default after White-on-Black must not leave
+  // black text on the white background the defaults bring back.
+  o.vShow = true;
+  o.vRotate = false;
+  o.vIClen = o.vPivRot = 0;
+  o.Fore = 15;
 
   o.pByFile = false;
   o.pShowID = true;

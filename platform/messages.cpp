@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -69,7 +70,27 @@ std::size_t PrintableSequence(std::string_view text, std::size_t i) {
   return length;
 }
 
+int& PaintDepth() {
+  static int depth = 0;
+  return depth;
+}
+
+PaintMessageAlarm& Alarm() {
+  static PaintMessageAlarm alarm;
+  return alarm;
+}
+
 }  // namespace
+
+ScopedPaint::ScopedPaint() { ++PaintDepth(); }
+ScopedPaint::~ScopedPaint() { --PaintDepth(); }
+bool PaintInProgress() { return PaintDepth() > 0; }
+
+PaintMessageAlarm InstallPaintMessageAlarm(PaintMessageAlarm alarm) { return std::exchange(Alarm(), std::move(alarm)); }
+
+void CheckNotPainting(const std::string& text) {
+  if (PaintInProgress() && Alarm()) Alarm()(text);
+}
 
 std::string PrintableText(std::string_view text) {
   // Most texts are plain ASCII lines: those pass whole, without the sequence walk.
@@ -174,6 +195,7 @@ void GatheredMessages::ShowGathered(const std::string& heading) {
 }
 
 void StderrMessageHandler::Show(MessageKind kind, const std::string& text) {
+  CheckNotPainting(text);
   std::cerr << "[" << KindWord(kind) << "] " << text << std::endl;
 }
 
@@ -182,6 +204,7 @@ void StderrMessageHandler::ShowWithDetails(MessageKind kind, const std::string& 
 }
 
 Answer StderrMessageHandler::Ask(const std::string& text, Buttons, Answer safeAnswer) {
+  CheckNotPainting(text);
   std::cerr << "[question] " << text << std::endl
             << "[answered " << AnswerWord(safeAnswer) << " without asking]" << std::endl;
   return safeAnswer;

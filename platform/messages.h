@@ -3,6 +3,7 @@
 // routines only; what the user sees depends on the installed handler: message
 // boxes in the program, standard error when headless, a script in tests.
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -100,6 +101,27 @@ void InOneBox(Action&& action, const std::string& heading = "") {
   }
   said.ShowGathered(heading);
 }
+
+// A paint of one of the program's own widgets is in progress while a ScopedPaint lives
+// (the paint box makes one around its drawing). A box asked for then would open inside
+// the paint, and again at every paint after it: a diagnostic found while drawing goes
+// to the trace or the problem list, never to the user.
+class ScopedPaint {
+public:
+  ScopedPaint();
+  ~ScopedPaint();
+  ScopedPaint(const ScopedPaint&) = delete;
+  ScopedPaint& operator=(const ScopedPaint&) = delete;
+};
+bool PaintInProgress();
+
+// Called with the text of every box asked for while a paint is in progress (the
+// scripted and the headless handlers ask it); the test programs make it fail the test.
+using PaintMessageAlarm = std::function<void(const std::string& text)>;
+// Installs an alarm and returns the one it replaces.
+PaintMessageAlarm InstallPaintMessageAlarm(PaintMessageAlarm alarm);
+// Sounds the alarm when a paint is in progress.
+void CheckNotPainting(const std::string& text);
 
 // Headless default: texts go to standard error, questions take their safe answer.
 class StderrMessageHandler : public MessageHandler {

@@ -3,10 +3,12 @@
 namespace platform {
 
 void ScriptedMessageHandler::Show(MessageKind kind, const std::string& text) {
+  CheckNotPainting(text);
   log.push_back({false, kind, Buttons::YesNo, text, Answer::Ok, {}});
 }
 
 Answer ScriptedMessageHandler::Ask(const std::string& text, Buttons buttons, Answer safeAnswer) {
+  CheckNotPainting(text);
   Answer answer = safeAnswer;
   if (answers.empty()) {
     ++unscriptedQuestions;

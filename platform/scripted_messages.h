@@ -1,6 +1,8 @@
 #pragma once
 // A message handler for tests: records every text and answers questions from a
-// script. Install it with ScopedScriptedMessages for the length of a test.
+// script. Install it with ScopedScriptedMessages for the length of a test. A text or
+// question that comes while a paint is in progress sounds the paint alarm
+// (messages.h), which the test programs turn into a failure.
 
 #include <deque>
 #include <memory>

@@ -2,7 +2,7 @@
 // What the sketch of the solved vehicle draws: the program-wide sketch options the
 // geometry control dialog sets (mode, body type, eye-candy level, grid, frame, strip
 // pixels) and one item per part group with its level and colour number. Owner: the
-// geometry control dialog; the sketch reads them and only ever lowers the roof level.
+// geometry control dialog; the sketch only reads them.
 // Reset() gives the start state: sketch off, every item at level 0, grid size 10.
 
 #include <cstdint>

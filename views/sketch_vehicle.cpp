@@ -264,14 +264,13 @@ void SketchSprungGroups(const TSuspensionGeometryRecord& g, const tPartSketch& k
   }
 }
 
-// Only the solid roof is supported: a line level is reported once and set back to none,
-// and the car's outline is sketched on that call.
-void SketchRoof(const TSuspensionGeometryRecord& g, const t3Dbody& body, tSketchSettings& s,
+// A roof at the lines or 2-D sketch level is the body's outline, drawn at every paint.
+// The paint changes no setting and says nothing: the level stays the user's choice, and
+// a paint that lowered it (with a box) would do so again at every paint of a restored
+// copy and at every start.
+void SketchRoof(const TSuspensionGeometryRecord& g, const t3Dbody& body, const tSketchSettings& s,
                 platform::Canvas& canvas) {
   if (!s.Roof.Lines()) return;
-  platform::ShowMessage("O_RivUze  SketchOption_Roof is " + std::to_string(s.Roof.Level) +
-                        "\nValue will be changed to 0: no roof.");
-  s.Roof.Level = 0;
   tChassisSketch car;
   car.DrawType = s.VehicleType;
   car.DrawHelmet = s.Helmet.Level != 3;
@@ -283,7 +282,7 @@ void SketchRoof(const TSuspensionGeometryRecord& g, const t3Dbody& body, tSketch
 }
 
 void SketchParts(const TSuspensionGeometryRecord& g, const t3Dbody& body, platform::Canvas& canvas) {
-  tSketchSettings& s = SketchSettings;
+  const tSketchSettings& s = SketchSettings;
   const tPartSketch k(g, body, canvas);
   // The ground line reaches three quarters of each side's track: the line takes the tracks.
   if (s.Ground.Lines() && std::isfinite(g.Track_Loaded) && std::isfinite(g.Track_Unload))

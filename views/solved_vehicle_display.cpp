@@ -15,6 +15,7 @@
 #include "core/view_plots.h"
 #include "geometry/display_options.h"
 #include "geometry/geometry_record.h"
+#include "geometry/part_display.h"
 #include "platform/canvas.h"
 #include "suspension/solver_model.h"
 #include "views/display_panel_routing.h"
@@ -158,6 +159,8 @@ void DrawWireViews(const TSuspensionGeometryRecord& g, tKinematicModel& model, s
   view.LabelColor = labels.LabelColour;
   if (model.pVehicle) {
     view.UsePartColor = options.pByFile;
+    // "ID points": the solved parts carry their point names.
+    view.ShowGlobalNames = options.pShowID;
     model.pVehicle->Set3DviewPlot(view);
     DrawSolvedParts(g, model, *model.pVehicle, view, canvas);
     model.pVehicle->DrawAxisTriad(canvas);
@@ -166,6 +169,7 @@ void DrawWireViews(const TSuspensionGeometryRecord& g, tKinematicModel& model, s
   if (model.pVehicleX && options.pBaseCar.On) {
     view.PartColor = options.pBaseCar.Color;
     view.UsePartColor = true;
+    view.ShowGlobalNames = false;
     model.pVehicleX->Set3DviewPlot(view);
     DrawParts(g, *model.pVehicleX, canvas);
   }
@@ -242,7 +246,8 @@ void Show3dGeometry(TSuspensionGeometryRecord& g, const tSolidModelDrawing& d, c
   }
 
   const std::size_t file = static_cast<std::size_t>(d.FileNumber >= 1 && d.FileNumber <= 5 ? d.FileNumber - 1 : 0);
-  const std::int32_t colour = options.Data[file].Color;
+  // The file's colour, unless it is the background's: its lines would not be seen.
+  const std::int32_t colour = PartDisplayOptions.Visible(options.Data[file].Color);
   const std::int32_t plot = d.FileNumber >= 2 && options.Layout == kTwoFileLayout ? 2 : 1;
   ViewPlots.CountViewPlot(plot);
 

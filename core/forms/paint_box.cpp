@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/messages.h"
 #include "platform/qt/painter_canvas.h"
 
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {}
@@ -13,6 +14,7 @@ void TPaintBox::paintEvent(QPaintEvent*) {
   platform::PainterCanvas canvas(painter, width(), height());
   canvas.font = CanvasFont;
   canvas.pen = CanvasPen;
+  const platform::ScopedPaint painting;
   OnPaint(canvas);
 }
 

@@ -2,11 +2,15 @@
 
 #include "core/geometry_definitions.h"
 #include "core/small_dialogs.h"
+#include "geometry/combination_string.h"
 #include "geometry/display_option_strings.h"
 #include "geometry/geometry_record.h"
+#include "geometry/part_display.h"
+#include "geometry/table_layouts.h"
 #include "mainwindow/compute/compute_files.h"
 #include "mainwindow/compute/compute_modes.h"
 #include "mainwindow/controls/control_dialog_display.h"
+#include "mainwindow/controls/control_dialog_more.h"
 #include "mainwindow/state/main_window_state.h"
 #include "mainwindow/state/program_settings.h"
 #include "platform/program_state.h"
@@ -52,6 +56,7 @@ void KeepProgramOnlyFields(TGeoDisplayOptionsRecord& into, const TGeoDisplayOpti
 // The sweeps the dialog edits: which axes, and each one's start, finish and step (the
 // value of a position and the compute mode stay the program's).
 void CopySweeps(const tIterationSettings& from, tIterationSettings& to) {
+  to.Mode = from.Mode;
   to.RideActive = from.RideActive;
   to.RollActive = from.RollActive;
   to.SteerActive = from.SteerActive;
@@ -74,9 +79,7 @@ void GiveSolidModelSizes(tGeometryUnit& file, const tSketchTable& sizes) {
 
 void LoadOptions() {
   tDisplayOptionSet& working = ControlDialogState.Working;
-  const tFlagColor kingpin = working.Display.pKingpin;
   working.Display = DisplayOptions.GeoDisplayOptions;
-  working.Display.pKingpin = kingpin;
   working.Forces = CurrentForceDisplay();
   CopySweeps(MainWindowState.Iteration, ControlDialogState.Iteration);
 }
@@ -86,21 +89,63 @@ void UpdateOptions() {
   TGeoDisplayOptionsRecord& program = DisplayOptions.GeoDisplayOptions;
   TGeoDisplayOptionsRecord next = working.Display;
   KeepProgramOnlyFields(next, program);
-  next.pKingpin = program.pKingpin;
   program = next;
   ApplyForceDisplay(working.Forces);
   CopySweeps(ControlDialogState.Iteration, MainWindowState.Iteration);
-  MainWindowSettings.GeoCombo[Pair(kCurrentCombination)] = EncodeGeoCombo(working);
-  MainWindowSettings.GeoParms[Pair(kCurrentCombination)] = EncodeGeoParms(working);
+  RenewCurrentStrings();
 }
+
+void RenewCurrentStrings() {
+  tDisplayOptionSet current{DisplayOptions.GeoDisplayOptions, CurrentForceDisplay()};
+  tIterationSettings sweeps = MainWindowState.Iteration;
+  std::optional<platform::Font> font = ControlDialogState.DrawingFont;
+  MainWindowSettings.GeoCombo[Pair(kCurrentCombination)] = EncodeGeoCombo(current);
+  MainWindowSettings.GeoParms[Pair(kCurrentCombination)] = EncodeGeoParms(current);
+  MainWindowSettings.GeoMore = EncodeMoreOptions({current, sweeps, font});
+}
+
+void ApplyDisplayOptions() {
+  ApplySketchSettings();
+  const bool drawAll = PartDisplayOptions.DrawAll;
+  PartDisplayOptions = PartDisplayOf(DisplayOptions.GeoDisplayOptions);
+  PartDisplayOptions.DrawAll = drawAll;
+}
+
+void DefaultDisplayOptions() {
+  const tTableLayouts tables = TableLayouts;
+  SetDefaultOptionsByType(0, true);
+  TableLayouts = tables;
+}
+
+namespace {
+
+// Pair n as the newer dialog reads it, into the working copy.
+bool DecodePair(int n, tOptionStringReport& report) {
+  tDisplayOptionSet& working = ControlDialogState.Working;
+  const std::string& first = MainWindowSettings.GeoCombo[Pair(n)];
+  const std::string& second = MainWindowSettings.GeoParms[Pair(n)];
+  if (!IsOlderCombination(first)) {
+    const bool read = DecodeGeoOptions(first, working, report);
+    return DecodeGeoOptions(second, working, report) || read;
+  }
+  // The older dialog wrote its whole choice into the first string, sketch items packed
+  // by 20 and the rim's own style under "sRim": read by the newer rules they would hide
+  // the tires. The second string is older than it, so the first is read last.
+  const bool read = DecodeGeoOptions(second, working, report);
+  tGeometryDialogOptions older;
+  older.Display = working.Display;
+  const bool olderRead = DecodeComboString(first, older, report);
+  working.Display = older.Display;
+  return olderRead || read;
+}
+
+}  // namespace
 
 bool RecallCombination(int n) {
   tOptionStringReport report;
-  tDisplayOptionSet& working = ControlDialogState.Working;
-  const bool first = DecodeGeoOptions(MainWindowSettings.GeoCombo[Pair(n)], working, report);
-  const bool second = DecodeGeoOptions(MainWindowSettings.GeoParms[Pair(n)], working, report);
+  const bool read = DecodePair(n, report);
   report.Show();
-  return first || second;
+  return read;
 }
 
 bool SaveCombination(int n) {
@@ -124,15 +169,26 @@ tCombinationItem CombinationItem(int n) {
 
 tControlDialogAnswer RunControlDialogStartUp(const tControlDialogStart& /*start*/) {
   LoadOptions();
-  RecallCombination(kCurrentCombination);
+  // Whatever of the stored choices cannot be read keeps its start value, is said once
+  // here (never at a paint) and is written back sound at the exit.
+  tOptionStringReport report;
+  DecodePair(kCurrentCombination, report);
+  tControlDialogState& dialog = ControlDialogState;
+  DecodeMoreOptions(MainWindowSettings.GeoMore, {dialog.Working, dialog.Iteration, dialog.DrawingFont}, report);
   UpdateOptions();
-  ApplySketchSettings();
+  ApplyDisplayOptions();
   ApplySpecialDisplays();
+  MainWindowState.Compute.ComputeForceVectors = DisplayOptions.ShowForces_Vectors;
+  report.Show();
   return {};
 }
 
 void FinishGeometry2dialog(const tControlDialogOutcome& outcome, tMainWindowHooks& hooks) {
   auto& st = MainWindowState;
+  if (!outcome.Accepted) {
+    st.PermitAutoPaint = true;
+    return;
+  }
   st.DudiRcOn = outcome.DudiRC;
   if (st.DudiRcOn) hooks.DudiRcAllFiles();
   st.TraceKind = outcome.DudiInsCen;
@@ -140,36 +196,33 @@ void FinishGeometry2dialog(const tControlDialogOutcome& outcome, tMainWindowHook
   st.TracedPoint = outcome.TracePoint;
   if (outcome.TraceOn)
     for (int k = 1; k <= st.nGeoFiles; ++k) st.GeoFile(k).DudiPoint(outcome.TracePoint);
-  // The special displays change in the program's options at once, whatever button
-  // closes the dialog.
+  // The special displays the dialog chose reach the main window's boxes.
   const bool boxesChanged = ApplySpecialDisplays();
   if (outcome.SpecialDisplayChanged || boxesChanged) {
     hooks.PrepareMenus();
     hooks.PrepareForm(st.CurrentForm);
   }
-  ApplySketchSettings();
+  ApplyDisplayOptions();
   if (outcome.DefinitionNumber >= 1) {
     std::vector<std::string> lines;
     ShowGeometryDefinition(outcome.DefinitionNumber, lines);
     hooks.ShowNotes(lines);
   }
-  if (outcome.Accepted) {
-    const TGeoDisplayOptionsRecord& o = DisplayOptions.GeoDisplayOptions;
-    for (int k = 1; k <= st.nGeoFiles; ++k) GiveSolidModelSizes(st.GeoFile(k), ControlDialogState.SolidModelSizes);
-    for (int k = 1; k <= st.nRearFiles; ++k) GiveSolidModelSizes(st.RearFile(k), ControlDialogState.SolidModelSizes);
-    // A file keeps its own sketch system (and its unchanged state) unless the user
-    // chose another here.
-    if (o.Sketch != outcome.SketchWhenOpened || o.Vehicle != outcome.VehicleWhenOpened) {
-      for (int k = 1; k <= st.nGeoFiles; ++k) st.GeoFile(k).SetSketchSystem(o.Sketch, o.Vehicle);
-      for (int k = 1; k <= st.nRearFiles; ++k) st.RearFile(k).SetSketchSystem(o.Sketch, o.Vehicle);
-    }
-    st.Compute.ComputeForceVectors = DisplayOptions.ShowForces_Vectors;
-    if (outcome.SolidModelChanged) {
-      // The solid-model switch as the user left it reaches the files already open.
-      for (int k = 1; k <= st.nGeoFiles; ++k) FollowSolidModelSwitch(st.GeoFile(k).Geometry(), o);
-      for (int k = 1; k <= st.nRearFiles; ++k) FollowSolidModelSwitch(st.RearFile(k).Geometry(), o);
-      DudiAllFilesForRecompute();
-    }
+  const TGeoDisplayOptionsRecord& o = DisplayOptions.GeoDisplayOptions;
+  for (int k = 1; k <= st.nGeoFiles; ++k) GiveSolidModelSizes(st.GeoFile(k), ControlDialogState.SolidModelSizes);
+  for (int k = 1; k <= st.nRearFiles; ++k) GiveSolidModelSizes(st.RearFile(k), ControlDialogState.SolidModelSizes);
+  // A file keeps its own sketch system (and its unchanged state) unless the user
+  // chose another here.
+  if (o.Sketch != outcome.SketchWhenOpened || o.Vehicle != outcome.VehicleWhenOpened) {
+    for (int k = 1; k <= st.nGeoFiles; ++k) st.GeoFile(k).SetSketchSystem(o.Sketch, o.Vehicle);
+    for (int k = 1; k <= st.nRearFiles; ++k) st.RearFile(k).SetSketchSystem(o.Sketch, o.Vehicle);
+  }
+  st.Compute.ComputeForceVectors = DisplayOptions.ShowForces_Vectors;
+  if (outcome.SolidModelChanged) {
+    // The solid-model switch as the user left it reaches the files already open.
+    for (int k = 1; k <= st.nGeoFiles; ++k) FollowSolidModelSwitch(st.GeoFile(k).Geometry(), o);
+    for (int k = 1; k <= st.nRearFiles; ++k) FollowSolidModelSwitch(st.RearFile(k).Geometry(), o);
+    DudiAllFilesForRecompute();
   }
   // The fixture screen shows no computed car.
   constexpr int kFixtureScreen = 8;

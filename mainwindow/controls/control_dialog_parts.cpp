@@ -130,6 +130,8 @@ const std::vector<const char*>& HighlightNames() {
 
 std::string HighlightText(std::string_view name) { return std::string(name.substr(0, kHighlightLength)); }
 
+bool HighlightNameKept(std::string_view name) { return name.find('|') == std::string_view::npos; }
+
 std::optional<tHighStyleChoice> ApplyHighStyle(std::string_view text, TGeoDisplayOptionsRecord& o) {
   const std::string style = UpperCaseText(text);
   tHighStyleChoice choice;

@@ -44,6 +44,9 @@ bool ApplyPartsPackage(std::string_view text, TGeoDisplayOptionsRecord& o);
 const std::vector<const char*>& HighlightNames();
 // A highlight name as stored: at most 8 characters.
 std::string HighlightText(std::string_view name);
+// Whether a typed highlight name can be kept: a "|" would cut the option string that
+// stores it, and the next start would read the rest as an item of its own.
+bool HighlightNameKept(std::string_view name);
 
 // A highlight style chosen from its list ("Dash-Dot", "3-wide" ...): what it set.
 struct tHighStyleChoice {
@@ -57,3 +60,4 @@ std::optional<tHighStyleChoice> ApplyHighStyle(std::string_view text, TGeoDispla
 std::optional<std::string> HighStyleText(const TGeoDisplayOptionsRecord& o);
 // The widths a highlight line may have.
 inline constexpr int kHighWidthMin = 1, kHighWidthMax = 5;
+inline bool HighWidthKept(int width) { return width >= kHighWidthMin && width <= kHighWidthMax; }

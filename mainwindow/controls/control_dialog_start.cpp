@@ -40,4 +40,6 @@ void DoGeometry2init(bool secondStartUp, tMainWindowHooks& hooks) {
   const tControlDialogAnswer answer = StartUpRun()(start);
   if (answer.Mark) hooks.DudiRcAllFiles();
   if (answer.TraceKind >= 1) hooks.SetTraceAllFiles(answer.TraceKind);
+  // The font chosen in an earlier run is the drawings' again.
+  if (ControlDialogState.DrawingFont) hooks.SetDrawingFont(*ControlDialogState.DrawingFont);
 }

@@ -53,7 +53,11 @@ void CopyShownFields(const R& from, R& into) {
 
 void LoadDialogOptions() { CopyShownFields(DisplayOptions.GeoDisplayOptions, GeometryDialogState.Working.Display); }
 
-void StoreDialogOptions() { CopyShownFields(GeometryDialogState.Working.Display, DisplayOptions.GeoDisplayOptions); }
+void StoreDialogOptions() {
+  CopyShownFields(GeometryDialogState.Working.Display, DisplayOptions.GeoDisplayOptions);
+  // What was accepted here is in force at the next start too.
+  RenewCurrentStrings();
+}
 
 bool RecallComboString(int n) {
   tOptionStringReport report;
@@ -78,8 +82,11 @@ void ApplyPartCheck(int& option, bool checked) {
 
 void FinishGeometryDialog(const tGeometryDialogOutcome& outcome, tMainWindowHooks& hooks) {
   auto& st = MainWindowState;
-  if (outcome.Accepted) st.DudiRcOn = outcome.DudiRC;
+  // Left without Accept, the dialog changed nothing.
+  if (!outcome.Accepted) return;
+  st.DudiRcOn = outcome.DudiRC;
   if (st.DudiRcOn) hooks.DudiRcAllFiles();
+  ApplyDisplayOptions();
   if (st.nGeoFiles < 1) return;
   if (st.nGeoFeature >= 1) {
     const TGeoDisplayOptionsRecord& o = DisplayOptions.GeoDisplayOptions;

@@ -1,9 +1,9 @@
 #pragma once
 // The older geometry control dialog's working copy and what moves it: LoadDialogOptions
 // fills the copy from the program's options at every activation, StoreDialogOptions
-// puts it back on Accept. Both move only the fields that dialog shows, so every other
-// option stays as the newer dialog left it; the current pair of option strings is not
-// renewed. Its combinations are the first strings of the shared pairs, in the dialog's
+// puts it back on Accept and renews the current option strings, so that the choice is
+// in force at the next start. Both move only the fields that dialog shows, so every
+// other option stays as the newer dialog left it. Its combinations are the first strings of the shared pairs, in the dialog's
 // own format (geometry/combination_string.h); a string that cannot be read whole is
 // reported in one message and its readable items still apply.
 //
@@ -42,7 +42,7 @@ struct tGeometryDialogOutcome {
   bool DudiRC = false;  // the "Dudi RC" switch as the dialog closed
   bool Accepted = false;
 };
-// The main window's part after the dialog closed: the roll-centre marks (the switch is
-// dropped with the other choices on Cancel), the current file's sketch system, and the
-// open files computed again.
+// The main window's part after the dialog was accepted: the roll-centre marks, the
+// views' sketch and part display, the current file's sketch system, and the open files
+// computed again. Left without Accept, the dialog changed nothing and nothing is done.
 void FinishGeometryDialog(const tGeometryDialogOutcome& outcome, tMainWindowHooks& hooks);

@@ -96,6 +96,7 @@ public:
   void UpdateGeometryFilenames(bool toNormalScreen) override;
   void SetStatusText(const std::string& text) override;
   void ShowNotes(const std::vector<std::string>& lines) override;
+  void SetDrawingFont(const platform::Font& font) override;
   void KeyboardCompute() override;
   void DisplaySuspension(bool clear) override;
   void ShowKeyboardValues() override;

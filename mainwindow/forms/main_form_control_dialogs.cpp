@@ -25,6 +25,8 @@ void GiveDrawingsFont(TMainForm& window, const platform::Font& font) {
 
 }  // namespace
 
+void TMainForm::SetDrawingFont(const platform::Font& font) { GiveDrawingsFont(*this, font); }
+
 void DoGeometry2dialog(TMainForm& window) {
   auto& st = MainWindowState;
   // No redraw with half-changed options while the dialog is open.

@@ -8,6 +8,7 @@
 
 #include "geometry/display_options.h"
 #include "mainwindow/compute/compute_files.h"
+#include "mainwindow/controls/control_dialog_options.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/state/main_window_state.h"
 #include "mainwindow/state/program_settings.h"
@@ -73,6 +74,10 @@ void TMainForm::AnalysisRender3DClick() {
   platform::ShowModal(form);
   bool recompute = false;
   if (form.Accepted) {
+    // The display options the window changed are the views' and are kept for the next
+    // start too.
+    ApplyDisplayOptions();
+    RenewCurrentStrings();
     // The record taken back keeps the file's solved surfaces: an accept that asks no new
     // solution must not leave the main window's solid model empty.
     auto sets = std::move(front.SurfaceSets.Sets);

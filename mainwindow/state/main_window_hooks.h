@@ -12,6 +12,7 @@
 
 namespace platform {
 class Canvas;
+struct Font;
 }
 
 // What the main window hands the solid-model point dialog and what it gives back.
@@ -73,6 +74,8 @@ public:
   // Roll-centre marks and traces asked for by the geometry control dialog.
   virtual void DudiRcAllFiles() {}
   virtual void SetTraceAllFiles(int /*traceKind*/) {}
+  // The drawings' text font the geometry control dialog chose, given again at start-up.
+  virtual void SetDrawingFont(const platform::Font& /*font*/) {}
   // The keyboard panel prepared for compute mode n (captions and up-downs; with
   // takeValues also its values from the current file).
   virtual void PreparePanel(int /*n*/, bool /*takeValues*/) {}

@@ -50,6 +50,7 @@ std::vector<tSettingField> SettingFields() {
   const auto numbered = [](int k) { return k <= 9 ? std::to_string(k) : std::string(k == 10 ? "D" : "C"); };
   for (int k = 1; k <= 11; ++k) fields.push_back({"GeoCombo" + numbered(k), &s.GeoCombo[k - 1]});
   for (int k = 1; k <= 11; ++k) fields.push_back({"GeoParms" + numbered(k), &s.GeoParms[k - 1]});
+  fields.push_back({"GeoMoreC", &s.GeoMore});
   for (int k = 1; k <= 9; ++k) fields.push_back({"UserView" + std::to_string(k), &s.UserView[k - 1]});
   for (std::size_t k = 0; k < kFormStateKeys.size(); ++k) fields.push_back({kFormStateKeys[k], &s.FormState[k]});
   return fields;

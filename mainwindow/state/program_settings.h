@@ -27,6 +27,9 @@ struct tMainWindowSettings {
   // Saved combinations and parameter strings of the geometry control dialog:
   // 1 to 9, then the default ("D") and the current ("C").
   std::array<std::string, 11> GeoCombo, GeoParms;
+  // What of the current choices neither string of a pair can carry ("GeoMoreC"), kept
+  // apart so that the pairs stay as older programs read them.
+  std::string GeoMore;
   std::array<std::string, 9> UserView;
   // State strings of the forms, kept for them between runs (kFormStateKeys).
   std::array<std::string, 17> FormState;

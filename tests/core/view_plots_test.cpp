@@ -65,6 +65,14 @@ TEST(ViewPlots, LayoutCodesPlaceTheBoxes) {
   EXPECT_EQ(ViewPlots.Box(10)->LeftX, ViewPlots.Box(10)->RightX);
 }
 
+TEST(ViewPlots, ALayoutCodeIsOneExactlyWhenItLaysOutABox) {
+  RecordingCanvas canvas(800, 600);
+  for (int code = -5; code <= 200; ++code) {
+    LayOut(code, canvas);
+    EXPECT_EQ(IsScreenLayoutCode(code), !BoxesInUse().empty()) << code;
+  }
+}
+
 TEST(ViewPlots, GraphLayoutsKeepAxisMarginsInBoxesOneAndTwo) {
   RecordingCanvas canvas(800, 600);
   LayOut(2, canvas);

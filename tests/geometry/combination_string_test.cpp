@@ -82,7 +82,7 @@ tGeometryDialogOptions RandomOptions(std::mt19937& random) {
   d.Frame = pick(0, 1) == 1;
   d.vSecond = pick(0, 1) == 1;
   d.HighWidth = pick(1, 5);
-  d.Layout = std::vector<int>{13, 104, 111, 112, 113, 114, 121, 15, 0}[static_cast<std::size_t>(pick(0, 8))];
+  d.Layout = std::vector<int>{13, 104, 111, 112, 113, 114, 121, 15, 1}[static_cast<std::size_t>(pick(0, 8))];
   d.Sketch = pick(0, 3);
   d.Vehicle = pick(0, 5);
   d.Back = pick(0, 39);

@@ -79,6 +79,7 @@ tDisplayOptionSet EveryOptionChanged() {
                         &R::vTspin, &R::vCsplit, &R::vIndex, &R::vTravl, &R::vAntiO, &R::vAntiI, &R::vAcker,
                         &R::vLoads, &R::vTires, &R::vChassis})
     d.*field = code++;
+  d.vTires = -1137;  // switched off, its place remembered
   for (std::size_t k = 0; k < d.Data.size(); ++k) d.Data[k] = {k % 2 == 0, static_cast<int>(k) + 9};
   d.Sketch = 1;
   d.Vehicle = 4;
@@ -188,6 +189,9 @@ TEST(DisplayOptionStrings, DamagedItemsAreReportedAndKeepTheirValues) {
       {"|vCamber=0|Data2=99", "Geo2dialog out of range DecodeBooInt Data2=\"99\""},
       {"|vCamber=0|sTire=999", "Geo2dialog out of range DecodeSketchColor sTire=\"999\""},
       {"|vCamber=0|ColorMod=0", "Geo2dialog out of range DecodeInt ColorMod=\"0\""},
+      // A code that lays out no box would leave the main window blank.
+      {"|vCamber=0|Layout=19", "Geo2dialog out of range DecodeInt Layout=\"19\""},
+      {"|vCamber=0|Layout=0", "Geo2dialog out of range DecodeInt Layout=\"0\""},
       {"|vCamber=0|vSte", "Geo2Dialog can not Decode \"vSte\""},  // cut short
   };
   for (const auto& c : cases) {
@@ -225,7 +229,9 @@ TEST(DisplayOptionStrings, ItemsAndValueTexts) {
   EXPECT_EQ(EncodeInt(7), "7");
   EXPECT_EQ(EncodeInt(25), "25");
   EXPECT_EQ(EncodeInt(-3), "-3");
-  EXPECT_EQ(EncodeInt(-135), "-1");  // only a code of 100 or more is written whole
+  // A remembered value location is written whole: cut to "-1" it came back as a value
+  // switched off with no location.
+  EXPECT_EQ(EncodeInt(-135), "-135");
   EXPECT_EQ(EncodeInt(10024), "10024");
   EXPECT_EQ(EncodeBooInt(true, 9), "49");
   EXPECT_EQ(EncodeBooInt(false, 9), "9");

@@ -1,6 +1,7 @@
 // main() of every test executable: a QApplication exists (offscreen when no display
-// is set) so that forms and painters can be made in any test, and every test starts
-// from the program's start state.
+// is set) so that forms and painters can be made in any test, every test starts from
+// the program's start state, and a box asked for while one of the program's widgets
+// paints fails the test that asked for it.
 
 #include <QApplication>
 #include <clocale>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include "platform/messages.h"
 #include "tests/support/program_state_guard.h"
 
 namespace {
@@ -38,5 +40,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationDisplayName("Tarvix3");
   ::testing::InitGoogleTest(&argc, argv);
   testing_support::InstallProgramStateGuard();
+  platform::InstallPaintMessageAlarm([](const std::string& text) {
+    ADD_FAILURE() << "A box was asked for while a paint was in progress: \"" << text << "\"";
+  });
   return RUN_ALL_TESTS();
 }

@@ -232,18 +232,21 @@ TEST_F(SketchVehicleTest, ACornerThatDidNotCloseIsNamedAndDrawnInTheFailureColou
   EXPECT_GT(redCalls(open), 0);
 }
 
-TEST_F(SketchVehicleTest, LineRoofIsReportedOnceAndTurnedOff) {
+TEST_F(SketchVehicleTest, LineRoofIsTheBodysOutlineAtEveryPaintWithoutAWord) {
   SetView(kRear);
+  SketchSettings.Roof = {0, 6};
+  RecordingCanvas without;
+  Sketch(without);
   SketchSettings.Roof = {2, 6};
   platform::ScopedScriptedMessages roofScript;
   RecordingCanvas first, second;
   Sketch(first);
-  EXPECT_EQ(SketchSettings.Roof.Level, 0);
   Sketch(second);
-  EXPECT_THAT(roofScript->Messages(),
-              ElementsAre("O_RivUze  SketchOption_Roof is 2\nValue will be changed to 0: no roof."));
-  // The car's outline is drawn on the first call only.
-  EXPECT_GT(first.calls.size(), second.calls.size());
+  // A paint changes no setting and shows no box; the outline is there every time.
+  EXPECT_EQ(SketchSettings.Roof.Level, 2);
+  EXPECT_THAT(roofScript->Texts(), IsEmpty());
+  EXPECT_GT(first.calls.size(), without.calls.size());
+  EXPECT_EQ(first.calls, second.calls);
 }
 
 TEST_F(SketchVehicleTest, EmptyBoxesAndPointsThatAreNoNumbersDrawNothingWild) {

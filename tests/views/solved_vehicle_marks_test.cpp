@@ -183,6 +183,8 @@ TEST_F(SolvedVehicleMarks, TheSketchSquaresTheMarkedRollCentre) {
 // primary file only.
 TEST_F(SolvedVehicleMarks, TheLettersAskedForLabelTheirPoints) {
   DisplayOptions.GeoDisplayOptions.IDpoint = "BE";
+  // Without the parts' own point names ("ID points"), which would name B and E too.
+  DisplayOptions.GeoDisplayOptions.pShowID = false;
   RecordingCanvas canvas(kWidth, kHeight);
   Draw(canvas);
   const std::vector<std::string> texts = canvas.Texts();

@@ -120,6 +120,7 @@ TEST_F(RenderFormPartsTest, ThePartsMenuAddsDemonstrationPartsAndTestShapes) {
 
 TEST_F(RenderFormPartsTest, TheEditorsPreviewFollowsATypedSizeAndOnlyAcceptHandsItBack) {
   const double spring = SolidModelSize(car.g().SKP, 12);
+  const int style = DisplayOptions.GeoDisplayOptions.SketchOption_Spring;
   for (const char* button : {"CancelButton", "AcceptButton"}) {
     TDavOraviv3aForm form;
     Show(form, [&](TDavOraviv3aForm& f) {
@@ -149,8 +150,8 @@ TEST_F(RenderFormPartsTest, TheEditorsPreviewFollowsATypedSizeAndOnlyAcceptHands
     EXPECT_DOUBLE_EQ(SolidModelSize(form.Geometry.SKP, 12), 3 * spring);
     // The file's own record changes only through the opener, after an accept.
     EXPECT_DOUBLE_EQ(SolidModelSize(car.g().SKP, 12), spring);
-    // The sketch option is a program setting: it keeps its change either way.
-    EXPECT_EQ(DisplayOptions.GeoDisplayOptions.SketchOption_Spring, 1);
+    // The sketch option is a program setting: Cancel puts it back, Accept keeps it.
+    EXPECT_EQ(DisplayOptions.GeoDisplayOptions.SketchOption_Spring, accepted ? 1 : style);
   }
   EXPECT_TRUE(messages->log.empty());
 }

@@ -213,6 +213,7 @@ TEST_F(RenderFormTest, LayoutMenusShowTheirBoxesAndSayWhatTheyCannotPlace) {
 }
 
 TEST_F(RenderFormTest, DisplaySwitchesChangeWhatTheCanvasReceives) {
+  const TGeoDisplayOptionsRecord opened = DisplayOptions.GeoDisplayOptions;
   TDavOraviv3aForm form;
   Show(form, [this](TDavOraviv3aForm& f) {
     const auto picture = [&f] {
@@ -237,10 +238,10 @@ TEST_F(RenderFormTest, DisplaySwitchesChangeWhatTheCanvasReceives) {
     EXPECT_TRUE(f.Recompute);
     Click(f, "CancelButton");
   });
-  // Cancel asks for no solution, though the program's setting keeps its new value.
+  // Cancel asks for no solution and puts the program's settings back.
   EXPECT_FALSE(form.Accepted);
   EXPECT_FALSE(form.Recompute);
-  EXPECT_TRUE(DisplayOptions.GeoDisplayOptions.Panels);
+  EXPECT_EQ(DisplayOptions.GeoDisplayOptions, opened);
 }
 
 TEST_F(RenderFormTest, AcceptHandsBackTheRecordAndTheRebuildRequest) {

@@ -237,7 +237,8 @@ void TDavOraviv3aForm::FormActivate() {
   const platform::Font font = CanvasFontOf(DrawFont);
   for (TPaintBox* box : ViewBoxes) box->CanvasFont = font;
 
-  Scene.Options = RenderOptionsFromSettings(DisplayOptions.GeoDisplayOptions);
+  opened_ = DisplayOptions.GeoDisplayOptions;
+  Scene.Options = RenderOptionsFromSettings(opened_);
   Scene.View = DefaultRenderView(Metric());
   Layout = 1;
   Scene.UseScrollPanel = true;
@@ -365,9 +366,19 @@ void TDavOraviv3aForm::AcceptButtonClick() {
 }
 
 void TDavOraviv3aForm::CancelButtonClick() {
+  LeaveUnchanged();
+  CloseForm(QDialog::Rejected);
+}
+
+bool TDavOraviv3aForm::FormCloseQuery() {
+  LeaveUnchanged();
+  return true;
+}
+
+void TDavOraviv3aForm::LeaveUnchanged() {
+  DisplayOptions.GeoDisplayOptions = opened_;
   Accepted = false;
   Recompute = false;
-  CloseForm(QDialog::Rejected);
 }
 
 void TDavOraviv3aForm::PrintGraphic() {

@@ -5,6 +5,8 @@
 // The opener fills Geometry (and RearGeometry with HaveRear), shows the window modally and,
 // when Accepted is set, takes Geometry back; Recompute says the solver must build its
 // surfaces again. The window draws through the record's solved model and frees none of it.
+// Its display options change the program's solid-model switches and part colours at
+// once; Cancel and the close box put them back as the window found them.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,6 +25,7 @@
 #include "core/forms/paint_box.h"
 #include "core/forms/radio_group.h"
 #include "core/forms/up_down.h"
+#include "geometry/display_options.h"
 #include "geometry/geometry_record.h"
 #include "views/render_layout.h"
 #include "views/render_scene.h"
@@ -91,9 +94,14 @@ public:
 protected:
   void FormActivate() override;
   void FormDeactivate() override;
+  bool FormCloseQuery() override;
   void FormResize() override;
 
 private:
+  // Cancel and the close box: the program's display options as the window found them.
+  void LeaveUnchanged();
+  TGeoDisplayOptionsRecord opened_;
+
   void BuildMenus();
   void BuildControlPanel();
   bool Metric() const { return Geometry.Metric_Units; }

@@ -49,7 +49,9 @@ TGeo2valueForm::TGeo2valueForm(QWidget* parent) : TDialogForm(parent) {
   HorizLabel->setObjectName("HorizLabel");
   HorizEdit = new TNumberEdit(this, TNumberEdit::Kind::WholeNumber);
   HorizEdit->setObjectName("HorizEdit");
-  HorizEdit->SetWholeNumberRange(-5, 90);
+  // The label stands as far right of the centre as left of it; a column below 0 would
+  // make a code that reads as the value switched off.
+  HorizEdit->SetWholeNumberRange(0, 90);
   VertLabel = new QLabel("Vertical", this);
   VertLabel->setObjectName("VertLabel");
   VertEdit = new TNumberEdit(this, TNumberEdit::Kind::WholeNumber);

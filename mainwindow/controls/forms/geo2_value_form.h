@@ -1,9 +1,9 @@
 #pragma once
 // "Value by Location": places one value label of the main window's views. The form
 // shows the main drawing area at its size with the labels already placed, the scale
-// of columns (-5 to 90) and rows (0 to 99), and the label being placed in red; the
-// user types or drags a position, may list the labels it would collide with, and
-// accepts a location code or the standard place.
+// of columns (0 to 90, either side of the centre) and rows (0 to 99), and the label
+// being placed in red; the user types or drags a position, may list the labels it
+// would collide with, and accepts a location code or the standard place.
 //   TGeo2valueForm form; form.ValueCode = code; form.ValueName = "Camber"; ...
 //   platform::ShowModal(form); if (form.Accepted) code = form.ValueCode;
 

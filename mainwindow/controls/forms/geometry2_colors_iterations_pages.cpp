@@ -204,8 +204,9 @@ void TGeometry2controlForm::ShowIterationCounts() {
   Control<QLabel>("RollCountLabel").setText(QString::fromStdString(summary.RollText));
   Control<QLabel>("SteerCountLabel").setText(QString::fromStdString(summary.SteerText));
   Control<QLabel>("ResultLabel").setText(QString::fromStdString(summary.Result));
-  // The iteration command's mode follows at once; Cancel does not take it back.
-  MainWindowState.Iteration.Mode = summary.Mode;
+  // The iteration command's mode goes with the sweeps it counts: both are the
+  // program's once the dialog is accepted.
+  ControlDialogState.Iteration.Mode = summary.Mode;
 }
 
 void TGeometry2controlForm::IterationSwitchClick(int axis, bool checked) {

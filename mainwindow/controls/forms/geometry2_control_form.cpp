@@ -176,8 +176,9 @@ void TGeometry2controlForm::FormActivate() {
   PlotPanel->hide();
   PlotButton->show();
   Control<TNumberEdit>("ScreenLayoutEdit").hide();
-  // The rendering switches change the program's options at once; Cancel puts them back.
-  savedRendering_ = DisplayOptions.GeoDisplayOptions;
+  // Some controls change the program's options at once; Cancel puts them back.
+  opened_ = TakeControlDialogSnapshot();
+  given_ = {DudiRC, DudiInsCen, TracePoint, TraceOn, NewFont};
   const char* dataPot = ProgramOptions.SecondShockNames ? "2nd Shock" : "Data Poten";
   for (const auto& [check, box] : valueBoxes_) {
     box->show();
@@ -315,38 +316,39 @@ void TGeometry2controlForm::RefreshAllTabs() {
 }
 
 void TGeometry2controlForm::AcceptButtonClick() {
+  if (FontChanged) ControlDialogState.DrawingFont = NewFont;
   UpdateOptions();
   Accepted = true;
   CloseForm(QDialog::Accepted);
 }
 
 void TGeometry2controlForm::CancelButtonClick() {
-  TGeoDisplayOptionsRecord& program = DisplayOptions.GeoDisplayOptions;
-  const TGeoDisplayOptionsRecord& saved = savedRendering_;
-  program.Detail = saved.Detail;
-  program.Cutaway = saved.Cutaway;
-  program.Shading = saved.Shading;
-  program.Perspec = saved.Perspec;
-  program.Panels = saved.Panels;
-  program.NoColor = saved.NoColor;
-  program.NoTire = saved.NoTire;
-  program.Circum = saved.Circum;
-  program.Grid = saved.Grid;
-  program.Size = saved.Size;
-  program.SolidSide = saved.SolidSide;
-  program.StripPixels = saved.StripPixels;
-  program.SolidHighlight = saved.SolidHighlight;
-  program.SolidHighlightName = saved.SolidHighlightName;
-  DefinitionNumber = 0;
-  FontChanged = false;
-  SolidModelChanged = false;
-  Accepted = false;
+  LeaveUnchanged();
   CloseForm(QDialog::Rejected);
 }
 
+bool TGeometry2controlForm::FormCloseQuery() {
+  LeaveUnchanged();
+  return true;
+}
+
+void TGeometry2controlForm::LeaveUnchanged() {
+  // The part preview shows the program's detail level again.
+  const bool detailChanged = DisplayOptions.GeoDisplayOptions.Detail != opened_.Display.GeoDisplayOptions.Detail;
+  RestoreControlDialogSnapshot(opened_);
+  if (detailChanged && PlotPanel->isVisible()) RegenEdit();
+  DudiRC = given_.DudiRC;
+  DudiInsCen = given_.DudiInsCen;
+  TracePoint = given_.TracePoint;
+  TraceOn = given_.TraceOn;
+  NewFont = given_.NewFont;
+  DefinitionNumber = 0;
+  FontChanged = SolidModelChanged = SpecialDisplayChanged = Accepted = false;
+}
+
 void TGeometry2controlForm::DefaultButtonClick() {
-  // The defaults reach the program's options at once, whatever button closes the dialog.
-  SetDefaultOptionsByType(0, true);
+  // The defaults reach the program's options at once; Cancel puts them back.
+  DefaultDisplayOptions();
   const bool ready = controlsReady_;
   SetControlsReady(false);
   LoadOptions();

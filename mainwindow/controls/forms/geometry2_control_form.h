@@ -2,8 +2,9 @@
 // "Geometry Control Dialog": the one dialog in which the user chooses what the main
 // window shows. Its pages edit the working copy of the display options
 // (mainwindow/controls/control_dialog_options.h); Accept puts the copy into the program's
-// options and renews the current pair of option strings, Cancel and the close box
-// drop it. The Combinations menu recalls stored pairs into the copy, Replace combos
+// options and renews the current option strings. Cancel and the close box leave the
+// program as the dialog found it, also what some controls change at once (the special
+// displays, the solid model's switches, the defaults), and hand back what they were given. The Combinations menu recalls stored pairs into the copy, Replace combos
 // stores the copy under a name. Only the main window opens it, through
 // DoGeometry2dialog (mainwindow/forms/main_form_control_dialogs.h), which hands it the
 // files and reads its answers afterwards.
@@ -29,6 +30,7 @@
 #include "core/forms/up_down.h"
 #include "geometry/display_options.h"
 #include "mainwindow/controls/control_dialog_preview.h"
+#include "mainwindow/controls/control_dialog_snapshot.h"
 #include "platform/canvas.h"
 
 struct TSuspensionGeometryRecord;
@@ -146,6 +148,7 @@ public:
 protected:
   void FormActivate() override;
   void FormDeactivate() override;
+  bool FormCloseQuery() override;
   void FormResize() override;
 
 private:
@@ -198,6 +201,8 @@ private:
   }
   void AcceptButtonClick();
   void CancelButtonClick();
+  // Cancel and the close box: the program and the answers as the dialog found them.
+  void LeaveUnchanged();
   void DefaultButtonClick();
   void HelpButtonClick();
   void ShowButtonClick();
@@ -353,6 +358,12 @@ private:
   int pageHeight_ = 0;
   bool controlsReady_ = false;
   bool sizing_ = false;
-  // The solid model's rendering switches as the dialog found them, for Cancel.
-  TGeoDisplayOptionsRecord savedRendering_;
+  // What the dialog may change, and the answers it was given, as it found them.
+  tControlDialogSnapshot opened_;
+  struct tGiven {
+    bool DudiRC = false;
+    int DudiInsCen = 0, TracePoint = 0;
+    bool TraceOn = false;
+    platform::Font NewFont;
+  } given_;
 };

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/geometry_definitions.h"
+#include "core/view_plots.h"
 #include "geometry/point_names.h"
 #include "mainwindow/controls/control_dialog_examples.h"
 #include "mainwindow/controls/control_dialog_layout.h"
@@ -137,8 +138,16 @@ void TGeometry2controlForm::ScreenLayoutComboBoxChange(const QString& text) {
 
 void TGeometry2controlForm::ScreenLayoutEditChange(double value) {
   if (!controlsReady_) return;
+  auto& edit = Control<TNumberEdit>("ScreenLayoutEdit");
+  // A code that lays out no box would leave the main window blank.
+  if (!IsScreenLayoutCode(static_cast<int>(value))) {
+    edit.SetBackground(Qt::red);
+    return;
+  }
   Working().Layout = static_cast<int>(value);
+  SetControlsReady(false);
   ShowScreenLayout();
+  SetControlsReady(true);
 }
 
 void TGeometry2controlForm::TracePointComboBoxChange(const QString& text) {

@@ -147,7 +147,10 @@ void TGeometry2controlForm::PartsComboBoxChange(const QString& text) {
 }
 
 void TGeometry2controlForm::HighlightComboBoxChange(const QString& text) {
-  if (controlsReady_) Working().Highlight = HighlightText(text.toStdString());
+  if (!controlsReady_) return;
+  const std::string name = text.toStdString();
+  PaintEntry(&Control<QComboBox>("HighlightComboBox"), HighlightNameKept(name));
+  if (HighlightNameKept(name)) Working().Highlight = HighlightText(name);
 }
 
 void TGeometry2controlForm::HighlightWidthEditChange(double value) {

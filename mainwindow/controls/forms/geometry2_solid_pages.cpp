@@ -156,8 +156,12 @@ void TGeometry2controlForm::BuildSolidModelPage() {
   connect(ids, &QCheckBox::toggled, this, [this](bool checked) {
     if (controlsReady_) Working().pShowID = checked;
   });
-  connect(idPoint, &QLineEdit::textChanged, this, [this](const QString& text) {
-    if (controlsReady_) Working().IDpoint = text.toStdString();
+  connect(idPoint, &QLineEdit::textChanged, this, [this, idPoint](const QString& text) {
+    if (!controlsReady_) return;
+    // A "|" would cut the settings' string that keeps the letters.
+    const bool kept = !text.contains('|');
+    PaintEntry(idPoint, kept);
+    if (kept) Working().IDpoint = text.toStdString();
   });
 }
 

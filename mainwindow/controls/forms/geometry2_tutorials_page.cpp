@@ -185,7 +185,10 @@ void TGeometry2controlForm::TutorialComboBoxChange(const QString& text) {
 }
 
 void TGeometry2controlForm::TutorialHighlightComboBoxChange(const QString& text) {
-  if (controlsReady_) Working().Highlight = HighlightText(text.toStdString());
+  if (!controlsReady_) return;
+  const std::string name = text.toStdString();
+  PaintEntry(&Control<QComboBox>("TutorialHighlightComboBox"), HighlightNameKept(name));
+  if (HighlightNameKept(name)) Working().Highlight = HighlightText(name);
 }
 
 void TGeometry2controlForm::TutorialHighStyleComboBoxChange(const QString& text) {
@@ -206,6 +209,8 @@ void TGeometry2controlForm::TutorialHighlightWidthEditChange(const QString& text
   if (!controlsReady_) return;
   bool valid = false;
   const int width = text.trimmed().toInt(&valid);
+  // The option strings keep widths 1 to 5 only: another would be lost at the next start.
+  valid = valid && HighWidthKept(width);
   if (valid) Working().HighWidth = width;
   PaintEntry(&Control<QLineEdit>("TutorialHighlightWidthEdit"), valid);
 }

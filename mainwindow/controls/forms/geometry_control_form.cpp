@@ -14,8 +14,10 @@
 #include "core/formatting.h"
 #include "core/numeric_text.h"
 #include "core/small_dialogs.h"
+#include "mainwindow/controls/control_dialog_parts.h"
 #include "mainwindow/controls/control_dialog_start.h"
 #include "mainwindow/controls/control_dialog_tabs.h"
+#include "mainwindow/controls/forms/geometry2_controls.h"
 #include "mainwindow/controls/geometry_dialog_options.h"
 #include "mainwindow/state/main_window_state.h"
 #include "platform/qt/modal.h"
@@ -154,6 +156,8 @@ void TGeometryControlForm::FormActivate() {
   }
   SetControlsReady(false);
   Accepted = false;
+  opened_ = TakeControlDialogSnapshot();
+  givenDudiRC_ = DudiRC;
   ShowComboMenu();
   LoadDialogOptions();
   DudiRCCheckBox->setChecked(DudiRC);
@@ -188,13 +192,24 @@ void TGeometryControlForm::AcceptButtonClick() {
 }
 
 void TGeometryControlForm::CancelButtonClick() {
-  Accepted = false;
+  LeaveUnchanged();
   CloseForm(QDialog::Rejected);
 }
 
+bool TGeometryControlForm::FormCloseQuery() {
+  LeaveUnchanged();
+  return true;
+}
+
+void TGeometryControlForm::LeaveUnchanged() {
+  RestoreControlDialogSnapshot(opened_);
+  DudiRC = givenDudiRC_;
+  Accepted = false;
+}
+
 void TGeometryControlForm::DefaultButtonClick() {
-  // The defaults reach the program's options at once, whatever button closes the dialog.
-  SetDefaultOptionsByType(0, true);
+  // The defaults reach the program's options at once; Cancel puts them back.
+  DefaultDisplayOptions();
   const bool ready = controlsReady_;
   SetControlsReady(false);
   LoadDialogOptions();
@@ -425,7 +440,12 @@ void TGeometryControlForm::ShowHighlight() {
 }
 
 void TGeometryControlForm::HighlightChange(const QString& text) {
-  if (controlsReady_) Working().Highlight = text.toStdString().substr(0, kHighlightLength);
+  if (!controlsReady_) return;
+  const std::string name = text.toStdString();
+  // A "|" would cut the option strings that keep the name.
+  const bool kept = HighlightNameKept(name);
+  geometry2::PaintEntry(HighlightComboBox, kept);
+  if (kept) Working().Highlight = name.substr(0, kHighlightLength);
 }
 
 void TGeometryControlForm::HighWidthEditChange(double value) {

@@ -4,7 +4,8 @@
 // the sketch style of ten parts, frame of reference, parts and theory lines with their
 // colours, screen layout, highlighted part) on the working copy of
 // mainwindow/controls/geometry_dialog_options.h: Accept stores the copy into the program's
-// options, Cancel, Esc and the close box drop it, Default puts the defaults into the
+// options and the current option strings; Cancel, Esc and the close box leave the
+// program as the dialog found it, also after Default, which puts the defaults into the
 // program's options at once. Its Combinations menu recalls the first strings of the
 // stored pairs in its own format, Replace combos saves the copy under a name.
 //
@@ -27,6 +28,7 @@
 #include "core/forms/radio_group.h"
 #include "core/forms/up_down.h"
 #include "geometry/combination_string.h"
+#include "mainwindow/controls/control_dialog_snapshot.h"
 
 class TGeometryControlForm : public TDialogForm {
   Q_OBJECT
@@ -56,9 +58,14 @@ public:
 
 protected:
   void FormActivate() override;
+  bool FormCloseQuery() override;
 
 private:
   using tAccess = int& (*)(tGeometryDialogOptions&);
+  // Cancel, Esc and the close box: the program and the answers as the dialog found them.
+  void LeaveUnchanged();
+  tControlDialogSnapshot opened_;
+  bool givenDudiRC_ = false;
 
   // A part or theory line of the parts panel: its check box sets the option, its colour
   // box edits the colour; the check mark shows an option of 1 or more, or exactly 1.

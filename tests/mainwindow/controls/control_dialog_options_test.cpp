@@ -67,7 +67,8 @@ TEST(ControlDialogOptions, AcceptingPutsTheWorkingCopyBackAndRenewsTheCurrentPai
   EXPECT_EQ(Program().vCamber, 0);
   EXPECT_EQ(Program().Sdisp1, 0);
   EXPECT_EQ(Program().Detail, 2);
-  EXPECT_FALSE(Program().pKingpin.On);
+  // The kingpin axis the Old Parts page shows is the views' too.
+  EXPECT_EQ(Program().pKingpin, (tFlagColor{true, 5}));
   EXPECT_EQ(ProgramOptions.ShowForces_Sides, 3);
   EXPECT_TRUE(DisplayOptions.ShowForces_Member[kForceUpright]);
   EXPECT_EQ(DisplayOptions.ShowForces_Color[kForceUpright], 9);
@@ -76,7 +77,7 @@ TEST(ControlDialogOptions, AcceptingPutsTheWorkingCopyBackAndRenewsTheCurrentPai
   EXPECT_THAT(combo, HasSubstr("|vCamber=0|"));
   EXPECT_THAT(MainWindowSettings.GeoParms[kCurrentCombination - 1], StartsWith("|Sketch=0|"));
 
-  // The kingpin part lives on in the working copy from one opening to the next.
+  // The kingpin part lives on from one opening to the next.
   Working().Display.vCamber = 1;
   LoadOptions();
   EXPECT_EQ(Working().Display.vCamber, 0);
@@ -120,6 +121,29 @@ TEST(ControlDialogOptions, ACombinationIsSavedUnderANameAndRecalled) {
   MainWindowSettings.GeoCombo[5] = "|vSteer=1";
   EXPECT_TRUE(CombinationItem(6).Visible);
   EXPECT_FALSE(CombinationItem(6).Caption);
+}
+
+TEST(ControlDialogOptions, ACombinationTheOlderDialogSavedIsReadByItsOwnRules) {
+  SetDefaultOptionsByType(0, false);
+  LoadOptions();
+  // The older dialog packs option x 20 + colour: tire 3 in colour 14 is 74, the rim's own
+  // style 2 in colour 4 is 44. Read with the modulus 40 and "sRim" as the tire's style,
+  // the tires would be hidden.
+  DisplayOptions.SketchColorModulus = 40;
+  MainWindowSettings.GeoCombo[1] = "Oval|pBaseCar=52|vCamber=135|sTire=74|sRim=44|Layout=104";
+  MainWindowSettings.GeoParms[1] = "Old|Sketch=2|sTire=40|SkPrime=1";
+  ASSERT_TRUE(RecallCombination(2));
+  const TGeoDisplayOptionsRecord& d = Working().Display;
+  EXPECT_EQ(d.SketchOption_Tire, 3);
+  EXPECT_EQ(d.SketchColor_Tire, 14);
+  EXPECT_EQ(d.RimSketch, 2);
+  EXPECT_EQ(d.SketchColor_Rim, 4);
+  EXPECT_EQ(d.pBaseCar, (tFlagColor{true, 12}));
+  EXPECT_EQ(d.vCamber, 1);
+  EXPECT_EQ(d.Layout, 104);
+  // What only the pair's second string names still applies.
+  EXPECT_EQ(d.Sketch, 2);
+  EXPECT_EQ(d.SkPrime, 1);
 }
 
 TEST_F(MainWindowTest, TheChoicesAndTheCombinationsSurviveARestart) {

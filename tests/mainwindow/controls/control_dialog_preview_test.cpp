@@ -19,6 +19,7 @@
 #include "mainwindow/controls/control_dialog_options.h"
 #include "mainwindow/controls/control_dialog_preview_parts.h"
 #include "mainwindow/controls/forms/geometry2_control_form.h"
+#include "mainwindow/controls/forms/geometry2_controls.h"
 #include "platform/recording_canvas.h"
 #include "suspension/solver_model.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
@@ -260,10 +261,18 @@ TEST_F(PartPreview, TutorialHighlightAndTraceControlsSetTheirFields) {
     EXPECT_EQ(Working().HighStyle, 4);
     Type(form, "TutorialHighlightWidthEdit", "x2");
     EXPECT_EQ(Working().HighWidth, 1);
+    // A width the option strings cannot keep (1 to 5 only) is refused like a letter.
     Type(form, "TutorialHighlightWidthEdit", "7");
-    EXPECT_EQ(Working().HighWidth, 7);
+    EXPECT_EQ(Working().HighWidth, 1);
+    EXPECT_EQ(geometry2::EntryColour(&Child<QLineEdit>(form, "TutorialHighlightWidthEdit")), QColor(Qt::red));
+    Type(form, "TutorialHighlightWidthEdit", "3");
+    EXPECT_EQ(Working().HighWidth, 3);
     Choose(form, "TutorialHighlightComboBox", "ToeSteer");
     EXPECT_EQ(Working().Highlight, "ToeSteer");
+    // A "|" would cut the string that keeps the name.
+    Child<QComboBox>(form, "TutorialHighlightComboBox").setEditText("Toe|Steer");
+    EXPECT_EQ(Working().Highlight, "ToeSteer");
+    EXPECT_EQ(geometry2::EntryColour(&Child<QComboBox>(form, "TutorialHighlightComboBox")), QColor(Qt::red));
     Child<QComboBox>(form, "TutorialTraceWidthComboBox").setCurrentText("7 maximum");
     EXPECT_EQ(Working().RCwide, 7);
     Choose(form, "TutorialTracePointComboBox", "-1 None");

@@ -241,6 +241,7 @@ TEST_F(ControlDialog, TheForcesPageSaysWhetherForcesWillBeComputed) {
 }
 
 TEST_F(ControlDialog, TheFrameOffersTheBuiltPagesAndFitsThemOnTheScreen) {
+  Program().vCamber = 0;
   Open([](TGeometry2controlForm& form) {
     EXPECT_EQ(form.windowTitle(), "Geometry Control Dialog");
     std::vector<std::string> enabled;
@@ -287,14 +288,15 @@ TEST_F(ControlDialog, TheFrameOffersTheBuiltPagesAndFitsThemOnTheScreen) {
       QDir().mkpath(folder);
       EXPECT_TRUE(form.grab().toImage().save(folder + "/geometry_control_" + page + ".png")) << page;
     }
-    // Default reaches the program's options at once, Cancel or not.
-    Program().vCamber = 0;
+    // Default shows the full-feature defaults; Cancel takes them back.
+    EXPECT_FALSE(Box(form, "CamberValueCheckBox").isChecked());
     Click(form, "DefaultButton");
     EXPECT_TRUE(Box(form, "CamberValueCheckBox").isChecked());
+    EXPECT_EQ(Program().vPiSim, 1);
     Click(form, "CancelButton");
   });
-  EXPECT_EQ(Program().vCamber, 1);
-  EXPECT_EQ(Program().vPiSim, 1);  // the full-feature defaults
+  EXPECT_EQ(Program().vCamber, 0);
+  EXPECT_EQ(Program().vPiSim, 0);
 }
 
 TEST_F(ControlDialog, CombinationsAreRecalledFromTheMenuAndShownAsText) {

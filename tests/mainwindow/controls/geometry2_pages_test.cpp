@@ -248,8 +248,7 @@ TEST_F(ControlDialogPages, TheSpecialDisplaysChosenHereAreDrawnBesideTheViews) {
     EXPECT_TRUE(form.SpecialDisplayChanged);
     Choose(form, "SpecialDisplay2ComboBox", "None");
     Choose(form, "SpecialDisplay1ComboBox", "Caster");
-    // The choices are the program's at once: Cancel keeps them.
-    Click(form, "CancelButton");
+    Click(form, "AcceptButton");
   });
   EXPECT_TRUE(Program().SdispB);
   EXPECT_TRUE(MainWindowState.SpecialDisplaysOn);
@@ -275,9 +274,13 @@ TEST_F(ControlDialogPages, LayoutMarksAndTheTracedPointGoToTheMainWindow) {
     Choose(form, "ScreenLayoutComboBox", "Perspective");
     EXPECT_EQ(Child<QLabel>(form, "ScreenLayoutNumberLabel").text(), "114");
     // A code the list does not offer shows only as a number.
-    Type(form, "ScreenLayoutEdit", "200");
+    Type(form, "ScreenLayoutEdit", "104");
     EXPECT_EQ(Combo(form, "ScreenLayoutComboBox").currentText(), "Perspective");
-    EXPECT_EQ(Child<QLabel>(form, "ScreenLayoutNumberLabel").text(), "200");
+    EXPECT_EQ(Child<QLabel>(form, "ScreenLayoutNumberLabel").text(), "104");
+    // A code that lays out no box would leave the main window blank: it is refused.
+    Type(form, "ScreenLayoutEdit", "200");
+    EXPECT_EQ(Child<TNumberEdit>(form, "ScreenLayoutEdit").Background(), QColor(Qt::red));
+    EXPECT_EQ(Child<QLabel>(form, "ScreenLayoutNumberLabel").text(), "104");
     Type(form, "ScreenLayoutEdit", "114");
     Choose(form, "TraceRCcomboBox", "7 maximum");
     Child<TRadioGroup>(form, "FrameOfReferenceRadioGroup").SetItemIndex(1);
@@ -344,15 +347,24 @@ TEST_F(ControlDialogPages, TheSweepsChosenHereAreTheOnesTheIterationCommandRuns)
   }
   EXPECT_EQ(Car().Current_Ride, 0.0);
 
-  // All three axes cannot be swept: the iteration command refuses, Cancel or not.
+  // Cancel leaves the mode with the sweeps it was counted from.
+  const int mode = st.Iteration.Mode;
+  Open([](TGeometry2controlForm& form) {
+    Page(form, "OptionsIters");
+    Box(form, "RollCheckBox").setChecked(true);
+    Click(form, "CancelButton");
+  });
+  EXPECT_EQ(st.Iteration.Mode, mode);
+  EXPECT_FALSE(st.Iteration.RollActive);
+  // All three axes cannot be swept: the iteration command refuses.
   Open([](TGeometry2controlForm& form) {
     Page(form, "OptionsIters");
     Box(form, "RollCheckBox").setChecked(true);
     EXPECT_EQ(Child<QLabel>(form, "ResultLabel").text(), "Can NOT do Ride, Roll and Steer iteration.");
-    Click(form, "CancelButton");
+    Click(form, "AcceptButton");
   });
   EXPECT_EQ(st.Iteration.Mode, -1);
-  EXPECT_FALSE(st.Iteration.RollActive);
+  EXPECT_TRUE(st.Iteration.RollActive);
   st.Compute.CurrentCompute = -1;
   GEOiterateCompute(false, *window);
   EXPECT_THAT(messages->Messages(), Contains(HasSubstr("You must specify an Iteration before using this command.")));

@@ -78,8 +78,9 @@ TEST_F(OlderControlDialog, ChoicesApplyOnAcceptAndCancelChangesNothing) {
   EXPECT_EQ(Program().vCamber, 1);
   EXPECT_EQ(Program().vSteer, 135);  // untouched, it keeps its place
   EXPECT_EQ(Program().Layout, 104);
-  // The settings' current pair is the newer dialog's to renew.
-  EXPECT_EQ(MainWindowSettings.GeoCombo[kCurrentCombination - 1], currentPair);
+  // The choice is kept for the next start.
+  EXPECT_NE(MainWindowSettings.GeoCombo[kCurrentCombination - 1], currentPair);
+  EXPECT_THAT(MainWindowSettings.GeoCombo[kCurrentCombination - 1], ::testing::HasSubstr("|Layout=104|"));
 
   const TGeoDisplayOptionsRecord before = Program();
   Open([](TGeometryControlForm& form) {
@@ -99,7 +100,7 @@ TEST_F(OlderControlDialog, ChoicesApplyOnAcceptAndCancelChangesNothing) {
   EXPECT_FALSE(MainWindowState.DudiRcOn);
 }
 
-TEST_F(OlderControlDialog, DefaultsStayAfterCancelAndTheKingpinSwitchLivesOn) {
+TEST_F(OlderControlDialog, CancelTakesTheDefaultsBackAndTheKingpinSwitchLivesOn) {
   Program().vCamber = 0;
   Open([](TGeometryControlForm& form) {
     Box(form, "KingpinPartCheckBox").click();
@@ -116,7 +117,7 @@ TEST_F(OlderControlDialog, DefaultsStayAfterCancelAndTheKingpinSwitchLivesOn) {
     Click(form, "DefaultButton");
     Click(form, "CancelButton");
   });
-  EXPECT_EQ(Program().vCamber, 1);
+  EXPECT_EQ(Program().vCamber, 0);
 }
 
 TEST_F(OlderControlDialog, ThePartsAndSketchPanelsShowTheSharedOptions) {

@@ -177,9 +177,9 @@ TEST(GeometryDialogOptions, TheRollCentreSwitchIsHandedBackOnlyWhenAccepted) {
     bool on, switched, accepted, onAfter;
     int marks;
   };
-  // Cancel drops the switch; a mark already on is renewed by whatever button.
+  // Cancel changes nothing, a mark already on included; Accept hands the switch back.
   for (const tCase& c : {tCase{false, true, false, false, 0}, tCase{false, true, true, true, 1},
-                         tCase{true, false, false, true, 1}, tCase{true, false, true, false, 0}}) {
+                         tCase{true, false, false, true, 0}, tCase{true, false, true, false, 0}}) {
     MainWindowState.DudiRcOn = c.on;
     tMarks hooks;
     FinishGeometryDialog({c.switched, c.accepted}, hooks);

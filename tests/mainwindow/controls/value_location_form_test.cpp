@@ -85,13 +85,16 @@ TEST(ValueByLocation, TypedPositionsMoveTheLabelAndWrongOnesOnlyColourTheEdit) {
               Click(form, "AcceptButton");
             }),
             25);
-  // A column left of the centre makes a code below 25.
+  // The label stands as far right of the centre as left of it: a negative column would
+  // make a code below 25, which reads as a value switched off. The edit refuses it.
   EXPECT_EQ(Place(1, [](TGeo2valueForm& form) {
               Type(form, "HorizEdit", "-1");
+              EXPECT_FALSE(form.HorizEdit->HoldsNumber());
+              EXPECT_EQ(form.Column(), 0);
               Type(form, "VertEdit", "0");
               Click(form, "AcceptButton");
             }),
-            -85);
+            25);
 }
 
 TEST(ValueByLocation, ThePictureShowsTheLabelOnBothSidesAndDraggingOnlyFillsTheEdits) {

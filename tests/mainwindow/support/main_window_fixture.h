@@ -1,7 +1,8 @@
 #pragma once
 // What the main window's tests share: a settings file of their own in a temporary
 // folder (so a test never reads or writes the user's), scripted messages, the test
-// cars, and opening and saving through the window's own dialogs.
+// cars, and opening and saving through the window's own dialogs. As in every test
+// program, a box asked for while one of the window's paint boxes paints fails the test.
 
 #include <QFileDialog>
 #include <QPlainTextEdit>
