@@ -9,7 +9,7 @@
 namespace platform {
 namespace {
 
-constexpr std::size_t kMostCorners = 16;
+constexpr std::size_t kMostCorners = kMostFlatCorners;
 
 class tPixels {
 public:

@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPolygon>
+#include <QTransform>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -94,15 +96,28 @@ void PainterCanvas::Polygon(std::span<const CanvasPoint> points) {
 }
 
 void PainterCanvas::FlatPolygon(std::span<const CanvasPoint> points) {
-  const bool plain = image_ && painter_.device() == image_ && painter_.deviceTransform().isIdentity() &&
+  // The filler writes device pixels: a canvas on a high-density image is scaled to them,
+  // anything more than a scale and a shift goes through the painter.
+  const QTransform& device = painter_.deviceTransform();
+  const bool plain = image_ && painter_.device() == image_ && device.type() <= QTransform::TxScale &&
                      !painter_.hasClipping() && painter_.opacity() >= 1.0 &&
                      painter_.compositionMode() == QPainter::CompositionMode_SourceOver &&
                      !painter_.testRenderHint(QPainter::Antialiasing) && pen.width <= 1 &&
                      (pen.style == PenStyle::Solid || pen.style == PenStyle::Clear) &&
-                     (brush.style == BrushStyle::Solid || brush.style == BrushStyle::Clear);
+                     (brush.style == BrushStyle::Solid || brush.style == BrushStyle::Clear) &&
+                     points.size() <= kMostFlatCorners;
+  if (!plain) return Polygon(points);
   const auto fill = brush.style == BrushStyle::Solid ? std::optional(ToQColor(brush.color).rgb()) : std::nullopt;
   const auto outline = pen.style == PenStyle::Solid ? std::optional(ToQColor(pen.color).rgb()) : std::nullopt;
-  if (!plain || !PaintFlatPolygon(*image_, points, fill, outline)) Polygon(points);
+  if (device.isIdentity()) {
+    if (!PaintFlatPolygon(*image_, points, fill, outline)) Polygon(points);
+    return;
+  }
+  std::array<CanvasPoint, kMostFlatCorners> mapped;
+  for (std::size_t i = 0; i < points.size(); ++i)
+    mapped[i] = {static_cast<int>(std::lround(points[i].x * device.m11() + device.dx())),
+                 static_cast<int>(std::lround(points[i].y * device.m22() + device.dy()))};
+  if (!PaintFlatPolygon(*image_, std::span(mapped.data(), points.size()), fill, outline)) Polygon(points);
 }
 
 void PainterCanvas::Rectangle(const CanvasRect& rect) {
@@ -161,8 +176,10 @@ int PainterCanvas::TextHeight(const std::string&) {
 }
 
 Color PainterCanvas::Pixel(int x, int y) {
-  if (!image_ || !image_->valid(x, y)) return colors::White;
-  return FromQColor(image_->pixelColor(x, y));
+  if (!image_) return colors::White;
+  const QPoint at = painter_.device() == image_ ? painter_.deviceTransform().map(QPoint(x, y)) : QPoint(x, y);
+  if (!image_->valid(at)) return colors::White;
+  return FromQColor(image_->pixelColor(at));
 }
 
 void PainterCanvas::SetPixel(int x, int y, Color color) {
@@ -171,11 +188,13 @@ void PainterCanvas::SetPixel(int x, int y, Color color) {
 }
 
 void PainterCanvas::FloodFill(int x, int y) {
-  if (!image_ || !image_->valid(x, y)) return;
-  const QRgb target = image_->pixel(x, y);
+  if (!image_) return;
+  const QPoint start = painter_.device() == image_ ? painter_.deviceTransform().map(QPoint(x, y)) : QPoint(x, y);
+  if (!image_->valid(start)) return;
+  const QRgb target = image_->pixel(start);
   const QRgb fill = ToQColor(brush.color).rgb();
   if (target == fill) return;
-  std::vector<QPoint> stack{QPoint(x, y)};
+  std::vector<QPoint> stack{start};
   while (!stack.empty()) {
     const QPoint p = stack.back();
     stack.pop_back();

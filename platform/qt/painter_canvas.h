@@ -13,12 +13,13 @@ Color FromQColor(const QColor& color);
 class PainterCanvas : public Canvas {
 public:
   // The painter must be active for the life of the canvas; width and height are
-  // those of the surface it paints on. Pixel reads and flood fill need an image.
+  // those of the surface it paints on, in the painter's (logical) pixels. Pixel reads,
+  // flood fill and the flat-polygon filler need the image the painter paints on.
   PainterCanvas(QPainter& painter, int width, int height, QImage* image = nullptr);
 
   void Polyline(std::span<const CanvasPoint> points) override;
   void Polygon(std::span<const CanvasPoint> points) override;
-  // Written straight into the image when the painter would paint it there unchanged.
+  // Written straight into the image when the painter would paint it there at most scaled.
   void FlatPolygon(std::span<const CanvasPoint> points) override;
   void Rectangle(const CanvasRect& rect) override;
   void FillRect(const CanvasRect& rect) override;
