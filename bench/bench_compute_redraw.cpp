@@ -79,8 +79,8 @@ void FillAndPaintTheSolidModel(benchmark::State& state) {
     QPainter painter(&image);
     platform::PainterCanvas canvas(painter, kWidth, kHeight, &image);
     GenerateSurfaceSets(g);
-    for (const tSurfaceSet set : {tSurfaceSet::Candy, tSurfaceSet::Prime, tSurfaceSet::Tutor})
-      SurfaceSetHooks.RenderYZ(g, set, view, canvas);
+    constexpr tSurfaceSet kSets[] = {tSurfaceSet::Candy, tSurfaceSet::Prime, tSurfaceSet::Tutor};
+    SurfaceSetHooks.RenderYZ(g, kSets, view, canvas);
   }
   state.counters["messages"] = static_cast<double>(messages->log.size());
   std::int32_t panels = 0;
