@@ -10,6 +10,7 @@
 // the old one lives on while a copy still holds it, so no copy is left with parts freed
 // under it. The corner models, solvers, use flags and results live in the record.
 
+#include <array>
 #include <memory>
 
 #include "body/rigid_part.h"
@@ -56,6 +57,10 @@ struct tKinematicModel {
   // The first design point that is not a number when the model was built (-1: none). Its
   // parts refused the point, so no position of the model can be solved.
   int NotANumberPoint = -1;
+
+  // The corners (right, left) whose solution did not close at the last solved position:
+  // their parts stand on the solvers' last trials, which the solid model must not show.
+  std::array<bool, 2> CornerOpen{};
 };
 
 // Index of a side: the right corner and its parts first.
