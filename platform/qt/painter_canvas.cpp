@@ -96,10 +96,11 @@ void PainterCanvas::Polygon(std::span<const CanvasPoint> points) {
 }
 
 void PainterCanvas::FlatPolygon(std::span<const CanvasPoint> points) {
-  // The filler writes device pixels: a canvas on a high-density image is scaled to them,
-  // anything more than a scale and a shift goes through the painter.
+  // The filler writes device pixels: a canvas on a high-density image is scaled to them;
+  // a shift or anything beyond a scale goes through the painter.
   const QTransform& device = painter_.deviceTransform();
-  const bool plain = image_ && painter_.device() == image_ && device.type() <= QTransform::TxScale &&
+  const bool scaledOnly = device.type() <= QTransform::TxScale && device.dx() == 0.0 && device.dy() == 0.0;
+  const bool plain = image_ && painter_.device() == image_ && scaledOnly &&
                      !painter_.hasClipping() && painter_.opacity() >= 1.0 &&
                      painter_.compositionMode() == QPainter::CompositionMode_SourceOver &&
                      !painter_.testRenderHint(QPainter::Antialiasing) && pen.width <= 1 &&
@@ -115,8 +116,8 @@ void PainterCanvas::FlatPolygon(std::span<const CanvasPoint> points) {
   }
   std::array<CanvasPoint, kMostFlatCorners> mapped;
   for (std::size_t i = 0; i < points.size(); ++i)
-    mapped[i] = {static_cast<int>(std::lround(points[i].x * device.m11() + device.dx())),
-                 static_cast<int>(std::lround(points[i].y * device.m22() + device.dy()))};
+    mapped[i] = {static_cast<int>(std::lround(points[i].x * device.m11())),
+                 static_cast<int>(std::lround(points[i].y * device.m22()))};
   if (!PaintFlatPolygon(*image_, std::span(mapped.data(), points.size()), fill, outline)) Polygon(points);
 }
 

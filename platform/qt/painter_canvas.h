@@ -19,7 +19,8 @@ public:
 
   void Polyline(std::span<const CanvasPoint> points) override;
   void Polygon(std::span<const CanvasPoint> points) override;
-  // Written straight into the image when the painter would paint it there at most scaled.
+  // Written straight into the image when the painter would paint it there unchanged or
+  // only scaled (a high-density image).
   void FlatPolygon(std::span<const CanvasPoint> points) override;
   void Rectangle(const CanvasRect& rect) override;
   void FillRect(const CanvasRect& rect) override;
