@@ -78,12 +78,21 @@ public:
     double factor = f_;
     if (store_.Perspective && !store_.PerspectiveFactor(factor, f_, Depth(v))) return false;
     switch (view_) {
-      case tSurfaceRenderView::Plan: pixel = {PixelAt(XC_, factor * v.Y), PixelAt(YC_, factor * v.X)}; break;
-      case tSurfaceRenderView::PlanSwapped: pixel = {PixelAt(XC_, -(factor * v.X)), PixelAt(YC_, factor * v.Y)}; break;
-      case tSurfaceRenderView::Side: pixel = {PixelAt(XC_, -(factor * v.X)), PixelAt(YC_, -(factor * v.Z))}; break;
-      case tSurfaceRenderView::Rear: pixel = {PixelAt(XC_, factor * v.Y), PixelAt(YC_, -(factor * v.Z))}; break;
+      case tSurfaceRenderView::Plan: pixel = {Pixel(XC_, factor * v.Y), Pixel(YC_, factor * v.X)}; break;
+      case tSurfaceRenderView::PlanSwapped: pixel = {Pixel(XC_, -(factor * v.X)), Pixel(YC_, factor * v.Y)}; break;
+      case tSurfaceRenderView::Side: pixel = {Pixel(XC_, -(factor * v.X)), Pixel(YC_, -(factor * v.Z))}; break;
+      case tSurfaceRenderView::Rear: pixel = {Pixel(XC_, factor * v.Y), Pixel(YC_, -(factor * v.Z))}; break;
     }
     return true;
+  }
+
+  // PixelAt's pixel, rounded the same way (halves to even) without a call: every corner
+  // of every panel of every box goes through here at every frame.
+  static int Pixel(int origin, double offset) {
+    constexpr double kNear = 1.0e6;  // well within the pixels PixelAt keeps
+    if (!(offset > -kNear && offset < kNear)) return PixelAt(origin, offset);
+    constexpr double kRound = 6755399441055744.0;  // 1.5 x 2^52: adding it rounds to a whole number
+    return origin + static_cast<int>((offset + kRound) - kRound);
   }
 
   tSurfaceRenderView View() const { return view_; }
@@ -354,8 +363,9 @@ std::optional<std::int32_t> t3DsurfaceDraw::ReflectLevel(const t3DsurfaceElement
       break;
     }
   }
-  const double lit = std::trunc(std::fabs(light) / length * Reflect);
-  return static_cast<std::int32_t>(std::clamp(Reflect - lit, -99.0, 99.0));
+  // At most |Reflect| in size: the conversion truncates as trunc does, without a call.
+  const std::int32_t lit = static_cast<std::int32_t>(std::fabs(light) / length * Reflect);
+  return std::clamp(Reflect - lit, -99, 99);
 }
 
 std::int32_t t3DsurfaceDraw::DrawnColor(std::int32_t color, std::int32_t level, std::string_view ID) const {

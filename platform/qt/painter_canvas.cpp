@@ -20,6 +20,10 @@ QPolygon ToQPolygon(std::span<const CanvasPoint> points) {
   return polygon;
 }
 
+// The colour as the image stores it, without a QColor on the way: the solid model asks
+// for it tens of thousands of times a frame.
+QRgb ToQRgb(const Color& color) { return qRgb(color.r, color.g, color.b); }
+
 QRect ToQRect(const CanvasRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
 
 Qt::PenStyle ToQtStyle(PenStyle style) {
@@ -108,8 +112,8 @@ void PainterCanvas::FlatPolygon(std::span<const CanvasPoint> points) {
                      (brush.style == BrushStyle::Solid || brush.style == BrushStyle::Clear) &&
                      points.size() <= kMostFlatCorners;
   if (!plain) return Polygon(points);
-  const auto fill = brush.style == BrushStyle::Solid ? std::optional(ToQColor(brush.color).rgb()) : std::nullopt;
-  const auto outline = pen.style == PenStyle::Solid ? std::optional(ToQColor(pen.color).rgb()) : std::nullopt;
+  const auto fill = brush.style == BrushStyle::Solid ? std::optional(ToQRgb(brush.color)) : std::nullopt;
+  const auto outline = pen.style == PenStyle::Solid ? std::optional(ToQRgb(pen.color)) : std::nullopt;
   if (device.isIdentity()) {
     if (!PaintFlatPolygon(*image_, points, fill, outline)) Polygon(points);
     return;
