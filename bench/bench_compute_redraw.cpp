@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <span>
 #include <string>
 
 #include "geometry/display_options.h"
@@ -80,7 +81,7 @@ void FillAndPaintTheSolidModel(benchmark::State& state) {
     platform::PainterCanvas canvas(painter, kWidth, kHeight, &image);
     GenerateSurfaceSets(g);
     constexpr tSurfaceSet kSets[] = {tSurfaceSet::Candy, tSurfaceSet::Prime, tSurfaceSet::Tutor};
-    SurfaceSetHooks.RenderYZ(g, kSets, view, canvas);
+    SurfaceSetHooks.RenderYZ(g, std::span<const tSurfaceSet>(kSets), view, canvas);
   }
   state.counters["messages"] = static_cast<double>(messages->log.size());
   std::int32_t panels = 0;

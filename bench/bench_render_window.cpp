@@ -10,15 +10,14 @@
 #include <QApplication>
 #include <array>
 #include <memory>
-#include <string>
 
+#include "bench/test_car.h"
 #include "core/forms/paint_box.h"
 #include "geometry/display_options.h"
 #include "geometry/geometry_record.h"
 #include "geometry/geometry_unit.h"
 #include "platform/scripted_messages.h"
 #include "suspension/run_driver.h"
-#include "suspension/unit_computation.h"
 #include "views/render_scene.h"
 #include "views/solid_model_install.h"
 #include "views/surface_generation.h"
@@ -42,18 +41,13 @@ QApplication& Application() {
 void RenderWindowRepaint(benchmark::State& state) {
   Application();
   platform::ScopedScriptedMessages messages;
-  InstallSolver();
   InstallSolidModel();
   TGeoDisplayOptionsRecord& o = DisplayOptions.GeoDisplayOptions;
   o.SkPrime = 1;
   o.Detail = kMaximumDetail;
   o.Shading = true;
   tGeometryUnit unit;
-  unit.Init(false);
-  if (!unit.ReadGeometryFile(std::string(ZARIRIZ_TEST_DATA) + "/geometry/double_aarm_front.gem", false)) {
-    state.SkipWithError("the test car could not be read");
-    return;
-  }
+  if (!bench_support::LoadTestCar(unit, "double_aarm_front.gem", state)) return;
   TSuspensionGeometryRecord& g = unit.Geometry();
   g.Current_Ride = 1.0;
   g.NeedsPrepare = true;

@@ -1,7 +1,8 @@
 #pragma once
 // The shaded 3-D window: the solved car as a solid model in one to four view boxes, turned,
-// moved and zoomed by its edits, up-downs, scroll bars, View menu, mouse pad and animation
-// timer, and drawn with the display options of its Utility menu and drawing-options panel.
+// moved and zoomed by its edits, up-downs, scroll bars, View menu, mouse pad, drags in its
+// boxes and animation timer, and drawn with the display options of its Utility menu and
+// drawing-options panel.
 // The opener fills Geometry (and RearGeometry with HaveRear), shows the window modally and,
 // when Accepted is set, takes Geometry back; Recompute says the solver must build its
 // surfaces again. The window draws through the record's solved model and frees none of it.
