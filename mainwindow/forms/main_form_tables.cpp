@@ -64,10 +64,10 @@ void TMainForm::ConnectTableCommands() {
   });
   ConnectCommand("ViewTableSaveAs", &TMainForm::ViewTableSaveAsClick);
   // Table > Save Table content As: the dialogs start where the system's dialog last was.
-  for (const auto& [item, form] : {std::pair{"TableSaveTextMenu", tTableSaveForm::Text},
-                                   {"TableSaveASCIIblankMenu", tTableSaveForm::BlankSeparated},
-                                   {"TableSaveASCIIcommaMenu", tTableSaveForm::CommaSeparated}})
-    ConnectCommand(item, [this, form] {
+  for (const auto& entry : {std::pair{"TableSaveTextMenu", tTableSaveForm::Text},
+                             {"TableSaveASCIIblankMenu", tTableSaveForm::BlankSeparated},
+                             {"TableSaveASCIIcommaMenu", tTableSaveForm::CommaSeparated}})
+    ConnectCommand(entry.first, [this, form = entry.second] {
       if (!TableSaveAllowed()) return;
       const tTableSaveDialog dialog = TableSaveDialogOf(form);
       const std::string name = RunSaveDialog({dialog.Title, dialog.Filter, "", dialog.DefaultExtension, "", false});
