@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <span>
 #include <string>
 
 #include "geometry/display_options.h"
@@ -79,8 +80,8 @@ void FillAndPaintTheSolidModel(benchmark::State& state) {
     QPainter painter(&image);
     platform::PainterCanvas canvas(painter, kWidth, kHeight, &image);
     GenerateSurfaceSets(g);
-    for (const tSurfaceSet set : {tSurfaceSet::Candy, tSurfaceSet::Prime, tSurfaceSet::Tutor})
-      SurfaceSetHooks.RenderYZ(g, set, view, canvas);
+    constexpr tSurfaceSet kSets[] = {tSurfaceSet::Candy, tSurfaceSet::Prime, tSurfaceSet::Tutor};
+    SurfaceSetHooks.RenderYZ(g, std::span<const tSurfaceSet>(kSets), view, canvas);
   }
   state.counters["messages"] = static_cast<double>(messages->log.size());
   std::int32_t panels = 0;

@@ -2,14 +2,16 @@
 // tires (tori of 1,000 panels, each seen only from outside) turned a little further at
 // every frame, sorted back to front and painted into a 1,600 x 1,000 Qt image.
 //
-// SolidModelFrame: turn, sort and paint one frame (items are frames). SolidModelSort: the
-// depth sort alone. SolidModelFrameWithoutPainter: turn, sort and the renderer's own work
-// on a canvas that paints nothing, to tell the store's share from the painter's.
+// SolidModelFrame: turn, sort and paint one frame (items are frames). SolidModelOnScreen:
+// the same frame as the user gets it, through a shown paint box's own paint: its back
+// buffer painted and copied to the screen. SolidModelSort: the depth sort alone.
+// SolidModelFrameWithoutPainter: turn, sort and the renderer's own work on a canvas that
+// paints nothing, to tell the store's share from the painter's.
 // Each reports the heap allocations of a frame once the store is built ("allocs").
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <cmath>
@@ -17,6 +19,7 @@
 #include <numbers>
 
 #include "allocation_count.h"
+#include "core/forms/paint_box.h"
 #include "platform/qt/painter_canvas.h"
 #include "platform/scripted_messages.h"
 #include "views/surface_store.h"
@@ -26,13 +29,14 @@ namespace {
 constexpr int kWidth = 1600, kHeight = 1000;
 constexpr int kAround = 40, kTube = 25;  // 1,000 panels a tire
 
-QGuiApplication& Application() {
+QApplication& Application() {
   static int argc = 1;
   static char name[] = "bench_solid_model";
   static char* argv[] = {name, nullptr};
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QGuiApplication application(argc, argv);
-  return application;
+  // Never destroyed: a widget application torn down among the program's statics crashes.
+  static QApplication* application = new QApplication(argc, argv);
+  return *application;
 }
 
 // Tires in rows and columns across the rear view, about as many columns as the picture's
@@ -119,6 +123,28 @@ void SolidModelFrame(benchmark::State& state) {
   state.counters["panels drawn"] = scene.store.GetPanelsDrawn();
 }
 
+void SolidModelOnScreen(benchmark::State& state) {
+  platform::ScopedScriptedMessages messages;
+  tScene scene(static_cast<int>(state.range(0)));
+  TPaintBox box;
+  box.resize(kWidth, kHeight);
+  box.OnPaint = [&](platform::Canvas& canvas) {
+    canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
+    canvas.FillRect({0, 0, kWidth, kHeight});
+    scene.store.RenderYZ(canvas, scene.scale);
+  };
+  box.show();
+  QApplication::processEvents();  // the box is on the screen before the first frame
+  scene.Turn();
+  box.repaint();
+  for (auto _ : state) {
+    scene.Turn();
+    box.repaint();
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["panels drawn"] = scene.store.GetPanelsDrawn();
+}
+
 void SolidModelSort(benchmark::State& state) {
   tScene scene(static_cast<int>(state.range(0)));
   long long allocations = 0;
@@ -169,6 +195,7 @@ void SolidModelFrameWithoutPainter(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(SolidModelFrame)->Arg(5000)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SolidModelOnScreen)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SolidModelSort)
     ->Arg(5000)
     ->Arg(20000)

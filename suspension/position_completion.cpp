@@ -170,6 +170,7 @@ void CompletePosition(TSuspensionGeometryRecord& Geo, tKinematicModel& model, co
       g.tResults->GetNumberPoints() < g.tResults->GetPointCapacity() - 1)
     g.tResults->StoreNextVector(results);
 
+  model.CornerOpen = {completion.Unsolved || completion.RightOpen, completion.Unsolved || completion.LeftOpen};
   if (const auto& follow = SolidModelHooks().FollowPosition) follow(g);
   if (completion.Listing) ListResultsVector(g);
 }

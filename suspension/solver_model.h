@@ -10,6 +10,7 @@
 // the old one lives on while a copy still holds it, so no copy is left with parts freed
 // under it. The corner models, solvers, use flags and results live in the record.
 
+#include <array>
 #include <memory>
 
 #include "body/rigid_part.h"
@@ -64,6 +65,9 @@ struct tKinematicModel {
   tCornerPoses CornerPoses;
   // Why the last position solved did not close (nothing when it did).
   tPositionFailure Failure;
+  // The corners (right, left) whose solution did not close at the last solved position:
+  // their parts stand on the solvers' last trials, which the solid model must not show.
+  std::array<bool, 2> CornerOpen{};
 };
 
 // Index of a side: the right corner and its parts first.

@@ -8,7 +8,16 @@
 
 namespace member_shapes {
 
-double Size(const TSuspensionGeometryRecord& g, tSize size) { return SolidModelSize(g.SKP, size); }
+double Size(const TSuspensionGeometryRecord& g, int p) {
+  const double own = SolidModelSize(g.SKP, p);
+  if (own > 0.0) return own;
+  // A file written without sketch sizes draws with the standard sizes of its car type.
+  tSketchTable standard{};
+  double aspectRatio = 0.0;
+  const int option = g.Sketch_Vehicle >= 1 && g.Sketch_Vehicle <= 4 ? g.Sketch_Vehicle : 1;
+  SetStandardSketchParms(standard, aspectRatio, g.Metric_Units, option);
+  return SolidModelSize(standard, p);
+}
 
 t3Dpoint Current(const TSuspensionGeometryRecord& g, int n) {
   const tGeoPoint& p = g.CurrentPoints[static_cast<std::size_t>(n)];
@@ -22,7 +31,7 @@ bool Apart(const t3Dpoint& a, const t3Dpoint& b) {
 }
 
 tTireColors TireColors(const TGeoDisplayOptionsRecord& o) {
-  return {StoreColor(o.SketchColor_Tire), kDarkGray, StoreColor(o.SketchColor_Rim), kSilver, kDarkGray,
+  return {kDarkGray, kDarkGray, kSilver, StoreColor(o.SketchColor_Tire), StoreColor(o.SketchColor_Rim),
           StoreColor(o.SketchColor_Hub)};
 }
 

@@ -27,7 +27,10 @@ enum tSize : int {
   kClearance = 19, kPivot1 = 20, kPivot2 = 21, kRod = 22, kRearTrans = 24, kRearaxle = 25, kTruckArms1 = 26,
   kTruckArms2 = 27, kPanhard = 29, kLinks = 30, kSteerWhl = 31, kUpperMount = 33,
 };
-double Size(const TSuspensionGeometryRecord& g, tSize size);
+// Size p as the file holds it; a size the file leaves at zero or below (a file written
+// without sketch sizes) is the standard size of its car type, so that every member has a
+// section. The file's sizes are not changed.
+double Size(const TSuspensionGeometryRecord& g, int p);
 
 // The point's current (solved) position.
 t3Dpoint Current(const TSuspensionGeometryRecord& g, int n);
@@ -38,8 +41,8 @@ bool Apart(const t3Dpoint& a, const t3Dpoint& b);  // more than 0.001 apart
 inline constexpr std::int32_t kGray = 0x808080, kSilver = 0xC0C0C0, kDarkGray = 0x606060;
 inline constexpr std::int32_t kRed = 0x0000FF, kLime = 0x00FF00, kNavy = 0x800000, kBlue = 0xFF0000;
 
-// A wheel's colours: tread, rim and hub in the tire items' colours, sidewall and brake
-// disc dark gray, the wheel face silver.
+// A wheel's colours: tread and sidewall dark gray and the rim silver, as a tire looks; the
+// wheel face, brake disc and hub in the colours of the tire, rim and hub items.
 tTireColors TireColors(const TGeoDisplayOptionsRecord& o);
 
 // A shape along a line: surface type (0 to 6), section code (1 frame, 2 link, 3 spring)

@@ -3,6 +3,8 @@
 // level. The rear axle's families are in member_surfaces_axle.cpp.
 
 #include <array>
+#include <initializer_list>
+#include <limits>
 #include <tuple>
 #include <utility>
 
@@ -26,10 +28,12 @@ void Tires(const tMemberContext& c) {
   const tTireColors colors = TireColors(c.o);
   const tTireDrawing drawing{false, c.o.Circum};
   const tSolidParts& s = c.m.Solids;
-  CreateSurfaceTire(colors, c.g.Wheel_Offset_Loaded, c.g.Wheel_Spacer_Loaded, 6, kRightSide, c.detail, drawing,
-                    "TireRight", s.SurfaceTireRight.get(), c.store);
-  CreateSurfaceTire(colors, c.g.Wheel_Offset_Unload, c.g.Wheel_Spacer_Unload, 6, kLeftSide, c.detail, drawing,
-                    "TireLeft", s.SurfaceTireLeft.get(), c.store);
+  if (c.Shown(true))
+    CreateSurfaceTire(colors, c.g.Wheel_Offset_Loaded, c.g.Wheel_Spacer_Loaded, 6, kRightSide, c.detail, drawing,
+                      "TireRight", s.SurfaceTireRight.get(), c.store);
+  if (c.Shown(false))
+    CreateSurfaceTire(colors, c.g.Wheel_Offset_Unload, c.g.Wheel_Spacer_Unload, 6, kLeftSide, c.detail, drawing,
+                      "TireLeft", s.SurfaceTireLeft.get(), c.store);
 }
 
 constexpr int kRodOnLowerArm = 3;  // Attach_Push_Pull: the push rods reach the lower A-arms
@@ -45,8 +49,10 @@ void Arms(const tMemberContext& c) {
   if (c.Solid(o.SketchOption_LowAarm) && !(g.MacPherson_Type && g.MultiLinkStrut_Type) && FiveLinkAllows(g, false)) {
     const tShapeColors colors{c.Colour(o.SketchColor_LowAarm), c.Colour(o.SketchColor_LowBase),
                               c.Colour(o.SketchColor_LowMunt)};
-    CreateSurfaceAarm(colors, true, false, kRightSide, "LowerAarmR", s.SurfaceLowerAarmRight.get(), c.store);
-    CreateSurfaceAarm(colors, true, false, kLeftSide, "LowerAarmL", s.SurfaceLowerAarmLeft.get(), c.store);
+    if (c.Shown(true))
+      CreateSurfaceAarm(colors, true, false, kRightSide, "LowerAarmR", s.SurfaceLowerAarmRight.get(), c.store);
+    if (c.Shown(false))
+      CreateSurfaceAarm(colors, true, false, kLeftSide, "LowerAarmL", s.SurfaceLowerAarmLeft.get(), c.store);
   }
   if (g.MacPherson_Type) {
     if (c.Solid(o.SketchOption_UppAarm)) {
@@ -61,8 +67,10 @@ void Arms(const tMemberContext& c) {
     const tShapeColors colors{c.Colour(o.SketchColor_UppAarm), c.Colour(o.SketchColor_UppBase),
                               c.Colour(o.SketchColor_UppMunt)};
     const bool mounts = !c.Solid(o.SketchOption_UppMunt);
-    CreateSurfaceAarm(colors, true, mounts, kRightSide, "UpperAarmR", s.SurfaceUpperAarmRight.get(), c.store);
-    CreateSurfaceAarm(colors, true, mounts, kLeftSide, "UpperAarmL", s.SurfaceUpperAarmLeft.get(), c.store);
+    if (c.Shown(true))
+      CreateSurfaceAarm(colors, true, mounts, kRightSide, "UpperAarmR", s.SurfaceUpperAarmRight.get(), c.store);
+    if (c.Shown(false))
+      CreateSurfaceAarm(colors, true, mounts, kLeftSide, "UpperAarmL", s.SurfaceUpperAarmLeft.get(), c.store);
   }
   if (c.Solid(o.SketchOption_UppMunt) && FiveLinkAllows(g, true)) {
     const double mount = Size(g, kUpperMount);
@@ -73,10 +81,12 @@ void Arms(const tMemberContext& c) {
                   "DmnUF");
   }
   if (c.Solid(o.SketchOption_Upright)) {
-    CreateSurfaceUpright(c.Colour(o.SketchColor_Upright), c.Colour(o.SketchColor_UpSteer), kRightSide, "UprightRight",
-                         s.SurfaceUprightRight.get(), c.store);
-    CreateSurfaceUpright(c.Colour(o.SketchColor_Upright), c.Colour(o.SketchColor_UpSteer), kLeftSide, "UprightLeft",
-                         s.SurfaceUprightLeft.get(), c.store);
+    if (c.Shown(true))
+      CreateSurfaceUpright(c.Colour(o.SketchColor_Upright), c.Colour(o.SketchColor_UpSteer), kRightSide,
+                           "UprightRight", s.SurfaceUprightRight.get(), c.store);
+    if (c.Shown(false))
+      CreateSurfaceUpright(c.Colour(o.SketchColor_Upright), c.Colour(o.SketchColor_UpSteer), kLeftSide, "UprightLeft",
+                           s.SurfaceUprightLeft.get(), c.store);
   }
 }
 
@@ -98,7 +108,8 @@ void Steering(const tMemberContext& c) {
                                g.Steer_Angle, c.store);
   }
   // A steered solid axle has its rack drawn with the axle.
-  if (c.Solid(o.SketchOption_Steering) && !g.DragLink_Type && !rear && !(g.RearAxle_Type && g.SolidAxle_Steer)) {
+  if (c.Solid(o.SketchOption_Steering) && !g.DragLink_Type && !rear && !(g.RearAxle_Type && g.SolidAxle_Steer) &&
+      c.Shown(true) && c.Shown(false)) {
     CreateSurfaceSteeringRack(c.m.pSteeringRackR.get(), c.m.pSteeringRackL.get(), c.currentDetail, Size(g, kSteering),
                               c.Colour(o.SketchColor_Steering), c.store);
     PitmanTubes(c, 9, 109);
@@ -118,7 +129,7 @@ void BellCranks(const tMemberContext& c) {
   if (!g.MemberUse.BellCrank) return;
   const double rod = Size(g, kRod);
   for (const bool right : {true, false}) {
-    if (c.Solid(o.SketchOption_Pivot)) {
+    if (c.Solid(o.SketchOption_Pivot) && c.Shown(right)) {
       const tPivotSolid solid{Size(g, kPivot1), Size(g, kPivot2), c.Colour(o.SketchColor_Pivot), kGray};
       CreateSurfacePivot((right ? c.m.pPivotR : c.m.pPivotL).get(), c.detail, solid, c.store);
     }
@@ -297,13 +308,36 @@ void ChassisTubes(const tMemberContext& c) {
 
 bool tMemberContext::Solid(int option) const { return option == kSolidLevel; }
 std::int32_t tMemberContext::Colour(int number) const { return StoreColor(number); }
-t3Dpoint tMemberContext::P(int n) const { return Current(g, n); }
+bool tMemberContext::Shown(bool right) const { return !m.CornerOpen[right ? 0 : 1]; }
+bool tMemberContext::Shown(const t3Dpart* part) const {
+  if (part == nullptr) return true;
+  const auto holds = [part](std::initializer_list<const tPartSlot*> slots) {
+    for (const tPartSlot* slot : slots)
+      if (slot->get() == part) return true;
+    return false;
+  };
+  if (holds({&m.pSpringR, &m.pShockR, &m.pPotenR, &m.pHalfsR, &m.pAntirollR, &m.pPivotR, &m.pRodR, &m.pLinksR,
+             &m.pTubesR}))
+    return Shown(true);
+  if (holds({&m.pSpringL, &m.pShockL, &m.pPotenL, &m.pHalfsL, &m.pAntirollL, &m.pPivotL, &m.pRodL, &m.pLinksL,
+             &m.pTubesL}))
+    return Shown(false);
+  return Shown(true) && Shown(false);
+}
+t3Dpoint tMemberContext::P(int n) const {
+  const bool cornerPoint = n > 0 && n < 200 && n % 100 != 0;
+  if (cornerPoint && !Shown(n < 100)) {
+    constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+    return {kNone, kNone, kNone, n};
+  }
+  return Current(g, n);
+}
 void tMemberContext::Between(int a, int b, const tShape& shape, std::string_view name) const {
   member_shapes::Between(P(a), P(b), shape, name, store);
 }
 void tMemberContext::Lines(const t3Dpart* part, std::int32_t first, std::int32_t last, const tShape& shape,
                            std::string_view name) const {
-  AlongLines(part, first, last, shape, name, store);
+  if (Shown(part)) AlongLines(part, first, last, shape, name, store);
 }
 
 void AddMemberSurfaces(TSuspensionGeometryRecord& g, t3DsurfaceDraw& store) {
@@ -312,7 +346,8 @@ void AddMemberSurfaces(TSuspensionGeometryRecord& g, t3DsurfaceDraw& store) {
   const TGeoDisplayOptionsRecord& o = DisplayOptions.GeoDisplayOptions;
   const tMemberContext c{g, *g.Model, o, store, sets ? sets->DetailLevel : o.Detail, o.Detail};
   Tires(c);
-  if (g.RearAxle_Type) AxleFamilies(c);
+  // The axle is one solve: it is shown whole or not at all.
+  if (g.RearAxle_Type && c.Shown(true) && c.Shown(false)) AxleFamilies(c);
   if (!g.RearAxle_Type) Arms(c);
   Steering(c);
   BellCranks(c);

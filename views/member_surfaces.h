@@ -18,6 +18,13 @@ struct tMemberContext {
 
   bool Solid(int option) const;
   std::int32_t Colour(int number) const;
+  // Whether a corner's members are shown: not while its solution did not close, as its
+  // parts and points stand on the solvers' last trials. A part between the corners is
+  // shown only while both closed.
+  bool Shown(bool right) const;
+  bool Shown(const t3Dpart* part) const;
+  // The point's current position; not a number for a point of a corner that is not shown,
+  // so that every member reaching it is left out.
   t3Dpoint P(int n) const;
   void Between(int a, int b, const member_shapes::tShape& shape, std::string_view name) const;
   void Lines(const t3Dpart* part, std::int32_t first, std::int32_t last, const member_shapes::tShape& shape,

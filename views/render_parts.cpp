@@ -13,6 +13,7 @@
 #include "suspension/solver_model.h"
 #include "views/decorative_solids.h"
 #include "views/formula_body.h"
+#include "views/member_shapes.h"
 #include "views/solid_driver.h"
 #include "views/solid_line_surfaces.h"
 #include "views/solid_parts.h"
@@ -107,7 +108,7 @@ void AddFrame(const tRenderPartScene& s, t3DsurfaceDraw& store) {
   surface.FrameColor = StoreColor(o.SketchColor_Chassis);
   surface.Cage = o.SketchOption_Rollcage == 3;
   surface.CageColor = StoreColor(o.SketchColor_Rollcage);
-  surface.CageTubeDiameter = SolidModelSize(g.SKP, 8);
+  surface.CageTubeDiameter = member_shapes::Size(g, 8);
   surface.DetailLevel = s.DetailLevel;
   CreateSurfaceStockCarFrame(surface, part.get(), store);
 }

@@ -1,6 +1,7 @@
 #include "views/render_scene.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -126,14 +127,12 @@ void tRenderScene::Transform() {
 
 namespace {
 
-void RenderStore(t3DsurfaceDraw& store, std::int32_t viewCode, tPlanAxes planAxes, platform::Canvas& canvas,
-                 double scale) {
+tSurfaceRenderView RenderViewOf(std::int32_t viewCode, tPlanAxes planAxes) {
   switch (viewCode) {
-    case 1: store.RenderXY(tPlanAxes::Normal, canvas, scale); break;
-    case 2: store.RenderXZ(canvas, scale); break;
-    case 3: store.RenderYZ(canvas, scale); break;
-    case 4: store.RenderXY(planAxes, canvas, scale); break;
-    default: break;
+    case 1: return tSurfaceRenderView::Plan;
+    case 2: return tSurfaceRenderView::Side;
+    case 4: return planAxes == tPlanAxes::Swapped ? tSurfaceRenderView::PlanSwapped : tSurfaceRenderView::Plan;
+    default: return tSurfaceRenderView::Rear;
   }
 }
 
@@ -154,26 +153,25 @@ void tRenderScene::DrawChassisPart(std::int32_t viewCode, std::int32_t width, pl
     if (store) store->SetViewPlot(0, width, 0, height);
   if (surfaceEdit_ && UseScrollPanel) surfaceEdit_->SetViewPlot(0, EditWidth, 0, EditHeight);
 
-  const tPlanAxes planAxes = Options.SwapXY ? tPlanAxes::Swapped : tPlanAxes::Normal;
-  if (surface_) {
-    RenderStore(*surface_, viewCode, planAxes, canvas, View.Scale);
-    if (Options.StripStep > 1) StripPixelOverlay(Options.StripStep, Options.StripMode, width, height, canvas);
+  const tSurfaceRenderView view = RenderViewOf(viewCode, Options.SwapXY ? tPlanAxes::Swapped : tPlanAxes::Normal);
+  // The window's own parts and the files' surfaces are one picture in one depth order;
+  // a strip pattern thins the window's parts alone, so they are painted first.
+  const bool thinned = surface_ && Options.StripStep > 1;
+  if (thinned) {
+    t3DsurfaceDraw* demonstration = surface_.get();
+    RenderSurfaces({&demonstration, 1}, view, canvas, View.Scale);
+    StripPixelOverlay(Options.StripStep, Options.StripMode, width, height, canvas);
   }
-  if (Options.MergeFiles) return;
+  const bool rear = viewCode == 3;
+  const bool front = !Options.MergeFiles && Prime && (!rear || Options.ShowFront);
+  const bool back = !Options.MergeFiles && RearPrime && (!rear || Options.ShowRear);
+  const std::array<t3DsurfaceDraw*, 3> stores{thinned ? nullptr : surface_.get(), front ? Prime : nullptr,
+                                              back ? RearPrime : nullptr};
+  RenderSurfaces(stores, view, canvas, View.Scale);
+  if (!rear) return;
   canvas.brush = {platform::colors::White, platform::BrushStyle::Clear};
-  if (viewCode != 3) {
-    if (Prime) RenderStore(*Prime, viewCode, planAxes, canvas, View.Scale);
-    if (RearPrime) RenderStore(*RearPrime, viewCode, planAxes, canvas, View.Scale);
-    return;
-  }
-  if (Options.ShowFront && Prime) {
-    Prime->RenderYZ(canvas, View.Scale);
-    canvas.TextOut(2, 22, "Front");
-  }
-  if (Options.ShowRear && RearPrime) {
-    RearPrime->RenderYZ(canvas, View.Scale);
-    canvas.TextOut(2, 42, "Rear");
-  }
+  if (front) canvas.TextOut(2, 22, "Front");
+  if (back) canvas.TextOut(2, 42, "Rear");
 }
 
 void tRenderScene::PaintViewBox(tRenderBox box, platform::Canvas& canvas, std::int32_t width, std::int32_t height) {

@@ -1,5 +1,6 @@
 #include "views/sketch_vehicle.h"
 
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -145,27 +146,34 @@ void DrawErrorTexts(const TSuspensionGeometryRecord& g, const tPlotBox& box, pla
   canvas.brush.color = platform::colors::White;
 }
 
+// The grid under the sets, then the sets in one depth order: the body hides the members
+// behind it and the members the body behind them. With the strip pattern on, the eye
+// candy is painted first and thinned, so that the members show through it.
 void DrawSurfaceSets(const TSuspensionGeometryRecord& g, const tPlotBox& box, platform::Canvas& canvas) {
   const tSurfaceSetHooks& hooks = SurfaceSetHooks;
   const tSketchSettings& s = SketchSettings;
   const auto made = [&](tSurfaceSet set) { return hooks.IsMade != nullptr && hooks.IsMade(g, set); };
   const tSurfaceView view{box.LeftX, box.TopY, box.RightX, box.BottomY, g.View3D_Values[7] * 100.0};
   const double a1 = g.View3D_Values[1], a2 = g.View3D_Values[2], a3 = g.View3D_Values[3];
-  const bool candy = made(tSurfaceSet::Candy);
-  if (candy) {
-    if (s.Grid && IsRightAngleView(a1, a2, a3) && hooks.DrawGrid != nullptr)
-      hooks.DrawGrid(g, tSurfaceSet::Candy, view, s.GridSize, canvas);
-    if (hooks.RenderYZ != nullptr) hooks.RenderYZ(g, tSurfaceSet::Candy, view, canvas);
-    if (s.StripPixels && hooks.StripPixels != nullptr)
-      hooks.StripPixels(2, box.RightX - box.LeftX, box.BottomY - box.TopY, canvas);
+  const bool candy = made(tSurfaceSet::Candy), prime = made(tSurfaceSet::Prime);
+  const bool flat = std::fabs(a1) < 0.001 && std::fabs(a2) < 0.001 && std::fabs(a3) < 0.001;
+  if (s.Grid && hooks.DrawGrid != nullptr) {
+    if (candy && IsRightAngleView(a1, a2, a3)) hooks.DrawGrid(g, tSurfaceSet::Candy, view, s.GridSize, canvas);
+    else if (!candy && prime && flat) hooks.DrawGrid(g, tSurfaceSet::Prime, view, s.GridSize, canvas);
   }
-  if (made(tSurfaceSet::Prime)) {
-    const bool flat = std::fabs(a1) < 0.001 && std::fabs(a2) < 0.001 && std::fabs(a3) < 0.001;
-    if (!candy && s.Grid && flat && hooks.DrawGrid != nullptr)
-      hooks.DrawGrid(g, tSurfaceSet::Prime, view, s.GridSize, canvas);
-    if (hooks.RenderYZ != nullptr) hooks.RenderYZ(g, tSurfaceSet::Prime, view, canvas);
+  if (hooks.RenderYZ == nullptr) return;
+  const bool thinned = candy && s.StripPixels && hooks.StripPixels != nullptr;
+  std::array<tSurfaceSet, 3> sets{};
+  std::size_t count = 0;
+  if (candy && !thinned) sets[count++] = tSurfaceSet::Candy;
+  if (prime) sets[count++] = tSurfaceSet::Prime;
+  if (made(tSurfaceSet::Tutor)) sets[count++] = tSurfaceSet::Tutor;
+  if (thinned) {
+    const tSurfaceSet candySet = tSurfaceSet::Candy;
+    hooks.RenderYZ(g, {&candySet, 1}, view, canvas);
+    hooks.StripPixels(2, box.RightX - box.LeftX, box.BottomY - box.TopY, canvas);
   }
-  if (made(tSurfaceSet::Tutor) && hooks.RenderYZ != nullptr) hooks.RenderYZ(g, tSurfaceSet::Tutor, view, canvas);
+  if (count > 0) hooks.RenderYZ(g, std::span(sets.data(), count), view, canvas);
 }
 
 // The drag link and its arms, drawn by the drag-link row and again with the uprights.

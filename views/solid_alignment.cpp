@@ -128,20 +128,24 @@ void AlignSolidParts(TSuspensionGeometryRecord& g) {
     if (o.SketchOption_Chassis == kSolidLevel && s.SurfaceFrame) CopyPlacement(*m.pChassisR, s.SurfaceFrame.get());
     if (o.SketchOption_Roof == kSolidLevel && s.SurfaceBody) CopyPlacement(*m.pChassisR, s.SurfaceBody.get());
   }
-  AlignSide(g, m, true);
+  // A corner that did not close keeps its solids where they were: it is not shown.
+  if (!m.CornerOpen[0]) AlignSide(g, m, true);
   if (SolidModelState.SolidModelTrace) {
     const tHubPoints hub = Hub(g, m, true);
     platform::ShowMessage(platform::Lines({"O_RivUze  SolveGeometry  finished  AlignPart Tire/Right  SURFER-BBB",
                                            "PointH is " + Text(hub.H), "PointK is " + Text(hub.K),
                                            "PointN is " + Text(hub.N)}));
   }
-  AlignSide(g, m, false);
+  if (!m.CornerOpen[1]) AlignSide(g, m, false);
   if (g.MemberUse.Halfshaft) {
     if (g.RearAxle_Type) {
-      Direct(At(m.pRearaxleR.get(), 14), At(m.pChassisR.get(), 16), 1, 2, s.SurfaceHalfshaftRight.get());
+      if (!m.CornerOpen[0] && !m.CornerOpen[1])
+        Direct(At(m.pRearaxleR.get(), 14), At(m.pChassisR.get(), 16), 1, 2, s.SurfaceHalfshaftRight.get());
     } else {
-      Direct(At(m.pUprightR.get(), 9), At(m.pChassisR.get(), 16), 2, 1, s.SurfaceHalfshaftRight.get());
-      Direct(At(m.pUprightL.get(), 9), At(m.pChassisL.get(), 16), 2, 1, s.SurfaceHalfshaftLeft.get());
+      if (!m.CornerOpen[0])
+        Direct(At(m.pUprightR.get(), 9), At(m.pChassisR.get(), 16), 2, 1, s.SurfaceHalfshaftRight.get());
+      if (!m.CornerOpen[1])
+        Direct(At(m.pUprightL.get(), 9), At(m.pChassisL.get(), 16), 2, 1, s.SurfaceHalfshaftLeft.get());
     }
   }
 }

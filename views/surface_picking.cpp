@@ -104,6 +104,8 @@ tPanelPick t3DsurfaceDraw::FindPanelAtPixelYZ(const tSurfacePaintBox& box, Canva
   const double f = box.Width * box.Scale / 100.0;
   const int XC = box.Width / 2, YC = box.Height / 2;
   bool unknownDrawOption = false;
+  // The shade level walks through the draw order as the render's does.
+  std::int32_t level = ShadeLevel;
   for (std::int32_t k = 0; k <= NumberElements; ++k) {
     const std::int32_t index = pPointerArray[static_cast<std::size_t>(k)];
     const t3DsurfaceElement& e = Elements[static_cast<std::size_t>(index)];
@@ -114,9 +116,12 @@ tPanelPick t3DsurfaceDraw::FindPanelAtPixelYZ(const tSurfacePaintBox& box, Canva
       unknownDrawOption = true;
       continue;
     }
+    if (const std::optional<std::int32_t> reflected = ReflectLevel(e, tSurfaceRenderView::Rear)) level = *reflected;
     const bool facing = v[kInnerPoint].X <= v[kPlanePoint].X;
     if (!IsDrawnSide(e.DrawOption, facing)) continue;
-    if ((facing ? e.Color1 : e.Color2) != color) continue;
+    // The colour taken from the screen is the panel's as painted, shaded or not.
+    const std::int32_t own = facing ? e.Color1 : e.Color2;
+    if (own != color && DrawnColor(own, level, e.IDsurface) != color) continue;
     int left = 0, right = 0, top = 0, bottom = 0;
     for (int c = 0; c < kPanelCorners; ++c) {
       const int x = PixelAt(XC, f * v[c].Y), y = PixelAt(YC, -(f * v[c].Z));

@@ -14,6 +14,7 @@
 #include "suspension/solver_model.h"
 #include "suspension/solver_state.h"
 #include "views/formula_body.h"
+#include "views/member_shapes.h"
 #include "views/solid_aarm.h"
 #include "views/solid_tire.h"
 #include "views/solid_upright.h"
@@ -153,8 +154,8 @@ void MakeHalfshafts(const TSuspensionGeometryRecord& g, const tSolidSizes& s, tS
 // to its chassis mount T, as a box of the truck arms' section; the aligners keep it on
 // the solved mounts. Mounts that coincide make no box.
 void MakeRearLinks(const TSuspensionGeometryRecord& g, tSolidParts& solids) {
-  const double halfWidth = 0.5 * SolidModelSize(g.SKP, kTruckArmWidth);
-  const double halfHeight = 0.5 * SolidModelSize(g.SKP, kTruckArmHeight);
+  const double halfWidth = 0.5 * member_shapes::Size(g, kTruckArmWidth);
+  const double halfHeight = 0.5 * member_shapes::Size(g, kTruckArmHeight);
   for (const bool right : {true, false}) {
     const int twin = right ? 0 : kLeft;
     const double length = Distance(True(g, kS + twin), True(g, kT + twin));
@@ -184,11 +185,11 @@ void MakePrimeSolids(TSuspensionGeometryRecord& g, tSolidParts& solids, std::int
     if (!g.Truckarm_Type) MakeRearLinks(g, solids);
   } else {
     if (HasLowerArm(g)) {
-      MakeArm(g, kRightSide, false, s.LowerAarm, SolidModelSize(g.SKP, kLowerBaseSize), solids.SurfaceLowerAarmRight);
-      MakeArm(g, kLeftSide, false, s.LowerAarm, SolidModelSize(g.SKP, kLowerBaseSize), solids.SurfaceLowerAarmLeft);
+      MakeArm(g, kRightSide, false, s.LowerAarm, member_shapes::Size(g, kLowerBaseSize), solids.SurfaceLowerAarmRight);
+      MakeArm(g, kLeftSide, false, s.LowerAarm, member_shapes::Size(g, kLowerBaseSize), solids.SurfaceLowerAarmLeft);
     }
     if (!g.MacPherson_Type) {
-      const double base = SolidModelSize(g.SKP, kUpperBaseSize);
+      const double base = member_shapes::Size(g, kUpperBaseSize);
       MakeArm(g, kRightSide, true, s.UpperAarm, base, solids.SurfaceUpperAarmRight);
       if (Solid(o.SketchOption_Upright)) MakeUpright(g, kRightSide, s, detail, solids.SurfaceUprightRight);
       MakeArm(g, kLeftSide, true, s.UpperAarm, base, solids.SurfaceUpperAarmLeft);

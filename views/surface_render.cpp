@@ -8,6 +8,7 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <span>
 
 #include "core/formatting.h"
 #include "platform/messages.h"
@@ -77,23 +78,25 @@ public:
     double factor = f_;
     if (store_.Perspective && !store_.PerspectiveFactor(factor, f_, Depth(v))) return false;
     switch (view_) {
-      case tSurfaceRenderView::Plan: pixel = {PixelAt(XC_, factor * v.Y), PixelAt(YC_, factor * v.X)}; break;
-      case tSurfaceRenderView::PlanSwapped: pixel = {PixelAt(XC_, -(factor * v.X)), PixelAt(YC_, factor * v.Y)}; break;
-      case tSurfaceRenderView::Side: pixel = {PixelAt(XC_, -(factor * v.X)), PixelAt(YC_, -(factor * v.Z))}; break;
-      case tSurfaceRenderView::Rear: pixel = {PixelAt(XC_, factor * v.Y), PixelAt(YC_, -(factor * v.Z))}; break;
+      case tSurfaceRenderView::Plan: pixel = {Pixel(XC_, factor * v.Y), Pixel(YC_, factor * v.X)}; break;
+      case tSurfaceRenderView::PlanSwapped: pixel = {Pixel(XC_, -(factor * v.X)), Pixel(YC_, factor * v.Y)}; break;
+      case tSurfaceRenderView::Side: pixel = {Pixel(XC_, -(factor * v.X)), Pixel(YC_, -(factor * v.Z))}; break;
+      case tSurfaceRenderView::Rear: pixel = {Pixel(XC_, factor * v.Y), Pixel(YC_, -(factor * v.Z))}; break;
     }
     return true;
   }
 
-  bool IsPlan() const { return view_ == tSurfaceRenderView::Plan || view_ == tSurfaceRenderView::PlanSwapped; }
-
-  // The part of a panel's reference arrow that the light falls along: the depth, except
-  // in the rear view, whose light comes from 30 degrees above its line of sight.
-  double LightComponent(const t3Dpoint& arrow) const {
-    if (view_ != tSurfaceRenderView::Rear) return Depth(arrow);
-    constexpr double kCos30 = std::numbers::sqrt3 / 2.0, kSin30 = 0.5;
-    return arrow.X * kCos30 + arrow.Z * kSin30;
+  // PixelAt's pixel, rounded the same way (halves to even) without a call: every corner
+  // of every panel of every box goes through here at every frame.
+  static int Pixel(int origin, double offset) {
+    constexpr double kNear = 1.0e6;  // well within the pixels PixelAt keeps
+    if (!(offset > -kNear && offset < kNear)) return PixelAt(origin, offset);
+    constexpr double kRound = 6755399441055744.0;  // 1.5 x 2^52: adding it rounds to a whole number
+    return origin + static_cast<int>((offset + kRound) - kRound);
   }
+
+  tSurfaceRenderView View() const { return view_; }
+  bool IsPlan() const { return view_ == tSurfaceRenderView::Plan || view_ == tSurfaceRenderView::PlanSwapped; }
 
 private:
   const t3DsurfaceDraw& store_;
@@ -143,17 +146,8 @@ tSurfacePanelPaint Survey(const t3DsurfaceDraw& store, const tProjection& projec
   std::uint8_t flags = kPaintable;
   const bool facing = projection.Depth(v[kInnerPoint]) <= projection.Depth(v[kPlanePoint]);
   paint.Color = facing ? e.Color1 : e.Color2;
-  paint.ReflectLevel = kKeepLevel;
-  if (store.Reflect != 0) {
-    const t3Dpoint arrow{v[kInnerPoint].X - v[kPlanePoint].X, v[kInnerPoint].Y - v[kPlanePoint].Y,
-                         v[kInnerPoint].Z - v[kPlanePoint].Z, 0};
-    const double length = std::sqrt(arrow.X * arrow.X + arrow.Y * arrow.Y + arrow.Z * arrow.Z);
-    // A panel without an arrow of its own keeps the level the one before it left.
-    if (length > 0.001) {
-      const double lit = std::trunc(std::fabs(projection.LightComponent(arrow)) / length * store.Reflect);
-      paint.ReflectLevel = static_cast<std::int16_t>(std::clamp(store.Reflect - lit, -99.0, 99.0));
-    }
-  }
+  const std::optional<std::int32_t> reflected = store.ReflectLevel(e, projection.View());
+  paint.ReflectLevel = reflected ? static_cast<std::int16_t>(*reflected) : kKeepLevel;
   bool visible = IsDrawnSide(e.DrawOption, facing);
   if (store.ShowSide == kShowRightSide && e.Points[0].Y < 0) visible = false;
   if (store.ShowSide == kShowLeftSide && e.Points[0].Y > 0) visible = false;
@@ -207,79 +201,177 @@ void DrawArrow(const tProjection& projection, const t3DsurfaceElement& e, std::i
 
 void t3DsurfaceDraw::RenderXY(tPlanAxes axes, Canvas& canvas, double Scale) {
   const auto view = axes == tPlanAxes::Swapped ? tSurfaceRenderView::PlanSwapped : tSurfaceRenderView::Plan;
-  Render(view, RoutineOf(view), canvas, Scale);
+  t3DsurfaceDraw* self = this;
+  RenderSurfaces({&self, 1}, view, canvas, Scale);
 }
 
 void t3DsurfaceDraw::RenderXZ(Canvas& canvas, double Scale) {
-  Render(tSurfaceRenderView::Side, RoutineOf(tSurfaceRenderView::Side), canvas, Scale);
+  t3DsurfaceDraw* self = this;
+  RenderSurfaces({&self, 1}, tSurfaceRenderView::Side, canvas, Scale);
 }
 
 void t3DsurfaceDraw::RenderYZ(Canvas& canvas, double Scale) {
-  Render(tSurfaceRenderView::Rear, RoutineOf(tSurfaceRenderView::Rear), canvas, Scale);
+  t3DsurfaceDraw* self = this;
+  RenderSurfaces({&self, 1}, tSurfaceRenderView::Rear, canvas, Scale);
 }
 
-void t3DsurfaceDraw::Render(tSurfaceRenderView view, std::string_view routine, Canvas& canvas, double Scale) {
-  if (!PlotReady(routine, Scale)) return;
-  const tProjection projection(*this, view, (XTo - XFrom) * Scale / 100.0);
-  canvas.brush.style = CanvasBrushStyle(BrushStyle);
-  const bool haveLines = LinesAllocated && NumberLines >= 0;
-  if (NumberElements >= 0 || haveLines) WarnIfStale();
-  std::optional<std::int32_t> unknownDrawOption;
-  if (NumberElements >= 0) {
-    canvas.pen.color = platform::colors::Black;
-    if (SortType != SortTypeOf(view)) SortElements(SortTypeOf(view));
-    for (std::int32_t i = 0; i <= NumberElements; ++i) {
-      const t3DsurfaceElement& e = Elements[static_cast<std::size_t>(i)];
-      paints_[static_cast<std::size_t>(i)] = Survey(*this, projection, e);
-      if (!unknownDrawOption && !IsKnownDrawOption(e.DrawOption) && !e.Degenerate) unknownDrawOption = e.DrawOption;
+// One store's share of a render: its survey of the panels, its place in the merged draw
+// order, the painting of its panels with its own options and then of its lines.
+class tSurfaceRenderPass {
+public:
+  tSurfaceRenderPass(t3DsurfaceDraw& store, tSurfaceRenderView view, double Scale)
+      : store_(store), projection_(store, view, (store.XTo - store.XFrom) * Scale / 100.0) {}
+
+  t3DsurfaceDraw& Store() const { return store_; }
+
+  // Whether the store draws at all; surveys its panels in its sorted order.
+  bool Begin(tSurfaceRenderView view, std::string_view routine, double Scale) {
+    t3DsurfaceDraw& s = store_;
+    if (!s.PlotReady(routine, Scale)) return false;
+    const bool haveLines = s.LinesAllocated && s.NumberLines >= 0;
+    if (s.NumberElements >= 0 || haveLines) s.WarnIfStale();
+    if (s.NumberElements < 0) return true;
+    if (s.SortType != SortTypeOf(view)) s.SortElements(SortTypeOf(view));
+    for (std::int32_t i = 0; i <= s.NumberElements; ++i) {
+      const t3DsurfaceElement& e = s.Elements[static_cast<std::size_t>(i)];
+      s.paints_[static_cast<std::size_t>(i)] = Survey(s, projection_, e);
+      if (!unknownDrawOption_ && !IsKnownDrawOption(e.DrawOption) && !e.Degenerate)
+        unknownDrawOption_ = e.DrawOption;
     }
-    for (std::int32_t k = 0; k <= NumberElements; ++k) {
-      const std::int32_t index = pPointerArray[static_cast<std::size_t>(k)];
-      tSurfacePanelPaint& paint = paints_[static_cast<std::size_t>(index)];
-      if (!(paint.Flags & kPaintable)) continue;
-      if (Reflect != 0 && paint.ReflectLevel != kKeepLevel) ShadeLevel = paint.ReflectLevel;
-      if (!(paint.Flags & kVisible) || ShadeLevel == 100 || !(paint.Flags & kPlaced)) continue;
-      if (paint.Flags & kInBox) {
-        std::int32_t color = paint.Color;
-        // System colours are the platform's own: they are neither shaded nor filled.
-        if (ShadeLevel != 0 && color >= 0) color = Shaded(color, ShadeLevel, paint.Flags & kFaded);
-        if ((paint.Flags & kFill) && color >= 0) {
-          canvas.brush.color = platform::ColorFromValue(color);
-          if (HidePanelOutlines) canvas.pen.color = canvas.brush.color;
-          canvas.FlatPolygon(paint.Pixels);
-        } else {
-          const std::array<CanvasPoint, kPanelCorners + 1> outline{paint.Pixels[0], paint.Pixels[1], paint.Pixels[2],
-                                                                    paint.Pixels[3], paint.Pixels[0]};
-          canvas.Polyline(outline);
-        }
-        ++PanelsDrawn;
+    next_ = 0;
+    return true;
+  }
+
+  bool Done() const { return next_ > store_.NumberElements; }
+  // The depth key of the next panel in the store's order (larger: further away).
+  double NextKey() const { return store_.pValueArray[static_cast<std::size_t>(NextIndex())]; }
+
+  void PaintNext(Canvas& canvas) {
+    t3DsurfaceDraw& s = store_;
+    const std::int32_t k = next_++;
+    const std::int32_t index = s.pPointerArray[static_cast<std::size_t>(k)];
+    tSurfacePanelPaint& paint = s.paints_[static_cast<std::size_t>(index)];
+    if (!(paint.Flags & kPaintable)) return;
+    if (s.Reflect != 0 && paint.ReflectLevel != kKeepLevel) s.ShadeLevel = paint.ReflectLevel;
+    if (!(paint.Flags & kVisible) || s.ShadeLevel == 100 || !(paint.Flags & kPlaced)) return;
+    if (paint.Flags & kInBox) {
+      std::int32_t color = paint.Color;
+      // System colours are the platform's own: they are neither shaded nor filled.
+      if (s.ShadeLevel != 0 && color >= 0) color = Shaded(color, s.ShadeLevel, paint.Flags & kFaded);
+      canvas.brush.style = CanvasBrushStyle(s.BrushStyle);
+      if ((paint.Flags & kFill) && color >= 0) {
+        canvas.brush.color = platform::ColorFromValue(color);
+        if (s.HidePanelOutlines) canvas.pen.color = canvas.brush.color;
+        canvas.FlatPolygon(paint.Pixels);
+      } else {
+        const std::array<CanvasPoint, kPanelCorners + 1> outline{paint.Pixels[0], paint.Pixels[1], paint.Pixels[2],
+                                                                  paint.Pixels[3], paint.Pixels[0]};
+        canvas.Polyline(outline);
       }
-      if (ShowPerpendicular && ((paint.Flags & kInBox) || !projection.IsPlan()))
-        DrawArrow(projection, Elements[static_cast<std::size_t>(index)], k, canvas);
+      ++s.PanelsDrawn;
     }
-    ++RenderCount;
+    if (s.ShowPerpendicular && ((paint.Flags & kInBox) || !projection_.IsPlan()))
+      DrawArrow(projection_, s.Elements[static_cast<std::size_t>(index)], k, canvas);
   }
-  if (haveLines) {
-    canvas.pen.color = platform::colors::Black;
-    for (std::int32_t i = 0; i <= NumberLines; ++i) {
-      const t3DsurfaceLine& line = Lines[static_cast<std::size_t>(i)];
-      CanvasPoint a, b;
-      if (!IsFinitePoint(line.ViewA) || !IsFinitePoint(line.ViewB) || !projection.Place(line.ViewA, a) ||
-          !projection.Place(line.ViewB, b))
-        continue;
-      canvas.pen.width = line.PenWidth;
-      canvas.pen.color = LineColor(line.Color);
-      canvas.MoveTo(a.x, a.y);
-      canvas.LineTo(b.x, b.y);
+
+  void Finish(std::string_view routine, Canvas& canvas) {
+    t3DsurfaceDraw& s = store_;
+    if (s.NumberElements >= 0) ++s.RenderCount;
+    if (s.LinesAllocated && s.NumberLines >= 0) {
+      canvas.pen.color = platform::colors::Black;
+      for (std::int32_t i = 0; i <= s.NumberLines; ++i) {
+        const t3DsurfaceLine& line = s.Lines[static_cast<std::size_t>(i)];
+        CanvasPoint a, b;
+        if (!IsFinitePoint(line.ViewA) || !IsFinitePoint(line.ViewB) || !projection_.Place(line.ViewA, a) ||
+            !projection_.Place(line.ViewB, b))
+          continue;
+        canvas.pen.width = line.PenWidth;
+        canvas.pen.color = LineColor(line.Color);
+        canvas.MoveTo(a.x, a.y);
+        canvas.LineTo(b.x, b.y);
+      }
     }
+    // One message for the whole render, not one a panel.
+    if (unknownDrawOption_)
+      platform::ShowMessage(std::string(routine) + " has DrawOption=" + std::to_string(*unknownDrawOption_));
   }
+
+private:
+  std::int32_t NextIndex() const { return store_.pPointerArray[static_cast<std::size_t>(next_)]; }
+
+  t3DsurfaceDraw& store_;
+  tProjection projection_;
+  std::int32_t next_ = 0;
+  std::optional<std::int32_t> unknownDrawOption_;
+};
+
+void RenderSurfaces(std::span<t3DsurfaceDraw* const> stores, tSurfaceRenderView view, Canvas& canvas,
+                    double Scale) {
+  constexpr std::size_t kMostStores = 8;
+  const std::string_view routine = RoutineOf(view);
+  std::array<std::optional<tSurfaceRenderPass>, kMostStores> passes;
+  const std::size_t count = std::min(stores.size(), kMostStores);
+  canvas.pen.color = platform::colors::Black;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (stores[i] == nullptr) continue;
+    passes[i].emplace(*stores[i], view, Scale);
+    if (!passes[i]->Begin(view, routine, Scale)) passes[i].reset();
+  }
+  std::size_t active = 0;
+  tSurfaceRenderPass* only = nullptr;
+  for (std::size_t i = 0; i < count; ++i)
+    if (passes[i]) ++active, only = &*passes[i];
+  if (active == 1)
+    while (!only->Done()) only->PaintNext(canvas);
+  // The furthest panel of all the stores goes first; on equal keys the earlier store's,
+  // so that a later store is painted over an earlier one as when painted in turn.
+  while (active > 1) {
+    tSurfaceRenderPass* furthest = nullptr;
+    for (std::size_t i = 0; i < count; ++i) {
+      tSurfaceRenderPass* pass = passes[i] ? &*passes[i] : nullptr;
+      if (pass == nullptr || pass->Done()) continue;
+      if (furthest == nullptr || pass->NextKey() > furthest->NextKey()) furthest = pass;
+    }
+    if (furthest == nullptr) break;
+    furthest->PaintNext(canvas);
+  }
+  for (std::size_t i = 0; i < count; ++i)
+    if (passes[i]) passes[i]->Finish(routine, canvas);
   canvas.pen.width = 1;
   canvas.pen.color = platform::colors::Black;
   canvas.brush.color = platform::colors::White;
   canvas.brush.style = platform::BrushStyle::Solid;
-  // One message for the whole render, not one a panel.
-  if (unknownDrawOption)
-    platform::ShowMessage(std::string(routine) + " has DrawOption=" + std::to_string(*unknownDrawOption));
+}
+
+std::optional<std::int32_t> t3DsurfaceDraw::ReflectLevel(const t3DsurfaceElement& e, tSurfaceRenderView view) const {
+  if (Reflect == 0) return std::nullopt;
+  const auto& v = e.View;
+  const t3Dpoint arrow{v[kInnerPoint].X - v[kPlanePoint].X, v[kInnerPoint].Y - v[kPlanePoint].Y,
+                       v[kInnerPoint].Z - v[kPlanePoint].Z, 0};
+  const double length = std::sqrt(arrow.X * arrow.X + arrow.Y * arrow.Y + arrow.Z * arrow.Z);
+  // A panel without an arrow of its own keeps the level the one before it left.
+  if (!(length > 0.001)) return std::nullopt;
+  double light = 0.0;
+  switch (view) {
+    case tSurfaceRenderView::Plan:
+    case tSurfaceRenderView::PlanSwapped: light = arrow.Z; break;
+    case tSurfaceRenderView::Side: light = arrow.Y; break;
+    case tSurfaceRenderView::Rear: {
+      // The rear view's light comes from 30 degrees above its line of sight.
+      constexpr double kCos30 = std::numbers::sqrt3 / 2.0, kSin30 = 0.5;
+      light = arrow.X * kCos30 + arrow.Z * kSin30;
+      break;
+    }
+  }
+  // At most |Reflect| in size: the conversion truncates as trunc does, without a call.
+  const std::int32_t lit = static_cast<std::int32_t>(std::fabs(light) / length * Reflect);
+  return std::clamp(Reflect - lit, -99, 99);
+}
+
+std::int32_t t3DsurfaceDraw::DrawnColor(std::int32_t color, std::int32_t level, std::string_view ID) const {
+  // System colours are the platform's own: they are neither shaded nor filled.
+  if (level == 0 || color < 0) return color;
+  return ShadeColor(color, level, ID);
 }
 
 bool t3DsurfaceDraw::PerspectiveFactor(double& factor, double plainFactor, double depth) const {

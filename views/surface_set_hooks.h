@@ -4,6 +4,7 @@
 // (views/surface_sets.h); a test may put others in their place.
 
 #include <cstdint>
+#include <span>
 
 #include "platform/canvas.h"
 #include "views/theory_lines.h"
@@ -18,20 +19,21 @@ struct tSurfaceView {
   double ScaleFactor = 0.0;  // the view scale x 100
 };
 
-// The record's sets: whether the present model fills a set, its grid, and its painting in
-// the rear view it was last turned into.
+// The record's sets: whether the present model fills a set, its grid, and the painting of
+// the sets given in the rear view they were last turned into, as one picture in one depth
+// order (a nearer panel of any set hides a farther one of any other).
 bool SurfaceSetIsMade(const TSuspensionGeometryRecord& g, tSurfaceSet set);
 void DrawSurfaceSetGrid(const TSuspensionGeometryRecord& g, tSurfaceSet set, const tSurfaceView& view,
                         std::int32_t gridSize, platform::Canvas& canvas);
-void RenderSurfaceSet(const TSuspensionGeometryRecord& g, tSurfaceSet set, const tSurfaceView& view,
-                      platform::Canvas& canvas);
+void RenderSurfaceSets(const TSuspensionGeometryRecord& g, std::span<const tSurfaceSet> sets,
+                       const tSurfaceView& view, platform::Canvas& canvas);
 
 struct tSurfaceSetHooks {
   bool (*IsMade)(const TSuspensionGeometryRecord&, tSurfaceSet) = SurfaceSetIsMade;
   void (*DrawGrid)(const TSuspensionGeometryRecord&, tSurfaceSet, const tSurfaceView&, std::int32_t gridSize,
                    platform::Canvas&) = DrawSurfaceSetGrid;
-  void (*RenderYZ)(const TSuspensionGeometryRecord&, tSurfaceSet, const tSurfaceView&,
-                   platform::Canvas&) = RenderSurfaceSet;
+  void (*RenderYZ)(const TSuspensionGeometryRecord&, std::span<const tSurfaceSet>, const tSurfaceView&,
+                   platform::Canvas&) = RenderSurfaceSets;
   // The fade of the sketch needs no store: it is there from the start.
   void (*StripPixels)(std::int32_t step, std::int32_t width, std::int32_t height,
                       platform::Canvas&) = StripCanvasPixels;

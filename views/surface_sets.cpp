@@ -48,10 +48,15 @@ void DrawSurfaceSetGrid(const TSuspensionGeometryRecord& g, tSurfaceSet set, con
   store->DrawGrid(grid, ViewOf(g), box, canvas);
 }
 
-void RenderSurfaceSet(const TSuspensionGeometryRecord& g, tSurfaceSet set, const tSurfaceView& view,
-                      platform::Canvas& canvas) {
-  t3DsurfaceDraw* store = GeneratedSet(g, set);
-  if (store == nullptr) return;
-  store->SetViewPlot(view.Left, view.Right, view.Top, view.Bottom);
-  store->RenderYZ(canvas, view.ScaleFactor);
+void RenderSurfaceSets(const TSuspensionGeometryRecord& g, std::span<const tSurfaceSet> sets,
+                       const tSurfaceView& view, platform::Canvas& canvas) {
+  std::array<t3DsurfaceDraw*, 3> stores{};
+  std::size_t count = 0;
+  for (const tSurfaceSet set : sets) {
+    t3DsurfaceDraw* store = GeneratedSet(g, set);
+    if (store == nullptr || count == stores.size()) continue;
+    store->SetViewPlot(view.Left, view.Right, view.Top, view.Bottom);
+    stores[count++] = store;
+  }
+  if (count > 0) RenderSurfaces(std::span(stores.data(), count), tSurfaceRenderView::Rear, canvas, view.ScaleFactor);
 }

@@ -18,6 +18,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -249,6 +251,11 @@ struct t3DsurfaceDraw {
   // The colour moved level percent toward white (+) or black (-), and faded while DimMode
   // is on and the ID begins with none of the dim names.
   std::int32_t ShadeColor(std::int32_t color, std::int32_t level, std::string_view ID) const;
+  // The shade level Reflect gives a panel in a view; nothing while Reflect is off or for a
+  // panel whose reference arrow is too short to say (it keeps the level before it).
+  std::optional<std::int32_t> ReflectLevel(const t3DsurfaceElement& e, tSurfaceRenderView view) const;
+  // The colour a render paints for a panel colour at a shade level.
+  std::int32_t DrawnColor(std::int32_t color, std::int32_t level, std::string_view ID) const;
   // false for a depth at or behind the eye; else the factor that enlarges a point at that depth.
   bool PerspectiveFactor(double& factor, double plainFactor, double depth) const;
   bool InViewPlot(std::int32_t x, std::int32_t y) const { return XFrom <= x && x <= XTo && YFrom <= y && y <= YTo; }
@@ -262,7 +269,8 @@ struct t3DsurfaceDraw {
   platform::CanvasPoint ViewPointToPixelYZ(const t3Dpoint& viewPoint, double Scale);
   platform::CanvasPoint PointToPixelYZ(const t3Dpoint& point, double Scale, const tSolidView& view);
   // The panel nearest the viewer in the rear view whose corners' box holds the pixel and
-  // whose visible (unshaded) colour is the given one.
+  // whose colour is the given one: its own, or as the rear render paints it, shaded as the
+  // store shades it.
   tPanelPick FindPanelAtPixelYZ(const tSurfacePaintBox& box, platform::CanvasPoint pick, std::int32_t color);
   static t3Dpoint RotateToView(const t3Dpoint& point, const tSolidView& view);
   static t3Dpoint RotateFromView(const t3Dpoint& viewPoint, const tSolidView& view);
@@ -276,7 +284,7 @@ struct t3DsurfaceDraw {
                 platform::Canvas& canvas) const;
 
 private:
-  void Render(tSurfaceRenderView view, std::string_view routine, platform::Canvas& canvas, double Scale);
+  friend class tSurfaceRenderPass;
   // Whether a render has a view box and a pixel factor to draw with; otherwise it says
   // why, and a refusal repeated until a render succeeds is not said again.
   bool PlotReady(std::string_view routine, double Scale);
@@ -302,6 +310,15 @@ struct tSolidModelState {
 };
 
 extern tSolidModelState SolidModelState;
+
+// Paints stores turned into one view (the same centre and angles) as one picture: the
+// panels of all of them in one order from the furthest to the nearest, so that a nearer
+// panel of any store hides a farther one of any other (equal keys keep the order of the
+// stores), then each store's lines on top. Each store keeps its own view-plot box, options
+// and counters, and refuses or warns as its own render would. At most eight stores; a
+// null one is passed by.
+void RenderSurfaces(std::span<t3DsurfaceDraw* const> stores, tSurfaceRenderView view, platform::Canvas& canvas,
+                    double Scale);
 
 // A sort key rounded to the 40 significant bits of a six-byte real (halves away from zero,
 // too small gives 0, too large infinity); keys that agree to that precision tie and fall

@@ -6,16 +6,39 @@
 #include "platform/messages.h"
 #include "platform/qt/painter_canvas.h"
 
-TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {}
+TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
+  // The buffer covers the whole box at every paint: nothing behind it need be drawn first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
-void TPaintBox::paintEvent(QPaintEvent*) {
-  if (!OnPaint) return;
-  QPainter painter(this);
-  platform::PainterCanvas canvas(painter, width(), height());
+const QImage& TPaintBox::PaintPicture() {
+  const qreal ratio = devicePixelRatioF();
+  const QSize pixels(std::max(1, qRound(width() * ratio)), std::max(1, qRound(height() * ratio)));
+  if (buffer_.size() != pixels || buffer_.devicePixelRatio() != ratio) {
+    buffer_ = QImage(pixels, QImage::Format_RGB32);
+    buffer_.setDevicePixelRatio(ratio);
+  }
+  buffer_.fill(palette().color(backgroundRole()));
+  if (!OnPaint) return buffer_;
+  QPainter painter(&buffer_);
+  platform::PainterCanvas canvas(painter, width(), height(), &buffer_);
   canvas.font = CanvasFont;
   canvas.pen = CanvasPen;
   const platform::ScopedPaint painting;
   OnPaint(canvas);
+  return buffer_;
+}
+
+platform::Color TPaintBox::PixelAt(int x, int y) const {
+  const qreal ratio = buffer_.devicePixelRatio();
+  const QPoint at(static_cast<int>(x * ratio), static_cast<int>(y * ratio));
+  if (!buffer_.valid(at)) return platform::colors::White;
+  return platform::FromQColor(buffer_.pixelColor(at));
+}
+
+void TPaintBox::paintEvent(QPaintEvent*) {
+  PaintPicture();
+  QPainter(this).drawImage(QPoint(0, 0), buffer_);
 }
 
 void TPaintBox::mouseReleaseEvent(QMouseEvent* event) {

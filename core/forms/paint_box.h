@@ -1,7 +1,12 @@
 #pragma once
 // A paint box: a plain area that the form draws on through the program's canvas
-// whenever it needs painting, and that reports clicks.
+// whenever it needs painting, and that reports clicks. Every draw goes to the box's own
+// back buffer, an image the size of the box in device pixels, through the same canvas
+// and polygon filler as every other picture of the program; the buffer reaches the
+// screen in one copy. A picture read back from the box (a picked colour, a test's pixel)
+// is the buffer, which is what the screen shows.
 
+#include <QImage>
 #include <QWidget>
 #include <functional>
 
@@ -18,10 +23,21 @@ public:
   platform::Font CanvasFont;
   platform::Pen CanvasPen;
 
+  // Paints the picture into the back buffer as a paint of the screen does (the box's
+  // background, then OnPaint) and returns it; the screen is not touched.
+  const QImage& PaintPicture();
+  // The last picture painted, as the screen shows it (empty before the first paint).
+  const QImage& Picture() const { return buffer_; }
+  // The colour of the picture at a pixel of the box; white outside it or before a paint.
+  platform::Color PixelAt(int x, int y) const;
+
 signals:
   void Click();
 
 protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+  QImage buffer_;
 };

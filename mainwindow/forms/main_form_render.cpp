@@ -6,7 +6,6 @@
 
 #include <utility>
 
-#include "geometry/display_options.h"
 #include "mainwindow/compute/compute_files.h"
 #include "mainwindow/controls/control_dialog_options.h"
 #include "mainwindow/forms/main_form.h"
@@ -17,13 +16,6 @@
 #include "views/forms/process_point_form.h"
 #include "views/forms/render_form.h"
 #include "views/render_window_state.h"
-
-namespace {
-
-// The overall sketch system that draws the parts as solids.
-constexpr int kSketchSolidModel = 3;
-
-}  // namespace
 
 void TMainForm::ConnectRenderCommands() {
   ConnectCommand("AnalysisRender3D", &TMainForm::AnalysisRender3DClick);
@@ -54,10 +46,12 @@ void TMainForm::AnalysisRender3DClick() {
     platform::ShowMessage("You must open a file before rendering a 3-D drawing\r\nRazOvuva  AnalysisRender3Dclick");
     return;
   }
-  if (DisplayOptions.GeoDisplayOptions.Sketch != kSketchSolidModel) {
+  // The window draws the members the solver builds for the file, which it builds while
+  // the file's own solid-model switch is on; nothing else is asked for.
+  if (!st.GeoFile(st.nGeoFeature).Geometry().Prime3D_Wanted) {
     platform::ShowMessage(
         "You can not use the Solid Model rendering without selecting the Solid Model option.\r\n"
-        "This can be done in Edit: Sketch\r\nRazOvuva  AnalysisRender3Dclick");
+        "This can be done in Edit: Sketch, by checking \"Solid Model graphics\"\r\nRazOvuva  AnalysisRender3Dclick");
     return;
   }
   RenderWindowState.UpOnChange = MainWindowSettings.UpOnChange;

@@ -12,6 +12,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTableWidget>
+#include <utility>
 
 #include "core/forms/paint_box.h"
 #include "mainwindow/files/forms/file_preview_forms.h"
@@ -62,6 +63,16 @@ void TMainForm::ConnectTableCommands() {
     if (accepted) grid->setFont(font);
   });
   ConnectCommand("ViewTableSaveAs", &TMainForm::ViewTableSaveAsClick);
+  // Table > Save Table content As: the dialogs start where the system's dialog last was.
+  for (const auto& entry : {std::pair{"TableSaveTextMenu", tTableSaveForm::Text},
+                             {"TableSaveASCIIblankMenu", tTableSaveForm::BlankSeparated},
+                             {"TableSaveASCIIcommaMenu", tTableSaveForm::CommaSeparated}})
+    ConnectCommand(entry.first, [this, form = entry.second] {
+      if (!TableSaveAllowed()) return;
+      const tTableSaveDialog dialog = TableSaveDialogOf(form);
+      const std::string name = RunSaveDialog({dialog.Title, dialog.Filter, "", dialog.DefaultExtension, "", false});
+      if (!name.empty()) SaveTableContent(name, form);
+    });
   const char* sizes[] = {"ViewTableSizeMinimum", "ViewTableSizeNormal", "ViewTableSizeLarge", "ViewTableSizeMaximum"};
   for (int k = 1; k <= 4; ++k) ConnectCommand(sizes[k - 1], [this, k] { SetTableSize(k, *this); });
   ConnectCommand("ViewTableNameCurrent", [this] {
@@ -142,13 +153,11 @@ void TMainForm::ConnectTableCommands() {
 }
 
 void TMainForm::ViewTableSaveAsClick() {
-  if (MainWindowState.nGeoFiles < 1) {
-    platform::ShowMessage("You must open a file before you save");
-    return;
-  }
-  const std::string name = RunSaveDialog({"Save an ASCII text file", "*.TXT text files (*.TXT *.txt)",
-                                          FolderOr(MainWindowSettings.OpenSaveDir), "TXT", "", true});
-  if (!name.empty()) SaveTableText(name, false, false);
+  if (!TableSaveAllowed()) return;
+  const tTableSaveDialog dialog = TableSaveDialogOf(tTableSaveForm::Text);
+  const std::string name = RunSaveDialog(
+      {dialog.Title, dialog.Filter, FolderOr(MainWindowSettings.OpenSaveDir), dialog.DefaultExtension, "", true});
+  if (!name.empty()) SaveTableContent(name, tTableSaveForm::Text);
 }
 
 void TMainForm::ShowTableOfValues() {

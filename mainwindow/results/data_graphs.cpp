@@ -178,7 +178,9 @@ void DrawDataVariable(int kind, int yVariable, TGraphDataRecord& graph, int left
   canvas.Rectangle({left, top, left + width, top + height});
   if (st.nGeoFileX < st.nGeoFiles || st.nGeoFiles < 1) return;
 
-  // The limits of every value the graph will draw.
+  // The limits of every value the graph will draw. The X axis spans every position of the
+  // sweep whose X is known, so that positions that could not be computed show as a gap
+  // rather than as an axis ending early.
   const int xVariable = st.DataGraphXVariable;
   std::optional<double> xMin, xMax, yMin, yMax;
   bool hugeReported = false;
@@ -189,9 +191,10 @@ void DrawDataVariable(int kind, int yVariable, TGraphDataRecord& graph, int left
     for (int p = 0; p <= n; ++p) {
       const double x = xVariable < 0 ? kMissing : Value(*results, p, xVariable);
       const double y = yVariable < 0 ? kMissing : Value(*results, p, yVariable);
-      if (x == kMissing || y == kMissing) continue;
+      if (x == kMissing) continue;
       xMin = std::min(xMin.value_or(x), x);
       xMax = std::max(xMax.value_or(x), x);
+      if (y == kMissing) continue;
       yMin = std::min(yMin.value_or(y), y);
       yMax = std::max(yMax.value_or(y), y);
       if (*yMax > kHugeValue && !hugeReported) {

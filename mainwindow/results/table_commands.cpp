@@ -175,3 +175,22 @@ void SetTableDirectory() {
   MainWindowSettings.TableDir = folder;
   platform::ShowMessage("The Table Open/Save As default directory is \"" + folder + "\"");
 }
+
+tTableSaveDialog TableSaveDialogOf(tTableSaveForm form) {
+  switch (form) {
+    case tTableSaveForm::BlankSeparated: return {"Save an ASCII text file", "*.BSV text files (*.BSV *.bsv)", "BSV"};
+    case tTableSaveForm::CommaSeparated: return {"Save an ASCII comma file", "*.CSV comma files (*.CSV *.csv)", "CSV"};
+    case tTableSaveForm::Text: break;
+  }
+  return {"Save an ASCII text file", "*.TXT text files (*.TXT *.txt)", "TXT"};
+}
+
+bool TableSaveAllowed() {
+  if (MainWindowState.nGeoFiles >= 1) return true;
+  platform::ShowMessage("You must open a file before you save");
+  return false;
+}
+
+int SaveTableContent(const std::string& fileName, tTableSaveForm form) {
+  return SaveTableText(fileName, false, form == tTableSaveForm::CommaSeparated);
+}

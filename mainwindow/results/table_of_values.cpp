@@ -10,6 +10,7 @@
 #include "core/small_dialogs.h"
 #include "core/text_routines.h"
 #include "geometry/geometry_record.h"
+#include "geometry/result_variables.h"
 #include "mainwindow/state/main_window_state.h"
 #include "platform/messages.h"
 #include "platform/program_state.h"
@@ -144,17 +145,69 @@ std::string TableTitle() {
   return {};
 }
 
+// A field between double quotes, a quote inside it written twice, so that a heading or a
+// label holding quotes or commas reads back as one field.
+std::string Quoted(std::string_view text) {
+  std::string field = "\"";
+  for (const char c : text) {
+    if (c == '"') field += '"';
+    field += c;
+  }
+  return field + "\"";
+}
+
+// The unit of a length in a file's units.
+std::string LengthUnit(int file) { return Record(file).Metric_Units ? "mm" : "in"; }
+
+// The unit of what a used column shows; empty where the value has none or none is known.
+std::string ColumnUnit(const TableEntry& entry) {
+  const int f = entry.File;
+  if (f < 1 || f > MainWindowState.nGeoFiles) return {};
+  if (entry.Item < 0) return LengthUnit(f);  // a point's coordinate or a clearance
+  if (entry.Item < kResultVariableCount) {
+    switch (GetResultUnitCode(entry.Item, Record(f).Metric_Units, ProgramOptions.ToeSpan)) {
+      case kUnitLengthMetric: return "mm";
+      case kUnitLengthInch: return "in";
+      case kUnitAngle: return "deg";
+      default: return {};
+    }
+  }
+  switch (entry.Item) {
+    case 900:
+    case 901: return ProgramOptions.ToeSpan ? LengthUnit(f) : "deg";
+    case 902:
+    case 903: return LengthUnit(f);
+    case 960:
+    case 961:
+    case 962: return "g";
+    default: return {};
+  }
+}
+
+// The cells of a row, the units row (kUnitsRow) read from the table's layout.
+constexpr int kUnitsRow = -1;
+std::string RowCell(int column, int row) {
+  const tTableOfValues& t = TableOfValues;
+  if (row != kUnitsRow) return t.Cell(column, row);
+  if (column < 1 || column > kTableColumns || !t.Used[static_cast<std::size_t>(column)]) return {};
+  return ColumnUnit(TableLayouts.StandardTable[column]);
+}
+
+// Whether a column is left out of a listing that skips blank columns: a column blank in
+// the row listed; the units row follows the headings, so that the two stay in step.
+bool Skipped(int column, int row, const tTableListing& listing) {
+  return listing.SkipBlankColumns && TableOfValues.Cell(column, row == kUnitsRow ? 0 : row).empty();
+}
+
 std::string TableLine(int row, const tTableListing& listing) {
   const tTableOfValues& t = TableOfValues;
-  std::string line = PadRight(t.Cell(0, row), kLabelWidth);
-  if (listing.Comma) line = "\"" + line;
-  else if (row == 0) line = "  " + line;
+  const std::string label = PadRight(RowCell(0, row), kLabelWidth);
+  std::string line = listing.Comma ? Quoted(label) : (row <= 0 ? "  " : "") + label;
   for (int c = 1; c < t.ColumnCount; ++c) {
-    const std::string& cell = t.Cell(c, row);
-    if (listing.SkipBlankColumns && cell.empty()) continue;
-    line += listing.Comma ? "\",\"" + TrimBlanks(cell) : "  " + PadRight(cell, kCellWidth);
+    if (Skipped(c, row, listing)) continue;
+    const std::string cell = RowCell(c, row);
+    line += listing.Comma ? "," + Quoted(TrimBlanks(cell)) : "  " + PadRight(cell, kCellWidth);
   }
-  if (listing.Comma) line += "\"";
   return line;
 }
 
@@ -227,6 +280,7 @@ std::vector<std::string> TableLines(const tTableListing& listing) {
   const int entries = TableOfValues.Entries();
   if (entries < 1) return lines;
   lines.push_back(TableLine(0, listing));
+  lines.push_back(TableLine(kUnitsRow, listing));
   for (int k = 1; k <= entries; ++k) lines.push_back(TableLine(listing.OldestFirst ? entries + 1 - k : k, listing));
   return lines;
 }

@@ -54,13 +54,16 @@ void GEOcomputeTable();
 // Empties every cell and adds the first entry again (when a file is open).
 void RefreshTable();
 
-// How a listing of the table is written.
+// How a listing of the table is written: the headings, the units of each column under
+// them, then the entries. Comma-separated lines quote every field and write a quote
+// inside one twice; text lines pad the label to 20 characters and the cells to 10.
 struct tTableListing {
   bool Comma = false;         // comma-separated quoted fields, else padded text
   bool OldestFirst = false;   // the entries oldest first (reverse order)
   bool SkipBlankColumns = false;
 };
-// The lines of the table: the headings, then the entries (none for an empty table).
+// The lines of the table: the headings, the units, then the entries (none for an empty
+// table).
 std::vector<std::string> TableLines(const tTableListing& listing);
 
 // Writes the table to a file. Unless quiet, asks for the order and the blank columns

@@ -9,7 +9,7 @@
 namespace platform {
 namespace {
 
-constexpr std::size_t kMostCorners = 16;
+constexpr std::size_t kMostCorners = kMostFlatCorners;
 
 class tPixels {
 public:
@@ -52,9 +52,10 @@ void Fill(const tPixels& pixels, std::span<const CanvasPoint> p, QRgb color) {
     for (std::size_t k = 0; k + 1 < count; k += 2) {
       // The pixels whose centres x + 0.5 lie in (left, right]: a centre on an edge goes
       // to the polygon on the edge's left, as the painter has it.
-      const double left = std::clamp(std::floor(crossings[k] + 0.5), 0.0, double(pixels.Width()));
-      const double right = std::clamp(std::floor(crossings[k + 1] + 0.5), 0.0, double(pixels.Width()));
-      std::fill(row + static_cast<int>(left), row + static_cast<int>(right), color);
+      // Clamped to the row first, the values are not negative, where truncation is floor.
+      const int left = static_cast<int>(std::clamp(crossings[k] + 0.5, 0.0, double(pixels.Width())));
+      const int right = static_cast<int>(std::clamp(crossings[k + 1] + 0.5, 0.0, double(pixels.Width())));
+      if (left < right) std::fill(row + left, row + right, color);
     }
   }
 }
@@ -77,17 +78,27 @@ bool ClipLine(double& x0, double& y0, double& x1, double& y1, int width, int hei
   return true;
 }
 
-// Bresenham's line with both ends, after clipping, so that far corners cost nothing.
+bool Inside(const tPixels& pixels, CanvasPoint p) {
+  return p.x >= 0 && p.x < pixels.Width() && p.y >= 0 && p.y < pixels.Height();
+}
+
+// Bresenham's line with both ends, clipped first when an end lies outside, so that far
+// corners cost nothing.
 void Line(const tPixels& pixels, CanvasPoint a, CanvasPoint b, QRgb color) {
-  double x0 = a.x, y0 = a.y, x1 = b.x, y1 = b.y;
-  if (!ClipLine(x0, y0, x1, y1, pixels.Width(), pixels.Height())) return;
-  int x = static_cast<int>(std::lround(x0)), y = static_cast<int>(std::lround(y0));
-  const int xEnd = static_cast<int>(std::lround(x1)), yEnd = static_cast<int>(std::lround(y1));
+  int x = a.x, y = a.y, xEnd = b.x, yEnd = b.y;
+  const bool inside = Inside(pixels, a) && Inside(pixels, b);
+  if (!inside) {
+    double x0 = a.x, y0 = a.y, x1 = b.x, y1 = b.y;
+    if (!ClipLine(x0, y0, x1, y1, pixels.Width(), pixels.Height())) return;
+    x = static_cast<int>(std::lround(x0)), y = static_cast<int>(std::lround(y0));
+    xEnd = static_cast<int>(std::lround(x1)), yEnd = static_cast<int>(std::lround(y1));
+  }
   const int dx = std::abs(xEnd - x), dy = -std::abs(yEnd - y);
   const int sx = x < xEnd ? 1 : -1, sy = y < yEnd ? 1 : -1;
   int error = dx + dy;
   for (;;) {
-    pixels.Set(x, y, color);
+    if (inside) pixels.Row(y)[x] = color;
+    else pixels.Set(x, y, color);
     if (x == xEnd && y == yEnd) return;
     const int twice = 2 * error;
     if (twice >= dy) error += dy, x += sx;

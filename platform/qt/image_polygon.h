@@ -12,6 +12,8 @@
 
 namespace platform {
 
+inline constexpr std::size_t kMostFlatCorners = 16;
+
 // False, with nothing painted, for an image that is not 32 bits a pixel or a polygon of
 // more than 16 corners; the caller then paints through the painter.
 bool PaintFlatPolygon(QImage& image, std::span<const CanvasPoint> points, std::optional<QRgb> fill,

@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPolygon>
+#include <QTransform>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -18,6 +20,10 @@ QPolygon ToQPolygon(std::span<const CanvasPoint> points) {
   for (const auto& p : points) polygon << QPoint(p.x, p.y);
   return polygon;
 }
+
+// The colour as the image stores it, without a QColor on the way: the solid model asks
+// for it tens of thousands of times a frame.
+QRgb ToQRgb(const Color& color) { return qRgb(color.r, color.g, color.b); }
 
 QRect ToQRect(const CanvasRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
 
@@ -106,19 +112,35 @@ void PainterCanvas::Polygon(std::span<const CanvasPoint> points) {
   painter_.drawPolygon(ToQPolygon(points));
 }
 
-bool PainterCanvas::PaintsStraightIntoImage() const {
-  return image_ && painter_.device() == image_ && painter_.deviceTransform().isIdentity() && !painter_.hasClipping() &&
+bool PainterCanvas::PaintsStraightIntoImage(bool scaleAllowed) const {
+  const QTransform& device = painter_.deviceTransform();
+  const bool placed = scaleAllowed ? device.type() <= QTransform::TxScale && device.dx() == 0.0 && device.dy() == 0.0
+                                   : device.isIdentity();
+  return image_ && painter_.device() == image_ && placed && !painter_.hasClipping() &&
          painter_.opacity() >= 1.0 && painter_.compositionMode() == QPainter::CompositionMode_SourceOver &&
          !painter_.testRenderHint(QPainter::Antialiasing);
 }
 
 void PainterCanvas::FlatPolygon(std::span<const CanvasPoint> points) {
-  const bool plain = PaintsStraightIntoImage() && pen.width <= 1 &&
+  // The filler writes device pixels: a canvas on a high-density image is scaled to them;
+  // a shift or anything beyond a scale goes through the painter.
+  const QTransform& device = painter_.deviceTransform();
+  const bool plain = PaintsStraightIntoImage(true) && pen.width <= 1 &&
                      (pen.style == PenStyle::Solid || pen.style == PenStyle::Clear) &&
-                     (brush.style == BrushStyle::Solid || brush.style == BrushStyle::Clear);
-  const auto fill = brush.style == BrushStyle::Solid ? std::optional(ToQColor(brush.color).rgb()) : std::nullopt;
-  const auto outline = pen.style == PenStyle::Solid ? std::optional(ToQColor(pen.color).rgb()) : std::nullopt;
-  if (!plain || !PaintFlatPolygon(*image_, points, fill, outline)) Polygon(points);
+                     (brush.style == BrushStyle::Solid || brush.style == BrushStyle::Clear) &&
+                     points.size() <= kMostFlatCorners;
+  if (!plain) return Polygon(points);
+  const auto fill = brush.style == BrushStyle::Solid ? std::optional(ToQRgb(brush.color)) : std::nullopt;
+  const auto outline = pen.style == PenStyle::Solid ? std::optional(ToQRgb(pen.color)) : std::nullopt;
+  if (device.isIdentity()) {
+    if (!PaintFlatPolygon(*image_, points, fill, outline)) Polygon(points);
+    return;
+  }
+  std::array<CanvasPoint, kMostFlatCorners> mapped;
+  for (std::size_t i = 0; i < points.size(); ++i)
+    mapped[i] = {static_cast<int>(std::lround(points[i].x * device.m11())),
+                 static_cast<int>(std::lround(points[i].y * device.m22()))};
+  if (!PaintFlatPolygon(*image_, std::span(mapped.data(), points.size()), fill, outline)) Polygon(points);
 }
 
 void PainterCanvas::Rectangle(const CanvasRect& rect) {
@@ -177,8 +199,10 @@ int PainterCanvas::TextHeight(const std::string&) {
 }
 
 Color PainterCanvas::Pixel(int x, int y) {
-  if (!image_ || !image_->valid(x, y)) return colors::White;
-  return FromQColor(image_->pixelColor(x, y));
+  if (!image_) return colors::White;
+  const QPoint at = painter_.device() == image_ ? painter_.deviceTransform().map(QPoint(x, y)) : QPoint(x, y);
+  if (!image_->valid(at)) return colors::White;
+  return FromQColor(image_->pixelColor(at));
 }
 
 void PainterCanvas::SetPixel(int x, int y, Color color) {
@@ -187,11 +211,13 @@ void PainterCanvas::SetPixel(int x, int y, Color color) {
 }
 
 void PainterCanvas::FloodFill(int x, int y) {
-  if (!image_ || !image_->valid(x, y)) return;
-  const QRgb target = image_->pixel(x, y);
+  if (!image_) return;
+  const QPoint start = painter_.device() == image_ ? painter_.deviceTransform().map(QPoint(x, y)) : QPoint(x, y);
+  if (!image_->valid(start)) return;
+  const QRgb target = image_->pixel(start);
   const QRgb fill = ToQColor(brush.color).rgb();
   if (target == fill) return;
-  std::vector<QPoint> stack{QPoint(x, y)};
+  std::vector<QPoint> stack{start};
   while (!stack.empty()) {
     const QPoint p = stack.back();
     stack.pop_back();

@@ -13,12 +13,14 @@ Color FromQColor(const QColor& color);
 class PainterCanvas : public Canvas {
 public:
   // The painter must be active for the life of the canvas; width and height are
-  // those of the surface it paints on. Pixel reads and flood fill need an image.
+  // those of the surface it paints on, in the painter's (logical) pixels. Pixel reads,
+  // flood fill and the flat-polygon filler need the image the painter paints on.
   PainterCanvas(QPainter& painter, int width, int height, QImage* image = nullptr);
 
   void Polyline(std::span<const CanvasPoint> points) override;
   void Polygon(std::span<const CanvasPoint> points) override;
-  // Written straight into the image when the painter would paint it there unchanged.
+  // Written straight into the image when the painter would paint it there unchanged or
+  // only scaled (a high-density image).
   void FlatPolygon(std::span<const CanvasPoint> points) override;
   // Axis-aligned lines written straight into an image, the rest in one drawLines of the
   // painter; each line as drawLine draws it.
@@ -41,9 +43,9 @@ protected:
   void DrawLine(CanvasPoint from, CanvasPoint to) override;
 
 private:
-  // The painter would put pixels into the image unchanged: no transform, clip, opacity,
-  // blending or antialiasing.
-  bool PaintsStraightIntoImage() const;
+  // The painter would put pixels into the image unchanged: no transform (or, when allowed,
+  // a plain scale to the image's device pixels), clip, opacity, blending or antialiasing.
+  bool PaintsStraightIntoImage(bool scaleAllowed = false) const;
   void ApplyPen();
   void ApplyBrush();
   void ApplyFont();

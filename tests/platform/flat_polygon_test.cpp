@@ -110,6 +110,31 @@ TEST(FlatPolygon, LeavesToThePainterWhatTheImageWouldNotTakeUnchanged) {
               0);
 }
 
+// On an image of twice the density the canvas keeps its own pixels: a polygon fills the
+// device pixels the painter fills, and a pixel read is the one the canvas drew there.
+TEST(FlatPolygon, AHighDensityImageIsFilledAtItsDevicePixels) {
+  const std::vector<CanvasPoint> shape = {{3, 15}, {15, 2}, {29, 12}, {16, 30}};
+  QImage flat(kSize, kSize, QImage::Format_RGB32), painted(kSize, kSize, QImage::Format_RGB32);
+  for (QImage* image : {&flat, &painted}) {
+    image->setDevicePixelRatio(2.0);
+    image->fill(Qt::white);
+    QPainter painter(image);
+    PainterCanvas canvas(painter, kSize / 2, kSize / 2, image);
+    canvas.brush = {{200, 40, 10}, BrushStyle::Solid};
+    canvas.pen = {{10, 40, 200}, 1, PenStyle::Clear};
+    if (image == &flat) {
+      canvas.FlatPolygon(shape);
+      EXPECT_EQ(canvas.Pixel(16, 15), (Color{200, 40, 10}));
+      EXPECT_EQ(canvas.Pixel(1, 1), colors::White);
+    } else {
+      canvas.Polygon(shape);
+    }
+  }
+  // As at one density, only pixel centres on the slanted edges may go the other way.
+  EXPECT_LE(Differences(flat, painted), 8);
+  EXPECT_EQ(flat.pixel(32, 30), qRgb(200, 40, 10));  // device pixels: the canvas's (16, 15)
+}
+
 TEST(FlatPolygon, FarCornersCostNothingAndPaintNothingOutside) {
   const std::vector<CanvasPoint> far = {{-1'000'000'000, 5}, {1'000'000'000, 5}, {1'000'000'000, 900'000'000},
                                         {-1'000'000'000, 900'000'000}};

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <string>
 
 #include "core/view_plots.h"
@@ -23,6 +24,7 @@
 #include "views/sketch_settings.h"
 #include "views/sketch_vehicle.h"
 #include "views/solved_position_values.h"
+#include "views/surface_sets.h"
 
 using platform::RecordingCanvas;
 using solver_testing::tSolvedCar;
@@ -151,6 +153,57 @@ TEST_F(SketchVehicleTest, PicturesOfThreeViews) {
     const platform::CanvasPoint p = Pixel(view, 1);
     EXPECT_EQ(image.pixelColor(p.x, p.y), QColor(255, 0, 0)) << view.name;
   }
+}
+
+// The body and the members are one picture: where the body is nearer to the viewer than
+// a member, no pixel of the member shows, and a member nearer than the body shows over it.
+TEST_F(SketchVehicleTest, TheBodyHidesTheMembersBehindItAndNotThoseInFront) {
+  SketchSettings.Reset();
+  SketchSettings.Mode = 1;
+  constexpr std::int32_t kBody = 0x0000FF, kBehind = 0xFF0000, kInFront = 0x00FF00;
+  tSurfaceSets& sets = SurfaceSetsOf(g());
+  sets.Candy = std::make_unique<t3DsurfaceDraw>();
+  sets.Prime = std::make_unique<t3DsurfaceDraw>();
+  sets.Candy->Init("Candy3D", 10, 0);
+  sets.Prime->Init("Prime3D", 10, 0);
+  sets.CandyGenerated = sets.PrimeGenerated = true;
+  // Rear view: the viewer looks along -X, so a larger X is nearer. A wide body panel at
+  // X = 5 between a member at X = 0 and a member at X = 10 beside the body's edge.
+  const auto square = [](double x, double y, double z, double half, std::int32_t colour) {
+    t3DpanelDefinition panel;
+    panel.Corners = {t3Dpoint{x, y - half, z - half}, {x, y + half, z - half}, {x, y + half, z + half},
+                     {x, y - half, z + half}};
+    panel.Inner = panel.Centre = {x - 1, y, z};
+    panel.ComputePlanePoint = true;
+    panel.Color1 = panel.Color2 = colour;
+    return panel;
+  };
+  sets.Prime->DefineElement(square(0, 0, 10, 6, kBehind));
+  sets.Prime->DefineElement(square(10, 10, 10, 6, kInFront));
+  sets.Candy->DefineElement(square(5, 0, 10, 12, kBody));
+  auto& v = g().View3D_Values;
+  v[1] = v[2] = v[3] = 0.0, v[4] = v[5] = 0.0, v[6] = 10.0, v[7] = kViewScale;
+  for (t3DsurfaceDraw* set : {sets.Candy.get(), sets.Prime.get()}) set->TransformSurface({{0, 0, 10, 0}, {}});
+
+  QImage image(kLeft + kWidth + 20, kTop + kHeight + 20, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    platform::PainterCanvas canvas(painter, image.width(), image.height(), &image);
+    Sketch(canvas);
+  }
+  // 8 pixels an inch about the box centre: the body spans Y -12 to 12, the front member
+  // Y 4 to 16, the member behind Y -6 to 6.
+  const int cx = kLeft + kWidth / 2, cy = kTop + kHeight / 2;
+  const auto at = [&](double y, double z) { return image.pixelColor(cx + int(8 * y), cy - int(8 * (z - 10))); };
+  int behind = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) behind += image.pixelColor(x, y) == platform::ToQColor(platform::ColorFromValue(kBehind));
+  EXPECT_EQ(behind, 0);
+  EXPECT_EQ(at(0, 10), platform::ToQColor(platform::ColorFromValue(kBody)));
+  EXPECT_EQ(at(-10, 0), platform::ToQColor(platform::ColorFromValue(kBody)));
+  EXPECT_EQ(at(8, 12), platform::ToQColor(platform::ColorFromValue(kInFront)));
+  EXPECT_EQ(at(14, 10), platform::ToQColor(platform::ColorFromValue(kInFront)));
 }
 
 // The ground line at X = 0, Z = 0 reaches three quarters of each side's track from the

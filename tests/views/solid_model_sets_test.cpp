@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -20,6 +21,9 @@
 #include "platform/qt/painter_canvas.h"
 #include "suspension/solver_hooks.h"
 #include "tests/suspension/solver_fixture.h"
+#include "platform/scripted_messages.h"
+#include "geometry/sketch_parameters.h"
+#include "views/member_shapes.h"
 #include "views/sketch_settings.h"
 #include "views/solid_model_install.h"
 #include "views/solved_vehicle_display.h"
@@ -309,6 +313,71 @@ TEST_F(SolidModelSets, AFullSetAndUnsetOffsetsAreSaidOncePerPreparation) {
   GenerateSurfaceSets(g());
   EXPECT_EQ(count("Exceed limit of 50 in surface Prime3D"), 2);
   EXPECT_EQ(count("Some of the fixture values"), 2);
+}
+
+// A corner whose solution did not close stands on the solvers' last trials: none of its
+// members is drawn, while the corner that closed keeps all of its own.
+TEST_F(SolidModelSets, ACornerThatDidNotCloseDrawsNoMember) {
+  Load("double_aarm_front.gem");
+  ASSERT_FALSE(car->Solve(0.0, 0.0, 0.0));
+  GenerateSurfaceSets(g());
+  const std::int32_t whole = Sets().Prime->GetNumberElements();
+  for (const char* id : {"LowerAarmR", "UpperAarmR", "UprightRight", "TireRight", "LowerAarmL", "TireLeft"})
+    EXPECT_FALSE(Panels(id).empty()) << id;
+  // Steered this far, the left corner's tie rod cannot reach: only the right corner closes.
+  ASSERT_TRUE(car->Solve(0.0, 0.0, 6.0));
+  ASSERT_EQ(g().ErrorCodeRight, 0);
+  ASSERT_NE(g().ErrorCodeLeft, 0);
+  ASSERT_FALSE(g().Model->CornerOpen[0]);
+  ASSERT_TRUE(g().Model->CornerOpen[1]);
+  GenerateSurfaceSets(g());
+  for (const char* id : {"LowerAarmL", "UpperAarmL", "UprightLeft", "TireLeft", "SpringL", "ShockL1"})
+    EXPECT_TRUE(Panels(id).empty()) << id;
+  for (const char* id : {"LowerAarmR", "UpperAarmR", "UprightRight", "TireRight"})
+    EXPECT_FALSE(Panels(id).empty()) << id;
+  EXPECT_LT(Sets().Prime->GetNumberElements(), whole);
+  // Nothing of the picture lies far off the car.
+  for (std::int32_t i = 0; i <= Sets().Prime->GetNumberElements(); ++i) {
+    t3DpanelDefinition panel;
+    Sets().Prime->GetElement(i, panel);
+    for (const t3Dpoint& c : panel.Corners) ASSERT_LT(std::fabs(c.X) + std::fabs(c.Y) + std::fabs(c.Z), 500.0) << panel.IDsurface;
+  }
+  // Closed again, the corner's members come back where they belong.
+  ASSERT_FALSE(car->Solve(0.0, 0.0, 0.0));
+  GenerateSurfaceSets(g());
+  EXPECT_EQ(Sets().Prime->GetNumberElements(), whole);
+}
+
+// Tires look like tires: tread and sidewall dark gray, the rim silver; the tire, rim and
+// hub items colour the wheel's face, brake disc and hub.
+TEST_F(SolidModelSets, TiresAreDarkGrayWithSilverRims) {
+  TGeoDisplayOptionsRecord& o = DisplayOptions.GeoDisplayOptions;
+  o.SketchColor_Tire = 14, o.SketchColor_Rim = 4;  // yellow and red
+  Load("double_aarm_front.gem");
+  ASSERT_FALSE(car->Solve(0.0, 0.0, 0.0));
+  GenerateSurfaceSets(g());
+  std::map<std::int32_t, int> colours;
+  for (const t3DpanelDefinition& panel : Panels("TireRight")) ++colours[panel.Color1];
+  ASSERT_FALSE(colours.empty());
+  const auto most = std::max_element(colours.begin(), colours.end(),
+                                     [](const auto& a, const auto& b) { return a.second < b.second; });
+  EXPECT_EQ(most->first, 0x606060);
+  EXPECT_GT(colours[0xC0C0C0], 0);
+  EXPECT_LT(colours[StoreColor(o.SketchColor_Tire)], colours[0x606060] / 2);
+}
+
+// A file whose sketch sizes are all zero (written without them) draws every member with
+// the standard sizes of its car type and says nothing about sizes.
+TEST_F(SolidModelSets, AFileWithoutSketchSizesDrawsWithTheStandardSizes) {
+  Load("double_aarm_front.gem");
+  for (int p = 0; p < kSolidModelSizes; ++p) SolidModelSize(g().SKP, p) = 0.0;
+  platform::ScopedScriptedMessages messages;
+  ASSERT_FALSE(car->Solve(0.0, 0.0, 0.0));
+  GenerateSurfaceSets(g());
+  for (const std::string& text : messages->Texts()) EXPECT_EQ(text.find("section sizes"), std::string::npos) << text;
+  for (const char* id : {"SpringR", "ShockR1", "LowerAarmR"}) EXPECT_FALSE(Panels(id).empty()) << id;
+  // The file keeps its own sizes.
+  EXPECT_EQ(SolidModelSize(g().SKP, member_shapes::kSpring), 0.0);
 }
 
 // Every test car as a solid model at ride -2 and +2, seen from behind and above, saved

@@ -2,11 +2,15 @@
 // renderers paint, picking finds the front panel, the view solvers reproduce a drag, and
 // the grid lies where the view puts the model's axes.
 
+#include <QImage>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <set>
 #include <gtest/gtest.h>
 
+#include "platform/qt/painter_canvas.h"
 #include "platform/recording_canvas.h"
 #include "platform/scripted_messages.h"
 #include "surface_fixtures.h"
@@ -153,6 +157,38 @@ TEST_F(SurfacePixels, PickingFindsTheFrontPanelOfThePickedColour) {
     EXPECT_EQ(pick.ID, c.ID);
   }
   EXPECT_EQ(store.SortType, kSortRear);
+}
+
+// The colour a pick is given is the one on the screen: with the shading the windows use,
+// every pixel of a turned, shaded solid names a panel under it, the one in front.
+TEST_F(SurfacePixels, PickingWithShadingFindsThePanelUnderEveryPaintedPixel) {
+  DefineCube(store, {-2, -2, -2}, 4, kRed);
+  store.SetReflect(-50);
+  store.TransformSurface(View(20, 30, 0));
+  QImage image(box.Width, box.Height, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    platform::PainterCanvas canvas(painter, box.Width, box.Height, &image);
+    store.RenderYZ(canvas, box.Scale);
+  }
+  int painted = 0, found = 0;
+  std::set<std::string> faces;
+  for (int y = 0; y < box.Height; y += 3)
+    for (int x = 0; x < box.Width; x += 3) {
+      const platform::Color colour = platform::FromQColor(image.pixelColor(x, y));
+      if (colour == platform::colors::White) continue;
+      ++painted;
+      EXPECT_NE(platform::ColorValue(colour), kRed);  // every face is shaded
+      const tPanelPick pick = store.FindPanelAtPixelYZ(box, {x, y}, platform::ColorValue(colour));
+      if (pick.Index < 0) continue;
+      ++found;
+      faces.insert(pick.ID);
+    }
+  ASSERT_GT(painted, 300);
+  // Only the pixels on a panel's very edge, where its neighbour's colour was painted, miss.
+  EXPECT_GT(found, painted * 95 / 100);
+  EXPECT_EQ(faces.size(), 3u);  // three faces are seen from this view
 }
 
 TEST(SurfaceTurns, TurningToTheViewAndBackGivesThePoint) {

@@ -140,6 +140,32 @@ TEST_F(SurfaceRender, EqualDepthsKeepTheOrderOfDefinitionToSixByteRealPrecision)
   EXPECT_EQ(BrushesOf(canvas), (std::vector<Color>{{255, 0, 0}, {0, 255, 0}, {0, 0, 255}}));
 }
 
+// Stores turned into one view paint as one picture: a nearer panel of any store hides a
+// farther one of any other, each store keeps its own shading, and equal depths keep the
+// order of the stores.
+TEST_F(SurfaceRender, StoresPaintedTogetherShareOneDepthOrder) {
+  t3DsurfaceDraw other;
+  other.Init("Candy3D", 20, 5);
+  other.SetViewPlot(0, 200, 0, 200);
+  store.DefineElement(SquareAcrossX(3, 1, kRed, "Near"));
+  store.DefineElement(SquareAcrossX(-3, 1, kRed, "Far"));
+  store.DefineElement(SquareAcrossX(0, 1, kRed, "Tie"));
+  other.DefineElement(SquareAcrossX(1, 1, kGreen, "Between"));
+  other.DefineElement(SquareAcrossX(0, 1, kBlue, "Tie"));
+  other.DefineSurfaceLine(1, kBlue, {5, 0, 0}, {5, 1, 1});
+  other.SetShadeLevel(-50);  // the other store darkens its colours by half
+  for (t3DsurfaceDraw* s : {&store, &other}) s->TransformSurface(View(0, 0, 0));
+  t3DsurfaceDraw* stores[] = {&store, &other};
+  RenderSurfaces(stores, tSurfaceRenderView::Rear, canvas, 10);
+  EXPECT_EQ(BrushesOf(canvas), (std::vector<Color>{{255, 0, 0}, {255, 0, 0}, {0, 0, 127}, {0, 127, 0}, {255, 0, 0}}));
+  ASSERT_EQ(canvas.CallsOf("LineTo").size(), 1u);
+  EXPECT_EQ(canvas.calls.back().rfind("LineTo", 0), 0u);  // the lines come last, on top
+  EXPECT_EQ(store.GetRenderCount(), 1);
+  EXPECT_EQ(other.GetRenderCount(), 1);
+  EXPECT_EQ(store.GetPanelsDrawn() + other.GetPanelsDrawn(), 5);
+  other.Done();
+}
+
 TEST(SurfaceSortKey, RoundsToFortySignificantBitsWithHalvesAwayFromZero) {
   struct Case {
     double key, rounded;

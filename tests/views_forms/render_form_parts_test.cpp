@@ -37,10 +37,10 @@ namespace {
 
 void Trigger(QObject& form, const char* name) { Child<QAction>(form, name).trigger(); }
 
-void Mouse(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+void Mouse(QWidget& widget, QEvent::Type type, QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   const QPointF p(at);
-  QMouseEvent event(type, p, widget.mapToGlobal(p), button,
-                    type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+  QMouseEvent event(type, p, widget.mapToGlobal(p), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, modifiers);
   QCoreApplication::sendEvent(&widget, &event);
 }
 
@@ -174,9 +174,10 @@ TEST_F(RenderFormPartsTest, MeasuringFromTheWheelCentreOpensThePointDialogOnIt) 
           return QPoint(rear.width() / 2 + static_cast<int>(std::lround(factor * (p.Y - v.Yc))),
                         rear.height() / 2 - static_cast<int>(std::lround(factor * (p.Z - v.Zc))));
         };
-        Mouse(rear, QEvent::MouseButtonPress, pixel(hub));
-        Mouse(rear, QEvent::MouseMove, pixel(contact));
-        Mouse(rear, QEvent::MouseButtonRelease, pixel(contact));
+        // A drag with Shift held measures; without, it would turn the model.
+        Mouse(rear, QEvent::MouseButtonPress, pixel(hub), Qt::ShiftModifier);
+        Mouse(rear, QEvent::MouseMove, pixel(contact), Qt::ShiftModifier);
+        Mouse(rear, QEvent::MouseButtonRelease, pixel(contact), Qt::ShiftModifier);
         Click(f, "CancelButton");
       },
       [&](TProcessPointForm& d) {
@@ -226,6 +227,7 @@ TEST_F(RenderFormPartsTest, APlanClickNamesTheNearestPointAndTheSketchDrawsOverT
         }
     ASSERT_FALSE(at.isNull());
     Mouse(plan, QEvent::MouseButtonPress, at);
+    Mouse(plan, QEvent::MouseButtonRelease, at);
     EXPECT_THAT(messages->Messages(), Contains(StartsWith("Closest point is 10 ")));
 
     Trigger(f, "LayoutRearOnlyMenu");

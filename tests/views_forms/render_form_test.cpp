@@ -14,6 +14,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/formatting.h"
 #include "geometry/display_options.h"
 #include "platform/recording_canvas.h"
 #include "platform/scripted_messages.h"
@@ -51,10 +52,10 @@ std::pair<double, double> RearScreenOf(const tRenderView& v, const t3Dpoint& p) 
   return {b * std::cos(r) - dx * std::sin(r), a * std::cos(e) + c * std::sin(e)};
 }
 
-void Mouse(QWidget& widget, QEvent::Type type, int x, int y) {
+void Mouse(QWidget& widget, QEvent::Type type, int x, int y, Qt::MouseButton button = Qt::LeftButton) {
   const QPointF at(x, y);
-  QMouseEvent event(type, at, widget.mapToGlobal(at), Qt::LeftButton,
-                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent event(type, at, widget.mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : button,
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
   QCoreApplication::sendEvent(&widget, &event);
 }
 
@@ -189,6 +190,54 @@ TEST_F(RenderFormTest, APadDragTurnsTheModelByTheAngleTheViewSolverGives) {
     EXPECT_NEAR(turned, 10.0, 1e-9);
     Click(f, "CancelButton");
   });
+}
+
+// A drag in a view box turns the model as the pad's middle zone does; it measures
+// nothing and opens nothing.
+TEST_F(RenderFormTest, ADragInAViewBoxTurnsTheModel) {
+  TDavOraviv3aForm form;
+  Show(form, [this](TDavOraviv3aForm& f) {
+    Trigger(f, "ViewOffsetMenu");
+    tRenderView expected = f.Scene.View;
+    TPaintBox& rear = *f.ViewBoxes[3];
+    const int x = rear.width() / 2, y = rear.height() / 2;
+    ApplyPadStep(expected, prime, {}, 2, {x, y}, {x + 12, y - 5});
+    ApplyPadStep(expected, prime, {}, 2, {x + 12, y - 5}, {x + 20, y - 9});
+    Mouse(rear, QEvent::MouseButtonPress, x, y);
+    Mouse(rear, QEvent::MouseMove, x + 12, y - 5);
+    Mouse(rear, QEvent::MouseButtonRelease, x + 20, y - 9);
+    EXPECT_NEAR(f.Scene.View.Elevation, expected.Elevation, 1e-9);
+    EXPECT_NEAR(f.Scene.View.Rotation, expected.Rotation, 1e-9);
+    EXPECT_NEAR(f.Scene.View.Spin, expected.Spin, 1e-9);
+    EXPECT_EQ(Text(f, "ViewRotationEdit").toStdString(), FixedPointText(expected.Rotation, 8, 1));
+    Click(f, "CancelButton");
+  });
+  EXPECT_TRUE(messages->Messages().empty());
+}
+
+// With the shading the window starts with, a right click on the post in the rear box names
+// the post's panel; the stores' counters are not on the window.
+TEST_F(RenderFormTest, ARightClickOnTheShadedModelNamesThePanelUnderIt) {
+  DisplayOptions.GeoDisplayOptions.Shading = true;
+  prime.SetReflect(-50);  // as the file's preparation shades its members
+  TDavOraviv3aForm form;
+  Show(form, [](TDavOraviv3aForm& f) {
+    EXPECT_FALSE(f.CountPanel->isVisible());
+    Trigger(f, "LayoutRearOnlyMenu");
+    TPaintBox& rear = *f.ViewBoxes[3];
+    const QImage& picture = rear.PaintPicture();
+    const double factor = rear.width() * f.Scene.View.Scale / 100.0;
+    const int x = rear.width() / 2 + static_cast<int>(std::lround(factor * (kPostTop.Y - f.Scene.View.Yc)));
+    const int y = rear.height() / 2 - static_cast<int>(std::lround(factor * (kPostTop.Z / 2 - f.Scene.View.Zc)));
+    // Shaded: the post is not its own red on the screen.
+    EXPECT_NE(picture.pixelColor(x, y), QColor(255, 0, 0));
+    EXPECT_NE(picture.pixelColor(x, y), QColor(Qt::white));
+    Mouse(rear, QEvent::MouseButtonPress, x, y, Qt::RightButton);
+    Click(f, "CancelButton");
+  });
+  ASSERT_EQ(messages->Messages().size(), 1u);
+  EXPECT_THAT(messages->Messages()[0], HasSubstr("GetLastPanel for Mouse at"));
+  EXPECT_THAT(messages->Messages()[0], HasSubstr("IDcode=\"DudiPoint"));
 }
 
 TEST_F(RenderFormTest, LayoutMenusShowTheirBoxesAndSayWhatTheyCannotPlace) {

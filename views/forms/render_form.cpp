@@ -96,8 +96,11 @@ TDavOraviv3aForm::TDavOraviv3aForm(QWidget* parent) : TDialogForm(parent) {
     if (Scene.DrawingEnabled) Redraw();
   });
 
+  // The stores' counters are the developer's: shown only when Utility > "Count pSurface
+  // events" asks for them, in a message, never on the window.
   CountPanel = new QWidget(ClientArea);
   CountPanel->setObjectName("CountPanel");
+  CountPanel->setVisible(false);
   CountLabel = new QLabel(CountPanel);
   CountLabel->setObjectName("CountLabel");
   CountLabel->setGeometry(2, 0, 276, 16);
@@ -351,13 +354,20 @@ void TDavOraviv3aForm::Redraw() {
   for (std::size_t i = 0; i < ViewBoxes.size(); ++i)
     if (RedrawShows(kRenderBoxes[i], ViewChoice) && ViewBoxes[i]->isVisible()) ViewBoxes[i]->update();
   if (RedrawShowsEditBox(ViewChoice, Scene.UseScrollPanel)) EditPaintBox->update();
-  ShowCounts();
   MousePaintBox->update();
 }
 
 void TDavOraviv3aForm::ShowCounts() {
-  if (Scene.Prime) CountLabel->setText(QString::fromStdString(tRenderScene::CountsText(*Scene.Prime)));
-  if (t3DsurfaceDraw* edit = Scene.Edit()) TestLabel->setText(QString::fromStdString(tRenderScene::CountsText(*edit)));
+  std::vector<std::string> lines;
+  if (Scene.Prime) {
+    lines.push_back(tRenderScene::CountsText(*Scene.Prime));
+    CountLabel->setText(QString::fromStdString(lines.back()));
+  }
+  if (t3DsurfaceDraw* edit = Scene.Edit()) {
+    lines.push_back(tRenderScene::CountsText(*edit));
+    TestLabel->setText(QString::fromStdString(lines.back()));
+  }
+  if (!lines.empty()) platform::ShowMessage(platform::Lines(lines));
 }
 
 void TDavOraviv3aForm::AcceptButtonClick() {

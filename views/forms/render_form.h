@@ -1,7 +1,8 @@
 #pragma once
 // The shaded 3-D window: the solved car as a solid model in one to four view boxes, turned,
-// moved and zoomed by its edits, up-downs, scroll bars, View menu, mouse pad and animation
-// timer, and drawn with the display options of its Utility menu and drawing-options panel.
+// moved and zoomed by its edits, up-downs, scroll bars, View menu, mouse pad, drags in its
+// boxes and animation timer, and drawn with the display options of its Utility menu and
+// drawing-options panel.
 // The opener fills Geometry (and RearGeometry with HaveRear), shows the window modally and,
 // when Accepted is set, takes Geometry back; Recompute says the solver must build its
 // surfaces again. The window draws through the record's solved model and frees none of it.
@@ -152,6 +153,8 @@ private:
 
   // Picking in the view boxes.
   bool ViewBoxMouse(std::size_t index, QEvent* event);
+  void TurnByDrag(platform::CanvasPoint to);
+  void NameNearestPoint(std::size_t index, platform::CanvasPoint p);
   t3DsurfaceDraw* PickStore();
   void MeasureBand();
   void RearPanelAndValue(platform::CanvasPoint at);
@@ -167,7 +170,10 @@ private:
   platform::CanvasPoint padPress_, padLast_, padCurrent_;
   double padLastAngle_ = 0.0, padCurrentAngle_ = 0.0;
   std::map<std::string, QAction*> actions_;
-  bool bandActive_ = false;  // the rubber band of a measurement in the rear box
+  int dragBox_ = -1;  // the view box a left press went down in, until its release
+  bool dragging_ = false;
+  platform::CanvasPoint dragPress_, dragLast_;
+  bool bandActive_ = false;  // the rubber band of a measurement in the rear box (Shift held)
   platform::CanvasPoint bandStart_, bandCurrent_;
   bool showValues_ = false;  // the values store's labels over the rear box, until the next picture
 };

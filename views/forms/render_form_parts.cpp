@@ -279,12 +279,8 @@ void TDavOraviv3aForm::PaintEditBox(platform::Canvas& canvas) {
       std::fabs(v.Spin) < 0.001 && Scene.EditScale > 0.0)
     edit->DrawGrid({1, Scene.Options.GridStep, Scene.GridOrigin}, view, {w, h, Scene.EditScale}, canvas);
   canvas.brush.style = platform::BrushStyle::Clear;
-  canvas.TextOut(2, 2,
-                 "Test Panels " + std::to_string(edit->GetNumberElements()) + " " +
-                     std::to_string(edit->GetTransformCount()) + " " + std::to_string(edit->GetSortCount()) + " " +
-                     std::to_string(edit->GetRenderCount()) + " " + std::to_string(edit->GetPanelsDrawn()));
   const t3Dpoint& c = Scene.EditCentre;
-  canvas.TextOut(2, 2 + canvas.TextHeight("X") + 6,
+  canvas.TextOut(2, 2,
                  "Center is " + RealToText10(c.X) + " " + RealToText10(c.Y) + " " + RealToText10(c.Z) + " " +
                      RealToText10(Scene.EditScale));
   if (edit->GetNumberElements() >= 0 && Scene.EditScale > 0.0) edit->RenderYZ(canvas, Scene.EditScale);

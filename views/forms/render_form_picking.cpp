@@ -1,10 +1,13 @@
-// Picking in the shaded 3-D window's view boxes: a click in a plan or side box names the
-// geometry point nearest to it; in the rear box a left drag measures between its corners
-// and opens the point dialog, and another button names the panel and the value under the
-// mouse. Utility > "Show &Values" writes the values' labels over the rear box.
+// Picking in the shaded 3-D window's view boxes. A drag with the left button turns the
+// model, as the mouse pad's middle zone does, one degree a pixel; a click without a drag
+// names the geometry point nearest to it. In the rear box a drag with Shift held measures
+// between its corners and opens the point dialog, and another button names the panel and
+// the value under the mouse. Utility > "Show &Values" writes the values' labels over the
+// rear box.
 
 #include <QMouseEvent>
 #include <cmath>
+#include <cstdlib>
 
 #include "core/formatting.h"
 #include "platform/messages.h"
@@ -17,6 +20,9 @@
 namespace {
 
 constexpr std::size_t kPlanYX = 0, kPlanXY = 1, kSide = 2, kRear = 3;
+// A press that moves no further than this is a click, not a drag.
+constexpr int kClickSlack = 3;
+constexpr int kTurningZone = 2;
 
 }  // namespace
 
@@ -33,35 +39,76 @@ bool TDavOraviv3aForm::ViewBoxMouse(std::size_t index, QEvent* event) {
   TPaintBox& box = *ViewBoxes[index];
   t3DsurfaceDraw* store = PickStore();
   if (!store) return true;
-  const tSurfacePaintBox plot{box.width(), box.height(), Scene.View.Scale};
-  const tRenderView& v = Scene.View;
-  if (index == kRear) {
-    if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+  const bool left = mouse->button() == Qt::LeftButton;
+  if (type == QEvent::MouseButtonPress && !left) {
+    if (index == kRear) RearPanelAndValue(p);
+    return true;
+  }
+  if (type == QEvent::MouseButtonPress) {
+    if (index == kRear && mouse->modifiers().testFlag(Qt::ShiftModifier)) {
       bandActive_ = true;
       bandStart_ = bandCurrent_ = p;
-    } else if (type == QEvent::MouseMove && bandActive_) {
+      return true;
+    }
+    dragBox_ = static_cast<int>(index);
+    dragPress_ = dragLast_ = p;
+    dragging_ = false;
+    return true;
+  }
+  if (type == QEvent::MouseMove) {
+    if (bandActive_ && index == kRear) {
       bandCurrent_ = p;
       box.update();
-    } else if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton && bandActive_) {
-      bandCurrent_ = p;
-      bandActive_ = false;
-      box.update();
-      MeasureBand();
-    } else if (type == QEvent::MouseButtonPress) {
-      RearPanelAndValue(p);
+    } else if (dragBox_ == static_cast<int>(index)) {
+      dragging_ = dragging_ || std::abs(p.x - dragPress_.x) > kClickSlack || std::abs(p.y - dragPress_.y) > kClickSlack;
+      if (dragging_) TurnByDrag(p);
     }
     return true;
   }
-  if (type != QEvent::MouseButtonPress) return true;
+  if (!left) return true;
+  if (bandActive_ && index == kRear) {
+    bandCurrent_ = p;
+    bandActive_ = false;
+    box.update();
+    MeasureBand();
+    return true;
+  }
+  if (dragBox_ != static_cast<int>(index)) return true;
+  dragBox_ = -1;
+  if (dragging_) {
+    TurnByDrag(p);
+    return true;
+  }
+  NameNearestPoint(index, dragPress_);
+  return true;
+}
+
+void TDavOraviv3aForm::TurnByDrag(platform::CanvasPoint to) {
+  t3DsurfaceDraw* store = PickStore();
+  if (!store || (to.x == dragLast_.x && to.y == dragLast_.y)) return;
+  ApplyPadStep(Scene.View, *store, pad_, kTurningZone, dragLast_, to);
+  dragLast_ = to;
+  for (int which : {kElevation, kRotation, kSpin}) ShowViewValue(which, 1);
+  ShowAngleBars();
+  TransformAndRedraw();
+}
+
+void TDavOraviv3aForm::NameNearestPoint(std::size_t index, platform::CanvasPoint p) {
+  t3DsurfaceDraw* store = PickStore();
+  if (!store) return;
+  TPaintBox& box = *ViewBoxes[index];
+  const tSurfacePaintBox plot{box.width(), box.height(), Scene.View.Scale};
+  const tRenderView& v = Scene.View;
   store->SetViewPlot(0, plot.Width, 0, plot.Height);
   double a = 0.0, b = 0.0;
-  if (index == kSide) {
+  if (index == kRear) {
+    if (store->PixelToYZ(plot, p, a, b)) FindClosestPoint(Geometry, kPickRear, a + v.Yc, b + v.Zc);
+  } else if (index == kSide) {
     if (store->PixelToXZ(plot, p, a, b)) FindClosestPoint(Geometry, kPickSide, a + v.Xc, b + v.Zc);
   } else if (index == kPlanXY || index == kPlanYX) {
     const tPlanAxes axes = index == kPlanYX ? tPlanAxes::Swapped : tPlanAxes::Normal;
     if (store->PixelToXY(plot, p, axes, a, b)) FindClosestPoint(Geometry, kPickPlan, a + v.Xc, b + v.Yc);
   }
-  return true;
 }
 
 void TDavOraviv3aForm::MeasureBand() {
@@ -95,10 +142,9 @@ void TDavOraviv3aForm::RearPanelAndValue(platform::CanvasPoint at) {
   TPaintBox& box = *ViewBoxes[kRear];
   std::vector<std::string> lines;
   if (Scene.Prime) {
-    const QColor colour = box.grab().toImage().pixelColor(at.x, at.y);
-    const std::int32_t value = platform::ColorValue({static_cast<std::uint8_t>(colour.red()),
-                                                     static_cast<std::uint8_t>(colour.green()),
-                                                     static_cast<std::uint8_t>(colour.blue())});
+    // The colour the box shows at the pixel: its picture as last painted.
+    if (box.Picture().isNull()) box.PaintPicture();
+    const std::int32_t value = platform::ColorValue(box.PixelAt(at.x, at.y));
     Scene.Prime->SetViewPlot(0, box.width(), 0, box.height());
     const tPanelPick pick = Scene.Prime->FindPanelAtPixelYZ({box.width(), box.height(), Scene.View.Scale}, at, value);
     if (pick.Index >= 0)

@@ -101,6 +101,22 @@ TEST_F(DataGraphsTest, AValueThatWasNotComputedIsLeftOutOfTheCurveAndTheScale) {
   EXPECT_DOUBLE_EQ(MainWindowState.Display.DataGraphs[0].YaxisMin, 0.5);
 }
 
+TEST_F(DataGraphsTest, ASweepWhoseLastPositionsFailedKeepsItsWholeXAxisAndShowsTheFailedPartAsAGap) {
+  OpenFiles(1);
+  // The solver keeps the ride asked for at a position it could not solve, every result -99.
+  const double camber[] = {0.5, 1.0, 1.5, -99.0, -99.0};
+  for (int k = 0; k < 5; ++k) Store(1, {{kRide, k - 2.0}, {kCamberRight, camber[k]}});
+  MainWindowState.CurrentDataLast = 4;
+  DrawDataGraph(1, canvas);
+  ASSERT_EQ(canvas.curves.size(), 1u);
+  const std::vector<platform::CanvasPoint> solved{Pixel(-2, 0.5, -2, 2, 0.5, 1.5), Pixel(-1, 1.0, -2, 2, 0.5, 1.5),
+                                                  Pixel(0, 1.5, -2, 2, 0.5, 1.5)};
+  EXPECT_EQ(canvas.curves[0].points, solved);
+  // The axis is labelled to the sweep's last ride, and the curve ends half way across it.
+  EXPECT_TRUE(HasText("2.000"));
+  EXPECT_LT(canvas.curves[0].points.back().x, kWidth / 2 + 1);
+}
+
 TEST_F(DataGraphsTest, AKeptScaleStaysForNewData) {
   OpenFiles(1);
   for (int k = 0; k < 3; ++k) Store(1, {{kRide, k - 1.0}, {kCamberRight, 3.0 + 0.5 * k}});

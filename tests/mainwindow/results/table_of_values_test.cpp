@@ -81,7 +81,7 @@ TEST_F(TableOfValuesTest, NothingIsAddedWithoutAnOpenFile) {
   EXPECT_TRUE(TableLines({}).empty());
 }
 
-TEST_F(TableOfValuesTest, ListingsHaveAHeadingAndOneLinePerEntryInTheOrderAsked) {
+TEST_F(TableOfValuesTest, ListingsHaveHeadingsUnitsAndOneLinePerEntryInTheOrderAsked) {
   OpenFiles(1);
   SetColumn(1, {.Item = kCamberRight, .Name = "Camber"});
   SetColumn(3, {.Item = 0, .Name = "Ride"});
@@ -93,21 +93,38 @@ TEST_F(TableOfValuesTest, ListingsHaveAHeadingAndOneLinePerEntryInTheOrderAsked)
   GEOcomputeTable();
 
   const std::vector<std::string> text = TableLines({});
-  ASSERT_EQ(text.size(), 3u);
+  ASSERT_EQ(text.size(), 4u);
   EXPECT_EQ(text[0], "  Table #" + std::to_string(MainWindowState.Display.TableNumber) +
                          std::string(20 - 7 - std::to_string(MainWindowState.Display.TableNumber).size(), ' ') +
                          "  Camber      " + std::string(10, ' ') + "  Ride      ");
-  EXPECT_EQ(text[1], "second" + std::string(21, ' ') + "2.000" + std::string(19, ' ') + "1.000");
+  EXPECT_EQ(text[1], std::string(22, ' ') + "  deg       " + std::string(12, ' ') + "  in        ");
+  EXPECT_EQ(text[2], "second" + std::string(21, ' ') + "2.000" + std::string(19, ' ') + "1.000");
   const std::vector<std::string> comma = TableLines({.Comma = true, .OldestFirst = true, .SkipBlankColumns = true});
-  ASSERT_EQ(comma.size(), 3u);
-  EXPECT_EQ(comma[1], "\"first" + std::string(15, ' ') + "\",\"1.000\",\"-1.000\"");
+  ASSERT_EQ(comma.size(), 4u);
+  EXPECT_EQ(comma[1], "\"" + std::string(20, ' ') + "\",\"deg\",\"in\"");
+  EXPECT_EQ(comma[2], "\"first" + std::string(15, ' ') + "\",\"1.000\",\"-1.000\"");
   for (const std::string& line : comma) EXPECT_TRUE(line.front() == '"' && line.back() == '"') << line;
 
   testing_support::TempFolder folder;
-  EXPECT_EQ(SaveTableText(folder.File("table.txt"), true, false), 3);
+  EXPECT_EQ(SaveTableText(folder.File("table.txt"), true, false), 4);
   const std::string saved = testing_support::ReadWholeFile(folder.File("table.txt"));
-  EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 3);
+  EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 4);
   EXPECT_EQ(saved.substr(saved.size() - 2), "\r\n");
+}
+
+TEST_F(TableOfValuesTest, UnitsFollowEachColumnsKindAndTheFilesUnits) {
+  OpenFiles(2);
+  Record(2).Metric_Units = true;
+  SetColumn(1, {.Item = 0, .Name = "Ride"});
+  SetColumn(2, {.Item = 0, .File = 2, .Name = "Ride 2"});
+  SetColumn(3, {.Item = kCamberRight, .Name = "Camber"});
+  SetColumn(4, {.File = 2, .Point = 10, .Coordinate = 3, .Name = "Hub Z"});
+  SetColumn(5, {.Item = 960, .Name = "Lat G"});
+  SetColumn(6, {.Item = kCamberRight, .File = 4, .Name = "Closed"});
+  RefreshTable();
+  const std::vector<std::string> comma = TableLines({.Comma = true});
+  ASSERT_GE(comma.size(), 2u);
+  EXPECT_EQ(comma[1], "\"" + std::string(20, ' ') + "\",\"in\",\"mm\",\"deg\",\"mm\",\"g\",\"\"");
 }
 
 TEST_F(TableOfValuesTest, DuplicatesAreRemovedOldestFirstAndTheRestMoveUp) {

@@ -30,22 +30,34 @@ constexpr int kRide = 0, kCamberRight = 3;
 // Table 1's columns: 1 ride, 4 right camber.
 constexpr int kRideColumn = 1, kCamberColumn = 4;
 
-// The fields of one line of comma-separated text, quotes removed.
-std::vector<std::string> CsvFields(const std::string& line) {
-  std::vector<std::string> fields;
+// The records of comma-separated text as a spreadsheet reads them: fields between double
+// quotes may hold commas and line breaks, and a quote written twice is one quote.
+std::vector<std::vector<std::string>> ReadCsv(const std::string& text) {
+  std::vector<std::vector<std::string>> records(1);
   std::string field;
   bool quoted = false;
-  for (const char c : line) {
-    if (c == '"') quoted = !quoted;
-    else if (c == ',' && !quoted) {
-      fields.push_back(field);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quoted) {
+      if (c != '"') field += c;
+      else if (i + 1 < text.size() && text[i + 1] == '"') field += text[++i];
+      else quoted = false;
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == ',') {
+      records.back().push_back(std::move(field));
       field.clear();
+    } else if (c == '\n') {
+      records.back().push_back(std::move(field));
+      field.clear();
+      records.emplace_back();
     } else if (c != '\r') {
       field += c;
     }
   }
-  fields.push_back(field);
-  return fields;
+  if (!field.empty() || !records.back().empty()) records.back().push_back(field);
+  if (records.back().empty()) records.pop_back();
+  return records;
 }
 
 class TableWindowTest : public MainWindowTest {
@@ -87,22 +99,42 @@ TEST_F(TableWindowTest, EachComputedRidePositionAddsARowOfItsStoredResultsAndThe
   ASSERT_NE(grid->item(1, kCamberColumn), nullptr);
   EXPECT_EQ(grid->item(1, kCamberColumn)->text().toStdString(), TableOfValues.Cell(kCamberColumn, 1));
 
+  // A heading with a quote and a comma stays one field.
+  TableLayouts.StandardTable[kCamberColumn].Name = "Cam \"R\", x";
+  GEOcomputeTable();
   const std::string file = folder.File("table.csv");
-  ASSERT_EQ(SaveTableText(file, true, true), 11);
-  std::istringstream text(testing_support::ReadWholeFile(file));
-  std::string line;
-  std::getline(text, line);
-  const std::vector<std::string> heading = CsvFields(line);
+  ASSERT_EQ(SaveTableText(file, true, true), 13);
+  const auto records = ReadCsv(testing_support::ReadWholeFile(file));
+  ASSERT_EQ(records.size(), 13u);
+  const std::vector<std::string>& heading = records[0];
   ASSERT_GT(heading.size(), static_cast<std::size_t>(kCamberColumn));
-  EXPECT_EQ(heading[kCamberColumn], "Camber R");
-  std::getline(text, line);  // the entry of the table's restart
+  EXPECT_EQ(heading[kCamberColumn], "Cam \"R\", x");
+  // The units stand under the headings.
+  ASSERT_EQ(records[1].size(), heading.size());
+  EXPECT_EQ(records[1][kRideColumn], "in");
+  EXPECT_EQ(records[1][kCamberColumn], "deg");
+  // Oldest first: the entry of the table's restart, the nine positions, the entry added above.
   for (int k = 0; k < 9; ++k) {
-    ASSERT_TRUE(std::getline(text, line)) << k;
-    const std::vector<std::string> fields = CsvFields(line);
-    ASSERT_EQ(fields.size(), heading.size()) << line;
+    const std::vector<std::string>& fields = records[static_cast<std::size_t>(k) + 3];
+    ASSERT_EQ(fields.size(), heading.size()) << k;
     EXPECT_NEAR(std::stod(fields[kRideColumn]), ride[static_cast<std::size_t>(k)], 5e-4) << k;
     EXPECT_NEAR(std::stod(fields[kCamberColumn]), camber[static_cast<std::size_t>(k)], 5e-4) << k;
   }
+}
+
+TEST_F(TableWindowTest, TheTableMenusCommaSeparatedItemIsEnabledWithAFileAndSavesThroughItsDialog) {
+  auto window = OpenCar();
+  Run(*window, "ViewTable1");
+  QAction* item = window->Command("TableSaveASCIIcommaMenu");
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->isEnabled());
+  const std::string file = folder.File("saved.csv");
+  messages->answers = {platform::Answer::Yes, platform::Answer::No};  // oldest first, every column
+  RunWithFile(*window, "TableSaveASCIIcommaMenu", file);
+  const auto records = ReadCsv(testing_support::ReadWholeFile(file));
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[1][kCamberColumn], "deg");
+  EXPECT_EQ(messages->Messages().back(), platform::Lines({"Saved Table as " + file, "with 3 lines."}));
 }
 
 TEST_F(TableWindowTest, ARideSweepDrawsOnePointPerPositionAtThePixelOfTheGraphsScale) {

@@ -1,8 +1,10 @@
 // Analysis > "Render Solid Model graphic" as a user runs it: refused without a file or
-// without the solid-model sketch, and with both the window opens on a copy of the current
-// file's record, which only Accept hands back.
+// without the file's solid-model switch, and with both the window opens on a copy of the
+// current file's record, which only Accept hands back, while the main picture keeps its
+// drawing.
 
 #include <QAction>
+#include <QImage>
 
 #include "geometry/display_options.h"
 #include "geometry/geometry_record.h"
@@ -25,7 +27,7 @@ class RenderCommandTest : public MainWindowTest {};
 
 }  // namespace
 
-TEST_F(RenderCommandTest, WithoutAFileOrWithoutTheSolidModelTheWindowDoesNotOpen) {
+TEST_F(RenderCommandTest, WithoutAFileOrWithoutTheFilesSolidModelTheWindowDoesNotOpen) {
   auto window = StartWindow();
   ScopedFormScript script([](QDialog& form) { ADD_FAILURE() << form.objectName().toStdString(); });
   messages->log.clear();
@@ -34,19 +36,39 @@ TEST_F(RenderCommandTest, WithoutAFileOrWithoutTheSolidModelTheWindowDoesNotOpen
                                       "You must open a file before rendering a 3-D drawing\r\nRazOvuva  "
                                       "AnalysisRender3Dclick"});
   RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
-  DisplayOptions.GeoDisplayOptions.Sketch = 1;
+  ASSERT_FALSE(MainWindowState.GeoFile(1).Geometry().Prime3D_Wanted);
   messages->log.clear();
   Run(*window, "AnalysisRender3D");
   EXPECT_EQ(messages->Messages(),
             std::vector<std::string>{"You can not use the Solid Model rendering without selecting the Solid Model "
-                                     "option.\r\nThis can be done in Edit: Sketch\r\nRazOvuva  AnalysisRender3Dclick"});
+                                     "option.\r\nThis can be done in Edit: Sketch, by checking \"Solid Model "
+                                     "graphics\"\r\nRazOvuva  AnalysisRender3Dclick"});
+}
+
+// The one switch the refusal names is enough: the file's own solid-model switch opens the
+// window, whatever the main window's overall sketch shows.
+TEST_F(RenderCommandTest, TheFilesSolidModelSwitchAloneOpensTheWindow) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  DisplayOptions.GeoDisplayOptions.Sketch = 1;
+  MainWindowState.GeoFile(1).Geometry().Prime3D_Wanted = true;
+  bool opened = false;
+  ScopedFormScript script([&](QDialog& dialog) {
+    if (dialog.objectName() != "DavOraviv3aForm") return;
+    opened = true;
+    Click(dialog, "CancelButton");
+  });
+  messages->log.clear();
+  Run(*window, "AnalysisRender3D");
+  EXPECT_TRUE(opened);
+  EXPECT_TRUE(messages->Messages().empty());
 }
 
 TEST_F(RenderCommandTest, OnlyAcceptHandsTheWindowsRecordBack) {
   auto window = StartWindow();
   RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
-  DisplayOptions.GeoDisplayOptions.Sketch = kSolidModelSketch;
   TSuspensionGeometryRecord& g = MainWindowState.GeoFile(1).Geometry();
+  g.Prime3D_Wanted = true;
   const double x = g.Points[1].X;
   for (const char* button : {"CancelButton", "AcceptButton"}) {
     ScopedFormScript script([&](QDialog& dialog) {
@@ -60,6 +82,38 @@ TEST_F(RenderCommandTest, OnlyAcceptHandsTheWindowsRecordBack) {
     Run(*window, "AnalysisRender3D");
     EXPECT_DOUBLE_EQ(g.Points[1].X, std::string(button) == "AcceptButton" ? x + 1 : x) << button;
   }
+}
+
+// While the window turns the file's members its own way, the main picture behind it
+// keeps showing the car as it showed it.
+TEST_F(RenderCommandTest, TheMainPictureKeepsItsDrawingWhileTheWindowIsOpen) {
+  DisplayOptions.GeoDisplayOptions.SkPrime = kSolidModelSketch;
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  DisplayOptions.GeoDisplayOptions.Sketch = kSolidModelSketch;
+  Run(*window, "ComputeKeyboardMenu");
+  Click(*window, "ComputeButton");
+  const QImage before = window->PaintBox1->PaintPicture().copy();
+  const t3DsurfaceDraw* members = GeneratedSet(MainWindowState.GeoFile(1).Geometry(), tSurfaceSet::Prime);
+  ASSERT_NE(members, nullptr);
+  ASSERT_GT(members->GetPanelsDrawn(), 100);  // the picture shows the solid members
+  int changed = -1;
+  ScopedFormScript script([&](QDialog& dialog) {
+    if (dialog.objectName() != "DavOraviv3aForm") return;
+    auto& form = dynamic_cast<TDavOraviv3aForm&>(dialog);
+    testing_support::Child<QAction>(form, "ViewOffsetMenu").trigger();
+    for (TPaintBox* box : form.ViewBoxes) box->PaintPicture();
+    const QImage& during = window->PaintBox1->PaintPicture();
+    changed = 0;
+    for (int y = 0; y < before.height(); ++y)
+      for (int x = 0; x < before.width(); ++x) changed += before.pixel(x, y) != during.pixel(x, y);
+    Click(form, "CancelButton");
+  });
+  Run(*window, "AnalysisRender3D");
+  EXPECT_EQ(changed, 0);
+  // And after it.
+  const QImage& after = window->PaintBox1->PaintPicture();
+  EXPECT_EQ(after, before);
 }
 
 TEST_F(RenderCommandTest, TheWindowDrawsTheFilesSolvedMembersAndAnAcceptKeepsThemForTheMainWindow) {
