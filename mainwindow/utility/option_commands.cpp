@@ -6,6 +6,7 @@
 
 #include "core/formatting.h"
 #include "core/program_options.h"
+#include "geometry/display_options.h"
 #include "geometry/geometry_record.h"
 #include "mainwindow/compute/compute_files.h"
 #include "mainwindow/compute/keyboard_panel.h"
@@ -36,7 +37,8 @@ tOptionSetting TrackAtHub() { return &S().Theight; }
 tOptionSetting StockNames() { return &O().StockCarNames; }
 tOptionSetting RideFactor() { return &S().ExtremeFactor; }
 tOptionSetting FixtureShadow() { return &S().Fixture; }
-tOptionSetting AuxAbsolute() { return &S().AuxLength; }
+// The one the solver reads.
+tOptionSetting AuxAbsolute() { return &DisplayOptions.AuxLength; }
 tOptionSetting SecondShock() { return &O().SecondShockNames; }
 tOptionSetting LoadScale() { return &O().UseStaticLoad; }
 tOptionSetting InstantCentreLength3rd() { return &O().InstantCenterLengthOption; }

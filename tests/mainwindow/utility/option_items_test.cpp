@@ -10,6 +10,7 @@
 #include "core/program_options.h"
 #include "core/small_dialogs.h"
 #include "core/view_plots.h"
+#include "geometry/display_options.h"
 #include "mainwindow/compute/compute_files.h"
 #include "mainwindow/editing/current_file.h"
 #include "mainwindow/editing/edit_panel.h"
@@ -90,6 +91,7 @@ TEST_F(OptionItems, EachItemSetsItsSettingMovesItsCheckMarkDoesWhatFollowsAndSur
     ASSERT_TRUE(WriteProgramSettings());
     ProgramOptions.Reset();
     MainWindowSettings.Reset();
+    DisplayOptions.Reset();
     ReadProgramSettings();
     EXPECT_TRUE(OptionItemChecked(item)) << "after a restart";
   }
