@@ -23,6 +23,13 @@ void SayEditPanelKeepsItsValues() {
                                            "and then reopen the Edit form"}));
 }
 
+// Every open file is solved afresh at the keyboard position.
+void ComputeAgain(tMainWindowHooks& hooks) {
+  DudiAllFilesForRecompute();
+  if (GEOprepareCompute(hooks) && State().Compute.CurrentCompute >= 0)
+    GEOcomputeSuspension(State().Compute.CurrentCompute, "Utility: Units", hooks);
+}
+
 // The main window's lengths follow the files: the keyboard position and the 3-D view's
 // centre are multiplied by the factor, the view's scale (pixels per length) divided by
 // it; the up-down steps become the ones given. Then every file is computed again.
@@ -42,9 +49,7 @@ void FollowLengths(double factor, double step, double fixtureStep, tMainWindowHo
                                     std::pair{"ZcenterEdit", v.ViewZcenter}})
     hooks.ShowViewText(edit, EditValueText(value, 3));
   st.EditsLive = live;
-  DudiAllFilesForRecompute();
-  if (GEOprepareCompute(hooks) && st.Compute.CurrentCompute >= 0)
-    GEOcomputeSuspension(st.Compute.CurrentCompute, "Utility: Units", hooks);
+  ComputeAgain(hooks);
 }
 
 struct tFractionTestRow {
@@ -85,11 +90,7 @@ void ConvertUnitsClick(bool toMetric, tMainWindowHooks& hooks) {
   if (!currentConverts) {
     platform::ShowMessage(toMetric ? "RazOvuva  Feature File is already Metric"
                                    : "RazOvuva  Feature File is already Standard");
-    if (converted) {
-      DudiAllFilesForRecompute();
-      if (GEOprepareCompute(hooks) && st.Compute.CurrentCompute >= 0)
-        GEOcomputeSuspension(st.Compute.CurrentCompute, "Utility: Units", hooks);
-    }
+    if (converted) ComputeAgain(hooks);
     return;
   }
   if (toMetric) FollowLengths(LengthFactor, 1.0, 1.0, hooks);

@@ -141,6 +141,11 @@ TEST_F(UtilityWindow, AFixedSizeSetsTheWindowAndChecksItsItemWithinItsBounds) {
   const QSize box = PaintBoxSize();
   EXPECT_THAT(messages->Messages(), ElementsAre("RazOvuva form size 600 by 480\nPaintBox1 size is  " +
                                                 std::to_string(box.width()) + " by " + std::to_string(box.height())));
+  messages->log.clear();
+  Run(*window, "UtilityResize");
+  ASSERT_EQ(messages->Messages().size(), 1u);
+  EXPECT_THAT(messages->Messages()[0], StartsWith("RazOvuva form layout with CurrentForm=" +
+                                                  std::to_string(MainWindowState.CurrentForm) + "\nPaintBox1 is at "));
 }
 
 TEST_F(UtilityWindow, DoubleMaximumEnlargesThePaintBoxBeyondTheWindowsLayout) {
