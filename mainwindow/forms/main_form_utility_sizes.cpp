@@ -49,8 +49,8 @@ void TMainForm::ConnectFormSizeCommands() {
   ConnectCommand("UtilityFormSizeDouble", &TMainForm::UtilityFormSizeDoubleClick);
   const std::pair<const char*, Qt::WindowState> states[] = {{"UtilityFormSizeNormal", Qt::WindowNoState},
                                                             {"UtilityFormSizeMaximize", Qt::WindowMaximized}};
-  for (const auto& [name, state] : states)
-    ConnectCommand(name, [this, state] {
+  for (const auto& [name, wanted] : states)
+    ConnectCommand(name, [this, state = wanted] {
       setWindowState(state);
       PrepareMenus();
       PrepareForm(MainWindowState.CurrentForm);

@@ -92,8 +92,8 @@ TToeSpanForm::TToeSpanForm(QWidget* parent) : TDialogForm(parent) {
   const std::pair<TNumberEdit*, double*> edits[] = {
       {ToeSpanEdit, &Values.ToeSpan}, {LeftToeEdit, &Values.Left.Toe}, {RightToeEdit, &Values.Right.Toe}};
   for (const auto& [edit, value] : edits)
-    connect(edit, &TNumberEdit::ValueEdited, this, [this, value](double typed) {
-      *value = typed;
+    connect(edit, &TNumberEdit::ValueEdited, this, [this, target = value](double typed) {
+      *target = typed;
       ShowMeasures();
       ToePaintBox->update();
     });
