@@ -14,6 +14,7 @@
 #include "analyses/setup/forms/toe_span_form.h"
 #include "core/forms/paint_box.h"
 #include "core/program_options.h"
+#include "mainwindow/controls/drawing_font_question.h"
 #include "geometry/geometry_record.h"
 #include "mainwindow/state/program_settings.h"
 #include "mainwindow/utility/form_sizes.h"
@@ -198,6 +199,10 @@ TEST_F(UtilityWindow, FontsAskTheTerminalQuestionForDrawingsAndACancelChangesNot
   EXPECT_EQ(window->MasterFont.pointSize(), size);
   EXPECT_EQ(window->ControlWidget("DescripEdit")->font().pointSize(), size);
   EXPECT_EQ(script.Shown().size(), 4u);
+  // The Terminal font itself is taken without a question.
+  messages->log.clear();
+  EXPECT_TRUE(AcceptDrawingFont("Terminal"));
+  EXPECT_TRUE(messages->Questions().empty());
 }
 
 TEST_F(UtilityWindow, ACancelledFontDialogChangesNothing) {
