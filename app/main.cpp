@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analyses/forces/forms/forces_forms_install.h"
+#include "analyses/setup/forms/calculator_forms_install.h"
 #include "analyses/setup/forms/rear_axle_setup_install.h"
 #include "analyses/setup/forms/setup_forms_install.h"
 #include "body/forms/quick3d_form.h"
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
   InstallTrackMaps();
   InstallSetupForms();
   InstallRearAxleSetupForm();
+  InstallCalculatorForms();
   InstallMapAnalysisDialog();
   InstallZepWindow();
   // The loaded file's printouts and reports come from the layers above it.

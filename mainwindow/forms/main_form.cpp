@@ -113,6 +113,8 @@ void TMainForm::showEvent(QShowEvent* event) {
 }
 
 void TMainForm::FormActivate() {
+  MasterFont = font();
+  permitResizeLayout_ = true;
   MainWindowState.OddPrimeSurfaceError = false;
   MainWindowState.OddPrimeSurfaceCount = 0;
   ParkPaintBoxes(true);
@@ -153,6 +155,7 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
 }
 
 void TMainForm::FormResize() {
+  if (!permitResizeLayout_) return;
   auto& st = MainWindowState;
   st.FitFormsToMain = true;
   st.MainRect = {x(), y(), width(), height()};

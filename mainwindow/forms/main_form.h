@@ -121,6 +121,10 @@ public:
   // and Utility > "As&ymmetry Alert".
   void UtilityInitialOptionsClick();
   void UtilityAsymAlertClick();
+  // The font of the window and of its editing, label, design and notes controls
+  // (Utility > "Font"); each activation takes the window's own font into it.
+  QFont MasterFont;
+  void ApplyMasterFont();
   // The keyboard panel and the redraw of the computed files (main_form_keyboard.cpp).
   void SetProblemLabel(const std::string& text) override;
   std::string ProblemLabel() const override;
@@ -225,6 +229,21 @@ private:
   void ConnectMouseControl();
   void DrawMousePanel() override;
   void ConnectUtilityCommands();
+  // The Utility menu's units, option settings, colours and calculators
+  // (main_form_utility_options.cpp), and its form sizes and fonts (main_form_utility_sizes.cpp).
+  void ConnectUtilityOptionCommands();
+  void ConnectFormSizeCommands();
+  void ConnectFontCommands();
+  void SetFixedFormSize(int width, int height);
+  void UtilityFormSizeDoubleClick();
+  // A font item: its message (none when empty), the dialog started from the first
+  // control's font, the Terminal question for drawings, and the font given to the controls.
+  struct tFontItem {
+    std::vector<std::string> message;
+    std::vector<const char*> controls;
+    bool drawing;
+  };
+  bool ChooseControlFont(const tFontItem& item, QFont& chosen);
   void ConnectHelpCommands();
   void ConnectImageCommands();
   void ConnectPrintCommands();
@@ -341,6 +360,9 @@ private:
   std::vector<std::string> commandLineFiles_;
   std::string programDir_;
   bool activated_ = false;
+  // While true a resize lays the panels out again; "&Double Maximum" clears it so that
+  // its enlarged paint box stays, a fixed size or the next activation sets it again.
+  bool permitResizeLayout_ = true;
   std::array<std::unique_ptr<platform::ActionMenuItem>, 9> geometryUsedItems_;
   mutable tFormControls controls_;
   std::map<std::string, QWidget*> widgets_;

@@ -135,6 +135,9 @@ void TMainForm::ConnectMenuCommands() {
   ConnectMouseControl();
   ConnectHelpCommands();
   ConnectUtilityCommands();
+  ConnectUtilityOptionCommands();
+  ConnectFormSizeCommands();
+  ConnectFontCommands();
   ConnectImageCommands();
   ConnectPrintCommands();
   ConnectFixtureCommands();

@@ -9,6 +9,9 @@
 #include "geometry/table_layouts.h"
 #include "mainwindow/shell/menu_rules.h"
 #include "mainwindow/state/main_window_state.h"
+#include "mainwindow/utility/form_sizes.h"
+#include "mainwindow/utility/option_commands.h"
+#include "mainwindow/utility/unit_commands.h"
 
 namespace {
 
@@ -215,40 +218,16 @@ void UtilityItems(tMenuItems& m, const tWindowFacts& w) {
   const auto& s = MainWindowSettings;
   const auto& o = ProgramOptions;
   CheckPair(m, "UtilityUnitsStandardMenu", "UtilityUnitsMetricMenu", o.MetricSetting);
-  CheckOn(m,
-          {{"UtilityUnitsNumericDecimal3menu", 0},
-           {"UtilityUnitsNumericDecimal5menu", 1},
-           {"UtilityUnitsNumericFraction16menu", 10},
-           {"UtilityUnitsNumericFraction16extraMenu", 11},
-           {"UtilityUnitsNumericFraction32menu", 20},
-           {"UtilityUnitsNumericFraction32extraMenu", 21},
-           {"UtilityUnitsNumericFraction64menu", 30},
-           {"UtiltiyUnitsNumericFraction64extraMenu", 31}},
-          o.SystemFraction);
+  for (const tNumericDisplayItem& item : NumericDisplayItems())
+    m.Item(item.Item).SetChecked(o.SystemFraction == item.Mode);
   m.Item("UtilityUnitsUpDownEighthMenu").SetChecked(s.Up8);
-  CheckPair(m, "UtilityMotionRatioUSmenu", "UtilityMotionRatioUKmenu", o.Velocity);
-  CheckPair(m, "UtilityToeMeasureDegreesMenu", "UtilityToeMeasureSpanMenu", o.ToeSpan);
-  CheckOn(m, {{"UtilityAckermannToesteerMenu", 0}, {"UtilityAckermannNetsteerMenu", 1}, {"UtilityAckermannBothMenu", 2}},
-          o.Ackermann);
-  CheckOn(m, {{"UtilityFAP2drideMenu", 0}, {"UtilityFAP2percentMenu", 1}}, o.FAP2pct);
-  CheckPair(m, "UtilityEditCheckSumMenu", "UtilityEditInclineMenu", s.Incline);
-  CheckPair(m, "UtilityFullTrackMenu", "UtilityHalfTrackMenu", s.Track);
-  CheckPair(m, "UtilityTrackHeightGround", "UtiltiyTrackHeightHub", s.Theight);
-  CheckPair(m, "UtilityNameRoadMenu", "UtilityNameStockMenu", o.StockCarNames);
+  for (const tOptionItem& item : OptionItems()) m.Item(item.Item).SetChecked(OptionItemChecked(item));
   CheckPair(m, "UtilityBoxRatioTravel", "UtilityBoxRatioSteering", o.SystemSteeringBox);
-  CheckPair(m, "UtilityAuxMeasureDisplace", "UtilityAuxMeasureAbsolute", s.AuxLength);
-  CheckPair(m, "UtilityShock2DataPoten", "UtilityShock2Shock2", o.SecondShockNames);
-  CheckPair(m, "UtilityLoadCornerZeroMenu", "UtilityLoadCornerScaleMenu", o.UseStaticLoad);
-  CheckPair(m, "UtilityIClengthNoMenu", "UtilityIClength3rdMenu", o.InstantCenterLengthOption != 0);
   m.Item("UtilityNewTwist").SetChecked(o.NewTwist);
   m.Item("UtilityNewSteer").SetChecked(o.UseNewSteer);
   // Checked while the steering is limited; it switches the limit off, or measures one for an open file.
   m.Item("UtilityLimitSteer").SetChecked(o.SteerLimitOption.Active);
   m.Item("UtilityLimitSteer").SetEnabled(o.SteerLimitOption.Active || st.nGeoFiles > 0);
-  CheckPair(m, "UtilityFilenameFull", "UtilityFilenameShort", s.ShortName);
-  CheckOn(m, {{"UtilityExtremeFactor1", 1}, {"UtilityExtremeFactor2", 2}, {"UtilityExtremeFactor4", 4}},
-          s.ExtremeFactor);
-  CheckPair(m, "UtilityFixtureSimple", "UtilityFixtureShadow", s.Fixture);
   CheckOn(m, {{"UtilityIterationLinear", 0}, {"UtilityIterationZeroOut", 1}, {"UtilityIterationRetrace", 2}},
           s.IterZero);
   const int background = st.Display.BackgroundColor, label = st.Display.LabelColor;
@@ -258,8 +237,6 @@ void UtilityItems(tMenuItems& m, const tWindowFacts& w) {
   m.Item("UtilityColorBoldBlack").SetChecked(label == 15);
   m.Item("UtilityColorBoldWhite").SetChecked(label == 0);
   m.Item("UtilityColorBoldColor").SetChecked(Between(label, 1, 14));
-  for (int limit : {10, 20, 30, 40, 50, 80, 100, 150, 200})
-    m.Item("UtilitySetMaxIter" + std::to_string(limit)).SetChecked(o.MaxIterations == limit);
   CheckPair(m, "UtilityAllowAutoPaintOff", "UtilityAllowAutoPaintOn", st.AllowAutoPaint);
   CheckPair(m, "UtilityDoMotionRatioOff", "UtilityDoMotionRatioOn", st.DoMotionRatio);
   const int delay = st.AnimationDelay;
@@ -273,11 +250,6 @@ void UtilityItems(tMenuItems& m, const tWindowFacts& w) {
            {"UtilityAnimationDelayFive", 5000}},
           delay);
   CheckPair(m, "UtilityWattsCalcOFF", "UtilityWattsCalcON", o.WattsCalculationSwitch);
-  m.Item("UtilityErrorWarningAllMenu").SetChecked(o.ErrorWarn == 0);
-  m.Item("UtilityErrorWarningParallelMenu").SetChecked(o.ErrorWarn == 1);
-  for (int level = 2; level <= 8; ++level)
-    m.Item("UtilityErrorWarningLevel" + std::to_string(level) + "menu").SetChecked(o.ErrorWarn == level);
-  m.Item("UtilityErrorWarningNoneMenu").SetChecked(o.ErrorWarn == 9);
   m.Item("UtilityFirstLoad").SetChecked(st.FirstLoadDebug);
   m.Item("UtilityAsymAlert").SetChecked(st.AsymmetryAlert);
   CheckPair(m, "UtilityProcessMouseNo", "UtilityProcessMouseOn", s.ProcessMouse);
@@ -290,16 +262,8 @@ void UtilityItems(tMenuItems& m, const tWindowFacts& w) {
   CheckPair(m, "UtilityAttachRotateOld", "UtilityAttachRotateNew", st.Display.AttachRotateNew);
   m.Item("UtilitySolidModelTraceMenu").SetChecked(st.Display.SolidModelTrace);
   m.Item("UtilityShowChrs").SetChecked(st.Display.ShowChrs);
-  struct tSize {
-    const char* name;
-    int minW, maxW, minH, maxH;
-  };
-  const tSize sizes[] = {{"UtilityFormSize640", 620, 660, 465, 495},      {"UtilityFormSize800", 785, 815, 585, 615},
-                         {"UtilityFormSizeWebSite", 785, 815, 705, 735},  {"UtilityFormSizeRunJpeg", 1260, 1290, 960, 1010},
-                         {"UtilityFormSize1024", 1000, 1040, 740, 770},   {"UtilityFormSize1382", 1360, 1400, 720, 770},
-                         {"UtilityFormSize1200", 1180, 1220, 1000, 1040}, {"UtilityFormSize1400", 1380, 1495, 1000, 1040}};
-  for (const tSize& size : sizes)
-    m.Item(size.name).SetChecked(Between(w.Width, size.minW, size.maxW) && Between(w.Height, size.minH, size.maxH));
+  for (const tFixedFormSize& size : FixedFormSizes())
+    m.Item(size.Item).SetChecked(FixedSizeChecked(size, w.Width, w.Height));
   CheckPair(m, "UtilityFormSizeNormal", "UtilityFormSizeMaximize", w.Maximized);
   const std::string by = std::to_string(w.Width) + " by " + std::to_string(w.Height);
   m.Item("UtilityFormSizeShowSize").SetCaption("&Show size " + by);

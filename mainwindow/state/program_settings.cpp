@@ -7,6 +7,7 @@
 
 #include "core/program_options.h"
 #include "core/settings_file.h"
+#include "geometry/display_options.h"
 #include "mainwindow/state/main_window_state.h"
 #include "platform/program_state.h"
 
@@ -35,7 +36,7 @@ std::vector<tSettingField> SettingFields() {
       {"Fixture", &s.Fixture},        {"SwapXaxis", &s.SwapXaxis},        {"ShortName", &s.ShortName},
       {"FixCalc", &s.FixCalc},        {"FontSize", &s.FontSize},          {"ZEPmenu", &s.ZEPmenu},
       {"Ackermann", &o.Ackermann},    {"FAP2pct", &o.FAP2pct},            {"ErrorWarn", &o.ErrorWarn},
-      {"BoxRatio", &o.SystemSteeringBox}, {"AuxLength", &s.AuxLength},    {"2shock", &o.SecondShockNames},
+      {"BoxRatio", &o.SystemSteeringBox}, {"AuxLength", &DisplayOptions.AuxLength}, {"2shock", &o.SecondShockNames},
       {"Load", &o.UseStaticLoad},     {"TextMargin", &o.TextMargin},      {"MapPick", &MainWindowState.MapDisplayPick},
       {"NewTwist", &o.NewTwist},      {"NewSteer", &o.UseNewSteer},       {"NumberRuns", &s.NumberRuns},
       {"UpOnChange", &s.UpOnChange},  {"Editmark", &s.ShowEditPoint},     {"ClearBin", &s.ClearBin},

@@ -16,7 +16,6 @@ struct tMainWindowSettings {
   std::int32_t IterZero = 0;
   bool Fixture = false, SwapXaxis = false, ShortName = false;
   std::int32_t FixCalc = 0, FontSize = 0, ZEPmenu = 0;
-  bool AuxLength = false;
   std::int32_t NumberRuns = 0;
   bool UpOnChange = false, ShowEditPoint = false;
   std::int32_t ClearBin = 35;

@@ -11,9 +11,9 @@
 #include "core/color_of_number.h"
 #include "core/small_dialogs.h"
 #include "mainwindow/controls/control_dialog_iterations.h"
+#include "mainwindow/controls/drawing_font_question.h"
 #include "mainwindow/controls/forms/geometry2_control_form.h"
 #include "mainwindow/controls/forms/geometry2_controls.h"
-#include "platform/messages.h"
 #include "platform/qt/modal.h"
 
 using namespace geometry2;
@@ -140,12 +140,7 @@ void TGeometry2controlForm::FontButtonClick() {
   if (platform::ShowModal(dialog) != QDialog::Accepted) return;
   const QFont chosen = dialog.currentFont();
   const std::string name = chosen.family().toStdString();
-  // Only the Terminal font draws the arrows that show the direction of a value.
-  if (!name.starts_with("Terminal") &&
-      !platform::AskYesNo(platform::Lines({"The new font \"" + name + "\" is not \"Terminal\".",
-                                           "Only the Terminal Font has the arrows indicating direction on the values.",
-                                           "Do you want this font?"})))
-    return;
+  if (!AcceptDrawingFont(name)) return;
   FontChanged = true;
   NewFont.name = name;
   NewFont.size = chosen.pointSize() > 0 ? chosen.pointSize() : NewFont.size;
