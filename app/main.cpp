@@ -32,6 +32,7 @@
 #include "platform/qt/message_boxes.h"
 #include "suspension/report_hooks.h"
 #include "suspension/unit_computation.h"
+#include "mainwindow/analysis_menu/forms/part_editor_forms_install.h"
 #include "tables/forms/edit_path_form.h"
 #include "tables/forms/table_forms_install.h"
 #include "tables/reports/forms/report_forms_install.h"
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
   InstallEditPathForm();
   InstallTableForms();
   InstallReportForms();
+  InstallPartEditorForms();
   InstallForcesForms();
   InstallTrackMaps();
   InstallSetupForms();

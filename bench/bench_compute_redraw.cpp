@@ -1,6 +1,8 @@
 // From Compute to the finished redraw of one open car at one position: the double
 // A-arm test car in the offscreen main window, solved alternately at two ride heights
-// (so that every press solves afresh) and painted into the main paint box. And the last
+// (so that every press solves afresh) and painted into the main paint box. Analysis >
+// "Ride and Roll Stiffness" on the same car, whose three solves before its dialog (here a
+// dialog that closes at once) should cost at most 3.5 times one press. And the last
 // step of such a computation alone: the car's three surface sets filled from the solved
 // position, turned into the view and painted into a 3-D panel of the window's size.
 
@@ -17,6 +19,8 @@
 #include "geometry/display_options.h"
 #include "geometry/geometry_record.h"
 #include "geometry/geometry_unit.h"
+#include "mainwindow/analysis_menu/analysis_openers.h"
+#include "mainwindow/analysis_menu/menu_commands.h"
 #include "mainwindow/compute/keyboard_panel.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/state/main_window_state.h"
@@ -43,6 +47,19 @@ void ComputeToRedrawOfOneCar(benchmark::State& state) {
     MainWindowState.Compute.Ride = (up = !up) ? 1.0 : 1.1;
     DoComputeButton(run.Window());
   }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["messages"] = static_cast<double>(run.Messages().log.size());
+}
+
+void RideAndRollStiffnessOfOneCar(benchmark::State& state) {
+  tOffscreenMainWindow run("bench-stiffness");
+  if (const std::string why = run.Open(); !why.empty()) {
+    state.SkipWithError(why.c_str());
+    return;
+  }
+  const tAnalysisDialog kept = InstallAnalysisDialog("TGeoStiffnessForm", [](tAnalysisRequest&) {});
+  for (auto _ : state) RunMenuItem("AnalysisRideRollStiffnessMenu", run.Window());
+  InstallAnalysisDialog("TGeoStiffnessForm", kept);
   state.SetItemsProcessed(state.iterations());
   state.counters["messages"] = static_cast<double>(run.Messages().log.size());
 }
@@ -95,4 +112,5 @@ void FillAndPaintTheSolidModel(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(ComputeToRedrawOfOneCar)->Unit(benchmark::kMillisecond);
+BENCHMARK(RideAndRollStiffnessOfOneCar)->Unit(benchmark::kMillisecond);
 BENCHMARK(FillAndPaintTheSolidModel)->Unit(benchmark::kMillisecond);

@@ -20,6 +20,7 @@ set(ZARIRIZ_ROOMS_mainwindow
   controls  # the geometry control dialogs and the display options they hand over
   maps      # the track map's commands, replay, merged map and statistics
   editing   # the edit, design, jig, assemble and fixture panels and the Edit menu
+  analysis_menu  # the Analysis menu's openers and the Parts menu's part editors
   files     # front, rear, recent, package, sample, path-editor and points files
   utility   # the Utility menu: units, option settings, colours, form sizes and fonts
   shell     # start-up and shut-down, menus and their rules, help, the delay timer's tick

@@ -28,6 +28,12 @@ struct tKinematicModel;  // the parts, attachment solvers and surface sets the s
 // Results of one solved position: variables 0 to nResultsVector, -99 where not computed.
 inline constexpr int kResultsVectorLast = 79;
 
+// A side's stiffness block, written by Analysis > "Ride and Roll Stiffness" and read by its
+// dialog: 0 the tire load's ride rate, 1 its roll rate, 2 the base load, 3 the load after
+// the ride step, 4 after the roll step, 5 the base spring value, 6 the spring's ride rate,
+// 8 its roll rate (per 1.0 of input; -99 where a solve failed); 7 and 9 are not written.
+inline constexpr int kStiffnessValues = 10;
+
 // A spring, damper or second spring at a solved position: its length, motion ratio,
 // the force its law gives there with the rate and the law's segment (-1 none), and the
 // force it puts on the wheel (force x ratio). Not valid until the member is measured.
@@ -245,6 +251,7 @@ struct TSuspensionGeometryRecord {
 
   // --- Tire values ---
   double Tire_Stiffness_Right = 0.0, Tire_Stiffness_Left = 0.0;
+  std::array<double, kStiffnessValues> Stiffness_Right{}, Stiffness_Left{};  // not kept in the file
   // The tire deflections of the right (1) and the left (2) corner that the solver's
   // tire-deflection runs iterate, their values of the pass before, and the flag that
   // switches the iteration on.

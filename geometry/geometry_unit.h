@@ -178,9 +178,11 @@ public:
   void DudiPoint400();
   void DudiSpecialPoint(int type);
   void DudiPoint(int n);
-  // The turn of the right or left bell crank in the solved model, degrees, measured at its
-  // push-rod end or at its spring point; 0 without a solved bell crank.
-  double GetRockerRotation(bool right, bool pushRod) const;
+  // The signed turn, in degrees, of the right or left bell crank between its static and
+  // its solved place, measured at the crank's rod end (atRod) or at its spring point V:
+  // the chord between the point's two places on the circle about the pivot axis P-Q.
+  // The file must have been computed; 0 without a solved bell crank.
+  double BellCrankRotationAngle(bool right, bool atRod) const;
   // Compares each side's H, K, N, E, B and S with its jig-assembly solution; one message
   // per point that is 0.001 or more away, or one that all agree.
   void VerifyAssemble() const;

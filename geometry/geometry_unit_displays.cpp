@@ -82,10 +82,10 @@ void tGeometryUnit::DisplaySuspension(int width, int height, platform::Canvas& c
     ReportMissingHook("DisplaySuspension", "3-D display");
 }
 
-double tGeometryUnit::GetRockerRotation(bool right, bool pushRod) const {
+double tGeometryUnit::BellCrankRotationAngle(bool right, bool atRod) const {
   const auto& hook = GetRockerRotationHook();
-  if (hook) return hook(*record_, right, pushRod);
-  ReportMissingHook("GetRockerRotation", "rocker rotation");
+  if (hook) return hook(*record_, right, atRod);
+  ReportMissingHook("BellCrankRotationAngle", "rocker rotation");
   return 0.0;
 }
 

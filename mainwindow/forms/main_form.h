@@ -129,6 +129,7 @@ public:
   void SetProblemLabel(const std::string& text) override;
   std::string ProblemLabel() const override;
   void SetNeedSolve(bool need) override;
+  void SetNeedDataUpdate(bool need) override;
   void PaintFiles() override;
   // The dialogs the computations ask through, and the listing screen (main_form_compute.cpp).
   bool GetIterationLimits(int mode, TSuspensionGeometryRecord& record, int& orderChanged) override;
@@ -137,7 +138,7 @@ public:
   void ShowListing(const std::vector<std::string>& lines) override;
   void ShowPathNames() override;
   void ShowPathName(const std::string& name) override;
-  bool EditTwoPointPart(TSuspensionGeometryRecord& record, int first, int second, int sides, int attach) override;
+  platform::Font DrawingFont() const override;
   // The solid-model point dialog of the mouse box (main_form_render.cpp).
   tPointDialogAnswer ProcessPointDialog(const tPointDialogRequest& request) override;
   // The edit panel: rebuilt for the edit number and shown (main_form_edit.cpp).
@@ -207,6 +208,8 @@ private:
     std::string name_;
   };
 
+  // A signal panel of the window (need-solve, data-update) red or plain.
+  void ShowPanelRed(const char* name, bool red);
   void BuildMenus();
   void BuildMenusFrom(std::span<const tMenuEntry> table, bool popups);
   void ConnectMenuCommands();
@@ -272,8 +275,11 @@ private:
   // Utility > "&Debug geometry dialog" and "Memory usage check" (main_form_debug.cpp).
   void ConnectDebugCommands();
   void DoGeometryDebug();
-  // The Parts menu's springs, shocks and data pots (main_form_parts.cpp).
-  void ConnectPartEditorCommands();
+  // The Analysis menu and the Parts menu's part editors, each item joined to its opener
+  // or disabled with what it waits for (main_form_analysis.cpp).
+  void ConnectAnalysisCommands();
+  // Once every room has joined its commands: the tips of the items that still wait.
+  void ExplainWaitingAnalysisItems();
   void ConnectEditCommands();
   void ConnectNotesBoxes();
   // The assemble panels' boxes and buttons of a jig edit (main_form_assemble.cpp).

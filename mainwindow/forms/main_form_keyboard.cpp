@@ -172,10 +172,15 @@ void TMainForm::PlaceZeroButton() {
 
 std::string TMainForm::ProblemLabel() const { return controls_["KeyboardProblemLabel"].Caption; }
 
-void TMainForm::SetNeedSolve(bool need) {
-  QWidget* panel = ControlWidget("NeedSolvePanel");
+void TMainForm::SetNeedSolve(bool need) { ShowPanelRed("NeedSolvePanel", need); }
+
+void TMainForm::SetNeedDataUpdate(bool need) { ShowPanelRed("DataUpdatePanel", need); }
+
+void TMainForm::ShowPanelRed(const char* name, bool red) {
+  QWidget* panel = ControlWidget(name);
+  if (!panel) return;
   QPalette palette = panel->palette();
-  palette.setColor(QPalette::Window, need ? QColor(Qt::red) : this->palette().color(QPalette::Window));
+  palette.setColor(QPalette::Window, red ? QColor(Qt::red) : this->palette().color(QPalette::Window));
   panel->setPalette(palette);
 }
 

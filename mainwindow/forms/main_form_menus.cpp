@@ -13,7 +13,6 @@
 #include "mainwindow/forms/main_form_jig_drawing.h"
 #include "mainwindow/forms/main_form_maps.h"
 #include "mainwindow/forms/main_form_path_editor.h"
-#include "mainwindow/shell/analysis_openers.h"
 #include "mainwindow/shell/forms/initial_options_form.h"
 #include "mainwindow/shell/menu_state.h"
 #include "mainwindow/shell/menu_table.h"
@@ -145,7 +144,7 @@ void TMainForm::ConnectMenuCommands() {
   ConnectRenderCommands();
   ConnectComputeCommands();
   ConnectDebugCommands();
-  ConnectPartEditorCommands();
+  ConnectAnalysisCommands();
   ConnectEditCommands();
   ConnectAssembleCommands();
   ConnectEditHandlerCommands(*this);
@@ -158,12 +157,10 @@ void TMainForm::ConnectMenuCommands() {
   ConnectSetupCommands(*this);
   ConnectJigDrawing(*this);
   ConnectMapCommands(*this);
-  for (const tAnalysisOpener& row : AnalysisOpeners())
-    if (AnalysisDialogInstalled(row.Item))
-      ConnectCommand(row.Item, [this, &row] { OpenAnalysis(row.Item, PaintBox1->CanvasFont); });
   ConnectCommand("UtilityInitialOptions", &TMainForm::UtilityInitialOptionsClick);
   ConnectCommand("UtilityAsymAlert", &TMainForm::UtilityAsymAlertClick);
   ConnectCommand("QuitQuit", &TMainForm::QuitQuitClick);
+  ExplainWaitingAnalysisItems();
 }
 
 void TMainForm::UtilityInitialOptionsClick() {

@@ -259,7 +259,7 @@ void UtilityItems(tMenuItems& m, const tWindowFacts& w) {
            {"UtilityProcessMouseEditPartsJig", 3},
            {"UtilityProcessMouseMoveGraphic", 4}},
           s.PermitProcessMouseEdit);
-  CheckPair(m, "UtilityAttachRotateOld", "UtilityAttachRotateNew", st.Display.AttachRotateNew);
+  CheckPair(m, "UtilityAttachRotateOld", "UtilityAttachRotateNew", DisplayOptions.SystemAttachRotate);
   m.Item("UtilitySolidModelTraceMenu").SetChecked(st.Display.SolidModelTrace);
   m.Item("UtilityShowChrs").SetChecked(st.Display.ShowChrs);
   for (const tFixedFormSize& size : FixedFormSizes())

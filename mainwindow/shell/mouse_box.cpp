@@ -13,7 +13,7 @@
 #include "geometry/point_names.h"
 #include "mainwindow/compute/compute_files.h"
 #include "mainwindow/compute/compute_modes.h"
-#include "mainwindow/editing/two_point_editing.h"
+#include "mainwindow/analysis_menu/part_editors.h"
 #include "mainwindow/state/main_window_state.h"
 #include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"

@@ -10,10 +10,7 @@
 
 #include "mainwindow/state/main_window_state.h"
 
-namespace platform {
-class Canvas;
-struct Font;
-}
+#include "platform/canvas.h"
 
 // What the main window hands the solid-model point dialog and what it gives back.
 struct tPointDialogRequest {
@@ -84,6 +81,8 @@ public:
   virtual std::string ProblemLabel() const { return MainWindowState.Compute.ProblemLabel; }
   // The need-solve panel red (need) or plain.
   virtual void SetNeedSolve(bool /*need*/) {}
+  // The data-update panel red (the data graphs are out of date) or plain.
+  virtual void SetNeedDataUpdate(bool /*need*/) {}
   // Paints the main paint box and the special-display boxes now, from the state.
   virtual void PaintFiles() {}
   // Paints the rear files' paint box now, from the state.
@@ -112,13 +111,8 @@ public:
                                   double& /*left*/, double& /*right*/) {
     return false;
   }
-  // The two-point part editor on `record` (a copy of the current file's) for points
-  // `first` and `second` on the given sides: true when accepted, the record then holding
-  // the edited points. Without a window: cancelled.
-  virtual bool EditTwoPointPart(TSuspensionGeometryRecord& /*record*/, int /*first*/, int /*second*/, int /*sides*/,
-                                int /*attach*/) {
-    return false;
-  }
+  // The font the main paint box draws with, which the analysis dialogs take for their own.
+  virtual platform::Font DrawingFont() const { return {}; }
   // The compare-edit dialog for point `number` of the current file, `point` its stored
   // coordinates and `origin` point 0's: 0 accepted (point then holds the new stored
   // coordinates), 1 undo to the panel's copy, 2 undo to the copy taken before editing,

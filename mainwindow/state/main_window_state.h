@@ -141,7 +141,7 @@ struct tDisplayState {
   double GraphEditFactor = 1.0;
   // Utility choices without a settings key of their own.
   std::int32_t BackgroundColor = 0, LabelColor = 15;
-  bool AttachRotateNew = true, SolidModelTrace = false, ShowChrs = false, JigSolidModel = false;
+  bool SolidModelTrace = false, ShowChrs = false, JigSolidModel = false;
 };
 
 struct tMainWindowValues {

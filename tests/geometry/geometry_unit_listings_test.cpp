@@ -252,7 +252,7 @@ TEST_F(GeometryUnitListings, CommandsWithoutTheirHookSayOnceWhatIsMissing) {
     unit.SpecialDisplay({.Number = 3}, canvas);
     unit.Show3dsuspension({}, {1, 2, 3, 4, 5, 6, 7}, canvas);
     unit.DisplaySuspension(10, 10, canvas);
-    EXPECT_EQ(unit.GetRockerRotation(true, true), 0.0);
+    EXPECT_EQ(unit.BellCrankRotationAngle(true, true), 0.0);
     unit.ComputeSuspension({});
     unit.ComputeForces(&canvas);
   }
@@ -261,7 +261,7 @@ TEST_F(GeometryUnitListings, CommandsWithoutTheirHookSayOnceWhatIsMissing) {
                                       "O_Geomty  ShowSuspension  no result listing is installed",
                                       "O_Geomty  SpecialDisplay  no special display is installed",
                                       "O_Geomty  Show3dsuspension  no 3-D display is installed",
-                                      "O_Geomty  GetRockerRotation  no rocker rotation is installed",
+                                      "O_Geomty  BellCrankRotationAngle  no rocker rotation is installed",
                                       "O_Geomty  ComputeSuspension  no solver is installed"}));
   EXPECT_TRUE(lines.empty());
 }

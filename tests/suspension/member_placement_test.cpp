@@ -335,12 +335,12 @@ TEST(MemberPlacement, RockerRotationIsTheCranksTurnFromItsDesignPlace) {
   tSolvedCar car("pushrod_front.gem");
   ASSERT_FALSE(car.Solve(0, 0, 0));
   for (const bool right : {true, false})
-    for (const bool pushRod : {true, false}) EXPECT_NEAR(car.unit.GetRockerRotation(right, pushRod), 0.0, 1e-9);
+    for (const bool pushRod : {true, false}) EXPECT_NEAR(car.unit.BellCrankRotationAngle(right, pushRod), 0.0, 1e-9);
   double turn[2] = {};
   for (const int k : {0, 1}) {
     const double ride = k == 0 ? 1.0 : -1.0;
     ASSERT_FALSE(car.Solve(ride, 0, 0));
-    turn[k] = car.unit.GetRockerRotation(true, true);
+    turn[k] = car.unit.BellCrankRotationAngle(true, true);
     // The turn of the rod end about the crank's axis, the chassis having risen by the ride.
     const t3Dpart& crank = *car.g().Model->pPivotR;
     const t3Dpoint p = tSolvedCar::At(crank, 0), q = tSolvedCar::At(crank, 1), now = tSolvedCar::At(crank, 2);
@@ -358,7 +358,7 @@ TEST(MemberPlacement, RockerRotationIsTheCranksTurnFromItsDesignPlace) {
         std::acos(-1.0);
     EXPECT_GT(angle, 1.0) << ride;
     EXPECT_NEAR(std::fabs(turn[k]), angle, 1e-6) << ride;
-    EXPECT_NEAR(car.unit.GetRockerRotation(false, true), turn[k], 1e-6) << "a symmetric car in ride";
+    EXPECT_NEAR(car.unit.BellCrankRotationAngle(false, true), turn[k], 1e-6) << "a symmetric car in ride";
   }
   EXPECT_LT(turn[0] * turn[1], 0.0) << "bump and droop turn the crank opposite ways";
 }

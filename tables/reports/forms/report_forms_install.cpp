@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "mainwindow/shell/analysis_openers.h"
+#include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/qt/modal.h"
 #include "tables/reports/forms/aarm_form.h"
 #include "tables/reports/forms/anti_form.h"
@@ -17,12 +17,9 @@
 
 namespace {
 
-constexpr const char* kFundamentalItems[] = {"AnalysisFundamental", "AnalysisDerivative", "AnalysisRisingRate",
-                                             "AnalysisFundRC"};
-// The items whose forms take a copy of the current file and the drawing font.
-constexpr const char* kOneFileItems[] = {"AnalysisSideViewSwingArm", "AnalysisBirdcageMenu", "AnalysisOrigin",
-                                         "AnalysisAarm",           "AnalysisFiveLinkMenu", "AnalysisDraglink",
-                                         "AnalysisSolidRearAxle",  "AnalysisWTCCmenu"};
+// The forms that take a copy of the current file and the drawing font.
+constexpr const char* kOneFileForms[] = {"TSVSAanalysisForm", "TBirdcageForm",  "TGeoOriginForm", "TGeoAarmForm",
+                                         "TFiveLinkVirtualForm", "TGeoDragA", "TRearaxleForm", "TGeoWTCCForm"};
 
 void ShowFundamental(const tAnalysisRequest& request) {
   TGeoFund form(QApplication::activeWindow());
@@ -49,20 +46,20 @@ void ShowOnCurrentRecord(const tAnalysisRequest& request) {
 }  // namespace
 
 void InstallReportForms() {
-  for (const char* item : kFundamentalItems) InstallAnalysisDialog(item, ShowFundamental);
-  InstallAnalysisDialog("AnalysisAntiDive", ShowAnti);
-  InstallAnalysisDialog("AnalysisSideViewSwingArm", ShowOnCurrentRecord<TSVSAanalysisForm>);
-  InstallAnalysisDialog("AnalysisBirdcageMenu", ShowOnCurrentRecord<TBirdcageForm>);
-  InstallAnalysisDialog("AnalysisOrigin", ShowOnCurrentRecord<TGeoOriginForm>);
-  InstallAnalysisDialog("AnalysisAarm", ShowOnCurrentRecord<TGeoAarmForm>);
-  InstallAnalysisDialog("AnalysisFiveLinkMenu", ShowOnCurrentRecord<TFiveLinkVirtualForm>);
-  InstallAnalysisDialog("AnalysisDraglink", ShowOnCurrentRecord<TGeoDragA>);
-  InstallAnalysisDialog("AnalysisSolidRearAxle", ShowOnCurrentRecord<TRearaxleForm>);
-  InstallAnalysisDialog("AnalysisWTCCmenu", ShowOnCurrentRecord<TGeoWTCCForm>);
+  InstallAnalysisDialog("TGeoFund", ShowFundamental);
+  InstallAnalysisDialog("TGeoAnti", ShowAnti);
+  InstallAnalysisDialog("TSVSAanalysisForm", ShowOnCurrentRecord<TSVSAanalysisForm>);
+  InstallAnalysisDialog("TBirdcageForm", ShowOnCurrentRecord<TBirdcageForm>);
+  InstallAnalysisDialog("TGeoOriginForm", ShowOnCurrentRecord<TGeoOriginForm>);
+  InstallAnalysisDialog("TGeoAarmForm", ShowOnCurrentRecord<TGeoAarmForm>);
+  InstallAnalysisDialog("TFiveLinkVirtualForm", ShowOnCurrentRecord<TFiveLinkVirtualForm>);
+  InstallAnalysisDialog("TGeoDragA", ShowOnCurrentRecord<TGeoDragA>);
+  InstallAnalysisDialog("TRearaxleForm", ShowOnCurrentRecord<TRearaxleForm>);
+  InstallAnalysisDialog("TGeoWTCCForm", ShowOnCurrentRecord<TGeoWTCCForm>);
 }
 
 void RemoveReportForms() {
-  for (const char* item : kFundamentalItems) InstallAnalysisDialog(item, {});
-  InstallAnalysisDialog("AnalysisAntiDive", {});
-  for (const char* item : kOneFileItems) InstallAnalysisDialog(item, {});
+  InstallAnalysisDialog("TGeoFund", {});
+  InstallAnalysisDialog("TGeoAnti", {});
+  for (const char* form : kOneFileForms) InstallAnalysisDialog(form, {});
 }

@@ -1,19 +1,13 @@
 // The two-point part editor's work: the part's length and angles, an end slid to a new
-// length, taken to a plane or given one coordinate, what Accept writes on each side, and
-// the editor opened on the spring from the Parts menu and from a picked point.
+// length, taken to a plane or given one coordinate, and what Accept writes on each side.
 
 #include <gmock/gmock.h>
 
 #include <cmath>
 
 #include "geometry/geometry_record.h"
-#include "mainwindow/editing/two_point_editing.h"
 #include "mainwindow/editing/two_point_part.h"
-#include "mainwindow/files/front_files.h"
-#include "mainwindow/shell/mouse_box.h"
-#include "mainwindow/state/main_window_state.h"
 #include "platform/scripted_messages.h"
-#include "suspension/unit_computation.h"
 
 using ::testing::ElementsAre;
 
@@ -132,63 +126,4 @@ TEST(TwoPointPart, AcceptWritesOnlyChangedEndsOnTheirSides) {
     EXPECT_EQ(g.Points[28], before.Points[28]);
     EXPECT_EQ(g.Points[128], before.Points[128]);
   }
-}
-
-namespace {
-
-// Records the editor's openings and accepts with the spring's first end moved.
-struct tEditorHooks : tMainWindowHooks {
-  struct tOpened {
-    int first, second, sides, attach;
-  };
-  std::vector<tOpened> opened;
-  bool EditTwoPointPart(TSuspensionGeometryRecord& g, int first, int second, int sides, int attach) override {
-    opened.push_back({first, second, sides, attach});
-    g.Points[static_cast<std::size_t>(first)].X += 1.0;
-    return true;
-  }
-};
-
-}  // namespace
-
-TEST(TwoPointEditing, TheSpringIsEditedFromTheMenuAndFromAPickedPoint) {
-  platform::ScopedScriptedMessages messages;
-  InstallSolver();
-  tEditorHooks hooks;
-  EditTwoPointMember(tTwoPointMember::Spring, 0, hooks);
-  EXPECT_THAT(messages->Messages(), ElementsAre("There are no files Open"));
-  MainWindowState.CurrentFileName = std::string(ZARIRIZ_TEST_DATA) + "/geometry/double_aarm_front.gem";
-  ASSERT_TRUE(LoadGeometryFile(false, hooks));
-  auto& st = MainWindowState;
-  TSuspensionGeometryRecord& g = st.GeoFile(1).Geometry();
-  ASSERT_TRUE(g.Want_Spring);
-  g.Attach_Spring = 3;
-  const double x = g.Points[27].X;
-  auto& c = st.Compute;
-  c.CurrentCompute = c.DefaultCompute = c.CurrentCompCheck = 1;
-  g.Current_Ride = 9.0;  // not the keyboard's: the solve after the edit sets it back
-  messages->log.clear();
-
-  EditTwoPointMember(tTwoPointMember::Spring, 1, hooks);
-  ASSERT_EQ(hooks.opened.size(), 1u);
-  EXPECT_EQ(hooks.opened[0].first, 27);
-  EXPECT_EQ(hooks.opened[0].second, 28);
-  EXPECT_EQ(hooks.opened[0].sides, 1);
-  EXPECT_EQ(hooks.opened[0].attach, 3);
-  EXPECT_DOUBLE_EQ(st.GeoFile(1).Geometry().Points[27].X, x + 1.0);
-  EXPECT_TRUE(st.GeoFile(1).Geometry().GeometryChanged);
-  EXPECT_EQ(c.CurrentCompute, 1);
-  EXPECT_EQ(st.GeoFile(1).Geometry().Current_Ride, 0.0) << "solved again after the edit";
-
-  // The right spring alone moved: the car is asymmetric, so a picked left end opens the
-  // editor on the left side, in the right side's numbers.
-  st.PickedStartPoint = st.PickedEndPoint = 128;
-  EXPECT_FALSE(ProcessEditJigPoints(2, hooks));
-  ASSERT_EQ(hooks.opened.size(), 2u);
-  EXPECT_EQ(hooks.opened[1].first, 27);
-  EXPECT_EQ(hooks.opened[1].sides, 2);
-  st.GeoFile(1).Geometry().Want_Shock = false;
-  EditTwoPointMember(tTwoPointMember::Shock, 0, hooks);
-  EXPECT_EQ(hooks.opened.size(), 2u);
-  EXPECT_THAT(messages->Messages(), ElementsAre("This suspension does not have a shock"));
 }

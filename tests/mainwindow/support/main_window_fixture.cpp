@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 
+#include "mainwindow/analysis_menu/forms/part_editor_forms_install.h"
 #include "mainwindow/compute/solved_vehicle_drawing.h"
 #include "platform/program_paths.h"
 #include "platform/program_state.h"
@@ -16,6 +17,8 @@ MainWindowTest::MainWindowTest() {
   // As in the program: opened files solve themselves and draw the solved car.
   InstallSolver();
   InstallSolvedVehicleDrawing();
+  // As in the program: the part editors that exist open from the Parts menus.
+  InstallPartEditorForms();
 }
 
 MainWindowTest::~MainWindowTest() { platform::SetSettingsFilePath(""); }

@@ -20,7 +20,7 @@
 #include "core/forms/print_text_form.h"
 #include "core/forms/radio_group.h"
 #include "geometry/geometry_file.h"
-#include "mainwindow/shell/analysis_openers.h"
+#include "mainwindow/analysis_menu/menu_commands.h"
 #include "mainwindow/state/main_window_state.h"
 #include "tables/reports/anti_report.h"
 #include "tables/reports/birdcage_analysis.h"
@@ -180,8 +180,8 @@ TEST_F(ReportFormsTest, WithoutAFileEachItemSaysSoOnce) {
   ScopedFormScript none([](QDialog&) { ADD_FAILURE() << "no form expected"; });
   std::vector<std::string> expected;
   for (const tItem& item : kItems) {
-    ASSERT_TRUE(AnalysisDialogInstalled(item.name));
-    OpenAnalysis(item.name);
+    ASSERT_EQ(MenuItemReadiness(item.name), tItemReadiness::Ready);
+    RunMenuItem(item.name, *window);
     expected.push_back(std::string("RazOvuva  You must open a file before doing ") + item.noFile);
   }
   EXPECT_EQ(messages->Messages(), expected);

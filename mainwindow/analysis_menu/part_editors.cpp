@@ -1,9 +1,9 @@
-#include "mainwindow/editing/two_point_editing.h"
+#include "mainwindow/analysis_menu/part_editors.h"
 
 #include <string>
 
 #include "geometry/geometry_record.h"
-#include "mainwindow/compute/keyboard_panel.h"
+#include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/messages.h"
 
 namespace {
@@ -32,34 +32,31 @@ std::string N(int value) { return std::to_string(value); }
 }  // namespace
 
 void ProcessPart2points(int first, int second, int sides, int attach, tMainWindowHooks& hooks) {
-  auto& st = MainWindowState;
-  if (st.nGeoFeature < 1 || st.nGeoFeature > st.nGeoFiles) {
-    platform::ShowMessage("There are no files open");
-    return;
-  }
-  auto& c = st.Compute;
+  auto& c = MainWindowState.Compute;
   const int kept = c.CurrentCompute;
-  hooks.StopAnimation();
-  tGeometryUnit& file = st.GeoFile(st.nGeoFeature);
-  TSuspensionGeometryRecord copy = file.Geometry();
-  if (!hooks.EditTwoPointPart(copy, first, second, sides, attach)) return;
-  file.Geometry() = std::move(copy);
-  file.Geometry().GeometryChanged = true;
-  // The changed part solved in the mode in force, as the Compute button solves it; with
-  // no mode chosen yet (or while the edit panel holds the files) the next Compute does.
-  if (kept > 0) DoComputeButton(hooks);
-  if (c.CurrentCompute != kept)
+  const tOpenResult result = OpenAnalysisRow(*FindAnalysisRow("ProcessPart2points"), hooks, [&](tAnalysisRequest& r) {
+    hooks.StopAnimation();
+    r.FirstPoint = first;
+    r.SecondPoint = second;
+    r.Sides = sides;
+    r.Attach = attach;
+  });
+  if (result == tOpenResult::Accepted && c.CurrentCompute != kept)
     platform::ShowMessage(platform::Lines({"222 ProcessPart2points( nPoint1=" + N(first) + " nPoint2=" + N(second) +
                                                ", PassSides=" + N(sides) + " )",
                                            "CurrentCompute " + N(c.CurrentCompute), "TempCC is " + N(kept)}));
 }
 
+void ProcessPartUpright(int sides, tMainWindowHooks& hooks) {
+  OpenAnalysisRow(*FindAnalysisRow("ProcessPartUpright"), hooks, [&](tAnalysisRequest& r) {
+    hooks.StopAnimation();
+    r.Sides = sides;
+  });
+}
+
 void EditTwoPointMember(tTwoPointMember member, int sides, tMainWindowHooks& hooks) {
   auto& st = MainWindowState;
-  if (st.nGeoFiles < 1 || st.nGeoFeature < 1 || st.nGeoFeature > st.nGeoFiles) {
-    platform::ShowMessage("There are no files Open");
-    return;
-  }
+  if (!CurrentFileReady("There are no files Open")) return;
   const TSuspensionGeometryRecord& g = st.GeoFile(st.nGeoFeature).Geometry();
   const tMemberPoints& m = PointsOf(member);
   if (!(g.*m.Present)) {
