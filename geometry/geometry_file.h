@@ -3,6 +3,7 @@
 // text file, header kind "GEM_FILE", current version 06.
 
 #include <string>
+#include <vector>
 
 struct TSuspensionGeometryRecord;
 
@@ -22,3 +23,11 @@ bool ReadNewGeometryFile(TSuspensionGeometryRecord& record, bool debug, const st
 // by the origin. True when the file was written.
 bool SaveNewGeometryFile(TSuspensionGeometryRecord& record, const std::string& fileName, bool rename, bool tempCopy,
                          bool closeName, bool userCoordinates);
+
+// The lines SaveNewGeometryFile writes for the record, without writing them: what its
+// file would hold. Two records whose texts are equal save to the same bytes.
+std::vector<std::string> GeometryFileText(const TSuspensionGeometryRecord& record, bool userCoordinates = false);
+// The first value of the record that its field of the file cannot hold (not finite, or
+// too wide), named ("point 5 Z", "Value3 field 2", "SIF2 field 4"); empty when every
+// value can be written. Save refuses such a record and says which value it is.
+std::string UnwritableGeometryValue(const TSuspensionGeometryRecord& record, bool userCoordinates = false);
