@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -155,6 +156,25 @@ std::vector<std::string> GeometryFileText(const TSuspensionGeometryRecord& recor
     text.push_back(line);
   }).Write();
   return text;
+}
+
+void SettleFileValues(TSuspensionGeometryRecord& g) {
+  const auto settle = [](double& value) {
+    if (const std::optional<double> held = GeometryFileValue(value)) value = *held;
+  };
+  for (const tValueField& field : ValueFields())
+    if (field.Member) settle(g.*field.Member);
+  for (double* value : {&g.Wheel_Offset_Loaded, &g.Wheel_Offset_Unload, &g.Wheel_Spacer_Loaded, &g.Wheel_Spacer_Unload})
+    settle(*value);
+  for (int row = g.FIX_Extra.First(); row <= g.FIX_Extra.Last(); ++row)
+    for (double& value : g.FIX_Extra[row]) settle(value);
+  for (int row = g.SKP.First(); row <= g.SKP.Last(); ++row)
+    for (double& value : g.SKP[row]) settle(value);
+  for (tGeoPoint& point : g.Points) {
+    settle(point.X);
+    settle(point.Y);
+    settle(point.Z);
+  }
 }
 
 std::string UnwritableGeometryValue(const TSuspensionGeometryRecord& record, bool userCoordinates) {

@@ -128,6 +128,11 @@ bool tGeometryUnit::DiffersFromSavedFile() const {
 
 void tGeometryUnit::MarkChangedByContent() { record_->GeometryChanged = DiffersFromSavedFile(); }
 
+void tGeometryUnit::AcceptEdit() {
+  SettleFileValues(*record_);
+  MarkChangedByContent();
+}
+
 bool tGeometryUnit::WarnAboutSaveClose(int fileNumber) {
   Trace("O_GEOMTY  tGeometryUnit.WarnAboutSaveClose");
   auto& g = *record_;

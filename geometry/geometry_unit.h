@@ -76,6 +76,10 @@ public:
   // The changed mark follows the record's content: set exactly when a save would write
   // other bytes than the file holds.
   void MarkChangedByContent();
+  // After an edit of the record: its values become what its file gives back for them
+  // (SettleFileValues), so that a save and a reopen give them back exactly, and the
+  // changed mark follows the content.
+  void AcceptEdit();
   // The record no longer stands for the bytes of a file on disk (it was reloaded from a
   // copy): it differs from it until it is saved.
   void ForgetSavedFile() { savedText_.clear(); }

@@ -91,6 +91,12 @@ struct tEditPanelValues {
   std::vector<std::string> MemoLines;
   std::vector<tPartButton> PartButtons;
   tUndoSlot UndoPointsFile, UndoPointsEdit;
+  // The file as it was before the latest edits of the row edited last (Edit: that row):
+  // what the panel's undo button gives back, couplings and all.
+  tUndoSlot RowUndo;
+  // The sides chosen before the lateral locator, which has one set of points, made the
+  // panel edit both: a part chosen after it edits those sides again.
+  int SidesBeforeLateral = -1;
   // Per open front file (1 to 5): a hub-and-spindle fixture part was built from its
   // suspension, so moving B or E asks first.
   std::array<bool, 6> HubSpindleLocked{};

@@ -44,7 +44,7 @@ void ProcessPart2points(int first, int second, int sides, int attach, tMainWindo
   TSuspensionGeometryRecord copy = file.Geometry();
   if (!hooks.EditTwoPointPart(copy, first, second, sides, attach)) return;
   file.Geometry() = std::move(copy);
-  file.Geometry().GeometryChanged = true;
+  file.AcceptEdit();
   // The changed part solved in the mode in force, as the Compute button solves it; with
   // no mode chosen yet (or while the edit panel holds the files) the next Compute does.
   if (kept > 0) DoComputeButton(hooks);
