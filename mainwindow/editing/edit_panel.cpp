@@ -207,6 +207,7 @@ void ResetEditRows() {
   panel.RowVariable.fill(-1);
   panel.FilenameLineShown = false;
   panel.HighlightPartPrefix.clear();
+  panel.NotesLimitSaid = false;
   // A design's own rebuilds keep the copy taken when the design started, which its
   // Cancel goes back to.
   const bool designKeepsCopy = panel.DesignSetup && St().Display.DesignNumber >= 1;

@@ -97,6 +97,8 @@ struct tEditPanelValues {
   // The sides chosen before the lateral locator, which has one set of points, made the
   // panel edit both: a part chosen after it edits those sides again.
   int SidesBeforeLateral = -1;
+  // The notes memo said once since the panel was built that it keeps ten lines.
+  bool NotesLimitSaid = false;
   // Per open front file (1 to 5): a hub-and-spindle fixture part was built from its
   // suspension, so moving B or E asks first.
   std::array<bool, 6> HubSpindleLocked{};

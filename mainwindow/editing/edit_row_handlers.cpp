@@ -119,11 +119,14 @@ void EditMemoChange(std::vector<std::string>& lines) {
   for (std::size_t k = 1; k <= kNoteLines; ++k) g.Data_Description[static_cast<int>(k)].clear();
   if (lines.size() > kNoteLines) {
     const std::string& last = lines.back();
-    if (last.find_first_not_of(' ') != std::string::npos)
+    if (last.find_first_not_of(' ') == std::string::npos) {
+      lines.pop_back();
+    } else if (!EditPanelState.NotesLimitSaid) {
+      // Said once, not at every key typed past the tenth line.
+      EditPanelState.NotesLimitSaid = true;
       platform::ShowMessage("RazOvuva  The data description can only have ten lines.\r\nCount=" +
                             std::to_string(lines.size()) + "  nMax=10\r\nLast line=\"" + last + "\"");
-    else
-      lines.pop_back();
+    }
   }
   const std::size_t count = std::min(lines.size(), kNoteLines);
   for (std::size_t k = 0; k < count; ++k) g.Data_Description[static_cast<int>(k + 1)] = WithoutTrailingBlanks(lines[k]);
