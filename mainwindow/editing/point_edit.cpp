@@ -24,10 +24,6 @@
 namespace {
 
 constexpr int kOrigin = 0;
-
-// A value handed in as a number rather than typed (an up-down step, a compare result):
-// it stands for the box's text while the box is processed, with all its digits.
-std::optional<double> exactEntry;
 constexpr int kD = 4, kE = 5, kF = 6;
 
 double& Coordinate(tGeoPoint& p, tAxis axis) { return AxisCoordinate(p, axis); }
@@ -241,22 +237,22 @@ std::optional<double> StorableEntry(const std::string& text, double offset) {
 }
 
 std::optional<double> EnteredValue(int row, tAxis axis, double offset) {
-  if (exactEntry) {
-    if (!GeometryFileValue(*exactEntry)) return std::nullopt;
-    return GeometryFileValue(*exactEntry - offset);
+  if (const std::optional<double>& handed = EditPanelState.HandedInValue) {
+    if (!GeometryFileValue(*handed)) return std::nullopt;
+    return GeometryFileValue(*handed - offset);
   }
   return StorableEntry(EditPanelState.Row(row).BoxText(axis), offset);
 }
 
-bool ValueHandedIn() { return exactEntry.has_value(); }
+bool ValueHandedIn() { return EditPanelState.HandedInValue.has_value(); }
 
 bool BoxUntouched(const std::string& text, double shown) { return !ValueHandedIn() && text == BoxText(shown); }
 
 void ProcessVarValue(int row, tAxis axis, double shown, tMainWindowHooks& hooks) {
   EditPanelState.Row(row).BoxText(axis) = BoxText(shown);
-  exactEntry = shown;
+  EditPanelState.HandedInValue = shown;
   ProcessVarEdit(row, axis, true, hooks);
-  exactEntry.reset();
+  EditPanelState.HandedInValue.reset();
 }
 
 double BoxValue(int row, tAxis axis, bool& read) {
