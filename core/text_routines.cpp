@@ -125,5 +125,6 @@ bool ParseMixedFraction(std::string_view text, double& value) {
   }
   const double part = numeratorRead ? numerator / denominator : 0.0;
   value = std::signbit(whole) ? whole - part : whole + part;
-  return wholeRead && numeratorRead;
+  // A quotient beyond the range of a real ("1e308/0.5") is no number.
+  return wholeRead && numeratorRead && std::isfinite(value);
 }

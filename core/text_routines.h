@@ -45,4 +45,5 @@ bool TextToInteger(std::string_view text, std::int32_t& value);
 
 // Reads "2.5", "2 3/8" or "3/8". A fraction with a denominator below 0.5 gives the whole
 // part and false. A negative whole part carries its sign to the fraction ("-3 1/2" is -3.5).
+// A text whose value is not finite ("1e308/0.5") does not read.
 bool ParseMixedFraction(std::string_view text, double& value);

@@ -7,6 +7,8 @@
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "core/text_routines.h"
+#include "geometry/geometry_option_fields.h"
+#include "geometry/geometry_value_fields.h"
 #include "geometry/point_names.h"
 #include "core/numeric_text.h"
 
@@ -464,6 +466,19 @@ void CopyGeometryRecord(const Record& source, Record& destination) {
   destination.Suspension_Type = source.Suspension_Type;
   destination.Points = source.Points;
   destination.OldFormatFile = source.OldFormatFile;
+  for (const tOptionField& field : OptionFields()) {
+    if (field.Flag) destination.*field.Flag = source.*field.Flag;
+    if (field.Code) destination.*field.Code = source.*field.Code;
+  }
+  for (const tValueField& field : ValueFields())
+    if (field.Member) destination.*field.Member = source.*field.Member;
   for (const tWheelValue& v : kWheelValues) destination.*(v.value) = source.*(v.value);
+  for (const tSpringSection& section : SpringSections()) {
+    destination.*section.Spring = source.*section.Spring;
+    if (section.Second) destination.*section.Second = source.*section.Second;
+  }
+  destination.Fixture_Values_Present = source.Fixture_Values_Present;
+  destination.FIX_Extra = source.FIX_Extra;
+  destination.SKP = source.SKP;
   destination.Data_Description = source.Data_Description;
 }

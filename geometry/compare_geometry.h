@@ -24,7 +24,9 @@ bool CompareSymmetry(const TSuspensionGeometryRecord& record, tCompareList* list
 // The points and wheel values of a record against the backup copy it keeps of them.
 bool ComparePoints(const TSuspensionGeometryRecord& record, tCompareList* list, bool listing);
 
-// Copies description, type, points, old-format flag, wheel values and data descriptions.
+// Copies everything the geometry file holds (description, type, options, values,
+// fixture and sketch lines, points, springs and notes) and the old-format flag,
+// exactly: the destination then saves to the very bytes the source would.
 void CopyGeometryRecord(const TSuspensionGeometryRecord& source, TSuspensionGeometryRecord& destination);
 
 // A time stamp of the jig records (days since 30 December 1899) as date and time text.

@@ -92,8 +92,8 @@ bool SaveCurrentCarFile(const Record& r, const std::string& fileName, bool asymm
     }
     file.Line(ValueLineText(line, values), ValueLineName(line));
   }
-  if (r.Fixture_Values_Present) WriteFixtureLines(file, r.FIX_Extra);
-  WriteSketchLines(file, r.SKP);
+  if (r.Fixture_Values_Present) WriteFixtureLines(LinesInto(file), r.FIX_Extra);
+  WriteSketchLines(LinesInto(file), r.SKP);
 
   file.Line("VEMO_POINT1", "Keyword1");
   const std::string offsetAdjust = RealToText10(left.X - r.Wheelbase_Offset);
@@ -121,7 +121,7 @@ bool SaveCurrentCarFile(const Record& r, const std::string& fileName, bool asymm
   // The right and left springs only: version 3 has no optional sections.
   for (const tSpringSection& section : SpringSections())
     if (!section.Optional())
-      WriteSpringLines(file, r.*section.Spring, r.*section.Second, section.HeadStep, section.WritePortionStep);
-  WriteNoteLines(file, r.Data_Description);
+      WriteSpringLines(LinesInto(file), r.*section.Spring, r.*section.Second, section.HeadStep, section.WritePortionStep);
+  WriteNoteLines(LinesInto(file), r.Data_Description);
   return file.Close();
 }

@@ -3,6 +3,7 @@
 // text file, header kind "GEM_FILE", current version 06.
 
 #include <string>
+#include <vector>
 
 struct TSuspensionGeometryRecord;
 
@@ -22,3 +23,16 @@ bool ReadNewGeometryFile(TSuspensionGeometryRecord& record, bool debug, const st
 // by the origin. True when the file was written.
 bool SaveNewGeometryFile(TSuspensionGeometryRecord& record, const std::string& fileName, bool rename, bool tempCopy,
                          bool closeName, bool userCoordinates);
+
+// The lines SaveNewGeometryFile writes for the record, without writing them: what its
+// file would hold. Two records whose texts are equal save to the same bytes.
+std::vector<std::string> GeometryFileText(const TSuspensionGeometryRecord& record, bool userCoordinates = false);
+// Every value the file holds for the record (points, value, fixture and sketch lines,
+// wheel offsets and spacers) becomes what the file gives back for it, so that a save and
+// a reopen give the record back exactly. A value the file cannot hold stays as it is
+// (and Save refuses it).
+void SettleFileValues(TSuspensionGeometryRecord& record);
+// The first value of the record that its field of the file cannot hold (not finite, or
+// too wide), named ("point 5 Z", "Value3 field 2", "SIF2 field 4"); empty when every
+// value can be written. Save refuses such a record and says which value it is.
+std::string UnwritableGeometryValue(const TSuspensionGeometryRecord& record, bool userCoordinates = false);

@@ -66,6 +66,15 @@ std::string SpringLineText(double a, double b, double c, const std::string& labe
   return text + label;
 }
 
+std::optional<double> GeometryFileValue(double value) {
+  if (!std::isfinite(value)) return std::nullopt;
+  constexpr std::size_t kFieldWidth = 10;
+  const std::string text = FixedPointText(value, static_cast<int>(kFieldWidth), 3);
+  double read = 0.0;
+  if (text.size() > kFieldWidth || RealToText10(value) != text || !TextToReal(text, read)) return std::nullopt;
+  return read;
+}
+
 std::string PointLineText(int n, double x, double y, double z) {
   std::string text = IntegerText5(n);
   for (const double value : {x, y, z}) AppendField(text, RealToText10(value));
@@ -82,14 +91,18 @@ std::string RowLineText(std::string line, const OneBased<double, N>& row) {
 
 }  // namespace
 
-void WriteFixtureLines(tCheckedTextFile& file, const OneBasedTable<double, 4, 6>& fixture) {
-  for (int row = fixture.First(); row <= fixture.Last(); ++row)
-    file.Line(RowLineText("SIF" + std::to_string(row) + " ", fixture[row]), "FIX" + std::to_string(row));
+tLineSink LinesInto(tCheckedTextFile& file) {
+  return [&file](const std::string& text, const std::string& step) { file.Line(text, step); };
 }
 
-void WriteSketchLines(tCheckedTextFile& file, const OneBasedTable<double, 8, 6>& sketch) {
+void WriteFixtureLines(const tLineSink& file, const OneBasedTable<double, 4, 6>& fixture) {
+  for (int row = fixture.First(); row <= fixture.Last(); ++row)
+    file(RowLineText("SIF" + std::to_string(row) + " ", fixture[row]), "FIX" + std::to_string(row));
+}
+
+void WriteSketchLines(const tLineSink& file, const OneBasedTable<double, 8, 6>& sketch) {
   for (int row = sketch.First(); row <= sketch.Last(); ++row)
-    file.Line(RowLineText("SKP" + std::to_string(row), sketch[row]), "SKP" + std::to_string(row));
+    file(RowLineText("SKP" + std::to_string(row), sketch[row]), "SKP" + std::to_string(row));
 }
 
 namespace {
@@ -102,16 +115,16 @@ std::string SpringLine(double a, double b, double c, const std::string& text) {
 
 }  // namespace
 
-void WriteSpringLines(tCheckedTextFile& file, const tSpringForces& spring, double second, const std::string& headStep,
+void WriteSpringLines(const tLineSink& file, const tSpringForces& spring, double second, const std::string& headStep,
                       const std::string& portionStep) {
-  file.Line(SpringLine(spring.UseCompound ? 1.0 : 0.0, second, spring.GetSimpleRate(), spring.GetSpringName()),
+  file(SpringLine(spring.UseCompound ? 1.0 : 0.0, second, spring.GetSimpleRate(), spring.GetSpringName()),
             headStep);
   if (portionStep.empty()) return;
   for (int portion = 0; portion < kSpringPortionCount; ++portion) {
     double zero = 0, target = 0, rate = 0;
     std::string label;
     spring.GetSpringPortion(portion, zero, target, rate, label);
-    file.Line(SpringLine(zero, target, rate, label), portionStep);
+    file(SpringLine(zero, target, rate, label), portionStep);
   }
 }
 
@@ -137,10 +150,10 @@ std::string NoteLineText(const std::string& note) {
 
 std::string NoteOfLine(const std::string& line) { return MarkerAfterEscapes(line, 1) ? line.substr(1) : line; }
 
-void WriteNoteLines(tCheckedTextFile& file, const OneBased<std::string, 10>& notes) {
-  file.Line(kNotesHeading, "Data_Descrip");
-  for (const auto& note : notes) file.Line(NoteLineText(note), "Data_Descrip");
-  file.Line(kNotesEnd, "Keyword3");
+void WriteNoteLines(const tLineSink& file, const OneBased<std::string, 10>& notes) {
+  file(kNotesHeading, "Data_Descrip");
+  for (const auto& note : notes) file(NoteLineText(note), "Data_Descrip");
+  file(kNotesEnd, "Keyword3");
 }
 
 namespace {

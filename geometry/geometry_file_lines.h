@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,22 +43,33 @@ std::string ValueArrayText(const std::array<double, 6>& values);
 // Three reals of RealToText10 followed by the label of a spring line.
 std::string SpringLineText(double a, double b, double c, const std::string& label);
 
+// The value the file gives back for `value` once written into one of its ten-character
+// fields of three decimals and read again; empty when such a field cannot hold it (not
+// finite, or more digits than the field has room for: beyond -99999.999 to 999999.999).
+// A value that is its own GeometryFileValue survives a save and a reopen bit for bit.
+std::optional<double> GeometryFileValue(double value);
+
 // A point line: I5 of the point number, then X, Y and Z as RealToText10 gives them.
 std::string PointLineText(int n, double x, double y, double z);
 
 class tCheckedTextFile;
 struct tSpringForces;
 
+// Where the writers below put their lines: a checked file, or the text of a file held
+// in memory. Each line comes with the name of its file step.
+using tLineSink = std::function<void(const std::string& text, const std::string& step)>;
+tLineSink LinesInto(tCheckedTextFile& file);
+
 // The fixture lines "SIF1 " to "SIF4 " (keyword and a blank) and the sketch lines "SKP1"
 // to "SKP8", each followed by its row's six reals; steps "FIX1" to "FIX4" and "SKP1" to
 // "SKP8".
-void WriteFixtureLines(tCheckedTextFile& file, const OneBasedTable<double, 4, 6>& fixture);
-void WriteSketchLines(tCheckedTextFile& file, const OneBasedTable<double, 8, 6>& sketch);
+void WriteFixtureLines(const tLineSink& file, const OneBasedTable<double, 4, 6>& fixture);
+void WriteSketchLines(const tLineSink& file, const OneBasedTable<double, 8, 6>& sketch);
 
 // A spring's head line (compound flag, the second value, simple rate, name) and, unless
 // portionStep is empty, its portion lines, as the geometry file's VEMO_POINT2 section
 // holds them: W10, W9 and W9 separated by blanks, then a blank and the text.
-void WriteSpringLines(tCheckedTextFile& file, const tSpringForces& spring, double second, const std::string& headStep,
+void WriteSpringLines(const tLineSink& file, const tSpringForces& spring, double second, const std::string& headStep,
                       const std::string& portionStep);
 
 // The notes section: the heading "|NOTES", one line per note and the end line
@@ -68,7 +81,7 @@ inline constexpr const char* kNotesHeading = "|NOTES";
 inline constexpr const char* kNotesEnd = "VEMO_POINT3";
 std::string NoteLineText(const std::string& note);
 std::string NoteOfLine(const std::string& line);
-void WriteNoteLines(tCheckedTextFile& file, const OneBased<std::string, 10>& notes);
+void WriteNoteLines(const tLineSink& file, const OneBased<std::string, 10>& notes);
 
 // The point section's check value. RoundThousandth rounds to three decimals with
 // halves to even; ChecksumTerm is the fractional part of that rounded value (it keeps

@@ -3,7 +3,10 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/file_header.h"
 #include "core/file_names.h"
@@ -24,34 +27,45 @@ using platform::Lines;
 
 class tGeometryFileWriter {
 public:
-  tGeometryFileWriter(TSuspensionGeometryRecord& record, bool userCoordinates, const std::string& name)
-      : g_(record), userCoordinates_(userCoordinates), file_(name) {}
+  tGeometryFileWriter(const TSuspensionGeometryRecord& record, bool userCoordinates, tLineSink sink)
+      : g_(record), userCoordinates_(userCoordinates), line_(std::move(sink)) {}
 
-  bool Write();
+  void Write();
 
 private:
-  void Line(const std::string& text, const std::string& step) { file_.Line(text, step); }
+  void Line(const std::string& text, const std::string& step) { line_(text, step); }
   void Springs();
   void Points();
 
-  TSuspensionGeometryRecord& g_;
+  const TSuspensionGeometryRecord& g_;
   bool userCoordinates_;
-  tCheckedTextFile file_;
+  tLineSink line_;
 };
+
+// The point as its line gives it: rounded to thousandths, shifted by the origin in user
+// coordinates (every point but the origin itself).
+tGeoPoint WrittenPoint(const TSuspensionGeometryRecord& g, int n, bool userCoordinates) {
+  const tGeoPoint& point = g.Points[static_cast<std::size_t>(n)];
+  tGeoPoint written{RoundThousandth(point.X), RoundThousandth(point.Y), RoundThousandth(point.Z)};
+  if (userCoordinates && n > 0) {
+    const tGeoPoint& o = g.Points[0];
+    written = {written.X + RoundThousandth(o.X), written.Y + RoundThousandth(o.Y), written.Z + RoundThousandth(o.Z)};
+  }
+  return written;
+}
+
+bool Unused(const tGeoPoint& p) { return p.X == 0.0 && p.Y == 0.0 && p.Z == 0.0; }
 
 void tGeometryFileWriter::Points() {
   Line("VEMO_POINT1", "Keyword1");
   tPointCheckSum sum;
-  const tGeoPoint& originPoint = g_.Points[0];
-  const tGeoPoint origin{RoundThousandth(originPoint.X), RoundThousandth(originPoint.Y), RoundThousandth(originPoint.Z)};
   for (int n = 0; n <= MaxPointNumber; ++n) {
-    const tGeoPoint& point = g_.Points[static_cast<std::size_t>(n)];
-    if (point.X == 0.0 && point.Y == 0.0 && point.Z == 0.0) continue;
-    tGeoPoint written{RoundThousandth(point.X), RoundThousandth(point.Y), RoundThousandth(point.Z)};
-    sum.Add(written.X);
-    sum.Add(written.Y);
-    sum.Add(written.Z);
-    if (userCoordinates_ && n > 0) written = {written.X + origin.X, written.Y + origin.Y, written.Z + origin.Z};
+    if (Unused(g_.Points[static_cast<std::size_t>(n)])) continue;
+    const tGeoPoint rounded = WrittenPoint(g_, n, false);
+    sum.Add(rounded.X);
+    sum.Add(rounded.Y);
+    sum.Add(rounded.Z);
+    const tGeoPoint written = WrittenPoint(g_, n, userCoordinates_);
     Line(PointLineText(n, written.X, written.Y, written.Z), "Point" + IntegerText5(n));
   }
   Line("   -1     0.000     0.000 " + FixedPointText(sum.CheckValue(), 9, 3), "Last");
@@ -62,17 +76,23 @@ void tGeometryFileWriter::Springs() {
   for (const tSpringSection& section : SpringSections()) {
     const tSpringForces& spring = g_.*section.Spring;
     if (!section.Optional()) {
-      WriteSpringLines(file_, spring, g_.*section.Second, section.HeadStep, section.WritePortionStep);
+      WriteSpringLines(line_, spring, g_.*section.Second, section.HeadStep, section.WritePortionStep);
     } else if (spring.HasSpring()) {
       Line(section.Keyword, "Keyword2");
-      WriteSpringLines(file_, spring, -1.0, section.HeadStep, spring.UseCompound ? section.WritePortionStep : "");
+      WriteSpringLines(line_, spring, -1.0, section.HeadStep, spring.UseCompound ? section.WritePortionStep : "");
     }
   }
 }
 
-bool tGeometryFileWriter::Write() {
-  if (!file_.Created()) return false;
+// The fixture lines as written: a record without fixture values gives them its wheel
+// values first (the reader takes the wheel values from these lines).
+OneBasedTable<double, 4, 6> WrittenFixture(const TSuspensionGeometryRecord& g) {
+  OneBasedTable<double, 4, 6> fixture = g.FIX_Extra;
+  if (!g.Fixture_Values_Present) CopyWheelValuesToFixture(g, fixture);
+  return fixture;
+}
 
+void tGeometryFileWriter::Write() {
   Line(FileHeaderLine(kGeometryFileKind, kGeometryFileVersion, g_.Description), "Description");
   const std::pair<tOptionLine, const char*> optionLines[] = {{tOptionLine::Type, "Type"},
                                                              {tOptionLine::Want1, "Want1"},
@@ -82,22 +102,97 @@ bool tGeometryFileWriter::Write() {
   for (const auto& [line, step] : optionLines)
     Line(OptionLineText(line, OptionLineValues(g_, line, userCoordinates_)), step);
   for (const tValueLine line : kValueLines) Line(ValueLineText(line, ValueLineValues(g_, line)), ValueLineName(line));
-  // The SIF lines are always written and the reader takes the wheel values from them:
-  // a record without fixture values gives them its wheel values first.
-  if (!g_.Fixture_Values_Present) CopyWheelValuesToFixture(g_);
-  g_.Fixture_Values_Present = true;
-  WriteFixtureLines(file_, g_.FIX_Extra);
-  WriteSketchLines(file_, g_.SKP);
+  WriteFixtureLines(line_, WrittenFixture(g_));
+  WriteSketchLines(line_, g_.SKP);
   Points();
   Springs();
-  WriteNoteLines(file_, g_.Data_Description);
-  return file_.Close();
+  WriteNoteLines(line_, g_.Data_Description);
+}
+
+std::string AxisName(int axis) { return std::string(1, "XYZ"[axis]); }
+
+// The first value of the record that its field of the file cannot hold, named.
+std::string FirstUnwritable(const TSuspensionGeometryRecord& g, bool userCoordinates) {
+  const auto holds = [](double value) { return GeometryFileValue(value).has_value(); };
+  for (const tValueLine line : kValueLines) {
+    const tValueLineValues values = ValueLineValues(g, line);
+    for (std::size_t k = 0; k < values.size(); ++k)
+      if (!holds(values[k])) return ValueLineName(line) + " field " + std::to_string(k + 1);
+  }
+  const auto table = [&holds](const auto& rows, const std::string& name) -> std::string {
+    for (int row = rows.First(); row <= rows.Last(); ++row)
+      for (int k = 1; k <= 6; ++k)
+        if (!holds(rows[row][k])) return name + std::to_string(row) + " field " + std::to_string(k);
+    return {};
+  };
+  if (std::string what = table(WrittenFixture(g), "SIF"); !what.empty()) return what;
+  if (std::string what = table(g.SKP, "SKP"); !what.empty()) return what;
+  for (int n = 0; n <= MaxPointNumber; ++n) {
+    if (Unused(g.Points[static_cast<std::size_t>(n)])) continue;
+    const tGeoPoint p = WrittenPoint(g, n, userCoordinates);
+    const double xyz[] = {p.X, p.Y, p.Z};
+    for (int axis = 0; axis < 3; ++axis)
+      if (!holds(xyz[axis])) return "point " + std::to_string(n) + " " + AxisName(axis);
+  }
+  for (const tSpringSection& section : SpringSections()) {
+    const tSpringForces& spring = g.*section.Spring;
+    bool finite = std::isfinite(spring.GetSimpleRate()) && (!section.Second || std::isfinite(g.*section.Second));
+    for (int portion = 0; portion < kSpringPortionCount; ++portion) {
+      double zero = 0, target = 0, rate = 0;
+      std::string label;
+      spring.GetSpringPortion(portion, zero, target, rate, label);
+      finite = finite && std::isfinite(zero) && std::isfinite(target) && std::isfinite(rate);
+    }
+    if (!finite) return "the spring " + spring.GetSpringName();
+  }
+  return {};
 }
 
 }  // namespace
 
+std::vector<std::string> GeometryFileText(const TSuspensionGeometryRecord& record, bool userCoordinates) {
+  std::vector<std::string> text;
+  tGeometryFileWriter(record, userCoordinates, [&text](const std::string& line, const std::string&) {
+    text.push_back(line);
+  }).Write();
+  return text;
+}
+
+void SettleFileValues(TSuspensionGeometryRecord& g) {
+  const auto settle = [](double& value) {
+    if (const std::optional<double> held = GeometryFileValue(value)) value = *held;
+  };
+  for (const tValueField& field : ValueFields())
+    if (field.Member) settle(g.*field.Member);
+  for (double* value : {&g.Wheel_Offset_Loaded, &g.Wheel_Offset_Unload, &g.Wheel_Spacer_Loaded, &g.Wheel_Spacer_Unload})
+    settle(*value);
+  for (int row = g.FIX_Extra.First(); row <= g.FIX_Extra.Last(); ++row)
+    for (double& value : g.FIX_Extra[row]) settle(value);
+  for (int row = g.SKP.First(); row <= g.SKP.Last(); ++row)
+    for (double& value : g.SKP[row]) settle(value);
+  for (tGeoPoint& point : g.Points) {
+    settle(point.X);
+    settle(point.Y);
+    settle(point.Z);
+  }
+}
+
+std::string UnwritableGeometryValue(const TSuspensionGeometryRecord& record, bool userCoordinates) {
+  return FirstUnwritable(record, userCoordinates);
+}
+
 bool SaveNewGeometryFile(TSuspensionGeometryRecord& record, const std::string& fileName, bool rename, bool tempCopy,
                          bool closeName, bool userCoordinates) {
+  // A value the file cannot hold would be written as a text that does not read back:
+  // nothing is asked or written, and the file on disk stays as it was.
+  if (const std::string what = FirstUnwritable(record, userCoordinates); !what.empty()) {
+    const std::string shown = fileName.empty() ? record.Suspension_File_Name : fileName;
+    platform::ShowMessage(Lines({"The file " + shown + " was not saved:",
+                                 "the value of " + what + " cannot be written into the file.",
+                                 "Correct it and save again."}),
+                          platform::MessageKind::Error);
+    return false;
+  }
   std::string name = fileName;
   if (!tempCopy) {
     // An empty name saves under the file's own name (even with rename: a record never
@@ -121,5 +216,11 @@ bool SaveNewGeometryFile(TSuspensionGeometryRecord& record, const std::string& f
   }
   if (!CheckFileExtension("GEM", name)) return false;
   Trace("GEO_FILE Saving file " + name);
-  return tGeometryFileWriter(record, userCoordinates, name).Write();
+  tCheckedTextFile file(name);
+  if (!file.Created()) return false;
+  tGeometryFileWriter(record, userCoordinates, LinesInto(file)).Write();
+  // The SIF lines now hold the record's fixture values.
+  if (!record.Fixture_Values_Present) CopyWheelValuesToFixture(record);
+  record.Fixture_Values_Present = true;
+  return file.Close();
 }

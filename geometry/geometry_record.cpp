@@ -23,9 +23,11 @@ std::array<double, 26> GetSideValueBlock(const TSuspensionGeometryRecord& record
   return values;
 }
 
-void CopyWheelValuesToFixture(TSuspensionGeometryRecord& record) {
-  auto& right = record.FIX_Extra[kFixtureRowRight];
-  auto& left = record.FIX_Extra[kFixtureRowLeft];
+void CopyWheelValuesToFixture(TSuspensionGeometryRecord& record) { CopyWheelValuesToFixture(record, record.FIX_Extra); }
+
+void CopyWheelValuesToFixture(const TSuspensionGeometryRecord& record, OneBasedTable<double, 4, 6>& fixture) {
+  auto& right = fixture[kFixtureRowRight];
+  auto& left = fixture[kFixtureRowLeft];
   right[kFixtureColumnOffset] = record.Wheel_Offset_Loaded;
   right[kFixtureColumnSpacer] = record.Wheel_Spacer_Loaded;
   left[kFixtureColumnOffset] = record.Wheel_Offset_Unload;

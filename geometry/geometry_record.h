@@ -357,6 +357,8 @@ struct TSuspensionGeometryRecord {
 inline constexpr int kFixtureRowRight = 1, kFixtureRowLeft = 3;
 inline constexpr int kFixtureColumnOffset = 1, kFixtureColumnSpacer = 2;
 void CopyWheelValuesToFixture(TSuspensionGeometryRecord& record);
+// The same into a fixture table of the caller's.
+void CopyWheelValuesToFixture(const TSuspensionGeometryRecord& record, OneBasedTable<double, 4, 6>& fixture);
 
 // The solver solves a drag link of its own (its solver and its part): drag-link steering
 // other than on a MacPherson strut.

@@ -54,6 +54,7 @@ void tGeometryUnit::Done() {
   Trace("O_GEOMTY  tGeometryUnit.Done");
   // The model, jig parts, springs, results and lists all go with the record.
   record_.reset();
+  savedText_.clear();
 }
 
 bool tGeometryUnit::ReadGeometryFile(const std::string& fileName, bool debug) {
@@ -70,6 +71,7 @@ bool tGeometryUnit::ReadGeometryFile(const std::string& fileName, bool debug) {
                          "The file has been marked Asymmetric" + std::string(platform::kLineBreak) + fileName);
   CheckAttachments("O_Geomty  ReadGeometryFile " + fileName);
   BackupPoints("ReadGeometryFile");
+  RememberSavedFile();
   return true;
 }
 
@@ -108,11 +110,27 @@ bool tGeometryUnit::SaveGeometryFile(const std::string& fileName, bool tempCopy,
   // asks and keeps the old one as the backup. A temporary copy writes where it is told.
   const std::string ownName = g.Suspension_File_Name;
   const bool saved = SaveNewGeometryFile(g, name, !tempCopy, tempCopy, closeName, userCoordinates);
-  if (saved && !tempCopy) g.GeometryChanged = g.OldFormatFile = false;
+  if (saved && !tempCopy) {
+    g.GeometryChanged = g.OldFormatFile = false;
+    RememberSavedFile();
+  }
   // The writer names the record after the file it writes; a save that failed keeps the
   // old name, so that the next Save does not go to the place that could not be written.
   if (!saved) g.Suspension_File_Name = ownName;
   return saved;
+}
+
+void tGeometryUnit::RememberSavedFile() { savedText_ = GeometryFileText(*record_); }
+
+bool tGeometryUnit::DiffersFromSavedFile() const {
+  return savedText_.empty() || GeometryFileText(*record_) != savedText_;
+}
+
+void tGeometryUnit::MarkChangedByContent() { record_->GeometryChanged = DiffersFromSavedFile(); }
+
+void tGeometryUnit::AcceptEdit() {
+  SettleFileValues(*record_);
+  MarkChangedByContent();
 }
 
 bool tGeometryUnit::WarnAboutSaveClose(int fileNumber) {

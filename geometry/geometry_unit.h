@@ -70,6 +70,19 @@ public:
   // Offers to save a changed (or old-format) file; true when it was left unsaved.
   bool WarnAboutSaveClose(int fileNumber);
   void SaveGeometryDataName(const std::string& fileName);
+  // Whether a save would write other bytes than the file held when it was last read or
+  // saved (always true for a record that never came from a file or was not saved yet).
+  bool DiffersFromSavedFile() const;
+  // The changed mark follows the record's content: set exactly when a save would write
+  // other bytes than the file holds.
+  void MarkChangedByContent();
+  // After an edit of the record: its values become what its file gives back for them
+  // (SettleFileValues), so that a save and a reopen give them back exactly, and the
+  // changed mark follows the content.
+  void AcceptEdit();
+  // The record no longer stands for the bytes of a file on disk (it was reloaded from a
+  // copy): it differs from it until it is saved.
+  void ForgetSavedFile() { savedText_.clear(); }
   std::string GetFileName() const;
   std::string GetDescription() const;
 
@@ -194,5 +207,9 @@ private:
   void CheckSymmetryAfterLoad(const std::string& questionHead, const std::string& notice);
   void ScaleLengths(double factor);
 
+  void RememberSavedFile();
+
   std::unique_ptr<TSuspensionGeometryRecord> record_;
+  // The lines of the file as last read or saved; empty when there is none.
+  std::vector<std::string> savedText_;
 };

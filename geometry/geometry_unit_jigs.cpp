@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/geometry_math.h"
+#include "core/trace.h"
 #include "geometry/geometry_record.h"
 #include "geometry/geometry_unit.h"
 #include "geometry/jig_points.h"
@@ -109,13 +110,15 @@ const tJigPartEntry* FindJigPart(int nEdit, int nJig, int side, const std::strin
   return nullptr;
 }
 
-// Runs an operation on the pitman arm with the notices a steered solid axle shows.
+// Runs an operation on the pitman arm; on a steered solid axle the trace notes where it
+// began and ended (a note for the developer, never a box: a box per keystroke would
+// stand in the way of every typed jig value).
 template <class Operation>
 void WithPitmanNotices(const R& g, const tJigPartEntry& part, const std::string& routine, Operation operation) {
   const bool notices = part.nEdit == kPitmanArm && g.SolidAxle_Steer;
-  if (notices) Show(Lines({"O_Geomty  about to " + routine + "  Pitman-Arm", "SolidAxle_Steer is TRUE"}));
+  if (notices) Trace("O_Geomty  about to " + routine + "  Pitman-Arm  SolidAxle_Steer");
   operation();
-  if (notices) Show(Lines({"O_Geomty  finished " + routine + "  Pitman-Arm", "SolidAxle_Steer is TRUE"}));
+  if (notices) Trace("O_Geomty  finished " + routine + "  Pitman-Arm  SolidAxle_Steer");
 }
 
 const tJigPartEntry* FindNamedPart(int nEdit, int side) {

@@ -1,6 +1,8 @@
 #include "suspension/build_changes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <string>
 
@@ -24,9 +26,14 @@ tGeoPoint& Point(TSuspensionGeometryRecord& g, int n) { return g.Points[static_c
 // Point n of the right side (offset 0) or its left twin.
 int OnSide(int n, bool left) { return left ? LeftTwin(n) : n; }
 
+// Every point of the side that the car uses: an unused entry (0, 0, 0), which the file
+// does not hold, stays unused.
 template <typename Move>
 void EachPointOfSide(TSuspensionGeometryRecord& g, bool left, Move move) {
-  for (int n = 1; n <= kLastRightPoint; ++n) move(Point(g, OnSide(n, left)));
+  for (int n = 1; n <= kLastRightPoint; ++n) {
+    tGeoPoint& p = Point(g, OnSide(n, left));
+    if (p.X != 0.0 || p.Y != 0.0 || p.Z != 0.0) move(p);
+  }
 }
 
 bool IsUprightPoint(int n) {
@@ -124,7 +131,13 @@ bool Build_Track_Width(TSuspensionGeometryRecord& g, int side, double value, boo
   const auto change = [&g, value, halfTrack](bool left) {
     double& track = left ? g.Track_Unload : g.Track_Loaded;
     const double shift = halfTrack ? value - 0.5 * track : (value - track) * 0.5;
-    EachPointOfSide(g, left, [shift](tGeoPoint& p) { p.Y += shift; });
+    // The rotation point, roll centre and centre of gravity (97 to 99 and their twins)
+    // belong to the whole car: a wider wheel does not move them sideways.
+    const tGeoPoint* const carPoints[] = {&Point(g, OnSide(97, left)), &Point(g, OnSide(98, left)),
+                                          &Point(g, OnSide(99, left))};
+    EachPointOfSide(g, left, [shift, &carPoints](tGeoPoint& p) {
+      if (std::find(std::begin(carPoints), std::end(carPoints), &p) == std::end(carPoints)) p.Y += shift;
+    });
     track = halfTrack ? 2.0 * value : value;
   };
   if (RightSide(side)) change(false);

@@ -91,7 +91,7 @@ void RunAfterClose(const tAnalysisRow& row, const tKeptPoints& kept, tMainWindow
     case tAfterClose::BellCrankAxis: return BellCrankAxisAccepted(hooks);
     case tAfterClose::RecomputeAll: return RecomputeAll(hooks);
     case tAfterClose::PartEdited:
-      Current().GeometryChanged = true;
+      MainWindowState.GeoFile(MainWindowState.nGeoFeature).AcceptEdit();
       // The changed part solved in the mode in force, as the Compute button solves it; with
       // no mode chosen yet the next Compute does.
       if (MainWindowState.Compute.CurrentCompute > 0) DoComputeButton(hooks);

@@ -1,10 +1,13 @@
 #include "mainwindow/editing/current_file.h"
 
+#include "mainwindow/editing/edit_panel_state.h"
+
 #include <string>
 
 #include "geometry/geometry_record.h"
 #include "mainwindow/compute/compute_modes.h"
 #include "mainwindow/editing/edit_panel.h"
+#include "mainwindow/editing/edit_panel_state.h"
 #include "mainwindow/editing/undo_points.h"
 #include "platform/messages.h"
 
@@ -67,6 +70,8 @@ bool EditFeatureFile(tMainWindowHooks& hooks) {
   // Captions and up-downs of mode 1 only: editing starts without a computation.
   hooks.PreparePanel(1, false);
   st.Display.DesignNumber = 0;
+  // No design is being set up: the panel's rebuilds take their undo copies again.
+  EditPanelState.DesignSetup = false;
   TakeEditOptions(g);
   return true;
 }

@@ -5,8 +5,10 @@
 #include <iterator>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "geometry/compare_geometry.h"
+#include "geometry/geometry_file.h"
 #include "geometry/geometry_record.h"
 #include "mainwindow/compute/data_iteration.h"
 #include "mainwindow/editing/current_file.h"
@@ -311,7 +313,7 @@ bool LayoutOf(int n, tPanelLayout& layout) {
 }
 
 // The design routine of each number, with the edit number shown after it; false when
-// the number has none.
+// the number has none. Whether it changed the file is judged by its content afterwards.
 struct tImplemented {
   bool known = false, changed = false;
   int editAfter = 1;
@@ -324,18 +326,15 @@ tImplemented RunDesign(int n) {
   TSuspensionGeometryRecord& g = unit.Geometry();
   const auto& v = P().DesignValue;
   const int sides = EditSides();
-  const bool wasChanged = g.GeometryChanged;
   tImplemented done{true, false, 1};
   switch (n) {
     case 1:
       unit.ExtendUpper(sides, v[5]);
       unit.ExtendLower(sides, v[6]);
-      done.changed = g.GeometryChanged && !wasChanged;
       break;
     case 8:
       unit.FitUpper(sides, v[5]);
       unit.FitLower(sides, v[6]);
-      done.changed = g.GeometryChanged && !wasChanged;
       break;
     case 2: done.changed = Design_Hub(g, sides, v[1], v[2], v[3], v[4]); break;
     case 3: done = {true, Design_TieRod_Inboard(g, sides, false, 0.0), 2}; break;
@@ -355,16 +354,13 @@ tImplemented RunDesign(int n) {
   return done;
 }
 
-// The build targets and the solid axle's link placements. They write without asking;
-// the file counts as changed when a point or a side value moved (a link too short for
-// its position moves nothing).
+// The build targets and the solid axle's link placements. They write without asking (a
+// link too short for its position moves nothing).
 tImplemented RunBuildChange(int n, TSuspensionGeometryRecord& g) {
   const auto& v = P().DesignValue;
   const auto& o = P().DesignStartValue;
   const int sides = EditSides();
   const int lock = St().Display.BuildRotation;
-  const tPointTable points = g.Points;
-  const double sideValues[] = {g.Track_Loaded, g.Track_Unload, g.Tire_Diameter_Loaded, g.Tire_Diameter_Unload};
   tImplemented done{true, false, 1};
   switch (n) {
     case 11: Build_Tire_Diameter(g, sides, v[5]); break;
@@ -381,8 +377,6 @@ tImplemented RunBuildChange(int n, TSuspensionGeometryRecord& g) {
     case 24: Design_Panhard(g, n == 21, v[3], v[2], v[1]); done.editAfter = 13; break;
     default: done.known = false;
   }
-  const double after[] = {g.Track_Loaded, g.Track_Unload, g.Tire_Diameter_Loaded, g.Tire_Diameter_Unload};
-  done.changed = g.Points != points || !std::equal(std::begin(after), std::end(after), std::begin(sideValues));
   return done;
 }
 
@@ -511,7 +505,10 @@ static void ImplementDesign(tMainWindowHooks& hooks) {
     return;
   }
   tGeometryUnit& unit = CurrentUnit();
-  const tImplemented done = RunDesign(n);
+  const std::vector<std::string> before = GeometryFileText(unit.Geometry());
+  tImplemented done = RunDesign(n);
+  // Whatever the routine says, the file changed when it would now save other bytes.
+  done.changed = done.known && GeometryFileText(unit.Geometry()) != before;
   if (!done.known) {
     platform::ShowMessage("RazOvuva  ImplementButtonClick  DesignNumber=" + std::to_string(n) +
                           " has no design change yet");
@@ -519,7 +516,7 @@ static void ImplementDesign(tMainWindowHooks& hooks) {
   }
   // A declined or unreachable design leaves the file as it was, its changed mark too.
   if (!done.changed) return;
-  unit.Geometry().GeometryChanged = true;
+  unit.AcceptEdit();
   unit.DudiForRecompute();
   auto& st = St();
   st.EditsLive = false;
@@ -528,6 +525,9 @@ static void ImplementDesign(tMainWindowHooks& hooks) {
   hooks.PrepareEditPanel();
   EditPanelState.PanelRebuildActive = false;
   st.EditsLive = true;
+  // The design is done: the panel's next rebuilds take fresh undo copies again, while
+  // Cancel can still go back to the file as it was before the design.
+  EditPanelState.DesignSetup = false;
   // The changed file is solved and drawn once, whatever the automatic update says.
   if (!st.AllowAutoUpdate) UpdateEditGraph(hooks);
   UpdateDesignPanel();

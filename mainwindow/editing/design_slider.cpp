@@ -46,7 +46,6 @@ bool Move(double value) {
   if (!KnownSlider(n)) return false;
   tGeometryUnit& unit = CurrentUnit();
   TSuspensionGeometryRecord& g = unit.Geometry();
-  g.GeometryChanged = true;
   // What the design routines say of one movement comes in one box.
   platform::InOneBox([&] {
     switch (n) {
@@ -65,6 +64,7 @@ bool Move(double value) {
       default: break;
     }
   });
+  unit.AcceptEdit();
   unit.DudiForRecompute();
   return true;
 }

@@ -80,7 +80,7 @@ void UnknownEdit(const std::string& routine, const std::string& text) {
 
 // The file's changed mark and a model to build anew before the next solve.
 void Changed() {
-  CurrentUnit().Geometry().GeometryChanged = true;
+  CurrentUnit().AcceptEdit();
   CurrentUnit().DudiForRecompute();
 }
 

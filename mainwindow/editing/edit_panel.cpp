@@ -90,7 +90,10 @@ void FillRows(const tEditNumberInfo& info) {
   if (system != 0) ShowCoordinateSystem(system);
   PrepareEditNumberRows(n);
   PrepareOptionPanels(n);
-  if (n == 13) St().Display.EditSides = 0;
+  if (n == 13) {
+    if (panel.SidesBeforeLateral < 0) panel.SidesBeforeLateral = St().Display.EditSides;
+    St().Display.EditSides = 0;
+  }
   panel.HighlightPartPrefix = info.highlight;
   if (n == 217) platform::ShowMessage("Setup Push-Pull rod");
 }
@@ -109,6 +112,20 @@ void SideCaptions() {
   }
 }
 
+// Only the lateral locator, with its one set of points, edits both sides of an
+// asymmetric file: any other part goes back to the side chosen before it (the right
+// side when none was), so that no edit is copied onto the other side's points.
+void KeepSidesOfAsymmetricFile(const TSuspensionGeometryRecord& g) {
+  auto& panel = Panel();
+  int& sides = St().Display.EditSides;
+  if (St().EditNumber == 13) return;
+  if (panel.SidesBeforeLateral >= 0) {
+    sides = panel.SidesBeforeLateral;
+    panel.SidesBeforeLateral = -1;
+  }
+  if (g.Want_Asymmetric && sides == 0) sides = 1;
+}
+
 void AfterSideChange(tMainWindowHooks& hooks) {
   if (St().EditNumber >= 201 && St().EditNumber <= 299) ChangeSide(hooks);
   PrepareEditPanel(hooks);
@@ -122,7 +139,7 @@ void OneSide(int side, tMainWindowHooks& hooks) {
                               platform::Answer::Cancel) != platform::Answer::Yes)
       return;
     g.Want_Asymmetric = true;
-    g.GeometryChanged = true;
+    CurrentUnit().AcceptEdit();
     St().Display.EditSides = side;
     hooks.PrepareMenus();
   } else {
@@ -134,8 +151,21 @@ void OneSide(int side, tMainWindowHooks& hooks) {
 }  // namespace
 
 bool AbandonJigCurrent() {
-  // No jig edit keeps work of its own yet: it can always be left.
-  return true;
+  if (!ValidCurrentFile()) return false;
+  // An open jig edit with nothing typed into it has nothing to give up.
+  if (St().EditJigMode <= 1) return true;
+  tGeometryUnit& unit = CurrentUnit();
+  const int n = St().EditNumber;
+  // The jigs of the part are given up, with what was typed into them, after the user
+  // agrees; the next jig edit makes them anew from the car.
+  if (n >= 201 && n <= 206) return unit.AbandonJigDoubleAarm(true);
+  if (n == 211 || n == 212) return unit.AbandonJigBellCrank(true);
+  if (n == 213 || n == 214) return unit.AbandonJigDragLink(true);
+  if (n == 215) return unit.AbandonJigPitmanArm(true);
+  if (n == 221 || n == 222) return unit.AbandonJigRearAxle(true);
+  if (n == 223) return unit.AbandonJigRearLinks(true);
+  platform::ShowMessage("AbandonJigCurrent: EditNumber " + std::to_string(n));
+  return false;
 }
 
 void SetEditNumber(int n, tMainWindowHooks& hooks) {
@@ -177,6 +207,7 @@ void ResetEditRows() {
   panel.RowVariable.fill(-1);
   panel.FilenameLineShown = false;
   panel.HighlightPartPrefix.clear();
+  panel.NotesLimitSaid = false;
   // A design's own rebuilds keep the copy taken when the design started, which its
   // Cancel goes back to.
   const bool designKeepsCopy = panel.DesignSetup && St().Display.DesignNumber >= 1;
@@ -208,6 +239,7 @@ static void RebuildEditPanel(tMainWindowHooks& hooks) {
   }
   panel.EditNumberCopy = st.EditNumber;
   const TSuspensionGeometryRecord& g = Current();
+  KeepSidesOfAsymmetricFile(g);
   CurrentUnit().SetSuspensionTypeFlags();
   panel.EditButtonLeft = 136;
   SetNormalCaptions(g);
@@ -258,7 +290,7 @@ void BothSidesButtonClick(tMainWindowHooks& hooks) {
   if (CurrentUnit().VerifySymmetric(true, false)) {
     if (g.Want_Asymmetric) {
       g.Want_Asymmetric = false;
-      g.GeometryChanged = true;
+      CurrentUnit().AcceptEdit();
     }
     if (st.Display.EditSides == 1 || st.Display.EditSides == 2) {
       st.Display.EditSides = 0;
@@ -269,6 +301,13 @@ void BothSidesButtonClick(tMainWindowHooks& hooks) {
     platform::ShowMessage("The data is not symmetric - do not use the BOTH option.\r\nYou can now edit the RIGHT side");
   }
   AfterSideChange(hooks);
+}
+
+void ShowFirstPartOfFile(tMainWindowHooks& hooks) {
+  if (!ValidCurrentFile() || St().EditNumber != 0) return;
+  const TSuspensionGeometryRecord& g = Current();
+  PartButtonClick(g.MacPherson_Type ? "MacPhersonButton" : g.RearAxle_Type ? "RearAxleButton" : "SuspensionButton",
+                  hooks);
 }
 
 static void ChoosePartOfButton(const std::string& name, tMainWindowHooks& hooks);
@@ -287,9 +326,11 @@ static void ChoosePartOfButton(const std::string& name, tMainWindowHooks& hooks)
   const std::pair<const char*, int> simple[] = {{"SuspensionButton", 1}, {"AuxiliaryButton", 3}, {"SwaybarButton", 4},
                                                 {"PivotButton", 5},      {"HalfshaftButton", 6}, {"SketchButton", 7},
                                                 {"ClearanceButton", 8},  {"OriginButton", 9},    {"ThirdSpringButton", 10},
-                                                {"NotesButton", 40},     {"SteeringButton", 2}};
+                                                {"NotesButton", 40}};
   for (const auto& [button, n] : simple)
     if (name == button) return select(n);
+  // A pitman-arm file steers through its pitman arm and tie link, not a rack.
+  if (name == "SteeringButton") return select(ValidCurrentFile() && Current().PitmanArm_Type ? 25 : 2);
   if (name == "Extra1Button" || name == "Extra2Button") {
     platform::ShowMessage(std::string("RazOvuva  Extra#") + name[5] + " Button NYI");
     return;
@@ -313,6 +354,7 @@ static void ChoosePartOfButton(const std::string& name, tMainWindowHooks& hooks)
   }
   if (name == "RearAxleButton" || name == "LateralButton") {
     if (!g.RearAxle_Type) return platform::ShowMessage("RazOvuva  This file is not a Rearaxle_Type" + file);
+    if (name == "LateralButton" && Panel().SidesBeforeLateral < 0) Panel().SidesBeforeLateral = st.Display.EditSides;
     SetEditNumber(name == "RearAxleButton" ? 12 : 13, hooks);
     if (name == "LateralButton")
       st.Display.EditSides = 0;

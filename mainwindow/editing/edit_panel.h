@@ -25,6 +25,9 @@ void ShowFileNotes();
 void LeftSideButtonClick(tMainWindowHooks& hooks);
 void RightSideButtonClick(tMainWindowHooks& hooks);
 void BothSidesButtonClick(tMainWindowHooks& hooks);
+// The panel opened on a file shows the first part of its kind (the suspension, the
+// strut or the rear axle) when no part is chosen yet, so that it never opens empty.
+void ShowFirstPartOfFile(tMainWindowHooks& hooks);
 // A part button of the panel by its control name (SuspensionButton, OriginButton, ...).
 void PartButtonClick(const std::string& name, tMainWindowHooks& hooks);
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,18 @@ struct tEditPanelValues {
   std::vector<std::string> MemoLines;
   std::vector<tPartButton> PartButtons;
   tUndoSlot UndoPointsFile, UndoPointsEdit;
+  // The file as it was before the latest edits of the row edited last (Edit: that row):
+  // what the panel's undo button gives back, couplings and all.
+  tUndoSlot RowUndo;
+  // The sides chosen before the lateral locator, which has one set of points, made the
+  // panel edit both: a part chosen after it edits those sides again.
+  int SidesBeforeLateral = -1;
+  // The notes memo said once since the panel was built that it keeps ten lines.
+  bool NotesLimitSaid = false;
+  // A value handed to a box as a number rather than typed (an up-down step, a compare
+  // result): it stands for the box's text while the box is processed, with all its
+  // digits; empty otherwise.
+  std::optional<double> HandedInValue;
   // Per open front file (1 to 5): a hub-and-spindle fixture part was built from its
   // suspension, so moving B or E asks first.
   std::array<bool, 6> HubSpindleLocked{};

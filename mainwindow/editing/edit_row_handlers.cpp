@@ -32,18 +32,11 @@ const tUndoSlot* UndoSlotOf(int result) {
   return slot.File == MainWindowState.nGeoFeature ? &slot : nullptr;
 }
 
-// Each box of the row gets the point as the rows show it and is processed at once, as a
-// change with the update-on-change option on, so the couplings of the row follow.
+// Each box of the row gets the point as the rows show it and is processed at once with
+// the point's full value, so the couplings of the row follow.
 void WriteRow(int row, const tGeoPoint& stored, const tGeoPoint& origin, tMainWindowHooks& hooks) {
-  bool& upOnChange = MainWindowSettings.UpOnChange;
-  const bool kept = upOnChange;
-  upOnChange = true;
   tGeoPoint shown{stored.X + origin.X, stored.Y + origin.Y, stored.Z + origin.Z};
-  for (tAxis axis : kAxes) {
-    EditPanelState.Row(row).BoxText(axis) = BoxText(AxisCoordinate(shown, axis));
-    VarEditChange(row, axis, hooks);
-  }
-  upOnChange = kept;
+  for (tAxis axis : kAxes) ProcessVarValue(row, axis, AxisCoordinate(shown, axis), hooks);
 }
 
 }  // namespace
@@ -73,12 +66,11 @@ void VarEditExit(int row, tAxis axis, tMainWindowHooks& hooks) {
 }
 
 void VarUpDownClick(int row, tAxis axis, bool up, tMainWindowHooks& hooks) {
-  std::string& text = EditPanelState.Row(row).BoxText(axis);
-  const tValueEntry entry = ValFraction(text);
-  if (!entry.Read()) return;
+  bool read = false;
+  const double value = BoxValue(row, axis, read);
+  if (!read) return;
   const double step = MainWindowState.UpDownStep;
-  text = BoxText(up ? entry.value + step : entry.value - step);
-  ProcessVarEdit(row, axis, true, hooks);
+  ProcessVarValue(row, axis, up ? value + step : value - step, hooks);
 }
 
 void VarEditDblClick(int row, tMainWindowHooks& hooks) { CompareEdit(row, RowCode(row), hooks); }
@@ -127,15 +119,18 @@ void EditMemoChange(std::vector<std::string>& lines) {
   for (std::size_t k = 1; k <= kNoteLines; ++k) g.Data_Description[static_cast<int>(k)].clear();
   if (lines.size() > kNoteLines) {
     const std::string& last = lines.back();
-    if (last.find_first_not_of(' ') != std::string::npos)
+    if (last.find_first_not_of(' ') == std::string::npos) {
+      lines.pop_back();
+    } else if (!EditPanelState.NotesLimitSaid) {
+      // Said once, not at every key typed past the tenth line.
+      EditPanelState.NotesLimitSaid = true;
       platform::ShowMessage("RazOvuva  The data description can only have ten lines.\r\nCount=" +
                             std::to_string(lines.size()) + "  nMax=10\r\nLast line=\"" + last + "\"");
-    else
-      lines.pop_back();
+    }
   }
   const std::size_t count = std::min(lines.size(), kNoteLines);
   for (std::size_t k = 0; k < count; ++k) g.Data_Description[static_cast<int>(k + 1)] = WithoutTrailingBlanks(lines[k]);
-  g.GeometryChanged = true;
+  st.GeoFile(st.nGeoFeature).AcceptEdit();
 }
 
 void DesignDescripEditChange(const std::string& text) {
@@ -143,5 +138,5 @@ void DesignDescripEditChange(const std::string& text) {
   if (!st.EditsLive || !VerifyEditFileOpen()) return;
   TSuspensionGeometryRecord& g = st.GeoFile(st.nGeoFeature).Geometry();
   g.Description = text.substr(0, text.find_first_of("\r\n"));
-  g.GeometryChanged = true;
+  st.GeoFile(st.nGeoFeature).AcceptEdit();
 }

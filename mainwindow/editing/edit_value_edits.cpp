@@ -1,11 +1,13 @@
 #include "mainwindow/editing/edit_value_edits.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "core/program_options.h"
+#include "geometry/geometry_file_lines.h"
 #include "geometry/geometry_unit.h"
 #include "geometry/sketch_parameters.h"
 #include "mainwindow/editing/edit_row_values.h"
@@ -74,13 +76,29 @@ public:
 
 private:
   bool Read() {
-    const tValueEntry entry = ValFraction(EditPanelState.Row(row_).BoxText(axis_));
-    if (!entry.Read() || !std::isfinite(entry.value)) {
-      EditPanelState.Row(row_).BoxColor(axis_) = tBoxColor::Red;
-      return false;
-    }
-    v_ = entry.value;
+    const std::optional<double> typed = EnteredValue(row_, axis_, 0.0);
+    if (!typed) return Refuse();
+    v_ = *typed;
     return true;
+  }
+  bool Refuse() {
+    EditPanelState.Row(row_).BoxColor(axis_) = tBoxColor::Red;
+    return false;
+  }
+  // A value made from the typed one (less the origin, a whole track from a half one) as
+  // the file holds it; false, with the box red, when the file could not hold it.
+  bool Fits(double& value) {
+    const std::optional<double> held = GeometryFileValue(value);
+    if (!held) return Refuse();
+    value = *held;
+    return true;
+  }
+  // The box still shows the row's value as the panel wrote it: nothing was typed.
+  bool Untouched() const {
+    if (!IsValueRowOf(row_, code_)) return false;
+    const tValueRowShown shown = ValueRowShown(g_, code_, LeftOnly());
+    return !ValueHandedIn() &&
+           EditPanelState.Row(row_).BoxText(axis_) == shown.Text[static_cast<std::size_t>(AxisIndex(axis_))];
   }
   void Accept() { AcceptEditedValue(unit_, row_, axis_, mark_, hooks_); }
   double Origin() const { return AxisCoordinate(g_.Points[kOrigin], axis_); }
@@ -127,8 +145,10 @@ void tValueEdit::WheelbaseTrackTire() {
         RefreshTrackCells(kRow7, "ProcessVar7Yedit");
         return;
       }
-      BySide(g_.Track_Loaded, g_.Track_Unload, TrackFromShown(g_, LeftOnly(), v_));
-      Accept();
+      if (double track = TrackFromShown(g_, LeftOnly(), v_); Fits(track)) {
+        BySide(g_.Track_Loaded, g_.Track_Unload, track);
+        Accept();
+      }
       if (row_ == 7) RefreshTrackCells(kRow7, "ProcessVar7Yedit");
       return;
     case tAxis::Z:
@@ -161,32 +181,43 @@ void tValueEdit::CamberToeSpan() {
 void tValueEdit::ContactPatch() {
   switch (axis_) {
     case tAxis::X:
-      BySide(g_.Wheelbase_Loaded, g_.Wheelbase_Offset, v_ - Origin());
-      Accept();
+      if (double patch = v_ - Origin(); Fits(patch)) {
+        BySide(g_.Wheelbase_Loaded, g_.Wheelbase_Offset, patch);
+        Accept();
+      }
       break;
     case tAxis::Y:
       // Row 9 always takes half the track at the contact patches, whatever the options.
       if (!HubMayChange()) {
         WriteBoxQuietly(9, tAxis::Y, SideTrack(g_, LeftOnly()) / 2.0);
         RefreshAfterPointEdit(hooks_);
-      } else {
-        BySide(g_.Track_Loaded, g_.Track_Unload, v_ * 2.0);
+      } else if (double track = v_ * 2.0; Fits(track)) {
+        BySide(g_.Track_Loaded, g_.Track_Unload, track);
         Accept();
       }
       break;
-    case tAxis::Z:
-      BySide(g_.TireBottom_Loaded, g_.TireBottom_Unload, v_ - Origin());
+    case tAxis::Z: {
+      double bottom = v_ - Origin();
+      if (!Fits(bottom)) return;
+      BySide(g_.TireBottom_Loaded, g_.TireBottom_Unload, bottom);
       Accept();
       platform::ShowMessage("RazOvuva  ProcessVar9Zedit\r\nTireBottom_Loaded" + RealToText10(g_.TireBottom_Loaded) +
                             "\r\nTireBottom_Unload" + RealToText10(g_.TireBottom_Unload) +
                             "\r\nThese variables are not yet implemented.");
       RefreshTrackCells(kNoRow, "ProcessVar9Zedit");
       return;
+    }
   }
   RefreshTrackCells(kRow9, "ProcessVar9edit");
 }
 
 void tValueEdit::FixtureLocation() {
+  // The car follows its fixture: a fixture that was never built would rebuild the car
+  // from empty values. It is built now, and the value is taken once the panel shows it.
+  if (!VerifyFixtureReady(hooks_)) {
+    hooks_.PrepareEditPanel();
+    return;
+  }
   const int k = code_ - 410;  // 411 upper A-arm, 412 lower A-arm, 413 tie rod, 414 half-track and radius
   BySide(AxisCoordinate(g_.FIXcoords[1][k], axis_), AxisCoordinate(g_.FIXcoords[2][k], axis_), v_);
   g_.Fixture_Values_Present = true;
@@ -233,6 +264,10 @@ void tValueEdit::Run() {
     return;
   }
   if (code_ == 301 && row_ == 2) return NotYetImplemented(axis_);
+  if (Untouched()) {
+    EditPanelState.Row(row_).BoxColor(axis_) = tBoxColor::White;
+    return;
+  }
   if (!Read()) {
     if (code_ == 301 && axis_ == tAxis::Z) RefreshTrackCells(kNoRow, "ProcessVar8Zedit");
     return;
@@ -267,6 +302,10 @@ void tValueEdit::Run() {
     case 401: {
       const int fixture[] = {kFixOffset, kFixSpacer, kFixRimWidth};
       FixExtraBySide(g_, fixture[AxisIndex(axis_)], v_);
+      // The file keeps the wheel's offset and spacer in the fixture's lines: the wheel
+      // takes them too, as it will when the file is read again.
+      if (axis_ == tAxis::X) BySide(g_.Wheel_Offset_Loaded, g_.Wheel_Offset_Unload, v_);
+      if (axis_ == tAxis::Y) BySide(g_.Wheel_Spacer_Loaded, g_.Wheel_Spacer_Unload, v_);
       return Accept();
     }
     case 402:

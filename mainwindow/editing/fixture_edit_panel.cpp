@@ -50,8 +50,8 @@ void EditFixtureEditChange(int row, int axis, const std::string& text, tMainWind
     TSuspensionGeometryRecord& g = Current();
     if (EditSides() != 2) Coordinate(FixturePoint(g, 1, row), axis) = read;
     if (EditSides() != 1) Coordinate(FixturePoint(g, 2, row), axis) = read;
-    g.GeometryChanged = true;
     ImplementFixtureChange(hooks);
+    st.GeoFile(st.nGeoFeature).AcceptEdit();
     st.Fixture.DisplayEnabled = true;
     UpdateFixtureDisplay(hooks);
   }

@@ -7,6 +7,7 @@
 #include "geometry/geometry_record.h"
 #include "geometry/geometry_unit.h"
 #include "mainwindow/compute/keyboard_panel.h"
+#include "mainwindow/editing/edit_panel_state.h"
 #include "mainwindow/editing/fixture_commands.h"
 #include "mainwindow/editing/undo_points.h"
 #include "mainwindow/state/edit_file_guard.h"
@@ -100,6 +101,8 @@ void SetFixturePanel(int side, tMainWindowHooks& hooks) {
   FixturePanelState.SideLabel = sides == 0 ? "Both sides" : sides == 1 ? "Right side" : "Left side";
   if (sides != 2) g.Fixture_Ready_Right = true;
   if (sides != 1) g.Fixture_Ready_Left = true;
+  // The hub and spindle are now a part built from the suspension: moving B or E asks.
+  EditPanelState.HubSpindleLocked.at(static_cast<std::size_t>(MainWindowState.nGeoFeature)) = true;
   hooks.ShowFixturePanel();
 }
 

@@ -15,12 +15,16 @@ namespace {
 tForcesEditorWindow installed;
 
 // Runs the editor on a copy of the file's record; true when the copy came back accepted.
-bool EditCopy(TSuspensionGeometryRecord& record, int page) {
+// An accepted edit is an edit of the file: Close and Quit offer to save it.
+bool EditCopy(tGeometryUnit& file, int page) {
   MainWindowState.FitFormsToMain = false;
-  tForcesEditorRequest request{record, page};
+  tForcesEditorRequest request{file.Geometry(), page};
   installed(request);
-  if (request.Accepted) record = std::move(request.Record);
-  return request.Accepted;
+  if (!request.Accepted) return false;
+  file.Geometry() = std::move(request.Record);
+  file.AcceptEdit();
+  file.DudiForRecompute();
+  return true;
 }
 
 // The files are computed again as the keyboard left them.
@@ -43,7 +47,7 @@ void DoEditForces(int page, tMainWindowHooks& hooks) {
     platform::ShowMessage("RazOvuva  You must open a file before editing Spring and Bar rates");
     return;
   }
-  if (!installed || !EditCopy(st.GeoFile(st.nGeoFeature).Geometry(), page)) return;
+  if (!installed || !EditCopy(st.GeoFile(st.nGeoFeature), page)) return;
   Recompute(hooks, [&](int c) { GEOcomputeSuspension(c, "Edit Forces", hooks); });
 }
 
@@ -53,6 +57,6 @@ void GeoRearEditForces(tMainWindowHooks& hooks) {
     platform::ShowMessage("RazOvuva  You must open a rear file before editing Spring and Bar rates");
     return;
   }
-  if (!installed || !EditCopy(rear->Geometry(), 0)) return;
+  if (!installed || !EditCopy(*rear, 0)) return;
   Recompute(hooks, [&](int c) { GEOcomputeRearSuspension(c, "Edit Forces", hooks); });
 }

@@ -23,7 +23,8 @@ bool ForcesEditorInstalled();
 
 // Edit > "Forc&es (springs and bars)", "Shock Forces ...", "Second Spring Forces" and
 // "Third Spring forces" (pages 0 to 3) on the current front file: an accepted edit
-// replaces its record and the files are computed again.
+// replaces its record, marks the file changed when a save would now write other bytes,
+// and the files are computed again.
 void DoEditForces(int page, tMainWindowHooks& hooks);
 // The rear menu's "&Forces": the springs of the current rear file.
 void GeoRearEditForces(tMainWindowHooks& hooks);

@@ -158,6 +158,11 @@ void SetEditJigMode(int mode, tMainWindowHooks& hooks) {
 }
 
 void ColorJigPanels(tMainWindowHooks& hooks) {
+  ColorJigNeedPanel();
+  if (St().EditJigMode >= 1) DrawJigPanels(hooks);
+}
+
+void ColorJigNeedPanel() {
   const int n = St().EditNumber, mode = St().EditJigMode;
   tNeedColor* need = nullptr;
   if (n >= 201 && n <= 210) need = &JigEditModeState.AssembleNeed;
@@ -168,7 +173,6 @@ void ColorJigPanels(tMainWindowHooks& hooks) {
     else if (mode == 2) *need = tNeedColor::Red;
     else if (mode == 3) *need = tNeedColor::Yellow;
   }
-  if (mode >= 1) DrawJigPanels(hooks);
 }
 
 void DrawJigPanels(tMainWindowHooks& hooks) {

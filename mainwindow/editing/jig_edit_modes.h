@@ -34,6 +34,8 @@ extern tJigEditModeState JigEditModeState;
 bool PrepareJigEditMode(int n, tMainWindowHooks& hooks);
 void SetEditJigMode(int mode, tMainWindowHooks& hooks);
 void ColorJigPanels(tMainWindowHooks& hooks);
+// The colour of the need panel alone, as EditJigMode says (ColorJigPanels also redraws).
+void ColorJigNeedPanel();
 // Asks the window to draw the two jig paint boxes again.
 void DrawJigPanels(tMainWindowHooks& hooks);
 // The jig drawing of paint box 1 or 2 for the edit number and side.

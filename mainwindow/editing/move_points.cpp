@@ -70,7 +70,7 @@ void BuildMovePointsClick(tMainWindowHooks& hooks, const tMovePointsDialog& dial
   TSuspensionGeometryRecord copy = file.Geometry();
   if (!dialog(copy)) return;
   file.Geometry() = std::move(copy);
-  file.Geometry().GeometryChanged = true;
+  file.AcceptEdit();
   DudiAllFilesForRecompute();
   if (GEOprepareCompute(hooks) && st.Compute.CurrentCompute >= 0)
     GEOcomputeSuspension(st.Compute.CurrentCompute, "EditComputeButtonClick", hooks);

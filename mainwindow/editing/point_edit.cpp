@@ -1,16 +1,21 @@
 #include "mainwindow/editing/point_edit.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "core/text_routines.h"
+#include "geometry/geometry_file_lines.h"
 #include "geometry/part_display.h"
 #include "mainwindow/compute/compute_files.h"
 #include "mainwindow/compute/edited_point.h"
+#include "mainwindow/editing/design_panel.h"
 #include "mainwindow/editing/edit_check_sums.h"
 #include "mainwindow/editing/edit_option_panels.h"
 #include "mainwindow/editing/edit_value_edits.h"
 #include "mainwindow/editing/five_link_tests.h"
+#include "mainwindow/editing/jig_edit_modes.h"
+#include "mainwindow/editing/undo_points.h"
 #include "mainwindow/state/edit_file_guard.h"
 #include "mainwindow/state/main_window_state.h"
 #include "mainwindow/state/value_entry.h"
@@ -88,12 +93,15 @@ void Couplings(TSuspensionGeometryRecord& g, int row, int c, tAxis axis, double 
 void ProcessPoint(tGeometryUnit& unit, int row, tAxis axis, int c, bool markChanged, tMainWindowHooks& hooks) {
   TSuspensionGeometryRecord& g = unit.Geometry();
   tEditRow& box = EditPanelState.Row(row);
-  const tValueEntry entry = ValFraction(box.BoxText(axis));
-  const double value = entry.value - Coordinate(Point(g, kOrigin), axis);
-  if (!entry.Read() || !std::isfinite(value)) {
+  // A box that still shows the point as the rows wrote it keeps the point's own value:
+  // its eight characters may hold fewer digits than the file does.
+  const bool untouched = BoxUntouched(box.BoxText(axis), ShownCoordinate(g, c, axis));
+  const std::optional<double> typed = EnteredValue(row, axis, Coordinate(Point(g, kOrigin), axis));
+  if (!untouched && !typed) {
     box.BoxColor(axis) = tBoxColor::Red;
     return;
   }
+  const double value = untouched ? Coordinate(Point(g, c), axis) : *typed;
   bool& locked = EditPanelState.HubSpindleLocked.at(static_cast<std::size_t>(MainWindowState.nGeoFeature));
   if ((row == 2 || row == 5) && MainWindowState.EditNumber == 1 && locked) {
     if (!AskLockFix()) {
@@ -110,12 +118,15 @@ void ProcessPoint(tGeometryUnit& unit, int row, tAxis axis, int c, bool markChan
 
 void ProcessOrigin(tGeometryUnit& unit, tAxis axis, bool markChanged, tMainWindowHooks& hooks) {
   tEditRow& box = EditPanelState.Row(1);
-  const tValueEntry entry = ValFraction(box.BoxText(axis));
-  if (!entry.Read()) {
-    box.BoxColor(axis) = tBoxColor::Red;
-    return;
+  double& origin = Coordinate(Point(unit.Geometry(), kOrigin), axis);
+  if (!BoxUntouched(box.BoxText(axis), origin)) {
+    const std::optional<double> typed = EnteredValue(1, axis, 0.0);
+    if (!typed) {
+      box.BoxColor(axis) = tBoxColor::Red;
+      return;
+    }
+    origin = *typed;
   }
-  Coordinate(Point(unit.Geometry(), kOrigin), axis) = entry.value;
   AcceptEditedValue(unit, 1, axis, markChanged, hooks);
   if (EditPanelState.OriginWarningPending) {
     EditPanelState.OriginWarningPending = false;
@@ -124,10 +135,17 @@ void ProcessOrigin(tGeometryUnit& unit, tAxis axis, bool markChanged, tMainWindo
 }
 
 void ProcessJigPoint(tGeometryUnit& unit, int row, tAxis axis, int c, tMainWindowHooks& hooks) {
-  const tValueEntry entry = ValFraction(EditPanelState.Row(row).BoxText(axis));
-  if (!entry.Read()) return;
-  const auto& st = MainWindowState;
-  unit.SaveJigPoint(st.EditNumber, c, static_cast<int>(axis) + 1, st.Display.EditSides, entry.value);
+  tEditRow& box = EditPanelState.Row(row);
+  const std::optional<double> typed = EnteredValue(row, axis, 0.0);
+  if (!typed) {
+    box.BoxColor(axis) = tBoxColor::Red;
+    return;
+  }
+  auto& st = MainWindowState;
+  unit.SaveJigPoint(st.EditNumber, c, static_cast<int>(axis) + 1, st.Display.EditSides, *typed);
+  // The jig's data now differs from its assembly: its panel says so until it is computed.
+  if (st.EditJigMode >= 1) SetEditJigMode(2, hooks);
+  box.BoxColor(axis) = tBoxColor::White;
   RefreshAfterPointEdit(hooks);
 }
 
@@ -150,6 +168,9 @@ void ProcessVarEdit(int row, tAxis axis, bool markChanged, tMainWindowHooks& hoo
     return;
   }
   EditPanelState.CurrentEditRow = row;
+  // The undo of a row gives back the file as it was before that row's latest edits,
+  // with everything they moved along.
+  if (EditPanelState.RowVariable[0] != row) TakeRowUndo(st.nGeoFeature, row);
   const int c = EditPanelState.RowVariable[static_cast<std::size_t>(row)];
   if (row == 1 && c == kOrigin)
     ProcessOrigin(unit, axis, markChanged, hooks);
@@ -187,7 +208,11 @@ void ValidateEdit(int row, tAxis axis) {
   double value = 0;
   if (TextToReal(box.BoxText(axis), value)) {
     box.BoxColor(axis) = tBoxColor::White;
-    if (st.EditJigMode >= 1) st.EditJigMode = 2;
+    // A jig value typed and not yet computed: the jig's panel turns red.
+    if (st.EditJigMode >= 1) {
+      st.EditJigMode = 2;
+      ColorJigNeedPanel();
+    }
     EditPanelState.EditTextChanged = true;
   } else {
     box.BoxColor(axis) = tBoxColor::Red;
@@ -205,8 +230,50 @@ double& AxisCoordinate(tGeoPoint& p, tAxis axis) {
 
 void WriteBoxQuietly(int row, tAxis axis, double shown) { WriteBack(EditPanelState.Row(row), axis, shown); }
 
+std::optional<double> StorableEntry(const std::string& text, double offset) {
+  const tValueEntry entry = ValFraction(text);
+  if (!entry.Read() || !GeometryFileValue(entry.value)) return std::nullopt;
+  return GeometryFileValue(entry.value - offset);
+}
+
+std::optional<double> EnteredValue(int row, tAxis axis, double offset) {
+  if (const std::optional<double>& handed = EditPanelState.HandedInValue) {
+    if (!GeometryFileValue(*handed)) return std::nullopt;
+    return GeometryFileValue(*handed - offset);
+  }
+  return StorableEntry(EditPanelState.Row(row).BoxText(axis), offset);
+}
+
+bool ValueHandedIn() { return EditPanelState.HandedInValue.has_value(); }
+
+bool BoxUntouched(const std::string& text, double shown) { return !ValueHandedIn() && text == BoxText(shown); }
+
+void ProcessVarValue(int row, tAxis axis, double shown, tMainWindowHooks& hooks) {
+  EditPanelState.Row(row).BoxText(axis) = BoxText(shown);
+  EditPanelState.HandedInValue = shown;
+  ProcessVarEdit(row, axis, true, hooks);
+  EditPanelState.HandedInValue.reset();
+}
+
+double BoxValue(int row, tAxis axis, bool& read) {
+  auto& st = MainWindowState;
+  const std::string& text = EditPanelState.Row(row).BoxText(axis);
+  const int c = EditPanelState.RowVariable[static_cast<std::size_t>(row)];
+  if (st.nGeoFeature >= 1 && st.nGeoFeature <= st.nGeoFiles && (c == kOrigin || IsPointCode(c)) && row != 9) {
+    const double shown = ShownCoordinate(st.GeoFile(st.nGeoFeature).Geometry(), c, axis);
+    read = true;
+    if (text == BoxText(shown)) return shown;
+  }
+  const tValueEntry entry = ValFraction(text);
+  read = entry.Read();
+  return entry.value;
+}
+
 void AcceptEditedValue(tGeometryUnit& unit, int row, tAxis axis, bool markChanged, tMainWindowHooks& hooks) {
-  if (markChanged) unit.Geometry().GeometryChanged = true;
+  // The file is marked changed exactly when a save would now write other bytes: an
+  // edit that gives back the saved value clears the mark again.
+  (void)markChanged;
+  unit.AcceptEdit();
   // The row the undo button puts back.
   EditPanelState.RowVariable[0] = EditPanelState.CurrentEditRow;
   unit.DudiForRecompute();
@@ -222,6 +289,9 @@ void RefreshAfterPointEdit(tMainWindowHooks& hooks) {
       platform::ScopedMessageRoute route(said);
       UpdateEditCheckSums();
       UpdateComboBoxes();
+      // The steering axis, scrub, track and arm lengths of the design panel follow the
+      // edited points.
+      if (MainWindowState.Display.KingpinDisplayShown) UpdateDesignPanel();
     }
     said.ShowGathered();
   }

@@ -4,8 +4,12 @@
 // row's point in the current file, with the couplings of the edit: the left twin on a
 // symmetric edit, the strut mounts of a MacPherson strut, the second joints of a
 // five-link suspension and the hub-and-spindle question. The file is then marked
-// changed and, with automatic update on, solved and redrawn. A text that does not read,
-// or a value that is not a finite number, turns the box red and changes nothing.
+// changed exactly when a save would write other bytes, and, with automatic update on,
+// solved and redrawn. A text that does not read, or a value the file could not write
+// and read back, turns the box red and changes nothing.
+
+#include <optional>
+#include <string>
 
 #include "geometry/geometry_record.h"
 #include "mainwindow/editing/edit_panel_state.h"
@@ -46,6 +50,23 @@ bool ColorAllowedEdit(int row, tAxis axis);
 double& AxisCoordinate(tGeoPoint& p, tAxis axis);
 // Writes a value into a box of a row as the rows show it, with the change handlers off.
 void WriteBoxQuietly(int row, tAxis axis, double shown);
+// The value a typed text stores, less `offset` (the origin's coordinate for a point):
+// what the file writes and reads back for it, so that a save and a reopen give it back
+// exactly. Empty when the text does not read or the file could not hold the value.
+std::optional<double> StorableEntry(const std::string& text, double offset);
+// The value of a box as its row's processing reads it, less `offset`: the text, or the
+// number handed to ProcessVarValue. Empty when it does not read or does not fit the file.
+std::optional<double> EnteredValue(int row, tAxis axis, double offset);
+// A number was handed in through ProcessVarValue for the box being processed.
+bool ValueHandedIn();
+// The box still shows `shown` as the rows wrote it, and no number was handed in.
+bool BoxUntouched(const std::string& text, double shown);
+// The box processed as if `shown` had been typed, with all its digits (the box's eight
+// characters may hold fewer): the up-down buttons and the compare dialog store this way.
+void ProcessVarValue(int row, tAxis axis, double shown, tMainWindowHooks& hooks);
+// The value a box stands for: the point's own coordinate while the box still shows it
+// as written, else its text read (read false when it does not).
+double BoxValue(int row, tAxis axis, bool& read);
 // After a value of a row was stored: the file marked changed when asked, the solver's
 // model made anew, the box white and the refresh after a point edit.
 void AcceptEditedValue(tGeometryUnit& unit, int row, tAxis axis, bool markChanged, tMainWindowHooks& hooks);

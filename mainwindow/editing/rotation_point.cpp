@@ -159,7 +159,7 @@ void ComputeRotationPointMenuClick(tMainWindowHooks& hooks, const tRotationPoint
     const bool moved = !(copy.Points[kRotationPoint] == file.Geometry().Points[kRotationPoint]);
     file.Geometry() = std::move(copy);
     // A new rotation point is an edit of the file: it must not be lost at the next close.
-    if (moved) file.Geometry().GeometryChanged = true;
+    if (moved) file.AcceptEdit();
   }
   Trace("RazOvuva/Compute/Keyboard");
   if (!accepted) return;

@@ -34,7 +34,7 @@ void BuildSymmetryClick(tMainWindowHooks& hooks) {
   }
   const bool wasMarked = g.Want_Asymmetric;
   g.Want_Asymmetric = false;
-  if (wasMarked) g.GeometryChanged = true;
+  if (wasMarked) file.AcceptEdit();
   if (st.Display.EditSides == 1 || st.Display.EditSides == 2) {
     st.Display.EditSides = kBothSides;
     if (st.CurrentForm == kEditScreen) hooks.PrepareForm(kEditScreen);

@@ -62,8 +62,19 @@ void RestoreUndoPoints(int nFile, int editNumber, tMainWindowHooks& hooks) {
   if (!slot || nFile < 1 || nFile > MainWindowState.nGeoFiles) return;
   tGeometryUnit& file = MainWindowState.GeoFile(nFile);
   CopyGeometryRecord(slot->Record, file.Geometry());
+  file.AcceptEdit();
   file.DudiForRecompute();
   PrepareEditPanel(hooks);
+}
+
+void TakeRowUndo(int nFile, int row) {
+  auto& st = MainWindowState;
+  if (nFile < 1 || nFile > st.nGeoFiles) return;
+  tUndoSlot& slot = EditPanelState.RowUndo;
+  slot.File = nFile;
+  slot.Edit = row;
+  slot.Time = Now();
+  CopyGeometryRecord(st.GeoFile(nFile).Geometry(), slot.Record);
 }
 
 void UndoEditButtonClick(tMainWindowHooks& hooks) {
@@ -75,17 +86,12 @@ void UndoEditButtonClick(tMainWindowHooks& hooks) {
     return;
   }
   auto& st = MainWindowState;
-  const int code = panel.RowVariable[static_cast<std::size_t>(row)];
-  if (panel.UndoPointsEdit.File != st.nGeoFeature || st.nGeoFeature < 1 || st.nGeoFeature > st.nGeoFiles ||
-      code < 0 || code > MaxPointNumber)
-    return;
+  const tUndoSlot& undo = panel.RowUndo;
+  if (undo.File != st.nGeoFeature || undo.Edit != row || st.nGeoFeature < 1 || st.nGeoFeature > st.nGeoFiles) return;
   tGeometryUnit& file = st.GeoFile(st.nGeoFeature);
-  auto& points = file.Geometry().Points;
-  const auto& undo = panel.UndoPointsEdit.Record.Points;
-  const auto put = [&](int n) { points[static_cast<std::size_t>(n)] = undo[static_cast<std::size_t>(n)]; };
-  put(code);
-  // A symmetric edit moved the twin with the point: it goes back with it.
-  if (st.Display.EditSides == 0 && code >= 1 && code <= kLeftTwinOffset) put(LeftTwin(code));
+  CopyGeometryRecord(undo.Record, file.Geometry());
+  file.AcceptEdit();
   file.DudiForRecompute();
   PrepareEditPanel(hooks);
+  hooks.PrepareMenus();
 }

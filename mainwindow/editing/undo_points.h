@@ -1,9 +1,8 @@
 #pragma once
 // The two undo copies of the edit panel: of the current file as it was when it became
 // current (edit -1) and as it was when the panel was last built (edit 1 or more), the
-// colouring of a box by its undo value, and the restoring of a copy. A copy holds the
-// description, type, points and wheel values exactly, so a restore gives them back bit
-// for bit.
+// colouring of a box by its undo value, and the restoring of a copy. A copy holds all
+// that the file holds, exactly, so a restore saves to the very bytes it was taken from.
 
 #include "mainwindow/editing/edit_panel_state.h"
 #include "mainwindow/state/main_window_hooks.h"
@@ -19,6 +18,11 @@ void WhitenEditRows();
 // White when the shown value is within 0.0005 of its undo value (or while a design
 // change is shown), else yellow.
 tBoxColor ColorByUndo(double shown, double undo);
-// The panel's "&Undo editing": the point of the row edited last back from the panel's
-// copy (and its left twin while both sides are edited), then the panel rebuilt.
+// Before the first edit of a row (of file nFile) since another row was edited: the copy
+// that the undo button gives back.
+void TakeRowUndo(int nFile, int row);
+// The panel's "&Undo editing": the file as it was before the latest edits of the row
+// edited last, whatever they were (a point with its twin, the strut mounts and the
+// five-link joints it carried along, a track, a size or a fixture value), the changed
+// mark following the content, then the panel rebuilt.
 void UndoEditButtonClick(tMainWindowHooks& hooks);

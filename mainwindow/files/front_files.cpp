@@ -161,6 +161,20 @@ bool PrepareDemoFile(int demoNumber, tMainWindowHooks& hooks) {
       hooks);
 }
 
+bool OfferToSaveBeforeClose(int n) {
+  auto& st = State();
+  if (n < 1 || n > st.nGeoFiles) return true;
+  tGeometryUnit& file = st.GeoFile(n);
+  const TSuspensionGeometryRecord& g = file.Geometry();
+  if (!g.GeometryChanged && !g.OldFormatFile) return true;
+  const platform::Answer answer =
+      platform::AskQuestion("Do you want to SAVE the geometry file number " + Number(n) + " " + g.Suspension_File_Name,
+                            platform::Buttons::YesNoCancel, platform::Answer::Cancel);
+  if (answer == platform::Answer::No) return true;
+  if (answer != platform::Answer::Yes) return false;
+  return file.SaveGeometryFile(g.Suspension_File_Name, false, false, false);
+}
+
 void CloseFileNumber(int n, tMainWindowHooks& hooks) {
   auto& st = State();
   if (n < 1) {
@@ -222,8 +236,10 @@ void CloseMiddleFile(int n, tMainWindowHooks& hooks) {
     if (!reloaded) continue;
     tGeometryUnit& file = st.GeoFile(st.nGeoFiles);
     file.SaveGeometryDataName(keep.name);
-    // The copy is the same work: unsaved changes must still be offered for saving.
+    // The copy is the same work: unsaved changes must still be offered for saving, and
+    // its file on disk is the original, not the copy.
     file.Geometry().GeometryChanged = keep.changed;
+    if (keep.changed) file.ForgetSavedFile();
     file.Geometry().OldFormatFile = keep.oldFormat;
     st.RecentFiles.Geometry.ReplaceFilename(keep.copy, keep.name);
   }

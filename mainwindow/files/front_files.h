@@ -21,6 +21,10 @@ bool LoadOldGeoFile(tMainWindowHooks& hooks);
 // The same for a demonstration geometry the program builds itself (88 or 89).
 bool PrepareDemoFile(int demoNumber, tMainWindowHooks& hooks);
 
+// Before Files > Close closes file n: a file with unsaved changes (or one read from the
+// old format) asks whether to save it. Yes saves it (a save that fails keeps it open), No
+// closes it as it is, Cancel keeps it open and changed. True when it may be closed.
+bool OfferToSaveBeforeClose(int n);
 // Closes file n, which must be the last one.
 void CloseFileNumber(int n, tMainWindowHooks& hooks);
 // Closes file n (1 <= n < nGeoFiles) and moves the files behind it down one slot.

@@ -20,6 +20,7 @@
 #include "core/forms/paint_box.h"
 #include "core/forms/print_text_form.h"
 #include "core/program_options.h"
+#include "mainwindow/editing/edit_computations.h"
 #include "mainwindow/editing/edit_jig_files.h"
 #include "mainwindow/editing/edit_menu_commands.h"
 #include "mainwindow/editing/edit_panel_buttons.h"
@@ -161,6 +162,9 @@ void TMainForm::ConnectEditMenuCommands() {
   connect(button("EditDrawButton"), &QPushButton::clicked, this, [this] { EditDrawButtonClick(*this); });
   connect(button("EditSketchButton"), &QPushButton::clicked, this, [this] { EditSketchButtonClick(*this); });
   connect(button("EditPrintButton"), &QPushButton::clicked, this, &TMainForm::EditPrintButtonClick);
+  // Keyboard computes and leaves the editing; Compute computes and keeps the panel.
+  connect(button("EditKeyboardButton"), &QPushButton::clicked, this, [this] { EditKeyboardButtonClick(*this); });
+  connect(button("EditComputeButton"), &QPushButton::clicked, this, [this] { EditComputeButtonClick(*this); });
   if (editPanel_) {
     editPanel_->VarNameOpen = [this] { VarNameOpenButtonClick(); };
     editPanel_->VarNameSave = [this] { VarNameSaveButtonClick(); };

@@ -5,6 +5,8 @@
 #include "core/file_path.h"
 #include "core/forms/print_text_form.h"
 #include "geometry/geometry_listing.h"
+#include "mainwindow/editing/current_file.h"
+#include "mainwindow/editing/edit_panel.h"
 #include "mainwindow/files/front_files.h"
 #include "mainwindow/files/recent_files.h"
 #include "mainwindow/forms/main_form.h"
@@ -101,7 +103,7 @@ void TMainForm::FilesEditMenuClick(int k) {
     return;
   }
   SetFeatureFile(k, *this);
-  EditFeatureFile(*this);
+  if (EditFeatureFile(*this)) ShowFirstPartOfFile(*this);
 }
 
 void TMainForm::FilesSaveMenuClick() { SaveCurrentFile(); }
@@ -126,6 +128,7 @@ void TMainForm::FilesCloseMenuClick() {
     return;
   }
   StopAnimation();
+  if (!OfferToSaveBeforeClose(MainWindowState.nGeoFiles)) return;
   CloseFileNumber(MainWindowState.nGeoFiles, *this);
   ListLoadedFiles(*this);
 }
@@ -136,7 +139,10 @@ void TMainForm::FilesCloseAllMenuClick() {
     return;
   }
   StopAnimation();
-  for (int k = MainWindowState.nGeoFiles; k >= 1; --k) CloseFileNumber(k, *this);
+  for (int k = MainWindowState.nGeoFiles; k >= 1; --k) {
+    if (!OfferToSaveBeforeClose(k)) break;
+    CloseFileNumber(k, *this);
+  }
   ListLoadedFiles(*this);
 }
 
@@ -146,6 +152,7 @@ void TMainForm::FilesCloseMiddleMenuClick(int k) {
     return;
   }
   StopAnimation();
+  if (!OfferToSaveBeforeClose(k)) return;
   CloseMiddleFile(k, *this);
 }
 

@@ -95,4 +95,8 @@ TEST(TextRoutines, ParseMixedFraction) {
       EXPECT_DOUBLE_EQ(value, c.value) << c.text;
     }
   }
+  // A quotient beyond the range of a real is no number.
+  double value = 0;
+  EXPECT_FALSE(ParseMixedFraction("1e308/0.5", value));
+  EXPECT_FALSE(ParseMixedFraction("1e308 1e308/0.5", value));
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/geometry_file.h"
 #include "geometry/point_names.h"
 
 namespace {
@@ -100,11 +101,14 @@ TEST(CompareGeometry, PointsAgainstTheirBackup) {
   EXPECT_EQ(list[list.size() - 4], "Wheelbase                    101.000");
 }
 
-TEST(CompareGeometry, CopyGivesBackExactlyTheEditableCore) {
+TEST(CompareGeometry, CopyGivesBackEverythingTheFileHoldsExactly) {
   auto source = SampleRecord();
   auto destination = std::make_unique<Record>();
   destination->Suspension_File_Name = "other.gem";
   destination->Want_Spring = true;
+  destination->Wheel_Offset_Unload = 2.0;
+  destination->SKP[3][2] = 7.0;
+  destination->RightSpring.SetSimpleRate(900.0);
   source->Points[4].X += 0.0001;
   source->OldFormatFile = true;
   source->Toe_Inch_Setting_Unload = 0.25;
@@ -116,7 +120,10 @@ TEST(CompareGeometry, CopyGivesBackExactlyTheEditableCore) {
   EXPECT_EQ(destination->Toe_Inch_Setting_Unload, 0.25);
   EXPECT_EQ(destination->Data_Description[1], "note");
   EXPECT_EQ(destination->Suspension_File_Name, "other.gem");
-  EXPECT_TRUE(destination->Want_Spring);
+  // Options, wheel offsets, sketch lines and springs come back too: the copy saves to
+  // the very lines the source would.
+  EXPECT_FALSE(destination->Want_Spring);
+  EXPECT_EQ(GeometryFileText(*destination), GeometryFileText(*source));
   destination->Suspension_File_Name = destination->Original_File_Name = "front.gem";
   EXPECT_TRUE(CompareFiles(*source, *destination, nullptr, false));
   CopyGeometryRecord(*source, *source);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -10,6 +12,7 @@
 #include "geometry/current_car_file.h"
 #include "geometry/demo_geometry.h"
 #include "geometry/geometry_file.h"
+#include "geometry/geometry_file_lines.h"
 #include "geometry/geometry_record.h"
 #include "platform/scripted_messages.h"
 #include "tests/geometry/geometry_test_files.h"
@@ -612,4 +615,55 @@ TEST(GeometryFile, EverySuspensionTypeAndOptionRoundTrips) {
   ASSERT_TRUE(ReadNewGeometryFile(read, false, path));
   ExpectSameFilePart(read, record);
   EXPECT_TRUE(script->log.empty()) << script->Texts().front();
+}
+
+TEST(GeometryFile, AValueTheFileCannotHoldIsRefusedByNameAndTheOldFileStays) {
+  // What a field of ten characters with three decimals gives back, and what it refuses.
+  EXPECT_EQ(GeometryFileValue(12.3456), 12.346);
+  EXPECT_EQ(GeometryFileValue(-99999.999), -99999.999);
+  EXPECT_EQ(GeometryFileValue(999999.999), 999999.999);
+  for (const double refused : {-100000.0, 1000000.0, 1e306, HUGE_VAL, -HUGE_VAL, double(NAN)})
+    EXPECT_FALSE(GeometryFileValue(refused).has_value()) << refused;
+
+  TempFolder folder;
+  const std::string path = folder.File("front.gem");
+  TSuspensionGeometryRecord record = Demo(false);
+  {
+    ScopedScriptedMessages script;
+    ASSERT_TRUE(SaveNewGeometryFile(record, path, true, false, false, false));
+  }
+  const std::string before = ReadWholeFile(path);
+  EXPECT_EQ(UnwritableGeometryValue(record), "");
+
+  const std::pair<std::function<void(TSuspensionGeometryRecord&)>, std::string> cases[] = {
+      {[](auto& r) { r.Points[5].Z = 1e306; }, "point 5 Z"},
+      {[](auto& r) { r.Points[0].X = HUGE_VAL; }, "point 0 X"},
+      {[](auto& r) { r.Track_Loaded = -2e6; }, "Value"},
+      {[](auto& r) { r.SKP[2][3] = NAN; }, "SKP2 field 3"},
+  };
+  for (const auto& [spoil, what] : cases) {
+    TSuspensionGeometryRecord spoilt = Demo(false);
+    spoilt.Suspension_File_Name = path;
+    spoil(spoilt);
+    EXPECT_NE(UnwritableGeometryValue(spoilt).find(what), std::string::npos) << what;
+    ScopedScriptedMessages script({Answer::Yes, Answer::Yes});
+    EXPECT_FALSE(SaveNewGeometryFile(spoilt, path, true, false, false, false)) << what;
+    EXPECT_EQ(ReadWholeFile(path), before) << what;
+    ASSERT_EQ(script->log.size(), 1u) << what;
+    EXPECT_NE(script->log[0].text.find(what), std::string::npos) << script->log[0].text;
+  }
+}
+
+TEST(GeometryFile, TheTextInMemoryIsWhatSaveWrites) {
+  TempFolder folder;
+  const std::string path = folder.File("front.gem");
+  TSuspensionGeometryRecord record = Demo(true);
+  record.Fixture_Values_Present = false;
+  const std::vector<std::string> text = GeometryFileText(record);
+  ScopedScriptedMessages script;
+  ASSERT_TRUE(SaveNewGeometryFile(record, path, true, false, false, false));
+  std::string joined;
+  for (const std::string& line : text) joined += line + "\r\n";
+  EXPECT_EQ(ReadWholeFile(path), joined);
+  EXPECT_EQ(GeometryFileText(record), text);
 }

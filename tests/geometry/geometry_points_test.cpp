@@ -8,6 +8,7 @@
 
 #include "core/geometry_math.h"
 #include "core/program_options.h"
+#include "core/trace.h"
 #include "geometry/geometry_record.h"
 #include "geometry/geometry_unit.h"
 #include "geometry/jig_points.h"
@@ -139,10 +140,11 @@ TEST(JigPoints, MissingPartsAndWrongNumbersAreReported) {
   ScopedScriptedMessages script;
   file.g.SolidAxle_Steer = true;
   file.unit.SaveJigPoint(215, 661, 1, 1, 2.0);
+  // The pitman arm's notes of a steered solid axle go to the trace, not into boxes.
   EXPECT_EQ(script->Messages(),
-            (std::vector<std::string>{"O_Geomty  about to SaveJigPoint  Pitman-Arm\nSolidAxle_Steer is TRUE",
-                                      "Need JIG for Pitman Arm Steer\nO_Geomty  SaveJigPoint( 215, 661 )",
-                                      "O_Geomty  finished SaveJigPoint  Pitman-Arm\nSolidAxle_Steer is TRUE"}));
+            (std::vector<std::string>{"Need JIG for Pitman Arm Steer\nO_Geomty  SaveJigPoint( 215, 661 )"}));
+  const std::string newest = TraceRingEntry(TraceState.RingPosition);
+  EXPECT_EQ(newest.rfind("O_Geomty  finished SaveJigPoint  Pitman-Arm", 0), 0u) << newest;
 }
 
 TEST(JigPoints, PartNamesAndMeasurements) {

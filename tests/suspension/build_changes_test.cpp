@@ -48,20 +48,29 @@ TEST(BuildChanges, TrackChangeSolvesToTheTargetTrackAndKeepsEveryMember) {
   }
 }
 
-TEST(BuildChanges, TireAndTrackChangesMoveOnlyTheirSide) {
+TEST(BuildChanges, TireAndTrackChangesMoveOnlyTheUsedPointsOfTheirSide) {
   tSolvedCar car("double_aarm_front.gem");
   TSuspensionGeometryRecord& g = car.g();
   g.Track_Loaded = 58.0;
   const TSuspensionGeometryRecord before = g;
   Build_Tire_Diameter(g, 1, g.Tire_Diameter_Loaded + 2.0);
   Build_Track_Width(g, 1, 30.0, true);
+  int used = 0;
   for (int n = 1; n <= 99; ++n) {
     SCOPED_TRACE(n);
     const auto i = static_cast<std::size_t>(n);
+    // An unused entry stays unused: the car saves with the points it had.
+    if (before.Points[i] == tGeoPoint{}) {
+      EXPECT_EQ(g.Points[i], tGeoPoint{});
+      continue;
+    }
+    ++used;
     EXPECT_NEAR(g.Points[i].Z, before.Points[i].Z + 1.0, 1e-12);
     EXPECT_NEAR(g.Points[i].Y, before.Points[i].Y + 1.0, 1e-12);
     EXPECT_EQ(g.Points[i + 100], before.Points[i + 100]);
   }
+  EXPECT_GT(used, 10);
+  EXPECT_LT(used, 99);
   EXPECT_DOUBLE_EQ(g.Track_Loaded, 60.0);
   EXPECT_DOUBLE_EQ(g.Tire_Diameter_Loaded, before.Tire_Diameter_Loaded + 2.0);
   EXPECT_EQ(g.Track_Unload, before.Track_Unload);

@@ -86,7 +86,8 @@ TEST_F(BuildDesignsTest, ALinkPlacementGivesTheTypedLengthAndAnUnreachableOneCha
   const double length = DesignPanelState.DesignValue[3] + 0.5;
   Type(3, length);
   ImplementButtonClick(*this);
-  EXPECT_NEAR(Distance(G().Points[5], G().Points[1]), length, 1e-5);
+  // The placed points are kept to the thousandth the file holds.
+  EXPECT_NEAR(Distance(G().Points[5], G().Points[1]), length, 1e-3);
   EXPECT_EQ(MainWindowState.EditNumber, 12);
 
   G().GeometryChanged = false;

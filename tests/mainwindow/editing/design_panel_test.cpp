@@ -145,8 +145,9 @@ TEST_F(DesignPanelTest, TheSliderStepsTheUpperArmByATenthOfItsScaleAndTheSolvedC
   EXPECT_EQ(DesignPanelState.SliderText, BoxText(base + 1.0));
   LoadDesignPoints(G(), 0);
   ASSERT_TRUE(ComputeProjectedUpperBJ());
-  EXPECT_NEAR(GetUpperArmDesignLength(), base + 1.0, 1e-9);
-  EXPECT_NEAR(DesignPanelState.DesignValue[5], base + 1.0, 1e-9);
+  // The moved points are kept to the thousandth the file holds.
+  EXPECT_NEAR(GetUpperArmDesignLength(), base + 1.0, 1e-3);
+  EXPECT_NEAR(DesignPanelState.DesignValue[5], base + 1.0, 1e-3);
   EXPECT_GE(redraws, 1);
   EXPECT_NE(G().CurrentPoints[4], solvedPivot);  // the solved car has the longer arm
 
@@ -155,7 +156,7 @@ TEST_F(DesignPanelTest, TheSliderStepsTheUpperArmByATenthOfItsScaleAndTheSolvedC
     DesignSliderScrollBarChange(position, *this);
     LoadDesignPoints(G(), 0);
     ComputeProjectedUpperBJ();
-    EXPECT_NEAR(GetUpperArmDesignLength(), length, 1e-9) << position;
+    EXPECT_NEAR(GetUpperArmDesignLength(), length, 1e-3) << position;
   }
   EXPECT_EQ(DesignPanelState.TimingText.rfind("Elapsed time: ", 0), 0u);
   EXPECT_TRUE(messages->Messages().empty());

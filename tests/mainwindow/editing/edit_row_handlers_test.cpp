@@ -109,13 +109,13 @@ TEST_F(RowHandlerTest, TheCompareDialogsAnswersReachTheRowAndTheFile) {
   EXPECT_EQ(P(LeftTwin(kUpperBallJoint)).Z, P(kUpperBallJoint).Z);
   EXPECT_EQ(Text(5, tAxis::Z), BoxText(G().Points[0].Z + start.Z + 0.5));
   EXPECT_GT(MainWindowState.ComputeCount, computed);
-  // Undo: back to the panel's copy, bit for bit, and the file marked changed.
+  EXPECT_TRUE(G().GeometryChanged);
+  // Undo: back to the panel's copy, bit for bit; the file is as it was saved again.
   compareResult = 1;
-  G().GeometryChanged = false;
   VarEditDblClick(5, *this);
   EXPECT_EQ(P(kUpperBallJoint), start);
   EXPECT_EQ(P(LeftTwin(kUpperBallJoint)), start);
-  EXPECT_TRUE(G().GeometryChanged);
+  EXPECT_FALSE(G().GeometryChanged);
   // Cancel: nothing changes, but the edit compute still runs.
   compareResult = -1;
   G().GeometryChanged = false;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/geometry_file.h"
 #include "geometry/sketch_parameters.h"
 #include "mainwindow/editing/edit_row_handlers.h"
 #include "mainwindow/editing/edit_value_edits.h"
@@ -119,14 +120,22 @@ TEST_F(ValueEditTest, WheelAndFixtureValuesGoToTheSideEditedAndSizesToTheFile) {
   EXPECT_EQ(G().Wheel_Offset_Loaded, 1.25);
   EXPECT_EQ(G().FIX_Extra[kFixtureRowRight][kFixtureColumnOffset], 1.25);
 
-  MainWindowState.Display.EditSides = 0;
+  ShowCode(1, 411);
+  // A fixture never built would rebuild the car from empty values: the value waits until
+  // the fixture of the side is built (which the refusal does), then moves the car.
+  const std::vector<std::string> file = GeometryFileText(G());
+  const double leftFixture = G().FIXcoords[2][1].Z;
+  Type(1, tAxis::Z, "4");
+  EXPECT_EQ(GeometryFileText(G()), file);
+  ASSERT_EQ(messages->Messages().size(), 1u);
+  EXPECT_EQ(messages->Messages()[0].rfind("RazOvuva  VerifyFixtureReady  Right", 0), 0u);
+  messages->log.clear();
   ShowCode(1, 411);
   Type(1, tAxis::Z, "4");
-  EXPECT_EQ(G().FIXcoords[1][1].Z, 4.0);
-  EXPECT_EQ(G().FIXcoords[2][1].Z, 4.0);
-  // The fixture refuses to move a car whose sides now differ (the right rim alone changed).
-  EXPECT_EQ(messages->Messages(), std::vector<std::string>{"RazOvuva:  Data is not symmetric: EditSides=0"});
-  messages->log.clear();
+  EXPECT_NEAR(G().FIXcoords[1][1].Z, 4.0, 1e-9);
+  EXPECT_EQ(G().FIXcoords[2][1].Z, leftFixture);
+  EXPECT_TRUE(messages->log.empty());
+  MainWindowState.Display.EditSides = 0;
   ShowCode(4, 313);
   Type(4, tAxis::Z, "2.5");
   EXPECT_EQ(SolidModelSize(G().SKP, 5), 2.5);

@@ -34,11 +34,14 @@ TEST_F(SymmetryCommandTest, ASymmetricFileIsConfirmedAndAStrayAsymmetricMarkAsks
   EXPECT_EQ(LastMessage(), "The file is symmetric\r\nFilename " + name);
   EXPECT_FALSE(g().GeometryChanged);
 
+  // A file saved with a stray asymmetric mark.
   g().Want_Asymmetric = true;
+  RunWithFile(*window, "FilesSaveAsMenu", folder.File("marked.gem"));
+  ASSERT_FALSE(g().GeometryChanged);
   Run(*window, "BuildSymmetry");
   EXPECT_EQ(LastMessage(),
             "The file is symmetric\r\nbut it was marked Asymmetric\r\nSAVING the file will correct this minor "
-            "problem.\r\nFilename " + name);
+            "problem.\r\nFilename " + g().Suspension_File_Name);
   EXPECT_FALSE(g().Want_Asymmetric);
   EXPECT_TRUE(g().GeometryChanged);
 }
