@@ -139,6 +139,7 @@ void TMainForm::ConnectMenuCommands() {
   ConnectPrintCommands();
   ConnectFixtureCommands();
   ConnectTableCommands();
+  ConnectResultsCommands();
   ConnectRenderCommands();
   ConnectComputeCommands();
   ConnectDebugCommands();

@@ -11,9 +11,11 @@
 #include "geometry/table_layouts.h"
 #include "mainwindow/state/main_window_hooks.h"
 
-// The open user-table file (valid while MainWindowState.Display.DesignTablesOpen).
+// The open user-table file (valid while MainWindowState.Display.DesignTablesOpen) and
+// the open quick-table file (valid while MainWindowState.Display.QuickTablesOpen).
 struct tTableFiles {
   tGeoTable DesignFile;
+  tGeoTable QuickFile;
   void Reset() { *this = tTableFiles{}; }
 };
 extern tTableFiles TableFiles;

@@ -10,6 +10,7 @@
 #include "core/small_dialogs.h"
 #include "core/text_routines.h"
 #include "geometry/geometry_record.h"
+#include "geometry/result_variables.h"
 #include "mainwindow/state/main_window_state.h"
 #include "platform/messages.h"
 #include "platform/program_state.h"
@@ -181,6 +182,32 @@ void tTableOfValues::SetCell(int column, int row, std::string text) {
     cells.resize(static_cast<std::size_t>(column) + 1);
   }
   cells[static_cast<std::size_t>(column)] = std::move(text);
+}
+
+std::string TableColumnUnit(const TableEntry& entry) {
+  const std::string length = ProgramOptions.MetricSetting ? "mm" : "in";
+  const std::string steer = ProgramOptions.ToeSpan ? length : "deg";
+  if (!ColumnUsed(entry)) return {};
+  if (entry.Item < 0) return length;  // a clearance or a point's coordinate
+  if (entry.Item < kResultVariableCount) {
+    switch (GetResultUnit(entry.Item)) {
+      case tResultUnit::Length: return length;
+      case tResultUnit::Angle: return "deg";
+      case tResultUnit::Steer: return steer;
+      default: return {};
+    }
+  }
+  if (entry.Item == 900 || entry.Item == 901) return steer;
+  if (entry.Item == 902 || entry.Item == 903 || entry.Item == 950 || entry.Item == 951) return length;
+  if (entry.Item >= 960 && entry.Item <= 962) return "g";
+  return {};
+}
+
+std::string TableHeading(int column) {
+  const std::string& name = TableOfValues.Cell(column, 0);
+  if (column < 1 || column > kTableColumns || name.empty()) return name;
+  const std::string unit = TableColumnUnit(TableLayouts.StandardTable[column]);
+  return unit.empty() ? name : name + " (" + unit + ")";
 }
 
 std::string TableColumnValue(const TableEntry& entry) { return ColumnUsed(entry) ? ValueCell(entry) : std::string(); }
