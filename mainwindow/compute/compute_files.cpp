@@ -52,25 +52,6 @@ std::string ClockTime() {
   return text;
 }
 
-// The iteration limits dialog on a copy of file 1's record; accepted, the copy's limits
-// become file 1's and the program's.
-bool AskIterationLimits(int mode, tMainWindowHooks& hooks) {
-  auto& st = MainWindowState;
-  if (st.nGeoFiles < 1) {
-    platform::ShowMessage("You must OPEN a geometry file before doing Compute.");
-    return false;
-  }
-  TSuspensionGeometryRecord record = st.GeoFile(1).Geometry();
-  int orderChanged = -1;
-  const bool accepted = hooks.GetIterationLimits(mode, record, orderChanged);
-  if (accepted) {
-    st.GeoFile(1).Geometry() = record;
-    GetIterationValues(1);
-  }
-  if (orderChanged >= 0) hooks.PrepareMenus();
-  return accepted;
-}
-
 // The question after a file reported a problem, by the animation it may stop.
 void AskAfterProblem() {
   auto& st = MainWindowState;
@@ -89,6 +70,23 @@ void AskAfterProblem() {
 }
 
 }  // namespace
+
+bool AskIterationLimits(int mode, tMainWindowHooks& hooks) {
+  auto& st = MainWindowState;
+  if (st.nGeoFiles < 1) {
+    platform::ShowMessage("You must OPEN a geometry file before doing Compute.");
+    return false;
+  }
+  TSuspensionGeometryRecord record = st.GeoFile(1).Geometry();
+  int orderChanged = -1;
+  const bool accepted = hooks.GetIterationLimits(mode, record, orderChanged);
+  if (accepted) {
+    st.GeoFile(1).Geometry() = record;
+    GetIterationValues(1);
+  }
+  if (orderChanged >= 0) hooks.PrepareMenus();
+  return accepted;
+}
 
 void GEOcomputeSuspension(int c, const std::string& /*caller*/, tMainWindowHooks& hooks) {
   auto& st = MainWindowState;

@@ -26,6 +26,10 @@ void GEOdisplaySuspension(bool all, tMainWindowHooks& hooks);
 // Prepares and computes the mode in force from the keyboard panel.
 void GEOkeyboardCompute(tMainWindowHooks& hooks);
 
+// The iteration limits dialog for `mode` on a copy of file 1's record; accepted, the
+// copy's limits become file 1's and the program's. True when accepted.
+bool AskIterationLimits(int mode, tMainWindowHooks& hooks);
+
 // Runs the sweep of CurrentCompute and returns to the mode before it.
 void GEOiterateCompute(bool interactive, tMainWindowHooks& hooks);
 

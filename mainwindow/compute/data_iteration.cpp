@@ -2,6 +2,7 @@
 
 #include "core/trace.h"
 #include "mainwindow/compute/compute_files.h"
+#include "mainwindow/results/data_graphs.h"
 #include "mainwindow/state/main_window_state.h"
 #include "platform/messages.h"
 
@@ -19,8 +20,11 @@ void ComputeDataIteration(tMainWindowHooks& hooks) {
     return;
   }
   // Modes 2, 3 and 4 sweep ride, roll and steer; the sweep returns to the keyboard's mode.
+  // The graphs wait for the whole sweep: a paint while it runs would find half a sweep.
+  DataGraphs.Permitted = false;
   st.Compute.CurrentCompute = st.DataGraphXVariable + 2;
   GEOiterateCompute(false, hooks);
+  DataGraphs.Permitted = true;
   hooks.DrawDataGraphs();
 }
 

@@ -12,6 +12,8 @@
 #include "mainwindow/compute/path_files.h"
 #include "mainwindow/files/front_files.h"
 #include "mainwindow/maps/map_commands.h"
+#include "mainwindow/results/table_commands.h"
+#include "mainwindow/results/table_menu_commands.h"
 #include "platform/messages.h"
 
 namespace {
@@ -55,12 +57,12 @@ bool ProcessFileByType(const std::string& name, tMainWindowHooks& hooks) {
   if (contains(".GEM")) return LoadGeometryFile(false, hooks);
   if (contains(".PTH")) return OpenPathFile(hooks);
   if (contains(".TBL")) {
-    NotOpenedHere("Design tables", name);
-    return false;
+    LoadTableFile(hooks);
+    return st.Display.DesignTablesOpen;
   }
   if (contains(".TBQ")) {
-    NotOpenedHere("Quick tables", name);
-    return false;
+    LoadQuickTableFile(hooks);
+    return st.Display.QuickTablesOpen;
   }
   if (contains(".RUN")) {
     std::vector<std::string> lines = {"This version can not perform AUTORUN commands."};

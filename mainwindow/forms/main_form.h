@@ -37,6 +37,10 @@ class TDesignPanelWidgets;
 class TFixturePanelWidgets;
 class TAssemblePanelWidgets;
 class TPaintBox;
+class TDataPanelWidgets;
+class TSpotEditWidgets;
+class TGraphEditWidgets;
+struct tTableTextFormat;
 class tGeometryUnit;
 namespace platform {
 class Canvas;
@@ -252,7 +256,16 @@ private:
   void ConnectPrintCommands();
   void ConnectFixtureCommands();
   void ConnectTableCommands();
-  void ViewTableSaveAsClick();
+  // Table > "Save Table content &As ..." (and its View twin) in one of the three forms.
+  void SaveTableContentAs(const tTableTextFormat& format);
+  void PreviewTableFiles(const char* kind);
+  // The Graph menu, the data, spot edit and graph edit panels, and the Utility, Clipboard
+  // and Edit items beside them (main_form_results.cpp).
+  void ConnectResultsCommands();
+  void GraphSaveCSVmenuClick();
+  void ClipboardLargeJPEGClick();
+  // The panels' controls show the results' state after a layout.
+  void ShowResultsPanels();
   // Graph n (1 to 6) on a printer page of its own.
   void PrintDataGraph(int n);
   // The shaded 3-D window (main_form_render.cpp).
@@ -381,5 +394,8 @@ private:
   TDesignPanelWidgets* designPanel_ = nullptr;
   TFixturePanelWidgets* fixturePanel_ = nullptr;
   TAssemblePanelWidgets* assemblePanel_ = nullptr;
+  TDataPanelWidgets* dataPanel_ = nullptr;
+  TSpotEditWidgets* spotEdit_ = nullptr;
+  TGraphEditWidgets* graphEdit_ = nullptr;
   std::unique_ptr<QPrinter> printer_;
 };

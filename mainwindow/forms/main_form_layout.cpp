@@ -340,6 +340,7 @@ void TMainForm::PrepareForm(int mode) {
         box->setFont(PaintBox1->font());
   ApplyControls();
   if (fixturePanel_) fixturePanel_->ShowPicture(mode == kFixtureScreen);
+  ShowResultsPanels();
   if (QAction* copy = Command("ClipboardCopyBox"))
     copy->setShortcut(controls_.Visible("PaintBox1") ? QKeySequence("Ctrl+C") : QKeySequence());
 }

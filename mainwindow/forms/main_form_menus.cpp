@@ -141,6 +141,7 @@ void TMainForm::ConnectMenuCommands() {
   ConnectPrintCommands();
   ConnectFixtureCommands();
   ConnectTableCommands();
+  ConnectResultsCommands();
   ConnectRenderCommands();
   ConnectComputeCommands();
   ConnectDebugCommands();

@@ -11,7 +11,8 @@ void ConnectTableFormCommands(TMainForm& form) {
   if (installed.VerifyComputations) form.ConnectCommand("ReportsVerifyResults", installed.VerifyComputations);
   if (installed.VerifyPoints) form.ConnectCommand("ReportsVerifyPoints", installed.VerifyPoints);
   if (!TableWindowsInstalled()) {
-    form.ConnectCommand("ViewTableDesignNew", [&form] { NewTableFile(form); });
+    for (const char* name : {"ViewTableDesignNew", "TableDesignNewMenu"})
+      form.ConnectCommand(name, [&form] { NewTableFile(form); });
     return;
   }
   // The View menu's items and their twins in the Table menu.

@@ -1,12 +1,14 @@
-// The main window's View > "Show Ta&ble of values ..." items, the table grid that shows
-// the table of values, the data graphs' paint boxes and choosers, and the Graph menu's
-// text listings. The work is in mainwindow/results/table_of_values.h, table_commands.h and
-// data_graphs.h; here the items are joined, the dialogs shown and the cells painted.
+// The main window's View > "Show Ta&ble of values ..." items and their twins in the Table
+// menu, the Table menu's own items, the table grid that shows the table of values, the
+// data graphs' paint boxes and the Graph menu's listings, widths and prints. The work is
+// in mainwindow/results/ (table_of_values.h, table_commands.h, table_menu_commands.h,
+// data_graphs.h); here the items are joined, the dialogs shown and the cells painted.
 
 #include <QAction>
 #include <QComboBox>
 #include <QFontDialog>
 #include <QHeaderView>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
@@ -19,8 +21,12 @@
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/forms/main_form_table_forms.h"
 #include "mainwindow/results/data_graphs.h"
+#include "mainwindow/results/forms/data_panel_widgets.h"
+#include "mainwindow/results/forms/table_grid_copy.h"
 #include "mainwindow/results/results_hand_over.h"
 #include "mainwindow/results/table_commands.h"
+#include "mainwindow/results/table_forms.h"
+#include "mainwindow/results/table_menu_commands.h"
 #include "mainwindow/results/table_of_values.h"
 #include "mainwindow/state/main_window_state.h"
 #include "mainwindow/state/program_settings.h"
@@ -32,8 +38,6 @@ namespace {
 
 constexpr const char* kDataBoxes[] = {"DataPaintBox",  "Data2PaintBox", "Data3PaintBox",
                                       "Data4PaintBox", "Data5PaintBox", "Data6PaintBox"};
-constexpr const char* kYCombos[] = {"DataYvarComboBox",  "DataYvar2ComboBox", "DataYvar3ComboBox",
-                                    "DataYvar4ComboBox", "DataYvar5ComboBox", "DataYvar6ComboBox"};
 
 // Items whose dialogs or windows are not built yet, with the reason their hint gives.
 struct tUnbuiltTableItem {
@@ -42,8 +46,19 @@ struct tUnbuiltTableItem {
 };
 constexpr tUnbuiltTableItem kUnbuiltTableItems[] = {
     {"ViewTableDialog", "Needs the table dialog, which is not built yet."},
+    {"TableDialogMenu", "Needs the table dialog, which is not built yet."},
     {"ViewTableDesignTotalEdit", "Needs the table design dialog, which is not built yet."},
+    {"TableDesignTotalEdit", "Needs the table design dialog, which is not built yet."},
     {"ViewTableEditCurrent", "Needs the table design dialog, which is not built yet."},
+    {"TableQuickEditMenu", "Needs the quick table's design dialog, which is not built yet."},
+    {"TableFormatPrintMenu", "Needs the formatted table printout, which is not built yet."},
+    {"TableTamselMenu", "Tamsel measurements are not part of this program."},
+    {"TableTamselAutoProcessMenu", "Tamsel measurements are not part of this program."},
+    {"TableTamselProcessMenu", "Tamsel measurements are not part of this program."},
+    {"TableTamselSetupMenu", "Tamsel measurements are not part of this program."},
+    {"TableTamselClearMenu", "Tamsel measurements are not part of this program."},
+    {"ViewTableZEPplot", "Needs the data-analysis window, not installed."},
+    {"TableZEPplotMenu", "Needs the data-analysis window, not installed."},
 };
 
 std::string FolderOr(const std::string& folder) { return folder.empty() ? MainWindowState.ProgramDir : folder; }
@@ -52,76 +67,102 @@ std::string FolderOr(const std::string& folder) { return folder.empty() ? MainWi
 
 void TMainForm::ConnectTableCommands() {
   ConnectTableFormCommands(*this);
-  ConnectCommand("ViewTableShow", [this] { SelectTable(false, true, *this); });
-  ConnectCommand("ViewTableHide", [this] { HideTable(*this); });
-  ConnectCommand("ViewTableClear", [this] { ClearTable(*this); });
-  ConnectCommand("ViewTablePrint", [this] { PrintTable(*this); });
-  ConnectCommand("ViewTableSetFont", [this] {
+  // The View menu's table items and their twins in the Table menu run one command.
+  const auto both = [this](const std::string& view, const std::string& table, const std::function<void()>& command) {
+    ConnectCommand(view, command);
+    ConnectCommand(table, command);
+  };
+  both("ViewTableShow", "TableShowMenu", [this] { SelectTable(false, true, *this); });
+  both("ViewTableHide", "TableHideMenu", [this] { HideTable(*this); });
+  both("ViewTableClear", "TableClearMenu", [this] { ClearTable(*this); });
+  both("ViewTablePrint", "TablePrintMenu", [this] { PrintTable(*this); });
+  both("ViewTableSetFont", "TableSetFontMenu", [this] {
     QWidget* grid = ControlWidget("TableStringGrid");
     bool accepted = false;
     const QFont font = QFontDialog::getFont(&accepted, grid->font(), this);
     if (accepted) grid->setFont(font);
   });
-  ConnectCommand("ViewTableSaveAs", &TMainForm::ViewTableSaveAsClick);
-  // Table > Save Table content As: the dialogs start where the system's dialog last was.
-  for (const auto& entry : {std::pair{"TableSaveTextMenu", tTableSaveForm::Text},
-                             {"TableSaveASCIIblankMenu", tTableSaveForm::BlankSeparated},
-                             {"TableSaveASCIIcommaMenu", tTableSaveForm::CommaSeparated}})
-    ConnectCommand(entry.first, [this, form = entry.second] {
-      if (!TableSaveAllowed()) return;
-      const tTableSaveDialog dialog = TableSaveDialogOf(form);
-      const std::string name = RunSaveDialog({dialog.Title, dialog.Filter, "", dialog.DefaultExtension, "", false});
-      if (!name.empty()) SaveTableContent(name, form);
-    });
-  const char* sizes[] = {"ViewTableSizeMinimum", "ViewTableSizeNormal", "ViewTableSizeLarge", "ViewTableSizeMaximum"};
-  for (int k = 1; k <= 4; ++k) ConnectCommand(sizes[k - 1], [this, k] { SetTableSize(k, *this); });
-  ConnectCommand("ViewTableNameCurrent", [this] {
+  both("ViewTableSaveAs", "TableSaveTextMenu", [this] { SaveTableContentAs(kTableTextFile); });
+  ConnectCommand("TableSaveASCIIblankMenu", [this] { SaveTableContentAs(kTableBlankFile); });
+  ConnectCommand("TableSaveASCIIcommaMenu", [this] { SaveTableContentAs(kTableCommaFile); });
+  const char* sizes[] = {"Minimum", "Normal", "Large", "Maximum"};
+  for (int k = 1; k <= 4; ++k)
+    both(std::string("ViewTableSize") + sizes[k - 1], std::string("TableSize") + sizes[k - 1] + "Menu",
+         [this, k] { SetTableSize(k, *this); });
+  both("ViewTableNameCurrent", "TableNameCurrent", [this] {
     NameTablePosition(0);
     ShowTableOfValues();
   });
-  ConnectCommand("ViewTableDuplicatesMenu", [this] {
+  both("ViewTableDuplicatesMenu", "TableDuplicatesMenu", [this] {
     EliminateTableDuplicates();
     ShowTableOfValues();
   });
-  for (int n = 1; n <= 10; ++n)
-    ConnectCommand("ViewTable" + std::to_string(n), [this, n] { ChooseStandardTable(n, *this); });
+  for (int n = 1; n <= 10; ++n) {
+    const std::string number = std::to_string(n);
+    both("ViewTable" + number, "TableExample" + number + "menu", [this, n] { ChooseStandardTable(n, *this); });
+  }
+  ConnectCommand("TableMultiFileMenu", [this] { ChooseMultiFileTable(*this); });
   for (int n = 1; n <= 9; ++n) {
-    ConnectCommand("ViewTableUser" + std::to_string(n), [this, n] { ChooseUserTable(n, *this); });
-    ConnectCommand("ViewTableDesignFile" + std::to_string(n), [this, n] { TableRecentFile(n, *this); });
-    const std::string edit = "ViewTableEdit" + std::to_string(n);
+    const std::string number = std::to_string(n);
+    both("ViewTableUser" + number, "TableUser" + number + "menu", [this, n] { ChooseUserTable(n, *this); });
+    both("ViewTableDesignFile" + number, "TableDesignUsed" + number + "menu", [this, n] { TableRecentFile(n, *this); });
+    ConnectCommand("TableQuickUsed" + number + "menu", [this, n] { QuickTableRecentFile(n, *this); });
+    const std::string edit = "ViewTableEdit" + number;
     if (QAction* action = Command(edit.c_str()); action && !HasCommand(edit))
       action->setToolTip("Needs the table design dialog, which is not built yet.");
   }
-  ConnectCommand("ViewTableDesignOpen", [this] {
+  both("ViewTableDesignOpen", "TableDesignOpenMenu", [this] {
     const std::string name = RunOpenDialog({"Open a Geometry Table file", "*.TBL Geometry Table file (*.TBL *.tbl)",
                                             FolderOr(MainWindowSettings.TableDir), "TBL", "", true});
     if (name.empty()) return;
     MainWindowState.CurrentFileName = name;
     LoadTableFile(*this);
   });
-  ConnectCommand("ViewTableDesignSave", [this] { SaveTableFile(*this); });
-  ConnectCommand("ViewTableDesignSaveAs", [this] {
+  both("ViewTableDesignSave", "TableDesignSaveMenu", [this] { SaveTableFile(*this); });
+  both("ViewTableDesignSaveAs", "TableDesignSaveAsMenu", [this] {
     if (!TableFileSaveAsAllowed()) return;
     const std::string name =
         RunSaveDialog({"Save a Geo Table file", "*.TBL Geo Table files (*.TBL *.tbl)", FolderOr(MainWindowSettings.TableDir),
                        "tbl", TableFiles.DesignFile.GetFileName(), true});
     if (!name.empty()) SaveTableFileAs(name, *this);
   });
-  ConnectCommand("ViewTableDesignClose", [this] { CloseTableFile(*this); });
-  ConnectCommand("ViewTableDesignSetDefault", [] { SetTableDirectory(); });
-  ConnectCommand("ViewTableDesignPreview", [this] {
-    TVemoPreviewForm form(this);
-    form.PreviewDir = FolderOr(MainWindowSettings.TableDir);
-    form.PreviewKind = "TBL";
-    platform::ShowModal(form);
+  both("ViewTableDesignClose", "TableDesignCloseMenu", [this] { CloseTableFile(*this); });
+  both("ViewTableDesignSetDefault", "TableDesignSetDefaultMenu", [] { SetTableDirectory(); });
+  both("ViewTableDesignPreview", "TableDesignPreviewMenu", [this] { PreviewTableFiles("TBL"); });
+
+  // The quick-table file.
+  ConnectCommand("TableQuickNewMenu", [this] { NewQuickTableFile(*this); });
+  ConnectCommand("TableQuickOpenMenu", [this] {
+    const std::string name = RunOpenDialog({"Open a Quick Table file", "*.TBQ Quick Table file (*.TBQ *.tbq)",
+                                            FolderOr(MainWindowSettings.TableDir), "TBQ", "", true});
+    if (name.empty()) return;
+    MainWindowState.CurrentFileName = name;
+    LoadQuickTableFile(*this);
   });
-  for (const tUnbuiltTableItem& item : kUnbuiltTableItems)
-    if (QAction* action = Command(item.name); action && !HasCommand(item.name)) action->setToolTip(item.reason);
+  if (QuickTableDesignInstalled()) ConnectCommand("TableQuickEditMenu", [this] { EditQuickTableFile(*this); });
+  ConnectCommand("TableQuickSaveMenu", [this] { SaveQuickTableFile(*this); });
+  ConnectCommand("TableQuickSaveAsMenu", [this] {
+    if (!QuickTableFileSaveAsAllowed()) return;
+    const std::string name =
+        RunSaveDialog({"Save a Quick Table file", "*.TBQ Quick Table files (*.TBQ *.tbq)",
+                       FolderOr(MainWindowSettings.TableDir), "tbq", TableFiles.QuickFile.GetFileName(), true});
+    if (!name.empty()) SaveQuickTableFileAs(name, *this);
+  });
+  ConnectCommand("TableQuickCloseMenu", [this] { CloseQuickTableFile(*this); });
+  ConnectCommand("TableQuickSetDefaultMenu", [] { SetTableDirectory(); });
+  ConnectCommand("TableQuickPreviewMenu", [this] { PreviewTableFiles("TBQ"); });
+
   // The table goes to the data-analysis window once one is installed.
-  for (const char* name : {"ViewTableZEPplot", "TableZEPplotMenu"}) {
-    if (DataAnalysisWindowInstalled()) ConnectCommand(name, [] { ZepPlotTable(); });
-    else if (QAction* action = Command(name)) action->setToolTip("Needs the data-analysis window, not installed.");
-  }
+  if (DataAnalysisWindowInstalled()) both("ViewTableZEPplot", "TableZEPplotMenu", [] { ZepPlotTable(); });
+  // The View menu shows no hints: the reason goes to the status line as well.
+  for (const tUnbuiltTableItem& item : kUnbuiltTableItems)
+    if (QAction* action = Command(item.name); action && !HasCommand(item.name)) {
+      action->setToolTip(item.reason);
+      action->setStatusTip(item.reason);
+    }
+  for (const char* menu : {"TableSubMenu", "TableQuickMenu", "TableDesignMenu"})
+    if (QMenu* shown = Menu(menu)) shown->setToolTipsVisible(true);
+  InstallTableGridCopy(qobject_cast<QTableWidget*>(ControlWidget("TableStringGrid")));
 
   // The Graph menu's listings.
   for (int n = 1; n <= 6; ++n)
@@ -152,12 +193,17 @@ void TMainForm::ConnectTableCommands() {
       box->OnPaint = [n](platform::Canvas& canvas) { DrawDataGraph(n, canvas); };
 }
 
-void TMainForm::ViewTableSaveAsClick() {
-  if (!TableSaveAllowed()) return;
-  const tTableSaveDialog dialog = TableSaveDialogOf(tTableSaveForm::Text);
-  const std::string name = RunSaveDialog(
-      {dialog.Title, dialog.Filter, FolderOr(MainWindowSettings.OpenSaveDir), dialog.DefaultExtension, "", true});
-  if (!name.empty()) SaveTableContent(name, tTableSaveForm::Text);
+void TMainForm::SaveTableContentAs(const tTableTextFormat& format) {
+  if (!MayWriteTableText()) return;
+  const std::string name = RunSaveDialog({format.Title, format.Filter, "", format.Extension, "", false});
+  if (!name.empty()) SaveTableText(name, false, format.Comma);
+}
+
+void TMainForm::PreviewTableFiles(const char* kind) {
+  TVemoPreviewForm form(this);
+  form.PreviewDir = FolderOr(MainWindowSettings.TableDir);
+  form.PreviewKind = kind;
+  platform::ShowModal(form);
 }
 
 void TMainForm::ShowTableOfValues() {
@@ -167,8 +213,14 @@ void TMainForm::ShowTableOfValues() {
   grid->setUpdatesEnabled(false);
   grid->setColumnCount(t.ColumnCount);
   grid->setRowCount(std::max(2, t.Entries() + 1));
-  grid->horizontalHeader()->hide();
+  // The headings with their units stand above the entries and stay while the entries
+  // scroll; the heading row of the table itself is hidden under them.
+  QStringList headings;
+  for (int column = 0; column < t.ColumnCount; ++column) headings << QString::fromStdString(TableHeading(column));
+  grid->setHorizontalHeaderLabels(headings);
+  grid->horizontalHeader()->show();
   grid->verticalHeader()->hide();
+  grid->setRowHidden(0, true);
   grid->setColumnWidth(0, 100);
   for (int row = 0; row < grid->rowCount(); ++row)
     for (int column = 0; column < t.ColumnCount; ++column) {
@@ -221,19 +273,7 @@ void TMainForm::DrawDataGraphs() {
 }
 
 void TMainForm::FillDataVariableCombos() {
-  const std::vector<std::string> names = DataVariableNames();
-  if (names.empty()) return;
-  const int x = MainWindowState.DataGraphXVariable;
-  if (auto* combo = qobject_cast<QComboBox*>(ControlWidget("DataXvarComboBox")); combo && x >= 0) {
-    const QSignalBlocker quiet(combo);
-    if (x < combo->count()) combo->setCurrentIndex(x);
-  }
-  for (const char* name : kYCombos)
-    if (auto* combo = qobject_cast<QComboBox*>(ControlWidget(name))) {
-      const QSignalBlocker quiet(combo);
-      combo->clear();
-      for (const std::string& variable : names) combo->addItem(QString::fromStdString(variable));
-    }
+  if (dataPanel_) dataPanel_->ShowVariables();
 }
 
 void TMainForm::PrintDataGraph(int n) {

@@ -1,7 +1,7 @@
 #include "mainwindow/results/table_commands.h"
 
-#include "core/file_path.h"
 #include "core/small_dialogs.h"
+#include "mainwindow/results/table_file_kinds.h"
 #include "mainwindow/results/table_of_values.h"
 #include "mainwindow/state/main_window_state.h"
 #include "mainwindow/state/program_settings.h"
@@ -14,8 +14,6 @@ namespace {
 
 [[maybe_unused]] const bool registered = platform::RegisterProgramState([] { TableFiles.Reset(); });
 
-constexpr const char* kMustOpen = "Must Open a Geo Table file before saving.";
-
 tDisplayState& Display() { return MainWindowState.Display; }
 
 void RefreshShownTable(tMainWindowHooks& hooks) {
@@ -25,18 +23,6 @@ void RefreshShownTable(tMainWindowHooks& hooks) {
 
 void ShowIfHidden(tMainWindowHooks& hooks) {
   if (!Display().TableShown) SelectTable(false, true, hooks);
-}
-
-// Closes the open table file, offering to save it first; returns its name.
-std::string CloseOpenFile(tMainWindowHooks& hooks) {
-  tGeoTable& file = TableFiles.DesignFile;
-  const std::string name = file.GetFileName();
-  file.SaveIfModified();
-  file.Done();
-  Display().DesignTablesOpen = false;
-  MainWindowState.RecentFiles.Table.UnmarkFilename(name);
-  hooks.ShowRecentLists();
-  return name;
 }
 
 }  // namespace
@@ -90,11 +76,7 @@ void ChooseUserTable(int n, tMainWindowHooks& hooks) {
 void ClearTable(tMainWindowHooks& hooks) { RefreshShownTable(hooks); }
 
 void NewTableFileKeepingTables(tMainWindowHooks& hooks) {
-  if (Display().DesignTablesOpen) hooks.SetStatusText("Closed Table file " + CloseOpenFile(hooks));
-  TableFiles.DesignFile.Init(true);
-  TableFiles.DesignFile.DefaultGeoTable();
-  Display().DesignTablesOpen = true;
-  hooks.SetStatusText("New Geo Table file");
+  NewTableFileOf(UserTableFiles(), hooks);
   hooks.PrepareMenus();
 }
 
@@ -105,92 +87,23 @@ void NewTableFile(tMainWindowHooks& hooks) {
   hooks.PrepareMenus();
 }
 
-void LoadTableFile(tMainWindowHooks& hooks) {
-  const std::string name = MainWindowState.CurrentFileName;
-  if (Display().DesignTablesOpen) hooks.SetStatusText("Closed Geo Table file " + CloseOpenFile(hooks));
-  tGeoTable& file = TableFiles.DesignFile;
-  file.Init(true);
-  if (!file.ReadGeoTable(name)) {
-    file.Done();
-    Display().DesignTablesOpen = false;
-    return;
-  }
-  Display().DesignTablesOpen = true;
-  hooks.SetStatusText("Open Geo Table file " + file.GetFileName());
-  MainWindowState.RecentFiles.Table.AddFilename(file.GetFileName(), false);
-  hooks.ShowRecentLists();
-  hooks.PrepareMenus();
-}
+void LoadTableFile(tMainWindowHooks& hooks) { LoadTableFileOf(UserTableFiles(), hooks); }
 
-void SaveTableFile(tMainWindowHooks& hooks) {
-  if (!Display().DesignTablesOpen) {
-    platform::ShowMessage(kMustOpen);
-    return;
-  }
-  tGeoTable& file = TableFiles.DesignFile;
-  if (file.SaveGeoTable("", false))
-    hooks.SetStatusText("Saved Geo Table file " + file.GetFileName());
-  else
-    platform::ShowMessage("Did NOT save Geo Table file " + file.GetFileName());
-}
+void SaveTableFile(tMainWindowHooks& hooks) { SaveTableFileOf(UserTableFiles(), hooks); }
 
-bool TableFileSaveAsAllowed() {
-  if (Display().DesignTablesOpen) return true;
-  platform::ShowMessage(kMustOpen);
-  return false;
-}
+bool TableFileSaveAsAllowed() { return TableFileSaveAsAllowedOf(UserTableFiles()); }
 
 void SaveTableFileAs(std::string name, tMainWindowHooks& hooks) {
-  if (!TableFileSaveAsAllowed() || name.empty()) return;
-  name = WithDefaultExtension(name, ".tbl");
-  tGeoTable& file = TableFiles.DesignFile;
-  const std::string oldName = file.GetFileName();
-  if (!file.SaveGeoTable(name, true)) {
-    platform::ShowMessage("Did NOT save Geo Table file " + name);
-    return;
-  }
-  auto& recent = MainWindowState.RecentFiles.Table;
-  recent.UnmarkFilename(oldName);
-  recent.AddFilename(name, false);
-  hooks.ShowRecentLists();
-  hooks.SetStatusText("Saved Geo Table file " + name);
+  SaveTableFileAsOf(UserTableFiles(), std::move(name), hooks);
 }
 
-void CloseTableFile(tMainWindowHooks& hooks) {
-  if (!Display().DesignTablesOpen) return;
-  const std::string name = CloseOpenFile(hooks);
-  hooks.PrepareMenus();
-  hooks.SetStatusText("Closed Table file " + name);
-}
+void CloseTableFile(tMainWindowHooks& hooks) { CloseTableFileCommandOf(UserTableFiles(), hooks); }
 
-void TableRecentFile(int n, tMainWindowHooks& hooks) {
-  const std::string name = MainWindowState.RecentFiles.Table.GetFilename(n);
-  MainWindowState.CurrentFileName = name;
-  if (!name.empty()) LoadTableFile(hooks);
-}
+void TableRecentFile(int n, tMainWindowHooks& hooks) { TableRecentFileOf(UserTableFiles(), n, hooks); }
 
 void SetTableDirectory() {
   std::string folder;
   if (!PickDirectoryDialog(MainWindowState.ProgramDir, folder)) return;
   MainWindowSettings.TableDir = folder;
   platform::ShowMessage("The Table Open/Save As default directory is \"" + folder + "\"");
-}
-
-tTableSaveDialog TableSaveDialogOf(tTableSaveForm form) {
-  switch (form) {
-    case tTableSaveForm::BlankSeparated: return {"Save an ASCII text file", "*.BSV text files (*.BSV *.bsv)", "BSV"};
-    case tTableSaveForm::CommaSeparated: return {"Save an ASCII comma file", "*.CSV comma files (*.CSV *.csv)", "CSV"};
-    case tTableSaveForm::Text: break;
-  }
-  return {"Save an ASCII text file", "*.TXT text files (*.TXT *.txt)", "TXT"};
-}
-
-bool TableSaveAllowed() {
-  if (MainWindowState.nGeoFiles >= 1) return true;
-  platform::ShowMessage("You must open a file before you save");
-  return false;
-}
-
-int SaveTableContent(const std::string& fileName, tTableSaveForm form) {
-  return SaveTableText(fileName, false, form == tTableSaveForm::CommaSeparated);
 }

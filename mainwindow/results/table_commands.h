@@ -11,9 +11,11 @@
 #include "geometry/table_layouts.h"
 #include "mainwindow/state/main_window_hooks.h"
 
-// The open user-table file (valid while MainWindowState.Display.DesignTablesOpen).
+// The open user-table file (valid while MainWindowState.Display.DesignTablesOpen) and
+// the open quick-table file (valid while MainWindowState.Display.QuickTablesOpen).
 struct tTableFiles {
   tGeoTable DesignFile;
+  tGeoTable QuickFile;
   void Reset() { *this = tTableFiles{}; }
 };
 extern tTableFiles TableFiles;
@@ -49,18 +51,3 @@ void CloseTableFile(tMainWindowHooks& hooks);
 void TableRecentFile(int n, tMainWindowHooks& hooks);
 // The table directory chosen in the directory dialog.
 void SetTableDirectory();
-
-// Save Table content As: the forms the table's content is saved in, each with the save
-// dialog it asks through (title, filter, default extension).
-enum class tTableSaveForm { Text, BlankSeparated, CommaSeparated };
-struct tTableSaveDialog {
-  const char* Title;
-  const char* Filter;
-  const char* DefaultExtension;
-};
-tTableSaveDialog TableSaveDialogOf(tTableSaveForm form);
-// Whether the table may be saved (a file is open); else the refusal is shown.
-bool TableSaveAllowed();
-// Saves the table of values to the chosen file in the form, asking for the order and the
-// blank columns and closing with the count of lines written; the count (-9: none).
-int SaveTableContent(const std::string& fileName, tTableSaveForm form);

@@ -1,6 +1,7 @@
 #include "mainwindow/results/table_forms.h"
 
 #include "mainwindow/results/table_commands.h"
+#include "mainwindow/results/table_menu_commands.h"
 #include "mainwindow/results/table_of_values.h"
 #include "mainwindow/state/main_window_state.h"
 #include "platform/messages.h"
@@ -92,6 +93,22 @@ void EditUserTables(tMainWindowHooks& hooks) {
   if (shownChanged && shown >= 101 && shown <= 109) DoUserTable(TableLayouts.UserTables[shown - 100], hooks);
   hooks.PrepareMenus();
   hooks.ShowRecentLists();
+}
+
+bool QuickTableDesignInstalled() { return static_cast<bool>(Installed().DesignQuick); }
+
+void EditQuickTableFile(tMainWindowHooks& hooks) {
+  if (!QuickTableDesignInstalled() || RefuseWithoutFile()) return;
+  MainWindowState.FitFormsToMain = false;
+  const bool accepted = Installed().DesignQuick(hooks);
+  const int shown = MainWindowState.Display.TableNumber;
+  if (shown == kQuickTableShown) {
+    if (accepted) DoUserTable(TableLayouts.QuickTable, hooks);
+  } else {
+    platform::ShowMessage(platform::Lines(
+        {"CurrentGeoTable=" + std::to_string(shown), "should be 100", "EditQuickTableFile", "RazOvuva"}));
+  }
+  hooks.PrepareMenus();
 }
 
 void NewUserTables(tMainWindowHooks& hooks) {

@@ -33,6 +33,8 @@ struct tTableWindows {
   std::function<void(tTableDesignRequest&)> DesignOne;
   // The design form of the user-table file; true when the table shown was changed.
   std::function<bool(tMainWindowHooks&)> DesignAll;
+  // The design form of the quick table; true when the user accepted it.
+  std::function<bool(tMainWindowHooks&)> DesignQuick;
   // Reports > "Verify computations" and "Verify points": each command whole, refusals included.
   std::function<void()> VerifyComputations, VerifyPoints;
 };
@@ -50,3 +52,8 @@ void DefineUserTable(int number, tMainWindowHooks& hooks);
 void EditUserTables(tMainWindowHooks& hooks);
 // "&New user tables": a new, empty user-table file, then its design.
 void NewUserTables(tMainWindowHooks& hooks);
+// Table > "&Quick user Table ..." > "&Edit a user table": the quick table in its design
+// form; an accepted design is shown when the quick table is, and a table other than the
+// quick one shown is said.
+void EditQuickTableFile(tMainWindowHooks& hooks);
+bool QuickTableDesignInstalled();

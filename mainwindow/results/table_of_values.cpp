@@ -156,41 +156,13 @@ std::string Quoted(std::string_view text) {
   return field + "\"";
 }
 
-// The unit of a length in a file's units.
-std::string LengthUnit(int file) { return Record(file).Metric_Units ? "mm" : "in"; }
-
-// The unit of what a used column shows; empty where the value has none or none is known.
-std::string ColumnUnit(const TableEntry& entry) {
-  const int f = entry.File;
-  if (f < 1 || f > MainWindowState.nGeoFiles) return {};
-  if (entry.Item < 0) return LengthUnit(f);  // a point's coordinate or a clearance
-  if (entry.Item < kResultVariableCount) {
-    switch (GetResultUnitCode(entry.Item, Record(f).Metric_Units, ProgramOptions.ToeSpan)) {
-      case kUnitLengthMetric: return "mm";
-      case kUnitLengthInch: return "in";
-      case kUnitAngle: return "deg";
-      default: return {};
-    }
-  }
-  switch (entry.Item) {
-    case 900:
-    case 901: return ProgramOptions.ToeSpan ? LengthUnit(f) : "deg";
-    case 902:
-    case 903: return LengthUnit(f);
-    case 960:
-    case 961:
-    case 962: return "g";
-    default: return {};
-  }
-}
-
 // The cells of a row, the units row (kUnitsRow) read from the table's layout.
 constexpr int kUnitsRow = -1;
 std::string RowCell(int column, int row) {
   const tTableOfValues& t = TableOfValues;
   if (row != kUnitsRow) return t.Cell(column, row);
   if (column < 1 || column > kTableColumns || !t.Used[static_cast<std::size_t>(column)]) return {};
-  return ColumnUnit(TableLayouts.StandardTable[column]);
+  return TableColumnUnit(TableLayouts.StandardTable[column]);
 }
 
 // Whether a column is left out of a listing that skips blank columns: a column blank in
@@ -234,6 +206,32 @@ void tTableOfValues::SetCell(int column, int row, std::string text) {
     cells.resize(static_cast<std::size_t>(column) + 1);
   }
   cells[static_cast<std::size_t>(column)] = std::move(text);
+}
+
+std::string TableColumnUnit(const TableEntry& entry) {
+  const std::string length = ProgramOptions.MetricSetting ? "mm" : "in";
+  const std::string steer = ProgramOptions.ToeSpan ? length : "deg";
+  if (!ColumnUsed(entry)) return {};
+  if (entry.Item < 0) return length;  // a clearance or a point's coordinate
+  if (entry.Item < kResultVariableCount) {
+    switch (GetResultUnit(entry.Item)) {
+      case tResultUnit::Length: return length;
+      case tResultUnit::Angle: return "deg";
+      case tResultUnit::Steer: return steer;
+      default: return {};
+    }
+  }
+  if (entry.Item == 900 || entry.Item == 901) return steer;
+  if (entry.Item == 902 || entry.Item == 903 || entry.Item == 950 || entry.Item == 951) return length;
+  if (entry.Item >= 960 && entry.Item <= 962) return "g";
+  return {};
+}
+
+std::string TableHeading(int column) {
+  const std::string& name = TableOfValues.Cell(column, 0);
+  if (column < 1 || column > kTableColumns || name.empty()) return name;
+  const std::string unit = TableColumnUnit(TableLayouts.StandardTable[column]);
+  return unit.empty() ? name : name + " (" + unit + ")";
 }
 
 std::string TableColumnValue(const TableEntry& entry) { return ColumnUsed(entry) ? ValueCell(entry) : std::string(); }

@@ -49,6 +49,13 @@ extern tTableOfValues TableOfValues;
 // empty for an unused column, a file that is not open or a variable not yet stored.
 std::string TableColumnValue(const TableEntry& entry);
 
+// The unit of a used column's values ("in", "mm", "deg"), empty for a ratio, a count or
+// a value the table does not know the unit of.
+std::string TableColumnUnit(const TableEntry& entry);
+// The heading of grid column `column` (1 on) with its unit: "Camber R (deg)"; column 0
+// is the table's title.
+std::string TableHeading(int column);
+
 // Adds one entry built from the current results; nothing when no file is open.
 void GEOcomputeTable();
 // Empties every cell and adds the first entry again (when a file is open).

@@ -94,7 +94,8 @@ constexpr tMenuEntry kEntries[] = {
     {3, "ViewTableSizeNormal", "&Normal size"},
     {3, "ViewTableSizeLarge", "&Large size"},
     {3, "ViewTableSizeMaximum", "Ma&ximum size"},
-    {2, "ViewTableDialog", "Table Dialog", "Ctrl+B"},
+    // Ctrl+B belongs to the Table menu's twin: a key bound twice runs neither.
+    {2, "ViewTableDialog", "Table Dialog"},
     {2, "ViewTableNameCurrent", "&Name current position"},
     {2, "ViewTableDuplicatesMenu", "&Eliminate Duplicates"},
     {2, "", kSeparator},

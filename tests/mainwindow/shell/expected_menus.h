@@ -1052,7 +1052,7 @@ Tab&le
       &Normal size
       &Large size
       Ma&ximum size
-    Table Dialog	Ctrl+B
+    Table Dialog
     &Name current position
     &Eliminate Duplicates
     -

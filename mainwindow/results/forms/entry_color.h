@@ -1,0 +1,17 @@
+#pragma once
+// The background of an entry box of the results' panels by its colour in the model:
+// white, red for a text that does not read, yellow for a changed or pending value.
+
+#include <QWidget>
+
+#include "mainwindow/results/spot_edit.h"
+
+inline void ShowEntryColor(QWidget& box, tEntryColor color) {
+  QPalette palette = box.palette();
+  const QColor background = color == tEntryColor::Error    ? QColor(Qt::red)
+                            : color == tEntryColor::Normal ? QColor(Qt::white)
+                                                           : QColor(Qt::yellow);
+  palette.setColor(QPalette::Base, background);
+  palette.setColor(QPalette::Button, background);
+  box.setPalette(palette);
+}
