@@ -470,10 +470,19 @@ void DesignEditChange(int k) {
 void DesignUpDownClick(int k, bool up) {
   if (k < 1 || k > kDesignValueLines) return;
   const auto i = static_cast<std::size_t>(k);
-  const tValueEntry entry = ValFraction(P().EditText[i]);
-  if (!entry.Read()) return;
-  P().EditText[i] = V8(entry.value + (up ? St().UpDownStep : -St().UpDownStep));
-  DesignEditChange(k);
+  // The step starts from the value the box stands for: the box shows it in eight
+  // characters, which would cut its last digits at each click.
+  double value = P().DesignValue[i];
+  if (P().EditText[i] != V8(value)) {
+    const tValueEntry entry = ValFraction(P().EditText[i]);
+    if (!entry.Read()) return;
+    value = entry.value;
+  }
+  value += up ? St().UpDownStep : -St().UpDownStep;
+  P().EditText[i] = V8(value);
+  if (!St().EditsLive) return;
+  P().DesignValue[i] = value;
+  P().EditColor[i] = tBoxColor::White;
 }
 
 void RefreshEditPanelQuietly(tMainWindowHooks& hooks) {

@@ -31,7 +31,8 @@ int TMainForm::CompareEditPoint(int number, tGeoPoint& point, const tGeoPoint& o
   compare.PointNumber = number;
   compare.Point = point;
   compare.Origin = origin;
-  platform::ShowModal(compare);
+  // The close box leaves like Cancel: nothing typed is taken.
+  if (platform::ShowModal(compare) != QDialog::Accepted) compare.Result = -1;
   if (compare.Result == 0) point = compare.Point;
   return compare.Result;
 }

@@ -209,9 +209,11 @@ void tTableOfValues::SetCell(int column, int row, std::string text) {
 }
 
 std::string TableColumnUnit(const TableEntry& entry) {
-  const std::string length = ProgramOptions.MetricSetting ? "mm" : "in";
+  // A column shows its file's values in that file's units; a column of a file that is
+  // not open shows nothing.
+  if (!ColumnUsed(entry) || entry.File < 1 || entry.File > MainWindowState.nGeoFiles) return {};
+  const std::string length = Record(entry.File).Metric_Units ? "mm" : "in";
   const std::string steer = ProgramOptions.ToeSpan ? length : "deg";
-  if (!ColumnUsed(entry)) return {};
   if (entry.Item < 0) return length;  // a clearance or a point's coordinate
   if (entry.Item < kResultVariableCount) {
     switch (GetResultUnit(entry.Item)) {

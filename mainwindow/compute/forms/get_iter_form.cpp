@@ -66,6 +66,13 @@ TGetIterForm::TGetIterForm(QWidget* parent) : TDialogForm(parent) {
     Accepted = false;
     CloseForm(QDialog::Rejected);
   });
+  // Leaving without Compute (Cancel, Escape, the close box) gives the iteration order back.
+  connect(this, &QDialog::finished, this, [this](int result) {
+    if (result == QDialog::Accepted || OrderChanged < 0) return;
+    MainWindowSettings.IterZero = orderBefore_;
+    ProgramOptions.IterationOrder = orderBefore_;
+    OrderChanged = -1;
+  });
   connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpTopic(kHelpTopic); });
   connect(IterOrderRadioGroup, &TRadioGroup::Click, this, [this] {
     if (!live_) return;
@@ -134,6 +141,7 @@ void TGetIterForm::FormActivate() {
   ShowLimits(tSweepMotion::Ride, tLimitEdit::None);
   ShowTotal();
   IterOrderRadioGroup->SetItemIndex(MainWindowSettings.IterZero);
+  orderBefore_ = MainWindowSettings.IterZero;
   OrderChanged = -1;
   live_ = true;
 }

@@ -63,4 +63,5 @@ private:
   std::array<tValueRow, 3> values_{};
   std::unique_ptr<tIterationLimits> limits_;
   bool live_ = false;  // the edits' handlers act only while it is on
+  int orderBefore_ = 0;  // the iteration order as the form found it
 };

@@ -58,8 +58,8 @@ void TGetRealLeftRightForm::FormActivate() {
   }
   setWindowTitle(QString::fromStdString(CaptionText));
   DescripLabel->setText(QString::fromStdString(DescripText));
-  // Any way of closing but Cancel accepts.
-  Accepted = true;
+  // Only Done takes the values: Cancel, Escape and the close box leave them as they were.
+  Accepted = false;
   for (auto [edit, label, value] : {std::tuple{ValueLeftEdit, OriginalLeftLabel, LeftValue},
                                     {ValueRightEdit, OriginalRightLabel, RightValue}}) {
     const QString text = ValueText(value);

@@ -57,16 +57,21 @@ TEST_F(AnalysisMenuTest, TheStiffnessBlocksAreTheDifferencesOfSingleSolves) {
   EXPECT_TRUE(SameBits(c.Roll, roll));
   const auto& right = g.Stiffness_Right;
   const auto& left = g.Stiffness_Left;
-  EXPECT_DOUBLE_EQ(right[2], base.loadRight);
-  EXPECT_DOUBLE_EQ(right[3], lowered.loadRight);
-  EXPECT_DOUBLE_EQ(right[4], rolled.loadRight);
-  EXPECT_DOUBLE_EQ(right[5], base.springRight);
-  EXPECT_DOUBLE_EQ(right[0], (lowered.loadRight - base.loadRight) * -100);
-  EXPECT_DOUBLE_EQ(right[1], (rolled.loadRight - base.loadRight) * 100);
-  EXPECT_DOUBLE_EQ(right[6], (lowered.springRight - base.springRight) * -100);
-  EXPECT_DOUBLE_EQ(right[8], (rolled.springRight - base.springRight) * 100);
-  EXPECT_DOUBLE_EQ(left[0], (lowered.loadLeft - base.loadLeft) * -100);
-  EXPECT_DOUBLE_EQ(left[8], (rolled.springLeft - base.springLeft) * 100);
+  // Each solve starts from the pose the solver last reached, so two solves of one
+  // position agree within its tolerance, not to the last bit; a rate is a difference
+  // times 100, which carries that tolerance a hundredfold.
+#define EXPECT_SAME_SOLVE(a, b) EXPECT_NEAR(a, b, 1e-6 * (1.0 + std::fabs(b)))
+  EXPECT_SAME_SOLVE(right[2], base.loadRight);
+  EXPECT_SAME_SOLVE(right[3], lowered.loadRight);
+  EXPECT_SAME_SOLVE(right[4], rolled.loadRight);
+  EXPECT_SAME_SOLVE(right[5], base.springRight);
+  EXPECT_SAME_SOLVE(right[0], (lowered.loadRight - base.loadRight) * -100);
+  EXPECT_SAME_SOLVE(right[1], (rolled.loadRight - base.loadRight) * 100);
+  EXPECT_SAME_SOLVE(right[6], (lowered.springRight - base.springRight) * -100);
+  EXPECT_SAME_SOLVE(right[8], (rolled.springRight - base.springRight) * 100);
+  EXPECT_SAME_SOLVE(left[0], (lowered.loadLeft - base.loadLeft) * -100);
+  EXPECT_SAME_SOLVE(left[8], (rolled.springLeft - base.springLeft) * 100);
+#undef EXPECT_SAME_SOLVE
   EXPECT_EQ(right[7], 0.0);
   EXPECT_EQ(right[9], 0.0);
   // A symmetric car: the same ride rates on both sides, opposite roll rates.
@@ -75,7 +80,7 @@ TEST_F(AnalysisMenuTest, TheStiffnessBlocksAreTheDifferencesOfSingleSolves) {
   EXPECT_NE(right[1], 0.0);
   EXPECT_NEAR(left[1], -right[1], 1e-3 * std::fabs(right[1]));
   // Back at the start: the files show the position they showed.
-  EXPECT_DOUBLE_EQ(Read(g).loadRight, base.loadRight);
+  EXPECT_NEAR(Read(g).loadRight, base.loadRight, 1e-6 * (1.0 + std::fabs(base.loadRight)));
   EXPECT_DOUBLE_EQ(File(2).Current_Ride, ride);
 }
 

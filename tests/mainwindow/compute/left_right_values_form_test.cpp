@@ -1,6 +1,6 @@
 // The left and right value dialog: it shows the values passed in, takes what is typed
-// as a number, keeps the last good value of an edit that does not read, and counts
-// every way of closing but Cancel as accepted.
+// as a number, keeps the last good value of an edit that does not read, and takes the
+// values only by Done: Cancel and the close box leave them as they were.
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 using testing_support::Click;
 using testing_support::ScopedFormScript;
 
-TEST(LeftRightValuesForm, ClosingButByCancelAcceptsTheValuesLastTypedCorrectly) {
+TEST(LeftRightValuesForm, OnlyDoneTakesTheValuesLastTypedCorrectly) {
   enum class tClose { Done, CloseBox, Cancel };
   for (const tClose close : {tClose::Done, tClose::CloseBox, tClose::Cancel}) {
     TGetRealLeftRightForm form;
@@ -34,10 +34,9 @@ TEST(LeftRightValuesForm, ClosingButByCancelAcceptsTheValuesLastTypedCorrectly) 
       if (close == tClose::CloseBox) shown.close();
     });
     platform::ShowModal(form);
-    EXPECT_EQ(form.Accepted, close != tClose::Cancel);
-    if (close != tClose::Cancel) {
-      EXPECT_EQ(form.LeftValue, 2.25);
-      EXPECT_EQ(form.RightValue, 3.0);
-    }
+    EXPECT_EQ(form.Accepted, close == tClose::Done);
+    // The form holds what was typed; only an accepted form is read by its caller.
+    EXPECT_EQ(form.LeftValue, 2.25);
+    EXPECT_EQ(form.RightValue, 3.0);
   }
 }

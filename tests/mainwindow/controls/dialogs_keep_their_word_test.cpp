@@ -31,6 +31,7 @@
 #include "mainwindow/state/program_settings.h"
 #include "platform/program_state.h"
 #include "platform/recording_canvas.h"
+#include "tests/mainwindow/support/every_control.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
 #include "tests/support/form_driver.h"
 #include "suspension/unit_computation.h"
@@ -165,54 +166,6 @@ void AnswerNestedForm(QDialog& dialog) {
   }
 }
 
-bool IsNumber(const QString& text, double& value) {
-  bool ok = false;
-  value = text.trimmed().toDouble(&ok);
-  return ok;
-}
-
-// Changes every control of a form (or a part of it) as a user would: every check box
-// clicked, every list moved to its next item, every radio group to another item, every
-// edit given another number or text, every colour box clicked, every scroll bar moved
-// and every other button of the page pressed. Buttons named in `skip` are left alone.
-void ChangeEveryControl(QWidget& root, const std::set<std::string>& skip) {
-  const auto named = [&](const QObject* o) { return skip.count(o->objectName().toStdString()) > 0; };
-  for (auto* group : root.findChildren<TRadioGroup*>()) {
-    if (!group->isEnabled() || named(group)) continue;
-    const int count = static_cast<int>(group->findChildren<QRadioButton*>().size());
-    if (count > 1) group->SetItemIndex((group->ItemIndex() + 1) % count);
-  }
-  for (auto* box : root.findChildren<QCheckBox*>())
-    if (box->isEnabled() && !named(box)) box->click();
-  for (auto* combo : root.findChildren<QComboBox*>()) {
-    if (!combo->isEnabled() || named(combo) || combo->count() < 2) continue;
-    const int next = (combo->currentIndex() + 1) % combo->count();
-    combo->setCurrentIndex(next);
-    emit combo->activated(next);
-    emit combo->textActivated(combo->itemText(next));
-  }
-  for (auto* edit : root.findChildren<QLineEdit*>()) {
-    if (!edit->isEnabled() || edit->isReadOnly() || named(edit) || qobject_cast<QComboBox*>(edit->parentWidget()))
-      continue;
-    double value = 0;
-    const QString before = edit->text();
-    if (IsNumber(before, value)) {
-      // A number a step off, within the edit's bounds where it has them.
-      Type(*edit->parentWidget(), edit->objectName().toUtf8().constData(), QString::number(value + 1));
-      if (auto* number = qobject_cast<TNumberEdit*>(edit); number && !number->HoldsNumber())
-        Type(*edit->parentWidget(), edit->objectName().toUtf8().constData(), QString::number(value - 1));
-    } else {
-      edit->setText(before + "K");
-    }
-  }
-  for (auto* bar : root.findChildren<QScrollBar*>())
-    if (bar->isEnabled() && !named(bar)) bar->setValue((bar->value() + bar->maximum()) / 2 + 1);
-  for (auto* box : root.findChildren<TPaintBox*>())
-    if (!named(box)) emit box->Click();
-  for (auto* button : root.findChildren<QPushButton*>())
-    if (button->isEnabled() && !named(button) && !qobject_cast<QCheckBox*>(button)) button->click();
-}
-
 // The buttons of a dialog's frame, which end it, and the menus, which recall and
 // save combinations.
 const std::set<std::string> kFrame{"AcceptButton",  "CancelButton", "DoneButton",
@@ -319,9 +272,10 @@ TEST_F(DialogsKeepTheirWord, CancelAndTheCloseBoxLeaveTheProgramAsTheDialogFound
   MainWindowSettings.GeoParms[0] = "Wet|Detail=3|Shading=0";
   TableLayouts.UserTables[4][2] = {.Item = 7, .Name = "Mine"};
   TableLayouts.UserTableTitles[4] = "My table";
-  // The 3-D window draws only the solid model.
+  // The 3-D window draws only the solid model, which the file asks for.
   Program().Sketch = 3;
   ApplyDisplayOptions();
+  MainWindowState.GeoFile(1).Geometry().Prime3D_Wanted = true;
   for (const tUse& use : Uses()) {
     for (const bool closeBox : {false, true}) {
       const tState before = Capture(*window);

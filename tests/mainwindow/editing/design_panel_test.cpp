@@ -96,6 +96,25 @@ TEST_F(DesignPanelTest, ARollCentreHeightTargetIsReachedAndCancelGivesTheFileBac
   EXPECT_TRUE(messages->Messages().empty());
 }
 
+// The up-down steps the value the box stands for, not its eight shown characters; a
+// value typed in the box is stepped from what was typed.
+TEST_F(DesignPanelTest, TheUpDownStepsTheHeldValueAndATypedOne) {
+  ASSERT_TRUE(StartDesign(5, 0, 1, *this));
+  auto& panel = DesignPanelState;
+  const double step = MainWindowState.UpDownStep;
+  panel.DesignValue[2] = -1234.5678;
+  panel.EditText[2] = BoxText(panel.DesignValue[2]);
+  DesignUpDownClick(2, true);
+  DesignUpDownClick(2, false);
+  EXPECT_NEAR(panel.DesignValue[2], -1234.5678, 1e-9);
+  EXPECT_EQ(panel.EditText[2], BoxText(-1234.5678));
+
+  Type(2, 10.0);
+  DesignUpDownClick(2, true);
+  EXPECT_NEAR(panel.DesignValue[2], 10.0 + step, 1e-12);
+  EXPECT_TRUE(messages->Messages().empty());
+}
+
 // With a data graph shown, an implemented design sweeps the graph's X variable again and
 // redraws the graphs; the keyboard's mode stands afterwards. Without one nothing is swept.
 TEST_F(DesignPanelTest, AnImplementedDesignSweepsTheShownDataGraphsAgain) {

@@ -122,6 +122,9 @@ TEST_F(TableMenuTest, TheHeadingsCarryUnitsTheCommaFileReadsBackAndCtrlCCopiesTh
   const std::vector<std::string> heading = CsvFields(line);
   ASSERT_GT(heading.size(), static_cast<std::size_t>(kCamberColumn));
   EXPECT_EQ(heading[kCamberColumn], "Camber R");
+  // The units row follows the headings.
+  ASSERT_TRUE(std::getline(text, line));
+  EXPECT_EQ(CsvFields(line)[kCamberColumn], "deg");
   for (int row = 1; row <= TableOfValues.Entries(); ++row) {
     ASSERT_TRUE(std::getline(text, line)) << row;
     const std::vector<std::string> fields = CsvFields(line);
