@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "core/data_array.h"
 #include "core/data_array_plotting.h"
@@ -47,6 +48,15 @@ double MissingValueOf(const tRealDataArray& array, std::int32_t element) {
                  element < static_cast<std::int32_t>(array.pMinMaxInfo->pMissingValue.size())
              ? array.pMinMaxInfo->pMissingValue[static_cast<std::size_t>(element)]
              : tRealDataArray::MissingValue;
+}
+
+std::size_t SweepGroups(std::size_t curves, std::int64_t points) {
+  // Below this many points a thread costs more than the sweep it takes over.
+  constexpr std::int64_t kPointsWorthAThread = 20000;
+  constexpr std::size_t kMostGroups = 4;
+  if (curves < 2 || points < kPointsWorthAThread) return 1;
+  const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  return std::min({curves, cores, kMostGroups});
 }
 
 bool CanDrawByColumns(const tRealDataArray& array, const tZepPlotInfo& info, std::int64_t points) {
@@ -238,13 +248,28 @@ void tZepColumnSweep::Draw(tRealDataArray& array, std::span<const data_array_plo
   first = std::max(first, array.FirstPoint);
   last = std::min(last, array.NumberPoints);
   const std::int32_t stride = array.VectorLength + 1, perPage = array.PointsPerPage;
-  // A stretch of a page at a time, each curve along it while its points are at hand.
-  for (std::int32_t p = first; p <= last;) {
-    const std::int32_t pageLast = std::min(last, (p / perPage + 1) * perPage - 1);
-    const std::int32_t stretchLast = std::min(pageLast, p + data_array_plotting::kStretch - 1);
-    const double* v = array.PointSlot(p);
-    for (tCurvePass& pass : passes) pass.Run(p, stretchLast, v, stride);
-    p = stretchLast + 1;
+  // A stretch of a page at a time, each curve of the group along it while its points are
+  // at hand.
+  const auto sweep = [&](std::span<tCurvePass> group) {
+    for (std::int32_t p = first; p <= last;) {
+      const std::int32_t pageLast = std::min(last, (p / perPage + 1) * perPage - 1);
+      const std::int32_t stretchLast = std::min(pageLast, p + data_array_plotting::kStretch - 1);
+      const double* v = array.PointSlot(p);
+      for (tCurvePass& pass : group) pass.Run(p, stretchLast, v, stride);
+      p = stretchLast + 1;
+    }
+  };
+  // Each curve's lines depend on its own points only, so groups of curves are swept side by
+  // side; the lines are drawn afterwards in the curves' order, the same pixels either way.
+  const std::size_t groups = data_array_plotting::SweepGroups(passes.size(), std::int64_t{last} - first + 1);
+  if (groups <= 1) {
+    sweep(passes);
+  } else {
+    const std::size_t each = (passes.size() + groups - 1) / groups;
+    std::vector<std::jthread> helpers;
+    for (std::size_t start = each; start < passes.size(); start += each)
+      helpers.emplace_back(sweep, std::span(passes).subspan(start, std::min(each, passes.size() - start)));
+    sweep(std::span(passes).first(each));
   }
   for (tCurvePass& pass : passes) pass.Draw(canvas);
 }

@@ -4,6 +4,7 @@
 // filter, and the drawing of many plain lines by their pixel columns. Internal to core.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -41,6 +42,10 @@ bool CanDrawByColumns(const tRealDataArray& array, const tZepPlotInfo& info, std
 // The value that marks "no value" in an element: its own mark where the array keeps
 // statistics, else -99.
 double MissingValueOf(const tRealDataArray& array, std::int32_t element);
+
+// How many groups of curves a column drawing sweeps side by side, each on a thread of its
+// own: one for few curves or short runs.
+std::size_t SweepGroups(std::size_t curves, std::int64_t points);
 
 // One curve of a column drawing: its plot window, element and points.
 struct tColumnCurve {
