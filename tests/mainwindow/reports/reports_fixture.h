@@ -30,13 +30,14 @@ inline const std::string kFiveLink = Sample("FiveLinkIndepDemo.gem");
 
 struct tShowingHooks : tMainWindowHooks {
   std::vector<std::string> listing, memo;
-  int listings = 0, memos = 0, menus = 0, layouts = 0;
+  int listings = 0, memos = 0, menus = 0, layouts = 0, paints = 0;
   std::vector<std::string> mapDialogs;  // the folders the map dialog was opened in
   void PrepareForm(int mode) override {
     tMainWindowHooks::PrepareForm(mode);
     ++layouts;
   }
   void PrepareMenus() override { ++menus; }
+  void PaintFiles() override { ++paints; }
   void ShowListing(const std::vector<std::string>& lines) override {
     PrepareForm(5);
     listing = lines;
