@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <algorithm>
 #include <filesystem>
@@ -90,8 +91,9 @@ TVicinityForm::TVicinityForm(QWidget* parent) : TDialogForm(parent) {
   PlotCheckBox->setGeometry(8, y, 113, 17);
   SetEscapeButton(QuitButton);
 
-  connect(DirListBox, &QListWidget::itemClicked, this, &TVicinityForm::DirListBoxChange);
+  // As a folder list does: a click only marks a folder, a double click or Enter opens it.
   connect(DirListBox, &QListWidget::itemDoubleClicked, this, &TVicinityForm::DirListBoxDblClick);
+  DirListBox->installEventFilter(this);
   connect(QuitButton, &QPushButton::clicked, this, [this] { CloseForm(QDialog::Accepted); });
   connect(SelectFilesButton, &QPushButton::clicked, this, &TVicinityForm::SelectFilesButtonClick);
   connect(ProcessButton, &QPushButton::clicked, this, &TVicinityForm::ProcessButtonClick);
@@ -124,22 +126,36 @@ void TVicinityForm::FormResize() {
 }
 
 void TVicinityForm::ChooseFolder(const std::string& folder) {
+  // Kept without a closing '/', so that ".." always reaches the folder above.
   folder_ = folder;
-  DirectoryLabel->setText(Q(folder));
+  while (folder_.size() > 1 && folder_.back() == '/') folder_.pop_back();
+  DirectoryLabel->setText(Q(folder_));
   DirListBox->clear();
   DirListBox->addItem(kUp);
   for (const std::string& name : SubFolders(folder)) DirListBox->addItem(Q(name));
 }
 
+bool TVicinityForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == DirListBox && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      DirListBoxChange(DirListBox->currentItem());
+      return true;
+    }
+  }
+  return TDialogForm::eventFilter(watched, event);
+}
+
 void TVicinityForm::DirListBoxChange(QListWidgetItem* item) {
   if (!item) return;
-  ChooseFolder(Joined(folder_, item->text().toStdString()));
+  // The list is filled anew below: the item's name is taken first.
+  const std::string name = item->text().toStdString();
+  ChooseFolder(Joined(folder_, name));
   ToolsState.VicinityFolder = folder_;
 }
 
 void TVicinityForm::DirListBoxDblClick(QListWidgetItem* item) {
-  // The click before it has already opened the folder.
-  (void)item;
+  DirListBoxChange(item);
   SelectFilesButtonClick();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // "Vicinity Check": a folder list, the geometry files selected in the chosen folder and
-// the statistics of their main points. Clicking a folder of the list makes it the chosen
-// folder (double-clicking also selects its files); Select Files lists its .gem files and
+// the statistics of their main points. Enter on a folder of the list makes it the chosen
+// folder, a double click also selects its files; Select Files lists its .gem files and
 // Process Points reads them. The chosen folder stays for the next opening.
 //   TVicinityForm form; platform::ShowModal(form);
 
@@ -35,6 +35,7 @@ public:
 
 protected:
   void FormActivate() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void FormResize() override;
 
 private:

@@ -5,6 +5,8 @@
 // walks into a folder, selects its files, processes them and keeps the folder chosen.
 
 #include <QLabel>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -32,6 +34,10 @@ namespace {
 
 std::string Text(QObject& form, const char* label) { return Child<QLabel>(form, label).text().toStdString(); }
 std::string EditText(QObject& form, const char* edit) { return Child<QLineEdit>(form, edit).text().toStdString(); }
+void PressKey(QWidget& widget, Qt::Key key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(&widget, &press);
+}
 bool Red(const QColor& colour) { return colour == QColor(Qt::red); }
 bool NeedPanelRed(QObject& form) { return Red(Child<QFrame>(form, "NeedPanel").palette().color(QPalette::Window)); }
 
@@ -98,7 +104,7 @@ TEST_F(ToolsTest, VicinityCheckWalksIntoAFolderAndReportsItsCars) {
   std::filesystem::create_directory(cars);
   for (const auto& [name, x] : {std::pair{"one.gem", "1.0"}, std::pair{"two.gem", "3.0"}})
     WriteWholeFile((cars / name).string(), std::string("VEMO_POINT1\n    2  ") + x + "  20.0  5.0\n   -1 0 0 0\n");
-  ToolsState.VicinityFolder = folder.Path().string();
+  ToolsState.VicinityFolder = folder.Path().string() + "/";
   TVicinityForm form;
   ScopedFormScript script([&](QDialog&) {
     EXPECT_EQ(form.windowTitle().toStdString(), "Vicinity Check");
@@ -107,10 +113,19 @@ TEST_F(ToolsTest, VicinityCheckWalksIntoAFolderAndReportsItsCars) {
     EXPECT_EQ(form.ResultsListBox->count(), 0);
     Click(form, "SelectFilesButton");
     EXPECT_EQ(form.CountLabel->text().toStdString(), "Selected 0 files.");
+    // Enter on ".." goes up, Enter on "cars" back down; a double click opens and selects.
+    form.DirListBox->setCurrentRow(0);
+    PressKey(*form.DirListBox, Qt::Key_Return);
+    EXPECT_EQ(form.Folder(), folder.Path().parent_path().string());
+    const auto down = form.DirListBox->findItems(QString::fromStdString(folder.Path().filename().string()), Qt::MatchExactly);
+    ASSERT_EQ(down.size(), 1);
+    form.DirListBox->setCurrentItem(down[0]);
+    PressKey(*form.DirListBox, Qt::Key_Enter);
+    EXPECT_EQ(form.Folder(), folder.Path().string());
+    EXPECT_EQ(form.CountLabel->text().toStdString(), "Selected 0 files.");
     const auto found = form.DirListBox->findItems("cars", Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);
-    emit form.DirListBox->itemClicked(found[0]);
-    emit form.DirListBox->itemDoubleClicked(form.DirListBox->item(0));  // ".." after the walk: only selects
+    emit form.DirListBox->itemDoubleClicked(found[0]);
     EXPECT_EQ(form.Folder(), cars.string());
     EXPECT_EQ(form.CountLabel->text().toStdString(), "Selected 2 files.");
     Click(form, "ProcessButton");
