@@ -20,6 +20,7 @@
 #include "mainwindow/tools/forms/tool_forms_install.h"
 #include "platform/program_state.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
+#include "tests/support/form_driver.h"
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -98,6 +99,19 @@ TEST_F(ReportsWindowTest, EveryReportsItemRunsOrWaitsSayingForWhat) {
     EXPECT_EQ(window->Command(item)->toolTip().toStdString().find("Needs"), std::string::npos) << item;
   Run(*window, "ReportsVerifySymmetry");
   EXPECT_THAT(messages->Messages(), ElementsAre("Reports: Verify Symmetry"));
+}
+
+TEST_F(ReportsWindowTest, TransformPointsAndTheVicinityCheckOpenFromTheMenuOnTheCurrentCar) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  std::vector<std::string> titles;
+  testing_support::ScopedFormScript script(
+      [&titles](QDialog& form) { titles.push_back(form.windowTitle().toStdString()); });
+  Run(*window, "ReportsTransformPoint");
+  Run(*window, "ReportsVicinity");
+  EXPECT_THAT(script.Shown(), ElementsAre("GeoTransformPointsForm", "VicinityForm"));
+  EXPECT_THAT(titles, ElementsAre("Transform points for " + FileName(1), "Vicinity Check"));
+  EXPECT_TRUE(messages->Messages().empty()) << messages->Messages().front();
 }
 
 TEST_F(ReportsWindowTest, EachPrintButtonPrintsOnlyOnItsOwnScreen) {
