@@ -44,6 +44,11 @@ TEST_F(ReportsTest, WithOneFileEveryListingShowsAtOnceOnItsScreen) {
     }
   }
   EXPECT_THAT(messages->log, IsEmpty());
+  // A pick left unanswered while two files were open falls back on the current file.
+  st.nGeoReportFile = 0;
+  EXPECT_FALSE(RunListingCommand(*FindListingCommand("ReportsProcess"), hooks));
+  EXPECT_EQ(st.nGeoReportFile, 1);
+  EXPECT_EQ(Untimed(hooks.listing), Listing(1, 5));
 }
 
 TEST_F(ReportsTest, WithTwoFilesTheListingWaitsForThePickAndThePickedFileStays) {
