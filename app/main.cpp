@@ -33,6 +33,7 @@
 #include "suspension/report_hooks.h"
 #include "suspension/unit_computation.h"
 #include "mainwindow/analysis_menu/forms/part_editor_forms_install.h"
+#include "mainwindow/tools/forms/tool_forms_install.h"
 #include "tables/forms/edit_path_form.h"
 #include "tables/forms/table_forms_install.h"
 #include "tables/reports/forms/report_forms_install.h"
@@ -104,6 +105,7 @@ int main(int argc, char** argv) {
   InstallTableForms();
   InstallReportForms();
   InstallPartEditorForms();
+  InstallToolForms();
   InstallForcesForms();
   InstallTrackMaps();
   InstallSetupForms();

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "core/trace.h"
 #include "geometry/geometry_record.h"
 #include "geometry/point_names.h"
 #include "mainwindow/editing/current_file.h"
@@ -34,16 +33,7 @@ constexpr tEditHelpItem kHelpItems[] = {
     {"EditMeasureSpindle", "Help: Measure: Spindle", 676},
     {"EditAccuracy", "Help: Accuracy", 662}};
 
-constexpr int kReasonablenessReport = 9;
 constexpr double kDudiScale = 0.8;
-
-void ProduceReports(tMainWindowHooks& hooks) {
-  auto& st = MainWindowState;
-  if (st.nGeoReportFile < 1 || st.nGeoReport < 1 || st.nGeoReportFile > st.nGeoFiles) return;
-  tListingLines lines;
-  st.GeoFile(st.nGeoReportFile).ShowSuspension(st.nGeoReport, lines);
-  hooks.ShowListing(lines);
-}
 
 }  // namespace
 
@@ -70,23 +60,6 @@ void EditCloseEditClick(tMainWindowHooks& hooks) {
     return;
   }
   DoEditCompute(true, hooks);
-}
-
-bool ReasonablenessNeedsPick() { return MainWindowState.nGeoFiles >= 2; }
-
-void EditReasonablenessClick(tMainWindowHooks& hooks) {
-  auto& st = MainWindowState;
-  // With two files or more the report waits for the file picked from the popup.
-  if (ReasonablenessNeedsPick()) st.nGeoReportFile = 0;
-  Trace("RazOvuva  ShowSuspension/File# " + std::to_string(st.nGeoReportFile).substr(0, 2));
-  hooks.PrepareForm(5);
-  st.nGeoReport = kReasonablenessReport;
-  ProduceReports(hooks);
-}
-
-void PickReportFile(int file, tMainWindowHooks& hooks) {
-  MainWindowState.nGeoReportFile = file;
-  ProduceReports(hooks);
 }
 
 std::optional<platform::CanvasPoint> DudiPointPixel() {

@@ -1,7 +1,7 @@
 #pragma once
 // The Edit menu of the main window: the items that choose what the edit panel edits,
-// the help items of "Coordinate system", "How to Measure a Car" and "Accuracy", the
-// reasonableness report and Dudi Point. Every item acts on the current front file; an
+// the help items of "Coordinate system", "How to Measure a Car" and "Accuracy", and Dudi
+// Point (the reasonableness report is a listing, mainwindow/reports/report_listings.h). Every item acts on the current front file; an
 // item without an open file says so and changes nothing.
 
 #include <optional>
@@ -33,14 +33,6 @@ struct tEditHelpItem {
   int context;
 };
 std::span<const tEditHelpItem> EditHelpItems();
-
-// "Reasona&bleness Check" with one file open, or after the file was picked from the
-// popup (`file` 1 to 5): the report of that file in the listing screen. With two or
-// more files the caller pops the file list up first (ReasonablenessNeedsPick).
-bool ReasonablenessNeedsPick();
-void EditReasonablenessClick(tMainWindowHooks& hooks);
-// A file picked from the popup: it becomes the report's file and its report is listed.
-void PickReportFile(int file, tMainWindowHooks& hooks);
 
 // "Dudi Point": where the arrow of the marked point stands in the main picture, or
 // nothing (said when no row was marked; silent without a solid model or for a code

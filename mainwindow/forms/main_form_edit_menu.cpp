@@ -1,6 +1,7 @@
-// The Edit menu's items that choose what the edit panel edits and open its help, report
-// and measuring aids; the panel's Help, Draw, Sketch and Print buttons and its jig files;
-// the numeric display combo; and the small Utility and Compute commands beside them.
+// The Edit menu's items that choose what the edit panel edits and open its help and
+// measuring aids (its reasonableness report is joined with the listings); the panel's
+// Help, Draw, Sketch and Print buttons and its jig files; the numeric display combo; and
+// the small Utility and Compute commands beside them.
 // Items whose dialog is not part of the program yet stay disabled and say what they
 // wait for.
 
@@ -117,17 +118,6 @@ void TMainForm::ConnectEditMenuCommands() {
   ConnectCommand("EditExtra2", [] { platform::ShowMessage("RazOvuva  Edit: Extra #2 NYI"); });
   ConnectCommand("EditFractions", [this] { ShowFractionTable(*this); });
   ConnectCommand("UtilityFractionsMenu", [this] { ShowFractionTable(*this); });
-
-  ConnectCommand("EditReasonableness", [this] {
-    EditReasonablenessClick(*this);
-    if (ReasonablenessNeedsPick())
-      if (QMenu* pick = Menu("PickFilePopupMenu"))
-        pick->popup(mapToGlobal(QPoint(width() / 3, PaintBox1->y())));
-  });
-  for (int k = 1; k <= MaxGeoFiles; ++k) {
-    const std::string item = "PickFilePopupCase" + std::to_string(k);
-    if (!HasCommand(item)) ConnectCommand(item, [this, k] { PickReportFile(k, *this); });
-  }
 
   // The arrow of Dudi Point is drawn once over the picture; the next repaint removes it.
   auto arrow = std::make_shared<std::optional<platform::CanvasPoint>>();

@@ -19,6 +19,7 @@
 #include "mainwindow/maps/map_analysis_window.h"
 #include "mainwindow/maps/map_commands.h"
 #include "mainwindow/maps/map_replay.h"
+#include "mainwindow/reports/further_commands.h"
 #include "mainwindow/results/results_hand_over.h"
 #include "mainwindow/state/program_settings.h"
 #include "platform/qt/image_files.h"
@@ -36,8 +37,6 @@ constexpr const char* kNoZepWindow = "Needs the data-analysis window, not instal
 // Items whose windows are not part of the program yet.
 constexpr tWaitingItem kUnbuiltMapItems[] = {
     {"MapMergeZEPmenu", "Needs the map merge form, not built yet."},
-    {"MapSetDefaultMenu", "Needs the folder dialog of the map commands, not built yet."},
-    {"ReportMapSetDefaultMenu", "Needs the folder dialog of the map commands, not built yet."},
 };
 
 void ExplainWaitingItem(TMainForm& form, const char* name, const char* reason) {
@@ -144,6 +143,9 @@ void ConnectMapCommands(TMainForm& form) {
   form.ConnectCommand("MapSaveAsMenu", [] { MapSaveNotice(true); });
   form.ConnectCommand("MapComputeOnlyMenu", [] { MapComputeOnlyNotice(); });
   form.ConnectCommand("MapStopAnimationMenu", [] { MapStopAnimation(); });
+  // Both map items choose the map folder alike.
+  for (const char* name : {"MapSetDefaultMenu", "ReportMapSetDefaultMenu"})
+    form.ConnectCommand(name, [&form] { ChooseMapFolder(form); });
   for (const char* name : {"MapPreviewMenu", "ReportMapPreviewMenu"})
     form.ConnectCommand(name, [&form] {
       TVemoPreviewForm preview(&form);

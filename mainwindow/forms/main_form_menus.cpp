@@ -13,6 +13,7 @@
 #include "mainwindow/forms/main_form_jig_drawing.h"
 #include "mainwindow/forms/main_form_maps.h"
 #include "mainwindow/forms/main_form_path_editor.h"
+#include "mainwindow/forms/main_form_reports.h"
 #include "mainwindow/shell/forms/initial_options_form.h"
 #include "mainwindow/shell/menu_state.h"
 #include "mainwindow/shell/menu_table.h"
@@ -158,6 +159,7 @@ void TMainForm::ConnectMenuCommands() {
   ConnectSetupCommands(*this);
   ConnectJigDrawing(*this);
   ConnectMapCommands(*this);
+  ConnectReportCommands(*this);
   ConnectCommand("UtilityInitialOptions", &TMainForm::UtilityInitialOptionsClick);
   ConnectCommand("UtilityAsymAlert", &TMainForm::UtilityAsymAlertClick);
   ConnectCommand("QuitQuit", &TMainForm::QuitQuitClick);

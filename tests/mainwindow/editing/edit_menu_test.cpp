@@ -30,7 +30,6 @@
 #include "platform/program_state.h"
 #include "platform/recording_canvas.h"
 #include "platform/scripted_messages.h"
-#include "suspension/report_hooks.h"
 #include "tests/support/temp_folder.h"
 
 using ::testing::ElementsAre;
@@ -339,30 +338,6 @@ TEST_F(EditMenuTest, AnUprightOpenedOnBothSidesBecomesTheFixturePointsOfEachSide
   EXPECT_FALSE(OpenJigFileIntoPanel(file, *this));
   EXPECT_EQ(g.FIXcoords, before.FIXcoords);
   EXPECT_EQ(g.LeftFix, before.LeftFix);
-}
-
-TEST_F(EditMenuTest, TheReasonablenessReportOfOneFileIsListedAtOnceAndOfTwoAfterThePick) {
-  InstallSuspensionReportHooks();
-  std::vector<std::vector<std::string>> listed;
-  struct tListing : tMainWindowHooks {
-    std::vector<std::vector<std::string>>* listed;
-    void ShowListing(const std::vector<std::string>& lines) override { listed->push_back(lines); }
-  } hooks;
-  hooks.listed = &listed;
-  Open("double_aarm_front.gem");
-  EditReasonablenessClick(hooks);
-  ASSERT_EQ(listed.size(), 1u);
-  EXPECT_EQ(listed[0].at(0), "Reasonableness check for " + G().Suspension_File_Name);
-  EXPECT_EQ(MainWindowState.CurrentForm, 5);
-
-  Open("macpherson_front.gem");
-  listed.clear();
-  EXPECT_TRUE(ReasonablenessNeedsPick());
-  EditReasonablenessClick(hooks);
-  EXPECT_TRUE(listed.empty());
-  PickReportFile(2, hooks);
-  ASSERT_EQ(listed.size(), 1u);
-  EXPECT_EQ(listed[0].at(0), "Reasonableness check for " + MainWindowState.GeoFile(2).Geometry().Suspension_File_Name);
 }
 
 }  // namespace
