@@ -21,6 +21,7 @@ set(ZARIRIZ_ROOMS_mainwindow
   maps      # the track map's commands, replay, merged map and statistics
   editing   # the edit, design, jig, assemble and fixture panels and the Edit menu
   analysis_menu  # the Analysis menu's openers and the Parts menu's part editors
+  build_menu  # the Build menu: A-arm setup, truck arms, comparisons, fore-aft swap, fixture files
   files     # front, rear, recent, package, sample, path-editor and points files
   utility   # the Utility menu: units, option settings, colours, form sizes and fonts
   shell     # start-up and shut-down, menus and their rules, help, the delay timer's tick

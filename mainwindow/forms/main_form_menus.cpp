@@ -156,6 +156,7 @@ void TMainForm::ConnectMenuCommands() {
   ConnectDefineViewCommand(*this);
   ConnectComputeDialogCommands(*this);
   ConnectSetupCommands(*this);
+  ConnectBuildMenuCommands();
   ConnectJigDrawing(*this);
   ConnectMapCommands(*this);
   ConnectCommand("UtilityInitialOptions", &TMainForm::UtilityInitialOptionsClick);
