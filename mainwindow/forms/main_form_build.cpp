@@ -3,11 +3,13 @@
 // whose forms are not part of the program yet stay disabled and say why in their hints.
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QScreen>
 
 #include "mainwindow/build_menu/build_commands.h"
 #include "mainwindow/build_menu/fixture_files.h"
+#include "core/forms/number_edit.h"
 #include "mainwindow/build_menu/forms/swap_fore_aft_form.h"
 #include "mainwindow/editing/suspension_type_commands.h"
 #include "mainwindow/forms/main_form.h"
@@ -80,6 +82,30 @@ void TMainForm::ConnectBuildMenuCommands() {
   ConnectCommand("EditFixtureFileClose", [this] { CloseFixtureFile(*this); });
   for (int n = 1; n <= 9; ++n)
     ConnectCommand("EditFixtureFileUsed" + std::to_string(n), [this, n] { OpenRecentFixtureFile(n, *this); });
+
+  // The lower-ball-joint edits of the fixture panel, under its caption.
+  if (QWidget* panel = ControlWidget("EditFixLBJPanel")) {
+    const struct {
+      const char *name, *caption;
+      tLowerBallJointEdit edit;
+    } edits[] = {{"EditFixLBJforwardEdit", "Forward arm", tLowerBallJointEdit::ForwardArm},
+                 {"EditFixLBJrearwardEdit", "Rearward arm", tLowerBallJointEdit::RearwardArm},
+                 {"EditFixLBJbaseEdit", "Base or Cross", tLowerBallJointEdit::BaseOrCross},
+                 {"EditFixLBJperpEdit", "Perpendicular", tLowerBallJointEdit::Perpendicular},
+                 {"EditFixLBJoffsetEdit", "Offset rear", tLowerBallJointEdit::OffsetRear}};
+    int k = 0;
+    for (const auto& e : edits) {
+      const int left = 4 + 118 * (k % 3), top = 16 + 28 * (k / 3);
+      auto* label = new QLabel(e.caption, panel);
+      label->setGeometry(left, top + 3, 68, 15);
+      auto* box = new TNumberEdit(panel);
+      box->setObjectName(e.name);
+      box->setGeometry(left + 70, top, 44, 21);
+      connect(box, &TNumberEdit::ValueEdited, this,
+              [box, which = e.edit] { LowerBallJointEditChange(which, box->text().toStdString()); });
+      ++k;
+    }
+  }
 
   const auto explain = [this](const char* name, const char* reason) {
     if (HasCommand(name)) return;
