@@ -112,7 +112,7 @@ TGeoZuvurOdizForm::TGeoZuvurOdizForm(QWidget* parent) : TDialogForm(parent) {
   SolveStatusLabel = NewLabel(this, "SolveStatusLabel", "", {8, 456, 620, 18});
   SolveStatusLabel->setStyleSheet("color: red;");
 
-  QWidget* buttons = NewPanel(this, "ButtonPanel", {kFormWidth - 88, 26, 80, 190});
+  QWidget* buttons = ButtonPanel = NewPanel(this, "ButtonPanel", {kFormWidth - 88, 26, 80, 190});
   DoneButton = NewButton("DoneButton", "&Done", kNotUsed);
   ComputeButton = NewBoldButton("ComputeButton", "Co&mpute");
   CancelButton = NewButton("CancelButton", "Cancel");
@@ -172,6 +172,10 @@ void TGeoZuvurOdizForm::FormActivate() {
   Setup.Activate();
   ShowShimValues();
   guard_ = true;
+}
+
+void TGeoZuvurOdizForm::FormResize() {
+  if (ButtonPanel) ButtonPanel->move(width() - 88, ButtonPanel->y());
 }
 
 void TGeoZuvurOdizForm::FormDeactivate() { Setup.Deactivate(); }

@@ -36,6 +36,7 @@ public:
   QLabel *FileNameLabel, *SolveStatusLabel;
   QLineEdit* DescriptionEdit;
   std::array<QLabel*, 14> ValueLabels;  // Original camber ... Static instant centre
+  QWidget* ButtonPanel = nullptr;
   QPushButton *DoneButton, *ComputeButton, *CancelButton, *ZeroButton, *SetupButton;
   QCheckBox* ArcCheckBox;
 
@@ -52,6 +53,7 @@ protected:
   void FormActivate() override;
   void FormDeactivate() override;
   bool FormCloseQuery() override;
+  void FormResize() override;
 
 private:
   tShimRow NewShimRow(QWidget* panel, const char* name, const char* caption, int top);
