@@ -1,6 +1,6 @@
 // The Build menu in the offscreen main window as a user drives it: "Setup with A-arm" on
 // the right side opens the shim form and its computed shims become the right setup
-// changes; the fore-aft swap form shows and writes the swap (Cancel and the close box
+// changes (Cancel and the close box change nothing); the fore-aft swap form shows and writes the swap (Cancel and the close box
 // write nothing, a solid axle is told its swap is untested); Compare Files fills the
 // list; the items whose forms are not built stay disabled with a reason; the screen-share
 // sizes place the window; and a fixture saved, closed and opened through the Edit menu's
@@ -50,14 +50,19 @@ TEST_F(BuildMenuWindowTest, TheRightSidesShimsBecomeItsSetupChanges) {
   const tGeoPoint D = Car().Points[4];
   const tPartPosition left = MainWindowState.Compute.SetupChangesLeft;
   ASSERT_TRUE(Enabled(*window, "BuildZuvurOdizRight"));
-  for (const bool compute : {false, true}) {
+  enum class tEnd { Cancel, CloseBox, Compute };
+  for (const tEnd end : {tEnd::Cancel, tEnd::CloseBox, tEnd::Compute}) {
+    const bool compute = end == tEnd::Compute;
     ScopedFormScript form([&](QDialog& dialog) {
       auto& shims = dynamic_cast<TGeoZuvurOdizForm&>(dialog);
       EXPECT_EQ(shims.Setup.Side, 1);
       // Both shims alike keep the arm's own shape, so the whole car solves with them.
       Child<QCheckBox>(shims, "CamberShimLockCheckBox").click();
       Child<QScrollBar>(shims, "CamberShimForwardScrollBar").setValue(8);
-      Click(shims, compute ? "ComputeButton" : "CancelButton");
+      if (end == tEnd::CloseBox)
+        shims.close();
+      else
+        Click(shims, compute ? "ComputeButton" : "CancelButton");
     });
     Run(*window, "BuildZuvurOdizRight");
     ASSERT_EQ(form.Shown(), std::vector<std::string>{"GeoZuvurOdizForm"});
