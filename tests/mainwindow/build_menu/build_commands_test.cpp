@@ -187,6 +187,11 @@ TEST_F(BuildCommandsTest, CheckSymmetryNeedsOneFileAndMakesItsJigs) {
   EXPECT_TRUE(Current().Have_RightUpper && Current().Have_LeftUpper);
   EXPECT_FALSE(hooks.listing.empty());
   EXPECT_EQ(MainWindowState.CurrentForm, 5);
+  // A solid axle gets its side jigs, not A-arms.
+  Open("four_link_panhard_rear.gem");
+  BuildSymmetricPartsMenuClick(hooks);
+  EXPECT_TRUE(Current().Have_RearRightJig && Current().Have_RearLeftJig);
+  EXPECT_FALSE(Current().Have_RightUpper);
 }
 
 TEST(SwapForeAft, EachBoxSwapsItsPanelsSlots) {
