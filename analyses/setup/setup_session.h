@@ -33,6 +33,7 @@ struct tSetupPlotBox {
 // The setup form's options that outlive one showing of it.
 struct tSetupFormOptions {
   bool ShowCoords = true;  // Help > "Show Coords"
+  std::string ArmShimFormState;  // the A-arm shim form's window state and bounds
   void Reset() { *this = tSetupFormOptions{}; }
 };
 extern tSetupFormOptions SetupFormOptions;

@@ -47,7 +47,16 @@ void SolveWith(tDifferenceMatrix& solver) {
 
 }  // namespace
 
-bool tSetupSolve::FiveLink() const { return record_ && record_->FiveLink_Type; }
+bool tSetupSolve::FiveLink() const { return Options.FiveLinkPoints && record_ && record_->FiveLink_Type; }
+
+void tSetupSolve::Say(const std::string& text, bool warning) {
+  if (Options.SayInBoxes) {
+    platform::ShowMessage(text, warning ? platform::MessageKind::Warning : platform::MessageKind::Information);
+    return;
+  }
+  if (!Note.empty()) Note += "\n";
+  Note += text;
+}
 
 std::string tSetupSolve::SwingArmText() const {
   // Arms whose lines never meet have no instant centre: the swing arm is endless, not -99.
@@ -96,7 +105,7 @@ void tSetupSolve::BuildSetupParts(const TSuspensionGeometryRecord& record, int s
   upright_.Define3LocalPoint(kUpOrigin, {0.0, 0.0, 0.0, 0}, 0);
   define(upright_, kUpJ, point(kJ));
   // The left side carries its five-link joints too, so that its solve has both rear ball joints.
-  if (record.FiveLink_Type) {
+  if (FiveLink()) {
     define(upright_, kUpG, point(kG));
     define(upright_, kUpP, point(kP));
     define(upright_, kUpQ, point(kQ));
@@ -114,7 +123,9 @@ void tSetupSolve::BuildSetupParts(const TSuspensionGeometryRecord& record, int s
   tire_.Init("Tire", -1, kTireMaximumPoint);
   built_ = true;
   Solved = false;
-  BuildTireArcPoints();
+  Failed = false;
+  Note.clear();
+  if (Options.TireArc) BuildTireArcPoints();
   ProcessOriginalSuspension();
 }
 
@@ -138,10 +149,11 @@ t3Dpoint tSetupSolve::MountPlusDelta(int local, tSetupMount mount) const {
 void tSetupSolve::ReportSpindle(double planDistance, const t3Dpoint& H, const t3Dpoint& K) {
   if (spindleReported_) return;
   spindleReported_ = true;
-  platform::ShowMessage(platform::Lines(
-      {"O_Suspen  GetSuspension  There is a problem with Dist_HK2=" + RealToTrimmedText15(planDistance),
-       "Point H is " + RealToText10(H.X) + "  " + RealToText10(H.Y) + "  " + RealToText10(H.Z),
-       "Point K is " + RealToText10(K.X) + "  " + RealToText10(K.Y) + "  " + RealToText10(K.Z)}));
+  Say(platform::Lines(
+          {"O_Suspen  GetSuspension  There is a problem with Dist_HK2=" + RealToTrimmedText15(planDistance),
+           "Point H is " + RealToText10(H.X) + "  " + RealToText10(H.Y) + "  " + RealToText10(H.Z),
+           "Point K is " + RealToText10(K.X) + "  " + RealToText10(K.Y) + "  " + RealToText10(K.Z)}),
+      false);
 }
 
 std::array<double, 6> tSetupSolve::EvalAArack(std::array<double, 9>& v, bool goalMode, double tieTerm,
@@ -192,6 +204,7 @@ std::array<double, 6> tSetupSolve::EvalAArack(std::array<double, 9>& v, bool goa
 void tSetupSolve::SolveSetupUpright() {
   if (!built_) return;
   spindleReported_ = false;
+  Note.clear();
   tDifferenceMatrix solver;
   SolveWith(solver);
   std::array<double, 9> variables{};
@@ -206,13 +219,14 @@ void tSetupSolve::SolveSetupUpright() {
     const auto results = EvalAArack(solver.Values, false, 0.0, 0.0);
     for (std::size_t i = 0; i < results.size(); ++i) solver.Results[i] = results[i];
   } while (!solver.Completion());
-  if (solver.Failed()) {
+  Failed = solver.Failed();
+  if (Failed) {
     // The same words at every failure, so that a search that fails again and again says
     // it once; the residuals of each go to the trace.
     Trace("O_RIVUZE SolverMessage is \"" + solver.ResultMessage() + "\".");
-    platform::ShowMessage(platform::Lines({"O_RIVUZE Problem=True after pSolverRight",
-                                           "The corner could not be solved for these adjustments."}),
-                          platform::MessageKind::Warning);
+    Say(platform::Lines({"O_RIVUZE Problem=True after pSolverRight",
+                         "The corner could not be solved for these adjustments."}),
+        true);
   }
   solver.Done();
   Solved = true;
@@ -295,7 +309,7 @@ void tSetupSolve::ProcessStaticSuspension() {
     l.StaticTrail = RealToText10(Static.Trail());
     l.StaticInsCen = SwingArmText();
   }
-  SolveTireArc();
+  if (Options.TireArc) SolveTireArc();
 }
 
 bool tSetupSolve::ComputeInstantCenter(bool useDynamic, bool showSteps, double contactX, double contactY,

@@ -39,6 +39,16 @@ struct tSetupLabels {
   std::string StaticCamber, StaticToe, StaticCaster, StaticTrail, StaticTrack, StaticHubtr, StaticInsCen;
 };
 
+// What a setup form asks of the one solve. The full setup form takes everything; the
+// compact A-arm shim form solves a plain double A-arm corner (its upright carries no
+// five-link joints), places no tire outline, and says a failed solve in its own window so
+// that dragging a bar through a bad range does not raise a box at every step.
+struct tSetupSolveOptions {
+  bool FiveLinkPoints = true;  // the upright carries G, P and Q of a five-link corner
+  bool TireArc = true;         // the tire outline is built and placed on the solved corner
+  bool SayInBoxes = true;      // false: a failure or note goes to Note, not to a box
+};
+
 class tSetupSolve {
 public:
   static constexpr int kTireCirclePoints = 25;  // 24 segments of 15 degrees
@@ -77,6 +87,7 @@ public:
   std::string SwingArmText() const;
 
   // Inputs the form sets.
+  tSetupSolveOptions Options;  // read when the parts are built and at every solve
   std::array<double, 4> TargetArmLengths{};  // lower forward, lower rear, upper forward, upper rear
   bool LengthsSet = false;
 
@@ -89,6 +100,8 @@ public:
   double OriginalIcY = -99.0, OriginalIcZ = -99.0, StaticIcY = -99.0, StaticIcZ = -99.0;
   t3Dpoint ArcPoint;
   bool Solved = false;  // a solve has placed the upright since the parts were built
+  bool Failed = false;  // the last solve did not converge: the upright is a last trial
+  std::string Note;     // without boxes: what the last solve or evaluation had to say
   tSetupLabels Labels;
 
   // The placed tire outline (vehicle frame of the plot) and the parts, for the plots.
@@ -110,6 +123,7 @@ private:
   tCornerValues CornerValuesNow(const char* caller, t3Dpoint& hub, t3Dpoint& extension);
   void ReportSpindle(double planDistance, const t3Dpoint& H, const t3Dpoint& K);
   bool FiveLink() const;
+  void Say(const std::string& text, bool warning);
 
   const TSuspensionGeometryRecord* record_ = nullptr;
   const TSetupDeltaRecord* deltas_ = nullptr;

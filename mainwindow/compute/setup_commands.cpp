@@ -60,14 +60,13 @@ bool NoFile(const char* text) {
   return true;
 }
 
-// After a permanent change every open file is solved again at the keyboard position.
+}  // namespace
+
 void RecomputeAfterBuild(tMainWindowHooks& hooks) {
   hooks.PrepareForm(4);
   DudiAllFilesForRecompute();
   GEOkeyboardCompute(hooks);
 }
-
-}  // namespace
 
 bool SetupDialogInstalled(tSetupSides sides, const tSetupDialogs& dialogs) {
   return dialogs.IndependentSetup || (sides == tSetupSides::Both && dialogs.RearAxleSetup);

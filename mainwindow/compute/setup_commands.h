@@ -18,3 +18,6 @@ bool SetupDialogInstalled(tSetupSides sides, const tSetupDialogs& dialogs);
 void ComputeSetup(tSetupSides sides, bool bothMenu, const tSetupDialogs& dialogs, tMainWindowHooks& hooks);
 // Build > "Set&up permanent changes" and its "..." items.
 void BuildSetup(tSetupSides sides, const tSetupDialogs& dialogs, tMainWindowHooks& hooks);
+// After an accepted build dialog: the compute screen, every open file marked for a new
+// solution and solved again at the keyboard position.
+void RecomputeAfterBuild(tMainWindowHooks& hooks);

@@ -1,5 +1,6 @@
 #pragma once
-// The setup dialogs that Compute > "solve for Setup changes" opens. They are windows of
+// The setup dialogs that Compute > "solve for Setup changes" and Build > "Setup with
+// A-arm" open. They are windows of
 // the setup tools, a layer above the main window, and install themselves here; until
 // they do, the menu items that open them stay disabled. Each is modal and works on a
 // copy of the current file's record and of one setup-change record.
@@ -24,6 +25,8 @@ struct tSetupDialogRequest {
 struct tSetupDialogs {
   std::function<void(tSetupDialogRequest&)> IndependentSetup;  // the double A-arm setup form
   std::function<void(tSetupDialogRequest&)> RearAxleSetup;     // the solid rear axle's setup form
+  // The upper arm's camber-shim and caster-slug form: hands back Setup, never Record.
+  std::function<void(tSetupDialogRequest&)> ArmShimSetup;
 };
 
 // Installs the dialogs (an empty member keeps the one installed) and returns those they replace.

@@ -243,6 +243,11 @@ private:
   void ConnectFontCommands();
   void SetFixedFormSize(int width, int height);
   void UtilityFormSizeDoubleClick();
+  // The Build menu's own commands, the fixture files of the Edit menu and the screen-share
+  // sizes of the Utility menu (main_form_build.cpp).
+  void ConnectBuildMenuCommands();
+  // The window at the screen's top left, `percent` of the screen's width and height.
+  void SetScreenSize(int percent);
   // A font item: its message (none when empty), the dialog started from the first
   // control's font, the Terminal question for drawings, and the font given to the controls.
   struct tFontItem {

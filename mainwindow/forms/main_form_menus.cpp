@@ -157,6 +157,7 @@ void TMainForm::ConnectMenuCommands() {
   ConnectDefineViewCommand(*this);
   ConnectComputeDialogCommands(*this);
   ConnectSetupCommands(*this);
+  ConnectBuildMenuCommands();
   ConnectJigDrawing(*this);
   ConnectMapCommands(*this);
   ConnectReportCommands(*this);

@@ -1,10 +1,10 @@
 // The setup items of the Compute and Build menus, joined to their commands once the
-// setup dialogs are installed. Until then, and for the A-arm setup form not built yet,
-// an item stays disabled and says why in its hint.
+// setup dialogs are installed. Until then an item stays disabled and says why in its hint.
 
 #include <QAction>
 #include <QMenu>
 
+#include "mainwindow/build_menu/build_commands.h"
 #include "mainwindow/compute/setup_commands.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/forms/main_form_dialog_commands.h"
@@ -13,7 +13,7 @@
 namespace {
 
 constexpr const char* kNoSetupForm = "Needs the setup dialogs, not built yet.";
-constexpr const char* kNoArmSetupForm = "Needs the A-arm shim and caster-slug setup form, not built yet.";
+constexpr const char* kNoArmSetupForm = "Needs the A-arm shim and caster-slug setup form, not installed.";
 
 void Explain(TMainForm& form, const char* name, const char* reason) {
   if (form.HasCommand(name)) return;
@@ -50,6 +50,14 @@ void ConnectSetupCommands(TMainForm& form) {
         ComputeSetup(sides, both, InstalledSetupDialogs(), form);
       });
   }
+  const std::pair<const char*, tSetupSides> armItems[] = {{"BuildZuvurOdizBoth", tSetupSides::Both},
+                                                          {"BuildZuvurOdizRight", tSetupSides::Right},
+                                                          {"BuildZuvurOdizLeft", tSetupSides::Left}};
+  if (ArmShimSetupInstalled(InstalledSetupDialogs()))
+    for (const auto& [name, sides] : armItems)
+      form.ConnectCommand(name, [&form, s = sides] {
+        BuildZuvurOdiz(s, InstalledSetupDialogs(), form);
+      });
   form.ConnectCommand("BuildZuvurOdizBothSides", [] { platform::ShowMessage("Setup A-arm Both NYI"); });
   if (QMenu* menu = form.Menu("BuildSubMenu")) menu->setToolTipsVisible(true);
   for (const auto& item : items) Explain(form, item.item, kNoSetupForm);

@@ -99,6 +99,9 @@ struct tFixtureValues {
   std::int32_t RotateChoice = 0;
   double HubHalfTrack = 33.0, Offset = 0.0, Spacer = 0.0, Camber = 0.0, Toe = 0.0, Lbj = 0.0, Caster = 0.0;
   bool DisplayEnabled = true;
+  // The lengths of the forward and rearward arms at the lower ball joint (the lower-ball-
+  // joint edits), which the fixture drawing draws with.
+  double LBJForward = 0.0, LBJRearward = 0.0;
 };
 
 struct tWindowRect {

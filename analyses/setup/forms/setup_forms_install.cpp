@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "analyses/setup/forms/aarm_design_form.h"
+#include "analyses/setup/forms/arm_shim_form.h"
 #include "analyses/setup/forms/setup_form.h"
 #include "analyses/setup/forms/shim_form.h"
 #include "analyses/setup/setup_hooks.h"
@@ -66,6 +67,18 @@ void RunIndependentSetupForm(tSetupDialogRequest& request) {
     request.Setup = s.Deltas;
 }
 
+void RunArmShimSetupForm(tSetupDialogRequest& request) {
+  TGeoZuvurOdizForm form;
+  tArmShimSetup& s = form.Setup;
+  s.Record = request.Record;
+  s.Deltas = request.Setup;
+  s.Side = request.Side;
+  platform::ShowModal(form);
+  request.Accepted = s.Accepted;
+  request.ComputeNow = s.Accepted && s.DoCompute;
+  if (s.Accepted) request.Setup = s.Deltas;
+}
+
 void InstallSetupForms() {
   tSetupHooks hooks;
   hooks.RealValue = AskRealValue;
@@ -74,5 +87,6 @@ void InstallSetupForms() {
   InstallSetupHooks(std::move(hooks));
   tSetupDialogs dialogs;
   dialogs.IndependentSetup = RunIndependentSetupForm;
+  dialogs.ArmShimSetup = RunArmShimSetupForm;
   InstallSetupDialogs(std::move(dialogs));
 }

@@ -9,3 +9,5 @@ void InstallSetupForms();
 // request, and on acceptance the delta record (Compute) or the record (Build) handed back.
 struct tSetupDialogRequest;
 void RunIndependentSetupForm(tSetupDialogRequest& request);
+// What Build > "Setup with A-arm" runs: the shim form on a copy; on acceptance the delta record.
+void RunArmShimSetupForm(tSetupDialogRequest& request);
