@@ -498,7 +498,8 @@ void tContourFit::DrawContourPlot(int width, int height, platform::Canvas& canva
     canvas.pen.color = color;
     canvas.font.color = level < 8 ? platform::colors::Black : platform::colors::White;
     const int bottom = FitValid ? at.y + 3 * hh + 2 : at.y + hh + 2;
-    canvas.Rectangle({at.x - hw - 2, at.y - hh - 2, at.x + hw + 2, bottom});
+    // Outline and fill are one colour: the fill alone paints the same cell.
+    canvas.FillRect({at.x - hw - 2, at.y - hh - 2, at.x + hw + 2, bottom});
     canvas.TextOut(at.x - hw, at.y - hh, Trimmed10(z));
     if (FitValid) canvas.TextOut(at.x - hw, at.y + hh, Trimmed10(EvaluateFit(ride, roll)));
   }
