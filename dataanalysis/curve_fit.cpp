@@ -8,6 +8,10 @@
 #include "core/regression.h"
 #include "core/text_routines.h"
 #include "platform/messages.h"
+#include "platform/program_state.h"
+
+tFitPlacements FitPlacements;
+[[maybe_unused]] static const bool registered = platform::RegisterProgramState([] { FitPlacements.Reset(); });
 
 namespace {
 

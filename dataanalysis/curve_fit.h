@@ -21,6 +21,14 @@ inline constexpr std::int32_t FitByTime = -1;
 // What FindVariable gives for a name that no channel has.
 inline constexpr std::int32_t FitNoVariable = -9;
 
+// Where the fit windows stood when last closed (their form state strings), kept for the
+// run of the program; empty at start.
+struct tFitPlacements {
+  std::string CurveFit, SortTables, ContourFit;
+  void Reset() { *this = tFitPlacements{}; }
+};
+extern tFitPlacements FitPlacements;
+
 // A number as the fit's error and verification lines show it: 3 decimals above 0.01, 6 or
 // 9 (in groups of three) below.
 std::string FitNumberText(double value);
