@@ -534,7 +534,7 @@ void tContourFit::DrawContourLevel(double level, int width, int height, bool onF
   bool started = false, moved = false;
   canvas.pen.color = ContourLevelColor(LevelOf(level));
   const auto finish = [&] {
-    if (group.count < 2) return;
+    if (group.count < 2 || !group.hasSecond) return;
     const double a = group.nearestValue, b = group.secondValue;
     double roll = 0.0;
     bool valid = false;
@@ -567,14 +567,20 @@ void tContourFit::DrawContourLevel(double level, int width, int height, bool onF
     }
     ++group.count;
     const double distance = std::fabs(value - level);
+    // A position met twice (a run that ends where it began) is one point of the line: it
+    // never brackets the level with itself.
+    const auto samePosition = [](double a, double b) { return std::fabs(a - b) < kSamePosition; };
     if (group.count == 1 || distance < std::fabs(group.nearestValue - level)) {
-      if (group.count > 1) {
+      if (group.count > 1 && !samePosition(group.nearestRoll, roll)) {
         group.secondValue = group.nearestValue;
         group.secondRoll = group.nearestRoll;
         group.hasSecond = true;
       }
       group.nearestValue = value;
       group.nearestRoll = roll;
+      if (group.hasSecond && samePosition(group.secondRoll, roll)) group.hasSecond = false;
+    } else if (samePosition(group.nearestRoll, roll)) {
+      // the nearest position again: nothing new to keep
     } else if (!group.hasSecond || distance < std::fabs(group.secondValue - level)) {
       group.secondValue = value;
       group.secondRoll = roll;

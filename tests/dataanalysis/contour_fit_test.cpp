@@ -192,4 +192,20 @@ TEST_F(ContourFitTest, ContourCellsShowTheDataAndTheFitAndLinesCrossWhereTheLeve
   EXPECT_TRUE(fitted);
 }
 
+TEST_F(ContourFitTest, APositionMetTwiceStillLetsItsRideLineCrossEveryLevel) {
+  // Two ride lines of z = roll, the first with its middle position stored twice.
+  fit.Data.InitVector(2, 12000, 20, true);
+  for (int k = 0; k < 3; ++k) fit.Data.NameVariable(k, k == 0 ? "Ride" : k == 1 ? "Roll" : "Value");
+  for (const auto& p : std::vector<std::vector<double>>{
+           {0, -1, -1}, {0, 0, 0}, {0, 0, 0}, {0, 1, 1}, {1, -1, -1}, {1, 0, 0}, {1, 1, 1}})
+    fit.Data.StoreNextVector(p);
+  fit.Activate();
+  fit.ContourMode = fit.ShowContourLines = true;
+  platform::RecordingCanvas canvas(400, 300);
+  fit.DrawPlot(400, 300, canvas);
+  int levels = 0;
+  for (const std::string& call : canvas.CallsOf("LineTo")) levels += call.find("/3/") != std::string::npos;
+  EXPECT_EQ(levels, 11);  // levels 0 to 10, each from the first ride line to the second
+}
+
 }  // namespace

@@ -32,6 +32,13 @@ using testing_support::ScopedFormScript;
 
 namespace {
 
+// Pictures for review go under the build folder.
+void SaveForReview(const QImage& image, const char* name) {
+  const std::filesystem::path folder = std::filesystem::path(ZARIRIZ_TEST_OUTPUT) / "fits";
+  std::filesystem::create_directories(folder);
+  image.save(QString::fromStdString((folder / name).string()));
+}
+
 struct tGridLimits : tMainWindowHooks {
   bool GetIterationLimits(int, TSuspensionGeometryRecord& g, int& order) override {
     g.Ride_Start = -1.0;
@@ -100,15 +107,23 @@ TEST_F(CarpetPlotsTest, TheStandardSortOfAGridOpensItsCarpetAndContourPlots) {
       EXPECT_EQ(Child<QLabel>(dialog, "PointsLabel").text(), "10 points");
       Child<QComboBox>(dialog, "VariableComboBox").setEditText("Camber_R");
       EXPECT_EQ(Child<QLabel>(dialog, "CursorValueLabel").text().left(8), "Camber_R");
-      // The carpet: ride and roll lines labelled; the cursor's lines marked.
+      // The carpet: the ride and roll lines of the grid in red, each labelled.
+      contour->resize(1000, 640);
       const QImage carpet = contour->PaintBox1->PaintPicture();
-      EXPECT_FALSE(carpet.isNull());
+      SaveForReview(carpet, "carpet.png");
+      int red = 0;
+      for (int y = 0; y < carpet.height(); ++y)
+        for (int x = 0; x < carpet.width(); ++x) red += carpet.pixelColor(x, y) == QColor(255, 0, 0);
+      EXPECT_GT(red, 200);
       Click(dialog, "FitAllButton");
       EXPECT_TRUE(contour->Fit().FitValid);
       for (QCheckBox* box : contour->TermCheckBoxes) EXPECT_TRUE(box->isChecked());
       EXPECT_TRUE(contour->MenuItem("FitCrossProduct")->isChecked());
       Click(dialog, "ContourButton");
       EXPECT_TRUE(contour->MenuItem("FilesOptionContour")->isChecked());
+      contour->MenuItem("LinesShow")->trigger();
+      SaveForReview(contour->PaintBox1->PaintPicture(), "contour.png");
+      SaveForReview(contour->PaintBox2->PaintPicture(), "cube.png");
       // The best angle is taken by its button and turns the cube.
       Click(dialog, "BestButton");
       EXPECT_DOUBLE_EQ(contour->Fit().ViewingAngle, contour->Fit().OtherAngle);
