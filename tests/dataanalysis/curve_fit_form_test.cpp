@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/forms/paint_box.h"
 #include "dataanalysis/forms/curve_fit_form.h"
 #include "tests/dataanalysis/zep_fixture.h"
@@ -66,6 +68,20 @@ TEST_F(CurveFitFormTest, AQuadraticChosenByItsBoxFitsTheSquaresAndDoneStoresTheF
     Choose(form, "SecondIndepComboBox", "None");
     EXPECT_TRUE(Child<QCheckBox>(form, "CubicCheckBox").isEnabled());
     Child<QCheckBox>(form, "QuadraticCheckBox").click();
+    // The plot: the data in blue, the fitted curve over it in black.
+    auto& fitForm = static_cast<TCurveFitForm&>(form);
+    const QImage plot = fitForm.PaintBox1->PaintPicture();
+    const std::filesystem::path folder = std::filesystem::path(ZARIRIZ_TEST_OUTPUT) / "fits";
+    std::filesystem::create_directories(folder);
+    plot.save(QString::fromStdString((folder / "curve_fit.png").string()));
+    int blue = 0, black = 0;
+    for (int y = 0; y < plot.height(); ++y)
+      for (int x = 0; x < plot.width(); ++x) {
+        blue += plot.pixelColor(x, y) == QColor(0, 0, 255);
+        black += plot.pixelColor(x, y) == QColor(0, 0, 0);
+      }
+    EXPECT_GT(blue + black, 100);
+    EXPECT_GT(black, 50);
     Choose(form, "ResultsVarComboBox", "Nothing");  // names no channel: refused
     Choose(form, "ResultsVarComboBox", "Fit");
     Click(form, "DoneButton");

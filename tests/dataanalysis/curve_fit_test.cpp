@@ -229,6 +229,25 @@ TEST_F(CurveFitTest, BadInputFitsNothingRatherThanGarbage) {
   EXPECT_NE(fit.ErrorText.find("No fit"), std::string::npos);
 }
 
+TEST_F(CurveFitTest, VerifyFindsTheChannelThatTheResidualsFollow) {
+  // Y is a line in X plus a part that follows Wind: the line's residuals are Wind's.
+  auto file = Logged({"X", "Y", "Wind", "Flat"}, 30, [](int k, int p) {
+    const double wind = std::sin(0.9 * p);
+    return k == 0 ? double(p) : k == 1 ? 2.0 * p + 0.5 * wind : k == 2 ? wind : 3.0;
+  });
+  tCurveFit fit;
+  StartFit(fit, *file, 1);
+  ASSERT_TRUE(fit.ChooseIndependent("X"));
+  fit.Verify();
+  ASSERT_EQ(fit.Memo.front(), "Variable            Correlation    Regress");
+  // A line for every channel with spread; none for Flat.
+  ASSERT_EQ(fit.Memo.size(), 4u);
+  const std::string& wind = fit.Memo[3];
+  EXPECT_EQ(wind.substr(0, 20), "Wind                ");
+  EXPECT_NEAR(std::stod(wind.substr(22, 9)), 1.0, 0.02);   // correlation
+  EXPECT_NEAR(std::stod(wind.substr(33, 9)), 2.0, 0.1);    // Wind per unit of residual
+}
+
 TEST(CurveFitText, NumbersShowTheirDecimalsInGroupsOfThree) {
   const std::pair<double, const char*> cases[] = {
       {12.5, "   12.500"}, {0.005, "  0.005 000"}, {0.000002, "   0.000 002 000"}, {-0.02, "   -0.020"}};
