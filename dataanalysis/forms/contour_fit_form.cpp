@@ -211,7 +211,7 @@ void TContourFitForm::ConnectControls() {
   connect(AngleDownButton, &QPushButton::clicked, this, [this] { StepAngle(-kAngleStep); });
   connect(BestButton, &QPushButton::clicked, this, [this] {
     fit_.ViewingAngle = fit_.OtherAngle;
-    AngleEdit->ShowValue(fit_.ViewingAngle, QString::number(std::lround(fit_.OtherAngle)));
+    AngleEdit->ShowValue(fit_.ViewingAngle, QString::number(static_cast<long>(std::nearbyint(fit_.OtherAngle))));
     Refresh();
   });
   connect(VariableComboBox, &QComboBox::currentTextChanged, this, [this](const QString& text) {
@@ -353,7 +353,7 @@ void TContourFitForm::UpdateMenuChecks() {
 
 void TContourFitForm::StepAngle(double step) {
   fit_.ViewingAngle += step;
-  AngleEdit->ShowValue(fit_.ViewingAngle, QString::number(std::lround(fit_.ViewingAngle)));
+  AngleEdit->ShowValue(fit_.ViewingAngle, QString::number(static_cast<long>(std::nearbyint(fit_.ViewingAngle))));
   Refresh();
 }
 
