@@ -192,6 +192,34 @@ TEST_F(ContourFitTest, ContourCellsShowTheDataAndTheFitAndLinesCrossWhereTheLeve
   EXPECT_TRUE(fitted);
 }
 
+TEST_F(ContourFitTest, TheCarpetLabelsItsRideAndRollLinesAndLaysTheStoredFitOverTheData) {
+  FillGrid(fit.Data, 3, 3, [](double r, double q) { return r * r + q; });
+  fit.Activate();
+  platform::RecordingCanvas canvas(600, 400);
+  fit.DrawPlot(600, 400, canvas);
+  const auto texts = canvas.Texts();
+  const auto has = [&](const std::string& text) { return std::find(texts.begin(), texts.end(), text) != texts.end(); };
+  EXPECT_TRUE(has("Ride=-0.500"));
+  EXPECT_TRUE(has("Roll=0.500"));
+  EXPECT_TRUE(has("*** Ride=0.000 ***"));  // the cursor's lines are marked
+  const auto pens = [](const platform::RecordingCanvas& c, const std::string& colour) {
+    int n = 0;
+    for (const std::string& call : c.CallsOf("LineTo")) n += call.find("pen=" + colour) != std::string::npos;
+    return n;
+  };
+  EXPECT_GT(pens(canvas, "255,0,0"), 0);
+  EXPECT_EQ(pens(canvas, "0,0,255"), 0);
+  fit.StoreVariable = fit.FindVariable("FitStore");
+  fit.FitTerm[0].Use = fit.FitTerm[2].Use = true;
+  ASSERT_TRUE(fit.PerformFit());
+  platform::RecordingCanvas fitted(600, 400);
+  fit.DrawPlot(600, 400, fitted);
+  EXPECT_GT(pens(fitted, "0,0,255"), 0);  // the stored fit in blue
+  // The equation and the residuals' statistics at the top left.
+  EXPECT_EQ(fitted.CallsOf("TextOut 2,2 'rDepen=").size(), 1u);
+  EXPECT_EQ(fitted.CallsOf("TextOut 2,26 'St Dev error is ").size(), 1u);
+}
+
 TEST_F(ContourFitTest, APositionMetTwiceStillLetsItsRideLineCrossEveryLevel) {
   // Two ride lines of z = roll, the first with its middle position stored twice.
   fit.Data.InitVector(2, 12000, 20, true);
