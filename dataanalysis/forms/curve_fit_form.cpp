@@ -180,7 +180,10 @@ void TCurveFitForm::BuildMenu() {
   QMenu* colors = options->addMenu("&Colors ...");
   const auto chooseColor = [this](tColorValue& color) {
     return [this, &color] {
-      const QColor chosen = QColorDialog::getColor(QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF), this);
+      QColorDialog dialog(QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF), this);
+      dialog.setObjectName("ColorDialog1");
+      if (platform::ShowModal(dialog) != QDialog::Accepted) return;
+      const QColor chosen = dialog.selectedColor();
       if (!chosen.isValid()) return;
       color = chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16);
       PaintBox1->update();
@@ -346,9 +349,10 @@ void TCurveFitForm::ConnectControls() {
     ShowTexts();
   });
   connect(FontButton, &QPushButton::clicked, this, [this] {
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, Memo1->font(), this);
-    if (!ok) return;
+    QFontDialog dialog(Memo1->font(), this);
+    dialog.setObjectName("FontDialog1");
+    if (platform::ShowModal(dialog) != QDialog::Accepted) return;
+    const QFont font = dialog.selectedFont();
     for (QWidget* w : {static_cast<QWidget*>(Memo1), ChannelPanel, static_cast<QWidget*>(FormulaLabel)}) w->setFont(font);
   });
 }

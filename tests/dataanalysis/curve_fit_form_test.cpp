@@ -4,6 +4,7 @@
 // values in the window's file and its limits anew, Cancel hands nothing back.
 
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -104,6 +105,27 @@ TEST_F(CurveFitFormTest, CancelHandsNoChannelBack) {
   platform::ShowModal(form);
   EXPECT_EQ(form.ResultsVar, -1);
   EXPECT_EQ(AnalysisState.Variables.Record(1)->Value_Max, before);
+}
+
+TEST_F(CurveFitFormTest, AColourChosenFromTheOptionsMenuDrawsTheFittedCurve) {
+  StartOnSquares();
+  ScopedFormScript script([](QDialog& dialog) {
+    if (auto* colors = dynamic_cast<QColorDialog*>(&dialog)) {
+      colors->setCurrentColor(QColor(0, 160, 0));
+      dialog.accept();
+      return;
+    }
+    auto& form = static_cast<TCurveFitForm&>(dialog);
+    form.MainMenu1->findChild<QAction*>("OptionsColorsFit")->trigger();
+    EXPECT_EQ(form.Fit().FitColor, 160 << 8);
+    const QImage plot = form.PaintBox1->PaintPicture();
+    int green = 0;
+    for (int y = 0; y < plot.height(); ++y)
+      for (int x = 0; x < plot.width(); ++x) green += plot.pixelColor(x, y) == QColor(0, 160, 0);
+    EXPECT_GT(green, 50);
+    Click(form, "DoneButton");
+  });
+  ViewLeastSquaresFitClick();
 }
 
 TEST_F(CurveFitFormTest, ABandAcrossThePlotBecomesTheFitRangeWhenAccepted) {
