@@ -27,6 +27,7 @@
 #include "core/trace.h"
 #include "dataanalysis/forms/map_analysis_dialog_install.h"
 #include "dataanalysis/forms/zep_window_install.h"
+#include "dataanalysis/forms/sort_tables_form.h"
 #include "mainwindow/compute/solved_vehicle_drawing.h"
 #include "platform/messages.h"
 #include "platform/qt/message_boxes.h"
@@ -113,6 +114,7 @@ int main(int argc, char** argv) {
   InstallCalculatorForms();
   InstallMapAnalysisDialog();
   InstallZepWindow();
+  InstallSortTables();
   // The loaded file's printouts and reports come from the layers above it.
   InstallPrintoutHooks();
   InstallSuspensionReportHooks();

@@ -11,6 +11,7 @@
 #include "core/view_plots.h"
 #include "dataanalysis/analysis_state.h"
 #include "dataanalysis/bookmarks.h"
+#include "dataanalysis/forms/curve_fit_form.h"
 #include "dataanalysis/forms/zep_form.h"
 #include "dataanalysis/plot_settings_text.h"
 #include "dataanalysis/zep_distance.h"
@@ -223,6 +224,7 @@ void TMultiZep::ConnectViewCommands() {
     SetRangeForAllFiles();
   };
   for (int n = 1; n <= 9; ++n) ConnectCommand("View0" + N(n), [graphByVariable, n] { graphByVariable(n); });
+  ConnectCommand("ViewLeastSquaresFit", [] { ViewLeastSquaresFitClick(); });
   ConnectCommand("ViewFeature", [graphByVariable] {
     if (AnalysisState.Variables.Record(AnalysisState.Variables.FeatureVar))
       graphByVariable(AnalysisState.Variables.FeatureVar);

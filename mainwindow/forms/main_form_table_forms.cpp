@@ -3,6 +3,7 @@
 #include <string>
 
 #include "mainwindow/forms/main_form.h"
+#include "mainwindow/results/iteration_displays.h"
 #include "mainwindow/results/table_commands.h"
 #include "mainwindow/results/table_forms.h"
 
@@ -10,6 +11,7 @@ void ConnectTableFormCommands(TMainForm& form) {
   const tTableWindows& installed = InstalledTableWindows();
   if (installed.VerifyComputations) form.ConnectCommand("ReportsVerifyResults", installed.VerifyComputations);
   if (installed.VerifyPoints) form.ConnectCommand("ReportsVerifyPoints", installed.VerifyPoints);
+  if (CarpetPlotsInstalled()) form.ConnectCommand("ReportsDisplay", [] { ShowCarpetPlots(); });
   if (!TableWindowsInstalled()) {
     for (const char* name : {"ViewTableDesignNew", "TableDesignNewMenu"})
       form.ConnectCommand(name, [&form] { NewTableFile(form); });

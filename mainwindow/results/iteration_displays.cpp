@@ -39,6 +39,12 @@ tCarpetPlots InstallCarpetPlots(tCarpetPlots plots) {
   return plots;
 }
 
+bool CarpetPlotsInstalled() { return static_cast<bool>(InstalledCarpetPlots()); }
+
+void ShowCarpetPlots() {
+  if (InstalledCarpetPlots()) InstalledCarpetPlots()();
+}
+
 tIterationReports InstallIterationReports(tIterationReports reports) {
   std::swap(InstalledReports(), reports);
   return reports;

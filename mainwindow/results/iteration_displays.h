@@ -14,6 +14,9 @@ using tIterationReports = std::function<void(int mode)>;
 // Install a display and get back the one it replaces (empty: none).
 tCarpetPlots InstallCarpetPlots(tCarpetPlots plots);
 tIterationReports InstallIterationReports(tIterationReports reports);
+// Whether carpet plots are installed, and showing them (Reports > "&Display (carpet plots)").
+bool CarpetPlotsInstalled();
+void ShowCarpetPlots();
 
 // After an iteration of `mode` from the menu: the carpet plots for the grids (modes 7
 // to 9, shown only when the current file stored at least three positions), the reports

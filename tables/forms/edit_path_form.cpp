@@ -23,41 +23,6 @@ constexpr int kHelpContext = 1070;
 
 }  // namespace
 
-int tPathGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kPathGridRows; }
-int tPathGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kPathGridColumns; }
-
-QVariant tPathGridModel::data(const QModelIndex& index, int role) const {
-  const int column = index.column() + 1, row = index.row() + 1;
-  switch (role) {
-    case Qt::DisplayRole:
-    case Qt::EditRole: return QString::fromStdString(editor_.Cell(column, row));
-    case Qt::BackgroundRole: return QColor(editor_.CellInvalid(column, row) ? Qt::red : Qt::white);
-    default: return {};
-  }
-}
-
-bool tPathGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-  if (role != Qt::EditRole || !index.isValid()) return false;
-  editor_.CellEdit(index.column() + 1, index.row() + 1, value.toString().toStdString());
-  emit dataChanged(index, index);
-  return true;
-}
-
-QVariant tPathGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (role != Qt::DisplayRole) return {};
-  if (orientation == Qt::Vertical) return section + 1;
-  return PathGridColumns()[static_cast<std::size_t>(section)].Heading;
-}
-
-Qt::ItemFlags tPathGridModel::flags(const QModelIndex& index) const {
-  return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
-}
-
-void tPathGridModel::Refresh() {
-  beginResetModel();
-  endResetModel();
-}
-
 TEditPathForm::TEditPathForm(QWidget* parent) : TDialogForm(parent) {
   setObjectName("EditPathForm");
   resize(kFormWidth, kFormHeight);
@@ -68,14 +33,18 @@ TEditPathForm::TEditPathForm(QWidget* parent) : TDialogForm(parent) {
   DescriptionEdit->setObjectName("DescriptionEdit");
   DescriptionLabel->setBuddy(DescriptionEdit);
 
-  grid_ = new tPathGridModel(Editor, this);
-  tsGrid1 = new QTableView(this);
-  tsGrid1->setObjectName("tsGrid1");
-  tsGrid1->setModel(grid_);
-  tsGrid1->setFont(platform::FixedPitchFont());
-  tsGrid1->verticalHeader()->setDefaultSectionSize(14 + 4);
-  for (int c = 0; c < kPathGridColumns; ++c)
-    tsGrid1->setColumnWidth(c, PathGridColumns()[static_cast<std::size_t>(c)].Width);
+  // The grid's cells come from the editor's cell store on demand; an edit goes back to it.
+  tCellGridSource source;
+  source.Rows = [] { return kPathGridRows; };
+  source.Columns = [] { return kPathGridColumns; };
+  source.Heading = [](int column) { return std::string(PathGridColumns()[static_cast<std::size_t>(column - 1)].Heading); };
+  source.Cell = [this](int column, int row) { return Editor.Cell(column, row); };
+  source.Invalid = [this](int column, int row) { return Editor.CellInvalid(column, row); };
+  source.Edit = [this](int column, int row, const std::string& text) { Editor.CellEdit(column, row, text); };
+  grid_ = new TCellGridModel(std::move(source), this);
+  std::vector<int> widths;
+  for (const auto& column : PathGridColumns()) widths.push_back(column.Width);
+  tsGrid1 = NewCellGrid(this, "tsGrid1", grid_, 14 + 4, widths);
 
   OptionLabel = new QLabel("&Option", this);
   OptionComboBox = new QComboBox(this);

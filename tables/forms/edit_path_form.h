@@ -3,8 +3,7 @@
 // path's description, notes and option. The caller fills Editor.Path and Editor.Recent,
 // shows the form modally and takes both back whatever closed it; closing stores the grid.
 
-#include <QAbstractTableModel>
-
+#include "core/forms/cell_grid.h"
 #include "core/forms/dialog_form.h"
 #include "tables/path_editor.h"
 
@@ -15,24 +14,6 @@ class QMenu;
 class QPlainTextEdit;
 class QTableView;
 class QWidget;
-
-// The grid's cells come from the editor's cell store on demand; an edit goes back to it.
-class tPathGridModel : public QAbstractTableModel {
-  Q_OBJECT
-public:
-  explicit tPathGridModel(tPathEditor& editor, QObject* parent = nullptr) : QAbstractTableModel(parent), editor_(editor) {}
-  int rowCount(const QModelIndex& parent = {}) const override;
-  int columnCount(const QModelIndex& parent = {}) const override;
-  QVariant data(const QModelIndex& index, int role) const override;
-  bool setData(const QModelIndex& index, const QVariant& value, int role) override;
-  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-  Qt::ItemFlags flags(const QModelIndex& index) const override;
-  // Every cell shown afresh from the store.
-  void Refresh();
-
-private:
-  tPathEditor& editor_;
-};
 
 class TEditPathForm : public TDialogForm {
   Q_OBJECT
@@ -72,7 +53,7 @@ private:
   void OptionComboBoxChange(const QString& text);
   void SetComboColor(bool valid);
 
-  tPathGridModel* grid_;
+  TCellGridModel* grid_;
 };
 
 // Puts this form behind the main window's Edit command of the path menu.

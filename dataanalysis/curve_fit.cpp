@@ -1,0 +1,550 @@
+#include "dataanalysis/curve_fit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/formatting.h"
+#include "core/numeric_text.h"
+#include "core/regression.h"
+#include "core/text_routines.h"
+#include "platform/messages.h"
+#include "platform/program_state.h"
+
+tFitPlacements FitPlacements;
+[[maybe_unused]] static const bool registered = platform::RegisterProgramState([] { FitPlacements.Reset(); });
+
+namespace {
+
+constexpr const char* kTitle = "CurveFit";
+constexpr int kCutPolynomial = 27;
+
+std::string N(long long value) { return std::to_string(value); }
+
+// A blank after each third decimal of the first `groups` groups.
+std::string GroupDecimals(std::string text, int groups) {
+  const auto point = text.find('.');
+  if (point == std::string::npos) return text;
+  for (int g = groups; g >= 1; --g) {
+    const auto at = point + 1 + static_cast<std::size_t>(3 * g);
+    if (at < text.size()) text.insert(at, " ");
+  }
+  return text;
+}
+
+bool BeginsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
+
+bool ReadsAsInteger(const std::string& text, std::int32_t& value) {
+  const std::string t = TrimLeadingBlanks(text);
+  if (t.empty()) return false;
+  std::size_t used = 0;
+  try {
+    const long v = std::stol(t, &used);
+    if (used != t.size()) return false;
+    value = static_cast<std::int32_t>(v);
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+// The regression's own words while it solves: a singular system's error texts are held
+// back, questions reach the user. A singular system then asks the one question a tiny
+// determinant asks, so that the user hears of it once, however the solver met it.
+class tRegressionMessages : public platform::MessageHandler {
+public:
+  tRegressionMessages() : user_(platform::CurrentMessageHandler()) {}
+  void Show(platform::MessageKind, const std::string&) override { singular_ = true; }
+  platform::Answer Ask(const std::string& text, platform::Buttons buttons, platform::Answer safe) override {
+    asked_ = true;
+    return user_.Ask(text, buttons, safe);
+  }
+  // After the solve: the question a singular system did not ask yet.
+  void AskIfSingular(const std::string& title) {
+    if (!singular_ || asked_) return;
+    user_.Ask(platform::Lines({"Multiple regression of " + title, "OOP_Stat has a very small Determinant 0",
+                               "This may be due to small values or a problem.", "Do you want to continue?"}),
+              platform::Buttons::YesNo, platform::Answer::No);
+  }
+
+private:
+  platform::MessageHandler& user_;
+  bool singular_ = false, asked_ = false;
+};
+
+}  // namespace
+
+std::string FitNumberText(double v) {
+  if (std::fabs(v) > 0.01) return FixedPointText(v, 9, 3);
+  if (std::fabs(v) <= 0.00001) return GroupDecimals(FixedPointText(v, 14, 9), 2);
+  return GroupDecimals(FixedPointText(v, 10, 6), 1);
+}
+
+void tCurveFit::Start(const tCurveFitStart& start) {
+  ResultsVar = -1;
+  SecondVar = -1;
+  FitSieveVar = -1;
+  FitSieveSign = 1;
+  FitSieveValue = 0.0;
+  QuadraticTerm = CubicTerm = false;
+  ConstantTerm = true;
+  PlotByPoints = false;
+  FitSmoothing = -1;
+  FitLineStyle = 0;
+  ShowCorrelation = true;
+  DataColor = 0xFF0000;
+  FitColor = 0;
+  CorrelColor = 0xFF00FF;
+  WideData = WideFit = WideCorrel = 0;
+  EvaluateX = EvaluateSecond = 0.0;
+  FitTimeInterval = FitData.GetTimeInterval();
+  IndependentVar = start.GraphBy;
+  DependentVar = start.DependentVar;
+  PlotBegin = FitStart = start.RangeStart;
+  PlotEnd = FitFinish = start.RangeFinish;
+  ComputeFit();
+}
+
+double tCurveFit::XValue(std::int32_t point) {
+  if (IndependentVar == FitByPoints) return point;
+  if (IndependentVar == FitByTime) return point * FitTimeInterval;
+  return FitData.GetVectorValue(point, IndependentVar);
+}
+
+bool tCurveFit::PassesSieve(std::int32_t point) {
+  if (FitSieveVar < 0 || !ElementValid(FitSieveVar)) return true;
+  const double v = FitData.GetVectorValue(point, FitSieveVar);
+  return FitSieveSign < 0 ? v <= FitSieveValue : v >= FitSieveValue;
+}
+
+tCurveFit::Model tCurveFit::CurrentModel() const {
+  if (SecondVar >= 0) return Model::Plane;
+  if (CubicTerm) return Model::Cubic;
+  if (QuadraticTerm) return Model::Quadratic;
+  return Model::Line;
+}
+
+int tCurveFit::TermCount() const {
+  const int withoutConstant = CurrentModel() == Model::Cubic ? 3 : CurrentModel() == Model::Line ? 1 : 2;
+  return withoutConstant + (ConstantTerm ? 1 : 0);
+}
+
+void tCurveFit::SetTerms(double x, double s, double* t) const {
+  const double d = x - FitOffset;
+  int n = 0;
+  t[n++] = x;
+  switch (CurrentModel()) {
+    case Model::Plane: t[n++] = s; break;
+    case Model::Cubic:
+      t[n++] = d * d;
+      t[n++] = d * d * d;
+      break;
+    case Model::Quadratic: t[n++] = d * d; break;
+    case Model::Line: break;
+  }
+  if (ConstantTerm) t[n] = 1.0;
+}
+
+double tCurveFit::FittedValue(double x, double s) const {
+  const double d = x - FitOffset;
+  switch (CurrentModel()) {
+    case Model::Plane: return Coef1 * x + CoefC + Coef2 * s;
+    case Model::Cubic: return Coef1 * x + CoefC + Coef2 * d * d + Coef3 * d * d * d;
+    case Model::Quadratic: return Coef1 * x + CoefC + Coef2 * d * d;
+    case Model::Line: break;
+  }
+  return Coef1 * x + CoefC;
+}
+
+void tCurveFit::ComputeFit() {
+  PlotValid = FitValid = CorrelValid = false;
+  const std::int32_t last = FitData.GetNumberPoints();
+  // A channel the file does not have gives nothing to read: no plot until one is chosen.
+  const bool channelsValid = ElementValid(DependentVar) && (IndependentVar < 0 || ElementValid(IndependentVar)) &&
+                             (SecondVar < 0 || ElementValid(SecondVar));
+  PlotValid = channelsValid && PlotBegin >= 0 && PlotEnd <= last && PlotBegin < PlotEnd;
+  if (!PlotValid) return;
+  FitValid = FitStart >= PlotBegin && FitFinish <= PlotEnd && FitStart < FitFinish;
+
+  const Model model = CurrentModel();
+  const int terms = TermCount();
+  tMultipleRegression regression;
+  tSimpleCorrelation correlation;
+  if (FitValid) {
+    correlation.Init();
+    regression.Init(terms, 1, kTitle);
+    int k = 1;
+    regression.NameIndependent(k++, "Indep");
+    if (model == Model::Plane) regression.NameIndependent(k++, "Second");
+    if (model == Model::Cubic || model == Model::Quadratic) regression.NameIndependent(k++, "Square");
+    if (model == Model::Cubic) regression.NameIndependent(k++, "Cubic");
+    if (ConstantTerm) regression.NameIndependent(k, "Constant");
+    regression.NameDependent(1, "Depen");
+  }
+
+  if (IndependentVar == FitByPoints) FitOffset = (FitStart + FitFinish) / 2.0;
+  else if (IndependentVar == FitByTime) FitOffset = (FitStart + FitFinish) * FitTimeInterval / 2.0;
+  else FitOffset = (XValue(FitStart) + XValue(FitFinish)) / 2.0;
+
+  std::int32_t total = 0, passed = 0;
+  FitPoints = 0;
+  for (std::int32_t p = PlotBegin; p <= PlotEnd; ++p) {
+    const double x = XValue(p);
+    const double y = FitData.GetVectorValue(p, DependentVar);
+    if (p == PlotBegin) {
+      XMinimum = XMaximum = x;
+      YMinimum = YMaximum = y;
+    } else {
+      if (x < XMinimum) XMinimum = x;
+      if (x > XMaximum) XMaximum = x;
+      if (y < YMinimum) YMinimum = y;
+      if (y > YMaximum) YMaximum = y;
+    }
+    if (!FitValid) continue;
+    ++total;
+    if (!PassesSieve(p)) continue;
+    ++passed;
+    if (p < FitStart || p > FitFinish) continue;
+    const double s = SecondVar >= 0 ? FitData.GetVectorValue(p, SecondVar) : 0.0;
+    correlation.AddPair(x, y);
+    SetTerms(x, s, regression.X.data());
+    regression.Y[0] = y;
+    regression.AddPoint();
+    ++FitPoints;
+  }
+  if (FitSieveVar >= 0)
+    platform::ShowMessage("SieveTotal is " + N(total) + "  SieveCount is " + N(passed));
+  if (!FitValid) {
+    ErrorText = "No fit: the fit range " + N(FitStart) + " to " + N(FitFinish) + " is not inside the plot range";
+    return;
+  }
+  // A line through fewer than two points is no fit at all: say so rather than solve.
+  if (FitPoints < 2) {
+    ErrorText = "No fit: " + N(FitPoints) + " point" + (FitPoints == 1 ? "" : "s") + " in the fit range";
+    return;
+  }
+
+  double meanX = 0, meanY = 0, sdX = 1, sdY = 1, r = 0, slope = 0;
+  if (correlation.Compute(meanX, meanY, sdX, sdY, r, slope)) {
+    CorrelValid = true;
+    CorrelY1 = (XValue(FitStart) - meanX) * slope + meanY;
+    CorrelY2 = (XValue(FitFinish) - meanX) * slope + meanY;
+  }
+
+  {
+    tRegressionMessages said;
+    {
+      platform::ScopedMessageRoute route(said);
+      regression.Regress();
+    }
+    said.AskIfSingular(kTitle);
+  }
+  Memo.clear();
+  regression.ShowCorrelations(Memo);
+  Formula = regression.EquationText();
+  Memo.push_back(Formula);
+  auto finite = [](double v) { return std::isfinite(v) ? v : 0.0; };
+  Coef1 = finite(regression.Coefficient(1, 1));
+  Coef2 = Coef3 = CoefC = 0.0;
+  if (model != Model::Line) Coef2 = finite(regression.Coefficient(2, 1));
+  if (model == Model::Cubic) Coef3 = finite(regression.Coefficient(3, 1));
+  if (ConstantTerm) CoefC = finite(regression.Coefficient(terms, 1));
+  ResultLabels(regression.MeanIndependent(1), regression.MeanIndependent(2), regression.MeanIndependent(3));
+  ShowPolynomial();
+}
+
+void tCurveFit::ResultLabels(double mean1, double mean2, double mean3) {
+  const std::string offset = "  Offset  " + RealToText10(FitOffset);
+  Results1 = "Indep  Mean " + RealToText10(mean1) + "  Regress " + RealToText10(Coef1);
+  const std::string constant = "Constant  Regress " + RealToText10(CoefC);
+  switch (CurrentModel()) {
+    case Model::Plane:
+      Results2 = "Second Mean " + RealToText10(mean2) + "  Regress " + RealToText10(Coef2);
+      Results2Shown = true;
+      Results3Shown = false;
+      if (ConstantTerm) ResultsC = constant;
+      break;
+    case Model::Cubic:
+    case Model::Quadratic:
+      Results2 = "Square Mean " + RealToText10(mean2) + "  Regress " + RealToText10(Coef2) + offset;
+      Results2Shown = true;
+      Results3 = "Cubic  Mean " + RealToText10(mean3) + "  Regress " + RealToText10(Coef3) + offset;
+      Results3Shown = CurrentModel() == Model::Cubic;
+      if (ConstantTerm) ResultsC = constant;
+      break;
+    case Model::Line:
+      Results2Shown = Results3Shown = false;
+      if (ConstantTerm) ResultsC = constant + " " + RealToText10(mean2);
+      break;
+  }
+}
+
+void tCurveFit::ShowPolynomial() {
+  const double x0 = FitOffset;
+  double constant = CoefC, linear = Coef1, quadratic = Coef2, cubic = Coef3;
+  if (QuadraticTerm) {
+    linear -= 2.0 * Coef2 * x0;
+    constant += Coef2 * x0 * x0;
+  }
+  if (CubicTerm) {
+    quadratic -= 3.0 * Coef3 * x0;
+    linear += 3.0 * Coef3 * x0 * x0;
+    constant -= Coef3 * x0 * x0 * x0;
+  }
+  if (SecondVar >= 0) quadratic = cubic = 0.0;
+  Expanded = {constant, linear, quadratic, cubic};
+  const auto line = [](const std::string& text) { return CutText(text, kCutPolynomial); };
+  Memo.push_back(" ");
+  Memo.push_back("Coefficients of formula:");
+  Memo.push_back(line("Constant term    " + RealToText10(constant)));
+  Memo.push_back(line("Linear term      " + RealToText10(linear)));
+  if (SecondVar < 0) {
+    Memo.push_back(line("Quadratic term   " + RealToText10(quadratic)));
+    Memo.push_back(line("Cubic term       " + RealToText10(cubic)));
+  } else {
+    Memo.push_back(line("Second linear    " + RealToText10(Coef2)));
+  }
+}
+
+void tCurveFit::DrawFit(platform::Canvas& canvas, int width, int height) {
+  canvas.brush.color = platform::colors::White;
+  canvas.brush.style = platform::BrushStyle::Solid;
+  canvas.FillRect({0, 0, width, height});
+  if (PlotByPoints) {
+    PlotXSelection = FitByPoints;
+    XMinimum = PlotBegin;
+    XMaximum = PlotEnd;
+  } else {
+    PlotXSelection = IndependentVar;
+  }
+  EvaluateText.clear();
+  if (!PlotValid || DependentVar < 0) return;
+
+  tZepPlotRequest request;
+  request.X1 = 0;
+  request.Y1 = 0;
+  request.X2 = width;
+  request.Y2 = height;
+  request.XaxisVariable = PlotXSelection;
+  request.XMin = XMinimum;
+  request.XMax = XMaximum;
+  request.YaxisVariable = DependentVar;
+  request.MinPlotValue = YMinimum;
+  request.MaxPlotValue = YMaximum;
+  request.FilterFactor = FitSmoothing;
+  request.SieveVariable = FitSieveVar;
+  request.SieveSign = FitSieveSign;
+  request.SieveValue = FitSieveValue;
+  request.StartPoint = PlotBegin;
+  request.FinishPoint = PlotEnd;
+  request.PlotColor = DataColor;
+  request.ConnectDotsOpt = static_cast<std::uint16_t>(FitLineStyle);
+  request.ClearBrush = true;
+  request.WidthMode = WideData;
+  // The plot settings are the window's too: keep the time axis at the fit's interval.
+  if (FitData.pZepPlotInfo) FitData.pZepPlotInfo->TimeInterval = FitTimeInterval;
+  FitData.SetZepPlot(request, canvas);
+  FitData.DrawZepPlot(DependentVar, canvas);
+  canvas.pen.width = 1;
+
+  // The ends of the fit range, where the horizontal axis runs with the point number.
+  if (IndependentVar <= 0) {
+    for (std::int32_t p : {FitStart, FitFinish}) {
+      if (p < FitData.GetFirstPoint() || p > FitData.GetNumberPoints()) continue;
+      int x = 0, y = 0;
+      bool isY = false;
+      FitData.ZepCursorLocation(p, DependentVar, x, y, isY);
+      if (x < 0 || x > width) continue;
+      canvas.MoveTo(x, 0);
+      canvas.LineTo(x, height);
+    }
+  }
+  if (!CorrelValid) return;
+
+  const auto pixelOf = [this](std::int32_t point, double value) {
+    FitData.GetVectorValue(point, 0);  // the point the X axis reads
+    int x = 0, y = 0;
+    FitData.ZepPlotLocation(point, x, value, y);
+    return platform::CanvasPoint{x, y};
+  };
+  if (ShowCorrelation) {
+    canvas.pen.color = platform::ColorFromValue(CorrelColor);
+    canvas.pen.width = WideCorrel == 1 ? 3 : 1;
+    const auto from = pixelOf(FitStart, CorrelY1), to = pixelOf(FitFinish, CorrelY2);
+    canvas.MoveTo(from.x, from.y);
+    canvas.LineTo(to.x, to.y);
+    canvas.pen.width = 1;
+  }
+
+  canvas.pen.color = platform::ColorFromValue(FitColor);
+  canvas.pen.width = WideFit == 1 ? 3 : 1;
+  double sum = 0.0, sumSq = 0.0;
+  std::int32_t n = 0;
+  std::vector<platform::CanvasPoint> curve;
+  for (std::int32_t p = FitStart; p <= FitFinish; ++p) {
+    if (!PassesSieve(p)) continue;
+    const double x = XValue(p);
+    const double s = SecondVar >= 0 ? FitData.GetVectorValue(p, SecondVar) : 0.0;
+    const double y = FitData.GetVectorValue(p, DependentVar);
+    const double f = FittedValue(x, s);
+    if (ResultsVar >= 0 && ElementValid(ResultsVar)) FitData.StoreVectorValue(p, ResultsVar, f);
+    const double r = y - f;
+    sum += r;
+    sumSq += r * r;
+    ++n;
+    curve.push_back(pixelOf(p, f));
+  }
+  if (curve.size() >= 2) canvas.Polyline(curve);
+  canvas.pen.color = platform::colors::Black;
+  canvas.pen.width = 1;
+  if (n > 0)
+    ErrorText = "Std error " + CutText(FitNumberText(std::sqrt(sumSq / n)), 20) + "  Avg Error " +
+                RealToText10(sum / n);
+}
+
+void tCurveFit::Evaluate() {
+  const double f = FittedValue(EvaluateX, EvaluateSecond);
+  if (QuadraticTerm)
+    platform::ShowMessage(platform::Lines(
+        {"CurveFit  CoefC is " + RealToText10(CoefC),
+         "Linear    Coef1 is " + RealToText10(Coef1) + " * " + RealToText10(EvaluateX),
+         "Quadratic Coef2 is " + RealToText10(Coef2) + " *(" + RealToText10(EvaluateX) + " - " +
+             RealToText10(FitOffset) + " )"}));
+  EvaluateText = TrimLeadingBlanks(RealToText10(f));
+}
+
+void tCurveFit::Verify() {
+  Memo.clear();
+  Memo.push_back("Variable            Correlation    Regress");
+  if (!PlotValid) return;
+  for (std::int32_t k = 0; k <= FitData.GetVectorLength(); ++k) {
+    tSimpleCorrelation correlation;
+    correlation.Init();
+    for (std::int32_t p = FitStart; p <= FitFinish; ++p) {
+      const double s = SecondVar >= 0 ? FitData.GetVectorValue(p, SecondVar) : 0.0;
+      const double residual = FitData.GetVectorValue(p, DependentVar) - FittedValue(XValue(p), s);
+      correlation.AddPair(residual, FitData.GetVectorValue(p, k));
+    }
+    double meanR = 0, meanK = 0, sdR = 1, sdK = 1, r = 0, slope = 0;
+    if (!correlation.Compute(meanR, meanK, sdR, sdK, r, slope)) continue;
+    std::string name = FitData.GetVariableName(k);
+    name.resize(std::max<std::size_t>(name.size(), 20), ' ');
+    Memo.push_back(name + "  " + FitNumberText(r) + "  " + FitNumberText(sdK * r / sdR));
+  }
+}
+
+std::int32_t tCurveFit::FindVariable(const std::string& text) const {
+  std::int32_t found = FitNoVariable;
+  for (std::int32_t k = 0; k <= FitData.GetVectorLength(); ++k)
+    if (FitData.GetVariableName(k) == text) found = k;
+  return found;
+}
+
+bool tCurveFit::ChooseDependent(const std::string& text) {
+  const std::int32_t k = FindVariable(text);
+  if (k < 0) return false;
+  DependentVar = k;
+  ComputeFit();
+  return true;
+}
+
+bool tCurveFit::ChooseIndependent(const std::string& text) {
+  const std::string key = UpperCaseText(CutText(text, 8));
+  std::int32_t k = FitNoVariable;
+  if (BeginsWith(key, "POINTS")) k = FitByPoints;
+  else if (BeginsWith(key, "TIME")) k = FitByTime;
+  else k = FindVariable(text);
+  if (k < FitByPoints) return false;
+  IndependentVar = k;
+  ComputeFit();
+  return true;
+}
+
+bool tCurveFit::ChooseSecond(const std::string& text) {
+  const std::int32_t k = BeginsWith(text, "None") ? -1 : FindVariable(text);
+  if (k < -1) return false;
+  SecondVar = k;
+  if (k >= 0) QuadraticTerm = CubicTerm = false;
+  ComputeFit();
+  return true;
+}
+
+bool tCurveFit::ChooseSieveVariable(const std::string& text) {
+  const std::int32_t k = BeginsWith(text, "None") ? -1 : FindVariable(text);
+  if (k < -1) return false;
+  FitSieveVar = k;
+  return true;
+}
+
+bool tCurveFit::ChooseResultsVariable(const std::string& text) {
+  const std::int32_t k = BeginsWith(text, "None") ? -1 : FindVariable(text);
+  if (k < -1) return false;
+  ResultsVar = k;
+  return true;
+}
+
+bool tCurveFit::ChooseSmoothing(const std::string& text) {
+  bool valid = true;
+  if (BeginsWith(text, "No")) {
+    FitSmoothing = -1;
+  } else if (const auto dash = text.find('-'); dash != std::string::npos) {
+    std::int32_t n = 0;
+    if (ReadsAsInteger(text.substr(0, dash), n)) FitSmoothing = (n - 1) / 2;
+    else valid = false;
+  } else {
+    FitSmoothing = -1;
+  }
+  ComputeFit();
+  return valid;
+}
+
+void tCurveFit::SetQuadratic(bool on) {
+  if (SecondVar >= 0 && on) {
+    if (platform::AskYesNo(platform::Lines({"You can not use a Quadratic term with a Second Indep variable.",
+                                            "Do you want to cancel the second independent variable?"}))) {
+      SecondVar = -1;
+      QuadraticTerm = true;
+    }
+  } else {
+    QuadraticTerm = on;
+  }
+  if (!QuadraticTerm && CubicTerm) CubicTerm = false;
+  ComputeFit();
+}
+
+void tCurveFit::SetCubic(bool on) {
+  CubicTerm = on;
+  if (CubicTerm && !QuadraticTerm) QuadraticTerm = true;
+  ComputeFit();
+}
+
+void tCurveFit::SetConstant(bool on) {
+  ConstantTerm = on;
+  ComputeFit();
+}
+
+void tCurveFit::SetPlotByPoints(bool on) {
+  PlotByPoints = on;
+  ComputeFit();
+}
+
+std::int32_t tCurveFit::PointAtPixel(int x, int y, int width, int height, std::int32_t graphBy) {
+  if (x < 0 || y < 0 || x > width || y > height || width <= 0) return 0;
+  if (PlotByPoints || PlotXSelection < 0)
+    return PlotBegin + static_cast<std::int32_t>(std::lround((PlotEnd - PlotBegin) * static_cast<double>(x) / width));
+  if (PlotXSelection == 0) {
+    const std::int32_t p = FitData.GetNearestValue(0, XMinimum + (XMaximum - XMinimum) * x / width);
+    return std::max(p, 0);
+  }
+  platform::ShowMessage("CurveFit does not yet handle Xaxis_Variable=" + N(graphBy));
+  return 0;
+}
+
+bool tCurveFit::OfferBandAsFitRange(std::int32_t a, std::int32_t b) {
+  if (!platform::AskYesNo(platform::Lines(
+          {"Cursor range is " + N(a) + " and " + N(b), "Do you want this to be the Fit range?"})))
+    return false;
+  FitStart = std::min(a, b);
+  FitFinish = std::max(a, b);
+  ComputeFit();
+  return true;
+}
