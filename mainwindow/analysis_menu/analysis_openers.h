@@ -10,7 +10,6 @@
 
 #include <array>
 #include <functional>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -99,9 +98,6 @@ struct tAnalysisRequest {
   // The part editors: the part's two points (right-side numbers), the sides (0 both,
   // 1 right, 2 left) and the attachment code of the part that carries the second point.
   int FirstPoint = -1, SecondPoint = -1, Sides = 0, Attach = 0;
-  // The carpet plots: the current file's results, read only (the dialog copies what it
-  // would change; the stored points stay the file's).
-  std::shared_ptr<const tZepRealDataArray> Results;
   // Answered.
   bool Accepted = false;
 };

@@ -3,17 +3,13 @@
 #include <algorithm>
 #include <iterator>
 
-#include "core/data_array.h"
 #include "geometry/geometry_record.h"
 #include "mainwindow/state/main_window_state.h"
 #include "platform/messages.h"
 
 namespace {
 
-constexpr const char* kCarpetPlots = "ReportsDisplay";
 constexpr const char* kLimits = "ReportsLimits";
-// The carpet plots need a surface of results: at least three stored positions.
-constexpr int kCarpetLastPoint = 2;
 
 const tAnalysisRow kRows[] = {
     {.Item = "ReportsTransformPoint",
@@ -36,10 +32,6 @@ const tAnalysisRow kRows[] = {
      .Dialog = "TGeoTestCoordsForm",
      .HandOver = kRecord,
      .NoFile = "RazOvuva  You must open a file before Testing Jig Coordinates"},
-    {.Item = kCarpetPlots,
-     .Dialog = "TSortTables",
-     .HandOver = 0,
-     .NoFile = "RazOvuva  You must open a file before doing Carpet Plot Display"},
     {.Item = "ReportsOldDisplay",
      .Dialog = "TGeoDisplayForm",
      .HandOver = kRecord,
@@ -57,7 +49,6 @@ constexpr tWaitingName kWaitingNames[] = {
     {"ReportsVicinity", "vicinity check"},
     {kLimits, "limits-of-suspension-travel dialog"},
     {"ReportsJigCoords", "jig rotations test"},
-    {kCarpetPlots, "carpet-plot sorting dialog"},
     {"ReportsOldDisplay", "display dialog"},
 };
 
@@ -86,18 +77,7 @@ tOpenResult OpenReportDialog(std::string_view item, tMainWindowHooks& hooks) {
   const tAnalysisRow* row = FindRow(item);
   if (!row) return tOpenResult::Refused;
   auto& st = MainWindowState;
-  std::function<void(tAnalysisRequest&)> prepare;
-  if (item == kCarpetPlots) {
-    if (!CurrentFileReady(row->NoFile)) return tOpenResult::Refused;
-    const std::shared_ptr<tZepRealDataArray>& results = st.GeoFile(st.nGeoFeature).Geometry().tResults;
-    const int last = results ? results->GetNumberPoints() : -1;
-    if (last < kCarpetLastPoint) {
-      platform::ShowMessage("RazOvuva  DoCarpetPlots can not be done because GetLastPoint is " + std::to_string(last));
-      return tOpenResult::Refused;
-    }
-    prepare = [&results](tAnalysisRequest& request) { request.Results = results; };
-  }
-  const tOpenResult result = OpenAnalysisRow(*row, hooks, prepare);
+  const tOpenResult result = OpenAnalysisRow(*row, hooks);
   // The limits hand their record back as it stands: nothing is computed, but the file
   // now differs from what it holds on disk.
   if (result == tOpenResult::Accepted && item == kLimits) st.GeoFile(st.nGeoFeature).MarkChangedByContent();

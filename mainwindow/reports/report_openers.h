@@ -1,12 +1,12 @@
 #pragma once
 // The Reports menu's items that open a dialog on the current file: the travel limits
 // (double A-arm corners and struts only, its accepted record copied back without a
-// recompute), the jig rotations test, the older display, the carpet plots (on the
-// current file's results, refused below three stored positions), the vicinity check
+// recompute), the jig rotations test, the older display, the vicinity check
 // (handed nothing, fitting forms left as it is) and the transform-points tool. Each runs
 // the openers' common procedure (mainwindow/analysis_menu/analysis_openers.h); an item
 // whose dialog is not installed stays disabled and says what it waits for. Also the two
-// items that only give notice.
+// items that only give notice. The carpet plots open through the sorted tables'
+// own hook (mainwindow/results/iteration_displays.h), which the grid runs share.
 
 #include <span>
 #include <string>

@@ -1,7 +1,6 @@
 // The Reports menu's dialog openers with fake dialogs in the registry: each says its own
 // message without an open file; the travel limits refuse solid axles and five-links,
-// open on a strut and copy an accepted record back without computing; the carpet plots
-// need three stored positions and get the file's results; the vicinity check leaves
+// open on a strut and copy an accepted record back without computing; the vicinity check leaves
 // fitting forms as it is; an opener whose dialog is missing says what it waits for.
 
 #include <gmock/gmock.h>
@@ -83,22 +82,6 @@ TEST_F(ReportOpenersTest, TheTravelLimitsOpenOnDoubleAarmsAndStrutsAndHandAnAcce
                                  "TGeoTransformPointsForm"));
   EXPECT_EQ(requests[2].Option, -1);
   EXPECT_EQ(requests[3].Record.Suspension_File_Name, File(current).Suspension_File_Name);
-}
-
-TEST_F(ReportOpenersTest, TheCarpetPlotsNeedThreeStoredPositionsAndGetTheFileResults) {
-  Open({kDoubleAarm});
-  tZepRealDataArray& results = *File(1).tResults;
-  results.ClearData();
-  const std::vector<double> vector(static_cast<std::size_t>(results.GetVectorLength() + 1), 1.0);
-  for (int stored = 1; stored <= 3; ++stored) {
-    results.StoreNextVector(vector);
-    const tOpenResult result = OpenReportDialog("ReportsDisplay", hooks);
-    EXPECT_EQ(result, stored < 3 ? tOpenResult::Refused : tOpenResult::Closed) << stored;
-  }
-  EXPECT_THAT(messages->Messages(), ElementsAre("RazOvuva  DoCarpetPlots can not be done because GetLastPoint is 0",
-                                                "RazOvuva  DoCarpetPlots can not be done because GetLastPoint is 1"));
-  ASSERT_THAT(shown, ElementsAre("TSortTables"));
-  EXPECT_EQ(requests[0].Results.get(), File(1).tResults.get());
 }
 
 TEST_F(ReportOpenersTest, FittingFormsIsSwitchedOffExceptByTheVicinityCheck) {
