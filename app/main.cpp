@@ -27,6 +27,7 @@
 #include "core/trace.h"
 #include "dataanalysis/forms/map_analysis_dialog_install.h"
 #include "dataanalysis/forms/zep_window_install.h"
+#include "dataanalysis/forms/save_matb_install.h"
 #include "mainwindow/compute/solved_vehicle_drawing.h"
 #include "platform/messages.h"
 #include "platform/qt/message_boxes.h"
@@ -111,6 +112,7 @@ int main(int argc, char** argv) {
   InstallCalculatorForms();
   InstallMapAnalysisDialog();
   InstallZepWindow();
+  InstallDataExport();
   // The loaded file's printouts and reports come from the layers above it.
   InstallPrintoutHooks();
   InstallSuspensionReportHooks();
