@@ -224,6 +224,9 @@ bool tReplacementName::SaveFileName(const std::string& fileName) const {
   tCheckedTextFile file(fileName, {"Rewrite", "Close"});
   if (!file.Created()) return false;
   file.Line(lines[0], "Descrip");
-  for (std::size_t k = 1; k < lines.size(); ++k) file.Line(lines[k], "Name_" + std::to_string(k));
+  // Each line's step names its entry, so a failed write says which channel it was.
+  std::size_t k = 1;
+  for (int i = 1; i <= Count() && k < lines.size(); ++i)
+    if (HasOutputName(Entry(i).OutName)) file.Line(lines[k++], "Name_" + std::to_string(i));
   return file.Close();
 }
