@@ -28,6 +28,7 @@
 #include "dataanalysis/forms/map_analysis_dialog_install.h"
 #include "dataanalysis/forms/zep_window_install.h"
 #include "dataanalysis/forms/sort_tables_form.h"
+#include "dataanalysis/forms/save_matb_install.h"
 #include "mainwindow/compute/solved_vehicle_drawing.h"
 #include "platform/messages.h"
 #include "platform/qt/message_boxes.h"
@@ -115,6 +116,7 @@ int main(int argc, char** argv) {
   InstallMapAnalysisDialog();
   InstallZepWindow();
   InstallSortTables();
+  InstallDataExport();
   // The loaded file's printouts and reports come from the layers above it.
   InstallPrintoutHooks();
   InstallSuspensionReportHooks();

@@ -1,6 +1,8 @@
 #include "mainwindow/compute/path_files.h"
 
+#include "geometry/geometry_record.h"
 #include "geometry/path_data.h"
+#include "platform/messages.h"
 
 namespace {
 
@@ -42,3 +44,21 @@ bool OpenPathFile(tMainWindowHooks& hooks) {
 }
 
 tPathData* OpenPath() { return State().PathOpen ? &State().Path : nullptr; }
+
+bool AddPathPoint() {
+  auto& st = State();
+  if (!st.PathOpen) {
+    platform::ShowMessage("There is no Path Data Open");
+    return false;
+  }
+  tPathData& path = st.Path;
+  const int before = path.GetNumberPath();
+  double ride = 0.0, roll = 0.0, steer = 0.0;
+  if (st.nGeoFeature >= 1 && st.nGeoFeature <= st.nGeoFiles) {
+    const TSuspensionGeometryRecord& g = st.GeoFile(st.nGeoFeature).Geometry();
+    ride = g.Current_Ride, roll = g.Current_Roll, steer = g.SteerInput;
+  }
+  const auto& c = st.Compute;
+  path.AddCurrent(0, "Point " + std::to_string(before), ride, roll, steer, c.Pitch, c.LeftValue, c.RightValue);
+  return path.GetNumberPath() > before;
+}

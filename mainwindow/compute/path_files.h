@@ -14,3 +14,7 @@ bool OpenPathFile(tMainWindowHooks& hooks);
 bool ClosePathFile(tMainWindowHooks& hooks);
 // The open path as a computation reads it; null when none is open.
 tPathData* OpenPath();
+// Appends the current file's solved ride, roll and steer with the keyboard's pitch, left
+// and right values to the open path, named "Point " and the path's last index before it.
+// False, with the reason said, when there is no path or the path refuses the position.
+bool AddPathPoint();

@@ -221,6 +221,7 @@ private:
   void ConnectSampleCommands();
   // Old geometry files, the path, packages, points files and previews (main_form_other_files.cpp).
   void ConnectOtherFileCommands();
+  void ConnectPathCommands();
   // Opens each file named on the command line by its type.
   void OpenCommandLineFiles();
   void ConnectDisplayOptionCommands();

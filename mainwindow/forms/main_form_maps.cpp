@@ -16,6 +16,8 @@
 #include "mainwindow/compute/compute_files.h"
 #include "mainwindow/files/forms/file_preview_forms.h"
 #include "mainwindow/forms/main_form.h"
+#include "mainwindow/maps/data_export_hook.h"
+#include "mainwindow/maps/forms/map_merge_form.h"
 #include "mainwindow/maps/map_analysis_window.h"
 #include "mainwindow/maps/map_commands.h"
 #include "mainwindow/maps/map_replay.h"
@@ -27,17 +29,10 @@
 
 namespace {
 
-struct tWaitingItem {
-  const char* name;
-  const char* reason;
-};
 constexpr const char* kNoOpener = "Needs the track-map reader of the data analysis, not installed.";
 constexpr const char* kNoDialog = "Needs the map-analysis dialog of the data analysis, not installed.";
 constexpr const char* kNoZepWindow = "Needs the data-analysis window, not installed.";
-// Items whose windows are not part of the program yet.
-constexpr tWaitingItem kUnbuiltMapItems[] = {
-    {"MapMergeZEPmenu", "Needs the map merge form, not built yet."},
-};
+constexpr const char* kNoExport = "Needs the data export dialog of the data analysis, not installed.";
 
 void ExplainWaitingItem(TMainForm& form, const char* name, const char* reason) {
   QAction* action = form.Command(name);
@@ -72,6 +67,16 @@ protected:
 private:
   TMainForm& form_;
 };
+
+// Data/Maps > "Merge ZEP with Map data".
+void MapMergeZEPmenuClick(TMainForm& form) {
+  std::unique_ptr<tMapMerge> merge = MergeOfOpenFiles();
+  if (!merge) return;
+  MainWindowState.FitFormsToMain = false;
+  TGeoMapMergeForm merging(&form);
+  merging.Merge = std::move(merge);
+  platform::ShowModal(merging);
+}
 
 void ConnectMapFiles(TMainForm& form) {
   // The Data/Maps menu and the Reports menu's "Load &Map file" open maps alike.
@@ -139,6 +144,10 @@ void ConnectMapCommands(TMainForm& form) {
   }
   if (DataAnalysisWindowInstalled()) form.ConnectCommand("MapZEPanalysisMenu", [] { ZepAnalyseMap(); });
   else ExplainWaitingItem(form, "MapZEPanalysisMenu", kNoZepWindow);
+  if (DataExportDialogInstalled())
+    form.ConnectCommand("MapMergeZEPmenu", [&form] { MapMergeZEPmenuClick(form); });
+  else
+    ExplainWaitingItem(form, "MapMergeZEPmenu", kNoExport);
   form.ConnectCommand("MapSaveMenu", [] { MapSaveNotice(false); });
   form.ConnectCommand("MapSaveAsMenu", [] { MapSaveNotice(true); });
   form.ConnectCommand("MapComputeOnlyMenu", [] { MapComputeOnlyNotice(); });
@@ -168,7 +177,6 @@ void ConnectMapCommands(TMainForm& form) {
       form.SetStatusText(s);
       TDialogForm::ShowHelpTopic(t);
     });
-  for (const tWaitingItem& item : kUnbuiltMapItems) ExplainWaitingItem(form, item.name, item.reason);
   if (QMenu* menu = form.Menu("MapSubMenu")) menu->setToolTipsVisible(true);
   ConnectMapPanel(form);
 }

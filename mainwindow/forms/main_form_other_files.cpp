@@ -12,12 +12,8 @@
 #include "mainwindow/files/package_files.h"
 #include "mainwindow/files/points_files.h"
 #include "mainwindow/files/sample_commands.h"
+#include "mainwindow/files/path_commands.h"
 #include "mainwindow/forms/main_form.h"
-#include "mainwindow/compute/path_files.h"
-#include "mainwindow/files/front_files.h"
-#include "mainwindow/files/package_files.h"
-#include "mainwindow/files/points_files.h"
-#include "mainwindow/files/sample_commands.h"
 #include "mainwindow/results/results_hand_over.h"
 #include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
@@ -79,6 +75,7 @@ void TMainForm::ConnectOtherFileCommands() {
     zep->setToolTip("Needs the data-analysis window, not installed.");
     zep->setStatusTip(zep->toolTip());
   }
+  ConnectPathCommands();
   ConnectCommand("ReportClosePathMenu", [this] {
     if (!ClosePathFile(*this)) platform::ShowMessage("There is no Path Data Open");
     ListLoadedFiles(*this);
@@ -125,6 +122,37 @@ void TMainForm::ConnectOtherFileCommands() {
     form.PreviewKind = "PTH";
     platform::ShowModal(form);
   });
+}
+
+void TMainForm::ConnectPathCommands() {
+  ConnectCommand("ReportNewPathMenu", [this] { NewPathFile(*this); });
+  ConnectCommand("ReportSavePathMenu", [this] { SavePathFile(*this); });
+  ConnectCommand("ReportSaveAsPathMenu", [this] {
+    if (!MainWindowState.PathOpen) {
+      platform::ShowMessage("Must Open a Path file before saving.");
+      return;
+    }
+    const std::string name = RunSaveDialog({"Save a Path file", "*.PTH Path files (*.PTH *.pth)",
+                                            FolderOr(MainWindowSettings.PathOpenDir), "pth",
+                                            MainWindowState.Path.GetPathFileName(), true});
+    if (!name.empty()) SavePathFileAs(name, *this);
+  });
+  ConnectCommand("ReportSetDefaultPathMenu", [] { SetDefaultPathFolder(); });
+  const std::pair<const char*, tGeneratedPath> generated[] = {{"ReportRidePathMenu", tGeneratedPath::Ride},
+                                                              {"ReportRollPathMenu", tGeneratedPath::Roll},
+                                                              {"ReportSteerPathMenu", tGeneratedPath::Steer}};
+  for (const auto& [name, kind] : generated) ConnectCommand(name, [this, k = kind] { GeneratePath(k, *this); });
+  ConnectCommand("ReportSarovelPathMenu", [this] { GenerateSarovelPath(*this); });
+  ConnectCommand("ReportAddPathMenu", [this] { AddPathPosition(true, *this); });
+  ConnectCommand("ReportPrintPathMenu", [this] { PrintPathFile(*this); });
+  ConnectCommand("ReportGraphPathMenu", [] { GraphPathNotice(); });
+  ConnectCommand("ReportZEPcountMenu", [] { ShowZepCount(); });
+  ConnectCommand("ReportZEPclearMenu", [] { ClearZepArrays(true); });
+  // Comma-separated path files are not written by this program.
+  if (QAction* csv = Command("ReportCSVpathMenu")) {
+    csv->setToolTip("Comma-separated path files are not part of the program.");
+    csv->setStatusTip(csv->toolTip());
+  }
 }
 
 void TMainForm::OpenCommandLineFiles() {

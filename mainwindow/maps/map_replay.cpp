@@ -9,6 +9,7 @@
 #include "mainwindow/compute/animation.h"
 #include "mainwindow/compute/compute_files.h"
 #include "mainwindow/compute/compute_modes.h"
+#include "mainwindow/compute/path_files.h"
 #include "mainwindow/compute/rear_compute.h"
 #include "mainwindow/compute/steering_limit.h"
 #include "mainwindow/maps/map_analysis_settings.h"
@@ -204,8 +205,10 @@ void ProcessMapPoint(int p, tMainWindowHooks& hooks) {
   hooks.ShowMapState();
 
   UpdateMasterControls(hooks);
-  if (st.MapCreatePath) AppendPathPosition();
   if (GEOprepareCompute(hooks) && c.CurrentCompute >= 0) GEOcomputeSuspension(c.CurrentCompute, "Process Map Point", hooks);
+  // The path records the position as solved; a path that refuses it has said why once,
+  // and the replay goes on without recording.
+  if (st.MapCreatePath && !AddPathPoint()) st.MapCreatePath = false;
   if (s.MapJpegFiles) SaveJpegFrame(s.MapJpegFileName, p, hooks);
 }
 
@@ -345,11 +348,4 @@ void DrawMapIfPending(tMainWindowHooks& hooks) {
   if (!MapView.DrawPending) return;
   MapView.DrawPending = false;
   if (OpenMap()) hooks.ShowMapState();
-}
-
-void AppendPathPosition() {
-  auto& st = MainWindowState;
-  if (!st.PathOpen) return;
-  const auto& c = st.Compute;
-  st.Path.AddCurrent(c.MasterOption, c.PositionName, c.Ride, c.Roll, c.Steer, c.Pitch, c.LeftValue, c.RightValue);
 }

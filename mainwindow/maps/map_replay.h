@@ -73,5 +73,3 @@ void EraseMapCursor(tMainWindowHooks& hooks);
 // The map drawn anew when a drawing is pending.
 void DrawMapIfPending(tMainWindowHooks& hooks);
 
-// Appends the keyboard position to the open path as its next position.
-void AppendPathPosition();

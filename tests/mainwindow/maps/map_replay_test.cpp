@@ -10,6 +10,7 @@
 
 #include "core/program_options.h"
 #include "geometry/geometry_record.h"
+#include "geometry/path_data.h"
 #include "mainwindow/compute/animation.h"
 #include "mainwindow/compute/compute_commands.h"
 #include "mainwindow/files/front_files.h"
@@ -327,3 +328,33 @@ TEST_F(MapReplayTest, TheDialogsSteeringLimitIsMeasuredFreeTakenOnDoneAndCleared
 }
 
 }  // namespace
+
+TEST_F(MapReplayTest, AReplayThatCreatesAPathRecordsEachSolvedPointAndStopsRecordingAtARefusal) {
+  struct tCase {
+    int pathOption;
+    int added;     // points the path takes
+    int messages;  // the refusal, once
+  };
+  for (const tCase& c : {tCase{0, 5, 0}, tCase{11, 0, 1}}) {
+    OpenCar();
+    OpenMap(RisingFrontTravels(5));
+    tPathData& path = MainWindowState.Path;
+    path.DefaultPathData();
+    path.Data.PathOption = c.pathOption;
+    MainWindowState.PathOpen = true;
+    StartMapAnalysis({.Start = true, .Delay = 100}, *this);
+    MainWindowState.MapCreatePath = true;  // "Do you want to create a PATH file?" Yes
+    TickUntilStopped(100);
+    ASSERT_EQ(path.GetNumberPath(), 5 + c.added) << c.pathOption;
+    for (int i = 0; i < c.added; ++i) {
+      const double left = 0.1 * (i + 1), right = left / 2;
+      EXPECT_EQ(path.Data.Name[static_cast<std::size_t>(6 + i)], "Point " + std::to_string(5 + i));
+      // The position as solved at that point, not the one before it.
+      EXPECT_NEAR(path.Data.Ride[static_cast<std::size_t>(6 + i)], (left + right) / 2, 1e-9) << i;
+      EXPECT_NEAR(path.Data.Roll[static_cast<std::size_t>(6 + i)], left - right, 1e-9) << i;
+    }
+    EXPECT_EQ(static_cast<int>(messages->Messages().size()), c.messages) << c.pathOption;
+    EXPECT_EQ(drawn.size(), 5u);
+    MainWindowState.PathOpen = false;
+  }
+}

@@ -1,0 +1,114 @@
+// The data export dialog as a user drives it: names typed into the grid, a time range,
+// notes, then Save, Quit or Cancel; the caller hears whether a file was written.
+
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "dataanalysis/forms/save_matb_form.h"
+#include "dataanalysis/forms/save_matb_install.h"
+#include "mainwindow/maps/data_export_hook.h"
+#include "platform/scripted_messages.h"
+#include "tests/support/form_driver.h"
+#include "tests/support/temp_folder.h"
+
+using platform::Answer;
+using platform::ScopedScriptedMessages;
+using testing_support::Child;
+using testing_support::Click;
+using testing_support::ReadWholeFile;
+using testing_support::ScopedFormScript;
+using testing_support::TempFolder;
+using testing_support::Type;
+
+namespace {
+
+class SaveMatbFormTest : public ::testing::Test {
+protected:
+  SaveMatbFormTest() {
+    previous_ = InstallDataExportDialog({});
+    InstallDataExport();
+    data.InitVector(1, 1000, 10, false);
+    data.NameVariable(0, "Time");
+    data.NameVariable(1, "Speed");
+    for (int p = 0; p < 6; ++p) data.StoreNextVector(std::vector<double>{p * 0.5, 3.25 + p});
+    data.pZepPlotInfo->TimeInterval = 0.5;
+  }
+  ~SaveMatbFormTest() override {
+    InstallDataExportDialog(previous_);
+    data.Done2();
+  }
+  tDataExportRequest Request(const std::string& file) {
+    tDataExportRequest request;
+    request.FileName = file;
+    request.SaveKind = 2;
+    request.Data = data;
+    return request;
+  }
+  static void Edit(QDialog& form, int row, int column, const QString& text) {
+    Child<QTableWidget>(form, "tsNameGrid").item(row, column)->setText(text);
+  }
+
+  TempFolder folder;
+  ScopedScriptedMessages messages;
+  tZepRealDataArray data;
+
+private:
+  tDataExportDialog previous_;
+};
+
+}  // namespace
+
+TEST_F(SaveMatbFormTest, SaveWritesTheTypedNamesFactorsRangeAndNotes) {
+  const std::string file = folder.File("lap.csv");
+  tDataExportRequest request = Request(file);
+  ScopedFormScript script([](QDialog& form) {
+    EXPECT_EQ(form.windowTitle().toStdString(), "Save file " + Child<QLineEdit>(form, "NameFileEdit").text().toStdString());
+    EXPECT_EQ(Child<QPushButton>(form, "SaveButton").text(), "Save &ASCII/comma");
+    EXPECT_EQ(Child<QLineEdit>(form, "FinishTimeEdit").text(), "   2.500");
+    Edit(form, 1, 1, "lap time&x");
+    Edit(form, 1, 2, "2");
+    Edit(form, 1, 3, "1");
+    Edit(form, 0, 0, "Renamed");  // refused: the variable names stay
+    Type(form, "StartTimeEdit", "1.25");
+    Type(form, "FinishTimeEdit", "1.75");
+    Child<QPlainTextEdit>(form, "NotesMemo").setPlainText("Wet track");
+    Click(form, "SaveButton");
+  });
+  ASSERT_TRUE(ShowDataExportDialog(request));
+  EXPECT_TRUE(request.FileSaved);
+  EXPECT_EQ(request.FileName, file);
+  EXPECT_EQ(ReadWholeFile(file), "TIME,LAP_TIME_X\r\n     1.00000,    11.50000\r\n     1.50000,    13.50000\r\n"
+                                 "     2.00000,    15.50000\r\n");
+  EXPECT_EQ(ReadWholeFile(folder.File("lap.not")), "Wet track\r\n");
+  EXPECT_EQ(messages->Messages().front(), "Do not change the Variable names");
+}
+
+TEST_F(SaveMatbFormTest, CancelAndAnUnansweredQuitWriteNothing) {
+  const std::string file = folder.File("lap.csv");
+  for (const char* button : {"CancelButton", "QuitButton"}) {
+    tDataExportRequest request = Request(file);
+    ScopedFormScript script([&](QDialog& form) { Click(form, button); });
+    messages->answers = {Answer::No};  // Quit: "Do you want to save an Output file"
+    ASSERT_TRUE(ShowDataExportDialog(request));
+    EXPECT_FALSE(request.FileSaved) << button;
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path())) << button;
+  }
+  EXPECT_EQ(messages->Questions(), std::vector<std::string>{"Do you want to save an Output file"});
+}
+
+TEST_F(SaveMatbFormTest, QuitAnsweredYesSavesUnderTheEditedName) {
+  const std::string file = folder.File("renamed.csv");
+  tDataExportRequest request = Request(folder.File("lap.csv"));
+  ScopedFormScript script([&](QDialog& form) {
+    Type(form, "NameFileEdit", QString::fromStdString(file));
+    Click(form, "QuitButton");
+  });
+  messages->answers = {Answer::Yes};
+  ASSERT_TRUE(ShowDataExportDialog(request));
+  EXPECT_TRUE(request.FileSaved);
+  EXPECT_EQ(request.FileName, file);
+  EXPECT_FALSE(ReadWholeFile(file).empty());
+}
