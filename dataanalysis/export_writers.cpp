@@ -140,7 +140,8 @@ tWriteResult SaveTextExportFile(std::int32_t kind, std::string& fileName, const 
   const tTextKind k = kind == kExportComma ? tTextKind{"SaveFile  SaveASCII/comma", ".CSV", ".csv"}
                       : kind == kExportTab ? tTextKind{"SaveFile  SaveASCII/tab", ".TXT", ".txt"}
                                            : tTextKind{"SaveFile  SaveASCII/blank", ".BSV", ".bsv"};
-  if (kind == kExportTab) platform::ShowMessage("SaveFile  procedure  SaveASCIIfile/rab");
+  // Steps of a save are the trace's, not the user's: a box per step would stop every export.
+  if (kind == kExportTab) Trace("SaveFile  procedure  SaveASCIIfile/rab");
   const std::string handed = fileName;
   if (!OfferExtension(fileName, k.asking, k.upper, k.extension) || !CheckCompletedName(handed, fileName)) {
     fileName = handed;
@@ -289,9 +290,9 @@ std::string NotesFileName(const std::string& outputFileName) { return WithExtens
 
 tWriteResult SaveNotesFile(const std::string& outputFileName, const std::vector<std::string>& notes) {
   const std::string name = NotesFileName(outputFileName);
-  platform::ShowMessage("SaveFile  about to write NoteFilename OverwriteFile");
+  Trace("SaveFile  about to write NoteFilename OverwriteFile");
   if (!CheckNamesAFile(name) || !PrepareFileForSave(name)) return tWriteResult::NotWritten;
-  platform::ShowMessage("SAVE " + name);
+  Trace("SAVE " + name);
   tCheckedTextFile file(name, {"Rewrite", "Close"});
   if (!file.Created()) return tWriteResult::Failed;
   for (const std::string& line : notes) file.Line(line, "Notes");
@@ -300,6 +301,6 @@ tWriteResult SaveNotesFile(const std::string& outputFileName, const std::vector<
 
 std::string ZeroFileName(const std::string& dataName1) {
   if (HasExtension(dataName1)) return WithExtension(dataName1, ".zer");
-  platform::ShowMessage("SaveFile  SaveZeroFile has GetDataname1=" + Quoted(dataName1));
+  Trace("SaveFile  SaveZeroFile has GetDataname1=" + Quoted(dataName1));
   return dataName1 + ".zer";
 }
