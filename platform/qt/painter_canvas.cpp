@@ -53,6 +53,27 @@ Qt::BrushStyle ToQtStyle(BrushStyle style) {
   return Qt::SolidPattern;
 }
 
+// Lines drawn with the inverting pen: the painter inverts the pixels it covers for as
+// long as the scope lasts, then paints again.
+class PenModeScope {
+public:
+  PenModeScope(QPainter& painter, PenMode mode) : painter_(painter), inverting_(mode == PenMode::Not) {
+    if (!inverting_) return;
+    kept_ = painter_.compositionMode();
+    painter_.setCompositionMode(QPainter::RasterOp_NotDestination);
+  }
+  ~PenModeScope() {
+    if (inverting_) painter_.setCompositionMode(kept_);
+  }
+  PenModeScope(const PenModeScope&) = delete;
+  PenModeScope& operator=(const PenModeScope&) = delete;
+
+private:
+  QPainter& painter_;
+  bool inverting_;
+  QPainter::CompositionMode kept_ = QPainter::CompositionMode_SourceOver;
+};
+
 }  // namespace
 
 QColor ToQColor(const Color& color) { return QColor(color.r, color.g, color.b); }
@@ -86,13 +107,16 @@ void PainterCanvas::ApplyFont() {
 
 void PainterCanvas::DrawLine(CanvasPoint from, CanvasPoint to) {
   ApplyPen();
+  const PenModeScope mode(painter_, pen.mode);
   painter_.drawLine(from.x, from.y, to.x, to.y);
 }
 
 void PainterCanvas::Lines(std::span<const CanvasLine> lines) {
   ApplyPen();
   // Lines along the axes go straight into the image; the others through the painter.
-  const bool plain = PaintsStraightIntoImage() && pen.width <= 1 && pen.style == PenStyle::Solid;
+  const bool plain = PaintsStraightIntoImage() && pen.width <= 1 && pen.style == PenStyle::Solid &&
+                     pen.mode == PenMode::Copy;
+  const PenModeScope mode(painter_, pen.mode);
   const QRgb color = ToQColor(pen.color).rgb();
   std::vector<QLine> qlines;
   qlines.reserve(lines.size());
@@ -103,6 +127,7 @@ void PainterCanvas::Lines(std::span<const CanvasLine> lines) {
 
 void PainterCanvas::Polyline(std::span<const CanvasPoint> points) {
   ApplyPen();
+  const PenModeScope mode(painter_, pen.mode);
   painter_.drawPolyline(ToQPolygon(points));
 }
 

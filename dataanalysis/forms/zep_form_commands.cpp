@@ -1,0 +1,129 @@
+// The analysis window's commands that ask or choose: files, the horizontal axis, the
+// sieve and explicit range, the feature variable's marker and zoom, the band layouts, the
+// data box and cursor values, wide lines and the viewing angle.
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QScreen>
+
+#include "core/forms/paint_box.h"
+#include "dataanalysis/analysis_state.h"
+#include "dataanalysis/forms/zep_form.h"
+#include "dataanalysis/zep_commands.h"
+#include "dataanalysis/zep_feature_variable.h"
+#include "platform/messages.h"
+
+namespace {
+std::string N(int n) { return std::to_string(n); }
+}  // namespace
+
+void TMultiZep::ConnectFileCommands() {
+  for (int k = 1; k <= MaxAnalysisFiles; ++k) {
+    ConnectCommand("FeatureFile" + N(k), [k] { SelectFeatureFile(k); });
+    ConnectCommand("CompareFile" + N(k), [k] { SelectCompareFile(k); });
+    ConnectCommand("FilesSelect" + N(k), [k] { ToggleFileSelection(k); });
+  }
+}
+
+void TMultiZep::ConnectAxisCommands() {
+  ConnectCommand("ViewXaxisDescription", [] { AskXaxisDescription(); });
+  for (int k = 0; k <= 9; ++k) ConnectCommand("ViewSieveVar" + N(k), [k] { SetSieveVariable(k); });
+  ConnectCommand("ViewSieveFeatureVar", [] { SetSieveVariable(AnalysisState.Variables.FeatureVar); });
+  ConnectCommand("ViewSieveNo", [] { SetSieveVariable(-1); });
+  ConnectCommand("ViewSieveAbove", [] { SetSieveSign(1); });
+  ConnectCommand("ViewSieveBelow", [] { SetSieveSign(-1); });
+  ConnectCommand("ViewSieveValue", [] { AskSieveValue(); });
+  ConnectCommand("ViewExplicitMinimum", [] { AskExplicitMinimum(); });
+  ConnectCommand("ViewExplicitMaximum", [] { AskExplicitMaximum(); });
+  ConnectCommand("ViewExplicitNone", [] { ExplicitRangeOff(); });
+  ConnectCommand("ViewExplicitCurrent", [] { ExplicitCurrentRange(); });
+  ConnectCommand("ViewMatchPoints", [] { ToggleMatchPoints(); });
+  // The feature variable's marker, drawing and vertical zoom; the Y-axis menu and the
+  // data box's popup share the operations.
+  for (const char* name : {"YaxisDrawLineValue", "DataPopupMarkerGetValue"})
+    ConnectCommand(name, [] { AskMarkerValue(1); });
+  ConnectCommand("YaxisDrawLineWide", [] { AskMarkerValue(2); });
+  for (const char* name : {"YaxisDrawLineNone", "DataPopupMarkerNone"}) ConnectCommand(name, [] { MarkerNone(); });
+  ConnectCommand("DataPopupOutOfRangeYes", [] { SetOutOfRange(1); });
+  ConnectCommand("DataPopupOutOfRangeNo", [] { SetOutOfRange(0); });
+  const std::pair<const char*, int> zooms[] = {{"YaxisWidenVertical", -1},
+                                               {"YaxisCenterSpan", 0},
+                                               {"YaxisZoomVertical", 1},
+                                               {"YaxisExtraZoomVertical", 3}};
+  for (const auto& [name, code] : zooms) ConnectCommand(name, [c = code] { ZoomVertical(c); });
+  const std::pair<const char*, int> formats[] = {
+      {"YaxisDisplayAutoscale", 20}, {"YaxisDisplayZero", 0}, {"YaxisDisplayOne", 1},   {"YaxisDisplayTwo", 2},
+      {"YaxisDisplayThree", 3},      {"YaxisDisplayFour", 4}, {"YaxisDisplayFive", 5},  {"DataPopupFormatAuto", 20},
+      {"DataPopupFormatZero", 0},    {"DataPopupFormatOne", 1}, {"DataPopupFormatTwo", 2}, {"DataPopupFormatThree", 3},
+      {"DataPopupFormatFour", 4},    {"DataPopupFormatFive", 5}};
+  for (const auto& [name, code] : formats) ConnectCommand(name, [c = code] { SetFeatureFormat(c); });
+  ConnectCommand("DataPopupSmoothNone", [] { SetFeatureFilter(0); });
+  for (int k = 1; k <= 10; ++k) ConnectCommand("DataPopupSmooth" + N(k), [k] { SetFeatureFilter(k); });
+  const char* styles[] = {"DataPopupLineStyleLines", "DataPopupLineStylePoints", "DataPopupLineStyleCross",
+                          "DataPopupLineStyleBox", "DataPopupLineStyleLineBox"};
+  for (int k = 0; k <= 4; ++k) ConnectCommand(styles[k], [k] { SetFeatureLineStyle(k); });
+  ConnectCommand("DataPopupShowSettings", [this] { Command("DataShowSettings")->trigger(); });
+  ConnectCommand("DataPopupDefault", [] { DefaultSettings(); });
+  ConnectCommand("DataShowFeature", [] { SetAutoLocate(AnalysisState.Variables.FeatureVar); });
+  ConnectCommand("UtilityViewingAngle", [] { SetViewingAngle(); });
+}
+
+void TMultiZep::ConnectLayoutCommands() {
+  // Layout changes place the controls again before the plot is drawn.
+  const auto relayout = [this](std::function<void()> change) {
+    return [this, change = std::move(change)] {
+      change();
+      ApplyLayout();
+      RedefineViewPlots();
+    };
+  };
+  ConnectCommand("ScreenLayoutDataBoxOn", relayout([] { AnalysisState.Plot.ShowDataBox = true; }));
+  ConnectCommand("ScreenLayoutDataBoxOff", relayout([] { AnalysisState.Plot.ShowDataBox = false; }));
+  for (int width : {8, 16, 24, 32, 40})
+    ConnectCommand("ScreenLayoutDataBoxName" + N(width), relayout([width] { AnalysisState.View.DataNameWidth = width; }));
+  ConnectCommand("ScreenLayoutShowValuesOn", relayout([] { AnalysisState.Plot.ShowCursorValues = true; }));
+  ConnectCommand("ScreenLayoutShowValuesOff", relayout([] { AnalysisState.Plot.ShowCursorValues = false; }));
+  ConnectCommand("ScreenLayoutLabelCursorValuesOn", [] { AnalysisState.Settings.LabelCursorValues = true; });
+  ConnectCommand("ScreenLayoutLabelCursorValuesOff", [] { AnalysisState.Settings.LabelCursorValues = false; });
+  const std::pair<const char*, int> labels[] = {
+      {"ScreenLayoutSidewaysLabelOn", 1}, {"ScreenLayoutSidewaysLabelVert", 2}, {"ScreenLayoutSidewaysLabelOff", 0}};
+  for (const auto& [name, label] : labels)
+    ConnectCommand(name, [l = label] { AnalysisState.Settings.SidewaysLabel = l; });
+  for (int layout = 101; layout <= 105; ++layout)
+    ConnectCommand("ScreenLayout" + N(layout), relayout([this, layout] {
+                     PrepareForm(7);
+                     AnalysisState.View.ScreenLayout = layout;
+                   }));
+  const std::pair<const char*, int> special[] = {
+      {"LocationSpecialStandard", 0}, {"LocationSpecialOne", 1}, {"LocationSpecialTwo", 2}};
+  ConnectCommand("LocationSpecialDefault", [] { AnalysisState.Bands.SpecialLayoutOn = false; });
+  for (const auto& [name, layout] : special)
+    ConnectCommand(name, [l = layout] {
+      AnalysisState.Bands.SpecialLayoutOn = true;
+      SetSpecialLocation(l);
+    });
+  const std::pair<const char*, int> wide[] = {{"UtilityLineWidthNo", 0},     {"UtilityLineWidthFeature", 1},
+                                              {"UtilityLineWidthCompare", 2}, {"UtilityLineWidthOthers", 3},
+                                              {"UtilityLineWidthAll", 4},    {"UtilityLineWidthThrottle", 8},
+                                              {"UtilityLineWidthSpecial", 9}};
+  for (const auto& [name, code] : wide)
+    ConnectCommand(name, [c = code] {
+      AnalysisState.Plot.LineWidthOption = c;
+      if (c >= 8 && AnalysisState.Plot.SieveVar < 0) platform::ShowMessage("DERuvir  Set Sieve variable to Throttle.");
+    });
+  for (const auto& [name, forward] : {std::pair{"JunkConnectForwardON", true}, std::pair{"JunkConnectForwardOFF", false}})
+    ConnectCommand(name, [f = forward] {
+      AnalysisState.Settings.ConnectForward = f;
+      for (std::int32_t i = 1; i <= AnalysisState.Files.FileCount; ++i) AnalysisState.Files.DataFiles[i].SetDrawForward(f);
+    });
+  ConnectCommand("UtilityCheckForm", [this] {
+    platform::ShowMessage(platform::Lines(
+        {"DERuvir  Utility: Check form", "Form width and height " + N(width()) + " " + N(height()),
+         "PaintBox1 width, hght " + N(PaintBox1->width()) + " " + N(PaintBox1->height()),
+         "DataPaintBox left, w,h" + N(DataPaintBox->x()) + " " + N(DataPaintBox->width()) + " " +
+             N(DataPaintBox->height())}));
+  });
+  ConnectCommand("UtilityResizeForm", relayout([this] { PrepareForm(AnalysisState.Window.FormState); }));
+}
