@@ -24,7 +24,9 @@ void TMultiZep::ConnectFileCommands() {
     ConnectCommand("FeatureFile" + N(k), [k] { SelectFeatureFile(k); });
     ConnectCommand("CompareFile" + N(k), [k] { SelectCompareFile(k); });
     ConnectCommand("FilesSelect" + N(k), [k] { ToggleFileSelection(k); });
+    ConnectCommand("FilesAdjust" + N(k), [k] { AdjustFileAlignment(k); });
   }
+  ConnectCommand("FilesAdjustZero", [] { AdjustFileAlignment(0); });
 }
 
 void TMultiZep::ConnectAxisCommands() {
