@@ -527,7 +527,7 @@ constexpr tMenuEntry kPopups[] = {
     {2, "DataPopupSmooth6", "&6 Thirteen-point moving average"},
     {2, "DataPopupSmooth7", "&7 Fifteen-point moving average"},
     {2, "DataPopupSmooth8", "&8 Seventeen-point moving average"},
-    {2, "DataPopupSmooth9", "&9 Nineteen-point moving average"},
+    {2, "DataPopupSmooth9", "&9 Nineteen-point moving averfage"},
     {2, "DataPopupSmooth10", "&0 Twenty-one-point moving average"},
     {1, "DataPopupLineStyle", "L&ine Style ..."},
     {2, "DataPopupLineStyleLines", "&Lines"},

@@ -6,7 +6,9 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QSpinBox>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -136,6 +138,13 @@ void TMultiZep::BuildControls() {
   AnimationButton = button("AnimationButton", "&*", 28);
   QuitButton = button("QuitButton", "&Quit", 48);
   ButtonPanel->setGeometry(0, 2, left, kButtonHeight);
+  ViewingEdit = new QLineEdit(Client);
+  ViewingEdit->setObjectName("ViewingEdit");
+  ViewingUpDown = new QSpinBox(Client);
+  ViewingUpDown->setObjectName("ViewingUpDown");
+  ViewingUpDown->setRange(-1000000, 1000000);
+  ViewingEdit->hide();
+  ViewingUpDown->hide();
 
   WindowPanel = new QWidget(Client);
   WindowPanel->setObjectName("WindowPanel");
@@ -323,6 +332,8 @@ void TMultiZep::ApplyLayout() {
   w.DataBoxExtraLines = layout.DataBoxExtraLines;
   w.DataBoxScrollShown = layout.DataScrollShown;
   ButtonPanel->move(std::max(layout.ButtonPanelLeft, 0), ButtonPanel->y());
+  ViewingEdit->setGeometry(ButtonPanel->geometry().right() + 8, ButtonPanel->y(), 80, kButtonHeight);
+  ViewingUpDown->setGeometry(ViewingEdit->geometry().right() + 1, ButtonPanel->y(), 18, kButtonHeight);
   ZepStatusBar->setFixedWidth(std::max(layout.StatusBarWidth, 0));
   Place(WindowPanel, layout.WindowPanel);
   Place(PaintBox1, layout.PaintBox1);

@@ -25,6 +25,8 @@
 #include "mainwindow/shell/menu_table.h"
 
 class QComboBox;
+class QLineEdit;
+class QSpinBox;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -78,6 +80,9 @@ public:
   TPictureBox* MapPaintBox;
   TPictureBox* SubPaintBox;
   QComboBox* VariableComboBox;
+  // The viewing angle, shown once it is set: typed, or stepped by 5 degrees.
+  QLineEdit* ViewingEdit;
+  QSpinBox* ViewingUpDown;
   QWidget* ButtonPanel;
   QWidget* WindowPanel;
   QStatusBar* ZepStatusBar;
@@ -115,6 +120,8 @@ private:
   void ConnectFileCommands();
   void ConnectAxisCommands();
   void ConnectLayoutCommands();
+  void ConnectViewingControls();
+  void ShowViewingAngle();
   // A cursor step: the cursor moves without the plot being drawn again.
   void ConnectCursorCommand(const std::string& name, std::function<void()> step);
   bool PlotMouse(QEvent* event);

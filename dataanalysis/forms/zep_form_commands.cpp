@@ -3,12 +3,16 @@
 // data box and cursor values, wide lines and the viewing angle.
 
 #include <QAction>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QApplication>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QScreen>
 
 #include "core/forms/paint_box.h"
+#include "core/formatting.h"
+#include "core/text_routines.h"
 #include "dataanalysis/analysis_state.h"
 #include "dataanalysis/forms/zep_form.h"
 #include "dataanalysis/zep_commands.h"
@@ -69,7 +73,10 @@ void TMultiZep::ConnectAxisCommands() {
   ConnectCommand("DataPopupShowSettings", [this] { Command("DataShowSettings")->trigger(); });
   ConnectCommand("DataPopupDefault", [] { DefaultSettings(); });
   ConnectCommand("DataShowFeature", [] { SetAutoLocate(AnalysisState.Variables.FeatureVar); });
-  ConnectCommand("UtilityViewingAngle", [] { SetViewingAngle(); });
+  ConnectCommand("UtilityViewingAngle", [this] {
+    if (SetViewingAngle()) ShowViewingAngle();
+  });
+  ConnectViewingControls();
 }
 
 void TMultiZep::ConnectLayoutCommands() {
@@ -128,4 +135,43 @@ void TMultiZep::ConnectLayoutCommands() {
              N(DataPaintBox->height())}));
   });
   ConnectCommand("UtilityResizeForm", relayout([this] { PrepareForm(AnalysisState.Window.FormState); }));
+}
+
+void TMultiZep::ShowViewingAngle() {
+  filling_ = true;
+  ViewingEdit->setText(QString::fromStdString(RealToText10(AnalysisState.View.ViewingAngle)));
+  ViewingEdit->setPalette(QPalette());
+  filling_ = false;
+  ViewingEdit->show();
+  ViewingUpDown->show();
+}
+
+void TMultiZep::ConnectViewingControls() {
+  // A text that does not read as a number turns the edit red and changes nothing.
+  connect(ViewingEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
+    if (filling_) return;
+    double angle = 0.0;
+    const bool number = TextToReal(TrimBlanks(text.toStdString()), angle);
+    QPalette palette = ViewingEdit->palette();
+    palette.setColor(QPalette::Base, number ? QColor(Qt::white) : QColor(Qt::red));
+    ViewingEdit->setPalette(palette);
+    if (!number) return;
+    RunCommand([angle] {
+      AnalysisState.View.ViewingAngle = angle;
+      ProcessViewingAngle();
+    });
+  });
+  // The up-down rests at 0: each click is one step up or down.
+  connect(ViewingUpDown, &QSpinBox::valueChanged, this, [this](int value) {
+    if (filling_ || value == 0) return;
+    const int step = value > 0 ? 5 : -5;
+    filling_ = true;
+    ViewingUpDown->setValue(0);
+    filling_ = false;
+    RunCommand([step] {
+      AnalysisState.View.ViewingAngle += step;
+      ProcessViewingAngle();
+    });
+    ShowViewingAngle();
+  });
 }
