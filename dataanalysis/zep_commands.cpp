@@ -280,11 +280,10 @@ void ProcessViewingAngle() {
       skipped += " " + N(i);
       continue;
     }
-    for (std::int32_t p = file.GetFirstPoint(); p <= file.GetNumberPoints(); ++p) {
-      const double x = file.GetVectorValue(p, 0), y = file.GetVectorValue(p, 1);
-      const bool missing = x == tRealDataArray::MissingValue || y == tRealDataArray::MissingValue;
-      file.StoreVectorValue(p, target, missing ? tRealDataArray::MissingValue : c * x - s * y);
-    }
+    file.ComputeElement(target, [c, s](const double* v) {
+      const bool missing = v[0] == tRealDataArray::MissingValue || v[1] == tRealDataArray::MissingValue;
+      return missing ? tRealDataArray::MissingValue : c * v[0] - s * v[1];
+    });
     file.SetRideRollLabels(true);
   }
   if (!skipped.empty())

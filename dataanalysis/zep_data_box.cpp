@@ -114,19 +114,24 @@ void VariableLine(std::int32_t file, std::int32_t var, const std::vector<double>
   if (record.Plot_Selection >= 1) CursorValueBox(file, record, text1, color1, c);
 
   c.y += c.lineHeight;
-  if (!c.data) return;
+  // Lines scrolled away or below the box are not seen.
+  if (!c.data || c.y + c.lineHeight <= 0 || c.y >= c.data->Height()) return;
   platform::Canvas& data = *c.data;
   const bool feature = var == st.Variables.FeatureVar;
   const std::string line = text1 + (feature ? "+" : " ") +
                            Padded(record.Name, static_cast<std::size_t>(st.View.DataNameWidth));
+  if (!feature && (!second || color2 == color1)) {
+    // One colour for the whole line: one text.
+    data.font.color = color1;
+    data.TextOut(2, c.y, second ? line + " " + text2 : line);
+    return;
+  }
   const int x = data.TextWidth(line) + 2;
   if (!feature) {
     data.font.color = color1;
     data.TextOut(2, c.y, line);
-    if (second) {
-      data.font.color = color2;
-      data.TextOut(x, c.y, " " + text2);
-    }
+    data.font.color = color2;
+    data.TextOut(x, c.y, " " + text2);
     return;
   }
   // The feature variable's line in inverse colours.

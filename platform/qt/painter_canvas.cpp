@@ -98,11 +98,20 @@ void PainterCanvas::ApplyBrush() {
 }
 
 void PainterCanvas::ApplyFont() {
+  const bool same = fontApplied_ && font.name == appliedFont_.name && font.size == appliedFont_.size &&
+                    font.bold == appliedFont_.bold && font.italic == appliedFont_.italic && painter_.font() == qfont_;
+  if (same) return;
   QFont qfont(QString::fromStdString(font.name));
   qfont.setPointSize(font.size > 0 ? font.size : 8);
   qfont.setBold(font.bold);
   qfont.setItalic(font.italic);
   painter_.setFont(qfont);
+  qfont_ = painter_.font();
+  metrics_.emplace(qfont_);
+  ascent_ = metrics_->ascent();
+  lineHeight_ = metrics_->height();
+  appliedFont_ = font;
+  fontApplied_ = true;
 }
 
 void PainterCanvas::DrawLine(CanvasPoint from, CanvasPoint to) {
@@ -209,18 +218,17 @@ void PainterCanvas::Arc(const CanvasRect& bounds, CanvasPoint start, CanvasPoint
 void PainterCanvas::TextOut(int x, int y, const std::string& text) {
   ApplyFont();
   painter_.setPen(ToQColor(font.color));
-  const QFontMetrics metrics(painter_.font());
-  painter_.drawText(x, y + metrics.ascent(), QString::fromStdString(text));
+  painter_.drawText(x, y + ascent_, QString::fromStdString(text));
 }
 
 int PainterCanvas::TextWidth(const std::string& text) {
   ApplyFont();
-  return QFontMetrics(painter_.font()).horizontalAdvance(QString::fromStdString(text));
+  return metrics_->horizontalAdvance(QString::fromStdString(text));
 }
 
 int PainterCanvas::TextHeight(const std::string&) {
   ApplyFont();
-  return QFontMetrics(painter_.font()).height();
+  return lineHeight_;
 }
 
 Color PainterCanvas::Pixel(int x, int y) {

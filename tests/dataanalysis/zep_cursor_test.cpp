@@ -18,6 +18,7 @@
 #include "dataanalysis/zep_range.h"
 #include "platform/qt/painter_canvas.h"
 #include "platform/recording_canvas.h"
+#include "tests/dataanalysis/track_map_fixture.h"
 #include "tests/dataanalysis/zep_fixture.h"
 
 using ::testing::Contains;
@@ -120,6 +121,40 @@ TEST_F(ZepCursorTest, DrawingAndErasingTheCursorLeavesThePictureAsItWas) {
   StepCursor([] { CursorRetreat(20); }, picture.Surfaces());
   EraseCursor(picture.Surfaces());
   EXPECT_EQ(picture.image, plain);
+}
+
+TEST_F(ZepCursorTest, TheMapsCursorFollowsByDistanceAndComesOffWithoutATrace) {
+  testing_support::WriteWholeFile(folder.File("circuit.map"), map_fixture::MapText(7));
+  TDrawMap map;
+  map.Init(1);
+  messages->answers = {platform::Answer::Yes};
+  ASSERT_TRUE(map.ReadMapFile(folder.File("circuit.map")));
+  // A lap logged at the circuit's distances, one point a unit of distance.
+  auto lap = Logged({"Distance", "Speed"}, 666, [](int k, int p) { return k == 0 ? p : 80.0; });
+  NewAnalysisWindow();
+  AnalysisState.Window.ProgramName = "ZEP_TVX3";
+  AttachFile(lap->data);
+  AttachMap(map);
+  StartAnalysisWindow();
+  FinishAnalysisStartUp();
+  tPicture mapPicture, subPicture;
+  DrawMaps(mapPicture.canvas, subPicture.canvas);
+  ASSERT_TRUE(ZepCursor.MapCursorDrawn);
+  tCursorSurfaces surfaces{nullptr, nullptr, &mapPicture.canvas, &subPicture.canvas};
+  EraseCursor(surfaces);
+  const QImage plain = mapPicture.image.copy();
+  const auto crossAt = [&](int x, int y) {
+    const TDrawMap& shown = AnalysisState.Window.ZepMap;
+    return std::abs(shown.MapCursorX + shown.CursorHalf - x) <= 1 && std::abs(shown.MapCursorY + shown.CursorHalf - y) <= 1;
+  };
+  MoveCursorTo(100, surfaces);  // distance 100: point 1 of the circuit at (100, 0)
+  EXPECT_TRUE(ZepCursor.MapCursorDrawn);
+  const platform::CanvasPoint point1 = AnalysisState.Window.ZepMap.MapPixel(100.0, 0.0);
+  EXPECT_TRUE(crossAt(point1.x, point1.y));
+  EXPECT_NE(mapPicture.image, plain);
+  EraseCursor(surfaces);
+  EXPECT_EQ(mapPicture.image, plain);
+  map.Done();
 }
 
 TEST_F(ZepCursorTest, WithoutCursorLinesTheStatusTheFilesAndTheDataBoxStillFollow) {
