@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "core/small_dialogs.h"
+#include "core/trace.h"
 #include "core/view_plots.h"
 #include "dataanalysis/zep_commands.h"
 #include "dataanalysis/zep_cursor.h"
@@ -336,6 +337,23 @@ TEST_F(ZepDataBoxTest, AnotherFileComparesWithTheFeatureFileAndAShortTimeDiffere
   st.Plot.GraphBy = GraphByPoints;
   SetRangeForAllFiles();
   EXPECT_THAT(Box(), Contains("  15.000 Time       15.000"));
+}
+
+TEST_F(ZepDataBoxTest, ADisagreementWithTheFilesCursorsGoesToTheTraceAndTheFreshMatchIsShown) {
+  StartTwo(0.1, 0.1);
+  tAnalysisState& st = AnalysisState;
+  st.Plot.GraphBy = 0;
+  st.Range.CursorPoint = 300;
+  SyncFileCursors();
+  st.Range.FileCursor[2] = 7;
+  platform::RecordingCanvas data(300, 900);
+  messages->log.clear();
+  ShowDataBoxValues(nullptr, &data);
+  EXPECT_TRUE(messages->Texts().empty()) << "no box while the box is drawn";
+  bool traced = false;
+  for (int k = 0; k < 10; ++k) traced |= TraceRingEntry(k).find("ShowDataBoxValues for nFile=2") != std::string::npos;
+  EXPECT_TRUE(traced);
+  EXPECT_THAT(data.Texts(), Contains("     200 Point         300"));
 }
 
 TEST_F(ZepDataBoxTest, AClickBelowTheFirstFileFindsTheVariableInTheFilesBlock) {
