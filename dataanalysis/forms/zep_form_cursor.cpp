@@ -101,7 +101,10 @@ void TMultiZep::ConnectCursorCommands() {
   const std::pair<const char*, int> widths[] = {
       {"UtilityCursorWidthFull", 0}, {"UtilityCursorWidthPartial", 1}, {"UtilityCursorWidthNone", -1}};
   for (const auto& [name, width] : widths)
-    ConnectCursorCommand(name, [w = width] { AnalysisState.View.CursorWidth = w; });
+    JoinCommand(name, [this, w = width] {
+      DrawOnCursorSurfaces([&](const tCursorSurfaces& s) { StepCursor([w] { AnalysisState.View.CursorWidth = w; }, s); });
+      PrepareAllMenus();
+    });
   connect(DataScrollBar, &QScrollBar::valueChanged, this, [this](int value) {
     AnalysisState.View.DataBoxScroll = value;
     DataPaintBox->update();
