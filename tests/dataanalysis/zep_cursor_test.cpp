@@ -155,6 +155,29 @@ TEST_F(ZepCursorTest, TheMapsCursorFollowsByDistanceAndComesOffWithoutATrace) {
   EXPECT_NE(mapPicture.image, plain);
   EraseCursor(surfaces);
   EXPECT_EQ(mapPicture.image, plain);
+  DrawCursor(surfaces);
+
+  // A click on the map places the cursor at the point of the lap nearest the map's point.
+  const platform::CanvasPoint point4 = AnalysisState.Window.ZepMap.MapPixel(100.0, 200.0);
+  MapMouseDown(false, tMouseButton::Left, point4.x, point4.y, surfaces);
+  MapMouseUp(false, tMouseButton::Left, point4.x, point4.y, mapPicture.canvas);
+  EXPECT_EQ(AnalysisState.Range.CursorPoint, 424);  // the lap at the map's distance 423.6
+  // A click on the sub-map outside anything it shows finds nothing: said once, nothing moves.
+  messages->log.clear();
+  MapMouseDown(true, tMouseButton::Left, -50, -50, surfaces);
+  EXPECT_EQ(AnalysisState.Range.CursorPoint, 424);
+  ASSERT_EQ(messages->Messages().size(), 1u);
+  EXPECT_THAT(messages->Messages()[0], HasSubstr("DERuvir SubMap location  X=-50  Y=-50"));
+  // A rectangle dragged over the map offers the stretch it holds as the range.
+  const platform::CanvasPoint point2 = AnalysisState.Window.ZepMap.MapPixel(200.0, 50.0);
+  messages->answers = {platform::Answer::Yes};
+  MapMouseDown(false, tMouseButton::Right, point1.x - 5, point2.y - 5, surfaces);
+  MapMouseMove(false, point2.x + 5, point1.y + 5, mapPicture.canvas, surfaces);
+  EXPECT_TRUE(MapMouseUp(false, tMouseButton::Right, point2.x + 5, point1.y + 5, mapPicture.canvas));
+  EXPECT_THAT(messages->Questions().back(), HasSubstr("Do you want this to be the new range?"));
+  EXPECT_LT(AnalysisState.Range.RangeStart, AnalysisState.Range.RangeFinish);
+  EXPECT_LE(AnalysisState.Range.RangeFinish, 312);  // where the track leaves the rectangle
+  EXPECT_GE(AnalysisState.Range.RangeStart, 100);
   map.Done();
 }
 

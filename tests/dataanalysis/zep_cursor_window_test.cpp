@@ -105,6 +105,18 @@ TEST_F(ZepCursorWindowTest, TheCursorRangeLocationAndColourMenusCarryTheirCaptio
         {"ColorMenu", Expected({{"&Blue"}, {"&Green"}, {"&Aqua"}, {"&Red"}, {"&Purple"}, {"&Navy"}, {"L&ight gray"},
                                 {"&Dark gray"}, {"&Teal"}, {"&Lime"}, {"&Silver"}, {"&Maroon"}, {"&Fuchsia"},
                                 {"&Yellow"}, {"Blac&k"}})},
+        {"YaxisDrawLine", Expected({{"&Show Value"}, {"&Wide value"}, {"&None"}})},
+        {"YaxisDisplay", Expected({{"&Auto format"}, {"&0 xxxxxx <999999"}, {"&1 xxxx.x -999 / 9999"},
+                                   {"&2 xxx.xx -99 / 999"}, {"&3 xx.xxx -9 / 99"}, {"&4 x.xxxx -0.9 / 9"},
+                                   {"&5 .xxxxx small"}})},
+        {"DataPopupLineStyle",
+         Expected({{"&Lines"}, {"&Points only"}, {"&X cross"}, {"&Box with X"}, {"Line &with Box"}})},
+        {"DataPopupFormat", Expected({{"&Auto-format"}, {"&0  large xxxxx"}, {"&1  xxxx.x"}, {"&2  xxx.xx"},
+                                      {"&3  xx.xxx"}, {"&4  x.xxxx"}, {"&5  .xxxxx"}})},
+        {"ScreenLayoutDataBoxName", Expected({{"&8-character names"}, {"&16-character names"}, {"&24-character names"},
+                                              {"&32-character names"}, {"&40-character names"}})},
+        {"UtilityLineWidth", Expected({{"&No wide lines"}, {"Wide &Feature"}, {"Wide &Compare"}, {"Wide &Others"},
+                                       {"&All wide lines"}, {"&Throttle display"}, {"&Special throttle color"}})},
     };
     for (const auto& m : kMenus) {
       auto* menu = zep.findChild<QMenu*>(m.menu);
@@ -121,6 +133,8 @@ TEST_F(ZepCursorWindowTest, TheCursorRangeLocationAndColourMenusCarryTheirCaptio
                   {"&Finish range"}});
     ASSERT_GE(range.size(), moves.size());
     EXPECT_EQ(std::vector<std::string>(range.begin(), range.begin() + static_cast<long>(moves.size())), moves);
+    EXPECT_EQ(zep.Command("YaxisCenterSpan")->shortcut().toString().toStdString(), "Ctrl+C");
+    EXPECT_EQ(zep.Command("YaxisZoomVertical")->shortcut().toString().toStdString(), "Ctrl+Y");
     // The smoothing families of the Data menu and the popup share their order.
     std::vector<std::string> smoothing;
     for (QAction* a : zep.findChild<QMenu*>("DataPopupSmooth")->actions()) smoothing.push_back(a->text().toStdString());
