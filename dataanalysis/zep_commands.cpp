@@ -197,23 +197,45 @@ bool SetOutOfRange(std::int32_t flag) {
   return true;
 }
 
+namespace {
+bool AskCustomEnd(const char* caption, double tPlotControlRecord::*end) {
+  tAnalysisState& st = AnalysisState;
+  tPlotControlRecord* record = FeatureRecord();
+  if (!record || !st.Files.Feature()) return false;
+  double value = record->*end;
+  if (!InputRealDialog(caption, "For file #" + N(st.Files.FeatureFile) + " " + FileNames(st.Files.FeatureFile), value))
+    return false;
+  record->*end = value;
+  record->Use_Custom = true;
+  return true;
+}
+}  // namespace
+
+bool AskCustomMinimum() { return AskCustomEnd("Get Minimum plot value", &tPlotControlRecord::Custom_Min); }
+bool AskCustomMaximum() { return AskCustomEnd("Get Maximum plot value", &tPlotControlRecord::Custom_Max); }
+
+bool UseCustomLimits(bool on) {
+  tPlotControlRecord* record = FeatureRecord();
+  if (!record) return false;
+  record->Use_Custom = on;
+  return true;
+}
+
 bool ZoomVertical(std::int32_t code) {
   tAnalysisState& st = AnalysisState;
   tPlotControlRecord* record = FeatureRecord();
   tZepRealDataArray* feature = st.Files.Feature();
   if (!record || !feature) return false;
   static constexpr double kFactors[] = {2.0, 1.0, 0.5, 0.25, 0.125};
-  if (code < -1 || code > 3) {
-    platform::ShowMessage("DERuvir  ZoomVertical( " + N(code) + " ) is undefined.");
-    return false;
-  }
+  const bool defined = code >= -1 && code <= 3;
+  if (!defined) platform::ShowMessage("DERuvir  ZoomVertical( " + N(code) + " ) is undefined.");
   const std::int32_t e = record->FileVarIndex[st.Files.FeatureFile];
   if (e < 0) return false;
   const double centre = feature->GetVectorValue(st.Range.CursorPoint, e);
   if (centre == tRealDataArray::MissingValue) return false;
   const double span = (record->Use_Custom ? record->Custom_Max - record->Custom_Min
                                           : record->Value_Max - record->Value_Min) *
-                      kFactors[code + 1];
+                      (defined ? kFactors[code + 1] : 1.0);
   record->Custom_Min = centre - span / 2.0;
   record->Custom_Max = centre + span / 2.0;
   record->Use_Custom = true;

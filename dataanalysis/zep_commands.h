@@ -41,6 +41,11 @@ bool AskXaxisDescription();
 bool AskMarkerValue(std::int32_t style);
 bool MarkerNone();
 bool SetOutOfRange(std::int32_t flag);
+// The feature variable's own vertical limits: one end asked, or the limits switched on
+// (custom) or off (autoscale).
+bool AskCustomMinimum();
+bool AskCustomMaximum();
+bool UseCustomLimits(bool on);
 // The feature variable's limits centred on its value at the cursor, the span doubled
 // (-1), kept (0), halved (1), quartered (2) or an eighth (3).
 bool ZoomVertical(std::int32_t code);

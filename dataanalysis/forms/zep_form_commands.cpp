@@ -59,6 +59,10 @@ void TMultiZep::ConnectAxisCommands() {
                                                {"YaxisZoomVertical", 1},
                                                {"YaxisExtraZoomVertical", 3}};
   for (const auto& [name, code] : zooms) ConnectCommand(name, [c = code] { ZoomVertical(c); });
+  ConnectCommand("YaxisMinimum", [] { AskCustomMinimum(); });
+  ConnectCommand("YaxisMaximum", [] { AskCustomMaximum(); });
+  ConnectCommand("YaxisUseCustomLimits", [] { UseCustomLimits(true); });
+  for (const char* name : {"YaxisAutoscale", "DataPopupYaxisAutoscale"}) ConnectCommand(name, [] { UseCustomLimits(false); });
   const std::pair<const char*, int> formats[] = {
       {"YaxisDisplayAutoscale", 20}, {"YaxisDisplayZero", 0}, {"YaxisDisplayOne", 1},   {"YaxisDisplayTwo", 2},
       {"YaxisDisplayThree", 3},      {"YaxisDisplayFour", 4}, {"YaxisDisplayFive", 5},  {"DataPopupFormatAuto", 20},

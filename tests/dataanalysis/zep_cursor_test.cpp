@@ -457,4 +457,29 @@ TEST_F(ZepCursorTest, ACancelledExplicitEndLeavesTheExplicitRangeOnAndTheEndAsIt
   EXPECT_FALSE(ExplicitRangeOff());
 }
 
+TEST_F(ZepCursorTest, TheVerticalZoomCentresOnTheValueAtTheCursor) {
+  StartTwo();
+  tAnalysisState& st = AnalysisState;
+  st.Variables.FeatureVar = 1;  // Speed: 100 to 106
+  tPlotControlRecord& speed = *st.Variables.Record(1);
+  st.Range.CursorPoint = 3;     // 103
+  const struct {
+    std::int32_t code;
+    double span;
+  } kZooms[] = {{-1, 12.0}, {0, 6.0}, {1, 3.0}, {3, 0.75}, {7, 6.0}};
+  for (const auto& z : kZooms) {
+    speed.Use_Custom = false;
+    speed.Value_Min = 100.0;
+    speed.Value_Max = 106.0;
+    EXPECT_TRUE(ZoomVertical(z.code));
+    EXPECT_TRUE(speed.Use_Custom);
+    EXPECT_DOUBLE_EQ(speed.Custom_Max - speed.Custom_Min, z.span) << z.code;
+    EXPECT_DOUBLE_EQ((speed.Custom_Max + speed.Custom_Min) / 2, 103.0) << z.code;
+  }
+  EXPECT_EQ(messages->Messages().back(), "DERuvir  ZoomVertical( 7 ) is undefined.");
+  // A second zoom works on the limits in use.
+  ZoomVertical(1);
+  EXPECT_DOUBLE_EQ(speed.Custom_Max - speed.Custom_Min, 3.0);
+}
+
 }  // namespace
