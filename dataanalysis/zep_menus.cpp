@@ -48,7 +48,10 @@ void ViewItems(tMenuItems& m, bool full) {
   m.Item("ViewFeature").SetVisible(full && varLast > 9);
   m.Item("ViewFeature").SetEnabled(full && st.Variables.FeatureVar > 9);
   Visible(m, {"ViewFeatureMarker", "ViewMarker1", "ViewXaxisDescription", "ViewSieve", "ViewExplicit",
-              "ViewExplicitCurrent", "ViewMarker2", "ViewLeastSquaresFit"},
+              "ViewExplicitCurrent", "ViewMarker2", "ViewLeastSquaresFit", "ViewAlignment", "ViewPellamTable",
+              "ViewMarker3", "ViewDriverActivityMap", "ViewFFT", "ViewCorrelation", "ViewRegression", "ViewHistogram",
+              "ViewMathChannel", "ViewTimeGainLoss", "ViewNormalSteer", "ViewSpeedLongG", "ViewGearShiftLoss",
+              "ViewTurnRadius", "ViewTractionCircle", "ViewGPSdata", "ViewSarovelCurveFit", "ViewPellamClutch"},
           full);
 }
 

@@ -139,6 +139,20 @@ void TMultiZep::ConnectLayoutCommands() {
              N(DataPaintBox->height())}));
   });
   ConnectCommand("UtilityResizeForm", relayout([this] { PrepareForm(AnalysisState.Window.FormState); }));
+  ConnectCommand("JunkShowAll", relayout([] { AnalysisState.Plot.ShowCursorValues = AnalysisState.Plot.ShowDataBox = true; }));
+  ConnectCommand("JunkFullScreen", relayout([this] {
+                   PrepareForm(7);
+                   AnalysisState.View.ScreenLayout = 13;
+                 }));
+  ConnectCommand("JunkResize", relayout([this] {
+                   const auto place = [](const QWidget* w) {
+                     return N(w->x()) + " " + N(w->y()) + " " + N(w->width()) + " by " + N(w->height());
+                   };
+                   platform::ShowMessage(platform::Lines({"DERuvir  PaintBox1 is " + place(PaintBox1),
+                                                          "DataPaintBox is " + place(DataPaintBox)}));
+                 }));
+  ConnectCommand("ViewAlignment", [] { platform::ShowMessage("View: Alignment NYI"); });
+  ConnectCommand("ViewPellamTable", [] { platform::ShowMessage("Clutch Table not available"); });
 }
 
 void TMultiZep::ShowViewingAngle() {
