@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -246,6 +247,9 @@ struct tRealDataArray {
   void RescaleVariable(std::int32_t element, double multiplier, double adder);
   void ClipVariable(std::int32_t element, std::int32_t mode, double value);
   void SmoothVariable(std::int32_t element, std::int32_t n);
+  // Element `element` of every stored point := value(the point's whole vector), in one pass
+  // that rebuilds the element's statistics; the other elements stay as they are.
+  void ComputeElement(std::int32_t element, const std::function<double(const double* vector)>& value);
   void SetTimeInterval(double interval);
   double GetTimeInterval() const;
   double GetLapTimeOffset() const;

@@ -62,6 +62,7 @@ struct tAnalysisView {
   std::int32_t DataNameWidth = 8;
   std::int32_t DataBoxScroll = 0;  // lines the data box is scrolled by
   bool ShowListArea = false;
+  double ViewingAngle = 0.0;  // degrees: the projection written into the channel Viewing
 };
 
 // The window's hand-over and life. StartMode and the prepared plots survive the window;

@@ -152,6 +152,9 @@ struct TDrawMap {
   // the point has left it); without drawCross a permanent red mark across the track.
   void ShowMapPoint(platform::Canvas& mapBox, platform::Canvas* subMapBox, std::int32_t point, bool drawCross);
   void ShowMapDistance(platform::Canvas& mapBox, platform::Canvas* subMapBox, double distance, bool drawCross);
+  // Removes the crosses ShowMapPoint drew (drawn again with the inverting pen); the flags
+  // stay, for the ShowMapPoint that follows.
+  void EraseMapCursor(platform::Canvas& mapBox, platform::Canvas* subMapBox) const;
   // The point nearest the mouse (caller's coordinates) in the map window or the sub-map.
   bool GetNearestMapPoint(int x, int y, std::int32_t& point, double& distance) const;
   bool GetNearestSubMapPoint(int x, int y, std::int32_t& point, double& distance) const;

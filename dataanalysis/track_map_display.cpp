@@ -35,13 +35,16 @@ bool BoxFits(CanvasPoint corner, int box, int width, int height) {
   return corner.x >= 0 && corner.y >= 0 && corner.x + box <= width && corner.y + box <= height;
 }
 
+// The cursor cross with the inverting pen: the same cross drawn again removes it.
 void DrawCross(Canvas& canvas, CanvasPoint corner, int box) {
   canvas.pen.color = ColorOfNumber(AnalysisState.Settings.MapColorCursor);
   canvas.pen.width = 3;
+  canvas.pen.mode = platform::PenMode::Not;
   canvas.MoveTo(corner.x, corner.y);
   canvas.LineTo(corner.x + box, corner.y + box);
   canvas.MoveTo(corner.x + box, corner.y);
   canvas.LineTo(corner.x, corner.y + box);
+  canvas.pen.mode = platform::PenMode::Copy;
 }
 
 // A red mark across the track through the box centre, at the point's heading.
@@ -324,6 +327,13 @@ void TDrawMap::ShowMapPoint(Canvas& mapBox, Canvas* subMapBox, std::int32_t poin
     SubCursorShown = false;
   }
   sub.pen.width = 1;
+}
+
+void TDrawMap::EraseMapCursor(Canvas& mapBox, Canvas* subMapBox) const {
+  if (MapCursorShown) DrawCross(mapBox, {MapCursorX, MapCursorY}, CursorBox);
+  if (SubCursorShown && subMapBox) DrawCross(*subMapBox, {SubCursorX, SubCursorY}, CursorBox);
+  mapBox.pen.width = 1;
+  if (subMapBox) subMapBox->pen.width = 1;
 }
 
 void TDrawMap::ShowMapDistance(Canvas& mapBox, Canvas* subMapBox, double distance, bool drawCross) {

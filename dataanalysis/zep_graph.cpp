@@ -15,6 +15,7 @@
 #include "dataanalysis/plot_settings_text.h"
 #include "dataanalysis/traced_messages.h"
 #include "dataanalysis/zep_colors.h"
+#include "dataanalysis/zep_cursor.h"
 #include "dataanalysis/zep_layout.h"
 #include "dataanalysis/zep_range.h"
 #include "views/graph_axes.h"
@@ -213,6 +214,7 @@ void DrawGraph(platform::Canvas& canvas) {
   const platform::ScopedMessageRoute route(traced);
   DrawFrames(canvas);
   DrawTitle(canvas);
+  ForgetDrawnCursor();  // painted over
   if (st.Files.FileCount >= 1) {
     std::int32_t sieveCopy = st.Plot.SieveVar;
     SetXaxisValueRange(st.Range.XaxisVar, sieveCopy);
@@ -228,6 +230,7 @@ void DrawGraph(platform::Canvas& canvas) {
     DrawLapMarks(canvas);
     if (Bookmarks.ShowBookmarks) DrawBookmarksOfFeature(canvas);
     DrawListArea(canvas);
+    DrawCursor({&canvas});
   }
   st.Range.RangeMarker1 = st.Range.RangeMarker2 = -1;
   st.PreparedPlots.CurrentPlotSettings = "Current|" + EncodePlotSettings();
@@ -424,4 +427,5 @@ void DrawMaps(platform::Canvas& mapCanvas, platform::Canvas& subCanvas) {
                         feature->GetVectorValue(st.Range.CursorPoint, 0) - st.Laps.LapDistanceStart, true);
   else
     map.ShowMapPoint(mapCanvas, &subCanvas, st.Range.CursorPoint, true);
+  ZepCursor.MapCursorDrawn = true;
 }

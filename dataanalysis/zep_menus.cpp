@@ -48,7 +48,10 @@ void ViewItems(tMenuItems& m, bool full) {
   m.Item("ViewFeature").SetVisible(full && varLast > 9);
   m.Item("ViewFeature").SetEnabled(full && st.Variables.FeatureVar > 9);
   Visible(m, {"ViewFeatureMarker", "ViewMarker1", "ViewXaxisDescription", "ViewSieve", "ViewExplicit",
-              "ViewExplicitCurrent", "ViewMarker2", "ViewLeastSquaresFit"},
+              "ViewExplicitCurrent", "ViewMarker2", "ViewLeastSquaresFit", "ViewAlignment", "ViewPellamTable",
+              "ViewMarker3", "ViewDriverActivityMap", "ViewFFT", "ViewCorrelation", "ViewRegression", "ViewHistogram",
+              "ViewMathChannel", "ViewTimeGainLoss", "ViewNormalSteer", "ViewSpeedLongG", "ViewGearShiftLoss",
+              "ViewTurnRadius", "ViewTractionCircle", "ViewGPSdata", "ViewSarovelCurveFit", "ViewPellamClutch"},
           full);
 }
 
@@ -110,33 +113,54 @@ void FamilyByFiles(tMenuItems& m, const std::string& single, const std::string& 
   for (std::int32_t k = 1; k <= MaxAnalysisFiles; ++k) m.Item(item + N(k)).SetVisible(n >= std::max(k, 2));
 }
 
-// The feature file's laps: their count, and the fastest and next fastest of the laps
-// between the out lap and the in lap.
-void FindFastestLaps() {
+// The feature file's laps: their count, the fastest and next fastest of the laps between
+// the out lap and the in lap (an equal time keeps the earlier lap), and the lap items'
+// captions. The lap menus stay hidden; their items are prepared all the same.
+void PrepareLapItems(tMenuItems& m) {
   tAnalysisState& st = AnalysisState;
-  tAnalysisLaps& laps = st.Laps;
+  Visible(m, {"RangeMarker5", "RangeLaps", "RangeManyLaps", "RangeOverlap"}, false);
   tZepRealDataArray* feature = st.Files.Feature();
   if (!feature) return;
   tLapTimeTable times{};
   std::int32_t count = 0;
   feature->GetLapTimes(times, count);
   if (count <= 0) return;
+  const auto lapTime = [&](std::int32_t k) { return SecondsToTimeText(times[static_cast<std::size_t>(k)]); };
+  tAnalysisLaps& laps = st.Laps;
+  m.Item("RangeLapRun").SetCaption("&Run " +
+                                   SecondsToTimeText((feature->GetNumberPoints() - 1) * feature->GetTimeInterval()));
   laps.FastestLap = laps.NextFastestLap = -1;
   laps.LapCount = count;
-  if (count < 3) return;
-  std::int32_t fastest = -1, next = -1;
-  for (std::int32_t j = 2; j <= count - 1; ++j) {
-    if (fastest < 0) {
-      fastest = j;
-    } else if (times[static_cast<std::size_t>(j)] < times[static_cast<std::size_t>(fastest)]) {
-      next = fastest;
-      fastest = j;
-    } else if (next < 0 || times[static_cast<std::size_t>(j)] < times[static_cast<std::size_t>(next)]) {
-      next = j;
+  if (count < 3) {
+    Visible(m, {"RangeLapFastest", "RangeLapNextFast", "RangeLapMarker1"}, false);
+  } else {
+    std::int32_t fastest = -1, next = -1;
+    for (std::int32_t j = 2; j <= count - 1; ++j) {
+      if (fastest < 0) {
+        fastest = j;
+      } else if (times[static_cast<std::size_t>(j)] < times[static_cast<std::size_t>(fastest)]) {
+        next = fastest;
+        fastest = j;
+      } else if (next < 0 || times[static_cast<std::size_t>(j)] < times[static_cast<std::size_t>(next)]) {
+        next = j;
+      }
     }
+    m.Item("RangeLapFastest").SetCaption("&Fastest lap " + N(fastest - 1) + " " + lapTime(fastest));
+    m.Item("RangeLapFastest").SetVisible(true);
+    if (next >= 0) m.Item("RangeLapNextFast").SetCaption("Ne&xt fastest " + N(next - 1) + " " + lapTime(next));
+    m.Item("RangeLapNextFast").SetVisible(next >= 0);
+    m.Item("RangeLapMarker1").SetVisible(true);
+    laps.FastestLap = fastest;
+    laps.NextFastestLap = next;
   }
-  laps.FastestLap = fastest;
-  laps.NextFastestLap = next;
+  m.Item("RangeLapOut").SetCaption("&Out " + lapTime(1));
+  for (std::int32_t k = 1; k <= 9; ++k) {
+    platform::MenuItem& item = m.Item("RangeLap" + N(k));
+    item.SetVisible(count >= k + 2);
+    if (count >= k + 2) item.SetCaption("&" + N(k) + " " + lapTime(k + 1));
+  }
+  m.Item("RangeLapIn").SetVisible(count >= 2 && count <= 11);
+  m.Item("RangeLapIn").SetCaption("&In " + lapTime(count));
 }
 
 }  // namespace
@@ -266,6 +290,11 @@ void PrepareFileMenus(tMenuItems& m, const tWindowFacts& window) {
   for (const char* submenu : {"FilesFeatureFile", "FilesCompareFile", "FilesMarker1", "FilesMarker2", "FilesMarker3"})
     m.Item(submenu).SetVisible(n >= 2);
   m.Item("FilesColor").SetVisible(n >= 1);
+  m.Item("FilesClosePick").SetVisible(n >= 2);
+  // The alignment commands are reached through their operation only.
+  m.Item("FilesAdjust").SetVisible(false);
+  m.Item("FilesNameOne").SetVisible(n == 1);
+  m.Item("FilesName").SetVisible(n >= 2);
   for (std::int32_t k = 1; k <= MaxAnalysisFiles; ++k) {
     const bool present = n >= std::max(k, 2);
     m.Item("FeatureFile" + N(k)).SetVisible(present);
@@ -275,6 +304,7 @@ void PrepareFileMenus(tMenuItems& m, const tWindowFacts& window) {
     m.Item("FilesSelect" + N(k)).SetVisible(present);
     m.Item("FilesSelect" + N(k)).SetChecked(st.Files.FileShown[k]);
     m.Item("FilesFColor" + N(k)).SetVisible(n >= k);
+    m.Item("FilesName" + N(k)).SetVisible(present);
   }
   const std::pair<const char*, const char*> kinds[] = {
       {"ExportASCIIblankOne", "ExportASCIIblank"}, {"ExportASCIItabOne", "ExportASCIItab"},
@@ -292,13 +322,14 @@ void PrepareFileMenus(tMenuItems& m, const tWindowFacts& window) {
   for (std::int32_t k = 1; k <= n; ++k) {
     const tZepRealDataArray& file = st.Files.DataFiles[k];
     const std::string caption = "&" + N(k) + " " + file.GetDataName1() + " | " + file.GetDataName2();
-    for (const char* family : {"FilesSelect", "FeatureFile", "CompareFile", "FilesFColor", "ExportASCIIblankFile",
+    for (const char* family : {"FilesSelect", "FilesClose", "FeatureFile", "CompareFile", "FilesFColor", "FilesAdjust",
+                               "FilesName", "RangeCompareFile", "ExportASCIIblankFile",
                                "ExportASCIItabFile", "ExportASCIIcommaFile", "ExportVemofile", "ExportMATLABfile",
                                "ExportDadispFile", "ExportZeroFile", "ExportShowNotesFile", "ExportCompareFile",
                                "ExportTableFile"})
       m.Item(family + N(k)).SetCaption(caption);
   }
-  FindFastestLaps();
+  PrepareLapItems(m);
 }
 
 void StorePreparedPlot(std::int32_t n, const std::string& title) {

@@ -29,6 +29,10 @@ inline constexpr Color White{255, 255, 255};
 }  // namespace colors
 
 enum class PenStyle { Solid, Dash, Dot, DashDot, DashDotDot, Clear };
+// How lines put their pixels: Copy paints the pen colour; Not inverts what is there, so
+// that the same line drawn twice leaves the picture as it was (a cursor or a rubber band
+// comes and goes without drawing the picture again). Fills, frames and text always paint.
+enum class PenMode { Copy, Not };
 // The hatched styles fill with lines in the brush colour and leave the gaps unpainted.
 enum class BrushStyle { Solid, Clear, Horizontal, Vertical, FDiagonal, BDiagonal, Cross, DiagCross };
 
@@ -36,6 +40,7 @@ struct Pen {
   Color color = colors::Black;
   int width = 1;
   PenStyle style = PenStyle::Solid;
+  PenMode mode = PenMode::Copy;
 };
 
 struct Brush {

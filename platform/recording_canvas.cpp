@@ -36,7 +36,7 @@ std::string ToString(const Color& color) {
 
 void RecordingCanvas::DrawLine(CanvasPoint from, CanvasPoint to) {
   calls.push_back("LineTo " + PointText(from) + "-" + PointText(to) + " pen=" + ToString(pen.color) + "/" +
-                  std::to_string(pen.width) + "/" + StyleName(pen.style));
+                  std::to_string(pen.width) + "/" + StyleName(pen.style) + (pen.mode == PenMode::Not ? "/Not" : ""));
 }
 
 void RecordingCanvas::Polyline(std::span<const CanvasPoint> points) {

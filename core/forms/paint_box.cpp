@@ -19,6 +19,7 @@ const QImage& TPaintBox::PaintPicture() {
     buffer_.setDevicePixelRatio(ratio);
   }
   buffer_.fill(palette().color(backgroundRole()));
+  stale_ = false;
   if (!OnPaint) return buffer_;
   QPainter painter(&buffer_);
   platform::PainterCanvas canvas(painter, width(), height(), &buffer_);
@@ -36,8 +37,30 @@ platform::Color TPaintBox::PixelAt(int x, int y) const {
   return platform::FromQColor(buffer_.pixelColor(at));
 }
 
+bool TPaintBox::PictureCurrent() const {
+  const qreal ratio = devicePixelRatioF();
+  return !stale_ && buffer_.size() == QSize(std::max(1, qRound(width() * ratio)), std::max(1, qRound(height() * ratio)));
+}
+
+void TPaintBox::Invalidate() {
+  stale_ = true;
+  update();
+}
+
+void TPaintBox::DrawOver(const std::function<void(platform::Canvas&)>& draw) {
+  if (!PictureCurrent()) PaintPicture();
+  {
+    QPainter painter(&buffer_);
+    platform::PainterCanvas canvas(painter, width(), height(), &buffer_);
+    canvas.font = CanvasFont;
+    canvas.pen = CanvasPen;
+    draw(canvas);
+  }
+  update();
+}
+
 void TPaintBox::paintEvent(QPaintEvent*) {
-  PaintPicture();
+  if (!RetainPicture || !PictureCurrent()) PaintPicture();
   QPainter(this).drawImage(QPoint(0, 0), buffer_);
 }
 

@@ -31,6 +31,14 @@ public:
   // The colour of the picture at a pixel of the box; white outside it or before a paint.
   platform::Color PixelAt(int x, int y) const;
 
+  // A box that keeps its picture paints it again only when asked (Invalidate) or resized,
+  // so that marks drawn over it with DrawOver stay on the screen until then.
+  bool RetainPicture = false;
+  void Invalidate();
+  // Draws over the picture as it stands (painting it first when it is out of date) and
+  // shows the result.
+  void DrawOver(const std::function<void(platform::Canvas&)>& draw);
+
 signals:
   void Click();
 
@@ -39,5 +47,8 @@ protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+  bool PictureCurrent() const;
+
   QImage buffer_;
+  bool stale_ = true;
 };

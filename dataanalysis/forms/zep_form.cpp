@@ -6,7 +6,9 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QSpinBox>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -19,6 +21,7 @@
 #include "core/view_plots.h"
 #include "dataanalysis/analysis_state.h"
 #include "dataanalysis/zep_graph.h"
+#include "dataanalysis/zep_data_box.h"
 #include "dataanalysis/zep_hand_over.h"
 #include "dataanalysis/zep_layout.h"
 #include "dataanalysis/zep_plot_control.h"
@@ -96,12 +99,21 @@ void TMultiZep::BuildControls() {
   DataPaintBox->setObjectName("DataPaintBox");
   DataPaintBox->CanvasFont.name = kDataFont;
   DataPaintBox->setFont(QFont(kDataFont));
+  DataPaintBox->OnPaint = [](platform::Canvas& canvas) { ShowDataBoxValues(nullptr, &canvas); };
+  // The plot keeps its picture: the cursor comes and goes over it with the inverting pen.
+  PaintBox1->RetainPicture = true;
+  for (QWidget* box : std::initializer_list<QWidget*>{PaintBox1, DataPaintBox}) box->installEventFilter(this);
+  PaintBox1->setMouseTracking(true);
   DataScrollBar = new QScrollBar(Qt::Vertical, Client);
   DataScrollBar->setObjectName("DataScrollBar");
   MapPaintBox = new TPictureBox(Client);
   MapPaintBox->setObjectName("MapPaintBox");
   SubPaintBox = new TPictureBox(Client);
   SubPaintBox->setObjectName("SubPaintBox");
+  for (QWidget* box : std::initializer_list<QWidget*>{MapPaintBox, SubPaintBox}) {
+    box->installEventFilter(this);
+    box->setMouseTracking(true);
+  }
   LogoPaintBox = new TPaintBox(Client);
   LogoPaintBox->setObjectName("LogoPaintBox");
   LogoPaintBox->OnPaint = [this](platform::Canvas& canvas) { PaintLogo(canvas); };
@@ -126,6 +138,13 @@ void TMultiZep::BuildControls() {
   AnimationButton = button("AnimationButton", "&*", 28);
   QuitButton = button("QuitButton", "&Quit", 48);
   ButtonPanel->setGeometry(0, 2, left, kButtonHeight);
+  ViewingEdit = new QLineEdit(Client);
+  ViewingEdit->setObjectName("ViewingEdit");
+  ViewingUpDown = new QSpinBox(Client);
+  ViewingUpDown->setObjectName("ViewingUpDown");
+  ViewingUpDown->setRange(-1000000, 1000000);
+  ViewingEdit->hide();
+  ViewingUpDown->hide();
 
   WindowPanel = new QWidget(Client);
   WindowPanel->setObjectName("WindowPanel");
@@ -313,6 +332,8 @@ void TMultiZep::ApplyLayout() {
   w.DataBoxExtraLines = layout.DataBoxExtraLines;
   w.DataBoxScrollShown = layout.DataScrollShown;
   ButtonPanel->move(std::max(layout.ButtonPanelLeft, 0), ButtonPanel->y());
+  ViewingEdit->setGeometry(ButtonPanel->geometry().right() + 8, ButtonPanel->y(), 80, kButtonHeight);
+  ViewingUpDown->setGeometry(ViewingEdit->geometry().right() + 1, ButtonPanel->y(), 18, kButtonHeight);
   ZepStatusBar->setFixedWidth(std::max(layout.StatusBarWidth, 0));
   Place(WindowPanel, layout.WindowPanel);
   Place(PaintBox1, layout.PaintBox1);
@@ -343,6 +364,7 @@ void TMultiZep::RedefineViewPlots() {
 
 void TMultiZep::PaintGraph(platform::Canvas& canvas) {
   const tAnalysisWindow& w = AnalysisState.Window;
+  ForgetDrawnCursor();  // the picture starts blank
   if (!w.WindowOpen || !w.PaintEnabled) return;
   // The main window lays the shared plot boxes out for its own views whenever it paints:
   // the plot takes them back for itself first.
@@ -384,7 +406,8 @@ void TMultiZep::RenderMaps() {
 }
 
 void TMultiZep::Redraw() {
-  PaintBox1->update();
+  PaintBox1->Invalidate();
+  DataPaintBox->update();
   RenderMaps();
   ShowStatus();
   filling_ = true;

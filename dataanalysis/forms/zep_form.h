@@ -20,10 +20,13 @@
 #include "core/data_array.h"
 #include "core/forms/dialog_form.h"
 #include "dataanalysis/track_map.h"
+#include "dataanalysis/zep_cursor.h"
 #include "mainwindow/shell/menu_state.h"
 #include "mainwindow/shell/menu_table.h"
 
 class QComboBox;
+class QLineEdit;
+class QSpinBox;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -77,6 +80,9 @@ public:
   TPictureBox* MapPaintBox;
   TPictureBox* SubPaintBox;
   QComboBox* VariableComboBox;
+  // The viewing angle, shown once it is set: typed, or stepped by 5 degrees.
+  QLineEdit* ViewingEdit;
+  QSpinBox* ViewingUpDown;
   QWidget* ButtonPanel;
   QWidget* WindowPanel;
   QStatusBar* ZepStatusBar;
@@ -87,8 +93,15 @@ public:
   QPushButton *RefreshButton, *VariableButton, *PlotButton, *ClipButton, *PrintButton, *AutoLocateButton,
       *AnimationButton, *QuitButton;
 
+  // Draws on the plot, the maps and the data box as they stand: the cursor and the
+  // selection rectangles, without drawing the plot again.
+  void DrawOnCursorSurfaces(const std::function<void(const tCursorSurfaces&)>& draw);
+  // The height of a line of the data box in its font.
+  int DataBoxLineHeight() const;
+
 protected:
   void FormActivate() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void FormDeactivate() override;
   void FormResize() override;
 
@@ -103,10 +116,23 @@ private:
   void ConnectDataCommands();
   void ConnectRangeCommands();
   void ConnectLookCommands();
+  void ConnectCursorCommands();
+  void ConnectFileCommands();
+  void ConnectAxisCommands();
+  void ConnectLayoutCommands();
+  void ConnectViewingControls();
+  void ShowViewingAngle();
+  // A cursor step: the cursor moves without the plot being drawn again.
+  void ConnectCursorCommand(const std::string& name, std::function<void()> step);
+  bool PlotMouse(QEvent* event);
+  bool MapMouse(bool subMap, QEvent* event);
+  bool DataBoxMouse(QEvent* event);
   // Joins a command to its item: the item is enabled (as the rules allow) and runs the
   // change, then the menus are prepared and the window redrawn.
   void ConnectCommand(const std::string& name, std::function<void()> change);
   void RunCommand(const std::function<void()>& change);
+  // Joins a handler that draws for itself to its item.
+  void JoinCommand(const std::string& name, std::function<void()> handler);
   void ExplainUnbuiltItems();
 
   void InitializeWindow();

@@ -12,6 +12,7 @@
 #include "dataanalysis/analysis_state.h"
 #include "dataanalysis/bookmarks.h"
 #include "dataanalysis/forms/curve_fit_form.h"
+#include "dataanalysis/zep_commands.h"
 #include "dataanalysis/forms/zep_form.h"
 #include "dataanalysis/plot_settings_text.h"
 #include "dataanalysis/zep_distance.h"
@@ -130,12 +131,16 @@ bool TMultiZep::HasCommand(const std::string& name) const {
 }
 
 void TMultiZep::ConnectCommand(const std::string& name, std::function<void()> change) {
+  JoinCommand(name, [this, change = std::move(change)] { RunCommand(change); });
+}
+
+void TMultiZep::JoinCommand(const std::string& name, std::function<void()> handler) {
   QAction* action = Command(name);
   if (!action || action->menu() || action->isSeparator()) {
     unknownNames_.insert(name);
     return;
   }
-  connect(action, &QAction::triggered, this, [this, change = std::move(change)] { RunCommand(change); });
+  connect(action, &QAction::triggered, this, std::move(handler));
   action->setProperty(kHasCommand, true);
   ApplyEnabled(*action);
 }
@@ -170,6 +175,10 @@ void TMultiZep::ConnectCommands() {
   ConnectDataCommands();
   ConnectRangeCommands();
   ConnectLookCommands();
+  ConnectCursorCommands();
+  ConnectFileCommands();
+  ConnectAxisCommands();
+  ConnectLayoutCommands();
   connect(RefreshButton, &QPushButton::clicked, this, [this] {
     PrepareForm(AnalysisState.Window.FormState);
     RedefineViewPlots();
@@ -199,36 +208,12 @@ void TMultiZep::ConnectCommands() {
 }
 
 void TMultiZep::ConnectViewCommands() {
-  // Graphed by points or time: the explicit range goes; by distance it stays.
-  const auto graphBy = [](std::int32_t code, const char* message) {
-    return [code, message] {
-      tAnalysisState& st = AnalysisState;
-      st.Window.StatusPanels[5] = message;
-      ClearXaxisDescription(code);
-      st.Plot.GraphBy = st.Range.XaxisVar = code;
-      if (code < 0) st.Range.ExplicitXaxis = false;
-      if (code == 0) CheckBaseIncreasing();
-      SetRangeForAllFiles();
-    };
-  };
-  ConnectCommand("ViewGraphPoints", graphBy(GraphByPoints, "X-axis is points"));
-  ConnectCommand("ViewGraphTime", graphBy(GraphByTime, "X-axis is time"));
-  ConnectCommand("View00", graphBy(0, "X-axis is distance"));
-  // A variable on the horizontal axis: its value range is offered when it turns back.
-  const auto graphByVariable = [](std::int32_t n) {
-    tAnalysisState& st = AnalysisState;
-    st.Window.StatusPanels[5] = "X-axis is Variable #" + N(n);
-    ClearXaxisDescription(n);
-    st.Plot.GraphBy = st.Range.XaxisVar = n;
-    MakeExplicitXaxis(false);
-    SetRangeForAllFiles();
-  };
-  for (int n = 1; n <= 9; ++n) ConnectCommand("View0" + N(n), [graphByVariable, n] { graphByVariable(n); });
+  ConnectCommand("ViewGraphPoints", [] { GraphByAxis(GraphByPoints); });
+  ConnectCommand("ViewGraphTime", [] { GraphByAxis(GraphByTime); });
+  ConnectCommand("View00", [] { GraphByAxis(0); });
+  for (int n = 1; n <= 9; ++n) ConnectCommand("View0" + N(n), [n] { GraphByVariable(n); });
+  ConnectCommand("ViewFeature", [] { GraphByVariable(AnalysisState.Variables.FeatureVar); });
   ConnectCommand("ViewLeastSquaresFit", [] { ViewLeastSquaresFitClick(); });
-  ConnectCommand("ViewFeature", [graphByVariable] {
-    if (AnalysisState.Variables.Record(AnalysisState.Variables.FeatureVar))
-      graphByVariable(AnalysisState.Variables.FeatureVar);
-  });
 }
 
 void TMultiZep::ConnectDataCommands() {
@@ -266,45 +251,16 @@ void TMultiZep::ConnectDataCommands() {
 }
 
 void TMultiZep::ConnectRangeCommands() {
-  const std::pair<const char*, void (*)()> steps[] = {
-      {"CursorAdvanceOne", &CursorAdvanceOne},
-      {"CursorRetreatOne", &CursorRetreatOne},
-      {"CursorAdvanceToEnd", &CursorAdvanceToEnd},
-      {"CursorMoveToMiddle", &CursorMoveToMiddle},
-      {"CursorRetreatToBegin", &CursorRetreatToBegin},
-      {"CursorFeatureMax", &CursorToFeatureMax},
-      {"CursorFeatureMin", &CursorToFeatureMin},
-      {"RangeAdvanceHalfView", &RangeAdvanceHalfView},
-      {"RangeRetreatHalfView", &RangeRetreatHalfView},
-      {"RangeAdvanceFullView", &RangeAdvanceFullView},
-      {"RangeRetreatFullView", &RangeRetreatFullView},
-      {"RangeWidenDoubleView", &RangeWidenView},
-      {"RangeClearFulView", &RangeFull}};
-  for (const auto& [name, step] : steps) ConnectCommand(name, step);
-  for (int divisor : {100, 20, 4}) {
-    ConnectCommand("CursorAdvance" + N(divisor), [divisor] { CursorAdvance(divisor); });
-    ConnectCommand("CursorRetreat" + N(divisor), [divisor] { CursorRetreat(divisor); });
-  }
+  const std::pair<const char*, void (*)()> moves[] = {{"RangeAdvanceHalfView", &RangeAdvanceHalfView},
+                                                      {"RangeRetreatHalfView", &RangeRetreatHalfView},
+                                                      {"RangeAdvanceFullView", &RangeAdvanceFullView},
+                                                      {"RangeRetreatFullView", &RangeRetreatFullView},
+                                                      {"RangeWidenDoubleView", &RangeWidenView},
+                                                      {"RangeClearFulView", &RangeFull}};
+  for (const auto& [name, move] : moves) ConnectCommand(name, move);
   const std::pair<const char*, int> zooms[] = {
       {"RangeZoomHalfView", 2}, {"RangeZoomQuarterView", 4}, {"RangeZoomEighthView", 8}};
   for (const auto& [name, factor] : zooms) ConnectCommand(name, [f = factor] { RangeZoom(f); });
-  for (int k = 1; k <= MaxAnalysisFiles; ++k) {
-    ConnectCommand("FeatureFile" + N(k), [k] {
-      tAnalysisState& st = AnalysisState;
-      if (k > st.Files.FileCount) return;
-      st.Files.FeatureFile = k;
-      if (st.Files.CompareFile == k) st.Files.CompareFile = k == 1 && st.Files.FileCount > 1 ? 2 : 1;
-      st.Window.StatusPanels[1] = "Feature File #" + N(k) + " " + st.Files.DataFiles[k].GetFileLabel();
-      SetRangeForAllFiles();
-    });
-    ConnectCommand("CompareFile" + N(k), [k] {
-      if (k <= AnalysisState.Files.FileCount) AnalysisState.Files.CompareFile = k;
-    });
-    ConnectCommand("FilesSelect" + N(k), [k] {
-      tAnalysisFiles& files = AnalysisState.Files;
-      if (k <= files.FileCount && files.FileCount >= 2) files.FileShown[k] = !files.FileShown[k];
-    });
-  }
   ConnectCommand("FilesExit", [this] {
     AnalysisState.Window.WindowOpen = false;
     CloseForm();

@@ -53,6 +53,27 @@ Qt::BrushStyle ToQtStyle(BrushStyle style) {
   return Qt::SolidPattern;
 }
 
+// Lines drawn with the inverting pen: the painter inverts the pixels it covers for as
+// long as the scope lasts, then paints again.
+class PenModeScope {
+public:
+  PenModeScope(QPainter& painter, PenMode mode) : painter_(painter), inverting_(mode == PenMode::Not) {
+    if (!inverting_) return;
+    kept_ = painter_.compositionMode();
+    painter_.setCompositionMode(QPainter::RasterOp_NotDestination);
+  }
+  ~PenModeScope() {
+    if (inverting_) painter_.setCompositionMode(kept_);
+  }
+  PenModeScope(const PenModeScope&) = delete;
+  PenModeScope& operator=(const PenModeScope&) = delete;
+
+private:
+  QPainter& painter_;
+  bool inverting_;
+  QPainter::CompositionMode kept_ = QPainter::CompositionMode_SourceOver;
+};
+
 }  // namespace
 
 QColor ToQColor(const Color& color) { return QColor(color.r, color.g, color.b); }
@@ -77,22 +98,34 @@ void PainterCanvas::ApplyBrush() {
 }
 
 void PainterCanvas::ApplyFont() {
+  const bool same = fontApplied_ && font.name == appliedFont_.name && font.size == appliedFont_.size &&
+                    font.bold == appliedFont_.bold && font.italic == appliedFont_.italic && painter_.font() == qfont_;
+  if (same) return;
   QFont qfont(QString::fromStdString(font.name));
   qfont.setPointSize(font.size > 0 ? font.size : 8);
   qfont.setBold(font.bold);
   qfont.setItalic(font.italic);
   painter_.setFont(qfont);
+  qfont_ = painter_.font();
+  metrics_.emplace(qfont_);
+  ascent_ = metrics_->ascent();
+  lineHeight_ = metrics_->height();
+  appliedFont_ = font;
+  fontApplied_ = true;
 }
 
 void PainterCanvas::DrawLine(CanvasPoint from, CanvasPoint to) {
   ApplyPen();
+  const PenModeScope mode(painter_, pen.mode);
   painter_.drawLine(from.x, from.y, to.x, to.y);
 }
 
 void PainterCanvas::Lines(std::span<const CanvasLine> lines) {
   ApplyPen();
   // Lines along the axes go straight into the image; the others through the painter.
-  const bool plain = PaintsStraightIntoImage() && pen.width <= 1 && pen.style == PenStyle::Solid;
+  const bool plain = PaintsStraightIntoImage() && pen.width <= 1 && pen.style == PenStyle::Solid &&
+                     pen.mode == PenMode::Copy;
+  const PenModeScope mode(painter_, pen.mode);
   const QRgb color = ToQColor(pen.color).rgb();
   std::vector<QLine> qlines;
   qlines.reserve(lines.size());
@@ -103,6 +136,7 @@ void PainterCanvas::Lines(std::span<const CanvasLine> lines) {
 
 void PainterCanvas::Polyline(std::span<const CanvasPoint> points) {
   ApplyPen();
+  const PenModeScope mode(painter_, pen.mode);
   painter_.drawPolyline(ToQPolygon(points));
 }
 
@@ -184,18 +218,17 @@ void PainterCanvas::Arc(const CanvasRect& bounds, CanvasPoint start, CanvasPoint
 void PainterCanvas::TextOut(int x, int y, const std::string& text) {
   ApplyFont();
   painter_.setPen(ToQColor(font.color));
-  const QFontMetrics metrics(painter_.font());
-  painter_.drawText(x, y + metrics.ascent(), QString::fromStdString(text));
+  painter_.drawText(x, y + ascent_, QString::fromStdString(text));
 }
 
 int PainterCanvas::TextWidth(const std::string& text) {
   ApplyFont();
-  return QFontMetrics(painter_.font()).horizontalAdvance(QString::fromStdString(text));
+  return metrics_->horizontalAdvance(QString::fromStdString(text));
 }
 
 int PainterCanvas::TextHeight(const std::string&) {
   ApplyFont();
-  return QFontMetrics(painter_.font()).height();
+  return lineHeight_;
 }
 
 Color PainterCanvas::Pixel(int x, int y) {

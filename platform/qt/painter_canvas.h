@@ -1,7 +1,9 @@
 #pragma once
 // The canvas on a QPainter: a widget on screen, an image or a printer page.
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <optional>
 
 #include "platform/canvas.h"
 
@@ -53,6 +55,12 @@ private:
   QPainter& painter_;
   int width_, height_;
   QImage* image_;
+  // The font last given to the painter and its measures: a column of text sets it once.
+  Font appliedFont_;
+  bool fontApplied_ = false;
+  QFont qfont_;
+  std::optional<QFontMetrics> metrics_;
+  int ascent_ = 0, lineHeight_ = 0;
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "core/formatting.h"
 #include "dataanalysis/zep_menu_table.h"
 #include "dataanalysis/zep_menus.h"
 #include "tests/dataanalysis/zep_fixture.h"
@@ -119,6 +120,64 @@ TEST_F(ZepMenusTest, FileItemsFollowTheAttachedFiles) {
   EXPECT_FALSE(Item("ExportMATLABone").Visible());
   EXPECT_TRUE(Item("ExportMATLABfile3").Visible());
   EXPECT_FALSE(Item("ExportMATLABfile4").Visible());
+}
+
+TEST_F(ZepMenusTest, OneFileHasItsSingleItemsAndEveryFileItemCarriesItsNames) {
+  auto file = Logged(Names(3), 3, [](int, int p) { return p; });
+  file->data.SetDataNames("Lap3.vmd", "Warm-up", "", "");
+  Start({file.get()});
+  Prepare();
+  EXPECT_TRUE(Item("FilesNameOne").Visible());
+  EXPECT_FALSE(Item("FilesName").Visible());
+  EXPECT_FALSE(Item("FilesClosePick").Visible());
+  EXPECT_FALSE(Item("FilesAdjust").Visible());
+  Start({file.get(), file.get(), file.get()});
+  Prepare();
+  EXPECT_FALSE(Item("FilesNameOne").Visible());
+  for (const char* family : {"FilesName", "FilesClose", "FilesAdjust", "RangeCompareFile", "FilesSelect"}) {
+    EXPECT_EQ(Item(family + std::string("3")).Caption(), "&3 Lap3.vmd | Warm-up") << family;
+  }
+  EXPECT_FALSE(Item("FilesName4").Visible());
+  EXPECT_TRUE(Item("FilesClosePick").Visible());
+}
+
+TEST_F(ZepMenusTest, TheLapItemsNameTheOutInFastestAndNextFastestLaps) {
+  auto file = Logged(Names(2), 601, [](int, int p) { return p; });  // 60 s at 0.1 s
+  const struct {
+    const char* name;
+    std::vector<double> times;  // lap 1 is the out lap
+    const char* fastest;        // empty: hidden
+    const char* next;
+    int lastLapShown;  // the highest of lap items 1 to 9 shown
+    bool in;
+  } kCases[] = {
+      {"out and in only", {50.0, 40.0}, "", "", 0, true},
+      {"equal fastest: the earlier first", {70.0, 62.5, 61.0, 61.0, 65.0, 80.0}, "&Fastest lap 2   1:01.000",
+       "Ne&xt fastest 3   1:01.000", 4, true},
+      {"twelve laps", {70, 66, 65, 64, 63, 62, 61, 60, 59, 58, 57.5, 90}, "&Fastest lap 10     57.500",
+       "Ne&xt fastest 9     58.000", 9, false},
+  };
+  for (const auto& c : kCases) {
+    file->data.pLap_Times = std::make_shared<tLapTimeTable>();
+    for (std::size_t k = 0; k < c.times.size(); ++k) (*file->data.pLap_Times)[k + 1] = c.times[k];
+    file->data.Number_Lap_Times = static_cast<std::int32_t>(c.times.size());
+    Start({file.get()});
+    items = {};
+    Prepare();
+    EXPECT_EQ(Item("RangeLapRun").Caption(), "&Run     59.900") << c.name;
+    EXPECT_EQ(Item("RangeLapOut").Caption(), "&Out " + SecondsToTimeText(c.times[0])) << c.name;
+    EXPECT_EQ(Item("RangeLapFastest").Visible(), *c.fastest != 0) << c.name;
+    if (*c.fastest) {
+      EXPECT_EQ(Item("RangeLapFastest").Caption(), c.fastest) << c.name;
+      EXPECT_EQ(Item("RangeLapNextFast").Caption(), c.next) << c.name;
+    }
+    for (int k = 1; k <= 9; ++k) EXPECT_EQ(Item("RangeLap" + std::to_string(k)).Visible(), k <= c.lastLapShown) << c.name << k;
+    EXPECT_EQ(Item("RangeLapIn").Visible(), c.in) << c.name;
+    EXPECT_EQ(AnalysisState.Laps.LapCount, static_cast<std::int32_t>(c.times.size()));
+    EXPECT_FALSE(Item("RangeLaps").Visible());
+  }
+  file->data.pLap_Times.reset();
+  file->data.Number_Lap_Times = 0;
 }
 
 TEST_F(ZepMenusTest, FormSizesAndLayoutItemsAreCheckedByTheWindow) {
