@@ -139,6 +139,18 @@ void TMainForm::ShowKeyboardValues() {
     }
 }
 
+void TMainForm::ShowRearKeyboardValues() {
+  const tComputeState& values = MainWindowState.Compute;
+  const bool live = MainWindowState.EditsLive;
+  MainWindowState.EditsLive = false;
+  for (const auto& [name, value] : {std::pair{"RearRideEdit", values.RearRide}, std::pair{"RearRollEdit", values.RearRoll}})
+    if (auto* edit = qobject_cast<QLineEdit*>(ControlWidget(name))) {
+      edit->setText(QString::fromStdString(KeyboardEditText(value)));
+      SetBase(edit, Qt::white);
+    }
+  MainWindowState.EditsLive = live;
+}
+
 void TMainForm::ZeroButtonClick() { ZeroPosition(*this); }
 
 void TMainForm::ComputeButtonClick() { ::ComputeButtonClick(*this); }
