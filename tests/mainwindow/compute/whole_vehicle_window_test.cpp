@@ -1,7 +1,8 @@
 // A whole car in the main window moves as one: a roll or ride typed into the keyboard
 // panel (or stepped by its up-downs) moves the rear files with the front ones, the rear
 // links keep their lengths, and the rear data panel still sets the rear apart. Opened
-// from a demonstration set and from the Rear menu beside a new front file.
+// from a demonstration set and from the Rear menu beside a new front file. A suspension
+// without steering ignores a steer value, opened alone or as the rear of a car.
 
 #include <QAction>
 #include <QApplication>
@@ -121,5 +122,42 @@ TEST_F(MainWindowTest, ARollTypedForTheCarRollsBothAxlesAndTheRearPanelStillSets
     // The rear computation is built: the Compute menu no longer says it is not.
     for (QAction* item : window->findChildren<QAction*>())
       EXPECT_THAT(item->toolTip().toStdString(), ::testing::Not(HasSubstr("rear computation"))) << car.name;
+  }
+}
+
+TEST_F(MainWindowTest, ASuspensionWithoutSteeringIgnoresASteerValue) {
+  const std::string programFolder = std::string(ZARIRIZ_PROGRAM_FOLDER) + "/";
+  const tWholeCar cars[] = {
+      {"Files > New trailing arm", [this](TMainForm& window) { Run(window, "NewTrailArmMenu"); }},
+      {"Files > New trailing link", [this](TMainForm& window) { Run(window, "NewTrailLinkMenu"); }},
+      {"Rear > New trailing link",
+       [this](TMainForm& window) {
+         Run(window, "NewStandardMenu");
+         Run(window, "GeoRearNewTrailLinkMenu");
+       }},
+  };
+  auto& st = MainWindowState;
+  for (const tWholeCar& car : cars) {
+    SCOPED_TRACE(car.name);
+    auto window = StartWindow();
+    st.ProgramDir = programFolder;
+    car.open(*window);
+    TSuspensionGeometryRecord& g = st.nRearFiles == 1 ? st.RearFile(1).Geometry() : st.GeoFile(st.nGeoFiles).Geometry();
+    ASSERT_TRUE(g.NoSteering_Type);
+    Press(*window, "ComputeButton");
+    ASSERT_EQ(g.LoadStats, 99);
+    StoreComputedPoints(g, *g.Model);
+    const tPointTable straight = g.CurrentPoints;
+    messages->log.clear();
+    for (const char* steer : {"1", "-2.5"}) {
+      Type(*window, "SteerEdit", steer);
+      QApplication::processEvents();
+      Press(*window, "ComputeButton");
+      EXPECT_THAT(messages->Texts(), IsEmpty()) << steer;
+      EXPECT_EQ(g.LoadStats, 99) << steer;
+      StoreComputedPoints(g, *g.Model);
+      for (int n = 1; n < kPointCount; ++n)
+        EXPECT_NEAR(Distance(g.CurrentPoints[n], straight[n]), 0.0, 1e-9) << "steer " << steer << ": point " << n;
+    }
   }
 }
