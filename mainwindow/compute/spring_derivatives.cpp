@@ -35,10 +35,10 @@ tSpringDerivatives GEOderivative() {
   // The whole report of the run is one box.
   std::vector<std::string> report;
   if (g.HaveRideAndRoll) {
-    report.push_back("RazOvuva  Ride_Right is " + R10(g.C11) + " Ride_Left is " + R10(g.C12));
+    report.push_back("Ride_Right is " + R10(g.C11) + " Ride_Left is " + R10(g.C12));
     report.push_back("Roll_Right is " + R10(g.C21) + " Roll_Left is " + R10(g.C22));
   } else {
-    report.push_back("RazOvuva HaveRideAndRoll is false");
+    report.push_back("The spring rates in ride and roll are not known for this file.");
   }
   // The ride step was -1 and the roll step +1.
   s.a = s.R0 - s.R1;
