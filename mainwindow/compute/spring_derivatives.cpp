@@ -55,7 +55,7 @@ tSpringDerivatives GEOderivative() {
   } else {
     report.push_back("RazOvuva ERROR DoDerivative can not invert matrix.");
   }
-  report.push_back("RazOvuva  GEOderivative:");
+  report.push_back("Spring length changes per unit of ride and per degree of roll:");
   report.push_back("RightZero=" + R10(s.R0) + " RightRide=" + R10(s.R1) + " RightRoll=" + R10(s.R2));
   report.push_back("LeftZero=" + R10(s.L0) + " LeftRide=" + R10(s.L1) + " LeftRoll=" + R10(s.L2));
   report.push_back("a=" + R10(s.a) + " b=" + R10(s.b) + " c=" + R10(s.c) + " d=" + R10(s.d));

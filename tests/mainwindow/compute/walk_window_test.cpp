@@ -48,7 +48,7 @@ const std::set<std::string> kTextsNotJudged = {
     "UtilityShowUndo",
     // waiting for their own work
     "BuildZuvurOdizBothSides", "AnalysisRC_4barPracticeMenu", "AnalysisTorsionBar", "AnalysisRender3D",
-    "ComputeDerivative", "UtilityNewTwist"};
+    };
 
 }  // namespace
 
