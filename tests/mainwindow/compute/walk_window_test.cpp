@@ -47,7 +47,7 @@ const std::set<std::string> kTextsNotJudged = {
     "UtilityFormSizeShowSize", "UtilityResize", "UtilityFirstLoad", "UtilityCurrentCompute", "UtilityEditWithoutSave",
     "UtilityShowUndo",
     // waiting for their own work
-    "BuildZuvurOdizBothSides", "AnalysisRC_4barPracticeMenu", "AnalysisTorsionBar", "AnalysisRender3D",
+    "BuildZuvurOdizBothSides", "AnalysisRender3D",
     };
 
 }  // namespace
