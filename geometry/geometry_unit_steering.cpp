@@ -10,6 +10,7 @@
 #include "core/geometry_math.h"
 #include "core/program_options.h"
 #include "core/small_dialogs.h"
+#include "core/trace.h"
 #include "geometry/geometry_record.h"
 #include "geometry/geometry_unit.h"
 #include "platform/messages.h"
@@ -125,11 +126,10 @@ void tGeometryUnit::ProcessSteeringInput() {
       g.Steer_Posit = s * a * std::sin(t) / std::cos(t);
     } else {
       g.Steer_Posit = g.Steer_Angle * s * r / 360.0;
+      // The pitman arm's turn is a note for the trace, not a question for the user.
       if (g.PitmanArm_Type)
-        platform::ShowMessage(Lines({std::string("O_Geomty  ProcessSteeringInput  Have_PitmanArm ") +
-                                         (g.Have_PitmanArm ? "TRUE" : "false"),
-                                     "Steer_Angle" + RealToText10(g.Steer_Angle),
-                                     "Steer_Posit" + RealToText10(g.Steer_Posit)}));
+        Trace(std::string("O_Geomty  ProcessSteeringInput  Have_PitmanArm ") + (g.Have_PitmanArm ? "TRUE" : "false") +
+              " Steer_Angle" + RealToText10(g.Steer_Angle) + " Steer_Posit" + RealToText10(g.Steer_Posit));
     }
   } else {  // the input is the rack travel
     g.Steer_Posit = g.SteerInput;

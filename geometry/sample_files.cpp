@@ -109,7 +109,7 @@ const std::vector<tDemoSet>& BuildDemoSets() {
         Path(Pair("DemoAckMetric.PTH", "DemoAck.PTH")), Step(K::AckermannTable)}},
       {"&Drop-Snout stock car", "DemoPopupDropSnoutClick", 11, false, {P(2), G(kDemoDrop), T}},
       {"&Another stock car", "DemoPopupStockCarClick", 12, false,
-       {Text(K::Warning, "RazOvuva:  Warning: There are problems with this demo."),
+       {Text(K::Warning, "Warning: There are problems with this demo."),
         G(Pair("DemoStokMetric.GEM", "DemoStok.GEM")), P(2), T}},
       {"Fi&xture demo", "DemoPopupFixtureClick", 13, false,
        {P(2), G(Pair("DemoFixtureMetric.GEM", "DemoFixture.GEM"))}},
@@ -245,7 +245,8 @@ constexpr std::array<tRearTemplate, 20> kRearTemplates{{
     {"GeoRearNewFiveLinkLowerMenuClick", Pair("FiveLinkIndepDemoMetric.gem", "FiveLinkIndepDemo.gem"), kRear},
     {"GeoRearNewFiveLinkTrueMenuClick", Pair("FiveLinkIndepDemoMetric.gem", "FiveLinkIndepDemo.gem"), kRear},
     {"GeoRearNewTrailLinkMenuClick", Pair("TrailingLinkDemoMetric.gem", "TrailingLinkDemo.gem"), kRear},
-    {"GeoRearNewTrailArmMenuClick", {}, kRear},
+    // The trailing-arm template of Files > New serves the rear as well.
+    {"GeoRearNewTrailArmMenuClick", Pair("TrailingArmDemoMetric.gem", "TrailingArmDemo.gem"), kRear},
     {"GeoRearNewTruckArmMenuClick", Pair("TruckArmDemoMetric.gem", "TruckArmDemo.gem"), kRear},
     {"GeoRearNewThreeLinkMenuClick", Pair("ThreeLinkRearDemoMetric.gem", "ThreeLinkRearDemo.gem"), kRear},
     {"GeoRearNewFourLinkRearMenuClick", Pair("FourLinkRearDemoMetric.gem", "FourLinkRearDemo.gem"), kRear},

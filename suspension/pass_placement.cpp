@@ -44,9 +44,12 @@ bool PlaceChassisAndSteering(TSuspensionGeometryRecord& Geo, tKinematicModel& mo
     steered = TurnPitmanArm(g, model, body);
   } else {
     // The rack slides along the line through its inner end and the point outboard of it.
+    // A suspension without steering (a rear) holds its toe links still: a steer value
+    // asked of the whole car does not reach it.
     const int inner = g.SolidAxle_Steer ? 15 : 4;
-    PlacePointAlongLine(*model.pChassisR, inner, 5, *model.pSteeringRackR, g.Steer_Posit);
-    PlacePointAlongLine(*model.pChassisL, inner, 5, *model.pSteeringRackL, -g.Steer_Posit);
+    const double rack = g.NoSteering_Type ? 0.0 : g.Steer_Posit;
+    PlacePointAlongLine(*model.pChassisR, inner, 5, *model.pSteeringRackR, rack);
+    PlacePointAlongLine(*model.pChassisL, inner, 5, *model.pSteeringRackL, -rack);
   }
   JoinPartsAtMidpoint(*model.pSteeringRackR, *model.pSteeringRackL);
   // Parts that ride with the chassis (without its pitch) start where it puts them.

@@ -166,14 +166,14 @@ void AnalysisTotalBumpSteer(tMainWindowHooks&) {
 }
 
 void AnalysisTorsionBar(tMainWindowHooks&) {
-  platform::ShowMessage("RazOvuva  Analysis: Torsion Bar NYI and unlikely to be finished");
+  platform::ShowMessage("Analysis: Torsion Bar not yet available");
 }
 
 void AnalysisRC4barPractice(tMainWindowHooks&) {
   if (St().nGeoFiles < 1)
     return platform::ShowMessage("RazOvuva  You must open a file before doing Roll Center 4-Bar Practice explanation");
   St().FitFormsToMain = false;
-  platform::ShowMessage("Analysis: Roll-Center: 4-bar Practice NYI");
+  platform::ShowMessage("Analysis: Roll-Center: 4-bar Practice not yet available");
 }
 
 // ---- the vehicle-dynamics explanation, drawn by the vehicle sketch ----

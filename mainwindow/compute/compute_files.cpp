@@ -211,10 +211,10 @@ void GEOiterateCompute(bool interactive, tMainWindowHooks& hooks) {
     run = true;
   } else if (mode == 32) {
     run = st.PathOpen;
-    if (!run) platform::ShowMessage("RazOvuva  ERROR  You must open a Path file before doing Path analysis.");
+    if (!run) platform::ShowMessage("You must open a Path file before doing Path analysis.");
   } else if (mode == 33) {
     run = st.MapOpen;
-    if (!run) platform::ShowMessage("RazOvuva  ERROR  You must open a Map file before doing Map analysis.");
+    if (!run) platform::ShowMessage("You must open a Map file before doing Map analysis.");
   } else {
     platform::ShowMessage(platform::Lines({"RazOvuva  GEOiterateCompute with CurrentCompute=" + N(mode),
                                            "You must specify an Iteration before using this command."}));

@@ -1,7 +1,9 @@
 #include "mainwindow/compute/compute_modes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "core/formatting.h"
 #include "core/trace.h"
@@ -34,8 +36,8 @@ bool IsSolveForMode(int mode) { return (mode >= 11 && mode <= 15) || (mode >= 18
 // the setup decision that an unknown selector leaves in force.
 class tFilePreparation {
 public:
-  tFilePreparation(TSuspensionGeometryRecord& g, int p, bool& goOn, bool& setupDecision)
-      : g_(g), p_(p), goOn_(goOn), setupDecision_(setupDecision) {
+  tFilePreparation(TSuspensionGeometryRecord& g, int p, std::vector<std::string>& extremes, bool& setupDecision)
+      : g_(g), p_(p), extremes_(extremes), setupDecision_(setupDecision) {
     const auto& c = MainWindowState.Compute;
     L_ = MainWindowSettings.ExtremeFactor * g.Tire_Diameter_Loaded * 0.5;
     right_ = c.RightTravelLimits.On ? c.RightTravelLimits : tTravelLimits{true, L_, -L_};
@@ -48,9 +50,12 @@ public:
   bool RearStep(int mode);
 
 private:
-  // After a declined value no further check is made in this call.
+  // The extreme values of the whole call are asked about together, once, at its end: one
+  // entry that fails several checks (a ride beyond the tyre and both wheel travels), or
+  // the same value in several files, makes one question.
   void Check(bool failed, const std::string& description) {
-    if (goOn_ && failed) goOn_ = ConfirmExtremeValue(description);
+    if (failed && std::find(extremes_.begin(), extremes_.end(), description) == extremes_.end())
+      extremes_.push_back(description);
   }
   bool Outside(double v) const { return v > L_ || v < -L_; }
   void CheckRideWithLimits(double v) {
@@ -90,7 +95,7 @@ private:
 
   TSuspensionGeometryRecord& g_;
   int p_;
-  bool& goOn_;
+  std::vector<std::string>& extremes_;
   bool& setupDecision_;
   double L_ = 0.0;
   tTravelLimits right_, left_;
@@ -250,17 +255,18 @@ bool GEOprepareCompute(tMainWindowHooks& hooks) {
   auto& st = MainWindowState;
   auto& c = st.Compute;
   st.TraceList.clear();
-  bool goOn = true, setupDecision = false;
+  std::vector<std::string> extremes;
+  bool setupDecision = false;
   if (c.CurrentCompute == 0 && (st.nGeoFiles >= 1 || st.nRearFiles >= 1)) TakeBackComputeMode(hooks);
   // Before any mode is chosen (start-up, -1) there is nothing to prepare, and nothing to say.
   const bool chosen = c.CurrentCompute >= 0;
   for (int p = 1; p <= st.nGeoFiles; ++p) {
-    tFilePreparation file(st.GeoFile(p).Geometry(), p, goOn, setupDecision);
+    tFilePreparation file(st.GeoFile(p).Geometry(), p, extremes, setupDecision);
     if (!file.FrontStep(c.CurrentCompute) && chosen)
       platform::ShowMessage("RazOvuva  GEOprepareCompute  CurrentCompute=" + N(c.CurrentCompute) + " FRONT undefined.");
   }
   for (int p = 1; p <= st.nRearFiles; ++p) {
-    tFilePreparation file(st.RearFile(p).Geometry(), p, goOn, setupDecision);
+    tFilePreparation file(st.RearFile(p).Geometry(), p, extremes, setupDecision);
     if (!file.RearStep(c.CurrentCompute) && chosen)
       platform::ShowMessage("RazOvuva  GEOprepareCompute: Rear  CurrentCompute=" + N(c.CurrentCompute) +
                             " REAR undefined.");
@@ -271,7 +277,8 @@ bool GEOprepareCompute(tMainWindowHooks& hooks) {
   else if (chosen)
     platform::ShowMessage("RazOvuva  GEOprepareCompute  CurrentCompute=" + N(c.CurrentCompute) + " ProblemLabel NYI");
   c.PreviousCompute = c.CurrentCompute;
-  return goOn;
+  // Every value is written whatever the answer; a No only keeps it from being computed.
+  return extremes.empty() || ConfirmExtremeValue(platform::Lines(extremes));
 }
 
 void GEOsaveCompute() {

@@ -37,6 +37,11 @@ bool KeyboardEditChange(tKeyboardValue value, const std::string& text, tMainWind
 // which decides the roll step. The edit shows the new value; nothing is computed.
 void KeyboardUpDownClick(tKeyboardValue value, bool up, bool vertical, tMainWindowHooks& hooks);
 
+// While rear files are open the whole car moves: a front ride or roll set from the
+// keyboard, the mouse or a path position carries the rear one with it (the rear data
+// panel then sets the rear apart), and the rear edits show it.
+void CarryToRear(bool ride, bool roll, tMainWindowHooks& hooks);
+
 // The zero position, computed.
 void ZeroPosition(tMainWindowHooks& hooks);
 // Build > Fixture's start: the compute screen at the zero position.

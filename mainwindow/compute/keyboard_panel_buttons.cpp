@@ -71,6 +71,7 @@ bool KeyboardEditChange(tKeyboardValue value, const std::string& text, tMainWind
   double read = 0.0;
   if (!TextToReal(text, read)) return false;
   ValueOf(value) = read;
+  CarryToRear(value == tKeyboardValue::Ride, value == tKeyboardValue::Roll, hooks);
   hooks.SetNeedSolve(true);
   return true;
 }
@@ -78,8 +79,17 @@ bool KeyboardEditChange(tKeyboardValue value, const std::string& text, tMainWind
 void KeyboardUpDownClick(tKeyboardValue value, bool up, bool vertical, tMainWindowHooks& hooks) {
   const double step = StepOf(value, vertical);
   ValueOf(value) += up ? step : -step;
+  CarryToRear(value == tKeyboardValue::Ride, value == tKeyboardValue::Roll, hooks);
   ShowValues(hooks);
   hooks.SetNeedSolve(true);
+}
+
+void CarryToRear(bool ride, bool roll, tMainWindowHooks& hooks) {
+  auto& c = MainWindowState.Compute;
+  if (!MainWindowState.RearActive || !(ride || roll)) return;
+  if (ride) c.RearRide = c.Ride;
+  if (roll) c.RearRoll = c.Roll;
+  hooks.ShowRearKeyboardValues();
 }
 
 void ZeroPosition(tMainWindowHooks& hooks) {

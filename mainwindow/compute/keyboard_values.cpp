@@ -102,7 +102,8 @@ bool TakeRearSolveFor(tFormControls& c, int n) {
   const auto& st = MainWindowState;
   if (st.nRearFeature < 1) return false;
   if (n == 21 || n == 41) {
-    platform::ShowMessage("RazOvuva:  PreparePanel( " + std::to_string(n) + " )  Rear");
+    platform::ShowMessage(n == 21 ? "A rear file is not steered: its values stay as they are."
+                                  : "A rear file has no second left clearance: its values stay as they are.");
     return false;
   }
   const TSuspensionGeometryRecord* g = CurrentRear();

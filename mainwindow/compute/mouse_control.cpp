@@ -179,6 +179,7 @@ void SetMouseRideRoll(double ride, double roll, tMainWindowHooks& hooks) {
   st.EditsLive = false;
   c.Ride = ride;
   c.Roll = roll;
+  CarryToRear(true, true, hooks);
   hooks.ShowKeyboardValues();
   DoComputeButton(hooks);
   st.EditsLive = true;

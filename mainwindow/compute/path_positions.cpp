@@ -5,6 +5,7 @@
 #include "mainwindow/compute/compute_files.h"
 #include "mainwindow/compute/compute_modes.h"
 #include "mainwindow/compute/keyboard_panel.h"
+#include "mainwindow/compute/rear_compute.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ void NextPathPosition(tMainWindowHooks& hooks) {
   c.LeftValue = item.Left, c.RightValue = item.Right;
   c.MasterOption = item.Option;
   c.PositionName = item.Name.substr(0, MaximumPathNameLength);
+  CarryToRear(true, true, hooks);
   if (c.MasterOption == kTireSquishOption && st.nGeoFiles >= 1)
     st.GeoFile(st.nGeoFeature).Geometry().Tire_Deflection_Option = true;
   st.EditsLive = false;
@@ -44,9 +46,10 @@ void NextPathPosition(tMainWindowHooks& hooks) {
   hooks.StopAnimation();
   hooks.ShowKeyboardValues();
   st.EditsLive = true;
-  if (GEOprepareCompute(hooks) && c.CurrentCompute >= 0)
-    GEOcomputeSuspension(c.CurrentCompute,
-                         "NextButtonClick MO=" + std::to_string(c.MasterOption) + "Ride and Roll=" + RealToText10(c.Ride) +
-                             " " + RealToText10(c.Roll),
-                         hooks);
+  if (!GEOprepareCompute(hooks) || c.CurrentCompute < 0) return;
+  const std::string caller = "NextButtonClick MO=" + std::to_string(c.MasterOption) +
+                             "Ride and Roll=" + RealToText10(c.Ride) + " " + RealToText10(c.Roll);
+  GEOcomputeSuspension(c.CurrentCompute, caller, hooks);
+  // The rear of a whole car takes the same step.
+  GEOcomputeRearSuspension(c.CurrentCompute, caller, hooks);
 }

@@ -35,10 +35,10 @@ tSpringDerivatives GEOderivative() {
   // The whole report of the run is one box.
   std::vector<std::string> report;
   if (g.HaveRideAndRoll) {
-    report.push_back("RazOvuva  Ride_Right is " + R10(g.C11) + " Ride_Left is " + R10(g.C12));
+    report.push_back("Ride_Right is " + R10(g.C11) + " Ride_Left is " + R10(g.C12));
     report.push_back("Roll_Right is " + R10(g.C21) + " Roll_Left is " + R10(g.C22));
   } else {
-    report.push_back("RazOvuva HaveRideAndRoll is false");
+    report.push_back("The spring rates in ride and roll are not known for this file.");
   }
   // The ride step was -1 and the roll step +1.
   s.a = s.R0 - s.R1;
@@ -55,7 +55,7 @@ tSpringDerivatives GEOderivative() {
   } else {
     report.push_back("RazOvuva ERROR DoDerivative can not invert matrix.");
   }
-  report.push_back("RazOvuva  GEOderivative:");
+  report.push_back("Spring length changes per unit of ride and per degree of roll:");
   report.push_back("RightZero=" + R10(s.R0) + " RightRide=" + R10(s.R1) + " RightRoll=" + R10(s.R2));
   report.push_back("LeftZero=" + R10(s.L0) + " LeftRide=" + R10(s.L1) + " LeftRoll=" + R10(s.L2));
   report.push_back("a=" + R10(s.a) + " b=" + R10(s.b) + " c=" + R10(s.c) + " d=" + R10(s.d));

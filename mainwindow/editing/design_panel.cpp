@@ -430,7 +430,7 @@ bool StartDesign(int designNumber, int sliderNumber, int editNumber, tMainWindow
   const bool buildTarget = designNumber >= 11 && designNumber <= 16;
   if (!buildTarget && (rearDesign != g.RearAxle_Type || (!rearDesign && (g.MacPherson_Type || g.FiveLink_Type) &&
                                         designNumber != 2 && designNumber != 9 && designNumber != 17))) {
-    platform::ShowMessage("RazOvuva  This design is not for this type of suspension" + std::string("\r\n") +
+    platform::ShowMessage("This design is not for this type of suspension" + std::string("\r\n") +
                           "The file is " + g.Suspension_File_Name);
     return false;
   }

@@ -68,7 +68,7 @@ void BuildFixtureRightChoiceClick(int choice, tMainWindowHooks& hooks) {
 }
 
 void ReportsFixtureClick(tMainWindowHooks& hooks) {
-  if (!FixtureRun.HaveFixture) return platform::ShowMessage("RazOvuva  HaveFixture is false");
+  if (!FixtureRun.HaveFixture) return platform::ShowMessage("There is no fixture computed yet: use Build > Fixture first.");
   hooks.ShowPackageMemo(FixtureRun.FixtureListing);
 }
 

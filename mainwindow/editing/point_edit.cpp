@@ -25,6 +25,8 @@ namespace {
 
 constexpr int kOrigin = 0;
 constexpr int kD = 4, kE = 5, kF = 6;
+constexpr int kEditScreen = 7;
+constexpr int kFirstJigEdit = 200;
 
 double& Coordinate(tGeoPoint& p, tAxis axis) { return AxisCoordinate(p, axis); }
 double Coordinate(const tGeoPoint& p, tAxis axis) { return AxisCoordinate(const_cast<tGeoPoint&>(p), axis); }
@@ -297,7 +299,11 @@ void RefreshAfterPointEdit(tMainWindowHooks& hooks) {
   }
   // The changed mark of the file shows in the menus (Save, the file lists).
   hooks.PrepareMenus();
-  if (MainWindowState.AllowAutoUpdate) UpdateEditGraph(hooks);
+  // An edit of the car's own points in the edit panel is solved and drawn at once; the
+  // automatic update adds the rebuilt panels and the jig edits.
+  const auto& st = MainWindowState;
+  const bool carEdit = st.CurrentForm == kEditScreen && st.EditNumber >= 1 && st.EditNumber < kFirstJigEdit;
+  if (st.AllowAutoUpdate || carEdit) UpdateEditGraph(hooks);
   const auto& panel = EditPanelState;
   const int row = panel.RowVariable[0];
   GEOmarkPointUpdate(row >= 1 && row <= kEditRows ? panel.RowVariable[static_cast<std::size_t>(row)] : -1, hooks);

@@ -194,7 +194,7 @@ std::string SuspensionLayoutText(const TSuspensionGeometryRecord& g) {
     if (g.TrailingArm_Type) lines.push_back("Trailing-Arm");
     if (g.Want_Shock_Pivot) lines.push_back("Push-rod or Pull-rod");
   }
-  lines.push_back("RazOvuva:  Edit:  Type of suspension");
+  lines.push_back("Edit:  Type of suspension");
   return platform::Lines(lines);
 }
 

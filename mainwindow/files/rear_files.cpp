@@ -174,7 +174,7 @@ bool SaveCurrentRearFileAs(const std::string& name, tMainWindowHooks& hooks) {
 bool OpenRearTemplate(const tRearTemplate& entry, tMainWindowHooks& hooks) {
   if (!VerifyFrontFileForRear()) return false;
   if (entry.File.Standard == nullptr) {
-    platform::ShowMessage("Rear Trail-Arm NYI");
+    platform::ShowMessage("This rear template is not available yet.");
     return false;
   }
   auto& st = State();

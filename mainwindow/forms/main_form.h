@@ -104,6 +104,7 @@ public:
   void KeyboardCompute() override;
   void DisplaySuspension(bool clear) override;
   void ShowKeyboardValues() override;
+  void ShowRearKeyboardValues() override;
   void ShowRecentLists() override;
   void ShowViewValues() override;
   void UpdateFixtureVariables() override;

@@ -30,9 +30,7 @@ constexpr tUnbuiltItem kUnbuiltComputeItems[] = {
     {"ComputeSetupRight", "Needs the setup dialogs, not built yet."},
     {"ComputeSetupLeft", "Needs the setup dialogs, not built yet."},
     {"ComputeSetupBoth", "Needs the setup dialogs, not built yet."},
-    {"ComputeVehDynStateMenu", "Needs rear geometry files and the rear computation, not built yet."},
-    {"ComputeVehDynRearMenu", "Needs rear geometry files and the rear computation, not built yet."},
-    {"ComputeVehDynMatrixMenu", "Needs rear geometry files and the rear computation, not built yet."},
+    {"ComputeVehDynMatrixMenu", "Needs the vehicle-dynamics load check, not built yet."},
 };
 
 }  // namespace

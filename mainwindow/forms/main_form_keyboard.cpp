@@ -96,6 +96,10 @@ void TMainForm::BuildKeyboardPanel() {
     connect(edit, &QLineEdit::textChanged, this, [this, name = controls.edit] { KeyboardEditChange(name); });
     connect(upDown, &TUpDown::Click, this, [this, name = controls.upDown](bool up) { KeyboardUpDownClick(name, up); });
   }
+  // Tab walks the values in the order they stand: ride, roll, steer, pitch, then the rear's.
+  const char* const tabOrder[] = {"RideEdit", "RollEdit", "SteerEdit", "PitchEdit", "RearRideEdit", "RearRollEdit"};
+  for (std::size_t k = 1; k < std::size(tabOrder); ++k)
+    QWidget::setTabOrder(ControlWidget(tabOrder[k - 1]), ControlWidget(tabOrder[k]));
   connect(static_cast<QPushButton*>(ControlWidget("ZeroButton")), &QPushButton::clicked, this,
           &TMainForm::ZeroButtonClick);
   connect(compute, &QPushButton::clicked, this, &TMainForm::ComputeButtonClick);
@@ -137,6 +141,18 @@ void TMainForm::ShowKeyboardValues() {
       edit->setText(QString::fromStdString(KeyboardEditText(value)));
       SetBase(edit, Qt::white);
     }
+}
+
+void TMainForm::ShowRearKeyboardValues() {
+  const tComputeState& values = MainWindowState.Compute;
+  const bool live = MainWindowState.EditsLive;
+  MainWindowState.EditsLive = false;
+  for (const auto& [name, value] : {std::pair{"RearRideEdit", values.RearRide}, std::pair{"RearRollEdit", values.RearRoll}})
+    if (auto* edit = qobject_cast<QLineEdit*>(ControlWidget(name))) {
+      edit->setText(QString::fromStdString(KeyboardEditText(value)));
+      SetBase(edit, Qt::white);
+    }
+  MainWindowState.EditsLive = live;
 }
 
 void TMainForm::ZeroButtonClick() { ZeroPosition(*this); }

@@ -28,6 +28,7 @@
 namespace {
 
 constexpr int kComputeScreen = 4;
+constexpr int kEditScreen = 7;
 constexpr int kListingScreen = 9;
 
 // The menu item of a handler: "GeoRearNewCoilOverMenuClick" is item "GeoRearNewCoilOverMenu".
@@ -43,7 +44,7 @@ struct tNotice {
   const char* text;
 };
 constexpr tNotice kNotices[] = {
-    {"GeoRearFancyPrintSetupMenu", "RazOvuva  Rear: Fancy print: Setup options  NYI"},
+    {"GeoRearFancyPrintSetupMenu", "The setup options of the fancy print are not available yet."},
     {"GeoRearSaveCurrentCarMenu", "Can not Save Current Rear Geometry files yet"},
     {"VehicleEditMenu", "Can not edit vehicle files yet"},
     {"VehicleSaveMenu", "Can not save vehicle files yet"},
@@ -122,8 +123,10 @@ void TMainForm::PaintBox2Paint(platform::Canvas& canvas) {
   if (!RearPaintReady()) return;
   auto& st = MainWindowState;
   if (st.TraceOn) st.TraceList.push_back("PaintBox2paint  GEOdisplayRearSuspension");
-  // The jig panels draw here while a jig is edited; they belong to the edit screen.
-  if (st.EditJigMode == 0 && st.CurrentForm == kComputeScreen) DrawRearPicture(canvas);
+  // The jig panels draw here while a jig is edited; otherwise the rear files do, on the
+  // compute screen and beside the edited front.
+  if (st.EditJigMode == 0 && (st.CurrentForm == kComputeScreen || st.CurrentForm == kEditScreen))
+    DrawRearPicture(canvas);
   if (st.EditJigMode >= 1) DrawJigPanel(2, canvas, canvas.Width(), canvas.Height());
 }
 

@@ -6,7 +6,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QFontDialog>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPainter>
@@ -25,6 +24,7 @@
 #include "mainwindow/results/forms/table_grid_copy.h"
 #include "mainwindow/results/results_hand_over.h"
 #include "mainwindow/results/table_commands.h"
+#include "mainwindow/utility/forms/utility_fonts.h"
 #include "mainwindow/results/table_forms.h"
 #include "mainwindow/results/table_menu_commands.h"
 #include "mainwindow/results/table_of_values.h"
@@ -78,9 +78,8 @@ void TMainForm::ConnectTableCommands() {
   both("ViewTablePrint", "TablePrintMenu", [this] { PrintTable(*this); });
   both("ViewTableSetFont", "TableSetFontMenu", [this] {
     QWidget* grid = ControlWidget("TableStringGrid");
-    bool accepted = false;
-    const QFont font = QFontDialog::getFont(&accepted, grid->font(), this);
-    if (accepted) grid->setFont(font);
+    // The font dialog is a dialog of the window like the others: scripted in tests.
+    if (QFont font; ChooseFont(this, grid->font(), font)) grid->setFont(font);
   });
   both("ViewTableSaveAs", "TableSaveTextMenu", [this] { SaveTableContentAs(kTableTextFile); });
   ConnectCommand("TableSaveASCIIblankMenu", [this] { SaveTableContentAs(kTableBlankFile); });

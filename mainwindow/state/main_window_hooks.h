@@ -55,6 +55,8 @@ public:
   virtual void ShowPathNames() {}
   // The keyboard panel's edits show the compute state.
   virtual void ShowKeyboardValues() {}
+  // Only the rear data panel's edits show the rear values (the front edits may be typed in).
+  virtual void ShowRearKeyboardValues() {}
   // The 3-D panel's edits show the view and its home box reads "Standard".
   virtual void ShowViewValues() {}
   // One control of the 3-D panel (an edit or the home box) shows this text.

@@ -387,8 +387,11 @@ void LayoutEdit(tFormControls& c, int W, int H, tMainWindowHooks& hooks) {
   c.Hide("KeyboardPanel");
   c.Hide("RearDataPanel");
   LayoutEditGraphics(c, W, H, e, hooks);
+  // The graphics are halved for an assembly beside its jig, and for the rear files of a
+  // whole car, which stay in sight while the front is edited.
+  const bool rearInSight = st.nRearFiles >= 1 && !st.ExtraEditViews;
   if (c.Visible("AssembleDoubleAAPanel") || c.Visible("AssembleRearaxlePanel") || c.Visible("AssembleNotesPanel") ||
-      c.Visible("JigAcceptPanel")) {
+      c.Visible("JigAcceptPanel") || rearInSight) {
     const int gw = c.Visible("DataPanel") ? c.Bounds("DataPanel").Left - 12 : W - 24;
     const int hw = gw / 2 - 8;
     tBounds& box1 = c.Bounds("PaintBox1");

@@ -88,8 +88,7 @@ void ConvertUnitsClick(bool toMetric, tMainWindowHooks& hooks) {
     converted = true;
   }
   if (!currentConverts) {
-    platform::ShowMessage(toMetric ? "RazOvuva  Feature File is already Metric"
-                                   : "RazOvuva  Feature File is already Standard");
+    platform::ShowMessage(toMetric ? "The current file is already Metric" : "The current file is already Standard");
     if (converted) ComputeAgain(hooks);
     return;
   }

@@ -52,7 +52,7 @@ TEST_F(AnalysisMenuTest, WithoutAFileEachItemSaysItsOwnMessageAndOpensNothing) {
   for (const char* item : {"AnalysisDuzurIvovEraroMenu", "AnalysisTorsionBar", "AnalysisReverseRotMenu"})
     RunMenuItem(item, hooks);
   EXPECT_THAT(messages->Messages(), ElementsAre("Analysis: Total Bump Steer not yet available",
-                                                "RazOvuva  Analysis: Torsion Bar NYI and unlikely to be finished"));
+                                                "Analysis: Torsion Bar not yet available"));
 }
 
 // Which of the four kinds each item opens on; the others get the refusal.

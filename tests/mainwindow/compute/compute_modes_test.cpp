@@ -81,18 +81,30 @@ TEST_F(ComputeModesTest, AnExtremeValueAsksOnceAndADeclinedOneIsWrittenButNotCom
     EXPECT_EQ(Record(2).Current_Roll, c.Roll) << test.name;
     EXPECT_EQ(Record(2).Current_Pitch, c.Pitch) << test.name;
   }
-  // Exactly at the limits nothing is asked (mode 17 checks no wheel travels); a Yes
-  // goes on checking the next file.
+  // Exactly at the limits nothing is asked (mode 17 checks no wheel travels); beyond
+  // them the one question names the value once for both files, and a Yes computes.
   c.CurrentCompute = 17;
   c.Ride = 0.0, c.Roll = 30.0, c.Pitch = 15.0;
   messages->log.clear();
   EXPECT_TRUE(GEOprepareCompute(hooks));
   EXPECT_TRUE(messages->Questions().empty());
   c.Roll = 30.001;
-  messages->answers = {platform::Answer::Yes, platform::Answer::Yes};
+  messages->answers = {platform::Answer::Yes};
   EXPECT_TRUE(GEOprepareCompute(hooks));
-  ASSERT_EQ(messages->Questions().size(), 2u);
-  EXPECT_TRUE(messages->Questions()[1].starts_with("##2##Roll angle is     30.001 degrees."));
+  ASSERT_EQ(messages->Questions().size(), 1u);
+  EXPECT_TRUE(messages->Questions()[0].starts_with("##2##Roll angle is     30.001 degrees.\nThis is an extreme value."))
+      << messages->Questions()[0];
+
+  // A ride beyond the tyre that also takes both wheels beyond their travel is one
+  // question that names all three.
+  c.CurrentCompute = 1;
+  c.Ride = L + 0.5, c.Roll = 0.0, c.Pitch = 0.0;
+  messages->log.clear();
+  messages->answers = {platform::Answer::Yes};
+  EXPECT_TRUE(GEOprepareCompute(hooks));
+  ASSERT_EQ(messages->Questions().size(), 1u);
+  for (const char* part : {"Ride height is ", "Travel Right is ", "Travel Left is "})
+    EXPECT_NE(messages->Questions()[0].find(part), std::string::npos) << part;
 }
 
 TEST_F(ComputeModesTest, SolveForModesCarryTheirInputsAndSpringLoadNeverAsksAboutThem) {
@@ -109,9 +121,11 @@ TEST_F(ComputeModesTest, SolveForModesCarryTheirInputsAndSpringLoadNeverAsksAbou
   EXPECT_EQ(Record(1).Solve1, 0.0);
   EXPECT_EQ(Record(1).Solve2, 0.0);
   c.CurrentCompute = 41;
-  messages->answers = {platform::Answer::Yes, platform::Answer::Yes, platform::Answer::Yes, platform::Answer::Yes};
+  messages->answers = {platform::Answer::Yes};
   EXPECT_TRUE(GEOprepareCompute(hooks));
-  EXPECT_EQ(messages->Questions().size(), 4u);  // left and right input of each file
+  ASSERT_EQ(messages->Questions().size(), 1u);  // the left and right inputs, asked together
+  EXPECT_NE(messages->Questions()[0].find("Left input is "), std::string::npos);
+  EXPECT_NE(messages->Questions()[0].find("Right input is "), std::string::npos);
   EXPECT_EQ(Record(2).Solve3, 2.0);
 }
 

@@ -97,7 +97,7 @@ TEST_F(KeyboardStartValues, ARearFileAloneStillGivesValuesButNotForTheLeftCleara
   MainWindowState.Compute.RearRide = 7.0;
   EXPECT_FALSE(PreparePanel(c, 41, true, hooks));
   EXPECT_EQ(MainWindowState.Compute.RearRide, 7.0);
-  EXPECT_EQ(messages->Messages(), std::vector<std::string>{"RazOvuva:  PreparePanel( 41 )  Rear"});
+  EXPECT_EQ(messages->Messages(), std::vector<std::string>{"A rear file has no second left clearance: its values stay as they are."});
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST_F(SpringDerivativesTest, TheInverseOfASolvedCarsSpringMatrixUndoesIt) {
   // The run reported too, in one box: coefficients, matrix and inverse.
   const std::vector<std::string> shown = messages->Messages();
   ASSERT_GE(shown.size(), 1u);
-  EXPECT_NE(shown.back().find("RazOvuva  GEOderivative:\nRightZero="), std::string::npos);
+  EXPECT_NE(shown.back().find("Spring length changes per unit of ride and per degree of roll:\nRightZero="), std::string::npos);
   EXPECT_NE(shown.back().find("\nRideR is "), std::string::npos);
 }
 

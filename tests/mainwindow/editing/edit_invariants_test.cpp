@@ -99,7 +99,10 @@ public:
     if (asymmetric) {
       G().Want_Asymmetric = true;
       G().Points[102].Z += 0.25;
-      G().Points[105].Y -= 0.125;
+      // A strut's D and F are its one upper mount with E: they move together, as the
+      // solver keeps them.
+      for (const int n : {104, 105, 106})
+        if (n == 105 || G().MacPherson_Type) G().Points[n].Y -= 0.125;
       G().Track_Unload += 0.5;
     }
     path = folder.File((asymmetric ? "asymmetric" : "symmetric") + std::to_string(++cases) + ".gem");

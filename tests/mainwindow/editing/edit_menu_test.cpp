@@ -131,7 +131,7 @@ TEST_F(EditMenuTest, ShowTypeDescribesTypeFlagsSteeringUnitsAndLayoutInOneBox) {
   EXPECT_EQ(messages->Messages()[0], "File " + g.Suspension_File_Name +
                                          "\nType is 13 \n\nSpring Shock \nSteering rack and pinion\n\n"
                                          "Units are Standard (inches)\nSymmetric\n\n"
-                                         "Independent \nRazOvuva:  Edit:  Type of suspension");
+                                         "Independent \nEdit:  Type of suspension");
 
   // A rear axle that steers and says it does not: the contradiction first, then the steering line.
   messages->log.clear();

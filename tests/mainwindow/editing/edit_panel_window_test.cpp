@@ -8,9 +8,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QKeyEvent>
+#include <QImage>
 
 #include "core/view_plots.h"
 #include "geometry/geometry_record.h"
+#include "mainwindow/editing/design_panel_state.h"
 #include "mainwindow/editing/edit_panel_state.h"
 #include "mainwindow/state/main_window_state.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
@@ -98,4 +100,46 @@ TEST_F(MainWindowTest, ComputeEditGeometryOpensTheEditPanelOnTheOpenCar) {
   EXPECT_EQ(MainWindowState.EditNumber, 11);
   EXPECT_TRUE(Box(*window, "Var5ZEdit").isVisible());
   EXPECT_FALSE(window->EditPanelControl("SuspensionButton")->isVisible());
+}
+
+namespace {
+
+// Pixels of a paint box that are not white, every second pixel.
+int DrawnPixels(QWidget& box) {
+  const QImage image = box.grab().toImage();
+  int drawn = 0;
+  for (int y = 0; y < image.height(); y += 2)
+    for (int x = 0; x < image.width(); x += 2)
+      if (image.pixelColor(x, y) != Qt::white) ++drawn;
+  return drawn;
+}
+
+}  // namespace
+
+// The automatic update is off at the start: an edit in the panel is still solved and
+// drawn, the design values follow it, and the rear of a whole car stays in sight beside
+// the edited front.
+TEST_F(MainWindowTest, WithoutAutomaticUpdateAnEditIsSolvedAndTheRearStaysInSight) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  RunWithFile(*window, "GeoRearVehDynOpenMenu", TestCar("four_link_panhard_rear.gem"));
+  ASSERT_EQ(MainWindowState.nRearFiles, 1);
+  Run(*window, "FilesEditOneMenu");
+  Click(*window, "SuspensionButton");
+  ASSERT_FALSE(MainWindowState.AllowAutoUpdate);
+  QWidget& front = *window->ControlWidget("PaintBox1");
+  QWidget& rear = *window->ControlWidget("PaintBox2");
+  ASSERT_TRUE(rear.isVisible());
+  EXPECT_FALSE(rear.geometry().intersects(front.geometry()));
+
+  TSuspensionGeometryRecord& g = MainWindowState.GeoFile(1).Geometry();
+  const int computed = MainWindowState.ComputeCount;
+  const std::string kingpin = DesignPanelState.Label[1];
+  TypeInto(Box(*window, "Var5ZEdit"), "13.5");
+  EXPECT_EQ(MainWindowState.ComputeCount, computed + 1);
+  EXPECT_NEAR(g.CurrentPoints[5].Z, g.Points[5].Z, 1e-3);
+  EXPECT_NE(DesignPanelState.Label[1], kingpin);
+  EXPECT_GT(DrawnPixels(front), 50);
+  EXPECT_GT(DrawnPixels(rear), 50);
+  EXPECT_TRUE(messages->Questions().empty());
 }

@@ -289,7 +289,7 @@ TEST_F(FixturePanelTest, TheRightSideChoicesSayTheyAreNotFinishedAndStillCompute
 
 TEST_F(FixturePanelTest, TheFixtureReportIsShownOnlyOnceAFixtureWasComputed) {
   ReportsFixtureClick(*this);
-  EXPECT_EQ(messages->Messages(), std::vector<std::string>{"RazOvuva  HaveFixture is false"});
+  EXPECT_EQ(messages->Messages(), std::vector<std::string>{"There is no fixture computed yet: use Build > Fixture first."});
   EXPECT_TRUE(memo.empty());
   FixtureRun.HaveFixture = true;
   FixtureRun.FixtureListing = {"Edit_Fixture_Data", "Original call with SideX=1"};

@@ -132,7 +132,7 @@ TEST_F(FixtureWindowTest, PrintFixtureGivesOnePdfPageWithTheFixtureDrawnOnIt) {
 TEST_F(FixtureWindowTest, TheFixtureReportWithoutAFixtureIsSaidOnce) {
   auto window = OpenCar();
   Run(*window, "ReportsFixture");
-  EXPECT_EQ(messages->Messages(), std::vector<std::string>{"RazOvuva  HaveFixture is false"});
+  EXPECT_EQ(messages->Messages(), std::vector<std::string>{"There is no fixture computed yet: use Build > Fixture first."});
 }
 
 }  // namespace

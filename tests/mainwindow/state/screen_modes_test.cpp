@@ -317,7 +317,7 @@ TEST_F(KeyboardValues, UnknownModesAndRequestsWithoutValuesTakeNothing) {
 TEST_F(KeyboardValues, ARearFileCannotAnswerSteeringByTheWheel) {
   MainWindowState.nRearFiles = MainWindowState.nRearFeature = 1;
   EXPECT_TRUE(PreparePanel(c, 21, true, hooks));
-  EXPECT_EQ(messages->Messages(), std::vector<std::string>{"RazOvuva:  PreparePanel( 21 )  Rear"});
+  EXPECT_EQ(messages->Messages(), std::vector<std::string>{"A rear file is not steered: its values stay as they are."});
 }
 
 }  // namespace

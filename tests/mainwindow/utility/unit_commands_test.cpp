@@ -104,7 +104,7 @@ TEST_F(UtilityTest, AFileAlreadyInTheUnitsAskedForIsNeverConvertedTwice) {
   // The current file is metric already: the other file follows, the window's lengths do not.
   St().Compute.Ride = 1.0;
   ConvertUnitsClick(true, hooks);
-  EXPECT_THAT(messages->Messages(), ElementsAre("RazOvuva  Feature File is already Metric"));
+  EXPECT_THAT(messages->Messages(), ElementsAre("The current file is already Metric"));
   EXPECT_TRUE(ProgramOptions.MetricSetting);
   EXPECT_TRUE(G(1).Metric_Units);
   ExpectPointsNear(PointsOf(G(1)), standardPoints, LengthFactor);
@@ -113,7 +113,7 @@ TEST_F(UtilityTest, AFileAlreadyInTheUnitsAskedForIsNeverConvertedTwice) {
 
   messages->log.clear();
   ConvertUnitsClick(true, hooks);
-  EXPECT_THAT(messages->Messages(), ElementsAre("RazOvuva  Feature File is already Metric"));
+  EXPECT_THAT(messages->Messages(), ElementsAre("The current file is already Metric"));
   ExpectPointsNear(PointsOf(G(1)), standardPoints, LengthFactor);
 }
 

@@ -1,0 +1,82 @@
+// The keyboard panel guards a designer's work as a designer expects: Escape on the
+// iteration limits computes nothing, one extreme ride asks one question, and Tab walks
+// the values in their order, the steer box among them.
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gmock/gmock.h>
+
+#include "core/data_array.h"
+#include "geometry/geometry_record.h"
+#include "mainwindow/state/main_window_state.h"
+#include "tests/mainwindow/support/main_window_fixture.h"
+#include "tests/support/form_driver.h"
+
+using testing_support::MainWindowTest;
+using testing_support::ScopedFormScript;
+using testing_support::TestCar;
+
+namespace {
+
+void Press(TMainForm& window, const char* name) { qobject_cast<QPushButton*>(window.ControlWidget(name))->click(); }
+
+void Key(QWidget& widget, int key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(&widget, &press);
+}
+
+}  // namespace
+
+TEST_F(MainWindowTest, EscapeOnTheIterationLimitsComputesNothing) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  TSuspensionGeometryRecord& g = MainWindowState.GeoFile(1).Geometry();
+  const int stored = g.tResults->GetNumberPoints();
+  const int computed = MainWindowState.ComputeCount;
+  ScopedFormScript script([](QDialog& form) {
+    testing_support::Type(form, "RideStartEdit", "-3");
+    Key(form, Qt::Key_Escape);
+  });
+  Run(*window, "ComputeRideMenu");
+  ASSERT_EQ(script.Shown(), std::vector<std::string>{"GetIterForm"});
+  EXPECT_EQ(MainWindowState.ComputeCount, computed);
+  EXPECT_EQ(g.tResults->GetNumberPoints(), stored);
+  EXPECT_EQ(MainWindowState.Compute.CurrentCompute, 1);
+}
+
+TEST_F(MainWindowTest, OneExtremeRideAsksOneQuestionAndANoComputesNothing) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  RunWithFile(*window, "GeoRearVehDynOpenMenu", TestCar("four_link_panhard_rear.gem"));
+  const double tyreRadius = MainWindowState.GeoFile(1).Geometry().Tire_Diameter_Loaded / 2.0;
+  for (const platform::Answer answer : {platform::Answer::No, platform::Answer::Yes}) {
+    messages->log.clear();
+    messages->answers = {answer};
+    const int computed = MainWindowState.ComputeCount;
+    qobject_cast<QLineEdit*>(window->ControlWidget("RideEdit"))->setText(QString::number(tyreRadius + 1.0));
+    Press(*window, "ComputeButton");
+    ASSERT_EQ(messages->Questions().size(), 1u);
+    EXPECT_THAT(messages->Questions()[0], ::testing::HasSubstr("This is an extreme value."));
+    EXPECT_EQ(MainWindowState.ComputeCount, computed + (answer == platform::Answer::Yes ? 2 : 0));
+  }
+}
+
+TEST_F(MainWindowTest, TabWalksTheKeyboardValuesThroughTheSteerBox) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  RunWithFile(*window, "GeoRearVehDynOpenMenu", TestCar("four_link_panhard_rear.gem"));
+  window->activateWindow();
+  QApplication::setActiveWindow(window.get());
+  QWidget* box = window->ControlWidget("RideEdit");
+  box->setFocus();
+  QApplication::processEvents();
+  std::vector<std::string> walked{box->objectName().toStdString()};
+  for (int k = 0; k < 5; ++k) {
+    Key(*QApplication::focusWidget(), Qt::Key_Tab);
+    walked.push_back(QApplication::focusWidget()->objectName().toStdString());
+  }
+  EXPECT_EQ(walked, (std::vector<std::string>{"RideEdit", "RollEdit", "SteerEdit", "PitchEdit", "RearRideEdit",
+                                              "RearRollEdit"}));
+}
