@@ -34,15 +34,20 @@ void tTableTotalDesign::Activate(int openFiles) {
   Columns.CurrentColumn = Columns.ColumnCount = 1;
   Columns.OpenFiles = openFiles;
   Columns.AxisChoice = 1;
+  if (!UserTablesMode) {
+    EditTable = kQuickTableNumber;
+    LoadTableIntoGrid(false);
+  }
   Columns.Ready = true;
 }
 
 std::string tTableTotalDesign::Caption() const {
-  if (FileOpen()) return "Design User Table " + TableFiles.DesignFile.GetFileName();
+  if (FileOpen())
+    return (UserTablesMode ? "Design User Table " : "Design Quick-Table ") + Kind().File().GetFileName();
   return "Table Design based on " + FirstFileName();
 }
 
-bool tTableTotalDesign::FileOpen() const { return MainWindowState.Display.DesignTablesOpen; }
+bool tTableTotalDesign::FileOpen() const { return Kind().Open(); }
 
 std::string tTableTotalDesign::FileMessage() const {
   return PanelShown() || FileOpen() ? "" : "Use the Files menu to Open an existing set of tables.";
@@ -52,7 +57,10 @@ std::string tTableTotalDesign::EditMessage() const {
   return PanelShown() ? "" : "Use the Files: Edit menu to select one table from the set of tables.";
 }
 
-std::string tTableTotalDesign::TableLabel() const { return EditTable == 0 ? "Current table" : "Table " + N(EditTable); }
+std::string tTableTotalDesign::TableLabel() const {
+  if (!UserTablesMode) return "Q Table";
+  return EditTable == 0 ? "Current table" : "Table " + N(EditTable);
+}
 
 std::string tTableTotalDesign::TableTitle() const {
   if (EditTable == 0) return "Current table";
@@ -84,8 +92,8 @@ void tTableTotalDesign::LoadTableIntoGrid(bool keep) {
 void tTableTotalDesign::ImplementChanges(bool ask) {
   if (ask && !platform::AskYesNo("Do you want to IMPLEMENT the changes made to this table?")) return;
   if (Columns.Changed) {
-    if (FileOpen()) TableFiles.DesignFile.SetModified(true);
-    if (LoadedTable + 100 == MainWindowState.Display.TableNumber) ShownTableChanged = true;
+    if (FileOpen()) Kind().File().SetModified(true);
+    if (!UserTablesMode || LoadedTable + 100 == MainWindowState.Display.TableNumber) ShownTableChanged = true;
     Columns.Changed = false;
   }
   if (TableLayout* table = TableDefinition(LoadedTable)) *table = Columns.Working;
@@ -93,14 +101,16 @@ void tTableTotalDesign::ImplementChanges(bool ask) {
 
 void tTableTotalDesign::TableTitleChange(const std::string& title) {
   if (!Columns.Ready) return;
-  std::string* stored = EditTable >= 1 && EditTable <= 9 ? TitleOf(EditTable) : nullptr;
+  std::string* stored = !UserTablesMode                      ? TitleOf(kQuickTableNumber)
+                        : EditTable >= 1 && EditTable <= 9 ? TitleOf(EditTable)
+                                                           : nullptr;
   if (!stored) {
     platform::ShowMessage(platform::Lines({"Invalid EditTable=" + N(EditTable), "TableTotalDesignUnit  TableNameEditChange"}));
     return;
   }
   *stored = title;
   // A new title is a change of the set even when no column changed.
-  if (FileOpen()) TableFiles.DesignFile.SetModified(true);
+  if (FileOpen()) Kind().File().SetModified(true);
 }
 
 void tTableTotalDesign::CopyTable(int item) {
@@ -112,8 +122,8 @@ void tTableTotalDesign::CopyTable(int item) {
   InitializeTable(item, *table);
   Columns.Changed = false;
   LoadTableIntoGrid(false);
-  if (FileOpen()) TableFiles.DesignFile.SetModified(true);
-  if (LoadedTable + 100 == MainWindowState.Display.TableNumber) ShownTableChanged = true;
+  if (FileOpen()) Kind().File().SetModified(true);
+  if (!UserTablesMode || LoadedTable + 100 == MainWindowState.Display.TableNumber) ShownTableChanged = true;
 }
 
 void tTableTotalDesign::LeaveLoadedTable() {
@@ -129,32 +139,48 @@ void tTableTotalDesign::DropLoadedTable() {
 
 void tTableTotalDesign::NewFile() {
   LeaveLoadedTable();
-  NewTableFileKeepingTables(hooks_);
-  InitializeUserTables();
+  NewTableFileOf(Kind(), hooks_);
+  if (UserTablesMode) InitializeUserTables();
+  else InitializeQuickTable();
   DropLoadedTable();
+  if (!UserTablesMode) ReloadQuickTable();
 }
 
 void tTableTotalDesign::OpenFile(const std::string& name) {
   LeaveLoadedTable();
   MainWindowState.CurrentFileName = name;
-  LoadTableFile(hooks_);
-  if (FileOpen()) DropLoadedTable();
+  const bool read = LoadTableFileOf(Kind(), hooks_);
+  if (!read) return;
+  DropLoadedTable();
+  if (!UserTablesMode) ReloadQuickTable();
+}
+
+void tTableTotalDesign::ReloadQuickTable() {
+  // The quick table is the only one this mode edits, and there is no menu to pick it
+  // again: the table just read or started is shown at once, and the copy of the old one
+  // can never be written over it.
+  EditTable = kQuickTableNumber;
+  Columns.Changed = false;
+  LoadTableIntoGrid(false);
 }
 
 void tTableTotalDesign::Save() {
   ImplementChanges(false);
-  SaveTableFile(hooks_);
+  SaveTableFileOf(Kind(), hooks_);
 }
 
 void tTableTotalDesign::SaveAs(const std::string& name) {
   ImplementChanges(false);
-  SaveTableFileAs(name, hooks_);
+  SaveTableFileAsOf(Kind(), name, hooks_);
 }
 
-void tTableTotalDesign::Close() { CloseTableFile(hooks_); }
+void tTableTotalDesign::Close() {
+  if (!FileOpen()) return;
+  CloseTableFileCommandOf(Kind(), hooks_);
+}
 
 void tTableTotalDesign::Used(int n) {
-  const std::string name = MainWindowState.RecentFiles.Table.GetFilename(n);
+  const std::string name = Kind().Recent().GetFilename(n);
   if (!name.empty()) OpenFile(name);
 }
 

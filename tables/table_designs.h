@@ -2,13 +2,15 @@
 // The two design forms' models. tTableTotalDesign edits the user-table file: it opens,
 // starts, saves and closes .tbl files through the main window's table-file commands and
 // edits one of the nine user tables at a time, copying the edits back only when asked
-// (Done, Save, Save As, or a Yes to the question before another table is loaded).
+// (Done, Save, Save As, or a Yes to the question before another table is loaded). In
+// quick-table mode it does the same for the quick-table file (.tbq) and the quick table.
 // tTableDesign edits one table (user table 1 to 9, else the current table) and copies
 // it back on Done. Table titles change at once in both.
 
 #include <string>
 #include <vector>
 
+#include "mainwindow/results/table_file_kinds.h"
 #include "mainwindow/state/main_window_hooks.h"
 #include "tables/table_column_editor.h"
 
@@ -19,8 +21,10 @@ TableLayout* TableDefinition(int number);
 
 class tTableTotalDesign {
 public:
-  explicit tTableTotalDesign(tMainWindowHooks& hooks) : hooks_(hooks) {}
+  explicit tTableTotalDesign(tMainWindowHooks& hooks, bool userTablesMode = true)
+      : UserTablesMode(userTablesMode), hooks_(hooks) {}
 
+  const bool UserTablesMode;  // false: the quick table and its file
   tTableColumnEditor Columns;
   int EditTable = kNoTable;   // the table chosen for editing
   int LoadedTable = kNoTable; // the table whose copy Columns holds
@@ -31,6 +35,8 @@ public:
   // What the form shows for the state it is in.
   std::string Caption() const;
   bool FileOpen() const;
+  // The file kind of the mode: its object, open flag, recent list and message words.
+  const tTableFileKind& Kind() const { return UserTablesMode ? UserTableFiles() : QuickTableFiles(); }
   bool PanelShown() const { return EditTable >= 0; }
   std::string FileMessage() const;  // empty: hidden
   std::string EditMessage() const;
@@ -61,6 +67,7 @@ public:
 private:
   void LeaveLoadedTable();
   void DropLoadedTable();
+  void ReloadQuickTable();
 
   tMainWindowHooks& hooks_;
 };

@@ -13,21 +13,23 @@ std::string Chosen(QFileDialog& dialog) {
 
 }  // namespace
 
-std::string AskTableFileToOpen(QWidget* parent, const QString& folder) {
-  QFileDialog dialog(parent, "Open a Geometry Table file", folder, "*.TBL Geometry Table file (*.TBL *.tbl)");
+std::string AskTableFileToOpen(QWidget* parent, const QString& folder, bool quick) {
+  QFileDialog dialog(parent, quick ? "Open a Geometry Quick Table file" : "Open a Geometry Table file", folder,
+                     quick ? "*.TBQ Geometry Quick Table file (*.TBQ *.tbq)" : "*.TBL Geometry Table file (*.TBL *.tbl)");
   dialog.setObjectName("TableOpenDialog");
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setDefaultSuffix("TBL");
+  dialog.setDefaultSuffix(quick ? "TBQ" : "TBL");
   return Chosen(dialog);
 }
 
-std::string AskTableFileToSave(QWidget* parent, const QString& folder, const QString& current) {
-  QFileDialog dialog(parent, "Save a Geo Table file", folder, "*.TBL Geo Table files (*.TBL *.tbl)");
+std::string AskTableFileToSave(QWidget* parent, const QString& folder, const QString& current, bool quick) {
+  QFileDialog dialog(parent, quick ? "Save a Quick Table file" : "Save a Geo Table file", folder,
+                     quick ? "*.TBQ Quick Table files (*.TBQ *.tbq)" : "*.TBL Geo Table files (*.TBL *.tbl)");
   dialog.setObjectName("TableSaveDialog");
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setDefaultSuffix("tbl");
+  dialog.setDefaultSuffix(quick ? "tbq" : "tbl");
   dialog.selectFile(current);
   return Chosen(dialog);
 }

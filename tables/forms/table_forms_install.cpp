@@ -42,6 +42,10 @@ void InstallTableForms() {
     platform::ShowModal(form);
     return form.Design.ShownTableChanged;
   };
+  windows.DesignQuick = [](tMainWindowHooks& hooks) {
+    TTableTotalDesignForm form(hooks, QApplication::activeWindow(), false);
+    return platform::ShowModal(form) == QDialog::Accepted;
+  };
   windows.VerifyComputations = [] { OpenVerifyForm<TGeoVerifyForm>(tVerifyCommand::Computations); };
   windows.VerifyPoints = [] { OpenVerifyForm<TGeoVerifyPointsForm>(tVerifyCommand::Points); };
   InstallTableWindows(std::move(windows));

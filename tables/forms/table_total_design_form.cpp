@@ -33,8 +33,8 @@ std::string& GeoTableState() {
 
 }  // namespace
 
-TTableTotalDesignForm::TTableTotalDesignForm(tMainWindowHooks& hooks, QWidget* parent)
-    : TTableDesignBase(parent), Design(hooks) {
+TTableTotalDesignForm::TTableTotalDesignForm(tMainWindowHooks& hooks, QWidget* parent, bool userTablesMode)
+    : TTableDesignBase(parent), Design(hooks, userTablesMode) {
   setObjectName("TableTotalDesignForm");
   setWindowTitle("Table Design");
   HelpContext = kHelpContext;
@@ -45,6 +45,7 @@ TTableTotalDesignForm::TTableTotalDesignForm(tMainWindowHooks& hooks, QWidget* p
   files->addAction("&New", this, [this] {
     Design.NewFile();
     PrepareEditState();
+    LoadGrid();
   })->setObjectName("FilesNewMenu");
   QAction* open = files->addAction("&Open ...", this, &TTableTotalDesignForm::OpenClick);
   open->setObjectName("FilesOpenMenu");
@@ -76,6 +77,7 @@ TTableTotalDesignForm::TTableTotalDesignForm(tMainWindowHooks& hooks, QWidget* p
       Design.Used(n);
       ShowRecentFiles();
       PrepareEditState();
+      LoadGrid();
     });
     used->setObjectName(QString("FilesUsed%1menu").arg(n));
     FilesUsedItems[static_cast<std::size_t>(n - 1)] = used;
@@ -112,11 +114,12 @@ void TTableTotalDesignForm::FormActivate() {
   FillLists();
   PointRadioGroup->SetItemIndex(0);
   PrepareEditState();
+  if (!Design.UserTablesMode) LoadGrid();
   Design.Columns.Ready = true;
 }
 
 void TTableTotalDesignForm::ShowRecentFiles() {
-  const TFilenameHistory& recent = MainWindowState.RecentFiles.Table;
+  const TFilenameHistory& recent = Design.Kind().Recent();
   for (int n = 1; n <= 9; ++n) {
     const std::string name = recent.GetFilename(n);
     QAction* item = FilesUsedItems[static_cast<std::size_t>(n - 1)];
@@ -127,8 +130,8 @@ void TTableTotalDesignForm::ShowRecentFiles() {
 
 void TTableTotalDesignForm::PrepareEditState() {
   const bool open = Design.FileOpen();
-  FilesEditMenu->menuAction()->setVisible(open);
-  FilesEditMenu->menuAction()->setEnabled(open);
+  FilesEditMenu->menuAction()->setVisible(open && Design.UserTablesMode);
+  FilesEditMenu->menuAction()->setEnabled(open && Design.UserTablesMode);
   for (int n = 1; n <= 9; ++n) FilesEditItems[static_cast<std::size_t>(n - 1)]->setText(Q(Design.EditItemCaption(n)));
   for (QAction* action : {FilesSaveMenu, FilesSaveAsMenu, FilesCloseMenu}) action->setEnabled(open);
   setWindowTitle(Q(Design.Caption()));
@@ -158,15 +161,17 @@ void TTableTotalDesignForm::CopyTableChosen(int item) {
 void TTableTotalDesignForm::TableNameEdited(const QString& text) { Design.TableTitleChange(text.toStdString()); }
 
 void TTableTotalDesignForm::OpenClick() {
-  const std::string name = AskTableFileToOpen(this, Q(TableFolder()));
+  const std::string name = AskTableFileToOpen(this, Q(TableFolder()), !Design.UserTablesMode);
   if (name.empty()) return;
   Design.OpenFile(name);
   ShowRecentFiles();
   PrepareEditState();
+  LoadGrid();
 }
 
 void TTableTotalDesignForm::SaveAsClick() {
-  const std::string name = AskTableFileToSave(this, Q(TableFolder()), Q(TableFiles.DesignFile.GetFileName()));
+  const std::string name =
+      AskTableFileToSave(this, Q(TableFolder()), Q(Design.Kind().File().GetFileName()), !Design.UserTablesMode);
   if (name.empty()) return;
   Design.SaveAs(name);
   ShowRecentFiles();
@@ -176,7 +181,7 @@ void TTableTotalDesignForm::SaveAsClick() {
 void TTableTotalDesignForm::PreviewClick() {
   TVemoPreviewForm form(this);
   form.PreviewDir = MainWindowState.ProgramDir;
-  form.PreviewKind = "TBL";
+  form.PreviewKind = Design.UserTablesMode ? "TBL" : "TBQ";
   platform::ShowModal(form);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The design form of the user-table file: its Files menu opens, starts, saves and closes
 // .tbl files and picks the user table to edit; the edit panel shows that table's copy.
+// In quick-table mode the same form edits the quick table and its .tbq file.
 // The caller shows it modally on its model and, afterwards, reads Design.ShownTableChanged.
 
 #include "tables/forms/table_design_base.h"
@@ -14,7 +15,7 @@ class QPlainTextEdit;
 class TTableTotalDesignForm : public TTableDesignBase {
   Q_OBJECT
 public:
-  TTableTotalDesignForm(tMainWindowHooks& hooks, QWidget* parent = nullptr);
+  TTableTotalDesignForm(tMainWindowHooks& hooks, QWidget* parent = nullptr, bool userTablesMode = true);
 
   tTableTotalDesign Design;
 
