@@ -21,6 +21,7 @@ struct tSweepDisplayState {
   int N = -1;              // last point index of the results
   double RideMin = 0, RideMax = 0, RollMin = 0, RollMax = 0, SteerMin = 0, SteerMax = 0;
   std::array<bool, kSweepTables> Tables{true, true};
+  std::string FormState;  // the window's state and bounds
   void Reset() { *this = tSweepDisplayState{}; }
 };
 extern tSweepDisplayState SweepDisplayState;

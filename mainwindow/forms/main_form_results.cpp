@@ -25,6 +25,7 @@
 #include "mainwindow/results/graph_commands.h"
 #include "mainwindow/results/graph_utility_commands.h"
 #include "mainwindow/results/results_services.h"
+#include "mainwindow/results/table_forms.h"
 #include "mainwindow/shell/screen_layout_commands.h"
 #include "mainwindow/state/main_window_state.h"
 #include "platform/messages.h"
@@ -67,6 +68,16 @@ void TMainForm::ConnectResultsCommands() {
   for (int n = 1; n <= 6; ++n)
     ConnectCommand("GraphDialog" + std::to_string(n) + "menu", [this, n] { GraphDialog(n, *this); });
   ConnectCommand("GraphSaveCSVmenu", &TMainForm::GraphSaveCSVmenuClick);
+  if (CurveFitInstalled())
+    ConnectCommand("GraphCurveFitMenu", [this] {
+      std::vector<std::string> lines;
+      if (auto* memo = qobject_cast<QPlainTextEdit*>(ControlWidget("PackageMemo"))) {
+        const QString text = memo->toPlainText();
+        if (!text.isEmpty())
+          for (const QString& line : text.split('\n')) lines.push_back(line.toStdString());
+      }
+      GraphCurveFit(lines);
+    });
   for (const auto& [name, reason] : kUnbuiltGraphItems)
     if (QAction* action = Command(name)) {
       action->setToolTip(reason);

@@ -139,6 +139,7 @@ void TMainForm::ConnectTableCommands() {
     LoadQuickTableFile(*this);
   });
   if (QuickTableDesignInstalled()) ConnectCommand("TableQuickEditMenu", [this] { EditQuickTableFile(*this); });
+  if (FormattedTableInstalled()) ConnectCommand("TableFormatPrintMenu", [] { PrintFormattedTable(); });
   ConnectCommand("TableQuickSaveMenu", [this] { SaveQuickTableFile(*this); });
   ConnectCommand("TableQuickSaveAsMenu", [this] {
     if (!QuickTableFileSaveAsAllowed()) return;

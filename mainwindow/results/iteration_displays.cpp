@@ -58,7 +58,7 @@ void OfferIterationDisplays(int mode) {
     InstalledCarpetPlots()();
   }
   if (InstalledReports() &&
-      platform::AskQuestion("Do you want the reports of this iteration?", platform::Buttons::YesNoHelp,
+      platform::AskQuestion("Do you want to produce Reports (like the DOS Display program)?", platform::Buttons::YesNoHelp,
                             platform::Answer::No) == platform::Answer::Yes)
     InstalledReports()(mode);
   OfferResultsToZep();

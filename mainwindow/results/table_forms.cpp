@@ -115,3 +115,21 @@ void NewUserTables(tMainWindowHooks& hooks) {
   NewTableFile(hooks);
   EditUserTables(hooks);
 }
+
+bool FormattedTableInstalled() { return static_cast<bool>(Installed().FormatPrint); }
+
+void PrintFormattedTable() {
+  if (Installed().FormatPrint) Installed().FormatPrint();
+}
+
+bool CurveFitInstalled() { return static_cast<bool>(Installed().CurveFit); }
+
+void GraphCurveFit(const std::vector<std::string>& lines) {
+  if (!Installed().CurveFit) return;
+  if (lines.size() < 2) {
+    platform::ShowMessage("Need more lines in the Package memo to do Curve Fit");
+    return;
+  }
+  MainWindowState.FitFormsToMain = false;
+  Installed().CurveFit(lines);
+}

@@ -6,6 +6,8 @@
 // titles and the open user-table file directly, and answers through its request.
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "mainwindow/state/main_window_hooks.h"
 
@@ -37,6 +39,10 @@ struct tTableWindows {
   std::function<bool(tMainWindowHooks&)> DesignQuick;
   // Reports > "Verify computations" and "Verify points": each command whole, refusals included.
   std::function<void()> VerifyComputations, VerifyPoints;
+  // Table > "Print formatted": the table of values in fixed columns.
+  std::function<void()> FormatPrint;
+  // Graph > "Curve &Fit": the fit of the lines of the graphs' text.
+  std::function<void(const std::vector<std::string>&)> CurveFit;
 };
 
 // Installs the windows and returns those they replace.
@@ -57,3 +63,10 @@ void NewUserTables(tMainWindowHooks& hooks);
 // quick one shown is said.
 void EditQuickTableFile(tMainWindowHooks& hooks);
 bool QuickTableDesignInstalled();
+
+// Table > "Print formatted".
+bool FormattedTableInstalled();
+void PrintFormattedTable();
+// Graph > "Curve &Fit" on the lines of the graphs' text: refused with fewer than two.
+bool CurveFitInstalled();
+void GraphCurveFit(const std::vector<std::string>& lines);

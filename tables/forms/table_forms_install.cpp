@@ -2,9 +2,16 @@
 
 #include <QApplication>
 
+#include "mainwindow/analysis_menu/analysis_openers.h"
+#include "mainwindow/results/iteration_displays.h"
 #include "mainwindow/results/table_forms.h"
+#include "mainwindow/results/table_of_values.h"
+#include "mainwindow/state/main_window_state.h"
 #include "platform/qt/modal.h"
+#include "tables/forms/curve_fit_form.h"
+#include "tables/forms/display_form.h"
 #include "tables/forms/table_design_form.h"
+#include "tables/forms/table_edit_form.h"
 #include "tables/forms/table_dialog_form.h"
 #include "tables/forms/table_total_design_form.h"
 #include "tables/forms/verify_form.h"
@@ -20,6 +27,20 @@ void OpenVerifyForm(tVerifyCommand command) {
   if (!record) return;
   tForm form(std::move(*record), QApplication::activeWindow());
   platform::ShowModal(form);
+}
+
+constexpr const char* kDisplayForm = "TGeoDisplayForm";
+
+void ShowDisplayForm(const TSuspensionGeometryRecord& record, int computeMode) {
+  TGeoDisplayForm form(record, computeMode, QApplication::activeWindow());
+  platform::ShowModal(form);
+}
+
+// The main window's grid font, which the printout starts from.
+QFont TableGridFont() {
+  if (QWidget* window = QApplication::activeWindow())
+    if (auto* grid = window->findChild<QWidget*>("TableStringGrid")) return grid->font();
+  return QApplication::font();
 }
 
 }  // namespace
@@ -48,5 +69,26 @@ void InstallTableForms() {
   };
   windows.VerifyComputations = [] { OpenVerifyForm<TGeoVerifyForm>(tVerifyCommand::Computations); };
   windows.VerifyPoints = [] { OpenVerifyForm<TGeoVerifyPointsForm>(tVerifyCommand::Points); };
+  windows.FormatPrint = [] {
+    TGeoTableEditForm form(CellsOf(TableOfValues), TableGridFont(), QApplication::activeWindow());
+    platform::ShowModal(form);
+  };
+  windows.CurveFit = [](const std::vector<std::string>& lines) {
+    TGeoCurveFitForm form(lines, QApplication::activeWindow());
+    platform::ShowModal(form);
+  };
   InstallTableWindows(std::move(windows));
+  InstallAnalysisDialog(kDisplayForm, [](tAnalysisRequest& request) { ShowDisplayForm(request.Record, request.Option); });
+  InstallIterationReports([](int mode) {
+    if (!CurrentFileReady("RazOvuva  You must open a file before doing A-Arm Analysis")) return;
+    MainWindowState.FitFormsToMain = false;
+    auto& st = MainWindowState;
+    ShowDisplayForm(st.GeoFile(st.nGeoFeature).Geometry(), mode);
+  });
+}
+
+void UninstallTableForms() {
+  InstallTableWindows({});
+  InstallAnalysisDialog(kDisplayForm, {});
+  InstallIterationReports({});
 }

@@ -15,7 +15,7 @@ namespace testing_support {
 class TableFormsWindowTest : public MainWindowTest {
 protected:
   TableFormsWindowTest() { InstallTableForms(); }
-  ~TableFormsWindowTest() override { InstallTableWindows({}); }
+  ~TableFormsWindowTest() override { UninstallTableForms(); }
 
   // A started window with the car open; what opening it said is forgotten.
   std::unique_ptr<TMainForm> OpenCar() {

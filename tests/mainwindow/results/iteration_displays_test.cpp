@@ -19,7 +19,7 @@
 namespace {
 
 const std::string kCarpetQuestion = "Do you want to do Display (carpet plots)?";
-const std::string kReportsQuestion = "Do you want the reports of this iteration?";
+const std::string kReportsQuestion = "Do you want to produce Reports (like the DOS Display program)?";
 
 // The limits dialog accepted with ride and roll each from `start` by 1 to `finish`.
 struct tLimitsAccepted : tMainWindowHooks {
