@@ -79,7 +79,7 @@ void TMainForm::ConnectResultsCommands() {
       GraphCurveFit(lines);
     });
   for (const auto& [name, reason] : kUnbuiltGraphItems)
-    if (QAction* action = Command(name)) {
+    if (QAction* action = Command(name); action && !HasCommand(name)) {
       action->setToolTip(reason);
       action->setStatusTip(reason);
     }
