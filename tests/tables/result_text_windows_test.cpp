@@ -156,3 +156,32 @@ TEST_F(ResultTextWindowsTest, ARideSweepFromTheMenuOffersItsDisplayWhichListsThe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ResultTextWindowsTest, ReportsDisplayListsEveryPositionWithTheSortLeftToTheUser) {
+  auto window = OpenCar();
+  bool sortFree = false;
+  int rows = -1;
+  ScopedFormScript script([&](QDialog& dialog) {
+    sortFree = Child<TRadioGroup>(dialog, "SortRadioGroup").isEnabled() &&
+               Child<TRadioGroup>(dialog, "SortRadioGroup").ItemIndex() == -1;
+    Click(dialog, "ProduceButton");
+    bool inRows = false;
+    rows = 0;
+    for (const std::string& line : Shown(dialog, "Memo1")) {
+      if (line.starts_with(" ------")) inRows = true;
+      else if (line.empty()) inRows = false;
+      else if (inRows) ++rows;
+    }
+    Click(dialog, "DoneButton");
+  });
+  Run(*window, "ReportsOldDisplay");
+  ASSERT_EQ(script.Shown().size(), 1u);
+  EXPECT_TRUE(sortFree);
+  // The two tables ticked at each opening, one row for each stored position.
+  auto& st = MainWindowState;
+  EXPECT_EQ(rows, 2 * (st.GeoFile(st.nGeoFeature).Geometry().tResults->GetNumberPoints() + 1));
+}
+
+}  // namespace
