@@ -1,0 +1,118 @@
+#include "mainwindow/parts_menu/parts_menu_commands.h"
+
+#include "geometry/compare_geometry.h"
+#include "geometry/geometry_record.h"
+#include "jigs/complete_jig_parts.h"
+#include "jigs/jig_census.h"
+#include "mainwindow/compute/compute_modes.h"
+#include "mainwindow/compute/keyboard_panel.h"
+#include "mainwindow/editing/current_file.h"
+#include "mainwindow/editing/edit_panel.h"
+#include "mainwindow/state/main_window_state.h"
+#include "platform/messages.h"
+
+namespace {
+
+constexpr int kListScreen = 5;
+
+const tPartEditItem kPartEdits[] = {
+    {"EditPartsAALower", 101},
+    {"EditPartsAAUpper", 102},
+    {"EditPartsWheelbase", 103, tEditNumberStep::Direct},
+    {"EditPartsSteering", 104},
+    {"EditPartsMacLower", 111},
+    {"EditPartsMacUpper", 110},
+    {"EditPartsRearaxle", 112},
+    {"EditPartsLateral", 113},
+    {"EditPartsSpring", 121},
+    {"EditPartsClearance", 108},
+    {"EditPartsOrigin", 109},
+    {"EditPartsRotation", 18, tEditNumberStep::After},
+    {"EditPartsChassis", 24, tEditNumberStep::After},
+    {"EditPartsNotes", 140},
+};
+
+// The current file, or null when the current-file number names no open file.
+tGeometryUnit* CurrentFile() {
+  const int n = MainWindowState.nGeoFeature;
+  if (n < 1 || n > MainWindowState.nGeoFiles) return nullptr;
+  return &MainWindowState.GeoFile(n);
+}
+
+void SetNumber(const tPartEditItem& item, tMainWindowHooks& hooks) {
+  if (item.Step == tEditNumberStep::Direct)
+    MainWindowState.EditNumber = item.EditNumber;
+  else
+    SetEditNumber(item.EditNumber, hooks);
+}
+
+}  // namespace
+
+std::span<const tPartEditItem> PartEditItems() { return kPartEdits; }
+
+void EditPartClick(const tPartEditItem& item, tMainWindowHooks& hooks) {
+  if (MainWindowState.nGeoFiles < 1 || !CurrentFile()) return platform::ShowMessage("There are no files Open");
+  if (item.Step != tEditNumberStep::After) SetNumber(item, hooks);
+  if (!EditFeatureFile(hooks)) return;
+  SetNumber(item, hooks);
+  hooks.PrepareEditPanel();
+}
+
+bool FancyPrintLines(tPrintoutKind kind, const tPrintoutOptions& options, std::vector<std::string>& lines) {
+  tGeometryUnit* file = CurrentFile();
+  if (!file) {
+    platform::ShowMessage("You must open a Geometry file before fancy printing");
+    return false;
+  }
+  lines.clear();
+  if (kind == tPrintoutKind::Parts) {
+    CompleteJigParts(file->Geometry());
+    file->FancyParts(lines, options);
+  } else {
+    file->FancyPrint(lines, options);
+  }
+  return true;
+}
+
+void BackupPointsClick() {
+  if (tGeometryUnit* file = CurrentFile())
+    file->BackupPoints("Parts: Backup points");
+  else
+    platform::ShowMessage("There are no files Open");
+}
+
+void RestorePointsClick(tMainWindowHooks& hooks) {
+  tGeometryUnit* file = CurrentFile();
+  if (!file) return platform::ShowMessage("There are no files Open");
+  if (!file->RestorePoints()) return;
+  for (int k = 1; k <= MainWindowState.nGeoFiles; ++k) MainWindowState.GeoFile(k).DudiForRecompute();
+  DoComputeVerify();
+  DoComputeButton(hooks);
+}
+
+void ComparePointsClick(tMainWindowHooks& hooks) {
+  const tGeometryUnit* file = CurrentFile();
+  if (!file) return platform::ShowMessage("RazOvuva You must open a file before comparing points.");
+  tCompareList list;
+  ComparePoints(file->Geometry(), &list, true);
+  hooks.ShowListing(list);
+}
+
+tPartsMenuState PartsMenuState;
+
+void SpecialEditingClick(tMainWindowHooks& hooks, const std::function<void(tGeometryUnit& file)>& show) {
+  if (tGeometryUnit* file = CurrentFile()) {
+    MainWindowState.FitFormsToMain = false;
+    show(*file);
+  } else {
+    platform::ShowMessage("RazOvuva  You must open a file before doing Special Editing");
+  }
+  const platform::Answer answer = platform::AskQuestion("RazOvuva  Do you want the special 3d-Edit format?",
+                                                        platform::Buttons::YesNoCancel, platform::Answer::Cancel);
+  PartsMenuState.Special3dEditFormat = answer == platform::Answer::Yes;
+  if (PartsMenuState.Special3dEditFormat) hooks.PrepareEditPanel();
+}
+
+void JigStatusClick() {
+  if (const tGeometryUnit* file = CurrentFile()) JigCensus(file->Geometry());
+}
