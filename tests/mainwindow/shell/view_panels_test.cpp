@@ -91,7 +91,9 @@ TEST_F(ViewPanelsTest, CwTwiceSpinsThePictureTenDegreesAboutTheLineOfSightAndLea
     const t3Dpoint a = Shown(d, before), b = Shown(d, after);
     EXPECT_NEAR(b.X, a.X, 1e-6);  // the depth stays
     const double turned = std::atan2(b.Z, b.Y) - std::atan2(a.Z, a.Y);
-    if (std::hypot(a.Y, a.Z) > 0.1) EXPECT_NEAR(std::remainder(turned * kDegrees, 360.0), -10.0, 1e-5);
+    if (std::hypot(a.Y, a.Z) > 0.1) {
+      EXPECT_NEAR(std::remainder(turned * kDegrees, 360.0), -10.0, 1e-5);
+    }
   }
   EXPECT_EQ(ViewControlState.MainTotals[static_cast<int>(tScreenAxis::Spin)], 0.0);
 }
@@ -112,7 +114,7 @@ TEST_F(ViewPanelsTest, ARightButtonDragMovesNothingAndKeepsItsMode) {
   ViewControlMouseMove(60, 10);
   const t3Dpoint moved = P(ViewControlState.Xcenter - before.ViewXcenter, ViewControlState.Ycenter - before.ViewYcenter,
                            ViewControlState.Zcenter - before.ViewZcenter);
-  const t3Dpoint seen = Shown(P(-moved.X, moved.Y, moved.Z), Main());  // the offset as the screen shows it
+  const t3Dpoint seen = Shown(moved, Main());  // the offset as the screen shows it
   EXPECT_NEAR(seen.X, 0.0, 1e-9);
   EXPECT_NEAR(seen.Z, 0.0, 1e-9);
   EXPECT_GT(std::abs(seen.Y), 1.0);
