@@ -91,8 +91,8 @@ void ConnectViewPanels(TMainForm& form) {
   using enum tScreenAxis;
   const std::pair<const char*, tScreenAxis> previewBars[] = {
       {"ViewRollScrollBar", Roll}, {"ViewTurnScrollBar", Turn}, {"ViewSpinScrollBar", Spin}};
-  for (const auto& [name, axis] : previewBars)
-    ConnectBar(form, name, -180, 180, 0, [&form, axis](int p) {
+  for (const auto& [name, bound] : previewBars)
+    ConnectBar(form, name, -180, 180, 0, [&form, axis = bound](int p) {
       ViewControlBarChange(axis, p, form);
       if (auto* box = form.ControlWidget("ViewControlPaintBox")) box->update();
     });
@@ -102,16 +102,16 @@ void ConnectViewPanels(TMainForm& form) {
   });
   const std::pair<const char*, tScreenAxis> mainBars[] = {
       {"View3dRollScrollBar", Roll}, {"View3dTurnScrollBar", Turn}, {"View3dSpinScrollBar", Spin}};
-  for (const auto& [name, axis] : mainBars)
-    ConnectBar(form, name, -180, 180, 0, [&form, axis](int p) { View3dBarChange(axis, p, form); });
+  for (const auto& [name, bound] : mainBars)
+    ConnectBar(form, name, -180, 180, 0, [&form, axis = bound](int p) { View3dBarChange(axis, p, form); });
   ConnectBar(form, "View3dScaleScrollBar", 0, 400, 100, [&form](int p) { View3dScaleChange(p, form); });
   const std::tuple<const char*, tScreenAxis, double> buttons[] = {
       {"View3dTurnLeftButton", Turn, -5.0}, {"View3dTurnRightButton", Turn, 5.0},
       {"View3dSpinCWButton", Spin, -5.0},   {"View3dSpinCCWButton", Spin, 5.0}};
-  for (const auto& [name, axis, degrees] : buttons)
+  for (const auto& [name, boundAxis, boundDegrees] : buttons)
     if (auto* button = qobject_cast<QPushButton*>(form.ControlWidget(name)))
       QObject::connect(button, &QPushButton::clicked, &form,
-                       [&form, axis, degrees] { View3dStep(axis, degrees, form); });
+                       [&form, axis = boundAxis, degrees = boundDegrees] { View3dStep(axis, degrees, form); });
   if (auto* box = qobject_cast<TPaintBox*>(form.ControlWidget("ViewControlPaintBox"))) {
     box->OnPaint = [](platform::Canvas& canvas) { DrawViewControl(canvas); };
     new tPreviewMouse(form, *box);

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kListScreen = 5;
-
 const tPartEditItem kPartEdits[] = {
     {"EditPartsAALower", 101},
     {"EditPartsAAUpper", 102},

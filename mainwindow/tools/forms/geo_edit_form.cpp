@@ -43,8 +43,8 @@ TGeoEditForm::TGeoEditForm(QWidget* parent) : TDialogForm(parent) {
   SideViewPaintBox->setObjectName("SideViewPaintBox");
   const std::pair<TPaintBox*, tEditView> boxes[] = {
       {PlanViewPaintBox, tEditView::Plan}, {RearViewPaintBox, tEditView::Rear}, {SideViewPaintBox, tEditView::Side}};
-  for (const auto& [box, kind] : boxes)
-    box->OnPaint = [this, kind](platform::Canvas& canvas) {
+  for (const auto& [box, bound] : boxes)
+    box->OnPaint = [this, kind = bound](platform::Canvas& canvas) {
       if (plotted_ && PlotView) {
         canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
         canvas.FillRect({0, 0, canvas.Width(), canvas.Height()});
