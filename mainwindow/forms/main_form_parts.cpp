@@ -109,7 +109,8 @@ void ConnectViewPanels(TMainForm& form) {
       {"View3dTurnLeftButton", Turn, -5.0}, {"View3dTurnRightButton", Turn, 5.0},
       {"View3dSpinCWButton", Spin, -5.0},   {"View3dSpinCCWButton", Spin, 5.0}};
   for (const auto& [name, boundAxis, boundDegrees] : buttons)
-    if (auto* button = qobject_cast<QPushButton*>(form.ControlWidget(name)))
+    // Looked up without reporting: the panels do not carry every button yet.
+    if (auto* button = form.findChild<QPushButton*>(name))
       QObject::connect(button, &QPushButton::clicked, &form,
                        [&form, axis = boundAxis, degrees = boundDegrees] { View3dStep(axis, degrees, form); });
   if (auto* box = qobject_cast<TPaintBox*>(form.ControlWidget("ViewControlPaintBox"))) {

@@ -105,7 +105,8 @@ void SpecialEditingClick(tMainWindowHooks& hooks, const std::function<void(tGeom
   } else {
     platform::ShowMessage("RazOvuva  You must open a file before doing Special Editing");
   }
-  const platform::Answer answer = platform::AskQuestion("RazOvuva  Do you want the special 3d-Edit format?",
+  // Asked with a car open, so it speaks without the program's internal tag.
+  const platform::Answer answer = platform::AskQuestion("Do you want the special 3d-Edit format?",
                                                         platform::Buttons::YesNoCancel, platform::Answer::Cancel);
   PartsMenuState.Special3dEditFormat = answer == platform::Answer::Yes;
   if (PartsMenuState.Special3dEditFormat) hooks.PrepareEditPanel();

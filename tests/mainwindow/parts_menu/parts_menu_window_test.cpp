@@ -70,7 +70,7 @@ TEST_F(PartsMenuWindowTest, SpecialEditingShowsItsWindowOnTheCarThenAsksAndLeave
   Run(*window, "FilesExtraEdit");
   EXPECT_EQ(script.Shown().size(), 1u);
   EXPECT_EQ(caption, MainWindowState.GeoFile(1).Geometry().Suspension_File_Name);
-  EXPECT_THAT(messages->Questions(), testing::ElementsAre("RazOvuva  Do you want the special 3d-Edit format?"));
+  EXPECT_THAT(messages->Questions(), testing::ElementsAre("Do you want the special 3d-Edit format?"));
   EXPECT_TRUE(PartsMenuState.Special3dEditFormat);
   EXPECT_EQ(MainWindowState.GeoFile(1).Geometry().Points, before);
 }
