@@ -153,6 +153,11 @@ void ConnectPartsMenuCommands(TMainForm& form) {
   form.ConnectCommand("EditPartsVuduzIdir",
                       [&form, readPoints] { SetupProgramClick(tSetupProgram::Rearaxle, form, readPoints); });
   form.ConnectCommand("EditPartsJigStatus", [] { JigStatusClick(); });
+  const std::pair<const char*, tJigListing> listings[] = {{"EditPartsJigDebug", tJigListing::DoubleAA},
+                                                          {"EditPartsJigDebugBellCrank", tJigListing::BellCrank},
+                                                          {"EditPartsJigDebugDragLink", tJigListing::DragLink},
+                                                          {"EditPartsJigDebugRearaxle", tJigListing::Rearaxle}};
+  for (const auto& [item, bound] : listings) form.ConnectCommand(item, [listing = bound] { JigDebugClick(listing); });
   for (const auto& [item, reason] : kWaiting)
     if (QAction* action = form.Command(item); action && !form.HasCommand(item)) {
       action->setToolTip(reason);

@@ -4,6 +4,7 @@
 #include "geometry/geometry_record.h"
 #include "jigs/complete_jig_parts.h"
 #include "jigs/jig_census.h"
+#include "jigs/jig_debug_listings.h"
 #include "mainwindow/compute/compute_modes.h"
 #include "mainwindow/compute/keyboard_panel.h"
 #include "mainwindow/editing/current_file.h"
@@ -114,4 +115,17 @@ void SpecialEditingClick(tMainWindowHooks& hooks, const std::function<void(tGeom
 
 void JigStatusClick() {
   if (const tGeometryUnit* file = CurrentFile()) JigCensus(file->Geometry());
+}
+
+void JigDebugClick(tJigListing listing) {
+  const tGeometryUnit* file = CurrentFile();
+  if (!file) return;
+  const TSuspensionGeometryRecord& g = file->Geometry();
+  const int side = MainWindowState.Display.EditSides;
+  switch (listing) {
+    case tJigListing::DoubleAA: return DisplayDoubleAA(g, side);
+    case tJigListing::BellCrank: return DisplayPushPullBellCrank(g, side);
+    case tJigListing::DragLink: return DisplayDragLink(g);
+    case tJigListing::Rearaxle: return DisplayRearaxle(g);
+  }
 }

@@ -40,6 +40,11 @@ void ComparePointsClick(tMainWindowHooks& hooks);
 // Parts > "Jig Status": the census of the current file's jigs.
 void JigStatusClick();
 
+// The jig debug listings of the current file (the A-arm corner and the rod and crank of
+// the edit side, the drag link, the solid axle), each in one box.
+enum class tJigListing { DoubleAA, BellCrank, DragLink, Rearaxle };
+void JigDebugClick(tJigListing listing);
+
 // Files > "Special edi&ting": `show` opens the special editing window on the current
 // file (no file: it is said instead); then, in either case, the question whether the
 // editing panel takes the special 3-D edit format, which rebuilds the panel when it does.

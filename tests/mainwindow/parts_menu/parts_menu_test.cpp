@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "jigs/complete_jig_parts.h"
 #include "jigs/jig_census.h"
 #include "mainwindow/files/points_files.h"
 #include "mainwindow/parts_menu/parts_menu_commands.h"
@@ -199,6 +200,21 @@ TEST_F(PartsMenuTest, TheCensusOfAPlainArmCarListsOnlyArmAndUprightFlags) {
     EXPECT_EQ(text.find(other), std::string::npos) << other;
   JigStatusClick();
   EXPECT_EQ(messages->Messages(), std::vector<std::string>{text});
+}
+
+TEST_F(PartsMenuTest, AJigListingSaysItsJigsInOneBoxAndNamesTheMissingOnes) {
+  Open({kDoubleAarm});
+  MainWindowState.Display.EditSides = 2;
+  JigDebugClick(tJigListing::DoubleAA);
+  ASSERT_EQ(messages->Messages().size(), 1u);
+  for (const char* flag : {"Have_LeftFix is FALSE", "Have_LeftLower is FALSE", "Have_LeftUpper is FALSE"})
+    EXPECT_NE(messages->Messages()[0].find(flag), std::string::npos) << flag;
+
+  CompleteJigParts(File(1));
+  messages->log.clear();
+  JigDebugClick(tJigListing::DoubleAA);
+  ASSERT_EQ(messages->Messages().size(), 1u);
+  EXPECT_EQ(messages->Messages()[0].find("is FALSE"), std::string::npos);
 }
 
 }  // namespace
