@@ -153,6 +153,7 @@ void ConnectPartsMenuCommands(TMainForm& form) {
   form.ConnectCommand("EditPartsVuduzIdir",
                       [&form, readPoints] { SetupProgramClick(tSetupProgram::Rearaxle, form, readPoints); });
   form.ConnectCommand("EditPartsJigStatus", [] { JigStatusClick(); });
+  form.ConnectCommand("EditPartsChassisAdjacent", [&form] { ChassisToMountsClick(form); });
   const std::pair<const char*, tJigListing> listings[] = {{"EditPartsJigDebug", tJigListing::DoubleAA},
                                                           {"EditPartsJigDebugBellCrank", tJigListing::BellCrank},
                                                           {"EditPartsJigDebugDragLink", tJigListing::DragLink},

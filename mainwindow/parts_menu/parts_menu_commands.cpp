@@ -3,12 +3,15 @@
 #include "geometry/compare_geometry.h"
 #include "geometry/geometry_record.h"
 #include "jigs/complete_jig_parts.h"
+#include "jigs/chassis_tubes.h"
 #include "jigs/jig_census.h"
 #include "jigs/jig_debug_listings.h"
 #include "mainwindow/compute/compute_modes.h"
 #include "mainwindow/compute/keyboard_panel.h"
 #include "mainwindow/editing/current_file.h"
+#include "mainwindow/editing/edit_computations.h"
 #include "mainwindow/editing/edit_panel.h"
+#include "views/member_shapes.h"
 #include "mainwindow/state/main_window_state.h"
 #include "platform/messages.h"
 
@@ -128,4 +131,11 @@ void JigDebugClick(tJigListing listing) {
     case tJigListing::DragLink: return DisplayDragLink(g);
     case tJigListing::Rearaxle: return DisplayRearaxle(g);
   }
+}
+
+void ChassisToMountsClick(tMainWindowHooks& hooks) {
+  tGeometryUnit* file = CurrentFile();
+  if (!MainWindowState.EditsLive || !file) return;
+  TSuspensionGeometryRecord& g = file->Geometry();
+  if (AlignTubes(g, MainWindowState.Display.EditSides, member_shapes::Size(g, member_shapes::kTubes))) DoEditCompute(false, hooks);
 }

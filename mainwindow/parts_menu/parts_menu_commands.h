@@ -37,6 +37,10 @@ void BackupPointsClick();
 void RestorePointsClick(tMainWindowHooks& hooks);
 void ComparePointsClick(tMainWindowHooks& hooks);
 
+// Parts > "Chassis frame to Mounts": the chassis tubes of the edit side aligned to the
+// A-arm pivots, solved again from the edit panel when the user accepts them.
+void ChassisToMountsClick(tMainWindowHooks& hooks);
+
 // Parts > "Jig Status": the census of the current file's jigs.
 void JigStatusClick();
 

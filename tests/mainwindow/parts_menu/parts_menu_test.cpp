@@ -217,4 +217,20 @@ TEST_F(PartsMenuTest, AJigListingSaysItsJigsInOneBoxAndNamesTheMissingOnes) {
   EXPECT_EQ(messages->Messages()[0].find("is FALSE"), std::string::npos);
 }
 
+TEST_F(PartsMenuTest, AcceptedChassisTubesAreSolvedAgainAndARefusalChangesNothing) {
+  Open({kDoubleAarm});
+  MainWindowState.EditsLive = true;
+  MainWindowState.Display.EditSides = 1;
+  const tPointTable before = File(1).Points;
+  messages->answers = {Answer::No};
+  ChassisToMountsClick(hooks);
+  EXPECT_EQ(File(1).Points, before);
+  const int paints = hooks.paints;
+  messages->answers = {Answer::Yes};
+  ChassisToMountsClick(hooks);
+  EXPECT_NE(File(1).Points[81], before[81]);
+  EXPECT_EQ(File(1).Points[181], before[181]);  // the right side alone
+  EXPECT_GT(hooks.paints, paints);
+}
+
 }  // namespace
