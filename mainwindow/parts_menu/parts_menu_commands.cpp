@@ -13,6 +13,7 @@
 #include "mainwindow/editing/edit_panel.h"
 #include "views/member_shapes.h"
 #include "mainwindow/state/main_window_state.h"
+#include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
 
 namespace {
@@ -138,4 +139,25 @@ void ChassisToMountsClick(tMainWindowHooks& hooks) {
   if (!MainWindowState.EditsLive || !file) return;
   TSuspensionGeometryRecord& g = file->Geometry();
   if (AlignTubes(g, MainWindowState.Display.EditSides, member_shapes::Size(g, member_shapes::kTubes))) DoEditCompute(false, hooks);
+}
+
+void SwapJigGraphicsClick(tMainWindowHooks& hooks) {
+  if (!MainWindowState.EditsLive) return;
+  bool& swap = MainWindowSettings.SwapXaxis;
+  swap = !swap;
+  hooks.PrepareMenus();
+  constexpr int kJigScreen = 7;
+  // One box says all there is to say about the switch.
+  std::vector<std::string> lines;
+  if (MainWindowState.CurrentForm == kJigScreen)
+    lines = {"The Current Form uses the JIG forms", "The Fixture X-axis MAY not be changed while in this form."};
+  if (swap) lines.push_back("The upper and lower A-arm jig graphics are now swapped.");
+  if (!lines.empty()) platform::ShowMessage(platform::Lines(lines));
+}
+
+void JigSolidModelClick(tMainWindowHooks& hooks) {
+  if (!MainWindowState.EditsLive) return;
+  MainWindowState.Display.JigSolidModel = !MainWindowState.Display.JigSolidModel;
+  hooks.PrepareMenus();
+  hooks.PaintFiles();
 }

@@ -41,6 +41,11 @@ void ComparePointsClick(tMainWindowHooks& hooks);
 // A-arm pivots, solved again from the edit panel when the user accepts them.
 void ChassisToMountsClick(tMainWindowHooks& hooks);
 
+// Parts > "Swap Lower and Upper graphics" and "Solid-Model Highlight": switches with a
+// check mark, acting only while the window is ready.
+void SwapJigGraphicsClick(tMainWindowHooks& hooks);
+void JigSolidModelClick(tMainWindowHooks& hooks);
+
 // Parts > "Jig Status": the census of the current file's jigs.
 void JigStatusClick();
 

@@ -10,6 +10,7 @@
 #include "mainwindow/files/points_files.h"
 #include "mainwindow/parts_menu/parts_menu_commands.h"
 #include "mainwindow/parts_menu/setup_programs.h"
+#include "mainwindow/state/program_settings.h"
 #include "views/printout_geometry.h"
 #include "tests/mainwindow/analysis_menu/analysis_menu_fixture.h"
 
@@ -231,6 +232,27 @@ TEST_F(PartsMenuTest, AcceptedChassisTubesAreSolvedAgainAndARefusalChangesNothin
   EXPECT_NE(File(1).Points[81], before[81]);
   EXPECT_EQ(File(1).Points[181], before[181]);  // the right side alone
   EXPECT_GT(hooks.paints, paints);
+}
+
+TEST_F(PartsMenuTest, TheJigSwitchesToggleOnlyWhileTheWindowIsReadyAndSayOneBox) {
+  MainWindowSettings.Reset();
+  MainWindowState.EditsLive = false;
+  SwapJigGraphicsClick(hooks);
+  JigSolidModelClick(hooks);
+  EXPECT_FALSE(MainWindowSettings.SwapXaxis);
+  EXPECT_FALSE(MainWindowState.Display.JigSolidModel);
+
+  MainWindowState.EditsLive = true;
+  MainWindowState.CurrentForm = 7;
+  SwapJigGraphicsClick(hooks);
+  EXPECT_TRUE(MainWindowSettings.SwapXaxis);
+  ASSERT_EQ(messages->Messages().size(), 1u);
+  EXPECT_EQ(messages->Messages()[0].rfind("The Current Form uses the JIG forms", 0), 0u);
+  SwapJigGraphicsClick(hooks);
+  EXPECT_FALSE(MainWindowSettings.SwapXaxis);
+  JigSolidModelClick(hooks);
+  EXPECT_TRUE(MainWindowState.Display.JigSolidModel);
+  MainWindowSettings.Reset();
 }
 
 }  // namespace
