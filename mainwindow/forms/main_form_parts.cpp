@@ -153,6 +153,7 @@ void ConnectPartsMenuCommands(TMainForm& form) {
   form.ConnectCommand("EditPartsVuduzIdir",
                       [&form, readPoints] { SetupProgramClick(tSetupProgram::Rearaxle, form, readPoints); });
   form.ConnectCommand("EditPartsJigStatus", [] { JigStatusClick(); });
+  form.ConnectCommand("EditPartsJigVerify", [] { VerifyJigSolutionClick(); });
   form.ConnectCommand("EditPartsJigSwap", [&form] { SwapJigGraphicsClick(form); });
   form.ConnectCommand("EditPartsJigSolidModel", [&form] { JigSolidModelClick(form); });
   form.ConnectCommand("EditPartsChassisAdjacent", [&form] { ChassisToMountsClick(form); });

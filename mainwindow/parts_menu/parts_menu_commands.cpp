@@ -5,6 +5,7 @@
 #include "jigs/complete_jig_parts.h"
 #include "jigs/chassis_tubes.h"
 #include "jigs/jig_census.h"
+#include "jigs/jig_verification.h"
 #include "jigs/jig_debug_listings.h"
 #include "mainwindow/compute/compute_modes.h"
 #include "mainwindow/compute/keyboard_panel.h"
@@ -160,4 +161,14 @@ void JigSolidModelClick(tMainWindowHooks& hooks) {
   MainWindowState.Display.JigSolidModel = !MainWindowState.Display.JigSolidModel;
   hooks.PrepareMenus();
   hooks.PaintFiles();
+}
+
+void VerifyJigSolutionClick() {
+  const tGeometryUnit* file = CurrentFile();
+  if (!file) return;
+  const TSuspensionGeometryRecord& g = file->Geometry();
+  platform::InOneBox([&] {
+    VerifyAssembleSolution(g);
+    platform::ShowMessage(VerifyJigAssembly(g, MainWindowState.Display.EditSides));
+  });
 }

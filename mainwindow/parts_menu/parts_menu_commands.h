@@ -46,6 +46,10 @@ void ChassisToMountsClick(tMainWindowHooks& hooks);
 void SwapJigGraphicsClick(tMainWindowHooks& hooks);
 void JigSolidModelClick(tMainWindowHooks& hooks);
 
+// Parts > "Verify Jig solution": the stored assembly solutions against the points, then
+// the edit side's jigs rebuilt and checked, all in one box that ends with the verdict.
+void VerifyJigSolutionClick();
+
 // Parts > "Jig Status": the census of the current file's jigs.
 void JigStatusClick();
 

@@ -255,4 +255,30 @@ TEST_F(PartsMenuTest, TheJigSwitchesToggleOnlyWhileTheWindowIsReadyAndSayOneBox)
   MainWindowSettings.Reset();
 }
 
+TEST_F(PartsMenuTest, VerifyingTheJigsSaysEverythingInOneBoxEndingWithTheVerdictAndChangesNothing) {
+  Open({kDoubleAarm});
+  CompleteJigParts(File(1));
+  const bool hadRightFix = File(1).Have_RightFix;
+  MainWindowState.Display.EditSides = 1;
+  VerifyJigSolutionClick();
+  ASSERT_EQ(messages->Messages().size(), 1u);
+  const std::string text = messages->Messages()[0];
+  EXPECT_NE(text.find("There is no Right Assemble solution"), std::string::npos);
+  EXPECT_NE(text.find("There is no Left Assemble solution"), std::string::npos);
+  EXPECT_TRUE(text.ends_with("All CONSTRAINED parts are verified")) << text;
+  EXPECT_EQ(File(1).Have_RightFix, hadRightFix);
+
+  // A stored solution that matches the points passes; one moved point is named.
+  TSuspensionGeometryRecord& g = File(1);
+  const int numbers[6] = {10, 11, 12, 5, 2, 8};
+  for (int k = 0; k < 6; ++k) g.RightAssemble[static_cast<std::size_t>(k)] = g.Points[numbers[k]];
+  g.Have_RightAssemble = true;
+  g.RightAssemble[3].Z += 0.5;
+  messages->log.clear();
+  VerifyJigSolutionClick();
+  ASSERT_EQ(messages->Messages().size(), 1u);
+  EXPECT_NE(messages->Messages()[0].find("E Upper BJ  Dist="), std::string::npos);
+  EXPECT_EQ(messages->Messages()[0].find("NO problems with the Right"), std::string::npos);
+}
+
 }  // namespace
