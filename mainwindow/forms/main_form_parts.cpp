@@ -16,7 +16,9 @@
 
 #include "core/forms/paint_box.h"
 #include "core/forms/print_text_form.h"
+#include "mainwindow/files/forms/file_preview_forms.h"
 #include "mainwindow/files/points_files.h"
+#include "mainwindow/state/program_settings.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/forms/main_form_dialog_commands.h"
 #include "mainwindow/parts_menu/parts_menu_commands.h"
@@ -153,6 +155,15 @@ void ConnectPartsMenuCommands(TMainForm& form) {
   form.ConnectCommand("EditPartsVuduzIdir",
                       [&form, readPoints] { SetupProgramClick(tSetupProgram::Rearaxle, form, readPoints); });
   form.ConnectCommand("EditPartsJigStatus", [] { JigStatusClick(); });
+  // The jig files on disk: fixtures of uprights and spindles, and A-arm jigs.
+  for (const auto& [item, bound] : {std::pair{"EditPartsJigPreviewUprights", "FIX"}, std::pair{"EditPartsJigPreviewAarms", "ARM"}})
+    form.ConnectCommand(item, [&form, kind = bound] {
+      TVemoPreviewForm dialog(&form);
+      const std::string& folder = MainWindowSettings.OpenSaveDir;
+      dialog.PreviewDir = folder.empty() ? MainWindowState.ProgramDir : folder;
+      dialog.PreviewKind = kind;
+      platform::ShowModal(dialog);
+    });
   form.ConnectCommand("EditPartsJigVerify", [] { VerifyJigSolutionClick(); });
   form.ConnectCommand("EditPartsJigSwap", [&form] { SwapJigGraphicsClick(form); });
   form.ConnectCommand("EditPartsJigSolidModel", [&form] { JigSolidModelClick(form); });

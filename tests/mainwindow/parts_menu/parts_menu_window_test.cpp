@@ -10,6 +10,7 @@
 
 #include "core/forms/print_text_form.h"
 #include "geometry/geometry_record.h"
+#include "mainwindow/files/forms/file_preview_forms.h"
 #include "mainwindow/parts_menu/parts_menu_commands.h"
 #include "mainwindow/state/main_window_state.h"
 #include "mainwindow/tools/forms/geo_edit_form.h"
@@ -73,6 +74,19 @@ TEST_F(PartsMenuWindowTest, SpecialEditingShowsItsWindowOnTheCarThenAsksAndLeave
   EXPECT_THAT(messages->Questions(), testing::ElementsAre("Do you want the special 3d-Edit format?"));
   EXPECT_TRUE(PartsMenuState.Special3dEditFormat);
   EXPECT_EQ(MainWindowState.GeoFile(1).Geometry().Points, before);
+}
+
+TEST_F(PartsMenuWindowTest, TheJigPreviewsListTheirKindOfFile) {
+  auto window = OpenCar("double_aarm_front.gem");
+  std::vector<std::string> kinds;
+  ScopedFormScript script([&](QDialog& dialog) {
+    auto* preview = dynamic_cast<TVemoPreviewForm*>(&dialog);
+    ASSERT_NE(preview, nullptr);
+    kinds.push_back(preview->PreviewKind);
+  });
+  Run(*window, "EditPartsJigPreviewUprights");
+  Run(*window, "EditPartsJigPreviewAarms");
+  EXPECT_EQ(kinds, (std::vector<std::string>{"FIX", "ARM"}));
 }
 
 TEST_F(PartsMenuWindowTest, ItemsWaitingForTheirWindowsAreOffAndSayWhy) {
