@@ -24,6 +24,7 @@ set(ZARIRIZ_ROOMS_mainwindow
   tools     # the transform-points tool and the vicinity check over a folder of cars
   reports   # the Reports menu's listings, comparisons of the open files and report openers
   build_menu  # the Build menu: A-arm setup, truck arms, comparisons, fore-aft swap, fixture files
+  parts_menu  # the Parts menu's tools: part edits, printouts, point backup, setup programs, jig census
   files     # front, rear, recent, package, sample, path-editor and points files
   utility   # the Utility menu: units, option settings, colours, form sizes and fonts
   shell     # start-up and shut-down, menus and their rules, help, the delay timer's tick

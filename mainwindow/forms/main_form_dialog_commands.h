@@ -8,6 +8,8 @@
 class TMainForm;
 
 void ConnectBuildMoveCommands(TMainForm& form);
+// The Parts menu's tools, the fancy printouts, special editing and the 3-D view's turning panels.
+void ConnectPartsMenuCommands(TMainForm& form);
 void ConnectDefineViewCommand(TMainForm& form);
 void ConnectComputeDialogCommands(TMainForm& form);
 void ConnectSetupCommands(TMainForm& form);

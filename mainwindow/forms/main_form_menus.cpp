@@ -161,6 +161,7 @@ void TMainForm::ConnectMenuCommands() {
   ConnectJigDrawing(*this);
   ConnectMapCommands(*this);
   ConnectReportCommands(*this);
+  ConnectPartsMenuCommands(*this);
   ConnectCommand("UtilityInitialOptions", &TMainForm::UtilityInitialOptionsClick);
   ConnectCommand("UtilityAsymAlert", &TMainForm::UtilityAsymAlertClick);
   ConnectCommand("QuitQuit", &TMainForm::QuitQuitClick);

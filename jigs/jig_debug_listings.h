@@ -1,0 +1,12 @@
+#pragma once
+// The jig listings of the Parts menu's debug commands: the jigs of one side's double
+// A-arm corner, of its push-pull rod and bell crank, the drag-link jigs and the solid
+// axle's three jigs. Each listing says its jigs in one box, a missing jig by its flag;
+// nothing is changed. Side 2 is the left side, any other the right.
+
+struct TSuspensionGeometryRecord;
+
+void DisplayDoubleAA(const TSuspensionGeometryRecord& record, int side);
+void DisplayPushPullBellCrank(const TSuspensionGeometryRecord& record, int side);
+void DisplayDragLink(const TSuspensionGeometryRecord& record);
+void DisplayRearaxle(const TSuspensionGeometryRecord& record);

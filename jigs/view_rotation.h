@@ -1,0 +1,34 @@
+#pragma once
+// The view angles of the solid-model pictures: a point seen after the view's spin,
+// rotation and elevation (degrees), and the solver that finds the angles placing two
+// points on given offsets from a third. The solver never shows anything: a failure comes
+// back with its explanation for the caller's one message, and the angles it reached.
+
+#include <string>
+
+#include "core/point3d.h"
+
+// Elevation about Y, rotation about Z, spin about X, in degrees.
+struct tViewAngles {
+  double Elevation = 0.0, Rotation = 0.0, Spin = 0.0;
+};
+
+// The offset of p from origin after the view rotation (X reversed, then spin, rotation
+// and elevation); the origin is not added back.
+t3Dpoint ViewRotatePoint(const t3Dpoint& p, const t3Dpoint& origin, const tViewAngles& angles);
+
+struct tRotationSolution {
+  bool Success = false;
+  tViewAngles Angles;  // the solution, or the solver's last angles after a failure
+  double Determinant = 0.0;
+  int SpareCount = 0, Count = 0;  // Count: the evaluations
+  std::string Problem;  // why it failed: the solver's message, determinant and matrices
+};
+
+// The angles from `estimates` at which, seen about `origin`, Z'(p2) - Z'(p1), Y'(p2) -
+// Y'(p1) and Z'(p3) - Z'(p1) equal the three goals (radians of offset on unit lengths).
+// `accuracy` bounds the remaining error in degrees; a caller that turns a picture back and
+// forth asks for far less than the default.
+tRotationSolution SolverRotation(const t3Dpoint& p1, const t3Dpoint& p2, const t3Dpoint& p3,
+                                 const tViewAngles& estimates, const t3Dpoint& origin, const double (&goals)[3],
+                                 double accuracy = 0.0005);

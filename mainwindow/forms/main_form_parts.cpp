@@ -1,0 +1,187 @@
+// The Parts menu's tools in the main window (the first group's part edits, the point
+// backup, the setup programs and the jig census), the Files menu's fancy printouts, and
+// the panels that turn the 3-D picture about the screen axes. The work is in
+// mainwindow/parts_menu/ and mainwindow/shell/view_panels.h.
+
+#include <QAction>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "core/forms/paint_box.h"
+#include "core/forms/print_text_form.h"
+#include "mainwindow/files/forms/file_preview_forms.h"
+#include "mainwindow/files/points_files.h"
+#include "mainwindow/state/program_settings.h"
+#include "mainwindow/forms/main_form.h"
+#include "mainwindow/forms/main_form_dialog_commands.h"
+#include "mainwindow/parts_menu/parts_menu_commands.h"
+#include "mainwindow/parts_menu/setup_programs.h"
+#include "mainwindow/shell/view_panels.h"
+#include "mainwindow/tools/forms/geo_edit_form.h"
+#include "geometry/geometry_record.h"
+#include "platform/messages.h"
+#include "platform/qt/modal.h"
+
+namespace {
+
+constexpr int kPrintScreen = 9;
+
+void FancyPrint(TMainForm& form, tPrintoutKind kind, tPrintoutOptions options) {
+  std::vector<std::string> lines;
+  if (!FancyPrintLines(kind, options, lines)) return;
+  form.PrepareForm(kPrintScreen);
+  form.ShowNotes(lines);
+  TPrintText dialog(&form);
+  dialog.PassMemo = form.NotesMemo;
+  platform::ShowModal(dialog);
+}
+
+// Items that wait for a window of another part of the program, with the reason.
+const std::pair<const char*, const char*> kWaiting[] = {
+    {"EditPartsCompareUprights", "Needs the upright comparison window, not built yet."},
+    {"ClipboardNotemaker", "Needs the notemaker dialog, not built yet."},
+    {"ClipboardNotes", "Needs the graphic notes editor, not built yet."},
+    {"FilesFancyPrintSetup", "The setup options of the fancy print are not available yet."},
+    {"EditUserDefinedOpen", "User-defined editing is not available in this version."},
+};
+
+// The preview's mouse: a left-button drag moves the preview's centre.
+class tPreviewMouse : public QObject {
+public:
+  tPreviewMouse(TMainForm& form, TPaintBox& box) : QObject(&box), form_(form), box_(box) { box.installEventFilter(this); }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != &box_) return false;
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+      return false;
+    const auto* mouse = static_cast<const QMouseEvent*>(event);
+    const QPoint at = mouse->position().toPoint();
+    if (type == QEvent::MouseButtonPress)
+      ViewControlMouseDown(at.x(), at.y(), mouse->button() == Qt::LeftButton, mouse->button() == Qt::RightButton);
+    else if (type == QEvent::MouseMove)
+      ViewControlMouseMove(at.x(), at.y());
+    else
+      ViewControlMouseUp(form_);
+    box_.update();
+    return true;
+  }
+
+private:
+  TMainForm& form_;
+  TPaintBox& box_;
+};
+
+void ConnectBar(TMainForm& form, const char* name, int minimum, int maximum, int start,
+                std::function<void(int)> change) {
+  auto* bar = qobject_cast<QScrollBar*>(form.ControlWidget(name));
+  if (!bar) return;
+  bar->setRange(minimum, maximum);
+  bar->setValue(start);
+  QObject::connect(bar, &QScrollBar::valueChanged, &form, std::move(change));
+}
+
+void ConnectViewPanels(TMainForm& form) {
+  using enum tScreenAxis;
+  const std::pair<const char*, tScreenAxis> previewBars[] = {
+      {"ViewRollScrollBar", Roll}, {"ViewTurnScrollBar", Turn}, {"ViewSpinScrollBar", Spin}};
+  for (const auto& [name, bound] : previewBars)
+    ConnectBar(form, name, -180, 180, 0, [&form, axis = bound](int p) {
+      ViewControlBarChange(axis, p, form);
+      if (auto* box = form.ControlWidget("ViewControlPaintBox")) box->update();
+    });
+  ConnectBar(form, "ViewScaleScrollBar", 10, 400, 10, [&form](int p) {
+    ViewControlScaleChange(p);
+    if (auto* box = form.ControlWidget("ViewControlPaintBox")) box->update();
+  });
+  const std::pair<const char*, tScreenAxis> mainBars[] = {
+      {"View3dRollScrollBar", Roll}, {"View3dTurnScrollBar", Turn}, {"View3dSpinScrollBar", Spin}};
+  for (const auto& [name, bound] : mainBars)
+    ConnectBar(form, name, -180, 180, 0, [&form, axis = bound](int p) { View3dBarChange(axis, p, form); });
+  ConnectBar(form, "View3dScaleScrollBar", 0, 400, 100, [&form](int p) { View3dScaleChange(p, form); });
+  const std::tuple<const char*, tScreenAxis, double> buttons[] = {
+      {"View3dTurnLeftButton", Turn, -5.0}, {"View3dTurnRightButton", Turn, 5.0},
+      {"View3dSpinCWButton", Spin, -5.0},   {"View3dSpinCCWButton", Spin, 5.0}};
+  for (const auto& [name, boundAxis, boundDegrees] : buttons)
+    // Looked up without reporting: the panels do not carry every button yet.
+    if (auto* button = form.findChild<QPushButton*>(name))
+      QObject::connect(button, &QPushButton::clicked, &form,
+                       [&form, axis = boundAxis, degrees = boundDegrees] { View3dStep(axis, degrees, form); });
+  if (auto* box = qobject_cast<TPaintBox*>(form.ControlWidget("ViewControlPaintBox"))) {
+    box->OnPaint = [](platform::Canvas& canvas) { DrawViewControl(canvas); };
+    new tPreviewMouse(form, *box);
+  }
+  UpdateViewPanelAngles();
+}
+
+}  // namespace
+
+void ConnectPartsMenuCommands(TMainForm& form) {
+  for (const tPartEditItem& item : PartEditItems())
+    form.ConnectCommand(item.Item, [&form, &item] { EditPartClick(item, form); });
+  using enum tPrintoutKind;
+  form.ConnectCommand("FilesFancyPrintStatic", [&form] { FancyPrint(form, Geometry, {false, false}); });
+  form.ConnectCommand("FilesFancyPrintParts", [&form] { FancyPrint(form, Parts, {false, false}); });
+  form.ConnectCommand("FilesFancyPrintDynamic", [&form] { FancyPrint(form, Geometry, {false, true}); });
+  form.ConnectCommand("FilesFancyPrintBlank", [&form] { FancyPrint(form, Geometry, {true, false}); });
+  form.ConnectCommand("FilesExtraEdit", [&form] {
+    SpecialEditingClick(form, [&form](tGeometryUnit& file) {
+      TGeoEditForm dialog(&form);
+      dialog.FileName = file.Geometry().Suspension_File_Name;
+      dialog.Metric = file.Geometry().Metric_Units;
+      dialog.GraphicFont = form.PaintBox1->CanvasFont;
+      dialog.PlotView = [&file](platform::Canvas& canvas, const std::array<double, 7>& view) {
+        file.Show3dsuspension({.ViewMode = 1, .Switch = true, .FirstSwitch = true, .SecondSwitch = true,
+                               .Width = canvas.Width(), .Height = canvas.Height()},
+                              view, canvas);
+      };
+      platform::ShowModal(dialog);
+    });
+  });
+  form.ConnectCommand("EditPartsBackupMenu", [] { BackupPointsClick(); });
+  form.ConnectCommand("EditPartsRestoreMenu", [&form] { RestorePointsClick(form); });
+  form.ConnectCommand("EditPartsComparePointsMenu", [&form] { ComparePointsClick(form); });
+  const auto readPoints = [&form] { ReadPointsFile(true, form); };
+  form.ConnectCommand("EditPartsZuvurOdiz",
+                      [&form, readPoints] { SetupProgramClick(tSetupProgram::Aarm, form, readPoints); });
+  form.ConnectCommand("EditPartsVuduzIdir",
+                      [&form, readPoints] { SetupProgramClick(tSetupProgram::Rearaxle, form, readPoints); });
+  form.ConnectCommand("EditPartsJigStatus", [] { JigStatusClick(); });
+  // The jig files on disk: fixtures of uprights and spindles, and A-arm jigs.
+  for (const auto& [item, bound] : {std::pair{"EditPartsJigPreviewUprights", "FIX"}, std::pair{"EditPartsJigPreviewAarms", "ARM"}})
+    form.ConnectCommand(item, [&form, kind = bound] {
+      TVemoPreviewForm dialog(&form);
+      const std::string& folder = MainWindowSettings.OpenSaveDir;
+      dialog.PreviewDir = folder.empty() ? MainWindowState.ProgramDir : folder;
+      dialog.PreviewKind = kind;
+      platform::ShowModal(dialog);
+    });
+  form.ConnectCommand("EditPartsJigVerify", [] { VerifyJigSolutionClick(); });
+  form.ConnectCommand("EditPartsJigSwap", [&form] { SwapJigGraphicsClick(form); });
+  form.ConnectCommand("EditPartsJigSolidModel", [&form] { JigSolidModelClick(form); });
+  form.ConnectCommand("EditPartsChassisAdjacent", [&form] { ChassisToMountsClick(form); });
+  const std::pair<const char*, tJigListing> listings[] = {{"EditPartsJigDebug", tJigListing::DoubleAA},
+                                                          {"EditPartsJigDebugBellCrank", tJigListing::BellCrank},
+                                                          {"EditPartsJigDebugDragLink", tJigListing::DragLink},
+                                                          {"EditPartsJigDebugRearaxle", tJigListing::Rearaxle}};
+  for (const auto& [item, bound] : listings) form.ConnectCommand(item, [listing = bound] { JigDebugClick(listing); });
+  for (const auto& [item, reason] : kWaiting)
+    if (QAction* action = form.Command(item); action && !form.HasCommand(item)) {
+      action->setToolTip(reason);
+      action->setStatusTip(reason);
+    }
+  for (int k = 1; k <= 9; ++k)
+    if (QAction* action = form.Command(("EditUserDefinedUsed" + std::to_string(k)).c_str())) {
+      action->setToolTip("User-defined editing is not available in this version.");
+      action->setStatusTip(action->toolTip());
+    }
+  ConnectViewPanels(form);
+}

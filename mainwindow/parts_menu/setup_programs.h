@@ -1,0 +1,32 @@
+#pragma once
+// The two sibling programs that set a car up from measurements: ZuvurOdiz for double
+// A-arm corners and VuduzIdir for solid rear axles. The current file is handed over in an
+// exchange geometry file, the sibling is started directly (no shell) with that file as
+// its one argument, and once it has ended and the user accepts, the setup points file it
+// wrote is read into the car. A points file left from an earlier run is erased before
+// the start, so an old result is never read as the new one; a sibling that cannot start
+// is reported once and nothing is asked.
+
+#include <functional>
+#include <string>
+
+#include "mainwindow/state/main_window_hooks.h"
+
+struct tSetupProgramSettings {
+  // Where the sibling programs are; empty: the program's own folder.
+  std::string ProgramFolder;
+  // Where the exchange files go; empty: the program's folder when it is writable, else
+  // the folder of the settings file.
+  std::string ExchangeFolder;
+  void Reset() { *this = {}; }
+};
+extern tSetupProgramSettings SetupProgramSettings;
+
+enum class tSetupProgram { Aarm, Rearaxle };
+
+// The folder the exchange files of the siblings sit in.
+std::string SetupExchangeFolder();
+
+// Parts > "Setup A-arm program" and "Setup Rear-axle program". `readPoints` reads
+// MainWindowState.CurrentFileName into the current file as a points file.
+void SetupProgramClick(tSetupProgram program, tMainWindowHooks& hooks, const std::function<void()>& readPoints);

@@ -1,0 +1,280 @@
+#include "mainwindow/shell/view_panels.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "core/formatting.h"
+#include "mainwindow/compute/view_control.h"
+#include "mainwindow/state/main_window_state.h"
+#include "platform/messages.h"
+
+tViewControlState ViewControlState;
+
+namespace {
+
+using tMatrix = std::array<std::array<double, 3>, 3>;
+constexpr double kDegrees = 180.0 / std::numbers::pi;
+// The solve is carried far below a pixel, so that a bar moved back brings the picture back.
+constexpr double kViewAccuracy = 1e-9;
+
+t3Dpoint Point(double x, double y, double z) {
+  t3Dpoint p;
+  p.X = x;
+  p.Y = y;
+  p.Z = z;
+  return p;
+}
+
+// Column j: the picture of the model's unit vector j (depth, horizontal, vertical rows).
+tMatrix ViewMatrix(const tViewAngles& angles) {
+  tMatrix m{};
+  const t3Dpoint o = Point(0.0, 0.0, 0.0);
+  for (int j = 0; j < 3; ++j) {
+    const t3Dpoint r = ViewRotatePoint(Point(j == 0, j == 1, j == 2), o, angles);
+    m[0][j] = r.X;
+    m[1][j] = r.Y;
+    m[2][j] = r.Z;
+  }
+  return m;
+}
+
+tMatrix Multiply(const tMatrix& a, const tMatrix& b) {
+  tMatrix c{};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      for (int k = 0; k < 3; ++k) c[i][j] += a[i][k] * b[k][j];
+  return c;
+}
+
+// A turn by `angle` (radians) about screen axis `axis` (0 depth, 1 horizontal, 2 vertical).
+tMatrix ScreenTurn(int axis, double angle) {
+  tMatrix r{};
+  for (int i = 0; i < 3; ++i) r[i][i] = 1.0;
+  const int a = (axis + 1) % 3, b = (axis + 2) % 3;
+  r[a][a] = r[b][b] = std::cos(angle);
+  r[a][b] = -std::sin(angle);
+  r[b][a] = std::sin(angle);
+  return r;
+}
+
+void Trace(const std::string& text) {
+  if (MainWindowState.TraceOn) MainWindowState.TraceList.push_back(text);
+}
+
+double* Total(double (&totals)[3], tScreenAxis axis) { return &totals[static_cast<int>(axis)]; }
+
+// The bar's position as a step of its axis: roll and spin run against their bars.
+double BarAngle(tScreenAxis axis, int position) {
+  return axis == tScreenAxis::Turn ? position : -static_cast<double>(position);
+}
+
+tScreenTurn TurnOf(tScreenAxis axis, double degrees) {
+  const double radians = degrees / kDegrees;
+  tScreenTurn t;
+  (axis == tScreenAxis::Roll ? t.Roll : axis == tScreenAxis::Turn ? t.Turn : t.Spin) = radians;
+  return t;
+}
+
+tViewAngles MainAngles() {
+  const auto& v = MainWindowState.View;
+  return {v.Elevation, v.Rotation, v.Spin};
+}
+
+t3Dpoint MainCentre() {
+  const auto& v = MainWindowState.View;
+  return Point(v.ViewXcenter, v.ViewYcenter, v.ViewZcenter);
+}
+
+// The pixel-step factors of the preview's view: a horizontal or vertical step moves the
+// centre along the model's picture of the screen's horizontal or vertical.
+void TakeInverse() {
+  auto& c = ViewControlState;
+  const tMatrix m = ViewMatrix(c.Angles);
+  for (int j = 0; j < 3; ++j) {
+    c.Inverse[j][0] = m[1][j];
+    c.Inverse[j][1] = m[2][j];
+  }
+}
+
+bool RotatePreview(const tScreenTurn& turn) {
+  auto& c = ViewControlState;
+  tRotationSolution solution;
+  tViewAngles angles = c.Angles;
+  const bool ok = TurnViewAngles(angles, Point(c.Xcenter, c.Ycenter, c.Zcenter), turn, &solution);
+  c.EvalCount = solution.Count;
+  c.SolverCount = solution.SpareCount;
+  c.Determinant = solution.Determinant;
+  if (!ok) {
+    platform::ShowMessageWithDetails("PerformViewControlRotation had an ERROR - no changes", solution.Problem);
+    return false;
+  }
+  c.Angles = angles;
+  TakeInverse();
+  return true;
+}
+
+bool RotateMain(const tScreenTurn& turn, tMainWindowHooks& hooks) {
+  tRotationSolution solution;
+  tViewAngles angles = MainAngles();
+  if (!TurnViewAngles(angles, MainCentre(), turn, &solution)) {
+    platform::ShowMessageWithDetails("PerformRotation  SolverRotation had an ERROR - no changes", solution.Problem);
+    return false;
+  }
+  auto& v = MainWindowState.View;
+  v.Elevation = angles.Elevation;
+  v.Rotation = angles.Rotation;
+  v.Spin = angles.Spin;
+  hooks.ShowViewValues();
+  AutoRedraw(hooks);
+  return true;
+}
+
+}  // namespace
+
+bool TurnViewAngles(tViewAngles& angles, const t3Dpoint& centre, const tScreenTurn& turn, tRotationSolution* result) {
+  const tMatrix wanted =
+      Multiply(ScreenTurn(0, turn.Spin), Multiply(ScreenTurn(2, turn.Turn), Multiply(ScreenTurn(1, turn.Roll),
+                                                                                      ViewMatrix(angles))));
+  // The model directions the turned picture shows along the line of sight and the horizontal.
+  const t3Dpoint depth = Point(centre.X + wanted[0][0], centre.Y + wanted[0][1], centre.Z + wanted[0][2]);
+  const t3Dpoint horizontal = Point(centre.X + wanted[1][0], centre.Y + wanted[1][1], centre.Z + wanted[1][2]);
+  const double goals[3] = {0.0, 0.0, 0.0};
+  tRotationSolution s = SolverRotation(centre, depth, horizontal, angles, centre, goals, kViewAccuracy);
+  if (s.Success) {
+    const tMatrix found = ViewMatrix(s.Angles);
+    bool axesDiffer = false;
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) axesDiffer |= std::abs(found[i][j] - wanted[i][j]) > 0.001;
+    const std::string increments = RealToText10(turn.Roll) + RealToText10(turn.Turn) + RealToText10(turn.Spin);
+    if (axesDiffer) Trace("PerformRotation(" + increments + " ) the solved screen axes differ from the wanted ones");
+    const double changes[3] = {s.Angles.Elevation - angles.Elevation, s.Angles.Rotation - angles.Rotation,
+                               s.Angles.Spin - angles.Spin};
+    if (std::abs(changes[0]) > 30.0 || std::abs(changes[1]) > 30.0 || std::abs(changes[2]) > 30.0)
+      Trace("PerformRotation( " + increments + " ) Solution change over 30 degrees:" +
+            " Elevation" + RealToText10(angles.Elevation) + RealToText10(s.Angles.Elevation) +
+            " Rotation " + RealToText10(angles.Rotation) + RealToText10(s.Angles.Rotation) +
+            " SpinAngle" + RealToText10(angles.Spin) + RealToText10(s.Angles.Spin) + " VectorLng" +
+            RealToText10(std::sqrt(changes[0] * changes[0] + changes[1] * changes[1] + changes[2] * changes[2])));
+    angles = s.Angles;
+  }
+  if (result) *result = s;
+  return s.Success;
+}
+
+void UpdateViewPanelAngles() {
+  auto& c = ViewControlState;
+  const auto& v = MainWindowState.View;
+  c.Angles = MainAngles();
+  c.Xcenter = v.ViewXcenter;
+  c.Ycenter = v.ViewYcenter;
+  c.Zcenter = v.ViewZcenter;
+  c.Scale = c.ScaleBasis = v.ViewScale;
+  for (int k = 0; k < 3; ++k) c.Totals[k] = c.MainTotals[k] = 0.0;
+  c.DragMode = 0;
+  TakeInverse();
+}
+
+void ViewControlBarChange(tScreenAxis axis, int position, tMainWindowHooks& hooks) {
+  if (!MainWindowState.EditsLive) return;
+  double& total = *Total(ViewControlState.Totals, axis);
+  const double step = BarAngle(axis, position) - total;
+  if (RotatePreview(TurnOf(axis, step))) total += step;
+  (void)hooks;
+}
+
+void ViewControlScaleChange(int position) {
+  if (!MainWindowState.EditsLive) return;
+  ViewControlState.Scale = position * ViewControlState.ScaleBasis * 0.01;
+}
+
+void ViewControlApply(tMainWindowHooks& hooks) {
+  const auto& c = ViewControlState;
+  auto& v = MainWindowState.View;
+  v.Elevation = c.Angles.Elevation;
+  v.Rotation = c.Angles.Rotation;
+  v.Spin = c.Angles.Spin;
+  v.ViewXcenter = c.Xcenter;
+  v.ViewYcenter = c.Ycenter;
+  v.ViewZcenter = c.Zcenter;
+  v.ViewScale = c.Scale;
+  hooks.ShowViewValues();
+  hooks.PrepareMenus();
+  AutoRedraw(hooks);
+}
+
+void ViewControlMouseDown(int x, int y, bool left, bool right) {
+  if (!MainWindowState.EditsLive) return;
+  auto& c = ViewControlState;
+  c.DragX = x;
+  c.DragY = y;
+  if (left) c.DragMode = 1;
+  else if (right) c.DragMode = 2;
+}
+
+void ViewControlMouseMove(int x, int y) {
+  if (!MainWindowState.EditsLive) return;
+  auto& c = ViewControlState;
+  if (c.DragMode == 1 && MainWindowState.View.ViewScale > 0.0) {
+    const double dx = x - c.DragX, dy = c.DragY - y, scale = MainWindowState.View.ViewScale;
+    c.Xcenter -= (dx * c.Inverse[0][0] + dy * c.Inverse[0][1]) / scale;
+    c.Ycenter -= (dx * c.Inverse[1][0] + dy * c.Inverse[1][1]) / scale;
+    c.Zcenter -= (dx * c.Inverse[2][0] + dy * c.Inverse[2][1]) / scale;
+  }
+  c.DragX = x;
+  c.DragY = y;
+}
+
+void ViewControlMouseUp(tMainWindowHooks& hooks) {
+  if (!MainWindowState.EditsLive) return;
+  auto& c = ViewControlState;
+  if (c.DragMode != 1) return;
+  auto& v = MainWindowState.View;
+  v.ViewXcenter = c.Xcenter;
+  v.ViewYcenter = c.Ycenter;
+  v.ViewZcenter = c.Zcenter;
+  v.ViewScale = c.Scale;
+  c.DragMode = 0;
+  hooks.ShowViewValues();
+  hooks.PrepareMenus();
+  AutoRedraw(hooks);
+}
+
+void DrawViewControl(platform::Canvas& canvas) {
+  const int w = canvas.Width(), h = canvas.Height();
+  canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
+  canvas.FillRect({0, 0, w, h});
+  canvas.brush.color = platform::colors::Black;
+  canvas.FrameRect({0, 0, w, h});
+  auto& st = MainWindowState;
+  if (st.nGeoFeature < 1 || st.nGeoFeature > st.nGeoFiles) return;
+  const auto& c = ViewControlState;
+  st.GeoFile(st.nGeoFeature)
+      .Show3dsuspension({.ViewMode = st.nGeoFeature, .Switch = true, .FirstSwitch = true, .SecondSwitch = true,
+                         .Width = w, .Height = h},
+                        {c.Angles.Elevation, c.Angles.Rotation, c.Angles.Spin, c.Xcenter, c.Ycenter, c.Zcenter,
+                         c.Scale * 0.01},
+                        canvas);
+}
+
+void View3dBarChange(tScreenAxis axis, int position, tMainWindowHooks& hooks) {
+  if (!MainWindowState.EditsLive) return;
+  double& total = *Total(ViewControlState.MainTotals, axis);
+  const double step = BarAngle(axis, position) - total;
+  if (RotateMain(TurnOf(axis, step), hooks)) total += step;
+}
+
+void View3dStep(tScreenAxis axis, double degrees, tMainWindowHooks& hooks) {
+  if (!MainWindowState.EditsLive) return;
+  RotateMain(TurnOf(axis, degrees), hooks);
+}
+
+void View3dScaleChange(int position, tMainWindowHooks& hooks) {
+  if (!MainWindowState.EditsLive) return;
+  const double basis = ViewControlState.ScaleBasis;
+  if (basis <= 0.0) return platform::ShowMessage("ScaleFactorBasis is" + RealToText10(basis));
+  MainWindowState.View.ViewScale = basis * position * 0.01;
+  hooks.ShowViewValues();
+  AutoRedraw(hooks);
+}

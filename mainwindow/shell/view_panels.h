@@ -1,0 +1,67 @@
+#pragma once
+// The panels that roll, turn and spin the 3-D picture about the screen's own axes: the
+// view control panel with its preview (a view of its own, handed to the main view by
+// Apply or by the end of a drag) and the 3-D view panels that turn the main view
+// directly. A screen-axis turn becomes new elevation, rotation and spin through the
+// rotation solver; a failed solve keeps the angles and says so once. Each scroll bar
+// turns by the difference from its own last position, so moving a bar back returns the
+// picture to where it was.
+
+#include "jigs/view_rotation.h"
+#include "mainwindow/state/main_window_hooks.h"
+#include "platform/canvas.h"
+
+// The screen axes: roll tips the picture about the horizontal, turn about the vertical,
+// spin about the line of sight.
+enum class tScreenAxis { Roll, Turn, Spin };
+
+struct tViewControlState {
+  // The preview's view.
+  tViewAngles Angles;
+  double Xcenter = 0.0, Ycenter = 0.0, Zcenter = 12.0, Scale = 0.8;
+  double ScaleBasis = 0.0;
+  // The view control bars' sums of steps since the last update, degrees (roll, turn, spin).
+  double Totals[3] = {0.0, 0.0, 0.0};
+  // The 3-D view panels' bars, likewise.
+  double MainTotals[3] = {0.0, 0.0, 0.0};
+  // The screen-to-model factors of a pixel step: per model axis X, Y, Z the factor of the
+  // horizontal and of the vertical step.
+  double Inverse[3][2] = {{0.0, 0.0}, {0.0, 0.0}, {0.0, 0.0}};
+  // The drag in the preview: 0 none, 1 left button, 2 right button.
+  int DragMode = 0, DragX = 0, DragY = 0;
+  // The solver's last counts and determinant, as the data panel shows them.
+  int EvalCount = 0, SolverCount = 0;
+  double Determinant = 0.0;
+  void Reset() { *this = {}; }
+};
+extern tViewControlState ViewControlState;
+
+// Screen-axis increments in radians.
+struct tScreenTurn {
+  double Roll = 0.0, Turn = 0.0, Spin = 0.0;
+};
+
+// The angles that show the picture of `angles` turned about the screen axes, found by
+// the rotation solver about `centre`; false (angles kept, `problem` set) when it fails.
+// The two checks (an angle changing by more than 30 degrees, a solution whose screen axes
+// differ from the wanted ones) go to the compute trace.
+bool TurnViewAngles(tViewAngles& angles, const t3Dpoint& centre, const tScreenTurn& turn, tRotationSolution* result);
+
+// Loads the preview from the main view; totals 0, scale basis the main scale.
+void UpdateViewPanelAngles();
+// The view control's bars (degrees, -180 to 180) and its scale bar (10 to 400).
+void ViewControlBarChange(tScreenAxis axis, int position, tMainWindowHooks& hooks);
+void ViewControlScaleChange(int position);
+// The preview's view handed to the main view.
+void ViewControlApply(tMainWindowHooks& hooks);
+// A drag in the preview: the left button moves the centre, the mouse-up hands it over.
+void ViewControlMouseDown(int x, int y, bool left, bool right);
+void ViewControlMouseMove(int x, int y);
+void ViewControlMouseUp(tMainWindowHooks& hooks);
+// The preview: white with a black frame, the current file drawn with the preview's view.
+void DrawViewControl(platform::Canvas& canvas);
+
+// The 3-D view panels: a bar at `position`, a button's fixed step (degrees), the scale bar.
+void View3dBarChange(tScreenAxis axis, int position, tMainWindowHooks& hooks);
+void View3dStep(tScreenAxis axis, double degrees, tMainWindowHooks& hooks);
+void View3dScaleChange(int position, tMainWindowHooks& hooks);
