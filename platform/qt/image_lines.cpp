@@ -69,7 +69,7 @@ bool InvertAxisLine(QImage& image, const CanvasLine& line) {
   return true;
 }
 
-AxisLineWriter::AxisLineWriter(QImage& image, QRgb color) : image_(image), color_(color) {
+AxisLineWriter::AxisLineWriter(QImage& image, QRgb color) : color_(color) {
   fits_ = image.depth() == 32;
   if (!fits_) return;
   width_ = image.width();

@@ -41,7 +41,6 @@ private:
   void WriteColumn(const Span& span);
   void WriteBand(std::span<const Span> spans);
 
-  QImage& image_;
   QRgb color_;
   bool fits_ = false;
   int width_ = 0, height_ = 0;
