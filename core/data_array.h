@@ -11,6 +11,7 @@
 // The blocks are shared and reference-counted, so forgetting Done2 leaks nothing
 // and releasing one copy never leaves another dangling.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -216,6 +217,8 @@ struct tRealDataArray {
   // ---- statistics of one element ----
   void ResetMinMaxInfo(std::int32_t element);
   void UpdateMinMaxInfo(std::int32_t element, std::int32_t point, double value);
+  // UpdateMinMaxInfo of values[i] at point + i for each value in turn.
+  void UpdateMinMaxInfoRun(std::int32_t element, std::int32_t point, std::span<const double> values);
 
   std::string DescribeMemory() const;
   std::int32_t AllocatedPages() const;
@@ -248,8 +251,10 @@ struct tRealDataArray {
   void ClipVariable(std::int32_t element, std::int32_t mode, double value);
   void SmoothVariable(std::int32_t element, std::int32_t n);
   // Element `element` of every stored point := value(the point's whole vector), in one pass
-  // that rebuilds the element's statistics; the other elements stay as they are.
-  void ComputeElement(std::int32_t element, const std::function<double(const double* vector)>& value);
+  // that rebuilds the element's statistics; the other elements stay as they are. The values
+  // are written where the points lie, page by page, and counted a run of points at a time.
+  template <class Value>
+  void ComputeElement(std::int32_t element, Value&& value);
   void SetTimeInterval(double interval);
   double GetTimeInterval() const;
   double GetLapTimeOffset() const;
@@ -280,6 +285,7 @@ protected:
     return (*pDataArray)[point / PointsPerPage].get() + (point % PointsPerPage) * (VectorLength + 1);
   }
   double LoadVectorValue(std::int32_t point, std::int32_t element);
+  static void TraceComputeElement();
   // Loads a stored point into the working vector; false (content kept) for any other point.
   bool LoadCurrentVector(std::int32_t point);
   // Any write to a page may change the loaded point.
@@ -298,6 +304,26 @@ protected:
   // The X of the loaded point by the plot's X axis.
   double PlotXValue(std::int32_t point) const;
 };
+
+template <class Value>
+void tRealDataArray::ComputeElement(std::int32_t element, Value&& value) {
+  TraceComputeElement();
+  if (!ElementInRange(element) || FirstPoint < 0) return;
+  constexpr std::int32_t kRun = 64;
+  double run[kRun];
+  const std::int32_t stride = VectorLength + 1;
+  for (std::int32_t p = FirstPoint; p <= NumberPoints;) {
+    // A run of points never leaves its page: the points of a page lie one vector after the other.
+    const std::int32_t pageEnd = (p / PointsPerPage + 1) * PointsPerPage - 1;
+    const std::int32_t count = std::min({NumberPoints, pageEnd, p + kRun - 1}) - p + 1;
+    double* slot = PointSlot(p);
+    for (std::int32_t i = 0; i < count; ++i, slot += stride)
+      slot[element] = run[i] = value(static_cast<const double*>(slot));
+    UpdateMinMaxInfoRun(element, p, std::span<const double>(run, static_cast<std::size_t>(count)));
+    p += count;
+  }
+  ForgetCurrentVector();
+}
 
 // The data array as callers declare it: the constructor, variable names, the file
 // comparison and the release.

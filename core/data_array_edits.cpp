@@ -80,18 +80,4 @@ void tRealDataArray::SmoothVariable(std::int32_t element, std::int32_t n) {
   }
 }
 
-void tRealDataArray::ComputeElement(std::int32_t element, const std::function<double(const double* vector)>& value) {
-  Trace("OOP_DATA tRealDataArray.ComputeElement");
-  if (!ElementInRange(element) || FirstPoint < 0) return;
-  // Page by page: the points of a page lie one vector after the other.
-  const std::int32_t stride = VectorLength + 1;
-  for (std::int32_t p = FirstPoint; p <= NumberPoints;) {
-    double* slot = PointSlot(p);
-    const std::int32_t pageEnd = std::min(NumberPoints, (p / PointsPerPage + 1) * PointsPerPage - 1);
-    for (; p <= pageEnd; ++p, slot += stride) {
-      slot[element] = value(slot);
-      UpdateMinMaxInfo(element, p, slot[element]);
-    }
-  }
-  ForgetCurrentVector();
-}
+void tRealDataArray::TraceComputeElement() { Trace("OOP_DATA tRealDataArray.ComputeElement"); }

@@ -142,6 +142,62 @@ void tRealDataArray::UpdateMinMaxInfo(std::int32_t element, std::int32_t point, 
   if (element == 0) JudgeElementZero(info, point, value);
 }
 
+void tRealDataArray::UpdateMinMaxInfoRun(std::int32_t element, std::int32_t point, std::span<const double> values) {
+  if (!bMinMaxInfo || !pMinMaxInfo || !ElementInRange(element) || values.empty()) return;
+  std::size_t i = 0;
+  // The pass's first point starts it afresh; element 0 also keeps the flags of the points.
+  if (point == FirstPoint) UpdateMinMaxInfo(element, point, values[i++]);
+  if (element == 0) {
+    for (; i < values.size(); ++i) UpdateMinMaxInfo(element, point + static_cast<std::int32_t>(i), values[i]);
+    return;
+  }
+  // The same steps as AccumulateElement, on the element's figures held at hand.
+  tMinMaxInfo& info = *pMinMaxInfo;
+  const auto k = static_cast<std::size_t>(element);
+  const double missing = info.pMissingValue[k];
+  double minimum = info.pMinimumValue[k], maximum = info.pMaximumValue[k];
+  std::int32_t minimumPoint = info.pMinimumPoint[k], maximumPoint = info.pMaximumPoint[k];
+  double sum = info.pSumValidValues[k], sumSq = info.pSumSqValidValues[k], previous = info.pPreviousValue[k];
+  std::int32_t count = info.pCountValidValues[k], increasingPoint = info.pIncreasingPoint[k];
+  for (; i < values.size(); ++i) {
+    const double v = values[i];
+    const std::int32_t p = point + static_cast<std::int32_t>(i);
+    if (v == missing) continue;
+    if (count == 0) {
+      minimum = maximum = v;
+      minimumPoint = maximumPoint = p;
+      sum = v;
+      sumSq = v * v;
+      count = 1;
+      previous = v;
+      increasingPoint = -1;
+      continue;
+    }
+    if (!(v >= minimum)) {
+      minimum = v;
+      minimumPoint = p;
+    }
+    if (v > maximum) {
+      maximum = v;
+      maximumPoint = p;
+    }
+    sum += v;
+    sumSq += v * v;
+    count += 1;
+    if (!(v > previous)) increasingPoint = p;
+    previous = v;
+  }
+  info.pMinimumValue[k] = minimum;
+  info.pMaximumValue[k] = maximum;
+  info.pMinimumPoint[k] = minimumPoint;
+  info.pMaximumPoint[k] = maximumPoint;
+  info.pSumValidValues[k] = sum;
+  info.pSumSqValidValues[k] = sumSq;
+  info.pCountValidValues[k] = count;
+  info.pPreviousValue[k] = previous;
+  info.pIncreasingPoint[k] = increasingPoint;
+}
+
 void tRealDataArray::UpdateExtremes(std::int32_t point, const double* values, std::int32_t first,
                                     std::int32_t last) {
   if (!bMinMaxInfo || !pMinMaxInfo) return;

@@ -116,6 +116,14 @@ void PainterCanvas::ApplyFont() {
 
 void PainterCanvas::DrawLine(CanvasPoint from, CanvasPoint to) {
   ApplyPen();
+  // A line along an axis goes straight into the image: the cursor's inverted lines cross
+  // the whole plot at every step of the mouse.
+  if (pen.width <= 1 && pen.style == PenStyle::Solid && PaintsStraightIntoImage()) {
+    const CanvasLine line{from, to};
+    const bool written = pen.mode == PenMode::Not ? InvertAxisLine(*image_, line)
+                                                  : PaintAxisLine(*image_, line, ToQRgb(pen.color));
+    if (written) return;
+  }
   const PenModeScope mode(painter_, pen.mode);
   painter_.drawLine(from.x, from.y, to.x, to.y);
 }
@@ -126,11 +134,15 @@ void PainterCanvas::Lines(std::span<const CanvasLine> lines) {
   const bool plain = PaintsStraightIntoImage() && pen.width <= 1 && pen.style == PenStyle::Solid &&
                      pen.mode == PenMode::Copy;
   const PenModeScope mode(painter_, pen.mode);
-  const QRgb color = ToQColor(pen.color).rgb();
   std::vector<QLine> qlines;
   qlines.reserve(lines.size());
-  for (const CanvasLine& l : lines)
-    if (!plain || !PaintAxisLine(*image_, l, color)) qlines.emplace_back(l.from.x, l.from.y, l.to.x, l.to.y);
+  if (plain) {
+    AxisLineWriter axisLines(*image_, ToQRgb(pen.color));
+    for (const CanvasLine& l : lines)
+      if (!axisLines.Add(l)) qlines.emplace_back(l.from.x, l.from.y, l.to.x, l.to.y);
+  } else {
+    for (const CanvasLine& l : lines) qlines.emplace_back(l.from.x, l.from.y, l.to.x, l.to.y);
+  }
   if (!qlines.empty()) painter_.drawLines(qlines.data(), static_cast<int>(qlines.size()));
 }
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "core/allocation_account.h"
@@ -255,6 +257,67 @@ TEST(DataArrayStatistics, CountOnlyValidValuesAndFollowElementZero) {
   array.GetMaximumValues(maximum);
   EXPECT_THAT(minimum, ElementsAre(1, 3, 4));
   EXPECT_THAT(maximum, ElementsAre(3, 9, 8));
+  EXPECT_THAT(script->Messages(), IsEmpty());
+}
+
+// Every figure of the statistics, element by element.
+void ExpectSameStatistics(const tMinMaxInfo& a, const tMinMaxInfo& b, const std::string& what) {
+  EXPECT_EQ(a.pMinimumValue, b.pMinimumValue) << what;
+  EXPECT_EQ(a.pMaximumValue, b.pMaximumValue) << what;
+  EXPECT_EQ(a.pMinimumPoint, b.pMinimumPoint) << what;
+  EXPECT_EQ(a.pMaximumPoint, b.pMaximumPoint) << what;
+  EXPECT_EQ(a.pSumValidValues, b.pSumValidValues) << what;
+  EXPECT_EQ(a.pSumSqValidValues, b.pSumSqValidValues) << what;
+  EXPECT_EQ(a.pCountValidValues, b.pCountValidValues) << what;
+  EXPECT_EQ(a.pPreviousValue, b.pPreviousValue) << what;
+  EXPECT_EQ(a.pIncreasingPoint, b.pIncreasingPoint) << what;
+  EXPECT_EQ(a.IncreasingValues, b.IncreasingValues) << what;
+  EXPECT_EQ(a.DecreasingValues, b.DecreasingValues) << what;
+  EXPECT_EQ(a.IncreasingPoint, b.IncreasingPoint) << what;
+  EXPECT_EQ(a.Previous_Value, b.Previous_Value) << what;
+}
+
+// The reference writes a point's slot without touching the statistics.
+struct tSlotsInSight : tZepRealDataArray {
+  using tRealDataArray::PointSlot;
+};
+
+// A computed element is written over many pages and counted in runs of points: its values
+// and statistics are those of the points written and counted one at a time.
+TEST(DataArrayStatistics, AComputedElementCountsAsItsPointsOneByOne) {
+  ScopedScriptedMessages script;
+  // Ten points a page; a value missing at the first points, in a stretch, and at the end.
+  const auto computed = [](const double* v) {
+    const int p = static_cast<int>(v[0]);
+    if (p < 3 || (p >= 140 && p < 150) || p == 299) return -99.0;
+    if (p >= 290) return 2.0;  // level to the end: not increasing either
+    return v[1] * 0.5 - v[2] + (p % 7 == 0 ? 3.0 : 0.0);
+  };
+  for (const int element : {0, 3}) {
+    tZepRealDataArray fast = MakeArray(3, 40, 40);
+    tSlotsInSight slow;
+    slow.InitVector(3, 40, 40, true);
+    for (int p = 0; p < 300; ++p) {
+      const std::vector<double> point{double(p), std::sin(p * 0.1), std::cos(p * 0.37), 1.0};
+      fast.StoreNextVector(point);
+      slow.StoreNextVector(point);
+    }
+    const std::string what = "element " + std::to_string(element);
+    for (int pass = 0; pass < 2; ++pass) {  // a second pass starts the statistics afresh
+      fast.ComputeElement(element, computed);
+      std::vector<double> point(4);
+      for (int p = 0; p <= slow.NumberPoints; ++p) {
+        slow.GetVector(p, point);
+        const double value = computed(point.data());
+        slow.PointSlot(p)[element] = value;
+        slow.UpdateMinMaxInfo(element, p, value);
+      }
+      for (int p = 0; p <= fast.NumberPoints; ++p)
+        ASSERT_EQ(fast.GetVectorValue(p, element), slow.PointSlot(p)[element]) << what << " at " << p;
+      ExpectSameStatistics(*fast.pMinMaxInfo, *slow.pMinMaxInfo, what);
+    }
+    EXPECT_GE(fast.GetMinimumPoint(element), 3) << what;
+  }
   EXPECT_THAT(script->Messages(), IsEmpty());
 }
 
