@@ -31,6 +31,13 @@ class tTrackMapWindowMap : public tMainWindowMap {
   void ShowMapPoint(platform::Canvas& mapBox, int point) override;
   int PickMapPoint(int x, int y) const override;
   std::unique_ptr<tMainWindowMap> Copy() const override;
+  void DrawVehicleGBox(platform::Canvas& canvas, int width, int height, int point, const tMapCornerScales& corners,
+                       double scale, bool showPrediction) override;
+  void DrawAnnotatedMap(platform::Canvas& canvas, int width, int height, double startDistance,
+                        double endDistance) override;
+  void DrawAnimationFrame(platform::Canvas& canvas, int width, int height, double distance) override;
+  void DrawChannelBars(platform::Canvas& canvas, int width, int height, int point, const tMapCornerScales& corners,
+                       double scale) override;
 
   TDrawMap& Map() { return map_; }
   const TDrawMap& Map() const { return map_; }
