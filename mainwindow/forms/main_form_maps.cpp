@@ -20,6 +20,7 @@
 #include "mainwindow/maps/forms/map_merge_form.h"
 #include "mainwindow/maps/map_analysis_window.h"
 #include "mainwindow/maps/map_commands.h"
+#include "mainwindow/maps/map_displays.h"
 #include "mainwindow/maps/map_replay.h"
 #include "mainwindow/reports/further_commands.h"
 #include "mainwindow/results/results_hand_over.h"
@@ -130,6 +131,16 @@ void ConnectMapPanel(TMainForm& form) {
     };
     box->installEventFilter(new tMapBoxMouse(form, box));
   }
+  if (auto* box = qobject_cast<TPaintBox*>(form.ControlWidget("DampPaintBox"))) {
+    // With a map open the box shows the chosen map display; otherwise its special display.
+    box->OnPaint = [box](platform::Canvas& canvas) {
+      if (!MainWindowState.PermitAutoPaint) return;
+      if (MainWindowState.MapOpen)
+        DrawMapDisplay(canvas, box->width(), box->height());
+      else
+        DrawSpecialDisplayBox(3, canvas);
+    };
+  }
 }
 
 }  // namespace
@@ -189,6 +200,11 @@ void TMainForm::ShowMapState() {
     MainWindowState.EditsLive = live;
   }
   if (QWidget* box = ControlWidget("MapPaintBox"); box && box->isVisible()) box->update();
+  DrawMapDisplay();
+}
+
+void TMainForm::DrawMapDisplay() {
+  if (QWidget* box = ControlWidget("DampPaintBox"); box && box->isVisible()) box->update();
 }
 
 bool TMainForm::SaveWindowJpeg(const std::string& fileName, std::string& error) {

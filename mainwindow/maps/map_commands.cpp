@@ -85,6 +85,7 @@ void ChooseMapDisplay(int n, tMainWindowHooks& hooks) {
   const bool special = n == 4 && st.Redraw.SpecialDisplay[0] <= 0;
   st.MapDisplayPick = n;
   MapView.DisplayChosen = true;
+  MapView.UnknownPickSaid = false;
   EraseMapCursor(hooks);
   hooks.PrepareMenus();
   hooks.PrepareForm(4);
