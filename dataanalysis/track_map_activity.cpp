@@ -189,8 +189,9 @@ void TDrawMap::DrawAnnotatedMap(Canvas& canvas, std::int32_t Left, std::int32_t 
     canvas.LineTo(q.x, q.y);
   };
   const auto quad = [&](tVec a, tVec b, tVec c, tVec d) {
+    // The fills are outlined one pixel wide: a canvas may paint thousands of them faster so.
     const std::array<CanvasPoint, 4> corners{pixel(a), pixel(b), pixel(c), pixel(d)};
-    canvas.Polygon(corners);
+    canvas.FlatPolygon(corners);
   };
   const auto fillWith = [&](Color color) {
     canvas.pen.color = color;
