@@ -26,6 +26,7 @@
 #include "mainwindow/results/results_hand_over.h"
 #include "mainwindow/state/program_settings.h"
 #include "platform/qt/image_files.h"
+#include "platform/messages.h"
 #include "platform/qt/modal.h"
 
 namespace {
@@ -188,6 +189,22 @@ void ConnectMapCommands(TMainForm& form) {
       form.SetStatusText(s);
       TDialogForm::ShowHelpTopic(t);
     });
+  // The readers of other loggers' files that this version does not have say so.
+  const std::pair<const char*, const char*> notices[] = {
+      {"MapNewDizuvMenu", "RazOvuva:  Maps: New: Dizuv  Not Yet Implemented"},
+      {"MapNewCDSmenu", "RazOvuva:  Maps: New: CDS binary  Not Yet Implemented"},
+      {"MapNewMatlabMenu", "RazOvuva:  Maps: New: MATLAB needs the AllowMatlab option"},
+      {"MapNewASCIIblankMenu", "RazOvuva:  Maps: New: ASCII blank-separated  Not Available in this version"},
+      {"MapNewASCIIcommaMenu", "RazOvuva:  Maps: New: ASCII comma-separated  NYI"},
+      {"MapNewASCIIpreprocessMenu", "RazOvuva:  Maps: New: ASCII test file  Not Available in this version"},
+      {"MapNewPlovasarovelMenu", "RazOvuva:  Maps: New: Plova ASCII comma-separated  NYI"}};
+  for (const auto& [name, text] : notices) form.ConnectCommand(name, [t = text] { platform::ShowMessage(t); });
+  // Re-drawing the map from the menu does nothing in this version: the item stays disabled.
+  if (QAction* edit = form.Command("MapEditMenu")) {
+    const char* reason = "Re-drawing the map from this menu is not available in this version.";
+    edit->setToolTip(reason);
+    edit->setStatusTip(reason);
+  }
   if (QMenu* menu = form.Menu("MapSubMenu")) menu->setToolTipsVisible(true);
   ConnectMapPanel(form);
 }
