@@ -86,11 +86,7 @@ void TDrawMap::DrawAnnotatedMap(Canvas& canvas, std::int32_t Left, std::int32_t 
   using namespace map_channel;
   const tChannelSettings& settings = AnalysisState.Settings;
   ThirdViewShown = true;
-  bool said = false;  // one word to the trace per drawing
-  const auto say = [&said](const std::string& text) {
-    if (!said) Trace(text);
-    said = true;
-  };
+  bool gearSaid = false;  // a wrong gear is traced once per drawing
 
   std::int32_t gearChannel = -1;
   for (std::int32_t e = 0; e <= FeatureData.GetVectorLength(); ++e) {
@@ -175,7 +171,7 @@ void TDrawMap::DrawAnnotatedMap(Canvas& canvas, std::int32_t Left, std::int32_t 
     ThirdOffsetX = (ThirdWidth - RoundPixel((ThirdXmax - ThirdXmin) * ThirdScale)) / 2;
   }
   if (fitted < 1.0)
-    say("OOP_Maps Y about to divide by zero with Kview1,2=" + std::to_string(HighlightFirst) + " " +
+    Trace("OOP_Maps Y about to divide by zero with Kview1,2=" + std::to_string(HighlightFirst) + " " +
         std::to_string(HighlightLast) + "\r\nDamp_Xmax is " + RealToText10(ThirdXmax) + " Damp_Xmin is " +
         RealToText10(ThirdXmin) + "\r\nDamp_Ymax is " + RealToText10(ThirdYmax) + " Damp_Ymin is " +
         RealToText10(ThirdYmin));
@@ -308,7 +304,10 @@ void TDrawMap::DrawAnnotatedMap(Canvas& canvas, std::int32_t Left, std::int32_t 
       const std::int32_t nearest = FeatureData.GetNearestValue(0, v[Distance]);
       if (nearest >= 0) {
         const int gear = RoundPixel(FeatureData.GetVectorValue(nearest, gearChannel));
-        if (gear < 0 || gear > 10) say("OOP_Maps has Car_In_Gear=" + std::to_string(gear));
+        if ((gear < 0 || gear > 10) && !gearSaid) {
+          Trace("OOP_Maps has Car_In_Gear=" + std::to_string(gear));
+          gearSaid = true;
+        }
         throttle = gear >= 1 && gear <= 9 ? ColorOfNumber(settings.GearColor[gear]) : ColorOfNumber(settings.GearColorNone);
       }
     }

@@ -30,6 +30,8 @@ class tTrackMapWindowMap : public tMainWindowMap {
   // Moves the cursor: a map box that already shows one is drawn again first.
   void ShowMapPoint(platform::Canvas& mapBox, int point) override;
   int PickMapPoint(int x, int y) const override;
+  void DrawSubMap(platform::Canvas& subBox, int width, int height, int point) override;
+  int PickSubMapPoint(int x, int y) const override;
   std::unique_ptr<tMainWindowMap> Copy() const override;
   void DrawVehicleGBox(platform::Canvas& canvas, int width, int height, int point, const tMapCornerScales& corners,
                        double scale, bool showPrediction) override;
@@ -47,4 +49,5 @@ class tTrackMapWindowMap : public tMainWindowMap {
   bool owner_ = true;
   bool displayed_ = false;
   bool cursorShown_ = false;
+  int subWidth_ = 0, subHeight_ = 0;  // the sub-map box, once drawn
 };

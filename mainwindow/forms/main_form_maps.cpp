@@ -48,10 +48,10 @@ std::string MapFolder() {
   return folder.empty() ? MainWindowState.ProgramDir : folder;
 }
 
-// Clicks on the map box pick the map point nearest to them.
+// Clicks on the map box or the sub-map box pick the map point nearest to them.
 class tMapBoxMouse : public QObject {
 public:
-  tMapBoxMouse(TMainForm& form, QObject* parent) : QObject(parent), form_(form) {}
+  tMapBoxMouse(TMainForm& form, QObject* parent, bool subMap = false) : QObject(parent), form_(form), subMap_(subMap) {}
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -59,7 +59,10 @@ protected:
       const auto* mouse = static_cast<QMouseEvent*>(event);
       if (mouse->button() == Qt::LeftButton) {
         const QPoint at = mouse->position().toPoint();
-        MapPaintBoxMouseDown(at.x(), at.y(), form_);
+        if (subMap_)
+          SubPaintBoxMouseDown(at.x(), at.y(), form_);
+        else
+          MapPaintBoxMouseDown(at.x(), at.y(), form_);
         return true;
       }
     }
@@ -68,6 +71,7 @@ protected:
 
 private:
   TMainForm& form_;
+  bool subMap_;
 };
 
 // Data/Maps > "Merge ZEP with Map data".
@@ -131,6 +135,17 @@ void ConnectMapPanel(TMainForm& form) {
         DrawSpecialDisplayBox(1, canvas);
     };
     box->installEventFilter(new tMapBoxMouse(form, box));
+  }
+  if (auto* box = qobject_cast<TPaintBox*>(form.ControlWidget("SubPaintBox"))) {
+    // With a map open the box shows the sub-map around the cursor; otherwise its special display.
+    box->OnPaint = [box](platform::Canvas& canvas) {
+      if (!MainWindowState.PermitAutoPaint) return;
+      if (MainWindowState.MapOpen)
+        DrawSubMapBox(canvas, box->width(), box->height());
+      else
+        DrawSpecialDisplayBox(2, canvas);
+    };
+    box->installEventFilter(new tMapBoxMouse(form, box, true));
   }
   if (auto* box = qobject_cast<TPaintBox*>(form.ControlWidget("DampPaintBox"))) {
     // With a map open the box shows the chosen map display; otherwise its special display.
@@ -216,7 +231,8 @@ void TMainForm::ShowMapState() {
     edit->setText(QString::fromStdString(MapView.MapEditText));
     MainWindowState.EditsLive = live;
   }
-  if (QWidget* box = ControlWidget("MapPaintBox"); box && box->isVisible()) box->update();
+  for (const char* name : {"MapPaintBox", "SubPaintBox"})
+    if (QWidget* box = ControlWidget(name); box && box->isVisible()) box->update();
   DrawMapDisplay();
 }
 

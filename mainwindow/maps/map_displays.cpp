@@ -66,3 +66,9 @@ void DrawMapDisplay(platform::Canvas& canvas, int width, int height) {
                                              "Select Flying Carpet of View-from-Cockpit"}));
   }
 }
+
+void DrawSubMapBox(platform::Canvas& canvas, int width, int height) {
+  auto& st = MainWindowState;
+  if (!st.MapOpen || !st.Map || !MapView.CursorShown || st.MapCurrentPoint < 0) return;
+  st.Map->DrawSubMap(canvas, width, height, st.MapCurrentPoint);
+}

@@ -10,3 +10,5 @@ class Canvas;
 // Draws the chosen display of the current map point on a box of width x height. Without
 // an open map nothing is drawn; an unknown pick is said once for each choice.
 void DrawMapDisplay(platform::Canvas& canvas, int width, int height);
+// The sub-map box: the track magnified around the cursor, while the cursor is shown.
+void DrawSubMapBox(platform::Canvas& canvas, int width, int height);

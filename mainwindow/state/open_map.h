@@ -56,6 +56,10 @@ class tMainWindowMap {
   virtual void ShowMapPoint(platform::Canvas& mapBox, int point) = 0;
   // The map point nearest to a click in the map box; -1 when none is near.
   virtual int PickMapPoint(int x, int y) const = 0;
+  // The sub-map: the track magnified around a point in a box of its own, and the map
+  // point nearest to a click in that box (-1 when none is near).
+  virtual void DrawSubMap(platform::Canvas& subBox, int width, int height, int point) = 0;
+  virtual int PickSubMapPoint(int x, int y) const = 0;
   virtual std::unique_ptr<tMainWindowMap> Copy() const = 0;
 
   // The map displays beside the map, each drawn on a box of width x height at the

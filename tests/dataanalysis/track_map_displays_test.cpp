@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "core/color_of_number.h"
+#include "core/drawing_unit.h"
 #include "core/formatting.h"
 #include "core/trace.h"
 #include "dataanalysis/analysis_state.h"
 #include "dataanalysis/track_map.h"
+#include "dataanalysis/track_map_window_map.h"
 #include "platform/program_state.h"
 #include "platform/recording_canvas.h"
 #include "platform/scripted_messages.h"
@@ -253,10 +255,14 @@ TEST(ActivityMap, GearsOutsideTheRangeAreSaidOnceToTheTraceAndNarrowWindowsDrawA
   m.map.DrawAnnotatedMap(canvas, 0, 0, 200, 200, 0.0, 20.0, m.map.MapData, 0, platform::colors::White);
   EXPECT_DOUBLE_EQ(m.map.ThirdScale, 0.001);
   EXPECT_TRUE(script->Texts().empty());
-  int said = 0;
-  for (int i = 0; i < kTraceRingSize; ++i)
-    if (TraceRingEntry(i).starts_with("OOP_Maps")) ++said;
-  EXPECT_EQ(said, 1);
+  // Each said once to the trace for the drawing, though every point has the wrong gear.
+  int gear = 0, divide = 0;
+  for (int i = 0; i < kTraceRingSize; ++i) {
+    gear += TraceRingEntry(i).starts_with("OOP_Maps has Car_In_Gear=11");
+    divide += TraceRingEntry(i).starts_with("OOP_Maps Y about to divide by zero");
+  }
+  EXPECT_EQ(gear, 1);
+  EXPECT_EQ(divide, 1);
   // The gear draws in the no-gear colour.
   const std::string none = platform::ToString(ColorOfNumber(AnalysisState.Settings.GearColorNone));
   EXPECT_TRUE(Drew(canvas, "LineTo 100,0-100,0 pen=" + none));
@@ -342,4 +348,25 @@ TEST(TurnMenu, ShowsOneItemPerTurnAndHidesTheRest) {
   // A menu shorter than 20 items takes what it has.
   std::vector<platform::MenuItem*> shortMenu(menu.begin(), menu.begin() + 2);
   EXPECT_TRUE(map.PickTurn(shortMenu));
+}
+
+// ---- the sub-map box of the main window ----
+
+TEST(SubMapBox, DrawsAroundTheCursorInItsOwnBoxAndPicksThePointUnderAClick) {
+  ScopedScriptedMessages script;
+  MapInMemory m(StraightRoad(6));
+  tTrackMapWindowMap window(m.map, false);
+  RecordingCanvas mapBox(100, 75), subBox(200, 160);
+  EXPECT_EQ(window.PickSubMapPoint(100, 80), -1);  // nothing drawn yet
+  window.DisplayMap(mapBox, 100, 75);  // 5/3 pixels a unit; the sub-map five times that
+  window.DrawSubMap(subBox, 200, 160, 2);
+  EXPECT_TRUE(Drew(subBox, "Rectangle 0,0,200,160"));
+  // The sub-map centres on point 2; a click at its centre picks it, one beside it the next.
+  EXPECT_EQ(window.PickSubMapPoint(100, 80), 2);
+  const TDrawMap& drawn = window.Map();
+  const int step = RoundPixel(10.0 * drawn.SubScale);
+  EXPECT_EQ(window.PickSubMapPoint(100 + step, 80), 3);
+  // The map box's cursor is left as it was.
+  EXPECT_FALSE(drawn.MapCursorShown);
+  EXPECT_TRUE(script->Texts().empty());
 }

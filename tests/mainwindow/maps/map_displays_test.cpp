@@ -126,3 +126,20 @@ TEST_F(MapDisplays, WithoutAMapNothingIsDrawnOrSaid) {
   EXPECT_TRUE(canvas.calls.empty());
   EXPECT_TRUE(messages->Texts().empty());
 }
+
+TEST_F(MapDisplays, AClickOnTheSubMapMovesTheCursorAndAMissIsSaid) {
+  tFakeMap& map = OpenMap();
+  SubPaintBoxMouseDown(100, 7, hooks);  // the fake sub-map puts point 2 at x 100
+  EXPECT_EQ(MainWindowState.MapCurrentPoint, 2);
+  EXPECT_TRUE(MapView.CursorShown);
+  platform::RecordingCanvas canvas(200, 160);
+  DrawSubMapBox(canvas, 200, 160);
+  ASSERT_FALSE(map.drawings.empty());
+  EXPECT_EQ(map.drawings.back().Display, "SubMap");
+  EXPECT_EQ(map.drawings.back().Point, 2);
+  messages->log.clear();  // what solving the point said without a car
+  SubPaintBoxMouseDown(1000, 7, hooks);
+  EXPECT_EQ(MainWindowState.MapCurrentPoint, 2);
+  ASSERT_EQ(messages->Texts().size(), 1u);
+  EXPECT_TRUE(messages->Texts()[0].starts_with("DERuvir SubMap location  X=1000  Y=7"));
+}

@@ -65,6 +65,11 @@ public:
   void DisplayMap(platform::Canvas& /*mapBox*/, int /*width*/, int /*height*/) override { ++displays; }
   void ShowMapPoint(platform::Canvas& /*mapBox*/, int point) override { cursor.push_back(point); }
   int PickMapPoint(int x, int /*y*/) const override { return Inside(x / 10) ? x / 10 : -1; }
+  void DrawSubMap(platform::Canvas& /*subBox*/, int width, int height, int point) override {
+    drawings.push_back({"SubMap", width, height, point, 0.0, 0.0, 0.0, false, {}});
+  }
+  // The sub-map is five times the map: a click at x picks point x / 50.
+  int PickSubMapPoint(int x, int /*y*/) const override { return Inside(x / 50) ? x / 50 : -1; }
   std::unique_ptr<tMainWindowMap> Copy() const override { return std::make_unique<tFakeMap>(points_, name_); }
 
   // One call of a map display: which, its box, its point or distances, its corner scales.
