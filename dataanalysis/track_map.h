@@ -8,7 +8,9 @@
 //
 // The map draws itself on a canvas: the whole track scaled into the map window, the
 // five-times magnified sub-map that follows the cursor, the cursor cross and the start
-// flag; and it picks the point or the stretch of track under the mouse.
+// flag; and it picks the point or the stretch of track under the mouse. Beside the map
+// it draws the replay's displays: the driver's view from the cockpit, the channel bars,
+// the G box and the driver activity map.
 
 #include <array>
 #include <cstdint>
