@@ -101,6 +101,7 @@ struct tChannelSettings {
   std::int32_t DampCoastColor = 3, DampCoastOtherColor = 11;
   double DampCoastValue = 0.1;
   std::int32_t DampSteeringColor = 1, DampThrottleColor = 5, DampTireSpinColor = 12;
+  std::int32_t DampNsteerColor = 4, DampLateralColor = 2;
   double DampTireSpinValue = 1.2;
   OneBased<std::int32_t, 9> GearColor{{{6, 3, 13, 9, 10, 15, 12, 11, 14}}};
   std::int32_t GearColorNone = 8;

@@ -8,16 +8,21 @@
 //
 // The map draws itself on a canvas: the whole track scaled into the map window, the
 // five-times magnified sub-map that follows the cursor, the cursor cross and the start
-// flag; and it picks the point or the stretch of track under the mouse.
+// flag; and it picks the point or the stretch of track under the mouse. Beside the map
+// it draws the replay's displays: the driver's view from the cockpit, the channel bars,
+// the G box and the driver activity map.
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "core/data_array.h"
 #include "core/one_based.h"
 #include "platform/canvas.h"
+#include "platform/menu_item.h"
+#include "mainwindow/state/open_map.h"  // tMapCornerScales
 
 // The channels of a map point. The short layout has channels 0 to 11 only.
 namespace map_channel {
@@ -93,12 +98,48 @@ struct TDrawMap {
   double SubCenterX = 0.0, SubCenterY = 0.0;
   bool SubRedraw = true;
   std::int32_t SubColorAccel = 10, SubColorBrake = 4, SubBackground = 0, SubBorder = 1;
-  bool ThirdViewShown = false;  // the driver activity view is not drawn by this map
   std::int32_t HighlightFirst = 0, HighlightLast = -1;
   std::int32_t SubFirst = 0, SubLast = -1;
   bool DistanceXAxis = true;
   bool WideRangePen = true;
   double MapAngle = 0.0;  // direction of travel at the start, degrees counter-clockwise from X
+
+  // ---- the driver's view from the cockpit ----
+  std::int32_t AnimLeft = 0, AnimTop = 0, AnimRight = 0, AnimBottom = 0;
+  std::int32_t AnimMargin = 0;  // kept free at the right and bottom
+  std::int32_t AnimWidth = 0, AnimHeight = 0;
+
+  // ---- the driver activity map and its options ----
+  bool FilledBands = true;
+  bool SpeedHeight = false;
+  bool ShowThirdCursor = true;
+  bool ShowGVector = false;
+  bool ShowActivity = true;
+  bool ShowSteering = false;
+  bool ShowNsteer = false;
+  bool ShowTotalG = false;
+  bool ShowLateralG = false;
+  std::int32_t LegendMode = 0;  // 0 none, 1 names, 2 names with thresholds
+  bool ShowGears = false;
+  bool ShowTurns = false;
+  bool ShowLateralLimit = false;
+  bool DampFeatureOn = false;
+  std::int32_t DampFeatureScaleMode = 0;  // 1 or more: divided by the maximum; else minimum to maximum
+  std::int32_t DampFeatureColor = 1;
+  std::int32_t DampFeatureInvert = 0;
+  double DampWidth = 50.0;  // map units of the feature at full scale
+  double BandScale = 1.0;
+  double LateralSign = 1.0;
+  double GVectorLatSign = 1.0, GVectorLongSign = 1.0;
+  bool GVectorLeft = false;
+  bool ThirdViewShown = false;
+  std::int32_t ThirdLeft = 0, ThirdTop = 0, ThirdRight = 0, ThirdBottom = 0;
+  std::int32_t ThirdWidth = 0, ThirdHeight = 0;
+  double ThirdScale = 1.0;
+  std::int32_t ThirdOffsetX = 0, ThirdOffsetY = 0;
+  double ThirdXmin = 0.0, ThirdXmax = 0.0, ThirdYmin = 0.0, ThirdYmax = 0.0;
+  double ViewRotation = 0.0;  // degrees
+  double RotationSin = 0.0, RotationCos = 1.0;
 
   // ---- carried by the file ----
   std::array<double, 6> SaveCoefs{};
@@ -162,9 +203,47 @@ struct TDrawMap {
   bool GetMapRange(int x1, int y1, int x2, int y2, double& startDistance, double& endDistance) const;
   bool GetSubMapRange(int x1, int y1, int x2, int y2, double& startDistance, double& endDistance) const;
 
+  // ---- the displays beside the map (each call draws one frame and keeps nothing) ----
+  void SetAnimationArea(std::uint16_t Left, std::uint16_t Top, std::uint16_t Right, std::uint16_t Bottom,
+                        std::uint16_t Margin);
+  // The driver's view along the track ahead of the point at `Distance`, in the animation area.
+  void DrawAnimationFrame(platform::Canvas& canvas, double Distance);
+  // The channel bars of one point in a Width x Height box at the canvas origin. A travel
+  // is shown as Scale x factor x (travel - offset).
+  void DrawChannelBars(std::int32_t Point, std::int32_t Width, const tMapCornerScales& corners, double Scale,
+                       std::int32_t Height, platform::Canvas& canvas);
+  // The car's four corners moved by their travels (and by the travels the accelerations
+  // predict, with ShowPrediction); the pixel scale comes from the last DisplayMap.
+  void DrawVehicleGBox(platform::Canvas& canvas, std::int32_t Left, std::int32_t Top, std::int32_t Right,
+                       std::int32_t Bottom, std::int32_t Point, const tMapCornerScales& corners, double Scale,
+                       bool ShowPrediction, platform::Color background, platform::Color travelColor);
+  // The driver activity map of the points between the two distances, drawn at the canvas
+  // origin in a box of the rectangle's size. FeatureData gives the feature variable and
+  // the gear; its element 0 is its distance.
+  void DrawAnnotatedMap(platform::Canvas& canvas, std::int32_t Left, std::int32_t Top, std::int32_t Right,
+                        std::int32_t Bottom, double StartDistance, double EndDistance,
+                        tZepRealDataArray& FeatureData, std::int32_t FeatureChannel, platform::Color BackColor);
+  // One option of the activity map by its menu code; other codes do nothing.
+  void SetDampOption(std::int32_t code);
+  // The lateral and steering modes (0 off, 1 sign +1, 2 sign -1), the Nsteer flag and the legend mode.
+  void GetDampOptions(std::int32_t& lateralMode, std::int32_t& steerMode, std::int32_t& nsteerFlag,
+                      std::int32_t& legendMode) const;
+  void SetDampOptions(std::int32_t lateralMode, std::int32_t steerMode, std::int32_t nsteerFlag,
+                      std::int32_t legendMode);
+  // Captions and visibility of the turn menu's first 20 items; false for a map without turns.
+  bool PickTurn(std::span<platform::MenuItem* const> items) const;
+
   // The channel of a stored point; 0 for a channel the layout lacks; false for a point not stored.
   bool PointChannels(std::int32_t point, std::array<double, map_channel::FullLast + 1>& values) const;
   // Pixel of a map point in the map window and in the sub-map.
   platform::CanvasPoint MapPixel(double x, double y) const;
   platform::CanvasPoint SubMapPixel(double x, double y) const;
 };
+
+// The band colour of the driver activity map: braking hard, braking gently, accelerating
+// or coasting by the longitudinal acceleration (silver while the brakes are on), never
+// the background's colour.
+platform::Color DampActivityColor(double longG, bool braking, platform::Color back);
+// The colour of the lateral lines: grades 1 to 5 from a total acceleration of 1.05 g down
+// to 0.85 g, the lateral colour below that.
+platform::Color DampGradeColor(double totalG);

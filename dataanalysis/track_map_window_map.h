@@ -30,7 +30,16 @@ class tTrackMapWindowMap : public tMainWindowMap {
   // Moves the cursor: a map box that already shows one is drawn again first.
   void ShowMapPoint(platform::Canvas& mapBox, int point) override;
   int PickMapPoint(int x, int y) const override;
+  void DrawSubMap(platform::Canvas& subBox, int width, int height, int point) override;
+  int PickSubMapPoint(int x, int y) const override;
   std::unique_ptr<tMainWindowMap> Copy() const override;
+  void DrawVehicleGBox(platform::Canvas& canvas, int width, int height, int point, const tMapCornerScales& corners,
+                       double scale, bool showPrediction) override;
+  void DrawAnnotatedMap(platform::Canvas& canvas, int width, int height, double startDistance,
+                        double endDistance) override;
+  void DrawAnimationFrame(platform::Canvas& canvas, int width, int height, double distance) override;
+  void DrawChannelBars(platform::Canvas& canvas, int width, int height, int point, const tMapCornerScales& corners,
+                       double scale) override;
 
   TDrawMap& Map() { return map_; }
   const TDrawMap& Map() const { return map_; }
@@ -40,4 +49,5 @@ class tTrackMapWindowMap : public tMainWindowMap {
   bool owner_ = true;
   bool displayed_ = false;
   bool cursorShown_ = false;
+  int subWidth_ = 0, subHeight_ = 0;  // the sub-map box, once drawn
 };

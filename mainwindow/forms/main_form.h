@@ -160,6 +160,7 @@ public:
   // The map panel and the map box, a replay's JPEG frame and the map-file dialog
   // (main_form_maps.cpp).
   void ShowMapState() override;
+  void DrawMapDisplay() override;
   bool SaveWindowJpeg(const std::string& fileName, std::string& error) override;
   std::string PickMapFileName(const std::string& initialDir) override;
 

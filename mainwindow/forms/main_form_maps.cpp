@@ -20,11 +20,13 @@
 #include "mainwindow/maps/forms/map_merge_form.h"
 #include "mainwindow/maps/map_analysis_window.h"
 #include "mainwindow/maps/map_commands.h"
+#include "mainwindow/maps/map_displays.h"
 #include "mainwindow/maps/map_replay.h"
 #include "mainwindow/reports/further_commands.h"
 #include "mainwindow/results/results_hand_over.h"
 #include "mainwindow/state/program_settings.h"
 #include "platform/qt/image_files.h"
+#include "platform/messages.h"
 #include "platform/qt/modal.h"
 
 namespace {
@@ -46,10 +48,10 @@ std::string MapFolder() {
   return folder.empty() ? MainWindowState.ProgramDir : folder;
 }
 
-// Clicks on the map box pick the map point nearest to them.
+// Clicks on the map box or the sub-map box pick the map point nearest to them.
 class tMapBoxMouse : public QObject {
 public:
-  tMapBoxMouse(TMainForm& form, QObject* parent) : QObject(parent), form_(form) {}
+  tMapBoxMouse(TMainForm& form, QObject* parent, bool subMap = false) : QObject(parent), form_(form), subMap_(subMap) {}
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -57,7 +59,10 @@ protected:
       const auto* mouse = static_cast<QMouseEvent*>(event);
       if (mouse->button() == Qt::LeftButton) {
         const QPoint at = mouse->position().toPoint();
-        MapPaintBoxMouseDown(at.x(), at.y(), form_);
+        if (subMap_)
+          SubPaintBoxMouseDown(at.x(), at.y(), form_);
+        else
+          MapPaintBoxMouseDown(at.x(), at.y(), form_);
         return true;
       }
     }
@@ -66,6 +71,7 @@ protected:
 
 private:
   TMainForm& form_;
+  bool subMap_;
 };
 
 // Data/Maps > "Merge ZEP with Map data".
@@ -130,6 +136,27 @@ void ConnectMapPanel(TMainForm& form) {
     };
     box->installEventFilter(new tMapBoxMouse(form, box));
   }
+  if (auto* box = qobject_cast<TPaintBox*>(form.ControlWidget("SubPaintBox"))) {
+    // With a map open the box shows the sub-map around the cursor; otherwise its special display.
+    box->OnPaint = [box](platform::Canvas& canvas) {
+      if (!MainWindowState.PermitAutoPaint) return;
+      if (MainWindowState.MapOpen)
+        DrawSubMapBox(canvas, box->width(), box->height());
+      else
+        DrawSpecialDisplayBox(2, canvas);
+    };
+    box->installEventFilter(new tMapBoxMouse(form, box, true));
+  }
+  if (auto* box = qobject_cast<TPaintBox*>(form.ControlWidget("DampPaintBox"))) {
+    // With a map open the box shows the chosen map display; otherwise its special display.
+    box->OnPaint = [box](platform::Canvas& canvas) {
+      if (!MainWindowState.PermitAutoPaint) return;
+      if (MainWindowState.MapOpen)
+        DrawMapDisplay(canvas, box->width(), box->height());
+      else
+        DrawSpecialDisplayBox(3, canvas);
+    };
+  }
 }
 
 }  // namespace
@@ -177,6 +204,22 @@ void ConnectMapCommands(TMainForm& form) {
       form.SetStatusText(s);
       TDialogForm::ShowHelpTopic(t);
     });
+  // The readers of other loggers' files that this version does not have say so.
+  const std::pair<const char*, const char*> notices[] = {
+      {"MapNewDizuvMenu", "RazOvuva:  Maps: New: Dizuv  Not Yet Implemented"},
+      {"MapNewCDSmenu", "RazOvuva:  Maps: New: CDS binary  Not Yet Implemented"},
+      {"MapNewMatlabMenu", "RazOvuva:  Maps: New: MATLAB needs the AllowMatlab option"},
+      {"MapNewASCIIblankMenu", "RazOvuva:  Maps: New: ASCII blank-separated  Not Available in this version"},
+      {"MapNewASCIIcommaMenu", "RazOvuva:  Maps: New: ASCII comma-separated  NYI"},
+      {"MapNewASCIIpreprocessMenu", "RazOvuva:  Maps: New: ASCII test file  Not Available in this version"},
+      {"MapNewPlovasarovelMenu", "RazOvuva:  Maps: New: Plova ASCII comma-separated  NYI"}};
+  for (const auto& [name, text] : notices) form.ConnectCommand(name, [t = text] { platform::ShowMessage(t); });
+  // Re-drawing the map from the menu does nothing in this version: the item stays disabled.
+  if (QAction* edit = form.Command("MapEditMenu")) {
+    const char* reason = "Re-drawing the map from this menu is not available in this version.";
+    edit->setToolTip(reason);
+    edit->setStatusTip(reason);
+  }
   if (QMenu* menu = form.Menu("MapSubMenu")) menu->setToolTipsVisible(true);
   ConnectMapPanel(form);
 }
@@ -188,7 +231,13 @@ void TMainForm::ShowMapState() {
     edit->setText(QString::fromStdString(MapView.MapEditText));
     MainWindowState.EditsLive = live;
   }
-  if (QWidget* box = ControlWidget("MapPaintBox"); box && box->isVisible()) box->update();
+  for (const char* name : {"MapPaintBox", "SubPaintBox"})
+    if (QWidget* box = ControlWidget(name); box && box->isVisible()) box->update();
+  DrawMapDisplay();
+}
+
+void TMainForm::DrawMapDisplay() {
+  if (QWidget* box = ControlWidget("DampPaintBox"); box && box->isVisible()) box->update();
 }
 
 bool TMainForm::SaveWindowJpeg(const std::string& fileName, std::string& error) {

@@ -85,6 +85,7 @@ void ChooseMapDisplay(int n, tMainWindowHooks& hooks) {
   const bool special = n == 4 && st.Redraw.SpecialDisplay[0] <= 0;
   st.MapDisplayPick = n;
   MapView.DisplayChosen = true;
+  MapView.UnknownPickSaid = false;
   EraseMapCursor(hooks);
   hooks.PrepareMenus();
   hooks.PrepareForm(4);
@@ -126,17 +127,25 @@ void MapUpDownClick(bool up, tMainWindowHooks& hooks) {
   GoToMapPoint(p, hooks);
 }
 
-void MapPaintBoxMouseDown(int x, int y, tMainWindowHooks& hooks) {
+namespace {
+
+void MapBoxMouseDown(bool subMap, int x, int y, tMainWindowHooks& hooks) {
   auto& st = MainWindowState;
   if (!st.MapOpen || !st.Map) {
     platform::ShowMessage("You must Open a map file before using the mouse");
     return;
   }
-  const int p = st.Map->PickMapPoint(x, y);
+  const int p = subMap ? st.Map->PickSubMapPoint(x, y) : st.Map->PickMapPoint(x, y);
   if (p < 0 || p > 10000) {
-    platform::ShowMessage("DERuvir Map location  X=" + std::to_string(x) + "  Y=" + std::to_string(y) +
+    platform::ShowMessage(std::string(subMap ? "DERuvir SubMap location  X=" : "DERuvir Map location  X=") +
+                          std::to_string(x) + "  Y=" + std::to_string(y) +
                           platform::kLineBreak + "BestLoc=" + std::to_string(p) + "  FALSE");
     return;
   }
   GoToMapPoint(p, hooks);
 }
+
+}  // namespace
+
+void MapPaintBoxMouseDown(int x, int y, tMainWindowHooks& hooks) { MapBoxMouseDown(false, x, y, hooks); }
+void SubPaintBoxMouseDown(int x, int y, tMainWindowHooks& hooks) { MapBoxMouseDown(true, x, y, hooks); }

@@ -28,3 +28,4 @@ void MapComputeOnlyNotice();
 bool MapEditTyped(const std::string& text, tMainWindowHooks& hooks);
 void MapUpDownClick(bool up, tMainWindowHooks& hooks);
 void MapPaintBoxMouseDown(int x, int y, tMainWindowHooks& hooks);
+void SubPaintBoxMouseDown(int x, int y, tMainWindowHooks& hooks);

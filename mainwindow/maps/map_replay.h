@@ -27,6 +27,8 @@ struct tMapView {
   bool CursorShown = false;
   bool DrawPending = false;     // the map is drawn anew at the next step
   bool DisplayChosen = true;    // a map display was chosen (Data/Maps)
+  bool FlyingCarpet = false;    // the flying carpet shows the predicted travels too
+  bool UnknownPickSaid = false;  // an unknown display pick has been said for this choice
   std::string MapEditText = "  0";
   std::vector<tMapPointLabel> Labels;
 

@@ -23,6 +23,14 @@ struct tMapVehicleState {
   double Speed = 0.0, Steering = 0.0;
 };
 
+// How the map displays turn a travel channel into a display value:
+// factor x (travel - offset), per corner.
+struct tMapCornerScales {
+  double LFfactor = 1.0, LFoffset = 0.0, RFfactor = 1.0, RFoffset = 0.0;
+  double LRfactor = 1.0, LRoffset = 0.0, RRfactor = 1.0, RRoffset = 0.0;
+  friend bool operator==(const tMapCornerScales&, const tMapCornerScales&) = default;
+};
+
 class tMainWindowMap {
  public:
   virtual ~tMainWindowMap() = default;
@@ -48,7 +56,23 @@ class tMainWindowMap {
   virtual void ShowMapPoint(platform::Canvas& mapBox, int point) = 0;
   // The map point nearest to a click in the map box; -1 when none is near.
   virtual int PickMapPoint(int x, int y) const = 0;
+  // The sub-map: the track magnified around a point in a box of its own, and the map
+  // point nearest to a click in that box (-1 when none is near).
+  virtual void DrawSubMap(platform::Canvas& subBox, int width, int height, int point) = 0;
+  virtual int PickSubMapPoint(int x, int y) const = 0;
   virtual std::unique_ptr<tMainWindowMap> Copy() const = 0;
+
+  // The map displays beside the map, each drawn on a box of width x height at the
+  // canvas origin: the G box of a point (the flying carpet), the driver activity map of
+  // the stretch between two distances, the driver's view at a distance and the channel
+  // bars of a point. A point or distance outside the map draws nothing more than the box.
+  virtual void DrawVehicleGBox(platform::Canvas& canvas, int width, int height, int point,
+                               const tMapCornerScales& corners, double scale, bool showPrediction) = 0;
+  virtual void DrawAnnotatedMap(platform::Canvas& canvas, int width, int height, double startDistance,
+                                double endDistance) = 0;
+  virtual void DrawAnimationFrame(platform::Canvas& canvas, int width, int height, double distance) = 0;
+  virtual void DrawChannelBars(platform::Canvas& canvas, int width, int height, int point,
+                               const tMapCornerScales& corners, double scale) = 0;
 };
 
 struct tMapOpener {

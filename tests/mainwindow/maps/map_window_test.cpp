@@ -18,6 +18,7 @@
 #include "tests/mainwindow/support/fake_map.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
 #include "tests/support/form_driver.h"
+#include "core/forms/paint_box.h"
 
 using testing_support::MainWindowTest;
 using testing_support::ReadWholeFile;
@@ -120,3 +121,33 @@ TEST_F(MapWindowTest, TheReplayIsStartedFromTheMenuAndCancelledThere) {
 }
 
 }  // namespace
+
+TEST_F(MapWindowTest, TheChosenDisplayIsPaintedBesideTheMapAndTheNewItemsGiveTheirNotices) {
+  ScopedFakeMapOpener opener(RisingFrontTravels(5));
+  auto window = StartWindow();
+  OpenMap(*window, "Lap.MAP");
+  auto* map = dynamic_cast<testing_support::tFakeMap*>(MainWindowState.Map.get());
+  ASSERT_NE(map, nullptr);
+  Run(*window, "MapDisplayControlsViewMenu");
+  EXPECT_EQ(MainWindowState.MapDisplayPick, 5);
+  EXPECT_TRUE(window->Command("MapDisplayControlsViewMenu")->isChecked());
+  auto* box = qobject_cast<TPaintBox*>(window->ControlWidget("DampPaintBox"));
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isVisible());
+  map->drawings.clear();
+  box->PaintPicture();
+  ASSERT_EQ(map->drawings.size(), 1u);
+  EXPECT_EQ(map->drawings[0].Display, "Bars");
+  EXPECT_EQ(map->drawings[0].Width, box->width());
+  EXPECT_EQ(map->drawings[0].Height, box->height());
+
+  // "&Edit or re-draw" does nothing: disabled, saying why.
+  QAction* edit = window->Command("MapEditMenu");
+  ASSERT_NE(edit, nullptr);
+  EXPECT_FALSE(edit->isEnabled());
+  EXPECT_FALSE(edit->toolTip().isEmpty());
+  messages->log.clear();
+  window->Command("MapNewMatlabMenu")->trigger();
+  ASSERT_EQ(messages->Messages().size(), 1u);
+  EXPECT_EQ(messages->Messages()[0], "RazOvuva:  Maps: New: MATLAB needs the AllowMatlab option");
+}

@@ -65,10 +65,40 @@ public:
   void DisplayMap(platform::Canvas& /*mapBox*/, int /*width*/, int /*height*/) override { ++displays; }
   void ShowMapPoint(platform::Canvas& /*mapBox*/, int point) override { cursor.push_back(point); }
   int PickMapPoint(int x, int /*y*/) const override { return Inside(x / 10) ? x / 10 : -1; }
+  void DrawSubMap(platform::Canvas& /*subBox*/, int width, int height, int point) override {
+    drawings.push_back({"SubMap", width, height, point, 0.0, 0.0, 0.0, false, {}});
+  }
+  // The sub-map is five times the map: a click at x picks point x / 50.
+  int PickSubMapPoint(int x, int /*y*/) const override { return Inside(x / 50) ? x / 50 : -1; }
   std::unique_ptr<tMainWindowMap> Copy() const override { return std::make_unique<tFakeMap>(points_, name_); }
+
+  // One call of a map display: which, its box, its point or distances, its corner scales.
+  struct tDrawing {
+    std::string Display;
+    int Width = 0, Height = 0, Point = -1;
+    double Start = 0.0, End = 0.0, Scale = 0.0;
+    bool Prediction = false;
+    tMapCornerScales Corners;
+  };
+  void DrawVehicleGBox(platform::Canvas& /*canvas*/, int width, int height, int point, const tMapCornerScales& corners,
+                       double scale, bool showPrediction) override {
+    drawings.push_back({"GBox", width, height, point, 0.0, 0.0, scale, showPrediction, corners});
+  }
+  void DrawAnnotatedMap(platform::Canvas& /*canvas*/, int width, int height, double startDistance,
+                        double endDistance) override {
+    drawings.push_back({"Activity", width, height, -1, startDistance, endDistance, 0.0, false, {}});
+  }
+  void DrawAnimationFrame(platform::Canvas& /*canvas*/, int width, int height, double distance) override {
+    drawings.push_back({"Cockpit", width, height, -1, distance, distance, 0.0, false, {}});
+  }
+  void DrawChannelBars(platform::Canvas& /*canvas*/, int width, int height, int point, const tMapCornerScales& corners,
+                       double scale) override {
+    drawings.push_back({"Bars", width, height, point, 0.0, 0.0, scale, false, corners});
+  }
 
   int displays = 0;
   std::vector<int> cursor;
+  std::vector<tDrawing> drawings;
 
 private:
   bool Inside(int point) const { return point >= 0 && point < static_cast<int>(points_.size()); }
