@@ -101,6 +101,10 @@ private:
   std::vector<platform::CanvasRect> blocks_;
 };
 
+// The line below its label where a pass writes a record's first value: a later file's
+// values go below the earlier files' (two lines each when the second value is shown).
+int LineOfPass(int pass, std::int32_t n, bool second) { return pass <= 1 ? 1 : (n == 2 && second ? 2 * pass - 1 : pass); }
+
 // Writes one value: with glyphs the text and the decoration drawn after it, else the
 // text with its decoration characters.
 void WriteValue(platform::Canvas& canvas, int x, int y, const std::string& text, const std::string& decoration,
@@ -150,7 +154,8 @@ void t3Dvalues::Draw3dValues(const tValuesView& view, platform::Canvas& canvas) 
       // file's values stay under the first file's labels.
       x = std::max(x, box->LeftX);
       place.y = panel.Place(x, place.y, canvas.TextWidth(std::string(kDecoratedTextLength, 'X')),
-                            (2 + (second ? 1 : 0) + (third ? 1 : 0)) * lineHeight);
+                            (LineOfPass(std::max(view.Passes, 1), r.n, second) + 1 + (second ? 1 : 0) +
+                             (third ? 1 : 0)) * lineHeight);
     }
 
     if (view.PassNumber <= 1) {
@@ -161,7 +166,7 @@ void t3Dvalues::Draw3dValues(const tValuesView& view, platform::Canvas& canvas) 
     }
     canvas.pen.color = canvas.font.color = valueColor;
 
-    const int line = view.PassNumber <= 1 ? 1 : (r.n == 2 && second ? 2 * view.PassNumber - 1 : view.PassNumber);
+    const int line = LineOfPass(view.PassNumber, r.n, second);
 
     if (r.Arrows == 4)
       platform::ShowMessage("O_3body  Draw3dValues  Arrows=4 for chr(248) for " + r.Label,

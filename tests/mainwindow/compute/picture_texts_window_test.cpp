@@ -1,6 +1,6 @@
-// The pictures of a whole car, front and rear, drawn as the window draws them: the
-// texts of one picture (values, captions, names) never cover each other. Point letters
-// sit on their points and may meet where points do.
+// The pictures of two files together and of a whole car, front and rear, drawn as the
+// window draws them: the texts of one picture (values, captions, names) never cover
+// each other. Point letters sit on their points and may meet where points do.
 
 #include <gtest/gtest.h>
 
@@ -46,10 +46,10 @@ void ExpectNoTextCovered(const TextBoxCanvas& canvas, const std::string& where) 
 
 }  // namespace
 
-TEST_F(MainWindowTest, TheTextsOfAWholeCarNeverCoverEachOther) {
+TEST_F(MainWindowTest, TheTextsOfTwoFilesAndOfAWholeCarNeverCoverEachOther) {
   const std::string programFolder = std::string(ZARIRIZ_PROGRAM_FOLDER) + "/";
   auto& st = MainWindowState;
-  int wholeCars = 0;
+  int wholeCars = 0, twoFiles = 0;
   for (const tDemoSet& set : DemoSets()) {
     if (set.Hidden) continue;
     auto window = StartWindow();
@@ -57,14 +57,17 @@ TEST_F(MainWindowTest, TheTextsOfAWholeCarNeverCoverEachOther) {
     std::string item = set.Handler;
     item.resize(item.size() - 5);
     Run(*window, item.c_str());
-    if (st.nGeoFiles != 1 || st.nRearFiles < 1) continue;
-    ++wholeCars;
+    if (st.nGeoFiles < 2 && st.nRearFiles < 1) continue;
+    twoFiles += st.nGeoFiles >= 2;
+    wholeCars += st.nRearFiles >= 1;
     TextBoxCanvas front(800, 500);
     DrawMainPicture(front);
     ExpectNoTextCovered(front, std::string(set.Caption) + ", front");
+    if (st.nRearFiles < 1) continue;
     TextBoxCanvas rear(400, 300);
     DrawRearPicture(rear);
     ExpectNoTextCovered(rear, std::string(set.Caption) + ", rear");
   }
+  EXPECT_GE(twoFiles, 1);
   EXPECT_GE(wholeCars, 4);
 }
