@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "body/value_display_settings.h"
 #include "body/value_glyphs.h"
@@ -77,6 +78,33 @@ tPlace PlaceOf(const t3Dvalue& r, const tValuesView& view, const tPlotBox& box, 
   return place;
 }
 
+// The text blocks already placed on the flat value panel in this drawing: a block that
+// would cover one of them moves down below it, so that rows placed close together (or
+// squeezed by a small box) never write over each other.
+class tPanelBlocks {
+public:
+  void Reserve(const platform::CanvasRect& rect) { blocks_.push_back(rect); }
+  int Place(int x, int y, int width, int height) {
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (const platform::CanvasRect& b : blocks_)
+        if (x < b.right && b.left < x + width && y < b.bottom && b.top < y + height) {
+          y = b.bottom;
+          moved = true;
+        }
+    }
+    blocks_.push_back({x, y, x + width, y + height});
+    return y;
+  }
+
+private:
+  std::vector<platform::CanvasRect> blocks_;
+};
+
+// The line below its label where a pass writes a record's first value: a later file's
+// values go below the earlier files' (two lines each when the second value is shown).
+int LineOfPass(int pass, std::int32_t n, bool second) { return pass <= 1 ? 1 : (n == 2 && second ? 2 * pass - 1 : pass); }
+
 // Writes one value: with glyphs the text and the decoration drawn after it, else the
 // text with its decoration characters.
 void WriteValue(platform::Canvas& canvas, int x, int y, const std::string& text, const std::string& decoration,
@@ -102,13 +130,33 @@ void t3Dvalues::Draw3dValues(const tValuesView& view, platform::Canvas& canvas) 
   canvas.brush.color = ColorOfNumber(settings.FillColor);
   canvas.pen.color = canvas.font.color = textColor;
 
+  tPanelBlocks panel;
+  // The top band of the box carries the file's name label.
+  panel.Reserve({box->LeftX, box->TopY, box->RightX, box->TopY + lineHeight + 4});
   for (std::int32_t k = 0; k <= NumberValues; ++k) {
     t3Dvalue& r = Values[k];
     if (!ProcessValueByName(r.Label, r.LocateY, r.LocateZ)) continue;
-    const tPlace place = PlaceOf(r, view, *box, settings.ProjectValues);
+    const bool notApplicable = r.Arrows == 99;
+    const bool glyphs = settings.ArrowGlyphs && r.Arrows != 9;
+    const bool secondWanted = SecondAlwaysShown(r.Label) ||
+                              (SecondByMotionRatio(r.Label) ? settings.MotionRatio > 0 : settings.SecondValues);
+    const bool second = secondWanted && r.n > 1 && !notApplicable;
+    const bool thirdWanted =
+        settings.ThirdValues && (settings.SecondValues || BeginsWithAny(r.Label, {"Ins.", "SVSA"}));
+    const bool third = thirdWanted && r.n > 2 && !notApplicable;
+    tPlace place = PlaceOf(r, view, *box, settings.ProjectValues);
     int x = place.x;
     if (place.horizontal == 0.0) x -= canvas.TextWidth("XXXX");
     if (place.horizontal < 0.0) x -= canvas.TextWidth("XXXXXXXXXX");
+    if (!settings.ProjectValues) {
+      // The panel's columns stay inside the box; each record's label and the values it
+      // shows take a block of their own. Every pass finds the same blocks, so a later
+      // file's values stay under the first file's labels.
+      x = std::max(x, box->LeftX);
+      place.y = panel.Place(x, place.y, canvas.TextWidth(std::string(kDecoratedTextLength, 'X')),
+                            (LineOfPass(std::max(view.Passes, 1), r.n, second) + 1 + (second ? 1 : 0) +
+                             (third ? 1 : 0)) * lineHeight);
+    }
 
     if (view.PassNumber <= 1) {
       canvas.font.color = platform::colors::Black;
@@ -118,15 +166,7 @@ void t3Dvalues::Draw3dValues(const tValuesView& view, platform::Canvas& canvas) 
     }
     canvas.pen.color = canvas.font.color = valueColor;
 
-    const bool notApplicable = r.Arrows == 99;
-    const bool glyphs = settings.ArrowGlyphs && r.Arrows != 9;
-    const bool secondWanted = SecondAlwaysShown(r.Label) ||
-                              (SecondByMotionRatio(r.Label) ? settings.MotionRatio > 0 : settings.SecondValues);
-    const bool second = secondWanted && r.n > 1 && !notApplicable;
-    const bool thirdWanted =
-        settings.ThirdValues && (settings.SecondValues || BeginsWithAny(r.Label, {"Ins.", "SVSA"}));
-    const bool third = thirdWanted && r.n > 2 && !notApplicable;
-    const int line = view.PassNumber <= 1 ? 1 : (r.n == 2 && second ? 2 * view.PassNumber - 1 : view.PassNumber);
+    const int line = LineOfPass(view.PassNumber, r.n, second);
 
     if (r.Arrows == 4)
       platform::ShowMessage("O_3body  Draw3dValues  Arrows=4 for chr(248) for " + r.Label,

@@ -44,6 +44,7 @@ struct tValuesView {
   double ViewScale = 1.0;
   double CenterX = 0.0, CenterY = 0.0, CenterZ = 0.0;
   std::int32_t ColorNumber = 15;
+  std::int32_t Passes = 1;  // how many files write their values in the box
 };
 
 struct t3Dvalues {

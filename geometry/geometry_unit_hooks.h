@@ -39,6 +39,7 @@ struct tShow3dRequest {
   bool Switch = true;
   bool FirstSwitch = true, SecondSwitch = true;
   int Width = 0, Height = 0;
+  int FilesInPicture = 1;  // the files the picture draws, each on its own pass
 };
 
 using tListingLines = std::vector<std::string>;

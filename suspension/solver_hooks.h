@@ -20,6 +20,7 @@ struct tSolidModelDrawing {
   bool Primary = true;
   int Width = 0, Height = 0;
   platform::Canvas* Canvas = nullptr;
+  int FilesInPicture = 1;  // the files the picture draws, each on its own pass
 };
 
 struct tSolidModelHooks {

@@ -178,7 +178,7 @@ void DrawWireViews(const TSuspensionGeometryRecord& g, tKinematicModel& model, s
 // The labelled values of the solved position; a later file in the same box writes its
 // values on the rows below the first file's, under the first file's labels.
 void DrawValues(const TSuspensionGeometryRecord& g, t3Dvalues& store, std::int32_t colour, std::int32_t plot,
-                platform::Canvas& canvas) {
+                std::int32_t passes, platform::Canvas& canvas) {
   const auto& v = g.View3D_Values;
   tValuesView values;
   values.PassNumber = ViewPlots.DrawCounts[static_cast<std::size_t>(plot - 1)];
@@ -187,6 +187,7 @@ void DrawValues(const TSuspensionGeometryRecord& g, t3Dvalues& store, std::int32
   values.CenterX = v[4], values.CenterY = v[5], values.CenterZ = v[6];
   values.ViewScale = v[7];
   values.ColorNumber = colour;
+  values.Passes = std::max(passes, 1);
   store.Draw3dValues(values, canvas);
 }
 
@@ -258,7 +259,10 @@ void Show3dGeometry(TSuspensionGeometryRecord& g, const tSolidModelDrawing& d, c
     if (model->pVehicle) SketchRollCentre(g, *model->pVehicle, colour, canvas);
     // The solid model of this position, turned into the view the sketch paints it in.
     GenerateSurfaceSets(g);
-    if (d.ShowValues && model->pValues) DrawValues(g, *model->pValues, colour, plot, canvas);
+    // The two-file layout gives the first file a box of its own and the others the second.
+    const int files = std::max(d.FilesInPicture, 1);
+    const int passes = options.Layout != kTwoFileLayout ? files : plot == 1 ? 1 : files - 1;
+    if (d.ShowValues && model->pValues) DrawValues(g, *model->pValues, colour, plot, passes, canvas);
   }
   DrawNameLabel(g, d, labels.ShowFileNames, width, colour, canvas);
   canvas.pen.color = canvas.font.color = ColorOfNumber(colour);

@@ -85,13 +85,13 @@ void BuildTruckArmMenuClick(tMainWindowHooks& hooks) {
   St().FitFormsToMain = false;
   const TSuspensionGeometryRecord& g = CurrentRecord();
   if (!(g.RearAxle_Type && g.Truckarm_Type)) {
-    platform::ShowMessage(platform::Lines({"RazOvuva  This file does not have solid Truck Arms", g.Suspension_File_Name}));
+    platform::ShowMessage(platform::Lines({"This file does not have solid Truck Arms", g.Suspension_File_Name}));
     return;
   }
   // The view does not repaint under the message; the user's own choice comes back after it.
   const bool allowAutoPaint = St().AllowAutoPaint;
   St().AllowAutoPaint = false;
-  platform::ShowMessage("Assemble Truck Arms NYI");
+  platform::ShowMessage("Assemble Truck Arms is not yet available");
   St().AllowAutoPaint = allowAutoPaint;
   if (allowAutoPaint) hooks.PaintFiles();
 }

@@ -1,5 +1,6 @@
 #include "mainwindow/compute/compute_files.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <ctime>
@@ -306,10 +307,11 @@ void DrawMainPicture(platform::Canvas& canvas) {
   }
   const std::array<double, 7> view = MainViewValues();
   bool first = true;
+  const int files = static_cast<int>(std::count_if(order.begin(), order.end(), [](int n) { return Shown(n) && Solved(n); }));
   for (int n : order) {
     if (!Shown(n) || !Solved(n)) continue;
     st.GeoFile(n).Show3dsuspension({.ViewMode = n, .Switch = first, .FirstSwitch = true, .SecondSwitch = true,
-                                    .Width = w, .Height = h},
+                                    .Width = w, .Height = h, .FilesInPicture = files},
                                    view, canvas);
     first = false;
   }

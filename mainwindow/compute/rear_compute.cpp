@@ -129,11 +129,13 @@ void DrawRearPicture(platform::Canvas& canvas) {
   auto& st = MainWindowState;
   const std::array<double, 7> view = MainViewValues();
   bool first = true;
+  int files = 0;
+  for (int k = 1; k <= st.nRearFiles; ++k) files += FileShown(k) && st.RearFile(k).Geometry().LoadStats == kSolvedModel;
   for (int k = 1; k <= st.nRearFiles; ++k) {
     tGeometryUnit& file = st.RearFile(k);
     if (!FileShown(k) || file.Geometry().LoadStats != kSolvedModel) continue;
     file.Show3dsuspension({.ViewMode = k, .Switch = first, .FirstSwitch = true, .SecondSwitch = true,
-                           .Width = canvas.Width(), .Height = canvas.Height()},
+                           .Width = canvas.Width(), .Height = canvas.Height(), .FilesInPicture = files},
                           view, canvas);
     first = false;
   }

@@ -38,7 +38,8 @@ void DrawSolvedVehicle(TSuspensionGeometryRecord& g, const tShow3dRequest& reque
   if (request.Switch) ViewPlots.ClearViewPlotCounts();
   const tSketchSettings kept = std::exchange(SketchSettings, SketchFor(request.ViewMode));
   const tSolidModelDrawing drawing{request.FirstSwitch, request.SecondSwitch, request.ViewMode, request.Switch,
-                                   request.Width,       request.Height,       &canvas};
+                                   request.Width,       request.Height,       &canvas,
+                                   request.FilesInPicture};
   Show3dGeometry(g, drawing, {MainWindowState.Display.LabelColor, false});
   SketchSettings = kept;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geometry/geometry_unit.h"
+#include "mainwindow/compute/compute_commands.h"
 #include "mainwindow/state/main_window_hooks.h"
 #include "mainwindow/state/main_window_state.h"
 #include "platform/messages.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr double kAgree = 0.001;
 constexpr int kCenterOfGravity = 199, kRightContact = 13;
-constexpr int kVehicleDynamicsMode = 20;
 
 struct tAxle {
   tGeoPoint CG;
@@ -83,9 +83,9 @@ void ComputeVehicleDynamicsMenuClick(tMainWindowHooks& hooks, const tVehicleDyna
     TSuspensionGeometryRecord& g = st.GeoFile(k).Geometry();
     g.Solve1 = g.Solve2 = 0.0;
   }
-  st.ShowProgressBar = false;
-  hooks.PrepareForm(4);
-  auto& c = st.Compute;
-  c.CurrentCompute = c.DefaultCompute = kVehicleDynamicsMode;
-  hooks.PreparePanel(kVehicleDynamicsMode, true);
+  // Nothing measures the vehicle-dynamics loads the ride-and-roll balance would be
+  // driven by, so a solve for that balance can only end on an empty derivative matrix,
+  // and every computation after it would. The car goes on at the keyboard position,
+  // front and rear, with the new settings drawn.
+  ComputeKeyboardControl(hooks);
 }

@@ -51,5 +51,5 @@ inline std::string CheckMark(bool ok) { return ok ? "OK" : "ERROR"; }
 using tVehicleDynamicsDialog = std::function<void()>;
 
 // Opens the dialog; afterwards every open front file's two solver goal values are cleared
-// and the compute screen solves for the vehicle-dynamics state (mode 20).
+// and the compute screen computes the car at the keyboard position (mode 1).
 void ComputeVehicleDynamicsMenuClick(tMainWindowHooks& hooks, const tVehicleDynamicsDialog& dialog);

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "core/trace.h"
 #include "geometry/geometry_record.h"
 #include "jigs/jig_aarm_file.h"
 #include "jigs/jig_upright_file.h"
@@ -96,13 +97,14 @@ std::optional<tJigFileDialog> JigOpenDialog(int editNumber, int sides) { return 
 std::optional<tJigFileDialog> JigSaveDialog(int editNumber, int sides) { return Dialog(editNumber, sides, "Save"); }
 
 std::string JigOpenNotBuiltText(int editNumber, int jigMode) {
-  return platform::Lines({"RazOvuva  VarNameOpenButton/EditNumber=" + std::to_string(editNumber) + " NYI",
-                          "EditJigMode " + std::to_string(jigMode),
+  Trace("Jig file open for edit " + std::to_string(editNumber) + ", jig mode " + std::to_string(jigMode));
+  return platform::Lines({"Opening a JIG file here is not yet available.",
                           "This will OPEN a JIG file and copy the contents to the Edit form"});
 }
 
 std::string JigSaveNotBuiltText(int editNumber) {
-  return platform::Lines({"RazOvuva  VarNameSaveButton NYI", "EditNumber is " + std::to_string(editNumber),
+  Trace("Jig file save for edit " + std::to_string(editNumber));
+  return platform::Lines({"Saving a JIG file here is not yet available.",
                           "This will SAVE a JIG file containing the contents of the Edit form."});
 }
 

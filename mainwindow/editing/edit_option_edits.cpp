@@ -135,9 +135,9 @@ void StandardSketchCombo(const std::string& text, tMainWindowHooks& hooks) {
     SetStandardSketchParms(g.SKP, g.Tire_Aspect_Ratio, g.Metric_Units, g.Sketch_Vehicle);
     hooks.PrepareEditPanel();
   } else if (text.rfind('0', 0) == 0) {
-    platform::ShowMessage("RazOvuva  EditComboBox2change 0:  need Stock Car Sketch parameters.");
+    platform::ShowMessage("The Stock Car sketch is not yet available.");
   } else if (text.rfind('2', 0) == 0) {
-    platform::ShowMessage("RazOvuva  EditComboBox2change 2:  need Sedan Sketch parameters.");
+    platform::ShowMessage("The Sedan sketch is not yet available.");
   } else {
     platform::ShowMessage("RazOvuva  invalid ComboBox2 entry " + text);
   }

@@ -332,7 +332,7 @@ static void ChoosePartOfButton(const std::string& name, tMainWindowHooks& hooks)
   // A pitman-arm file steers through its pitman arm and tie link, not a rack.
   if (name == "SteeringButton") return select(ValidCurrentFile() && Current().PitmanArm_Type ? 25 : 2);
   if (name == "Extra1Button" || name == "Extra2Button") {
-    platform::ShowMessage(std::string("RazOvuva  Extra#") + name[5] + " Button NYI");
+    platform::ShowMessage(std::string("Extra #") + name[5] + ": not yet available");
     return;
   }
   if (name == "JigUprightButton" || name == "JigUpperButton" || name == "JigLowerButton") {
@@ -349,11 +349,11 @@ static void ChoosePartOfButton(const std::string& name, tMainWindowHooks& hooks)
   const TSuspensionGeometryRecord& g = Current();
   const std::string file = "\r\nThe file is " + g.Suspension_File_Name;
   if (name == "MacPhersonButton") {
-    if (!g.MacPherson_Type) return platform::ShowMessage("RazOvuva  This file is not a MacPherson Strut Type" + file);
+    if (!g.MacPherson_Type) return platform::ShowMessage("This file is not a MacPherson Strut Type" + file);
     return select(g.MultiLinkStrut_Type ? 21 : 11);
   }
   if (name == "RearAxleButton" || name == "LateralButton") {
-    if (!g.RearAxle_Type) return platform::ShowMessage("RazOvuva  This file is not a Rearaxle_Type" + file);
+    if (!g.RearAxle_Type) return platform::ShowMessage("This file is not a solid rear axle type" + file);
     if (name == "LateralButton" && Panel().SidesBeforeLateral < 0) Panel().SidesBeforeLateral = st.Display.EditSides;
     SetEditNumber(name == "RearAxleButton" ? 12 : 13, hooks);
     if (name == "LateralButton")
@@ -365,7 +365,7 @@ static void ChoosePartOfButton(const std::string& name, tMainWindowHooks& hooks)
   }
   if (name == "FixtureButton") {
     if (g.MacPherson_Type || g.FiveLink_Type || g.RearAxle_Type)
-      return platform::ShowMessage("RazOvuva  This file is not a Double A-arm Type" + file);
+      return platform::ShowMessage("This file is not a Double A-arm Type" + file);
     EditFeatureFile(hooks);
     SetEditNumber(14, hooks);
     st.Display.EditSides = 0;

@@ -51,7 +51,7 @@ int EditHelpButtonClick(tMainWindowHooks& hooks) {
       platform::ShowMessage(text);
       return 0;
     }
-  platform::ShowMessage("RazOvuva  Edit: Help NYI: EditNumber is " + std::to_string(n));
+  platform::ShowMessage("Edit: Help for this panel is not yet available");
   return 0;
 }
 

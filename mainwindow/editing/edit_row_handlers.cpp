@@ -124,8 +124,8 @@ void EditMemoChange(std::vector<std::string>& lines) {
     } else if (!EditPanelState.NotesLimitSaid) {
       // Said once, not at every key typed past the tenth line.
       EditPanelState.NotesLimitSaid = true;
-      platform::ShowMessage("RazOvuva  The data description can only have ten lines.\r\nCount=" +
-                            std::to_string(lines.size()) + "  nMax=10\r\nLast line=\"" + last + "\"");
+      platform::ShowMessage("The data description can only have ten lines.\r\nLines typed: " +
+                            std::to_string(lines.size()) + "\r\nLast line=\"" + last + "\"");
     }
   }
   const std::size_t count = std::min(lines.size(), kNoteLines);

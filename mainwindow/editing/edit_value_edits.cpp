@@ -64,7 +64,7 @@ bool HubMayChange() {
 
 void NotYetImplemented(tAxis axis) {
   const char* const what[] = {"Camber", "Toe-Setting", "Toe-Span"};
-  platform::ShowMessage(std::string("New-Edit: Wheelbase and Track:  ") + what[AxisIndex(axis)] + "  NYI");
+  platform::ShowMessage(std::string("Wheelbase and Track: editing the ") + what[AxisIndex(axis)] + " is not yet available");
 }
 
 class tValueEdit {

@@ -132,7 +132,7 @@ void ProcessOrigin(tGeometryUnit& unit, tAxis axis, bool markChanged, tMainWindo
   AcceptEditedValue(unit, 1, axis, markChanged, hooks);
   if (EditPanelState.OriginWarningPending) {
     EditPanelState.OriginWarningPending = false;
-    platform::ShowMessage("RazOvuva  an Origin change requires some careful work\r\nMight have to update all other Points.");
+    platform::ShowMessage("An Origin change requires some careful work\r\nMight have to update all other Points.");
   }
 }
 

@@ -33,7 +33,7 @@ void EditType(int n, tSides sides, tMainWindowHooks& hooks) {
   });
 }
 
-const char* const kNotRearaxle = "RazOvuva  This file is not a Rearaxle_Type";
+const char* const kNotRearaxle = "This file is not a solid rear axle type";
 
 std::string TypeName(int type) {
   switch (type) {
@@ -61,14 +61,14 @@ std::string Words(std::initializer_list<std::pair<bool, const char*>> flags) {
 void EditStrutClick(tMainWindowHooks& hooks) {
   TSuspensionGeometryRecord* g = OpenRecord();
   if (!g) return;
-  if (!g->MacPherson_Type) return Refuse(*g, "RazOvuva  This file is not a MacPherson Strut");
+  if (!g->MacPherson_Type) return Refuse(*g, "This file is not a MacPherson Strut");
   EditType(g->MultiLinkStrut_Type ? 21 : 11, tSides::Keep, hooks);
 }
 
 void EditFiveLinkClick(tMainWindowHooks& hooks) {
   TSuspensionGeometryRecord* g = OpenRecord();
   if (!g) return;
-  if (!g->FiveLink_Type) return Refuse(*g, "RazOvuva  This file is not a Five-Link Independent Type");
+  if (!g->FiveLink_Type) return Refuse(*g, "This file is not a Five-Link Independent Type");
   EditType(15, tSides::Keep, hooks);
 }
 
@@ -77,7 +77,7 @@ void EditTrailArmClick(tMainWindowHooks& hooks) {
   if (!g) return;
   if (g->TrailingArm_Type) return EditType(22, tSides::Keep, hooks);
   if (g->TrailingLink_Type) return EditType(16, tSides::Keep, hooks);
-  Refuse(*g, "RazOvuva  This file is not a Trailing-Link");
+  Refuse(*g, "This file is not a Trailing-Link");
 }
 
 void EditRearaxleClick(tMainWindowHooks& hooks) {
@@ -91,7 +91,7 @@ void EditFrontAxleClick(tMainWindowHooks& hooks) {
   TSuspensionGeometryRecord* g = OpenRecord();
   if (!g) return;
   if (!g->RearAxle_Type) return Refuse(*g, kNotRearaxle);
-  if (!g->SolidAxle_Steer) return Refuse(*g, "RazOvuva  This file is not a Solid-Axle_Steer Type");
+  if (!g->SolidAxle_Steer) return Refuse(*g, "This file is not a steered solid axle type");
   EditType(26, tSides::Keep, hooks);
 }
 
@@ -113,7 +113,7 @@ void EditFixtureClick(tMainWindowHooks& hooks) {
   TSuspensionGeometryRecord* g = OpenRecord();
   if (!g) return;
   if (g->MacPherson_Type || g->FiveLink_Type || g->RearAxle_Type)
-    return Refuse(*g, "RazOvuva  This file is not a Double A-arm Type");
+    return Refuse(*g, "This file is not a Double A-arm Type");
   EditType(14, tSides::Both, hooks);
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <span>
 
 #include "body/values_store.h"
 #include "core/program_options.h"
@@ -227,4 +228,39 @@ TEST_F(ValuesDrawing, WildPlacesAreDrawnAndListedWithoutOverflow) {
   std::vector<std::string> memo;
   store.ListValueConflicts(0, 0, "Camber", memo, true);
   EXPECT_EQ(memo[1], " SHOW    0 Camber     at 1000000 by-1000000     1.500     0.000");
+}
+
+// Rows placed closer than a label and its values need, or squeezed by a small box, and
+// a column that would start left of the box: no text covers another and none starts
+// left of the box.
+TEST_F(ValuesDrawing, PanelTextsNeverCoverEachOtherAndStayInTheBox) {
+  class BoxCanvas : public RecordingCanvas {
+  public:
+    using RecordingCanvas::RecordingCanvas;
+    std::vector<platform::CanvasRect> boxes;
+    void TextOut(int x, int y, const std::string& text) override {
+      RecordingCanvas::TextOut(x, y, text);
+      boxes.push_back({x, y, x + TextWidth(text), y + TextHeight(text)});
+    }
+  };
+  options.vKingpin = options.vIC = 1;
+  store.StoreValue("Camber", 2, 0, -100, 10, 1.5, 0.2, 0, 1);
+  store.StoreValue3("Ins.Cen.", 3, 0, -100, 8, 10.0, 20.0, 30.0, 0, 0);
+  store.StoreValue("Kingpin", 2, 0, -100, 6, 4.0, 5.0, 0, 0);
+  store.StoreValue("Steer", 1, 0, -100, 5, -0.25, 0, 0, 1);
+  for (const int height : {430, 150}) {
+    SCOPED_TRACE(height);
+    *ViewPlots.Box(3) = {20, 0, 420, height, true};
+    BoxCanvas drawn(640, 480);
+    store.Draw3dValues(view, drawn);
+    ASSERT_GE(drawn.boxes.size(), 8u);
+    for (std::size_t i = 0; i < drawn.boxes.size(); ++i) {
+      EXPECT_GE(drawn.boxes[i].left, 20) << drawn.calls[i];
+      for (std::size_t j = i + 1; j < drawn.boxes.size(); ++j) {
+        const auto &a = drawn.boxes[i], &b = drawn.boxes[j];
+        EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+            << drawn.calls[i] << " covers " << drawn.calls[j];
+      }
+    }
+  }
 }

@@ -41,7 +41,7 @@ TGeoClearFrontRearForm::TGeoClearFrontRearForm(QWidget* parent) : TDialogForm(pa
   connect(HelpButton, &QPushButton::clicked, this, [this] {
     // The help and the checks of the plane are said together in one box.
     platform::InOneBox([this] {
-      platform::ShowMessage("Help NYI");
+      platform::ShowMessage("Help is not yet available");
       for (const std::string& text : ClearanceCheckMessages(plane_)) platform::ShowMessage(text);
     });
   });

@@ -69,7 +69,7 @@ TGeoDefineViewForm::TGeoDefineViewForm(QWidget* parent) : TDialogForm(parent) {
     CloseForm(QDialog::Rejected);
   });
   // The dialog has no help topic of its own.
-  connect(HelpButton, &QPushButton::clicked, this, [] { platform::ShowMessage("Help NYI"); });
+  connect(HelpButton, &QPushButton::clicked, this, [] { platform::ShowMessage("Help is not yet available"); });
   FormResize();
 }
 

@@ -124,7 +124,7 @@ TEST_F(BuildCommandsTest, TruckArmsAreCheckedAndTheAutoPaintOptionIsTheUsers) {
   EXPECT_EQ(messages->Messages(), std::vector<std::string>{"RazOvuva  You must open a file before doing Assemble Truck Arms"});
   Open("four_link_panhard_rear.gem");
   BuildTruckArmMenuClick(hooks);
-  EXPECT_EQ(messages->Messages(), std::vector<std::string>{"RazOvuva  This file does not have solid Truck Arms\n" +
+  EXPECT_EQ(messages->Messages(), std::vector<std::string>{"This file does not have solid Truck Arms\n" +
                                                            Current().Suspension_File_Name});
   Current().Truckarm_Type = true;
   for (const bool allow : {true, false}) {
@@ -132,7 +132,7 @@ TEST_F(BuildCommandsTest, TruckArmsAreCheckedAndTheAutoPaintOptionIsTheUsers) {
     MainWindowState.AllowAutoPaint = allow;
     hooks.paints = 0;
     BuildTruckArmMenuClick(hooks);
-    EXPECT_EQ(messages->Messages(), std::vector<std::string>{"Assemble Truck Arms NYI"});
+    EXPECT_EQ(messages->Messages(), std::vector<std::string>{"Assemble Truck Arms is not yet available"});
     EXPECT_EQ(MainWindowState.AllowAutoPaint, allow);
     EXPECT_EQ(hooks.paints, allow ? 1 : 0);
   }

@@ -62,7 +62,7 @@ TEST(VehicleDynamicsSummary, TheCornerWeightsPlaceTheCentreOfGravityAndTheFilesA
   EXPECT_FALSE(s.CGXOk);
 }
 
-TEST_F(MainWindowTest, VehicleDynamicsEditsTheSettingsAndLeavesTheVehicleDynamicsMode) {
+TEST_F(MainWindowTest, VehicleDynamicsEditsTheSettingsAndComputesTheCarAtTheKeyboard) {
   auto window = StartWindow();
   RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
   MainWindowState.GeoFile(1).Geometry().Solve1 = 2.5;
@@ -85,6 +85,7 @@ TEST_F(MainWindowTest, VehicleDynamicsEditsTheSettingsAndLeavesTheVehicleDynamic
   EXPECT_EQ(VehicleDynamics.FrontSplit, 0.6);
   EXPECT_EQ(VehicleDynamicsSettings.LongG, 0.0);
   EXPECT_EQ(MainWindowState.GeoFile(1).Geometry().Solve1, 0.0);
-  EXPECT_EQ(MainWindowState.Compute.CurrentCompute, 20);
+  EXPECT_EQ(MainWindowState.Compute.CurrentCompute, 1);
   EXPECT_EQ(MainWindowState.CurrentForm, 4);
+  EXPECT_EQ(MainWindowState.GeoFile(1).Geometry().LoadStats, 99);
 }

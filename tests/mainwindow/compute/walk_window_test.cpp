@@ -122,12 +122,9 @@ TEST_F(WalkTest, EveryTemplateAndSampleOpensAndSweepsAndEveryMenuItemSpeaksToThe
   for (QAction* action : window->findChildren<QAction*>()) {
     const std::string name = action->objectName().toStdString();
     if (name.empty() || action->menu() || EndsTheProgram(name) || !action->isEnabled()) continue;
-    // Each item is tried from the same start: the car open and solved at the keyboard.
+    // Each item finds the car as the items before it left it, the compute mode they
+    // chose still in force, as a user meets it; only a closed car is opened again.
     if (st.nGeoFiles == 0) openCar();
-    if (st.Compute.CurrentCompute != 1) {
-      RunIfEnabled(*window, "ComputeKeyboardMenu");
-      messages->log.clear();
-    }
     action->trigger();
     ++walked;
     if (kTextsNotJudged.contains(name)) messages->log.clear();

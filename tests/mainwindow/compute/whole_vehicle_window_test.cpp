@@ -161,3 +161,43 @@ TEST_F(MainWindowTest, ASuspensionWithoutSteeringIgnoresASteerValue) {
     }
   }
 }
+
+// The vehicle-dynamics dialog leaves the car at the keyboard: a roll typed after it, or
+// after Compute > Keyboard control, moves both axles without a box.
+TEST_F(MainWindowTest, AfterVehicleDynamicsARollTypedForTheCarSolvesBothAxlesWithoutABox) {
+  const std::string programFolder = std::string(ZARIRIZ_PROGRAM_FOLDER) + "/";
+  const tWholeCar cars[] = {
+      {"Vehicle Dynamics #2", [this](TMainForm& window) { Run(window, "DemoPopupVehDyn2"); }},
+      {"coil front, Rear > Open coil rear",
+       [this, &programFolder](TMainForm& window) {
+         Run(window, "NewStandardMenu");
+         RunWithFile(window, "GeoRearVehDynOpenMenu", programFolder + "CoilRear.GEM");
+       }},
+  };
+  auto& st = MainWindowState;
+  for (const tWholeCar& car : cars) {
+    SCOPED_TRACE(car.name);
+    auto window = StartWindow();
+    st.ProgramDir = programFolder;
+    car.open(*window);
+    ASSERT_EQ(st.nRearFiles, 1);
+    TSuspensionGeometryRecord& front = st.GeoFile(1).Geometry();
+    TSuspensionGeometryRecord& rear = st.RearFile(1).Geometry();
+    messages->log.clear();
+    Run(*window, "ComputeVehicleDynamicsMenu");
+    EXPECT_EQ(st.Compute.CurrentCompute, 1);
+    for (double roll : {2.0, -1.5}) {
+      Type(*window, "RollEdit", roll > 0 ? "2" : "-1.5");
+      QApplication::processEvents();
+      Press(*window, "ComputeButton");
+      EXPECT_THAT(messages->Texts(), IsEmpty()) << roll;
+      EXPECT_EQ(front.LoadStats, 99) << roll;
+      EXPECT_EQ(front.Current_Roll, roll);
+      ExpectRearSolvedAt(rear, roll, "rolled after vehicle dynamics");
+      Run(*window, "ComputeVehicleDynamicsMenu");
+      Run(*window, "ComputeKeyboardMenu");
+    }
+    EXPECT_THAT(messages->Texts(), IsEmpty());
+    ExpectRearSolvedAt(rear, -1.5, "keyboard control after vehicle dynamics");
+  }
+}

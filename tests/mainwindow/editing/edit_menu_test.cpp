@@ -66,17 +66,17 @@ struct tTypeCase {
 TEST_F(EditMenuTest, ATypeCommandEditsItsPartOnAFileOfItsTypeAndRefusesOtherFiles) {
   const tTypeCase cases[] = {
       {"macpherson_front.gem", EditStrutClick, 11, ""},
-      {"double_aarm_front.gem", EditStrutClick, 0, "RazOvuva  This file is not a MacPherson Strut"},
-      {"double_aarm_front.gem", EditFiveLinkClick, 0, "RazOvuva  This file is not a Five-Link Independent Type"},
-      {"double_aarm_front.gem", EditTrailArmClick, 0, "RazOvuva  This file is not a Trailing-Link"},
+      {"double_aarm_front.gem", EditStrutClick, 0, "This file is not a MacPherson Strut"},
+      {"double_aarm_front.gem", EditFiveLinkClick, 0, "This file is not a Five-Link Independent Type"},
+      {"double_aarm_front.gem", EditTrailArmClick, 0, "This file is not a Trailing-Link"},
       {"four_link_panhard_rear.gem", EditRearaxleClick, 12, ""},
-      {"double_aarm_front.gem", EditRearaxleClick, 0, "RazOvuva  This file is not a Rearaxle_Type"},
-      {"four_link_panhard_rear.gem", EditFrontAxleClick, 0, "RazOvuva  This file is not a Solid-Axle_Steer Type"},
-      {"double_aarm_front.gem", EditFrontAxleClick, 0, "RazOvuva  This file is not a Rearaxle_Type"},
+      {"double_aarm_front.gem", EditRearaxleClick, 0, "This file is not a solid rear axle type"},
+      {"four_link_panhard_rear.gem", EditFrontAxleClick, 0, "This file is not a steered solid axle type"},
+      {"double_aarm_front.gem", EditFrontAxleClick, 0, "This file is not a solid rear axle type"},
       {"four_link_panhard_rear.gem", EditLateralClick, 13, "", 0},
       {"watts_link_rear.gem", EditWattsLinkClick, 17, "", 0},
       {"double_aarm_front.gem", EditFixtureClick, 14, "", 0},
-      {"macpherson_front.gem", EditFixtureClick, 0, "RazOvuva  This file is not a Double A-arm Type"},
+      {"macpherson_front.gem", EditFixtureClick, 0, "This file is not a Double A-arm Type"},
   };
   for (const tTypeCase& c : cases) {
     platform::ResetProgramState();
@@ -157,7 +157,7 @@ TEST_F(EditMenuTest, TheHelpButtonOpensTheTopicOfTheEditOrSaysThatItHasNone) {
                          {223, 1735, ""},
                          {22, 0, "Edit: Trailing Arm does not have Help"},
                          {121, 0, "New_Edit: Auxiliary (Spring, Shock, etc.) not have Help"},
-                         {45, 0, "RazOvuva  Edit: Help NYI: EditNumber is 45"}};
+                         {45, 0, "Edit: Help for this panel is not yet available"}};
   for (const tCase& c : cases) {
     messages->log.clear();
     MainWindowState.EditNumber = c.edit;

@@ -102,9 +102,9 @@ TEST_F(EditPanelTest, PartButtonsChooseTheirEditNumberOrSayWhyNot) {
   PartButtonClick("RearAxleButton", *this);
   PartButtonClick("Extra1Button", *this);
   const std::string file = "\r\nThe file is " + G().Suspension_File_Name;
-  EXPECT_EQ(messages->Messages(), (std::vector<std::string>{"RazOvuva  This file is not a MacPherson Strut Type" + file,
-                                                            "RazOvuva  This file is not a Rearaxle_Type" + file,
-                                                            "RazOvuva  Extra#1 Button NYI"}));
+  EXPECT_EQ(messages->Messages(), (std::vector<std::string>{"This file is not a MacPherson Strut Type" + file,
+                                                            "This file is not a solid rear axle type" + file,
+                                                            "Extra #1: not yet available"}));
   EXPECT_EQ(MainWindowState.EditNumber, 9);
 }
 

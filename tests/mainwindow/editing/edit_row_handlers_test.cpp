@@ -172,7 +172,7 @@ TEST_F(RowHandlerTest, TheNotesTakeTenLines) {
   EditMemoChange(lines);
   EXPECT_EQ(lines.size(), 11u);
   EXPECT_EQ(messages->Messages(),
-            std::vector<std::string>{"RazOvuva  The data description can only have ten lines.\r\nCount=11  nMax=10\r\n"
+            std::vector<std::string>{"The data description can only have ten lines.\r\nLines typed: 11\r\n"
                                      "Last line=\"eleventh\""});
   EXPECT_EQ(G().Data_Description[10], "note");
   lines = {"only"};

@@ -137,7 +137,7 @@ TEST_F(PointEditTest, TheOriginIsStoredAsTypedAndItsWarningComesOncePerRebuild) 
   EXPECT_EQ(P(0).X, 1.5);
   EXPECT_EQ(P(1), a);  // the other points keep their stored values
   const std::string warning =
-      "RazOvuva  an Origin change requires some careful work\r\nMight have to update all other Points.";
+      "An Origin change requires some careful work\r\nMight have to update all other Points.";
   EXPECT_EQ(messages->Messages(), std::vector<std::string>{warning});
   Select(9);
   Type(1, tAxis::Y, "0.5");
