@@ -1,3 +1,4 @@
+#include "dataanalysis/forms/analysis_controls.h"
 #include "dataanalysis/forms/contour_fit_form.h"
 
 #include <QCheckBox>
@@ -22,6 +23,8 @@
 
 namespace {
 
+using namespace analysis_controls;
+
 constexpr int kFormWidth = 800, kFormHeight = 480;
 constexpr int kHelpContext = 5441;
 constexpr double kAngleStep = 5.0;
@@ -31,30 +34,6 @@ constexpr const char* kTermCaptions[ContourFitTerms] = {"&Constant",     "&1st l
                                                         "1st &Square",   "2nd Sq&uare", "Cross &Product"};
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption, QRect at) {
-  auto* label = new QLabel(caption, parent);
-  label->setObjectName(name);
-  label->setGeometry(at);
-  return label;
-}
-
-QComboBox* NewCombo(QWidget* parent, const char* name, QRect at, const QString& hint = {}) {
-  auto* combo = new QComboBox(parent);
-  combo->setObjectName(name);
-  combo->setEditable(true);
-  combo->setInsertPolicy(QComboBox::NoInsert);
-  combo->setGeometry(at);
-  combo->setToolTip(hint);
-  return combo;
-}
-
-TNumberEdit* NewEdit(QWidget* parent, const char* name, QRect at) {
-  auto* edit = new TNumberEdit(parent);
-  edit->setObjectName(name);
-  edit->setGeometry(at);
-  return edit;
-}
 
 QPushButton* NewSmallButton(QWidget* parent, const char* name, const QString& caption, QRect at) {
   auto* button = new QPushButton(caption, parent);

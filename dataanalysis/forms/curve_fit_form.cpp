@@ -1,3 +1,4 @@
+#include "dataanalysis/forms/analysis_controls.h"
 #include "dataanalysis/forms/curve_fit_form.h"
 
 #include <QCheckBox>
@@ -22,6 +23,8 @@
 
 namespace {
 
+using namespace analysis_controls;
+
 constexpr int kFormWidth = 640, kFormHeight = 480;
 constexpr const char* kSmoothCaptions[] = {"&None",
                                            "&3-point smoothing",
@@ -37,38 +40,6 @@ constexpr const char* kSmoothCaptions[] = {"&None",
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 std::string S(const QString& text) { return text.toStdString(); }
-
-QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption, QRect at) {
-  auto* label = new QLabel(caption, parent);
-  label->setObjectName(name);
-  label->setGeometry(at);
-  return label;
-}
-
-QComboBox* NewCombo(QWidget* parent, const char* name, QRect at, const QString& hint = {}) {
-  auto* combo = new QComboBox(parent);
-  combo->setObjectName(name);
-  combo->setEditable(true);
-  combo->setInsertPolicy(QComboBox::NoInsert);
-  combo->setGeometry(at);
-  combo->setToolTip(hint);
-  return combo;
-}
-
-TNumberEdit* NewEdit(QWidget* parent, const char* name, QRect at, TNumberEdit::Kind kind = TNumberEdit::Kind::Real) {
-  auto* edit = new TNumberEdit(parent, kind);
-  edit->setObjectName(name);
-  edit->setGeometry(at);
-  return edit;
-}
-
-QCheckBox* NewCheck(QWidget* parent, const char* name, const QString& caption, QRect at, const QString& hint = {}) {
-  auto* box = new QCheckBox(caption, parent);
-  box->setObjectName(name);
-  box->setGeometry(at);
-  box->setToolTip(hint);
-  return box;
-}
 
 // A choice's text shown white when taken, red when not.
 void ShowValid(QComboBox* combo, bool valid) {

@@ -1,3 +1,4 @@
+#include "dataanalysis/forms/analysis_controls.h"
 #include "dataanalysis/forms/sort_tables_form.h"
 
 #include <QCheckBox>
@@ -22,35 +23,14 @@
 
 namespace {
 
+using namespace analysis_controls;
+
 constexpr int kFormWidth = 640, kFormHeight = 480;
 constexpr int kHelpContext = 5440;
 // A carpet needs a grid: the last stored position must be at least this.
 constexpr int kFewestLastPoint = 2;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption, QRect at) {
-  auto* label = new QLabel(caption, parent);
-  label->setObjectName(name);
-  label->setGeometry(at);
-  return label;
-}
-
-QComboBox* NewCombo(QWidget* parent, const char* name, QRect at) {
-  auto* combo = new QComboBox(parent);
-  combo->setObjectName(name);
-  combo->setEditable(true);
-  combo->setInsertPolicy(QComboBox::NoInsert);
-  combo->setGeometry(at);
-  return combo;
-}
-
-QCheckBox* NewCheck(QWidget* parent, const char* name, const QString& caption, QRect at) {
-  auto* box = new QCheckBox(caption, parent);
-  box->setObjectName(name);
-  box->setGeometry(at);
-  return box;
-}
 
 void ShowText(QComboBox* combo, const QString& text) {
   const QSignalBlocker quiet(combo);
