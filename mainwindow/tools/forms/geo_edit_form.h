@@ -13,7 +13,7 @@
 
 #include "core/forms/dialog_form.h"
 #include "core/forms/paint_box.h"
-#include "mainwindow/tools/special_editing.h"
+#include "mainwindow/tools/geo_edit_drawing.h"
 
 class TGeoEditForm : public TDialogForm {
 public:

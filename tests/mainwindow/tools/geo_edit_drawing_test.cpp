@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "mainwindow/tools/forms/geo_edit_form.h"
-#include "mainwindow/tools/special_editing.h"
+#include "mainwindow/tools/geo_edit_drawing.h"
 #include "platform/qt/modal.h"
 #include "platform/recording_canvas.h"
 

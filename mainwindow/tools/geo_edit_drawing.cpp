@@ -1,4 +1,4 @@
-#include "mainwindow/tools/special_editing.h"
+#include "mainwindow/tools/geo_edit_drawing.h"
 
 #include <string>
 
