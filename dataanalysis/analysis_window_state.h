@@ -84,6 +84,9 @@ struct tAnalysisWindow {
   bool LayoutReady = false, WindowReady = false, PaintEnabled = false, WindowOpen = false;
   std::int32_t DataBoxExtraLines = 0;  // lines of the data box that do not fit
   bool DataBoxScrollShown = false;
+  // The size of the surface the plot was last laid out for: the paint box's, except while
+  // a page is printed.
+  int PrintAreaWidth = 0, PrintAreaHeight = 0;
 };
 
 // The plot-settings texts of the default, the current and nine prepared plots; a prepared

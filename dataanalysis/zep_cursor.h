@@ -22,7 +22,7 @@ struct tZepCursorMarks {
   bool MapCursorDrawn = false;
   bool MouseButtonDown = false;
   bool SelectionActive = false, SelectionDrawn = false;
-  int SelectionX1 = 0, SelectionY1 = 0, SelectionX2 = 0, SelectionY2 = 0;
+  int SelectionX1 = -1, SelectionY1 = -1, SelectionX2 = -1, SelectionY2 = -1;  // -1: no box dragged yet
   void Reset() { *this = tZepCursorMarks{}; }
 };
 extern tZepCursorMarks ZepCursor;

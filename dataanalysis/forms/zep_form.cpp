@@ -25,6 +25,7 @@
 #include "dataanalysis/zep_hand_over.h"
 #include "dataanalysis/zep_layout.h"
 #include "dataanalysis/zep_plot_control.h"
+#include "dataanalysis/zep_print.h"
 #include "dataanalysis/zep_start_up.h"
 #include "mainwindow/shell/logo_drawing.h"
 #include "platform/messages.h"
@@ -354,11 +355,7 @@ void TMultiZep::RedefineViewPlots() {
   QImage scratch(1, 1, QImage::Format_RGB32);
   QPainter painter(&scratch);
   platform::PainterCanvas canvas(painter, PaintBox1->width(), PaintBox1->height());
-  const tAnalysisState& st = AnalysisState;
-  ViewPlots.SingleFileDisplay = st.Files.FileCount <= 1;
-  ViewPlots.DefineViewPlots(
-      {st.View.ScreenLayout, st.Plot.BackgroundColor, PaintBox1->width(), PaintBox1->height(), st.View.DividerWidth},
-      canvas);
+  LayOutPlotArea(PaintBox1->width(), PaintBox1->height(), canvas);
   ViewPlots.ClearFeatureWindows();
 }
 
@@ -368,10 +365,7 @@ void TMultiZep::PaintGraph(platform::Canvas& canvas) {
   if (!w.WindowOpen || !w.PaintEnabled) return;
   // The main window lays the shared plot boxes out for its own views whenever it paints:
   // the plot takes them back for itself first.
-  const tAnalysisState& st = AnalysisState;
-  ViewPlots.SingleFileDisplay = st.Files.FileCount <= 1;
-  ViewPlots.DefineViewPlots(
-      {st.View.ScreenLayout, st.Plot.BackgroundColor, canvas.Width(), canvas.Height(), st.View.DividerWidth}, canvas);
+  LayOutPlotArea(canvas.Width(), canvas.Height(), canvas);
   DrawGraph(canvas);
   // The drawing wrote the cursor and range panels; they are shown once the paint is over.
   QMetaObject::invokeMethod(this, [this] { ShowStatus(); }, Qt::QueuedConnection);

@@ -121,6 +121,10 @@ private:
   void ConnectAxisCommands();
   void ConnectLayoutCommands();
   void ConnectViewingControls();
+  // Prepared-plot listing and preview, printing, the clipboard and bitmaps, the utilities.
+  void ConnectPlotsCommands();
+  // The plot as the screen shows it, painted first when it is out of date.
+  const QImage& CurrentPlotPicture();
   void ShowViewingAngle();
   // A cursor step: the cursor moves without the plot being drawn again.
   void ConnectCursorCommand(const std::string& name, std::function<void()> step);

@@ -161,10 +161,12 @@ void TMultiZep::PrepareAllMenus() {
 void TMultiZep::ExplainUnbuiltItems() {
   for (const auto& [name, action] : actions_) {
     if (action->menu() || action->isSeparator() || HasCommandOf(*action)) continue;
-    action->setToolTip(kNotBuilt);
-    action->setStatusTip(kNotBuilt);
+    // An entry the window carries without action says so; the others wait for their command.
+    const QString inert = action->property("zaririzInertReason").toString();
+    action->setToolTip(inert.isEmpty() ? kNotBuilt : inert);
+    action->setStatusTip(inert.isEmpty() ? kNotBuilt : inert);
   }
-  for (QPushButton* button : {VariableButton, PlotButton, ClipButton, PrintButton, AnimationButton}) {
+  for (QPushButton* button : {VariableButton, PlotButton, AnimationButton}) {
     button->setEnabled(false);
     button->setToolTip(kNotBuilt);
   }
@@ -179,6 +181,7 @@ void TMultiZep::ConnectCommands() {
   ConnectFileCommands();
   ConnectAxisCommands();
   ConnectLayoutCommands();
+  ConnectPlotsCommands();
   connect(RefreshButton, &QPushButton::clicked, this, [this] {
     PrepareForm(AnalysisState.Window.FormState);
     RedefineViewPlots();

@@ -1,0 +1,236 @@
+// The analysis window's Plots menu beyond applying and storing prepared plots, its
+// printing (the graph at the printer's resolution or as a pixel copy, the list box's
+// lines), its copies to the clipboard and bitmap files, and its small utilities. The
+// entries of features this window does not carry stay in the menus, disabled with the
+// reason.
+
+#include <optional>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QListWidget>
+#include <QLocale>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+#include "core/color_of_number.h"
+#include "core/forms/paint_box.h"
+#include "core/forms/print_text_form.h"
+#include "core/view_plots.h"
+#include "dataanalysis/analysis_state.h"
+#include "dataanalysis/forms/zep_form.h"
+#include "dataanalysis/zep_cursor.h"
+#include "dataanalysis/zep_print.h"
+#include "dataanalysis/zep_utilities.h"
+#include "mainwindow/files/forms/file_preview_forms.h"
+#include "platform/messages.h"
+#include "platform/qt/modal.h"
+#include "platform/qt/painter_canvas.h"
+
+namespace {
+
+constexpr const char* kInertProperty = "zaririzInertReason";
+constexpr const char* kNoAction = "This entry has no action in this window.";
+constexpr const char* kNoNamesDialog =
+    "Not available yet: the dialog that gives the logged channels their roles is not built.";
+
+std::string N(int n) { return std::to_string(n); }
+
+// Where the file dialogs of the window start: the folder of the feature file.
+QString DataFolder() {
+  tZepRealDataArray* feature = AnalysisState.Files.Feature();
+  if (!feature) return {};
+  QString path = QString::fromStdString(feature->GetDataName1());
+  path.replace('\\', '/');
+  return path.contains('/') ? QFileInfo(path).path() : QString();
+}
+
+// The save dialog of the bitmaps; nothing on Cancel.
+std::optional<QString> AskBitmapFile(QWidget* parent) {
+  QFileDialog dialog(parent, "Save a Bitmap file", DataFolder(), "*.BMP files (*.BMP *.bmp)");
+  dialog.setObjectName("SaveDialog1");
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix("BMP");
+  dialog.selectFile(QString());
+  if (platform::ShowModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first();
+}
+
+// An open dialog whose answer the window does not use.
+void AskAndIgnore(QWidget* parent, const char* title, const char* filter, const char* extension) {
+  QFileDialog dialog(parent, title, DataFolder(), filter);
+  dialog.setObjectName("OpenDialog1");
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setDefaultSuffix(extension);
+  platform::ShowModal(dialog);
+}
+
+void SaveBitmap(const QImage& image, const QString& path) {
+  if (!image.save(path, "BMP"))
+    platform::ShowMessage("The bitmap could not be saved as " + path.toStdString() + ".", platform::MessageKind::Error);
+}
+
+void ToClipboard(const QImage& image) { QApplication::clipboard()->setImage(image); }
+
+// Shows the print dialog and begins its document; false when cancelled or refused (said).
+bool BeginPrinting(QPrinter& printer, QWidget* parent, QPainter& painter) {
+  QPrintDialog dialog(&printer, parent);
+  dialog.setObjectName("PrintDialog1");
+  if (platform::ShowModal(dialog) != QDialog::Accepted) return false;
+  if (painter.begin(&printer)) return true;
+  platform::ShowMessage("The printer could not begin the page.", platform::MessageKind::Error);
+  return false;
+}
+
+}  // namespace
+
+void TMultiZep::ConnectPlotsCommands() {
+  // A new window has no dragged box yet.
+  ZepCursor.SelectionX1 = ZepCursor.SelectionY1 = ZepCursor.SelectionX2 = ZepCursor.SelectionY2 = -1;
+
+  // ---- the Plots menu ----
+  JoinCommand("PlotShow", [this] { PaintBox1->DrawOver([](platform::Canvas& canvas) { ShowPreparedPlots(canvas); }); });
+  JoinCommand("PlotPreview", [this] {
+    TVemoPreviewForm form(this);
+    form.PreviewDir = DataFolder().toStdString();
+    form.PreviewKind = "PRP";
+    platform::ShowModal(form);
+  });
+
+  // ---- printing ----
+  // The printer keeps the user's choices for the window's life.
+  auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+  const auto screenAgain = [this] {
+    RedefineViewPlots();
+    Redraw();
+  };
+  const auto printGraph = [this, printer, screenAgain] {
+    QPainter painter;
+    if (BeginPrinting(*printer, this, painter)) {
+      const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
+      platform::PainterCanvas canvas(painter, page.width(), page.height());
+      canvas.font = PaintBox1->CanvasFont;
+      DrawGraphPage(canvas);
+      painter.end();
+    }
+    // Printed or not, the plot belongs to the screen again.
+    screenAgain();
+  };
+  for (const char* name : {"FilesPrint", "UtilityPrint4x"}) JoinCommand(name, printGraph);
+  connect(PrintButton, &QPushButton::clicked, this, printGraph);
+  JoinCommand("UtilityPrinter", [this, printer] {
+    const QImage picture = CurrentPlotPicture();
+    QPainter painter;
+    if (!BeginPrinting(*printer, this, painter)) return;
+    const tAnalysisWindow& w = AnalysisState.Window;
+    const QRect area(0, 0, w.PrintAreaWidth, w.PrintAreaHeight);
+    painter.drawImage(area, picture, area);  // dot for pixel
+    painter.end();
+  });
+  JoinCommand("UtilityPrinterSetup", [this, printer] {
+    QPageSetupDialog dialog(printer.get(), this);
+    dialog.setObjectName("PrinterSetupDialog1");
+    platform::ShowModal(dialog);
+  });
+  connect(PrintFromListBoxButton, &QPushButton::clicked, this, [this] {
+    if (ZEPListBox->count() == 0) {
+      platform::ShowMessage("DERuvir: There are no items in the ListBox.");
+      return;
+    }
+    ZEPmemo->clear();
+    for (int k = 0; k < ZEPListBox->count(); ++k) ZEPmemo->appendPlainText(ZEPListBox->item(k)->text());
+    {
+      TPrintText form(this);
+      form.PassMemo = ZEPmemo;
+      platform::ShowModal(form);
+    }
+    ZEPmemo->clear();
+  });
+
+  // ---- the clipboard and bitmaps ----
+  const auto screen = [this] { return grab().toImage(); };
+  const auto box = [this] {
+    const QImage picture = CurrentPlotPicture();
+    const platform::CanvasRect r = SelectionBoxArea(PaintBox1->width(), PaintBox1->height());
+    return picture.copy(r.left, r.top, r.Width(), r.Height());
+  };
+  JoinCommand("EditCopyScreen", [screen] { ToClipboard(screen()); });
+  JoinCommand("EditCopyPlot", [this] { ToClipboard(CurrentPlotPicture()); });
+  JoinCommand("EditCopy", [box] { ToClipboard(box()); });
+  connect(ClipButton, &QPushButton::clicked, this, [box] { ToClipboard(box()); });
+  JoinCommand("EditSaveScreenFile", [this] {
+    const std::optional<QString> path = AskBitmapFile(this);
+    if (!path) return;
+    // The window's size, the plot in its corner and the background beyond it.
+    const platform::Color back = ColorOfNumber(AnalysisState.Plot.BackgroundColor);
+    QImage image(std::max(frameGeometry().width(), 1), std::max(frameGeometry().height(), 1), QImage::Format_RGB32);
+    image.fill(QColor(back.r, back.g, back.b));
+    QPainter painter(&image);
+    painter.drawImage(0, 0, CurrentPlotPicture());
+    painter.end();
+    SaveBitmap(image, *path);
+  });
+  JoinCommand("EditSavePlotFile", [this] {
+    if (const std::optional<QString> path = AskBitmapFile(this)) SaveBitmap(CurrentPlotPicture(), *path);
+  });
+  JoinCommand("EditSaveBoxFile", [this, box] {
+    if (const std::optional<QString> path = AskBitmapFile(this)) SaveBitmap(box(), *path);
+  });
+
+  // ---- utilities ----
+  JoinCommand("UtilityMemoryUsageCheck", [this] {
+    PrepareForm(3);
+    ZEPListBox->clear();
+    for (const std::string& line : MemoryUsageLines(std::nullopt)) ZEPListBox->addItem(QString::fromStdString(line));
+  });
+  JoinCommand("UtilityFontSize", [this] { platform::ShowMessage(FontSizeMessage(QFontMetrics(font()).height())); });
+  JoinCommand("UtilityWelcomeMessage", [this] { PrepareForm(4); });
+  JoinCommand("JunkShowFeature", [] { ViewPlots.ShowFeatureWindowUse(); });
+  JoinCommand("JunkViewSummary", [this] {
+    AskAndIgnore(this, "Open a Kestrum3 Summary file", "*.SUB Vemo summary file (*.SUB *.sub)", "SUB");
+  });
+  JoinCommand("JunkProgramDate", [] {
+    const QString path = QCoreApplication::applicationFilePath();
+    const QFileInfo info(path);
+    std::optional<std::string> date;
+    std::string time;
+    if (info.exists() && info.lastModified().isValid()) {
+      const QLocale locale = QLocale::system();
+      date = locale.toString(info.lastModified().date(), QLocale::ShortFormat).toStdString();
+      time = locale.toString(info.lastModified().time(), QLocale::ShortFormat).toStdString();
+    }
+    platform::ShowMessage(ProgramDateMessage(path.toStdString(), date, time));
+  });
+  JoinCommand("JunkProgramOptions", [] { platform::ShowMessage(ProgramOptionsMessage()); });
+
+  // ---- entries without action ----
+  std::vector<std::string> inert{"FilesQuickOpen", "FilesCloseOnly",  "FilesCloseLast",  "FilesCloseAll",
+                                 "FilesConvertToRun", "FilesReconvertRun", "FilesConvertLap", "JunkSortTables",
+                                 "JunkTurnRadius", "JunkEditVarFile", "JunkNewVarFile", "PlotNew", "PlotOpen",
+                                 "PlotSave", "PlotSaveAs"};
+  for (int n = 1; n <= 5; ++n) inert.push_back("FilesClose" + N(n));
+  for (int n = 1; n <= 9; ++n) {
+    inert.push_back("FilesRecentUsed" + N(n));
+    inert.push_back("PlotUsed" + N(n));
+  }
+  for (const std::string& name : inert)
+    if (QAction* action = Command(name)) action->setProperty(kInertProperty, kNoAction);
+  if (QAction* action = Command("UtilityIdentifyNames")) action->setProperty(kInertProperty, kNoNamesDialog);
+}
+
+const QImage& TMultiZep::CurrentPlotPicture() {
+  // A picture that is out of date is painted first; the marks over it stay.
+  PaintBox1->DrawOver([](platform::Canvas&) {});
+  return PaintBox1->Picture();
+}
