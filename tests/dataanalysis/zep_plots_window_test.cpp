@@ -30,6 +30,7 @@
 #include "dataanalysis/zep_plot_control.h"
 #include "dataanalysis/zep_print.h"
 #include "dataanalysis/zep_utilities.h"
+#include "mainwindow/files/forms/file_preview_forms.h"
 #include "platform/ini_file.h"
 #include "platform/program_paths.h"
 #include "platform/qt/modal.h"
@@ -129,7 +130,12 @@ TEST_F(ZepPlotsWindowTest, APreparedPlotComesBackFieldForFieldUnderItsTitle) {
       name = "Brakes";
       return true;
     };
-    const tSmallDialogHooks previous = InstallSmallDialogHooks(hooks);
+    // A cancelled name changes neither the slot nor its items.
+    const tSmallDialogHooks previous = InstallSmallDialogHooks(tSmallDialogHooks{});
+    zep.Command("PlotReplace3")->trigger();
+    EXPECT_EQ(AnalysisState.PreparedPlots.PreparedPlot[3], "");
+    EXPECT_EQ(zep.Command("PlotReplace3")->text().toStdString(), "&3 replace");
+    InstallSmallDialogHooks(hooks);
     zep.Command("PlotReplace3")->trigger();
     InstallSmallDialogHooks(previous);
     EXPECT_EQ(offered, "");
@@ -152,9 +158,18 @@ TEST_F(ZepPlotsWindowTest, APreparedPlotComesBackFieldForFieldUnderItsTitle) {
     zep.Command("PlotPrepared3")->trigger();
     EXPECT_EQ(Snapshot(), stored);
     EXPECT_TRUE(messages->log.empty());
-    // The listing writes the eleven labels over the graph.
-    zep.Command("PlotShow")->trigger();
   });
+}
+
+TEST_F(ZepTest, TheListingOfPreparedPlotsWritesElevenLabelsEvenWhenAllAreEmpty) {
+  AnalysisState.PreparedPlots = tPreparedPlots{};
+  AnalysisState.PreparedPlots.PreparedPlot[2] = "Brakes|Xaxis=-2|";
+  platform::RecordingCanvas canvas(800, 500);
+  ShowPreparedPlots(canvas);
+  EXPECT_THAT(canvas.Texts(), ElementsAre("PP#1: ", "PP#2: Brakes|Xaxis=-2|", "PP#3: ", "PP#4: ", "PP#5: ", "PP#6: ",
+                                          "PP#7: ", "PP#8: ", "PP#9: ", "Curr: ", "Dflt: "));
+  EXPECT_THAT(canvas.CallsOf("TextOut").back(), HasSubstr("TextOut 10,240"));
+  AnalysisState.PreparedPlots = tPreparedPlots{};
 }
 
 TEST_F(ZepPlotsWindowTest, AnUnsetOrMalformedPreparedPlotBlanksTheGraphAndSaysSoOnce) {
@@ -271,13 +286,17 @@ TEST_F(ZepPlotsWindowTest, ASavedScreenIsThePlotWithTheBackgroundBeyondIt) {
     for (int y = 0; y < image.height(); y += 7) EXPECT_EQ(image.pixel(image.width() - 1, y), background) << y;
     for (int x = 0; x < image.width(); x += 7) EXPECT_EQ(image.pixel(x, image.height() - 1), background) << x;
 
-    // A cancelled dialog saves nothing.
+    // A cancelled dialog saves nothing, and the box is looked at only after the dialog.
     std::filesystem::remove(saved);
+    ZepCursor.SelectionX1 = ZepCursor.SelectionY1 = ZepCursor.SelectionX2 = ZepCursor.SelectionY2 = -1;
     {
       testing_support::ScopedFormScript cancelling([](QDialog&) {});
       zep.Command("EditSavePlotFile")->trigger();
+      zep.Command("EditSaveBoxFile")->trigger();
+      EXPECT_EQ(cancelling.Shown().size(), 2u);
     }
     EXPECT_FALSE(std::filesystem::exists(saved));
+    EXPECT_EQ(ZepCursor.SelectionX2, -1);
   });
 }
 
@@ -319,6 +338,18 @@ TEST_F(ZepPlotsWindowTest, EntriesWithoutActionArePresentDisabledAndSayWhy) {
     for (const char* name : {"EditCopy", "EditSaveBoxFile", "FilesPrint", "UtilityMemoryUsageCheck", "PlotPreview",
                              "JunkProgramDate", "JunkProgramOptions", "UtilityFontSize"})
       EXPECT_TRUE(zep.HasCommand(name)) << name;
+    // The previews and the summary's open dialog: the answer is not used.
+    std::vector<std::string> shown;
+    {
+      testing_support::ScopedFormScript dialogs([&](QDialog& dialog) {
+        if (auto* preview = dynamic_cast<TVemoPreviewForm*>(&dialog)) shown.push_back("preview " + preview->PreviewKind);
+        if (auto* files = dynamic_cast<QFileDialog*>(&dialog)) shown.push_back(files->windowTitle().toStdString());
+        dialog.setResult(QDialog::Accepted);
+      });
+      zep.Command("PlotPreview")->trigger();
+      zep.Command("JunkViewSummary")->trigger();
+    }
+    EXPECT_THAT(shown, ElementsAre("preview PRP", "Open a Kestrum3 Summary file"));
     messages->log.clear();
     zep.Command("JunkProgramDate")->trigger();
     ASSERT_EQ(messages->Messages().size(), 1u);
