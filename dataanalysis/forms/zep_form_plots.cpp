@@ -40,6 +40,8 @@ namespace {
 
 constexpr const char* kInertProperty = "zaririzInertReason";
 constexpr const char* kNoAction = "This entry has no action in this window.";
+// An open dialog whose answer nothing would read is not offered.
+constexpr const char* kUnreadFile = "Not available: this window does not read summary files.";
 constexpr const char* kNoNamesDialog =
     "Not available yet: the dialog that gives the logged channels their roles is not built.";
 
@@ -64,16 +66,6 @@ std::optional<QString> AskBitmapFile(QWidget* parent) {
   dialog.selectFile(QString());
   if (platform::ShowModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().first();
-}
-
-// An open dialog whose answer the window does not use.
-void AskAndIgnore(QWidget* parent, const char* title, const char* filter, const char* extension) {
-  QFileDialog dialog(parent, title, DataFolder(), filter);
-  dialog.setObjectName("OpenDialog1");
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setDefaultSuffix(extension);
-  platform::ShowModal(dialog);
 }
 
 void SaveBitmap(const QImage& image, const QString& path) {
@@ -197,9 +189,6 @@ void TMultiZep::ConnectPlotsCommands() {
   JoinCommand("UtilityFontSize", [this] { platform::ShowMessage(FontSizeMessage(QFontMetrics(font()).height())); });
   JoinCommand("UtilityWelcomeMessage", [this] { PrepareForm(4); });
   JoinCommand("JunkShowFeature", [] { ViewPlots.ShowFeatureWindowUse(); });
-  JoinCommand("JunkViewSummary", [this] {
-    AskAndIgnore(this, "Open a Kestrum3 Summary file", "*.SUB Vemo summary file (*.SUB *.sub)", "SUB");
-  });
   JoinCommand("JunkProgramDate", [] {
     const QString path = QCoreApplication::applicationFilePath();
     const QFileInfo info(path);
@@ -227,6 +216,7 @@ void TMultiZep::ConnectPlotsCommands() {
   for (const std::string& name : inert)
     if (QAction* action = Command(name)) action->setProperty(kInertProperty, kNoAction);
   if (QAction* action = Command("UtilityIdentifyNames")) action->setProperty(kInertProperty, kNoNamesDialog);
+  if (QAction* action = Command("JunkViewSummary")) action->setProperty(kInertProperty, kUnreadFile);
 }
 
 const QImage& TMultiZep::CurrentPlotPicture() {

@@ -328,7 +328,7 @@ TEST_F(ZepPlotsWindowTest, TheListBoxPrintsItsLinesAndRefusesWhenEmpty) {
 TEST_F(ZepPlotsWindowTest, EntriesWithoutActionArePresentDisabledAndSayWhy) {
   Run([&](TMultiZep& zep) {
     for (const char* name : {"FilesQuickOpen", "FilesCloseAll", "FilesClose3", "FilesRecentUsed9", "PlotNew",
-                             "PlotUsed1", "JunkSortTables", "JunkNewVarFile", "UtilityIdentifyNames"}) {
+                             "PlotUsed1", "JunkSortTables", "JunkNewVarFile", "UtilityIdentifyNames", "JunkViewSummary"}) {
       QAction* action = zep.Command(name);
       ASSERT_NE(action, nullptr) << name;
       EXPECT_FALSE(action->isEnabled()) << name;
@@ -338,7 +338,7 @@ TEST_F(ZepPlotsWindowTest, EntriesWithoutActionArePresentDisabledAndSayWhy) {
     for (const char* name : {"EditCopy", "EditSaveBoxFile", "FilesPrint", "UtilityMemoryUsageCheck", "PlotPreview",
                              "JunkProgramDate", "JunkProgramOptions", "UtilityFontSize"})
       EXPECT_TRUE(zep.HasCommand(name)) << name;
-    // The previews and the summary's open dialog: the answer is not used.
+    // The preview of plot files lists them; nothing is loaded.
     std::vector<std::string> shown;
     {
       testing_support::ScopedFormScript dialogs([&](QDialog& dialog) {
@@ -347,9 +347,8 @@ TEST_F(ZepPlotsWindowTest, EntriesWithoutActionArePresentDisabledAndSayWhy) {
         dialog.setResult(QDialog::Accepted);
       });
       zep.Command("PlotPreview")->trigger();
-      zep.Command("JunkViewSummary")->trigger();
     }
-    EXPECT_THAT(shown, ElementsAre("preview PRP", "Open a Kestrum3 Summary file"));
+    EXPECT_THAT(shown, ElementsAre("preview PRP"));
     messages->log.clear();
     zep.Command("JunkProgramDate")->trigger();
     ASSERT_EQ(messages->Messages().size(), 1u);
