@@ -23,7 +23,10 @@ void DrawGraphPage(platform::Canvas& page) {
   // The size label goes under the graph, not under the page, where no printer would show it.
   const int width = page.Width(), height = std::max(page.Height() - PageLabelStrip(page), 1);
   LayOutPlotArea(width, height, page);
+  // The cursor drawn on the page is not the screen's: what the screen shows stays known.
+  const tZepCursorMarks screenMarks = ZepCursor;
   DrawGraph(page);
+  ZepCursor = screenMarks;
   page.brush.style = platform::BrushStyle::Clear;
   page.font.color = platform::colors::Black;
   page.TextOut(10, height + 10,

@@ -400,8 +400,10 @@ TEST_F(ZepTest, APageReceivesTheScreensCurvesScaledAndItsSizeBelowThem) {
   DrawGraph(screen);
   const auto onScreen = CurveInBand(screen, pen, BandOfLocation(1));
 
+  const tZepCursorMarks screenMarks = ZepCursor;
   platform::RecordingCanvas page(2800, 1600);
   DrawGraphPage(page);
+  EXPECT_EQ(ZepCursor.CursorX, screenMarks.CursorX);  // the page's cursor is not the screen's
   const int graphHeight = 1600 - PageLabelStrip(page);
   EXPECT_EQ(AnalysisState.Window.PrintAreaWidth, 2800);
   EXPECT_EQ(AnalysisState.Window.PrintAreaHeight, graphHeight);
