@@ -120,6 +120,7 @@ private:
   void ConnectFileCommands();
   void ConnectAxisCommands();
   void ConnectLayoutCommands();
+  void ConnectNotesCommands();
   void ConnectViewingControls();
   void ShowViewingAngle();
   // A cursor step: the cursor moves without the plot being drawn again.
