@@ -22,6 +22,8 @@
 #include "dataanalysis/track_map_install.h"
 #include "dataanalysis/zep_cursor.h"
 #include "mainwindow/results/results_hand_over.h"
+#include "mainwindow/shell/mouse_box.h"
+#include "mainwindow/state/main_window_hooks.h"
 #include "mainwindow/state/graphic_notes_windows.h"
 #include "mainwindow/state/main_window_state.h"
 #include "mainwindow/state/open_map.h"
@@ -234,6 +236,34 @@ TEST_F(GraphicNotesWindowsTest, TheMainWindowsNotesItemWritesANoteInTheMouseBoxT
     EXPECT_EQ(picture.pixelColor(20, y), QColor(Qt::black)) << y;
     EXPECT_EQ(picture.pixelColor(120, y), QColor(Qt::black)) << y;
   }
+}
+
+TEST_F(GraphicNotesWindowsTest, ABoxDraggedOnTheCarWritesANoteWhenThePointDialogAsksForOne) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", testing_support::TestCar("double_aarm_front.gem"));
+  // The solid-model point dialog answers "note" for every box.
+  struct tNoteAnswer : tMainWindowHooks {
+    tPointDialogAnswer ProcessPointDialog(const tPointDialogRequest&) override { return {0, false}; }
+  } hooks;
+  int opened = 0;
+  ScopedFormScript script([&](QDialog& dialog) {
+    auto& form = dynamic_cast<TNotesForm&>(dialog);
+    ++opened;
+    EXPECT_TRUE(form.MoveButton->isEnabled()) << "opened after a drag";
+    Type(form, "NoteEdit", "Upper ball joint");
+  });
+  auto& st = MainWindowState;
+  const auto box = [&](int x1, int y1, int x2, int y2) {
+    st.MouseBoxStartX = x1, st.MouseBoxStartY = y1, st.MouseBoxEndX = x2, st.MouseBoxEndY = y2;
+    ProcessMouseClick(hooks);
+  };
+  box(200, 150, 190, 100);  // 10 pixels wide: too small for a note
+  EXPECT_EQ(opened, 0);
+  box(200, 150, 140, 100);
+  EXPECT_EQ(opened, 1);
+  ASSERT_EQ(GraphicNotes.DaxnumberNotes, 1);
+  EXPECT_EQ(GraphicNotes.Note(1)->Text, "Upper ball joint");
+  EXPECT_EQ(GraphicNotes.Note(1)->X2, 140);
 }
 
 TEST_F(GraphicNotesWindowsTest, ARectangleDraggedOnTheAnalysisPlotOpensTheEditorWithTheCursor) {
