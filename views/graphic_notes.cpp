@@ -28,8 +28,8 @@ void WriteNoteText(platform::Canvas& canvas, const std::string& text, int L, int
   const int step = canvas.TextHeight("X") + 2;
   int y = T;
   std::string line;
-  const auto write = [&](const std::string& piece) {
-    if (!piece.empty()) canvas.TextOut(L + 2, y + 2, piece);
+  const auto write = [&](const std::string& words) {
+    if (!words.empty()) canvas.TextOut(L + 2, y + 2, words);
   };
   // A new line; false once it would start at the bottom edge.
   const auto nextLine = [&] {
@@ -40,7 +40,7 @@ void WriteNoteText(platform::Canvas& canvas, const std::string& text, int L, int
   for (;;) {
     const std::size_t blank = rest.find(' ');
     if (blank == std::string::npos || blank == 0) {
-      // The last piece: no blank left to break at.
+      // The rest of the text has no blank left to break at: it goes whole.
       if (canvas.TextWidth(line + rest) <= available) {
         write(line + rest);
       } else {
