@@ -27,6 +27,7 @@
 #include "core/trace.h"
 #include "dataanalysis/forms/map_analysis_dialog_install.h"
 #include "dataanalysis/forms/zep_window_install.h"
+#include "dataanalysis/forms/graphic_notes_install.h"
 #include "dataanalysis/forms/sort_tables_form.h"
 #include "dataanalysis/forms/save_matb_install.h"
 #include "mainwindow/compute/solved_vehicle_drawing.h"
@@ -114,6 +115,7 @@ int main(int argc, char** argv) {
   InstallRearAxleSetupForm();
   InstallCalculatorForms();
   InstallMapAnalysisDialog();
+  InstallGraphicNotesWindows();
   InstallZepWindow();
   InstallSortTables();
   InstallDataExport();

@@ -22,8 +22,12 @@ void ShowConstantsList(std::vector<std::string>& memo) {
   memo.insert(memo.end(), Constants.ConstantNotes.begin(), Constants.ConstantNotes.end());
 }
 
+std::string ConstantLine(const std::string& name, double value) {
+  return name + "  |" + FixedPointText(value, 12, 5);
+}
+
 void SetConstantValue(const std::string& name, double value) {
-  const std::string line = name + "  |" + FixedPointText(value, 12, 5);
+  const std::string line = ConstantLine(name, value);
   bool replaced = false;
   for (auto& existing : Constants.ConstantList) {
     if (existing.rfind(name, 0) == 0) {

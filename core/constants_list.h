@@ -20,6 +20,8 @@ extern tConstantsList Constants;
 void ClearConstantsList();  // the notes stay
 // The lines a memo shows: every constant, then (with notes) an empty line, "Notes:" and the notes.
 void ShowConstantsList(std::vector<std::string>& memo);
+// The list's line of one constant: name + "  |" + the value written Str(x:12:5).
+std::string ConstantLine(const std::string& name, double value);
 // Replaces every line that begins with the name (so "Mass" also replaces "MassFront"),
 // or appends the line when none does.
 void SetConstantValue(const std::string& name, double value);

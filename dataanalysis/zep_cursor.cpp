@@ -13,6 +13,7 @@
 #include "dataanalysis/zep_data_box.h"
 #include "dataanalysis/zep_graph.h"
 #include "dataanalysis/zep_layout.h"
+#include "dataanalysis/zep_notes.h"
 #include "dataanalysis/zep_range.h"
 #include "platform/messages.h"
 #include "platform/program_state.h"
@@ -337,8 +338,10 @@ void ApplyMouseAction(const tMouseActionRequest& q, const tMouseActionChoice& ch
       default: break;
     }
   }
-  if (choice.Note && !choice.XaxisRange && !choice.YaxisRange)
-    st.Window.StatusPanels[5] = "Notes over the graphics are not available yet.";
+  const tZepCursorMarks& m = ZepCursor;
+  if (choice.Note && !choice.XaxisRange && !choice.YaxisRange &&
+      NoteRectangleWanted(m.SelectionX1, m.SelectionY1, m.SelectionX2, m.SelectionY2))
+    OpenZepNotesEditor(1);
 }
 
 bool PlotMouseDown(tMouseButton button, int x, int y, const tCursorSurfaces& s) {

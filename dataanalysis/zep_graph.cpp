@@ -19,6 +19,7 @@
 #include "dataanalysis/zep_layout.h"
 #include "dataanalysis/zep_range.h"
 #include "views/graph_axes.h"
+#include "views/graphic_notes.h"
 
 namespace {
 
@@ -230,8 +231,10 @@ void DrawGraph(platform::Canvas& canvas) {
     DrawLapMarks(canvas);
     if (Bookmarks.ShowBookmarks) DrawBookmarksOfFeature(canvas);
     DrawListArea(canvas);
-    DrawCursor({&canvas});
   }
+  // The notes lie under the cursor: its inverting lines then leave them whole.
+  DrawNotes(canvas, 0, 0, false, 0, 0);
+  if (st.Files.FileCount >= 1) DrawCursor({&canvas});
   st.Range.RangeMarker1 = st.Range.RangeMarker2 = -1;
   st.PreparedPlots.CurrentPlotSettings = "Current|" + EncodePlotSettings();
 }

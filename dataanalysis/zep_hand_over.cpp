@@ -9,6 +9,7 @@
 #include "dataanalysis/analysis_state.h"
 #include "dataanalysis/bookmarks.h"
 #include "platform/messages.h"
+#include "views/graphic_notes.h"
 
 void NewAnalysisWindow() {
   Trace("DERuvir  TMultiZep.FormCreate");
@@ -25,6 +26,8 @@ void NewAnalysisWindow() {
   w.MapAttached = false;
   w.ZepMap = TDrawMap{};
   Bookmarks.Reset();
+  // A new window starts without notes over its graphic.
+  ClearNotes();
 }
 
 void ReleaseAnalysisWindow() {

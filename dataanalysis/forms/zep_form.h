@@ -120,6 +120,7 @@ private:
   void ConnectFileCommands();
   void ConnectAxisCommands();
   void ConnectLayoutCommands();
+  void ConnectNotesCommands();
   void ConnectViewingControls();
   // Prepared-plot listing and preview, printing, the clipboard and bitmaps, the utilities.
   void ConnectPlotsCommands();

@@ -182,6 +182,7 @@ void TMultiZep::ConnectCommands() {
   ConnectAxisCommands();
   ConnectLayoutCommands();
   ConnectPlotsCommands();
+  ConnectNotesCommands();
   connect(RefreshButton, &QPushButton::clicked, this, [this] {
     PrepareForm(AnalysisState.Window.FormState);
     RedefineViewPlots();

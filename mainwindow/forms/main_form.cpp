@@ -27,6 +27,7 @@
 #include "mainwindow/shell/start_up.h"
 #include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
+#include "views/graphic_notes.h"
 #include "platform/qt/fixed_pitch_font.h"
 #include "platform/qt/progress_dialog_sink.h"
 
@@ -37,13 +38,16 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   auto* central = new QWidget(this);
   PaintBox1 = new TPaintBox(central);
   PaintBox1->setObjectName("PaintBox1");
-  PaintBox1->OnPaint = [](platform::Canvas& canvas) {
+  PaintBox1->OnPaint = [this](platform::Canvas& canvas) {
     if (!MainWindowState.PermitAutoPaint) return;
     // While a jig is edited the box shows the jig, unless the solid model highlights it.
     if (MainWindowState.EditJigMode >= 1 && !MainWindowState.Display.JigSolidModel)
       return DrawJigPanel(1, canvas, canvas.Width(), canvas.Height());
     DrawMainPicture(canvas);
     DrawEditedPoint(canvas);
+    // The notes were placed on the box as the screen shows it; a larger picture of the
+    // same graphic takes them along to scale.
+    DrawNotes(canvas, canvas.Width(), canvas.Height(), true, PaintBox1->width(), PaintBox1->height());
   };
   LogoPaintBox = new TPaintBox(central);
   LogoPaintBox->setObjectName("LogoPaintBox");

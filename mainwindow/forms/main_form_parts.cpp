@@ -18,6 +18,9 @@
 #include "core/forms/print_text_form.h"
 #include "mainwindow/files/forms/file_preview_forms.h"
 #include "mainwindow/files/points_files.h"
+#include "mainwindow/compute/compute_files.h"
+#include "mainwindow/state/graphic_notes_windows.h"
+#include "mainwindow/state/main_window_state.h"
 #include "mainwindow/state/program_settings.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/forms/main_form_dialog_commands.h"
@@ -46,8 +49,8 @@ void FancyPrint(TMainForm& form, tPrintoutKind kind, tPrintoutOptions options) {
 // Items that wait for a window of another part of the program, with the reason.
 const std::pair<const char*, const char*> kWaiting[] = {
     {"EditPartsCompareUprights", "Needs the upright comparison window, not built yet."},
-    {"ClipboardNotemaker", "Needs the notemaker dialog, not built yet."},
-    {"ClipboardNotes", "Needs the graphic notes editor, not built yet."},
+    {"ClipboardNotemaker", "Needs the note maker of the data analysis, not installed."},
+    {"ClipboardNotes", "Needs the graphic notes editor of the data analysis, not installed."},
     {"FilesFancyPrintSetup", "The setup options of the fancy print are not available yet."},
     {"EditUserDefinedOpen", "User-defined editing is not available in this version."},
 };
@@ -173,6 +176,19 @@ void ConnectPartsMenuCommands(TMainForm& form) {
                                                           {"EditPartsJigDebugDragLink", tJigListing::DragLink},
                                                           {"EditPartsJigDebugRearaxle", tJigListing::Rearaxle}};
   for (const auto& [item, bound] : listings) form.ConnectCommand(item, [listing = bound] { JigDebugClick(listing); });
+  // Notes over the graphic: the editor starts a note in the mouse box as it stands.
+  if (NotesEditorInstalled())
+    form.ConnectCommand("ClipboardNotes", [&form] {
+      auto& st = MainWindowState;
+      st.FitFormsToMain = false;
+      tNotesEditorRequest request;
+      request.NoteDragX1 = st.MouseBoxStartX, request.NoteDragY1 = st.MouseBoxStartY;
+      request.NoteDragX2 = st.MouseBoxEndX, request.NoteDragY2 = st.MouseBoxEndY;
+      ShowNotesEditor(request);
+      if (st.nGeoFiles > 0) GEOdisplaySuspension(true, form);
+      else form.PaintBox1->update();
+    });
+  if (NoteMakerInstalled()) form.ConnectCommand("ClipboardNotemaker", [] { ShowNoteMaker(); });
   for (const auto& [item, reason] : kWaiting)
     if (QAction* action = form.Command(item); action && !form.HasCommand(item)) {
       action->setToolTip(reason);

@@ -22,6 +22,7 @@
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/painter_canvas.h"
+#include "views/graphic_notes.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ void TMainForm::PrintRearGraphic() {
   platform::PainterCanvas canvas(painter, page.width(), page.height());
   canvas.font = PrintedFont(*PaintBox1);
   PrintRearDisplay(canvas);
+  DrawNotes(canvas, page.width(), page.height(), true, PaintBox1->width(), PaintBox1->height());
   painter.end();
   if (MainWindowState.CurrentForm == kComputeScreen) DisplayRearSuspension(*this);
 }
@@ -111,6 +113,7 @@ void TMainForm::PrintCanvas() {
     painter.save();
     painter.setClipRect(0, 0, layout.GraphicWidth, layout.GraphicHeight);
     DrawMainPicture(graphic);
+    DrawNotes(graphic, layout.GraphicWidth, layout.GraphicHeight, true, PaintBox1->width(), PaintBox1->height());
     painter.restore();
   }
   for (const tPrintedGraph& graph : layout.Graphs) DrawGraphFrame(graph, canvas);

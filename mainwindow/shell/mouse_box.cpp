@@ -14,6 +14,7 @@
 #include "mainwindow/compute/compute_files.h"
 #include "mainwindow/compute/compute_modes.h"
 #include "mainwindow/analysis_menu/part_editors.h"
+#include "mainwindow/state/graphic_notes_windows.h"
 #include "mainwindow/state/main_window_state.h"
 #include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
@@ -400,6 +401,16 @@ void ProcessMouseClick(tMainWindowHooks& hooks) {
   } else if (answer.Action == 2) {
     view.ViewScale /= 2;
     hooks.ShowViewValues();
+  } else if (answer.Action == 0 &&
+             NoteRectangleWanted(st.MouseBoxStartX, st.MouseBoxStartY, st.MouseBoxEndX, st.MouseBoxEndY)) {
+    // The editor keeps its own size rather than the main window's.
+    st.FitFormsToMain = false;
+    st.DisplaySuspTrace = 7;
+    tNotesEditorRequest notes;
+    notes.NoteMode = 1;
+    notes.NoteDragX1 = st.MouseBoxStartX, notes.NoteDragY1 = st.MouseBoxStartY;
+    notes.NoteDragX2 = st.MouseBoxEndX, notes.NoteDragY2 = st.MouseBoxEndY;
+    if (!ShowNotesEditor(notes)) platform::ShowMessage("The graphic notes editor is not available in this version.");
   }
   if (answer.Action >= 0 && st.nGeoFiles > 0) hooks.DisplaySuspension(true);
 }

@@ -52,6 +52,7 @@ bool ProcessEditJigPoints(int mode, tMainWindowHooks& hooks);
 void MoveCenters(tMainWindowHooks& hooks);
 
 // With the mouse given to the solid-model point dialog: the points nearest the box's
-// corners go to the dialog, whose answer zooms to the box, halves the scale or stops the
-// dialog from being opened again.
+// corners go to the dialog, whose answer zooms to the box, halves the scale, writes a
+// note in the box (one of at least 11 by 11 pixels) or stops the dialog from being
+// opened again.
 void ProcessMouseClick(tMainWindowHooks& hooks);

@@ -10,6 +10,7 @@
 #include "mainwindow/state/program_settings.h"
 #include "mainwindow/state/screen_modes.h"
 #include "platform/messages.h"
+#include "views/graphic_notes.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ void InitializeProgram(const std::string& programDir, tMainWindowHooks& hooks) {
   st.EditsLive = false;
   hooks.SetStatusText("");
   ResetFilesAndPanels();
+  ClearNotes();
 
   ReadProgramSettings();
   st.PermitAutoPaint = st.AllowAutoPaint = st.DoMotionRatio = true;
