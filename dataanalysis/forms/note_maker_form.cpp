@@ -102,7 +102,10 @@ void TNoteMakerForm::BuildMenus() {
       {"EditTextVertRightTop", "Ri&ght top", tVerticalTextPlace::RightTop}};
   for (const auto& [name, caption, where] : verticals)
     AddItem(vertical, name, caption, [this, p = where] { PlaceVerticalText(p); });
-  AddItem(edit, "EditEraseText", "E&rase text", [] { platform::ShowMessage("Erase Text NYI"); });
+  // A text is drawn into the picture and cannot be taken out again.
+  QAction* eraseText = AddItem(edit, "EditEraseText", "E&rase text", [] {});
+  eraseText->setEnabled(false);
+  eraseText->setToolTip("A text drawn into the picture cannot be erased: paste the picture again.");
 
   QMenu* options = MainMenu->addMenu("&Options");
   AddItem(options, "OptionsColor", "&Color ...", [this] { OptionsColorClick(); });
@@ -118,9 +121,12 @@ void TNoteMakerForm::BuildMenus() {
 
   PopupMenu = new QMenu(this);
   PopupMenu->setObjectName("PopupMenu");
-  for (int k = 1; k <= 4; ++k)
-    AddItem(PopupMenu, ("PopupOption" + N(k)).c_str(), ("Option &" + N(k)).c_str(),
-            [k] { platform::ShowMessage("Popup Option " + N(k) + " is NYI"); });
+  // The popup's four options are kept in their place but have no action.
+  for (int k = 1; k <= 4; ++k) {
+    QAction* option = AddItem(PopupMenu, ("PopupOption" + N(k)).c_str(), ("Option &" + N(k)).c_str(), [] {});
+    option->setEnabled(false);
+    option->setToolTip("This option has no action.");
+  }
 }
 
 void TNoteMakerForm::FormActivate() {

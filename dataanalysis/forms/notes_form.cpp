@@ -125,7 +125,9 @@ void TNotesForm::BuildControls() {
 
 void TNotesForm::ConnectControls() {
   connect(DoneButton, &QPushButton::clicked, this, [this] { CloseForm(QDialog::Accepted); });
-  connect(PrintButton, &QPushButton::clicked, this, [] { platform::ShowMessage("Notes  Print NYI"); });
+  // Notes are printed with the picture they are drawn on; the list itself has no printout.
+  PrintButton->setEnabled(false);
+  PrintButton->setToolTip("Notes print with the picture they are drawn on: print the picture.");
   connect(HelpButton, &QPushButton::clicked, this, [this] { ShowHelpTopic(HelpContext); });
   connect(NoteRadioGroup, &TRadioGroup::Click, this, [this] { NoteRadioGroupClick(); });
   connect(NoteEdit, &QLineEdit::textChanged, this, [this] { NoteEditChange(); });
