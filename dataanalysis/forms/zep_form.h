@@ -121,12 +121,16 @@ private:
   void ConnectAxisCommands();
   void ConnectLayoutCommands();
   void ConnectViewingControls();
+  // The Data menu's value lists, rescale, zero, units, peaks and valleys, and the variable dialog.
+  void ConnectVariableCommands();
+  void ShowVariableDialog();
   void ShowViewingAngle();
   // A cursor step: the cursor moves without the plot being drawn again.
   void ConnectCursorCommand(const std::string& name, std::function<void()> step);
   bool PlotMouse(QEvent* event);
   bool MapMouse(bool subMap, QEvent* event);
   bool DataBoxMouse(QEvent* event);
+  bool DataBoxDoubleClick(QEvent* event);
   // Joins a command to its item: the item is enabled (as the rules allow) and runs the
   // change, then the menus are prepared and the window redrawn.
   void ConnectCommand(const std::string& name, std::function<void()> change);

@@ -21,6 +21,7 @@
 #include "dataanalysis/zep_menu_table.h"
 #include "dataanalysis/zep_menus.h"
 #include "dataanalysis/zep_range.h"
+#include "dataanalysis/zep_value_lists.h"
 #include "platform/qt/action_menu_item.h"
 #include "platform/messages.h"
 
@@ -164,7 +165,7 @@ void TMultiZep::ExplainUnbuiltItems() {
     action->setToolTip(kNotBuilt);
     action->setStatusTip(kNotBuilt);
   }
-  for (QPushButton* button : {VariableButton, PlotButton, ClipButton, PrintButton, AnimationButton}) {
+  for (QPushButton* button : {PlotButton, ClipButton, PrintButton, AnimationButton}) {
     button->setEnabled(false);
     button->setToolTip(kNotBuilt);
   }
@@ -179,6 +180,7 @@ void TMultiZep::ConnectCommands() {
   ConnectFileCommands();
   ConnectAxisCommands();
   ConnectLayoutCommands();
+  ConnectVariableCommands();
   connect(RefreshButton, &QPushButton::clicked, this, [this] {
     PrepareForm(AnalysisState.Window.FormState);
     RedefineViewPlots();
@@ -237,6 +239,7 @@ void TMultiZep::ConnectDataCommands() {
     }
     AnalysisState.View.ShowListArea = true;
     Bookmarks.ListAreaLines = lines;
+    ValueListArea.Shown = false;
   });
   ConnectCommand("DataComputeDistance", [] { ComputeDistance(); });
   const char* locations[] = {"LocationFullScreen",   "LocationUpperHalf",    "LocationLowerHalf",
