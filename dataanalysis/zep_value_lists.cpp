@@ -20,7 +20,6 @@ namespace {
 [[maybe_unused]] const bool registered = platform::RegisterProgramState([] { ValueListArea.Reset(); });
 
 constexpr const char* kListFont = "Courier New";
-constexpr std::int32_t kHeadingLines = 4;  // path, description, name and an empty line
 constexpr std::int32_t kStatisticsPathLength = 23;
 
 std::string Eight(double value) { return FixedPointText(value, 8, 3).substr(0, 8); }
