@@ -441,7 +441,11 @@ void TVariableDialogForm::Refresh() {
   DataDisplayLabel->setText(Q("Data Display format " + FormatName(record->Size_Param)));
   LineStyleLabel->setText(Q("Line style is " + LineStyleName(record->Line_Style)));
   SetChecked(LineWidthCheckBox, record->Line_Width > 0);
-  for (TPaintBox* box : ColorBoxes) box->update();
+  for (std::int32_t n = 1; n <= 15; ++n) {
+    TPaintBox* box = ColorBoxes[static_cast<std::size_t>(n - 1)];
+    box->setToolTip(Q("Choose " + (n == AnalysisState.Plot.BackgroundColor ? std::string("White") : ColorName(n))));
+    box->update();
+  }
   ready_ = true;
 }
 
@@ -450,7 +454,6 @@ void TVariableDialogForm::DrawColorBox(std::int32_t n, platform::Canvas& canvas)
   const bool onBackground = n == background;
   const platform::Color ink = onBackground ? platform::colors::White : ColorOfNumber(n);
   const std::string name = onBackground ? "White" : ColorName(n);
-  ColorBoxes[static_cast<std::size_t>(n - 1)]->setToolTip(Q("Choose " + name));
   const platform::CanvasRect all{0, 0, canvas.Width(), canvas.Height()};
   canvas.brush = {ColorOfNumber(background), platform::BrushStyle::Solid};
   canvas.FillRect(all);
