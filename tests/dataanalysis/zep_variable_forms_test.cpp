@@ -235,6 +235,32 @@ TEST_F(ZepVariableFormsTest, ARedMinimumStoresOnlyTheMaximumAndCancelRestoresThe
   EXPECT_EQ(Record(2), before);
 }
 
+TEST_F(ZepVariableFormsTest, ColourBoxesShowTheBackgroundsColourAsWhiteAndCrossExcludedColours) {
+  RunDialog(2, [&](TVariableDialogForm& d) {
+    AnalysisState.Plot.BackgroundColor = 15;
+    Choose(d, "ColorComboBox", 0);  // shown again on the new background
+    Click(d, "VividColorsCheckBox");
+    Click(d, "VividCheckBox2");  // green stays in use
+    EXPECT_EQ(Child<TPaintBox>(d, "PaintBox15").toolTip().toStdString(), "Choose White");
+    EXPECT_EQ(Child<TPaintBox>(d, "PaintBox2").toolTip().toStdString(), "Choose Green");
+    const auto crossed = [&](const char* name) {
+      const QImage& picture = Child<TPaintBox>(d, name).PaintPicture();
+      int red = 0;
+      for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) red += picture.pixel(x, y) == qRgb(255, 0, 0);
+      return red >= picture.height() / 2;
+    };
+    EXPECT_TRUE(crossed("PaintBox3"));
+    EXPECT_FALSE(crossed("PaintBox2"));
+    // The exclusions take effect on Accept only.
+    EXPECT_FALSE(AnalysisState.Plot.ColorExclusions[0]);
+    Click(d, "AcceptButton");
+  });
+  EXPECT_TRUE(AnalysisState.Plot.ColorExclusions[0]);
+  EXPECT_TRUE(AnalysisState.Plot.ColorExclusions[2]);
+  EXPECT_FALSE(AnalysisState.Plot.ColorExclusions[3]);
+}
+
 TEST_F(ZepVariableFormsTest, TheMarkerCheckBoxTurnsTheMarkerOnAndOff) {
   RunDialog(2, [&](TVariableDialogForm& d) {
     ASSERT_EQ(Record(2).Draw_Marker, 0);
