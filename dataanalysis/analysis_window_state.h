@@ -63,6 +63,8 @@ struct tAnalysisView {
   std::int32_t DataBoxScroll = 0;  // lines the data box is scrolled by
   bool ShowListArea = false;
   double ViewingAngle = 0.0;  // degrees: the projection written into the channel Viewing
+  // How far (per cent of the limit) a value must come back before the next peak or valley.
+  double PeakResetPercent = 10.0;
 };
 
 // The window's hand-over and life. StartMode and the prepared plots survive the window;

@@ -18,6 +18,7 @@
 #include "dataanalysis/zep_cursor.h"
 #include "dataanalysis/zep_layout.h"
 #include "dataanalysis/zep_range.h"
+#include "dataanalysis/zep_value_lists.h"
 #include "views/graph_axes.h"
 #include "views/graphic_notes.h"
 
@@ -147,6 +148,9 @@ void DrawListArea(platform::Canvas& canvas) {
   const tAnalysisState& st = AnalysisState;
   const tPlotBox* box = ViewPlots.Box(9);
   if (!st.View.ShowListArea || !box || !box->InUse) return;
+  if (DrawValueListArea({box->LeftX, box->TopY, box->RightX, box->BottomY}, st.Plot.BackgroundColor,
+                        st.Plot.ForegroundColor, canvas))
+    return;
   canvas.brush = {ColorCode(st.Plot.BackgroundColor), platform::BrushStyle::Solid};
   canvas.pen.color = ColorCode(st.Plot.ForegroundColor);
   canvas.Rectangle({box->LeftX, box->TopY, box->RightX, box->BottomY});

@@ -17,6 +17,7 @@ void StartAnalysisWindow() {
   w.ExtraMenu = w.MenuOption == 2;
   st.Plot.GraphBy = GraphByPoints;
   st.View.DataNameWidth = 8;
+  st.View.PeakResetPercent = 10.0;
   if (st.Files.FileCount > 0) {
     AllocatePlotControlData();
     LinkAllVariables();

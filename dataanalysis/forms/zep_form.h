@@ -126,12 +126,16 @@ private:
   void ConnectPlotsCommands();
   // The plot as the screen shows it, painted first when it is out of date.
   const QImage& CurrentPlotPicture();
+  // The Data menu's value lists, rescale, zero, units, peaks and valleys, and the variable dialog.
+  void ConnectVariableCommands();
+  void ShowVariableDialog();
   void ShowViewingAngle();
   // A cursor step: the cursor moves without the plot being drawn again.
   void ConnectCursorCommand(const std::string& name, std::function<void()> step);
   bool PlotMouse(QEvent* event);
   bool MapMouse(bool subMap, QEvent* event);
   bool DataBoxMouse(QEvent* event);
+  bool DataBoxDoubleClick(QEvent* event);
   // Joins a command to its item: the item is enabled (as the rules allow) and runs the
   // change, then the menus are prepared and the window redrawn.
   void ConnectCommand(const std::string& name, std::function<void()> change);

@@ -121,6 +121,9 @@ bool TMultiZep::eventFilter(QObject* watched, QEvent* event) {
       if (watched == SubPaintBox) return MapMouse(true, event);
       if (watched == DataPaintBox) return DataBoxMouse(event);
       break;
+    case QEvent::MouseButtonDblClick:
+      if (watched == DataPaintBox) return DataBoxDoubleClick(event);
+      break;
     default: break;
   }
   return TDialogForm::eventFilter(watched, event);

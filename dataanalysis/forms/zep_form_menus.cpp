@@ -21,6 +21,7 @@
 #include "dataanalysis/zep_menu_table.h"
 #include "dataanalysis/zep_menus.h"
 #include "dataanalysis/zep_range.h"
+#include "dataanalysis/zep_value_lists.h"
 #include "platform/qt/action_menu_item.h"
 #include "platform/messages.h"
 
@@ -166,7 +167,7 @@ void TMultiZep::ExplainUnbuiltItems() {
     action->setToolTip(inert.isEmpty() ? kNotBuilt : inert);
     action->setStatusTip(inert.isEmpty() ? kNotBuilt : inert);
   }
-  for (QPushButton* button : {VariableButton, PlotButton, AnimationButton}) {
+  for (QPushButton* button : {PlotButton, AnimationButton}) {
     button->setEnabled(false);
     button->setToolTip(kNotBuilt);
   }
@@ -183,6 +184,7 @@ void TMultiZep::ConnectCommands() {
   ConnectLayoutCommands();
   ConnectPlotsCommands();
   ConnectNotesCommands();
+  ConnectVariableCommands();
   connect(RefreshButton, &QPushButton::clicked, this, [this] {
     PrepareForm(AnalysisState.Window.FormState);
     RedefineViewPlots();
@@ -241,6 +243,7 @@ void TMultiZep::ConnectDataCommands() {
     }
     AnalysisState.View.ShowListArea = true;
     Bookmarks.ListAreaLines = lines;
+    ValueListArea.Shown = false;
   });
   ConnectCommand("DataComputeDistance", [] { ComputeDistance(); });
   const char* locations[] = {"LocationFullScreen",   "LocationUpperHalf",    "LocationLowerHalf",
