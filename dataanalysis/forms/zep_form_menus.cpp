@@ -145,6 +145,12 @@ void TMultiZep::JoinCommand(const std::string& name, std::function<void()> handl
   ApplyEnabled(*action);
 }
 
+void TMultiZep::JoinButton(QPushButton* button, std::function<void()> change) {
+  connect(button, &QPushButton::clicked, this, [this, change = std::move(change)] { RunCommand(change); });
+  button->setProperty(kHasCommand, true);
+  button->setEnabled(true);
+}
+
 void TMultiZep::RunCommand(const std::function<void()>& change) {
   change();
   PrepareAllMenus();
@@ -165,6 +171,7 @@ void TMultiZep::ExplainUnbuiltItems() {
     action->setStatusTip(kNotBuilt);
   }
   for (QPushButton* button : {VariableButton, PlotButton, ClipButton, PrintButton, AnimationButton}) {
+    if (button->property(kHasCommand).toBool()) continue;
     button->setEnabled(false);
     button->setToolTip(kNotBuilt);
   }
@@ -179,6 +186,7 @@ void TMultiZep::ConnectCommands() {
   ConnectFileCommands();
   ConnectAxisCommands();
   ConnectLayoutCommands();
+  ConnectDialogCommands();
   connect(RefreshButton, &QPushButton::clicked, this, [this] {
     PrepareForm(AnalysisState.Window.FormState);
     RedefineViewPlots();
