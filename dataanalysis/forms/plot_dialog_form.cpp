@@ -63,8 +63,8 @@ TPlotDialogForm::TPlotDialogForm(QWidget* parent) : TDialogForm(parent) {
   connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpTopic(kHelpContext); });
 }
 
-QAction* TPlotDialogForm::AddItem(QWidget* menu, const char* name, const char* caption, std::function<void()> change) {
-  QAction* action = static_cast<QMenu*>(menu)->addAction(caption);
+QAction* TPlotDialogForm::AddItem(QMenu* menu, const char* name, const char* caption, std::function<void()> change) {
+  QAction* action = menu->addAction(caption);
   action->setObjectName(name);
   connect(action, &QAction::triggered, this, [this, change = std::move(change)] {
     change();

@@ -4,6 +4,7 @@
 // options (tPlotAppearance) and hands it back only on "&Accept"; Cancel and the close
 // box leave the window as it was.
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "dataanalysis/plot_appearance.h"
 
 class QAction;
+class QMenu;
 class QMenuBar;
 class TPaintBox;
 
@@ -35,7 +37,7 @@ protected:
 
 private:
   void BuildMenu();
-  QAction* AddItem(QWidget* menu, const char* name, const char* caption, std::function<void()> change);
+  QAction* AddItem(QMenu* menu, const char* name, const char* caption, std::function<void()> change);
   void Refresh();
   void UpdateChecks();
   void ChooseColorNumber(std::int32_t& option, bool onlyWhenDifferent);
