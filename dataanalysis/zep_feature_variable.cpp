@@ -70,7 +70,9 @@ std::int32_t FreeBand(std::int32_t presentBand) {
       band = 11;
       bands.SpecialLocationUsed = true;
     } else if (band < 0) {
-      band = InstalledChooser() ? InstalledChooser()(presentBand) : presentBand;
+      // Every band is taken: the user chooses, and an answer that is no band keeps it where it is.
+      band = AskLocation(presentBand);
+      if (band < 0) band = presentBand;
     }
     if (!used[11] && band != 11) bands.SpecialLocationUsed = false;
     return band;
@@ -102,6 +104,8 @@ tLocationChooser InstallLocationChooser(tLocationChooser chooser) {
   std::swap(InstalledChooser(), chooser);
   return chooser;
 }
+
+std::int32_t AskLocation(std::int32_t band) { return InstalledChooser() ? InstalledChooser()(band) : -1; }
 
 void SetFeatureVar(std::int32_t var) {
   const tAnalysisVariables& variables = AnalysisState.Variables;

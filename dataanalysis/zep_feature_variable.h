@@ -13,6 +13,8 @@
 // the band chosen. Without one the variable keeps the band it has.
 using tLocationChooser = std::function<std::int32_t(std::int32_t band)>;
 tLocationChooser InstallLocationChooser(tLocationChooser chooser);
+// The installed dialog's answer for a variable in `band`; -1 (closed) without one.
+std::int32_t AskLocation(std::int32_t band);
 
 // A variable in range becomes the feature variable, named in status panel 2.
 void SetFeatureVar(std::int32_t var);

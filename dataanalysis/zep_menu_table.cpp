@@ -436,7 +436,7 @@ constexpr tMenuEntry kMenuBar[] = {
     {1, "UtilityColorBy", "&Color by ..."},
     {2, "UtilityColorByVariable", "Color by &Variable"},
     {2, "UtilityColorByFile", "Color by &File"},
-    {1, "UtilityPlotDialog", "Plot d&ialog ..."},
+    {1, "UtilityPlotDialog", "Plot App&earance dialog"},
     {1, "UtilityPlotFont", "Plot &font ..."},
     {1, "UtilityMarker3", kSeparator},
     {1, "UtilityVerticalOption", "&Vertical scale option"},

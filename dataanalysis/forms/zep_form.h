@@ -129,6 +129,7 @@ private:
   // The Data menu's value lists, rescale, zero, units, peaks and valleys, and the variable dialog.
   void ConnectVariableCommands();
   void ShowVariableDialog();
+  void ConnectDialogCommands();
   void ShowViewingAngle();
   // A cursor step: the cursor moves without the plot being drawn again.
   void ConnectCursorCommand(const std::string& name, std::function<void()> step);
@@ -142,6 +143,8 @@ private:
   void RunCommand(const std::function<void()>& change);
   // Joins a handler that draws for itself to its item.
   void JoinCommand(const std::string& name, std::function<void()> handler);
+  // Joins a command to a button of the button panel: enabled, it runs the change.
+  void JoinButton(QPushButton* button, std::function<void()> change);
   void ExplainUnbuiltItems();
 
   void InitializeWindow();
@@ -160,5 +163,7 @@ private:
   std::map<std::string, QMenu*> menus_;
   std::shared_ptr<tItems> items_;  // shared: its type is complete only where the menus are built
   std::set<std::string> unknownNames_;
+  // The window's small dialogs, installed while it lives.
+  std::shared_ptr<void> dialogChoosers_;
   bool filling_ = false;  // the window fills its own controls: their handlers keep still
 };

@@ -16,6 +16,7 @@
 #include "dataanalysis/analysis_state.h"
 #include "dataanalysis/forms/zep_form.h"
 #include "dataanalysis/zep_commands.h"
+#include "dataanalysis/zep_feature_location.h"
 #include "dataanalysis/zep_feature_variable.h"
 #include "platform/messages.h"
 
@@ -76,7 +77,7 @@ void TMultiZep::ConnectAxisCommands() {
   for (int k = 0; k <= 4; ++k) ConnectCommand(styles[k], [k] { SetFeatureLineStyle(k); });
   ConnectCommand("DataPopupShowSettings", [this] { Command("DataShowSettings")->trigger(); });
   ConnectCommand("DataPopupDefault", [] { DefaultSettings(); });
-  ConnectCommand("DataShowFeature", [] { SetAutoLocate(AnalysisState.Variables.FeatureVar); });
+  ConnectCommand("DataShowFeature", [] { SetFeatureVarGetLocation(AnalysisState.Variables.FeatureVar); });
   ConnectCommand("UtilityViewingAngle", [this] {
     if (SetViewingAngle()) ShowViewingAngle();
   });

@@ -146,6 +146,12 @@ void TMultiZep::JoinCommand(const std::string& name, std::function<void()> handl
   ApplyEnabled(*action);
 }
 
+void TMultiZep::JoinButton(QPushButton* button, std::function<void()> change) {
+  connect(button, &QPushButton::clicked, this, [this, change = std::move(change)] { RunCommand(change); });
+  button->setProperty(kHasCommand, true);
+  button->setEnabled(true);
+}
+
 void TMultiZep::RunCommand(const std::function<void()>& change) {
   change();
   PrepareAllMenus();
@@ -168,6 +174,7 @@ void TMultiZep::ExplainUnbuiltItems() {
     action->setStatusTip(inert.isEmpty() ? kNotBuilt : inert);
   }
   for (QPushButton* button : {PlotButton, AnimationButton}) {
+    if (button->property(kHasCommand).toBool()) continue;
     button->setEnabled(false);
     button->setToolTip(kNotBuilt);
   }
@@ -185,6 +192,7 @@ void TMultiZep::ConnectCommands() {
   ConnectPlotsCommands();
   ConnectNotesCommands();
   ConnectVariableCommands();
+  ConnectDialogCommands();
   connect(RefreshButton, &QPushButton::clicked, this, [this] {
     PrepareForm(AnalysisState.Window.FormState);
     RedefineViewPlots();

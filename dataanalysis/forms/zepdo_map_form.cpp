@@ -11,6 +11,7 @@
 #include "core/forms/number_edit.h"
 #include "core/forms/paint_box.h"
 #include "core/forms/radio_group.h"
+#include "dataanalysis/forms/zepnames_form.h"
 #include "mainwindow/maps/map_analysis_settings.h"
 #include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
@@ -136,12 +137,11 @@ TZepdoMapForm::TZepdoMapForm(QWidget* parent) : TDialogForm(parent) {
     button->setGeometry(kMinimumWidth - 96, y, 89, 25);
     y += 32;
   }
-  // The channel-names window of the data analysis is not part of the program yet.
-  properties->setEnabled(false);
-  properties->setToolTip("Needs the channel-names window of the data analysis, not built yet.");
   SetEscapeButton(cancel);
   SetMinimumSizeWarning(kMinimumWidth, kMinimumHeight);
 
+  // The roles of the logged channels, their signs and the map's colours, changed at once.
+  connect(properties, &QPushButton::clicked, this, [] { ShowChannelNamesDialog(); });
   connect(done, &QPushButton::clicked, this, [this] {
     Accepted = true;
     CloseForm(QDialog::Accepted);
