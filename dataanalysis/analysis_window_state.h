@@ -84,6 +84,11 @@ struct tAnalysisWindow {
   bool LayoutReady = false, WindowReady = false, PaintEnabled = false, WindowOpen = false;
   std::int32_t DataBoxExtraLines = 0;  // lines of the data box that do not fit
   bool DataBoxScrollShown = false;
+  // The maps moved into the plot's free boxes (their numbers; -1 none), and where the
+  // driver activity map takes its data: 1 the feature file, 0 the map.
+  bool MapsMoved = false;
+  std::int32_t MapViewPlot = -1, SubMapViewPlot = -1;
+  std::int32_t DampDataOption = 1;
 };
 
 // The plot-settings texts of the default, the current and nine prepared plots; a prepared

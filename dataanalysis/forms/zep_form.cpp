@@ -365,7 +365,7 @@ void TMultiZep::RedefineViewPlots() {
 void TMultiZep::PaintGraph(platform::Canvas& canvas) {
   const tAnalysisWindow& w = AnalysisState.Window;
   ForgetDrawnCursor();  // the picture starts blank
-  if (!w.WindowOpen || !w.PaintEnabled) return;
+  if (!w.WindowOpen || !w.PaintEnabled || w.WindowPanelDrag) return;
   // The main window lays the shared plot boxes out for its own views whenever it paints:
   // the plot takes them back for itself first.
   const tAnalysisState& st = AnalysisState;

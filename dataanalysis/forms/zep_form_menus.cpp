@@ -164,7 +164,7 @@ void TMultiZep::ExplainUnbuiltItems() {
     action->setToolTip(kNotBuilt);
     action->setStatusTip(kNotBuilt);
   }
-  for (QPushButton* button : {VariableButton, PlotButton, ClipButton, PrintButton, AnimationButton}) {
+  for (QPushButton* button : {VariableButton, PlotButton, ClipButton, PrintButton}) {
     button->setEnabled(false);
     button->setToolTip(kNotBuilt);
   }
@@ -179,6 +179,7 @@ void TMultiZep::ConnectCommands() {
   ConnectFileCommands();
   ConnectAxisCommands();
   ConnectLayoutCommands();
+  ConnectUtilityCommands();
   connect(RefreshButton, &QPushButton::clicked, this, [this] {
     PrepareForm(AnalysisState.Window.FormState);
     RedefineViewPlots();
