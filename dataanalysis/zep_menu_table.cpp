@@ -691,7 +691,25 @@ constexpr tMenuEntry kPopups[] = {
     {1, "DataPopupRescale", "&Rescale ..."},
     {1, "DataPopupZeroVariable", "&Zero variable ..."},
     {1, "DataPopupDudiPeaks", "Mark &peaks ..."},
-    {1, "DataPopupDudiValleys", "Mark va&lleys ..."},};
+    {1, "DataPopupDudiValleys", "Mark va&lleys ..."},
+    // The start screen's buttons open these two.
+    {0, "DemoPopupMenu", "Demo"},
+    {1, "DemoPopup1", "&1 Mid-Ohio Showroom Stock"},
+    {1, "DemoPopup2", "&2 Mid-Ohio Race Car Run"},
+    {1, "DemoPopup3", "&3 Mid-Ohio Race Car Laps"},
+    {1, "DemoPopup4", "&4 Mid-Ohio Process File"},
+    {0, "PackagePopupMenu", "Package"},
+    {1, "PackagePopupOpen", "&Open ..."},
+    {1, "PackagePopupDemo", "&Demo"},
+    {1, "PackagePopupUsed1", "&1 used"},
+    {1, "PackagePopupUsed2", "&2 used"},
+    {1, "PackagePopupUsed3", "&3 used"},
+    {1, "PackagePopupUsed4", "&4 used"},
+    {1, "PackagePopupUsed5", "&5 used"},
+    {1, "PackagePopupUsed6", "&6 used"},
+    {1, "PackagePopupUsed7", "&7 used"},
+    {1, "PackagePopupUsed8", "&8 used"},
+    {1, "PackagePopupUsed9", "&9 used"},};
 
 }  // namespace
 

@@ -131,6 +131,7 @@ private:
   void ConnectUtilityCommands();
   void ConnectStartScreen();
   void AnimationTimerTick();
+  void FitStatusBar(int windowWidth);
   // The maps moved into free boxes of the plot (the wide layout when it has none).
   void MoveMapsToSubPlot();
   void UseWideLayout();

@@ -4,14 +4,18 @@
 // screen's buttons. A cancelled colour, font or file dialog changes nothing.
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
 #include <cmath>
 
@@ -358,6 +362,7 @@ void TMultiZep::ConnectUtilityCommands() {
   for (const tFormSizeItem& size : FormSizeItems())
     ConnectCommand(size.Name, relayout([this, w = size.Width, h = size.Height] {
                      showNormal();
+                     FitStatusBar(w);
                      setGeometry(0, 0, w, h);
                      PrepareForm(7);
                    }));
@@ -383,6 +388,27 @@ void TMultiZep::ConnectUtilityCommands() {
     });
 
   ConnectStartScreen();
+}
+
+void TMultiZep::FitStatusBar(int windowWidth) {
+  // The status bar, sized to the old width, and its panels at their full widths would hold
+  // the window wider than asked: the panels share what the new width leaves.
+  ZepStatusBar->setMinimumWidth(0);
+  ZepStatusBar->setMaximumWidth(QWIDGETSIZE_MAX);
+  constexpr const char* kFullWidth = "zaririzFullWidth";
+  int total = 0;
+  for (QLabel* panel : StatusPanels) {
+    if (!panel->property(kFullWidth).isValid()) panel->setProperty(kFullWidth, panel->width());
+    total += panel->property(kFullWidth).toInt();
+  }
+  const int room = windowWidth - 16 - 4 * static_cast<int>(StatusPanels.size());
+  for (QLabel* panel : StatusPanels) {
+    const int full = panel->property(kFullWidth).toInt();
+    panel->setFixedWidth(total <= room ? full : std::max(full * room / std::max(total, 1), 8));
+  }
+  // The window's least size follows now, before it is resized.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  layout()->activate();
 }
 
 void TMultiZep::AnimationTimerTick() {
@@ -429,40 +455,21 @@ void TMultiZep::MoveMapsToSubPlot() {
 }
 
 void TMultiZep::ConnectStartScreen() {
-  DemoPopupMenu = new QMenu(this);
-  DemoPopupMenu->setObjectName("DemoPopupMenu");
+  DemoPopupMenu = menus_.at("DemoPopupMenu");
+  PackagePopupMenu = menus_.at("PackagePopupMenu");
   const auto hideButtons = [this] {
     LoadDemoButton->hide();
     LoadPackageButton->hide();
   };
-  QAction* showroom = DemoPopupMenu->addAction("&1 Mid-Ohio Showroom Stock");
-  showroom->setObjectName("DemoPopup1");
-  connect(showroom, &QAction::triggered, this, hideButtons);
-  const char* others[] = {"&2 Mid-Ohio Race Car Run", "&3 Mid-Ohio Race Car Laps", "&4 Mid-Ohio Process File"};
-  for (int k = 0; k < 3; ++k) {
-    QAction* demo = DemoPopupMenu->addAction(others[k]);
-    demo->setObjectName(QString("DemoPopup%1").arg(k + 2));
-    connect(demo, &QAction::triggered, this, [hideButtons] {
+  JoinCommand("DemoPopup1", hideButtons);
+  for (int k = 2; k <= 4; ++k)
+    JoinCommand("DemoPopup" + N(k), [hideButtons] {
       hideButtons();
       platform::ShowMessage("DERuvir needs Dizuv capability to Load this Demo file.");
     });
-  }
-  PackagePopupMenu = new QMenu(this);
-  PackagePopupMenu->setObjectName("PackagePopupMenu");
-  QAction* open = PackagePopupMenu->addAction("&Open ...");
-  open->setObjectName("PackagePopupOpen");
-  connect(open, &QAction::triggered, this, [this] {
+  JoinCommand("PackagePopupOpen", [this] {
     AskFileName(this, "PackageOpenDialog", "Open a Package file", "*.PKG Package files (*.PKG *.pkg)", "PKG", false);
   });
-  // Items kept for the packages of other programs: present, without an action.
-  QAction* demo = PackagePopupMenu->addAction("&Demo");
-  demo->setObjectName("PackagePopupDemo");
-  demo->setEnabled(false);
-  for (int k = 1; k <= 9; ++k) {
-    QAction* used = PackagePopupMenu->addAction(QString("&%1 used").arg(k));
-    used->setObjectName(QString("PackagePopupUsed%1").arg(k));
-    used->setEnabled(false);
-  }
   const auto popupBeside = [this](QPushButton* button, QMenu* menu) {
     connect(button, &QPushButton::clicked, this, [this, button, menu] {
       menu->popup(Client->mapToGlobal(QPoint(button->geometry().right() + 1 + 4, button->geometry().bottom() + 1)));

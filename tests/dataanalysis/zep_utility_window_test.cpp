@@ -173,14 +173,18 @@ TEST_F(ZepUtilityWindowTest, LayoutsAndSizesTakeEffect) {
 
 TEST_F(ZepUtilityWindowTest, DraggingTheDividerWidensThePlotAndABoxDraggedOnTheWindowLeavesThePictureAsItWas) {
   Run([&](TMultiZep& zep) {
-    const int plotWidth = zep.PaintBox1->width(), dataLeft = zep.DataPaintBox->x();
+    const int plotWidth = zep.PaintBox1->width(), x = zep.WindowPanel->x() - 38;
     Mouse(*zep.WindowPanel, QEvent::MouseButtonPress, {2, 5}, Qt::LeftButton);
     EXPECT_TRUE(AnalysisState.Window.WindowPanelDrag);
     Mouse(*zep.WindowPanel, QEvent::MouseMove, {-38, 5}, Qt::LeftButton);
     Mouse(*zep.WindowPanel, QEvent::MouseButtonRelease, {-38, 5}, Qt::LeftButton);
     EXPECT_FALSE(AnalysisState.Window.WindowPanelDrag);
-    EXPECT_EQ(zep.PaintBox1->width(), plotWidth - 40);
-    EXPECT_EQ(zep.DataPaintBox->x(), dataLeft - 40);
+    // The divider sits where it was dropped, the plot ends and the boxes start 12 pixels off.
+    EXPECT_EQ(zep.WindowPanel->x(), x);
+    EXPECT_LT(zep.PaintBox1->width(), plotWidth);
+    EXPECT_EQ(zep.PaintBox1->x() + zep.PaintBox1->width() + 12, x);
+    for (QWidget* box : std::initializer_list<QWidget*>{zep.DataPaintBox, zep.MapPaintBox, zep.SubPaintBox})
+      EXPECT_EQ(box->x(), x + 12) << box->objectName().toStdString();
     EXPECT_EQ(zep.VariableComboBox->x(), zep.DataPaintBox->x());
 
     // A box dragged from bottom right to top left on the window outside its controls.
@@ -284,7 +288,7 @@ TEST_F(ZepUtilityWindowTest, TheDemoPopupHidesTheStartButtonsAndKeysNoMenuTakesA
     zep.LoadDemoButton->click();
     ASSERT_NE(zep.DemoPopupMenu, nullptr);
     messages->log.clear();
-    zep.DemoPopupMenu->findChild<QAction*>("DemoPopup2")->trigger();
+    Trigger(zep, "DemoPopup2");
     zep.DemoPopupMenu->hide();
     EXPECT_FALSE(zep.LoadDemoButton->isVisible());
     EXPECT_FALSE(zep.LoadPackageButton->isVisible());
