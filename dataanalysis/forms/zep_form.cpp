@@ -88,7 +88,11 @@ TMultiZep::TMultiZep(QWidget* parent) : TDialogForm(parent) {
   ExplainUnbuiltItems();
 }
 
-TMultiZep::~TMultiZep() { ReleaseAnalysisWindow(); }
+TMultiZep::~TMultiZep() {
+  // The filter of the divider, the window and its keys goes before the controls it watches.
+  delete utilityEvents_;
+  ReleaseAnalysisWindow();
+}
 
 void TMultiZep::BuildControls() {
   PaintBox1 = new TPaintBox(Client);

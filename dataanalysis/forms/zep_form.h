@@ -136,7 +136,7 @@ private:
   void MoveMapsToSubPlot();
   void UseWideLayout();
   class tUtilityEvents;
-  tUtilityEvents* utilityEvents_ = nullptr;  // a child object: freed with the window
+  QObject* utilityEvents_ = nullptr;  // a tUtilityEvents, freed before the controls it watches
   std::string mapPreviewState_;
   void ShowViewingAngle();
   // A cursor step: the cursor moves without the plot being drawn again.

@@ -412,7 +412,7 @@ void TMultiZep::FitStatusBar(int windowWidth) {
 }
 
 void TMultiZep::AnimationTimerTick() {
-  if (!AnalysisState.Window.Animating) return;
+  if (!AnalysisState.Window.Animating || !AnalysisState.Window.WindowOpen) return;
   AnimationTimer->setInterval(std::max(AnalysisState.View.AnimationDelay, 1));
   bool goOn = false;
   DrawOnCursorSurfaces([&](const tCursorSurfaces& s) { goOn = CursorAnimationTick(s); });

@@ -5,9 +5,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFontDialog>
+#include <QListWidget>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -137,6 +140,38 @@ TEST_F(ZepUtilityWindowTest, UtilityCommandsSetTheirOptionAndCancelledColoursCha
     zep.Command("FilesExit")->trigger();
   });
   InstallSmallDialogHooks(previous);
+}
+
+TEST_F(ZepUtilityWindowTest, FontAndDividerColourDialogsGiveTheirChoiceOnOkAndNothingOnCancel) {
+  bool accept = false;
+  Run(
+      [&](TMultiZep& zep) {
+        const QFont dataFont = zep.DataPaintBox->font(), listFont = zep.ZEPListBox->font();
+        const platform::Color divider = AnalysisState.View.DividerColor;
+        for (const char* name : {"JunkFontData", "JunkFontListBox", "UtilityDividerColor"}) Trigger(zep, name);
+        EXPECT_EQ(zep.DataPaintBox->font(), dataFont);
+        EXPECT_EQ(zep.ZEPListBox->font(), listFont);
+        EXPECT_EQ(AnalysisState.View.DividerColor, divider);
+        accept = true;
+        for (const char* name : {"JunkFontData", "JunkFontListBox", "UtilityDividerAltColor"}) Trigger(zep, name);
+        EXPECT_EQ(zep.DataPaintBox->font().pointSize(), 17);
+        EXPECT_EQ(zep.DataPaintBox->CanvasFont.size, 17);  // the data box draws in it
+        EXPECT_EQ(zep.ZEPListBox->font().pointSize(), 17);
+        EXPECT_EQ(AnalysisState.View.DividerAltColor, (platform::Color{255, 0, 0}));
+        EXPECT_EQ(AnalysisState.View.DividerColor, divider);
+        zep.Command("FilesExit")->trigger();
+      },
+      [&](QDialog& dialog) {
+        if (!accept) return dialog.reject();
+        if (auto* fonts = dynamic_cast<QFontDialog*>(&dialog)) {
+          QFont font = fonts->currentFont();
+          font.setPointSize(17);
+          fonts->setCurrentFont(font);
+        } else if (auto* colors = dynamic_cast<QColorDialog*>(&dialog)) {
+          colors->setCurrentColor(Qt::red);
+        }
+        dialog.accept();
+      });
 }
 
 TEST_F(ZepUtilityWindowTest, LayoutsAndSizesTakeEffect) {
