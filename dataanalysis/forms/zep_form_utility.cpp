@@ -183,22 +183,22 @@ void TMultiZep::ConnectUtilityCommands() {
   // ---- colours ----
   ConnectCommand("UtilityBackgroundWhite", [] { UseWhiteBackground(); });
   ConnectCommand("UtilityBackgroundBlack", [] { UseBlackBackground(); });
-  ConnectCommand("UtilityBackgroundPalette", [&st] {
+  ConnectCommand("UtilityBackgroundPalette", [] {
     ChooseBackgroundColor(PaletteDialog(st.Plot.BackgroundColor, st.Plot.BackgroundColor, false));
   });
   ConnectCommand("UtilityBoldColor",
-                 [&st] { ChooseBoldColor(PaletteDialog(st.Plot.ForegroundColor, st.Plot.BackgroundColor, false)); });
-  ConnectCommand("UtilityHorizontalColor", [&st] {
+                 [] { ChooseBoldColor(PaletteDialog(st.Plot.ForegroundColor, st.Plot.BackgroundColor, false)); });
+  ConnectCommand("UtilityHorizontalColor", [] {
     ChooseHorizontalScaleColor(PaletteDialog(st.View.HorizontalScaleColor, st.Plot.BackgroundColor, false));
   });
-  JoinCommand("UtilityCursorColor", [this, &st] {
+  JoinCommand("UtilityCursorColor", [this] {
     const int color = PaletteDialog(st.View.CursorColor, st.Plot.BackgroundColor, false);
     if (color < 0 || color == st.View.CursorColor) return;
     DrawOnCursorSurfaces([&](const tCursorSurfaces& s) { StepCursor([&] { st.View.CursorColor = color; }, s); });
     PrepareAllMenus();
   });
-  ConnectCommand("UtilityColorByVariable", [&st] { st.Plot.Color_Option = false; });
-  ConnectCommand("UtilityColorByFile", [&st] { st.Plot.Color_Option = true; });
+  ConnectCommand("UtilityColorByVariable", [] { st.Plot.Color_Option = false; });
+  ConnectCommand("UtilityColorByFile", [] { st.Plot.Color_Option = true; });
   for (int k = 1; k <= MaxAnalysisFiles; ++k) {
     ConnectCommand("FilesFColor" + N(k), [k] { AskFileColorOption(k); });
     ConnectCommand("DataPopupColorFile" + N(k), [k] { AskFileColor(k); });
@@ -207,21 +207,21 @@ void TMultiZep::ConnectUtilityCommands() {
   const std::pair<const char*, platform::Color tAnalysisView::*> dividerColors[] = {
       {"UtilityDividerColor", &tAnalysisView::DividerColor}, {"UtilityDividerAltColor", &tAnalysisView::DividerAltColor}};
   for (const auto& [name, member] : dividerColors)
-    ConnectCommand(name, [this, &st, m = member] { AskAnyColor(this, st.View.*m); });
+    ConnectCommand(name, [this, m = member] { AskAnyColor(this, st.View.*m); });
 
   // ---- scales, grid, cursor, dividers ----
-  ConnectCommand("UtilityVerticalOptionColor", [&st] { st.View.VerticalScaleOption = 0; });
-  ConnectCommand("UtilityVerticalOptionWhite", [&st] { st.View.VerticalScaleOption = 1; });
-  ConnectCommand("UtilityShowGridLines", [&st] { st.View.ShowGridLines = true; });
-  ConnectCommand("UtilityHideGridLines", [&st] { st.View.ShowGridLines = false; });
-  ConnectCommand("UtilityShowFilenames", [&st] { st.View.ShowFilenames = !st.View.ShowFilenames; });
+  ConnectCommand("UtilityVerticalOptionColor", [] { st.View.VerticalScaleOption = 0; });
+  ConnectCommand("UtilityVerticalOptionWhite", [] { st.View.VerticalScaleOption = 1; });
+  ConnectCommand("UtilityShowGridLines", [] { st.View.ShowGridLines = true; });
+  ConnectCommand("UtilityHideGridLines", [] { st.View.ShowGridLines = false; });
+  ConnectCommand("UtilityShowFilenames", [] { st.View.ShowFilenames = !st.View.ShowFilenames; });
   const std::pair<const char*, int> delays[] = {{"UtilityAnimationDelayNone", 1},
                                                 {"UtilityAnimationDelayTwenty", 20},
                                                 {"UtilityAnimationDelayFifty", 50},
                                                 {"UtilityAnimationDelayHundred", 100},
                                                 {"UtilityAnimationDelayTwoHundred", 200}};
   for (const auto& [name, delay] : delays)
-    JoinCommand(name, [this, &st, d = delay] {
+    JoinCommand(name, [this, d = delay] {
       st.View.AnimationDelay = d;
       PrepareAllMenus();
     });
@@ -232,14 +232,14 @@ void TMultiZep::ConnectUtilityCommands() {
       {"UtilityDividerThree", 3}, {"UtilityDividerFour", 4}, {"UtilityDividerFive", 5},
       {"UtilityDividerSeven", 7}, {"UtilityDividerNine", 9}, {"UtilityDividerBig", 15}};
   for (const auto& [name, width] : dividers)
-    ConnectCommand(name, [this, &st, w = width] {
+    ConnectCommand(name, [this, w = width] {
       st.View.DividerWidth = w;
       RedefineViewPlots();
     });
-  ConnectCommand("UtilityDividerWidthFull", [&st] { st.View.DividerFullWidth = true; });
-  ConnectCommand("UtilityDividerWidthPlot", [&st] { st.View.DividerFullWidth = false; });
-  ConnectCommand("UtilitySwapXaxis", [&st] { st.Plot.SwapXYaxis = false; });
-  ConnectCommand("UtilitySwapYaxis", [&st] { st.Plot.SwapXYaxis = true; });
+  ConnectCommand("UtilityDividerWidthFull", [] { st.View.DividerFullWidth = true; });
+  ConnectCommand("UtilityDividerWidthPlot", [] { st.View.DividerFullWidth = false; });
+  ConnectCommand("UtilitySwapXaxis", [] { st.Plot.SwapXYaxis = false; });
+  ConnectCommand("UtilitySwapYaxis", [] { st.Plot.SwapXYaxis = true; });
   JoinCommand("UtilityPlotFont", [this] {
     QFont chosen;
     if (ChooseFont(this, PaintBox1->font(), chosen)) GiveFont(*PaintBox1, chosen);
@@ -256,9 +256,9 @@ void TMultiZep::ConnectUtilityCommands() {
   });
 
   // ---- mouse and animation ----
-  ConnectCommand("UtilityMouseLive", [&st] { st.Window.LiveMouse = true; });
-  ConnectCommand("UtilityMouseDead", [&st] { st.Window.LiveMouse = false; });
-  ConnectCommand("UtilityMouseToggle", [&st] { st.Window.LiveMouse = !st.Window.LiveMouse; });
+  ConnectCommand("UtilityMouseLive", [] { st.Window.LiveMouse = true; });
+  ConnectCommand("UtilityMouseDead", [] { st.Window.LiveMouse = false; });
+  ConnectCommand("UtilityMouseToggle", [] { st.Window.LiveMouse = !st.Window.LiveMouse; });
   AnimationTimer = new QTimer(this);
   AnimationTimer->setObjectName("AnimationTimer");
   // Single shot: the next tick is asked for only after this one has drawn, so ticks never
@@ -285,7 +285,7 @@ void TMultiZep::ConnectUtilityCommands() {
   for (int k = 1; k <= 9; ++k) ConnectCommand("XaxisVar" + N(k), [k] { XaxisVariable(k); });
   ConnectCommand("XaxisFeatureVar", [] { XaxisFeatureVariable(); });
   for (int k = 0; k <= 9; ++k) ConnectCommand("XaxisSieveVar" + N(k), [k] { SetSieveVariable(k); });
-  ConnectCommand("XaxisSieveFeatureVar", [&st] { SetSieveVariable(st.Variables.FeatureVar); });
+  ConnectCommand("XaxisSieveFeatureVar", [] { SetSieveVariable(st.Variables.FeatureVar); });
   ConnectCommand("XaxisSieveNone", [] { SetSieveVariable(-1); });
   ConnectCommand("XaxisSieveAbove", [] { SetSieveSign(1); });
   ConnectCommand("XaxisSieveBelow", [] { SetSieveSign(-1); });
@@ -300,13 +300,13 @@ void TMultiZep::ConnectUtilityCommands() {
       {"ScreenLayoutMapsBottom", 5}, {"ScreenLayoutWide", 1},          {"ScreenLayoutDoubleTop", 15},
       {"ScreenLayoutDoubleBottom", 16}, {"ScreenLayoutDoubleOneColumn", 17}, {"ScreenLayoutDAMP", 18}};
   for (const auto& [name, layout] : layouts)
-    ConnectCommand(name, relayout([this, &st, l = layout] {
+    ConnectCommand(name, relayout([this, l = layout] {
                      PrepareForm(7);
                      st.View.ScreenLayout = l;
                    }));
   JoinCommand("ScreenLayoutDisplay",
               [this] { PaintBox1->DrawOver([](platform::Canvas& c) { ViewPlots.ShowViewPlots(true, c); }); });
-  JoinCommand("ScreenLayoutRefresh", [this, &st] {
+  JoinCommand("ScreenLayoutRefresh", [this] {
     PrepareForm(st.Window.FormState);
     RedefineViewPlots();
     Redraw();
@@ -316,11 +316,11 @@ void TMultiZep::ConnectUtilityCommands() {
   JoinCommand("MapsOpen", [this] {
     AskFileName(this, "MapOpenDialog", "Open a Vemo Map file", "*.MAP Vemo map files (*.MAP *.map)", "MAP", false);
   });
-  JoinCommand("MapsSave", [&st] {
+  JoinCommand("MapsSave", [] {
     platform::ShowMessage(st.Window.MapAttached ? "DERuvir  SaveMapFile does not work properly yet.  SaveAs does work"
                                                 : "You must Open a Map file before Saving");
   });
-  JoinCommand("MapsSaveAs", [this, &st] {
+  JoinCommand("MapsSaveAs", [this] {
     if (!st.Window.MapAttached) {
       platform::ShowMessage("You must Open a Map file before Saving");
       return;
@@ -336,8 +336,8 @@ void TMultiZep::ConnectUtilityCommands() {
     platform::ShowModal(preview);
     mapPreviewState_ = preview.StateString;
   });
-  ConnectCommand("MapsDAMPoptionFeature", [&st] { st.Window.DampDataOption = 1; });
-  ConnectCommand("MapsDAMPoptionMap", [&st] { st.Window.DampDataOption = 0; });
+  ConnectCommand("MapsDAMPoptionFeature", [] { st.Window.DampDataOption = 1; });
+  ConnectCommand("MapsDAMPoptionMap", [] { st.Window.DampDataOption = 0; });
   ConnectCommand("MapsMovePaintBox1", [this] { MoveMapsToSubPlot(); });
   JoinCommand("MapsPrint", [] { platform::ShowMessage("DERuvir  Maps-Print  NYI"); });
 
@@ -436,11 +436,11 @@ void TMultiZep::MoveMapsToSubPlot() {
     return;
   }
   UseWideLayout();
-  const auto place = [this, &w](TPictureBox* box, std::int32_t& window) {
+  const auto place = [this](TPictureBox* box, std::int32_t& window) {
     std::int32_t n = 0;
     ViewPlots.PickFeatureWindow(n);
     if (n < 1) return;
-    w.MapsMoved = true;
+    AnalysisState.Window.MapsMoved = true;
     window = n;
     const tPlotBox* plot = ViewPlots.Box(n);
     if (!plot || !plot->InUse) return;
