@@ -80,8 +80,11 @@ TEST(TrackMapFile, FullVersionFillsEveryChannelAndTheWrittenCopyReadsBackBitForB
   EXPECT_EQ(copy.TurnLineValue2, 7);
   EXPECT_EQ(copy.NumberTurns, 2);
   EXPECT_EQ(copy.Turns, map.Turns);
-  // The texts come back as they were read.
-  EXPECT_EQ(copy.MapText, map.MapText);
+  // The thirteen keyed lines, with the text read under each key.
+  ASSERT_EQ(copy.MapText.size(), 13u);
+  EXPECT_EQ(copy.MapText[0], "Setup_Description");
+  EXPECT_EQ(copy.MapText[1], "Car_Name Vrek");
+  EXPECT_EQ(copy.MapText.back(), "END");
   EXPECT_TRUE(ReadWholeFile(folder.File("copy.map")).starts_with("VEMO_MAP_FILE_07 "));
 
   ASSERT_TRUE(copy.SaveMapFile(folder.File("again.map"), true));

@@ -297,7 +297,7 @@ TEST_F(ZepUtilityWindowTest, SaveAsOfTheSampleMapReadsBackWithEveryChannel) {
     for (std::size_t k = map_channel::SumLong; k < a.size(); ++k) nonZeroLater += a[k] != 0.0;
   }
   EXPECT_GT(nonZeroLater, 0);  // the sample carries channels 16 to 21
-  EXPECT_EQ(copy.MapText, map.MapText);
+  EXPECT_EQ(copy.MapText, map.MapText);  // the sample's texts stand under the thirteen keys
   EXPECT_EQ(copy.Description, map.Description);
   copy.Done();
 }
