@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <gmock/gmock.h>
 
+#include "core/formatting.h"
 #include "core/forms/paint_box.h"
 #include "core/small_dialogs.h"
 #include "core/view_plots.h"
@@ -238,6 +239,27 @@ TEST_F(ZepUtilityWindowTest, DraggingTheDividerWidensThePlotAndABoxDraggedOnTheW
     const QPoint plotStart = zep.PaintBox1->mapFrom(zep.Client, start), plotEnd = zep.PaintBox1->mapFrom(zep.Client, end);
     EXPECT_EQ(QPoint(m.SelectionX1, m.SelectionY1), plotStart);
     EXPECT_EQ(QPoint(m.SelectionX2, m.SelectionY2), plotEnd);
+    zep.Command("FilesExit")->trigger();
+  });
+}
+
+TEST_F(ZepUtilityWindowTest, AClickWhileMouseLocationsAreMarkedSaysWhereTheCursorWent) {
+  Run([&](TMultiZep& zep) {
+    AnalysisState.Window.DudiMouse = true;
+    const tPlotBox& box = *ViewPlots.Box(1);
+    const QPoint at((box.InnerLeft + box.InnerRight) / 2, (box.InnerTop + box.InnerBottom) / 2);
+    messages->log.clear();
+    messages->answers = {Answer::Cancel};
+    Mouse(*zep.PaintBox1, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    Mouse(*zep.PaintBox1, QEvent::MouseButtonRelease, at, Qt::LeftButton);
+    const std::int32_t cursor = AnalysisState.Range.CursorPoint;
+    ASSERT_EQ(messages->Questions().size(), 1u);
+    EXPECT_EQ(messages->Questions()[0], "DERuvir  DudiMouseLocation  Kcursor is " + std::to_string(cursor) +
+                                            "\r\nDistance is " + RealToText10(2.0 * cursor));
+    EXPECT_FALSE(AnalysisState.Window.DudiMouse);  // Cancel stops the marking
+    Mouse(*zep.PaintBox1, QEvent::MouseButtonPress, at + QPoint(5, 0), Qt::LeftButton);
+    Mouse(*zep.PaintBox1, QEvent::MouseButtonRelease, at + QPoint(5, 0), Qt::LeftButton);
+    EXPECT_EQ(messages->Questions().size(), 1u);
     zep.Command("FilesExit")->trigger();
   });
 }
