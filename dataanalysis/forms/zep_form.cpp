@@ -239,6 +239,7 @@ void TMultiZep::FormResize() {
   if (!AnalysisState.Window.LayoutReady || !isVisible()) return;
   ApplyLayout();
   PrepareForm(AnalysisState.Window.FormState);
+  if (AnalysisState.Window.MapsMoved) RedefineViewPlots();
   Redraw();
 }
 
@@ -364,6 +365,8 @@ void TMultiZep::RedefineViewPlots() {
       {st.View.ScreenLayout, st.Plot.BackgroundColor, PaintBox1->width(), PaintBox1->height(), st.View.DividerWidth},
       canvas);
   ViewPlots.ClearFeatureWindows();
+  // Maps moved into the plot follow its boxes.
+  if (AnalysisState.Window.MapsMoved && AnalysisState.Window.MapAttached) PlaceMovedMaps();
 }
 
 void TMultiZep::PaintGraph(platform::Canvas& canvas) {

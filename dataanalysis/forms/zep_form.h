@@ -134,6 +134,7 @@ private:
   void FitStatusBar(int windowWidth);
   // The maps moved into free boxes of the plot (the wide layout when it has none).
   void MoveMapsToSubPlot();
+  void PlaceMovedMaps();
   void UseWideLayout();
   class tUtilityEvents;
   QObject* utilityEvents_ = nullptr;  // a tUtilityEvents, freed before the controls it watches

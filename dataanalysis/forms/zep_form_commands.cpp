@@ -92,7 +92,11 @@ void TMultiZep::ConnectLayoutCommands() {
       RedefineViewPlots();
     };
   };
-  ConnectCommand("ScreenLayoutDataBoxOn", relayout([] { AnalysisState.Plot.ShowDataBox = true; }));
+  // With the data box back the maps return beside the plot.
+  ConnectCommand("ScreenLayoutDataBoxOn", relayout([] {
+                   AnalysisState.Plot.ShowDataBox = true;
+                   AnalysisState.Window.MapsMoved = false;
+                 }));
   // Without the data box the maps move into the plot, once.
   ConnectCommand("ScreenLayoutDataBoxOff", [this] {
     AnalysisState.Plot.ShowDataBox = false;

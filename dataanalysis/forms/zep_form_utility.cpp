@@ -430,12 +430,20 @@ void TMultiZep::UseWideLayout() {
 }
 
 void TMultiZep::MoveMapsToSubPlot() {
-  tAnalysisWindow& w = AnalysisState.Window;
-  if (!w.MapAttached) {
+  if (!AnalysisState.Window.MapAttached) {
     platform::ShowMessage("DERuvir  Must open a Map before re-locating the map.");
     return;
   }
   UseWideLayout();
+  ViewPlots.ClearFeatureWindows();
+  PlaceMovedMaps();
+  RenderMaps();
+  DataPaintBox->resize(DataPaintBox->width(), PaintBox1->height());
+}
+
+void TMultiZep::PlaceMovedMaps() {
+  tAnalysisWindow& w = AnalysisState.Window;
+  // Each map takes a free box of the plot, when the layout has one.
   const auto place = [this](TPictureBox* box, std::int32_t& window) {
     std::int32_t n = 0;
     ViewPlots.PickFeatureWindow(n);
@@ -450,8 +458,6 @@ void TMultiZep::MoveMapsToSubPlot() {
   };
   place(MapPaintBox, w.MapViewPlot);
   place(SubPaintBox, w.SubMapViewPlot);
-  RenderMaps();
-  DataPaintBox->resize(DataPaintBox->width(), PaintBox1->height());
 }
 
 void TMultiZep::ConnectStartScreen() {

@@ -334,6 +334,15 @@ TEST_F(ZepUtilityWindowTest, NoDataBoxMovesTheMapsIntoThePlot) {
     EXPECT_TRUE(zep.PaintBox1->geometry().contains(zep.MapPaintBox->geometry()));
     EXPECT_TRUE(zep.PaintBox1->geometry().contains(zep.SubPaintBox->geometry()));
     EXPECT_FALSE(zep.MapPaintBox->geometry().intersects(zep.SubPaintBox->geometry()));
+    // They stay in the plot when the window is resized, and go back beside it with the data box.
+    const QRect moved = zep.MapPaintBox->geometry();
+    zep.resize(zep.width() + 80, zep.height() + 40);
+    QApplication::processEvents();
+    EXPECT_NE(zep.MapPaintBox->geometry(), moved);
+    EXPECT_TRUE(zep.PaintBox1->geometry().contains(zep.MapPaintBox->geometry()));
+    Trigger(zep, "ScreenLayoutDataBoxOn");
+    EXPECT_FALSE(AnalysisState.Window.MapsMoved);
+    EXPECT_FALSE(zep.PaintBox1->geometry().intersects(zep.MapPaintBox->geometry()));
     zep.Command("FilesExit")->trigger();
   });
 }
