@@ -28,6 +28,8 @@
 #include "dataanalysis/zep_graph.h"
 #include "dataanalysis/zep_utility.h"
 #include "mainwindow/files/forms/file_preview_forms.h"
+#include "mainwindow/state/main_window_state.h"
+#include "mainwindow/state/program_settings.h"
 #include "mainwindow/utility/forms/utility_fonts.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
@@ -36,10 +38,16 @@ namespace {
 
 std::string N(int n) { return std::to_string(n); }
 
+// The folder the map dialogs start in: where maps were last opened, else the program's.
+std::string DefaultFolder() {
+  const std::string& folder = MainWindowSettings.MapOpenDir;
+  return folder.empty() ? MainWindowState.ProgramDir : folder;
+}
+
 // The file dialog of the Maps menu and the start screen; empty when cancelled.
 std::string AskFileName(QWidget* parent, const char* name, const QString& title, const QString& filter,
                         const QString& suffix, bool save) {
-  QFileDialog dialog(parent, title, QString(), filter);
+  QFileDialog dialog(parent, title, QString::fromStdString(DefaultFolder()), filter);
   dialog.setObjectName(name);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -332,6 +340,7 @@ void TMultiZep::ConnectUtilityCommands() {
   JoinCommand("MapsPreview", [this] {
     TVemoPreviewForm preview(this);
     preview.PreviewKind = "MAP";
+    preview.PreviewDir = DefaultFolder();
     preview.StateString = mapPreviewState_;
     platform::ShowModal(preview);
     mapPreviewState_ = preview.StateString;
