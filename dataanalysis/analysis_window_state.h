@@ -89,6 +89,11 @@ struct tAnalysisWindow {
   // The size of the surface the plot was last laid out for: the paint box's, except while
   // a page is printed.
   int PrintAreaWidth = 0, PrintAreaHeight = 0;
+  // The maps moved into the plot's free boxes (their numbers; -1 none), and where the
+  // driver activity map takes its data: 1 the feature file, 0 the map.
+  bool MapsMoved = false;
+  std::int32_t MapViewPlot = -1, SubMapViewPlot = -1;
+  std::int32_t DampDataOption = 1;
 };
 
 // The plot-settings texts of the default, the current and nine prepared plots; a prepared

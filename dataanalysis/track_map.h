@@ -161,8 +161,9 @@ struct TDrawMap {
   // refused or it is damaged (a short or unreadable line, fewer points than it counts,
   // more points than a map holds); the map is then left as it was.
   bool ReadMapFile(const std::string& fileName);
-  // Writes version 04. With saveAs or a new name the map takes that name (".map" is added
-  // to a name without extension) once the file is written.
+  // Writes version 04, or 07 for a map with values in the channels from SumLong on, so
+  // that every channel and the map's keyed texts read back. With saveAs or a new name the map
+  // takes that name (".map" is added to a name without extension) once the file is written.
   bool SaveMapFile(const std::string& newName, bool saveAs);
   // The channel array in the binary data file; the progress goes into listBox.
   void SaveDataFile(const std::string& fileName, std::vector<std::string>& listBox) const;

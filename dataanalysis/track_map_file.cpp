@@ -24,6 +24,8 @@ namespace {
 
 using tChannels = std::array<double, map_channel::FullLast + 1>;
 
+// A map is written as version 04; one with values in the channels from SumLong on as
+// version 07, whose third line a point keeps them.
 constexpr std::int32_t kWrittenVersion = 4;
 constexpr std::int32_t kNewestVersion = 7;
 constexpr double kOldTimeInterval = 0.1;  // files before version 01 have no time line
@@ -333,7 +335,13 @@ bool TDrawMap::ReadMapFile(const std::string& fileName) {
 std::vector<std::string> MapFileLines(const TDrawMap& map) {
   using namespace map_channel;
   std::vector<std::string> lines;
-  lines.push_back(FileHeaderLine("MAP_FILE", kWrittenVersion, map.Description));
+  tChannels v;
+  // The channels from SumLong on need version 07; a map whose channels there are all 0
+  // loses nothing in version 04, which older readers take as well.
+  bool fullLayout = false;
+  for (std::int32_t p = 0; map.VectorLast >= SumLong && p <= map.Map_Points && !fullLayout; ++p)
+    fullLayout = map.PointChannels(p, v) && std::any_of(v.begin() + SumLong, v.end(), [](double x) { return x != 0.0; });
+  lines.push_back(FileHeaderLine("MAP_FILE", fullLayout ? kNewestVersion : kWrittenVersion, map.Description));
   std::string count = IntegerText(map.Map_Points, 10);
   for (int i = 0; i < 4; ++i) count += SF(0.0, 9, 1);
   for (double limit : {map.XvalueMin, map.XvalueMax, map.YvalueMin, map.YvalueMax}) count += SF(limit, 9, 1);
@@ -342,8 +350,14 @@ std::vector<std::string> MapFileLines(const TDrawMap& map) {
   const double interval = map.VectorAllocated ? map.MapData.GetTimeInterval() : kOldTimeInterval;
   lines.push_back(F(interval, 10, 3) + SF(map.TimeValue2, 9, 3) + "     0.000     0.000     0.000" +
                   "     0.000     0.000     0.000");
-  for (const char* key : kTextKeys) lines.emplace_back(key);
-  tChannels v;
+  // The thirteen keyed lines, each with the text the map read under its key.
+  for (const char* key : kTextKeys) {
+    const std::string_view k(key);
+    const auto read = std::find_if(map.MapText.begin(), map.MapText.end(), [k](const std::string& line) {
+      return line.starts_with(k) && (line.size() == k.size() || line[k.size()] == ' ' || line[k.size()] == '\t');
+    });
+    lines.push_back(read != map.MapText.end() && k != "END" ? *read : std::string(key));
+  }
   for (std::int32_t p = 0; p <= map.Map_Points; ++p) {
     if (!map.PointChannels(p, v)) v.fill(0.0);
     // The time only labels the line for the reader; an interval too large to multiply writes 0.
@@ -354,6 +368,11 @@ std::vector<std::string> MapFileLines(const TDrawMap& map) {
     for (std::int32_t channel : {LongG, Speed, RPM, Steering, Throttle, LRTravel, RRTravel, RPMcalc, InGear})
       b += SF(v[static_cast<std::size_t>(channel)], 9, 3);
     lines.push_back(b);
+    if (!fullLayout) continue;
+    std::string c = F(v[SumLong], 10, 3);
+    for (std::int32_t channel : {Nsteer, TireSpin, Brakes, VertG, Banking})
+      c += SF(v[static_cast<std::size_t>(channel)], 9, 3);
+    lines.push_back(c);
   }
   if (map.NumberTurns >= 1) {
     lines.push_back(IntegerText(map.NumberTurns, 5) + " " + IntegerText(map.TurnLineValue2, 4) +

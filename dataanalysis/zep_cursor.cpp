@@ -15,6 +15,7 @@
 #include "dataanalysis/zep_layout.h"
 #include "dataanalysis/zep_notes.h"
 #include "dataanalysis/zep_range.h"
+#include "dataanalysis/zep_utility.h"
 #include "platform/messages.h"
 #include "platform/program_state.h"
 
@@ -349,6 +350,7 @@ bool PlotMouseDown(tMouseButton button, int x, int y, const tCursorSurfaces& s) 
   if (button == tMouseButton::Left) {
     m.MouseButtonDown = true;
     PlaceCursorAt(PointUnderMouse(x, y, true), s);
+    DudiMouseLocation();
   } else if (button == tMouseButton::Right) {
     m.SelectionActive = true;
     m.SelectionX1 = m.SelectionX2 = x;
@@ -417,6 +419,7 @@ void MapMouseDown(bool subMap, tMouseButton button, int x, int y, const tCursorS
   tZepRealDataArray* feature = st.Files.Feature();
   if (found && feature) {
     PlaceCursorAt(feature->GetNearestValue(0, distance), s);
+    DudiMouseLocation();
     return;
   }
   platform::ShowMessage(platform::Lines({std::string(subMap ? "DERuvir SubMap location  X=" : "DERuvir Map location  X=") +

@@ -23,7 +23,7 @@ void NewAnalysisWindow() {
   w.FullMenu = w.ExtraMenu = false;
   w.LayoutReady = w.WindowReady = w.PaintEnabled = false;
   w.WindowOpen = true;
-  w.MapAttached = false;
+  w.MapAttached = w.MapsMoved = false;
   w.ZepMap = TDrawMap{};
   Bookmarks.Reset();
   // A new window starts without notes over its graphic.

@@ -170,6 +170,13 @@ void PrepareZepMenus(tMenuItems& m, const tWindowFacts& window) {
   const bool full = st.Window.FullMenu, extra = full && st.Window.ExtraMenu;
   ViewItems(m, full);
   Visible(m, {"EditMenu", "DataMenu", "PlotMenu", "ExportMenu"}, full);
+  Visible(m, {"XaxisMenu", "MapsMenu", "SpecialMenu"}, false);
+  const bool map = st.Window.MapAttached;
+  for (const char* name : {"MapsEdit", "MapsSave", "MapsSaveAs", "MapsClose", "MapsDriverActivity", "MapsPrint"})
+    m.Item(name).SetEnabled(map);
+  m.Item("MapsCompare").SetEnabled(map && st.Files.FileCount > 1);
+  m.Item("MapsDAMPoptionFeature").SetChecked(st.Window.DampDataOption == 1);
+  m.Item("MapsDAMPoptionMap").SetChecked(st.Window.DampDataOption == 0);
   m.Item("JunkMenu").SetVisible(extra);
   Visible(m, {"YaxisMarker1", "YaxisWidenVertical", "YaxisCenterSpan", "YaxisZoomVertical", "YaxisExtraZoomVertical"},
           full);

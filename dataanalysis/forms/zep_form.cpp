@@ -89,7 +89,11 @@ TMultiZep::TMultiZep(QWidget* parent) : TDialogForm(parent) {
   ExplainUnbuiltItems();
 }
 
-TMultiZep::~TMultiZep() { ReleaseAnalysisWindow(); }
+TMultiZep::~TMultiZep() {
+  // The filter of the divider, the window and its keys goes before the controls it watches.
+  delete utilityEvents_;
+  ReleaseAnalysisWindow();
+}
 
 void TMultiZep::BuildControls() {
   PaintBox1 = new TPaintBox(Client);
@@ -236,6 +240,7 @@ void TMultiZep::FormResize() {
   if (!AnalysisState.Window.LayoutReady || !isVisible()) return;
   ApplyLayout();
   PrepareForm(AnalysisState.Window.FormState);
+  if (AnalysisState.Window.MapsMoved) RedefineViewPlots();
   Redraw();
 }
 
@@ -357,12 +362,14 @@ void TMultiZep::RedefineViewPlots() {
   platform::PainterCanvas canvas(painter, PaintBox1->width(), PaintBox1->height());
   LayOutPlotArea(PaintBox1->width(), PaintBox1->height(), canvas);
   ViewPlots.ClearFeatureWindows();
+  // Maps moved into the plot follow its boxes.
+  if (AnalysisState.Window.MapsMoved && AnalysisState.Window.MapAttached) PlaceMovedMaps();
 }
 
 void TMultiZep::PaintGraph(platform::Canvas& canvas) {
   const tAnalysisWindow& w = AnalysisState.Window;
   ForgetDrawnCursor();  // the picture starts blank
-  if (!w.WindowOpen || !w.PaintEnabled) return;
+  if (!w.WindowOpen || !w.PaintEnabled || w.WindowPanelDrag) return;
   // The main window lays the shared plot boxes out for its own views whenever it paints:
   // the plot takes them back for itself first.
   LayOutPlotArea(canvas.Width(), canvas.Height(), canvas);

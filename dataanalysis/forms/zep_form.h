@@ -34,6 +34,7 @@ class QMenuBar;
 class QPlainTextEdit;
 class QScrollBar;
 class QStatusBar;
+class QTimer;
 class TPaintBox;
 
 // A box that shows a picture drawn beforehand: the track map and its sub-map, which are
@@ -92,6 +93,10 @@ public:
   QPushButton *GraphButton, *PrintFromListBoxButton, *DoNotWelcomeButton, *LoadDemoButton, *LoadPackageButton;
   QPushButton *RefreshButton, *VariableButton, *PlotButton, *ClipButton, *PrintButton, *AutoLocateButton,
       *AnimationButton, *QuitButton;
+  // Moves the cursor while the animation runs: one tick is drawn before the next is asked for.
+  QTimer* AnimationTimer = nullptr;
+  // The start screen's popups of the demo and package buttons.
+  QMenu *DemoPopupMenu = nullptr, *PackagePopupMenu = nullptr;
 
   // Draws on the plot, the maps and the data box as they stand: the cursor and the
   // selection rectangles, without drawing the plot again.
@@ -130,6 +135,19 @@ private:
   void ConnectVariableCommands();
   void ShowVariableDialog();
   void ConnectDialogCommands();
+  // The Utility, X-axis, Screen Layout, Maps, Help and Junk commands, the file colours, the
+  // animation, the divider drag, the selection box on the form and the start screen.
+  void ConnectUtilityCommands();
+  void ConnectStartScreen();
+  void AnimationTimerTick();
+  void FitStatusBar(int windowWidth);
+  // The maps moved into free boxes of the plot (the wide layout when it has none).
+  void MoveMapsToSubPlot();
+  void PlaceMovedMaps();
+  void UseWideLayout();
+  class tUtilityEvents;
+  QObject* utilityEvents_ = nullptr;  // a tUtilityEvents, freed before the controls it watches
+  std::string mapPreviewState_;
   void ShowViewingAngle();
   // A cursor step: the cursor moves without the plot being drawn again.
   void ConnectCursorCommand(const std::string& name, std::function<void()> step);

@@ -93,8 +93,18 @@ void TMultiZep::ConnectLayoutCommands() {
       RedefineViewPlots();
     };
   };
-  ConnectCommand("ScreenLayoutDataBoxOn", relayout([] { AnalysisState.Plot.ShowDataBox = true; }));
-  ConnectCommand("ScreenLayoutDataBoxOff", relayout([] { AnalysisState.Plot.ShowDataBox = false; }));
+  // With the data box back the maps return beside the plot.
+  ConnectCommand("ScreenLayoutDataBoxOn", relayout([] {
+                   AnalysisState.Plot.ShowDataBox = true;
+                   AnalysisState.Window.MapsMoved = false;
+                 }));
+  // Without the data box the maps move into the plot, once.
+  ConnectCommand("ScreenLayoutDataBoxOff", [this] {
+    AnalysisState.Plot.ShowDataBox = false;
+    ApplyLayout();
+    RedefineViewPlots();
+    if (AnalysisState.Window.MapAttached && !AnalysisState.Window.MapsMoved) MoveMapsToSubPlot();
+  });
   for (int width : {8, 16, 24, 32, 40})
     ConnectCommand("ScreenLayoutDataBoxName" + N(width), relayout([width] { AnalysisState.View.DataNameWidth = width; }));
   ConnectCommand("ScreenLayoutShowValuesOn", relayout([] { AnalysisState.Plot.ShowCursorValues = true; }));

@@ -173,11 +173,6 @@ void TMultiZep::ExplainUnbuiltItems() {
     action->setToolTip(inert.isEmpty() ? kNotBuilt : inert);
     action->setStatusTip(inert.isEmpty() ? kNotBuilt : inert);
   }
-  for (QPushButton* button : {PlotButton, AnimationButton}) {
-    if (button->property(kHasCommand).toBool()) continue;
-    button->setEnabled(false);
-    button->setToolTip(kNotBuilt);
-  }
 }
 
 void TMultiZep::ConnectCommands() {
@@ -193,6 +188,7 @@ void TMultiZep::ConnectCommands() {
   ConnectNotesCommands();
   ConnectVariableCommands();
   ConnectDialogCommands();
+  ConnectUtilityCommands();
   connect(RefreshButton, &QPushButton::clicked, this, [this] {
     PrepareForm(AnalysisState.Window.FormState);
     RedefineViewPlots();

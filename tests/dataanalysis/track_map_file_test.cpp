@@ -67,9 +67,8 @@ TEST(TrackMapFile, FullVersionFillsEveryChannelAndTheWrittenCopyReadsBackBitForB
   for (std::int32_t p = 0; p <= 6; ++p) {
     ASSERT_TRUE(map.PointChannels(p, v));
     ASSERT_TRUE(copy.PointChannels(p, w));
-    // The written version carries channels 0 to 15; the rest read back as 0.
-    for (std::size_t k = 0; k <= map_channel::InGear; ++k) EXPECT_EQ(w[k], v[k]) << "point " << p << " channel " << k;
-    for (std::size_t k = map_channel::SumLong; k <= map_channel::Banking; ++k) EXPECT_EQ(w[k], 0.0);
+    // Every channel of the full layout comes back, those from SumLong on too.
+    EXPECT_EQ(w, v) << "point " << p;
   }
   EXPECT_EQ(copy.Description, map.Description);
   EXPECT_EQ(copy.SaveCoefs, map.SaveCoefs);
@@ -81,9 +80,12 @@ TEST(TrackMapFile, FullVersionFillsEveryChannelAndTheWrittenCopyReadsBackBitForB
   EXPECT_EQ(copy.TurnLineValue2, 7);
   EXPECT_EQ(copy.NumberTurns, 2);
   EXPECT_EQ(copy.Turns, map.Turns);
+  // The thirteen keyed lines, with the text read under each key.
   ASSERT_EQ(copy.MapText.size(), 13u);
-  EXPECT_EQ(copy.MapText.front(), "Setup_Description");
+  EXPECT_EQ(copy.MapText[0], "Setup_Description");
+  EXPECT_EQ(copy.MapText[1], "Car_Name Vrek");
   EXPECT_EQ(copy.MapText.back(), "END");
+  EXPECT_TRUE(ReadWholeFile(folder.File("copy.map")).starts_with("VEMO_MAP_FILE_07 "));
 
   ASSERT_TRUE(copy.SaveMapFile(folder.File("again.map"), true));
   EXPECT_EQ(ReadWholeFile(folder.File("again.map")), ReadWholeFile(folder.File("copy.map")));
