@@ -179,6 +179,7 @@ void TMultiZep::ConnectCommands() {
   ConnectFileCommands();
   ConnectAxisCommands();
   ConnectLayoutCommands();
+  ConnectLapCommands();
   connect(RefreshButton, &QPushButton::clicked, this, [this] {
     PrepareForm(AnalysisState.Window.FormState);
     RedefineViewPlots();
