@@ -58,7 +58,8 @@ void MakeDemoRoadCourseRun(const TDrawMap& map, tZepRealDataArray& run) {
   for (std::int32_t p = 0;; ++p) {
     const double t = p * kTimeInterval;
     if (t > total) break;
-    while (n < kLaps && t >= lapStart + kLapTimes[n - 1]) lapStart += kLapTimes[n++ - 1];
+    // A sample at the line (within rounding of the sample times) starts the next lap.
+    while (n < kLaps && t >= lapStart + kLapTimes[n - 1] - 1e-9) lapStart += kLapTimes[n++ - 1];
     const double pace = kLapTimes[n - 1] / lapTime;  // this lap is `pace` times as long as the map's
     tChannels v = LapAt(map, (t - lapStart) / pace);
     for (std::int32_t k : {ch::Speed, ch::RPM, ch::RPMcalc}) v[static_cast<std::size_t>(k)] /= pace;
