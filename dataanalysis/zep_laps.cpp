@@ -169,7 +169,7 @@ void ListBookmarks() {
     ++number;
     char line[64];
     std::snprintf(line, sizeof line, "%3d %8d ", number, mark.Point);
-    text += "\r\n" + std::string(line) + Fixed(mark.Value, 10, 3) + " " + mark.Label;
+    text += "\n" + std::string(line) + Fixed(mark.Value, 10, 3) + " " + mark.Label;
   }
   platform::ShowMessage(text);
 }

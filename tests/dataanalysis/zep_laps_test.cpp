@@ -145,8 +145,8 @@ TEST_F(ZepLapsTest, BookmarksAreKeptListedAndVisitedWithinTheView) {
   ListBookmarks();
   const std::vector<std::string> said = Said();
   ASSERT_EQ(said.size(), 1u);
-  EXPECT_EQ(said[0].substr(0, 11), "Bookmarks\r\n");
-  EXPECT_THAT(said[0], HasSubstr("\r\n  1      300 "));
+  EXPECT_EQ(said[0].substr(0, 10), "Bookmarks\n");
+  EXPECT_THAT(said[0], HasSubstr("\n  1      300 "));
 
   SelectLap(2);  // points 754 to 1388: only the bookmark at 900 lies in view
   range.CursorPoint = 1000;
