@@ -15,6 +15,7 @@
 #include "core/data_array.h"
 #include "core/one_based.h"
 #include "dataanalysis/analysis_window_state.h"
+#include "dataanalysis/zep_gear_state.h"
 
 // Variable names are kept to 8 characters, short file names to 20.
 inline constexpr std::size_t AnalysisNameLength = 8;
@@ -196,6 +197,7 @@ struct tAnalysisState {
   tChannelSettings Settings;
   tAnalysisBands Bands;
   tAnalysisLaps Laps;
+  tAnalysisGears Gears;
   tAnalysisRange Range;
   tAnalysisView View;
   tAnalysisWindow Window;

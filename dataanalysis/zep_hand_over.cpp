@@ -25,6 +25,7 @@ void NewAnalysisWindow() {
   w.MapAttached = false;
   w.ZepMap = TDrawMap{};
   Bookmarks.Reset();
+  st.Gears = tAnalysisGears{};
 }
 
 void ReleaseAnalysisWindow() {

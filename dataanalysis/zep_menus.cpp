@@ -188,6 +188,13 @@ void PrepareZepMenus(tMenuItems& m, const tWindowFacts& window) {
   ColorByItems(m);
   PrepareUtilityMenu(m);
   PrepareBookmarkMenu(m);
+  // The Gears menu serves a window that was handed a gear set.
+  const tAnalysisGears& gears = st.Gears;
+  m.Item("GearsMenu").SetVisible(gears.HaveGears);
+  m.Item("GearsShowMaxOff").SetChecked(!gears.ShowMaxSpeed);
+  m.Item("GearsShowMaxOn").SetChecked(gears.ShowMaxSpeed && gears.MaxSpeedLineWidth == 1);
+  m.Item("GearsShowMaxWide").SetChecked(gears.ShowMaxSpeed && gears.MaxSpeedLineWidth == 3);
+  m.Item("GearsShowMaxSpeedVeryWide").SetChecked(gears.ShowMaxSpeed && gears.MaxSpeedLineWidth == 5);
 }
 
 void PrepareVariableMenus(tMenuItems& m) {

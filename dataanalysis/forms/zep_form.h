@@ -131,6 +131,8 @@ private:
                           bool save);
   // The memo state with these lines.
   void ShowMemoLines(const std::vector<std::string>& lines);
+  // The menu items as the rules set them.
+  tMenuItems& MenuItems();
   void ConnectViewingControls();
   void ShowViewingAngle();
   // A cursor step: the cursor moves without the plot being drawn again.

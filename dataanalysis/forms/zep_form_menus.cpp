@@ -151,6 +151,8 @@ void TMultiZep::RunCommand(const std::function<void()>& change) {
   Redraw();
 }
 
+tMenuItems& TMultiZep::MenuItems() { return *items_; }
+
 void TMultiZep::PrepareAllMenus() {
   PrepareVariableMenus(*items_);
   PrepareFileMenus(*items_, Facts());
