@@ -130,6 +130,7 @@ struct tAnalysisFiles {
   tPerFile<double> FileAdjust{};         // X-axis adjustment of each file
   tPerFile<std::int32_t> FileWideLine{};  // 1 or more: the file's curves are drawn wide
   bool IdenticalFiles = true;             // every file has the same names in the same order
+  tPerFile<std::vector<std::string>> FileNotes;  // the notes lines of each file
 
   // Attached file n; nullptr outside 1 to FileCount.
   tZepRealDataArray* File(std::int32_t n) { return n >= 1 && n <= FileCount ? &DataFiles[n] : nullptr; }
