@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "core/data_file.h"
@@ -232,22 +234,24 @@ private:
   static void FollowIncreasingValues(tZepRealDataArray& a) {
     tMinMaxInfo& info = *a.pMinMaxInfo;
     if (a.FirstPoint < 0) return;
-    const std::int32_t stride = a.VectorLength + 1;
-    for (std::int32_t k = 0; k < stride; ++k) {
-      const auto e = static_cast<std::size_t>(k);
-      bool started = false;
-      double previous = -99.0;
-      std::int32_t failed = -1;
-      for (std::int32_t p = a.FirstPoint; p <= a.NumberPoints; ++p) {
-        const double v = a.PointSlot(p)[k];
-        if (v == info.pMissingValue[e]) continue;
-        if (started && !(v > previous)) failed = p;
-        started = true;
-        previous = v;
+    const auto elements = static_cast<std::size_t>(a.VectorLength + 1);
+    // Point by point, as the points lie in their pages.
+    std::vector<char> started(elements, 0);
+    std::vector<double> previous(elements, -99.0);
+    std::vector<std::int32_t> failed(elements, -1);
+    const double* missing = info.pMissingValue.data();
+    for (std::int32_t p = a.FirstPoint; p <= a.NumberPoints; ++p) {
+      const double* slot = a.PointSlot(p);
+      for (std::size_t k = 0; k < elements; ++k) {
+        const double v = slot[k];
+        if (v == missing[k]) continue;
+        if (started[k] && !(v > previous[k])) failed[k] = p;
+        started[k] = 1;
+        previous[k] = v;
       }
-      info.pIncreasingPoint[e] = failed;
-      info.pPreviousValue[e] = previous;
     }
+    info.pIncreasingPoint = failed;
+    info.pPreviousValue = previous;
     // Element 0's flag comes from the file; its point agrees with it.
     if (info.IncreasingValues) info.pIncreasingPoint[0] = -1;
     else if (info.pIncreasingPoint[0] < 0) info.pIncreasingPoint[0] = a.FirstPoint;
@@ -280,21 +284,22 @@ bool ReadVemofile(const std::string& fileName, tZepRealDataArray& array) {
   int code = file.Assign(fileName);
   if (code == 0) code = file.Reset({LargestDataFileBytes(), SIZE_MAX, "data file"});
   if (code == io_code::kRefused) return false;  // said by the file layer
-  std::vector<std::uint8_t> bytes;
+  // The whole file at once, without clearing the buffer first: its size is known and
+  // bounded by the Reset above.
+  std::unique_ptr<std::uint8_t[]> buffer;
+  std::size_t done = 0;
   if (code == 0) {
-    std::uint8_t block[64 * kDataRecordBytes];
-    for (;;) {
-      std::size_t done = 0;
-      code = file.BlockRead(block, sizeof block, done);
-      bytes.insert(bytes.end(), block, block + done);
-      if (code != 0 || done < sizeof block) break;
-    }
+    std::error_code sizeError;
+    const auto size = std::filesystem::file_size(NativeFileName(fileName), sizeError);
+    const std::size_t bytes = sizeError ? 0 : static_cast<std::size_t>(size);
+    buffer.reset(new std::uint8_t[std::max<std::size_t>(bytes, 1)]);
+    code = file.BlockRead(buffer.get(), bytes, done);
     file.Close();
   }
   if (code == io_code::kRefused) return false;
   std::string reason = code != 0 ? "it could not be read (I/O error " + Text(code) + ")" : "";
   tZepRealDataArray loaded;
-  if (code == 0 && ReadDataFileBytes(bytes, loaded, reason)) {
+  if (code == 0 && ReadDataFileBytes({buffer.get(), done}, loaded, reason)) {
     if (loaded.DataName1.empty()) loaded.DataName1 = fileName;
     loaded.FileName = fileName;
     array = std::move(loaded);
