@@ -53,9 +53,8 @@ void TMultiZep::ConnectLapCommands() {
   });
 
   // ---- laps ----
-  tAnalysisLaps& laps = AnalysisState.Laps;
-  ConnectCommand("RangeLapFastest", [&laps] { SelectLap(laps.FastestLap); });
-  ConnectCommand("RangeLapNextFast", [&laps] { SelectLap(laps.NextFastestLap); });
+  ConnectCommand("RangeLapFastest", [] { SelectLap(AnalysisState.Laps.FastestLap); });
+  ConnectCommand("RangeLapNextFast", [] { SelectLap(AnalysisState.Laps.NextFastestLap); });
   ConnectCommand("RangeLapOut", [] { SelectLap(1); });
   for (int k = 1; k <= 9; ++k) ConnectCommand("RangeLap" + N(k), [k] { SelectLap(k + 1); });
   ConnectCommand("RangeLapIn", [] { SelectInLap(); });
