@@ -17,6 +17,7 @@
 #include "dataanalysis/zep_colors.h"
 #include "dataanalysis/zep_cursor.h"
 #include "dataanalysis/zep_layout.h"
+#include "dataanalysis/zep_map_gears.h"
 #include "dataanalysis/zep_range.h"
 #include "views/graph_axes.h"
 
@@ -231,6 +232,8 @@ void DrawGraph(platform::Canvas& canvas) {
     if (Bookmarks.ShowBookmarks) DrawBookmarksOfFeature(canvas);
     DrawListArea(canvas);
     DrawCursor({&canvas});
+    // The engine speed at the cursor follows every drawing once it was asked for.
+    if (st.Gears.HaveGears && st.Gears.CalculateRPM && st.Gears.GearsSpeedChan >= 0) ShowRPMatCursor();
   }
   st.Range.RangeMarker1 = st.Range.RangeMarker2 = -1;
   st.PreparedPlots.CurrentPlotSettings = "Current|" + EncodePlotSettings();
