@@ -70,7 +70,7 @@ bool SelectLap(std::int32_t n) {
   range.RangeStart = std::max(laps.LapStartPoint - overlap, 0);
   if (range.RangeStart < last) {
     laps.LapFinishPoint = Nearest(end / dt);
-    range.RangeFinish = std::min(laps.LapFinishPoint + overlap, last);
+    range.RangeFinish = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{laps.LapFinishPoint} + overlap, last));
     range.CursorPoint = std::clamp(range.CursorPoint, range.RangeStart, range.RangeFinish);
     if (range.RangeFinish >= last)
       platform::ShowMessage(platform::Lines({"The finish point for this lap is beyond the recorded data.",
@@ -87,7 +87,8 @@ bool SelectLap(std::int32_t n) {
   if (st.Variables.HasDistanceChannel) laps.LapLength = feature->GetVectorValue(range.RangeStart, 0);
   // The cursor keeps its place within the lap, as far as the view reaches.
   if (offset >= 0)
-    range.CursorPoint = std::clamp(laps.LapStartPoint + offset, range.RangeStart, range.RangeFinish);
+    range.CursorPoint = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(std::int64_t{laps.LapStartPoint} + offset, range.RangeStart, range.RangeFinish));
   SetRangeForAllFiles();
   return true;
 }

@@ -91,6 +91,11 @@ TEST_F(ZepLapsTest, AnOverlapWidensTheLapByItsPointsAndStopsAtTheFileStart) {
   range.CursorPoint = LapStart(1) + 100;
   SelectLap(2);
   EXPECT_EQ(range.CursorPoint, LapStart(2) + 100);
+  // An overlap longer than the run shows the whole run.
+  SetLapOverlap(1e12);
+  SelectLap(3);
+  EXPECT_EQ(range.RangeStart, 0);
+  EXPECT_EQ(range.RangeFinish, run.data.GetNumberPoints());
 }
 
 TEST_F(ZepLapsTest, RefusedLapsChangeNothingAndSayWhy) {
