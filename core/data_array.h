@@ -268,6 +268,7 @@ struct tRealDataArray {
 protected:
   friend class tZepPlotDrawer;
   friend class tZepColumnSweep;
+  friend class tDataFileLoader;  // builds an array's pages from a data file
 
   // Records a block in the allocation list. The account exists once the program has
   // started it; arrays made before that (tools, tests) keep no account.

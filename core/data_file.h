@@ -2,9 +2,10 @@
 // The binary data file of data arrays: a sequence of 1,024-byte records, each read
 // and written either as 256 signed 32-bit integers or as 128 IEEE 64-bit reals, all
 // little-endian whatever the machine. Text is one character code an integer entry.
-// Writing is tRealDataArray::SaveVemofile; the only reader is the comparison of a
-// file with an array (tZepRealDataArray::CompareFile), which also reads from bytes
-// in memory through CompareDataRecords.
+// Writing is tRealDataArray::SaveVemofile; ReadVemofile (core/data_file_reader.h)
+// reads a file into a new array, and the comparison of a file with an array
+// (tZepRealDataArray::CompareFile) also reads from bytes in memory through
+// CompareDataRecords.
 
 #include <array>
 #include <cstddef>

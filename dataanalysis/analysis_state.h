@@ -15,6 +15,7 @@
 #include "core/data_array.h"
 #include "core/one_based.h"
 #include "dataanalysis/analysis_window_state.h"
+#include "dataanalysis/zep_gear_state.h"
 
 // Variable names are kept to 8 characters, short file names to 20.
 inline constexpr std::size_t AnalysisNameLength = 8;
@@ -129,6 +130,7 @@ struct tAnalysisFiles {
   tPerFile<double> FileAdjust{};         // X-axis adjustment of each file
   tPerFile<std::int32_t> FileWideLine{};  // 1 or more: the file's curves are drawn wide
   bool IdenticalFiles = true;             // every file has the same names in the same order
+  tPerFile<std::vector<std::string>> FileNotes;  // the notes lines of each file
 
   // Attached file n; nullptr outside 1 to FileCount.
   tZepRealDataArray* File(std::int32_t n) { return n >= 1 && n <= FileCount ? &DataFiles[n] : nullptr; }
@@ -196,6 +198,7 @@ struct tAnalysisState {
   tChannelSettings Settings;
   tAnalysisBands Bands;
   tAnalysisLaps Laps;
+  tAnalysisGears Gears;
   tAnalysisRange Range;
   tAnalysisView View;
   tAnalysisWindow Window;

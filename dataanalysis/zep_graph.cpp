@@ -17,6 +17,7 @@
 #include "dataanalysis/zep_colors.h"
 #include "dataanalysis/zep_cursor.h"
 #include "dataanalysis/zep_layout.h"
+#include "dataanalysis/zep_map_gears.h"
 #include "dataanalysis/zep_range.h"
 #include "dataanalysis/zep_value_lists.h"
 #include "views/graph_axes.h"
@@ -235,6 +236,8 @@ void DrawGraph(platform::Canvas& canvas) {
     DrawLapMarks(canvas);
     if (Bookmarks.ShowBookmarks) DrawBookmarksOfFeature(canvas);
     DrawListArea(canvas);
+    // The engine speed at the cursor follows every drawing once it was asked for.
+    if (st.Gears.HaveGears && st.Gears.CalculateRPM && st.Gears.GearsSpeedChan >= 0) ShowRPMatCursor();
   }
   // The notes lie under the cursor: its inverting lines then leave them whole.
   DrawNotes(canvas, 0, 0, false, 0, 0);

@@ -28,6 +28,7 @@ void NewAnalysisWindow() {
   Bookmarks.Reset();
   // A new window starts without notes over its graphic.
   ClearNotes();
+  st.Gears = tAnalysisGears{};
 }
 
 void ReleaseAnalysisWindow() {

@@ -1,4 +1,5 @@
 #include "dataanalysis/zep_menus.h"
+#include "dataanalysis/zep_laps.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -115,10 +116,13 @@ void FamilyByFiles(tMenuItems& m, const std::string& single, const std::string& 
 
 // The feature file's laps: their count, the fastest and next fastest of the laps between
 // the out lap and the in lap (an equal time keeps the earlier lap), and the lap items'
-// captions. The lap menus stay hidden; their items are prepared all the same.
+// captions. The lap and overlap items are shown while the feature file has lap times.
 void PrepareLapItems(tMenuItems& m) {
   tAnalysisState& st = AnalysisState;
-  Visible(m, {"RangeMarker5", "RangeLaps", "RangeManyLaps", "RangeOverlap"}, false);
+  const bool hasLaps = FeatureHasLapTimes();
+  Visible(m, {"RangeMarker5", "RangeLaps", "RangeOverlap", "RangeNextLap", "RangePrevLap"}, hasLaps);
+  m.Item("RangeManyLaps").SetVisible(false);
+  m.Item("RangePickTurn").SetVisible(st.Window.MapAttached);
   tZepRealDataArray* feature = st.Files.Feature();
   if (!feature) return;
   tLapTimeTable times{};
@@ -190,6 +194,14 @@ void PrepareZepMenus(tMenuItems& m, const tWindowFacts& window) {
   LayoutItems(m, window);
   ColorByItems(m);
   PrepareUtilityMenu(m);
+  PrepareBookmarkMenu(m);
+  // The Gears menu serves a window that was handed a gear set.
+  const tAnalysisGears& gears = st.Gears;
+  m.Item("GearsMenu").SetVisible(gears.HaveGears);
+  m.Item("GearsShowMaxOff").SetChecked(!gears.ShowMaxSpeed);
+  m.Item("GearsShowMaxOn").SetChecked(gears.ShowMaxSpeed && gears.MaxSpeedLineWidth == 1);
+  m.Item("GearsShowMaxWide").SetChecked(gears.ShowMaxSpeed && gears.MaxSpeedLineWidth == 3);
+  m.Item("GearsShowMaxSpeedVeryWide").SetChecked(gears.ShowMaxSpeed && gears.MaxSpeedLineWidth == 5);
 }
 
 void PrepareVariableMenus(tMenuItems& m) {

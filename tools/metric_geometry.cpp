@@ -63,7 +63,7 @@ std::string Lower(std::string text) {
 bool IsPath(const std::string& name) { return Lower(LastExtension(name)) == ".pth"; }
 bool IsSample(const fs::path& file) {
   const std::string extension = Lower(LastExtension(file.string()));
-  return extension == ".gem" || extension == ".pth" || extension == ".map";
+  return extension == ".gem" || extension == ".pth" || extension == ".map" || extension == ".vmd";
 }
 
 // A note that names the length unit first says millimetres.

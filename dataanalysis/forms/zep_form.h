@@ -16,6 +16,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/data_array.h"
 #include "core/forms/dialog_form.h"
@@ -126,6 +127,18 @@ private:
   void ConnectAxisCommands();
   void ConnectLayoutCommands();
   void ConnectNotesCommands();
+  // A logged run: opening data files, laps, bookmarks, conditioning, turns, gears, exports.
+  void ConnectLapCommands();
+  void ConnectConditioningCommands();
+  void ConnectMapCommands();
+  void ConnectExportCommands();
+  // The file named in the window's open or save dialog; empty when it is cancelled.
+  std::string AskFileName(const std::string& title, const std::string& filter, const std::string& extension,
+                          bool save);
+  // The memo state with these lines.
+  void ShowMemoLines(const std::vector<std::string>& lines);
+  // The menu items as the rules set them.
+  tMenuItems& MenuItems();
   void ConnectViewingControls();
   // Prepared-plot listing and preview, printing, the clipboard and bitmaps, the utilities.
   void ConnectPlotsCommands();

@@ -158,6 +158,8 @@ void TMultiZep::RunCommand(const std::function<void()>& change) {
   Redraw();
 }
 
+tMenuItems& TMultiZep::MenuItems() { return *items_; }
+
 void TMultiZep::PrepareAllMenus() {
   PrepareVariableMenus(*items_);
   PrepareFileMenus(*items_, Facts());
@@ -189,6 +191,7 @@ void TMultiZep::ConnectCommands() {
   ConnectVariableCommands();
   ConnectDialogCommands();
   ConnectUtilityCommands();
+  ConnectLapCommands();
   connect(RefreshButton, &QPushButton::clicked, this, [this] {
     PrepareForm(AnalysisState.Window.FormState);
     RedefineViewPlots();

@@ -174,7 +174,7 @@ TEST_F(ZepMenusTest, TheLapItemsNameTheOutInFastestAndNextFastestLaps) {
     for (int k = 1; k <= 9; ++k) EXPECT_EQ(Item("RangeLap" + std::to_string(k)).Visible(), k <= c.lastLapShown) << c.name << k;
     EXPECT_EQ(Item("RangeLapIn").Visible(), c.in) << c.name;
     EXPECT_EQ(AnalysisState.Laps.LapCount, static_cast<std::int32_t>(c.times.size()));
-    EXPECT_FALSE(Item("RangeLaps").Visible());
+    EXPECT_TRUE(Item("RangeLaps").Visible());  // a file with lap times offers its laps
   }
   file->data.pLap_Times.reset();
   file->data.Number_Lap_Times = 0;

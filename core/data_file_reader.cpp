@@ -1,0 +1,311 @@
+// Reading the binary data file into a new data array. The file is taken apart in two
+// passes: the first checks every count against the limits and the records there are,
+// the second builds the array. Nothing is allocated from a count that was not checked.
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "core/data_file.h"
+#include "core/data_file_reader.h"
+#include "core/file_path.h"
+#include "core/text_file.h"
+#include "core/trace.h"
+#include "platform/messages.h"
+
+namespace {
+
+constexpr std::int32_t kLargestVectorLength = 100;
+constexpr std::int32_t kLargestPageSize = 16000;
+constexpr int kLapEntries = kDataRecordReals - 1;  // a lap table record holds laps 1 to 127
+
+std::string Text(long long value) { return std::to_string(value); }
+
+// The records of the file, one after the other.
+class tRecordCursor {
+public:
+  explicit tRecordCursor(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+  std::size_t Left() const { return (bytes_.size() - position_) / kDataRecordBytes; }
+  bool Next(tDataRecord& record) {
+    if (Left() < 1) return false;
+    std::memcpy(record.Bytes(), bytes_.data() + position_, kDataRecordBytes);
+    position_ += kDataRecordBytes;
+    return true;
+  }
+  const std::uint8_t* Take(std::size_t records) {
+    const std::uint8_t* at = bytes_.data() + position_;
+    position_ += records * kDataRecordBytes;
+    return at;
+  }
+
+private:
+  std::span<const std::uint8_t> bytes_;
+  std::size_t position_ = 0;
+};
+
+char CharacterOf(std::int32_t code) { return code >= 0 && code <= 255 ? static_cast<char>(code) : '?'; }
+
+std::string RecordText(const tDataRecord& record) {
+  const int length = std::clamp(record.Integer(0), 0, kDataRecordIntegers - 1);
+  std::string text;
+  for (int i = 1; i <= length; ++i) text += CharacterOf(record.Integer(i));
+  return text;
+}
+
+}  // namespace
+
+// Friend of the data array: it gives the array its pages as StoreNextVector would, with
+// the allocation account told of each.
+class tDataFileLoader {
+public:
+  tDataFileLoader(std::span<const std::uint8_t> bytes, std::string& reason) : cursor_(bytes), reason_(reason) {}
+
+  bool Load(tZepRealDataArray& out) {
+    if (!ReadHeading()) return false;
+    tZepRealDataArray a;
+    a.InitVector(vectorLength_, pageSize_, maximumLink_, statistics_);
+    const tDataRecord& h = integers_;
+    a.FirstPoint = h.Integer(0);
+    a.NumberPoints = h.Integer(1);
+    a.MaximumPoints = h.Integer(2);
+    a.FailToSave = h.Integer(3);
+    a.LinkArrays = h.Integer(8) == 1;
+    a.NextAvailable = h.Integer(9) == 1;
+    a.bDrawForward = h.Integer(10) == 1;
+    a.StartPoint = h.Integer(19);
+    a.FinishPoint = h.Integer(20);
+    a.InterpolateVectorPoint = reals_.Real(0);
+    a.pZepPlotInfo->TimeInterval = reals_.Real(2);
+    a.Reference_Time = reals_.Real(3);
+    a.LapStartTime = reals_.Real(4);
+    a.LapFinishTime = reals_.Real(5);
+    a.ExtraTime1 = reals_.Real(6);
+    a.ExtraTime2 = reals_.Real(7);
+    a.DataName1 = RecordText(name1_);
+    a.DataName2 = RecordText(name2_);
+    const auto elements = static_cast<std::size_t>(vectorLength_ + 1);
+    for (std::size_t i = 0; i < elements; ++i) {
+      (*a.pRescaleMult)[i] = rescaleMult_.Real(static_cast<int>(i));
+      (*a.pRescaleAdd)[i] = rescaleAdd_.Real(static_cast<int>(i));
+      a.pZepPlotInfo->pVarName[i] = names_[i];
+    }
+    if (statistics_) SetStatistics(a);
+    if (laps_ > 0) {
+      a.pLap_Times = std::make_shared<tLapTimeTable>();
+      a.pCumulative_Times = std::make_shared<tLapTimeTable>();
+      a.pLap_Times->fill(0.0);
+      a.pCumulative_Times->fill(0.0);
+      for (int k = 1; k <= laps_; ++k) {
+        (*a.pLap_Times)[static_cast<std::size_t>(k)] = lapTimes_.Real(k);
+        (*a.pCumulative_Times)[static_cast<std::size_t>(k)] = cumulativeTimes_.Real(k);
+      }
+      a.Number_Lap_Times = laps_;
+    }
+    SetPages(a);
+    if (statistics_) FollowIncreasingValues(a);
+    a.FileName.clear();
+    out = std::move(a);
+    return true;
+  }
+
+private:
+  bool Refuse(const std::string& why) {
+    reason_ = why;
+    return false;
+  }
+
+  bool NextRecord(tDataRecord& record, const char* what) {
+    if (cursor_.Next(record)) return true;
+    return Refuse(std::string("the file ends inside its ") + what + " (a short record)");
+  }
+
+  bool ReadHeading() {
+    if (!NextRecord(integers_, "sizes")) return false;
+    const tDataRecord& h = integers_;
+    const std::int32_t version = h.Integer(18);
+    if (version < kDataCompareVersion || version > kDataFileVersion)
+      return Refuse("it is not a data file of this program (version " + Text(version) + ")");
+    vectorLength_ = h.Integer(4);
+    pageSize_ = h.Integer(6);
+    maximumLink_ = h.Integer(7);
+    if (vectorLength_ < 0 || vectorLength_ > kLargestVectorLength)
+      return Refuse("its vector length " + Text(vectorLength_) + " lies outside 0 to 100");
+    if (pageSize_ < vectorLength_ + 1 || pageSize_ > kLargestPageSize)
+      return Refuse("its page size " + Text(pageSize_) + " does not hold one point or exceeds 16000");
+    if (maximumLink_ < 0 || maximumLink_ > MaximumLinkLimit)
+      return Refuse("its last page number " + Text(maximumLink_) + " lies outside 0 to 500");
+    const std::int32_t pointsPerPage = pageSize_ / (vectorLength_ + 1);
+    if (h.Integer(5) != pointsPerPage)
+      return Refuse("its " + Text(h.Integer(5)) + " points a page do not fit its page size");
+    pages_ = h.Integer(17);
+    if (pages_ < 0 || pages_ > maximumLink_ + 1)
+      return Refuse("its page count " + Text(pages_) + " lies beyond its " + Text(maximumLink_ + 1) + " pages");
+    for (int entry : {8, 9, 10, 11, 12})
+      if (h.Integer(entry) != 0 && h.Integer(entry) != 1) return Refuse("a flag of its sizes is neither true nor false");
+    statistics_ = h.Integer(11) == 1;
+    const std::int32_t first = h.Integer(0), last = h.Integer(1);
+    const long long capacity = static_cast<long long>(pages_) * pointsPerPage;
+    const bool empty = first == -1 && last == -1;
+    if (!empty && (first < 0 || last < first || last >= capacity))
+      return Refuse("its points " + Text(first) + " to " + Text(last) + " lie beyond its " + Text(pages_) + " pages");
+    laps_ = h.Integer(21);
+    if (laps_ < 0 || laps_ > MaximumLaps) return Refuse("its lap count " + Text(laps_) + " lies outside 0 to 200");
+    if (!NextRecord(reals_, "times") || !NextRecord(name1_, "first data name") ||
+        !NextRecord(name2_, "second data name") || !NextRecord(rescaleMult_, "rescale factors") ||
+        !NextRecord(rescaleAdd_, "rescale factors"))
+      return false;
+    if (statistics_)
+      for (tDataRecord& record : statistics_records_)
+        if (!NextRecord(record, "statistics")) return false;
+    tDataRecord record;
+    const int elements = vectorLength_ + 1;
+    if (!NextRecord(record, "names")) return false;
+    for (int i = 0; i < elements; ++i) {
+      const int first_letter = (i % kNamesPerRecord) * kNameLetters;
+      std::string name;
+      for (int c = 0; c < kNameLetters; ++c)
+        if (const std::int32_t code = record.Integer(first_letter + c); code != 0) name += CharacterOf(code);
+      names_.push_back(name);
+      if ((i + 1) % kNamesPerRecord == 0 && !NextRecord(record, "names")) return false;
+    }
+    if (laps_ > 0) {
+      if (!NextRecord(lapTimes_, "lap times") || !NextRecord(cumulativeTimes_, "lap times")) return false;
+      laps_ = std::min(laps_, kLapEntries);
+    }
+    const tDataPageLayout layout = Layout();
+    pageRecords_ = static_cast<std::size_t>(layout.nRecords) + 1;
+    if (cursor_.Left() < pageRecords_ * static_cast<std::size_t>(pages_))
+      return Refuse("the file ends inside its data pages (" + Text(static_cast<long long>(cursor_.Left())) +
+                    " records for " + Text(pages_) + " pages of " + Text(static_cast<long long>(pageRecords_)) + ")");
+    return true;
+  }
+
+  tDataPageLayout Layout() const {
+    tRealDataArray sizes;
+    sizes.PageSize = pageSize_;
+    sizes.VectorLength = vectorLength_;
+    sizes.PointsPerPage = pageSize_ / (vectorLength_ + 1);
+    return DataPageLayout(sizes);
+  }
+
+  void SetStatistics(tZepRealDataArray& a) const {
+    tMinMaxInfo& info = *a.pMinMaxInfo;
+    const auto reals = [&](const tDataRecord& r, std::vector<double>& v) {
+      for (std::size_t i = 0; i < v.size(); ++i) v[i] = r.Real(static_cast<int>(i));
+    };
+    const auto integers = [&](const tDataRecord& r, std::vector<std::int32_t>& v) {
+      for (std::size_t i = 0; i < v.size(); ++i) v[i] = r.Integer(static_cast<int>(i));
+    };
+    reals(statistics_records_[0], info.pMinimumValue);
+    integers(statistics_records_[1], info.pMinimumPoint);
+    reals(statistics_records_[2], info.pMaximumValue);
+    integers(statistics_records_[3], info.pMaximumPoint);
+    reals(statistics_records_[4], info.pMissingValue);
+    reals(statistics_records_[5], info.pSumValidValues);
+    reals(statistics_records_[6], info.pSumSqValidValues);
+    integers(statistics_records_[7], info.pCountValidValues);
+    info.IncreasingValues = integers_.Integer(13) == 1;
+    info.DecreasingValues = integers_.Integer(14) == 1;
+    info.SearchCounter = integers_.Integer(15);
+    info.SearchMaximum = integers_.Integer(16);
+    info.Previous_Value = reals_.Real(1);
+  }
+
+  void SetPages(tZepRealDataArray& a) {
+    const tDataPageLayout layout = Layout();
+    const auto wholeReals = static_cast<std::size_t>(layout.nRecords) * kDataRecordReals;
+    for (std::int32_t k = 0; k < pages_; ++k) {
+      tDataPage page = NewDataPage(pageSize_);
+      const std::uint8_t* records = cursor_.Take(pageRecords_);
+      DecodeReals(records, {page.get(), wholeReals});
+      tDataRecord extra;
+      std::memcpy(extra.Bytes(), records + (pageRecords_ - 1) * kDataRecordBytes, kDataRecordBytes);
+      for (int i = 0; i < layout.nExtra; ++i) page[wholeReals + static_cast<std::size_t>(i)] = extra.Real(i);
+      (*a.pDataArray)[static_cast<std::size_t>(k)] = std::move(page);
+      a.MemoryUsed += pageSize_ * static_cast<std::int32_t>(sizeof(double));
+      a.RecordPage(k, false);
+    }
+  }
+
+  // What the statistics follow besides the file's values: where each element last failed
+  // to increase, so that searches by value know which channels they may bisect.
+  static void FollowIncreasingValues(tZepRealDataArray& a) {
+    tMinMaxInfo& info = *a.pMinMaxInfo;
+    if (a.FirstPoint < 0) return;
+    const auto elements = static_cast<std::size_t>(a.VectorLength + 1);
+    // Point by point, as the points lie in their pages.
+    std::vector<char> started(elements, 0);
+    std::vector<double> previous(elements, -99.0);
+    std::vector<std::int32_t> failed(elements, -1);
+    const double* missing = info.pMissingValue.data();
+    for (std::int32_t p = a.FirstPoint; p <= a.NumberPoints; ++p) {
+      const double* slot = a.PointSlot(p);
+      for (std::size_t k = 0; k < elements; ++k) {
+        const double v = slot[k];
+        if (v == missing[k]) continue;
+        if (started[k] && !(v > previous[k])) failed[k] = p;
+        started[k] = 1;
+        previous[k] = v;
+      }
+    }
+    info.pIncreasingPoint = failed;
+    info.pPreviousValue = previous;
+    // Element 0's flag comes from the file; its point agrees with it.
+    if (info.IncreasingValues) info.pIncreasingPoint[0] = -1;
+    else if (info.pIncreasingPoint[0] < 0) info.pIncreasingPoint[0] = a.FirstPoint;
+    info.IncreasingPoint = info.pIncreasingPoint[0];
+  }
+
+  tRecordCursor cursor_;
+  std::string& reason_;
+  tDataRecord integers_, reals_, name1_, name2_, rescaleMult_, rescaleAdd_, lapTimes_, cumulativeTimes_;
+  tDataRecord statistics_records_[8];
+  std::vector<std::string> names_;
+  std::int32_t vectorLength_ = 0, pageSize_ = 0, maximumLink_ = 0, pages_ = 0, laps_ = 0;
+  bool statistics_ = false;
+  std::size_t pageRecords_ = 1;
+};
+
+std::uint64_t LargestDataFileBytes() {
+  const std::uint64_t heading = 2 + 2 + 2 + 8 + (kLargestVectorLength + 1) / kNamesPerRecord + 1 + 2;
+  const std::uint64_t pageRecords = kLargestPageSize * 8 / kDataRecordBytes + 1;
+  return (heading + (MaximumLinkLimit + 1) * pageRecords) * kDataRecordBytes;
+}
+
+bool ReadDataFileBytes(std::span<const std::uint8_t> bytes, tZepRealDataArray& array, std::string& reason) {
+  return tDataFileLoader(bytes, reason).Load(array);
+}
+
+bool ReadVemofile(const std::string& fileName, tZepRealDataArray& array) {
+  Trace("OOP_DATA ReadVemofile");
+  tTextFile file;
+  int code = file.Assign(fileName);
+  if (code == 0) code = file.Reset({LargestDataFileBytes(), SIZE_MAX, "data file"});
+  if (code == io_code::kRefused) return false;  // said by the file layer
+  // The whole file at once, without clearing the buffer first: its size is known and
+  // bounded by the Reset above.
+  std::unique_ptr<std::uint8_t[]> buffer;
+  std::size_t done = 0;
+  if (code == 0) {
+    std::error_code sizeError;
+    const auto size = std::filesystem::file_size(NativeFileName(fileName), sizeError);
+    const std::size_t bytes = sizeError ? 0 : static_cast<std::size_t>(size);
+    buffer.reset(new std::uint8_t[std::max<std::size_t>(bytes, 1)]);
+    code = file.BlockRead(buffer.get(), bytes, done);
+    file.Close();
+  }
+  if (code == io_code::kRefused) return false;
+  std::string reason = code != 0 ? "it could not be read (I/O error " + Text(code) + ")" : "";
+  tZepRealDataArray loaded;
+  if (code == 0 && ReadDataFileBytes({buffer.get(), done}, loaded, reason)) {
+    if (loaded.DataName1.empty()) loaded.DataName1 = fileName;
+    loaded.FileName = fileName;
+    array = std::move(loaded);
+    return true;
+  }
+  platform::ShowMessage("The data file \"" + fileName + "\" is not opened: " + reason + ".",
+                        platform::MessageKind::Error);
+  return false;
+}
