@@ -1,5 +1,7 @@
 #include "mainwindow/state/screen_modes.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "geometry/geometry_record.h"
@@ -533,8 +535,11 @@ void LayoutRotationBars(tFormControls& c, int gw, int height) {
   spinCCW.Top = c.Bounds("View3dSpinPanel").Height - spinCCW.Height;
   tBounds& spin = c.Bounds("View3dSpinScrollBar");
   spin.Height = height - 48 - spin.Top - spinCCW.Height;
+  // The scale bar leaves the panel's right end to the "Left mouse" choice.
+  tBounds& mouse = c.Bounds("View3dScaleRadioGroup");
   tBounds& scale = c.Bounds("View3dScaleScrollBar");
-  scale.Width = gw - 48 - scale.Left;
+  scale.Width = std::max(16, gw - 48 - scale.Left - mouse.Width - 8);
+  mouse.Left = scale.Right() + 8;
 }
 
 }  // namespace

@@ -31,9 +31,12 @@ protected:
   PartsMenuTest() {
     SetupProgramSettings.Reset();
     SetupProgramSettings.ExchangeFolder = folder.Path().string();
-    SetupProgramSettings.ProgramFolder = folder.Path().string();
+    MainWindowSettings.SetupProgramDir = folder.Path().string();
   }
-  ~PartsMenuTest() override { SetupProgramSettings.Reset(); }
+  ~PartsMenuTest() override {
+    SetupProgramSettings.Reset();
+    MainWindowSettings.Reset();
+  }
 
   const tPartEditItem& EditItem(const std::string& name) {
     for (const tPartEditItem& item : PartEditItems())
