@@ -4,7 +4,7 @@
 
 #include "geometry/geometry_record.h"
 #include "jigs/jig_displays.h"
-#include "jigs/jig_upright.h"
+#include "jigs/jig_part_jigs.h"
 #include "platform/messages.h"
 
 namespace {
@@ -62,6 +62,6 @@ void DisplayRearaxle(const TSuspensionGeometryRecord& g) {
 }
 
 void ListUprightFacts(const TSuspensionGeometryRecord& g, int side, std::vector<std::string>& lines) {
-  const bool left = side == 2;
-  if (left ? g.Have_LeftFix : g.Have_RightFix) ListKingpin(left ? g.LeftFix : g.RightFix, lines);
+  // Both sides at once read the right side's jig.
+  ListJigKingpin(g, side == 2 ? 2 : 1, lines);
 }
