@@ -161,6 +161,7 @@ TEST_F(PartsMenuWindowTest, ThePreviewShowsItsValuesUpdatesFromTheMainViewAndApp
   EXPECT_TRUE(MainWindowState.EditsLive);
 
   Click(*window, "ViewControlDebugButton");
+  EXPECT_TRUE(window->UnknownNames().empty());  // every control the panels name is there
   ASSERT_EQ(messages->Messages().size(), 1u);
   EXPECT_EQ(messages->Messages()[0].rfind("ViewControl debug", 0), 0u);
 }
@@ -211,7 +212,7 @@ TEST_F(PartsMenuWindowTest, TheNotesPanelTakesTheUprightFactsAndEitherBoxHidesIt
   ASSERT_EQ(MainWindowState.EditNumber, 203);
   ASSERT_TRUE(MainWindowState.GeoFile(1).Geometry().Have_RightFix);
   MainWindowState.EditsLive = true;
-  Click(*window, "AssembleNotesOptionCheckBox");
+  Click(*window, "AssembleDoubleAAoptionCheckBox");  // on the assemble panel
   EXPECT_TRUE(MainWindowState.Display.AssembleNotesShown);
   EXPECT_TRUE(window->Controls().All().at("AssembleNotesPanel").Visible);
   EXPECT_FALSE(window->Controls().All().at("AssembleDoubleAAPanel").Visible);
@@ -221,7 +222,7 @@ TEST_F(PartsMenuWindowTest, TheNotesPanelTakesTheUprightFactsAndEitherBoxHidesIt
   Click(*window, "AssembleNotesButton");
   EXPECT_NE(memo->toPlainText().toStdString().find("Ball Joint Spread"), std::string::npos) << memo->toPlainText().toStdString();
   EXPECT_TRUE(MainWindowState.EditsLive);
-  Click(*window, "AssembleDoubleAAoptionCheckBox");  // checked by the menus, so this click clears it
+  Click(*window, "AssembleNotesOptionCheckBox");  // on the notes panel, checked by the menus: this click clears it
   EXPECT_FALSE(MainWindowState.Display.AssembleNotesShown);
   EXPECT_FALSE(window->Controls().All().at("AssembleNotesPanel").Visible);
   EXPECT_TRUE(messages->Messages().empty());
