@@ -148,12 +148,11 @@ void ConnectViewPanels(TMainForm& form) {
   ConnectButton(form, "ViewControlUpdateButton", [&form] { form.UpdateViewPanelAngles(); });
   ConnectButton(form, "View3dResetButton", [&form] { form.UpdateViewPanelAngles(); });
   ConnectButton(form, "ViewControlApplyButton", [&form] {
-    Quietly([&form] { ViewControlApply(form); });
+    ViewControlApply(form);
     ShowViewControl(form);
   });
   ConnectButton(form, "ViewControlDebugButton", [] { ViewControlDebugClick(); });
   if (auto* group = qobject_cast<TRadioGroup*>(form.ControlWidget("View3dScaleRadioGroup"))) {
-    Quietly([group] { group->SetItemIndex(View3dLeftMouseItem()); });
     QObject::connect(group, &TRadioGroup::Click, &form, [&form, group] { View3dLeftMouseClick(group->ItemIndex(), form); });
   }
   if (auto* box = qobject_cast<TPaintBox*>(form.ControlWidget("ViewControlPaintBox"))) {
@@ -256,6 +255,13 @@ void TMainForm::UpdateViewPanelAngles() {
       SetBar(*this, bar, 0);
     SetBar(*this, "ViewScaleScrollBar", 100);
     SetBar(*this, "View3dScaleScrollBar", 100);
+    // The panels show the mouse mode as it stands, whichever menu or panel set it.
+    if (auto* group = qobject_cast<TRadioGroup*>(ControlWidget("View3dScaleRadioGroup"))) {
+      if (const int item = View3dLeftMouseItem(); item >= 0)
+        group->SetItemIndex(item);
+      else
+        group->ClearSelection();
+    }
   });
   ShowViewControl(*this);
 }

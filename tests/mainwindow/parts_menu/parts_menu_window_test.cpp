@@ -13,6 +13,7 @@
 
 #include "core/forms/print_text_form.h"
 #include "core/formatting.h"
+#include "core/forms/radio_group.h"
 #include "geometry/geometry_record.h"
 #include "mainwindow/parts_menu/setup_programs.h"
 #include "mainwindow/shell/view_panels.h"
@@ -202,6 +203,11 @@ TEST_F(PartsMenuWindowTest, TheLeftMouseGroupChoosesWhatTheUtilityMenuShows) {
   EXPECT_EQ(MainWindowSettings.PermitProcessMouseEdit, 4);
   EXPECT_TRUE(window->Command("UtilityProcessMouseMoveGraphic")->isChecked());
   EXPECT_FALSE(window->Command("UtilityProcessMouseEditPartsJig")->isChecked());
+  // A mode set from the Utility menu shows in the group when the panels are laid out again.
+  Run(*window, "UtilityProcessMouseEditCar");
+  window->UpdateViewPanelAngles();
+  EXPECT_EQ(qobject_cast<TRadioGroup*>(group)->ItemIndex(), 0);
+  EXPECT_EQ(MainWindowSettings.PermitProcessMouseEdit, 1);
 }
 
 TEST_F(PartsMenuWindowTest, TheNotesPanelTakesTheUprightFactsAndEitherBoxHidesIt) {
