@@ -431,6 +431,18 @@ TEST_F(EditScreens, MouseAndViewControlBarsFollowTheDataWidth) {
   EXPECT_EQ(c.Bounds("ViewScalePanel").Bottom(), box.Top);
   for (const char* bar : {"ViewRollScrollBar", "ViewSpinScrollBar"}) EXPECT_EQ(c.Bounds(bar).Height, dw - 80) << bar;
   for (const char* bar : {"ViewTurnScrollBar", "ViewScaleScrollBar"}) EXPECT_EQ(c.Bounds(bar).Width, dw - 80) << bar;
+  // The data panel and the buttons stand above the scale bar, the buttons side by side below the data.
+  const int scaleTop = c.Bounds("ViewScalePanel").Top;
+  const tBounds data = c.Bounds("ViewControlDataPanel");
+  EXPECT_LE(data.Bottom(), scaleTop);
+  int right = 0;
+  for (const char* button : {"ViewControlUpdateButton", "ViewControlApplyButton", "ViewControlDebugButton"}) {
+    const tBounds b = c.Bounds(button);
+    EXPECT_GE(b.Top, data.Bottom()) << button;
+    EXPECT_LE(b.Bottom(), scaleTop) << button;
+    EXPECT_GE(b.Left, right) << button;
+    right = b.Right();
+  }
   EXPECT_FALSE(st.MouseButtonDown);
 }
 
