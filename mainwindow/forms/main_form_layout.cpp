@@ -177,6 +177,7 @@ constexpr tWidgetEntry kWidgets[] = {
     {"ViewSpinScrollBar", Kind::BarV, "ViewSpinPanel", ""},
     {"ViewTurnPanel", Kind::Panel, "ViewControlPanel", ""},
     {"ViewTurnScrollBar", Kind::BarH, "ViewTurnPanel", ""},
+    {"ViewTurnLabel", Kind::Label, "ViewTurnPanel", "TURN"},
     {"View3dRollPanel", Kind::Panel, "", ""},
     {"View3dRollScrollBar", Kind::BarV, "View3dRollPanel", ""},
     {"View3dTurnPanel", Kind::Panel, "", ""},

@@ -193,7 +193,8 @@ std::vector<tViewControlText> ViewControlValueTexts() {
           {"ViewConSpinLabel", RealToText10(c.Totals[2])},
           {"ViewConEvalLabel", std::to_string(c.EvalCount) + "  "},
           {"ViewConSolverLabel", std::to_string(c.SolverCount) + "  "},
-          {"ViewConDetermLabel", determinant}};
+          {"ViewConDetermLabel", determinant},
+          {"ViewTurnLabel", "TURN " + std::to_string(std::lround(c.Totals[1]))}};
 }
 
 void ViewControlDebugClick() {

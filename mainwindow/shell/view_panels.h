@@ -54,7 +54,8 @@ bool TurnViewAngles(tViewAngles& angles, const t3Dpoint& centre, const tScreenTu
 // and "Reset" do this, the window then putting the bars back at their rest.
 void UpdateViewPanelAngles();
 // The data panel's labels and what each shows: the preview's view, the bars' totals (10
-// characters each), the solver's counts (each followed by two blanks) and determinant.
+// characters each), the solver's counts (each followed by two blanks) and determinant,
+// and the turn bar's caption with its rounded total.
 struct tViewControlText {
   const char* Label;
   std::string Text;

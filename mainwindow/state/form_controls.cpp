@@ -91,6 +91,7 @@ constexpr tDesigned kDesigned[] = {
     {"ViewSpinScrollBar", {12, 0, 16, 100}},
     {"ViewTurnPanel", {40, 348, 100, 40}},
     {"ViewTurnScrollBar", {0, 12, 100, 16}},
+    {"ViewTurnLabel", {0, 28, 100, 12}},
     // The view control's data panel: a caption and a value in each row, two columns.
     {"ViewControlDataPanel", {4, 4, 236, 164}},
     {"ViewConElevCaption", {6, 20, 52, 16}},

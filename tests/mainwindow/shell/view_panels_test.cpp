@@ -142,7 +142,8 @@ TEST_F(ViewPanelsTest, TheDataPanelAndDebugShowThePreviewAsItWasTurned) {
   const auto& c = ViewControlState;
   std::map<std::string, std::string> shown;
   for (const tViewControlText& t : ViewControlValueTexts()) shown[t.Label] = t.Text;
-  EXPECT_EQ(shown.size(), 13u);
+  EXPECT_EQ(shown.size(), 14u);
+  EXPECT_EQ(shown["ViewTurnLabel"], "TURN 20");
   EXPECT_EQ(shown["ViewConElevValueLabel"], RealToText10(c.Angles.Elevation));
   EXPECT_EQ(shown["ViewConTurnLabel"], RealToText10(20.0));
   EXPECT_EQ(shown["ViewConXcenValueLabel"], RealToText10(5.0));
