@@ -5,7 +5,8 @@
 // its one argument, and once it has ended and the user accepts, the setup points file it
 // wrote is read into the car. A points file left from an earlier run is erased before
 // the start, so an old result is never read as the new one; a sibling that cannot start
-// is reported once and nothing is asked.
+// is reported once and nothing is asked. A sibling missing from its folder can be looked
+// for in a folder the user picks; a folder that holds it becomes the setting.
 
 #include <functional>
 #include <string>

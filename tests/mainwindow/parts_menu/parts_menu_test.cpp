@@ -11,6 +11,7 @@
 #include "jigs/jig_part_jigs.h"
 #include "mainwindow/editing/assemble_panels.h"
 #include "core/formatting.h"
+#include "core/small_dialogs.h"
 #include "platform/messages.h"
 #include "mainwindow/files/points_files.h"
 #include "mainwindow/parts_menu/parts_menu_commands.h"
@@ -193,9 +194,39 @@ TEST_F(PartsMenuTest, AnOldOrUnreadablePointsFileIsNeverTakenAsTheResult) {
 
 TEST_F(PartsMenuTest, ASiblingThatCannotStartIsSaidOnceAndNothingIsAsked) {
   Open({kSolidAxle});
-  RunSetup(tSetupProgram::Rearaxle);  // no VuduzIdir in the folder
+  RunSetup(tSetupProgram::Rearaxle);  // no VuduzIdir in the folder, and no folder picked
   EXPECT_EQ(Count(messages->Messages(), "Could not start "), 1);
   EXPECT_TRUE(messages->Questions().empty());
+  EXPECT_EQ(MainWindowSettings.SetupProgramDir, folder.Path().string());
+}
+
+TEST_F(PartsMenuTest, AFolderPickedForAMissingSiblingIsKeptOnlyWhenItHoldsTheSibling) {
+  Open({kDoubleAarm});
+  const std::string elsewhere = folder.File("siblings");
+  std::filesystem::create_directory(elsewhere);
+  std::string offered;
+  tSmallDialogHooks picker;
+  picker.PickDirectory = [&](const std::string&, std::string& picked) {
+    picked = offered;
+    return true;
+  };
+  const tSmallDialogHooks previous = InstallSmallDialogHooks(picker);
+  offered = folder.File("empty");  // no sibling there: the setting stays, the failure is said
+  RunSetup(tSetupProgram::Aarm);
+  EXPECT_EQ(MainWindowSettings.SetupProgramDir, folder.Path().string());
+  EXPECT_EQ(Count(messages->Messages(), "Could not start "), 1);
+
+  const std::string path = elsewhere + "/ZuvurOdiz";
+  WriteWholeFile(path, "#!/bin/sh\nexit 0\n");
+  std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+  offered = elsewhere;
+  messages->log.clear();
+  messages->answers = {Answer::No};
+  RunSetup(tSetupProgram::Aarm);
+  InstallSmallDialogHooks(previous);
+  EXPECT_EQ(MainWindowSettings.SetupProgramDir, elsewhere);
+  EXPECT_EQ(Count(messages->Messages(), "Could not start "), 0);
+  EXPECT_EQ(messages->Questions(), std::vector<std::string>{"Do you ACCEPT the Setup A-arm changes?"});
 }
 
 TEST_F(PartsMenuTest, TheCensusOfAPlainArmCarListsOnlyArmAndUprightFlags) {
