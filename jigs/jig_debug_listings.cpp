@@ -4,6 +4,7 @@
 
 #include "geometry/geometry_record.h"
 #include "jigs/jig_displays.h"
+#include "jigs/jig_part_jigs.h"
 #include "platform/messages.h"
 
 namespace {
@@ -58,4 +59,9 @@ void DisplayRearaxle(const TSuspensionGeometryRecord& g) {
     ListOrSay(g.Have_RearRightJig, g.RearRightJig, "Display Rearaxle:  Have_RearRightJig is false");
     ListOrSay(g.Have_RearLeftJig, g.RearLeftJig, "Display Rearaxle:  Have_RearLeftJig is false");
   });
+}
+
+void ListUprightFacts(const TSuspensionGeometryRecord& g, int side, std::vector<std::string>& lines) {
+  // Both sides at once read the right side's jig.
+  ListJigKingpin(g, side == 2 ? 2 : 1, lines);
 }

@@ -107,6 +107,8 @@ public:
   void ShowRearKeyboardValues() override;
   void ShowRecentLists() override;
   void ShowViewValues() override;
+  // Loads the view panels from the main 3-D view and puts their bars at rest (main_form_parts.cpp).
+  void UpdateViewPanelAngles() override;
   void UpdateFixtureVariables() override;
   // The fixture screen's panels and picture (main_form_fixture.cpp).
   void ShowFixturePanel() override;

@@ -139,6 +139,36 @@ constexpr tWidgetEntry kWidgets[] = {
     {"MouseRollScrollBar", Kind::BarH, "MouseControlPanel", ""},
     {"ViewControlPanel", Kind::Panel, "", ""},
     {"ViewControlPaintBox", Kind::Paint, "ViewControlPanel", ""},
+    {"ViewControlDataPanel", Kind::Panel, "ViewControlPanel", ""},
+    {"ViewConElevCaption", Kind::Label, "ViewControlDataPanel", "Elevation"},
+    {"ViewConElevValueLabel", Kind::Label, "ViewControlDataPanel", ""},
+    {"ViewConRotCaption", Kind::Label, "ViewControlDataPanel", "Rotation"},
+    {"ViewConRotValueLabel", Kind::Label, "ViewControlDataPanel", ""},
+    {"ViewConSpinCaption", Kind::Label, "ViewControlDataPanel", "Spin"},
+    {"ViewConSpinValueLabel", Kind::Label, "ViewControlDataPanel", ""},
+    {"ViewConScaleCaption", Kind::Label, "ViewControlDataPanel", "Scale"},
+    {"ViewConScaleValueLabel", Kind::Label, "ViewControlDataPanel", ""},
+    {"ViewConXcenCaption", Kind::Label, "ViewControlDataPanel", "X center"},
+    {"ViewConXcenValueLabel", Kind::Label, "ViewControlDataPanel", ""},
+    {"ViewConYcenCaption", Kind::Label, "ViewControlDataPanel", "Y center"},
+    {"ViewConYcenValueLabel", Kind::Label, "ViewControlDataPanel", ""},
+    {"ViewConZcenCaption", Kind::Label, "ViewControlDataPanel", "Z center"},
+    {"ViewConZcenValueLabel", Kind::Label, "ViewControlDataPanel", ""},
+    {"ViewConRollCaption", Kind::Label, "ViewControlDataPanel", "Roll"},
+    {"ViewConRollLabel", Kind::Label, "ViewControlDataPanel", ""},
+    {"ViewConTurnCaption", Kind::Label, "ViewControlDataPanel", "Turn"},
+    {"ViewConTurnLabel", Kind::Label, "ViewControlDataPanel", ""},
+    {"ViewConSpinCaption", Kind::Label, "ViewControlDataPanel", "Spin"},
+    {"ViewConSpinLabel", Kind::Label, "ViewControlDataPanel", ""},
+    {"ViewConEvalCaption", Kind::Label, "ViewControlDataPanel", "Evals"},
+    {"ViewConEvalLabel", Kind::Label, "ViewControlDataPanel", ""},
+    {"ViewConSolverCaption", Kind::Label, "ViewControlDataPanel", "Solver"},
+    {"ViewConSolverLabel", Kind::Label, "ViewControlDataPanel", ""},
+    {"ViewConDetermCaption", Kind::Label, "ViewControlDataPanel", "Determ"},
+    {"ViewConDetermLabel", Kind::Label, "ViewControlDataPanel", ""},
+    {"ViewControlUpdateButton", Kind::Button, "ViewControlPanel", "Update"},
+    {"ViewControlApplyButton", Kind::Button, "ViewControlPanel", "Apply"},
+    {"ViewControlDebugButton", Kind::Button, "ViewControlPanel", "Debug"},
     {"ViewScalePanel", Kind::Panel, "ViewControlPanel", ""},
     {"ViewScaleScrollBar", Kind::BarH, "ViewScalePanel", ""},
     {"ViewRollPanel", Kind::Panel, "ViewControlPanel", ""},
@@ -147,16 +177,21 @@ constexpr tWidgetEntry kWidgets[] = {
     {"ViewSpinScrollBar", Kind::BarV, "ViewSpinPanel", ""},
     {"ViewTurnPanel", Kind::Panel, "ViewControlPanel", ""},
     {"ViewTurnScrollBar", Kind::BarH, "ViewTurnPanel", ""},
+    {"ViewTurnLabel", Kind::Label, "ViewTurnPanel", "TURN"},
     {"View3dRollPanel", Kind::Panel, "", ""},
     {"View3dRollScrollBar", Kind::BarV, "View3dRollPanel", ""},
     {"View3dTurnPanel", Kind::Panel, "", ""},
+    {"View3dTurnLeftButton", Kind::Button, "View3dTurnPanel", "Left"},
     {"View3dTurnScrollBar", Kind::BarH, "View3dTurnPanel", ""},
-    {"View3dTurnRightButton", Kind::Button, "View3dTurnPanel", ">"},
+    {"View3dTurnRightButton", Kind::Button, "View3dTurnPanel", "Right"},
     {"View3dSpinPanel", Kind::Panel, "", ""},
+    {"View3dSpinCWButton", Kind::Button, "View3dSpinPanel", "CW"},
     {"View3dSpinScrollBar", Kind::BarV, "View3dSpinPanel", ""},
-    {"View3dSpinCCWButton", Kind::Button, "View3dSpinPanel", "<"},
+    {"View3dSpinCCWButton", Kind::Button, "View3dSpinPanel", "CCW"},
     {"View3dScalePanel", Kind::Panel, "", ""},
+    {"View3dResetButton", Kind::Button, "View3dScalePanel", "Reset"},
     {"View3dScaleScrollBar", Kind::BarH, "View3dScalePanel", ""},
+    {"View3dScaleRadioGroup", Kind::Radio, "View3dScalePanel", "Left mouse"},
     {"EditMemo", Kind::Memo, "", ""},
     {"DesignDescripLabel", Kind::Label, "", "Description"},
     {"DesignDescripEdit", Kind::Edit, "", ""},
@@ -182,8 +217,9 @@ constexpr tWidgetEntry kWidgets[] = {
     {"AssembleLowerRadioGroup", Kind::Radio, "AssembleDoubleAAPanel", "Lower A-arm"},
     {"AssembleTierodRadioGroup", Kind::Radio, "AssembleDoubleAAPanel", "Steering Tierod"},
     {"AssemblePaintBox", Kind::Paint, "AssembleDoubleAAPanel", ""},
-    {"AssembleNotesOptionCheckBox", Kind::Check, "AssembleDoubleAAPanel", "Notes"},
-    {"AssembleDoubleAAoptionCheckBox", Kind::Check, "AssembleNotesPanel", "Notes"},
+    {"AssembleDoubleAAoptionCheckBox", Kind::Check, "AssembleDoubleAAPanel", "Show Notes"},
+    {"AssembleNotesOptionCheckBox", Kind::Check, "AssembleNotesPanel", "Show Notes"},
+    {"AssembleNotesButton", Kind::Button, "AssembleNotesPanel", "Facts"},
     {"JigAcceptPanel", Kind::Panel, "EditPanel", "Jig"},
     {"AssembleRearaxlePanel", Kind::Panel, "EditPanel", "Rear axle"},
     {"AssembleUpperLeftRadioGroup", Kind::Radio, "AssembleRearaxlePanel", "Left Upper"},
@@ -222,6 +258,7 @@ QStringList RadioItems(const std::string& name) {
   const QStringList constraint{"Specify / Constraint", "Create / Solve"};
   if (name == "AssembleUpperRadioGroup")
     return constraint + QStringList{"Extend Inner mounts", "Slide inner mounts"};
+  if (name == "View3dScaleRadioGroup") return {"Edit Car", "Edit Parts", "Move"};
   if (name == "AssembleTierodRadioGroup") return {"Specify / Constraint", "Solve for Toesteer"};
   if (name == "AssembleLowerRadioGroup" || name == "AssembleMacRadioGroup" || name == "AssembleRearSteerRadioGroup")
     return constraint;
@@ -230,7 +267,10 @@ QStringList RadioItems(const std::string& name) {
 
 QWidget* MakeWidget(Kind kind, const char* name, const char* caption, QWidget* parent) {
   switch (kind) {
-    case Kind::Radio: return new TRadioGroup(caption, RadioItems(name), Qt::Vertical, parent);
+    case Kind::Radio:
+      // The 3-D view's mouse choice lies along its short panel.
+      return new TRadioGroup(caption, RadioItems(name),
+                             name == std::string("View3dScaleRadioGroup") ? Qt::Horizontal : Qt::Vertical, parent);
     case Kind::BarV: return new QScrollBar(Qt::Vertical, parent);
     case Kind::BarH: return new QScrollBar(Qt::Horizontal, parent);
     case Kind::Panel: return new QGroupBox(caption, parent);

@@ -3,7 +3,10 @@
 // the panels that turn the 3-D picture about the screen axes. The work is in
 // mainwindow/parts_menu/ and mainwindow/shell/view_panels.h.
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -15,6 +18,7 @@
 #include <vector>
 
 #include "core/forms/paint_box.h"
+#include "core/forms/radio_group.h"
 #include "core/forms/print_text_form.h"
 #include "mainwindow/files/forms/file_preview_forms.h"
 #include "mainwindow/files/points_files.h"
@@ -55,6 +59,41 @@ const std::pair<const char*, const char*> kWaiting[] = {
     {"EditUserDefinedOpen", "User-defined editing is not available in this version."},
 };
 
+void ConnectBar(TMainForm& form, const char* name, int minimum, int maximum, int start,
+                std::function<void(int)> change) {
+  auto* bar = qobject_cast<QScrollBar*>(form.ControlWidget(name));
+  if (!bar) return;
+  bar->setRange(minimum, maximum);
+  bar->setValue(start);
+  QObject::connect(bar, &QScrollBar::valueChanged, &form, std::move(change));
+}
+
+void ConnectButton(TMainForm& form, const char* name, std::function<void()> click) {
+  if (auto* button = qobject_cast<QAbstractButton*>(form.ControlWidget(name)))
+    QObject::connect(button, &QAbstractButton::clicked, &form, [click = std::move(click)] { click(); });
+}
+
+// The preview and its data panel show the view control's present state.
+void ShowViewControl(TMainForm& form) {
+  for (const tViewControlText& shown : ViewControlValueTexts())
+    if (auto* label = qobject_cast<QLabel*>(form.ControlWidget(shown.Label)))
+      label->setText(QString::fromStdString(shown.Text));
+  if (QWidget* box = form.ControlWidget("ViewControlPaintBox")) box->update();
+}
+
+// Runs `write` with the panels' change handlers held off, as the program's own writes
+// into its controls must not act as the user's.
+void Quietly(const std::function<void()>& write) {
+  const bool ready = MainWindowState.EditsLive;
+  MainWindowState.EditsLive = false;
+  write();
+  MainWindowState.EditsLive = ready;
+}
+
+void SetBar(TMainForm& form, const char* name, int position) {
+  if (auto* bar = qobject_cast<QScrollBar*>(form.ControlWidget(name))) bar->setValue(position);
+}
+
 // The preview's mouse: a left-button drag moves the preview's centre.
 class tPreviewMouse : public QObject {
 public:
@@ -74,7 +113,7 @@ protected:
       ViewControlMouseMove(at.x(), at.y());
     else
       ViewControlMouseUp(form_);
-    box_.update();
+    ShowViewControl(form_);
     return true;
   }
 
@@ -83,15 +122,6 @@ private:
   TPaintBox& box_;
 };
 
-void ConnectBar(TMainForm& form, const char* name, int minimum, int maximum, int start,
-                std::function<void(int)> change) {
-  auto* bar = qobject_cast<QScrollBar*>(form.ControlWidget(name));
-  if (!bar) return;
-  bar->setRange(minimum, maximum);
-  bar->setValue(start);
-  QObject::connect(bar, &QScrollBar::valueChanged, &form, std::move(change));
-}
-
 void ConnectViewPanels(TMainForm& form) {
   using enum tScreenAxis;
   const std::pair<const char*, tScreenAxis> previewBars[] = {
@@ -99,30 +129,56 @@ void ConnectViewPanels(TMainForm& form) {
   for (const auto& [name, bound] : previewBars)
     ConnectBar(form, name, -180, 180, 0, [&form, axis = bound](int p) {
       ViewControlBarChange(axis, p, form);
-      if (auto* box = form.ControlWidget("ViewControlPaintBox")) box->update();
+      ShowViewControl(form);
     });
   ConnectBar(form, "ViewScaleScrollBar", 10, 400, 10, [&form](int p) {
     ViewControlScaleChange(p);
-    if (auto* box = form.ControlWidget("ViewControlPaintBox")) box->update();
+    ShowViewControl(form);
   });
   const std::pair<const char*, tScreenAxis> mainBars[] = {
       {"View3dRollScrollBar", Roll}, {"View3dTurnScrollBar", Turn}, {"View3dSpinScrollBar", Spin}};
   for (const auto& [name, bound] : mainBars)
     ConnectBar(form, name, -180, 180, 0, [&form, axis = bound](int p) { View3dBarChange(axis, p, form); });
-  ConnectBar(form, "View3dScaleScrollBar", 0, 400, 100, [&form](int p) { View3dScaleChange(p, form); });
+  ConnectBar(form, "View3dScaleScrollBar", 0, 400, 100, [&form](int p) {
+    View3dScaleChange(p, form);
+    ShowViewControl(form);
+  });
   const std::tuple<const char*, tScreenAxis, double> buttons[] = {
       {"View3dTurnLeftButton", Turn, -5.0}, {"View3dTurnRightButton", Turn, 5.0},
       {"View3dSpinCWButton", Spin, -5.0},   {"View3dSpinCCWButton", Spin, 5.0}};
   for (const auto& [name, boundAxis, boundDegrees] : buttons)
-    // Looked up without reporting: the panels do not carry every button yet.
-    if (auto* button = form.findChild<QPushButton*>(name))
-      QObject::connect(button, &QPushButton::clicked, &form,
-                       [&form, axis = boundAxis, degrees = boundDegrees] { View3dStep(axis, degrees, form); });
+    ConnectButton(form, name, [&form, axis = boundAxis, degrees = boundDegrees] { View3dStep(axis, degrees, form); });
+  ConnectButton(form, "ViewControlUpdateButton", [&form] { form.UpdateViewPanelAngles(); });
+  ConnectButton(form, "View3dResetButton", [&form] { form.UpdateViewPanelAngles(); });
+  ConnectButton(form, "ViewControlApplyButton", [&form] {
+    ViewControlApply(form);
+    ShowViewControl(form);
+  });
+  ConnectButton(form, "ViewControlDebugButton", [] { ViewControlDebugClick(); });
+  if (auto* group = qobject_cast<TRadioGroup*>(form.ControlWidget("View3dScaleRadioGroup"))) {
+    QObject::connect(group, &TRadioGroup::Click, &form, [&form, group] { View3dLeftMouseClick(group->ItemIndex(), form); });
+  }
   if (auto* box = qobject_cast<TPaintBox*>(form.ControlWidget("ViewControlPaintBox"))) {
     box->OnPaint = [](platform::Canvas& canvas) { DrawViewControl(canvas); };
     new tPreviewMouse(form, *box);
   }
-  UpdateViewPanelAngles();
+  form.UpdateViewPanelAngles();
+}
+
+// The notes panel beside the assemble panel: its two "Show Notes" boxes and "Facts".
+void ConnectNotesPanel(TMainForm& form) {
+  for (const char* name : {"AssembleNotesOptionCheckBox", "AssembleDoubleAAoptionCheckBox"})
+    if (auto* box = qobject_cast<QAbstractButton*>(form.ControlWidget(name)))
+      QObject::connect(box, &QAbstractButton::clicked, &form, [&form](bool checked) { ShowNotesClick(checked, form); });
+  if (QWidget* facts = form.ControlWidget("AssembleNotesButton")) facts->setToolTip("Add Dimensions to Notes");
+  ConnectButton(form, "AssembleNotesButton", [&form] {
+    const std::vector<std::string> lines = UprightFactsLines();
+    auto* memo = qobject_cast<QPlainTextEdit*>(form.ControlWidget("AssembleNotesMemo"));
+    if (!memo) return;
+    Quietly([&] {
+      for (const std::string& line : lines) memo->appendPlainText(QString::fromStdString(line));
+    });
+  });
 }
 
 }  // namespace
@@ -158,6 +214,8 @@ void ConnectPartsMenuCommands(TMainForm& form) {
   form.ConnectCommand("EditPartsVuduzIdir",
                       [&form, readPoints] { SetupProgramClick(tSetupProgram::Rearaxle, form, readPoints); });
   form.ConnectCommand("EditPartsJigStatus", [] { JigStatusClick(); });
+  form.ConnectCommand("EditPartsJigFix", [] { CompareFixAndJigClick(); });
+  form.ConnectCommand("EditPartsShowSetup", [] { ShowSetupValuesClick(); });
   // The jig files on disk: fixtures of uprights and spindles, and A-arm jigs.
   for (const auto& [item, bound] : {std::pair{"EditPartsJigPreviewUprights", "FIX"}, std::pair{"EditPartsJigPreviewAarms", "ARM"}})
     form.ConnectCommand(item, [&form, kind = bound] {
@@ -199,5 +257,27 @@ void ConnectPartsMenuCommands(TMainForm& form) {
       action->setToolTip("User-defined editing is not available in this version.");
       action->setStatusTip(action->toolTip());
     }
+  if (QWidget* dudi = form.ControlWidget("DudiRCButton")) dudi->setToolTip("Dudi the current R.C. location");
+  ConnectButton(form, "DudiRCButton", [&form] { DudiRCPoints(form); });
+  ConnectNotesPanel(form);
   ConnectViewPanels(form);
+}
+
+void TMainForm::UpdateViewPanelAngles() {
+  Quietly([this] {
+    ::UpdateViewPanelAngles();
+    for (const char* bar : {"ViewRollScrollBar", "ViewTurnScrollBar", "ViewSpinScrollBar", "View3dRollScrollBar",
+                            "View3dTurnScrollBar", "View3dSpinScrollBar"})
+      SetBar(*this, bar, 0);
+    SetBar(*this, "ViewScaleScrollBar", 100);
+    SetBar(*this, "View3dScaleScrollBar", 100);
+    // The panels show the mouse mode as it stands, whichever menu or panel set it.
+    if (auto* group = qobject_cast<TRadioGroup*>(ControlWidget("View3dScaleRadioGroup"))) {
+      if (const int item = View3dLeftMouseItem(); item >= 0)
+        group->SetItemIndex(item);
+      else
+        group->ClearSelection();
+    }
+  });
+  ShowViewControl(*this);
 }

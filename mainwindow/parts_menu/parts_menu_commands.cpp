@@ -11,7 +11,12 @@
 #include "mainwindow/compute/keyboard_panel.h"
 #include "mainwindow/editing/current_file.h"
 #include "mainwindow/editing/edit_computations.h"
+#include "mainwindow/editing/assemble_panels.h"
 #include "mainwindow/editing/edit_panel.h"
+#include "mainwindow/editing/jig_edit_modes.h"
+#include "mainwindow/state/edit_file_guard.h"
+#include "core/formatting.h"
+#include "geometry/part_position.h"
 #include "views/member_shapes.h"
 #include "mainwindow/state/main_window_state.h"
 #include "mainwindow/state/program_settings.h"
@@ -41,6 +46,21 @@ tGeometryUnit* CurrentFile() {
   const int n = MainWindowState.nGeoFeature;
   if (n < 1 || n > MainWindowState.nGeoFiles) return nullptr;
   return &MainWindowState.GeoFile(n);
+}
+
+std::string PointText(const tGeoPoint& p) { return RealToText10(p.X) + RealToText10(p.Y) + RealToText10(p.Z); }
+
+// The setup offset of the steering mount T (the fifth of the record's moves).
+std::string SteeringOffsetText(const tPartPosition& setup) {
+  constexpr int kSteeringMount = 4;
+  const auto at = [&](int axis) {
+    return setup.Values[static_cast<std::size_t>(kPartPositionShifts + 3 * kSteeringMount + axis)];
+  };
+  return RealToText10(at(0)) + RealToText10(at(1)) + RealToText10(at(2));
+}
+
+std::string TieRodText(const tPartPosition& setup) {
+  return "Tie-rod length" + RealToText10(setup.Values[kPartPositionTieRod]);
 }
 
 void SetNumber(const tPartEditItem& item, tMainWindowHooks& hooks) {
@@ -160,6 +180,9 @@ void JigSolidModelClick(tMainWindowHooks& hooks) {
   if (!MainWindowState.EditsLive) return;
   MainWindowState.Display.JigSolidModel = !MainWindowState.Display.JigSolidModel;
   hooks.PrepareMenus();
+  if (MainWindowState.Display.JigSolidModel) DimJigParts();
+  DrawJigPanels(hooks);
+  // The highlight is drawn in the suspension's own picture.
   hooks.PaintFiles();
 }
 
@@ -171,4 +194,57 @@ void VerifyJigSolutionClick() {
     VerifyAssembleSolution(g);
     platform::ShowMessage(VerifyJigAssembly(g, MainWindowState.Display.EditSides));
   });
+}
+
+void CompareFixAndJigClick() {
+  const tGeometryUnit* file = CurrentFile();
+  if (!file) return;
+  const TSuspensionGeometryRecord& g = file->Geometry();
+  platform::ShowMessage(platform::Lines(
+      {"Compare FIX with Jig parameters", std::string("Have_Fix_Data is ") + (g.Fixture_Values_Present ? "True" : "False"),
+       "FIXcoords[1,1]" + PointText(g.FIXcoords[1][1]), "FIXcoords[1,2]" + PointText(g.FIXcoords[1][2]),
+       "FIXcoords[1,3]" + PointText(g.FIXcoords[1][3]),
+       "FIX_Extra[1,*]" + RealToText10(g.FIX_Extra[1][1]) + RealToText10(g.FIX_Extra[1][2]) +
+           RealToText10(g.FIX_Extra[1][3]),
+       "Offset, Spacer" + RealToText10(g.Wheel_Offset_Loaded) + RealToText10(g.Wheel_Spacer_Loaded)}));
+}
+
+void ShowSetupValuesClick() {
+  if (!VerifyEditFileOpen()) return;
+  const TSuspensionGeometryRecord& g = CurrentFile()->Geometry();
+  const tComputeState& c = MainWindowState.Compute;
+  const tSavedComputeState& kept = c.SavedComputeState;
+  platform::ShowMessage(platform::Lines({"Show Setup values",
+                                         "Right side DeltaT " + SteeringOffsetText(g.PartPositionRight),
+                                         TieRodText(g.PartPositionRight),
+                                         "MasterRight DeltaT" + SteeringOffsetText(c.SetupChangesRight),
+                                         "Store_Right DeltaT" + SteeringOffsetText(kept.SetupChangesRight),
+                                         TieRodText(c.SetupChangesRight),
+                                         "------------------",
+                                         "Left side DeltaT  " + SteeringOffsetText(g.PartPositionLeft),
+                                         TieRodText(g.PartPositionLeft),
+                                         "MasterLeft DeltaT " + SteeringOffsetText(c.SetupChangesLeft),
+                                         "Store_Left DeltaT " + SteeringOffsetText(kept.SetupChangesLeft),
+                                         TieRodText(c.SetupChangesLeft)}));
+}
+
+void ShowNotesClick(bool checked, tMainWindowHooks& hooks) {
+  MainWindowState.Display.AssembleNotesShown = checked;
+  hooks.PrepareMenus();
+  hooks.PrepareForm(MainWindowState.CurrentForm);
+}
+
+std::vector<std::string> UprightFactsLines() {
+  std::vector<std::string> lines;
+  const tGeometryUnit* file = CurrentFile();
+  if (MainWindowState.EditsLive && file) ListUprightFacts(file->Geometry(), MainWindowState.Display.EditSides, lines);
+  return lines;
+}
+
+void DudiRCPoints(tMainWindowHooks& hooks) {
+  auto& st = MainWindowState;
+  st.DudiRcOn = true;
+  if (!CurrentFile()) return;
+  for (int k = 1; k <= st.nGeoFiles; ++k) st.GeoFile(k).DudiPoint400();
+  hooks.PaintFiles();
 }

@@ -42,7 +42,9 @@ void ComparePointsClick(tMainWindowHooks& hooks);
 void ChassisToMountsClick(tMainWindowHooks& hooks);
 
 // Parts > "Swap Lower and Upper graphics" and "Solid-Model Highlight": switches with a
-// check mark, acting only while the window is ready.
+// check mark, acting only while the window is ready. Switched on, the highlight marks the
+// part being edited on its jig (lower or upper A-arm or upright of the edited side);
+// switched off, it keeps that choice for the next time.
 void SwapJigGraphicsClick(tMainWindowHooks& hooks);
 void JigSolidModelClick(tMainWindowHooks& hooks);
 
@@ -52,6 +54,25 @@ void VerifyJigSolutionClick();
 
 // Parts > "Jig Status": the census of the current file's jigs.
 void JigStatusClick();
+
+// Parts > "Compare Fix and Jig": the current file's fixture data (its flag, the right
+// fixture points, the first fixture values, the right wheel offset and spacer) in one box.
+void CompareFixAndJigClick();
+// Parts > "Show Setup values": the steering mount's setup offset and the tie-rod change of
+// each side as the file holds them, as the setup holds them and as editing put them
+// aside, in one box; without a file to edit the edit guard says so.
+void ShowSetupValuesClick();
+
+// The two "Show Notes" boxes of the assemble panels: the notes panel shown or hidden as
+// the box says, and the layout of the current screen made again.
+void ShowNotesClick(bool checked, tMainWindowHooks& hooks);
+// "Facts": the kingpin facts of the edited side's upright jig, for the notes; none while
+// the window is not ready, without a current file or without that jig.
+std::vector<std::string> UprightFactsLines();
+
+// The keyboard panel's "Dudi RC": the roll centres are marked from now on, and every open
+// file marks where its roll centre stands now (nothing is marked without a current file).
+void DudiRCPoints(tMainWindowHooks& hooks);
 
 // The jig debug listings of the current file (the A-arm corner and the rod and crank of
 // the edit side, the drag link, the solid axle), each in one box.

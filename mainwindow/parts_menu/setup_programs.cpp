@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "core/file_names.h"
+#include "core/small_dialogs.h"
 #include "geometry/geometry_record.h"
 #include "mainwindow/state/main_window_state.h"
+#include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
 #include "platform/program_paths.h"
 
@@ -66,6 +68,12 @@ std::string SetupExchangeFolder() {
   return Folder(settings.parent_path().string());
 }
 
+std::string SetupProgramPath(tSetupProgram which) {
+  const std::string& chosen = MainWindowSettings.SetupProgramDir;
+  return Folder(chosen.empty() ? MainWindowState.ProgramDir : chosen) +
+         (which == tSetupProgram::Aarm ? kAarm : kRearaxle).Program;
+}
+
 void SetupProgramClick(tSetupProgram which, tMainWindowHooks& hooks, const std::function<void()>& readPoints) {
   const tSibling& s = which == tSetupProgram::Aarm ? kAarm : kRearaxle;
   auto& st = MainWindowState;
@@ -86,9 +94,14 @@ void SetupProgramClick(tSetupProgram which, tMainWindowHooks& hooks, const std::
   if (!s.WantsRearAxle)
     platform::ShowMessage("The file " + geometryName + (Exists(geometryName) ? " has been created" : " has NOT been created"));
 
-  const std::string program = Folder(SetupProgramSettings.ProgramFolder.empty() ? st.ProgramDir
-                                                                                  : SetupProgramSettings.ProgramFolder) +
-                              s.Program;
+  // A sibling not in its folder may be looked for once; the folder the user picks, when
+  // the sibling is there, is kept for the next time and the next run.
+  std::string program = SetupProgramPath(which);
+  if (std::string picked; !Exists(program) && PickDirectoryDialog(Folder(st.ProgramDir), picked) &&
+                          Exists(Folder(picked) + s.Program)) {
+    MainWindowSettings.SetupProgramDir = picked;
+    program = SetupProgramPath(which);
+  }
   if (!RunSibling(program, geometryName)) return platform::ShowMessage("Could not start " + program);
   if (!platform::AskYesNo("Do you ACCEPT the Setup A-arm changes?")) return;
 

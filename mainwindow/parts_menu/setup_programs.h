@@ -5,16 +5,17 @@
 // its one argument, and once it has ended and the user accepts, the setup points file it
 // wrote is read into the car. A points file left from an earlier run is erased before
 // the start, so an old result is never read as the new one; a sibling that cannot start
-// is reported once and nothing is asked.
+// is reported once and nothing is asked. A sibling missing from its folder can be looked
+// for in a folder the user picks; a folder that holds it becomes the setting.
 
 #include <functional>
 #include <string>
 
 #include "mainwindow/state/main_window_hooks.h"
 
+// The folder of the sibling programs is a setting kept between runs
+// (MainWindowSettings.SetupProgramDir); empty, they are looked for in the program's folder.
 struct tSetupProgramSettings {
-  // Where the sibling programs are; empty: the program's own folder.
-  std::string ProgramFolder;
   // Where the exchange files go; empty: the program's folder when it is writable, else
   // the folder of the settings file.
   std::string ExchangeFolder;
@@ -26,6 +27,9 @@ enum class tSetupProgram { Aarm, Rearaxle };
 
 // The folder the exchange files of the siblings sit in.
 std::string SetupExchangeFolder();
+
+// The sibling program's full name.
+std::string SetupProgramPath(tSetupProgram program);
 
 // Parts > "Setup A-arm program" and "Setup Rear-axle program". `readPoints` reads
 // MainWindowState.CurrentFileName into the current file as a points file.

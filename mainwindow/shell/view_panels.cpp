@@ -8,6 +8,7 @@
 #include "core/formatting.h"
 #include "mainwindow/compute/view_control.h"
 #include "mainwindow/state/main_window_state.h"
+#include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
 
 tViewControlState ViewControlState;
@@ -176,6 +177,34 @@ void UpdateViewPanelAngles() {
   TakeInverse();
 }
 
+std::vector<tViewControlText> ViewControlValueTexts() {
+  const auto& c = ViewControlState;
+  std::string determinant = RealToText15(c.Determinant);
+  determinant.erase(0, determinant.find_first_not_of(' '));
+  return {{"ViewConElevValueLabel", RealToText10(c.Angles.Elevation)},
+          {"ViewConRotValueLabel", RealToText10(c.Angles.Rotation)},
+          {"ViewConSpinValueLabel", RealToText10(c.Angles.Spin)},
+          {"ViewConScaleValueLabel", RealToText10(c.Scale)},
+          {"ViewConXcenValueLabel", RealToText10(c.Xcenter)},
+          {"ViewConYcenValueLabel", RealToText10(c.Ycenter)},
+          {"ViewConZcenValueLabel", RealToText10(c.Zcenter)},
+          {"ViewConRollLabel", RealToText10(c.Totals[0])},
+          {"ViewConTurnLabel", RealToText10(c.Totals[1])},
+          {"ViewConSpinLabel", RealToText10(c.Totals[2])},
+          {"ViewConEvalLabel", std::to_string(c.EvalCount) + "  "},
+          {"ViewConSolverLabel", std::to_string(c.SolverCount) + "  "},
+          {"ViewConDetermLabel", determinant},
+          {"ViewTurnLabel", "TURN " + std::to_string(std::lround(c.Totals[1]))}};
+}
+
+void ViewControlDebugClick() {
+  const auto& c = ViewControlState;
+  platform::ShowMessage(platform::Lines({"ViewControl debug",
+                                         "SMelevation" + RealToText10(c.Angles.Elevation) + RealToText10(c.Totals[0]),
+                                         "SMrotation " + RealToText10(c.Angles.Rotation) + RealToText10(c.Totals[1]),
+                                         "SMspinAngle" + RealToText10(c.Angles.Spin) + RealToText10(c.Totals[2])}));
+}
+
 void ViewControlBarChange(tScreenAxis axis, int position, tMainWindowHooks& hooks) {
   if (!MainWindowState.EditsLive) return;
   double& total = *Total(ViewControlState.Totals, axis);
@@ -277,4 +306,24 @@ void View3dScaleChange(int position, tMainWindowHooks& hooks) {
   MainWindowState.View.ViewScale = basis * position * 0.01;
   hooks.ShowViewValues();
   AutoRedraw(hooks);
+}
+
+namespace {
+// The mouse modes of the group's items: editing the car's points, editing the parts'
+// points, moving the graphic (the Utility menu's fourth mode; its third edits jig points).
+constexpr int kLeftMouseModes[] = {1, 2, 4};
+}  // namespace
+
+void View3dLeftMouseClick(int item, tMainWindowHooks& hooks) {
+  if (!MainWindowState.EditsLive || item < 0 || item > 2) return;
+  MainWindowSettings.PermitProcessMouseEdit = kLeftMouseModes[item];
+  // The selection box would take the left button before the mode sees it.
+  MainWindowSettings.ProcessMouse = false;
+  hooks.PrepareMenus();
+}
+
+int View3dLeftMouseItem() {
+  for (int k = 0; k < 3; ++k)
+    if (MainWindowSettings.PermitProcessMouseEdit == kLeftMouseModes[k]) return k;
+  return -1;
 }

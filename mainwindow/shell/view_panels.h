@@ -7,6 +7,9 @@
 // turns by the difference from its own last position, so moving a bar back returns the
 // picture to where it was.
 
+#include <string>
+#include <vector>
+
 #include "jigs/view_rotation.h"
 #include "mainwindow/state/main_window_hooks.h"
 #include "platform/canvas.h"
@@ -47,8 +50,19 @@ struct tScreenTurn {
 // differ from the wanted ones) go to the compute trace.
 bool TurnViewAngles(tViewAngles& angles, const t3Dpoint& centre, const tScreenTurn& turn, tRotationSolution* result);
 
-// Loads the preview from the main view; totals 0, scale basis the main scale.
+// Loads the preview from the main view; totals 0, scale basis the main scale. "Update"
+// and "Reset" do this, the window then putting the bars back at their rest.
 void UpdateViewPanelAngles();
+// The data panel's labels and what each shows: the preview's view, the bars' totals (10
+// characters each), the solver's counts (each followed by two blanks) and determinant,
+// and the turn bar's caption with its rounded total.
+struct tViewControlText {
+  const char* Label;
+  std::string Text;
+};
+std::vector<tViewControlText> ViewControlValueTexts();
+// "Debug": the preview's three angles beside the bars' totals, in one box.
+void ViewControlDebugClick();
 // The view control's bars (degrees, -180 to 180) and its scale bar (10 to 400).
 void ViewControlBarChange(tScreenAxis axis, int position, tMainWindowHooks& hooks);
 void ViewControlScaleChange(int position);
@@ -65,3 +79,8 @@ void DrawViewControl(platform::Canvas& canvas);
 void View3dBarChange(tScreenAxis axis, int position, tMainWindowHooks& hooks);
 void View3dStep(tScreenAxis axis, double degrees, tMainWindowHooks& hooks);
 void View3dScaleChange(int position, tMainWindowHooks& hooks);
+// The "Left mouse" group (0 "Edit Car", 1 "Edit Parts", 2 "Move"): what a left-button drag
+// on the 3-D view does, as the Utility menu's mouse items set it.
+void View3dLeftMouseClick(int item, tMainWindowHooks& hooks);
+// The group's item for the present mouse mode; -1 when the mode is none of the three.
+int View3dLeftMouseItem();

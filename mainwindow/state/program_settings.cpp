@@ -44,7 +44,7 @@ std::vector<tSettingField> SettingFields() {
       {"clCustom1", &o.clCustom1},    {"clCustom2", &o.clCustom2},        {"clCustom3", &o.clCustom3},
       {"clCustom4", &o.clCustom4},    {"LoadOldDir", &s.LoadOldDir},      {"OpenSaveDir", &s.OpenSaveDir},
       {"MapOpenDir", &s.MapOpenDir},  {"PathOpenDir", &s.PathOpenDir},    {"FixtureDir", &s.FixtureDir},
-      {"TableDir", &s.TableDir},
+      {"TableDir", &s.TableDir},          {"SetupProgramDir", &s.SetupProgramDir},
       // The steering limit stays in force from one run to the next, as the Utility menu shows it.
       {"LimitSteer", &o.SteerLimitOption.Active}, {"LimitSteerValue", &o.SteerLimitOption.Limit},
       {"LimitSteerTarget", &o.SteerLimitOption.Target}};

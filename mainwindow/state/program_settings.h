@@ -23,6 +23,8 @@ struct tMainWindowSettings {
   std::int32_t PermitProcessMouseEdit = 0;
   // Folders of the file dialogs; empty means the program's folder.
   std::string LoadOldDir, OpenSaveDir, MapOpenDir, PathOpenDir, FixtureDir, TableDir;
+  // Where the sibling setup programs are; empty means the program's folder, wherever that is.
+  std::string SetupProgramDir;
   // Saved combinations and parameter strings of the geometry control dialog:
   // 1 to 9, then the default ("D") and the current ("C").
   std::array<std::string, 11> GeoCombo, GeoParms;

@@ -1,5 +1,7 @@
 #include "mainwindow/state/screen_modes.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "geometry/geometry_record.h"
@@ -522,19 +524,25 @@ void LayoutMousePanels(tFormControls& c, int left, int& y0, int& h0, int dw, tMa
 }
 
 // The scroll bars and end buttons inside the four rotation panels.
-void LayoutRotationBars(tFormControls& c, int gw, int height) {
+void LayoutRotationBars(tFormControls& c) {
+  // Each bar fills its panel between the panel's step buttons, so no button covers a bar.
+  constexpr int kGap = 4;
   tBounds& roll = c.Bounds("View3dRollScrollBar");
-  roll.Height = height - 48 - roll.Top;
+  roll.Height = std::max(16, c.Bounds("View3dRollPanel").Height - roll.Top - kGap);
+  const int turnPanel = c.Bounds("View3dTurnPanel").Width;
   tBounds& turnRight = c.Bounds("View3dTurnRightButton");
-  turnRight.Left = c.Bounds("View3dTurnPanel").Width - turnRight.Width;
+  turnRight.Left = turnPanel - turnRight.Width;
   tBounds& turn = c.Bounds("View3dTurnScrollBar");
-  turn.Width = gw - 48 - turn.Left - turnRight.Width;
+  turn.Width = std::max(16, turnRight.Left - kGap - turn.Left);
   tBounds& spinCCW = c.Bounds("View3dSpinCCWButton");
   spinCCW.Top = c.Bounds("View3dSpinPanel").Height - spinCCW.Height;
   tBounds& spin = c.Bounds("View3dSpinScrollBar");
-  spin.Height = height - 48 - spin.Top - spinCCW.Height;
+  spin.Height = std::max(16, spinCCW.Top - kGap - spin.Top);
+  // The scale bar leaves the panel's right end to the "Left mouse" choice.
+  tBounds& mouse = c.Bounds("View3dScaleRadioGroup");
   tBounds& scale = c.Bounds("View3dScaleScrollBar");
-  scale.Width = gw - 48 - scale.Left;
+  mouse.Left = c.Bounds("View3dScalePanel").Width - mouse.Width - kGap;
+  scale.Width = std::max(16, mouse.Left - 2 * kGap - scale.Left);
 }
 
 }  // namespace
@@ -602,7 +610,7 @@ bool LayoutDataPanels(tFormControls& c, const tGraphicsArea& a, tMainWindowHooks
     c.Place("View3dSpinPanel", {a.Left + gw - 35, a.Top + 49, 35, a.Height - 75});
     c.Place("View3dTurnPanel", {a.Left + 24, a.Top + a.Height - 24, gw - 59, 25});
     for (const char* name : kRotationPanels) c.Show(name);
-    LayoutRotationBars(c, gw, a.Height);
+    LayoutRotationBars(c);
     c.Place("PaintBox1", {a.Left + 24, a.Top + 49, gw - 59, a.Height - 75});
     hooks.UpdateViewPanelAngles();
   } else {

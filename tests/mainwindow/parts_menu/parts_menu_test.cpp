@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "jigs/complete_jig_parts.h"
 #include "jigs/jig_census.h"
+#include "jigs/jig_part_jigs.h"
+#include "mainwindow/editing/assemble_panels.h"
+#include "core/formatting.h"
+#include "core/small_dialogs.h"
+#include "platform/messages.h"
 #include "mainwindow/files/points_files.h"
 #include "mainwindow/parts_menu/parts_menu_commands.h"
 #include "mainwindow/parts_menu/setup_programs.h"
@@ -31,9 +37,12 @@ protected:
   PartsMenuTest() {
     SetupProgramSettings.Reset();
     SetupProgramSettings.ExchangeFolder = folder.Path().string();
-    SetupProgramSettings.ProgramFolder = folder.Path().string();
+    MainWindowSettings.SetupProgramDir = folder.Path().string();
   }
-  ~PartsMenuTest() override { SetupProgramSettings.Reset(); }
+  ~PartsMenuTest() override {
+    SetupProgramSettings.Reset();
+    MainWindowSettings.Reset();
+  }
 
   const tPartEditItem& EditItem(const std::string& name) {
     for (const tPartEditItem& item : PartEditItems())
@@ -185,9 +194,39 @@ TEST_F(PartsMenuTest, AnOldOrUnreadablePointsFileIsNeverTakenAsTheResult) {
 
 TEST_F(PartsMenuTest, ASiblingThatCannotStartIsSaidOnceAndNothingIsAsked) {
   Open({kSolidAxle});
-  RunSetup(tSetupProgram::Rearaxle);  // no VuduzIdir in the folder
+  RunSetup(tSetupProgram::Rearaxle);  // no VuduzIdir in the folder, and no folder picked
   EXPECT_EQ(Count(messages->Messages(), "Could not start "), 1);
   EXPECT_TRUE(messages->Questions().empty());
+  EXPECT_EQ(MainWindowSettings.SetupProgramDir, folder.Path().string());
+}
+
+TEST_F(PartsMenuTest, AFolderPickedForAMissingSiblingIsKeptOnlyWhenItHoldsTheSibling) {
+  Open({kDoubleAarm});
+  const std::string elsewhere = folder.File("siblings");
+  std::filesystem::create_directory(elsewhere);
+  std::string offered;
+  tSmallDialogHooks picker;
+  picker.PickDirectory = [&](const std::string&, std::string& picked) {
+    picked = offered;
+    return true;
+  };
+  const tSmallDialogHooks previous = InstallSmallDialogHooks(picker);
+  offered = folder.File("empty");  // no sibling there: the setting stays, the failure is said
+  RunSetup(tSetupProgram::Aarm);
+  EXPECT_EQ(MainWindowSettings.SetupProgramDir, folder.Path().string());
+  EXPECT_EQ(Count(messages->Messages(), "Could not start "), 1);
+
+  const std::string path = elsewhere + "/ZuvurOdiz";
+  WriteWholeFile(path, "#!/bin/sh\nexit 0\n");
+  std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+  offered = elsewhere;
+  messages->log.clear();
+  messages->answers = {Answer::No};
+  RunSetup(tSetupProgram::Aarm);
+  InstallSmallDialogHooks(previous);
+  EXPECT_EQ(MainWindowSettings.SetupProgramDir, elsewhere);
+  EXPECT_EQ(Count(messages->Messages(), "Could not start "), 0);
+  EXPECT_EQ(messages->Questions(), std::vector<std::string>{"Do you ACCEPT the Setup A-arm changes?"});
 }
 
 TEST_F(PartsMenuTest, TheCensusOfAPlainArmCarListsOnlyArmAndUprightFlags) {
@@ -279,6 +318,131 @@ TEST_F(PartsMenuTest, VerifyingTheJigsSaysEverythingInOneBoxEndingWithTheVerdict
   ASSERT_EQ(messages->Messages().size(), 1u);
   EXPECT_NE(messages->Messages()[0].find("E Upper BJ  Dist="), std::string::npos);
   EXPECT_EQ(messages->Messages()[0].find("NO problems with the Right"), std::string::npos);
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  const std::string br = platform::kLineBreak;
+  for (std::size_t at; (at = text.find(br, start)) != std::string::npos; start = at + br.size())
+    lines.push_back(text.substr(start, at - start));
+  lines.push_back(text.substr(start));
+  return lines;
+}
+
+TEST_F(PartsMenuTest, TheFixtureDataAndTheSetupValuesAreShownInOneBoxEach) {
+  CompareFixAndJigClick();
+  EXPECT_TRUE(messages->log.empty());  // no current file: nothing to compare
+  ShowSetupValuesClick();
+  EXPECT_EQ(messages->Messages(), std::vector<std::string>{"You must OPEN a Geometry file before editing."});
+
+  Open({kDoubleAarm});
+  TSuspensionGeometryRecord& g = File(1);
+  g.FIXcoords[1][2] = {1.5, -2.0, 3.25};
+  g.FIX_Extra[1][3] = 0.75;
+  g.Wheel_Spacer_Loaded = 0.5;
+  CompareFixAndJigClick();
+  ASSERT_EQ(messages->Messages().size(), 1u);
+  const std::vector<std::string> fix = SplitLines(messages->Messages()[0]);
+  ASSERT_EQ(fix.size(), 7u);
+  EXPECT_EQ(fix[0], "Compare FIX with Jig parameters");
+  EXPECT_EQ(fix[1], std::string("Have_Fix_Data is ") + (g.Fixture_Values_Present ? "True" : "False"));
+  EXPECT_EQ(fix[3], "FIXcoords[1,2]" + RealToText10(1.5) + RealToText10(-2.0) + RealToText10(3.25));
+  EXPECT_TRUE(fix[5].ends_with(RealToText10(0.75))) << fix[5];
+  EXPECT_EQ(fix[6], "Offset, Spacer" + RealToText10(g.Wheel_Offset_Loaded) + RealToText10(0.5));
+
+  // The steering mount's offset as the file, the setup and the put-aside setup hold it.
+  g.PartPositionRight.Values[12] = 0.25;  // T's X
+  MainWindowState.Compute.SetupChangesLeft.Values[kPartPositionTieRod] = -0.125;
+  MainWindowState.Compute.SavedComputeState.SetupChangesRight.Values[14] = 1.0;  // T's Z
+  messages->log.clear();
+  const TSuspensionGeometryRecord before = g;
+  ShowSetupValuesClick();
+  ASSERT_EQ(messages->Messages().size(), 1u);
+  const std::vector<std::string> setup = SplitLines(messages->Messages()[0]);
+  const std::string zero = RealToText10(0.0);
+  EXPECT_EQ(setup, (std::vector<std::string>{"Show Setup values",
+                                             "Right side DeltaT " + RealToText10(0.25) + zero + zero,
+                                             "Tie-rod length" + zero,
+                                             "MasterRight DeltaT" + zero + zero + zero,
+                                             "Store_Right DeltaT" + zero + zero + RealToText10(1.0),
+                                             "Tie-rod length" + zero,
+                                             "------------------",
+                                             "Left side DeltaT  " + zero + zero + zero,
+                                             "Tie-rod length" + zero,
+                                             "MasterLeft DeltaT " + zero + zero + zero,
+                                             "Store_Left DeltaT " + zero + zero + zero,
+                                             "Tie-rod length" + RealToText10(-0.125)}));
+  EXPECT_EQ(g.Points, before.Points);
+}
+
+TEST_F(PartsMenuTest, FactsListTheEditedSidesUprightJigWhichKeepsTheBallJointSpread) {
+  Open({kDoubleAarm});
+  TSuspensionGeometryRecord& g = File(1);
+  MainWindowState.EditsLive = true;
+  MainWindowState.Display.EditSides = 2;
+  EXPECT_TRUE(UprightFactsLines().empty());  // no upright jig yet
+  ASSERT_TRUE(CalculateJigUpright(g, 2, {}));
+  ASSERT_TRUE(g.Have_LeftFix && !g.Have_RightFix);
+  const std::vector<std::string> left = UprightFactsLines();
+  ASSERT_EQ(left.size(), 4u);
+  // The jig holds the upright rigidly: its ball joints stand as far apart as on the car.
+  const tGeoPoint &e = g.Points[105], &b = g.Points[102];
+  const double spread = std::sqrt((e.X - b.X) * (e.X - b.X) + (e.Y - b.Y) * (e.Y - b.Y) + (e.Z - b.Z) * (e.Z - b.Z));
+  EXPECT_NEAR(std::stod(left[1].substr(std::string("Ball Joint Spread").size())), spread, 1e-3) << left[1];
+  for (int sides : {0, 1}) {
+    MainWindowState.Display.EditSides = sides;
+    EXPECT_TRUE(UprightFactsLines().empty()) << sides;  // the right side has no upright jig
+  }
+  MainWindowState.Display.EditSides = 2;
+  MainWindowState.EditsLive = false;
+  EXPECT_TRUE(UprightFactsLines().empty());
+  EXPECT_TRUE(messages->log.empty());
+}
+
+TEST_F(PartsMenuTest, TheShowNotesBoxesSetTheNotesPanelAndLayTheScreenOutAgain) {
+  MainWindowState.CurrentForm = 7;
+  for (const bool checked : {true, false}) {
+    ShowNotesClick(checked, hooks);
+    EXPECT_EQ(MainWindowState.Display.AssembleNotesShown, checked);
+    EXPECT_EQ(MainWindowState.CurrentForm, 7);
+  }
+}
+
+TEST_F(PartsMenuTest, DudiRcMarksTheRollCentreOfEveryOpenFile) {
+  DudiRCPoints(hooks);
+  EXPECT_TRUE(MainWindowState.DudiRcOn);
+  EXPECT_TRUE(messages->log.empty());
+
+  Open({kDoubleAarm, kStrut});
+  hooks.paints = 0;
+  DudiRCPoints(hooks);
+  for (int n = 1; n <= 2; ++n) {
+    const tModelPointList& mark = File(n).ModelPointLists[0];
+    EXPECT_TRUE(mark.On) << n;
+    EXPECT_EQ(mark.Selector, 400) << n;
+    EXPECT_EQ(mark.Count, 0) << n;
+  }
+  EXPECT_GE(hooks.paints, 1);
+  EXPECT_TRUE(messages->log.empty());
+}
+
+TEST_F(PartsMenuTest, TheHighlightMarksTheEditedJigPartAndKeepsItsChoiceWhenSwitchedOff) {
+  AssemblePanelState.Reset();
+  MainWindowState.Display.JigSolidModel = false;
+  MainWindowState.EditsLive = true;
+  MainWindowState.EditNumber = 202;
+  MainWindowState.Display.EditSides = 2;
+  JigSolidModelClick(hooks);
+  EXPECT_EQ(AssemblePanelState.SolidDimPart, "UpperAarmL");
+  MainWindowState.EditNumber = 201;
+  JigSolidModelClick(hooks);  // off: the choice stays
+  EXPECT_FALSE(MainWindowState.Display.JigSolidModel);
+  EXPECT_EQ(AssemblePanelState.SolidDimPart, "UpperAarmL");
+  MainWindowState.Display.EditSides = 1;
+  JigSolidModelClick(hooks);
+  EXPECT_EQ(AssemblePanelState.SolidDimPart, "LowerAarmR");
+  AssemblePanelState.Reset();
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <string>
 #include <numbers>
 
 #include "mainwindow/shell/view_panels.h"
+#include "core/formatting.h"
 #include "mainwindow/state/main_window_state.h"
+#include "mainwindow/state/program_settings.h"
 #include "platform/scripted_messages.h"
 
 namespace {
@@ -131,6 +135,49 @@ TEST_F(ViewPanelsTest, TheScaleBarsScaleFromTheBasisAndAZeroBasisIsSaid) {
   EXPECT_DOUBLE_EQ(MainWindowState.View.ViewScale, 1.6);
   ASSERT_EQ(messages->Messages().size(), 1u);
   EXPECT_EQ(messages->Messages()[0].rfind("ScaleFactorBasis is", 0), 0u);
+}
+
+TEST_F(ViewPanelsTest, TheDataPanelAndDebugShowThePreviewAsItWasTurned) {
+  ViewControlBarChange(tScreenAxis::Turn, 20, hooks);
+  const auto& c = ViewControlState;
+  std::map<std::string, std::string> shown;
+  for (const tViewControlText& t : ViewControlValueTexts()) shown[t.Label] = t.Text;
+  EXPECT_EQ(shown.size(), 14u);
+  EXPECT_EQ(shown["ViewTurnLabel"], "TURN 20");
+  EXPECT_EQ(shown["ViewConElevValueLabel"], RealToText10(c.Angles.Elevation));
+  EXPECT_EQ(shown["ViewConTurnLabel"], RealToText10(20.0));
+  EXPECT_EQ(shown["ViewConXcenValueLabel"], RealToText10(5.0));
+  EXPECT_EQ(shown["ViewConEvalLabel"], std::to_string(c.EvalCount) + "  ");
+  EXPECT_GT(c.EvalCount, 0);
+  ASSERT_FALSE(shown["ViewConDetermLabel"].empty());
+  EXPECT_NE(shown["ViewConDetermLabel"].front(), ' ');
+
+  ViewControlDebugClick();
+  ASSERT_EQ(messages->Messages().size(), 1u);
+  EXPECT_EQ(messages->Messages()[0],
+            platform::Lines({"ViewControl debug",
+                             "SMelevation" + RealToText10(c.Angles.Elevation) + RealToText10(0.0),
+                             "SMrotation " + RealToText10(c.Angles.Rotation) + RealToText10(20.0),
+                             "SMspinAngle" + RealToText10(c.Angles.Spin) + RealToText10(0.0)}));
+}
+
+TEST_F(ViewPanelsTest, TheLeftMouseGroupSetsTheMouseModeOfItsItem) {
+  MainWindowSettings.Reset();
+  // "Move" moves the graphic, as the Utility menu's "Move graphic" does.
+  const std::pair<int, int> items[] = {{0, 1}, {1, 2}, {2, 4}};
+  for (const auto& [item, mode] : items) {
+    MainWindowSettings.ProcessMouse = true;
+    View3dLeftMouseClick(item, hooks);
+    EXPECT_EQ(MainWindowSettings.PermitProcessMouseEdit, mode) << item;
+    EXPECT_FALSE(MainWindowSettings.ProcessMouse) << item;
+    EXPECT_EQ(View3dLeftMouseItem(), item);
+  }
+  MainWindowSettings.PermitProcessMouseEdit = 3;  // jig points: none of the group's items
+  EXPECT_EQ(View3dLeftMouseItem(), -1);
+  MainWindowState.EditsLive = false;
+  View3dLeftMouseClick(0, hooks);
+  EXPECT_EQ(MainWindowSettings.PermitProcessMouseEdit, 3);
+  MainWindowSettings.Reset();
 }
 
 }  // namespace

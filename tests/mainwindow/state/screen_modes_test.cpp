@@ -395,10 +395,22 @@ TEST_F(EditScreens, RotationPanelsSizeTheirBarsAndButtonsToTheGraphics) {
   EXPECT_EQ(spinCCW.Bottom(), spinPanel.Height);
   const tBounds roll = c.Bounds("View3dRollScrollBar"), turn = c.Bounds("View3dTurnScrollBar");
   const tBounds spin = c.Bounds("View3dSpinScrollBar"), scale = c.Bounds("View3dScaleScrollBar");
-  EXPECT_EQ(roll.Height, 600 - 48 - roll.Top);
-  EXPECT_EQ(turn.Width, 1000 - 48 - turn.Left - turnRight.Width);
-  EXPECT_EQ(spin.Height, 600 - 48 - spin.Top - spinCCW.Height);
-  EXPECT_EQ(scale.Width, 1000 - 48 - scale.Left);
+  // Each bar fills its panel: it reaches near the panel's far end and stays inside.
+  const tBounds rollPanel = c.Bounds("View3dRollPanel");
+  EXPECT_LE(roll.Bottom(), rollPanel.Height);
+  EXPECT_GT(roll.Bottom(), rollPanel.Height - 10);
+  EXPECT_GT(turn.Width, 800);
+  EXPECT_GT(spin.Height, 400);
+  // Each bar lies between its step buttons; the scale bar leaves room for the "Left mouse" choice.
+  EXPECT_LE(c.Bounds("View3dTurnLeftButton").Right(), turn.Left);
+  EXPECT_LE(turn.Right(), turnRight.Left);
+  EXPECT_LE(c.Bounds("View3dSpinCWButton").Bottom(), spin.Top);
+  EXPECT_LE(spin.Bottom(), spinCCW.Top);
+  const tBounds mouse = c.Bounds("View3dScaleRadioGroup"), scalePanel = c.Bounds("View3dScalePanel");
+  EXPECT_LE(c.Bounds("View3dResetButton").Right(), scale.Left);
+  EXPECT_LT(scale.Right(), mouse.Left);
+  EXPECT_LE(mouse.Right(), scalePanel.Width);
+  EXPECT_GT(scale.Width, 500);
 }
 
 TEST_F(EditScreens, MouseAndViewControlBarsFollowTheDataWidth) {
@@ -419,6 +431,18 @@ TEST_F(EditScreens, MouseAndViewControlBarsFollowTheDataWidth) {
   EXPECT_EQ(c.Bounds("ViewScalePanel").Bottom(), box.Top);
   for (const char* bar : {"ViewRollScrollBar", "ViewSpinScrollBar"}) EXPECT_EQ(c.Bounds(bar).Height, dw - 80) << bar;
   for (const char* bar : {"ViewTurnScrollBar", "ViewScaleScrollBar"}) EXPECT_EQ(c.Bounds(bar).Width, dw - 80) << bar;
+  // The data panel and the buttons stand above the scale bar, the buttons side by side below the data.
+  const int scaleTop = c.Bounds("ViewScalePanel").Top;
+  const tBounds data = c.Bounds("ViewControlDataPanel");
+  EXPECT_LE(data.Bottom(), scaleTop);
+  int right = 0;
+  for (const char* button : {"ViewControlUpdateButton", "ViewControlApplyButton", "ViewControlDebugButton"}) {
+    const tBounds b = c.Bounds(button);
+    EXPECT_GE(b.Top, data.Bottom()) << button;
+    EXPECT_LE(b.Bottom(), scaleTop) << button;
+    EXPECT_GE(b.Left, right) << button;
+    right = b.Right();
+  }
   EXPECT_FALSE(st.MouseButtonDown);
 }
 
