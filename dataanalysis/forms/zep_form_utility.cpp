@@ -20,6 +20,7 @@
 #include <cmath>
 
 #include "core/forms/paint_box.h"
+#include "core/trace.h"
 #include "core/small_dialogs.h"
 #include "core/view_plots.h"
 #include "dataanalysis/analysis_state.h"
@@ -166,7 +167,9 @@ private:
     if (key.modifiers() != Qt::NoModifier && key.modifiers() != Qt::KeypadModifier) return false;
     for (const auto& [code, text] : kArrows)
       if (key.key() == code) {
-        platform::ShowMessage(text);
+        // Only the trace hears of an arrow key no menu took: a box at every press would stop
+        // the user at each step.
+        Trace(text);
         return true;
       }
     return false;

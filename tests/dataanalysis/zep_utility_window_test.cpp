@@ -363,7 +363,7 @@ TEST_F(ZepUtilityWindowTest, TheDemoPopupHidesTheStartButtonsAndKeysNoMenuTakesA
     messages->log.clear();
     QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
     QApplication::sendEvent(&zep, &up);
-    EXPECT_EQ(messages->Messages(), std::vector<std::string>{"ZEPmain Up arrow"});
+    EXPECT_TRUE(messages->Messages().empty()) << "an arrow key no menu takes shows no box";
     zep.Command("FilesExit")->trigger();
   });
 }
