@@ -133,8 +133,9 @@ private:
   void ConnectMapCommands();
   void ConnectExportCommands();
   // The file named in the window's open or save dialog; empty when it is cancelled.
+  // The dialog can carry a name (tests find it by that) and start in a folder.
   std::string AskFileName(const std::string& title, const std::string& filter, const std::string& extension,
-                          bool save);
+                          bool save, const char* dialogName = nullptr, const std::string& folder = {});
   // The memo state with these lines.
   void ShowMemoLines(const std::vector<std::string>& lines);
   // The menu items as the rules set them.

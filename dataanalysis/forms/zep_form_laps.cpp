@@ -23,8 +23,9 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
 std::string TMultiZep::AskFileName(const std::string& title, const std::string& filter, const std::string& extension,
-                                   bool save) {
-  QFileDialog dialog(this, Q(title), QString(), Q(filter));
+                                   bool save, const char* dialogName, const std::string& folder) {
+  QFileDialog dialog(this, Q(title), Q(folder), Q(filter));
+  if (dialogName) dialog.setObjectName(dialogName);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -42,8 +43,7 @@ void TMultiZep::ShowMemoLines(const std::vector<std::string>& lines) {
 void TMultiZep::ConnectLapCommands() {
   // ---- a data file opened as one more file ----
   JoinCommand("FilesOpenVemoOpen", [this] {
-    const std::string name =
-        AskFileName("Open a Vemo VMD file", "*.VMD Vemo data files (*.VMD *.vmd)", "vmd", false);
+    const std::string name = AskFileName("Open a Vemo VMD file", "*.VMD Vemo data files (*.VMD *.vmd)", "vmd", false);
     if (name.empty() || !OpenVemofile(name)) return;
     ShowVariableList();
     PrepareAllMenus();

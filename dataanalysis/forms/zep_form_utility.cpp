@@ -3,10 +3,11 @@
 // plot and the boxes beside it, the selection box dragged on the window, and the start
 // screen's buttons. A cancelled colour, font or file dialog changes nothing.
 
+#include <cmath>
 #include <QAction>
-#include <QCoreApplication>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,11 +18,10 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
-#include <cmath>
 
 #include "core/forms/paint_box.h"
-#include "core/trace.h"
 #include "core/small_dialogs.h"
+#include "core/trace.h"
 #include "core/view_plots.h"
 #include "dataanalysis/analysis_state.h"
 #include "dataanalysis/forms/zep_form.h"
@@ -43,19 +43,6 @@ std::string N(int n) { return std::to_string(n); }
 std::string DefaultFolder() {
   const std::string& folder = MainWindowSettings.MapOpenDir;
   return folder.empty() ? MainWindowState.ProgramDir : folder;
-}
-
-// The file dialog of the Maps menu and the start screen; empty when cancelled.
-std::string AskFileName(QWidget* parent, const char* name, const QString& title, const QString& filter,
-                        const QString& suffix, bool save) {
-  QFileDialog dialog(parent, title, QString::fromStdString(DefaultFolder()), filter);
-  dialog.setObjectName(name);
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  if (!save) dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setDefaultSuffix(suffix);
-  if (platform::ShowModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return dialog.selectedFiles().first().toStdString();
 }
 
 // Any colour, from the colour dialog started on `color`: false when cancelled.
@@ -161,9 +148,10 @@ private:
   }
 
   bool ArrowKey(const QKeyEvent& key) {
-    static const std::pair<int, const char*> kArrows[] = {
-        {Qt::Key_Left, "ZEPmain Left arrow"}, {Qt::Key_Up, "ZEPmain Up arrow"},
-        {Qt::Key_Right, "ZEPmain Right arrow"}, {Qt::Key_Down, "ZEPmain Down arrow"}};
+    static const std::pair<int, const char*> kArrows[] = {{Qt::Key_Left, "ZEPmain Left arrow"},
+                                                          {Qt::Key_Up, "ZEPmain Up arrow"},
+                                                          {Qt::Key_Right, "ZEPmain Right arrow"},
+                                                          {Qt::Key_Down, "ZEPmain Down arrow"}};
     if (key.modifiers() != Qt::NoModifier && key.modifiers() != Qt::KeypadModifier) return false;
     for (const auto& [code, text] : kArrows)
       if (key.key() == code) {
@@ -194,9 +182,8 @@ void TMultiZep::ConnectUtilityCommands() {
   // ---- colours ----
   ConnectCommand("UtilityBackgroundWhite", [] { UseWhiteBackground(); });
   ConnectCommand("UtilityBackgroundBlack", [] { UseBlackBackground(); });
-  ConnectCommand("UtilityBackgroundPalette", [] {
-    ChooseBackgroundColor(PaletteDialog(st.Plot.BackgroundColor, st.Plot.BackgroundColor, false));
-  });
+  ConnectCommand("UtilityBackgroundPalette",
+                 [] { ChooseBackgroundColor(PaletteDialog(st.Plot.BackgroundColor, st.Plot.BackgroundColor, false)); });
   ConnectCommand("UtilityBoldColor",
                  [] { ChooseBoldColor(PaletteDialog(st.Plot.ForegroundColor, st.Plot.BackgroundColor, false)); });
   ConnectCommand("UtilityHorizontalColor", [] {
@@ -216,7 +203,8 @@ void TMultiZep::ConnectUtilityCommands() {
   }
   ConnectCommand("DataPopupColorOnly", [] { AskFileColor(1); });
   const std::pair<const char*, platform::Color tAnalysisView::*> dividerColors[] = {
-      {"UtilityDividerColor", &tAnalysisView::DividerColor}, {"UtilityDividerAltColor", &tAnalysisView::DividerAltColor}};
+      {"UtilityDividerColor", &tAnalysisView::DividerColor},
+      {"UtilityDividerAltColor", &tAnalysisView::DividerAltColor}};
   for (const auto& [name, member] : dividerColors)
     ConnectCommand(name, [this, m = member] { AskAnyColor(this, st.View.*m); });
 
@@ -239,7 +227,7 @@ void TMultiZep::ConnectUtilityCommands() {
   // Five options back to their defaults; the next drawing shows them.
   JoinCommand("UtilityDefaultOptions", [] { DefaultUtilityOptions(); });
   const std::pair<const char*, int> dividers[] = {
-      {"UtilityDividerNone", 0}, {"UtilityDividerOne", 1},   {"UtilityDividerTwo", 2},
+      {"UtilityDividerNone", 0},  {"UtilityDividerOne", 1},  {"UtilityDividerTwo", 2},
       {"UtilityDividerThree", 3}, {"UtilityDividerFour", 4}, {"UtilityDividerFive", 5},
       {"UtilityDividerSeven", 7}, {"UtilityDividerNine", 9}, {"UtilityDividerBig", 15}};
   for (const auto& [name, width] : dividers)
@@ -256,7 +244,7 @@ void TMultiZep::ConnectUtilityCommands() {
     if (ChooseFont(this, PaintBox1->font(), chosen)) GiveFont(*PaintBox1, chosen);
   });
   JoinCommand("UtilityDebug", [this] {
-    const tDebugFacts facts{Client->width(),     Client->height(),     PaintBox1->x(), PaintBox1->y(),
+    const tDebugFacts facts{Client->width(),    Client->height(),    PaintBox1->x(), PaintBox1->y(),
                             PaintBox1->width(), PaintBox1->height(), false};
     PaintBox1->DrawOver([&](platform::Canvas& c) {
       c.brush = {platform::colors::White, platform::BrushStyle::Solid};
@@ -306,10 +294,11 @@ void TMultiZep::ConnectUtilityCommands() {
   ConnectCommand("XaxisExplicitNone", [] { ExplicitRangeOff(); });
 
   // ---- screen layouts ----
-  const std::pair<const char*, int> layouts[] = {
-      {"ScreenLayoutFull", 13},     {"ScreenLayoutTall", 14},         {"ScreenLayoutMapsTop", 8},
-      {"ScreenLayoutMapsBottom", 5}, {"ScreenLayoutWide", 1},          {"ScreenLayoutDoubleTop", 15},
-      {"ScreenLayoutDoubleBottom", 16}, {"ScreenLayoutDoubleOneColumn", 17}, {"ScreenLayoutDAMP", 18}};
+  const std::pair<const char*, int> layouts[] = {{"ScreenLayoutFull", 13},         {"ScreenLayoutTall", 14},
+                                                 {"ScreenLayoutMapsTop", 8},       {"ScreenLayoutMapsBottom", 5},
+                                                 {"ScreenLayoutWide", 1},          {"ScreenLayoutDoubleTop", 15},
+                                                 {"ScreenLayoutDoubleBottom", 16}, {"ScreenLayoutDoubleOneColumn", 17},
+                                                 {"ScreenLayoutDAMP", 18}};
   for (const auto& [name, layout] : layouts)
     ConnectCommand(name, relayout([this, l = layout] {
                      PrepareForm(7);
@@ -325,7 +314,8 @@ void TMultiZep::ConnectUtilityCommands() {
 
   // ---- maps ----
   JoinCommand("MapsOpen", [this] {
-    AskFileName(this, "MapOpenDialog", "Open a Vemo Map file", "*.MAP Vemo map files (*.MAP *.map)", "MAP", false);
+    AskFileName("Open a Vemo Map file", "*.MAP Vemo map files (*.MAP *.map)", "MAP", false, "MapOpenDialog",
+                DefaultFolder());
   });
   JoinCommand("MapsSave", [] {
     platform::ShowMessage(st.Window.MapAttached ? "DERuvir  SaveMapFile does not work properly yet.  SaveAs does work"
@@ -337,7 +327,7 @@ void TMultiZep::ConnectUtilityCommands() {
       return;
     }
     const std::string name =
-        AskFileName(this, "MapSaveDialog", "Save a Vemo Map file", "*.MAP files (*.MAP *.map)", "MAP", true);
+        AskFileName("Save a Vemo Map file", "*.MAP files (*.MAP *.map)", "MAP", true, "MapSaveDialog", DefaultFolder());
     if (!name.empty()) st.Window.ZepMap.SaveMapFile(name, true);
   });
   JoinCommand("MapsPreview", [this] {
@@ -354,10 +344,9 @@ void TMultiZep::ConnectUtilityCommands() {
   JoinCommand("MapsPrint", [] { platform::ShowMessage("DERuvir  Maps-Print  NYI"); });
 
   // ---- help ----
-  const std::pair<const char*, int> topics[] = {{"HelpFeatures", 2001},   {"HelpGetStarted", 2002},
-                                                {"HelpHowToUse", 2003},   {"HelpPrintGraphics", 2004},
-                                                {"HelpReferences", 2005}, {"HelpRealWorld", 2006},
-                                                {"HelpFundamentals", 4000}, {"HelpHelp", 100}};
+  const std::pair<const char*, int> topics[] = {
+      {"HelpFeatures", 2001},   {"HelpGetStarted", 2002}, {"HelpHowToUse", 2003},     {"HelpPrintGraphics", 2004},
+      {"HelpReferences", 2005}, {"HelpRealWorld", 2006},  {"HelpFundamentals", 4000}, {"HelpHelp", 100}};
   for (const auto& [name, topic] : topics) JoinCommand(name, [t = topic] { ShowHelpTopic(t); });
   JoinCommand("HelpMapID", [] {
     double id = 100.0;
@@ -486,7 +475,8 @@ void TMultiZep::ConnectStartScreen() {
       platform::ShowMessage("DERuvir needs Dizuv capability to Load this Demo file.");
     });
   JoinCommand("PackagePopupOpen", [this] {
-    AskFileName(this, "PackageOpenDialog", "Open a Package file", "*.PKG Package files (*.PKG *.pkg)", "PKG", false);
+    AskFileName("Open a Package file", "*.PKG Package files (*.PKG *.pkg)", "PKG", false, "PackageOpenDialog",
+                DefaultFolder());
   });
   const auto popupBeside = [this](QPushButton* button, QMenu* menu) {
     connect(button, &QPushButton::clicked, this, [this, button, menu] {
