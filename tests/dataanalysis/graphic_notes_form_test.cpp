@@ -16,6 +16,7 @@
 #include "core/view_plots.h"
 #include "dataanalysis/analysis_state.h"
 #include "dataanalysis/forms/graphic_notes_install.h"
+#include "dataanalysis/forms/mouse_act_form.h"
 #include "dataanalysis/forms/notes_form.h"
 #include "dataanalysis/forms/zep_form.h"
 #include "dataanalysis/forms/zep_window_install.h"
@@ -272,13 +273,14 @@ TEST_F(GraphicNotesWindowsTest, ARectangleDraggedOnTheAnalysisPlotOpensTheEditor
   RunWithFile(*window, "MapOpenMenu", std::string(ZARIRIZ_SAMPLES_SOURCE) + "/DemoRoadCourse.MAP");
   platform::IniFile(SettingsFile()).WriteString("ZEP_TVX3", "ZEPwelcome", "QuietOpen");
   MainWindowSettings.ZEPmenu = 2;
-  const auto previousChooser = InstallMouseActionChooser([](const tMouseActionRequest&, tMouseActionChoice& choice) {
-    choice.Note = true;
-    return true;
-  });
   tNotesEditorRequest seen;
   QRect dragged;
   ScopedFormScript script([&](QDialog& dialog) {
+    if (auto* action = dynamic_cast<TMouseActForm*>(&dialog)) {
+      Child<QCheckBox>(*action, "NoteCheckBox").click();
+      Click(*action, "DoneButton");
+      return;
+    }
     if (auto* notes = dynamic_cast<TNotesForm*>(&dialog)) {
       seen.NoteMode = notes->NoteMode;
       seen.NoteCursorPoint = notes->NoteCursorPoint;
@@ -303,8 +305,7 @@ TEST_F(GraphicNotesWindowsTest, ARectangleDraggedOnTheAnalysisPlotOpensTheEditor
     Trigger(zep, "FilesExit");
   });
   Run(*window, "MapZEPanalysisMenu");
-  InstallMouseActionChooser(previousChooser);
-  EXPECT_THAT(script.Shown(), ElementsAre("MultiZep", "NotesForm"));
+  EXPECT_THAT(script.Shown(), ElementsAre("MultiZep", "MouseActForm", "NotesForm", "MouseActForm"));
   EXPECT_EQ(seen.NoteMode, 1);
   EXPECT_EQ(seen.NoteCursorPoint, AnalysisState.Range.CursorPoint);
   ASSERT_EQ(GraphicNotes.DaxnumberNotes, 1);

@@ -98,6 +98,9 @@ protected:
     QMouseEvent move(QEvent::MouseMove, to, box->mapToGlobal(to), Qt::NoButton, Qt::RightButton, Qt::NoModifier);
     QMouseEvent release(QEvent::MouseButtonRelease, to, box->mapToGlobal(to), Qt::RightButton, Qt::NoButton,
                         Qt::NoModifier);
+    // The drag asks what to do with its range; the box stays whatever the answer.
+    testing_support::ScopedFormScript cancelAction(
+        [](QDialog& dialog) { testing_support::Click(dialog, "CancelButton"); });
     QApplication::sendEvent(box, &press);
     QApplication::sendEvent(box, &move);
     QApplication::sendEvent(box, &release);
