@@ -2,6 +2,8 @@
 // 100,000 points of 22 channels graphed by distance, with the sample track map attached:
 //  - one cursor step under the live mouse (erase, place, carry into every file, draw, the
 //    data box and the map's cursor) must stay within 2 ms;
+//  - one tick of the animation (the cursor one point on, the map's cursor and the data
+//    box) within 5 ms, so that the shortest delay the user can choose is met;
 //  - the viewing angle written into the channel Viewing of all five runs within 20 ms.
 //
 //   build/bench/bench_zep_cursor
@@ -27,6 +29,7 @@
 #include "dataanalysis/zep_graph.h"
 #include "dataanalysis/zep_hand_over.h"
 #include "dataanalysis/zep_start_up.h"
+#include "dataanalysis/zep_utility.h"
 #include "platform/program_paths.h"
 #include "platform/qt/painter_canvas.h"
 #include "platform/scripted_messages.h"
@@ -99,24 +102,46 @@ public:
   TDrawMap map;
 };
 
+// The window's plot, data box and maps drawn once, as the user sees them before the cursor moves.
+struct tDrawnWindow {
+  tDrawnWindow() {
+    ViewPlots.DefineViewPlots({AnalysisState.View.ScreenLayout, 0, kWidth, kHeight, AnalysisState.View.DividerWidth},
+                              plot.canvas);
+    GraphByAxis(0);
+    DrawGraph(plot.canvas);
+    DrawMaps(map.canvas, sub.canvas);
+  }
+  tPicture plot{kWidth, kHeight}, data{320, kHeight}, map{300, 300}, sub{300, 200};
+  tCursorSurfaces surfaces{&plot.canvas, &data.canvas, &map.canvas, &sub.canvas};
+};
+
 void CursorStepUnderTheLiveMouse(benchmark::State& state) {
   const platform::ScopedScriptedMessages quiet;
   tFiveRuns five;
-  tPicture plot(kWidth, kHeight), data(320, kHeight), map(300, 300), sub(300, 200);
-  ViewPlots.DefineViewPlots({AnalysisState.View.ScreenLayout, 0, kWidth, kHeight, AnalysisState.View.DividerWidth},
-                            plot.canvas);
-  GraphByAxis(0);
-  DrawGraph(plot.canvas);
-  DrawMaps(map.canvas, sub.canvas);
+  tDrawnWindow window;
   AnalysisState.Window.LiveMouse = true;
-  const tCursorSurfaces surfaces{&plot.canvas, &data.canvas, &map.canvas, &sub.canvas};
   const tPlotBox& box = *ViewPlots.Box(1);
   const int x = (box.InnerLeft + box.InnerRight) / 2, y = (box.InnerTop + box.InnerBottom) / 2;
   int step = 0;
   for (auto _ : state) {
-    PlotMouseMove(x + (step++ % 2), y, surfaces);
-    benchmark::DoNotOptimize(plot.image.constBits());
+    PlotMouseMove(x + (step++ % 2), y, window.surfaces);
+    benchmark::DoNotOptimize(window.plot.image.constBits());
   }
+}
+
+void OneAnimationTick(benchmark::State& state) {
+  const platform::ScopedScriptedMessages quiet;
+  tFiveRuns five;
+  tDrawnWindow window;
+  tAnalysisRange& range = AnalysisState.Range;
+  range.CursorPoint = range.RangeStart;
+  StartCursorAnimation();
+  for (auto _ : state) {
+    if (range.CursorPoint >= range.RangeFinish) range.CursorPoint = range.RangeStart;
+    CursorAnimationTick(window.surfaces);
+    benchmark::DoNotOptimize(window.plot.image.constBits());
+  }
+  StopCursorAnimation();
 }
 
 void ViewingAngleOfFiveRuns(benchmark::State& state) {
@@ -134,4 +159,5 @@ void ViewingAngleOfFiveRuns(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(CursorStepUnderTheLiveMouse)->Unit(benchmark::kMillisecond);
+BENCHMARK(OneAnimationTick)->Unit(benchmark::kMillisecond);
 BENCHMARK(ViewingAngleOfFiveRuns)->Unit(benchmark::kMillisecond);
