@@ -25,6 +25,7 @@
 #include "core/color_of_number.h"
 #include "core/forms/paint_box.h"
 #include "core/forms/print_text_form.h"
+#include "core/forms/printed_page.h"
 #include "core/view_plots.h"
 #include "dataanalysis/analysis_state.h"
 #include "dataanalysis/forms/zep_form.h"
@@ -75,16 +76,6 @@ void SaveBitmap(const QImage& image, const QString& path) {
 
 void ToClipboard(const QImage& image) { QApplication::clipboard()->setImage(image); }
 
-// Shows the print dialog and begins its document; false when cancelled or refused (said).
-bool BeginPrinting(QPrinter& printer, QWidget* parent, QPainter& painter) {
-  QPrintDialog dialog(&printer, parent);
-  dialog.setObjectName("PrintDialog1");
-  if (platform::ShowModal(dialog) != QDialog::Accepted) return false;
-  if (painter.begin(&printer)) return true;
-  platform::ShowMessage("The printer could not begin the page.", platform::MessageKind::Error);
-  return false;
-}
-
 }  // namespace
 
 void TMultiZep::ConnectPlotsCommands() {
@@ -109,7 +100,7 @@ void TMultiZep::ConnectPlotsCommands() {
   };
   const auto printGraph = [this, printer, screenAgain] {
     QPainter painter;
-    if (BeginPrinting(*printer, this, painter)) {
+    if (BeginPrintedPage(*printer, this, painter)) {
       const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
       platform::PainterCanvas canvas(painter, page.width(), page.height());
       canvas.font = PaintBox1->CanvasFont;
@@ -124,7 +115,7 @@ void TMultiZep::ConnectPlotsCommands() {
   JoinCommand("UtilityPrinter", [this, printer] {
     const QImage picture = CurrentPlotPicture();
     QPainter painter;
-    if (!BeginPrinting(*printer, this, painter)) return;
+    if (!BeginPrintedPage(*printer, this, painter)) return;
     const tAnalysisWindow& w = AnalysisState.Window;
     const QRect area(0, 0, w.PrintAreaWidth, w.PrintAreaHeight);
     painter.drawImage(area, picture, area);  // dot for pixel
@@ -204,10 +195,10 @@ void TMultiZep::ConnectPlotsCommands() {
   JoinCommand("JunkProgramOptions", [] { platform::ShowMessage(ProgramOptionsMessage()); });
 
   // ---- entries without action ----
-  std::vector<std::string> inert{"FilesQuickOpen", "FilesCloseOnly",  "FilesCloseLast",  "FilesCloseAll",
+  std::vector<std::string> inert{"FilesQuickOpen",    "FilesCloseOnly",    "FilesCloseLast",  "FilesCloseAll",
                                  "FilesConvertToRun", "FilesReconvertRun", "FilesConvertLap", "JunkSortTables",
-                                 "JunkTurnRadius", "JunkEditVarFile", "JunkNewVarFile", "PlotNew", "PlotOpen",
-                                 "PlotSave", "PlotSaveAs"};
+                                 "JunkTurnRadius",    "JunkEditVarFile",   "JunkNewVarFile",  "PlotNew",
+                                 "PlotOpen",          "PlotSave",          "PlotSaveAs"};
   for (int n = 1; n <= 5; ++n) inert.push_back("FilesClose" + N(n));
   for (int n = 1; n <= 9; ++n) {
     inert.push_back("FilesRecentUsed" + N(n));

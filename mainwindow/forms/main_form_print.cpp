@@ -13,6 +13,7 @@
 #include <QPrinter>
 
 #include "core/forms/paint_box.h"
+#include "core/forms/printed_page.h"
 #include "mainwindow/compute/compute_files.h"
 #include "mainwindow/compute/rear_compute.h"
 #include "mainwindow/editing/fixture_panel.h"
@@ -49,16 +50,6 @@ void DrawGraphFrame(const tPrintedGraph& graph, platform::Canvas& canvas) {
   canvas.TextOut(graph.Bounds.left + 4, graph.Bounds.top + 4, "Data " + std::to_string(graph.Number));
 }
 
-// Shows the print dialog and begins its page; false when cancelled or refused (said).
-bool BeginPrintedPage(QPrinter& printer, QWidget* parent, QPainter& painter) {
-  QPrintDialog dialog(&printer, parent);
-  dialog.setObjectName("PrintDialog1");
-  if (platform::ShowModal(dialog) != QDialog::Accepted) return false;
-  if (painter.begin(&printer)) return true;
-  platform::ShowMessage("The printer could not begin the page.", platform::MessageKind::Error);
-  return false;
-}
-
 // The printed page writes in the font of the main graphic.
 platform::Font PrintedFont(const QWidget& graphic) {
   platform::Font font;
@@ -69,9 +60,7 @@ platform::Font PrintedFont(const QWidget& graphic) {
 
 }  // namespace
 
-void TMainForm::ConnectPrintCommands() {
-  ConnectCommand("FilesPrintGraphic", &TMainForm::PrintCanvas);
-}
+void TMainForm::ConnectPrintCommands() { ConnectCommand("FilesPrintGraphic", &TMainForm::PrintCanvas); }
 
 void TMainForm::PrintRearGraphic() {
   // Said before the dialog: a page without a rear file would come out blank.
