@@ -81,7 +81,8 @@ void SolveGeometry(TSuspensionGeometryRecord& Geo, bool& FirstTime, bool& Proble
   Problem = false;
   if (g.Model) g.Model->Failure.Clear();
   tProblemLog log;
-  log.Start(g.tListProblem, request.Listing);
+  // A trial of an external solve may show its list though it met no problem.
+  log.Start(g.tListProblem, request.Listing, request.Solve_Case >= kSolveSpring);
   // What the routines of the position show goes to its problem list: the run decides
   // what the user sees.
   tPositionDiagnostics diagnostics(log);
