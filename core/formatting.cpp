@@ -2,6 +2,7 @@
 
 #include "core/numeric_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -27,9 +28,14 @@ double ShownValue(const std::string& fixed, double value) {
 // rounds onto it (9999999999.9996) is not cut to a text a digit short.
 std::string RealToText(double value, int width, int decimals, double positiveLimit, double negativeLimit) {
   std::string fixed = FixedPointText(value, width, decimals);
-  const double shown = ShownValue(fixed, value);
+  // Rounding moves a value by less than a unit of its last decimal: one well inside the
+  // limits needs no reading back (the listings and reports write thousands of these).
+  const bool inside = value < 0.5 * positiveLimit && value > 0.5 * negativeLimit;
+  const double shown = inside ? value : ShownValue(fixed, value);
   const bool general = shown >= positiveLimit || shown <= negativeLimit;
-  return CutText(general ? GeneralRealText(value, 4) : std::move(fixed), width);
+  if (general) return CutText(GeneralRealText(value, 4), width);
+  if (static_cast<int>(fixed.size()) > width) fixed.resize(static_cast<std::size_t>(std::max(width, 0)));
+  return fixed;
 }
 
 std::string WithoutLeadingBlanks(const std::string& text) {

@@ -146,10 +146,15 @@ constexpr double kLineTolerance = 1e-6;
     }
   }
   if (!result && messages) {
-    platform::ShowMessage("ERROR: Parallel lines do not intersect: " + std::string(text) + kBreak + where + kBreak + "xA=" +
-                          R15(xA) + "  yA=" + R15(yA) + kBreak + "xB=" + R15(xB) + "  yB=" + R15(yB) + kBreak +
-                          "xD=" + R15(xD) + "  yD=" + R15(yD) + kBreak + "xE=" + R15(xE) + "  yE=" + R15(yE) +
-                          kBreak + "p =" + R15(p) + "  u =" + R15(u) + kBreak + "xI=" + R15(xI) + "  yI=" + R15(yI));
+    // Level arms in side view meet this at every position of a run: the text of its many
+    // numbers is made only when someone reads it.
+    platform::ShowMessageWhenRead([name = std::string(text), where, xA, yA, xB, yB, xD, yD, xE, yE, p, u, xI = xI,
+                                   yI = yI] {
+      return "ERROR: Parallel lines do not intersect: " + name + kBreak + where + kBreak + "xA=" + R15(xA) +
+             "  yA=" + R15(yA) + kBreak + "xB=" + R15(xB) + "  yB=" + R15(yB) + kBreak + "xD=" + R15(xD) +
+             "  yD=" + R15(yD) + kBreak + "xE=" + R15(xE) + "  yE=" + R15(yE) + kBreak + "p =" + R15(p) +
+             "  u =" + R15(u) + kBreak + "xI=" + R15(xI) + "  yI=" + R15(yI);
+    });
   }
   return result;
 }

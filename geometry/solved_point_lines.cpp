@@ -37,8 +37,17 @@ std::optional<tSolvedPointLine> ParseSolvedPointLine(const std::string& line) {
 }
 
 std::string SolvedPointLineText(const tSolvedPointLine& line) {
-  return line.Number + " " + FixedPointText(line.Point.X, 10, 5) + " " + FixedPointText(line.Point.Y, 10, 5) + " " +
-         FixedPointText(line.Point.Z, 10, 5) + " " + line.Text;
+  // Built in place: a listed position writes one of these for every point it stores.
+  std::string text;
+  text.reserve(line.Number.size() + line.Text.size() + 36);
+  text += line.Number;
+  for (const double value : {line.Point.X, line.Point.Y, line.Point.Z}) {
+    text += ' ';
+    text += FixedPointText(value, 10, 5);
+  }
+  text += ' ';
+  text += line.Text;
+  return text;
 }
 
 tGeoPoint ChassisPoint(const tGeoPoint& point, const tChassisMotion& motion) {

@@ -116,6 +116,14 @@ std::string PrintableText(std::string_view text) {
 
 void ShowMessage(const std::string& text, MessageKind kind) { Current().Show(kind, PrintableText(text)); }
 
+void MessageHandler::ShowWhenRead(MessageKind kind, const std::function<std::string()>& make) {
+  Show(kind, PrintableText(make()));
+}
+
+void ShowMessageWhenRead(const std::function<std::string()>& make, MessageKind kind) {
+  Current().ShowWhenRead(kind, make);
+}
+
 Answer AskQuestion(const std::string& text, Buttons buttons, Answer safeAnswer) {
   return Current().Ask(PrintableText(text), buttons, safeAnswer);
 }

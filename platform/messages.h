@@ -31,9 +31,16 @@ public:
   virtual void ShowWithDetails(MessageKind kind, const std::string& text, const std::string& details);
   virtual Answer AskWithDetails(const std::string& text, const std::string& details, Buttons buttons,
                                 Answer safeAnswer);
+  // A text that is made only when it is read (see ShowMessageWhenRead); a handler that
+  // shows everything makes it at once.
+  virtual void ShowWhenRead(MessageKind kind, const std::function<std::string()>& make);
 };
 
 void ShowMessage(const std::string& text, MessageKind kind = MessageKind::Information);
+// As ShowMessage with the text that `make` returns, made only when it is read: a solved
+// position keeps its diagnostics unmade and drops them when nobody will read its list, so
+// a text of many numbers said at every position of a run costs nothing then.
+void ShowMessageWhenRead(const std::function<std::string()>& make, MessageKind kind = MessageKind::Information);
 Answer AskQuestion(const std::string& text, Buttons buttons, Answer safeAnswer);
 // Yes/No question; true when the answer is Yes.
 bool AskYesNo(const std::string& text, bool safeAnswerIsYes = false);

@@ -13,10 +13,12 @@ constexpr std::size_t kShownLines = 10;
 
 }  // namespace
 
-void tProblemLog::Start(tStringList& list, bool listing) {
+void tProblemLog::Start(tStringList& list, bool listing, bool keepUnread) {
   list.clear();
   list_ = &list;
   direct_ = listing;
+  keepUnread_ = keepUnread;
+  unmade_.clear();
   problem_ = false;
   count_ = 0;
   diagnostics_ = unlisted_ = 0;
@@ -24,7 +26,9 @@ void tProblemLog::Start(tStringList& list, bool listing) {
 
 void tProblemLog::Write(const tEntry& entry) {
   if (!list_) return;
-  if (entry.kind == tKind::Pass) {
+  if (entry.kind == tKind::Diagnostic) {
+    AddDiagnostic(platform::PrintableText(unmade_[entry.made]()));
+  } else if (entry.kind == tKind::Pass) {
     list_->push_back("O_RivUze  SolveGeometry  Ride is " + FixedPointText(entry.a, 6, 3) + "  Roll is " +
                      FixedPointText(entry.b, 6, 3) + "  Pitch is " + RealToText10(entry.c));
   } else {
@@ -37,20 +41,29 @@ void tProblemLog::Keep(const tEntry& entry) {
     Write(entry);
   } else if (count_ < kKept) {
     kept_[static_cast<std::size_t>(count_++)] = entry;
+  } else if (!unmade_.empty()) {
+    // An unmade diagnostic would have written the list out already: so it does now.
+    WriteKept();
+    Write(entry);
   }
 }
 
-void tProblemLog::AddPass(double ride, double roll, double pitch) { Keep({tKind::Pass, nullptr, ride, roll, pitch}); }
+void tProblemLog::AddPass(double ride, double roll, double pitch) {
+  Keep({tKind::Pass, nullptr, ride, roll, pitch, 0});
+}
 
 void tProblemLog::AddSuccess(const char* label, double maximumError) {
-  Keep({tKind::Success, label, maximumError, 0.0, 0.0});
+  Keep({tKind::Success, label, maximumError, 0.0, 0.0, 0});
 }
 
 void tProblemLog::WriteKept() {
   if (direct_) return;
-  for (int i = 0; i < count_; ++i) Write(kept_[static_cast<std::size_t>(i)]);
+  // Direct first: a kept diagnostic is written as it would have been when it came.
+  const int kept = count_;
   count_ = 0;
   direct_ = true;
+  for (int i = 0; i < kept; ++i) Write(kept_[static_cast<std::size_t>(i)]);
+  unmade_.clear();
 }
 
 void tProblemLog::AddProblem(std::string_view line) {
@@ -72,6 +85,17 @@ void tProblemLog::AddDiagnostic(std::string_view text) {
   list_->emplace_back(text);
 }
 
+void tProblemLog::AddDiagnosticWhenRead(const std::function<std::string()>& make) {
+  if (!list_) return;
+  if (direct_ || keepUnread_ || count_ >= kKept) {
+    // Listed now (a full store is written out first, as a diagnostic does).
+    AddDiagnostic(platform::PrintableText(make()));
+    return;
+  }
+  unmade_.push_back(make);
+  kept_[static_cast<std::size_t>(count_++)] = {tKind::Diagnostic, nullptr, 0.0, 0.0, 0.0, unmade_.size() - 1};
+}
+
 void tProblemLog::Finish() {
   if (unlisted_ > 0 && list_)
     list_->push_back("O_RivUze  SolveGeometry  " + std::to_string(unlisted_) + " more diagnostics not listed");
@@ -82,6 +106,10 @@ tPositionDiagnostics::tPositionDiagnostics(tProblemLog& log)
     : log_(log), passOn_(platform::CurrentMessageHandler()), route_(*this) {}
 
 void tPositionDiagnostics::Show(platform::MessageKind, const std::string& text) { log_.AddDiagnostic(text); }
+
+void tPositionDiagnostics::ShowWhenRead(platform::MessageKind, const std::function<std::string()>& make) {
+  log_.AddDiagnosticWhenRead(make);
+}
 
 platform::Answer tPositionDiagnostics::Ask(const std::string& text, platform::Buttons buttons,
                                            platform::Answer safeAnswer) {

@@ -10,16 +10,19 @@
 // message box each (see tPositionDiagnostics).
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "geometry/spring_forces.h"
 #include "platform/messages.h"
 
 class tProblemLog {
 public:
-  // Starts the list of a position: empties it.
-  void Start(tStringList& list, bool listing);
+  // Starts the list of a position: empties it. `keepUnread`: a position whose list may be
+  // read though it met no problem (a trial of an external solve) makes every text at once.
+  void Start(tStringList& list, bool listing, bool keepUnread = false);
   // "O_RivUze  SolveGeometry  Ride is ..." for a pass.
   void AddPass(double ride, double roll, double pitch);
   // A solver that converged: its label ("tSolverRight success Accuracy is ") and largest error.
@@ -29,6 +32,9 @@ public:
   // A diagnostic text: listed like a problem line, each text once, without making the
   // position a problem. Past kListedDiagnostics texts the rest are only counted.
   void AddDiagnostic(std::string_view text);
+  // The same for a text made only when it is read: a position that is not listed keeps
+  // it unmade among its routine lines, and drops it unless it meets a problem.
+  void AddDiagnosticWhenRead(const std::function<std::string()>& make);
   // Ends the list: a count of the diagnostics that were not listed.
   void Finish();
   bool HasProblem() const { return problem_; }
@@ -36,13 +42,14 @@ public:
   static constexpr int kListedDiagnostics = 100;
 
 private:
-  enum class tKind { Pass, Success };
+  enum class tKind { Pass, Success, Diagnostic };
   // Plain, so that the kept entries are not cleared for every position: only the first
   // count_ of them are ever read, each written whole before.
   struct tEntry {
     tKind kind;
     const char* label;
     double a, b, c;
+    std::size_t made;  // a diagnostic's maker in unmade_
   };
   static constexpr int kKept = 64;
 
@@ -57,6 +64,9 @@ private:
   int count_ = 0;
   int diagnostics_ = 0;  // listed
   int unlisted_ = 0;
+  bool keepUnread_ = false;
+  // The makers of the diagnostics kept unmade; kept between positions for their room.
+  std::vector<std::function<std::string()>> unmade_;
 };
 
 // While it lives, the texts shown by the routines of one position go into its problem
@@ -69,6 +79,7 @@ public:
   platform::Answer Ask(const std::string& text, platform::Buttons buttons, platform::Answer safeAnswer) override;
   platform::Answer AskWithDetails(const std::string& text, const std::string& details, platform::Buttons buttons,
                                   platform::Answer safeAnswer) override;
+  void ShowWhenRead(platform::MessageKind kind, const std::function<std::string()>& make) override;
 
 private:
   tProblemLog& log_;

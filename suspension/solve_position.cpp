@@ -6,6 +6,7 @@
 #include "body/part_procedures.h"
 #include "core/numeric_text.h"
 #include "core/program_options.h"
+#include "core/vector_state.h"
 #include "geometry/display_options.h"
 #include "geometry/geometry_record.h"
 #include "platform/messages.h"
@@ -77,11 +78,14 @@ bool PositionIsNumber(const TSuspensionGeometryRecord& g) {
 }  // namespace
 
 void SolveGeometry(TSuspensionGeometryRecord& Geo, bool& FirstTime, bool& Problem, const tSolveRequest& request) {
+  // A run in the window meets the window's events between its positions.
+  ClearWideVectorState();
   auto& g = Geo;
   Problem = false;
   if (g.Model) g.Model->Failure.Clear();
   tProblemLog log;
-  log.Start(g.tListProblem, request.Listing);
+  // A trial of an external solve may show its list though it met no problem.
+  log.Start(g.tListProblem, request.Listing, request.Solve_Case >= kSolveSpring);
   // What the routines of the position show goes to its problem list: the run decides
   // what the user sees.
   tPositionDiagnostics diagnostics(log);

@@ -34,14 +34,15 @@ constexpr tDesigned kDesigned[] = {
     {"PitchLabel", {272, 4, 33, 13}},
     {"PitchEdit", {308, 0, 65, 21}},
     {"ButtonPanel", {0, 0, 75, 185}},
-    {"DesignSliderPanel", {8, 20, 200, 25}},
-    {"DesignTimingLabel", {8, 50, 120, 13}},
+    // The slider and its timing line stand under the design's lines and buttons.
+    {"DesignSliderPanel", {8, 236, 324, 49}},
+    {"DesignTimingLabel", {8, 289, 400, 13}},
     {"MapPanel", {0, 0, 161, 25}},
     {"VehDynLabel", {4, 6, 70, 13}},
     {"VehDynComboBox", {76, 2, 200, 21}},
     {"VehDynButton", {280, 2, 60, 21}},
     {"PitchUpDown", {376, 0, 20, 24}},
-    {"DesignScaleEdit", {8, 0, 57, 21}},
+    {"DesignScaleEdit", {204, 0, 57, 21}},
     // The fixture panel's boxes stand below their captions, each with room for its up-down.
     {"FixtureRotateEdit", {4, 18, 25, 21}},
     {"FixtureRotateComboBox", {32, 18, 150, 21}},

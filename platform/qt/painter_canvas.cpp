@@ -206,6 +206,20 @@ void PainterCanvas::FillRect(const CanvasRect& rect) {
 void PainterCanvas::FrameRect(const CanvasRect& rect) {
   painter_.setPen(QPen(ToQColor(brush.color), 1));
   painter_.setBrush(Qt::NoBrush);
+  // A frame is four lines along the axes: straight into the image, as the painter would
+  // draw them (a solved car frames its whole plot once for every part it draws).
+  const int right = rect.left + rect.Width() - 1, bottom = rect.top + rect.Height() - 1;
+  if (right > rect.left && bottom > rect.top && PaintsStraightIntoImage()) {
+    const QRgb colour = ToQRgb(brush.color);
+    const CanvasLine sides[] = {{{rect.left, rect.top}, {right, rect.top}},
+                                {{rect.left, bottom}, {right, bottom}},
+                                {{rect.left, rect.top}, {rect.left, bottom}},
+                                {{right, rect.top}, {right, bottom}}};
+    // Each side or none: only an image of another depth is refused, and then at once.
+    bool written = true;
+    for (const CanvasLine& side : sides) written = written && PaintAxisLine(*image_, side, colour);
+    if (written) return;
+  }
   painter_.drawRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1);
 }
 

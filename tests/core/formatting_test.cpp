@@ -54,6 +54,9 @@ TEST(Formatting, ValuesThatRoundOntoAThresholdKeepTheirMagnitude) {
                              {-999999999.9994, "-999999999"}});
   ExpectTexts(RealToText7, {{-999999.9996, "-1E6"}, {9999999.9996, "1E7"}, {9999999.9994, "9999999"}});
   ExpectTexts(RealToText15, {{-999999999.9999996, "-1E9"}});
+  // Halfway to the limits, where the texts stop being read back.
+  ExpectTexts(RealToText10, {{4999999999.9996, "5000000000"}, {-499999999.9996, "-500000000"},
+                             {std::numeric_limits<double>::quiet_NaN(), "       nan"}});
 }
 
 TEST(Formatting, TrimmedFormsAndFixedPointText) {

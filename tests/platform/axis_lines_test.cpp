@@ -111,4 +111,29 @@ TEST(AxisLines, InvertedLinesAreThePaintersAndComeOffDrawnAgain) {
   }
 }
 
+// A frame is written as four lines; it must be the painter's outline, also where it
+// reaches past the edges or is a single row or column.
+TEST(AxisLines, FramesGiveThePaintersOutline) {
+  const std::vector<CanvasRect> frames = {
+      {10, 12, 60, 50}, {0, 0, kWidth, kHeight}, {-7, 30, 40, kHeight + 9}, {150, -3, kWidth + 20, 20},
+      {20, 100, 21, 140}, {30, 70, 90, 71}, {5, 5, 7, 7}};
+  for (const CanvasRect& frame : frames) {
+    QImage expected = Background();
+    {
+      QPainter painter(&expected);
+      painter.setPen(QPen(QColor(20, 140, 60), 1));
+      painter.drawRect(frame.left, frame.top, frame.Width() - 1, frame.Height() - 1);
+    }
+    QImage image = Background();
+    {
+      QPainter painter(&image);
+      PainterCanvas canvas(painter, kWidth, kHeight, &image);
+      canvas.brush.color = {20, 140, 60};
+      canvas.FrameRect(frame);
+    }
+    EXPECT_TRUE(Same(image, expected)) << frame.left << "," << frame.top << " " << frame.right << "," << frame.bottom;
+    EXPECT_FALSE(Same(image, Background()));
+  }
+}
+
 }  // namespace

@@ -14,7 +14,9 @@
 namespace {
 
 constexpr int kLineHeight = 21, kLineStep = 23, kTop = 18;
-constexpr int kLabelWidth = 170, kEditLeft = 176, kEditWidth = 64, kOrigLeft = 262, kOrigWidth = 200;
+// A caption line holds up to 31 characters ("Stagger Camber   -0.119 degrees"); its value box,
+// spin button and start value follow it on the line without covering it.
+constexpr int kLabelWidth = 200, kEditLeft = 212, kEditWidth = 64, kOrigLeft = 298, kOrigWidth = 170;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 std::string N(int k) { return std::to_string(k); }

@@ -6,6 +6,7 @@
 // and another brings the graphs back.
 
 #include <cmath>
+#include <cstring>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QScrollBar>
 
 #include "core/data_array.h"
+#include "geometry/geometry_unit.h"
 #include "core/forms/paint_box.h"
 #include "core/small_dialogs.h"
 #include "geometry/geometry_record.h"
@@ -230,6 +232,45 @@ TEST_F(ResultsPanelsTest, TheInnerTieRodTakesItsOuterPointAsPartnerAndTheLengthB
   EXPECT_NEAR(g().Points[9].Z, GraphEditState.Base[2] - 0.5, 1e-12);
   EXPECT_EQ(Control<QLabel>(*window, "GraphEditDebug2Label").text().toStdString(), DataGraphs.SmartScaleTexts[1]);
   EXPECT_FALSE(DataGraphs.SmartScaleTexts[1].empty());
+}
+
+TEST_F(ResultsPanelsTest, AGraphEditStepStoresTheSweepOfTheHeadlessSolverBitForBit) {
+  auto window = OpenCar();
+  MainWindowState.Iteration.Ride = {-4.0, 4.0, 0.2, 0.0};
+  Run(*window, "EditGraphical");
+  ShowDataGraphs(*window, "GraphData3menu");
+  MainWindowState.DataGraphVariables = {kCamberRight, 5, 7, -1, -1, -1};
+  Control<QComboBox>(*window, "GraphEditComboBox").setCurrentText("9 Steering Tie-Rod Inner");
+  Control<QScrollBar>(*window, "GraphEditZScrollBar").setValue(30);
+  const int last = MainWindowState.CurrentDataLast;
+  ASSERT_EQ(last, 40);
+
+  // The same car with the same moved point and ride range, swept with no window.
+  tGeometryUnit unit;
+  unit.Init(false);
+  ASSERT_TRUE(unit.ReadGeometryFile(TestCar("double_aarm_front.gem"), false));
+  TSuspensionGeometryRecord& alone = unit.Geometry();
+  alone.Points = g().Points;
+  alone.Ride_Start = g().Ride_Start, alone.Ride_Finish = g().Ride_Finish, alone.Ride_Delta = g().Ride_Delta;
+  alone.Ride_Value = g().Ride_Value;
+  tComputeRequest request;
+  request.nCompute = 2;
+  request.MotionRatio = MainWindowState.DoMotionRatio;
+  unit.ComputeSuspension(request);
+  ASSERT_EQ(alone.tResults->GetNumberPoints(), last);
+  const int length = g().tResults->GetVectorLength();
+  ASSERT_EQ(alone.tResults->GetVectorLength(), length);
+  int differing = 0;
+  for (int point = 0; point <= last; ++point)
+    for (int element = 0; element < length; ++element) {
+      const double shown = g().tResults->GetVectorValue(point, element);
+      const double headless = alone.tResults->GetVectorValue(point, element);
+      // Bit for bit: the same number, or both no number.
+      if (std::memcmp(&shown, &headless, sizeof shown) != 0 && ++differing <= 5)
+        ADD_FAILURE() << "position " << point << ", value " << element << ": " << shown << " and " << headless;
+    }
+  EXPECT_EQ(differing, 0);
+  unit.Done();
 }
 
 TEST_F(ResultsPanelsTest, TheLengthBarWithoutAPartnerMovesNothingAndSaysSoOnce) {
