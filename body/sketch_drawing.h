@@ -11,7 +11,7 @@
 #include "platform/canvas.h"
 
 // A pixel of the box, wide enough that sums of a few pixels cannot overflow.
-struct tBoxPixel {
+struct tSketchPixel {
   long long x = 0, y = 0;
 };
 
@@ -21,14 +21,14 @@ public:
 
   // Pen colour of the colour number, solid, width 1.
   void StartPen(std::int32_t colour);
-  void MoveTo(tBoxPixel p);
-  void LineTo(tBoxPixel p);
+  void MoveTo(tSketchPixel p);
+  void LineTo(tSketchPixel p);
   // A closed outline through the pixels (back to the first).
-  void Outline(std::span<const tBoxPixel> points);
+  void Outline(std::span<const tSketchPixel> points);
   // Filled with the brush, outlined with the pen.
-  void Polygon(std::span<const tBoxPixel> points);
-  void TextOut(tBoxPixel p, const std::string& text);
-  platform::CanvasPoint Screen(tBoxPixel p) const;
+  void Polygon(std::span<const tSketchPixel> points);
+  void TextOut(tSketchPixel p, const std::string& text);
+  platform::CanvasPoint Screen(tSketchPixel p) const;
 
   const tPlotFrame& Frame() const { return frame_; }
   platform::Canvas& Canvas() { return canvas_; }
@@ -39,17 +39,17 @@ private:
 };
 
 // The box pixel of a point.
-tBoxPixel BoxPixelOf(const t3Dbody& body, const tPlotFrame& frame, const t3Dpoint& point);
+tSketchPixel BoxPixelOf(const t3Dbody& body, const tPlotFrame& frame, const t3Dpoint& point);
 
 // The half-width offset of a member from a to b on screen, halfWidth pixels across:
 // perpendicular to the member, or (halfWidth, halfWidth) when its ends meet.
 struct tMemberOffset {
   long long x = 0, y = 0;  // +o is (x, -y), -o is (-x, y)
 };
-tMemberOffset MemberOffset(tBoxPixel a, tBoxPixel b, double halfWidth);
+tMemberOffset MemberOffset(tSketchPixel a, tSketchPixel b, double halfWidth);
 
 // Styles coil spring (11 strokes, a to b), damper (narrow rod from a to its quarter
 // point, the body twice as wide from there to b; filled on request), dotted line and
 // box (vertical ends); other styles draw nothing.
-void DrawMemberOutline(tSketchPainter& painter, tBoxPixel a, tBoxPixel b, const tMemberOffset& o,
+void DrawMemberOutline(tSketchPainter& painter, tSketchPixel a, tSketchPixel b, const tMemberOffset& o,
                        std::int32_t style, bool fill);

@@ -24,9 +24,9 @@ void t3Dbody::SketchPolyline(std::span<const t3Dpoint> points, std::int32_t last
   if (!frame.InUse) return;
   last = std::min<std::int32_t>(last, static_cast<std::int32_t>(points.size()) - 1);
   tSketchPainter painter(frame, canvas);
-  tBoxPixel previous;
+  tSketchPixel previous;
   for (std::int32_t i = 0; i <= last; ++i) {
-    const tBoxPixel p = BoxPixelOf(*this, frame, points[i]);
+    const tSketchPixel p = BoxPixelOf(*this, frame, points[i]);
     // A segment with an end outside the box is left out whole.
     if (i >= 1 && frame.Inside(int(p.x), int(p.y)) && frame.Inside(int(previous.x), int(previous.y))) {
       painter.MoveTo(p);
@@ -39,8 +39,8 @@ void t3Dbody::SketchPolyline(std::span<const t3Dpoint> points, std::int32_t last
 void t3Dbody::SketchText(const t3Dpoint& point, const std::string& text, platform::Canvas& canvas) const {
   const tPlotFrame frame = PlotFrame();
   if (!frame.InUse) return;
-  const tBoxPixel p = BoxPixelOf(*this, frame, point);
-  const tBoxPixel corner{p.x - canvas.TextWidth(text) / 2, p.y - canvas.TextHeight(text) / 2};
+  const tSketchPixel p = BoxPixelOf(*this, frame, point);
+  const tSketchPixel corner{p.x - canvas.TextWidth(text) / 2, p.y - canvas.TextHeight(text) / 2};
   if (!frame.Inside(int(corner.x), int(corner.y))) return;
   tSketchPainter(frame, canvas).TextOut(corner, text);
 }
@@ -71,7 +71,7 @@ void t3Dbody::SketchMember(const t3Dpoint& a, const t3Dpoint& b, double width, s
   const tPlotFrame frame = PlotFrame();
   if (!frame.InUse) return;
   if (ProgramOptions.MetricSetting) width *= kMetricWidthFactor;
-  const tBoxPixel pa = BoxPixelOf(*this, frame, a), pb = BoxPixelOf(*this, frame, b);
+  const tSketchPixel pa = BoxPixelOf(*this, frame, a), pb = BoxPixelOf(*this, frame, b);
   tSketchPainter painter(frame, canvas);
   painter.StartPen(colour);
   if (style == kMemberBar) {

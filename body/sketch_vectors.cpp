@@ -75,12 +75,12 @@ void t3Dbody::SketchVectors(const t3Dpoint& a, const t3Dpoint& b, double amount,
     View.SpinPass = 0.0;
   }
 
-  const tBoxPixel head = BoxPixelOf(*this, frame, a);
+  const tSketchPixel head = BoxPixelOf(*this, frame, a);
   const double d = std::sqrt((a.X - b.X) * (a.X - b.X) + (a.Y - b.Y) * (a.Y - b.Y) + (a.Z - b.Z) * (a.Z - b.Z));
   if (d < 0.001) ShowProblem("O_3body has Dist=" + RealToText10(d));
   const double k = d > 0.001 ? amount / (kForcePerLength * d) : 0.0;
   const t3Dpoint tailPoint{a.X + k * (a.X - b.X), a.Y + k * (a.Y - b.Y), a.Z + k * (a.Z - b.Z), 0};
-  const tBoxPixel tail = BoxPixelOf(*this, frame, tailPoint);
+  const tSketchPixel tail = BoxPixelOf(*this, frame, tailPoint);
   const double dx = static_cast<double>(head.x - tail.x), dy = static_cast<double>(head.y - tail.y);
   const double len = std::hypot(dx, dy);
 
@@ -88,11 +88,11 @@ void t3Dbody::SketchVectors(const t3Dpoint& a, const t3Dpoint& b, double amount,
   painter.StartPen(colour);
   const bool arrowhead = len > 0.001;
   const double barb = kArrowheadLength / (arrowhead ? len : 1.0);
-  const tBoxPixel h1{head.x + ClampPixel((-0.35 * dy - dx) * barb), head.y + ClampPixel((0.35 * dx - dy) * barb)};
-  const tBoxPixel h2{head.x + ClampPixel((0.35 * dy - dx) * barb), head.y + ClampPixel((-0.35 * dx - dy) * barb)};
+  const tSketchPixel h1{head.x + ClampPixel((-0.35 * dy - dx) * barb), head.y + ClampPixel((0.35 * dx - dy) * barb)};
+  const tSketchPixel h2{head.x + ClampPixel((0.35 * dy - dx) * barb), head.y + ClampPixel((-0.35 * dx - dy) * barb)};
   const int th = canvas.TextHeight("X");
   const int wv = ViewPenWidth(frame.W);
-  const auto triangle = [&](tBoxPixel p2, tBoxPixel p3) {
+  const auto triangle = [&](tSketchPixel p2, tSketchPixel p3) {
     painter.MoveTo(head);
     painter.LineTo(p2);
     painter.LineTo(p3);
@@ -166,13 +166,13 @@ void t3Dbody::SketchMoment(const t3Dpoint& a, const t3Dpoint& b, const tMomentBa
   const long long rOut = ClampPixel(band.Outer * frame.PlotFactor), rIn = ClampPixel(band.Inner * frame.PlotFactor);
   const long long rH = ClampPixel(0.6 * static_cast<double>(rIn));
   const double theta = 0.0005 * amount;
-  const tBoxPixel o = BoxPixelOf(*this, frame, a);
+  const tSketchPixel o = BoxPixelOf(*this, frame, a);
   tSketchPainter painter(frame, canvas);
   canvas.pen.width = ViewPenWidth(frame.W);
   canvas.pen.color = canvas.brush.color = ColorOfNumber(colour);
   // A point at radius r on the ray turned by the angle clockwise from the top.
   const auto onRay = [&](double angle, double r) {
-    return tBoxPixel{o.x + ClampPixel(std::sin(angle) * r), o.y - ClampPixel(std::cos(angle) * r)};
+    return tSketchPixel{o.x + ClampPixel(std::sin(angle) * r), o.y - ClampPixel(std::cos(angle) * r)};
   };
   const platform::CanvasPoint start = painter.Screen(onRay(theta, double(rIn)));
   const platform::CanvasPoint top = painter.Screen({o.x, o.y - rIn});
@@ -182,7 +182,7 @@ void t3Dbody::SketchMoment(const t3Dpoint& a, const t3Dpoint& b, const tMomentBa
     else canvas.Arc({c1.x, c1.y, c2.x, c2.y}, top, start);
   }
   const double phi = amount >= 0.0 ? theta + 0.2 : theta - 0.2;
-  const std::array<tBoxPixel, 3> head{onRay(theta, double(rIn + rH)), onRay(theta, double(rOut - rH)),
+  const std::array<tSketchPixel, 3> head{onRay(theta, double(rIn + rH)), onRay(theta, double(rOut - rH)),
                                       onRay(phi, double(rIn + rOut) * 0.5)};
   painter.Outline(head);
   if (band.ShowValue) {
@@ -198,7 +198,7 @@ void t3Dbody::SketchCenterDudi(const t3Dpoint& p, std::int32_t radius, platform:
   const tPlotFrame frame = PlotFrame();
   if (!frame.InUse) return;
   tSketchPainter painter(frame, canvas);
-  const tBoxPixel c = BoxPixelOf(*this, frame, p);
+  const tSketchPixel c = BoxPixelOf(*this, frame, p);
   canvas.pen.color = platform::colors::Black;
   canvas.pen.width = 3;
   const platform::CanvasPoint c1 = painter.Screen({c.x - radius, c.y - radius});

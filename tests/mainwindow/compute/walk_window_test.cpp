@@ -131,5 +131,7 @@ TEST_F(WalkTest, EveryTemplateAndSampleOpensAndSweepsAndEveryMenuItemSpeaksToThe
     ExpectNothingInternal(name);
   }
   EXPECT_GT(walked, 200);
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(60));
+  // A guard against an item that hangs or loops, not a timing: the walk takes about a
+  // minute in the sanitized, unoptimised build beside the other test programs.
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::minutes(5));
 }
