@@ -7,12 +7,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
 #include <cmath>
 #include <string>
 #include <vector>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 
 #include "core/data_array.h"
 #include "dataanalysis/contour_fit.h"
@@ -58,7 +58,7 @@ void CubicFitOfTenThousandPoints(benchmark::State& state) {
     const std::vector<double> point{x, 1.0 + 0.5 * x - 0.02 * x * x + 0.001 * x * x * x + 0.01 * std::sin(p)};
     data.StoreNextVector(point);
   }
-  tCurveFit fit;
+  tLeastSquaresFit fit;
   fit.FitData = data;
   fit.Start({0, 9999, 0, 1});
   fit.QuadraticTerm = fit.CubicTerm = true;

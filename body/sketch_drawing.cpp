@@ -91,7 +91,7 @@ void DrawMemberOutline(tSketchPainter& painter, tSketchPixel a, tSketchPixel b, 
       return;
     case kMemberBox: {
       const std::array<tSketchPixel, 4> box{tSketchPixel{a.x, a.y - o.y}, tSketchPixel{a.x, a.y + o.y},
-                                         tSketchPixel{b.x, b.y + o.y}, tSketchPixel{b.x, b.y - o.y}};
+                                            tSketchPixel{b.x, b.y + o.y}, tSketchPixel{b.x, b.y - o.y}};
       painter.Outline(box);
       canvas.pen.width = 3;
       painter.Outline(box);

@@ -66,8 +66,8 @@ void t3Dbody::SketchSpline(std::span<const t3Dpoint> points, std::int32_t last, 
   SketchPolyline(cut, 2 * last, canvas);
 }
 
-void t3Dbody::SketchMember(const t3Dpoint& a, const t3Dpoint& b, double width, std::int32_t style,
-                           std::int32_t colour, bool fill, platform::Canvas& canvas) const {
+void t3Dbody::SketchMember(const t3Dpoint& a, const t3Dpoint& b, double width, std::int32_t style, std::int32_t colour,
+                           bool fill, platform::Canvas& canvas) const {
   const tPlotFrame frame = PlotFrame();
   if (!frame.InUse) return;
   if (ProgramOptions.MetricSetting) width *= kMetricWidthFactor;

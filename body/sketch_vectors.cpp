@@ -44,22 +44,20 @@ void ShowProblem(const std::string& text) { platform::ShowMessage(text, platform
 void t3Dbody::SketchVectors(const t3Dpoint& a, const t3Dpoint& b, double amount, std::int32_t style,
                             std::int32_t colour, platform::Canvas& canvas) {
   if (View.PassNplot != 1) {
-    ShowProblem(platform::Lines({"O_3body  SketchVectors  pointIII  PrimeNplot=" + std::to_string(View.PassNplot),
-                                 "PrimeExtra=" + std::to_string(PrimeExtra), "Name_of_Body  " + Name,
-                                 "NumberParts   " + std::to_string(NumberParts),
-                                 "MaximumParts  " + std::to_string(MaximumParts),
-                                 "NumberGlobal  " + std::to_string(NumberGlobal),
-                                 "MaximumGlobal " + std::to_string(MaximumGlobal)}));
+    ShowProblem(platform::Lines(
+        {"O_3body  SketchVectors  pointIII  PrimeNplot=" + std::to_string(View.PassNplot),
+         "PrimeExtra=" + std::to_string(PrimeExtra), "Name_of_Body  " + Name,
+         "NumberParts   " + std::to_string(NumberParts), "MaximumParts  " + std::to_string(MaximumParts),
+         "NumberGlobal  " + std::to_string(NumberGlobal), "MaximumGlobal " + std::to_string(MaximumGlobal)}));
     View.PassNplot = 1;
   }
   const tPlotFrame frame = PlotFrame();
   if (!frame.InUse) return;
   const std::string title = "O_3body  SketchVector  ANGLES for Name_of_Body " + Name;
   if (std::fabs(View.RotPass) > kViewAngleLimit) {
-    ShowProblem(platform::Lines({title, "BodyROTATION  " + RealToText10(View.RotPass),
-                                 "BodyElevation " + RealToText10(View.ElevPass),
-                                 "BodySpinAngle " + RealToText10(View.SpinPass),
-                                 "LengthScale " + RealToText10(View.ViewScale)}));
+    ShowProblem(platform::Lines(
+        {title, "BodyROTATION  " + RealToText10(View.RotPass), "BodyElevation " + RealToText10(View.ElevPass),
+         "BodySpinAngle " + RealToText10(View.SpinPass), "LengthScale " + RealToText10(View.ViewScale)}));
     View.RotPass = 0.0;
   }
   if (std::fabs(View.ElevPass) > kViewAngleLimit) {
@@ -183,7 +181,7 @@ void t3Dbody::SketchMoment(const t3Dpoint& a, const t3Dpoint& b, const tMomentBa
   }
   const double phi = amount >= 0.0 ? theta + 0.2 : theta - 0.2;
   const std::array<tSketchPixel, 3> head{onRay(theta, double(rIn + rH)), onRay(theta, double(rOut - rH)),
-                                      onRay(phi, double(rIn + rOut) * 0.5)};
+                                         onRay(phi, double(rIn + rOut) * 0.5)};
   painter.Outline(head);
   if (band.ShowValue) {
     canvas.brush.color = platform::colors::White;

@@ -79,7 +79,7 @@ std::string FitNumberText(double v) {
   return GroupDecimals(FixedPointText(v, 10, 6), 1);
 }
 
-void tCurveFit::Start(const tCurveFitStart& start) {
+void tLeastSquaresFit::Start(const tCurveFitStart& start) {
   ResultsVar = -1;
   SecondVar = -1;
   FitSieveVar = -1;
@@ -104,31 +104,31 @@ void tCurveFit::Start(const tCurveFitStart& start) {
   ComputeFit();
 }
 
-double tCurveFit::XValue(std::int32_t point) {
+double tLeastSquaresFit::XValue(std::int32_t point) {
   if (IndependentVar == FitByPoints) return point;
   if (IndependentVar == FitByTime) return point * FitTimeInterval;
   return FitData.GetVectorValue(point, IndependentVar);
 }
 
-bool tCurveFit::PassesSieve(std::int32_t point) {
+bool tLeastSquaresFit::PassesSieve(std::int32_t point) {
   if (FitSieveVar < 0 || !ElementValid(FitSieveVar)) return true;
   const double v = FitData.GetVectorValue(point, FitSieveVar);
   return FitSieveSign < 0 ? v <= FitSieveValue : v >= FitSieveValue;
 }
 
-tCurveFit::Model tCurveFit::CurrentModel() const {
+tLeastSquaresFit::Model tLeastSquaresFit::CurrentModel() const {
   if (SecondVar >= 0) return Model::Plane;
   if (CubicTerm) return Model::Cubic;
   if (QuadraticTerm) return Model::Quadratic;
   return Model::Line;
 }
 
-int tCurveFit::TermCount() const {
+int tLeastSquaresFit::TermCount() const {
   const int withoutConstant = CurrentModel() == Model::Cubic ? 3 : CurrentModel() == Model::Line ? 1 : 2;
   return withoutConstant + (ConstantTerm ? 1 : 0);
 }
 
-void tCurveFit::SetTerms(double x, double s, double* t) const {
+void tLeastSquaresFit::SetTerms(double x, double s, double* t) const {
   const double d = x - FitOffset;
   int n = 0;
   t[n++] = x;
@@ -144,7 +144,7 @@ void tCurveFit::SetTerms(double x, double s, double* t) const {
   if (ConstantTerm) t[n] = 1.0;
 }
 
-double tCurveFit::FittedValue(double x, double s) const {
+double tLeastSquaresFit::FittedValue(double x, double s) const {
   const double d = x - FitOffset;
   switch (CurrentModel()) {
     case Model::Plane: return Coef1 * x + CoefC + Coef2 * s;
@@ -155,7 +155,7 @@ double tCurveFit::FittedValue(double x, double s) const {
   return Coef1 * x + CoefC;
 }
 
-void tCurveFit::ComputeFit() {
+void tLeastSquaresFit::ComputeFit() {
   PlotValid = FitValid = CorrelValid = false;
   const std::int32_t last = FitData.GetNumberPoints();
   // A channel the file does not have gives nothing to read: no plot until one is chosen.
@@ -211,8 +211,7 @@ void tCurveFit::ComputeFit() {
     regression.AddPoint();
     ++FitPoints;
   }
-  if (FitSieveVar >= 0)
-    platform::ShowMessage("SieveTotal is " + N(total) + "  SieveCount is " + N(passed));
+  if (FitSieveVar >= 0) platform::ShowMessage("SieveTotal is " + N(total) + "  SieveCount is " + N(passed));
   if (!FitValid) {
     ErrorText = "No fit: the fit range " + N(FitStart) + " to " + N(FitFinish) + " is not inside the plot range";
     return;
@@ -252,7 +251,7 @@ void tCurveFit::ComputeFit() {
   ShowPolynomial();
 }
 
-void tCurveFit::ResultLabels(double mean1, double mean2, double mean3) {
+void tLeastSquaresFit::ResultLabels(double mean1, double mean2, double mean3) {
   const std::string offset = "  Offset  " + RealToText10(FitOffset);
   Results1 = "Indep  Mean " + RealToText10(mean1) + "  Regress " + RealToText10(Coef1);
   const std::string constant = "Constant  Regress " + RealToText10(CoefC);
@@ -278,7 +277,7 @@ void tCurveFit::ResultLabels(double mean1, double mean2, double mean3) {
   }
 }
 
-void tCurveFit::ShowPolynomial() {
+void tLeastSquaresFit::ShowPolynomial() {
   const double x0 = FitOffset;
   double constant = CoefC, linear = Coef1, quadratic = Coef2, cubic = Coef3;
   if (QuadraticTerm) {
@@ -305,7 +304,7 @@ void tCurveFit::ShowPolynomial() {
   }
 }
 
-void tCurveFit::DrawFit(platform::Canvas& canvas, int width, int height) {
+void tLeastSquaresFit::DrawFit(platform::Canvas& canvas, int width, int height) {
   canvas.brush.color = platform::colors::White;
   canvas.brush.style = platform::BrushStyle::Solid;
   canvas.FillRect({0, 0, width, height});
@@ -397,22 +396,22 @@ void tCurveFit::DrawFit(platform::Canvas& canvas, int width, int height) {
   canvas.pen.color = platform::colors::Black;
   canvas.pen.width = 1;
   if (n > 0)
-    ErrorText = "Std error " + CutText(FitNumberText(std::sqrt(sumSq / n)), 20) + "  Avg Error " +
-                RealToText10(sum / n);
+    ErrorText =
+        "Std error " + CutText(FitNumberText(std::sqrt(sumSq / n)), 20) + "  Avg Error " + RealToText10(sum / n);
 }
 
-void tCurveFit::Evaluate() {
+void tLeastSquaresFit::Evaluate() {
   const double f = FittedValue(EvaluateX, EvaluateSecond);
   if (QuadraticTerm)
-    platform::ShowMessage(platform::Lines(
-        {"CurveFit  CoefC is " + RealToText10(CoefC),
-         "Linear    Coef1 is " + RealToText10(Coef1) + " * " + RealToText10(EvaluateX),
-         "Quadratic Coef2 is " + RealToText10(Coef2) + " *(" + RealToText10(EvaluateX) + " - " +
-             RealToText10(FitOffset) + " )"}));
+    platform::ShowMessage(
+        platform::Lines({"CurveFit  CoefC is " + RealToText10(CoefC),
+                         "Linear    Coef1 is " + RealToText10(Coef1) + " * " + RealToText10(EvaluateX),
+                         "Quadratic Coef2 is " + RealToText10(Coef2) + " *(" + RealToText10(EvaluateX) + " - " +
+                             RealToText10(FitOffset) + " )"}));
   EvaluateText = TrimLeadingBlanks(RealToText10(f));
 }
 
-void tCurveFit::Verify() {
+void tLeastSquaresFit::Verify() {
   Memo.clear();
   Memo.push_back("Variable            Correlation    Regress");
   if (!PlotValid) return;
@@ -432,14 +431,14 @@ void tCurveFit::Verify() {
   }
 }
 
-std::int32_t tCurveFit::FindVariable(const std::string& text) const {
+std::int32_t tLeastSquaresFit::FindVariable(const std::string& text) const {
   std::int32_t found = FitNoVariable;
   for (std::int32_t k = 0; k <= FitData.GetVectorLength(); ++k)
     if (FitData.GetVariableName(k) == text) found = k;
   return found;
 }
 
-bool tCurveFit::ChooseDependent(const std::string& text) {
+bool tLeastSquaresFit::ChooseDependent(const std::string& text) {
   const std::int32_t k = FindVariable(text);
   if (k < 0) return false;
   DependentVar = k;
@@ -447,7 +446,7 @@ bool tCurveFit::ChooseDependent(const std::string& text) {
   return true;
 }
 
-bool tCurveFit::ChooseIndependent(const std::string& text) {
+bool tLeastSquaresFit::ChooseIndependent(const std::string& text) {
   const std::string key = UpperCaseText(CutText(text, 8));
   std::int32_t k = FitNoVariable;
   if (BeginsWith(key, "POINTS")) k = FitByPoints;
@@ -459,7 +458,7 @@ bool tCurveFit::ChooseIndependent(const std::string& text) {
   return true;
 }
 
-bool tCurveFit::ChooseSecond(const std::string& text) {
+bool tLeastSquaresFit::ChooseSecond(const std::string& text) {
   const std::int32_t k = BeginsWith(text, "None") ? -1 : FindVariable(text);
   if (k < -1) return false;
   SecondVar = k;
@@ -468,21 +467,21 @@ bool tCurveFit::ChooseSecond(const std::string& text) {
   return true;
 }
 
-bool tCurveFit::ChooseSieveVariable(const std::string& text) {
+bool tLeastSquaresFit::ChooseSieveVariable(const std::string& text) {
   const std::int32_t k = BeginsWith(text, "None") ? -1 : FindVariable(text);
   if (k < -1) return false;
   FitSieveVar = k;
   return true;
 }
 
-bool tCurveFit::ChooseResultsVariable(const std::string& text) {
+bool tLeastSquaresFit::ChooseResultsVariable(const std::string& text) {
   const std::int32_t k = BeginsWith(text, "None") ? -1 : FindVariable(text);
   if (k < -1) return false;
   ResultsVar = k;
   return true;
 }
 
-bool tCurveFit::ChooseSmoothing(const std::string& text) {
+bool tLeastSquaresFit::ChooseSmoothing(const std::string& text) {
   bool valid = true;
   if (BeginsWith(text, "No")) {
     FitSmoothing = -1;
@@ -497,7 +496,7 @@ bool tCurveFit::ChooseSmoothing(const std::string& text) {
   return valid;
 }
 
-void tCurveFit::SetQuadratic(bool on) {
+void tLeastSquaresFit::SetQuadratic(bool on) {
   if (SecondVar >= 0 && on) {
     if (platform::AskYesNo(platform::Lines({"You can not use a Quadratic term with a Second Indep variable.",
                                             "Do you want to cancel the second independent variable?"}))) {
@@ -511,23 +510,23 @@ void tCurveFit::SetQuadratic(bool on) {
   ComputeFit();
 }
 
-void tCurveFit::SetCubic(bool on) {
+void tLeastSquaresFit::SetCubic(bool on) {
   CubicTerm = on;
   if (CubicTerm && !QuadraticTerm) QuadraticTerm = true;
   ComputeFit();
 }
 
-void tCurveFit::SetConstant(bool on) {
+void tLeastSquaresFit::SetConstant(bool on) {
   ConstantTerm = on;
   ComputeFit();
 }
 
-void tCurveFit::SetPlotByPoints(bool on) {
+void tLeastSquaresFit::SetPlotByPoints(bool on) {
   PlotByPoints = on;
   ComputeFit();
 }
 
-std::int32_t tCurveFit::PointAtPixel(int x, int y, int width, int height, std::int32_t graphBy) {
+std::int32_t tLeastSquaresFit::PointAtPixel(int x, int y, int width, int height, std::int32_t graphBy) {
   if (x < 0 || y < 0 || x > width || y > height || width <= 0) return 0;
   if (PlotByPoints || PlotXSelection < 0)
     return PlotBegin + static_cast<std::int32_t>(std::lround((PlotEnd - PlotBegin) * static_cast<double>(x) / width));
@@ -539,9 +538,9 @@ std::int32_t tCurveFit::PointAtPixel(int x, int y, int width, int height, std::i
   return 0;
 }
 
-bool tCurveFit::OfferBandAsFitRange(std::int32_t a, std::int32_t b) {
-  if (!platform::AskYesNo(platform::Lines(
-          {"Cursor range is " + N(a) + " and " + N(b), "Do you want this to be the Fit range?"})))
+bool tLeastSquaresFit::OfferBandAsFitRange(std::int32_t a, std::int32_t b) {
+  if (!platform::AskYesNo(
+          platform::Lines({"Cursor range is " + N(a) + " and " + N(b), "Do you want this to be the Fit range?"})))
     return false;
   FitStart = std::min(a, b);
   FitFinish = std::max(a, b);

@@ -36,11 +36,11 @@ std::string FitNumberText(double value);
 // What the window hands the fit when it opens.
 struct tCurveFitStart {
   std::int32_t RangeStart = 0, RangeFinish = 0;
-  std::int32_t GraphBy = FitByPoints;     // the window's horizontal axis
-  std::int32_t DependentVar = -1;         // the feature variable's element in the feature file
+  std::int32_t GraphBy = FitByPoints;  // the window's horizontal axis
+  std::int32_t DependentVar = -1;      // the feature variable's element in the feature file
 };
 
-class tCurveFit {
+class tLeastSquaresFit {
 public:
   tZepRealDataArray FitData;  // shares its points with the window's feature file
 

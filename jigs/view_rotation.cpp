@@ -12,7 +12,7 @@ constexpr double kDegrees = 180.0 / std::numbers::pi;
 
 }  // namespace
 
-t3Dpoint ViewRotatePoint(const t3Dpoint& p, const t3Dpoint& o, const tViewAngles& a) {
+t3Dpoint ViewRotatePoint(const t3Dpoint& p, const t3Dpoint& o, const tRotationAngles& a) {
   const double dx = o.X - p.X, dy = p.Y - o.Y, dz = p.Z - o.Z;
   const double cs = std::cos(a.Spin / kDegrees), ss = std::sin(a.Spin / kDegrees);
   const double cr = std::cos(a.Rotation / kDegrees), sr = std::sin(a.Rotation / kDegrees);
@@ -28,7 +28,7 @@ t3Dpoint ViewRotatePoint(const t3Dpoint& p, const t3Dpoint& o, const tViewAngles
 }
 
 tRotationSolution SolverRotation(const t3Dpoint& p1, const t3Dpoint& p2, const t3Dpoint& p3,
-                                 const tViewAngles& estimates, const t3Dpoint& origin, const double (&goals)[3],
+                                 const tRotationAngles& estimates, const t3Dpoint& origin, const double (&goals)[3],
                                  double accuracy) {
   tDifferenceMatrix solver;
   solver.Init(3, true, accuracy, false, "Coords Rotation");
@@ -46,7 +46,7 @@ tRotationSolution SolverRotation(const t3Dpoint& p1, const t3Dpoint& p2, const t
   tRotationSolution s;
   do {
     solver.Process();
-    const tViewAngles a{solver.Values[0], solver.Values[1], solver.Values[2]};
+    const tRotationAngles a{solver.Values[0], solver.Values[1], solver.Values[2]};
     const t3Dpoint r1 = ViewRotatePoint(p1, origin, a), r2 = ViewRotatePoint(p2, origin, a),
                    r3 = ViewRotatePoint(p3, origin, a);
     solver.Results[0] = (r2.Z - r1.Z) * kDegrees;

@@ -9,20 +9,20 @@
 #include "core/point3d.h"
 
 // Elevation about Y, rotation about Z, spin about X, in degrees.
-struct tViewAngles {
+struct tRotationAngles {
   double Elevation = 0.0, Rotation = 0.0, Spin = 0.0;
 };
 
 // The offset of p from origin after the view rotation (X reversed, then spin, rotation
 // and elevation); the origin is not added back.
-t3Dpoint ViewRotatePoint(const t3Dpoint& p, const t3Dpoint& origin, const tViewAngles& angles);
+t3Dpoint ViewRotatePoint(const t3Dpoint& p, const t3Dpoint& origin, const tRotationAngles& angles);
 
 struct tRotationSolution {
   bool Success = false;
-  tViewAngles Angles;  // the solution, or the solver's last angles after a failure
+  tRotationAngles Angles;  // the solution, or the solver's last angles after a failure
   double Determinant = 0.0;
   int SpareCount = 0, Count = 0;  // Count: the evaluations
-  std::string Problem;  // why it failed: the solver's message, determinant and matrices
+  std::string Problem;            // why it failed: the solver's message, determinant and matrices
 };
 
 // The angles from `estimates` at which, seen about `origin`, Z'(p2) - Z'(p1), Y'(p2) -
@@ -30,5 +30,5 @@ struct tRotationSolution {
 // `accuracy` bounds the remaining error in degrees; a caller that turns a picture back and
 // forth asks for far less than the default.
 tRotationSolution SolverRotation(const t3Dpoint& p1, const t3Dpoint& p2, const t3Dpoint& p3,
-                                 const tViewAngles& estimates, const t3Dpoint& origin, const double (&goals)[3],
+                                 const tRotationAngles& estimates, const t3Dpoint& origin, const double (&goals)[3],
                                  double accuracy = 0.0005);

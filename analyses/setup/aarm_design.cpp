@@ -8,7 +8,7 @@
 #include "core/formatting.h"
 #include "platform/canvas.h"
 
-bool tAarmTriangle::SolveFromLengths() {
+bool tAarmDesignTriangle::SolveFromLengths() {
   const double L = Base, a = Forward, b = Rearward;
   if (L <= 0.001) return false;
   const double c = (a * a + L * L - b * b) / (2.0 * L);
@@ -20,7 +20,7 @@ bool tAarmTriangle::SolveFromLengths() {
   return true;
 }
 
-void tAarmTriangle::SolveFromPerpendicular() {
+void tAarmDesignTriangle::SolveFromPerpendicular() {
   const double L = Base, p = Perpendicular, o = Offset;
   Forward = std::sqrt(p * p + (L / 2.0 - o) * (L / 2.0 - o));
   Rearward = std::sqrt(p * p + (o + L / 2.0) * (o + L / 2.0));
@@ -34,7 +34,7 @@ tAarmPixel AarmDesignPixel(double u, double v, double scale, int width, int heig
   return {column, static_cast<int>(std::lround(u * scale)) + height / 2};
 }
 
-double AarmDesignScale(const tAarmTriangle& shape, int width, int height) {
+double AarmDesignScale(const tAarmDesignTriangle& shape, int width, int height) {
   // A shape flat in one direction would divide by zero: that direction does not limit.
   double scale = std::numeric_limits<double>::infinity();
   if (shape.Perpendicular > 0.0) scale = std::min(scale, 0.5 * width / shape.Perpendicular);
@@ -50,7 +50,9 @@ struct tDrawing {
   double scale;
   int side;
 
-  tAarmPixel At(double u, double v) const { return AarmDesignPixel(u, v, scale, canvas.Width(), canvas.Height(), side); }
+  tAarmPixel At(double u, double v) const {
+    return AarmDesignPixel(u, v, scale, canvas.Width(), canvas.Height(), side);
+  }
   void Line(double u0, double v0, double u1, double v1) {
     const tAarmPixel a = At(u0, v0), b = At(u1, v1);
     canvas.MoveTo(a.X, a.Y);
@@ -68,7 +70,8 @@ struct tDrawing {
 
 }  // namespace
 
-void DrawAarmDesign(platform::Canvas& canvas, const tAarmTriangle& opening, const tAarmTriangle& current, int side) {
+void DrawAarmDesign(platform::Canvas& canvas, const tAarmDesignTriangle& opening, const tAarmDesignTriangle& current,
+                    int side) {
   const int W = canvas.Width(), H = canvas.Height();
   canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
   canvas.pen = {platform::colors::Black, 1, platform::PenStyle::Solid};

@@ -5,7 +5,7 @@
 // base, and the base's forward part c (forward mount to foot) and rearward part L - c.
 // Either pair (the legs, or perpendicular and offset) gives the others.
 
-struct tAarmTriangle {
+struct tAarmDesignTriangle {
   double Forward = 0.0, Rearward = 0.0;  // a and b
   double Base = 0.0;                     // L, read only
   double Perpendicular = 0.0, Offset = 0.0;
@@ -27,7 +27,7 @@ struct tAarmPixel {
 tAarmPixel AarmDesignPixel(double u, double v, double scale, int width, int height, int side);
 // The scale that fits the shape: the least of 0.5 W / p, 0.4 H / c and 0.4 H / (L - c),
 // leaving out any of them whose length is not positive (1 when none is).
-double AarmDesignScale(const tAarmTriangle& shape, int width, int height);
+double AarmDesignScale(const tAarmDesignTriangle& shape, int width, int height);
 
 namespace platform {
 class Canvas;
@@ -35,4 +35,5 @@ class Canvas;
 
 // The calculator's picture: the arm as it opened (thin) with the current perpendicular,
 // the current arm (thick), and the five lengths written beside their lines.
-void DrawAarmDesign(platform::Canvas& canvas, const tAarmTriangle& opening, const tAarmTriangle& current, int side);
+void DrawAarmDesign(platform::Canvas& canvas, const tAarmDesignTriangle& opening, const tAarmDesignTriangle& current,
+                    int side);

@@ -1,6 +1,7 @@
-#include "dataanalysis/forms/analysis_controls.h"
 #include "dataanalysis/forms/curve_fit_form.h"
+#include "dataanalysis/forms/analysis_controls.h"
 
+#include <algorithm>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -10,7 +11,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRubberBand>
-#include <algorithm>
 
 #include "core/formatting.h"
 #include "core/forms/number_edit.h"
@@ -185,11 +185,14 @@ void TCurveFitForm::BuildMenu() {
   });
   showCorrelation_->setObjectName("OptionsCorrel");
   showCorrelation_->setCheckable(true);
-  options->addAction("Standard form si&ze", this, [this] {
-    resize(kFormWidth, kFormHeight);
-    CentreOnScreen();
-    LayoutControls();
-  })->setObjectName("OptionsFormSize");
+  options
+      ->addAction("Standard form si&ze", this,
+                  [this] {
+                    resize(kFormWidth, kFormHeight);
+                    CentreOnScreen();
+                    LayoutControls();
+                  })
+      ->setObjectName("OptionsFormSize");
   QMenu* smooth = MainMenu1->addMenu("S&mooth");
   for (int k = 0; k <= 10; ++k) {
     smoothItems_[k] = smooth->addAction(kSmoothCaptions[k], this, [this, k] {
@@ -214,15 +217,17 @@ void TCurveFitForm::BuildMenu() {
     lineItems_[k]->setObjectName(lineNames[k]);
     lineItems_[k]->setCheckable(true);
   }
-  MainMenu1->addMenu("&Help")->addAction("&Help", this, [] { platform::ShowMessage("CurveFit  Help: Help  NYI"); })
+  MainMenu1->addMenu("&Help")
+      ->addAction("&Help", this, [] { platform::ShowMessage("CurveFit  Help: Help  NYI"); })
       ->setObjectName("HelpHelp");
-  MainMenu1->addMenu("&Quit")->addAction("&Quit", this, [this] { CloseForm(QDialog::Accepted); })
+  MainMenu1->addMenu("&Quit")
+      ->addAction("&Quit", this, [this] { CloseForm(QDialog::Accepted); })
       ->setObjectName("QuitQuit");
 }
 
 void TCurveFitForm::ConnectControls() {
   // A list's text: a change taken refits and redraws, one not taken turns it red.
-  const auto choice = [this](QComboBox* combo, bool (tCurveFit::*choose)(const std::string&), bool refit) {
+  const auto choice = [this](QComboBox* combo, bool (tLeastSquaresFit::*choose)(const std::string&), bool refit) {
     connect(combo, &QComboBox::currentTextChanged, this, [this, combo, choose, refit](const QString& text) {
       if (!fitReady_) return;
       const bool taken = (fit_.*choose)(S(text));
@@ -230,10 +235,10 @@ void TCurveFitForm::ConnectControls() {
       if (taken && refit) Refit();
     });
   };
-  choice(DepenComboBox, &tCurveFit::ChooseDependent, true);
-  choice(IndepComboBox, &tCurveFit::ChooseIndependent, true);
-  choice(SieveVarComboBox, &tCurveFit::ChooseSieveVariable, false);
-  choice(ResultsVarComboBox, &tCurveFit::ChooseResultsVariable, false);
+  choice(DepenComboBox, &tLeastSquaresFit::ChooseDependent, true);
+  choice(IndepComboBox, &tLeastSquaresFit::ChooseIndependent, true);
+  choice(SieveVarComboBox, &tLeastSquaresFit::ChooseSieveVariable, false);
+  choice(ResultsVarComboBox, &tLeastSquaresFit::ChooseResultsVariable, false);
   connect(SecondIndepComboBox, &QComboBox::currentTextChanged, this, [this](const QString& text) {
     if (!fitReady_) return;
     const bool taken = fit_.ChooseSecond(S(text));
@@ -257,7 +262,7 @@ void TCurveFitForm::ConnectControls() {
   connect(SieveValueEdit, &TNumberEdit::ValueEdited, this, [this](double v) {
     if (fitReady_) fit_.FitSieveValue = v;
   });
-  const auto range = [this](TNumberEdit* edit, std::int32_t tCurveFit::*field) {
+  const auto range = [this](TNumberEdit* edit, std::int32_t tLeastSquaresFit::*field) {
     connect(edit, &TNumberEdit::ValueEdited, this, [this, field](double v) {
       if (!fitReady_) return;
       fit_.*field = static_cast<std::int32_t>(v);
@@ -266,10 +271,10 @@ void TCurveFitForm::ConnectControls() {
       Refit();
     });
   };
-  range(BeginEdit, &tCurveFit::PlotBegin);
-  range(EndEdit, &tCurveFit::PlotEnd);
-  range(StartEdit, &tCurveFit::FitStart);
-  range(FinishEdit, &tCurveFit::FitFinish);
+  range(BeginEdit, &tLeastSquaresFit::PlotBegin);
+  range(EndEdit, &tLeastSquaresFit::PlotEnd);
+  range(StartEdit, &tLeastSquaresFit::FitStart);
+  range(FinishEdit, &tLeastSquaresFit::FitFinish);
   connect(IndepEdit, &TNumberEdit::ValueEdited, this, [this](double v) {
     if (!fitReady_) return;
     fit_.EvaluateX = v;
@@ -324,7 +329,8 @@ void TCurveFitForm::ConnectControls() {
     dialog.setObjectName("FontDialog1");
     if (platform::ShowModal(dialog) != QDialog::Accepted) return;
     const QFont font = dialog.selectedFont();
-    for (QWidget* w : {static_cast<QWidget*>(Memo1), ChannelPanel, static_cast<QWidget*>(FormulaLabel)}) w->setFont(font);
+    for (QWidget* w : {static_cast<QWidget*>(Memo1), ChannelPanel, static_cast<QWidget*>(FormulaLabel)})
+      w->setFont(font);
   });
 }
 
@@ -366,7 +372,8 @@ void TCurveFitForm::FormActivate() {
   fit_.Start({st.Range.RangeStart, st.Range.RangeFinish, st.Plot.GraphBy, dependent});
   TimeIntLabel->setText(Q(RealToText10(fit_.FitTimeInterval)));
   // A feature variable or axis the file lacks leaves its list empty and red until chosen.
-  ShowText(DepenComboBox, dependent >= 0 && dependent <= FitData.GetVectorLength() ? DepenComboBox->itemText(dependent) : "");
+  ShowText(DepenComboBox,
+           dependent >= 0 && dependent <= FitData.GetVectorLength() ? DepenComboBox->itemText(dependent) : "");
   ShowValid(DepenComboBox, dependent >= 0 && dependent <= FitData.GetVectorLength());
   const int indep = st.Plot.GraphBy + 2;
   ShowText(IndepComboBox, indep >= 0 && indep < IndepComboBox->count() ? IndepComboBox->itemText(indep) : "");

@@ -5,8 +5,8 @@
 // shows the form modally and reads ResultsVar (-1 after Cancel or without a results
 // channel). The fit itself is dataanalysis/curve_fit.h.
 
-#include <QMenuBar>
 #include <cstdint>
+#include <QMenuBar>
 
 #include "core/forms/dialog_form.h"
 #include "dataanalysis/curve_fit.h"
@@ -25,11 +25,11 @@ class TCurveFitForm : public TDialogForm {
 public:
   explicit TCurveFitForm(QWidget* parent = nullptr);
 
-  tZepRealDataArray FitData;      // handed in
-  std::int32_t ResultsVar = -1;   // answered
+  tZepRealDataArray FitData;     // handed in
+  std::int32_t ResultsVar = -1;  // answered
 
   // The fit behind the controls (tests read its numbers).
-  const tCurveFit& Fit() const { return fit_; }
+  const tLeastSquaresFit& Fit() const { return fit_; }
 
   QWidget* FeaturePanel;
   QLabel *Feature1Label, *Feature2Label;
@@ -66,7 +66,7 @@ private:
   void ShowTermBoxes();
   void PaintBoxMouseUp(QPoint release);
 
-  tCurveFit fit_;
+  tLeastSquaresFit fit_;
   bool fitReady_ = false;
   QPoint pressAt_;
   bool dragging_ = false;

@@ -29,7 +29,7 @@ t3Dpoint Point(double x, double y, double z) {
 }
 
 // Column j: the picture of the model's unit vector j (depth, horizontal, vertical rows).
-tMatrix ViewMatrix(const tViewAngles& angles) {
+tMatrix ViewMatrix(const tRotationAngles& angles) {
   tMatrix m{};
   const t3Dpoint o = Point(0.0, 0.0, 0.0);
   for (int j = 0; j < 3; ++j) {
@@ -78,7 +78,7 @@ tScreenTurn TurnOf(tScreenAxis axis, double degrees) {
   return t;
 }
 
-tViewAngles MainAngles() {
+tRotationAngles MainAngles() {
   const auto& v = MainWindowState.View;
   return {v.Elevation, v.Rotation, v.Spin};
 }
@@ -102,7 +102,7 @@ void TakeInverse() {
 bool RotatePreview(const tScreenTurn& turn) {
   auto& c = ViewControlState;
   tRotationSolution solution;
-  tViewAngles angles = c.Angles;
+  tRotationAngles angles = c.Angles;
   const bool ok = TurnViewAngles(angles, Point(c.Xcenter, c.Ycenter, c.Zcenter), turn, &solution);
   c.EvalCount = solution.Count;
   c.SolverCount = solution.SpareCount;
@@ -118,7 +118,7 @@ bool RotatePreview(const tScreenTurn& turn) {
 
 bool RotateMain(const tScreenTurn& turn, tMainWindowHooks& hooks) {
   tRotationSolution solution;
-  tViewAngles angles = MainAngles();
+  tRotationAngles angles = MainAngles();
   if (!TurnViewAngles(angles, MainCentre(), turn, &solution)) {
     platform::ShowMessageWithDetails("PerformRotation  SolverRotation had an ERROR - no changes", solution.Problem);
     return false;
@@ -134,10 +134,11 @@ bool RotateMain(const tScreenTurn& turn, tMainWindowHooks& hooks) {
 
 }  // namespace
 
-bool TurnViewAngles(tViewAngles& angles, const t3Dpoint& centre, const tScreenTurn& turn, tRotationSolution* result) {
+bool TurnViewAngles(tRotationAngles& angles, const t3Dpoint& centre, const tScreenTurn& turn,
+                    tRotationSolution* result) {
   const tMatrix wanted =
-      Multiply(ScreenTurn(0, turn.Spin), Multiply(ScreenTurn(2, turn.Turn), Multiply(ScreenTurn(1, turn.Roll),
-                                                                                      ViewMatrix(angles))));
+      Multiply(ScreenTurn(0, turn.Spin),
+               Multiply(ScreenTurn(2, turn.Turn), Multiply(ScreenTurn(1, turn.Roll), ViewMatrix(angles))));
   // The model directions the turned picture shows along the line of sight and the horizontal.
   const t3Dpoint depth = Point(centre.X + wanted[0][0], centre.Y + wanted[0][1], centre.Z + wanted[0][2]);
   const t3Dpoint horizontal = Point(centre.X + wanted[1][0], centre.Y + wanted[1][1], centre.Z + wanted[1][2]);
@@ -153,10 +154,10 @@ bool TurnViewAngles(tViewAngles& angles, const t3Dpoint& centre, const tScreenTu
     const double changes[3] = {s.Angles.Elevation - angles.Elevation, s.Angles.Rotation - angles.Rotation,
                                s.Angles.Spin - angles.Spin};
     if (std::abs(changes[0]) > 30.0 || std::abs(changes[1]) > 30.0 || std::abs(changes[2]) > 30.0)
-      Trace("PerformRotation( " + increments + " ) Solution change over 30 degrees:" +
-            " Elevation" + RealToText10(angles.Elevation) + RealToText10(s.Angles.Elevation) +
-            " Rotation " + RealToText10(angles.Rotation) + RealToText10(s.Angles.Rotation) +
-            " SpinAngle" + RealToText10(angles.Spin) + RealToText10(s.Angles.Spin) + " VectorLng" +
+      Trace("PerformRotation( " + increments + " ) Solution change over 30 degrees:" + " Elevation" +
+            RealToText10(angles.Elevation) + RealToText10(s.Angles.Elevation) + " Rotation " +
+            RealToText10(angles.Rotation) + RealToText10(s.Angles.Rotation) + " SpinAngle" + RealToText10(angles.Spin) +
+            RealToText10(s.Angles.Spin) + " VectorLng" +
             RealToText10(std::sqrt(changes[0] * changes[0] + changes[1] * changes[1] + changes[2] * changes[2])));
     angles = s.Angles;
   }
@@ -280,11 +281,15 @@ void DrawViewControl(platform::Canvas& canvas) {
   if (st.nGeoFeature < 1 || st.nGeoFeature > st.nGeoFiles) return;
   const auto& c = ViewControlState;
   st.GeoFile(st.nGeoFeature)
-      .Show3dsuspension({.ViewMode = st.nGeoFeature, .Switch = true, .FirstSwitch = true, .SecondSwitch = true,
-                         .Width = w, .Height = h},
-                        {c.Angles.Elevation, c.Angles.Rotation, c.Angles.Spin, c.Xcenter, c.Ycenter, c.Zcenter,
-                         c.Scale * 0.01},
-                        canvas);
+      .Show3dsuspension(
+          {.ViewMode = st.nGeoFeature,
+           .Switch = true,
+           .FirstSwitch = true,
+           .SecondSwitch = true,
+           .Width = w,
+           .Height = h},
+          {c.Angles.Elevation, c.Angles.Rotation, c.Angles.Spin, c.Xcenter, c.Ycenter, c.Zcenter, c.Scale * 0.01},
+          canvas);
 }
 
 void View3dBarChange(tScreenAxis axis, int position, tMainWindowHooks& hooks) {

@@ -20,7 +20,7 @@ enum class tScreenAxis { Roll, Turn, Spin };
 
 struct tViewControlState {
   // The preview's view.
-  tViewAngles Angles;
+  tRotationAngles Angles;
   double Xcenter = 0.0, Ycenter = 0.0, Zcenter = 12.0, Scale = 0.8;
   double ScaleBasis = 0.0;
   // The view control bars' sums of steps since the last update, degrees (roll, turn, spin).
@@ -48,7 +48,8 @@ struct tScreenTurn {
 // the rotation solver about `centre`; false (angles kept, `problem` set) when it fails.
 // The two checks (an angle changing by more than 30 degrees, a solution whose screen axes
 // differ from the wanted ones) go to the compute trace.
-bool TurnViewAngles(tViewAngles& angles, const t3Dpoint& centre, const tScreenTurn& turn, tRotationSolution* result);
+bool TurnViewAngles(tRotationAngles& angles, const t3Dpoint& centre, const tScreenTurn& turn,
+                    tRotationSolution* result);
 
 // Loads the preview from the main view; totals 0, scale basis the main scale. "Update"
 // and "Reset" do this, the window then putting the bars back at their rest.

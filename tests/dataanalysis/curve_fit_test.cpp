@@ -37,14 +37,14 @@ std::unique_ptr<tLoggedFile> Logged(const std::vector<std::string>& names, int p
 
 // A fit on the file, started as the window starts it: over all points, graphed by points,
 // the dependent channel `dependent`.
-void StartFit(tCurveFit& fit, tLoggedFile& file, std::int32_t dependent, std::int32_t graphBy = FitByPoints) {
+void StartFit(tLeastSquaresFit& fit, tLoggedFile& file, std::int32_t dependent, std::int32_t graphBy = FitByPoints) {
   fit.FitData = file.data;
   fit.Start({0, file.data.GetNumberPoints(), graphBy, dependent});
 }
 
-bool AllFinite(const tCurveFit& fit) {
-  for (double v : {fit.Coef1, fit.Coef2, fit.Coef3, fit.CoefC, fit.Expanded[0], fit.Expanded[1], fit.Expanded[2],
-                   fit.Expanded[3]})
+bool AllFinite(const tLeastSquaresFit& fit) {
+  for (double v :
+       {fit.Coef1, fit.Coef2, fit.Coef3, fit.CoefC, fit.Expanded[0], fit.Expanded[1], fit.Expanded[2], fit.Expanded[3]})
     if (!std::isfinite(v)) return false;
   return true;
 }
@@ -57,7 +57,7 @@ protected:
 
 TEST_F(CurveFitTest, ASquareOnThePointsComesBackCentredAndExpanded) {
   auto file = Logged({"Square"}, 11, [](int, int p) { return double(p) * p; });
-  tCurveFit fit;
+  tLeastSquaresFit fit;
   StartFit(fit, *file, 0);
   fit.SetQuadratic(true);
   EXPECT_DOUBLE_EQ(fit.FitOffset, 5.0);
@@ -91,7 +91,7 @@ TEST_F(CurveFitTest, APlaneIsRecoveredExactly) {
     const double x = 0.3 * p - 2.0, y = std::sin(0.7 * p) * 5.0;
     return k == 0 ? x : k == 1 ? y : 1.0 + 2.0 * x - 3.0 * y;
   });
-  tCurveFit fit;
+  tLeastSquaresFit fit;
   StartFit(fit, *file, 2);
   ASSERT_TRUE(fit.ChooseIndependent("X"));
   ASSERT_TRUE(fit.ChooseSecond("Y"));
@@ -113,7 +113,7 @@ TEST_F(CurveFitTest, TheSampleLapsFrontTravelGivesBackItsRollAndPitchRates) {
     ScopedScriptedMessages answers({Answer::Yes});
     ASSERT_TRUE(map.ReadMapFile(std::string(ZARIRIZ_SAMPLES_SOURCE) + "/DemoRoadCourse.MAP"));
   }
-  tCurveFit fit;
+  tLeastSquaresFit fit;
   fit.FitData = map.MapData;
   fit.Start({0, map.MapData.GetNumberPoints(), FitByPoints, fit.FindVariable("LF_Trav")});
   ASSERT_TRUE(fit.ChooseIndependent("LateralG"));
@@ -129,7 +129,7 @@ TEST_F(CurveFitTest, FittedValuesReachTheCallersArrayOnlyInTheFitRangeAndSieve) 
   auto file = Logged({"X", "Y", "Fit", "Gate"}, 21, [](int k, int p) {
     return k == 0 ? double(p) : k == 1 ? 3.0 * p + 1.0 + (p % 2 ? 0.5 : -0.5) : k == 2 ? -7.0 : double(p % 3);
   });
-  tCurveFit fit;
+  tLeastSquaresFit fit;
   StartFit(fit, *file, 1);
   fit.FitStart = 2;
   fit.FitFinish = 18;
@@ -155,7 +155,7 @@ TEST_F(CurveFitTest, FittedValuesReachTheCallersArrayOnlyInTheFitRangeAndSieve) 
 
 TEST_F(CurveFitTest, TheChoicesKeepTheirRules) {
   auto file = Logged({"X", "Y", "TimeOff", "PointsUp"}, 10, [](int k, int p) { return k * 1.0 + p * p * 0.1; });
-  tCurveFit fit;
+  tLeastSquaresFit fit;
   StartFit(fit, *file, 1);
   fit.SetCubic(true);
   EXPECT_TRUE(fit.QuadraticTerm && fit.CubicTerm);  // the cube brings the square
@@ -181,8 +181,9 @@ TEST_F(CurveFitTest, TheChoicesKeepTheirRules) {
   }
   // A text that names no channel is refused and changes nothing.
   EXPECT_EQ(fit.FindVariable("Nothing"), FitNoVariable);
-  for (auto choose : {&tCurveFit::ChooseDependent, &tCurveFit::ChooseIndependent, &tCurveFit::ChooseSecond,
-                      &tCurveFit::ChooseSieveVariable, &tCurveFit::ChooseResultsVariable})
+  for (auto choose :
+       {&tLeastSquaresFit::ChooseDependent, &tLeastSquaresFit::ChooseIndependent, &tLeastSquaresFit::ChooseSecond,
+        &tLeastSquaresFit::ChooseSieveVariable, &tLeastSquaresFit::ChooseResultsVariable})
     EXPECT_FALSE((fit.*choose)("Nothing"));
   EXPECT_EQ(fit.ResultsVar, -1);
   // Smoothing changes the drawn data only.
@@ -197,7 +198,7 @@ TEST_F(CurveFitTest, TheChoicesKeepTheirRules) {
 TEST_F(CurveFitTest, BadInputFitsNothingRatherThanGarbage) {
   // Every x the same: the normal equations are singular; the fit is the zero fit.
   auto flat = Logged({"X", "Y", "Out"}, 12, [](int k, int p) { return k == 0 ? 4.0 : k == 1 ? p * 2.0 : -7.0; });
-  tCurveFit fit;
+  tLeastSquaresFit fit;
   StartFit(fit, *flat, 1);
   messages->log.clear();
   ASSERT_TRUE(fit.ChooseIndependent("X"));
@@ -235,7 +236,7 @@ TEST_F(CurveFitTest, VerifyFindsTheChannelThatTheResidualsFollow) {
     const double wind = std::sin(0.9 * p);
     return k == 0 ? double(p) : k == 1 ? 2.0 * p + 0.5 * wind : k == 2 ? wind : 3.0;
   });
-  tCurveFit fit;
+  tLeastSquaresFit fit;
   StartFit(fit, *file, 1);
   ASSERT_TRUE(fit.ChooseIndependent("X"));
   fit.Verify();
@@ -244,8 +245,8 @@ TEST_F(CurveFitTest, VerifyFindsTheChannelThatTheResidualsFollow) {
   ASSERT_EQ(fit.Memo.size(), 4u);
   const std::string& wind = fit.Memo[3];
   EXPECT_EQ(wind.substr(0, 20), "Wind                ");
-  EXPECT_NEAR(std::stod(wind.substr(22, 9)), 1.0, 0.02);   // correlation
-  EXPECT_NEAR(std::stod(wind.substr(33, 9)), 2.0, 0.1);    // Wind per unit of residual
+  EXPECT_NEAR(std::stod(wind.substr(22, 9)), 1.0, 0.02);  // correlation
+  EXPECT_NEAR(std::stod(wind.substr(33, 9)), 2.0, 0.1);   // Wind per unit of residual
 }
 
 TEST(CurveFitText, NumbersShowTheirDecimalsInGroupsOfThree) {

@@ -23,7 +23,7 @@ TEST(ViewRotatePoint, ReversesXAndKeepsLengths) {
   EXPECT_DOUBLE_EQ(flat.X, -3.0);
   EXPECT_DOUBLE_EQ(flat.Y, -7.0);
   EXPECT_DOUBLE_EQ(flat.Z, 6.0);
-  for (const tViewAngles a : {tViewAngles{20, 35, -10}, tViewAngles{-80, 170, 45}})
+  for (const tRotationAngles a : {tRotationAngles{20, 35, -10}, tRotationAngles{-80, 170, 45}})
     EXPECT_NEAR(Length(ViewRotatePoint(p, o, a)), Length(flat), 1e-12);
 }
 
@@ -31,19 +31,21 @@ TEST(ViewRotatePoint, ReversesXAndKeepsLengths) {
 // sight through p1, p3 level with p1.
 TEST(SolverRotation, FindsTheAnglesThePointsWerePlacedBy) {
   const t3Dpoint origin = P(10, -4, 12);
-  for (const tViewAngles truth : {tViewAngles{25, 40, 10}, tViewAngles{-15, -120, 5}, tViewAngles{60, 10, -30}}) {
+  for (const tRotationAngles truth :
+       {tRotationAngles{25, 40, 10}, tRotationAngles{-15, -120, 5}, tRotationAngles{60, 10, -30}}) {
     // The model directions that the angles show along the line of sight and the horizontal.
     auto axis = [&](int row) {
       t3Dpoint d = P(0, 0, 0);
       for (int j = 0; j < 3; ++j) {
-        const t3Dpoint r = ViewRotatePoint(P(origin.X + (j == 0), origin.Y + (j == 1), origin.Z + (j == 2)), origin, truth);
+        const t3Dpoint r =
+            ViewRotatePoint(P(origin.X + (j == 0), origin.Y + (j == 1), origin.Z + (j == 2)), origin, truth);
         const double v = row == 0 ? r.X : r.Y;
         (j == 0 ? d.X : j == 1 ? d.Y : d.Z) = v;
       }
       return P(origin.X + d.X, origin.Y + d.Y, origin.Z + d.Z);
     };
     const double goals[3] = {0, 0, 0};
-    const tViewAngles start{truth.Elevation + 8, truth.Rotation - 6, truth.Spin + 5};
+    const tRotationAngles start{truth.Elevation + 8, truth.Rotation - 6, truth.Spin + 5};
     const tRotationSolution s = SolverRotation(origin, axis(0), axis(1), start, origin, goals, 1e-9);
     ASSERT_TRUE(s.Success) << s.Problem;
     EXPECT_NEAR(s.Angles.Elevation, truth.Elevation, 1e-6);

@@ -1,8 +1,8 @@
 #include "analyses/setup/forms/aarm_design_form.h"
 
+#include <algorithm>
 #include <QGuiApplication>
 #include <QScreen>
-#include <algorithm>
 
 #include "core/formatting.h"
 #include "core/forms/paint_box.h"
@@ -93,7 +93,7 @@ void TGeoAarmDesignForm::FormActivate() {
   setWindowTitle(QString::fromStdString(CaptionText));
   drawing_ = false;
   Accepted = false;
-  current_ = tAarmTriangle{};
+  current_ = tAarmDesignTriangle{};
   current_.Forward = ForwardLength;
   current_.Rearward = RearwardLength;
   current_.Base = Base;

@@ -4,8 +4,8 @@
 // perpendicular and offset give the legs. The picture shows the arm as it opened and as
 // it stands. "&Done" hands back the two leg lengths; Cancel hands back nothing.
 
-#include <QLabel>
 #include <string>
+#include <QLabel>
 
 #include "analyses/setup/aarm_design.h"
 #include "core/forms/dialog_form.h"
@@ -36,7 +36,7 @@ public:
   QPushButton* CancelButton;
   QPushButton* HelpButton;
 
-  const tAarmTriangle& Shape() const { return current_; }
+  const tAarmDesignTriangle& Shape() const { return current_; }
 
 protected:
   void FormActivate() override;
@@ -47,6 +47,6 @@ private:
   void SolveFromPerpendicular();
   void ShowDerived(bool legs);
 
-  tAarmTriangle current_, opening_;
+  tAarmDesignTriangle current_, opening_;
   bool drawing_ = false;
 };

@@ -16,7 +16,7 @@ using testing_support::ScopedFormScript;
 using testing_support::Type;
 
 TEST(AarmDesign, LegsGiveThePerpendicularAndBack) {
-  tAarmTriangle t;
+  tAarmDesignTriangle t;
   t.Base = 10.0, t.Forward = 6.0, t.Rearward = 8.0;
   ASSERT_TRUE(t.SolveFromLengths());
   EXPECT_NEAR(t.ForwardPart, 3.6, 1e-12);
@@ -24,17 +24,17 @@ TEST(AarmDesign, LegsGiveThePerpendicularAndBack) {
   EXPECT_NEAR(t.Offset, 1.4, 1e-12);
   EXPECT_NEAR(t.RearwardPart, 6.4, 1e-12);
 
-  tAarmTriangle back;
+  tAarmDesignTriangle back;
   back.Base = 10.0, back.Perpendicular = 4.8, back.Offset = 1.4;
   back.SolveFromPerpendicular();
   EXPECT_NEAR(back.Forward, 6.0, 1e-12);
   EXPECT_NEAR(back.Rearward, 8.0, 1e-12);
   // Any shape goes round the trip.
   for (const double offset : {-3.0, 0.0, 2.5}) {
-    tAarmTriangle a;
+    tAarmDesignTriangle a;
     a.Base = 12.0, a.Perpendicular = 7.0, a.Offset = offset;
     a.SolveFromPerpendicular();
-    tAarmTriangle b;
+    tAarmDesignTriangle b;
     b.Base = 12.0, b.Forward = a.Forward, b.Rearward = a.Rearward;
     ASSERT_TRUE(b.SolveFromLengths());
     EXPECT_NEAR(b.Perpendicular, 7.0, 1e-9);
@@ -43,10 +43,10 @@ TEST(AarmDesign, LegsGiveThePerpendicularAndBack) {
 }
 
 TEST(AarmDesign, LegsThatCannotMeetOrNoBaseChangeNothing) {
-  tAarmTriangle t;
+  tAarmDesignTriangle t;
   t.Base = 10.0, t.Forward = 6.0, t.Rearward = 8.0;
   ASSERT_TRUE(t.SolveFromLengths());
-  const tAarmTriangle solved = t;
+  const tAarmDesignTriangle solved = t;
   t.Forward = 2.0, t.Rearward = 13.0;
   EXPECT_FALSE(t.SolveFromLengths());
   EXPECT_EQ(t.Perpendicular, solved.Perpendicular);
@@ -66,7 +66,7 @@ TEST(AarmDesign, TheLeftArmDrawsItsBallJointAQuarterAcrossAndTheRightThreeQuarte
     EXPECT_EQ(base.X, side == 2 ? 148 : 252) << "the base lies toward the middle";
     EXPECT_EQ(AarmDesignPixel(-3.6, 0, 10, 400, 300, side).Y, 114) << "the front is up";
   }
-  tAarmTriangle flat;  // no perpendicular: the other two lengths set the scale
+  tAarmDesignTriangle flat;  // no perpendicular: the other two lengths set the scale
   flat.ForwardPart = 5.0, flat.RearwardPart = 5.0;
   EXPECT_DOUBLE_EQ(AarmDesignScale(flat, 400, 300), 24.0);
   platform::RecordingCanvas canvas(400, 300);

@@ -4,31 +4,31 @@
 // the items whose windows are not built stay disabled and say why, and the 3-D view's
 // turning bars move the main view.
 
+#include <gmock/gmock.h>
 #include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <gmock/gmock.h>
 
-#include "core/forms/print_text_form.h"
 #include "core/formatting.h"
+#include "core/forms/print_text_form.h"
 #include "core/forms/radio_group.h"
 #include "geometry/geometry_record.h"
-#include "mainwindow/parts_menu/setup_programs.h"
-#include "mainwindow/shell/view_panels.h"
-#include "mainwindow/state/program_settings.h"
 #include "mainwindow/files/forms/file_preview_forms.h"
 #include "mainwindow/parts_menu/parts_menu_commands.h"
+#include "mainwindow/parts_menu/setup_programs.h"
+#include "mainwindow/shell/view_panels.h"
 #include "mainwindow/state/main_window_state.h"
+#include "mainwindow/state/program_settings.h"
 #include "mainwindow/tools/forms/geo_edit_form.h"
-#include "views/printout_geometry.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
 #include "tests/support/form_driver.h"
+#include "views/printout_geometry.h"
 
+using testing_support::Click;
 using testing_support::MainWindowTest;
 using testing_support::ScopedFormScript;
-using testing_support::Click;
 using testing_support::TestCar;
 
 namespace {
@@ -110,7 +110,8 @@ TEST_F(PartsMenuWindowTest, TheJigPreviewsListTheirKindOfFile) {
 TEST_F(PartsMenuWindowTest, ItemsWaitingForTheirWindowsAreOffAndSayWhy) {
   auto window = OpenCar("double_aarm_front.gem");
   window->PrepareMenus();
-  for (const char* item : {"EditPartsCompareUprights", "ClipboardNotemaker", "ClipboardNotes", "EditUserDefinedUsed5"}) {
+  for (const char* item :
+       {"EditPartsCompareUprights", "ClipboardNotemaker", "ClipboardNotes", "EditUserDefinedUsed5"}) {
     SCOPED_TRACE(item);
     EXPECT_FALSE(Enabled(*window, item));
     EXPECT_FALSE(window->Command(item)->toolTip().isEmpty());
@@ -128,7 +129,8 @@ TEST_F(PartsMenuWindowTest, TheRollBarTurnsTheMainViewAndBackAgain) {
   const tView3d before = MainWindowState.View;
   bar->setValue(30);
   EXPECT_GT(std::abs(MainWindowState.View.Elevation - before.Elevation) +
-                std::abs(MainWindowState.View.Rotation - before.Rotation) + std::abs(MainWindowState.View.Spin - before.Spin),
+                std::abs(MainWindowState.View.Rotation - before.Rotation) +
+                std::abs(MainWindowState.View.Spin - before.Spin),
             1.0);
   bar->setValue(0);
   EXPECT_NEAR(MainWindowState.View.Elevation, before.Elevation, 1e-6);
@@ -154,7 +156,7 @@ TEST_F(PartsMenuWindowTest, ThePreviewShowsItsValuesUpdatesFromTheMainViewAndApp
   EXPECT_EQ(Label(*window, "ViewConElevValueLabel"), RealToText10(main.Elevation));
 
   Bar(*window, "ViewTurnScrollBar").setValue(-40);
-  const tViewAngles turned = ViewControlState.Angles;
+  const tRotationAngles turned = ViewControlState.Angles;
   Click(*window, "ViewControlApplyButton");
   EXPECT_EQ(MainWindowState.View.Elevation, turned.Elevation);
   EXPECT_EQ(MainWindowState.View.Rotation, turned.Rotation);
@@ -175,15 +177,17 @@ TEST_F(PartsMenuWindowTest, TheTurnAndSpinButtonsStepTheMainViewAndLeaveTheirBar
   Click(*window, "View3dSpinCWButton");
   const tView3d spun = MainWindowState.View;
   EXPECT_GT(std::abs(spun.Spin - before.Spin) + std::abs(spun.Elevation - before.Elevation) +
-                std::abs(spun.Rotation - before.Rotation), 1.0);
+                std::abs(spun.Rotation - before.Rotation),
+            1.0);
   Click(*window, "View3dSpinCCWButton");
   Click(*window, "View3dSpinCCWButton");
   EXPECT_NEAR(MainWindowState.View.Elevation, before.Elevation, 1e-6);
   EXPECT_NEAR(MainWindowState.View.Rotation, before.Rotation, 1e-6);
   EXPECT_NEAR(MainWindowState.View.Spin, before.Spin, 1e-6);
   Click(*window, "View3dTurnLeftButton");
-  EXPECT_GT(std::abs(MainWindowState.View.Rotation - before.Rotation) +
-                std::abs(MainWindowState.View.Spin - before.Spin), 1.0);
+  EXPECT_GT(
+      std::abs(MainWindowState.View.Rotation - before.Rotation) + std::abs(MainWindowState.View.Spin - before.Spin),
+      1.0);
   for (const char* bar : {"View3dSpinScrollBar", "View3dTurnScrollBar"}) EXPECT_EQ(Bar(*window, bar).value(), 0) << bar;
   EXPECT_EQ(ViewControlState.MainTotals[1], 0.0);
   EXPECT_EQ(ViewControlState.MainTotals[2], 0.0);
@@ -226,7 +230,8 @@ TEST_F(PartsMenuWindowTest, TheNotesPanelTakesTheUprightFactsAndEitherBoxHidesIt
   ASSERT_NE(memo, nullptr);
   memo->clear();
   Click(*window, "AssembleNotesButton");
-  EXPECT_NE(memo->toPlainText().toStdString().find("Ball Joint Spread"), std::string::npos) << memo->toPlainText().toStdString();
+  EXPECT_NE(memo->toPlainText().toStdString().find("Ball Joint Spread"), std::string::npos)
+      << memo->toPlainText().toStdString();
   EXPECT_TRUE(MainWindowState.EditsLive);
   Click(*window, "AssembleNotesOptionCheckBox");  // on the notes panel, checked by the menus: this click clears it
   EXPECT_FALSE(MainWindowState.Display.AssembleNotesShown);

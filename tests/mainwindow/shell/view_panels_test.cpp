@@ -2,11 +2,11 @@
 
 #include <cmath>
 #include <map>
-#include <string>
 #include <numbers>
+#include <string>
 
-#include "mainwindow/shell/view_panels.h"
 #include "core/formatting.h"
+#include "mainwindow/shell/view_panels.h"
 #include "mainwindow/state/main_window_state.h"
 #include "mainwindow/state/program_settings.h"
 #include "platform/scripted_messages.h"
@@ -40,12 +40,12 @@ protected:
     MainWindowState.Reset();
     ViewControlState.Reset();
   }
-  static tViewAngles Main() {
+  static tRotationAngles Main() {
     const auto& v = MainWindowState.View;
     return {v.Elevation, v.Rotation, v.Spin};
   }
   // Where the main view shows a model direction (depth, horizontal, vertical).
-  static t3Dpoint Shown(const t3Dpoint& d, const tViewAngles& a) {
+  static t3Dpoint Shown(const t3Dpoint& d, const tRotationAngles& a) {
     const t3Dpoint o = P(0, 0, 0);
     return ViewRotatePoint(d, o, a);
   }
@@ -55,11 +55,11 @@ protected:
 };
 
 TEST_F(ViewPanelsTest, EachBarMovedOutAndBackReturnsThePicture) {
-  const tViewAngles start = Main();
+  const tRotationAngles start = Main();
   struct tBar {
     const char* name;
     void (*change)(tScreenAxis, int, tMainWindowHooks&);
-    tViewAngles (*angles)();
+    tRotationAngles (*angles)();
     double (*total)(tScreenAxis);
   };
   const tBar bars[] = {
@@ -71,11 +71,13 @@ TEST_F(ViewPanelsTest, EachBarMovedOutAndBackReturnsThePicture) {
   for (const tBar& bar : bars)
     for (tScreenAxis axis : {tScreenAxis::Roll, tScreenAxis::Turn, tScreenAxis::Spin}) {
       bar.change(axis, 30, hooks);
-      const tViewAngles turned = bar.angles();
+      const tRotationAngles turned = bar.angles();
       EXPECT_GT(std::abs(turned.Elevation - start.Elevation) + std::abs(turned.Rotation - start.Rotation) +
-                    std::abs(turned.Spin - start.Spin), 1.0) << bar.name;
+                    std::abs(turned.Spin - start.Spin),
+                1.0)
+          << bar.name;
       bar.change(axis, 0, hooks);
-      const tViewAngles back = bar.angles();
+      const tRotationAngles back = bar.angles();
       EXPECT_NEAR(back.Elevation, start.Elevation, 1e-6) << bar.name;
       EXPECT_NEAR(back.Rotation, start.Rotation, 1e-6) << bar.name;
       EXPECT_NEAR(back.Spin, start.Spin, 1e-6) << bar.name;
@@ -87,10 +89,10 @@ TEST_F(ViewPanelsTest, EachBarMovedOutAndBackReturnsThePicture) {
 // The picture turns rigidly about the screen axis: the axis's own picture stays, the
 // other two turn in their plane by the bar's angle.
 TEST_F(ViewPanelsTest, CwTwiceSpinsThePictureTenDegreesAboutTheLineOfSightAndLeavesTheBar) {
-  const tViewAngles before = Main();
+  const tRotationAngles before = Main();
   View3dStep(tScreenAxis::Spin, -5.0, hooks);
   View3dStep(tScreenAxis::Spin, -5.0, hooks);
-  const tViewAngles after = Main();
+  const tRotationAngles after = Main();
   for (const t3Dpoint d : {P(1, 0, 0), P(0, 1, 0), P(0, 0, 1), P(0.3, -0.5, 0.8)}) {
     const t3Dpoint a = Shown(d, before), b = Shown(d, after);
     EXPECT_NEAR(b.X, a.X, 1e-6);  // the depth stays
@@ -155,8 +157,7 @@ TEST_F(ViewPanelsTest, TheDataPanelAndDebugShowThePreviewAsItWasTurned) {
   ViewControlDebugClick();
   ASSERT_EQ(messages->Messages().size(), 1u);
   EXPECT_EQ(messages->Messages()[0],
-            platform::Lines({"ViewControl debug",
-                             "SMelevation" + RealToText10(c.Angles.Elevation) + RealToText10(0.0),
+            platform::Lines({"ViewControl debug", "SMelevation" + RealToText10(c.Angles.Elevation) + RealToText10(0.0),
                              "SMrotation " + RealToText10(c.Angles.Rotation) + RealToText10(20.0),
                              "SMspinAngle" + RealToText10(c.Angles.Spin) + RealToText10(0.0)}));
 }
