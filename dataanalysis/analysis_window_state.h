@@ -65,6 +65,8 @@ struct tAnalysisView {
   double ViewingAngle = 0.0;  // degrees: the projection written into the channel Viewing
   // How far (per cent of the limit) a value must come back before the next peak or valley.
   double PeakResetPercent = 10.0;
+  // The slider panel's whole-number value and the step its up-down adds or takes away.
+  std::int32_t SliderValue = 0, SliderStep = 1;
 };
 
 // The window's hand-over and life. StartMode and the prepared plots survive the window;
@@ -94,6 +96,8 @@ struct tAnalysisWindow {
   bool MapsMoved = false;
   std::int32_t MapViewPlot = -1, SubMapViewPlot = -1;
   std::int32_t DampDataOption = 1;
+  // The driver activity map is on the screen: its box takes the mouse.
+  bool DampMapShown = false;
 };
 
 // The plot-settings texts of the default, the current and nine prepared plots; a prepared

@@ -65,3 +65,13 @@ void tGearData::FindGear(std::int32_t startGear, double v, double rpmLimit, doub
     }
   }
 }
+
+void tGearData::FillMaxSpeeds() {
+  for (std::int32_t g = 1; g <= GearCount && g <= MaximumGears; ++g) {
+    double ratio = 0.0;
+    // The engine speed grows in step with the road speed: the top speed is MaxRPM over the
+    // engine speed at a speed of one.
+    const double perUnitSpeed = RPMForGear(g, 1.0, ratio);
+    GearMaxSpeeds[g] = perUnitSpeed > 0.0 && MaxRPM > 0 ? MaxRPM / perUnitSpeed : kNoValue;
+  }
+}

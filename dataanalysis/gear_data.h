@@ -44,6 +44,10 @@ struct tGearData {
   void FindGear(std::int32_t startGear, double v, double rpmLimit, double adjustPercent, double& rpm,
                 std::int32_t& gear, double& overallRatio);
 
+  // The top road speed of each gear, where its engine speed reaches MaxRPM; -99 for a gear
+  // the set cannot tell.
+  void FillMaxSpeeds();
+
   double GetMaxRPM() const { return MaxRPM; }
   std::string GetGearFileName() const { return GearFileName; }
 };

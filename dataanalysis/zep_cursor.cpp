@@ -478,6 +478,50 @@ bool MapMouseUp(bool subMap, tMouseButton button, int x, int y, platform::Canvas
   return true;
 }
 
+void DampMapMouseDown(tMouseButton button, int x, int y, const tCursorSurfaces& s) {
+  tAnalysisState& st = AnalysisState;
+  if (!st.Window.MapAttached || !st.Window.DampMapShown) {
+    platform::ShowMessage("You must Open a map file before using the mouse");
+    return;
+  }
+  tZepCursorMarks& m = ZepCursor;
+  if (button == tMouseButton::Right) {
+    // The same box as the plot's: the clipboard copies what was dragged here.
+    m.SelectionActive = true;
+    m.SelectionX1 = m.SelectionX2 = x;
+    m.SelectionY1 = m.SelectionY2 = y;
+    m.SelectionDrawn = false;
+    return;
+  }
+  if (button != tMouseButton::Left) return;
+  m.MouseButtonDown = true;
+  std::int32_t location = -1;
+  double distance = 0.0;
+  tZepRealDataArray* first = st.Files.File(1);
+  if (st.Window.ZepMap.GetNearestMapPoint(x, y, location, distance) && first) {
+    PlaceCursorAt(first->GetNearestValue(0, distance), s);
+    DudiMouseLocation();
+    return;
+  }
+  platform::ShowMessage(platform::Lines({"DERuvir DampMap location  X=" + std::to_string(x) + "  Y=" + std::to_string(y),
+                                         "BestLoc=" + std::to_string(location) + "  Dist=" + GeneralText(distance) +
+                                             "  FALSE"}));
+}
+
+void DampMapMouseMove(int x, int y, platform::Canvas& box) {
+  if (ZepCursor.SelectionActive && AnalysisState.Window.DampMapShown) SelectionFollows(x, y, box);
+}
+
+void DampMapMouseUp(tMouseButton button, int x, int y) {
+  tZepCursorMarks& m = ZepCursor;
+  if (button == tMouseButton::Left) m.MouseButtonDown = false;
+  if (button != tMouseButton::Right || !m.SelectionActive) return;
+  // The box stays on the screen and in the selection until the next drag.
+  m.SelectionX2 = x;
+  m.SelectionY2 = y;
+  m.SelectionActive = false;
+}
+
 void DrawSelectionRectangle(platform::Canvas& canvas) {
   const tZepCursorMarks& m = ZepCursor;
   if (!m.SelectionActive) return;

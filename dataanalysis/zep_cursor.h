@@ -95,5 +95,13 @@ void MapMouseMove(bool subMap, int x, int y, platform::Canvas& box, const tCurso
 // True when the range changed and the window is to be drawn again.
 bool MapMouseUp(bool subMap, tMouseButton button, int x, int y, platform::Canvas& box);
 
+// The driver activity map's mouse events (coordinates of its box), once it is shown: a
+// left press places the cursor at the map point under the mouse when that lies in the
+// range; a right press starts the selection box that a move drags on `box` and a release
+// leaves there.
+void DampMapMouseDown(tMouseButton button, int x, int y, const tCursorSurfaces& surfaces);
+void DampMapMouseMove(int x, int y, platform::Canvas& box);
+void DampMapMouseUp(tMouseButton button, int x, int y);
+
 // The selection rectangle on a box, in blue with the inverting pen: drawn twice it is gone.
 void DrawSelectionRectangle(platform::Canvas& canvas);

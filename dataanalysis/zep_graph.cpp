@@ -235,6 +235,12 @@ void DrawGraph(platform::Canvas& canvas) {
         "Range " + std::to_string(st.Range.RangeStart) + " to " + std::to_string(st.Range.RangeFinish);
     DrawLapMarks(canvas);
     if (Bookmarks.ShowBookmarks) DrawBookmarksOfFeature(canvas);
+    if (st.Gears.HaveGears && st.Gears.ShowMaxSpeed) {
+      const int width = canvas.pen.width;
+      if (st.Gears.MaxSpeedLineWidth >= 2) canvas.pen.width = st.Gears.MaxSpeedLineWidth;
+      DrawGearSpeedLines(canvas);
+      canvas.pen.width = width;
+    }
     DrawListArea(canvas);
     // The engine speed at the cursor follows every drawing once it was asked for.
     if (st.Gears.HaveGears && st.Gears.CalculateRPM && st.Gears.GearsSpeedChan >= 0) ShowRPMatCursor();

@@ -46,6 +46,10 @@ void DrawDivider(std::int32_t viewPlot, std::int32_t location, std::int32_t divi
 void DrawDividerLapTime(std::int32_t lap, int x1, double lapTime, int x2, int y1, int y2, platform::Canvas& canvas);
 // A dash-dot line at every lap mark of the feature file in view, with the lap's number.
 void DrawLapMarks(platform::Canvas& canvas);
+// A dash-dot-dot line at the top speed of each gear, at its height in the band of the speed
+// channel, labelled "MPH=" and the speed; nothing unless gears are attached and the speed
+// channel is placed. The feature variable's plot is set up again afterwards.
+void DrawGearSpeedLines(platform::Canvas& canvas);
 
 // The attached map over the viewed range in the map box and the sub-map around the
 // cursor in the sub-map box (canvases of their boxes' sizes).

@@ -71,6 +71,7 @@ void AttachGears(const tGearData& gears) {
   tAnalysisGears& g = AnalysisState.Gears;
   g = tAnalysisGears{};
   g.GearData = gears;
+  g.GearData.FillMaxSpeeds();
   g.HaveGears = true;
 }
 

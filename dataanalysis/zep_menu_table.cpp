@@ -523,6 +523,8 @@ constexpr tMenuEntry kMenuBar[] = {
     {1, "GearsShowMaxOn", "&Show Max speed"},
     {1, "GearsShowMaxWide", "Show Max speed - &Wide lines"},
     {1, "GearsShowMaxSpeedVeryWide", "Show Max speed - &Very wide lines"},
+    {1, "", kSeparator},
+    {1, "GearsPreview", "Pre&view gears files"},
     {0, "UtilityMenu", "&Utility"},
     {1, "UtilitySwap", "Swap &XY axis ..."},
     {2, "UtilitySwapXaxis", "&X-axis horizontal"},

@@ -119,6 +119,11 @@ void TMultiZep::BuildControls() {
     box->installEventFilter(this);
     box->setMouseTracking(true);
   }
+  DampPaintBox = new TPaintBox(Client);
+  DampPaintBox->setObjectName("DampPaintBox");
+  DampPaintBox->RetainPicture = true;  // the dragged box stays over the picture
+  DampPaintBox->installEventFilter(this);
+  DampPaintBox->hide();
   LogoPaintBox = new TPaintBox(Client);
   LogoPaintBox->setObjectName("LogoPaintBox");
   LogoPaintBox->OnPaint = [this](platform::Canvas& canvas) { PaintLogo(canvas); };

@@ -81,12 +81,21 @@ public:
   QScrollBar* DataScrollBar;
   TPictureBox* MapPaintBox;
   TPictureBox* SubPaintBox;
+  // The driver activity map: its mouse places the cursor and drags the selection box. No
+  // screen state of this window shows it.
+  TPaintBox* DampPaintBox;
   QComboBox* VariableComboBox;
   // The viewing angle, shown once it is set: typed, or stepped by 5 degrees.
   QLineEdit* ViewingEdit;
   QSpinBox* ViewingUpDown;
   QWidget* ButtonPanel;
   QWidget* WindowPanel;
+  // The slider: a whole-number value typed or stepped by the up-down, and its step. The
+  // panel is kept out of every screen state; its boxes answer as they would on screen.
+  QWidget* SliderPanel = nullptr;
+  QLineEdit* SliderEdit = nullptr;
+  QSpinBox* SliderUpDown = nullptr;
+  QLineEdit* SliderDeltaEdit = nullptr;
   QStatusBar* ZepStatusBar;
   std::array<QLabel*, 5> StatusPanels{};
   QPlainTextEdit* ZEPmemo;
@@ -141,6 +150,7 @@ private:
   // The menu items as the rules set them.
   tMenuItems& MenuItems();
   void ConnectViewingControls();
+  void ConnectSliderControls();
   // Prepared-plot listing and preview, printing, the clipboard and bitmaps, the utilities.
   void ConnectPlotsCommands();
   // The plot as the screen shows it, painted first when it is out of date.
@@ -167,6 +177,7 @@ private:
   void ConnectCursorCommand(const std::string& name, std::function<void()> step);
   bool PlotMouse(QEvent* event);
   bool MapMouse(bool subMap, QEvent* event);
+  bool DampMapMouse(QEvent* event);
   bool DataBoxMouse(QEvent* event);
   bool DataBoxDoubleClick(QEvent* event);
   // Joins a command to its item: the item is enabled (as the rules allow) and runs the

@@ -119,6 +119,7 @@ bool TMultiZep::eventFilter(QObject* watched, QEvent* event) {
       if (watched == PaintBox1) return PlotMouse(event);
       if (watched == MapPaintBox) return MapMouse(false, event);
       if (watched == SubPaintBox) return MapMouse(true, event);
+      if (watched == DampPaintBox) return DampMapMouse(event);
       if (watched == DataPaintBox) return DataBoxMouse(event);
       break;
     case QEvent::MouseButtonDblClick:
@@ -175,6 +176,19 @@ bool TMultiZep::MapMouse(bool subMap, QEvent* event) {
     PrepareAllMenus();
     Redraw();
   }
+  return true;
+}
+
+bool TMultiZep::DampMapMouse(QEvent* event) {
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  const QPoint at = mouse->position().toPoint();
+  const tMouseButton button = ButtonOf(mouse->button());
+  if (event->type() == QEvent::MouseButtonPress)
+    DrawOnCursorSurfaces([&](const tCursorSurfaces& s) { DampMapMouseDown(button, at.x(), at.y(), s); });
+  else if (event->type() == QEvent::MouseMove)
+    DampPaintBox->DrawOver([&](platform::Canvas& box) { DampMapMouseMove(at.x(), at.y(), box); });
+  else
+    DampMapMouseUp(button, at.x(), at.y());
   return true;
 }
 

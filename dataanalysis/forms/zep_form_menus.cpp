@@ -192,6 +192,7 @@ void TMultiZep::ConnectCommands() {
   ConnectDialogCommands();
   ConnectUtilityCommands();
   ConnectLapCommands();
+  ConnectSliderControls();
   connect(RefreshButton, &QPushButton::clicked, this, [this] {
     PrepareForm(AnalysisState.Window.FormState);
     RedefineViewPlots();

@@ -29,6 +29,7 @@
 #include "core/view_plots.h"
 #include "dataanalysis/analysis_state.h"
 #include "dataanalysis/forms/zep_form.h"
+#include "dataanalysis/forms/zepnames_form.h"
 #include "dataanalysis/zep_cursor.h"
 #include "dataanalysis/zep_print.h"
 #include "dataanalysis/zep_utilities.h"
@@ -43,8 +44,6 @@ constexpr const char* kInertProperty = "zaririzInertReason";
 constexpr const char* kNoAction = "This entry has no action in this window.";
 // An open dialog whose answer nothing would read is not offered.
 constexpr const char* kUnreadFile = "Not available: this window does not read summary files.";
-constexpr const char* kNoNamesDialog =
-    "Not available yet: the dialog that gives the logged channels their roles is not built.";
 
 std::string N(int n) { return std::to_string(n); }
 
@@ -84,12 +83,18 @@ void TMultiZep::ConnectPlotsCommands() {
 
   // ---- the Plots menu ----
   JoinCommand("PlotShow", [this] { PaintBox1->DrawOver([](platform::Canvas& canvas) { ShowPreparedPlots(canvas); }); });
-  JoinCommand("PlotPreview", [this] {
-    TVemoPreviewForm form(this);
-    form.PreviewDir = DataFolder().toStdString();
-    form.PreviewKind = "PRP";
-    platform::ShowModal(form);
-  });
+  // The previews of prepared plots and gear sets list the files beside the feature file.
+  const std::pair<const char*, const char*> previews[] = {{"PlotPreview", "PRP"}, {"GearsPreview", "GRS"}};
+  for (const auto& [name, kind] : previews)
+    JoinCommand(name, [this, k = kind] {
+      TVemoPreviewForm form(this);
+      form.PreviewDir = DataFolder().toStdString();
+      form.PreviewKind = k;
+      platform::ShowModal(form);
+    });
+  // The channel roles are named in their dialog; the plot is drawn again with them.
+  for (const char* name : {"UtilityIdentifyNames", "SpecialRPMinGearsHighlight"})
+    ConnectCommand(name, [] { IdentifyVariableNames(); });
 
   // ---- printing ----
   // The printer keeps the user's choices for the window's life.
@@ -206,7 +211,6 @@ void TMultiZep::ConnectPlotsCommands() {
   }
   for (const std::string& name : inert)
     if (QAction* action = Command(name)) action->setProperty(kInertProperty, kNoAction);
-  if (QAction* action = Command("UtilityIdentifyNames")) action->setProperty(kInertProperty, kNoNamesDialog);
   if (QAction* action = Command("JunkViewSummary")) action->setProperty(kInertProperty, kUnreadFile);
 }
 

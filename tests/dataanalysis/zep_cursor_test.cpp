@@ -23,6 +23,7 @@
 #include "tests/dataanalysis/zep_fixture.h"
 
 using ::testing::Contains;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using zep_fixture::Logged;
@@ -178,6 +179,63 @@ TEST_F(ZepCursorTest, TheMapsCursorFollowsByDistanceAndComesOffWithoutATrace) {
   EXPECT_LT(AnalysisState.Range.RangeStart, AnalysisState.Range.RangeFinish);
   EXPECT_LE(AnalysisState.Range.RangeFinish, 312);  // where the track leaves the rectangle
   EXPECT_GE(AnalysisState.Range.RangeStart, 100);
+  map.Done();
+}
+
+TEST_F(ZepCursorTest, TheDriverActivityMapPlacesTheCursorInTheRangeAndDragsTheSelectionBox) {
+  testing_support::WriteWholeFile(folder.File("circuit.map"), map_fixture::MapText(7));
+  TDrawMap map;
+  map.Init(1);
+  messages->answers = {platform::Answer::Yes};
+  ASSERT_TRUE(map.ReadMapFile(folder.File("circuit.map")));
+  auto lap = Logged({"Distance", "Speed"}, 666, [](int k, int p) { return k == 0 ? p : 80.0; });
+  NewAnalysisWindow();
+  AnalysisState.Window.ProgramName = "ZEP_TVX3";
+  AttachFile(lap->data);
+  AttachMap(map);
+  StartAnalysisWindow();
+  FinishAnalysisStartUp();
+  tPicture mapPicture, subPicture, activity;
+  DrawMaps(mapPicture.canvas, subPicture.canvas);
+  tCursorSurfaces surfaces{nullptr, nullptr, &mapPicture.canvas, &subPicture.canvas};
+  tAnalysisRange& range = AnalysisState.Range;
+  MoveCursorTo(100, surfaces);
+  const platform::CanvasPoint point4 = AnalysisState.Window.ZepMap.MapPixel(100.0, 200.0);  // distance 423.6
+
+  // Until the activity map is shown its box takes no click.
+  messages->log.clear();
+  DampMapMouseDown(tMouseButton::Left, point4.x, point4.y, surfaces);
+  EXPECT_EQ(range.CursorPoint, 100);
+  EXPECT_THAT(messages->Messages(), ElementsAre("You must Open a map file before using the mouse"));
+
+  AnalysisState.Window.DampMapShown = true;
+  messages->log.clear();
+  DampMapMouseDown(tMouseButton::Left, point4.x, point4.y, surfaces);
+  DampMapMouseUp(tMouseButton::Left, point4.x, point4.y);
+  EXPECT_EQ(range.CursorPoint, 424);
+  EXPECT_FALSE(ZepCursor.MouseButtonDown);
+  // A point outside the range viewed leaves the cursor; a click that finds no point says so.
+  MoveCursorTo(100, surfaces);
+  range.RangeFinish = 300;
+  DampMapMouseDown(tMouseButton::Left, point4.x, point4.y, surfaces);
+  EXPECT_EQ(range.CursorPoint, 100);
+  DampMapMouseDown(tMouseButton::Left, -50, -50, surfaces);
+  EXPECT_EQ(range.CursorPoint, 100);
+  ASSERT_EQ(messages->Messages().size(), 1u);
+  EXPECT_THAT(messages->Messages()[0], HasSubstr("DERuvir DampMap location  X=-50  Y=-50"));
+
+  // A right drag draws the selection box the clipboard copies, and leaves it there.
+  activity.image.fill(Qt::white);
+  const QImage plain = activity.image.copy();
+  DampMapMouseDown(tMouseButton::Right, 10, 20, surfaces);
+  DampMapMouseMove(60, 80, activity.canvas);
+  DampMapMouseMove(40, 50, activity.canvas);
+  EXPECT_NE(activity.image.pixel(10, 35), plain.pixel(10, 35));
+  EXPECT_EQ(activity.image.pixel(60, 65), plain.pixel(60, 65));  // the first box is gone
+  DampMapMouseUp(tMouseButton::Right, 40, 50);
+  EXPECT_FALSE(ZepCursor.SelectionActive);
+  EXPECT_EQ(std::vector<int>({ZepCursor.SelectionX1, ZepCursor.SelectionY1, ZepCursor.SelectionX2, ZepCursor.SelectionY2}),
+            std::vector<int>({10, 20, 40, 50}));
   map.Done();
 }
 

@@ -15,6 +15,7 @@
 #include "dataanalysis/zep_colors.h"
 #include "dataanalysis/zep_graph.h"
 #include "dataanalysis/zep_layout.h"
+#include "dataanalysis/zep_map_gears.h"
 #include "platform/qt/painter_canvas.h"
 #include "platform/recording_canvas.h"
 #include "tests/dataanalysis/zep_fixture.h"
@@ -189,6 +190,58 @@ TEST_F(ZepGraphTest, ADrawingShowsNoBoxAndStopsEarlyWithoutAFile) {
   const platform::RecordingCanvas empty = Drawn();
   EXPECT_TRUE(empty.CallsOf("LineTo").empty());
   EXPECT_TRUE(empty.CallsOf("Polyline").empty());
+}
+
+TEST_F(ZepGraphTest, EachGearsTopSpeedIsALineAtItsHeightInTheSpeedBand) {
+  auto file = Logged({"Distance", "SpeedMPH"}, 50, [](int k, int p) { return k == 0 ? p : 4.0 * p; });
+  Start({file.get()});
+  Record(1).Plot_Selection = 1;
+  Record(1).Use_Custom = true;
+  Record(1).Custom_Min = 0.0;
+  Record(1).Custom_Max = 200.0;
+  // A 25 in tire with a 4.00 final drive turns 3227 RPM at 60 mph in a 1.00 gear: its top
+  // speed at 9000 RPM is 167.34 mph, that of a 2.00 gear half of it; a gear the set cannot
+  // tell (no ratio) draws no line.
+  tGearData gears;
+  gears.GearCount = 3;
+  gears.GearRatio[1] = 2.0;
+  gears.GearRatio[2] = 1.0;
+  gears.FinalDrive = 4.0;
+  gears.TireDiameter = 25.0;
+  gears.MaxRPM = 9000;
+  AttachGears(gears);
+  const auto gearLines = [](const platform::RecordingCanvas& canvas) {
+    std::vector<std::string> lines;
+    for (const std::string& call : canvas.CallsOf("LineTo"))
+      if (call.find("pen=255,0,0/") != std::string::npos && call.find("DashDotDot") != std::string::npos)
+        lines.push_back(call);
+    return lines;
+  };
+  EXPECT_TRUE(gearLines(Drawn()).empty());  // not asked for
+
+  ShowMaxSpeedLines(3);
+  const platform::RecordingCanvas canvas = Drawn();
+  const auto lines = gearLines(canvas);
+  ASSERT_EQ(lines.size(), 2u);
+  const tBandArea band = BandOfLocation(1);
+  const auto heightOf = [&](double speed) {
+    return band.BottomPlot - speed / 200.0 * (band.BottomPlot - band.TopPlot);
+  };
+  const double tops[] = {83.67, 167.34};
+  const std::regex line(R"(LineTo 0,(-?\d+)-(-?\d+),(-?\d+) pen=255,0,0/3/DashDotDot)");
+  for (int k = 0; k < 2; ++k) {
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(lines[k], m, line)) << lines[k];
+    EXPECT_NEAR(std::stoi(m[1]), heightOf(tops[k]), 1.5) << lines[k];
+    EXPECT_EQ(m[1], m[3]);
+    EXPECT_EQ(std::stoi(m[2]), ViewPlots.Box(1)->InnerRight);
+  }
+  EXPECT_THAT(canvas.Texts(), Contains("MPH= 83.67"));
+  EXPECT_THAT(canvas.Texts(), Contains("MPH=167.34"));
+
+  // A speed channel that is not in a band draws no line.
+  Record(1).Plot_Selection = 0;
+  EXPECT_TRUE(gearLines(Drawn()).empty());
 }
 
 // Draws the band's curve of `points` points on an image, as every point or by column extremes.

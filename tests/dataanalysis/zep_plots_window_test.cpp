@@ -331,7 +331,7 @@ TEST_F(ZepPlotsWindowTest, TheListBoxPrintsItsLinesAndRefusesWhenEmpty) {
 TEST_F(ZepPlotsWindowTest, EntriesWithoutActionArePresentDisabledAndSayWhy) {
   Run([&](TMultiZep& zep) {
     for (const char* name : {"FilesQuickOpen", "FilesCloseAll", "FilesClose3", "FilesRecentUsed9", "PlotNew",
-                             "PlotUsed1", "JunkSortTables", "JunkNewVarFile", "UtilityIdentifyNames", "JunkViewSummary"}) {
+                             "PlotUsed1", "JunkSortTables", "JunkNewVarFile", "JunkViewSummary"}) {
       QAction* action = zep.Command(name);
       ASSERT_NE(action, nullptr) << name;
       EXPECT_FALSE(action->isEnabled()) << name;
@@ -339,9 +339,10 @@ TEST_F(ZepPlotsWindowTest, EntriesWithoutActionArePresentDisabledAndSayWhy) {
     }
     EXPECT_EQ(zep.Command("FilesQuickOpen")->shortcut().toString().toStdString(), "Ctrl+O");
     for (const char* name : {"EditCopy", "EditSaveBoxFile", "FilesPrint", "UtilityMemoryUsageCheck", "PlotPreview",
-                             "JunkProgramDate", "JunkProgramOptions", "UtilityFontSize"})
+                             "JunkProgramDate", "JunkProgramOptions", "UtilityFontSize", "GearsPreview",
+                             "UtilityIdentifyNames", "SpecialRPMinGearsHighlight"})
       EXPECT_TRUE(zep.HasCommand(name)) << name;
-    // The preview of plot files lists them; nothing is loaded.
+    // The previews of plot and gear files list them; nothing is loaded.
     std::vector<std::string> shown;
     {
       testing_support::ScopedFormScript dialogs([&](QDialog& dialog) {
@@ -350,8 +351,9 @@ TEST_F(ZepPlotsWindowTest, EntriesWithoutActionArePresentDisabledAndSayWhy) {
         dialog.setResult(QDialog::Accepted);
       });
       zep.Command("PlotPreview")->trigger();
+      zep.Command("GearsPreview")->trigger();
     }
-    EXPECT_THAT(shown, ElementsAre("preview PRP"));
+    EXPECT_THAT(shown, ElementsAre("preview PRP", "preview GRS"));
     messages->log.clear();
     zep.Command("JunkProgramDate")->trigger();
     ASSERT_EQ(messages->Messages().size(), 1u);
