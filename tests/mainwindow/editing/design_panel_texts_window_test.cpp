@@ -131,8 +131,9 @@ TEST_F(MainWindowTest, TheDesignPanelsTextsNeverCoverEachOtherNorAreCut) {
   auto& st = MainWindowState;
   int panels = 0, texts = 0;
   std::set<std::string> designsShown;
-  // A wide window, and a narrow one whose edit screen leaves the panel a narrow column.
-  for (const int width : {1280, 900}) {
+  // A wide window; a narrow one whose edit screen leaves the panel a narrow column; and
+  // the narrowest window with the wide edit screen, whose panel is as narrow.
+  for (const int width : {1280, 900, 1000}) {
     for (const std::string& opener : openers) {
       auto window = StartWindow();
       window->resize(width, 760);
