@@ -321,9 +321,13 @@ void LayoutEditSidePanel(tFormControls& c, int e, bool wide) {
     d.KingpinDisplayShown = false;
   } else {
     d.KingpinDisplayShown = true;
-    c.Place("DesignPanel", wide ? tBounds{x, y, s, e - label.Top - 19} : tBounds{x, y, s, 185});
+    // A narrow window's panel is too narrow for a design's line in one row: it takes the
+    // column down to the editor's foot as a wide one does and stacks each caption over
+    // its boxes. The empty button frame would stand under it there, so it steps aside.
+    c.Place("DesignPanel", {x, y, s, e - label.Top - 19});
   }
   c.Show("DesignPanel", d.KingpinDisplayShown);
+  if (!wide && d.KingpinDisplayShown) c.Hide("ButtonPanel");
 }
 
 void LayoutEditButtons(tFormControls& c, bool wide) {

@@ -1,5 +1,6 @@
 #include "mainwindow/editing/forms/design_panel_widgets.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include "mainwindow/editing/design_panel.h"
 #include "mainwindow/editing/design_panel_state.h"
 #include "mainwindow/editing/design_slider.h"
+#include "mainwindow/state/form_controls.h"
 #include "mainwindow/state/main_window_state.h"
 
 namespace {
@@ -17,6 +19,10 @@ constexpr int kLineHeight = 21, kLineStep = 23, kTop = 18;
 // A caption line holds up to 31 characters ("Stagger Camber   -0.119 degrees"); its value box,
 // spin button and start value follow it on the line without covering it.
 constexpr int kLabelWidth = 200, kEditLeft = 212, kEditWidth = 64, kOrigLeft = 298, kOrigWidth = 170;
+// A panel narrower than one whole line (a narrow window, or a wide one just over the
+// limit) puts each caption on a row of its own above the line's boxes.
+constexpr int kWideWidth = kOrigLeft + kOrigWidth + 8;
+constexpr int kCaptionRow = 16, kButtonWidth = 90, kButtonHeight = 25, kSliderHeight = 49;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 std::string N(int k) { return std::to_string(k); }
@@ -36,7 +42,7 @@ void SetText(QLineEdit& box, const std::string& text) {
 
 TDesignPanelWidgets::TDesignPanelWidgets(QWidget* designPanel, QWidget* sliderPanel, QWidget* scaleEdit,
                                          tMainWindowHooks& hooks)
-    : QObject(designPanel), hooks_(hooks) {
+    : QObject(designPanel), hooks_(hooks), designPanel_(designPanel) {
   for (int k = 1; k <= kDesignLines; ++k) BuildLine(k, designPanel);
   const int buttonTop = kTop + kLineStep * kDesignLines + 4;
   auto* implement = new QPushButton("&Implement", designPanel);
@@ -50,6 +56,90 @@ TDesignPanelWidgets::TDesignPanelWidgets(QWidget* designPanel, QWidget* sliderPa
   controls_["CancelDesignButton"] = cancel;
   connect(cancel, &QPushButton::clicked, this, [this] { CancelDesignButtonClick(hooks_); });
   if (sliderPanel) BuildSlider(sliderPanel, scaleEdit);
+  designPanel->installEventFilter(this);
+  for (const char* name : {"DesignSliderPanel", "DesignTimingLabel", "DesignScaleEdit"})
+    if (QWidget* placed = designPanel->findChild<QWidget*>(name)) {
+      controls_[name] = placed;
+      placed->installEventFilter(this);
+    }
+  Arrange();
+}
+
+bool TDesignPanelWidgets::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::Resize || type == QEvent::Move || type == QEvent::Show) Arrange();
+  return QObject::eventFilter(watched, event);
+}
+
+void TDesignPanelWidgets::Place(const char* name, int left, int top, int width, int height) {
+  QWidget* control = Control(name);
+  if (control && control->geometry() != QRect(left, top, width, height)) control->setGeometry(left, top, width, height);
+}
+
+void TDesignPanelWidgets::Arrange() {
+  if (arranging_) return;
+  arranging_ = true;
+  const int width = designPanel_->width();
+  const bool wide = width >= kWideWidth;
+  int top = kTop;
+  for (int k = 1; k <= kDesignLines; ++k) {
+    const std::string line = "Design" + N(k);
+    QWidget* label = Control(line + "Label");
+    QWidget* edit = Control(line + "Edit");
+    QWidget* upDown = Control(line + "UpDown");
+    QWidget* orig = Control(line + "origLabel");
+    if (wide) {
+      const int at = kTop + kLineStep * (k - 1);
+      label->setGeometry(8, at, kLabelWidth, kLineHeight);
+      if (edit) {
+        edit->setGeometry(kEditLeft, at, kEditWidth, kLineHeight);
+        upDown->setGeometry(kEditLeft + kEditWidth + 2, at, 16, kLineHeight);
+        orig->setGeometry(kOrigLeft, at, kOrigWidth, kLineHeight);
+      }
+      continue;
+    }
+    label->setGeometry(8, top, width - 16, kCaptionRow);
+    if (!label->isHidden()) top += kCaptionRow;
+    if (!edit) continue;
+    edit->setGeometry(8, top, kEditWidth, kLineHeight);
+    upDown->setGeometry(8 + kEditWidth + 2, top, 16, kLineHeight);
+    orig->setGeometry(8 + kEditWidth + 24, top, width - kEditWidth - 32, kLineHeight);
+    if (!edit->isHidden() || !upDown->isHidden() || !orig->isHidden()) top += kLineStep;
+  }
+  const int buttonTop = wide ? kTop + kLineStep * kDesignLines + 4 : top + 4;
+  Place("ImplementButton", 8, buttonTop, kButtonWidth, kButtonHeight);
+  Place("CancelDesignButton", 8 + kButtonWidth + 6, buttonTop, kButtonWidth, kButtonHeight);
+  if (wide) {
+    for (const char* name : {"DesignSliderPanel", "DesignTimingLabel"}) {
+      const tBounds b = DesignedBounds(name);
+      Place(name, b.Left, b.Top, b.Width, b.Height);
+    }
+  } else {
+    const int sliderTop = buttonTop + kButtonHeight + 4;
+    Place("DesignSliderPanel", 8, sliderTop, width - 16, kSliderHeight);
+    Place("DesignTimingLabel", 8, sliderTop + kSliderHeight + 4, width - 16, 13);
+  }
+  ArrangeSlider(wide);
+  arranging_ = false;
+}
+
+void TDesignPanelWidgets::ArrangeSlider(bool wide) {
+  const QWidget* slider = Control("DesignSliderPanel");
+  if (!slider) return;
+  if (wide) {
+    const tBounds scale = DesignedBounds("DesignScaleEdit");
+    Place("DesignScaleEdit", scale.Left, scale.Top, scale.Width, scale.Height);
+    Place("DesignScaleLabel", 160, 2, 40, 20);
+    Place("DesignSliderScrollBar", 96, 24, 160, kLineHeight);
+    Place("DesignResetButton", 260, 22, 60, 25);
+    return;
+  }
+  // The scale box and Reset keep to the slider's right edge; the bar takes what is left.
+  const int width = slider->width();
+  Place("DesignScaleEdit", width - 61, 0, 57, kLineHeight);
+  Place("DesignScaleLabel", width - 97, 2, 34, 20);
+  Place("DesignResetButton", width - 64, 22, 60, 25);
+  Place("DesignSliderScrollBar", 96, 24, width - 164, kLineHeight);
 }
 
 void TDesignPanelWidgets::BuildLine(int k, QWidget* panel) {
@@ -185,4 +275,5 @@ void TDesignPanelWidgets::Apply() {
   }
   if (auto* bar = static_cast<QScrollBar*>(Control("DesignSliderScrollBar"))) bar->setValue(p.ScrollPosition);
   applying_ = false;
+  Arrange();
 }

@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+class QEvent;
 class QWidget;
 class tMainWindowHooks;
 
@@ -21,11 +22,23 @@ public:
   // The control of that name (Design3Edit, ImplementButton, DesignSliderScrollBar, ...), or null.
   QWidget* Control(const std::string& name) const;
 
+protected:
+  // Any move, resize or show of the panel or of the slider's controls the window
+  // places arranges the panel again for its width.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+  // One line per design line when the panel is wide enough; otherwise each caption
+  // over its value box, spin button and start value, shown lines packed from the top.
+  void Arrange();
+  void ArrangeSlider(bool wide);
+  void Place(const char* name, int left, int top, int width, int height);
+
   void BuildLine(int k, QWidget* panel);
   void BuildSlider(QWidget* sliderPanel, QWidget* scaleEdit);
 
   tMainWindowHooks& hooks_;
-  bool applying_ = false;
+  QWidget* designPanel_;
+  bool applying_ = false, arranging_ = false;
   std::map<std::string, QWidget*> controls_;
 };

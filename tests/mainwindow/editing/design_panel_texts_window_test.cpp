@@ -1,5 +1,5 @@
 // The design panel of the edit screen as a designer meets it on every template and
-// demonstration in a wide window, plain and with every design command of the Design and
+// demonstration in a wide window and in a narrow one, plain and with every design command of the Design and
 // Build menus (and the design's slider where it has one): drawn on a recording canvas (by that canvas's own text
 // metrics, so no font of the machine counts), no two of its texts or boxes cover each
 // other and no caption or value is wider than its box or cut by the panel's edge.
@@ -131,8 +131,9 @@ TEST_F(MainWindowTest, TheDesignPanelsTextsNeverCoverEachOtherNorAreCut) {
   auto& st = MainWindowState;
   int panels = 0, texts = 0;
   std::set<std::string> designsShown;
-  {
-    const int width = 1280;
+  // A wide window; a narrow one whose edit screen leaves the panel a narrow column; and
+  // the narrowest window with the wide edit screen, whose panel is as narrow.
+  for (const int width : {1280, 900, 1000}) {
     for (const std::string& opener : openers) {
       auto window = StartWindow();
       window->resize(width, 760);
@@ -145,17 +146,23 @@ TEST_F(MainWindowTest, TheDesignPanelsTextsNeverCoverEachOtherNorAreCut) {
         QAction* action = window->Command(item);
         if (!action || !action->isEnabled()) continue;
         action->trigger();
-        // The window laid out anew (as a resize does) shows the design's slider too.
-        window->resize(width, 761);
-        window->resize(width, 760);
-        QWidget* panel = window->ControlWidget("DesignPanel");
-        if (!panel || !panel->isVisibleTo(window.get())) continue;
-        tPanelDrawing drawing(*panel, opener + ", " + item + ", " + std::to_string(width) + " wide");
-        drawing.Draw();
-        ++panels;
-        texts += drawing.Texts();
-        designsShown.insert(item);
-        if (HasFailure()) return;  // one case tells what is wrong; the rest would repeat it
+        // As the command leaves it (with Implement and Cancel), then laid out anew (as a
+        // resize does), which shows the design's slider too.
+        for (const bool relaid : {false, true}) {
+          if (relaid) {
+            window->resize(width, 761);
+            window->resize(width, 760);
+          }
+          QWidget* panel = window->ControlWidget("DesignPanel");
+          if (!panel || !panel->isVisibleTo(window.get())) continue;
+          tPanelDrawing drawing(*panel, opener + ", " + item + ", " + std::to_string(width) + " wide" +
+                                            (relaid ? ", laid out anew" : ""));
+          drawing.Draw();
+          ++panels;
+          texts += drawing.Texts();
+          designsShown.insert(item);
+          if (HasFailure()) return;  // one case tells what is wrong; the rest would repeat it
+        }
       }
       messages->log.clear();
     }
