@@ -20,6 +20,7 @@
 #include "mainwindow/compute/path_files.h"
 #include "mainwindow/compute/spring_derivatives.h"
 #include "mainwindow/compute/steering_limit.h"
+#include "mainwindow/results/data_graphs.h"
 #include "mainwindow/results/iteration_displays.h"
 #include "mainwindow/results/table_of_values.h"
 #include "mainwindow/state/program_settings.h"
@@ -141,7 +142,9 @@ void GEOcomputeSuspension(int c, const std::string& /*caller*/, tMainWindowHooks
     if (st.TraceOn) st.TraceList.push_back("GEOcomputeSuspension( " + N(c) + " ) about to do GEOdisplaySuspension");
     st.DisplaySuspTrace = 3;
     GEOdisplaySuspension(true, hooks);
-    if (st.CurrentDataPanels > 0) hooks.DrawDataGraphs();
+    // While the data graphs' own sweep runs they would paint empty here; the sweep draws
+    // them once at its end.
+    if (st.CurrentDataPanels > 0 && DataGraphs.Permitted) hooks.DrawDataGraphs();
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   hooks.SetStatusText("Calculation time: " + ClockTime() + " E.T. " + FixedPointText(seconds, 9, 2) + " secs." +

@@ -4,7 +4,9 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "platform/progress_sink.h"
 #include "platform/qt/progress_dialog_sink.h"
@@ -25,11 +27,13 @@ TEST(ProgressSink, DialogCancelsTheRunAndClosesAtItsEnd) {
   QWidget window;
   ProgressDialogSink sink(&window);
   sink.SetRange(0, 10);
+  // A run is given its dialog only once it has lasted a moment.
+  std::this_thread::sleep_for(std::chrono::milliseconds(80));
+  sink.SetPosition(3);
   auto* dialog = window.findChild<QProgressDialog*>("ProgressDialog");
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->maximum(), 10);
   EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
-  sink.SetPosition(3);
   EXPECT_EQ(dialog->value(), 3);
   EXPECT_FALSE(sink.CancelRequested());
   auto* cancel = dialog->findChild<QPushButton*>();
@@ -42,4 +46,17 @@ TEST(ProgressSink, DialogCancelsTheRunAndClosesAtItsEnd) {
   // The next run starts afresh.
   sink.SetRange(0, 4);
   EXPECT_FALSE(sink.CancelRequested());
+}
+
+// A run that ends within a moment makes no dialog at all: a sweep of a few dozen
+// positions costs less than the dialog would.
+TEST(ProgressSink, ShortRunMakesNoDialog) {
+  QWidget window;
+  ProgressDialogSink sink(&window);
+  sink.SetRange(0, 41);
+  for (int k = 0; k <= 41; ++k) {
+    sink.SetPosition(k);
+    EXPECT_EQ(window.findChild<QProgressDialog*>(), nullptr) << k;
+    EXPECT_FALSE(sink.CancelRequested());
+  }
 }

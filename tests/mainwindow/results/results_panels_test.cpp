@@ -273,6 +273,42 @@ TEST_F(ResultsPanelsTest, AGraphEditStepStoresTheSweepOfTheHeadlessSolverBitForB
   unit.Done();
 }
 
+// Counts the paints a widget gets, and those that came while the data graphs could not
+// draw (a paint then shows an empty graph).
+class PaintCounter : public QObject {
+public:
+  int paints = 0, empty = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      ++paints;
+      if (!DataGraphs.Permitted) ++empty;
+    }
+    return false;
+  }
+};
+
+// A step of the bar shows each graph once, with its whole sweep: an empty graph painted
+// while the sweep runs would flash on the screen.
+TEST_F(ResultsPanelsTest, AGraphEditStepPaintsEachDataGraphOnceWithItsSweep) {
+  auto window = OpenCar();
+  MainWindowState.Iteration.Ride = {-4.0, 4.0, 0.2, 0.0};
+  Run(*window, "EditGraphical");
+  ShowDataGraphs(*window, "GraphData3menu");
+  MainWindowState.DataGraphVariables = {kCamberRight, 5, 7, -1, -1, -1};
+  Control<QComboBox>(*window, "GraphEditComboBox").setCurrentText("9 Steering Tie-Rod Inner");
+  window->repaint();  // what the choice left to paint is painted before the step
+  PaintCounter counters[3];
+  const char* const boxes[] = {"DataPaintBox", "Data2PaintBox", "Data3PaintBox"};
+  for (int k = 0; k < 3; ++k) Control<QWidget>(*window, boxes[k]).installEventFilter(&counters[k]);
+  Control<QScrollBar>(*window, "GraphEditZScrollBar").setValue(30);
+  ASSERT_EQ(MainWindowState.CurrentDataLast, 40);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(counters[k].paints, 1) << boxes[k];
+    EXPECT_EQ(counters[k].empty, 0) << boxes[k];
+    Control<QWidget>(*window, boxes[k]).removeEventFilter(&counters[k]);
+  }
+}
+
 TEST_F(ResultsPanelsTest, TheLengthBarWithoutAPartnerMovesNothingAndSaysSoOnce) {
   auto window = OpenCar();
   Run(*window, "EditGraphical");
