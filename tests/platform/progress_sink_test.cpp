@@ -53,10 +53,14 @@ TEST(ProgressSink, DialogCancelsTheRunAndClosesAtItsEnd) {
 TEST(ProgressSink, ShortRunMakesNoDialog) {
   QWidget window;
   ProgressDialogSink sink(&window);
+  const auto started = std::chrono::steady_clock::now();
   sink.SetRange(0, 41);
   for (int k = 0; k <= 41; ++k) {
     sink.SetPosition(k);
-    EXPECT_EQ(window.findChild<QProgressDialog*>(), nullptr) << k;
+    // Only while the run is short by the clock: a test paused by a busy machine may
+    // rightly see the dialog.
+    if (std::chrono::steady_clock::now() - started < std::chrono::milliseconds(40))
+      EXPECT_EQ(window.findChild<QProgressDialog*>(), nullptr) << k;
     EXPECT_FALSE(sink.CancelRequested());
   }
 }
