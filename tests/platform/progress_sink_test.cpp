@@ -59,8 +59,9 @@ TEST(ProgressSink, ShortRunMakesNoDialog) {
     sink.SetPosition(k);
     // Only while the run is short by the clock: a test paused by a busy machine may
     // rightly see the dialog.
-    if (std::chrono::steady_clock::now() - started < std::chrono::milliseconds(40))
+    if (std::chrono::steady_clock::now() - started < std::chrono::milliseconds(40)) {
       EXPECT_EQ(window.findChild<QProgressDialog*>(), nullptr) << k;
+    }
     EXPECT_FALSE(sink.CancelRequested());
   }
 }
