@@ -352,10 +352,7 @@ bool PlotMouseDown(tMouseButton button, int x, int y, const tCursorSurfaces& s) 
     PlaceCursorAt(PointUnderMouse(x, y, true), s);
     DudiMouseLocation();
   } else if (button == tMouseButton::Right) {
-    m.SelectionActive = true;
-    m.SelectionX1 = m.SelectionX2 = x;
-    m.SelectionY1 = m.SelectionY2 = y;
-    m.SelectionDrawn = false;
+    m.StartSelection(x, y);
   }
   return false;
 }
@@ -403,10 +400,7 @@ void MapMouseDown(bool subMap, tMouseButton button, int x, int y, const tCursorS
   }
   tZepCursorMarks& m = ZepCursor;
   if (button == tMouseButton::Right) {
-    m.SelectionActive = true;
-    m.SelectionX1 = m.SelectionX2 = x;
-    m.SelectionY1 = m.SelectionY2 = y;
-    m.SelectionDrawn = false;
+    m.StartSelection(x, y);
     return;
   }
   if (button != tMouseButton::Left) return;
@@ -487,10 +481,7 @@ void DampMapMouseDown(tMouseButton button, int x, int y, const tCursorSurfaces& 
   tZepCursorMarks& m = ZepCursor;
   if (button == tMouseButton::Right) {
     // The same box as the plot's: the clipboard copies what was dragged here.
-    m.SelectionActive = true;
-    m.SelectionX1 = m.SelectionX2 = x;
-    m.SelectionY1 = m.SelectionY2 = y;
-    m.SelectionDrawn = false;
+    m.StartSelection(x, y);
     return;
   }
   if (button != tMouseButton::Left) return;

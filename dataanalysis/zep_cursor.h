@@ -24,6 +24,13 @@ struct tZepCursorMarks {
   bool SelectionActive = false, SelectionDrawn = false;
   int SelectionX1 = -1, SelectionY1 = -1, SelectionX2 = -1, SelectionY2 = -1;  // -1: no box dragged yet
   void Reset() { *this = tZepCursorMarks{}; }
+  // A box begins at the pressed point; it is drawn once the mouse moves.
+  void StartSelection(int x, int y) {
+    SelectionActive = true;
+    SelectionX1 = SelectionX2 = x;
+    SelectionY1 = SelectionY2 = y;
+    SelectionDrawn = false;
+  }
 };
 extern tZepCursorMarks ZepCursor;
 

@@ -130,10 +130,7 @@ private:
     const QPoint at = zep_.PaintBox1->mapFrom(zep_.Client, mouse.position().toPoint());
     const auto draw = [this] { zep_.PaintBox1->DrawOver([](platform::Canvas& c) { DrawSelectionRectangle(c); }); };
     if (type == QEvent::MouseButtonPress) {
-      m.SelectionActive = true;
-      m.SelectionX1 = m.SelectionX2 = at.x();
-      m.SelectionY1 = m.SelectionY2 = at.y();
-      m.SelectionDrawn = false;
+      m.StartSelection(at.x(), at.y());
     } else if (type == QEvent::MouseMove && m.SelectionActive) {
       if (m.SelectionDrawn) draw();
       m.SelectionX2 = at.x();
