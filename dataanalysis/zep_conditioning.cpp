@@ -106,9 +106,10 @@ void AdjustTime() {
   for (std::int32_t f = 1; f <= files.FileCount; ++f) {
     const double adjust = files.FileAdjust[f];
     if (!(std::abs(adjust) > 0.01)) continue;
+    // Without a speed no file's time can be worked out: said once, in the one listing.
     if (speed <= 0.001) {
-      platform::ShowMessage("Can not calculate Time adjustment because Speed is unknown or zero.");
-      continue;
+      text += "\nCan not calculate Time adjustment because Speed is unknown or zero.";
+      break;
     }
     // Miles per hour to feet per second.
     const double time = adjust / (speed * 88.0 / 60.0);

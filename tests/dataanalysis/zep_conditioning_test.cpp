@@ -8,9 +8,9 @@
 #include "dataanalysis/zep_conditioning.h"
 #include "tests/dataanalysis/zep_fixture.h"
 
+using platform::Answer;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-using platform::Answer;
 using zep_fixture::Logged;
 using zep_fixture::ZepTest;
 
@@ -93,7 +93,7 @@ TEST_F(ZepConditioningTest, DistanceAdjustmentsAreToldAsTimesAtTheFeatureSpeed) 
   EXPECT_THAT(messages->Messages(),
               ElementsAre("DERuvir  You must View with X-axis=0 or Distance in order to align data."));
 
-  // Without a speed channel each adjusted file is said once.
+  // Without a speed channel the one listing says so once, whatever the adjusted files.
   auto c = Logged({"Distance", "Rpm"}, 5, [](int, int p) { return p; });
   auto d = Logged({"Distance", "Rpm"}, 5, [](int, int p) { return p; });
   Start({c.get(), d.get(), c.get()});
@@ -102,10 +102,11 @@ TEST_F(ZepConditioningTest, DistanceAdjustmentsAreToldAsTimesAtTheFeatureSpeed) 
   AnalysisState.Files.FileAdjust[3] = -10.0;
   messages->log.clear();
   AdjustTime();
-  EXPECT_THAT(messages->Messages(),
-              ElementsAre("Can not calculate Time adjustment because Speed is unknown or zero.",
-                          "Can not calculate Time adjustment because Speed is unknown or zero.",
-                          HasSubstr("Speed of Feature lap is    -99.000")));
+  ASSERT_THAT(messages->Messages(), ElementsAre(HasSubstr("Speed of Feature lap is    -99.000")));
+  const std::string said = messages->Messages()[0];
+  EXPECT_EQ(said.find("Can not calculate Time adjustment because Speed is unknown or zero."),
+            said.rfind("Can not calculate Time adjustment because Speed is unknown or zero."));
+  EXPECT_NE(said.find("Can not calculate Time adjustment"), std::string::npos);
 }
 
 TEST_F(ZepConditioningTest, DrawingByColourSetsEveryFilesStyleAndOffClearsIt) {
