@@ -194,8 +194,7 @@ void FinishGeometry2dialog(const tControlDialogOutcome& outcome, tMainWindowHook
   st.TraceKind = outcome.DudiInsCen;
   if (st.TraceKind >= 1) hooks.SetTraceAllFiles(st.TraceKind);
   st.TracedPoint = outcome.TracePoint;
-  if (outcome.TraceOn)
-    for (int k = 1; k <= st.nGeoFiles; ++k) st.GeoFile(k).DudiPoint(outcome.TracePoint);
+  if (outcome.TraceOn) hooks.SetPointTraceAllFiles(outcome.TracePoint);
   // The special displays the dialog chose reach the main window's boxes.
   const bool boxesChanged = ApplySpecialDisplays();
   if (outcome.SpecialDisplayChanged || boxesChanged) {

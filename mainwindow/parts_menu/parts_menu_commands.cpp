@@ -242,9 +242,6 @@ std::vector<std::string> UprightFactsLines() {
 }
 
 void DudiRCPoints(tMainWindowHooks& hooks) {
-  auto& st = MainWindowState;
-  st.DudiRcOn = true;
-  if (!CurrentFile()) return;
-  for (int k = 1; k <= st.nGeoFiles; ++k) st.GeoFile(k).DudiPoint400();
-  hooks.PaintFiles();
+  hooks.DudiRcAllFiles();
+  if (CurrentFile()) hooks.PaintFiles();
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "mainwindow/state/display_marks.h"
 #include "mainwindow/state/main_window_state.h"
 
 #include "platform/canvas.h"
@@ -70,9 +71,11 @@ public:
   virtual void DrawFixture(const std::function<void(platform::Canvas&)>& draw);
   // The design slider's scale, the map cursor, the path box and the assemble choices as they start.
   virtual void ShowPanelStartValues() {}
-  // Roll-centre marks and traces asked for by the geometry control dialog.
-  virtual void DudiRcAllFiles() {}
-  virtual void SetTraceAllFiles(int /*traceKind*/) {}
+  // Roll-centre marks and traces of every open file (display_marks.h), asked for by the
+  // geometry control dialogs, the map replay and the samples.
+  virtual void DudiRcAllFiles() { ::DudiRcAllFiles(); }
+  virtual void SetTraceAllFiles(int traceKind) { ::SetTraceAllFiles(traceKind); }
+  virtual void SetPointTraceAllFiles(int point) { ::SetPointTraceAllFiles(point); }
   // The drawings' text font the geometry control dialog chose, given again at start-up.
   virtual void SetDrawingFont(const platform::Font& /*font*/) {}
   // The keyboard panel prepared for compute mode n (captions and up-downs; with

@@ -427,6 +427,34 @@ TEST_F(PartsMenuTest, DudiRcMarksTheRollCentreOfEveryOpenFile) {
   EXPECT_TRUE(messages->log.empty());
 }
 
+// The control dialogs switch the instant-centre and point traces of every open file at once.
+TEST_F(PartsMenuTest, TheTracesOfEveryOpenFileAreSwitchedTogether) {
+  Open({kDoubleAarm, kStrut});
+  struct tCase {
+    std::function<void()> switchTrace;
+    std::size_t list;
+    bool on;
+    int selector;
+  };
+  const tCase cases[] = {
+      {[&] { hooks.SetTraceAllFiles(2); }, 1, true, 501},
+      {[&] { hooks.SetTraceAllFiles(0); }, 1, false, 501},
+      {[&] { hooks.SetPointTraceAllFiles(10); }, 2, true, 10},
+      {[&] { hooks.SetPointTraceAllFiles(-1); }, 2, false, 10},
+  };
+  for (const tCase& c : cases) {
+    c.switchTrace();
+    for (int n = 1; n <= 2; ++n) {
+      const tModelPointList& trace = File(n).ModelPointLists[c.list];
+      EXPECT_EQ(trace.On, c.on) << c.list << " file " << n;
+      EXPECT_EQ(trace.Count, c.on ? 0 : -1) << c.list << " file " << n;
+      EXPECT_EQ(trace.Selector, c.selector) << c.list << " file " << n;
+    }
+  }
+  EXPECT_FALSE(File(1).ModelPointLists[0].On);  // the roll-centre mark is its own switch
+  EXPECT_TRUE(messages->log.empty());
+}
+
 TEST_F(PartsMenuTest, TheHighlightMarksTheEditedJigPartAndKeepsItsChoiceWhenSwitchedOff) {
   AssemblePanelState.Reset();
   MainWindowState.Display.JigSolidModel = false;
