@@ -101,6 +101,18 @@ private:
   std::vector<platform::CanvasRect> blocks_;
 };
 
+// Whether a block lies partly in a plot box in use other than its own: moved down into
+// it, the block would write over that box's picture and values (the second file of the
+// two-file layout below the first).
+bool EntersAnotherBox(const platform::CanvasRect& block, std::int32_t plot) {
+  for (std::int32_t n = tViewPlots::kFirstBox; n <= tViewPlots::kLastBox; ++n) {
+    const tPlotBox& b = *ViewPlots.Box(n);
+    if (n == plot || !b.InUse) continue;
+    if (block.left < b.RightX && b.LeftX < block.right && block.top < b.BottomY && b.TopY < block.bottom) return true;
+  }
+  return false;
+}
+
 // The line below its label where a pass writes a record's first value: a later file's
 // values go below the earlier files' (two lines each when the second value is shown).
 int LineOfPass(int pass, std::int32_t n, bool second) { return pass <= 1 ? 1 : (n == 2 && second ? 2 * pass - 1 : pass); }
@@ -153,9 +165,14 @@ void t3Dvalues::Draw3dValues(const tValuesView& view, platform::Canvas& canvas) 
       // shows take a block of their own. Every pass finds the same blocks, so a later
       // file's values stay under the first file's labels.
       x = std::max(x, box->LeftX);
-      place.y = panel.Place(x, place.y, canvas.TextWidth(std::string(kDecoratedTextLength, 'X')),
-                            (LineOfPass(std::max(view.Passes, 1), r.n, second) + 1 + (second ? 1 : 0) +
-                             (third ? 1 : 0)) * lineHeight);
+      const int width = canvas.TextWidth(std::string(kDecoratedTextLength, 'X'));
+      const int height =
+          (LineOfPass(std::max(view.Passes, 1), r.n, second) + 1 + (second ? 1 : 0) + (third ? 1 : 0)) * lineHeight;
+      const int wanted = place.y;
+      place.y = panel.Place(x, place.y, width, height);
+      // A record the full panel has pushed into a neighbouring box has no room: it is
+      // left out rather than written over another file's values.
+      if (place.y != wanted && EntersAnotherBox({x, place.y, x + width, place.y + height}, view.PlotNumber)) continue;
     }
 
     if (view.PassNumber <= 1) {

@@ -48,7 +48,7 @@ enum class tSampleStepKind {
   Rear,             // open File as a rear file
   Demo,             // build demonstration geometry Value as the next front file
   Path,             // open File as the motion path
-  Map,              // open the track map Text and start its replay
+  Map,              // open the track map Text, its replay prepared and paused at the start
   Warning,          // show Text before anything is loaded
   BoxRatio,         // steering inputs become steering-wheel angles
   ForceVectors,     // member forces computed and drawn after each computation

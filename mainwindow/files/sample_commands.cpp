@@ -7,10 +7,20 @@
 #include "core/program_options.h"
 #include "core/trace.h"
 #include "geometry/display_options.h"
+#include "geometry/table_layouts.h"
 #include "mainwindow/compute/compute_files.h"
+#include "mainwindow/compute/compute_modes.h"
+#include "mainwindow/compute/data_iteration.h"
 #include "mainwindow/compute/path_files.h"
+#include "mainwindow/compute/path_positions.h"
 #include "mainwindow/files/front_files.h"
 #include "mainwindow/files/rear_files.h"
+#include "mainwindow/maps/map_analysis_settings.h"
+#include "mainwindow/maps/map_commands.h"
+#include "mainwindow/maps/map_replay.h"
+#include "mainwindow/results/results_hand_over.h"
+#include "mainwindow/results/table_commands.h"
+#include "mainwindow/state/delay_timer.h"
 #include "platform/messages.h"
 
 namespace {
@@ -19,20 +29,26 @@ using K = tSampleStepKind;
 
 constexpr int kComputeScreen = 4;
 constexpr int kOnePosition = 1;
+constexpr int kRideSweep = 2;
 constexpr double kMetricViewScale = 0.031, kStandardViewScale = 0.8;
+// The screen layout of the View menu that shows the front files and the rear beside them.
+constexpr int kFrontAndRearLayout = 121;
 
-// What a step needs that the program does not have yet; empty for the steps it can run.
-const char* MissingFor(K kind) {
-  switch (kind) {
-    case K::FrontRearLayout: return "the front-and-rear computation";
-    case K::Map:
-    case K::MapReplayWrap: return "track maps and their replay";
-    case K::RollCentreGraphs: return "the data graphs";
-    case K::AckermannTable: return "the table of values";
-    case K::RideIteration: return "the data-analysis window";
-    default: return "";
-  }
-}
+// The roll-centre set's three data graphs: ride, roll-centre height and moment arm.
+constexpr int kRollCentreGraphs = 3;
+constexpr int kRollCentreVariables[kRollCentreGraphs] = {0, 14, 16};
+
+// The Ackermann set: the table layout that lists the steering of both wheels, stepped
+// along six positions of its path.
+constexpr int kAckermannTable = 5;
+constexpr int kAckermannSteps = 6;
+
+// The map sets replay the demonstration map for front and rear together, solving for
+// steering and shock with the steering channel scaled down to wheel angles; the travel
+// channels are in inches, which the metric program reads in millimetres.
+constexpr int kFrontAndRearEnd = 2, kSteeringAndShock = 17, kMapDemoDelay = 250;
+constexpr double kMapDemoSteeringMultiple = 0.05;
+constexpr double kMetricTravelMultiple = 25.0, kStandardTravelMultiple = 1.0;
 
 std::string WithoutAccelerator(std::string caption) {
   caption.erase(std::remove(caption.begin(), caption.end(), '&'), caption.end());
@@ -61,6 +77,73 @@ void Prologue(int preset, tMainWindowHooks& hooks) {
   SetDefaultOptionsByType(preset, false);
 }
 
+// Roll-centre marks on every file and three data graphs of the ride sweep: ride,
+// roll-centre height and moment arm.
+void RollCentreGraphs(tMainWindowHooks& hooks) {
+  auto& st = MainWindowState;
+  hooks.DudiRcAllFiles();
+  st.CurrentDataPanels = kRollCentreGraphs;
+  for (int k = 0; k < kRollCentreGraphs; ++k)
+    st.DataGraphVariables[static_cast<std::size_t>(k)] = kRollCentreVariables[k];
+  // The screen takes the graphs in, and their boxes show the variables chosen.
+  hooks.PrepareForm(st.CurrentForm);
+  hooks.FillDataVariableCombos();
+  ComputeDataIteration(hooks);
+}
+
+// The table grid with the Ackermann layout, then the car stepped along its path.
+void AckermannTable(tMainWindowHooks& hooks) {
+  SelectTable(false, true, hooks);
+  ChooseStandardTable(kAckermannTable, hooks);
+  for (int k = 0; k < kAckermannSteps; ++k) NextPathPosition(hooks);
+}
+
+// The ride sweep of file 1's limits, handed to the data-analysis window; then the car
+// computed at its keyboard position again. A cancelled limits dialog leaves the files
+// as they were: nothing was swept, so nothing is computed back.
+void RideIteration(tMainWindowHooks& hooks) {
+  auto& c = MainWindowState.Compute;
+  c.CurrentCompute = kRideSweep;
+  const bool accepted = AskIterationLimits(kRideSweep, hooks);
+  if (accepted) {
+    GEOcomputeSuspension(kRideSweep, "LoadDemoPackage #3", hooks);
+    ShowResultsInZep();
+    HideAnimationProgress(hooks);
+  }
+  c.CurrentCompute = kOnePosition;
+  if (accepted && GEOprepareCompute(hooks))
+    GEOcomputeSuspension(kOnePosition, "LoadDemoPackage #3 after Iteration", hooks);
+}
+
+// The front files shown beside the rear.
+void FrontRearLayout() {
+  MainWindowState.RearActive = true;
+  DisplayOptions.GeoDisplayOptions.Layout = kFrontAndRearLayout;
+}
+
+// The demonstration map with its replay of front and rear prepared and left paused on
+// its first step: the map buttons run it on.
+void OpenDemoMap(const std::string& file, tMainWindowHooks& hooks) {
+  MainWindowState.CurrentFileName = file;
+  if (!OpenMapFile(hooks)) return;  // the opener has said why
+  MapView.FlyingCarpet = true;
+  auto& s = MapAnalysisSettings;
+  const double multiple = ProgramOptions.MetricSetting ? kMetricTravelMultiple : kStandardTravelMultiple;
+  for (const int corner : {kMapLF, kMapRF, kMapLR, kMapRR}) {
+    s.MapAdjust[static_cast<std::size_t>(corner)] = 0.0;
+    s.MapMultiple[static_cast<std::size_t>(corner)] = multiple;
+  }
+  StartMapAnalysis({.SuspensionEnd = kFrontAndRearEnd,
+                    .SolveFor = kSteeringAndShock,
+                    .Steering = true,
+                    .SteeringMultiple = kMapDemoSteeringMultiple,
+                    .Start = true,
+                    .MarkRollCentres = true,
+                    .Delay = kMapDemoDelay},
+                   hooks);
+  MainWindowState.DelayExec = kNoAnimation;
+}
+
 void RunStep(const tSampleStep& step, tMainWindowHooks& hooks) {
   switch (step.Kind) {
     case K::Prologue: Prologue(step.Value, hooks); break;
@@ -75,16 +158,17 @@ void RunStep(const tSampleStep& step, tMainWindowHooks& hooks) {
     case K::Notice: platform::ShowMessage(step.Text); break;
     case K::BoxRatio: ProgramOptions.SystemSteeringBox = true; break;
     case K::ForceVectors: MainWindowState.Compute.ComputeForceVectors = true; break;
-    default: break;  // refused with the set, before its first step
+    case K::RollCentreGraphs: RollCentreGraphs(hooks); break;
+    case K::AckermannTable: AckermannTable(hooks); break;
+    case K::RideIteration: RideIteration(hooks); break;
+    case K::FrontRearLayout: FrontRearLayout(); break;
+    case K::MapReplayWrap: AnimationState.MapReplayWrap = true; break;
+    case K::Map: OpenDemoMap(FindSampleFile(MainWindowState.ProgramDir, step.Text), hooks); break;
   }
 }
 
 void RunDemoSet(const tDemoSet& set, tMainWindowHooks& hooks) {
   Trace("RazOvuva  LoadDemoPackage " + std::to_string(set.Set));
-  if (const std::string missing = DemoSetUnavailable(set); !missing.empty()) {
-    platform::ShowMessage("RazOvuva  LoadDemoPackage  " + WithoutAccelerator(set.Caption) + ": " + missing);
-    return;
-  }
   const bool notice = set.Steps.size() == 1 && set.Steps.front().Kind == K::Notice;
   if (!notice) {
     SetDefaultOptionsByType(0, false);
@@ -116,19 +200,6 @@ void ShowHowToAddSuspensionType() {
                                          "4. an entry in the demonstration popup;",
                                          "5. the type in the geometry type unit and in the geometry file reader and writer."}));
   platform::ShowMessage("The verification mathematics of a new type belongs under the Reports menu.");
-}
-
-std::string DemoSetUnavailable(const tDemoSet& set) {
-  std::vector<std::string> missing;
-  for (const tSampleStep& step : set.Steps) {
-    const std::string what = MissingFor(step.Kind);
-    if (!what.empty() && std::find(missing.begin(), missing.end(), what) == missing.end()) missing.push_back(what);
-  }
-  if (missing.empty()) return "";
-  std::string text = "needs ";
-  for (std::size_t i = 0; i < missing.size(); ++i)
-    text += (i == 0 ? "" : i + 1 == missing.size() ? " and " : ", ") + missing[i];
-  return text + ", not built yet.";
 }
 
 void LoadDemoPackage(int set, tMainWindowHooks& hooks) {

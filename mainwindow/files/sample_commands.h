@@ -4,11 +4,12 @@
 // presets, a course sample. Every file goes through the ordinary loaders with their
 // checks, questions and recent lists, and adds to the files already open. A missing
 // sample fails in its loader, whose message names the file looked for; the command
-// returns and the menus stay as they were.
+// returns and the menus stay as they were; a set goes on with its next step.
 //
-// A set with a step this program cannot run yet (a motion path, a track
-// map, the data graphs, the data-analysis window, the table grid) is unavailable: its
-// popup item is disabled with the reason, and asked to run it only says so.
+// Besides loading, a set may show what its files are for: roll-centre marks with data
+// graphs, the table of values stepped along a path, a ride sweep handed to the
+// data-analysis window, front and rear side by side, a track map's replay. Each runs
+// through the command the user would use for it.
 
 #include <string>
 #include <string_view>
@@ -27,8 +28,6 @@ bool OpenNewTemplateByHandler(std::string_view handler, tMainWindowHooks& hooks)
 // it loads nothing.
 void ShowHowToAddSuspensionType();
 
-// Why the set cannot run yet, or empty when it can.
-std::string DemoSetUnavailable(const tDemoSet& set);
 // Loads demonstration set n with its presets; an unknown number says so and loads nothing.
 void LoadDemoPackage(int set, tMainWindowHooks& hooks);
 // The popup item's set by its handler ("DemoPopupSingleClick"), the notice without a

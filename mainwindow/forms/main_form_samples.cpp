@@ -1,7 +1,7 @@
 // The main window's commands that open the program's samples (Files > New, the
 // demonstration and course-sample popups, the Watt's calculation switch) and the
-// geometry control dialogs. A sample set that needs a part of the program not built yet
-// gets no command, so its item stays disabled.
+// geometry control dialogs. A course sample that needs a part of the program not built
+// yet gets no command, so its item stays disabled.
 
 #include <QPushButton>
 #include <string>
@@ -29,7 +29,7 @@ void TMainForm::ConnectSampleCommands() {
     ConnectCommand(ItemOfHandler(entry.Handler), [this, &entry] { OpenNewTemplate(entry, *this); });
   ConnectCommand("NewHowToAddType", [] { ShowHowToAddSuspensionType(); });
   for (const tDemoSet& set : DemoSets()) {
-    if (set.Hidden || !DemoSetUnavailable(set).empty()) continue;
+    if (set.Hidden) continue;
     ConnectCommand(ItemOfHandler(set.Handler), [this, &set] { RunDemoSetByHandler(set.Handler, *this); });
   }
   for (const tCourseSample& sample : CourseSamples()) {

@@ -264,3 +264,29 @@ TEST_F(ValuesDrawing, PanelTextsNeverCoverEachOtherAndStayInTheBox) {
     }
   }
 }
+
+// Two boxes in use one above the other, as the two-file layout draws two cars: the
+// records the full upper panel pushes down into the lower box are left out, so that
+// they never write over the lower car's values; without the lower box they are drawn.
+TEST_F(ValuesDrawing, RecordsPushedIntoAnotherBoxInUseAreLeftOut) {
+  options.vKingpin = options.vIC = 1;
+  store.StoreValue("Camber", 2, 0, -100, 10, 1.5, 0.2, 0, 1);
+  store.StoreValue3("Ins.Cen.", 3, 0, -100, 8, 10.0, 20.0, 30.0, 0, 0);
+  store.StoreValue("Kingpin", 2, 0, -100, 6, 4.0, 5.0, 0, 0);
+  store.StoreValue("Steer", 1, 0, -100, 5, -0.25, 0, 0, 1);
+  *ViewPlots.Box(3) = {20, 0, 420, 150, true};
+  for (const bool lowerInUse : {true, false}) {
+    SCOPED_TRACE(lowerInUse);
+    *ViewPlots.Box(4) = {20, 160, 420, 310, lowerInUse};
+    Draw();
+    std::vector<std::string> labels;
+    for (const std::string& text : canvas.Texts())
+      if (text.find_first_of("0123456789") == std::string::npos) labels.push_back(text);
+    // The first record stands where it belongs; the three pushed below it need the lower box.
+    if (lowerInUse) {
+      EXPECT_THAT(labels, ElementsAre("  Camber"));
+    } else {
+      EXPECT_THAT(labels, ElementsAre("  Camber", "Ins.Cen.", "  Kingpin", "  Steer"));
+    }
+  }
+}

@@ -1,8 +1,8 @@
 // The main window's side of the samples, run without a window: a Files > New template
 // opens as the next front file in the program's units, a broken install names the file
 // it looked for and changes nothing, a demonstration set lays out its screen and presets
-// and loads its files, and a set or course sample that needs what is not built yet says
-// so and loads nothing.
+// and loads its files, and a course sample that needs what is not built yet says so
+// and loads nothing.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data_array.h"
 #include "core/file_path.h"
 #include "core/program_options.h"
 #include "geometry/geometry_record.h"
@@ -36,7 +37,13 @@ public:
     tMainWindowHooks::PrepareForm(mode);
   }
   void PreparePanel(int n, bool) override { Panels.push_back(n); }
-  std::vector<int> Forms, Panels;
+  void DudiRcAllFiles() override {
+    Marked.push_back(MainWindowState.nGeoFiles);
+    FilledAtMarking = Fills;
+  }
+  void FillDataVariableCombos() override { ++Fills; }
+  std::vector<int> Forms, Panels, Marked;
+  int Fills = 0, FilledAtMarking = -1;
 };
 
 class SampleCommands : public ::testing::Test {
@@ -123,25 +130,18 @@ TEST_F(SampleCommands, ASetLaysOutTheComputeScreenWithItsPresetsAndLoadsItsFiles
   EXPECT_EQ(OpenName(2), "DemoFixtureMetric.GEM");
 }
 
-TEST_F(SampleCommands, ASetThatNeedsWhatIsNotBuiltYetSaysSoAndLoadsNothing) {
-  const struct {
-    int set;
-    const char* reason;
-  } cases[] = {
-      {25, "needs track maps and their replay, not built yet."},
-      {3, "needs the data-analysis window, not built yet."},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.set);
-    EXPECT_EQ(DemoSetUnavailable(*FindDemoSet(c.set)), c.reason);
-    script->log.clear();
-    LoadDemoPackage(c.set, hooks);
-    ASSERT_EQ(script->Texts().size(), 1u);
-    EXPECT_THAT(script->Texts().front(), HasSubstr(c.reason));
-    EXPECT_EQ(MainWindowState.nGeoFiles, 0);
-  }
-  EXPECT_EQ(DemoSetUnavailable(*FindDemoSet(13)), "");
-  EXPECT_EQ(DemoSetUnavailable(*FindDemoSet(51)), "") << "a front, a rear and a path";
+// The roll-centre set asks the window once to mark every file's roll centre, after
+// both files are open and before the graphs' sweep, whose boxes it refills.
+TEST_F(SampleCommands, TheRollCentreSetMarksTheOpenFilesOnceAndSweepsItsGraphs) {
+  LoadDemoPackage(9, hooks);
+  EXPECT_THAT(script->Texts(), IsEmpty());
+  ASSERT_EQ(hooks.Marked, std::vector<int>{2}) << "files open at each marking";
+  EXPECT_GE(hooks.Fills, 1);
+  EXPECT_EQ(hooks.FilledAtMarking, 0) << "marked before the graphs' boxes were filled";
+  EXPECT_EQ(MainWindowState.CurrentDataPanels, 3);
+  EXPECT_GT(MainWindowState.CurrentDataLast, 2);
+  EXPECT_GT(MainWindowState.GeoFile(2).Geometry().tResults->GetNumberPoints(), 2);
+  ASSERT_TRUE(MainWindowState.PathOpen);
 }
 
 TEST_F(SampleCommands, TheStandardDemoOpensItsCarAndTheStandardPath) {

@@ -127,6 +127,10 @@ TEST_F(WalkTest, EveryTemplateAndSampleOpensAndSweepsAndEveryMenuItemSpeaksToThe
     if (st.nGeoFiles == 0) openCar();
     action->trigger();
     ++walked;
+    // The first-load comments are debug talk the user asks for with this switch; the
+    // walk turns it off again so that the computations after it are judged as a user
+    // meets them.
+    if (name == "UtilityFirstLoad" && MainWindowState.FirstLoadDebug) action->trigger();
     if (kTextsNotJudged.contains(name)) messages->log.clear();
     ExpectNothingInternal(name);
   }
