@@ -118,6 +118,9 @@ const std::vector<tDemoCase>& DemoCases() {
          EXPECT_GT(st.CurrentDataLast, 2);
          for (int n = 1; n <= 2; ++n) EXPECT_GE(LastStored(n), st.CurrentDataLast) << n;
          EXPECT_EQ(st.Compute.CurrentCompute, kOnePosition);
+         // Both cars' roll centres are marked where the keyboard position put them.
+         EXPECT_TRUE(st.DudiRcOn);
+         for (int n = 1; n <= 2; ++n) EXPECT_TRUE(MainWindowState.GeoFile(n).Geometry().ModelPointLists[0].On) << n;
        }},
       {"DemoPopupAckermann",
        {"AckDemo.GEM", "AckDemo2.GEM"},
