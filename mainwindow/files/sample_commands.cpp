@@ -33,6 +33,8 @@ constexpr int kRideSweep = 2;
 constexpr double kMetricViewScale = 0.031, kStandardViewScale = 0.8;
 // The screen layout of the View menu that shows the front files and the rear beside them.
 constexpr int kFrontAndRearLayout = 121;
+// The display options of a car shown front and rear.
+constexpr int kWholeCarPreset = 6;
 
 // The roll-centre set's three data graphs: ride, roll-centre height and moment arm.
 constexpr int kRollCentreGraphs = 3;
@@ -49,11 +51,6 @@ constexpr int kAckermannSteps = 6;
 constexpr int kFrontAndRearEnd = 2, kSteeringAndShock = 17, kMapDemoDelay = 250;
 constexpr double kMapDemoSteeringMultiple = 0.05;
 constexpr double kMetricTravelMultiple = 25.0, kStandardTravelMultiple = 1.0;
-
-std::string WithoutAccelerator(std::string caption) {
-  caption.erase(std::remove(caption.begin(), caption.end(), '&'), caption.end());
-  return caption;
-}
 
 std::string SampleFile(const tSampleName& name) {
   return FindSampleFile(MainWindowState.ProgramDir, name.For(ProgramOptions.MetricSetting));
@@ -219,8 +216,6 @@ bool RunDemoSetByHandler(std::string_view handler, tMainWindowHooks& hooks) {
   return false;
 }
 
-std::string CourseSampleUnavailable(const tCourseSample& /*sample*/) { return ""; }
-
 void LoadVantelFile(int n, tMainWindowHooks& hooks) {
   const auto samples = CourseSamples();
   const auto sample = std::find_if(samples.begin(), samples.end(), [n](const tCourseSample& s) { return s.Number == n; });
@@ -228,12 +223,12 @@ void LoadVantelFile(int n, tMainWindowHooks& hooks) {
     platform::ShowMessage("RazOvuva  LoadVantelFile unknown sample " + std::to_string(n));
     return;
   }
-  if (const std::string missing = CourseSampleUnavailable(*sample); !missing.empty()) {
-    platform::ShowMessage("RazOvuva  LoadVantelFile  " + WithoutAccelerator(sample->Caption) + ": " + missing);
-    return;
-  }
-  if (OpenFront(FindSampleFile(MainWindowState.ProgramDir, sample->Front), hooks) && sample->Rear)
-    OpenRear(FindSampleFile(MainWindowState.ProgramDir, sample->Rear), hooks);
+  if (!OpenFront(FindSampleFile(MainWindowState.ProgramDir, sample->Front), hooks) || !sample->Rear) return;
+  // A front with its rear: the whole car's display options, then the two side by side
+  // (the options set a layout of their own, which would hide the rear again).
+  SetDefaultOptionsByType(kWholeCarPreset, false);
+  FrontRearLayout();
+  OpenRear(FindSampleFile(MainWindowState.ProgramDir, sample->Rear), hooks);
 }
 
 void SetWattsCalculation(bool on, tMainWindowHooks& hooks) {

@@ -34,8 +34,6 @@ void LoadDemoPackage(int set, tMainWindowHooks& hooks);
 // set number included; false for a name no set has.
 bool RunDemoSetByHandler(std::string_view handler, tMainWindowHooks& hooks);
 
-// Why course sample n cannot be opened yet, or empty when it can.
-std::string CourseSampleUnavailable(const tCourseSample& sample);
 // Opens course sample n (1 to 9); an unknown number says so and opens nothing.
 void LoadVantelFile(int n, tMainWindowHooks& hooks);
 

@@ -1,7 +1,6 @@
 // The main window's commands that open the program's samples (Files > New, the
 // demonstration and course-sample popups, the Watt's calculation switch) and the
-// geometry control dialogs. A course sample that needs a part of the program not built
-// yet gets no command, so its item stays disabled.
+// geometry control dialogs.
 
 #include <QPushButton>
 #include <string>
@@ -33,7 +32,6 @@ void TMainForm::ConnectSampleCommands() {
     ConnectCommand(ItemOfHandler(set.Handler), [this, &set] { RunDemoSetByHandler(set.Handler, *this); });
   }
   for (const tCourseSample& sample : CourseSamples()) {
-    if (!CourseSampleUnavailable(sample).empty()) continue;
     const int n = sample.Number;
     ConnectCommand(ItemOfHandler(CourseSampleHandler(n)), [this, n] { LoadVantelFile(n, *this); });
   }

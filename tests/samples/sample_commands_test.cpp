@@ -13,6 +13,7 @@
 #include "core/data_array.h"
 #include "core/file_path.h"
 #include "core/program_options.h"
+#include "geometry/display_options.h"
 #include "geometry/geometry_record.h"
 #include "geometry/sample_files.h"
 #include "mainwindow/files/front_files.h"
@@ -173,6 +174,7 @@ TEST_F(SampleCommands, ACourseSampleOpensItsFrontSlotFileAndItsRearAsTheRear) {
   ASSERT_EQ(MainWindowState.nRearFiles, 1);
   EXPECT_EQ(FileNamePart(MainWindowState.RearFile(1).GetFileName()), "Vrek Short Track rear.gem");
   EXPECT_TRUE(MainWindowState.RearActive);
+  EXPECT_EQ(DisplayOptions.GeoDisplayOptions.Layout, 121);  // front and rear side by side
   LoadVantelFile(10, hooks);
   EXPECT_EQ(MainWindowState.nGeoFiles, 2);
   ASSERT_EQ(script->Texts().size(), 1u);
