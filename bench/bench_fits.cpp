@@ -7,10 +7,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/offscreen_application.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -22,15 +23,6 @@
 #include "platform/scripted_messages.h"
 
 namespace {
-
-QGuiApplication& Application() {
-  static int argc = 1;
-  static char name[] = "bench_fits";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QGuiApplication application(argc, argv);
-  return application;
-}
 
 // A ride x roll grid of n x n positions: ride, roll, a camber that curves with both, a
 // second result and the viewing column.
@@ -83,7 +75,7 @@ void SixTermContourFitOf41By41(benchmark::State& state) {
 }
 
 void ContourRedrawOf41By41(benchmark::State& state) {
-  Application();
+  bench_support::OffscreenApplication();
   const platform::ScopedScriptedMessages quiet;
   tContourFit fit;
   FillGrid(fit.Data, 41);

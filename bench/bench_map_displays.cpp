@@ -7,7 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include "bench/offscreen_application.h"
+
 #include <QImage>
 #include <QPainter>
 #include <cmath>
@@ -21,15 +22,6 @@
 namespace {
 
 constexpr int kWidth = 600, kHeight = 400;
-
-QGuiApplication& Application() {
-  static int argc = 1;
-  static char name[] = "bench_map_displays";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QGuiApplication application(argc, argv);
-  return application;
-}
 
 // A lap of MaximumMapPoints points one unit apart around a wavy circle, with every
 // channel moving.
@@ -71,7 +63,7 @@ void FillLap(TDrawMap& map) {
 }
 
 void ActivityMapAndCockpitFrame(benchmark::State& state) {
-  Application();
+  bench_support::OffscreenApplication();
   TDrawMap map;
   FillLap(map);
   QImage image(kWidth, 2 * kHeight, QImage::Format_RGB32);

@@ -10,7 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include "bench/offscreen_application.h"
+
 #include <QImage>
 #include <QPainter>
 #include <array>
@@ -39,15 +40,6 @@ namespace {
 constexpr int kWidth = 1600, kHeight = 1000;
 constexpr int kPoints = 100000, kChannels = 22, kFiles = 5;
 constexpr double kLap = 2.0 * 3.14159265358979 / 600.0;
-
-QGuiApplication& Application() {
-  static int argc = 1;
-  static char name[] = "bench_zep_cursor";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QGuiApplication application(argc, argv);
-  return application;
-}
 
 void FillRun(tZepRealDataArray& data, double phase) {
   data.InitVector(kChannels - 1, 16000, 500, true);
@@ -78,7 +70,7 @@ struct tPicture {
 class tFiveRuns {
 public:
   tFiveRuns() {
-    Application();
+    bench_support::OffscreenApplication();
     platform::SetSettingsFilePath((std::filesystem::temp_directory_path() / "bench_zep_no_settings.INI").string());
     for (int f = 0; f < kFiles; ++f) FillRun(runs[static_cast<std::size_t>(f)], 0.1 * f);
     map.Init(1);

@@ -6,7 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include "bench/logged_run.h"
+#include "bench/offscreen_application.h"
+
 #include <QImage>
 #include <QPainter>
 #include <cmath>
@@ -27,46 +29,18 @@
 namespace {
 
 constexpr int kWidth = 1600, kHeight = 1000;
-constexpr int kPoints = 100000, kChannels = 22;
-constexpr double kLap = 2.0 * 3.14159265358979 / 600.0;  // a lap in radians a point
 // Six channels: two in the halves of the plot, four in its quarters (overlapping bands
 // draw their curves all the same).
 constexpr std::int32_t kPlotted[][2] = {{4, 2}, {5, 3}, {6, 7}, {7, 8}, {8, 9}, {9, 10}};
 
-QGuiApplication& Application() {
-  static int argc = 1;
-  static char name[] = "bench_zep_draw_graph";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QGuiApplication application(argc, argv);
-  return application;
-}
-
-// A logged run of laps about 60 s long at 10 samples a second: distance, then channels
-// that follow the lap at their own rates, with a little noise of the sensors.
-void FillRun(tZepRealDataArray& data, double phase) {
-  data.InitVector(kChannels - 1, 16000, 500, true);
-  data.NameVariable(0, "Distance");
-  for (int k = 1; k < kChannels; ++k) data.NameVariable(k, "CH" + std::to_string(k));
-  data.SetTimeInterval(0.1);
-  std::vector<double> point(kChannels, 0.0);
-  for (int i = 0; i < kPoints; ++i) {
-    point[0] = 12.0 * i;
-    for (int k = 1; k < kChannels; ++k)
-      point[static_cast<std::size_t>(k)] = std::sin(phase + i * kLap * (1 + k % 4)) +
-                                           0.4 * std::sin(i * kLap * (7 + k)) + 0.03 * std::sin(i * 1.37 * k);
-    data.StoreNextVector(point);
-  }
-}
-
 void DrawGraphOfTwoRuns(benchmark::State& state) {
-  Application();
+  bench_support::OffscreenApplication();
   const platform::ScopedScriptedMessages quiet;
   // The settings of the window come from nowhere: no settings file is read.
   platform::SetSettingsFilePath((std::filesystem::temp_directory_path() / "bench_zep_no_settings.INI").string());
   tZepRealDataArray first, second;
-  FillRun(first, 0.0);
-  FillRun(second, 0.5);
+  bench_support::FillLoggedRun(first, 0.0);
+  bench_support::FillLoggedRun(second, 0.5);
   NewAnalysisWindow();
   AnalysisState.Window.ProgramName = "ZEP_TVX3";
   AttachFile(first);

@@ -8,7 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include "bench/offscreen_application.h"
+
 #include <QImage>
 #include <QPainter>
 #include <cmath>
@@ -34,15 +35,6 @@ namespace {
 constexpr int kPoints = 100000, kChannels = 22, kLaps = 150;
 constexpr int kWidth = 1600, kHeight = 1000;
 constexpr double kInterval = 0.1;
-
-QGuiApplication& Application() {
-  static int argc = 1;
-  static char name[] = "bench_zep_laps";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QGuiApplication application(argc, argv);
-  return application;
-}
 
 // A run of laps of about 66 s: the distance starting again at each line, channels that
 // follow the lap, and the lap times.
@@ -115,7 +107,7 @@ void CommaExportOfTheRun(benchmark::State& state) {
 BENCHMARK(CommaExportOfTheRun)->Unit(benchmark::kMillisecond);
 
 void LapSelectionAndRedraw(benchmark::State& state) {
-  Application();
+  bench_support::OffscreenApplication();
   const platform::ScopedScriptedMessages quiet;
   platform::SetSettingsFilePath((std::filesystem::temp_directory_path() / "bench_zep_laps_no_settings.INI").string());
   tRunFile file;

@@ -7,7 +7,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include "bench/logged_run.h"
+#include "bench/offscreen_application.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -28,45 +30,18 @@
 
 namespace {
 
-constexpr int kPoints = 100000, kChannels = 22;
 constexpr int kBoxWidth = 1200, kBoxHeight = 800;
-constexpr double kLap = 2.0 * 3.14159265358979 / 600.0;  // a lap in radians a point
 constexpr std::int32_t kPlotted[][2] = {{4, 2}, {5, 3}, {6, 7}, {7, 8}, {8, 9}, {9, 10}};
 
-QGuiApplication& Application() {
-  static int argc = 1;
-  static char name[] = "bench_zep_print";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QGuiApplication application(argc, argv);
-  return application;
-}
-
 std::filesystem::path Scratch(const std::string& name) { return std::filesystem::temp_directory_path() / name; }
-
-// A logged run of laps about 60 s long at 10 samples a second.
-void FillRun(tZepRealDataArray& data) {
-  data.InitVector(kChannels - 1, 16000, 500, true);
-  data.NameVariable(0, "Distance");
-  for (int k = 1; k < kChannels; ++k) data.NameVariable(k, "CH" + std::to_string(k));
-  data.SetTimeInterval(0.1);
-  std::vector<double> point(kChannels, 0.0);
-  for (int i = 0; i < kPoints; ++i) {
-    point[0] = 12.0 * i;
-    for (int k = 1; k < kChannels; ++k)
-      point[static_cast<std::size_t>(k)] =
-          std::sin(i * kLap * (1 + k % 4)) + 0.4 * std::sin(i * kLap * (7 + k)) + 0.03 * std::sin(i * 1.37 * k);
-    data.StoreNextVector(point);
-  }
-}
 
 // The window's state on the run, its six channels placed.
 class tOpenRun {
 public:
   tOpenRun() {
-    Application();
+    bench_support::OffscreenApplication();
     platform::SetSettingsFilePath(Scratch("bench_zep_print_no_settings.INI").string());
-    FillRun(run_);
+    bench_support::FillLoggedRun(run_);
     NewAnalysisWindow();
     AnalysisState.Window.ProgramName = "ZEP_TVX3";
     AttachFile(run_);
