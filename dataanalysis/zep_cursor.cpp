@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 #include "core/formatting.h"
@@ -392,12 +393,15 @@ bool PlotMouseUp(tMouseButton button, int x, int y, const tCursorSurfaces& s) {
 
 // ---- the mouse on the maps ----
 
-void MapMouseDown(bool subMap, tMouseButton button, int x, int y, const tCursorSurfaces& s) {
-  tAnalysisState& st = AnalysisState;
-  if (!st.Window.MapAttached) {
-    platform::ShowMessage("You must Open a map file before using the mouse");
-    return;
-  }
+namespace {
+
+using tNearestMapPoint = std::function<bool(int x, int y, std::int32_t& location, double& distance)>;
+
+// A press on a map: the right button starts the dragged box (the clipboard copies what
+// was dragged here as from the plot); the left one puts the cursor on the point of
+// `file` nearest to the map point under the mouse, or says where the press found none.
+void PressOnMap(tMouseButton button, int x, int y, const char* mapName, const tNearestMapPoint& nearest,
+                tZepRealDataArray* file, const tCursorSurfaces& s) {
   tZepCursorMarks& m = ZepCursor;
   if (button == tMouseButton::Right) {
     m.StartSelection(x, y);
@@ -407,19 +411,32 @@ void MapMouseDown(bool subMap, tMouseButton button, int x, int y, const tCursorS
   m.MouseButtonDown = true;
   std::int32_t location = -1;
   double distance = 0.0;
-  const TDrawMap& map = st.Window.ZepMap;
-  const bool found = subMap ? map.GetNearestSubMapPoint(x, y, location, distance)
-                            : map.GetNearestMapPoint(x, y, location, distance);
-  tZepRealDataArray* feature = st.Files.Feature();
-  if (found && feature) {
-    PlaceCursorAt(feature->GetNearestValue(0, distance), s);
+  if (nearest(x, y, location, distance) && file) {
+    PlaceCursorAt(file->GetNearestValue(0, distance), s);
     DudiMouseLocation();
     return;
   }
-  platform::ShowMessage(platform::Lines({std::string(subMap ? "DERuvir SubMap location  X=" : "DERuvir Map location  X=") +
-                                             std::to_string(x) + "  Y=" + std::to_string(y),
-                                         "BestLoc=" + std::to_string(location) + "  Dist=" + GeneralText(distance) +
-                                             "  FALSE"}));
+  platform::ShowMessage(platform::Lines(
+      {std::string("DERuvir ") + mapName + " location  X=" + std::to_string(x) + "  Y=" + std::to_string(y),
+       "BestLoc=" + std::to_string(location) + "  Dist=" + GeneralText(distance) + "  FALSE"}));
+}
+
+}  // namespace
+
+void MapMouseDown(bool subMap, tMouseButton button, int x, int y, const tCursorSurfaces& s) {
+  tAnalysisState& st = AnalysisState;
+  if (!st.Window.MapAttached) {
+    platform::ShowMessage("You must Open a map file before using the mouse");
+    return;
+  }
+  const TDrawMap& map = st.Window.ZepMap;
+  PressOnMap(
+      button, x, y, subMap ? "SubMap" : "Map",
+      [&map, subMap](int px, int py, std::int32_t& location, double& distance) {
+        return subMap ? map.GetNearestSubMapPoint(px, py, location, distance)
+                      : map.GetNearestMapPoint(px, py, location, distance);
+      },
+      st.Files.Feature(), s);
 }
 
 void MapMouseMove(bool subMap, int x, int y, platform::Canvas& box, const tCursorSurfaces& s) {
@@ -478,25 +495,13 @@ void DampMapMouseDown(tMouseButton button, int x, int y, const tCursorSurfaces& 
     platform::ShowMessage("You must Open a map file before using the mouse");
     return;
   }
-  tZepCursorMarks& m = ZepCursor;
-  if (button == tMouseButton::Right) {
-    // The same box as the plot's: the clipboard copies what was dragged here.
-    m.StartSelection(x, y);
-    return;
-  }
-  if (button != tMouseButton::Left) return;
-  m.MouseButtonDown = true;
-  std::int32_t location = -1;
-  double distance = 0.0;
-  tZepRealDataArray* first = st.Files.File(1);
-  if (st.Window.ZepMap.GetNearestMapPoint(x, y, location, distance) && first) {
-    PlaceCursorAt(first->GetNearestValue(0, distance), s);
-    DudiMouseLocation();
-    return;
-  }
-  platform::ShowMessage(platform::Lines({"DERuvir DampMap location  X=" + std::to_string(x) + "  Y=" + std::to_string(y),
-                                         "BestLoc=" + std::to_string(location) + "  Dist=" + GeneralText(distance) +
-                                             "  FALSE"}));
+  const TDrawMap& map = st.Window.ZepMap;
+  PressOnMap(
+      button, x, y, "DampMap",
+      [&map](int px, int py, std::int32_t& location, double& distance) {
+        return map.GetNearestMapPoint(px, py, location, distance);
+      },
+      st.Files.File(1), s);
 }
 
 void DampMapMouseMove(int x, int y, platform::Canvas& box) {
