@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -120,6 +121,17 @@ const char* const kDesignItems[] = {
     "BuildCasterAngle",        "BuildKingpinCasterMenu",
 };
 
+// A set that also shows graphs, a table, a sweep or a map (or front and rear together)
+// opens cars that other sets open too; what it shows besides would be computed again at
+// every design and add nothing to the panel's texts.
+bool ShowsMoreThanItsCars(const tDemoSet& set) {
+  using K = tSampleStepKind;
+  return std::any_of(set.Steps.begin(), set.Steps.end(), [](const tSampleStep& step) {
+    return step.Kind == K::RollCentreGraphs || step.Kind == K::AckermannTable || step.Kind == K::RideIteration ||
+           step.Kind == K::Map || step.Kind == K::MapReplayWrap || step.Kind == K::FrontRearLayout;
+  });
+}
+
 }  // namespace
 
 TEST_F(MainWindowTest, TheDesignPanelsTextsNeverCoverEachOtherNorAreCut) {
@@ -127,7 +139,7 @@ TEST_F(MainWindowTest, TheDesignPanelsTextsNeverCoverEachOtherNorAreCut) {
   std::vector<std::string> openers;
   for (const tNewTemplate& entry : NewTemplates()) openers.push_back(ItemOf(entry.Handler));
   for (const tDemoSet& set : DemoSets())
-    if (!set.Hidden) openers.push_back(ItemOf(set.Handler));
+    if (!set.Hidden && !ShowsMoreThanItsCars(set)) openers.push_back(ItemOf(set.Handler));
   auto& st = MainWindowState;
   int panels = 0, texts = 0;
   std::set<std::string> designsShown;
