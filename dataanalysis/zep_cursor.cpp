@@ -429,10 +429,10 @@ void MapMouseDown(bool subMap, tMouseButton button, int x, int y, const tCursorS
     platform::ShowMessage("You must Open a map file before using the mouse");
     return;
   }
-  const TDrawMap& map = st.Window.ZepMap;
   PressOnMap(
       button, x, y, subMap ? "SubMap" : "Map",
-      [&map, subMap](int px, int py, std::int32_t& location, double& distance) {
+      [subMap](int px, int py, std::int32_t& location, double& distance) {
+        const TDrawMap& map = AnalysisState.Window.ZepMap;
         return subMap ? map.GetNearestSubMapPoint(px, py, location, distance)
                       : map.GetNearestMapPoint(px, py, location, distance);
       },
@@ -495,11 +495,10 @@ void DampMapMouseDown(tMouseButton button, int x, int y, const tCursorSurfaces& 
     platform::ShowMessage("You must Open a map file before using the mouse");
     return;
   }
-  const TDrawMap& map = st.Window.ZepMap;
   PressOnMap(
       button, x, y, "DampMap",
-      [&map](int px, int py, std::int32_t& location, double& distance) {
-        return map.GetNearestMapPoint(px, py, location, distance);
+      [](int px, int py, std::int32_t& location, double& distance) {
+        return AnalysisState.Window.ZepMap.GetNearestMapPoint(px, py, location, distance);
       },
       st.Files.File(1), s);
 }
