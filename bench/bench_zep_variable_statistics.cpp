@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/logged_run.h"
+
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -22,7 +24,7 @@
 
 namespace {
 
-constexpr int kPoints = 100000, kChannels = 22;
+constexpr int kPoints = bench_support::kLoggedPoints;
 constexpr std::int32_t kVariable = 7;
 
 void VariableDialogStatistics(benchmark::State& state) {
@@ -30,16 +32,7 @@ void VariableDialogStatistics(benchmark::State& state) {
   const platform::ScopedScriptedMessages quiet;
   platform::SetSettingsFilePath((std::filesystem::temp_directory_path() / "bench_zep_statistics.INI").string());
   tZepRealDataArray run;
-  run.InitVector(kChannels - 1, 16000, 500, true);
-  run.NameVariable(0, "Distance");
-  for (int k = 1; k < kChannels; ++k) run.NameVariable(k, "CH" + std::to_string(k));
-  run.SetTimeInterval(0.1);
-  std::vector<double> point(kChannels, 0.0);
-  for (int i = 0; i < kPoints; ++i) {
-    point[0] = 12.0 * i;
-    for (int k = 1; k < kChannels; ++k) point[static_cast<std::size_t>(k)] = std::sin(i * 0.01 * k) + 0.001 * i;
-    run.StoreNextVector(point);
-  }
+  bench_support::FillLoggedRun(run);
   NewAnalysisWindow();
   AnalysisState.Window.ProgramName = "ZEP_TVX3";
   AttachFile(run);

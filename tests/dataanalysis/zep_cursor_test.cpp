@@ -59,7 +59,23 @@ protected:
                  interval2);
     Start({one.get(), two.get()});
   }
-  std::unique_ptr<analysis_fixture::tLoggedFile> one, two;
+  // The window on a lap logged at the distances of a seven-point circuit, one point a
+  // unit of distance, with the circuit's map attached; false when the map was not read.
+  bool OpenCircuitWithLap(TDrawMap& map) {
+    testing_support::WriteWholeFile(folder.File("circuit.map"), map_fixture::MapText(7));
+    map.Init(1);
+    messages->answers = {platform::Answer::Yes};
+    if (!map.ReadMapFile(folder.File("circuit.map"))) return false;
+    lap = Logged({"Distance", "Speed"}, 666, [](int k, int p) { return k == 0 ? p : 80.0; });
+    NewAnalysisWindow();
+    AnalysisState.Window.ProgramName = "ZEP_TVX3";
+    AttachFile(lap->data);
+    AttachMap(map);
+    StartAnalysisWindow();
+    FinishAnalysisStartUp();
+    return true;
+  }
+  std::unique_ptr<analysis_fixture::tLoggedFile> one, two, lap;
 };
 
 TEST_F(ZepCursorTest, EveryFileFollowsTheCursorByItsOwnTimeOrDistance) {
@@ -126,19 +142,8 @@ TEST_F(ZepCursorTest, DrawingAndErasingTheCursorLeavesThePictureAsItWas) {
 }
 
 TEST_F(ZepCursorTest, TheMapsCursorFollowsByDistanceAndComesOffWithoutATrace) {
-  testing_support::WriteWholeFile(folder.File("circuit.map"), map_fixture::MapText(7));
   TDrawMap map;
-  map.Init(1);
-  messages->answers = {platform::Answer::Yes};
-  ASSERT_TRUE(map.ReadMapFile(folder.File("circuit.map")));
-  // A lap logged at the circuit's distances, one point a unit of distance.
-  auto lap = Logged({"Distance", "Speed"}, 666, [](int k, int p) { return k == 0 ? p : 80.0; });
-  NewAnalysisWindow();
-  AnalysisState.Window.ProgramName = "ZEP_TVX3";
-  AttachFile(lap->data);
-  AttachMap(map);
-  StartAnalysisWindow();
-  FinishAnalysisStartUp();
+  ASSERT_TRUE(OpenCircuitWithLap(map));
   tPicture mapPicture, subPicture;
   DrawMaps(mapPicture.canvas, subPicture.canvas);
   ASSERT_TRUE(ZepCursor.MapCursorDrawn);
@@ -183,18 +188,8 @@ TEST_F(ZepCursorTest, TheMapsCursorFollowsByDistanceAndComesOffWithoutATrace) {
 }
 
 TEST_F(ZepCursorTest, TheDriverActivityMapPlacesTheCursorInTheRangeAndDragsTheSelectionBox) {
-  testing_support::WriteWholeFile(folder.File("circuit.map"), map_fixture::MapText(7));
   TDrawMap map;
-  map.Init(1);
-  messages->answers = {platform::Answer::Yes};
-  ASSERT_TRUE(map.ReadMapFile(folder.File("circuit.map")));
-  auto lap = Logged({"Distance", "Speed"}, 666, [](int k, int p) { return k == 0 ? p : 80.0; });
-  NewAnalysisWindow();
-  AnalysisState.Window.ProgramName = "ZEP_TVX3";
-  AttachFile(lap->data);
-  AttachMap(map);
-  StartAnalysisWindow();
-  FinishAnalysisStartUp();
+  ASSERT_TRUE(OpenCircuitWithLap(map));
   tPicture mapPicture, subPicture, activity;
   DrawMaps(mapPicture.canvas, subPicture.canvas);
   tCursorSurfaces surfaces{nullptr, nullptr, &mapPicture.canvas, &subPicture.canvas};

@@ -50,6 +50,17 @@ protected:
     messages->log.clear();
     return window;
   }
+  // The graph edit panel on the inner tie-rod point, with camber, toe and caster graphed
+  // over a 41-position ride sweep.
+  std::unique_ptr<TMainForm> OpenTieRodGraphEdit() {
+    auto window = OpenCar();
+    MainWindowState.Iteration.Ride = {-4.0, 4.0, 0.2, 0.0};
+    Run(*window, "EditGraphical");
+    ShowDataGraphs(*window, "GraphData3menu");
+    MainWindowState.DataGraphVariables = {kCamberRight, 5, 7, -1, -1, -1};
+    Control<QComboBox>(*window, "GraphEditComboBox").setCurrentText("9 Steering Tie-Rod Inner");
+    return window;
+  }
   TSuspensionGeometryRecord& g() { return MainWindowState.GeoFile(1).Geometry(); }
   double Stored(int point, int element) { return g().tResults->GetVectorValue(point, element); }
   template <class Widget>
@@ -235,12 +246,7 @@ TEST_F(ResultsPanelsTest, TheInnerTieRodTakesItsOuterPointAsPartnerAndTheLengthB
 }
 
 TEST_F(ResultsPanelsTest, AGraphEditStepStoresTheSweepOfTheHeadlessSolverBitForBit) {
-  auto window = OpenCar();
-  MainWindowState.Iteration.Ride = {-4.0, 4.0, 0.2, 0.0};
-  Run(*window, "EditGraphical");
-  ShowDataGraphs(*window, "GraphData3menu");
-  MainWindowState.DataGraphVariables = {kCamberRight, 5, 7, -1, -1, -1};
-  Control<QComboBox>(*window, "GraphEditComboBox").setCurrentText("9 Steering Tie-Rod Inner");
+  auto window = OpenTieRodGraphEdit();
   Control<QScrollBar>(*window, "GraphEditZScrollBar").setValue(30);
   const int last = MainWindowState.CurrentDataLast;
   ASSERT_EQ(last, 40);
@@ -290,12 +296,7 @@ public:
 // A step of the bar shows each graph once, with its whole sweep: an empty graph painted
 // while the sweep runs would flash on the screen.
 TEST_F(ResultsPanelsTest, AGraphEditStepPaintsEachDataGraphOnceWithItsSweep) {
-  auto window = OpenCar();
-  MainWindowState.Iteration.Ride = {-4.0, 4.0, 0.2, 0.0};
-  Run(*window, "EditGraphical");
-  ShowDataGraphs(*window, "GraphData3menu");
-  MainWindowState.DataGraphVariables = {kCamberRight, 5, 7, -1, -1, -1};
-  Control<QComboBox>(*window, "GraphEditComboBox").setCurrentText("9 Steering Tie-Rod Inner");
+  auto window = OpenTieRodGraphEdit();
   window->repaint();  // what the choice left to paint is painted before the step
   PaintCounter counters[3];
   const char* const boxes[] = {"DataPaintBox", "Data2PaintBox", "Data3PaintBox"};
