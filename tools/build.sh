@@ -1,8 +1,28 @@
 #!/usr/bin/env bash
 # Configures and builds into the folder given (default: build), with extra cmake options after it.
+#   JOBS=n          build with n jobs (default: every core)
+#   ZARIRIZ_CCACHE  the compiler cache's folder (default: /var/cache/zaririz/ccache, shared by
+#                   every clone on the machine); a folder that cannot be written builds uncached
 set -euo pipefail
 cd "$(dirname "$0")/.."
 folder=${1:-build}
 shift || true
-cmake -S . -B "$folder" -G Ninja "$@"
-cmake --build "$folder"
+jobs=${JOBS:-$(nproc)}
+
+cache=${ZARIRIZ_CCACHE:-/var/cache/zaririz/ccache}
+cache_option=-DZARIRIZ_COMPILER_CACHE=
+if [ "${CCACHE_DISABLE:-}" = 1 ] || [ "${CCACHE_DISABLE:-}" = true ]; then
+  echo "compiler cache: switched off (CCACHE_DISABLE); building uncached"
+elif ! command -v ccache >/dev/null; then
+  echo "compiler cache: ccache is not installed; building uncached"
+elif ! mkdir -p "$cache" 2>/dev/null || ! probe=$(mktemp "$cache/.probe-XXXXXX" 2>/dev/null); then
+  echo "compiler cache: $cache cannot be written; building uncached"
+else
+  rm -f "$probe"
+  cache_option=-DZARIRIZ_COMPILER_CACHE=$cache
+  # A full cache drops its oldest entries; this size holds several build types of both compilers.
+  CCACHE_DIR=$cache ccache --max-size=30G >/dev/null 2>&1 || true
+fi
+
+cmake -S . -B "$folder" -G Ninja "$cache_option" "$@"
+cmake --build "$folder" -j "$jobs"
