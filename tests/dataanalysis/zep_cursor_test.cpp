@@ -305,6 +305,12 @@ TEST_F(ZepCursorTest, ARightDragAsksWhatToDoAndCancelOrNoDialogChangesNothing) {
     PlotMouseMove(L + static_cast<int>(to * w), y + 20, picture.Surfaces());
     return PlotMouseUp(tMouseButton::Right, L + static_cast<int>(to * w), y + 20, picture.Surfaces());
   };
+  // The point under a pixel of the drag, in the range 0..1000 the plot shows: its width
+  // comes from the layout, so a narrower or wider box rounds to a neighbouring point.
+  const auto pointAt = [&](double at) {
+    return static_cast<std::int32_t>(std::lround(1000.0 * static_cast<int>(at * w) / w));
+  };
+  const std::int32_t p6 = pointAt(0.6), p2 = pointAt(0.2);
   EXPECT_FALSE(drag(0.2, 0.6));
   EXPECT_THAT(st.Window.StatusPanels[5], HasSubstr("not available yet"));
   EXPECT_EQ(picture.image, drawn) << "the rectangle is gone";
@@ -318,18 +324,18 @@ TEST_F(ZepCursorTest, ARightDragAsksWhatToDoAndCancelOrNoDialogChangesNothing) {
   });
   EXPECT_TRUE(drag(0.6, 0.2));
   EXPECT_EQ(st.Range.RangeFinish, 1000);
-  EXPECT_EQ(asked.Point1, 600);
-  EXPECT_EQ(asked.Point2, 200);
-  EXPECT_EQ(asked.Distance2, 400.0);
+  EXPECT_EQ(asked.Point1, p6);
+  EXPECT_EQ(asked.Point2, p2);
+  EXPECT_EQ(asked.Distance2, 2.0 * p2) << "file 1's distance grows 2 a point";
   InstallMouseActionChooser([](const tMouseActionRequest&, tMouseActionChoice& c) {
     c.XaxisRange = true;
     c.FileAdjust[2] = true;
     return true;
   });
   EXPECT_TRUE(drag(0.6, 0.2));
-  EXPECT_EQ(st.Range.RangeStart, 200);
-  EXPECT_EQ(st.Range.RangeFinish, 600);
-  EXPECT_EQ(st.Files.FileAdjust[2], -400.0) << "graphed by points: the drag in points";
+  EXPECT_EQ(st.Range.RangeStart, p2);
+  EXPECT_EQ(st.Range.RangeFinish, p6);
+  EXPECT_EQ(st.Files.FileAdjust[2], static_cast<double>(p2 - p6)) << "graphed by points: the drag in points";
   InstallMouseActionChooser(previous);
 }
 

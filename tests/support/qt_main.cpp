@@ -1,7 +1,7 @@
 // main() of every test executable: a QApplication exists (offscreen when no display
 // is set) so that forms and painters can be made in any test, every test starts from
 // the program's start state, and a box asked for while one of the program's widgets
-// paints fails the test that asked for it.
+// paints fails the test that asked for it; the fonts are the project's own set.
 
 #include <QApplication>
 #include <clocale>
@@ -29,11 +29,21 @@ void KeepUserFoldersInTheBuild() {
   setenv("XDG_CACHE_HOME", (xdg / "cache").c_str(), 1);
 }
 
+// The font set of the build's own (tests/CMakeLists.txt writes it): only the faces the
+// install step brings, so that no layout under test moves with the fonts a machine
+// happens to have. A test that models another machine sets FONTCONFIG_FILE itself.
+void UseTheProjectsFonts() {
+  const std::filesystem::path conf = std::filesystem::path(ZARIRIZ_TEST_OUTPUT) / "fonts" / "project-fonts.conf";
+  std::error_code ignored;
+  if (std::filesystem::exists(conf, ignored)) setenv("FONTCONFIG_FILE", conf.c_str(), 0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   KeepUserFoldersInTheBuild();
+  UseTheProjectsFonts();
   QApplication app(argc, argv);
   // As the program does: numbers are written and read with a '.' in any user's locale.
   std::setlocale(LC_NUMERIC, "C");
