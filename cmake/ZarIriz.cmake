@@ -1,6 +1,12 @@
 # Helpers shared by every folder's CMakeLists.txt.
 
 set(ZARIRIZ_WARNINGS -Wall -Wextra -Werror)
+# In a unity batch GCC takes each included .cpp for a header and warns of a class there
+# whose member has a type of the file's own unnamed namespace; compiled alone (as every
+# other build compiles it) the same file is sound, so only unity builds leave it out.
+if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND ZARIRIZ_WARNINGS -Wno-subobject-linkage)
+endif()
 # GCC 12 at -O3 reports impossible overlaps (-Wrestrict) inside std::string
 # concatenation ("a" + text), a known false positive of that compiler that most of our
 # files meet. Only there is the warning off: other builds and compilers keep it.
@@ -24,6 +30,7 @@ function(zaririz_library name)
     return()
   endif()
   add_library(${name} STATIC ${sources} ${headers})
+  zaririz_unity_batches(${name} ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${ZARIRIZ_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
@@ -44,6 +51,7 @@ function(zaririz_tests name)
     return()
   endif()
   add_executable(${name} ${sources})
+  zaririz_unity_batches(${name} ${sources})
   target_compile_options(${name} PRIVATE ${ZARIRIZ_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} zaririz_test_support GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE

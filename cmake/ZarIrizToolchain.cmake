@@ -38,3 +38,42 @@ foreach(linker ${candidates})
     break()
   endif()
 endforeach()
+
+# Unity batches (-DCMAKE_UNITY_BUILD=ON, which the test command uses): each folder's
+# sources are compiled in batches of files that cannot clash, as tools/unity_groups.py
+# packs them when the build is configured (new files configure again; an edit that
+# makes two batched files clash shows in the next fresh configure). Without Python the
+# build compiles every file on its own.
+set(ZARIRIZ_UNITY_BATCH_SIZE 10 CACHE STRING "Most sources in one unity batch")
+if(CMAKE_UNITY_BUILD)
+  find_package(Python3 COMPONENTS Interpreter)
+  if(Python3_Interpreter_FOUND)
+    execute_process(COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/unity_groups.py ${PROJECT_SOURCE_DIR}
+                            ${ZARIRIZ_UNITY_BATCH_SIZE} ${CMAKE_BINARY_DIR}/unity_groups.cmake
+                    RESULT_VARIABLE unity_result)
+  endif()
+  if(Python3_Interpreter_FOUND AND unity_result EQUAL 0)
+    include(${CMAKE_BINARY_DIR}/unity_groups.cmake)
+  else()
+    message(STATUS "Unity batches need python3: every file is compiled on its own")
+    set(CMAKE_UNITY_BUILD OFF)
+  endif()
+endif()
+
+# zaririz_unity_batches(<target> <sources>...): the batches tools/unity_groups.py made
+# for the target's sources; a source it left out is compiled on its own.
+function(zaririz_unity_batches target)
+  if(NOT CMAKE_UNITY_BUILD)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
+  foreach(source ${ARGN})
+    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${source})
+    string(REGEX REPLACE "[^A-Za-z0-9_]" "_" key "${relative}")
+    if(DEFINED ZARIRIZ_UNITY_${key})
+      set_source_files_properties(${source} PROPERTIES UNITY_GROUP "batch${ZARIRIZ_UNITY_${key}}")
+    else()
+      set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()

@@ -29,9 +29,11 @@ const tPlotControlRecord* FeatureRecord() {
 
 // The element of the feature variable in file n; -1 where the file lacks it.
 std::int32_t ElementIn(const tPlotControlRecord& record, std::int32_t n) {
+  // The file is looked up first: a file number outside the attached files has no entry.
   const tZepRealDataArray* data = AnalysisState.Files.File(n);
+  if (!data || n < record.FileVarIndex.First() || n > record.FileVarIndex.Last()) return -1;
   const std::int32_t k = record.FileVarIndex[n];
-  return data && k >= 0 && k <= data->GetVectorLength() ? k : -1;
+  return k >= 0 && k <= data->GetVectorLength() ? k : -1;
 }
 
 std::string FileQuestion(const char* verb, std::int32_t n, const tZepRealDataArray& data) {

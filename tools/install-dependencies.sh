@@ -3,8 +3,8 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
-  # The compiler cache and the fast linker the builds use when they are there.
-  ccache mold
+  # The compiler cache, the fast linker and the unity batches (python3) the builds use.
+  ccache mold python3
   qt6-base-dev libgl-dev
   libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev

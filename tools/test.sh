@@ -1,35 +1,54 @@
 #!/usr/bin/env bash
 # Installs what is missing and runs every check that CI runs (Qt without a display):
-#   1. GCC build into build/ (the default build type, optimised, without debug
-#      information) and every test with CTest;
+#   1. GCC build into build/ in the type users run (Release with unity batches, as
+#      tools/run.sh builds it) and every test with CTest;
 #   2. each test program once more as a whole in shuffled order, so that a test that
 #      leans on what an earlier test left behind fails;
 #   3. Clang build into build-clang/ with AddressSanitizer and UndefinedBehaviorSanitizer
-#      (Debug at -O0 without -g, no benchmarks) and its tests: each test program as a
+#      (Debug at -O0 without -g, unity batches, no benchmarks) and its tests: each test program as a
 #      whole in shuffled order (one process a program, not one a test), then the tests
 #      that are no test program (the fuzz targets' replays among them).
+# Each stage prints its time, and the end the compiler cache's hits.
+#   JOBS=n   use n cores (default: every core), e.g. JOBS=2 taskset -c 0,1 tools/test.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 start=$SECONDS
-tools/install-dependencies.sh
-export QT_QPA_PLATFORM=offscreen
-jobs=$(nproc)
+stage_start=$SECONDS
+stage() {  # prints the time of the stage just ended
+  echo "== $1: $((SECONDS - stage_start)) s"
+  stage_start=$SECONDS
+}
+export JOBS=${JOBS:-$(nproc)}
+cache=${ZARIRIZ_CCACHE:-/var/cache/zaririz/ccache}
 
-# The compiler named here is taken when a build folder is first configured.
-# Debug information would make this build a third slower and no check reads it.
-CXX=g++ tools/build.sh build -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG"
-ctest --test-dir build --output-on-failure -j "$jobs"
+tools/install-dependencies.sh
+stage "install"
+# ccache is one of the packages installed above; zero its counters once it is there.
+if command -v ccache >/dev/null && [ -w "$cache" ]; then CCACHE_DIR=$cache ccache --zero-stats >/dev/null 2>&1 || true; fi
+export QT_QPA_PLATFORM=offscreen
+
+CXX=g++ tools/build.sh build -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON
+stage "GCC build"
+ctest --test-dir build --output-on-failure -j "$JOBS"
+stage "GCC tests"
 tools/shuffled-tests.sh build
-echo "GCC build and tests: $((SECONDS - start)) s"
+stage "GCC tests shuffled"
 
 # This build is only a check, so it also carries the sanitizers; unoptimised and without
 # debug information it compiles fastest. Leaks are left to tools/sanitize.sh, which runs
 # every test alone.
-clang_start=$SECONDS
 CXX=clang++ tools/build.sh build-clang -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 \
-  -DZARIRIZ_SANITIZE=ON -DZARIRIZ_BENCHMARKS=OFF
+  -DZARIRIZ_SANITIZE=ON -DZARIRIZ_BENCHMARKS=OFF -DCMAKE_UNITY_BUILD=ON
+stage "Clang build"
 export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
 tools/shuffled-tests.sh build-clang
-ctest --test-dir build-clang --output-on-failure -j "$jobs" -LE gtest
-echo "Clang build and tests: $((SECONDS - clang_start)) s"
-echo "All checks passed in $((SECONDS - start)) s"
+stage "Clang tests shuffled"
+ctest --test-dir build-clang --output-on-failure -j "$JOBS" -LE gtest
+stage "Clang other tests"
+
+if command -v ccache >/dev/null && [ -w "$cache" ] && [ "${CCACHE_DISABLE:-}" != 1 ]; then
+  echo "compiler cache ($cache): $(CCACHE_DIR=$cache ccache --print-stats 2>/dev/null |
+    awk -F'\t' '$1=="direct_cache_hit"||$1=="preprocessed_cache_hit"{h+=$2} $1=="cache_miss"{m+=$2}
+                END{t=h+m; printf "%d of %d compilations from the cache (%.0f%%)", h, t, t?100*h/t:0}')"
+fi
+echo "All checks passed in $((SECONDS - start)) s on $JOBS cores"
