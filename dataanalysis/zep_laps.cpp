@@ -66,11 +66,18 @@ bool SelectLap(std::int32_t n) {
   for (std::int32_t k = 1; k < n; ++k) start += times[static_cast<std::size_t>(k)];
   const double end = start + times[static_cast<std::size_t>(n)];
   const std::int32_t last = feature->GetNumberPoints();
+  // The reader leaves out every lap the run cannot place; one made otherwise that still
+  // cannot be placed is refused here, so that a range never ends before it starts.
+  if (!(dt > 0.0 && std::isfinite(start) && std::isfinite(end) && end >= start)) {
+    platform::ShowMessage("DERuvir lap #" + N(n) + " of " + N(count) + " laps can not be placed on the run.");
+    return false;
+  }
   laps.LapStartPoint = std::max(Nearest(start / dt), 0);
   range.RangeStart = std::max(laps.LapStartPoint - overlap, 0);
   if (range.RangeStart < last) {
-    laps.LapFinishPoint = Nearest(end / dt);
-    range.RangeFinish = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{laps.LapFinishPoint} + overlap, last));
+    laps.LapFinishPoint = std::max(Nearest(end / dt), laps.LapStartPoint);
+    range.RangeFinish = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(std::int64_t{laps.LapFinishPoint} + overlap, range.RangeStart, last));
     range.CursorPoint = std::clamp(range.CursorPoint, range.RangeStart, range.RangeFinish);
     if (range.RangeFinish >= last)
       platform::ShowMessage(platform::Lines({"The finish point for this lap is beyond the recorded data.",
@@ -118,7 +125,7 @@ void SelectWholeRun() {
   laps.LapNumber = laps.FastestLap = laps.NextFastestLap = laps.LapCount = -1;
   if (tZepRealDataArray* feature = st.Files.Feature()) {
     st.Range.RangeStart = std::max(feature->GetFirstPoint(), 0);
-    st.Range.RangeFinish = std::max(feature->GetNumberPoints(), 0);
+    st.Range.RangeFinish = std::max(feature->GetNumberPoints(), st.Range.RangeStart);
   }
   SetRangeForAllFiles();
 }

@@ -125,6 +125,35 @@ TEST_F(ZepLapsTest, RefusedLapsChangeNothingAndSayWhy) {
   EXPECT_THAT(Said(), ElementsAre("DERuvir invalid lap #-1 of 6 laps."));
 }
 
+// A lap table made without the reader's check (lap 2 lasting -4.49e307 s, a lap that
+// ends long before it starts): the lap is refused and says so, the view is kept, and
+// the laps after it give a view that never ends before it starts.
+TEST_F(ZepLapsTest, ALapThatCannotBePlacedIsRefusedAndNoViewEndsBeforeItStarts) {
+  auto damaged = Logged({"Distance", "Speed"}, 300, [](int k, int p) { return k == 0 ? p : 60.0; });
+  tZepRealDataArray& data = damaged->data;
+  data.pLap_Times = std::make_shared<tLapTimeTable>();
+  data.pCumulative_Times = std::make_shared<tLapTimeTable>();
+  (*data.pLap_Times)[1] = 5.0;
+  (*data.pLap_Times)[2] = -4.49e307;
+  (*data.pLap_Times)[3] = 6.0;
+  data.Number_Lap_Times = 3;
+  Start({damaged.get()});
+  messages->log.clear();
+  ASSERT_TRUE(SelectLap(1));
+  const tAnalysisRange before = range;
+  EXPECT_FALSE(SelectLap(2));
+  EXPECT_THAT(Said(), ElementsAre("DERuvir lap #2 of 3 laps can not be placed on the run."));
+  EXPECT_EQ(range.RangeStart, before.RangeStart);
+  EXPECT_EQ(range.RangeFinish, before.RangeFinish);
+  for (double overlap : {0.0, 20.0}) {
+    SetLapOverlap(overlap);
+    SelectLap(3);
+    EXPECT_LE(range.RangeStart, range.RangeFinish);
+    EXPECT_LE(range.RangeStart, range.CursorPoint);
+    EXPECT_LE(range.CursorPoint, range.RangeFinish);
+  }
+}
+
 TEST_F(ZepLapsTest, TheLapTimesAreListedOnePerLap) {
   std::vector<std::string> lines;
   ASSERT_TRUE(LapTimeLines(lines));
