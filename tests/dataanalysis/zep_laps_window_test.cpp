@@ -245,7 +245,7 @@ TEST_F(ZepLapsWindowTest, ACommaSeparatedExportReadsBackToTheChannels) {
   EXPECT_EQ(point, 50);
 }
 
-TEST_F(ZepLapsWindowTest, RefusedExportsSayNoFileOnceAndTheUnwrittenKindsAreDisabled) {
+TEST_F(ZepLapsWindowTest, RefusedExportsSayNoFileOnce) {
   Run([&](TMultiZep& zep) {
     answers = {folder.File("missing/folder/x.CSV")};
     Trigger(zep, "ExportASCIIcommaOne");
@@ -253,7 +253,6 @@ TEST_F(ZepLapsWindowTest, RefusedExportsSayNoFileOnceAndTheUnwrittenKindsAreDisa
     EXPECT_EQ(std::count_if(said.begin(), said.end(),
                             [](const std::string& s) { return s.find("DERuvir:  No file \"") == 0; }),
               1);
-    for (const char* item : {"ExportDadispOne", "ExportDadispFile1"}) EXPECT_FALSE(zep.Command(item)->isEnabled());
     messages->log.clear();
     Trigger(zep, "ExportText");
     EXPECT_THAT(messages->Messages(), ElementsAre("You can not save a Text file when the ListBox is empty."));

@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QMouseEvent>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
@@ -13,15 +15,21 @@
 #include <QPushButton>
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "core/forms/paint_box.h"
 #include "core/view_plots.h"
 #include "dataanalysis/analysis_state.h"
 #include "dataanalysis/forms/zep_form.h"
+#include "dataanalysis/forms/graphic_notes_install.h"
+#include "dataanalysis/forms/save_matb_install.h"
 #include "dataanalysis/forms/zep_window_install.h"
 #include "dataanalysis/track_map_install.h"
 #include "dataanalysis/zep_colors.h"
 #include "geometry/geometry_record.h"
 #include "mainwindow/compute/compute_files.h"
+#include "mainwindow/maps/data_export_hook.h"
+#include "mainwindow/state/graphic_notes_windows.h"
 #include "mainwindow/state/open_map.h"
 #include "mainwindow/state/program_settings.h"
 #include "mainwindow/results/results_hand_over.h"
@@ -66,10 +74,13 @@ protected:
   ZepWindowTest() {
     InstallTrackMaps();
     InstallZepWindow();
+    InstallGraphicNotesWindows();
   }
   ~ZepWindowTest() override {
     InstallDataAnalysisWindow({});
     InstallMapOpener({});
+    InstallNotesEditorWindow({});
+    InstallNoteMakerWindow({});
   }
   // Opens the sample lap in the main window: standard units, no map animation.
   void OpenSampleLap(TMainForm& window) {
@@ -202,6 +213,137 @@ TEST_F(ZepWindowTest, EveryItemIsJoinedOrSaysWhyNotAndTheMenuLevelGoesBackToTheC
   Run(*window, "MapZEPanalysisMenu");
   EXPECT_THAT(script.Shown(), ElementsAre("MultiZep"));
   EXPECT_EQ(MainWindowSettings.ZEPmenu, 0);
+}
+
+// Every entry of the menu bar and the data popup, at each menu level: joined to its
+// command, or disabled saying that it has no action in this window (an entry that is
+// merely not built yet fails); the View entries of other loggers' features are hidden
+// even with the full menu.
+TEST_F(ZepWindowTest, EveryEntryAtEveryMenuLevelIsJoinedOrSaysItHasNoAction) {
+  auto window = StartWindow();
+  OpenSampleLap(*window);
+  platform::IniFile(SettingsFile()).WriteString("ZEP_TVX3", "ZEPwelcome", "QuietOpen");
+  const std::string noAction = "This entry has no action in this window.";
+  const char* const otherLoggers[] = {"ViewDriverActivityMap", "ViewFFT",           "ViewCorrelation",
+                                      "ViewRegression",        "ViewHistogram",     "ViewMathChannel",
+                                      "ViewTimeGainLoss",      "ViewNormalSteer",   "ViewSpeedLongG",
+                                      "ViewGearShiftLoss",     "ViewTurnRadius",    "ViewTractionCircle",
+                                      "ViewGPSdata",           "ViewSarovelCurveFit", "ViewPellamClutch"};
+  for (const int level : {0, 1, 2}) {
+    MainWindowSettings.ZEPmenu = level;
+    ScopedFormScript script([&](QDialog& dialog) {
+      auto& zep = dynamic_cast<TMultiZep&>(dialog);
+      int joined = 0, inert = 0;
+      for (QAction* action : zep.findChildren<QAction*>()) {
+        const std::string name = action->objectName().toStdString();
+        if (name.empty() || action->menu() || action->isSeparator()) continue;
+        if (zep.HasCommand(name)) {
+          ++joined;
+          continue;
+        }
+        ++inert;
+        EXPECT_FALSE(action->isEnabled()) << name;
+        EXPECT_EQ(action->toolTip().toStdString(), noAction) << name << " at level " << level;
+      }
+      EXPECT_GT(joined, 400);
+      EXPECT_GT(inert, 50);
+      for (const char* name : otherLoggers) {
+        EXPECT_FALSE(zep.Command(name)->isVisible()) << name << " at level " << level;
+        EXPECT_EQ(zep.Command(name)->toolTip().toStdString(), noAction) << name;
+      }
+      EXPECT_FALSE(zep.Command("RangeCompare")->isVisible());
+      // Dudi mouse locations are shown with the Junk menu, as the rules show it.
+      EXPECT_EQ(zep.Command("JunkMenu")->isVisible(), AnalysisState.Window.FullMenu && AnalysisState.Window.ExtraMenu);
+      EXPECT_TRUE(zep.Command("JunkDudiMouse")->isEnabled());
+      EXPECT_TRUE(zep.Command("DataPopupDialog")->isEnabled());
+      EXPECT_TRUE(zep.Command("ExportDadispOne")->isEnabled());
+      Trigger(zep, "FilesExit");
+    });
+    Run(*window, "MapZEPanalysisMenu");
+    EXPECT_THAT(script.Shown(), ElementsAre("MultiZep")) << level;
+  }
+}
+
+// Export > DaDisp file: the save dialog, then one box naming the file chosen and saying
+// that no file was saved; no file appears. Cancel in the save dialog says nothing, and a
+// file number not attached is refused once without a dialog.
+TEST_F(ZepWindowTest, TheDaDispExportSaysOnceThatItWritesNoFile) {
+  auto window = StartWindow();
+  OpenSampleLap(*window);
+  platform::IniFile(SettingsFile()).WriteString("ZEP_TVX3", "ZEPwelcome", "QuietOpen");
+  MainWindowSettings.ZEPmenu = 1;
+  const tDataExportDialog previous = InstallDataExportDialog({});
+  InstallDataExport();
+  const std::string chosen = folder.File("lap.DAT");
+  std::vector<std::string> answers = {chosen, ""};
+  std::vector<std::string> titles;
+  ScopedFormScript script([&](QDialog& dialog) {
+    if (auto* files = dynamic_cast<QFileDialog*>(&dialog)) {
+      titles.push_back(files->windowTitle().toStdString());
+      const std::string name = answers.front();
+      answers.erase(answers.begin());
+      if (name.empty()) return dialog.reject();
+      files->selectFile(QString::fromStdString(name));
+      return dialog.accept();
+    }
+    if (dialog.objectName() == "SaveMatb") return testing_support::Click(dialog, "SaveButton");
+    auto& zep = dynamic_cast<TMultiZep&>(dialog);
+    messages->log.clear();
+    Trigger(zep, "ExportDadispOne");
+    ASSERT_EQ(messages->Messages().size(), 1u);
+    const std::string said = messages->Messages()[0];
+    EXPECT_THAT(said, HasSubstr("SaveFile  proc  SaveDaDispFile  N.Y.I."));
+    EXPECT_THAT(said, HasSubstr("No file \""));
+    EXPECT_THAT(said, HasSubstr(" was saved."));
+    EXPECT_THAT(said, HasSubstr("Save DaDisp file " + chosen));
+    EXPECT_FALSE(std::filesystem::exists(chosen));
+    messages->log.clear();
+    Trigger(zep, "ExportDadispOne");  // cancelled
+    EXPECT_TRUE(messages->Messages().empty());
+    zep.Command("ExportDadispFile3")->trigger();  // no third file
+    EXPECT_THAT(messages->Messages(), ElementsAre("DERuvir You must OPEN a file before saving an output file 3"));
+    EXPECT_THAT(titles, ElementsAre("Save a DaDisp file", "Save a DaDisp file"));
+    Trigger(zep, "FilesExit");
+  });
+  Run(*window, "MapZEPanalysisMenu");
+  InstallDataExportDialog(previous);
+  EXPECT_FALSE(std::filesystem::exists(chosen));
+}
+
+// The data popup's Variable Dialog opens the dialog of the feature variable; Junk > Dudi
+// mouse locations makes a left click on the plot say where the cursor went.
+TEST_F(ZepWindowTest, TheVariableDialogOfThePopupAndTheMouseLocationsEntry) {
+  auto window = StartWindow();
+  OpenSampleLap(*window);
+  platform::IniFile(SettingsFile()).WriteString("ZEP_TVX3", "ZEPwelcome", "QuietOpen");
+  MainWindowSettings.ZEPmenu = 2;
+  std::vector<std::string> dialogs;
+  ScopedFormScript script([&](QDialog& dialog) {
+    if (dialog.objectName() != "MultiZep") {
+      dialogs.push_back(dialog.windowTitle().toStdString());
+      return dialog.reject();
+    }
+    auto& zep = dynamic_cast<TMultiZep&>(dialog);
+    zep.VariableComboBox->setCurrentIndex(4);
+    Trigger(zep, "DataPopupDialog");
+    EXPECT_THAT(dialogs, ElementsAre("Variable Dialog for " + AnalysisState.Variables.MasterList[4]));
+    Trigger(zep, "JunkDudiMouse");
+    EXPECT_TRUE(AnalysisState.Window.DudiMouse);
+    const tPlotBox& box = *ViewPlots.Box(1);
+    const QPoint at((box.InnerLeft + box.InnerRight) / 2, (box.InnerTop + box.InnerBottom) / 2);
+    messages->log.clear();
+    messages->answers = {Answer::Yes};
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, at, zep.PaintBox1->mapToGlobal(at), Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(zep.PaintBox1, &event);
+    }
+    ASSERT_EQ(messages->Questions().size(), 1u);
+    EXPECT_THAT(messages->Questions()[0],
+                HasSubstr("DERuvir  DudiMouseLocation  Kcursor is " + std::to_string(AnalysisState.Range.CursorPoint)));
+    Trigger(zep, "FilesExit");
+  });
+  Run(*window, "MapZEPanalysisMenu");
 }
 
 TEST_F(ZepWindowTest, TheScreenStatesShowTheirControls) {
