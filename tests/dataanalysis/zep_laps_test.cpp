@@ -33,11 +33,11 @@ protected:
     tRecordedMenuItems items;
     PrepareFileMenus(items, {1024, 740});  // finds the fastest laps
   }
-  // Points from the start of the run to the start of lap n, and to its end.
+  // The first point of lap n: the first sample at or after the line, as the run was made.
   static std::int32_t LapStart(int n) {
     double t = 0.0;
     for (int k = 1; k < n; ++k) t += kLapTimes[k - 1];
-    return static_cast<std::int32_t>(std::nearbyint(t / 0.1));
+    return static_cast<std::int32_t>(std::ceil(t / 0.1 - 1e-6));
   }
   std::vector<std::string> Said() {
     std::vector<std::string> said = messages->Messages();
@@ -57,17 +57,36 @@ TEST_F(ZepLapsTest, EachLapStartsAtTheTimeOfTheLapsBeforeIt) {
     ASSERT_TRUE(SelectLap(n)) << n;
     EXPECT_EQ(laps.LapStartPoint, LapStart(n)) << n;
     EXPECT_EQ(range.RangeStart, LapStart(n)) << n;
-    EXPECT_EQ(range.RangeFinish, std::min(LapStart(n + 1), last)) << n;
+    EXPECT_EQ(range.RangeFinish, std::min(LapStart(n + 1) - 1, last)) << n;
     EXPECT_EQ(laps.LapNumber, n);
-    // The distance starts again at the line, which lies within half a point of the lap's start.
-    EXPECT_LT(std::min(run.data.GetVectorValue(range.RangeStart, 0), run.data.GetVectorValue(range.RangeStart + 1, 0)),
-              30.0)
-        << n;
+    // The distance starts again at the line and grows to the lap's last point: no point
+    // of a neighbouring lap is in the view.
+    EXPECT_LT(run.data.GetVectorValue(range.RangeStart, 0), 30.0) << n;
+    for (std::int32_t p = range.RangeStart + 1; p <= range.RangeFinish; ++p)
+      ASSERT_GT(run.data.GetVectorValue(p, 0), run.data.GetVectorValue(p - 1, 0)) << n << " at " << p;
     EXPECT_LE(range.RangeStart, range.CursorPoint);
     EXPECT_LE(range.CursorPoint, range.RangeFinish);
   }
-  // The in lap ends at the last point recorded: less than a full lap may be shown.
-  EXPECT_THAT(Said().back(), HasSubstr("The finish point for this lap is beyond the recorded data."));
+  // The in lap's last sample is the last point recorded: the whole lap is shown.
+  EXPECT_EQ(range.RangeFinish, last);
+  EXPECT_THAT(Said(), ElementsAre());
+}
+
+// A lap that goes on past the end of the recording shows what there is and says so.
+TEST_F(ZepLapsTest, ALapCutByTheEndOfTheRecordingSaysLessThanAFullLapIsShown) {
+  auto cut = Logged({"Distance", "Speed"}, 100, [](int k, int p) { return k == 0 ? p : 60.0; });
+  tZepRealDataArray& data = cut->data;
+  data.pLap_Times = std::make_shared<tLapTimeTable>();
+  data.pCumulative_Times = std::make_shared<tLapTimeTable>();
+  (*data.pLap_Times)[1] = 5.0;
+  (*data.pLap_Times)[2] = 8.0;
+  data.Number_Lap_Times = 2;
+  Start({cut.get()});
+  messages->log.clear();
+  ASSERT_TRUE(SelectLap(2));
+  EXPECT_EQ(range.RangeStart, 50);
+  EXPECT_EQ(range.RangeFinish, 99);
+  EXPECT_THAT(Said(), ElementsAre(HasSubstr("The finish point for this lap is beyond the recorded data.")));
 }
 
 TEST_F(ZepLapsTest, TheFastestLapIsTheFlyingLapTheRunWasMadeWith) {
@@ -75,18 +94,18 @@ TEST_F(ZepLapsTest, TheFastestLapIsTheFlyingLapTheRunWasMadeWith) {
   EXPECT_EQ(laps.NextFastestLap, 5);
   EXPECT_EQ(laps.LapCount, 6);
   SelectLap(laps.FastestLap);
-  EXPECT_NEAR((range.RangeFinish - range.RangeStart) * 0.1, kLapTimes[2], 0.1);
+  EXPECT_NEAR((range.RangeFinish - range.RangeStart + 1) * 0.1, kLapTimes[2], 0.1);  // its samples
 }
 
 TEST_F(ZepLapsTest, AnOverlapWidensTheLapByItsPointsAndStopsAtTheFileStart) {
   SetLapOverlap(2.0);
   SelectLap(3);
   EXPECT_EQ(range.RangeStart, LapStart(3) - 20);
-  EXPECT_EQ(range.RangeFinish, LapStart(4) + 20);
+  EXPECT_EQ(range.RangeFinish, LapStart(4) - 1 + 20);
   EXPECT_EQ(laps.LapStartPoint, LapStart(3));  // the lap itself is not widened
   SelectLap(1);
   EXPECT_EQ(range.RangeStart, 0);
-  EXPECT_EQ(range.RangeFinish, LapStart(2) + 20);
+  EXPECT_EQ(range.RangeFinish, LapStart(2) - 1 + 20);
   // The cursor keeps its place within the lap from one lap to the next.
   range.CursorPoint = LapStart(1) + 100;
   SelectLap(2);

@@ -105,9 +105,9 @@ TEST_F(ZepLapsWindowTest, TheRunOpensAsOneMoreFileAndADamagedFileIsRefused) {
     for (const char* item : {"FilesOpenVemoPreview", "FilesOpenVemoDefault", "FilesOpenVemoUsed1"})
       EXPECT_FALSE(zep.Command(item)->isEnabled()) << item;
 
-    // With the run as the feature file its laps are offered.
-    EXPECT_FALSE(zep.Command("RangeLaps")->isVisible());
-    Trigger(zep, "FeatureFile2");
+    // The run opened as the feature file, on its out lap, with its laps offered.
+    EXPECT_EQ(AnalysisState.Files.FeatureFile, 2);
+    EXPECT_EQ(AnalysisState.Laps.LapNumber, 1);
     EXPECT_TRUE(zep.Command("RangeLaps")->isVisible());
     EXPECT_EQ(zep.Command("RangeLapFastest")->text().toStdString().substr(0, 15), "&Fastest lap 2 ");
     Trigger(zep, "RangeOverlap2");

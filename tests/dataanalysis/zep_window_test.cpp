@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <gmock/gmock.h>
 
@@ -26,6 +27,9 @@
 #include "dataanalysis/forms/zep_window_install.h"
 #include "dataanalysis/track_map_install.h"
 #include "dataanalysis/zep_colors.h"
+#include "dataanalysis/zep_data_box.h"
+#include "dataanalysis/zep_graph.h"
+#include "dataanalysis/zep_print.h"
 #include "geometry/geometry_record.h"
 #include "mainwindow/compute/compute_files.h"
 #include "mainwindow/maps/data_export_hook.h"
@@ -34,6 +38,7 @@
 #include "mainwindow/state/program_settings.h"
 #include "mainwindow/results/results_hand_over.h"
 #include "platform/ini_file.h"
+#include "platform/qt/painter_canvas.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
 #include "tests/support/form_driver.h"
 
@@ -51,6 +56,34 @@ void Screenshot(QWidget& window, const std::string& name) {
   const QString folder = QString(ZARIRIZ_TEST_OUTPUT) + "/screenshots";
   QDir().mkpath(folder);
   window.grab().save(folder + "/" + QString::fromStdString(name) + ".png");
+}
+
+// A text drawn on the plot and the rectangle it takes in the plot's own font.
+struct tDrawnText {
+  std::string text;
+  QRect box;
+};
+
+// The plot painted as the window paints it, every text kept with its extent.
+class tTextCanvas : public platform::PainterCanvas {
+public:
+  using PainterCanvas::PainterCanvas;
+  void TextOut(int x, int y, const std::string& text) override {
+    texts.push_back({text, QRect(x, y, TextWidth(text), TextHeight(text))});
+    PainterCanvas::TextOut(x, y, text);
+  }
+  std::vector<tDrawnText> texts;
+};
+
+std::vector<tDrawnText> PlotTexts(TMultiZep& zep) {
+  QImage image(zep.PaintBox1->size(), QImage::Format_RGB32);
+  QPainter painter(&image);
+  painter.setFont(zep.PaintBox1->font());
+  tTextCanvas canvas(painter, image.width(), image.height(), &image);
+  LayOutPlotArea(image.width(), image.height(), canvas);
+  DrawGraph(canvas);
+  ShowDataBoxValues(&canvas, nullptr);
+  return canvas.texts;
 }
 
 // Pixels of the colour on a widget's picture.
@@ -344,6 +377,93 @@ TEST_F(ZepWindowTest, TheVariableDialogOfThePopupAndTheMouseLocationsEntry) {
     Trigger(zep, "FilesExit");
   });
   Run(*window, "MapZEPanalysisMenu");
+}
+
+// A logged run opened beside the sample lap, as a designer compares them: the run opens
+// on its first lap with its lap items at hand, the fastest lap is shown over the map's
+// lap with both traces along the whole plot, whatever the horizontal axis.
+TEST_F(ZepWindowTest, ALoggedRunOpensOnItsFirstLapAndItsFastestLapLiesOverTheMapLap) {
+  auto window = StartWindow();
+  OpenSampleLap(*window);
+  platform::IniFile(SettingsFile()).WriteString("ZEP_TVX3", "ZEPwelcome", "QuietOpen");
+  MainWindowSettings.ZEPmenu = 1;
+  ScopedFormScript script([&](QDialog& dialog) {
+    if (auto* files = dynamic_cast<QFileDialog*>(&dialog)) {
+      files->selectFile(QString::fromStdString(SamplePath("DemoRoadCourseRun.VMD")));
+      return dialog.accept();
+    }
+    auto& zep = dynamic_cast<TMultiZep&>(dialog);
+    zep.VariableComboBox->setCurrentIndex(4);  // the speed
+    Trigger(zep, "LocationUpperHalf");
+    Trigger(zep, "UtilityColorByFile");  // each file's curves in its own colour
+    Trigger(zep, "FilesOpenVemoOpen");
+    const tAnalysisState& st = AnalysisState;
+    ASSERT_EQ(st.Files.FileCount, 2);
+    EXPECT_EQ(st.Files.FeatureFile, 2);
+    EXPECT_EQ(st.Laps.LapNumber, 1);
+    EXPECT_TRUE(zep.Command("RangeLaps")->isVisible());
+    EXPECT_TRUE(zep.Command("RangeLapFastest")->isVisible());
+    Screenshot(zep, "zep_run_first_lap");
+    for (const char* axis : {"ViewGraphPoints", "ViewGraphTime", "View00"}) {
+      SCOPED_TRACE(axis);
+      Trigger(zep, axis);
+      Trigger(zep, "RangeLapFastest");
+      EXPECT_EQ(st.Laps.LapNumber, st.Laps.FastestLap);
+      // The map's lap runs along the lap shown, not one end of it.
+      const tZepRealDataArray& map = st.Files.DataFiles[1];
+      EXPECT_LT(st.Range.FileRangeStart[1], map.GetNumberPoints() / 10);
+      EXPECT_GT(st.Range.FileRangeFinish[1], map.GetNumberPoints() * 9 / 10);
+      zep.PaintBox1->grab();
+      Screenshot(zep, std::string("zep_run_fastest_lap_") + axis);
+      for (int file : {1, 2}) EXPECT_GT(PixelsOf(*zep.PaintBox1, ColorCode(GetColorChoice(file, 4))), 300) << file;
+    }
+    // Four channels in quarters, at the window's size and at its smallest: every name on
+    // the plot (the bands' channels with their units, the horizontal axis, the legend)
+    // lies whole on the picture and clear of every other text.
+    for (auto [index, band] : {std::pair{4, "LocationFirstQuarter"}, {5, "LocationSecondQuarter"},
+                               {7, "LocationThirdQuarter"}, {9, "LocationFourthQuarter"}}) {
+      zep.VariableComboBox->setCurrentIndex(index);
+      Trigger(zep, band);
+    }
+    for (const bool smallest : {false, true}) {
+      SCOPED_TRACE(smallest ? "smallest" : "as opened");
+      if (smallest) {
+        zep.showNormal();
+        zep.resize(640, 480);  // the smallest of the window's form sizes, as far as its controls allow
+        QApplication::processEvents();
+      }
+      std::vector<tDrawnText> texts = PlotTexts(zep);
+      // The legend is drawn again with the cursor: a text written twice in one place is one.
+      std::sort(texts.begin(), texts.end(), [](const tDrawnText& a, const tDrawnText& b) {
+        return std::make_tuple(a.text, a.box.x(), a.box.y()) < std::make_tuple(b.text, b.box.x(), b.box.y());
+      });
+      texts.erase(std::unique(texts.begin(), texts.end(),
+                              [](const tDrawnText& a, const tDrawnText& b) { return a.text == b.text && a.box == b.box; }),
+                  texts.end());
+      const auto named = [&](const std::string& text) {
+        for (const std::string& name : {std::string("Speed (MPH)"), std::string("LateralG (G_force)"),
+                                        std::string("RPM"), std::string("Throttle"), std::string("Distance (Feet)"),
+                                        std::string("DemoRoadCourse.MAP"), std::string("DemoRoadCourseRun")})
+          if (text == name) return true;
+        return false;
+      };
+      int names = 0;
+      for (const tDrawnText& name : texts) {
+        if (!named(name.text)) continue;
+        ++names;
+        EXPECT_TRUE(QRect(0, 0, zep.PaintBox1->width(), zep.PaintBox1->height()).contains(name.box)) << name.text;
+        for (const tDrawnText& other : texts) {
+          if (&other == &name || other.text.empty()) continue;
+          EXPECT_FALSE(name.box.intersects(other.box)) << name.text << " and " << other.text;
+        }
+      }
+      EXPECT_EQ(names, 7);
+      Screenshot(zep, smallest ? "zep_run_channels_smallest" : "zep_run_channels");
+    }
+    Trigger(zep, "FilesExit");
+  });
+  Run(*window, "MapZEPanalysisMenu");
+  EXPECT_THAT(script.Shown(), testing::Contains("MultiZep"));
 }
 
 TEST_F(ZepWindowTest, TheScreenStatesShowTheirControls) {
