@@ -1,9 +1,10 @@
 // The analysis window's Plots menu beyond applying and storing prepared plots, its
-// printing (the graph at the printer's resolution or as a pixel copy, the list box's
+// printing (the graph in the screen's shape or as a pixel copy, the list box's
 // lines), its copies to the clipboard and bitmap files, and its small utilities. The
 // entries of features this window does not carry stay in the menus, disabled with the
 // reason.
 
+#include <algorithm>
 #include <optional>
 
 #include <QApplication>
@@ -104,10 +105,22 @@ void TMultiZep::ConnectPlotsCommands() {
   const auto printGraph = [this, printer, screenAgain] {
     QPainter painter;
     if (BeginPrintedPage(*printer, this, painter)) {
+      // The plot drawn as the screen has it, in as many dots of the page as a screen pixel
+      // takes there (up to four), and laid on the page whole: the page keeps the screen's
+      // shape, and its lines and letters their weight beside the graph.
       const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
-      platform::PainterCanvas canvas(painter, page.width(), page.height());
-      canvas.font = PaintBox1->CanvasFont;
-      DrawGraphPage(canvas);
+      const QSize screen = PaintBox1->size().expandedTo(QSize(1, 1));
+      const platform::CanvasRect at = PagePlacement(screen.width(), screen.height(), page.width(), page.height());
+      const int dots = std::clamp(at.Width() / screen.width(), 1, 4);
+      QImage picture(screen * dots, QImage::Format_RGB32);
+      picture.setDevicePixelRatio(dots);
+      {
+        QPainter onPicture(&picture);
+        platform::PainterCanvas canvas(onPicture, screen.width(), screen.height(), &picture);
+        canvas.font = PaintBox1->CanvasFont;
+        DrawGraphPage(canvas);
+      }
+      painter.drawImage(QRect(at.left, at.top, at.Width(), at.Height()), picture);
       painter.end();
     }
     // Printed or not, the plot belongs to the screen again.
