@@ -39,6 +39,18 @@ protected:
     for (int k = 1; k < n; ++k) t += kLapTimes[k - 1];
     return static_cast<std::int32_t>(std::ceil(t / 0.1 - 1e-6));
   }
+  // A run of `points` points 0.1 s apart whose lap table holds these times as they stand
+  // (the reader's check left out).
+  static std::unique_ptr<analysis_fixture::tLoggedFile> RunWithLaps(int points, std::initializer_list<double> times) {
+    auto run = Logged({"Distance", "Speed"}, points, [](int k, int p) { return k == 0 ? p : 60.0; });
+    tZepRealDataArray& data = run->data;
+    data.pLap_Times = std::make_shared<tLapTimeTable>();
+    data.pCumulative_Times = std::make_shared<tLapTimeTable>();
+    std::size_t lap = 0;
+    for (double time : times) (*data.pLap_Times)[++lap] = time;
+    data.Number_Lap_Times = static_cast<std::int32_t>(lap);
+    return run;
+  }
   std::vector<std::string> Said() {
     std::vector<std::string> said = messages->Messages();
     messages->log.clear();
@@ -74,13 +86,7 @@ TEST_F(ZepLapsTest, EachLapStartsAtTheTimeOfTheLapsBeforeIt) {
 
 // A lap that goes on past the end of the recording shows what there is and says so.
 TEST_F(ZepLapsTest, ALapCutByTheEndOfTheRecordingSaysLessThanAFullLapIsShown) {
-  auto cut = Logged({"Distance", "Speed"}, 100, [](int k, int p) { return k == 0 ? p : 60.0; });
-  tZepRealDataArray& data = cut->data;
-  data.pLap_Times = std::make_shared<tLapTimeTable>();
-  data.pCumulative_Times = std::make_shared<tLapTimeTable>();
-  (*data.pLap_Times)[1] = 5.0;
-  (*data.pLap_Times)[2] = 8.0;
-  data.Number_Lap_Times = 2;
+  auto cut = RunWithLaps(100, {5.0, 8.0});
   Start({cut.get()});
   messages->log.clear();
   ASSERT_TRUE(SelectLap(2));
@@ -148,14 +154,7 @@ TEST_F(ZepLapsTest, RefusedLapsChangeNothingAndSayWhy) {
 // ends long before it starts): the lap is refused and says so, the view is kept, and
 // the laps after it give a view that never ends before it starts.
 TEST_F(ZepLapsTest, ALapThatCannotBePlacedIsRefusedAndNoViewEndsBeforeItStarts) {
-  auto damaged = Logged({"Distance", "Speed"}, 300, [](int k, int p) { return k == 0 ? p : 60.0; });
-  tZepRealDataArray& data = damaged->data;
-  data.pLap_Times = std::make_shared<tLapTimeTable>();
-  data.pCumulative_Times = std::make_shared<tLapTimeTable>();
-  (*data.pLap_Times)[1] = 5.0;
-  (*data.pLap_Times)[2] = -4.49e307;
-  (*data.pLap_Times)[3] = 6.0;
-  data.Number_Lap_Times = 3;
+  auto damaged = RunWithLaps(300, {5.0, -4.49e307, 6.0});
   Start({damaged.get()});
   messages->log.clear();
   ASSERT_TRUE(SelectLap(1));

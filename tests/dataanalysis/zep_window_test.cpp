@@ -30,6 +30,7 @@
 #include "dataanalysis/zep_data_box.h"
 #include "dataanalysis/zep_graph.h"
 #include "dataanalysis/zep_print.h"
+#include "dataanalysis/zep_range.h"
 #include "geometry/geometry_record.h"
 #include "mainwindow/compute/compute_files.h"
 #include "mainwindow/maps/data_export_hook.h"
@@ -38,6 +39,7 @@
 #include "mainwindow/state/program_settings.h"
 #include "mainwindow/results/results_hand_over.h"
 #include "platform/ini_file.h"
+#include "platform/recording_canvas.h"
 #include "platform/qt/painter_canvas.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
 #include "tests/support/form_driver.h"
@@ -357,6 +359,9 @@ TEST_F(ZepWindowTest, TheVariableDialogOfThePopupAndTheMouseLocationsEntry) {
       return dialog.reject();
     }
     auto& zep = dynamic_cast<TMultiZep&>(dialog);
+    AnalysisState.Variables.FeatureVar = -1;  // without a feature variable: no dialog
+    Trigger(zep, "DataPopupDialog");
+    EXPECT_TRUE(dialogs.empty());
     zep.VariableComboBox->setCurrentIndex(4);
     Trigger(zep, "DataPopupDialog");
     EXPECT_THAT(dialogs, ElementsAre("Variable Dialog for " + AnalysisState.Variables.MasterList[4]));
@@ -416,6 +421,21 @@ TEST_F(ZepWindowTest, ALoggedRunOpensOnItsFirstLapAndItsFastestLapLiesOverTheMap
       zep.PaintBox1->grab();
       Screenshot(zep, std::string("zep_run_fastest_lap_") + axis);
       for (int file : {1, 2}) EXPECT_GT(PixelsOf(*zep.PaintBox1, ColorCode(GetColorChoice(file, 4))), 300) << file;
+      // The data box compares the two at the same place along the lap: the run's fastest
+      // lap is the map's lap driven again, so by distance no time is gained anywhere on it
+      // (not the lap's start time, as though the map's lap began with the run).
+      for (std::int32_t at : {st.Range.RangeStart + 200, st.Range.RangeFinish - 200}) {
+        AnalysisState.Range.CursorPoint = at;
+        SyncFileCursors();
+        platform::RecordingCanvas box(300, 900);
+        ShowDataBoxValues(nullptr, &box);
+        const std::string gain = std::string(axis) == "View00" ? "Time+0.00 " : "Time      ";
+        const std::vector<std::string> texts = box.Texts();
+        EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                                [&](const std::string& t) { return t.find(gain) != std::string::npos; }),
+                  2)
+            << at;
+      }
     }
     // Four channels in quarters, at the window's size and at its smallest: every name on
     // the plot (the bands' channels with their units, the horizontal axis, the legend)
