@@ -108,6 +108,13 @@ struct tZepPlotRequest {
 // Lap tables are indexed 1 to MaximumLaps; entry 0 is unused.
 using tLapTimeTable = std::array<double, MaximumLaps + 1>;
 
+// The laps a lap table lost and why: laps First to Last (First 0 when none was lost),
+// Why naming what was wrong with lap First ("lap 3 lasts -1 s").
+struct tDroppedLaps {
+  std::int32_t First = 0, Last = 0;
+  std::string Why;
+};
+
 // The working vector: the point last loaded by GetVectorValue. Remembering which
 // point it holds lets element-by-element reads of one point copy the point once.
 struct tCurrentVector {
@@ -260,6 +267,12 @@ struct tRealDataArray {
   double GetLapTimeOffset() const;
   void GetLapTimes(tLapTimeTable& destination, std::int32_t& count) const;
   double FindLapAtTime(std::int32_t& lap, double time) const;
+  // Keeps the laps of the lap tables that can be placed on the run: the first lap that
+  // lasts no positive time, ends no later than the lap before it, starts after the run's
+  // last point or ends before its first, and every lap after it (each starts where the
+  // one before ends), are dropped; with no time interval or reference time to place them
+  // by, every lap is. The laps dropped and why.
+  tDroppedLaps DropUnplacedLaps();
 
   // ---- binary data file ----
   // Writes the array; the progress listing goes into memo (one line an entry).

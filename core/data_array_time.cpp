@@ -2,6 +2,8 @@
 // the data array.
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include "core/data_array.h"
 #include "core/formatting.h"
@@ -60,4 +62,66 @@ double tRealDataArray::FindLapAtTime(std::int32_t& lap, double time) const {
       break;
     }
   return cumulative[static_cast<std::size_t>(lap)];
+}
+
+namespace {
+
+// A number of seconds as the lap messages give it: short, whatever its size.
+std::string SecondsText(double seconds) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.6g s", seconds);
+  return text;
+}
+
+// What is wrong with a time that is no number ("" for a number).
+std::string NotANumber(const std::string& what, double value) {
+  if (std::isnan(value)) return what + " is not a number";
+  if (std::isinf(value)) return what + " is infinite";
+  return "";
+}
+
+}  // namespace
+
+tDroppedLaps tRealDataArray::DropUnplacedLaps() {
+  tDroppedLaps dropped;
+  const std::int32_t count = pLap_Times && pCumulative_Times ? LapCount(Number_Lap_Times) : 0;
+  if (count == 0) return dropped;
+  const double dt = GetTimeInterval();
+  const double runStart = std::max(FirstPoint, 0) * dt, runEnd = NumberPoints * dt;
+  const tLapTimeTable& times = *pLap_Times;
+  const tLapTimeTable& ends = *pCumulative_Times;
+  std::int32_t first = 0;  // the first lap dropped
+  if (!(std::isfinite(dt) && dt > 0.0))
+    dropped.Why = "its time between points (" + SecondsText(dt) + ") places no lap";
+  else if (!std::isfinite(Reference_Time))
+    dropped.Why = NotANumber("its reference time", Reference_Time);
+  else if (FirstPoint < 0)
+    dropped.Why = "it holds no points";
+  if (!dropped.Why.empty()) first = 1;
+  double start = -Reference_Time;
+  for (std::int32_t k = 1; k <= count && first == 0; ++k) {
+    const double time = times[static_cast<std::size_t>(k)], end = ends[static_cast<std::size_t>(k)];
+    const std::string lap = "lap " + std::to_string(k);
+    if (!std::isfinite(time)) dropped.Why = NotANumber("the time of " + lap, time);
+    else if (!(time > 0.0)) dropped.Why = lap + " lasts " + SecondsText(time);
+    else if (!std::isfinite(end)) dropped.Why = NotANumber("the end of " + lap, end);
+    else if (k > 1 && !(end > ends[static_cast<std::size_t>(k - 1)]))
+      dropped.Why = lap + " ends at " + SecondsText(end) + ", not after lap " + std::to_string(k - 1) + " (at " +
+                    SecondsText(ends[static_cast<std::size_t>(k - 1)]) + ")";
+    else if (start > runEnd)
+      dropped.Why = lap + " starts at " + SecondsText(start) + ", after the run ends at " + SecondsText(runEnd);
+    else if (!(start + time > runStart))
+      dropped.Why = lap + " ends at " + SecondsText(start + time) + ", before the run starts";
+    if (!dropped.Why.empty()) first = k;
+    start += time;
+  }
+  if (first == 0) return dropped;
+  dropped.First = first;
+  dropped.Last = count;
+  Number_Lap_Times = first - 1;
+  if (Number_Lap_Times == 0) {
+    pLap_Times.reset();
+    pCumulative_Times.reset();
+  }
+  return dropped;
 }

@@ -62,6 +62,9 @@ class tDataFileLoader {
 public:
   tDataFileLoader(std::span<const std::uint8_t> bytes, std::string& reason) : cursor_(bytes), reason_(reason) {}
 
+  // The laps the file had that could not be placed on its run (dropped from the array).
+  const tDroppedLaps& Dropped() const { return dropped_; }
+
   bool Load(tZepRealDataArray& out) {
     if (!ReadHeading()) return false;
     tZepRealDataArray a;
@@ -105,6 +108,7 @@ public:
     }
     SetPages(a);
     if (statistics_) FollowIncreasingValues(a);
+    dropped_ = a.DropUnplacedLaps();
     a.FileName.clear();
     out = std::move(a);
     return true;
@@ -266,6 +270,7 @@ private:
   std::int32_t vectorLength_ = 0, pageSize_ = 0, maximumLink_ = 0, pages_ = 0, laps_ = 0;
   bool statistics_ = false;
   std::size_t pageRecords_ = 1;
+  tDroppedLaps dropped_;
 };
 
 std::uint64_t LargestDataFileBytes() {
@@ -274,8 +279,21 @@ std::uint64_t LargestDataFileBytes() {
   return (heading + (MaximumLinkLimit + 1) * pageRecords) * kDataRecordBytes;
 }
 
-bool ReadDataFileBytes(std::span<const std::uint8_t> bytes, tZepRealDataArray& array, std::string& reason) {
-  return tDataFileLoader(bytes, reason).Load(array);
+bool ReadDataFileBytes(std::span<const std::uint8_t> bytes, tZepRealDataArray& array, std::string& reason,
+                       tDroppedLaps* dropped) {
+  tDataFileLoader loader(bytes, reason);
+  const bool read = loader.Load(array);
+  if (read && dropped) *dropped = loader.Dropped();
+  return read;
+}
+
+std::string DroppedLapsText(const std::string& fileName, const tDroppedLaps& dropped) {
+  if (dropped.First <= 0) return "";
+  std::string which = dropped.First == 1 ? "its laps"
+                      : dropped.First == dropped.Last
+                          ? "lap " + Text(dropped.First)
+                          : "laps " + Text(dropped.First) + " to " + Text(dropped.Last);
+  return "The data file \"" + fileName + "\" opens without " + which + ": " + dropped.Why + ".";
 }
 
 bool ReadVemofile(const std::string& fileName, tZepRealDataArray& array) {
@@ -299,10 +317,12 @@ bool ReadVemofile(const std::string& fileName, tZepRealDataArray& array) {
   if (code == io_code::kRefused) return false;
   std::string reason = code != 0 ? "it could not be read (I/O error " + Text(code) + ")" : "";
   tZepRealDataArray loaded;
-  if (code == 0 && ReadDataFileBytes({buffer.get(), done}, loaded, reason)) {
+  tDroppedLaps dropped;
+  if (code == 0 && ReadDataFileBytes({buffer.get(), done}, loaded, reason, &dropped)) {
     if (loaded.DataName1.empty()) loaded.DataName1 = fileName;
     loaded.FileName = fileName;
     array = std::move(loaded);
+    if (dropped.First > 0) platform::ShowMessage(DroppedLapsText(fileName, dropped), platform::MessageKind::Warning);
     return true;
   }
   platform::ShowMessage("The data file \"" + fileName + "\" is not opened: " + reason + ".",

@@ -152,6 +152,11 @@ std::string GetUnitName(std::int32_t code) {
   return {};
 }
 
+std::string KnownUnitName(std::int32_t code) {
+  const tUnitRow* row = code > 0 ? FindRow(code) : nullptr;
+  return row && row->Shown && row->Rule != tUnitRule::Dimension ? row->Name : "";
+}
+
 void tUnitConversion::Init() { *this = tUnitConversion{}; }
 
 void tUnitConversion::DefineMasterUnit(std::int32_t code) {

@@ -47,6 +47,9 @@ double GetEqualValue(std::int32_t from, std::int32_t to, double x);
 
 // The display name of a unit or dimension code; an unknown code is said and gives "".
 std::string GetUnitName(std::int32_t code);
+// The display name of a unit (not a dimension); "" for any other code, said nowhere: a
+// drawing asks it of every channel, whether the channel has units or not.
+std::string KnownUnitName(std::int32_t code);
 
 inline constexpr std::int32_t EquivalentSlots = 11;
 

@@ -39,13 +39,20 @@ std::string FeatureNameInFile() {
 
 // ---- files ----
 
-bool SelectFeatureFile(std::int32_t k) {
+bool MakeFeatureFile(std::int32_t k) {
   tAnalysisState& st = AnalysisState;
   if (!IsAttached(k)) return false;
   st.Files.FeatureFile = k;
   st.Range.MaxPoint = st.Files.DataFiles[k].GetNumberPoints();
   if (st.Files.CompareFile == k) st.Files.CompareFile = k == 1 && st.Files.FileCount > 1 ? 2 : 1;
   st.Window.StatusPanels[1] = "Feature File #" + N(k) + " " + st.Files.DataFiles[k].GetFileLabel();
+  // A lap shown is a lap of the file that was the feature file.
+  st.Laps.LapNumber = -1;
+  return true;
+}
+
+bool SelectFeatureFile(std::int32_t k) {
+  if (!MakeFeatureFile(k)) return false;
   SetRangeForAllFiles();
   return true;
 }

@@ -12,6 +12,9 @@
 // ---- files ----
 // False for a number outside the attached files.
 bool SelectFeatureFile(std::int32_t k);
+// The feature file changed without the view mapped into the files yet (the caller sets
+// the view); no lap is shown any more.
+bool MakeFeatureFile(std::int32_t k);
 bool SelectCompareFile(std::int32_t k);
 bool ToggleFileSelection(std::int32_t k);
 // 0 clears every file's adjustment; 1 to n asks the file's (the feature file only after

@@ -157,7 +157,7 @@ void EndOfDrag(int x, std::int32_t& point, double& distance) {
     distance = feature->GetVectorValue(point, 0);
   } else if (st.Plot.GraphBy == 0) {
     distance = r.Xaxis_Minimum + (r.Xaxis_Maximum - r.Xaxis_Minimum) * f;
-    point = feature->GetNearestValue(0, distance);
+    point = NearestDistancePoint(distance);
   }
 }
 
@@ -295,7 +295,7 @@ std::int32_t PointUnderMouse(int x, int y, bool press) {
   const std::int32_t graphBy = st.Plot.GraphBy;
   if (graphBy < 0) return RoundPoint(r.RangeStart + (r.RangeFinish - r.RangeStart) * f);
   const double v = r.Xaxis_Minimum + (r.Xaxis_Maximum - r.Xaxis_Minimum) * f;
-  if (graphBy == 0) return feature->GetNearestValue(0, v);
+  if (graphBy == 0) return NearestDistancePoint(v);
   if (!press || st.Plot.SwapXYaxis) return -1;
   const tPlotControlRecord* record = st.Variables.Record(graphBy);
   const std::int32_t element = record ? record->FileVarIndex[st.Files.FeatureFile] : -1;
@@ -412,7 +412,9 @@ void PressOnMap(tMouseButton button, int x, int y, const char* mapName, const tN
   std::int32_t location = -1;
   double distance = 0.0;
   if (nearest(x, y, location, distance) && file) {
-    PlaceCursorAt(file->GetNearestValue(0, distance), s);
+    PlaceCursorAt(file == AnalysisState.Files.Feature() ? NearestDistancePoint(distance)
+                                                        : file->GetNearestValue(0, distance),
+                  s);
     DudiMouseLocation();
     return;
   }
@@ -449,7 +451,7 @@ void MapMouseMove(bool subMap, int x, int y, platform::Canvas& box, const tCurso
     const TDrawMap& map = st.Window.ZepMap;
     const bool found = subMap ? map.GetNearestSubMapPoint(x, y, location, distance)
                               : map.GetNearestMapPoint(x, y, location, distance);
-    if (found && st.Files.Feature()) PlaceCursorAt(st.Files.Feature()->GetNearestValue(0, distance), s);
+    if (found && st.Files.Feature()) PlaceCursorAt(NearestDistancePoint(distance), s);
   } else if (m.SelectionActive) {
     SelectionFollows(x, y, box);
   }

@@ -49,12 +49,18 @@ std::string TimeLine(std::int32_t file, std::int32_t point, const tComparison* c
     const double t2 = comparison->Point * st.Files.DataFiles[comparison->File].GetTimeInterval();
     second = FixedPointText(t2, 8, 3);
     if (st.Plot.GraphBy >= 0) {
-      difference = FixedPointText(t2 - t1, 5, 2);
+      // Time gained or lost at the same place: a file that follows the lap shown counts
+      // its time from the lap's start.
+      const double gained = t2 + LapTimeShift(comparison->File) - (t1 + LapTimeShift(file));
+      difference = FixedPointText(gained, 5, 2);
       if (difference[0] == ' ') difference[0] = '+';
+      else if (difference[0] != '-') difference = (gained < 0.0 ? "-" : "+") + difference;
     }
   }
-  return FixedPointText(t1, 8, 3) + " " + Padded("Time" + difference, static_cast<std::size_t>(st.View.DataNameWidth) + 1) +
-         second;
+  // A blank always parts the name from the compared file's time, however wide the gain.
+  return FixedPointText(t1, 8, 3) + " " +
+         Padded("Time" + difference, static_cast<std::size_t>(st.View.DataNameWidth) + 1) +
+         (second.empty() || second[0] == ' ' ? second : " " + second);
 }
 
 struct tBoxContext {
@@ -230,7 +236,14 @@ void DrawFileLegend(platform::Canvas& plot, int lh) {
   tAnalysisState& st = AnalysisState;
   const tPlotBox& box = MainBox();
   const std::int32_t n = st.Files.FileCount;
-  const int x0 = box.InnerRight + 8, x1 = std::min(x0 + 104, plot.Width());
+  // As wide as the longest name, and kept on the picture: moved left where the margin
+  // beside the plot is narrower than the names.
+  int width = 0;
+  for (std::int32_t i = 1; i <= n; ++i)
+    width = std::max(width, plot.TextWidth(GetMasterFileName(i).substr(0, MasterFileNameLength)));
+  width += 6;
+  const int right = plot.Width() - 1;
+  const int x0 = std::max(std::min(box.InnerRight + 8, right - width), 0), x1 = std::min(x0 + width, right);
   const int y0 = box.BottomY - 8 - n * lh - 4;
   plot.brush = {ColorCode(st.Plot.BackgroundColor), platform::BrushStyle::Solid};
   plot.pen = {ColorCode(st.Plot.ForegroundColor), 1, platform::PenStyle::Solid, platform::PenMode::Copy};

@@ -13,6 +13,7 @@
 #include "dataanalysis/zep_colors.h"
 #include "dataanalysis/zep_graph.h"
 #include "dataanalysis/zep_layout.h"
+#include "dataanalysis/zep_range.h"
 #include "platform/messages.h"
 
 namespace {
@@ -180,16 +181,28 @@ void DrawLapStrips(const platform::CanvasRect& strip, platform::Canvas& canvas) 
   if (st.Plot.GraphBy != 0 || !st.Window.MapAttached || st.Window.ZepMap.NumberTurns < 1) return;
   canvas.pen = {ColorCode(st.Plot.ForegroundColor), 1, platform::PenStyle::Solid};
   canvas.brush = {st.View.TurnColor, platform::BrushStyle::Solid};
+  std::vector<std::pair<int, std::string>> names;  // where each turn's name begins
   for (std::int32_t n = 1; n <= st.Window.ZepMap.NumberTurns; ++n) {
     double from = 0.0, to = 0.0;
     std::string name;
     if (!st.Window.ZepMap.GetTurn(n, from, to, name)) continue;
-    const std::int32_t p1 = feature->GetNearestValue(0, from), p2 = feature->GetNearestValue(0, to);
+    const std::int32_t p1 = NearestDistancePoint(from), p2 = NearestDistancePoint(to);
     if (p1 < 0 || p2 < 0 || p1 < st.Range.RangeStart || p2 > st.Range.RangeFinish) continue;
     const int x1 = axis.PixelX(p1), x2 = axis.PixelX(p2);
     canvas.Rectangle({x1, strip.top, x2, strip.bottom});
-    canvas.TextOut(x1 + 2, strip.top, name);
+    names.emplace_back(x1 + 2, name);
   }
+  // The names over the turns, left to right; a name that would run into the next one or
+  // out of the strip is left out rather than written over.
+  std::sort(names.begin(), names.end());
+  canvas.brush.style = platform::BrushStyle::Clear;
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    const auto& [x, name] = names[k];
+    const int end = x + canvas.TextWidth(name);
+    const int next = k + 1 < names.size() ? names[k + 1].first : strip.right;
+    if (end < next) canvas.TextOut(x, strip.top, name);
+  }
+  canvas.brush.style = platform::BrushStyle::Solid;
 }
 
 }  // namespace

@@ -28,12 +28,8 @@ bool SaveOutputFile(const std::string& fileName, std::int32_t fileNumber, std::i
     }
     request.Data = st.Window.ZepMap.MapData;
   } else {
-    tZepRealDataArray* file = st.Files.File(fileNumber);
-    if (!file) {
-      platform::ShowMessage("DERuvir You must OPEN a file before saving an output file " + N(fileNumber));
-      return false;
-    }
-    request.Data = *file;
+    if (!ExportableFile(fileNumber)) return false;
+    request.Data = *st.Files.File(fileNumber);
     request.HasListBox = kind == 0 && listBox;
     request.ListBox = listBox;
   }
@@ -45,6 +41,20 @@ bool SaveOutputFile(const std::string& fileName, std::int32_t fileNumber, std::i
       platform::ShowMessage("DERuvir:  No file \"" + request.FileName + "\" was saved.");
   }
   return request.FileSaved;
+}
+
+bool ExportableFile(std::int32_t fileNumber) {
+  if (AnalysisState.Files.File(fileNumber)) return true;
+  platform::ShowMessage("DERuvir You must OPEN a file before saving an output file " + N(fileNumber));
+  return false;
+}
+
+void SaveDaDispFile(std::int32_t fileNumber, const std::string& fileName) {
+  if (!ExportableFile(fileNumber)) return;
+  platform::InOneBox([&] {
+    SaveOutputFile(fileName, fileNumber, 4);
+    platform::ShowMessage("Save DaDisp file " + fileName);
+  });
 }
 
 bool SaveVemofile(std::int32_t fileNumber, const std::string& fileName, std::vector<std::string>& memo) {

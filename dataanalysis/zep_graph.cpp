@@ -8,12 +8,14 @@
 
 #include "core/color_of_number.h"
 #include "core/formatting.h"
+#include "core/text_routines.h"
 #include "core/trace.h"
 #include "core/view_plots.h"
 #include "dataanalysis/analysis_state.h"
 #include "dataanalysis/bookmarks.h"
 #include "dataanalysis/plot_settings_text.h"
 #include "dataanalysis/traced_messages.h"
+#include "dataanalysis/unit_conversion.h"
 #include "dataanalysis/zep_colors.h"
 #include "dataanalysis/zep_cursor.h"
 #include "dataanalysis/zep_layout.h"
@@ -28,6 +30,7 @@ namespace {
 constexpr platform::Color kSilver{192, 192, 192};
 constexpr platform::Color kRed{255, 0, 0};
 constexpr const char* kListFont = "Courier New";
+constexpr std::int32_t kSecondsUnit = 3101;
 
 bool Placed(const tPlotControlRecord& record) { return record.Plot_Selection >= 1; }
 
@@ -112,22 +115,53 @@ void DrawTitle(platform::Canvas& canvas) {
   canvas.TextOut(2, ViewPlots.Box(1)->TopY + 2, feature->GetDataName1() + " | " + feature->GetDataName2());
 }
 
+// The unit of variable `var`, from the first attached file that gives it one ("" when
+// none does: a data file keeps no units, a track map does).
+std::string UnitOf(std::int32_t var) {
+  tAnalysisState& st = AnalysisState;
+  for (std::int32_t i = 1; i <= st.Files.FileCount; ++i) {
+    const std::int32_t element = ElementOf(i, var);
+    if (element < 0) continue;
+    std::int32_t code = -1;
+    std::string name;
+    st.Files.DataFiles[i].GetVariableNameAndUnits(element, code, name);
+    if (std::string unit = KnownUnitName(code); !unit.empty()) return unit;
+  }
+  return "";
+}
+
+// "Speed (MPH)"; the name alone where the unit is none or says the same ("RPM").
+std::string WithUnit(const std::string& name, const std::string& unit) {
+  return unit.empty() || UpperCaseText(unit) == UpperCaseText(name) ? name : name + " (" + unit + ")";
+}
+
 std::string HorizontalCaption() {
   const tAnalysisState& st = AnalysisState;
   if (!st.Range.XaxisDescription.empty()) return st.Range.XaxisDescription;
   if (st.Plot.GraphBy == GraphByPoints) return "Points";
-  if (st.Plot.GraphBy == GraphByTime) return "Time";
+  if (st.Plot.GraphBy == GraphByTime) return WithUnit("Time", KnownUnitName(kSecondsUnit));
   const std::int32_t k = ElementOf(1, st.Plot.GraphBy);
-  return st.Files.DataFiles[1].GetVariableName(k >= 0 ? k : st.Plot.GraphBy);
+  return WithUnit(st.Files.DataFiles[1].GetVariableName(k >= 0 ? k : st.Plot.GraphBy), UnitOf(st.Plot.GraphBy));
 }
 
+// The horizontal scale above and below the plot, its caption centred under the numbers
+// below it, where nothing else is written (the sides belong to the bands' scales).
 void DrawHorizontalScale(const tBandArea& area, platform::Canvas& canvas) {
   const tAnalysisState& st = AnalysisState;
   const bool swap = st.Plot.SwapXYaxis;
   const int from = swap ? area.TopPlot : area.LeftPlot, to = swap ? area.BottomPlot : area.RightPlot;
+  const std::string caption = HorizontalCaption();
   DrawBoxScale(AxisOf(st.Range.Xaxis_Minimum, st.Range.Xaxis_Maximum, from, to, st.View.HorizontalScaleColor,
-                      HorizontalCaption()),
+                      swap ? caption : std::string()),
                swap, canvas);
+  if (swap) return;
+  const tPlotBox& box = *ViewPlots.Box(st.View.MainViewPlot);
+  const int height = canvas.TextHeight(caption), y = box.InnerBottom + 17 + height;
+  if (y + height > box.BottomY) return;
+  canvas.font.color = ColorCode(st.Plot.ForegroundColor);
+  canvas.brush.style = platform::BrushStyle::Clear;
+  canvas.TextOut((box.InnerLeft + box.InnerRight - canvas.TextWidth(caption)) / 2, y, caption);
+  canvas.brush.style = platform::BrushStyle::Solid;
 }
 
 void DrawSieveCaption(const tBandArea& area, platform::Canvas& canvas) {
@@ -163,13 +197,14 @@ void DrawListArea(platform::Canvas& canvas) {
   for (const std::string& text : Bookmarks.ListAreaLines) canvas.TextOut(box->LeftX + 4, box->TopY + 2 + k++ * line, text);
 }
 
-// The axes of the bands first, then every file's curves together: a file's points are
-// read once for all of its curves.
+// The axes of the bands first, then every file's curves together (a file's points are
+// read once for all of its curves), then the bands' names over the curves.
 void DrawPlacedVariables(platform::Canvas& canvas) {
   tAnalysisState& st = AnalysisState;
   const auto drawnIn = [&](std::int32_t file, const tPlotControlRecord& record) {
     return st.Files.FileShown[file] && record.FileVarIndex[file] >= 0;
   };
+  std::vector<std::pair<std::int32_t, std::int32_t>> named;  // the file and variable of each band's axis
   for (std::int32_t v = 0; v <= st.Variables.VarLast; ++v) {
     const tPlotControlRecord* record = st.Variables.Record(v);
     if (!record || !Placed(*record)) continue;
@@ -177,6 +212,7 @@ void DrawPlacedVariables(platform::Canvas& canvas) {
       if (!drawnIn(i, *record)) continue;
       SetupVariablePlot(i, v, canvas);
       DrawVariableAxis(i, v, canvas);
+      named.emplace_back(i, v);
       break;
     }
   }
@@ -189,6 +225,7 @@ void DrawPlacedVariables(platform::Canvas& canvas) {
     }
     if (!requests.empty()) st.Files.DataFiles[i].DrawZepPlots(requests, canvas);
   }
+  for (const auto& [file, var] : named) DrawVariableName(file, var, canvas);
   st.Window.StatusPanels[3] = "Cursor " + std::to_string(st.Range.CursorPoint);
 }
 
@@ -302,7 +339,7 @@ bool PlotRequest(std::int32_t file, std::int32_t var, tZepPlotRequest& request) 
   request.XaxisVariable = XElementOf(file, st.Range.XaxisVar);
   request.XMin = st.Range.Xaxis_Minimum;
   request.XMax = st.Range.Xaxis_Maximum;
-  request.XOffset = st.Files.FileAdjust[file];
+  request.XOffset = FileXOffset(file);
   request.YaxisVariable = record->FileVarIndex[file];
   Limits(*record, request.MinPlotValue, request.MaxPlotValue);
   request.FilterFactor = record->Filter_Factor;
@@ -357,17 +394,31 @@ void DrawVariableAxis(std::int32_t file, std::int32_t var, platform::Canvas& can
   DrawBoxScale(axis, !swap, canvas);
   if (record->Draw_Marker > 0 && low <= record->Marker && record->Marker < high)
     Draw_Horz(axis, record->Marker, *data, swap, canvas);
-  // The name in the band's colour, at the band's start beside the plot.
-  const tPlotBox& box = *ViewPlots.Box(st.View.MainViewPlot);
-  canvas.font.color = ColorCode(color);
-  canvas.brush.style = platform::BrushStyle::Clear;
-  const std::string name = data->GetVariableName(std::max(record->FileVarIndex[file], 0));
-  if (swap) canvas.TextOut(area.LeftPlot + 2, box.InnerBottom + 2, name);
-  else canvas.TextOut(box.LeftX + 2, area.TopPlot, name);
-  canvas.brush.style = platform::BrushStyle::Solid;
-  canvas.font.color = ColorCode(st.Plot.ForegroundColor);
   const bool fifth = st.Bands.SpecialLocationUsed;
   DrawDivider(st.View.MainViewPlot, record->Plot_Selection, fifth ? 5 : 4, fifth, swap, canvas);
+}
+
+void DrawVariableName(std::int32_t file, std::int32_t var, platform::Canvas& canvas) {
+  tAnalysisState& st = AnalysisState;
+  const tPlotControlRecord* record = st.Variables.Record(var);
+  tZepRealDataArray* data = st.Files.File(file);
+  if (!record || !data || !Placed(*record) || !record->Show_Cursor) return;
+  const tBandArea area = BandOfLocation(record->Plot_Selection);
+  const tPlotBox& box = *ViewPlots.Box(st.View.MainViewPlot);
+  const std::string name = WithUnit(data->GetVariableName(std::max(record->FileVarIndex[file], 0)), UnitOf(var));
+  canvas.font.color = ColorCode(GetColorChoice(file, var));
+  if (st.Plot.SwapXYaxis) {
+    canvas.brush.style = platform::BrushStyle::Clear;
+    canvas.TextOut(area.LeftPlot + 2, box.InnerBottom + 2, name);
+  } else {
+    // Inside the band's top left corner, on the background, where no scale is written.
+    const int x = box.InnerLeft + 3, y = area.TopPlot + 1;
+    canvas.brush = {ColorCode(st.Plot.BackgroundColor), platform::BrushStyle::Solid};
+    canvas.FillRect({x - 1, y, x + canvas.TextWidth(name) + 1, y + canvas.TextHeight(name)});
+    canvas.TextOut(x, y, name);
+  }
+  canvas.brush.style = platform::BrushStyle::Solid;
+  canvas.font.color = ColorCode(st.Plot.ForegroundColor);
 }
 
 void DrawVariable(std::int32_t var, platform::Canvas& canvas) {
@@ -379,6 +430,7 @@ void DrawVariable(std::int32_t var, platform::Canvas& canvas) {
     SetupVariablePlot(i, var, canvas);
     if (i == 1) DrawVariableAxis(i, var, canvas);
     DrawVariableCurve(i, var, canvas);
+    if (i == 1) DrawVariableName(i, var, canvas);
   }
 }
 
@@ -397,7 +449,7 @@ void EraseVariableCurve(std::int32_t file, std::int32_t var, platform::Canvas& c
   request.XaxisVariable = XElementOf(1, st.Range.XaxisVar);
   request.XMin = st.Range.Xaxis_Minimum;
   request.XMax = st.Range.Xaxis_Maximum;
-  request.XOffset = st.Files.FileAdjust[file];
+  request.XOffset = FileXOffset(file);
   request.YaxisVariable = var;
   if (record->Use_Custom) {
     request.MinPlotValue = record->Custom_Min;

@@ -31,6 +31,9 @@ void DrawVariableCurve(std::int32_t file, std::int32_t var, platform::Canvas& ca
 // The band's vertical axis in the file's colour, its grid, marker label and divider; only
 // the first variable drawn in a band (or in an overlapping band) gets them.
 void DrawVariableAxis(std::int32_t file, std::int32_t var, platform::Canvas& canvas);
+// The name of the band that got the axis, with its channel's unit ("Speed (MPH)"), in the
+// file's colour inside the band's top left corner; drawn over the curves.
+void DrawVariableName(std::int32_t file, std::int32_t var, platform::Canvas& canvas);
 // The variable in every shown file that has it, with its axis in file 1's colour.
 void DrawVariable(std::int32_t var, platform::Canvas& canvas);
 // Draws file 1's curve of the variable again in white over the range, to remove it.

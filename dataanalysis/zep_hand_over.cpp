@@ -49,7 +49,11 @@ bool AttachFile(const tZepRealDataArray& array) {
   files.DataFiles[files.FileCount] = array;
   if (files.FileCount == 1) LoadVariableList();
   else MergeVariableList(files.FileCount);
-  SetMasterFileName(files.FileCount, FileNamePart(array.GetDataName1()));
+  // The short name of the legend and the data box: the file's name, without its
+  // extension where the whole would be cut.
+  std::string name = FileNamePart(array.GetDataName1());
+  if (name.size() > MasterFileNameLength) name = WithExtension(name, "");
+  SetMasterFileName(files.FileCount, name);
   files.FeatureFile = 1;
   return true;
 }

@@ -11,6 +11,7 @@
 #include "core/trace.h"
 #include "dataanalysis/analysis_state.h"
 #include "dataanalysis/bookmarks.h"
+#include "dataanalysis/zep_commands.h"
 #include "dataanalysis/zep_hand_over.h"
 #include "dataanalysis/zep_plot_control.h"
 #include "dataanalysis/zep_range.h"
@@ -27,6 +28,10 @@ std::int32_t Nearest(double x) {
   return static_cast<std::int32_t>(r);
 }
 
+// The first point at or after a position counted in points; a position within a
+// millionth of a point of a sample falls on that sample.
+std::int32_t FirstPointFrom(double position) { return Nearest(std::ceil(position - 1e-6)); }
+
 std::string Fixed(double value, int width, int decimals) {
   char text[64];
   std::snprintf(text, sizeof text, "%*.*f", width, decimals, value);
@@ -35,14 +40,16 @@ std::string Fixed(double value, int width, int decimals) {
 
 }  // namespace
 
-bool FeatureHasLapTimes() {
-  tZepRealDataArray* feature = AnalysisState.Files.Feature();
-  if (!feature) return false;
+bool FileHasLapTimes(std::int32_t file) {
+  tZepRealDataArray* data = AnalysisState.Files.File(file);
+  if (!data) return false;
   tLapTimeTable times{};
   std::int32_t count = 0;
-  feature->GetLapTimes(times, count);
+  data->GetLapTimes(times, count);
   return count > 0;
 }
+
+bool FeatureHasLapTimes() { return FileHasLapTimes(AnalysisState.Files.FeatureFile); }
 
 bool SelectLap(std::int32_t n) {
   Trace("DERuvir  TMultiZep.SelectLap");
@@ -66,13 +73,24 @@ bool SelectLap(std::int32_t n) {
   for (std::int32_t k = 1; k < n; ++k) start += times[static_cast<std::size_t>(k)];
   const double end = start + times[static_cast<std::size_t>(n)];
   const std::int32_t last = feature->GetNumberPoints();
-  laps.LapStartPoint = std::max(Nearest(start / dt), 0);
+  // The reader leaves out every lap the run cannot place; one made otherwise that still
+  // cannot be placed is refused here, so that a range never ends before it starts.
+  if (!(dt > 0.0 && std::isfinite(start) && std::isfinite(end) && end >= start)) {
+    platform::ShowMessage("DERuvir lap #" + N(n) + " of " + N(count) + " laps can not be placed on the run.");
+    return false;
+  }
+  // The lap's points: from the first sample at its line to the last one before the next
+  // line (a sample on a line starts the lap after it), so that no point of a neighbouring
+  // lap, whose distance starts again, joins the view.
+  laps.LapStartPoint = std::max(FirstPointFrom(start / dt), 0);
   range.RangeStart = std::max(laps.LapStartPoint - overlap, 0);
   if (range.RangeStart < last) {
-    laps.LapFinishPoint = Nearest(end / dt);
-    range.RangeFinish = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{laps.LapFinishPoint} + overlap, last));
+    const std::int32_t finish = FirstPointFrom(end / dt) - 1;
+    laps.LapFinishPoint = std::max(finish, laps.LapStartPoint);
+    range.RangeFinish = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(std::int64_t{laps.LapFinishPoint} + overlap, range.RangeStart, last));
     range.CursorPoint = std::clamp(range.CursorPoint, range.RangeStart, range.RangeFinish);
-    if (range.RangeFinish >= last)
+    if (finish > last)
       platform::ShowMessage(platform::Lines({"The finish point for this lap is beyond the recorded data.",
                                              "Less than a full lap will be displayed.",
                                              "Kcount1 is " + N(range.RangeStart) + "  Kcount2 is " +
@@ -118,7 +136,7 @@ void SelectWholeRun() {
   laps.LapNumber = laps.FastestLap = laps.NextFastestLap = laps.LapCount = -1;
   if (tZepRealDataArray* feature = st.Files.Feature()) {
     st.Range.RangeStart = std::max(feature->GetFirstPoint(), 0);
-    st.Range.RangeFinish = std::max(feature->GetNumberPoints(), 0);
+    st.Range.RangeFinish = std::max(feature->GetNumberPoints(), st.Range.RangeStart);
   }
   SetRangeForAllFiles();
 }
@@ -254,6 +272,9 @@ bool OpenVemofile(const std::string& fileName) {
     variables.VarLast = count - 1;
     LinkAllVariables();
   }
+  // A run of laps is looked at lap by lap: it becomes the feature file, shown on its first
+  // lap, rather than all its laps over one another.
+  if (FileHasLapTimes(st.Files.FileCount) && MakeFeatureFile(st.Files.FileCount) && SelectLap(1)) return true;
   SetRangeForAllFiles();
   return true;
 }

@@ -26,6 +26,8 @@ void SelectInLap();
 void SelectWholeRun();
 // The feature file has lap times: the lap and overlap items are shown.
 bool FeatureHasLapTimes();
+// Attached file `file` has lap times.
+bool FileHasLapTimes(std::int32_t file);
 
 // ---- bookmarks ----
 void ShowBookmarkOption();
@@ -46,6 +48,7 @@ void PrepareBookmarkMenu(tMenuItems& items);
 bool LapTimeLines(std::vector<std::string>& lines);
 
 // ---- opening ----
-// Reads a data file and attaches it as the next file, the window keeping its points. A
-// refused file is said with its name and reason and nothing is attached.
+// Reads a data file and attaches it as the next file, the window keeping its points; a
+// run of laps becomes the feature file, shown on its first lap. A refused file is said
+// with its name and reason and nothing is attached.
 bool OpenVemofile(const std::string& fileName);

@@ -49,11 +49,15 @@ void ViewItems(tMenuItems& m, bool full) {
   m.Item("ViewFeature").SetVisible(full && varLast > 9);
   m.Item("ViewFeature").SetEnabled(full && st.Variables.FeatureVar > 9);
   Visible(m, {"ViewFeatureMarker", "ViewMarker1", "ViewXaxisDescription", "ViewSieve", "ViewExplicit",
-              "ViewExplicitCurrent", "ViewMarker2", "ViewLeastSquaresFit", "ViewAlignment", "ViewPellamTable",
-              "ViewMarker3", "ViewDriverActivityMap", "ViewFFT", "ViewCorrelation", "ViewRegression", "ViewHistogram",
-              "ViewMathChannel", "ViewTimeGainLoss", "ViewNormalSteer", "ViewSpeedLongG", "ViewGearShiftLoss",
-              "ViewTurnRadius", "ViewTractionCircle", "ViewGPSdata", "ViewSarovelCurveFit", "ViewPellamClutch"},
+              "ViewExplicitCurrent", "ViewMarker2", "ViewLeastSquaresFit"},
           full);
+  // The analyses of other loggers' features, the alignment and the clutch dyno stay hidden
+  // at every menu level, with the separator above them.
+  Visible(m, {"ViewAlignment", "ViewPellamTable", "ViewMarker3", "ViewDriverActivityMap", "ViewFFT", "ViewCorrelation",
+              "ViewRegression", "ViewHistogram", "ViewMathChannel", "ViewTimeGainLoss", "ViewNormalSteer",
+              "ViewSpeedLongG", "ViewGearShiftLoss", "ViewTurnRadius", "ViewTractionCircle", "ViewGPSdata",
+              "ViewSarovelCurveFit", "ViewPellamClutch"},
+          false);
 }
 
 void LayoutItems(tMenuItems& m, const tWindowFacts& window) {
@@ -121,7 +125,8 @@ void PrepareLapItems(tMenuItems& m) {
   tAnalysisState& st = AnalysisState;
   const bool hasLaps = FeatureHasLapTimes();
   Visible(m, {"RangeMarker5", "RangeLaps", "RangeOverlap", "RangeNextLap", "RangePrevLap"}, hasLaps);
-  m.Item("RangeManyLaps").SetVisible(false);
+  // The lap dialog and comparing a lap of another file are hidden in every state.
+  Visible(m, {"RangeManyLaps", "RangeCompare"}, false);
   m.Item("RangePickTurn").SetVisible(st.Window.MapAttached);
   tZepRealDataArray* feature = st.Files.Feature();
   if (!feature) return;

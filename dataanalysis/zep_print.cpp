@@ -17,20 +17,21 @@ void LayOutPlotArea(int width, int height, platform::Canvas& canvas) {
                             canvas);
 }
 
-int PageLabelStrip(platform::Canvas& page) { return page.TextHeight("X") + 20; }
-
 void DrawGraphPage(platform::Canvas& page) {
-  // The size label goes under the graph, not under the page, where no printer would show it.
-  const int width = page.Width(), height = std::max(page.Height() - PageLabelStrip(page), 1);
-  LayOutPlotArea(width, height, page);
+  LayOutPlotArea(page.Width(), page.Height(), page);
   // The cursor drawn on the page is not the screen's: what the screen shows stays known.
   const tZepCursorMarks screenMarks = ZepCursor;
   DrawGraph(page);
   ZepCursor = screenMarks;
-  page.brush.style = platform::BrushStyle::Clear;
-  page.font.color = platform::colors::Black;
-  page.TextOut(10, height + 10,
-               "This plot produced with Width " + std::to_string(width) + " and height " + std::to_string(height));
+}
+
+platform::CanvasRect PagePlacement(int width, int height, int pageWidth, int pageHeight) {
+  if (width < 1 || height < 1 || pageWidth < 1 || pageHeight < 1)
+    return {0, 0, std::max(pageWidth, 0), std::max(pageHeight, 0)};
+  const double scale = std::min(static_cast<double>(pageWidth) / width, static_cast<double>(pageHeight) / height);
+  const int w = std::max(static_cast<int>(width * scale), 1), h = std::max(static_cast<int>(height * scale), 1);
+  const int left = (pageWidth - w) / 2;
+  return {left, 0, left + w, h};
 }
 
 platform::CanvasRect SelectionBoxArea(int width, int height) {

@@ -12,13 +12,14 @@
 // size as the print area: the paint box's size, except while a page is drawn.
 void LayOutPlotArea(int width, int height, platform::Canvas& canvas);
 
-// The height of the strip under a printed graph that holds its size label.
-int PageLabelStrip(platform::Canvas& page);
-
-// The whole graph on a page: laid out for the page less the label strip at its foot,
-// drawn, and "This plot produced with Width " w " and height " h written 10 pixels below
-// it. The print area is the graph's part of the page afterwards.
+// The whole graph on a page's picture: laid out for the picture and drawn; the print area
+// is the picture's size afterwards. The window draws the picture at the size of its plot
+// on the screen, so that the page keeps the screen's shape, lines and letters.
 void DrawGraphPage(platform::Canvas& page);
+
+// Where the screen's plot of width x height goes on a page of pageWidth x pageHeight: as
+// large as the page allows with the screen's shape kept, centred across the page, at its top.
+platform::CanvasRect PagePlacement(int width, int height, int pageWidth, int pageHeight);
 
 // The rectangle of a dragged box in the plot: the whole plot (width by height) when no box
 // was dragged, and the box kept so from then on; its corners ordered so that the left

@@ -5,6 +5,7 @@
 
 #include "core/formatting.h"
 #include "dataanalysis/analysis_state.h"
+#include "dataanalysis/zep_laps.h"
 #include "platform/messages.h"
 
 namespace {
@@ -214,7 +215,7 @@ void SetRangeForAllFiles() {
   const std::int32_t graphBy = st.Plot.GraphBy;
   for (std::int32_t i = 1; i <= st.Files.FileCount; ++i) {
     tZepRealDataArray& file = st.Files.DataFiles[i];
-    const bool matched = graphBy == GraphByTime || graphBy == 0;
+    const bool matched = graphBy == GraphByTime || graphBy == GraphByPoints || graphBy == 0;
     r.FileRangeStart[i] = matched ? MatchPoint(i, r.RangeStart) : r.RangeStart;
     r.FileRangeFinish[i] = matched ? MatchPoint(i, r.RangeFinish) : r.RangeFinish;
     if (i == st.Files.FeatureFile) continue;
@@ -244,7 +245,7 @@ std::int32_t MatchPoint(std::int32_t file, std::int32_t point) {
   const tAnalysisRange& r = st.Range;
   const bool wholeView = r.RangeStart == feature->GetFirstPoint() && r.RangeFinish == feature->GetNumberPoints();
   const bool atEnd = wholeView && point == feature->GetNumberPoints();
-  const double adjust = st.Files.FileAdjust[f] - st.Files.FileAdjust[file];
+  const double adjust = FileXOffset(f) - FileXOffset(file);
   std::int32_t c = point;
   switch (st.Plot.GraphBy) {
     case GraphByPoints:
@@ -268,6 +269,65 @@ std::int32_t MatchPoint(std::int32_t file, std::int32_t point) {
       break;
   }
   return std::clamp(c, other->GetFirstPoint(), std::max(other->GetFirstPoint(), other->GetNumberPoints()));
+}
+
+namespace {
+
+// A lap of the feature file is shown and `file` is another file without laps of its own.
+bool FollowsTheLap(std::int32_t file) {
+  tAnalysisState& st = AnalysisState;
+  return file >= 1 && file <= MaxAnalysisFiles && file != st.Files.FeatureFile && st.Files.Feature() &&
+         st.Laps.LapNumber > 0 && !FileHasLapTimes(file);
+}
+
+}  // namespace
+
+double LapTimeShift(std::int32_t file) {
+  if (!FollowsTheLap(file)) return 0.0;
+  tZepRealDataArray& feature = *AnalysisState.Files.Feature();
+  return AnalysisState.Laps.LapStartPoint * feature.GetTimeInterval() - feature.GetLapTimeOffset();
+}
+
+double FileXOffset(std::int32_t file) {
+  tAnalysisState& st = AnalysisState;
+  if (file < 1 || file > MaxAnalysisFiles) return 0.0;
+  const double adjust = st.Files.FileAdjust[file];
+  switch (st.Plot.GraphBy) {
+    case GraphByPoints: return adjust + (FollowsTheLap(file) ? st.Laps.LapStartPoint : 0);
+    case GraphByTime: return adjust + LapTimeShift(file);
+    default: return adjust;
+  }
+}
+
+bool DistanceIncreasesInView() {
+  tAnalysisState& st = AnalysisState;
+  tZepRealDataArray* feature = st.Files.Feature();
+  if (!feature) return false;
+  if (feature->GetIncreasing(0)) return true;
+  if (st.Laps.LapNumber <= 0) return false;
+  const tAnalysisRange& r = st.Range;
+  double previous = feature->GetVectorValue(r.RangeStart, 0);
+  for (std::int32_t p = r.RangeStart + 1; p <= r.RangeFinish; ++p) {
+    const double value = feature->GetVectorValue(p, 0);
+    if (!(value > previous)) return false;
+    previous = value;
+  }
+  return true;
+}
+
+std::int32_t NearestDistancePoint(double distance) {
+  tAnalysisState& st = AnalysisState;
+  tZepRealDataArray* feature = st.Files.Feature();
+  if (!feature) return -1;
+  if (feature->GetIncreasing(0) || !DistanceIncreasesInView()) return feature->GetNearestValue(0, distance);
+  std::int32_t low = st.Range.RangeStart, high = st.Range.RangeFinish;
+  const double first = feature->GetVectorValue(low, 0), last = feature->GetVectorValue(high, 0);
+  if (!(distance >= first && distance <= last)) return -1;
+  while (high - low > 1) {
+    const std::int32_t middle = low + (high - low) / 2;
+    (feature->GetVectorValue(middle, 0) < distance ? low : high) = middle;
+  }
+  return distance - feature->GetVectorValue(low, 0) <= feature->GetVectorValue(high, 0) - distance ? low : high;
 }
 
 void SyncFileCursors() {
@@ -307,7 +367,7 @@ void MakeExplicitXaxis(bool quiet) {
 void CheckBaseIncreasing() {
   tAnalysisState& st = AnalysisState;
   tZepRealDataArray* feature = st.Files.Feature();
-  if (st.Plot.GraphBy != 0 || !feature || st.Range.BaseWarningSilenced || feature->GetIncreasing(0)) return;
+  if (st.Plot.GraphBy != 0 || !feature || st.Range.BaseWarningSilenced || DistanceIncreasesInView()) return;
   st.Range.BaseWarningSilenced = platform::AskYesNo(platform::Lines(
       {"Base variable is not always Increasing.  See point " + std::to_string(feature->GetIncreasingPoint(0)),
        "This is probably due to Speed=0 in the Distance function", "Do you want to eliminate this message?"}));
@@ -315,7 +375,7 @@ void CheckBaseIncreasing() {
 
 bool BaseRangeUsable() {
   tZepRealDataArray* feature = AnalysisState.Files.Feature();
-  return feature && (AnalysisState.Range.BaseWarningSilenced || feature->GetIncreasing(0));
+  return feature && (AnalysisState.Range.BaseWarningSilenced || DistanceIncreasesInView());
 }
 
 double XaxisValueAt(std::int32_t point) {

@@ -46,6 +46,19 @@ void SetRangeForAllFiles();
 // The point of file `file` that matches point `point` of the feature file, clipped to
 // that file's points.
 std::int32_t MatchPoint(std::int32_t file, std::int32_t point);
+// How far file `file`'s curves lie along the horizontal axis: the user's adjustment of
+// the file, and while a lap of the feature file is shown by points or time, the lap's
+// start for a file without laps of its own (the map's lap), which so runs along the lap.
+double FileXOffset(std::int32_t file);
+// The time by which such a file follows the lap shown: the lap's start; 0 for the others.
+double LapTimeShift(std::int32_t file);
+// The distance graphed by increases over the view's points: over the whole feature file,
+// or over the lap shown (a logged run's distance starts again at each line).
+bool DistanceIncreasesInView();
+// The feature file's point nearest a distance: searched over the whole file, or within
+// the lap shown when the distance starts again at each line (-1 for a distance the lap
+// does not reach).
+std::int32_t NearestDistancePoint(double distance);
 // The cursor of every file and of the compare file.
 void SyncFileCursors();
 

@@ -81,27 +81,34 @@ TCurveFitForm::TCurveFitForm(QWidget* parent) : TDialogForm(parent) {
   ChannelPanel = new QWidget(this);
   ChannelPanel->setObjectName("ChannelPanel");
   QWidget* p = ChannelPanel;
-  NewLabel(p, "DepenLabel", "&Variable", {8, 8, 60, 17});
+  // Each caption's letter is the mnemonic of the chooser beside it, never a "&" shown.
+  QLabel* depen = NewLabel(p, "DepenLabel", "&Variable", {8, 8, 60, 17});
   DepenComboBox = NewCombo(p, "DepenComboBox", {72, 4, 105, 24}, "Choose a dependent variable");
-  NewLabel(p, "IndepLabel", "&Indep var", {8, 32, 60, 17});
+  depen->setBuddy(DepenComboBox);
+  QLabel* indep = NewLabel(p, "IndepLabel", "&Indep var", {8, 32, 60, 17});
   IndepComboBox = NewCombo(p, "IndepComboBox", {72, 28, 105, 24}, "Choose primary independent variable");
-  NewLabel(p, "SecondIndepLabel", "Seco&nd var", {8, 56, 60, 17});
+  indep->setBuddy(IndepComboBox);
+  QLabel* second = NewLabel(p, "SecondIndepLabel", "Seco&nd var", {8, 56, 60, 17});
   SecondIndepComboBox = NewCombo(p, "SecondIndepComboBox", {72, 52, 105, 24}, "Choose second independent variable");
-  NewLabel(p, "SieveVarLabel", "&Sieve var", {8, 80, 60, 17});
+  second->setBuddy(SecondIndepComboBox);
+  QLabel* sieve = NewLabel(p, "SieveVarLabel", "&Sieve var", {8, 80, 60, 17});
   SieveVarComboBox = NewCombo(p, "SieveVarComboBox", {72, 76, 81, 24});
+  sieve->setBuddy(SieveVarComboBox);
   SieveSignButton = new QPushButton(">=", p);
   SieveSignButton->setObjectName("SieveSignButton");
   SieveSignButton->setGeometry(160, 76, 24, 24);
-  NewLabel(p, "ResultsVarLabel", "&Results var", {8, 104, 60, 17});
+  QLabel* results = NewLabel(p, "ResultsVarLabel", "&Results var", {8, 104, 60, 17});
   ResultsVarComboBox = NewCombo(p, "ResultsVarComboBox", {72, 100, 105, 24});
+  results->setBuddy(ResultsVarComboBox);
   IndepEdit = NewEdit(p, "IndepEdit", {184, 28, 41, 24});
   SecondEdit = NewEdit(p, "SecondEdit", {184, 52, 41, 24});
   SieveValueEdit = NewEdit(p, "SieveValueEdit", {184, 76, 41, 24});
   EvaluateLabel = NewLabel(p, "EvaluateLabel", "", {188, 104, 60, 17});
   TimeIntLabel = NewLabel(p, "TimeIntLabel", "", {8, 128, 100, 17});
   RangeLabel = NewLabel(p, "RangeLabel", "", {110, 128, 120, 17});
-  NewLabel(p, "BeginLabel", "&Begin", {8, 152, 40, 17});
+  QLabel* begin = NewLabel(p, "BeginLabel", "&Begin", {8, 152, 40, 17});
   BeginEdit = NewEdit(p, "BeginEdit", {52, 148, 56, 24}, TNumberEdit::Kind::WholeNumber);
+  begin->setBuddy(BeginEdit);
   EndEdit = NewEdit(p, "EndEdit", {112, 148, 56, 24}, TNumberEdit::Kind::WholeNumber);
   BeginTimeLabel = NewLabel(p, "BeginTimeLabel", "", {8, 174, 220, 17});
   StartEdit = NewEdit(p, "StartEdit", {52, 194, 56, 24}, TNumberEdit::Kind::WholeNumber);
@@ -120,7 +127,8 @@ TCurveFitForm::TCurveFitForm(QWidget* parent) : TDialogForm(parent) {
   ResultsCLabel = NewLabel(p, "ResultsCLabel", "", {8, 344, 330, 17});
   ErrorLabel = NewLabel(p, "ErrorLabel", "", {8, 362, 330, 17});
 
-  FormulaLabel = NewLabel(this, "FormulaLabel", "", {241, 56, 380, 17});
+  FormulaLabel = NewLabel(this, "FormulaLabel", "", {241, 96, 380, 17});
+  FormulaLabel->setWordWrap(true);  // the whole equation, on as many lines as it takes
   PaintBox1 = new TPaintBox(this);
   PaintBox1->setObjectName("PaintBox1");
   PaintBox1->OnPaint = [this](platform::Canvas& canvas) {
@@ -331,6 +339,7 @@ void TCurveFitForm::ConnectControls() {
     const QFont font = dialog.selectedFont();
     for (QWidget* w : {static_cast<QWidget*>(Memo1), ChannelPanel, static_cast<QWidget*>(FormulaLabel)})
       w->setFont(font);
+    LayoutControls();
   });
 }
 
@@ -432,6 +441,7 @@ void TCurveFitForm::ShowTexts() {
   ResultsCLabel->setText(Q(fit_.ResultsC));
   ErrorLabel->setText(Q(fit_.ErrorText));
   FormulaLabel->setText(Q(fit_.Formula));
+  LayoutControls();  // the equation's lines decide where the plot begins
   QStringList lines;
   for (const std::string& line : fit_.Memo) lines << Q(line);
   Memo1->setPlainText(lines.join('\n'));
@@ -465,8 +475,13 @@ void TCurveFitForm::LayoutControls() {
   for (QComboBox* combo : {IndepComboBox, SecondIndepComboBox, ResultsVarComboBox}) combo->resize(wide ? 145 : 105, 24);
   SieveVarComboBox->resize(wide ? 121 : 81, 24);
   SieveSignButton->move(wide ? 200 : 160, SieveSignButton->y());
-  FormulaLabel->move(L, 56 + menu);
-  PaintBox1->setGeometry(L, 88 + menu, std::max(W - L - 22, 20), std::max(T - 95, 20));
+  // The equation below the buttons, as wide as the plot and as tall as its lines; the
+  // plot under it.
+  const int right = std::max(W - L - 22, 20);
+  const int formulaTop = 92 + menu;
+  FormulaLabel->setGeometry(L, formulaTop, right, std::max(FormulaLabel->heightForWidth(right), 17));
+  const int plotTop = formulaTop + FormulaLabel->height() + 4;
+  PaintBox1->setGeometry(L, plotTop, right, std::max(T + menu - 7 - plotTop, 20));
   Memo1->setGeometry(L, T + menu, std::max(W - L - 22, 20), std::max(H - T - 69, 20));
 }
 

@@ -113,6 +113,9 @@ public:
   void DrawOnCursorSurfaces(const std::function<void(const tCursorSurfaces&)>& draw);
   // The height of a line of the data box in its font.
   int DataBoxLineHeight() const;
+  // Every menu prepared from the window's state, the file menus with them: after every
+  // command and every change of the attached files.
+  void PrepareAllMenus();
 
 protected:
   void FormActivate() override;
@@ -191,7 +194,6 @@ private:
   void ExplainUnbuiltItems();
 
   void InitializeWindow();
-  void PrepareAllMenus();
   void ApplyLayout();
   void RedefineViewPlots();
   void Redraw();

@@ -19,14 +19,14 @@ struct tSaveDialog {
   std::int32_t kind;
 };
 
-// The kinds written by the export dialog. DaDisp and Pi Sim files are not written: their
-// items stay disabled.
+// The kinds of the export dialog. Pi Sim files are not written: their items stay hidden.
 const tSaveDialog kBlank{"Save a Blank-separated ASCII file", "*.BSV blank separated ASCII files (*.BSV *.bsv)",
                          "bsv", 1};
 const tSaveDialog kTab{"Save a Tab-separated ASCII file", "*.TXT tab separated ASCII files (*.TXT *.txt)", "txt", 6};
 const tSaveDialog kComma{"Save a Comma-separated ASCII file", "*.CSV comma separated ASCII files (*.CSV *.csv)",
                          "csv", 2};
 const tSaveDialog kMatlab{"Save a Matlab file", "*.MAT Matlab files (*.MAT *.mat)", "mat", 3};
+const tSaveDialog kDaDisp{"Save a DaDisp file", "*.DAT DaDisp files (*.DAT *.dat)", "dat", 4};
 const tSaveDialog kVemo{"Save a Vemo VMD file", "*.VMD Vemo data files (*.VMD *.vmd)", "vmd", -1};
 
 }  // namespace
@@ -50,6 +50,12 @@ void TMultiZep::ConnectExportCommands() {
     });
   family("ExportASCIIcommaOne", "ExportASCIIcommaFile", [saveAs](int n) { saveAs(kComma, n); });
   family("ExportMATLABone", "ExportMATLABfile", [saveAs](int n) { saveAs(kMatlab, n); });
+  // The DaDisp kind writes nothing; the user hears so once, with the name chosen.
+  family("ExportDadispOne", "ExportDadispFile", [this](int n) {
+    if (!ExportableFile(n)) return;
+    const std::string name = AskFileName(kDaDisp.title, kDaDisp.filter, kDaDisp.extension, true);
+    if (!name.empty()) SaveDaDispFile(n, name);
+  });
   family("ExportZeroOne", "ExportZeroFile", [](int n) { SaveOutputFile("Dummy.zer", n, 5); });
   family("ExportVemoone", "ExportVemofile", [this](int n) {
     const std::string name = AskFileName(kVemo.title, kVemo.filter, kVemo.extension, true);

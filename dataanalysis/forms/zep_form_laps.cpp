@@ -65,6 +65,11 @@ void TMultiZep::ConnectLapCommands() {
                                                      {"RangeOverlap2", 2.0},    {"RangeOverlap5", 5.0},
                                                      {"RangeOverlap10", 10.0},  {"RangeOverlap20", 20.0}};
   for (const auto& [name, seconds] : overlaps) ConnectCommand(name, [s = seconds] { SetLapOverlap(s); });
+  // A lap of another file is not compared: files 3 to 5 say so (files 1 and 2 have no action).
+  const std::pair<const char*, const char*> compareLaps[] = {{"RangeCompareFile3", "Range: Compare File 3: NYI"},
+                                                             {"RangeCompareFile4", "Range: Compare File 4: NYI"},
+                                                             {"RangeCompareFile5", "Range: Compare File 5:: NYI"}};
+  for (const auto& [name, text] : compareLaps) JoinCommand(name, [t = text] { platform::ShowMessage(t); });
 
   // ---- bookmarks ----
   ConnectCommand("BookmarkShowOption", [] { ShowBookmarkOption(); });

@@ -1,9 +1,10 @@
 // The analysis window's Plots menu beyond applying and storing prepared plots, its
-// printing (the graph at the printer's resolution or as a pixel copy, the list box's
+// printing (the graph in the screen's shape or as a pixel copy, the list box's
 // lines), its copies to the clipboard and bitmap files, and its small utilities. The
 // entries of features this window does not carry stay in the menus, disabled with the
 // reason.
 
+#include <algorithm>
 #include <optional>
 
 #include <QApplication>
@@ -42,8 +43,6 @@ namespace {
 
 constexpr const char* kInertProperty = "zaririzInertReason";
 constexpr const char* kNoAction = "This entry has no action in this window.";
-// An open dialog whose answer nothing would read is not offered.
-constexpr const char* kUnreadFile = "Not available: this window does not read summary files.";
 
 std::string N(int n) { return std::to_string(n); }
 
@@ -106,10 +105,22 @@ void TMultiZep::ConnectPlotsCommands() {
   const auto printGraph = [this, printer, screenAgain] {
     QPainter painter;
     if (BeginPrintedPage(*printer, this, painter)) {
+      // The plot drawn as the screen has it, in as many dots of the page as a screen pixel
+      // takes there (up to four), and laid on the page whole: the page keeps the screen's
+      // shape, and its lines and letters their weight beside the graph.
       const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
-      platform::PainterCanvas canvas(painter, page.width(), page.height());
-      canvas.font = PaintBox1->CanvasFont;
-      DrawGraphPage(canvas);
+      const QSize screen = PaintBox1->size().expandedTo(QSize(1, 1));
+      const platform::CanvasRect at = PagePlacement(screen.width(), screen.height(), page.width(), page.height());
+      const int dots = std::clamp(at.Width() / screen.width(), 1, 4);
+      QImage picture(screen * dots, QImage::Format_RGB32);
+      picture.setDevicePixelRatio(dots);
+      {
+        QPainter onPicture(&picture);
+        platform::PainterCanvas canvas(onPicture, screen.width(), screen.height(), &picture);
+        canvas.font = PaintBox1->CanvasFont;
+        DrawGraphPage(canvas);
+      }
+      painter.drawImage(QRect(at.left, at.top, at.Width(), at.Height()), picture);
       painter.end();
     }
     // Printed or not, the plot belongs to the screen again.
@@ -185,6 +196,8 @@ void TMultiZep::ConnectPlotsCommands() {
   JoinCommand("UtilityFontSize", [this] { platform::ShowMessage(FontSizeMessage(QFontMetrics(font()).height())); });
   JoinCommand("UtilityWelcomeMessage", [this] { PrepareForm(4); });
   JoinCommand("JunkShowFeature", [] { ViewPlots.ShowFeatureWindowUse(); });
+  // Marks every mouse location from now on; the marking's own Cancel ends it.
+  JoinCommand("JunkDudiMouse", [] { AnalysisState.Window.DudiMouse = true; });
   JoinCommand("JunkProgramDate", [] {
     const QString path = QCoreApplication::applicationFilePath();
     const QFileInfo info(path);
@@ -200,18 +213,43 @@ void TMultiZep::ConnectPlotsCommands() {
   JoinCommand("JunkProgramOptions", [] { platform::ShowMessage(ProgramOptionsMessage()); });
 
   // ---- entries without action ----
-  std::vector<std::string> inert{"FilesQuickOpen",    "FilesCloseOnly",    "FilesCloseLast",  "FilesCloseAll",
-                                 "FilesConvertToRun", "FilesReconvertRun", "FilesConvertLap", "JunkSortTables",
-                                 "JunkTurnRadius",    "JunkEditVarFile",   "JunkNewVarFile",  "PlotNew",
-                                 "PlotOpen",          "PlotSave",          "PlotSaveAs"};
-  for (int n = 1; n <= 5; ++n) inert.push_back("FilesClose" + N(n));
-  for (int n = 1; n <= 9; ++n) {
-    inert.push_back("FilesRecentUsed" + N(n));
-    inert.push_back("PlotUsed" + N(n));
+  std::vector<std::string> inert{
+      "FilesQuickOpen", "FilesCloseOnly", "FilesCloseLast", "FilesCloseAll", "FilesConvertToRun", "FilesReconvertRun",
+      "FilesConvertLap", "JunkSortTables", "JunkTurnRadius", "JunkEditVarFile", "JunkNewVarFile", "PlotNew", "PlotOpen",
+      "PlotSave", "PlotSaveAs",
+      // the file and lap control dialog and the files' names and notes
+      "FilesDialog", "RangeFilesDialog", "FilesNameOne",
+      // the data file's other entries than Open, and the package popup's but Open
+      "FilesOpenVemoPreview", "FilesOpenVemoDefault", "FilesOpenVemoSetDefault", "PackagePopupDemo",
+      // the lap dialog and comparing a lap of file 1 or 2
+      "RangeManyLaps", "RangeCompareFile1", "RangeCompareFile2",
+      // the analyses of other loggers' features (hidden by the menu rules)
+      "ViewDriverActivityMap", "ViewFFT", "ViewCorrelation", "ViewRegression", "ViewHistogram", "ViewMathChannel",
+      "ViewTimeGainLoss", "ViewNormalSteer", "ViewSpeedLongG", "ViewGearShiftLoss", "ViewTurnRadius",
+      "ViewTractionCircle", "ViewGPSdata", "ViewSarovelCurveFit", "ViewPellamClutch",
+      // the maps' entries but opening, saving, the data option, moving and printing (the
+      // menu is hidden); no compare map is ever attached, so its quick draw and its driver
+      // activity map beside the other have nothing to show
+      "MapsNew", "MapsEdit", "MapsClose", "MapsQuickDraw", "MapsDAMPshow", "MapsDAMPnone", "MapsDAMPcontrols",
+      "MapsCompareNew", "MapsCompareQuickDraw", "MapsCompareShowDAMP", "MapsCompareDAMPcontrols",
+      // the sub-plots (the menu is hidden)
+      "SpecialComboGFull", "SpecialComboGHalf", "SpecialLongGHistogram", "SpecialThrottleHistogram",
+      "SpecialSteeringHistogram", "SpecialPitch", "SpecialRoll", "SpecialRPMinGearsCompare", "SpecialRPMinGearsRemove",
+      "SpecialCockpit", "SpecialCarLength", "SpecialFlyingCarpet", "SpecialFrequency", "SpecialSuspension",
+      "SpecialAlignBumps",
+      // a summary file would be chosen and never read
+      "JunkViewSummary"};
+  for (const char* subPlot : {"SpecialDriverControls", "SpecialTraction", "SpecialSpeedLateral", "SpecialChassis"})
+    for (const char* action : {"Compare", "Remove", "Highlight"}) inert.push_back(std::string(subPlot) + action);
+  for (int n = 1; n <= 5; ++n) {
+    inert.push_back("FilesClose" + N(n));
+    inert.push_back("FilesName" + N(n));
   }
+  for (int n = 1; n <= 9; ++n)
+    for (const char* family : {"FilesRecentUsed", "PlotUsed", "FilesOpenVemoUsed", "PackagePopupUsed", "MapsUsed"})
+      inert.push_back(family + N(n));
   for (const std::string& name : inert)
     if (QAction* action = Command(name)) action->setProperty(kInertProperty, kNoAction);
-  if (QAction* action = Command("JunkViewSummary")) action->setProperty(kInertProperty, kUnreadFile);
 }
 
 const QImage& TMultiZep::CurrentPlotPicture() {

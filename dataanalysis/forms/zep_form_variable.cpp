@@ -67,12 +67,14 @@ void TMultiZep::ConnectVariableCommands() {
   for (const char* name : {"DataValleys", "DataPopupDudiValleys"})
     ConnectCommand(name,
                    [this] { WithPlotCanvas(*PaintBox1, [](platform::Canvas& c) { DudiValleys(false, 0.0, c); }); });
-  JoinCommand("DataVariableDialog", [this] { ShowVariableDialog(); });
+  for (const char* name : {"DataVariableDialog", "DataPopupDialog"}) JoinCommand(name, [this] { ShowVariableDialog(); });
   VariableButton->setToolTip("Variable Control Dialog of the feature variable");
   connect(VariableButton, &QPushButton::clicked, this, [this] { ShowVariableDialog(); });
 }
 
 void TMultiZep::ShowVariableDialog() {
+  // The dialog is of the feature variable: without one there is nothing to show.
+  if (!AnalysisState.Variables.Record(AnalysisState.Variables.FeatureVar)) return;
   bool peaks = false, valleys = false;
   double value = 0.0;
   {

@@ -122,6 +122,14 @@ std::string PreviewKindName(tPreviewDialog dialog, const std::string& kind) {
   return found == names.end() ? "N/A" : found->second;
 }
 
+std::vector<std::string> PreviewKinds(tPreviewDialog dialog) {
+  std::vector<std::string> kinds;
+  for (const auto& [kind, name] : dialog == tPreviewDialog::Geometry ? kGeometryKinds : kVemoKinds)
+    kinds.push_back(kind);
+  if (dialog == tPreviewDialog::Vemo) kinds.push_back("DYN");
+  return kinds;
+}
+
 std::string PreviewCaption(tPreviewDialog dialog, const std::string& kind) {
   return PreviewKindName(dialog, kind) + " File Preview";
 }

@@ -22,6 +22,9 @@ struct tPreviewListing {
 
 // "Geometry", "Map" ... as the dialog's caption names the kind; "N/A" for any other.
 std::string PreviewKindName(tPreviewDialog dialog, const std::string& kind);
+// Every kind the dialog names, and for the data-analysis preview "DYN", a data file
+// listed without its header.
+std::vector<std::string> PreviewKinds(tPreviewDialog dialog);
 // The dialog's caption without a compare file: the kind's name + " File Preview".
 std::string PreviewCaption(tPreviewDialog dialog, const std::string& kind);
 // Notes are listed for every kind but maps (the box is hidden for them).

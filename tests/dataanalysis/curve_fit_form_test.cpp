@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -46,6 +47,27 @@ TEST_F(CurveFitFormTest, WithoutAFileTheCommandSaysSoAndOpensNothing) {
   ViewLeastSquaresFitClick();
   EXPECT_EQ(messages->Messages(),
             std::vector<std::string>{"DERuvir:  You must Open a data file before doing Least Squares curve fit."});
+}
+
+// The fitted equation stands whole, on as many lines as it takes, clear of the buttons
+// and the plot; every caption shows its mnemonic letter, never an "&".
+TEST_F(CurveFitFormTest, TheEquationIsShownWholeAndNoCaptionShowsAnAmpersand) {
+  StartOnSquares();
+  ScopedFormScript script([](QDialog& form) {
+    Child<QCheckBox>(form, "CubicCheckBox").click();
+    const QLabel& formula = Child<QLabel>(form, "FormulaLabel");
+    ASSERT_FALSE(formula.text().isEmpty());
+    EXPECT_GE(formula.height(), formula.heightForWidth(formula.width()));
+    const auto onForm = [&form](const QWidget& w) { return QRect(w.mapTo(&form, QPoint(0, 0)), w.size()); };
+    for (const QWidget* other : form.findChildren<QPushButton*>())
+      EXPECT_FALSE(onForm(formula).intersects(onForm(*other))) << other->objectName().toStdString();
+    EXPECT_FALSE(onForm(formula).intersects(onForm(Child<QWidget>(form, "PaintBox1"))));
+    for (const QLabel* label : form.findChildren<QLabel*>())
+      EXPECT_TRUE(!label->text().contains('&') || label->buddy()) << label->objectName().toStdString();
+    Click(form, "CancelButton");
+  });
+  ViewLeastSquaresFitClick();
+  EXPECT_EQ(script.Shown().size(), 1u);
 }
 
 TEST_F(CurveFitFormTest, AQuadraticChosenByItsBoxFitsTheSquaresAndDoneStoresTheFit) {

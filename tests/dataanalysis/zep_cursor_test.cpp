@@ -409,7 +409,7 @@ TEST_F(ZepDataBoxTest, AnotherFileComparesWithTheFeatureFileAndAShortTimeDiffere
   std::vector<std::string> box = Box();
   EXPECT_THAT(box, Contains("     300 Point    "));
   EXPECT_THAT(box, Contains("     200 Point         300"));
-  EXPECT_THAT(box, Contains("  20.000 Time10.00  30.000"));
+  EXPECT_THAT(box, Contains("  20.000 Time+10.00  30.000"));  // a long gain keeps its sign too
   EXPECT_THAT(box, Contains(HasSubstr("+Speed   "))) << "the feature variable's line is marked";
   st.Range.CursorPoint = 150;
   EXPECT_THAT(Box(), Contains("  10.000 Time+5.00  15.000"));

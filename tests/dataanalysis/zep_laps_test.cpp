@@ -33,11 +33,23 @@ protected:
     tRecordedMenuItems items;
     PrepareFileMenus(items, {1024, 740});  // finds the fastest laps
   }
-  // Points from the start of the run to the start of lap n, and to its end.
+  // The first point of lap n: the first sample at or after the line, as the run was made.
   static std::int32_t LapStart(int n) {
     double t = 0.0;
     for (int k = 1; k < n; ++k) t += kLapTimes[k - 1];
-    return static_cast<std::int32_t>(std::nearbyint(t / 0.1));
+    return static_cast<std::int32_t>(std::ceil(t / 0.1 - 1e-6));
+  }
+  // A run of `points` points 0.1 s apart whose lap table holds these times as they stand
+  // (the reader's check left out).
+  static std::unique_ptr<analysis_fixture::tLoggedFile> RunWithLaps(int points, std::initializer_list<double> times) {
+    auto run = Logged({"Distance", "Speed"}, points, [](int k, int p) { return k == 0 ? p : 60.0; });
+    tZepRealDataArray& data = run->data;
+    data.pLap_Times = std::make_shared<tLapTimeTable>();
+    data.pCumulative_Times = std::make_shared<tLapTimeTable>();
+    std::size_t lap = 0;
+    for (double time : times) (*data.pLap_Times)[++lap] = time;
+    data.Number_Lap_Times = static_cast<std::int32_t>(lap);
+    return run;
   }
   std::vector<std::string> Said() {
     std::vector<std::string> said = messages->Messages();
@@ -57,17 +69,30 @@ TEST_F(ZepLapsTest, EachLapStartsAtTheTimeOfTheLapsBeforeIt) {
     ASSERT_TRUE(SelectLap(n)) << n;
     EXPECT_EQ(laps.LapStartPoint, LapStart(n)) << n;
     EXPECT_EQ(range.RangeStart, LapStart(n)) << n;
-    EXPECT_EQ(range.RangeFinish, std::min(LapStart(n + 1), last)) << n;
+    EXPECT_EQ(range.RangeFinish, std::min(LapStart(n + 1) - 1, last)) << n;
     EXPECT_EQ(laps.LapNumber, n);
-    // The distance starts again at the line, which lies within half a point of the lap's start.
-    EXPECT_LT(std::min(run.data.GetVectorValue(range.RangeStart, 0), run.data.GetVectorValue(range.RangeStart + 1, 0)),
-              30.0)
-        << n;
+    // The distance starts again at the line and grows to the lap's last point: no point
+    // of a neighbouring lap is in the view.
+    EXPECT_LT(run.data.GetVectorValue(range.RangeStart, 0), 30.0) << n;
+    for (std::int32_t p = range.RangeStart + 1; p <= range.RangeFinish; ++p)
+      ASSERT_GT(run.data.GetVectorValue(p, 0), run.data.GetVectorValue(p - 1, 0)) << n << " at " << p;
     EXPECT_LE(range.RangeStart, range.CursorPoint);
     EXPECT_LE(range.CursorPoint, range.RangeFinish);
   }
-  // The in lap ends at the last point recorded: less than a full lap may be shown.
-  EXPECT_THAT(Said().back(), HasSubstr("The finish point for this lap is beyond the recorded data."));
+  // The in lap's last sample is the last point recorded: the whole lap is shown.
+  EXPECT_EQ(range.RangeFinish, last);
+  EXPECT_THAT(Said(), ElementsAre());
+}
+
+// A lap that goes on past the end of the recording shows what there is and says so.
+TEST_F(ZepLapsTest, ALapCutByTheEndOfTheRecordingSaysLessThanAFullLapIsShown) {
+  auto cut = RunWithLaps(100, {5.0, 8.0});
+  Start({cut.get()});
+  messages->log.clear();
+  ASSERT_TRUE(SelectLap(2));
+  EXPECT_EQ(range.RangeStart, 50);
+  EXPECT_EQ(range.RangeFinish, 99);
+  EXPECT_THAT(Said(), ElementsAre(HasSubstr("The finish point for this lap is beyond the recorded data.")));
 }
 
 TEST_F(ZepLapsTest, TheFastestLapIsTheFlyingLapTheRunWasMadeWith) {
@@ -75,18 +100,18 @@ TEST_F(ZepLapsTest, TheFastestLapIsTheFlyingLapTheRunWasMadeWith) {
   EXPECT_EQ(laps.NextFastestLap, 5);
   EXPECT_EQ(laps.LapCount, 6);
   SelectLap(laps.FastestLap);
-  EXPECT_NEAR((range.RangeFinish - range.RangeStart) * 0.1, kLapTimes[2], 0.1);
+  EXPECT_NEAR((range.RangeFinish - range.RangeStart + 1) * 0.1, kLapTimes[2], 0.1);  // its samples
 }
 
 TEST_F(ZepLapsTest, AnOverlapWidensTheLapByItsPointsAndStopsAtTheFileStart) {
   SetLapOverlap(2.0);
   SelectLap(3);
   EXPECT_EQ(range.RangeStart, LapStart(3) - 20);
-  EXPECT_EQ(range.RangeFinish, LapStart(4) + 20);
+  EXPECT_EQ(range.RangeFinish, LapStart(4) - 1 + 20);
   EXPECT_EQ(laps.LapStartPoint, LapStart(3));  // the lap itself is not widened
   SelectLap(1);
   EXPECT_EQ(range.RangeStart, 0);
-  EXPECT_EQ(range.RangeFinish, LapStart(2) + 20);
+  EXPECT_EQ(range.RangeFinish, LapStart(2) - 1 + 20);
   // The cursor keeps its place within the lap from one lap to the next.
   range.CursorPoint = LapStart(1) + 100;
   SelectLap(2);
@@ -123,6 +148,28 @@ TEST_F(ZepLapsTest, RefusedLapsChangeNothingAndSayWhy) {
   EXPECT_EQ(range.RangeFinish, run.data.GetNumberPoints());
   SelectLap(laps.FastestLap);
   EXPECT_THAT(Said(), ElementsAre("DERuvir invalid lap #-1 of 6 laps."));
+}
+
+// A lap table made without the reader's check (lap 2 lasting -4.49e307 s, a lap that
+// ends long before it starts): the lap is refused and says so, the view is kept, and
+// the laps after it give a view that never ends before it starts.
+TEST_F(ZepLapsTest, ALapThatCannotBePlacedIsRefusedAndNoViewEndsBeforeItStarts) {
+  auto damaged = RunWithLaps(300, {5.0, -4.49e307, 6.0});
+  Start({damaged.get()});
+  messages->log.clear();
+  ASSERT_TRUE(SelectLap(1));
+  const tAnalysisRange before = range;
+  EXPECT_FALSE(SelectLap(2));
+  EXPECT_THAT(Said(), ElementsAre("DERuvir lap #2 of 3 laps can not be placed on the run."));
+  EXPECT_EQ(range.RangeStart, before.RangeStart);
+  EXPECT_EQ(range.RangeFinish, before.RangeFinish);
+  for (double overlap : {0.0, 20.0}) {
+    SetLapOverlap(overlap);
+    SelectLap(3);
+    EXPECT_LE(range.RangeStart, range.RangeFinish);
+    EXPECT_LE(range.RangeStart, range.CursorPoint);
+    EXPECT_LE(range.CursorPoint, range.RangeFinish);
+  }
 }
 
 TEST_F(ZepLapsTest, TheLapTimesAreListedOnePerLap) {

@@ -12,12 +12,16 @@
 #include <gmock/gmock.h>
 
 #include <bit>
+#include <limits>
 #include <sstream>
 
+#include "core/forms/paint_box.h"
 #include "dataanalysis/forms/save_matb_form.h"
 #include "dataanalysis/forms/save_matb_install.h"
 #include "dataanalysis/forms/zep_form.h"
+#include "dataanalysis/zep_colors.h"
 #include "dataanalysis/zep_laps.h"
+#include "fuzz/fuzz_logged_run.h"
 #include "mainwindow/maps/data_export_hook.h"
 #include "platform/ini_file.h"
 #include "platform/qt/modal.h"
@@ -101,9 +105,9 @@ TEST_F(ZepLapsWindowTest, TheRunOpensAsOneMoreFileAndADamagedFileIsRefused) {
     for (const char* item : {"FilesOpenVemoPreview", "FilesOpenVemoDefault", "FilesOpenVemoUsed1"})
       EXPECT_FALSE(zep.Command(item)->isEnabled()) << item;
 
-    // With the run as the feature file its laps are offered.
-    EXPECT_FALSE(zep.Command("RangeLaps")->isVisible());
-    Trigger(zep, "FeatureFile2");
+    // The run opened as the feature file, on its out lap, with its laps offered.
+    EXPECT_EQ(AnalysisState.Files.FeatureFile, 2);
+    EXPECT_EQ(AnalysisState.Laps.LapNumber, 1);
     EXPECT_TRUE(zep.Command("RangeLaps")->isVisible());
     EXPECT_EQ(zep.Command("RangeLapFastest")->text().toStdString().substr(0, 15), "&Fastest lap 2 ");
     Trigger(zep, "RangeOverlap2");
@@ -116,6 +120,77 @@ TEST_F(ZepLapsWindowTest, TheRunOpensAsOneMoreFileAndADamagedFileIsRefused) {
     Trigger(zep, "JunkShowLapTimes");
     EXPECT_THAT(zep.ZEPmemo->toPlainText().toStdString(), HasSubstr("Number of laps is 6\nLap #1      75.400"));
   });
+}
+
+// A run of 30 s with five laps whose table is damaged one way each: the run opens, its
+// points all there and plotted, without the laps from the damaged one on, said once with
+// the file and the lap; every lap item left and Next lap keep a range that ends after it
+// starts.
+TEST_F(ZepLapsWindowTest, ARunWithADamagedLapTableOpensWithoutTheLapsItCannotPlace) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  const auto lapTime = [](int lap, double seconds) {
+    return [lap, seconds](tZepRealDataArray& run) { (*run.pLap_Times)[static_cast<std::size_t>(lap)] = seconds; };
+  };
+  struct tCase {
+    const char* name;
+    std::vector<double> laps;
+    std::function<void(tZepRealDataArray&)> damage;
+    int kept;
+    std::string said;  // after "opens without "
+  };
+  const tCase cases[] = {
+      {"negative", {5, 8, 7.5, 6.5, 3}, lapTime(3, -4.49e307), 2, "laps 3 to 5: lap 3 lasts -4.49e+307 s."},
+      {"not a number", {5, 8, 7.5, 6.5, 3}, lapTime(1, nan), 0, "its laps: the time of lap 1 is not a number."},
+      {"infinite", {5, 8, 7.5, 6.5, 3}, lapTime(4, inf), 3, "laps 4 to 5: the time of lap 4 is infinite."},
+      {"zero", {5, 8, 7.5, 6.5, 3}, lapTime(5, 0.0), 4, "lap 5: lap 5 lasts 0 s."},
+      {"past the end", {5, 40, 6}, {}, 2, "lap 3: lap 3 starts at 45 s, after the run ends at 29.9 s."},
+      {"two swapped",
+       {5, 8, 7.5, 6.5, 3},
+       [](tZepRealDataArray& run) {
+         std::swap((*run.pLap_Times)[2], (*run.pLap_Times)[3]);
+         std::swap((*run.pCumulative_Times)[2], (*run.pCumulative_Times)[3]);
+       },
+       2, "laps 3 to 5: lap 3 ends at 13 s, not after lap 2 (at 20.5 s)."},
+  };
+  for (const tCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string name = folder.File(std::string("damaged ") + c.name + ".VMD");
+    tZepRealDataArray made = fuzz_zep::LoggedRun(300, c.laps);
+    if (c.damage) c.damage(made);
+    std::vector<std::string> memo;
+    made.SaveVemofile(name, memo);
+    made.Done2();
+    messages->log.clear();
+    Run([&](TMultiZep& zep) {
+      answers = {name};
+      Trigger(zep, "FilesOpenVemoOpen");
+      ASSERT_EQ(AnalysisState.Files.FileCount, 2);
+      EXPECT_THAT(messages->Messages(), ElementsAre("The data file \"" + name + "\" opens without " + c.said));
+      tZepRealDataArray& run = AnalysisState.Files.DataFiles[2];
+      EXPECT_EQ(run.GetNumberPoints(), 299);
+      EXPECT_EQ(run.GetVectorValue(299, 0), 3.0 * 299);
+      tLapTimeTable times{};
+      std::int32_t count = 0;
+      run.GetLapTimes(times, count);
+      EXPECT_EQ(count, c.kept);
+      Trigger(zep, "FeatureFile2");
+      Trigger(zep, "LocationUpperHalf");  // the distance, the feature variable, plotted
+      EXPECT_EQ(zep.Command("RangeLaps")->isVisible(), c.kept > 0);
+      for (const char* item : {"RangeLapOut", "RangeLap1", "RangeLapIn", "RangeLapFastest", "RangeNextLapX",
+                               "RangeNextLapX", "RangeNextLapX"}) {
+        if (!zep.Command(item)->isVisible()) continue;
+        zep.Command(item)->trigger();
+        EXPECT_LE(AnalysisState.Range.RangeStart, AnalysisState.Range.RangeFinish) << item;
+      }
+      // The run's distance is drawn in its own colour.
+      const QImage plot = zep.PaintBox1->grab().toImage();
+      const platform::Color color = ColorCode(GetColorChoice(2, 0));
+      int drawn = 0;
+      for (int y = 0; y < plot.height(); ++y)
+        for (int x = 0; x < plot.width(); ++x) drawn += plot.pixelColor(x, y) == QColor(color.r, color.g, color.b);
+      EXPECT_GT(drawn, 50);
+    });
+  }
 }
 
 TEST_F(ZepLapsWindowTest, AnExportedDataFileOpensToTheSameValuesAndComparesWithoutDifference) {
@@ -170,7 +245,7 @@ TEST_F(ZepLapsWindowTest, ACommaSeparatedExportReadsBackToTheChannels) {
   EXPECT_EQ(point, 50);
 }
 
-TEST_F(ZepLapsWindowTest, RefusedExportsSayNoFileOnceAndTheUnwrittenKindsAreDisabled) {
+TEST_F(ZepLapsWindowTest, RefusedExportsSayNoFileOnce) {
   Run([&](TMultiZep& zep) {
     answers = {folder.File("missing/folder/x.CSV")};
     Trigger(zep, "ExportASCIIcommaOne");
@@ -178,7 +253,6 @@ TEST_F(ZepLapsWindowTest, RefusedExportsSayNoFileOnceAndTheUnwrittenKindsAreDisa
     EXPECT_EQ(std::count_if(said.begin(), said.end(),
                             [](const std::string& s) { return s.find("DERuvir:  No file \"") == 0; }),
               1);
-    for (const char* item : {"ExportDadispOne", "ExportDadispFile1"}) EXPECT_FALSE(zep.Command(item)->isEnabled());
     messages->log.clear();
     Trigger(zep, "ExportText");
     EXPECT_THAT(messages->Messages(), ElementsAre("You can not save a Text file when the ListBox is empty."));

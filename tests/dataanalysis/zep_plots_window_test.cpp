@@ -394,7 +394,7 @@ std::vector<std::pair<double, double>> CurveInBand(const platform::RecordingCanv
   return points;
 }
 
-TEST_F(ZepTest, APageReceivesTheScreensCurvesScaledAndItsSizeBelowThem) {
+TEST_F(ZepTest, APageReceivesTheScreensCurvesScaledAndNothingBelowThem) {
   auto run = Logged({"Distance", "Wave"}, 60, [](int k, int p) { return k == 0 ? p : (p * 7) % 23; });
   Start({run.get()});
   AnalysisState.Variables.Record(1)->Plot_Selection = 1;
@@ -409,9 +409,8 @@ TEST_F(ZepTest, APageReceivesTheScreensCurvesScaledAndItsSizeBelowThem) {
   platform::RecordingCanvas page(2800, 1600);
   DrawGraphPage(page);
   EXPECT_EQ(ZepCursor.CursorX, screenMarks.CursorX);  // the page's cursor is not the screen's
-  const int graphHeight = 1600 - PageLabelStrip(page);
   EXPECT_EQ(AnalysisState.Window.PrintAreaWidth, 2800);
-  EXPECT_EQ(AnalysisState.Window.PrintAreaHeight, graphHeight);
+  EXPECT_EQ(AnalysisState.Window.PrintAreaHeight, 1600);
   const auto onPage = CurveInBand(page, pen, BandOfLocation(1));
 
   ASSERT_FALSE(onScreen.empty());
@@ -420,9 +419,23 @@ TEST_F(ZepTest, APageReceivesTheScreensCurvesScaledAndItsSizeBelowThem) {
     EXPECT_NEAR(onPage[i].first, onScreen[i].first, 2.0 / 700) << i;
     EXPECT_NEAR(onPage[i].second, onScreen[i].second, 2.0 / 300) << i;
   }
-  const std::string label = "This plot produced with Width 2800 and height " + std::to_string(graphHeight);
-  EXPECT_THAT(page.CallsOf("TextOut"), ::testing::Contains(HasSubstr("TextOut 10," + std::to_string(graphHeight + 10))));
-  EXPECT_THAT(page.Texts(), ::testing::Contains(label));
+  for (const std::string& text : page.Texts()) EXPECT_THAT(text, ::testing::Not(HasSubstr("This plot produced")));
+}
+
+// The screen's plot on a page: as large as the page allows with the screen's shape, centred
+// across the page at its top, whatever the page's shape.
+TEST(ZepPage, TheScreensShapeIsKeptOnEveryPage) {
+  const struct {
+    int width, height, pageWidth, pageHeight;
+    platform::CanvasRect expected;
+  } kCases[] = {{800, 400, 8000, 10000, {0, 0, 8000, 4000}},    // a tall page: full width
+                {800, 400, 12000, 3000, {3000, 0, 9000, 3000}},  // a wide page: full height, centred
+                {640, 480, 640, 480, {0, 0, 640, 480}},
+                {0, 400, 100, 100, {0, 0, 100, 100}}};           // no plot: the page as it is
+  for (const auto& c : kCases) {
+    const platform::CanvasRect at = PagePlacement(c.width, c.height, c.pageWidth, c.pageHeight);
+    EXPECT_EQ(at, c.expected) << c.width << "x" << c.height << " on " << c.pageWidth << "x" << c.pageHeight;
+  }
 }
 
 TEST_F(ZepTest, ADraggedBoxIsOrderedAndKeptWithinThePlot) {

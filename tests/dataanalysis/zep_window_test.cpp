@@ -5,27 +5,42 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QMouseEvent>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 #include "core/forms/paint_box.h"
 #include "core/view_plots.h"
 #include "dataanalysis/analysis_state.h"
 #include "dataanalysis/forms/zep_form.h"
+#include "dataanalysis/forms/graphic_notes_install.h"
+#include "dataanalysis/forms/save_matb_install.h"
 #include "dataanalysis/forms/zep_window_install.h"
 #include "dataanalysis/track_map_install.h"
 #include "dataanalysis/zep_colors.h"
+#include "dataanalysis/zep_data_box.h"
+#include "dataanalysis/zep_graph.h"
+#include "dataanalysis/zep_print.h"
+#include "dataanalysis/zep_range.h"
 #include "geometry/geometry_record.h"
 #include "mainwindow/compute/compute_files.h"
+#include "mainwindow/maps/data_export_hook.h"
+#include "mainwindow/state/graphic_notes_windows.h"
 #include "mainwindow/state/open_map.h"
 #include "mainwindow/state/program_settings.h"
 #include "mainwindow/results/results_hand_over.h"
 #include "platform/ini_file.h"
+#include "platform/recording_canvas.h"
+#include "platform/qt/painter_canvas.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
 #include "tests/support/form_driver.h"
 
@@ -43,6 +58,34 @@ void Screenshot(QWidget& window, const std::string& name) {
   const QString folder = QString(ZARIRIZ_TEST_OUTPUT) + "/screenshots";
   QDir().mkpath(folder);
   window.grab().save(folder + "/" + QString::fromStdString(name) + ".png");
+}
+
+// A text drawn on the plot and the rectangle it takes in the plot's own font.
+struct tDrawnText {
+  std::string text;
+  QRect box;
+};
+
+// The plot painted as the window paints it, every text kept with its extent.
+class tTextCanvas : public platform::PainterCanvas {
+public:
+  using PainterCanvas::PainterCanvas;
+  void TextOut(int x, int y, const std::string& text) override {
+    texts.push_back({text, QRect(x, y, TextWidth(text), TextHeight(text))});
+    PainterCanvas::TextOut(x, y, text);
+  }
+  std::vector<tDrawnText> texts;
+};
+
+std::vector<tDrawnText> PlotTexts(TMultiZep& zep) {
+  QImage image(zep.PaintBox1->size(), QImage::Format_RGB32);
+  QPainter painter(&image);
+  painter.setFont(zep.PaintBox1->font());
+  tTextCanvas canvas(painter, image.width(), image.height(), &image);
+  LayOutPlotArea(image.width(), image.height(), canvas);
+  DrawGraph(canvas);
+  ShowDataBoxValues(&canvas, nullptr);
+  return canvas.texts;
 }
 
 // Pixels of the colour on a widget's picture.
@@ -66,10 +109,13 @@ protected:
   ZepWindowTest() {
     InstallTrackMaps();
     InstallZepWindow();
+    InstallGraphicNotesWindows();
   }
   ~ZepWindowTest() override {
     InstallDataAnalysisWindow({});
     InstallMapOpener({});
+    InstallNotesEditorWindow({});
+    InstallNoteMakerWindow({});
   }
   // Opens the sample lap in the main window: standard units, no map animation.
   void OpenSampleLap(TMainForm& window) {
@@ -202,6 +248,242 @@ TEST_F(ZepWindowTest, EveryItemIsJoinedOrSaysWhyNotAndTheMenuLevelGoesBackToTheC
   Run(*window, "MapZEPanalysisMenu");
   EXPECT_THAT(script.Shown(), ElementsAre("MultiZep"));
   EXPECT_EQ(MainWindowSettings.ZEPmenu, 0);
+}
+
+// Every entry of the menu bar and the data popup, at each menu level: joined to its
+// command, or disabled saying that it has no action in this window (an entry that is
+// merely not built yet fails); the View entries of other loggers' features are hidden
+// even with the full menu.
+TEST_F(ZepWindowTest, EveryEntryAtEveryMenuLevelIsJoinedOrSaysItHasNoAction) {
+  auto window = StartWindow();
+  OpenSampleLap(*window);
+  platform::IniFile(SettingsFile()).WriteString("ZEP_TVX3", "ZEPwelcome", "QuietOpen");
+  const std::string noAction = "This entry has no action in this window.";
+  const char* const otherLoggers[] = {"ViewDriverActivityMap", "ViewFFT",           "ViewCorrelation",
+                                      "ViewRegression",        "ViewHistogram",     "ViewMathChannel",
+                                      "ViewTimeGainLoss",      "ViewNormalSteer",   "ViewSpeedLongG",
+                                      "ViewGearShiftLoss",     "ViewTurnRadius",    "ViewTractionCircle",
+                                      "ViewGPSdata",           "ViewSarovelCurveFit", "ViewPellamClutch"};
+  for (const int level : {0, 1, 2}) {
+    MainWindowSettings.ZEPmenu = level;
+    ScopedFormScript script([&](QDialog& dialog) {
+      auto& zep = dynamic_cast<TMultiZep&>(dialog);
+      int joined = 0, inert = 0;
+      for (QAction* action : zep.findChildren<QAction*>()) {
+        const std::string name = action->objectName().toStdString();
+        if (name.empty() || action->menu() || action->isSeparator()) continue;
+        if (zep.HasCommand(name)) {
+          ++joined;
+          continue;
+        }
+        ++inert;
+        EXPECT_FALSE(action->isEnabled()) << name;
+        EXPECT_EQ(action->toolTip().toStdString(), noAction) << name << " at level " << level;
+      }
+      EXPECT_GT(joined, 400);
+      EXPECT_GT(inert, 50);
+      for (const char* name : otherLoggers) {
+        EXPECT_FALSE(zep.Command(name)->isVisible()) << name << " at level " << level;
+        EXPECT_EQ(zep.Command(name)->toolTip().toStdString(), noAction) << name;
+      }
+      EXPECT_FALSE(zep.Command("RangeCompare")->isVisible());
+      // Dudi mouse locations are shown with the Junk menu, as the rules show it.
+      EXPECT_EQ(zep.Command("JunkMenu")->isVisible(), AnalysisState.Window.FullMenu && AnalysisState.Window.ExtraMenu);
+      EXPECT_TRUE(zep.Command("JunkDudiMouse")->isEnabled());
+      EXPECT_TRUE(zep.Command("DataPopupDialog")->isEnabled());
+      EXPECT_TRUE(zep.Command("ExportDadispOne")->isEnabled());
+      Trigger(zep, "FilesExit");
+    });
+    Run(*window, "MapZEPanalysisMenu");
+    EXPECT_THAT(script.Shown(), ElementsAre("MultiZep")) << level;
+  }
+}
+
+// Export > DaDisp file: the save dialog, then one box naming the file chosen and saying
+// that no file was saved; no file appears. Cancel in the save dialog says nothing, and a
+// file number not attached is refused once without a dialog.
+TEST_F(ZepWindowTest, TheDaDispExportSaysOnceThatItWritesNoFile) {
+  auto window = StartWindow();
+  OpenSampleLap(*window);
+  platform::IniFile(SettingsFile()).WriteString("ZEP_TVX3", "ZEPwelcome", "QuietOpen");
+  MainWindowSettings.ZEPmenu = 1;
+  const tDataExportDialog previous = InstallDataExportDialog({});
+  InstallDataExport();
+  const std::string chosen = folder.File("lap.DAT");
+  std::vector<std::string> answers = {chosen, ""};
+  std::vector<std::string> titles;
+  ScopedFormScript script([&](QDialog& dialog) {
+    if (auto* files = dynamic_cast<QFileDialog*>(&dialog)) {
+      titles.push_back(files->windowTitle().toStdString());
+      const std::string name = answers.front();
+      answers.erase(answers.begin());
+      if (name.empty()) return dialog.reject();
+      files->selectFile(QString::fromStdString(name));
+      return dialog.accept();
+    }
+    if (dialog.objectName() == "SaveMatb") return testing_support::Click(dialog, "SaveButton");
+    auto& zep = dynamic_cast<TMultiZep&>(dialog);
+    messages->log.clear();
+    Trigger(zep, "ExportDadispOne");
+    ASSERT_EQ(messages->Messages().size(), 1u);
+    const std::string said = messages->Messages()[0];
+    EXPECT_THAT(said, HasSubstr("SaveFile  proc  SaveDaDispFile  N.Y.I."));
+    EXPECT_THAT(said, HasSubstr("No file \""));
+    EXPECT_THAT(said, HasSubstr(" was saved."));
+    EXPECT_THAT(said, HasSubstr("Save DaDisp file " + chosen));
+    EXPECT_FALSE(std::filesystem::exists(chosen));
+    messages->log.clear();
+    Trigger(zep, "ExportDadispOne");  // cancelled
+    EXPECT_TRUE(messages->Messages().empty());
+    zep.Command("ExportDadispFile3")->trigger();  // no third file
+    EXPECT_THAT(messages->Messages(), ElementsAre("DERuvir You must OPEN a file before saving an output file 3"));
+    EXPECT_THAT(titles, ElementsAre("Save a DaDisp file", "Save a DaDisp file"));
+    Trigger(zep, "FilesExit");
+  });
+  Run(*window, "MapZEPanalysisMenu");
+  InstallDataExportDialog(previous);
+  EXPECT_FALSE(std::filesystem::exists(chosen));
+}
+
+// The data popup's Variable Dialog opens the dialog of the feature variable; Junk > Dudi
+// mouse locations makes a left click on the plot say where the cursor went.
+TEST_F(ZepWindowTest, TheVariableDialogOfThePopupAndTheMouseLocationsEntry) {
+  auto window = StartWindow();
+  OpenSampleLap(*window);
+  platform::IniFile(SettingsFile()).WriteString("ZEP_TVX3", "ZEPwelcome", "QuietOpen");
+  MainWindowSettings.ZEPmenu = 2;
+  std::vector<std::string> dialogs;
+  ScopedFormScript script([&](QDialog& dialog) {
+    if (dialog.objectName() != "MultiZep") {
+      dialogs.push_back(dialog.windowTitle().toStdString());
+      return dialog.reject();
+    }
+    auto& zep = dynamic_cast<TMultiZep&>(dialog);
+    AnalysisState.Variables.FeatureVar = -1;  // without a feature variable: no dialog
+    Trigger(zep, "DataPopupDialog");
+    EXPECT_TRUE(dialogs.empty());
+    zep.VariableComboBox->setCurrentIndex(4);
+    Trigger(zep, "DataPopupDialog");
+    EXPECT_THAT(dialogs, ElementsAre("Variable Dialog for " + AnalysisState.Variables.MasterList[4]));
+    Trigger(zep, "JunkDudiMouse");
+    EXPECT_TRUE(AnalysisState.Window.DudiMouse);
+    const tPlotBox& box = *ViewPlots.Box(1);
+    const QPoint at((box.InnerLeft + box.InnerRight) / 2, (box.InnerTop + box.InnerBottom) / 2);
+    messages->log.clear();
+    messages->answers = {Answer::Yes};
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, at, zep.PaintBox1->mapToGlobal(at), Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(zep.PaintBox1, &event);
+    }
+    ASSERT_EQ(messages->Questions().size(), 1u);
+    EXPECT_THAT(messages->Questions()[0],
+                HasSubstr("DERuvir  DudiMouseLocation  Kcursor is " + std::to_string(AnalysisState.Range.CursorPoint)));
+    Trigger(zep, "FilesExit");
+  });
+  Run(*window, "MapZEPanalysisMenu");
+}
+
+// A logged run opened beside the sample lap, as a designer compares them: the run opens
+// on its first lap with its lap items at hand, the fastest lap is shown over the map's
+// lap with both traces along the whole plot, whatever the horizontal axis.
+TEST_F(ZepWindowTest, ALoggedRunOpensOnItsFirstLapAndItsFastestLapLiesOverTheMapLap) {
+  auto window = StartWindow();
+  OpenSampleLap(*window);
+  platform::IniFile(SettingsFile()).WriteString("ZEP_TVX3", "ZEPwelcome", "QuietOpen");
+  MainWindowSettings.ZEPmenu = 1;
+  ScopedFormScript script([&](QDialog& dialog) {
+    if (auto* files = dynamic_cast<QFileDialog*>(&dialog)) {
+      files->selectFile(QString::fromStdString(SamplePath("DemoRoadCourseRun.VMD")));
+      return dialog.accept();
+    }
+    auto& zep = dynamic_cast<TMultiZep&>(dialog);
+    zep.VariableComboBox->setCurrentIndex(4);  // the speed
+    Trigger(zep, "LocationUpperHalf");
+    Trigger(zep, "UtilityColorByFile");  // each file's curves in its own colour
+    Trigger(zep, "FilesOpenVemoOpen");
+    const tAnalysisState& st = AnalysisState;
+    ASSERT_EQ(st.Files.FileCount, 2);
+    EXPECT_EQ(st.Files.FeatureFile, 2);
+    EXPECT_EQ(st.Laps.LapNumber, 1);
+    EXPECT_TRUE(zep.Command("RangeLaps")->isVisible());
+    EXPECT_TRUE(zep.Command("RangeLapFastest")->isVisible());
+    Screenshot(zep, "zep_run_first_lap");
+    for (const char* axis : {"ViewGraphPoints", "ViewGraphTime", "View00"}) {
+      SCOPED_TRACE(axis);
+      Trigger(zep, axis);
+      Trigger(zep, "RangeLapFastest");
+      EXPECT_EQ(st.Laps.LapNumber, st.Laps.FastestLap);
+      // The map's lap runs along the lap shown, not one end of it.
+      const tZepRealDataArray& map = st.Files.DataFiles[1];
+      EXPECT_LT(st.Range.FileRangeStart[1], map.GetNumberPoints() / 10);
+      EXPECT_GT(st.Range.FileRangeFinish[1], map.GetNumberPoints() * 9 / 10);
+      zep.PaintBox1->grab();
+      Screenshot(zep, std::string("zep_run_fastest_lap_") + axis);
+      for (int file : {1, 2}) EXPECT_GT(PixelsOf(*zep.PaintBox1, ColorCode(GetColorChoice(file, 4))), 300) << file;
+      // The data box compares the two at the same place along the lap: the run's fastest
+      // lap is the map's lap driven again, so by distance no time is gained anywhere on it
+      // (not the lap's start time, as though the map's lap began with the run).
+      for (std::int32_t at : {st.Range.RangeStart + 200, st.Range.RangeFinish - 200}) {
+        AnalysisState.Range.CursorPoint = at;
+        SyncFileCursors();
+        platform::RecordingCanvas box(300, 900);
+        ShowDataBoxValues(nullptr, &box);
+        const std::string gain = std::string(axis) == "View00" ? "Time+0.00 " : "Time      ";
+        const std::vector<std::string> texts = box.Texts();
+        EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                                [&](const std::string& t) { return t.find(gain) != std::string::npos; }),
+                  2)
+            << at;
+      }
+    }
+    // Four channels in quarters, at the window's size and at its smallest: every name on
+    // the plot (the bands' channels with their units, the horizontal axis, the legend)
+    // lies whole on the picture and clear of every other text.
+    for (auto [index, band] : {std::pair{4, "LocationFirstQuarter"}, {5, "LocationSecondQuarter"},
+                               {7, "LocationThirdQuarter"}, {9, "LocationFourthQuarter"}}) {
+      zep.VariableComboBox->setCurrentIndex(index);
+      Trigger(zep, band);
+    }
+    for (const bool smallest : {false, true}) {
+      SCOPED_TRACE(smallest ? "smallest" : "as opened");
+      if (smallest) {
+        zep.showNormal();
+        zep.resize(640, 480);  // the smallest of the window's form sizes, as far as its controls allow
+        QApplication::processEvents();
+      }
+      std::vector<tDrawnText> texts = PlotTexts(zep);
+      // The legend is drawn again with the cursor: a text written twice in one place is one.
+      std::sort(texts.begin(), texts.end(), [](const tDrawnText& a, const tDrawnText& b) {
+        return std::make_tuple(a.text, a.box.x(), a.box.y()) < std::make_tuple(b.text, b.box.x(), b.box.y());
+      });
+      texts.erase(std::unique(texts.begin(), texts.end(),
+                              [](const tDrawnText& a, const tDrawnText& b) { return a.text == b.text && a.box == b.box; }),
+                  texts.end());
+      const auto named = [&](const std::string& text) {
+        for (const std::string& name : {std::string("Speed (MPH)"), std::string("LateralG (G_force)"),
+                                        std::string("RPM"), std::string("Throttle"), std::string("Distance (Feet)"),
+                                        std::string("DemoRoadCourse.MAP"), std::string("DemoRoadCourseRun")})
+          if (text == name) return true;
+        return false;
+      };
+      int names = 0;
+      for (const tDrawnText& name : texts) {
+        if (!named(name.text)) continue;
+        ++names;
+        EXPECT_TRUE(QRect(0, 0, zep.PaintBox1->width(), zep.PaintBox1->height()).contains(name.box)) << name.text;
+        for (const tDrawnText& other : texts) {
+          if (&other == &name || other.text.empty()) continue;
+          EXPECT_FALSE(name.box.intersects(other.box)) << name.text << " and " << other.text;
+        }
+      }
+      EXPECT_EQ(names, 7);
+      Screenshot(zep, smallest ? "zep_run_channels_smallest" : "zep_run_channels");
+    }
+    Trigger(zep, "FilesExit");
+  });
+  Run(*window, "MapZEPanalysisMenu");
+  EXPECT_THAT(script.Shown(), testing::Contains("MultiZep"));
 }
 
 TEST_F(ZepWindowTest, TheScreenStatesShowTheirControls) {

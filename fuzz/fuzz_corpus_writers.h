@@ -1,0 +1,126 @@
+#pragma once
+// The seeds of the fuzz targets that the program writes itself, target by target: the
+// data files (the writer's file of the fuzz array, whole and damaged), the logged runs
+// opened in the analysis window (sound and with damaged lap tables), the analysis
+// window's settings rows, the packages of every kind of entry and the files of the
+// previews. tools/write_fuzz_corpus writes them into fuzz/corpus/; the reader tests check
+// that the stored seeds are still what the writers make.
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/file_header.h"
+#include "fuzz/fuzz_data_file_seeds.h"
+#include "fuzz/fuzz_package_entries.h"
+#include "fuzz/fuzz_logged_run.h"
+#include "geometry/path_data.h"
+#include "mainwindow/files/package_files.h"
+#include "mainwindow/state/main_window_state.h"
+#include "platform/ini_file.h"
+
+namespace fuzz_corpus {
+
+using tSeeds = std::map<std::string, std::string>;
+
+inline std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline std::string CrLfLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+// The fuzz run written by the data-file writer, as it stands and with its lap table
+// damaged the ways the window must survive.
+inline tSeeds LoggedRunSeeds(const std::string& scratchFile) {
+  const auto written = [&](const std::vector<double>& laps, const std::function<void(tZepRealDataArray&)>& damage) {
+    tZepRealDataArray run = fuzz_zep::LoggedRun(300, laps);
+    if (damage) damage(run);
+    std::vector<std::string> memo;
+    std::filesystem::remove(scratchFile);  // the writer would ask before writing over it
+    run.SaveVemofile(scratchFile, memo);
+    run.Done2();
+    return FileBytes(scratchFile);
+  };
+  const std::vector<double> laps = {5.0, 8.0, 7.5, 6.5, 3.0};
+  return {
+      {"run.VMD", written(laps, {})},
+      {"no_laps.VMD", written({}, {})},
+      {"negative_lap.VMD", written(laps, [](tZepRealDataArray& run) { (*run.pLap_Times)[2] = -4.49e307; })},
+      {"swapped_laps.VMD", written(laps,
+                                   [](tZepRealDataArray& run) {
+                                     std::swap((*run.pLap_Times)[2], (*run.pLap_Times)[3]);
+                                     std::swap((*run.pCumulative_Times)[2], (*run.pCumulative_Times)[3]);
+                                   })},
+      {"lap_past_end.VMD", written({5.0, 40.0, 6.0}, {})},
+  };
+}
+
+// The window's section with the welcome key and a row for each variable of the fuzz
+// run, as a user prepares them, and rows with items that do not read.
+inline tSeeds ZepSettingsSeeds(const std::string& scratchFile) {
+  const auto written = [&](const std::vector<std::pair<std::string, std::string>>& keys) {
+    std::filesystem::remove(scratchFile);
+    const platform::IniFile ini(scratchFile);
+    for (const auto& [key, value] : keys) ini.WriteString("ZEP_TVX3", key, value);
+    return FileBytes(scratchFile);
+  };
+  return {
+      {"rows.ini", written({{"ZEPwelcome", "QuietOpen"},
+                            {"Distance", "0 0 1 2 0 0 0 20"},
+                            {"Speed", "1 1 4 9 1 -1.5 250 2"},
+                            {"Throttle", "2 3 12 14 0 0 1 3"},
+                            {"Rpm", "3 4 2 5 1 0 9000 0"}})},
+      {"damaged_rows.ini", written({{"ZEPwelcome", "DoZEPwelcome"},
+                                    {"Speed", "1 99 -7 400 x 1e308 -1e308 77"},
+                                    {"Rpm", "3 2 2"}})},
+  };
+}
+
+// Packages naming every kind of entry, its header as the package writer makes it.
+inline tSeeds PackageSeeds() {
+  MainWindowState.PackageFileName = "work.pkg";
+  std::vector<std::string> lines = BuildPackageList();
+  MainWindowState.PackageFileName.clear();
+  const std::vector<std::string> header = lines;
+  for (const tPackageEntry& entry : PackageEntries()) lines.push_back(entry.Name);
+  std::vector<std::string> others = header;
+  for (const char* name : {"front.gem", "missing.gem", "autorun.RUN", "notes.txt", "front.gem", "front.gem",
+                           "front.gem", "front.gem"})
+    others.push_back(name);
+  return {{"every_kind.pkg", CrLfLines(lines)}, {"others.pkg", CrLfLines(others)}, {"empty.pkg", CrLfLines(header)}};
+}
+
+// Files of the previews: a path as the path writer makes it and a data-analysis file
+// with its header and notes.
+inline tSeeds PreviewSeeds() {
+  tPathData path;
+  path.DefaultPathData();
+  const std::string plots = CrLfLines({FileHeaderLine("PRP_FILE", 1, "Brakes and throttle"), "Brakes|Throttle",
+                                       "|NOTES", "Plots of the braking zones", "Second line"});
+  return {{"ride.pth", CrLfLines(PathFileLines(path))}, {"plots.PRP", plots}};
+}
+
+struct tCorpusWriter {
+  const char* Target;
+  std::function<tSeeds(const std::string& scratchFile)> Seeds;
+};
+
+inline std::vector<tCorpusWriter> CorpusWriters() {
+  return {{"fuzz_data_file", DataFileSeeds},
+          {"fuzz_vmd_file", DataFileSeeds},
+          {"fuzz_zep_logged_run", LoggedRunSeeds},
+          {"fuzz_zep_settings", ZepSettingsSeeds},
+          {"fuzz_package_file", [](const std::string&) { return PackageSeeds(); }},
+          {"fuzz_file_preview", [](const std::string&) { return PreviewSeeds(); }}};
+}
+
+}  // namespace fuzz_corpus
