@@ -1,0 +1,105 @@
+// Saving over a 256 MiB file with its backup, beside copying that file with cp on the
+// same disk: the overwrite question, the backup of the old file and the new contents
+// written through the replacement, a megabyte at a time as the data-file writer hands
+// its pages over. The counter peak_MB is the growth of the process's peak resident size
+// during one save (the new contents are made as they are written, never held whole).
+// The files go to ZARIRIZ_BENCH_FOLDER, else the system's temporary folder.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "core/file_names.h"
+#include "core/text_file.h"
+#include "platform/messages.h"
+
+namespace {
+
+constexpr std::size_t kFileBytes = std::size_t{256} << 20;
+constexpr std::size_t kChunk = std::size_t{1} << 20;
+
+class YesHandler : public platform::MessageHandler {
+public:
+  void Show(platform::MessageKind, const std::string&) override {}
+  platform::Answer Ask(const std::string&, platform::Buttons, platform::Answer) override {
+    return platform::Answer::Yes;
+  }
+};
+
+std::filesystem::path BenchFolder() {
+  const char* chosen = std::getenv("ZARIRIZ_BENCH_FOLDER");
+  std::filesystem::path folder = chosen ? chosen : std::filesystem::temp_directory_path();
+  folder /= "zaririz-bench-save-" + std::to_string(::getpid());
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+// Writes the file through the program's own file steps: created beside, put in place at Close.
+bool WriteWhole(const std::string& name, char fill) {
+  tTextFile file;
+  if (file.Assign(name) != 0 || file.Rewrite() != 0) return false;
+  const std::vector<char> chunk(kChunk, fill);
+  std::size_t done = 0;
+  for (std::size_t written = 0; written < kFileBytes; written += kChunk)
+    if (file.BlockWrite(chunk.data(), chunk.size(), done) != 0) return false;
+  return file.Close() == 0;
+}
+
+long StatusKilobytes(const char* key) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  const std::string prefix = std::string(key) + ":";
+  while (std::getline(status, line))
+    if (line.rfind(prefix, 0) == 0) return std::stol(line.substr(prefix.size()));
+  return 0;
+}
+
+// The peak resident size set back to what the process holds now; false where not allowed.
+bool SetPeakBack() {
+  std::ofstream clear("/proc/self/clear_refs");
+  clear << "5";
+  clear.close();
+  return clear.good();
+}
+
+void BM_SaveOverLargeFileWithBackup(benchmark::State& state) {
+  platform::InstallMessageHandler(std::make_unique<YesHandler>());
+  const std::filesystem::path folder = BenchFolder();
+  const std::string name = (folder / "run.VMD").string();
+  WriteWhole(name, 'a');
+  long peak = 0;
+  char fill = 'b';
+  for (auto _ : state) {
+    const long before = SetPeakBack() ? StatusKilobytes("VmRSS") : StatusKilobytes("VmHWM");
+    const bool saved = PrepareFileForSave(name) && WriteWhole(name, fill);
+    peak = std::max(peak, StatusKilobytes("VmHWM") - before);
+    if (!saved) state.SkipWithError("the save failed");
+    fill = fill == 'b' ? 'c' : 'b';
+  }
+  state.counters["peak_MB"] = static_cast<double>(peak) / 1024.0;
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kFileBytes));
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_SaveOverLargeFileWithBackup)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// What the save is measured against: cp copying the same file on the same disk.
+void BM_CopyLargeFileWithCp(benchmark::State& state) {
+  const std::filesystem::path folder = BenchFolder();
+  const std::string name = (folder / "run.VMD").string(), copy = (folder / "copy.VMD").string();
+  WriteWhole(name, 'a');
+  const std::string command = "cp '" + name + "' '" + copy + "'";
+  for (auto _ : state)
+    if (std::system(command.c_str()) != 0) state.SkipWithError("cp failed");
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kFileBytes));
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_CopyLargeFileWithCp)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+}  // namespace
