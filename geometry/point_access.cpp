@@ -55,6 +55,9 @@ double AngleFromVertical(double change, double dZ) {
   return std::atan(change / dZ) * kDegrees;
 }
 
+// Points 1 to 13: the arms, the tie rod, the hub and the contact points of a corner.
+constexpr int kLastCornerPickup = 13;
+
 // Whether right point m (1 to 98) is used by the file's type and options.
 bool RightPointUsed(const TSuspensionGeometryRecord& g, int m) {
   if (m == 1 || m == 5 || (m >= 8 && m <= 13)) return true;
@@ -172,7 +175,9 @@ bool PointUsedByType(const TSuspensionGeometryRecord& g, int n) {
 }
 
 bool PointLineRequired(const TSuspensionGeometryRecord& g, int n) {
-  // The origin and point 99 are references that may well lie at zero, where the file
-  // has never given them a line.
-  return n != 0 && n != 99 && PointUsedByType(g, n);
+  // The corner's own pickups (arms, tie rod, hub and contact points) never stand at the
+  // origin; the members' points (a clearance point, the left end of a single Panhard
+  // rod) may well, and the file has never given them a line there.
+  const int m = n >= kLeftTwinOffset ? n - kLeftTwinOffset : n;
+  return m >= 1 && m <= kLastCornerPickup && PointUsedByType(g, n);
 }

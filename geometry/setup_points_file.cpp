@@ -322,17 +322,17 @@ bool ReadSetupPointsFile(TSuspensionGeometryRecord& r, std::vector<std::string>&
     bool inNotes = false;
     std::vector<std::string> notesShown;
     std::size_t notes = 0;
-    std::size_t lineNumber = 1;  // the header
+    std::size_t number = 1;  // the header
     while (!file.AtEnd()) {
       std::string line;
       handler.Check(file.ReadRestOfLine(line), "Readln");
-      ++lineNumber;
+      ++number;
       if (inNotes) {
         if (++notes <= kNoteLinesShown) notesShown.push_back("Notes line " + line);
         memo.push_back("Notes line: " + line);
       } else if (line.rfind("|NOTES", 0) == 0) {
         inNotes = true;
-      } else if (!repeated.Repeated(line, lineNumber, memo)) {
+      } else if (!repeated.Repeated(line, number, memo)) {
         HandleDataLine(r, memo, line, marks);
       }
     }

@@ -9,13 +9,13 @@
 #include <tuple>
 #include <vector>
 
+#include "core/text_routines.h"
 #include "geometry/current_car_file.h"
 #include "geometry/demo_geometry.h"
 #include "geometry/geometry_file.h"
 #include "geometry/geometry_file_lines.h"
 #include "geometry/geometry_record.h"
 #include "geometry/geometry_unit.h"
-#include "core/text_routines.h"
 #include "platform/scripted_messages.h"
 #include "tests/geometry/geometry_test_files.h"
 #include "tests/support/temp_folder.h"
@@ -206,20 +206,26 @@ TEST(GeometryFile, PointLinesToMendAreSaidOnceAndTheFileOpensMarkedChanged) {
     const char* what;
     std::string text;
     std::vector<std::string> said;  // the lines of the one message, in order (a "..." line: its start)
+    int missing;                    // the point without a line, at zero
     tGeoPoint point5;
   };
   const std::string head = "Geo_File  The point lines of \"" + folder.File("mend.gem") + "\" need mending:";
-  const std::string missing1 = "The point 1 of this suspension has no line and stands at 0, 0, 0.";
   const std::string mend = "The file is opened and marked changed: set these points and save it.";
+  const auto missing = [](int n) {
+    return "The point " + std::to_string(n) + " of this suspension has no line and stands at 0, 0, 0.";
+  };
   const Case cases[] = {
       {"point 1 typed as 5", ReplaceOnce(text, point1, "    5" + point1.substr(5)),
        {head,
         "line " + lineOf("    5 ") + " gives point 5 again (first on line " + lineOf(point1) +
             ") and is left out: " + TrimBlanks(point5),
-        missing1, mend},
+        missing(1), mend},
+       1,
        {28.0, 20.0, 6.0}},
-      {"point 1 deleted", ReplaceOnce(text, point1 + "\r\n", ""),
-       {head, missing1, "The check value of the points does not agree: HashCode is...", mend},
+      // The check value sums the coordinates: a deleted line with fractions fails it too.
+      {"point 5 deleted", ReplaceOnce(text, point5 + "\r\n", ""),
+       {head, missing(5), "The check value of the points does not agree: HashCode is...", mend},
+       5,
        {}},
   };
   for (const Case& c : cases) {
@@ -237,8 +243,10 @@ TEST(GeometryFile, PointLinesToMendAreSaidOnceAndTheFileOpensMarkedChanged) {
         EXPECT_EQ(said[k], expected) << c.what;
     }
     EXPECT_TRUE(record.GeometryChanged) << c.what;
-    EXPECT_EQ(record.Points[1].X, 0.0) << c.what;
-    if (c.point5.X != 0.0) EXPECT_EQ(record.Points[5].X, c.point5.X) << c.what;
+    EXPECT_EQ(record.Points[static_cast<std::size_t>(c.missing)].X, 0.0) << c.what;
+    if (c.point5.X != 0.0) {
+      EXPECT_EQ(record.Points[5].X, c.point5.X) << c.what;
+    }
 
     script->answers = {Answer::Yes};  // over the file as it was
     ASSERT_TRUE(SaveNewGeometryFile(record, folder.File("mend.gem"), true, false, false, false)) << c.what;
