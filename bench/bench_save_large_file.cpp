@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -19,6 +18,7 @@
 #include "core/file_names.h"
 #include "core/text_file.h"
 #include "platform/messages.h"
+#include "tests/support/peak_memory.h"
 
 namespace {
 
@@ -52,23 +52,6 @@ bool WriteWhole(const std::string& name, char fill) {
   return file.Close() == 0;
 }
 
-long StatusKilobytes(const char* key) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  const std::string prefix = std::string(key) + ":";
-  while (std::getline(status, line))
-    if (line.rfind(prefix, 0) == 0) return std::stol(line.substr(prefix.size()));
-  return 0;
-}
-
-// The peak resident size set back to what the process holds now; false where not allowed.
-bool SetPeakBack() {
-  std::ofstream clear("/proc/self/clear_refs");
-  clear << "5";
-  clear.close();
-  return clear.good();
-}
-
 void BM_SaveOverLargeFileWithBackup(benchmark::State& state) {
   platform::InstallMessageHandler(std::make_unique<YesHandler>());
   const std::filesystem::path folder = BenchFolder();
@@ -77,9 +60,8 @@ void BM_SaveOverLargeFileWithBackup(benchmark::State& state) {
   long peak = 0;
   char fill = 'b';
   for (auto _ : state) {
-    const long before = SetPeakBack() ? StatusKilobytes("VmRSS") : StatusKilobytes("VmHWM");
-    const bool saved = PrepareFileForSave(name) && WriteWhole(name, fill);
-    peak = std::max(peak, StatusKilobytes("VmHWM") - before);
+    bool saved = false;
+    peak = std::max(peak, testing_support::PeakKilobytesOf([&] { saved = PrepareFileForSave(name) && WriteWhole(name, fill); }));
     if (!saved) state.SkipWithError("the save failed");
     fill = fill == 'b' ? 'c' : 'b';
   }

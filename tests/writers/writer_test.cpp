@@ -4,6 +4,7 @@
 // leaves the old file byte for byte and no temporary file beside it. The sources are
 // searched for a write that goes around the one whole-or-nothing replacement.
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QImage>
 #include <QPushButton>
@@ -117,7 +118,9 @@ protected:
                 around([&] {
                   testing_support::ScopedFormScript saving([&](QDialog& files) {
                     dynamic_cast<QFileDialog&>(files).selectFile(QString::fromStdString(name));
-                    files.accept();
+                    // Accepted as a user accepts the file dialog's own question about
+                    // replacing a file, which is the dialog's and not the save's.
+                    files.QDialog::accept();
                   });
                   saved = Quiet(name, [&] { window.Command("EditSavePlotFile")->trigger(); });
                 });
@@ -150,6 +153,31 @@ std::string Again(const std::string& name) {
   const std::filesystem::path again = path.parent_path() / "again" / path.filename();
   std::filesystem::remove(again);
   return again.string();
+}
+
+// A result-table file of either kind, with a layout of its own to carry.
+tWriter TableFileWriter(const char* what, const char* file, bool userTables) {
+  return {what, file,
+          [userTables](const std::string& name, const tAround& around) {
+            InitializeTable(6, userTables ? TableLayouts.UserTables[2] : TableLayouts.QuickTable);
+            TableLayouts.UserTableTitles[2] = "Camber";
+            tGeoTable tables;
+            tables.Init(userTables);
+            bool saved = false;
+            around([&] { saved = tables.SaveGeoTable(name, true); });
+            return saved;
+          },
+          [userTables](const std::string& name) {
+            const tTableLayouts saved = TableLayouts;
+            TableLayouts.Reset();
+            tGeoTable tables;
+            tables.Init(userTables);
+            const std::string again = Again(name);
+            return tables.ReadGeoTable(name) &&
+                   (userTables ? TableLayouts.UserTables[2] == saved.UserTables[2]
+                               : TableLayouts.QuickTable == saved.QuickTable) &&
+                   tables.SaveGeoTable(again, true) && SameBytesAgain(name, again);
+          }};
 }
 
 std::vector<tWriter> WriterTest::Writers() {
@@ -199,40 +227,8 @@ std::vector<tWriter> WriterTest::Writers() {
          const std::string again = Again(name);
          return map.ReadMapFile(name) && map.SaveMapFile(again, true) && SameBytesAgain(name, again);
        }},
-      {"design table file", "tables.tbl",
-       [](const std::string& name, const tAround& around) {
-         InitializeTable(6, TableLayouts.UserTables[2]);
-         TableLayouts.UserTableTitles[2] = "Camber";
-         tGeoTable tables;
-         tables.Init(true);
-         bool saved = false;
-         around([&] { saved = tables.SaveGeoTable(name, true); });
-         return saved;
-       },
-       [](const std::string& name) {
-         TableLayouts.Reset();
-         tGeoTable tables;
-         tables.Init(true);
-         const std::string again = Again(name);
-         return tables.ReadGeoTable(name) && TableLayouts.UserTableTitles[2] == "Camber" &&
-                tables.SaveGeoTable(again, true) && SameBytesAgain(name, again);
-       }},
-      {"quick table file", "quick.tbq",
-       [](const std::string& name, const tAround& around) {
-         InitializeTable(3, TableLayouts.QuickTable);
-         tGeoTable tables;
-         tables.Init(false);
-         bool saved = false;
-         around([&] { saved = tables.SaveGeoTable(name, true); });
-         return saved;
-       },
-       [](const std::string& name) {
-         TableLayouts.Reset();
-         tGeoTable tables;
-         tables.Init(false);
-         const std::string again = Again(name);
-         return tables.ReadGeoTable(name) && tables.SaveGeoTable(again, true) && SameBytesAgain(name, again);
-       }},
+      TableFileWriter("design table file", "tables.tbl", true),
+      TableFileWriter("quick table file", "quick.tbq", false),
       {"channel-name file", "names.nam",
        [](const std::string& name, const tAround& around) {
          tReplacementName names;
@@ -247,6 +243,8 @@ std::vector<tWriter> WriterTest::Writers() {
        [](const std::string& name) {
          tReplacementName names;
          names.Init(2);
+         names.SetName(1, "Speed", "", 1.0, 0.0);  // the channels of the data array it serves
+         names.SetName(2, "Steer", "", 1.0, 0.0);
          const std::string again = Again(name);
          return names.ReadFileName(name) && names.Entry(1).OutName == "SPD" && names.SaveFileName(again) &&
                 SameBytesAgain(name, again);
