@@ -392,7 +392,6 @@ bool tGeometryFileReader::ReadPoints(bool& accepted) {
     }
     if (n > MaxPointNumber) return PointNumberOutOfRange(n);
     tGeoPoint point{x, y, z};
-    if (n == 0) origin = point;
     if (userCoordinates_ && n > 0) point = {x - origin.X, y - origin.Y, z - origin.Z};
     // The check value sums every line as the writer wrote it: a number typed over
     // another's leaves it as it was.
@@ -407,6 +406,7 @@ bool tGeometryFileReader::ReadPoints(bool& accepted) {
       continue;
     }
     first = lineCount_;
+    if (n == 0) origin = point;
     g_.Points[static_cast<std::size_t>(n)] = point;
   }
   const double check = sum.CheckValue();

@@ -155,6 +155,19 @@ TEST(GeometryFile, UserCoordinatesShiftEveryPointButTheOriginAndReadBack) {
     EXPECT_NEAR(read.Points[n].X, record.Points[n].X, 1e-9) << n;
     EXPECT_NEAR(read.Points[n].Z, record.Points[n].Z, 1e-9) << n;
   }
+
+  // A second origin line is left out like any repeated point: the points after it keep
+  // the first origin.
+  std::vector<std::string> twice = lines;
+  twice.insert(twice.begin() + 29, "    0    99.000    99.000    99.000");
+  script->log.clear();
+  TSuspensionGeometryRecord mended;
+  ASSERT_TRUE(ReadText(folder, JoinLines(twice), mended, "twice.gem"));
+  EXPECT_TRUE(mended.GeometryChanged);
+  for (int n = 0; n <= MaxPointNumber; ++n) {
+    EXPECT_NEAR(mended.Points[n].X, record.Points[n].X, 1e-9) << n;
+    EXPECT_NEAR(mended.Points[n].Z, record.Points[n].Z, 1e-9) << n;
+  }
 }
 
 TEST(GeometryFile, CheckValueCatchesAnAlteredCoordinate) {
