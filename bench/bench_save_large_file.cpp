@@ -71,17 +71,21 @@ void BM_SaveOverLargeFileWithBackup(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveOverLargeFileWithBackup)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-// What the save is measured against: cp copying the same file on the same disk.
-void BM_CopyLargeFileWithCp(benchmark::State& state) {
+// What the save is measured against: cp copying the same file on the same disk; with
+// `sync` also the copy's contents reach the disk, as a save's do before it is put in place.
+void CopyLargeFile(benchmark::State& state, bool toDisk) {
   const std::filesystem::path folder = BenchFolder();
   const std::string name = (folder / "run.VMD").string(), copy = (folder / "copy.VMD").string();
   WriteWhole(name, 'a');
-  const std::string command = "cp '" + name + "' '" + copy + "'";
+  const std::string command = "cp '" + name + "' '" + copy + "'" + (toDisk ? " && sync '" + copy + "'" : "");
   for (auto _ : state)
     if (std::system(command.c_str()) != 0) state.SkipWithError("cp failed");
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kFileBytes));
   std::filesystem::remove_all(folder);
 }
+void BM_CopyLargeFileWithCp(benchmark::State& state) { CopyLargeFile(state, false); }
+void BM_CopyLargeFileWithCpAndSync(benchmark::State& state) { CopyLargeFile(state, true); }
 BENCHMARK(BM_CopyLargeFileWithCp)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_CopyLargeFileWithCpAndSync)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 }  // namespace
