@@ -14,10 +14,13 @@ namespace {
 
 std::string Text(long long value) { return std::to_string(value); }
 
+constexpr int kStoredLaps = kDataRecordReals - 1;
+
 class tDataFileWriter {
 public:
   tDataFileWriter(const tRealDataArray& array, const std::string& fileName, std::vector<std::string>& memo)
-      : a_(array), memo_(memo), elements_(array.VectorLength + 1) {
+      : a_(array), name_(fileName), memo_(memo), elements_(array.VectorLength + 1),
+        laps_(std::min(array.Number_Lap_Times, kStoredLaps)) {
     io_.Init(fileName);
     int code = file_.Assign(fileName);
     if (code == 0) code = file_.Rewrite();
@@ -98,7 +101,7 @@ private:
                                     kDataFileVersion,
                                     a_.StartPoint,
                                     a_.FinishPoint,
-                                    a_.Number_Lap_Times,
+                                    laps_,
                                     8,
                                     9};
     for (int i = 0; i < static_cast<int>(std::size(entries)); ++i) record_.SetInteger(i, entries[i]);
@@ -176,15 +179,23 @@ private:
 
   void WriteLapTable(const tLapTimeTable* table, const std::string& step) {
     record_.Clear();
-    const int count = std::min(a_.Number_Lap_Times, kDataRecordReals - 1);
-    for (int k = 1; k <= count; ++k) record_.SetReal(k, table ? (*table)[static_cast<std::size_t>(k)] : 0.0);
+    for (int k = 1; k <= laps_; ++k) record_.SetReal(k, table ? (*table)[static_cast<std::size_t>(k)] : 0.0);
     WriteRecord(step);
   }
 
   void WriteLaps() {
-    if (a_.Number_Lap_Times <= 0) return;
+    if (laps_ <= 0) return;
     WriteLapTable(a_.pLap_Times.get(), "pLap_Times");
     WriteLapTable(a_.pCumulative_Times.get(), "pCumulative_Times");
+    if (a_.Number_Lap_Times <= laps_) return;
+    const int left = a_.Number_Lap_Times - laps_;
+    const std::string which = left == 1 ? "lap " + Text(laps_ + 1) + " is not saved."
+                                        : "laps " + Text(laps_ + 1) + " to " + Text(a_.Number_Lap_Times) + " (" +
+                                              Text(left) + " laps) are not saved.";
+    platform::ShowMessage(platform::Lines({"The data file " + name_ + " holds " + Text(laps_) +
+                                               " laps, the most its lap records take:",
+                                           which}),
+                          platform::MessageKind::Warning);
   }
 
   void ListPlotInformation() {
@@ -213,7 +224,7 @@ private:
 
   void WritePages(std::int32_t pages) {
     const tDataPageLayout layout = DataPageLayout(a_);
-    memo_.push_back("  Number_Lap_Times  = " + Text(a_.Number_Lap_Times) + "  " + "  Reference_Time    = " +
+    memo_.push_back("  Number_Lap_Times  = " + Text(laps_) + "  " + "  Reference_Time    = " +
                     GeneralText(a_.Reference_Time));
     memo_.push_back("   nPages=" + Text(pages) + "  nRecords=" + Text(layout.nRecords) + "  nExtra=" +
                     Text(layout.nExtra) + "   Nfill=127  Kvector=" + Text(layout.nRecords * kDataRecordReals));
@@ -246,8 +257,11 @@ private:
   }
 
   const tRealDataArray& a_;
+  const std::string name_;
   std::vector<std::string>& memo_;
   const int elements_;
+  // The laps the file holds: its lap records keep laps 1 to 127 (entry 0 is unused).
+  const int laps_;
   tIOresultHandler io_;
   tTextFile file_;
   tDataRecord record_;

@@ -1,37 +1,86 @@
 #include "core/file_names.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "core/file_path.h"
 #include "core/text_file.h"
 #include "core/text_routines.h"
 #include "platform/file_replacement.h"
 #include "platform/messages.h"
+#include "platform/text_characters.h"
 
 namespace {
 
 using platform::Lines;
 
-
 constexpr std::array<const char*, 12> kDataFileExtensions = {".BIN", ".DAT", ".DTA", ".ASC", ".TBX", ".DBS",
                                                               ".CVP", ".CON", ".DTR", ".MAP", ".DYN", ".SUB"};
 
-// Shows the message of each invalid character of the component at the front of `rest`.
+// The character at text[at] and its length in bytes. Letters beyond ASCII are the
+// platform's to take: a folder "/home/josé" holds nothing a file name may not hold. A
+// byte that starts no character is one of its own, refused.
+struct tNameCharacter {
+  std::size_t length = 1;
+  bool valid = false;
+};
+
+tNameCharacter NameCharacterAt(std::string_view text, std::size_t at) {
+  const char c = text[at];
+  if (static_cast<unsigned char>(c) < 0x80) return {1, ValidFileNameChar(c)};
+  const std::size_t length = platform::PrintableCharacterLength(text, at);
+  return length == 0 ? tNameCharacter{1, false} : tNameCharacter{length, true};
+}
+
+// A refused character as the message shows it: quoted when it can be shown, else its code.
+std::string ShownCharacter(std::string_view character) {
+  const auto code = static_cast<unsigned char>(character[0]);
+  if (character.size() == 1 && (code < 0x20 || code >= 0x7F)) return "code " + std::to_string(code);
+  return Quoted(std::string(character));
+}
+
+// The number of characters in the first `length` bytes of `text`.
+std::size_t CharacterCount(std::string_view text, std::size_t length) {
+  std::size_t count = 0;
+  for (std::size_t at = 0; at < length; at += NameCharacterAt(text, at).length) ++count;
+  return count;
+}
+
+// Checks the characters of the component at the front of `rest` (its first `length`
+// bytes) and names every refused one in a single message, counting characters, not bytes.
 bool CheckCharacters(const std::string& rest, std::size_t length, bool periodAllowed, const std::string& name) {
-  bool valid = true;
-  for (std::size_t i = 0; i < length; ++i) {
-    const char c = rest[i];
-    if (ValidFileNameChar(c) || (periodAllowed && c == '.')) continue;
-    platform::ShowMessage(Lines({"In the filename " + Quoted(rest) + " character number " + std::to_string(i + 1) +
-                                     " is " + Quoted(std::string(1, c)) + " and is not valid.",
-                                 "Full filename " + name}),
-                          platform::MessageKind::Error);
-    valid = false;
+  struct tRefused {
+    std::string shown;
+    std::size_t number;
+  };
+  std::vector<tRefused> refused;
+  std::size_t number = 0;
+  for (std::size_t at = 0; at < length;) {
+    const tNameCharacter character = NameCharacterAt(rest, at);
+    ++number;
+    if (!character.valid && !(periodAllowed && rest[at] == '.'))
+      refused.push_back({ShownCharacter(std::string_view(rest).substr(at, character.length)), number});
+    at += character.length;
   }
-  return valid;
+  if (refused.empty()) return true;
+  std::string what;
+  if (refused.size() == 1) {
+    what = " character number " + std::to_string(refused[0].number) + " is " + refused[0].shown + " and is not valid.";
+  } else {
+    what = " the characters ";
+    for (std::size_t k = 0; k < refused.size(); ++k)
+      what += std::string(k == 0 ? "" : k + 1 == refused.size() ? " and " : ", ") + refused[k].shown + " (number " +
+              std::to_string(refused[k].number) + ")";
+    what += " are not valid.";
+  }
+  platform::ShowMessage(Lines({"In the filename " + Quoted(rest) + what, "Full filename " + name}),
+                        platform::MessageKind::Error);
+  return false;
 }
 
 }  // namespace
@@ -94,7 +143,7 @@ bool ValidateFileName(const std::string& name) {
         extraPeriodPermitted = true;
       }
     }
-    if (length > allowedLength && allowedLength == 3 && !extraPeriodPermitted) {
+    if (CharacterCount(rest, length) > allowedLength && allowedLength == 3 && !extraPeriodPermitted) {
       platform::ShowMessage(Lines({"The extension " + Quoted(rest) + " is too long.",
                                    "CheckLength is " + std::to_string(allowedLength)}),
                             platform::MessageKind::Error);
@@ -113,7 +162,11 @@ bool ValidateFileName(const std::string& name) {
 std::string BackupFileName(const std::string& name) {
   const std::string extension = FileExtension(name);
   if (extension.empty()) return name + "~";
-  return WithExtension(name, ".~" + extension.substr(1, 2));
+  // Two characters, not two bytes: half a letter would make a name that is no text.
+  const std::string_view after = std::string_view(extension).substr(1);
+  std::size_t bytes = 0;
+  for (int k = 0; k < 2 && bytes < after.size(); ++k) bytes += NameCharacterAt(after, bytes).length;
+  return WithExtension(name, ".~" + std::string(after.substr(0, std::min(bytes, after.size()))));
 }
 
 bool PrepareFileForSave(const std::string& name) {
@@ -131,20 +184,10 @@ bool PrepareFileForSave(const std::string& name) {
   }
   if (!platform::AskYesNo(Lines({"File " + Quoted(name) + " already exists.", "Do you want to overwrite?"}))) return false;
 
-  // The backup is a copy that replaces the previous backup in one step: the old file
-  // stays in place until the writer's own replacement succeeds.
-  const std::string backup = BackupFileName(name);
-  tTextFile old;
-  std::string bytes;
-  bool copied = old.Assign(name) == 0 && old.Reset(tReadBound::Unbounded()) == 0;
-  char buffer[65536];
-  std::size_t done = 0;
-  while (copied && !old.Eof()) {
-    copied = old.BlockRead(buffer, sizeof buffer, done) == 0;
-    bytes.append(buffer, done);
-  }
-  old.Close();
-  if (!copied || !platform::ReplaceFileContents(NativeFileName(backup), bytes))
+  // The backup replaces the previous backup in one step and the old file stays in place
+  // until the writer's own replacement succeeds; the copy takes a few megabytes of memory
+  // at most, whatever the file's size.
+  if (!platform::KeepCopyOfFile(NativeFileName(name), NativeFileName(BackupFileName(name))))
     platform::ShowMessage("OOP_File  Error renaming file " + name, platform::MessageKind::Error);
   return true;
 }

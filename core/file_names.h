@@ -13,14 +13,16 @@ bool FileIsPresent(const std::string& name);
 // before they complete a name with their extension.
 bool CheckNamesAFile(const std::string& name);
 
-// Letters, digits, the blank and ! # $ % & ' ( ) - / : @ ^ _ { } ~.
+// ASCII letters, digits, the blank and ! # $ % & ' ( ) - / : @ ^ _ { } ~.
 bool ValidFileNameChar(char c);
 
-// Checks a name and shows a message for each problem found. A name that names no file
-// is refused (CheckNamesAFile). The file name itself is checked strictly: valid
+// Checks a name and shows one message for the first problem found. A name that names no
+// file is refused (CheckNamesAFile). The file name itself is checked strictly: valid
 // characters only, one period before an extension of at most three characters (a second
 // period only when the user permits it). Folders may hold periods ("/home/john.doe"),
-// their other characters are checked alike.
+// their other characters are checked alike. Characters are counted as characters, not
+// bytes: a letter beyond ASCII (UTF-8) is taken as the platform takes it, and the one
+// message of a component names every character it refuses.
 bool ValidateFileName(const std::string& name);
 
 // The name of the one backup kept of a file: up to its first period, "~" and the two

@@ -96,12 +96,8 @@ tTextFile::~tTextFile() { Discard(); }
 void tTextFile::Discard() {
   if (input_) std::fclose(input_);
   input_ = nullptr;
-  if (replacing_)
-    replacement_.Abandon();
-  else if (output_ >= 0)
-    ::close(output_);
+  replacement_.Abandon();
   output_ = -1;
-  replacing_ = false;
   pending_.clear();
   writeError_ = 0;
   bytesRead_ = 0;
@@ -158,16 +154,7 @@ int tTextFile::Rewrite() {
   if (name_.empty()) return io_code::kFileNotAssigned;
   if (const int code = CheckWritable(); code != 0) return code;
   if (!replacement_.Begin(name_)) return ErrorCode(errno, name_, true);
-  replacing_ = true;
   output_ = replacement_.Descriptor();
-  mode_ = Mode::Output;
-  return 0;
-}
-
-int tTextFile::Append() {
-  Discard();
-  if (name_.empty()) return io_code::kFileNotAssigned;
-  if (const int code = OpenRegularFile(name_, O_WRONLY | O_APPEND, output_, true); code != 0) return code;
   mode_ = Mode::Output;
   return 0;
 }
@@ -273,16 +260,11 @@ int tTextFile::Close() {
     input_ = nullptr;
   } else {
     code = FlushPending();
-    if (replacing_) {
-      if (code != 0)
-        replacement_.Abandon();
-      else if (!replacement_.Commit())
-        code = ErrorCode(errno, name_, true);
-    } else if (::close(output_) != 0 && code == 0) {
+    if (code != 0)
+      replacement_.Abandon();
+    else if (!replacement_.Commit())
       code = ErrorCode(errno, name_, true);
-    }
     output_ = -1;
-    replacing_ = false;
   }
   Discard();
   return code;

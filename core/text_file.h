@@ -12,7 +12,7 @@
 //
 // Rewrite writes into a temporary file beside the target; Close puts it in place in
 // one rename. A save that fails on the way (or is never closed) leaves the old file
-// as it was.
+// as it was. There is no writing into a file in place.
 //
 // Files come as users keep them. Reading stays within the reader's bound (tReadBound):
 // a file larger than its format can be, or with more lines, is refused in one message
@@ -81,7 +81,6 @@ public:
   // Opens an existing regular file for reading within the bound; kRefused for a larger one.
   int Reset(const tReadBound& bound);
   int Rewrite();                      // create or replace (the replacement happens at Close)
-  int Append();                       // open an existing file for writing at its end
   // At the end of the file: an empty line, code 0. Beyond the bound: kRefused.
   int ReadLine(std::string& line);
   int WriteLine(std::string_view line);
@@ -113,9 +112,8 @@ private:
   std::uint64_t bytesRead_ = 0;
   std::size_t linesRead_ = 0;
   bool refused_ = false;
-  int output_ = -1;                       // descriptor of Append, or of the replacement
+  int output_ = -1;                       // descriptor of the replacement
   platform::FileReplacement replacement_;  // while a Rewrite is open
-  bool replacing_ = false;
   std::string pending_;  // written text not yet handed to the system
   int writeError_ = 0;   // first failed write, reported again by Close
 };

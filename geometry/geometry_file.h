@@ -13,7 +13,10 @@ inline constexpr int kGeometryFileVersion = 6;
 // Fills a freshly built record from the file. True when the record was read and may
 // be used; false when the file is missing, its header is refused, a line is missing or
 // does not read, a section keyword is wrong, or the user declined a file whose check
-// value is wrong. Every failure is reported in a message.
+// value is wrong. Every failure is reported in a message. Point lines to mend (a point
+// number given twice, a point the suspension type uses without a line) are said in one
+// message naming the lines; the first line of a number is kept, the file is read and
+// the record is marked changed (GeometryChanged), so that the user mends and saves it.
 bool ReadNewGeometryFile(TSuspensionGeometryRecord& record, bool debug, const std::string& fileName);
 
 // Writes the record. rename: the save may replace an existing file (the user is asked

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/file_header.h"
 #include "core/formatting.h"
@@ -17,6 +18,7 @@
 #include "geometry/geometry_option_fields.h"
 #include "geometry/geometry_value_fields.h"
 #include "geometry/geometry_record.h"
+#include "geometry/point_access.h"
 #include "platform/messages.h"
 
 namespace {
@@ -38,6 +40,13 @@ constexpr tReadBound kGeometryFileBound{1 << 20, 10000, "geometry file"};
 std::string KeywordOf(const std::string& line) { return TrimTrailingBlanks(line); }
 
 bool Differs(double a, double b) { return std::fabs(a - b) > 0.001; }
+
+// Repeated point lines named in the message of a file; beyond them they are counted.
+constexpr std::size_t kPointProblemsShown = 12;
+
+std::string HashCodeText(double check, double stored) {
+  return "HashCode is" + RealToText10(check) + " Value is" + RealToText10(stored);
+}
 
 class tGeometryFileReader {
 public:
@@ -74,6 +83,8 @@ private:
   bool ReadValueLines();
   bool ReadFixtureAndSketchLines(std::string& keyword);
   bool ReadPoints(bool& accepted);
+  void SayPointLinesToMend(const std::vector<std::string>& repeated, const std::vector<std::string>& missing,
+                           const std::string& hashCode);
   bool ReadSprings();
   bool ReadSpring(const tSpringSection& section);
   bool ReadOptionalSections();
@@ -359,6 +370,10 @@ void tGeometryFileReader::WrongKeyword(const std::string& keyword, const std::st
 
 bool tGeometryFileReader::ReadPoints(bool& accepted) {
   for (auto& point : g_.Points) point = {};
+  // The line that gave each point (0: none yet); a later line of the same number is
+  // left out and named, with what it held.
+  std::array<int, kPointCount> pointLine{};
+  std::vector<std::string> repeated;
   tPointCheckSum sum;
   tGeoPoint origin;
   double closingZ = 0.0;
@@ -376,19 +391,34 @@ bool tGeometryFileReader::ReadPoints(bool& accepted) {
       break;
     }
     if (n > MaxPointNumber) return PointNumberOutOfRange(n);
-    if (n == 0) origin = {x, y, z};
-    tGeoPoint& point = g_.Points[static_cast<std::size_t>(n)];
-    point = {x, y, z};
+    tGeoPoint point{x, y, z};
     if (userCoordinates_ && n > 0) point = {x - origin.X, y - origin.Y, z - origin.Z};
+    // The check value sums every line as the writer wrote it: a number typed over
+    // another's leaves it as it was.
     sum.Add(point.X);
     sum.Add(point.Y);
     sum.Add(point.Z);
+    int& first = pointLine[static_cast<std::size_t>(n)];
+    if (first != 0) {
+      repeated.push_back("line " + std::to_string(lineCount_) + " gives point " + std::to_string(n) +
+                         " again (first on line " + std::to_string(first) + ") and is left out: " +
+                         TrimBlanks(line));
+      continue;
+    }
+    first = lineCount_;
+    if (n == 0) origin = point;
+    g_.Points[static_cast<std::size_t>(n)] = point;
   }
   const double check = sum.CheckValue();
+  const bool checkFails = std::fabs(closingZ) > 0.001 && std::fabs(check - closingZ) > 0.002;
   accepted = true;
-  if (std::fabs(closingZ) > 0.001 && std::fabs(check - closingZ) > 0.002) {
-    platform::ShowMessage(Lines({"This file is not a valid GEM file: HashCode error",
-                                 "HashCode is" + RealToText10(check) + " Value is" + RealToText10(closingZ),
+  std::vector<std::string> missing;
+  for (int n = 0; n <= MaxPointNumber; ++n)
+    if (pointLine[static_cast<std::size_t>(n)] == 0 && PointLineRequired(g_, n)) missing.push_back(std::to_string(n));
+  if (!repeated.empty() || !missing.empty()) {
+    SayPointLinesToMend(repeated, missing, checkFails ? HashCodeText(check, closingZ) : "");
+  } else if (checkFails) {
+    platform::ShowMessage(Lines({"This file is not a valid GEM file: HashCode error", HashCodeText(check, closingZ),
                                  "Filename is " + name_}),
                           platform::MessageKind::Error);
     accepted = platform::AskYesNo(Lines({"This file may have been altered improperly",
@@ -397,6 +427,28 @@ bool tGeometryFileReader::ReadPoints(bool& accepted) {
   DebugSection("Finished  VEMO_POINT1 section at line " + std::to_string(lineCount_), "Last Line Read ",
                "Geo_File  ReadNewGeometrty  pointEEE");
   return true;
+}
+
+// One message for all the point lines of a file that need mending. The file is read as
+// far as it goes and marked changed, so that the user sets the points and saves it; the
+// check value's own question would only say the same again.
+void tGeometryFileReader::SayPointLinesToMend(const std::vector<std::string>& repeated,
+                                              const std::vector<std::string>& missing, const std::string& hashCode) {
+  std::vector<std::string> lines = {"Geo_File  The point lines of " + Quoted(name_) + " need mending:"};
+  const std::size_t shown = std::min(repeated.size(), kPointProblemsShown);
+  lines.insert(lines.end(), repeated.begin(), repeated.begin() + static_cast<std::ptrdiff_t>(shown));
+  if (repeated.size() > shown)
+    lines.push_back("and " + std::to_string(repeated.size() - shown) + " further repeated point lines");
+  if (!missing.empty()) {
+    std::string list;
+    for (const std::string& n : missing) list += (list.empty() ? "" : ", ") + n;
+    lines.push_back(std::string(missing.size() == 1 ? "The point " : "The points ") + list + " of this suspension " +
+                    (missing.size() == 1 ? "has no line and stands" : "have no line and stand") + " at 0, 0, 0.");
+  }
+  if (!hashCode.empty()) lines.push_back("The check value of the points does not agree: " + hashCode);
+  lines.push_back("The file is opened and marked changed: set these points and save it.");
+  platform::ShowMessage(platform::Lines(lines), platform::MessageKind::Warning);
+  g_.GeometryChanged = true;
 }
 
 bool tGeometryFileReader::ReadSprings() {

@@ -19,6 +19,7 @@
 #include "geometry/geometry_option_fields.h"
 #include "geometry/geometry_value_fields.h"
 #include "geometry/geometry_record.h"
+#include "geometry/point_access.h"
 #include "platform/messages.h"
 
 namespace {
@@ -54,13 +55,18 @@ tGeoPoint WrittenPoint(const TSuspensionGeometryRecord& g, int n, bool userCoord
   return written;
 }
 
-bool Unused(const tGeoPoint& p) { return p.X == 0.0 && p.Y == 0.0 && p.Z == 0.0; }
+// A point gets its line when it is anywhere but at zero, and always when the file's type
+// uses it: the reader then tells a deleted line from a point at the origin.
+bool PointWritten(const TSuspensionGeometryRecord& g, int n) {
+  const tGeoPoint& p = g.Points[static_cast<std::size_t>(n)];
+  return p.X != 0.0 || p.Y != 0.0 || p.Z != 0.0 || PointLineRequired(g, n);
+}
 
 void tGeometryFileWriter::Points() {
   Line("VEMO_POINT1", "Keyword1");
   tPointCheckSum sum;
   for (int n = 0; n <= MaxPointNumber; ++n) {
-    if (Unused(g_.Points[static_cast<std::size_t>(n)])) continue;
+    if (!PointWritten(g_, n)) continue;
     const tGeoPoint rounded = WrittenPoint(g_, n, false);
     sum.Add(rounded.X);
     sum.Add(rounded.Y);
@@ -128,7 +134,7 @@ std::string FirstUnwritable(const TSuspensionGeometryRecord& g, bool userCoordin
   if (std::string what = table(WrittenFixture(g), "SIF"); !what.empty()) return what;
   if (std::string what = table(g.SKP, "SKP"); !what.empty()) return what;
   for (int n = 0; n <= MaxPointNumber; ++n) {
-    if (Unused(g.Points[static_cast<std::size_t>(n)])) continue;
+    if (!PointWritten(g, n)) continue;
     const tGeoPoint p = WrittenPoint(g, n, userCoordinates);
     const double xyz[] = {p.X, p.Y, p.Z};
     for (int axis = 0; axis < 3; ++axis)

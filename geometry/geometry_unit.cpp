@@ -71,7 +71,12 @@ bool tGeometryUnit::ReadGeometryFile(const std::string& fileName, bool debug) {
                          "The file has been marked Asymmetric" + std::string(platform::kLineBreak) + fileName);
   CheckAttachments("O_Geomty  ReadGeometryFile " + fileName);
   BackupPoints("ReadGeometryFile");
-  RememberSavedFile();
+  // A file whose point lines were mended on reading differs from what is on disk until
+  // it is saved, whatever the edits that follow.
+  if (g.GeometryChanged)
+    ForgetSavedFile();
+  else
+    RememberSavedFile();
   return true;
 }
 

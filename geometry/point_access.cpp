@@ -55,6 +55,30 @@ double AngleFromVertical(double change, double dZ) {
   return std::atan(change / dZ) * kDegrees;
 }
 
+// Points 1 to 13: the arms, the tie rod, the hub and the contact points of a corner.
+constexpr int kLastCornerPickup = 13;
+
+// Whether right point m (1 to 98) is used by the file's type and options.
+bool RightPointUsed(const TSuspensionGeometryRecord& g, int m) {
+  if (m == 1 || m == 5 || (m >= 8 && m <= 13)) return true;
+  if ((m >= 2 && m <= 4) || m == 6) return !g.RearAxle_Type;
+  if (m == 7) return g.MacPherson_Type;
+  if (m >= 15 && m <= 22) return g.SolidAxle_Steer;
+  if (m == 27 || m == 28) return g.Want_Spring;
+  if (m >= 29 && m <= 32) return g.Want_Shock_Pivot;
+  if (m >= 33 && m <= 36) return g.Want_Swaybar;
+  if (m == 37 || m == 38) return g.Want_Halfshaft;
+  if (m == 39 || m == 40) return g.Want_Tbar;
+  if (m >= 41 && m <= 44) return g.Want_Clearance;
+  if ((m >= 51 && m <= 53) || m == 55) return g.DragLink_Type;
+  if (m == 61 || m == 62) return g.Want_Shock;
+  if (m == 63 || m == 64) return g.Want_Data_Pot;
+  if (m == 71 || m == 72) return g.RearAxle_Type;
+  if (m == 73 || m == 74) return g.FiveLink_Type;
+  if (m == 75 || m == 76) return g.WattsPivot_Type;
+  return false;
+}
+
 }  // namespace
 
 double DistanceBetweenPoints(const TSuspensionGeometryRecord& Geo, int First, int Second) {
@@ -138,4 +162,22 @@ bool VerifyNil(const void* pointer, std::string_view name) {
   if (!pointer) return true;
   platform::ShowMessage("O_RivUze  PrepareGeometry  pointer is not nil \"" + std::string(name) + "\"");
   return false;
+}
+
+bool PointUsedByType(const TSuspensionGeometryRecord& g, int n) {
+  if (n < 0 || n > MaxPointNumber) return false;
+  if (n == 0 || n == 99) return true;
+  if (n < kLeftTwinOffset) return RightPointUsed(g, n);
+  const int m = n - kLeftTwinOffset;
+  if (m == 0 || m >= 99) return false;  // 100, the centre of gravity 199 and 200
+  if (m == 54) return g.DragLink_Type;   // the left drag link uses its lower point Y
+  return RightPointUsed(g, m);
+}
+
+bool PointLineRequired(const TSuspensionGeometryRecord& g, int n) {
+  // The corner's own pickups (arms, tie rod, hub and contact points) never stand at the
+  // origin; the members' points (a clearance point, the left end of a single Panhard
+  // rod) may well, and the file has never given them a line there.
+  const int m = n >= kLeftTwinOffset ? n - kLeftTwinOffset : n;
+  return m >= 1 && m <= kLastCornerPickup && PointUsedByType(g, n);
 }

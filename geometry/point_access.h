@@ -36,6 +36,14 @@ double InclinationBetweenPoints(const TSuspensionGeometryRecord& Geo, int First,
 double SideViewAngleBetweenPoints(const TSuspensionGeometryRecord& Geo, int First, int Second);
 double FrontViewAngleBetweenPoints(const TSuspensionGeometryRecord& Geo, int First, int Second);
 
+// Whether the record's type and options use design point n (0 to 200): the origin and
+// point 99 always, the others as the suspension type and its members call for them.
+bool PointUsedByType(const TSuspensionGeometryRecord& Geo, int n);
+// Whether the geometry file must hold a line for point n: a corner pickup (1 to 13 and
+// their left twins) that the type uses. The writer writes such a point even at zero,
+// and the reader says when one is missing.
+bool PointLineRequired(const TSuspensionGeometryRecord& Geo, int n);
+
 // The current point of the number, or the special point (the coordinate its view lacks
 // returned as 0); the origin for every other number. The point carries the number asked.
 t3Dpoint GetGeometryPoint(const TSuspensionGeometryRecord& Geo, int Number);

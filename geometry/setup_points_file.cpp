@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <optional>
 #include <numbers>
 
 #include "core/file_header.h"
@@ -26,6 +28,8 @@ constexpr double kRadiansToDegrees = 180.0 / std::numbers::pi;
 constexpr tReadBound kSetupPointsFileBound{1 << 20, 10000, "setup-points file"};
 // Note lines shown in the one message of a read; the report lists them all.
 constexpr std::size_t kNoteLinesShown = 20;
+// Repeated items named in the message of a read; beyond them they are counted.
+constexpr std::size_t kRepeatedItemsShown = 12;
 
 template <class Point>
 t3Dpoint ToPoint(const Point& p) {
@@ -176,6 +180,48 @@ void DeriveSide(TSuspensionGeometryRecord& r, std::vector<std::string>& memo, co
 
 bool KnownItem(std::int32_t n) { return (n >= 0 && n <= 200) || n == 300 || n == 301; }
 
+// The item a data line gives (a point or a settings line); none for a line without one.
+std::optional<std::int32_t> ItemOf(const std::string& line) {
+  const tSetupLine split = SplitNumber(line);
+  std::int32_t n = 0;
+  if (split.numberText.empty() || !TextToInteger(split.numberText, n) || !KnownItem(n)) return std::nullopt;
+  return n;
+}
+
+// Items given more than once in a file: the first line of each is applied, a later one
+// is left out and named, with what it held, in one message for the whole file.
+class tRepeatedItems {
+public:
+  // True when the line's item came before (the line is then recorded and left out).
+  bool Repeated(const std::string& line, std::size_t lineNumber, std::vector<std::string>& memo) {
+    const std::optional<std::int32_t> item = ItemOf(line);
+    if (!item) return false;
+    const auto [first, added] = firstLines_.try_emplace(*item, lineNumber);
+    if (added) return false;
+    const std::string text = "line " + std::to_string(lineNumber) + " gives item " + std::to_string(*item) +
+                             " again (first on line " + std::to_string(first->second) + ") and is left out: " +
+                             TrimBlanks(line);
+    said_.push_back(text);
+    memo.push_back("Repeated: " + text);
+    return true;
+  }
+  void Say(const std::string& fileName) const {
+    if (said_.empty()) return;
+    std::vector<std::string> lines = {"Geo_File  ReadSetupPointsFile  The file \"" + fileName +
+                                      "\" gives items more than once:"};
+    const std::size_t shown = std::min(said_.size(), kRepeatedItemsShown);
+    lines.insert(lines.end(), said_.begin(), said_.begin() + static_cast<std::ptrdiff_t>(shown));
+    if (said_.size() > shown) lines.push_back("and " + std::to_string(said_.size() - shown) + " further lines");
+    lines.push_back("The first line of each item is applied; mend the file or set the points by hand.");
+    platform::ShowMessage(platform::Lines(lines), platform::MessageKind::Warning);
+  }
+  bool Any() const { return !said_.empty(); }
+
+private:
+  std::map<std::int32_t, std::size_t> firstLines_;
+  std::vector<std::string> said_;
+};
+
 // Why a data line does not read ("" when it reads): it reads when it is blank, or its
 // number is a point (0 to 200) or a settings line (300, 301) and three values follow.
 // A number outside them is a mistyped one: its point would keep its old place among
@@ -272,21 +318,26 @@ bool ReadSetupPointsFile(TSuspensionGeometryRecord& r, std::vector<std::string>&
                                              "Current version for this program is 1", "Geo_File  ReadSetupPointsFile"}),
                             platform::MessageKind::Warning);
     tSetupMarks marks;
+    tRepeatedItems repeated;
     bool inNotes = false;
     std::vector<std::string> notesShown;
     std::size_t notes = 0;
+    std::size_t number = 1;  // the header
     while (!file.AtEnd()) {
       std::string line;
       handler.Check(file.ReadRestOfLine(line), "Readln");
+      ++number;
       if (inNotes) {
         if (++notes <= kNoteLinesShown) notesShown.push_back("Notes line " + line);
         memo.push_back("Notes line: " + line);
       } else if (line.rfind("|NOTES", 0) == 0) {
         inNotes = true;
-      } else {
+      } else if (!repeated.Repeated(line, number, memo)) {
         HandleDataLine(r, memo, line, marks);
       }
     }
+    repeated.Say(fileName);
+    if (repeated.Any()) r.GeometryChanged = true;
     // The notes in one message: a box for each line would stop the reading as often.
     if (notes > kNoteLinesShown)
       notesShown.push_back("and " + std::to_string(notes - kNoteLinesShown) + " further note lines (in the report).");

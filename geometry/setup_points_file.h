@@ -10,7 +10,8 @@
 #include "geometry/geometry_record.h"
 
 // Applies the file to the record; false when the file cannot be opened or a data line
-// does not read (then the record is unchanged).
+// does not read (then the record is unchanged). An item given twice takes its first
+// line; the later ones are named in one message and the record is marked changed.
 bool ReadSetupPointsFile(TSuspensionGeometryRecord& record, std::vector<std::string>& memo,
                          const std::string& fileName);
 

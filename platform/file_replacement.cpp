@@ -6,9 +6,15 @@
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 namespace {
+
+// Tries of a free temporary name before giving up (another process may hold some).
+constexpr int kNameAttempts = 100;
+// What a streamed copy moves at once: a few megabytes whatever the file's size.
+constexpr std::size_t kCopyChunk = std::size_t{1} << 20;
 
 std::string FileBehindLink(const std::string& name) {
   std::error_code error;
@@ -19,6 +25,49 @@ std::string FileBehindLink(const std::string& name) {
   return name;
 }
 
+// A short name beside `target` ("<folder>/.zaririz-<process>-<attempt>.tmp"): the
+// target's own name may already be as long as the system allows.
+std::string TemporaryNameBeside(const std::string& target, int attempt) {
+  const auto slash = target.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+  return folder + ".zaririz-" + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
+}
+
+// Keeps errno across the clean-up after a failure.
+bool FailWith(int error) {
+  errno = error;
+  return false;
+}
+
+// `copy` becomes a second name of the file behind `source`: a new link under a
+// temporary name, renamed over `copy` in one step.
+bool LinkCopy(const std::string& source, const std::string& copy) {
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    const std::string temporary = TemporaryNameBeside(copy, attempt);
+    if (::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+      if (errno == EEXIST) continue;
+      return false;
+    }
+    const bool renamed = std::rename(temporary.c_str(), copy.c_str()) == 0;
+    const int error = errno;
+    // A rename onto another name of the same file does nothing and leaves both names.
+    ::unlink(temporary.c_str());
+    return renamed || FailWith(error);
+  }
+  return FailWith(EEXIST);
+}
+
+bool CopyBytes(int from, int to) {
+  std::vector<char> chunk(kCopyChunk);
+  for (;;) {
+    const ssize_t read = ::read(from, chunk.data(), chunk.size());
+    if (read < 0 && errno == EINTR) continue;
+    if (read < 0) return false;
+    if (read == 0) return true;
+    if (!WriteAll(to, std::string_view(chunk.data(), static_cast<std::size_t>(read)))) return false;
+  }
+}
+
 }  // namespace
 
 FileReplacement::~FileReplacement() { Abandon(); }
@@ -26,8 +75,8 @@ FileReplacement::~FileReplacement() { Abandon(); }
 bool FileReplacement::Begin(const std::string& target) {
   Abandon();
   targetName_ = FileBehindLink(target);
-  for (int attempt = 0; descriptor_ < 0 && attempt < 100; ++attempt) {
-    temporaryName_ = targetName_ + ".~tmp" + std::to_string(::getpid()) + "_" + std::to_string(attempt);
+  for (int attempt = 0; descriptor_ < 0 && attempt < kNameAttempts; ++attempt) {
+    temporaryName_ = TemporaryNameBeside(targetName_, attempt);
     descriptor_ = ::open(temporaryName_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor_ < 0 && errno != EEXIST) break;
   }
@@ -88,10 +137,31 @@ bool ReplaceFileContents(const std::string& target, std::string_view contents, b
   if (!WriteAll(replacement.Descriptor(), contents)) {
     const int error = errno;
     replacement.Abandon();
-    errno = error;
-    return false;
+    return FailWith(error);
   }
   return replacement.Commit(durable);
+}
+
+bool StreamCopyOfFile(const std::string& source, const std::string& copy) {
+  const int from = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  if (from < 0) return false;
+  FileReplacement replacement;
+  bool copied = replacement.Begin(copy);
+  struct stat status{};
+  if (copied && ::fstat(from, &status) == 0) ::fchmod(replacement.Descriptor(), status.st_mode & 07777);
+  copied = copied && CopyBytes(from, replacement.Descriptor());
+  const int error = errno;
+  ::close(from);
+  if (!copied) {
+    replacement.Abandon();
+    return FailWith(error);
+  }
+  return replacement.Commit();
+}
+
+bool KeepCopyOfFile(const std::string& source, const std::string& copy) {
+  // A file system without second names (or a source on another one) takes the bytes.
+  return LinkCopy(source, copy) || StreamCopyOfFile(source, copy);
 }
 
 }  // namespace platform

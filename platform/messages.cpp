@@ -4,6 +4,8 @@
 #include <iostream>
 #include <utility>
 
+#include "platform/text_characters.h"
+
 namespace platform {
 namespace {
 
@@ -46,8 +48,9 @@ const char* AnswerWord(Answer answer) {
   return "?";
 }
 
-// The length of the UTF-8 sequence of a printable character at text[i], 0 when none starts there.
-std::size_t PrintableSequence(std::string_view text, std::size_t i) {
+}  // namespace
+
+std::size_t PrintableCharacterLength(std::string_view text, std::size_t i) {
   const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
   const unsigned char lead = byte(i);
   if (lead < 0x80) {
@@ -69,6 +72,8 @@ std::size_t PrintableSequence(std::string_view text, std::size_t i) {
   if (lead == 0xC2 && byte(i + 1) < 0xA0) return 0;
   return length;
 }
+
+namespace {
 
 int& PaintDepth() {
   static int depth = 0;
@@ -102,7 +107,7 @@ std::string PrintableText(std::string_view text) {
   std::string shown;
   shown.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
-    const std::size_t length = PrintableSequence(text, i);
+    const std::size_t length = PrintableCharacterLength(text, i);
     if (length == 0) {
       shown += '?';
       ++i;

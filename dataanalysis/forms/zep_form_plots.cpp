@@ -36,6 +36,7 @@
 #include "dataanalysis/zep_utilities.h"
 #include "mainwindow/files/forms/file_preview_forms.h"
 #include "platform/messages.h"
+#include "platform/qt/image_files.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/painter_canvas.h"
 
@@ -67,9 +68,12 @@ std::optional<QString> AskBitmapFile(QWidget* parent) {
   return dialog.selectedFiles().first();
 }
 
+// Whole or not at all: on a full disk the old picture stays as it was.
 void SaveBitmap(const QImage& image, const QString& path) {
-  if (!image.save(path, "BMP"))
-    platform::ShowMessage("The bitmap could not be saved as " + path.toStdString() + ".", platform::MessageKind::Error);
+  std::string error;
+  if (!platform::SaveBitmapFile(image, path.toStdString(), error))
+    platform::ShowMessage("The bitmap could not be saved as " + path.toStdString() + "." + platform::kLineBreak + error,
+                          platform::MessageKind::Error);
 }
 
 void ToClipboard(const QImage& image) { QApplication::clipboard()->setImage(image); }

@@ -103,12 +103,14 @@ void LoadPackageFile(tMainWindowHooks& hooks) {
   hooks.ShowRecentLists();
 }
 
-std::vector<std::string> BuildPackageList() {
+std::vector<std::string> BuildPackageList(const std::string& packageName) {
   auto& st = State();
-  std::vector<std::string> lines = {std::string(kPackageHead) + st.PackageFileName};
+  std::vector<std::string> lines = {std::string(kPackageHead) + packageName};
   for (int k = 1; k <= st.nGeoFiles; ++k) lines.push_back(st.GeoFile(k).GetFileName());
-  // No track map, data file or result table can be open in this version.
+  if (st.MapOpen && st.Map) lines.push_back(st.Map->GetMapFileName());
   if (st.PathOpen) lines.push_back(st.Path.GetPathFileName());
+  if (st.Display.DesignTablesOpen) lines.push_back(TableFiles.DesignFile.GetFileName());
+  if (st.Display.QuickTablesOpen) lines.push_back(TableFiles.QuickFile.GetFileName());
   return lines;
 }
 
@@ -117,12 +119,13 @@ bool SavePackageFile(const std::string& chosen, tMainWindowHooks& hooks) {
   std::string name = chosen;
   if (!CheckNamesAFile(name)) return false;
   name = WithDefaultExtension(name, ".pkg");
-  st.PackageFileName = name;
-  const std::vector<std::string> lines = BuildPackageList();
+  const std::vector<std::string> lines = BuildPackageList(name);
   tCheckedTextFile file(name);
   if (!file.Created()) return false;
   for (const std::string& line : lines) file.Line(line, "Write package");
+  // A package that was not written is not the one the next save proposes.
   if (!file.Close()) return false;
+  st.PackageFileName = name;
   platform::ShowMessage("Saved Package file \"" + name + "\"");
   st.RecentFiles.Package.AddFilename(name, false);
   hooks.SetStatusText("Saved Package file " + name);

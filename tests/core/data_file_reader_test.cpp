@@ -97,6 +97,33 @@ TEST(DataFileReader, AFileReadsBackBitForBitAndCompareFindsOnlyTheVersion) {
   EXPECT_NE(array.GetVectorValue(3, 1), 42.0);
 }
 
+// A lap record holds 127 laps: a run of 128 keeps its first 127 in the file, which says
+// so in its lap count, and the save says once which lap was left out.
+TEST(DataFileReader, ARunOfMoreLapsThanTheFileHoldsKeepsTheFirstAndSaysWhatWasLeftOut) {
+  ScopedScriptedMessages script;
+  TempFolder folder;
+  tZepRealDataArray array = Logged();
+  array.pLap_Times->fill(0.0);
+  array.pCumulative_Times->fill(0.0);
+  for (std::size_t k = 1; k <= 128; ++k) {
+    (*array.pLap_Times)[k] = 0.025 + k * 1e-3;
+    (*array.pCumulative_Times)[k] = k * 0.025;
+  }
+  array.Number_Lap_Times = 128;
+  Written(array, folder.File("laps.VMD"));
+  EXPECT_EQ(script->Messages(), std::vector<std::string>{"The data file " + folder.File("laps.VMD") +
+                                                         " holds 127 laps, the most its lap records take:\n"
+                                                         "lap 128 is not saved."});
+  tZepRealDataArray read;
+  ASSERT_TRUE(ReadVemofile(folder.File("laps.VMD"), read));
+  tLapTimeTable times{};
+  std::int32_t count = 0;
+  read.GetLapTimes(times, count);
+  EXPECT_EQ(count, 127);
+  for (std::size_t k = 1; k <= 127; ++k) EXPECT_EQ(Bits(times[k]), Bits((*array.pLap_Times)[k])) << k;
+  EXPECT_EQ(times[128], 0.0);
+}
+
 TEST(DataFileReader, ADamagedFileIsRefusedWithItsNameAndReasonAndChangesNothing) {
   TempFolder folder;
   const std::string good = Written(Logged(), folder.File("good.VMD"));

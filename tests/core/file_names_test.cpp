@@ -38,9 +38,21 @@ TEST(FileNames, ValidateFileName) {
       {"C:\\Cars\\front.gemx", {}, false, {"The extension \"gemx\" is too long.\nCheckLength is 3"}},
       {"C:\\Cars\\fr*nt.gem", {}, false,
        {"In the filename \"fr*nt.gem\" character number 3 is \"*\" and is not valid.\nFull filename C:\\Cars\\fr*nt.gem"}},
+      // One message a name, naming every character it refuses.
       {"/cars/a+b=c.gem", {}, false,
-       {"In the filename \"a+b=c.gem\" character number 2 is \"+\" and is not valid.\nFull filename /cars/a+b=c.gem",
-        "In the filename \"a+b=c.gem\" character number 4 is \"=\" and is not valid.\nFull filename /cars/a+b=c.gem"}},
+       {"In the filename \"a+b=c.gem\" the characters \"+\" (number 2) and \"=\" (number 4) are not valid.\n"
+        "Full filename /cars/a+b=c.gem"}},
+      // Letters beyond ASCII are characters the platform takes, counted as one each.
+      {"/home/Jos\u00e9/Fran\u00e7ois/B\u00e4r\u00f8.gem", {}, true, {}},
+      {"/cars/\u00e9t\u00e9*[1].gem", {}, false,
+       {"In the filename \"\u00e9t\u00e9*[1].gem\" the characters \"*\" (number 4), \"[\" (number 5) and \"]\" "
+        "(number 7) are not valid.\nFull filename /cars/\u00e9t\u00e9*[1].gem"}},
+      {"/cars/front.\u00e9\u00e9x", {}, true, {}},
+      {"/cars/front.\u00e9\u00e9xy", {}, false, {"The extension \"\u00e9\u00e9xy\" is too long.\nCheckLength is 3"}},
+      // A byte that starts no character (a Latin-1 name) is named by its code.
+      {"/cars/caf\xe9/front.gem", {}, false,
+       {"In the filename \"caf?/front.gem\" character number 4 is code 233 and is not valid.\n"
+        "Full filename /cars/caf?/front.gem"}},
       {"/ca;rs/front.gem", {}, false,
        {"In the filename \"ca;rs/front.gem\" character number 3 is \";\" and is not valid.\nFull filename /ca;rs/front.gem"}},
       {"/cars/front.g;m", {}, false,
@@ -70,6 +82,7 @@ TEST(FileNames, BackupFileName) {
       {"/home/john.doe/front.gem", "/home/john.doe/front.~ge"},
       {"C:\\Run.2\\front", "C:\\Run.2\\front~"},
       {"C:\\Cars\\a.b.gem", "C:\\Cars\\a.~b."},
+      {"/cars/front.\u00e9t\u00e9", "/cars/front.~\u00e9t"},  // two characters, not two bytes
       {"/cars/front.g", "/cars/front.~g"},
       {"/cars/notes", "/cars/notes~"},
   };

@@ -70,7 +70,6 @@ TEST(TextFile, StepsGiveTheResultCodesOfTheErrorTable) {
   std::filesystem::create_directory(folder.Path() / "sub");
   const auto reset = [](tTextFile& file) { return file.Reset(kTestBound); };
   const auto rewrite = [](tTextFile& file) { return file.Rewrite(); };
-  const auto append = [](tTextFile& file) { return file.Append(); };
   struct Case {
     const char* what;
     std::string name;
@@ -84,7 +83,6 @@ TEST(TextFile, StepsGiveTheResultCodesOfTheErrorTable) {
       {"folder read as a file", folder.File("sub"), reset, 5},
       {"folder written as a file", folder.File("sub"), rewrite, 5},
       {"rewrite into a missing folder", folder.File("nowhere/file"), rewrite, 3},
-      {"append to a missing file", folder.File("missing"), append, 2},
       {"device", "/dev/null", reset, 5},
       {"unassigned", "", reset, 102},
       {"unassigned rewrite", "", rewrite, 102},
@@ -108,12 +106,12 @@ TEST(TextFile, StepsOnAFileInTheWrongStateAreRefused) {
   file.Assign(folder.File("present"));
   ASSERT_EQ(file.Reset(kTestBound), 0);
   EXPECT_EQ(file.WriteLine("x"), 105);
-  ASSERT_EQ(file.Append(), 0);
+  ASSERT_EQ(file.Rewrite(), 0);
   EXPECT_EQ(file.ReadLine(line), 104);
   EXPECT_EQ(file.WriteLine("y"), 0);
   EXPECT_EQ(file.Close(), 0);
   EXPECT_EQ(file.Close(), 103);
-  EXPECT_EQ(ReadWholeFile(folder.File("present")), "x\ny\r\n");
+  EXPECT_EQ(ReadWholeFile(folder.File("present")), "y\r\n");
 }
 
 TEST(TextFile, AnUnfinishedRewriteLeavesTheOldFile) {

@@ -9,11 +9,13 @@
 #include <tuple>
 #include <vector>
 
+#include "core/text_routines.h"
 #include "geometry/current_car_file.h"
 #include "geometry/demo_geometry.h"
 #include "geometry/geometry_file.h"
 #include "geometry/geometry_file_lines.h"
 #include "geometry/geometry_record.h"
+#include "geometry/geometry_unit.h"
 #include "platform/scripted_messages.h"
 #include "tests/geometry/geometry_test_files.h"
 #include "tests/support/temp_folder.h"
@@ -153,6 +155,19 @@ TEST(GeometryFile, UserCoordinatesShiftEveryPointButTheOriginAndReadBack) {
     EXPECT_NEAR(read.Points[n].X, record.Points[n].X, 1e-9) << n;
     EXPECT_NEAR(read.Points[n].Z, record.Points[n].Z, 1e-9) << n;
   }
+
+  // A second origin line is left out like any repeated point: the points after it keep
+  // the first origin.
+  std::vector<std::string> twice = lines;
+  twice.insert(twice.begin() + 29, "    0    99.000    99.000    99.000");
+  script->log.clear();
+  TSuspensionGeometryRecord mended;
+  ASSERT_TRUE(ReadText(folder, JoinLines(twice), mended, "twice.gem"));
+  EXPECT_TRUE(mended.GeometryChanged);
+  for (int n = 0; n <= MaxPointNumber; ++n) {
+    EXPECT_NEAR(mended.Points[n].X, record.Points[n].X, 1e-9) << n;
+    EXPECT_NEAR(mended.Points[n].Z, record.Points[n].Z, 1e-9) << n;
+  }
 }
 
 TEST(GeometryFile, CheckValueCatchesAnAlteredCoordinate) {
@@ -184,6 +199,86 @@ TEST(GeometryFile, CheckValueCatchesAnAlteredCoordinate) {
     EXPECT_TRUE(ReadText(folder, unchecked, record));
     EXPECT_TRUE(script->log.empty());
   }
+}
+
+// A point line whose number was mistyped as another point's, or a deleted one, reads
+// with one message naming the lines: the first line of a number is kept, a point the
+// suspension uses without a line stands at zero, the file opens marked changed, and the
+// next save writes it whole (the file as it was stays as the backup) and reads quietly.
+TEST(GeometryFile, PointLinesToMendAreSaidOnceAndTheFileOpensMarkedChanged) {
+  TempFolder folder;
+  const std::string text = ReadWholeFile(DemoFixturePath(false));
+  const std::vector<std::string> lines = SplitLines(text);
+  const std::string point1 = "    1    28.000    20.000     6.000";
+  const auto lineOf = [&lines](const std::string& start) {
+    const auto at = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(start); });
+    return std::to_string(at - lines.begin() + 1);
+  };
+  const std::string point5 = lines[static_cast<std::size_t>(std::stoi(lineOf("    5 ")) - 1)];
+  struct Case {
+    const char* what;
+    std::string text;
+    std::vector<std::string> said;  // the lines of the one message, in order (a "..." line: its start)
+    int missing;                    // the point without a line, at zero
+    tGeoPoint point5;
+  };
+  const std::string head = "Geo_File  The point lines of \"" + folder.File("mend.gem") + "\" need mending:";
+  const std::string mend = "The file is opened and marked changed: set these points and save it.";
+  const auto missing = [](int n) {
+    return "The point " + std::to_string(n) + " of this suspension has no line and stands at 0, 0, 0.";
+  };
+  const Case cases[] = {
+      {"point 1 typed as 5", ReplaceOnce(text, point1, "    5" + point1.substr(5)),
+       {head,
+        "line " + lineOf("    5 ") + " gives point 5 again (first on line " + lineOf(point1) +
+            ") and is left out: " + TrimBlanks(point5),
+        missing(1), mend},
+       1,
+       {28.0, 20.0, 6.0}},
+      // The check value sums the coordinates: a deleted line with fractions fails it too.
+      {"point 5 deleted", ReplaceOnce(text, point5 + "\r\n", ""),
+       {head, missing(5), "The check value of the points does not agree: HashCode is...", mend},
+       5,
+       {}},
+  };
+  for (const Case& c : cases) {
+    ScopedScriptedMessages script;
+    TSuspensionGeometryRecord record;
+    ASSERT_TRUE(ReadText(folder, c.text, record, "mend.gem")) << c.what;
+    ASSERT_EQ(script->Texts().size(), 1u) << c.what;
+    const std::vector<std::string> said = SplitLines(script->Texts()[0]);
+    ASSERT_EQ(said.size(), c.said.size()) << script->Texts()[0];
+    for (std::size_t k = 0; k < said.size(); ++k) {
+      const std::string& expected = c.said[k];
+      if (expected.ends_with("..."))
+        EXPECT_TRUE(said[k].starts_with(expected.substr(0, expected.size() - 3))) << said[k];
+      else
+        EXPECT_EQ(said[k], expected) << c.what;
+    }
+    EXPECT_TRUE(record.GeometryChanged) << c.what;
+    EXPECT_EQ(record.Points[static_cast<std::size_t>(c.missing)].X, 0.0) << c.what;
+    if (c.point5.X != 0.0) {
+      EXPECT_EQ(record.Points[5].X, c.point5.X) << c.what;
+    }
+
+    script->answers = {Answer::Yes};  // over the file as it was
+    ASSERT_TRUE(SaveNewGeometryFile(record, folder.File("mend.gem"), true, false, false, false)) << c.what;
+    EXPECT_EQ(ReadWholeFile(folder.File("mend.~ge")), c.text) << c.what;
+    script->log.clear();
+    TSuspensionGeometryRecord again;
+    ASSERT_TRUE(ReadNewGeometryFile(again, false, folder.File("mend.gem"))) << c.what;
+    EXPECT_TRUE(script->log.empty()) << script->Texts().front();
+    EXPECT_EQ(GeometryFileText(again), GeometryFileText(record)) << c.what;
+  }
+  // The loaded file stays marked changed whatever the edits that follow, until it is saved.
+  WriteWholeFile(folder.File("mend.gem"), cases[1].text);
+  ScopedScriptedMessages script;
+  tGeometryUnit unit;
+  unit.Init(false);
+  ASSERT_TRUE(unit.ReadGeometryFile(folder.File("mend.gem"), false));
+  unit.MarkChangedByContent();
+  EXPECT_TRUE(unit.Geometry().GeometryChanged);
+  unit.Done();
 }
 
 TEST(GeometryFile, OlderVersionsTakeTheirDefaults) {

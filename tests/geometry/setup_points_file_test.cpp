@@ -100,6 +100,27 @@ TEST(SetupPointsFile, ALineThatDoesNotReadChangesNothing) {
   }
 }
 
+// An item given twice takes its first line; the later ones are named in one message
+// with what they held (and in the report), and the geometry is marked changed.
+TEST(SetupPointsFile, ARepeatedItemKeepsItsFirstLineAndIsSaidOnce) {
+  auto applied = Apply(Header() + "7 70 14 3\r\n12 100 15 0\r\n 7  71 14 3\r\n300 -1.5 0.1 25\r\n300 -2 0 25\r\n");
+  const auto& r = *applied.record;
+  EXPECT_TRUE(applied.result);
+  EXPECT_EQ(r.Points[7].X, 70.0);
+  EXPECT_EQ(r.Points[12].X, 100.0);
+  EXPECT_EQ(r.Camber_Setting_Loaded, -1.5);
+  EXPECT_TRUE(r.GeometryChanged);
+  const std::string first = "line 4 gives item 7 again (first on line 2) and is left out: 7  71 14 3";
+  const std::string second = "line 6 gives item 300 again (first on line 5) and is left out: 300 -2 0 25";
+  EXPECT_EQ(applied.messages,
+            std::vector<std::string>{"Geo_File  ReadSetupPointsFile  The file \"" + applied.name +
+                                     "\" gives items more than once:\n" + first + "\n" + second +
+                                     "\nThe first line of each item is applied; mend the file or set the points by "
+                                     "hand."});
+  EXPECT_EQ(std::count(applied.memo.begin(), applied.memo.end(), "Repeated: " + first), 1);
+  EXPECT_EQ(std::count(applied.memo.begin(), applied.memo.end(), "Repeated: " + second), 1);
+}
+
 TEST(SetupPointsFile, SettingsLinesAndDerivedCamber) {
   {
     // Hub centre and extension of the right side: camber and toe come from them.

@@ -39,9 +39,12 @@
 #include "mainwindow/files/package_files.h"
 #include "platform/program_paths.h"
 #include "platform/scripted_messages.h"
+#include "tests/support/peak_memory.h"
 #include "tests/support/temp_folder.h"
 
+using testing_support::PeakKilobytesOf;
 using testing_support::ReadWholeFile;
+using testing_support::SetPeakBack;
 using testing_support::TempFolder;
 using testing_support::WriteWholeFile;
 
@@ -163,30 +166,6 @@ std::vector<ReaderCase> Readers() {
          return std::find(memo.begin(), memo.end(), "Data pages:") != memo.end();
        }},
   };
-}
-
-long StatusKilobytes(const std::string& key) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind(key + ":", 0) == 0) return std::stol(line.substr(key.size() + 1));
-  return 0;
-}
-
-// Sets the process's peak resident size back to what it holds now; false where the
-// system does not allow it.
-bool SetPeakBack() {
-  std::ofstream clear("/proc/self/clear_refs");
-  clear << "5";
-  clear.close();
-  return clear.good();
-}
-
-// The peak memory of one run of `code`, in kilobytes (see the head of this file).
-long PeakKilobytesOf(const std::function<void()>& code) {
-  const long before = SetPeakBack() ? StatusKilobytes("VmRSS") : StatusKilobytes("VmHWM");
-  code();
-  return StatusKilobytes("VmHWM") - before;
 }
 
 // The seed, then a hole of 2 GiB: a file that size that takes no room on the disk.

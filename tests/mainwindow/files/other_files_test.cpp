@@ -11,10 +11,13 @@
 #include "mainwindow/compute/path_files.h"
 #include "mainwindow/files/package_files.h"
 #include "mainwindow/files/points_files.h"
+#include "mainwindow/results/table_commands.h"
 #include "mainwindow/state/main_window_state.h"
 #include "platform/program_state.h"
 #include "tests/geometry/old_geo_file_writer.h"
+#include "tests/mainwindow/support/fake_map.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
+#include "tests/support/unwritable_folder.h"
 
 using platform::Answer;
 using testing_support::MainWindowTest;
@@ -33,10 +36,12 @@ public:
 
 class OtherFilesTest : public MainWindowTest {
 protected:
-  OtherFilesTest() {
-    for (TFilenameHistory* list : {&MainWindowState.RecentFiles.Package, &MainWindowState.RecentFiles.LoadOld,
-                                   &MainWindowState.RecentFiles.PathFiles, &MainWindowState.RecentFiles.Translate,
-                                   &MainWindowState.RecentFiles.Geometry})
+  OtherFilesTest() { UnusedRecentLists(); }
+  // The recent lists the files open into, kept out of the settings file.
+  static void UnusedRecentLists() {
+    auto& recent = MainWindowState.RecentFiles;
+    for (TFilenameHistory* list : {&recent.Package, &recent.LoadOld, &recent.PathFiles, &recent.Translate,
+                                   &recent.Geometry, &recent.MapFiles, &recent.Table, &recent.QTable})
       list->Init("unused");
   }
   // A path of six positions saved as `name`; changed: its positions moved after the save.
@@ -130,6 +135,49 @@ TEST_F(OtherFilesTest, APackageOfTwoFrontFilesAndAPathReopensTheSameSetInOrder) 
   EXPECT_EQ(MainWindowState.Path.GetPathFileName(), path);
   EXPECT_EQ(MainWindowState.RecentFiles.Package.GetFilename(1), saved);
   EXPECT_EQ(hooks.status, "Open Package file " + saved);
+}
+
+// A package lists every open file it can hold: the map, the path and both table files
+// with the front files, in its order, and opening it gives each of them back. A package
+// that could not be written leaves the proposed name as it was.
+TEST_F(OtherFilesTest, APackageKeepsTheOpenMapPathAndBothTableFiles) {
+  const testing_support::ScopedFakeMapOpener maps(testing_support::RisingFrontTravels(4));
+  const std::string car = TestCar("double_aarm_front.gem"), path = WritePath("Ride.pth");
+  const std::string map = folder.File("circuit.map"), design = folder.File("mine.tbl"), quick = folder.File("mine.tbq");
+  for (const auto& [name, userTables] : {std::pair{design, true}, std::pair{quick, false}}) {
+    tGeoTable tables;
+    tables.Init(userTables);
+    ASSERT_TRUE(tables.SaveGeoTable(name, false)) << name;
+  }
+  for (const std::string& name : {car, map, path, design, quick}) ASSERT_TRUE(Open(name)) << name;
+  const std::string package = folder.File("work.pkg");
+  ASSERT_TRUE(SavePackageFile(package, hooks));
+  EXPECT_EQ(ReadWholeFile(package), "Package file " + package + "\r\n" + car + "\r\n" + map + "\r\n" + path + "\r\n" +
+                                        design + "\r\n" + quick + "\r\n");
+  const std::filesystem::path locked = folder.Path() / "locked";
+  std::filesystem::create_directory(locked);
+  {
+    testing_support::UnwritableFolder unwritable(locked);
+    if (!unwritable.Writable()) {
+      EXPECT_FALSE(SavePackageFile((locked / "other.pkg").string(), hooks));
+      EXPECT_EQ(MainWindowState.PackageFileName, package);
+    }
+  }
+
+  platform::ResetProgramState();
+  UnusedRecentLists();
+  MainWindowState.CurrentFileName = package;
+  LoadPackageFile(hooks);
+  ASSERT_EQ(MainWindowState.nGeoFiles, 1);
+  EXPECT_EQ(MainWindowState.GeoFile(1).GetFileName(), car);
+  ASSERT_TRUE(MainWindowState.MapOpen);
+  EXPECT_EQ(MainWindowState.Map->GetMapFileName(), map);
+  EXPECT_TRUE(MainWindowState.PathOpen);
+  EXPECT_EQ(MainWindowState.Path.GetPathFileName(), path);
+  EXPECT_TRUE(MainWindowState.Display.DesignTablesOpen);
+  EXPECT_EQ(TableFiles.DesignFile.GetFileName(), design);
+  EXPECT_TRUE(MainWindowState.Display.QuickTablesOpen);
+  EXPECT_EQ(TableFiles.QuickFile.GetFileName(), quick);
 }
 
 TEST_F(OtherFilesTest, APackageNamingAMissingFileOpensTheRestAndNamesItOnce) {

@@ -1,0 +1,94 @@
+// Saving by replacement: any name that can be opened can be saved, nothing but the file
+// itself is left beside it, and the backup copy keeps the old bytes in bounded memory.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/file_replacement.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/temp_folder.h"
+
+using testing_support::ReadWholeFile;
+using testing_support::TempFolder;
+using testing_support::WriteWholeFile;
+
+namespace {
+
+std::set<std::string> Entries(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+// A file name of the most bytes a name may have here (255 on the usual file systems).
+std::string LongestName(const TempFolder& folder) {
+  const long most = ::pathconf(folder.Path().c_str(), _PC_NAME_MAX);
+  return std::string(static_cast<std::size_t>(most > 0 ? most : 255) - 4, 'n') + ".gem";
+}
+
+}  // namespace
+
+TEST(FileReplacement, TheLongestNameThatOpensIsSavedThroughAShortTemporaryBesideIt) {
+  TempFolder folder;
+  const std::string name = folder.File(LongestName(folder));
+  WriteWholeFile(name, "old");
+  platform::FileReplacement replacement;
+  ASSERT_TRUE(replacement.Begin(name)) << std::strerror(errno);
+  const std::set<std::string> during = Entries(folder.Path());
+  ASSERT_EQ(during.size(), 2u);
+  for (const std::string& entry : during) {
+    if (folder.File(entry) != name) {
+      EXPECT_LE(entry.size(), 40u) << entry;
+    }
+  }
+  ASSERT_TRUE(platform::WriteAll(replacement.Descriptor(), "new"));
+  ASSERT_TRUE(replacement.Commit());
+  EXPECT_EQ(ReadWholeFile(name), "new");
+  EXPECT_EQ(Entries(folder.Path()), std::set<std::string>{LongestName(folder)});
+}
+
+TEST(FileReplacement, ABackupCopyKeepsTheOldBytesWhenTheFileIsReplaced) {
+  TempFolder folder;
+  const std::string name = folder.File("front.gem"), backup = folder.File("front.~ge");
+  WriteWholeFile(backup, "older backup");
+  WriteWholeFile(name, "old");
+  ::chmod(name.c_str(), 0640);
+  const auto copiers = {&platform::KeepCopyOfFile, &platform::StreamCopyOfFile};
+  for (const auto copy : copiers) {
+    ASSERT_TRUE(copy(name, backup));
+    // Twice: a copy that is already the same file leaves no second name behind.
+    ASSERT_TRUE(copy(name, backup));
+    EXPECT_EQ(ReadWholeFile(backup), "old");
+    EXPECT_EQ(std::filesystem::status(backup).permissions(), std::filesystem::status(name).permissions());
+    ASSERT_TRUE(platform::ReplaceFileContents(name, "new"));
+    EXPECT_EQ(ReadWholeFile(backup), "old");
+    EXPECT_EQ(ReadWholeFile(name), "new");
+    EXPECT_EQ(Entries(folder.Path()), (std::set<std::string>{"front.gem", "front.~ge"}));
+    WriteWholeFile(name, "old");
+  }
+}
+
+TEST(FileReplacement, AStreamedCopyOfManyChunksIsWholeOrNotMadeAtAll) {
+  TempFolder folder;
+  const std::string name = folder.File("run.bin"), backup = folder.File("run.~bi");
+  std::string bytes(3 * (1 << 20) + 5, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 % 251);
+  WriteWholeFile(name, bytes);
+  WriteWholeFile(backup, "older backup");
+  {
+    testing_support::ScopedFileSizeLimit diskFull(1 << 20);
+    EXPECT_FALSE(platform::StreamCopyOfFile(name, backup));
+  }
+  EXPECT_EQ(ReadWholeFile(backup), "older backup");
+  EXPECT_EQ(Entries(folder.Path()), (std::set<std::string>{"run.bin", "run.~bi"}));
+  ASSERT_TRUE(platform::StreamCopyOfFile(name, backup));
+  EXPECT_EQ(ReadWholeFile(backup), bytes);
+  EXPECT_FALSE(platform::KeepCopyOfFile(name, folder.File("missing/run.~bi")));
+  EXPECT_FALSE(platform::KeepCopyOfFile(folder.File("missing.bin"), backup));
+  EXPECT_EQ(Entries(folder.Path()), (std::set<std::string>{"run.bin", "run.~bi"}));
+}
