@@ -1,6 +1,8 @@
-// The multiple regression: the points kept as they come, the fit solved on centred and
-// scaled columns by a QR factorisation with column pivoting, whose rank tells terms that
-// depend on one another from terms that do not.
+// The multiple regression: the points kept column by column, their moments taken about
+// the columns' means (in two passes, so that a column far from zero keeps its spread),
+// and the fit solved on the centred and scaled columns by a symmetric eigen-decomposition
+// of their cross products, whose smallest eigenvalue tells terms that depend on one
+// another from terms that do not, whatever the scale of the data.
 
 #include <Eigen/Dense>
 
@@ -13,8 +15,9 @@
 
 namespace {
 
-// A pivot of the scaled columns' factorisation this small beside the largest is a
-// column that the others make: its coefficient could be anything.
+// An eigenvalue of the scaled cross products this small beside the largest is a column
+// that the others make: its coefficient could be anything. (The scaled columns' singular
+// values then differ by more than 1e5: their rounding, not the data, would set the answer.)
 constexpr double kRankThreshold = 1e-10;
 // A share of a column this small in a dependence is rounding, not part of it.
 constexpr double kNegligibleShare = 1e-9;
@@ -49,45 +52,27 @@ private:
   std::string text_;
 };
 
-using tColumnFigures = std::array<double, 2 * kRegressionSize>;
-using tNames = std::array<std::string, kRegressionSize>;
-
-// "columns b and a + c are dependent", of the centred and scaled columns A: the
-// independents `columns` (the constant term, `constant`, left out of A).
-std::string Dependence(const Eigen::MatrixXd& A, const std::vector<int>& columns, const tColumnFigures& mean,
-                       const tColumnFigures& scale, int constant, double constantValue, const tNames& names) {
-  // The first column, in the caller's order, that the columns before it make.
-  const int k = static_cast<int>(A.cols());
-  int t = 1;
-  for (; t < k; ++t) {
-    Eigen::ColPivHouseholderQR<Eigen::MatrixXd> prefix(A.leftCols(t + 1));
-    prefix.setThreshold(kRankThreshold);
-    if (prefix.rank() < t + 1) break;
-  }
-  const int dependent = columns[static_cast<std::size_t>(t)];
-  Eigen::VectorXd z = Eigen::VectorXd::Zero(t);
-  if (t > 0) z = A.leftCols(t).colPivHouseholderQr().solve(Eigen::VectorXd(A.col(t)));
-  // In the columns' own units: x_dependent = sum of coefficient * x_c (+ a constant).
-  tCombination made;
-  double offset = mean[dependent];
-  for (int u = 0; u < t; ++u) {
-    if (std::fabs(z(u)) < kNegligibleShare) continue;
-    const int c = columns[static_cast<std::size_t>(u)];
-    const double coefficient = z(u) * scale[dependent] / scale[c];
-    made.Add(coefficient, names[c]);
-    offset -= coefficient * mean[c];
-  }
-  if (constant >= 0 &&
-      std::fabs(offset) > kNegligibleShare * std::max(std::fabs(mean[dependent]), scale[dependent]))
-    made.Add(offset / constantValue, names[constant]);
-  return "columns " + names[dependent] + " and " + (made.Text().empty() ? "0" : made.Text()) +
-         " are dependent";
+// Whether a symmetric matrix of scaled cross products is short of rank.
+bool ShortOfRank(const Eigen::MatrixXd& S) {
+  if (S.rows() == 0) return false;
+  const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> solver(S, Eigen::EigenvaluesOnly);
+  const Eigen::VectorXd& values = solver.eigenvalues();  // ascending
+  return !(values(0) > kRankThreshold * values(values.size() - 1));
 }
 
 }  // namespace
 
 void tMultipleRegression::Init(int n, int m, const std::string& name) {
-  *this = tMultipleRegression();
+  // Every figure back to its start; the columns keep the room they had, so that a fit made
+  // again and again (at each choice of a dialog) does not ask for it anew.
+  X = {}, Y = {};
+  NumberPoints = 0;
+  for (std::vector<double>& column : columns_) column.clear();
+  moments_ = tMoments{};
+  model_.clear(), problem_.clear();
+  coefficients_ = {};
+  constant_ = -1;
+  centres_ = {};
   n_ = std::clamp(n, 0, kRegressionSize);
   m_ = std::clamp(m, 0, kRegressionSize);
   width_ = n_ + m_;
@@ -109,41 +94,59 @@ void tMultipleRegression::NameDependent(int j, const std::string& name) {
 
 void tMultipleRegression::AddPoint() {
   ++NumberPoints;
-  points_.insert(points_.end(), X.begin(), X.begin() + n_);
-  points_.insert(points_.end(), Y.begin(), Y.begin() + m_);
+  for (int i = 0; i < n_; ++i) columns_[static_cast<std::size_t>(i)].push_back(X[static_cast<std::size_t>(i)]);
+  for (int j = 0; j < m_; ++j) columns_[static_cast<std::size_t>(n_ + j)].push_back(Y[static_cast<std::size_t>(j)]);
 }
 
-double tMultipleRegression::ColumnMean(int column) const {
-  if (NumberPoints <= 0) return 0.0;
-  double sum = 0.0;
-  for (int p = 0; p < NumberPoints; ++p) sum += Value(p, column);
-  return sum / NumberPoints;
+const tMultipleRegression::tMoments& tMultipleRegression::Moments() const {
+  if (moments_.Points == NumberPoints) return moments_;
+  tMoments& mo = moments_;
+  mo = tMoments{};
+  mo.Points = NumberPoints;
+  const int N = NumberPoints;
+  if (N <= 0) return mo;
+  const auto column = [&](int c) {
+    return Eigen::Map<const Eigen::ArrayXd>(columns_[static_cast<std::size_t>(c)].data(), N);
+  };
+  std::array<bool, kColumns> flat{};
+  for (int c = 0; c < width_; ++c) {
+    tCentre& centre = mo.Centre[static_cast<std::size_t>(c)];
+    flat[static_cast<std::size_t>(c)] = (column(c) == column(c)(0)).all();
+    if (flat[static_cast<std::size_t>(c)]) {
+      // One value at every point: the value itself, no spread at all.
+      centre.First = column(c)(0);
+    } else {
+      // The mean in two steps: the plain one, then the mean of what is left about it,
+      // which carries the digits that a mean far from zero cannot hold.
+      centre.First = column(c).mean();
+      centre.Rest = (column(c) - centre.First).mean();
+    }
+    mo.Mean[static_cast<std::size_t>(c)] = centre.First + centre.Rest;
+  }
+  for (int c = 0; c < width_; ++c)
+    for (int d = 0; d <= c; ++d) {
+      const tCentre &a = mo.Centre[static_cast<std::size_t>(c)], &b = mo.Centre[static_cast<std::size_t>(d)];
+      const double sum = flat[static_cast<std::size_t>(c)] || flat[static_cast<std::size_t>(d)]
+                             ? 0.0
+                             : (((column(c) - a.First) - a.Rest) * ((column(d) - b.First) - b.Rest)).sum();
+      mo.Products[static_cast<std::size_t>(c)][static_cast<std::size_t>(d)] =
+          mo.Products[static_cast<std::size_t>(d)][static_cast<std::size_t>(c)] = sum / N;
+    }
+  return mo;
 }
 
 int tMultipleRegression::ConstantTerm() const {
   if (NumberPoints <= 0) return -1;
+  const tMoments& mo = Moments();
   // The caller's constant is the value 1; another column of one value serves without it.
   int found = -1;
   for (int i = 0; i < n_; ++i) {
-    const double first = Value(0, i);
-    if (first == 0.0) continue;
-    bool same = true;
-    for (int p = 1; p < NumberPoints && same; ++p) same = Value(p, i) == first;
-    if (!same) continue;
-    if (first == 1.0) return i;
+    const auto k = static_cast<std::size_t>(i);
+    if (mo.Products[k][k] != 0.0 || mo.Mean[k] == 0.0) continue;
+    if (mo.Mean[k] == 1.0) return i;
     if (found < 0) found = i;
   }
   return found;
-}
-
-tMultipleRegression::tCentre tMultipleRegression::ColumnCentre(int column) const {
-  // The mean in two steps: the plain one, then the mean of what is left about it, which
-  // carries the digits that a mean far from zero cannot hold.
-  tCentre centre{ColumnMean(column), 0.0};
-  double rest = 0.0;
-  for (int p = 0; p < NumberPoints; ++p) rest += Value(p, column) - centre.First;
-  centre.Rest = NumberPoints > 0 ? rest / NumberPoints : 0.0;
-  return centre;
 }
 
 void tMultipleRegression::Fail(const std::string& problem) {
@@ -157,6 +160,7 @@ bool tMultipleRegression::Regress() {
   coefficients_ = {};
   inverseDiagonal_.fill(1.0);
   constant_ = -1;
+  centres_ = {};
   const int N = NumberPoints;
   if (N < n_ || n_ == 0) {
     const std::string model = model_.empty() ? "a fit of " + std::to_string(n_) + " terms" : model_;
@@ -164,34 +168,32 @@ bool tMultipleRegression::Regress() {
     return false;
   }
   for (int c = 0; c < width_; ++c)
-    for (int p = 0; p < N; ++p)
-      if (!std::isfinite(Value(p, c))) {
-        Fail("column " + (c < n_ ? independentNames_[c] : dependentNames_[c - n_]) +
-             " holds a value that is not a number");
-        return false;
-      }
-  std::array<tCentre, 2 * kRegressionSize> centre{};
-  std::array<double, 2 * kRegressionSize> mean{}, scale{};
+    if (!Eigen::Map<const Eigen::ArrayXd>(columns_[static_cast<std::size_t>(c)].data(), N).allFinite()) {
+      Fail("column " + (c < n_ ? independentNames_[c] : dependentNames_[c - n_]) +
+           " holds a value that is not a number");
+      return false;
+    }
+  const tMoments& mo = Moments();
   // With a constant term every other column is taken about its mean, which the constant
   // absorbs; without one the fit must pass through zero and the columns keep their origin.
   constant_ = ConstantTerm();
-  const double constantValue = constant_ >= 0 ? Value(0, constant_) : 0.0;
-  for (int c = 0; c < width_; ++c) {
-    const tCentre about = ColumnCentre(c);
-    mean[c] = about.First + about.Rest;
-    if (constant_ >= 0) centre[c] = about;
-    double squares = 0.0;
-    for (int p = 0; p < N; ++p) squares += Centred(Value(p, c), centre[c]) * Centred(Value(p, c), centre[c]);
-    scale[c] = std::sqrt(squares / N);
-  }
+  const bool centred = constant_ >= 0;
+  const double constantValue = centred ? mo.Mean[static_cast<std::size_t>(constant_)] : 0.0;
+  const auto product = [&](int c, int d) {
+    const auto a = static_cast<std::size_t>(c), b = static_cast<std::size_t>(d);
+    return centred ? mo.Products[a][b] : mo.Products[a][b] + mo.Mean[a] * mo.Mean[b];
+  };
+  std::array<double, kColumns> scale{};
+  for (int c = 0; c < width_; ++c) scale[static_cast<std::size_t>(c)] = std::sqrt(product(c, c));
   std::vector<int> columns;  // the independents other than the constant term
   for (int i = 0; i < n_; ++i) {
     if (i == constant_) continue;
-    if (scale[i] > 0.0) {
+    const auto k = static_cast<std::size_t>(i);
+    if (scale[k] > 0.0) {
       columns.push_back(i);
-    } else if (constant_ >= 0 && mean[i] != 0.0) {
+    } else if (centred && mo.Mean[k] != 0.0) {
       tCombination same;
-      same.Add(mean[i] / constantValue, independentNames_[constant_]);
+      same.Add(mo.Mean[k] / constantValue, independentNames_[constant_]);
       Fail("columns " + independentNames_[i] + " and " + same.Text() + " are dependent");
       return false;
     } else {
@@ -200,61 +202,72 @@ bool tMultipleRegression::Regress() {
     }
   }
   const int k = static_cast<int>(columns.size());
-  Eigen::MatrixXd A(N, k), B(N, m_);
-  for (int a = 0; a < k; ++a) {
-    const int c = columns[static_cast<std::size_t>(a)];
-    for (int p = 0; p < N; ++p) A(p, a) = Centred(Value(p, c), centre[c]) / scale[c];
-  }
+  const auto at = [&](int a) { return columns[static_cast<std::size_t>(a)]; };
+  const auto scaleOf = [&](int c) { return scale[static_cast<std::size_t>(c)]; };
+  // The cross products of the scaled columns (1 on the diagonal), and with the dependents.
+  Eigen::MatrixXd S(k, k), R(k, m_);
   std::array<double, kRegressionSize> scaleY{};
-  for (int j = 0; j < m_; ++j) {
-    const int c = n_ + j;
-    scaleY[j] = scale[c] > 0.0 ? scale[c] : 1.0;
-    for (int p = 0; p < N; ++p) B(p, j) = Centred(Value(p, c), centre[c]) / scaleY[j];
+  for (int j = 0; j < m_; ++j) scaleY[static_cast<std::size_t>(j)] = scaleOf(n_ + j) > 0.0 ? scaleOf(n_ + j) : 1.0;
+  for (int a = 0; a < k; ++a) {
+    for (int b = 0; b < k; ++b) S(a, b) = product(at(a), at(b)) / (scaleOf(at(a)) * scaleOf(at(b)));
+    for (int j = 0; j < m_; ++j)
+      R(a, j) = product(at(a), n_ + j) / (scaleOf(at(a)) * scaleY[static_cast<std::size_t>(j)]);
   }
-
-  Eigen::MatrixXd inverse = Eigen::MatrixXd::Zero(k, k);  // of the scaled columns' cross products
+  Eigen::MatrixXd inverse = Eigen::MatrixXd::Zero(k, k);
   if (k > 0) {
-    Eigen::ColPivHouseholderQR<Eigen::MatrixXd> qr(A);
-    qr.setThreshold(kRankThreshold);
-    const Eigen::VectorXi order = qr.colsPermutation().indices();
-    const int rank = static_cast<int>(qr.rank());
-    const Eigen::MatrixXd R = qr.matrixR().topLeftCorner(k, k).triangularView<Eigen::Upper>();
-    if (rank < k) {
-      Fail(Dependence(A, columns, mean, scale, constant_, constantValue, independentNames_));
+    const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> solver(S);
+    const Eigen::VectorXd& values = solver.eigenvalues();
+    if (!(values(0) > kRankThreshold * values(k - 1))) {
+      // Said of the first column, in the caller's order, that the columns before it make.
+      int t = 1;
+      while (t < k && !ShortOfRank(S.topLeftCorner(t + 1, t + 1))) ++t;
+      t = std::min(t, k - 1);
+      const Eigen::VectorXd z = S.topLeftCorner(t, t).ldlt().solve(Eigen::VectorXd(S.block(0, t, t, 1)));
+      const int dependent = at(t);
+      tCombination made;
+      double offset = mo.Mean[static_cast<std::size_t>(dependent)];
+      for (int u = 0; u < t; ++u) {
+        if (std::fabs(z(u)) < kNegligibleShare) continue;
+        const double coefficient = z(u) * scaleOf(dependent) / scaleOf(at(u));
+        made.Add(coefficient, independentNames_[at(u)]);
+        offset -= coefficient * mo.Mean[static_cast<std::size_t>(at(u))];
+      }
+      if (centred && std::fabs(offset) > kNegligibleShare * std::max(std::fabs(mo.Mean[static_cast<std::size_t>(
+                                                                        dependent)]),
+                                                                    scaleOf(dependent)))
+        made.Add(offset / constantValue, independentNames_[constant_]);
+      Fail("columns " + independentNames_[dependent] + " and " + (made.Text().empty() ? "0" : made.Text()) +
+           " are dependent");
       return false;
     }
-    const Eigen::MatrixXd beta = qr.solve(B);
-    const Eigen::MatrixXd Rinverse =
-        R.triangularView<Eigen::Upper>().solve(Eigen::MatrixXd::Identity(k, k));
-    const Eigen::MatrixXd permuted = Rinverse * Rinverse.transpose();
-    for (int a = 0; a < k; ++a)
-      for (int b = 0; b < k; ++b) inverse(order(a), order(b)) = permuted(a, b);
+    inverse = solver.eigenvectors() * values.cwiseInverse().asDiagonal() * solver.eigenvectors().transpose();
+    const Eigen::MatrixXd beta = inverse * R;
     for (int j = 0; j < m_; ++j)
-      for (int a = 0; a < k; ++a) {
-        const int c = columns[static_cast<std::size_t>(a)];
-        coefficients_[static_cast<std::size_t>(c)][static_cast<std::size_t>(j)] = beta(a, j) * scaleY[j] / scale[c];
-      }
+      for (int a = 0; a < k; ++a)
+        coefficients_[static_cast<std::size_t>(at(a))][static_cast<std::size_t>(j)] =
+            beta(a, j) * scaleY[static_cast<std::size_t>(j)] / scaleOf(at(a));
   }
-  for (int a = 0; a < k; ++a) {
-    const int c = columns[static_cast<std::size_t>(a)];
-    inverseDiagonal_[static_cast<std::size_t>(c)] = inverse(a, a) / (scale[c] * scale[c]);
-  }
-  if (constant_ >= 0) {
+  // The diagonal of the inverse of the sums of cross products: the scaled inverse taken
+  // back to the columns' own units.
+  for (int a = 0; a < k; ++a)
+    inverseDiagonal_[static_cast<std::size_t>(at(a))] = inverse(a, a) / (scaleOf(at(a)) * scaleOf(at(a)) * N);
+  if (centred) {
     // The constant makes the fit pass through the means of the data.
     for (int j = 0; j < m_; ++j) {
-      double atMeans = mean[n_ + j];
-      for (int c : columns) atMeans -= coefficients_[static_cast<std::size_t>(c)][static_cast<std::size_t>(j)] * mean[c];
+      double atMeans = mo.Mean[static_cast<std::size_t>(n_ + j)];
+      for (int c : columns)
+        atMeans -= coefficients_[static_cast<std::size_t>(c)][static_cast<std::size_t>(j)] *
+                   mo.Mean[static_cast<std::size_t>(c)];
       coefficients_[static_cast<std::size_t>(constant_)][static_cast<std::size_t>(j)] = atMeans / constantValue;
     }
     double spread = 1.0 / N;
     for (int a = 0; a < k; ++a)
-      for (int b = 0; b < k; ++b) {
-        const int c = columns[static_cast<std::size_t>(a)], d = columns[static_cast<std::size_t>(b)];
-        spread += mean[c] * mean[d] * inverse(a, b) / (scale[c] * scale[d] * N);
-      }
+      for (int b = 0; b < k; ++b)
+        spread += mo.Mean[static_cast<std::size_t>(at(a))] * mo.Mean[static_cast<std::size_t>(at(b))] *
+                  inverse(a, b) / (scaleOf(at(a)) * scaleOf(at(b)) * N);
     inverseDiagonal_[static_cast<std::size_t>(constant_)] = spread / (constantValue * constantValue);
+    centres_ = mo.Centre;
   }
-  centres_ = centre;
   return true;
 }
 
@@ -270,11 +283,11 @@ double tMultipleRegression::FittedValue(const double* x, int j) const {
 }
 
 double tMultipleRegression::MeanIndependent(int i) const {
-  return i >= 1 && i <= n_ ? ColumnMean(i - 1) : 0.0;
+  return i >= 1 && i <= n_ ? Moments().Mean[static_cast<std::size_t>(i - 1)] : 0.0;
 }
 
 double tMultipleRegression::MeanDependent(int j) const {
-  return j >= 1 && j <= m_ ? ColumnMean(n_ + j - 1) : 0.0;
+  return j >= 1 && j <= m_ ? Moments().Mean[static_cast<std::size_t>(n_ + j - 1)] : 0.0;
 }
 
 double tMultipleRegression::Coefficient(int i, int j) const {
@@ -286,23 +299,12 @@ double tMultipleRegression::InverseDiagonal(int i) const {
 }
 
 void tMultipleRegression::ShowCorrelations(std::vector<std::string>& memo) const {
-  // Means and deviations from the points themselves (two passes): a column far from zero
-  // keeps its spread.
-  std::array<tCentre, 2 * kRegressionSize> centre{};
-  std::array<double, 2 * kRegressionSize> mean{}, deviation{};
-  for (int c = 0; c < width_; ++c) {
-    centre[c] = ColumnCentre(c);
-    mean[c] = centre[c].First + centre[c].Rest;
-    double squares = 0.0;
-    for (int p = 0; p < NumberPoints; ++p) squares += Centred(Value(p, c), centre[c]) * Centred(Value(p, c), centre[c]);
-    deviation[c] = NumberPoints > 0 ? std::sqrt(squares / NumberPoints) : 0.0;
-  }
+  const tMoments& mo = Moments();
+  const auto deviation = [&](int c) { return std::sqrt(mo.Products[static_cast<std::size_t>(c)][static_cast<std::size_t>(c)]); };
   const auto correlation = [&](int a, int b) {
     if (NumberPoints < 2) return kNoData;
-    if (!(deviation[a] > 0.0) || !(deviation[b] > 0.0)) return std::string(" constant");
-    double products = 0.0;
-    for (int p = 0; p < NumberPoints; ++p) products += Centred(Value(p, a), centre[a]) * Centred(Value(p, b), centre[b]);
-    return Field(products / NumberPoints / (deviation[a] * deviation[b]));
+    if (!(deviation(a) > 0.0) || !(deviation(b) > 0.0)) return std::string(" constant");
+    return Field(mo.Products[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] / (deviation(a) * deviation(b)));
   };
 
   memo.insert(memo.end(), {"", "Show Correlations of Multiple Regression calculations:", name_});
@@ -320,8 +322,8 @@ void tMultipleRegression::ShowCorrelations(std::vector<std::string>& memo) const
     memo.push_back(WithLabel(text, label));
     memo.emplace_back();
   };
-  row("  Average", [&](int c) { return NumberPoints > 0 ? Field(mean[c]) : kNoData; });
-  row("  St Dev.", [&](int c) { return NumberPoints >= 2 ? Field(deviation[c]) : kNoData; });
+  row("  Average", [&](int c) { return NumberPoints > 0 ? Field(mo.Mean[static_cast<std::size_t>(c)]) : kNoData; });
+  row("  St Dev.", [&](int c) { return NumberPoints >= 2 ? Field(deviation(c)) : kNoData; });
 
   for (int i = 0; i < n_; ++i) {
     line.clear();

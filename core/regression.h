@@ -6,11 +6,12 @@
 // one of the independents of every point.
 //
 // Both keep their figures as deviations from the means (running means for the
-// correlation, the points themselves for the regression), so that data far from zero,
-// or on a very small or very large scale, loses no precision. The regression solves on
-// centred and scaled columns by a rank-revealing factorisation: too few points for its
-// terms, and terms that depend on one another, give no coefficients and a plain
-// sentence saying which, never a question or an arbitrary answer.
+// correlation, the points themselves for the regression, taken about their means in two
+// passes), so that data far from zero, or on a very small or very large scale, loses no
+// precision. The regression solves on centred and scaled columns by a rank-revealing
+// factorisation: too few points for its terms, and terms that depend on one another, give
+// no coefficients and a plain sentence saying which, never a question or an arbitrary
+// answer.
 
 #include <array>
 #include <string>
@@ -81,27 +82,35 @@ public:
   std::string EquationText() const;
 
 private:
+  static constexpr int kColumns = 2 * kRegressionSize;
   // A column's mean as the plain mean and what is left of the column's mean about it.
   struct tCentre {
     double First = 0.0, Rest = 0.0;
   };
   static double Centred(double value, const tCentre& centre) { return value - centre.First - centre.Rest; }
-  tCentre ColumnCentre(int column) const;
-  double Value(int point, int column) const { return points_[static_cast<std::size_t>(point * width_ + column)]; }
-  double ColumnMean(int column) const;
-  // The index of the constant term (the first independent that is the same non-zero
-  // value at every point), -1 without one.
+  // What one pass over the points gives: every column's centre and the products of the
+  // columns about their centres (divided by the number of points), kept until the next
+  // point.
+  struct tMoments {
+    int Points = -1;  // the number of points they were made of
+    std::array<tCentre, kColumns> Centre{};
+    std::array<double, kColumns> Mean{};
+    std::array<std::array<double, kColumns>, kColumns> Products{};  // about the centres, per point
+  };
+  const tMoments& Moments() const;
+  // The index of the constant term (an independent of one non-zero value at every point,
+  // the value 1 first), -1 without one.
   int ConstantTerm() const;
   void Fail(const std::string& problem);
 
-
   int n_ = 0, m_ = 0, width_ = 0;
   std::string name_, model_, problem_;
-  std::vector<double> points_;  // n independents then m dependents a point
+  std::array<std::vector<double>, kColumns> columns_;  // n independents then m dependents
+  mutable tMoments moments_;
   tStatMatrix coefficients_{};
   tStatVector inverseDiagonal_{};
   int constant_ = -1;  // the constant term of the last fit
   // What every column was taken about at the last fit (0 without a constant term).
-  std::array<tCentre, 2 * kRegressionSize> centres_{};
+  std::array<tCentre, kColumns> centres_{};
   std::array<std::string, kRegressionSize> independentNames_, dependentNames_;
 };

@@ -245,7 +245,8 @@ bool tContourFit::PerformFit(bool fromMenu) {
     return false;
   }
   if (FitVariable < 0 || FitVariable > Data.GetVectorLength()) return false;
-  tMultipleRegression regression;
+  // Made afresh in the same object at each fit, which keeps its room.
+  tMultipleRegression& regression = regression_;
   regression.Init(used, 1, "Contour");
   {
     int i = 1;

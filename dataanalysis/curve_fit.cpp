@@ -141,11 +141,12 @@ void tLeastSquaresFit::ComputeFit() {
 
   const Model model = CurrentModel();
   const int terms = TermCount();
-  tMultipleRegression regression;
+  // The fit of the last computation is made afresh in the same object, which keeps its room.
+  tMultipleRegression& regression = regression_;
+  regression.Init(terms, 1, kTitle);
   tSimpleCorrelation correlation;
   if (FitValid) {
     correlation.Init();
-    regression.Init(terms, 1, kTitle);
     int k = 1;
     regression.NameIndependent(k++, "Indep");
     if (model == Model::Plane) regression.NameIndependent(k++, "Second");
@@ -230,7 +231,6 @@ void tLeastSquaresFit::ComputeFit() {
   if (ConstantTerm) CoefC = regression.Coefficient(terms, 1);
   ResultLabels(regression.MeanIndependent(1), regression.MeanIndependent(2), regression.MeanIndependent(3));
   ShowPolynomial();
-  regression_ = std::move(regression);
 }
 
 void tLeastSquaresFit::ResultLabels(double mean1, double mean2, double mean3) {

@@ -133,5 +133,5 @@ private:
   void ResultLabels(double mean1, double mean2, double mean3);
   bool ElementValid(std::int32_t element) const { return element >= 0 && element <= FitData.GetVectorLength(); }
 
-  tMultipleRegression regression_;  // the last fit that had its answer, for its fitted values
+  tMultipleRegression regression_;  // the last fit, for its fitted values when it had its answer
 };
