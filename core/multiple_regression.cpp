@@ -123,12 +123,21 @@ const tMultipleRegression::tMoments& tMultipleRegression::Moments() const {
     }
     mo.Mean[static_cast<std::size_t>(c)] = centre.First + centre.Rest;
   }
+  // Every column about its centre once, then the products of those columns.
+  centred_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(N));
+  const auto centred = [&](int c) {
+    return Eigen::Map<Eigen::ArrayXd>(centred_.data() + static_cast<std::size_t>(c) * static_cast<std::size_t>(N), N);
+  };
+  for (int c = 0; c < width_; ++c) {
+    const tCentre& a = mo.Centre[static_cast<std::size_t>(c)];
+    if (flat[static_cast<std::size_t>(c)]) centred(c).setZero();
+    else centred(c) = (column(c) - a.First) - a.Rest;
+  }
   for (int c = 0; c < width_; ++c)
     for (int d = 0; d <= c; ++d) {
-      const tCentre &a = mo.Centre[static_cast<std::size_t>(c)], &b = mo.Centre[static_cast<std::size_t>(d)];
       const double sum = flat[static_cast<std::size_t>(c)] || flat[static_cast<std::size_t>(d)]
                              ? 0.0
-                             : (((column(c) - a.First) - a.Rest) * ((column(d) - b.First) - b.Rest)).sum();
+                             : centred(c).matrix().dot(centred(d).matrix());
       mo.Products[static_cast<std::size_t>(c)][static_cast<std::size_t>(d)] =
           mo.Products[static_cast<std::size_t>(d)][static_cast<std::size_t>(c)] = sum / N;
     }

@@ -16,9 +16,9 @@ void tSimpleCorrelation::AddPair(double x, double y) {
   x -= shiftX_;
   y -= shiftY_;
   ++count_;
-  const double dx = x - meanX_, dy = y - meanY_;
-  meanX_ += dx / count_;
-  meanY_ += dy / count_;
+  const double dx = x - meanX_, dy = y - meanY_, share = 1.0 / count_;
+  meanX_ += dx * share;
+  meanY_ += dy * share;
   squaresX_ += dx * (x - meanX_);
   squaresY_ += dy * (y - meanY_);
   products_ += dx * (y - meanY_);

@@ -107,6 +107,7 @@ private:
   std::string name_, model_, problem_;
   std::array<std::vector<double>, kColumns> columns_;  // n independents then m dependents
   mutable tMoments moments_;
+  mutable std::vector<double> centred_;  // the columns about their centres, one after another
   tStatMatrix coefficients_{};
   tStatVector inverseDiagonal_{};
   int constant_ = -1;  // the constant term of the last fit
