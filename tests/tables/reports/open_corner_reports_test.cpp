@@ -12,7 +12,8 @@
 // TO ADD AN ANALYSIS that reads solved corners: add one row to CornerReports() below,
 // with
 //   - its name;
-//   - the car it reads (kSteeredCar, or kAxleCar for a solid-axle report);
+//   - the car it reads (tCar::Steered, or the car of its layout: a solid axle, a
+//     five-link corner, a drag link);
 //   - Listing: the lines a user reads of the solved car (the report's own lines, or the
 //     texts its form draws and the messages it shows), made from the record it is given;
 //   - Right: the closed corner's lines within that listing; Left: the open corner's
@@ -26,6 +27,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,6 +40,8 @@
 #include "tables/reports/wtcc_analysis.h"
 #include "tables/reports/rearaxle_report.h"
 #include "tables/reports/birdcage_analysis.h"
+#include "tables/reports/draglink_analysis.h"
+#include "tables/reports/five_link_virtual.h"
 #include "tables/verify_computations.h"
 #include "tables/verify_points.h"
 #include "tests/tables/reports/report_fixtures.h"
@@ -50,7 +54,18 @@ using tLines = std::vector<std::string>;
 using tListing = std::function<tLines(const TSuspensionGeometryRecord&)>;
 using tCornerLines = std::function<tLines(const tLines&)>;
 
-enum class tCar { Steered, Axle };
+enum class tCar { Steered, Axle, FiveLink, DragLink };
+
+// How the report's one line for each position that did not close begins.
+std::string Said(tCar car) {
+  switch (car) {
+    case tCar::Axle: return "The rear axle did not close at ";
+    case tCar::FiveLink: return " corner did not close at ride 15.000";
+    case tCar::Steered:
+    case tCar::DragLink: break;
+  }
+  return "The left corner did not close at ";
+}
 
 struct tCornerReport {
   const char* Name;
@@ -198,6 +213,33 @@ const std::vector<tCornerReport>& CornerReports() {
        },
        nullptr, nullptr, {180.0}},
       {"axle side-view swing arm", tCar::Axle, SvsaListing({true}), nullptr, nullptr, {180.0}},
+      {"five-link virtual instant centre", tCar::FiveLink,
+       [](const TSuspensionGeometryRecord& g) {
+         tLines lines;
+         tFiveLinkAnalysis a;
+         a.Activate(g);
+         a.Settings.Dynamic = true;
+         for (const bool right : {true, false}) {
+           a.Settings.RightSide = right;
+           a.Analyse();
+           lines.push_back(right ? "-- right" : "-- left");
+           tDrawingUnit unit;
+           unit.Init(g.Metric_Units);
+           const tLines drawn = Drawn([&](platform::Canvas& c) { DrawFiveLink(a, unit, c, 1200, 900); });
+           lines.insert(lines.end(), drawn.begin(), drawn.end());
+           unit.Done();
+         }
+         return lines;
+       },
+       // Both corners are open there: every line is the open corners'.
+       nullptr, Between("-- right")},
+      {"drag-link steering", tCar::DragLink,
+       [](const TSuspensionGeometryRecord& g) {
+         tDraglinkAnalysis a;
+         a.Activate(g);
+         return Drawn([&](platform::Canvas& c) { DrawDraglinkViews(a, c, 800, 600); }, 800, 600);
+       },
+       nullptr, nullptr},
   };
   return reports;
 }
@@ -247,14 +289,32 @@ TEST(OpenCornerReports, NoFigureOfACornerThatDidNotCloseIsANumber) {
   ASSERT_TRUE(axle.g().Model && axle.g().Model->CornerOpen[0] && axle.g().Model->CornerOpen[1]);
   tSolvedTestCar axleAtRest("four_link_panhard_rear.gem");
   axleAtRest.Compute(0.0, 0.0);
+  // The five-link sample past the travel its links allow (neither corner closes), and the
+  // drag-link sample steered to 5, where its left corner does not close.
+  tSolvedTestCar fiveLink("FiveLinkIndepDemo.gem", SampleFolder()), fiveLinkAtRide("FiveLinkIndepDemo.gem", SampleFolder());
+  fiveLink.Compute(15.0, 15.0);
+  fiveLinkAtRide.Compute(1.0, 1.0);
+  ASSERT_TRUE(fiveLink.g().Model && fiveLink.g().Model->CornerOpen[0] && fiveLink.g().Model->CornerOpen[1]);
+  tSolvedTestCar dragLink("DragDemo.gem", SampleFolder()), dragLinkAhead("DragDemo.gem", SampleFolder());
+  dragLink.Compute(0.0, 0.0, 0.0, 5.0);
+  dragLinkAhead.Compute(0.0, 0.0);
+  ASSERT_TRUE(dragLink.g().Model && dragLink.g().Model->CornerOpen[1] && !dragLink.g().Model->CornerOpen[0]);
+  ASSERT_FALSE(dragLinkAhead.g().Model->CornerOpen[0] || dragLinkAhead.g().Model->CornerOpen[1]);
+  struct tCars {
+    tSolvedTestCar &Open, &Closed;
+  };
+  const std::map<tCar, tCars> cars = {{tCar::Steered, {open, closed}},
+                                      {tCar::Axle, {axle, axleAtRest}},
+                                      {tCar::FiveLink, {fiveLink, fiveLinkAtRide}},
+                                      {tCar::DragLink, {dragLink, dragLinkAhead}}};
 
   for (const tCornerReport& report : CornerReports()) {
     SCOPED_TRACE(report.Name);
-    const bool steered = report.Car == tCar::Steered;
-    const tLines lines = report.Listing(steered ? open.g() : axle.g());
+    const tCars& car = cars.at(report.Car);
+    const tLines lines = report.Listing(car.Open.g());
     // Where every corner closes: the lines the open car shares with it are no figure of
     // the corner that did not close (design figures, the closed corner's own).
-    const tLines reference = report.Listing(steered ? closed.g() : axleAtRest.g());
+    const tLines reference = report.Listing(car.Closed.g());
     const std::set<std::string> shared(reference.begin(), reference.end());
     ASSERT_FALSE(lines.empty());
 
@@ -263,8 +323,7 @@ TEST(OpenCornerReports, NoFigureOfACornerThatDidNotCloseIsANumber) {
     for (const std::string& line : lines)
       if (line.find("did not close") != std::string::npos) {
         EXPECT_TRUE(said.insert(line).second) << "said twice: " << line;
-        EXPECT_NE(line.find(steered ? "The left corner did not close at " : "The rear axle did not close at "),
-                  std::string::npos)
+        EXPECT_NE(line.find(Said(report.Car)), std::string::npos)
             << line;
       }
     EXPECT_FALSE(said.empty()) << "the report does not say which corner did not close";
@@ -295,3 +354,4 @@ TEST(OpenCornerReports, NoFigureOfACornerThatDidNotCloseIsANumber) {
     }
   }
 }
+
