@@ -245,7 +245,8 @@ bool tContourFit::PerformFit(bool fromMenu) {
     return false;
   }
   if (FitVariable < 0 || FitVariable > Data.GetVectorLength()) return false;
-  tMultipleRegression regression;
+  // Made afresh in the same object at each fit, which keeps its room.
+  tMultipleRegression& regression = regression_;
   regression.Init(used, 1, "Contour");
   {
     int i = 1;
@@ -262,7 +263,13 @@ bool tContourFit::PerformFit(bool fromMenu) {
     regression.Y[0] = ValueAt(Data, p, FitVariable);
     regression.AddPoint();
   }
-  if (!regression.Regress()) return false;
+  if (!regression.Regress()) {
+    // Too few points for the terms, or terms that the others make (a roll that never
+    // changes beside the constant): the formula label says which, and nothing is fitted.
+    FitEquation.clear();
+    FormulaText = "No fit: " + regression.Problem();
+    return false;
+  }
   FitValid = true;
   FitEquation = regression.EquationText();
   FormulaText = FitEquation;
@@ -272,8 +279,7 @@ bool tContourFit::PerformFit(bool fromMenu) {
     for (int k = 0; k < ContourFitTerms; ++k) {
       if (!FitTerm[k].Use) continue;
       FitTerm[k].Mean = regression.MeanIndependent(i);
-      const double c = regression.Coefficient(i, 1);
-      FitTerm[k].Coefficient = std::isfinite(c) ? c : 0.0;
+      FitTerm[k].Coefficient = regression.Coefficient(i, 1);
       ++i;
     }
   }

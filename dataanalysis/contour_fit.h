@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/data_array.h"
+#include "core/regression.h"
 #include "platform/canvas.h"
 
 inline constexpr int ContourFitTerms = 6;
@@ -85,6 +86,7 @@ private:
   int LevelOf(double value) const;
   platform::CanvasPoint PixelOf(double ride, double roll, int width, int height) const;
 
+  tMultipleRegression regression_;  // the last fit
   bool prepared_ = false;
   double viewMin_ = 0, viewMax_ = 0, zMin_ = 0, zMax_ = 0, mMin_ = 0, mMax_ = 0, eMin_ = 0, eMax_ = 0;
   int plotLeft_ = 0, plotTop_ = 0, plotRight_ = 0, plotBottom_ = 0;

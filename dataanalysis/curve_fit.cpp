@@ -47,30 +47,6 @@ bool ReadsAsInteger(const std::string& text, std::int32_t& value) {
   }
 }
 
-// The regression's own words while it solves: a singular system's error texts are held
-// back, questions reach the user. A singular system then asks the one question a tiny
-// determinant asks, so that the user hears of it once, however the solver met it.
-class tRegressionMessages : public platform::MessageHandler {
-public:
-  tRegressionMessages() : user_(platform::CurrentMessageHandler()) {}
-  void Show(platform::MessageKind, const std::string&) override { singular_ = true; }
-  platform::Answer Ask(const std::string& text, platform::Buttons buttons, platform::Answer safe) override {
-    asked_ = true;
-    return user_.Ask(text, buttons, safe);
-  }
-  // After the solve: the question a singular system did not ask yet.
-  void AskIfSingular(const std::string& title) {
-    if (!singular_ || asked_) return;
-    user_.Ask(platform::Lines({"Multiple regression of " + title, "OOP_Stat has a very small Determinant 0",
-                               "This may be due to small values or a problem.", "Do you want to continue?"}),
-              platform::Buttons::YesNo, platform::Answer::No);
-  }
-
-private:
-  platform::MessageHandler& user_;
-  bool singular_ = false, asked_ = false;
-};
-
 }  // namespace
 
 std::string FitNumberText(double v) {
@@ -145,18 +121,16 @@ void tLeastSquaresFit::SetTerms(double x, double s, double* t) const {
 }
 
 double tLeastSquaresFit::FittedValue(double x, double s) const {
-  const double d = x - FitOffset;
-  switch (CurrentModel()) {
-    case Model::Plane: return Coef1 * x + CoefC + Coef2 * s;
-    case Model::Cubic: return Coef1 * x + CoefC + Coef2 * d * d + Coef3 * d * d * d;
-    case Model::Quadratic: return Coef1 * x + CoefC + Coef2 * d * d;
-    case Model::Line: break;
-  }
-  return Coef1 * x + CoefC;
+  if (!FitSolved) return 0.0;
+  // The regression takes its terms about their means: data far from zero keeps the
+  // precision of its spread, which Coef1 * x + CoefC would cancel away.
+  double terms[kRegressionSize] = {};
+  SetTerms(x, s, terms);
+  return regression_.FittedValue(terms);
 }
 
 void tLeastSquaresFit::ComputeFit() {
-  PlotValid = FitValid = CorrelValid = false;
+  PlotValid = FitValid = CorrelValid = FitSolved = false;
   const std::int32_t last = FitData.GetNumberPoints();
   // A channel the file does not have gives nothing to read: no plot until one is chosen.
   const bool channelsValid = ElementValid(DependentVar) && (IndependentVar < 0 || ElementValid(IndependentVar)) &&
@@ -167,11 +141,12 @@ void tLeastSquaresFit::ComputeFit() {
 
   const Model model = CurrentModel();
   const int terms = TermCount();
-  tMultipleRegression regression;
+  // The fit of the last computation is made afresh in the same object, which keeps its room.
+  tMultipleRegression& regression = regression_;
+  regression.Init(terms, 1, kTitle);
   tSimpleCorrelation correlation;
   if (FitValid) {
     correlation.Init();
-    regression.Init(terms, 1, kTitle);
     int k = 1;
     regression.NameIndependent(k++, "Indep");
     if (model == Model::Plane) regression.NameIndependent(k++, "Second");
@@ -179,6 +154,10 @@ void tLeastSquaresFit::ComputeFit() {
     if (model == Model::Cubic) regression.NameIndependent(k++, "Cubic");
     if (ConstantTerm) regression.NameIndependent(k, "Constant");
     regression.NameDependent(1, "Depen");
+    regression.DescribeModel(model == Model::Plane       ? "a plane"
+                             : model == Model::Cubic     ? "a cubic"
+                             : model == Model::Quadratic ? "a quadratic"
+                                                         : "a line");
   }
 
   if (IndependentVar == FitByPoints) FitOffset = (FitStart + FitFinish) / 2.0;
@@ -229,24 +208,27 @@ void tLeastSquaresFit::ComputeFit() {
     CorrelY2 = (XValue(FitFinish) - meanX) * slope + meanY;
   }
 
-  {
-    tRegressionMessages said;
-    {
-      platform::ScopedMessageRoute route(said);
-      regression.Regress();
-    }
-    said.AskIfSingular(kTitle);
-  }
+  FitSolved = regression.Regress();
   Memo.clear();
   regression.ShowCorrelations(Memo);
+  if (!FitSolved) {
+    // Too few points for the terms, or terms that the others make: no coefficients.
+    Coef1 = Coef2 = Coef3 = CoefC = 0.0;
+    Expanded = {};
+    Formula = ErrorText = "No fit: " + regression.Problem();
+    Memo.push_back(Formula);
+    Results1 = "Indep  Mean " + RealToText10(regression.MeanIndependent(1)) + "  Regress        N/A";
+    Results2Shown = Results3Shown = false;
+    ResultsC.clear();
+    return;
+  }
   Formula = regression.EquationText();
   Memo.push_back(Formula);
-  auto finite = [](double v) { return std::isfinite(v) ? v : 0.0; };
-  Coef1 = finite(regression.Coefficient(1, 1));
+  Coef1 = regression.Coefficient(1, 1);
   Coef2 = Coef3 = CoefC = 0.0;
-  if (model != Model::Line) Coef2 = finite(regression.Coefficient(2, 1));
-  if (model == Model::Cubic) Coef3 = finite(regression.Coefficient(3, 1));
-  if (ConstantTerm) CoefC = finite(regression.Coefficient(terms, 1));
+  if (model != Model::Line) Coef2 = regression.Coefficient(2, 1);
+  if (model == Model::Cubic) Coef3 = regression.Coefficient(3, 1);
+  if (ConstantTerm) CoefC = regression.Coefficient(terms, 1);
   ResultLabels(regression.MeanIndependent(1), regression.MeanIndependent(2), regression.MeanIndependent(3));
   ShowPolynomial();
 }
@@ -373,6 +355,7 @@ void tLeastSquaresFit::DrawFit(platform::Canvas& canvas, int width, int height) 
     canvas.LineTo(to.x, to.y);
     canvas.pen.width = 1;
   }
+  if (!FitSolved) return;  // the error line keeps saying why there is no fit
 
   canvas.pen.color = platform::ColorFromValue(FitColor);
   canvas.pen.width = WideFit == 1 ? 3 : 1;
@@ -401,6 +384,10 @@ void tLeastSquaresFit::DrawFit(platform::Canvas& canvas, int width, int height) 
 }
 
 void tLeastSquaresFit::Evaluate() {
+  if (!FitSolved) {
+    EvaluateText = "N/A";
+    return;
+  }
   const double f = FittedValue(EvaluateX, EvaluateSecond);
   if (QuadraticTerm)
     platform::ShowMessage(
@@ -415,6 +402,10 @@ void tLeastSquaresFit::Verify() {
   Memo.clear();
   Memo.push_back("Variable            Correlation    Regress");
   if (!PlotValid) return;
+  if (!FitSolved) {
+    Memo.push_back(Formula);  // no fit, no residuals
+    return;
+  }
   for (std::int32_t k = 0; k <= FitData.GetVectorLength(); ++k) {
     tSimpleCorrelation correlation;
     correlation.Init();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/data_array.h"
+#include "core/regression.h"
 #include "platform/canvas.h"
 
 // The independent choice: a channel's element, or one of these.
@@ -64,6 +65,9 @@ public:
 
   // ---- results of the last fit and drawing ----
   bool PlotValid = false, FitValid = false, CorrelValid = false;
+  // The regression had its answer; without it (too few points for the terms, terms that
+  // the others make) the error line says why, no coefficient is shown and no curve drawn.
+  bool FitSolved = false;
   std::int32_t PlotXSelection = FitByPoints;
   double XMinimum = 0.0, XMaximum = 0.0, YMinimum = 0.0, YMaximum = 0.0;
   double FitOffset = 0.0;
@@ -128,4 +132,6 @@ private:
   void ShowPolynomial();
   void ResultLabels(double mean1, double mean2, double mean3);
   bool ElementValid(std::int32_t element) const { return element >= 0 && element <= FitData.GetVectorLength(); }
+
+  tMultipleRegression regression_;  // the last fit, for its fitted values when it had its answer
 };

@@ -5,6 +5,7 @@
 #include "core/formatting.h"
 #include "core/text_routines.h"
 #include "geometry/geometry_record.h"
+#include "suspension/solver_model.h"
 
 namespace {
 
@@ -15,10 +16,14 @@ std::string Value3(double value) { return TrimLeadingBlanks(FixedPointText(value
 }  // namespace
 
 std::string PositionWhere(const TSuspensionGeometryRecord& g) {
+  return PositionWhere(g.Current_Ride, g.Current_Roll, g.Current_Pitch, g.Steer_Posit);
+}
+
+std::string PositionWhere(double ride, double roll, double pitch, double steer) {
   const struct {
     const char* name;
     double value;
-  } inputs[] = {{"ride", g.Current_Ride}, {"roll", g.Current_Roll}, {"pitch", g.Current_Pitch}, {"steer", g.Steer_Posit}};
+  } inputs[] = {{"ride", ride}, {"roll", roll}, {"pitch", pitch}, {"steer", steer}};
   std::string where;
   for (const auto& input : inputs) {
     // What the position shows as zero (three decimals) is not named.
@@ -50,4 +55,21 @@ std::string FailureSentence(const tPositionFailure& failure) {
     sentence += ".";
   }
   return sentence;
+}
+
+bool CornerClosed(const TSuspensionGeometryRecord& g, bool right) {
+  return !g.Model || !g.Model->CornerOpen[right ? 0 : 1];
+}
+
+std::string NotClosedLine(bool right, const std::string& where) {
+  return std::string(right ? "The right" : "The left") + " corner did not close" + (where.empty() ? "" : " " + where) +
+         ": its values are N/A.";
+}
+
+std::string NotClosedLine(const TSuspensionGeometryRecord& g, bool right) {
+  const std::string where = g.Model ? g.Model->Failure.Where : std::string();
+  // Both ends of a solid axle close together, or neither does.
+  if (g.RearAxle_Type)
+    return "The rear axle did not close" + (where.empty() ? "" : " " + where) + ": its values are N/A.";
+  return NotClosedLine(right, where);
 }

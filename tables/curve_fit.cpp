@@ -68,6 +68,7 @@ void tCurveFit::ReadColumnValues() {
   X.assign(static_cast<std::size_t>(DataLineCount), 0.0);
   Y.assign(X.size(), 0.0);
   F.assign(X.size(), 0.0);
+  Fitted = false;
   for (int k = 1; k <= DataLineCount; ++k) {
     double x = 0.0, y = 0.0;
     int column = 0;
@@ -118,32 +119,45 @@ void tCurveFit::PerformCurveFit() {
   }
   tMultipleRegression regression;
   regression.Init(n, 1, "GeoCurveFit");
+  regression.DescribeModel(Cubic ? "a cubic" : Quad ? "a quadratic" : Linear ? "a line" : "a constant");
   for (int t = 0, i = 1; t < 4; ++t)
     if (ticked[t]) regression.NameIndependent(i++, kTermNames[t]);
   const std::string yName =
       YColumn >= 1 && YColumn <= static_cast<int>(YNames.size()) ? YNames[static_cast<std::size_t>(YColumn - 1)] : "Y";
   regression.NameDependent(1, yName);
-  for (std::size_t p = 0; p < X.size(); ++p) {
-    const auto values = terms(X[p]);
+  // The ticked terms of a point, in the regression's order.
+  const auto used = [&](double x) {
+    const auto values = terms(x);
+    std::array<double, 4> chosen{};
     for (int t = 0, i = 0; t < 4; ++t)
-      if (ticked[t]) regression.X[static_cast<std::size_t>(i++)] = values[static_cast<std::size_t>(t)];
+      if (ticked[t]) chosen[static_cast<std::size_t>(i++)] = values[static_cast<std::size_t>(t)];
+    return chosen;
+  };
+  for (std::size_t p = 0; p < X.size(); ++p) {
+    const auto values = used(X[p]);
+    std::copy(values.begin(), values.end(), regression.X.begin());
     regression.Y[0] = Y[p];
     regression.AddPoint();
   }
-  if (regression.Regress()) {
-    MatrixMemo.clear();
-    regression.ShowCorrelations(MatrixMemo);
-    CurveFitLabel = regression.EquationText();
-  } else {
-    platform::ShowMessage("Multiple Regression compuatation failed");
-  }
+  const bool solved = regression.Regress();
+  MatrixMemo.clear();
+  regression.ShowCorrelations(MatrixMemo);
   for (int t = 0, i = 1; t < 4; ++t)
     Coefficients[static_cast<std::size_t>(t)] = ticked[t] ? regression.Coefficient(i++, 1) : 0.0;
+  Fitted = solved;
+  if (!solved) {
+    // Too few points for the terms, or terms that the others make: no fit, said once.
+    CurveFitLabel = "No fit: " + regression.Problem();
+    platform::ShowMessage(platform::Lines({"Multiple Regression compuatation failed", CurveFitLabel}));
+    F.assign(X.size(), 0.0);
+    CrudFLabel = "Error 2       N/A";
+    CrudR2Label = "N/A";
+    return;
+  }
+  CurveFitLabel = regression.EquationText();
   double ssy = 0.0, sse = 0.0;
   for (std::size_t p = 0; p < X.size(); ++p) {
-    const auto values = terms(X[p]);
-    F[p] = 0.0;
-    for (int t = 0; t < 4; ++t) F[p] += Coefficients[static_cast<std::size_t>(t)] * values[static_cast<std::size_t>(t)];
+    F[p] = regression.FittedValue(used(X[p]).data());
     ssy += (Y[p] - MeanY) * (Y[p] - MeanY);
     sse += (Y[p] - F[p]) * (Y[p] - F[p]);
   }
@@ -168,8 +182,9 @@ void tCurveFit::DrawCurves(platform::Canvas& canvas, int width, int height, int 
   // to one unit so that a flat line lies across the middle.
   constexpr int kMargin = 20;
   const double spanX = MaxX > MinX ? MaxX - MinX : 1.0;
-  const double lowY = std::min(MinY, *std::min_element(F.begin(), F.end()));
-  const double highY = std::max(MaxY, *std::max_element(F.begin(), F.end()));
+  const bool fitted = Fitted && F.size() == X.size();
+  const double lowY = fitted ? std::min(MinY, *std::min_element(F.begin(), F.end())) : MinY;
+  const double highY = fitted ? std::max(MaxY, *std::max_element(F.begin(), F.end())) : MaxY;
   const double spanY = highY > lowY ? highY - lowY : 1.0;
   const double baseY = highY > lowY ? lowY : lowY - 0.5;
   const auto px = [&](double x) { return kMargin + static_cast<int>(std::lround((x - MinX) / spanX * (width - 2 * kMargin))); };
@@ -183,6 +198,7 @@ void tCurveFit::DrawCurves(platform::Canvas& canvas, int width, int height, int 
     canvas.pen.color = platform::ColorFromValue(0xFF0000);
     canvas.MoveTo(px(X[i - 1]), py(Y[i - 1]));
     canvas.LineTo(px(X[i]), py(Y[i]));
+    if (!fitted) continue;
     canvas.pen.color = platform::ColorFromValue(0x0000FF);
     canvas.MoveTo(px(X[i - 1]), py(F[i - 1]));
     canvas.LineTo(px(X[i]), py(F[i]));

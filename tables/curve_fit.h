@@ -5,7 +5,8 @@
 // the first line that begins with a blank are skipped, that line names the columns and
 // every later line holds the values; words that do not read as numbers ("N/A") do not
 // count as columns. The value lists grow with the data. A table of fewer than two data
-// lines is said once and leaves every result as it was.
+// lines is said once and leaves every result as it was; so is a fit that has no answer
+// (too few points for its terms, or terms that the others make), which draws no curve.
 
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ public:
   int YColumn = 1;          // 1: the first number after X
   std::vector<std::string> YNames;  // the header's words after the first
   std::vector<double> X, Y, F;      // the data and the fitted values
+  bool Fitted = false;              // the last fit had its answer (F holds it)
   bool Constant = false, Linear = true, Quad = false, Cubic = false;
   double MeanX = 0, MeanY = 0, StDevX = 1, StDevY = 1, Correlation = 0, Slope = 0;
   double MinX = 0, MaxX = 0, MinY = 0, MaxY = 0;

@@ -56,7 +56,9 @@ double DefinedDistance(const TSuspensionGeometryRecord& record, int a, int b) {
 }
 
 void tErrorMaximum::Take(const tMaybeValue& error) {
-  if (!error) {
+  if (IsNotApplicable(error)) {
+    notApplicable_ = true;
+  } else if (!error) {
     unknown_ = true;
   } else if (std::fabs(*error) > value_) {
     value_ = std::fabs(*error);
@@ -85,6 +87,13 @@ std::vector<std::string> tVerifyComputations::VerifyComputations(int editNumber)
         platform::MessageKind::Warning);
   Line("Verify Computations: " + g_.Suspension_File_Name);
   Empty();
+  closed_ = {CornerClosed(g_, true), CornerClosed(g_, false)};
+  if (!closed_[0] || !closed_[1]) {
+    // Said once: the axle, or each corner, that did not close.
+    if (g_.RearAxle_Type || !closed_[0]) Line(NotClosedLine(g_, true));
+    if (!g_.RearAxle_Type && !closed_[1]) Line(NotClosedLine(g_, false));
+    Empty();
+  }
   const bool right = ListSetupRecord(g_.PartPositionRight, "Right");
   const bool left = ListSetupRecord(g_.PartPositionLeft, "Left");
   if (right || left) {
@@ -127,6 +136,8 @@ void tVerifyComputations::ReportHubContact(bool counted, const tMaybePoint& H, c
     // A hub axis standing upright gives the contact no direction in plan.
     if (*t > kVanishingAxis)
       N = t3Dpoint{H->X + (K->X - H->X) * s * *R / *t, H->Y + (K->Y - H->Y) * s * *R / *t, *Nz, 0};
+    // A wheel of a corner that did not close has no contact either.
+    if (IsNotApplicable(d)) N = t3Dpoint{*d, *d, *d, 0};
   }
   if (std::fabs(deflection) > kDeflectionListed) {
     Line("Tire Deflection: deltaSLR" + VerifyField(deflection));
@@ -161,14 +172,49 @@ bool tVerifyComputations::ListSetupRecord(const tPartPosition& record, const std
   return listed;
 }
 
-tMaybePoint tVerifyComputations::Solved(const tPartSlot& part, int local) {
+tMaybePoint tVerifyComputations::Solved(const tPartSlot& part, int local) const {
   if (!part || !part->HaveLocalPoints || local < 0 || local > part->NumberPoints) return std::nullopt;
+  if (OnOpenCorner(part)) {
+    const double na = *NotApplicable();
+    return t3Dpoint{na, na, na, local};
+  }
   t3Dpoint p;
   part->GetPointLocation3(local, p);
   return p;
 }
 
+bool tVerifyComputations::OnOpenCorner(const tPartSlot& part) const {
+  if (!m_ || (closed_[0] && closed_[1])) return false;
+  const tKinematicModel& m = *m_;
+  // The chassis, the steering rack and the origin move with the body and the steering
+  // input, which close whatever the corners do.
+  for (const tPartSlot* body : {&m.pOrigin, &m.pChassisR, &m.pChassisL, &m.pSteeringRackR, &m.pSteeringRackL})
+    if (&part == body) return false;
+  const tPartSlot* right[] = {&m.pUprightR, &m.pUpperR,     &m.pLowerR,      &m.pSteerR,     &m.pSpringR,
+                              &m.pShockR,   &m.pPotenR,     &m.pHalfsR,      &m.pAntirollR,  &m.pARBshadowR,
+                              &m.pThirdR,   &m.pPivotR,     &m.pRodR,        &m.pLinksR,     &m.pTubesR,
+                              &m.pKingpinR, &m.pRearaxleR,  &m.pSolidUprightR, &m.pTruckarmR};
+  const tPartSlot* left[] = {&m.pUprightL, &m.pUpperL,     &m.pLowerL,      &m.pSteerL,     &m.pSpringL,
+                             &m.pShockL,   &m.pPotenL,     &m.pHalfsL,      &m.pAntirollL,  &m.pARBshadowL,
+                             &m.pThirdL,   &m.pPivotL,     &m.pRodL,        &m.pLinksL,     &m.pTubesL,
+                             &m.pKingpinL, &m.pRearaxleL,  &m.pSolidUprightL, &m.pTruckarmL};
+  for (const tPartSlot* slot : right)
+    if (&part == slot) return !closed_[0];
+  for (const tPartSlot* slot : left)
+    if (&part == slot) return !closed_[1];
+  // What hangs on both corners (bars, the monoshock, the third spring, the drag link,
+  // the axle's lateral location) follows either.
+  return true;
+}
+
 t3Dpoint tVerifyComputations::Current(int n) const {
+  // The current points of a side whose corner did not close are its solvers' last trials
+  // (the centre of gravity, 199, is the body's).
+  const bool side = n >= 1 && n < 199;
+  if (side && !closed_[n < kLeftTwinOffset ? 0 : 1]) {
+    const double na = *NotApplicable();
+    return {na, na, na, n};
+  }
   const tGeoPoint& p = g_.CurrentPoints[static_cast<std::size_t>(std::clamp(n, 0, MaxPointNumber))];
   return {p.X, p.Y, p.Z, n};
 }

@@ -11,6 +11,9 @@
 // it; it changes nothing and never starts a computation. It writes text lines only. The
 // boxes it may show are said once per report: the warning that a point edit is open, an
 // unknown steer-link type, and a record that has no computed position (no report then).
+// A corner that did not close at the last solved position is said once at the top; every
+// solved figure of it (its parts, its current points and the members that follow it) is
+// N/A, and so is each maximum that would take one.
 
 #include <array>
 #include <string>
@@ -36,13 +39,15 @@ double DefinedDistance(const TSuspensionGeometryRecord& record, int a, int b);
 // take could not be computed.
 class tErrorMaximum {
 public:
-  void Start(double from = 0.0) { value_ = from, unknown_ = false; }
+  void Start(double from = 0.0) { value_ = from, unknown_ = notApplicable_ = false; }
   void Take(const tMaybeValue& error);
-  tMaybeValue Value() const { return unknown_ ? std::nullopt : tMaybeValue(value_); }
+  tMaybeValue Value() const {
+    return notApplicable_ ? NotApplicable() : unknown_ ? std::nullopt : tMaybeValue(value_);
+  }
 
 private:
   double value_ = 0.0;
-  bool unknown_ = false;
+  bool unknown_ = false, notApplicable_ = false;
 };
 
 // One check line as the report wrote it; Counted when its error entered a maximum.
@@ -102,8 +107,11 @@ private:
 
   // Points: a part's local point as the last solution placed it (none when the model
   // lacks the part or the point), a current position, a defined point in true position.
-  static tMaybePoint Solved(const tPartSlot& part, int local);
+  tMaybePoint Solved(const tPartSlot& part, int local) const;
   t3Dpoint Current(int n) const;
+  // Whether the part follows a corner that did not close (a member on both corners
+  // follows either).
+  bool OnOpenCorner(const tPartSlot& part) const;
   t3Dpoint Defined(int n) const { return DefinedPoint(g_, n); }
   double DeflectionOf(bool right) const;
 
@@ -157,4 +165,5 @@ private:
   std::vector<tVerifyCheck> checks_;
   std::vector<tVerifyMaximum> maxima_;
   bool steerLinkSaid_ = false;
+  std::array<bool, 2> closed_{true, true};  // right, left: the corner closed
 };

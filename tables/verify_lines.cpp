@@ -1,6 +1,7 @@
 #include "tables/verify_lines.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/formatting.h"
 #include "core/general_text.h"
@@ -23,9 +24,19 @@ std::string VerifyLabel(std::string_view text) {
   return label;
 }
 
-std::string VerifyField(const tMaybeValue& value) { return RealToText15(value.value_or(kNotComputed)); }
+tMaybeValue NotApplicable() { return std::numeric_limits<double>::quiet_NaN(); }
 
-std::string FreeFormat(const tMaybeValue& value) { return GeneralText(value.value_or(kNotComputed)); }
+bool IsNotApplicable(const tMaybeValue& value) { return value && std::isnan(*value); }
+
+std::string VerifyField(const tMaybeValue& value) {
+  if (IsNotApplicable(value)) return ResultText(kNotComputed, 15, 6);
+  return RealToText15(value.value_or(kNotComputed));
+}
+
+std::string FreeFormat(const tMaybeValue& value) {
+  if (IsNotApplicable(value)) return "N/A";
+  return GeneralText(value.value_or(kNotComputed));
+}
 
 std::string PointLine(std::string_view label, const tMaybePoint& point) {
   const tMaybeValue x = point ? tMaybeValue(point->X) : std::nullopt;
@@ -50,7 +61,7 @@ std::string PackedCheckLine(std::string_view label, const tMaybeValue& solved, d
 
 std::string VectorLine(std::string_view label, const tMaybePoint& point) {
   if (!point) return VerifyLabel(label) + VerifyField({}) + VerifyField({}) + VerifyField({});
-  return VerifyLabel(label) + VectorToText15(*point);
+  return VerifyLabel(label) + VerifyField(point->X) + VerifyField(point->Y) + VerifyField(point->Z);
 }
 
 tMaybeValue DistanceOf(const tMaybePoint& a, const tMaybePoint& b) {

@@ -4,7 +4,9 @@
 // solved and defined length and their difference, repeated in the free format so that an
 // error far below the fields' last decimal still shows. A value that could not be
 // computed (a point the solved model does not hold, a zero divisor) is an empty optional
-// here and is written as the program's mark -99, never as a number.
+// here and is written as the program's mark -99, never as a number. A value of a corner
+// that did not close is not a number (NaN) here, which every computation carries along,
+// and is written "N/A".
 
 #include <optional>
 #include <string>
@@ -16,13 +18,17 @@ using tMaybePoint = std::optional<t3Dpoint>;
 using tMaybeValue = std::optional<double>;
 
 inline constexpr double kNotComputed = -99.0;
+// What a corner that did not close gives: no number, written "N/A".
+tMaybeValue NotApplicable();
+bool IsNotApplicable(const tMaybeValue& value);
 inline constexpr std::size_t kVerifyLabelWidth = 25;
 
 // The text cut or padded with blanks to the label width.
 std::string VerifyLabel(std::string_view text);
-// One 15-character field; -99 for a value not computed.
+// One 15-character field; -99 for a value not computed, N/A for one not applicable.
 std::string VerifyField(const tMaybeValue& value);
-// The general format of up to 15 significant digits; "-99" for a value not computed.
+// The general format of up to 15 significant digits; "-99" for a value not computed,
+// "N/A" for one not applicable.
 std::string FreeFormat(const tMaybeValue& value);
 
 // Label, X, two blanks, Y, two blanks, Z: 74 characters.

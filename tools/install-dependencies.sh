@@ -7,6 +7,8 @@ packages=(
   ccache mold python3
   qt6-base-dev libgl-dev
   libjpeg62-turbo-dev
+  # The linear algebra of the least-squares fits (headers only).
+  libeigen3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xauth

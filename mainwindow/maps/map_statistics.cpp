@@ -72,7 +72,11 @@ bool FitMapTheory(tZepRealDataArray& data, tMapTheory& theory) {
     for (std::size_t j = 0; j < y.size(); ++j) fit.Y[j] = data.GetVectorValue(p, y[j]);
     fit.AddPoint();
   }
-  fit.Regress();
+  // Channels that the others make (or too few points) give no theory: said once.
+  if (!fit.Regress()) {
+    platform::ShowMessage("The Regression has no answer: " + fit.Problem() + ".");
+    return false;
+  }
   for (int corner = 0; corner < 4; ++corner) {
     auto& row = theory[static_cast<std::size_t>(corner)];
     row[kTheoryConstant] = fit.Coefficient(4, corner + 1);

@@ -32,5 +32,6 @@ tMapStatistics ComputeMapStatistics(tZepRealDataArray& data);
 // and speed, as MapAnalysisSettings.MapTheory keeps them.
 using tMapTheory = std::array<std::array<double, 4>, 4>;
 // Fits the theory on the raw channel values of every point; false (theory untouched),
-// with the reason said once, when the map lacks a channel the fit needs.
+// with the reason said once, when the map lacks a channel the fit needs or the fit has no
+// answer (too few points, or channels that the others make).
 bool FitMapTheory(tZepRealDataArray& data, tMapTheory& theory);

@@ -62,6 +62,8 @@ TGeoVerifyPointsForm::TGeoVerifyPointsForm(TSuspensionGeometryRecord record, QWi
   Point1DynamicLabel = label("Point1DynamicLabel", "Dynamic", 56, 80);
   StaticDistanceLabel = number("StaticDistanceLabel", 432, 152);
   DynamicDistanceLabel = number("DynamicDistanceLabel", 432, 184);
+  NotClosedLabel = label("NotClosedLabel", "", 8, 216);
+  NotClosedLabel->resize(520, 16);
   connect(DoneButton, &QPushButton::clicked, this, &TGeoVerifyPointsForm::DoneButtonClick);
   connect(PointEdits[0], &TNumberEdit::ValueEdited, this, &TGeoVerifyPointsForm::Point1EditChange);
   connect(PointEdits[1], &TNumberEdit::ValueEdited, this, &TGeoVerifyPointsForm::Point2EditChange);
@@ -95,6 +97,7 @@ void TGeoVerifyPointsForm::ShowPoints() {
   }
   StaticDistanceLabel->setText(Q(shown.StaticDistance));
   DynamicDistanceLabel->setText(Q(shown.DynamicDistance));
+  NotClosedLabel->setText(Q(shown.NotClosed));
 }
 
 void TGeoVerifyPointsForm::DoneButtonClick() { CloseForm(QDialog::Accepted); }

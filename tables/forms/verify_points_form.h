@@ -26,6 +26,8 @@ public:
   std::array<TNumberEdit*, 2> PointEdits;
   std::array<std::array<QLabel*, 3>, 2> StaticLabels, DynamicLabels;
   QLabel *StaticDistanceLabel, *DynamicDistanceLabel;
+  // Which corner did not close at the last solved position, when a point shown is on it.
+  QLabel* NotClosedLabel;
 
   // The two points shown.
   int Point1() const { return points_[0]; }

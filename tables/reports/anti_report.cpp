@@ -45,29 +45,34 @@ void AntiSide(const TSuspensionGeometryRecord& file, bool right, tAntiRows::tSid
   in.Xc = (right ? file.RightContactPoint : file.LeftContactPoint).X;
   in.r = (right ? file.Tire_Diameter_Loaded : file.Tire_Diameter_Unload) * 0.5;
   in.Xcg = gravity.X, in.Zcg = gravity.Z, in.Wheelbase = file.Wheelbase, in.Left = !right;
+  // A corner that did not close has no instant centre to measure from: N/A throughout.
+  const bool c = CornerClosed(file, right);
   t3Dpoint centre{kNoReportValue, 0.0, kNoReportValue, 0};
-  const bool known = SideViewCentre(file, right, centre);
+  const bool known = c && SideViewCentre(file, right, centre);
   in.Xi = centre.X, in.Zi = centre.Z;
   // A file that was not computed has no centre to measure from.
   const tAntiFigures a = known ? AntiFigures(in) : NoFigures();
+  const double percent = IsNoValue(a.f) ? kNoReportValue : a.f * 100.0;
   lines.push_back(right ? "Right side:" : "Left side:");
-  lines.push_back("SVSA Instant Center is " + R10(in.Xi) + "  " + R10(in.Zi));
-  lines.push_back("     The Anti factor (SVSA height/SVSA length) is " + R10(a.f) + " incline ratio" +
-                  R10(a.f * 100.0) + "%");
-  lines.push_back("     The No Overturn pct for outboard forces is   " + R10(a.NO) + " % based on CG");
-  lines.push_back("     The Anti percentage for outboard forces is   " + R10(a.AP) + " % based on Wbase");
-  rows.ForeAft += R10(in.Xi);
-  rows.Height += R10(in.Zi);
-  rows.Factor += R10(a.f);
-  rows.Value += R10(a.NO);
-  lines.push_back("     The outboard incline passes under the CG at  " + R10(a.UnderCg) + " height");
+  if (!c) lines.push_back(NotClosedLine(file, right));
+  lines.push_back("SVSA Instant Center is " + R10(in.Xi, c) + "  " + R10(in.Zi, c));
+  lines.push_back("     The Anti factor (SVSA height/SVSA length) is " + R10(a.f, c) + " incline ratio" +
+                  R10(percent, c) + "%");
+  lines.push_back("     The No Overturn pct for outboard forces is   " + R10(a.NO, c) + " % based on CG");
+  lines.push_back("     The Anti percentage for outboard forces is   " + R10(a.AP, c) + " % based on Wbase");
+  rows.ForeAft += R10(in.Xi, c);
+  rows.Height += R10(in.Zi, c);
+  rows.Factor += R10(a.f, c);
+  rows.Value += R10(a.NO, c);
+  lines.push_back("     The outboard incline passes under the CG at  " + R10(a.UnderCg, c) + " height");
   lines.push_back("Inboard forces depend on a tire radius of " + R10(in.r));
-  lines.push_back("     The Anti factor (SVSA height/SVSA length) is " + R10(a.fi) + " incline ratio" +
-                  R10(a.fi * 100.0) + "%");
-  rows.InboardFactor += R10(a.fi);
-  rows.InboardValue += R10(a.vi);
-  lines.push_back("     The No Overturn pct inboard (CG hght/CG_X)   " + R10(a.NOi) + " % based on CG");
-  lines.push_back("     The Anti percentage inboard (CG hght/Wbase)  " + R10(a.APi) + " % based on Wheelbase");
+  const double inboardPercent = IsNoValue(a.fi) ? kNoReportValue : a.fi * 100.0;
+  lines.push_back("     The Anti factor (SVSA height/SVSA length) is " + R10(a.fi, c) + " incline ratio" +
+                  R10(inboardPercent, c) + "%");
+  rows.InboardFactor += R10(a.fi, c);
+  rows.InboardValue += R10(a.vi, c);
+  lines.push_back("     The No Overturn pct inboard (CG hght/CG_X)   " + R10(a.NOi, c) + " % based on CG");
+  lines.push_back("     The Anti percentage inboard (CG hght/Wbase)  " + R10(a.APi, c) + " % based on Wheelbase");
   lines.push_back("");
 }
 

@@ -4,7 +4,8 @@
 // where the braking or driving force acts (the contact point outboard, the hub at tire
 // radius height inboard) and what share of the weight transfer it carries, against the
 // centre of gravity and against the wheelbase; with two or more files a comparison table.
-// A value that cannot be computed is written as -99.
+// A value that cannot be computed is written as -99 (its percentage too); a side whose
+// corner did not close at the last solved position is said once and shows N/A.
 
 #include <span>
 #include <string>

@@ -47,8 +47,8 @@ tBirdcagePosition DynamicPosition(const TSuspensionGeometryRecord& g, bool right
 std::string Cell(double value) { return R10(value); }
 
 void DrawSide(const TSuspensionGeometryRecord& g, const tBirdcagePosition& staticPosition,
-              const tBirdcagePosition& dynamicPosition, bool right, const tDrawingUnit& unit,
-              platform::Canvas& canvas) {
+              const tBirdcagePosition& dynamicPosition, const tBirdcageResults& results, bool right,
+              const tDrawingUnit& unit, platform::Canvas& canvas) {
   const int LH = canvas.TextHeight("X") + 2;
   const double radius = (right ? g.Tire_Diameter_Loaded : g.Tire_Diameter_Unload) / 2.0;
   const auto links = [&](const tSidePoints& p, const tBirdcagePosition& at) {
@@ -68,8 +68,14 @@ void DrawSide(const TSuspensionGeometryRecord& g, const tBirdcagePosition& stati
   links(Links(g, right, false), staticPosition);
   const platform::Color red = ColorOfNumber(4);
   canvas.pen.color = canvas.font.color = red;
-  canvas.TextOut(2, 2 * LH + 6, "Dynamic " + RealToTrimmedText10(dynamicPosition.DriveAngle) + " degrees");
-  links(Links(g, right, true), dynamicPosition);
+  if (results.DynamicClosed) {
+    canvas.TextOut(2, 2 * LH + 6, "Dynamic " + RealToTrimmedText10(dynamicPosition.DriveAngle) + " degrees");
+    links(Links(g, right, true), dynamicPosition);
+  } else {
+    // The axle stands on the solver's last trial: its links are not drawn. The left panel,
+    // drawn first, says where.
+    canvas.TextOut(2, 2 * LH + 6, right ? "Dynamic N/A" : "Dynamic N/A  " + results.NotClosed);
+  }
   canvas.pen.color = canvas.font.color = platform::colors::Black;
 }
 
@@ -99,11 +105,16 @@ void BirdcageRollSteer(const tBirdcagePosition& left, const tBirdcagePosition& r
 tBirdcageResults ComputeBirdcage(const TSuspensionGeometryRecord& g) {
   tBirdcageResults r;
   r.LeftStatic = StaticPosition(g, false, g.Track_Unload);
-  r.LeftDynamic = DynamicPosition(g, false, g.Track_Unload);
   r.RightStatic = StaticPosition(g, true, g.Track_Loaded);
-  r.RightDynamic = DynamicPosition(g, true, g.Track_Loaded);
   const double meanTrack = (g.Track_Unload + g.Track_Loaded) / 2.0;
   BirdcageRollSteer(r.LeftStatic, r.RightStatic, meanTrack, r.RollSteerStatic, r.RollSteerStaticAngle);
+  r.DynamicClosed = CornerClosed(g, true) && CornerClosed(g, false);
+  if (!r.DynamicClosed) {
+    r.NotClosed = NotClosedLine(g, !CornerClosed(g, true));
+    return r;
+  }
+  r.LeftDynamic = DynamicPosition(g, false, g.Track_Unload);
+  r.RightDynamic = DynamicPosition(g, true, g.Track_Loaded);
   BirdcageRollSteer(r.LeftDynamic, r.RightDynamic, meanTrack, r.RollSteerDynamic, r.RollSteerDynamicAngle);
   return r;
 }
@@ -113,13 +124,14 @@ tBirdcageTexts BirdcageTexts(const tBirdcageResults& r) {
   const tBirdcagePosition* rows[] = {&r.LeftStatic, &r.LeftDynamic, &r.RightStatic, &r.RightDynamic};
   for (std::size_t i = 0; i < 4; ++i) {
     const tBirdcagePosition& p = *rows[i];
-    t.Cells[i] = {Cell(p.DriveAngle), Cell(p.SteerPerRide), Cell(p.SteerPerRoll),
-                  Cell(p.SwingArm),   Cell(p.IndexPerRide), Cell(p.IndexPerRoll)};
+    const bool shown = i % 2 == 0 || r.DynamicClosed;  // the dynamic rows need the axle closed
+    t.Cells[i] = {R10(p.DriveAngle, shown), R10(p.SteerPerRide, shown), R10(p.SteerPerRoll, shown),
+                  R10(p.SwingArm, shown),   R10(p.IndexPerRide, shown), R10(p.IndexPerRoll, shown)};
   }
   t.RollStaSteer = Cell(r.RollSteerStatic);
   t.RollStaSteerDeg = Cell(r.RollSteerStaticAngle) + " degrees";
-  t.RollDynSteer = Cell(r.RollSteerDynamic);
-  t.RollDynSteerDeg = Cell(r.RollSteerDynamicAngle) + " degrees";
+  t.RollDynSteer = R10(r.RollSteerDynamic, r.DynamicClosed);
+  t.RollDynSteerDeg = R10(r.RollSteerDynamicAngle, r.DynamicClosed) + " degrees";
   return t;
 }
 
@@ -136,6 +148,6 @@ void DrawBirdcageSide(const TSuspensionGeometryRecord& g, const tBirdcageResults
   layout.SpanWidth = layout.SpanHeight = g.Tire_Diameter_Loaded;
   layout.Area = {0, 0, width, height};
   unit.SetSideScales(layout, canvas);
-  if (right) DrawSide(g, results.RightStatic, results.RightDynamic, true, unit, canvas);
-  else DrawSide(g, results.LeftStatic, results.LeftDynamic, false, unit, canvas);
+  if (right) DrawSide(g, results.RightStatic, results.RightDynamic, results, true, unit, canvas);
+  else DrawSide(g, results.LeftStatic, results.LeftDynamic, results, false, unit, canvas);
 }

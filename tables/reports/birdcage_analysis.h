@@ -5,7 +5,8 @@
 // position; from it follow the drive angle, the fore-aft steer of the axle end per unit
 // of ride and per degree of roll, the swing arm and its index rate; from both sides the
 // roll steer of the axle. The right side uses the loaded track and tire, the left the
-// unloaded ones. A value that cannot be computed is -99.
+// unloaded ones. A value that cannot be computed is -99; the dynamic values of an axle
+// that did not close at the last solved position are N/A and drawn nowhere.
 
 #include <array>
 #include <string>
@@ -24,6 +25,10 @@ struct tBirdcagePosition {
 
 struct tBirdcageResults {
   tBirdcagePosition LeftStatic, LeftDynamic, RightStatic, RightDynamic;
+  // The axle closed at the last solved position: without it every dynamic value is N/A
+  // and NotClosed says where it did not.
+  bool DynamicClosed = true;
+  std::string NotClosed;
   double RollSteerStatic = 0.0, RollSteerStaticAngle = 0.0;
   double RollSteerDynamic = 0.0, RollSteerDynamicAngle = 0.0;
 };

@@ -25,9 +25,15 @@ struct tSideInputs {
   t3Dpoint Contact;
 };
 
+// The change of a result over the ride step; the mark when either position has none.
 double Derivative(const tTwoPositions& two, int variable) {
-  return (two.Latest(variable) - two.Before(variable)) / two.RideStep();
+  const double latest = two.Latest(variable), before = two.Before(variable);
+  if (IsNoValue(latest) || IsNoValue(before)) return kNoReportValue;
+  return (latest - before) / two.RideStep();
 }
+
+// A derivative that turns into an arm: one of the mark, or too small, has none.
+bool Turns(double derivative) { return !IsNoValue(derivative) && std::fabs(derivative) > 0.001; }
 
 void WriteIncline(double height, double length, double underCg, std::vector<std::string>& lines) {
   const double ratio = height / length;
@@ -38,18 +44,21 @@ void WriteIncline(double height, double length, double underCg, std::vector<std:
 }
 
 // The front-view block of a side; the calculated instant centre when the side gives one.
+// A side whose corner did not close at either position shows N/A for every figure.
 std::optional<std::array<double, 2>> FrontView(const TSuspensionGeometryRecord& file, const tTwoPositions& two,
-                                               const tSideInputs& side, std::vector<std::string>& lines) {
-  const double dCamber = Derivative(two, side.Camber), dScrub = Derivative(two, side.Scrub);
-  if (!(std::fabs(dCamber) > 0.001)) return std::nullopt;
-  const double L = 1.0 / std::tan(dCamber / kDegrees);
-  lines.push_back("Calculated derivative Ride Camber" + R10(dCamber));
-  lines.push_back("           length of IC arm is   " + R10(L) + " vs. " + R10(two.Latest(side.IcLength)));
-  const double H = -dScrub * L;
-  lines.push_back("Calculated derivative Ride Scrub " + R10(dScrub));
-  lines.push_back("           height of Ins.Cen is  " + R10(H));
+                                               const tSideInputs& side, bool closed, std::vector<std::string>& lines) {
+  const double dCamber = closed ? Derivative(two, side.Camber) : kNoReportValue;
+  const double dScrub = closed ? Derivative(two, side.Scrub) : kNoReportValue;
+  if (closed && !Turns(dCamber)) return std::nullopt;
+  const double L = closed ? 1.0 / std::tan(dCamber / kDegrees) : kNoReportValue;
+  lines.push_back("Calculated derivative Ride Camber" + R10(dCamber, closed));
+  lines.push_back("           length of IC arm is   " + R10(L, closed) + " vs. " +
+                  R10(two.Latest(side.IcLength), closed));
+  const double H = !closed || IsNoValue(dScrub) ? kNoReportValue : -dScrub * L;
+  lines.push_back("Calculated derivative Ride Scrub " + R10(dScrub, closed));
+  lines.push_back("           height of Ins.Cen is  " + R10(H, closed));
   std::optional<std::array<double, 2>> centre;
-  if (std::fabs(L) > 0.001) {
+  if (closed && !IsNoValue(H) && std::fabs(L) > 0.001) {
     // A scrub derivative above 1 in magnitude puts the centre nowhere in the wheel's plane.
     if (std::fabs(H) <= std::fabs(L)) {
       const double reach = std::sqrt(L * L - H * H);
@@ -60,30 +69,31 @@ std::optional<std::array<double, 2>> FrontView(const TSuspensionGeometryRecord& 
     WriteIncline(H, L, across * H / L, lines);
   }
   lines.push_back("           ----  comparisons  ---");
-  lines.push_back("           Jacking CG height     " + R10(FindModelValue(file, "Jack-CG", side.Entry).First));
-  lines.push_back("           Force-Based Roll Cntr " + R10(FindModelValue(file, "F.A.P.", side.Entry).First));
+  lines.push_back("           Jacking CG height     " + R10(FindModelValue(file, "Jack-CG", side.Entry).First, closed));
+  lines.push_back("           Force-Based Roll Cntr " + R10(FindModelValue(file, "F.A.P.", side.Entry).First, closed));
   lines.push_back("");
   return centre;
 }
 
-void SideView(const TSuspensionGeometryRecord& file, const tTwoPositions& two, const tSideInputs& side,
+void SideView(const TSuspensionGeometryRecord& file, const tTwoPositions& two, const tSideInputs& side, bool closed,
               std::vector<std::string>& lines) {
-  const double dCaster = Derivative(two, side.Caster), dHubX = Derivative(two, side.HubForeAft);
-  if (!(std::fabs(dCaster) > 0.001)) return;
-  const double Ls = 1.0 / std::tan(dCaster / kDegrees);
-  lines.push_back("Calculated derivative Ride Caster" + R10(dCaster));
-  lines.push_back("           length of SVSA arm is " + R10(Ls));
-  const double Hs = side.TireDiameter * 0.5 - dHubX * Ls;
-  lines.push_back("Calculated derivative Ride Hub-X " + R10(dHubX));
-  lines.push_back("           height of SVSA is     " + R10(Hs));
-  if (std::fabs(Ls) > 0.001) {
+  const double dCaster = closed ? Derivative(two, side.Caster) : kNoReportValue;
+  const double dHubX = closed ? Derivative(two, side.HubForeAft) : kNoReportValue;
+  if (closed && !Turns(dCaster)) return;
+  const double Ls = closed ? 1.0 / std::tan(dCaster / kDegrees) : kNoReportValue;
+  lines.push_back("Calculated derivative Ride Caster" + R10(dCaster, closed));
+  lines.push_back("           length of SVSA arm is " + R10(Ls, closed));
+  const double Hs = !closed || IsNoValue(dHubX) ? kNoReportValue : side.TireDiameter * 0.5 - dHubX * Ls;
+  lines.push_back("Calculated derivative Ride Hub-X " + R10(dHubX, closed));
+  lines.push_back("           height of SVSA is     " + R10(Hs, closed));
+  if (closed && !IsNoValue(Hs) && std::fabs(Ls) > 0.001) {
     const double cgX = SolvedPoint(file, 199).X;
     WriteIncline(Hs, Ls, (side.Contact.X - cgX) * Hs / Ls, lines);
   }
   lines.push_back("           ----  comparisons  ---");
-  lines.push_back("           Force-Based Pitch Cntr" + R10(FindModelValue(file, "FAP-SV", side.Entry).First));
+  lines.push_back("           Force-Based Pitch Cntr" + R10(FindModelValue(file, "FAP-SV", side.Entry).First, closed));
   lines.push_back("");
-  lines.push_back("Calculated derivative Hub center " + R10(FindModelValue(file, "HubZ", side.Entry).Second) +
+  lines.push_back("Calculated derivative Hub center " + R10(FindModelValue(file, "HubZ", side.Entry).Second, closed) +
                   "  for comparison with SAE definitions");
 }
 
@@ -113,12 +123,14 @@ void DerivativeFile(int n, const TSuspensionGeometryRecord& file, std::vector<st
                            {l.X, l.Y, l.Z, 113}};
     lines.push_back("");
     lines.push_back("Right side:");
-    const auto rightCentre = FrontView(file, two, right, lines);
-    SideView(file, two, right, lines);
+    const bool rightClosed = SideClosed(two, true, &lines);
+    const auto rightCentre = FrontView(file, two, right, rightClosed, lines);
+    SideView(file, two, right, rightClosed, lines);
     lines.push_back("");
     lines.push_back("Left side:");
-    const auto leftCentre = FrontView(file, two, left, lines);
-    SideView(file, two, left, lines);
+    const bool leftClosed = SideClosed(two, false, &lines);
+    const auto leftCentre = FrontView(file, two, left, leftClosed, lines);
+    SideView(file, two, left, leftClosed, lines);
     if (rightCentre && leftCentre) {
       double y = 0.0, z = 0.0;
       if (GeoMath::IntersectTwoLines(right.Contact.Y, 0.0, (*rightCentre)[0], (*rightCentre)[1], left.Contact.Y, 0.0,

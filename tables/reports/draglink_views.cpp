@@ -9,6 +9,7 @@
 #include "core/drawing_unit.h"
 #include "core/formatting.h"
 #include "tables/reports/draglink_analysis.h"
+#include "tables/reports/report_reading.h"
 #include "tables/reports/paint_messages.h"
 #include "tables/reports/report_drawing.h"
 
@@ -125,8 +126,12 @@ void DrawDraglinkViews(const tDraglinkAnalysis& analysis, platform::Canvas& canv
   picture.Line(left.Y, left.P);
   picture.Line(left.Y, left.Q);
   picture.Letter(left.Z, "Z");
-  picture.Letter(left.S, "S");
-  picture.Line(left.Z, left.S);
+  // A steering arm of a corner that did not close stands on the solvers' last trial.
+  const bool leftClosed = CornerClosed(g, false), rightClosed = CornerClosed(g, true);
+  if (leftClosed) {
+    picture.Letter(left.S, "S");
+    picture.Line(left.Z, left.S);
+  }
   canvas.pen.color = report_colors::Navy();
   picture.Line(left.X, left.Z);
   picture.Line(left.Y, left.Z);
@@ -146,8 +151,10 @@ void DrawDraglinkViews(const tDraglinkAnalysis& analysis, platform::Canvas& canv
   picture.Letter(right.Q, "Q");
   picture.Line(right.P, right.Q);
   picture.Letter(right.Z, "Z");
-  picture.Letter(right.S, "S");
-  picture.Line(right.Z, right.S);
+  if (rightClosed) {
+    picture.Letter(right.S, "S");
+    picture.Line(right.Z, right.S);
+  }
   picture.Letter(right.X, "X");
   picture.Line(right.X, right.P);
   picture.Line(right.X, right.Q);
@@ -166,6 +173,12 @@ void DrawDraglinkViews(const tDraglinkAnalysis& analysis, platform::Canvas& canv
 
   canvas.pen = {platform::colors::Black, 3};
   canvas.font.color = platform::colors::Black;
+  int row = H - 4;
+  for (const bool right : {false, true}) {
+    if (CornerClosed(g, right)) continue;
+    row -= canvas.TextHeight("X") + 2;
+    canvas.TextOut(4, row, NotClosedLine(g, right));
+  }
   DrawSteeringDial(canvas, 100, 100, 50, analysis.PitmanAngle);
   DrawSteeringDial(canvas, 100, 250, 80, analysis.PitmanAngle * analysis.BoxRatio);
   canvas.pen.width = 1;

@@ -101,6 +101,14 @@ void tFiveLinkAnalysis::LoadCorner() {
 
 bool tFiveLinkAnalysis::Analyse() {
   if (!Applicable()) return false;
+  if (Settings.Dynamic && !CornerClosed(record_, Settings.RightSide)) {
+    // The corner stands on the solvers' last trials: nothing is read from it.
+    Corner = {};
+    Results = {};
+    Results.Closed = false;
+    Results.NotClosed = NotClosedLine(record_, Settings.RightSide);
+    return false;
+  }
   LoadCorner();
   const tFiveLinkCorner& c = Corner;
   const double s = Settings.RightSide ? 1.0 : -1.0;
@@ -156,6 +164,16 @@ void DrawFiveLink(const tFiveLinkAnalysis& analysis, tDrawingUnit& unit, platfor
   canvas.brush = {platform::colors::White};
   canvas.Rectangle({0, 0, W, H});
   const tFiveLinkResults& r = analysis.Results;
+  if (!r.Closed) {
+    canvas.font.color = platform::colors::Black;
+    const int h = canvas.TextHeight("X") + 4;
+    const std::string na = ResultText10(kNoReportValue);
+    int k = 0;
+    for (const std::string& text : {r.NotClosed, na + " Kingpin angle", na + " Scrub Radius", na + " Caster angle",
+                                    na + " Caster Trail"})
+      canvas.TextOut(4, 4 + h * k++, text);
+    return;
+  }
   if (!r.Made) return;
   const tFiveLinkCorner& c = analysis.Corner;
   tViewLayout layout;

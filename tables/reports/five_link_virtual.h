@@ -8,7 +8,10 @@
 // height where the line from the contact through it crosses the centreline. Static takes
 // the design points of the side where they stand, dynamic the solved ones. An arm whose
 // link lines run parallel has no joint: that is said once and the results of the last
-// analysis that could be made stay.
+// analysis that could be made stay. A dynamic side whose corner did not close is not
+// analysed: its figures are N/A.
+
+#include <string>
 
 #include "core/drawing_unit.h"
 #include "core/point3d.h"
@@ -39,6 +42,10 @@ struct tVirtualJoint {
 
 struct tFiveLinkResults {
   bool Made = false;  // an analysis was completed
+  // The dynamic analysis of a side whose corner did not close at the last solved position
+  // reads nothing: NotClosed says where, and every figure is N/A.
+  bool Closed = true;
+  std::string NotClosed;
   tVirtualJoint Lower, Upper;
   t3Dpoint G;  // where the virtual kingpin axis meets the ground plane of the contact
   double Kingpin = 0.0, Scrub = 0.0, Caster = 0.0, Trail = 0.0;

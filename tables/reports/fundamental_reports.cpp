@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <tuple>
 
 #include "core/formatting.h"
 #include "core/geometry_math.h"
@@ -21,6 +22,7 @@ constexpr double kDegrees = 180.0 / std::numbers::pi;
 // instantaneous values and, where the solved model holds calculated derivatives, the
 // instant centre they give.
 struct tSideValues {
+  bool Closed = true;  // the side's corner closed: a side that did not shows N/A
   double Yi = kNoReportValue, Zi = kNoReportValue, Yc = kNoReportValue, D = kNoReportValue;
   double RideCamber = kNoReportValue, RollCamber = kNoReportValue, RideScrub = kNoReportValue;
   std::optional<std::array<double, 2>> Calculated;  // (Y, Z)
@@ -29,6 +31,8 @@ struct tSideValues {
 // Right side first: its roll camber counts the contact point's Y inward, the left's outward.
 tSideValues InstantaneousValues(const TSuspensionGeometryRecord& file, bool right) {
   tSideValues side;
+  side.Closed = CornerClosed(file, right);
+  if (!side.Closed) return side;
   const t3Dpart* figure = nullptr;
   if (file.Model) figure = right ? file.Model->pICright.get() : file.Model->pICleft.get();
   t3Dpoint centre, contact;
@@ -48,12 +52,13 @@ tSideValues InstantaneousValues(const TSuspensionGeometryRecord& file, bool righ
 }
 
 void WriteSide(const tSideValues& s, std::vector<std::string>& lines) {
-  lines.push_back("The Instant Center is at " + R10(s.Yi) + " horizontal and " + R10(s.Zi) + " vertical.");
-  lines.push_back("The distance from the IC to the contact point is " + R10(s.D));
+  const bool c = s.Closed;
+  lines.push_back("The Instant Center is at " + R10(s.Yi, c) + " horizontal and " + R10(s.Zi, c) + " vertical.");
+  lines.push_back("The distance from the IC to the contact point is " + R10(s.D, c));
   lines.push_back("");
-  lines.push_back("The instantaneous Ride camber is " + R10(s.RideCamber));
-  lines.push_back("                  Roll camber is " + R10(s.RollCamber));
-  lines.push_back("                  Ride scrub is  " + R10(s.RideScrub));
+  lines.push_back("The instantaneous Ride camber is " + R10(s.RideCamber, c));
+  lines.push_back("                  Roll camber is " + R10(s.RollCamber, c));
+  lines.push_back("                  Ride scrub is  " + R10(s.RideScrub, c));
 }
 
 // The instant centre the calculated derivatives of camber and scrub give. A derivative
@@ -61,6 +66,7 @@ void WriteSide(const tSideValues& s, std::vector<std::string>& lines) {
 // magnitude puts the centre nowhere in the plane of the wheel (its Y reads -99).
 void CalculatedCentre(const TSuspensionGeometryRecord& file, bool right, tSideValues& s,
                       std::vector<std::string>& lines) {
+  if (!s.Closed) return;
   const int entry = right ? 1 : 2;
   const double Cd = FindModelValue(file, "Camber", entry).Second;
   if (IsNoValue(Cd) || !(std::fabs(Cd) > 0.001)) return;
@@ -98,18 +104,19 @@ struct tComparisonRows {
     FilesLeft += column;
   }
   void AddValues(const tSideValues& right, const tSideValues& left, double net) {
-    for (auto [row, value] : {std::pair{&LengthRight, right.D},
-                              {&HeightRight, right.Zi},
-                              {&RideCamberRight, right.RideCamber},
-                              {&RollCamberRight, right.RollCamber},
-                              {&ScrubRight, right.RideScrub},
-                              {&LengthLeft, left.D},
-                              {&HeightLeft, left.Zi},
-                              {&RideCamberLeft, left.RideCamber},
-                              {&RollCamberLeft, left.RollCamber},
-                              {&ScrubLeft, left.RideScrub},
-                              {&NetScrub, net}})
-      *row += R10(value);
+    const bool both = right.Closed && left.Closed;
+    for (auto [row, value, closed] : {std::tuple{&LengthRight, right.D, right.Closed},
+                                      {&HeightRight, right.Zi, right.Closed},
+                                      {&RideCamberRight, right.RideCamber, right.Closed},
+                                      {&RollCamberRight, right.RollCamber, right.Closed},
+                                      {&ScrubRight, right.RideScrub, right.Closed},
+                                      {&LengthLeft, left.D, left.Closed},
+                                      {&HeightLeft, left.Zi, left.Closed},
+                                      {&RideCamberLeft, left.RideCamber, left.Closed},
+                                      {&RollCamberLeft, left.RollCamber, left.Closed},
+                                      {&ScrubLeft, left.RideScrub, left.Closed},
+                                      {&NetScrub, net, both}})
+      *row += R10(value, closed);
   }
   void Write(std::vector<std::string>& lines) const {
     lines.push_back("");
@@ -134,18 +141,21 @@ void FundamentalFile(int n, const TSuspensionGeometryRecord& file, tComparisonRo
     lines.push_back("");
     return;
   }
-  lines.push_back("Right side:");
-  tSideValues right = InstantaneousValues(file, true);
-  WriteSide(right, lines);
-  CalculatedCentre(file, true, right, lines);
+  const auto side = [&](bool isRight) {
+    lines.push_back(isRight ? "Right side:" : "Left side:");
+    tSideValues values = InstantaneousValues(file, isRight);
+    if (!values.Closed) lines.push_back(NotClosedLine(file, isRight));
+    WriteSide(values, lines);
+    CalculatedCentre(file, isRight, values, lines);
+    return values;
+  };
+  const tSideValues right = side(true);
   lines.push_back("");
-  lines.push_back("Left side:");
-  tSideValues left = InstantaneousValues(file, false);
-  WriteSide(left, lines);
-  CalculatedCentre(file, false, left, lines);
+  const tSideValues left = side(false);
+  // The net scrub needs both sides.
   const double net = SumOrMark(right.RideScrub, left.RideScrub);
   lines.push_back("");
-  lines.push_back("The instantaneous Net scrub is   " + R10(net));
+  lines.push_back("The instantaneous Net scrub is   " + R10(net, right.Closed && left.Closed));
   rows.AddValues(right, left, net);
   if (right.Calculated && left.Calculated) {
     const auto& [yr, zr] = *right.Calculated;

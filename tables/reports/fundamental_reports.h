@@ -6,7 +6,10 @@
 // derivative analysis); the change of every motion ratio over that step (rising rate);
 // and the right side's roll centre, force application point and arm pivots over that
 // step (roll centre). Each report is a list of lines, built from the copies alone.
-// A value that cannot be computed is written as -99.
+// A value that cannot be computed is written as -99, and nothing is computed from it. A
+// corner that did not close (at the last solved position, or at either of the two
+// positions) is said once for each position, and every figure it would give, with those
+// of the whole car that need it, shows N/A.
 
 #include <span>
 #include <string>

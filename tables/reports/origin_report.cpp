@@ -143,7 +143,12 @@ void tOriginReport::MeasurePickedPoints(tPickPixel start, tPickPixel finish, int
 void tOriginReport::FindClosestPoint() {
   int closest = 0;
   double nearest = 0.0;
+  // The points of a corner that did not close stand on the solvers' last trials: none of
+  // that side's points is offered (the centre of gravity, 199, is the body's).
+  const bool closed[2] = {CornerClosed(record_, true), CornerClosed(record_, false)};
   for (int n = 0; n <= kLastPoint; ++n) {
+    const bool side = n >= 1 && n < 199;
+    if (side && !closed[n < 100 ? 0 : 1]) continue;
     const double d = PlaneDistanceSquared(SolvedPoint(record_, n), Start, view_);
     if (n == 0 || d < nearest) closest = n, nearest = d;
   }

@@ -24,7 +24,10 @@ enum : int { kChassisA = 0, kChassisT = 4, kChassisPanhard = 19 };
 enum : int { kAxleE = 0, kAxleS = 1, kAxleN = 2, kAxleH = 3, kAxlePanhard = 6, kAxleMiddle = 9 };
 constexpr int kFigureCentre = 4;  // the side-view instant centre of a solid axle's side
 
-std::string R10s(double a, double b) { return RealToText10(a) + RealToText10(b); }
+std::string R10s(double a, double b, bool closed = true) { return R10(a, closed) + R10(b, closed); }
+// A point of the solved axle: N/A in each field when the axle did not close.
+std::string V10(const t3Dpoint& p, bool closed) { return R10(p.X, closed) + R10(p.Y, closed) + R10(p.Z, closed); }
+std::string V15(const t3Dpoint& p, bool closed) { return R15(p.X, closed) + R15(p.Y, closed) + R15(p.Z, closed); }
 
 const t3Dpart* PartOf(const TSuspensionGeometryRecord& g, tPartSlot tKinematicModel::*slot) {
   return g.Model ? (g.Model.get()->*slot).get() : nullptr;
@@ -40,7 +43,7 @@ double DriveAngle(bool found, const t3Dpoint& centre, const t3Dpoint& reference)
   return found ? -AngleOfDegrees(centre.X - reference.X, centre.Z - reference.Z) : kNoReportValue;
 }
 
-void SideBlock(const TSuspensionGeometryRecord& g, bool right, std::vector<std::string>& lines,
+void SideBlock(const TSuspensionGeometryRecord& g, bool right, bool d, std::vector<std::string>& lines,
                tRearaxleDrawing& drawing) {
   const int twin = right ? 0 : kLeft;
   const int k = right ? 0 : 1;
@@ -48,9 +51,9 @@ void SideBlock(const TSuspensionGeometryRecord& g, bool right, std::vector<std::
   const auto current = [&](int n) { return SolvedPoint(g, n + twin); };
   lines.push_back(right ? "Right side suspension link angles:" : "Left side suspension link angles:");
   lines.push_back("  Upper link static " + RealToText10(LinkAngle(design(kT), design(kS))) + " dynamic" +
-                  RealToText10(LinkAngle(current(kT), current(kS))));
+                  R10(d ? LinkAngle(current(kT), current(kS)) : kNoReportValue, d));
   lines.push_back("  Lower link static " + RealToText10(LinkAngle(design(kA), design(kE))) + " dynamic" +
-                  RealToText10(LinkAngle(current(kA), current(kE))));
+                  R10(d ? LinkAngle(current(kA), current(kE)) : kNoReportValue, d));
 
   // The static instant centre: where the links meet in the side view.
   const t3Dpoint T = design(kT), S = design(kS), A = design(kA), E = design(kE);
@@ -62,7 +65,7 @@ void SideBlock(const TSuspensionGeometryRecord& g, bool right, std::vector<std::
   const auto index = [](const t3Dpoint& H, const t3Dpoint& N) { return AngleOfDegrees(H.Z - N.Z, H.X - N.X); };
   lines.push_back("  Index/Caster angle based on HubCenter and Contact point:");
   lines.push_back("  Index angle static" + RealToText10(index(design(kH), design(kN))) + " dynamic" +
-                  RealToText10(index(current(kH), current(kN))) + " degrees");
+                  R10(d ? index(current(kH), current(kN)) : kNoReportValue, d) + " degrees");
 
   const bool inboard = right ? g.Inboard_Drive_Right : g.Inboard_Drive_Left;
   drawing.Inboard[k] = inboard;
@@ -71,10 +74,10 @@ void SideBlock(const TSuspensionGeometryRecord& g, bool right, std::vector<std::
       PartPointOrMark(PartOf(g, right ? &tKinematicModel::pSVSAright : &tKinematicModel::pSVSAleft), kFigureCentre);
   const tGeoPoint& contact = right ? g.RightContactPoint : g.LeftContactPoint;
   const t3Dpoint dynamicReference = inboard ? current(kH) : t3Dpoint{contact.X, contact.Y, contact.Z, 0};
-  const bool centreKnown = !IsNoValue(dynamicCentre.X);
+  const bool centreKnown = d && !IsNoValue(dynamicCentre.X);
   lines.push_back("  Drive angle static" + RealToText10(DriveAngle(drawing.HaveStaticIC[k], ic, staticReference)) +
-                  " dynamic" + RealToText10(DriveAngle(centreKnown, dynamicCentre, dynamicReference)) + " degrees" +
-                  " " + (inboard ? "Inboard" : "Outboard"));
+                  " dynamic" + R10(DriveAngle(centreKnown, dynamicCentre, dynamicReference), d) + " degrees" + " " +
+                  (inboard ? "Inboard" : "Outboard"));
   lines.push_back("");
 }
 
@@ -87,6 +90,11 @@ std::vector<std::string> ProduceRearaxleReport(const TSuspensionGeometryRecord& 
     lines.push_back("This is not a solid rearaxle suspension.");
     return lines;
   }
+  // An axle that did not close stands on the solver's last trial: every dynamic figure
+  // is N/A and nothing is computed from it.
+  const bool d = CornerClosed(g, true) && CornerClosed(g, false);
+  drawing.Closed = d;
+  if (!d) lines.push_back(NotClosedLine(g, true));
   const t3Dpart* chassisR = PartOf(g, &tKinematicModel::pChassisR);
   const t3Dpart* chassisL = PartOf(g, &tKinematicModel::pChassisL);
   const t3Dpart* axleR = PartOf(g, &tKinematicModel::pRearaxleR);
@@ -107,16 +115,16 @@ std::vector<std::string> ProduceRearaxleReport(const TSuspensionGeometryRecord& 
   rod(TrueDesignPoint(g, kPanhardChassis), TrueDesignPoint(g, kPanhardAxle), length, incline, angle);
   rod(PartPointOrMark(chassisR, kChassisPanhard), PartPointOrMark(axleR, kAxlePanhard), dynLength, dynIncline,
       dynAngle);
-  lines.push_back("Panhard rod length " + RealToText10(dynLength));
+  lines.push_back("Panhard rod length " + R10(dynLength, d));
   lines.push_back("Static Rod Incline " + RealToText10(incline) + "%  " + RealToText10(angle) + " degrees");
-  lines.push_back("Rod Inclination    " + RealToText10(dynIncline) + "%  " + RealToText10(dynAngle) + " degrees");
+  lines.push_back("Rod Inclination    " + R10(dynIncline, d) + "%  " + R10(dynAngle, d) + " degrees");
   lines.push_back("");
 
   // The axle's steer: the turn of the line between the hub centres.
   const t3Dpoint Hr = SolvedPoint(g, kH), Hl = SolvedPoint(g, kH + kLeft);
   const double steer = -AngleOfDegrees(Hr.Y - Hl.Y, Hr.X - Hl.X);
-  lines.push_back("Axle steer angle   " + RealToText10(steer) + " degrees" +
-                  (steer > 0.0005 ? " left" : steer < -0.0005 ? " right" : ""));
+  lines.push_back("Axle steer angle   " + R10(steer, d) + " degrees" +
+                  (!d ? "" : steer > 0.0005 ? " left" : steer < -0.0005 ? " right" : ""));
   lines.push_back("");
 
   if (g.Want_Halfshaft) {
@@ -126,26 +134,26 @@ std::vector<std::string> ProduceRearaxleReport(const TSuspensionGeometryRecord& 
     lines.push_back("Static Chassis" + VectorToText10(I));
     lines.push_back("Static Axle   " + VectorToText10(J));
     lines.push_back("Dynamic Car   " + VectorToText10(Id));
-    lines.push_back("Dynamic Axle  " + VectorToText10(Jd));
+    lines.push_back("Dynamic Axle  " + V10(Jd, d));
     lines.push_back("                       Length     Angle");
     const auto shaftAngle = [](const t3Dpoint& i, const t3Dpoint& j) { return -AngleOfDegrees(j.X - i.X, j.Z - i.Z); };
     const double staticLength = GeoMath::PointDistance(J, I), dynamicLength = GeoMath::PointDistance(Jd, Id);
     lines.push_back("Static driveshaft  " + R10s(staticLength, shaftAngle(I, J)) + " degrees");
-    lines.push_back("Dynamic driveshaft " + R10s(dynamicLength, shaftAngle(Id, Jd)) + " degrees");
-    lines.push_back("  delta driveshaft " + R10s(dynamicLength - staticLength, shaftAngle(Id, Jd) - shaftAngle(I, J)) +
-                    " degrees");
+    lines.push_back("Dynamic driveshaft " + R10s(dynamicLength, shaftAngle(Id, Jd), d) + " degrees");
+    lines.push_back("  delta driveshaft " +
+                    R10s(dynamicLength - staticLength, shaftAngle(Id, Jd) - shaftAngle(I, J), d) + " degrees");
     lines.push_back("");
   }
 
-  SideBlock(g, true, lines, drawing);
-  SideBlock(g, false, lines, drawing);
+  SideBlock(g, true, d, lines, drawing);
+  SideBlock(g, false, d, lines, drawing);
 
   // The vertical instant centre: where the lower links meet in plan.
   const t3Dpoint Ar = PartPointOrMark(chassisR, kChassisA), Er = PartPointOrMark(axleR, kAxleE);
   const t3Dpoint Al = PartPointOrMark(chassisL, kChassisA), El = PartPointOrMark(axleL, kAxleE);
   t3Dpoint& vic = drawing.VerticalIC;
   drawing.HaveVerticalIC =
-      GeoMath::IntersectTwoLines(Ar.X, Ar.Y, Er.X, Er.Y, Al.X, Al.Y, El.X, El.Y, true, "Vertical IC", vic.X, vic.Y);
+      d && GeoMath::IntersectTwoLines(Ar.X, Ar.Y, Er.X, Er.Y, Al.X, Al.Y, El.X, El.Y, true, "Vertical IC", vic.X, vic.Y);
   if (drawing.HaveVerticalIC) {
     const double dSteer = RatioOrMark(180.0 / std::numbers::pi, std::fabs(vic.X), 1e-9);
     // The axle's sideways shift from its design place, which the lateral rod allows.
@@ -184,17 +192,14 @@ std::vector<std::string> ProduceRearaxleReport(const TSuspensionGeometryRecord& 
 
   lines.push_back("");
   lines.push_back("Verify Rear-axle alignment:");
-  lines.push_back("Right side Hub center" + VectorToText15(Hr));
-  lines.push_back("Right H  pRearaxleL  " + VectorToText15(rightByLeft) +
-                  RealToText15(GeoMath::PointDistance(rightByLeft, Hr)));
+  lines.push_back("Right side Hub center" + V15(Hr, d));
+  lines.push_back("Right H  pRearaxleL  " + V15(rightByLeft, d) + R15(GeoMath::PointDistance(rightByLeft, Hr), d));
   lines.push_back(" ");
-  lines.push_back("Left side Hub center " + VectorToText15(Hl));
-  lines.push_back("Left  H  pRearaxleR  " + VectorToText15(leftByRight) +
-                  RealToText15(GeoMath::PointDistance(leftByRight, Hl)));
+  lines.push_back("Left side Hub center " + V15(Hl, d));
+  lines.push_back("Left  H  pRearaxleR  " + V15(leftByRight, d) + R15(GeoMath::PointDistance(leftByRight, Hl), d));
   lines.push_back(" ");
-  lines.push_back("MidPoint  pRearaxleR " + VectorToText15(middleR));
-  lines.push_back("MidPoint  pRearaxleL " + VectorToText15(middleL) +
-                  RealToText15(GeoMath::PointDistance(middleR, middleL)));
+  lines.push_back("MidPoint  pRearaxleR " + V15(middleR, d));
+  lines.push_back("MidPoint  pRearaxleL " + V15(middleL, d) + R15(GeoMath::PointDistance(middleR, middleL), d));
   return lines;
 }
 

@@ -6,7 +6,8 @@
 // lateral shift, the stagger of unequal tires, and a check that the two axle halves of
 // the solved model agree. It reads the copy's solved model and changes nothing; what the
 // copy cannot give (no computation, a rod of no length, links that do not meet) reads
-// -99 or is left out. The drawing shows the axle in one of four views.
+// -99 or is left out. An axle that did not close at the last solved position shows N/A for
+// every dynamic figure and is not drawn. The drawing shows the axle in one of four views.
 
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ enum class tRearaxleView { Rear = 0, Right = 1, Left = 2, Plan = 3 };
 
 // What the drawing needs of the last report.
 struct tRearaxleDrawing {
+  bool Closed = true;  // the axle closed at the last solved position: its solved parts are drawn
   bool HaveVerticalIC = false;
   t3Dpoint VerticalIC;
   bool HaveStaticIC[2] = {false, false};  // right, left

@@ -45,12 +45,18 @@ tViewLayout SingleView(double spanWidth, double spanHeight, int percent, double 
   return layout;
 }
 
-void DrawRear(const TSuspensionGeometryRecord& g, int percent, tDrawingUnit& unit, platform::Canvas& canvas, int W,
-              int H) {
+void DrawRear(const TSuspensionGeometryRecord& g, bool closed, int percent, tDrawingUnit& unit,
+              platform::Canvas& canvas, int W, int H) {
   const double D = g.Tire_Diameter_Loaded;
   unit.SetRearScales(SingleView(2.0 * (g.Track_Loaded + g.Track_Unload) / 3.0, D, percent, 0.0, D / 2.0, W, H),
                      canvas);
   Notes(g, canvas, W);
+  if (!closed) {
+    // The axle stands on the solver's last trial: only the design rod is drawn.
+    canvas.pen = {platform::colors::Black, 1};
+    unit.DrawLine3D(TrueDesignPoint(g, kPanhardChassis), TrueDesignPoint(g, kPanhardAxle), canvas);
+    return;
+  }
   const t3Dpoint Cr = SolvedPoint(g, kContact), Cl = SolvedPoint(g, kContact + kLeft);
   canvas.pen = {};
   unit.DrawRearLine(canvas, Cr.X, g.Track_Loaded, Cr.Z, Cl.X, -g.Track_Unload, Cl.Z);
@@ -97,6 +103,15 @@ void DrawSide(const TSuspensionGeometryRecord& g, const tRearaxleDrawing& drawin
   const bool inboard = drawing.Inboard[k];
   canvas.font.color = platform::colors::Black;
   canvas.TextOut(2, 22, std::string(right ? "Right side " : "Left side ") + (inboard ? "Inboard" : "Outboard"));
+  const auto design = [&](int n) { return TrueDesignPoint(g, n + twin); };
+  if (!drawing.Closed) {
+    // The axle stands on the solver's last trial: its design links alone are drawn.
+    canvas.pen = {platform::colors::Black, 1};
+    DrawSideLinks(unit, canvas, design(kA), design(kE), design(kS), design(kT), 0.0, drawing.HaveStaticIC[k],
+                  drawing.StaticIC[k], design(inboard ? kH : kContact));
+    canvas.pen = {};
+    return;
+  }
   const t3Dpoint contact = SolvedPoint(g, kContact + twin), hub = SolvedPoint(g, kH + twin);
   canvas.pen = {};
   unit.DrawLine3D({contact.X - g.Wheelbase, contact.Y, contact.Z, 0}, {contact.X + g.Wheelbase, contact.Y, contact.Z, 0},
@@ -107,7 +122,6 @@ void DrawSide(const TSuspensionGeometryRecord& g, const tRearaxleDrawing& drawin
     canvas.pen = {report_colors::Green(), 3};
     unit.DrawLine3D(SolvedPoint(g, kDriveChassis), SolvedPoint(g, kDriveAxle), canvas);
   }
-  const auto design = [&](int n) { return TrueDesignPoint(g, n + twin); };
   canvas.pen = {platform::colors::Black, 1};
   DrawSideLinks(unit, canvas, design(kA), design(kE), design(kS), design(kT), 0.0, drawing.HaveStaticIC[k],
                 drawing.StaticIC[k], design(inboard ? kH : kContact));
@@ -175,6 +189,7 @@ void DrawPlan(const TSuspensionGeometryRecord& g, const tRearaxleDrawing& drawin
   }
   const platform::CanvasPoint origin = plan.Pixel(0.0, 0.0);
   canvas.TextOut(origin.x - canvas.TextWidth("Rear") / 2, origin.y + 2, "Rear");
+  if (!drawing.Closed) return;  // the solved links stand on the solver's last trial
 
   const t3Dpart* chassisR = PartOf(g, &tKinematicModel::pChassisR);
   const t3Dpart* chassisL = PartOf(g, &tKinematicModel::pChassisL);
@@ -206,7 +221,7 @@ void DrawRearaxleView(const TSuspensionGeometryRecord& g, const tRearaxleDrawing
   canvas.pen = {};
   canvas.brush = {platform::colors::White};
   switch (view) {
-    case tRearaxleView::Rear: DrawRear(g, percent, unit, canvas, W, H); break;
+    case tRearaxleView::Rear: DrawRear(g, drawing.Closed, percent, unit, canvas, W, H); break;
     case tRearaxleView::Right: DrawSide(g, drawing, true, percent, unit, canvas, W, H); break;
     case tRearaxleView::Left: DrawSide(g, drawing, false, percent, unit, canvas, W, H); break;
     case tRearaxleView::Plan: DrawPlan(g, drawing, percent, canvas, W, H); break;

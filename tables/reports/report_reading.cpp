@@ -8,6 +8,7 @@
 #include "core/data_array.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
+#include "suspension/position_failure.h"
 #include "suspension/solver_model.h"
 
 double RatioOrMark(double a, double b, double limit) {
@@ -67,3 +68,16 @@ std::string FileNumberLine(int n, const TSuspensionGeometryRecord& file) {
 }
 
 std::string RideLabel(double ride) { return FixedPointText(ride, 8, 3).substr(0, 8); }
+
+bool CornerClosedIn(const std::vector<double>& vector, bool right) {
+  // Every result of a corner that did not close is the mark, its camber among them.
+  constexpr std::size_t kCamberRight = 3, kCamberLeft = 4;
+  const std::size_t camber = right ? kCamberRight : kCamberLeft;
+  return camber < vector.size() && vector[camber] != kNoReportValue;
+}
+
+std::string NotClosedLine(const std::vector<double>& vector, bool right) {
+  constexpr std::size_t kRide = 0, kRoll = 1, kSteer = 2;
+  const auto at = [&](std::size_t k) { return k < vector.size() ? vector[k] : 0.0; };
+  return NotClosedLine(right, PositionWhere(at(kRide), at(kRoll), 0.0, at(kSteer)));
+}

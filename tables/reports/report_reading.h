@@ -4,13 +4,20 @@
 // computation. Every reader only reads; whatever the copy does not hold (no computation
 // yet, a part the options leave out, a figure with fewer points) reads as the no-value
 // mark -99 and is never reported as an error: a report says what it can.
+//
+// A corner whose solution did not close stands on the solvers' last trials: a report
+// asks first whether the corner it reads closed (at the last solved position, or at a
+// stored result vector), says once which corner and position did not close, shows "N/A"
+// for each of that corner's values and computes nothing from them.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/formatting.h"
 #include "core/point3d.h"
 #include "geometry/geometry_record.h"
+#include "suspension/position_failure.h"
 
 struct t3Dpart;
 
@@ -51,6 +58,19 @@ t3Dpoint TrueDesignPoint(const TSuspensionGeometryRecord& file, int n);
 // "angle of (x, y)" in degrees: atan(y / x), plus 180 when x < 0; 90 or 270 on the Y axis,
 // 0 at the origin.
 double AngleOfDegrees(double x, double y);
+
+// Whether the corner closed at a stored result vector: one that did not close left the
+// mark in its results (its camber). CornerClosed and NotClosedLine of the file's last
+// solved position are the solver's (suspension/position_failure.h).
+bool CornerClosedIn(const std::vector<double>& vector, bool right);
+// "The left corner did not close at ride 1.000, steer 3.620: its values are N/A." for a
+// stored result vector's position.
+std::string NotClosedLine(const std::vector<double>& vector, bool right);
+
+// A value of a corner in the report's fields: "N/A" in the same width when the corner
+// did not close.
+inline std::string R10(double value, bool closed) { return closed ? R10(value) : ResultText10(kNoReportValue); }
+inline std::string R15(double value, bool closed) { return closed ? R15(value) : ResultText(kNoReportValue, 15, 6); }
 
 // "File number 2  name": the first line of a file's block in every report.
 std::string FileNumberLine(int n, const TSuspensionGeometryRecord& file);

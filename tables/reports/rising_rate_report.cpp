@@ -14,13 +14,14 @@ struct tRatioMember {
   const char* Label;
   int Variable;
   tMember Kind;
+  bool Right;
 };
 
 // In report order.
 constexpr tRatioMember kMembers[] = {
-    {"Right spring", kSpringRatioRight, tMember::Spring}, {"Right shock", kShockRatioRight, tMember::Shock},
-    {"Right data pot", kPotenRatioRight, tMember::Poten}, {"Left spring", kSpringRatioLeft, tMember::Spring},
-    {"Left shock", kShockRatioLeft, tMember::Shock},      {"Left data pot", kPotenRatioLeft, tMember::Poten},
+    {"Right spring", kSpringRatioRight, tMember::Spring, true}, {"Right shock", kShockRatioRight, tMember::Shock, true},
+    {"Right data pot", kPotenRatioRight, tMember::Poten, true}, {"Left spring", kSpringRatioLeft, tMember::Spring, false},
+    {"Left shock", kShockRatioLeft, tMember::Shock, false},      {"Left data pot", kPotenRatioLeft, tMember::Poten, false},
 };
 
 bool HasMember(const TSuspensionGeometryRecord& file, tMember kind) {
@@ -32,28 +33,33 @@ bool HasMember(const TSuspensionGeometryRecord& file, tMember kind) {
   return false;
 }
 
-// Per cent of the last ratio (or of its square); a ratio of 0 there, or one not computed,
-// has no per cent.
-double Percent(double change, double of, double lastRatio) {
-  return IsNoValue(lastRatio) ? kNoReportValue : RatioOrMark(change * 100.0, of, 0.0);
-}
+// Per cent of the last ratio (or of its square); a ratio of 0 there has no per cent.
+double Percent(double change, double of) { return RatioOrMark(change * 100.0, of, 0.0); }
 
-void ReportMotionRatio(const tTwoPositions& two, const tRatioMember& member, std::vector<std::string>& lines) {
+// The member's lines over the step; a ratio not computed at either position leaves every
+// figure made from it the mark, and a corner that did not close shows N/A.
+void ReportMotionRatio(const tTwoPositions& two, const tRatioMember& member, bool closed,
+                       std::vector<std::string>& lines) {
   const double M1 = two.Latest(member.Variable), M2 = two.Before(member.Variable);
+  const bool known = closed && !IsNoValue(M1) && !IsNoValue(M2);
   const double dRide = two.RideStep();
   const std::string R1 = RideLabel(two.Latest(kRide)), R2 = RideLabel(two.Before(kRide));
-  const double change = M1 - M2, squaredChange = M1 * M1 - M2 * M2;
+  const auto square = [&](double m) { return closed && !IsNoValue(m) ? m * m : kNoReportValue; };
+  const auto made = [&](double value) { return known ? value : kNoReportValue; };
+  const double change = made(M1 - M2), squaredChange = made(M1 * M1 - M2 * M2);
+  const auto percent = [&](double of, double value) { return known ? Percent(value, of) : kNoReportValue; };
   lines.push_back("");
   lines.push_back(std::string("Rising Rate analysis of ") + member.Label);
-  lines.push_back("Motion ratio at " + R1 + " is    " + R15(M1) + "  " + R15(M1 * M1) + " squared");
-  lines.push_back("Motion ratio at " + R2 + " is    " + R15(M2) + "  " + R15(M2 * M2) + " squared");
-  lines.push_back("Change in Motion ratio is      " + R15(change) + "  " + R15(squaredChange) + " squared");
-  lines.push_back("Percentage change                " + R10(Percent(change, M1, M1)) + "%      " +
-                  R10(Percent(squaredChange, M1 * M1, M1)) + "%");
-  lines.push_back("Change in Ratio per inch/mm    " + R15(change / dRide) + "  " + R15(squaredChange / dRide) +
+  lines.push_back("Motion ratio at " + R1 + " is    " + R15(M1, closed) + "  " + R15(square(M1), closed) + " squared");
+  lines.push_back("Motion ratio at " + R2 + " is    " + R15(M2, closed) + "  " + R15(square(M2), closed) + " squared");
+  lines.push_back("Change in Motion ratio is      " + R15(change, closed) + "  " + R15(squaredChange, closed) +
                   " squared");
-  lines.push_back("Percentage change per inch/mm    " + R10(Percent(change / dRide, M1, M1)) + "%      " +
-                  R10(Percent(squaredChange / dRide, M1 * M1, M1)) + "%");
+  lines.push_back("Percentage change                " + R10(percent(M1, change), closed) + "%      " +
+                  R10(percent(M1 * M1, squaredChange), closed) + "%");
+  lines.push_back("Change in Ratio per inch/mm    " + R15(made(change / dRide), closed) + "  " +
+                  R15(made(squaredChange / dRide), closed) + " squared");
+  lines.push_back("Percentage change per inch/mm    " + R10(percent(M1, change / dRide), closed) + "%      " +
+                  R10(percent(M1 * M1, squaredChange / dRide), closed) + "%");
 }
 
 }  // namespace
@@ -66,9 +72,21 @@ std::vector<std::string> RisingRateAnalysis(tReportFiles files) {
     const TSuspensionGeometryRecord& file = files[i];
     lines.push_back(FileNumberLine(static_cast<int>(i) + 1, file));
     const tTwoPositions two = ReadTwoPositions(file, lines);
-    if (two.PureRideStep)
-      for (const tRatioMember& member : kMembers)
-        if (HasMember(file, member.Kind)) ReportMotionRatio(two, member, lines);
+    if (two.PureRideStep) {
+      const bool closed[2] = {SideClosed(two, true, nullptr), SideClosed(two, false, nullptr)};
+      bool said[2] = {false, false};
+      for (const tRatioMember& member : kMembers) {
+        if (!HasMember(file, member.Kind)) continue;
+        const std::size_t side = member.Right ? 0 : 1;
+        // A corner that did not close is said once, before its first member.
+        if (!closed[side] && !said[side]) {
+          lines.push_back("");
+          SideClosed(two, member.Right, &lines);
+          said[side] = true;
+        }
+        ReportMotionRatio(two, member, closed[side], lines);
+      }
+    }
     lines.push_back("");
   }
   return lines;

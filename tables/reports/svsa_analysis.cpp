@@ -74,6 +74,7 @@ void tSvsaAnalysis::Activate(const TSuspensionGeometryRecord& record) {
   Birdcage = {};
   Points = {};
   Results = {};
+  closed_ = true;
   if (!valid_) {
     platform::ShowMessage(kSvsaRefusal);
     return;
@@ -114,8 +115,19 @@ void tSvsaAnalysis::ReadSolidAxlePoints() {
   p.IC = PartPointOrMark(figure, kAxleCentre);
 }
 
+std::string tSvsaAnalysis::NotClosedText() const { return NotClosedLine(record_, Settings.RightSide); }
+
 void tSvsaAnalysis::Compute() {
   if (!valid_) return;
+  closed_ = CornerClosed(record_, Settings.RightSide);
+  if (!closed_) {
+    // The corner's parts stand on the solvers' last trials: nothing is read from them.
+    Points = {};
+    Points.CG = ToPoint(record_.CurrentPoints[kGravity]);  // the body's, which closes
+    Results = {};
+    Results.PercentAnti = -99;
+    return;
+  }
   tSvsaPoints& p = Points;
   if (solidAxle_) {
     ReadSolidAxlePoints();
@@ -143,35 +155,43 @@ std::vector<std::string> tSvsaAnalysis::BirdcageIndex() {
   const t3Dpoint& H = Points.H;
   const t3Dpoint& IC = Points.IC;
   const std::string br = platform::kLineBreak;
-  const double toN = N.X - IC.X;
-  const bool level = !(std::fabs(toN) > 1e-4);
-  const double indexRate = level ? kNoIndexRate : kDegrees / toN;
-  std::vector<std::string> said;
-  said.push_back("Birdcage Index analysis" + br + "Point N" + VectorToText10(N) + br + "SVSA   " + VectorToText10(IC) +
-                 br + "SVSA-to-N" + R10(toN) + br + "Index rate" + R10(indexRate));
-  const double rate = level ? kNoReportValue : (IC.Z - H.Z) / toN;
   tBirdcageSideIndex& side = Birdcage[Settings.RightSide ? 0 : 1];
-  side = {true, rate, N.Y};
-  said.push_back("Birdcage Index analysis" + br + "SVSA-Hub " + R10(IC.Z - H.Z) + br + "SVSA-to-N" + R10(toN) + br +
-                 "Foreaft movement rate" + R10(rate));
+  std::vector<std::string> said;
+  if (!closed_) {
+    side = {true, false, kNoReportValue, kNoReportValue};
+    said.push_back("Birdcage Index analysis" + br + NotClosedText());
+  } else {
+    const double toN = N.X - IC.X;
+    const bool level = !(std::fabs(toN) > 1e-4);
+    const double indexRate = level ? kNoIndexRate : kDegrees / toN;
+    said.push_back("Birdcage Index analysis" + br + "Point N" + VectorToText10(N) + br + "SVSA   " +
+                   VectorToText10(IC) + br + "SVSA-to-N" + R10(toN) + br + "Index rate" + R10(indexRate));
+    const double rate = level ? kNoReportValue : (IC.Z - H.Z) / toN;
+    side = {true, true, rate, N.Y};
+    said.push_back("Birdcage Index analysis" + br + "SVSA-Hub " + R10(IC.Z - H.Z) + br + "SVSA-to-N" + R10(toN) + br +
+                   "Foreaft movement rate" + R10(rate));
+  }
   const tBirdcageSideIndex& r = Birdcage[0];
   const tBirdcageSideIndex& l = Birdcage[1];
   if (r.Done && l.Done) {
-    const bool known = !IsNoValue(r.Rate) && !IsNoValue(l.Rate);
+    // The roll of the axle needs both ends: a side that did not close leaves it N/A.
+    const bool both = r.Closed && l.Closed;
+    const bool known = both && !IsNoValue(r.Rate) && !IsNoValue(l.Rate);
     const double rollRight = known ? r.Rate * r.ContactY * std::numbers::pi / 180.0 : kNoReportValue;
     const double rollLeft = known ? -l.Rate * l.ContactY * std::numbers::pi / 180.0 : kNoReportValue;
     const double roll = known ? rollRight + rollLeft : kNoReportValue;
     // Two contact points at one Y give the axle no roll to turn it by.
     const double angle = known ? RatioOrMark(roll * kDegrees, r.ContactY - l.ContactY, 1e-4) : kNoReportValue;
-    said.push_back("Fore-aft rate right" + R10(r.Rate) + br + "Fore-aft rate left " + R10(l.Rate) + br +
-                   "Roll rate right    " + R10(rollRight) + br + "Roll rate left     " + R10(rollLeft) + br +
-                   "Roll rate" + R10(roll) + br + "Roll angle" + R10(angle));
+    said.push_back("Fore-aft rate right" + R10(r.Rate, r.Closed) + br + "Fore-aft rate left " + R10(l.Rate, l.Closed) +
+                   br + "Roll rate right    " + R10(rollRight, both) + br + "Roll rate left     " +
+                   R10(rollLeft, both) + br + "Roll rate" + R10(roll, both) + br + "Roll angle" + R10(angle, both));
   }
   return said;
 }
 
 std::vector<std::string> tSvsaAnalysis::Details() const {
   if (!valid_) return {};
+  if (!closed_) return {platform::Lines({"Details of SVSA calculations", NotClosedText()})};
   if (solidAxle_) return {"Details of SVSA calculations for a Solid Rear-axle NYI"};
   const tSvsaPoints& p = Points;
   const tSvsaResults& r = Results;

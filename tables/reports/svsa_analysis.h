@@ -8,6 +8,8 @@
 // independent is not (the analysis is then not valid and computes nothing). For a solid
 // axle the bird-cage index gives the axle end's fore-aft rate and, from both sides, a roll
 // rate. Lengths are in the file's units, angles in degrees; X grows rearward, Z upward.
+// A side whose corner did not close at the last solved position reads nothing: its
+// figures are N/A, its links are not drawn, and the text rows say which corner and where.
 
 #include <array>
 #include <string>
@@ -50,6 +52,7 @@ struct tSvsaResults {
 // contact point, kept until the next activation.
 struct tBirdcageSideIndex {
   bool Done = false;
+  bool Closed = true;  // the side's corner closed: its rate is N/A otherwise
   double Rate = 0.0, ContactY = 0.0;
 };
 
@@ -62,7 +65,9 @@ public:
   // an A-arm, in-board for a solid axle), no bird-cage index, and, when valid, the
   // computation.
   void Activate(const TSuspensionGeometryRecord& record);
-  // Reads the chosen side's points and computes the results (nothing when not valid).
+  // Reads the chosen side's points and computes the results (nothing when not valid, and
+  // nothing when the side's corner did not close at the last solved position: its values
+  // are then N/A).
   void Compute();
 
   // The bird-cage index of the chosen side (solid axle only): its messages in order, two
@@ -73,6 +78,10 @@ public:
 
   const TSuspensionGeometryRecord& Record() const { return record_; }
   bool Valid() const { return valid_; }
+  // The chosen side's corner closed at the last solved position.
+  bool Closed() const { return closed_; }
+  // "The left corner did not close at steer 5.000: its values are N/A."
+  std::string NotClosedText() const;
   bool SolidAxle() const { return solidAxle_; }
   bool MacPherson() const { return record_.MacPherson_Type; }
   // The lower arm of a MacPherson strut made of two links: its second joint P is read.
@@ -88,7 +97,7 @@ private:
   void ReadSolidAxlePoints();
 
   TSuspensionGeometryRecord record_;
-  bool valid_ = false, solidAxle_ = false;
+  bool valid_ = false, solidAxle_ = false, closed_ = true;
 };
 
 inline constexpr const char* kSvsaRefusal =

@@ -383,13 +383,16 @@ void tSvsaPicture::TextRows() {
   const tSvsaResults& r = a_.Results;
   c.TextOut((4 * Cx) / 3, 4, a_.Settings.RightSide ? "Right side SVSA" : "Left side SVSA");
   row_ = 2;
-  Row("Upper incline " + R10(r.UpperIncline) + " degreees");
-  Row("Lower incline " + R10(r.LowerIncline) + " degreees");
-  Row("SVSA point    " + R10(r.Length) + " fore(-) aft(+)");
-  Row(std::string(14, ' ') + R10(p.IC.Z) + " height");
+  // A corner that did not close shows N/A for what its links would give.
+  const bool closed = a_.Closed();
+  if (!closed) Row(a_.NotClosedText());
+  Row("Upper incline " + R10(r.UpperIncline, closed) + " degreees");
+  Row("Lower incline " + R10(r.LowerIncline, closed) + " degreees");
+  Row("SVSA point    " + R10(r.Length, closed) + " fore(-) aft(+)");
+  Row(std::string(14, ' ') + R10(p.IC.Z, closed) + " height");
   const double diagonal = std::sqrt(p.IC.X * p.IC.X + p.IC.Z * p.IC.Z);
-  Row("Diagonal      " + R10(diagonal) + " length");
-  if (r.InclineValid) {
+  Row("Diagonal      " + R10(diagonal, closed) + " length");
+  if (closed && r.InclineValid) {
     Row("Incline SVSA  " + R10(r.SvsaPercent) + " %" + R10(r.SvsaAngle) + " degrees");
     if (!AArm()) Row("Drive Angle   " + R10(-r.SvsaAngle) + " degrees");
     if (std::fabs(r.CgPercent) >= 0.001)
@@ -398,12 +401,12 @@ void tSvsaPicture::TextRows() {
       Row("Incline Wbase " + R10(r.WbasePercent) + " %" + R10(100.0 * r.SvsaPercent / r.WbasePercent) + " % anti");
   }
   const double metres = g_.Metric_Units ? 0.001 : kMillimetresPerInch * 0.001;
-  Row("Center Gravity" + R10(p.CG.X) + R10(p.CG.Z));
-  Row("FAP point     " + R10(p.CG.X) + R10(zF_));
-  Row("Longitud incline" + R15(m_));
-  Row("PitchCen Plova" + R10(Xpc_) + R10(Zpc_));
-  Row("Sarovel PitchCen" + R15(IsNoValue(Zpc_) ? kNoReportValue : Zpc_ * metres) + " meters");
-  Row("Side SwingArm   " + R15(RatioOrMark(1.0, diagonal * metres, 1e-9)) + " 1/meters");
+  Row("Center Gravity" + R10(p_.CG.X) + R10(p_.CG.Z));
+  Row("FAP point     " + R10(p_.CG.X) + R10(zF_, closed));
+  Row("Longitud incline" + R15(m_, closed));
+  Row("PitchCen Plova" + R10(Xpc_) + R10(Zpc_, closed));
+  Row("Sarovel PitchCen" + R15(IsNoValue(Zpc_) ? kNoReportValue : Zpc_ * metres, closed) + " meters");
+  Row("Side SwingArm   " + R15(RatioOrMark(1.0, diagonal * metres, 1e-9), closed) + " 1/meters");
 }
 
 void tSvsaPicture::ForcesAndPitchCentre() {
@@ -457,6 +460,12 @@ void tSvsaPicture::Draw(Canvas& canvas) {
   canvas_ = &canvas;
   Frame();
   Titles();
+  if (!a_.Closed()) {
+    // The corner stands on the solvers' last trials: no link, tire or line of it is drawn.
+    TextRows();
+    canvas_ = nullptr;
+    return;
+  }
   Tire();
   Pen(kBlack, 1, platform::PenStyle::Dot);
   AxisLines(p_.N.Y);

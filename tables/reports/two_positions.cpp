@@ -28,3 +28,13 @@ tTwoPositions ReadTwoPositions(const TSuspensionGeometryRecord& file, std::vecto
                      std::fabs(two.Latest(kSteer) - two.Before(kSteer)) < 0.001;
   return two;
 }
+
+bool SideClosed(const tTwoPositions& two, bool right, std::vector<std::string>* lines) {
+  bool closed = true;
+  for (const std::vector<double>* vector : {&two.LatestVector, &two.BeforeVector}) {
+    if (CornerClosedIn(*vector, right)) continue;
+    if (lines) lines->push_back(NotClosedLine(*vector, right));
+    closed = false;
+  }
+  return closed;
+}

@@ -49,3 +49,7 @@ struct tTwoPositions {
 // Reads the last two vectors of the file and writes the preamble: the last vector's
 // index, then the ride, roll and steer of each vector that exists.
 tTwoPositions ReadTwoPositions(const TSuspensionGeometryRecord& file, std::vector<std::string>& lines);
+
+// Whether the side's corner closed at both positions; each position at which it did not
+// is said in the lines (when given).
+bool SideClosed(const tTwoPositions& two, bool right, std::vector<std::string>* lines);

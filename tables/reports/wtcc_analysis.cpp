@@ -108,15 +108,18 @@ void tWtccAnalysis::LoadPoints() {
   TireDiameter = record_.Tire_Diameter_Loaded;
   RimWidth = record_.Rim_Width_Loaded;
   StaticEE = Distance(Static[0].E, Static[1].E);
+  Closed = {CornerClosed(record_, true), CornerClosed(record_, false)};
 }
 
 void tWtccAnalysis::AnalyseSolidAxle() {
   LoadPoints();
   Lines = {"WTCC Solid Rear-axle analysis of " + record_.Description};
+  const bool d = Closed[0] && Closed[1];
+  if (!d) Lines.push_back(NotClosedLine(record_, true));
   // The axle's middle stands for C, and E lowered by a quarter of the tire for B.
   Cmid = Midpoint(Static[0].H, Static[1].H);
   DynamicC = Midpoint(Dynamic[0].H, Dynamic[1].H);
-  DynamicCValid = true;
+  DynamicCValid = d;
   for (int k = 0; k < 2; ++k) {
     Static[k].C = Cmid, Dynamic[k].C = DynamicC;
     Static[k].B = Lowered(Static[k].E, TireDiameter / 4.0);
@@ -126,17 +129,17 @@ void tWtccAnalysis::AnalyseSolidAxle() {
   Lines.push_back("Point C/R " + VectorToText10(Static[0].C));
   Lines.push_back("Point C/L " + VectorToText10(Static[1].C));
   Lines.push_back("Point Cmid" + VectorToText10(Cmid));
-  Lines.push_back("Dynamic C " + VectorToText10(DynamicC));
+  Lines.push_back("Dynamic C " + R10(DynamicC.X, d) + R10(DynamicC.Y, d) + R10(DynamicC.Z, d));
   Lines.push_back(" ");
-  const auto aToC = [](const char* label, const t3Dpoint& C, const tWtccSide& r, const tWtccSide& l) {
+  const auto aToC = [](const char* label, const t3Dpoint& C, const tWtccSide& r, const tWtccSide& l, bool closed) {
     const double right = Distance(C, r.A), left = Distance(C, l.A);
-    return label + RealToText10(right) + RealToText10(left) + RealToText15(right - left);
+    return label + R10(right, closed) + R10(left, closed) + R15(right - left, closed);
   };
-  Lines.push_back(aToC("Sta A-to-C", Cmid, Static[0], Static[1]));
-  Lines.push_back(aToC("Dyn A-to-C", DynamicC, Dynamic[0], Dynamic[1]));
+  Lines.push_back(aToC("Sta A-to-C", Cmid, Static[0], Static[1], true));
+  Lines.push_back(aToC("Dyn A-to-C", DynamicC, Dynamic[0], Dynamic[1], d));
   Lines.push_back(" ");
-  const auto pair = [](const char* label, double designed, double solved) {
-    return label + RealToText10(designed) + RealToText10(solved) + RealToText15(designed - solved);
+  const auto pair = [d](const char* label, double designed, double solved) {
+    return label + RealToText10(designed) + R10(solved, d) + R15(designed - solved, d);
   };
   Lines.push_back(pair("E-to-Eopp ", StaticEE, Distance(Dynamic[0].E, Dynamic[1].E)));
   Lines.push_back(pair("J-to-Jopp ", Distance(J(Cmid, Static[0]), J(Cmid, Static[1])),
@@ -145,22 +148,29 @@ void tWtccAnalysis::AnalyseSolidAxle() {
 }
 
 void tWtccAnalysis::AddLinkLine(const std::string& label, const t3Dpoint& P1, const t3Dpoint& Q2, const t3Dpoint& Q1,
-                                const t3Dpoint& P2, bool known) {
+                                const t3Dpoint& P2, bool known, bool closed) {
   const double designed = Distance(P1, P2);
+  known = known && closed;
   const double solved = known ? Distance(Q1, Q2) : kNoReportValue;
-  Lines.push_back(label + RealToText15(designed) + RealToText15(solved) +
-                  RealToText15(known ? solved - designed : kNoReportValue));
+  Lines.push_back(label + RealToText15(designed) + R15(solved, closed) +
+                  R15(known ? solved - designed : kNoReportValue, closed));
 }
 
 void tWtccAnalysis::AnalyseIndependent() {
   LoadPoints();
   Lines = {"WTCC Independent analysis of " + record_.Description};
+  const bool cR = Closed[0], cL = Closed[1], both = cR && cL;
+  for (int k = 0; k < 2; ++k)
+    if (!Closed[static_cast<std::size_t>(k)]) Lines.push_back(NotClosedLine(record_, k == 0));
   Cmid = Static[0].C;
   const double dA = Distance(Cmid, Static[0].A), dB = Distance(Cmid, Static[1].A);
   const t3Dpoint& Ar = Dynamic[0].A;
   const t3Dpoint& Al = Dynamic[1].A;
+  // The first height of C is the mean of the solved hub centres: it needs both corners.
+  // Until one is typed, a corner that did not close leaves C unplaced.
+  const bool heightKnown = !FirstHeight || both;
   if (FirstHeight) {
-    Height = BaseHeight = (Dynamic[0].H.Z + Dynamic[1].H.Z) / 2.0;
+    Height = BaseHeight = both ? (Dynamic[0].H.Z + Dynamic[1].H.Z) / 2.0 : (Static[0].H.Z + Static[1].H.Z) / 2.0;
     ShownHeight = Height;
   }
   const double z = Height;
@@ -168,7 +178,9 @@ void tWtccAnalysis::AnalyseIndependent() {
   // the design A-to-C distance from the right one.
   DynamicC = {kNoReportValue, kNoReportValue, z, 0};
   DynamicCValid = false;
-  if (std::fabs(Al.Y - Ar.Y) <= 1e-9) {
+  if (!heightKnown) {
+    // Said above: no height to place C at.
+  } else if (std::fabs(Al.Y - Ar.Y) <= 1e-9) {
     platform::ShowMessage("GeoWTCC  AnalyseIndependent  The solved A points have the same Y: dynamic C can not be placed.");
   } else {
     const double Y = (Al.Y * Al.Y - Ar.Y * Ar.Y + (z - Al.Z) * (z - Al.Z) - (z - Ar.Z) * (z - Ar.Z)) /
@@ -184,7 +196,7 @@ void tWtccAnalysis::AnalyseIndependent() {
   }
   // The same point found the other way, as a check: only its messages count.
   t3Dpoint check;
-  SolveDistanceHeight(Ar, Al, dA, dB, z, Static[0].C, check);
+  if (heightKnown) SolveDistanceHeight(Ar, Al, dA, dB, z, Static[0].C, check);
 
   const auto J = [](const t3Dpoint& C, const tWtccSide& s) { return Midpoint(C, s.E); };
   Lines.push_back("Point A-R " + VectorToText10(Static[0].A));
@@ -198,29 +210,31 @@ void tWtccAnalysis::AnalyseIndependent() {
   Lines.push_back("Dyn A-Left" + VectorToText10(Al));
   Lines.push_back("Dyn C-Righ" + VectorToText10(Dynamic[0].C));
   Lines.push_back("Dyn C-Left" + VectorToText10(Dynamic[1].C));
-  Lines.push_back("Dynamic C " + VectorToText10(DynamicC));
-  Lines.push_back("Verify A=C" + RealToText10(DynamicCValid ? Distance(DynamicC, Ar) : kNoReportValue) +
-                  RealToText10(DynamicCValid ? Distance(DynamicC, Al) : kNoReportValue));
+  const auto c10 = [heightKnown](double v) { return R10(v, heightKnown); };
+  Lines.push_back("Dynamic C " + c10(DynamicC.X) + c10(DynamicC.Y) + c10(DynamicC.Z));
+  Lines.push_back("Verify A=C" + c10(DynamicCValid ? Distance(DynamicC, Ar) : kNoReportValue) +
+                  c10(DynamicCValid ? Distance(DynamicC, Al) : kNoReportValue));
   Lines.push_back(" ");
   Lines.push_back("                   Static        Dynamic      Difference");
   const tWtccSide &sr = Static[0], &sl = Static[1], &dr = Dynamic[0], &dl = Dynamic[1];
-  AddLinkLine("Link A-B/R", sr.A, dr.B, dr.A, sr.B);
-  AddLinkLine("Link A-B/L", sl.A, dl.B, dl.A, sl.B);
-  AddLinkLine("Link A-E/R", sr.A, dr.E, dr.A, sr.E);
-  AddLinkLine("Link A-E/L", sl.A, dl.E, dl.A, sl.E);
+  AddLinkLine("Link A-B/R", sr.A, dr.B, dr.A, sr.B, true, cR);
+  AddLinkLine("Link A-B/L", sl.A, dl.B, dl.A, sl.B, true, cL);
+  AddLinkLine("Link A-E/R", sr.A, dr.E, dr.A, sr.E, true, cR);
+  AddLinkLine("Link A-E/L", sl.A, dl.E, dl.A, sl.E, true, cL);
   Lines.push_back(" ");
   // A dynamic C that could not be placed gives no dynamic length.
   const bool known = DynamicCValid;
-  AddLinkLine("Link C-B/R", Cmid, dr.B, DynamicC, sr.B, known);
-  AddLinkLine("Link C-B/L", Cmid, dl.B, DynamicC, sl.B, known);
-  AddLinkLine("Link C-E/R", Cmid, dr.E, DynamicC, sr.E, known);
-  AddLinkLine("Link C-E/L", Cmid, dl.E, DynamicC, sl.E, known);
+  const bool rightC = cR && heightKnown, leftC = cL && heightKnown;
+  AddLinkLine("Link C-B/R", Cmid, dr.B, DynamicC, sr.B, known, rightC);
+  AddLinkLine("Link C-B/L", Cmid, dl.B, DynamicC, sl.B, known, leftC);
+  AddLinkLine("Link C-E/R", Cmid, dr.E, DynamicC, sr.E, known, rightC);
+  AddLinkLine("Link C-E/L", Cmid, dl.E, DynamicC, sl.E, known, leftC);
   Lines.push_back(" ");
-  AddLinkLine("Link C-S/R", Cmid, dr.S, DynamicC, sr.S, known);
-  AddLinkLine("Link C-S/L", Cmid, dl.S, DynamicC, sl.S, known);
+  AddLinkLine("Link C-S/R", Cmid, dr.S, DynamicC, sr.S, known, rightC);
+  AddLinkLine("Link C-S/L", Cmid, dl.S, DynamicC, sl.S, known, leftC);
   Lines.push_back(" ");
-  AddLinkLine("E-to-Eopp ", sr.E, dl.E, dr.E, sl.E);
-  AddLinkLine("J-to-Jopp ", J(Cmid, sr), J(DynamicC, dl), J(DynamicC, dr), J(Cmid, sl), known);
+  AddLinkLine("E-to-Eopp ", sr.E, dl.E, dr.E, sl.E, true, both);
+  AddLinkLine("J-to-Jopp ", J(Cmid, sr), J(DynamicC, dl), J(DynamicC, dr), J(Cmid, sl), known, both && heightKnown);
 }
 
 void tWtccAnalysis::SetHeight(double z) {

@@ -13,7 +13,9 @@
 // Everything works on the copy; nothing reaches the file. What cannot be computed (A
 // points level across the car, a height out of reach, a spindle standing upright) is
 // said once and reads -99; a failed solve says why and the report goes on with the
-// points of its last evaluation.
+// points of its last evaluation. A corner that did not close at the last solved position
+// is said once and its dynamic figures, with those that need both corners (the first
+// height of C among them), are N/A.
 
 #include <array>
 #include <optional>
@@ -70,6 +72,9 @@ public:
   double StaticEE = 0.0;  // the design distance of the upper ball joints
   bool Converged = false;
   std::array<tWtccSide, 2> Static, Dynamic;  // 0 right, 1 left
+  // Whether each corner (0 right, 1 left) closed at the last solved position: the solved
+  // points of one that did not are the solvers' last trials, read by nothing here.
+  std::array<bool, 2> Closed{true, true};
   t3Dpoint Cmid, DynamicC;
   bool DynamicCValid = false;
   std::array<tUprightSolution, 2> Uprights;
@@ -79,8 +84,9 @@ private:
   void LoadPoints();
   void SolveUpright(int side);
   // The static length |P1 - P2|, the dynamic |Q1 - Q2| (-99 when not known) and the change.
+  // A link of a corner that did not close (closed false) shows N/A for both.
   void AddLinkLine(const std::string& label, const t3Dpoint& P1, const t3Dpoint& Q2, const t3Dpoint& Q1,
-                   const t3Dpoint& P2, bool known = true);
+                   const t3Dpoint& P2, bool known = true, bool closed = true);
 
   TSuspensionGeometryRecord record_;
 };

@@ -55,6 +55,8 @@ void DrawWTCCViews(const tWtccAnalysis& analysis, tDrawingUnit& unit, platform::
   for (const tWtccSide& s : st) DrawLinks(unit, canvas, s, analysis.Solid() ? analysis.Cmid : s.C);
   canvas.pen.color = report_colors::Red();
   for (int k = 0; k < 2; ++k) {
+    // A corner that did not close stands on the solvers' last trials: not drawn.
+    if (!analysis.Closed[static_cast<std::size_t>(k)]) continue;
     const t3Dpoint C = analysis.Solid() ? analysis.DynamicC : SolvedPoint(g, kC + k * kLeft);
     DrawLinks(unit, canvas, dy[static_cast<std::size_t>(k)], C);
   }

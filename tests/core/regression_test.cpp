@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "core/regression.h"
 #include "platform/scripted_messages.h"
 
-using platform::Answer;
 
 TEST(Regression, SimpleCorrelation) {
   struct Case {
@@ -58,48 +60,112 @@ TEST(Regression, FitsALineThroughItsConstantTerm) {
   EXPECT_GT(fit.InverseDiagonal(1), 0.0);
 }
 
-TEST(Regression, SingularCrossProductsGiveZeroCoefficients) {
-  platform::ScopedScriptedMessages script;
+// Data far from zero, or on a tiny or huge scale, keeps the precision of its spread: the
+// deviations of the correlation and of the regression's table are those of the spread.
+TEST(Regression, StatisticsKeepTheSpreadOfDataFarFromZero) {
+  tSimpleCorrelation correlation;
+  correlation.Init();
   tMultipleRegression fit;
-  fit.Init(2, 1, "Twins");
-  for (double x : {1.0, 2.0, 3.0}) {
-    fit.X = {x, 2 * x};  // the second independent repeats the first
-    fit.Y = {x};
+  fit.Init(2, 1, "Far");
+  fit.NameIndependent(1, "X");
+  fit.NameIndependent(2, "Const");
+  std::vector<double> spread;  // x - 1e6, exact: the spread the statistics must keep
+  for (int k = 0; k <= 10; ++k) {
+    const double x = 1e6 + k * 1e-3;
+    spread.push_back(x - 1e6);
+    correlation.AddPair(x, 2.0 * (x - 1e6));
+    fit.X = {x, 1.0};
+    fit.Y = {3.0 + 2.0 * (x - 1e6)};
     fit.AddPoint();
   }
-  EXPECT_TRUE(fit.Regress());
-  EXPECT_EQ(fit.Coefficient(1, 1), 0.0);
-  EXPECT_EQ(fit.Coefficient(2, 1), 0.0);
-  EXPECT_EQ(fit.InverseDiagonal(1), 1.0);
-  EXPECT_EQ(fit.InverseDiagonal(2), 1.0);
-  const auto texts = script->Messages();
-  EXPECT_TRUE(std::find(texts.begin(), texts.end(), "ERROR: matrix singular") != texts.end() ||
-              std::find(texts.begin(), texts.end(), "ERROR: matrix is singular") != texts.end());
-
-  platform::ScopedScriptedMessages zero;
-  fit.Init(1, 1, "Zero");
-  fit.X = {0.0};
-  fit.AddPoint();
-  fit.Regress();
-  EXPECT_EQ(zero->Messages()[0], "OOP_STAT error in GaussJordan with Icol=-99 and Irow=-99  Big=0\n"
-                                 "Matrix is all zeroes.  SHOULD SHOW MATRIX");
+  double mean = 0.0, squares = 0.0;
+  for (double d : spread) mean += d / spread.size();
+  for (double d : spread) squares += (d - mean) * (d - mean);
+  const double deviation = std::sqrt(squares / spread.size());
+  double meanX = 0, meanY = 0, sdX = 0, sdY = 0, r = 0, slope = 0;
+  ASSERT_TRUE(correlation.Compute(meanX, meanY, sdX, sdY, r, slope));
+  EXPECT_NEAR(meanX - 1e6, mean, 1e-9);
+  EXPECT_NEAR(sdX / deviation, 1.0, 1e-12);
+  EXPECT_NEAR(r, 1.0, 1e-12);
+  EXPECT_NEAR(slope, 2.0, 1e-12);
+  ASSERT_TRUE(fit.Regress());
+  EXPECT_NEAR(fit.Coefficient(1, 1), 2.0, 1e-12);
+  std::vector<std::string> memo;
+  fit.ShowCorrelations(memo);
+  EXPECT_EQ(memo[6], "    0.003    0.000        0.006  St Dev.");
+  EXPECT_EQ(memo[8], "    1.000 constant        1.000  X");
 }
 
-TEST(Regression, TinyDeterminantLetsTheUserChoose) {
-  for (Answer answer : {Answer::Yes, Answer::No}) {
-    platform::ScopedScriptedMessages script({answer});
+// The regression answers for data at any scale: a line on x = k * 1e-8 is a line, with no
+// question about small values.
+TEST(Regression, FitsALineOnTinyValuesWithoutAQuestion) {
+  platform::ScopedScriptedMessages script;
+  for (const double scale : {1e-8, 1.0, 1e8}) {
     tMultipleRegression fit;
-    fit.Init(1, 1, "Tiny");
-    for (double x : {1e-7, 2e-7}) {
-      fit.X = {x};
-      fit.Y = {4 * x};
+    fit.Init(2, 1, "Tiny");
+    for (int k = 0; k <= 10; ++k) {
+      const double x = k * scale;
+      fit.X = {x, 1.0};
+      fit.Y = {3.0 + (2.0 / scale) * x};
       fit.AddPoint();
     }
-    fit.Regress();
-    ASSERT_EQ(script->Questions().size(), 1u);
-    EXPECT_EQ(script->Questions()[0], "Multiple regression of Tiny\nOOP_Stat has a very small Determinant 5E-14\n"
-                                      "This may be due to small values or a problem.\nDo you want to continue?");
-    EXPECT_NEAR(fit.Coefficient(1, 1), answer == Answer::Yes ? 4.0 : 0.0, 1e-9);
+    ASSERT_TRUE(fit.Regress()) << scale;
+    EXPECT_NEAR(fit.Coefficient(1, 1) * scale, 2.0, 1e-12) << scale;
+    EXPECT_NEAR(fit.Coefficient(2, 1), 3.0, 1e-12) << scale;
+    const double at[] = {5.5 * scale, 1.0};
+    EXPECT_NEAR(fit.FittedValue(at), 14.0, 1e-12) << scale;
+    EXPECT_TRUE(fit.Problem().empty());
+  }
+  EXPECT_TRUE(script->Texts().empty());
+}
+
+// A fit with no answer says why in plain words through Problem() (of a dependence, the
+// first column in the caller's order that those before it make): no box, and no
+// coefficient but 0.
+TEST(Regression, AFitWithoutAnAnswerSaysWhyAndGivesNoCoefficients) {
+  struct Case {
+    const char* name;
+    int points;
+    std::function<tStatVector(double)> terms;  // of x = 1, 2, ...
+    std::vector<const char*> names;
+    const char* model;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {"a cubic on three points", 3, [](double x) { return tStatVector{x, x * x, x * x * x, 1.0}; },
+       {"Indep", "Square", "Cubic", "Constant"}, "a cubic", "a cubic needs at least 4 points, and there are 3"},
+      {"one point for a line", 1, [](double x) { return tStatVector{x, 1.0}; }, {"Indep", "Constant"}, "",
+       "a fit of 2 terms needs at least 2 points, and there is 1"},
+      {"a column twice another", 6, [](double x) { return tStatVector{x, 2.0 * x, 1.0}; },
+       {"a", "b", "Constant"}, "", "columns b and 2*a are dependent"},
+      {"b is a + c", 6, [](double x) { return tStatVector{x, x * x, x * x + x}; },
+       {"a", "c", "b"}, "", "columns b and a + c are dependent"},
+      {"a column the constant makes", 6, [](double x) { return tStatVector{x, 1.0, 5.0}; },
+       {"a", "Constant", "Five"}, "", "columns Five and 5*Constant are dependent"},
+      {"a shifted copy", 6, [](double x) { return tStatVector{x, 1.0, 4.0 - x}; },
+       {"a", "Constant", "Back"}, "", "columns Back and -a + 4*Constant are dependent"},
+      {"a column of zeros", 6, [](double x) { return tStatVector{x, 0.0}; }, {"a", "Zero"}, "",
+       "column Zero is 0 at every point"},
+  };
+  for (const Case& c : cases) {
+    platform::ScopedScriptedMessages script;
+    tMultipleRegression fit;
+    const int n = static_cast<int>(c.names.size());
+    fit.Init(n, 1, "Case");
+    fit.DescribeModel(c.model);
+    for (int i = 0; i < n; ++i) fit.NameIndependent(i + 1, c.names[static_cast<std::size_t>(i)]);
+    for (int p = 1; p <= c.points; ++p) {
+      fit.X = c.terms(p);
+      fit.Y = {0.5 * p * p - p};
+      fit.AddPoint();
+    }
+    EXPECT_FALSE(fit.Regress()) << c.name;
+    EXPECT_EQ(fit.Problem(), c.problem) << c.name;
+    for (int i = 1; i <= n; ++i) {
+      EXPECT_EQ(fit.Coefficient(i, 1), 0.0) << c.name;
+      EXPECT_EQ(fit.InverseDiagonal(i), 1.0) << c.name;
+    }
+    EXPECT_TRUE(script->Texts().empty()) << c.name;
   }
 }
 

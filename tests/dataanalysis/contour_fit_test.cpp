@@ -237,3 +237,20 @@ TEST_F(ContourFitTest, APositionMetTwiceStillLetsItsRideLineCrossEveryLevel) {
 }
 
 }  // namespace
+
+// A grid swept in ride alone has one roll: a roll term beside the constant is one the
+// constant makes. The formula says so, nothing is fitted, and no box is shown.
+TEST_F(ContourFitTest, ATermTheOthersMakeFitsNothingAndSaysWhich) {
+  FillGrid(fit.Data, 9, 1, [](double r, double) { return 1.0 + 2.0 * r; });
+  fit.Activate();
+  fit.StoreVariable = fit.FindVariable("FitStore");
+  for (int k : {0, 1, 2}) fit.FitTerm[static_cast<std::size_t>(k)].Use = true;
+  EXPECT_FALSE(fit.PerformFit());
+  EXPECT_FALSE(fit.FitValid);
+  EXPECT_EQ(fit.FormulaText, "No fit: column Line2 is 0 at every point");
+  EXPECT_EQ(fit.Data.GetVectorValue(3, 4), -7.0);  // nothing stored
+  EXPECT_TRUE(messages->Texts().empty());
+  fit.FitTerm[2].Use = false;
+  EXPECT_TRUE(fit.PerformFit());
+  EXPECT_NEAR(fit.EvaluateFit(1.5, 0.0), 4.0, 1e-12);
+}

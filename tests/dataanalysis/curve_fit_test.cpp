@@ -196,7 +196,7 @@ TEST_F(CurveFitTest, TheChoicesKeepTheirRules) {
 }
 
 TEST_F(CurveFitTest, BadInputFitsNothingRatherThanGarbage) {
-  // Every x the same: the normal equations are singular; the fit is the zero fit.
+  // Every x the same: the constant makes it; the error line says so, with no box.
   auto flat = Logged({"X", "Y", "Out"}, 12, [](int k, int p) { return k == 0 ? 4.0 : k == 1 ? p * 2.0 : -7.0; });
   tLeastSquaresFit fit;
   StartFit(fit, *flat, 1);
@@ -205,14 +205,13 @@ TEST_F(CurveFitTest, BadInputFitsNothingRatherThanGarbage) {
   EXPECT_TRUE(AllFinite(fit));
   EXPECT_EQ(fit.Coef1, 0.0);
   EXPECT_EQ(fit.CoefC, 0.0);
-  // One question, the determinant's, and no other box.
-  ASSERT_EQ(messages->Texts().size(), 1u);
-  ASSERT_EQ(messages->Questions().size(), 1u);
-  EXPECT_EQ(messages->Questions()[0].rfind("Multiple regression of CurveFit\nOOP_Stat has a very small Determinant", 0),
-            0u);
+  EXPECT_FALSE(fit.FitSolved);
+  EXPECT_EQ(fit.ErrorText, "No fit: columns Indep and 4*Constant are dependent");
+  EXPECT_TRUE(messages->Texts().empty());
   ASSERT_TRUE(fit.ChooseResultsVariable("Out"));
   fit.DrawFit(canvas, 400, 300);
   EXPECT_EQ(flat->data.GetVectorValue(3, 2), -7.0);  // no spread in x: nothing stored
+  EXPECT_EQ(fit.ErrorText, "No fit: columns Indep and 4*Constant are dependent");
 
   // A sieve that leaves one point: no fit, and the error line says why.
   auto line = Logged({"X", "Y", "Gate"}, 12, [](int k, int p) { return k == 2 ? (p == 5 ? 1.0 : 0.0) : p * 1.0; });
@@ -256,3 +255,71 @@ TEST(CurveFitText, NumbersShowTheirDecimalsInGroupsOfThree) {
 }
 
 }  // namespace
+
+// A cubic (with its constant) on x = offset + k * scale, y = 3 + 2t - t^2 / 2 + t^3 / 4 with
+// t = (x - offset) / scale, comes back with the coefficients of that polynomial written
+// about the fit's centre x0, to 1e-8 of their size, at every offset and scale; so do its
+// fitted values.
+TEST_F(CurveFitTest, ACubicComesBackAtAnyOffsetAndScale) {
+  for (const double offset : {1.0, 1e3, 1e6, 1e7})
+    for (const double scale : {1e-8, 1e-3, 1.0, 1e3, 1e8}) {
+      const auto curve = [&](double x) {
+        const double t = (x - offset) / scale;
+        return 3.0 + 2.0 * t - 0.5 * t * t + 0.25 * t * t * t;
+      };
+      auto file = Logged({"X", "Y"}, 21, [&](int k, int p) {
+        const double x = offset + p * scale;
+        return k == 0 ? x : curve(x);
+      });
+      tLeastSquaresFit fit;
+      StartFit(fit, *file, 1, 0);
+      fit.SetCubic(true);
+      const std::string at = "offset " + std::to_string(offset) + ", scale " + std::to_string(scale);
+      ASSERT_TRUE(fit.FitSolved) << at << ": " << fit.ErrorText;
+      // The polynomial about x0: t = (u + d) / scale with u = x - x0, d = x0 - offset.
+      const double x0 = fit.FitOffset, d = x0 - offset, s = scale;
+      const double c3 = 0.25 / (s * s * s);
+      const double c2 = -0.5 / (s * s) + 0.75 * d / (s * s * s);
+      const double c1 = 2.0 / s - d / (s * s) + 0.75 * d * d / (s * s * s);
+      const double c0 = 3.0 + 2.0 * d / s - 0.5 * d * d / (s * s) + 0.25 * d * d * d / (s * s * s);
+      const auto same = [](double value, double expected) { return std::fabs(value - expected) <= 1e-8 * std::fabs(expected); };
+      EXPECT_TRUE(same(fit.Coef1, c1)) << at << ": " << fit.Coef1 << " for " << c1;
+      EXPECT_TRUE(same(fit.Coef2, c2)) << at << ": " << fit.Coef2 << " for " << c2;
+      EXPECT_TRUE(same(fit.Coef3, c3)) << at << ": " << fit.Coef3 << " for " << c3;
+      EXPECT_TRUE(same(fit.CoefC, c0 - c1 * x0)) << at << ": " << fit.CoefC << " for " << c0 - c1 * x0;
+      for (int p : {0, 7, 20}) {
+        const double x = offset + p * scale;
+        EXPECT_NEAR(fit.FittedValue(x, 0.0), curve(x), 1e-8 * 2000.0) << at << " at point " << p;
+      }
+    }
+  EXPECT_TRUE(messages->Texts().empty());
+}
+
+// Terms that the others make, and too few points for the terms, are said on the error
+// line once each fit, in plain words, and give no coefficients and no fitted curve.
+TEST_F(CurveFitTest, DependentTermsAndTooFewPointsGiveNoCoefficients) {
+  auto file = Logged({"X", "Y", "Twice", "Out"}, 12, [](int k, int p) {
+    return k == 0 ? double(p) : k == 1 ? 1.0 + 0.5 * p : k == 2 ? 2.0 * p : -7.0;
+  });
+  tLeastSquaresFit fit;
+  StartFit(fit, *file, 1, 0);
+  ASSERT_TRUE(fit.FitSolved);
+  ASSERT_TRUE(fit.ChooseSecond("Twice"));
+  EXPECT_FALSE(fit.FitSolved);
+  EXPECT_EQ(fit.ErrorText, "No fit: columns Second and 2*Indep are dependent");
+  EXPECT_EQ(fit.Formula, fit.ErrorText);
+  for (double c : {fit.Coef1, fit.Coef2, fit.Coef3, fit.CoefC}) EXPECT_EQ(c, 0.0);
+  ASSERT_TRUE(fit.ChooseResultsVariable("Out"));
+  fit.DrawFit(canvas, 400, 300);
+  EXPECT_EQ(file->data.GetVectorValue(5, 3), -7.0);  // no fitted value stored
+  EXPECT_EQ(fit.ErrorText, "No fit: columns Second and 2*Indep are dependent");
+  fit.Evaluate();
+  EXPECT_EQ(fit.EvaluateText, "N/A");
+
+  auto three = Logged({"X", "Y"}, 3, [](int k, int p) { return k == 0 ? double(p) : p * p * p; });
+  StartFit(fit, *three, 1, 0);
+  fit.SetCubic(true);
+  EXPECT_FALSE(fit.FitSolved);
+  EXPECT_EQ(fit.ErrorText, "No fit: a cubic needs at least 4 points, and there are 3");
+  EXPECT_TRUE(messages->Texts().empty());
+}

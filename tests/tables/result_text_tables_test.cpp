@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <sstream>
 
+#include "platform/recording_canvas.h"
 #include "platform/scripted_messages.h"
 #include "tables/curve_fit.h"
 #include "tables/sweep_display.h"
@@ -258,6 +260,49 @@ TEST(CurveFit, TooFewLinesEqualValuesAndWordsThatAreNotNumbersAreHandledAsTheUse
   EXPECT_EQ(gaps.Y, (std::vector<double>{7, 5, 0}));
   gaps.ChooseY(1);
   EXPECT_EQ(gaps.Y, (std::vector<double>{0, 8, 0}));
+}
+
+// Data far from zero fits as well as data about it: x = 1e6 + k / 1000 with every term
+// ticked gives back its cubic, and the table of correlations keeps x's spread.
+TEST(CurveFit, DataFarFromZeroFitsItsCurveAndKeepsItsSpread) {
+  platform::ScopedScriptedMessages messages;
+  std::vector<std::string> lines{"Ride sweep of front.gem", "  Ride   Camber  Toe"};
+  const auto curve = [](double x) {
+    const double t = (x - 1e6) * 1e3;
+    return 3.0 + 2.0 * t - 0.5 * t * t + 0.25 * t * t * t;
+  };
+  for (int k = 0; k <= 10; ++k) {
+    std::ostringstream line;
+    line << std::setprecision(17) << 1e6 + k * 1e-3 << " " << curve(1e6 + k * 1e-3) << " 0.5";
+    lines.push_back(line.str());
+  }
+  tCurveFit fit(lines);
+  fit.Activate();
+  fit.Constant = fit.Quad = fit.Cubic = true;
+  fit.PerformCurveFit();
+  ASSERT_TRUE(fit.Fitted);
+  for (std::size_t i = 0; i < fit.X.size(); ++i) EXPECT_NEAR(fit.F[i], fit.Y[i], 1e-8 * 250.0) << i;
+  EXPECT_EQ(fit.CrudFLabel, "Error 2     0.000");
+  EXPECT_EQ(fit.CrudR2Label, "Rsquare     1.000");
+  // The linear term's deviation is that of 0 to 10 thousandths, not 0 or "constant".
+  EXPECT_EQ(fit.MatrixMemo[6].substr(0, 9), "    0.003");
+  EXPECT_EQ(fit.MatrixMemo[8].substr(0, 9), "    1.000");  // with itself
+  EXPECT_TRUE(messages->Messages().empty());
+
+  // Three lines are too few for a cubic with its constant: said once, no coefficient, no curve.
+  tCurveFit three(GraphText({0, 1, 2}, [](double x) { return x * x * x; }));
+  three.Activate();
+  messages->log.clear();
+  three.Constant = three.Quad = three.Cubic = true;
+  three.PerformCurveFit();
+  EXPECT_FALSE(three.Fitted);
+  EXPECT_EQ(three.CurveFitLabel, "No fit: a cubic needs at least 4 points, and there are 3");
+  EXPECT_EQ(messages->Messages(), std::vector<std::string>{"Multiple Regression compuatation failed\n" +
+                                                           three.CurveFitLabel});
+  EXPECT_EQ(three.Coefficients, std::vector<double>(4, 0.0));
+  platform::RecordingCanvas canvas(200, 200);
+  three.DrawCurves(canvas, 200, 200, 1);
+  EXPECT_EQ(canvas.CallsOf("LineTo").size(), 2u);  // the data's two segments, no fitted curve
 }
 
 TEST(CurveFit, MoreThanAHundredAndOneLinesAreAllFitted) {

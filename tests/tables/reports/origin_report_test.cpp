@@ -178,3 +178,17 @@ TEST(OriginReportWithoutSolids, SaysOnceThatThePictureLacksTheSolidModelAndPicks
 }
 
 }  // namespace
+
+// A corner that did not close stands on the solvers' last trials: a drag over where it
+// was last tried finds no point of it (the left tie rod of the car steered to 5 cannot
+// reach).
+TEST_F(OriginReport, NoPointOfACornerThatDidNotCloseIsTheClosest) {
+  car->Compute(0.0, 0.01, 0.0, 5.0);
+  ASSERT_TRUE(car->g().Model->CornerOpen[1] && !car->g().Model->CornerOpen[0]);
+  report.Activate(car->g());
+  report.SetView(3);  // the left side
+  const tPickPixel at = PixelOf(SolvedPoint(car->g(), 105));
+  report.MeasurePickedPoints(at, at, kWidth, kHeight);
+  const int closest = std::stoi(report.ClosestName);
+  EXPECT_TRUE(closest < 100 || closest >= 199) << report.ClosestName;
+}

@@ -55,9 +55,12 @@ inline void AddValue(TSuspensionGeometryRecord& g, const std::string& label, dou
   g.Model->pValues->StoreValue(label, 2, 0, 0, 0, first, second, 0, 0);
 }
 
-// A result vector: the named variables as given, every other one -99 (not computed).
+// A result vector: the named variables as given, every other one -99 (not computed) but
+// the cambers (3 and 4), 0 unless given: a corner that did not close leaves its camber
+// the mark, so a vector without them would be one of two open corners.
 inline void StoreVector(TSuspensionGeometryRecord& g, std::initializer_list<std::pair<int, double>> values) {
   std::vector<double> v(static_cast<std::size_t>(kResultsVectorLast + 1), -99.0);
+  v[3] = v[4] = 0.0;
   for (const auto& [k, value] : values) v[static_cast<std::size_t>(k)] = value;
   g.tResults->StoreNextVector(v);
 }
@@ -133,11 +136,11 @@ public:
   TSuspensionGeometryRecord& g() { return unit.Geometry(); }
 
   // A ride sweep from `first` to `last` in one step (one position when they are equal),
-  // at the given roll.
-  void Compute(double first, double last, double roll = 0.0) {
+  // at the given roll and steer.
+  void Compute(double first, double last, double roll = 0.0, double steer = 0.0) {
     auto& r = g();
     r.Ride_Start = first, r.Ride_Finish = last, r.Ride_Delta = last == first ? 1.0 : std::fabs(last - first);
-    r.Roll_Value = roll, r.Steer_Value = 0.0;
+    r.Roll_Value = roll, r.Steer_Value = steer;
     tComputeRequest request;
     request.nCompute = 2;
     unit.ComputeSuspension(request);

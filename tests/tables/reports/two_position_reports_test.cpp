@@ -142,6 +142,21 @@ TEST(RisingRateAnalysis, ARatioOfZeroHasNoPercentage) {
   EXPECT_EQ(Numbers(LineStarting(lines, "Percentage change per")), (std::vector<double>{-99, -99}));
 }
 
+// A ratio not computed at one of the positions makes no figure: no square of the mark, no
+// change or per cent made from it.
+TEST(RisingRateAnalysis, ARatioNotComputedAtEitherPositionMakesNoFigure) {
+  TSuspensionGeometryRecord g = Positions({{{kRide, 0}, {kRoll, 0}, {kSteer, 0}, {kSpringRatioRight, 0.9}},
+                                           {{kRide, 1}, {kRoll, 0}, {kSteer, 0}}});
+  g.Want_Spring = true;
+  const auto lines = RunReport(RisingRateAnalysis, {g});
+  const auto block = LinesAfter(lines, "Rising Rate analysis of Right spring", 6);
+  ASSERT_EQ(block.size(), 6u);
+  EXPECT_EQ(block[0], "Motion ratio at    1.000 is    " + R15(-99) + "  " + R15(-99) + " squared");
+  EXPECT_EQ(block[1], "Motion ratio at    0.000 is    " + R15(0.9) + "  " + R15(0.81) + " squared");
+  for (std::size_t i = 2; i < block.size(); ++i)
+    for (double v : Numbers(block[i])) EXPECT_EQ(v, -99.0) << block[i];
+}
+
 TEST(RollCentreAnalysis, TheLastPositionIsMovedIntoTheVehiclesFrame) {
   // The last position one unit of ride above the one before: the step back is -1.
   const auto file = [](const std::string& name) {
@@ -158,7 +173,8 @@ TEST(RollCentreAnalysis, TheLastPositionIsMovedIntoTheVehiclesFrame) {
       ElementsAre("Roll Center Hght   1.000 is    " + R15(2.5), "Vehicle FOR Hght   0.000 is    " + R15(1.5),
                   "Roll Center Hght   0.000 is    " + R15(2.0), "Change in Roll Center height   " + R15(2.0 - 1.5)));
   EXPECT_EQ(LineStarting(lines, "Last FAP V FOR R"), "Last FAP V FOR R   0.000 is    " + R15(2.2));
-  EXPECT_EQ(LineStarting(lines, "Last FOR C.P. R"), "Last FOR C.P. R    1.000 is    " + R15(-99 + 30) + "  " + R15(-1));
+  // No scrub stored: the contact point is not known, and no sum is made with the mark.
+  EXPECT_EQ(LineStarting(lines, "Last FOR C.P. R"), "Last FOR C.P. R    1.000 is    " + R15(-99) + "  " + R15(-1));
   // Two files: one separator between their blocks.
   EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(59, '=')), 1);
   EXPECT_THAT(LinesAfter(lines, std::string(59, '='), 1), ElementsAre("File number 2  Two.gem"));
