@@ -1,0 +1,165 @@
+#pragma once
+// The analysis state that every stable-roll-centre dialog works on: the design ("Orig")
+// and last solved ("Curr") corners of both sides in the front view, their instant centres
+// and roll centres under the centre of gravity, the desired ("Want") instant centre and
+// upper inner pivot that would keep the roll centre, the ride range and the four-bar
+// linkages. One object per open dialog; the dialog's kind (movement, geometry, numeric,
+// debug, fundamental) says which steps of the shared routines run and how they differ.
+//
+// Left points are held in vehicle axes (the record's left design points with Y negated).
+// A value that cannot be formed is the no-value mark -99, never NaN; problems go to the
+// platform messages, at most once per opening or run.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "analyses/rollcentre/four_bar_theory.h"
+#include "analyses/rollcentre/four_bar_views.h"
+#include "core/drawing_unit.h"
+#include "core/point3d.h"
+#include "geometry/geometry_record.h"
+#include "platform/canvas.h"
+
+inline constexpr int kRangeFirst = 0, kRangeLast = 20, kRangeSize = 21;
+using tRangePoints = std::array<t3Dpoint, kRangeSize>;
+using tRangeValues = std::array<double, kRangeSize>;
+
+// What one side holds. The names follow the right side's (`OrigKinematicR` is
+// Right.OrigKinematic); a value kept for the right side only stays unused on the left.
+struct tRcSide {
+  // ---- design points (record points 13, 1, 2, 3, 4, 5, 6, 10, 8, 9, 11, 12) ----
+  t3Dpoint OrigContact, OrigAlowerF, OrigBlowerBJ, OrigClowerR, OrigDupperF, OrigEupperBJ, OrigFupperR;
+  t3Dpoint OrigHubCenter, OrigSteerEx, OrigSteerIn, OrigHubExtension, OrigStaticContact;
+  double StaticCamber = 0.0, TireDiameter = 0.0, TireWidth = 0.0;
+  // ---- the design corner in the front view ----
+  t3Dpoint OrigLowerInner, OrigUpperInner;
+  double OrigLowerLength = 0.0, OrigUpperLength = 0.0;
+  double OrigLowerAngle = 0.0, OrigUpperAngle = 0.0;  // degrees
+  t3Dpoint OrigPerpUpper;  // the perpendicular point of the four-bar's auxiliary lines
+  t3Dpoint OrigFootUpper;  // the lower inner point's foot on the upper arm (geometry form)
+  t3Dpoint OrigKinematic, OrigKineUCG;
+  double OrigICtoLowerInner = 0.0;
+  double CamberDeriv = 0.0, ScrubDeriv = 0.0;  // per unit ride
+  t3Dpoint OrigFootLowerICCP, OrigFootUpperICCP;
+  // ---- the solved corner, lowered by the ride ----
+  t3Dpoint CurrContact, CurrAlowerF, CurrBlowerBJ, CurrClowerR, CurrDupperF, CurrEupperBJ, CurrFupperR, CurrHubCent;
+  double CurrCamber = 0.0;
+  t3Dpoint CurrLowerInner, CurrUpperInner;
+  double CurrLowerAngle = 0.0, CurrUpperAngle = 0.0;
+  t3Dpoint CurrFootUpper, CurrPerpUpper;  // geometry form: against the solved upper arm
+  t3Dpoint CurrKinematic, CurrKineUCG;
+  double CurrICtoLowerInner = 0.0;
+  // ---- what keeps the roll centre ----
+  t3Dpoint WantKinematic, WantUpperInner;
+  double WantUpperLength = 0.0, WantReverse = 0.0;
+  double WantAngle = 0.0;  // geometry form: angle at the desired centre between its lines to the ball joints
+  // ---- the altered upper A-arm ----
+  double DesiredUpperLength = 0.0, StaticUpperLength = 0.0;
+  t3Dpoint DesiredDupperF, DesiredFupperR, DesiredUpperIN;
+  t3Dpoint StaticDupperF, StaticFupperR, StaticUpperIN;
+  // ---- the ride range ----
+  tRangePoints RangeLowerBJ{}, RangeUpperBJ{}, RangeContact{}, RangeKinematic{}, RangeKineUCG{};
+  tRangePoints RangeWantKinematic{}, RangeWantUpperInner{};
+  tRangeValues RangeWantUpperLength{}, RangeUCGheight{}, RangeCamber{}, RangeScrub{}, RangeICtoContact{};
+  tRangePoints AlterWantKinematic{}, AlterKineUCG{};
+  tRangeValues AlterWantUpperLength{}, AlterUCGheight{}, AlterFAPheight{};
+};
+
+// The outputs of one desired-point calculation.
+struct tDesiredPoints {
+  t3Dpoint Centre, UpperInner;
+  double Length = 0.0;
+  double CheckHeight = kNoFourBarValue;
+  bool LengthWritten = true;  // false: a reverse check that found no pivot leaves the length as it was
+};
+
+struct tRcAnalysis {
+  tRcForm Form = tRcForm::Movement;
+  std::string FileName, Description;
+  bool Metric = false;
+
+  tRcSide Right, Left;
+  t3Dpoint CenterGravity;
+  double OrigForceBased = kNoFourBarValue;  // right side: -0.001 x the force-based value
+  double ArmsAngle = 0.0;  // geometry form: the design upper minus lower arm angle, degrees
+
+  // ---- the position analysed ----
+  double CurrRide = 0.0;
+  double FourBarMovement = 0.0;
+  double Roll = 0.0, Steer = 0.0;
+  bool RideSimulated = false;
+  bool HaveSolved = false;  // the record holds a solved position
+
+  // ---- the four-bar linkages (the numeric method's fifth) and their changes ----
+  std::array<tFourBarTheory, kRcFourBars> FourBars;
+  double LowerAarmFourBarChange = 0.0, LowerAarmContactChange = 0.0, UpperAarmContactChange = 0.0;
+
+  // ---- the ride derivatives of the geometry form ----
+  double WantRate = 0.0;  // "dWant / dRide"
+  std::vector<std::pair<std::string, std::string>> DerivativeLabels;
+
+  // ---- ride range and display state read by the drawings ----
+  double RideMin = -2.0, RideMax = 2.0, RideStep = 0.2, RideMovement = 0.0;
+  tRangeValues RangeRide{};
+  bool HaveRangeResults = false, HaveAlterResults = false;
+  int CurrentRangeIter = -1;
+  double CurrentRangeRide = 0.0;
+  int ShowSide = 0;  // 0 both, 1 left, 2 right
+  bool ShowRight() const { return ShowSide != 1; }
+  bool ShowLeft() const { return ShowSide < 2; }
+  int DrawOption = 0;
+  int ExplainNumber = 0;
+  std::string ExplainTitle, ExplainText;
+  double DrawMultiple = 100.0;
+  int DebugLevel = 0;
+  bool ShowNumbers = false;
+  t3Dpoint OffsetBase;
+  double WantICtoLower = 0.0;
+  double MovementAngle = 0.0, MovementAngle2 = 0.0, MovementAngle3 = 0.0;
+  t3Dpoint SolvedKinematic;
+  tDrawingUnit VehicleDrawing;
+
+  // The calculation memo: the lines the dialog shows once the action ends.
+  std::vector<std::string> Memo;
+
+  // The four-bar linkages made, the state reset for the record (the dialog's activation).
+  void Init(tRcForm form, const TSuspensionGeometryRecord& record);
+  void Done();
+
+  // ---- the static and current analysis (rc_perform_analysis.cpp) ----
+  void PerformAnalysis(const TSuspensionGeometryRecord& record);
+  // The current corners made of the design ones for a file without ride movement: each
+  // moving point swung about its centre down by the simulated ride of 1.0.
+  void SimulateRideMovement();
+  // Geometry form: the rates of the centres' distances and inclines over the ride.
+  void ShowRideDerivatives();
+
+  // ---- the desired points (rc_desired.cpp) ----
+  struct tDesiredCall {
+    bool Right = true;
+    bool Memo = false;
+    t3Dpoint KeepRollCentre, Contact, LowerInner, LowerBJ, UpperBJ;
+    bool Reverse = false;
+    std::string Name;
+  };
+  tDesiredPoints CalculateDesired(const tDesiredCall& call);
+  void PrintPointCompare(const std::string& label, const t3Dpoint& a, const t3Dpoint& b);
+
+  // ---- the vehicle drawing (rc_vehicle_drawing.cpp) ----
+  void DrawRCMovement(int width, int height, platform::Canvas& canvas, bool printing = false);
+  void DrawDesiredRearView(int width, int height, platform::Canvas& canvas);
+  // Draws (or, with the inverting pen, removes) range position 0 to 20; false, said once,
+  // without range results or outside the range.
+  bool DrawSuspension(int position, bool erase, platform::Canvas& canvas);
+  void DrawRCOffset(int kind, double offset, platform::Canvas& canvas);
+  void DrawOffsetBase(platform::Canvas& canvas);
+  std::string OffsetText;  // the last offset mark's value, for the dialog's label
+
+  tRcSide& SideOf(bool right) { return right ? Right : Left; }
+  const tRcSide& SideOf(bool right) const { return right ? Right : Left; }
+};
+
+// The lateral place a point takes when turned about the centre in the front view until
+// its height is the target's, on the point's side of the centre; -99 without a real root.
+double SwingToHeight(const t3Dpoint& centre, const t3Dpoint& point, const t3Dpoint& target);
