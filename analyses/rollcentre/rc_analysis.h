@@ -11,6 +11,8 @@
 // platform messages, at most once per opening or run.
 
 #include <array>
+#include <chrono>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,8 @@
 #include "core/drawing_unit.h"
 #include "core/point3d.h"
 #include "geometry/geometry_record.h"
+#include "geometry/jig_records.h"
+#include "jigs/jig_aarm_suspension.h"
 #include "platform/canvas.h"
 
 inline constexpr int kRangeFirst = 0, kRangeLast = 20, kRangeSize = 21;
@@ -37,7 +41,8 @@ struct tRcSide {
   double OrigLowerLength = 0.0, OrigUpperLength = 0.0;
   double OrigLowerAngle = 0.0, OrigUpperAngle = 0.0;  // degrees
   t3Dpoint OrigPerpUpper;  // the perpendicular point of the four-bar's auxiliary lines
-  t3Dpoint OrigFootUpper;  // the lower inner point's foot on the upper arm (geometry form)
+  t3Dpoint OrigFootUpper;  // the lower inner point's foot on the upper arm (geometry, numeric forms)
+  t3Dpoint OrigFootLower;  // the upper inner point's foot on the lower arm (numeric form)
   t3Dpoint OrigKinematic, OrigKineUCG;
   double OrigICtoLowerInner = 0.0;
   double CamberDeriv = 0.0, ScrubDeriv = 0.0;  // per unit ride
@@ -64,6 +69,37 @@ struct tRcSide {
   tRangeValues RangeWantUpperLength{}, RangeUCGheight{}, RangeCamber{}, RangeScrub{}, RangeICtoContact{};
   tRangePoints AlterWantKinematic{}, AlterKineUCG{};
   tRangeValues AlterWantUpperLength{}, AlterUCGheight{}, AlterFAPheight{};
+  // Numeric method: the instant centre's distance to the contact over the base range and
+  // the desired centre's over the altered one, with their central differences.
+  tRangeValues RangeICtoContactRate{}, AlterWantToContact{}, AlterWantToContactRate{};
+  // ---- the corner solved at one ride by the theory analyses ----
+  t3Dpoint SolvedLowerBJ, SolvedUpperBJ, SolvedContact, SolvedSteerEx, SolvedHubH, SolvedHubK;
+  double SolvedCamber = 0.0, SolvedToe = 0.0, SolvedScrub = 0.0, SolvedICtoContact = 0.0;
+  tJigAarmSuspension JigSuspension;
+  bool HaveJigSuspension = false;
+  tJigPart LowerJig, UpperJig, UprightJig;
+  // ---- the trials of upper A-arm lengths and what the altered ranges summarise ----
+  double TrialUpperLength = 0.0, DesiredBase = 0.0;
+  double AlterUCGhghtZero = 0.0, AlterUCGhghtSlop = 0.0, AlterHghtUCGmin = 999.0, DesiredBestUCG = 999.0;
+  double AlterUCGminLength = 999.0;  // right side: the desired length at the last new smallest slope
+  double AlterFAPhghtZero = 0.0, AlterFAPhghtSlop = 0.0, AlterHghtFAPmin = 999.0, DesiredBestFAP = 999.0;
+};
+
+// The elapsed time of a solve or sweep, on a clock that never goes back.
+struct tElapsedTimer {
+  std::chrono::steady_clock::time_point StartTime;
+  bool Running = false;
+  std::string Text, PrevText;
+  void Start() {
+    StartTime = std::chrono::steady_clock::now();
+    Running = true;
+  }
+  // The seconds since the start, 9 wide with 2 decimals.
+  std::string Seconds() const;
+  std::string Stop() {
+    Running = false;
+    return Seconds();
+  }
 };
 
 // The outputs of one desired-point calculation.
@@ -123,6 +159,81 @@ struct tRcAnalysis {
   // The calculation memo: the lines the dialog shows once the action ends.
   std::vector<std::string> Memo;
 
+  // ---- the theory analyses (rc_theory.cpp) ----
+  const TSuspensionGeometryRecord* Record = nullptr;  // the dialog's copy, read by the jig solves
+  int SolverOption = 1;  // 0 "&Jig simple", 1 "&A-Arm solver", 2 "&Movement" (numeric method)
+  int RangeIter = 0;
+  double LowerAngle = 0.0;  // radians
+  std::string ProblemText;
+  t3Dpoint StepWantKinematic, StepWantUpperInner;
+  double StepWantUpperLength = 0.0, StepUCGheight = 0.0, StepFAPheight = 0.0;
+  bool TraceResults = false, TraceTheory = false, UseOriginal = false;
+  bool LeftSideChosen = false;
+  bool AnalysisRefused = false;  // a corner whose lower arm has no front-view length
+  double CursorRide = 0.0;
+  // Texts of the dialog's labels written by the range and the solvers, by control name.
+  std::map<std::string, std::string> Labels;
+  // What a run (a range, a solve or a sweep) has said once already.
+  struct tRunNotes {
+    bool Roll = false, Steer = false, ForceBased = false;
+  } RunNotes;
+  void BeginRun() { RunNotes = {}; }
+
+  // Both corners at RideMovement on the jig suspension: recorded at RangeIter in the base
+  // or the altered arrays, or (Single) only left in the solved and step values.
+  void TheorySolvedAnalysis(bool single, bool altered, bool showSteps);
+  // Both corners by turning the arms' jig parts alone: an estimate recorded in the altered
+  // arrays (a single evaluation records nothing).
+  void TheoryJigAnalysis(bool single, bool showSteps);
+  void ProcessSuspension(bool right);
+  void CompareTwoPoints(const t3Dpoint& a, const t3Dpoint& b, const std::string& name);
+
+  // ---- the ride range and the altered upper arm (rc_range.cpp) ----
+  // False, without running, for a range without length.
+  bool DoRangeCalculation(bool altered);
+  void DoMiddleRange();
+  void CalcMove(bool single, bool altered);
+  void DoAlteredUpperAarm(bool right, double length);
+  void DoAlteredResults(bool right);
+  void ApplyDesiredLength(bool right);
+  // The length an edit offers: true when it is one (above zero); LeftSideChosen follows.
+  bool SetDesiredUpperLength(bool right, double length);
+
+  // ---- the desired-length solvers (rc_solvers.cpp) ----
+  struct tSlopeSolve {
+    double Length = 0.0;
+    int Iterations = 0;
+    bool Solved = false;
+    std::string Log;
+  };
+  tSlopeSolve DoSlopeSolver(bool right, bool useFAP);
+  void SweepDesiredUpperLength(bool right);
+  // One trial of a length: the side's alteration, the middle range and its summary; the
+  // residual is the side's UCG (or FAP) slope.
+  double TrialOfLength(bool right, double length, bool useFAP);
+  // "Solve" of a side: both searches timed, the question, the UCG length applied on Yes.
+  // A search that does not solve is said; a declined or unsolved one puts the side's
+  // pivots back at its desired length. True when a length was accepted.
+  bool SolveDesiredLength(bool right);
+  tElapsedTimer Elapsed;
+
+  // ---- the results graph and the numeric method's views (rc_results_graph.cpp) ----
+  double ResultsMultiple = 100.0;  // the movement form's graph scale; the numeric form's is DrawMultiple
+  bool WiderResults = false;
+  tDrawingUnit ResultsDrawing;
+  double StepRide(int step) const;
+  void DrawResults(int width, int height, platform::Canvas& canvas);
+  // The cursor moved to the step nearest the pixel column of the graph; the note of where.
+  std::string MoveCursor(int column);
+  tFourBarViewInputs FourBarInputs(bool printing) const;
+  void SetUpDesired();
+  // The numeric method's main view by DrawOption: the graph or a four-bar view.
+  void DrawNumericView(int width, int height, platform::Canvas& canvas, bool printing);
+  // The view beside it, where there is one; false when the box stays empty.
+  bool DrawNumericDesiredView(int width, int height, platform::Canvas& canvas, bool memoShown);
+  // The linkage whose detail report the numeric form's memo shows (-1 none).
+  int NumericReportProject() const;
+
   // The four-bar linkages made, the state reset for the record (the dialog's activation).
   void Init(tRcForm form, const TSuspensionGeometryRecord& record);
   void Done();
@@ -132,6 +243,8 @@ struct tRcAnalysis {
   // The current corners made of the design ones for a file without ride movement: each
   // moving point swung about its centre down by the simulated ride of 1.0.
   void SimulateRideMovement();
+  // The numeric method's five linkages of the design corner, static only.
+  void SetUpStaticFourBars();
   // Geometry form: the rates of the centres' distances and inclines over the ride.
   void ShowRideDerivatives();
 

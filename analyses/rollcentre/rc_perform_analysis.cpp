@@ -13,6 +13,7 @@
 #include "core/geometry_math.h"
 #include "core/trace.h"
 #include "geometry/geo_point.h"
+#include "jigs/jig_part.h"
 #include "platform/messages.h"
 #include "suspension/force_roll_centre.h"
 #include "tables/reports/report_reading.h"
@@ -59,6 +60,22 @@ tArms Arms(const t3Dpoint& A, const t3Dpoint& B, const t3Dpoint& C, const t3Dpoi
 
 const char* SideName(bool right) { return right ? "Right" : "Left"; }
 
+// The static set-up of one linkage: its base and moving links, the added points and the
+// auxiliary line.
+struct tStaticLinkage {
+  t3Dpoint b1, b2, m1, m2, moveAdd, baseAdd;
+  int bas2Option;
+  t3Dpoint extra1, extra2;
+};
+void SetUpStatic(tFourBarTheory& f, const tStaticLinkage& l, bool moveAddOnBaseTwo, const t3Dpoint& centreOfGravity) {
+  f.SetBase(l.b1, l.b2);
+  f.SetMove(l.m1, l.m2);
+  f.SetMoveAdd(l.moveAdd, moveAddOnBaseTwo);
+  f.SetBaseAdd(l.baseAdd);
+  f.SetBas2Add(centreOfGravity, l.bas2Option);
+  f.SetExtra(l.extra1, l.extra2);
+}
+
 }  // namespace
 
 double SwingToHeight(const t3Dpoint& centre, const t3Dpoint& point, const t3Dpoint& target) {
@@ -81,11 +98,29 @@ void tRcAnalysis::Init(tRcForm form, const TSuspensionGeometryRecord& record) {
     FourBars[static_cast<std::size_t>(n)].Init(kRcFourBarKinds[static_cast<std::size_t>(n)], Metric, FileName,
                                                kRcFourBarTitles[static_cast<std::size_t>(n)]);
   VehicleDrawing.Init(Metric);
+  ResultsDrawing.Init(Metric);
+  Record = &record;
+  for (const bool right : {true, false}) {
+    tRcSide& s = SideOf(right);
+    const std::string side = right ? "_Right" : "_Left";
+    ::Init(s.LowerJig, "Lower" + side);
+    ::Init(s.UpperJig, "Upper" + side);
+    ::Init(s.UprightJig, "Upright" + side);
+  }
 }
 
 void tRcAnalysis::Done() {
   for (tFourBarTheory& f : FourBars) f.Done();
   VehicleDrawing.Done();
+  ResultsDrawing.Done();
+  for (const bool right : {true, false}) {
+    tRcSide& s = SideOf(right);
+    if (s.HaveJigSuspension) ::Done(s.JigSuspension);
+    s.HaveJigSuspension = false;
+    ::Done(s.LowerJig);
+    ::Done(s.UpperJig);
+    ::Done(s.UprightJig);
+  }
 }
 
 void tRcAnalysis::PerformAnalysis(const TSuspensionGeometryRecord& g) {
@@ -159,7 +194,10 @@ void tRcAnalysis::PerformAnalysis(const TSuspensionGeometryRecord& g) {
                              r.OrigSteerIn, r.OrigSteerEx, CenterGravity, r.OrigContact, true});
     OrigForceBased = forces.Solved ? -0.001 * forces.M : kNoFourBarValue;
   }
-  if (Form == tRcForm::Numeric) return;
+  if (Form == tRcForm::Numeric) {
+    SetUpStaticFourBars();
+    return;
+  }
   // 7. The solved position; a file without one is taken at its design position.
   const int last = LastResultPoint(g);
   HaveSolved = last >= 0;
@@ -246,33 +284,27 @@ void tRcAnalysis::PerformAnalysis(const TSuspensionGeometryRecord& g) {
   // 11. The four linkages of the right corner, static and solved.
   const tRcSide& c = Right;
   struct tRow {
-    t3Dpoint b1, b2, m1, m2, moveAdd, baseAdd;
-    int bas2Option;
-    t3Dpoint extra1, extra2, b1A, b2A, m1A, m2A, moveAddA, baseAddA;
+    tStaticLinkage linkage;
+    t3Dpoint b1A, b2A, m1A, m2A, moveAddA, baseAddA;
   };
   const tRow rows[4] = {
-      {c.OrigLowerInner, c.OrigUpperInner, c.OrigBlowerBJ, c.OrigEupperBJ, c.OrigContact, c.OrigKineUCG, 0,
-       c.OrigLowerInner, geometry ? c.OrigFootUpper : c.OrigPerpUpper, c.CurrLowerInner, c.CurrUpperInner,
-       c.CurrBlowerBJ, c.CurrEupperBJ, c.CurrContact, c.CurrKineUCG},
-      {c.OrigLowerInner, c.OrigBlowerBJ, c.OrigUpperInner, c.OrigEupperBJ, c.OrigContact, c.OrigKineUCG, 0,
-       geometry ? c.OrigUpperInner : c.OrigLowerInner, geometry ? c.OrigFootUpper : c.OrigPerpUpper,
+      {{c.OrigLowerInner, c.OrigUpperInner, c.OrigBlowerBJ, c.OrigEupperBJ, c.OrigContact, c.OrigKineUCG, 0,
+        c.OrigLowerInner, geometry ? c.OrigFootUpper : c.OrigPerpUpper},
+       c.CurrLowerInner, c.CurrUpperInner, c.CurrBlowerBJ, c.CurrEupperBJ, c.CurrContact, c.CurrKineUCG},
+      {{c.OrigLowerInner, c.OrigBlowerBJ, c.OrigUpperInner, c.OrigEupperBJ, c.OrigContact, c.OrigKineUCG, 0,
+        geometry ? c.OrigUpperInner : c.OrigLowerInner, geometry ? c.OrigFootUpper : c.OrigPerpUpper},
        c.CurrLowerInner, c.CurrBlowerBJ, c.CurrUpperInner, c.CurrEupperBJ, c.CurrContact, c.CurrKineUCG},
-      {c.OrigLowerInner, c.OrigBlowerBJ, c.OrigKineUCG, c.OrigContact, c.OrigEupperBJ, c.OrigUpperInner, 1,
-       c.OrigLowerInner, c.OrigFootLowerICCP, c.CurrLowerInner, c.CurrBlowerBJ, c.OrigKineUCG, c.CurrContact,
-       c.CurrEupperBJ, c.CurrUpperInner},
-      {c.OrigUpperInner, c.OrigEupperBJ, c.OrigKineUCG, c.OrigContact, c.OrigBlowerBJ, c.OrigLowerInner, 1,
-       c.OrigUpperInner, c.OrigFootUpperICCP, c.CurrUpperInner, c.CurrEupperBJ, c.OrigKineUCG, c.CurrContact,
-       c.CurrBlowerBJ, c.CurrLowerInner},
+      {{c.OrigLowerInner, c.OrigBlowerBJ, c.OrigKineUCG, c.OrigContact, c.OrigEupperBJ, c.OrigUpperInner, 1,
+        c.OrigLowerInner, c.OrigFootLowerICCP},
+       c.CurrLowerInner, c.CurrBlowerBJ, c.OrigKineUCG, c.CurrContact, c.CurrEupperBJ, c.CurrUpperInner},
+      {{c.OrigUpperInner, c.OrigEupperBJ, c.OrigKineUCG, c.OrigContact, c.OrigBlowerBJ, c.OrigLowerInner, 1,
+        c.OrigUpperInner, c.OrigFootUpperICCP},
+       c.CurrUpperInner, c.CurrEupperBJ, c.OrigKineUCG, c.CurrContact, c.CurrBlowerBJ, c.CurrLowerInner},
   };
   for (int n = 0; n < 4; ++n) {
     tFourBarTheory& f = FourBars[static_cast<std::size_t>(n)];
     const tRow& row = rows[n];
-    f.SetBase(row.b1, row.b2);
-    f.SetMove(row.m1, row.m2);
-    f.SetMoveAdd(row.moveAdd, n > 0);
-    f.SetBaseAdd(row.baseAdd);
-    f.SetBas2Add(CenterGravity, row.bas2Option);
-    f.SetExtra(row.extra1, row.extra2);
+    SetUpStatic(f, row.linkage, n > 0, CenterGravity);
     if (geometry && n == kChassisFourBar) {
       f.SetPerp(c.OrigLowerInner, c.OrigPerpUpper);
       f.SetExtraA(c.CurrLowerInner, c.CurrFootUpper);
@@ -321,6 +353,43 @@ void tRcAnalysis::PerformAnalysis(const TSuspensionGeometryRecord& g) {
       desired(right, false, ShowNumbers);
     }
   }
+}
+
+void tRcAnalysis::SetUpStaticFourBars() {
+  // The numeric method: the five linkages of the design corner, static only, their
+  // estimates for the form's ride movement.
+  for (const bool right : {true, false}) {
+    tRcSide& s = SideOf(right);
+    s.OrigFootUpper = front_view::Foot(s.OrigEupperBJ, s.OrigUpperInner, s.OrigLowerInner);
+    s.OrigFootLower = front_view::Foot(s.OrigBlowerBJ, s.OrigLowerInner, s.OrigUpperInner);
+  }
+  const tRcSide& c = Right;
+  const tStaticLinkage rows[kRcFourBars] = {
+      {c.OrigLowerInner, c.OrigUpperInner, c.OrigBlowerBJ, c.OrigEupperBJ, c.OrigContact, c.OrigKineUCG, 0,
+       c.OrigUpperInner, c.OrigFootLower},
+      {c.OrigLowerInner, c.OrigBlowerBJ, c.OrigUpperInner, c.OrigEupperBJ, c.OrigContact, c.OrigKineUCG, 0,
+       c.OrigUpperInner, c.OrigFootLower},
+      {c.OrigLowerInner, c.OrigBlowerBJ, c.OrigKineUCG, c.OrigContact, c.OrigEupperBJ, c.OrigUpperInner, 1,
+       c.OrigLowerInner, c.OrigFootLowerICCP},
+      {c.OrigUpperInner, c.OrigEupperBJ, c.OrigKineUCG, c.OrigContact, c.OrigBlowerBJ, c.OrigLowerInner, 1,
+       c.OrigUpperInner, c.OrigFootUpperICCP},
+      {c.OrigLowerInner, c.OrigBlowerBJ, c.DesiredUpperIN, c.OrigEupperBJ, c.OrigContact, c.OrigKineUCG, 0,
+       c.OrigLowerInner, c.OrigFootUpper},
+  };
+  for (int n = 0; n < kRcFourBars; ++n) {
+    tFourBarTheory& f = FourBars[static_cast<std::size_t>(n)];
+    SetUpStatic(f, rows[n], n > 0, CenterGravity);
+    f.Determine4barInstantCenter();
+    f.Determine4barInverseCenter();
+    f.SetStaticOnly(true);
+  }
+  const double g0 = Quot(GeoMath::PointDistance(c.OrigKinematic, c.OrigBlowerBJ),
+                         GeoMath::PointDistance(c.OrigKinematic, c.OrigContact));
+  FourBars[kChassisFourBar].Calculate4barEstimates();
+  FourBars[kLowerAarmFourBar].EstimateBaseTwoRotation("LowerAarmFourBar: Upper A-arm change", Prod(RideMovement, g0));
+  FourBars[kLowerAarmFourBar].Calculate4barEstimates();
+  FourBars[kLowerAarmContact].EstimateBaseTwoRotation("LowerAarmContact: IC-CP change", RideMovement);
+  FourBars[kUpperAarmContact].EstimateBaseTwoRotation("UpperAarmContact: Upper A-arm change", RideMovement);
 }
 
 void tRcAnalysis::SimulateRideMovement() {

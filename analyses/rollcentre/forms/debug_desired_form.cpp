@@ -1,5 +1,6 @@
 #include "analyses/rollcentre/forms/debug_desired_form.h"
 
+#include "analyses/rollcentre/forms/rc_form_support.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/messages.h"
 #include "tables/reports/forms/report_controls.h"
@@ -43,9 +44,7 @@ TGeoRCdebugDesiredForm::~TGeoRCdebugDesiredForm() {
 void TGeoRCdebugDesiredForm::FormActivate() {
   setWindowTitle(QString::fromStdString("Roll Center: Debug Desired A-arm length of " + Record.Description));
   platform::InOneBox([this] {
-    if (!AnalysisSuits(tAnalysisCheck::DoubleAarm, Record))
-      platform::ShowMessage(platform::Lines(
-          {"This suspension is NOT available for Movement analysis", "It must be a double A-arm suspension."}));
+    SayIfNotDoubleAarm(Record);
     ButtonPanel->move(width() - 96, 8);
     Panels.Place(0, true, true);
     if (initialised_) Analysis.Done();

@@ -35,7 +35,7 @@ QLabel* tRcPointPanels::Add(QWidget* panel, const std::string& name, const QStri
 
 int tRcPointPanels::PanelHeight() const { return (1 + kPointRows + 4 + 1) * kRow + 4; }
 
-void tRcPointPanels::Build(QWidget* form, bool desiredRows) {
+void tRcPointPanels::Build(QWidget* form, bool desiredRows, bool derivativeRows) {
   desiredRows_ = desiredRows;
   const auto panel = [&](const char* name, const char* caption, int width) {
     QWidget* p = NewPanel(form, name, {8, 8, width, PanelHeight()});
@@ -52,9 +52,13 @@ void tRcPointPanels::Build(QWidget* form, bool desiredRows) {
   StaticLeftPanel = staticLeft, StaticRightPanel = staticRight;
   for (const auto& [p, y, side] : {std::tuple{staticLeft, yl, "Left"}, std::tuple{staticRight, yr, "Right"}}) {
     Add(p, std::string(side) + "UpperLengthLabel", "", y);
-    if (desiredRows) {
+    if (desiredRows && !derivativeRows) {
       Add(p, std::string(side) + "DesiredLengthLabel", "", y + kRow);
       Add(p, std::string(side) + "DesiredUppInnLabel", "", y + 2 * kRow);
+    }
+    if (derivativeRows) {
+      Add(p, std::string(side) + "CamberDerivLabel", "", y + kRow);
+      Add(p, std::string(side) + "ScrubDerivLabel", "", y + 2 * kRow);
     }
   }
   auto [dynamicLeft, dl] = panel("DynamicLeftPanel", "Dynamic Left", kPanelWidth);
@@ -123,6 +127,14 @@ void tRcPointPanels::ShowStaticPoints(const tRcAnalysis& a) {
   if (StaticRightPanel->isVisibleTo(StaticRightPanel->parentWidget())) {
     ShowCorner("StaticRight", a.Right, false, kNoPrefixes);
     SetText("RightUpperLengthLabel", "Upper length " + R10(a.Right.OrigUpperLength));
+  }
+}
+
+void tRcPointPanels::ShowDerivatives(const tRcAnalysis& a) {
+  for (const auto& [side, s] : {std::pair{"Left", &a.Left}, std::pair{"Right", &a.Right}}) {
+    const bool right = std::string(side) == "Right";
+    SetText(std::string(side) + "CamberDerivLabel", (right ? "Camber deriv " : "Camber deriv") + R10(s->CamberDeriv) + " deg/in");
+    SetText(std::string(side) + "ScrubDerivLabel", "Scrub deriv " + R10(s->ScrubDeriv) + " in/in");
   }
 }
 

@@ -16,13 +16,15 @@ public:
   QWidget *StaticLeftPanel = nullptr, *StaticRightPanel = nullptr;
   QWidget *DynamicLeftPanel = nullptr, *DynamicRightPanel = nullptr;
 
-  // The four panels on the form; the dynamic ones with their desired rows when asked.
-  void Build(QWidget* form, bool desiredRows);
+  // The four panels on the form; the dynamic ones with their desired rows when asked, the
+  // static ones with the camber and scrub derivatives.
+  void Build(QWidget* form, bool desiredRows, bool derivativeRows = false);
   // The panels placed from x = 8 at the top by the layout and the sides shown; the
   // desired rows shown in layouts above 0. Returns the x after the last panel.
   int Place(int layout, bool showLeft, bool showRight);
 
   void ShowStaticPoints(const tRcAnalysis& analysis);
+  void ShowDerivatives(const tRcAnalysis& analysis);
   void ShowDynamicPoints(const tRcAnalysis& analysis);
   void ShowDesiredPoints(const tRcAnalysis& analysis);
 

@@ -5,6 +5,7 @@
 #include "analyses/rollcentre/forms/debug_desired_form.h"
 #include "analyses/rollcentre/forms/four_bar_theory_form.h"
 #include "analyses/rollcentre/forms/stable_geometry_form.h"
+#include "analyses/rollcentre/forms/stable_numeric_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/qt/modal.h"
 
@@ -23,7 +24,8 @@ void ShowOnRecord(tAnalysisRequest& request) {
   }
 }
 
-constexpr const char* kForms[] = {"TGeoRC_4barTheoryForm", "TGeoRCstableGeometryForm", "TGeoRCdebugDesiredForm"};
+constexpr const char* kForms[] = {"TGeoRC_4barTheoryForm", "TGeoRCstableGeometryForm", "TGeoRCdebugDesiredForm",
+                                  "TGeoRCstableNumericalForm"};
 
 }  // namespace
 
@@ -31,6 +33,7 @@ void InstallRollCentreForms() {
   InstallAnalysisDialog(kForms[0], ShowOnRecord<TGeoRC_4barTheoryForm>);
   InstallAnalysisDialog(kForms[1], ShowOnRecord<TGeoRCstableGeometryForm>);
   InstallAnalysisDialog(kForms[2], ShowOnRecord<TGeoRCdebugDesiredForm>);
+  InstallAnalysisDialog(kForms[3], ShowOnRecord<TGeoRCstableNumericalForm>);
 }
 
 void RemoveRollCentreForms() {

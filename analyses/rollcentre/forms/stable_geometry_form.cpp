@@ -2,15 +2,13 @@
 
 #include <QSignalBlocker>
 
+#include "analyses/rollcentre/forms/rc_form_support.h"
 #include "analyses/rollcentre/rc_explain.h"
-#include "core/forms/print_text_form.h"
 #include "core/formatting.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/messages.h"
 #include "platform/qt/fixed_pitch_font.h"
-#include "platform/qt/modal.h"
 #include "tables/reports/forms/report_controls.h"
-#include "tables/reports/forms/report_picture_print.h"
 #include "tables/reports/paint_messages.h"
 
 namespace {
@@ -184,9 +182,7 @@ void TGeoRCstableGeometryForm::FormActivate() {
   setWindowTitle(QString::fromStdString("Stable Roll Center: Geometry method analysis of " + Record.Description));
   // What the opening has to say comes in one box.
   platform::InOneBox([this] {
-    if (!AnalysisSuits(tAnalysisCheck::DoubleAarm, Record))
-      platform::ShowMessage(platform::Lines(
-          {"This suspension is NOT available for Movement analysis", "It must be a double A-arm suspension."}));
+    SayIfNotDoubleAarm(Record);
     if (initialised_) Analysis.Done();
     Analysis.Init(tRcForm::Geometry, Record);
     initialised_ = true;
@@ -310,9 +306,7 @@ void TGeoRCstableGeometryForm::DrawPlot() {
   std::vector<std::string> lines;
   Analysis.FourBars[static_cast<std::size_t>(project)].Show4barDetails(
       lines, FourBarReportGoal(tRcForm::Geometry, Analysis.WantRate));
-  QStringList text;
-  for (const std::string& line : lines) text << QString::fromStdString(line);
-  DetailsMemo->setPlainText(text.join('\n'));
+  ShowLines(*DetailsMemo, lines);
 }
 
 void TGeoRCstableGeometryForm::SideRadioGroupClick() {
@@ -323,19 +317,15 @@ void TGeoRCstableGeometryForm::SideRadioGroupClick() {
 }
 
 void TGeoRCstableGeometryForm::AcceptButtonClick() {
-  platform::InOneBox([this] { Accepted = AcceptRevisedPivots(Analysis, Record); });
+  Accepted = AcceptIntoRecord(Analysis, Record);
   CloseForm(Accepted ? QDialog::Accepted : QDialog::Rejected);
 }
 
 void TGeoRCstableGeometryForm::PrintButtonClick() {
-  if (MemoShown && platform::AskYesNo("Do you want to Print the MEMO Text?")) {
-    TPrintText print(this);
-    print.PassMemo = DetailsMemo;
-    platform::ShowModal(print);
-  }
   const bool was = paintEnabled_;
   paintEnabled_ = false;
-  PrintPicture(this, Font, [this](platform::Canvas& canvas, int w, int h) { DrawView(canvas, w, h, true); });
+  PrintRollCentrePicture(this, *DetailsMemo, MemoShown, Font,
+                         [this](platform::Canvas& canvas, int w, int h) { DrawView(canvas, w, h, true); });
   paintEnabled_ = was;
   if (was) DrawPlot();
 }

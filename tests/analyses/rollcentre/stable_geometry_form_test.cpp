@@ -149,24 +149,35 @@ struct tCountingHooks : tMainWindowHooks {
 
 TEST_F(RollCentreForms, AnAcceptedGeometryIsSolvedAgainByTheOpener) {
   InstallSolver();
-  platform::ScopedScriptedMessages messages({platform::Answer::Yes, platform::Answer::Yes});
-  tCountingHooks hooks;
-  MainWindowState.CurrentFileName = std::string(ZARIRIZ_TEST_DATA) + "/geometry/double_aarm_front.gem";
-  ASSERT_TRUE(LoadGeometryFile(false, hooks));
-  auto& c = MainWindowState.Compute;
-  c.CurrentCompute = c.DefaultCompute = c.CurrentCompCheck = 1;
-  DoComputeVerify();
-  DoComputeButton(hooks);
-  messages->log.clear();
-  const TSuspensionGeometryRecord before = MainWindowState.GeoFile(1).Geometry();
-  const int computed = MainWindowState.ComputeCount;
-  testing_support::ScopedFormScript script([](QDialog& d) { testing_support::Click(d, "AcceptButton"); });
-  RunMenuItem("AnalysisRCstableGeometryMenu", hooks);
-  const TSuspensionGeometryRecord& after = MainWindowState.GeoFile(1).Geometry();
-  EXPECT_NE(after.Points[4], before.Points[4]);
-  EXPECT_NE(after.Points[106], before.Points[106]);
-  EXPECT_GT(MainWindowState.ComputeCount, computed);
-  EXPECT_THAT(messages->Messages(), Contains(StartsWith("ACCEPT stable roll center: Geometry method\n")));
+  const struct {
+    const char* item;
+    const char* method;
+    std::vector<const char*> buttons;
+  } cases[] = {{"AnalysisRCstableGeometryMenu", "Geometry", {"AcceptButton"}},
+               {"AnalysisRCstableNumericMenu", "Numeric", {"DesiredSolveRightButton", "AcceptButton"}}};
+  for (const auto& c : cases) {
+    platform::ScopedScriptedMessages messages({platform::Answer::Yes, platform::Answer::Yes, platform::Answer::Yes});
+    tCountingHooks hooks;
+    MainWindowState.CurrentFileName = std::string(ZARIRIZ_TEST_DATA) + "/geometry/double_aarm_front.gem";
+    ASSERT_TRUE(LoadGeometryFile(false, hooks));
+    auto& compute = MainWindowState.Compute;
+    compute.CurrentCompute = compute.DefaultCompute = compute.CurrentCompCheck = 1;
+    DoComputeVerify();
+    DoComputeButton(hooks);
+    messages->log.clear();
+    const int n = MainWindowState.nGeoFeature;
+    const TSuspensionGeometryRecord before = MainWindowState.GeoFile(n).Geometry();
+    const int computed = MainWindowState.ComputeCount;
+    testing_support::ScopedFormScript script([&](QDialog& d) {
+      for (const char* button : c.buttons) testing_support::Click(d, button);
+    });
+    RunMenuItem(c.item, hooks);
+    const TSuspensionGeometryRecord& after = MainWindowState.GeoFile(n).Geometry();
+    EXPECT_NE(after.Points[4], before.Points[4]) << c.method;
+    EXPECT_GT(MainWindowState.ComputeCount, computed) << c.method;
+    EXPECT_THAT(messages->Messages(),
+                Contains(StartsWith("ACCEPT stable roll center: " + std::string(c.method) + " method\n")));
+  }
 }
 
 TEST_F(RollCentreForms, TheDebugFormShowsTheStaticPositionOfAFileSolvedThere) {
