@@ -67,7 +67,7 @@ void GeometryExplainStep(benchmark::State& state) {
   int layout = 0;
   for (auto _ : state) {
     analysis.ExplainNumber = analysis.ExplainNumber % 14 + 1;
-    ExplainGeometryStep(analysis, layout);
+    ExplainStep(analysis, layout);
     QPainter painter(&image);
     platform::PainterCanvas canvas(painter, kWidth, kHeight, &image);
     analysis.DrawRCMovement(kWidth, kHeight, canvas);

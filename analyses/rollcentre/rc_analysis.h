@@ -29,6 +29,17 @@ inline constexpr int kRangeFirst = 0, kRangeLast = 20, kRangeSize = 21;
 using tRangePoints = std::array<t3Dpoint, kRangeSize>;
 using tRangeValues = std::array<double, kRangeSize>;
 
+// What the derivative analysis works out for one side: the corner moved to first order by
+// the ride (the contact and ball joints lowered, "Driv"; the ball joints turned about their
+// inner pivots through an arc as long as the ride, "Test") and the desired upper A-arm
+// length of each.
+struct tDerivativeCorner {
+  double KinematicLength = 0.0;
+  t3Dpoint DrivContact, DrivBlowerBJ, TestBlowerBJ, DrivEupperBJ, TestEupperBJ;
+  double LowerArmAngle = 0.0, LowerTurn = 0.0, UpperArmAngle = 0.0, UpperTurn = 0.0;  // radians
+  double DrivUpperLength = 0.0, TestUpperLength = 0.0;
+};
+
 // What one side holds. The names follow the right side's (`OrigKinematicR` is
 // Right.OrigKinematic); a value kept for the right side only stays unused on the left.
 struct tRcSide {
@@ -83,6 +94,16 @@ struct tRcSide {
   double AlterUCGhghtZero = 0.0, AlterUCGhghtSlop = 0.0, AlterHghtUCGmin = 999.0, DesiredBestUCG = 999.0;
   double AlterUCGminLength = 999.0;  // right side: the desired length at the last new smallest slope
   double AlterFAPhghtZero = 0.0, AlterFAPhghtSlop = 0.0, AlterHghtFAPmin = 999.0, DesiredBestFAP = 999.0;
+  // ---- the first-order movement of the movement form ----
+  tDerivativeCorner Derivative;
+};
+
+// A corner placed by one of the fundamental comparison's theory analyses (right side): its
+// contact and ball joints, and the desired points measured on it.
+struct tTheoryCorner {
+  t3Dpoint Contact, LowerBJ, UpperBJ;
+  t3Dpoint WantKinematic, WantUpperInner;
+  double WantUpperLength = 0.0;
 };
 
 // The elapsed time of a solve or sweep, on a clock that never goes back.
@@ -186,15 +207,29 @@ struct tRcAnalysis {
   // arrays (a single evaluation records nothing).
   void TheoryJigAnalysis(bool single, bool showSteps);
   void ProcessSuspension(bool right);
+  // The side's jig suspension made afresh with the record's corner and the given upper
+  // pivots (side number 1 for the left corner).
+  void MakeJigSuspension(bool right, const t3Dpoint& upperFront, const t3Dpoint& upperRear);
+  // Five passes turning the lower arm from the start until the contact stands at -ride.
+  void RideLowerArm(bool right, double ride, double startAngle, bool showSteps);
+  // The arms turned on their jig parts alone until the contact stands at -ride: the
+  // contact and the two ball joints.
+  tTheoryCorner TurnArmsOnJigs(bool right, double ride);
   void CompareTwoPoints(const t3Dpoint& a, const t3Dpoint& b, const std::string& name);
 
   // ---- the ride range and the altered upper arm (rc_range.cpp) ----
+  // The upper inner scroll bar at a position: the shown side's arm given the length of
+  // its base less 0.01 a position and the altered range run again; true for the right.
+  bool UpperInnerScroll(int position);
   // False, without running, for a range without length.
   bool DoRangeCalculation(bool altered);
   void DoMiddleRange();
   void CalcMove(bool single, bool altered);
   void DoAlteredUpperAarm(bool right, double length);
   void DoAlteredResults(bool right);
+  // "Altered Range": both sides' arms given their desired lengths (the range run first
+  // when it is missing) and the altered range summarised, timed from the altered part.
+  void AlteredRange();
   void ApplyDesiredLength(bool right);
   // The length an edit offers: true when it is one (above zero); LeftSideChosen follows.
   bool SetDesiredUpperLength(bool right, double length);
@@ -215,6 +250,11 @@ struct tRcAnalysis {
   // A search that does not solve is said; a declined or unsolved one puts the side's
   // pivots back at its desired length. True when a length was accepted.
   bool SolveDesiredLength(bool right);
+  // "Sweep" of a side: 201 lengths about the desired one timed, the question, the best
+  // UCG length applied on Yes. True when it was accepted.
+  bool SweepDesiredLength(bool right);
+  // The theoretical length of the static analysis offered; applied on Yes.
+  bool AcceptTheoryLength(bool right);
   tElapsedTimer Elapsed;
 
   // ---- the results graph and the numeric method's views (rc_results_graph.cpp) ----
@@ -233,6 +273,78 @@ struct tRcAnalysis {
   bool DrawNumericDesiredView(int width, int height, platform::Canvas& canvas, bool memoShown);
   // The linkage whose detail report the numeric form's memo shows (-1 none).
   int NumericReportProject() const;
+
+  // ---- the movement form's derivatives and estimate views (rc_derivatives.cpp) ----
+  double InsCenLength = 0.0;        // the IC-to-contact length's change per unit ride the estimates assume
+  double CamberDerivTwo = 0.0;      // a second camber derivative typed by the user
+  double ViewErrorMultiple = 5.0;   // how much the error curves are magnified
+  double ICheightRate = 0.0;        // 5 x the rise of the range's centre about zero ride (chassis view)
+  bool ShowDetail = false;          // the detailed rear view replaces the chosen one
+  tDrawingUnit CamberDrawing, EstimateDrawing;
+  // The right side's rates per unit ride of the file's step (CurrRide): -99 for a step of 0.
+  struct tPureDerivatives {
+    bool HaveTangentCentre = false;
+    t3Dpoint TangentCentre;  // where the upright's line meets the chassis line
+    double OrigTCtoIC = 0.0, CurrTCtoIC = 0.0, LowerBJtoUpperBJ = 0.0, LowerInToUpperIn = 0.0;
+    double ICLength = 0.0;                 // design contact to instant centre
+    double ICtoCPY = 0.0, ICtoCPZ = 0.0;   // the design centre less the design contact
+    double ICtoCPYRate = kNoFourBarValue, ICtoCPZRate = kNoFourBarValue;
+    double UCGRate = kNoFourBarValue;      // of the roll centre's height under the centre of gravity
+    double PredictedUpperLength = kNoFourBarValue;  // where the UCG rate would be 0
+    t3Dpoint WantRollCentre;
+  } Pure;
+  // How an instant centre moved from the design one over the step, and the line it moved along.
+  struct tMovementOf {
+    t3Dpoint Movement, Rate;
+    double Slope = -999.0, Angle = 0.0;  // angle in radians
+  };
+  void PureDerivatives(bool report);
+  // Writes MovementAngle (k 0), MovementAngle2 (1) or MovementAngle3 (2) in degrees.
+  tMovementOf ShowMovementOf(const t3Dpoint& ic, int k, const std::string& name, bool report = true);
+  void DerivativeAnalysis(bool report);
+  // One memo line comparing two points in the front view (Y, Z and their distance).
+  void PrintPointPair(const std::string& label, const t3Dpoint& p, const t3Dpoint& q);
+  // The camber (and scrub) estimates over the range positions against the solved ones:
+  // Est1 first order, Est2 the mean of the rates at zero and at the ride with the IC-to-
+  // contact length changing by InsCenLength, Est3 first order times (1 + ride x the second
+  // derivative), EstB first order plus ride squared times the second derivative; the
+  // errors are the solved camber less each, Differ is Est2 - Est3.
+  struct tEstimateSeries {
+    tRangeValues Ride{}, Camber{}, Scrub{};
+    tRangeValues Est1{}, Est2{}, Est3{}, EstB{}, Scrub1{}, Scrub2{};
+    tRangeValues Err1{}, Err2{}, Err3{}, ErrB{}, Differ{};
+    // Root mean squares of the camber, Err1, Err2, Err3 and Differ: over every position,
+    // and over the positions within one unit of zero ride divided by the fixed count 11.
+    std::array<double, 5> RmsAll{}, RmsNear{};
+    double SquaresB = 0.0;  // Err B's sum of squares over every position
+    int NearCount = 0;
+  };
+  tEstimateSeries MovementEstimates() const;
+  void DrawCamberEstimate(int width, int height, platform::Canvas& canvas);
+  void DrawMovementEstimates(int width, int height, platform::Canvas& canvas);
+  // The movement form's view by DrawOption (the detailed rear view with ShowDetail).
+  void DrawMovementView(int width, int height, platform::Canvas& canvas, bool printing);
+  // The range position the explain scroll bar stands at: CurrentRangeRide and the
+  // RideMovement the four-bar views divide by are that position's ride.
+  void SetRangePosition(int position);
+  // The four-bar view chosen (4 to 7) stepped to range position n and drawn in its static
+  // pivots' bounds; false, said once, without range results or outside them.
+  bool RedrawFourBarAt(int n, platform::Canvas& canvas, int width, int height);
+
+  // ---- the fundamental comparison (rc_fundamental.cpp) ----
+  tTheoryCorner TheoryJig, TheoryProcess;
+  // Its members of the shared analyses: the stored position as it stands, the right
+  // corner by the jig parts and by the jig suspension at the file's ride.
+  void PerformFundamental(const TSuspensionGeometryRecord& record);
+  void FundamentalTheoryJig(bool showSteps);
+  void FundamentalTheorySolved(bool showSteps);
+  // Calculate's report: the analyses again, each under its heading, and the summary.
+  void FundamentalReport(const TSuspensionGeometryRecord& record);
+  void ShowCalculate();
+  // The roll-centre change between the file's last two stored results (right side).
+  void OriginalRollCenterAnalysis(const TSuspensionGeometryRecord& record);
+  void DrawRCFundamentals(int width, int height, platform::Canvas& canvas, bool printing = false);
+  void DrawFundamentalDetail(int width, int height, platform::Canvas& canvas);
 
   // The four-bar linkages made, the state reset for the record (the dialog's activation).
   void Init(tRcForm form, const TSuspensionGeometryRecord& record);

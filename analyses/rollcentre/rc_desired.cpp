@@ -4,6 +4,8 @@
 // the desired upper inner point is where the line from that centre through the moved
 // upper ball joint meets the static upper arm's line.
 
+#include <cmath>
+
 #include "analyses/rollcentre/front_view.h"
 #include "analyses/rollcentre/rc_analysis.h"
 #include "core/formatting.h"
@@ -24,19 +26,35 @@ void tRcAnalysis::PrintPointCompare(const std::string& label, const t3Dpoint& a,
                  Field(GeoMath::PointDistance(a, b)));
 }
 
+void tRcAnalysis::PrintPointPair(const std::string& label, const t3Dpoint& p, const t3Dpoint& q) {
+  Memo.push_back(PadToWidth(label, 22) + "  " + Field(p.Y) + " " + Field(p.Z) + " vs." + Field(q.Y) + " " + Field(q.Z) +
+                 "  Differ " + Field(std::hypot(p.Y - q.Y, p.Z - q.Z)));
+}
+
 tDesiredPoints tRcAnalysis::CalculateDesired(const tDesiredCall& call) {
   const tRcSide& s = SideOf(call.Right);
   // The geometry form writes no report of its own.
   const bool memo = call.Memo && Form != tRcForm::Geometry;
   if (memo) Memo.insert(Memo.end(), {"===START Calculate Desired Points for " + call.Name, ""});
   tDesiredPoints out;
+  const bool fundamental = Form == tRcForm::Fundamental;
+  const std::string side = call.Right ? "Right" : "Left";
   // 2. The desired instant centre.
   out.Centre = {s.CurrContact.X, 0.0, 0.0, 0};
   front_view::Cross(call.LowerInner, call.LowerBJ, call.Contact, call.KeepRollCentre, s.CurrContact.X, true,
-                    call.Right ? "GeoRCmovementUnit CalculateDesired Want Kinematic Right"
-                               : "GeoRCmovementUnit CalculateDesired Want Kinematic Left",
+                    (fundamental ? "GeoRCfundamentalUnit Want Kinematic " : "GeoRCmovementUnit CalculateDesired Want Kinematic ") +
+                        side,
                     out.Centre);
-  if (call.Reverse) {
+  if (fundamental) {
+    // The fundamental comparison says when the lines do not meet and marks the pivot.
+    out.UpperInner = {s.CurrEupperBJ.X, kNoFourBarValue, kNoFourBarValue, 0};
+    out.Length = kNoFourBarValue;
+    if (front_view::Cross(out.Centre, call.UpperBJ, s.OrigEupperBJ, s.OrigUpperInner, s.CurrEupperBJ.X, true,
+                          "GeoRCfundamentalUnit Want Upper Inner " + side, out.UpperInner)) {
+      out.CheckHeight = front_view::HeightAt(s.CurrContact, out.Centre, CenterGravity.Y);
+      out.Length = GeoMath::PointDistance(s.OrigEupperBJ, out.UpperInner);
+    }
+  } else if (call.Reverse) {
     // 3. The reverse check: the pivot on the solved upper arm that the design corner needs.
     if (front_view::Cross(out.Centre, call.UpperBJ, s.CurrEupperBJ, s.CurrUpperInner, s.OrigEupperBJ.X, false, "",
                           out.UpperInner)) {
@@ -60,7 +78,8 @@ tDesiredPoints tRcAnalysis::CalculateDesired(const tDesiredCall& call) {
   // 5, 6. The report.
   Memo.insert(Memo.end(),
               {"The Desired Instant Center is based on the Intersection of Two lines",
-               "One line runs from the Calculated Contact Patch through the Original UCG",
+               fundamental ? "One line runs from the Calculated Contact Patch through the Original FAP"
+                           : "One line runs from the Calculated Contact Patch through the Original UCG",
                "The other line runs along the Calculated Lower A-arm", "The desired Instant Center is at the intersection",
                " ",
                "Name of point: Actual       Xpoint    Ypoint    Zpoint  Calc: Xpoint    Ypoint    Zpoint         "

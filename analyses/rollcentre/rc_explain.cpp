@@ -19,7 +19,7 @@ struct tStep {
   const char* text;
 };
 
-constexpr tStep kGeometrySteps[] = {
+constexpr tStep kSteps[] = {
     {-1, -1, "Complete Drawing", tText::Side, ""},
     {0, 0, "Static points", tText::Side, ""},
     {1, 1, "Dynamic points", tText::Side, ""},
@@ -56,8 +56,9 @@ std::string ExplainForceText(const tRcAnalysis& a, bool solved) {
   return "Force applied Under the C.G. at " + RealToTrimmedText10(height) + (a.ShowSide == 0 ? " right" : "");
 }
 
-bool ExplainGeometryStep(tRcAnalysis& a, int& layout) {
-  for (const tStep& step : kGeometrySteps) {
+bool ExplainStep(tRcAnalysis& a, int& layout) {
+  const bool movement = a.Form == tRcForm::Movement;
+  for (const tStep& step : kSteps) {
     if (step.number != a.ExplainNumber) continue;
     if (step.layout >= 0) layout = step.layout;
     a.ExplainTitle = step.title;
@@ -67,6 +68,13 @@ bool ExplainGeometryStep(tRcAnalysis& a, int& layout) {
       case tText::StaticForce: a.ExplainText = ExplainForceText(a, false); break;
       case tText::SolvedForce: a.ExplainText = ExplainForceText(a, true); break;
       case tText::Unchanged: break;
+    }
+    // The movement form shows the detailed rear view at step 12 and the angles at
+    // which the instant centres move at step 14.
+    if (movement && a.ExplainNumber == 12) a.ShowDetail = true;
+    if (movement && a.ExplainNumber == 14) {
+      a.ShowDetail = false;
+      a.ExplainText = "Angles are" + RealToText7(a.MovementAngle) + " and" + RealToText7(a.MovementAngle2);
     }
     return true;
   }

@@ -9,9 +9,11 @@
 #include "analyses/rollcentre/rc_analysis.h"
 #include "geometry/geometry_record.h"
 
-// The geometry method's step: title, text and the layout it asks for (-1 keeps the
-// layout). False, said once, for a step the method does not know; nothing then changes.
-bool ExplainGeometryStep(tRcAnalysis& analysis, int& layout);
+// An explain step of the geometry method or the movement form: title, text and the
+// layout it asks for (unchanged where the step keeps it); the movement form's detailed
+// view on at step 12, off at 14. False, said once, for a step the dialog does not know;
+// nothing then changes.
+bool ExplainStep(tRcAnalysis& analysis, int& layout);
 
 // "Right and Left", "Left side" or "Right side" by the side shown.
 std::string ExplainSideText(const tRcAnalysis& analysis);

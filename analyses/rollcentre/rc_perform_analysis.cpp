@@ -176,7 +176,9 @@ void tRcAnalysis::PerformAnalysis(const TSuspensionGeometryRecord& g) {
     tRcSide& s = SideOf(right);
     s.OrigKinematic = s.OrigContact;
     front_view::Cross(s.OrigLowerInner, s.OrigBlowerBJ, s.OrigUpperInner, s.OrigEupperBJ, s.OrigContact.X, true,
-                      std::string("GeoRCmovementUnit PerformAnalysis Orig Kinematic ") + SideName(right),
+                      std::string(Form == tRcForm::Fundamental ? "GeoRCfundamentalUnit Orig Kinematic "
+                                                               : "GeoRCmovementUnit PerformAnalysis Orig Kinematic ") +
+                          SideName(right),
                       s.OrigKinematic);
     s.OrigICtoLowerInner = GeoMath::PointDistance(s.OrigKinematic, s.OrigLowerInner);
     const double L = GeoMath::PointDistance(s.OrigKinematic, s.OrigContact);
@@ -187,6 +189,7 @@ void tRcAnalysis::PerformAnalysis(const TSuspensionGeometryRecord& g) {
     s.OrigKineUCG = {s.OrigContact.X, CenterGravity.Y,
                      front_view::HeightAt(s.OrigKinematic, s.OrigContact, CenterGravity.Y), 0};
   }
+  if (Form == tRcForm::Fundamental) return PerformFundamental(g);
   // 6. The force application point of the design right corner.
   if (movement || Form == tRcForm::Numeric) {
     const tForceBasedResult forces =
@@ -445,4 +448,59 @@ void tRcAnalysis::ShowRideDerivatives() {
       {"DerivCurrInclineLabel", "Curr Incline" + R15(Quot(Quot(s.CurrKinematic.Z - s.CurrContact.Z, lc), CurrRide))},
       {"DerivWantInclineLabel", "Want Incline" + R15(Quot(Quot(s.WantKinematic.Z - s.CurrContact.Z, lw), CurrRide))},
   };
+}
+
+void tRcAnalysis::PerformFundamental(const TSuspensionGeometryRecord& g) {
+  // 7. The file's last stored position, its points lowered by its ride (at every ride:
+  // nothing is simulated); a file without one is taken at its design position.
+  const int last = LastResultPoint(g);
+  HaveSolved = last >= 0;
+  CurrRide = Roll = Steer = 0.0;
+  if (HaveSolved) {
+    const std::vector<double> v = ResultVector(g, last);
+    CurrRide = v[kRide], Roll = v[kRoll], Steer = v[kSteer];
+    // Said once an opening or a report: the theory analysis reads the same position.
+    RunNotes.Roll = std::fabs(Roll) > kNoMovement;
+    RunNotes.Steer = std::fabs(Steer) > kNoMovement;
+    if (RunNotes.Roll) platform::ShowMessage("This file has Roll " + R15(Roll));
+    if (RunNotes.Steer) platform::ShowMessage("This file has Steer" + R15(Steer));
+  } else {
+    platform::ShowMessage("GeoRCfundamentalUnit  PerformAnalysis  " + FileName +
+                          " has no solved position: its design position is analysed.");
+  }
+  FourBarMovement = CurrRide;
+  RideSimulated = false;
+  for (const bool right : {true, false}) {
+    tRcSide& s = SideOf(right);
+    const auto at = [&](int n) {
+      if (!HaveSolved) return right ? DesignPoint(g, n) : TrueDesignPoint(g, LeftTwin(n));
+      t3Dpoint p = SolvedPoint(g, right ? n : LeftTwin(n));
+      p.Z -= CurrRide;
+      return p;
+    };
+    s.CurrContact = at(kContact), s.CurrAlowerF = at(kA), s.CurrBlowerBJ = at(kB), s.CurrClowerR = at(kC);
+    s.CurrDupperF = at(kD), s.CurrEupperBJ = at(kE), s.CurrFupperR = at(kF);
+    s.CurrCamber = HaveSolved ? g.Results_Vector.at(right ? kCamberRight : kCamberLeft) : s.StaticCamber;
+    // 9, 10. The arms at the solved lower and the design upper ball joint's station.
+    const tArms arms = Arms(s.CurrAlowerF, s.CurrBlowerBJ, s.CurrClowerR, s.CurrDupperF, s.CurrEupperBJ, s.CurrFupperR,
+                            s.CurrBlowerBJ.X, s.OrigEupperBJ.X, right);
+    s.CurrLowerInner = arms.lowerInner, s.CurrUpperInner = arms.upperInner;
+    s.CurrKinematic = s.CurrContact;
+    front_view::Cross(s.CurrLowerInner, s.CurrBlowerBJ, s.CurrUpperInner, s.CurrEupperBJ, s.CurrContact.X, true,
+                      std::string("GeoRCfundamentalUnit Curr Kinematic ") + SideName(right), s.CurrKinematic);
+    s.CurrKineUCG = {s.CurrContact.X, CenterGravity.Y,
+                     front_view::HeightAt(s.CurrKinematic, s.CurrContact, CenterGravity.Y), 0};
+  }
+  // 12. The desired points of the stored position.
+  for (const bool right : {true, false}) {
+    tRcSide& s = SideOf(right);
+    tDesiredCall call;
+    call.Right = right;
+    call.Memo = true;
+    call.Name = std::string("Current ") + SideName(right);
+    call.KeepRollCentre = s.OrigKineUCG, call.Contact = s.CurrContact, call.LowerInner = s.CurrLowerInner;
+    call.LowerBJ = s.CurrBlowerBJ, call.UpperBJ = s.CurrEupperBJ;
+    const tDesiredPoints p = CalculateDesired(call);
+    s.WantKinematic = p.Centre, s.WantUpperInner = p.UpperInner, s.WantUpperLength = p.Length;
+  }
 }

@@ -156,6 +156,41 @@ void tRcAnalysis::ApplyDesiredLength(bool right) {
   // The movement form analyses the file's own ride; the numeric form its ride value.
   if (Form != tRcForm::Numeric) RideMovement = CurrRide;
   CalcMove(true, true);
+  // The movement form's report says how the rates stand now (the right side's).
+  if (Form == tRcForm::Movement) PureDerivatives(true);
+}
+
+void tRcAnalysis::AlteredRange() {
+  BeginRun();
+  Elapsed.Start();
+  if (!HaveRangeResults) {
+    DoRangeCalculation(false);
+    Elapsed.Start();
+  }
+  for (const bool right : {false, true}) {
+    tRcSide& s = SideOf(right);
+    DoAlteredUpperAarm(right, s.DesiredUpperLength);
+    s.DesiredBase = s.DesiredUpperLength;
+    // The length applied is the one a best slope records.
+    s.TrialUpperLength = s.DesiredUpperLength;
+  }
+  if (DoRangeCalculation(true)) DoAlteredResults(true);
+}
+
+bool tRcAnalysis::UpperInnerScroll(int position) {
+  // Every step of the bar runs the altered range again: the one place a re-sweep is made.
+  const bool right = ShowRight();
+  tRcSide& s = SideOf(right);
+  if (std::fabs(s.DesiredBase) < 0.1)
+    platform::ShowMessage(std::string(right ? "DesiredBase_R is " : "DesiredBase_L is ") + R15(s.DesiredBase) + kBreak +
+                          " UpperInnerScrollBar.Position is " + std::to_string(position) + kBreak +
+                          "GeoRCmovementForm  UpperInnerScrollBarChange");
+  s.DesiredUpperLength = s.DesiredBase - position * 0.01;
+  DoAlteredUpperAarm(right, s.DesiredUpperLength);
+  // The length applied is the one a best slope records.
+  s.TrialUpperLength = s.DesiredUpperLength;
+  if (DoRangeCalculation(true)) DoAlteredResults(right);
+  return right;
 }
 
 bool tRcAnalysis::SetDesiredUpperLength(bool right, double length) {

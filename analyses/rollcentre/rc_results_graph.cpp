@@ -131,6 +131,7 @@ tFourBarViewInputs tRcAnalysis::FourBarInputs(bool printing) const {
   in.LargeFont = printing;
   in.CurrRide = CurrRide;
   in.FourBarMovement = FourBarMovement;
+  in.ChangeValues = {0.0, LowerAarmFourBarChange, LowerAarmContactChange, UpperAarmContactChange};
   if (HaveRangeResults) in.RangeKinematic = Right.RangeKinematic;
   if (HaveAlterResults) in.AlterWantKinematic = Right.AlterWantKinematic;
   return in;

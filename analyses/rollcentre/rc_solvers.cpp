@@ -8,6 +8,7 @@
 #include "analyses/rollcentre/four_bar_values.h"
 #include "analyses/rollcentre/rc_analysis.h"
 #include "core/formatting.h"
+#include "core/text_routines.h"
 #include "platform/messages.h"
 
 using namespace four_bar_values;
@@ -123,6 +124,46 @@ bool tRcAnalysis::SolveDesiredLength(bool right) {
     DoAlteredUpperAarm(right, s.DesiredUpperLength);
   }
   return accepted;
+}
+
+bool tRcAnalysis::SweepDesiredLength(bool right) {
+  tRcSide& s = SideOf(right);
+  BeginRun();
+  Elapsed.Text.clear();
+  Elapsed.Start();
+  s.DesiredBase = s.DesiredUpperLength;
+  s.AlterHghtUCGmin = s.AlterHghtFAPmin = 999.0;
+  SweepDesiredUpperLength(right);
+  Elapsed.Text = std::string(right ? "Sweep Right " : "Sweep Left ") + TrimLeadingBlanks(Elapsed.Stop());
+  Elapsed.PrevText = Elapsed.Text;
+  const double d = s.DesiredUpperLength;
+  std::vector<std::string> lines;
+  if (right)
+    lines = {"Performed Sweep of 201 calculations in " + Elapsed.PrevText + " seconds",
+             "The initial estimate and middle of the sweep was " + R10(d), "Sweep from" + R10(d - 1.0) + " to" + R10(d + 1.0)};
+  lines.insert(lines.end(), {"The Desired UCG length is" + R10(s.DesiredBestUCG),
+                             "The Desired FAP length is" + R10(s.DesiredBestFAP), "Do you ACCEPT this result?"});
+  const bool accepted = platform::AskYesNo(platform::Lines(lines));
+  if (accepted) {
+    s.DesiredUpperLength = s.DesiredBestUCG;
+    LeftSideChosen = !right;
+    ApplyDesiredLength(right);
+  } else {
+    // The trials moved the pivots; the arm goes back to the length the side stands at.
+    DoAlteredUpperAarm(right, s.DesiredUpperLength);
+  }
+  return accepted;
+}
+
+bool tRcAnalysis::AcceptTheoryLength(bool right) {
+  tRcSide& s = SideOf(right);
+  if (!platform::AskYesNo("The Theoretical Upper A-arm length is" + R10(s.WantUpperLength) + kBreak +
+                          "Do you ACCEPT this result?"))
+    return false;
+  s.DesiredUpperLength = s.WantUpperLength;
+  BeginRun();
+  ApplyDesiredLength(right);
+  return true;
 }
 
 void tRcAnalysis::SweepDesiredUpperLength(bool right) {

@@ -48,21 +48,28 @@ void tRcAnalysis::CompareTwoPoints(const t3Dpoint& a, const t3Dpoint& b, const s
 
 void tRcAnalysis::ProcessSuspension(bool right) {
   tRcSide& s = SideOf(right);
-  const bool numeric = Form == tRcForm::Numeric;
+  const bool numeric = Form == tRcForm::Numeric, fundamental = Form == tRcForm::Fundamental;
   ProblemText.clear();
-  if (!numeric) Memo.push_back(" ProcessSuspension has LowerAngle" + R15(LowerAngle));
-  SetProblem(s.JigSuspension, std::string("LowerAngle: ") + SideName(right) + R10(LowerAngle));
+  if (fundamental) Memo.push_back("ProcessSuspension has LowerAngle" + R15(LowerAngle));
+  else if (!numeric) Memo.push_back(" ProcessSuspension has LowerAngle" + R15(LowerAngle));
+  SetProblem(s.JigSuspension, fundamental ? "LowerAngle" + R10(LowerAngle)
+                                          : std::string("LowerAngle: ") + SideName(right) + R10(LowerAngle));
   t3Dpoint movedT;
   ProcessSteering(s.JigSuspension, 0.0, movedT);
   const tJigSteeringResults steering = GetSteeringResults(s.JigSuspension);
-  // The movement form keeps the rack's points as the jig left them; the numeric one its own.
-  if (!numeric) s.OrigSteerIn = steering.MovedT, s.OrigSteerEx = steering.SolvedS;
+  // The movement form keeps the rack's points as the jig left them; the others their own.
+  if (!numeric && !fundamental) s.OrigSteerIn = steering.MovedT, s.OrigSteerEx = steering.SolvedS;
   tJigCornerSolve solve;
   ProcessLowerAngle(s.JigSuspension, Deg(LowerAngle), solve);
   s.SolvedContact = solve.TireContact;
   t3Dpoint hub3;
   GetBallJoints(s.JigSuspension, s.SolvedLowerBJ, s.SolvedUpperBJ, s.SolvedSteerEx);
   GetHubPoints(s.JigSuspension, s.SolvedHubH, s.SolvedHubK, hub3);
+  if (fundamental) {
+    // The fundamental comparison wants the corner's points only.
+    ProblemText = GetProblemText(s.JigSuspension, kJigCurrentProblemText);
+    return;
+  }
   const t3Dpoint &H = s.SolvedHubH, &K = s.SolvedHubK;
   // The camber as the program signs it everywhere (the jig corner's, alike on both
   // sides), so that the range's camber stands beside the static camber and its estimate.
@@ -78,7 +85,66 @@ void tRcAnalysis::ProcessSuspension(bool right) {
   ProblemText = GetProblemText(s.JigSuspension, kJigCurrentProblemText);
 }
 
+void tRcAnalysis::MakeJigSuspension(bool right, const t3Dpoint& upperFront, const t3Dpoint& upperRear) {
+  const TSuspensionGeometryRecord& g = *Record;
+  tRcSide& s = SideOf(right);
+  const auto at = [&](int n) { return TrueDesignPoint(g, right ? n : LeftTwin(n)); };
+  if (s.HaveJigSuspension) ::Done(s.JigSuspension);
+  ::Init(s.JigSuspension, "Tarvix3 Limits", "Tarvix3_Limits", {g.Metric_Units, !right, g.MacPherson_Type});
+  s.HaveJigSuspension = true;
+  tJigCornerPoints points;
+  points.A = at(kA), points.B = at(kB), points.C = at(kC), points.D = upperFront, points.E = at(kE);
+  points.F = upperRear, points.S = at(kS), points.T = at(kT), points.H = at(kH), points.K = at(kK);
+  points.Hub3 = at(kN);
+  points.TireDiameter = right ? g.Tire_Diameter_Loaded : g.Tire_Diameter_Unload;
+  DeclareSuspensionPoints(s.JigSuspension, points);
+  SetRackPoints(s.JigSuspension, points.T, TrueDesignPoint(g, right ? LeftTwin(kT) : kT));
+  tJigSteeringOptions options;
+  options.AngleInput = ProgramOptions.SystemSteeringBox;
+  options.BoxRatio = g.Steering_BoxRatio;
+  options.SteerSign = g.Steering_Box_Sign;
+  SetOptions(s.JigSuspension, options);
+}
+
+void tRcAnalysis::RideLowerArm(bool right, double ride, double startAngle, bool showSteps) {
+  // Five passes with the slope of the first; no test of convergence.
+  tRcSide& s = SideOf(right);
+  LowerAngle = startAngle;
+  double correction = 0.0, slope = 1.0;
+  for (int pass = 0; pass < kLowerAnglePasses; ++pass) {
+    LowerAngle += correction;
+    ProcessSuspension(right);
+    if (pass == 0) slope = std::fabs(LowerAngle) > kSmallAngle ? s.SolvedContact.Z / LowerAngle : 1.0;
+    if (slope == 0.0 || !std::isfinite(slope)) slope = 1.0;
+    correction = (-ride - s.SolvedContact.Z) / slope;
+    if (showSteps) {
+      Memo.push_back("TheorySolvedAnalysis NumberIter " + std::to_string(pass) + "  LowerAngle" + R15(LowerAngle));
+      PrintPointCompare(std::string("SolvedContact") + Suffix(right) + " ", s.CurrContact, s.SolvedContact);
+      PrintPointCompare(std::string("SolvedLowerBJ") + Suffix(right) + " ", s.CurrBlowerBJ, s.SolvedLowerBJ);
+      PrintPointCompare(std::string("SolvedUpperBJ") + Suffix(right) + " ", s.CurrEupperBJ, s.SolvedUpperBJ);
+      Memo.push_back("LowerAngle Delta" + R15(correction));
+      Memo.emplace_back("");
+    }
+  }
+}
+
+tTheoryCorner tRcAnalysis::TurnArmsOnJigs(bool right, double ride) {
+  // The lower arm until its joint stands its design distance from the lowered contact,
+  // the upper until its joint stands the joints' spread from the lower one.
+  tRcSide& s = SideOf(right);
+  tTheoryCorner c;
+  c.Contact = {s.OrigContact.X, s.OrigContact.Y, s.OrigContact.Z - ride, 0};
+  const double toLower = GeoMath::PointDistance(s.OrigContact, s.OrigBlowerBJ);
+  const double spread = GeoMath::PointDistance(s.OrigBlowerBJ, s.OrigEupperBJ);
+  RotateToJig(s.LowerJig, {s.OrigAlowerF, s.OrigClowerR, s.OrigBlowerBJ});
+  c.LowerBJ = RotateJigToPoint(s.LowerJig, c.Contact, tJigBody::Static, toLower, tJigShow::Quiet).BodyB;
+  RotateToJig(s.UpperJig, {s.OrigDupperF, s.OrigFupperR, s.OrigEupperBJ});
+  c.UpperBJ = RotateJigToPoint(s.UpperJig, c.LowerBJ, tJigBody::Static, spread, tJigShow::Quiet).BodyB;
+  return c;
+}
+
 void tRcAnalysis::TheorySolvedAnalysis(bool single, bool altered, bool showSteps) {
+  if (Form == tRcForm::Fundamental) return FundamentalTheorySolved(showSteps);
   const TSuspensionGeometryRecord& g = *Record;
   const bool numeric = Form == tRcForm::Numeric;
   if (showSteps) Memo.insert(Memo.end(), {"TheorySolvedAnalysis uses ProcessSuspension.", "This is a simple but accurate solver."});
@@ -101,9 +167,6 @@ void tRcAnalysis::TheorySolvedAnalysis(bool single, bool altered, bool showSteps
     tRcSide& s = SideOf(right);
     const auto at = [&](int n) { return TrueDesignPoint(g, right ? n : LeftTwin(n)); };
     // 2. The jig corner with the altered upper pivots.
-    if (s.HaveJigSuspension) ::Done(s.JigSuspension);
-    ::Init(s.JigSuspension, "Tarvix3 Limits", "Tarvix3_Limits", {g.Metric_Units, !right, g.MacPherson_Type});
-    s.HaveJigSuspension = true;
     if (numeric && SolverOption == 2 && UseOriginal) {
       const std::string n = Suffix(right);
       CompareTwoPoints(s.OrigAlowerF, at(kA), "OrigAlowerF" + n);
@@ -120,37 +183,9 @@ void tRcAnalysis::TheorySolvedAnalysis(bool single, bool altered, bool showSteps
       CompareTwoPoints(s.OrigHubExtension, at(kK), "OrigHubExtend" + std::string(right ? "R" : "L"));
       CompareTwoPoints(s.OrigStaticContact, at(kN), "OrigNlocked" + n);
     }
-    tJigCornerPoints points;
-    points.A = at(kA), points.B = at(kB), points.C = at(kC), points.D = s.DesiredDupperF, points.E = at(kE);
-    points.F = s.DesiredFupperR, points.S = at(kS), points.T = at(kT), points.H = at(kH), points.K = at(kK);
-    points.Hub3 = at(kN);
-    points.TireDiameter = right ? g.Tire_Diameter_Loaded : g.Tire_Diameter_Unload;
-    DeclareSuspensionPoints(s.JigSuspension, points);
-    SetRackPoints(s.JigSuspension, points.T, TrueDesignPoint(g, right ? LeftTwin(kT) : kT));
-    tJigSteeringOptions options;
-    options.AngleInput = ProgramOptions.SystemSteeringBox;
-    options.BoxRatio = g.Steering_BoxRatio;
-    options.SteerSign = g.Steering_Box_Sign;
-    SetOptions(s.JigSuspension, options);
-    // 3. The lower arm turned until the contact stands at -RideMovement: five passes
-    // with the slope of the first.
-    LowerAngle = Quot(-RideMovement, s.OrigLowerLength);
-    double correction = 0.0, slope = 1.0;
-    for (int pass = 0; pass < kLowerAnglePasses; ++pass) {
-      LowerAngle += correction;
-      ProcessSuspension(right);
-      if (pass == 0) slope = std::fabs(LowerAngle) > kSmallAngle ? s.SolvedContact.Z / LowerAngle : 1.0;
-      if (slope == 0.0 || !std::isfinite(slope)) slope = 1.0;
-      correction = (-RideMovement - s.SolvedContact.Z) / slope;
-      if (showSteps) {
-        Memo.push_back("TheorySolvedAnalysis NumberIter " + std::to_string(pass) + "  LowerAngle" + R15(LowerAngle));
-        PrintPointCompare(std::string("SolvedContact") + Suffix(right) + " ", s.CurrContact, s.SolvedContact);
-        PrintPointCompare(std::string("SolvedLowerBJ") + Suffix(right) + " ", s.CurrBlowerBJ, s.SolvedLowerBJ);
-        PrintPointCompare(std::string("SolvedUpperBJ") + Suffix(right) + " ", s.CurrEupperBJ, s.SolvedUpperBJ);
-        Memo.push_back("LowerAngle Delta" + R15(correction));
-        Memo.emplace_back("");
-      }
-    }
+    MakeJigSuspension(right, s.DesiredDupperF, s.DesiredFupperR);
+    // 3. The lower arm turned until the contact stands at -RideMovement.
+    RideLowerArm(right, RideMovement, Quot(-RideMovement, s.OrigLowerLength), showSteps);
     // 4, 5. The solved centre and its line under the centre of gravity. The numeric
     // method has no solved position of the file: its lower arm starts at the design pivot.
     const t3Dpoint& lowerInner = numeric ? s.OrigLowerInner : s.CurrLowerInner;
@@ -237,6 +272,7 @@ void tRcAnalysis::TheorySolvedAnalysis(bool single, bool altered, bool showSteps
 }
 
 void tRcAnalysis::TheoryJigAnalysis(bool single, bool showSteps) {
+  if (Form == tRcForm::Fundamental) return FundamentalTheoryJig(showSteps);
   const bool numeric = Form == tRcForm::Numeric;
   if (showSteps)
     Memo.push_back("TheoryJigAnalysis uses a simple Jig calculation (no Steering) with a LowerAngle based on dRide=-1");
@@ -244,16 +280,9 @@ void tRcAnalysis::TheoryJigAnalysis(bool single, bool showSteps) {
   const std::size_t i = static_cast<std::size_t>(std::clamp(RangeIter, kRangeFirst, kRangeLast));
   for (const bool right : {true, false}) {
     tRcSide& s = SideOf(right);
-    // 1 to 3. The arms turned on their jigs: the lower until its joint stands its design
-    // distance from the lowered contact, the upper until its joint stands the joints'
-    // spread from the lower one.
-    const t3Dpoint P{s.OrigContact.X, s.OrigContact.Y, s.OrigContact.Z - RideMovement, 0};
-    const double toLower = GeoMath::PointDistance(s.OrigContact, s.OrigBlowerBJ);
-    const double spread = GeoMath::PointDistance(s.OrigBlowerBJ, s.OrigEupperBJ);
-    RotateToJig(s.LowerJig, {s.OrigAlowerF, s.OrigClowerR, s.OrigBlowerBJ});
-    const t3Dpoint lower = RotateJigToPoint(s.LowerJig, P, tJigBody::Static, toLower, tJigShow::Quiet).BodyB;
-    RotateToJig(s.UpperJig, {s.OrigDupperF, s.OrigFupperR, s.OrigEupperBJ});
-    const t3Dpoint upper = RotateJigToPoint(s.UpperJig, lower, tJigBody::Static, spread, tJigShow::Quiet).BodyB;
+    // 1 to 3. The arms turned on their jigs.
+    const tTheoryCorner turned = TurnArmsOnJigs(right, RideMovement);
+    const t3Dpoint &P = turned.Contact, &lower = turned.LowerBJ, &upper = turned.UpperBJ;
     if (showSteps) {
       const std::string n = Suffix(right);
       Memo.push_back("TheoryJigAnalysis:");

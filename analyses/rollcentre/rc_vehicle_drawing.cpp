@@ -61,6 +61,19 @@ struct tVehiclePen {
   void Line(const t3Dpoint& P, const t3Dpoint& Q) const { d.DrawLine3D(P, Q, canvas); }
   void Point(const t3Dpoint& P) const { d.DrawPoint(canvas, P.X, P.Y, P.Z); }
   void Circle(const t3Dpoint& P, int size) const { d.DrawPointLabel(P, size, "", canvas); }
+  // A corner's A-arm triangles and its arms' lines in the front view, design or solved;
+  // with the inner and upper ball joint's points.
+  void Triangles(const tRcSide& s, bool solved, bool points) const {
+    const t3Dpoint &A = solved ? s.CurrAlowerF : s.OrigAlowerF, &B = solved ? s.CurrBlowerBJ : s.OrigBlowerBJ;
+    const t3Dpoint &C = solved ? s.CurrClowerR : s.OrigClowerR, &D = solved ? s.CurrDupperF : s.OrigDupperF;
+    const t3Dpoint &E = solved ? s.CurrEupperBJ : s.OrigEupperBJ, &F = solved ? s.CurrFupperR : s.OrigFupperR;
+    const t3Dpoint &li = solved ? s.CurrLowerInner : s.OrigLowerInner;
+    const t3Dpoint &ui = solved ? s.CurrUpperInner : s.OrigUpperInner;
+    Line(A, B), Line(C, B), Line(A, C);
+    Line(D, E), Line(F, E), Line(D, F);
+    if (points) Point(ui), Point(E);
+    Line(li, B), Line(ui, E);
+  }
   // An arrow from the tail to the head with head lines a sixth of the width to either side
   // and a quarter of it back along the shaft, in the front view.
   void Arrow(const t3Dpoint& tail, const t3Dpoint& head, double width) const {
@@ -75,32 +88,31 @@ struct tVehiclePen {
 
 }  // namespace
 
-void tRcAnalysis::DrawRCMovement(int width, int height, platform::Canvas& canvas, bool printing) {
-  const bool geometry = Form == tRcForm::Geometry;
-  const int n = ExplainNumber;
-  const bool all = n == -1;
-  const auto from = [&](int step) { return all || n >= step; };
-  // 1. A clean picture.
+namespace {
+
+// The vehicle views' frame: a clean picture, the view chosen fitted to the track and the
+// mean tyre, the tyres of the sides shown and, in the rear view, the chassis between the
+// inner pivots. Recentred, the rear view stands on the shown side's upper inner point.
+tDrawingUnit& DrawVehicleFrame(tRcAnalysis& a, int width, int height, platform::Canvas& canvas, bool printing,
+                               const std::string& rearCaption, bool recentre) {
   canvas.pen = {colours::kBlack, 1, PenStyle::Solid, platform::PenMode::Copy};
   canvas.brush = {colours::kWhite};
   if (printing) canvas.font.size = 14;
   canvas.Rectangle({0, 0, width, height});
-  if (!geometry) CurrentRangeIter = -1;
-  const bool right = ShowRight(), left = ShowLeft();
-  const tRcSide &R = Right, &L = Left;
-  // 2, 3. The view, fitted to the track and the mean tire.
+  const bool right = a.ShowRight(), left = a.ShowLeft();
+  const tRcSide &R = a.Right, &L = a.Left;
   tViewLayout layout;
   layout.SpanWidth = R.OrigContact.Y - L.OrigContact.Y + R.TireWidth + L.TireWidth;
   layout.SpanHeight = (R.TireDiameter + L.TireDiameter) / 2.0;
-  layout.ScalePercent = DrawMultiple;
+  layout.ScalePercent = a.DrawMultiple;
   layout.Area = {0, 0, width, height};
-  tDrawingUnit& d = VehicleDrawing;
-  switch (DrawOption) {
+  tDrawingUnit& d = a.VehicleDrawing;
+  switch (a.DrawOption) {
     case kRearView: {
-      layout.Caption = "RC Movement";
+      layout.Caption = rearCaption;
       layout.CentreLine = true;
       layout.Z0 = R.TireDiameter / 2.0;
-      if (geometry && from(12) && !all) {
+      if (recentre) {
         const tRcSide& s = right ? R : L;
         layout.X0 = s.OrigContact.X, layout.Y0 = s.OrigUpperInner.Y, layout.Z0 = s.OrigUpperInner.Z;
       }
@@ -121,20 +133,71 @@ void tRcAnalysis::DrawRCMovement(int width, int height, platform::Canvas& canvas
       d.SetPlanScales(layout, canvas);
       d.DrawPlanTire(Outline(R, 0.0), canvas);
       break;
-    default:
+    default: {
       layout.LeftPercent = 60;
       layout.Z0 = 12.0;
       d.DefineFourViews(layout, canvas);
-      {
-        tTire3D tire;
-        tire.Contact = R.OrigContact;
-        tire.Camber = R.StaticCamber;
-        tire.Diameter = R.TireDiameter;
-        tire.Width = R.TireWidth;
-        d.DrawTire3D(tire, canvas);
-      }
+      tTire3D tire;
+      tire.Contact = R.OrigContact;
+      tire.Camber = R.StaticCamber;
+      tire.Diameter = R.TireDiameter;
+      tire.Width = R.TireWidth;
+      d.DrawTire3D(tire, canvas);
+      break;
+    }
+  }
+  return d;
+}
+
+// The detailed views' frame: centred on the shown side's upper inner point, as wide as
+// its half track; the tyres in the rear view, which is also the view of any option that
+// is not one of the vehicle's.
+tDrawingUnit& DrawDetailFrame(tRcAnalysis& a, int width, int height, platform::Canvas& canvas) {
+  canvas.pen = {colours::kBlack, 1, PenStyle::Solid, platform::PenMode::Copy};
+  canvas.brush = {colours::kWhite};
+  canvas.Rectangle({0, 0, width, height});
+  const bool right = a.ShowRight();
+  const tRcSide& s = right ? a.Right : a.Left;
+  const tRcSide &R = a.Right, &L = a.Left;
+  tViewLayout layout;
+  layout.X0 = s.OrigContact.X, layout.Y0 = s.OrigUpperInner.Y, layout.Z0 = s.OrigUpperInner.Z;
+  layout.SpanWidth = std::fabs(s.OrigContact.Y);
+  layout.SpanHeight = (R.TireDiameter + L.TireDiameter) / 2.0;
+  layout.ScalePercent = a.DrawMultiple;
+  layout.Area = {0, 0, width, height};
+  tDrawingUnit& d = a.VehicleDrawing;
+  // A four-bar or estimate view chosen: the detail is a rear view.
+  switch (a.DrawOption > kThreeViews ? kRearView : a.DrawOption) {
+    case kRearView:
+      layout.Caption = "Rear view";
+      layout.CentreLine = true;
+      d.SetRearScales(layout, canvas);
+      if (right) d.DrawRearTire(Outline(R, R.StaticCamber), canvas);
+      if (a.ShowLeft()) d.DrawRearTire(Outline(L, -L.StaticCamber), canvas);
+      break;
+    case kSideView: d.SetSideScales(layout, canvas); break;
+    case kPlanView: d.SetPlanScales(layout, canvas); break;
+    default:
+      layout.LeftPercent = 60;
+      d.DefineFourViews(layout, canvas);
       break;
   }
+  return d;
+}
+
+}  // namespace
+
+void tRcAnalysis::DrawRCMovement(int width, int height, platform::Canvas& canvas, bool printing) {
+  const bool geometry = Form == tRcForm::Geometry;
+  const int n = ExplainNumber;
+  const bool all = n == -1;
+  const auto from = [&](int step) { return all || n >= step; };
+  // 1 to 3. A clean picture, the view fitted to the track and the mean tyre.
+  if (!geometry) CurrentRangeIter = -1;
+  const bool right = ShowRight(), left = ShowLeft();
+  const tRcSide &R = Right, &L = Left;
+  const bool recentre = geometry && DrawOption == kRearView && from(12) && !all;
+  tDrawingUnit& d = DrawVehicleFrame(*this, width, height, canvas, printing, "RC Movement", recentre);
   const tVehiclePen p{d, canvas};
   // 4. The base of the offset marks.
   if (from(7)) DrawOffsetBase(canvas);
@@ -382,36 +445,10 @@ void tRcAnalysis::DrawDesiredRearView(int width, int height, platform::Canvas& c
   const int n = ExplainNumber;
   const bool all = n == -1;
   const auto from = [&](int step) { return all || n >= step; };
-  canvas.pen = {colours::kBlack, 1, PenStyle::Solid, platform::PenMode::Copy};
-  canvas.brush = {colours::kWhite};
-  canvas.Rectangle({0, 0, width, height});
   CurrentRangeIter = -1;
   const bool right = ShowRight();
-  const tRcSide& s = right ? Right : Left;
   const tRcSide& R = Right;
-  tViewLayout layout;
-  layout.X0 = s.OrigContact.X, layout.Y0 = s.OrigUpperInner.Y, layout.Z0 = s.OrigUpperInner.Z;
-  layout.SpanWidth = std::fabs(s.OrigContact.Y);
-  layout.SpanHeight = (R.TireDiameter + Left.TireDiameter) / 2.0;
-  layout.ScalePercent = DrawMultiple;
-  layout.Area = {0, 0, width, height};
-  tDrawingUnit& d = VehicleDrawing;
-  switch (DrawOption) {
-    case kRearView:
-      layout.Caption = "Rear view";
-      layout.CentreLine = true;
-      d.SetRearScales(layout, canvas);
-      if (right) d.DrawRearTire(Outline(R, R.StaticCamber), canvas);
-      if (ShowLeft())
-        d.DrawRearTire(Outline(Left, -Left.StaticCamber), canvas);
-      break;
-    case kSideView: d.SetSideScales(layout, canvas); break;
-    case kPlanView: d.SetPlanScales(layout, canvas); break;
-    default:
-      layout.LeftPercent = 60;
-      d.DefineFourViews(layout, canvas);
-      break;
-  }
+  tDrawingUnit& d = DrawDetailFrame(*this, width, height, canvas);
   const tVehiclePen p{d, canvas};
   const int th = canvas.TextHeight("X");
   if (from(7)) DrawOffsetBase(canvas);
@@ -424,19 +461,10 @@ void tRcAnalysis::DrawDesiredRearView(int width, int height, platform::Canvas& c
     if (HaveRangeResults) p.Circle(R.RangeKinematic[static_cast<std::size_t>(kRangeLast)], 7);
   }
   if (right) {
-    const auto corner = [&](const t3Dpoint& A, const t3Dpoint& B, const t3Dpoint& C, const t3Dpoint& D,
-                            const t3Dpoint& E, const t3Dpoint& F, const t3Dpoint& li, const t3Dpoint& ui) {
-      p.Line(A, B), p.Line(C, B), p.Line(A, C);
-      p.Line(D, E), p.Line(F, E), p.Line(D, F);
-      p.Point(ui), p.Point(E);
-      p.Line(li, B), p.Line(ui, E);
-    };
     SetPen(canvas, colours::kBlack);
-    corner(R.OrigAlowerF, R.OrigBlowerBJ, R.OrigClowerR, R.OrigDupperF, R.OrigEupperBJ, R.OrigFupperR,
-           R.OrigLowerInner, R.OrigUpperInner);
+    p.Triangles(R, false, true);
     SetPen(canvas, colours::kRed);
-    corner(R.CurrAlowerF, R.CurrBlowerBJ, R.CurrClowerR, R.CurrDupperF, R.CurrEupperBJ, R.CurrFupperR,
-           R.CurrLowerInner, R.CurrUpperInner);
+    p.Triangles(R, true, true);
     SetPen(canvas, colours::kFuchsia, 2);
     p.Line(R.CurrBlowerBJ, R.WantKinematic);
     if (from(12)) {
@@ -557,4 +585,84 @@ void tRcAnalysis::DrawRCOffset(int kind, double offset, platform::Canvas& canvas
   // The value goes to the dialog's label: text written over the picture would stay when
   // the inverting pen takes the mark away.
   OffsetText = "Offset" + R10(offset);
+}
+
+void tRcAnalysis::DrawRCFundamentals(int width, int height, platform::Canvas& canvas, bool printing) {
+  const bool right = ShowRight(), left = ShowLeft();
+  const tRcSide &R = Right, &L = Left;
+  const tVehiclePen p{DrawVehicleFrame(*this, width, height, canvas, printing, "RC Fundamentals", false), canvas};
+  const auto sides = [&](const std::function<void(const tRcSide&, bool)>& draw) {
+    if (right) draw(R, true);
+    if (left) draw(L, false);
+  };
+  // The design arms, their centres and roll centres.
+  SetPen(canvas, colours::kBlack, 3);
+  sides([&](const tRcSide& s, bool) {
+    p.Line(s.OrigEupperBJ, s.OrigUpperInner);
+    p.Line(s.OrigBlowerBJ, s.OrigLowerInner);
+  });
+  p.Point(CenterGravity);
+  SetPen(canvas, colours::kBlack, 1, PenStyle::Dot);
+  sides([&](const tRcSide& s, bool) {
+    p.Line(s.OrigUpperInner, s.OrigKinematic);
+    p.Line(s.OrigLowerInner, s.OrigKinematic);
+  });
+  SetPen(canvas, colours::kBlack);
+  sides([&](const tRcSide& s, bool) { p.Point(s.OrigKinematic); });
+  SetPen(canvas, colours::kBlack, 2);
+  p.Line(R.OrigContact, L.OrigContact);
+  SetPen(canvas, colours::kBlack);
+  const auto atCG = [&](const t3Dpoint& P) { return t3Dpoint{CenterGravity.X, P.Y, P.Z, P.ID}; };
+  sides([&](const tRcSide& s, bool) {
+    p.Line(s.OrigContact, atCG(s.OrigKinematic));
+    p.Point(s.OrigKineUCG);
+  });
+  // The stored position: its arms, centres and lines to the contacts.
+  sides([&](const tRcSide& s, bool isRight) {
+    SetPen(canvas, isRight ? colours::kRed : colours::kLime, 3);
+    p.Line(s.CurrUpperInner, s.CurrEupperBJ);
+    p.Line(s.CurrLowerInner, s.CurrBlowerBJ);
+  });
+  sides([&](const tRcSide& s, bool isRight) {
+    SetPen(canvas, isRight ? colours::kRed : kPurple, 1, PenStyle::Dot);
+    p.Line(s.CurrUpperInner, s.CurrKinematic);
+    p.Line(s.CurrLowerInner, s.CurrKinematic);
+  });
+  sides([&](const tRcSide& s, bool isRight) {
+    SetPen(canvas, isRight ? colours::kRed : colours::kLime);
+    p.Line(s.CurrContact, atCG(s.CurrKinematic));
+    p.Point(s.CurrKinematic);
+  });
+  // What would keep the roll centre.
+  if (right) {
+    SetPen(canvas, colours::kFuchsia, 3);
+    p.Line(R.CurrContact, R.WantKinematic);
+    p.Point(R.WantKinematic);
+    SetPen(canvas, colours::kFuchsia, 2);
+    p.Line(R.CurrBlowerBJ, R.WantKinematic);
+    p.Line(R.CurrEupperBJ, R.WantKinematic);
+    p.Point(R.WantUpperInner);
+  }
+  if (left) {
+    SetPen(canvas, colours::kFuchsia, 3);
+    p.Line(L.CurrContact, L.WantKinematic);
+    p.Point(L.WantKinematic);
+  }
+  SetPen(canvas, colours::kBlack);
+}
+
+void tRcAnalysis::DrawFundamentalDetail(int width, int height, platform::Canvas& canvas) {
+  const tVehiclePen p{DrawDetailFrame(*this, width, height, canvas), canvas};
+  if (ShowRight()) {
+    const tRcSide& R = Right;
+    SetPen(canvas, colours::kBlack);
+    p.Triangles(R, false, false);
+    SetPen(canvas, colours::kRed);
+    p.Triangles(R, true, false);
+    SetPen(canvas, colours::kFuchsia, 2);
+    p.Line(R.CurrBlowerBJ, R.WantKinematic);
+    p.Line(R.CurrEupperBJ, R.WantKinematic);
+    p.Point(R.WantUpperInner);
+  }
+  SetPen(canvas, colours::kBlack);
 }

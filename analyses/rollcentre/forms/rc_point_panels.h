@@ -42,5 +42,4 @@ private:
 
   std::map<std::string, QLabel*> labels_;
   bool desiredRows_ = false;
-  bool rowsShown_ = false;
 };

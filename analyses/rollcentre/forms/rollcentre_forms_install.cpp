@@ -4,6 +4,8 @@
 
 #include "analyses/rollcentre/forms/debug_desired_form.h"
 #include "analyses/rollcentre/forms/four_bar_theory_form.h"
+#include "analyses/rollcentre/forms/fundamental_form.h"
+#include "analyses/rollcentre/forms/movement_form.h"
 #include "analyses/rollcentre/forms/stable_geometry_form.h"
 #include "analyses/rollcentre/forms/stable_numeric_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
@@ -24,8 +26,8 @@ void ShowOnRecord(tAnalysisRequest& request) {
   }
 }
 
-constexpr const char* kForms[] = {"TGeoRC_4barTheoryForm", "TGeoRCstableGeometryForm", "TGeoRCdebugDesiredForm",
-                                  "TGeoRCstableNumericalForm"};
+constexpr const char* kForms[] = {"TGeoRC_4barTheoryForm",     "TGeoRCstableGeometryForm", "TGeoRCdebugDesiredForm",
+                                  "TGeoRCstableNumericalForm", "TGeoRCmovementForm",       "TGeoRCfundamentalForm"};
 
 }  // namespace
 
@@ -34,6 +36,8 @@ void InstallRollCentreForms() {
   InstallAnalysisDialog(kForms[1], ShowOnRecord<TGeoRCstableGeometryForm>);
   InstallAnalysisDialog(kForms[2], ShowOnRecord<TGeoRCdebugDesiredForm>);
   InstallAnalysisDialog(kForms[3], ShowOnRecord<TGeoRCstableNumericalForm>);
+  InstallAnalysisDialog(kForms[4], ShowOnRecord<TGeoRCmovementForm>);
+  InstallAnalysisDialog(kForms[5], ShowOnRecord<TGeoRCfundamentalForm>);
 }
 
 void RemoveRollCentreForms() {

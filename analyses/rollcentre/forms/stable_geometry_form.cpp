@@ -273,7 +273,7 @@ void TGeoRCstableGeometryForm::ShowExplainNumber() {
 
 void TGeoRCstableGeometryForm::DoExplainNumber() {
   int layout = FormLayout;
-  if (ExplainGeometryStep(Analysis, layout) && layout != FormLayout) PrepareForm(layout);
+  if (ExplainStep(Analysis, layout) && layout != FormLayout) PrepareForm(layout);
   if (Analysis.ExplainNumber > 0) Panels.ShowDynamicPoints(Analysis);
   if (Analysis.ExplainNumber > 7) Panels.ShowDesiredPoints(Analysis);
   DrawPlot();

@@ -27,27 +27,6 @@ constexpr const char* kSummaryRows[][4] = {
     {"", "DesiredMomentFAPzeroLabel", "DesiredMomentFAPslopeLabel", "DesiredBestFAPLabel"},
     {"DesiredMinusLabel", "DesiredZeroLabel", "DesiredPlusLabel", "DesiredDifferLabel"}};
 
-QPushButton* Button(QWidget* parent, QPushButton* button, const QRect& bounds) {
-  button->setParent(parent);
-  button->setGeometry(bounds);
-  return button;
-}
-
-QCheckBox* CheckBox(QWidget* parent, const char* name, const QString& caption, const QRect& bounds) {
-  auto* box = new QCheckBox(caption, parent);
-  box->setObjectName(name);
-  box->setGeometry(bounds);
-  return box;
-}
-
-QScrollBar* ScrollBar(QWidget* parent, const char* name, int minimum, int maximum, const QRect& bounds) {
-  auto* bar = new QScrollBar(Qt::Horizontal, parent);
-  bar->setObjectName(name);
-  bar->setRange(minimum, maximum);
-  bar->setGeometry(bounds);
-  return bar;
-}
-
 }  // namespace
 
 TGeoRCstableNumericalForm::TGeoRCstableNumericalForm(QWidget* parent) : TDialogForm(parent) {
@@ -74,12 +53,12 @@ TGeoRCstableNumericalForm::TGeoRCstableNumericalForm(QWidget* parent) : TDialogF
   RideMaxEdit = NewEdit(MovementPanel, "RideMaxEdit", {178, 0, 60, 22});
   label(MovementPanel, "", "Ride value", {244, 4, 66, 16});
   RideValueEdit = NewEdit(MovementPanel, "RideValueEdit", {312, 0, 70, 22});
-  RideScrollBar = ScrollBar(MovementPanel, "RideScrollBar", -200, 200, {0, kRow, kMovementWidth, 18});
+  RideScrollBar = NewScrollBar(MovementPanel, "RideScrollBar", -200, 200, {0, kRow, kMovementWidth, 18});
   SolverRadioGroup = NewGroup(MovementPanel, "SolverRadioGroup", "Solver", {"&Jig simple", "&A-Arm solver", "&Movement"},
                               {0, kRow + 20, kMovementWidth, 40}, 3);
   int y = kRow + 64;
-  CalculateRangeButton = Button(MovementPanel, NewButton("CalculateRangeButton", "Calculate &Range"), {0, y, 120, 24});
-  AlteredRangeButton = Button(MovementPanel, NewButton("AlteredRangeButton", "&Altered Range"), {124, y, 110, 24});
+  CalculateRangeButton = PlaceButton(MovementPanel, NewButton("CalculateRangeButton", "Calculate &Range"), {0, y, 120, 24});
+  AlteredRangeButton = PlaceButton(MovementPanel, NewButton("AlteredRangeButton", "&Altered Range"), {124, y, 110, 24});
   MovementTimerLabel = label(MovementPanel, "MovementTimerLabel", "", {240, y + 4, 140, 16});
   y += 26;
   label(MovementPanel, "", "Desired Upper A-arm length", {0, y, 200, 16});
@@ -89,7 +68,7 @@ TGeoRCstableNumericalForm::TGeoRCstableNumericalForm(QWidget* parent) : TDialogF
     label(MovementPanel, "", caption, {0, y + 4, 70, 16});
     edit = NewEdit(MovementPanel, editName, {72, y, 80, 22});
     original = label(MovementPanel, originalName, "", {156, y + 4, 90, 16});
-    solve = Button(MovementPanel, NewButton(solveName, solveCaption), {250, y, 90, 24});
+    solve = PlaceButton(MovementPanel, NewButton(solveName, solveCaption), {250, y, 90, 24});
     y += 26;
   };
   sideRow("A-arm Left", DesiredUpperLengthLeftEdit, "DesiredUpperLengthLeftEdit", OriginalValueLeftLabel,
@@ -105,10 +84,10 @@ TGeoRCstableNumericalForm::TGeoRCstableNumericalForm(QWidget* parent) : TDialogF
   ErrorLabel->setStyleSheet("color: red");
   y += 15;
   // Shown and doing nothing, as this method has no use for them.
-  UpperInnerScrollBar = ScrollBar(MovementPanel, "UpperInnerScrollBar", -100, 100, {0, y, 120, 18});
-  DerivativeButton = Button(MovementPanel, NewButton("DerivativeButton", "Derivative analysis"), {124, y, 120, 22});
+  UpperInnerScrollBar = NewScrollBar(MovementPanel, "UpperInnerScrollBar", -100, 100, {0, y, 120, 18});
+  DerivativeButton = PlaceButton(MovementPanel, NewButton("DerivativeButton", "Derivative analysis"), {124, y, 120, 22});
   MovementCamberDerivTwoEdit = NewEdit(MovementPanel, "MovementCamberDerivTwoEdit", {248, y, 60, 22});
-  MovementEstRedrawButton = Button(MovementPanel, NewButton("MovementEstRedrawButton", "ReDraw"), {312, y, 70, 22});
+  MovementEstRedrawButton = PlaceButton(MovementPanel, NewButton("MovementEstRedrawButton", "ReDraw"), {312, y, 70, 22});
 
   // The views, the side, the debug level and the four-bar explanation.
   ViewPanel = NewPanel(this, "ViewPanel", {kViewLeft, 8, 166, 256});
@@ -124,25 +103,25 @@ TGeoRCstableNumericalForm::TGeoRCstableNumericalForm(QWidget* parent) : TDialogF
   FourBarExplainEdit = new TNumberEdit(FourBarPanel, TNumberEdit::Kind::WholeNumber);
   FourBarExplainEdit->setObjectName("FourBarExplainEdit");
   FourBarExplainEdit->setGeometry(0, 0, 40, 24);
-  FourBarNextButton = Button(FourBarPanel, NewButton("FourBarNextButton", "&Next"), {44, 0, 56, 24});
-  FourBarRedrawButton = Button(FourBarPanel, NewButton("FourBarRedrawButton", "Redraw 4-bar"), {0, 28, 100, 24});
+  FourBarNextButton = PlaceButton(FourBarPanel, NewButton("FourBarNextButton", "&Next"), {44, 0, 56, 24});
+  FourBarRedrawButton = PlaceButton(FourBarPanel, NewButton("FourBarRedrawButton", "Redraw 4-bar"), {0, 28, 100, 24});
 
   // The graph's scale and the traces.
   MultiplePanel = NewPanel(this, "MultiplePanel", {0, 8, 84, 256});
   MultipleEdit = NewEdit(MultiplePanel, "MultipleEdit", {0, 0, 60, 22});
-  WiderResultsCheckBox = CheckBox(MultiplePanel, "WiderResultsCheckBox", "Wider", {0, 26, 84, 20});
-  TraceResultsCheckBox = CheckBox(MultiplePanel, "TraceResultsCheckBox", "Trace", {0, 48, 84, 20});
-  RedrawButton = Button(MultiplePanel, NewButton("RedrawButton", "Redraw"), {0, 72, 80, 24});
-  Form2Button = Button(MultiplePanel, NewButton("Form2Button", "Form = 2"), {0, 100, 80, 24});
-  TraceNumbersCheckBox = CheckBox(MultiplePanel, "TraceNumbersCheckBox", "Trace 2", {0, 128, 84, 20});
-  MultipleUseOrigCheckBox = CheckBox(MultiplePanel, "MultipleUseOrigCheckBox", "UseOrig", {0, 150, 84, 20});
+  WiderResultsCheckBox = NewCheckBox(MultiplePanel, "WiderResultsCheckBox", "Wider", {0, 26, 84, 20});
+  TraceResultsCheckBox = NewCheckBox(MultiplePanel, "TraceResultsCheckBox", "Trace", {0, 48, 84, 20});
+  RedrawButton = PlaceButton(MultiplePanel, NewButton("RedrawButton", "Redraw"), {0, 72, 80, 24});
+  Form2Button = PlaceButton(MultiplePanel, NewButton("Form2Button", "Form = 2"), {0, 100, 80, 24});
+  TraceNumbersCheckBox = NewCheckBox(MultiplePanel, "TraceNumbersCheckBox", "Trace 2", {0, 128, 84, 20});
+  MultipleUseOrigCheckBox = NewCheckBox(MultiplePanel, "MultipleUseOrigCheckBox", "UseOrig", {0, 150, 84, 20});
   MultipleFormNumberLabel = label(MultiplePanel, "MultipleFormNumberLabel", "", {0, 174, 84, 16});
 
   ButtonPanel = NewPanel(this, "ButtonPanel", {0, 8, 89, 160});
-  AcceptButton = Button(ButtonPanel, NewBoldButton("AcceptButton", "&Accept"), {0, 0, 89, 33});
-  CancelButton = Button(ButtonPanel, NewButton("CancelButton", "Cancel"), {0, 40, 89, 33});
-  PrintButton = Button(ButtonPanel, NewButton("PrintButton", "&Print"), {0, 80, 89, 33});
-  HelpButton = Button(ButtonPanel, NewButton("HelpButton", "&Help"), {0, 120, 89, 33});
+  AcceptButton = PlaceButton(ButtonPanel, NewBoldButton("AcceptButton", "&Accept"), {0, 0, 89, 33});
+  CancelButton = PlaceButton(ButtonPanel, NewButton("CancelButton", "Cancel"), {0, 40, 89, 33});
+  PrintButton = PlaceButton(ButtonPanel, NewButton("PrintButton", "&Print"), {0, 80, 89, 33});
+  HelpButton = PlaceButton(ButtonPanel, NewButton("HelpButton", "&Help"), {0, 120, 89, 33});
   SetEscapeButton(CancelButton);
 
   ResultsPaintBox = new TPaintBox(this);
@@ -180,31 +159,7 @@ TGeoRCstableNumericalForm::TGeoRCstableNumericalForm(QWidget* parent) : TDialogF
   connect(SolverRadioGroup, &TRadioGroup::Click, this, [this] {
     if (userControl_) Analysis.SolverOption = SolverRadioGroup->ItemIndex();
   });
-  // The range's ends: never an empty range.
-  connect(RideMinEdit, &TNumberEdit::ValueEdited, this, [this](double value) {
-    if (!userControl_) return;
-    if (value > 0.0 || value == Analysis.RideMax) return RideMinEdit->SetBackground(Qt::red);
-    Analysis.RideMin = value;
-    RideScrollBar->setMinimum(RoundPixel(value) * 100);
-  });
-  connect(RideMaxEdit, &TNumberEdit::ValueEdited, this, [this](double value) {
-    if (!userControl_) return;
-    if (value < 0.0 || value == Analysis.RideMin) return RideMaxEdit->SetBackground(Qt::red);
-    Analysis.RideMax = value;
-    RideScrollBar->setMaximum(RoundPixel(value) * 100);
-  });
-  connect(RideValueEdit, &TNumberEdit::ValueEdited, this, [this](double value) {
-    if (!userControl_) return;
-    if (value < Analysis.RideMin || value > Analysis.RideMax) return RideValueEdit->SetBackground(Qt::red);
-    Analysis.RideMovement = value;
-    const QSignalBlocker quiet(RideScrollBar);
-    RideScrollBar->setValue(RoundPixel(value) * 100);
-  });
-  connect(RideScrollBar, &QScrollBar::valueChanged, this, [this](int position) {
-    if (!userControl_) return;
-    Analysis.RideMovement = position * 0.01;
-    RideValueEdit->ShowValue(Analysis.RideMovement, QString::fromStdString(FixedPointText(Analysis.RideMovement, 6, 2)));
-  });
+  ConnectRideControls(this, Analysis, {RideMinEdit, RideMaxEdit, RideValueEdit, RideScrollBar}, userControl_);
   connect(CalculateRangeButton, &QPushButton::clicked, this, &TGeoRCstableNumericalForm::CalculateRangeButtonClick);
   connect(AlteredRangeButton, &QPushButton::clicked, this, &TGeoRCstableNumericalForm::AlteredRangeButtonClick);
   for (const auto& [edit, right] : {std::pair{&DesiredUpperLengthLeftEdit, false}, std::pair{&DesiredUpperLengthRightEdit, true}}) {
@@ -428,23 +383,7 @@ void TGeoRCstableNumericalForm::CalculateRangeButtonClick() {
 
 void TGeoRCstableNumericalForm::AlteredRangeButtonClick() {
   paintEnabled_ = false;
-  platform::InOneBox([this] {
-    Analysis.BeginRun();
-    Analysis.Elapsed.Start();
-    if (!Analysis.HaveRangeResults) {
-      Analysis.DoRangeCalculation(false);
-      Analysis.Elapsed.Start();
-    }
-    for (const bool right : {false, true}) {
-      tRcSide& s = Analysis.SideOf(right);
-      Analysis.DoAlteredUpperAarm(right, s.DesiredUpperLength);
-      s.DesiredBase = s.DesiredUpperLength;
-      // The length applied is the one a best slope records.
-      s.TrialUpperLength = s.DesiredUpperLength;
-    }
-    paintEnabled_ = true;
-    if (Analysis.DoRangeCalculation(true)) Analysis.DoAlteredResults(true);
-  });
+  platform::InOneBox([this] { Analysis.AlteredRange(); });
   paintEnabled_ = true;
   CheckFormSize();
   DrawPlot();
