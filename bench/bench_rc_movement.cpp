@@ -89,7 +89,11 @@ void MovementSweepRight(benchmark::State& state) {
   form.show();
   Press(form, "CalculateRangeButton");
   for (auto _ : state) {
+    // One sweep's lines in the memo, as after a first sweep.
+    state.PauseTiming();
+    form.Analysis.Memo.clear();
     run.Messages().answers = {platform::Answer::No};
+    state.ResumeTiming();
     Press(form, "DesiredSweepRightButton");
     form.VehiclePaintBox->PaintPicture();
     form.ResultsPaintBox->PaintPicture();
