@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analyses/forces/forms/forces_forms_install.h"
+#include "analyses/rollcentre/forms/rollcentre_forms_install.h"
 #include "analyses/setup/forms/calculator_forms_install.h"
 #include "analyses/setup/forms/rear_axle_setup_install.h"
 #include "analyses/setup/forms/setup_forms_install.h"
@@ -114,6 +115,7 @@ int main(int argc, char** argv) {
   InstallSetupForms();
   InstallRearAxleSetupForm();
   InstallCalculatorForms();
+  InstallRollCentreForms();
   InstallMapAnalysisDialog();
   InstallGraphicNotesWindows();
   InstallZepWindow();

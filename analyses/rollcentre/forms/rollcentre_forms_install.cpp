@@ -1,0 +1,45 @@
+#include "analyses/rollcentre/forms/rollcentre_forms_install.h"
+
+#include <QApplication>
+
+#include "analyses/rollcentre/forms/debug_desired_form.h"
+#include "analyses/rollcentre/forms/four_bar_theory_form.h"
+#include "analyses/rollcentre/forms/fundamental_form.h"
+#include "analyses/rollcentre/forms/movement_form.h"
+#include "analyses/rollcentre/forms/stable_geometry_form.h"
+#include "analyses/rollcentre/forms/stable_numeric_form.h"
+#include "mainwindow/analysis_menu/analysis_openers.h"
+#include "platform/qt/modal.h"
+
+namespace {
+
+// The dialogs that take a copy of the current file and the drawing font, and what they hand back.
+template <class Form>
+void ShowOnRecord(tAnalysisRequest& request) {
+  Form form(QApplication::activeWindow());
+  form.Record = request.Record;
+  form.Font = request.Font;
+  platform::ShowModal(form);
+  if constexpr (requires { form.Accepted; }) {
+    request.Accepted = form.Accepted;
+    if (form.Accepted) request.Record = form.Record;
+  }
+}
+
+constexpr const char* kForms[] = {"TGeoRC_4barTheoryForm",     "TGeoRCstableGeometryForm", "TGeoRCdebugDesiredForm",
+                                  "TGeoRCstableNumericalForm", "TGeoRCmovementForm",       "TGeoRCfundamentalForm"};
+
+}  // namespace
+
+void InstallRollCentreForms() {
+  InstallAnalysisDialog(kForms[0], ShowOnRecord<TGeoRC_4barTheoryForm>);
+  InstallAnalysisDialog(kForms[1], ShowOnRecord<TGeoRCstableGeometryForm>);
+  InstallAnalysisDialog(kForms[2], ShowOnRecord<TGeoRCdebugDesiredForm>);
+  InstallAnalysisDialog(kForms[3], ShowOnRecord<TGeoRCstableNumericalForm>);
+  InstallAnalysisDialog(kForms[4], ShowOnRecord<TGeoRCmovementForm>);
+  InstallAnalysisDialog(kForms[5], ShowOnRecord<TGeoRCfundamentalForm>);
+}
+
+void RemoveRollCentreForms() {
+  for (const char* form : kForms) InstallAnalysisDialog(form, {});
+}

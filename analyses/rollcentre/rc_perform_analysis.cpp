@@ -1,0 +1,506 @@
+// The static and current analysis of a double A-arm car in the front view, run once as a
+// roll-centre dialog opens: each side's inner points, arm lengths and angles, instant
+// centre and roll centre under the centre of gravity, for the design corner and for the
+// file's solved position (or, without ride movement, a simulated ride of 1.0); then the
+// four-bar linkages and the desired points. The dialog's kind picks the steps.
+
+#include <cmath>
+
+#include "analyses/rollcentre/four_bar_values.h"
+#include "analyses/rollcentre/front_view.h"
+#include "analyses/rollcentre/rc_analysis.h"
+#include "core/formatting.h"
+#include "core/geometry_math.h"
+#include "core/trace.h"
+#include "geometry/geo_point.h"
+#include "jigs/jig_part.h"
+#include "platform/messages.h"
+#include "suspension/force_roll_centre.h"
+#include "tables/reports/report_reading.h"
+#include "tables/reports/two_positions.h"
+
+using namespace four_bar_values;
+using front_view::Direction;
+using front_view::OnAxisAt;
+
+namespace {
+
+constexpr double kDegreesPerRadian = 57.29577951308232;
+constexpr double kNoMovement = 0.0001;
+constexpr double kSimulatedRide = 1.0;
+
+// Record point numbers of a corner.
+enum : int {
+  kA = 1, kB = 2, kC = 3, kD = 4, kE = 5, kF = 6, kS = 8, kT = 9, kH = 10, kK = 11, kN = 12, kContact = 13,
+  kCentreOfGravity = 199
+};
+
+// The arm's front-view angle; a left arm is measured as its right twin.
+double ArmDirection(const t3Dpoint& joint, const t3Dpoint& inner, bool right) {
+  return YAngle(right ? joint.Y - inner.Y : inner.Y - joint.Y, joint.Z - inner.Z) * kDegreesPerRadian;
+}
+
+// The inner points, lengths and angles of a corner's arms, at the design ball joints'
+// stations.
+struct tArms {
+  t3Dpoint lowerInner, upperInner;
+  double lowerLength, upperLength, lowerAngle, upperAngle;
+};
+tArms Arms(const t3Dpoint& A, const t3Dpoint& B, const t3Dpoint& C, const t3Dpoint& D, const t3Dpoint& E,
+           const t3Dpoint& F, double lowerStation, double upperStation, bool right) {
+  tArms arms;
+  arms.lowerInner = OnAxisAt(A, C, lowerStation);
+  arms.upperInner = OnAxisAt(D, F, upperStation);
+  arms.lowerLength = GeoMath::PointDistance(B, arms.lowerInner);
+  arms.upperLength = GeoMath::PointDistance(E, arms.upperInner);
+  arms.lowerAngle = ArmDirection(B, arms.lowerInner, right);
+  arms.upperAngle = ArmDirection(E, arms.upperInner, right);
+  return arms;
+}
+
+const char* SideName(bool right) { return right ? "Right" : "Left"; }
+
+// The static set-up of one linkage: its base and moving links, the added points and the
+// auxiliary line.
+struct tStaticLinkage {
+  t3Dpoint b1, b2, m1, m2, moveAdd, baseAdd;
+  int bas2Option;
+  t3Dpoint extra1, extra2;
+};
+void SetUpStatic(tFourBarTheory& f, const tStaticLinkage& l, bool moveAddOnBaseTwo, const t3Dpoint& centreOfGravity) {
+  f.SetBase(l.b1, l.b2);
+  f.SetMove(l.m1, l.m2);
+  f.SetMoveAdd(l.moveAdd, moveAddOnBaseTwo);
+  f.SetBaseAdd(l.baseAdd);
+  f.SetBas2Add(centreOfGravity, l.bas2Option);
+  f.SetExtra(l.extra1, l.extra2);
+}
+
+}  // namespace
+
+double SwingToHeight(const t3Dpoint& centre, const t3Dpoint& point, const t3Dpoint& target) {
+  const double r = tFourBarTheory::DistanceYZ(centre, point);
+  const double dz = centre.Z - target.Z;
+  const double square = r * r - dz * dz;
+  if (square < 0.0 || !std::isfinite(square)) return kNoFourBarValue;
+  // The point stays on its side of the centre: the larger Y for a right corner, whose
+  // joints and contact stand outboard of their centres, the smaller for a left one.
+  return point.Y >= centre.Y ? centre.Y + std::sqrt(square) : centre.Y - std::sqrt(square);
+}
+
+void tRcAnalysis::Init(tRcForm form, const TSuspensionGeometryRecord& record) {
+  *this = tRcAnalysis{};
+  Form = form;
+  FileName = record.Suspension_File_Name;
+  Description = record.Description;
+  Metric = record.Metric_Units;
+  for (int n = 0; n < kRcFourBars; ++n)
+    FourBars[static_cast<std::size_t>(n)].Init(kRcFourBarKinds[static_cast<std::size_t>(n)], Metric, FileName,
+                                               kRcFourBarTitles[static_cast<std::size_t>(n)]);
+  VehicleDrawing.Init(Metric);
+  ResultsDrawing.Init(Metric);
+  Record = &record;
+  for (const bool right : {true, false}) {
+    tRcSide& s = SideOf(right);
+    const std::string side = right ? "_Right" : "_Left";
+    ::Init(s.LowerJig, "Lower" + side);
+    ::Init(s.UpperJig, "Upper" + side);
+    ::Init(s.UprightJig, "Upright" + side);
+  }
+}
+
+void tRcAnalysis::Done() {
+  for (tFourBarTheory& f : FourBars) f.Done();
+  VehicleDrawing.Done();
+  ResultsDrawing.Done();
+  for (const bool right : {true, false}) {
+    tRcSide& s = SideOf(right);
+    if (s.HaveJigSuspension) ::Done(s.JigSuspension);
+    s.HaveJigSuspension = false;
+    ::Done(s.LowerJig);
+    ::Done(s.UpperJig);
+    ::Done(s.UprightJig);
+  }
+}
+
+void tRcAnalysis::PerformAnalysis(const TSuspensionGeometryRecord& g) {
+  Trace("GeoRCmovementUnit  PerformAnalysis");
+  const bool movement = Form == tRcForm::Movement, geometry = Form == tRcForm::Geometry;
+  const bool debug = Form == tRcForm::Debug;
+  // 1. The design points, left ones where they stand.
+  for (const bool right : {true, false}) {
+    tRcSide& s = SideOf(right);
+    const auto at = [&](int n) { return TrueDesignPoint(g, right ? n : LeftTwin(n)); };
+    s.OrigContact = at(kContact), s.OrigAlowerF = at(kA), s.OrigBlowerBJ = at(kB), s.OrigClowerR = at(kC);
+    s.OrigDupperF = at(kD), s.OrigEupperBJ = at(kE), s.OrigFupperR = at(kF), s.OrigHubCenter = at(kH);
+    s.OrigSteerEx = at(kS), s.OrigSteerIn = at(kT), s.OrigHubExtension = at(kK), s.OrigStaticContact = at(kN);
+    s.StaticCamber = right ? g.Camber_Setting_Loaded : g.Camber_Setting_Unload;
+    s.TireDiameter = right ? g.Tire_Diameter_Loaded : g.Tire_Diameter_Unload;
+    s.TireWidth = right ? g.Rim_Width_Loaded : g.Rim_Width_Unload;
+  }
+  CenterGravity = DesignPoint(g, kCentreOfGravity);
+  CenterGravity.X = Right.OrigContact.X;
+  // 2, 3. The design arms.
+  for (const bool right : {true, false}) {
+    tRcSide& s = SideOf(right);
+    const tArms arms = Arms(s.OrigAlowerF, s.OrigBlowerBJ, s.OrigClowerR, s.OrigDupperF, s.OrigEupperBJ, s.OrigFupperR,
+                            s.OrigBlowerBJ.X, s.OrigEupperBJ.X, right);
+    s.OrigLowerInner = arms.lowerInner, s.OrigUpperInner = arms.upperInner;
+    s.OrigLowerLength = arms.lowerLength, s.OrigUpperLength = arms.upperLength;
+    s.OrigLowerAngle = arms.lowerAngle, s.OrigUpperAngle = arms.upperAngle;
+    s.DesiredUpperLength = s.StaticUpperLength = s.OrigUpperLength;
+    s.DesiredDupperF = s.StaticDupperF = s.OrigDupperF;
+    s.DesiredFupperR = s.StaticFupperR = s.OrigFupperR;
+    s.DesiredUpperIN = s.StaticUpperIN = s.OrigUpperInner;
+  }
+  tRcSide& r = Right;
+  double y = 0.0, z = 0.0;
+  if (geometry) {
+    ArmsAngle = r.OrigUpperAngle - r.OrigLowerAngle;
+    r.OrigFootUpper = front_view::Foot(r.OrigEupperBJ, r.OrigUpperInner, r.OrigLowerInner);
+    r.OrigPerpUpper = {r.OrigLowerInner.X, 0.0, 0.0, 0};
+    if (GeoMath::IntersectPerpendicular(r.OrigUpperInner.Y, r.OrigUpperInner.Z, r.OrigEupperBJ.Y, r.OrigEupperBJ.Z,
+                                        r.OrigLowerInner.Y, r.OrigLowerInner.Z, r.OrigBlowerBJ.Y, r.OrigBlowerBJ.Z, true,
+                                        "Perp to UpperInner on Lower A-arm line R", y, z))
+      r.OrigPerpUpper.Y = y, r.OrigPerpUpper.Z = z;
+  } else if (!debug) {
+    r.OrigPerpUpper = {r.OrigLowerInner.X, 0.0, 0.0, 0};
+    if (GeoMath::IntersectPerpendicular(r.OrigLowerInner.Y, r.OrigLowerInner.Z, r.OrigBlowerBJ.Y, r.OrigBlowerBJ.Z,
+                                        r.OrigEupperBJ.Y, r.OrigEupperBJ.Z, r.OrigUpperInner.Y, r.OrigUpperInner.Z, true,
+                                        "Perp to LowerInner on Upper A-arm line R", y, z))
+      r.OrigPerpUpper.Y = y, r.OrigPerpUpper.Z = z;
+  }
+  // 4, 5. The design instant centres and roll centres under the centre of gravity, each
+  // at the centre of gravity's own lateral place.
+  for (const bool right : {true, false}) {
+    tRcSide& s = SideOf(right);
+    s.OrigKinematic = s.OrigContact;
+    front_view::Cross(s.OrigLowerInner, s.OrigBlowerBJ, s.OrigUpperInner, s.OrigEupperBJ, s.OrigContact.X, true,
+                      std::string(Form == tRcForm::Fundamental ? "GeoRCfundamentalUnit Orig Kinematic "
+                                                               : "GeoRCmovementUnit PerformAnalysis Orig Kinematic ") +
+                          SideName(right),
+                      s.OrigKinematic);
+    s.OrigICtoLowerInner = GeoMath::PointDistance(s.OrigKinematic, s.OrigLowerInner);
+    const double L = GeoMath::PointDistance(s.OrigKinematic, s.OrigContact);
+    s.CamberDeriv = Quot(-kDegreesPerRadian, L);
+    s.ScrubDeriv = Quot(-(s.OrigKinematic.Z - s.OrigContact.Z), L);
+    s.OrigFootLowerICCP = front_view::Foot(s.OrigContact, s.OrigKinematic, s.OrigLowerInner);
+    s.OrigFootUpperICCP = front_view::Foot(s.OrigContact, s.OrigKinematic, s.OrigUpperInner);
+    s.OrigKineUCG = {s.OrigContact.X, CenterGravity.Y,
+                     front_view::HeightAt(s.OrigKinematic, s.OrigContact, CenterGravity.Y), 0};
+  }
+  if (Form == tRcForm::Fundamental) return PerformFundamental(g);
+  // 6. The force application point of the design right corner.
+  if (movement || Form == tRcForm::Numeric) {
+    const tForceBasedResult forces =
+        CalculateForceBased({r.OrigAlowerF, r.OrigBlowerBJ, r.OrigClowerR, r.OrigDupperF, r.OrigEupperBJ, r.OrigFupperR,
+                             r.OrigSteerIn, r.OrigSteerEx, CenterGravity, r.OrigContact, true});
+    OrigForceBased = forces.Solved ? -0.001 * forces.M : kNoFourBarValue;
+  }
+  if (Form == tRcForm::Numeric) {
+    SetUpStaticFourBars();
+    return;
+  }
+  // 7. The solved position; a file without one is taken at its design position.
+  const int last = LastResultPoint(g);
+  HaveSolved = last >= 0;
+  double ride = 0.0;
+  if (HaveSolved) {
+    const std::vector<double> v = ResultVector(g, last);
+    ride = v[kRide], Roll = v[kRoll], Steer = v[kSteer];
+  } else {
+    Roll = Steer = 0.0;
+    if (!debug)
+      platform::ShowMessage("GeoRCmovementUnit  PerformAnalysis  " + FileName +
+                            " has no solved position: its design position is analysed.");
+  }
+  CurrRide = FourBarMovement = ride;
+  RideSimulated = false;
+  if (!debug) {
+    if (std::fabs(ride) < kNoMovement) SimulateRideMovement();
+    if (std::fabs(Roll) > kNoMovement) platform::ShowMessage("This file has Roll " + R15(Roll));
+    if (std::fabs(Steer) > kNoMovement) platform::ShowMessage("This file has Steer" + R15(Steer));
+  }
+  if (!RideSimulated) {
+    for (const bool right : {true, false}) {
+      tRcSide& s = SideOf(right);
+      const auto at = [&](int n) {
+        if (!HaveSolved) return right ? DesignPoint(g, n) : TrueDesignPoint(g, LeftTwin(n));
+        t3Dpoint p = SolvedPoint(g, right ? n : LeftTwin(n));
+        p.Z -= CurrRide;
+        return p;
+      };
+      s.CurrContact = at(kContact), s.CurrAlowerF = at(kA), s.CurrBlowerBJ = at(kB), s.CurrClowerR = at(kC);
+      s.CurrDupperF = at(kD), s.CurrEupperBJ = at(kE), s.CurrFupperR = at(kF), s.CurrHubCent = at(kH);
+      s.CurrCamber = HaveSolved ? g.Results_Vector.at(right ? kCamberRight : kCamberLeft) : s.StaticCamber;
+    }
+  }
+  if (geometry) {
+    // The design lower inner point against the solved upper arm.
+    r.CurrFootUpper = front_view::Foot(r.OrigUpperInner, r.CurrEupperBJ, r.OrigLowerInner);
+    r.CurrPerpUpper = {r.OrigLowerInner.X, r.OrigPerpUpper.Y, r.OrigPerpUpper.Z, 0};
+    if (GeoMath::IntersectPerpendicular(r.OrigUpperInner.Y, r.OrigUpperInner.Z, r.CurrEupperBJ.Y, r.CurrEupperBJ.Z,
+                                        r.OrigLowerInner.Y, r.OrigLowerInner.Z, r.CurrBlowerBJ.Y, r.CurrBlowerBJ.Z, true,
+                                        "Perp to Current UpperInner on Lower A-arm line R", y, z))
+      r.CurrPerpUpper.Y = y, r.CurrPerpUpper.Z = z;
+  }
+  // 9, 10. The solved arms at the design ball joints' stations, their centres.
+  for (const bool right : {true, false}) {
+    tRcSide& s = SideOf(right);
+    const tArms arms = Arms(s.CurrAlowerF, s.CurrBlowerBJ, s.CurrClowerR, s.CurrDupperF, s.CurrEupperBJ, s.CurrFupperR,
+                            s.OrigBlowerBJ.X, s.OrigEupperBJ.X, right);
+    s.CurrLowerInner = arms.lowerInner, s.CurrUpperInner = arms.upperInner;
+    s.CurrLowerAngle = arms.lowerAngle, s.CurrUpperAngle = arms.upperAngle;
+    s.CurrKinematic = s.CurrContact;
+    front_view::Cross(s.CurrLowerInner, s.CurrBlowerBJ, s.CurrUpperInner, s.CurrEupperBJ, s.CurrContact.X, true,
+                      right ? "GeoRCmovementUnit Curr Kinematic Right"
+                            : "GeoRCmovementUnit PerformAnalysis Curr Kinematic Left",
+                      s.CurrKinematic);
+    s.CurrICtoLowerInner = GeoMath::PointDistance(s.CurrKinematic, s.CurrLowerInner);
+    s.CurrKineUCG = {s.CurrContact.X, CenterGravity.Y,
+                     front_view::HeightAt(s.CurrKinematic, s.CurrContact, CenterGravity.Y), 0};
+  }
+  if (debug) return;
+  // 12 (geometry form first): the desired points of the solved position.
+  const auto desired = [this](bool right, bool reverse, bool memo) {
+    tRcSide& s = SideOf(right);
+    tDesiredCall call;
+    call.Right = right;
+    call.Memo = memo;
+    call.Reverse = reverse;
+    call.Name = std::string(reverse ? "Reverse " : "Current ") + SideName(right);
+    call.KeepRollCentre = reverse ? s.CurrKineUCG : s.OrigKineUCG;
+    call.Contact = reverse ? s.OrigContact : s.CurrContact;
+    call.LowerInner = reverse ? s.OrigLowerInner : s.CurrLowerInner;
+    call.LowerBJ = reverse ? s.OrigBlowerBJ : s.CurrBlowerBJ;
+    call.UpperBJ = reverse ? s.OrigEupperBJ : s.CurrEupperBJ;
+    const tDesiredPoints p = CalculateDesired(call);
+    s.WantKinematic = p.Centre;
+    s.WantUpperInner = p.UpperInner;
+    if (p.LengthWritten) (reverse ? s.WantReverse : s.WantUpperLength) = p.Length;
+  };
+  if (geometry) {
+    desired(true, false, true);
+    r.WantAngle = Direction(r.CurrEupperBJ, r.WantKinematic) - Direction(r.CurrBlowerBJ, r.WantKinematic);
+    desired(false, false, true);
+  }
+  // 11. The four linkages of the right corner, static and solved.
+  const tRcSide& c = Right;
+  struct tRow {
+    tStaticLinkage linkage;
+    t3Dpoint b1A, b2A, m1A, m2A, moveAddA, baseAddA;
+  };
+  const tRow rows[4] = {
+      {{c.OrigLowerInner, c.OrigUpperInner, c.OrigBlowerBJ, c.OrigEupperBJ, c.OrigContact, c.OrigKineUCG, 0,
+        c.OrigLowerInner, geometry ? c.OrigFootUpper : c.OrigPerpUpper},
+       c.CurrLowerInner, c.CurrUpperInner, c.CurrBlowerBJ, c.CurrEupperBJ, c.CurrContact, c.CurrKineUCG},
+      {{c.OrigLowerInner, c.OrigBlowerBJ, c.OrigUpperInner, c.OrigEupperBJ, c.OrigContact, c.OrigKineUCG, 0,
+        geometry ? c.OrigUpperInner : c.OrigLowerInner, geometry ? c.OrigFootUpper : c.OrigPerpUpper},
+       c.CurrLowerInner, c.CurrBlowerBJ, c.CurrUpperInner, c.CurrEupperBJ, c.CurrContact, c.CurrKineUCG},
+      {{c.OrigLowerInner, c.OrigBlowerBJ, c.OrigKineUCG, c.OrigContact, c.OrigEupperBJ, c.OrigUpperInner, 1,
+        c.OrigLowerInner, c.OrigFootLowerICCP},
+       c.CurrLowerInner, c.CurrBlowerBJ, c.OrigKineUCG, c.CurrContact, c.CurrEupperBJ, c.CurrUpperInner},
+      {{c.OrigUpperInner, c.OrigEupperBJ, c.OrigKineUCG, c.OrigContact, c.OrigBlowerBJ, c.OrigLowerInner, 1,
+        c.OrigUpperInner, c.OrigFootUpperICCP},
+       c.CurrUpperInner, c.CurrEupperBJ, c.OrigKineUCG, c.CurrContact, c.CurrBlowerBJ, c.CurrLowerInner},
+  };
+  for (int n = 0; n < 4; ++n) {
+    tFourBarTheory& f = FourBars[static_cast<std::size_t>(n)];
+    const tRow& row = rows[n];
+    SetUpStatic(f, row.linkage, n > 0, CenterGravity);
+    if (geometry && n == kChassisFourBar) {
+      f.SetPerp(c.OrigLowerInner, c.OrigPerpUpper);
+      f.SetExtraA(c.CurrLowerInner, c.CurrFootUpper);
+      f.SetPerpA(c.OrigLowerInner, c.OrigPerpUpper);
+    } else if (geometry && n == kLowerAarmFourBar) {
+      f.SetPerp(c.OrigUpperInner, c.OrigPerpUpper);
+      f.SetPerpA(c.OrigUpperInner, c.CurrPerpUpper);
+    }
+    f.Determine4barInstantCenter();
+    f.Determine4barInverseCenter();
+    f.SetBaseAlter(row.b1A, row.b2A, CurrRide);
+    f.SetMoveAlter(row.m1A, row.m2A, false);
+    f.SetMoveAddA(row.moveAddA);
+    f.SetBaseAddA(row.baseAddA);
+    f.SetBas2AddA(CenterGravity);
+    f.Determine4barInstantCenterAlter();
+    f.Determine4barInverseCenterAlter();
+  }
+  const double lowerTurn = c.OrigLowerAngle - c.CurrLowerAngle;
+  FourBars[kChassisFourBar].EstimateMoveOneRotation("Camber change", lowerTurn);
+  FourBars[kChassisFourBar].Calculate4barEstimates();
+  const double g0 = Quot(GeoMath::PointDistance(c.OrigKinematic, c.OrigBlowerBJ),
+                         GeoMath::PointDistance(c.OrigKinematic, c.OrigContact));
+  const double deltaLower =
+      Prod(-1.0, FourBars[kLowerAarmFourBar].EstimateBaseTwoRotation("LowerAarmFourBar: Upper A-arm change",
+                                                                      Prod(CurrRide, g0)));
+  FourBars[kLowerAarmFourBar].Calculate4barEstimates();
+  const double deltaContact =
+      FourBars[kLowerAarmContact].EstimateBaseTwoRotation("LowerAarmContact: IC-CP change", CurrRide);
+  const double deltaUpper = FourBars[kUpperAarmContact].EstimateMoveOneRotation("Upper A-arm change", lowerTurn);
+  FourBars[kUpperAarmContact].EstimateBaseTwoRotation("UpperAarmContact: Upper A-arm change", CurrRide);
+  // How far each arc's radius changes for the angle change (-99 for arms parallel in
+  // the front view).
+  const double theta = c.OrigUpperAngle - c.OrigLowerAngle;
+  const auto radiusChange = [theta](double chord, double delta) {
+    return Diff(Quot(chord, Rad(Sum(theta, delta))), Quot(chord, Rad(theta)));
+  };
+  const double toUCG = GeoMath::PointDistance(c.OrigLowerInner, c.OrigKineUCG);
+  LowerAarmFourBarChange = radiusChange(GeoMath::PointDistance(c.OrigUpperInner, c.OrigLowerInner), deltaLower);
+  LowerAarmContactChange = Prod(-1.0, radiusChange(toUCG, deltaContact));
+  UpperAarmContactChange = Prod(-1.0, radiusChange(toUCG, deltaUpper));
+  // 12 (movement form): reverse, then current, each side.
+  if (movement) {
+    for (const bool right : {true, false}) {
+      desired(right, true, ShowNumbers);
+      desired(right, false, ShowNumbers);
+    }
+  }
+}
+
+void tRcAnalysis::SetUpStaticFourBars() {
+  // The numeric method: the five linkages of the design corner, static only, their
+  // estimates for the form's ride movement.
+  for (const bool right : {true, false}) {
+    tRcSide& s = SideOf(right);
+    s.OrigFootUpper = front_view::Foot(s.OrigEupperBJ, s.OrigUpperInner, s.OrigLowerInner);
+    s.OrigFootLower = front_view::Foot(s.OrigBlowerBJ, s.OrigLowerInner, s.OrigUpperInner);
+  }
+  const tRcSide& c = Right;
+  const tStaticLinkage rows[kRcFourBars] = {
+      {c.OrigLowerInner, c.OrigUpperInner, c.OrigBlowerBJ, c.OrigEupperBJ, c.OrigContact, c.OrigKineUCG, 0,
+       c.OrigUpperInner, c.OrigFootLower},
+      {c.OrigLowerInner, c.OrigBlowerBJ, c.OrigUpperInner, c.OrigEupperBJ, c.OrigContact, c.OrigKineUCG, 0,
+       c.OrigUpperInner, c.OrigFootLower},
+      {c.OrigLowerInner, c.OrigBlowerBJ, c.OrigKineUCG, c.OrigContact, c.OrigEupperBJ, c.OrigUpperInner, 1,
+       c.OrigLowerInner, c.OrigFootLowerICCP},
+      {c.OrigUpperInner, c.OrigEupperBJ, c.OrigKineUCG, c.OrigContact, c.OrigBlowerBJ, c.OrigLowerInner, 1,
+       c.OrigUpperInner, c.OrigFootUpperICCP},
+      {c.OrigLowerInner, c.OrigBlowerBJ, c.DesiredUpperIN, c.OrigEupperBJ, c.OrigContact, c.OrigKineUCG, 0,
+       c.OrigLowerInner, c.OrigFootUpper},
+  };
+  for (int n = 0; n < kRcFourBars; ++n) {
+    tFourBarTheory& f = FourBars[static_cast<std::size_t>(n)];
+    SetUpStatic(f, rows[n], n > 0, CenterGravity);
+    f.Determine4barInstantCenter();
+    f.Determine4barInverseCenter();
+    f.SetStaticOnly(true);
+  }
+  const double g0 = Quot(GeoMath::PointDistance(c.OrigKinematic, c.OrigBlowerBJ),
+                         GeoMath::PointDistance(c.OrigKinematic, c.OrigContact));
+  FourBars[kChassisFourBar].Calculate4barEstimates();
+  FourBars[kLowerAarmFourBar].EstimateBaseTwoRotation("LowerAarmFourBar: Upper A-arm change", Prod(RideMovement, g0));
+  FourBars[kLowerAarmFourBar].Calculate4barEstimates();
+  FourBars[kLowerAarmContact].EstimateBaseTwoRotation("LowerAarmContact: IC-CP change", RideMovement);
+  FourBars[kUpperAarmContact].EstimateBaseTwoRotation("UpperAarmContact: Upper A-arm change", RideMovement);
+}
+
+void tRcAnalysis::SimulateRideMovement() {
+  RideSimulated = true;
+  CurrRide = kSimulatedRide;
+  bool reached = true;
+  for (const bool right : {true, false}) {
+    tRcSide& s = SideOf(right);
+    s.CurrContact = s.OrigContact, s.CurrAlowerF = s.OrigAlowerF, s.CurrBlowerBJ = s.OrigBlowerBJ;
+    s.CurrClowerR = s.OrigClowerR, s.CurrDupperF = s.OrigDupperF, s.CurrEupperBJ = s.OrigEupperBJ;
+    s.CurrFupperR = s.OrigFupperR, s.CurrHubCent = s.OrigHubCenter;
+    // Each moving point lowered by the ride and swung about its centre to that height;
+    // the left corner moves as the right one does.
+    const auto swing = [&](t3Dpoint& current, const t3Dpoint& design, const t3Dpoint& centre) {
+      current.Z = design.Z - CurrRide;
+      current.Y = SwingToHeight(centre, design, current);
+      reached = reached && current.Y != kNoFourBarValue;
+    };
+    swing(s.CurrContact, s.OrigContact, s.OrigKinematic);
+    swing(s.CurrHubCent, s.OrigHubCenter, s.OrigKinematic);
+    swing(s.CurrBlowerBJ, s.OrigBlowerBJ, s.OrigLowerInner);
+    swing(s.CurrEupperBJ, s.OrigEupperBJ, s.OrigUpperInner);
+    const double L = GeoMath::PointDistance(s.OrigKinematic, s.OrigContact);
+    s.CurrCamber = Sum(Quot(CurrRide, L) == kNoFourBarValue ? kNoFourBarValue : CurrRide / L * kDegreesPerRadian,
+                       s.StaticCamber);
+  }
+  const tRcSide& r = Right;
+  const auto distance = [&](const t3Dpoint& p) { return R10(GeoMath::PointDistance(r.OrigKinematic, p)); };
+  platform::ShowMessage(platform::Lines(
+      {"InsCenLength" + distance(r.OrigContact), "InsCen_HubCn" + distance(r.OrigHubCenter),
+       "InsCen_LowBJ" + distance(r.OrigBlowerBJ), "InsCen_UppBJ" + distance(r.OrigEupperBJ),
+       "CurrContact_R" + VectorToText10(r.CurrContact), "CurrHubCent_R" + VectorToText10(r.CurrHubCent),
+       "CurrBlowerBJR" + VectorToText10(r.CurrBlowerBJ), "CurrEupperBJR" + VectorToText10(r.CurrEupperBJ),
+       "CurrCamberR " + R10(r.CurrCamber)}));
+  if (!reached)
+    platform::ShowMessage("GeoRCmovementUnit  SimulateRideMovement  a ride of 1.0 takes a point beyond the reach of "
+                          "its arm: its place is -99.",
+                          platform::MessageKind::Warning);
+}
+
+void tRcAnalysis::ShowRideDerivatives() {
+  DerivativeLabels.clear();
+  if (!(std::fabs(CurrRide) > kNoMovement)) return;
+  const tRcSide& s = Right;
+  const double lo = GeoMath::PointDistance(s.OrigKinematic, s.OrigContact);
+  const double lc = GeoMath::PointDistance(s.CurrKinematic, s.CurrContact);
+  const double lw = GeoMath::PointDistance(s.WantKinematic, s.CurrContact);
+  WantRate = Quot(lw - lo, CurrRide);
+  DerivativeLabels = {
+      {"DerivIClengthLabel", "dLength/dRide" + R10(Quot(lc - lo, CurrRide))},
+      {"DerivWantLengthLabel", "dWant / dRide" + R10(WantRate)},
+      {"DerivOrigInclineLabel", "Orig Incline" + R15(Quot(Quot(s.OrigKinematic.Z - s.OrigContact.Z, lo), CurrRide))},
+      {"DerivCurrInclineLabel", "Curr Incline" + R15(Quot(Quot(s.CurrKinematic.Z - s.CurrContact.Z, lc), CurrRide))},
+      {"DerivWantInclineLabel", "Want Incline" + R15(Quot(Quot(s.WantKinematic.Z - s.CurrContact.Z, lw), CurrRide))},
+  };
+}
+
+void tRcAnalysis::PerformFundamental(const TSuspensionGeometryRecord& g) {
+  // 7. The file's last stored position, its points lowered by its ride (at every ride:
+  // nothing is simulated); a file without one is taken at its design position.
+  const int last = LastResultPoint(g);
+  HaveSolved = last >= 0;
+  CurrRide = Roll = Steer = 0.0;
+  if (HaveSolved) {
+    const std::vector<double> v = ResultVector(g, last);
+    CurrRide = v[kRide], Roll = v[kRoll], Steer = v[kSteer];
+    // Said once an opening or a report: the theory analysis reads the same position.
+    RunNotes.Roll = std::fabs(Roll) > kNoMovement;
+    RunNotes.Steer = std::fabs(Steer) > kNoMovement;
+    if (RunNotes.Roll) platform::ShowMessage("This file has Roll " + R15(Roll));
+    if (RunNotes.Steer) platform::ShowMessage("This file has Steer" + R15(Steer));
+  } else {
+    platform::ShowMessage("GeoRCfundamentalUnit  PerformAnalysis  " + FileName +
+                          " has no solved position: its design position is analysed.");
+  }
+  FourBarMovement = CurrRide;
+  RideSimulated = false;
+  for (const bool right : {true, false}) {
+    tRcSide& s = SideOf(right);
+    const auto at = [&](int n) {
+      if (!HaveSolved) return right ? DesignPoint(g, n) : TrueDesignPoint(g, LeftTwin(n));
+      t3Dpoint p = SolvedPoint(g, right ? n : LeftTwin(n));
+      p.Z -= CurrRide;
+      return p;
+    };
+    s.CurrContact = at(kContact), s.CurrAlowerF = at(kA), s.CurrBlowerBJ = at(kB), s.CurrClowerR = at(kC);
+    s.CurrDupperF = at(kD), s.CurrEupperBJ = at(kE), s.CurrFupperR = at(kF);
+    s.CurrCamber = HaveSolved ? g.Results_Vector.at(right ? kCamberRight : kCamberLeft) : s.StaticCamber;
+    // 9, 10. The arms at the solved lower and the design upper ball joint's station.
+    const tArms arms = Arms(s.CurrAlowerF, s.CurrBlowerBJ, s.CurrClowerR, s.CurrDupperF, s.CurrEupperBJ, s.CurrFupperR,
+                            s.CurrBlowerBJ.X, s.OrigEupperBJ.X, right);
+    s.CurrLowerInner = arms.lowerInner, s.CurrUpperInner = arms.upperInner;
+    s.CurrKinematic = s.CurrContact;
+    front_view::Cross(s.CurrLowerInner, s.CurrBlowerBJ, s.CurrUpperInner, s.CurrEupperBJ, s.CurrContact.X, true,
+                      std::string("GeoRCfundamentalUnit Curr Kinematic ") + SideName(right), s.CurrKinematic);
+    s.CurrKineUCG = {s.CurrContact.X, CenterGravity.Y,
+                     front_view::HeightAt(s.CurrKinematic, s.CurrContact, CenterGravity.Y), 0};
+  }
+  // 12. The desired points of the stored position.
+  for (const bool right : {true, false}) {
+    tRcSide& s = SideOf(right);
+    tDesiredCall call;
+    call.Right = right;
+    call.Memo = true;
+    call.Name = std::string("Current ") + SideName(right);
+    call.KeepRollCentre = s.OrigKineUCG, call.Contact = s.CurrContact, call.LowerInner = s.CurrLowerInner;
+    call.LowerBJ = s.CurrBlowerBJ, call.UpperBJ = s.CurrEupperBJ;
+    const tDesiredPoints p = CalculateDesired(call);
+    s.WantKinematic = p.Centre, s.WantUpperInner = p.UpperInner, s.WantUpperLength = p.Length;
+  }
+}
