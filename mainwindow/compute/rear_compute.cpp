@@ -101,8 +101,13 @@ bool ComputeCarInForce(const std::string& caller, tMainWindowHooks& hooks) {
   platform::GatheredMessages said;
   {
     const platform::ScopedMessageRoute route(said);
+    // The rear box is drawn once, after its own files are solved: the front's redraw
+    // passes it by.
+    const bool rearReady = st.RearDisplayReady;
+    if (!IsSweepCode(c.CurrentCompute)) st.RearDisplayReady = false;
     problem = SolveFrontFiles(c.CurrentCompute, caller, hooks);
     if (c.CurrentCompute >= 0) problem = GEOcomputeRearSuspension(c.CurrentCompute, caller, hooks) || problem;
+    st.RearDisplayReady = st.RearDisplayReady || rearReady;
   }
   const int run = st.DelayExec;
   if (problem && run != kNoAnimation) {
