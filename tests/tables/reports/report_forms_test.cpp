@@ -7,8 +7,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <sstream>
 #include <QAction>
 #include <QCheckBox>
@@ -17,6 +19,7 @@
 #include <QPlainTextEdit>
 
 #include "core/data_array.h"
+#include "core/formatting.h"
 #include "core/forms/print_text_form.h"
 #include "core/forms/radio_group.h"
 #include "geometry/geometry_file.h"
@@ -209,7 +212,10 @@ TEST_F(ReportFormsTest, TheCalculatorFontAndPrintOfTheFundamentalForm) {
       return;
     }
     EXPECT_TRUE(Child<QWidget>(form, "CalculatePanel").isVisibleTo(&form));
-    EXPECT_EQ(Child<QLabel>(form, "Arm2Label").text(), "Arm2Label");  // untouched until the user types
+    // The calculator shows the values it starts from and what they give.
+    EXPECT_EQ(Child<QLineEdit>(form, "RideCamberEdit").text(), "100.000");
+    EXPECT_EQ(Child<QLineEdit>(form, "RideScrubEdit").text(), "10.000");
+    EXPECT_EQ(Child<QLabel>(form, "Arm2Label").text().toStdString(), R10(1.0 / std::tan(100.0 * std::numbers::pi / 180)));
     Type(form, "RideCamberEdit", "1");  // against the ride scrub of 10 the calculator starts from
     EXPECT_EQ(Child<QLabel>(form, "Arm2Label").text(), "    57.290");
     EXPECT_EQ(Child<QLabel>(form, "High2Label").text(), "  -572.900");
@@ -360,5 +366,35 @@ TEST_F(ReportFormsTest, TheMinimumSizeQuestionIsAskedOncePerResize) {
                                 std::to_string(f.width) + "\nHeight 300 minimum " + std::to_string(f.height) +
                                 "\nDo you want to try the minimum size?");
     EXPECT_EQ(questions[2], "Do you want to ELIMINATE this warning?");
+  }
+}
+
+// What a report form shows is a caption or a value, never the name its control has in
+// the code: every label and the report itself, as each form first shows them and after a
+// user gives its edits a value.
+TEST_F(ReportFormsTest, NoLabelOfAReportFormShowsItsControlsName) {
+  auto window = OpenAll();
+  auto& st = MainWindowState;
+  for (const tItem& item : kItems) {
+    SCOPED_TRACE(item.name);
+    st.nGeoFeature = item.file;
+    std::vector<std::string> named;
+    const auto scan = [&named](QDialog& form, const char* when) {
+      for (const QLabel* label : form.findChildren<QLabel*>())
+        if (!label->objectName().isEmpty() && label->text() == label->objectName())
+          named.push_back(label->objectName().toStdString() + " " + when);
+      for (const QPlainTextEdit* memo : form.findChildren<QPlainTextEdit*>())
+        if (memo->toPlainText() == memo->objectName()) named.push_back(memo->objectName().toStdString() + " " + when);
+    };
+    ScopedFormScript script([&](QDialog& form) {
+      scan(form, "as opened");
+      for (TNumberEdit* edit : form.findChildren<TNumberEdit*>())
+        if (edit->isVisibleTo(&form)) Type(form, edit->objectName().toStdString().c_str(), "1");
+      scan(form, "after its edits");
+      Click(form, "DoneButton");
+    });
+    Run(*window, item.name);
+    ASSERT_EQ(script.Shown().size(), 1u);
+    EXPECT_THAT(named, testing::IsEmpty());
   }
 }
