@@ -1,6 +1,7 @@
 #include "tables/reports/forms/fundamental_form.h"
 
 #include "core/formatting.h"
+#include "core/text_routines.h"
 #include "platform/messages.h"
 #include "tables/reports/forms/report_form_states.h"
 #include "tables/reports/fundamental_reports.h"
@@ -112,7 +113,12 @@ void TGeoFund::RideScrubEditChange(double value) {
 
 void TGeoFund::UpdateCalculator() {
   const tCalculatorTexts texts = ::UpdateCalculator(rideCamber_, rideScrub_);
-  Arm2Label->setText(QString::fromStdString(texts.Arm));
-  High2Label->setText(QString::fromStdString(texts.High));
-  DegreesLabel->setText(QString::fromStdString(texts.Degrees));
+  // The panel is narrow: the figures go without their leading blanks, which would push
+  // an angle's " deg" out of sight.
+  const auto show = [](QLabel* label, const std::string& text) {
+    label->setText(QString::fromStdString(TrimBlanks(text)));
+  };
+  show(Arm2Label, texts.Arm);
+  show(High2Label, texts.High);
+  show(DegreesLabel, texts.Degrees);
 }

@@ -13,6 +13,8 @@
 #include <numbers>
 #include <sstream>
 #include <QAction>
+#include <QApplication>
+#include <QScrollBar>
 #include <QCheckBox>
 #include <QFontDialog>
 #include <QLabel>
@@ -215,15 +217,17 @@ TEST_F(ReportFormsTest, TheCalculatorFontAndPrintOfTheFundamentalForm) {
     // The calculator shows the values it starts from and what they give.
     EXPECT_EQ(Child<QLineEdit>(form, "RideCamberEdit").text(), "100.000");
     EXPECT_EQ(Child<QLineEdit>(form, "RideScrubEdit").text(), "10.000");
-    EXPECT_EQ(Child<QLabel>(form, "Arm2Label").text().toStdString(), R10(1.0 / std::tan(100.0 * std::numbers::pi / 180)));
+    EXPECT_EQ(Child<QLabel>(form, "Arm2Label").text().toStdString(),
+              RealToTrimmedText10(1.0 / std::tan(100.0 * std::numbers::pi / 180)));
+    EXPECT_EQ(Child<QLabel>(form, "DegreesLabel").text(), "-84.289 deg");
     Type(form, "RideCamberEdit", "1");  // against the ride scrub of 10 the calculator starts from
-    EXPECT_EQ(Child<QLabel>(form, "Arm2Label").text(), "    57.290");
-    EXPECT_EQ(Child<QLabel>(form, "High2Label").text(), "  -572.900");
+    EXPECT_EQ(Child<QLabel>(form, "Arm2Label").text(), "57.290");
+    EXPECT_EQ(Child<QLabel>(form, "High2Label").text(), "-572.900");
     Type(form, "RideScrubEdit", "0.1");
-    EXPECT_EQ(Child<QLabel>(form, "Arm2Label").text(), "    57.290");
-    EXPECT_EQ(Child<QLabel>(form, "High2Label").text(), "    -5.729");
+    EXPECT_EQ(Child<QLabel>(form, "Arm2Label").text(), "57.290");
+    EXPECT_EQ(Child<QLabel>(form, "High2Label").text(), "-5.729");
     Type(form, "RideScrubEdit", "x");  // no number: nothing changes
-    EXPECT_EQ(Child<QLabel>(form, "High2Label").text(), "    -5.729");
+    EXPECT_EQ(Child<QLabel>(form, "High2Label").text(), "-5.729");
     Type(form, "RideCamberEdit", "0");
     EXPECT_EQ(Child<QLabel>(form, "Arm2Label").text(), "");
     const std::string report = Memo(form);
@@ -396,5 +400,31 @@ TEST_F(ReportFormsTest, NoLabelOfAReportFormShowsItsControlsName) {
     Run(*window, item.name);
     ASSERT_EQ(script.Shown().size(), 1u);
     EXPECT_THAT(named, testing::IsEmpty());
+  }
+}
+
+// A report reads whole in its dialog as it opens: no line runs out of the memo's sight
+// (a long one wraps at its edge), and the calculator's figures fit their labels.
+TEST_F(ReportFormsTest, EveryReportLineFitsItsDialog) {
+  auto window = OpenAll();
+  auto& st = MainWindowState;
+  for (const tItem& item : kItems) {
+    SCOPED_TRACE(item.name);
+    st.nGeoFeature = item.file;
+    ScopedFormScript script([&](QDialog& form) {
+      form.show();
+      QApplication::processEvents();
+      for (QPlainTextEdit* memo : form.findChildren<QPlainTextEdit*>()) {
+        ASSERT_GT(memo->document()->blockCount(), 3);
+        EXPECT_EQ(memo->horizontalScrollBar()->maximum(), 0) << memo->objectName().toStdString();
+      }
+      for (const char* name : {"Arm2Label", "High2Label", "DegreesLabel"}) {
+        const auto* label = form.findChild<QLabel*>(name);
+        if (!label || !label->isVisible()) continue;
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width()) << name;
+      }
+      Click(form, "DoneButton");
+    });
+    Run(*window, item.name);
   }
 }
