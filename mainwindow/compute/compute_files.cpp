@@ -71,8 +71,7 @@ void AskAfterProblem(const std::vector<std::string>& said) {
   std::vector<std::string> lines = said;
   lines.insert(lines.end(),
                {"Problem encountered during suspension computation.", "Do you want to continue the " + run + "?"});
-  if (platform::AskYesNo(platform::Lines(lines)))
-    st.DelayExec = kept;
+  if (platform::AskYesNo(platform::Lines(lines))) st.DelayExec = kept;
 }
 
 bool AskIterationLimits(int mode, tMainWindowHooks& hooks) {

@@ -13,7 +13,9 @@ constexpr int kKeyboardMode = 1;
 
 // The modes that solve the one position the files hold (editing, the keyboard, the
 // solve-for modes); a sweep or a run in force gives way to the keyboard position.
-bool OnePosition(int mode) { return mode == 0 || mode == 1 || (mode >= 10 && mode <= 30) || (mode >= 41 && mode <= 43); }
+bool OnePosition(int mode) {
+  return mode == 0 || mode == 1 || (mode >= 10 && mode <= 30) || (mode >= 41 && mode <= 43);
+}
 
 bool NeedsSolving(const TSuspensionGeometryRecord& g) {
   return g.Prime3D_Wanted && (g.NeedsPrepare || !g.Model || GeneratedSet(g, tSurfaceSet::Prime) == nullptr);
@@ -39,7 +41,8 @@ void ReadySolidModels(tMainWindowHooks& hooks) {
   auto& st = MainWindowState;
   if (st.nGeoFeature < 1 || st.nGeoFeature > st.nGeoFiles) return;
   tGeometryUnit& front = st.GeoFile(st.nGeoFeature);
-  tGeometryUnit* rear = st.nRearFeature >= 1 && st.nRearFeature <= st.nRearFiles ? &st.RearFile(st.nRearFeature) : nullptr;
+  tGeometryUnit* rear =
+      st.nRearFeature >= 1 && st.nRearFeature <= st.nRearFiles ? &st.RearFile(st.nRearFeature) : nullptr;
   const int mode = OnePosition(st.Compute.CurrentCompute) ? st.Compute.CurrentCompute : kKeyboardMode;
   SolveIfNeeded(front, [&] { GEOcomputeSuspension(mode, "ReadySolidModels", hooks); });
   if (rear) SolveIfNeeded(*rear, [&] { GEOcomputeRearSuspension(mode, "ReadySolidModels", hooks); });

@@ -96,9 +96,10 @@ void CalculatedCentre(const TSuspensionGeometryRecord& file, bool right, tSideVa
   // Each figure says where it comes from; a side without an instant centre has nothing to
   // hold the solver's figures against.
   const auto versus = [&s](double centreValue) { return s.Crossed ? " vs. " + R10(centreValue) : std::string(); };
-  lines.push_back(s.Crossed ? "The solver's derivatives over its ride step of " + RealToTrimmedText10(RideStep()) +
-                                  ", vs. the instant center's values above:"
-                            : "The solver's derivatives over its ride step of " + RealToTrimmedText10(RideStep()) + ":");
+  lines.push_back(s.Crossed
+                      ? "The solver's derivatives over its ride step of " + RealToTrimmedText10(RideStep()) +
+                            ", vs. the instant center's values above:"
+                      : "The solver's derivatives over its ride step of " + RealToTrimmedText10(RideStep()) + ":");
   lines.push_back("Calculated derivative Ride Camber" + R10(Cd) + versus(s.RideCamber));
   lines.push_back("           length of IC arm is   " + R10(L) + versus(s.D));
   lines.push_back("Calculated derivative Ride Scrub " + R10(Sd) + versus(s.RideScrub));

@@ -4,18 +4,18 @@
 // from a demonstration set and from the Rear menu beside a new front file. A suspension
 // without steering ignores a steer value, opened alone or as the rear of a car.
 
+#include <gmock/gmock.h>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <span>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QScrollBar>
-#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
-#include <cmath>
-#include <functional>
-#include <gmock/gmock.h>
-#include <numbers>
-#include <span>
+#include <QScrollBar>
+#include <QTimer>
 
 #include "core/data_array.h"
 #include "core/forms/up_down.h"
@@ -290,9 +290,7 @@ TEST_F(MainWindowTest, EveryCommandThatMovesTheCarMovesBothAxlesToOnePosition) {
 
 namespace {
 
-double LastCamber(TSuspensionGeometryRecord& g) {
-  return g.tResults->GetVectorValue(g.tResults->GetNumberPoints(), 3);
-}
+double LastCamber(TSuspensionGeometryRecord& g) { return g.tResults->GetVectorValue(g.tResults->GetNumberPoints(), 3); }
 
 }  // namespace
 

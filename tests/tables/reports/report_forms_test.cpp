@@ -14,11 +14,11 @@
 #include <sstream>
 #include <QAction>
 #include <QApplication>
-#include <QScrollBar>
 #include <QCheckBox>
 #include <QFontDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 #include "core/data_array.h"
 #include "core/formatting.h"
@@ -35,8 +35,8 @@
 #include "tables/reports/forms/report_forms_install.h"
 #include "tables/reports/forms/svsa_form.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
-#include "tests/tables/reports/report_fixtures.h"
 #include "tests/support/form_driver.h"
+#include "tests/tables/reports/report_fixtures.h"
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
