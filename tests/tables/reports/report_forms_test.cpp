@@ -375,8 +375,10 @@ TEST_F(ReportFormsTest, TheMinimumSizeQuestionIsAskedOncePerResize) {
 
 // What a report form shows is a caption or a value, never the name its control has in
 // the code: every label and the report itself, as each form first shows them and after a
-// user gives its edits a value.
-TEST_F(ReportFormsTest, NoLabelOfAReportFormShowsItsControlsName) {
+// user gives its edits a value. And it reads whole in its dialog: no line runs out of the
+// memo's sight (a long one wraps at its edge), and the calculator's figures fit their
+// labels.
+TEST_F(ReportFormsTest, EveryReportFormShowsCaptionsAndValuesNeverNamesAndTheyFitIt) {
   auto window = OpenAll();
   auto& st = MainWindowState;
   for (const tItem& item : kItems) {
@@ -392,32 +394,15 @@ TEST_F(ReportFormsTest, NoLabelOfAReportFormShowsItsControlsName) {
     };
     ScopedFormScript script([&](QDialog& form) {
       scan(form, "as opened");
-      for (TNumberEdit* edit : form.findChildren<TNumberEdit*>())
-        if (edit->isVisibleTo(&form)) Type(form, edit->objectName().toStdString().c_str(), "1");
-      scan(form, "after its edits");
-      Click(form, "DoneButton");
-    });
-    Run(*window, item.name);
-    ASSERT_EQ(script.Shown().size(), 1u);
-    EXPECT_THAT(named, testing::IsEmpty());
-  }
-}
-
-// A report reads whole in its dialog as it opens: no line runs out of the memo's sight
-// (a long one wraps at its edge), and the calculator's figures fit their labels.
-TEST_F(ReportFormsTest, EveryReportLineFitsItsDialog) {
-  auto window = OpenAll();
-  auto& st = MainWindowState;
-  for (const tItem& item : kItems) {
-    SCOPED_TRACE(item.name);
-    st.nGeoFeature = item.file;
-    ScopedFormScript script([&](QDialog& form) {
       form.show();
       QApplication::processEvents();
       for (QPlainTextEdit* memo : form.findChildren<QPlainTextEdit*>()) {
-        ASSERT_GT(memo->document()->blockCount(), 3);
+        EXPECT_GT(memo->document()->blockCount(), 3);
         EXPECT_EQ(memo->horizontalScrollBar()->maximum(), 0) << memo->objectName().toStdString();
       }
+      for (TNumberEdit* edit : form.findChildren<TNumberEdit*>())
+        if (edit->isVisibleTo(&form)) Type(form, edit->objectName().toStdString().c_str(), "1");
+      scan(form, "after its edits");
       for (const char* name : {"Arm2Label", "High2Label", "DegreesLabel"}) {
         const auto* label = form.findChild<QLabel*>(name);
         if (!label || !label->isVisible()) continue;
@@ -426,5 +411,7 @@ TEST_F(ReportFormsTest, EveryReportLineFitsItsDialog) {
       Click(form, "DoneButton");
     });
     Run(*window, item.name);
+    ASSERT_EQ(script.Shown().size(), 1u);
+    EXPECT_THAT(named, testing::IsEmpty());
   }
 }
