@@ -127,7 +127,11 @@ bool SolveFrontFiles(int c, const std::string& /*caller*/, tMainWindowHooks& hoo
     request.DrawAtEnd = false;
     request.FirstLoadMessage = st.FirstLoadDebug;
     request.Path = OpenPath();
-    file.ComputeSuspension(request);
+    // Beside a rear, whose reports are headed by its file, a front file heads its own.
+    if (st.nRearFiles >= 1)
+      platform::InOneBox([&] { file.ComputeSuspension(request); }, "Front file " + N(p) + "  " + file.GetFileName());
+    else
+      file.ComputeSuspension(request);
     if (file.GetProblemFlag()) problem = true;
     st.DelayExec = delay;
   }
@@ -199,9 +203,9 @@ void GEOkeyboardCompute(tMainWindowHooks& hooks) {
   }
   if (GEOprepareCompute(hooks)) {
     st.OddPrimeSurfaceCount = 3;
-    if (c.CurrentCompute >= 0) GEOcomputeSuspension(c.CurrentCompute, "GEOkeyboardCompute", hooks);
-    // The rear of a whole car stands at the same keyboard position.
-    if (c.CurrentCompute >= 0) GEOcomputeRearSuspension(c.CurrentCompute, "GEOkeyboardCompute", hooks);
+    // The rear of a whole car stands at the same keyboard position; what either axle
+    // could not reach is said in one box.
+    if (c.CurrentCompute >= 0) SolveCarInForce("GEOkeyboardCompute", hooks);
     if (st.FirstLoadDebug)
       platform::ShowMessage("Load first file about to Compute\nRazOvuva  GEOkeyboardCompute\nRazOvuva  FirstLoadMessage 4");
   }

@@ -94,9 +94,15 @@ bool GEOcomputeRearSuspension(int m, const std::string& /*caller*/, tMainWindowH
 }
 
 bool ComputeCarInForce(const std::string& caller, tMainWindowHooks& hooks) {
+  auto& c = MainWindowState.Compute;
+  if (!GEOprepareCompute(hooks) || c.CurrentCompute < 0) return false;
+  SolveCarInForce(caller, hooks);
+  return true;
+}
+
+void SolveCarInForce(const std::string& caller, tMainWindowHooks& hooks) {
   auto& st = MainWindowState;
   auto& c = st.Compute;
-  if (!GEOprepareCompute(hooks) || c.CurrentCompute < 0) return false;
   bool problem = false;
   platform::GatheredMessages said;
   {
@@ -113,13 +119,12 @@ bool ComputeCarInForce(const std::string& caller, tMainWindowHooks& hooks) {
   if (problem && run != kNoAnimation) {
     // A failed position of a run is one box: what went wrong and whether to go on.
     AskAfterProblem(said.Texts());
-    return true;
+    return;
   }
   // The box must not drive the animation while it waits.
   st.DelayExec = kNoAnimation;
   said.ShowGathered();
   st.DelayExec = run;
-  return true;
 }
 
 void ComputeRearAfterLoad(tMainWindowHooks& hooks) {

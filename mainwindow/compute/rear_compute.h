@@ -24,6 +24,8 @@ bool GEOcomputeRearSuspension(int m, const std::string& caller, tMainWindowHooks
 // is asked once whether to go on. False (nothing computed) when the preparation declined
 // or no mode is chosen.
 bool ComputeCarInForce(const std::string& caller, tMainWindowHooks& hooks);
+// ComputeCarInForce after a preparation the caller has made (a mode chosen).
+void SolveCarInForce(const std::string& caller, tMainWindowHooks& hooks);
 
 // After a rear load: the compute screen in keyboard mode, the rear files computed.
 void ComputeRearAfterLoad(tMainWindowHooks& hooks);

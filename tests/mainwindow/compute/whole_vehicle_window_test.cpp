@@ -319,6 +319,18 @@ TEST_F(MainWindowTest, ARearThatCannotReachThePositionStoresNoValueAndIsSaidOnce
   EXPECT_THAT(messages->Texts()[0], HasSubstr("cannot reach at ride 7.000"));
   EXPECT_THAT(messages->Questions(), IsEmpty());
 
+  // At a ride neither axle can take (asked about as extreme first), one box says both.
+  messages->log.clear();
+  messages->answers = {platform::Answer::Yes};
+  Type(*window, "RideEdit", "30");
+  Press(*window, "ComputeButton");
+  EXPECT_EQ(LastCamber(front), -99.0);
+  EXPECT_EQ(LastCamber(rear), -99.0);
+  EXPECT_EQ(messages->Questions().size(), 1u);
+  ASSERT_EQ(messages->Messages().size(), 1u);
+  EXPECT_THAT(messages->Messages()[0], HasSubstr("Front file 1"));
+  EXPECT_THAT(messages->Messages()[0], HasSubstr("Rear file 1"));
+
   st.Path.Init();
   for (const double ride : {7.0, 7.5, 8.0}) st.Path.AddCurrent(0, "High", ride, 0.0, 0.0, 0.0, 0.0, 0.0);
   st.PathOpen = true;
