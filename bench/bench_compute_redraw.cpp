@@ -5,6 +5,9 @@
 // dialog that closes at once) should cost at most 3.5 times one press. And the last
 // step of such a computation alone: the car's three surface sets filled from the solved
 // position, turned into the view and painted into a 3-D panel of the window's size.
+// The keyboard step (a ride typed into its box, then Enter) of the front alone and of a
+// whole car, whose rear is solved and drawn at the same position: at most 2.2 times the
+// front alone.
 
 #include <benchmark/benchmark.h>
 
@@ -16,12 +19,15 @@
 #include <span>
 #include <string>
 
+#include "core/data_array.h"
 #include "geometry/display_options.h"
 #include "geometry/geometry_record.h"
 #include "geometry/geometry_unit.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "mainwindow/analysis_menu/menu_commands.h"
+#include "mainwindow/compute/animation.h"
 #include "mainwindow/compute/keyboard_panel.h"
+#include "mainwindow/files/rear_files.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/state/main_window_state.h"
 #include "platform/qt/painter_canvas.h"
@@ -50,6 +56,36 @@ void ComputeToRedrawOfOneCar(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
   state.counters["messages"] = static_cast<double>(run.Messages().log.size());
 }
+
+// Types the ride into its box and presses Enter, as a designer steps the car.
+void TypeRideAndEnter(TMainForm& window, double ride) {
+  KeyboardEditChange(tKeyboardValue::Ride, std::to_string(ride), window);
+  KeyboardStep(tStepKey::Enter, window);
+}
+
+void KeyboardStep(benchmark::State& state, bool wholeCar) {
+  tOffscreenMainWindow run(wholeCar ? "bench-keyboard-car" : "bench-keyboard-front");
+  if (const std::string why = run.Open(); !why.empty()) {
+    state.SkipWithError(why.c_str());
+    return;
+  }
+  if (wholeCar) {
+    MainWindowState.CurrentFileName = std::string(ZARIRIZ_TEST_DATA) + "/geometry/four_link_panhard_rear.gem";
+    if (!LoadGeoRearFile(false, run.Window())) {
+      state.SkipWithError("the rear test car could not be read");
+      return;
+    }
+  }
+  bool up = false;
+  for (auto _ : state) TypeRideAndEnter(run.Window(), (up = !up) ? 1.0 : 1.1);
+  const auto& rear = MainWindowState.nRearFiles >= 1 ? MainWindowState.RearFile(1).Geometry().tResults : nullptr;
+  if (wholeCar && (!rear || rear->GetNumberPoints() < 0)) state.SkipWithError("the rear was not solved");
+  state.SetItemsProcessed(state.iterations());
+  state.counters["messages"] = static_cast<double>(run.Messages().log.size());
+}
+
+void KeyboardStepOfTheFrontAlone(benchmark::State& state) { KeyboardStep(state, false); }
+void KeyboardStepOfAWholeCar(benchmark::State& state) { KeyboardStep(state, true); }
 
 void RideAndRollStiffnessOfOneCar(benchmark::State& state) {
   tOffscreenMainWindow run("bench-stiffness");
@@ -112,5 +148,7 @@ void FillAndPaintTheSolidModel(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(ComputeToRedrawOfOneCar)->Unit(benchmark::kMillisecond);
+BENCHMARK(KeyboardStepOfTheFrontAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(KeyboardStepOfAWholeCar)->Unit(benchmark::kMillisecond);
 BENCHMARK(RideAndRollStiffnessOfOneCar)->Unit(benchmark::kMillisecond);
 BENCHMARK(FillAndPaintTheSolidModel)->Unit(benchmark::kMillisecond);

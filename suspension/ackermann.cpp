@@ -12,7 +12,8 @@
 namespace {
 
 constexpr double kDegrees = 180.0 / std::numbers::pi;
-constexpr double kNoAckermann = 10000.0;
+// Below this mean steer of the two wheels (degrees) they stand straight ahead.
+constexpr double kStraightAhead = 0.01;
 
 // The wheel's steer in plan view, degrees; 0 for an axis standing straight up.
 double PlanSteer(const t3Dpoint& H, const t3Dpoint& K) {
@@ -72,9 +73,19 @@ tAckermann GetAckermann(tVehicleSuspension& corner, const tAckermannInput& input
   if (std::fabs(ack.Y) > 1e6) ack.X = ack.Y = 0.0;
   RedrawShownSketch(corner, input.Sketch, {C, C2, {ack.X, ack.Y, 0, 0}, {ack.X, 0, 0, 0}},
                     {{0, 2}, {1, 2}, {2, 3}});
-  if (!ack.Valid || W <= 0.001 || std::fabs(ack.X - C.X) <= 0.001) {
+  // Straight ahead the two axle lines lie along each other: where they cross says nothing
+  // of the steering (a toe change alone, bump or roll steer, puts it anywhere), so there
+  // is no Ackermann. Steered wheels whose axle lines run parallel turn about no point at
+  // all: none (0 %). A centre on the wheels' own axle line divides by nothing.
+  const bool steered = input.SteerInput != 0.0 && std::fabs(a - b) * 0.5 >= kStraightAhead;
+  if (!steered) {
+    ack.Valid = ack.Acker2Formed = false;
+    ack.Acker1 = kNoValue;
+  } else if (!ack.Valid) {
+    ack.Acker1 = 0.0;
+  } else if (W <= 0.001 || std::fabs(ack.X - C.X) <= 0.001) {
     ack.Valid = false;
-    ack.Acker1 = kNoAckermann;
+    ack.Acker1 = kNoValue;
   } else {
     ack.Acker1 = 100.0 * W / (ack.X - C.X);
   }

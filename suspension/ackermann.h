@@ -7,7 +7,10 @@
 // the rear axle); Acker-2 compares the toe-out between the wheels with the toe-out that
 // would aim the outer wheel at the inner wheel's centre on the rear axle.
 //
-// Lines that do not cross leave the centre invalid and Acker-1 at 10000; nothing is shown then.
+// Wheels straight ahead (no steering input, or wheels turned by a hair) have no Ackermann:
+// the centre is invalid and Acker-1 the no-value mark, as where the centre lies on the
+// wheels' own axle line (a division by nothing);
+// steered wheels whose axle lines run parallel have none (0 %). Nothing is shown then.
 // A base pass that lists nothing forms no centre (it keeps no base value).
 
 #include "geometry/corner_records.h"
@@ -18,12 +21,13 @@ struct tAckermannInput {
   double Wheelbase = 0.0;
   int Mode = 0;  // the "Ackermann" setting: 1 puts Acker-2 into the result, 1 or more shows it
   double RightToe = 0.0, LeftToe = 0.0;  // static toe settings, degrees
+  double SteerInput = 0.0;               // the position's steering input; 0 straight ahead
 };
 
 struct tAckermann {
   bool Valid = false;           // the axle lines cross
   double X = 0.0, Y = 0.0;      // the Ackermann centre
-  double Acker1 = 10000.0;      // per cent
+  double Acker1 = -99.0;        // per cent, -99 for none
   bool Acker2Formed = false;    // the wheels are steered and an ideal angle exists
   double Acker2 = 0.0;          // per cent
 };

@@ -6,6 +6,9 @@
 namespace {
 
 constexpr double kDegrees = 180.0 / std::numbers::pi;
+// A drag turns the model a quarter of a degree a pixel, in whichever direction: a hand
+// steers it, and a sweep across a view box turns it a good part of a turn.
+constexpr double kTurnPerPixel = 0.25;
 
 // Brings an angle that has reached a whole turn back by one turn.
 double OneTurnBack(double angle) { return angle >= 360.0 ? angle - 360.0 : angle; }
@@ -89,7 +92,7 @@ tPadStep ApplyPadStep(tRenderView& view, t3DsurfaceDraw& store, const tMousePad&
     case 2: {
       if (dx == 0.0 && dy == 0.0) break;
       store.BuildAngleMatrix(view.Solid());
-      AddAngles(view, ScaledTo(store.SolveAngle3by3({0.0, dx, dy}), std::hypot(dx, dy)));
+      AddAngles(view, ScaledTo(store.SolveAngle3by3({0.0, dx, dy}), kTurnPerPixel * std::hypot(dx, dy)));
       break;
     }
     case 3: {

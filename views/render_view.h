@@ -48,7 +48,8 @@ void AnimationStep(tRenderView& view);
 // Decimals of a scale written after an up-down step: small scales keep three figures.
 int ScaleDecimals(double scale);
 
-// The mouse pad: three zones side by side, move the centre, turn, spin about the screen.
+// The mouse pad: three zones side by side, move the centre, turn (a quarter of a degree a
+// pixel dragged, whichever way), spin about the screen.
 struct tMousePad {
   std::int32_t Width = 195, Height = 65;
   std::int32_t Border1() const { return Width / 3; }

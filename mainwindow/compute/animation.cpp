@@ -6,6 +6,8 @@
 #include "geometry/path_data.h"
 #include "mainwindow/compute/compute_files.h"
 #include "mainwindow/compute/compute_modes.h"
+#include "mainwindow/compute/keyboard_panel.h"
+#include "mainwindow/compute/rear_compute.h"
 #include "mainwindow/state/delay_timer.h"
 #include "platform/messages.h"
 #include "views/vehicle_dynamics_state.h"
@@ -24,10 +26,8 @@ void ShowValuesQuietly(tMainWindowHooks& hooks) {
   st.EditsLive = true;
 }
 
-void ComputePositionInForce(const std::string& trace, tMainWindowHooks& hooks) {
-  auto& c = MainWindowState.Compute;
-  if (GEOprepareCompute(hooks) && c.CurrentCompute >= 0) GEOcomputeSuspension(c.CurrentCompute, trace, hooks);
-}
+// The whole car: a rear file stands where the front files do.
+void ComputePositionInForce(const std::string& trace, tMainWindowHooks& hooks) { ComputeCarInForce(trace, hooks); }
 
 // The path's last index, or the refusal of a path that cannot be run; -1 when refused.
 int RunnablePathLast(const char* noPathMessage) {
@@ -68,6 +68,7 @@ bool AnimatePathPosition(const std::string& trace, tMainWindowHooks& hooks) {
   c.LeftValue = item.Left, c.RightValue = item.Right;
   c.MasterOption = item.Option;
   c.PositionName = item.Name.substr(0, kPositionNameLength);
+  CarryToRear(true, true, hooks);
   st.EditsLive = false;
   hooks.ShowPathName(c.PositionName);
   st.EditsLive = true;

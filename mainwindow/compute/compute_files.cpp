@@ -18,6 +18,7 @@
 #include "mainwindow/compute/design_drawing.h"
 #include "mainwindow/compute/iteration_limits.h"
 #include "mainwindow/compute/path_files.h"
+#include "mainwindow/compute/rear_compute.h"
 #include "mainwindow/compute/spring_derivatives.h"
 #include "mainwindow/compute/steering_limit.h"
 #include "mainwindow/results/data_graphs.h"
@@ -54,8 +55,9 @@ std::string ClockTime() {
   return text;
 }
 
-// The question after a file reported a problem, by the animation it may stop.
-void AskAfterProblem() {
+}  // namespace
+
+void AskAfterProblem(const std::vector<std::string>& said) {
   auto& st = MainWindowState;
   const int kept = st.DelayExec;
   st.DelayExec = 0;
@@ -66,12 +68,11 @@ void AskAfterProblem() {
     return;
   }
   const std::string run = kRuns[kept - 1];
-  if (platform::AskYesNo(platform::Lines({"Problem encountered during suspension computation.",
-                                          "Do you want to continue the " + run + "?"})))
-    st.DelayExec = kept;
+  std::vector<std::string> lines = said;
+  lines.insert(lines.end(),
+               {"Problem encountered during suspension computation.", "Do you want to continue the " + run + "?"});
+  if (platform::AskYesNo(platform::Lines(lines))) st.DelayExec = kept;
 }
-
-}  // namespace
 
 bool AskIterationLimits(int mode, tMainWindowHooks& hooks) {
   auto& st = MainWindowState;
@@ -90,11 +91,15 @@ bool AskIterationLimits(int mode, tMainWindowHooks& hooks) {
   return accepted;
 }
 
-void GEOcomputeSuspension(int c, const std::string& /*caller*/, tMainWindowHooks& hooks) {
+void GEOcomputeSuspension(int c, const std::string& caller, tMainWindowHooks& hooks) {
+  if (SolveFrontFiles(c, caller, hooks)) AskAfterProblem();
+}
+
+bool SolveFrontFiles(int c, const std::string& /*caller*/, tMainWindowHooks& hooks) {
   auto& st = MainWindowState;
   if (st.nGeoFiles <= 0) {
     platform::ShowMessage("You must OPEN a geometry file before doing Compute.");
-    return;
+    return false;
   }
   st.PermitAutoPaint = false;
   Trace("GEO_EXEC GEOcomputeSuspension/" + N(c).substr(0, 2));
@@ -122,7 +127,11 @@ void GEOcomputeSuspension(int c, const std::string& /*caller*/, tMainWindowHooks
     request.DrawAtEnd = false;
     request.FirstLoadMessage = st.FirstLoadDebug;
     request.Path = OpenPath();
-    file.ComputeSuspension(request);
+    // Beside a rear, whose reports are headed by its file, a front file heads its own.
+    if (st.nRearFiles >= 1)
+      platform::InOneBox([&] { file.ComputeSuspension(request); }, "Front file " + N(p) + "  " + file.GetFileName());
+    else
+      file.ComputeSuspension(request);
     if (file.GetProblemFlag()) problem = true;
     st.DelayExec = delay;
   }
@@ -149,7 +158,7 @@ void GEOcomputeSuspension(int c, const std::string& /*caller*/, tMainWindowHooks
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   hooks.SetStatusText("Calculation time: " + ClockTime() + " E.T. " + FixedPointText(seconds, 9, 2) + " secs." +
                       HeldSteeringNote());
-  if (problem) AskAfterProblem();
+  return problem;
 }
 
 void GEOdisplaySuspension(bool all, tMainWindowHooks& hooks) {
@@ -194,7 +203,9 @@ void GEOkeyboardCompute(tMainWindowHooks& hooks) {
   }
   if (GEOprepareCompute(hooks)) {
     st.OddPrimeSurfaceCount = 3;
-    if (c.CurrentCompute >= 0) GEOcomputeSuspension(c.CurrentCompute, "GEOkeyboardCompute", hooks);
+    // The rear of a whole car stands at the same keyboard position; what either axle
+    // could not reach is said in one box.
+    if (c.CurrentCompute >= 0) SolveCarInForce("GEOkeyboardCompute", hooks);
     if (st.FirstLoadDebug)
       platform::ShowMessage("Load first file about to Compute\nRazOvuva  GEOkeyboardCompute\nRazOvuva  FirstLoadMessage 4");
   }

@@ -19,6 +19,12 @@ class Canvas;
 // Solves every shown front file for code c and, except for the sweeps 2 to 9, redraws.
 // The caller names the command that asked (kept for the reader of the code only).
 void GEOcomputeSuspension(int c, const std::string& caller, tMainWindowHooks& hooks);
+// GEOcomputeSuspension without its question: true when a file reported a problem, for
+// the caller to ask AskAfterProblem once it has said what went wrong.
+bool SolveFrontFiles(int c, const std::string& caller, tMainWindowHooks& hooks);
+// After a problem during a path run, map replay or animation: whether to go on with it,
+// below what was said of the problem. Nothing outside a run.
+void AskAfterProblem(const std::vector<std::string>& said = {});
 
 // Redraws the open files: all of them, or (all false) only the current one plainly.
 void GEOdisplaySuspension(bool all, tMainWindowHooks& hooks);

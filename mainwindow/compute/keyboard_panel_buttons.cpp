@@ -46,16 +46,6 @@ void ShowValues(tMainWindowHooks& hooks) {
   st.EditsLive = true;
 }
 
-// Computes the mode in force when the preparation allows it: the front files, then the
-// rear files.
-bool PrepareAndCompute(const std::string& caller, tMainWindowHooks& hooks) {
-  auto& c = MainWindowState.Compute;
-  if (!GEOprepareCompute(hooks) || c.CurrentCompute < 0) return false;
-  GEOcomputeSuspension(c.CurrentCompute, caller, hooks);
-  if (c.CurrentCompute >= 0) GEOcomputeRearSuspension(c.CurrentCompute, caller, hooks);
-  return true;
-}
-
 }  // namespace
 
 std::string EditValueText(double value, int decimals) { return FixedPointText(value, 8, decimals).substr(0, 8); }
@@ -112,7 +102,7 @@ void ZeroPosition(tMainWindowHooks& hooks) {
   }
   hooks.ShowKeyboardValues();
   st.EditsLive = true;
-  PrepareAndCompute("ZeroButtonClick", hooks);
+  ComputeCarInForce("ZeroButtonClick", hooks);
   if (c.CurrentCompute == 0) platform::ShowMessage("ZeroButtonCLick leaves CurrentCompute=" + std::to_string(0));
   hooks.PreparePanel(c.CurrentCompute, false);
 }
@@ -153,7 +143,7 @@ void DoComputeButton(tMainWindowHooks& hooks) {
   }
   c.PositionName = hooks.ProblemLabel().substr(0, 20);
   if (c.CurrentCompute == 0) GEOrestoreCompute(hooks);
-  PrepareAndCompute("ComputeButtonClick", hooks);
+  ComputeCarInForce("ComputeButtonClick", hooks);
 }
 
 void ComputeButtonClick(tMainWindowHooks& hooks) {

@@ -46,10 +46,8 @@ void NextPathPosition(tMainWindowHooks& hooks) {
   hooks.StopAnimation();
   hooks.ShowKeyboardValues();
   st.EditsLive = true;
-  if (!GEOprepareCompute(hooks) || c.CurrentCompute < 0) return;
-  const std::string caller = "NextButtonClick MO=" + std::to_string(c.MasterOption) +
-                             "Ride and Roll=" + RealToText10(c.Ride) + " " + RealToText10(c.Roll);
-  GEOcomputeSuspension(c.CurrentCompute, caller, hooks);
   // The rear of a whole car takes the same step.
-  GEOcomputeRearSuspension(c.CurrentCompute, caller, hooks);
+  ComputeCarInForce("NextButtonClick MO=" + std::to_string(c.MasterOption) + "Ride and Roll=" + RealToText10(c.Ride) +
+                        " " + RealToText10(c.Roll),
+                    hooks);
 }

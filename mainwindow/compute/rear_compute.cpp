@@ -14,6 +14,7 @@
 #include "mainwindow/compute/compute_modes.h"
 #include "mainwindow/compute/iteration_limits.h"
 #include "mainwindow/compute/steering_limit.h"
+#include "mainwindow/state/delay_timer.h"
 #include "platform/canvas.h"
 #include "platform/messages.h"
 
@@ -27,15 +28,12 @@ std::string N(int value) { return std::to_string(value); }
 
 bool IsSweepCode(int m) { return m >= 2 && m <= 9; }
 
-// Computes rear file k; whatever it reported is shown once, headed by the file.
-void ComputeRearFile(int k, const tComputeRequest& request) {
+// Computes rear file k; whatever it reported is shown once, headed by the file. True
+// when the file reported a problem.
+bool ComputeRearFile(int k, const tComputeRequest& request) {
   tGeometryUnit& file = MainWindowState.RearFile(k);
-  platform::GatheredMessages said;
-  {
-    const platform::ScopedMessageRoute route(said);
-    file.ComputeSuspension(request);
-  }
-  said.ShowGathered("Rear file " + N(k) + "  " + file.GetFileName());
+  platform::InOneBox([&] { file.ComputeSuspension(request); }, "Rear file " + N(k) + "  " + file.GetFileName());
+  return file.GetProblemFlag();
 }
 
 std::string ClockTime() {
@@ -47,9 +45,10 @@ std::string ClockTime() {
 
 }  // namespace
 
-void GEOcomputeRearSuspension(int m, const std::string& /*caller*/, tMainWindowHooks& hooks) {
+bool GEOcomputeRearSuspension(int m, const std::string& /*caller*/, tMainWindowHooks& hooks) {
   auto& st = MainWindowState;
-  if (st.nRearFiles < 1) return;
+  if (st.nRearFiles < 1) return false;
+  bool problem = false;
   st.PermitAutoPaint = false;
   Trace("GEO_EXEC GEOcomputeRearSuspension/" + N(m).substr(0, 2));
   if (st.TraceOn)
@@ -73,7 +72,7 @@ void GEOcomputeRearSuspension(int m, const std::string& /*caller*/, tMainWindowH
     request.StoreResults = true;
     request.DrawAtEnd = false;
     request.FirstLoadMessage = false;
-    ComputeRearFile(k, request);
+    problem = ComputeRearFile(k, request) || problem;
   }
   ++st.ComputeCount;
   if (st.Redraw.ViewFollowsPosition) {
@@ -91,6 +90,41 @@ void GEOcomputeRearSuspension(int m, const std::string& /*caller*/, tMainWindowH
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   hooks.SetStatusText("Calculation time: " + ClockTime() + " E.T. " + FixedPointText(seconds, 9, 2) + " secs." +
                       HeldSteeringNote());
+  return problem;
+}
+
+bool ComputeCarInForce(const std::string& caller, tMainWindowHooks& hooks) {
+  auto& c = MainWindowState.Compute;
+  if (!GEOprepareCompute(hooks) || c.CurrentCompute < 0) return false;
+  SolveCarInForce(caller, hooks);
+  return true;
+}
+
+void SolveCarInForce(const std::string& caller, tMainWindowHooks& hooks) {
+  auto& st = MainWindowState;
+  auto& c = st.Compute;
+  bool problem = false;
+  platform::GatheredMessages said;
+  {
+    const platform::ScopedMessageRoute route(said);
+    // The rear box is drawn once, after its own files are solved: the front's redraw
+    // passes it by.
+    const bool rearReady = st.RearDisplayReady;
+    if (!IsSweepCode(c.CurrentCompute)) st.RearDisplayReady = false;
+    problem = SolveFrontFiles(c.CurrentCompute, caller, hooks);
+    if (c.CurrentCompute >= 0) problem = GEOcomputeRearSuspension(c.CurrentCompute, caller, hooks) || problem;
+    st.RearDisplayReady = st.RearDisplayReady || rearReady;
+  }
+  const int run = st.DelayExec;
+  if (problem && run != kNoAnimation) {
+    // A failed position of a run is one box: what went wrong and whether to go on.
+    AskAfterProblem(said.Texts());
+    return;
+  }
+  // The box must not drive the animation while it waits.
+  st.DelayExec = kNoAnimation;
+  said.ShowGathered();
+  st.DelayExec = run;
 }
 
 void ComputeRearAfterLoad(tMainWindowHooks& hooks) {

@@ -14,8 +14,18 @@ class Canvas;
 }
 
 // Solves every shown rear file for mode m and, except for the sweeps 2 to 9, draws
-// them. Nothing without a rear file. The caller names the command that asked.
-void GEOcomputeRearSuspension(int m, const std::string& caller, tMainWindowHooks& hooks);
+// them. Nothing without a rear file. The caller names the command that asked. True when
+// a rear file reported a problem (said, headed by the file).
+bool GEOcomputeRearSuspension(int m, const std::string& caller, tMainWindowHooks& hooks);
+
+// The mode in force for the whole car: the preparation, then the front files and the
+// rear files at the position it wrote, so that every axle on the screen stands at one
+// position. What the axles that could not reach it report is said in one box, and a run
+// is asked once whether to go on. False (nothing computed) when the preparation declined
+// or no mode is chosen.
+bool ComputeCarInForce(const std::string& caller, tMainWindowHooks& hooks);
+// ComputeCarInForce after a preparation the caller has made (a mode chosen).
+void SolveCarInForce(const std::string& caller, tMainWindowHooks& hooks);
 
 // After a rear load: the compute screen in keyboard mode, the rear files computed.
 void ComputeRearAfterLoad(tMainWindowHooks& hooks);

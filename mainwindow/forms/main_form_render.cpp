@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "mainwindow/compute/compute_files.h"
+#include "mainwindow/compute/solid_model_ready.h"
 #include "mainwindow/controls/control_dialog_options.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/state/main_window_state.h"
@@ -54,6 +55,9 @@ void TMainForm::AnalysisRender3DClick() {
         "This can be done in Edit: Sketch, by checking \"Solid Model graphics\"\r\nRazOvuva  AnalysisRender3Dclick");
     return;
   }
+  // Switched on since the files were last solved, the solid model is made now: the window
+  // opens on it.
+  ReadySolidModels(*this);
   RenderWindowState.UpOnChange = MainWindowSettings.UpOnChange;
   TDavOraviv3aForm form(this);
   TSuspensionGeometryRecord& front = st.GeoFile(st.nGeoFeature).Geometry();

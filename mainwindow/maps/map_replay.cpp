@@ -9,6 +9,7 @@
 #include "mainwindow/compute/animation.h"
 #include "mainwindow/compute/compute_files.h"
 #include "mainwindow/compute/compute_modes.h"
+#include "mainwindow/compute/keyboard_panel.h"
 #include "mainwindow/compute/path_files.h"
 #include "mainwindow/compute/rear_compute.h"
 #include "mainwindow/compute/steering_limit.h"
@@ -172,6 +173,14 @@ void ProcessMapPoint(int p, tMainWindowHooks& hooks) {
   if (s.MapOption < 1) {
     c.Ride = (a + b) * 0.5;
     c.Roll = a - b;
+    // The rear of a whole car follows its own wheels when the map drives both ends, else
+    // it stands where the front does.
+    if (end == 2 && st.RearActive) {
+      c.RearRide = (lr + rr) * 0.5;
+      c.RearRoll = lr - rr;
+    } else {
+      CarryToRear(true, true, hooks);
+    }
   } else {
     c.LeftValue = end == 1 ? lr : lf;
     c.RightValue = end == 1 ? rr : rf;
@@ -205,7 +214,7 @@ void ProcessMapPoint(int p, tMainWindowHooks& hooks) {
   hooks.ShowMapState();
 
   UpdateMasterControls(hooks);
-  if (GEOprepareCompute(hooks) && c.CurrentCompute >= 0) GEOcomputeSuspension(c.CurrentCompute, "Process Map Point", hooks);
+  ComputeCarInForce("Process Map Point", hooks);
   // The path records the position as solved; a path that refuses it has said why once,
   // and the replay goes on without recording.
   if (st.MapCreatePath && !AddPathPoint()) st.MapCreatePath = false;

@@ -11,28 +11,45 @@
 
 #include "core/formatting.h"
 #include "core/geometry_math.h"
+#include "geometry/display_options.h"
 #include "suspension/solver_model.h"
 #include "tables/reports/report_reading.h"
+#include "tables/reports/two_positions.h"
 
 namespace {
 
 constexpr double kDegrees = 180.0 / std::numbers::pi;
 
+// The ride below the position at which the solver takes its derivatives' base.
+double RideStep() { return DisplayOptions.DerivativeStep; }
+
 // What one side of a file says: the instant centre, the contact point's Y, the
 // instantaneous values and, where the solved model holds calculated derivatives, the
 // instant centre they give.
 struct tSideValues {
-  bool Closed = true;  // the side's corner closed: a side that did not shows N/A
+  bool Closed = true;   // the side's corner closed: a side that did not shows N/A
+  bool Crossed = true;  // the arms cross: the side has an instant centre
   double Yi = kNoReportValue, Zi = kNoReportValue, Yc = kNoReportValue, D = kNoReportValue;
   double RideCamber = kNoReportValue, RollCamber = kNoReportValue, RideScrub = kNoReportValue;
   std::optional<std::array<double, 2>> Calculated;  // (Y, Z)
 };
+
+// Whether the last solved position found the side's instant centre. Parallel arms cross
+// nowhere: the figure then only marks a place far outboard, from which nothing can be
+// told. A copy without results has nothing to say against its figure.
+bool ArmsCross(const TSuspensionGeometryRecord& file, bool right) {
+  const int last = LastResultPoint(file);
+  // A position whose arms do not cross leaves the instant-centre length without a value.
+  return last < 0 || !IsNoValue(ResultVector(file, last)[right ? kIcLengthRight : kIcLengthLeft]);
+}
 
 // Right side first: its roll camber counts the contact point's Y inward, the left's outward.
 tSideValues InstantaneousValues(const TSuspensionGeometryRecord& file, bool right) {
   tSideValues side;
   side.Closed = CornerClosed(file, right);
   if (!side.Closed) return side;
+  side.Crossed = ArmsCross(file, right);
+  if (!side.Crossed) return side;
   const t3Dpart* figure = nullptr;
   if (file.Model) figure = right ? file.Model->pICright.get() : file.Model->pICleft.get();
   t3Dpoint centre, contact;
@@ -53,6 +70,10 @@ tSideValues InstantaneousValues(const TSuspensionGeometryRecord& file, bool righ
 
 void WriteSide(const tSideValues& s, std::vector<std::string>& lines) {
   const bool c = s.Closed;
+  if (c && !s.Crossed) {
+    lines.push_back("The arms do not cross at this position: there is no instant center.");
+    return;
+  }
   lines.push_back("The Instant Center is at " + R10(s.Yi, c) + " horizontal and " + R10(s.Zi, c) + " vertical.");
   lines.push_back("The distance from the IC to the contact point is " + R10(s.D, c));
   lines.push_back("");
@@ -78,12 +99,21 @@ void CalculatedCentre(const TSuspensionGeometryRecord& file, bool right, tSideVa
   const double reach = reaches ? std::sqrt(L * L - H * H) : 0.0;
   const double Y = !reaches ? kNoReportValue : right ? contactY - reach : reach + contactY;
   if (reaches) s.Calculated = std::array{Y, H};
-  lines.push_back("Calculated derivative Ride Camber" + R10(Cd) + " vs. " + R10(s.RideCamber));
-  lines.push_back("           length of IC arm is   " + R10(L) + " vs. " + R10(s.D));
-  lines.push_back("Calculated derivative Ride Scrub " + R10(Sd) + " vs. " + R10(s.RideScrub));
+  // Each figure says where it comes from; a side without an instant centre has nothing to
+  // hold the solver's figures against.
+  const auto versus = [&s](double centreValue) { return s.Crossed ? " vs. " + R10(centreValue) : std::string(); };
+  lines.push_back(s.Crossed
+                      ? "The solver's derivatives over its ride step of " + RealToTrimmedText10(RideStep()) +
+                            ", vs. the instant center's values above:"
+                      : "The solver's derivatives over its ride step of " + RealToTrimmedText10(RideStep()) + ":");
+  lines.push_back("Calculated derivative Ride Camber" + R10(Cd) + versus(s.RideCamber));
+  lines.push_back("           length of IC arm is   " + R10(L) + versus(s.D));
+  lines.push_back("Calculated derivative Ride Scrub " + R10(Sd) + versus(s.RideScrub));
   lines.push_back(std::string(right ? "           height of Ins.Cen is  " : "           height of Tns.Cen is  ") +
-                  R10(H) + " vs. " + R10(s.Zi));
+                  R10(H) + versus(s.Zi));
   lines.push_back("           Instant Center is at  " + R10(Y) + " and " + R10(H));
+  if (s.Crossed && (R10(Cd) != R10(s.RideCamber) || R10(Sd) != R10(s.RideScrub)))
+    lines.push_back("           (they differ as the instant center moves over the solver's ride step)");
 }
 
 double SumOrMark(double a, double b) { return IsNoValue(a) || IsNoValue(b) ? kNoReportValue : a + b; }

@@ -17,15 +17,20 @@ tTwoPositions ReadTwoPositions(const TSuspensionGeometryRecord& file, std::vecto
   tTwoPositions two;
   two.Last = LastResultPoint(file);
   lines.push_back("tResults.GetLastPoint is " + std::to_string(two.Last));
-  if (two.Last < 0) return two;
-  two.LatestVector = ResultVector(file, two.Last);
-  lines.push_back(PositionLine(two.LatestVector));
-  if (two.Last - 1 < 0) return two;
-  two.BeforeVector = ResultVector(file, two.Last - 1);
-  lines.push_back(PositionLine(two.BeforeVector));
-  two.PureRideStep = std::fabs(two.Latest(kRide) - two.Before(kRide)) > 0.001 &&
-                     std::fabs(two.Latest(kRoll) - two.Before(kRoll)) < 0.001 &&
-                     std::fabs(two.Latest(kSteer) - two.Before(kSteer)) < 0.001;
+  if (two.Last >= 0) {
+    two.LatestVector = ResultVector(file, two.Last);
+    lines.push_back(PositionLine(two.LatestVector));
+  }
+  if (two.Last >= 1) {
+    two.BeforeVector = ResultVector(file, two.Last - 1);
+    lines.push_back(PositionLine(two.BeforeVector));
+    two.PureRideStep = std::fabs(two.Latest(kRide) - two.Before(kRide)) > 0.001 &&
+                       std::fabs(two.Latest(kRoll) - two.Before(kRoll)) < 0.001 &&
+                       std::fabs(two.Latest(kSteer) - two.Before(kSteer)) < 0.001;
+  }
+  // Without the two positions the report has nothing to say of the file: the user is told
+  // what to compute.
+  if (!two.PureRideStep) lines.push_back(kComputeTwoPositions);
   return two;
 }
 

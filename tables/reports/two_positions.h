@@ -46,8 +46,13 @@ struct tTwoPositions {
   double RideStep() const { return Latest(kRide) - Before(kRide); }
 };
 
+// What a file without two such positions is told.
+inline constexpr const char* kComputeTwoPositions =
+    "Compute two positions a small ride step apart first: Compute, change Ride by 0.1, Compute again.";
+
 // Reads the last two vectors of the file and writes the preamble: the last vector's
-// index, then the ride, roll and steer of each vector that exists.
+// index, then the ride, roll and steer of each vector that exists, and without two
+// positions one pure ride step apart, what to compute.
 tTwoPositions ReadTwoPositions(const TSuspensionGeometryRecord& file, std::vector<std::string>& lines);
 
 // Whether the side's corner closed at both positions; each position at which it did not

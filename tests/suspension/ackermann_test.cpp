@@ -29,7 +29,7 @@ struct tSteerRig {
     tCornerRig::Set(right.upright, 6, HR);
     tCornerRig::Set(right.upright, 7, HubExtension(HR, kRight, 0, rightSteer));
     tCornerRig::Set(right.upright, 8, {0, 30, 0, 0});
-    input = {&sketch, &right.upright, 100, 0, 0, 0};
+    input = {&sketch, &right.upright, 100, 0, 0, 0, leftSteer - rightSteer};
   }
   tAckermann Run() { return GetAckermann(left.corner, input); }
   double Result() const { return right.results[8]; }
@@ -100,22 +100,33 @@ TEST(Ackermann, OverAckermannAndTheSecondPercentage) {
   EXPECT_EQ(rig.left.Value("Acker-2")->LocateY, 5);
 }
 
-TEST(Ackermann, ParallelAxleLinesHaveNoCentre) {
+// Straight ahead there is no Ackermann, whatever toe a ride or roll gives the wheels (their
+// axle lines then cross anywhere near the axle, and the percentage divides by almost
+// nothing); parallel steer is none at all. Neither shows a centre.
+TEST(Ackermann, StraightAheadHasNoAckermannAndParallelSteerNone) {
   const struct {
     const char* name;
     double left, right;
     bool acker2;
-  } cases[] = {{"straight ahead", 0, 0, false}, {"parallel steer", 10, -10, true}};
+    double result;
+    double steerInput;
+  } cases[] = {{"straight ahead", 0, 0, false, -99.0, 0},
+               {"straight ahead, toed in by bump steer", -0.3137, -0.3137, false, -99.0, 0},
+               {"straight ahead, turned by roll steer", 0.02, -0.01, false, -99.0, 0},
+               {"steered by a hair", 0.004, -0.004, false, -99.0, 0.01},
+               {"parallel steer", 10, -10, true, 0.0, 10}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    tSteerRig rig(c.left, c.right);
-    rig.input.Mode = 1;
-    const tAckermann ack = rig.Run();
-    EXPECT_FALSE(ack.Valid);
-    EXPECT_EQ(ack.Acker1, 10000.0);
-    EXPECT_EQ(ack.Acker2Formed, c.acker2);
-    EXPECT_EQ(rig.Result(), 10000.0);
-    EXPECT_EQ(rig.left.values.NumberValues, -1);
+    for (const int mode : {0, 1}) {
+      tSteerRig rig(c.left, c.right);
+      rig.input.Mode = mode;
+      rig.input.SteerInput = c.steerInput;
+      const tAckermann ack = rig.Run();
+      EXPECT_FALSE(ack.Valid);
+      EXPECT_EQ(ack.Acker2Formed, c.acker2);
+      EXPECT_EQ(rig.Result(), c.result) << "setting " << mode;
+      EXPECT_EQ(rig.left.values.NumberValues, -1);
+    }
   }
 }
 

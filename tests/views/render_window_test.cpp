@@ -106,7 +106,7 @@ TEST(RenderView, StandardPresetPutsScaleAndCentreBackInTheGeometrysUnits) {
   EXPECT_DOUBLE_EQ(DefaultRenderView(true).PerspectiveDistance, 2500.0);
 }
 
-TEST(RenderView, PadTurnMovesTheModelByThePixelsDraggedAndAClickChangesNothing) {
+TEST(RenderView, PadTurnMovesTheModelAQuarterDegreeAPixelDraggedAndAClickChangesNothing) {
   t3DsurfaceDraw store;
   store.Init("Pad", 10, 0);
   tRenderView v;
@@ -117,11 +117,19 @@ TEST(RenderView, PadTurnMovesTheModelByThePixelsDraggedAndAClickChangesNothing) 
   ApplyPadStep(v, store, pad, 2, {90, 30}, {90, 30});
   EXPECT_DOUBLE_EQ(v.Elevation, before.Elevation);
   EXPECT_DOUBLE_EQ(v.Rotation, before.Rotation);
-  // A drag of 3 right and 4 down turns by 5 degrees in all.
+  // A quarter of a degree a pixel, the same across as up and down: 80 pixels turn the
+  // model by 20 degrees in all, and a drag of 3 right and 4 down by 1.25.
+  const auto turned = [&](const tRenderView& after) {
+    return std::hypot(after.Elevation - before.Elevation, after.Rotation - before.Rotation, after.Spin - before.Spin);
+  };
+  for (const platform::CanvasPoint to : {platform::CanvasPoint{170, 30}, platform::CanvasPoint{90, 110},
+                                         platform::CanvasPoint{10, 30}, platform::CanvasPoint{90, -50}}) {
+    tRenderView dragged = before;
+    ApplyPadStep(dragged, store, pad, 2, {90, 30}, to);
+    EXPECT_NEAR(turned(dragged), 20.0, 1e-9) << to.x << " " << to.y;
+  }
   ApplyPadStep(v, store, pad, 2, {90, 30}, {93, 34});
-  const double turned = std::hypot(std::hypot(v.Elevation - before.Elevation, v.Rotation - before.Rotation),
-                                   v.Spin - before.Spin);
-  EXPECT_NEAR(turned, 5.0, 1e-9);
+  EXPECT_NEAR(turned(v), 1.25, 1e-9);
   // Zone 1 moves the centre, not the angles; zone 3 spins by the angle swept about its centre.
   tRenderView moved = before;
   ApplyPadStep(moved, store, pad, 1, {30, 30}, {20, 30});

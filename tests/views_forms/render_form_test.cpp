@@ -187,7 +187,7 @@ TEST_F(RenderFormTest, APadDragTurnsTheModelByTheAngleTheViewSolverGives) {
     EXPECT_NEAR(f.Scene.View.Spin, expected.Spin, 1e-9);
     const double turned = std::hypot(std::hypot(f.Scene.View.Elevation - 20, f.Scene.View.Rotation - 30),
                                      f.Scene.View.Spin);
-    EXPECT_NEAR(turned, 10.0, 1e-9);
+    EXPECT_NEAR(turned, 2.5, 1e-9);  // ten pixels, a quarter of a degree each
     Click(f, "CancelButton");
   });
 }

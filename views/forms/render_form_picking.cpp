@@ -1,9 +1,9 @@
 // Picking in the shaded 3-D window's view boxes. A drag with the left button turns the
-// model, as the mouse pad's middle zone does, one degree a pixel; a click without a drag
-// names the geometry point nearest to it. In the rear box a drag with Shift held measures
-// between its corners and opens the point dialog, and another button names the panel and
-// the value under the mouse. Utility > "Show &Values" writes the values' labels over the
-// rear box.
+// model, as the mouse pad's middle zone does, a quarter of a degree a pixel; a click
+// without a drag names the geometry point nearest to it. In the rear box a drag with
+// Shift held measures between its corners and opens the point dialog, and another button
+// names the panel and the value under the mouse. Utility > "Show &Values" writes the
+// values' labels over the rear box.
 
 #include <QMouseEvent>
 #include <cmath>

@@ -1,5 +1,7 @@
 #include "tables/reports/forms/fundamental_form.h"
 
+#include "core/formatting.h"
+#include "core/text_routines.h"
 #include "platform/messages.h"
 #include "tables/reports/forms/report_form_states.h"
 #include "tables/reports/fundamental_reports.h"
@@ -47,10 +49,10 @@ TGeoFund::TGeoFund(QWidget* parent)
   RideScrubEdit->setGeometry(8, 116, 89, 22);
   RideScrubLabel->setBuddy(RideScrubEdit);
   Arm1Label = NewLabel(CalculatePanel, "Arm1Label", "IC Length:", 8, 144);
-  Arm2Label = NewLabel(CalculatePanel, "Arm2Label", "Arm2Label", 8, 160);
+  Arm2Label = NewLabel(CalculatePanel, "Arm2Label", "", 8, 160);
   High1Label = NewLabel(CalculatePanel, "High1Label", "IC Height:", 8, 180);
-  High2Label = NewLabel(CalculatePanel, "High2Label", "High2Label", 8, 196);
-  DegreesLabel = NewLabel(CalculatePanel, "DegreesLabel", "DegreesLabel", 8, 212);
+  High2Label = NewLabel(CalculatePanel, "High2Label", "", 8, 196);
+  DegreesLabel = NewLabel(CalculatePanel, "DegreesLabel", "", 8, 212);
   for (QLabel* label : {Arm2Label, High2Label, DegreesLabel}) label->setFont(Memo1->font());
   connect(RideCamberEdit, &TNumberEdit::ValueEdited, this, &TGeoFund::RideCamberEditChange);
   connect(RideScrubEdit, &TNumberEdit::ValueEdited, this, &TGeoFund::RideScrubEditChange);
@@ -68,9 +70,13 @@ void TGeoFund::FormActivate() {
   CalculatePanel->setVisible(AnalysisOption == 0 || AnalysisOption == 1);
   FormResize();
   RunAnalysis();
-  // The calculator starts from these whatever its edits show, until the user types.
+  // The calculator starts from these until the user types, and shows them and what they
+  // give: a label never shows a name of the code.
   rideCamber_ = 100.0;
   rideScrub_ = 10.0;
+  RideCamberEdit->ShowValue(rideCamber_, QString::fromStdString(RealToTrimmedText10(rideCamber_)));
+  RideScrubEdit->ShowValue(rideScrub_, QString::fromStdString(RealToTrimmedText10(rideScrub_)));
+  UpdateCalculator();
   calculatorReady_ = true;
 }
 
@@ -107,7 +113,12 @@ void TGeoFund::RideScrubEditChange(double value) {
 
 void TGeoFund::UpdateCalculator() {
   const tCalculatorTexts texts = ::UpdateCalculator(rideCamber_, rideScrub_);
-  Arm2Label->setText(QString::fromStdString(texts.Arm));
-  High2Label->setText(QString::fromStdString(texts.High));
-  DegreesLabel->setText(QString::fromStdString(texts.Degrees));
+  // The panel is narrow: the figures go without their leading blanks, which would push
+  // an angle's " deg" out of sight.
+  const auto show = [](QLabel* label, const std::string& text) {
+    label->setText(QString::fromStdString(TrimBlanks(text)));
+  };
+  show(Arm2Label, texts.Arm);
+  show(High2Label, texts.High);
+  show(DegreesLabel, texts.Degrees);
 }

@@ -37,7 +37,10 @@ QPlainTextEdit* NewReportMemo(QWidget* parent) {
   auto* memo = new QPlainTextEdit("Memo1", parent);
   memo->setObjectName("Memo1");
   memo->setReadOnly(true);
-  memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // A line wider than the memo wraps at its edge: the whole report reads without scrolling
+  // sideways, and a wider dialog takes the lines whole again.
+  memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  memo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // The report's columns line up only in a font of one pitch.
   memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

@@ -4,18 +4,25 @@
 // from a demonstration set and from the Rear menu beside a new front file. A suspension
 // without steering ignores a steer value, opened alone or as the rear of a car.
 
-#include <QAction>
-#include <QApplication>
-#include <QLineEdit>
-#include <QPushButton>
+#include <gmock/gmock.h>
 #include <cmath>
 #include <functional>
-#include <gmock/gmock.h>
 #include <numbers>
 #include <span>
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
 
+#include "core/data_array.h"
 #include "core/forms/up_down.h"
 #include "geometry/geometry_record.h"
+#include "mainwindow/compute/mouse_control.h"
+#include "mainwindow/shell/animation_steps.h"
+#include "mainwindow/state/delay_timer.h"
 #include "mainwindow/state/main_window_state.h"
 #include "suspension/current_points.h"
 #include "suspension/solver_model.h"
@@ -200,4 +207,146 @@ TEST_F(MainWindowTest, AfterVehicleDynamicsARollTypedForTheCarSolvesBothAxlesWit
     EXPECT_THAT(messages->Texts(), IsEmpty());
     ExpectRearSolvedAt(rear, -1.5, "keyboard control after vehicle dynamics");
   }
+}
+
+namespace {
+
+// The roll the last solved position of a file stored (-99 when it did not close).
+double LastRoll(TSuspensionGeometryRecord& g) {
+  const auto& results = g.tResults;
+  if (!results || results->GetNumberPoints() < 0) return -1000.0;
+  return results->GetVectorValue(results->GetNumberPoints(), 1);
+}
+
+void Key(QWidget& widget, int key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(&widget, &press);
+}
+
+// A command that moves the whole car to `roll` degrees, as a user gives it.
+struct tCarMove {
+  const char* name;
+  std::function<void(TMainForm&, double roll)> move;
+};
+
+}  // namespace
+
+// Front and rear figures on one screen belong to one position: every command that moves
+// the car solves both axles there, whatever moved it last.
+TEST_F(MainWindowTest, EveryCommandThatMovesTheCarMovesBothAxlesToOnePosition) {
+  const std::string programFolder = std::string(ZARIRIZ_PROGRAM_FOLDER) + "/";
+  const tCarMove moves[] = {
+      {"the roll box and Enter",
+       [](TMainForm& window, double roll) {
+         Type(window, "RollEdit", std::to_string(roll).c_str());
+         Key(*window.ControlWidget("RollEdit"), Qt::Key_Return);
+       }},
+      {"the roll box and Compute",
+       [](TMainForm& window, double roll) {
+         Type(window, "RollEdit", std::to_string(roll).c_str());
+         Press(window, "ComputeButton");
+       }},
+      {"the mouse panel's roll bar",
+       [this](TMainForm& window, double roll) {
+         if (!MainWindowState.MouseControlOn) Run(window, "ComputeMouseToggle");
+         window.ControlWidget("MousePaintBox")->repaint();
+         qobject_cast<QScrollBar*>(window.ControlWidget("MouseRollScrollBar"))
+             ->setValue(static_cast<int>(std::lround(roll / kMouseStepPerPixel)));
+       }},
+      {"the animation along a path",
+       [this](TMainForm& window, double roll) {
+         auto& st = MainWindowState;
+         st.Path.Init();
+         st.Path.AddCurrent(0, "Rolled", 0.0, roll, 0.0, 0.0, 0.0, 0.0);
+         st.PathOpen = true;
+         Run(window, "UtilityAnimationDelayNone");
+         qobject_cast<QPushButton*>(window.ControlWidget("AnimateButton"))->click();
+         DelayTimerTimer(window);
+         qobject_cast<QPushButton*>(window.ControlWidget("AnimateButton"))->click();
+       }},
+  };
+  auto& st = MainWindowState;
+  for (const tCarMove& command : moves) {
+    SCOPED_TRACE(command.name);
+    auto window = StartWindow();
+    window->DelayTimer->stop();
+    st.ProgramDir = programFolder;
+    RunWithFile(*window, "FilesOpenMenu", programFolder + "PublishedCaseFront.gem");
+    RunWithFile(*window, "GeoRearVehDynOpenMenu", programFolder + "PublishedCaseRear.gem");
+    ASSERT_EQ(st.nRearFiles, 1);
+    TSuspensionGeometryRecord& front = st.GeoFile(1).Geometry();
+    TSuspensionGeometryRecord& rear = st.RearFile(1).Geometry();
+    messages->log.clear();
+    for (const double roll : {2.0, 1.0}) {
+      command.move(*window, roll);
+      EXPECT_NEAR(LastRoll(front), roll, 1e-9) << roll;
+      EXPECT_NEAR(LastRoll(rear), roll, 1e-9) << roll;
+      EXPECT_EQ(rear.Current_Roll, front.Current_Roll) << roll;
+      ExpectRearSolvedAt(rear, roll, command.name);
+    }
+    EXPECT_THAT(messages->Texts(), IsEmpty());
+  }
+}
+
+namespace {
+
+double LastCamber(TSuspensionGeometryRecord& g) { return g.tResults->GetVectorValue(g.tResults->GetNumberPoints(), 3); }
+
+}  // namespace
+
+// A car whose rear has less travel than its front (the coil rear in front, a double A-arm
+// front behind it): at a ride the rear cannot take, the rear stores no value and one box
+// says so, headed by the rear file; in a path run that box is the question that can stop
+// the run.
+TEST_F(MainWindowTest, ARearThatCannotReachThePositionStoresNoValueAndIsSaidOnce) {
+  const std::string programFolder = std::string(ZARIRIZ_PROGRAM_FOLDER) + "/";
+  auto& st = MainWindowState;
+  auto window = StartWindow();
+  window->DelayTimer->stop();
+  st.ProgramDir = programFolder;
+  RunWithFile(*window, "FilesOpenMenu", programFolder + "CoilRear.GEM");
+  RunWithFile(*window, "GeoRearVehDynOpenMenu", programFolder + "PublishedCaseFront.gem");
+  TSuspensionGeometryRecord& front = st.GeoFile(1).Geometry();
+  TSuspensionGeometryRecord& rear = st.RearFile(1).Geometry();
+  messages->log.clear();
+
+  Type(*window, "RideEdit", "7");
+  Key(*window->ControlWidget("RideEdit"), Qt::Key_Return);
+  EXPECT_NE(LastCamber(front), -99.0);
+  EXPECT_EQ(LastCamber(rear), -99.0);
+  ASSERT_EQ(messages->Texts().size(), 1u);
+  EXPECT_THAT(messages->Texts()[0], HasSubstr("Rear file 1"));
+  EXPECT_THAT(messages->Texts()[0], HasSubstr("cannot reach at ride 7.000"));
+  EXPECT_THAT(messages->Questions(), IsEmpty());
+
+  // At a ride neither axle can take (asked about as extreme first), one box says both.
+  messages->log.clear();
+  messages->answers = {platform::Answer::Yes};
+  Type(*window, "RideEdit", "30");
+  Press(*window, "ComputeButton");
+  EXPECT_EQ(LastCamber(front), -99.0);
+  EXPECT_EQ(LastCamber(rear), -99.0);
+  EXPECT_EQ(messages->Questions().size(), 1u);
+  ASSERT_EQ(messages->Messages().size(), 1u);
+  EXPECT_THAT(messages->Messages()[0], HasSubstr("Front file 1"));
+  EXPECT_THAT(messages->Messages()[0], HasSubstr("Rear file 1"));
+
+  st.Path.Init();
+  for (const double ride : {7.0, 7.5, 8.0}) st.Path.AddCurrent(0, "High", ride, 0.0, 0.0, 0.0, 0.0, 0.0);
+  st.PathOpen = true;
+  Run(*window, "UtilityAnimationDelayNone");
+  messages->log.clear();
+  messages->answers = {platform::Answer::No};
+  qobject_cast<QPushButton*>(window->ControlWidget("AnimateButton"))->click();
+  DelayTimerTimer(*window);
+  EXPECT_EQ(LastCamber(rear), -99.0);
+  ASSERT_EQ(messages->log.size(), 1u);
+  ASSERT_EQ(messages->Questions().size(), 1u);
+  EXPECT_THAT(messages->Questions()[0], HasSubstr("Rear file 1"));
+  EXPECT_THAT(messages->Questions()[0], HasSubstr("Do you want to continue the animation?"));
+  // No stops the run: the ticks after it solve nothing.
+  const int computed = st.ComputeCount;
+  for (int tick = 0; tick < 3; ++tick) DelayTimerTimer(*window);
+  EXPECT_EQ(st.ComputeCount, computed);
+  EXPECT_EQ(messages->log.size(), 1u);
 }

@@ -4,10 +4,11 @@
 // sweep from the Compute menu draws one point per position; the View menu's table
 // commands and the user-table file.
 
-#include <QAction>
-#include <QTableWidget>
+#include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <QAction>
+#include <QTableWidget>
 
 #include "core/data_array.h"
 #include "geometry/geometry_record.h"
@@ -221,3 +222,30 @@ TEST_F(TableWindowTest, TheViewMenusTableCommands) {
 }
 
 }  // namespace
+
+// Straight ahead a car has no Ackermann, whatever toe its ride gives the wheels: the table
+// and the results listing say N/A, never a percentage divided by almost nothing; steered,
+// it is a percentage again.
+TEST_F(TableWindowTest, StraightAheadTheAckermannIsNotAvailableAndSteeredItIsAPercentage) {
+  constexpr int kAckermannColumn = 7;
+  auto window = OpenCar();
+  Run(*window, "ViewTable1");
+  const auto ackermann = [&](double ride, double steer) {
+    MainWindowState.Compute.Ride = ride;
+    MainWindowState.Compute.Steer = steer;
+    Click(*window, "ComputeButton");
+    return TableOfValues.Cell(kAckermannColumn, 1);
+  };
+  for (const double ride : {0.0, 1.0, -2.0}) {
+    EXPECT_EQ(ackermann(ride, 0.0), "       N/A") << ride;
+    tListingLines listing;
+    MainWindowState.GeoFile(1).ShowSuspension(4, listing);
+    const auto line =
+        std::ranges::find_if(listing, [](const std::string& l) { return l.find("Ackerman") != std::string::npos; });
+    ASSERT_NE(line, listing.end());
+    EXPECT_TRUE(line->ends_with("N/A")) << *line;
+  }
+  const double steered = std::stod(ackermann(1.0, 1.0));
+  EXPECT_LT(std::fabs(steered), 1000.0);
+  EXPECT_TRUE(messages->log.empty());
+}

@@ -4,6 +4,7 @@
 // drawing.
 
 #include <QAction>
+#include <QCheckBox>
 #include <QImage>
 
 #include "geometry/display_options.h"
@@ -138,4 +139,41 @@ TEST_F(RenderCommandTest, TheWindowDrawsTheFilesSolvedMembersAndAnAcceptKeepsThe
   EXPECT_EQ(shown, members);
   // Accepted without a new solution: the main window still has the solved members to draw.
   EXPECT_EQ(GeneratedSet(g, tSurfaceSet::Prime), members);
+}
+
+// The way the refusal tells a user to go: Edit > Sketch, tick "Solid Model graphics", open
+// the window again. It opens on the solved members at once, in the front and the rear of
+// a whole car, and the main picture has them too.
+TEST_F(RenderCommandTest, SwitchedOnInTheEditPanelTheSolidModelShowsAtOnce) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  RunWithFile(*window, "GeoRearVehDynOpenMenu", TestCar("four_link_panhard_rear.gem"));
+  TSuspensionGeometryRecord& g = MainWindowState.GeoFile(1).Geometry();
+  ASSERT_FALSE(g.Prime3D_Wanted);
+  Run(*window, "EditSketch");
+  auto* solid = qobject_cast<QCheckBox*>(window->EditPanelControl("EditCheckBox2"));
+  ASSERT_NE(solid, nullptr);
+  ASSERT_EQ(solid->text(), "Solid Model graphics");
+  solid->click();
+  ASSERT_TRUE(g.Prime3D_Wanted);
+  MainWindowState.RearFile(1).Geometry().Prime3D_Wanted = true;
+  messages->log.clear();
+  std::int32_t frontPanels = 0, rearPanels = 0;
+  ScopedFormScript script([&](QDialog& dialog) {
+    if (dialog.objectName() != "DavOraviv3aForm") return;
+    auto& form = dynamic_cast<TDavOraviv3aForm&>(dialog);
+    // The rear view, the first box a user looks at, shows the front; the side view both.
+    form.ViewBoxes[3]->PaintPicture();
+    if (form.Scene.Prime) frontPanels = form.Scene.Prime->GetPanelsDrawn();
+    form.ViewBoxes[2]->PaintPicture();
+    if (form.Scene.RearPrime) rearPanels = form.Scene.RearPrime->GetPanelsDrawn();
+    Click(form, "CancelButton");
+  });
+  Run(*window, "AnalysisRender3D");
+  EXPECT_GT(frontPanels, 100);
+  EXPECT_GT(rearPanels, 100);
+  const t3DsurfaceDraw* members = GeneratedSet(g, tSurfaceSet::Prime);
+  ASSERT_NE(members, nullptr);
+  EXPECT_GT(members->GetNumberElements(), 100);
+  EXPECT_TRUE(messages->Messages().empty());
 }

@@ -9,6 +9,7 @@
 
 #include "core/formatting.h"
 #include "tables/reports/fundamental_reports.h"
+#include "tables/reports/two_positions.h"
 #include "tests/tables/reports/report_fixtures.h"
 
 using namespace report_testing;
@@ -88,6 +89,28 @@ TEST(FundamentalAnalysis, CalculatedDerivativesGiveAnInstantCentreAndWithBothSid
   ASSERT_EQ(centre.size(), 2u);
   EXPECT_NEAR(centre[0], 0.0, 0.0005);
   EXPECT_NEAR(centre[1], 28 * H / reach, 0.0005);
+}
+
+// The solver's derivatives and the instant centre's values are two figures of one thing:
+// the report says which is which and why they part, and holds them against each other
+// only on a side whose arms cross.
+TEST(FundamentalAnalysis, TheSolversFiguresAreNamedAndComparedOnlyWhereTheArmsCross) {
+  TSuspensionGeometryRecord g = FrontViewCar(-40, 6, 28);
+  for (int side = 0; side < 2; ++side) {
+    AddValue(g, "Camber\xF8", -0.5, 2.0);  // an arm far shorter than the centre's
+    AddValue(g, "Scrub ", 0.0, -0.1);
+  }
+  // The last position found the left centre but not the right: its arms run parallel.
+  StoreVector(g, {{kIcLengthRight, -99.0}, {kIcLengthLeft, 68.0}});
+  const auto lines = Report({g});
+  EXPECT_THAT(LinesAfter(lines, "Right side:", 2),
+              ElementsAre("The arms do not cross at this position: there is no instant center.",
+                          "The solver's derivatives over its ride step of 0.010:"));
+  EXPECT_THAT(LineStarting(lines, "Calculated derivative Ride Camber"), testing::Not(HasSubstr("vs.")));
+  const auto left = LinesAfter(lines, "Left side:", 13);
+  EXPECT_EQ(left[6], "The solver's derivatives over its ride step of 0.010, vs. the instant center's values above:");
+  EXPECT_THAT(left[7], testing::StartsWith("Calculated derivative Ride Camber     2.000 vs. "));
+  EXPECT_EQ(left[12], "           (they differ as the instant center moves over the solver's ride step)");
 }
 
 TEST(FundamentalAnalysis, UndefinedDivisionsGiveTheMarkNeverAnInfinity) {

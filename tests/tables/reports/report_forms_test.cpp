@@ -7,16 +7,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <sstream>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 #include "core/data_array.h"
+#include "core/formatting.h"
 #include "core/forms/print_text_form.h"
 #include "core/forms/radio_group.h"
 #include "geometry/geometry_file.h"
@@ -30,8 +35,8 @@
 #include "tables/reports/forms/report_forms_install.h"
 #include "tables/reports/forms/svsa_form.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
-#include "tests/tables/reports/report_fixtures.h"
 #include "tests/support/form_driver.h"
+#include "tests/tables/reports/report_fixtures.h"
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -209,15 +214,20 @@ TEST_F(ReportFormsTest, TheCalculatorFontAndPrintOfTheFundamentalForm) {
       return;
     }
     EXPECT_TRUE(Child<QWidget>(form, "CalculatePanel").isVisibleTo(&form));
-    EXPECT_EQ(Child<QLabel>(form, "Arm2Label").text(), "Arm2Label");  // untouched until the user types
+    // The calculator shows the values it starts from and what they give.
+    EXPECT_EQ(Child<QLineEdit>(form, "RideCamberEdit").text(), "100.000");
+    EXPECT_EQ(Child<QLineEdit>(form, "RideScrubEdit").text(), "10.000");
+    EXPECT_EQ(Child<QLabel>(form, "Arm2Label").text().toStdString(),
+              RealToTrimmedText10(1.0 / std::tan(100.0 * std::numbers::pi / 180)));
+    EXPECT_EQ(Child<QLabel>(form, "DegreesLabel").text(), "-84.289 deg");
     Type(form, "RideCamberEdit", "1");  // against the ride scrub of 10 the calculator starts from
-    EXPECT_EQ(Child<QLabel>(form, "Arm2Label").text(), "    57.290");
-    EXPECT_EQ(Child<QLabel>(form, "High2Label").text(), "  -572.900");
+    EXPECT_EQ(Child<QLabel>(form, "Arm2Label").text(), "57.290");
+    EXPECT_EQ(Child<QLabel>(form, "High2Label").text(), "-572.900");
     Type(form, "RideScrubEdit", "0.1");
-    EXPECT_EQ(Child<QLabel>(form, "Arm2Label").text(), "    57.290");
-    EXPECT_EQ(Child<QLabel>(form, "High2Label").text(), "    -5.729");
+    EXPECT_EQ(Child<QLabel>(form, "Arm2Label").text(), "57.290");
+    EXPECT_EQ(Child<QLabel>(form, "High2Label").text(), "-5.729");
     Type(form, "RideScrubEdit", "x");  // no number: nothing changes
-    EXPECT_EQ(Child<QLabel>(form, "High2Label").text(), "    -5.729");
+    EXPECT_EQ(Child<QLabel>(form, "High2Label").text(), "-5.729");
     Type(form, "RideCamberEdit", "0");
     EXPECT_EQ(Child<QLabel>(form, "Arm2Label").text(), "");
     const std::string report = Memo(form);
@@ -360,5 +370,48 @@ TEST_F(ReportFormsTest, TheMinimumSizeQuestionIsAskedOncePerResize) {
                                 std::to_string(f.width) + "\nHeight 300 minimum " + std::to_string(f.height) +
                                 "\nDo you want to try the minimum size?");
     EXPECT_EQ(questions[2], "Do you want to ELIMINATE this warning?");
+  }
+}
+
+// What a report form shows is a caption or a value, never the name its control has in
+// the code: every label and the report itself, as each form first shows them and after a
+// user gives its edits a value. And it reads whole in its dialog: no line runs out of the
+// memo's sight (a long one wraps at its edge), and the calculator's figures fit their
+// labels.
+TEST_F(ReportFormsTest, EveryReportFormShowsCaptionsAndValuesNeverNamesAndTheyFitIt) {
+  auto window = OpenAll();
+  auto& st = MainWindowState;
+  for (const tItem& item : kItems) {
+    SCOPED_TRACE(item.name);
+    st.nGeoFeature = item.file;
+    std::vector<std::string> named;
+    const auto scan = [&named](QDialog& form, const char* when) {
+      for (const QLabel* label : form.findChildren<QLabel*>())
+        if (!label->objectName().isEmpty() && label->text() == label->objectName())
+          named.push_back(label->objectName().toStdString() + " " + when);
+      for (const QPlainTextEdit* memo : form.findChildren<QPlainTextEdit*>())
+        if (memo->toPlainText() == memo->objectName()) named.push_back(memo->objectName().toStdString() + " " + when);
+    };
+    ScopedFormScript script([&](QDialog& form) {
+      scan(form, "as opened");
+      form.show();
+      QApplication::processEvents();
+      for (QPlainTextEdit* memo : form.findChildren<QPlainTextEdit*>()) {
+        EXPECT_GT(memo->document()->blockCount(), 3);
+        EXPECT_EQ(memo->horizontalScrollBar()->maximum(), 0) << memo->objectName().toStdString();
+      }
+      for (TNumberEdit* edit : form.findChildren<TNumberEdit*>())
+        if (edit->isVisibleTo(&form)) Type(form, edit->objectName().toStdString().c_str(), "1");
+      scan(form, "after its edits");
+      for (const char* name : {"Arm2Label", "High2Label", "DegreesLabel"}) {
+        const auto* label = form.findChild<QLabel*>(name);
+        if (!label || !label->isVisible()) continue;
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width()) << name;
+      }
+      Click(form, "DoneButton");
+    });
+    Run(*window, item.name);
+    ASSERT_EQ(script.Shown().size(), 1u);
+    EXPECT_THAT(named, testing::IsEmpty());
   }
 }

@@ -30,7 +30,7 @@ TSuspensionGeometryRecord Positions(std::initializer_list<std::initializer_list<
 
 }  // namespace
 
-TEST(TwoPositionReports, OnlyOnePureRideStepIsAnalysed) {
+TEST(TwoPositionReports, OnlyOnePureRideStepIsAnalysedAndWithoutOneTheUserIsToldWhatToCompute) {
   const struct {
     const char* name;
     TSuspensionGeometryRecord file;
@@ -58,6 +58,8 @@ TEST(TwoPositionReports, OnlyOnePureRideStepIsAnalysed) {
       const auto lines = report(files);
       std::vector<std::string> expected{"File number 1  Case.gem"};
       expected.insert(expected.end(), c.preamble.begin(), c.preamble.end());
+      // Nothing to analyse: the user is told what to compute.
+      expected.push_back(kComputeTwoPositions);
       expected.push_back("");
       EXPECT_EQ(std::vector<std::string>(lines.begin() + 5, lines.end()), expected) << c.name;
     }
