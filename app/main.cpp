@@ -13,6 +13,7 @@
 #include "analyses/setup/forms/calculator_forms_install.h"
 #include "analyses/setup/forms/rear_axle_setup_install.h"
 #include "analyses/setup/forms/setup_forms_install.h"
+#include "analyses/steering/forms/steering_forms_install.h"
 #include "body/forms/quick3d_form.h"
 #include "core/allocation_account.h"
 #include "core/forms/small_dialogs_install.h"
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
   InstallPartEditorForms();
   InstallToolForms();
   InstallForcesForms();
+  InstallSteeringAnalysisForms();
   InstallTrackMaps();
   InstallSetupForms();
   InstallRearAxleSetupForm();

@@ -1,0 +1,31 @@
+#include "analyses/steering/forms/steering_forms_install.h"
+
+#include <QApplication>
+
+#include "analyses/steering/forms/steer_axis_form.h"
+#include "mainwindow/analysis_menu/analysis_openers.h"
+#include "platform/qt/modal.h"
+
+namespace {
+
+constexpr const char* kForms[] = {"TSteerAxisForm"};
+
+// A form of one file: a copy of the current record and the window's drawing font; the
+// copy is handed back when the form accepts.
+template <class Form>
+void ShowOnCurrentRecord(tAnalysisRequest& request) {
+  Form form(QApplication::activeWindow());
+  form.Record = request.Record;
+  form.Font = request.Font;
+  platform::ShowModal(form);
+  request.Accepted = form.Accepted;
+  if (form.Accepted) request.Record = form.Record;
+}
+
+}  // namespace
+
+void InstallSteeringAnalysisForms() { InstallAnalysisDialog("TSteerAxisForm", ShowOnCurrentRecord<TSteerAxisForm>); }
+
+void RemoveSteeringAnalysisForms() {
+  for (const char* form : kForms) InstallAnalysisDialog(form, {});
+}
