@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analyses/forces/forms/forces_forms_install.h"
+#include "analyses/front/forms/tie_rod_aim_install.h"
 #include "analyses/setup/forms/calculator_forms_install.h"
 #include "analyses/setup/forms/rear_axle_setup_install.h"
 #include "analyses/setup/forms/setup_forms_install.h"
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
   InstallToolForms();
   InstallForcesForms();
   InstallSteeringAnalysisForms();
+  InstallTieRodAimForm();
   InstallTrackMaps();
   InstallSetupForms();
   InstallRearAxleSetupForm();

@@ -69,7 +69,7 @@ struct tSteerAxisSide {
 };
 
 // The placement that brings a steering axis onto the Z axis (the last paths computed).
-struct tWheelFrame {
+struct tAlignedWheelFrame {
   tCoordVector Centre;
   tPartPlacement Placement;
 };
@@ -136,7 +136,7 @@ public:
 
   // The locked-wheel paths of a side with real joints (run by PerformAnalysis).
   void ComputeLockedWheelPaths(bool right);
-  const tWheelFrame& WheelFrame() const { return wheelFrame_; }
+  const tAlignedWheelFrame& WheelFrame() const { return wheelFrame_; }
   // A point of the aligned frame of the last paths, back in vehicle coordinates.
   void WheelFrameToGlobal(double x, double y, double z, double& X, double& Y, double& Z) const;
 
@@ -168,7 +168,7 @@ private:
   std::array<t3Dpart, 2> steerParts_{}, tireParts_{};
   tDifferenceMatrix solver_;
   tSteeredWheel wheel_;
-  tWheelFrame wheelFrame_;
+  tAlignedWheelFrame wheelFrame_;
   bool solverMessageSaid_ = false;
   int solves_ = 0;
 };

@@ -2,13 +2,15 @@
 
 #include <QApplication>
 
+#include "analyses/steering/forms/ackermann_form.h"
 #include "analyses/steering/forms/steer_axis_form.h"
+#include "analyses/steering/forms/tierod_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/qt/modal.h"
 
 namespace {
 
-constexpr const char* kForms[] = {"TSteerAxisForm"};
+constexpr const char* kForms[] = {"TSteerAxisForm", "TAckermanForm", "TTierodAnalysisForm"};
 
 // A form of one file: a copy of the current record and the window's drawing font; the
 // copy is handed back when the form accepts.
@@ -24,7 +26,11 @@ void ShowOnCurrentRecord(tAnalysisRequest& request) {
 
 }  // namespace
 
-void InstallSteeringAnalysisForms() { InstallAnalysisDialog("TSteerAxisForm", ShowOnCurrentRecord<TSteerAxisForm>); }
+void InstallSteeringAnalysisForms() {
+  InstallAnalysisDialog("TSteerAxisForm", ShowOnCurrentRecord<TSteerAxisForm>);
+  InstallAnalysisDialog("TAckermanForm", ShowOnCurrentRecord<TAckermanForm>);
+  InstallAnalysisDialog("TTierodAnalysisForm", ShowOnCurrentRecord<TTierodAnalysisForm>);
+}
 
 void RemoveSteeringAnalysisForms() {
   for (const char* form : kForms) InstallAnalysisDialog(form, {});

@@ -7,6 +7,7 @@
 
 #include "analyses/steering/forms/steer_axis_form.h"
 #include "analyses/steering/forms/steering_forms_install.h"
+#include "analyses/steering/forms/tierod_form.h"
 #include "core/forms/memo_lines.h"
 #include "mainwindow/results/results_hand_over.h"
 #include "mainwindow/state/main_window_state.h"
@@ -182,4 +183,39 @@ TEST_F(SteerAxisForm, AWheelThatCannotBeSteeredShowsTheMark) {
       EXPECT_EQ(label->text().toStdString(), RealToText10(-99.0));
   });
   EXPECT_EQ(messages->Messages().size(), 1u) << "the solver's words once per opening";
+}
+
+TEST_F(MainWindowTest, AnAcceptedTieRodGoesIntoTheFileWithTheBumpSteerQuestion) {
+  InstallSteeringAnalysisForms();
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  ASSERT_TRUE(window->Command("AnalysisAckermann")->isEnabled());
+  ASSERT_TRUE(window->Command("AnalysisTierodMenu")->isEnabled());
+  const double before = MainWindowState.GeoFile(1).Geometry().Points[8].Z;
+  double aligned = 0.0;
+  {
+    ScopedFormScript driver([&](QDialog& dialog) {
+      if (auto* form = dynamic_cast<TTierodAnalysisForm*>(&dialog)) {
+        form->AimRadioGroup->SetItemIndex(kAimAbsolute);
+        Click(dialog, "AlignOuterButton");
+        aligned = form->Analysis.P.S.Z;
+        Click(dialog, "AcceptButton");
+      } else {
+        Click(dialog, "DoneButton");
+      }
+    });
+    // The tie-rod form opens as the Ackermann form was left, below its own minimum: Yes
+    // widens it; then No to the bump-steer graphs.
+    messages->answers = {Answer::Yes, Answer::No};
+    Run(*window, "AnalysisAckermann");
+    Run(*window, "AnalysisTierodMenu");
+  }
+  const TSuspensionGeometryRecord& g = MainWindowState.GeoFile(1).Geometry();
+  ASSERT_NE(aligned, before);
+  EXPECT_EQ(g.Points[8].Z, aligned);
+  EXPECT_EQ(g.Points[108].Z, aligned) << "a symmetric file keeps its twins";
+  EXPECT_TRUE(g.GeometryChanged);
+  EXPECT_NEAR(g.CurrentPoints[8].Z, aligned, 1e-6) << "computed again at the design position";
+  EXPECT_THAT(messages->Questions(), ::testing::Contains("Do you want to View Bump Steer?"));
+  RemoveSteeringAnalysisForms();
 }

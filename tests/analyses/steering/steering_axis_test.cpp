@@ -9,7 +9,6 @@
 #include "tests/analyses/steering/steering_fixture.h"
 
 using namespace steering_testing;
-using report_testing::AllFinite;
 using report_testing::SampleFolder;
 
 namespace {

@@ -88,6 +88,17 @@ inline TSuspensionGeometryRecord UprightCorners(double contactY = 30.0) {
   return g;
 }
 
+// No value of the lines is infinite or not a number (the word "infinite" is a text).
+inline bool AllFinite(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    for (const char* bad : {"nan", "NAN", "INF"})
+      if (line.find(bad) != std::string::npos) return false;
+    for (std::size_t at = line.find("inf"); at != std::string::npos; at = line.find("inf", at + 1))
+      if (line.compare(at, 8, "infinite") != 0) return false;
+  }
+  return true;
+}
+
 // How many lines of the report begin with the text.
 inline int Count(const std::vector<std::string>& lines, const std::string& start) {
   int n = 0;
