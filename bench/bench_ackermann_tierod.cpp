@@ -6,14 +6,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QImage>
-#include <QPainter>
-
 #include "analyses/front/tie_rod_aim.h"
 #include "analyses/steering/ackermann_views.h"
 #include "analyses/steering/tie_rod_views.h"
 #include "offscreen_application.h"
-#include "platform/qt/painter_canvas.h"
 #include "platform/scripted_messages.h"
 #include "test_car.h"
 
@@ -21,30 +17,11 @@ namespace {
 
 constexpr int kWidth = 1000, kHeight = 700;
 
-bool SteeredCar(tGeometryUnit& unit, benchmark::State& state) {
-  if (!bench_support::LoadTestCar(unit, "double_aarm_front.gem", state)) return false;
-  TSuspensionGeometryRecord& g = unit.Geometry();
-  g.Ride_Start = g.Ride_Finish = 0.0, g.Ride_Delta = 1.0, g.Steer_Value = 2.0;
-  tComputeRequest request;
-  request.nCompute = 2;
-  unit.ComputeSuspension(request);
-  if (g.Model) return true;
-  state.SkipWithError("the car was not solved");
-  return false;
-}
-
-template <class Draw>
-void OnImage(QImage& image, Draw&& draw) {
-  QPainter painter(&image);
-  platform::PainterCanvas canvas(painter, image.width(), image.height(), &image);
-  draw(canvas);
-}
-
 void AckermannWithJeantaud(benchmark::State& state) {
   bench_support::OffscreenApplication();
   platform::ScopedScriptedMessages messages;
   tGeometryUnit unit;
-  if (!SteeredCar(unit, state)) return;
+  if (!bench_support::SolvedTestCar(unit, "double_aarm_front.gem", 0.0, 2.0, state)) return;
   tAckermannCase input;
   std::string reason;
   if (!AckermannInputOf(unit.Geometry(), input, reason)) return state.SkipWithError(reason.c_str());
@@ -52,9 +29,9 @@ void AckermannWithJeantaud(benchmark::State& state) {
   QImage plan(kWidth, kHeight / 2, QImage::Format_RGB32), box(kWidth / 2, kHeight / 2, QImage::Format_RGB32);
   for (auto _ : state) {
     const tAckermannAnalysis a = PerformAckermann(input, 3);
-    OnImage(plan, [&](platform::Canvas& canvas) { DrawAckermannPlanView(a, 100.0, canvas); });
+    bench_support::DrawOnImage(plan, [&](platform::Canvas& canvas) { DrawAckermannPlanView(a, 100.0, canvas); });
     for (const bool right : {true, false})
-      OnImage(box, [&](platform::Canvas& canvas) { DrawJeantaudBox(a, right, 100.0, canvas); });
+      bench_support::DrawOnImage(box, [&](platform::Canvas& canvas) { DrawJeantaudBox(a, right, 100.0, canvas); });
     benchmark::DoNotOptimize(a.Report.size());
   }
   unit.Done();
@@ -65,7 +42,7 @@ void TieRodAlignment(benchmark::State& state) {
   bench_support::OffscreenApplication();
   platform::ScopedScriptedMessages messages;
   tGeometryUnit unit;
-  if (!SteeredCar(unit, state)) return;
+  if (!bench_support::SolvedTestCar(unit, "double_aarm_front.gem", 0.0, 2.0, state)) return;
   tTieRodAnalysis a;
   a.Activate(unit.Geometry());
   a.AimOption = kAimAbsolute;
@@ -73,7 +50,7 @@ void TieRodAlignment(benchmark::State& state) {
   for (auto _ : state) {
     a.Load(true);
     if (!a.AlignOuter()) state.SkipWithError("no alignment");
-    OnImage(image, [&](platform::Canvas& canvas) { DrawTierodView(a, true, 100.0, canvas); });
+    bench_support::DrawOnImage(image, [&](platform::Canvas& canvas) { DrawTierodView(a, true, 100.0, canvas); });
   }
   unit.Done();
 }

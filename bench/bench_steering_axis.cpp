@@ -8,13 +8,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QImage>
-#include <QPainter>
-
 #include "analyses/steering/steer_axis_views.h"
 #include "analyses/steering/steer_sweep.h"
 #include "offscreen_application.h"
-#include "platform/qt/painter_canvas.h"
 #include "platform/scripted_messages.h"
 #include "test_car.h"
 
@@ -22,37 +18,18 @@ namespace {
 
 constexpr int kWidth = 1000, kHeight = 600;
 
-// The double A-arm car solved at ride 0.
-bool SolvedCar(tGeometryUnit& unit, benchmark::State& state) {
-  if (!bench_support::LoadTestCar(unit, "double_aarm_front.gem", state)) return false;
-  TSuspensionGeometryRecord& g = unit.Geometry();
-  g.Ride_Start = g.Ride_Finish = 0.0, g.Ride_Delta = 1.0;
-  tComputeRequest request;
-  request.nCompute = 2;
-  unit.ComputeSuspension(request);
-  if (g.Model) return true;
-  state.SkipWithError("the car was not solved");
-  return false;
-}
-
-// Draws on the image through the program's canvas.
-template <class Draw>
-void OnImage(QImage& image, Draw&& draw) {
-  QPainter painter(&image);
-  platform::PainterCanvas canvas(painter, kWidth, kHeight, &image);
-  draw(canvas);
-}
-
 void SteeringAxisActivation(benchmark::State& state) {
   bench_support::OffscreenApplication();
   platform::ScopedScriptedMessages messages;
   tGeometryUnit unit;
-  if (!SolvedCar(unit, state)) return;
+  if (!bench_support::SolvedTestCar(unit, "double_aarm_front.gem", 0.0, 0.0, state)) return;
   QImage image(kWidth, kHeight, QImage::Format_RGB32);
   tSteerAxisAnalysis analysis;
   for (auto _ : state) {
     analysis.Activate(unit.Geometry());
-    OnImage(image, [&](platform::Canvas& canvas) { DrawSteerViews(analysis, canvas, {true, true, true}); });
+    bench_support::DrawOnImage(image, [&](platform::Canvas& canvas) {
+      DrawSteerViews(analysis, canvas, {true, true, true});
+    });
     benchmark::DoNotOptimize(analysis.Report().size());
   }
   if (!analysis.Side(true).HavePaths || !analysis.Side(false).HavePaths) state.SkipWithError("no locked-wheel paths");
@@ -64,14 +41,14 @@ BENCHMARK(SteeringAxisActivation)->Unit(benchmark::kMillisecond);
 struct tSteerAxisBench {
   explicit tSteerAxisBench(benchmark::State& state) {
     bench_support::OffscreenApplication();
-    ready = SolvedCar(unit, state);
+    ready = bench_support::SolvedTestCar(unit, "double_aarm_front.gem", 0.0, 0.0, state);
     if (!ready) return;
     analysis.Activate(unit.Geometry());
-    OnImage(image, [&](platform::Canvas& canvas) { view = DrawSteerViews(analysis, canvas, {}); });
+    bench_support::DrawOnImage(image, [&](platform::Canvas& canvas) { view = DrawSteerViews(analysis, canvas, {}); });
   }
   ~tSteerAxisBench() { unit.Done(); }
   void DrawWheel() {
-    OnImage(image, [&](platform::Canvas& canvas) { DrawSteeredWheel(analysis, view, canvas); });
+    bench_support::DrawOnImage(image, [&](platform::Canvas& canvas) { DrawSteeredWheel(analysis, view, canvas); });
   }
 
   platform::ScopedScriptedMessages messages;

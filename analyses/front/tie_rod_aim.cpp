@@ -19,7 +19,8 @@ void tTieRodAim::Start(const tTieRodAimPoints& points) {
   points_ = points;
   const t3Dpoint &F = points.FrontViewCentre, &V = points.SideViewCentre, &S = points.S, &T = points.T;
   double xi = 0.0, yi = 0.0;
-  CrossingFound = GeoMath::IntersectTwoLines(F.X, F.Y, V.X, V.Y, S.X, S.Y, T.X, T.Y, true, "Initial Intersection", xi, yi);
+  CrossingFound =
+      GeoMath::IntersectTwoLines(F.X, F.Y, V.X, V.Y, S.X, S.Y, T.X, T.Y, true, "Initial Intersection", xi, yi);
   const double zi = CrossingFound ? Through(S.Y, S.Z, T.Y, T.Z, yi) : kNoValue;
   Crossing = CrossingFound ? t3Dpoint{xi, yi, zi, 0} : t3Dpoint{kNoValue, kNoValue, kNoValue, 0};
   AxisHeight = CrossingFound ? Through(F.Y, F.Z, V.Y, V.Z, yi) : kNoValue;

@@ -20,11 +20,11 @@ public:
   void Start(const tTieRodAimPoints& points);
   const tTieRodAimPoints& Points() const { return points_; }
 
-  t3Dpoint Crossing;            // (xi, yi, zi): zi the tie rod's height there
+  t3Dpoint Crossing;  // (xi, yi, zi): zi the tie rod's height there
   bool CrossingFound = false;
-  double AxisHeight = -99.0;    // za0: the axis's height at the crossing's Y
-  double Difference = -99.0;    // how far the axis passes above the tie rod there
-  t3Dpoint OnAxis, OnTieRod;    // the closest points (P, Q)
+  double AxisHeight = -99.0;  // za0: the axis's height at the crossing's Y
+  double Difference = -99.0;  // how far the axis passes above the tie rod there
+  t3Dpoint OnAxis, OnTieRod;  // the closest points (P, Q)
   double ClosestDistance = -99.0;
 
   // The inner point that aims the tie rod at the axis' point at `station` (X), raised by

@@ -51,8 +51,8 @@ void AnalyseWheel(tAckermannWheel& s, bool right, int drawMode, std::vector<std:
   const double t = s.Tangent, sense = right ? 1.0 : -1.0;
   s.M = {C.X + sense * C.Y * t, 0, 0, 0};
   s.NS = {in.StaticContactX, std::fabs(t) > 0.001 ? C.Y + sense * (C.X - in.StaticContactX) / t : C.Y, 0, 0};
-  GeoMath::IntersectTwoLines(C.X, C.Y, s.M.X, s.M.Y, s.NS.X, C.Y, s.NS.X, 0.0, false, "AckermanRight",
-                             s.NSIntersect.X, s.NSIntersect.Y);
+  GeoMath::IntersectTwoLines(C.X, C.Y, s.M.X, s.M.Y, s.NS.X, C.Y, s.NS.X, 0.0, false, "AckermanRight", s.NSIntersect.X,
+                             s.NSIntersect.Y);
   r.push_back("      Steering angle      " + Text10(s.Delta) + " degrees");
   r.push_back("      Static adjustment   " + Text10(s.Alpha) + "  " + Text10(in.StaticToe) + " static toe");
   if (drawMode < 2) return;
@@ -138,10 +138,8 @@ void TurnRadius(tAckermannAnalysis& a, const tAckermannCase& in, std::vector<std
     r.push_back("Turn radius is infinite: the wheel is not turned.");
     return;
   }
-  if (in.Metric)
-    r.push_back("Turn radius " + Text10(a.Radius) + " mm or " + Text10(a.Radius * 0.001) + " meters.");
-  else
-    r.push_back("Turn radius " + Text10(a.Radius) + " inches or " + Text10(a.Radius / 12.0) + " feet.");
+  if (in.Metric) r.push_back("Turn radius " + Text10(a.Radius) + " mm or " + Text10(a.Radius * 0.001) + " meters.");
+  else r.push_back("Turn radius " + Text10(a.Radius) + " inches or " + Text10(a.Radius / 12.0) + " feet.");
   r.push_back(std::string(rb ? "Left" : "Right") + " tire steer angle for classic (100%) Ackermann:");
   r.push_back(std::string(rb ? "Left Toe steer angle" : "Right Toe steer angle") + Text10(a.ClassicAngle) +
               " degrees vs adjusted actual" + Text10(other.Alpha));
@@ -229,8 +227,9 @@ tAckermannAnalysis PerformAckermann(const tAckermannCase& in, int drawMode) {
   TurnRadius(a, in, r);
   r.emplace_back();
   r.push_back("Turn Center " + Text10(a.TurnCentre.X) + "        Y= " + Text10(a.TurnCentre.Y));
-  r.push_back(IsNoValue(a.TurnCentrePercent) ? "Can not calculate Ackermann based on turn center."
-                                             : "Ackermann (based on turn center) is" + Text10(a.TurnCentrePercent) + "%");
+  r.push_back(IsNoValue(a.TurnCentrePercent)
+                  ? "Can not calculate Ackermann based on turn center."
+                  : "Ackermann (based on turn center) is" + Text10(a.TurnCentrePercent) + "%");
   return a;
 }
 
@@ -258,9 +257,9 @@ std::vector<std::string> NetSteerReport(const tAckermannAnalysis& a) {
   for (const bool right : {true, false}) {
     const tSteeringArmLink k = links[right ? 0 : 1] = SteeringArmLinkOf(right ? a.Right : a.Left);
     texts.push_back(std::string(right ? "Right" : "Left") + " steering link analysis:\nLength  " + Text10(k.Length) +
-                    "\nTangent " + Text10(k.Tangent) + "  Numer Y-axis " + Text10(k.dy) + "  Denom X-axis " + Text10(k.dx) +
-                    "\n1st Deriv" + Text10(k.D1) + " radians  " + Text10(degrees(k.D1)) + " degrees\n2nd Deriv" +
-                    Text10(k.D2) + " radians  " + Text10(degrees(k.D2)) + " degrees");
+                    "\nTangent " + Text10(k.Tangent) + "  Numer Y-axis " + Text10(k.dy) + "  Denom X-axis " +
+                    Text10(k.dx) + "\n1st Deriv" + Text10(k.D1) + " radians  " + Text10(degrees(k.D1)) +
+                    " degrees\n2nd Deriv" + Text10(k.D2) + " radians  " + Text10(degrees(k.D2)) + " degrees");
   }
   const double d1 = difference(links[0].D1, links[1].D1), d2 = difference(links[0].D2, links[1].D2);
   texts.push_back("NetSteer analysis:\n1st order " + Text10(d1) + " radians  " + Text10(degrees(d1)) + " degrees\n" +
@@ -284,19 +283,19 @@ std::vector<std::string> CalculusReport(const tAckermannAnalysis& a) {
     const double lateral = right ? LR : LL, foreAft = right ? FR : FL;
     texts.push_back(std::string("Ackermann Turn Center based on Tangents\n") +
                     (right ? "Right Contact" : "Left Contact ") + Text10(s.In.C.X) + " Y=" + Text10(s.In.C.Y) + "\n" +
-                    (right ? "Right Tangent" : "Left Tangent ") + Text10(s.Sigma) + "\nLateral Dist." + Text10(lateral) +
-                    "\nFore-Aft Dist" + Text10(foreAft) + "\nMove Fore-Aft" + Text10(s.In.C.X) +
+                    (right ? "Right Tangent" : "Left Tangent ") + Text10(s.Sigma) + "\nLateral Dist." +
+                    Text10(lateral) + "\nFore-Aft Dist" + Text10(foreAft) + "\nMove Fore-Aft" + Text10(s.In.C.X) +
                     " yields xAcker=" + Text10(centre ? foreAft - s.In.C.X : -99.0));
   }
   const double adjust = L.In.C.X - R.In.C.X, base = a.Track * R.Sigma;
   const double check3 = centre ? (R.Sigma - L.Sigma) * LL : -99.0, check4 = centre ? check3 + adjust : -99.0;
   texts.push_back("Verify Turn Center based on NetSteer\nTrack  " + Text10(a.Track) + "\nBase   " + Text10(base) +
-                  "\nAdjust " + Text10(adjust) + " fore-aft contact patches\nLengthL" + Text10(LL) + "\nCheck-L" + Text10(FL) +
-                  "\nCheck3 " + Text10(check3) + "\nCheck4 " + Text10(check4));
+                  "\nAdjust " + Text10(adjust) + " fore-aft contact patches\nLengthL" + Text10(LL) + "\nCheck-L" +
+                  Text10(FL) + "\nCheck3 " + Text10(check3) + "\nCheck4 " + Text10(check4));
   const double P = std::fabs(a.Track) > 0.001 ? (a.AckermannTrack - a.Track) * 100.0 / a.Track : -99.9;
-  texts.push_back(
-      "Ackermann Turn Center ignoring fore-aft movement of tire contact patches\nActual Track is  " + Text10(a.Track) +
-      "\nAckerman Track Ts" + Text10(a.AckermannTrack) + "\nPercentage due to fore-aft movement" + Text10(P) + "%");
+  texts.push_back("Ackermann Turn Center ignoring fore-aft movement of tire contact patches\nActual Track is  " +
+                  Text10(a.Track) + "\nAckerman Track Ts" + Text10(a.AckermannTrack) +
+                  "\nPercentage due to fore-aft movement" + Text10(P) + "%");
   return texts;
 }
 

@@ -46,12 +46,12 @@ bool AckermannInputOf(const TSuspensionGeometryRecord& record, tAckermannCase& i
 
 struct tAckermannWheel {
   tAckermannWheelInput In;
-  t3Dpoint Ks, Kg;            // the kingpin axis at S's height and at the contact's
-  bool HubDefined = false;    // the hub axis has a plan length
-  double Delta = -99.0;       // steering angle, degrees
-  double Sigma = -99.0;       // the same in radians as the further reports take it
-  double Alpha = -99.0;       // the adjusted angle: less the static toe
-  double Tangent = 0.0;       // tan(Alpha); 0 without a hub axis
+  t3Dpoint Ks, Kg;          // the kingpin axis at S's height and at the contact's
+  bool HubDefined = false;  // the hub axis has a plan length
+  double Delta = -99.0;     // steering angle, degrees
+  double Sigma = -99.0;     // the same in radians as the further reports take it
+  double Alpha = -99.0;     // the adjusted angle: less the static toe
+  double Tangent = 0.0;     // tan(Alpha); 0 without a hub axis
   t3Dpoint M, NS, NSIntersect;
   // The enhanced Jeantaud construction.
   double a = 0.0, b = 0.0;
@@ -69,13 +69,13 @@ struct tAckermannAnalysis {
   tAckermannWheel Right, Left;
   bool SAhead = false;
   bool TurnCentreValid = false;
-  t3Dpoint TurnCentre;                 // X and Y; -99 when the axle lines do not cross
-  double TurnCentrePercent = -99.0;    // Ackermann based on the turn centre
+  t3Dpoint TurnCentre;               // X and Y; -99 when the axle lines do not cross
+  double TurnCentrePercent = -99.0;  // Ackermann based on the turn centre
   double Track = 0.0, AckermannTrack = 0.0, PercentLess = -99.0;
   bool RightBased = true;
-  bool RadiusFinite = false;           // |R| below a million (and not straight ahead)
+  bool RadiusFinite = false;  // |R| below a million (and not straight ahead)
   double Radius = -99.0;
-  bool HaveClassic = false;            // a classic angle was formed
+  bool HaveClassic = false;  // a classic angle was formed
   double ClassicAngle = -99.0, ClassicNetSteer = -99.0;
   double NetSteerPercent = -99.0;
   std::vector<std::string> Report;

@@ -58,9 +58,7 @@ double OnTieRod(const t3Dpoint& S, const t3Dpoint& T, double y, double t3Dpoint:
 struct tSideText {
   bool closed;
   std::string R10(double v) const { return closed ? RealToText10(v) : ResultText10(kNoReportValue); }
-  std::string R15(double v) const {
-    return closed ? RealToText15(v) : ResultText(kNoReportValue, 15, 6);
-  }
+  std::string R15(double v) const { return closed ? RealToText15(v) : ResultText(kNoReportValue, 15, 6); }
   std::string Point(const t3Dpoint& p) const { return R10(p.X) + "  " + R10(p.Y) + "  " + R10(p.Z); }
   // A point with its height in the wider field.
   std::string PointZ15(const t3Dpoint& p) const { return R10(p.X) + "  " + R10(p.Y) + "  " + R15(p.Z); }
@@ -117,8 +115,8 @@ bool tSteerAxisAnalysis::Steerable(bool right) const { return active_ && front_ 
 void tSteerAxisAnalysis::PerformAnalysis() {
   const TSuspensionGeometryRecord& g = record_;
   report_ = {"Steering Axis Analysis of " + g.Suspension_File_Name, ""};
-  steeredFile_ = std::fabs(g.Current_Ride) < 0.001 && std::fabs(g.Current_Roll) < 0.001 &&
-                 std::fabs(g.Steer_Posit) > 0.001;
+  steeredFile_ =
+      std::fabs(g.Current_Ride) < 0.001 && std::fabs(g.Current_Roll) < 0.001 && std::fabs(g.Steer_Posit) > 0.001;
   tieToTie_ = GeoMath::PointDistance(SolvedPoint(g, 8), SolvedPoint(g, 108));
   for (const bool right : {true, false}) {
     tSteerAxisSide& side = sides_[right ? 0 : 1];
@@ -249,8 +247,8 @@ void tSteerAxisAnalysis::Ackermann(tSteerAxisSide& s) {
   double slope1 = 0.0, slope2 = 0.0;
   t3Dpoint& at = s.AxisAtTierod;
   at.Z = s.S.Z;
-  s.AckermannFound = GeoMath::LineIntersectPlane(s.B.Z, s.B.X, s.B.Y, s.E.Z, s.E.X, s.E.Y, s.S.Z, false, "", at.X,
-                                                 at.Y, slope1, slope2);
+  s.AckermannFound = GeoMath::LineIntersectPlane(s.B.Z, s.B.X, s.B.Y, s.E.Z, s.E.X, s.E.Y, s.S.Z, false, "", at.X, at.Y,
+                                                 slope1, slope2);
   if (!s.AckermannFound) return;
   s.AckermannAngle =
       (s.Right ? Ang(s.S.X - at.X, at.Y - s.S.Y) : Ang(s.S.X - at.X, s.S.Y - at.Y)) * 180.0 * (1.0 / std::numbers::pi);
@@ -295,10 +293,8 @@ void tSteerAxisAnalysis::DefineSteerPart(const tSteerAxisSide& s) {
   int local = 4;
   for (const int n : {8, 12, 10, 11}) {
     // The record keeps a left point mirrored onto the right side.
-    if (s.Right)
-      part.Define3LocalPoint(local++, DesignPoint(record_, n), n);
-    else
-      part.Define3unLocalPoint(local++, DesignPoint(record_, n + twin), n + twin);
+    if (s.Right) part.Define3LocalPoint(local++, DesignPoint(record_, n), n);
+    else part.Define3unLocalPoint(local++, DesignPoint(record_, n + twin), n + twin);
   }
   part.SetRotationPoint(0);
 }
@@ -309,14 +305,13 @@ void tSteerAxisAnalysis::DefineTirePart(const tSteerAxisSide& s) {
   const int twin = s.Right ? 0 : 100;
   int local = 0;
   for (const int n : {12, 10, 11}) {
-    if (s.Right)
-      part.Define3LocalPoint(local, DesignPoint(record_, n), local);
-    else
-      part.Define3unLocalPoint(local, DesignPoint(record_, n + twin), local);
+    if (s.Right) part.Define3LocalPoint(local, DesignPoint(record_, n), local);
+    else part.Define3unLocalPoint(local, DesignPoint(record_, n + twin), local);
     ++local;
   }
   const double rim = s.Right ? record_.Rim_Width_Loaded : record_.Rim_Width_Unload;
-  for (int k = 0; k < kTireOutlinePoints; ++k, ++local) part.Define3LocalPoint(local, TireOutlinePoint(s, rim, k), local);
+  for (int k = 0; k < kTireOutlinePoints; ++k, ++local)
+    part.Define3LocalPoint(local, TireOutlinePoint(s, rim, k), local);
   // The tire turns with the steered upright, about the same point.
   part.Define3LocalPoint(kTireTurnPoint, s.LBJ, kTireTurnPoint);
   part.SetRotationPoint(kTireTurnPoint);

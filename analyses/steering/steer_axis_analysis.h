@@ -34,12 +34,12 @@ struct tSteerAxisSide {
   // The upright's joints and points, the second link joints, the chassis pivots.
   t3Dpoint B, E, S, N, H, K, B2, E2, A, C, D, F, T;
   bool VirtualLower = false, VirtualUpper = false, MultiLink = false;
-  t3Dpoint LBJ, UBJ;  // the points the axis runs through
-  t3Dpoint I;         // where the axis meets the ground
-  t3Dpoint CP;        // the tire contact point
+  t3Dpoint LBJ, UBJ;                                                     // the points the axis runs through
+  t3Dpoint I;                                                            // where the axis meets the ground
+  t3Dpoint CP;                                                           // the tire contact point
   double Kingpin = 0.0, Caster = 0.0, AxisAngle = 0.0, Alignment = 0.0;  // degrees
-  double AxisPlanLength = 0.0;  // dh: the axis' plan length from I to UBJ
-  double Radius = 0.0;          // plan distance from I to CP
+  double AxisPlanLength = 0.0;                                           // dh: the axis' plan length from I to UBJ
+  double Radius = 0.0;                                                   // plan distance from I to CP
   double DistanceToContact = 0.0, MinimumDistance = 0.0;
   double dCamberdSteer = 0.0, d2CamberdSteer2 = 0.0, CamberCasterEstimate = 0.0;
   t3Dpoint AxisRotationPoint;

@@ -269,7 +269,8 @@ void DrawSteeredWheel(const tSteerAxisAnalysis& analysis, const tSteerView& v, C
   const double no = -99.0;
   const bool c = w.Converged;
   Text(canvas, x, 4, "Steering angle  " + RealToText15(w.Toe));
-  Text(canvas, x, th + 8, "Camber angle    " + RealToText15(w.Camber) + " vs. " + RealToText15(c ? w.CamberEstimate : no));
+  Text(canvas, x, th + 8,
+       "Camber angle    " + RealToText15(w.Camber) + " vs. " + RealToText15(c ? w.CamberEstimate : no));
   Text(canvas, x, 2 * th + 12, "  second order  " + RealToText15(c ? w.SecondOrderEstimate : no));
   Text(canvas, x, 4 * th + 20,
        "Scrub change    " + RealToText15(w.ScrubChange) + " vs. " + RealToText15(c ? w.ScrubEstimate : no));

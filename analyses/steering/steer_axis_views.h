@@ -33,8 +33,7 @@ tSteerView SteerViewOf(const tSteerAxisAnalysis& analysis, bool right, int W, in
 // A 3-D segment in the plan, front and side quadrants, and in the two magnified panels.
 // Neither clips: a line beyond its quadrant runs into the next.
 void DrawSteerLine(const tSteerView& view, platform::Canvas& canvas, const t3Dpoint& P1, const t3Dpoint& P2);
-void DrawSteerLineMagnified(const tSteerView& view, platform::Canvas& canvas, const t3Dpoint& P1,
-                            const t3Dpoint& P2);
+void DrawSteerLineMagnified(const tSteerView& view, platform::Canvas& canvas, const t3Dpoint& P1, const t3Dpoint& P2);
 
 // The static picture of the side the flags choose; returns its view values, which the
 // steered wheel is drawn over.

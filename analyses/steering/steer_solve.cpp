@@ -30,7 +30,7 @@ double HubAngle(double across, double length) { return -std::asin(std::clamp(acr
 }  // namespace
 
 void tSteerAxisAnalysis::EvaluateSteerPart(t3Dpart& part, const std::array<double, 9>& values,
-                                          std::array<double, 9>& results, bool reset) {
+                                           std::array<double, 9>& results, bool reset) {
   const std::array<double, 9> zero{};
   part.MovePart(PlacementOf(reset ? zero : values));
   const t3Dpoint p0 = At(part, kLower), p2 = At(part, kUpper), H = At(part, kH), K = At(part, kK);

@@ -24,8 +24,8 @@ std::vector<double> SteerSweepInputs(const tSteerSweepRange& r) {
   return inputs;
 }
 
-bool RunSteerSweep(tSteerAxisAnalysis& analysis, const tSteerSweepRange& range, bool metric,
-                   tZepRealDataArray& array, const std::function<void()>& afterStep) {
+bool RunSteerSweep(tSteerAxisAnalysis& analysis, const tSteerSweepRange& range, bool metric, tZepRealDataArray& array,
+                   const std::function<void()>& afterStep) {
   const std::vector<double> inputs = SteerSweepInputs(range);
   if (inputs.empty()) {
     platform::ShowMessage("VodUravaDaze  Invalid iteration inputs.");
@@ -47,8 +47,13 @@ bool RunSteerSweep(tSteerAxisAnalysis& analysis, const tSteerSweepRange& range, 
     const bool converged = analysis.Solve(true, false);
     const tSteeredWheel& w = analysis.Wheel();
     const bool filed = converged && w.Converged;
-    vector = {input, filed ? w.Camber : kNoValue, filed ? w.N.Z : kNoValue, filed ? w.TireBottom : kNoValue,
-              filed ? w.LateralS : kNoValue, 0.0, 0.0};
+    vector = {input,
+              filed ? w.Camber : kNoValue,
+              filed ? w.N.Z : kNoValue,
+              filed ? w.TireBottom : kNoValue,
+              filed ? w.LateralS : kNoValue,
+              0.0,
+              0.0};
     array.StoreNextVector(vector);
     if (!filed) failed += " " + RealToTrimmedText10(input);
     if (afterStep) afterStep();

@@ -27,5 +27,5 @@ std::vector<double> SteerSweepInputs(const tSteerSweepRange& range);
 
 // Runs the sweep into the array; afterStep runs after each step's solve (the form draws
 // the steered wheel there). False, with its message, for a bad range.
-bool RunSteerSweep(tSteerAxisAnalysis& analysis, const tSteerSweepRange& range, bool metric,
-                   tZepRealDataArray& array, const std::function<void()>& afterStep = {});
+bool RunSteerSweep(tSteerAxisAnalysis& analysis, const tSteerSweepRange& range, bool metric, tZepRealDataArray& array,
+                   const std::function<void()>& afterStep = {});

@@ -47,7 +47,7 @@ void tTieRodAnalysis::Load(bool right) {
   }
   right_ = right;
   const int twin = right ? 0 : kTwin;
-  P = {Design(g, 1 + twin), Design(g, 2 + twin), Design(g, 3 + twin), Design(g, 4 + twin), Design(g, 5 + twin),
+  P = {Design(g, 1 + twin), Design(g, 2 + twin), Design(g, 3 + twin),          Design(g, 4 + twin), Design(g, 5 + twin),
        Design(g, 6 + twin), Design(g, 8 + twin), Design(g, InnerPoint(right)), Design(g, 13 + twin)};
   const t3Dpoint ic = GetGeometryPoint(g, right ? kRightFrontViewCentre : kLeftFrontViewCentre);
   const t3Dpoint sv = GetGeometryPoint(g, right ? kRightSideViewCentre : kLeftSideViewCentre);

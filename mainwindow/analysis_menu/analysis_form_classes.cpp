@@ -39,7 +39,7 @@ constexpr tFrameRect Visible(const char* c, W when, bool shown) {
 }
 
 // ---- right-hand columns ----
-constexpr tColumnControl kHalfshaftColumn[] = {{"DoneButton", 96},    {"FontButton", 96},   {"PrintButton", 96},
+constexpr tColumnControl kHalfshaftColumn[] = {{"DoneButton", 96},    {"FontButton", 96},    {"PrintButton", 96},
                                                {"HelpButton", 96},    {"GraphCheckBox", 96}, {"SideRadioGroup", 96},
                                                {"MultipleLabel", 96}, {"MultipleEdit", 96}};
 constexpr tColumnControl kDriveshaftColumn[] = {{"DoneButton", 96}, {"FontButton", 96},    {"PrintButton", 96},
@@ -51,23 +51,23 @@ constexpr tColumnControl kWattsColumn[] = {
 constexpr tColumnControl kPanhardColumn[] = {{"DoneButton", 80}, {"HelpButton", 80}};
 constexpr tColumnControl kAuxiliaryColumn[] = {{"DoneButton", 96}, {"HelpButton", 96}, {"DrawPanel", 96}};
 constexpr tColumnControl kRotationColumn[] = {{"ComputeButton", 88}, {"CancelButton", 88}, {"HelpButton", 88}};
-constexpr tColumnControl kThirdColumn[] = {{"DoneButton", 112}, {"FontButton", 112}, {"PrintButton", 112},
-                                           {"HelpButton", 112}, {"ShowButton", 112}, {"TbarButton", 112},
+constexpr tColumnControl kThirdColumn[] = {{"DoneButton", 112},   {"FontButton", 112}, {"PrintButton", 112},
+                                           {"HelpButton", 112},   {"ShowButton", 112}, {"TbarButton", 112},
                                            {"MultiplePanel", 112}};
-constexpr tColumnControl kPitchColumn[] = {{"DoneButton", 96},  {"FontButton", 96}, {"PrintButton", 96},
-                                           {"HelpButton", 96},  {"RightButton", 96}, {"LeftButton", 96},
+constexpr tColumnControl kPitchColumn[] = {{"DoneButton", 96},        {"FontButton", 96},  {"PrintButton", 96},
+                                           {"HelpButton", 96},        {"RightButton", 96}, {"LeftButton", 96},
                                            {"ViewSideRadioGroup", 96}};
-constexpr tColumnControl kAckermannColumn[] = {{"DoneButton", 96},     {"HelpButton", 96},     {"SpellingButton", 96},
+constexpr tColumnControl kAckermannColumn[] = {{"DoneButton", 96},       {"HelpButton", 96},     {"SpellingButton", 96},
                                                {"JeantaudCheckBox", 96}, {"NetSteerButton", 96}, {"CalculusButton", 96},
-                                               {"MultiplePanel", 96},  {"DesignPanel", 96}};
-constexpr tColumnControl kLoadColumn[] = {{"DoneButton", 96},       {"FontButton", 96},     {"PrintButton", 96},
-                                          {"HelpButton", 96},       {"TireDeflCheckBox", 96}, {"DetailCheckBox", 96},
+                                               {"MultiplePanel", 96},    {"DesignPanel", 96}};
+constexpr tColumnControl kLoadColumn[] = {{"DoneButton", 96},    {"FontButton", 96},       {"PrintButton", 96},
+                                          {"HelpButton", 96},    {"TireDeflCheckBox", 96}, {"DetailCheckBox", 96},
                                           {"ForcesCheckBox", 96}};
 constexpr tColumnControl kButtonPanelColumn[] = {{"ButtonPanel", 88}};
 constexpr tColumnControl kSpringMotionColumn[] = {{"DoneButton", 88}, {"HelpButton", 88}};
-constexpr tColumnControl kTierodColumn[] = {{"AcceptButton", 96},      {"CancelButton", 96},  {"HelpButton", 96},
-                                            {"SideRadioGroup", 96},    {"ThreeViewCheckBox", 96},
-                                            {"MultipleLabel", 88},     {"MultipleEdit", 96}};
+constexpr tColumnControl kTierodColumn[] = {{"AcceptButton", 96},   {"CancelButton", 96},      {"HelpButton", 96},
+                                            {"SideRadioGroup", 96}, {"ThreeViewCheckBox", 96}, {"MultipleLabel", 88},
+                                            {"MultipleEdit", 96}};
 constexpr tColumnControl kBumpSteerColumn[] = {{"AcceptButton", 88},  {"CancelButton", 88},  {"SideRadioGroup", 88},
                                                {"MultiplePanel", 88}, {"SweepCheckBox", 88}, {"RackCheckBox", 88}};
 constexpr tColumnControl kSteerAxisColumn[] = {{"DoneButton", 96},       {"GraphCheckBox", 96}, {"TierodCheckBox", 96},
@@ -212,9 +212,7 @@ std::vector<tFrameClass> MakeClasses() {
     r.Side = Side::Shown, r.ViewFont = false;
   });
   add(Row("TRotationPointForm", "Rotation Point Analysis for ", 5200, kRotationColumn, kRotationLayout),
-      [](tFrameClass& r) {
-        r.StateKey = "GeoSetupParms", r.Closing = C::ComputeCancel, r.ViewFont = false;
-      });
+      [](tFrameClass& r) { r.StateKey = "GeoSetupParms", r.Closing = C::ComputeCancel, r.ViewFont = false; });
   add(Row("TGeoThird", "Third Spring calculations of ", 1221, kThirdColumn, kThirdLayout), [](tFrameClass& r) {
     r.StateKey = "GeoThirdParms";
     r.Multiple = K::Integer, r.MultipleText = "100", r.MultipleRange = R::AtLeastOne, r.UpDown = true;
@@ -228,22 +226,19 @@ std::vector<tFrameClass> MakeClasses() {
     r.Multiple = K::Integer, r.MultipleText = " 100", r.MultipleRange = R::AtLeastOne;
     r.UpDown = r.ZeroTest = true;
   });
-  add(Row("TGeoLoadAnalysisForm", "Load Analysis of ", 1224, kLoadColumn, kLoadLayout), [](tFrameClass& r) {
-    r.Font = r.Print = true, r.ViewFont = false;
-  });
+  add(Row("TGeoLoadAnalysisForm", "Load Analysis of ", 1224, kLoadColumn, kLoadLayout),
+      [](tFrameClass& r) { r.Font = r.Print = true, r.ViewFont = false; });
   add(Row("TGeoTirePlaneForm", "Tire Plane Analysis of ", 1257, kButtonPanelColumn, kTirePlaneLayout),
       [](tFrameClass& r) {
         r.Multiple = K::Real, r.MultipleText = "  100", r.MultipleRange = R::Any;
         r.Side = Side::Shown, r.ReadyFirst = true, r.ColumnPanel = "ButtonPanel";
       });
-  add(Row("TGeoSpringMotionForm", "Spring Motion Analysis of ", 0, kSpringMotionColumn, {}), [](tFrameClass& r) {
-    r.Help = tHelpKind::NotBuilt, r.ReadyFirst = true;
+  add(Row("TGeoSpringMotionForm", "Spring Motion Analysis of ", 0, kSpringMotionColumn, {}),
+      [](tFrameClass& r) { r.Help = tHelpKind::NotBuilt, r.ReadyFirst = true; });
+  add(Row("TGeoCasterTheoryForm", "Caster Analysis of ", 1262, kButtonPanelColumn, kCasterLayout), [](tFrameClass& r) {
+    r.Multiple = K::Real, r.MultipleText = "  100", r.MultipleRange = R::Any;
+    r.Side = Side::AsymmetricOnly, r.ReadyFirst = true, r.ColumnPanel = "ButtonPanel", r.WideFrom = 800;
   });
-  add(Row("TGeoCasterTheoryForm", "Caster Analysis of ", 1262, kButtonPanelColumn, kCasterLayout),
-      [](tFrameClass& r) {
-        r.Multiple = K::Real, r.MultipleText = "  100", r.MultipleRange = R::Any;
-        r.Side = Side::AsymmetricOnly, r.ReadyFirst = true, r.ColumnPanel = "ButtonPanel", r.WideFrom = 800;
-      });
   add(Row("TGeoKingpinExplainForm", "Explain Kingpin for ", 0, kButtonPanelColumn, {}), [](tFrameClass& r) {
     r.StateKept = false, r.Help = tHelpKind::NoButton, r.ReadyFirst = true, r.ColumnPanel = "ButtonPanel";
   });
@@ -352,7 +347,8 @@ int SteppedMultiple(int multiple, bool up) {
   // Wide enough that no typed whole number overflows on its way up.
   const long long m = multiple;
   const long long stepped = up ? m * 15 / 10 : m * 10 / 15;
-  return static_cast<int>(std::clamp<long long>(stepped, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<long long>(stepped, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 bool MultipleInRange(tMultipleRange range, double value) {

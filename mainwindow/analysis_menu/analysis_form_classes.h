@@ -66,30 +66,30 @@ struct tColumnControl {
 };
 
 struct tFrameClass {
-  const char* Class;           // the form's class name, as the openers name it
-  const char* CaptionPrefix;   // followed by the file's name
+  const char* Class;          // the form's class name, as the openers name it
+  const char* CaptionPrefix;  // followed by the file's name
   int MinWidth = 640, MinHeight = 480;
   const char* StateKey = "VudEredeParms";  // the settings' state string
-  bool StateKept = true;       // false: the string is written back as it was read
+  bool StateKept = true;                   // false: the string is written back as it was read
   tClosingButtons Closing = tClosingButtons::Done;
   tHelpKind Help = tHelpKind::Topic;
   int HelpContext = 0;
   tMultipleKind Multiple = tMultipleKind::None;
   const char* MultipleText = "";  // the edit's text at activation
   tMultipleRange MultipleRange = tMultipleRange::Positive;
-  bool UpDown = false;          // arrows step Multiple by half again or back
-  bool ZeroTest = false;        // a step to 0 or below says "Multiple is " and the value
+  bool UpDown = false;    // arrows step Multiple by half again or back
+  bool ZeroTest = false;  // a step to 0 or below says "Multiple is " and the value
   tSideChoice Side = tSideChoice::None;
-  bool SideRelayout = false;    // a side change lays the form out again
-  bool SideConfirms = false;    // a side change may ask first (the form decides)
+  bool SideRelayout = false;  // a side change lays the form out again
+  bool SideConfirms = false;  // a side change may ask first (the form decides)
   bool Graph = false, Font = false, Print = false;
-  bool ReadyFirst = false;      // ready off and warning on before the state is read
-  bool ViewFont = true;         // the paint boxes take the main window's drawing font
-  bool UncheckGraph = false;    // activation also unticks the Graph box
+  bool ReadyFirst = false;            // ready off and warning on before the state is read
+  bool ViewFont = true;               // the paint boxes take the main window's drawing font
+  bool UncheckGraph = false;          // activation also unticks the Graph box
   const char* ColumnPanel = nullptr;  // the column's controls sit in this panel
   std::span<const tColumnControl> Column;
   std::span<const tFrameRect> Layout;
-  int WideFrom = 0;             // the width from which Wide entries apply
+  int WideFrom = 0;  // the width from which Wide entries apply
 };
 
 // Every class of the frame, in the order of the table.

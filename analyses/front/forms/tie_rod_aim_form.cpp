@@ -25,8 +25,10 @@ TGeoTieRodAimForm::TGeoTieRodAimForm(QWidget* parent) : TDialogForm(parent) {
   for (int c = 0; c < 3; ++c) NewLabel(this, "", headers[c], {kColumns[c], 6, kFieldWidth + 4, 20});
   const char* rows[] = {"Front View IC", "Side View IC", "Tie-Rod Upright", "Tie-Rod Chassis", "Intersection"};
   for (int r = 0; r < 5; ++r) NewLabel(this, "", rows[r], {8, 30 + r * kRow, kLabelWidth, 20});
-  FVICXLabel = Value("FVICXLabel", 0, 0), FVICYLabel = Value("FVICYLabel", 1, 0), FVICZLabel = Value("FVICZLabel", 2, 0);
-  SVICXLabel = Value("SVICXLabel", 0, 1), SVICYLabel = Value("SVICYLabel", 1, 1), SVICZLabel = Value("SVICZLabel", 2, 1);
+  FVICXLabel = Value("FVICXLabel", 0, 0), FVICYLabel = Value("FVICYLabel", 1, 0),
+  FVICZLabel = Value("FVICZLabel", 2, 0);
+  SVICXLabel = Value("SVICXLabel", 0, 1), SVICYLabel = Value("SVICYLabel", 1, 1),
+  SVICZLabel = Value("SVICZLabel", 2, 1);
   PointSxLabel = Value("PointSxLabel", 0, 2), PointSyLabel = Value("PointSyLabel", 1, 2);
   PointSzLabel = Value("PointSzLabel", 2, 2);
   PointTxLabel = Value("PointTxLabel", 0, 3), PointTyLabel = Value("PointTyLabel", 1, 3);
@@ -36,7 +38,8 @@ TGeoTieRodAimForm::TGeoTieRodAimForm(QWidget* parent) : TDialogForm(parent) {
   AimYLabel = Value("AimYLabel", 1, 4), AimZLabel = Value("AimZLabel", 2, 4);
   TargetEdit = NewEdit(this, "TargetEdit", {kColumns[3], 30 + 4 * kRow, kFieldWidth, 21});
   TargetEdit->setToolTip("How far above the axis to aim");
-  AxisXLabel = Value("AxisXLabel", 0, 5), AxisYLabel = Value("AxisYLabel", 1, 5), AxisZLabel = Value("AxisZLabel", 2, 5);
+  AxisXLabel = Value("AxisXLabel", 0, 5), AxisYLabel = Value("AxisYLabel", 1, 5),
+  AxisZLabel = Value("AxisZLabel", 2, 5);
   DifferenceLabel = Value("DifferenceLabel", 3, 5);
   TargetXLabel = Value("TargetXLabel", 0, 6), TargetZLabel = Value("TargetZLabel", 2, 6);
   PerpAxisButton = NewButton("PerpAxisButton", "Perp-to-Axis", "One step between the axis and the tie rod");

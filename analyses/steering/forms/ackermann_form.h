@@ -6,10 +6,10 @@
 // the Design panel the left toe a chosen turn centre needs. The frame is the analysis
 // forms' (Multiple as a whole per cent with its arrows). Nothing is handed back.
 
+#include <optional>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <optional>
 
 #include "analyses/steering/ackermann_analysis.h"
 #include "core/forms/number_edit.h"

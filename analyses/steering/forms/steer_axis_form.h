@@ -10,10 +10,10 @@
 // opening and leaves the steer controls disabled. The sweep's array lives with the form,
 // so the window is shown the array the sweep filled.
 
+#include <memory>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <memory>
 
 #include "analyses/steering/steer_axis_analysis.h"
 #include "analyses/steering/steer_axis_views.h"

@@ -46,8 +46,9 @@ TTierodAnalysisForm::TTierodAnalysisForm(QWidget* parent) : TAnalysisFrameForm("
   const char* headers[] = {"X-axis Fore-Aft", "Yaxis Lateral", "Zaxis Vertical"};
   for (int c = 0; c < 3; ++c) NewLabel(DataPanel, "", headers[c], {kColumns[c], 2, kFieldWidth + 4, 20});
   NewLabel(DataPanel, "", "Length", {kColumns[4], 2, kFieldWidth, 20});
-  const char* rows[] = {"Outer Tierod point S", "Original", "Align", "Inner Tierod point T",
-                        "Original", "Align", "Instant Center", "Side-View Swing-Arm"};
+  const char* rows[] = {"Outer Tierod point S", "Original",           "Align",
+                        "Inner Tierod point T", "Original",           "Align",
+                        "Instant Center",       "Side-View Swing-Arm"};
   for (int r = 0; r < 8; ++r) NewLabel(DataPanel, "", rows[r], {2, 2 + (r + 1) * kRow, kLabelWidth, 20});
   OuterXEdit = Edit("OuterXEdit", 0, 1), OuterYEdit = Edit("OuterYEdit", 1, 1), OuterZEdit = Edit("OuterZEdit", 2, 1);
   OuterLengthEdit = Edit("OuterLengthEdit", 4, 1);
@@ -63,7 +64,8 @@ TTierodAnalysisForm::TTierodAnalysisForm(QWidget* parent) : TAnalysisFrameForm("
   AlignInnerZLabel = Value("AlignInnerZLabel", 2, 6);
   InsCenXLabel = Value("InsCenXLabel", 0, 7), InsCenYLabel = Value("InsCenYLabel", 1, 7);
   InsCenZLabel = Value("InsCenZLabel", 2, 7);
-  SVSAxLabel = Value("SVSAxLabel", 0, 8), SVSAyLabel = Value("SVSAyLabel", 1, 8), SVSAzLabel = Value("SVSAzLabel", 2, 8);
+  SVSAxLabel = Value("SVSAxLabel", 0, 8), SVSAyLabel = Value("SVSAyLabel", 1, 8),
+  SVSAzLabel = Value("SVSAzLabel", 2, 8);
   // The proposals' X is not shown: only their place across and their height.
   AlignOuterXLabel->hide();
   AlignInnerXLabel->hide();
@@ -80,7 +82,7 @@ TTierodAnalysisForm::TTierodAnalysisForm(QWidget* parent) : TAnalysisFrameForm("
 
   using P = double t3Dpoint::*;
   const std::tuple<TNumberEdit*, bool, P> points[] = {
-      {OuterXEdit, true, &t3Dpoint::X}, {OuterYEdit, true, &t3Dpoint::Y}, {OuterZEdit, true, &t3Dpoint::Z},
+      {OuterXEdit, true, &t3Dpoint::X},  {OuterYEdit, true, &t3Dpoint::Y},  {OuterZEdit, true, &t3Dpoint::Z},
       {InnerXEdit, false, &t3Dpoint::X}, {InnerYEdit, false, &t3Dpoint::Y}, {InnerZEdit, false, &t3Dpoint::Z}};
   for (const auto& [edit, outer, coordinate] : points)
     ConnectNumberEdit(edit, [this, outer, coordinate](double value) {
@@ -114,14 +116,26 @@ void TTierodAnalysisForm::PerformAnalysis() {
   SideLabel->setText(QString::fromStdString(a.SideLabel()));
   ShowPoint(true);
   ShowPoint(false);
-  const std::pair<QLabel*, double> values[] = {
-      {OuterXLabel, a.P.S.X},       {OuterYLabel, a.P.S.Y},       {OuterZLabel, a.P.S.Z},
-      {InnerXLabel, a.P.T.X},       {InnerYLabel, a.P.T.Y},       {InnerZLabel, a.P.T.Z},
-      {OuterLengthLabel, a.Length()}, {InnerLengthLabel, a.Length()}, {InsCenXLabel, a.IC.X},
-      {InsCenYLabel, a.IC.Y},       {InsCenZLabel, a.IC.Z},       {SVSAxLabel, a.SV.X},
-      {SVSAyLabel, a.SV.Y},         {SVSAzLabel, a.SV.Z},         {AlignOuterXLabel, a.AlignedS.X},
-      {AlignOuterYLabel, a.AlignedS.Y}, {AlignOuterZLabel, a.AlignedS.Z}, {AlignInnerXLabel, a.AlignedT.X},
-      {AlignInnerYLabel, a.AlignedT.Y}, {AlignInnerZLabel, a.AlignedT.Z}};
+  const std::pair<QLabel*, double> values[] = {{OuterXLabel, a.P.S.X},
+                                               {OuterYLabel, a.P.S.Y},
+                                               {OuterZLabel, a.P.S.Z},
+                                               {InnerXLabel, a.P.T.X},
+                                               {InnerYLabel, a.P.T.Y},
+                                               {InnerZLabel, a.P.T.Z},
+                                               {OuterLengthLabel, a.Length()},
+                                               {InnerLengthLabel, a.Length()},
+                                               {InsCenXLabel, a.IC.X},
+                                               {InsCenYLabel, a.IC.Y},
+                                               {InsCenZLabel, a.IC.Z},
+                                               {SVSAxLabel, a.SV.X},
+                                               {SVSAyLabel, a.SV.Y},
+                                               {SVSAzLabel, a.SV.Z},
+                                               {AlignOuterXLabel, a.AlignedS.X},
+                                               {AlignOuterYLabel, a.AlignedS.Y},
+                                               {AlignOuterZLabel, a.AlignedS.Z},
+                                               {AlignInnerXLabel, a.AlignedT.X},
+                                               {AlignInnerYLabel, a.AlignedT.Y},
+                                               {AlignInnerZLabel, a.AlignedT.Z}};
   for (const auto& [label, value] : values) label->setText(Box(value));
   ShowLength();
   DrawViews();
@@ -165,7 +179,7 @@ void TTierodAnalysisForm::SideChanged() {
 
 bool TTierodAnalysisForm::ConfirmSideChange() {
   if (!Analysis.Changed) return true;
-  return platform::AskYesNo(platform::Lines({"You have changed the data for the current side.",
-                                             "Changing sides will destroy those changes.",
-                                             "Are you sure you want to change sides?"}));
+  return platform::AskYesNo(
+      platform::Lines({"You have changed the data for the current side.", "Changing sides will destroy those changes.",
+                       "Are you sure you want to change sides?"}));
 }

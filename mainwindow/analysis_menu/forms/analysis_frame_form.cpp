@@ -1,8 +1,8 @@
 #include "mainwindow/analysis_menu/forms/analysis_frame_form.h"
 
+#include <memory>
 #include <QFontDialog>
 #include <QShowEvent>
-#include <memory>
 
 #include "core/forms/form_controls.h"
 #include "core/forms/print_text_form.h"

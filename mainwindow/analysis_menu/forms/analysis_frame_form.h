@@ -25,12 +25,12 @@
 // value is taken while it is typed with it on, and when the edit is left otherwise.
 // The form owns nothing of the opener's: it works on its copy of the record.
 
+#include <functional>
+#include <string>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <functional>
-#include <string>
 
 #include "core/forms/dialog_form.h"
 #include "core/forms/number_edit.h"

@@ -149,9 +149,9 @@ TEST(Ackermann, TheJeantaudConstructionMatchesItsPointForAnyOffsets) {
 TEST(Ackermann, TheDrawModeDecidesTheDetailsOfTheReport) {
   const tAckermannAnalysis plain = PerformAckermann(HandCase(8.0, -9.0), 1);
   const tAckermannAnalysis detailed = PerformAckermann(HandCase(8.0, -9.0), 2);
-  for (const char* detail : {"      Enhanced Jeantaud details for Dax:", "      details for Dax:",
-                             "      PointM on centerline", "      Kingpin Axis ground ", "Enhanced Jeantaud: Right side",
-                             "   Jeantaud construction "}) {
+  for (const char* detail :
+       {"      Enhanced Jeantaud details for Dax:", "      details for Dax:", "      PointM on centerline",
+        "      Kingpin Axis ground ", "Enhanced Jeantaud: Right side", "   Jeantaud construction "}) {
     EXPECT_EQ(LineStarting(plain.Report, detail), nullptr) << detail;
     EXPECT_NE(LineStarting(detailed.Report, detail), nullptr) << detail;
   }

@@ -2,8 +2,8 @@
 // typed (by the "UpOnChange" setting), the rear axle refused once, the sweep handed to
 // the data-analysis window, and the picture with the steered wheel.
 
-#include <QAction>
 #include <gmock/gmock.h>
+#include <QAction>
 
 #include "analyses/steering/forms/steer_axis_form.h"
 #include "analyses/steering/forms/steering_forms_install.h"

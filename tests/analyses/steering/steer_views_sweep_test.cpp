@@ -146,9 +146,11 @@ TEST(SteerSweep, TheArrayHoldsTheRightWheelsFiveChannels) {
     ASSERT_TRUE(RunSteerSweep(a, {-1.0, 1.0, 0.5}, metric, array, [&] { ++steps; }));
     EXPECT_EQ(steps, 5);
     ASSERT_EQ(array.GetNumberPoints(), 4);  // the last point's index
-    const std::pair<int, const char*> channels[] = {
-        {5101, "ToeSteer"}, {5101, "Camber"}, {metric ? 101 : 111, "Height"}, {metric ? 101 : 111, "Normal"},
-        {5101, "ToeInput"}};
+    const std::pair<int, const char*> channels[] = {{5101, "ToeSteer"},
+                                                    {5101, "Camber"},
+                                                    {metric ? 101 : 111, "Height"},
+                                                    {metric ? 101 : 111, "Normal"},
+                                                    {5101, "ToeInput"}};
     for (int e = 0; e < 5; ++e) {
       int unit = 0;
       std::string name;
@@ -169,8 +171,8 @@ TEST(SteerSweep, TheArrayHoldsTheRightWheelsFiveChannels) {
     ASSERT_FALSE(RunSteerSweep(a, {1.0, 1.0, 0.5}, metric, array));
     EXPECT_EQ(array.GetNumberPoints(), 4);
   }
-  EXPECT_THAT(car.script->Messages(),
-              ::testing::ElementsAre("VodUravaDaze  Invalid iteration inputs.", "VodUravaDaze  Invalid iteration inputs."));
+  EXPECT_THAT(car.script->Messages(), ::testing::ElementsAre("VodUravaDaze  Invalid iteration inputs.",
+                                                             "VodUravaDaze  Invalid iteration inputs."));
 }
 
 TEST(SteerSweep, StepsThatDoNotConvergeAreMarkedAndNamedOnce) {

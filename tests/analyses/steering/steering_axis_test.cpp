@@ -90,11 +90,14 @@ TEST(SteeringAxis, TheReportsRowsFollowTheJoints) {
   // Rows by their labels: 4 a virtual lower joint, 5 the lower joint, 6 a virtual upper,
   // 7 the upper joint, 18 the side-view span, 19 and 20 the Ackermann construction,
   // 21 the locked-wheel comparison.
-  const std::vector<std::pair<int, std::string>> rows = {
-      {4, "      Virtual Lower Ball Joint"}, {5, "      Lower Ball Joint B: "},
-      {6, "      Virtual Upper Ball Joint"}, {7, "      Upper Ball Joint E: "},
-      {18, "True span"},                      {19, "Tierod at Axis"},
-      {20, "      Perp tie-rod length "},      {21, "   Contact Point vs. Locked Wheel Theory:"}};
+  const std::vector<std::pair<int, std::string>> rows = {{4, "      Virtual Lower Ball Joint"},
+                                                         {5, "      Lower Ball Joint B: "},
+                                                         {6, "      Virtual Upper Ball Joint"},
+                                                         {7, "      Upper Ball Joint E: "},
+                                                         {18, "True span"},
+                                                         {19, "Tierod at Axis"},
+                                                         {20, "      Perp tie-rod length "},
+                                                         {21, "   Contact Point vs. Locked Wheel Theory:"}};
   const struct {
     const char* file;
     bool sample;
@@ -131,8 +134,11 @@ TEST(SteeringAxis, AFileSteeredAtRestReportsItsActualCamberChange) {
     const char* name;
     double ride, roll, pitch, steer;
     int lines;
-  } cases[] = {{"steered", 0, 0, 0, 2, 2}, {"pitched too", 0, 0, 3, 2, 2}, {"ridden", 0.001, 0, 0, 2, 0},
-               {"rolled", 0, 0.001, 0, 2, 0}, {"straight", 0, 0, 0, 0.0005, 0}};
+  } cases[] = {{"steered", 0, 0, 0, 2, 2},
+               {"pitched too", 0, 0, 3, 2, 2},
+               {"ridden", 0.001, 0, 0, 2, 0},
+               {"rolled", 0, 0.001, 0, 2, 0},
+               {"straight", 0, 0, 0, 0.0005, 0}};
   for (const auto& c : cases) {
     TSuspensionGeometryRecord g = steered;
     g.Current_Ride = c.ride, g.Current_Roll = c.roll, g.Current_Pitch = c.pitch, g.Steer_Posit = c.steer;

@@ -54,14 +54,22 @@ inline TSuspensionGeometryRecord UprightCorners(double contactY = 30.0) {
   TSuspensionGeometryRecord g = report_testing::ModelRecord("Upright.gem");
   const auto side = [&](double y) {
     const double sy = y;
-    return std::pair{
-        Part("Upright", 9,
-             {{0, Pt(0, 25 * sy, 5)}, {1, Pt(0, 25 * sy, 5)}, {2, Pt(0, 25 * sy, 15)}, {3, Pt(0, 25 * sy, 15)},
-              {4, Pt(-3, 24 * sy, 8)}, {5, Pt(0, contactY * sy, 0)}, {6, Pt(0, (contactY - 1) * sy, 11)},
-              {7, Pt(0, (contactY + 4) * sy, 11)}, {8, Pt(0, contactY * sy, 0)}}),
-        Part("Chassis", 4,
-             {{0, Pt(-8, 10 * sy, 5)}, {1, Pt(8, 10 * sy, 5)}, {2, Pt(-6, 12 * sy, 15)}, {3, Pt(6, 12 * sy, 15)},
-              {4, Pt(-3, 8 * sy, 8)}})};
+    return std::pair{Part("Upright", 9,
+                          {{0, Pt(0, 25 * sy, 5)},
+                           {1, Pt(0, 25 * sy, 5)},
+                           {2, Pt(0, 25 * sy, 15)},
+                           {3, Pt(0, 25 * sy, 15)},
+                           {4, Pt(-3, 24 * sy, 8)},
+                           {5, Pt(0, contactY * sy, 0)},
+                           {6, Pt(0, (contactY - 1) * sy, 11)},
+                           {7, Pt(0, (contactY + 4) * sy, 11)},
+                           {8, Pt(0, contactY * sy, 0)}}),
+                     Part("Chassis", 4,
+                          {{0, Pt(-8, 10 * sy, 5)},
+                           {1, Pt(8, 10 * sy, 5)},
+                           {2, Pt(-6, 12 * sy, 15)},
+                           {3, Pt(6, 12 * sy, 15)},
+                           {4, Pt(-3, 8 * sy, 8)}})};
   };
   auto [uprightR, chassisR] = side(1.0);
   auto [uprightL, chassisL] = side(-1.0);

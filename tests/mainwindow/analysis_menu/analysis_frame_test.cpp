@@ -2,9 +2,9 @@
 // minimum and help from the table, the shared window state, the size warning, the
 // drawing scale typed or stepped, the side choice, and the layouts' invariants.
 
+#include <gmock/gmock.h>
 #include <QCheckBox>
 #include <QToolButton>
-#include <gmock/gmock.h>
 
 #include "mainwindow/analysis_menu/forms/analysis_frame_form.h"
 #include "mainwindow/state/program_settings.h"
@@ -174,10 +174,8 @@ TEST(AnalysisFrame, TheArrowsStepTheScaleByHalfAgainAndBack) {
       EXPECT_EQ(form.drawn.size(), drawings) << "nothing is drawn";
       EXPECT_EQ(form.Multiple(), 1.0);
     });
-    if (std::string(cls) == "TAckermanForm")
-      EXPECT_THAT(messages->Messages(), ::testing::ElementsAre("Multiple is 0"));
-    else
-      EXPECT_THAT(messages->Messages(), ::testing::IsEmpty());
+    if (std::string(cls) == "TAckermanForm") EXPECT_THAT(messages->Messages(), ::testing::ElementsAre("Multiple is 0"));
+    else EXPECT_THAT(messages->Messages(), ::testing::IsEmpty());
   }
 }
 
@@ -228,8 +226,8 @@ TEST(AnalysisFrame, TheSideChoiceShowsByTheClassAndTheFile) {
 TEST(AnalysisFrame, LayoutsKeepTheirBoxesInsideTheFormAndApart) {
   const int W = 1024, H = 768;
   for (const tFrameClass& row : FrameClasses()) {
-    for (const tFrameLayoutState state : {tFrameLayoutState{false, 1, false}, tFrameLayoutState{true, 2, true},
-                                          tFrameLayoutState{true, 3, false}}) {
+    for (const tFrameLayoutState state :
+         {tFrameLayoutState{false, 1, false}, tFrameLayoutState{true, 2, true}, tFrameLayoutState{true, 3, false}}) {
       SCOPED_TRACE(std::string(row.Class) + (state.GraphOn ? " graph" : "") + " mode " +
                    std::to_string(state.DrawMode));
       std::vector<QRect> boxes;
