@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr int kSmallestBox = 16;
+
 using platform::Canvas;
 using platform::Color;
 using platform::PenStyle;
@@ -63,6 +65,8 @@ void DrawLinkage(tPlanDrawing& d, const tAckermannWheel& s) {
 }  // namespace
 
 void DrawAckermannPlanView(const tAckermannAnalysis& a, double multiple, Canvas& canvas) {
+  // A box too small to lay a view out in draws nothing (and says nothing: it paints).
+  if (canvas.Width() < kSmallestBox || canvas.Height() < kSmallestBox) return;
   const tAckermannCase& c = a.Case;
   const double W = c.Wheelbase, D = c.RightTireDiameter;
   const tAckermannWheel &R = a.Right, &L = a.Left;
@@ -118,6 +122,8 @@ void DrawAckermannPlanView(const tAckermannAnalysis& a, double multiple, Canvas&
 }
 
 void DrawJeantaudBox(const tAckermannAnalysis& a, bool right, double multiple, Canvas& canvas) {
+  // A box too small to lay a view out in draws nothing (and says nothing: it paints).
+  if (canvas.Width() < kSmallestBox || canvas.Height() < kSmallestBox) return;
   const tAckermannCase& c = a.Case;
   const tAckermannWheel& s = right ? a.Right : a.Left;
   const t3Dpoint &C = s.In.C, &S = s.In.S, &T = s.In.T;

@@ -76,7 +76,9 @@ std::string tTieRodAnalysis::SideLabel() const {
 double tTieRodAnalysis::Length() const { return GeoMath::PointDistance(P.S, P.T); }
 
 void tTieRodAnalysis::SetPoint(bool outer, double t3Dpoint::*coordinate, double value) {
-  (outer ? P.S : P.T).*coordinate = value;
+  // Through a named reference: GCC 12 writes "(c ? a : b).*m = v" into a temporary.
+  t3Dpoint& point = outer ? P.S : P.T;
+  point.*coordinate = value;
   Changed = true;
 }
 

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr int kSmallestBox = 16;
+
 using platform::Canvas;
 using platform::Color;
 using platform::PenStyle;
@@ -17,6 +19,8 @@ constexpr Color kBlack{0, 0, 0}, kWhite{255, 255, 255}, kRed{255, 0, 0};
 }  // namespace
 
 void DrawTierodView(const tTieRodAnalysis& a, bool threeView, double multiple, Canvas& canvas) {
+  // A box too small to lay a view out in draws nothing (and says nothing: it paints).
+  if (canvas.Width() < kSmallestBox || canvas.Height() < kSmallestBox) return;
   const TSuspensionGeometryRecord& g = a.Record();
   const tTieRodPoints& p = a.P;
   const bool right = a.Right();

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "analyses/steering/forms/ackermann_form.h"
+#include "analyses/steering/forms/bump_steer_form.h"
 #include "analyses/steering/forms/steer_axis_form.h"
 #include "analyses/steering/forms/tierod_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kForms[] = {"TSteerAxisForm", "TAckermanForm", "TTierodAnalysisForm"};
+constexpr const char* kForms[] = {"TSteerAxisForm", "TAckermanForm", "TTierodAnalysisForm", "TGeoIndepBumpSteerForm"};
 
 // A form of one file: a copy of the current record and the window's drawing font; the
 // copy is handed back when the form accepts.
@@ -24,12 +25,24 @@ void ShowOnCurrentRecord(tAnalysisRequest& request) {
   if (form.Accepted) request.Record = form.Record;
 }
 
+// The bump-steer editor hands its record back only when a point was moved: an Accept
+// without a change leaves the file as it was and asks nothing after it.
+void ShowBumpSteer(tAnalysisRequest& request) {
+  TGeoIndepBumpSteerForm form(QApplication::activeWindow());
+  form.Record = request.Record;
+  form.Font = request.Font;
+  platform::ShowModal(form);
+  request.Accepted = form.Accepted && form.Bump.ChangeData;
+  if (request.Accepted) request.Record = form.Record;
+}
+
 }  // namespace
 
 void InstallSteeringAnalysisForms() {
   InstallAnalysisDialog("TSteerAxisForm", ShowOnCurrentRecord<TSteerAxisForm>);
   InstallAnalysisDialog("TAckermanForm", ShowOnCurrentRecord<TAckermanForm>);
   InstallAnalysisDialog("TTierodAnalysisForm", ShowOnCurrentRecord<TTierodAnalysisForm>);
+  InstallAnalysisDialog("TGeoIndepBumpSteerForm", ShowBumpSteer);
 }
 
 void RemoveSteeringAnalysisForms() {

@@ -80,13 +80,12 @@ TTierodAnalysisForm::TTierodAnalysisForm(QWidget* parent) : TAnalysisFrameForm("
                            {"Instant Center Front view", "Instant Center absolute", "InsCen-SVSA Axis"},
                            {kColumns[3], 2 + 7 * kRow, 568 - kColumns[3] - 2, 66});
 
-  using P = double t3Dpoint::*;
-  const std::tuple<TNumberEdit*, bool, P> points[] = {
-      {OuterXEdit, true, &t3Dpoint::X},  {OuterYEdit, true, &t3Dpoint::Y},  {OuterZEdit, true, &t3Dpoint::Z},
-      {InnerXEdit, false, &t3Dpoint::X}, {InnerYEdit, false, &t3Dpoint::Y}, {InnerZEdit, false, &t3Dpoint::Z}};
-  for (const auto& [edit, outer, coordinate] : points)
-    ConnectNumberEdit(edit, [this, outer, coordinate](double value) {
-      Analysis.SetPoint(outer, coordinate, value);
+  // Each edit takes its own coordinate of its point (0 X, 1 Y, 2 Z).
+  TNumberEdit* const points[] = {OuterXEdit, OuterYEdit, OuterZEdit, InnerXEdit, InnerYEdit, InnerZEdit};
+  for (int k = 0; k < 6; ++k)
+    ConnectNumberEdit(points[k], [this, k](double value) {
+      constexpr double t3Dpoint::*kCoordinates[] = {&t3Dpoint::X, &t3Dpoint::Y, &t3Dpoint::Z};
+      Analysis.SetPoint(k < 3, kCoordinates[k % 3], value);
       ShowLength();
       DrawViews();
     });

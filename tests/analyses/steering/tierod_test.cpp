@@ -190,6 +190,11 @@ TEST_F(TieRod, TheFormRefusesWhatItCannotMoveAndCancelHandsNothingBack) {
     form.AimRadioGroup->SetItemIndex(kAimAbsolute);
     testing_support::Click(form, "AlignOuterButton");
     EXPECT_EQ(form.OuterZEdit->text().toStdString(), BoxText(form.Analysis.P.S.Z));
+    // A typed coordinate goes into its own point.
+    form.OuterYEdit->selectAll();
+    form.OuterYEdit->insert("24.5");
+    emit form.OuterYEdit->editingFinished();
+    EXPECT_EQ(form.Analysis.P.S.Y, 24.5);
     for (const bool threeView : {false, true}) {
       form.ThreeViewCheckBox->setChecked(threeView);
       EXPECT_FALSE(form.PaintBox1->PaintPicture().isNull());
