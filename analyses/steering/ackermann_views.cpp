@@ -2,22 +2,17 @@
 
 #include <cmath>
 
+#include "analyses/steering/steering_pens.h"
 #include "core/drawing_unit.h"
 
 namespace {
 
+using namespace steering_pens;
 constexpr int kSmallestBox = 16;
 
 using platform::Canvas;
 using platform::Color;
 using platform::PenStyle;
-
-constexpr Color kBlack{0, 0, 0}, kWhite{255, 255, 255}, kRed{255, 0, 0}, kGreen{0, 128, 0}, kBlue{0, 0, 255};
-constexpr Color kMaroon{128, 0, 0}, kNavy{0, 0, 128};
-
-void Pen(Canvas& canvas, Color color, int width, PenStyle style = PenStyle::Solid) {
-  canvas.pen = {color, width, style};
-}
 
 t3Dpoint At(double x, double y, double z = 0.0) { return {x, y, z, 0}; }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "analyses/steering/steering_pens.h"
 #include "core/drawing_unit.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
@@ -12,20 +13,14 @@
 
 namespace {
 
+using namespace steering_pens;
 constexpr int kSmallestBox = 16;
 
 using platform::Canvas;
 using platform::Color;
 using platform::PenStyle;
 
-constexpr Color kBlack{0, 0, 0}, kWhite{255, 255, 255}, kRed{255, 0, 0}, kBlue{0, 0, 255}, kGreen{0, 128, 0};
-constexpr Color kLime{0, 255, 0}, kMaroon{128, 0, 0}, kNavy{0, 0, 128}, kFuchsia{255, 0, 255}, kSilver{192, 192, 192};
-constexpr Color kAqua{0, 255, 255};
 constexpr double kDegToRad = std::numbers::pi / 180.0;
-
-void Pen(Canvas& canvas, Color color, int width, PenStyle style = PenStyle::Solid) {
-  canvas.pen = {color, width, style};
-}
 
 // The box of the points a view must show.
 struct tViewBox3 {

@@ -4,23 +4,20 @@
 #include <cmath>
 #include <string>
 
+#include "analyses/steering/steering_pens.h"
 #include "core/formatting.h"
 
 namespace {
 
+using namespace steering_pens;
 using platform::Canvas;
 using platform::Color;
 
-constexpr Color kBlack{0, 0, 0}, kWhite{255, 255, 255}, kRed{255, 0, 0}, kBlue{0, 0, 255};
-constexpr Color kGreen{0, 128, 0}, kMaroon{128, 0, 0}, kNavy{0, 0, 128}, kPurple{128, 0, 128};
-constexpr Color kFuchsia{255, 0, 255}, kLime{0, 255, 0}, kYellow{255, 255, 0};
 constexpr int kOutlineSteps = 24;
 
 // To the nearest pixel (halves to the even one), kept within what a canvas can take: a
 // point far outside the box lands far outside it, never on an overflowed integer.
 int Rnd(double v) { return static_cast<int>(std::nearbyint(std::clamp(v, -1.0e6, 1.0e6))); }
-
-void Pen(Canvas& canvas, Color color, int width) { canvas.pen = {color, width}; }
 
 void Line(Canvas& canvas, int x1, int y1, int x2, int y2) {
   canvas.MoveTo(x1, y1);

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analyses/steering/steering_pens.h"
 #include "core/drawing_unit.h"
 #include "core/geometry_math.h"
 
 namespace {
 
+using namespace steering_pens;
 constexpr int kSmallestBox = 16;
 
 using platform::Canvas;
 using platform::Color;
 using platform::PenStyle;
-
-constexpr Color kBlack{0, 0, 0}, kWhite{255, 255, 255}, kRed{255, 0, 0};
 
 }  // namespace
 
