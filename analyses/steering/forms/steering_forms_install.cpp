@@ -6,12 +6,14 @@
 #include "analyses/steering/forms/bump_steer_form.h"
 #include "analyses/steering/forms/steer_axis_form.h"
 #include "analyses/steering/forms/tierod_form.h"
+#include "analyses/steering/forms/tire_plane_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/qt/modal.h"
 
 namespace {
 
-constexpr const char* kForms[] = {"TSteerAxisForm", "TAckermanForm", "TTierodAnalysisForm", "TGeoIndepBumpSteerForm"};
+constexpr const char* kForms[] = {"TSteerAxisForm", "TAckermanForm", "TTierodAnalysisForm", "TGeoIndepBumpSteerForm",
+                                  "TGeoTirePlaneForm"};
 
 // A form of one file: a copy of the current record and the window's drawing font; the
 // copy is handed back when the form accepts.
@@ -43,6 +45,7 @@ void InstallSteeringAnalysisForms() {
   InstallAnalysisDialog("TAckermanForm", ShowOnCurrentRecord<TAckermanForm>);
   InstallAnalysisDialog("TTierodAnalysisForm", ShowOnCurrentRecord<TTierodAnalysisForm>);
   InstallAnalysisDialog("TGeoIndepBumpSteerForm", ShowBumpSteer);
+  InstallAnalysisDialog("TGeoTirePlaneForm", ShowOnCurrentRecord<TGeoTirePlaneForm>);
 }
 
 void RemoveSteeringAnalysisForms() {
