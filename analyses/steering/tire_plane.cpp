@@ -86,25 +86,34 @@ void tTirePlaneAnalysis::Evaluate(const std::array<double, 9>& values, std::arra
   results = {H.X, H.Y, H.Z, K.X - H.X, K.Z - H.Z, spin, 0.0, 0.0, 0.0};
 }
 
-tTirePlaneColumn tTirePlaneAnalysis::Solve(double spin) {
-  ++solves_;
-  tDifferenceMatrix& s = solver_;
+bool SolvePartPlacement(tDifferenceMatrix& s, const std::array<double, 6>& goals, const tPartEvaluation& evaluate) {
   s.ClearHistory();
   s.Values.fill(0.0);
   s.Results.fill(0.0);
   s.StepSizes = {0.1, 0.1, 0.1, 0.5, 0.5, 0.5, 0.0, 0.0, 0.0};
-  Evaluate(s.Values, s.Results);
-  const t3Dpoint& C = result_.StaticContact;
-  s.Goals = {C.X, C.Y, C.Z + result_.TireRadius, 0.0, 0.0, spin, 0.0, 0.0, 0.0};
+  evaluate(s.Values, s.Results);
+  std::copy(goals.begin(), goals.end(), s.Goals.begin());
   s.Reset();
   do {
     s.Process();
-    Evaluate(s.Values, s.Results);
+    evaluate(s.Values, s.Results);
   } while (!s.Completion());
-  if (s.Failed() && !failureSaid_) {
+  return !s.Failed();
+}
+
+std::string PartSolveFailureText(const tDifferenceMatrix& s) {
+  return "GeoTirePlaneUnit Problem=True after pSolverRight" + std::string(platform::kLineBreak) +
+         "SolverMessage is \"" + s.ResultMessage() + "\".";
+}
+
+tTirePlaneColumn tTirePlaneAnalysis::Solve(double spin) {
+  ++solves_;
+  const t3Dpoint& C = result_.StaticContact;
+  const bool solved = SolvePartPlacement(solver_, {C.X, C.Y, C.Z + result_.TireRadius, 0.0, 0.0, spin},
+                                         [this](const auto& values, auto& results) { Evaluate(values, results); });
+  if (!solved && !failureSaid_) {
     failureSaid_ = true;
-    platform::ShowMessage("GeoTirePlaneUnit Problem=True after pSolverRight" + std::string(platform::kLineBreak) +
-                          "SolverMessage is \"" + s.ResultMessage() + "\".");
+    platform::ShowMessage(PartSolveFailureText(solver_));
   }
   // The last trial stands, converged or not.
   tTirePlaneColumn column;

@@ -5,6 +5,8 @@
 // point; and the spinning tire, the same upright turned about its spin axis by the angle
 // the wheel has rolled through since the static position. Nothing is written back.
 
+#include <array>
+#include <functional>
 #include <string>
 
 #include "body/rigid_part.h"
@@ -29,6 +31,15 @@ tAxisOnGround MeasureSteerAxis(const t3Dpoint& L, const t3Dpoint& U, double h, c
 // point has moved by the chord d (signed by the direction of travel); -99 when no wheel
 // of that radius has such a chord, or the radius is 0.001 or less.
 double RolledAngle(double d, double R);
+
+// Solves the placement of a rigid part (X, Y, Z of its rotation point, then its angles XY,
+// XZ and YZ in degrees) for six goals, from the part as defined; the evaluation moves the
+// part to the trial values and gives its six results. The part stays at the last trial,
+// converged or not. False when the solver failed.
+using tPartEvaluation = std::function<void(const std::array<double, 9>& values, std::array<double, 9>& results)>;
+bool SolvePartPlacement(tDifferenceMatrix& solver, const std::array<double, 6>& goals, const tPartEvaluation& evaluate);
+// What a failed solve says: the solver's own words.
+std::string PartSolveFailureText(const tDifferenceMatrix& solver);
 
 // One column of the measurement: the ball joints in that frame and the axis through them.
 struct tTirePlaneColumn {
