@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "geometry/geometry_record.h"
 #include "geometry/geometry_unit.h"
 #include "suspension/unit_computation.h"
 
