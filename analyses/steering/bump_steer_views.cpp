@@ -90,7 +90,7 @@ void DrawRideAngles(const tBumpSteer& b, Canvas& canvas) {
   d.DrawPanelLine(3, canvas, x.MinScale, 0.0, x.MaxScale, 0.0);
   Pen(canvas, kBlue, 3);
   for (const auto& [panel, values] : {std::pair{1, &b.Kingpin}, {2, &b.Caster}, {3, &b.TireSpin}})
-    Curve(d, canvas, panel, -kRideHalf, kRideHalf, angle, [&](int i) { return (*values)[tBumpSteer::Ride(i)]; });
+    Curve(d, canvas, panel, -kRideHalf, kRideHalf, angle, [v = values](int i) { return (*v)[tBumpSteer::Ride(i)]; });
   for (const auto& [panel, axis] : {std::pair{1, k}, {2, c}, {3, t}}) CurrentLine(d, canvas, panel, b.LowerAngle, axis);
 }
 
@@ -113,7 +113,7 @@ void DrawSteerSweep(const tBumpSteer& b, Canvas& canvas) {
   // The sweep's indices in order of the steering input: the negative half runs backward.
   Pen(canvas, kBlue, 3);
   for (const auto& [panel, values] : {std::pair{1, &b.SteerToe}, {2, &b.FirstDerivative}, {3, &b.SecondDerivative}})
-    Curve(d, canvas, panel, -kRideHalf, kRideHalf, steer, [&](int i) { return (*values)[tBumpSteer::Sweep(i)]; });
+    Curve(d, canvas, panel, -kRideHalf, kRideHalf, steer, [v = values](int i) { return (*v)[tBumpSteer::Sweep(i)]; });
   for (const auto& [panel, axis] : {std::pair{1, t}, {2, d1}, {3, d2}})
     CurrentLine(d, canvas, panel, b.SteerAngle, axis);
 }
