@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "analyses/forces/forms/forces_forms_install.h"
+#include "analyses/front/forms/tie_rod_aim_install.h"
 #include "analyses/rollcentre/forms/rollcentre_forms_install.h"
 #include "analyses/setup/forms/calculator_forms_install.h"
 #include "analyses/setup/forms/rear_axle_setup_install.h"
 #include "analyses/setup/forms/setup_forms_install.h"
+#include "analyses/steering/forms/steering_forms_install.h"
 #include "body/forms/quick3d_form.h"
 #include "core/allocation_account.h"
 #include "core/forms/small_dialogs_install.h"
@@ -111,6 +113,8 @@ int main(int argc, char** argv) {
   InstallPartEditorForms();
   InstallToolForms();
   InstallForcesForms();
+  InstallSteeringAnalysisForms();
+  InstallTieRodAimForm();
   InstallTrackMaps();
   InstallSetupForms();
   InstallRearAxleSetupForm();

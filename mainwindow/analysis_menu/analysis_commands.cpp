@@ -161,10 +161,6 @@ void AnalysisOverlay3D(tMainWindowHooks& hooks) {
 
 // ---- notices ----
 
-void AnalysisTotalBumpSteer(tMainWindowHooks&) {
-  platform::ShowMessage("Analysis: Total Bump Steer not yet available");
-}
-
 void AnalysisTorsionBar(tMainWindowHooks&) {
   platform::ShowMessage("Analysis: Torsion Bar not yet available");
 }
@@ -189,7 +185,6 @@ void AnalysisVehDynNext(tMainWindowHooks& hooks) { ShowExplanationStep(VehicleDy
 
 const tMenuCommand kCommands[] = {
     {"AnalysisInstantCenter", AnalysisInstantCenter, {"TInsCenAnalysisForm", "TGeoRearAxleForcesForm"}},
-    {"AnalysisDuzurIvovEraroMenu", AnalysisTotalBumpSteer, {}},
     {"AnalysisRC_4barPracticeMenu", AnalysisRC4barPractice, {}},
     {"AnalysisPitchCenter", AnalysisPitchCenter, {"TGeoPitchCenterForm"}},
     {"AnalysisLiveRearAxle", AnalysisLiveRearAxle, {"TGeoLiveAxleForm"}},

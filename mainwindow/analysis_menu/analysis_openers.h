@@ -98,6 +98,11 @@ struct tAnalysisRequest {
   // The part editors: the part's two points (right-side numbers), the sides (0 both,
   // 1 right, 2 left) and the attachment code of the part that carries the second point.
   int FirstPoint = -1, SecondPoint = -1, Sides = 0, Attach = 0;
+  // The tie-rod aim (opened by the forces dialog): the side's front-view and side-view
+  // instant centres and its tie rod's outer and inner points.
+  struct tAimPoints {
+    t3Dpoint FrontViewCentre, SideViewCentre, S, T;
+  } Aim;
   // Answered.
   bool Accepted = false;
 };

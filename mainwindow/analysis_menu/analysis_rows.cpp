@@ -164,6 +164,9 @@ constexpr tAnalysisRow kRows[] = {
     {"AnalysisWattsLink", "TGeoWattsLinkForm", R | F, DOING "Watts Link or Panhard rod Analysis"},
     {"AnalysisWattsLink", "TGeoPanhardForm", R | F, DOING "Watts Link or Panhard rod Analysis"},
     {"AnalysisAckermann", "TAckermanForm", R | F, DOING "Ackerman Analysis"},
+    // The jig-built corner is a double A-arm or a strut.
+    {"AnalysisDuzurIvovEraroMenu", "TGeoIndepBumpSteerForm", R, DOING "Total Bump Steer", {C::DoubleAarm},
+     {"This analysis only applies to Independent suspensions.", ""}, -1, true, A::TieRod},
     {"AnalysisSteeringAxis", "TSteerAxisForm", R | F, DOING "Steering Axis Analysis"},
     {"AnalysisFiveLinkMenu", "TFiveLinkVirtualForm", R | F, DOING "5-Link Virtual Ball Joint Analysis",
      {C::Independent, C::FiveLinkOrStrut},

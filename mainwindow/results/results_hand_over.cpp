@@ -18,7 +18,8 @@ tDataAnalysisWindow& InstalledWindow() {
   return window;
 }
 
-// Shows the hand-over when a window is installed; says so otherwise.
+}  // namespace
+
 void ShowInZep(const tResultsHandOver& handOver) {
   if (!DataAnalysisWindowInstalled()) {
     platform::ShowMessage("The data-analysis window is not part of this program yet.");
@@ -26,8 +27,6 @@ void ShowInZep(const tResultsHandOver& handOver) {
   }
   InstalledWindow()(handOver, MainWindowSettings.ZEPmenu);
 }
-
-}  // namespace
 
 tDataAnalysisWindow InstallDataAnalysisWindow(tDataAnalysisWindow window) {
   std::swap(InstalledWindow(), window);

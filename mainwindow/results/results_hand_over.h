@@ -26,6 +26,11 @@ using tDataAnalysisWindow = std::function<void(const tResultsHandOver& results, 
 tDataAnalysisWindow InstallDataAnalysisWindow(tDataAnalysisWindow window);
 bool DataAnalysisWindowInstalled();
 
+// Shows the given arrays in the installed window (said and skipped when there is none),
+// the program's option word taken and given back: the analyses that fill arrays of their
+// own hand them over here.
+void ShowInZep(const tResultsHandOver& handOver);
+
 // The start mode for a compute mode.
 int ZepStartMode(int computeMode);
 // What would be handed over now; the refusals (no file, no results) are said here, and

@@ -49,10 +49,8 @@ TEST_F(AnalysisMenuTest, WithoutAFileEachItemSaysItsOwnMessageAndOpensNothing) {
   EXPECT_TRUE(shown.empty());
   // The notices need no file, and the reverse rotation says nothing without one.
   messages->log.clear();
-  for (const char* item : {"AnalysisDuzurIvovEraroMenu", "AnalysisTorsionBar", "AnalysisReverseRotMenu"})
-    RunMenuItem(item, hooks);
-  EXPECT_THAT(messages->Messages(), ElementsAre("Analysis: Total Bump Steer not yet available",
-                                                "Analysis: Torsion Bar not yet available"));
+  for (const char* item : {"AnalysisTorsionBar", "AnalysisReverseRotMenu"}) RunMenuItem(item, hooks);
+  EXPECT_THAT(messages->Messages(), ElementsAre("Analysis: Torsion Bar not yet available"));
 }
 
 // Which of the four kinds each item opens on; the others get the refusal.

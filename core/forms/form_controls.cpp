@@ -1,4 +1,4 @@
-#include "tables/reports/forms/report_controls.h"
+#include "core/forms/form_controls.h"
 
 #include <QFontDatabase>
 

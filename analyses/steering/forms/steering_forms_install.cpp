@@ -1,0 +1,53 @@
+#include "analyses/steering/forms/steering_forms_install.h"
+
+#include <QApplication>
+
+#include "analyses/steering/forms/ackermann_form.h"
+#include "analyses/steering/forms/bump_steer_form.h"
+#include "analyses/steering/forms/steer_axis_form.h"
+#include "analyses/steering/forms/tierod_form.h"
+#include "analyses/steering/forms/tire_plane_form.h"
+#include "mainwindow/analysis_menu/analysis_openers.h"
+#include "platform/qt/modal.h"
+
+namespace {
+
+constexpr const char* kForms[] = {"TSteerAxisForm", "TAckermanForm", "TTierodAnalysisForm", "TGeoIndepBumpSteerForm",
+                                  "TGeoTirePlaneForm"};
+
+// A form of one file: a copy of the current record and the window's drawing font; the
+// copy is handed back when the form accepts.
+template <class Form>
+void ShowOnCurrentRecord(tAnalysisRequest& request) {
+  Form form(QApplication::activeWindow());
+  form.Record = request.Record;
+  form.Font = request.Font;
+  platform::ShowModal(form);
+  request.Accepted = form.Accepted;
+  if (form.Accepted) request.Record = form.Record;
+}
+
+// The bump-steer editor hands its record back only when a point was moved: an Accept
+// without a change leaves the file as it was and asks nothing after it.
+void ShowBumpSteer(tAnalysisRequest& request) {
+  TGeoIndepBumpSteerForm form(QApplication::activeWindow());
+  form.Record = request.Record;
+  form.Font = request.Font;
+  platform::ShowModal(form);
+  request.Accepted = form.Accepted && form.Bump.ChangeData;
+  if (request.Accepted) request.Record = form.Record;
+}
+
+}  // namespace
+
+void InstallSteeringAnalysisForms() {
+  InstallAnalysisDialog("TSteerAxisForm", ShowOnCurrentRecord<TSteerAxisForm>);
+  InstallAnalysisDialog("TAckermanForm", ShowOnCurrentRecord<TAckermanForm>);
+  InstallAnalysisDialog("TTierodAnalysisForm", ShowOnCurrentRecord<TTierodAnalysisForm>);
+  InstallAnalysisDialog("TGeoIndepBumpSteerForm", ShowBumpSteer);
+  InstallAnalysisDialog("TGeoTirePlaneForm", ShowOnCurrentRecord<TGeoTirePlaneForm>);
+}
+
+void RemoveSteeringAnalysisForms() {
+  for (const char* form : kForms) InstallAnalysisDialog(form, {});
+}
