@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -204,7 +205,12 @@ struct tAnalysisState {
   tAnalysisWindow Window;
   tPreparedPlots PreparedPlots;
 
-  void Reset() { *this = tAnalysisState{}; }
+  // Built again in place: GCC 12 at -O3 takes the strings of a moved-from temporary of
+  // this size for uninitialised.
+  void Reset() {
+    std::destroy_at(this);
+    std::construct_at(this);
+  }
 };
 
 extern tAnalysisState AnalysisState;
