@@ -39,7 +39,7 @@ bool UndoCopyOfCurrentFile() { return S().UndoFile == MainWindowState.nGeoFeatur
 
 // After a stored change: the file changed, its model made anew, the views told.
 void PointMoved(tGeometryUnit& file, tMainWindowHooks& hooks) {
-  file.Geometry().GeometryChanged = true;
+  file.AcceptEdit();
   file.DudiForRecompute();
   RefreshAfterMovedPoint(hooks);
 }

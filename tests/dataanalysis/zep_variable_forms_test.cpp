@@ -235,6 +235,43 @@ TEST_F(ZepVariableFormsTest, ARedMinimumStoresOnlyTheMaximumAndCancelRestoresThe
   EXPECT_EQ(Record(2), before);
 }
 
+TEST_F(ZepVariableFormsTest, CancelAndTheCloseBoxPutBackAllTheDialogChangedInTheWindowToo) {
+  for (const bool closeBox : {false, true}) {
+    Start({file.get()});
+    // Another variable in group 2 on automatic limits, and colours kept to the vivid ones.
+    Record(1).MinMax_Group = 2;
+    Record(1).Use_Custom = false;
+    AnalysisState.Plot.ColorExclusions[0] = AnalysisState.Plot.ColorExclusions[4] = true;
+    const std::vector<tPlotControlRecord> records = AnalysisState.Variables.PlotControlData;
+    const tAnalysisPlot plot = AnalysisState.Plot;
+    const tAnalysisBands bands = AnalysisState.Bands;
+    const double reset = AnalysisState.View.PeakResetPercent;
+    TVariableDialogForm dialog;
+    dialog.DialogVariable = 3;
+    ScopedFormScript driver([&](QDialog& shown) {
+      auto& d = dynamic_cast<TVariableDialogForm&>(shown);
+      Choose(d, "MinMaxGroupComboBox", 2);
+      ASSERT_TRUE(Record(1).Use_Custom);
+      Click(d, "DefaultButton");
+      ASSERT_FALSE(AnalysisState.Plot.ColorExclusions[0]);
+      Click(d, "ColorByFileCheckBox");
+      Click(d, "Quarter5Button");  // the special band in use
+      Type(d, "ResetEdit", "35");
+      Child<QAction>(d, "SpecialTwoHighlights").trigger();
+      if (closeBox) d.close();
+      else Click(d, "CancelButton");
+    });
+    platform::ShowModal(dialog);
+    EXPECT_EQ(AnalysisState.Variables.PlotControlData, records) << closeBox;
+    EXPECT_EQ(AnalysisState.Plot.ColorExclusions, plot.ColorExclusions) << closeBox;
+    EXPECT_EQ(AnalysisState.Plot.Color_Option, plot.Color_Option) << closeBox;
+    EXPECT_EQ(AnalysisState.Bands.SpecialLocationUsed, bands.SpecialLocationUsed) << closeBox;
+    EXPECT_EQ(AnalysisState.Bands.SpecialLayoutOn, bands.SpecialLayoutOn) << closeBox;
+    EXPECT_EQ(AnalysisState.Bands.SpecialBands, bands.SpecialBands) << closeBox;
+    EXPECT_EQ(AnalysisState.View.PeakResetPercent, reset) << closeBox;
+  }
+}
+
 TEST_F(ZepVariableFormsTest, ColourBoxesShowTheBackgroundsColourAsWhiteAndCrossExcludedColours) {
   RunDialog(2, [&](TVariableDialogForm& d) {
     AnalysisState.Plot.BackgroundColor = 15;
