@@ -125,7 +125,6 @@ platform::Answer TEditConsForm::AskToSave() {
   RememberSaved();
   return answer;
 }
-}
 
 void TEditConsForm::FormDeactivate() { StoreEdits(); }
 

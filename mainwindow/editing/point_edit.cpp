@@ -6,8 +6,8 @@
 
 #include "core/text_routines.h"
 #include "geometry/geometry_file_lines.h"
-#include "geometry/part_display.h"
 #include "mainwindow/compute/compute_files.h"
+#include "mainwindow/compute/compute_modes.h"
 #include "mainwindow/compute/edited_point.h"
 #include "mainwindow/editing/design_panel.h"
 #include "mainwindow/editing/edit_check_sums.h"
@@ -28,6 +28,7 @@ constexpr int kOrigin = 0;
 constexpr int kD = 4, kE = 5, kF = 6;
 constexpr int kEditScreen = 7;
 constexpr int kFirstJigEdit = 200;
+constexpr int kKeyboardCompute = 1;  // one position: the keyboard's ride, roll, pitch and steer
 
 double& Coordinate(tGeoPoint& p, tAxis axis) { return AxisCoordinate(p, axis); }
 double Coordinate(const tGeoPoint& p, tAxis axis) { return AxisCoordinate(const_cast<tGeoPoint&>(p), axis); }
@@ -299,6 +300,8 @@ void RefreshAfterPointEdit(tMainWindowHooks& hooks) {
     }
     said.ShowGathered();
   }
+  // The window shows them at once: the design box with the rows and their check sums.
+  hooks.ShowEditPanel();
   // An edit of the car's own points in the edit panel is solved and drawn at once; the
   // automatic update adds the rebuilt panels and the jig edits.
   auto& st = MainWindowState;
@@ -317,10 +320,13 @@ void RefreshAfterPointEdit(tMainWindowHooks& hooks) {
 }
 
 void UpdateEditGraph(tMainWindowHooks& hooks) {
-  MainWindowState.Compute.CurrentCompute = 0;
-  PartDisplayOptions.DrawAll = true;
-  GEOcomputeSuspension(0, "UpdateEditGraph", hooks);
-  PartDisplayOptions.DrawAll = false;
+  // The edited car is solved and drawn as the panel's Compute draws it: at the keyboard's
+  // position, which editing put aside, with the display choices in force. A sweep or a
+  // solve-for target is Compute's to run; an edit solves the one position.
+  auto& c = MainWindowState.Compute;
+  if (c.CurrentCompute == 0) RestoreKeyboardPosition(hooks);
+  c.CurrentCompute = kKeyboardCompute;
+  if (GEOprepareCompute(hooks)) GEOcomputeSuspension(kKeyboardCompute, "UpdateEditGraph", hooks);
 }
 
 bool AskLockFix() {

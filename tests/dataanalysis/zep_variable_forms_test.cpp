@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <gmock/gmock.h>
 
@@ -269,6 +270,34 @@ TEST_F(ZepVariableFormsTest, CancelAndTheCloseBoxPutBackAllTheDialogChangedInThe
     EXPECT_EQ(AnalysisState.Bands.SpecialLayoutOn, bands.SpecialLayoutOn) << closeBox;
     EXPECT_EQ(AnalysisState.Bands.SpecialBands, bands.SpecialBands) << closeBox;
     EXPECT_EQ(AnalysisState.View.PeakResetPercent, reset) << closeBox;
+  }
+}
+
+TEST_F(ZepVariableFormsTest, EachButtonThenCancelLeavesTheWindowAsItWas) {
+  Start({file.get()});
+  AnalysisState.Plot.ColorExclusions[0] = true;
+  const std::vector<tPlotControlRecord> records = AnalysisState.Variables.PlotControlData;
+  const std::array<bool, AnalysisColorCodes> exclusions = AnalysisState.Plot.ColorExclusions;
+  const tAnalysisBands bands = AnalysisState.Bands;
+  std::vector<std::string> buttons;
+  {
+    TVariableDialogForm probe;
+    for (const QPushButton* b : probe.findChildren<QPushButton*>())
+      if (b->objectName() != "AcceptButton" && b->objectName() != "CancelButton" && b->objectName() != "HelpButton")
+        buttons.push_back(b->objectName().toStdString());
+  }
+  ASSERT_GE(buttons.size(), 14u);
+  for (const std::string& button : buttons) {
+    TVariableDialogForm dialog;
+    dialog.DialogVariable = 2;
+    ScopedFormScript driver([&](QDialog& shown) {
+      Click(shown, button.c_str());
+      Click(shown, "CancelButton");
+    });
+    platform::ShowModal(dialog);
+    EXPECT_EQ(AnalysisState.Variables.PlotControlData, records) << button;
+    EXPECT_EQ(AnalysisState.Plot.ColorExclusions, exclusions) << button;
+    EXPECT_EQ(AnalysisState.Bands.SpecialLocationUsed, bands.SpecialLocationUsed) << button;
   }
 }
 

@@ -247,6 +247,7 @@ TEST(TableDesign, DoneMakesTheUserTableCurrentTooAndCancelLeavesBoth) {
   design.Activate(4, 1);
   design.TableTitleChange("Not taken");
   EXPECT_EQ(TableLayouts.UserTableTitles[4], "Old") << "the title waits for Done";
+  messages->log.clear();
   design.Activate(4, 1);
   EXPECT_EQ(messages->Messages(), std::vector<std::string>{platform::Lines(
                                       {"This form should never be used.", "Use TableTotalDesignForm instead",

@@ -16,6 +16,7 @@
 #include "geometry/geometry_file.h"
 #include "geometry/geometry_record.h"
 #include "geometry/record_changes.h"
+#include "geometry/table_layouts.h"
 #include "mainwindow/editing/forces_editor_hook.h"
 #include "mainwindow/state/main_window_state.h"
 #include "mainwindow/state/program_settings.h"
@@ -151,6 +152,16 @@ std::vector<tEditKind> MainWindowEditKinds() {
        [](TMainForm& w) {
          OpenEditPanel(w);
          dynamic_cast<QToolButton&>(Child<QToolButton>(PanelControl(w, "Var2xUpDown"), "Up")).click();
+       },
+       true},
+      {"fixture's upper A-arm location typed (the fixture built first)",
+       [](TMainForm& w) {
+         // The first value typed builds the fixture and waits; the second is taken.
+         for (int typed = 0; typed < 2; ++typed) {
+           OpenEditPanel(w);
+           ClickPanel(w, "FixtureButton");
+           TypeBy(w, "Var1XEdit", 0.25);
+         }
        },
        true},
       {"spring attachment chosen",
@@ -302,6 +313,15 @@ std::vector<std::string> EditsInSequenceTest::ProgramSnapshot() {
   }
   for (int k = 1; k <= MainWindowState.nGeoFiles; ++k)
     for (const std::string& line : GeometryFileText(MainWindowState.GeoFile(k).Geometry())) snapshot.push_back(line);
+  // The result tables as their files would hold them.
+  const auto table = [&](int number, const std::string& title, const TableLayout& layout) {
+    std::string line;
+    EncodeGeoTable(number, title, layout, line);
+    snapshot.push_back(line);
+  };
+  table(0, "", TableLayouts.StandardTable);
+  for (int n = 1; n <= 9; ++n) table(n, TableLayouts.UserTableTitles[n], TableLayouts.UserTables[n]);
+  table(kQuickTableNumber, TableLayouts.QuickTableTitle, TableLayouts.QuickTable);
   return snapshot;
 }
 
@@ -344,6 +364,7 @@ void EditsInSequenceTest::ExpectDialogsLeaveNoTrace(const std::vector<tDialogKin
       return ProgramSnapshot();
     };
     const std::vector<std::string> before = openedOnce();
+    const tTableLayouts tables = TableLayouts;
     const auto expectAsBefore = [&](const std::string& what) {
       const std::vector<std::string> now = ProgramSnapshot();
       EXPECT_TRUE(now == before) << what << LinesApart(now, before);
@@ -373,7 +394,9 @@ void EditsInSequenceTest::ExpectDialogsLeaveNoTrace(const std::vector<tDialogKin
         expectAsBefore(button + ", then Cancel");
         continue;
       }
+      // Its answer may reach the program's tables; they are put back with the car.
       CloseAll();
+      TableLayouts = tables;
       RunWithFile(*window, "FilesOpenMenu", path);
       const std::vector<std::string> again = openedOnce();
       EXPECT_TRUE(again == before) << "the car opened again for the button after " << button << LinesApart(again, before);
