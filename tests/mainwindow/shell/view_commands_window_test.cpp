@@ -191,7 +191,7 @@ TEST_F(ViewCommandsTest, AGraphsOwnScaleIsAskedForEveryOtherTime) {
     Run(*window, "GraphSetScale1menu");
     EXPECT_EQ(st.Display.DataGraphs[0].YaxisScaleMode, expected);
   }
-  EXPECT_EQ(captions.size(), 2u);
+  EXPECT_EQ(captions.size(), 3u);
 }
 
 TEST_F(ViewCommandsTest, UtilityDebugSwitchAndRealEstate) {
