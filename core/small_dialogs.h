@@ -14,8 +14,8 @@
 bool InputRealDialog(const std::string& caption, const std::string& prompt, double& value);
 // One name or line of text. True when accepted; name then holds the answer.
 bool InputNameDialog(const std::string& caption, const std::string& prompt, std::string& name);
-// Whether the changes of a dialog closed by its close box are accepted; the answer
-// assumed if this question too is closed by its close box is closeBoxAnswer.
+// Whether the changes of a dialog are accepted; closeBoxAnswer is the answer the
+// question suggests. Closed by its close box, the question answers as Cancel: false.
 // Headless: false (nothing is implemented).
 bool AcceptOrCancelDialog(bool closeBoxAnswer);
 // A folder. True when picked; picked then holds it.

@@ -38,6 +38,15 @@ std::string FirstLine(std::string_view text) { return std::string(text.substr(0,
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
+std::string CommaField(std::string_view text) {
+  std::string doubled;
+  for (const char c : text) {
+    if (c == '"') doubled += '"';
+    doubled += c;
+  }
+  return Quoted(doubled);
+}
+
 bool IsPathSeparator(char c) { return c == '/' || c == '\\'; }
 
 std::string ExtractFileStem(std::string_view path, bool dropExtension) {

@@ -23,6 +23,8 @@ std::string FirstLine(std::string_view text);
 
 // The text in double quotes, as messages name a file or a value.
 std::string Quoted(std::string_view text);
+// A field of a comma-separated line: the text quoted, each double quote in it doubled.
+std::string CommaField(std::string_view text);
 
 // Appends blanks up to `width` characters; never shortens.
 std::string PadToWidth(std::string_view text, int width);

@@ -9,7 +9,7 @@
 #include <string>
 
 // The location dialog's answers besides the bands 0 (off the plot) to 11 (the fifth band).
-inline constexpr std::int32_t LocationClosed = -1;      // closed by its close box
+inline constexpr std::int32_t LocationClosed = -1;      // closed without an answer
 inline constexpr std::int32_t LocationOnlyFour = -2;    // the fifth band is no longer used
 inline constexpr std::int32_t LocationAutoLocate = -3;  // a free band, chosen automatically
 inline constexpr std::int32_t LocationCancel = -9;

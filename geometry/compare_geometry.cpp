@@ -7,6 +7,7 @@
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "core/text_routines.h"
+#include "geometry/geometry_file_fields.h"
 #include "geometry/geometry_option_fields.h"
 #include "geometry/geometry_value_fields.h"
 #include "geometry/point_names.h"
@@ -462,23 +463,5 @@ void CopyGeometryRecord(const Record& source, Record& destination) {
   // Exact copies: an undo must give back the very values, not values within the
   // comparison tolerance.
   if (&source == &destination) return;
-  destination.Description = source.Description;
-  destination.Suspension_Type = source.Suspension_Type;
-  destination.Points = source.Points;
-  destination.OldFormatFile = source.OldFormatFile;
-  for (const tOptionField& field : OptionFields()) {
-    if (field.Flag) destination.*field.Flag = source.*field.Flag;
-    if (field.Code) destination.*field.Code = source.*field.Code;
-  }
-  for (const tValueField& field : ValueFields())
-    if (field.Member) destination.*field.Member = source.*field.Member;
-  for (const tWheelValue& v : kWheelValues) destination.*(v.value) = source.*(v.value);
-  for (const tSpringSection& section : SpringSections()) {
-    destination.*section.Spring = source.*section.Spring;
-    if (section.Second) destination.*section.Second = source.*section.Second;
-  }
-  destination.Fixture_Values_Present = source.Fixture_Values_Present;
-  destination.FIX_Extra = source.FIX_Extra;
-  destination.SKP = source.SKP;
-  destination.Data_Description = source.Data_Description;
+  ForEachFileField([](auto& to, const auto& from) { to = from; }, destination, source);
 }

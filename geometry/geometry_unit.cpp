@@ -29,6 +29,8 @@ void tGeometryUnit::Init(bool metric) {
   // A fresh record gives every field its construction value: string lists, seven named
   // springs, point lists with their counts at -1, no model, NeedsPrepare set.
   record_ = std::make_unique<TSuspensionGeometryRecord>();
+  static std::uint64_t openings = 0;
+  serial_ = ++openings;
   auto& g = *record_;
   g.GeometryChanged = false;
   g.LoadStats = 0;
@@ -211,12 +213,16 @@ void tGeometryUnit::ConvertUnits(bool toMetric) {
                                 &g.LeftSecond, &g.ThirdSpring})
     spring->ConvertUnits(factor);
   g.Metric_Units = toMetric;
-  g.GeometryChanged = true;
+  // The hub and contact points are placed from the converted wheel values, as every
+  // solve places them: the hub extension's length is not scaled, so that Standard and
+  // back again writes the same bytes, and the file is then as it was.
+  SetHubPoints(g);
+  MarkChangedByContent();
 }
 
 void tGeometryUnit::ScaleGeometry(double factor) {
   ScaleLengths(factor);
-  record_->GeometryChanged = true;
+  MarkChangedByContent();
 }
 
 void tGeometryUnit::BackupPoints(const std::string& routineName) {
@@ -235,7 +241,7 @@ bool tGeometryUnit::RestorePoints() {
     return false;
   g.Points = g.BackupPointArray;
   SetSideValueBlock(g, g.BackupValues);
-  g.GeometryChanged = g.BackupChanged;
+  MarkChangedByContent();
   return true;
 }
 

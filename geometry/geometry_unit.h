@@ -6,6 +6,7 @@
 // plain release. Whoever calls Init calls Done; a slot may be used again after Done.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -57,6 +58,9 @@ public:
   void Init(bool metric);
   void Done();
   bool InUse() const { return record_ != nullptr; }
+  // Which opening of a file the slot holds: a number no other Init gave, so that what
+  // was kept of an earlier file (its undo history) is never applied to a later one.
+  std::uint64_t Serial() const { return serial_; }
   // The slot's record; only between Init and Done.
   TSuspensionGeometryRecord& Geometry() { return *record_; }
   const TSuspensionGeometryRecord& Geometry() const { return *record_; }
@@ -210,6 +214,7 @@ private:
   void RememberSavedFile();
 
   std::unique_ptr<TSuspensionGeometryRecord> record_;
+  std::uint64_t serial_ = 0;
   // The lines of the file as last read or saved; empty when there is none.
   std::vector<std::string> savedText_;
 };

@@ -100,7 +100,7 @@ void tGeometryUnit::SetSketchSystem(int overall, int type) {
   if (wanted == g.Want_Sketch && type == g.Sketch_Vehicle) return;
   g.Want_Sketch = wanted;
   g.Sketch_Vehicle = type;
-  g.GeometryChanged = true;
+  MarkChangedByContent();
 }
 
 void tGeometryUnit::DudiPoint400() { SetMark(*record_, 0, 400, GetGeometryPoint(400)); }

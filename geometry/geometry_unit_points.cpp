@@ -44,27 +44,27 @@ void tGeometryUnit::SaveUserEditPoint(int nPoint, int EditSides, const tGeoPoint
 
 namespace {
 
-// Runs an A-arm design change for a side code of 0 or more; a change marks the file.
-void DesignChange(TSuspensionGeometryRecord& g, const char* trace,
+// Runs an A-arm design change for a side code of 0 or more; true when it changed the record.
+bool DesignChange(TSuspensionGeometryRecord& g, const char* trace,
                   bool (*routine)(TSuspensionGeometryRecord&, int, double), int selector, double value) {
   Trace(trace);
-  if (selector >= 0 && routine(g, selector, value)) g.GeometryChanged = true;
+  return selector >= 0 && routine(g, selector, value);
 }
 
 }  // namespace
 
 void tGeometryUnit::ExtendUpper(int selector, double value) {
-  DesignChange(*record_, "O_GEOMTY  tGeometryUnit.ExtendUpper", Extend_Upper, selector, value);
+  if (DesignChange(*record_, "O_GEOMTY  tGeometryUnit.ExtendUpper", Extend_Upper, selector, value)) MarkChangedByContent();
 }
 
 void tGeometryUnit::ExtendLower(int selector, double value) {
-  DesignChange(*record_, "O_GEOMTY  tGeometryUnit.ExtendLower", Extend_Lower, selector, value);
+  if (DesignChange(*record_, "O_GEOMTY  tGeometryUnit.ExtendLower", Extend_Lower, selector, value)) MarkChangedByContent();
 }
 
 void tGeometryUnit::FitUpper(int selector, double value) {
-  DesignChange(*record_, "O_GEOMTY  tGeometryUnit.FitUpper", Fit_Upper, selector, value);
+  if (DesignChange(*record_, "O_GEOMTY  tGeometryUnit.FitUpper", Fit_Upper, selector, value)) MarkChangedByContent();
 }
 
 void tGeometryUnit::FitLower(int selector, double value) {
-  DesignChange(*record_, "O_GEOMTY  tGeometryUnit.FitLower", Fit_Low_Upper, selector, value);
+  if (DesignChange(*record_, "O_GEOMTY  tGeometryUnit.FitLower", Fit_Low_Upper, selector, value)) MarkChangedByContent();
 }

@@ -53,7 +53,7 @@ void tGeometryUnit::UpdateDraglinkSteering() {
                                "Left Rack " + VectorToText10(leftRack), "Left Zdrag" + VectorToText10(leftZ)}));
   rightRack = rightZ;
   leftRack = leftZ;
-  g.GeometryChanged = true;
+  MarkChangedByContent();
 }
 
 void tGeometryUnit::GetSteeringArm() {
@@ -83,7 +83,7 @@ void tGeometryUnit::ProcessSteeringInput() {
                         "Current Steering Box Ratio is " + RealToText10(g.Steering_BoxRatio), entered)) {
       g.Steering_BoxRatio = entered;
       r = entered;
-      g.GeometryChanged = true;
+      MarkChangedByContent();
     }
   }
   if (std::fabs(r) < 0.001) r = kDefaultBoxRatio;

@@ -198,7 +198,10 @@ bool tSymmetryCheck::Run() {
 }  // namespace
 
 bool tGeometryUnit::VerifySymmetric(bool examine, bool makeSymmetric) {
-  return tSymmetryCheck(*record_, examine, makeSymmetric).Run();
+  const bool symmetric = tSymmetryCheck(*record_, examine, makeSymmetric).Run();
+  // A repair marked the file; the mark stays only when a save would write other bytes.
+  if (record_->GeometryChanged) MarkChangedByContent();
+  return symmetric;
 }
 
 bool tGeometryUnit::IsAsymmetric(bool& dataAsymmetric) {

@@ -28,6 +28,7 @@ TableLayout* TableDefinition(int number) {
 // ---- the user-table file's design ----
 
 void tTableTotalDesign::Activate(int openFiles) {
+  KeepForCancel();
   Columns.Ready = false;
   ShownTableChanged = false;
   EditTable = LoadedTable = kNoTable;
@@ -114,16 +115,25 @@ void tTableTotalDesign::TableTitleChange(const std::string& title) {
 }
 
 void tTableTotalDesign::CopyTable(int item) {
-  if (!Columns.Ready || item < 0 || item > 9) return;
-  TableLayout* table = TableDefinition(EditTable);
-  if (!table) return;
-  // The copy replaces the whole table, pending column edits included: offering those
+  if (!Columns.Ready || item < 0 || item > 9 || !TableDefinition(EditTable)) return;
+  // The layout replaces the whole copy, pending column edits included: offering those
   // first would only let them overwrite the layout just chosen.
-  InitializeTable(item, *table);
+  InitializeTable(item, Columns.Working);
+  Columns.CurrentColumn = 1;
+  Columns.Grow(false);
+  Columns.Changed = true;
+}
+
+void tTableTotalDesign::KeepForCancel() {
+  kept_ = TableLayouts;
+  keptModified_ = FileOpen() && Kind().File().Modified();
+}
+
+void tTableTotalDesign::Cancel() {
+  TableLayouts = kept_;
+  if (FileOpen()) Kind().File().SetModified(keptModified_);
   Columns.Changed = false;
-  LoadTableIntoGrid(false);
-  if (FileOpen()) Kind().File().SetModified(true);
-  if (!UserTablesMode || LoadedTable + 100 == MainWindowState.Display.TableNumber) ShownTableChanged = true;
+  ShownTableChanged = false;
 }
 
 void tTableTotalDesign::LeaveLoadedTable() {
@@ -144,6 +154,7 @@ void tTableTotalDesign::NewFile() {
   else InitializeQuickTable();
   DropLoadedTable();
   if (!UserTablesMode) ReloadQuickTable();
+  KeepForCancel();
 }
 
 void tTableTotalDesign::OpenFile(const std::string& name) {
@@ -153,6 +164,7 @@ void tTableTotalDesign::OpenFile(const std::string& name) {
   if (!read) return;
   DropLoadedTable();
   if (!UserTablesMode) ReloadQuickTable();
+  KeepForCancel();
 }
 
 void tTableTotalDesign::ReloadQuickTable() {
@@ -167,16 +179,22 @@ void tTableTotalDesign::ReloadQuickTable() {
 void tTableTotalDesign::Save() {
   ImplementChanges(false);
   SaveTableFileOf(Kind(), hooks_);
+  // What was saved stays saved; a save that failed leaves Cancel its old state.
+  if (!Kind().File().Modified()) KeepForCancel();
 }
 
 void tTableTotalDesign::SaveAs(const std::string& name) {
   ImplementChanges(false);
-  SaveTableFileAsOf(Kind(), name, hooks_);
+  if (SaveTableFileAsOf(Kind(), name, hooks_)) KeepForCancel();
 }
 
 void tTableTotalDesign::Close() {
   if (!FileOpen()) return;
+  // The pending edits are offered before the file goes, as New and Open offer them; the
+  // edited table stays in the grid.
+  LeaveLoadedTable();
   CloseTableFileCommandOf(Kind(), hooks_);
+  KeepForCancel();
 }
 
 void tTableTotalDesign::Used(int n) {
@@ -215,8 +233,8 @@ std::string tTableDesign::FileNameText() const {
 }
 
 void tTableDesign::TableTitleChange(const std::string& title) {
+  // Done gives the table its title; Cancel leaves the old one.
   TitleEdit = title;
-  if (Columns.Ready && Number >= 1 && Number <= 9) TableLayouts.UserTableTitles[Number] = title;
 }
 
 void tTableDesign::CopyTable(int item) {

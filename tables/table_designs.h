@@ -2,10 +2,12 @@
 // The two design forms' models. tTableTotalDesign edits the user-table file: it opens,
 // starts, saves and closes .tbl files through the main window's table-file commands and
 // edits one of the nine user tables at a time, copying the edits back only when asked
-// (Done, Save, Save As, or a Yes to the question before another table is loaded). In
-// quick-table mode it does the same for the quick-table file (.tbq) and the quick table.
-// tTableDesign edits one table (user table 1 to 9, else the current table) and copies
-// it back on Done. Table titles change at once in both.
+// (Done, Save, Save As, or a Yes to the question before another table is loaded or the
+// file closed); Cancel gives back the tables, their titles and the file's changed mark
+// as they were when the form opened or the file was last opened, started, saved or
+// closed. In quick-table mode it does the same for the quick-table file (.tbq) and the
+// quick table. tTableDesign edits one table (user table 1 to 9, else the current table)
+// and copies it back, with its title, on Done.
 
 #include <string>
 #include <vector>
@@ -50,7 +52,8 @@ public:
   // Copies the copy back into its table (asking first when `ask`).
   void ImplementChanges(bool ask);
   void TableTitleChange(const std::string& title);
-  // Copy Table: item 0 empties the edited table, item k puts standard table k in it.
+  // Copy Table: item 0 empties the edited table's copy, item k puts standard table k in
+  // it; the table takes it as it takes every edit of the copy.
   void CopyTable(int item);
 
   void NewFile();
@@ -62,14 +65,18 @@ public:
 
   std::vector<std::string> PrintLines() const;
   void Done() { ImplementChanges(false); }
-  void Cancel() { ShownTableChanged = false; }
+  void Cancel();
 
 private:
+  // What Cancel gives back, taken at the opening and after each file command.
+  void KeepForCancel();
   void LeaveLoadedTable();
   void DropLoadedTable();
   void ReloadQuickTable();
 
   tMainWindowHooks& hooks_;
+  tTableLayouts kept_;
+  bool keptModified_ = false;
 };
 
 class tTableDesign {

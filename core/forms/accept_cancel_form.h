@@ -1,8 +1,8 @@
 #pragma once
-// Asks whether the changes made in a dialog that the user closed by its close box
-// are to be accepted.
-//   TAcceptCancelForm form; form.Accepted = true;  // the answer if this is closed too
+// Asks whether the changes made in a dialog are to be accepted.
+//   TAcceptCancelForm form; form.Accepted = true;  // the answer suggested
 //   platform::ShowModal(form); if (form.Accepted) ...
+// Its close box, like every form's, is its Cancel.
 
 #include <QCheckBox>
 
@@ -13,7 +13,7 @@ class TAcceptCancelForm : public TDialogForm {
 public:
   explicit TAcceptCancelForm(QWidget* parent = nullptr);
 
-  // In: the answer assumed when the form is closed by its close box; out: the answer.
+  // In: the answer suggested; out: the answer (false after Cancel or the close box).
   bool Accepted = true;
 
   QPushButton* AcceptButton;

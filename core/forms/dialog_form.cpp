@@ -90,11 +90,24 @@ void TDialogForm::hideEvent(QHideEvent* event) {
   FormDeactivate();
 }
 
+QPushButton* TDialogForm::CancelButtonOfForm() const {
+  return cancelButton_ ? cancelButton_ : findChild<QPushButton*>("CancelButton");
+}
+
 void TDialogForm::closeEvent(QCloseEvent* event) {
-  // The close box answers through the form's own fields, not like Cancel.
-  if (isVisible() && !FormCloseQuery()) {
-    event->ignore();
-    return;
+  if (isVisible()) {
+    // The close box is the form's Cancel: whatever Cancel puts back, closing puts back.
+    // A Cancel that keeps the form open (it asked, and was told to stay) keeps it open.
+    if (QPushButton* cancel = CancelButtonOfForm(); cancel && cancel->isEnabled()) {
+      cancel->click();
+      if (isVisible()) event->ignore();
+      else event->accept();
+      return;
+    }
+    if (!FormCloseQuery()) {
+      event->ignore();
+      return;
+    }
   }
   event->accept();
   QDialog::done(QDialog::Rejected);

@@ -3,7 +3,9 @@
 // fields, shows it with platform::ShowModal, reads the answer fields and frees it.
 // The form fills its controls from the fields when it is shown (FormActivate) and
 // may remember its window state and bounds in a form state string between showings.
-// The close box, Esc and Help are routed to the form's own handlers.
+// The close box, Esc and Help are routed to the form's own handlers: the close box of a
+// form with a Cancel button presses it, so that closing a form never does other than
+// its Cancel does.
 
 #include <QDialog>
 #include <QPushButton>
@@ -39,7 +41,7 @@ protected:
   virtual void FormActivate() {}
   // The form is being hidden (closed by any means).
   virtual void FormDeactivate() {}
-  // The user closes the form by its close box; false keeps it open.
+  // The user closes a form that has no Cancel button by its close box; false keeps it open.
   virtual bool FormCloseQuery() { return true; }
   // After every resize, once the minimum-size warning has had its say.
   virtual void FormResize() {}
@@ -51,6 +53,9 @@ protected:
   void CentreOnScreen();
   // The button that Esc presses.
   void SetEscapeButton(QPushButton* button) { escapeButton_ = button; }
+  // The button that the close box presses: the form's Cancel. Without one named here,
+  // the form's button named "CancelButton" is its Cancel.
+  void SetCancelButton(QPushButton* button) { cancelButton_ = button; }
   // While armed (again on every activation), making the form smaller than this asks
   // whether to restore the minimum size, and then whether to stop asking.
   void SetMinimumSizeWarning(int width, int height);
@@ -77,7 +82,10 @@ private:
 
   std::string* stateString_ = nullptr;
   tParameterString parameters_;
+  QPushButton* CancelButtonOfForm() const;
+
   QPushButton* escapeButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
   QSize warningSize_;
   bool warningArmed_ = false;
   bool inWarning_ = false;

@@ -5,9 +5,7 @@
 #include <cmath>
 
 #include "core/formatting.h"
-#include "core/forms/accept_cancel_form.h"
 #include "platform/messages.h"
-#include "platform/qt/modal.h"
 
 namespace {
 
@@ -155,7 +153,6 @@ void TGeoGraphDataDialogForm::FormActivate() {
   YaxisScaleRadioGroup->SetItemIndex(data.YaxisScaleMode);
   YaxisGoalRadioGroup->SetItemIndex(data.YaxisBand ? 1 : 0);
   changeHandling_ = true;
-  askOnClose_ = true;
 }
 
 void TGeoGraphDataDialogForm::CountRange() {
@@ -236,24 +233,12 @@ void TGeoGraphDataDialogForm::YaxisGoalRadioGroupClick() {
 }
 
 void TGeoGraphDataDialogForm::AcceptButtonClick() {
-  askOnClose_ = false;
   LimitRange(GraphData);
   Accepted = true;
   CloseForm(QDialog::Accepted);
 }
 
 void TGeoGraphDataDialogForm::CancelButtonClick() {
-  askOnClose_ = false;
   Accepted = false;
   CloseForm(QDialog::Rejected);
-}
-
-bool TGeoGraphDataDialogForm::FormCloseQuery() {
-  if (!askOnClose_) return true;
-  TAcceptCancelForm question(this);
-  question.Accepted = true;
-  platform::ShowModal(question);
-  if (question.Accepted) LimitRange(GraphData);
-  Accepted = question.Accepted;
-  return true;
 }

@@ -49,7 +49,6 @@ public:
 
 protected:
   void FormActivate() override;
-  bool FormCloseQuery() override;
 
 private:
   void XaxisDudiEditChange(double value);
@@ -68,5 +67,4 @@ private:
 
   std::vector<QWidget*> rangeControls_;
   bool changeHandling_ = false;
-  bool askOnClose_ = false;
 };

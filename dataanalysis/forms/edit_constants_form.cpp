@@ -67,7 +67,9 @@ TEditConsForm::TEditConsForm(QWidget* parent) : TDialogForm(parent) {
   }
   ButtonPanel->resize(75, top);
   SetEscapeButton(QuitButton);
-  connect(QuitButton, &QPushButton::clicked, this, [this] { CloseForm(); });
+  connect(QuitButton, &QPushButton::clicked, this, [this] {
+    if (OfferToSave()) CloseForm();
+  });
   connect(HelpButton, &QPushButton::clicked, this, [] { platform::ShowMessage("Help not implemented yet"); });
   connect(PrintButton, &QPushButton::clicked, this, [this] { PrintButtonClick(); });
   connect(SaveButton, &QPushButton::clicked, this, [this] { SaveButtonClick(); });
@@ -87,6 +89,7 @@ void TEditConsForm::FormActivate() {
   // A fresh grid every time: rows of an earlier opening must not come back as constants.
   tsConstantGrid->clearContents();
   tsConstantGrid->setRowCount(std::min(count + 10, MaxConstantRows));
+  lastGood_.assign(static_cast<std::size_t>(tsConstantGrid->rowCount()), "");
   std::string name, value;
   for (int r = 0; r < tsConstantGrid->rowCount(); ++r) {
     // A line without a bar repeats the row before it.
@@ -95,8 +98,32 @@ void TEditConsForm::FormActivate() {
     }
     tsConstantGrid->setItem(r, 0, new QTableWidgetItem(Q(name)));
     tsConstantGrid->setItem(r, 1, new QTableWidgetItem(Q(value)));
+    double read = 0.0;
+    if (TextToReal(value, read)) lastGood_[static_cast<std::size_t>(r)] = value;
   }
   cellsLoaded_ = true;
+  RememberSaved();
+}
+
+void TEditConsForm::RememberSaved() {
+  savedList_ = Constants.ConstantList;
+  savedNotes_ = Constants.ConstantNotes;
+}
+
+bool TEditConsForm::OfferToSave() {
+  StoreEdits();
+  if (Constants.ConstantList == savedList_ && Constants.ConstantNotes == savedNotes_) return true;
+  return AskToSave() != platform::Answer::Cancel;
+}
+
+platform::Answer TEditConsForm::AskToSave() {
+  const std::string& name = Constants.ConstantsFileName;
+  const platform::Answer answer = platform::AskQuestion("Save Constants file \"" + name + "\"",
+                                                        platform::Buttons::YesNoCancel, platform::Answer::Cancel);
+  if (answer != platform::Answer::Yes) return answer;
+  if (!SaveConstantsFile(name)) return platform::Answer::Cancel;
+  RememberSaved();
+  return answer;
 }
 
 void TEditConsForm::FormDeactivate() { StoreEdits(); }
@@ -115,6 +142,7 @@ void TEditConsForm::CellEdited(QTableWidgetItem* item) {
   if (!valueCell) return;
   double value = 0.0;
   const bool valid = ReadsAsNumber(valueCell->text(), value);
+  if (valid) lastGood_.at(static_cast<std::size_t>(item->row())) = valueCell->text().toStdString();
   const QSignalBlocker quiet(tsConstantGrid);
   valueCell->setBackground(valid ? Qt::white : Qt::red);
 }
@@ -136,8 +164,11 @@ void TEditConsForm::StoreEdits() {
   for (int r = 0; r < tsConstantGrid->rowCount(); ++r) {
     const QTableWidgetItem* nameCell = tsConstantGrid->item(r, 0);
     const QTableWidgetItem* valueCell = tsConstantGrid->item(r, 1);
+    if (!nameCell || !valueCell || nameCell->text().isEmpty()) continue;
+    // A mistyped value leaves the constant at the value it had.
     double value = 0.0;
-    if (!nameCell || !valueCell || nameCell->text().isEmpty() || !ReadsAsNumber(valueCell->text(), value)) continue;
+    if (!ReadsAsNumber(valueCell->text(), value) && !TextToReal(lastGood_.at(static_cast<std::size_t>(r)), value))
+      continue;
     const std::string name = nameCell->text().toStdString();
     const auto same = std::find(names.begin(), names.end(), name);
     if (same != names.end()) {
@@ -153,10 +184,7 @@ void TEditConsForm::StoreEdits() {
 
 void TEditConsForm::SaveButtonClick() {
   StoreEdits();
-  const std::string& name = Constants.ConstantsFileName;
-  if (platform::AskQuestion("Save Constants file \"" + name + "\"", platform::Buttons::YesNoCancel,
-                            platform::Answer::Cancel) == platform::Answer::Yes)
-    SaveConstantsFile(name);
+  AskToSave();
 }
 
 void TEditConsForm::PrintButtonClick() {

@@ -2,7 +2,7 @@
 // The location dialog: where on the plot a variable is drawn, chosen on buttons laid out
 // as a picture of the bands. The caller sets Choice to the variable's present band, shows
 // the form modally and reads Choice back: the code of the button pressed (a band 0 to 11,
-// or the codes of zep_feature_location.h), -1 when the form was closed otherwise.
+// or the codes of zep_feature_location.h); its close box is its Cancel (-9).
 
 #include <array>
 #include <cstdint>

@@ -347,7 +347,7 @@ void TVariableDialogForm::ConnectControls() {
     CloseForm(QDialog::Accepted);
   });
   connect(CancelButton, &QPushButton::clicked, this, [this] {
-    if (tPlotControlRecord* record = Record()) *record = saved_;
+    PutBackAsOpened();
     CloseForm();
   });
   connect(DefaultButton, &QPushButton::clicked, this, [this] {
@@ -362,14 +362,22 @@ void TVariableDialogForm::ConnectControls() {
   connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpTopic(kHelpContext); });
 }
 
+void TVariableDialogForm::PutBackAsOpened() {
+  AnalysisState.Variables.PlotControlData = opened_.Records;
+  AnalysisState.Plot = opened_.Plot;
+  AnalysisState.Bands = opened_.Bands;
+  AnalysisState.View.PeakResetPercent = opened_.PeakResetPercent;
+}
+
 void TVariableDialogForm::FormActivate() {
   CentreOnScreen();
   ready_ = false;
+  opened_ = {AnalysisState.Variables.PlotControlData, AnalysisState.Plot, AnalysisState.Bands,
+             AnalysisState.View.PeakResetPercent};
   tPlotControlRecord* record = Record();
   if (!record) {
     setWindowTitle(Q("Variable Dialog for ILLEGAL VALUE " + std::to_string(DialogVariable)));
   } else {
-    saved_ = *record;
     colorFileChoice_ = 1;
     MinimumEdit->ShowValue(record->Custom_Min, Eight(record->Custom_Min));
     MaximumEdit->ShowValue(record->Custom_Max, Eight(record->Custom_Max));

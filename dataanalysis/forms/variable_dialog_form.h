@@ -4,12 +4,15 @@
 // and width, out-of-range drawing), edited in place in its plot record; its values at
 // the cursor and the range's ends with statistics over the range; the exclusions of the
 // automatic colours; the special band layouts; and a request to mark its peaks or
-// valleys, which the caller carries out. Cancel puts the record back as it was; the
-// colour exclusions take effect only on Accept. Settings of the window itself (colour by
-// file, the special bands, the peak reset percentage) take effect at once.
+// valleys, which the caller carries out. The colour exclusions take effect only on
+// Accept; settings of the window itself (colour by file, the special bands, the peak
+// reset percentage) take effect at once. Cancel and the close box put back all the
+// dialog changed: the record, the other variables its min/max group touched and the
+// window's settings, the exclusions that Default cleared among them.
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/forms/dialog_form.h"
 #include "dataanalysis/analysis_state.h"
@@ -70,7 +73,14 @@ private:
   void ShowExclusions();
   void ComboChosen(QComboBox* combo, const std::function<void(const std::string&)>& take);
 
-  tPlotControlRecord saved_;
+  // What the dialog may change, as it found it.
+  struct tOpened {
+    std::vector<tPlotControlRecord> Records;
+    tAnalysisPlot Plot;
+    tAnalysisBands Bands;
+    double PeakResetPercent = 0.0;
+  } opened_;
+  void PutBackAsOpened();
   bool ready_ = false;
   std::int32_t colorFileChoice_ = 1;
   std::int32_t chosenColor_ = 1;

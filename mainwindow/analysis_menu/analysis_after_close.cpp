@@ -21,7 +21,7 @@ TSuspensionGeometryRecord& Current() {
   return st.GeoFile(st.nGeoFeature).Geometry();
 }
 
-// The tie rod changed the toe: every file solved again, the file marked changed, and the
+// The tie rod changed the toe: every file solved again, and the
 // bump steer (toe steer right and left) in the data graphs, offered when none is shown.
 void TieRodAccepted(tMainWindowHooks& hooks) {
   auto& st = MainWindowState;
@@ -38,7 +38,6 @@ void TieRodAccepted(tMainWindowHooks& hooks) {
   }
   DudiAllFilesForRecompute();
   DoComputeButton(hooks);
-  Current().GeometryChanged = true;
   if (showBumpSteer) {
     GEOdisplaySuspension(true, hooks);
     hooks.DrawDataGraphs();
@@ -91,7 +90,6 @@ void RunAfterClose(const tAnalysisRow& row, const tKeptPoints& kept, tMainWindow
     case tAfterClose::BellCrankAxis: return BellCrankAxisAccepted(hooks);
     case tAfterClose::RecomputeAll: return RecomputeAll(hooks);
     case tAfterClose::PartEdited:
-      MainWindowState.GeoFile(MainWindowState.nGeoFeature).AcceptEdit();
       // The changed part solved in the mode in force, as the Compute button solves it; with
       // no mode chosen yet the next Compute does.
       if (MainWindowState.Compute.CurrentCompute > 0) DoComputeButton(hooks);

@@ -146,6 +146,9 @@ tOpenResult OpenAnalysisRow(const tAnalysisRow& row, tMainWindowHooks& hooks,
   if (!row.Accept || !request.Accepted) return tOpenResult::Closed;
   // The current file cannot change while a modal dialog is shown.
   file.Geometry() = std::move(request.Record);
+  // Whatever the dialog wrote: the values the file gives back, marked changed exactly
+  // when a save would write other bytes.
+  file.AcceptEdit();
   RunAfterClose(row, kept, hooks);
   return tOpenResult::Accepted;
 }

@@ -128,8 +128,7 @@ void BuildSwapForeAftMenuClick(const tSwapFormRunner& runForm, tMainWindowHooks&
   St().FitFormsToMain = false;
   TSuspensionGeometryRecord copy = CurrentRecord();
   if (!runForm(copy)) return;
-  TSuspensionGeometryRecord& g = CurrentRecord();
-  g = std::move(copy);
-  g.GeometryChanged = true;
+  CurrentRecord() = std::move(copy);
+  St().GeoFile(St().nGeoFeature).AcceptEdit();
   RecomputeAll(hooks);
 }

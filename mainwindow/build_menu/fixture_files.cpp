@@ -97,7 +97,7 @@ bool LoadFixtureFile(const std::string& name, tMainWindowHooks& hooks) {
     if (taken) {
       g.FIXcoords = coords;
       g.FIX_Extra = extras;
-      g.GeometryChanged = true;
+      St().GeoFile(St().nGeoFeature).AcceptEdit();
     }
   }
   FixtureFile.FixtureSideX = wanted;

@@ -293,11 +293,10 @@ void GEOsaveCompute() {
     ClearPartPosition(*setup);
 }
 
-void GEOrestoreCompute(tMainWindowHooks& hooks) {
+void RestoreKeyboardPosition(tMainWindowHooks& hooks) {
   auto& st = MainWindowState;
   auto& c = st.Compute;
   const tSavedComputeState& saved = c.SavedComputeState;
-  c.CurrentCompute = saved.Mode;
   c.Ride = saved.Ride, c.Roll = saved.Roll, c.Pitch = saved.Pitch, c.Steer = saved.Steer;
   c.SetupChangesRight = saved.SetupChangesRight, c.SetupChangesLeft = saved.SetupChangesLeft;
   c.RearRide = saved.RearRide, c.RearRoll = saved.RearRoll;
@@ -306,6 +305,12 @@ void GEOrestoreCompute(tMainWindowHooks& hooks) {
   st.EditsLive = false;
   hooks.ShowKeyboardValues();
   st.EditsLive = live;
+}
+
+void GEOrestoreCompute(tMainWindowHooks& hooks) {
+  auto& c = MainWindowState.Compute;
+  c.CurrentCompute = c.SavedComputeState.Mode;
+  RestoreKeyboardPosition(hooks);
   if (c.CurrentCompute == 0)
     platform::ShowMessage(platform::Lines({"GEOrestoreCompute has CurrentCompute=0", "DefaultCompute " + N(c.DefaultCompute),
                                            "CurrentCompCheck " + N(c.CurrentCompCheck), "This should not happen. WHY?"}));

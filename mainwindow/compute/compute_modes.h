@@ -24,6 +24,9 @@ bool ConfirmExtremeValue(const std::string& description);
 void GEOsaveCompute();
 // Takes the state put aside back, shows it in the keyboard panel and prepares it again.
 void GEOrestoreCompute(tMainWindowHooks& hooks);
+// Takes the keyboard's position put aside back (ride, roll, pitch, steer and the setup
+// changes) and shows it in the keyboard panel; the mode stays as it is.
+void RestoreKeyboardPosition(tMainWindowHooks& hooks);
 
 // Reports a mode that differs from its check copy; changes nothing.
 void DoComputeVerify();

@@ -94,7 +94,7 @@ void BuildSetup(tSetupSides sides, const tSetupDialogs& dialogs, tMainWindowHook
     TakeSetup(sides, request.Setup);
   } else {
     file.Geometry() = std::move(request.Record);
-    file.Geometry().GeometryChanged = true;
+    file.AcceptEdit();
   }
   if (request.ComputeNow) RecomputeAfterBuild(hooks);
 }

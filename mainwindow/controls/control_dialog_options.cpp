@@ -72,7 +72,7 @@ void GiveSolidModelSizes(tGeometryUnit& file, const tSketchTable& sizes) {
   TSuspensionGeometryRecord& g = file.Geometry();
   if (g.SKP == sizes) return;
   g.SKP = sizes;
-  g.GeometryChanged = true;
+  file.AcceptEdit();
 }
 
 }  // namespace

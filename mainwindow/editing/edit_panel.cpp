@@ -207,7 +207,6 @@ void ResetEditRows() {
   panel.RowVariable.fill(-1);
   panel.FilenameLineShown = false;
   panel.HighlightPartPrefix.clear();
-  panel.NotesLimitSaid = false;
   // A design's own rebuilds keep the copy taken when the design started, which its
   // Cancel goes back to.
   const bool designKeepsCopy = panel.DesignSetup && St().Display.DesignNumber >= 1;
@@ -267,16 +266,22 @@ static void RebuildEditPanel(tMainWindowHooks& hooks) {
   st.EditsLive = true;
 }
 
-void ShowFileNotes() {
-  if (!VerifyEditFileOpen()) return;
-  const TSuspensionGeometryRecord& g = Current();
+std::vector<std::string> FileNoteLines(const TSuspensionGeometryRecord& g) {
   int last = 1;
   for (int k = 10; k >= 1; --k)
     if (!g.Data_Description[k].empty()) {
       last = k;
       break;
     }
-  for (int k = 1; k <= last; ++k) Panel().MemoLines.push_back(g.Data_Description[k]);
+  std::vector<std::string> lines;
+  for (int k = 1; k <= last; ++k) lines.push_back(g.Data_Description[k]);
+  return lines;
+}
+
+void ShowFileNotes() {
+  if (!VerifyEditFileOpen()) return;
+  const TSuspensionGeometryRecord& g = Current();
+  for (std::string& line : FileNoteLines(g)) Panel().MemoLines.push_back(std::move(line));
   Panel().Description = g.Description;
 }
 

@@ -6,7 +6,9 @@
 // through tMainWindowHooks::ShowEditPanel.
 
 #include <string>
+#include <vector>
 
+#include "geometry/geometry_record.h"
 #include "mainwindow/state/main_window_hooks.h"
 
 // Selects edit number n; the caller rebuilds the panel afterwards. Leaving a jig edit
@@ -20,6 +22,8 @@ void ResetEditRows();
 inline constexpr int RowTop(int p) { return 12 * p + 44; }
 // Appends the notes of the current file to the panel's memo.
 void ShowFileNotes();
+// The note lines a file's memo shows: the first up to the last that is not empty.
+std::vector<std::string> FileNoteLines(const TSuspensionGeometryRecord& g);
 
 // The side buttons "&Left", "&Right" and "&Both".
 void LeftSideButtonClick(tMainWindowHooks& hooks);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "geometry/part_display.h"
 #include "mainwindow/compute/compute_files.h"
 #include "mainwindow/editing/point_edit.h"
 #include "mainwindow/state/main_window_state.h"
@@ -55,7 +56,13 @@ int EditHelpButtonClick(tMainWindowHooks& hooks) {
   return 0;
 }
 
-void EditDrawButtonClick(tMainWindowHooks& hooks) { UpdateEditGraph(hooks); }
+void EditDrawButtonClick(tMainWindowHooks& hooks) {
+  // Every part of the files at their design position, the edit screen's own picture.
+  MainWindowState.Compute.CurrentCompute = 0;
+  PartDisplayOptions.DrawAll = true;
+  GEOcomputeSuspension(0, "EditDrawButtonClick", hooks);
+  PartDisplayOptions.DrawAll = false;
+}
 
 void EditSketchButtonClick(tMainWindowHooks& hooks) {
   MainWindowState.Compute.CurrentCompute = 1;

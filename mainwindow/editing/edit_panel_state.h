@@ -1,9 +1,10 @@
 #pragma once
 // What the edit panel shows and the state its commands share: the nine rows of X, Y
-// and Z boxes (their codes, texts and colours), the side and part buttons, the titles
-// and the two undo copies. The model routines write here and the window copies it onto
-// its controls, so every command of the panel can be driven and checked without a
-// window. Reset() gives the program's start: no rows, empty undo slots.
+// and Z boxes (their codes, texts and colours), the side and part buttons, the titles,
+// the two undo copies and the history of the panel's edits. The model routines write
+// here and the window copies it onto its controls, so every command of the panel can be
+// driven and checked without a window. Reset() gives the program's start: no rows,
+// empty undo slots, no edits.
 
 #include <array>
 #include <cstdint>
@@ -13,6 +14,7 @@
 
 #include "core/formatting.h"  // BoxText: a real as the boxes show it
 #include "geometry/geometry_record.h"
+#include "geometry/record_changes.h"
 
 // The colour of a value box: white when it holds its undo value or a valid entry,
 // yellow when it differs from the undo copy (or waits for a design rebuild), red for a
@@ -62,6 +64,20 @@ struct tUndoSlot {
   TSuspensionGeometryRecord Record;
 };
 
+// One edit of a box of the panel: its row, the code the row showed and the axis, and
+// what it changed in the file, couplings and all.
+struct tPanelEdit {
+  int Row = 0, Code = -1;
+  tAxis Axis = tAxis::X;
+  tRecordChanges Changes;
+};
+
+// The panel's edits of one opening of a file (Serial: tGeometryUnit::Serial), latest last.
+struct tPanelEdits {
+  std::uint64_t Serial = 0;
+  std::vector<tPanelEdit> Edits;
+};
+
 // A part button of the panel: its caption now and whether the rebuild placed it.
 struct tPartButton {
   const char* Name;
@@ -93,14 +109,14 @@ struct tEditPanelValues {
   std::vector<std::string> MemoLines;
   std::vector<tPartButton> PartButtons;
   tUndoSlot UndoPointsFile, UndoPointsEdit;
-  // The file as it was before the latest edits of the row edited last (Edit: that row):
-  // what the panel's undo button gives back, couplings and all.
-  tUndoSlot RowUndo;
+  // Per open front file (1 to 5): the panel's own edits, what the undo button takes back
+  // one at a time (panel_edit_history.h); and the file as it was before the edit being
+  // processed.
+  std::array<tPanelEdits, 6> History{};  // element 0 unused
+  TSuspensionGeometryRecord EditStart;
   // The sides chosen before the lateral locator, which has one set of points, made the
   // panel edit both: a part chosen after it edits those sides again.
   int SidesBeforeLateral = -1;
-  // The notes memo said once since the panel was built that it keeps ten lines.
-  bool NotesLimitSaid = false;
   // A value handed to a box as a number rather than typed (an up-down step, a compare
   // result): it stands for the box's text while the box is processed, with all its
   // digits; empty otherwise.

@@ -7,6 +7,7 @@
 #include "geometry/point_names.h"
 #include "mainwindow/compute/edited_point.h"
 #include "mainwindow/editing/edit_computations.h"
+#include "mainwindow/editing/edit_panel.h"
 #include "mainwindow/editing/point_edit.h"
 #include "mainwindow/state/edit_file_guard.h"
 #include "mainwindow/state/main_window_state.h"
@@ -116,20 +117,15 @@ void EditMemoChange(std::vector<std::string>& lines) {
   auto& st = MainWindowState;
   if (!st.EditsLive || st.EditNumber != kNotesEdit || !VerifyEditFileOpen()) return;
   TSuspensionGeometryRecord& g = st.GeoFile(st.nGeoFeature).Geometry();
-  for (std::size_t k = 1; k <= kNoteLines; ++k) g.Data_Description[static_cast<int>(k)].clear();
+  if (lines.size() > kNoteLines && lines.back().find_first_not_of(' ') == std::string::npos) lines.pop_back();
   if (lines.size() > kNoteLines) {
-    const std::string& last = lines.back();
-    if (last.find_first_not_of(' ') == std::string::npos) {
-      lines.pop_back();
-    } else if (!EditPanelState.NotesLimitSaid) {
-      // Said once, not at every key typed past the tenth line.
-      EditPanelState.NotesLimitSaid = true;
-      platform::ShowMessage("The data description can only have ten lines.\r\nLines typed: " +
-                            std::to_string(lines.size()) + "\r\nLast line=\"" + last + "\"");
-    }
+    platform::ShowMessage("The data description can only have ten lines.\r\nLines typed: " +
+                          std::to_string(lines.size()) + "\r\nThe notes keep the ten lines the file holds.");
+    lines = FileNoteLines(g);
+    return;
   }
-  const std::size_t count = std::min(lines.size(), kNoteLines);
-  for (std::size_t k = 0; k < count; ++k) g.Data_Description[static_cast<int>(k + 1)] = WithoutTrailingBlanks(lines[k]);
+  for (std::size_t k = 1; k <= kNoteLines; ++k)
+    g.Data_Description[static_cast<int>(k)] = k <= lines.size() ? WithoutTrailingBlanks(lines[k - 1]) : "";
   st.GeoFile(st.nGeoFeature).AcceptEdit();
 }
 

@@ -33,8 +33,9 @@ void CompareEdit(int row, int code, tMainWindowHooks& hooks);
 void ShowDudiVariable();
 
 // The notes memo's lines (edit number 40) into the file's ten note lines. An eleventh
-// line that is blank is removed from `lines`; one with text is refused with a message
-// and the first ten are kept.
+// line that is blank is removed from `lines`; more than ten lines with text are refused
+// with a message: the file keeps its lines, and `lines` becomes them again, so that the
+// memo never holds a line a save would drop.
 void EditMemoChange(std::vector<std::string>& lines);
 // The description typed into the panel: the file's one-line description, cut at a line
 // break since the file keeps it on its first line.

@@ -6,8 +6,8 @@
 
 #include "core/text_routines.h"
 #include "geometry/geometry_file_lines.h"
-#include "geometry/part_display.h"
 #include "mainwindow/compute/compute_files.h"
+#include "mainwindow/compute/compute_modes.h"
 #include "mainwindow/compute/edited_point.h"
 #include "mainwindow/editing/design_panel.h"
 #include "mainwindow/editing/edit_check_sums.h"
@@ -15,6 +15,7 @@
 #include "mainwindow/editing/edit_value_edits.h"
 #include "mainwindow/editing/five_link_tests.h"
 #include "mainwindow/editing/jig_edit_modes.h"
+#include "mainwindow/editing/panel_edit_history.h"
 #include "mainwindow/editing/undo_points.h"
 #include "mainwindow/state/edit_file_guard.h"
 #include "mainwindow/state/main_window_state.h"
@@ -27,6 +28,7 @@ constexpr int kOrigin = 0;
 constexpr int kD = 4, kE = 5, kF = 6;
 constexpr int kEditScreen = 7;
 constexpr int kFirstJigEdit = 200;
+constexpr int kKeyboardCompute = 1;  // one position: the keyboard's ride, roll, pitch and steer
 
 double& Coordinate(tGeoPoint& p, tAxis axis) { return AxisCoordinate(p, axis); }
 double Coordinate(const tGeoPoint& p, tAxis axis) { return AxisCoordinate(const_cast<tGeoPoint&>(p), axis); }
@@ -170,10 +172,10 @@ void ProcessVarEdit(int row, tAxis axis, bool markChanged, tMainWindowHooks& hoo
     return;
   }
   EditPanelState.CurrentEditRow = row;
-  // The undo of a row gives back the file as it was before that row's latest edits,
-  // with everything they moved along.
-  if (EditPanelState.RowVariable[0] != row) TakeRowUndo(st.nGeoFeature, row);
   const int c = EditPanelState.RowVariable[static_cast<std::size_t>(row)];
+  // What the edit changes, with everything it moves along, is what the undo gives back.
+  const int file = st.nGeoFeature;
+  BeginPanelEdit(file);
   if (row == 1 && c == kOrigin)
     ProcessOrigin(unit, axis, markChanged, hooks);
   else if (IsPointCode(c) && row != 9)
@@ -184,6 +186,7 @@ void ProcessVarEdit(int row, tAxis axis, bool markChanged, tMainWindowHooks& hoo
     ProcessValueEdit(unit, row, axis, c, markChanged, hooks);
   else
     InvalidCode(row, axis, c);
+  EndPanelEdit(file, row, c, axis);
 }
 
 bool ColorAllowedEdit(int row, tAxis axis) {
@@ -297,23 +300,33 @@ void RefreshAfterPointEdit(tMainWindowHooks& hooks) {
     }
     said.ShowGathered();
   }
-  // The changed mark of the file shows in the menus (Save, the file lists).
-  hooks.PrepareMenus();
+  // The window shows them at once: the design box with the rows and their check sums.
+  hooks.ShowEditPanel();
   // An edit of the car's own points in the edit panel is solved and drawn at once; the
   // automatic update adds the rebuilt panels and the jig edits.
-  const auto& st = MainWindowState;
+  auto& st = MainWindowState;
   const bool carEdit = st.CurrentForm == kEditScreen && st.EditNumber >= 1 && st.EditNumber < kFirstJigEdit;
-  if (st.AllowAutoUpdate || carEdit) UpdateEditGraph(hooks);
+  if (st.AllowAutoUpdate || carEdit) {
+    UpdateEditGraph(hooks);
+    // The solve places the hub and contact points from the wheel values: the mark
+    // follows what a save would now write.
+    if (st.nGeoFeature >= 1 && st.nGeoFeature <= st.nGeoFiles) st.GeoFile(st.nGeoFeature).MarkChangedByContent();
+  }
+  // The changed mark of the file shows in the menus (Save, the file lists).
+  hooks.PrepareMenus();
   const auto& panel = EditPanelState;
   const int row = panel.RowVariable[0];
   GEOmarkPointUpdate(row >= 1 && row <= kEditRows ? panel.RowVariable[static_cast<std::size_t>(row)] : -1, hooks);
 }
 
 void UpdateEditGraph(tMainWindowHooks& hooks) {
-  MainWindowState.Compute.CurrentCompute = 0;
-  PartDisplayOptions.DrawAll = true;
-  GEOcomputeSuspension(0, "UpdateEditGraph", hooks);
-  PartDisplayOptions.DrawAll = false;
+  // The edited car is solved and drawn as the panel's Compute draws it: at the keyboard's
+  // position, which editing put aside, with the display choices in force. A sweep or a
+  // solve-for target is Compute's to run; an edit solves the one position.
+  auto& c = MainWindowState.Compute;
+  if (c.CurrentCompute == 0) RestoreKeyboardPosition(hooks);
+  c.CurrentCompute = kKeyboardCompute;
+  if (GEOprepareCompute(hooks)) GEOcomputeSuspension(kKeyboardCompute, "UpdateEditGraph", hooks);
 }
 
 bool AskLockFix() {

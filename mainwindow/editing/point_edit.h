@@ -71,10 +71,13 @@ double BoxValue(int row, tAxis axis, bool& read);
 // model made anew, the box white and the refresh after a point edit.
 void AcceptEditedValue(tGeometryUnit& unit, int row, tAxis axis, bool markChanged, tMainWindowHooks& hooks);
 
-// After a stored value: the check sums and option boxes of the panel, the menus, the
-// edit solve when automatic update is on, and the mark of the edited point.
+// After a stored value: the check sums, option boxes and design values of the panel
+// shown, the edit solve (for an edit of the car's own points on the edit screen, or with
+// automatic update on) with the changed mark following it, the menus, and the mark of
+// the edited point.
 void RefreshAfterPointEdit(tMainWindowHooks& hooks);
-// Solves and redraws the open files once at the edit position, every part drawn.
+// Solves and redraws the open files once as Compute does it, at the keyboard's position
+// (taken back from where editing put it) in the keyboard's one-position mode.
 void UpdateEditGraph(tMainWindowHooks& hooks);
 // "This change will alter the Hub-and-Spindle structure": true only for Yes.
 bool AskLockFix();

@@ -6,6 +6,8 @@
 
 #include "geometry/compare_geometry.h"
 #include "mainwindow/editing/edit_panel.h"
+#include "mainwindow/editing/panel_edit_history.h"
+#include "mainwindow/editing/point_edit.h"
 #include "mainwindow/state/main_window_state.h"
 #include "platform/messages.h"
 
@@ -67,31 +69,17 @@ void RestoreUndoPoints(int nFile, int editNumber, tMainWindowHooks& hooks) {
   PrepareEditPanel(hooks);
 }
 
-void TakeRowUndo(int nFile, int row) {
-  auto& st = MainWindowState;
-  if (nFile < 1 || nFile > st.nGeoFiles) return;
-  tUndoSlot& slot = EditPanelState.RowUndo;
-  slot.File = nFile;
-  slot.Edit = row;
-  slot.Time = Now();
-  CopyGeometryRecord(st.GeoFile(nFile).Geometry(), slot.Record);
-}
-
 void UndoEditButtonClick(tMainWindowHooks& hooks) {
-  auto& panel = EditPanelState;
-  const int row = panel.RowVariable[0];
-  // Before any edit there is no row to put back: said plainly, not as the row's number.
-  if (row < 1 || row > kEditRows) {
+  auto& st = MainWindowState;
+  if (st.nGeoFeature < 1 || st.nGeoFeature > st.nGeoFiles || PanelEditCount(st.nGeoFeature) == 0) {
+    // Before any edit there is nothing to put back: said plainly, not as a row's number.
     platform::ShowMessage("No point has been edited yet: there is nothing to undo.");
     return;
   }
-  auto& st = MainWindowState;
-  const tUndoSlot& undo = panel.RowUndo;
-  if (undo.File != st.nGeoFeature || undo.Edit != row || st.nGeoFeature < 1 || st.nGeoFeature > st.nGeoFiles) return;
+  TakeBackLatestPanelEdit(st.nGeoFeature);
   tGeometryUnit& file = st.GeoFile(st.nGeoFeature);
-  CopyGeometryRecord(undo.Record, file.Geometry());
   file.AcceptEdit();
   file.DudiForRecompute();
   PrepareEditPanel(hooks);
-  hooks.PrepareMenus();
+  RefreshAfterPointEdit(hooks);
 }

@@ -18,11 +18,9 @@ void WhitenEditRows();
 // White when the shown value is within 0.0005 of its undo value (or while a design
 // change is shown), else yellow.
 tBoxColor ColorByUndo(double shown, double undo);
-// Before the first edit of a row (of file nFile) since another row was edited: the copy
-// that the undo button gives back.
-void TakeRowUndo(int nFile, int row);
-// The panel's "&Undo editing": the file as it was before the latest edits of the row
-// edited last, whatever they were (a point with its twin, the strut mounts and the
-// five-link joints it carried along, a track, a size or a fixture value), the changed
-// mark following the content, then the panel rebuilt.
+// The panel's "&Undo editing": takes back the latest edit of the panel's boxes in the
+// current file, whatever it moved along (a point with its twin, the strut mounts and the
+// five-link joints, a track, a size or a fixture value) and nothing else, earlier ones
+// at the next clicks; the changed mark follows the content, the panel is rebuilt and the
+// car solved and drawn as after an edit.
 void UndoEditButtonClick(tMainWindowHooks& hooks);

@@ -23,7 +23,7 @@ void OfferNoSteering(tGeometryUnit& file, const std::string& name) {
                                            "Do you want to set the NoSteering option?"})))
     return;
   g.NoSteering_Type = true;
-  g.GeometryChanged = true;
+  file.AcceptEdit();
 }
 
 // X runs rearward from the rear axle: a centre of gravity at 0 or behind it would turn
@@ -40,7 +40,7 @@ void OfferCentreOfGravity(tGeometryUnit& file, const std::string& name) {
   double value = x;
   if (!InputRealDialog("Get CG fore-aft loaction", "Current Fore-aft location is " + RealToText10(x), value)) return;
   x = value;
-  g.GeometryChanged = true;
+  file.AcceptEdit();
 }
 
 // Everything after a successful read: the file becomes the current rear file, is

@@ -80,10 +80,10 @@ void TMainForm::ConnectNotesBoxes() {
       if (!MainWindowState.EditsLive) return;
       std::vector<std::string> lines;
       for (const QString& line : memo->toPlainText().split('\n')) lines.push_back(line.toStdString());
-      const std::size_t typed = lines.size();
+      const std::vector<std::string> typed = lines;
       EditMemoChange(lines);
-      // A blank eleventh line is taken away again.
-      if (lines.size() != typed) {
+      // A blank eleventh line is taken away again, and a refused line with it.
+      if (lines != typed) {
         QStringList kept;
         for (const std::string& line : lines) kept << QString::fromStdString(line);
         const QSignalBlocker quiet(memo);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/small_dialogs.h"
+#include "core/text_routines.h"
 #include "geometry/display_options.h"
 #include "mainwindow/maps/map_commands.h"
 #include "mainwindow/state/main_window_state.h"
@@ -12,8 +13,6 @@
 namespace {
 
 constexpr int kListScreen = 5, kMemoScreen = 6;
-
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 }  // namespace
 

@@ -182,7 +182,7 @@ void GraphEditSolve(tMainWindowHooks& hooks) {
     const tGeoPoint point{s.Current[0], s.Current[1], s.Current[2]};
     g.Points[At(n)] = point;
     if (D().EditSides == kBothSides && TwinOf(n) >= 0) g.Points[At(TwinOf(n))] = point;
-    g.GeometryChanged = true;
+    file.MarkChangedByContent();
     file.DudiForRecompute();
   }
   const auto start = std::chrono::steady_clock::now();
@@ -220,7 +220,7 @@ void OneSide(int side, tMainWindowHooks& hooks) {
                               platform::Answer::Cancel) != platform::Answer::Yes)
       return;
     g.Want_Asymmetric = true;
-    g.GeometryChanged = true;
+    CurrentFile().MarkChangedByContent();
     hooks.PrepareMenus();
   }
   D().EditSides = side;
@@ -239,7 +239,7 @@ void GraphEditBothButtonClick(tMainWindowHooks& /*hooks*/) {
   if (file.VerifySymmetric(true, false)) {
     if (g.Want_Asymmetric) {
       g.Want_Asymmetric = false;
-      g.GeometryChanged = true;
+      file.MarkChangedByContent();
     }
     D().EditSides = kBothSides;
   } else {

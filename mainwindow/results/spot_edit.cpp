@@ -37,9 +37,11 @@ bool MovesTwin(int point) { return MainWindowState.Display.EditSides == 0 && poi
 // The copy before editing holds the current file's points.
 bool UndoCopyOfCurrentFile() { return S().UndoFile == MainWindowState.nGeoFeature; }
 
-// After a stored change: the file changed, its model made anew, the views told.
+// After a stored change: the mark follows the bytes a save would write, the model is made
+// anew, the views told. The other values stay bit for bit as they are (the solved hub
+// points among them), so that the spot's undo gives back exactly what it took.
 void PointMoved(tGeometryUnit& file, tMainWindowHooks& hooks) {
-  file.Geometry().GeometryChanged = true;
+  file.MarkChangedByContent();
   file.DudiForRecompute();
   RefreshAfterMovedPoint(hooks);
 }

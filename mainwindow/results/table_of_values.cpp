@@ -147,15 +147,6 @@ std::string TableTitle() {
 
 // A field between double quotes, a quote inside it written twice, so that a heading or a
 // label holding quotes or commas reads back as one field.
-std::string Quoted(std::string_view text) {
-  std::string field = "\"";
-  for (const char c : text) {
-    if (c == '"') field += '"';
-    field += c;
-  }
-  return field + "\"";
-}
-
 // The cells of a row, the units row (kUnitsRow) read from the table's layout.
 constexpr int kUnitsRow = -1;
 std::string RowCell(int column, int row) {
@@ -174,11 +165,11 @@ bool Skipped(int column, int row, const tTableListing& listing) {
 std::string TableLine(int row, const tTableListing& listing) {
   const tTableOfValues& t = TableOfValues;
   const std::string label = PadRight(RowCell(0, row), kLabelWidth);
-  std::string line = listing.Comma ? Quoted(label) : (row <= 0 ? "  " : "") + label;
+  std::string line = listing.Comma ? CommaField(label) : (row <= 0 ? "  " : "") + label;
   for (int c = 1; c < t.ColumnCount; ++c) {
     if (Skipped(c, row, listing)) continue;
     const std::string cell = RowCell(c, row);
-    line += listing.Comma ? "," + Quoted(TrimBlanks(cell)) : "  " + PadRight(cell, kCellWidth);
+    line += listing.Comma ? "," + CommaField(TrimBlanks(cell)) : "  " + PadRight(cell, kCellWidth);
   }
   return line;
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "core/forms/accept_cancel_form.h"
 #include "core/forms/graph_data_form.h"
 #include "core/forms/small_dialogs_install.h"
 #include "core/small_dialogs.h"
@@ -196,37 +195,21 @@ TEST_F(GraphData, TextsThatAreNotNumbersKeepTheLastGoodValue) {
   }
 }
 
-TEST_F(GraphData, CancelChangesNothingOfTheCallersSettings) {
+TEST_F(GraphData, CancelAndTheCloseBoxChangeNothingOfTheCallersSettings) {
   const TGraphDataRecord before = record;
-  ScopedFormScript script([&](QDialog& dialog) {
-    Type(dialog, "XaxisDeltaEdit", "0.01");
-    Type(dialog, "YaxisMaxEdit", "9");
-    Click(dialog, "CancelButton");
-  });
-  EXPECT_FALSE(GraphDataDialog("", true, record));
-  EXPECT_EQ(record.XaxisDelta, before.XaxisDelta);
-  EXPECT_EQ(record.YaxisMax, before.YaxisMax);
-  EXPECT_EQ(record.YaxisScaleMode, before.YaxisScaleMode);
-  EXPECT_TRUE(messages->log.empty());
-}
-
-TEST_F(GraphData, TheCloseBoxAsksWhetherToAccept) {
-  for (bool accept : {false, true}) {
-    TGraphDataRecord data = record;
-    std::vector<std::string> shown;
-    ScopedScriptedMessages limitMessages;
+  for (const bool closeBox : {false, true}) {
     ScopedFormScript script([&](QDialog& dialog) {
-      if (auto* question = dynamic_cast<TAcceptCancelForm*>(&dialog)) {
-        EXPECT_TRUE(question->Accepted);  // accept is the default
-        Click(dialog, accept ? "AcceptButton" : "CancelButton");
-        return;
-      }
-      Type(dialog, "XaxisDeltaEdit", "0.09");
-      dialog.close();
+      Type(dialog, "XaxisDeltaEdit", "0.01");
+      Type(dialog, "YaxisMaxEdit", "9");
+      if (closeBox) dialog.close();
+      else Click(dialog, "CancelButton");
     });
-    EXPECT_EQ(GraphDataDialog("", false, data), accept);
-    EXPECT_EQ(script.Shown(), (std::vector<std::string>{"GeoGraphDataDialogForm", "AcceptCancelForm"}));
-    EXPECT_EQ(limitMessages->Messages().size(), accept ? 1u : 0u);
-    EXPECT_DOUBLE_EQ(data.XaxisDelta, accept ? 0.18 : 0.1);
+    EXPECT_FALSE(GraphDataDialog("", true, record));
+    // The close box asks nothing: it is the dialog's Cancel.
+    EXPECT_EQ(script.Shown(), std::vector<std::string>{"GeoGraphDataDialogForm"});
+    EXPECT_EQ(record.XaxisDelta, before.XaxisDelta);
+    EXPECT_EQ(record.YaxisMax, before.YaxisMax);
+    EXPECT_EQ(record.YaxisScaleMode, before.YaxisScaleMode);
+    EXPECT_TRUE(messages->log.empty());
   }
 }

@@ -77,7 +77,7 @@ TEST_F(Palette, BoxesShowTheirColourOnTheBackground) {
     EXPECT_EQ(dynamic_cast<TPaletteForm&>(dialog).ColorBox(1)->toolTip(), "Choose  Blue");
     dialog.close();
   });
-  EXPECT_EQ(PaletteDialog(4, 7, true), 4);  // the close box leaves the number passed in
+  EXPECT_EQ(PaletteDialog(4, 7, true), -1);  // the close box is Cancel: nothing picked
 }
 
 TEST_F(Palette, PopUpMenuPicksColoursOneToFifteen) {

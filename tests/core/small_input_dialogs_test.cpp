@@ -79,11 +79,12 @@ TEST_F(SmallDialogs, RealDialogTakesOnlyTextsThatReadAsNumbers) {
 }
 
 TEST_F(SmallDialogs, RealDialogAnswers) {
-  // Done, Cancel, Esc and the close box; a cancelled dialog leaves the caller's value.
+  // Done, Cancel, Esc and the close box, which is Cancel; a cancelled dialog leaves the
+  // caller's value.
   const struct {
     const char* how;
     bool accepted;
-  } cases[] = {{"DoneButton", true}, {"CancelButton", false}, {"Esc", false}, {"CloseBox", true}};
+  } cases[] = {{"DoneButton", true}, {"CancelButton", false}, {"Esc", false}, {"CloseBox", false}};
   for (const auto& c : cases) {
     double value = 1.5;
     ScopedFormScript script([&](QDialog& dialog) {
@@ -118,7 +119,7 @@ TEST_F(SmallDialogs, NameDialogAnswers) {
   const struct {
     const char* how;
     bool accepted;
-  } cases[] = {{"DoneButton", true}, {"CancelButton", false}, {"CloseBox", true}};
+  } cases[] = {{"DoneButton", true}, {"CancelButton", false}, {"CloseBox", false}};
   for (const auto& c : cases) {
     std::string name = "Ride height";
     ScopedFormScript script([&](QDialog& dialog) {
@@ -137,7 +138,7 @@ TEST_F(SmallDialogs, NameDialogAnswers) {
   }
 }
 
-TEST_F(SmallDialogs, AcceptOrCancelClosedByItsCloseBoxGivesTheDefault) {
+TEST_F(SmallDialogs, AcceptOrCancelClosedByItsCloseBoxIsCancelWhateverTheDefault) {
   for (bool defaultAnswer : {true, false}) {
     ScopedFormScript script([&](QDialog& dialog) {
       auto& acceptBox = Child<QCheckBox>(dialog, "AcceptCheckBox");
@@ -146,7 +147,7 @@ TEST_F(SmallDialogs, AcceptOrCancelClosedByItsCloseBoxGivesTheDefault) {
       EXPECT_EQ(Child<QCheckBox>(dialog, "CancelCheckBox").isChecked(), !defaultAnswer);
       dialog.close();
     });
-    EXPECT_EQ(AcceptOrCancelDialog(defaultAnswer), defaultAnswer);
+    EXPECT_FALSE(AcceptOrCancelDialog(defaultAnswer));
   }
   for (const char* button : {"AcceptButton", "CancelButton"}) {
     ScopedFormScript script([&](QDialog& dialog) { Click(dialog, button); });

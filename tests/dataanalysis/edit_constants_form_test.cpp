@@ -1,11 +1,13 @@
 // The constants editor as a user drives it: the grid shows the constants with room for
-// ten more (at most 100 rows), a value that does not read turns red and is dropped on
-// leaving, Save writes what the grid holds, and nothing the grid cannot show is lost.
+// ten more (at most 100 rows), a value that does not read turns red and keeps the old
+// value, Save writes what the grid holds, leaving offers what changed for saving, and
+// nothing the grid cannot show is lost.
 
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -76,7 +78,7 @@ TEST_F(EditConstantsFormTest, TheGridHoldsTheConstantsAndTenMoreRowsUpToAHundred
   }
 }
 
-TEST_F(EditConstantsFormTest, AValueThatDoesNotReadTurnsRedAndIsDroppedAClearedNameToo) {
+TEST_F(EditConstantsFormTest, AMistypedValueTurnsRedAndKeepsItsOldValueAClearedNameDropsTheConstant) {
   FillConstants(4);
   // "Mass" after "MassFront": the one must not be taken for the other.
   Constants.ConstantList.push_back(ConstantLine("MassFront", 20));
@@ -86,15 +88,57 @@ TEST_F(EditConstantsFormTest, AValueThatDoesNotReadTurnsRedAndIsDroppedAClearedN
     EXPECT_EQ(form.tsConstantGrid->item(1, 1)->background().color(), QColor(Qt::red));
     SetCell(form, 1, 1, "2.5");
     EXPECT_EQ(form.tsConstantGrid->item(1, 1)->background().color(), QColor(Qt::white));
-    SetCell(form, 2, 1, "abc");
+    SetCell(form, 2, 1, "3.7.5");
     SetCell(form, 3, 0, "");
+    SetCell(form, 6, 0, "New");
+    SetCell(form, 6, 1, "x");
   });
   EXPECT_EQ(Constants.ConstantList,
-            (std::vector<std::string>{ConstantLine("C1", 1), ConstantLine("C2", 2.5), ConstantLine("MassFront", 20),
-                                      ConstantLine("Mass", 10)}));
+            (std::vector<std::string>{ConstantLine("C1", 1), ConstantLine("C2", 2.5), ConstantLine("C3", 3),
+                                      ConstantLine("MassFront", 20), ConstantLine("Mass", 10)}));
   Edit([](TEditConsForm&) {});
-  EXPECT_EQ(Constants.ConstantList.size(), 4u) << "opening and closing changes nothing";
+  EXPECT_EQ(Constants.ConstantList.size(), 5u) << "opening and closing changes nothing";
   EXPECT_EQ(Constants.ConstantList[0], ConstantLine("C1", 1));
+}
+
+TEST_F(EditConstantsFormTest, LeavingWithChangesOffersThemForSavingAndCancelStays) {
+  using platform::Answer;
+  Constants.ConstantsFileName = folder.File("car.con");
+  const auto leave = [](TEditConsForm& form, bool closeBox) {
+    if (closeBox) form.close();
+    else Click(form, "QuitButton");
+  };
+  for (const bool closeBox : {false, true}) {
+    Constants.Reset();
+    Constants.ConstantsFileName = folder.File("car.con");
+    FillConstants(2);
+    // Unchanged: no question. Changed: Cancel stays, No leaves unsaved, Yes saves.
+    messages->log.clear();
+    Edit([&](TEditConsForm& form) {
+      leave(form, closeBox);
+      EXPECT_FALSE(form.isVisible());
+    });
+    EXPECT_TRUE(messages->Questions().empty());
+    messages->answers = {Answer::Cancel, Answer::No};
+    Edit([&](TEditConsForm& form) {
+      SetCell(form, 0, 1, "4.5");
+      leave(form, closeBox);
+      EXPECT_TRUE(form.isVisible()) << "Cancel stays in the editor";
+      leave(form, closeBox);
+      EXPECT_FALSE(form.isVisible());
+    });
+    EXPECT_EQ(messages->Questions(), std::vector<std::string>(2, "Save Constants file \"" + folder.File("car.con") + "\""));
+    EXPECT_EQ(Constants.ConstantList[0], ConstantLine("C1", 4.5)) << "No keeps the edit, unsaved";
+    EXPECT_FALSE(std::filesystem::exists(folder.File("car.con")));
+    messages->answers = {Answer::Yes};
+    Edit([&](TEditConsForm& form) {
+      form.NotesMemo->setPlainText("rear only");
+      leave(form, closeBox);
+      EXPECT_FALSE(form.isVisible());
+    });
+    EXPECT_THAT(ReadWholeFile(folder.File("car.con")), ::testing::HasSubstr("rear only"));
+    std::filesystem::remove(folder.File("car.con"));
+  }
 }
 
 TEST_F(EditConstantsFormTest, SaveWritesTheEditedValueAndTheNotesOnlyAfterYes) {

@@ -133,10 +133,10 @@ TEST_F(ZepDialogsTest, TheLocationDialogOffersThePresentBandAsItsDefaultAndAnswe
     EXPECT_EQ(defaults, *c.defaultButton ? std::vector<std::string>{c.defaultButton} : std::vector<std::string>{})
         << c.band;
   }
-  // The other answers, and the close box.
+  // The other answers, and the close box, which is Cancel.
   const std::pair<const char*, std::int32_t> kOthers[] = {{"FifthButton", 11},  {"Only4Button", -2},
                                                           {"RemoveButton", 0},  {"AutoLocateButton", -3},
-                                                          {"CancelButton", -9}, {"", -1}};
+                                                          {"CancelButton", -9}, {"", -9}};
   for (const auto& [button, code] : kOthers) {
     testing_support::ScopedFormScript script([&, name = button](QDialog& dialog) {
       if (*name) Click(dialog, name);

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <gmock/gmock.h>
 
@@ -233,6 +234,71 @@ TEST_F(ZepVariableFormsTest, ARedMinimumStoresOnlyTheMaximumAndCancelRestoresThe
     Click(d, "CancelButton");
   });
   EXPECT_EQ(Record(2), before);
+}
+
+TEST_F(ZepVariableFormsTest, CancelAndTheCloseBoxPutBackAllTheDialogChangedInTheWindowToo) {
+  for (const bool closeBox : {false, true}) {
+    Start({file.get()});
+    // Another variable in group 2 on automatic limits, and colours kept to the vivid ones.
+    Record(1).MinMax_Group = 2;
+    Record(1).Use_Custom = false;
+    AnalysisState.Plot.ColorExclusions[0] = AnalysisState.Plot.ColorExclusions[4] = true;
+    const std::vector<tPlotControlRecord> records = AnalysisState.Variables.PlotControlData;
+    const tAnalysisPlot plot = AnalysisState.Plot;
+    const tAnalysisBands bands = AnalysisState.Bands;
+    const double reset = AnalysisState.View.PeakResetPercent;
+    TVariableDialogForm dialog;
+    dialog.DialogVariable = 3;
+    ScopedFormScript driver([&](QDialog& shown) {
+      auto& d = dynamic_cast<TVariableDialogForm&>(shown);
+      Choose(d, "MinMaxGroupComboBox", 2);
+      ASSERT_TRUE(Record(1).Use_Custom);
+      Click(d, "DefaultButton");
+      ASSERT_FALSE(AnalysisState.Plot.ColorExclusions[0]);
+      Click(d, "ColorByFileCheckBox");
+      Click(d, "Quarter5Button");  // the special band in use
+      Type(d, "ResetEdit", "35");
+      Child<QAction>(d, "SpecialTwoHighlights").trigger();
+      if (closeBox) d.close();
+      else Click(d, "CancelButton");
+    });
+    platform::ShowModal(dialog);
+    EXPECT_EQ(AnalysisState.Variables.PlotControlData, records) << closeBox;
+    EXPECT_EQ(AnalysisState.Plot.ColorExclusions, plot.ColorExclusions) << closeBox;
+    EXPECT_EQ(AnalysisState.Plot.Color_Option, plot.Color_Option) << closeBox;
+    EXPECT_EQ(AnalysisState.Bands.SpecialLocationUsed, bands.SpecialLocationUsed) << closeBox;
+    EXPECT_EQ(AnalysisState.Bands.SpecialLayoutOn, bands.SpecialLayoutOn) << closeBox;
+    EXPECT_EQ(AnalysisState.Bands.SpecialBands, bands.SpecialBands) << closeBox;
+    EXPECT_EQ(AnalysisState.View.PeakResetPercent, reset) << closeBox;
+  }
+}
+
+TEST_F(ZepVariableFormsTest, EachButtonThenCancelLeavesTheWindowAsItWas) {
+  Start({file.get()});
+  AnalysisState.Plot.ColorExclusions[0] = true;
+  const std::vector<tPlotControlRecord> records = AnalysisState.Variables.PlotControlData;
+  const std::array<bool, AnalysisColorCodes> exclusions = AnalysisState.Plot.ColorExclusions;
+  const tAnalysisBands bands = AnalysisState.Bands;
+  std::vector<std::string> buttons;
+  {
+    TVariableDialogForm probe;
+    for (const QPushButton* b : probe.findChildren<QPushButton*>())
+      if (b->objectName() != "AcceptButton" && b->objectName() != "CancelButton" && b->objectName() != "HelpButton")
+        buttons.push_back(b->objectName().toStdString());
+  }
+  ASSERT_GE(buttons.size(), 14u);
+  for (const std::string& button : buttons) {
+    TVariableDialogForm dialog;
+    dialog.DialogVariable = 2;
+    ScopedFormScript driver([&](QDialog& shown) {
+      Click(shown, button.c_str());
+      Click(shown, "CancelButton");
+    });
+    platform::ShowModal(dialog);
+    EXPECT_EQ(AnalysisState.Variables.PlotControlData, records) << button;
+    EXPECT_EQ(AnalysisState.Plot.ColorExclusions, exclusions) << button;
+    EXPECT_EQ(AnalysisState.Bands.SpecialLocationUsed, bands.SpecialLocationUsed) << button;
+  }
 }
 
 TEST_F(ZepVariableFormsTest, ColourBoxesShowTheBackgroundsColourAsWhiteAndCrossExcludedColours) {

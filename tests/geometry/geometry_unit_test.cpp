@@ -6,6 +6,7 @@
 #include "geometry/geometry_file.h"
 #include "geometry/geometry_record.h"
 #include "geometry/geometry_unit.h"
+#include "geometry/point_access.h"
 #include "geometry/point_names.h"
 #include "platform/scripted_messages.h"
 #include "tests/geometry/geometry_test_files.h"
@@ -290,6 +291,9 @@ TEST(GeometryUnit, ConvertingUnitsThereAndBackRestoresEveryLength) {
   g.FIXcoords[1][4] = {1, 2, 3};
   g.Swaybar_Rate = 100;
   g.RightSpring.SetSimpleRate(254);
+  // The hub and contact points where every solve places them from the wheel values, as
+  // the conversion places them too.
+  SetHubPoints(g);
   const TSuspensionGeometryRecord before = g;
 
   unit.ConvertUnits(true);

@@ -175,19 +175,47 @@ TEST_F(TableTotalDesignTest, DoneCopiesBackAndMarksTheShownTableCancelKeepsTheTa
   EXPECT_TRUE(design.ShownTableChanged);
 }
 
-TEST_F(TableTotalDesignTest, CopyTableAndTitlesTakeEffectAtOnce) {
+TEST_F(TableTotalDesignTest, CopyTableAndTitlesReachTheTablesWithDoneAndCancelGivesThemBack) {
   platform::ScopedScriptedMessages messages;
-  design.CopyTable(0);
-  EXPECT_EQ(TableLayouts.UserTables[3], TableLayout{});
-  EXPECT_EQ(design.Columns.Cell(1, 1), "");
-  design.CopyTable(5);
+  const TableLayout camber = TableLayouts.UserTables[3];
   TableLayout five;
   InitializeTable(5, five);
-  EXPECT_EQ(TableLayouts.UserTables[3], five);
+  for (const int item : {0, 5}) {
+    design.CopyTable(item);
+    EXPECT_EQ(design.Columns.Working, item == 0 ? TableLayout{} : five);
+    EXPECT_EQ(design.Columns.Cell(1, 1), item == 0 ? "" : five[1].Name);
+    design.TableTitleChange("Steering");
+    EXPECT_EQ(design.PrintLines().front(), "User table 3 named Steering");
+    design.Cancel();
+    EXPECT_EQ(TableLayouts.UserTables[3], camber);
+    EXPECT_EQ(TableLayouts.UserTableTitles[3], "Camber");
+    design.Edit(3);
+  }
+  design.CopyTable(5);
   design.TableTitleChange("Steering");
+  design.Done();
+  EXPECT_EQ(TableLayouts.UserTables[3], five);
   EXPECT_EQ(TableLayouts.UserTableTitles[3], "Steering");
-  EXPECT_EQ(design.PrintLines().front(), "User table 3 named Steering");
   EXPECT_TRUE(messages->log.empty());
+}
+
+TEST_F(TableTotalDesignTest, CloseOffersAPendingEditAsNewAndOpenDoAndCancelKeepsWhatWasClosed) {
+  testing_support::TempFolder folder;
+  platform::ScopedScriptedMessages messages{Answer::Yes, Answer::Yes};
+  design.NewFile();
+  design.Edit(3);
+  design.Columns.SetName("Pending");
+  ASSERT_TRUE(design.FileOpen());
+  TableFiles.DesignFile.SaveGeoTable(folder.File("set.tbl"), true);
+  design.Close();
+  // First the pending edit, then the file it changed.
+  ASSERT_EQ(messages->Questions().size(), 2u);
+  EXPECT_EQ(messages->Questions()[0], "Do you want to IMPLEMENT the changes made to this table?");
+  EXPECT_EQ(messages->Questions()[1].rfind("Do you want to SAVE the GeoTable file ", 0), 0u);
+  EXPECT_FALSE(design.FileOpen());
+  EXPECT_EQ(TableLayouts.UserTables[3][1].Name, "Pending");
+  design.Cancel();
+  EXPECT_EQ(TableLayouts.UserTables[3][1].Name, "Pending") << "what was saved and closed stays";
 }
 
 TEST_F(TableTotalDesignTest, AFileOpenedWhileATableIsLoadedKeepsItsOwnTables) {
@@ -215,6 +243,11 @@ TEST_F(TableTotalDesignTest, AFileOpenedWhileATableIsLoadedKeepsItsOwnTables) {
 TEST(TableDesign, DoneMakesTheUserTableCurrentTooAndCancelLeavesBoth) {
   platform::ScopedScriptedMessages messages;
   tTableDesign design;
+  TableLayouts.UserTableTitles[4] = "Old";
+  design.Activate(4, 1);
+  design.TableTitleChange("Not taken");
+  EXPECT_EQ(TableLayouts.UserTableTitles[4], "Old") << "the title waits for Done";
+  messages->log.clear();
   design.Activate(4, 1);
   EXPECT_EQ(messages->Messages(), std::vector<std::string>{platform::Lines(
                                       {"This form should never be used.", "Use TableTotalDesignForm instead",

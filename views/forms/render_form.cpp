@@ -380,11 +380,6 @@ void TDavOraviv3aForm::CancelButtonClick() {
   CloseForm(QDialog::Rejected);
 }
 
-bool TDavOraviv3aForm::FormCloseQuery() {
-  LeaveUnchanged();
-  return true;
-}
-
 void TDavOraviv3aForm::LeaveUnchanged() {
   DisplayOptions.GeoDisplayOptions = opened_;
   Accepted = false;

@@ -95,7 +95,6 @@ public:
 protected:
   void FormActivate() override;
   void FormDeactivate() override;
-  bool FormCloseQuery() override;
   void FormResize() override;
 
 private:

@@ -180,11 +180,6 @@ void TGeoZuvurOdizForm::FormResize() {
 
 void TGeoZuvurOdizForm::FormDeactivate() { Setup.Deactivate(); }
 
-bool TGeoZuvurOdizForm::FormCloseQuery() {
-  Setup.Accepted = Setup.DoCompute = false;
-  return true;
-}
-
 void TGeoZuvurOdizForm::ComputeButtonClick() {
   Setup.Accepted = Setup.DoCompute = true;
   CloseForm(QDialog::Accepted);

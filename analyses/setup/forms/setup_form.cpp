@@ -210,11 +210,6 @@ void TGeoSetupForm::FormDeactivate() {
   Session.Deactivate();
 }
 
-bool TGeoSetupForm::FormCloseQuery() {
-  Session.CancelClick();
-  return true;
-}
-
 void TGeoSetupForm::ArrangeControls() {
   const int W = width(), H = height();
   ButtonPanel->move(W - 96, 56);

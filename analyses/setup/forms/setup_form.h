@@ -78,7 +78,6 @@ protected:
   void FormActivate() override;
   void FormDeactivate() override;
   void FormResize() override { ArrangeControls(); }
-  bool FormCloseQuery() override;
 
 private:
   void BuildMenus();

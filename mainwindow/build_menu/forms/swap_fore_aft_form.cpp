@@ -113,11 +113,6 @@ void TGeoSwapForeAftForm::FormActivate() {
   ready_ = true;
 }
 
-bool TGeoSwapForeAftForm::FormCloseQuery() {
-  Accepted = false;
-  return true;
-}
-
 void TGeoSwapForeAftForm::FormResize() {
   AcceptButton->setGeometry(width() - 88, 16, 80, 25);
   CancelButton->setGeometry(width() - 88, 48, 80, 25);

@@ -44,7 +44,6 @@ public:
 
 protected:
   void FormActivate() override;
-  bool FormCloseQuery() override;
   void FormResize() override;
 
 private:

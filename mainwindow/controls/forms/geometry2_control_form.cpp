@@ -327,11 +327,6 @@ void TGeometry2controlForm::CancelButtonClick() {
   CloseForm(QDialog::Rejected);
 }
 
-bool TGeometry2controlForm::FormCloseQuery() {
-  LeaveUnchanged();
-  return true;
-}
-
 void TGeometry2controlForm::LeaveUnchanged() {
   // The part preview shows the program's detail level again.
   const bool detailChanged = DisplayOptions.GeoDisplayOptions.Detail != opened_.Display.GeoDisplayOptions.Detail;

@@ -196,11 +196,6 @@ void TGeometryControlForm::CancelButtonClick() {
   CloseForm(QDialog::Rejected);
 }
 
-bool TGeometryControlForm::FormCloseQuery() {
-  LeaveUnchanged();
-  return true;
-}
-
 void TGeometryControlForm::LeaveUnchanged() {
   RestoreControlDialogSnapshot(opened_);
   DudiRC = givenDudiRC_;

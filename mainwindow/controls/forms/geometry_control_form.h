@@ -58,7 +58,6 @@ public:
 
 protected:
   void FormActivate() override;
-  bool FormCloseQuery() override;
 
 private:
   using tAccess = int& (*)(tGeometryDialogOptions&);

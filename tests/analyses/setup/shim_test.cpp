@@ -71,7 +71,7 @@ TEST(ShimForm, OpensOnAnEighthAndDerivesTheOtherEditsAsTheUserTypes) {
     Type(dialog, "ThreadsEdit", "16");
     EXPECT_DOUBLE_EQ(Child<TNumberEdit>(dialog, "SizeEdit").Value(), 0.0625);
     EXPECT_EQ(Child<QLineEdit>(dialog, "ValueEdit").text(), "   0.250");
-    dialog.close();  // by its frame
+    Click(dialog, "DoneButton");
   });
   platform::ShowModal(form);
   EXPECT_TRUE(form.Accepted);

@@ -104,6 +104,9 @@ public:
       for (const int n : {104, 105, 106})
         if (n == 105 || G().MacPherson_Type) G().Points[n].Y -= 0.125;
       G().Track_Unload += 0.5;
+      // The file holds the hub and contact points its wheel values give, as the program
+      // writes them.
+      MainWindowState.GeoFile(1).UpdateHubPoints();
     }
     path = folder.File((asymmetric ? "asymmetric" : "symmetric") + std::to_string(++cases) + ".gem");
     ASSERT_TRUE(SaveCurrentFileAs(path, false, *this));

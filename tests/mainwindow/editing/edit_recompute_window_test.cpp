@@ -11,6 +11,7 @@
 #include <string>
 
 #include "geometry/geometry_record.h"
+#include "geometry/geometry_unit.h"
 #include "mainwindow/editing/design_panel_state.h"
 #include "mainwindow/editing/edit_panel_state.h"
 #include "mainwindow/state/main_window_state.h"
@@ -127,20 +128,31 @@ TEST_F(MainWindowTest, CloseOnAChangedFileAsksAndCancelKeepsItNoDropsItYesSavesI
   EXPECT_EQ(testing_support::ReadWholeFile(path), edited);
 }
 
-TEST_F(MainWindowTest, TheNotesKeepTenLinesAndSayOnceWhenMoreAreTyped) {
+TEST_F(MainWindowTest, TheNotesMemoHoldsNoLineItsFileWouldDropAndSaysSoOnce) {
   auto window = StartWindow();
+  const std::string path = folder.File("car.gem");
   RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
   Run(*window, "FilesEditOneMenu");
   Click(*window, "NotesButton");
   auto* memo = qobject_cast<QPlainTextEdit*>(window->ControlWidget("EditMemo"));
   ASSERT_NE(memo, nullptr);
   ASSERT_TRUE(memo->isVisible());
-  memo->setPlainText("one\ntwo\nthree\nfour\nfive\nsix\nseven\neight\nnine\nten");
+  const QString ten = "one\ntwo\nthree\nfour\nfive\nsix\nseven\neight\nnine\nten";
+  memo->setPlainText(ten);
   EXPECT_EQ(Car().Data_Description[10], "ten");
   EXPECT_EQ(Car().Data_Description[1], "one");
   messages->log.clear();
   memo->moveCursor(QTextCursor::End);
-  for (const char* typed : {"\ne", "l", "e", "v"}) memo->insertPlainText(typed);
+  memo->insertPlainText("\neleven");
   EXPECT_EQ(messages->Messages().size(), 1u);
-  EXPECT_EQ(Car().Data_Description[10], "ten");
+  EXPECT_EQ(memo->toPlainText(), ten);
+  // What the memo holds, the saved file gives back.
+  RunWithFile(*window, "FilesSaveAsMenu", path);
+  tGeometryUnit reopened;
+  reopened.Init(false);
+  ASSERT_TRUE(reopened.ReadGeometryFile(path, false));
+  const QStringList lines = ten.split('\n');
+  for (int k = 1; k <= 10; ++k)
+    EXPECT_EQ(reopened.Geometry().Data_Description[k], lines[k - 1].toStdString()) << k;
+  reopened.Done();
 }

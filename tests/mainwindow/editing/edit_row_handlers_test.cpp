@@ -160,7 +160,7 @@ TEST_F(RowHandlerTest, TheDescriptionIsCutAtALineBreakAndSurvivesASave) {
   reloaded->Done();
 }
 
-TEST_F(RowHandlerTest, TheNotesTakeTenLines) {
+TEST_F(RowHandlerTest, TheNotesTakeTenLinesAndRefuseAnEleventhThatTheFileWouldDrop) {
   Select(40);
   std::vector<std::string> lines(10, "note  ");
   lines.push_back("   ");
@@ -168,13 +168,17 @@ TEST_F(RowHandlerTest, TheNotesTakeTenLines) {
   EXPECT_EQ(lines.size(), 10u);  // the blank eleventh line is gone
   EXPECT_EQ(G().Data_Description[10], "note");
   EXPECT_TRUE(messages->log.empty());
-  lines.push_back("eleventh");
+  // An eleventh line with text: refused, the memo given back the lines the file holds.
+  G().GeometryChanged = false;
+  lines = std::vector<std::string>(5, "new");
+  lines.insert(lines.end(), 6, "more");
   EditMemoChange(lines);
-  EXPECT_EQ(lines.size(), 11u);
+  EXPECT_EQ(lines, std::vector<std::string>(10, "note"));
   EXPECT_EQ(messages->Messages(),
             std::vector<std::string>{"The data description can only have ten lines.\r\nLines typed: 11\r\n"
-                                     "Last line=\"eleventh\""});
-  EXPECT_EQ(G().Data_Description[10], "note");
+                                     "The notes keep the ten lines the file holds."});
+  EXPECT_EQ(G().Data_Description[1], "note");
+  EXPECT_FALSE(G().GeometryChanged) << "a refused edit marks nothing";
   lines = {"only"};
   EditMemoChange(lines);
   EXPECT_EQ(G().Data_Description[1], "only");

@@ -201,7 +201,7 @@ TEST_F(ValueEditTest, ARefusedHubAndSpindleQuestionPutsTheTrackBackAndStoresNoth
   EXPECT_FALSE(G().GeometryChanged);
 }
 
-TEST_F(ValueEditTest, TheSetupSteeringPointOfTheRightSideLeavesTheFilesOwnSetup) {
+TEST_F(ValueEditTest, TheSetupSteeringPointOfTheRightSideLeavesTheLeftAlone) {
   MainWindowState.Display.EditSides = 1;
   ShowCode(1, 509);
   Type(1, tAxis::Z, "0.25");
@@ -209,7 +209,9 @@ TEST_F(ValueEditTest, TheSetupSteeringPointOfTheRightSideLeavesTheFilesOwnSetup)
   EXPECT_EQ(compute.SetupChangesRight.Values[14], 0.25);
   EXPECT_EQ(compute.SetupChangesLeft.Values[14], 0.0);
   EXPECT_EQ(compute.SavedComputeState.SetupChangesRight, compute.SetupChangesRight);
-  EXPECT_EQ(G().PartPositionRight.Values[14], 0.0);
+  // The edit is solved as Compute solves it, at the keyboard's setup: the left side's
+  // stays as it was.
+  EXPECT_EQ(G().PartPositionLeft.Values[14], 0.0);
 }
 
 }  // namespace

@@ -164,7 +164,7 @@ TEST_F(ViewCommandsTest, AGraphsOwnScaleIsAskedForEveryOtherTime) {
     EXPECT_EQ(form.MaximumEdit->text(), "4.000");
     testing_support::Type(form, "MinimumEdit", "-2");
     testing_support::Type(form, "MaximumEdit", "six");  // only turns the edit red
-    form.close();  // the close box keeps the values like Accept
+    testing_support::Click(form, "AcceptButton");
   };
   Run(*window, "GraphSetScale2menu");
   EXPECT_EQ(graph.YaxisScaleMode, 2);
@@ -178,13 +178,20 @@ TEST_F(ViewCommandsTest, AGraphsOwnScaleIsAskedForEveryOtherTime) {
   };
   Run(*window, "GraphSetScale2menu");
   EXPECT_EQ(graph.YaxisMax, 4.0) << "Cancel keeps the scale";
-  EXPECT_EQ(captions, (std::vector<std::string>{"Get Scale for #2 graph", "Get Scale for #2 graph"}));
+  Run(*window, "GraphSetScale2menu");
+  answer = [](TGetGraphScaleForm& form) {
+    testing_support::Type(form, "MaximumEdit", "9");
+    form.close();
+  };
+  Run(*window, "GraphSetScale2menu");
+  EXPECT_EQ(graph.YaxisMax, 4.0) << "the close box is Cancel";
+  EXPECT_EQ(captions, std::vector<std::string>(3, "Get Scale for #2 graph"));
   // A graph on its first automatic scale alternates with its complement, never asking.
   for (int expected : {-2, 1}) {
     Run(*window, "GraphSetScale1menu");
     EXPECT_EQ(st.Display.DataGraphs[0].YaxisScaleMode, expected);
   }
-  EXPECT_EQ(captions.size(), 2u);
+  EXPECT_EQ(captions.size(), 3u);
 }
 
 TEST_F(ViewCommandsTest, UtilityDebugSwitchAndRealEstate) {
