@@ -39,6 +39,7 @@ std::vector<tSettingField> SettingFields() {
       {"BoxRatio", &o.SystemSteeringBox}, {"AuxLength", &DisplayOptions.AuxLength}, {"2shock", &o.SecondShockNames},
       {"Load", &o.UseStaticLoad},     {"TextMargin", &o.TextMargin},      {"MapPick", &MainWindowState.MapDisplayPick},
       {"NewTwist", &o.NewTwist},      {"NewSteer", &o.UseNewSteer},       {"NumberRuns", &s.NumberRuns},
+      {"SweepWorkers", &o.SweepWorkers},
       {"UpOnChange", &s.UpOnChange},  {"Editmark", &s.ShowEditPoint},     {"ClearBin", &s.ClearBin},
       {"ProMouse", &s.ProcessMouse},  {"ProMoEdit", &s.PermitProcessMouseEdit},
       {"clCustom1", &o.clCustom1},    {"clCustom2", &o.clCustom2},        {"clCustom3", &o.clCustom3},
