@@ -51,6 +51,8 @@ public:
   tRun(TSuspensionGeometryRecord& g, const tComputeRun& run) : g_(g), run_(run) {}
 
   void Execute();
+  // An analysis's positions, solved as a sweep's are; their vectors.
+  std::vector<double> SweepGiven(const std::vector<tRunPosition>& positions);
 
 private:
   bool Sweeping() const { return run_.Iter_Mode >= 1; }
@@ -65,6 +67,7 @@ private:
   void SetSweptValue(double value, std::int64_t k, tRunPosition& at) const;
   std::vector<tRunPosition> Positions() const;
   void SolveSweep(platform::ProgressSink* progress);
+  bool SolvePositions(tSweepJob& job, const tFailedPositionReport& report, tSweepOutcome& outcome);
   void SolveOnePosition();
   bool ReportFailedPosition(const std::string& sentence, const tStringList& list, bool moreToCome);
   void ReportFailedPosition(bool moreToCome);
@@ -500,14 +503,7 @@ void tRun::SolveSweep(platform::ProgressSink* progress) {
     return ReportFailedPosition(problem.Sentence, problem.List, moreToCome);
   };
   tSweepOutcome outcome;
-  try {
-    outcome = RunSweep(g, job, firstTime_, report);
-  } catch (const std::exception& thrown) {
-    platform::ShowMessage(platform::Lines({"O_RivUze  ComputeGeometry  The run stopped: " + std::string(thrown.what()),
-                                           "Nothing of it was stored; the results of the run before are kept."}));
-    return;
-  }
-  if (outcome.End == tSweepOutcome::tEnd::Cancelled || outcome.End == tSweepOutcome::tEnd::Failed || !g.tResults) return;
+  if (!SolvePositions(job, report, outcome) || !g.tResults) return;
   g.tResults->ClearData();
   if (!run_.StoreResults) return;
   const std::size_t stride = static_cast<std::size_t>(kResultsVectorLast) + 1;
@@ -516,6 +512,33 @@ void tRun::SolveSweep(platform::ProgressSink* progress) {
     g.tResults->StoreNextVector(
         std::span<const double>(outcome.Results).subspan(static_cast<std::size_t>(p) * stride, stride));
   }
+}
+
+// The engine's run of the job; false when it was cancelled or could not be solved (said
+// once).
+bool tRun::SolvePositions(tSweepJob& job, const tFailedPositionReport& report, tSweepOutcome& outcome) {
+  try {
+    outcome = RunSweep(g_, job, firstTime_, report);
+  } catch (const std::exception& thrown) {
+    platform::ShowMessage(platform::Lines({"O_RivUze  ComputeGeometry  The run stopped: " + std::string(thrown.what()),
+                                           "Nothing of it was stored; the results of the run before are kept."}));
+    return false;
+  }
+  return outcome.End != tSweepOutcome::tEnd::Cancelled && outcome.End != tSweepOutcome::tEnd::Failed;
+}
+
+std::vector<double> tRun::SweepGiven(const std::vector<tRunPosition>& positions) {
+  tSolverAnswers answers;
+  const tKeepSolverAnswers keepAnswers(answers);
+  PrepareWhenAsked();
+  ClearRunListings();
+  tSweepJob job;
+  job.Positions = positions;
+  job.Final = run_.Final;
+  tSweepOutcome outcome;
+  const bool solved = SolvePositions(job, [](std::int64_t, const tSweptProblem&, bool) { return true; }, outcome);
+  NoteSolutionForReports(g_);
+  return solved ? std::move(outcome.Results) : std::vector<double>{};
 }
 
 // One position, or the trials of an external solve until it ends.
@@ -604,3 +627,12 @@ void tRun::Execute() {
 }  // namespace
 
 void ComputeGeometry(TSuspensionGeometryRecord& Geo, const tComputeRun& run) { tRun(Geo, run).Execute(); }
+
+std::vector<double> SweepPositions(TSuspensionGeometryRecord& Geo, const std::vector<tRunPosition>& positions,
+                                   bool motionRatio) {
+  tComputeRun run;
+  run.DoMotionRatio = motionRatio;
+  run.Iter_Mode = kRunPath;  // a run of positions given one by one
+  run.SingleCompute = false;
+  return tRun(Geo, run).SweepGiven(positions);
+}

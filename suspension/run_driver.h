@@ -21,8 +21,11 @@
 // the views and reports afterwards. Only the last position of a run is listed (its
 // listings are the ones left behind).
 
+#include <vector>
+
 #include "geometry/compute_request.h"
 #include "suspension/solver_hooks.h"
+#include "suspension/sweep_engine.h"
 
 struct TSuspensionGeometryRecord;
 
@@ -67,3 +70,11 @@ struct tComputeRun {
 };
 
 void ComputeGeometry(TSuspensionGeometryRecord& Geo, const tComputeRun& run);
+
+// An analysis's own sweep (a slider that moves a design and sweeps again): the positions
+// solved as a run's are, on the record's model (prepared when the record asks for it, as a
+// run prepares it), one results vector of kResultsVectorLast + 1 values a position, in
+// their order (-99 in what did not close). Nothing is said of a failed position, and the
+// record's results store is not touched. Empty when the run could not be solved (said once).
+std::vector<double> SweepPositions(TSuspensionGeometryRecord& Geo, const std::vector<tRunPosition>& positions,
+                                   bool motionRatio);

@@ -76,16 +76,16 @@ struct tEngineState {
   int Running = 0;
   tDragMemory Memory;
 
-  void Reset() {
-    // The threads and copies stay for the next run; what a run may read of another goes.
-    Memory = {};
-    Drags = 0;
-  }
+  // The threads and copies stay for the next run, and the drags that live count
+  // themselves; what a run may read of another goes.
+  void Reset() { Memory = {}; }
 };
 
+// Never destroyed: a drag held by a program-wide object may end after the statics of
+// this file, and the workers wait for the next run until the program ends.
 tEngineState& Engine() {
-  static tEngineState engine;
-  return engine;
+  static tEngineState* const engine = new tEngineState;
+  return *engine;
 }
 
 [[maybe_unused]] const bool registered = platform::RegisterProgramState([] {
@@ -340,12 +340,17 @@ bool tRun::SolveOnWorkers(int workers) {
   };
   platform::ProgressSink* progress = job_.Progress;
   bool cancelled = false;
-  // While the workers copy the record the program's thread leaves it alone: a request to
-  // stop is looked at once they have.
+  // The progress in its parts, each shown once it is solved (so that the bar shows the
+  // same steps however the workers went), with a request to stop looked at after each.
+  // While the workers copy the record the program's thread leaves it alone.
+  std::int64_t shown = 0;
   const auto between = [&] {
     if (!progress || prepared < workers) return;
-    progress->SetPosition(static_cast<int>(solved.load()));
-    if (!cancelled && progress->CancelRequested()) cancelled = true, stop = true;
+    while (!cancelled && (shown + 1) * part <= solved) {
+      ++shown;
+      progress->SetPosition(static_cast<int>(shown * part));
+      if (progress->CancelRequested()) cancelled = true, stop = true;
+    }
   };
   if (progress) progress->SetPosition(0);
   std::exception_ptr error = pool.Run(workers, task, between, kProgressTick);
@@ -467,5 +472,5 @@ tSweepDrag::tSweepDrag() { ++Engine().Drags; }
 tSweepDrag::~tSweepDrag() {
   tEngineState& e = Engine();
   // The drag's memory ends with the drag: the next one starts from runs in turn.
-  if (--e.Drags == 0) e.Memory = {};
+  if (--e.Drags <= 0) e.Drags = 0, e.Memory = {};
 }

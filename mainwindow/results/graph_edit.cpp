@@ -114,6 +114,7 @@ void ResetGraphEdit(bool writeScale) {
   s.Bars = {};
   s.Count = 0;
   s.CounterText = "0 count";
+  s.Drag.reset();
 }
 
 void GraphEditScaleEditChange(const std::string& text) {
@@ -185,6 +186,7 @@ void GraphEditSolve(tMainWindowHooks& hooks) {
     g.GeometryChanged = true;
     file.DudiForRecompute();
   }
+  if (!s.Drag) s.Drag = std::make_shared<tSweepDrag>();
   const auto start = std::chrono::steady_clock::now();
   RunDataIteration(hooks);
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;

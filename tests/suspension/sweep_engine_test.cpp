@@ -280,3 +280,23 @@ TEST_F(SweepEngine, AWorkerSettingOutOfRangeIsClampedAndSaidOnce) {
     ExpectSameRun(Stored(car), inTurn, floor);
   }
 }
+
+// An analysis's own positions are solved as the run driver's sweep solves them, and leave
+// the file's results as they were.
+TEST_F(SweepEngine, AnAnalysisSweepsItsOwnPositionsAsARunDoes) {
+  const tStoredRun inTurn = RunOn(kMachine, kTestCars, "double_aarm_front.gem", kRideSweep);
+  const std::vector<double> floor = ReproducibleRun(kTestCars, "double_aarm_front.gem", kRideSweep);
+  tSolvedCar car("double_aarm_front.gem");
+  car.Solve(1.0, 0.0, 0.0);
+  const tStoredRun before = Stored(car);
+  std::vector<tRunPosition> positions;
+  for (int k = 0; k <= 120; ++k) positions.push_back({-3.0 + k * 0.05, 0.0, 0.0, 0.0, 1.0});
+  const std::vector<double> swept = SweepPositions(car.g(), positions, true);
+  tStoredRun analysed;
+  for (std::size_t k = 0; k < positions.size(); ++k)
+    analysed.vectors.emplace_back(swept.begin() + static_cast<std::ptrdiff_t>(k * (kResultsVectorLast + 1)),
+                                  swept.begin() + static_cast<std::ptrdiff_t>((k + 1) * (kResultsVectorLast + 1)));
+  analysed.said = inTurn.said;
+  ExpectSameRun(analysed, inTurn, floor);
+  EXPECT_EQ(Stored(car).vectors, before.vectors);
+}
