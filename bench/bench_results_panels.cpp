@@ -23,7 +23,7 @@
 #include <QScrollBar>
 
 #include "core/data_array.h"
-#include "core/program_options.h"
+#include "core/sweep_options.h"
 #include "geometry/geometry_record.h"
 #include "geometry/geometry_unit.h"
 #include "mainwindow/forms/main_form.h"
@@ -113,9 +113,9 @@ void GraphEditStepOn41Positions(benchmark::State& state) { GraphEditSteps(state,
 
 // The step at the 2,001 positions of smooth curves, on one worker and on every worker.
 void GraphEditStepOn2001Positions(benchmark::State& state) {
-  ProgramOptions.SweepWorkers = static_cast<int>(state.range(0));
+  SweepOptions.Workers = static_cast<int>(state.range(0));
   GraphEditSteps(state, 2001);
-  ProgramOptions.SweepWorkers = kEveryWorker;
+  SweepOptions.Workers = kEveryWorker;
 }
 
 void HeadlessSweepOf41Positions(benchmark::State& state) {

@@ -12,7 +12,7 @@
 
 #include "allocation_count.h"
 #include "core/data_array.h"
-#include "core/program_options.h"
+#include "core/sweep_options.h"
 #include "geometry/geometry_record.h"
 #include "geometry/geometry_unit.h"
 #include "platform/scripted_messages.h"
@@ -39,7 +39,7 @@ long long SweepAllocations(tGeometryUnit& unit, const tComputeRequest& request) 
 }
 
 void RideSweepOfTheDoubleAarmCar(benchmark::State& state) {
-  ProgramOptions.SweepWorkers = static_cast<int>(state.range(0));
+  SweepOptions.Workers = static_cast<int>(state.range(0));
   platform::ScopedScriptedMessages messages;
   tGeometryUnit unit;
   if (!bench_support::LoadTestCar(unit, "double_aarm_front.gem", state)) return;

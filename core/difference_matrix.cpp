@@ -1,5 +1,7 @@
 #include "core/difference_matrix.h"
 
+#include "core/kept_answers.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

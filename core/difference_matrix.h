@@ -28,9 +28,8 @@
 
 // The answers to the questions a goal solver asks at its iteration limit, kept over a
 // computation of many solutions (the kinematic solver keeps them for each run): while a
-// tKeepSolverAnswers lives, every goal solver of its thread asks each question the first
-// time it comes up and takes the kept answer after that (threads that keep one answers
-// object, the workers of a sweep, ask each question once between them). A kept Yes to a restart restarts a solution
+// tKeepSolverAnswers lives, every goal solver asks each question the first time it comes
+// up and takes the kept answer after that. A kept Yes to a restart restarts a solution
 // only while its history has room, so that a solution that cannot close still ends; a
 // matrix or an analysis the user asked to see is shown that first time only.
 struct tSolverAnswers {
@@ -47,8 +46,6 @@ public:
 private:
   tSolverAnswers* previous_;
 };
-// The answers this thread keeps now (none outside every tKeepSolverAnswers).
-tSolverAnswers* KeptSolverAnswers();
 
 // The solver's state, as the callers and the listings know it.
 struct tDifferenceMatrixFields {

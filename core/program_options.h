@@ -34,10 +34,6 @@ struct tProgramOptions {
   // Force computation: 0 none, 1 right side, 2 left side, 3 both (the members shown are display options).
   int ShowForces_Sides = 0;
 
-  // The workers a sweep may use (settings key "SweepWorkers"): -1 every one the machine
-  // has, 1 a sweep solved in turn on the program's thread (suspension/sweep_engine.h).
-  int SweepWorkers = -1;
-
   bool MotionRatioSwitch = true;
   bool FirstLoadMessage = true;
   // These three are reset by every new loaded-file object.

@@ -1,5 +1,7 @@
 #include "core/trace.h"
 
+#include "core/trace_ring.h"
+
 #include <atomic>
 #include <csignal>
 #include <cstdlib>

@@ -31,26 +31,11 @@ struct tTraceState {
 
 extern tTraceState TraceState;
 
-// While it lives, the trace of the thread that made it goes to a ring of its own (a
-// worker of a sweep keeps its trace apart from the program's); the exit report of a
-// crash on that thread shows that ring.
-class tScopedTraceRing {
-public:
-  explicit tScopedTraceRing(tTraceState& ring);
-  ~tScopedTraceRing();
-  tScopedTraceRing(const tScopedTraceRing&) = delete;
-  tScopedTraceRing& operator=(const tScopedTraceRing&) = delete;
-
-private:
-  tTraceState* previous_;
-};
-
 // Installs the exit report (once) and restarts the ring: the counter becomes 0 and
 // entry 0 "OOP_TRAC Start of program".
 void StartTrace();
 
-// Stores the first 79 characters of the message in the next ring entry (1, 2, ... 9, 0, ...)
-// of this thread's ring.
+// Stores the first 79 characters of the message in the next ring entry (1, 2, ... 9, 0, ...).
 void Trace(std::string_view message);
 
 // Ring entry 0 to 9 (empty text outside that range).

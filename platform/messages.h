@@ -61,9 +61,7 @@ MessageHandler& CurrentMessageHandler();
 // in effect before; the handler may pass them on to that one (take it with
 // CurrentMessageHandler before the route is made). A computation routes its diagnostics
 // into its own problem list this way, without allocating. Routes nest, and while one
-// lives it takes precedence over InstallMessageHandler. A route holds for the thread
-// that made it only: another thread keeps its own routes (a worker of a sweep routes
-// everything it says, so that nothing of it reaches the installed handler).
+// lives it takes precedence over InstallMessageHandler.
 class ScopedMessageRoute {
 public:
   explicit ScopedMessageRoute(MessageHandler& handler);

@@ -12,8 +12,9 @@
 
 #include "core/data_array.h"
 #include "core/difference_matrix.h"
-#include "core/program_options.h"
-#include "core/trace.h"
+#include "core/kept_answers.h"
+#include "core/sweep_options.h"
+#include "core/trace_ring.h"
 #include "core/vector_state.h"
 #include "core/worker_pool.h"
 #include "geometry/geometry_record.h"
@@ -446,7 +447,7 @@ void tSweepSettings::Reset() { *this = tSweepSettings{}; }
 
 int SweepWorkers() {
   tSweepSettings& s = SweepSettings;
-  const int asked = ProgramOptions.SweepWorkers;
+  const int asked = SweepOptions.Workers;
   const int machine = std::max(1, s.Machine);
   if (asked == kEveryWorker) return machine;
   if (asked >= 1 && asked <= machine) return asked;

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "core/sweep_options.h"
 #include "geometry/part_position.h"
 #include "geometry/spring_forces.h"
 
@@ -34,10 +35,11 @@ class ProgressSink;
 }
 
 // ---- settings ----
-// The workers a sweep may use come from the program option SweepWorkers: kEveryWorker,
-// or a count (1 solves every run in turn on the program's thread). 0, a count below it or
-// one beyond the machine is taken as 1 or the machine's count, and said once.
-inline constexpr int kEveryWorker = -1;
+// The workers a sweep may use come from SweepOptions.Workers (core/sweep_options.h):
+// kEveryWorker, or a count (1 solves every run in turn on the program's thread). 0, a
+// count below it or one beyond the machine is taken as 1 or the machine's count, and said
+// once.
+
 // The machine's hardware threads (1 when it does not say).
 int MachineWorkers();
 

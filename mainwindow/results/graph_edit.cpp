@@ -13,6 +13,7 @@
 #include "mainwindow/state/main_window_state.h"
 #include "platform/messages.h"
 #include "platform/program_state.h"
+#include "suspension/sweep_engine.h"
 
 tGraphEditState GraphEditState;
 

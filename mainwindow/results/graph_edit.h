@@ -15,7 +15,8 @@
 
 #include "mainwindow/results/spot_edit.h"
 #include "mainwindow/state/main_window_hooks.h"
-#include "suspension/sweep_engine.h"
+
+class tSweepDrag;  // suspension/sweep_engine.h
 
 struct tGraphEditState {
   std::array<double, 3> Current{}, Base{}, Partner{};

@@ -13,7 +13,7 @@
 #include <array>
 #include <cmath>
 
-#include "core/program_options.h"
+#include "core/sweep_options.h"
 #include "solver_fixture.h"
 
 using solver_testing::tSolvedCar;
@@ -86,7 +86,7 @@ const tPinnedPosition kPinned[] = {
 }  // namespace
 
 TEST(RideSweepValues, DoubleAarmCarStoresThePinnedValues) {
-  ProgramOptions.SweepWorkers = 1;
+  SweepOptions.Workers = 1;
   tSolvedCar car("double_aarm_front.gem");
   car.g().Ride_Start = -4.0, car.g().Ride_Finish = 4.0, car.g().Ride_Delta = 8.0 / (kPositions - 1);
   car.Compute(2);

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_options.h"
+#include "core/sweep_options.h"
 #include "platform/progress_sink.h"
 #include "solver_fixture.h"
 #include "suspension/solver_hooks.h"
@@ -78,7 +78,7 @@ tStoredRun Stored(tSolvedCar& car) {
 }
 
 tStoredRun RunOn(int workers, const std::string& folder, const char* file, const tRunKind& kind, bool reversed = false) {
-  ProgramOptions.SweepWorkers = workers;
+  SweepOptions.Workers = workers;
   tSolvedCar car(file, folder);
   kind.range(car.g(), reversed);
   car.script->answers = {platform::Answer::No};  // go on past a failed position
@@ -183,7 +183,7 @@ TEST_F(SweepEngine, ASteerSweepPastTheTieRodsReachFailsAtTheSamePositionsOnEvery
 // before, store what twenty sweeps started afresh store.
 TEST_F(SweepEngine, ADragsStepsFromTheStepBeforeEqualRunsStartedAfresh) {
   const std::vector<double> floor = ReproducibleRun(kTestCars, "double_aarm_front.gem", kRideSweep);
-  ProgramOptions.SweepWorkers = kMachine;
+  SweepOptions.Workers = kMachine;
   tSolvedCar dragged("double_aarm_front.gem");
   const tRunKind& ride = kRideSweep;
   ride.range(dragged.g(), false);
@@ -209,7 +209,7 @@ TEST_F(SweepEngine, ADragsStepsFromTheStepBeforeEqualRunsStartedAfresh) {
 TEST_F(SweepEngine, ACancelledRunLeavesTheResultsOfTheRunBefore) {
   for (const int workers : {1, kMachine}) {
     SCOPED_TRACE(std::to_string(workers) + " workers");
-    ProgramOptions.SweepWorkers = workers;
+    SweepOptions.Workers = workers;
     tSolvedCar car("double_aarm_front.gem");
     kRideSweep.range(car.g(), false);
     car.Compute(kRideSweep.nCompute);
@@ -241,7 +241,7 @@ TEST_F(SweepEngine, AWorkerThatThrowsStopsTheRunSaysSoOnceAndKeepsTheResultsBefo
   };
   for (const int workers : {1, kMachine}) {
     SCOPED_TRACE(std::to_string(workers) + " workers");
-    ProgramOptions.SweepWorkers = workers;
+    SweepOptions.Workers = workers;
     tSolvedCar car("double_aarm_front.gem");
     car.g().Ride_Start = -1.0, car.g().Ride_Finish = 1.0, car.g().Ride_Delta = 0.02;
     car.Compute(kRideSweep.nCompute);
@@ -268,7 +268,7 @@ TEST_F(SweepEngine, AWorkerSettingOutOfRangeIsClampedAndSaidOnce) {
   const std::vector<double> floor = ReproducibleRun(kTestCars, "double_aarm_front.gem", kRideSweep);
   for (const auto& c : cases) {
     SCOPED_TRACE("setting " + std::to_string(c.setting));
-    ProgramOptions.SweepWorkers = c.setting;
+    SweepOptions.Workers = c.setting;
     tSolvedCar car("double_aarm_front.gem");
     kRideSweep.range(car.g(), false);
     car.Compute(kRideSweep.nCompute);
