@@ -26,7 +26,6 @@ namespace {
 
 // The machine the tests count on, whatever the one they run on has.
 constexpr int kMachine = 8;
-constexpr std::size_t kCamberR = 3;
 
 const std::string kSamples = ZARIRIZ_SAMPLES_SOURCE;
 const std::string kTestCars = std::string(ZARIRIZ_TEST_DATA) + "/geometry";
