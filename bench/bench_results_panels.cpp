@@ -5,24 +5,31 @@
 // point written, a 41-position ride sweep, the return to the keyboard position with its
 // redraw, three graphs drawn), set beside HeadlessSweepOf41Positions, the same sweep with
 // no window: /0 on a model prepared once, /1 prepared anew each time as a moved point
-// makes it.
+// makes it. GraphEditStepOn2001Positions: the same step at 2,001 positions, each step's
+// sweep started from the step before, on one worker and on every worker the machine has
+// (median_ms: the median step).
 
 #include <benchmark/benchmark.h>
 
 #include "bench/offscreen_main_window.h"
 
+#include <algorithm>
+#include <chrono>
 #include <string>
+#include <vector>
 #include <QAction>
 #include <QComboBox>
 #include <QPushButton>
 #include <QScrollBar>
 
 #include "core/data_array.h"
+#include "core/sweep_options.h"
 #include "geometry/geometry_record.h"
 #include "geometry/geometry_unit.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/results/data_graphs.h"
 #include "mainwindow/state/main_window_state.h"
+#include "suspension/sweep_engine.h"
 #include "test_car.h"
 
 namespace {
@@ -66,15 +73,16 @@ void DataGraphOfA2001PositionRideSweep(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kPositions);
 }
 
-void GraphEditStepOn41Positions(benchmark::State& state) {
-  constexpr int kPositions = 41;
+// Steps of the graph edit panel's bar, each timed: the median step is the frame a
+// designer feels while dragging.
+void GraphEditSteps(benchmark::State& state, int positions) {
   tOffscreenMainWindow run("bench-graph-edit");
   if (const std::string why = run.Open(); !why.empty()) {
     state.SkipWithError(why.c_str());
     return;
   }
   TMainForm& window = run.Window();
-  SetProgramRide(kPositions);
+  SetProgramRide(positions);
   window.Command("EditGraphical")->trigger();
   window.Command("GraphData3menu")->trigger();
   MainWindowState.DataGraphVariables = {kCamberRight, kToeSteerRight, kCasterRight, -1, -1, -1};
@@ -87,9 +95,27 @@ void GraphEditStepOn41Positions(benchmark::State& state) {
   point->setCurrentIndex(-1);  // a run after the first finds the point chosen already
   point->setCurrentText("9 Steering Tie-Rod Inner");
   int position = 0;
-  for (auto _ : state) bar->setValue(position = (position + 1) % 100);
-  if (MainWindowState.CurrentDataLast != kPositions - 1) state.SkipWithError("the sweep did not store every position");
+  std::vector<double> steps;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    bar->setValue(position = (position + 1) % 100);
+    steps.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  if (MainWindowState.CurrentDataLast != positions - 1) state.SkipWithError("the sweep did not store every position");
   state.SetItemsProcessed(state.iterations());
+  if (!steps.empty()) {
+    std::nth_element(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(steps.size() / 2), steps.end());
+    state.counters["median_ms"] = steps[steps.size() / 2];
+  }
+}
+
+void GraphEditStepOn41Positions(benchmark::State& state) { GraphEditSteps(state, 41); }
+
+// The step at the 2,001 positions of smooth curves, on one worker and on every worker.
+void GraphEditStepOn2001Positions(benchmark::State& state) {
+  SweepOptions.Workers = static_cast<int>(state.range(0));
+  GraphEditSteps(state, 2001);
+  SweepOptions.Workers = kEveryWorker;
 }
 
 void HeadlessSweepOf41Positions(benchmark::State& state) {
@@ -114,4 +140,9 @@ void HeadlessSweepOf41Positions(benchmark::State& state) {
 
 BENCHMARK(DataGraphOfA2001PositionRideSweep)->Unit(benchmark::kMillisecond);
 BENCHMARK(GraphEditStepOn41Positions)->Unit(benchmark::kMillisecond);
+BENCHMARK(GraphEditStepOn2001Positions)
+    ->ArgName("workers")
+    ->Arg(1)
+    ->Arg(MachineWorkers())
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(HeadlessSweepOf41Positions)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

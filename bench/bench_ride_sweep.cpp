@@ -1,5 +1,6 @@
 // A ride sweep of the double A-arm test car: 2,001 positions with the rate pass on and
-// every results vector stored, the model prepared once beforehand. Items are positions.
+// every results vector stored, the model prepared once beforehand, on one worker and on
+// every worker the machine has (workers:N). Items are positions.
 // The counters give the heap allocations of a whole sweep divided by its positions
 // (results store pages aside, which the first sweep has already taken), and those of one
 // more position: the difference from a sweep of half the length, which shows what the
@@ -11,9 +12,11 @@
 
 #include "allocation_count.h"
 #include "core/data_array.h"
+#include "core/sweep_options.h"
 #include "geometry/geometry_record.h"
 #include "geometry/geometry_unit.h"
 #include "platform/scripted_messages.h"
+#include "suspension/sweep_engine.h"
 #include "test_car.h"
 
 using bench_support::allocations;
@@ -36,6 +39,7 @@ long long SweepAllocations(tGeometryUnit& unit, const tComputeRequest& request) 
 }
 
 void RideSweepOfTheDoubleAarmCar(benchmark::State& state) {
+  SweepOptions.Workers = static_cast<int>(state.range(0));
   platform::ScopedScriptedMessages messages;
   tGeometryUnit unit;
   if (!bench_support::LoadTestCar(unit, "double_aarm_front.gem", state)) return;
@@ -65,4 +69,4 @@ void RideSweepOfTheDoubleAarmCar(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(RideSweepOfTheDoubleAarmCar)->Unit(benchmark::kMillisecond);
+BENCHMARK(RideSweepOfTheDoubleAarmCar)->ArgName("workers")->Arg(1)->Arg(MachineWorkers())->Unit(benchmark::kMillisecond);

@@ -3,7 +3,7 @@
 #include "body/attach_points.h"
 #include "platform/program_state.h"
 
-tOwnFrameMemo OwnFrames;
+thread_local tOwnFrameMemo OwnFrames;
 
 namespace {
 

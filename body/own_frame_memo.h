@@ -77,4 +77,6 @@ class tOwnFrameMemo {
   } onto_;
   std::uint32_t clock_ = 0;
 };
-extern tOwnFrameMemo OwnFrames;
+// One memo a thread: the workers of a sweep place their parts each on their own. A memo
+// never changes what a call gives, so each thread's serves only itself.
+extern thread_local tOwnFrameMemo OwnFrames;

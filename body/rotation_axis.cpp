@@ -9,7 +9,7 @@
 #include "platform/messages.h"
 #include "platform/program_state.h"
 
-tRotationTrace RotationTrace;
+thread_local tRotationTrace RotationTrace;
 
 namespace {
 

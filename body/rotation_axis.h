@@ -19,7 +19,7 @@ struct tRotationTrace {
   bool TraceARPnow = false;
   void Reset() { *this = tRotationTrace{}; }
 };
-extern tRotationTrace RotationTrace;
+extern thread_local tRotationTrace RotationTrace;  // set by each attachment of its thread
 
 void DetermineRotationAxis(double X, double Y, double Z, std::int32_t& MaxDim, std::int32_t& MinDim);
 // The alignment angles that carry the frame's major axis onto the direction (X, Y, Z).

@@ -1,9 +1,12 @@
 #include "core/difference_matrix.h"
 
+#include "core/kept_answers.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <type_traits>
 
 #include "core/formatting.h"
@@ -42,10 +45,19 @@ decltype(auto) WithUnknowns(int n, tStep&& step) {
   }
 }
 
-// The answers kept by the innermost living tKeepSolverAnswers; none outside every one.
+// The answers kept by the innermost living tKeepSolverAnswers of this thread; none
+// outside every one. The workers of a sweep keep the answers of its run.
 tSolverAnswers*& KeptAnswers() {
-  static tSolverAnswers* kept = nullptr;
+  thread_local tSolverAnswers* kept = nullptr;
   return kept;
+}
+
+// Held while kept answers are read or given: the workers of one run share them, and
+// the first to meet a question asks it while the others wait for its answer (a box that
+// runs the window's events may compute again on the same thread).
+std::recursive_mutex& AnswersLock() {
+  static std::recursive_mutex lock;
+  return lock;
 }
 
 // How a kept answer is given again: as it was, as No (something shown once is not shown
@@ -56,6 +68,7 @@ enum class tReplay { AsKept, Once, WhileRoom };
 bool Decide(std::optional<bool> tSolverAnswers::* question, tReplay replay, bool room, const std::string& text) {
   tSolverAnswers* kept = KeptAnswers();
   if (!kept) return platform::AskYesNo(text);
+  const std::lock_guard<std::recursive_mutex> hold(AnswersLock());
   std::optional<bool>& answer = kept->*question;
   if (!answer) {
     answer = platform::AskYesNo(text);
@@ -74,6 +87,8 @@ bool Decide(std::optional<bool> tSolverAnswers::* question, tReplay replay, bool
 tKeepSolverAnswers::tKeepSolverAnswers(tSolverAnswers& answers) : previous_(KeptAnswers()) { KeptAnswers() = &answers; }
 
 tKeepSolverAnswers::~tKeepSolverAnswers() { KeptAnswers() = previous_; }
+
+tSolverAnswers* KeptSolverAnswers() { return KeptAnswers(); }
 
 tDifferenceMatrix::tDifferenceMatrix(const tDifferenceMatrix& other)
     : tDifferenceMatrixFields(other),
@@ -151,6 +166,9 @@ void tDifferenceMatrix::ClearHistory() {
   BestResult = 0.0;
   Number_Restart = 0;
   ListResults.clear();
+  // The progress a failure reports is this problem's, not that of the problems before.
+  ProgressTrace.clear();
+  ProgressTraceOld.clear();
   Restart();
 }
 

@@ -1,5 +1,7 @@
 #include "core/trace.h"
 
+#include "core/trace_ring.h"
+
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
@@ -15,6 +17,12 @@ tTraceState TraceState;
 namespace {
 
 [[maybe_unused]] const bool registered = platform::RegisterProgramState([] { TraceState.Reset(); });
+
+// The ring of this thread when it keeps one of its own (none: the program's). Plain and
+// thread-local, so that the exit report may read it from a signal handler.
+thread_local tTraceState* threadRing = nullptr;
+
+tTraceState& Ring() { return threadRing ? *threadRing : TraceState; }
 
 void CopyBounded(char* target, std::size_t capacity, std::string_view text) {
   const std::size_t length = text.size() < capacity ? text.size() : capacity;
@@ -112,8 +120,12 @@ void StartTrace() {
   CopyBounded(t.Ring[0], kTraceMessageLength, "OOP_TRAC Start of program");
 }
 
+tScopedTraceRing::tScopedTraceRing(tTraceState& ring) : previous_(threadRing) { threadRing = &ring; }
+
+tScopedTraceRing::~tScopedTraceRing() { threadRing = previous_; }
+
 void Trace(std::string_view message) {
-  tTraceState& t = TraceState;
+  tTraceState& t = Ring();
   t.TraceCount = static_cast<std::int32_t>(static_cast<std::uint32_t>(t.TraceCount) + 1u);
   t.RingPosition = (t.RingPosition + 1) % kTraceRingSize;
   if (t.RingFilled < kTraceRingSize) ++t.RingFilled;
@@ -130,7 +142,7 @@ void SetLastIOprocess(std::string_view step) { CopyBounded(TraceState.LastStep, 
 std::string LastIOprocess() { return TraceState.LastStep; }
 
 std::size_t ComposeExitReport(char* buffer, std::size_t size) {
-  const tTraceState& t = TraceState;
+  const tTraceState& t = Ring();
   ReportBuffer report{buffer, size};
   report.Append("OOP_TRAC  abnormal program termination\n");
   if (std::strcmp(t.LastStep, "none") != 0) {

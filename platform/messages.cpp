@@ -14,9 +14,10 @@ std::unique_ptr<MessageHandler>& Installed() {
   return handler;
 }
 
-// The handler of the innermost living route; none outside every route.
+// The handler of the innermost living route of this thread; none outside every route.
+// Routes are per thread: a solver's worker sends its positions' texts to its own lists.
 MessageHandler*& Routed() {
-  static MessageHandler* routed = nullptr;
+  thread_local MessageHandler* routed = nullptr;
   return routed;
 }
 

@@ -308,16 +308,19 @@ void PlaceUprightAt(tCornerCase& corner, const tSolverArray& values) {
   corner.Parts.Upright->CompletePlacement();
 }
 
+// What a pose's unknown may move in one step of a walk: the upright's place, its turn,
+// and the turn of a toe-link arm.
+double MostInOneStep(const TSuspensionGeometryRecord& g, int unknown) {
+  return unknown < 3 ? kMostShift * LengthUnit(g) : unknown < 6 ? kMostTurn : kMostArmTurn;
+}
+
 // A converged step stands where the car can put the corner: it closes, it moved no more
 // than a step may from where the step began, and it kept the design pose's branch.
 bool StepStands(const TSuspensionGeometryRecord& g, const tKinematicModel& model, tSide side, const tCornerCase& corner,
                 const tDifferenceMatrix& solver, const tCornerRun& run, const tSolverArray& before) {
   const int n = solver.NumberOfVariables();
-  const double shift = kMostShift * LengthUnit(g);
-  for (int i = 0; i < n; ++i) {
-    const double most = i < 3 ? shift : i < 6 ? kMostTurn : kMostArmTurn;
-    if (!(std::fabs(solver.Values[i] - before[i]) <= most)) return false;
-  }
+  for (int i = 0; i < n; ++i)
+    if (!(std::fabs(solver.Values[i] - before[i]) <= MostInOneStep(g, i))) return false;
   // What the upright measures where it stands (the solution's last evaluation placed it).
   double sum = 0.0;
   for (int i = 0; i < n; ++i) sum += (solver.Results[i] - solver.Goals[i]) * (solver.Results[i] - solver.Goals[i]);
@@ -373,14 +376,18 @@ private:
 // solved in one step says what its solution meets: the steps of a walk, their second
 // tries and their halves are trials of their own.
 tWalk WalkCorner(TSuspensionGeometryRecord& g, tKinematicModel& model, tSide side, tCornerCase& corner,
-                 const tCornerPose& from, const tPassInput& target, tPassInput& placedAt, bool listing) {
+                 const tCornerPose& from, bool fromDesign, const tPassInput& target, tPassInput& placedAt,
+                 bool listing) {
   tDifferenceMatrix& solver = Solver(g, side);
   tWalk walk;
   walk.Values = from.Values;
   const double first = 1.0 / StepsBetween(g, from.Input, target);
   const double smallest = first / (1 << kHalvings);
   double step = first, t = 0.0;
-  bool newDerivatives = false;  // the present step's second try
+  // The present step's second try. A walk from the design pose starts on derivatives of
+  // its own: what it finds, and what it says when it fails, is then the position's
+  // alone, whatever the solver solved before it.
+  bool newDerivatives = fromDesign;
   tStepFailure failure = tStepFailure::NotConverged;
   while (t < 1.0) {
     const double next = t + step >= 1.0 - 1e-12 ? 1.0 : t + step;
@@ -490,11 +497,12 @@ bool SolveCorner(TSuspensionGeometryRecord& Geo, tKinematicModel& model, tSide s
   tCornerPose& lastGood = model.CornerPoses.LastGood[right ? 0 : 1];
   const tCornerPose design{true, {}, {}};
   tPassInput placedAt = target;
-  tWalk walk = WalkCorner(g, model, side, corner, lastGood.Valid ? lastGood : design, target, placedAt, listing);
+  tWalk walk =
+      WalkCorner(g, model, side, corner, lastGood.Valid ? lastGood : design, !lastGood.Valid, target, placedAt, listing);
   // The way from the last pose may pass where the corner cannot go; the design pose is
   // where every position is walked from in the end.
   if (!walk.Reached && lastGood.Valid) {
-    tWalk fromDesign = WalkCorner(g, model, side, corner, design, target, placedAt, listing);
+    tWalk fromDesign = WalkCorner(g, model, side, corner, design, true, target, placedAt, listing);
     if (!fromDesign.Member) fromDesign.Member = walk.Member;
     walk = std::move(fromDesign);
   }
@@ -517,5 +525,14 @@ bool SolveCorner(TSuspensionGeometryRecord& Geo, tKinematicModel& model, tSide s
                                                : "O_RIVUZE Problem=True after pSolverLeft",
                                          "SolverMessage is \"" + message + "\"."}));
   log.AddProblem((right ? "pSolverRight " : "pSolverLeft ") + message);
+  return true;
+}
+
+bool WithinOneStep(const TSuspensionGeometryRecord& Geo, const tCornerPose& a, const tCornerPose& b) {
+  for (int i = 0; i < tDifferenceMatrixFields::MaxVariables; ++i) {
+    const double from = a.Valid ? a.Values[static_cast<std::size_t>(i)] : 0.0;
+    const double to = b.Valid ? b.Values[static_cast<std::size_t>(i)] : 0.0;
+    if (!(std::fabs(to - from) <= MostInOneStep(Geo, i))) return false;
+  }
   return true;
 }

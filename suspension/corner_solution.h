@@ -39,3 +39,8 @@ void SetCornerGoals(TSuspensionGeometryRecord& Geo, tKinematicModel& model);
 // `rangeShown`: the position's flag that a trial of this corner out of range was shown.
 bool SolveCorner(TSuspensionGeometryRecord& Geo, tKinematicModel& model, tSide side, double ride, bool listing,
                  bool& rangeShown, tProblemLog& log, const char*& member);
+
+// Whether a corner's pose lies within one step of the walk from another (as far as an
+// upright may move in a step): a solution that does is the root a walk from there would
+// reach. A pose that is not valid stands for the design pose.
+bool WithinOneStep(const TSuspensionGeometryRecord& Geo, const tCornerPose& a, const tCornerPose& b);

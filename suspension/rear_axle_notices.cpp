@@ -3,7 +3,7 @@
 #include "platform/messages.h"
 #include "platform/program_state.h"
 
-tRearAxleNotices RearAxleNotices;
+thread_local tRearAxleNotices RearAxleNotices;
 
 namespace {
 [[maybe_unused]] const bool registered = platform::RegisterProgramState([] { RearAxleNotices.Reset(); });

@@ -49,5 +49,6 @@ private:
   std::vector<std::string> met_;
 };
 
-// The notices of the run in progress (program state).
-extern tRearAxleNotices RearAxleNotices;
+// The notices of the run in progress (program state), one a thread: the workers of a
+// sweep list what their positions meet in their own positions' lists.
+extern thread_local tRearAxleNotices RearAxleNotices;

@@ -50,7 +50,6 @@ tRearAxleTerms AxleTerms(const TSuspensionGeometryRecord& g) {
     t.LinkChange[i] = g.PartPositionRight.Values[kPartPositionLinks + i];
   t.TwistAxle = g.TwistAxle_Type, t.BendAxle = g.BendAxle_Type, t.NoLateral = g.NoLateral_Type;
   t.TorqueArm = g.TorqueArm_Type, t.WattsPivot = g.WattsPivot_Type, t.WattsOnAxle = g.WattsOnAxle_Type;
-  t.AlignHalves = SolverState.SystemAlignRearaxle;
   return t;
 }
 

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <string>
+#include <vector>
 
 #include "core/data_array.h"
 #include "core/difference_matrix.h"
@@ -28,6 +30,7 @@
 #include "suspension/solver_setup.h"
 #include "suspension/solver_state.h"
 #include "suspension/strut_point_correction.h"
+#include "suspension/sweep_engine.h"
 
 namespace {
 
@@ -48,6 +51,8 @@ public:
   tRun(TSuspensionGeometryRecord& g, const tComputeRun& run) : g_(g), run_(run) {}
 
   void Execute();
+  // An analysis's positions, solved as a sweep's are; their vectors.
+  std::vector<double> SweepGiven(const std::vector<tRunPosition>& positions);
 
 private:
   bool Sweeping() const { return run_.Iter_Mode >= 1; }
@@ -58,8 +63,13 @@ private:
   std::int64_t MakePlan();
   bool RefusedAsTooLarge() const;
   void SetFixedVariables();
-  void SetPosition(std::int64_t k);
-  void SetSweptValue(double value, std::int64_t k);
+  void SetPosition(std::int64_t k, tRunPosition& at) const;
+  void SetSweptValue(double value, std::int64_t k, tRunPosition& at) const;
+  std::vector<tRunPosition> Positions() const;
+  void SolveSweep(platform::ProgressSink* progress);
+  bool SolvePositions(tSweepJob& job, const tFailedPositionReport& report, tSweepOutcome& outcome);
+  void SolveOnePosition();
+  bool ReportFailedPosition(const std::string& sentence, const tStringList& list, bool moreToCome);
   void ReportFailedPosition(bool moreToCome);
   bool CompleteExternal();
   void MeasureExternalResults();
@@ -213,55 +223,52 @@ void tRun::SetFixedVariables() {
   }
 }
 
-void tRun::SetSweptValue(double value, std::int64_t k) {
-  auto& g = g_;
+void tRun::SetSweptValue(double value, std::int64_t k, tRunPosition& at) const {
   switch (run_.Iter_Mode) {
-    case kRunRide: g.Current_Ride = value; break;
-    case kRunRoll: g.Current_Roll = value; break;
+    case kRunRide: at.Ride = value; break;
+    case kRunRoll: at.Roll = value; break;
     case kRunSteer:
       // A linear sweep in steering-wheel degrees turns the wheel through the box.
       if (ProgramOptions.SystemSteeringBox && (ProgramOptions.IterationOrder == kOrderLinear || range_.Start >= 0.0)) {
-        g.Steer_Angle = range_.Start + static_cast<double>(k - 1) * range_.Delta;
-        g.Steer_Posit = g.Steer_Angle * g.Steering_Box_Sign * g.Steering_BoxRatio / 360.0;
+        at.SteerAngle = range_.Start + static_cast<double>(k - 1) * range_.Delta;
+        at.Steer = at.SteerAngle * g_.Steering_Box_Sign * g_.Steering_BoxRatio / 360.0;
       } else {
-        g.Steer_Posit = value;
+        at.Steer = value;
       }
       break;
-    case kRunFactor:
-      ScalePartPosition(savedRight_, g.PartPositionRight, value);
-      ScalePartPosition(savedLeft_, g.PartPositionLeft, value);
-      break;
+    case kRunFactor: at.Factor = value; break;
     default: break;
   }
 }
 
-void tRun::SetPosition(std::int64_t k) {
-  auto& g = g_;
+// The position of step k, from the one before it (a path item or map point that cannot
+// be read leaves the position as it was).
+void tRun::SetPosition(std::int64_t k, tRunPosition& at) const {
+  const auto& g = g_;
   const std::int64_t i = k - 1;
   switch (run_.Iter_Mode) {
     case kRunRide:
     case kRunRoll:
     case kRunSteer:
-    case kRunFactor: SetSweptValue(SweepValue(range_, plan_, k, ProgramOptions.IterationOrder), k); break;
+    case kRunFactor: SetSweptValue(SweepValue(range_, plan_, k, ProgramOptions.IterationOrder), k, at); break;
     case kRunRollSteer:
     case kRunRideSteer:
     case kRunRideRoll: {
       const double outer = range_.Start + static_cast<double>(i / inner_) * range_.Delta;
       const double inner = innerRange_.Start + static_cast<double>(i % inner_) * innerRange_.Delta;
-      if (run_.Iter_Mode == kRunRollSteer) g.Current_Roll = outer, g.Steer_Posit = inner;
-      if (run_.Iter_Mode == kRunRideSteer) g.Current_Ride = outer, g.Steer_Posit = inner;
-      if (run_.Iter_Mode == kRunRideRoll) g.Current_Ride = outer, g.Current_Roll = inner;
+      if (run_.Iter_Mode == kRunRollSteer) at.Roll = outer, at.Steer = inner;
+      if (run_.Iter_Mode == kRunRideSteer) at.Ride = outer, at.Steer = inner;
+      if (run_.Iter_Mode == kRunRideRoll) at.Ride = outer, at.Roll = inner;
       break;
     }
     case kRunRates: {
       constexpr double rides[] = {0.0, -1.0, 0.0}, rolls[] = {0.0, 0.0, 1.0};
-      g.Current_Ride = rides[i], g.Current_Roll = rolls[i];
+      at.Ride = rides[i], at.Roll = rolls[i];
       break;
     }
     case kRunPath: {
       tPathItem item;
-      if (run_.Path->GetPathItem(static_cast<int>(i), item))
-        g.Current_Ride = item.Ride, g.Current_Roll = item.Roll, g.Steer_Posit = item.Steer;
+      if (run_.Path->GetPathItem(static_cast<int>(i), item)) at.Ride = item.Ride, at.Roll = item.Roll, at.Steer = item.Steer;
       break;
     }
     case kRunMap: {
@@ -272,13 +279,25 @@ void tRun::SetPosition(std::int64_t k) {
       const bool front = s.SuspensionEnd == 0;
       const double a = front ? s.Multiple[kRF] * (travel.RF - s.Adjust[kRF]) : s.Multiple[kRR] * (travel.RR - s.Adjust[kRR]);
       const double b = front ? s.Multiple[kLF] * (travel.LF - s.Adjust[kLF]) : s.Multiple[kLR] * (travel.LR - s.Adjust[kLR]);
-      g.Current_Ride = g.C11 * a + g.C12 * b;
-      g.Current_Roll = g.C21 * a + g.C22 * b;
-      g.Steer_Posit = s.UseSteering ? (travel.Steering - s.SteeringAdjust) * s.SteeringMultiple : 0.0;
+      at.Ride = g.C11 * a + g.C12 * b;
+      at.Roll = g.C21 * a + g.C22 * b;
+      at.Steer = s.UseSteering ? (travel.Steering - s.SteeringAdjust) * s.SteeringMultiple : 0.0;
       break;
     }
     default: break;
   }
+}
+
+// Every position of the sweep, in the run's order, from where the record stands.
+std::vector<tRunPosition> tRun::Positions() const {
+  std::vector<tRunPosition> positions;
+  positions.reserve(static_cast<std::size_t>(count_));
+  tRunPosition at{g_.Current_Ride, g_.Current_Roll, g_.Steer_Posit, g_.Steer_Angle, 1.0};
+  for (std::int64_t k = 1; k <= count_; ++k) {
+    SetPosition(k, at);
+    positions.push_back(at);
+  }
+  return positions;
 }
 
 void tRun::IterateTireDeflection() {
@@ -435,24 +454,132 @@ void tRun::SummariseExternal() {
 
 // The message of a failed position, one per position while the user wants them: in a
 // run with more to come it asks whether to stop, and after "go on" the rest are only
-// listed (each in its own problem list, the solver's problem flag set).
-void tRun::ReportFailedPosition(bool moreToCome) {
+// listed (each in its own problem list, the solver's problem flag set). True to go on.
+bool tRun::ReportFailedPosition(const std::string& sentence, const tStringList& list, bool moreToCome) {
   problemPending_ = false;
   if (!problemBoxes_) {
     SolverState.ProblemFlag = true;
-    return;
+    return true;
   }
+  if (!moreToCome) {
+    ShowProblemList(sentence, list);
+    return true;
+  }
+  if (AskToStopAfterProblems(sentence, list)) {
+    stopped_ = true;
+    return false;
+  }
+  problemBoxes_ = false;
+  return true;
+}
+
+// The same for the position the record has just solved.
+void tRun::ReportFailedPosition(bool moreToCome) {
   std::string sentence = g_.Model ? FailureSentence(g_.Model->Failure) : std::string();
   if (sentence.empty() && External())
     sentence = "The solve for " + g_.ExternalSolutionName + " did not reach its goals.";
-  if (!moreToCome) {
-    ShowProblemList(sentence, g_.tListProblem);
-    return;
+  ReportFailedPosition(sentence, g_.tListProblem, moreToCome);
+}
+
+// The positions of a sweep, solved by the sweep engine; their vectors are stored once
+// the run has come to its end (up to where it was stopped). A run that was cancelled, or
+// that could not be solved, leaves the results of the run before.
+void tRun::SolveSweep(platform::ProgressSink* progress) {
+  auto& g = g_;
+  tSweepJob job;
+  job.Positions = Positions();
+  job.ScalesParts = run_.Iter_Mode == kRunFactor;
+  job.SavedRight = savedRight_, job.SavedLeft = savedLeft_;
+  job.Final = run_.Final;
+  job.Progress = progress;
+  // The debugging message before each position needs the positions in turn, here.
+  if (ProgramOptions.DebugMode)
+    job.BeforeEach = [this](const TSuspensionGeometryRecord& at) {
+      ShowDebug(platform::Lines({"O_RivUze  ComputeGeometry  pointDDD Solve_Case=" + std::to_string(run_.Solve_Case),
+                                 "Solve1=" + Text10(at.Solve1) + "  Solve2=" + Text10(at.Solve2),
+                                 "Ride_Height=" + Text10(at.Current_Ride) + "  Roll_Angle=" + Text10(at.Current_Roll)}));
+    };
+  const auto report = [this](std::int64_t, const tSweptProblem& problem, bool moreToCome) {
+    return ReportFailedPosition(problem.Sentence, problem.List, moreToCome);
+  };
+  tSweepOutcome outcome;
+  if (!SolvePositions(job, report, outcome) || !g.tResults) return;
+  g.tResults->ClearData();
+  if (!run_.StoreResults) return;
+  const std::size_t stride = static_cast<std::size_t>(kResultsVectorLast) + 1;
+  for (std::int64_t p = 0; p < outcome.Kept; ++p) {
+    if (g.tResults->GetNumberPoints() >= g.tResults->GetPointCapacity() - 1) break;
+    g.tResults->StoreNextVector(
+        std::span<const double>(outcome.Results).subspan(static_cast<std::size_t>(p) * stride, stride));
   }
-  if (AskToStopAfterProblems(sentence, g_.tListProblem)) {
-    stopped_ = true;
-  } else {
-    problemBoxes_ = false;
+}
+
+// The engine's run of the job; false when it was cancelled or could not be solved (said
+// once).
+bool tRun::SolvePositions(tSweepJob& job, const tFailedPositionReport& report, tSweepOutcome& outcome) {
+  try {
+    outcome = RunSweep(g_, job, firstTime_, report);
+  } catch (const std::exception& thrown) {
+    platform::ShowMessage(platform::Lines({"O_RivUze  ComputeGeometry  The run stopped: " + std::string(thrown.what()),
+                                           "Nothing of it was stored; the results of the run before are kept."}));
+    return false;
+  }
+  return outcome.End != tSweepOutcome::tEnd::Cancelled && outcome.End != tSweepOutcome::tEnd::Failed;
+}
+
+std::vector<double> tRun::SweepGiven(const std::vector<tRunPosition>& positions) {
+  tSolverAnswers answers;
+  const tKeepSolverAnswers keepAnswers(answers);
+  PrepareWhenAsked();
+  ClearRunListings();
+  tSweepJob job;
+  job.Positions = positions;
+  job.Final = run_.Final;
+  tSweepOutcome outcome;
+  const bool solved = SolvePositions(job, [](std::int64_t, const tSweptProblem&, bool) { return true; }, outcome);
+  NoteSolutionForReports(g_);
+  return solved ? std::move(outcome.Results) : std::vector<double>{};
+}
+
+// One position, or the trials of an external solve until it ends.
+void tRun::SolveOnePosition() {
+  auto& g = g_;
+  for (bool done = false; !done;) {
+    if (External()) {
+      tDifferenceMatrix& solver = g.tSolverExternal;
+      solver.Process();
+      g.Current_Ride = solver.Values[0];
+      g.Current_Roll = solver.Values[1];
+      if (run_.Solve_Case == kSolveShockAndSteer || run_.Solve_Case == kSolveTravelAndSteer)
+        g.Steer_Posit = solver.Values[2];
+      if (Pitched()) g.Current_Pitch = solver.Values[2];
+      if (ProgramOptions.DebugMode && (Pitched() || run_.Solve_Case <= kFirstSetupSolveCase))
+        ShowDebug(platform::Lines(
+            {std::string(Pitched() ? "O_RivUze  ComputeGeometry  pointAA3  Solve_Case is "
+                                   : "O_RivUze  ComputeGeometry  pointAA2  Solve_Case is ") +
+                 std::to_string(run_.Solve_Case),
+             "next iteration 0  Max_Iter is " + std::to_string(count_),
+             "Ride_Height=" + Text10(g.Current_Ride) + "   Roll_Angle=" + Text10(g.Current_Roll) +
+                 (Pitched() ? platform::kLineBreak + std::string("Pitch_Angle") + Text10(g.Current_Pitch)
+                            : std::string())}));
+    }
+    if (ProgramOptions.DebugMode)
+      ShowDebug(platform::Lines({"O_RivUze  ComputeGeometry  pointDDD Solve_Case=" + std::to_string(run_.Solve_Case),
+                                 "Solve1=" + Text10(g.Solve1) + "  Solve2=" + Text10(g.Solve2),
+                                 "Ride_Height=" + Text10(g.Current_Ride) + "  Roll_Angle=" + Text10(g.Current_Roll)}));
+    SolveGeometry(g, firstTime_, problem_, {true, run_.StoreResults, run_.Final, run_.Solve_Case});
+    // The trials of an external solve are one position: its list is shown once, at its end.
+    if (problem_ && External()) problemPending_ = true;
+    if (problem_ && !External()) ReportFailedPosition(false);
+    const bool externalDone = External() && CompleteExternal();
+    if (!External() || externalDone) {
+      if (problemPending_) ReportFailedPosition(false);
+      if (run_.SingleCompute && run_.Draw3dWhenDone && run_.PaintBox.Canvas)
+        if (const auto& show = SolidModelHooks().Show3dGeometry)
+          show(g, {true, true, 1, true, run_.PaintBox.Width, run_.PaintBox.Height, run_.PaintBox.Canvas});
+      done = true;
+      if (External()) g.tSolverExternal.Goals[0] = g.Solve2, g.tSolverExternal.Goals[1] = g.Solve1;
+    }
   }
 }
 
@@ -477,57 +604,19 @@ void tRun::Execute() {
   if (Sweeping()) {
     SetFixedVariables();
     if (progress) progress->SetRange(0, static_cast<int>(count_));
-    if (g.tResults) g.tResults->ClearData();
   }
   Trace("O_RIVUZE  ComputeGeometry  Begin Solution");
 
-  std::int64_t k = 0;
-  bool done = !Sweeping() ? false : count_ <= 0;
-  while (!done) {
-    if (External()) {
-      tDifferenceMatrix& solver = g.tSolverExternal;
-      solver.Process();
-      g.Current_Ride = solver.Values[0];
-      g.Current_Roll = solver.Values[1];
-      if (run_.Solve_Case == kSolveShockAndSteer || run_.Solve_Case == kSolveTravelAndSteer)
-        g.Steer_Posit = solver.Values[2];
-      if (Pitched()) g.Current_Pitch = solver.Values[2];
-      if (ProgramOptions.DebugMode && (Pitched() || run_.Solve_Case <= kFirstSetupSolveCase))
-        ShowDebug(platform::Lines(
-            {std::string(Pitched() ? "O_RivUze  ComputeGeometry  pointAA3  Solve_Case is "
-                                   : "O_RivUze  ComputeGeometry  pointAA2  Solve_Case is ") +
-                 std::to_string(run_.Solve_Case),
-             "next iteration " + std::to_string(k) + "  Max_Iter is " + std::to_string(count_),
-             "Ride_Height=" + Text10(g.Current_Ride) + "   Roll_Angle=" + Text10(g.Current_Roll) +
-                 (Pitched() ? platform::kLineBreak + std::string("Pitch_Angle") + Text10(g.Current_Pitch)
-                            : std::string())}));
+  if (Sweeping()) {
+    if (count_ > 0) {
+      SolveSweep(progress);
+    } else if (g.tResults) {
+      g.tResults->ClearData();
     }
-    if (Sweeping()) {
-      if (k >= count_ || stopped_ || (progress && k > 0 && progress->CancelRequested())) break;
-      ++k;
-      SetPosition(k);
-      if (progress) progress->SetPosition(static_cast<int>(k - 1));
-    }
-    if (ProgramOptions.DebugMode)
-      ShowDebug(platform::Lines({"O_RivUze  ComputeGeometry  pointDDD Solve_Case=" + std::to_string(run_.Solve_Case),
-                                 "Solve1=" + Text10(g.Solve1) + "  Solve2=" + Text10(g.Solve2),
-                                 "Ride_Height=" + Text10(g.Current_Ride) + "  Roll_Angle=" + Text10(g.Current_Roll)}));
-    // Only the last position of a run is listed: its listings are the ones the run leaves.
-    const bool listing = !Sweeping() || k == count_;
-    SolveGeometry(g, firstTime_, problem_, {listing, run_.StoreResults, run_.Final, run_.Solve_Case});
-    // The trials of an external solve are one position: its list is shown once, at its end.
-    if (problem_ && External()) problemPending_ = true;
-    if (problem_ && !External()) ReportFailedPosition(Sweeping() && k < count_);
-    const bool externalDone = External() && CompleteExternal();
-    if (!Sweeping() && (!External() || externalDone)) {
-      if (problemPending_) ReportFailedPosition(false);
-      if (run_.SingleCompute && run_.Draw3dWhenDone && run_.PaintBox.Canvas)
-        if (const auto& show = SolidModelHooks().Show3dGeometry)
-          show(g, {true, true, 1, true, run_.PaintBox.Width, run_.PaintBox.Height, run_.PaintBox.Canvas});
-      done = true;
-      if (External()) g.tSolverExternal.Goals[0] = g.Solve2, g.tSolverExternal.Goals[1] = g.Solve1;
-    }
+  } else {
+    SolveOnePosition();
   }
+  NoteSolutionForReports(g);
 
   ReportTireDeflection();
   if (Sweeping() && progress) progress->SetPosition(static_cast<int>(count_));
@@ -538,3 +627,12 @@ void tRun::Execute() {
 }  // namespace
 
 void ComputeGeometry(TSuspensionGeometryRecord& Geo, const tComputeRun& run) { tRun(Geo, run).Execute(); }
+
+std::vector<double> SweepPositions(TSuspensionGeometryRecord& Geo, const std::vector<tRunPosition>& positions,
+                                   bool motionRatio) {
+  tComputeRun run;
+  run.DoMotionRatio = motionRatio;
+  run.Iter_Mode = kRunPath;  // a run of positions given one by one
+  run.SingleCompute = false;
+  return tRun(Geo, run).SweepGiven(positions);
+}

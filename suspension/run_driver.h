@@ -8,18 +8,24 @@
 // solver in the external goal solver, which moves ride and roll (and steering or pitch)
 // until measured quantities reach the record's goals, with the iterative tire deflection.
 //
-// A position whose solution fails is still stored, flagged, with no value (-99) in the
-// results of what did not close. Its problem list is shown after it; in a run with more
-// to come that message asks whether to stop, and after "go on" the rest are listed
-// without one. The diagnostics of a position go to its problem list, and each question
-// of the goal solvers is asked once a run. A run larger than the results store holds is
-// refused before anything is touched; a long one shows its progress and may be stopped,
-// keeping what it stored. The model stays in the record for the views and reports
-// afterwards. Only the last position of a run is listed (its listings are the ones left
-// behind).
+// The positions of a sweep or grid are solved by the sweep engine (sweep_engine.h), on
+// as many workers as the machine and the program option allow, and stored in the run's
+// order once the run has ended. A position whose solution fails is still stored, flagged,
+// with no value (-99) in the results of what did not close. Its problem list is shown
+// after it (in the run's order); in a run with more to come that message asks whether to
+// stop, and after "go on" the rest are listed without one. The diagnostics of a position
+// go to its problem list, and each question of the goal solvers is asked once a run. A
+// run larger than the results store holds is refused before anything is touched; a long
+// one shows its progress and may be cancelled, which keeps the results of the run before
+// (as does a run that could not be solved, said once). The model stays in the record for
+// the views and reports afterwards. Only the last position of a run is listed (its
+// listings are the ones left behind).
+
+#include <vector>
 
 #include "geometry/compute_request.h"
 #include "suspension/solver_hooks.h"
+#include "suspension/sweep_engine.h"
 
 struct TSuspensionGeometryRecord;
 
@@ -64,3 +70,11 @@ struct tComputeRun {
 };
 
 void ComputeGeometry(TSuspensionGeometryRecord& Geo, const tComputeRun& run);
+
+// An analysis's own sweep (a slider that moves a design and sweeps again): the positions
+// solved as a run's are, on the record's model (prepared when the record asks for it, as a
+// run prepares it), one results vector of kResultsVectorLast + 1 values a position, in
+// their order (-99 in what did not close). Nothing is said of a failed position, and the
+// record's results store is not touched. Empty when the run could not be solved (said once).
+std::vector<double> SweepPositions(TSuspensionGeometryRecord& Geo, const std::vector<tRunPosition>& positions,
+                                   bool motionRatio);

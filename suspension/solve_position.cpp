@@ -31,8 +31,7 @@ constexpr int kWattsRepetitions = 6;
 // Every solution of the call starts from the design position.
 void StartSolvers(TSuspensionGeometryRecord& g) {
   if (g.RearAxle_Type) {
-    const int last = (g.WattsPivot_Type || g.TwistAxle_Type || g.TorqueArm_Type ? 6 : 5) + 2;
-    SolverState.SystemRearaxleNsolve = last;
+    const int last = RearAxleLastUnknown(g);
     for (int i = 0; i <= last; ++i) g.tSolverRearaxle.Values[i] = 0.0, g.tSolverRearaxle.StepSizes[i] = kLinearStep;
     return;
   }
@@ -77,6 +76,23 @@ bool PositionIsNumber(const TSuspensionGeometryRecord& g) {
 
 }  // namespace
 
+int RearAxleLastUnknown(const TSuspensionGeometryRecord& g) {
+  // The axle's place and turn, its twist or the Watt's link, and the two angles that
+  // align its halves.
+  return (g.WattsPivot_Type || g.TwistAxle_Type || g.TorqueArm_Type ? 6 : 5) + 2;
+}
+
+void MeasureGoals(TSuspensionGeometryRecord& Geo) {
+  if (!Geo.Model) return;
+  StartSolvers(Geo);
+  SetGoals(Geo, *Geo.Model);
+}
+
+void NoteSolutionForReports(const TSuspensionGeometryRecord& g) {
+  SolverState.SystemAlignRearaxle = true;
+  if (g.RearAxle_Type) SolverState.SystemRearaxleNsolve = RearAxleLastUnknown(g);
+}
+
 void SolveGeometry(TSuspensionGeometryRecord& Geo, bool& FirstTime, bool& Problem, const tSolveRequest& request) {
   // A run in the window meets the window's events between its positions.
   ClearWideVectorState();
@@ -99,7 +115,6 @@ void SolveGeometry(TSuspensionGeometryRecord& Geo, bool& FirstTime, bool& Proble
   g.tListResults.clear();
   if (model.pValues) model.pValues->ClearValues();
   ResetCurrentPoints(g);
-  SolverState.SystemAlignRearaxle = true;
 
   tCompletion completion{request.Listing, request.StoreResults, request.Solve_Case};
   if (model.NotANumberPoint >= 0 || !PositionIsNumber(g)) {

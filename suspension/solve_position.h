@@ -22,5 +22,17 @@ struct tSolveRequest {
 };
 
 // FirstTime: in, measure the goals; out, false. The model must have been prepared and its
-// solvers set up; without a model the call only reports the problem.
+// solvers set up; without a model the call only reports the problem. Writes only the
+// record and its model (the workers of a sweep each solve their own copy at once).
 void SolveGeometry(TSuspensionGeometryRecord& Geo, bool& FirstTime, bool& Problem, const tSolveRequest& request);
+
+// The goals as the first position of a run measures them, from the design position of a
+// freshly prepared model (what that position would show meanwhile goes to the handler in
+// effect).
+void MeasureGoals(TSuspensionGeometryRecord& Geo);
+
+// The highest unknown of the rear-axle solver (its halves aligned).
+int RearAxleLastUnknown(const TSuspensionGeometryRecord& Geo);
+// What the rear-axle report reads of the solution (program state): noted by the run on
+// the program's thread once it has solved.
+void NoteSolutionForReports(const TSuspensionGeometryRecord& Geo);

@@ -11,7 +11,7 @@
 #include "platform/program_state.h"
 #include "suspension/rear_axle_notices.h"
 
-tWattsLinkage WattsLinkage;
+thread_local tWattsLinkage WattsLinkage;
 
 namespace {
 

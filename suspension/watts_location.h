@@ -31,7 +31,8 @@ struct tWattsLinkage {
   void Reset() { *this = tWattsLinkage{}; }
 };
 
-extern tWattsLinkage WattsLinkage;
+// One a thread: the goals of a run measure it, and each worker of a sweep measures its own.
+extern thread_local tWattsLinkage WattsLinkage;
 
 // Measures the design linkage (right-numbered points in true coordinates). A linkage the
 // solver cannot follow (no axis along X or Z, or a bar whose line misses the axis) is

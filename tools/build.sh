@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds into the folder given (default: build), with extra cmake options after it.
 #   JOBS=n          build with n jobs (default: every core)
+#   TARGETS="a b"   build only these targets (default: all)
 #   ZARIRIZ_CCACHE  the compiler cache's folder (default: /var/cache/zaririz/ccache, shared by
 #                   every clone on the machine); a folder that cannot be written builds uncached
 set -euo pipefail
@@ -25,4 +26,5 @@ else
 fi
 
 cmake -S . -B "$folder" -G Ninja "$cache_option" "$@"
-cmake --build "$folder" -j "$jobs"
+# shellcheck disable=SC2086 # the targets are words
+cmake --build "$folder" -j "$jobs" ${TARGETS:+--target $TARGETS}

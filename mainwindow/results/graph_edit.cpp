@@ -13,6 +13,7 @@
 #include "mainwindow/state/main_window_state.h"
 #include "platform/messages.h"
 #include "platform/program_state.h"
+#include "suspension/sweep_engine.h"
 
 tGraphEditState GraphEditState;
 
@@ -114,6 +115,7 @@ void ResetGraphEdit(bool writeScale) {
   s.Bars = {};
   s.Count = 0;
   s.CounterText = "0 count";
+  s.Drag.reset();
 }
 
 void GraphEditScaleEditChange(const std::string& text) {
@@ -185,6 +187,7 @@ void GraphEditSolve(tMainWindowHooks& hooks) {
     file.MarkChangedByContent();
     file.DudiForRecompute();
   }
+  if (!s.Drag) s.Drag = std::make_shared<tSweepDrag>();
   const auto start = std::chrono::steady_clock::now();
   RunDataIteration(hooks);
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;

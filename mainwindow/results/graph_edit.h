@@ -10,10 +10,13 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "mainwindow/results/spot_edit.h"
 #include "mainwindow/state/main_window_hooks.h"
+
+class tSweepDrag;  // suspension/sweep_engine.h
 
 struct tGraphEditState {
   std::array<double, 3> Current{}, Base{}, Partner{};
@@ -28,6 +31,9 @@ struct tGraphEditState {
   std::array<int, 4> Bars{};  // X, Y, Z and length positions
   std::string LengthText, CheckValueText, VarText, CounterText = "0 count", TimerText;
   std::array<std::string, 3> SideCaptions{"Left", "Right", "BOTH"};
+  // The bars' drag: from a step of the point to the next reset, each step's sweep starts
+  // its positions from where the step before solved them.
+  std::shared_ptr<tSweepDrag> Drag;
 
   void Reset() { *this = tGraphEditState{}; }
 };

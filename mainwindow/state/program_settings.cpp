@@ -7,6 +7,7 @@
 
 #include "core/program_options.h"
 #include "core/settings_file.h"
+#include "core/sweep_options.h"
 #include "geometry/display_options.h"
 #include "mainwindow/state/main_window_state.h"
 #include "platform/program_state.h"
@@ -39,6 +40,7 @@ std::vector<tSettingField> SettingFields() {
       {"BoxRatio", &o.SystemSteeringBox}, {"AuxLength", &DisplayOptions.AuxLength}, {"2shock", &o.SecondShockNames},
       {"Load", &o.UseStaticLoad},     {"TextMargin", &o.TextMargin},      {"MapPick", &MainWindowState.MapDisplayPick},
       {"NewTwist", &o.NewTwist},      {"NewSteer", &o.UseNewSteer},       {"NumberRuns", &s.NumberRuns},
+      {"SweepWorkers", &SweepOptions.Workers},
       {"UpOnChange", &s.UpOnChange},  {"Editmark", &s.ShowEditPoint},     {"ClearBin", &s.ClearBin},
       {"ProMouse", &s.ProcessMouse},  {"ProMoEdit", &s.PermitProcessMouseEdit},
       {"clCustom1", &o.clCustom1},    {"clCustom2", &o.clCustom2},        {"clCustom3", &o.clCustom3},

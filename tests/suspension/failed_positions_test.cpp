@@ -2,7 +2,7 @@
 // one message per failed position (with a way to stop the run or go on without more),
 // no value (-99) in what did not close, a hopeless solve-for case that ends at once, a
 // run too large for the results refused before anything is touched, and a long run that
-// stops when its progress bar is cancelled, keeping what it stored.
+// stops when its progress bar is cancelled, keeping the results of the run before.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -185,8 +185,10 @@ TEST(FailedPositions, RunAsLargeAsTheResultsStoresEveryPosition) {
   EXPECT_NEAR(car.Stored(2099)[kRide], 2.099, 1e-12);
 }
 
-TEST(FailedPositions, CancelledRunKeepsWhatItStored) {
+TEST(FailedPositions, CancelledRunKeepsTheResultsOfTheRunBefore) {
   tSolvedCar car(kCar);
+  car.g().Current_Ride = 1.0;
+  car.Compute(1);
   car.g().Ride_Start = -2, car.g().Ride_Finish = 2, car.g().Ride_Delta = 0.25;
   platform::RecordingProgressSink progress;
   progress.CancelAfter = 3;
@@ -194,8 +196,8 @@ TEST(FailedPositions, CancelledRunKeepsWhatItStored) {
   request.nCompute = 2;
   request.ProgressBar = &progress;
   car.unit.ComputeSuspension(request);
-  EXPECT_EQ(car.StoredPositions(), 3);
-  EXPECT_EQ(car.Stored(2)[kRide], -1.5);
+  EXPECT_EQ(car.StoredPositions(), 1);
+  EXPECT_EQ(car.Stored(0)[kRide], 1.0);
   EXPECT_EQ(progress.Maximum, 17);
   EXPECT_EQ(progress.Positions.back(), 17) << "the bar is at its end";
 }

@@ -1,7 +1,9 @@
 // The stored results of the double A-arm test car's ride sweep (2,001 positions from -4
 // to 4, motion ratios on) pinned at a few positions: the first, one near the bottom, the
 // design height and the last. The solver's speed-ups must leave every stored value where
-// it was; a value may move by 1e-12 (relative beyond 1). The car's side-view arm lines
+// it was; a value may move by 1e-12 (relative beyond 1). The values are those of the run
+// in turn, on one worker (a run on many stores them to the solver's accuracy:
+// sweep_engine_test.cpp). The car's side-view arm lines
 // run parallel (no anti-dive): its swing-arm height, length and incline (62 to 67) have
 // no value; nor has its Ackermann (8), straight ahead.
 
@@ -11,6 +13,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/sweep_options.h"
 #include "solver_fixture.h"
 
 using solver_testing::tSolvedCar;
@@ -83,6 +86,7 @@ const tPinnedPosition kPinned[] = {
 }  // namespace
 
 TEST(RideSweepValues, DoubleAarmCarStoresThePinnedValues) {
+  SweepOptions.Workers = 1;
   tSolvedCar car("double_aarm_front.gem");
   car.g().Ride_Start = -4.0, car.g().Ride_Finish = 4.0, car.g().Ride_Delta = 8.0 / (kPositions - 1);
   car.Compute(2);

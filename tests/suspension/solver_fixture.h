@@ -22,10 +22,11 @@ namespace solver_testing {
 
 class tSolvedCar {
 public:
-  explicit tSolvedCar(const std::string& file) {
+  // A test car, or a file of another folder.
+  explicit tSolvedCar(const std::string& file, const std::string& folder = std::string(ZARIRIZ_TEST_DATA) + "/geometry") {
     InstallSolver();
     unit.Init(false);
-    EXPECT_TRUE(unit.ReadGeometryFile(std::string(ZARIRIZ_TEST_DATA) + "/geometry/" + file, false)) << file;
+    EXPECT_TRUE(unit.ReadGeometryFile(folder + "/" + file, false)) << file;
   }
   ~tSolvedCar() { unit.Done(); }
 
