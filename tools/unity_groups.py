@@ -148,7 +148,9 @@ class Source:
         if not names:
             return
         name = names[-1]
-        if name.isupper() and len(name) > 1:  # a macro call such as TEST(...)
+        # A macro call such as TEST(...) spells no type before its name; a function named
+        # in capitals (V10) does.
+        if len(names) == 1 and name.isupper() and len(name) > 1:
             return
         before_value = s.split("=", 1)[0]
         is_static = re.search(r"\bstatic\b", head) is not None
