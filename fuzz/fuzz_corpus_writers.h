@@ -87,9 +87,7 @@ inline tSeeds ZepSettingsSeeds(const std::string& scratchFile) {
 
 // Packages naming every kind of entry, its header as the package writer makes it.
 inline tSeeds PackageSeeds() {
-  MainWindowState.PackageFileName = "work.pkg";
-  std::vector<std::string> lines = BuildPackageList();
-  MainWindowState.PackageFileName.clear();
+  std::vector<std::string> lines = BuildPackageList("work.pkg");
   const std::vector<std::string> header = lines;
   for (const tPackageEntry& entry : PackageEntries()) lines.push_back(entry.Name);
   std::vector<std::string> others = header;
