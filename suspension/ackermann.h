@@ -21,7 +21,7 @@ struct tAckermannInput {
   double Wheelbase = 0.0;
   int Mode = 0;  // the "Ackermann" setting: 1 puts Acker-2 into the result, 1 or more shows it
   double RightToe = 0.0, LeftToe = 0.0;  // static toe settings, degrees
-  double SteerInput = 0.0;               // the position's steering input; 0 straight ahead
+  double SteerInput = 0.0;               // the steering travel the position was solved at; 0 straight ahead
 };
 
 struct tAckermann {

@@ -258,7 +258,7 @@ void WholeCar(TSuspensionGeometryRecord& g, tKinematicModel& m, const tRollCentr
   g.SpecialPoints400[0] = {0.0, rc.Y, rc.Z, 0};
   if (g.NoSteering_Type) return;
   GetAckermann(g.tSuspenLeft, {m.pAckermann.get(), m.pUprightR.get(), g.Wheelbase, ProgramOptions.Ackermann,
-                               g.Toe_Setting_Loaded, g.Toe_Setting_Unload, g.SteerInput});
+                               g.Toe_Setting_Loaded, g.Toe_Setting_Unload, g.Steer_Posit});
   GetJackingMoment(g.tSuspenLeft, g.JackingData);
 }
 

@@ -106,10 +106,11 @@ TEST(DataFileReader, ARunOfMoreLapsThanTheFileHoldsKeepsTheFirstAndSaysWhatWasLe
   array.pLap_Times->fill(0.0);
   array.pCumulative_Times->fill(0.0);
   for (std::size_t k = 1; k <= 128; ++k) {
-    (*array.pLap_Times)[k] = 0.025 + k * 1e-3;
+    (*array.pLap_Times)[k] = 0.2 + k * 1e-5;  // every lap inside the logged run
     (*array.pCumulative_Times)[k] = k * 0.025;
   }
   array.Number_Lap_Times = 128;
+  array.Reference_Time = 0.0;
   Written(array, folder.File("laps.VMD"));
   EXPECT_EQ(script->Messages(), std::vector<std::string>{"The data file " + folder.File("laps.VMD") +
                                                          " holds 127 laps, the most its lap records take:\n"

@@ -212,10 +212,11 @@ TEST_F(MainWindowTest, AnAcceptedTieRodGoesIntoTheFileWithTheBumpSteerQuestion) 
   }
   const TSuspensionGeometryRecord& g = MainWindowState.GeoFile(1).Geometry();
   ASSERT_NE(aligned, before);
-  EXPECT_EQ(g.Points[8].Z, aligned);
-  EXPECT_EQ(g.Points[108].Z, aligned) << "a symmetric file keeps its twins";
+  // The accepted point is what the file holds: the aligned height to the file's three decimals.
+  EXPECT_NEAR(g.Points[8].Z, aligned, 0.0005);
+  EXPECT_EQ(g.Points[108].Z, g.Points[8].Z) << "a symmetric file keeps its twins";
   EXPECT_TRUE(g.GeometryChanged);
-  EXPECT_NEAR(g.CurrentPoints[8].Z, aligned, 1e-6) << "computed again at the design position";
+  EXPECT_NEAR(g.CurrentPoints[8].Z, g.Points[8].Z, 1e-6) << "computed again at the design position";
   EXPECT_THAT(messages->Questions(), ::testing::Contains("Do you want to View Bump Steer?"));
   RemoveSteeringAnalysisForms();
 }
