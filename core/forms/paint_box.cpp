@@ -60,8 +60,15 @@ void TPaintBox::DrawOver(const std::function<void(platform::Canvas&)>& draw) {
 }
 
 void TPaintBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (MayDraw && !buffer_.isNull() && !MayDraw()) {
+    // What a resize uncovered meanwhile shows the background.
+    painter.fillRect(rect(), palette().color(backgroundRole()));
+    painter.drawImage(QPoint(0, 0), buffer_);
+    return;
+  }
   if (!RetainPicture || !PictureCurrent()) PaintPicture();
-  QPainter(this).drawImage(QPoint(0, 0), buffer_);
+  painter.drawImage(QPoint(0, 0), buffer_);
 }
 
 void TPaintBox::mouseReleaseEvent(QMouseEvent* event) {

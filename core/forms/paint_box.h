@@ -38,6 +38,10 @@ public:
   // Draws over the picture as it stands (painting it first when it is out of date) and
   // shows the result.
   void DrawOver(const std::function<void(platform::Canvas&)>& draw);
+  // While this answers false a paint shows the last picture as it stands: what the box
+  // draws is being computed, and a paint then (the window's, while a long run shows its
+  // progress) would draw it half made.
+  std::function<bool()> MayDraw;
 
 signals:
   void Click();

@@ -187,10 +187,12 @@ void TMainForm::ConnectTableCommands() {
   for (int n = 1; n <= 3; ++n)
     ConnectCommand("ViewScreenPrintData" + std::to_string(n) + "menu", [this, n] { PrintDataGraph(n); });
 
-  // Each data box draws its own graph.
+  // Each data box draws its own graph; while a sweep computes it keeps the last one.
   for (int n = 1; n <= 6; ++n)
-    if (auto* box = qobject_cast<TPaintBox*>(ControlWidget(kDataBoxes[n - 1])))
+    if (auto* box = qobject_cast<TPaintBox*>(ControlWidget(kDataBoxes[n - 1]))) {
       box->OnPaint = [n](platform::Canvas& canvas) { DrawDataGraph(n, canvas); };
+      box->MayDraw = [] { return DataGraphs.Permitted; };
+    }
 }
 
 void TMainForm::SaveTableContentAs(const tTableTextFormat& format) {

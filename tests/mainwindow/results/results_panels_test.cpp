@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -28,6 +29,7 @@
 #include "mainwindow/results/graph_edit.h"
 #include "mainwindow/results/spot_edit.h"
 #include "mainwindow/state/main_window_state.h"
+#include "platform/progress_sink.h"
 #include "platform/recording_canvas.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
 #include "tests/support/form_driver.h"
@@ -279,34 +281,59 @@ TEST_F(ResultsPanelsTest, AGraphEditStepStoresTheSweepOfTheHeadlessSolverBitForB
   unit.Done();
 }
 
-// Counts the paints a widget gets, and those that came while the data graphs could not
-// draw (a paint then shows an empty graph).
-class PaintCounter : public QObject {
+// Paints the given boxes at every position of a run, as the window's waiting paints come
+// through when the progress dialog of a long run lets events in.
+class RepaintingProgressSink : public platform::RecordingProgressSink {
 public:
-  int paints = 0, empty = 0;
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      ++paints;
-      if (!DataGraphs.Permitted) ++empty;
-    }
-    return false;
+  std::vector<QWidget*> Boxes;
+  std::function<void()> AfterPaint;
+  void SetPosition(int position) override {
+    RecordingProgressSink::SetPosition(position);
+    for (QWidget* box : Boxes) box->repaint();
+    if (AfterPaint) AfterPaint();
   }
 };
 
-// A step of the bar shows each graph once, with its whole sweep: an empty graph painted
-// while the sweep runs would flash on the screen.
-TEST_F(ResultsPanelsTest, AGraphEditStepPaintsEachDataGraphOnceWithItsSweep) {
+// A step of the bar draws each graph once, with its whole sweep; a paint of the window
+// while the sweep runs shows each graph as it was (an empty graph then would flash).
+TEST_F(ResultsPanelsTest, AGraphEditStepDrawsEachDataGraphOnceWithItsSweep) {
   auto window = OpenTieRodGraphEdit();
-  window->repaint();  // what the choice left to paint is painted before the step
-  PaintCounter counters[3];
+  window->repaint();
   const char* const boxes[] = {"DataPaintBox", "Data2PaintBox", "Data3PaintBox"};
-  for (int k = 0; k < 3; ++k) Control<QWidget>(*window, boxes[k]).installEventFilter(&counters[k]);
-  Control<QScrollBar>(*window, "GraphEditZScrollBar").setValue(30);
-  ASSERT_EQ(MainWindowState.CurrentDataLast, 40);
+  struct tBox {
+    TPaintBox* box;
+    QImage before;
+    int draws = 0, halfMade = 0, changedMeanwhile = 0;
+  } shown[3];
   for (int k = 0; k < 3; ++k) {
-    EXPECT_EQ(counters[k].paints, 1) << boxes[k];
-    EXPECT_EQ(counters[k].empty, 0) << boxes[k];
-    Control<QWidget>(*window, boxes[k]).removeEventFilter(&counters[k]);
+    auto& b = shown[k];
+    b.box = &Control<TPaintBox>(*window, boxes[k]);
+    b.before = b.box->Picture().copy();
+    ASSERT_FALSE(b.before.isNull()) << boxes[k];
+    b.box->OnPaint = [&b, draw = b.box->OnPaint](platform::Canvas& canvas) {
+      ++b.draws;
+      if (!DataGraphs.Permitted) ++b.halfMade;
+      draw(canvas);
+    };
+  }
+  auto installed = std::make_unique<RepaintingProgressSink>();
+  RepaintingProgressSink& progress = *installed;
+  for (auto& b : shown) progress.Boxes.push_back(b.box);
+  progress.AfterPaint = [&] {
+    if (DataGraphs.Permitted) return;
+    for (auto& b : shown)
+      if (b.box->Picture() != b.before) ++b.changedMeanwhile;
+  };
+  auto previous = platform::InstallProgressSink(std::move(installed));
+  Control<QScrollBar>(*window, "GraphEditZScrollBar").setValue(30);
+  const auto ours = platform::InstallProgressSink(std::move(previous));
+  ASSERT_EQ(MainWindowState.CurrentDataLast, 40);
+  ASSERT_FALSE(progress.Positions.empty()) << "the window was painted while the sweep ran";
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(shown[k].draws, 1) << boxes[k];
+    EXPECT_EQ(shown[k].halfMade, 0) << boxes[k];
+    EXPECT_EQ(shown[k].changedMeanwhile, 0) << boxes[k];
+    EXPECT_NE(shown[k].box->Picture(), shown[k].before) << boxes[k] << " shows the new sweep";
   }
 }
 
