@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "analyses/steering/upright_steering.h"
 #include "core/formatting.h"
@@ -24,6 +25,11 @@ t3Dpoint At(const t3Dpart& part, int n) {
   part.GetPointLocation3(n, p);
   return p;
 }
+
+std::string Point10(const t3Dpoint& p) { return RealToText10(p.X) + RealToText10(p.Y) + RealToText10(p.Z); }
+
+// The secant rate of camber on toe and the caster it gives (-99 without an inverse sine).
+double CasterOfRate(double rate) { return std::fabs(rate) < 1.0 ? -std::asin(rate) * kDeg : -99.0; }
 
 }  // namespace
 
@@ -102,14 +108,13 @@ void tCasterTheory::ShowSolution(bool labels) {
   tCasterSolution& s = Solution;
   s.B = At(part_, kB), s.E = At(part_, kE), s.H = At(part_, kH), s.K = At(part_, kK), s.C = At(part_, kC);
   s.Contact = TireContact(s.H, s.K, TireRadius);
-  if (!labels || !(std::fabs(s.SolveToesteer - DynamicToesteer) > 0.001)) return;
-  DerivFormed = true;
+  if (!labels) return;
+  // Back at the current toe there is no secant: the rate of an earlier steer goes.
+  DerivFormed = std::fabs(s.SolveToesteer - DynamicToesteer) > 0.001;
+  if (!DerivFormed) return;
   Deriv = (s.SolveCamber - DynamicCamber) / (s.SolveToesteer - DynamicToesteer);
-  if (std::fabs(Deriv) < 1.0) {
-    EstimatedCaster = -std::asin(Deriv) * kDeg;
-    return;
-  }
-  EstimatedCaster = -99.0;
+  EstimatedCaster = CasterOfRate(Deriv);
+  if (EstimatedCaster != -99.0) return;
   platform::ShowMessage(platform::Lines(
       {"DynamicCamber  " + RealToText10(DynamicCamber), "SolveCamber  " + RealToText10(s.SolveCamber),
        "DynamicToesteer" + RealToText10(DynamicToesteer), "SolveToesteer" + RealToText10(s.SolveToesteer)}));
@@ -157,6 +162,49 @@ void tCasterTheory::Sweep() {
   ShowSolution(false);
   Unsteer();
   SweepMade = true;
+}
+
+std::string tCasterTheory::JigVerifyText(double steer) const {
+  const double a = DynamicToesteer + steer;
+  tUprightJig jig;
+  if (!jig.Place(CurrentB, CurrentE, CurrentH, CurrentK, CurrentN, TireRadius, "Jig-Steer"))
+    return "The ball joints and the hub centre make no jig to steer on.\nGeoCasterTheoryUnit  RotateJig";
+  const tSteeredUpright turned = jig.Steer(a);
+  const auto current = UprightDistances(CurrentB, CurrentE, CurrentH, CurrentK);
+  const auto solved = UprightDistances(CurrentB, CurrentE, Solution.H, Solution.K);
+  const auto onJig = UprightDistances(CurrentB, CurrentE, turned.H, turned.K);
+  double solverError = 0.0, jigError = 0.0;
+  for (std::size_t k = 0; k < current.size(); ++k) {
+    solverError = std::max(solverError, std::fabs(solved[k] - current[k]));
+    jigError = std::max(jigError, std::fabs(onJig[k] - current[k]));
+  }
+  const char* names[] = {"B - H", "E - H", "B - K", "E - K", "H - K"};
+  std::vector<std::string> lines = {"RotateTarget( " + RealToText10(turned.Redo),
+                                    "Hub_H" + Point10(jig.Turned(CurrentH, a)),
+                                    "JigH " + Point10(jig.OnJig(CurrentH)),
+                                    "JigK " + Point10(jig.OnJig(CurrentK)),
+                                    "BodyRotH" + Point10(turned.H),
+                                    "BodyRotK" + Point10(turned.K),
+                                    "Toesteer" + RealToText15(turned.Toe),
+                                    "",
+                                    "Verify current solution"};
+  for (std::size_t k = 0; k < current.size(); ++k) {
+    if (k == 4) lines.push_back("");
+    lines.push_back(names[k] + RealToText15(current[k]) + RealToText15(solved[k]) + RealToText15(onJig[k]));
+  }
+  lines.push_back("Dist Error" + RealToText15(solverError) + " " + RealToText15(jigError));
+  lines.push_back("GeoCasterTheoryUnit  RotateJig");
+  return platform::Lines(lines);
+}
+
+std::string tCasterTheory::HelpEstimateText() const {
+  const tCasterSolution& s = Solution;
+  if (!(std::fabs(s.SolveToesteer - DynamicToesteer) > 0.001)) return "";
+  const double rate = (s.SolveCamber - DynamicCamber) / (s.SolveToesteer - DynamicToesteer);
+  return platform::Lines({"DynamicCamber  " + RealToText10(DynamicCamber), "SolveCamber  " + RealToText10(s.SolveCamber),
+                          "DynamicToesteer" + RealToText10(DynamicToesteer),
+                          "SolveToesteer" + RealToText10(s.SolveToesteer), "Deriv is " + RealToText10(rate),
+                          "Est Caster" + RealToText10(CasterOfRate(rate))});
 }
 
 }  // namespace steering

@@ -54,6 +54,15 @@ public:
   // Steer offsets -30 to +30; the last steer offset stays as it was.
   void Sweep();
 
+  // The check of the solver by the jig: the current upright turned on the jig of its
+  // steering axis to the toe DynamicToesteer + steer, its points and toe, and the five
+  // distances that keep it rigid (current, solved, turned on the jig) with the largest
+  // errors. One text of three parts; the caller shows it whatever the errors.
+  std::string JigVerifyText(double steer) const;
+  // The estimate of caster at the steered toe as Help reports it; empty while the
+  // upright stands within 0.001 degree of the current toe.
+  std::string HelpEstimateText() const;
+
   // The points of the side: static (the left side's where they stand), current; the
   // tire, and the camber the solver gave the current position.
   t3Dpoint StaticB, StaticE, StaticH, StaticK, StaticC;

@@ -17,13 +17,13 @@ namespace {
 
 constexpr double kDeg = 180.0 / std::numbers::pi;
 
-// The five distances that keep an upright rigid: B-H, E-H, B-K, E-K, H-K.
-std::array<double, 5> Distances(const t3Dpoint& B, const t3Dpoint& E, const t3Dpoint& H, const t3Dpoint& K) {
+
+}  // namespace
+
+std::array<double, 5> UprightDistances(const t3Dpoint& B, const t3Dpoint& E, const t3Dpoint& H, const t3Dpoint& K) {
   const auto d = [](const t3Dpoint& a, const t3Dpoint& b) { return GeoMath::PointDistance(a, b); };
   return {d(B, H), d(E, H), d(B, K), d(E, K), d(H, K)};
 }
-
-}  // namespace
 
 double GetToeSteer(const t3Dpoint& H, const t3Dpoint& K) {
   double L = GeoMath::PointDistance(H, K);
@@ -74,6 +74,8 @@ t3Dpoint tUprightJig::Turned(const t3Dpoint& bodyPoint, double r) const {
   return MountOnBody(part_, {j.X * c + j.Y * s, j.Y * c - j.X * s, j.Z, 0});
 }
 
+t3Dpoint tUprightJig::OnJig(const t3Dpoint& bodyPoint) const { return PointOnJig(part_, bodyPoint); }
+
 tSteeredUpright tUprightJig::Steer(double a) const {
   tSteeredUpright s;
   s.H = H_, s.K = K_, s.N = N_;
@@ -87,7 +89,7 @@ tSteeredUpright tUprightJig::Steer(double a) const {
   s.H = Turned(H_, s.Redo), s.K = Turned(K_, s.Redo), s.N = Turned(N_, s.Redo);
   s.Contact = TireContact(s.H, s.K, radius_);
   s.Toe = GetToeSteer(s.H, s.K);
-  const auto before = Distances(B_, E_, H_, K_), after = Distances(B_, E_, s.H, s.K);
+  const auto before = UprightDistances(B_, E_, H_, K_), after = UprightDistances(B_, E_, s.H, s.K);
   for (std::size_t k = 0; k < before.size(); ++k)
     s.DistanceError = std::max(s.DistanceError, std::fabs(after[k] - before[k]));
   s.Rigid = !(s.DistanceError > 0.001);

@@ -28,6 +28,9 @@ t3Dpoint TireContact(const t3Dpoint& H, const t3Dpoint& K, double R);
 // The camber of a hub axis in degrees; -99 for an axis of 0.001 or less.
 double HubCamber(const t3Dpoint& H, const t3Dpoint& K);
 
+// The five distances that keep an upright rigid: B-H, E-H, B-K, E-K, H-K.
+std::array<double, 5> UprightDistances(const t3Dpoint& B, const t3Dpoint& E, const t3Dpoint& H, const t3Dpoint& K);
+
 inline constexpr int kOutlinePoints = 361;
 using tTireOutline = std::array<t3Dpoint, kOutlinePoints>;
 
@@ -60,6 +63,8 @@ public:
   tSteeredUpright Steer(double a) const;
   // The turn r of every point of the upright's jig frame, mounted on the body.
   t3Dpoint Turned(const t3Dpoint& bodyPoint, double r) const;
+  // A point of the body in the jig's coordinates (the steering axis its Z, B the origin).
+  t3Dpoint OnJig(const t3Dpoint& bodyPoint) const;
   // The outline of the tire (361 points, one a degree of the wheel's turn from its contact
   // N; 180 its top) leaned by the camber, steered by the turn r.
   tTireOutline Outline(const t3Dpoint& N, double camber, double r) const;

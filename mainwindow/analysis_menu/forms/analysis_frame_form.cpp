@@ -291,6 +291,7 @@ void TAnalysisFrameForm::PrintButtonClick() {
 }
 
 void TAnalysisFrameForm::HelpButtonClick() {
+  BeforeHelp();
   switch (frame_->Help) {
     case tHelpKind::Topic: ShowHelpTopic(frame_->HelpContext); return;
     case tHelpKind::NotBuilt:

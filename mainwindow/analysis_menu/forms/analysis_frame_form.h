@@ -98,6 +98,8 @@ protected:
   virtual bool LayoutCheck() const { return false; }
   // After the row's layout: what the form places itself.
   virtual void LayOutMore() {}
+  // Help: what the form says before the help opens.
+  virtual void BeforeHelp() {}
 
   // Lays the form out by its row (the right-hand column, the rectangles).
   void ResizeForm();
