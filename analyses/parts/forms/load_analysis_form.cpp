@@ -30,24 +30,20 @@ TGeoLoadAnalysisForm::TGeoLoadAnalysisForm(QWidget* parent) : TAnalysisFrameForm
     (*boxes[i])->setObjectName(QString("PaintBox%1").arg(i + 1));
   }
   const auto solved = [this] { return SolvedValuesOfRecord(Record); };
-  PaintBox1->OnPaint = [this, solved](platform::Canvas& box) {
-    const tSolvedPositionValues values = solved();
-    Sketch(box, [&](platform::Canvas& c) {
-      if (ForcesCheckBox->isChecked())
-        SketchCompoundSprings(Record, values, kHeadings, 1, c);
-      else
-        SketchWheelRate(Record, values, kHeadings, -1, c);
-    });
+  // The left side in the first box, the right side in the second.
+  const auto sideSketch = [this, solved](bool right) {
+    return [this, solved, right](platform::Canvas& box) {
+      const tSolvedPositionValues values = solved();
+      Sketch(box, [&](platform::Canvas& c) {
+        if (ForcesCheckBox->isChecked())
+          SketchCompoundSprings(Record, values, kHeadings, right ? 0 : 1, c);
+        else
+          SketchWheelRate(Record, values, kHeadings, right ? 1 : -1, c);
+      });
+    };
   };
-  PaintBox2->OnPaint = [this, solved](platform::Canvas& box) {
-    const tSolvedPositionValues values = solved();
-    Sketch(box, [&](platform::Canvas& c) {
-      if (ForcesCheckBox->isChecked())
-        SketchCompoundSprings(Record, values, kHeadings, 0, c);
-      else
-        SketchWheelRate(Record, values, kHeadings, 1, c);
-    });
-  };
+  PaintBox1->OnPaint = sideSketch(false);
+  PaintBox2->OnPaint = sideSketch(true);
   PaintBox3->OnPaint = [this, solved](platform::Canvas& box) {
     const tSolvedPositionValues values = solved();
     Sketch(box, [&](platform::Canvas& c) {
