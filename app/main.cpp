@@ -11,6 +11,7 @@
 
 #include "analyses/forces/forms/forces_forms_install.h"
 #include "analyses/front/forms/tie_rod_aim_install.h"
+#include "analyses/parts/forms/parts_forms_install.h"
 #include "analyses/rollcentre/forms/rollcentre_forms_install.h"
 #include "analyses/setup/forms/calculator_forms_install.h"
 #include "analyses/setup/forms/rear_axle_setup_install.h"
@@ -120,6 +121,7 @@ int main(int argc, char** argv) {
   InstallRearAxleSetupForm();
   InstallCalculatorForms();
   InstallRollCentreForms();
+  InstallPartsForms();
   InstallMapAnalysisDialog();
   InstallGraphicNotesWindows();
   InstallZepWindow();

@@ -1,0 +1,41 @@
+#include "analyses/parts/forms/parts_forms_install.h"
+
+#include <algorithm>
+#include <QApplication>
+
+#include "analyses/parts/forms/load_analysis_form.h"
+#include "analyses/parts/forms/third_spring_form.h"
+#include "mainwindow/analysis_menu/analysis_openers.h"
+#include "platform/qt/modal.h"
+
+namespace {
+
+constexpr const char* kForms[] = {"TGeoThird", "TGeoLoadAnalysisForm"};
+
+// Every open file, file 1 first; read only.
+void ShowThirdSpring(tAnalysisRequest& request) {
+  TGeoThird form(QApplication::activeWindow());
+  const std::size_t count = std::min(request.Files.size(), static_cast<std::size_t>(std::max(request.FileCount, 0)));
+  form.Files.assign(request.Files.begin(), request.Files.begin() + static_cast<std::ptrdiff_t>(count));
+  if (!form.Files.empty()) form.Record = form.Files.front();
+  form.Font = request.Font;
+  platform::ShowModal(form);
+}
+
+void ShowLoadAnalysis(tAnalysisRequest& request) {
+  TGeoLoadAnalysisForm form(QApplication::activeWindow());
+  form.Record = request.Record;
+  form.Font = request.Font;
+  platform::ShowModal(form);
+}
+
+}  // namespace
+
+void InstallPartsForms() {
+  InstallAnalysisDialog("TGeoThird", ShowThirdSpring);
+  InstallAnalysisDialog("TGeoLoadAnalysisForm", ShowLoadAnalysis);
+}
+
+void RemovePartsForms() {
+  for (const char* form : kForms) InstallAnalysisDialog(form, {});
+}

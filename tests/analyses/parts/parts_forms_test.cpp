@@ -1,0 +1,132 @@
+// The part displays' windows as the Analysis menu opens them, driven as a user drives
+// them: the reports they show, their drawing controls, and that nothing reaches the file.
+
+#include <gmock/gmock.h>
+
+#include "analyses/parts/forms/load_analysis_form.h"
+#include "analyses/parts/forms/parts_forms_install.h"
+#include "analyses/parts/forms/third_spring_form.h"
+#include "mainwindow/analysis_menu/analysis_openers.h"
+#include "mainwindow/state/main_window_state.h"
+#include "tests/analyses/parts/parts_fixture.h"
+#include "tests/mainwindow/support/main_window_fixture.h"
+#include "tests/support/form_driver.h"
+
+using namespace parts_testing;
+using namespace testing_support;
+
+namespace {
+
+void TypeInto(TNumberEdit& edit, const QString& text) {
+  edit.selectAll();
+  edit.insert(text);
+  emit edit.editingFinished();
+}
+
+std::string MemoText(TAnalysisFrameForm& form) { return form.Memo1->toPlainText().toStdString(); }
+
+template <class Form>
+void Drive(tAnalysisRequest& request, const char* dialog, const std::function<void(Form&)>& script) {
+  bool shown = false;
+  ScopedFormScript driver([&](QDialog& d) {
+    shown = true;
+    auto& form = dynamic_cast<Form&>(d);
+    EXPECT_THAT(form.MissingLayoutControls(), ::testing::IsEmpty());
+    script(form);
+    Click(d, "DoneButton");
+  });
+  ASSERT_TRUE(ShowAnalysisDialog(dialog, request));
+  EXPECT_TRUE(shown);
+  EXPECT_FALSE(request.Accepted);
+}
+
+}  // namespace
+
+TEST_F(MainWindowTest, BothItemsOpenTheirFormsAndChangeNothing) {
+  InstallPartsForms();
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  for (const char* item : {"AnalysisThirdSpring", "AnalysisLoadMenu"}) {
+    SCOPED_TRACE(item);
+    bool shown = false;
+    {
+      ScopedFormScript driver([&](QDialog& dialog) {
+        shown = true;
+        Click(dialog, "DoneButton");
+      });
+      ASSERT_TRUE(window->Command(item)->isEnabled());
+      Run(*window, item);
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(MainWindowState.GeoFile(1).Geometry().GeometryChanged) << "the form writes nothing back";
+  }
+  RemovePartsForms();
+}
+
+TEST(ThirdSpringForm, ReportsDetailsTbarAndTheDrawingControls) {
+  platform::ScopedScriptedMessages messages;
+  InstallPartsForms();
+  tSolvedTestCar ubar("DemoUbar.GEM", Samples()), tbar("DemoTbar.GEM", Samples());
+  SolveAt(ubar, 1.0), SolveAt(tbar, 1.0);
+  tAnalysisRequest request;
+  request.Files = {ubar.g(), tbar.g()};
+  request.FileCount = 2;
+  const auto before = request.Files;
+  Drive<TGeoThird>(request, "TGeoThird", [&](TGeoThird& form) {
+    EXPECT_EQ(form.windowTitle().toStdString(), "Third Spring calculations of " + ubar.g().Suspension_File_Name);
+    const std::string report = MemoText(form);
+    EXPECT_TRUE(report.starts_with("Third Spring Analysis:")) << report;
+    Click(form, "ShowButton");
+    EXPECT_GT(MemoText(form).size(), report.size());
+    Click(form, "ShowButton");
+    EXPECT_EQ(MemoText(form), report);
+    // The arrows step by half again and back; a scale below 1 or no number turns the
+    // edit red and keeps the drawing's scale.
+    Click(*form.MultipleUpDown, "Up");
+    EXPECT_EQ(form.Drawing().Multiple, 150);
+    Click(*form.MultipleUpDown, "Up");
+    EXPECT_EQ(form.Drawing().Multiple, 225);
+    TypeInto(*form.MultipleEdit, "100");
+    EXPECT_EQ(form.Drawing().Multiple, 100);
+    Click(*form.MultipleUpDown, "Down");
+    EXPECT_EQ(form.Drawing().Multiple, 66);
+    for (const char* bad : {"0", "abc"}) {
+      TypeInto(*form.MultipleEdit, bad);
+      EXPECT_EQ(form.Drawing().Multiple, 66) << bad;
+      EXPECT_EQ(form.MultipleEdit->palette().color(QPalette::Base), QColor(255, 0, 0)) << bad;
+    }
+    Click(form, "LabelCheckBox");
+    EXPECT_FALSE(form.Drawing().Labels);
+    Click(form, "TbarButton");
+    EXPECT_TRUE(MemoText(form).starts_with("T-bar Analysis:"));
+    EXPECT_EQ(Count({MemoText(form)}, "T-bar"), 1);
+  });
+  ASSERT_EQ(request.Files.size(), before.size());
+  for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(request.Files[i].Points, before[i].Points);
+  RemovePartsForms();
+}
+
+TEST(LoadAnalysisForm, DetailAndTiresChangeTheReportAndTheBoxes) {
+  platform::ScopedScriptedMessages messages;
+  InstallPartsForms();
+  tSolvedTestCar car("DemoUbar.GEM", Samples());
+  SolveAt(car, 1.0);
+  tAnalysisRequest request;
+  request.Record = car.g();
+  Drive<TGeoLoadAnalysisForm>(request, "TGeoLoadAnalysisForm", [&](TGeoLoadAnalysisForm& form) {
+    EXPECT_EQ(form.windowTitle().toStdString(), "Load Analysis of " + car.g().Suspension_File_Name);
+    EXPECT_TRUE(MemoText(form).starts_with("Right side"));
+    EXPECT_EQ(MemoText(form).find("Detail Analysis"), std::string::npos);
+    Click(form, "DetailCheckBox");
+    EXPECT_NE(MemoText(form).find("Detail Analysis of spring displacement:"), std::string::npos);
+    EXPECT_FALSE(form.PaintBox3->isVisible());
+    const int half = form.PaintBox1->width();
+    Click(form, "TireDeflCheckBox");
+    EXPECT_TRUE(form.PaintBox3->isVisible());
+    EXPECT_LT(form.PaintBox1->width(), half);
+    Click(form, "ForcesCheckBox");
+    EXPECT_FALSE(form.PaintBox1->PaintPicture().isNull());
+  });
+  EXPECT_THAT(messages->Messages(), ::testing::IsEmpty());
+  RemovePartsForms();
+}
