@@ -161,10 +161,12 @@ void TDialogForm::WarnAboutMinimumSize() {
 
 void TDialogForm::RestoreState() {
   parameters_.Init(*stateString_);
+  fittedBounds_ = false;
   if (FitBounds()) {
     if (const auto bounds = FitBounds()()) {
       resize(bounds->size());
       move(bounds->topLeft());
+      fittedBounds_ = true;
       return;
     }
   }

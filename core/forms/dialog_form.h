@@ -51,6 +51,8 @@ protected:
   void KeepStateIn(std::string& stateString) { stateString_ = &stateString; }
   // Places the form in the middle of its screen, a little above the centre.
   void CentreOnScreen();
+  // Whether this activation took the bounds of the fit-forms option.
+  bool TookFittedBounds() const { return fittedBounds_; }
   // The button that Esc presses.
   void SetEscapeButton(QPushButton* button) { escapeButton_ = button; }
   // The button that the close box presses: the form's Cancel. Without one named here,
@@ -88,5 +90,6 @@ private:
   QPushButton* cancelButton_ = nullptr;
   QSize warningSize_;
   bool warningArmed_ = false;
+  bool fittedBounds_ = false;
   bool inWarning_ = false;
 };

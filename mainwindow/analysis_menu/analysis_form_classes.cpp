@@ -214,7 +214,7 @@ std::vector<tFrameClass> MakeClasses() {
   add(Row("TRotationPointForm", "Rotation Point Analysis for ", 5200, kRotationColumn, kRotationLayout),
       [](tFrameClass& r) { r.StateKey = "GeoSetupParms", r.Closing = C::ComputeCancel, r.ViewFont = false; });
   add(Row("TGeoThird", "Third Spring calculations of ", 1221, kThirdColumn, kThirdLayout), [](tFrameClass& r) {
-    r.StateKey = "GeoThirdParms";
+    r.StateKey = "GeoThirdParms", r.FittedNotice = "Geo3rd uses ProgramPosition";
     r.Multiple = K::Integer, r.MultipleText = "100", r.MultipleRange = R::AtLeastOne, r.UpDown = true;
     r.Font = r.Print = true;
   });

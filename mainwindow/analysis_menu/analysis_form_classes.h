@@ -90,6 +90,7 @@ struct tFrameClass {
   std::span<const tColumnControl> Column;
   std::span<const tFrameRect> Layout;
   int WideFrom = 0;  // the width from which Wide entries apply
+  const char* FittedNotice = nullptr;  // said when activation took the fit-forms bounds
 };
 
 // Every class of the frame, in the order of the table.

@@ -219,6 +219,7 @@ void TAnalysisFrameForm::FormActivate() {
   graphOn_ = false;
   if (GraphCheckBox) GraphCheckBox->setChecked(false);
   ResizeForm();
+  if (f.FittedNotice && TookFittedBounds()) platform::ShowMessage(f.FittedNotice);
   FormSetUp();
   ready_ = true;
 }

@@ -130,3 +130,31 @@ TEST(LoadAnalysisForm, DetailAndTiresChangeTheReportAndTheBoxes) {
   EXPECT_THAT(messages->Messages(), ::testing::IsEmpty());
   RemovePartsForms();
 }
+
+// With the option to fit forms into the main window, the third-spring form says so once
+// as it opens; without it, nothing.
+TEST(ThirdSpringForm, SaysWhenItTookTheFittedBounds) {
+  InstallPartsForms();
+  tSolvedTestCar ubar("DemoUbar.GEM", Samples());
+  SolveAt(ubar, 0.0);
+  for (const bool fitted : {false, true}) {
+    SCOPED_TRACE(fitted ? "fitted" : "own bounds");
+    auto previous = TDialogForm::InstallFitBoundsSource(
+        [fitted] { return fitted ? std::optional<QRect>(QRect(8, 40, 700, 500)) : std::nullopt; });
+    tAnalysisRequest request;
+    request.Files = {ubar.g()};
+    request.FileCount = 1;
+    const std::size_t before = ubar.script->Messages().size();
+    Drive<TGeoThird>(request, "TGeoThird", [&](TGeoThird& form) {
+      if (fitted) {
+        EXPECT_EQ(form.geometry().size(), QSize(700, 500));
+      }
+    });
+    TDialogForm::InstallFitBoundsSource(std::move(previous));
+    const auto said = ubar.script->Messages();
+    ASSERT_EQ(said.size(), before + (fitted ? 1 : 0));
+    if (fitted) {
+      EXPECT_EQ(said.back(), "Geo3rd uses ProgramPosition");
+    }
+  }
+}
