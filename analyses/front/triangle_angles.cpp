@@ -59,3 +59,41 @@ tTriangle CalculateJigPoints(const tTriangle& original) {
                                            "GeoAngle3dUnit  CalculateJigPoints"}));
   return jig;
 }
+
+void DrawTriangle(const tTriangle& p, const tTriangleFrame& frame, tTriangleView view, double multiple, bool metric,
+                  const std::string& fileName, const std::string& position, platform::Canvas& canvas) {
+  const int w = canvas.Width(), h = canvas.Height();
+  canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
+  canvas.pen = {platform::colors::Black, 1};
+  canvas.Rectangle({0, 0, w, h});
+  tDrawingUnit d;
+  d.Init(metric);
+  tViewLayout layout;
+  layout.X0 = frame.Centre.X, layout.Y0 = frame.Centre.Y, layout.Z0 = frame.Centre.Z;
+  layout.SpanWidth = frame.Across, layout.SpanHeight = frame.Up;
+  layout.ScalePercent = multiple;
+  layout.Area = {0, 0, w, h};
+  switch (view) {
+    case tTriangleView::Rear: layout.Caption = "Rear view", d.SetRearScales(layout, canvas); break;
+    case tTriangleView::Side: layout.Caption = "Side view", d.SetSideScales(layout, canvas); break;
+    case tTriangleView::Plan: layout.Caption = "Plan view", d.SetPlanScales(layout, canvas); break;
+    case tTriangleView::ThreeViews: layout.LeftPercent = 40, d.DefineFourViews(layout, canvas); break;
+  }
+  d.DrawCaptionLeft(position, canvas);
+  d.DrawCaptionRight(fileName, w - 4, canvas);
+  canvas.pen = {platform::colors::Black, 1};
+  canvas.brush.style = platform::BrushStyle::Clear;
+  for (std::size_t k = 0; k < 3; ++k) {
+    d.DrawLine3D(p.at(k), p.at((k + 1) % 3), canvas);
+    d.DrawPoint(canvas, p.at(k).X, p.at(k).Y, p.at(k).Z);
+  }
+  static constexpr platform::Color kColours[] = {{255, 0, 0}, {0, 0, 255}, {0, 255, 0}};
+  const platform::Color text = canvas.font.color;
+  for (std::size_t k = 0; k < 3; ++k) {
+    int px = 0, py = 0;
+    if (!d.FirstViewPixel(px, py, p.at(k).X, p.at(k).Y, p.at(k).Z)) continue;
+    canvas.font.color = kColours[k];
+    canvas.TextOut(px + 2, py + 2, std::to_string(k + 1));
+  }
+  canvas.font.color = text;
+}

@@ -4,6 +4,7 @@
 // P1 at the origin, P2 along X and P3 in the X-Y plane at positive Y.
 
 #include <array>
+#include <string>
 
 #include "core/point3d.h"
 
@@ -29,3 +30,11 @@ tTriangleFrame EstimateScale(const tTriangle& p, tTriangleView view, int width, 
 // The triangle in its own frame. A jig triangle whose sides differ from the original
 // ones by more than 0.001 is reported (once per call); the points are returned anyway.
 tTriangle CalculateJigPoints(const tTriangle& original);
+
+namespace platform {
+class Canvas;
+}
+// The triangle in the chosen view (or four views), its corners circled and numbered
+// (1 red, 2 blue, 3 lime), with the position at the top left and the file at the right.
+void DrawTriangle(const tTriangle& p, const tTriangleFrame& frame, tTriangleView view, double multiple, bool metric,
+                  const std::string& fileName, const std::string& position, platform::Canvas& canvas);
