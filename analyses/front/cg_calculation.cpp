@@ -19,8 +19,8 @@ tCgInputs CgStartValues(const TSuspensionGeometryRecord& g) {
 }
 
 tCgResult ComputeCg(const tCgInputs& in, double& cgX, double& cgY) {
-  const tCornerValues& w = in.Weight;
-  const tCornerValues& h = in.HalfTrack;
+  const tCgCorners& w = in.Weight;
+  const tCgCorners& h = in.HalfTrack;
   tCgResult r;
   r.Front = w.FrontLeft + w.FrontRight;
   r.Rear = w.RearLeft + w.RearRight;
@@ -50,7 +50,7 @@ void DrawCgPlan(const tCgInputs& in, double cgX, double cgY, double multiple, pl
   canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
   canvas.pen = {platform::colors::Black, 1};
   canvas.Rectangle({0, 0, w, h});
-  const tCornerValues& t = in.HalfTrack;
+  const tCgCorners& t = in.HalfTrack;
   const double L = in.Wheelbase;
   const double x0 = -in.LeftTireDiameter / 2.0, x1 = L + in.RightTireDiameter / 2.0;
   const double y0 = -(t.FrontLeft + in.RightTireWidth / 2.0), y1 = t.FrontRight + in.RightTireWidth / 2.0;

@@ -9,12 +9,12 @@
 
 struct TSuspensionGeometryRecord;
 
-struct tCornerValues {
+struct tCgCorners {
   double FrontLeft = 0.0, FrontRight = 0.0, RearLeft = 0.0, RearRight = 0.0;
 };
 
 struct tCgInputs {
-  tCornerValues Weight, HalfTrack;
+  tCgCorners Weight, HalfTrack;
   double Wheelbase = 0.0;
   // For the drawing: the tires of each side.
   double RightTireDiameter = 0.0, RightTireWidth = 0.0, LeftTireDiameter = 0.0, LeftTireWidth = 0.0;

@@ -279,7 +279,7 @@ TEST(AxisCalculator, LeftPointsAreMirroredOnRequestAndListedByNumber) {
 TEST(CgCalculation, WeightsSharesAndCentre) {
   struct Case {
     const char* name;
-    tCornerValues weight, halfTrack;
+    tCgCorners weight, halfTrack;
     double wheelbase;
     double total, frontPct, leftPct;
     bool haveCg;
