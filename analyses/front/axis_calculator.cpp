@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "analyses/front/sketch_marks.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "geometry/geometry_record.h"
@@ -179,20 +179,6 @@ platform::CanvasPoint tAxisCalculator::PixelOf(const t3Dpoint& p, int width, int
 
 namespace {
 
-void Circle(platform::Canvas& canvas, platform::CanvasPoint c) {
-  std::array<platform::CanvasPoint, 25> ring;
-  for (std::size_t k = 0; k < ring.size(); ++k) {
-    const double a = static_cast<double>(k) * 15.0 * std::numbers::pi / 180.0;
-    ring[k] = {c.x + static_cast<int>(std::lround(6.0 * std::cos(a))), c.y + static_cast<int>(std::lround(6.0 * std::sin(a)))};
-  }
-  canvas.Polyline(ring);
-}
-
-void Line(platform::Canvas& canvas, platform::CanvasPoint a, platform::CanvasPoint b) {
-  canvas.MoveTo(a.x, a.y);
-  canvas.LineTo(b.x, b.y);
-}
-
 void TitleBox(platform::Canvas& canvas, int x, int y, const std::string& text) {
   canvas.brush = {kYellow, platform::BrushStyle::Solid};
   canvas.pen = {platform::colors::Black, 1};
@@ -225,10 +211,10 @@ void tAxisCalculator::DrawSketch(platform::Canvas& canvas, const std::string& fi
   const auto pixel = [&](const t3Dpoint& p) { return PixelOf(p, w, ht); };
   const auto axis = [&](const t3Dpoint& a, const t3Dpoint& b, platform::Color color, int lineWidth, int ringWidth) {
     canvas.pen = {color, lineWidth};
-    Line(canvas, pixel(a), pixel(b));
+    DrawSegment(canvas, pixel(a), pixel(b));
     canvas.pen.width = ringWidth;
-    Circle(canvas, pixel(a));
-    Circle(canvas, pixel(b));
+    DrawRing(canvas, pixel(a));
+    DrawRing(canvas, pixel(b));
   };
   if (StaticAndDynamic && (!overModel || !sideView)) {
     axis(Static[0], Static[1], kRed, 2, 1);
@@ -236,11 +222,11 @@ void tAxisCalculator::DrawSketch(platform::Canvas& canvas, const std::string& fi
   }
   axis(P1, P2, platform::colors::Black, sideView ? 1 : 3, sideView ? 3 : 1);
   canvas.pen = {platform::colors::Black, 1};
-  Line(canvas, pixel(P1), pixel(P3));
-  Line(canvas, pixel(P2), pixel(P3));
+  DrawSegment(canvas, pixel(P1), pixel(P3));
+  DrawSegment(canvas, pixel(P2), pixel(P3));
   const platform::CanvasPoint c = pixel(P3);
   canvas.pen.width = sideView ? 3 : 1;
-  Line(canvas, {c.x - 7, c.y}, {c.x + 7, c.y});
-  Line(canvas, {c.x, c.y - 7}, {c.x, c.y + 7});
+  DrawSegment(canvas, {c.x - 7, c.y}, {c.x + 7, c.y});
+  DrawSegment(canvas, {c.x, c.y - 7}, {c.x, c.y + 7});
   canvas.pen.width = 1;
 }

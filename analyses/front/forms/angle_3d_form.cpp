@@ -1,8 +1,9 @@
 #include "analyses/front/forms/angle_3d_form.h"
 
-#include <QLineEdit>
 
+#include "analyses/front/forms/point_combo.h"
 #include "analyses/front/point_lists.h"
+#include "analyses/front/sketch_marks.h"
 #include "analyses/front/solid_sketch.h"
 #include "core/formatting.h"
 #include "core/forms/form_controls.h"
@@ -16,14 +17,6 @@ constexpr int kMinimumWidth = 640, kMinimumHeight = 480;
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 double& Coordinate(t3Dpoint& p, int axis) { return axis == 0 ? p.X : axis == 1 ? p.Y : p.Z; }
-
-void MarkCombo(QComboBox* combo, bool error) {
-  if (QLineEdit* line = combo->lineEdit()) {
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Base, error ? QColor(Qt::red) : QColor(Qt::white));
-    line->setPalette(palette);
-  }
-}
 
 }  // namespace
 
@@ -56,11 +49,7 @@ TGeoAngle3dForm::TGeoAngle3dForm(QWidget* parent) : TDialogForm(parent) {
         ComputeTriangleAngles();
       });
     }
-    auto* combo = new QComboBox(StaticPanel);
-    combo->setObjectName(Q("Point" + n + "ComboBox"));
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setGeometry(332, top, 180, 22);
+    QComboBox* combo = NewPointComboBox(StaticPanel, Q("Point" + n + "ComboBox"), {332, top, 180, 22});
     PointComboBoxes[row] = combo;
     connect(combo, &QComboBox::textActivated, this, [this, k](const QString& text) {
       if (events_) PointComboBoxChange(k, text);
@@ -120,12 +109,7 @@ void TGeoAngle3dForm::FormActivate() {
   JigRadioGroup->SetItemIndex(0);
   multiple_ = 80.0;
   MultipleEdit->ShowValue(80.0, " 80");
-  const std::vector<tPointListEntry> list = UsedPointList(Record);
-  for (QComboBox* combo : PointComboBoxes) {
-    combo->clear();
-    for (const tPointListEntry& entry : list) combo->addItem(Q(entry.Text));
-    combo->setEditText("");
-  }
+  for (QComboBox* combo : PointComboBoxes) FillPointComboBox(*combo, Record);
   Original = {t3Dpoint{0, 0, 0, 0}, t3Dpoint{0, 0, 1, 0}, t3Dpoint{0, 0.5, 1, 0}};
   InUse = Original;
   FillEdits(false);
@@ -148,7 +132,7 @@ void TGeoAngle3dForm::PointComboBoxChange(int k, const QString& text) {
   QComboBox* combo = PointComboBoxes[static_cast<std::size_t>(k)];
   const tPointPickResult pick = ReadPointPick(text.toStdString());
   // Only points 0 to 200 exist: a number beyond is marked and changes nothing.
-  MarkCombo(combo, pick.Kind == tPointPick::Beyond);
+  MarkPointComboBox(*combo, pick.Kind == tPointPick::Beyond);
   if (pick.Kind != tPointPick::Point) return;
   const tGeoPoint& p = Record.CurrentPoints.at(static_cast<std::size_t>(pick.Number));
   const auto i = static_cast<std::size_t>(k);
@@ -219,15 +203,7 @@ void TGeoAngle3dForm::DrawOnSolidModel(platform::Canvas& canvas, const tTriangle
   canvas.pen = {platform::Color{0, 0, 255}, 3};
   const std::array<platform::CanvasPoint, 4> outline{corners[0], corners[1], corners[2], corners[0]};
   canvas.Polyline(outline);
-  for (const platform::CanvasPoint& c : corners) {
-    std::array<platform::CanvasPoint, 25> ring;
-    for (std::size_t s = 0; s < ring.size(); ++s) {
-      const double a = static_cast<double>(s) * 15.0 * 3.14159265358979323846 / 180.0;
-      ring[s] = {c.x + static_cast<int>(std::lround(6.0 * std::cos(a))),
-                 c.y + static_cast<int>(std::lround(6.0 * std::sin(a)))};
-    }
-    canvas.Polyline(ring);
-  }
+  for (const platform::CanvasPoint& c : corners) DrawRing(canvas, c);
   canvas.pen = {platform::colors::Black, 1};
   static constexpr std::array<std::array<const char*, 3>, 2> kTitles{
       {{"Rear view", "Left", "Right"}, {"Right Side view", "Rear", "Front"}}};

@@ -1,8 +1,8 @@
 #include "analyses/front/forms/axis_calculator_form.h"
 
-#include <QLineEdit>
 #include <QMouseEvent>
 
+#include "analyses/front/forms/point_combo.h"
 #include "analyses/front/point_lists.h"
 #include "analyses/front/solid_sketch.h"
 #include "core/formatting.h"
@@ -17,14 +17,6 @@ constexpr int kMinimumWidth = 640, kMinimumHeight = 480;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-void MarkCombo(QComboBox* combo, bool error) {
-  if (QLineEdit* line = combo->lineEdit()) {
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Base, error ? QColor(Qt::red) : QColor(Qt::white));
-    line->setPalette(palette);
-  }
-}
-
 }  // namespace
 
 tAxisCalculator& TGeoAxisCalculatorForm::Axis() {
@@ -37,14 +29,7 @@ TGeoAxisCalculatorForm::TGeoAxisCalculatorForm(QWidget* parent) : TDialogForm(pa
   HelpContext = 3300;
   resize(720, 600);
   SetMinimumSizeWarning(kMinimumWidth, kMinimumHeight);
-  const auto combo = [this](const char* name, const QRect& bounds) {
-    auto* c = new QComboBox(this);
-    c->setObjectName(name);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setGeometry(bounds);
-    return c;
-  };
+  const auto combo = [this](const char* name, const QRect& bounds) { return NewPointComboBox(this, name, bounds); };
   AxisComboBox = combo("AxisComboBox", {8, 8, 200, 22});
   for (const tAxisItem& item : AxisItems()) AxisComboBox->addItem(item.Item);
   NewLabel(this, "", "Point 1", {8, 40, 60, 16});
@@ -159,11 +144,7 @@ void TGeoAxisCalculatorForm::FormActivate() {
   tAxisCalculator& a = Axis();
   a.Start();
   for (QComboBox* c : {AxisComboBox, PointOneComboBox, PointTwoComboBox}) c->setEditText("");
-  for (QComboBox* c : {PointOneComboBox, PointTwoComboBox}) {
-    c->clear();
-    for (const tPointListEntry& entry : UsedPointList(Record)) c->addItem(Q(entry.Text));
-    c->setEditText("");
-  }
+  for (QComboBox* c : {PointOneComboBox, PointTwoComboBox}) FillPointComboBox(*c, Record);
   for (QCheckBox* box : {YaxisSignCheckBox, DynamicPointsCheckBox, StaticDynCheckBox, SolidModelCheckBox})
     box->setChecked(false);
   DebugButton->setVisible(ProgramOptions.DebugMode);
@@ -201,7 +182,7 @@ void TGeoAxisCalculatorForm::PointComboBoxChange(int which, const QString& text)
   QComboBox* combo = which == 0 ? PointOneComboBox : PointTwoComboBox;
   const tPointPickResult pick = ReadPointPick(text.toStdString());
   // Only points 0 to 200 exist: a number beyond is marked and changes nothing.
-  MarkCombo(combo, pick.Kind == tPointPick::Beyond);
+  MarkPointComboBox(*combo, pick.Kind == tPointPick::Beyond);
   if (pick.Kind == tPointPick::Beyond) return;
   if (pick.Kind == tPointPick::Point) {
     (which == 0 ? Axis().PointOne : Axis().PointTwo) = pick.Number;
@@ -294,22 +275,28 @@ void TGeoAxisCalculatorForm::Draw(platform::Canvas& canvas) {
     canvas.pen = {platform::colors::Black, 1};
     canvas.Rectangle({0, 0, canvas.Width(), canvas.Height()});
     if (a.Drawable) {
-      const tAxisSketchFrame& f = a.Frame;
-      tSolidSketchView view;
-      const bool sideView = a.Mode == tKnownAxis::X || a.Mode == tKnownAxis::Z;
-      view.Scale = f.Scale / std::max(1, canvas.Width());
-      if (sideView) {
-        view.Rotation = 90.0, view.Centre = {f.MiddleH, 0.0, f.MiddleV, 0};
-        view.Side = a.HighlightLeft ? 2 : 1;
-      } else if (a.Mode == tKnownAxis::Y) {
-        view.Centre = {0.0, f.MiddleH, f.MiddleV, 0};
-      } else {
-        view.Elevation = 90.0, view.Centre = {f.MiddleV, f.MiddleH, 0.0, 0};
-      }
+      const tSolidSketchView view = SolidView(canvas.Width());
       DrawFadedSolidModel(*File, view, canvas);
     }
   }
   a.DrawSketch(canvas, Record.Suspension_File_Name, Record.Dynamic_Text, overModel);
+}
+
+tSolidSketchView TGeoAxisCalculatorForm::SolidView(int width) const {
+  const tAxisCalculator& a = Axis();
+  const tAxisSketchFrame& f = a.Frame;
+  tSolidSketchView view;
+  view.Scale = f.Scale / std::max(1, width);
+  if (a.Mode == tKnownAxis::X || a.Mode == tKnownAxis::Z) {
+    // The side view shows only the highlighted side's panels.
+    view.Rotation = 90.0, view.Centre = {f.MiddleH, 0.0, f.MiddleV, 0};
+    view.Side = a.HighlightLeft ? 2 : 1;
+  } else if (a.Mode == tKnownAxis::Y) {
+    view.Centre = {0.0, f.MiddleH, f.MiddleV, 0};
+  } else {
+    view.Elevation = 90.0, view.Centre = {f.MiddleV, f.MiddleH, 0.0, 0};
+  }
+  return view;
 }
 
 void TGeoAxisCalculatorForm::PaintBox1MouseUp(int x, int y) {
@@ -331,7 +318,8 @@ void TGeoAxisCalculatorForm::DebugButtonClick() {
   platform::ShowMessage(platform::Lines(
       {std::string("Debug graphics: ") + (SolidModelCheckBox->isChecked() ? "Solid-Model" : "Simple Model"),
        "MiddleX " + RealToText10(f.MiddleH), "MiddleY " + RealToText10(f.MiddleV),
-       "SignX   " + RealToText10(f.SignH), "SignY   " + RealToText10(f.SignV)}));
+       "SignX   " + RealToText10(f.SignH), "SignY   " + RealToText10(f.SignV),
+       "Xcenter" + VectorToText10(SolidView(PaintBox1->width()).Centre)}));
 }
 
 void TGeoAxisCalculatorForm::FormResize() {

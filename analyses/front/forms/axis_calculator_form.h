@@ -10,6 +10,7 @@
 #include <QLabel>
 
 #include "analyses/front/axis_calculator.h"
+#include "analyses/front/solid_sketch.h"
 #include "core/forms/dialog_form.h"
 #include "core/forms/number_edit.h"
 #include "core/forms/paint_box.h"
@@ -59,6 +60,7 @@ private:
   void ShowPoint(int which);
   void ShowResults();
   void Draw(platform::Canvas& canvas);
+  tSolidSketchView SolidView(int width) const;
 
   bool events_ = false;
 };
