@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analyses/forces/forms/forces_forms_install.h"
+#include "analyses/front/forms/front_forms_install.h"
 #include "analyses/front/forms/tie_rod_aim_install.h"
 #include "analyses/parts/forms/parts_forms_install.h"
 #include "analyses/rollcentre/forms/rollcentre_forms_install.h"
@@ -116,6 +117,7 @@ int main(int argc, char** argv) {
   InstallForcesForms();
   InstallSteeringAnalysisForms();
   InstallTieRodAimForm();
+  InstallFrontAnalysisForms();
   InstallTrackMaps();
   InstallSetupForms();
   InstallRearAxleSetupForm();

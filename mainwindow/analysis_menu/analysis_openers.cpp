@@ -101,7 +101,7 @@ std::string& SharedAnalysisState() {
 bool CurrentFileReady(const char* noFile) {
   const auto& st = MainWindowState;
   if (st.nGeoFiles < 1) {
-    platform::ShowMessage(noFile);
+    if (*noFile) platform::ShowMessage(noFile);  // the calculators stay silent
     return false;
   }
   // A current-file number that names no open file is never read.
@@ -137,6 +137,7 @@ tOpenResult OpenAnalysisRow(const tAnalysisRow& row, tMainWindowHooks& hooks,
   tAnalysisRequest request;
   if (row.HandOver & (kRecord | kWholeFile)) request.Record = file.Geometry();
   request.WholeFile = (row.HandOver & kWholeFile) != 0;
+  if (request.WholeFile) request.File = &file;
   if (row.HandOver & kAllFiles) HandOverAllFiles(request);
   if (row.HandOver & kFont) request.Font = hooks.DrawingFont();
   if (row.HandOver & kState) request.StateString = SharedAnalysisState();

@@ -19,6 +19,8 @@
 #include "mainwindow/state/main_window_hooks.h"
 #include "platform/canvas.h"
 
+class tGeometryUnit;
+
 // What the current file must be for the analysis; a refusing check shows its row's text.
 enum class tAnalysisCheck {
   None,
@@ -87,6 +89,9 @@ struct tAnalysisRequest {
   // accepts reaches the file.
   TSuspensionGeometryRecord Record;
   bool WholeFile = false;  // kWholeFile: the record stands for the whole file
+  // kWholeFile: the current file itself, to ask which points it uses and to draw its solid
+  // model; a dialog puts back any view value or renderer option it changes.
+  tGeometryUnit* File = nullptr;
   // The pitch centre's rear record beside it.
   TSuspensionGeometryRecord RearRecord;
   bool HaveRear = false;

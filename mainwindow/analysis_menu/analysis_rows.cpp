@@ -197,6 +197,10 @@ constexpr tAnalysisRow kRows[] = {
       "Edit: Sketch\nRazOvuva  AnalysisOverlay3Dclick",
       ""}},
     {"AnalysisFourBar", "TFourBarForm", R | F, DOING "4-bar linkage Analysis"},
+    // The Edit menu's calculators beside the car: silent without a file, nothing handed back.
+    {"EditHubCenter", "TGeoHubCenterForm", U | F, "", {}, {"", ""}, -1, false, A::None, false, false},
+    {"EditAxisCalculator", "TGeoAxisCalculatorForm", U, "", {}, {"", ""}, -1, false, A::None, false, false},
+    {"EditCGcalculate", "TCGcalculateForm", R | F, "", {}, {"", ""}, -1, false, A::None, false, false},
     // The Parts menus' part editors, under their routines' names.
     {"ProcessPart2points", "TGeoEdit2pointsForm", U | F, "There are no files open", {}, {"", ""}, -1, true,
      A::PartEdited},

@@ -21,6 +21,7 @@
 #include "core/forms/paint_box.h"
 #include "core/forms/print_text_form.h"
 #include "core/program_options.h"
+#include "mainwindow/analysis_menu/analysis_openers.h"
 #include "mainwindow/editing/edit_computations.h"
 #include "mainwindow/editing/edit_jig_files.h"
 #include "mainwindow/editing/edit_menu_commands.h"
@@ -137,6 +138,10 @@ void TMainForm::ConnectEditMenuCommands() {
         {"EditSpringForces", 0}, {"EditShockForces", 1}, {"EditPotenForces", 2}, {"EditThirdForce", 3}};
     for (const auto& [item, page] : pages) ConnectCommand(item, [this, p = page] { DoEditForces(p, *this); });
   }
+  // The calculators beside the car, once their dialogs are installed.
+  for (const char* item : {"EditHubCenter", "EditAxisCalculator", "EditCGcalculate"})
+    if (const tAnalysisRow* row = FindAnalysisRow(item); row && AnalysisDialogInstalled(row->Dialog))
+      ConnectCommand(item, [this, row] { OpenAnalysisRow(*row, *this); });
   for (const tUnbuiltItem& item : kUnbuiltItems)
     if (QAction* action = Command(item.name); action && !HasCommand(item.name)) {
       action->setToolTip(item.reason);

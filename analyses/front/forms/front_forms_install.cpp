@@ -1,0 +1,32 @@
+#include "analyses/front/forms/front_forms_install.h"
+
+#include <QApplication>
+
+#include "analyses/front/forms/angle_3d_form.h"
+#include "analyses/front/forms/axis_calculator_form.h"
+#include "analyses/front/forms/cg_calculate_form.h"
+#include "analyses/front/forms/hub_centre_form.h"
+#include "mainwindow/analysis_menu/analysis_openers.h"
+#include "platform/qt/modal.h"
+
+namespace {
+
+// A calculator works on its copies; nothing it does is handed back.
+template <class Form>
+void ShowCalculator(tAnalysisRequest& request) {
+  Form form(QApplication::activeWindow());
+  form.Record = request.Record;
+  if constexpr (requires { form.Font; }) form.Font = request.Font;
+  if constexpr (requires { form.File; }) form.File = request.File;
+  platform::ShowModal(form);
+  request.Accepted = false;
+}
+
+}  // namespace
+
+void InstallFrontAnalysisForms() {
+  InstallAnalysisDialog("TGeoHubCenterForm", ShowCalculator<TGeoHubCenterForm>);
+  InstallAnalysisDialog("TGeoAxisCalculatorForm", ShowCalculator<TGeoAxisCalculatorForm>);
+  InstallAnalysisDialog("TCGcalculateForm", ShowCalculator<TCGcalculateForm>);
+  InstallAnalysisDialog("TGeoAngle3dForm", ShowCalculator<TGeoAngle3dForm>);
+}

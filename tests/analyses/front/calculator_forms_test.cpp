@@ -1,0 +1,269 @@
+// The calculators beside the car as a user drives them: opened from the Edit and Analysis
+// menus on the test car, values typed and picked, and the open file as it was whichever
+// button closed them.
+
+#include <gmock/gmock.h>
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <numbers>
+
+#include "analyses/front/forms/angle_3d_form.h"
+#include "analyses/front/forms/axis_calculator_form.h"
+#include "analyses/front/forms/cg_calculate_form.h"
+#include "analyses/front/forms/front_forms_install.h"
+#include "analyses/front/forms/hub_centre_form.h"
+#include "geometry/geometry_file.h"
+#include "mainwindow/analysis_menu/analysis_openers.h"
+#include "mainwindow/state/main_window_state.h"
+#include "tests/mainwindow/support/main_window_fixture.h"
+#include "tests/support/form_driver.h"
+#include "views/surface_sets.h"
+#include "views/surface_store.h"
+
+using namespace testing_support;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+namespace {
+
+constexpr const char* kCalculators[] = {"TGeoHubCenterForm", "TGeoAxisCalculatorForm", "TCGcalculateForm",
+                                        "TGeoAngle3dForm"};
+
+// The bytes a save of the record writes.
+std::string Saved(const TSuspensionGeometryRecord& g, const std::string& path) {
+  TSuspensionGeometryRecord copy = g;
+  std::filesystem::remove(path);
+  EXPECT_TRUE(SaveNewGeometryFile(copy, path, false, true, false, false));
+  return ReadWholeFile(path);
+}
+
+TSuspensionGeometryRecord& Current() { return MainWindowState.GeoFile(MainWindowState.nGeoFeature).Geometry(); }
+
+QString Text(QObject& form, const char* name) { return Child<QLabel>(form, name).text(); }
+QString EditText(QObject& form, const char* name) { return Child<QLineEdit>(form, name).text(); }
+bool Red(QObject& form, const char* name) { return Child<TNumberEdit>(form, name).Background() == QColor(Qt::red); }
+
+class CalculatorWindowTest : public MainWindowTest {
+protected:
+  CalculatorWindowTest() { InstallFrontAnalysisForms(); }
+  ~CalculatorWindowTest() override {
+    for (const char* form : kCalculators) InstallAnalysisDialog(form, {});
+  }
+};
+
+}  // namespace
+
+TEST_F(CalculatorWindowTest, TheCalculatorsAreJoinedAndLeaveTheFileAsItWasWhicheverButtonClosedThem) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  const std::string before = Saved(Current(), folder.File("before.gem"));
+  struct Case {
+    const char* item;
+    std::function<void(QDialog&)> script;
+  } const cases[] = {
+      {"EditHubCenter",
+       [](QDialog& d) {
+         Type(d, "CamberEdit", "-2");
+         Click(d, "AcceptButton");
+       }},
+      {"EditHubCenter",
+       [](QDialog& d) {
+         Type(d, "PointHzEdit", "12");
+         Click(d, "CancelButton");
+       }},
+      {"EditAxisCalculator",
+       [](QDialog& d) {
+         dynamic_cast<TGeoAxisCalculatorForm&>(d).PointComboBoxChange(1, "5 Right");
+         Type(d, "Point3zEdit", "7");
+         Click(d, "QuitButton");
+       }},
+      {"EditCGcalculate",
+       [](QDialog& d) {
+         Type(d, "WheelbaseEdit", "95");
+         d.close();
+       }},
+      {"Analysis3dAngles",
+       [](QDialog& d) {
+         Type(d, "Point2yEdit", "4");
+         Click(d, "DoneButton");
+       }},
+  };
+  for (const Case& c : cases) {
+    QAction* action = window->Command(c.item);
+    ASSERT_NE(action, nullptr) << c.item;
+    ASSERT_TRUE(action->isEnabled()) << c.item;
+    int shown = 0;
+    {
+      ScopedFormScript driver([&](QDialog& d) {
+        ++shown;
+        c.script(d);
+      });
+      action->trigger();
+    }
+    EXPECT_EQ(shown, 1) << c.item;
+    EXPECT_EQ(Saved(Current(), folder.File("after.gem")), before) << c.item;
+    EXPECT_FALSE(Current().GeometryChanged) << c.item;
+  }
+  // Only the hub centre's Accept has something to say.
+  EXPECT_THAT(messages->Messages(), ElementsAre("The Hyb Center form does NOT yet implement changes."));
+}
+
+TEST_F(CalculatorWindowTest, WithoutAFileTheEditCalculatorsSayNothingAndOpenNothing) {
+  auto window = StartWindow();
+  int shown = 0;
+  ScopedFormScript driver([&](QDialog& d) {
+    ++shown;
+    d.close();
+  });
+  for (const char* item : {"EditHubCenter", "EditAxisCalculator", "EditCGcalculate"}) {
+    const tAnalysisRow* row = FindAnalysisRow(item);
+    ASSERT_NE(row, nullptr) << item;
+    EXPECT_EQ(OpenAnalysisRow(*row, *window), tOpenResult::Refused) << item;
+  }
+  EXPECT_EQ(shown, 0);
+  EXPECT_THAT(messages->Messages(), IsEmpty());
+}
+
+TEST_F(CalculatorWindowTest, TheAxisOverTheSolidModelPutsBackTheFilesViewAndRendererOptions) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  TSuspensionGeometryRecord& g = Current();
+  const auto view = g.View3D_Values;
+  t3DsurfaceDraw* prime = SurfaceSetsOf(g).Prime.get();
+  std::int32_t mode = -1, side = -1;
+  std::string n1, n2, n3;
+  bool fill = false;
+  if (prime) prime->GetDimParts(mode, n1, n2, n3), side = prime->GetShowSide(), fill = prime->GetFillTires();
+  bool drewOverModel = false;
+  {
+    ScopedFormScript driver([&](QDialog& d) {
+      auto& form = dynamic_cast<TGeoAxisCalculatorForm&>(d);
+      // The upper A-arm's pivot axis, right, runs fore and aft: X is the coordinate to give.
+      form.AxisRadioGroup->SetItemIndex(0);
+      emit form.AxisRadioGroup->Click();
+      form.AxisComboBoxChange(2);
+      form.SolidModelCheckBox->click();
+      drewOverModel = form.SolidModelCheckBox->isChecked();
+      form.PaintBox1->PaintPicture();
+      form.PaintBox1MouseUp(form.PaintBox1->width() / 3, form.PaintBox1->height() / 2);
+      form.PaintBox1->PaintPicture();
+      EXPECT_EQ(Text(form, "HighlightLabel").toStdString(), "Highlight UpperAArmR");
+      Click(d, "QuitButton");
+    });
+    Run(*window, "EditAxisCalculator");
+  }
+  EXPECT_TRUE(drewOverModel) << "the opened car is solved, its model drawn";
+  EXPECT_EQ(g.View3D_Values, view);
+  if (prime) {
+    std::int32_t mode2 = -1;
+    std::string m1, m2, m3;
+    prime->GetDimParts(mode2, m1, m2, m3);
+    EXPECT_EQ(std::tie(mode2, m1, m2, m3), std::tie(mode, n1, n2, n3));
+    EXPECT_EQ(prime->GetShowSide(), side);
+    EXPECT_EQ(prime->GetFillTires(), fill);
+  }
+}
+
+TEST_F(CalculatorWindowTest, TypedValuesAreTakenAndBadTextIsMarkedWithoutABox) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  std::vector<std::string> said;
+  {
+    ScopedFormScript driver([&](QDialog& d) {
+      // The tire by its rollout; the radius and diameter follow, the points rebuilt.
+      Type(d, "TireRolloutEdit", QString::number(2 * std::numbers::pi, 'g', 17));
+      EXPECT_EQ(EditText(d, "TireRadiusEdit").trimmed(), "1.000");
+      EXPECT_EQ(EditText(d, "TireDiameterEdit").trimmed(), "2.000");
+      // The track puts N at half of it.
+      Type(d, "TrackEdit", "60");
+      EXPECT_EQ(EditText(d, "PointNyEdit").trimmed(), "30.000");
+      Type(d, "CamberEdit", "x1");
+      EXPECT_TRUE(Red(d, "CamberEdit"));
+      // A contact above the ground is said once, not at every keystroke.
+      Type(d, "PointNzEdit", "1");
+      Type(d, "PointNzEdit", "1.5");
+      Click(d, "CancelButton");
+    });
+    Run(*window, "EditHubCenter");
+  }
+  EXPECT_THAT(messages->Messages(), ElementsAre("The tire contact point height should NOT be other than zero."));
+  messages->log.clear();
+  {
+    ScopedFormScript driver([&](QDialog& d) {
+      const std::pair<const char*, const char*> typed[] = {
+          {"FrontLeftWeightEdit", "400"}, {"FrontRightWeightEdit", "420"}, {"RearLeftWeightEdit", "380"},
+          {"RearRightWeightEdit", "400"}, {"FrontLeftHtrackEdit", "30"},   {"FrontRightHtrackEdit", "30"},
+          {"RearLeftHtrackEdit", "30"},   {"RearRightHtrackEdit", "30"},   {"WheelbaseEdit", "100"}};
+      for (const auto& [edit, text] : typed) Type(d, edit, text);
+      EXPECT_EQ(Text(d, "TotalPoundsLabel"), "  1600.000 lbs");
+      EXPECT_EQ(Text(d, "FrontPctLabel"), " 51.250 %");
+      EXPECT_EQ(Text(d, "LeftPctLabel"), " 48.750 %");
+      EXPECT_EQ(Text(d, "CGXvalueLabel"), "    48.750");
+      EXPECT_EQ(Text(d, "CGYvalueLabel"), "     0.750");
+      Type(d, "WheelbaseEdit", "0");
+      EXPECT_EQ(Text(d, "CGXvalueLabel"), "N/A");
+      Type(d, "WheelbaseEdit", "100");
+      for (const char* edit : {"FrontLeftWeightEdit", "FrontRightWeightEdit", "RearLeftWeightEdit", "RearRightWeightEdit"})
+        Type(d, edit, "0");
+      EXPECT_EQ(Text(d, "TotalPoundsLabel"), "     0.000 lbs");
+      EXPECT_EQ(Text(d, "RearPctLabel"), "N/A");
+      EXPECT_EQ(Text(d, "CGXvalueLabel"), "   100.000") << "kept from the rear right weight alone";
+      Type(d, "MultipleEdit", "-5");
+      EXPECT_TRUE(Red(d, "MultipleEdit"));
+      Click(d, "DoneButton");
+    });
+    Run(*window, "EditCGcalculate");
+  }
+  {
+    ScopedFormScript driver([&](QDialog& d) {
+      auto& form = dynamic_cast<TGeoAxisCalculatorForm&>(d);
+      form.PointComboBoxChange(0, "250 x");
+      EXPECT_EQ(form.PointOneComboBox->lineEdit()->palette().color(QPalette::Base), QColor(Qt::red));
+      EXPECT_EQ(form.Axis().P1.X, 0.0) << "the point unchanged";
+      // A line across the known axis: N/A, said once however often it is computed.
+      form.AxisRadioGroup->SetItemIndex(0);
+      Type(d, "Point1xEdit", "1");
+      Type(d, "Point2xEdit", "1");
+      form.PointComboBoxChange(1, "not a point");
+      Type(d, "Point3xEdit", "3");
+      EXPECT_EQ(Text(d, "Value3yLabel"), "N/A");
+      Click(d, "QuitButton");
+    });
+    Run(*window, "EditAxisCalculator");
+  }
+  ASSERT_EQ(messages->Messages().size(), 1u);
+  EXPECT_THAT(messages->Messages()[0], HasSubstr("The X-axis values are identical at"));
+  messages->log.clear();
+  {
+    ScopedFormScript driver([&](QDialog& d) {
+      auto& form = dynamic_cast<TGeoAngle3dForm&>(d);
+      EXPECT_EQ(Text(d, "Angle1Label"), "    26.565 degrees");
+      EXPECT_EQ(Text(d, "Angle2Label"), "    90.000 degrees");
+      EXPECT_EQ(Text(d, "AngleSumLabel"), "   180.000 degrees");
+      // A picked point comes from the solved position.
+      form.PointComboBoxChange(2, "10 Right Hub center");
+      EXPECT_EQ(form.Original[2].Y, Current().CurrentPoints[10].Y);
+      const t3Dpoint picked = form.Original[2];
+      // In Jig points a typed coordinate moves only the point in use.
+      form.JigRadioGroup->SetItemIndex(1);
+      emit form.JigRadioGroup->Click();
+      EXPECT_EQ(form.ViewRadioGroup->ItemIndex(), 2) << "plan view";
+      EXPECT_EQ(form.InUse[0].X, 0.0);
+      Type(d, "Point3xEdit", "9");
+      EXPECT_EQ(form.InUse[2].X, 9.0);
+      EXPECT_EQ(form.Original[2].X, picked.X);
+      form.JigRadioGroup->SetItemIndex(0);
+      emit form.JigRadioGroup->Click();
+      EXPECT_EQ(form.InUse[2].X, picked.X);
+      form.PointComboBoxChange(0, "250 x");
+      EXPECT_EQ(form.Original[0].X, 0.0);
+      form.PaintBox1->PaintPicture();
+      Click(d, "DoneButton");
+    });
+    Run(*window, "Analysis3dAngles");
+  }
+  EXPECT_THAT(messages->Messages(), IsEmpty());
+}
