@@ -143,6 +143,8 @@ public:
   void DisplayRollResistance(int item, platform::Canvas& canvas);
   void DisplayLongitudinal(int step, bool accelerating, int values, platform::Canvas& canvas, double& moveFactor);
   void DisplayLongAnti(int step, int values, platform::Canvas& canvas);
+  void DisplayLateralAnti(int step, int values, platform::Canvas& canvas);
+  void DisplayLoadTransfer(int step, bool longitudinal, bool showText, platform::Canvas& canvas);
   void DisplayBroom(int step, platform::Canvas& canvas, double& moveFactor);
   void DrawFrontTyres(platform::Canvas& canvas);
   void DrawLinks(platform::Canvas& canvas, bool sideMode);

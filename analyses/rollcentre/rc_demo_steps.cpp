@@ -300,11 +300,16 @@ void tRollCenter::DisplayRollCenterPlot(int item, int values, platform::Canvas& 
     DrawLinks(canvas, true);
     DisplayLongAnti(item - 120, values, canvas);
     if (showText) WriteAntiText(item, canvas);
-  } else if ((item >= 140 && item <= 155) || (item >= 160 && item <= 169)) {
+  } else if (item >= 140 && item <= 155) {
     front();
-    if (showText && item <= 155) WriteAntiText(item, canvas);
+    DisplayLateralAnti(item - 140, values, canvas);
+    if (showText) WriteAntiText(item, canvas);
+  } else if (item >= 160 && item <= 169) {
+    front();
+    DisplayLoadTransfer(item - 160, false, showText, canvas);
   } else if (item >= 180 && item <= 189) {
     side(false);
+    DisplayLoadTransfer(item - 180, true, showText, canvas);
   } else {
     platform::ShowMessage("O_RCdemo  DisplayRollCenterPlot  has unknown ExplainItem " + std::to_string(item));
   }

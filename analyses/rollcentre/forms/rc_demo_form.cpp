@@ -174,6 +174,7 @@ void TGeoRCdemoForm::FormActivate() {
   // An animation of an earlier opening must not run on in this one.
   Animation = {};
   AnimationAvailable = false;
+  Timer1->start();
   platform::InOneBox([this] {
     Model.Init("GeoRCdemo", Record.Suspension_File_Name);
     Model.SetSolidAxle(Record.RearAxle_Type);

@@ -11,6 +11,7 @@
 
 #include "analyses/rollcentre/rc_demo.h"
 #include "analyses/rollcentre/rc_demo_record.h"
+#include "core/formatting.h"
 #include "platform/recording_canvas.h"
 #include "platform/scripted_messages.h"
 #include "tests/tables/reports/report_fixtures.h"
@@ -145,7 +146,7 @@ struct tDrawnCar {
   }
   RecordingCanvas Draw(int item, int values = 0, double loadFactor = 80.0) {
     DefineDemoModel(m, car.g(), loadFactor);
-    const bool side = (item >= 40 && item <= 79) || (item >= 120 && item <= 135);
+    const bool side = (item >= 40 && item <= 79) || (item >= 120 && item <= 135) || item >= 180;
     m.SetRCdemoPlotItemScale(false, side, 600, 800, 100.0, item);
     RecordingCanvas c(800, 600);
     double move = 0.0;
@@ -246,6 +247,30 @@ TEST(RollCentreItems, AnUnknownItemIsSaidAndNothingDrawn) {
   EXPECT_TRUE(c.calls.empty() || c.CallsOf("LineTo").empty());
   ASSERT_EQ(messages->log.size(), 1u);
   EXPECT_EQ(messages->log[0].text, "O_RCdemo  DisplayRollCenterPlot  has unknown ExplainItem 20");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RollCentreItems, LoadTransferIsTheForceTimesTheCentreOfGravitysHeightOverTheTrackOrWheelbase) {
+  tDrawnCar d;
+  platform::ScopedScriptedMessages messages;
+  const TSuspensionGeometryRecord& g = d.car.g();
+  const double cgHeight = g.CurrentPoints[199].Z, track = g.RightContactPoint.Y - g.LeftContactPoint.Y;
+  const RecordingCanvas lateral = d.Draw(166);
+  EXPECT_THAT(lateral.Texts(), Contains("Lateral Load Transfer"));
+  EXPECT_THAT(lateral.Texts(), Contains(RealToText10(1000.0 * cgHeight / track)));
+  EXPECT_THAT(lateral.Texts(), Contains(RealToText10(-1000.0 * cgHeight / track)));
+  const RecordingCanvas longitudinal = d.Draw(186);
+  EXPECT_THAT(longitudinal.Texts(), Contains(RealToText10(1000.0 * cgHeight / g.Wheelbase)));
+  // The anti-roll lesson's last step splits the overturning moment between the jacking
+  // and the rest; on a symmetric car both sides' force application points share a height.
+  const RecordingCanvas anti = d.Draw(154);
+  EXPECT_THAT(anti.Texts(), Contains("Moment Pct"));
+  const double arm = cgHeight - d.m.Right.FAP2dHeight;
+  EXPECT_THAT(anti.Texts(), Contains(RealToText10(arm * 1000.0)));  // the two torques together
+  EXPECT_TRUE(messages->log.empty()) << messages->log.front().text;
 }
 
 }  // namespace
