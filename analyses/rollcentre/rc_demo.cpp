@@ -2,6 +2,7 @@
 
 #include "analyses/rollcentre/rc_demo.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -35,6 +36,25 @@ bool ProjectArm(const t3Dpoint& P1, const t3Dpoint& P2, const t3Dpoint& ball, do
 // acting through P, about O.
 double Moment2d(double p1, double p2, double o1, double o2, double u1, double u2) {
   return (p1 - o1) * u2 - (p2 - o2) * u1;
+}
+
+// The balance of a side in one view: two link forces along their unit lines (u1, u2)
+// and a vertical jacking force against the tyre force, with no moment about its point.
+bool SolveViewBalance(double u1, double l1, double u2, double l2, double mU, double mL, double force,
+                      std::array<double, 3>& out) {
+  tGaussJordanArray gj;
+  gj.Init("O_RCdemo 2-d");
+  const double a[3][3] = {{u1, l1, 0.0}, {u2, l2, 1.0}, {mU, mL, 0.0}};
+  const double rhs[3] = {force, 0.0, 0.0};
+  for (int r = 0; r < 3; ++r) {
+    for (int c = 0; c < 3; ++c) gj.SetElement(r + 1, c + 1, a[r][c]);
+    gj.SetRhsElement(r + 1, 1, rhs[r]);
+  }
+  double det = 0.0;
+  bool singular = false;
+  if (!gj.ProcessGaussJordan(det, 3, 1, singular, false, false) || singular) return false;
+  for (int r = 0; r < 3; ++r) out[static_cast<std::size_t>(r)] = gj.GetResult(r + 1, 1);
+  return true;
 }
 
 }  // namespace
@@ -166,24 +186,15 @@ void tRollCenter::Compute2dForces(tRcDemoSide& s, double lateralForce) {
   const t3Dpoint& n = s.Contact;
   const double mU = Moment2d(s.UpperBJ.Y, s.UpperBJ.Z, n.Y, n.Z, uy, uz);
   const double mL = Moment2d(s.LowerBJ.Y, s.LowerBJ.Z, n.Y, n.Z, ly, lz);
-  tGaussJordanArray gj;
-  gj.Init("O_RCdemo 2-d");
-  const double a[3][3] = {{uy, ly, 0.0}, {uz, lz, 1.0}, {mU, mL, 0.0}};
-  const double rhs[3] = {lateralForce, 0.0, 0.0};
-  for (int r = 0; r < 3; ++r) {
-    for (int c = 0; c < 3; ++c) gj.SetElement(r + 1, c + 1, a[r][c]);
-    gj.SetRhsElement(r + 1, 1, rhs[r]);
-  }
-  double det = 0.0;
-  bool singular = false;
-  if (!gj.ProcessGaussJordan(det, 3, 1, singular, false, false) || singular) {
+  std::array<double, 3> f{};
+  if (!SolveViewBalance(uy, ly, uz, lz, mU, mL, lateralForce, f)) {
     ReportOnce("2d singular", "The front-view forces of a side cannot be found: its links meet the tyre's line of "
                               "force.\r\nO_RCdemo  Compute2dForces");
     s.UpperForce2d = s.LowerForce2d = s.JackingForce2d = s.FAP2dHeight = kRcNoValue;
     s.FAP2d = Point(CG.X, CG.Y, kRcNoValue);
     return;
   }
-  s.UpperForce2d = gj.GetResult(1, 1), s.LowerForce2d = gj.GetResult(2, 1), s.JackingForce2d = gj.GetResult(3, 1);
+  s.UpperForce2d = f[0], s.LowerForce2d = f[1], s.JackingForce2d = f[2];
   s.FAP2dHeight = std::fabs(lateralForce) > 0.001 ? (s.Yc() - CG.Y) * s.JackingForce2d / lateralForce : 0.0;
   s.FAP2d = Point(CG.X, CG.Y, s.FAP2dHeight);
 }
@@ -276,22 +287,13 @@ void tRollCenter::ComputeSideView2dForces(tRcDemoSide& s) {
   const double uxUp = ux, uzUp = uz;
   double myLo;
   GeoMath::UnitVectorAndMomentOf(s.B, s.SVSA, q, ux, uy, uz, mz, mx, myLo);
-  tGaussJordanArray gj;
-  gj.Init("O_RCdemo 2-d");
-  const double a[3][3] = {{uxUp, ux, 0.0}, {uzUp, uz, 1.0}, {myUp, myLo, 0.0}};
-  const double rhs[3] = {s.LongForce, 0.0, 0.0};
-  for (int r = 0; r < 3; ++r) {
-    for (int c = 0; c < 3; ++c) gj.SetElement(r + 1, c + 1, a[r][c]);
-    gj.SetRhsElement(r + 1, 1, rhs[r]);
-  }
-  double det = 0.0;
-  bool singular = false;
-  if (!gj.ProcessGaussJordan(det, 3, 1, singular, false, false) || singular) {
+  std::array<double, 3> f{};
+  if (!SolveViewBalance(uxUp, ux, uzUp, uz, myUp, myLo, s.LongForce, f)) {
     ReportOnce("side singular", "The side-view forces of a side cannot be found: its links meet the tyre's line of "
                                 "force.\r\nO_RCdemo  ComputeSideView2dForces");
     return missing();
   }
-  s.UpperForceSide = gj.GetResult(1, 1), s.LowerForceSide = gj.GetResult(2, 1), s.JackingForceSide = gj.GetResult(3, 1);
+  s.UpperForceSide = f[0], s.LowerForceSide = f[1], s.JackingForceSide = f[2];
   s.SideFAPHeight =
       std::fabs(s.LongForce) > 0.001 ? (s.Xc() - CG.X) * s.JackingForceSide / s.LongForce + q.Z : 0.0;
   s.SideFAP = Point(CG.X, CG.Y, s.SideFAPHeight);
