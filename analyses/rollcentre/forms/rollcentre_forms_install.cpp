@@ -6,6 +6,7 @@
 #include "analyses/rollcentre/forms/four_bar_theory_form.h"
 #include "analyses/rollcentre/forms/fundamental_form.h"
 #include "analyses/rollcentre/forms/movement_form.h"
+#include "analyses/rollcentre/forms/rc_demo_form.h"
 #include "analyses/rollcentre/forms/stable_geometry_form.h"
 #include "analyses/rollcentre/forms/stable_numeric_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
@@ -27,7 +28,8 @@ void ShowOnRecord(tAnalysisRequest& request) {
 }
 
 constexpr const char* kForms[] = {"TGeoRC_4barTheoryForm",     "TGeoRCstableGeometryForm", "TGeoRCdebugDesiredForm",
-                                  "TGeoRCstableNumericalForm", "TGeoRCmovementForm",       "TGeoRCfundamentalForm"};
+                                  "TGeoRCstableNumericalForm", "TGeoRCmovementForm",       "TGeoRCfundamentalForm",
+                                  "TGeoRCdemoForm"};
 
 }  // namespace
 
@@ -38,6 +40,7 @@ void InstallRollCentreForms() {
   InstallAnalysisDialog(kForms[3], ShowOnRecord<TGeoRCstableNumericalForm>);
   InstallAnalysisDialog(kForms[4], ShowOnRecord<TGeoRCmovementForm>);
   InstallAnalysisDialog(kForms[5], ShowOnRecord<TGeoRCfundamentalForm>);
+  InstallAnalysisDialog(kForms[6], ShowOnRecord<TGeoRCdemoForm>);
 }
 
 void RemoveRollCentreForms() {
