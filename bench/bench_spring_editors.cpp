@@ -60,13 +60,14 @@ void CompoundEditorEdit(benchmark::State& state) {
   editor.Spring.UseCompound = true;
   editor.Spring.StoreSpringPortion("soft", 0, 10, 100), editor.Spring.StoreSpringPortion("hard", 10, 25, 150);
   editor.Spring.StoreSpringPortion("comp", 0, -15, 120);
-  editor.Record.Ride_Start = -1, editor.Record.Ride_Finish = 1, editor.Record.Ride_Delta = 0.01;
+  editor.Record.Ride_Start = -2, editor.Record.Ride_Finish = 2, editor.Record.Ride_Delta = 0.01;
   editor.Plot.VerifyRates = true;
   editor.Start();
   QImage image(kWidth, kHeight, QImage::Format_RGB32);
   double rate = 100;
   for (auto _ : state) {
     rate = rate == 100 ? 101 : 100;
+    editor.Plot.PlotStep = 0.01;  // each edit samples the sweep's 401 steps doubled to 201
     editor.StorePortion(0, tPortionField::Rate, std::to_string(rate));
     Paint(image, [&](platform::Canvas& canvas) { editor.Plot.Draw(editor.Spring, canvas, false); });
   }
