@@ -34,19 +34,10 @@ TGeoEditBumpRubbersForm::TGeoEditBumpRubbersForm(QWidget* parent) : TDialogForm(
   BuildProcessPanel();
   BuildBumpPanel();
   BuildPlotPanel();
-  ButtonPanel = new QFrame(this);
-  ButtonPanel->setObjectName("ButtonPanel");
-  ButtonPanel->resize(80, 104);
   AcceptButton = NewBoldButton("AcceptButton", "&Accept");
   CancelButton = NewButton("CancelButton", "Cancel");
   HelpButton = NewButton("HelpButton", "&Help");
-  int y = 0;
-  for (QPushButton* button : {AcceptButton, CancelButton, HelpButton}) {
-    button->setParent(ButtonPanel);
-    button->setGeometry(0, y, 72, 28);
-    button->show();  // a new parent hides a widget until it is shown again
-    y += 36;
-  }
+  ButtonPanel = ButtonColumn(this, {AcceptButton, CancelButton, HelpButton});
   SetEscapeButton(CancelButton);
   connect(AcceptButton, &QPushButton::clicked, this, [this] {
     Editor.Accepted = true;

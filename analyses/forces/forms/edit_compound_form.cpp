@@ -62,19 +62,10 @@ TEditCompoundForm::TEditCompoundForm(QWidget* parent) : TDialogForm(parent) {
   SaveSpringButton = NewButton("SaveSpringButton", "Save Spring");
   SaveSpringButton->setGeometry(406, 92, 90, 25);
 
-  ButtonPanel = new QFrame(this);
-  ButtonPanel->setObjectName("ButtonPanel");
-  ButtonPanel->resize(72, 104);
   AcceptButton = NewBoldButton("AcceptButton", "&Accept");
   CancelButton = NewButton("CancelButton", "Cancel");
   HelpButton = NewButton("HelpButton", "&Help");
-  int y = 0;
-  for (QPushButton* button : {AcceptButton, CancelButton, HelpButton}) {
-    button->setParent(ButtonPanel);
-    button->setGeometry(0, y, 72, 28);
-    button->show();  // a new parent hides a widget until it is shown again
-    y += 36;
-  }
+  ButtonPanel = ButtonColumn(this, {AcceptButton, CancelButton, HelpButton});
   SetEscapeButton(CancelButton);
   BuildRows();
   BuildPlotPanel();

@@ -26,6 +26,20 @@ QCheckBox* NamedCheckBox(QWidget* parent, const QString& name, const QString& te
   return box;
 }
 
+QFrame* ButtonColumn(QWidget* form, std::initializer_list<QPushButton*> buttons) {
+  auto* panel = new QFrame(form);
+  panel->setObjectName("ButtonPanel");
+  int y = 0;
+  for (QPushButton* button : buttons) {
+    button->setParent(panel);
+    button->setGeometry(0, y, 72, 28);
+    button->show();  // a new parent hides a widget until it is shown again
+    y += 36;
+  }
+  panel->resize(72, y);
+  return panel;
+}
+
 bool SaveSpringThroughDialog(QWidget* parent, tSpringForces& spring) {
   QFileDialog dialog(parent, "Open a Spring file", QString(), "*.SPR Spring detail file (*.SPR *.spr)");
   dialog.setObjectName("SaveDialog1");

@@ -3,6 +3,9 @@
 // "Save Spring" road into a spring file.
 
 #include <QCheckBox>
+#include <QFrame>
+#include <QPushButton>
+#include <initializer_list>
 #include <QLabel>
 #include <QString>
 #include <string>
@@ -16,6 +19,9 @@ TNumberEdit* NamedNumberEdit(QWidget* parent, const QString& name, const QRect& 
                              TNumberEdit::Kind kind = TNumberEdit::Kind::Real);
 QLabel* NamedLabel(QWidget* parent, const QString& name, const QString& text, const QRect& bounds);
 QCheckBox* NamedCheckBox(QWidget* parent, const QString& name, const QString& text, const QRect& bounds);
+
+// The buttons stacked in a panel named "ButtonPanel", which the layout moves as one.
+QFrame* ButtonColumn(QWidget* form, std::initializer_list<QPushButton*> buttons);
 
 // The save dialog of spring files; a chosen file receives the spring, and what the writer
 // says of it comes in one box. False when no file was chosen or it could not be written.

@@ -40,16 +40,12 @@ std::string SpringFields(const tSpringForces& s) {
   std::string text = s.Name + "|" + std::to_string(s.SimpleRate) + "|" + std::to_string(s.AdjustOffset) + "|" +
                      std::to_string(s.UseCompound) + std::to_string(s.UseBumpRubbers) + "|" +
                      std::to_string(s.LastPortion) + "|" + std::to_string(s.LastBumpPortion);
-  for (int i = 0; i <= s.LastPortion; ++i) {
-    const tSpringPortion& p = s.Portions[static_cast<std::size_t>(i)];
+  const auto add = [&](const tSpringPortion& p) {
     text += "|" + p.PortionName + FixedPointText(p.ZeroDisplace, 0, 3) + FixedPointText(p.TargetDisplace, 0, 3) +
             FixedPointText(p.Rate, 0, 3);
-  }
-  for (int i = 0; i <= s.LastBumpPortion && s.BumpArrayCreated; ++i) {
-    const tSpringPortion& p = s.BumpPortions[static_cast<std::size_t>(i)];
-    text += "|" + p.PortionName + FixedPointText(p.ZeroDisplace, 0, 3) + FixedPointText(p.TargetDisplace, 0, 3) +
-            FixedPointText(p.Rate, 0, 3);
-  }
+  };
+  for (int i = 0; i <= s.LastPortion; ++i) add(s.Portions[static_cast<std::size_t>(i)]);
+  for (int i = 0; i <= s.LastBumpPortion && s.BumpArrayCreated; ++i) add(s.BumpPortions[static_cast<std::size_t>(i)]);
   return text;
 }
 
@@ -204,9 +200,10 @@ TEST_F(SpringEditorWindows, TheCompoundPlotFollowsItsRangeCursorAndWidth) {
   form.Editor.Record = record;
   form.Editor.Spring = record.RightSpring;
   const std::string saved = folder.File("closed.spr");
+  std::string target = folder.File("no such folder/closed.spr");
   ScopedFormScript script([&](QDialog& dialog) {
     if (dialog.objectName() == "SaveDialog1") {
-      dynamic_cast<QFileDialog&>(dialog).selectFile(QString::fromStdString(saved));
+      dynamic_cast<QFileDialog&>(dialog).selectFile(QString::fromStdString(target));
       dialog.accept();
       return;
     }
@@ -242,6 +239,12 @@ TEST_F(SpringEditorWindows, TheCompoundPlotFollowsItsRangeCursorAndWidth) {
 
     Type(dialog, "NameSpringEdit", "Saved");
     Type(dialog, "AdjustOffsetEdit", "0.125");
+    // A file that cannot be written is said once and names nothing.
+    messages->log.clear();
+    Click(dialog, "SaveSpringButton");
+    EXPECT_EQ(messages->Messages().size(), 1u);
+    EXPECT_EQ(form.Editor.Spring.SpringFileName, "");
+    target = saved;
     Click(dialog, "SaveSpringButton");
     Click(dialog, "CancelButton");
   });
