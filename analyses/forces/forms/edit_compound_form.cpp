@@ -136,7 +136,7 @@ void TEditCompoundForm::BuildRows() {
                                                           {row.ForceEdit, tPortionField::Rate},
                                                           {row.NameEdit, tPortionField::Name}};
     for (const auto& [edit, field] : edits)
-      connect(edit, &QLineEdit::textEdited, this, [this, n, field](const QString& text) {
+      connect(edit, &QLineEdit::textEdited, this, [this, n, field = field](const QString& text) {
         if (handlersActive_ && Editor.StorePortion(n, field, text.toStdString())) DrawCompoundPlot();
       });
   }
