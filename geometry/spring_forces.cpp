@@ -142,8 +142,9 @@ double tSpringForces::ForceOfLaw(bool zeroTargetBothSides, bool show, double dis
 
   const double x = displacement + AdjustOffset;
   tLawState law;
+  // The step texts are made only when they are shown: a spring of thousands of bump-rubber
+  // segments is evaluated at every sample of its plot.
   auto report = [&](const std::string& step) {
-    if (!show) return;
     platform::ShowMessage(platform::Lines({"O_Spring  GetSpringForce(" + RealToText10(displacement) + " )",
                                            "AdjustOffset" + RealToText10(AdjustOffset) + RealToText10(x), step}));
   };
@@ -170,7 +171,7 @@ double tSpringForces::ForceOfLaw(bool zeroTargetBothSides, bool show, double dis
       portion = i;
       rate = p.Rate;
       law.last = x;
-      report("Within-segment " + portionText(i, p) + "  " + runningText(base, x - zero));
+      if (show) report("Within-segment " + portionText(i, p) + "  " + runningText(base, x - zero));
     } else if (sign * x > sign * target) {
       const double base = law.force;
       if (sign * zero < 0) {
@@ -180,7 +181,7 @@ double tSpringForces::ForceOfLaw(bool zeroTargetBothSides, bool show, double dis
         law.force += (target - zero) * p.Rate;
       }
       law.last = target;
-      report("mid-segment " + portionText(i, p) + "  " + runningText(base, target - zero));
+      if (show) report("mid-segment " + portionText(i, p) + "  " + runningText(base, target - zero));
     }
   }
   if (sign * x > sign * law.last) {
@@ -189,8 +190,9 @@ double tSpringForces::ForceOfLaw(bool zeroTargetBothSides, bool show, double dis
     rate = SimpleRate;
     portion = -1;
     const std::string side = sign > 0 ? "Extension" : "Compression";
-    report("Beyond final " + side + (bump ? " Bump Rubber" : " Compound") + "  Base " + RealToText10(base) +
-           "  Force" + RealToText10(law.force));
+    if (show)
+      report("Beyond final " + side + (bump ? " Bump Rubber" : " Compound") + "  Base " + RealToText10(base) +
+             "  Force" + RealToText10(law.force));
   }
   return law.force;
 }

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "analyses/forces/bar_rate_calculator.h"
 #include "core/formatting.h"
 #include "core/text_routines.h"
-#include "geometry/point_access.h"
 
 namespace {
 
-constexpr double kBarRateConstant = 1178000.0;
+constexpr double kSteelModulusMillions = 1.178;
 constexpr double kShortest = 0.001;
 
 }  // namespace
@@ -38,12 +38,7 @@ tSpringForces* tForcesEditor::Element(tForcesSide side) {
 
 void tForcesEditor::StartBarCalculator() {
   Length = 30.0, Arm = 10.0;
-  // The bar's points stand where the model was prepared with an anti-roll bar: axis 33,
-  // mid-point 34 and blade 35 on the right, their twins on the left.
-  if (Record.ModelPrepared && Record.Want_Swaybar) {
-    Length = DistanceBetweenPoints(Record, 33, 34) + DistanceBetweenPoints(Record, 133, 134);
-    Arm = (DistanceBetweenPoints(Record, 33, 35) + DistanceBetweenPoints(Record, 133, 135)) / 2.0;
-  }
+  BarLengthAndArm(Record, Length, Arm);
   Outer = 1.0, Inner = 0.75;
 }
 
@@ -55,7 +50,7 @@ std::string tForcesEditor::TireUnits() const {
 
 std::string tForcesEditor::ComputeBarRate() {
   if (Length <= kShortest || Arm <= kShortest) return "Bad data";
-  LastBarRate = (std::pow(Outer, 4) - std::pow(Inner, 4)) * kBarRateConstant / (Length * Arm * Arm);
+  LastBarRate = TorsionBarRate(Outer, Inner, kSteelModulusMillions, Length, Arm);
   return RealToText10(LastBarRate);
 }
 

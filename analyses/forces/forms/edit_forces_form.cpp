@@ -5,8 +5,11 @@
 #include <QFont>
 #include <QMouseEvent>
 
+#include "analyses/forces/forms/edit_bump_rubbers_form.h"
+#include "analyses/forces/forms/edit_compound_form.h"
 #include "core/formatting.h"
 #include "core/forms/paint_box.h"
+#include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
 
@@ -14,7 +17,6 @@ namespace {
 
 constexpr int kHelpContext = 640;
 constexpr int kMinimumSide = 640;
-const char* const kNotBuilt = "Needs the compound spring and bump-rubber editors, not built yet.";
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -116,11 +118,11 @@ void TEditForcesForm::BuildSpringPanel(tForcesSide side) {
   p.EditBumpRubberButton->setObjectName(
       Q((side == tForcesSide::Left ? "EditBumpRubberLeft" : "EditBumpRubberRight") + std::string("Button")));
   p.EditBumpRubberButton->setGeometry(8, 32, 200, 25);
-  // The compound and bump-rubber editors are not built yet: their buttons say so.
-  for (QPushButton* button : {p.EditCompoundButton, p.EditBumpRubberButton}) {
-    button->setEnabled(false);
-    button->setToolTip(kNotBuilt);
-  }
+  connect(p.EditCompoundButton, &QPushButton::clicked, this, [this, side] { EditCompound(side); });
+  connect(p.EditBumpRubberButton, &QPushButton::clicked, this, [this, side] {
+    TGeoEditBumpRubbersForm form(this);
+    EditElement(side, form);
+  });
   p.Memo = new QPlainTextEdit(p.CompoundPanel);
   p.Memo->setObjectName(name("Memo"));
   p.Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -193,9 +195,13 @@ void TEditForcesForm::BuildLowerPanels() {
   ComputeButton = new QPushButton("Co&mpute", calculator);
   ComputeButton->setObjectName("ComputeButton");
   ComputeButton->setGeometry(170, 28, 80, 25);
-  // The spring and bar rate calculator is not built yet.
-  ComputeButton->setEnabled(false);
-  ComputeButton->setToolTip("Needs the spring and bar rate calculator, not built yet.");
+  // The full calculator is reached by its class name, as the anti-roll-bar load dialog
+  // reaches it; it is handed a copy of the record and gives nothing back.
+  connect(ComputeButton, &QPushButton::clicked, this, [this] {
+    tAnalysisRequest request;
+    request.Record = Editor.Record;
+    ShowAnalysisDialog("TGeoBarRateForm", request);
+  });
   ApplyButton = new QPushButton("A&pply", calculator);
   ApplyButton->setObjectName("ApplyButton");
   ApplyButton->setGeometry(170, 56, 80, 25);
@@ -309,6 +315,28 @@ void TEditForcesForm::FillBarAndThirdPanels() {
   ThirdSpringPanel->setVisible(g.Want_Third_Spring);
   if (g.Want_Third_Spring) Show(ThirdSpringEdit, g.Third_Spring_Rate);
   TirePanel->show();
+}
+
+// A sub-editor gets copies of the record and of the panel's element; an accepted one
+// gives both back. The panel is filled again when it closes, accepted or not.
+template <class Form>
+void TEditForcesForm::EditElement(tForcesSide side, Form& form) {
+  tSpringForces* element = Editor.Element(side);
+  if (element == nullptr) return;
+  form.Editor.Record = Editor.Record;
+  form.Editor.Spring = *element;
+  platform::ShowModal(form);
+  if (form.Editor.Accepted) {
+    Editor.Record = form.Editor.Record;
+    *Editor.Element(side) = form.Editor.Spring;
+  }
+  FillSpringPanel(side);
+}
+
+void TEditForcesForm::EditCompound(tForcesSide side) {
+  TEditCompoundForm form(this);
+  form.Editor.OptionText = (side == tForcesSide::Left ? "Left " : "Right ") + Editor.OptionLabel();
+  EditElement(side, form);
 }
 
 void TEditForcesForm::OpenSpringFile(tForcesSide side) {

@@ -86,6 +86,9 @@ private:
   void StoreEdit(TNumberEdit* edit, tForcesField field, tForcesSide side = tForcesSide::Left);
   void ShowBarRate();
   void OpenSpringFile(tForcesSide side);
+  void EditCompound(tForcesSide side);
+  template <class Form>
+  void EditElement(tForcesSide side, Form& form);
   void DrawSpringPanelGraph(tForcesSide side, platform::Canvas& canvas);
 
   // While clear, the controls' handlers take nothing: the form is writing into them.

@@ -1,6 +1,8 @@
 #include "analyses/forces/forms/forces_forms_install.h"
 
+#include "analyses/forces/forms/bar_rate_form.h"
 #include "analyses/forces/forms/edit_forces_form.h"
+#include "mainwindow/analysis_menu/analysis_openers.h"
 #include "mainwindow/editing/forces_editor_hook.h"
 #include "platform/qt/modal.h"
 
@@ -12,5 +14,10 @@ void InstallForcesForms() {
     platform::ShowModal(form);
     request.Accepted = form.Editor.Accepted;
     if (request.Accepted) request.Record = form.Editor.Record;
+  });
+  InstallAnalysisDialog("TGeoBarRateForm", [](tAnalysisRequest& request) {
+    TGeoBarRateForm form;
+    form.Record = request.Record;
+    platform::ShowModal(form);
   });
 }
