@@ -39,11 +39,13 @@ inline void PlaceHubs(TSuspensionGeometryRecord& g) {
 
 // The car read from its file, its hubs placed by its side values, with the jigs of the
 // side made from its design points (a strut has no upper arm jig).
-inline bool LoadWithJigs(TSuspensionGeometryRecord& g, const std::string& path, int side) {
-  if (!ReadNewGeometryFile(g, false, path)) return false;
+inline bool MakeJigs(TSuspensionGeometryRecord& g, int side) {
   PlaceHubs(g);
   CalculateJigDoubleAA(g, side);
   return side == 2 ? g.Have_LeftFix && g.Have_LeftLower : g.Have_RightFix && g.Have_RightLower;
+}
+inline bool LoadWithJigs(TSuspensionGeometryRecord& g, const std::string& path, int side) {
+  return ReadNewGeometryFile(g, false, path) && MakeJigs(g, side);
 }
 
 inline tGeoPoint Point(const TSuspensionGeometryRecord& g, int n) { return g.Points[static_cast<std::size_t>(n)]; }

@@ -20,7 +20,17 @@ struct tSolveCase {
   const char* name;
   std::string path;
   int side;
+  bool asymmetric = false;
 };
+
+// The left corner made to differ from the right, so that a side that reads the other's
+// points or jigs shows it.
+void MakeAsymmetric(TSuspensionGeometryRecord& g) {
+  g.Points[LeftTwin(5)].X += 0.3;
+  g.Points[LeftTwin(4)].Z += 0.2;
+  g.Points[LeftTwin(1)].Y -= 0.25;
+  g.Points[LeftTwin(8)].Z += 0.15;
+}
 
 class FrontAssemblySolve : public ::testing::Test {
 protected:
@@ -34,6 +44,8 @@ TEST_F(FrontAssemblySolve, JigsOfTheDesignGiveTheDesignBack) {
   const tSolveCase cases[] = {
       {"double A-arm right", TestCar("double_aarm_front.gem"), 1},
       {"double A-arm left", TestCar("double_aarm_front.gem"), 2},
+      {"asymmetric right", TestCar("double_aarm_front.gem"), 1, true},
+      {"asymmetric left", TestCar("double_aarm_front.gem"), 2, true},
       {"push rod", TestCar("pushrod_front.gem"), 1},
       {"strut", TestCar("macpherson_front.gem"), 1},
       {"five-link", Sample("FiveLinkIndepDemo.gem"), 1},
@@ -41,7 +53,9 @@ TEST_F(FrontAssemblySolve, JigsOfTheDesignGiveTheDesignBack) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TSuspensionGeometryRecord g;
-    ASSERT_TRUE(LoadWithJigs(g, c.path, c.side));
+    ASSERT_TRUE(ReadNewGeometryFile(g, false, c.path));
+    if (c.asymmetric) MakeAsymmetric(g);
+    ASSERT_TRUE(MakeJigs(g, c.side));
     AssembleSettings.AssembleLowerOption = 0;
     AssembleSettings.AssembleUpperOption = 0;
     AssembleSettings.AssembleMacOption = 0;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -119,6 +120,33 @@ TEST_F(FrontAssembly, SlidingAnArmMovedAlongXMovesItsMountsByThatX) {
     EXPECT_NEAR(moved.Y, jig.Y, 1e-9);
     EXPECT_NEAR(moved.Z, jig.Z, 1e-9);
   }
+}
+
+TEST_F(FrontAssembly, CarriedPointsMoveWithTheirArms) {
+  // The push rod's car: its rod is carried by the lower arm. The lower arm is given, so
+  // it keeps its shape while its ball joint swings to the new camber and caster.
+  car = std::make_unique<TSuspensionGeometryRecord>();
+  ASSERT_TRUE(LoadWithJigs(*car, TestCar("pushrod_front.gem"), 1));
+  const tFrontAssemblyInputs in = Inputs();
+  accept = false;
+  SolveBothArms(1);
+  AssembleSettings.AssembleLowerOption = 0;
+  tFrontAssemblyOutcome o;
+  EXPECT_FALSE(AssembleDoubleAAcompute(*car, false, 1, {}, &o));
+  EXPECT_GT(Dist(o.Solution.B, in.B), 0.01);
+  int carried = 0;
+  for (std::size_t i = 0; i < 6; ++i) {
+    // A point both arms carry goes with the upper one.
+    if (!car->RightLowerJig.AuxAttached[i] || car->RightUpperJig.AuxAttached[i]) continue;
+    ++carried;
+    SCOPED_TRACE(i);
+    const t3Dpoint& before = in.Aux[i];
+    const t3Dpoint& after = asked.AuxSolution[i];
+    EXPECT_NEAR(Dist(after, in.LowerA), Dist(before, in.LowerA), 1e-6);
+    EXPECT_NEAR(Dist(after, in.LowerC), Dist(before, in.LowerC), 1e-6);
+    EXPECT_NEAR(Dist(after, o.Solution.B), Dist(before, in.B), 1e-6);
+  }
+  EXPECT_GT(carried, 0);
 }
 
 TEST_F(FrontAssembly, ShimsAndSlugsMoveTheBallJointOnTheArm) {
