@@ -41,6 +41,7 @@
 #include "suspension/report_hooks.h"
 #include "suspension/unit_computation.h"
 #include "mainwindow/analysis_menu/forms/part_editor_forms_install.h"
+#include "mainwindow/jig_tools/forms/jig_tools_forms_install.h"
 #include "mainwindow/tools/forms/tool_forms_install.h"
 #include "tables/forms/edit_path_form.h"
 #include "tables/forms/table_forms_install.h"
@@ -122,6 +123,7 @@ int main(int argc, char** argv) {
   InstallSetupForms();
   InstallRearAxleSetupForm();
   InstallCalculatorForms();
+  InstallJigToolForms();
   InstallRollCentreForms();
   InstallPartsForms();
   InstallMapAnalysisDialog();

@@ -21,6 +21,7 @@ set(ZARIRIZ_ROOMS_mainwindow
   maps      # the track map's commands, replay, merged map and statistics
   editing   # the edit, design, jig, assemble and fixture panels and the Edit menu
   analysis_menu  # the Analysis menu's openers and the Parts menu's part editors
+  jig_tools  # the dialogs of a corner's assembly from its jigs: acceptance, upper-arm constraint
   tools     # the transform-points tool and the vicinity check over a folder of cars
   reports   # the Reports menu's listings, comparisons of the open files and report openers
   build_menu  # the Build menu: A-arm setup, truck arms, comparisons, fore-aft swap, fixture files

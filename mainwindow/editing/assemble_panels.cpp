@@ -9,6 +9,7 @@
 #include "mainwindow/compute/compute_modes.h"
 #include "mainwindow/compute/edited_point.h"
 #include "mainwindow/compute/keyboard_panel.h"
+#include "mainwindow/editing/assemble_compute.h"
 #include "mainwindow/editing/current_file.h"
 #include "mainwindow/editing/edit_panel.h"
 #include "mainwindow/editing/jig_edit_modes.h"
@@ -194,8 +195,8 @@ void DimJigParts() {
 void AssembleRadioGroupClick(tAssembleGroup group, int item) {
   if (!St().EditsLive) return;
   P().Item(group) = item;
-  // "Slide inner mounts" keeps the upper arm's constraint, shims and slugs as they were:
-  // the dialog that sets them is not built.
+  // "Slide inner mounts" asks how the arm is constrained before the item is stored.
+  if (group == tAssembleGroup::Upper && item == 3) AskUpperConstraint();
   kGroups[static_cast<std::size_t>(group)].store(item);
   if (IsFront(group))
     UpdateAssembleDoubleAAPanel();

@@ -4,9 +4,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <string_view>
 
 #include "core/forms/dialog_form.h"
 #include "core/forms/radio_group.h"
+#include "mainwindow/editing/assemble_compute.h"
 #include "mainwindow/editing/assemble_panels.h"
 #include "mainwindow/editing/jig_edit_modes.h"
 #include "mainwindow/forms/main_form.h"
@@ -57,7 +59,7 @@ constexpr tBoxPlace kPlaces[] = {
 constexpr tAssembleBox kWindowBoxes[] = {tAssembleBox::LowerLeft, tAssembleBox::LeftIndex, tAssembleBox::LowerRight,
                                          tAssembleBox::RightIndex};
 
-const char* kComputeReason = "Not available yet: the assembly of the corner from its jigs is not built.";
+const char* kComputeReason = "Not available yet: the assembly of the rear axle from its jigs is not built.";
 
 }  // namespace
 
@@ -126,8 +128,15 @@ void TAssemblePanelWidgets::BuildButtons() {
     auto* need = Add(new QGroupBox(panel), row.need, row.left, row.top + 24, 85, 33);
     need->setAutoFillBackground(true);
     auto* compute = static_cast<QPushButton*>(Add(new QPushButton("Compute", need), row.compute, 4, 4, 77, 25));
-    compute->setEnabled(false);
-    compute->setToolTip(kComputeReason);
+    if (std::string_view(row.compute) == "AssembleComputeButton") {
+      connect(compute, &QPushButton::clicked, this, [this] {
+        AssembleComputeButtonClick(form_);
+        Apply();
+      });
+    } else {
+      compute->setEnabled(false);
+      compute->setToolTip(kComputeReason);
+    }
     auto* cancel = static_cast<QPushButton*>(
         Add(new QPushButton("Cancel", panel), row.cancel, row.left + 90, row.top + 28, 60, 25));
     connect(cancel, &QPushButton::clicked, this, [this] {

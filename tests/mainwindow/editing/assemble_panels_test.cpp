@@ -248,9 +248,8 @@ TEST_F(MainWindowTest, TheJigModeOpensTheAssemblePanelAndItsControlsStoreTheirCh
   emit camber->textEdited(camber->text());
   EXPECT_EQ(AssembleSettings.AssembleCamber, -1.5);
   EXPECT_EQ(MainWindowState.EditJigMode, 2);
-  // The assembly is not built: its Compute says why it cannot be used.
+  // Compute assembles the corner (the jig tools' tests drive it).
   auto* compute = panel->findChild<QPushButton*>("AssembleComputeButton");
   ASSERT_NE(compute, nullptr);
-  EXPECT_FALSE(compute->isEnabled());
-  EXPECT_FALSE(compute->toolTip().isEmpty());
+  EXPECT_TRUE(compute->isEnabled());
 }
