@@ -155,20 +155,22 @@ bool tBellCrankAxis::ApplyMousePoints() {
   return true;
 }
 
-void tBellCrankAxis::AimSpringAtRod() const {
+std::optional<t3Dpoint> tBellCrankAxis::AimSpringAtRod() const {
   double x = 0.0, y = 0.0, z = 0.0;
-  if (!GeoMath::ProjectPointOntoPlane(Static.M, Static.W, Static.U, Static.V, x, y, z)) return;
+  if (!GeoMath::ProjectPointOntoPlane(Static.M, Static.W, Static.U, Static.V, x, y, z)) return std::nullopt;
   platform::ShowMessage(platform::Lines({"Align the U-V spring with the Push/Pull rod", "Point V " + P3(Static.V),
                                          "Aim V is" + P3(VectorToPoint(x, y, z)),
                                          "To move point V you must copy these values to the main editing screen."}));
+  return VectorToPoint(x, y, z);
 }
 
-void tBellCrankAxis::AimRodAtSpring() const {
+std::optional<t3Dpoint> tBellCrankAxis::AimRodAtSpring() const {
   double x = 0.0, y = 0.0, z = 0.0;
-  if (!GeoMath::ProjectPointOntoPlane(Static.U, Static.V, Static.W, Static.M, x, y, z)) return;
+  if (!GeoMath::ProjectPointOntoPlane(Static.U, Static.V, Static.W, Static.M, x, y, z)) return std::nullopt;
   platform::ShowMessage(platform::Lines({"Align the M-W push/pull rod with the spring", "Point M " + P3(Static.M),
                                          "Aim M is" + P3(VectorToPoint(x, y, z)),
                                          "To move point M you must copy these values to the main editing screen."}));
+  return VectorToPoint(x, y, z);
 }
 
 void tBellCrankAxis::VerifyComputations() const {

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -123,8 +124,10 @@ public:
   void CenterQatRod() const;  // only reported
   void MouseUp(int x, int y);
   bool ApplyMousePoints();
-  void AimSpringAtRod() const;
-  void AimRodAtSpring() const;
+  // Where V (M) would have to go for spring and rod to lie in one plane, also said; none
+  // when the plane is not defined.
+  std::optional<t3Dpoint> AimSpringAtRod() const;
+  std::optional<t3Dpoint> AimRodAtSpring() const;
   double AxisLength() const;
 
   // ---- checks and forces ----
