@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "analyses/bellcrank/forms/bell_crank_axis_install.h"
 #include "analyses/forces/forms/forces_forms_install.h"
 #include "analyses/front/forms/tie_rod_aim_install.h"
 #include "analyses/rollcentre/forms/rollcentre_forms_install.h"
@@ -115,6 +116,7 @@ int main(int argc, char** argv) {
   InstallForcesForms();
   InstallSteeringAnalysisForms();
   InstallTieRodAimForm();
+  InstallBellCrankForms();
   InstallTrackMaps();
   InstallSetupForms();
   InstallRearAxleSetupForm();

@@ -1,6 +1,5 @@
 #include "analyses/bellcrank/axis_view.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -15,8 +14,6 @@ tTurn TurnOf(double elevation, double rotation, double spin) {
   return {std::cos(elevation * k), std::sin(elevation * k), std::cos(rotation * k),
           std::sin(rotation * k),  std::cos(spin * k),      std::sin(spin * k)};
 }
-
-int Round(double v) { return static_cast<int>(std::lround(std::isfinite(v) ? std::clamp(v, -1e9, 1e9) : 0.0)); }
 
 }  // namespace
 
@@ -38,8 +35,8 @@ tViewPlace tAxisView::GetPixelLocation(const t3Dpoint& point) const {
     z = t.cE * b + t.sE * c;
   }
   const double k = PixelsPerUnit();
-  return {x + Center.X, y + Center.Y, z + Center.Z, Cx() + Round(k * y), CyMain() - Round(k * z),
-          CyUpper() + Round(k * x)};
+  return {x + Center.X, y + Center.Y, z + Center.Z, Cx() + ViewPixel(k * y), CyMain() - ViewPixel(k * z),
+          CyUpper() + ViewPixel(k * x)};
 }
 
 t3Dpoint tAxisView::GetReversal(double viewX, double viewY, double viewZ) const {

@@ -5,7 +5,14 @@
 // down the screen), the exact inverse of that turn, and the size of the drawing box the
 // pixels are counted in. No state beyond these values; reading never changes them.
 
+#include <algorithm>
+
+#include "core/drawing_unit.h"
 #include "core/point3d.h"
+
+// A pixel of the view: far beyond the box it is held at a billion, so that offsets added
+// to it stay integers.
+inline int ViewPixel(double value) { return RoundPixel(std::clamp(value, -1e9, 1e9)); }
 
 // A point in view coordinates and its pixels: PixA the column of both views, PixB the
 // row of the main view, PixC the row of the upper view.

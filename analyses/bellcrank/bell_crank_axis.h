@@ -21,6 +21,8 @@
 #include "body/rigid_part.h"
 #include "geometry/geometry_record.h"
 
+#include "platform/canvas.h"
+
 // What outlives one opening of the analysis in a program run.
 struct tBellCrankAxisOptions {
   int PlaneChoice = 0;         // 0 "Mid", 1 "Rod", 2 "Spring"
@@ -130,6 +132,13 @@ public:
   std::optional<t3Dpoint> AimRodAtSpring() const;
   double AxisLength() const;
 
+  // ---- the drawing (into a box of View.Width x View.Height) ----
+  void DrawAxisView(platform::Canvas& canvas) const;
+  void DrawAxisTriad(platform::Canvas& canvas, bool upper) const;
+  // The unit axes drawn shorter than 0.1 pixel are said once for each scale, never from a
+  // paint: the window asks after a change of the scale.
+  void CheckTriadSpan(int textHeight);
+
   // ---- checks and forces ----
   void VerifyComputations() const;
   void ReportRotation() const;
@@ -143,6 +152,9 @@ public:
 private:
   std::unique_ptr<t3Dpart> shadowR_, shadowL_;
   bool firstUseR_ = true, firstUseL_ = true;
+  double spanWarnedScale_ = -1.0;
+  // The largest main-view length of the three unit axes, in pixels, and their offsets.
+  double TriadSpan(std::array<platform::CanvasPoint, 3>* tips) const;
   void PlaceShadow(t3Dpart& part);
   t3Dpoint PivotOf(tAxisPivot pivot) const;
   t3Dpoint TargetOf(tAxisTarget target) const;
