@@ -155,22 +155,29 @@ bool tBellCrankAxis::ApplyMousePoints() {
   return true;
 }
 
-std::optional<t3Dpoint> tBellCrankAxis::AimSpringAtRod() const {
+namespace {
+
+// A point projected onto the plane of three others, said with the member it would align.
+std::optional<t3Dpoint> AimAt(const t3Dpoint& a, const t3Dpoint& b, const t3Dpoint& c, const t3Dpoint& point,
+                              const std::string& title, const char* name) {
   double x = 0.0, y = 0.0, z = 0.0;
-  if (!GeoMath::ProjectPointOntoPlane(Static.M, Static.W, Static.U, Static.V, x, y, z)) return std::nullopt;
-  platform::ShowMessage(platform::Lines({"Align the U-V spring with the Push/Pull rod", "Point V " + P3(Static.V),
-                                         "Aim V is" + P3(VectorToPoint(x, y, z)),
-                                         "To move point V you must copy these values to the main editing screen."}));
-  return VectorToPoint(x, y, z);
+  if (!GeoMath::ProjectPointOntoPlane(a, b, c, point, x, y, z)) return std::nullopt;
+  const t3Dpoint aim = VectorToPoint(x, y, z);
+  platform::ShowMessage(platform::Lines({title, std::string("Point ") + name + " " + P3(point),
+                                         std::string("Aim ") + name + " is" + P3(aim),
+                                         std::string("To move point ") + name +
+                                             " you must copy these values to the main editing screen."}));
+  return aim;
+}
+
+}  // namespace
+
+std::optional<t3Dpoint> tBellCrankAxis::AimSpringAtRod() const {
+  return AimAt(Static.M, Static.W, Static.U, Static.V, "Align the U-V spring with the Push/Pull rod", "V");
 }
 
 std::optional<t3Dpoint> tBellCrankAxis::AimRodAtSpring() const {
-  double x = 0.0, y = 0.0, z = 0.0;
-  if (!GeoMath::ProjectPointOntoPlane(Static.U, Static.V, Static.W, Static.M, x, y, z)) return std::nullopt;
-  platform::ShowMessage(platform::Lines({"Align the M-W push/pull rod with the spring", "Point M " + P3(Static.M),
-                                         "Aim M is" + P3(VectorToPoint(x, y, z)),
-                                         "To move point M you must copy these values to the main editing screen."}));
-  return VectorToPoint(x, y, z);
+  return AimAt(Static.U, Static.V, Static.W, Static.M, "Align the M-W push/pull rod with the spring", "M");
 }
 
 void tBellCrankAxis::VerifyComputations() const {

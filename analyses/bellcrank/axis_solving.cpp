@@ -140,22 +140,20 @@ bool tBellCrankAxis::Solve(int variables) {
 bool tBellCrankAxis::SolvePixels() { return Solve(2); }
 bool tBellCrankAxis::Solve3pixels() { return Solve(3); }
 
-void tBellCrankAxis::ViewAlongAxis() {
-  View.Elevation = AlongElevation, View.Rotation = AlongRotation;
-  BellCrankAxisOptions.SolverOption = 0;
+void tBellCrankAxis::ViewFromEstimate(int option, double elevation, double rotation, const std::string& title) {
+  View.Elevation = elevation, View.Rotation = rotation;
+  BellCrankAxisOptions.SolverOption = option;
   SolvePixels();
-  platform::ShowMessage(platform::Lines({"Initial estimate and Solution for View-down-axis",
-                                         "Elevation" + RealToText10(AlongElevation) + RealToText10(View.Elevation),
-                                         "Rotation " + RealToText10(AlongRotation) + RealToText10(View.Rotation)}));
+  platform::ShowMessage(platform::Lines({title, "Elevation" + RealToText10(elevation) + RealToText10(View.Elevation),
+                                         "Rotation " + RealToText10(rotation) + RealToText10(View.Rotation)}));
+}
+
+void tBellCrankAxis::ViewAlongAxis() {
+  ViewFromEstimate(0, AlongElevation, AlongRotation, "Initial estimate and Solution for View-down-axis");
 }
 
 void tBellCrankAxis::ViewPerpendicular() {
-  View.Elevation = PlaneElevation, View.Rotation = PlaneRotation;
-  BellCrankAxisOptions.SolverOption = 1;
-  SolvePixels();
-  platform::ShowMessage(platform::Lines({"Initial estimate and Solution for view in plane",
-                                         "Elevation" + RealToText10(PlaneElevation) + RealToText10(View.Elevation),
-                                         "Rotation " + RealToText10(PlaneRotation) + RealToText10(View.Rotation)}));
+  ViewFromEstimate(1, PlaneElevation, PlaneRotation, "Initial estimate and Solution for view in plane");
 }
 
 void tBellCrankAxis::ViewByOption(int option) {

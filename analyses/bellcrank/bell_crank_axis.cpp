@@ -31,8 +31,8 @@ tCrankTurn TurnOf(const t3Dpoint& shadow, const t3Dpoint& current, const t3Dpoin
     return turn;
   }
   turn.Movement = GeoMath::PointDistance(shadow, current);
-  const double half = 0.5 * turn.Movement / turn.Radius;
-  turn.Rotation = turn.Radius > 0.0 && half <= 1.0 ? 2.0 * std::asin(half) * 180.0 / std::numbers::pi : -99.0;
+  const double half = turn.Radius > 0.0 ? 0.5 * turn.Movement / turn.Radius : 2.0;
+  turn.Rotation = half <= 1.0 ? 2.0 * std::asin(half) * 180.0 / std::numbers::pi : -99.0;
   return turn;
 }
 

@@ -159,5 +159,6 @@ private:
   t3Dpoint PivotOf(tAxisPivot pivot) const;
   t3Dpoint TargetOf(tAxisTarget target) const;
   bool Solve(int variables);
+  void ViewFromEstimate(int option, double elevation, double rotation, const std::string& title);
   void EvaluateTrial(const std::array<double, 9>& values, int variables, std::array<double, 9>& results);
 };
