@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "analyses/bellcrank/forms/bell_crank_axis_install.h"
 #include "analyses/forces/forms/forces_forms_install.h"
 #include "analyses/front/forms/front_forms_install.h"
 #include "analyses/front/forms/tie_rod_aim_install.h"
@@ -119,6 +120,7 @@ int main(int argc, char** argv) {
   InstallSteeringAnalysisForms();
   InstallTieRodAimForm();
   InstallFrontAnalysisForms();
+  InstallBellCrankForms();
   InstallTrackMaps();
   InstallSetupForms();
   InstallRearAxleSetupForm();

@@ -1,0 +1,18 @@
+#include "analyses/bellcrank/forms/bell_crank_axis_install.h"
+
+#include <QApplication>
+
+#include "analyses/bellcrank/forms/bell_crank_axis_form.h"
+#include "mainwindow/analysis_menu/analysis_openers.h"
+#include "platform/qt/modal.h"
+
+void InstallBellCrankForms() {
+  InstallAnalysisDialog("TGeoBellCrankAxisForm", [](tAnalysisRequest& request) {
+    TGeoBellCrankAxisForm form(QApplication::activeWindow());
+    form.Axis.Record = request.Record;
+    form.Axis.Mode = request.Option == 1 ? 1 : 0;
+    platform::ShowModal(form);
+    request.Accepted = form.Axis.Accepted;
+    if (form.Axis.Accepted) request.Record = form.Axis.Record;
+  });
+}
