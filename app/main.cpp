@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analyses/forces/forms/forces_forms_install.h"
+#include "analyses/axles/forms/axle_forms_install.h"
 #include "analyses/front/forms/tie_rod_aim_install.h"
 #include "analyses/rollcentre/forms/rollcentre_forms_install.h"
 #include "analyses/setup/forms/calculator_forms_install.h"
@@ -113,6 +114,7 @@ int main(int argc, char** argv) {
   InstallPartEditorForms();
   InstallToolForms();
   InstallForcesForms();
+  InstallAxleForms();
   InstallSteeringAnalysisForms();
   InstallTieRodAimForm();
   InstallTrackMaps();
