@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "analyses/axles/forms/jacobs_form.h"
+#include "analyses/axles/forms/solid_swaybar_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/qt/modal.h"
 
@@ -19,4 +20,7 @@ void ShowOnCurrentRecord(const tAnalysisRequest& request) {
 
 }  // namespace
 
-void InstallAxleForms() { InstallAnalysisDialog("TGeoJacobsForm", ShowOnCurrentRecord<TGeoJacobsForm>); }
+void InstallAxleForms() {
+  InstallAnalysisDialog("TGeoJacobsForm", ShowOnCurrentRecord<TGeoJacobsForm>);
+  InstallAnalysisDialog("TGeoSolidSwaybarForm", ShowOnCurrentRecord<TGeoSolidSwaybarForm>);
+}
