@@ -142,9 +142,14 @@ void TGeoSolidSwaybarForm::OptionRadioGroupClick() {
   ShowJigOption();
 }
 
-// The views take the new scale the next time they paint.
+// The views take the new scale the next time they paint; a scale of nothing or less
+// draws nothing and is refused like a text.
 void TGeoSolidSwaybarForm::MultipleEditChange(double value) {
   if (!ready_) return;
+  if (!(value > 0.0)) {
+    MultipleEdit->SetBackground(Qt::red);
+    return;
+  }
   bar_.Scale = value;
 }
 

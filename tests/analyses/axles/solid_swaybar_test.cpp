@@ -130,6 +130,13 @@ TEST(SolidSwaybarForm, SaysItsResultsOnceAndAnotherOptionChangesOnlyTheJigPanel)
               VectorToText10(form.Bar().JigStatic[3]));
     EXPECT_EQ(form.JigResultLabel->text().toStdString(), form.Bar().JigResult);
     EXPECT_EQ(said->Messages().size(), 1u) << "the results are not said again";
+    for (const char* bad : {"0", "-5", "abc"}) {
+      testing_support::Type(form, "MultipleEdit", bad);
+      EXPECT_EQ(form.MultipleEdit->Background(), QColor(Qt::red)) << bad;
+      EXPECT_EQ(form.Bar().Scale, 100.0) << bad;
+    }
+    testing_support::Type(form, "MultipleEdit", "80");
+    EXPECT_EQ(form.Bar().Scale, 80.0);
     form.findChild<QPushButton*>("DoneButton")->click();
   });
   ASSERT_TRUE(ShowAnalysisDialog("TGeoSolidSwaybarForm", request));
