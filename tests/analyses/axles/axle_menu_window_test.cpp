@@ -1,0 +1,54 @@
+// The axle dialogs from the main window's Analysis menu, as a user meets them: enabled
+// on a solid rear axle, opened on a copy of the file, and a car without a swaybar refused
+// with the item's own text.
+
+#include <QAction>
+#include <gtest/gtest.h>
+
+#include "analyses/axles/forms/axle_forms_install.h"
+#include "mainwindow/analysis_menu/analysis_openers.h"
+#include "tests/mainwindow/support/main_window_fixture.h"
+#include "tests/support/form_driver.h"
+
+using testing_support::Click;
+using testing_support::MainWindowTest;
+using testing_support::ScopedFormScript;
+using testing_support::TestCar;
+
+namespace {
+
+class AxleMenuTest : public MainWindowTest {
+protected:
+  AxleMenuTest() { InstallAxleForms(); }
+  ~AxleMenuTest() override {
+    InstallAnalysisDialog("TGeoJacobsForm", {});
+    InstallAnalysisDialog("TGeoSolidSwaybarForm", {});
+  }
+};
+
+}  // namespace
+
+TEST_F(AxleMenuTest, TheSolidAxleItemsOpenTheirDialogsOrRefuseWithTheirText) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("four_link_panhard_rear.gem"));
+  window->PrepareMenus();
+  for (const char* item : {"AnalysisJacobsMenu", "AnalysisSolidSwaybarMenu"}) {
+    EXPECT_TRUE(window->Command(item)->isEnabled()) << item;
+    EXPECT_TRUE(window->Command(item)->statusTip().isEmpty()) << item;
+  }
+  std::vector<std::string> shown;
+  {
+    ScopedFormScript forms([&](QDialog& dialog) {
+      shown.push_back(dialog.objectName().toStdString());
+      Click(dialog, "DoneButton");
+    });
+    messages->log.clear();
+    window->Command("AnalysisJacobsMenu")->trigger();
+    // The test car has no anti-roll bar.
+    window->Command("AnalysisSolidSwaybarMenu")->trigger();
+  }
+  EXPECT_EQ(shown, std::vector<std::string>{"GeoJacobsForm"});
+  ASSERT_FALSE(messages->Messages().empty());
+  EXPECT_EQ(messages->Messages().back(),
+            "The Solid Axle Swaybar analysis only works for Solid Rear-axle Suspensions.");
+}
