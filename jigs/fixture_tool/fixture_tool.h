@@ -170,12 +170,42 @@ public:
   void PrepareFixtureMenus();  // edit colours by the option
 
   // ---- options and operations ----
-  void SetCalcOption(int option);  // the Options menu: remembered, solved again
-  void PickOperation(int mode);    // 0 Complete, 1 Enter, 2 Hub, 3 LBJ
+  void SetCalcOption(int option);            // the Options menu: remembered, solved again
+  void OptionComboBoxChange(int index);      // marks Redo, solves nothing
+  void PickOperation(int item);              // "Fixture Operations": Enter, Hub, LBJ, Complete
+  void OperationRadio(int item);             // "Operation": Enter, Hub, LBJ
+  void SetMode(int mode);                    // the Mode menu
+  void PrepareGraphOptions();
+  // Escape and the right mouse button: back to picking an operation; true when the
+  // form is to close (Escape while picking).
+  bool Escape();
+  void ToggleExtraDetail();
+  void ToggleNewPlot();
+  void ToggleTwoView();
+  void ToggleVertical();
+  void SetDisplayOption(int option);
+  void ZeroButton();
+  void OriginalButton();
   void ZeroSettings();
   void RestoreOriginal();
   void RestoreCurrent();
   void Correct();
+  void UtilityVerify() { VerifySolution("Utility: Verify", true); }
+
+  // ---- A-arms ----
+  struct tWorkArm {
+    t3Dpoint Forward, BallJoint, Rearward;
+    double Perpendicular = 0.0, Offset = 0.0, AlongAxis = 0.0;
+    std::array<double, 2> FlatFoot{}, FlatBallJoint{}, FlatForward{}, FlatRearward{};  // lateral, fore-aft
+    double FlatForwardLength = 0.0, FlatRearwardLength = 0.0;
+  } WorkArm;
+  static bool ComputePerpendicular(double base, double leg1, double leg2, double& perpendicular, double& offset,
+                                   double& alongAxis);
+  void ComputeArmPerpendicular();
+  void LoadUpperArm();
+  void LoadLowerArm();
+  void CompareOriginal();  // the Verify panel's labels, when it is shown
+  bool VerifyPanelShown = false;
 
   // ---- Compute ----
   // Writes the solution into Geometry; false (one message, nothing written) when it

@@ -267,6 +267,8 @@ void tFixtureTool::UpdateParameters() {
   VerifySolution("UpdateParameters", false);
   DetermineSuspensionParameters();
   DesignArmFromCurrent();
+  if (FixtureToolState.DisplayOption == 1) LoadUpperArm();
+  if (FixtureToolState.DisplayOption == 2) LoadLowerArm();
   SolveTire();
   ComputeFixtureParms();
   ShowCompareOriginal();
@@ -290,53 +292,4 @@ void tFixtureTool::SetCheckDudi(bool on) {
 void tFixtureTool::Redo() {
   SetRedoDudi(false);
   UpdateParameters();
-}
-
-// ---------------------------------------------------------------- options and operations
-
-void tFixtureTool::SetCalcOption(int option) {
-  FixtureCalcOption = option;
-  ShowCalcOption(true);
-  PrepareFixtureMenus();
-  UpdateParameters();
-}
-
-void tFixtureTool::PickOperation(int mode) {
-  Mode = mode;
-  if (mode == 0) {
-    FixtureCalcOption = FixCalc;
-    ShowCalcOption(false);
-    PrepareFixtureMenus();
-    UpdateParameters();
-  }
-}
-
-void tFixtureTool::ZeroSettings() {
-  SavedParameters = Parameters;
-  Parameters.Camber = Parameters.ToeSteer = Parameters.LBJangle = 0.0;
-  // Zero holds the LBJ angle, so a caster option turns into its LBJ twin.
-  if (CasterOption(FixtureCalcOption)) --FixtureCalcOption;
-  ShowCalcOption(true);
-  PrepareFixtureMenus();
-  ShowParameters();
-  UpdateParameters();
-}
-
-void tFixtureTool::RestoreOriginal() {
-  Parameters = OriginalParameters;
-  DesignArmLengths = OriginalArmLengths;
-  ShowParameters();
-  UpdateParameters();
-}
-
-void tFixtureTool::RestoreCurrent() {
-  Parameters = SavedParameters;
-  ShowParameters();
-  UpdateParameters();
-}
-
-void tFixtureTool::Correct() {
-  EnableChanges = false;
-  FirstComputation();
-  EnableChanges = true;
 }

@@ -42,7 +42,7 @@ TEST_F(FixtureToolTest, CompleteOnTheCarGivesBackTheCar) {
         platform::ScopedScriptedMessages said;
         tOpenTool open(r, side);
         tFixtureTool& t = open.tool;
-        t.PickOperation(0);
+        t.PickOperation(3);  // Complete
         EXPECT_TRUE(said->log.empty()) << said->log.front().text;
         EXPECT_FALSE(t.SolveFailed);
         const int sx = side == 2 ? 2 : 1;

@@ -65,7 +65,7 @@ TEST_F(FixtureToolTest, EveryOptionSteersTheUprightToItsTargetsAndComputeWritesT
       platform::ScopedScriptedMessages said;
       tOpenTool open(r, side, option);
       tFixtureTool& t = open.tool;
-      t.PickOperation(0);
+      t.PickOperation(3);  // Complete
       ASSERT_EQ(t.FixtureCalcOption, option);
       const tFixtureParameters was = t.Parameters;
       const std::vector<double> rigid = UprightDistances(t.CurrentSet);
