@@ -321,9 +321,6 @@ struct TSuspensionGeometryRecord {
   OneBasedTable<double, 4, 6> FIX_Extra{};
   OneBasedTable<double, 8, 6> SKP{};  // sketch parameters; rows 1, 2 the solid model's tire and rim
   bool Fixture_Ready_Right = false, Fixture_Ready_Left = false;
-  // A side (1 right, 2 left) whose upright the fixture tool wrote from its fixture: the solid
-  // model builds it from FIXcoords and FIX_Extra. Not kept by the files.
-  OneBased<bool, 2> FixtureImplemented{};
   // The fixture point set a build's first fixture computation keeps (slots 1 to 19): the
   // fixture report draws it beneath the current one as the shadow suspension.
   OneBased<tFixtureSlot, 19> FixtureShadowSet{};

@@ -597,7 +597,7 @@ bool tFixtureTool::ImplementDynamicPart() {
                             RealToText10(CurrentSet.S.Y));
       return false;
     }
-    g.FixtureImplemented[2] = true;
+    FixtureImplemented[2] = true;
     g.Tire_Diameter_Unload = TireDiameter;
     g.Rim_Width_Unload = RimWidth;
     g.Track_Unload = track;
@@ -614,7 +614,7 @@ bool tFixtureTool::ImplementDynamicPart() {
     g.Wheelbase_Offset = newWheelbase;
   }
   if (writeRight) {
-    g.FixtureImplemented[1] = true;
+    FixtureImplemented[1] = true;
     g.Tire_Diameter_Loaded = TireDiameter;
     g.Rim_Width_Loaded = RimWidth;
     g.Tire_Aspect_Ratio = AspectRatio;

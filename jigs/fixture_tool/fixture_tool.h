@@ -17,12 +17,16 @@
 #include <vector>
 
 #include "body/rigid_part.h"
+#include "core/one_based.h"
 #include "core/point3d.h"
 #include "geometry/geometry_record.h"
 
 namespace platform {
 class Canvas;
 }
+
+// The class name the form is installed under in the main window's opener registry.
+inline constexpr const char* kFixtureFormClass = "TGeoFixtureForm";
 
 // The graphic options and the file the form keeps from one opening to the next.
 struct tFixtureToolState {
@@ -111,6 +115,8 @@ public:
   // The last upright solve failed: Compute is refused until a solve succeeds.
   bool SolveFailed = false;
   double MaxError = 0.0;  // of the last verification against the car
+  // The sides (1 right, 2 left) whose upright Compute wrote from the fixture.
+  OneBased<bool, 2> FixtureImplemented{};
 
   t3Dpart Tire, Chassis, Upright, Dynamic;
 

@@ -128,8 +128,8 @@ TEST_F(FixtureToolTest, ComputeRightAfterOpeningWritesTheCarBackOnItsSideOnly) {
     const TSuspensionGeometryRecord& g = t.Geometry;
     EXPECT_TRUE(g.GeometryChanged);
     const bool right = side != 2, left = side != 1;
-    EXPECT_EQ(g.FixtureImplemented[1], right);
-    EXPECT_EQ(g.FixtureImplemented[2], left);
+    EXPECT_EQ(t.FixtureImplemented[1], right);
+    EXPECT_EQ(t.FixtureImplemented[2], left);
     for (const int n : {2, 5, 8}) {
       EXPECT_TRUE(Near(At(g, n), At(r, n), right ? 1e-4 : 0.0)) << n;
       EXPECT_TRUE(Near(At(g, n + 100), side == 0 ? At(g, n) : At(r, n + 100), left ? 1e-4 : 0.0)) << n;
