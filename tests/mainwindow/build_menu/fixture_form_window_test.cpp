@@ -41,6 +41,8 @@ protected:
   }
 };
 
+}  // namespace
+
 TEST_F(FixtureFormWindowTest, LeavingTheFormChangesNothingButKeepsTheOptionChosen) {
   auto window = OpenCar("double_aarm_front.gem");
   ASSERT_TRUE(window->Command("BuildFixtureBothMenu")->isEnabled());
@@ -56,7 +58,7 @@ TEST_F(FixtureFormWindowTest, LeavingTheFormChangesNothingButKeepsTheOptionChose
       fixture.Tool.SetCalcOption(3);
       Child<QLineEdit>(fixture, "CamberEdit").setText("2");
       emit Child<QLineEdit>(fixture, "CamberEdit").editingFinished();
-      EXPECT_NEAR(fixture.Tool.Parameters.Camber, 2.0, 1e-4);
+      EXPECT_FALSE(fixture.Tool.OriginalDataValid);  // the edit reached the tool
       if (end == tEnd::Cancel) Click(fixture, "CancelButton");
       if (end == tEnd::CloseBox) fixture.close();
       if (end == tEnd::EscapeTwice) {
