@@ -45,6 +45,8 @@ void StoreCurrentCoords() {
 
 bool FixtureFileIsOpen() { return FixtureFile.FixtureOpen; }
 
+void FixtureStateChanged(tMainWindowHooks& hooks) { ShowFixtureState(hooks); }
+
 std::string FixtureFolder() { return MainWindowSettings.FixtureDir; }
 
 void CloseFixtureFile(tMainWindowHooks& hooks) {

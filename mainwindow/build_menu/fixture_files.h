@@ -27,6 +27,8 @@ bool SaveFixtureFileAs(const std::string& name, tMainWindowHooks& hooks);
 std::string FixtureFolder();
 // Whether a fixture file is open, for the dialogs' callers.
 bool FixtureFileIsOpen();
+// The menus and recent list follow a fixture file opened or closed elsewhere (a form).
+void FixtureStateChanged(tMainWindowHooks& hooks);
 
 // Utility > "90% of screen" and its kin: the window at the screen's top left corner,
 // `percent` of the screen's width and height (whole pixels, cut).

@@ -48,8 +48,8 @@ void DoFixture(int side, tMainWindowHooks& hooks) {
 }
 
 void BuildFixtureMenuClick(int side, tMainWindowHooks& hooks) {
-  // The menu offers these only by the old method; the final method's form is not built.
-  if (!FixtureCommandsReady()) return platform::ShowMessage(kFixtureFormReason);
+  // The final method's form is opened by the main window; this is the old method's panel.
+  if (!FixtureCommandsReady()) return;
   StartFixtureMode(hooks);
   DoFixture(side, hooks);
 }

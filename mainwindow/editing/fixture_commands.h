@@ -1,8 +1,8 @@
 #pragma once
 // The Build menu's fixture commands and Reports > "Fi&xture". "Fixture &Right", "&Left"
 // and "&Both" start the fixture screen at the zero position and, by the old method, build
-// the fixture there (DoFixture); the final method's fixture form is not part of this
-// program yet, so with that method the items stay disabled (FixtureCommandsReady).
+// the fixture there (DoFixture); by the final method the main window opens the fixture
+// computations form instead (mainwindow/build_menu/fixture_form_opener.h).
 // A refused build (no file, not a double A-arm, an asymmetric file for both sides)
 // changes nothing.
 
@@ -11,11 +11,8 @@
 // The final method's number; the old method is any other.
 inline constexpr int kFinalFixtureMethod = 2;
 
-// Whether Build > Fixture Right, Left and Both have something to do: the old method.
+// Whether Build > Fixture Right, Left and Both build in the fixture panel: the old method.
 bool FixtureCommandsReady();
-// Why they are disabled otherwise.
-inline constexpr const char* kFixtureFormReason =
-    "The final fixture method's form is not built yet; the old method (rotate Hub) works in the fixture panel.";
 
 // Builds the fixture of side 0 both, 1 right or 2 left in the fixture screen.
 void DoFixture(int side, tMainWindowHooks& hooks);

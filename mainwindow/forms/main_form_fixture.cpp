@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/forms/paint_box.h"
+#include "mainwindow/build_menu/fixture_form_opener.h"
 #include "mainwindow/editing/fixture_commands.h"
 #include "mainwindow/editing/fixture_panel.h"
 #include "mainwindow/forms/fixture_panel_widgets.h"
@@ -28,10 +29,12 @@ void TMainForm::ConnectFixtureCommands() {
   };
   const std::pair<const char*, int> sides[] = {
       {"BuildFixtureBothMenu", 0}, {"BuildFixtureRightMenu", 1}, {"BuildFixtureLeftMenu", 2}};
-  for (const auto& [name, side] : sides) {
-    command(name, [this, s = side] { BuildFixtureMenuClick(s, *this); });
-    if (QAction* action = Command(name)) action->setStatusTip(kFixtureFormReason);
-  }
+  for (const auto& [name, side] : sides)
+    command(name, [this, s = side] {
+      // The final method opens the fixture computations form; the old one the fixture panel.
+      if (MainWindowState.FixtureMethod == kFinalFixtureMethod) return OpenFixtureForm(s, *this);
+      BuildFixtureMenuClick(s, *this);
+    });
   for (int choice = 1; choice <= 4; ++choice)
     command(("BuildFixtureRight" + std::to_string(choice) + "menu").c_str(),
             [this, choice] { BuildFixtureRightChoiceClick(choice, *this); });

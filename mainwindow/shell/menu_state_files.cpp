@@ -195,8 +195,7 @@ void BuildMenu(tMenuItems& m, const tFileFacts* f) {
     m.Item("BuildSetupBothMenu").SetEnabled(true);
     m.Item("BuildZuvurOdizBoth").SetEnabled(true);
   } else {
-    // The final method's fixture form is not built: those items wait for the old method.
-    for (const char* name : fixtures) m.Item(name).SetEnabled(FixtureCommandsReady());
+    for (const char* name : fixtures) m.Item(name).SetEnabled(true);
     for (const char* name : {"BuildSetupAsymMenu", "BuildZuvurOdizAsym", "BuildSetupBothMenu", "BuildZuvurOdizBoth",
                              "BuildSetupAsymRight", "BuildSetupAsymLeft", "BuildSetupAsymBoth", "BuildZuvurOdizRight",
                              "BuildZuvurOdizLeft", "BuildZuvurOdizBothSides"})

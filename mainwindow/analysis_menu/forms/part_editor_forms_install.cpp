@@ -3,8 +3,12 @@
 #include <QApplication>
 
 #include "core/forms/paint_box.h"
+#include "core/program_options.h"
+#include "jigs/fixture_tool/forms/fixture_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "mainwindow/editing/forms/edit_two_points_form.h"
+#include "mainwindow/state/main_window_state.h"
+#include "mainwindow/state/program_settings.h"
 #include "platform/qt/modal.h"
 
 namespace {
@@ -25,8 +29,34 @@ void ShowTwoPointEditor(tAnalysisRequest& request) {
   if (form.Accepted) request.Record = form.Record;
 }
 
+// The fixture form on the copy of the file, for the side the row names; it takes the
+// settings it reads and gives back the fixture folder and calculation option it chose.
+void ShowFixtureForm(tAnalysisRequest& request) {
+  TGeoFixtureForm form(QApplication::activeWindow());
+  tMainWindowSettings& settings = MainWindowSettings;
+  form.Tool.Geometry = request.Record;
+  form.Tool.SideRequest = request.Option;
+  form.Tool.FixCalc = settings.FixCalc;
+  form.Tool.UpOnChange = settings.UpOnChange;
+  form.Tool.UseNewSteer = ProgramOptions.UseNewSteer;
+  form.Tool.FixtureClosed = [](const std::string& name) { MainWindowState.RecentFiles.Fixture.UnmarkFilename(name); };
+  form.FixtureDirectory = settings.FixtureDir;
+  form.PaintBox1->CanvasFont = request.Font;
+  platform::ShowModal(form);
+  settings.FixtureDir = form.FixtureDirectory;
+  settings.FixCalc = form.Tool.FixCalc;
+  request.Accepted = form.Tool.Accepted;
+  if (form.Tool.Accepted) request.Record = form.Tool.Geometry;
+}
+
 }  // namespace
 
-void InstallPartEditorForms() { InstallAnalysisDialog(kTwoPointEditor, ShowTwoPointEditor); }
+void InstallPartEditorForms() {
+  InstallAnalysisDialog(kTwoPointEditor, ShowTwoPointEditor);
+  InstallAnalysisDialog(kFixtureFormClass, ShowFixtureForm);
+}
 
-void RemovePartEditorForms() { InstallAnalysisDialog(kTwoPointEditor, {}); }
+void RemovePartEditorForms() {
+  InstallAnalysisDialog(kTwoPointEditor, {});
+  InstallAnalysisDialog(kFixtureFormClass, {});
+}

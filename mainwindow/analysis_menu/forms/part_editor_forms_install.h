@@ -1,6 +1,6 @@
 #pragma once
 // Puts the part editors that exist behind the Parts menus' openers: the two-point part
-// editor. RemovePartEditorForms takes them away again (the items then wait for them).
+// editor; and the fixture computations form behind Build > Fixture. RemovePartEditorForms takes them away again (the items then wait for them).
 
 void InstallPartEditorForms();
 void RemovePartEditorForms();

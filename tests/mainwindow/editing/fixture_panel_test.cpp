@@ -298,12 +298,12 @@ TEST_F(FixturePanelTest, TheFixtureReportIsShownOnlyOnceAFixtureWasComputed) {
   EXPECT_EQ(MainWindowState.CurrentForm, 6);
 }
 
-TEST_F(FixturePanelTest, TheFinalMethodWaitsForItsFormAndTheRetiredMethodIsSaidAndReplaced) {
+TEST_F(FixturePanelTest, TheFinalMethodLeavesThePanelAloneAndTheRetiredMethodIsSaidAndReplaced) {
   OpenCar();
   BuildFixtureOptionClick(2, *this);
   EXPECT_FALSE(FixtureCommandsReady());
   BuildFixtureMenuClick(0, *this);
-  EXPECT_EQ(messages->Messages(), std::vector<std::string>{kFixtureFormReason});
+  EXPECT_TRUE(messages->Messages().empty());
   EXPECT_TRUE(FixtureCalls().empty());
   messages->log.clear();
   BuildFixtureOptionClick(1, *this);

@@ -49,12 +49,11 @@ protected:
   }
 };
 
-TEST_F(FixtureWindowTest, FixtureBothWaitsForTheOldMethodThenLaysOutTheFixtureScreenAndAnArrowRedraws) {
+TEST_F(FixtureWindowTest, FixtureBothByTheOldMethodLaysOutTheFixtureScreenAndAnArrowRedraws) {
   auto window = OpenCar();
   QAction* both = window->Command("BuildFixtureBothMenu");
   ASSERT_NE(both, nullptr);
-  EXPECT_FALSE(both->isEnabled()) << "the final method's form is not built";
-  EXPECT_EQ(both->statusTip().toStdString(), kFixtureFormReason);
+  EXPECT_TRUE(both->isEnabled()) << "the final method's form opens";
   Run(*window, "BuildFixtureOptionOld");
   EXPECT_TRUE(window->Command("BuildFixtureOptionOld")->isChecked());
   ASSERT_TRUE(both->isEnabled());

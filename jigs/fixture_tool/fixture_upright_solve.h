@@ -1,0 +1,69 @@
+#pragma once
+// The six-variable placement of an upright (or of a tire) by the goal solver: three
+// translations and three plane rotations of a rigid part, driven until six measures of
+// the placed part reach six goals. The measures of an upright (lower-arm legs or hub
+// track and contact fore-aft, camber, caster or LBJ angle, toe, contact height) and the
+// wheel's contact point live here so that the fixture form and the new-fixture design
+// measure the same way. A solve says each of its diagnostics at most once, however many
+// evaluations it takes; the part stays at its last evaluated placement.
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "body/rigid_part.h"
+#include "core/point3d.h"
+
+using tSixValues = std::array<double, 6>;
+
+// The finite-difference steps of the six placement variables (lengths, then degrees).
+inline constexpr tSixValues kPlacementSteps{0.1, 0.1, 0.1, 0.5, 0.5, 0.5};
+
+// The calculation options: which measures hold the upright.
+inline bool HubTrackOption(int option) { return option <= 1; }  // hub track and contact fore-aft
+inline bool CasterOption(int option) { return option % 2 == 1; }  // caster, else the LBJ angle
+
+struct tUprightMeasureSettings {
+  int Option = 0;  // 0 to 5
+  bool UseNewSteer = false;
+  double TireDiameter = 0.0;
+  double ContactHeight = 0.0;
+  double HubAxisLength = 0.0;  // of the car as loaded
+};
+
+// The placed points the measures read: the lower arm's pivots and the upright's joints
+// and hub axis.
+struct tUprightPoints {
+  t3Dpoint A, C, B, E, H, K;
+};
+
+struct tUprightMeasure {
+  tSixValues Measures{};
+  t3Dpoint Contact;           // lowest point of the wheel circle
+  bool HubAxisVertical = false;  // no plan-view length: the contact lies under H
+  double PlanLength = 0.0;
+};
+tUprightMeasure MeasureUpright(const tUprightPoints& p, const tUprightMeasureSettings& s);
+
+struct tSixSolveOutcome {
+  bool Ok = true;
+  std::string SolverMessage;  // the solver's own words when it failed
+  int Evaluations = 0;
+};
+// Runs the goal solver from all-zero values: `evaluate` places the model at the trial
+// values and returns its six measures.
+tSixSolveOutcome SolveSixPlacement(const std::string& name, const tSixValues& goals,
+                                   const std::function<tSixValues(const tSixValues&)>& evaluate);
+
+// Places `part` (local 0 B, 2 E, 6 H, 7 K; rotation point B) against the chassis' lower
+// pivots (local 0 A, 1 C) until its measures reach the goals. Range and hub-axis
+// diagnostics and a failure are said once, each headed by the texts of the fixture form.
+struct tUprightSolve {
+  tSixSolveOutcome Outcome;
+  t3Dpoint Contact;
+};
+tUprightSolve SolveUprightPart(const t3Dpart& chassis, t3Dpart& part, const tUprightMeasureSettings& s,
+                               const tSixValues& goals);
+
+// The placement the six values stand for.
+tPartPlacement PlacementOf(const tSixValues& values);

@@ -1,0 +1,402 @@
+#include "jigs/fixture_tool/forms/fixture_form.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+#include "core/forms/paint_box.h"
+#include "platform/canvas.h"
+
+namespace {
+
+constexpr int kFixtureHelp = 2400;
+constexpr int kFirstExampleHelp = 2490;
+
+const char* const kOptionItems[6] = {"Hub track and LBJ angle",        "Hub track and Caster",
+                                     "Lower Ball Joint and LBJ angle", "Lower Ball Joint and Caster",
+                                     "Design LBJ and LBJ angle",       "Design LBJ and Caster"};
+const char* const kComboItems[6] = {"Rotate Hub Center using LBJ angle", "Rotate Hub Center using Caster",
+                                    "Rotate LBJ using LBJ angle",        "Rotate LBJ using Caster",
+                                    "Rotate design LBJ using LBJ angle", "Rotate design LBJ using Caster"};
+
+QString Colour(tEditColour c) {
+  switch (c) {
+    case tEditColour::Computed: return "background-color: yellow;";
+    case tEditColour::Error: return "background-color: red;";
+    default: return "background-color: white;";
+  }
+}
+
+}  // namespace
+
+TGeoFixtureForm::TGeoFixtureForm(QWidget* parent) : TDialogForm(parent) {
+  setObjectName("GeoFixtureForm");
+  HelpContext = kFixtureHelp;
+  KeepStateIn(FixtureToolState.StateString);
+  SetMinimumSizeWarning(888, 624);
+  auto* root = new QVBoxLayout(this);
+  MainMenu = new QMenuBar(this);
+  MainMenu->setObjectName("MainMenu");
+  root->setMenuBar(MainMenu);
+
+  FixtureRadioGroup = new QGroupBox("Fixture Operations", this);
+  FixtureRadioGroup->setObjectName("FixtureRadioGroup");
+  auto* operations = new QVBoxLayout(FixtureRadioGroup);
+  const char* operationCaptions[4] = {"&Enter fixture/spindle points", "Rotate about &Hub center",
+                                      "&Rotate about Lower Ball Joint", "&Complete"};
+  for (int i = 0; i < 4; ++i) {
+    FixtureOperations[static_cast<std::size_t>(i)] = new QRadioButton(operationCaptions[i], FixtureRadioGroup);
+    FixtureOperations[static_cast<std::size_t>(i)]->setObjectName(QString("FixtureOperation%1").arg(i));
+    operations->addWidget(FixtureOperations[static_cast<std::size_t>(i)]);
+    connect(FixtureOperations[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
+            [this, i] { Act([&] { Tool.PickOperation(i); }); });
+  }
+
+  auto* top = new QHBoxLayout;
+  EditPanel = BuildEditPanel();
+  top->addWidget(EditPanel);
+  auto* middle = new QVBoxLayout;
+  LowerAarmPanel = BuildLowerAarmPanel();
+  middle->addWidget(LowerAarmPanel);
+  OptionPanel = new QWidget(this);
+  OptionPanel->setObjectName("OptionPanel");
+  auto* optionRow = new QHBoxLayout(OptionPanel);
+  for (const char* name : {"OptionLabel", "CalcLabel", "RedoLabel", "CheckLabel", "OriginalValuesLabel"})
+    optionRow->addWidget(NewLabel(name, OptionPanel));
+  middle->addWidget(OptionPanel);
+  top->addLayout(middle);
+  VerifyPanel = BuildVerifyPanel();
+  top->addWidget(VerifyPanel);
+  auto* memos = new QVBoxLayout;
+  MemoParms = new QPlainTextEdit(this);
+  MemoParms->setObjectName("MemoParms");
+  MemoParms->setReadOnly(true);
+  MemoNotes = new QPlainTextEdit(this);
+  MemoNotes->setObjectName("MemoNotes");
+  memos->addWidget(MemoParms);
+  memos->addWidget(MemoNotes);
+  top->addLayout(memos);
+
+  ButtonPanel = new QWidget(this);
+  ButtonPanel->setObjectName("ButtonPanel");
+  auto* buttons = new QVBoxLayout(ButtonPanel);
+  ComputeButton = NewBoldButton("ComputeButton", "Co&mpute", "Write the fixture's upright into the car");
+  CancelButton = NewButton("CancelButton", "Cancel", "Leave the car as it is");
+  RedoButton = NewButton("RedoButton", "&Redo", "Solve the upright with the values entered");
+  ZeroButton = NewButton("ZeroButton", "&Zero", "Zero camber, toe steer and LBJ angle");
+  ZeroButton->setProperty(kHelpContextProperty, 2405);
+  for (QPushButton* b : {ComputeButton, CancelButton, RedoButton, ZeroButton}) buttons->addWidget(b);
+  ModeOperRadioGroup = new QGroupBox("Operation", ButtonPanel);
+  ModeOperRadioGroup->setObjectName("ModeOperRadioGroup");
+  auto* modes = new QVBoxLayout(ModeOperRadioGroup);
+  const char* modeCaptions[3] = {"&Enter", "&Hub", "&LBJ"};
+  for (int i = 0; i < 3; ++i) {
+    Operations[static_cast<std::size_t>(i)] = new QRadioButton(modeCaptions[i], ModeOperRadioGroup);
+    Operations[static_cast<std::size_t>(i)]->setObjectName(QString("Operation%1").arg(i));
+    modes->addWidget(Operations[static_cast<std::size_t>(i)]);
+    connect(Operations[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
+            [this, i] { Act([&] { Tool.OperationRadio(i); }); });
+  }
+  buttons->addWidget(ModeOperRadioGroup);
+  top->addWidget(ButtonPanel);
+  root->addWidget(FixtureRadioGroup, 0, Qt::AlignHCenter);
+  root->addLayout(top);
+  ParameterPanel = BuildParameterPanel();
+  root->addWidget(ParameterPanel);
+  PaintBox1 = new TPaintBox(this);
+  PaintBox1->setObjectName("PaintBox1");
+  PaintBox1->setMinimumSize(200, 150);
+  PaintBox1->OnPaint = [this](platform::Canvas& canvas) {
+    // The listing only: what it shows was computed by the last action.
+    const int lineHeight = canvas.TextHeight("X") + 2;
+    if (Tool.Mode != 1 && Tool.Mode < 7) Tool.ListFixturePoints(canvas, lineHeight);
+  };
+  PaintBox1->installEventFilter(this);
+  root->addWidget(PaintBox1, 1);
+
+  connect(ComputeButton, &QPushButton::clicked, this, [this] {
+    if (!Tool.ImplementDynamicPart()) return;  // said; the form stays open
+    Tool.Accepted = true;
+    CloseForm(QDialog::Accepted);
+  });
+  connect(CancelButton, &QPushButton::clicked, this, [this] {
+    Tool.Accepted = false;
+    CloseForm(QDialog::Rejected);
+  });
+  connect(RedoButton, &QPushButton::clicked, this, [this] { Act([&] { Tool.Redo(); }); });
+  connect(ZeroButton, &QPushButton::clicked, this, [this] { Act([&] { Tool.ZeroButton(); }); });
+  BuildMenus();
+  resize(1000, 700);
+}
+
+QLabel* TGeoFixtureForm::NewLabel(const char* name, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  LabelControls[name] = label;
+  return label;
+}
+
+QLineEdit* TGeoFixtureForm::NewEdit(tFixtureEdit edit, QWidget* parent) {
+  auto* e = new QLineEdit(parent);
+  e->setObjectName(QString::fromStdString(FixtureEditName(edit)));
+  e->setMaximumWidth(90);
+  Edits[static_cast<std::size_t>(edit)] = e;
+  // textEdited comes from the user only: the tool's own writes pass unseen.
+  connect(e, &QLineEdit::textEdited, this,
+          [this, edit](const QString& text) { Act([&] { Tool.EnterEdit(edit, text.toStdString(), false); }); });
+  connect(e, &QLineEdit::editingFinished, this,
+          [this, edit, e] { Act([&] { Tool.EnterEdit(edit, e->text().toStdString(), true); }); });
+  return e;
+}
+
+QWidget* TGeoFixtureForm::BuildEditPanel() {
+  auto* panel = new QWidget(this);
+  panel->setObjectName("EditPanel");
+  auto* grid = new QGridLayout(panel);
+  grid->addWidget(NewLabel("SideLabel", panel), 0, 0, 1, 2);
+  auto* descrip = new QLineEdit(panel);
+  descrip->setObjectName("DescripEdit");
+  grid->addWidget(descrip, 0, 2, 1, 2);
+  const char* rows[3] = {"E Upper", "B Lower", "S Steer"};
+  for (int r = 0; r < 3; ++r) {
+    grid->addWidget(new QLabel(rows[r], panel), r + 2, 0);
+    for (int c = 0; c < 3; ++c) grid->addWidget(NewEdit(static_cast<tFixtureEdit>(r * 3 + c), panel), r + 2, c + 1);
+  }
+  grid->addWidget(new QLabel("X", panel), 1, 1);
+  grid->addWidget(new QLabel("Y", panel), 1, 2);
+  grid->addWidget(new QLabel("Z", panel), 1, 3);
+  const std::pair<const char*, tFixtureEdit> wheel[] = {
+      {"Rollout", tFixtureEdit::TireRollout},   {"Diameter", tFixtureEdit::TireDiameter},
+      {"Radius", tFixtureEdit::TireRadius},     {"Rim width", tFixtureEdit::RimWidth},
+      {"Offset", tFixtureEdit::Offset},         {"Spacer", tFixtureEdit::Spacer},
+      {"Back dist", tFixtureEdit::BackDistance}, {"Aspect %", tFixtureEdit::AspectRatio}};
+  int i = 0;
+  for (const auto& [caption, edit] : wheel) {
+    grid->addWidget(new QLabel(caption, panel), 5 + i / 2, (i % 2) * 2);
+    grid->addWidget(NewEdit(edit, panel), 5 + i / 2, (i % 2) * 2 + 1);
+    ++i;
+  }
+  grid->addWidget(NewLabel("HalfTrackLabel", panel), 9, 0, 1, 2);
+  grid->addWidget(NewLabel("WheelbaseLabel", panel), 9, 2, 1, 2);
+  return panel;
+}
+
+QWidget* TGeoFixtureForm::BuildLowerAarmPanel() {
+  auto* panel = new QWidget(this);
+  panel->setObjectName("LowerAarmPanel");
+  auto* grid = new QGridLayout(panel);
+  const std::pair<const char*, tFixtureEdit> rows[] = {{"Forward", tFixtureEdit::LowerForeward},
+                                                       {"Rearward", tFixtureEdit::LowerRearward},
+                                                       {"Offset", tFixtureEdit::LowerOffset},
+                                                       {"Perp", tFixtureEdit::LowerPerp}};
+  int r = 0;
+  for (const auto& [caption, edit] : rows) {
+    grid->addWidget(new QLabel(caption, panel), r, 0);
+    grid->addWidget(NewEdit(edit, panel), r, 1);
+    ++r;
+  }
+  grid->addWidget(NewLabel("LowerBaseLabel", panel), 0, 2);
+  grid->addWidget(NewLabel("ForewardOffsetLabel", panel), 1, 2);
+  grid->addWidget(NewLabel("RearwardOffsetLabel", panel), 2, 2);
+  grid->addWidget(NewLabel("OriginalForeLabel", panel), 0, 3);
+  grid->addWidget(NewLabel("OriginalRearLabel", panel), 1, 3);
+  OriginalButton = NewButton("OriginalButton", "Original", "The lower arm's lengths as loaded");
+  OriginalButton->setProperty(kHelpContextProperty, 2465);
+  grid->addWidget(OriginalButton, 3, 3);
+  connect(OriginalButton, &QPushButton::clicked, this, [this] { Act([&] { Tool.OriginalButton(); }); });
+  return panel;
+}
+
+QWidget* TGeoFixtureForm::BuildParameterPanel() {
+  auto* panel = new QWidget(this);
+  panel->setObjectName("ParameterPanel");
+  auto* row = new QHBoxLayout(panel);
+  const std::pair<const char*, tFixtureEdit> edits[] = {{"Hub track", tFixtureEdit::HubTrack},
+                                                        {"Camber", tFixtureEdit::Camber},
+                                                        {"Toe steer", tFixtureEdit::ToeSteer},
+                                                        {"Caster", tFixtureEdit::Caster},
+                                                        {"LBJ angle", tFixtureEdit::LBJangle}};
+  for (const auto& [caption, edit] : edits) {
+    row->addWidget(new QLabel(caption, panel));
+    row->addWidget(NewEdit(edit, panel));
+  }
+  OptionComboBox = new QComboBox(panel);
+  OptionComboBox->setObjectName("OptionComboBox");
+  for (const char* item : kComboItems) OptionComboBox->addItem(item);
+  connect(OptionComboBox, &QComboBox::currentIndexChanged, this,
+          [this](int index) { Act([&] { Tool.OptionComboBoxChange(index); }); });
+  row->addWidget(OptionComboBox);
+  return panel;
+}
+
+QWidget* TGeoFixtureForm::BuildVerifyPanel() {
+  auto* panel = new QWidget(this);
+  panel->setObjectName("VerifyPanel");
+  auto* column = new QVBoxLayout(panel);
+  for (const char* name : {"OriginalELabel", "OriginalBLabel", "OriginalSLabel", "VerifyELabel", "VerifyBLabel",
+                           "VerifySLabel", "MaxDistLabel"})
+    column->addWidget(NewLabel(name, panel));
+  return panel;
+}
+
+QAction* TGeoFixtureForm::Item(QMenu* menu, const char* name, const QString& caption, std::function<void()> action) {
+  QAction* item = menu->addAction(caption);
+  item->setObjectName(name);
+  connect(item, &QAction::triggered, this, [this, action = std::move(action)] { Act(action); });
+  return item;
+}
+
+void TGeoFixtureForm::Waits(QMenu* menu, const char* name, const QString& caption, const QString& reason) {
+  QAction* item = menu->addAction(caption);
+  item->setObjectName(name);
+  item->setEnabled(false);
+  item->setToolTip(reason);
+  item->setStatusTip(reason);
+}
+
+void TGeoFixtureForm::BuildMenus() {
+  const QString files = "Waits for the fixture form's file commands.";
+  QMenu* filesMenu = MainMenu->addMenu("&Files");
+  filesMenu->setToolTipsVisible(true);
+  for (const auto& [name, caption] :
+       {std::pair{"FilesNew", "&New"}, {"FilesOpen", "&Open ..."}, {"FilesSave", "&Save"},
+        {"FilesSaveAs", "Save &As ..."}, {"FilesClose", "&Close"}, {"FilesCompare", "Co&mpare"},
+        {"FilesSetDefault", "Set &Default"}, {"FilesPreview", "Pre&view files"},
+        {"FilesPrintText", "Print &Text ..."}, {"FilesPrintGraphic", "&Print Graphic"}})
+    Waits(filesMenu, name, caption, files);
+
+  QMenu* options = MainMenu->addMenu("&Options");
+  for (int i = 0; i < 6; ++i) {
+    OptionItems[static_cast<std::size_t>(i)] =
+        Item(options, ("Option" + std::to_string(i)).c_str(), kOptionItems[i], [this, i] { Tool.SetCalcOption(i); });
+    OptionItems[static_cast<std::size_t>(i)]->setCheckable(true);
+  }
+
+  QMenu* mode = MainMenu->addMenu("&Mode");
+  const std::pair<const char*, const char*> modes[] = {{"ModeComplete", "&Complete"},
+                                                       {"ModeEnter", "&Enter fixture/spindle points"},
+                                                       {"ModeHubCenter", "Rotate about &Hub center"},
+                                                       {"ModeLowerBallJoint", "Rotate about &Lower Ball Joint"}};
+  const int modeNumbers[4] = {0, 1, 2, 3};
+  for (int i = 0; i < 4; ++i)
+    Item(mode, modes[i].first, modes[i].second, [this, m = modeNumbers[i]] { Tool.SetMode(m); });
+  Item(mode, "ModeRadioGroup", "Pick &Mode", [this] { Tool.Mode = -1; });
+
+  QMenu* utility = MainMenu->addMenu("&Utility");
+  utility->setToolTipsVisible(true);
+  Item(utility, "UtilityGraphics", "E&xtra detail on Graphics", [this] { Tool.ToggleExtraDetail(); })->setCheckable(true);
+  Item(utility, "UtilityNewPlot", "&New plot", [this] { Tool.ToggleNewPlot(); })->setCheckable(true);
+  Item(utility, "Utility2fix", "&2-view fixture", [this] { Tool.ToggleTwoView(); })->setCheckable(true);
+  Item(utility, "UtilityFixVert", "Draw Fixture &Vertical", [this] { Tool.ToggleVertical(); })->setCheckable(true);
+  QMenu* display = utility->addMenu("&Display option ...");
+  Item(display, "UtilityDisplayFixture", "&Fixture points", [this] { Tool.SetDisplayOption(0); });
+  Item(display, "UtilityDisplayUpper", "&Upper A-arm", [this] { Tool.SetDisplayOption(1); });
+  Item(display, "UtilityDisplayLower", "&Lower A-arm", [this] { Tool.SetDisplayOption(2); });
+  utility->addSeparator();
+  Item(utility, "UtilityVerify", "&Verify", [this] { Tool.UtilityVerify(); });
+  Item(utility, "UtilityZero", "&Zero settings", [this] { Tool.ZeroSettings(); });
+  Item(utility, "UtilityRestoreOriginal", "&Restore Original", [this] { Tool.RestoreOriginal(); });
+  Item(utility, "UtilityRestoreCurrent", "Restore C&urrent", [this] { Tool.RestoreCurrent(); });
+  Waits(utility, "UtilityCompareFixture", "&Compare fixture", files);
+  Item(utility, "UtilityCompareOriginal", "Compare &Original", [this] { Tool.CompareOriginal(); });
+  Item(utility, "UtilityUpperAarm", "Upper &A-arm analysis", [this] { Tool.SetMode(8); });
+  Waits(utility, "UtilityFitUpper", "&Fit Upper A-arm", "Waits for the upper A-arm fit.");
+  Item(utility, "UtilityLowerAarm", "&Lower A-arm analysis", [this] { Tool.SetMode(9); });
+
+  QMenu* help = MainMenu->addMenu("&Help");
+  QAction* helpItem = help->addAction("&Help");
+  helpItem->setObjectName("HelpHelp");
+  connect(helpItem, &QAction::triggered, this, [] { ShowHelpTopic(kFixtureHelp); });
+  for (int n = 1; n <= 9; ++n) {
+    QAction* example = help->addAction(QString("Example &%1").arg(n));
+    example->setObjectName(QString("HelpExample%1menu").arg(n));
+    connect(example, &QAction::triggered, this, [n] { ShowHelpTopic(kFirstExampleHelp + n); });
+  }
+}
+
+template <class F>
+void TGeoFixtureForm::Act(F&& action) {
+  action();
+  ShowTool();
+}
+
+void TGeoFixtureForm::FormActivate() {
+  setWindowTitle(QString::fromStdString("Fixture computations for " + Tool.Geometry.Suspension_File_Name));
+  Tool.Activate();
+  ShowTool();
+}
+
+void TGeoFixtureForm::FormDeactivate() {}
+
+void TGeoFixtureForm::ShowTool() {
+  for (int i = 0; i < kFixtureEditCount; ++i) {
+    const auto edit = static_cast<tFixtureEdit>(i);
+    QLineEdit* e = Edits[static_cast<std::size_t>(i)];
+    const QString text = QString::fromStdString(Tool.Text(edit));
+    if (e->text() != text) e->setText(text);
+    e->setStyleSheet(Colour(Tool.Colour(edit)));
+  }
+  for (const auto& [name, text] : Tool.Labels) {
+    const auto found = LabelControls.find(name);
+    if (found != LabelControls.end()) found->second->setText(QString::fromStdString(text));
+  }
+  const auto lines = [](const std::vector<std::string>& memo) {
+    QStringList list;
+    for (const std::string& line : memo) list << QString::fromStdString(line);
+    return list.join('\n');
+  };
+  if (MemoParms->toPlainText() != lines(Tool.MemoParms)) MemoParms->setPlainText(lines(Tool.MemoParms));
+  if (MemoNotes->toPlainText() != lines(Tool.MemoNotes)) MemoNotes->setPlainText(lines(Tool.MemoNotes));
+  {
+    const QSignalBlocker quiet(OptionComboBox);
+    OptionComboBox->setCurrentIndex(Tool.FixtureCalcOption);
+  }
+  for (int i = 0; i < 6; ++i) OptionItems[static_cast<std::size_t>(i)]->setChecked(i == Tool.FixtureCalcOption);
+  RedoButton->setStyleSheet(Tool.RedoMark ? "color: red;" : "");
+  ArrangePanels();
+  RedrawFixture();
+}
+
+void TGeoFixtureForm::ArrangePanels() {
+  const bool pick = Tool.Mode == -1;
+  FixtureRadioGroup->setVisible(pick);
+  for (QWidget* w : {EditPanel, LowerAarmPanel, ParameterPanel, OptionPanel, static_cast<QWidget*>(MemoParms),
+                     static_cast<QWidget*>(MemoNotes), static_cast<QWidget*>(PaintBox1)})
+    w->setVisible(!pick);
+  EditPanel->setVisible(Tool.Mode == 0 || Tool.Mode == 1);
+  Tool.VerifyPanelShown = Tool.Mode == 0 && width() > 1312;
+  VerifyPanel->setVisible(Tool.VerifyPanelShown);
+  RedoButton->setEnabled(!pick);
+  ModeOperRadioGroup->setVisible(!pick);
+}
+
+void TGeoFixtureForm::RedrawFixture() {
+  PaintBox1->Invalidate();
+  PaintBox1->update();
+}
+
+void TGeoFixtureForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    if (Tool.Escape()) {
+      Tool.Accepted = false;
+      CloseForm(QDialog::Rejected);
+    } else {
+      ShowTool();
+    }
+    return;
+  }
+  TDialogForm::keyPressEvent(event);
+}
+
+bool TGeoFixtureForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == PaintBox1 && event->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+    Tool.Mode = -1;
+    ShowTool();
+    return true;
+  }
+  return TDialogForm::eventFilter(watched, event);
+}

@@ -1,0 +1,11 @@
+#pragma once
+// Build > "Fixture &Right", "Fixture &Left" and "Fixture &Both" by the final fixture method:
+// the fixture computations form on a copy of the current file's record, for side 1, 2 or
+// 0. The form works on the program's one fixture file; an accepted record goes back over
+// the current file, marked changed, and the window recomputes. The fixture folder and the
+// calculation option the form chose are kept whether or not the user accepted.
+
+#include "mainwindow/state/main_window_hooks.h"
+
+// side: 0 both, 1 right, 2 left.
+void OpenFixtureForm(int side, tMainWindowHooks& hooks);
