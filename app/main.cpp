@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "analyses/axles/forms/axle_forms_install.h"
 #include "analyses/bellcrank/forms/bell_crank_axis_install.h"
 #include "analyses/forces/forms/forces_forms_install.h"
 #include "analyses/front/forms/front_forms_install.h"
-#include "analyses/axles/forms/axle_forms_install.h"
 #include "analyses/front/forms/tie_rod_aim_install.h"
 #include "analyses/parts/forms/parts_forms_install.h"
 #include "analyses/rollcentre/forms/rollcentre_forms_install.h"
