@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "analyses/bellcrank/bell_crank_axis.h"
 #include "core/difference_matrix.h"
@@ -37,6 +38,9 @@ void tBellCrankAxis::FindBestViews() {
       if (first || sum < best) best = sum, AlongElevation = e, AlongRotation = r, first = false;
     }
   View.Elevation = keepE, View.Rotation = keepR;
+  const auto whole = [](double value) { return std::to_string(ViewPixel(value)); };
+  BestTexts = {whole(AlongElevation) + " " + whole(PlaneElevation), whole(AlongRotation) + " " + whole(PlaneRotation),
+               BestTexts[2]};
 }
 
 std::array<double, 3> tBellCrankAxis::Residuals() const {
@@ -87,6 +91,8 @@ void tBellCrankAxis::Estimate3angles() {
     for (int r = -15; r <= 15; r += 5)
       for (int s = -15; s <= 15; s += 5) tryAt(e0 + e, r0 + r, s0 + s);
   View.Elevation = bestE, View.Rotation = bestR, View.Spin = bestS;
+  const auto whole = [](double value) { return std::to_string(ViewPixel(value)); };
+  BestTexts = {whole(bestE) + " " + std::to_string(Evaluations), whole(bestR), whole(bestS)};
 }
 
 double tBellCrankAxis::LimitStep(double previous, double trial) {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string>
 #include <vector>
 
 #include "analyses/bellcrank/axis_view.h"
@@ -80,6 +81,9 @@ public:
   std::array<double, 6> Derivative{};
   std::array<double, 2> StepSolve{};  // dE and dR of the last step
   int Evaluations = 0;  // objective evaluations of the last Estimate3angles
+  // The texts of the best-view labels (elevation, rotation, spin), as the last of
+  // FindBestViews (the two best views) and Estimate3angles (its best and its count) left them.
+  std::array<std::string, 3> BestTexts;
 
   // Mouse: the last click in the upper view and P and Q moved under it.
   bool MouseSet = false;

@@ -449,9 +449,9 @@ void TGeoBellCrankAxisForm::ShowAngles() {
   RotationEdit->ShowValue(v.Rotation, Q(FixedPointText(v.Rotation, 8, 3)));
   SpinAngleEdit->ShowValue(v.Spin, Q(FixedPointText(v.Spin, 8, 3)));
   ScaleEdit->ShowValue(v.Scale, Q(FixedPointText(v.Scale, 8, 5)));
-  const auto whole = [](double value) { return std::to_string(ViewPixel(value)); };
-  SetLabel("BestElevLabel", whole(Axis.AlongElevation) + " " + whole(Axis.PlaneElevation));
-  SetLabel("BestRotLabel", whole(Axis.AlongRotation) + " " + whole(Axis.PlaneRotation));
+  SetLabel("BestElevLabel", Axis.BestTexts[0]);
+  SetLabel("BestRotLabel", Axis.BestTexts[1]);
+  SetLabel("BestSpinLabel", Axis.BestTexts[2]);
   eventsOn_ = was;
 }
 

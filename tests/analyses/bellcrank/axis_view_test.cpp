@@ -69,6 +69,9 @@ TEST(AxisView, TheSolversFindTheViewsTheyAreAskedFor) {
     auto rotation = car.Open(1);
     EXPECT_TRUE(rotation->ShowDynamic && rotation->RideAdjust);
     EXPECT_EQ(rotation->Evaluations, 2540);
+    // The labels say the estimate's elevation with its count, rotation and spin.
+    EXPECT_THAT(rotation->BestTexts[0], ::testing::EndsWith(" 2540"));
+    EXPECT_FALSE(rotation->BestTexts[2].empty());
     const auto view = [&](const t3Dpoint& p) { return rotation->View.GetPixelLocation(p); };
     const tCrankPoints& r = rotation->Static;
     EXPECT_NEAR(view(r.U).Z, view(r.V).Z, 1e-3) << at.Name;
