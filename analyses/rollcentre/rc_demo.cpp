@@ -65,6 +65,7 @@ void tRollCenter::Init(const std::string& name, const std::string& fileName) {
   FileName = fileName;
   RCvalid = true;
   Vector.Init("O_RCdemo");
+  Drawing.Init(false);
 }
 
 void tRollCenter::ReportOnce(const std::string& key, const std::string& text) {

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "analyses/rollcentre/rc_vector.h"
+#include "core/drawing_unit.h"
 #include "core/point3d.h"
 #include "platform/canvas.h"
 
@@ -100,6 +101,7 @@ public:
   bool PlotSideView = false;
   int PlotWidth = 0, PlotHeight = 0, PlotLineHeight = 0;
   tDrawVector Vector;
+  tDrawingUnit Drawing;  // the four views of the 3-D items
 
   void Init(const std::string& name, const std::string& fileName);
   void SetSolidAxle(bool value) { SolidAxle = value; }
@@ -146,6 +148,9 @@ public:
   void DisplayLateralAnti(int step, int values, platform::Canvas& canvas);
   void DisplayLoadTransfer(int step, bool longitudinal, bool showText, platform::Canvas& canvas);
   void DisplayBroom(int step, platform::Canvas& canvas, double& moveFactor);
+  // The axle in four views (plan, rear, side, magnified plan): view 1 the whole right
+  // corner, views 2 to 4 closer to its instant centre; zoom in per cent of the fitted scale.
+  void DisplayThreeDView(int view, double zoom, platform::Canvas& canvas);
   void DrawFrontTyres(platform::Canvas& canvas);
   void DrawLinks(platform::Canvas& canvas, bool sideMode);
   void DrawSideView(platform::Canvas& canvas);

@@ -289,17 +289,30 @@ void tRollCenter::DisplayBroom(int step, Canvas& canvas, double& moveFactor) {
   const CanvasPoint ground = Vector.PointToPixel({0.0, 0.0, 0.0, 0});
   canvas.MoveTo(0, ground.y);
   canvas.LineTo(PlotWidth, ground.y);
-  const double size = std::max(std::fabs(r), 1.0), lean = 0.02 * pose * size;
-  const t3Dpoint hip{0.0, -0.15 * size + lean, 0.45 * size, 0}, shoulder{0.0, -0.15 * size + 2 * lean, 0.75 * size, 0};
+  // The operator stands at the centre of gravity's column, leaning further in at each step;
+  // each leg and arm is two segments whose middle joint is solved to reach both ends.
+  const double size = std::max(std::fabs(r), 1.0), lean = 0.02 * pose * size, y0 = CG.Y;
+  const t3Dpoint hip{0.0, y0 - 0.15 * size + lean, 0.45 * size, 0};
+  const t3Dpoint shoulder{0.0, y0 - 0.15 * size + 2 * lean, 0.75 * size, 0};
+  const t3Dpoint backFoot{0.0, y0 - 0.25 * size, 0.0, 0}, frontFoot{0.0, y0 - 0.05 * size, 0.0, 0};
   const auto limb = [&](const t3Dpoint& a, const t3Dpoint& b) { pen.Line(a, b, c::Silver, 5); };
-  limb({0.0, -0.25 * size, 0.0, 0}, hip);
-  limb({0.0, -0.05 * size, 0.0, 0}, hip);
+  const auto twoSegments = [&](const t3Dpoint& from, const t3Dpoint& to, double length, double bend) {
+    const double dy = to.Y - from.Y, dz = to.Z - from.Z, d = std::hypot(dy, dz);
+    t3Dpoint joint{0.0, (from.Y + to.Y) * 0.5, (from.Z + to.Z) * 0.5, 0};
+    if (d > 1e-9 && d < 2.0 * length) {  // out of reach: the limb stretches straight
+      const double h = std::sqrt(length * length - d * d * 0.25) * bend;
+      joint.Y += -dz / d * h, joint.Z += dy / d * h;
+    }
+    limb(from, joint);
+    limb(joint, to);
+  };
+  twoSegments(backFoot, hip, 0.25 * size, -1.0);  // knees forward, toward the handle
+  twoSegments(frontFoot, hip, 0.25 * size, -1.0);
   limb(hip, shoulder);
-  const t3Dpoint elbow{0.0, (shoulder.Y + handle.Y) * 0.5, (shoulder.Z + handle.Z) * 0.5 - 0.05 * size, 0};
-  limb(shoulder, elbow);
-  limb(elbow, handle);
+  twoSegments(shoulder, handle, 0.3 * size, -1.0);  // elbow down
   pen.Disc({0.0, shoulder.Y, shoulder.Z + 0.08 * size, 0}, 8, c::Silver);
   pen.Disc(handle, 3, c::Black);
+  for (const t3Dpoint& foot : {backFoot, frontFoot}) pen.Line(foot, Offset(foot, 0.0, 0.06 * size, 0.0), c::Black, 5);
   const CanvasPoint h = Vector.PointToPixel(head);
   const CanvasPoint bristles[] = {{h.x - 12, h.y}, {h.x + 12, h.y}, {h.x + 6, h.y - 8}, {h.x - 6, h.y - 8}};
   canvas.brush = {c::Black, platform::BrushStyle::Solid};

@@ -284,8 +284,7 @@ void tRollCenter::DisplayRollCenterPlot(int item, int values, platform::Canvas& 
     DisplayRollResistance(item, canvas);
     if (showText) WriteLateralText(item, canvas);
   } else if (item >= 30 && item <= 33) {
-    front();
-    DisplayLateral(0, -1, canvas, moveFactor);
+    DisplayThreeDView(item - 29, PlotScale * (Metric ? 2500.0 : 100.0), canvas);
   } else if (item >= 40 && item <= 79) {
     const bool accelerating = item >= 60;
     side(accelerating);

@@ -240,6 +240,54 @@ TEST(RollCentreItems, TheBroomsForcesFollowTheLoadFactor) {
   EXPECT_THAT(Numbers(flat), Not(Contains("800")));
 }
 
+// The 3-D items: the four views of the axle, closer to the right instant centre from view 2 on,
+// with the shortest segment between the right tie rod and the instant axis where it exists.
+TEST(RollCentreItems, TheThreeDViewsZoomOnTheRightCornerAndJoinItsTieRodToTheInstantAxis) {
+  tDrawnCar d(true);
+  platform::ScopedScriptedMessages messages;
+  const tRcDemoSide& r = d.m.Right;
+  d.Draw(30);
+  ASSERT_TRUE(r.DistanceOK);
+  double planScale[5] = {};
+  int placed = 0;  // views whose box holds the whole segment
+  for (int item = 30; item <= 33; ++item) {
+    const RecordingCanvas c = d.Draw(item);
+    planScale[item - 29] = d.m.Drawing.PlanBox.ScaleH;
+    EXPECT_THAT(c.Texts(), Contains("O_RCdemo"));
+    // The segment, width 8, between the two nearest points as each view that holds it maps them.
+    int wide = 0;
+    for (const tLine& l : Lines(c)) wide += l.width == 8;
+    EXPECT_GE(wide, 1) << item;
+    const auto lines = Lines(c);
+    using tView = tDrawingUnit::tView;
+    for (tView view : {tView::Plan, tView::Rear, tView::Side}) {
+      const tBoxPixel near = d.m.Drawing.MapPoint(view, r.TieRodNear), axis = d.m.Drawing.MapPoint(view, r.AxisNear);
+      if (!near.Inside || !axis.Inside) continue;
+      EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const tLine& l) {
+        return l.width == 8 && l.from == near.Pixel && l.to == axis.Pixel;
+      })) << item;
+      ++placed;
+    }
+    // Every view is centred 12 above the ground.
+    EXPECT_EQ(d.m.Drawing.RearBox.OriginV, 12.0) << item;
+  }
+  EXPECT_GE(placed, 1);
+  EXPECT_NEAR(planScale[2], 2.0 * planScale[1], 1e-9);
+  EXPECT_NEAR(planScale[3], 6.0 * planScale[1], 1e-9);
+  EXPECT_NEAR(planScale[4], planScale[3], 1e-9);
+  EXPECT_EQ(d.m.Drawing.PlanBox.OriginH, r.FrontIC.Y + 20.0);
+  EXPECT_TRUE(messages->log.empty());
+}
+
+TEST(RollCentreItems, AThreeDViewDrawsNoSegmentFromCentresThatWereNotFound) {
+  tDrawnCar d;  // parallel side-view links: no side-view centre, so no tie-rod distance
+  platform::ScopedScriptedMessages messages;
+  const RecordingCanvas c = d.Draw(30);
+  ASSERT_FALSE(d.m.Right.SideViewOK);
+  for (const tLine& l : Lines(c)) EXPECT_NE(l.width, 8);
+  EXPECT_FALSE(c.CallsOf("Polygon").empty() && Lines(c).empty());  // the tyres and links are there
+}
+
 TEST(RollCentreItems, AnUnknownItemIsSaidAndNothingDrawn) {
   tDrawnCar d;
   platform::ScopedScriptedMessages messages;
