@@ -6,6 +6,7 @@
 #include "analyses/front/forms/axis_calculator_form.h"
 #include "analyses/front/forms/cg_calculate_form.h"
 #include "analyses/front/forms/hub_centre_form.h"
+#include "analyses/front/forms/link_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/qt/modal.h"
 
@@ -29,4 +30,5 @@ void InstallFrontAnalysisForms() {
   InstallAnalysisDialog("TGeoAxisCalculatorForm", ShowCalculator<TGeoAxisCalculatorForm>);
   InstallAnalysisDialog("TCGcalculateForm", ShowCalculator<TCGcalculateForm>);
   InstallAnalysisDialog("TGeoAngle3dForm", ShowCalculator<TGeoAngle3dForm>);
+  InstallAnalysisDialog("TGeoLinkForm", ShowCalculator<TGeoLinkForm>);
 }

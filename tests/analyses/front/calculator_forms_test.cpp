@@ -14,6 +14,7 @@
 #include "analyses/front/forms/cg_calculate_form.h"
 #include "analyses/front/forms/front_forms_install.h"
 #include "analyses/front/forms/hub_centre_form.h"
+#include "analyses/front/forms/link_form.h"
 #include "geometry/geometry_file.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "mainwindow/state/main_window_state.h"
@@ -30,7 +31,7 @@ using ::testing::IsEmpty;
 namespace {
 
 constexpr const char* kCalculators[] = {"TGeoHubCenterForm", "TGeoAxisCalculatorForm", "TCGcalculateForm",
-                                        "TGeoAngle3dForm"};
+                                        "TGeoAngle3dForm", "TGeoLinkForm"};
 
 // The bytes a save of the record writes.
 std::string Saved(const TSuspensionGeometryRecord& g, const std::string& path) {
@@ -89,6 +90,11 @@ TEST_F(CalculatorWindowTest, TheCalculatorsAreJoinedAndLeaveTheFileAsItWasWhiche
        [](QDialog& d) {
          Type(d, "Point2yEdit", "4");
          Click(d, "DoneButton");
+       }},
+      {"AnalysisLinks",
+       [](QDialog& d) {
+         Type(d, "LinkageZEdit", "3");
+         d.close();
        }},
   };
   for (const Case& c : cases) {
@@ -265,5 +271,49 @@ TEST_F(CalculatorWindowTest, TypedValuesAreTakenAndBadTextIsMarkedWithoutABox) {
     });
     Run(*window, "Analysis3dAngles");
   }
+  EXPECT_THAT(messages->Messages(), IsEmpty());
+}
+
+TEST_F(CalculatorWindowTest, TheLinkAnalysisFollowsTheTypedMountAndStartsAgainFromTheSpringOnAnotherSide) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  const TSuspensionGeometryRecord& g = Current();
+  bool checked = false;
+  {
+    ScopedFormScript driver([&](QDialog& d) {
+      auto& form = dynamic_cast<TGeoLinkForm&>(d);
+      EXPECT_EQ(form.windowTitle().toStdString(), "Link Analysis of " + g.Suspension_File_Name);
+      EXPECT_EQ(form.LinkRadioGroup->ItemIndex(), 0);
+      EXPECT_EQ(Text(form, "Name2Label"), "Static B");
+      EXPECT_EQ(EditText(form, "MultipleEdit"), " 100");
+      // The spring's lower point is the first mount; solved at the design position it does not travel.
+      EXPECT_DOUBLE_EQ(form.Analysis().Ls.Z, g.Points[28].Z);
+      EXPECT_THAT(Text(form, "DynamicRow5Label").toStdString(), HasSubstr("Difference    0.000"));
+      // A typed mount is taken and kept through a change of view.
+      Type(d, "LinkageXEdit", "1.5");
+      EXPECT_DOUBLE_EQ(form.Analysis().Ls.X, 1.5);
+      form.DrawRadioGroup->SetItemIndex(3);
+      form.PaintBox1->PaintPicture();
+      EXPECT_DOUBLE_EQ(form.Analysis().Ls.X, 1.5);
+      // Text that is not a number is marked and changes nothing.
+      Type(d, "LinkageYEdit", "y");
+      EXPECT_TRUE(Red(d, "LinkageYEdit"));
+      Type(d, "MultipleEdit", "0");
+      EXPECT_TRUE(Red(d, "MultipleEdit"));
+      EXPECT_DOUBLE_EQ(form.Analysis().Ls.X, 1.5);
+      // The other side starts again from its own spring point, mirrored.
+      form.SideRadioGroup->SetItemIndex(1);
+      EXPECT_DOUBLE_EQ(form.Analysis().Ls.X, g.Points[128].X);
+      EXPECT_DOUBLE_EQ(form.Analysis().Ls.Y, -g.Points[128].Y);
+      // The fourth link on a car that is not five-link reads F and E.
+      form.LinkRadioGroup->SetItemIndex(3);
+      EXPECT_EQ(Text(form, "DynName1Label"), "Dynamic F");
+      EXPECT_EQ(Text(form, "DynName2Label"), "Dynamic E");
+      checked = true;
+      Click(d, "DoneButton");
+    });
+    Run(*window, "AnalysisLinks");
+  }
+  EXPECT_TRUE(checked);
   EXPECT_THAT(messages->Messages(), IsEmpty());
 }
