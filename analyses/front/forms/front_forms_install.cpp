@@ -7,6 +7,7 @@
 #include "analyses/front/forms/cg_calculate_form.h"
 #include "analyses/front/forms/hub_centre_form.h"
 #include "analyses/front/forms/link_form.h"
+#include "analyses/front/forms/steer_link_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/qt/modal.h"
 
@@ -31,4 +32,5 @@ void InstallFrontAnalysisForms() {
   InstallAnalysisDialog("TCGcalculateForm", ShowCalculator<TCGcalculateForm>);
   InstallAnalysisDialog("TGeoAngle3dForm", ShowCalculator<TGeoAngle3dForm>);
   InstallAnalysisDialog("TGeoLinkForm", ShowCalculator<TGeoLinkForm>);
+  InstallAnalysisDialog("TGeoSteerLinkForm", ShowCalculator<TGeoSteerLinkForm>);
 }

@@ -15,6 +15,8 @@
 #include "analyses/front/forms/front_forms_install.h"
 #include "analyses/front/forms/hub_centre_form.h"
 #include "analyses/front/forms/link_form.h"
+#include "analyses/front/forms/steer_link_form.h"
+#include "core/formatting.h"
 #include "geometry/geometry_file.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "mainwindow/state/main_window_state.h"
@@ -31,7 +33,7 @@ using ::testing::IsEmpty;
 namespace {
 
 constexpr const char* kCalculators[] = {"TGeoHubCenterForm", "TGeoAxisCalculatorForm", "TCGcalculateForm",
-                                        "TGeoAngle3dForm", "TGeoLinkForm"};
+                                        "TGeoAngle3dForm", "TGeoLinkForm", "TGeoSteerLinkForm"};
 
 // The bytes a save of the record writes.
 std::string Saved(const TSuspensionGeometryRecord& g, const std::string& path) {
@@ -316,4 +318,43 @@ TEST_F(CalculatorWindowTest, TheLinkAnalysisFollowsTheTypedMountAndStartsAgainFr
   }
   EXPECT_TRUE(checked);
   EXPECT_THAT(messages->Messages(), IsEmpty());
+}
+
+TEST_F(CalculatorWindowTest, TheSteerLinkShowsEachSidesAttachmentAndSaysOnceOfATypeWithoutALeg) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", std::string(ZARIRIZ_SAMPLES_SOURCE) + "/SteerLinkUpperForwardDemo.gem");
+  const std::string before = Saved(Current(), folder.File("before.gem"));
+  int shown = 0;
+  const auto open = [&](const std::function<void(TGeoSteerLinkForm&)>& script) {
+    ScopedFormScript driver([&](QDialog& d) {
+      ++shown;
+      script(dynamic_cast<TGeoSteerLinkForm&>(d));
+    });
+    Run(*window, "AnalysisSteerLinkMenu");
+  };
+  open([&](TGeoSteerLinkForm& form) {
+    EXPECT_EQ(Text(form, "SideLabel"), "Right Upper A-arm");
+    EXPECT_EQ(Text(form, "LengthStaticLabel").toStdString(), RealToText10(form.Link().LinkLength));
+    EXPECT_EQ(Text(form, "DynSteerPerpYLabel").toStdString(), RealToText10(form.Link().Pd.Y));
+    form.SideRadioGroup->SetItemIndex(1);
+    EXPECT_EQ(Text(form, "SideLabel"), "Left Upper A-arm");
+    Type(form, "MultipleEdit", "0");
+    EXPECT_TRUE(Red(form, "MultipleEdit"));
+    form.PaintBox1->PaintPicture();
+    Click(form, "DoneButton");
+  });
+  EXPECT_THAT(messages->Messages(), IsEmpty());
+  // A type that names no arm leg: said once, however often the side changes; rows empty.
+  Current().SteerLink_Type = 2;
+  open([&](TGeoSteerLinkForm& form) {
+    EXPECT_EQ(Text(form, "ForwardXLabel"), "");
+    form.SideRadioGroup->SetItemIndex(1);
+    form.SideRadioGroup->SetItemIndex(0);
+    form.PaintBox1->PaintPicture();
+    form.close();
+  });
+  EXPECT_THAT(messages->Messages(), ElementsAre("GeoSteerLinkForm  RIGHT  SteerLink_Type 2 is undefined"));
+  EXPECT_EQ(shown, 2);
+  Current().SteerLink_Type = 4;
+  EXPECT_EQ(Saved(Current(), folder.File("after.gem")), before);
 }

@@ -19,13 +19,17 @@ using ::testing::IsEmpty;
 tGeoPoint G(double x, double y, double z) { return {x, y, z}; }
 double Distance(const t3Dpoint& a, const t3Dpoint& b) { return std::hypot(a.X - b.X, a.Y - b.Y, a.Z - b.Z); }
 
-// A right lower link A (1) to B (2) along Y with the spring's chassis point (27) above
-// it; the solved position is the design one unless a test moves it.
+// A lower link A (1) to B (2) along Y with the spring's chassis point (27) above it; the
+// file keeps the left side's design points as the right side's, the solver puts them at -Y.
+// The solved position is the design one unless a test moves it.
 TSuspensionGeometryRecord HandMadeLink() {
   TSuspensionGeometryRecord g;
-  g.Points[1] = G(0, 10, 5), g.Points[2] = G(0, 20, 5), g.Points[27] = G(0, 14, 15);
-  g.Points[101] = G(0, -10, 5), g.Points[102] = G(0, -20, 5), g.Points[127] = G(0, -14, 15);
-  g.CurrentPoints = g.Points;
+  for (const int side : {0, 100}) {
+    const double y = side ? -1.0 : 1.0;
+    g.Points[1 + side] = G(0, 10, 5), g.Points[2 + side] = G(0, 20, 5), g.Points[27 + side] = G(0, 14, 15);
+    g.CurrentPoints[1 + side] = G(0, 10 * y, 5), g.CurrentPoints[2 + side] = G(0, 20 * y, 5);
+    g.CurrentPoints[27 + side] = G(0, 14 * y, 15);
+  }
   return g;
 }
 const tLinkChoice kAtoB{"&1 A to B", 1, 2, 'A', 'B'};
@@ -79,11 +83,11 @@ TEST(LinkAnalysis, ALinkWithoutLengthOrACornerThatDidNotCloseHasNoTravel) {
   EXPECT_TRUE(std::isfinite(a.StaticLength));
 }
 
-TEST(LinkAnalysis, TheLeftSideMirrorsItsStaticPointsAndKeepsItsSolvedOnes) {
+TEST(LinkAnalysis, TheLeftSideMirrorsItsStaticPointsOntoItsSolvedOnes) {
   const TSuspensionGeometryRecord g = HandMadeLink();
   const tLinkAnalysis right = AnalyseLink(g, kAtoB, tLinkElement::Spring, false, {0, 14, 5, 0});
-  const tLinkAnalysis left = AnalyseLink(g, kAtoB, tLinkElement::Spring, true, {0, 14, 5, 0});
-  EXPECT_EQ(left.P1s.Y, 10.0);
+  const tLinkAnalysis left = AnalyseLink(g, kAtoB, tLinkElement::Spring, true, {0, -14, 5, 0});
+  EXPECT_EQ(left.P1s.Y, -10.0);
   EXPECT_EQ(left.P1d.Y, -10.0);
   EXPECT_NEAR(left.Pct, right.Pct, 1e-12);
   EXPECT_NEAR(left.StaticLength, right.StaticLength, 1e-12);
