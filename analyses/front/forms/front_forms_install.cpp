@@ -5,6 +5,7 @@
 #include "analyses/front/forms/angle_3d_form.h"
 #include "analyses/front/forms/axis_calculator_form.h"
 #include "analyses/front/forms/cg_calculate_form.h"
+#include "analyses/front/forms/front_halfshaft_form.h"
 #include "analyses/front/forms/hub_centre_form.h"
 #include "analyses/front/forms/link_form.h"
 #include "analyses/front/forms/steer_link_form.h"
@@ -33,4 +34,5 @@ void InstallFrontAnalysisForms() {
   InstallAnalysisDialog("TGeoAngle3dForm", ShowCalculator<TGeoAngle3dForm>);
   InstallAnalysisDialog("TGeoLinkForm", ShowCalculator<TGeoLinkForm>);
   InstallAnalysisDialog("TGeoSteerLinkForm", ShowCalculator<TGeoSteerLinkForm>);
+  InstallAnalysisDialog("TFrontHalfshaftForm", ShowCalculator<TFrontHalfshaftForm>);
 }

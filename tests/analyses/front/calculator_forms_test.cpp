@@ -12,6 +12,7 @@
 #include "analyses/front/forms/angle_3d_form.h"
 #include "analyses/front/forms/axis_calculator_form.h"
 #include "analyses/front/forms/cg_calculate_form.h"
+#include "analyses/front/forms/front_halfshaft_form.h"
 #include "analyses/front/forms/front_forms_install.h"
 #include "analyses/front/forms/hub_centre_form.h"
 #include "analyses/front/forms/link_form.h"
@@ -19,6 +20,7 @@
 #include "core/formatting.h"
 #include "geometry/geometry_file.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
+#include "platform/qt/modal.h"
 #include "mainwindow/state/main_window_state.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
 #include "tests/support/form_driver.h"
@@ -33,7 +35,8 @@ using ::testing::IsEmpty;
 namespace {
 
 constexpr const char* kCalculators[] = {"TGeoHubCenterForm", "TGeoAxisCalculatorForm", "TCGcalculateForm",
-                                        "TGeoAngle3dForm", "TGeoLinkForm", "TGeoSteerLinkForm"};
+                                        "TGeoAngle3dForm", "TGeoLinkForm", "TGeoSteerLinkForm",
+                                        "TFrontHalfshaftForm"};
 
 // The bytes a save of the record writes.
 std::string Saved(const TSuspensionGeometryRecord& g, const std::string& path) {
@@ -357,4 +360,29 @@ TEST_F(CalculatorWindowTest, TheSteerLinkShowsEachSidesAttachmentAndSaysOnceOfAT
   EXPECT_EQ(shown, 2);
   Current().SteerLink_Type = 4;
   EXPECT_EQ(Saved(Current(), folder.File("after.gem")), before);
+}
+
+TEST_F(CalculatorWindowTest, TheHalfshaftIsAnalysedOnlyOnAFileWithHalfshaftsAndShowsEachSide) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  int shown = 0;
+  {
+    ScopedFormScript driver([&](QDialog&) { ++shown; });
+    Run(*window, "AnalysisFrontHalfshaft");
+  }
+  EXPECT_EQ(shown, 0);
+  EXPECT_THAT(messages->Messages(), ElementsAre("This file does not have a Halfshaft.\nRazOvuva  Analysis: NewHalfshaft"));
+  messages->log.clear();
+  // A form handed a file without half shafts says so once and draws an empty box.
+  TFrontHalfshaftForm form;
+  form.Record = Current();
+  ScopedFormScript driver([&](QDialog& d) {
+    auto& f = dynamic_cast<TFrontHalfshaftForm&>(d);
+    EXPECT_FALSE(f.Analysed());
+    f.PaintBox1->PaintPicture();
+    f.SideRadioGroup->SetItemIndex(1);
+    d.close();
+  });
+  platform::ShowModal(form);
+  EXPECT_THAT(messages->Messages(), ElementsAre("New Halfshaft Analysis only applies to suspensions with Halfshafts."));
 }
