@@ -34,8 +34,8 @@ void DrawFadedSolidModel(tGeometryUnit& file, const tSolidSketchView& view, plat
     prime->GetDimParts(dimMode, dim1, dim2, dim3);
     side = prime->GetShowSide();
     fillTires = prime->GetFillTires();
-    // Every panel faded, so that the calculator's own lines stand out.
-    prime->SetDimParts(1, "", "", "");
+    // Every panel faded but the kept part's, so that the calculator's own lines stand out.
+    prime->SetDimParts(1, view.Keep, "", "");
     prime->SetShowSide(view.Side);
     prime->SetFillTires(false);
   }

@@ -18,6 +18,7 @@ struct tSolidSketchView {
   t3Dpoint Centre;
   double Scale = 0.01;
   int Side = 0;  // panels shown: 0 both sides, 1 Y >= 0 only, 2 Y <= 0 only
+  std::string Keep;  // the part left unfaded ("LOWER", "UPPER", "STEER"); empty fades all
 };
 
 // Whether the file has a solved model to draw; the model's own refusal is said otherwise.

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "analyses/front/forms/angle_3d_form.h"
+#include "analyses/front/forms/angle_analysis_form.h"
 #include "analyses/front/forms/axis_calculator_form.h"
 #include "analyses/front/forms/cg_calculate_form.h"
 #include "analyses/front/forms/front_halfshaft_form.h"
@@ -35,4 +36,5 @@ void InstallFrontAnalysisForms() {
   InstallAnalysisDialog("TGeoLinkForm", ShowCalculator<TGeoLinkForm>);
   InstallAnalysisDialog("TGeoSteerLinkForm", ShowCalculator<TGeoSteerLinkForm>);
   InstallAnalysisDialog("TFrontHalfshaftForm", ShowCalculator<TFrontHalfshaftForm>);
+  InstallAnalysisDialog("TAngleAnalysisForm", ShowCalculator<TAngleAnalysisForm>);
 }

@@ -10,6 +10,7 @@
 #include <numbers>
 
 #include "analyses/front/forms/angle_3d_form.h"
+#include "analyses/front/forms/angle_analysis_form.h"
 #include "analyses/front/forms/axis_calculator_form.h"
 #include "analyses/front/forms/cg_calculate_form.h"
 #include "analyses/front/forms/front_halfshaft_form.h"
@@ -31,12 +32,13 @@ using namespace testing_support;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 namespace {
 
 constexpr const char* kCalculators[] = {"TGeoHubCenterForm", "TGeoAxisCalculatorForm", "TCGcalculateForm",
                                         "TGeoAngle3dForm", "TGeoLinkForm", "TGeoSteerLinkForm",
-                                        "TFrontHalfshaftForm"};
+                                        "TFrontHalfshaftForm", "TAngleAnalysisForm"};
 
 // The bytes a save of the record writes.
 std::string Saved(const TSuspensionGeometryRecord& g, const std::string& path) {
@@ -100,6 +102,11 @@ TEST_F(CalculatorWindowTest, TheCalculatorsAreJoinedAndLeaveTheFileAsItWasWhiche
        [](QDialog& d) {
          Type(d, "LinkageZEdit", "3");
          d.close();
+       }},
+      {"AnalysisAngles",
+       [](QDialog& d) {
+         dynamic_cast<TAngleAnalysisForm&>(d).SideRadioGroup->SetItemIndex(1);
+         Click(d, "DoneButton");
        }},
   };
   for (const Case& c : cases) {
@@ -385,4 +392,50 @@ TEST_F(CalculatorWindowTest, TheHalfshaftIsAnalysedOnlyOnAFileWithHalfshaftsAndS
   });
   platform::ShowModal(form);
   EXPECT_THAT(messages->Messages(), ElementsAre("New Halfshaft Analysis only applies to suspensions with Halfshafts."));
+}
+
+TEST_F(CalculatorWindowTest, TheAnglesReportEachSideAndDrawOneLinkOverTheSolidModelWithoutKeepingItsFading) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  TSuspensionGeometryRecord& g = Current();
+  t3DsurfaceDraw* prime = SurfaceSetsOf(g).Prime.get();
+  std::int32_t mode = -1;
+  std::string n1, n2, n3;
+  if (prime) prime->GetDimParts(mode, n1, n2, n3);
+  bool checked = false;
+  {
+    ScopedFormScript driver([&](QDialog& d) {
+      auto& form = dynamic_cast<TAngleAnalysisForm&>(d);
+      EXPECT_THAT(form.Memo1->toPlainText().toStdString(), HasSubstr("Right side:"));
+      EXPECT_THAT(form.Memo1->toPlainText().toStdString(), HasSubstr("Kingpin Axis angle analysis:"));
+      form.SideRadioGroup->SetItemIndex(1);
+      EXPECT_THAT(form.Memo1->toPlainText().toStdString(), HasSubstr("Left side:"));
+      EXPECT_THAT(form.Memo1->toPlainText().toStdString(), Not(HasSubstr("Kingpin Axis")));
+      // The scale halves with Multiple 50; the solid model with the tie rod, centred on it.
+      const double scale = form.SolidView().Scale;
+      Type(d, "MultipleEdit", "50");
+      EXPECT_DOUBLE_EQ(form.SolidView().Scale, scale / 2);
+      form.SolidModelCheckBox->click();
+      EXPECT_TRUE(form.SolidModelCheckBox->isChecked()) << "the opened car is solved, its model drawn";
+      form.SolidModelComboBox->setCurrentText("s-t");
+      form.CenterCheckBox->click();
+      form.PaintBox1->PaintPicture();
+      const t3Dpoint centre = form.SolidView().Centre;
+      EXPECT_NE(centre.Z, 12.0);
+      form.CenterCheckBox->click();
+      form.PaintBox1->PaintPicture();
+      EXPECT_EQ(form.SolidView().Centre.Z, centre.Z);  // the centre stays where it was moved
+      checked = true;
+      Click(d, "DoneButton");
+    });
+    Run(*window, "AnalysisAngles");
+  }
+  EXPECT_TRUE(checked);
+  if (prime) {
+    std::int32_t mode2 = -1;
+    std::string m1, m2, m3;
+    prime->GetDimParts(mode2, m1, m2, m3);
+    EXPECT_EQ(std::tie(mode2, m1, m2, m3), std::tie(mode, n1, n2, n3));
+  }
+  EXPECT_THAT(messages->Messages(), IsEmpty());
 }
