@@ -5,6 +5,7 @@
 #include "analyses/front/forms/angle_3d_form.h"
 #include "analyses/front/forms/angle_analysis_form.h"
 #include "analyses/front/forms/axis_calculator_form.h"
+#include "analyses/front/forms/caster_gain_form.h"
 #include "analyses/front/forms/cg_calculate_form.h"
 #include "analyses/front/forms/front_halfshaft_form.h"
 #include "analyses/front/forms/hub_centre_form.h"
@@ -37,4 +38,5 @@ void InstallFrontAnalysisForms() {
   InstallAnalysisDialog("TGeoSteerLinkForm", ShowCalculator<TGeoSteerLinkForm>);
   InstallAnalysisDialog("TFrontHalfshaftForm", ShowCalculator<TFrontHalfshaftForm>);
   InstallAnalysisDialog("TAngleAnalysisForm", ShowCalculator<TAngleAnalysisForm>);
+  InstallAnalysisDialog("TGeoCasterGainForm", ShowCalculator<TGeoCasterGainForm>);
 }

@@ -12,6 +12,7 @@
 #include "analyses/front/forms/angle_3d_form.h"
 #include "analyses/front/forms/angle_analysis_form.h"
 #include "analyses/front/forms/axis_calculator_form.h"
+#include "analyses/front/forms/caster_gain_form.h"
 #include "analyses/front/forms/cg_calculate_form.h"
 #include "analyses/front/forms/front_halfshaft_form.h"
 #include "analyses/front/forms/front_forms_install.h"
@@ -38,7 +39,8 @@ namespace {
 
 constexpr const char* kCalculators[] = {"TGeoHubCenterForm", "TGeoAxisCalculatorForm", "TCGcalculateForm",
                                         "TGeoAngle3dForm", "TGeoLinkForm", "TGeoSteerLinkForm",
-                                        "TFrontHalfshaftForm", "TAngleAnalysisForm"};
+                                        "TFrontHalfshaftForm", "TAngleAnalysisForm",
+                                        "TGeoCasterGainForm"};
 
 // The bytes a save of the record writes.
 std::string Saved(const TSuspensionGeometryRecord& g, const std::string& path) {
@@ -102,6 +104,11 @@ TEST_F(CalculatorWindowTest, TheCalculatorsAreJoinedAndLeaveTheFileAsItWasWhiche
        [](QDialog& d) {
          Type(d, "LinkageZEdit", "3");
          d.close();
+       }},
+      {"AnalysisCasterGainMenu",
+       [](QDialog& d) {
+         Type(d, "LowerEdit", "5");
+         Click(d, "DoneButton");
        }},
       {"AnalysisAngles",
        [](QDialog& d) {
@@ -437,5 +444,41 @@ TEST_F(CalculatorWindowTest, TheAnglesReportEachSideAndDrawOneLinkOverTheSolidMo
     prime->GetDimParts(mode2, m1, m2, m3);
     EXPECT_EQ(std::tie(mode2, m1, m2, m3), std::tie(mode, n1, n2, n3));
   }
+  EXPECT_THAT(messages->Messages(), IsEmpty());
+}
+
+TEST_F(CalculatorWindowTest, TheCasterGainFollowsATypedLowerAngleAndRefusesBoundsOutsideTheirRange) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  bool checked = false;
+  {
+    ScopedFormScript driver([&](QDialog& d) {
+      auto& form = dynamic_cast<TGeoCasterGainForm&>(d);
+      EXPECT_EQ(EditText(form, "LowerMinEdit"), "-30.000");
+      Type(d, "LowerEdit", "5");
+      EXPECT_EQ(form.LowerScrollBar->value(), 5);
+      EXPECT_EQ(form.Gain().Lower, 5.0);
+      // Typed outside the range: computed as typed, the bar at the nearer bound.
+      Type(d, "LowerEdit", "40");
+      EXPECT_EQ(form.Gain().Lower, 40.0);
+      EXPECT_EQ(form.LowerScrollBar->value(), 30);
+      Type(d, "LowerMinEdit", "-95");
+      EXPECT_TRUE(Red(d, "LowerMinEdit"));
+      EXPECT_EQ(form.Gain().Minimum, -30.0);
+      Type(d, "LowerMaxEdit", "20");
+      EXPECT_EQ(form.LowerScrollBar->maximum(), 20);
+      form.LowerScrollBar->setValue(-3);
+      EXPECT_EQ(EditText(form, "LowerEdit"), " -3");
+      EXPECT_EQ(form.Gain().Lower, -3.0);
+      form.ViewRadioGroup->SetItemIndex(1);
+      EXPECT_EQ(form.ViewChoice, 1);
+      form.PaintBox2->PaintPicture();
+      EXPECT_THAT(Text(form, "LowerBJLabel").toStdString(), HasSubstr("Lower BJ location "));
+      checked = true;
+      Click(d, "DoneButton");
+    });
+    Run(*window, "AnalysisCasterGainMenu");
+  }
+  EXPECT_TRUE(checked);
   EXPECT_THAT(messages->Messages(), IsEmpty());
 }
