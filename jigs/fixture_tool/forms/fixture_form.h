@@ -51,10 +51,13 @@ public:
   void ShowTool();
   // Redraws the paint box from the tool.
   void RedrawFixture();
+  // Files > Print Graphic: the drawing on one printer page.
+  void PrintFixtureGraphic();
 
 protected:
   void FormActivate() override;
   void FormDeactivate() override;
+  void FormResize() override;
   void keyPressEvent(QKeyEvent* event) override;
   // The right mouse button on the drawing goes back to picking an operation.
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,7 +73,13 @@ private:
   // Runs a tool action, then shows the tool again.
   template <class F>
   void Act(F&& action);
+  // Shows, hides and places the panels for the mode and the form's size; the drawing's
+  // grid follows the paint box.
   void ArrangePanels();
+  QWidget* LabelOf(const char* name) const;
+  int FormTextHeight() const;
+  QWidget* Client;
+  bool paintEnabled_ = false;
   QAction* Item(QMenu* menu, const char* name, const QString& caption, std::function<void()> action);
   void Waits(QMenu* menu, const char* name, const QString& caption, const QString& reason);
 };
