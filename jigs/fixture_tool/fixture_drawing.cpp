@@ -90,8 +90,9 @@ void tFixtureTool::DrawFixture(Canvas& canvas) {
   ListComputations(canvas, true);
   if (Mode >= 7) return;
   const tFixtureDrawing& d = Drawing;
-  // The fixture views (display option 0) are drawn by the fixture drawing.
-  if (FixtureToolState.DisplayOption == 1 || FixtureToolState.DisplayOption == 2) {
+  if (FixtureToolState.DisplayOption == 0) {
+    DrawPlanView(canvas);
+  } else if (FixtureToolState.DisplayOption == 1 || FixtureToolState.DisplayOption == 2) {
     const int arm = FixtureToolState.DisplayOption;
     canvas.TextOut(d.ViewWidth / 2 + 2, d.TextLineHeight, arm == 1 ? "Upper A-arm" : "Lower A-arm");
     DrawAarm(arm, canvas);

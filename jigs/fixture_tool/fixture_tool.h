@@ -251,6 +251,13 @@ public:
   void DrawAarm(int arm, platform::Canvas& canvas);  // 1 upper, 2 lower: WorkArm as loaded
   void DrawSolvedArms(platform::Canvas& canvas);
   void DrawTire(platform::Canvas& canvas);
+  // The fixture views at the fourth centre: the rear pass, then the plan pass.
+  void DrawPlanView(platform::Canvas& canvas);
+  void DrawDetailTitles(platform::Canvas& canvas, double diameter);
+  // The kingpin angle of the fixture's E and B in the front view (0 when they are level;
+  // said only when `report` is set).
+  void ComputeSpindleKingpin(bool report);
+  double SpindleKingpinAngle = 0.0;
   // A model segment in the top, rear and side views; a dimension in the rear view.
   void DrawSegment3Views(bool thick, platform::Canvas& canvas, const t3Dpoint& p1, const t3Dpoint& p2) const;
   void DrawDimension(bool thick, const std::string& text, platform::Canvas& canvas, const t3Dpoint& p1,
@@ -276,4 +283,5 @@ private:
   bool lowerXAnswer_ = false;
   t3Dpoint SidePoint(int n) const;
   bool UprightPartsReady() const { return PartsCreated && WheelUsable; }
+  void DrawFixturePass(platform::Canvas& canvas, int pass);
 };

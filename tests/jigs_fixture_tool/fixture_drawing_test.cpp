@@ -140,7 +140,7 @@ TEST_F(FixtureDrawingTest, TheListingShowsTheSolvedValuesAndNoneWhileEntering) {
   platform::RecordingCanvas canvas(kWidth, kHeight);
   tool.DrawFixture(canvas);
   for (const std::string& text : canvas.Texts())
-    EXPECT_TRUE(text.find("HTrack") == std::string::npos && text.find("Camber") == std::string::npos &&
+    EXPECT_TRUE(text.find("HTrack") == std::string::npos && text.rfind("Camber", 0) != 0 &&
                 text.find("Upper Ball Joint") == std::string::npos)
         << text;
   EXPECT_TRUE(HasText(canvas, "Rear"));
