@@ -225,6 +225,19 @@ public:
   void LoadUpperArm();
   void LoadLowerArm();
   void CompareOriginal();  // the Verify panel's labels, when it is shown
+
+  // ---- the upper A-arm fit: both inboard pivots shimmed alike to a new perpendicular ----
+  std::array<double, 2> UpperPivotStartY{};  // forward, rearward, when the fit started
+  std::string UpperPerpText;                 // the perpendicular edit's text and colour
+  tEditColour UpperPerpColour = tEditColour::Input;
+  // Utility > Fit Upper A-arm: the upper arm loaded, its pivots and shims shown.
+  void StartUpperArmFit();
+  void UpperPerpEditChange(const std::string& text);
+  // Implement: fits the arm to the perpendicular typed and writes the pivots' Y.
+  void ImplementUpperArm(const std::string& text);
+  // The pivots' Y for the design perpendicular (also written into Geometry); false, with
+  // one message, when it is out of reach or the fit did not settle.
+  bool FitFixtureUpper(double design, double& forwardY, double& rearwardY);
   bool VerifyPanelShown = false;
 
   // ---- Compute ----

@@ -74,6 +74,7 @@ TGeoFixtureForm::TGeoFixtureForm(QWidget* parent) : TDialogForm(parent) {
   for (const char* name : {"OptionLabel", "CalcLabel", "RedoLabel", "CheckLabel", "OriginalValuesLabel"})
     optionRow->addWidget(NewLabel(name, OptionPanel));
   VerifyPanel = BuildVerifyPanel();
+  UpperAarmPanel = BuildUpperAarmPanel();
   MemoParms = new QPlainTextEdit(Client);
   MemoParms->setObjectName("MemoParms");
   MemoParms->setReadOnly(true);
@@ -232,6 +233,32 @@ QWidget* TGeoFixtureForm::BuildParameterPanel() {
   return panel;
 }
 
+QWidget* TGeoFixtureForm::BuildUpperAarmPanel() {
+  auto* panel = new QGroupBox("Upper A-arm", Client);
+  panel->setObjectName("UpperAarmPanel");
+  auto* grid = new QGridLayout(panel);
+  grid->addWidget(new QLabel("Perpendicular", panel), 0, 0);
+  UpperPerpEdit = new QLineEdit(panel);
+  UpperPerpEdit->setObjectName("UpperPerpEdit");
+  UpperPerpEdit->setMaximumWidth(90);
+  connect(UpperPerpEdit, &QLineEdit::textEdited, this,
+          [this](const QString& text) { Act([&] { Tool.UpperPerpEditChange(text.toStdString()); }); });
+  grid->addWidget(UpperPerpEdit, 0, 1);
+  grid->addWidget(new QLabel("Orig", panel), 1, 0);
+  grid->addWidget(NewLabel("UpperAarmOrigLabel", panel), 1, 1);
+  grid->addWidget(new QLabel("Forward", panel), 0, 2);
+  grid->addWidget(NewLabel("UpperAarmForeValueLabel", panel), 0, 3);
+  grid->addWidget(NewLabel("UpperAarmForeShimLabel", panel), 0, 4);
+  grid->addWidget(new QLabel("Rearward", panel), 1, 2);
+  grid->addWidget(NewLabel("UpperAarmRearValueLabel", panel), 1, 3);
+  grid->addWidget(NewLabel("UpperAarmRearShimLabel", panel), 1, 4);
+  auto* implement = NewButton("UpperAarmImplementButton", "Implement", "Shim both upper pivots to this perpendicular");
+  connect(implement, &QPushButton::clicked, this,
+          [this] { Act([&] { Tool.ImplementUpperArm(UpperPerpEdit->text().toStdString()); }); });
+  grid->addWidget(implement, 0, 5);
+  return panel;
+}
+
 QWidget* TGeoFixtureForm::BuildVerifyPanel() {
   auto* panel = new QWidget(Client);
   panel->setObjectName("VerifyPanel");
@@ -307,7 +334,7 @@ void TGeoFixtureForm::BuildMenus() {
   Waits(utility, "UtilityCompareFixture", "&Compare fixture", files);
   Item(utility, "UtilityCompareOriginal", "Compare &Original", [this] { Tool.CompareOriginal(); });
   Item(utility, "UtilityUpperAarm", "Upper &A-arm analysis", [this] { Tool.SetMode(8); });
-  Waits(utility, "UtilityFitUpper", "&Fit Upper A-arm", "Waits for the upper A-arm fit.");
+  Item(utility, "UtilityFitUpper", "&Fit Upper A-arm", [this] { Tool.StartUpperArmFit(); });
   Item(utility, "UtilityLowerAarm", "&Lower A-arm analysis", [this] { Tool.SetMode(9); });
 
   QMenu* help = MainMenu->addMenu("&Help");
@@ -358,6 +385,9 @@ void TGeoFixtureForm::ShowTool() {
     for (const std::string& line : memo) list << QString::fromStdString(line);
     return list.join('\n');
   };
+  if (UpperPerpEdit->text().toStdString() != Tool.UpperPerpText)
+    UpperPerpEdit->setText(QString::fromStdString(Tool.UpperPerpText));
+  UpperPerpEdit->setStyleSheet(Colour(Tool.UpperPerpColour));
   if (MemoParms->toPlainText() != lines(Tool.MemoParms)) MemoParms->setPlainText(lines(Tool.MemoParms));
   if (MemoNotes->toPlainText() != lines(Tool.MemoNotes)) MemoNotes->setPlainText(lines(Tool.MemoNotes));
   {
@@ -382,7 +412,8 @@ void TGeoFixtureForm::ArrangePanels() {
     w->show();
   };
   for (QWidget* w : {static_cast<QWidget*>(FixtureRadioGroup), static_cast<QWidget*>(ModeOperRadioGroup), EditPanel,
-                     LowerAarmPanel, ParameterPanel, VerifyPanel, OptionPanel, static_cast<QWidget*>(MemoParms),
+                     LowerAarmPanel, UpperAarmPanel, ParameterPanel, VerifyPanel, OptionPanel,
+                     static_cast<QWidget*>(MemoParms),
                      static_cast<QWidget*>(MemoNotes)})
     w->hide();
   const auto buttonsRight = [&](int top) {
@@ -429,7 +460,9 @@ void TGeoFixtureForm::ArrangePanels() {
     buttonsRight(8);
     // The lower arm's panel carries the original lengths and the Redo and Check marks;
     // the upper arm's fit has a panel of its own.
-    if (mode != 7) {
+    if (mode == 7) {
+      place(UpperAarmPanel, 8, 8, std::max(465, UpperAarmPanel->sizeHint().width()), 81);
+    } else {
       at(LowerAarmPanel, 8, 8);
       at(OptionPanel, 380, 88);
     }

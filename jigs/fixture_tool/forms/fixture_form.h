@@ -40,7 +40,7 @@ public:
   std::array<QRadioButton*, 4> FixtureOperations{};
   QGroupBox* ModeOperRadioGroup;
   std::array<QRadioButton*, 3> Operations{};
-  QWidget *EditPanel, *LowerAarmPanel, *ParameterPanel, *VerifyPanel, *ButtonPanel, *OptionPanel;
+  QWidget *EditPanel, *LowerAarmPanel, *UpperAarmPanel, *ParameterPanel, *VerifyPanel, *ButtonPanel, *OptionPanel;
   QPlainTextEdit *MemoParms, *MemoNotes;
   QPushButton *ComputeButton, *CancelButton, *RedoButton, *ZeroButton, *OriginalButton;
   TPaintBox* PaintBox1;
@@ -68,6 +68,8 @@ private:
   QWidget* BuildLowerAarmPanel();
   QWidget* BuildParameterPanel();
   QWidget* BuildVerifyPanel();
+  QWidget* BuildUpperAarmPanel();
+  QLineEdit* UpperPerpEdit;
   QLabel* NewLabel(const char* name, QWidget* parent);
   QLineEdit* NewEdit(tFixtureEdit edit, QWidget* parent);
   // Runs a tool action, then shows the tool again.

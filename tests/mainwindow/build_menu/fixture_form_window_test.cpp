@@ -204,3 +204,34 @@ TEST_F(FixtureFormWindowTest, PrintGraphicPrintsOnePageAndGivesTheDrawingBackToT
   EXPECT_GT(std::filesystem::file_size(pdf), 0u);
   std::filesystem::remove(pdf);
 }
+
+TEST_F(FixtureFormWindowTest, FitUpperArmShimsThePivotsComputeWritesIntoTheCar) {
+  auto window = OpenCar("double_aarm_front.gem");
+  const TSuspensionGeometryRecord before = Car();
+  double shim = 0.0;
+  ScopedFormScript form([&](QDialog& dialog) {
+    auto& fixture = dynamic_cast<TGeoFixtureForm&>(dialog);
+    Child<QRadioButton>(fixture, "FixtureOperation3").click();
+    QAction& fit = Child<QAction>(fixture, "UtilityFitUpper");
+    ASSERT_TRUE(fit.isEnabled());
+    fit.trigger();
+    EXPECT_TRUE(fixture.UpperAarmPanel->isVisible());
+    EXPECT_EQ(fixture.UpperAarmPanel->pos(), QPoint(8, 8));
+    EXPECT_FALSE(fixture.LowerAarmPanel->isVisible());
+    testing_support::Type(fixture, "UpperPerpEdit",
+                          QString::number(fixture.Tool.WorkArm.Perpendicular + 0.25, 'g', 17));
+    Click(fixture, "UpperAarmImplementButton");
+    shim = fixture.Tool.UpperPivotShims[0];
+    EXPECT_EQ(Child<QLabel>(fixture, "UpperAarmForeShimLabel").text().toStdString(),
+              fixture.Tool.Labels["UpperAarmForeShimLabel"]);
+    Click(fixture, "ComputeButton");
+  });
+  Run(*window, "BuildFixtureRightMenu");
+  ASSERT_EQ(form.Shown().size(), 1u);
+  EXPECT_LT(shim, 0.0);
+  // The window keeps the points it takes back to thousandths.
+  EXPECT_NEAR(Car().Points[4].Y, before.Points[4].Y + shim, 5e-4);
+  EXPECT_NEAR(Car().Points[6].Y, before.Points[6].Y + shim, 5e-4);
+  EXPECT_EQ(Car().Points[104], before.Points[104]);
+  EXPECT_TRUE(messages->log.empty());
+}
