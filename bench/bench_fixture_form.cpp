@@ -5,11 +5,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <string>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <memory>
-#include <string>
 
 #include "geometry/geometry_file.h"
 #include "geometry/point_access.h"

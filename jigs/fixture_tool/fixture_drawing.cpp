@@ -13,6 +13,7 @@
 #include "core/formatting.h"
 #include "core/program_options.h"
 #include "geometry/part_display.h"
+#include "jigs/fixture_tool/fixture_pixels.h"
 #include "jigs/fixture_tool/fixture_tool.h"
 
 namespace {
@@ -21,9 +22,6 @@ using platform::Canvas;
 using platform::Color;
 
 constexpr Color kBlue{0, 0, 255}, kGreen{0, 128, 0}, kPurple{128, 0, 128}, kRed{255, 0, 0}, kYellow{255, 255, 0};
-
-// Rounded to the nearest pixel, halves to even.
-int Rnd(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 // A value with three decimals, right-aligned in eight characters (wider when needed).
 std::string N(double v) {
@@ -34,11 +32,6 @@ std::string N(double v) {
 
 // A value as the figures label it: ten characters, three decimals, no leading blanks.
 std::string T(double v) { return RealToTrimmedText10(v); }
-
-void Line(Canvas& canvas, int x1, int y1, int x2, int y2) {
-  canvas.MoveTo(x1, y1);
-  canvas.LineTo(x2, y2);
-}
 
 t3Dpoint Minus(const t3Dpoint& a, const t3Dpoint& b) { return {a.X - b.X, a.Y - b.Y, a.Z - b.Z, 0}; }
 
@@ -127,12 +120,12 @@ void tFixtureTool::ListComputations(Canvas& canvas, bool fill) {
   const int TLH = d.TextLineHeight = canvas.TextHeight("X") + 2;
   const int CW = d.CellWidth, CH = d.CellHeight, TB = d.TextBand;
 
-  Line(canvas, 0, TB, W, TB);
-  Line(canvas, 0, TB, 0, d.DrawingBottom);
-  Line(canvas, W, d.DrawingBottom, W, TB);
-  Line(canvas, 0, d.DrawingBottom, W, d.DrawingBottom);
-  Line(canvas, CW, TB, CW, d.DrawingBottom);
-  Line(canvas, 0, CH, W, CH);
+  FixtureLine(canvas, 0, TB, W, TB);
+  FixtureLine(canvas, 0, TB, 0, d.DrawingBottom);
+  FixtureLine(canvas, W, d.DrawingBottom, W, TB);
+  FixtureLine(canvas, 0, d.DrawingBottom, W, d.DrawingBottom);
+  FixtureLine(canvas, CW, TB, CW, d.DrawingBottom);
+  FixtureLine(canvas, 0, CH, W, CH);
   d.ViewSpan = std::min(CW, CH) * 8 / 10;
 
   canvas.pen.color = kRed;
@@ -147,7 +140,7 @@ void tFixtureTool::ListComputations(Canvas& canvas, bool fill) {
   canvas.brush = {back, platform::BrushStyle::Solid};
   canvas.Rectangle({CW + 1, TB + 1, W - 1, TB + 79});
 
-  d.GroundLineY = d.View2.y + Rnd(d.ViewSpan * d.DrawingOrigin.Z / d.PlotRange);
+  d.GroundLineY = d.View2.y + FixtureRound(d.ViewSpan * d.DrawingOrigin.Z / d.PlotRange);
   canvas.pen.color = fore;
   const bool newPlot = FixtureToolState.NewPlot;
   if (Mode != 1) {
@@ -184,8 +177,8 @@ void tFixtureTool::ListComputations(Canvas& canvas, bool fill) {
     }
   }
 
-  Line(canvas, 10, d.GroundLineY, CW - 10, d.GroundLineY);
-  Line(canvas, CW + 10, d.GroundLineY, W - 10, d.GroundLineY);
+  FixtureLine(canvas, 10, d.GroundLineY, CW - 10, d.GroundLineY);
+  FixtureLine(canvas, CW + 10, d.GroundLineY, W - 10, d.GroundLineY);
   const int x0 = newPlot ? 2 * CW : CW, x1 = newPlot ? 3 * CW : W;
   const std::string first = SideX == 1 ? "Rear" : "Front", last = SideX == 1 ? "Front" : "Rear";
   canvas.TextOut(x0 + 10, d.GroundLineY + 4, first);
@@ -194,21 +187,21 @@ void tFixtureTool::ListComputations(Canvas& canvas, bool fill) {
 
 void tFixtureTool::DrawSegment3Views(bool thick, Canvas& canvas, const t3Dpoint& p1, const t3Dpoint& p2) const {
   const tFixtureDrawing& d = Drawing;
-  const auto k = [&](double v) { return Rnd(d.ViewSpan * v / d.PlotRange); };
+  const auto k = [&](double v) { return FixtureRound(d.ViewSpan * v / d.PlotRange); };
   const t3Dpoint d1 = Minus(p1, d.DrawingOrigin), d2 = Minus(p2, d.DrawingOrigin);
   const auto pen = [&](bool dashed) {
     canvas.pen.width = thick ? 3 : 1;
     canvas.pen.style = !thick && dashed ? platform::PenStyle::Dash : platform::PenStyle::Solid;
   };
   pen(p2.Z < 15.0);
-  Line(canvas, d.View1.x + k(d1.Y), d.View1.y + d.TextBand + k(d1.X), d.View1.x + k(d2.Y),
-       d.View1.y + d.TextBand + k(d2.X));
+  FixtureLine(canvas, d.View1.x + k(d1.Y), d.View1.y + d.TextBand + k(d1.X), d.View1.x + k(d2.Y),
+              d.View1.y + d.TextBand + k(d2.X));
   pen(p1.X < 0.0);
-  Line(canvas, d.View2.x + k(d1.Y), d.View2.y - k(d1.Z), d.View2.x + k(d2.Y), d.View2.y - k(d2.Z));
+  FixtureLine(canvas, d.View2.x + k(d1.Y), d.View2.y - k(d1.Z), d.View2.x + k(d2.Y), d.View2.y - k(d2.Z));
   pen(false);
   // The side view looks at the side's own face: the front is toward the car's middle line.
   const int side = SideX == 1 ? -1 : 1;
-  Line(canvas, d.View3.x + side * k(d1.X), d.View3.y - k(d1.Z), d.View3.x + side * k(d2.X), d.View3.y - k(d2.Z));
+  FixtureLine(canvas, d.View3.x + side * k(d1.X), d.View3.y - k(d1.Z), d.View3.x + side * k(d2.X), d.View3.y - k(d2.Z));
   canvas.pen.width = 1;
   canvas.pen.style = platform::PenStyle::Solid;
 }
@@ -216,16 +209,16 @@ void tFixtureTool::DrawSegment3Views(bool thick, Canvas& canvas, const t3Dpoint&
 void tFixtureTool::DrawDimension(bool thick, const std::string& text, Canvas& canvas, const t3Dpoint& p1,
                                  const t3Dpoint& p2) const {
   const tFixtureDrawing& d = Drawing;
-  const auto k = [&](double v) { return Rnd(d.ViewSpan * v / d.PlotRange); };
+  const auto k = [&](double v) { return FixtureRound(d.ViewSpan * v / d.PlotRange); };
   const t3Dpoint d1 = Minus(p1, d.DrawingOrigin), d2 = Minus(p2, d.DrawingOrigin);
   const int x1 = d.View2.x + k(d1.Y), y1 = d.View2.y - k(d1.Z);
   const int x2 = d.View2.x + k(d2.Y), y2 = d.View2.y - k(d2.Z);
   canvas.pen.width = thick ? 3 : 1;
   canvas.pen.style = !thick && p1.X < 0.0 ? platform::PenStyle::Dash : platform::PenStyle::Solid;
-  Line(canvas, x1, y1, x2, y2);
+  FixtureLine(canvas, x1, y1, x2, y2);
   const int back = x1 > x2 ? -20 : 20;
-  Line(canvas, x1, y1, x1 + back, y1 - 10);
-  Line(canvas, x1, y1, x1 + back, y1 + 10);
+  FixtureLine(canvas, x1, y1, x1 + back, y1 - 10);
+  FixtureLine(canvas, x1, y1, x1 + back, y1 + 10);
   canvas.TextOut(x1 > x2 ? x2 : x2 - canvas.TextWidth(text), y2 + 1, text);
   canvas.pen.width = 1;
   canvas.pen.style = platform::PenStyle::Solid;
@@ -275,8 +268,11 @@ void tFixtureTool::DrawTire(Canvas& canvas) {
   };
   canvas.pen.color = kBlue;
   if (FixtureToolState.ExtraDetail) {
-    const std::pair<int, const char*> rows[] = {{0, "  H Hub center"}, {1, "  K Hub extend"}, {2, "  N Locked Wheel"},
-                                               {28, "  * Point 28"},   {53, "  * Point 53"}};
+    const std::pair<int, const char*> rows[] = {{0, "  H Hub center"},
+                                                {1, "  K Hub extend"},
+                                                {2, "  N Locked Wheel"},
+                                                {28, "  * Point 28"},
+                                                {53, "  * Point 53"}};
     int row = 14;
     for (const auto& [n, label] : rows) {
       const t3Dpoint p = placed(n);
@@ -314,7 +310,7 @@ void tFixtureTool::DrawAarm(int arm, Canvas& canvas) {
   // A figure of no fore-aft extent (pivots at one place) keeps the width's scale.
   if (span > 0.0) d.ArmScale = std::min(d.ArmScale, (H - 8 * TLH) / span);
   d.ArmCentreX = W / 2;
-  d.ArmCentreY = H / 2 - Rnd((lo + hi) * d.ArmScale * 0.5) + 2 * TLH;
+  d.ArmCentreY = H / 2 - FixtureRound((lo + hi) * d.ArmScale * 0.5) + 2 * TLH;
   d.ArmMidLateral = (w.FlatForward[0] + w.FlatBallJoint[0]) / 2.0;
   d.ArmDirection = SideX == 1 ? 1.0 : -1.0;
   if (Mode < 7) {
@@ -322,7 +318,7 @@ void tFixtureTool::DrawAarm(int arm, Canvas& canvas) {
     d.ArmScale *= 0.5;
     if (span > 0.0) d.ArmScale = std::min(d.ArmScale, (d.CellHeight - d.TextBand - 4 * TLH) / span);
     d.ArmCentreX = (3 * W) / 4;
-    d.ArmCentreY = (d.TextBand + d.CellHeight) / 2 - Rnd((lo + hi) * d.ArmScale * 0.5);
+    d.ArmCentreY = (d.TextBand + d.CellHeight) / 2 - FixtureRound((lo + hi) * d.ArmScale * 0.5);
   }
   canvas.pen = platform::Pen{};
   if (Mode >= 7) {
@@ -343,13 +339,13 @@ void tFixtureTool::DrawAarm(int arm, Canvas& canvas) {
 
   using tFlat = std::array<double, 2>;
   const auto pixel = [&](const tFlat& f) {
-    const int dx = Rnd((f[0] - d.ArmMidLateral) * d.ArmScale);
+    const int dx = FixtureRound((f[0] - d.ArmMidLateral) * d.ArmScale);
     return platform::CanvasPoint{d.ArmDirection >= 0.0 ? d.ArmCentreX + dx : d.ArmCentreX - dx,
-                                 d.ArmCentreY + Rnd(d.ArmScale * f[1])};
+                                 d.ArmCentreY + FixtureRound(d.ArmScale * f[1])};
   };
   const auto armLine = [&](const tFlat& a, const tFlat& b) {
     const platform::CanvasPoint pa = pixel(a), pb = pixel(b);
-    Line(canvas, pa.x, pa.y, pb.x, pb.y);
+    FixtureLine(canvas, pa.x, pa.y, pb.x, pb.y);
   };
   const auto armLabel = [&](bool above, int align, const tFlat& at, const std::string& text) {
     platform::CanvasPoint p = pixel(at);

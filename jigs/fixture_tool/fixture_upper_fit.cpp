@@ -75,8 +75,8 @@ bool tFixtureTool::FitFixtureUpper(double design, double& forwardY, double& rear
   const t3Dpoint ball{E.X, Ey, E.Z, 0};
   const auto perpendicular = [&](double yForward, double yRearward, bool report, double& length) {
     double offset = 0.0, proportion = 0.0;
-    return GeoMath::DetermineAarmLength(report, {D.X, yForward, D.Z, 0}, {F.X, yRearward, F.Z, 0}, ball, length,
-                                        offset, proportion);
+    return GeoMath::DetermineAarmLength(report, {D.X, yForward, D.Z, 0}, {F.X, yRearward, F.Z, 0}, ball, length, offset,
+                                        proportion);
   };
   double lmin = 0.0, lmax = 0.0;
   perpendicular(Ey, Ey, true, lmin);

@@ -10,6 +10,7 @@
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "geometry/part_display.h"
+#include "jigs/fixture_tool/fixture_pixels.h"
 #include "jigs/fixture_tool/fixture_tool.h"
 
 namespace {
@@ -20,19 +21,16 @@ using platform::Color;
 constexpr Color kRed{255, 0, 0}, kGreen{0, 128, 0}, kAqua{0, 255, 255};
 constexpr Color kBlack = platform::colors::Black;
 
-int Rnd(double v) { return static_cast<int>(std::nearbyint(v)); }
-
-void Line(Canvas& canvas, int x1, int y1, int x2, int y2) {
-  canvas.MoveTo(x1, y1);
-  canvas.LineTo(x2, y2);
-}
-
 // The mapping of fixture coordinates onto the surface for the layout and the pass.
 class tFixtureViews {
 public:
   tFixtureViews(const tFixtureDrawing& d, int sideX, int pass, Canvas& canvas)
-      : d_(d), canvas_(canvas), s_(sideX == 1 ? 1 : -1), pass_(pass),
-        one_(FixtureToolState.OneViewFixture), vertical_(FixtureToolState.FixtureVertical),
+      : d_(d),
+        canvas_(canvas),
+        s_(sideX == 1 ? 1 : -1),
+        pass_(pass),
+        one_(FixtureToolState.OneViewFixture),
+        vertical_(FixtureToolState.FixtureVertical),
         b0_(d.TextBand + (3 * d.View4.y) / 4) {}
 
   bool Vertical() const { return one_ && vertical_; }
@@ -40,13 +38,14 @@ public:
   void LineOf(const Color& colour, const t3Dpoint& p1, const t3Dpoint& p2) {
     canvas_.pen.color = colour;
     if (one_ && vertical_) {
-      Line(canvas_, d_.View4.x + k(s_ * p1.Y), b0_ - k(Height(p1)), d_.View4.x + k(s_ * p2.Y), b0_ - k(Height(p2)));
+      FixtureLine(canvas_, d_.View4.x + k(s_ * p1.Y), b0_ - k(Height(p1)), d_.View4.x + k(s_ * p2.Y),
+                  b0_ - k(Height(p2)));
     } else if (one_) {
-      Line(canvas_, d_.View4.x + k2(p1.Z), b0_ + k2(p1.Y), d_.View4.x + k2(p2.Z), b0_ + k2(p2.Y));
+      FixtureLine(canvas_, d_.View4.x + k2(p1.Z), b0_ + k2(p1.Y), d_.View4.x + k2(p2.Z), b0_ + k2(p2.Y));
     } else {
       const int plan = d_.TextBand + d_.View4.y, rear = d_.TextBand + d_.View4.y / 2;
-      Line(canvas_, d_.View4.x - k(p1.X), plan + k(p1.Y), d_.View4.x - k(p2.X), plan + k(p2.Y));
-      Line(canvas_, d_.View4.x + k(p1.Z), rear + k(p1.Y), d_.View4.x + k(p2.Z), rear + k(p2.Y));
+      FixtureLine(canvas_, d_.View4.x - k(p1.X), plan + k(p1.Y), d_.View4.x - k(p2.X), plan + k(p2.Y));
+      FixtureLine(canvas_, d_.View4.x + k(p1.Z), rear + k(p1.Y), d_.View4.x + k(p2.Z), rear + k(p2.Y));
     }
   }
 
@@ -58,25 +57,25 @@ public:
     canvas_.pen.width = 1;
     if (one_ && !vertical_) {
       const int px = d_.View4.x + k2(z);
-      Line(canvas_, px, b0_ + k2(y1), px, b0_ + k2(y2));
+      FixtureLine(canvas_, px, b0_ + k2(y1), px, b0_ + k2(y2));
       return;
     }
     if (!one_) {
       const int plan = d_.TextBand + d_.View4.y, rear = d_.TextBand + d_.View4.y / 2;
-      Line(canvas_, d_.View4.x - k(x), plan + k(y1), d_.View4.x - k(x), plan + k(y2));
-      Line(canvas_, d_.View4.x + k(z), rear + k(y1), d_.View4.x + k(z), rear + k(y2));
+      FixtureLine(canvas_, d_.View4.x - k(x), plan + k(y1), d_.View4.x - k(x), plan + k(y2));
+      FixtureLine(canvas_, d_.View4.x + k(z), rear + k(y1), d_.View4.x + k(z), rear + k(y2));
       return;
     }
     const int x1 = d_.View4.x + k(s_ * y1), x2 = d_.View4.x + k(s_ * y2), xt = d_.View4.x + k(s_ * yt);
     const int y = b0_ - k(pass_ == 1 ? x : z);
     if (kind > 0) {
-      Line(canvas_, x1, y, x2, y);
+      FixtureLine(canvas_, x1, y, x2, y);
       // Arrows inside pointing out on a wide dimension, outside pointing in on a narrow one.
       const int dir = (x2 - x1 > 36 || (x1 >= x2 && x1 - x2 <= 36)) ? 1 : -1;
-      Line(canvas_, x1, y, x1 + 12 * dir, y + 8 * dir);
-      Line(canvas_, x1, y, x1 + 12 * dir, y - 8 * dir);
-      Line(canvas_, x2, y, x2 - 12 * dir, y + 8 * dir);
-      Line(canvas_, x2, y, x2 - 12 * dir, y - 8 * dir);
+      FixtureLine(canvas_, x1, y, x1 + 12 * dir, y + 8 * dir);
+      FixtureLine(canvas_, x1, y, x1 + 12 * dir, y - 8 * dir);
+      FixtureLine(canvas_, x2, y, x2 - 12 * dir, y + 8 * dir);
+      FixtureLine(canvas_, x2, y, x2 - 12 * dir, y - 8 * dir);
     }
     const int c = canvas_.TextWidth("X"), h = canvas_.TextHeight("X"), w = canvas_.TextWidth(text);
     int left = 0;
@@ -91,8 +90,8 @@ public:
   }
 
   void Marker(int x, int y) {
-    Line(canvas_, x - 5, y - 5, x + 5, y + 5);
-    Line(canvas_, x - 5, y + 5, x + 5, y - 5);
+    FixtureLine(canvas_, x - 5, y - 5, x + 5, y + 5);
+    FixtureLine(canvas_, x - 5, y + 5, x + 5, y - 5);
     canvas_.Ellipse({x - 5, y - 5, x + 5, y + 5});
   }
 
@@ -102,11 +101,11 @@ public:
     Marker(d_.View4.x, d_.TextBand + d_.View4.y);
   }
 
-  int k(double v) const { return Rnd(d_.ViewSpan * v / d_.PlotRange); }
+  int k(double v) const { return FixtureRound(d_.ViewSpan * v / d_.PlotRange); }
 
 private:
   double Height(const t3Dpoint& p) const { return pass_ == 1 ? p.X : p.Z; }
-  int k2(double v) const { return Rnd(d_.ViewSpan * 2.0 * v / d_.PlotRange); }
+  int k2(double v) const { return FixtureRound(d_.ViewSpan * 2.0 * v / d_.PlotRange); }
 
   const tFixtureDrawing& d_;
   Canvas& canvas_;
@@ -169,10 +168,8 @@ void tFixtureTool::DrawFixturePass(Canvas& canvas, int pass) {
     v.Dimension("Fixture Y=0", 0, kBlack, -TD, Offset, -TD, 0.0, 0.0);
     canvas.pen.style = platform::PenStyle::Dash;
     v.LineOf(kRed, P(0.0, -TD, 0.0), P(0.0, TD, 0.0));
-    if (pass == 0)
-      v.Dimension("Fixture Z=0", -1, kBlack, -TD, 0.0, 0.0, outer, outer);
-    else
-      v.Dimension("Fixture X=0", -1, kBlack, 0.0, 0.0, -TD, outer, outer);
+    if (pass == 0) v.Dimension("Fixture Z=0", -1, kBlack, -TD, 0.0, 0.0, outer, outer);
+    else v.Dimension("Fixture X=0", -1, kBlack, 0.0, 0.0, -TD, outer, outer);
   }
   canvas.font.color = kBlack;
   solid(2);
@@ -181,15 +178,17 @@ void tFixtureTool::DrawFixturePass(Canvas& canvas, int pass) {
   v.LineOf(kBlack, P(-TD / 2, outer, -TD / 2), P(TD / 2, outer, TD / 2));
   v.LineOf(kBlack, P(TD / 2, outer, TD / 2), P(TD / 2, inner, TD / 2));
   v.LineOf(kBlack, P(TD / 2, inner, TD / 2), P(-TD / 2, inner, -TD / 2));
-  if (V) v.Dimension(cut("Rim Width " + RealToTrimmedText10(RW), 20), 1, kBlack, -5.0 / 9.0 * TD, inner,
-                     -5.0 / 9.0 * TD, outer, outer);
+  if (V)
+    v.Dimension(cut("Rim Width " + RealToTrimmedText10(RW), 20), 1, kBlack, -5.0 / 9.0 * TD, inner, -5.0 / 9.0 * TD,
+                outer, outer);
   // The rim and the wheel's mounting face.
   canvas.pen.width = 3;
   v.LineOf(kGreen, P(-RD / 2, inner, -RD / 2), P(-RD / 2, outer, -RD / 2));
   v.LineOf(kGreen, P(RD / 2, outer, RD / 2), P(RD / 2, inner, RD / 2));
   v.LineOf(kGreen, P(-RD / 2, Spacer, -RD / 2), P(RD / 2, Spacer, RD / 2));
-  if (V) v.Dimension(cut("Back Distance " + RealToTrimmedText10(RW / 2 + Offset), 24), 1, kBlack, -5.0 / 9.0 * RD,
-                     inner, -5.0 / 9.0 * RD, Spacer, outer);
+  if (V)
+    v.Dimension(cut("Back Distance " + RealToTrimmedText10(RW / 2 + Offset), 24), 1, kBlack, -5.0 / 9.0 * RD, inner,
+                -5.0 / 9.0 * RD, Spacer, outer);
   // The hub and spindle, then the upright's arms to the fixture points.
   canvas.pen.color = kRed;
   canvas.font.color = kRed;
@@ -222,10 +221,10 @@ void tFixtureTool::DrawFixturePass(Canvas& canvas, int pass) {
   v.LineOf(kRed, P(-RD / 3, 0.0, -RD / 3), P(RD / 3, 0.0, RD / 3));
   v.LineOf(kRed, P(RD / 3, Spacer, RD / 3), P(RD / 3, 0.0, RD / 3));
   if (V) {
-    v.Dimension(cut("Spacer " + RealToTrimmedText10(Spacer), 17), 1, kBlack, -5.0 / 18.0 * RW, 0.0,
-                -5.0 / 18.0 * RW, Spacer, outer);
-    v.Dimension(cut("Offset " + RealToTrimmedText10(Offset), 17), 1, kBlack, 5.0 / 18.0 * RW, Spacer,
-                5.0 / 18.0 * RW, face, outer);
+    v.Dimension(cut("Spacer " + RealToTrimmedText10(Spacer), 17), 1, kBlack, -5.0 / 18.0 * RW, 0.0, -5.0 / 18.0 * RW,
+                Spacer, outer);
+    v.Dimension(cut("Offset " + RealToTrimmedText10(Offset), 17), 1, kBlack, 5.0 / 18.0 * RW, Spacer, 5.0 / 18.0 * RW,
+                face, outer);
   }
   v.LineOf(kGreen, P(-RD / 2, Spacer, -RD / 2), P(RD / 2, Spacer, RD / 2));
   // The fixture points to the hub in the arms' own colours.
@@ -259,10 +258,8 @@ void tFixtureTool::DrawDetailTitles(Canvas& canvas, double diameter) {
   const tFixtureToolState& s = FixtureToolState;
   if (s.OneViewFixture) {
     const int x = Mode == 1 ? 8 : d.ViewWidth / 2 + 8;
-    if (s.NewPlot)
-      canvas.TextOut(3 * d.CellWidth, d.TextBand + 2, "Upright detail");
-    else
-      canvas.TextOut(x, d.TextBand + 2, "Upright / Spindle detail");
+    if (s.NewPlot) canvas.TextOut(3 * d.CellWidth, d.TextBand + 2, "Upright detail");
+    else canvas.TextOut(x, d.TextBand + 2, "Upright / Spindle detail");
     if (!s.FixtureVertical && Mode != 1) {
       const int e = d.TextBand + (3 * d.View4.y) / 4 - canvas.TextHeight("X");
       canvas.TextOut(x, e, "Ground");
@@ -270,7 +267,7 @@ void tFixtureTool::DrawDetailTitles(Canvas& canvas, double diameter) {
     }
     return;
   }
-  const int c = Rnd(d.ViewSpan * diameter / d.PlotRange), h = canvas.TextHeight("X");
+  const int c = FixtureRound(d.ViewSpan * diameter / d.PlotRange), h = canvas.TextHeight("X");
   const int y = d.TextBand + d.View4.y - h - 2;
   canvas.TextOut(d.View4.x - c + 2, y, "Rear");
   canvas.TextOut(d.View4.x + c - canvas.TextWidth("Front") + 2, y, "Front");

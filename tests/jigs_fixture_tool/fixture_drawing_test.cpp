@@ -65,10 +65,26 @@ TEST_F(FixtureDrawingTest, TheViewGridFollowsTheLayout) {
       {false, 2, 0, W / 2, (H - 20 - band) / 2 + band, band, {W / 4, ((H - 20 - band) / 2 + band) / 3}, {}, {}, {}},
       {true, 1, 0, W, H - 20, kText + 2, {0, 0}, {W / 2, (H - 20) * 3 / 2}, {W, H - 20}, {3 * W / 10, (H - 20) / 2}},
       {true, 1, 1, W, H - 20, kText + 2, {0, 0}, {W / 2, (H - 20) * 3 / 2}, {W, H - 20}, {7 * W / 10, (H - 20) / 2}},
-      {true, 2, 0, W / 3, H - 20, band, {W / 6, (H - 20) / 4}, {W / 3 + W / 6, (H - 20) / 2},
-       {2 * (W / 3) + W / 6, (H - 20) / 2}, {3 * (W / 3) + W / 6, (H - 20) / 2}},
-      {true, 3, 0, W / 3, H - 20, band, {W / 6, (H - 20) / 4}, {W / 3 + W / 6, (H - 20) / 2},
-       {2 * (W / 3) + W / 6, (H - 20) / 2}, {3 * (W / 3) + W / 6, (H - 20) / 2}},
+      {true,
+       2,
+       0,
+       W / 3,
+       H - 20,
+       band,
+       {W / 6, (H - 20) / 4},
+       {W / 3 + W / 6, (H - 20) / 2},
+       {2 * (W / 3) + W / 6, (H - 20) / 2},
+       {3 * (W / 3) + W / 6, (H - 20) / 2}},
+      {true,
+       3,
+       0,
+       W / 3,
+       H - 20,
+       band,
+       {W / 6, (H - 20) / 4},
+       {W / 3 + W / 6, (H - 20) / 2},
+       {2 * (W / 3) + W / 6, (H - 20) / 2},
+       {3 * (W / 3) + W / 6, (H - 20) / 2}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "new plot " << c.newPlot << " mode " << c.mode << " pass " << c.pass);
@@ -190,7 +206,8 @@ TEST_F(FixtureDrawingTest, TheLeftSideIsTheRightSidesMirrorImage) {
   // Values alike (the hub's lateral place keeps its sign), ground words exchanged.
   const auto ground = [&](const std::vector<std::string>& t) {
     const auto front = std::find(t.begin(), t.end(), "Front"), rear = std::find(t.begin(), t.end(), "Rear");
-    return std::pair{std::find(front + 1, t.end(), "Front") - t.begin(), std::find(rear + 1, t.end(), "Rear") - t.begin()};
+    return std::pair{std::find(front + 1, t.end(), "Front") - t.begin(),
+                     std::find(rear + 1, t.end(), "Rear") - t.begin()};
   };
   EXPECT_LT(ground(texts[0]).second, ground(texts[0]).first);  // right: "Rear" first, then "Front"
   EXPECT_LT(ground(texts[1]).first, ground(texts[1]).second);
@@ -215,8 +232,8 @@ TEST_F(FixtureDrawingTest, TheArmModesDrawTheArmAloneAndOnlyTheFitItsAdjustedPiv
     tool.SetMode(mode);
     platform::RecordingCanvas canvas(kWidth, kHeight);
     tool.DrawFixture(canvas);
-    const std::string white = "Rectangle 0,0," + std::to_string(kWidth) + "," + std::to_string(kHeight) +
-                              " pen=0,0,0 brush=255,255,255";
+    const std::string white =
+        "Rectangle 0,0," + std::to_string(kWidth) + "," + std::to_string(kHeight) + " pen=0,0,0 brush=255,255,255";
     EXPECT_NE(std::find(canvas.calls.begin(), canvas.calls.end(), white), canvas.calls.end());
     const auto name = std::find_if(canvas.calls.begin(), canvas.calls.end(), [](const std::string& c) {
       return c.rfind("Rectangle 0,0,", 0) == 0 && c.find("brush=255,255,0") != std::string::npos;

@@ -99,9 +99,7 @@ TEST_F(FixtureViewsTest, TheLeftFixtureIsTheRightOnesMirrorImage) {
 TEST_F(FixtureViewsTest, LyingAndTwoViewLayoutsDrawNoDimensionTexts) {
   tOpenTool open(LoadCar(tCar::DoubleAarm), 1);
   tFixtureTool& tool = open.tool;
-  const struct {
-    bool oneView, vertical;
-  } layouts[] = {{true, false}, {false, false}};
+  const struct { bool oneView, vertical; } layouts[] = {{true, false}, {false, false}};
   for (const auto& layout : layouts) {
     SCOPED_TRACE(layout.oneView);
     FixtureToolState.OneViewFixture = layout.oneView;
@@ -118,10 +116,9 @@ TEST_F(FixtureViewsTest, LyingAndTwoViewLayoutsDrawNoDimensionTexts) {
   const auto markers = canvas.CallsOf("Ellipse");
   ASSERT_EQ(markers.size(), 4u);  // two passes over the same centre
   const int x = d.View4.x;
-  EXPECT_EQ(markers[0].substr(0, markers[0].find(" pen")), "Ellipse " + std::to_string(x - 5) + "," +
-                                                               std::to_string(d.TextBand + d.View4.y / 2 - 5) + "," +
-                                                               std::to_string(x + 5) + "," +
-                                                               std::to_string(d.TextBand + d.View4.y / 2 + 5));
+  EXPECT_EQ(markers[0].substr(0, markers[0].find(" pen")),
+            "Ellipse " + std::to_string(x - 5) + "," + std::to_string(d.TextBand + d.View4.y / 2 - 5) + "," +
+                std::to_string(x + 5) + "," + std::to_string(d.TextBand + d.View4.y / 2 + 5));
 }
 
 TEST_F(FixtureViewsTest, TheLargeViewPutsTheRearAndPlanDrawingsSideBySide) {
