@@ -107,6 +107,7 @@ void tFixtureTool::Activate() {
   }
   ShowValue(tFixtureEdit::TireDiameter, SideX == 2 ? Geometry.Tire_Diameter_Unload : Geometry.Tire_Diameter_Loaded);
   ShowValue(tFixtureEdit::AspectRatio, 0.0);
+  Drawing.PlotRange = Geometry.Metric_Units ? 1000.0 : 40.0;
   PartsCreated = false;
   SetRedoDudi(false);
   SetCheckDudi(false);
@@ -269,11 +270,14 @@ void tFixtureTool::DefineTirePart() {
   define(2, 0.0, half, 0.0);
   const double rimY = SideX == 2 ? half + Spacer - Offset : half + Offset - Spacer;
   // Four rings of 25 points: the tire's centre plane, its outer and inner sides, the rim.
+  // The left tire is placed across on the right side's frame (as the hub extension K
+  // is), so its outer side is defined where the placement carries it outward.
+  const double outer = SideX == 2 ? -1.0 : 1.0;
   const struct {
     double radius, y, base, cosineSign;
   } rings[] = {{D / 2.0, half, D / 2.0, -1.0},
-               {D / 2.0, (Track + RimWidth) / 2.0, D / 2.0, -1.0},
-               {D / 2.0, (Track - RimWidth) / 2.0, D / 2.0, -1.0},
+               {D / 2.0, (Track + outer * RimWidth) / 2.0, D / 2.0, -1.0},
+               {D / 2.0, (Track - outer * RimWidth) / 2.0, D / 2.0, -1.0},
                {RimDiameter / 2.0, rimY, D / 2.0, 1.0}};
   int n = 3;
   for (const auto& ring : rings)

@@ -20,10 +20,7 @@
 #include "core/one_based.h"
 #include "core/point3d.h"
 #include "geometry/geometry_record.h"
-
-namespace platform {
-class Canvas;
-}
+#include "platform/canvas.h"
 
 // The class name the form is installed under in the main window's opener registry.
 inline constexpr const char* kFixtureFormClass = "TGeoFixtureForm";
@@ -58,6 +55,23 @@ struct tFixtureUprightSet {
 };
 
 enum class tEditColour { Input, Computed, Error };
+
+// The drawing surface's grid, scales and text rows, as the last layout and listing left
+// them; every drawing of the tool places itself by these (pixels unless said).
+struct tFixtureDrawing {
+  int ViewWidth = 0, ViewHeight = 0;
+  int FormTextHeight = 13;  // of "X" in the form's own font: the text band is measured in it
+  int TextBand = 0, BottomMargin = 0, DrawingBottom = 0;
+  int CellWidth = 0, CellHeight = 0;
+  platform::CanvasPoint View1, View2, View3, View4;  // View4: the fixture views' centre
+  int ViewPass = 0;                                   // 0 the rear pass, 1 the plan pass
+  int ViewSpan = 0;                                   // PlotRange model units are ViewSpan pixels
+  double PlotRange = 40.0;                            // 1000 for a metric car
+  t3Dpoint DrawingOrigin;                             // drawn at the centres of views 1 to 3
+  int TextLineHeight = 0, GroundLineY = 0;
+  double ArmScale = 1.0, ArmMidLateral = 0.0, ArmDirection = 1.0;
+  int ArmCentreX = 0, ArmCentreY = 0;
+};
 
 // The 26 number edits, in the order of their panels.
 enum class tFixtureEdit {
@@ -211,6 +225,19 @@ public:
   void LoadUpperArm();
   void LoadLowerArm();
   void CompareOriginal();  // the Verify panel's labels, when it is shown
+
+  // ---- the upper A-arm fit: both inboard pivots shimmed alike to a new perpendicular ----
+  std::array<double, 2> UpperPivotStartY{};  // forward, rearward, when the fit started
+  std::string UpperPerpText;                 // the perpendicular edit's text and colour
+  tEditColour UpperPerpColour = tEditColour::Input;
+  // Utility > Fit Upper A-arm: the upper arm loaded, its pivots and shims shown.
+  void StartUpperArmFit();
+  void UpperPerpEditChange(const std::string& text);
+  // Implement: fits the arm to the perpendicular typed and writes the pivots' Y.
+  void ImplementUpperArm(const std::string& text);
+  // The pivots' Y for the design perpendicular (also written into Geometry); false, with
+  // one message, when it is out of reach or the fit did not settle.
+  bool FitFixtureUpper(double design, double& forwardY, double& rearwardY);
   bool VerifyPanelShown = false;
 
   // ---- Compute ----
@@ -220,6 +247,34 @@ public:
 
   // ---- the listing on a canvas ----
   void ListFixturePoints(platform::Canvas& canvas, int lineHeight) const;
+
+  // ---- drawings ----
+  tFixtureDrawing Drawing;
+  // The lateral shims of the upper arm's forward and rearward pivots the upper A-arm fit tries.
+  std::array<double, 2> UpperPivotShims{};
+  // The view grid for the surface's size, the mode and the layout option; formTextHeight is
+  // the height of "X" in the form's font.
+  void ArrangeViews(int formTextHeight);
+  void ArrangeViews() { ArrangeViews(Drawing.FormTextHeight); }
+  // The whole picture of the surface (Drawing.ViewWidth by ViewHeight): the listing, then
+  // by the display option the A-arm figure, then the point list, the arms and the tire.
+  void DrawFixture(platform::Canvas& canvas);
+  // The frame, title band, value labels and ground line (in the A-arm modes the A-arm).
+  void ListComputations(platform::Canvas& canvas, bool fill);
+  void DrawAarm(int arm, platform::Canvas& canvas);  // 1 upper, 2 lower: WorkArm as loaded
+  void DrawSolvedArms(platform::Canvas& canvas);
+  void DrawTire(platform::Canvas& canvas);
+  // The fixture views at the fourth centre: the rear pass, then the plan pass.
+  void DrawPlanView(platform::Canvas& canvas);
+  void DrawDetailTitles(platform::Canvas& canvas, double diameter);
+  // The kingpin angle of the fixture's E and B in the front view (0 when they are level;
+  // said only when `report` is set).
+  void ComputeSpindleKingpin(bool report);
+  double SpindleKingpinAngle = 0.0;
+  // A model segment in the top, rear and side views; a dimension in the rear view.
+  void DrawSegment3Views(bool thick, platform::Canvas& canvas, const t3Dpoint& p1, const t3Dpoint& p2) const;
+  void DrawDimension(bool thick, const std::string& text, platform::Canvas& canvas, const t3Dpoint& p1,
+                     const t3Dpoint& p2) const;
 
   // Text of an edit or label as the form shows it.
   const std::string& Text(tFixtureEdit edit) const { return EditTexts[static_cast<std::size_t>(edit)]; }
@@ -241,4 +296,5 @@ private:
   bool lowerXAnswer_ = false;
   t3Dpoint SidePoint(int n) const;
   bool UprightPartsReady() const { return PartsCreated && WheelUsable; }
+  void DrawFixturePass(platform::Canvas& canvas, int pass);
 };

@@ -62,6 +62,9 @@ void tFixtureTool::SetMode(int mode) {
   Mode = mode;
   PrepareGraphOptions();
   PrepareFixtureMenus();
+  // The A-arm analyses draw the arm they name.
+  if (mode == 8) LoadUpperArm();
+  if (mode == 9) LoadLowerArm();
 }
 
 void tFixtureTool::PrepareGraphOptions() {

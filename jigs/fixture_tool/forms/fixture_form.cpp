@@ -5,10 +5,15 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPrinter>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/forms/paint_box.h"
+#include "core/forms/printed_page.h"
 #include "platform/canvas.h"
+#include "platform/qt/painter_canvas.h"
 
 namespace {
 
@@ -42,7 +47,13 @@ TGeoFixtureForm::TGeoFixtureForm(QWidget* parent) : TDialogForm(parent) {
   MainMenu->setObjectName("MainMenu");
   root->setMenuBar(MainMenu);
 
-  FixtureRadioGroup = new QGroupBox("Fixture Operations", this);
+  // The panels stand where ArrangePanels puts them for the mode and the form's size.
+  Client = new QWidget(this);
+  Client->setObjectName("Client");
+  root->setContentsMargins(0, 0, 0, 0);
+  root->addWidget(Client, 1);
+
+  FixtureRadioGroup = new QGroupBox("Fixture Operations", Client);
   FixtureRadioGroup->setObjectName("FixtureRadioGroup");
   auto* operations = new QVBoxLayout(FixtureRadioGroup);
   const char* operationCaptions[4] = {"&Enter fixture/spindle points", "Rotate about &Hub center",
@@ -55,32 +66,22 @@ TGeoFixtureForm::TGeoFixtureForm(QWidget* parent) : TDialogForm(parent) {
             [this, i] { Act([&] { Tool.PickOperation(i); }); });
   }
 
-  auto* top = new QHBoxLayout;
   EditPanel = BuildEditPanel();
-  top->addWidget(EditPanel);
-  auto* middle = new QVBoxLayout;
   LowerAarmPanel = BuildLowerAarmPanel();
-  middle->addWidget(LowerAarmPanel);
-  OptionPanel = new QWidget(this);
+  OptionPanel = new QWidget(Client);
   OptionPanel->setObjectName("OptionPanel");
   auto* optionRow = new QHBoxLayout(OptionPanel);
   for (const char* name : {"OptionLabel", "CalcLabel", "RedoLabel", "CheckLabel", "OriginalValuesLabel"})
     optionRow->addWidget(NewLabel(name, OptionPanel));
-  middle->addWidget(OptionPanel);
-  top->addLayout(middle);
   VerifyPanel = BuildVerifyPanel();
-  top->addWidget(VerifyPanel);
-  auto* memos = new QVBoxLayout;
-  MemoParms = new QPlainTextEdit(this);
+  UpperAarmPanel = BuildUpperAarmPanel();
+  MemoParms = new QPlainTextEdit(Client);
   MemoParms->setObjectName("MemoParms");
   MemoParms->setReadOnly(true);
-  MemoNotes = new QPlainTextEdit(this);
+  MemoNotes = new QPlainTextEdit(Client);
   MemoNotes->setObjectName("MemoNotes");
-  memos->addWidget(MemoParms);
-  memos->addWidget(MemoNotes);
-  top->addLayout(memos);
 
-  ButtonPanel = new QWidget(this);
+  ButtonPanel = new QWidget(Client);
   ButtonPanel->setObjectName("ButtonPanel");
   auto* buttons = new QVBoxLayout(ButtonPanel);
   ComputeButton = NewBoldButton("ComputeButton", "Co&mpute", "Write the fixture's upright into the car");
@@ -89,7 +90,7 @@ TGeoFixtureForm::TGeoFixtureForm(QWidget* parent) : TDialogForm(parent) {
   ZeroButton = NewButton("ZeroButton", "&Zero", "Zero camber, toe steer and LBJ angle");
   ZeroButton->setProperty(kHelpContextProperty, 2405);
   for (QPushButton* b : {ComputeButton, CancelButton, RedoButton, ZeroButton}) buttons->addWidget(b);
-  ModeOperRadioGroup = new QGroupBox("Operation", ButtonPanel);
+  ModeOperRadioGroup = new QGroupBox("Operation", Client);
   ModeOperRadioGroup->setObjectName("ModeOperRadioGroup");
   auto* modes = new QVBoxLayout(ModeOperRadioGroup);
   const char* modeCaptions[3] = {"&Enter", "&Hub", "&LBJ"};
@@ -100,22 +101,17 @@ TGeoFixtureForm::TGeoFixtureForm(QWidget* parent) : TDialogForm(parent) {
     connect(Operations[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
             [this, i] { Act([&] { Tool.OperationRadio(i); }); });
   }
-  buttons->addWidget(ModeOperRadioGroup);
-  top->addWidget(ButtonPanel);
-  root->addWidget(FixtureRadioGroup, 0, Qt::AlignHCenter);
-  root->addLayout(top);
   ParameterPanel = BuildParameterPanel();
-  root->addWidget(ParameterPanel);
-  PaintBox1 = new TPaintBox(this);
+  PaintBox1 = new TPaintBox(Client);
   PaintBox1->setObjectName("PaintBox1");
-  PaintBox1->setMinimumSize(200, 150);
   PaintBox1->OnPaint = [this](platform::Canvas& canvas) {
-    // The listing only: what it shows was computed by the last action.
-    const int lineHeight = canvas.TextHeight("X") + 2;
-    if (Tool.Mode != 1 && Tool.Mode < 7) Tool.ListFixturePoints(canvas, lineHeight);
+    // Draws what the last action computed; a paint computes and asks nothing.
+    if (!paintEnabled_) return;
+    Tool.Drawing.ViewWidth = canvas.Width() - 1;
+    Tool.Drawing.ViewHeight = canvas.Height() - 1;
+    Tool.DrawFixture(canvas);
   };
   PaintBox1->installEventFilter(this);
-  root->addWidget(PaintBox1, 1);
 
   connect(ComputeButton, &QPushButton::clicked, this, [this] {
     if (!Tool.ImplementDynamicPart()) return;  // said; the form stays open
@@ -153,7 +149,7 @@ QLineEdit* TGeoFixtureForm::NewEdit(tFixtureEdit edit, QWidget* parent) {
 }
 
 QWidget* TGeoFixtureForm::BuildEditPanel() {
-  auto* panel = new QWidget(this);
+  auto* panel = new QWidget(Client);
   panel->setObjectName("EditPanel");
   auto* grid = new QGridLayout(panel);
   grid->addWidget(NewLabel("SideLabel", panel), 0, 0, 1, 2);
@@ -185,7 +181,7 @@ QWidget* TGeoFixtureForm::BuildEditPanel() {
 }
 
 QWidget* TGeoFixtureForm::BuildLowerAarmPanel() {
-  auto* panel = new QWidget(this);
+  auto* panel = new QWidget(Client);
   panel->setObjectName("LowerAarmPanel");
   auto* grid = new QGridLayout(panel);
   const std::pair<const char*, tFixtureEdit> rows[] = {{"Forward", tFixtureEdit::LowerForeward},
@@ -211,29 +207,60 @@ QWidget* TGeoFixtureForm::BuildLowerAarmPanel() {
 }
 
 QWidget* TGeoFixtureForm::BuildParameterPanel() {
-  auto* panel = new QWidget(this);
+  auto* panel = new QWidget(Client);
   panel->setObjectName("ParameterPanel");
-  auto* row = new QHBoxLayout(panel);
-  const std::pair<const char*, tFixtureEdit> edits[] = {{"Hub track", tFixtureEdit::HubTrack},
-                                                        {"Camber", tFixtureEdit::Camber},
-                                                        {"Toe steer", tFixtureEdit::ToeSteer},
-                                                        {"Caster", tFixtureEdit::Caster},
-                                                        {"LBJ angle", tFixtureEdit::LBJangle}};
-  for (const auto& [caption, edit] : edits) {
-    row->addWidget(new QLabel(caption, panel));
-    row->addWidget(NewEdit(edit, panel));
+  const struct {
+    const char *caption, *label;
+    tFixtureEdit edit;
+  } edits[] = {{"Hub track", "HubTrackLabel", tFixtureEdit::HubTrack},
+               {"Camber", "CamberLabel", tFixtureEdit::Camber},
+               {"Toe steer", "ToeSteerLabel", tFixtureEdit::ToeSteer},
+               {"Caster", "CasterLabel", tFixtureEdit::Caster},
+               {"LBJ angle", "LBJangleLabel", tFixtureEdit::LBJangle}};
+  int column = 0;
+  for (const auto& e : edits) {
+    auto* label = new QLabel(e.caption, panel);
+    label->setObjectName(e.label);
+    label->setGeometry(8 + 156 * column, 12, 68, 16);
+    NewEdit(e.edit, panel)->setGeometry(80 + 156 * column, 8, 73, 24);
+    ++column;
   }
   OptionComboBox = new QComboBox(panel);
   OptionComboBox->setObjectName("OptionComboBox");
   for (const char* item : kComboItems) OptionComboBox->addItem(item);
   connect(OptionComboBox, &QComboBox::currentIndexChanged, this,
           [this](int index) { Act([&] { Tool.OptionComboBoxChange(index); }); });
-  row->addWidget(OptionComboBox);
+  return panel;
+}
+
+QWidget* TGeoFixtureForm::BuildUpperAarmPanel() {
+  auto* panel = new QGroupBox("Upper A-arm", Client);
+  panel->setObjectName("UpperAarmPanel");
+  auto* grid = new QGridLayout(panel);
+  grid->addWidget(new QLabel("Perpendicular", panel), 0, 0);
+  UpperPerpEdit = new QLineEdit(panel);
+  UpperPerpEdit->setObjectName("UpperPerpEdit");
+  UpperPerpEdit->setMaximumWidth(90);
+  connect(UpperPerpEdit, &QLineEdit::textEdited, this,
+          [this](const QString& text) { Act([&] { Tool.UpperPerpEditChange(text.toStdString()); }); });
+  grid->addWidget(UpperPerpEdit, 0, 1);
+  grid->addWidget(new QLabel("Orig", panel), 1, 0);
+  grid->addWidget(NewLabel("UpperAarmOrigLabel", panel), 1, 1);
+  grid->addWidget(new QLabel("Forward", panel), 0, 2);
+  grid->addWidget(NewLabel("UpperAarmForeValueLabel", panel), 0, 3);
+  grid->addWidget(NewLabel("UpperAarmForeShimLabel", panel), 0, 4);
+  grid->addWidget(new QLabel("Rearward", panel), 1, 2);
+  grid->addWidget(NewLabel("UpperAarmRearValueLabel", panel), 1, 3);
+  grid->addWidget(NewLabel("UpperAarmRearShimLabel", panel), 1, 4);
+  auto* implement = NewButton("UpperAarmImplementButton", "Implement", "Shim both upper pivots to this perpendicular");
+  connect(implement, &QPushButton::clicked, this,
+          [this] { Act([&] { Tool.ImplementUpperArm(UpperPerpEdit->text().toStdString()); }); });
+  grid->addWidget(implement, 0, 5);
   return panel;
 }
 
 QWidget* TGeoFixtureForm::BuildVerifyPanel() {
-  auto* panel = new QWidget(this);
+  auto* panel = new QWidget(Client);
   panel->setObjectName("VerifyPanel");
   auto* column = new QVBoxLayout(panel);
   for (const char* name : {"OriginalELabel", "OriginalBLabel", "OriginalSLabel", "VerifyELabel", "VerifyBLabel",
@@ -265,8 +292,12 @@ void TGeoFixtureForm::BuildMenus() {
        {std::pair{"FilesNew", "&New"}, {"FilesOpen", "&Open ..."}, {"FilesSave", "&Save"},
         {"FilesSaveAs", "Save &As ..."}, {"FilesClose", "&Close"}, {"FilesCompare", "Co&mpare"},
         {"FilesSetDefault", "Set &Default"}, {"FilesPreview", "Pre&view files"},
-        {"FilesPrintText", "Print &Text ..."}, {"FilesPrintGraphic", "&Print Graphic"}})
+        {"FilesPrintText", "Print &Text ..."}})
     Waits(filesMenu, name, caption, files);
+  QAction* print = filesMenu->addAction("&Print Graphic");
+  print->setObjectName("FilesPrintGraphic");
+  print->setShortcut(QKeySequence("Ctrl+P"));
+  connect(print, &QAction::triggered, this, &TGeoFixtureForm::PrintFixtureGraphic);
 
   QMenu* options = MainMenu->addMenu("&Options");
   for (int i = 0; i < 6; ++i) {
@@ -303,7 +334,7 @@ void TGeoFixtureForm::BuildMenus() {
   Waits(utility, "UtilityCompareFixture", "&Compare fixture", files);
   Item(utility, "UtilityCompareOriginal", "Compare &Original", [this] { Tool.CompareOriginal(); });
   Item(utility, "UtilityUpperAarm", "Upper &A-arm analysis", [this] { Tool.SetMode(8); });
-  Waits(utility, "UtilityFitUpper", "&Fit Upper A-arm", "Waits for the upper A-arm fit.");
+  Item(utility, "UtilityFitUpper", "&Fit Upper A-arm", [this] { Tool.StartUpperArmFit(); });
   Item(utility, "UtilityLowerAarm", "&Lower A-arm analysis", [this] { Tool.SetMode(9); });
 
   QMenu* help = MainMenu->addMenu("&Help");
@@ -326,10 +357,16 @@ void TGeoFixtureForm::Act(F&& action) {
 void TGeoFixtureForm::FormActivate() {
   setWindowTitle(QString::fromStdString("Fixture computations for " + Tool.Geometry.Suspension_File_Name));
   Tool.Activate();
+  paintEnabled_ = true;
   ShowTool();
 }
 
 void TGeoFixtureForm::FormDeactivate() {}
+
+void TGeoFixtureForm::FormResize() {
+  ArrangePanels();
+  RedrawFixture();
+}
 
 void TGeoFixtureForm::ShowTool() {
   for (int i = 0; i < kFixtureEditCount; ++i) {
@@ -348,6 +385,9 @@ void TGeoFixtureForm::ShowTool() {
     for (const std::string& line : memo) list << QString::fromStdString(line);
     return list.join('\n');
   };
+  if (UpperPerpEdit->text().toStdString() != Tool.UpperPerpText)
+    UpperPerpEdit->setText(QString::fromStdString(Tool.UpperPerpText));
+  UpperPerpEdit->setStyleSheet(Colour(Tool.UpperPerpColour));
   if (MemoParms->toPlainText() != lines(Tool.MemoParms)) MemoParms->setPlainText(lines(Tool.MemoParms));
   if (MemoNotes->toPlainText() != lines(Tool.MemoNotes)) MemoNotes->setPlainText(lines(Tool.MemoNotes));
   {
@@ -361,16 +401,145 @@ void TGeoFixtureForm::ShowTool() {
 }
 
 void TGeoFixtureForm::ArrangePanels() {
-  const bool pick = Tool.Mode == -1;
-  FixtureRadioGroup->setVisible(pick);
-  for (QWidget* w : {EditPanel, LowerAarmPanel, ParameterPanel, OptionPanel, static_cast<QWidget*>(MemoParms),
-                     static_cast<QWidget*>(MemoNotes), static_cast<QWidget*>(PaintBox1)})
-    w->setVisible(!pick);
-  EditPanel->setVisible(Tool.Mode == 0 || Tool.Mode == 1);
-  Tool.VerifyPanelShown = Tool.Mode == 0 && width() > 1312;
-  VerifyPanel->setVisible(Tool.VerifyPanelShown);
-  RedoButton->setEnabled(!pick);
-  ModeOperRadioGroup->setVisible(!pick);
+  const int W = width(), H = height(), mode = Tool.Mode;
+  const auto place = [](QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(left, top, std::max(width, 0), std::max(height, 0));
+    w->show();
+  };
+  const auto at = [](QWidget* w, int left, int top) {
+    w->adjustSize();
+    w->move(left, top);
+    w->show();
+  };
+  for (QWidget* w : {static_cast<QWidget*>(FixtureRadioGroup), static_cast<QWidget*>(ModeOperRadioGroup), EditPanel,
+                     LowerAarmPanel, UpperAarmPanel, ParameterPanel, VerifyPanel, OptionPanel,
+                     static_cast<QWidget*>(MemoParms),
+                     static_cast<QWidget*>(MemoNotes)})
+    w->hide();
+  const auto buttonsRight = [&](int top) {
+    at(ButtonPanel, W - 96, top);
+    at(ModeOperRadioGroup, W - 96, ButtonPanel->y() + ButtonPanel->height() + 8);
+  };
+  // The parameter row: one line on a wide form, two on a narrow one.
+  const auto parameters = [&](bool wide, int rightMargin) {
+    QWidget* label = LabelOf("LBJangleLabel");
+    QWidget* edit = Edits[static_cast<std::size_t>(tFixtureEdit::LBJangle)];
+    if (wide) {
+      label->setGeometry(632, 12, 60, 16);
+      edit->setGeometry(704, 8, 73, 24);
+      OptionComboBox->setGeometry(800, 8, 289, 24);
+      place(ParameterPanel, 8, H - 112, W - rightMargin, 41);
+    } else {
+      label->setGeometry(464, 44, 60, 16);
+      edit->setGeometry(536, 40, 73, 24);
+      OptionComboBox->setGeometry(8, 40, 289, 24);
+      place(ParameterPanel, 8, H - 144, 617, 73);
+    }
+  };
+  const bool wide = W > 856;
+  if (mode == -1) {
+    buttonsRight(8);
+    FixtureRadioGroup->adjustSize();
+    place(FixtureRadioGroup, (W - FixtureRadioGroup->width()) / 2, 100, std::max(217, FixtureRadioGroup->width()),
+          std::max(169, FixtureRadioGroup->height()));
+    place(PaintBox1, 10, 10, 10, 10);
+    PaintBox1->hide();
+    RedoButton->setEnabled(false);
+  } else if (mode == 1) {
+    buttonsRight(8);
+    at(EditPanel, 8, 8);
+    place(MemoParms, 488, 4, W - 591, 89);
+    place(MemoNotes, 488, 104, W - 591, 101);
+    place(PaintBox1, 8, 248, W - 111, H - 319);
+  } else if (mode == 2) {
+    buttonsRight(8);
+    parameters(wide, 24);
+    place(PaintBox1, 8, 8, W - 111, wide ? H - 127 : H - 151);
+    RedoButton->setEnabled(true);
+  } else if (mode == 3 || mode >= 7) {
+    buttonsRight(8);
+    // The lower arm's panel carries the original lengths and the Redo and Check marks;
+    // the upper arm's fit has a panel of its own.
+    if (mode == 7) {
+      place(UpperAarmPanel, 8, 8, std::max(465, UpperAarmPanel->sizeHint().width()), 81);
+    } else {
+      at(LowerAarmPanel, 8, 8);
+      at(OptionPanel, 380, 88);
+    }
+    if (mode == 3 && wide) place(MemoParms, 556, 8, W - 659, 113);
+    parameters(wide, mode == 3 ? 24 : 32);
+    const int extra = mode == 3 ? 0 : 8;
+    place(PaintBox1, 8, 128, W - 111, (wide ? H - 239 : H - 271) - extra);
+    RedoButton->setEnabled(true);
+  } else {
+    // Complete, and any mode no command sets.
+    at(EditPanel, 8, 8);
+    if (W > 872) {
+      buttonsRight(W > 960 ? 8 : 128);
+      if (W > 960) ModeOperRadioGroup->move(772, 128);
+      at(LowerAarmPanel, 488, 8);
+      at(OptionPanel, 488, 208);
+      Tool.VerifyPanelShown = W > 1312;
+      if (Tool.VerifyPanelShown) place(VerifyPanel, 864, 8, 337, 153);
+      if (W > 960) {
+        place(MemoParms, 864, 8, W - 967, 225);
+        place(PaintBox1, 8, 240, W - 23, H - 360);
+      } else {
+        place(PaintBox1, 8, 240, W - 111, H - 360);
+      }
+      parameters(true, 24);
+    } else {
+      buttonsRight(8);
+      at(LowerAarmPanel, 8, 240);
+      at(OptionPanel, 376, 320);
+      Tool.VerifyPanelShown = false;
+      place(PaintBox1, 8, 376, W - 23, H - 536);
+      parameters(false, 24);
+    }
+    RedoButton->setEnabled(true);
+  }
+  ButtonPanel->raise();
+  ModeOperRadioGroup->raise();
+  Tool.Drawing.ViewWidth = PaintBox1->width();
+  Tool.Drawing.ViewHeight = PaintBox1->height();
+  Tool.ArrangeViews(FormTextHeight());
+}
+
+QWidget* TGeoFixtureForm::LabelOf(const char* name) const { return findChild<QWidget*>(name); }
+
+int TGeoFixtureForm::FormTextHeight() const {
+  // Measured as the drawing measures its own text: through the canvas, in the box's font.
+  QImage probe(1, 1, QImage::Format_RGB32);
+  QPainter painter(&probe);
+  platform::PainterCanvas canvas(painter, 1, 1);
+  canvas.font = PaintBox1->CanvasFont;
+  return canvas.TextHeight("X");
+}
+
+void TGeoFixtureForm::PrintFixtureGraphic() {
+  QPrinter printer(QPrinter::HighResolution);
+  QPainter painter;
+  if (BeginPrintedPage(printer, this, painter)) {
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    platform::PainterCanvas canvas(painter, page.width(), page.height());
+    canvas.font = PaintBox1->CanvasFont;
+    // The page is measured in its own text, and its last line is kept for the footnote,
+    // so that the note is printed inside the printable area.
+    const int textHeight = canvas.TextHeight("X");
+    tFixtureDrawing& d = Tool.Drawing;
+    d.ViewWidth = page.width();
+    d.ViewHeight = page.height() - (textHeight + 4);
+    Tool.ArrangeViews(textHeight);
+    Tool.DrawFixture(canvas);
+    canvas.font.color = platform::colors::Black;
+    canvas.TextOut(10, d.ViewHeight + 2,
+                   "This plot produced with Width " + std::to_string(d.ViewWidth) + " and height " +
+                       std::to_string(d.ViewHeight) + "  text height is " + std::to_string(textHeight));
+    painter.end();
+  }
+  // Printed or not, the drawing goes back to the paint box.
+  ArrangePanels();
+  RedrawFixture();
 }
 
 void TGeoFixtureForm::RedrawFixture() {

@@ -40,7 +40,7 @@ public:
   std::array<QRadioButton*, 4> FixtureOperations{};
   QGroupBox* ModeOperRadioGroup;
   std::array<QRadioButton*, 3> Operations{};
-  QWidget *EditPanel, *LowerAarmPanel, *ParameterPanel, *VerifyPanel, *ButtonPanel, *OptionPanel;
+  QWidget *EditPanel, *LowerAarmPanel, *UpperAarmPanel, *ParameterPanel, *VerifyPanel, *ButtonPanel, *OptionPanel;
   QPlainTextEdit *MemoParms, *MemoNotes;
   QPushButton *ComputeButton, *CancelButton, *RedoButton, *ZeroButton, *OriginalButton;
   TPaintBox* PaintBox1;
@@ -51,10 +51,13 @@ public:
   void ShowTool();
   // Redraws the paint box from the tool.
   void RedrawFixture();
+  // Files > Print Graphic: the drawing on one printer page.
+  void PrintFixtureGraphic();
 
 protected:
   void FormActivate() override;
   void FormDeactivate() override;
+  void FormResize() override;
   void keyPressEvent(QKeyEvent* event) override;
   // The right mouse button on the drawing goes back to picking an operation.
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,12 +68,20 @@ private:
   QWidget* BuildLowerAarmPanel();
   QWidget* BuildParameterPanel();
   QWidget* BuildVerifyPanel();
+  QWidget* BuildUpperAarmPanel();
+  QLineEdit* UpperPerpEdit;
   QLabel* NewLabel(const char* name, QWidget* parent);
   QLineEdit* NewEdit(tFixtureEdit edit, QWidget* parent);
   // Runs a tool action, then shows the tool again.
   template <class F>
   void Act(F&& action);
+  // Shows, hides and places the panels for the mode and the form's size; the drawing's
+  // grid follows the paint box.
   void ArrangePanels();
+  QWidget* LabelOf(const char* name) const;
+  int FormTextHeight() const;
+  QWidget* Client;
+  bool paintEnabled_ = false;
   QAction* Item(QMenu* menu, const char* name, const QString& caption, std::function<void()> action);
   void Waits(QMenu* menu, const char* name, const QString& caption, const QString& reason);
 };

@@ -4,12 +4,19 @@
 // writes the fixture's upright into the car and the window recomputes; no file and a
 // layout without A-arms are refused in one message.
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QRadioButton>
+#include <filesystem>
+#include <unistd.h>
 
+#include "core/forms/paint_box.h"
 #include "geometry/geometry_record.h"
 #include "jigs/fixture_tool/forms/fixture_form.h"
 #include "mainwindow/state/main_window_state.h"
@@ -109,4 +116,122 @@ TEST_F(FixtureFormWindowTest, NoFileAndNoAarmsAreRefusedWithoutAForm) {
   Run(*window, "BuildFixtureBothMenu");
   EXPECT_TRUE(form.Shown().empty());
   EXPECT_EQ(messages->Messages(), std::vector<std::string>{"Fixture only works with Double A-arm suspensions."});
+}
+
+TEST_F(FixtureFormWindowTest, ThePanelsFollowTheModeAndTheFormsWidth) {
+  auto window = OpenCar("double_aarm_front.gem");
+  ScopedFormScript form([&](QDialog& dialog) {
+    auto& fixture = dynamic_cast<TGeoFixtureForm&>(dialog);
+    EXPECT_TRUE(fixture.FixtureRadioGroup->isVisible());
+    EXPECT_FALSE(fixture.PaintBox1->isVisible());
+    Child<QRadioButton>(fixture, "FixtureOperation3").click();  // Complete
+    const struct {
+      int width;
+      bool verify, memo;
+      int paintMargin;
+    } cases[] = {{1400, true, true, 23}, {1000, false, true, 23}, {900, false, false, 111}};
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.width);
+      fixture.resize(c.width, 800);
+      const int W = fixture.width(), H = fixture.height();
+      EXPECT_FALSE(fixture.FixtureRadioGroup->isVisible());
+      EXPECT_EQ(fixture.VerifyPanel->isVisible(), c.verify);
+      EXPECT_EQ(fixture.MemoParms->isVisible(), c.memo);
+      if (c.verify) {
+        EXPECT_EQ(fixture.VerifyPanel->pos(), QPoint(864, 8));
+      }
+      if (c.memo) {
+        EXPECT_EQ(fixture.MemoParms->pos(), QPoint(864, 8));
+      }
+      EXPECT_EQ(fixture.PaintBox1->geometry(), QRect(8, 240, W - c.paintMargin, H - 360));
+      // Compare Original fills the verify panel only where the panel is shown.
+      fixture.Tool.Labels["MaxDistLabel"] = "";
+      Child<QAction>(fixture, "UtilityCompareOriginal").trigger();
+      EXPECT_EQ(Child<QLabel>(fixture, "MaxDistLabel").text().isEmpty(), !c.verify);
+      // The drawing's grid follows the box.
+      EXPECT_EQ(fixture.Tool.Drawing.ViewWidth, fixture.PaintBox1->width());
+      EXPECT_EQ(fixture.Tool.Drawing.ViewHeight, fixture.PaintBox1->height());
+    }
+    // Rotating about the hub centre: the drawing beside the buttons, the parameters below it.
+    fixture.resize(1000, 700);
+    Child<QRadioButton>(fixture, "Operation1").click();
+    const int W = fixture.width(), H = fixture.height();
+    EXPECT_FALSE(fixture.EditPanel->isVisible());
+    EXPECT_EQ(fixture.PaintBox1->geometry(), QRect(8, 8, W - 111, H - 127));
+    EXPECT_EQ(fixture.ParameterPanel->geometry(), QRect(8, H - 112, W - 24, 41));
+    // A paint draws what the tool holds, in the box's size, and says nothing.
+    fixture.PaintBox1->PaintPicture();
+    EXPECT_EQ(fixture.Tool.Drawing.ViewWidth, fixture.PaintBox1->width() - 1);
+    EXPECT_EQ(fixture.PaintBox1->PixelAt(4, 1), (platform::Color{255, 0, 0}));  // the title band
+    Click(fixture, "CancelButton");
+  });
+  Run(*window, "BuildFixtureRightMenu");
+  ASSERT_EQ(form.Shown().size(), 1u);
+  EXPECT_TRUE(messages->log.empty());
+}
+
+TEST_F(FixtureFormWindowTest, PrintGraphicPrintsOnePageAndGivesTheDrawingBackToTheBox) {
+  auto window = OpenCar("double_aarm_front.gem");
+  const std::filesystem::path pdf =
+      std::filesystem::temp_directory_path() / ("fixture_print_" + std::to_string(getpid()) + ".pdf");
+  std::filesystem::remove(pdf);
+  int dialogs = 0;
+  bool cancel = true;
+  ScopedFormScript form([&](QDialog& dialog) {
+    if (auto* print = dynamic_cast<QPrintDialog*>(&dialog)) {
+      ++dialogs;
+      print->printer()->setOutputFormat(QPrinter::PdfFormat);
+      print->printer()->setOutputFileName(QString::fromStdString(pdf.string()));
+      dialog.setResult(cancel ? QDialog::Rejected : QDialog::Accepted);
+      return;
+    }
+    auto& fixture = dynamic_cast<TGeoFixtureForm&>(dialog);
+    Child<QRadioButton>(fixture, "FixtureOperation3").click();
+    QAction& print = Child<QAction>(fixture, "FilesPrintGraphic");
+    EXPECT_TRUE(print.isEnabled());
+    for (const bool cancelled : {true, false}) {
+      cancel = cancelled;
+      print.trigger();
+      EXPECT_EQ(fixture.Tool.Drawing.ViewWidth, fixture.PaintBox1->width()) << cancelled;
+      EXPECT_EQ(fixture.Tool.Drawing.ViewHeight, fixture.PaintBox1->height()) << cancelled;
+      EXPECT_EQ(std::filesystem::exists(pdf), !cancelled);
+    }
+    Click(fixture, "CancelButton");
+  });
+  Run(*window, "BuildFixtureRightMenu");
+  EXPECT_EQ(dialogs, 2);
+  EXPECT_TRUE(messages->log.empty());
+  EXPECT_GT(std::filesystem::file_size(pdf), 0u);
+  std::filesystem::remove(pdf);
+}
+
+TEST_F(FixtureFormWindowTest, FitUpperArmShimsThePivotsComputeWritesIntoTheCar) {
+  auto window = OpenCar("double_aarm_front.gem");
+  const TSuspensionGeometryRecord before = Car();
+  double shim = 0.0;
+  ScopedFormScript form([&](QDialog& dialog) {
+    auto& fixture = dynamic_cast<TGeoFixtureForm&>(dialog);
+    Child<QRadioButton>(fixture, "FixtureOperation3").click();
+    QAction& fit = Child<QAction>(fixture, "UtilityFitUpper");
+    ASSERT_TRUE(fit.isEnabled());
+    fit.trigger();
+    EXPECT_TRUE(fixture.UpperAarmPanel->isVisible());
+    EXPECT_EQ(fixture.UpperAarmPanel->pos(), QPoint(8, 8));
+    EXPECT_FALSE(fixture.LowerAarmPanel->isVisible());
+    testing_support::Type(fixture, "UpperPerpEdit",
+                          QString::number(fixture.Tool.WorkArm.Perpendicular + 0.25, 'g', 17));
+    Click(fixture, "UpperAarmImplementButton");
+    shim = fixture.Tool.UpperPivotShims[0];
+    EXPECT_EQ(Child<QLabel>(fixture, "UpperAarmForeShimLabel").text().toStdString(),
+              fixture.Tool.Labels["UpperAarmForeShimLabel"]);
+    Click(fixture, "ComputeButton");
+  });
+  Run(*window, "BuildFixtureRightMenu");
+  ASSERT_EQ(form.Shown().size(), 1u);
+  EXPECT_LT(shim, 0.0);
+  // The window keeps the points it takes back to thousandths.
+  EXPECT_NEAR(Car().Points[4].Y, before.Points[4].Y + shim, 5e-4);
+  EXPECT_NEAR(Car().Points[6].Y, before.Points[6].Y + shim, 5e-4);
+  EXPECT_EQ(Car().Points[104], before.Points[104]);
+  EXPECT_TRUE(messages->log.empty());
 }
