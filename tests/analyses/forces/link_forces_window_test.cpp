@@ -1,0 +1,99 @@
+// The link-forces dialog as a user drives it offscreen: opened from its menu row on a
+// solved car, the edits that keep a value or turn red, the buttons and the picture.
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <gtest/gtest.h>
+
+#include "analyses/forces/forms/forces_forms_install.h"
+#include "analyses/forces/forms/link_forces_form.h"
+#include "mainwindow/analysis_menu/analysis_openers.h"
+#include "tests/analyses/forces/link_forces_fixtures.h"
+#include "tests/support/form_driver.h"
+
+using testing_support::Child;
+using testing_support::Click;
+using testing_support::ScopedFormScript;
+using testing_support::Type;
+
+namespace {
+
+bool IsRed(QObject& form, const char* label) {
+  return Child<QLabel>(form, label).palette().color(QPalette::Window) == QColor(Qt::red);
+}
+std::string Text(QObject& form, const char* label) { return Child<QLabel>(form, label).text().toStdString(); }
+
+class LinkForcesWindow : public ::testing::Test {
+protected:
+  LinkForcesWindow() { InstallForcesForms(); }
+  ~LinkForcesWindow() override { InstallAnalysisDialog("TGeoForceForm", {}); }
+  // Opens the installed dialog on the record as the menu's row hands it over.
+  void Open(const TSuspensionGeometryRecord& record, const std::function<void(TGeoForceForm&)>& drive) {
+    tAnalysisRequest request;
+    request.Record = record;
+    ScopedFormScript script([&](QDialog& dialog) {
+      auto& form = dynamic_cast<TGeoForceForm&>(dialog);
+      form.resize(1000, 700);
+      drive(form);
+      Click(form, "DoneButton");
+    });
+    ASSERT_TRUE(ShowAnalysisDialog("TGeoForceForm", request));
+  }
+};
+
+}  // namespace
+
+TEST_F(LinkForcesWindow, ASolvedCarOpensBalancedAndTheButtonsRecompute) {
+  EXPECT_NE(FindAnalysisRow("AnalysisLinkForcesRoll", "TGeoForceForm"), nullptr);
+  report_testing::tSolvedTestCar car;
+  car.Compute(0, 0);
+  const auto pointsBefore = car.g().CurrentPoints;
+  Open(car.g(), [&](TGeoForceForm& form) {
+    EXPECT_EQ(form.windowTitle().toStdString(), "Suspension link forces for " + car.g().Suspension_File_Name);
+    EXPECT_FALSE(IsRed(form, "RightVertLabel"));
+    EXPECT_FALSE(IsRed(form, "LeftTorqueLabel"));
+    EXPECT_FALSE(Child<QPlainTextEdit>(form, "Memo1").toPlainText().isEmpty());
+    EXPECT_FALSE(form.AxleEdit->isEnabled());
+    // A text that is no number turns red and keeps the value; nothing recomputes.
+    const std::string jack = Text(form, "RightVertLabel");
+    Type(form, "YforceEdit", "abc");
+    EXPECT_EQ(form.YforceEdit->Background(), QColor(Qt::red));
+    EXPECT_EQ(form.Forces.Input.Y, 1000.0);
+    Type(form, "YforceEdit", "-1000");
+    EXPECT_EQ(Text(form, "RightVertLabel"), jack);
+    Click(form, "ComputeButton");
+    EXPECT_EQ(Text(form, "RightMoArmLabel"), "Not Avail");
+    EXPECT_EQ(Text(form, "LeftMoArmLabel"), "Not avail");
+    Type(form, "YforceEdit", "1000");
+    Type(form, "RightSideForceEdit", "75");
+    Click(form, "ComputeButton");
+    Click(form, "VerifyButton");
+    EXPECT_FALSE(IsRed(form, "TotalVerticalLabel"));
+    EXPECT_EQ(Child<QPlainTextEdit>(form, "Memo1").toPlainText().split('\n').size(), 6);
+    Click(form, "ThreeDimButton");
+    EXPECT_EQ(Text(form, "JackingForceLabel").substr(0, 7), "Jacking");
+    Click(form, "VantelButton");
+    const QImage& picture = form.PaintBox1->PaintPicture();
+    EXPECT_FALSE(picture.isNull());
+  });
+  // The question at opening was asked once, and nothing else was said.
+  EXPECT_EQ(car.script->Questions().size(), 1u);
+  EXPECT_TRUE(car.script->Messages().empty());
+  EXPECT_EQ(car.g().CurrentPoints, pointsBefore);
+}
+
+TEST_F(LinkForcesWindow, AnotherSuspensionIsToldOnceAndNothingIsDrawn) {
+  TSuspensionGeometryRecord strut = link_force_testing::HandCar();
+  strut.MacPherson_Type = true;
+  platform::ScopedScriptedMessages said;
+  Open(strut, [&](TGeoForceForm& form) {
+    EXPECT_EQ(said->Messages(), std::vector<std::string>{"Force computations only apply to Double A-arm suspensions."});
+    Click(form, "ComputeButton");
+    EXPECT_EQ(said->Messages().back(), "Force Calculations only work with Double A-arm suspensions.");
+    EXPECT_TRUE(form.Memo1->toPlainText().isEmpty());
+    const QImage& picture = form.PaintBox1->PaintPicture();
+    for (int x = 0; x < picture.width(); x += 7)
+      for (int y = 0; y < picture.height(); y += 7) ASSERT_EQ(picture.pixelColor(x, y), picture.pixelColor(0, 0));
+  });
+  EXPECT_EQ(said->Messages().size(), 2u);
+}
