@@ -3,6 +3,7 @@
 #include "analyses/forces/forms/bar_rate_form.h"
 #include "analyses/forces/forms/edit_forces_form.h"
 #include "analyses/forces/forms/link_forces_form.h"
+#include "analyses/forces/forms/pitch_forces_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "mainwindow/editing/forces_editor_hook.h"
 #include "platform/qt/modal.h"
@@ -23,6 +24,12 @@ void InstallForcesForms() {
   });
   InstallAnalysisDialog("TGeoForceForm", [](tAnalysisRequest& request) {
     TGeoForceForm form;
+    form.Forces.Record = request.Record;
+    form.Font = request.Font;
+    platform::ShowModal(form);
+  });
+  InstallAnalysisDialog("TGeoForcePitchForm", [](tAnalysisRequest& request) {
+    TGeoForcePitchForm form;
     form.Forces.Record = request.Record;
     form.Font = request.Font;
     platform::ShowModal(form);

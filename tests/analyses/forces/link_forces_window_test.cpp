@@ -7,6 +7,7 @@
 
 #include "analyses/forces/forms/forces_forms_install.h"
 #include "analyses/forces/forms/link_forces_form.h"
+#include "analyses/forces/forms/pitch_forces_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "tests/analyses/forces/link_forces_fixtures.h"
 #include "tests/support/form_driver.h"
@@ -26,7 +27,9 @@ std::string Text(QObject& form, const char* label) { return Child<QLabel>(form, 
 class LinkForcesWindow : public ::testing::Test {
 protected:
   LinkForcesWindow() { InstallForcesForms(); }
-  ~LinkForcesWindow() override { InstallAnalysisDialog("TGeoForceForm", {}); }
+  ~LinkForcesWindow() override {
+    for (const char* dialog : {"TGeoForceForm", "TGeoForcePitchForm"}) InstallAnalysisDialog(dialog, {});
+  }
   // Opens the installed dialog on the record as the menu's row hands it over.
   void Open(const TSuspensionGeometryRecord& record, const std::function<void(TGeoForceForm&)>& drive) {
     tAnalysisRequest request;
@@ -96,4 +99,30 @@ TEST_F(LinkForcesWindow, AnotherSuspensionIsToldOnceAndNothingIsDrawn) {
       for (int y = 0; y < picture.height(); y += 7) ASSERT_EQ(picture.pixelColor(x, y), picture.pixelColor(0, 0));
   });
   EXPECT_EQ(said->Messages().size(), 2u);
+}
+
+TEST_F(LinkForcesWindow, ThePitchDialogSolvesTheRightSideAtOpeningAndEachSideOnItsButton) {
+  EXPECT_NE(FindAnalysisRow("AnalysisLinkForcesPitch", "TGeoForcePitchForm"), nullptr);
+  report_testing::tSolvedTestCar car("SarovelFront2.GEM", report_testing::SampleFolder());
+  car.Compute(0, 0);
+  tAnalysisRequest request;
+  request.Record = car.g();
+  ScopedFormScript script([&](QDialog& dialog) {
+    dialog.resize(1000, 700);
+    EXPECT_EQ(dialog.windowTitle().toStdString(), "Suspension link forces/pitch for " + car.g().Suspension_File_Name);
+    EXPECT_FALSE(IsRed(dialog, "RightVertLabel"));
+    EXPECT_EQ(Text(dialog, "LeftLowerLabel"), "LeftLow");
+    Click(dialog, "ComputeLeftButton");
+    EXPECT_NE(Text(dialog, "LeftLowerLabel"), "LeftLow");
+    EXPECT_FALSE(IsRed(dialog, "LeftVertLabel"));
+    Click(dialog, "ComputeRightButton");
+    const QString listing = Child<QPlainTextEdit>(dialog, "Memo1").toPlainText();
+    Click(dialog, "ComputeRightButton");
+    EXPECT_EQ(Child<QPlainTextEdit>(dialog, "Memo1").toPlainText(), listing);
+    EXPECT_FALSE(dynamic_cast<TGeoForcePitchForm&>(dialog).PaintBox1->PaintPicture().isNull());
+    Click(dialog, "DoneButton");
+  });
+  ASSERT_TRUE(ShowAnalysisDialog("TGeoForcePitchForm", request));
+  EXPECT_TRUE(car.script->Messages().empty());
+  EXPECT_TRUE(car.script->Questions().empty());
 }

@@ -1,0 +1,189 @@
+#include "analyses/forces/pitch_forces.h"
+
+#include <cmath>
+
+#include "analyses/forces/force_sketch.h"
+#include "analyses/forces/link_forces.h"
+#include "body/rigid_part.h"
+#include "core/formatting.h"
+#include "core/gauss_jordan.h"
+#include "platform/messages.h"
+#include "suspension/solver_model.h"
+
+namespace {
+
+constexpr double kMark = -99.0;
+const char* const kSide[] = {"Right", "Left"};
+// The rows' design captions, shown until a side's balance has run.
+const std::pair<const char*, const char*> kRows[] = {
+    {"LowerLabel", "Low"}, {"UpperLabel", "Up"}, {"VertLabel", "Vert"}, {"TorqueLabel", "Trq"}, {"MoArmLabel", "Arm"}};
+
+double Ratio(double a, double b) {
+  if (a == kMark || !(std::fabs(b) > 1e-9)) return kMark;
+  const double r = a / b;
+  return std::isfinite(r) ? r : kMark;
+}
+
+t3Dpoint PointOf(const tPartSlot& part, int n) {
+  t3Dpoint p{};
+  part->GetPointLocation3(n, p);
+  return p;
+}
+
+constexpr tSketchRules kSideRules{-1, -1, force_colors::Lime, 1.5, 0.01, -1};
+
+tPlanePoint SideView(const t3Dpoint& p) { return {p.X, p.Z}; }
+
+}  // namespace
+
+void tPitchForces::Activate() {
+  DoubleAarm = !Record.MacPherson_Type && !Record.FiveLink_Type && !Record.RearAxle_Type;
+  Debug = false;
+  for (int side = 0; side < 2; ++side) {
+    tPitchSide& s = Sides[static_cast<std::size_t>(side)];
+    s = {};
+    s.Share = (side == 0 ? kRightPercent : 100.0 - kRightPercent) * kForeAft / 100.0;
+    for (const auto& [name, caption] : kRows) {
+      Labels[kSide[side] + std::string(name)] = kSide[side] + std::string(caption);
+      Red[kSide[side] + std::string(name)] = false;
+    }
+  }
+  if (!DoubleAarm || !ReadSides()) return;
+  Balance(0);
+}
+
+void tPitchForces::Solve(int side) {
+  if (!DoubleAarm || !Record.Model) return;
+  Memo.clear();
+  Balance(side);
+}
+
+bool tPitchForces::ReadSides() {
+  const tKinematicModel* m = Record.Model.get();
+  if (!m || !m->pChassisR || !m->pSVSAright || !m->pSVSAleft || !m->pICright || !m->pICleft) {
+    DoubleAarm = false;
+    return false;
+  }
+  G = PointOf(m->pChassisR, 20);
+  for (int side = 0; side < 2; ++side) {
+    const tPartSlot& svsa = side == 0 ? m->pSVSAright : m->pSVSAleft;
+    tPitchSide& s = Sides[static_cast<std::size_t>(side)];
+    s.Lower1 = PointOf(svsa, 6), s.Lower2 = PointOf(svsa, 7), s.Upper1 = PointOf(svsa, 8);
+    s.Upper2 = PointOf(svsa, 9), s.Centre = PointOf(svsa, 10);
+    s.Contact = PointOf(side == 0 ? m->pICright : m->pICleft, 9);
+    // Arms parallel in the side view meet infinitely far along them: the line from the
+    // contact toward that centre runs parallel to them too.
+    const double lowerX = s.Lower1.X - s.Lower2.X, lowerZ = s.Lower1.Z - s.Lower2.Z;
+    const double upperX = s.Upper1.X - s.Upper2.X, upperZ = s.Upper1.Z - s.Upper2.Z;
+    const bool parallel = std::fabs(lowerX * upperZ - lowerZ * upperX) <=
+                          1e-9 * std::hypot(lowerX, lowerZ) * std::hypot(upperX, upperZ);
+    const t3Dpoint& P = s.Contact;
+    const t3Dpoint S = parallel ? t3Dpoint{P.X + lowerX, P.Y, P.Z + lowerZ, 0} : s.Centre;
+    // The height, above the contact, of the line from the contact through the side-view
+    // centre where it passes the centre of gravity.
+    s.Under = Ratio((P.X - G.X) * (S.Z - P.Z), P.X - S.X);
+    s.GeoJacking = Ratio(s.Under == kMark ? kMark : s.Share * s.Under, P.X - G.X);
+    s.GeoMoment = s.Under == kMark ? kMark : s.Share * (G.Z - s.Under);
+    Labels[kSide[side] + std::string("InclineLabel")] = RealToText10(s.Under);
+    Labels[kSide[side] + std::string("JackingLabel")] = RealToText10(s.GeoJacking);
+    Labels[kSide[side] + std::string("MomentLabel")] = RealToText10(s.GeoMoment);
+  }
+  return true;
+}
+
+void tPitchForces::Balance(int side) {
+  tPitchSide& s = Sides[static_cast<std::size_t>(side)];
+  const double share = side == 0 ? kRightPercent : 100.0 - kRightPercent;
+  const tLinkVector lower = LinkVector(s.Lower1, s.Lower2, s.Contact);
+  const tLinkVector upper = LinkVector(s.Upper1, s.Upper2, s.Contact);
+  const double rows[3][4] = {{lower.ux, upper.ux, 0.0, share * kForeAft / 100.0},
+                             {lower.uz, upper.uz, 1.0, share * kVertical / 100.0},
+                             {lower.my, upper.my, 0.0, share * kTorque / 100.0}};
+  const char* const names[] = {"X force   ", "Z force   ", "Torque XZ "};
+  tGaussJordan solver;
+  tMatrix9x9 *A = nullptr, *B = nullptr;
+  solver.Init(A, B, "Link2-D");
+  Memo.push_back("Variable         Lower           Upper           Jacking  =       Input");
+  for (int r = 0; r < 3; ++r) {
+    for (int c = 0; c < 3; ++c) (*A)(r + 1, c + 1) = rows[r][c];
+    (*B)(r + 1, 1) = rows[r][3];
+    Memo.push_back(BalanceRow(names[r], {rows[r][0], rows[r][1], rows[r][2]}, rows[r][3], RealToText15));
+  }
+  double det = 0.0;
+  bool singular = false;
+  if (!solver.ProcessGaussJordan(*A, *B, det, 3, 1, singular, true, false)) {
+    platform::ShowMessage("No solution");
+    solver.Done(A, B);
+    return;
+  }
+  s.Lower = (*B)(1, 1), s.Upper = (*B)(2, 1), s.Jacking = (*B)(3, 1);
+  s.Solved = true;
+  solver.Done(A, B);
+  const std::string p = kSide[side];
+  const auto check = [&](const std::string& name, double value, double shown, double expected) {
+    Labels[p + name] = RealToText10(shown);
+    Red[p + name] = value == kMark || expected == kMark || !(std::fabs(value - expected) <= 0.001);
+  };
+  Labels[p + "LowerLabel"] = RealToText10(s.Lower);
+  Labels[p + "UpperLabel"] = RealToText10(s.Upper);
+  check("VertLabel", s.Jacking, s.Jacking, s.GeoJacking);
+  // The torques about the centre of gravity, taken in the true axes.
+  const auto torque = [&](const t3Dpoint& P1, const t3Dpoint& P2, double force) {
+    const double dx = P1.X - P2.X, dz = P1.Z - P2.Z;
+    const double L = std::sqrt(dx * dx + (P1.Y - P2.Y) * (P1.Y - P2.Y) + dz * dz);
+    return L > 0.001 ? (dz * (P1.X - G.X) - dx * (P1.Z - G.Z)) / L * force : 0.0;
+  };
+  const double lowerTorque = torque(s.Lower1, s.Lower2, s.Lower), upperTorque = torque(s.Upper1, s.Upper2, s.Upper);
+  s.SumTorque = lowerTorque + upperTorque;
+  Memo.push_back("Lower TRQ " + RealToText15(lowerTorque));
+  Memo.push_back("Upper TRQ " + RealToText15(upperTorque));
+  Memo.push_back("Sum Torque" + RealToText15(s.SumTorque));
+  check("TorqueLabel", s.SumTorque, s.SumTorque, s.GeoMoment);
+  const double arm = Ratio(s.SumTorque, s.Share);
+  check("MoArmLabel", arm == kMark || s.Under == kMark ? kMark : arm + s.Under, arm, G.Z);
+}
+
+void tPitchForces::Draw(platform::Canvas& canvas) const {
+  if (!DoubleAarm) return;
+  const int w = canvas.Width(), h = canvas.Height();
+  DrawForceViewFrame(canvas, Record.Suspension_File_Name);
+  const int textHeight = canvas.TextHeight("X");
+  canvas.TextOut(2, h - textHeight - 2, "Rear");
+  canvas.TextOut(w - canvas.TextWidth("Front") - 2, h - textHeight - 2, "Front");
+  const double base = Record.Wheelbase;
+  // Without a wheelbase there is no scale: the picture keeps only its frame.
+  if (!(std::fabs(base) > 1e-9) || !std::isfinite(base)) {
+    canvas.pen = {};
+    return;
+  }
+  const double scale = w / (2.0 * base);
+  for (int side = 0; side < 2; ++side) {
+    const tPitchSide& s = Sides[static_cast<std::size_t>(side)];
+    tForceSketch sketch(canvas, kSideRules, scale, w / 2, side == 0 ? h * 5 / 6 : h * 2 / 6);
+    const double D = side == 0 ? Record.Tire_Diameter_Loaded : Record.Tire_Diameter_Unload;
+    const platform::Color color = side == 0 ? force_colors::Red : force_colors::Blue;
+    // The left view's frame lines keep the pen the right view leaves.
+    sketch.Line({base, 0.0}, {0.0, 0.0});
+    sketch.Circle({0.0, D / 2.0}, D / 2.0);
+    sketch.Line(SideView(G), {G.X, 0.0});
+    sketch.Circle(SideView(G), 1.0);
+    sketch.StartPolygon({-base / 2.0, 0.0});
+    canvas.pen = {color, 7};
+    sketch.Line({0.0, D}, {0.0, 0.0});
+    sketch.Arrow(s.Share, {0.0, 0.0}, {1.0, 0.0});
+    canvas.pen = {color, 7};
+    sketch.Line(SideView(s.Lower1), SideView(s.Lower2));
+    sketch.Line(SideView(s.Upper1), SideView(s.Upper2));
+    sketch.Arrow(s.Lower, SideView(s.Lower1), SideView(s.Lower2));
+    sketch.Arrow(-s.Upper, SideView(s.Upper2), SideView(s.Upper1));
+    if (side == 0)
+      sketch.Arrow(s.Jacking, SideView(s.Contact), {s.Contact.X, s.Contact.Z - 1.0});
+    else
+      sketch.Arrow(-s.Jacking, SideView(s.Contact), {s.Contact.X, s.Contact.Z + 1.0});
+    sketch.Cross();
+    canvas.pen = {force_colors::Maroon, 1};
+    for (const t3Dpoint* from : {&s.Contact, &s.Lower1, &s.Upper1}) sketch.Line(SideView(*from), SideView(s.Centre));
+    sketch.Torque(s.SumTorque, SideView(G));
+  }
+  canvas.pen = {};
+}
