@@ -2,6 +2,7 @@
 
 #include "analyses/forces/forms/bar_rate_form.h"
 #include "analyses/forces/forms/edit_forces_form.h"
+#include "analyses/forces/forms/force_components_form.h"
 #include "analyses/forces/forms/link_forces_form.h"
 #include "analyses/forces/forms/pitch_forces_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
@@ -31,6 +32,12 @@ void InstallForcesForms() {
   InstallAnalysisDialog("TGeoForcePitchForm", [](tAnalysisRequest& request) {
     TGeoForcePitchForm form;
     form.Forces.Record = request.Record;
+    form.Font = request.Font;
+    platform::ShowModal(form);
+  });
+  InstallAnalysisDialog("TGeoForceCompForm", [](tAnalysisRequest& request) {
+    TGeoForceCompForm form;
+    form.File = request.File;
     form.Font = request.Font;
     platform::ShowModal(form);
   });

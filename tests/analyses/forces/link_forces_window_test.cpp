@@ -1,14 +1,20 @@
 // The link-forces dialog as a user drives it offscreen: opened from its menu row on a
 // solved car, the edits that keep a value or turn red, the buttons and the picture.
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 #include "analyses/forces/forms/forces_forms_install.h"
+#include "analyses/forces/forms/force_components_form.h"
 #include "analyses/forces/forms/link_forces_form.h"
 #include "analyses/forces/forms/pitch_forces_form.h"
+#include "core/program_options.h"
+#include "geometry/display_options.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
+#include "mainwindow/compute/force_control.h"
+#include "mainwindow/compute/solved_vehicle_drawing.h"
 #include "tests/analyses/forces/link_forces_fixtures.h"
 #include "tests/support/form_driver.h"
 
@@ -125,4 +131,85 @@ TEST_F(LinkForcesWindow, ThePitchDialogSolvesTheRightSideAtOpeningAndEachSideOnI
   ASSERT_TRUE(ShowAnalysisDialog("TGeoForcePitchForm", request));
   EXPECT_TRUE(car.script->Messages().empty());
   EXPECT_TRUE(car.script->Questions().empty());
+}
+
+// --- force components ---
+
+namespace {
+
+class ForceComponentsWindow : public ::testing::Test {
+protected:
+  ForceComponentsWindow() {
+    InstallForcesForms();
+    InstallSolvedVehicleDrawing();
+    car.Compute(0, 0);
+    ProgramOptions.ShowForces_Sides = 3;
+    DisplayOptions.ShowForces_Member.fill(true);
+  }
+  ~ForceComponentsWindow() override { InstallAnalysisDialog("TGeoForceCompForm", {}); }
+  void Open(const std::function<void(TGeoForceCompForm&)>& drive) {
+    tAnalysisRequest request;
+    request.Record = car.g();
+    request.WholeFile = true;
+    request.File = &car.unit;
+    ScopedFormScript script([&](QDialog& dialog) {
+      if (auto* form = dynamic_cast<TGeoForceCompForm*>(&dialog)) {
+        drive(*form);
+        Click(dialog, "DoneButton");
+      }
+    });
+    ASSERT_TRUE(ShowAnalysisDialog("TGeoForceCompForm", request));
+  }
+  report_testing::tSolvedTestCar car;
+};
+
+}  // namespace
+
+TEST_F(ForceComponentsWindow, ComputeListsEachLineOnceAndTheFileKeepsItsList) {
+  EXPECT_NE(FindAnalysisRow("AnalysisForceComputations", "TGeoForceCompForm"), nullptr);
+  car.g().tListForcces = {"the file's own line"};
+  Open([&](TGeoForceCompForm& form) {
+    EXPECT_EQ(form.windowTitle().toStdString(), "Force Computations of " + car.g().Suspension_File_Name);
+    Click(form, "ComputeButton");
+    const QString listing = form.Memo1->toPlainText();
+    ASSERT_FALSE(listing.isEmpty());
+    EXPECT_EQ(listing.split('\n').size(), static_cast<qsizetype>(form.ForceList.size()));
+    Click(form, "ComputeButton");
+    EXPECT_EQ(form.Memo1->toPlainText(), listing);
+    // A paint computes again into the dialog's list; the memo waits for Compute.
+    const auto listed = form.ForceList.size();
+    form.PaintBox1->PaintPicture();
+    EXPECT_EQ(form.ForceList.size(), 2 * listed);
+    EXPECT_EQ(form.Memo1->toPlainText(), listing);
+    Click(form, "SwitchButton");
+    EXPECT_EQ(form.PaintBox1->geometry().top(), 8);
+  });
+  EXPECT_EQ(car.g().tListForcces, std::vector<std::string>{"the file's own line"});
+  EXPECT_TRUE(car.script->Messages().empty());
+}
+
+TEST_F(ForceComponentsWindow, WithoutASideComputeSaysSoAndListsNothing) {
+  ProgramOptions.ShowForces_Sides = 0;
+  Open([&](TGeoForceCompForm& form) {
+    const auto before = car.script->Messages().size();
+    Click(form, "ComputeButton");
+    const auto said = car.script->Messages();
+    ASSERT_EQ(said.size(), before + 1);
+    EXPECT_NE(said.back().find("O_Geomty  ComputeForces  ShowForces_Sides=0"), std::string::npos);
+    EXPECT_TRUE(form.Memo1->toPlainText().isEmpty());
+  });
+}
+
+TEST_F(ForceComponentsWindow, TypedInputsAreTheProgramsAtOnceAndShowWithoutDecimals) {
+  Open([&](TGeoForceCompForm& form) {
+    Type(form, "XforceEdit", "12.6");
+    Type(form, "YforceEdit", "abc");
+    EXPECT_EQ(form.InputEdits[1]->Background(), QColor(Qt::red));
+    form.ProblemRadioGroup->findChildren<QAbstractButton*>().at(1)->click();
+  });
+  EXPECT_EQ(DisplayOptions.ShowForces_Problem, 1);
+  EXPECT_EQ(DisplayOptions.ShowForces_Input[0], 12.6);
+  EXPECT_EQ(DisplayOptions.ShowForces_Input[1], 0.0);
+  EXPECT_EQ(ForceOptionsIn().Input[0], 12.6);  // what the force computation control shows
+  Open([&](TGeoForceCompForm& form) { EXPECT_EQ(form.InputEdits[0]->text(), "      13"); });
 }
