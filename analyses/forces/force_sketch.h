@@ -5,6 +5,7 @@
 // torque about the centre of gravity as a band of degrees. A view without a usable scale
 // draws nothing scaled; no pixel is made from a value that is not a number.
 
+#include "jigs/jig_drawing_style.h"
 #include "platform/canvas.h"
 
 struct tPlanePoint {
@@ -47,12 +48,9 @@ private:
 
 // The drawing colours the force views use.
 namespace force_colors {
-inline constexpr platform::Color Red = platform::ColorFromValue(0x0000FF);
-inline constexpr platform::Color Blue = platform::ColorFromValue(0xFF0000);
-inline constexpr platform::Color Maroon = platform::ColorFromValue(0x000080);
+inline constexpr platform::Color Red = jig_drawing::kRed, Blue = jig_drawing::kBlue, Maroon = jig_drawing::kMaroon;
+inline constexpr platform::Color Green = jig_drawing::kGreen, Lime = jig_drawing::kLime;
 inline constexpr platform::Color Navy = platform::ColorFromValue(0x800000);
-inline constexpr platform::Color Green = platform::ColorFromValue(0x008000);
-inline constexpr platform::Color Lime = platform::ColorFromValue(0x00FF00);
 inline constexpr platform::Color Purple = platform::ColorFromValue(0x800080);
 inline constexpr platform::Color Yellow = platform::ColorFromValue(0x00FFFF);
 }  // namespace force_colors

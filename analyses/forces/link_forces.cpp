@@ -16,7 +16,6 @@ constexpr double kMark = -99.0;
 constexpr double kAgree = 0.001;
 
 const char* const kSide[] = {"Right", "Left"};
-const char* const kBalanceHeader = "Variable         Lower           Upper           Jacking  =       Input";
 const char* const kThreeDimHeader =
     "Variable       A-B        C-B        D-E        F-E        S-T      Jacking =    Input";
 const char* const kForceLabels[] = {"ABforceLabel", "CBforceLabel", "DEforceLabel",
@@ -60,9 +59,43 @@ std::string BalanceRow(const std::string& name, const std::vector<double>& coeff
   return name + Joined(coefficients, text) + " = " + text(input);
 }
 
-void tLinkForces::Check(const std::string& name, double value, double expected) {
-  Labels[name] = RealToText10(value);
-  Red[name] = value == kMark || expected == kMark || !(std::fabs(value - expected) <= kAgree);
+void CheckedLabel(std::map<std::string, std::string>& labels, std::map<std::string, bool>& red,
+                  const std::string& name, double shown, double value, double expected) {
+  labels[name] = RealToText10(shown);
+  red[name] = value == kMark || expected == kMark || !(std::fabs(value - expected) <= kAgree);
+}
+
+bool SolvePlaneBalance(const double (&rows)[3][4], const char* const (&names)[3], std::vector<std::string>& memo,
+                       double& lower, double& upper, double& jacking) {
+  tGaussJordan solver;
+  tMatrix9x9 *A = nullptr, *B = nullptr;
+  solver.Init(A, B, "Link2-D");
+  memo.push_back("Variable         Lower           Upper           Jacking  =       Input");
+  for (int r = 0; r < 3; ++r) {
+    for (int c = 0; c < 3; ++c) (*A)(r + 1, c + 1) = rows[r][c];
+    (*B)(r + 1, 1) = rows[r][3];
+    memo.push_back(BalanceRow(names[r], {rows[r][0], rows[r][1], rows[r][2]}, rows[r][3], RealToText15));
+  }
+  double det = 0.0;
+  bool singular = false;
+  const bool solved = solver.ProcessGaussJordan(*A, *B, det, 3, 1, singular, true, false);
+  if (solved)
+    lower = (*B)(1, 1), upper = (*B)(2, 1), jacking = (*B)(3, 1);
+  else
+    platform::ShowMessage("No solution");
+  solver.Done(A, B);
+  return solved;
+}
+
+double PlaneTorque(double da, double db, double length, double pa, double pb, double force) {
+  return length > 0.001 ? (db * pa - da * pb) / length * force : 0.0;
+}
+
+double ListTorques(std::vector<std::string>& memo, double lower, double upper) {
+  memo.push_back("Lower TRQ " + RealToText15(lower));
+  memo.push_back("Upper TRQ " + RealToText15(upper));
+  memo.push_back("Sum Torque" + RealToText15(lower + upper));
+  return lower + upper;
 }
 
 void tLinkForces::Activate() {
@@ -146,54 +179,31 @@ bool tLinkForces::ReadSides() {
 void tLinkForces::Balance(int side) {
   tLinkSide& s = Sides[static_cast<std::size_t>(side)];
   const double share = side == 0 ? Input.RightPercent : 100 - Input.RightPercent;
-  tGaussJordan solver;
-  tMatrix9x9 *A = nullptr, *B = nullptr;
-  solver.Init(A, B, "Link2-D");
   const tLinkVector lower = LinkVector(s.LowerAxis, s.LowerJoint, s.Contact);
   const tLinkVector upper = LinkVector(s.UpperAxis, s.UpperJoint, s.Contact);
   const double rows[3][4] = {{lower.uy, upper.uy, 0.0, share * Input.Y / 100.0},
                              {lower.uz, upper.uz, 1.0, share * Input.Z / 100.0},
                              {lower.mx, upper.mx, 0.0, share * Input.Torque / 100.0}};
   const char* const names[] = {"Y force   ", "Z force   ", "Torque YZ "};
-  Memo.push_back(kBalanceHeader);
-  for (int r = 0; r < 3; ++r) {
-    for (int c = 0; c < 3; ++c) (*A)(r + 1, c + 1) = rows[r][c];
-    (*B)(r + 1, 1) = rows[r][3];
-    Memo.push_back(BalanceRow(names[r], {rows[r][0], rows[r][1], rows[r][2]}, rows[r][3], RealToText15));
-  }
-  double det = 0.0;
-  bool singular = false;
-  if (!solver.ProcessGaussJordan(*A, *B, det, 3, 1, singular, true, false)) {
-    platform::ShowMessage("No solution");
-    solver.Done(A, B);
-    return;
-  }
-  s.Lower = (*B)(1, 1), s.Upper = (*B)(2, 1), s.Jacking = (*B)(3, 1);
-  solver.Done(A, B);
+  if (!SolvePlaneBalance(rows, names, Memo, s.Lower, s.Upper, s.Jacking)) return;
   const std::string p = kSide[side];
   Labels["LowerLabel"] = "Lower" + RealToText10(s.Lower);
   Labels["UpperLabel"] = "Upper" + RealToText10(s.Upper);
   Labels["JackLabel"] = "Jack." + RealToText10(s.Jacking);
   Labels[p + "LowerLabel"] = RealToText10(s.Lower);
   Labels[p + "UpperLabel"] = RealToText10(s.Upper);
-  Check(p + "VertLabel", s.Jacking, s.GeoJacking);
+  CheckedLabel(Labels, Red, p + "VertLabel", s.Jacking, s.Jacking, s.GeoJacking);
   // Each link's torque about the centre of gravity, taken in the true axes.
   const auto torque = [&](const t3Dpoint& P, const t3Dpoint& Q, double force) {
-    const double dy = P.Y - Q.Y, dz = P.Z - Q.Z, L = std::sqrt((P.X - Q.X) * (P.X - Q.X) + dy * dy + dz * dz);
-    if (!(L > 0.001)) return 0.0;
-    return (dz / L * (P.Y - G.Y) - dy / L * (P.Z - G.Z)) * force;
+    return PlaneTorque(P.Y - Q.Y, P.Z - Q.Z, GeoMath::PointDistance(P, Q), P.Y - G.Y, P.Z - G.Z, force);
   };
   const double lowerTorque = torque(s.LowerAxis, s.LowerJoint, s.Lower);
   const double upperTorque = torque(s.UpperAxis, s.UpperJoint, s.Upper);
-  s.SumTorque = lowerTorque + upperTorque;
-  Memo.push_back("Lower TRQ " + RealToText15(lowerTorque));
-  Memo.push_back("Upper TRQ " + RealToText15(upperTorque));
-  Memo.push_back("Sum Torque" + RealToText15(s.SumTorque));
-  Check(p + "TorqueLabel", s.SumTorque, s.GeoMoment);
+  s.SumTorque = ListTorques(Memo, lowerTorque, upperTorque);
+  CheckedLabel(Labels, Red, p + "TorqueLabel", s.SumTorque, s.SumTorque, s.GeoMoment);
   if (s.Share > 0.0) {
     const double arm = s.SumTorque / s.Share;
-    Check(p + "MoArmLabel", s.Under == kMark ? kMark : arm + s.Under, G.Z);
-    Labels[p + "MoArmLabel"] = RealToText10(arm);
+    CheckedLabel(Labels, Red, p + "MoArmLabel", arm, s.Under == kMark ? kMark : arm + s.Under, G.Z);
   } else {
     Labels[p + "MoArmLabel"] = side == 0 ? "Not Avail" : "Not avail";
     Red[p + "MoArmLabel"] = false;
@@ -213,8 +223,8 @@ void tLinkForces::Verify() {
                  "  Right=" + RealToText10(right));
   Memo.push_back("Effective moment arm is " + RealToText10(arm) + "  RC height is " + RealToText10(G.Z - arm));
   Memo.push_back("Total jacking force is  " + RealToText10(TotalJacking));
-  Check("TotalVerticalLabel", TotalJacking, Record.JackingData.Jacking);
-  Check("TotalTorqueLabel", TotalTorque, Record.JackingData.Moment);
+  CheckedLabel(Labels, Red, "TotalVerticalLabel", TotalJacking, TotalJacking, Record.JackingData.Jacking);
+  CheckedLabel(Labels, Red, "TotalTorqueLabel", TotalTorque, TotalTorque, Record.JackingData.Moment);
 }
 
 void tLinkForces::Spring() {

@@ -76,7 +76,6 @@ public:
 private:
   bool ReadSides();
   void Balance(int side);
-  void Check(const std::string& name, double value, double expected);
 };
 
 // The unit vector and moment of a link from P to Q about C, as the force dialogs take them:
@@ -86,6 +85,25 @@ struct tLinkVector {
 };
 tLinkVector LinkVector(const t3Dpoint& P, const t3Dpoint& Q, const t3Dpoint& C);
 
-// Four reals of a listing row: a name, three (or more) coefficients, " = " and the input.
+// A listing row: a name, the coefficients separated by one blank, " = " and the input.
 std::string BalanceRow(const std::string& name, const std::vector<double>& coefficients, double input,
                        std::string (*text)(double));
+
+// One wheel balanced in a plane ("Link2-D"): the lower and upper link forces and the
+// jacking force that carry the three loads of `rows` (each: lower, upper and jacking
+// coefficient, then the load), listed under their names. False, with the solver's words
+// and "No solution", when the links cannot carry them.
+bool SolvePlaneBalance(const double (&rows)[3][4], const char* const (&names)[3], std::vector<std::string>& memo,
+                       double& lower, double& upper, double& jacking);
+
+// The torque of a link force in a plane view: (da, db) the link's direction P1 - P2 in
+// the plane, `length` its true length, (pa, pb) P1 from the centre of gravity; 0 for a
+// link shorter than 0.001.
+double PlaneTorque(double da, double db, double length, double pa, double pb, double force);
+// Lists the two link torques about the centre of gravity and their sum, and gives the sum.
+double ListTorques(std::vector<std::string>& memo, double lower, double upper);
+
+// A label showing `shown`, red when `value` and `expected` do not agree within 0.001 or
+// either is the -99 mark.
+void CheckedLabel(std::map<std::string, std::string>& labels, std::map<std::string, bool>& red,
+                  const std::string& name, double shown, double value, double expected);

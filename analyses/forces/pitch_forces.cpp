@@ -6,7 +6,6 @@
 #include "analyses/forces/link_forces.h"
 #include "body/rigid_part.h"
 #include "core/formatting.h"
-#include "core/gauss_jordan.h"
 #include "platform/messages.h"
 #include "suspension/solver_model.h"
 
@@ -100,44 +99,21 @@ void tPitchForces::Balance(int side) {
                              {lower.uz, upper.uz, 1.0, share * kVertical / 100.0},
                              {lower.my, upper.my, 0.0, share * kTorque / 100.0}};
   const char* const names[] = {"X force   ", "Z force   ", "Torque XZ "};
-  tGaussJordan solver;
-  tMatrix9x9 *A = nullptr, *B = nullptr;
-  solver.Init(A, B, "Link2-D");
-  Memo.push_back("Variable         Lower           Upper           Jacking  =       Input");
-  for (int r = 0; r < 3; ++r) {
-    for (int c = 0; c < 3; ++c) (*A)(r + 1, c + 1) = rows[r][c];
-    (*B)(r + 1, 1) = rows[r][3];
-    Memo.push_back(BalanceRow(names[r], {rows[r][0], rows[r][1], rows[r][2]}, rows[r][3], RealToText15));
-  }
-  double det = 0.0;
-  bool singular = false;
-  if (!solver.ProcessGaussJordan(*A, *B, det, 3, 1, singular, true, false)) {
-    platform::ShowMessage("No solution");
-    solver.Done(A, B);
-    return;
-  }
-  s.Lower = (*B)(1, 1), s.Upper = (*B)(2, 1), s.Jacking = (*B)(3, 1);
+  if (!SolvePlaneBalance(rows, names, Memo, s.Lower, s.Upper, s.Jacking)) return;
   s.Solved = true;
-  solver.Done(A, B);
   const std::string p = kSide[side];
   const auto check = [&](const std::string& name, double value, double shown, double expected) {
-    Labels[p + name] = RealToText10(shown);
-    Red[p + name] = value == kMark || expected == kMark || !(std::fabs(value - expected) <= 0.001);
+    CheckedLabel(Labels, Red, p + name, shown, value, expected);
   };
   Labels[p + "LowerLabel"] = RealToText10(s.Lower);
   Labels[p + "UpperLabel"] = RealToText10(s.Upper);
   check("VertLabel", s.Jacking, s.Jacking, s.GeoJacking);
   // The torques about the centre of gravity, taken in the true axes.
   const auto torque = [&](const t3Dpoint& P1, const t3Dpoint& P2, double force) {
-    const double dx = P1.X - P2.X, dz = P1.Z - P2.Z;
-    const double L = std::sqrt(dx * dx + (P1.Y - P2.Y) * (P1.Y - P2.Y) + dz * dz);
-    return L > 0.001 ? (dz * (P1.X - G.X) - dx * (P1.Z - G.Z)) / L * force : 0.0;
+    return PlaneTorque(P1.X - P2.X, P1.Z - P2.Z, GeoMath::PointDistance(P1, P2), P1.X - G.X, P1.Z - G.Z, force);
   };
   const double lowerTorque = torque(s.Lower1, s.Lower2, s.Lower), upperTorque = torque(s.Upper1, s.Upper2, s.Upper);
-  s.SumTorque = lowerTorque + upperTorque;
-  Memo.push_back("Lower TRQ " + RealToText15(lowerTorque));
-  Memo.push_back("Upper TRQ " + RealToText15(upperTorque));
-  Memo.push_back("Sum Torque" + RealToText15(s.SumTorque));
+  s.SumTorque = ListTorques(Memo, lowerTorque, upperTorque);
   check("TorqueLabel", s.SumTorque, s.SumTorque, s.GeoMoment);
   const double arm = Ratio(s.SumTorque, s.Share);
   check("MoArmLabel", arm == kMark || s.Under == kMark ? kMark : arm + s.Under, arm, G.Z);

@@ -1,5 +1,7 @@
 #include "analyses/forces/forms/link_forces_form.h"
 
+#include "analyses/forces/forms/force_form_support.h"
+#include "core/forms/memo_lines.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 
 namespace {
@@ -42,13 +44,9 @@ TGeoForceForm::TGeoForceForm(QWidget* parent) : TDialogForm(parent) {
   resize(640, 480);
   SetMinimumSizeWarning(640, 480);
   const auto label = [this](const QString& text, int x, int y, int width, const std::string& name = {}) {
+    if (!name.empty()) return Labels[name] = NewValueLabel(this, name, {x, y, width, 18});
     auto* l = new QLabel(text, this);
     l->setGeometry(x, y, width, 18);
-    if (!name.empty()) {
-      l->setObjectName(Q(name));
-      l->setAutoFillBackground(true);
-      Labels[name] = l;
-    }
     return l;
   };
   TNumberEdit** edits[] = {&XforceEdit, &YforceEdit, &ZforceEdit, &AxleEdit, &TorqueEdit, &RightSideForceEdit};
@@ -93,11 +91,7 @@ TGeoForceForm::TGeoForceForm(QWidget* parent) : TDialogForm(parent) {
     label("", 350, y, 80, first);
     label("", 432, y, 80, second);
   }
-  Memo1 = new QPlainTextEdit(this);
-  Memo1->setObjectName("Memo1");
-  Memo1->setReadOnly(true);
-  Memo1->setFont(QFont("Courier New", 8));
-  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo1 = NewListingMemo(this);
   PaintBox1 = new TPaintBox(this);
   PaintBox1->setObjectName("PaintBox1");
   PaintBox1->OnPaint = [this](platform::Canvas& canvas) { Forces.Draw(canvas); };
@@ -143,17 +137,8 @@ void TGeoForceForm::FormActivate() {
 }
 
 void TGeoForceForm::ShowResults() {
-  for (auto& [name, l] : Labels) {
-    const auto text = Forces.Labels.find(name);
-    if (text != Forces.Labels.end()) l->setText(Q(text->second));
-    const auto red = Forces.Red.find(name);
-    QPalette palette = l->palette();
-    palette.setColor(QPalette::Window, red != Forces.Red.end() && red->second ? QColor(Qt::red) : QColor(Qt::white));
-    l->setPalette(palette);
-  }
-  QStringList lines;
-  for (const std::string& line : Forces.Memo) lines << Q(line);
-  Memo1->setPlainText(lines.join('\n'));
+  ShowCheckedLabels(Labels, Forces.Labels, Forces.Red);
+  SetMemoLines(*Memo1, Forces.Memo);
   PaintBox1->update();
 }
 

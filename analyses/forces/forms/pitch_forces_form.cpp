@@ -1,5 +1,7 @@
 #include "analyses/forces/forms/pitch_forces_form.h"
 
+#include "analyses/forces/forms/force_form_support.h"
+#include "core/forms/memo_lines.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 
 namespace {
@@ -25,13 +27,9 @@ TGeoForcePitchForm::TGeoForcePitchForm(QWidget* parent) : TDialogForm(parent) {
   auto* results = new QWidget(this);
   results->setObjectName("ResultsPanel");
   results->setGeometry(136, 8, 400, 240);
-  const auto label = [results](const QString& text, int x, int y, int width, const std::string& name = {}) {
+  const auto label = [results](const QString& text, int x, int y, int width) {
     auto* l = new QLabel(text, results);
     l->setGeometry(x, y, width, 18);
-    if (!name.empty()) {
-      l->setObjectName(Q(name));
-      l->setAutoFillBackground(true);
-    }
     return l;
   };
   label("Left", 8, 4, 90);
@@ -40,15 +38,11 @@ TGeoForcePitchForm::TGeoForcePitchForm(QWidget* parent) : TDialogForm(parent) {
     const int y = 24 + 22 * i;
     for (const char* side : {"Left", "Right"}) {
       const std::string name = side + std::string(kRows[i].second);
-      Labels[name] = label("", side[0] == 'L' ? 8 : 196, y, 90, name);
+      Labels[name] = NewValueLabel(results, name, {side[0] == 'L' ? 8 : 196, y, 90, 18});
     }
     label(kRows[i].first, 102, y, 90)->setStyleSheet("font-weight: bold");
   }
-  Memo1 = new QPlainTextEdit(this);
-  Memo1->setObjectName("Memo1");
-  Memo1->setReadOnly(true);
-  Memo1->setFont(QFont("Courier New", 8));
-  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo1 = NewListingMemo(this);
   PaintBox1 = new TPaintBox(this);
   PaintBox1->setObjectName("PaintBox1");
   PaintBox1->OnPaint = [this](platform::Canvas& canvas) { Forces.Draw(canvas); };
@@ -80,17 +74,8 @@ void TGeoForcePitchForm::FormActivate() {
 }
 
 void TGeoForcePitchForm::ShowResults() {
-  for (auto& [name, l] : Labels) {
-    const auto text = Forces.Labels.find(name);
-    l->setText(text != Forces.Labels.end() ? Q(text->second) : QString());
-    const auto red = Forces.Red.find(name);
-    QPalette palette = l->palette();
-    palette.setColor(QPalette::Window, red != Forces.Red.end() && red->second ? QColor(Qt::red) : QColor(Qt::white));
-    l->setPalette(palette);
-  }
-  QStringList lines;
-  for (const std::string& line : Forces.Memo) lines << Q(line);
-  Memo1->setPlainText(lines.join('\n'));
+  ShowCheckedLabels(Labels, Forces.Labels, Forces.Red);
+  SetMemoLines(*Memo1, Forces.Memo);
   PaintBox1->update();
 }
 

@@ -3,8 +3,11 @@
 // instant centre, and the sample cars solved by the kinematic solver at the positions the
 // balances are checked at.
 
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include "platform/recording_canvas.h"
 
 #include "tests/tables/reports/report_fixtures.h"
 
@@ -53,6 +56,15 @@ inline TSuspensionGeometryRecord HandCar(double contactY = 30) {
   g.Tire_Diameter_Loaded = g.Tire_Diameter_Unload = 24;
   g.Rim_Width_Loaded = g.Rim_Width_Unload = 8;
   return g;
+}
+
+// Lines the recording canvas drew in a colour and width.
+inline int LinesIn(const platform::RecordingCanvas& canvas, platform::Color color, int width) {
+  const std::string pen = "pen=" + platform::ToString(color) + "/" + std::to_string(width) + "/";
+  const auto lines = canvas.CallsOf("LineTo");
+  return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+    return l.find(pen) != std::string::npos;
+  }));
 }
 
 }  // namespace link_force_testing

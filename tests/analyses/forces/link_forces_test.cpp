@@ -14,6 +14,7 @@
 #include "tests/analyses/forces/link_forces_fixtures.h"
 
 using link_force_testing::Cars;
+using link_force_testing::LinesIn;
 using link_force_testing::HandCar;
 using link_force_testing::kPositions;
 
@@ -29,13 +30,6 @@ tLinkForces Opened(const TSuspensionGeometryRecord& record, tLinkForceInputs inp
 }
 
 // Lines the recording canvas drew in a colour and width.
-int LinesIn(const platform::RecordingCanvas& canvas, platform::Color color, int width) {
-  const std::string pen = "pen=" + platform::ToString(color) + "/" + std::to_string(width) + "/";
-  const auto lines = canvas.CallsOf("LineTo");
-  return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
-    return l.find(pen) != std::string::npos;
-  }));
-}
 
 }  // namespace
 

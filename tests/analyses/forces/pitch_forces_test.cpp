@@ -12,6 +12,7 @@
 #include "tests/analyses/forces/link_forces_fixtures.h"
 
 using link_force_testing::Cars;
+using link_force_testing::LinesIn;
 
 namespace {
 
@@ -23,13 +24,6 @@ tPitchForces Opened(const TSuspensionGeometryRecord& record) {
   return f;
 }
 
-int LinesIn(const platform::RecordingCanvas& canvas, platform::Color color, int width) {
-  const std::string pen = "pen=" + platform::ToString(color) + "/" + std::to_string(width) + "/";
-  const auto lines = canvas.CallsOf("LineTo");
-  return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
-    return l.find(pen) != std::string::npos;
-  }));
-}
 
 }  // namespace
 
