@@ -8,6 +8,7 @@
 #include "core/gauss_jordan.h"
 #include "geometry/display_options.h"
 #include "platform/messages.h"
+#include "suspension/corner_reporting.h"
 #include "suspension/solver_model.h"
 
 namespace {
@@ -21,19 +22,6 @@ const char* const kThreeDimHeader =
 const char* const kForceLabels[] = {"ABforceLabel", "CBforceLabel", "DEforceLabel",
                                     "FEforceLabel", "STforceLabel", "JackingForceLabel"};
 const char* const kForcePrefixes[] = {"A to B ", "C to B ", "D to E ", "F to E ", "T to S ", "Jacking"};
-
-// A quotient that is the mark when its divisor is (next to) nothing or a term is the mark.
-double Ratio(double a, double b) {
-  if (a == kMark || b == kMark || !(std::fabs(b) > 1e-9)) return kMark;
-  const double r = a / b;
-  return std::isfinite(r) ? r : kMark;
-}
-
-t3Dpoint PointOf(const tPartSlot& part, int n) {
-  t3Dpoint p{};
-  part->GetPointLocation3(n, p);
-  return p;
-}
 
 t3Dpoint Current(const TSuspensionGeometryRecord& g, int n) {
   const tGeoPoint& p = g.CurrentPoints[static_cast<std::size_t>(n)];
@@ -133,23 +121,23 @@ void tLinkForces::ComputeAll() {
 bool tLinkForces::ReadSides() {
   const tKinematicModel* m = Record.Model.get();
   if (!m || !m->pChassisR || !m->pICright || !m->pICleft || !m->pRollCtr) return false;
-  G = PointOf(m->pChassisR, 20);
+  G = PartPoint(*m->pChassisR, 20);
   Labels["CGwidthLabel"] = RealToText10(G.Y);
   Labels["CGheightLabel"] = RealToText10(G.Z);
   Labels["ChassisJackingLabel"] = RealToText10(Record.JackingData.Jacking);
   Labels["ChassisRollMomentLabel"] = RealToText10(Record.JackingData.Moment);
-  RC = PointOf(m->pRollCtr, 4);
+  RC = PartPoint(*m->pRollCtr, 4);
   Labels["RollCenterLabel"] = "Roll Center " + RealToText10(RC.Y) + " " + RealToText10(RC.Z);
   for (int side = 0; side < 2; ++side) {
     const tPartSlot& ic = side == 0 ? m->pICright : m->pICleft;
     tLinkSide& s = Sides[static_cast<std::size_t>(side)];
-    s.LowerJoint = PointOf(ic, 2), s.UpperJoint = PointOf(ic, 5), s.UpperAxis = PointOf(ic, 6);
+    s.LowerJoint = PartPoint(*ic, 2), s.UpperJoint = PartPoint(*ic, 5), s.UpperAxis = PartPoint(*ic, 6);
     // Moving the ball joints to the contact's plane makes the rear view a true one when
     // the joints stand off it; the axis points already lie there.
     if (AdjustX && (std::fabs(s.UpperJoint.X) > 0.001 || std::fabs(s.UpperAxis.X) > 0.001)) s.UpperJoint.X = 0.0;
-    s.LowerAxis = PointOf(ic, 7);
+    s.LowerAxis = PartPoint(*ic, 7);
     if (AdjustX && (std::fabs(s.LowerJoint.X) > 0.001 || std::fabs(s.LowerAxis.X) > 0.001)) s.LowerJoint.X = 0.0;
-    s.Centre = PointOf(ic, 8), s.Contact = PointOf(ic, 9);
+    s.Centre = PartPoint(*ic, 8), s.Contact = PartPoint(*ic, 9);
     const t3Dpoint &K = s.Contact, &I = s.Centre;
     // In the rear view an arm acts along its trace in the contact's plane, from its axis
     // point through the instant centre; a ball joint off that plane (a tilted or swept
@@ -164,8 +152,8 @@ bool tLinkForces::ReadSides() {
     s.UpperJoint = onTrace(s.UpperAxis, s.UpperJoint);
     // The height, above the contact, of the line from the contact through the instant
     // centre where it passes the centre of gravity.
-    s.Under = Ratio((K.Y - G.Y) * (I.Z - K.Z), K.Y - I.Y);
-    s.GeoJacking = s.Under == kMark ? kMark : Ratio(s.Share * s.Under, K.Y - G.Y);
+    s.Under = MarkedRatio((K.Y - G.Y) * (I.Z - K.Z), K.Y - I.Y);
+    s.GeoJacking = s.Under == kMark ? kMark : MarkedRatio(s.Share * s.Under, K.Y - G.Y);
     s.GeoMoment = s.Under == kMark ? kMark : s.Share * (G.Z - s.Under);
     const std::string p = kSide[side];
     Labels[p + "HalfTrackLabel"] = RealToText10(K.Y);
@@ -240,7 +228,7 @@ void tLinkForces::Spring() {
   for (std::size_t side = 0; side < 2; ++side) {
     tSpringSide& s = Springs[side];
     const tPartSlot& part = side == 0 ? m->pSpringR : m->pSpringL;
-    s.U = PointOf(part, 0), s.V = PointOf(part, 1);
+    s.U = PartPoint(*part, 0), s.V = PartPoint(*part, 1);
     s.Displacement = Record.Measured.SpringLength[side];
     s.Rate = (side == 0 ? Record.RightSpring : Record.LeftSpring).SimpleRate;
     s.Force = s.Displacement * s.Rate;

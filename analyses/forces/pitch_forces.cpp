@@ -7,6 +7,7 @@
 #include "body/rigid_part.h"
 #include "core/formatting.h"
 #include "platform/messages.h"
+#include "suspension/corner_reporting.h"
 #include "suspension/solver_model.h"
 
 namespace {
@@ -16,18 +17,6 @@ const char* const kSide[] = {"Right", "Left"};
 // The rows' design captions, shown until a side's balance has run.
 const std::pair<const char*, const char*> kRows[] = {
     {"LowerLabel", "Low"}, {"UpperLabel", "Up"}, {"VertLabel", "Vert"}, {"TorqueLabel", "Trq"}, {"MoArmLabel", "Arm"}};
-
-double Ratio(double a, double b) {
-  if (a == kMark || !(std::fabs(b) > 1e-9)) return kMark;
-  const double r = a / b;
-  return std::isfinite(r) ? r : kMark;
-}
-
-t3Dpoint PointOf(const tPartSlot& part, int n) {
-  t3Dpoint p{};
-  part->GetPointLocation3(n, p);
-  return p;
-}
 
 constexpr tSketchRules kSideRules{-1, -1, force_colors::Lime, 1.5, 0.01, -1};
 
@@ -63,13 +52,13 @@ bool tPitchForces::ReadSides() {
     DoubleAarm = false;
     return false;
   }
-  G = PointOf(m->pChassisR, 20);
+  G = PartPoint(*m->pChassisR, 20);
   for (int side = 0; side < 2; ++side) {
     const tPartSlot& svsa = side == 0 ? m->pSVSAright : m->pSVSAleft;
     tPitchSide& s = Sides[static_cast<std::size_t>(side)];
-    s.Lower1 = PointOf(svsa, 6), s.Lower2 = PointOf(svsa, 7), s.Upper1 = PointOf(svsa, 8);
-    s.Upper2 = PointOf(svsa, 9), s.Centre = PointOf(svsa, 10);
-    s.Contact = PointOf(side == 0 ? m->pICright : m->pICleft, 9);
+    s.Lower1 = PartPoint(*svsa, 6), s.Lower2 = PartPoint(*svsa, 7), s.Upper1 = PartPoint(*svsa, 8);
+    s.Upper2 = PartPoint(*svsa, 9), s.Centre = PartPoint(*svsa, 10);
+    s.Contact = PartPoint(side == 0 ? *m->pICright : *m->pICleft, 9);
     // Arms parallel in the side view meet infinitely far along them: the line from the
     // contact toward that centre runs parallel to them too.
     const double lowerX = s.Lower1.X - s.Lower2.X, lowerZ = s.Lower1.Z - s.Lower2.Z;
@@ -80,8 +69,8 @@ bool tPitchForces::ReadSides() {
     const t3Dpoint S = parallel ? t3Dpoint{P.X + lowerX, P.Y, P.Z + lowerZ, 0} : s.Centre;
     // The height, above the contact, of the line from the contact through the side-view
     // centre where it passes the centre of gravity.
-    s.Under = Ratio((P.X - G.X) * (S.Z - P.Z), P.X - S.X);
-    s.GeoJacking = Ratio(s.Under == kMark ? kMark : s.Share * s.Under, P.X - G.X);
+    s.Under = MarkedRatio((P.X - G.X) * (S.Z - P.Z), P.X - S.X);
+    s.GeoJacking = s.Under == kMark ? kMark : MarkedRatio(s.Share * s.Under, P.X - G.X);
     s.GeoMoment = s.Under == kMark ? kMark : s.Share * (G.Z - s.Under);
     Labels[kSide[side] + std::string("InclineLabel")] = RealToText10(s.Under);
     Labels[kSide[side] + std::string("JackingLabel")] = RealToText10(s.GeoJacking);
@@ -115,7 +104,7 @@ void tPitchForces::Balance(int side) {
   const double lowerTorque = torque(s.Lower1, s.Lower2, s.Lower), upperTorque = torque(s.Upper1, s.Upper2, s.Upper);
   s.SumTorque = ListTorques(Memo, lowerTorque, upperTorque);
   check("TorqueLabel", s.SumTorque, s.SumTorque, s.GeoMoment);
-  const double arm = Ratio(s.SumTorque, s.Share);
+  const double arm = MarkedRatio(s.SumTorque, s.Share);
   check("MoArmLabel", arm == kMark || s.Under == kMark ? kMark : arm + s.Under, arm, G.Z);
 }
 
