@@ -116,6 +116,7 @@ TEST(LinkForces, OnlyADoubleAarmIsComputedAndOnlyYesMovesTheJoints) {
 }
 
 TEST(LinkForces, SolvedCarsBalanceAsTheirInstantCentresAndTheSolverSay) {
+  int springsChecked = 0;
   for (const auto& car : Cars()) {
     for (const auto& at : kPositions) {
       report_testing::tSolvedTestCar solved(car.File, car.Folder);
@@ -133,6 +134,7 @@ TEST(LinkForces, SolvedCarsBalanceAsTheirInstantCentresAndTheSolverSay) {
       // The solver's chassis totals are those of 1000 split 75/25.
       f.Spring();
       if (f.DrawSprings) {
+        ++springsChecked;
         EXPECT_NEAR(f.NetVertical, -f.SpringVertical, 1e-12) << where;  // before any Verify
         EXPECT_NEAR(f.SpringVertical, solved.g().JackingData.SpringVertical, 0.001) << where;
         EXPECT_NEAR(f.SpringTorque, solved.g().JackingData.SpringMoment, 0.001) << where;
@@ -147,6 +149,7 @@ TEST(LinkForces, SolvedCarsBalanceAsTheirInstantCentresAndTheSolverSay) {
       }
     }
   }
+  EXPECT_GT(springsChecked, 0);
 }
 
 TEST(LinkForces, ASymmetricCarGivesMirrorForcesOnItsTwoSides) {
