@@ -7,10 +7,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <string>
 
 #include "analyses/forces/link_forces.h"
 #include "analyses/forces/pitch_forces.h"

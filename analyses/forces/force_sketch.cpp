@@ -40,7 +40,8 @@ void tForceSketch::Line(tPlanePoint a, tPlanePoint b) {
 
 void tForceSketch::Circle(tPlanePoint centre, double radius) {
   const auto at = [&](int degrees) {
-    return tPlanePoint{centre.H + radius * std::sin(degrees * kDegree), centre.V + radius * std::cos(degrees * kDegree)};
+    return tPlanePoint{centre.H + radius * std::sin(degrees * kDegree),
+                       centre.V + radius * std::cos(degrees * kDegree)};
   };
   for (int a = 15; a <= 360; a += 15) Line(at(a - 15), at(a));
 }
@@ -61,8 +62,8 @@ void tForceSketch::Arrow(double force, tPlanePoint base, tPlanePoint toward) {
   Line(base, end);
   canvas_.pen = {rules_.ShaftColor, 1};
   for (double side : {1.0, -1.0})
-    Line(base, {base.H + shaft * 2.0 * s * (e.H + side * 0.35 * n.H),
-                base.V + shaft * 2.0 * s * (e.V + side * 0.35 * n.V)});
+    Line(base,
+         {base.H + shaft * 2.0 * s * (e.H + side * 0.35 * n.H), base.V + shaft * 2.0 * s * (e.V + side * 0.35 * n.V)});
   // The polygon's side is the shaft as drawn, moved to the polygon's end.
   const platform::CanvasPoint from = Pixel(base), to = Pixel(end);
   canvas_.pen = {force_colors::Purple, 1};
@@ -93,7 +94,8 @@ void tForceSketch::Torque(double torque, tPlanePoint g) {
   if (n > 0) {
     const double sigma = torque >= 0.0 ? rules_.PositiveSense : -rules_.PositiveSense;
     const auto at = [&](double radius, double degrees) {
-      return tPlanePoint{g.H + sigma * radius * std::sin(degrees * kDegree), g.V + radius * std::cos(degrees * kDegree)};
+      return tPlanePoint{g.H + sigma * radius * std::sin(degrees * kDegree),
+                         g.V + radius * std::cos(degrees * kDegree)};
     };
     canvas_.pen = {force_colors::Lime, 3};
     tPlanePoint outer{}, inner{};

@@ -14,12 +14,12 @@ struct tPlanePoint {
 
 // How a view turns the arrow and torque rules (the rear view and the side view differ).
 struct tSketchRules {
-  int Across = 1;           // +1: H grows to the right; -1: to the left
-  int Shaft = 1;            // the shaft runs from the base by +(F / 50)·e or by -(F / 50)·e
+  int Across = 1;  // +1: H grows to the right; -1: to the left
+  int Shaft = 1;   // the shaft runs from the base by +(F / 50)·e or by -(F / 50)·e
   platform::Color ShaftColor;
-  double TorqueHeight = 2.0;    // the dotted line reaches this times G's height
+  double TorqueHeight = 2.0;      // the dotted line reaches this times G's height
   double DegreesPerUnit = 0.002;  // one degree of band per 1 / this of torque
-  int PositiveSense = 1;    // the band's direction factor for a torque of 0 or more
+  int PositiveSense = 1;          // the band's direction factor for a torque of 0 or more
 };
 
 class tForceSketch {

@@ -47,8 +47,8 @@ std::string BalanceRow(const std::string& name, const std::vector<double>& coeff
   return name + Joined(coefficients, text) + " = " + text(input);
 }
 
-void CheckedLabel(std::map<std::string, std::string>& labels, std::map<std::string, bool>& red,
-                  const std::string& name, double shown, double value, double expected) {
+void CheckedLabel(std::map<std::string, std::string>& labels, std::map<std::string, bool>& red, const std::string& name,
+                  double shown, double value, double expected) {
   labels[name] = RealToText10(shown);
   red[name] = value == kMark || expected == kMark || !(std::fabs(value - expected) <= kAgree);
 }
@@ -67,10 +67,8 @@ bool SolvePlaneBalance(const double (&rows)[3][4], const char* const (&names)[3]
   double det = 0.0;
   bool singular = false;
   const bool solved = solver.ProcessGaussJordan(*A, *B, det, 3, 1, singular, true, false);
-  if (solved)
-    lower = (*B)(1, 1), upper = (*B)(2, 1), jacking = (*B)(3, 1);
-  else
-    platform::ShowMessage("No solution");
+  if (solved) lower = (*B)(1, 1), upper = (*B)(2, 1), jacking = (*B)(3, 1);
+  else platform::ShowMessage("No solution");
   solver.Done(A, B);
   return solved;
 }
@@ -92,13 +90,12 @@ void tLinkForces::Activate() {
   Debug = false;
   DrawSprings = false;
   for (tLinkSide& s : Sides) s.Lower = s.Upper = s.Jacking = 0.0;
-  AdjustX = platform::AskQuestion("GeoForceLinks  Some calculations work better if the X-axis values are zero\r\n"
-                                  "Do you want to adjust the BallJoint.X values to zero?",
-                                  platform::Buttons::YesNoCancel, platform::Answer::No) == platform::Answer::Yes;
-  if (DoubleAarm)
-    ComputeAll();
-  else
-    platform::ShowMessage("Force computations only apply to Double A-arm suspensions.");
+  AdjustX = platform::AskQuestion(
+                "GeoForceLinks  Some calculations work better if the X-axis values are zero\r\n"
+                "Do you want to adjust the BallJoint.X values to zero?",
+                platform::Buttons::YesNoCancel, platform::Answer::No) == platform::Answer::Yes;
+  if (DoubleAarm) ComputeAll();
+  else platform::ShowMessage("Force computations only apply to Double A-arm suspensions.");
 }
 
 void tLinkForces::Compute() {
@@ -290,7 +287,8 @@ void tLinkForces::ThreeDim() {
   std::array<double, 6> F{};
   for (int k = 0; k < 6; ++k) F[static_cast<std::size_t>(k)] = (*B)(k + 1, 1);
   solver.Done(A, B);
-  for (int k = 0; k < 6; ++k) Labels[kForceLabels[k]] = kForcePrefixes[k] + RealToText10(F[static_cast<std::size_t>(k)]);
+  for (int k = 0; k < 6; ++k)
+    Labels[kForceLabels[k]] = kForcePrefixes[k] + RealToText10(F[static_cast<std::size_t>(k)]);
   Memo.push_back("Results:    Force    Force-X    Force-Y    Force-Z  Torque-XY  Torque-YZ  Torque-ZX");
   std::array<double, 6> totals{};
   for (std::size_t k = 0; k < 6; ++k) {
@@ -298,8 +296,8 @@ void tLinkForces::ThreeDim() {
     const tLinkVector u = k < 5 ? v[k] : tLinkVector{0, 0, 1, 0, 0, 0};
     const std::array<double, 6> parts{F[k] * u.ux, F[k] * u.uy, F[k] * u.uz, F[k] * u.mz, F[k] * u.mx, F[k] * u.my};
     for (std::size_t c = 0; c < 6; ++c) totals[c] += parts[c];
-    Memo.push_back(kForcePrefixes[k] + Joined({F[k], parts[0], parts[1], parts[2], parts[3], parts[4], parts[5]},
-                                              RealToText10));
+    Memo.push_back(kForcePrefixes[k] +
+                   Joined({F[k], parts[0], parts[1], parts[2], parts[3], parts[4], parts[5]}, RealToText10));
   }
   Memo.push_back("Totals            " + Joined({totals.begin(), totals.end()}, RealToText10));
   Forces = F, Totals = totals;
@@ -311,10 +309,11 @@ void tLinkForces::Vantel() {
   // The sixth column is a lateral line through the ground at the right contact point.
   const t3Dpoint N{Record.RightContactPoint.X, Record.RightContactPoint.Y, Record.RightContactPoint.Z, 0};
   const t3Dpoint inboard{N.X, N.Y - 27.158, N.Z, 0};
-  const std::pair<t3Dpoint, t3Dpoint> links[] = {{P(1), P(2)}, {P(3), P(2)}, {P(4), P(5)},
-                                                  {P(6), P(5)}, {P(27), P(28)}, {N, inboard}};
-  const char* const debug[] = {"Lower-forward A-B about E", "Lower-rearward C-B about E", "Upper-forward D-E about E",
-                               "Upper-rearward F-E about E", "Spring U-V about E", "Perpendicular above N about E"};
+  const std::pair<t3Dpoint, t3Dpoint> links[] = {{P(1), P(2)}, {P(3), P(2)},   {P(4), P(5)},
+                                                 {P(6), P(5)}, {P(27), P(28)}, {N, inboard}};
+  const char* const debug[] = {"Lower-forward A-B about E", "Lower-rearward C-B about E",
+                               "Upper-forward D-E about E", "Upper-rearward F-E about E",
+                               "Spring U-V about E",        "Perpendicular above N about E"};
   tGaussJordan solver;
   tMatrix9x9 *A = nullptr, *B = nullptr;
   solver.Init(A, B, "Link3-D");
@@ -347,7 +346,8 @@ void tLinkForces::Vantel() {
   }
   std::array<double, 6> F{};
   for (int k = 0; k < 6; ++k) F[static_cast<std::size_t>(k)] = (*B)(k + 1, 1);
-  for (int k = 0; k < 6; ++k) Labels[kForceLabels[k]] = kForcePrefixes[k] + RealToText10(F[static_cast<std::size_t>(k)]);
+  for (int k = 0; k < 6; ++k)
+    Labels[kForceLabels[k]] = kForcePrefixes[k] + RealToText10(F[static_cast<std::size_t>(k)]);
   Memo.push_back("Inverse of matrix:");
   Memo.push_back(kThreeDimHeader);
   const char* const inverseNames[] = {"X force   ", "Y force   ", "Z force   ",
@@ -362,8 +362,8 @@ void tLinkForces::Vantel() {
     const std::array<double, 6> parts{F[k] * v[k].ux, F[k] * v[k].uy, F[k] * v[k].uz,
                                       F[k] * v[k].mx, F[k] * v[k].my, F[k] * v[k].mz};
     for (std::size_t c = 0; c < 6; ++c) sums[c] += parts[c];
-    Memo.push_back(verifyNames[k] + Joined({F[k], parts[0], parts[1], parts[2], parts[3], parts[4], parts[5]},
-                                           RealToText10));
+    Memo.push_back(verifyNames[k] +
+                   Joined({F[k], parts[0], parts[1], parts[2], parts[3], parts[4], parts[5]}, RealToText10));
   }
   Memo.push_back("Sums              " + Joined({sums.begin(), sums.end()}, RealToText10));
   Forces = F, Totals = sums;

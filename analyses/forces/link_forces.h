@@ -105,5 +105,5 @@ double ListTorques(std::vector<std::string>& memo, double lower, double upper);
 
 // A label showing `shown`, red when `value` and `expected` do not agree within 0.001 or
 // either is the -99 mark.
-void CheckedLabel(std::map<std::string, std::string>& labels, std::map<std::string, bool>& red,
-                  const std::string& name, double shown, double value, double expected);
+void CheckedLabel(std::map<std::string, std::string>& labels, std::map<std::string, bool>& red, const std::string& name,
+                  double shown, double value, double expected);

@@ -63,8 +63,8 @@ bool tPitchForces::ReadSides() {
     // contact toward that centre runs parallel to them too.
     const double lowerX = s.Lower1.X - s.Lower2.X, lowerZ = s.Lower1.Z - s.Lower2.Z;
     const double upperX = s.Upper1.X - s.Upper2.X, upperZ = s.Upper1.Z - s.Upper2.Z;
-    const bool parallel = std::fabs(lowerX * upperZ - lowerZ * upperX) <=
-                          1e-9 * std::hypot(lowerX, lowerZ) * std::hypot(upperX, upperZ);
+    const bool parallel =
+        std::fabs(lowerX * upperZ - lowerZ * upperX) <= 1e-9 * std::hypot(lowerX, lowerZ) * std::hypot(upperX, upperZ);
     const t3Dpoint& P = s.Contact;
     const t3Dpoint S = parallel ? t3Dpoint{P.X + lowerX, P.Y, P.Z + lowerZ, 0} : s.Centre;
     // The height, above the contact, of the line from the contact through the side-view
@@ -141,10 +141,8 @@ void tPitchForces::Draw(platform::Canvas& canvas) const {
     sketch.Line(SideView(s.Upper1), SideView(s.Upper2));
     sketch.Arrow(s.Lower, SideView(s.Lower1), SideView(s.Lower2));
     sketch.Arrow(-s.Upper, SideView(s.Upper2), SideView(s.Upper1));
-    if (side == 0)
-      sketch.Arrow(s.Jacking, SideView(s.Contact), {s.Contact.X, s.Contact.Z - 1.0});
-    else
-      sketch.Arrow(-s.Jacking, SideView(s.Contact), {s.Contact.X, s.Contact.Z + 1.0});
+    if (side == 0) sketch.Arrow(s.Jacking, SideView(s.Contact), {s.Contact.X, s.Contact.Z - 1.0});
+    else sketch.Arrow(-s.Jacking, SideView(s.Contact), {s.Contact.X, s.Contact.Z + 1.0});
     sketch.Cross();
     canvas.pen = {force_colors::Maroon, 1};
     for (const t3Dpoint* from : {&s.Contact, &s.Lower1, &s.Upper1}) sketch.Line(SideView(*from), SideView(s.Centre));

@@ -1,7 +1,7 @@
 #include "analyses/forces/forms/force_components_form.h"
 
-#include <QLabel>
 #include <utility>
+#include <QLabel>
 
 #include "core/formatting.h"
 #include "core/forms/print_text_form.h"

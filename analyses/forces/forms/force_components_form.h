@@ -7,11 +7,11 @@
 // as it is.
 //   TGeoForceCompForm form; form.File = &file; platform::ShowModal(form);
 
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <array>
 #include <string>
 #include <vector>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 #include "core/forms/dialog_form.h"
 #include "core/forms/number_edit.h"

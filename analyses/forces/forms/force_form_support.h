@@ -3,10 +3,10 @@
 // and value labels that show a model's texts with its check colours (red where a value
 // and what the geometry predicts disagree, white otherwise).
 
-#include <QLabel>
-#include <QPlainTextEdit>
 #include <map>
 #include <string>
+#include <QLabel>
+#include <QPlainTextEdit>
 
 QPlainTextEdit* NewListingMemo(QWidget* parent);
 // A value label: named, with its own background colour.

@@ -10,11 +10,12 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // The per-side rows of the results panel: caption and label name after "Right"/"Left".
 const std::pair<const char*, const char*> kSideRows[] = {
-    {"Lower", "LowerLabel"},        {"Upper", "UpperLabel"},       {"Vertical", "VertLabel"},
-    {"Torque", "TorqueLabel"},      {"Moment Arm", "MoArmLabel"},  {"IC under CG", "InclineLabel"},
+    {"Lower", "LowerLabel"},          {"Upper", "UpperLabel"},           {"Vertical", "VertLabel"},
+    {"Torque", "TorqueLabel"},        {"Moment Arm", "MoArmLabel"},      {"IC under CG", "InclineLabel"},
     {"Half-Track", "HalfTrackLabel"}, {"Jacking Force", "JackingLabel"}, {"Moment", "MomentLabel"}};
-const char* const kLinkLabels[] = {"ABforceLabel", "CBforceLabel", "DEforceLabel", "FEforceLabel", "STforceLabel",
-                                   "JackingForceLabel", "LowerLabel", "UpperLabel", "JackLabel", "RollCenterLabel"};
+const char* const kLinkLabels[] = {"ABforceLabel", "CBforceLabel",      "DEforceLabel", "FEforceLabel",
+                                   "STforceLabel", "JackingForceLabel", "LowerLabel",   "UpperLabel",
+                                   "JackLabel",    "RollCenterLabel"};
 // The verification panel: a caption and its two labels.
 const std::tuple<const char*, const char*, const char*> kVerifyRows[] = {
     {"Center Gravity", "CGwidthLabel", "CGheightLabel"},
@@ -28,12 +29,10 @@ struct tInput {
   const char* Caption;
   const char* Default;
 };
-const tInput kInputs[] = {{"XforceEdit", "&X fore-aft (brake/accel)", "  0.0"},
-                          {"YforceEdit", "&Y lateral (cornering)", " 1000.0"},
-                          {"ZforceEdit", "&Z vertical (up/down)", "  0.0"},
-                          {"AxleEdit", "X at &Axle (brake/accel)", "  0.0"},
-                          {"TorqueEdit", "&Torque at axle", "  0.0"},
-                          {"RightSideForceEdit", "&Right side force", " 50"}};
+const tInput kInputs[] = {
+    {"XforceEdit", "&X fore-aft (brake/accel)", "  0.0"}, {"YforceEdit", "&Y lateral (cornering)", " 1000.0"},
+    {"ZforceEdit", "&Z vertical (up/down)", "  0.0"},     {"AxleEdit", "X at &Axle (brake/accel)", "  0.0"},
+    {"TorqueEdit", "&Torque at axle", "  0.0"},           {"RightSideForceEdit", "&Right side force", " 50"}};
 
 }  // namespace
 
@@ -126,8 +125,8 @@ void TGeoForceForm::FormActivate() {
   setWindowTitle(Q("Suspension link forces for " + Forces.Record.Suspension_File_Name));
   PaintBox1->CanvasFont = Font;
   const tLinkForceInputs defaults;
-  const double values[] = {defaults.X, defaults.Y, defaults.Z, defaults.Axle, defaults.Torque,
-                           static_cast<double>(defaults.RightPercent)};
+  const double values[] = {defaults.X,    defaults.Y,      defaults.Z,
+                           defaults.Axle, defaults.Torque, static_cast<double>(defaults.RightPercent)};
   TNumberEdit* edits[] = {XforceEdit, YforceEdit, ZforceEdit, AxleEdit, TorqueEdit, RightSideForceEdit};
   for (int i = 0; i < 6; ++i) edits[i]->ShowValue(values[i], kInputs[i].Default);
   DebugCheckBox->setChecked(false);

@@ -6,12 +6,12 @@
 // back.
 //   TGeoForceForm form; form.Forces.Record = record; platform::ShowModal(form);
 
+#include <map>
+#include <string>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <map>
-#include <string>
 
 #include "analyses/forces/link_forces.h"
 #include "core/forms/dialog_form.h"

@@ -9,8 +9,8 @@ namespace {
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 const std::pair<const char*, const char*> kRows[] = {
-    {"Lower", "LowerLabel"},          {"Upper", "UpperLabel"},     {"Vertical", "VertLabel"},
-    {"Torque", "TorqueLabel"},        {"Moment Arm", "MoArmLabel"}, {"IC under CG", "InclineLabel"},
+    {"Lower", "LowerLabel"},           {"Upper", "UpperLabel"},        {"Vertical", "VertLabel"},
+    {"Torque", "TorqueLabel"},         {"Moment Arm", "MoArmLabel"},   {"IC under CG", "InclineLabel"},
     {"Jacking Force", "JackingLabel"}, {"Pitch Moment", "MomentLabel"}};
 
 }  // namespace

@@ -5,12 +5,12 @@
 // nothing back.
 //   TGeoForcePitchForm form; form.Forces.Record = record; platform::ShowModal(form);
 
+#include <map>
+#include <string>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <map>
-#include <string>
 
 #include "analyses/forces/pitch_forces.h"
 #include "core/forms/dialog_form.h"

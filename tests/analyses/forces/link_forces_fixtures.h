@@ -18,8 +18,8 @@ struct tPosition {
   const char* Name;
   double Ride, Roll;
 };
-inline const tPosition kPositions[] = {{"design", 0, 0}, {"ride +1", 1, 0}, {"ride -1", -1, 0},
-                                       {"roll +1", 0, 1}, {"roll -1", 0, -1}};
+inline const tPosition kPositions[] = {
+    {"design", 0, 0}, {"ride +1", 1, 0}, {"ride -1", -1, 0}, {"roll +1", 0, 1}, {"roll -1", 0, -1}};
 
 struct tCar {
   const char* File;
@@ -45,9 +45,9 @@ inline TSuspensionGeometryRecord HandCar(double contactY = 30) {
   for (double m : {1.0, -1.0}) {
     const t3Dpoint joint2{0, 25 * m, 0, 0}, joint5{0, 20 * m, 15, 0};
     const t3Dpoint axis7 = on(-50 * m, 10, 25 * m, 0, 0), axis6 = on(-50 * m, 10, 20 * m, 15, 0);
-    auto part = Part(m > 0 ? "IC-Right" : "IC-Left", 10,
-                     {{2, joint2}, {5, joint5}, {6, axis6}, {7, axis7}, {8, {0, -50 * m, 10, 0}},
-                      {9, {0, contactY * m, 0, 0}}});
+    auto part = Part(
+        m > 0 ? "IC-Right" : "IC-Left", 10,
+        {{2, joint2}, {5, joint5}, {6, axis6}, {7, axis7}, {8, {0, -50 * m, 10, 0}}, {9, {0, contactY * m, 0, 0}}});
     (m > 0 ? g.Model->pICright : g.Model->pICleft) = std::move(part);
   }
   g.Model->pChassisR = Part("ChassisR", 20, {{20, {0, 0, 15, 0}}});
@@ -62,9 +62,8 @@ inline TSuspensionGeometryRecord HandCar(double contactY = 30) {
 inline int LinesIn(const platform::RecordingCanvas& canvas, platform::Color color, int width) {
   const std::string pen = "pen=" + platform::ToString(color) + "/" + std::to_string(width) + "/";
   const auto lines = canvas.CallsOf("LineTo");
-  return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
-    return l.find(pen) != std::string::npos;
-  }));
+  return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                        [&](const std::string& l) { return l.find(pen) != std::string::npos; }));
 }
 
 }  // namespace link_force_testing

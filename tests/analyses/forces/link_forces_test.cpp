@@ -14,9 +14,9 @@
 #include "tests/analyses/forces/link_forces_fixtures.h"
 
 using link_force_testing::Cars;
-using link_force_testing::LinesIn;
 using link_force_testing::HandCar;
 using link_force_testing::kPositions;
+using link_force_testing::LinesIn;
 
 namespace {
 
@@ -43,8 +43,8 @@ TEST(LinkForces, LinksMeetingAtTheInstantCentreJackAsTheCentrePredicts) {
   EXPECT_NEAR(right.Jacking, 62.5, 1e-9);
   EXPECT_NEAR(left.Jacking, -62.5, 1e-9);
   EXPECT_NEAR(right.SumTorque, 500 * (15 - 3.75), 1e-9);
-  for (const char* label : {"RightVertLabel", "RightTorqueLabel", "RightMoArmLabel", "LeftVertLabel",
-                            "LeftTorqueLabel", "LeftMoArmLabel"})
+  for (const char* label :
+       {"RightVertLabel", "RightTorqueLabel", "RightMoArmLabel", "LeftVertLabel", "LeftTorqueLabel", "LeftMoArmLabel"})
     EXPECT_FALSE(f.Red.at(label)) << label;
   EXPECT_EQ(f.Labels.at("RightInclineLabel"), RealToText10(3.75));
   EXPECT_EQ(f.Labels.at("JackLabel"), "Jack." + RealToText10(-62.5));  // the side solved last
@@ -93,8 +93,9 @@ TEST(LinkForces, OnlyADoubleAarmIsComputedAndOnlyYesMovesTheJoints) {
   strut.MacPherson_Type = true;
   platform::ScopedScriptedMessages script;
   tLinkForces f = Opened(strut);
-  EXPECT_EQ(script->Messages(), (std::vector<std::string>{"Force computations only apply to Double A-arm suspensions.",
-                                                          "Force Calculations only work with Double A-arm suspensions."}));
+  EXPECT_EQ(script->Messages(),
+            (std::vector<std::string>{"Force computations only apply to Double A-arm suspensions.",
+                                      "Force Calculations only work with Double A-arm suspensions."}));
   EXPECT_TRUE(f.Memo.empty());
   platform::RecordingCanvas canvas;
   f.Draw(canvas);
@@ -102,8 +103,8 @@ TEST(LinkForces, OnlyADoubleAarmIsComputedAndOnlyYesMovesTheJoints) {
 
   TSuspensionGeometryRecord off = HandCar();
   off.Model->pICright = report_testing::Part("IC-Right", 10, {{5, {2, 20, 15, 0}}, {6, {0, 10, 15, 0}}});
-  for (const auto& [answer, x] : {std::pair{platform::Answer::Yes, 0.0}, {platform::Answer::No, 2.0},
-                                  {platform::Answer::Cancel, 2.0}}) {
+  for (const auto& [answer, x] :
+       {std::pair{platform::Answer::Yes, 0.0}, {platform::Answer::No, 2.0}, {platform::Answer::Cancel, 2.0}}) {
     platform::ScopedScriptedMessages asked({answer});
     tLinkForces g;
     g.Record = off;
@@ -233,10 +234,13 @@ TEST(LinkForces, TheRearViewDrawsTheTorqueBandByItsSize) {
     if (bandLines == 0) continue;
     // The head's tip at 7 degrees on the radius of the dotted line (G at 15, the line to 30).
     const double a = 7 * std::acos(-1.0) / 180;
-    const int x = w / 2 + PixelRound(scale * 15 * std::sin(a)), y = h * 2 / 3 - PixelRound(scale * (15 + 15 * std::cos(a)));
+    const int x = w / 2 + PixelRound(scale * 15 * std::sin(a)),
+              y = h * 2 / 3 - PixelRound(scale * (15 + 15 * std::cos(a)));
     const std::string tip = "-" + std::to_string(x) + "," + std::to_string(y) + " ";
     const auto lines = canvas.CallsOf("LineTo");
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(tip) != std::string::npos; }), 2);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [&](const std::string& l) { return l.find(tip) != std::string::npos; }),
+              2);
   }
   EXPECT_TRUE(script->Messages().empty());
 }

@@ -1,13 +1,13 @@
 // The link-forces dialog as a user drives it offscreen: opened from its menu row on a
 // solved car, the edits that keep a value or turn red, the buttons and the picture.
 
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <gtest/gtest.h>
 
-#include "analyses/forces/forms/forces_forms_install.h"
 #include "analyses/forces/forms/force_components_form.h"
+#include "analyses/forces/forms/forces_forms_install.h"
 #include "analyses/forces/forms/link_forces_form.h"
 #include "analyses/forces/forms/pitch_forces_form.h"
 #include "core/program_options.h"

@@ -24,7 +24,6 @@ tPitchForces Opened(const TSuspensionGeometryRecord& record) {
   return f;
 }
 
-
 }  // namespace
 
 TEST(PitchForces, SolvedCarsJackAsTheirSideViewCentresPredict) {
