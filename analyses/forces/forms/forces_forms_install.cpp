@@ -2,6 +2,9 @@
 
 #include "analyses/forces/forms/bar_rate_form.h"
 #include "analyses/forces/forms/edit_forces_form.h"
+#include "analyses/forces/forms/force_components_form.h"
+#include "analyses/forces/forms/link_forces_form.h"
+#include "analyses/forces/forms/pitch_forces_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "mainwindow/editing/forces_editor_hook.h"
 #include "platform/qt/modal.h"
@@ -18,6 +21,24 @@ void InstallForcesForms() {
   InstallAnalysisDialog("TGeoBarRateForm", [](tAnalysisRequest& request) {
     TGeoBarRateForm form;
     form.Record = request.Record;
+    platform::ShowModal(form);
+  });
+  InstallAnalysisDialog("TGeoForceForm", [](tAnalysisRequest& request) {
+    TGeoForceForm form;
+    form.Forces.Record = request.Record;
+    form.Font = request.Font;
+    platform::ShowModal(form);
+  });
+  InstallAnalysisDialog("TGeoForcePitchForm", [](tAnalysisRequest& request) {
+    TGeoForcePitchForm form;
+    form.Forces.Record = request.Record;
+    form.Font = request.Font;
+    platform::ShowModal(form);
+  });
+  InstallAnalysisDialog("TGeoForceCompForm", [](tAnalysisRequest& request) {
+    TGeoForceCompForm form;
+    form.File = request.File;
+    form.Font = request.Font;
     platform::ShowModal(form);
   });
 }

@@ -1,0 +1,30 @@
+#include "analyses/forces/forms/force_form_support.h"
+
+QPlainTextEdit* NewListingMemo(QWidget* parent) {
+  auto* memo = new QPlainTextEdit(parent);
+  memo->setObjectName("Memo1");
+  memo->setReadOnly(true);
+  memo->setFont(QFont("Courier New", 8));
+  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  return memo;
+}
+
+QLabel* NewValueLabel(QWidget* parent, const std::string& name, const QRect& place) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QString::fromStdString(name));
+  label->setGeometry(place);
+  label->setAutoFillBackground(true);
+  return label;
+}
+
+void ShowCheckedLabels(const std::map<std::string, QLabel*>& labels, const std::map<std::string, std::string>& texts,
+                       const std::map<std::string, bool>& red) {
+  for (const auto& [name, label] : labels) {
+    const auto text = texts.find(name);
+    if (text != texts.end()) label->setText(QString::fromStdString(text->second));
+    const auto check = red.find(name);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, check != red.end() && check->second ? QColor(Qt::red) : QColor(Qt::white));
+    label->setPalette(palette);
+  }
+}
