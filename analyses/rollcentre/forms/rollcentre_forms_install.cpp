@@ -9,6 +9,7 @@
 #include "analyses/rollcentre/forms/rc_demo_form.h"
 #include "analyses/rollcentre/forms/stable_geometry_form.h"
 #include "analyses/rollcentre/forms/stable_numeric_form.h"
+#include "analyses/rollcentre/forms/stable_derivative_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/qt/modal.h"
 
@@ -19,7 +20,7 @@ template <class Form>
 void ShowOnRecord(tAnalysisRequest& request) {
   Form form(QApplication::activeWindow());
   form.Record = request.Record;
-  form.Font = request.Font;
+  if constexpr (requires { form.Font; }) form.Font = request.Font;
   platform::ShowModal(form);
   if constexpr (requires { form.Accepted; }) {
     request.Accepted = form.Accepted;
@@ -29,7 +30,7 @@ void ShowOnRecord(tAnalysisRequest& request) {
 
 constexpr const char* kForms[] = {"TGeoRC_4barTheoryForm",     "TGeoRCstableGeometryForm", "TGeoRCdebugDesiredForm",
                                   "TGeoRCstableNumericalForm", "TGeoRCmovementForm",       "TGeoRCfundamentalForm",
-                                  "TGeoRCdemoForm"};
+                                  "TGeoRCdemoForm",            "TGeoRCstableDerivativeForm"};
 
 }  // namespace
 
@@ -41,6 +42,7 @@ void InstallRollCentreForms() {
   InstallAnalysisDialog(kForms[4], ShowOnRecord<TGeoRCmovementForm>);
   InstallAnalysisDialog(kForms[5], ShowOnRecord<TGeoRCfundamentalForm>);
   InstallAnalysisDialog(kForms[6], ShowOnRecord<TGeoRCdemoForm>);
+  InstallAnalysisDialog(kForms[7], ShowOnRecord<TGeoRCstableDerivativeForm>);
 }
 
 void RemoveRollCentreForms() {
