@@ -10,6 +10,7 @@
 #include "analyses/rollcentre/forms/stable_geometry_form.h"
 #include "analyses/rollcentre/forms/stable_numeric_form.h"
 #include "analyses/rollcentre/forms/stable_derivative_form.h"
+#include "analyses/rollcentre/forms/stable_rc_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/qt/modal.h"
 
@@ -30,7 +31,7 @@ void ShowOnRecord(tAnalysisRequest& request) {
 
 constexpr const char* kForms[] = {"TGeoRC_4barTheoryForm",     "TGeoRCstableGeometryForm", "TGeoRCdebugDesiredForm",
                                   "TGeoRCstableNumericalForm", "TGeoRCmovementForm",       "TGeoRCfundamentalForm",
-                                  "TGeoRCdemoForm",            "TGeoRCstableDerivativeForm"};
+                                  "TGeoRCdemoForm",            "TGeoRCstableDerivativeForm", "TGeoRCstableForm"};
 
 }  // namespace
 
@@ -43,6 +44,7 @@ void InstallRollCentreForms() {
   InstallAnalysisDialog(kForms[5], ShowOnRecord<TGeoRCfundamentalForm>);
   InstallAnalysisDialog(kForms[6], ShowOnRecord<TGeoRCdemoForm>);
   InstallAnalysisDialog(kForms[7], ShowOnRecord<TGeoRCstableDerivativeForm>);
+  InstallAnalysisDialog(kForms[8], ShowOnRecord<TGeoRCstableForm>);
 }
 
 void RemoveRollCentreForms() {
