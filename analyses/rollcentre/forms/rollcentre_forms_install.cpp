@@ -11,6 +11,7 @@
 #include "analyses/rollcentre/forms/stable_numeric_form.h"
 #include "analyses/rollcentre/forms/stable_derivative_form.h"
 #include "analyses/rollcentre/forms/stable_rc_form.h"
+#include "analyses/rollcentre/forms/stability_demo_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/qt/modal.h"
 
@@ -31,7 +32,8 @@ void ShowOnRecord(tAnalysisRequest& request) {
 
 constexpr const char* kForms[] = {"TGeoRC_4barTheoryForm",     "TGeoRCstableGeometryForm", "TGeoRCdebugDesiredForm",
                                   "TGeoRCstableNumericalForm", "TGeoRCmovementForm",       "TGeoRCfundamentalForm",
-                                  "TGeoRCdemoForm",            "TGeoRCstableDerivativeForm", "TGeoRCstableForm"};
+                                  "TGeoRCdemoForm",            "TGeoRCstableDerivativeForm", "TGeoRCstableForm",
+                                  "TGeoRCstableDemoForm"};
 
 }  // namespace
 
@@ -45,6 +47,7 @@ void InstallRollCentreForms() {
   InstallAnalysisDialog(kForms[6], ShowOnRecord<TGeoRCdemoForm>);
   InstallAnalysisDialog(kForms[7], ShowOnRecord<TGeoRCstableDerivativeForm>);
   InstallAnalysisDialog(kForms[8], ShowOnRecord<TGeoRCstableForm>);
+  InstallAnalysisDialog(kForms[9], ShowOnRecord<TGeoRCstableDemoForm>);
 }
 
 void RemoveRollCentreForms() {
