@@ -12,6 +12,7 @@
 #include "analyses/rollcentre/forms/stable_derivative_form.h"
 #include "analyses/rollcentre/forms/stable_rc_form.h"
 #include "analyses/rollcentre/forms/stability_demo_form.h"
+#include "analyses/rollcentre/forms/estimate_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/qt/modal.h"
 
@@ -33,7 +34,7 @@ void ShowOnRecord(tAnalysisRequest& request) {
 constexpr const char* kForms[] = {"TGeoRC_4barTheoryForm",     "TGeoRCstableGeometryForm", "TGeoRCdebugDesiredForm",
                                   "TGeoRCstableNumericalForm", "TGeoRCmovementForm",       "TGeoRCfundamentalForm",
                                   "TGeoRCdemoForm",            "TGeoRCstableDerivativeForm", "TGeoRCstableForm",
-                                  "TGeoRCstableDemoForm"};
+                                  "TGeoRCstableDemoForm",       "TGeoRCestimateForm"};
 
 }  // namespace
 
@@ -48,6 +49,7 @@ void InstallRollCentreForms() {
   InstallAnalysisDialog(kForms[7], ShowOnRecord<TGeoRCstableDerivativeForm>);
   InstallAnalysisDialog(kForms[8], ShowOnRecord<TGeoRCstableForm>);
   InstallAnalysisDialog(kForms[9], ShowOnRecord<TGeoRCstableDemoForm>);
+  InstallAnalysisDialog(kForms[10], ShowOnRecord<TGeoRCestimateForm>);
 }
 
 void RemoveRollCentreForms() {
