@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analyses/rollcentre/rc_vector.h"
 #include "core/data_array.h"
 #include "core/formatting.h"
 #include "core/text_routines.h"
@@ -21,8 +22,7 @@ constexpr std::pair<const char*, int> kCollected[] = {
     {"InclineR", 71}, {"InclineL", 72}, {"UndCG_R", 24},  {"UndCG_L", 25},  {"FAP_R", 73},   {"FAP_L", 74}};
 constexpr const char* kEstimates[] = {"Linear", "Quad", "EstDeriv", "TruDeriv"};
 constexpr const char* kErrors[] = {"Error1", "Error2", "Error3", "Error4"};
-constexpr platform::Color kBlue{0, 0, 255}, kRed{255, 0, 0}, kLime{0, 255, 0}, kFuchsia{255, 0, 255};
-constexpr platform::Color kColours[] = {kBlue, kRed, kLime, kFuchsia};
+constexpr platform::Color kColours[] = {rc_colors::Blue, rc_colors::Red, rc_colors::Lime, rc_colors::Fuchsia};
 
 }  // namespace
 
@@ -231,7 +231,7 @@ void tDerivativeEstimates::DrawEstimates(platform::Canvas& canvas, int width, in
       if (shown[k]) curve(2, Vectors[kErrors[k]], kColours[k], ErrorMultiple);
   if (panels == 3) {
     curve(3, Other, platform::colors::Black);
-    curve(3, ICestimate, kBlue);
+    curve(3, ICestimate, rc_colors::Blue);
   }
   canvas.pen = {};
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analyses/rollcentre/rc_vector.h"
 #include "core/data_array.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
@@ -15,7 +16,8 @@ namespace {
 
 constexpr int kRide = 0, kRoll = 1, kSteer = 2, kCamberRight = 3, kCamberLeft = 4, kFapRight = 73, kFapLeft = 74;
 constexpr double kPure = 0.001;
-constexpr platform::Color kRed{255, 0, 0}, kAqua{0, 255, 255};
+using rc_colors::Aqua;
+using rc_colors::Red;
 
 t3Dpoint Design(const TSuspensionGeometryRecord& g, int n, bool left) {
   const tGeoPoint& p = g.Points[static_cast<std::size_t>(n)];
@@ -173,7 +175,7 @@ void tStabilityDemo::DrawStabilityPlot(platform::Canvas& canvas, int width, int 
   drawing_.DrawRearTire({Lowered(L.Contact, sl.Ride), -sl.Camber, L.Diameter, L.RimWidth}, canvas);
   const auto pixel = [this](const t3Dpoint& p) { return drawing_.GetRearPoints(p.X, p.Y, p.Z).Pixel; };
   // The chassis and the arms, the outer joints lowered by each side's ride.
-  canvas.brush = {kAqua};
+  canvas.brush = {Aqua};
   const platform::CanvasPoint chassis[] = {pixel(R.D), pixel(R.A), pixel(L.A), pixel(L.D)};
   canvas.Polygon(chassis);
   canvas.brush = {};
@@ -207,7 +209,7 @@ void tStabilityDemo::DrawStabilityPlot(platform::Canvas& canvas, int width, int 
   }
   // The FAPs boxed in red, with the CG's lever above them.
   const double s = Metric ? 25.0 : 1.0;
-  canvas.pen = {kRed, 1};
+  canvas.pen = {Red, 1};
   canvas.brush = {platform::colors::White, platform::BrushStyle::Clear};
   const auto box = [&](double y0, double z0, double y1, double z1) {
     const platform::CanvasPoint a = pixel({CG.X, y0, z0, 0}), b = pixel({CG.X, y1, z1, 0});
@@ -230,8 +232,8 @@ void tStabilityDemo::DrawStabilityPlot(platform::Canvas& canvas, int width, int 
   canvas.TextOut(std::min(x1, x2) + 70, y0, "Moment Arm");
   const double range = Run.MaximumRide - Run.MinimumRide;
   const double factor = range > 0.0 ? y0 * BarScale / range : y0 * BarScale;
-  canvas.pen = {kRed, 1};
-  canvas.brush = {kRed};
+  canvas.pen = {Red, 1};
+  canvas.brush = {Red};
   for (int k = 0; k < 2; ++k) {
     const int end = y0 - RoundPixel(factor * Side[k].Change);
     const int from = k == 0 ? std::min(x1, x2) : std::max(x1, x2) - 50;
