@@ -18,8 +18,8 @@ constexpr double kZeroRide = 0.0001, kNear = 1.001;
 constexpr int kRide = 0, kRoll = 1, kSteer = 2;
 // The variables collected besides the ride, with their result numbers.
 constexpr std::pair<const char*, int> kCollected[] = {
-    {"CamberR", 3},   {"CamberL", 4},   {"ScrubR", 9},    {"ScrubL", 10},   {"IC lngR", 12}, {"IC lngL", 13},
-    {"InclineR", 71}, {"InclineL", 72}, {"UndCG_R", 24},  {"UndCG_L", 25},  {"FAP_R", 73},   {"FAP_L", 74}};
+    {"CamberR", 3},   {"CamberL", 4},   {"ScrubR", 9},   {"ScrubL", 10},  {"IC lngR", 12}, {"IC lngL", 13},
+    {"InclineR", 71}, {"InclineL", 72}, {"UndCG_R", 24}, {"UndCG_L", 25}, {"FAP_R", 73},   {"FAP_L", 74}};
 constexpr const char* kEstimates[] = {"Linear", "Quad", "EstDeriv", "TruDeriv"};
 constexpr const char* kErrors[] = {"Error1", "Error2", "Error3", "Error4"};
 constexpr platform::Color kColours[] = {rc_colors::Blue, rc_colors::Red, rc_colors::Lime, rc_colors::Fuchsia};
@@ -81,9 +81,9 @@ bool tDerivativeEstimates::PerformAnalysis(const TSuspensionGeometryRecord& g) {
   }
   Analysable = NumberVector > 0;
   if (!Analysable) {
-    platform::ShowMessage(platform::Lines({"Too few points in array: NumberVector is " + std::to_string(NumberVector),
-                                           "FirstCompute" + std::to_string(FirstCompute),
-                                           "LastCompute " + std::to_string(N)}));
+    platform::ShowMessage(
+        platform::Lines({"Too few points in array: NumberVector is " + std::to_string(NumberVector),
+                         "FirstCompute" + std::to_string(FirstCompute), "LastCompute " + std::to_string(N)}));
     return false;
   }
   RideDelta = (MaximumRide - MinimumRide) / NumberVector;
@@ -150,16 +150,21 @@ void tDerivativeEstimates::DoEstimates() {
     if (isNear) ++CountNear;
     if (Debug && (i == 20 || i == 30 || std::fabs(r) < 0.001 || std::fabs(r - 1.0) < 0.001)) {
       debug.push_back("DrawEstimate with nIter=" + std::to_string(i) + "  Ride" + R10(r));
-      const std::pair<const char*, double> lines[] = {{"Truth ", y},           {"Valu1 ", estimates[0]},
-                                                      {"Valu2 ", estimates[1]}, {"Valu3 ", estimates[2]},
-                                                      {"Valu4 ", estimates[3]}, {"OrigDeriv", D0},
-                                                      {"TempDeriv", g1},        {"EstDeriv ", g2}};
+      const std::pair<const char*, double> lines[] = {{"Truth ", y},
+                                                      {"Valu1 ", estimates[0]},
+                                                      {"Valu2 ", estimates[1]},
+                                                      {"Valu3 ", estimates[2]},
+                                                      {"Valu4 ", estimates[3]},
+                                                      {"OrigDeriv", D0},
+                                                      {"TempDeriv", g1},
+                                                      {"EstDeriv ", g2}};
       for (const auto& [caption, value] : lines) debug.push_back(caption + R10(value));
     }
   }
   for (int k = 0; k < 5; ++k) {
     Rms[static_cast<std::size_t>(k)][0] = CountAll > 0 ? std::sqrt(all[static_cast<std::size_t>(k)] / CountAll) : 0.0;
-    Rms[static_cast<std::size_t>(k)][1] = CountNear > 0 ? std::sqrt(near[static_cast<std::size_t>(k)] / CountNear) : 0.0;
+    Rms[static_cast<std::size_t>(k)][1] =
+        CountNear > 0 ? std::sqrt(near[static_cast<std::size_t>(k)] / CountNear) : 0.0;
   }
   QuadraticShown = std::fabs(D2) > 0.0001;
   InstantCentreShown = std::fabs(ICd) > 0.0001;
@@ -168,20 +173,20 @@ void tDerivativeEstimates::DoEstimates() {
     return v.HasZero && v.ZeroIndex >= 1 && v.ZeroIndex + 1 <= v.Count;
   };
   const std::size_t z = static_cast<std::size_t>(std::max(0, Selected.ZeroIndex));
-  Curvature = neighbours(Selected) && RideDelta != 0.0
-                  ? (Selected.Values[z + 1] + Selected.Values[z - 1] - 2.0 * Selected.ZeroValue) /
-                        (2.0 * RideDelta * RideDelta)
-                  : -99.0;
+  Curvature =
+      neighbours(Selected) && RideDelta != 0.0
+          ? (Selected.Values[z + 1] + Selected.Values[z - 1] - 2.0 * Selected.ZeroValue) / (2.0 * RideDelta * RideDelta)
+          : -99.0;
   const std::size_t zo = static_cast<std::size_t>(std::max(0, Other.ZeroIndex));
-  OtherSlope = neighbours(Other) && RideDelta != 0.0
-                   ? (Other.Values[zo + 1] - Other.Values[zo - 1]) / (2.0 * RideDelta)
-                   : -99.0;
+  OtherSlope =
+      neighbours(Other) && RideDelta != 0.0 ? (Other.Values[zo + 1] - Other.Values[zo - 1]) / (2.0 * RideDelta) : -99.0;
   if (Debug) {
     debug.push_back("DoEstimates with NumberVector = " + std::to_string(NumberVector));
     const std::pair<const char*, const char*> ranges[] = {{"DrawEst1 ", "Linear"},   {"DrawEst2 ", "Quad"},
                                                           {"DrawEst3 ", "EstDeriv"}, {"DrawEst4 ", "TruDeriv"},
                                                           {"DrawErr1 ", "Error1"},   {"DrawErr2 ", "Error2"}};
-    for (const auto& [caption, name] : ranges) debug.push_back(caption + R10(Vectors[name].Minimum) + R10(Vectors[name].Maximum));
+    for (const auto& [caption, name] : ranges)
+      debug.push_back(caption + R10(Vectors[name].Minimum) + R10(Vectors[name].Maximum));
     debug.push_back("Sum Squares");
     debug.push_back("Variable" + R15(Rms[0][0]) + R15(Rms[0][1]));
     for (int k = 1; k <= 4; ++k)
@@ -208,8 +213,14 @@ void tDerivativeEstimates::DrawEstimates(platform::Canvas& canvas, int width, in
   }
   if (vmax - vmin <= 1e-9) vmin -= 1.0, vmax += 1.0;  // a constant variable still gets a span
   const double top = std::max(std::fabs(vmin), std::fabs(vmax));
-  const double s = top > 10 ? 5.0 : top > 5 ? 2.0 : top > 2 ? 1.0 : top > 1 ? 0.5 : top > 0.5 ? 0.2 : top > 0.2 ? 0.1
-                   : top > 0.1 ? 0.05 : 0.02;
+  const double s = top > 10    ? 5.0
+                   : top > 5   ? 2.0
+                   : top > 2   ? 1.0
+                   : top > 1   ? 0.5
+                   : top > 0.5 ? 0.2
+                   : top > 0.2 ? 0.1
+                   : top > 0.1 ? 0.05
+                               : 0.02;
   double omin = Other.Minimum, omax = Other.Maximum;
   if (omax - omin <= 1e-9) omin -= 1.0, omax += 1.0;
   const int panels = Panels();

@@ -33,8 +33,8 @@ void InitializeVectorData(tResultVector& vector, const std::string& name);
 bool ProcessVectorValue(tResultVector& vector, double value, double ride);
 
 // The variables the selector offers, in its order, and the vectors that hold them.
-inline constexpr const char* kEstimateVariables[] = {"CamberR",  "CamberL",  "ScrubR",   "ScrubL",
-                                                     "IC lngR",  "IC lngL",  "InclineR", "InclineL"};
+inline constexpr const char* kEstimateVariables[] = {"CamberR", "CamberL", "ScrubR",   "ScrubL",
+                                                     "IC lngR", "IC lngL", "InclineR", "InclineL"};
 
 struct tDerivativeEstimates {
   std::map<std::string, tResultVector> Vectors;  // by name: the variables, estimates and errors

@@ -96,11 +96,10 @@ bool tStabilityDemo::FindRideRun(const TSuspensionGeometryRecord& g) {
 }
 
 void tStabilityDemo::ShowRideRunMissing() const {
-  platform::ShowMessage(platform::Lines(
-      {"To properly use this form you must make a Ride Iteration run before",
-       "going to this form. This has not been done and you can not use the slider.",
-       "Minimum value " + std::to_string(Run.MinimumPoint) + R10(Run.MinimumRide),
-       "Maximum value " + std::to_string(Run.MaximumPoint) + R10(Run.MaximumRide)}));
+  platform::ShowMessage(platform::Lines({"To properly use this form you must make a Ride Iteration run before",
+                                         "going to this form. This has not been done and you can not use the slider.",
+                                         "Minimum value " + std::to_string(Run.MinimumPoint) + R10(Run.MinimumRide),
+                                         "Maximum value " + std::to_string(Run.MaximumPoint) + R10(Run.MaximumRide)}));
 }
 
 std::string tStabilityDemo::MinimumText() const {
@@ -151,8 +150,8 @@ void tStabilityDemo::ComputeSides() {
   };
   const auto [cr, fr] = line(0);
   const auto [cl, fl] = line(1);
-  KinematicFound = PointsValid && GeoMath::IntersectTwoLines(cr.Y, cr.Z, fr.Y, fr.Z, cl.Y, cl.Z, fl.Y, fl.Z, false,
-                                                             "", KinematicY, KinematicZ);
+  KinematicFound = PointsValid && GeoMath::IntersectTwoLines(cr.Y, cr.Z, fr.Y, fr.Z, cl.Y, cl.Z, fl.Y, fl.Z, false, "",
+                                                             KinematicY, KinematicZ);
 }
 
 void tStabilityDemo::DrawStabilityPlot(platform::Canvas& canvas, int width, int height) {
@@ -265,9 +264,9 @@ void tStabilityDemo::DrawStabilityPlot(platform::Canvas& canvas, int width, int 
     for (int k = 0; k < 3; ++k) canvas.TextOut((width - canvas.TextWidth(lines[k])) / 2, yText + (k - 1) * h, lines[k]);
   }
   if (Run.Valid && !PointsValid) {
-    const std::string lines[] = {"Valid_Point is FALSE", "nCurrentR " + std::to_string(RightPoint),
-                                 "nCurrentL " + std::to_string(LeftPoint), "nMinimum  " + std::to_string(Run.MinimumPoint),
-                                 "nMaximum  " + std::to_string(Run.MaximumPoint)};
+    const std::string lines[] = {
+        "Valid_Point is FALSE", "nCurrentR " + std::to_string(RightPoint), "nCurrentL " + std::to_string(LeftPoint),
+        "nMinimum  " + std::to_string(Run.MinimumPoint), "nMaximum  " + std::to_string(Run.MaximumPoint)};
     for (int k = 0; k < 5; ++k) canvas.TextOut(w / 2, 6 * h + k * h, lines[k]);
   }
 }

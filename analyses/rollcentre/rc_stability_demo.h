@@ -33,8 +33,8 @@ struct tRideRun {
 // One side at its chosen row.
 struct tStabilitySide {
   double Ride = 0.0, Camber = 0.0, Fap = 0.0;  // FAP height
-  double MomentArm = 0.0, Change = 0.0;         // CG height + ride - FAP; its change from zero ride
-  std::string ChangeText;                       // "+" before a change that is not negative
+  double MomentArm = 0.0, Change = 0.0;        // CG height + ride - FAP; its change from zero ride
+  std::string ChangeText;                      // "+" before a change that is not negative
 };
 
 struct tStabilityDemo {

@@ -97,9 +97,9 @@ std::vector<std::string> ListStableRC(const TSuspensionGeometryRecord& g, double
   };
   arm("Lower A-arm", "Point A           ", "Point B ball joint", "Lower A-arm  X=0  ", "Lower Ball Joint  ", 1, 2,
       kLowerAxis, kLowerJoint, "Lower y-axis lng. ", "Lower slopes      ", false);
-  const tArmLines u = arm("Upper A-arm", "Point D           ", "Point E ball joint", "Upper A-arm  X=0  ",
-                          "Upper Ball Joint  ", 4, 5, kUpperAxis, kUpperJoint, "Upper y-axis lng. ",
-                          "Upper slopes      ", true);
+  const tArmLines u =
+      arm("Upper A-arm", "Point D           ", "Point E ball joint", "Upper A-arm  X=0  ", "Upper Ball Joint  ", 4, 5,
+          kUpperAxis, kUpperJoint, "Upper y-axis lng. ", "Upper slopes      ", true);
   const tYZ D = Design(g, 4), E = Design(g, 5);
   const double Ru = std::hypot(E.Y - D.Y, E.Z - D.Z);
 
@@ -114,8 +114,10 @@ std::vector<std::string> ListStableRC(const TSuspensionGeometryRecord& g, double
     add("Desired slope     ", {R15(sd)});
     const bool formed = sd != kListNoValue && u.Slope0 != kListNoValue && u.Slope1 != kListNoValue;
     const double q = formed ? Quotient(sd - u.Slope0, u.Slope1 - u.Slope0) : kListNoValue;
-    add("Correct upper lng.", {R15(formed ? sd - u.Slope1 : kListNoValue), R10(q == kListNoValue ? kListNoValue : q * 100.0), "%"});
-    add("Guess based on    ", {R15(formed ? sd - u.Slope0 : kListNoValue), R15(formed ? u.Slope1 - u.Slope0 : kListNoValue)});
+    add("Correct upper lng.",
+        {R15(formed ? sd - u.Slope1 : kListNoValue), R10(q == kListNoValue ? kListNoValue : q * 100.0), "%"});
+    add("Guess based on    ",
+        {R15(formed ? sd - u.Slope0 : kListNoValue), R15(formed ? u.Slope1 - u.Slope0 : kListNoValue)});
     const double first = q == kListNoValue ? kListNoValue : Quotient(Ru, q);
     const bool moved = std::fabs(ride) > 0.001 && q != kListNoValue && u.Change != kListNoValue;
     const double second = moved ? Quotient(Ru, 1.0 - (q - 1.0) * u.Change / ride) : kListNoValue;

@@ -113,8 +113,8 @@ void tStableDerivatives::CalculateGeometry() {
   SideTexts.Length = SideViewFound ? R10(SideLength) + " length" : kNotValid;
   if (!SideViewFound || SideLength <= 0.001) {
     if (SideViewFound)
-      platform::ShowMessage(platform::Lines(
-          {"ERROR  Invalid Side-View Instant Center length is" + R10(SideLength), "GeoRCderivUnit  CalculateGeometry"}));
+      platform::ShowMessage(platform::Lines({"ERROR  Invalid Side-View Instant Center length is" + R10(SideLength),
+                                             "GeoRCderivUnit  CalculateGeometry"}));
     SideIncline = SideAngle = PitchCentreHeight = kDerivativeNoValue;
     SideTexts.Incline = SideTexts.Angle = SideTexts.Height = kNotValid;
   } else {

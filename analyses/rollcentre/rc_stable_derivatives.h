@@ -33,12 +33,12 @@ struct tStableDerivatives {
   // The side's solved points (A to F, the locked-wheel contact N), the tyre contact and
   // the centre of gravity.
   t3Dpoint A, B, C, D, E, F, N, Contact, CG;
-  t3Dpoint FrontViewIC, SideViewIC;  // FV and SV
-  bool SideViewFound = true;         // the solver found a side-view centre
-  double UpperLength = 0.0, LowerLength = 0.0;          // RU, RL (the derivatives' lengths)
-  double UpperBase = 0.0, LowerBase = 0.0;              // as computed: the scroll bars' base
-  double UpperIncline = 0.0, LowerIncline = 0.0;        // thetaU, thetaL (radians)
-  double WheelIncline = 0.0;                            // thetaW (radians)
+  t3Dpoint FrontViewIC, SideViewIC;               // FV and SV
+  bool SideViewFound = true;                      // the solver found a side-view centre
+  double UpperLength = 0.0, LowerLength = 0.0;    // RU, RL (the derivatives' lengths)
+  double UpperBase = 0.0, LowerBase = 0.0;        // as computed: the scroll bars' base
+  double UpperIncline = 0.0, LowerIncline = 0.0;  // thetaU, thetaL (radians)
+  double WheelIncline = 0.0;                      // thetaW (radians)
   double LU = 0.0, LL = 0.0, LN = 0.0;
   // Front view: incline, angle (degrees), length and roll-centre height; side view the
   // same with the pitch-centre height; -99 where the length is 0.001 or less.
@@ -47,8 +47,8 @@ struct tStableDerivatives {
   double SideIncline = kDerivativeNoValue, SideAngle = kDerivativeNoValue, SideLength = 0.0,
          PitchCentreHeight = kDerivativeNoValue;
   tPointDerivatives Upper, Lower, Wheel;
-  double P = 0.0, Q = 0.0;     // the contact in the upright's frame (primary, offset)
-  bool WheelValid = false;     // the upright's frame could be formed
+  double P = 0.0, Q = 0.0;  // the contact in the upright's frame (primary, offset)
+  bool WheelValid = false;  // the upright's frame could be formed
   double RollCentre1 = kDerivativeNoValue, RollCentre2 = kDerivativeNoValue;
   tViewTexts FrontTexts, SideTexts;
 

@@ -136,8 +136,8 @@ void TGeoRCestimateForm::FormActivate() {
     const bool doubleAarm = AnalysisSuits(tAnalysisCheck::DoubleAarm, Record);
     // The vectors are collected on any suspension; only a double A-arm is shown.
     if (Estimates.PerformAnalysis(Record) && doubleAarm) {
-      RideDeltaLabel->setText(QString::fromStdString("Ride delta " + std::to_string(Estimates.NumberVector) +
-                                                     R10(Estimates.RideDelta)));
+      RideDeltaLabel->setText(
+          QString::fromStdString("Ride delta " + std::to_string(Estimates.NumberVector) + R10(Estimates.RideDelta)));
       DisplayVectorData();
     } else {
       Estimates.Analysable = false;

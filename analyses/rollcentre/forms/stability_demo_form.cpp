@@ -35,8 +35,8 @@ TGeoRCstableDemoForm::TGeoRCstableDemoForm(QWidget* parent) : TDialogForm(parent
   MinimumLabel = label("MinimumLabel", "", {4, 86, 196, 18});
   MinLeftLabel = label("MinLeftLabel", "", {200, 86, 150, 18});
   MinRightLabel = label("MinRightLabel", "", {350, 86, 150, 18});
-  OptionRadioGroup = NewGroup(DataPanel, "OptionRadioGroup", "Option", {"Ride", "Right", "Left", "Roll"},
-                              {4, 110, 300, 44}, 4);
+  OptionRadioGroup =
+      NewGroup(DataPanel, "OptionRadioGroup", "Option", {"Ride", "Right", "Left", "Roll"}, {4, 110, 300, 44}, 4);
   RideScrollBar = NewScrollBar(DataPanel, "RideScrollBar", 0, 3, {500, 4, 16, 176}, Qt::Vertical);
   ButtonPanel = NewPanel(this, "ButtonPanel", {0, 8, 80, 200});
   DoneButton = PlaceButton(ButtonPanel, NewBoldButton("DoneButton", "&Done"), {0, 0, 80, 33});

@@ -64,7 +64,8 @@ TGeoRCstableDerivativeForm::TGeoRCstableDerivativeForm(QWidget* parent) : TDialo
   label(DerivativePanel, "", "Inclination angle", {0, y, kCaptionWidth, kRow});
   label(DerivativePanel, "DerivUpperInclineLabel", "", {kCaptionWidth, y, kValueWidth + 20, kRow});
   label(DerivativePanel, "DerivLowerInclineLabel", "", {kCaptionWidth + kValueWidth + 20, y, kValueWidth + 20, kRow});
-  label(DerivativePanel, "DerivWheelInclineLabel", "", {kCaptionWidth + 2 * kValueWidth + 40, y, kValueWidth + 20, kRow});
+  label(DerivativePanel, "DerivWheelInclineLabel", "",
+        {kCaptionWidth + 2 * kValueWidth + 40, y, kValueWidth + 20, kRow});
   y += kRow;
   label(DerivativePanel, "", "Roll Center height", {0, y, kCaptionWidth, kRow});
   label(DerivativePanel, "DerivRConeLabel", "", {kCaptionWidth, y, kValueWidth, kRow});

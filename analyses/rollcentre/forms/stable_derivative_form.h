@@ -5,11 +5,11 @@
 // roll-centre height; either arm length may be typed or scrolled (half to two and a half
 // times the computed length) to see the derivatives change. Nothing is written back.
 
+#include <map>
+#include <string>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
-#include <map>
-#include <string>
 
 #include "analyses/rollcentre/rc_stable_derivatives.h"
 #include "core/forms/dialog_form.h"

@@ -4,11 +4,11 @@
 // instant centre and the upper-arm slope and length that would keep it at the current
 // ride. Nothing is written back.
 
+#include <string>
+#include <vector>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <string>
-#include <vector>
 
 #include "core/forms/dialog_form.h"
 #include "core/forms/number_edit.h"

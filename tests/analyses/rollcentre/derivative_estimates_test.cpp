@@ -4,9 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <cmath>
 #include <functional>
+#include <QApplication>
 
 #include "analyses/rollcentre/forms/estimate_form.h"
 #include "analyses/rollcentre/forms/rollcentre_forms_install.h"
@@ -35,7 +35,15 @@ TSuspensionGeometryRecord Sweep(double span, const std::function<double(double)>
   TSuspensionGeometryRecord g = ModelRecord();
   for (int i = 0; i < count; ++i) {
     const double r = -span + 2.0 * span * i / (count - 1);
-    StoreVector(g, {{0, r}, {1, 0.0}, {2, 0.0}, {3, camber(r)}, {4, camber(r)}, {9, 0.1 * r}, {12, icLength}, {13, icLength}, {71, 0.2}});
+    StoreVector(g, {{0, r},
+                    {1, 0.0},
+                    {2, 0.0},
+                    {3, camber(r)},
+                    {4, camber(r)},
+                    {9, 0.1 * r},
+                    {12, icLength},
+                    {13, icLength},
+                    {71, 0.2}});
   }
   StoreVector(g, {{0, 0.0}, {1, 3.0}, {2, 0.0}});
   return g;
@@ -44,7 +52,8 @@ TSuspensionGeometryRecord Sweep(double span, const std::function<double(double)>
 TEST(DerivativeEstimates, ALineWithItsConstantInstantCentreIsEstimatedExactly) {
   platform::ScopedScriptedMessages messages;
   tDerivativeEstimates e;
-  ASSERT_TRUE(e.PerformAnalysis(Sweep(2.0, [](double r) { return 1.0 + 0.5 * r; }, kR2D / 0.5)));
+  ASSERT_TRUE(e.PerformAnalysis(Sweep(
+      2.0, [](double r) { return 1.0 + 0.5 * r; }, kR2D / 0.5)));
   EXPECT_EQ(e.NumberVector, 20);
   EXPECT_DOUBLE_EQ(e.RideDelta, 0.2);
   EXPECT_EQ(e.Selected.Name, "CamberR");
@@ -60,7 +69,8 @@ TEST(DerivativeEstimates, ALineWithItsConstantInstantCentreIsEstimatedExactly) {
 
 TEST(DerivativeEstimates, AParabolaIsFitByItsSecondDerivativeAndHinted) {
   tDerivativeEstimates e;
-  ASSERT_TRUE(e.PerformAnalysis(Sweep(2.0, [](double r) { return 1.0 + 0.5 * r + 0.1 * r * r; }, kR2D / 0.5)));
+  ASSERT_TRUE(e.PerformAnalysis(Sweep(
+      2.0, [](double r) { return 1.0 + 0.5 * r + 0.1 * r * r; }, kR2D / 0.5)));
   EXPECT_NEAR(e.Curvature, 0.1, 1e-9);
   EXPECT_GT(e.Rms[1][0], 0.01);
   e.D2 = 0.1;
@@ -69,7 +79,8 @@ TEST(DerivativeEstimates, AParabolaIsFitByItsSecondDerivativeAndHinted) {
   EXPECT_NEAR(e.Rms[2][0], 0.0, 1e-12);
   EXPECT_NEAR(e.OtherSlope, 0.0, 1e-12);
   // Over a wider sweep fewer rows lie within one unit of ride.
-  ASSERT_TRUE(e.PerformAnalysis(Sweep(4.0, [](double r) { return r; }, 10.0)));
+  ASSERT_TRUE(e.PerformAnalysis(Sweep(
+      4.0, [](double r) { return r; }, 10.0)));
   EXPECT_EQ(e.CountNear, 5);
 }
 
@@ -81,7 +92,8 @@ TEST(DerivativeEstimates, TheSearchStopsAtRollAndTheRideRangeHoldsZero) {
   StoreVector(g, {{0, 0.0}, {1, 2.0}, {3, 9.0}});
   for (double r : {0.5, 1.0, 1.5}) StoreVector(g, {{0, r}, {1, 0.0}, {2, 0.0}, {3, r}});
   StoreVector(g, {{0, 0.0}});
-  for (int row = 0; row < 2; ++row) g.tResults->StoreVectorValue(row, 1, 0.0), g.tResults->StoreVectorValue(row, 2, 0.0);
+  for (int row = 0; row < 2; ++row)
+    g.tResults->StoreVectorValue(row, 1, 0.0), g.tResults->StoreVectorValue(row, 2, 0.0);
   tDerivativeEstimates e;
   ASSERT_TRUE(e.PerformAnalysis(g));
   EXPECT_EQ(e.FirstCompute, 3);
@@ -101,7 +113,8 @@ TEST(DerivativeEstimates, TheSearchStopsAtRollAndTheRideRangeHoldsZero) {
 TEST(DerivativeEstimates, ALongSweepUsesItsLastRowsAndSaysSo) {
   platform::ScopedScriptedMessages messages;
   tDerivativeEstimates e;
-  ASSERT_TRUE(e.PerformAnalysis(Sweep(3.0, [](double r) { return r; }, 10.0, 121)));
+  ASSERT_TRUE(e.PerformAnalysis(Sweep(
+      3.0, [](double r) { return r; }, 10.0, 121)));
   EXPECT_EQ(e.NumberVector, kEstimateRows - 1);
   EXPECT_EQ(e.Vectors["CamberR"].Count, kEstimateRows - 1);
   EXPECT_EQ(e.Vectors["Ride"].Values[0], e.Vectors["Ride"].Values[1] - 0.05);
@@ -110,7 +123,8 @@ TEST(DerivativeEstimates, ALongSweepUsesItsLastRowsAndSaysSo) {
 
 TEST(DerivativeEstimates, AnInstantCentreVariableHasTwoPanelsAndNoFirstDerivative) {
   tDerivativeEstimates e;
-  ASSERT_TRUE(e.PerformAnalysis(Sweep(2.0, [](double r) { return r; }, 100.0)));
+  ASSERT_TRUE(e.PerformAnalysis(Sweep(
+      2.0, [](double r) { return r; }, 100.0)));
   for (int item : {4, 5, 6, 7}) {
     e.Select(item);
     EXPECT_EQ(e.Panels(), 2) << item;
@@ -149,7 +163,8 @@ TEST(DerivativeEstimateForm, ItsMenuItemOpensItAndTheCoefficientsRerunTheEstimat
   InstallRollCentreForms();
   EXPECT_EQ(MenuItemReadiness("AnalysisRC4barEstimateMenu"), tItemReadiness::Ready);
   platform::ScopedScriptedMessages messages;
-  TSuspensionGeometryRecord g = Sweep(2.0, [](double r) { return 1.0 + 0.5 * r + 0.1 * r * r; }, kR2D / 0.5);
+  TSuspensionGeometryRecord g = Sweep(
+      2.0, [](double r) { return 1.0 + 0.5 * r + 0.1 * r * r; }, kR2D / 0.5);
   testing_support::ScopedFormScript script([&](QDialog& dialog) {
     auto& form = dynamic_cast<TGeoRCestimateForm&>(dialog);
     EXPECT_EQ(form.windowTitle().toStdString(), "Estimate Suspension Derivatives for Case.gem");

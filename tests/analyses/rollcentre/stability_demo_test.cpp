@@ -26,7 +26,8 @@ using ::testing::HasSubstr;
 // Rows of ride (and roll), with FAP heights that rise with the ride.
 TSuspensionGeometryRecord Sweep(std::initializer_list<std::pair<double, double>> rows) {
   TSuspensionGeometryRecord g = ModelRecord();
-  for (const auto& [ride, roll] : rows) StoreVector(g, {{0, ride}, {1, roll}, {2, 0.0}, {73, 3.0 + 0.2 * ride}, {74, 3.0 + 0.2 * ride}});
+  for (const auto& [ride, roll] : rows)
+    StoreVector(g, {{0, ride}, {1, roll}, {2, 0.0}, {73, 3.0 + 0.2 * ride}, {74, 3.0 + 0.2 * ride}});
   return g;
 }
 
@@ -72,8 +73,8 @@ TEST(StabilityDemo, TheRunIsFoundWhicheverWayTheSweepWasStored) {
 TEST(StabilityDemo, ACombinedRunCountsItsPureRideRowsAndAKeyboardRowIsPassedOver) {
   platform::ScopedScriptedMessages messages;
   // Ride and roll rows interleaved, then a keyboard position at the end.
-  TSuspensionGeometryRecord g =
-      Sweep({{-1.0, 0.0}, {-1.0, 2.0}, {-0.5, 0.0}, {-0.5, 2.0}, {0.0, 0.0}, {0.0, 2.0}, {0.5, 0.0}, {1.0, 0.0}, {0.0, 0.0}});
+  TSuspensionGeometryRecord g = Sweep(
+      {{-1.0, 0.0}, {-1.0, 2.0}, {-0.5, 0.0}, {-0.5, 2.0}, {0.0, 0.0}, {0.0, 2.0}, {0.5, 0.0}, {1.0, 0.0}, {0.0, 0.0}});
   tStabilityDemo d;
   ASSERT_TRUE(d.FindRideRun(g));
   EXPECT_EQ(d.Run.MinimumPoint, 0);
@@ -96,7 +97,9 @@ TEST(StabilityDemo, TheOptionsChooseEachSidesRow) {
     int position, right, left;
   };
   const tCase cases[] = {
-      {tStabilityOption::Ride, 5, 15, 15},  {tStabilityOption::Right, 5, 15, 10}, {tStabilityOption::Left, 5, 10, 15},
+      {tStabilityOption::Ride, 5, 15, 15},
+      {tStabilityOption::Right, 5, 15, 10},
+      {tStabilityOption::Left, 5, 10, 15},
       {tStabilityOption::Roll, 7, 13, 7},
       // Roll at the top: the mirror row of the highest ride, which the run holds.
       {tStabilityOption::Roll, 0, 20, 0},

@@ -4,8 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <cmath>
+#include <QApplication>
 
 #include "analyses/rollcentre/forms/rollcentre_forms_install.h"
 #include "analyses/rollcentre/forms/stable_derivative_form.h"
@@ -21,9 +21,9 @@ namespace {
 
 using report_testing::tSolvedTestCar;
 using rollcentre_testing::tTestCorner;
-using testing_support::Child;
 using ::testing::Contains;
 using ::testing::HasSubstr;
+using testing_support::Child;
 
 constexpr const char* kArmMessage = "ERROR Unable to calculate Upper A-arm length";
 
@@ -109,8 +109,7 @@ protected:
   void TearDown() override { RemoveRollCentreForms(); }
 
   void Open(const TSuspensionGeometryRecord& record, const std::function<void(TGeoRCstableDerivativeForm&)>& steps) {
-    testing_support::ScopedFormScript script(
-        [&](QDialog& d) { steps(dynamic_cast<TGeoRCstableDerivativeForm&>(d)); });
+    testing_support::ScopedFormScript script([&](QDialog& d) { steps(dynamic_cast<TGeoRCstableDerivativeForm&>(d)); });
     tAnalysisRequest request;
     request.Record = record;
     EXPECT_TRUE(ShowAnalysisDialog("TGeoRCstableDerivativeForm", request));
@@ -129,8 +128,7 @@ TEST_F(StableDerivativeForm, TheLabelsShowTheSideAndTheScrollBarsScaleTheCompute
   car.Compute(0.0, 0.0);
   platform::ScopedScriptedMessages messages;
   Open(car.g(), [&](TGeoRCstableDerivativeForm& form) {
-    EXPECT_EQ(form.windowTitle().toStdString(),
-              "Roll Center Derivative Analysis for " + car.g().Suspension_File_Name);
+    EXPECT_EQ(form.windowTitle().toStdString(), "Roll Center Derivative Analysis for " + car.g().Suspension_File_Name);
     EXPECT_EQ(Text(form, "DerivSideLabel"), "Right side");
     EXPECT_EQ(Text(form, "FrontViewRCLabel"), R10(form.Derivatives.RollCentreHeight) + " Roll Center height");
     EXPECT_EQ(Text(form, "DerivRConeLabel"), R10(form.Derivatives.RollCentre1));

@@ -46,8 +46,8 @@ TEST(StableRcCalculator, AtTheSolvedRollCentreHeightTheDesiredCentreIsTheCurrent
   EXPECT_NEAR(correct[0], 0.0, 1e-6);
   EXPECT_NEAR(correct[1], 100.0, 1e-3);
   const double Ru = Values(lines, "Upper y-axis lng. ")[1];
-  EXPECT_THAT(Values(lines, "Upper length      "), ElementsAre(::testing::DoubleNear(Ru, 1e-3),
-                                                                  ::testing::DoubleNear(Ru, 1e-3)));
+  EXPECT_THAT(Values(lines, "Upper length      "),
+              ElementsAre(::testing::DoubleNear(Ru, 1e-3), ::testing::DoubleNear(Ru, 1e-3)));
   EXPECT_TRUE(report_testing::AllFinite(lines));
 }
 
