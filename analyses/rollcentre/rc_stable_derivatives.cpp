@@ -86,45 +86,53 @@ void tStableDerivatives::LocateInstantCenters() {
   WheelIncline = GeoMath::AngleOfVector(FrontViewIC.Z - Contact.Z, std::fabs(FrontViewIC.Y - Contact.Y));
 }
 
+namespace {
+
+// One view's line from the contact through its instant centre: its rise per unit of
+// length, its angle and its height at the centre of gravity (`across` from the contact).
+struct tViewLine {
+  double Incline = kDerivativeNoValue, Angle = kDerivativeNoValue, Height = kDerivativeNoValue;
+};
+tViewLine ViewLine(bool found, double length, double rise, double across, const char* heightCaption,
+                   tViewTexts& texts) {
+  tViewLine line;
+  if (!found || length <= 0.001) {
+    texts.Incline = texts.Angle = texts.Height = kNotValid;
+    return line;
+  }
+  line.Incline = rise / length;
+  line.Angle = std::atan(line.Incline) * kR2D;
+  line.Height = line.Incline * across;
+  texts.Incline = R10(line.Incline) + " incline";
+  texts.Angle = R10(line.Angle) + " degrees";
+  texts.Height = R10(line.Height) + heightCaption;
+  return line;
+}
+
+}  // namespace
+
 void tStableDerivatives::CalculateGeometry() {
   LocateInstantCenters();
-  // Front view: the line from the contact through the instant centre, its rise per unit
-  // of width, and its height under the centre of gravity.
   FrontLength = std::fabs(FrontViewIC.Y - N.Y);
   FrontTexts.Centre = R10(FrontViewIC.Y) + R10(FrontViewIC.Z);
   FrontTexts.Length = R10(FrontLength) + " length";
-  if (FrontLength <= 0.001) {
+  if (FrontLength <= 0.001)
     platform::ShowMessage(platform::Lines({"ERROR  Invalid Front-View Instant Center length is" + R10(FrontLength),
                                            "GeoRCstableDerivativeUnit  CalculateGeometry"}));
-    FrontIncline = FrontAngle = RollCentreHeight = kDerivativeNoValue;
-    FrontTexts.Incline = FrontTexts.Angle = FrontTexts.Height = kNotValid;
-  } else {
-    FrontIncline = (FrontViewIC.Z - N.Z) / FrontLength;
-    FrontAngle = std::atan(FrontIncline) * kR2D;
-    RollCentreHeight = FrontIncline * (N.Y - CG.Y);
-    FrontTexts.Incline = R10(FrontIncline) + " incline";
-    FrontTexts.Angle = R10(FrontAngle) + " degrees";
-    FrontTexts.Height = R10(RollCentreHeight) + " Roll Center height";
-  }
+  const tViewLine front =
+      ViewLine(true, FrontLength, FrontViewIC.Z - N.Z, N.Y - CG.Y, " Roll Center height", FrontTexts);
+  FrontIncline = front.Incline, FrontAngle = front.Angle, RollCentreHeight = front.Height;
   // Side view the same towards the pitch centre; a centre the solver did not find is no
   // centre at all.
   SideLength = SideViewFound ? std::fabs(SideViewIC.X - N.X) : 0.0;
   SideTexts.Centre = SideViewFound ? R10(SideViewIC.X) + R10(SideViewIC.Z) : kNotValid;
   SideTexts.Length = SideViewFound ? R10(SideLength) + " length" : kNotValid;
-  if (!SideViewFound || SideLength <= 0.001) {
-    if (SideViewFound)
-      platform::ShowMessage(platform::Lines({"ERROR  Invalid Side-View Instant Center length is" + R10(SideLength),
-                                             "GeoRCderivUnit  CalculateGeometry"}));
-    SideIncline = SideAngle = PitchCentreHeight = kDerivativeNoValue;
-    SideTexts.Incline = SideTexts.Angle = SideTexts.Height = kNotValid;
-  } else {
-    SideIncline = (SideViewIC.Z - N.Z) / SideLength;
-    SideAngle = std::atan(SideIncline) * kR2D;
-    PitchCentreHeight = SideIncline * (N.X - CG.X);
-    SideTexts.Incline = R10(SideIncline) + " incline";
-    SideTexts.Angle = R10(SideAngle) + " degrees";
-    SideTexts.Height = R10(PitchCentreHeight) + " Pitch Center height";
-  }
+  if (SideViewFound && SideLength <= 0.001)
+    platform::ShowMessage(platform::Lines(
+        {"ERROR  Invalid Side-View Instant Center length is" + R10(SideLength), "GeoRCderivUnit  CalculateGeometry"}));
+  const tViewLine side =
+      ViewLine(SideViewFound, SideLength, SideViewIC.Z - N.Z, N.X - CG.X, " Pitch Center height", SideTexts);
+  SideIncline = side.Incline, SideAngle = side.Angle, PitchCentreHeight = side.Height;
 }
 
 void tStableDerivatives::CalculateDerivatives() {
