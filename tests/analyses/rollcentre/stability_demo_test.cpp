@@ -110,6 +110,14 @@ TEST(StabilityDemo, TheOptionsChooseEachSidesRow) {
     EXPECT_EQ(d.RightPoint, c.right) << static_cast<int>(c.option) << " at " << c.position;
     EXPECT_EQ(d.LeftPoint, c.left) << static_cast<int>(c.option) << " at " << c.position;
   }
+  // A run stored from high to low: the slider runs down the rows the same way, and each
+  // option still moves what it names.
+  TSuspensionGeometryRecord falling = Sweep(2.0, -2.0);
+  ASSERT_TRUE(d.FindRideRun(falling));
+  d.Option = tStabilityOption::Right;
+  d.ChoosePoints(5);
+  EXPECT_EQ(d.RightPoint, 15);
+  EXPECT_EQ(d.LeftPoint, 10);
   // Roll beyond the run's middle is held at its end.
   TSuspensionGeometryRecord above = Sweep(-1.0, 3.0);
   ASSERT_TRUE(d.FindRideRun(above));
