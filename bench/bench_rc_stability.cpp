@@ -3,7 +3,9 @@
 // (the rows, both sides, the kinematic roll centre and the picture with its bars), no
 // more than 16 ms; a calculator keystroke (the listing), no more than 16 ms; opening the
 // derivative estimates on a 101-row sweep (the search, the vectors, the estimates and the
-// plot), no more than 100 ms, and one coefficient keystroke, no more than 16 ms.
+// plot), no more than 100 ms, and one coefficient keystroke, no more than 16 ms; a shift
+// keystroke of the centre-of-pressure variation (both heights and the picture) and a
+// point choice of the datum roll centre (the centre and the picture), no more than 16 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -11,10 +13,12 @@
 #include <QImage>
 #include <QPainter>
 
+#include "analyses/rollcentre/rc_datum.h"
 #include "analyses/rollcentre/rc_derivative_estimates.h"
 #include "analyses/rollcentre/rc_stability_demo.h"
 #include "analyses/rollcentre/rc_stable_calculator.h"
 #include "analyses/rollcentre/rc_stable_derivatives.h"
+#include "analyses/rollcentre/rc_variation.h"
 #include "platform/qt/painter_canvas.h"
 #include "platform/scripted_messages.h"
 #include "test_car.h"
@@ -135,5 +139,41 @@ void EstimatesCoefficientKeystroke(benchmark::State& state) {
   unit.Done();
 }
 BENCHMARK(EstimatesCoefficientKeystroke)->Unit(benchmark::kMillisecond);
+
+void VariationShiftKeystroke(benchmark::State& state) {
+  const tBenchApplication app;
+  platform::ScopedScriptedMessages messages;
+  tGeometryUnit unit;
+  if (!bench_support::SolvedTestCar(unit, "double_aarm_front.gem", 0.0, 0.0, state)) return;
+  tRcVariation v;
+  v.LoadVariationPoints(unit.Geometry());
+  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  for (auto _ : state) {
+    v.Sides[0].Shift.Y = v.Sides[0].Shift.Y >= 2.0 ? -2.0 : v.Sides[0].Shift.Y + 0.1;
+    v.ComputeVariation();
+    Paint(image, [&v](platform::Canvas& canvas) { v.DrawVariation(canvas, kWidth, kHeight); });
+  }
+  unit.Done();
+}
+BENCHMARK(VariationShiftKeystroke)->Unit(benchmark::kMillisecond);
+
+void DatumPointChoice(benchmark::State& state) {
+  const tBenchApplication app;
+  platform::ScopedScriptedMessages messages;
+  tGeometryUnit unit;
+  if (!bench_support::SolvedTestCar(unit, "double_aarm_front.gem", 1.0, 0.0, state)) return;
+  tDatumRC d;
+  d.Points[1].Number = 27;
+  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  std::size_t item = 0;
+  for (auto _ : state) {
+    item = (item + 1) % std::size(kDatumPoints);
+    d.Points[0].Number = kDatumPoints[item];
+    d.ComputeDatum(unit.Geometry());
+    Paint(image, [&](platform::Canvas& canvas) { d.DrawDatum(unit.Geometry(), canvas, kWidth, kHeight); });
+  }
+  unit.Done();
+}
+BENCHMARK(DatumPointChoice)->Unit(benchmark::kMillisecond);
 
 }  // namespace
