@@ -2,13 +2,19 @@
 
 #include <QApplication>
 
+#include "analyses/rollcentre/forms/datum_form.h"
 #include "analyses/rollcentre/forms/debug_desired_form.h"
+#include "analyses/rollcentre/forms/estimate_form.h"
 #include "analyses/rollcentre/forms/four_bar_theory_form.h"
 #include "analyses/rollcentre/forms/fundamental_form.h"
 #include "analyses/rollcentre/forms/movement_form.h"
 #include "analyses/rollcentre/forms/rc_demo_form.h"
+#include "analyses/rollcentre/forms/stability_demo_form.h"
+#include "analyses/rollcentre/forms/stable_derivative_form.h"
 #include "analyses/rollcentre/forms/stable_geometry_form.h"
 #include "analyses/rollcentre/forms/stable_numeric_form.h"
+#include "analyses/rollcentre/forms/stable_rc_form.h"
+#include "analyses/rollcentre/forms/variation_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/qt/modal.h"
 
@@ -19,7 +25,7 @@ template <class Form>
 void ShowOnRecord(tAnalysisRequest& request) {
   Form form(QApplication::activeWindow());
   form.Record = request.Record;
-  form.Font = request.Font;
+  if constexpr (requires { form.Font; }) form.Font = request.Font;
   platform::ShowModal(form);
   if constexpr (requires { form.Accepted; }) {
     request.Accepted = form.Accepted;
@@ -27,9 +33,11 @@ void ShowOnRecord(tAnalysisRequest& request) {
   }
 }
 
-constexpr const char* kForms[] = {"TGeoRC_4barTheoryForm",     "TGeoRCstableGeometryForm", "TGeoRCdebugDesiredForm",
-                                  "TGeoRCstableNumericalForm", "TGeoRCmovementForm",       "TGeoRCfundamentalForm",
-                                  "TGeoRCdemoForm"};
+constexpr const char* kForms[] = {
+    "TGeoRC_4barTheoryForm", "TGeoRCstableGeometryForm", "TGeoRCdebugDesiredForm", "TGeoRCstableNumericalForm",
+    "TGeoRCmovementForm",    "TGeoRCfundamentalForm",    "TGeoRCdemoForm",         "TGeoRCstableDerivativeForm",
+    "TGeoRCstableForm",      "TGeoRCstableDemoForm",     "TGeoRCestimateForm",     "TGeoRCvariationForm",
+    "TGeoDatumRCForm"};
 
 }  // namespace
 
@@ -41,6 +49,15 @@ void InstallRollCentreForms() {
   InstallAnalysisDialog(kForms[4], ShowOnRecord<TGeoRCmovementForm>);
   InstallAnalysisDialog(kForms[5], ShowOnRecord<TGeoRCfundamentalForm>);
   InstallAnalysisDialog(kForms[6], ShowOnRecord<TGeoRCdemoForm>);
+  InstallAnalysisDialog(kForms[7], ShowOnRecord<TGeoRCstableDerivativeForm>);
+  InstallAnalysisDialog(kForms[8], ShowOnRecord<TGeoRCstableForm>);
+  InstallAnalysisDialog(kForms[9], ShowOnRecord<TGeoRCstableDemoForm>);
+  InstallAnalysisDialog(kForms[10], ShowOnRecord<TGeoRCestimateForm>);
+  InstallAnalysisDialog(kForms[11], [](tAnalysisRequest& request) {
+    // Shifting the centre of pressure needs a solved contact and instant centres.
+    if (!tRcVariation::RefuseUnsolved(request.Record)) ShowOnRecord<TGeoRCvariationForm>(request);
+  });
+  InstallAnalysisDialog(kForms[12], ShowOnRecord<TGeoDatumRCForm>);
 }
 
 void RemoveRollCentreForms() {

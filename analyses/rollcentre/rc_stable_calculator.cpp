@@ -1,0 +1,127 @@
+// The stable roll-centre calculator's listing.
+
+#include "analyses/rollcentre/rc_stable_calculator.h"
+
+#include <cmath>
+
+#include "body/rigid_part.h"
+#include "core/formatting.h"
+#include "core/geometry_math.h"
+#include "suspension/solver_model.h"
+
+namespace {
+
+constexpr double kListNoValue = -99.0;
+// The right front-view sketch's points: the ball joints, the arms' axes at X = 0, the
+// instant centre and the contact.
+constexpr int kLowerJoint = 2, kUpperJoint = 5, kUpperAxis = 6, kLowerAxis = 7, kInstantCentre = 8, kContact = 9;
+
+double Quotient(double a, double b) {
+  if (b == 0.0) return kListNoValue;
+  const double q = a / b;
+  return std::isfinite(q) ? q : kListNoValue;
+}
+
+struct tYZ {
+  double Y = 0.0, Z = 0.0;
+};
+
+tYZ Sketch(const TSuspensionGeometryRecord& g, int n) {
+  t3Dpoint p;
+  if (g.Model && g.Model->pICright) g.Model->pICright->GetPointLocation3(n, p);
+  return {p.Y, p.Z};
+}
+tYZ Design(const TSuspensionGeometryRecord& g, int n) {
+  const tGeoPoint& p = g.Points[static_cast<std::size_t>(n)];
+  return {p.Y, p.Z};
+}
+
+}  // namespace
+
+std::vector<std::string> ListStableRC(const TSuspensionGeometryRecord& g, double W0, double H0) {
+  std::vector<std::string> lines;
+  const auto add = [&lines](const std::string& caption, std::initializer_list<std::string> values = {}) {
+    std::string line = caption;
+    for (const std::string& v : values) line += v;
+    lines.push_back(line);
+  };
+  const double ride = g.Current_Ride;
+  add("Stable Roll Center of " + g.Suspension_File_Name);
+  add("Ride height ", {R10(ride)});
+  add("Roll angle  ", {R10(g.Current_Roll)});
+  add("");
+  const double Hd = H0 + ride;
+  add("Static RC width   ", {R10(W0)});
+  add("Static RC height  ", {R10(H0)});
+  add("Desired RC height ", {R10(Hd)});
+  add("");
+  const t3Dpoint& rc = g.SpecialPoints400[0];
+  add("Roll Center width ", {R10(rc.Y)});
+  add("Roll Center height", {R10(rc.Z)});
+  add("");
+
+  const tYZ ic = Sketch(g, kInstantCentre), contact = Sketch(g, kContact);
+  add("Contact point to RC or FAP");
+  add("Static RC width   ", {R10(W0), R10(H0)});
+  add("Static half-track ", {R10(g.Track_Loaded / 2.0)});
+  add("Instant center    ", {R10(ic.Y), R10(ic.Z)});
+  add("Contact point     ", {R10(contact.Y)});
+  const double L = g.Track_Loaded / 2.0 - W0;
+  add("Y-axis length     ", {R10(L)});
+  const double i0 = Quotient(H0, L), id = Quotient(Hd, contact.Y - W0);
+  const double inclineChange = i0 == kListNoValue || id == kListNoValue ? kListNoValue : (id - i0) * L;
+  add("Inclines          ", {R15(i0), R15(id), R15(inclineChange)});
+  add("");
+
+  // An arm's design and current lines, their slopes and the change of slope over its width.
+  struct tArmLines {
+    double Slope0, Slope1, Change;
+  };
+  const auto arm = [&](const char* title, const char* inner, const char* outer, const char* axisCaption,
+                       const char* jointCaption, int innerPoint, int outerPoint, int axis, int joint,
+                       const char* lengthCaption, const char* slopesCaption, bool upper) {
+    const tYZ a = Design(g, innerPoint), b = Design(g, outerPoint), x0 = Sketch(g, axis), j = Sketch(g, joint);
+    add(title);
+    add(inner, {R10(a.Y), R10(a.Z)});
+    add(outer, {R10(b.Y), R10(b.Z)});
+    add(axisCaption, {R10(x0.Y), R10(x0.Z)});
+    add(jointCaption, {R10(j.Y), R10(j.Z)});
+    const double width = b.Y - a.Y;
+    if (upper) add(lengthCaption, {R10(width), R10(std::hypot(b.Y - a.Y, b.Z - a.Z))});
+    else add(lengthCaption, {R10(width)});
+    tArmLines s{Quotient(b.Z - a.Z, width), Quotient(j.Z - x0.Z, j.Y - x0.Y), kListNoValue};
+    if (s.Slope0 != kListNoValue && s.Slope1 != kListNoValue) s.Change = (s.Slope1 - s.Slope0) * width;
+    add(slopesCaption, {R15(s.Slope0), R15(s.Slope1), R15(s.Change)});
+    add("");
+    return s;
+  };
+  arm("Lower A-arm", "Point A           ", "Point B ball joint", "Lower A-arm  X=0  ", "Lower Ball Joint  ", 1, 2,
+      kLowerAxis, kLowerJoint, "Lower y-axis lng. ", "Lower slopes      ", false);
+  const tArmLines u =
+      arm("Upper A-arm", "Point D           ", "Point E ball joint", "Upper A-arm  X=0  ", "Upper Ball Joint  ", 4, 5,
+          kUpperAxis, kUpperJoint, "Upper y-axis lng. ", "Upper slopes      ", true);
+  const tYZ D = Design(g, 4), E = Design(g, 5);
+  const double Ru = std::hypot(E.Y - D.Y, E.Z - D.Z);
+
+  // The instant centre that puts the roll centre at the desired place: on the current
+  // lower arm's line and on the line from the contact through the desired roll centre.
+  const tYZ lowerAxis = Sketch(g, kLowerAxis), lowerJoint = Sketch(g, kLowerJoint), upperAxis = Sketch(g, kUpperAxis);
+  double y = 0.0, z = 0.0;
+  if (GeoMath::IntersectTwoLines(contact.Y, 0.0, W0, Hd, lowerJoint.Y, lowerJoint.Z, lowerAxis.Y, lowerAxis.Z, false,
+                                 "", y, z)) {
+    add("Desired IC        ", {R10(y), R10(z)});
+    const double sd = Quotient(upperAxis.Z - z, upperAxis.Y - y);
+    add("Desired slope     ", {R15(sd)});
+    const bool formed = sd != kListNoValue && u.Slope0 != kListNoValue && u.Slope1 != kListNoValue;
+    const double q = formed ? Quotient(sd - u.Slope0, u.Slope1 - u.Slope0) : kListNoValue;
+    add("Correct upper lng.",
+        {R15(formed ? sd - u.Slope1 : kListNoValue), R10(q == kListNoValue ? kListNoValue : q * 100.0), "%"});
+    add("Guess based on    ",
+        {R15(formed ? sd - u.Slope0 : kListNoValue), R15(formed ? u.Slope1 - u.Slope0 : kListNoValue)});
+    const double first = q == kListNoValue ? kListNoValue : Quotient(Ru, q);
+    const bool moved = std::fabs(ride) > 0.001 && q != kListNoValue && u.Change != kListNoValue;
+    const double second = moved ? Quotient(Ru, 1.0 - (q - 1.0) * u.Change / ride) : kListNoValue;
+    add("Upper length      ", {R10(first), R10(second)});
+  }
+  return lines;
+}
