@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <QApplication>
 
+#include "analyses/parts/forms/driveshaft_form.h"
+#include "analyses/parts/forms/halfshaft_form.h"
 #include "analyses/parts/forms/load_analysis_form.h"
 #include "analyses/parts/forms/third_spring_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
@@ -10,7 +12,7 @@
 
 namespace {
 
-constexpr const char* kForms[] = {"TGeoThird", "TGeoLoadAnalysisForm"};
+constexpr const char* kForms[] = {"TGeoThird", "TGeoLoadAnalysisForm", "THalfshaftForm", "TDriveshaftForm"};
 
 // Every open file, file 1 first; read only.
 void ShowThirdSpring(tAnalysisRequest& request) {
@@ -22,8 +24,10 @@ void ShowThirdSpring(tAnalysisRequest& request) {
   platform::ShowModal(form);
 }
 
-void ShowLoadAnalysis(tAnalysisRequest& request) {
-  TGeoLoadAnalysisForm form(QApplication::activeWindow());
+// A form that reads the current file's record copy with the drawing font.
+template <class Form>
+void ShowRecordForm(tAnalysisRequest& request) {
+  Form form(QApplication::activeWindow());
   form.Record = request.Record;
   form.Font = request.Font;
   platform::ShowModal(form);
@@ -33,7 +37,9 @@ void ShowLoadAnalysis(tAnalysisRequest& request) {
 
 void InstallPartsForms() {
   InstallAnalysisDialog("TGeoThird", ShowThirdSpring);
-  InstallAnalysisDialog("TGeoLoadAnalysisForm", ShowLoadAnalysis);
+  InstallAnalysisDialog("TGeoLoadAnalysisForm", ShowRecordForm<TGeoLoadAnalysisForm>);
+  InstallAnalysisDialog("THalfshaftForm", ShowRecordForm<THalfshaftForm>);
+  InstallAnalysisDialog("TDriveshaftForm", ShowRecordForm<TDriveshaftForm>);
 }
 
 void RemovePartsForms() {

@@ -9,56 +9,44 @@
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "mainwindow/state/main_window_state.h"
 #include "tests/analyses/parts/parts_fixture.h"
+#include "tests/analyses/parts/parts_form_driver.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
 #include "tests/support/form_driver.h"
 
 using namespace parts_testing;
 using namespace testing_support;
 
-namespace {
-
-void TypeInto(TNumberEdit& edit, const QString& text) {
-  edit.selectAll();
-  edit.insert(text);
-  emit edit.editingFinished();
-}
-
-std::string MemoText(TAnalysisFrameForm& form) { return form.Memo1->toPlainText().toStdString(); }
-
-template <class Form>
-void Drive(tAnalysisRequest& request, const char* dialog, const std::function<void(Form&)>& script) {
-  bool shown = false;
-  ScopedFormScript driver([&](QDialog& d) {
-    shown = true;
-    auto& form = dynamic_cast<Form&>(d);
-    EXPECT_THAT(form.MissingLayoutControls(), ::testing::IsEmpty());
-    script(form);
-    Click(d, "DoneButton");
-  });
-  ASSERT_TRUE(ShowAnalysisDialog(dialog, request));
-  EXPECT_TRUE(shown);
-  EXPECT_FALSE(request.Accepted);
-}
-
-}  // namespace
-
-TEST_F(MainWindowTest, BothItemsOpenTheirFormsAndChangeNothing) {
+// Each item on a file it applies to: enabled, its form shown, the file untouched. The
+// half-shaft row gives the open file its shafts first (no test car has them).
+TEST_F(MainWindowTest, EachItemOpensItsFormAndChangesNothing) {
   InstallPartsForms();
+  const struct {
+    const char* item;
+    const char* file;
+    const char* form;
+    bool shafts;
+  } rows[] = {
+      {"AnalysisThirdSpring", "double_aarm_front.gem", "GeoThird", false},
+      {"AnalysisLoadMenu", "double_aarm_front.gem", "GeoLoadAnalysisForm", false},
+      {"AnalysisHalfshaft", "double_aarm_front.gem", "HalfshaftForm", true},
+  };
   auto window = StartWindow();
-  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
-  for (const char* item : {"AnalysisThirdSpring", "AnalysisLoadMenu"}) {
-    SCOPED_TRACE(item);
-    bool shown = false;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.item);
+    RunWithFile(*window, "FilesOpenMenu", TestCar(row.file));
+    auto& g = MainWindowState.GeoFile(MainWindowState.nGeoFeature).Geometry();
+    if (row.shafts) g.Want_Halfshaft = true;
+    std::string shown;
     {
       ScopedFormScript driver([&](QDialog& dialog) {
-        shown = true;
+        shown = dialog.objectName().toStdString();
         Click(dialog, "DoneButton");
       });
-      ASSERT_TRUE(window->Command(item)->isEnabled());
-      Run(*window, item);
+      ASSERT_TRUE(window->Command(row.item)->isEnabled());
+      Run(*window, row.item);
     }
-    EXPECT_TRUE(shown);
-    EXPECT_FALSE(MainWindowState.GeoFile(1).Geometry().GeometryChanged) << "the form writes nothing back";
+    EXPECT_EQ(shown, row.form);
+    EXPECT_FALSE(g.GeometryChanged) << "the form writes nothing back";
   }
   RemovePartsForms();
 }
