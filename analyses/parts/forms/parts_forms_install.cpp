@@ -6,13 +6,15 @@
 #include "analyses/parts/forms/driveshaft_form.h"
 #include "analyses/parts/forms/halfshaft_form.h"
 #include "analyses/parts/forms/load_analysis_form.h"
+#include "analyses/parts/forms/locator_forms.h"
 #include "analyses/parts/forms/third_spring_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/qt/modal.h"
 
 namespace {
 
-constexpr const char* kForms[] = {"TGeoThird", "TGeoLoadAnalysisForm", "THalfshaftForm", "TDriveshaftForm"};
+constexpr const char* kForms[] = {"TGeoThird", "TGeoLoadAnalysisForm", "THalfshaftForm", "TDriveshaftForm",
+                                  "TGeoWattsLinkForm", "TGeoPanhardForm"};
 
 // Every open file, file 1 first; read only.
 void ShowThirdSpring(tAnalysisRequest& request) {
@@ -40,6 +42,8 @@ void InstallPartsForms() {
   InstallAnalysisDialog("TGeoLoadAnalysisForm", ShowRecordForm<TGeoLoadAnalysisForm>);
   InstallAnalysisDialog("THalfshaftForm", ShowRecordForm<THalfshaftForm>);
   InstallAnalysisDialog("TDriveshaftForm", ShowRecordForm<TDriveshaftForm>);
+  InstallAnalysisDialog("TGeoWattsLinkForm", ShowRecordForm<TGeoWattsLinkForm>);
+  InstallAnalysisDialog("TGeoPanhardForm", ShowRecordForm<TGeoPanhardForm>);
 }
 
 void RemovePartsForms() {

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "analyses/parts/forms/load_analysis_form.h"
+#include "analyses/parts/forms/locator_forms.h"
 #include "analyses/parts/forms/parts_forms_install.h"
 #include "analyses/parts/forms/third_spring_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
@@ -29,6 +30,8 @@ TEST_F(MainWindowTest, EachItemOpensItsFormAndChangesNothing) {
       {"AnalysisThirdSpring", "double_aarm_front.gem", "GeoThird", false},
       {"AnalysisLoadMenu", "double_aarm_front.gem", "GeoLoadAnalysisForm", false},
       {"AnalysisHalfshaft", "double_aarm_front.gem", "HalfshaftForm", true},
+      {"AnalysisWattsLink", "watts_link_rear.gem", "GeoWattsLinkForm", false},
+      {"AnalysisWattsLink", "four_link_panhard_rear.gem", "GeoPanhardForm", false},
   };
   auto window = StartWindow();
   for (const auto& row : rows) {
@@ -145,4 +148,53 @@ TEST(ThirdSpringForm, SaysWhenItTookTheFittedBounds) {
       EXPECT_EQ(said.back(), "Geo3rd uses ProgramPosition");
     }
   }
+}
+
+TEST(WattsLinkForm, ShowsTheLinkageAndEstimatesInOneBox) {
+  platform::ScopedScriptedMessages messages;
+  InstallPartsForms();
+  tSolvedTestCar car("watts_link_rear.gem");
+  SolveAt(car, 1.0);
+  tAnalysisRequest request;
+  request.Record = car.g();
+  Drive<TGeoWattsLinkForm>(request, "TGeoWattsLinkForm", [&](TGeoWattsLinkForm& form) {
+    EXPECT_EQ(form.windowTitle().toStdString(), "Watts Link analysis of " + car.g().Suspension_File_Name);
+    EXPECT_EQ(form.TypeLabel->text().toStdString(), car.g().WattsOnAxle_Type ? "Watts on Axle" : "Watts on Chassis");
+    EXPECT_EQ(Child<QLabel>(form, "PointPxLabel").text().toStdString(), LocatorLabelText(car.g().Points[29].X));
+    EXPECT_EQ(Child<QLabel>(form, "PointWLyLabel").text().toStdString(), LocatorLabelText(car.g().Points[76].Y));
+    EXPECT_EQ(form.MinDistLabel->text().toStdString(), LocatorLabelText(form.Display().MinimumDistance));
+    // Every label lies above the drawing.
+    for (QLabel* label : form.findChildren<QLabel*>()) {
+      if (label->parentWidget() != &form) continue;
+      EXPECT_LE(label->geometry().bottom(), form.PaintBox1->geometry().top()) << label->objectName().toStdString();
+      EXPECT_LE(label->geometry().right(), form.DoneButton->geometry().left()) << label->objectName().toStdString();
+    }
+    const QImage rear = form.PaintBox1->PaintPicture();
+    form.ViewRadioGroup->SetItemIndex(1);
+    EXPECT_TRUE(form.PlanView());
+    EXPECT_NE(form.PaintBox1->PaintPicture(), rear);
+    const std::size_t before = car.script->Messages().size();
+    Click(form, "EstimateButton");
+    ASSERT_EQ(car.script->Messages().size(), before + 1) << "both messages in one box";
+    EXPECT_NE(car.script->Messages().back().find("GeoWattsLink  verify DynamicML"), std::string::npos);
+  });
+  EXPECT_EQ(request.Record.Points, car.g().Points);
+  RemovePartsForms();
+}
+
+TEST(PanhardForm, ShowsBothEndsAndBothAngles) {
+  InstallPartsForms();
+  tSolvedTestCar car("four_link_panhard_rear.gem");
+  SolveAt(car, 1.0);
+  tAnalysisRequest request;
+  request.Record = car.g();
+  Drive<TGeoPanhardForm>(request, "TGeoPanhardForm", [&](TGeoPanhardForm& form) {
+    EXPECT_EQ(form.windowTitle().toStdString(), "Panhard rod analysis of " + car.g().Suspension_File_Name);
+    EXPECT_EQ(Child<QLabel>(form, "DynamicJzLabel").text().toStdString(), LocatorLabelText(car.g().CurrentPoints[71].Z));
+    EXPECT_EQ(form.StaticAngleLabel->text().toStdString(), LocatorLabelText(form.Display().StaticAngle));
+    EXPECT_NE(form.DynAngleLabel->text(), form.StaticAngleLabel->text());
+    EXPECT_FALSE(form.PaintBox1->PaintPicture().isNull());
+  });
+  EXPECT_TRUE(car.script->Messages().empty());
+  RemovePartsForms();
 }
