@@ -7,6 +7,7 @@
 #include "analyses/parts/forms/halfshaft_form.h"
 #include "analyses/parts/forms/load_analysis_form.h"
 #include "analyses/parts/forms/locator_forms.h"
+#include "analyses/parts/forms/pitch_centre_form.h"
 #include "analyses/parts/forms/third_spring_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/qt/modal.h"
@@ -14,7 +15,7 @@
 namespace {
 
 constexpr const char* kForms[] = {"TGeoThird", "TGeoLoadAnalysisForm", "THalfshaftForm", "TDriveshaftForm",
-                                  "TGeoWattsLinkForm", "TGeoPanhardForm"};
+                                  "TGeoWattsLinkForm", "TGeoPanhardForm", "TGeoPitchCenterForm"};
 
 // Every open file, file 1 first; read only.
 void ShowThirdSpring(tAnalysisRequest& request) {
@@ -35,6 +36,15 @@ void ShowRecordForm(tAnalysisRequest& request) {
   platform::ShowModal(form);
 }
 
+// The front file's record and the rear file's beside it.
+void ShowPitchCentre(tAnalysisRequest& request) {
+  TGeoPitchCenterForm form(QApplication::activeWindow());
+  form.Record = request.Record;
+  form.RearRecord = request.RearRecord;
+  form.Font = request.Font;
+  platform::ShowModal(form);
+}
+
 }  // namespace
 
 void InstallPartsForms() {
@@ -44,6 +54,7 @@ void InstallPartsForms() {
   InstallAnalysisDialog("TDriveshaftForm", ShowRecordForm<TDriveshaftForm>);
   InstallAnalysisDialog("TGeoWattsLinkForm", ShowRecordForm<TGeoWattsLinkForm>);
   InstallAnalysisDialog("TGeoPanhardForm", ShowRecordForm<TGeoPanhardForm>);
+  InstallAnalysisDialog("TGeoPitchCenterForm", ShowPitchCentre);
 }
 
 void RemovePartsForms() {

@@ -5,6 +5,8 @@
 
 #include "analyses/parts/forms/load_analysis_form.h"
 #include "analyses/parts/forms/locator_forms.h"
+#include "analyses/parts/forms/pitch_centre_form.h"
+#include "body/quick3d_data.h"
 #include "analyses/parts/forms/parts_forms_install.h"
 #include "analyses/parts/forms/third_spring_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
@@ -196,5 +198,55 @@ TEST(PanhardForm, ShowsBothEndsAndBothAngles) {
     EXPECT_FALSE(form.PaintBox1->PaintPicture().isNull());
   });
   EXPECT_TRUE(car.script->Messages().empty());
+  RemovePartsForms();
+}
+
+TEST(PitchCenterForm, ReportsBothSidesViewsEitherSideAndShowsTheConstruction) {
+  InstallPartsForms();
+  tSolvedTestCar front("TestCaseFront.gem", Samples()), rear("TestCaseRear.gem", Samples());
+  SolveAt(front, 1.0), SolveAt(rear, 1.0);
+  tAnalysisRequest request;
+  request.Record = front.g();
+  request.RearRecord = rear.g();
+  request.HaveRear = true;
+  std::vector<tQuick3dData> viewed;
+  auto previous = InstallQuick3dViewHook([&](const tQuick3dData& data) { viewed.push_back(data); });
+  Drive<TGeoPitchCenterForm>(request, "TGeoPitchCenterForm", [&](TGeoPitchCenterForm& form) {
+    EXPECT_EQ(form.windowTitle().toStdString(), "Pitch Center Analysis of " + front.g().Suspension_File_Name);
+    EXPECT_TRUE(MemoText(form).starts_with("Pitch Center Analysis: Front suspension: "));
+    EXPECT_NE(MemoText(form).find("Right side Pitch Center is at "), std::string::npos);
+    const QImage fromRight = form.PaintBox1->PaintPicture();
+    form.ViewSideRadioGroup->SetItemIndex(1);
+    EXPECT_FALSE(form.ViewFromRight());
+    EXPECT_NE(form.PaintBox1->PaintPicture(), fromRight);
+    Click(form, "RightButton");
+    Click(form, "LeftButton");
+  });
+  InstallQuick3dViewHook(std::move(previous));
+  ASSERT_EQ(viewed.size(), 2u);
+  for (const tQuick3dData& data : viewed) {
+    EXPECT_EQ(data.NumberPoints, 4);
+    EXPECT_EQ(data.NumberLines, 4);
+  }
+  EXPECT_TRUE(front.script->Messages().empty());
+  RemovePartsForms();
+}
+
+TEST_F(MainWindowTest, PitchCenterOpensOnAFrontAndARearFile) {
+  InstallPartsForms();
+  auto window = StartWindow();
+  for (const char* file : {"TestCaseFront.gem", "TestCaseRear.gem"})
+    RunWithFile(*window, "FilesOpenMenu", std::string(ZARIRIZ_SAMPLES_SOURCE) + "/" + file);
+  std::string memo;
+  {
+    ScopedFormScript driver([&](QDialog& dialog) {
+      memo = Child<QPlainTextEdit>(dialog, "Memo1").toPlainText().toStdString();
+      Click(dialog, "DoneButton");
+    });
+    ASSERT_TRUE(window->Command("AnalysisPitchCenter")->isEnabled());
+    Run(*window, "AnalysisPitchCenter");
+  }
+  EXPECT_TRUE(memo.starts_with("Pitch Center Analysis: Front suspension: ")) << memo;
+  for (int n = 1; n <= 2; ++n) EXPECT_FALSE(MainWindowState.GeoFile(n).Geometry().GeometryChanged);
   RemovePartsForms();
 }
