@@ -29,7 +29,7 @@ double Travel(const t3Dpoint& C, const t3Dpoint& P1, const t3Dpoint& P2, double 
               bool& missed) {
   double term = 0.0;
   const double travel = PointToLine(C, P1, P2, R, X, &term);
-  if (travel == kShaftNoValue && !missed) missed = true, firstTerm = term;
+  if (travel == kShaftNoValue && term < 0.0 && !missed) missed = true, firstTerm = term;
   return travel;
 }
 

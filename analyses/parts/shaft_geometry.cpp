@@ -25,7 +25,9 @@ double PointToLine(const t3Dpoint& C, const t3Dpoint& P1, const t3Dpoint& P2, do
   const t3Dpoint d = P2 - P1, c = P1 - C;
   const double G = Dot(d, d), K = 2.0 * Dot(d, c), M = Dot(c, c) - R * R;
   const double D = K * K - 4.0 * G * M;
-  if (D < 0.0 || !(G > 0.0)) {
+  // A line of no length has no direction to slide along; only a miss has a term to tell.
+  if (!(G > 0.0)) return kShaftNoValue;
+  if (D < 0.0) {
     if (term) *term = D;
     return kShaftNoValue;
   }

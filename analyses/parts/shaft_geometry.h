@@ -15,8 +15,8 @@ inline constexpr double kShaftNoValue = -99.0;
 double JointAngle(const t3Dpoint& A, const t3Dpoint& B, const t3Dpoint& C, const t3Dpoint& D, t3Dpoint& P);
 
 // The point X on the line P1->P2 at distance R from C that lies nearest P1, and the
-// distance |P1 X|. When the line misses the sphere of radius R about C (or P1 = P2) the
-// result is -99, X is left as it was and `term`, when given, receives the negative
-// discriminant.
+// distance |P1 X|. When the line misses the sphere of radius R about C the result is
+// -99, X is left as it was and `term`, when given, receives the negative discriminant;
+// P1 = P2 gives -99 and leaves `term` alone.
 double PointToLine(const t3Dpoint& C, const t3Dpoint& P1, const t3Dpoint& P2, double R, t3Dpoint& X,
                    double* term = nullptr);

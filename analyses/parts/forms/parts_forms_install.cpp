@@ -8,6 +8,7 @@
 #include "analyses/parts/forms/load_analysis_form.h"
 #include "analyses/parts/forms/locator_forms.h"
 #include "analyses/parts/forms/pitch_centre_form.h"
+#include "analyses/parts/forms/spring_link_form.h"
 #include "analyses/parts/forms/third_spring_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/qt/modal.h"
@@ -15,7 +16,8 @@
 namespace {
 
 constexpr const char* kForms[] = {"TGeoThird", "TGeoLoadAnalysisForm", "THalfshaftForm", "TDriveshaftForm",
-                                  "TGeoWattsLinkForm", "TGeoPanhardForm", "TGeoPitchCenterForm"};
+                                  "TGeoWattsLinkForm", "TGeoPanhardForm", "TGeoPitchCenterForm",
+                                  "TGeoSpringLowerLinkForm"};
 
 // Every open file, file 1 first; read only.
 void ShowThirdSpring(tAnalysisRequest& request) {
@@ -55,6 +57,7 @@ void InstallPartsForms() {
   InstallAnalysisDialog("TGeoWattsLinkForm", ShowRecordForm<TGeoWattsLinkForm>);
   InstallAnalysisDialog("TGeoPanhardForm", ShowRecordForm<TGeoPanhardForm>);
   InstallAnalysisDialog("TGeoPitchCenterForm", ShowPitchCentre);
+  InstallAnalysisDialog("TGeoSpringLowerLinkForm", ShowRecordForm<TGeoSpringLowerLinkForm>);
 }
 
 void RemovePartsForms() {

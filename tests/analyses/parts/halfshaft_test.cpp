@@ -80,6 +80,9 @@ TEST(PointToLine, FindsTheNearestCrossingOrSaysTheLineMisses) {
   EXPECT_EQ(PointToLine(Pt(0, 0, 0), Pt(5, 2, 0), Pt(10, 2, 0), 1.0, X, &term), -99.0);
   EXPECT_LT(term, 0.0);
   EXPECT_EQ(X.X, 7.0) << "the point stays where it was";
+  term = 0.0;
+  EXPECT_EQ(PointToLine(Pt(0, 0, 0), Pt(5, 2, 0), Pt(5, 2, 0), 1.0, X, &term), -99.0) << "a line of no length";
+  EXPECT_EQ(term, 0.0);
 }
 
 TEST(HalfshaftReport, InclinationsFollowTheShaftAndTheRoll) {
@@ -133,9 +136,10 @@ TEST(HalfshaftReport, PlungeAndTravelsTakeTheSignOfTheLengthChange) {
   EXPECT_NEAR(shorter.Right.InnerTravel, -1.0, 1e-9);
   EXPECT_LT(shorter.Right.OuterTravel, 0.0);
   EXPECT_TRUE(messages->Messages().empty());
-  // The static shaft far longer than the hub line can reach from I.
-  TSuspensionGeometryRecord g = ShaftRecord(I, J, 0.0, Pt(40, 30, 50));
-  g.Model->pUprightR = Part("UprightR", 7, {{5, Pt(0, 33, 0)}, {6, Pt(0, 30, 5)}, {7, Pt(0, 30, 5.5)}});
+  // A static shaft so short that the outer joint's line (straight up from J) never comes
+  // back within its length of I.
+  TSuspensionGeometryRecord g = ShaftRecord(I, J, 0.0, Pt(0, 12, 5));
+  g.Model->pUprightR = Part("UprightR", 7, {{5, Pt(0, 30, -6)}, {6, Pt(0, 30, 6)}, {7, Pt(0, 35, 6)}});
   const tHalfshaftReport missed = HalfshaftReport(g);
   EXPECT_EQ(missed.Right.OuterTravel, -99.0);
   ASSERT_EQ(messages->Messages().size(), 1u);

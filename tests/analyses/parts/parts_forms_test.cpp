@@ -6,6 +6,8 @@
 #include "analyses/parts/forms/load_analysis_form.h"
 #include "analyses/parts/forms/locator_forms.h"
 #include "analyses/parts/forms/pitch_centre_form.h"
+#include "analyses/parts/forms/spring_link_form.h"
+#include "core/formatting.h"
 #include "body/quick3d_data.h"
 #include "analyses/parts/forms/parts_forms_install.h"
 #include "analyses/parts/forms/third_spring_form.h"
@@ -19,28 +21,31 @@
 using namespace parts_testing;
 using namespace testing_support;
 
-// Each item on a file it applies to: enabled, its form shown, the file untouched. The
-// half-shaft row gives the open file its shafts first (no test car has them).
+// Each item on a file it applies to: enabled, its form shown, the file untouched. Where
+// no test car has the member, the row gives the open file one first.
 TEST_F(MainWindowTest, EachItemOpensItsFormAndChangesNothing) {
   InstallPartsForms();
   const struct {
     const char* item;
     const char* file;
     const char* form;
-    bool shafts;
+    void (*prepare)(TSuspensionGeometryRecord&);
   } rows[] = {
-      {"AnalysisThirdSpring", "double_aarm_front.gem", "GeoThird", false},
-      {"AnalysisLoadMenu", "double_aarm_front.gem", "GeoLoadAnalysisForm", false},
-      {"AnalysisHalfshaft", "double_aarm_front.gem", "HalfshaftForm", true},
-      {"AnalysisWattsLink", "watts_link_rear.gem", "GeoWattsLinkForm", false},
-      {"AnalysisWattsLink", "four_link_panhard_rear.gem", "GeoPanhardForm", false},
+      {"AnalysisThirdSpring", "double_aarm_front.gem", "GeoThird", nullptr},
+      {"AnalysisLoadMenu", "double_aarm_front.gem", "GeoLoadAnalysisForm", nullptr},
+      {"AnalysisHalfshaft", "double_aarm_front.gem", "HalfshaftForm",
+       [](TSuspensionGeometryRecord& g) { g.Want_Halfshaft = true; }},
+      {"AnalysisWattsLink", "watts_link_rear.gem", "GeoWattsLinkForm", nullptr},
+      {"AnalysisWattsLink", "four_link_panhard_rear.gem", "GeoPanhardForm", nullptr},
+      {"AnalysisSpringAttachedToLink", "double_aarm_front.gem", "GeoSpringLowerLinkForm",
+       [](TSuspensionGeometryRecord& g) { g.Want_Spring = true, g.Attach_Spring = 7; }},
   };
   auto window = StartWindow();
   for (const auto& row : rows) {
     SCOPED_TRACE(row.item);
     RunWithFile(*window, "FilesOpenMenu", TestCar(row.file));
     auto& g = MainWindowState.GeoFile(MainWindowState.nGeoFeature).Geometry();
-    if (row.shafts) g.Want_Halfshaft = true;
+    if (row.prepare) row.prepare(g);
     std::string shown;
     {
       ScopedFormScript driver([&](QDialog& dialog) {
@@ -248,5 +253,42 @@ TEST_F(MainWindowTest, PitchCenterOpensOnAFrontAndARearFile) {
   }
   EXPECT_TRUE(memo.starts_with("Pitch Center Analysis: Front suspension: ")) << memo;
   for (int n = 1; n <= 2; ++n) EXPECT_FALSE(MainWindowState.GeoFile(n).Geometry().GeometryChanged);
+  RemovePartsForms();
+}
+
+TEST(SpringLowerLinkForm, ShowsTheChosenSideAndKeepsTheScaleAgainstBadEntries) {
+  InstallPartsForms();
+  tSolvedTestCar car;
+  SolveAt(car, 1.0, 1.0);
+  tAnalysisRequest request;
+  request.Record = car.g();
+  Drive<TGeoSpringLowerLinkForm>(request, "TGeoSpringLowerLinkForm", [&](TGeoSpringLowerLinkForm& form) {
+    EXPECT_EQ(form.windowTitle().toStdString(),
+              "Spring attached to Lower Link analysis for " + car.g().Suspension_File_Name);
+    const auto label = [&](const char* name) { return Child<QLabel>(form, name).text().toStdString(); };
+    EXPECT_EQ(label("ChangeSpringLabel"), R10(form.Values().ChangeSpring));
+    EXPECT_EQ(label("DynBotYLabel"), R10(car.g().CurrentPoints[28].Y));
+    EXPECT_NE(form.Values().ChangeSpring, 0.0);
+    form.SideRadioGroup->SetItemIndex(1);
+    EXPECT_FALSE(form.Values().RightSide);
+    EXPECT_EQ(label("DynBotYLabel"), R10(car.g().CurrentPoints[128].Y));
+    EXPECT_EQ(label("StaBotYLabel"), R10(-car.g().Points[128].Y)) << "the left static point at its true place";
+    const QImage before = form.PaintBox1->PaintPicture();
+    for (const char* bad : {"0", "-3", "x"}) {
+      TypeInto(*form.MultipleEdit, bad);
+      EXPECT_EQ(form.Multiple(), 100.0) << bad;
+    }
+    EXPECT_EQ(form.PaintBox1->PaintPicture(), before);
+    TypeInto(*form.MultipleEdit, "150");
+    EXPECT_EQ(form.Multiple(), 150.0);
+    EXPECT_NE(form.PaintBox1->PaintPicture(), before);
+    const std::size_t said = car.script->Messages().size();
+    Click(form, "DetailButton");
+    ASSERT_EQ(car.script->Messages().size(), said + 1) << "both details in one box";
+    EXPECT_NE(car.script->Messages().back().find("Dynamic points: "), std::string::npos);
+    for (QWidget* w : form.DataPanel->findChildren<QWidget*>())
+      EXPECT_LE(form.DataPanel->geometry().right(), form.DoneButton->geometry().left()) << w->objectName().toStdString();
+  });
+  EXPECT_EQ(request.Record.Points, car.g().Points);
   RemovePartsForms();
 }
