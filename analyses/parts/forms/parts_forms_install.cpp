@@ -3,14 +3,21 @@
 #include <algorithm>
 #include <QApplication>
 
+#include "analyses/parts/forms/driveshaft_form.h"
+#include "analyses/parts/forms/halfshaft_form.h"
 #include "analyses/parts/forms/load_analysis_form.h"
+#include "analyses/parts/forms/locator_forms.h"
+#include "analyses/parts/forms/pitch_centre_form.h"
+#include "analyses/parts/forms/spring_link_form.h"
 #include "analyses/parts/forms/third_spring_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/qt/modal.h"
 
 namespace {
 
-constexpr const char* kForms[] = {"TGeoThird", "TGeoLoadAnalysisForm"};
+constexpr const char* kForms[] = {"TGeoThird", "TGeoLoadAnalysisForm", "THalfshaftForm", "TDriveshaftForm",
+                                  "TGeoWattsLinkForm", "TGeoPanhardForm", "TGeoPitchCenterForm",
+                                  "TGeoSpringLowerLinkForm"};
 
 // Every open file, file 1 first; read only.
 void ShowThirdSpring(tAnalysisRequest& request) {
@@ -22,9 +29,20 @@ void ShowThirdSpring(tAnalysisRequest& request) {
   platform::ShowModal(form);
 }
 
-void ShowLoadAnalysis(tAnalysisRequest& request) {
-  TGeoLoadAnalysisForm form(QApplication::activeWindow());
+// A form that reads the current file's record copy with the drawing font.
+template <class Form>
+void ShowRecordForm(tAnalysisRequest& request) {
+  Form form(QApplication::activeWindow());
   form.Record = request.Record;
+  form.Font = request.Font;
+  platform::ShowModal(form);
+}
+
+// The front file's record and the rear file's beside it.
+void ShowPitchCentre(tAnalysisRequest& request) {
+  TGeoPitchCenterForm form(QApplication::activeWindow());
+  form.Record = request.Record;
+  form.RearRecord = request.RearRecord;
   form.Font = request.Font;
   platform::ShowModal(form);
 }
@@ -33,7 +51,13 @@ void ShowLoadAnalysis(tAnalysisRequest& request) {
 
 void InstallPartsForms() {
   InstallAnalysisDialog("TGeoThird", ShowThirdSpring);
-  InstallAnalysisDialog("TGeoLoadAnalysisForm", ShowLoadAnalysis);
+  InstallAnalysisDialog("TGeoLoadAnalysisForm", ShowRecordForm<TGeoLoadAnalysisForm>);
+  InstallAnalysisDialog("THalfshaftForm", ShowRecordForm<THalfshaftForm>);
+  InstallAnalysisDialog("TDriveshaftForm", ShowRecordForm<TDriveshaftForm>);
+  InstallAnalysisDialog("TGeoWattsLinkForm", ShowRecordForm<TGeoWattsLinkForm>);
+  InstallAnalysisDialog("TGeoPanhardForm", ShowRecordForm<TGeoPanhardForm>);
+  InstallAnalysisDialog("TGeoPitchCenterForm", ShowPitchCentre);
+  InstallAnalysisDialog("TGeoSpringLowerLinkForm", ShowRecordForm<TGeoSpringLowerLinkForm>);
 }
 
 void RemovePartsForms() {

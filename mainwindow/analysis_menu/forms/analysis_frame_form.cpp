@@ -271,6 +271,10 @@ void TAnalysisFrameForm::SideRadioGroupClick() {
 
 void TAnalysisFrameForm::GraphCheckBoxClick() {
   if (!ready_) return;
+  if (!GraphApplies()) {
+    GraphCheckBox->setChecked(graphOn_);
+    return;
+  }
   graphOn_ = GraphCheckBox->isChecked();
   ResizeForm();
   DrawViews();

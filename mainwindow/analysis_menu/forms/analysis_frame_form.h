@@ -89,6 +89,8 @@ protected:
   virtual void SideChanged() { DrawViews(); }
   // Asked before a side change; false puts the choice back and does nothing.
   virtual bool ConfirmSideChange() { return true; }
+  // Asked before Graph is taken; false puts the box back and leaves the graph as it was.
+  virtual bool GraphApplies() { return true; }
   // Accept or Compute: the form's write-back into its copy before it closes.
   virtual void WriteBack() {}
   // The file whose name the caption carries.

@@ -1,0 +1,114 @@
+#include "analyses/parts/spring_on_link.h"
+
+#include <vector>
+
+#include "analyses/parts/part_display_common.h"
+#include "body/attach_points.h"
+#include "core/data_array.h"
+#include "core/drawing_unit.h"
+#include "platform/messages.h"
+
+namespace spring_link_detail {
+
+using namespace part_display;
+
+// Link on the chassis and on the axle, spring upper and lower, the tire's contact point.
+constexpr int kLinkChassis = 1, kLinkAxle = 5, kSpringTop = 27, kSpringBottom = 28, kContact = 13;
+// Camber and toe steer of the right side in the result vector; the left side's follow.
+constexpr std::size_t kCamber = 3, kToeSteer = 5;
+
+t3Dpoint Static(const TSuspensionGeometryRecord& g, int n, bool right) {
+  t3Dpoint p = Design(g.Points[static_cast<std::size_t>(right ? n : LeftTwin(n))]);
+  if (!right) p.Y = -p.Y;
+  return p;
+}
+
+t3Dpoint Current(const TSuspensionGeometryRecord& g, int n, bool right) {
+  return Design(g.CurrentPoints[static_cast<std::size_t>(right ? n : LeftTwin(n))]);
+}
+
+tSpringLinkPoints Measure(t3Dpoint A, t3Dpoint E, t3Dpoint U, t3Dpoint V) {
+  tSpringLinkPoints p{A, E, U, V, {}, 0.0, 0.0};
+  p.Spring = attach_points::Distance(U, V);
+  GeoMath::PointToLineDistance(A, E, V, p.OnLink);
+  p.Extend = attach_points::Distance(U, p.OnLink);
+  return p;
+}
+
+std::string Details(const std::string& heading, const tSpringLinkPoints& p) {
+  using attach_points::Distance;
+  const std::string br = platform::kLineBreak;
+  const auto point = [](const t3Dpoint& q) { return R10(q.X) + R10(q.Y) + R10(q.Z); };
+  return heading + br + "Link on chassis " + point(p.A) + br + "Link on axle    " + point(p.E) + br +
+         "Spring on Link  " + point(p.OnLink) + br + "Distances to Spring" + R10(Distance(p.A, p.OnLink)) +
+         R10(Distance(p.E, p.OnLink));
+}
+
+}  // namespace spring_link_detail
+
+tSpringOnLink ComputeSpringOnLink(const TSuspensionGeometryRecord& g, bool rightSide) {
+  using namespace spring_link_detail;
+  tSpringOnLink s;
+  const bool r = rightSide;
+  s.RightSide = r;
+  s.Static = Measure(Static(g, kLinkChassis, r), Static(g, kLinkAxle, r), Static(g, kSpringTop, r),
+                     Static(g, kSpringBottom, r));
+  s.Current = Measure(Current(g, kLinkChassis, r), Current(g, kLinkAxle, r), Current(g, kSpringTop, r),
+                      Current(g, kSpringBottom, r));
+  s.ChangeSpring = s.Current.Spring - s.Static.Spring;
+  s.ChangeExtend = s.Current.Extend - s.Static.Extend;
+  s.Contact = Current(g, kContact, r);
+  // The camber and toe steer of the solved position: the last vector the results hold.
+  if (g.tResults && g.tResults->GetNumberPoints() >= 0) {
+    std::vector<double> v(static_cast<std::size_t>(g.tResults->GetVectorLength()));
+    if (g.tResults->GetVector(g.tResults->GetNumberPoints(), v) && v.size() > kToeSteer + 1) {
+      s.Camber = v[kCamber + (r ? 0 : 1)];
+      s.ToeSteer = v[kToeSteer + (r ? 0 : 1)];
+    }
+  }
+  s.TireDiameter = r ? g.Tire_Diameter_Loaded : g.Tire_Diameter_Unload;
+  s.RimWidth = r ? g.Rim_Width_Loaded : g.Rim_Width_Unload;
+  s.Ride = g.Current_Ride;
+  return s;
+}
+
+std::array<std::string, 2> SpringOnLinkDetails(const TSuspensionGeometryRecord& g, const tSpringOnLink& s) {
+  using namespace spring_link_detail;
+  return {Details("Static points: " + g.Suspension_File_Name, s.Static),
+          Details("Dynamic points: " + g.Dynamic_Text, s.Current)};
+}
+
+void DrawSpringOnLink(const TSuspensionGeometryRecord& g, const tSpringOnLink& s, double multiple,
+                      platform::Canvas& c) {
+  using namespace spring_link_detail;
+  SetPen(c, kBlack, 1);
+  c.brush = {kWhite};
+  tDrawingUnit unit;
+  unit.Init(g.Metric_Units);
+  tViewLayout layout;
+  layout.Caption = g.Suspension_File_Name;
+  layout.X0 = s.Static.OnLink.X, layout.Y0 = s.Static.OnLink.Y, layout.Z0 = s.Static.OnLink.Z;
+  layout.SpanWidth = layout.SpanHeight = g.Track_Loaded;
+  layout.ScalePercent = multiple;
+  layout.LeftPercent = 50;
+  layout.Area = {0, 0, c.Width(), c.Height()};
+  unit.DefineFourViews(layout, c);
+  const platform::Font font = c.font;
+  c.font.color = kRed;
+  c.TextOut(2, 2, "Red is the static position");
+  c.font.color = kBlack;
+  c.TextOut(2, 22, "Black is current dynamic position");
+  c.TextOut(2, 42, "Ride height" + R10(s.Ride));
+  c.font = font;
+  unit.DrawTire3D({s.Contact, s.RightSide, s.Camber, s.ToeSteer, s.TireDiameter, s.RimWidth, true}, c);
+  const auto linkage = [&](const tSpringLinkPoints& p, platform::Color color) {
+    SetPen(c, color, 3);
+    unit.DrawLine3D(p.A, p.E, c);
+    unit.DrawLine3D(p.U, p.V, c);
+    SetPen(c, color, 1);
+    unit.DrawLine3D(p.U, p.OnLink, c);
+  };
+  linkage(s.Static, kRed);
+  linkage(s.Current, kBlack);
+  SetPen(c, kBlack, 1);
+}
