@@ -3,6 +3,8 @@
 #include <QApplication>
 
 #include "analyses/axles/forms/jacobs_form.h"
+#include "analyses/axles/forms/live_axle_displace_form.h"
+#include "analyses/axles/forms/live_axle_form.h"
 #include "analyses/axles/forms/solid_swaybar_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/qt/modal.h"
@@ -23,4 +25,6 @@ void ShowOnCurrentRecord(const tAnalysisRequest& request) {
 void InstallAxleForms() {
   InstallAnalysisDialog("TGeoJacobsForm", ShowOnCurrentRecord<TGeoJacobsForm>);
   InstallAnalysisDialog("TGeoSolidSwaybarForm", ShowOnCurrentRecord<TGeoSolidSwaybarForm>);
+  InstallAnalysisDialog("TGeoLiveAxleForm", ShowOnCurrentRecord<TGeoLiveAxleForm>);
+  InstallAnalysisDialog("TGeoLiveAxleDisplaceForm", ShowOnCurrentRecord<TGeoLiveAxleDisplaceForm>);
 }
