@@ -26,7 +26,7 @@ t3Dpoint Of(const tGeoPoint& p) { return {p.X, p.Y, p.Z, 0}; }
 
 double Result(const TSuspensionGeometryRecord& r, int k) {
   return static_cast<std::size_t>(k) < r.Results_Vector.size() ? r.Results_Vector[static_cast<std::size_t>(k)]
-                                                                : kNoValue;
+                                                               : kNoValue;
 }
 
 // The reactions of a beam on supports at -TL and +TR carrying loadLeft at -SL and
@@ -104,13 +104,13 @@ tLiveAxleCoefs ComputeLiveAxleCoefs(const TSuspensionGeometryRecord& record, boo
                                          "CG-Y   " + RealToText10(kCGLateralPosition), "PanFAP " + RealToText10(panFap),
                                          "Jack   " + RealToText10(jack), "PanhardICL" + RealToText10(c.PanhardLeft),
                                          "PanhardICR" + RealToText10(c.PanhardRight)}));
-  platform::ShowMessage(platform::Lines({head, "Track " + Pair(v.TrackLeft, v.TrackRight),
-                                         "SpRate" + Pair(v.RateLeft, v.RateRight),
-                                         "Mratio" + Pair(v.RatioLeft, v.RatioRight)}));
-  platform::ShowMessage(platform::Lines(
-      {head, "Spring Span " + Pair(v.SpanLeft, v.SpanRight), "PanAxle     " + Pair(v.J.Y, v.J.Z),
-       "PanChassis  " + Pair(v.I.Y, v.I.Z), "Loads       " + Pair(loadLeft, loadRight),
-       "Spring Force" + Pair(f.SpringLeft, f.SpringRight)}));
+  platform::ShowMessage(
+      platform::Lines({head, "Track " + Pair(v.TrackLeft, v.TrackRight), "SpRate" + Pair(v.RateLeft, v.RateRight),
+                       "Mratio" + Pair(v.RatioLeft, v.RatioRight)}));
+  platform::ShowMessage(
+      platform::Lines({head, "Spring Span " + Pair(v.SpanLeft, v.SpanRight), "PanAxle     " + Pair(v.J.Y, v.J.Z),
+                       "PanChassis  " + Pair(v.I.Y, v.I.Z), "Loads       " + Pair(loadLeft, loadRight),
+                       "Spring Force" + Pair(f.SpringLeft, f.SpringRight)}));
   platform::ShowMessage(platform::Lines(
       {head, "Test Disp   " + Pair(v.DispLeft, v.DispRight), "Spring Force" + Pair(f.SpringLeft, f.SpringRight),
        "Test Load   " + Pair(loadLeft, loadRight), "Tire Load   " + Pair(c.TireLoadLeft, c.TireLoadRight),

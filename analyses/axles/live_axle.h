@@ -24,7 +24,7 @@ struct tLiveAxleValues {
 };
 
 struct tLiveAxleForces {
-  double SpringLeft = 0, SpringRight = 0;  // FL, FR: the spring forces at the wheel
+  double SpringLeft = 0, SpringRight = 0;    // FL, FR: the spring forces at the wheel
   double WheelLeft = -99, WheelRight = -99;  // WL, WR: -99 without a track between the supports
 };
 
@@ -51,7 +51,7 @@ tLiveAxleCoefs ComputeLiveAxleCoefs(const TSuspensionGeometryRecord& record, boo
 struct tAxleDisplacement {
   double Ride = 0, Roll = 0;
   double TravelLeft = -99, TravelRight = -99;
-  double TrackLeft = 0, TrackRight = 0;   // contact points' Y as solved (left negative)
+  double TrackLeft = 0, TrackRight = 0;        // contact points' Y as solved (left negative)
   double SpringLeft = -99, SpringRight = -99;  // d_L, d_R
   double RatioLeft = -99, RatioRight = -99;    // m_L, m_R
   double SpanLeft = 0, SpanRight = 0;          // Y_L (made positive), Y_R

@@ -5,6 +5,7 @@
 #include "analyses/axles/forms/jacobs_form.h"
 #include "analyses/axles/forms/live_axle_displace_form.h"
 #include "analyses/axles/forms/live_axle_form.h"
+#include "analyses/axles/forms/roll_axis_form.h"
 #include "analyses/axles/forms/solid_swaybar_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/qt/modal.h"
@@ -27,4 +28,5 @@ void InstallAxleForms() {
   InstallAnalysisDialog("TGeoSolidSwaybarForm", ShowOnCurrentRecord<TGeoSolidSwaybarForm>);
   InstallAnalysisDialog("TGeoLiveAxleForm", ShowOnCurrentRecord<TGeoLiveAxleForm>);
   InstallAnalysisDialog("TGeoLiveAxleDisplaceForm", ShowOnCurrentRecord<TGeoLiveAxleDisplaceForm>);
+  InstallAnalysisDialog("TGeoRollAxisForm", ShowOnCurrentRecord<TGeoRollAxisForm>);
 }

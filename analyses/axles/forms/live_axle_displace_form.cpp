@@ -1,7 +1,7 @@
 #include "analyses/axles/forms/live_axle_displace_form.h"
 
-#include "core/forms/form_controls.h"
 #include "core/formatting.h"
+#include "core/forms/form_controls.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 
 namespace {
@@ -62,8 +62,7 @@ TGeoLiveAxleDisplaceForm::TGeoLiveAxleDisplaceForm(QWidget* parent) : TDialogFor
 }
 
 void TGeoLiveAxleDisplaceForm::FormActivate() {
-  setWindowTitle(
-      QString::fromStdString("Live Axle Spring Displacement analysis of " + Record.Suspension_File_Name));
+  setWindowTitle(QString::fromStdString("Live Axle Spring Displacement analysis of " + Record.Suspension_File_Name));
   const axles::tAxleDisplacement d = axles::ComputeAxleDisplacement(Record);
   RideValueLabel->setText(Text10(d.Ride));
   RollValueLabel->setText(Text10(d.Roll));

@@ -1,7 +1,7 @@
 #include "analyses/axles/forms/live_axle_form.h"
 
-#include "core/forms/form_controls.h"
 #include "core/formatting.h"
+#include "core/forms/form_controls.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/messages.h"
 
@@ -73,8 +73,8 @@ TGeoLiveAxleForm::TGeoLiveAxleForm(QWidget* parent) : TDialogForm(parent) {
 
   using V = axles::tLiveAxleValues;
   const std::pair<TNumberEdit*, double V::*> edits[] = {
-      {LeftTrackEdit, &V::TrackLeft}, {RightTrackEdit, &V::TrackRight}, {LeftSpanEdit, &V::SpanLeft},
-      {RightSpanEdit, &V::SpanRight}, {LeftRateEdit, &V::RateLeft},     {RightRateEdit, &V::RateRight},
+      {LeftTrackEdit, &V::TrackLeft},  {RightTrackEdit, &V::TrackRight},  {LeftSpanEdit, &V::SpanLeft},
+      {RightSpanEdit, &V::SpanRight},  {LeftRateEdit, &V::RateLeft},      {RightRateEdit, &V::RateRight},
       {LeftMratioEdit, &V::RatioLeft}, {RightMratioEdit, &V::RatioRight}, {LeftSpringEdit, &V::DispLeft},
       {RightSpringEdit, &V::DispRight}};
   for (const auto& [box, value] : edits)
@@ -96,8 +96,8 @@ void TGeoLiveAxleForm::FormActivate() {
   }
   const auto& v = values_;
   const std::pair<TNumberEdit*, std::pair<double, int>> shown[] = {
-      {LeftTrackEdit, {v.TrackLeft, 3}}, {RightTrackEdit, {v.TrackRight, 3}}, {LeftSpanEdit, {v.SpanLeft, 3}},
-      {RightSpanEdit, {v.SpanRight, 3}}, {LeftRateEdit, {v.RateLeft, 1}},     {RightRateEdit, {v.RateRight, 1}},
+      {LeftTrackEdit, {v.TrackLeft, 3}},  {RightTrackEdit, {v.TrackRight, 3}},  {LeftSpanEdit, {v.SpanLeft, 3}},
+      {RightSpanEdit, {v.SpanRight, 3}},  {LeftRateEdit, {v.RateLeft, 1}},      {RightRateEdit, {v.RateRight, 1}},
       {LeftMratioEdit, {v.RatioLeft, 3}}, {RightMratioEdit, {v.RatioRight, 3}}, {LeftSpringEdit, {v.DispLeft, 3}},
       {RightSpringEdit, {v.DispRight, 3}}};
   for (const auto& [box, value] : shown) box->ShowValue(value.first, Fixed(value.first, value.second));

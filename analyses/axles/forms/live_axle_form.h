@@ -4,9 +4,9 @@
 // taken from the computed rear file and can be edited; each edit recomputes at once.
 // The opener fills Record; nothing is handed back.
 
+#include <array>
 #include <QLabel>
 #include <QPushButton>
-#include <array>
 
 #include "analyses/axles/live_axle.h"
 #include "core/forms/dialog_form.h"
@@ -24,10 +24,9 @@ public:
 
   TNumberEdit *LeftTrackEdit, *RightTrackEdit, *LeftSpanEdit, *RightSpanEdit, *LeftRateEdit, *RightRateEdit;
   TNumberEdit *LeftMratioEdit, *RightMratioEdit, *LeftSpringEdit, *RightSpringEdit;
-  QLabel *LeftRadiusLabel, *RightRadiusLabel, *LeftSpForceLabel, *RightSpForceLabel, *LeftWheelLabel,
-      *RightWheelLabel;
-  QLabel *TermTrackLRLabel, *TermTrackRRLabel, *TermSpanLLabel, *TermSpanRLabel, *TermForceLLabel,
-      *TermForceRLabel, *StoreLRLabel, *StoreRRLabel, *TermICLLabel, *TermICRLabel;
+  QLabel *LeftRadiusLabel, *RightRadiusLabel, *LeftSpForceLabel, *RightSpForceLabel, *LeftWheelLabel, *RightWheelLabel;
+  QLabel *TermTrackLRLabel, *TermTrackRRLabel, *TermSpanLLabel, *TermSpanRLabel, *TermForceLLabel, *TermForceRLabel,
+      *StoreLRLabel, *StoreRRLabel, *TermICLLabel, *TermICRLabel;
   QPushButton *VerifyButton, *DebugButton, *DoneButton;
 
   const axles::tLiveAxleValues& Values() const { return values_; }

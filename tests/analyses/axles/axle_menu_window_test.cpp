@@ -26,6 +26,7 @@ protected:
     InstallAnalysisDialog("TGeoSolidSwaybarForm", {});
     InstallAnalysisDialog("TGeoLiveAxleForm", {});
     InstallAnalysisDialog("TGeoLiveAxleDisplaceForm", {});
+    InstallAnalysisDialog("TGeoRollAxisForm", {});
   }
 };
 
@@ -41,7 +42,7 @@ TEST_F(AxleMenuTest, TheSolidAxleItemsOpenTheirDialogsOrRefuseWithTheirText) {
   st.nRearFiles = st.nRearFeature = 1;
   window->PrepareMenus();
   for (const char* item : {"AnalysisJacobsMenu", "AnalysisSolidSwaybarMenu", "AnalysisLiveRearAxle",
-                           "AnalysisLiveAxleDisplacement"}) {
+                           "AnalysisLiveAxleDisplacement", "AnalysisRollAxis"}) {
     EXPECT_TRUE(window->Command(item)->isEnabled()) << item;
     EXPECT_TRUE(window->Command(item)->statusTip().isEmpty()) << item;
   }
@@ -55,10 +56,12 @@ TEST_F(AxleMenuTest, TheSolidAxleItemsOpenTheirDialogsOrRefuseWithTheirText) {
     window->Command("AnalysisJacobsMenu")->trigger();
     window->Command("AnalysisLiveRearAxle")->trigger();
     window->Command("AnalysisLiveAxleDisplacement")->trigger();
+    window->Command("AnalysisRollAxis")->trigger();
     // The test car has no anti-roll bar.
     window->Command("AnalysisSolidSwaybarMenu")->trigger();
   }
-  EXPECT_EQ(shown, (std::vector<std::string>{"GeoJacobsForm", "GeoLiveAxleForm", "GeoLiveAxleDisplaceForm"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"GeoJacobsForm", "GeoLiveAxleForm", "GeoLiveAxleDisplaceForm",
+                                              "GeoRollAxisForm"}));
   ASSERT_FALSE(messages->Messages().empty());
   EXPECT_EQ(messages->Messages().back(),
             "The Solid Axle Swaybar analysis only works for Solid Rear-axle Suspensions.");

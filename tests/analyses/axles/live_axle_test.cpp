@@ -51,8 +51,10 @@ TSuspensionGeometryRecord PanhardAxle() {
 
 TEST(LiveAxleForces, TheTyreLoadsBalanceTheSpringForcesAndTheirMomentsForAnyValues) {
   const tLiveAxleValues table[] = {
-      Values(30, 30, 20, 20, 200, 200, 0.8, 0.8, 1, 1),  Values(31, 29, 18, 23, 150, 210, 0.7, 0.9, -0.5, 2),
-      Values(25, 35, 30, 10, 90, 400, 1.1, 0.6, 3, -1),  Values(30, 30, 40, 40, 100, 100, 1, 1, 1, 2),
+      Values(30, 30, 20, 20, 200, 200, 0.8, 0.8, 1, 1),
+      Values(31, 29, 18, 23, 150, 210, 0.7, 0.9, -0.5, 2),
+      Values(25, 35, 30, 10, 90, 400, 1.1, 0.6, 3, -1),
+      Values(30, 30, 40, 40, 100, 100, 1, 1, 1, 2),
   };
   for (const auto& v : table) {
     const tLiveAxleForces f = ShareSpringForces(v);
