@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "analyses/axles/forms/drive_angle_form.h"
 #include "analyses/axles/forms/jacobs_form.h"
 #include "analyses/axles/forms/live_axle_displace_form.h"
 #include "analyses/axles/forms/live_axle_form.h"
@@ -29,4 +30,5 @@ void InstallAxleForms() {
   InstallAnalysisDialog("TGeoLiveAxleForm", ShowOnCurrentRecord<TGeoLiveAxleForm>);
   InstallAnalysisDialog("TGeoLiveAxleDisplaceForm", ShowOnCurrentRecord<TGeoLiveAxleDisplaceForm>);
   InstallAnalysisDialog("TGeoRollAxisForm", ShowOnCurrentRecord<TGeoRollAxisForm>);
+  InstallAnalysisDialog("TDriveAngleAnalysisForm", ShowOnCurrentRecord<TDriveAngleAnalysisForm>);
 }

@@ -2,8 +2,8 @@
 // on a solid rear axle, opened on a copy of the file, and a car without a swaybar refused
 // with the item's own text.
 
-#include <QAction>
 #include <gtest/gtest.h>
+#include <QAction>
 
 #include "analyses/axles/forms/axle_forms_install.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
@@ -27,6 +27,7 @@ protected:
     InstallAnalysisDialog("TGeoLiveAxleForm", {});
     InstallAnalysisDialog("TGeoLiveAxleDisplaceForm", {});
     InstallAnalysisDialog("TGeoRollAxisForm", {});
+    InstallAnalysisDialog("TDriveAngleAnalysisForm", {});
   }
 };
 
@@ -42,7 +43,7 @@ TEST_F(AxleMenuTest, TheSolidAxleItemsOpenTheirDialogsOrRefuseWithTheirText) {
   st.nRearFiles = st.nRearFeature = 1;
   window->PrepareMenus();
   for (const char* item : {"AnalysisJacobsMenu", "AnalysisSolidSwaybarMenu", "AnalysisLiveRearAxle",
-                           "AnalysisLiveAxleDisplacement", "AnalysisRollAxis"}) {
+                           "AnalysisLiveAxleDisplacement", "AnalysisRollAxis", "AnalysisDriveAngleSteer"}) {
     EXPECT_TRUE(window->Command(item)->isEnabled()) << item;
     EXPECT_TRUE(window->Command(item)->statusTip().isEmpty()) << item;
   }
@@ -57,12 +58,12 @@ TEST_F(AxleMenuTest, TheSolidAxleItemsOpenTheirDialogsOrRefuseWithTheirText) {
     window->Command("AnalysisLiveRearAxle")->trigger();
     window->Command("AnalysisLiveAxleDisplacement")->trigger();
     window->Command("AnalysisRollAxis")->trigger();
+    window->Command("AnalysisDriveAngleSteer")->trigger();
     // The test car has no anti-roll bar.
     window->Command("AnalysisSolidSwaybarMenu")->trigger();
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"GeoJacobsForm", "GeoLiveAxleForm", "GeoLiveAxleDisplaceForm",
-                                              "GeoRollAxisForm"}));
+                                             "GeoRollAxisForm", "DriveAngleAnalysisForm"}));
   ASSERT_FALSE(messages->Messages().empty());
-  EXPECT_EQ(messages->Messages().back(),
-            "The Solid Axle Swaybar analysis only works for Solid Rear-axle Suspensions.");
+  EXPECT_EQ(messages->Messages().back(), "The Solid Axle Swaybar analysis only works for Solid Rear-axle Suspensions.");
 }
