@@ -6,10 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <functional>
-#include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
 
 #include "analyses/axles/drive_angle.h"
 #include "analyses/axles/four_bar.h"
@@ -17,38 +14,18 @@
 #include "analyses/axles/roll_axis.h"
 #include "core/formatting.h"
 #include "geometry/geometry_unit.h"
-#include "platform/qt/painter_canvas.h"
+#include "offscreen_application.h"
 #include "platform/scripted_messages.h"
 #include "suspension/unit_computation.h"
+#include "test_car.h"
 
 namespace {
 
 using namespace axles;
-
-struct OffscreenApplication {
-  OffscreenApplication() {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "bench_live_axle_reports";
-    static char* argv[] = {name, nullptr};
-    if (!QGuiApplication::instance()) app = new QGuiApplication(argc, argv);
-  }
-  QGuiApplication* app = nullptr;
-};
-
-void Paint(QImage& image, const std::function<void(platform::Canvas&)>& draw) {
-  QPainter painter(&image);
-  platform::PainterCanvas canvas(painter, image.width(), image.height(), &image);
-  draw(canvas);
-}
+using bench_support::DrawOnImage;
 
 bool RolledCar(tGeometryUnit& unit, benchmark::State& state) {
-  InstallSolver();
-  unit.Init(false);
-  if (!unit.ReadGeometryFile(std::string(ZARIRIZ_TEST_DATA) + "/geometry/four_link_panhard_rear.gem", false)) {
-    state.SkipWithError("the test car could not be read");
-    return false;
-  }
+  if (!bench_support::LoadTestCar(unit, "four_link_panhard_rear.gem", state)) return false;
   TSuspensionGeometryRecord& g = unit.Geometry();
   g.Ride_Start = g.Ride_Finish = 0.0, g.Ride_Delta = 1.0, g.Roll_Value = 2.0;
   tComputeRequest request;
@@ -68,7 +45,7 @@ tDriveAngle Drive(const TSuspensionGeometryRecord& g) {
 
 // The four-bar dialog's analysis view: 364 by 352 at its design size.
 void FourBarRotationStep(benchmark::State& state) {
-  OffscreenApplication application;
+  bench_support::OffscreenApplication();
   platform::ScopedScriptedMessages messages;
   tGeometryUnit unit;
   if (!RolledCar(unit, state)) return;
@@ -82,7 +59,8 @@ void FourBarRotationStep(benchmark::State& state) {
   for (auto _ : state) {
     SetFourBarRotation(bar, v);
     v = v == 90 ? -90 : v + 1;
-    Paint(image, [&](platform::Canvas& c) { DrawFourBarView(bar, tFourBarView::Analysis, drawing, c, 364, 352); });
+    DrawOnImage(image,
+                [&](platform::Canvas& c) { DrawFourBarView(bar, tFourBarView::Analysis, drawing, c, 364, 352); });
   }
   unit.Done();
 }
@@ -109,7 +87,7 @@ BENCHMARK(LiveAxleEdit)->Unit(benchmark::kMicrosecond);
 // views and the four-bar with both of its views; the roll axis with its two 669 by 133
 // views; the forces and the spring displacement, which draw nothing.
 void OpenDialogs(benchmark::State& state) {
-  OffscreenApplication application;
+  bench_support::OffscreenApplication();
   platform::ScopedScriptedMessages messages;
   tGeometryUnit unit;
   if (!RolledCar(unit, state)) return;
@@ -120,8 +98,8 @@ void OpenDialogs(benchmark::State& state) {
     tDriveAngle d = Drive(g);
     tDrawingUnit sideUnit, planUnit;
     sideUnit.Init(g.Metric_Units), planUnit.Init(g.Metric_Units);
-    Paint(side, [&](platform::Canvas& c) { DrawDriveSideView(d, sideUnit, c, 769, 336); });
-    Paint(plan, [&](platform::Canvas& c) { DrawDrivePlanView(d, planUnit, c, 688, 200); });
+    DrawOnImage(side, [&](platform::Canvas& c) { DrawDriveSideView(d, sideUnit, c, 769, 336); });
+    DrawOnImage(plan, [&](platform::Canvas& c) { DrawDrivePlanView(d, planUnit, c, 688, 200); });
 
     tFourBar bar;
     SetFourBarInputs(bar, FourBarInputs(d));
@@ -130,14 +108,14 @@ void OpenDialogs(benchmark::State& state) {
     for (const auto view : {tFourBarView::Linkage, tFourBarView::Analysis}) {
       tDrawingUnit drawing;
       drawing.Init(false);
-      Paint(fourBar, [&](platform::Canvas& c) { DrawFourBarView(bar, view, drawing, c, 364, 352); });
+      DrawOnImage(fourBar, [&](platform::Canvas& c) { DrawFourBarView(bar, view, drawing, c, 364, 352); });
     }
 
     tRollAxis axis;
     LoadRollAxis(g, axis);
     ComputeRollAxis(axis);
     for (const auto view : {tRollAxisView::Plan, tRollAxisView::Side})
-      Paint(roll, [&](platform::Canvas& c) { DrawRollAxisView(axis, view, c, 669, 133); });
+      DrawOnImage(roll, [&](platform::Canvas& c) { DrawRollAxisView(axis, view, c, 669, 133); });
 
     benchmark::DoNotOptimize(ComputeLiveAxleCoefs(g, false));
     benchmark::DoNotOptimize(ShareSpringForces(LoadLiveAxleValues(g)));

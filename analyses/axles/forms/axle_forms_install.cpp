@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "analyses/axles/forms/absorb_twist_form.h"
 #include "analyses/axles/forms/drive_angle_form.h"
 #include "analyses/axles/forms/jacobs_form.h"
 #include "analyses/axles/forms/live_axle_displace_form.h"
@@ -31,4 +32,5 @@ void InstallAxleForms() {
   InstallAnalysisDialog("TGeoLiveAxleDisplaceForm", ShowOnCurrentRecord<TGeoLiveAxleDisplaceForm>);
   InstallAnalysisDialog("TGeoRollAxisForm", ShowOnCurrentRecord<TGeoRollAxisForm>);
   InstallAnalysisDialog("TDriveAngleAnalysisForm", ShowOnCurrentRecord<TDriveAngleAnalysisForm>);
+  InstallAnalysisDialog("TGeoSolidAbsorbTwistForm", ShowOnCurrentRecord<TGeoSolidAbsorbTwistForm>);
 }

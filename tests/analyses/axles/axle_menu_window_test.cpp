@@ -28,6 +28,7 @@ protected:
     InstallAnalysisDialog("TGeoLiveAxleDisplaceForm", {});
     InstallAnalysisDialog("TGeoRollAxisForm", {});
     InstallAnalysisDialog("TDriveAngleAnalysisForm", {});
+    InstallAnalysisDialog("TGeoSolidAbsorbTwistForm", {});
   }
 };
 
@@ -42,8 +43,9 @@ TEST_F(AxleMenuTest, TheSolidAxleItemsOpenTheirDialogsOrRefuseWithTheirText) {
   st.RearFile(1).Geometry() = st.GeoFile(1).Geometry();
   st.nRearFiles = st.nRearFeature = 1;
   window->PrepareMenus();
-  for (const char* item : {"AnalysisJacobsMenu", "AnalysisSolidSwaybarMenu", "AnalysisLiveRearAxle",
-                           "AnalysisLiveAxleDisplacement", "AnalysisRollAxis", "AnalysisDriveAngleSteer"}) {
+  for (const char* item :
+       {"AnalysisJacobsMenu", "AnalysisSolidSwaybarMenu", "AnalysisLiveRearAxle", "AnalysisLiveAxleDisplacement",
+        "AnalysisRollAxis", "AnalysisDriveAngleSteer", "AnalysisBearingTwistMenu"}) {
     EXPECT_TRUE(window->Command(item)->isEnabled()) << item;
     EXPECT_TRUE(window->Command(item)->statusTip().isEmpty()) << item;
   }
@@ -59,11 +61,12 @@ TEST_F(AxleMenuTest, TheSolidAxleItemsOpenTheirDialogsOrRefuseWithTheirText) {
     window->Command("AnalysisLiveAxleDisplacement")->trigger();
     window->Command("AnalysisRollAxis")->trigger();
     window->Command("AnalysisDriveAngleSteer")->trigger();
+    window->Command("AnalysisBearingTwistMenu")->trigger();
     // The test car has no anti-roll bar.
     window->Command("AnalysisSolidSwaybarMenu")->trigger();
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"GeoJacobsForm", "GeoLiveAxleForm", "GeoLiveAxleDisplaceForm",
-                                             "GeoRollAxisForm", "DriveAngleAnalysisForm"}));
+                                             "GeoRollAxisForm", "DriveAngleAnalysisForm", "GeoSolidAbsorbTwistForm"}));
   ASSERT_FALSE(messages->Messages().empty());
   EXPECT_EQ(messages->Messages().back(), "The Solid Axle Swaybar analysis only works for Solid Rear-axle Suspensions.");
 }
