@@ -70,9 +70,9 @@ TGeo4barForm::TGeo4barForm(QWidget* parent) : TDialogForm(parent) {
   AnalPaintBox->setObjectName("AnalPaintBox");
   for (const auto& [box, view] :
        {std::pair{OrigPaintBox, axles::tFourBarView::Linkage}, std::pair{AnalPaintBox, axles::tFourBarView::Analysis}})
-    box->OnPaint = [this, view](platform::Canvas& canvas) {
+    box->OnPaint = [this, shown = view](platform::Canvas& canvas) {
       if (ready_)
-        axles::DrawFourBarView(bar_, view, units_[static_cast<std::size_t>(view)], canvas, canvas.Width(),
+        axles::DrawFourBarView(bar_, shown, units_[static_cast<std::size_t>(shown)], canvas, canvas.Width(),
                                canvas.Height());
     };
 

@@ -78,7 +78,8 @@ TGeoLiveAxleForm::TGeoLiveAxleForm(QWidget* parent) : TDialogForm(parent) {
       {LeftMratioEdit, &V::RatioLeft}, {RightMratioEdit, &V::RatioRight}, {LeftSpringEdit, &V::DispLeft},
       {RightSpringEdit, &V::DispRight}};
   for (const auto& [box, value] : edits)
-    connect(box, &TNumberEdit::ValueEdited, this, [this, value](double entered) { EditChange(value, entered); });
+    connect(box, &TNumberEdit::ValueEdited, this,
+            [this, member = value](double entered) { EditChange(member, entered); });
   connect(DoneButton, &QPushButton::clicked, this, [this] { CloseForm(); });
   connect(VerifyButton, &QPushButton::clicked, this, &TGeoLiveAxleForm::VerifyButtonClick);
   connect(DebugButton, &QPushButton::clicked, this, &TGeoLiveAxleForm::ShowForces);

@@ -91,8 +91,8 @@ TGeoRollAxisForm::TGeoRollAxisForm(QWidget* parent) : TDialogForm(parent) {
   // Both views take their scale from the plan box.
   for (const auto& [box, view] :
        {std::pair{PlanPaintBox, axles::tRollAxisView::Plan}, std::pair{SidePaintBox, axles::tRollAxisView::Side}})
-    box->OnPaint = [this, view](platform::Canvas& canvas) {
-      if (ready_) axles::DrawRollAxisView(axis_, view, canvas, PlanPaintBox->width(), PlanPaintBox->height());
+    box->OnPaint = [this, shown = view](platform::Canvas& canvas) {
+      if (ready_) axles::DrawRollAxisView(axis_, shown, canvas, PlanPaintBox->width(), PlanPaintBox->height());
     };
 
   connect(DoneButton, &QPushButton::clicked, this, [this] { CloseForm(); });
