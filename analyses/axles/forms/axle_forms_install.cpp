@@ -2,7 +2,12 @@
 
 #include <QApplication>
 
+#include "analyses/axles/forms/absorb_twist_form.h"
+#include "analyses/axles/forms/drive_angle_form.h"
 #include "analyses/axles/forms/jacobs_form.h"
+#include "analyses/axles/forms/live_axle_displace_form.h"
+#include "analyses/axles/forms/live_axle_form.h"
+#include "analyses/axles/forms/roll_axis_form.h"
 #include "analyses/axles/forms/solid_swaybar_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/qt/modal.h"
@@ -23,4 +28,9 @@ void ShowOnCurrentRecord(const tAnalysisRequest& request) {
 void InstallAxleForms() {
   InstallAnalysisDialog("TGeoJacobsForm", ShowOnCurrentRecord<TGeoJacobsForm>);
   InstallAnalysisDialog("TGeoSolidSwaybarForm", ShowOnCurrentRecord<TGeoSolidSwaybarForm>);
+  InstallAnalysisDialog("TGeoLiveAxleForm", ShowOnCurrentRecord<TGeoLiveAxleForm>);
+  InstallAnalysisDialog("TGeoLiveAxleDisplaceForm", ShowOnCurrentRecord<TGeoLiveAxleDisplaceForm>);
+  InstallAnalysisDialog("TGeoRollAxisForm", ShowOnCurrentRecord<TGeoRollAxisForm>);
+  InstallAnalysisDialog("TDriveAngleAnalysisForm", ShowOnCurrentRecord<TDriveAngleAnalysisForm>);
+  InstallAnalysisDialog("TGeoSolidAbsorbTwistForm", ShowOnCurrentRecord<TGeoSolidAbsorbTwistForm>);
 }

@@ -2,11 +2,12 @@
 // on a solid rear axle, opened on a copy of the file, and a car without a swaybar refused
 // with the item's own text.
 
-#include <QAction>
 #include <gtest/gtest.h>
+#include <QAction>
 
 #include "analyses/axles/forms/axle_forms_install.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
+#include "mainwindow/state/main_window_state.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
 #include "tests/support/form_driver.h"
 
@@ -23,6 +24,11 @@ protected:
   ~AxleMenuTest() override {
     InstallAnalysisDialog("TGeoJacobsForm", {});
     InstallAnalysisDialog("TGeoSolidSwaybarForm", {});
+    InstallAnalysisDialog("TGeoLiveAxleForm", {});
+    InstallAnalysisDialog("TGeoLiveAxleDisplaceForm", {});
+    InstallAnalysisDialog("TGeoRollAxisForm", {});
+    InstallAnalysisDialog("TDriveAngleAnalysisForm", {});
+    InstallAnalysisDialog("TGeoSolidAbsorbTwistForm", {});
   }
 };
 
@@ -31,8 +37,15 @@ protected:
 TEST_F(AxleMenuTest, TheSolidAxleItemsOpenTheirDialogsOrRefuseWithTheirText) {
   auto window = StartWindow();
   RunWithFile(*window, "FilesOpenMenu", TestCar("four_link_panhard_rear.gem"));
+  // The live-axle forces read the current rear file: the same car taken as one.
+  auto& st = MainWindowState;
+  st.RearFile(1).Init(false);
+  st.RearFile(1).Geometry() = st.GeoFile(1).Geometry();
+  st.nRearFiles = st.nRearFeature = 1;
   window->PrepareMenus();
-  for (const char* item : {"AnalysisJacobsMenu", "AnalysisSolidSwaybarMenu"}) {
+  for (const char* item :
+       {"AnalysisJacobsMenu", "AnalysisSolidSwaybarMenu", "AnalysisLiveRearAxle", "AnalysisLiveAxleDisplacement",
+        "AnalysisRollAxis", "AnalysisDriveAngleSteer", "AnalysisBearingTwistMenu"}) {
     EXPECT_TRUE(window->Command(item)->isEnabled()) << item;
     EXPECT_TRUE(window->Command(item)->statusTip().isEmpty()) << item;
   }
@@ -40,15 +53,20 @@ TEST_F(AxleMenuTest, TheSolidAxleItemsOpenTheirDialogsOrRefuseWithTheirText) {
   {
     ScopedFormScript forms([&](QDialog& dialog) {
       shown.push_back(dialog.objectName().toStdString());
-      Click(dialog, "DoneButton");
+      Click(dialog, dialog.objectName() == "GeoLiveAxleDisplaceForm" ? "QuitButton" : "DoneButton");
     });
     messages->log.clear();
     window->Command("AnalysisJacobsMenu")->trigger();
+    window->Command("AnalysisLiveRearAxle")->trigger();
+    window->Command("AnalysisLiveAxleDisplacement")->trigger();
+    window->Command("AnalysisRollAxis")->trigger();
+    window->Command("AnalysisDriveAngleSteer")->trigger();
+    window->Command("AnalysisBearingTwistMenu")->trigger();
     // The test car has no anti-roll bar.
     window->Command("AnalysisSolidSwaybarMenu")->trigger();
   }
-  EXPECT_EQ(shown, std::vector<std::string>{"GeoJacobsForm"});
+  EXPECT_EQ(shown, (std::vector<std::string>{"GeoJacobsForm", "GeoLiveAxleForm", "GeoLiveAxleDisplaceForm",
+                                             "GeoRollAxisForm", "DriveAngleAnalysisForm", "GeoSolidAbsorbTwistForm"}));
   ASSERT_FALSE(messages->Messages().empty());
-  EXPECT_EQ(messages->Messages().back(),
-            "The Solid Axle Swaybar analysis only works for Solid Rear-axle Suspensions.");
+  EXPECT_EQ(messages->Messages().back(), "The Solid Axle Swaybar analysis only works for Solid Rear-axle Suspensions.");
 }

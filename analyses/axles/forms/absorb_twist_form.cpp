@@ -1,0 +1,47 @@
+#include "analyses/axles/forms/absorb_twist_form.h"
+
+#include "core/forms/form_controls.h"
+#include "mainwindow/analysis_menu/analysis_openers.h"
+#include "platform/messages.h"
+
+namespace {
+
+constexpr int kFormWidth = 640, kFormHeight = 480;
+
+}  // namespace
+
+TGeoSolidAbsorbTwistForm::TGeoSolidAbsorbTwistForm(QWidget* parent) : TDialogForm(parent) {
+  setObjectName("GeoSolidAbsorbTwistForm");
+  setWindowTitle("Solid-Axle Absorb Twist Analysis");
+  resize(kFormWidth, kFormHeight);
+  KeepStateIn(SharedAnalysisState());
+  SetMinimumSizeWarning(kFormWidth, kFormHeight);
+
+  DoneButton = NewButton("DoneButton", "&Done");
+  DoneButton->setGeometry(kFormWidth - 96, 8, 89, 33);
+  HelpButton = NewButton("HelpButton", "&Help");
+  HelpButton->setGeometry(kFormWidth - 96, 48, 89, 33);
+  // The scale and the focus of the views to come; nothing reads them yet.
+  MultiplePanel = NewPanel(this, "MultiplePanel", {kFormWidth - 96, 88, 89, 96});
+  NewLabel(MultiplePanel, "", "Multiple", {0, 0, 80, 18});
+  MultipleEdit = new QLineEdit("100", MultiplePanel);
+  MultipleEdit->setObjectName("MultipleEdit");
+  MultipleEdit->setGeometry(0, 20, 80, 22);
+  NewLabel(MultiplePanel, "", "Focus", {0, 48, 80, 18});
+  FocusEdit = new QLineEdit("0", MultiplePanel);
+  FocusEdit->setObjectName("FocusEdit");
+  FocusEdit->setGeometry(0, 68, 80, 22);
+  SetCancelButton(DoneButton);
+  SetEscapeButton(DoneButton);
+  connect(DoneButton, &QPushButton::clicked, this, [this] { CloseForm(); });
+  connect(HelpButton, &QPushButton::clicked, this, [] { platform::ShowMessage("Help NYI"); });
+}
+
+void TGeoSolidAbsorbTwistForm::FormActivate() {
+  setWindowTitle(QString::fromStdString("Solid-Axle Absorb Twist Analysis of " + Record.Suspension_File_Name));
+}
+
+void TGeoSolidAbsorbTwistForm::FormResize() {
+  for (QWidget* control : {static_cast<QWidget*>(DoneButton), static_cast<QWidget*>(HelpButton), MultiplePanel})
+    control->move(width() - 96, control->y());
+}

@@ -1,0 +1,167 @@
+// The live-axle dialogs as a user drives them: the forces dialog recomputes at every
+// accepted edit and refuses a text, DEBUG redoes the forces only, Verify says the
+// record's working once; the spring displacement dialog lists what the computed file
+// holds, -99 where it holds nothing.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "analyses/axles/forms/axle_forms_install.h"
+#include "analyses/axles/forms/live_axle_displace_form.h"
+#include "analyses/axles/forms/live_axle_form.h"
+#include "analyses/axles/live_axle.h"
+#include "body/values_store.h"
+#include "core/formatting.h"
+#include "mainwindow/analysis_menu/analysis_openers.h"
+#include "platform/program_state.h"
+#include "platform/scripted_messages.h"
+#include "suspension/solver_model.h"
+#include "tests/support/form_driver.h"
+
+using testing_support::Child;
+using testing_support::Click;
+using testing_support::ScopedFormScript;
+using testing_support::Type;
+
+namespace {
+
+// Contact points at +-30, springs at +-20, the Panhard rod from the axle at (Y 10, Z 8)
+// to the chassis at (Y -10, Z 12): its line is z = 10 - 0.2 y.
+TSuspensionGeometryRecord PanhardAxle() {
+  TSuspensionGeometryRecord r;
+  r.Suspension_File_Name = "live.gem";
+  r.RearAxle_Type = true;
+  r.CurrentPoints[13] = {0, 30, 0};
+  r.CurrentPoints[113] = {0, -30, 0};
+  r.CurrentPoints[28] = {0, 20, 6};
+  r.CurrentPoints[128] = {0, -20, 6};
+  r.CurrentPoints[71] = {0, 10, 8};
+  r.CurrentPoints[72] = {0, -10, 12};
+  r.RightSpring.SetSimpleRate(200);
+  r.LeftSpring.SetSimpleRate(200);
+  r.Results_Vector[19] = r.Results_Vector[20] = 0.5;
+  r.Measured.SpringLength = {2, 2};
+  return r;
+}
+
+template <class Form>
+void Open(const TSuspensionGeometryRecord& record, const char* dialog, const std::function<void(Form&)>& drive) {
+  InstallAxleForms();
+  tAnalysisRequest request;
+  request.Record = record;
+  bool ran = false;
+  ScopedFormScript script([&](QDialog& shown) {
+    ran = true;
+    drive(dynamic_cast<Form&>(shown));
+  });
+  ASSERT_TRUE(ShowAnalysisDialog(dialog, request));
+  EXPECT_TRUE(ran);
+}
+
+std::string Text(QWidget& form, const char* name) { return Child<QLabel>(form, name).text().toStdString(); }
+
+}  // namespace
+
+TEST(LiveAxleForm, EditsRecomputeAtOnceAndATextChangesNothing) {
+  platform::ResetProgramState();
+  platform::ScopedScriptedMessages said;
+  Open<TGeoLiveAxleForm>(PanhardAxle(), "TGeoLiveAxleForm", [&](TGeoLiveAxleForm& form) {
+    EXPECT_EQ(form.windowTitle(), "Live Axle analysis of live.gem");
+    // Symmetric: each spring force 2 * 200 * 0.25 = 100, each tyre -100; the record's own
+    // share says the same before any edit.
+    EXPECT_EQ(Text(form, "LeftSpForceLabel"), " 100.000");
+    EXPECT_EQ(Text(form, "RightWheelLabel"), "-100.000");
+    EXPECT_EQ(Text(form, "StoreLRLabel"), Text(form, "LeftWheelLabel"));
+    EXPECT_EQ(Text(form, "StoreRRLabel"), Text(form, "RightWheelLabel"));
+    EXPECT_EQ(Text(form, "TermICLLabel"), RealToText10(16.0));
+    EXPECT_EQ(Text(form, "TermICRLabel"), RealToText10(4.0));
+    EXPECT_EQ(form.LeftRateEdit->text(), "   200.0");
+
+    Type(form, "LeftRateEdit", "abc");
+    EXPECT_EQ(form.LeftRateEdit->Background(), QColor(Qt::red));
+    EXPECT_EQ(form.Values().RateLeft, 200.0);
+    EXPECT_EQ(Text(form, "LeftSpForceLabel"), " 100.000");
+    Type(form, "LeftRateEdit", "400");
+    EXPECT_EQ(form.LeftRateEdit->Background(), QColor(Qt::white));
+    EXPECT_EQ(Text(form, "LeftSpForceLabel"), " 200.000");
+    // FL = 200 at -20, FR = 100 at 20, supports at -30 and 30: WL = -(200 * 50 + 100 * 10) / 60.
+    EXPECT_EQ(Text(form, "LeftWheelLabel"), FixedPointText(-11000.0 / 60, 8, 3));
+
+    // DEBUG redoes the forces and nothing else.
+    for (const char* name : {"LeftWheelLabel", "TermForceLLabel", "TermTrackLRLabel", "TermICLLabel"})
+      Child<QLabel>(form, name).setText("x");
+    Click(form, "DebugButton");
+    EXPECT_EQ(Text(form, "LeftWheelLabel"), FixedPointText(-11000.0 / 60, 8, 3));
+    EXPECT_EQ(Text(form, "TermForceLLabel"), RealToText10(200.0));
+    EXPECT_EQ(Text(form, "TermTrackLRLabel"), "x");
+    EXPECT_EQ(Text(form, "TermICLLabel"), "x");
+
+    // Supports in one place share nothing.
+    Type(form, "LeftTrackEdit", "-30");
+    EXPECT_EQ(Text(form, "LeftWheelLabel"), " -99.000");
+    EXPECT_EQ(Text(form, "RightWheelLabel"), " -99.000");
+
+    EXPECT_TRUE(said->Messages().empty());
+    Click(form, "VerifyButton");
+    ASSERT_EQ(said->Messages().size(), 1u) << "four texts, one box";
+    const std::string box = said->Messages()[0];
+    std::size_t at = 0;
+    for (const char* head : {"Tires  ", "Track ", "Spring Span ", "Test Disp   "}) {
+      const std::size_t next = box.find(head, at);
+      ASSERT_NE(next, std::string::npos) << head;
+      at = next;
+    }
+    Click(form, "DoneButton");
+  });
+}
+
+TEST(LiveAxleForm, VerifyDoesNothingWithoutAPanhardRodAndTheStoredLoadsStay) {
+  platform::ResetProgramState();
+  platform::ScopedScriptedMessages said;
+  TSuspensionGeometryRecord watts = PanhardAxle();
+  watts.WattsPivot_Type = true;
+  Open<TGeoLiveAxleForm>(watts, "TGeoLiveAxleForm", [&](TGeoLiveAxleForm& form) {
+    EXPECT_EQ(Text(form, "StoreLRLabel"), "   0.000") << "nothing stored yet in this run";
+    EXPECT_EQ(Text(form, "LeftWheelLabel"), "-100.000") << "the dialog computes all the same";
+    Click(form, "VerifyButton");
+    Click(form, "DoneButton");
+  });
+  EXPECT_TRUE(said->Messages().empty());
+}
+
+TEST(LiveAxleDisplaceForm, ListsTheComputedValuesAndMinus99ForWhatTheStoreLacks) {
+  TSuspensionGeometryRecord r = PanhardAxle();
+  r.Suspension_File_Name = "disp.gem";
+  r.Current_Ride = 1.5;
+  r.Current_Roll = 2.0;
+  r.RightContactPoint = {0, 30.5, 0};
+  r.LeftContactPoint = {0, -29.5, 0};
+  r.Model = std::make_shared<tKinematicModel>();
+  r.Model->pValues = std::make_unique<t3Dvalues>();
+  r.Model->pValues->Init("Values", 10);
+  // The right spring compressed 1 more than the left over a span of 40, ratio 0.5:
+  // reduced 2 apart, roll -atan(2 / 40).
+  r.Model->pValues->StoreValue("Spring", 2, 0, 50, 60, 2.5, 0.5, 0, 0);
+  r.Model->pValues->StoreValue("Spring", 2, 0, -50, 60, 1.5, 0.5, 0, 0);
+  int topic = 0;
+  const auto help = TDialogForm::InstallHelpHandler([&](int t) { topic = t; });
+  Open<TGeoLiveAxleDisplaceForm>(r, "TGeoLiveAxleDisplaceForm", [&](TGeoLiveAxleDisplaceForm& form) {
+    EXPECT_EQ(form.windowTitle(), "Live Axle Spring Displacement analysis of disp.gem");
+    EXPECT_EQ(Text(form, "RideValueLabel"), RealToText10(1.5));
+    EXPECT_EQ(Text(form, "RollValueLabel"), RealToText10(2.0));
+    EXPECT_EQ(Text(form, "WheelTravelLeftLabel"), RealToText10(-99));
+    EXPECT_EQ(Text(form, "WheelTravelRightLabel"), RealToText10(-99));
+    EXPECT_EQ(Text(form, "TrackLeftLabel"), RealToText10(-29.5));
+    EXPECT_EQ(Text(form, "SpringRightLabel"), RealToText10(2.5));
+    EXPECT_EQ(Text(form, "SpringMoRatLeftLabel"), RealToText10(0.5));
+    EXPECT_EQ(Text(form, "SpringYleftLabel"), RealToText10(20));
+    EXPECT_EQ(Text(form, "EstRollValueLabel"), RealToText10(-2.0 / 40 * 57.29577951308232));
+    EXPECT_EQ(Text(form, "ArctanRollLabel"), RealToText10(-2.862405226) + " using Arctangent");
+    EXPECT_EQ(Text(form, "EstRideValueLabel"), RealToText10(4.0));
+    Click(form, "HelpButton");
+    EXPECT_EQ(topic, 4170);
+    Click(form, "QuitButton");
+  });
+  TDialogForm::InstallHelpHandler(help);
+}
