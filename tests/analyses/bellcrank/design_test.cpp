@@ -322,3 +322,20 @@ TEST(CrankDesign, ViewsLabelTheAxisEndOnAndTheMissingSolution) {
   EXPECT_EQ(placesOf(canvas, "Q-P").size(), 3u);
   EXPECT_TRUE(messages->Texts().empty());
 }
+
+TEST(CrankDesign, UndefinedModesSayTheirMessageOnceAndKeepTheFrame) {
+  tCrankCar car(TestCarFile("pushrod_front.gem"));
+  auto design = Open(car.car.g());
+  const t3Dpoint unitZ = design->Frame.UnitZ;
+  platform::ScopedScriptedMessages messages;
+  design->PlaneMode = 3;
+  EXPECT_FALSE(design->PerformTransform());
+  EXPECT_TRUE(SameBits(design->Frame.UnitZ, unitZ));
+  design->PlaneMode = 0;
+  design->AlignMode = 7;
+  design->CoordsOn = true;
+  design->Compute();
+  EXPECT_FALSE(design->SolutionExists);
+  EXPECT_THAT(messages->Texts(), ::testing::ElementsAre("PerformTransform has PlaneMode=3 is NOT defined.",
+                                                        "PerformTransform has AlignMode=7 is NOT defined."));
+}
