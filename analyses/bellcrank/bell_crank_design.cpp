@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analyses/bellcrank/vector_ops.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "geometry/geo_point.h"
@@ -14,8 +15,8 @@ namespace {
 constexpr const char* kBreak = "\n";
 constexpr int kU = 27, kV = 28, kP = 29, kQ = 30, kM = 31, kW = 32;
 
-t3Dpoint Minus(const t3Dpoint& a, const t3Dpoint& b) { return {a.X - b.X, a.Y - b.Y, a.Z - b.Z, 0}; }
-t3Dpoint Plus(const t3Dpoint& a, const t3Dpoint& b) { return {a.X + b.X, a.Y + b.Y, a.Z + b.Z, 0}; }
+using crank_vectors::Minus;
+using crank_vectors::Plus;
 double Distance(const t3Dpoint& a, const t3Dpoint& b) { return GeoMath::PointDistance(a, b); }
 std::string V10(const t3Dpoint& p) { return VectorToText10(p); }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "analyses/bellcrank/bell_crank_design.h"
+#include "analyses/bellcrank/vector_ops.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "platform/messages.h"
@@ -15,13 +16,7 @@ constexpr const char* kBreak = "\n";
 // The turn of the crank, in radians, each way from where it stands.
 constexpr double kTurn = 0.001;
 
-t3Dpoint Minus(const t3Dpoint& a, const t3Dpoint& b) { return {a.X - b.X, a.Y - b.Y, a.Z - b.Z, 0}; }
-t3Dpoint Plus(const t3Dpoint& a, const t3Dpoint& b) { return {a.X + b.X, a.Y + b.Y, a.Z + b.Z, 0}; }
-t3Dpoint Times(const t3Dpoint& a, double k) { return {a.X * k, a.Y * k, a.Z * k, 0}; }
-double Dot(const t3Dpoint& a, const t3Dpoint& b) { return a.X * b.X + a.Y * b.Y + a.Z * b.Z; }
-t3Dpoint Cross(const t3Dpoint& a, const t3Dpoint& b) {
-  return {a.Y * b.Z - a.Z * b.Y, a.Z * b.X - a.X * b.Z, a.X * b.Y - a.Y * b.X, 0};
-}
+using namespace crank_vectors;
 double Distance(const t3Dpoint& a, const t3Dpoint& b) { return GeoMath::PointDistance(a, b); }
 std::string V10(const t3Dpoint& p) { return VectorToText10(p); }
 std::string V15(const t3Dpoint& p) { return VectorToText15(p); }

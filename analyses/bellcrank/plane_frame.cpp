@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analyses/bellcrank/vector_ops.h"
 #include "core/formatting.h"
 #include "core/numeric_text.h"
 #include "platform/messages.h"
@@ -12,14 +13,7 @@ namespace {
 constexpr const char* kBreak = "\n";
 constexpr double kTiny = 0.001;
 
-t3Dpoint Minus(const t3Dpoint& a, const t3Dpoint& b) { return {a.X - b.X, a.Y - b.Y, a.Z - b.Z, 0}; }
-t3Dpoint Plus(const t3Dpoint& a, const t3Dpoint& b) { return {a.X + b.X, a.Y + b.Y, a.Z + b.Z, 0}; }
-t3Dpoint Times(const t3Dpoint& a, double k) { return {a.X * k, a.Y * k, a.Z * k, 0}; }
-double Dot(const t3Dpoint& a, const t3Dpoint& b) { return a.X * b.X + a.Y * b.Y + a.Z * b.Z; }
-double Length(const t3Dpoint& a) { return std::sqrt(Dot(a, a)); }
-t3Dpoint Cross(const t3Dpoint& a, const t3Dpoint& b) {
-  return {a.Y * b.Z - a.Z * b.Y, a.Z * b.X - a.X * b.Z, a.X * b.Y - a.Y * b.X, 0};
-}
+using namespace crank_vectors;
 std::string V10(const t3Dpoint& p) { return VectorToText10(p); }
 
 const char* Letter(int axis) { return axis == 0 ? "X" : axis == 1 ? "Y" : "Z"; }

@@ -339,3 +339,16 @@ TEST(CrankDesign, UndefinedModesSayTheirMessageOnceAndKeepTheFrame) {
   EXPECT_THAT(messages->Texts(), ::testing::ElementsAre("PerformTransform has PlaneMode=3 is NOT defined.",
                                                         "PerformTransform has AlignMode=7 is NOT defined."));
 }
+
+TEST(CrankDesign, SolvedPointsDifferOnlyWhenTheCrankHasMovedOnTheSideShown) {
+  tCrankCar still(TestCarFile("pushrod_front.gem")), ride(TestCarFile("pushrod_front.gem"), {"ride 1", 1, 0, 0});
+  ASSERT_TRUE(still.Solved && ride.Solved);
+  for (bool right : {true, false}) {
+    auto design = Open(still.car.g());
+    design->ChooseSide(right);
+    EXPECT_FALSE(design->DynamicDiffers) << right;
+    auto moved = Open(ride.car.g());
+    moved->ChooseSide(right);
+    EXPECT_TRUE(moved->DynamicDiffers) << right;
+  }
+}
