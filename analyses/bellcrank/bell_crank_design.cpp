@@ -66,6 +66,7 @@ void tBellCrankDesign::ChooseSide(bool right) {
   SolveRequested = false;
   LoadPoints();
   PerformTransform();
+  ComputeViewBoxes();
 }
 
 bool tBellCrankDesign::PerformTransform() {

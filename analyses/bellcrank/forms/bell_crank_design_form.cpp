@@ -242,7 +242,7 @@ void TGeoBellCrankDesignForm::BuildDataPanel() {
   connect(SideRadioGroup, &TRadioGroup::Click, this, [this] {
     Handle([this] {
       Design.ChooseSide(SideRadioGroup->ItemIndex() == 0);
-      RefillPoints();
+      ShowLoadedPoints();
       ShowSolutionStatus();
       Redraw();
     });
@@ -406,8 +406,8 @@ void TGeoBellCrankDesignForm::FormActivate() {
   Memo1->clear();
   CheckPlaneMenus();
   ShowSolutionStatus();
-  RefillPoints();
   FormResize();
+  ShowLoadedPoints();
   ShowPixels();
   eventsOn_ = true;
   Redraw();
@@ -449,6 +449,8 @@ void TGeoBellCrankDesignForm::ChoosePlane(int mode) {
   Design.PerformTransform();
   RefillPoints();
   CheckPlaneMenus();
+  ShowSolutionStatus();
+  ShowPixels();
   Redraw();
 }
 
@@ -460,8 +462,12 @@ void TGeoBellCrankDesignForm::ChooseAlignment(int mode, bool transform) {
 }
 
 void TGeoBellCrankDesignForm::RefillPoints() {
-  drawing_ = false;
   Design.LoadPoints();
+  ShowLoadedPoints();
+}
+
+void TGeoBellCrankDesignForm::ShowLoadedPoints() {
+  drawing_ = false;
   ShowPointLabels();
   ShowRatios();
   ComputeForces();

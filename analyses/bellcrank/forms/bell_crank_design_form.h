@@ -60,7 +60,9 @@ private:
 
   void ChoosePlane(int mode);
   void ChooseAlignment(int mode, bool transform);
+  // The side's points read again (with their ratios), then shown.
   void RefillPoints();
+  void ShowLoadedPoints();
   void ShowPointLabels();
   void ShowRatios();
   void ComputeForces();

@@ -161,3 +161,25 @@ TEST(DesignForm, APlaneZEditAsksWhenTheAxisIsNotAcrossThePlane) {
     Click(form, "CancelButton");
   });
 }
+
+TEST(DesignForm, ACrankWithoutARodArmSaysSoOnceForEachAction) {
+  tCrankCar car(TestCarFile("pushrod_front.gem"));
+  // M on the pivot axis, on both sides.
+  TSuspensionGeometryRecord g = car.car.g();
+  for (int n : {31, 131}) g.Points[static_cast<std::size_t>(n)] = g.Points[static_cast<std::size_t>(n - 2)];
+  platform::ScopedScriptedMessages messages;
+  const auto said = [&] {
+    int count = 0;
+    for (const std::string& text : messages->Texts()) count += text.find("Length Push-Pull is ") != std::string::npos;
+    return count;
+  };
+  Open(g, [&](TGeoBellCrankDesignForm& form) {
+    EXPECT_EQ(said(), 1);
+    EXPECT_EQ(form.ValueLabel("MRvalueLabel")->text().trimmed(), "N/A");
+    form.SideRadioGroup->SetItemIndex(1);
+    EXPECT_EQ(said(), 2);
+    Trigger(form, "AxisRodMenu");
+    EXPECT_EQ(said(), 3);
+    Click(form, "CancelButton");
+  });
+}
