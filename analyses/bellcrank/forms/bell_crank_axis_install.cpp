@@ -3,6 +3,8 @@
 #include <QApplication>
 
 #include "analyses/bellcrank/forms/bell_crank_axis_form.h"
+#include "analyses/bellcrank/forms/bell_crank_design_form.h"
+#include "analyses/bellcrank/forms/pivot_spring_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/qt/modal.h"
 
@@ -14,5 +16,18 @@ void InstallBellCrankForms() {
     platform::ShowModal(form);
     request.Accepted = form.Axis.Accepted;
     if (form.Axis.Accepted) request.Record = form.Axis.Record;
+  });
+  InstallAnalysisDialog("TGeoBellCrankDesignForm", [](tAnalysisRequest& request) {
+    TGeoBellCrankDesignForm form(QApplication::activeWindow());
+    form.Design.Record = request.Record;
+    platform::ShowModal(form);
+    request.Accepted = form.Design.Accepted;
+    if (form.Design.Accepted) request.Record = form.Design.Record;
+  });
+  InstallAnalysisDialog("TGeoPivotSpringForm", [](tAnalysisRequest& request) {
+    TGeoPivotSpringForm form(QApplication::activeWindow());
+    form.Record = request.Record;
+    form.Font = request.Font;
+    platform::ShowModal(form);
   });
 }
