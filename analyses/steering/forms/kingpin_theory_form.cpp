@@ -1,15 +1,18 @@
 #include "analyses/steering/forms/kingpin_theory_form.h"
 
 #include <cmath>
+#include <QApplication>
 
+#include "analyses/steering/forms/kingpin_explain_form.h"
 #include "analyses/steering/kingpin_theory_views.h"
 #include "core/formatting.h"
 #include "core/forms/form_controls.h"
 #include "platform/messages.h"
+#include "platform/qt/modal.h"
 
 namespace {
 
-constexpr int kNameLeft = 4, kNameWidth = 124, kColumnLeft = 130, kColumnWidth = 96, kRow = 15;
+constexpr int kNameLeft = 4, kNameWidth = 124, kColumnLeft = 130, kColumnWidth = 96, kRow = 14;
 constexpr int kRanges[] = {5, 10, 15, 20, 30};
 
 int Column(int k) { return kColumnLeft + k * (kColumnWidth + 4); }
@@ -39,7 +42,7 @@ TGeoKingpinTheoryForm::TGeoKingpinTheoryForm(QWidget* parent) : TAnalysisFrameFo
       for (const char* c : {"x", "y", "z"})
         value(prefix + c + "Label", Column(c[0] - 'x'), y, c[0] == 'z' ? 2 * kColumnWidth : kColumnWidth);
     }
-    y += 4;
+    y += 2;
   }
   // The axis: static, current, adjusted.
   y += kRow;
@@ -52,37 +55,39 @@ TGeoKingpinTheoryForm::TGeoKingpinTheoryForm(QWidget* parent) : TAnalysisFrameFo
     for (const char* column : {"Static", "Dynamic", "Adjust"})
       value(std::string(column) + key + "Label", Column(k++), y);
   }
-  // The choices of the change.
-  y += kRow + 6;
-  StaDynRadioGroup = NewGroup(DataPanel, "StaDynRadioGroup", "Static or Dynamic", {"Static", "Dynamic"},
-                              {kNameLeft, y, 118, 62});
+  // The choices of the change, in two rows of side-by-side groups.
+  y += kRow + 2;
+  StaDynRadioGroup =
+      NewGroup(DataPanel, "StaDynRadioGroup", "Static or Dynamic", {"Static", "Dynamic"}, {kNameLeft, y, 172, 52}, 2);
   MaintainRadioGroup = NewGroup(DataPanel, "MaintainRadioGroup", "Maintain", {"Upper", "Lower", "Offset"},
-                                {kNameLeft + 122, y, 96, 82});
+                                {kNameLeft + 176, y, 214, 52}, 3);
+  AdjConCheckBox = new QCheckBox("Adj Con", DataPanel);
+  AdjConCheckBox->setObjectName("AdjConCheckBox");
+  AdjConCheckBox->setToolTip("The graph's height range takes in the tire's contact too");
+  AdjConCheckBox->setGeometry(kNameLeft + 396, y + 6, 120, 20);
+  AnalysisButton = new QPushButton("&Analysis", DataPanel);
+  AnalysisButton->setObjectName("AnalysisButton");
+  AnalysisButton->setToolTip("The kingpin explained on the adjusted axis");
+  AnalysisButton->setGeometry(kNameLeft + 396, y + 28, 90, 23);
+  y += 54;
   ModeRadioGroup = NewGroup(DataPanel, "ModeRadioGroup", "Movement Mode", {"Lateral", "A-Arm Plane"},
-                            {kNameLeft + 222, y, 110, 62});
-  const int x = kNameLeft + 338;
-  caption("Kingpin Adjustment", x, y, 180);
-  AdjustEdit = NewEdit(DataPanel, "AdjustEdit", {x, y + 16, 60, 21});
+                            {kNameLeft, y, 220, 52}, 2);
+  const int x = kNameLeft + 230;
+  caption("Kingpin Adjustment", x, y + 4, 180);
+  AdjustEdit = NewEdit(DataPanel, "AdjustEdit", {x, y + 22, 60, 21});
   AdjustEdit->setToolTip("The change of the kingpin angle, degrees");
   AdjustScrollBar = new QScrollBar(Qt::Horizontal, DataPanel);
   AdjustScrollBar->setObjectName("AdjustScrollBar");
   AdjustScrollBar->setRange(-150, 150);
-  AdjustScrollBar->setGeometry(x + 64, y + 18, 116, 17);
-  AdjConCheckBox = new QCheckBox("Adj Con", DataPanel);
-  AdjConCheckBox->setObjectName("AdjConCheckBox");
-  AdjConCheckBox->setToolTip("The graph's height range takes in the tire's contact too");
-  AdjConCheckBox->setGeometry(x, y + 44, 90, 20);
+  AdjustScrollBar->setGeometry(x + 64, y + 24, 190, 17);
 
   SteerScrollBar = new QScrollBar(Qt::Horizontal, this);
   SteerScrollBar->setObjectName("SteerScrollBar");
   SteerScrollBar->setRange(-300, 300);
   SteerScrollBar->setToolTip("The steer of the cursor, tenths of a degree");
   RangeRadioGroup = NewGroup(this, "RangeRadioGroup", "Range",
-                             {"5 degrees", "10 degrees", "15 degrees", "20 degrees", "30 degrees"}, {544, 8, 104, 128});
+                             {"5 degrees", "10 degrees", "15 degrees", "20 degrees", "30 degrees"}, {544, 8, 110, 128});
 
-  AnalysisButton = NewColumnButton("AnalysisButton", "&Analysis");
-  AnalysisButton->setEnabled(false);
-  AnalysisButton->setToolTip("Waits for the kingpin explanation, which this version does not have yet");
 
   connect(StaDynRadioGroup, &TRadioGroup::Click, this, &TGeoKingpinTheoryForm::StaDynRadioGroupClick);
   connect(MaintainRadioGroup, &TRadioGroup::Click, this, &TGeoKingpinTheoryForm::MaintainRadioGroupClick);
@@ -92,6 +97,7 @@ TGeoKingpinTheoryForm::TGeoKingpinTheoryForm(QWidget* parent) : TAnalysisFrameFo
   connect(AdjustScrollBar, &QScrollBar::valueChanged, this, &TGeoKingpinTheoryForm::AdjustScrollBarChange);
   connect(SteerScrollBar, &QScrollBar::valueChanged, this, &TGeoKingpinTheoryForm::SteerScrollBarChange);
   connect(AdjConCheckBox, &QCheckBox::clicked, this, &TGeoKingpinTheoryForm::AdjConCheckBoxClick);
+  connect(AnalysisButton, &QPushButton::clicked, this, &TGeoKingpinTheoryForm::AnalysisButtonClick);
 
   const auto box = [this](const char* name, std::function<void(platform::Canvas&)> paint) {
     auto* b = new TPaintBox(this);
@@ -247,6 +253,18 @@ void TGeoKingpinTheoryForm::RangeRadioGroupClick() {
   k.CursorSteer = SteerScrollBar->value() * 0.1;
   ComputeKingpinAxes();
   ComputeKingpinAdjustment();
+}
+
+void TGeoKingpinTheoryForm::AnalysisButtonClick() {
+  if (!Ready()) return;
+  // The explanation of the adjusted axis, on the current contact and camber in either state.
+  TGeoKingpinExplainForm form(QApplication::activeWindow());
+  form.Record = Record;
+  form.Font = Font;
+  form.RightIn = RightSide();
+  form.AdjB = analysis_.AdjB, form.AdjE = analysis_.AdjE;
+  form.ContactIn = analysis_.Current.N, form.CamberIn = analysis_.CurrentCamber;
+  platform::ShowModal(form);
 }
 
 void TGeoKingpinTheoryForm::BeforeHelp() {

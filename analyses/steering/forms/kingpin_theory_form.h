@@ -4,7 +4,8 @@
 // tenths of a degree); the current upright steered over the range about the analysed
 // and the adjusted axis, with a rear and a side view and (from 800 wide) the graph of
 // the heights against the steer. Every change of a control runs the whole sweep again.
-// Help says the steering listings in one box. Nothing is handed back.
+// Help says the steering listings in one box; Analysis opens the explanation of the
+// adjusted axis. Nothing is handed back.
 
 #include <map>
 #include <string>
@@ -48,6 +49,7 @@ private:
   void AdjConCheckBoxClick();
   void SteerScrollBarChange(int position);
   void RangeRadioGroupClick();
+  void AnalysisButtonClick();
   void ComputeKingpinAxes();
   void ComputeKingpinAdjustment();
   void Show(const std::string& name, double value, const char* suffix = "");

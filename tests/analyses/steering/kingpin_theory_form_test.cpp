@@ -157,8 +157,6 @@ TEST_F(KingpinTheoryFormTest, TheViewsPaintSilentlyAndHelpSaysItsListingsInOneBo
     EXPECT_TRUE(AllFinite(side.Texts()));
     EXPECT_TRUE(AllFinite(data.Texts()));
     EXPECT_FALSE(data.CallsOf("LineTo").empty());
-    EXPECT_FALSE(form.AnalysisButton->isEnabled());
-    EXPECT_FALSE(form.AnalysisButton->toolTip().isEmpty()) << "a disabled button says what it waits for";
 
     Click(form, "HelpButton");
     ASSERT_EQ(car.script->Messages().size(), 1u);
