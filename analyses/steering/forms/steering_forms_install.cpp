@@ -5,6 +5,7 @@
 #include "analyses/steering/forms/ackermann_form.h"
 #include "analyses/steering/forms/bump_steer_form.h"
 #include "analyses/steering/forms/caster_theory_form.h"
+#include "analyses/steering/forms/kingpin_theory_form.h"
 #include "analyses/steering/forms/steer_axis_form.h"
 #include "analyses/steering/forms/tierod_form.h"
 #include "analyses/steering/forms/tire_plane_form.h"
@@ -14,7 +15,7 @@
 namespace {
 
 constexpr const char* kForms[] = {"TSteerAxisForm", "TAckermanForm", "TTierodAnalysisForm", "TGeoIndepBumpSteerForm",
-                                  "TGeoTirePlaneForm", "TGeoCasterTheoryForm"};
+                                  "TGeoTirePlaneForm", "TGeoCasterTheoryForm", "TGeoKingpinTheoryForm"};
 
 // A form of one file: a copy of the current record and the window's drawing font; the
 // copy is handed back when the form accepts.
@@ -48,6 +49,7 @@ void InstallSteeringAnalysisForms() {
   InstallAnalysisDialog("TGeoIndepBumpSteerForm", ShowBumpSteer);
   InstallAnalysisDialog("TGeoTirePlaneForm", ShowOnCurrentRecord<TGeoTirePlaneForm>);
   InstallAnalysisDialog("TGeoCasterTheoryForm", ShowOnCurrentRecord<TGeoCasterTheoryForm>);
+  InstallAnalysisDialog("TGeoKingpinTheoryForm", ShowOnCurrentRecord<TGeoKingpinTheoryForm>);
 }
 
 void RemoveSteeringAnalysisForms() {
