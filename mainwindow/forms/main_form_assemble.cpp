@@ -6,6 +6,9 @@
 #include "mainwindow/editing/assemble_panels.h"
 #include "mainwindow/forms/assemble_panel_widgets.h"
 #include "mainwindow/forms/main_form.h"
+#include "mainwindow/jig_tools/forms/jig_ass_rear_form.h"
+#include "mainwindow/jig_tools/jig_assemble_commands.h"
+#include "platform/qt/modal.h"
 
 void TMainForm::ConnectAssembleCommands() {
   assemblePanel_ = new TAssemblePanelWidgets(*this);
@@ -18,4 +21,19 @@ void TMainForm::ConnectAssembleCommands() {
                {"EditPartsJigRearLinks", 222},   {"EditPartsSetupUpright", 208}, {"EditPartsSetupLower", 206},
                {"EditPartsSetupUpper", 207}};
   for (const auto& mode : modes) ConnectCommand(mode.item, [this, n = mode.editNumber] { OpenJigEditMode(n, *this); });
+  ConnectCommand("EditPartsJigAssembleRear", [this] {
+    EditPartsJigAssembleRearClick(
+        [this](TSuspensionGeometryRecord& record, int editNumber, int& jigMode) {
+          TGeoEditJigAssRearForm form(this);
+          form.GeometryRecord = record;
+          form.EditNumber = editNumber;
+          form.State = jigMode;
+          platform::ShowModal(form);
+          if (!form.Accepted) return false;
+          record = form.GeometryRecord;
+          jigMode = form.State;
+          return true;
+        },
+        *this);
+  });
 }
