@@ -439,7 +439,11 @@ void TGeoEditJigAssembleForm::SliderMoved(void (*store)(double), double start, i
 
 void TGeoEditJigAssembleForm::ComputeAssembly() {
   const tFrontAssemblyOptions options{ProgramOptions.UseNewSteer, MainWindowSettings.Theight};
-  platform::InOneBox([&] { AssembleDoubleAAcompute(*work_, true, AssembleSide, options); });
+  bool written = false;
+  platform::InOneBox([&] { written = AssembleDoubleAAcompute(*work_, true, AssembleSide, options); });
+  // A corner that could not be put together (a jig missing, no sound goals) has said why;
+  // the form stays as it was rather than claim a solution.
+  if (!written) return;
   ++processCount_;
   work_->GeometryChanged = true;
   RefreshAssemblePanel(false);

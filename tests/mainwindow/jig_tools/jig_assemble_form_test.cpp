@@ -115,6 +115,12 @@ TEST_F(JigAssembleForm, TheLeftSideUsesTheLeftJigsAndPointsEverywhere) {
     EXPECT_EQ(Text(f, "SideLabel"), "Right");
     EXPECT_TRUE(Drew(f, kUprightOne, "Have_RightFix is false"));
     EXPECT_TRUE(Drew(f, kLowerTwo, "Have_RightLower is false"));
+    // Nothing to assemble from: said once, and the form claims no solution.
+    messages->log.clear();
+    Click(f, "AssembleComputeButton");
+    EXPECT_EQ(messages->log.size(), 1u);
+    EXPECT_EQ(f.WorkJigMode(), 1);
+    EXPECT_EQ(Text(f, "AssembleDataChangedLabel"), "false");
     Click(f, "CancelButton");
   });
 }
