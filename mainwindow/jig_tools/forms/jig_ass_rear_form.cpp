@@ -144,10 +144,10 @@ TGeoEditJigAssRearForm::TGeoEditJigAssRearForm(QWidget* parent)
       {RearSteerEdit, SetAssembleRearSteerValue}};
   // A text that is no number turns its edit red by itself and stores nothing.
   for (const auto& [box, set] : edits)
-    connect(box, &TNumberEdit::ValueEdited, this, [this, set](double value) {
+    connect(box, &TNumberEdit::ValueEdited, this, [this, store = set](double value) {
       if (!eventsEnabled_) return;
       state_ = 2;
-      set(value);
+      store(value);
       Refresh();
       ShowState();
     });
