@@ -4,12 +4,14 @@
 #include "geometry/geometry_record.h"
 #include "jigs/assembly/assembly_hooks.h"
 #include "jigs/assembly/front_assembly.h"
+#include "jigs/assembly/rear_assembly.h"
 #include "jigs/jig_assembly_settings.h"
 #include "mainwindow/editing/assemble_panels.h"
 #include "mainwindow/editing/edit_panel.h"
 #include "mainwindow/editing/jig_edit_modes.h"
 #include "mainwindow/state/main_window_state.h"
 #include "mainwindow/state/program_settings.h"
+#include "platform/messages.h"
 
 void AssembleComputeButtonClick(tMainWindowHooks& hooks) {
   auto& st = MainWindowState;
@@ -30,6 +32,18 @@ void AssembleComputeButtonClick(tMainWindowHooks& hooks) {
   SetEditJigMode(3, hooks);
   const tFrontAssemblyVerdict& verdict = st.Display.EditSides == 2 ? outcome.Left : outcome.Right;
   hooks.SetStatusText(verdict.Verdict);
+}
+
+void AssembleRearComputeButtonClick(tMainWindowHooks& hooks) {
+  auto& st = MainWindowState;
+  if (!st.EditsLive || st.nGeoFeature < 1 || st.nGeoFeature > st.nGeoFiles) return;
+  TSuspensionGeometryRecord& g = st.GeoFile(st.nGeoFeature).Geometry();
+  bool accepted = false;
+  // The solve's complaints and the chassis mounts it slid are said together at the end.
+  platform::InOneBox([&] { accepted = AssembleRearaxleCompute(g, false); });
+  if (!accepted) return;
+  ColorAssemblePanel();
+  SetEditJigMode(3, hooks);
 }
 
 void AskUpperConstraint() {

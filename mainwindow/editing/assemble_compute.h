@@ -12,6 +12,11 @@
 // parts still fit. Nothing happens while the panel's handlers are off or no file is
 // current.
 void AssembleComputeButtonClick(tMainWindowHooks& hooks);
+// "Compute" of the rear assemble panel: the current file's solid axle put under the car
+// from its two side jigs (jigs/assembly/rear_assembly.h), offered for acceptance and,
+// once accepted, written into the file; the panel then shows the new targets and the
+// jig mode becomes 3 (computed). A refused or impossible solve changes nothing.
+void AssembleRearComputeButtonClick(tMainWindowHooks& hooks);
 // Item 3 of the upper group: the constraint dialog's accepted kind, shim and slug are
 // stored; Cancel (or no dialog) keeps the ones before.
 void AskUpperConstraint();

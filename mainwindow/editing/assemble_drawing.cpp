@@ -20,6 +20,8 @@ tAarmView ArmView(bool left) {
   return view;
 }
 
+}  // namespace
+
 // The legend of the assembly as its settings stand: red what the assembly holds fixed.
 tFixtureConstraints AssemblyLegend() {
   const tAssembleSettings& a = AssembleSettings;
@@ -34,8 +36,6 @@ tFixtureConstraints AssemblyLegend() {
   legend.Toesteer = a.AssembleToesteer;
   return legend;
 }
-
-}  // namespace
 
 void DrawAssemblePaintBox(platform::Canvas& canvas, int width, int height) {
   canvas.pen = {platform::colors::Black, 1, platform::PenStyle::Solid};

@@ -4,12 +4,15 @@
 // picture, box 2 the second one). They read the current file's record and draw only.
 
 #include "geometry/jig_records.h"
+#include "jigs/jig_drawing_fixture.h"
 
 struct TSuspensionGeometryRecord;
 namespace platform {
 class Canvas;
 }
 
+// The fixture's legend as the assembly settings stand: red what the assembly holds.
+tFixtureConstraints AssemblyLegend();
 // Clears the box; with a current file, draws the fixture of the edited side (right for
 // both sides) when the file has it.
 void DrawAssemblePaintBox(platform::Canvas& canvas, int width, int height);

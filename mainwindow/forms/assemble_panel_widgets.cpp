@@ -59,8 +59,6 @@ constexpr tBoxPlace kPlaces[] = {
 constexpr tAssembleBox kWindowBoxes[] = {tAssembleBox::LowerLeft, tAssembleBox::LeftIndex, tAssembleBox::LowerRight,
                                          tAssembleBox::RightIndex};
 
-const char* kComputeReason = "Not available yet: the assembly of the rear axle from its jigs is not built.";
-
 }  // namespace
 
 TAssemblePanelWidgets::TAssemblePanelWidgets(TMainForm& form) : QObject(&form), form_(form) {
@@ -128,15 +126,14 @@ void TAssemblePanelWidgets::BuildButtons() {
     auto* need = Add(new QGroupBox(panel), row.need, row.left, row.top + 24, 85, 33);
     need->setAutoFillBackground(true);
     auto* compute = static_cast<QPushButton*>(Add(new QPushButton("Compute", need), row.compute, 4, 4, 77, 25));
-    if (std::string_view(row.compute) == "AssembleComputeButton") {
-      connect(compute, &QPushButton::clicked, this, [this] {
+    const bool front = std::string_view(row.compute) == "AssembleComputeButton";
+    connect(compute, &QPushButton::clicked, this, [this, front] {
+      if (front)
         AssembleComputeButtonClick(form_);
-        Apply();
-      });
-    } else {
-      compute->setEnabled(false);
-      compute->setToolTip(kComputeReason);
-    }
+      else
+        AssembleRearComputeButtonClick(form_);
+      Apply();
+    });
     auto* cancel = static_cast<QPushButton*>(
         Add(new QPushButton("Cancel", panel), row.cancel, row.left + 90, row.top + 28, 60, 25));
     connect(cancel, &QPushButton::clicked, this, [this] {

@@ -6,6 +6,10 @@
 #include "mainwindow/editing/assemble_panels.h"
 #include "mainwindow/forms/assemble_panel_widgets.h"
 #include "mainwindow/forms/main_form.h"
+#include "mainwindow/jig_tools/forms/jig_ass_rear_form.h"
+#include "mainwindow/jig_tools/forms/jig_assemble_form.h"
+#include "mainwindow/jig_tools/jig_assemble_commands.h"
+#include "platform/qt/modal.h"
 
 void TMainForm::ConnectAssembleCommands() {
   assemblePanel_ = new TAssemblePanelWidgets(*this);
@@ -18,4 +22,35 @@ void TMainForm::ConnectAssembleCommands() {
                {"EditPartsJigRearLinks", 222},   {"EditPartsSetupUpright", 208}, {"EditPartsSetupLower", 206},
                {"EditPartsSetupUpper", 207}};
   for (const auto& mode : modes) ConnectCommand(mode.item, [this, n = mode.editNumber] { OpenJigEditMode(n, *this); });
+  ConnectCommand("EditPartsJigAssembleRear", [this] {
+    EditPartsJigAssembleRearClick(
+        [this](tJigAssembleRequest& request) {
+          TGeoEditJigAssRearForm form(this);
+          form.GeometryRecord = request.Record;
+          form.EditNumber = request.EditNumber;
+          form.State = request.JigMode;
+          platform::ShowModal(form);
+          if (!form.Accepted) return false;
+          request.Record = form.GeometryRecord;
+          request.JigMode = form.State;
+          return true;
+        },
+        *this);
+  });
+  const auto front = [this](tJigAssembleRequest& request) {
+    TGeoEditJigAssembleForm form(this);
+    form.GeometryRecord = request.Record;
+    form.EditNumber = request.EditNumber;
+    form.EditJigMode = request.JigMode;
+    form.AssembleSide = request.Side;
+    form.SwapGraphics = request.SwapGraphics;
+    platform::ShowModal(form);
+    if (!form.Accepted) return false;
+    request.Record = form.GeometryRecord;
+    request.JigMode = form.EditJigMode;
+    return true;
+  };
+  for (const auto& [item, side] : {std::pair{"EditPartsJigAssembleBoth", 0}, std::pair{"EditPartsJigAssembleRight", 1},
+                                   std::pair{"EditPartsJigAssembleLeft", 2}})
+    ConnectCommand(item, [this, front, s = side] { JigAssembleDialog(s, front, *this); });
 }

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <cstddef>
 #include <string>
@@ -188,4 +189,40 @@ TEST_F(AssemblePanelWindow, ComputeAssemblesTheEditedCorner) {
   }
   EXPECT_EQ(MainWindowState.EditJigMode, 3);
   EXPECT_TRUE(MainWindowState.GeoFile(1).Geometry().Have_RightAssemble);
+}
+
+TEST_F(AssemblePanelWindow, TheRearComputeAssemblesTheAxleOnlyWhenAccepted) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("four_link_panhard_rear.gem"));
+  Run(*window, "EditPartsJigRearaxle");
+  auto* compute = window->ControlWidget("AssembleRearaxlePanel")->findChild<QPushButton*>("AssembleRearComputeButton");
+  ASSERT_NE(compute, nullptr);
+  EXPECT_TRUE(compute->isEnabled());
+  // Every link given and the Panhard rod solved: five goals, the last the left tire's
+  // lateral place, typed a quarter further left.
+  qobject_cast<TRadioGroup*>(window->ControlWidget("AssemblePanhardRadioGroup"))->SetItemIndex(1);
+  TSuspensionGeometryRecord& g = MainWindowState.GeoFile(1).Geometry();
+  const double lateral = -g.Points[113].Y - 0.25;
+  auto* edit = window->ControlWidget("AssembleRearaxlePanel")->findChild<QLineEdit*>("AssembleLeftLateralEdit");
+  ASSERT_NE(edit, nullptr);
+  edit->setText(QString::number(lateral, 'f', 6));
+  emit edit->textEdited(edit->text());
+  const int mode = MainWindowState.EditJigMode;
+  EXPECT_EQ(mode, 2);
+  const auto points = g.Points;
+  g.GeometryChanged = false;
+  messages->answers = {platform::Answer::No};
+  compute->click();
+  EXPECT_EQ(MainWindowState.EditJigMode, mode);
+  EXPECT_TRUE(g.Points == points);
+  EXPECT_FALSE(g.GeometryChanged);
+
+  messages->log.clear();
+  messages->answers = {platform::Answer::Yes};
+  compute->click();
+  ASSERT_EQ(messages->log.size(), 1u);  // the question alone
+  EXPECT_EQ(messages->log.front().text.rfind("Solution of Rearaxle Jig problem", 0), 0u);
+  EXPECT_EQ(MainWindowState.EditJigMode, 3);
+  EXPECT_NEAR(-g.Points[113].Y, lateral, 1e-6);
+  EXPECT_TRUE(g.GeometryChanged);
 }
