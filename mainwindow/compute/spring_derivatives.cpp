@@ -23,7 +23,13 @@ tSpringDerivatives GEOderivative() {
   tSpringDerivatives s;
   auto& st = MainWindowState;
   if (st.nGeoFiles < 1) return s;
-  TSuspensionGeometryRecord& g = st.GeoFile(1).Geometry();
+  // The derivative runs are solved for the files shown: read the one the user works on
+  // when it is shown, else the first shown (a hidden file holds no runs to read).
+  int n = st.nGeoFeature >= 1 && st.nGeoFeature <= st.nGeoFiles && FileShown(st.nGeoFeature) ? st.nGeoFeature : 0;
+  for (int p = 1; n == 0 && p <= st.nGeoFiles; ++p)
+    if (FileShown(p)) n = p;
+  if (n == 0) n = 1;
+  TSuspensionGeometryRecord& g = st.GeoFile(n).Geometry();
   if (!g.tResults) return s;
   tRealDataArray& results = *g.tResults;
   s.R0 = results.GetVectorValue(kBase, kSpringRight);

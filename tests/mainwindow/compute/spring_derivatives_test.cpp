@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/data_array.h"
+#include "geometry/display_options.h"
 #include "geometry/geometry_record.h"
 #include "mainwindow/compute/compute_files.h"
 #include "mainwindow/compute/spring_derivatives.h"
@@ -56,6 +57,24 @@ TEST_F(SpringDerivativesTest, TheInverseOfASolvedCarsSpringMatrixUndoesIt) {
   ASSERT_GE(shown.size(), 1u);
   EXPECT_NE(shown.back().find("Spring length changes per unit of ride and per degree of roll:\nRightZero="), std::string::npos);
   EXPECT_NE(shown.back().find("\nRideR is "), std::string::npos);
+}
+
+// With several files open and only the last shown, the runs solved for that file are the
+// ones read: a hidden first file holds none.
+TEST_F(SpringDerivativesTest, TheShownFileTheUserWorksOnIsTheOneRead) {
+  ASSERT_TRUE(LoadGeometryFile(false, *this));
+  auto& st = MainWindowState;
+  ASSERT_EQ(st.nGeoFiles, 2);
+  auto& shown = DisplayOptions.GeoDisplayOptions.Data;
+  const auto kept = shown;
+  shown[0].On = false, shown[1].On = true;
+  st.nGeoFeature = 2;
+  st.Compute.CurrentCompute = 31;
+  GEOiterateCompute(false, *this);
+  const tSpringDerivatives s = GEOderivative();
+  shown = kept;
+  EXPECT_TRUE(s.Inverted);
+  EXPECT_GT(std::fabs(s.a), 0.01);
 }
 
 TEST_F(SpringDerivativesTest, EqualSpringLengthsCannotBeInverted) {
