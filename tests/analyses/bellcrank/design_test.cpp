@@ -42,7 +42,13 @@ std::unique_ptr<tBellCrankDesign> Open(const TSuspensionGeometryRecord& record) 
 // A record whose crank (both sides, design and solved) is the one given, in true
 // right-side coordinates.
 std::unique_ptr<tBellCrankDesign> OpenCrank(const tCrankPoints& c) {
-  static tCrankCar car(TestCarFile("pushrod_front.gem"));
+  // Loaded and solved once for the whole program, outside the messages a test watches:
+  // what the load says belongs to no test.
+  static tCrankCar& car = *[] {
+    platform::ScopedScriptedMessages loading;
+    static tCrankCar loaded(TestCarFile("pushrod_front.gem"));
+    return &loaded;
+  }();
   TSuspensionGeometryRecord record = car.car.g();
   const std::pair<int, t3Dpoint> points[] = {{kU, c.U}, {kV, c.V}, {kP, c.P}, {kQ, c.Q}, {kM, c.M}, {kW, c.W}};
   for (const auto& [n, p] : points) {
