@@ -59,7 +59,7 @@ struct tPlaneTransformationUnit {
   // including one with nothing but zeros left to pivot on.
   static bool ProcessGaussJordan(tMatrix3& a, tMatrix3& b, double& determinant, int n, int m, bool& failed,
                                  bool showErrors, bool traceDebug);
-  static void ShowOriginalMatrix(const tMatrix3& a, int n, bool traceDebug);
+  static std::string OriginalMatrixText(const tMatrix3& a, int n);
 
 private:
   enum class tAxis { X, Y, Z };

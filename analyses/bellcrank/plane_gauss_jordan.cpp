@@ -18,8 +18,7 @@ const std::string kLocate = std::string("The solver is attempting to locate the 
 
 }  // namespace
 
-void tPlaneTransformationUnit::ShowOriginalMatrix(const tMatrix3& a, int n, bool traceDebug) {
-  if (traceDebug) platform::ShowMessage("Matrix_Math_Unit  ProcessGaussJordan  ShowOriginalMatrix  PROBLEM");
+std::string tPlaneTransformationUnit::OriginalMatrixText(const tMatrix3& a, int n) {
   std::string text = std::string("Matrix_Math_Unit  ProcessGaussJorden  ShowOriginalMatrix  PROBLEM") + kBreak;
   for (int r = 0; r < n; ++r) {
     std::string row = "row " + std::to_string(r + 1) + "  ";
@@ -27,7 +26,7 @@ void tPlaneTransformationUnit::ShowOriginalMatrix(const tMatrix3& a, int n, bool
       row += CutText(FixedPointText(a[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)], 8, 3), 8) + " ";
     text += CutText(row, 80) + kBreak;
   }
-  platform::ShowMessage(text + "Can not invert this matrix.");
+  return text + "Can not invert this matrix.";
 }
 
 bool tPlaneTransformationUnit::ProcessGaussJordan(tMatrix3& a, tMatrix3& b, double& determinant, int n, int m,
@@ -40,12 +39,20 @@ bool tPlaneTransformationUnit::ProcessGaussJordan(tMatrix3& a, tMatrix3& b, doub
   if (traceDebug) platform::ShowMessage("Matrix_Math_Unit  ProcessGaussJordan with TraceDebug Invert3by3");
   failed = false;
   const tMatrix3 original = a;
+  // What one inversion finds wrong is said in one box, with the matrix it was given.
+  std::string said;
+  const auto say = [&](const std::string& text) {
+    if (showErrors) said += text + kBreak;
+  };
+  const auto report = [&] {
+    if (!said.empty()) platform::ShowMessage(said + OriginalMatrixText(original, n));
+  };
   double big = 0.0;
   for (int r = 0; r < n; ++r)
     for (int c = 0; c < n; ++c) big = std::max(big, std::fabs(at(a, r, c)));
-  if (big < kTinyPivot && showErrors)
-    platform::ShowMessage("ERROR: The solver derivative matrix is all zeroes. It is not valid." + std::string(kBreak) +
-                          kLocate + "Matrix_Math_Unit: ProcessGaussJordan");
+  if (big < kTinyPivot)
+    say("ERROR: The solver derivative matrix is all zeroes. It is not valid." + std::string(kBreak) + kLocate +
+        "Matrix_Math_Unit: ProcessGaussJordan");
   int count[3] = {}, stepRow[3] = {}, stepColumn[3] = {};
   determinant = 1.0;
   for (int step = 0; step < n; ++step) {
@@ -64,13 +71,12 @@ bool tPlaneTransformationUnit::ProcessGaussJordan(tMatrix3& a, tMatrix3& b, doub
     // Nothing but zeros left to pivot on: the matrix is singular, and there is no
     // element to move onto the diagonal.
     if (row < 0) {
-      if (showErrors) {
-        platform::ShowMessage("ERROR: The solver derivative matrix is singular and can not be inverted." +
-                              std::string(kBreak) + kLocate + "Matrix_Math_Unit: ProcessGaussJordan point one");
-        ShowOriginalMatrix(original, n, traceDebug);
-      }
+      say("ERROR: The solver derivative matrix is singular and can not be inverted." + std::string(kBreak) + kLocate +
+          "Matrix_Math_Unit: ProcessGaussJordan point one");
+      if (traceDebug) platform::ShowMessage("Matrix_Math_Unit  ProcessGaussJordan  ShowOriginalMatrix  PROBLEM");
       failed = true;
       determinant = 0.0;
+      report();
       return false;
     }
     ++count[column];
@@ -83,11 +89,10 @@ bool tPlaneTransformationUnit::ProcessGaussJordan(tMatrix3& a, tMatrix3& b, doub
     }
     const double pivot = at(a, column, column);
     if (std::fabs(pivot) < kTinyPivot) {
-      if (showErrors && !failed) {
-        platform::ShowMessage("ERROR: The solver inversion has a very small pivot=" + GeneralRealText(pivot, 15) +
-                              " and can not be inverted." + kBreak + kLocate +
-                              "Matrix_Math_Unit: ProcessGaussJordan pivot");
-        ShowOriginalMatrix(original, n, traceDebug);
+      if (!failed) {
+        say("ERROR: The solver inversion has a very small pivot=" + GeneralRealText(pivot, 15) +
+            " and can not be inverted." + kBreak + kLocate + "Matrix_Math_Unit: ProcessGaussJordan pivot");
+        if (traceDebug) platform::ShowMessage("Matrix_Math_Unit  ProcessGaussJordan  ShowOriginalMatrix  PROBLEM");
       }
       determinant = 0.0;
       failed = true;
@@ -111,5 +116,6 @@ bool tPlaneTransformationUnit::ProcessGaussJordan(tMatrix3& a, tMatrix3& b, doub
       for (int k = 0; k < n; ++k) std::swap(at(a, k, stepRow[step]), at(a, k, stepColumn[step]));
     }
   }
+  report();
   return !failed;
 }

@@ -180,8 +180,12 @@ TEST(PlaneFrame, GaussJordanInvertsAndFailsCleanly) {
   for (const tMatrix3& singular : kSingular) {
     tMatrix3 a = singular, r{};
     failed = false;
+    messages->log.clear();
     EXPECT_FALSE(tPlaneTransformationUnit::ProcessGaussJordan(a, r, det, 3, 1, failed, true, false));
     EXPECT_TRUE(failed);
+    // One box for one inversion, naming what failed and the matrix it was given.
+    ASSERT_EQ(messages->Texts().size(), 1u);
+    EXPECT_THAT(messages->Texts().back(), HasSubstr("ERROR: The solver"));
+    EXPECT_THAT(messages->Texts().back(), HasSubstr("Can not invert this matrix."));
   }
-  EXPECT_THAT(messages->Texts().back(), HasSubstr("Can not invert this matrix."));
 }
