@@ -9,6 +9,7 @@
 #include "analyses/rollcentre/forms/fundamental_form.h"
 #include "analyses/rollcentre/forms/movement_form.h"
 #include "analyses/rollcentre/forms/rc_demo_form.h"
+#include "analyses/rollcentre/forms/reconcile_form.h"
 #include "analyses/rollcentre/forms/stability_demo_form.h"
 #include "analyses/rollcentre/forms/stable_derivative_form.h"
 #include "analyses/rollcentre/forms/stable_geometry_form.h"
@@ -37,7 +38,7 @@ constexpr const char* kForms[] = {
     "TGeoRC_4barTheoryForm", "TGeoRCstableGeometryForm", "TGeoRCdebugDesiredForm", "TGeoRCstableNumericalForm",
     "TGeoRCmovementForm",    "TGeoRCfundamentalForm",    "TGeoRCdemoForm",         "TGeoRCstableDerivativeForm",
     "TGeoRCstableForm",      "TGeoRCstableDemoForm",     "TGeoRCestimateForm",     "TGeoRCvariationForm",
-    "TGeoDatumRCForm"};
+    "TGeoDatumRCForm",       "TGeoRCreconcileForm"};
 
 }  // namespace
 
@@ -58,6 +59,7 @@ void InstallRollCentreForms() {
     if (!tRcVariation::RefuseUnsolved(request.Record)) ShowOnRecord<TGeoRCvariationForm>(request);
   });
   InstallAnalysisDialog(kForms[12], ShowOnRecord<TGeoDatumRCForm>);
+  InstallAnalysisDialog(kForms[13], ShowOnRecord<TGeoRCreconcileForm>);
 }
 
 void RemoveRollCentreForms() {
