@@ -15,6 +15,7 @@
 #include "analyses/rollcentre/forms/stable_geometry_form.h"
 #include "analyses/rollcentre/forms/stable_numeric_form.h"
 #include "analyses/rollcentre/forms/stable_rc_form.h"
+#include "analyses/rollcentre/forms/tire_deflect_form.h"
 #include "analyses/rollcentre/forms/variation_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/qt/modal.h"
@@ -38,7 +39,7 @@ constexpr const char* kForms[] = {
     "TGeoRC_4barTheoryForm", "TGeoRCstableGeometryForm", "TGeoRCdebugDesiredForm", "TGeoRCstableNumericalForm",
     "TGeoRCmovementForm",    "TGeoRCfundamentalForm",    "TGeoRCdemoForm",         "TGeoRCstableDerivativeForm",
     "TGeoRCstableForm",      "TGeoRCstableDemoForm",     "TGeoRCestimateForm",     "TGeoRCvariationForm",
-    "TGeoDatumRCForm",       "TGeoRCreconcileForm"};
+    "TGeoDatumRCForm",       "TGeoRCreconcileForm",      "TGeoTireDeflectForm"};
 
 }  // namespace
 
@@ -60,6 +61,10 @@ void InstallRollCentreForms() {
   });
   InstallAnalysisDialog(kForms[12], ShowOnRecord<TGeoDatumRCForm>);
   InstallAnalysisDialog(kForms[13], ShowOnRecord<TGeoRCreconcileForm>);
+  InstallAnalysisDialog(kForms[14], [](tAnalysisRequest& request) {
+    // The links are locked where the last computation left the uprights.
+    if (!tTireDeflection::RefuseUncomputed(request.Record)) ShowOnRecord<TGeoTireDeflectForm>(request);
+  });
 }
 
 void RemoveRollCentreForms() {
