@@ -5,7 +5,10 @@
 // derivative estimates on a 101-row sweep (the search, the vectors, the estimates and the
 // plot), no more than 100 ms, and one coefficient keystroke, no more than 16 ms; a shift
 // keystroke of the centre-of-pressure variation (both heights and the picture) and a
-// point choice of the datum roll centre (the centre and the picture), no more than 16 ms.
+// point choice of the datum roll centre (the centre and the picture), a check-box change of
+// the reconciliation (all four panels and the picture) and a tyre-rate keystroke of the
+// tyre deflection (rates, deflections, plane, chassis-frame points and the picture), no
+// more than 16 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -15,9 +18,11 @@
 
 #include "analyses/rollcentre/rc_datum.h"
 #include "analyses/rollcentre/rc_derivative_estimates.h"
+#include "analyses/rollcentre/rc_reconcile.h"
 #include "analyses/rollcentre/rc_stability_demo.h"
 #include "analyses/rollcentre/rc_stable_calculator.h"
 #include "analyses/rollcentre/rc_stable_derivatives.h"
+#include "analyses/rollcentre/rc_tire_deflect.h"
 #include "analyses/rollcentre/rc_variation.h"
 #include "platform/qt/painter_canvas.h"
 #include "platform/scripted_messages.h"
@@ -175,5 +180,38 @@ void DatumPointChoice(benchmark::State& state) {
   unit.Done();
 }
 BENCHMARK(DatumPointChoice)->Unit(benchmark::kMillisecond);
+
+void ReconcileCheckBoxChange(benchmark::State& state) {
+  const tBenchApplication app;
+  platform::ScopedScriptedMessages messages;
+  tGeometryUnit unit;
+  if (!bench_support::SolvedTestCar(unit, "double_aarm_front.gem", 1.0, 0.0, state)) return;
+  tRcReconcile r;
+  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  for (auto _ : state) {
+    r.SideView = !r.SideView;
+    r.ReconcileCenters(unit.Geometry());
+    Paint(image, [&r](platform::Canvas& canvas) { r.DrawReconcile(canvas, kWidth, kHeight); });
+  }
+  unit.Done();
+}
+BENCHMARK(ReconcileCheckBoxChange)->Unit(benchmark::kMillisecond);
+
+void TireRateKeystroke(benchmark::State& state) {
+  const tBenchApplication app;
+  platform::ScopedScriptedMessages messages;
+  tGeometryUnit unit;
+  if (!bench_support::SolvedTestCar(unit, "double_aarm_front.gem", 1.0, 0.0, state)) return;
+  tTireDeflection d;
+  d.Load(unit.Geometry());
+  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  for (auto _ : state) {
+    d.Sides[0].TireRate = d.Sides[0].TireRate >= 3000.0 ? 500.0 : d.Sides[0].TireRate + 100.0;
+    d.ComputeDeflection();
+    Paint(image, [&d](platform::Canvas& canvas) { d.DisplayRC(canvas, kWidth, kHeight); });
+  }
+  unit.Done();
+}
+BENCHMARK(TireRateKeystroke)->Unit(benchmark::kMillisecond);
 
 }  // namespace
