@@ -7,8 +7,8 @@
 // keystroke of the centre-of-pressure variation (both heights and the picture) and a
 // point choice of the datum roll centre (the centre and the picture), a check-box change of
 // the reconciliation (all four panels and the picture) and a tyre-rate keystroke of the
-// tyre deflection (rates, deflections, plane, chassis-frame points and the picture), no
-// more than 16 ms.
+// tyre deflection (rates, deflections, plane, chassis-frame points and the picture) and a
+// side change of the strut analysis on the strut test car (both views), no more than 16 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +22,7 @@
 #include "analyses/rollcentre/rc_stability_demo.h"
 #include "analyses/rollcentre/rc_stable_calculator.h"
 #include "analyses/rollcentre/rc_stable_derivatives.h"
+#include "analyses/rollcentre/rc_strut.h"
 #include "analyses/rollcentre/rc_tire_deflect.h"
 #include "analyses/rollcentre/rc_variation.h"
 #include "platform/qt/painter_canvas.h"
@@ -213,5 +214,22 @@ void TireRateKeystroke(benchmark::State& state) {
   unit.Done();
 }
 BENCHMARK(TireRateKeystroke)->Unit(benchmark::kMillisecond);
+
+void StrutSideChange(benchmark::State& state) {
+  const tBenchApplication app;
+  platform::ScopedScriptedMessages messages;
+  tGeometryUnit unit;
+  if (!bench_support::SolvedTestCar(unit, "macpherson_front.gem", 1.0, 0.0, state)) return;
+  tStrutAnalysis s;
+  QImage image(kWidth / 2, kHeight, QImage::Format_RGB32);
+  for (auto _ : state) {
+    s.LeftSide = !s.LeftSide;
+    s.ComputeStrut(unit.Geometry());
+    Paint(image, [&s](platform::Canvas& canvas) { s.DrawStrutRear(canvas, kWidth / 2, kHeight); });
+    Paint(image, [&s](platform::Canvas& canvas) { s.DrawStrutSide(canvas, kWidth / 2, kHeight); });
+  }
+  unit.Done();
+}
+BENCHMARK(StrutSideChange)->Unit(benchmark::kMillisecond);
 
 }  // namespace

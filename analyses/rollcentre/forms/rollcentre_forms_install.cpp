@@ -15,6 +15,7 @@
 #include "analyses/rollcentre/forms/stable_geometry_form.h"
 #include "analyses/rollcentre/forms/stable_numeric_form.h"
 #include "analyses/rollcentre/forms/stable_rc_form.h"
+#include "analyses/rollcentre/forms/strut_form.h"
 #include "analyses/rollcentre/forms/tire_deflect_form.h"
 #include "analyses/rollcentre/forms/variation_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
@@ -39,7 +40,7 @@ constexpr const char* kForms[] = {
     "TGeoRC_4barTheoryForm", "TGeoRCstableGeometryForm", "TGeoRCdebugDesiredForm", "TGeoRCstableNumericalForm",
     "TGeoRCmovementForm",    "TGeoRCfundamentalForm",    "TGeoRCdemoForm",         "TGeoRCstableDerivativeForm",
     "TGeoRCstableForm",      "TGeoRCstableDemoForm",     "TGeoRCestimateForm",     "TGeoRCvariationForm",
-    "TGeoDatumRCForm",       "TGeoRCreconcileForm",      "TGeoTireDeflectForm"};
+    "TGeoDatumRCForm",       "TGeoRCreconcileForm",      "TGeoTireDeflectForm",    "TGeoMacStrutForm"};
 
 }  // namespace
 
@@ -64,6 +65,10 @@ void InstallRollCentreForms() {
   InstallAnalysisDialog(kForms[14], [](tAnalysisRequest& request) {
     // The links are locked where the last computation left the uprights.
     if (!tTireDeflection::RefuseUncomputed(request.Record)) ShowOnRecord<TGeoTireDeflectForm>(request);
+  });
+  InstallAnalysisDialog(kForms[15], [](tAnalysisRequest& request) {
+    // The design upper point is carried by the solved upright.
+    if (!tStrutAnalysis::RefuseUnsolved(request.Record)) ShowOnRecord<TGeoMacStrutForm>(request);
   });
 }
 
