@@ -8,7 +8,8 @@
 // point choice of the datum roll centre (the centre and the picture), a check-box change of
 // the reconciliation (all four panels and the picture) and a tyre-rate keystroke of the
 // tyre deflection (rates, deflections, plane, chassis-frame points and the picture) and a
-// side change of the strut analysis on the strut test car (both views), no more than 16 ms.
+// side change of the strut analysis on the strut test car (both views) and one paint of the
+// radical link on the push-rod test car, no more than 16 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +19,7 @@
 
 #include "analyses/rollcentre/rc_datum.h"
 #include "analyses/rollcentre/rc_derivative_estimates.h"
+#include "analyses/rollcentre/rc_radical_link.h"
 #include "analyses/rollcentre/rc_reconcile.h"
 #include "analyses/rollcentre/rc_stability_demo.h"
 #include "analyses/rollcentre/rc_stable_calculator.h"
@@ -231,5 +233,18 @@ void StrutSideChange(benchmark::State& state) {
   unit.Done();
 }
 BENCHMARK(StrutSideChange)->Unit(benchmark::kMillisecond);
+
+void RadicalLinkPaint(benchmark::State& state) {
+  const tBenchApplication app;
+  platform::ScopedScriptedMessages messages;
+  tGeometryUnit unit;
+  if (!bench_support::SolvedTestCar(unit, "pushrod_front.gem", 1.0, 0.0, state)) return;
+  tRadicalLink link;
+  link.Load(unit.Geometry());
+  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  for (auto _ : state) Paint(image, [&link](platform::Canvas& canvas) { link.Draw(canvas, kWidth, kHeight); });
+  unit.Done();
+}
+BENCHMARK(RadicalLinkPaint)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "analyses/rollcentre/forms/four_bar_theory_form.h"
 #include "analyses/rollcentre/forms/fundamental_form.h"
 #include "analyses/rollcentre/forms/movement_form.h"
+#include "analyses/rollcentre/forms/radical_link_form.h"
 #include "analyses/rollcentre/forms/rc_demo_form.h"
 #include "analyses/rollcentre/forms/reconcile_form.h"
 #include "analyses/rollcentre/forms/stability_demo_form.h"
@@ -40,7 +41,8 @@ constexpr const char* kForms[] = {
     "TGeoRC_4barTheoryForm", "TGeoRCstableGeometryForm", "TGeoRCdebugDesiredForm", "TGeoRCstableNumericalForm",
     "TGeoRCmovementForm",    "TGeoRCfundamentalForm",    "TGeoRCdemoForm",         "TGeoRCstableDerivativeForm",
     "TGeoRCstableForm",      "TGeoRCstableDemoForm",     "TGeoRCestimateForm",     "TGeoRCvariationForm",
-    "TGeoDatumRCForm",       "TGeoRCreconcileForm",      "TGeoTireDeflectForm",    "TGeoMacStrutForm"};
+    "TGeoDatumRCForm",       "TGeoRCreconcileForm",      "TGeoTireDeflectForm",    "TGeoMacStrutForm",
+    "TGeoRadicalLinkForm"};
 
 }  // namespace
 
@@ -69,6 +71,10 @@ void InstallRollCentreForms() {
   InstallAnalysisDialog(kForms[15], [](tAnalysisRequest& request) {
     // The design upper point is carried by the solved upright.
     if (!tStrutAnalysis::RefuseUnsolved(request.Record)) ShowOnRecord<TGeoMacStrutForm>(request);
+  });
+  InstallAnalysisDialog(kForms[16], [](tAnalysisRequest& request) {
+    // The solved bell cranks and rods are read.
+    if (!tRadicalLink::RefuseUnsolved(request.Record)) ShowOnRecord<TGeoRadicalLinkForm>(request);
   });
 }
 
