@@ -48,7 +48,7 @@ struct tReconcilePanel {
 
 struct tRcReconcile {
   // [side][view]: side 0 right, 1 left; view 0 front, 1 side.
-  std::array<std::array<tReconcilePanel, 2>, 2> Panels{};
+  std::array<std::array<tReconcilePanel, 2>, 2> Panels;
   std::array<double, 2> Diameter{}, RimWidth{};
   bool SideView = false, LeftSide = false;
   double Scale = 100.0;
