@@ -9,7 +9,8 @@
 // the reconciliation (all four panels and the picture) and a tyre-rate keystroke of the
 // tyre deflection (rates, deflections, plane, chassis-frame points and the picture) and a
 // side change of the strut analysis on the strut test car (both views) and one paint of the
-// radical link on the push-rod test car, no more than 16 ms.
+// radical link on the push-rod test car, and a Match or Aim choice of the four-bar linkage
+// (the shifted linkage and its drawing), no more than 16 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +20,7 @@
 
 #include "analyses/rollcentre/rc_datum.h"
 #include "analyses/rollcentre/rc_derivative_estimates.h"
+#include "analyses/rollcentre/rc_four_bar_linkage.h"
 #include "analyses/rollcentre/rc_radical_link.h"
 #include "analyses/rollcentre/rc_reconcile.h"
 #include "analyses/rollcentre/rc_stability_demo.h"
@@ -246,5 +248,25 @@ void RadicalLinkPaint(benchmark::State& state) {
   unit.Done();
 }
 BENCHMARK(RadicalLinkPaint)->Unit(benchmark::kMillisecond);
+
+void FourBarMatchOrAim(benchmark::State& state) {
+  const tBenchApplication app;
+  platform::ScopedScriptedMessages messages;
+  tGeometryUnit unit;
+  if (!bench_support::SolvedTestCar(unit, "double_aarm_front.gem", 1.0, 0.0, state)) return;
+  tFourBarLinkage f;
+  f.Drawing.Init(false);
+  f.ComputeFourBar(unit.Geometry());
+  QImage image(kWidth, 700, QImage::Format_RGB32);
+  int item = 0;
+  for (auto _ : state) {
+    item = item % 9 + 1;
+    if (item % 2 == 0) f.Match(item);
+    else f.Aim(item);
+    Paint(image, [&f](platform::Canvas& canvas) { f.DrawFourBar(canvas, kWidth, 700); });
+  }
+  unit.Done();
+}
+BENCHMARK(FourBarMatchOrAim)->Unit(benchmark::kMillisecond);
 
 }  // namespace

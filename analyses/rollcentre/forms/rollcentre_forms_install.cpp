@@ -5,6 +5,7 @@
 #include "analyses/rollcentre/forms/datum_form.h"
 #include "analyses/rollcentre/forms/debug_desired_form.h"
 #include "analyses/rollcentre/forms/estimate_form.h"
+#include "analyses/rollcentre/forms/four_bar_linkage_form.h"
 #include "analyses/rollcentre/forms/four_bar_theory_form.h"
 #include "analyses/rollcentre/forms/fundamental_form.h"
 #include "analyses/rollcentre/forms/movement_form.h"
@@ -37,12 +38,15 @@ void ShowOnRecord(tAnalysisRequest& request) {
   }
 }
 
-constexpr const char* kForms[] = {
-    "TGeoRC_4barTheoryForm", "TGeoRCstableGeometryForm", "TGeoRCdebugDesiredForm", "TGeoRCstableNumericalForm",
-    "TGeoRCmovementForm",    "TGeoRCfundamentalForm",    "TGeoRCdemoForm",         "TGeoRCstableDerivativeForm",
-    "TGeoRCstableForm",      "TGeoRCstableDemoForm",     "TGeoRCestimateForm",     "TGeoRCvariationForm",
-    "TGeoDatumRCForm",       "TGeoRCreconcileForm",      "TGeoTireDeflectForm",    "TGeoMacStrutForm",
-    "TGeoRadicalLinkForm"};
+constexpr const char* kForms[] = {"TGeoRC_4barTheoryForm",  "TGeoRCstableGeometryForm",
+                                  "TGeoRCdebugDesiredForm", "TGeoRCstableNumericalForm",
+                                  "TGeoRCmovementForm",     "TGeoRCfundamentalForm",
+                                  "TGeoRCdemoForm",         "TGeoRCstableDerivativeForm",
+                                  "TGeoRCstableForm",       "TGeoRCstableDemoForm",
+                                  "TGeoRCestimateForm",     "TGeoRCvariationForm",
+                                  "TGeoDatumRCForm",        "TGeoRCreconcileForm",
+                                  "TGeoTireDeflectForm",    "TGeoMacStrutForm",
+                                  "TGeoRadicalLinkForm",    "TFourBarForm"};
 
 }  // namespace
 
@@ -76,6 +80,7 @@ void InstallRollCentreForms() {
     // The solved bell cranks and rods are read.
     if (!tRadicalLink::RefuseUnsolved(request.Record)) ShowOnRecord<TGeoRadicalLinkForm>(request);
   });
+  InstallAnalysisDialog(kForms[17], ShowOnRecord<TFourBarForm>);
 }
 
 void RemoveRollCentreForms() {
