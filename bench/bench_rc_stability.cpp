@@ -10,7 +10,9 @@
 // tyre deflection (rates, deflections, plane, chassis-frame points and the picture) and a
 // side change of the strut analysis on the strut test car (both views) and one paint of the
 // radical link on the push-rod test car, and a Match or Aim choice of the four-bar linkage
-// (the shifted linkage and its drawing), no more than 16 ms.
+// (the shifted linkage and its drawing), an N-line chain edit (slopes, chain and drawing)
+// and a ride scroll step of the chain drive (the moved chain and the drawing), no more than
+// 16 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -18,9 +20,11 @@
 #include <QImage>
 #include <QPainter>
 
+#include "analyses/rollcentre/rc_chain_drive.h"
 #include "analyses/rollcentre/rc_datum.h"
 #include "analyses/rollcentre/rc_derivative_estimates.h"
 #include "analyses/rollcentre/rc_four_bar_linkage.h"
+#include "analyses/rollcentre/rc_nline.h"
 #include "analyses/rollcentre/rc_radical_link.h"
 #include "analyses/rollcentre/rc_reconcile.h"
 #include "analyses/rollcentre/rc_stability_demo.h"
@@ -268,5 +272,45 @@ void FourBarMatchOrAim(benchmark::State& state) {
   unit.Done();
 }
 BENCHMARK(FourBarMatchOrAim)->Unit(benchmark::kMillisecond);
+
+void NLineChainEdit(benchmark::State& state) {
+  const tBenchApplication app;
+  platform::ScopedScriptedMessages messages;
+  tGeometryUnit unit;
+  if (!bench_support::SolvedTestCar(unit, "double_aarm_front.gem", 1.0, 0.0, state)) return;
+  tNLine n;
+  n.Drawing.Init(false);
+  n.ChainOn = true;
+  n.Sprockets = tSprockets::ForTyre(unit.Geometry().Tire_Diameter_Loaded * 0.5);
+  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  for (auto _ : state) {
+    n.Sprockets.D.X = n.Sprockets.D.X < -30.0 ? -15.0 : n.Sprockets.D.X - 0.1;
+    n.ComputeNLine(unit.Geometry());
+    Paint(image, [&n](platform::Canvas& canvas) { n.DrawNLine(canvas, kWidth, kHeight); });
+  }
+  unit.Done();
+}
+BENCHMARK(NLineChainEdit)->Unit(benchmark::kMillisecond);
+
+void ChainDriveRideScroll(benchmark::State& state) {
+  const tBenchApplication app;
+  platform::ScopedScriptedMessages messages;
+  tGeometryUnit unit;
+  if (!bench_support::SolvedTestCar(unit, "double_aarm_front.gem", 1.0, 0.0, state)) return;
+  tChainDrive d;
+  d.Drawing.Init(false);
+  d.Sprockets = tSprockets::ForTyre(unit.Geometry().Tire_Diameter_Loaded * 0.5);
+  d.LoadSide(unit.Geometry());
+  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  int position = 0;
+  for (auto _ : state) {
+    position = position >= 100 ? -100 : position + 1;
+    d.Ride = position * 0.04;
+    d.MoveRide();
+    Paint(image, [&d](platform::Canvas& canvas) { d.DrawChainDrive(canvas, kWidth, kHeight); });
+  }
+  unit.Done();
+}
+BENCHMARK(ChainDriveRideScroll)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "analyses/rollcentre/forms/four_bar_theory_form.h"
 #include "analyses/rollcentre/forms/fundamental_form.h"
 #include "analyses/rollcentre/forms/movement_form.h"
+#include "analyses/rollcentre/forms/nline_form.h"
 #include "analyses/rollcentre/forms/radical_link_form.h"
 #include "analyses/rollcentre/forms/rc_demo_form.h"
 #include "analyses/rollcentre/forms/reconcile_form.h"
@@ -46,7 +47,8 @@ constexpr const char* kForms[] = {"TGeoRC_4barTheoryForm",  "TGeoRCstableGeometr
                                   "TGeoRCestimateForm",     "TGeoRCvariationForm",
                                   "TGeoDatumRCForm",        "TGeoRCreconcileForm",
                                   "TGeoTireDeflectForm",    "TGeoMacStrutForm",
-                                  "TGeoRadicalLinkForm",    "TFourBarForm"};
+                                  "TGeoRadicalLinkForm",    "TFourBarForm",
+                                  "TZorurozeForm"};
 
 }  // namespace
 
@@ -81,6 +83,7 @@ void InstallRollCentreForms() {
     if (!tRadicalLink::RefuseUnsolved(request.Record)) ShowOnRecord<TGeoRadicalLinkForm>(request);
   });
   InstallAnalysisDialog(kForms[17], ShowOnRecord<TFourBarForm>);
+  InstallAnalysisDialog(kForms[18], ShowOnRecord<TZorurozeForm>);
 }
 
 void RemoveRollCentreForms() {
