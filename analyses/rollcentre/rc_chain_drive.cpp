@@ -86,15 +86,10 @@ void tChainDrive::DrawChainDrive(platform::Canvas& canvas, int width, int height
   canvas.Rectangle({0, 0, width, height});
   if (!Computed) return;
   const tSprockets& s = Sprockets;
-  const double xMin = std::min({-R, SvsaX, s.D.X - s.Rd}), xMax = std::max({R, SvsaX, s.D.X + s.Rd});
-  const double zMin = std::min(0.0, SvsaZ), zMax = std::max({2.0 * R, SvsaZ, s.D.Z + s.Rd});
-  tViewLayout layout;
-  layout.Caption = "Side view";
-  layout.ScalePercent = Scale;
-  layout.X0 = (xMin + xMax) / 2.0, layout.Z0 = R;
-  layout.SpanWidth = xMax - xMin, layout.SpanHeight = zMax - zMin;
-  layout.Area = {0, 0, width, height};
-  Drawing.SetSideScales(layout, canvas);
+  const t3Dpoint svsa{SvsaX, 0.0, SvsaZ, 0};
+  // The drive sprocket always widens the view.
+  const tSideBounds view = DrawChainSideFrame(Drawing, canvas, width, height, R, Scale, &svsa, &s);
+  const double xMin = view.XMin, xMax = view.XMax;
   const auto line = [&](const t3Dpoint& a, const t3Dpoint& b) { Drawing.DrawLine3D(a, b, canvas); };
   const auto circle = [&](const t3Dpoint& c, double r) { Drawing.DrawSideTire(canvas, c.X, c.Y, c.Z, r); };
   const auto chain = [&](const tChainPosition& c, const t3Dpoint& hub) {
@@ -102,12 +97,6 @@ void tChainDrive::DrawChainDrive(platform::Canvas& canvas, int width, int height
     if (!c.Points.Valid) return;
     line(hub, c.Points.Wheel), line(s.D, c.Points.Drive), line(c.Points.Drive, c.Points.Wheel);
   };
-  const t3Dpoint svsa{SvsaX, 0.0, SvsaZ, 0};
-  canvas.pen = {rc_colors::Black, 1};
-  line({xMin, 0, 0, 0}, {xMax, 0, 0, 0});
-  line({R, 0, 0, 0}, {SvsaX, 0, 0, 0});
-  canvas.pen = {rc_colors::Black, 1, platform::PenStyle::Dot};
-  line({SvsaX, 0, 2.0 * R, 0}, {SvsaX, 0, 0, 0});
   canvas.pen = {rc_colors::Red, 3};
   circle(H, R);
   canvas.pen = {rc_colors::Fuchsia, 3};

@@ -48,6 +48,35 @@ tChainRunPoints ChainTangent(const tSprockets& s, const t3Dpoint& W) {
   return c;
 }
 
+tSideBounds DrawChainSideFrame(tDrawingUnit& drawing, platform::Canvas& canvas, int width, int height, double R,
+                               double scale, const t3Dpoint* svsa, const tSprockets* sprockets) {
+  tSideBounds b{-R, R, 0.0, 2.0 * R};
+  if (svsa)
+    b.XMin = std::min(b.XMin, svsa->X), b.XMax = std::max(b.XMax, svsa->X), b.ZMin = std::min(b.ZMin, svsa->Z),
+    b.ZMax = std::max(b.ZMax, svsa->Z);
+  if (sprockets) {
+    const tSprockets& s = *sprockets;
+    b.XMin = std::min(b.XMin, s.D.X - s.Rd), b.XMax = std::max(b.XMax, s.D.X + s.Rd);
+    b.ZMax = std::max(b.ZMax, s.D.Z + s.Rd);
+  }
+  tViewLayout layout;
+  layout.Caption = "Side view";
+  layout.ScalePercent = scale;
+  layout.X0 = (b.XMin + b.XMax) / 2.0, layout.Z0 = R;
+  layout.SpanWidth = b.XMax - b.XMin, layout.SpanHeight = b.ZMax - b.ZMin;
+  layout.Area = {0, 0, width, height};
+  drawing.SetSideScales(layout, canvas);
+  canvas.pen = {rc_colors::Black, 1};
+  drawing.DrawLine3D({b.XMin, 0, 0, 0}, {b.XMax, 0, 0, 0}, canvas);
+  if (svsa) {
+    drawing.DrawLine3D({R, 0, 0, 0}, {svsa->X, 0, 0, 0}, canvas);
+    canvas.pen = {rc_colors::Black, 1, platform::PenStyle::Dot};
+    drawing.DrawLine3D({svsa->X, 0, 2.0 * R, 0}, {svsa->X, 0, 0, 0}, canvas);
+  }
+  canvas.pen = {rc_colors::Black, 1};
+  return b;
+}
+
 std::string SlopeText(double s) {
   if (s == -99.0) return ResultText10(s);
   return R10(100.0 * s) + " %" + R10(std::atan(s) * kR2D) + " degrees";
@@ -116,29 +145,10 @@ void tNLine::DrawNLine(platform::Canvas& canvas, int width, int height) {
   if (!Computed) return;
   const bool chain = ChainOn && DesignRun.Valid && SolvedRun.Valid;
   const tSprockets& s = Sprockets;
-  double xMin = -R, xMax = R, zMin = 0.0, zMax = 2.0 * R;
-  if (SvsaFound)
-    xMin = std::min(xMin, SvsaX), xMax = std::max(xMax, SvsaX), zMin = std::min(zMin, SvsaZ),
-    zMax = std::max(zMax, SvsaZ);
-  if (chain)
-    xMin = std::min(xMin, s.D.X - s.Rd), xMax = std::max(xMax, s.D.X + s.Rd), zMax = std::max(zMax, s.D.Z + s.Rd);
-  tViewLayout layout;
-  layout.Caption = "Side view";
-  layout.ScalePercent = Scale;
-  layout.X0 = (xMin + xMax) / 2.0, layout.Z0 = R;
-  layout.SpanWidth = xMax - xMin, layout.SpanHeight = zMax - zMin;
-  layout.Area = {0, 0, width, height};
-  Drawing.SetSideScales(layout, canvas);
+  const t3Dpoint arm{SvsaX, 0.0, SvsaZ, 0};
+  DrawChainSideFrame(Drawing, canvas, width, height, R, Scale, SvsaFound ? &arm : nullptr, chain ? &s : nullptr);
   const auto line = [&](const t3Dpoint& a, const t3Dpoint& b) { Drawing.DrawLine3D(a, b, canvas); };
   const auto circle = [&](const t3Dpoint& c, double r) { Drawing.DrawSideTire(canvas, c.X, c.Y, c.Z, r); };
-  canvas.pen = {rc_colors::Black, 1};
-  line({xMin, 0, 0, 0}, {xMax, 0, 0, 0});
-  if (SvsaFound) {
-    line({R, 0, 0, 0}, {SvsaX, 0, 0, 0});
-    canvas.pen = {rc_colors::Black, 1, platform::PenStyle::Dot};
-    line({SvsaX, 0, 2.0 * R, 0}, {SvsaX, 0, 0, 0});
-  }
-  canvas.pen = {rc_colors::Black, 1};
   circle(H.Design, R);
   canvas.pen = {rc_colors::Red, 3};
   circle(H.Solved, R);

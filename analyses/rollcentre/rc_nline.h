@@ -34,6 +34,15 @@ struct tChainRunPoints {
 };
 tChainRunPoints ChainTangent(const tSprockets& s, const t3Dpoint& W);
 
+// The side view of the N-line and the chain drive: fitted to the tyre of radius R on the
+// ground, the swing-arm point (when there is one) and the drive sprocket (when drawn), with
+// the ground and the swing arm's vertical drawn; the view's X and Z bounds.
+struct tSideBounds {
+  double XMin = 0.0, XMax = 0.0, ZMin = 0.0, ZMax = 0.0;
+};
+tSideBounds DrawChainSideFrame(tDrawingUnit& drawing, platform::Canvas& canvas, int width, int height, double R,
+                               double scale, const t3Dpoint* svsa, const tSprockets* sprockets);
+
 // A slope (rise per run) as the dialogs write it: per cent and degrees.
 std::string SlopeText(double s);
 
@@ -53,7 +62,7 @@ struct tNLine {
   double GroundSlope = -99.0, HubSlope = -99.0;  // the swing arm's
   // A swing arm to draw and to carry the chain line to: found, and not straight above.
   bool ArmUsable() const { return SvsaFound && GroundSlope != -99.0 && HubSlope != -99.0; }
-  double RotationAngle = 0.0;                    // degrees
+  double RotationAngle = 0.0;  // degrees
   tSprockets Sprockets;
   tChainRunPoints DesignRun, SolvedRun;
   t3Dpoint P, M, Q, Q2;  // chain-line point at the swing arm, sprocket mark, rolled marks

@@ -130,19 +130,25 @@ void tStrutAnalysis::DrawMembers(platform::Canvas& canvas, bool side) const {
   }
 }
 
-void tStrutAnalysis::DrawStrutRear(platform::Canvas& canvas, int width, int height) {
+void tStrutAnalysis::StartView(platform::Canvas& canvas, int width, int height, bool side) {
   canvas.pen = {};
   canvas.brush = {rc_colors::White};
   canvas.Rectangle({0, 0, width, height});
+  // Each view is fitted to what it shows across: Y in the rear view, fore-aft in the side view.
   tViewLayout layout;
-  layout.Caption = LeftSide ? "Rear view: Left side" : "Rear view: Right side";
+  if (side) layout.Caption = LeftSide ? "Left side view" : "Right side view";
+  else layout.Caption = LeftSide ? "Rear view: Left side" : "Rear view: Right side";
   layout.ScalePercent = Scale;
   layout.X0 = (Min.X + Max.X) / 2.0, layout.Y0 = (Min.Y + Max.Y) / 2.0, layout.Z0 = (Min.Z + Max.Z) / 2.0;
-  layout.SpanWidth = Max.Y - Min.Y, layout.SpanHeight = Max.Z - Min.Z;
+  layout.SpanWidth = side ? Max.X - Min.X : Max.Y - Min.Y, layout.SpanHeight = Max.Z - Min.Z;
   layout.Area = {0, 0, width, height};
-  Rear.SetRearScales(layout, canvas);
-  canvas.pen = {rc_colors::Black, 1, platform::PenStyle::Dot};
-  Rear.DrawRearLine(canvas, layout.X0, 0.0, Min.Z, layout.X0, 0.0, Max.Z);
+  if (side) {
+    Side.SetSideScales(layout, canvas);
+  } else {
+    Rear.SetRearScales(layout, canvas);
+    canvas.pen = {rc_colors::Black, 1, platform::PenStyle::Dot};
+    Rear.DrawRearLine(canvas, layout.X0, 0.0, Min.Z, layout.X0, 0.0, Max.Z);
+  }
   const int h = canvas.TextHeight("X") + 2;
   canvas.font.color = rc_colors::Black;
   canvas.TextOut(2, 2 * h, "Static Strut");
@@ -150,6 +156,10 @@ void tStrutAnalysis::DrawStrutRear(platform::Canvas& canvas, int width, int heig
   canvas.TextOut(2, 3 * h, "Dynamic Strut");
   canvas.font.color = rc_colors::Black;
   canvas.pen = {};
+}
+
+void tStrutAnalysis::DrawStrutRear(platform::Canvas& canvas, int width, int height) {
+  StartView(canvas, width, height, false);
   Rear.DrawRearTire({Design.N, CamberSetting, Diameter, RimWidth, false, true}, canvas);
   canvas.pen = {rc_colors::Red, 1};
   Rear.DrawRearTire({Contact, SolvedCamber, Diameter, RimWidth}, canvas);
@@ -162,23 +172,7 @@ void tStrutAnalysis::DrawStrutRear(platform::Canvas& canvas, int width, int heig
 }
 
 void tStrutAnalysis::DrawStrutSide(platform::Canvas& canvas, int width, int height) {
-  canvas.pen = {};
-  canvas.brush = {rc_colors::White};
-  canvas.Rectangle({0, 0, width, height});
-  // Fitted to what the side view shows: the fore-aft span across.
-  tViewLayout layout;
-  layout.Caption = LeftSide ? "Left side view" : "Right side view";
-  layout.ScalePercent = Scale;
-  layout.X0 = (Min.X + Max.X) / 2.0, layout.Y0 = (Min.Y + Max.Y) / 2.0, layout.Z0 = (Min.Z + Max.Z) / 2.0;
-  layout.SpanWidth = Max.X - Min.X, layout.SpanHeight = Max.Z - Min.Z;
-  layout.Area = {0, 0, width, height};
-  Side.SetSideScales(layout, canvas);
-  const int h = canvas.TextHeight("X") + 2;
-  canvas.font.color = rc_colors::Black;
-  canvas.TextOut(2, 2 * h, "Static Strut");
-  canvas.font.color = rc_colors::Red;
-  canvas.TextOut(2, 3 * h, "Dynamic Strut");
-  canvas.font.color = rc_colors::Black;
+  StartView(canvas, width, height, true);
   DrawMembers(canvas, true);
   canvas.pen = {rc_colors::Red, 3};
   Side.DrawSideTire(canvas, Design.H.X, Design.H.Y, Design.H.Z, 0.01 * Diameter);

@@ -38,5 +38,7 @@ struct tStrutAnalysis {
   void DrawStrutSide(platform::Canvas& canvas, int width, int height);
 
 private:
+  // The cleared box, the view fitted to the bounds and the two captions.
+  void StartView(platform::Canvas& canvas, int width, int height, bool side);
   void DrawMembers(platform::Canvas& canvas, bool side) const;
 };
