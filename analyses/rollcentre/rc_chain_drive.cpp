@@ -80,6 +80,14 @@ void tChainDrive::ComputeChain() {
   Computed = true;
 }
 
+void tChainDrive::ContactBisector(const t3Dpoint& C, const t3Dpoint& Qr, double x1, double x2, double& z1, double& z2) {
+  const double mx = (Qr.X + C.X) / 2.0, mz = (Qr.Z + C.Z) / 2.0;
+  const double slope = std::fabs(Qr.Z - C.Z) >= 0.01 ? (Qr.X - C.X) / (Qr.Z - C.Z) : 0.0;
+  const bool level = std::fabs(slope) <= 0.0001;
+  z1 = level ? mz : mz - (x1 - mx) * slope;
+  z2 = level ? mz : mz - (x2 - mx) * slope;
+}
+
 void tChainDrive::DrawChainDrive(platform::Canvas& canvas, int width, int height) {
   canvas.pen = {};
   canvas.brush = {rc_colors::White};
@@ -122,11 +130,8 @@ void tChainDrive::DrawChainDrive(platform::Canvas& canvas, int width, int height
   if (PFound) line(Moved.Points.Drive, P);
   canvas.pen = {rc_colors::Black, 1};
   circle(Hm, R), line(Hm, Qr), line(C, Qr);
-  // The contact mark's movement: the bisector is level when the mark hardly rose.
-  const double mx = (Qr.X + C.X) / 2.0, mz = (Qr.Z + C.Z) / 2.0;
-  const double slope = std::fabs(Qr.Z - C.Z) >= 0.01 ? (Qr.X - C.X) / (Qr.Z - C.Z) : 0.0;
-  const double zb1 = std::fabs(slope) > 0.0001 ? mz - (xMin - mx) * slope : mz;
-  const double zb2 = std::fabs(slope) > 0.0001 ? mz - (xMax - mx) * slope : mz;
+  double zb1 = 0.0, zb2 = 0.0;
+  ContactBisector(C, Qr, xMin, xMax, zb1, zb2);
   line({xMin, 0, zb1, 0}, {xMax, 0, zb2, 0});
   if (!Moved.Points.Valid) return;
   const t3Dpoint &w = Moved.Points.Wheel, &d = Moved.Points.Drive;

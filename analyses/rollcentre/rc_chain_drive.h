@@ -46,4 +46,7 @@ struct tChainDrive {
   void MoveRide();
   void ComputeChain();
   void DrawChainDrive(platform::Canvas& canvas, int width, int height);
+  // The heights at x1 and x2 of the bisector of the contact mark's movement from C to Qr;
+  // level when the mark hardly rose.
+  static void ContactBisector(const t3Dpoint& C, const t3Dpoint& Qr, double x1, double x2, double& z1, double& z2);
 };

@@ -124,7 +124,22 @@ TEST(ChainDrive, TheRideSwingsTheHubAndAtNoRideBothColumnsAgree) {
   EXPECT_NEAR(std::hypot(d.Hm.X - d.SvsaX, d.Hm.Z - d.SvsaZ), d.ArmLength, 1e-9);
   EXPECT_LT(d.Hm.Z, d.H.Z);
   EXPECT_NEAR(d.Rotation, (d.Moved.Total - d.Reference.Total) / d.Sprockets.Rw, 1e-12);
-  // A contact mark that hardly rose gives a level bisector.
+  // The bisector of the contact mark's movement: square to it, level when the mark hardly rose.
+  struct tMark {
+    t3Dpoint qr;
+    bool level;
+  };
+  const t3Dpoint c{0.0, 0.0, 0.0, 0};
+  for (const tMark& m : {tMark{{1.0, 0.0, 0.005, 0}, true}, tMark{{1.0, 0.0, 0.5, 0}, false}}) {
+    double z1 = 0.0, z2 = 0.0;
+    tChainDrive::ContactBisector(c, m.qr, -10.0, 10.0, z1, z2);
+    if (m.level) {
+      EXPECT_EQ(z1, z2);
+      EXPECT_EQ(z1, m.qr.Z / 2.0);
+    } else {
+      EXPECT_NEAR((z2 - z1) / 20.0 * (m.qr.Z / m.qr.X), -1.0, 1e-12);
+    }
+  }
   d.Ride = 0.0;
   d.MoveRide();
   platform::RecordingCanvas canvas(600, 400);
@@ -147,6 +162,8 @@ TEST(NLineForm, TheDesignPositionIsSaidOnceAndExplainOpensTheChainDrive) {
       EXPECT_EQ(chain->RideEdit->text().toStdString(), R10(1.0));
       testing_support::Type(*chain, "RideEdit", "-0.5");
       EXPECT_EQ(chain->RideScrollBar->value(), -12);
+      testing_support::Type(*chain, "RideEdit", "1.0");
+      EXPECT_EQ(chain->RideScrollBar->value(), 25);
       testing_support::Type(*chain, "ChainDriveRadiusEdit", "0");
       EXPECT_EQ(chain->ChainDriveRadiusEdit->Background(), QColor(Qt::red));
       chain->PaintBox1->PaintPicture();
