@@ -9,6 +9,7 @@
 #include "analyses/front/forms/cg_calculate_form.h"
 #include "analyses/front/forms/front_halfshaft_form.h"
 #include "analyses/front/forms/hub_centre_form.h"
+#include "analyses/front/forms/instant_centre_form.h"
 #include "analyses/front/forms/link_form.h"
 #include "analyses/front/forms/steer_link_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
@@ -39,4 +40,5 @@ void InstallFrontAnalysisForms() {
   InstallAnalysisDialog("TFrontHalfshaftForm", ShowCalculator<TFrontHalfshaftForm>);
   InstallAnalysisDialog("TAngleAnalysisForm", ShowCalculator<TAngleAnalysisForm>);
   InstallAnalysisDialog("TGeoCasterGainForm", ShowCalculator<TGeoCasterGainForm>);
+  InstallAnalysisDialog("TInsCenAnalysisForm", ShowCalculator<TInsCenAnalysisForm>);
 }

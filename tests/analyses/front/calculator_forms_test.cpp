@@ -40,7 +40,7 @@ namespace {
 constexpr const char* kCalculators[] = {"TGeoHubCenterForm", "TGeoAxisCalculatorForm", "TCGcalculateForm",
                                         "TGeoAngle3dForm", "TGeoLinkForm", "TGeoSteerLinkForm",
                                         "TFrontHalfshaftForm", "TAngleAnalysisForm",
-                                        "TGeoCasterGainForm"};
+                                        "TGeoCasterGainForm", "TInsCenAnalysisForm"};
 
 // The bytes a save of the record writes.
 std::string Saved(const TSuspensionGeometryRecord& g, const std::string& path) {
@@ -109,6 +109,11 @@ TEST_F(CalculatorWindowTest, TheCalculatorsAreJoinedAndLeaveTheFileAsItWasWhiche
        [](QDialog& d) {
          Type(d, "LowerEdit", "5");
          Click(d, "DoneButton");
+       }},
+      {"AnalysisInstantCenter",
+       [](QDialog& d) {
+         Type(d, "PlaneEdit", "7");
+         d.close();
        }},
       {"AnalysisAngles",
        [](QDialog& d) {
