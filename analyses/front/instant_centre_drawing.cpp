@@ -243,7 +243,8 @@ void tInstantCentre::Draw(Canvas& canvas, double scalePercent) const {
     v.Mark(Ds), v.Mark(Fs);
     v.RearLine(Ds, Fs);
   }
+  // The station's rows follow the report's, a row apart, whatever the font's height.
   const std::vector<std::string> station = StationLines();
   for (std::size_t k = 0; k < station.size(); ++k)
-    canvas.TextOut(w2 + 4, static_cast<int>(k + 24) * (t + 4) - 16, station[k]);
+    canvas.TextOut(w2 + 4, static_cast<int>(report.size() + 2 + k) * (t + 4), station[k]);
 }
