@@ -26,7 +26,13 @@ void Clear(Canvas& canvas) {
 
 void Pen(Canvas& canvas, platform::Color colour, int width) { canvas.pen = {colour, width}; }
 
-tDataAxis Axis(double min, double max, double step) { return {min, max, 1.2 * min, 1.2 * max, step}; }
+// The panel spans the outer limits, 1.2 times the range's ends, so that a line drawn to an
+// end of the range stays inside it whatever the rounding of the panel's pixels.
+tDataAxis Axis(double min, double max, double step) {
+  const double low = min < 0.0 ? 1.2 * min : min - 0.2 * std::fabs(max - min);
+  const double high = max > 0.0 ? 1.2 * max : max + 0.2 * std::fabs(max - min);
+  return {low, high, low, high, step};
+}
 
 // One panel: the horizontal range and the camber (or scrub) scale.
 tDrawingUnit Panel(Canvas& canvas, bool metric, const std::string& title, const tDataAxis& x, const tDataAxis& y) {

@@ -40,7 +40,7 @@ namespace {
 constexpr const char* kCalculators[] = {"TGeoHubCenterForm", "TGeoAxisCalculatorForm", "TCGcalculateForm",
                                         "TGeoAngle3dForm", "TGeoLinkForm", "TGeoSteerLinkForm",
                                         "TFrontHalfshaftForm", "TAngleAnalysisForm",
-                                        "TGeoCasterGainForm", "TInsCenAnalysisForm"};
+                                        "TGeoCasterGainForm", "TInsCenAnalysisForm", "TCamberAnalysisForm"};
 
 // The bytes a save of the record writes.
 std::string Saved(const TSuspensionGeometryRecord& g, const std::string& path) {
@@ -114,6 +114,12 @@ TEST_F(CalculatorWindowTest, TheCalculatorsAreJoinedAndLeaveTheFileAsItWasWhiche
        [](QDialog& d) {
          Type(d, "PlaneEdit", "7");
          d.close();
+       }},
+      {"AnalysisCamberTheoryMenu",
+       [](QDialog& d) {
+         Type(d, "RideEdit", "1");
+         Type(d, "CompareICZEdit", "3");
+         Click(d, "DoneButton");
        }},
       {"AnalysisAngles",
        [](QDialog& d) {

@@ -16,6 +16,8 @@
 
 namespace {
 
+using ::testing::Contains;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
 using report_testing::LineStarting;
@@ -120,9 +122,12 @@ TEST(CamberAnalysis, TheViewsTheCompareCentreAndTheRange) {
   for (const double y : {camber.IC.Y, camber.IC.Y - 5.0}) {
     camber.CompareY = y;
     camber.ComputeCompareGains();
-    platform::RecordingCanvas ride(400, 300), roll(400, 300);
+    // An odd width rounds the panel's edges outward: the lines to the range's ends stay.
+    platform::RecordingCanvas ride(359, 157), roll(359, 157);
     camber.DrawRidePlot(ride);
     camber.DrawRollPlot(roll);
+    for (const auto* plot : {&ride, &roll})
+      EXPECT_THAT(plot->CallsOf("LineTo"), Contains(HasSubstr("pen=0,0,0/3/Solid")));
     EXPECT_EQ(RedLines(ride) > 0, y != camber.IC.Y);
     EXPECT_EQ(RedLines(roll) > 0, y != camber.IC.Y);
   }
