@@ -5,6 +5,7 @@
 #include "analyses/front/forms/angle_3d_form.h"
 #include "analyses/front/forms/angle_analysis_form.h"
 #include "analyses/front/forms/axis_calculator_form.h"
+#include "analyses/front/forms/axis_rotation_form.h"
 #include "analyses/front/forms/camber_analysis_form.h"
 #include "analyses/front/forms/caster_gain_form.h"
 #include "analyses/front/forms/cg_calculate_form.h"
@@ -43,4 +44,5 @@ void InstallFrontAnalysisForms() {
   InstallAnalysisDialog("TGeoCasterGainForm", ShowCalculator<TGeoCasterGainForm>);
   InstallAnalysisDialog("TInsCenAnalysisForm", ShowCalculator<TInsCenAnalysisForm>);
   InstallAnalysisDialog("TCamberAnalysisForm", ShowCalculator<TCamberAnalysisForm>);
+  InstallAnalysisDialog("TAxisRotationForm", ShowCalculator<TAxisRotationForm>);
 }

@@ -12,6 +12,7 @@
 #include "analyses/front/forms/angle_3d_form.h"
 #include "analyses/front/forms/angle_analysis_form.h"
 #include "analyses/front/forms/axis_calculator_form.h"
+#include "analyses/front/forms/axis_rotation_form.h"
 #include "analyses/front/forms/caster_gain_form.h"
 #include "analyses/front/forms/cg_calculate_form.h"
 #include "analyses/front/forms/front_halfshaft_form.h"
@@ -40,7 +41,8 @@ namespace {
 constexpr const char* kCalculators[] = {"TGeoHubCenterForm", "TGeoAxisCalculatorForm", "TCGcalculateForm",
                                         "TGeoAngle3dForm", "TGeoLinkForm", "TGeoSteerLinkForm",
                                         "TFrontHalfshaftForm", "TAngleAnalysisForm",
-                                        "TGeoCasterGainForm", "TInsCenAnalysisForm", "TCamberAnalysisForm"};
+                                        "TGeoCasterGainForm", "TInsCenAnalysisForm", "TCamberAnalysisForm",
+                                        "TAxisRotationForm"};
 
 // The bytes a save of the record writes.
 std::string Saved(const TSuspensionGeometryRecord& g, const std::string& path) {
@@ -120,6 +122,11 @@ TEST_F(CalculatorWindowTest, TheCalculatorsAreJoinedAndLeaveTheFileAsItWasWhiche
          Type(d, "RideEdit", "1");
          Type(d, "CompareICZEdit", "3");
          Click(d, "DoneButton");
+       }},
+      {"AnalysisAxisRotation",
+       [](QDialog& d) {
+         dynamic_cast<TAxisRotationForm&>(d).PointRadioGroup->SetItemIndex(0);
+         d.close();
        }},
       {"AnalysisAngles",
        [](QDialog& d) {
