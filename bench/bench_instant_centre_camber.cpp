@@ -2,11 +2,16 @@
 // user makes them: one Plane keystroke of the instant centre (the station cut and the
 // four-quadrant picture into 1000 x 700), no more than 4 ms; one ride scroll step of the
 // camber analysis (the estimates and its four pictures), no more than 16 ms; a camber side
-// load with a 101-entry sweep curve (and its four pictures), no more than 16 ms.
+// load with a 101-entry sweep curve (and its four pictures), no more than 16 ms; one
+// auxiliary click of the axis of rotation (the computation, memo lines and views into
+// 800 x 400), no more than 8 ms; one committed travel (the upright's setup, its six-value
+// solve and the report), no more than one position of bench_single_position.
 
 #include <benchmark/benchmark.h>
 
+#include "analyses/front/axis_rotation.h"
 #include "analyses/front/camber_analysis.h"
+#include "analyses/front/upright_travel.h"
 #include "analyses/front/instant_centre.h"
 #include "offscreen_application.h"
 #include "platform/scripted_messages.h"
@@ -82,5 +87,39 @@ void CamberSideLoadWithSweep(benchmark::State& state) {
   unit.Done();
 }
 BENCHMARK(CamberSideLoadWithSweep)->Unit(benchmark::kMillisecond);
+
+void AxisOfRotationAuxiliaryClick(benchmark::State& state) {
+  bench_support::OffscreenApplication();
+  platform::ScopedScriptedMessages messages;
+  tGeometryUnit unit;
+  if (!bench_support::SolvedTestCar(unit, "double_aarm_front.gem", 0.0, 0.0, state)) return;
+  tAxisRotation axis;
+  QImage views(800, 400, QImage::Format_RGB32);
+  std::size_t lines = 0;
+  for (auto _ : state) {
+    axis.Compute(unit.Geometry(), false, tAuxiliary::Spring);
+    lines += axis.MemoLines(true).size();
+    bench_support::DrawOnImage(views, [&](platform::Canvas& c) { axis.Draw(c, tAxisView::Full); });
+  }
+  benchmark::DoNotOptimize(lines);
+  if (!messages->Messages().empty()) state.SkipWithError("the analysis said something");
+  unit.Done();
+}
+BENCHMARK(AxisOfRotationAuxiliaryClick)->Unit(benchmark::kMillisecond);
+
+void UprightTravelCommit(benchmark::State& state) {
+  platform::ScopedScriptedMessages messages;
+  tGeometryUnit unit;
+  if (!bench_support::SolvedTestCar(unit, "double_aarm_front.gem", 0.0, 0.0, state)) return;
+  tAxisRotation axis;
+  axis.Compute(unit.Geometry(), false, tAuxiliary::Spring);
+  tUprightTravel travel;
+  travel.Define(unit.Geometry(), false, axis.FrontIC, axis.AxisPoint);
+  int step = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(travel.SolveAndReportTravel(0.1 * (step++ % 20 - 10)));
+  if (travel.Problem) state.SkipWithError("the travel did not solve");
+  unit.Done();
+}
+BENCHMARK(UprightTravelCommit)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

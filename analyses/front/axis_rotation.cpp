@@ -112,6 +112,7 @@ bool tAxisRotation::Compute(const TSuspensionGeometryRecord& g, bool left, tAuxi
       if (!SideFound) towards = far;
     }
   }
+  AxisPoint = towards;
   AxisCon = GeoMath::PointToLineDistance(FrontIC, towards, P, F0);
   AxisB = GeoMath::PointToLineDistance(FrontIC, towards, B, FB);
   AxisE = GeoMath::PointToLineDistance(FrontIC, towards, E, FE);

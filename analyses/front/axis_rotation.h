@@ -49,6 +49,7 @@ public:
 
   bool Available = false, Left = false;
   bool SideFound = true;  // the side-view centre lies at a finite place
+  t3Dpoint AxisPoint{};   // the axis' second point: the side centre, or one along the arms' planes
   tAuxiliary Auxiliary = tAuxiliary::Spring;
   t3Dpoint FrontIC{}, SideIC{}, P{}, A{}, B{}, C{}, E{}, U{}, V{};
   t3Dpoint F0{}, FB{}, FE{}, FA{}, FV{}, Up{};

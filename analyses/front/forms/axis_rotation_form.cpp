@@ -1,10 +1,12 @@
 #include "analyses/front/forms/axis_rotation_form.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "core/formatting.h"
 #include "core/forms/form_controls.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
+#include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
 
 namespace {
@@ -65,9 +67,19 @@ TAxisRotationForm::TAxisRotationForm(QWidget* parent) : TDialogForm(parent) {
   SolvePanel = NewPanel(this, "SolvePanel", {0, 290, 80, 48});
   NewLabel(SolvePanel, "", "Travel", {0, 0, 75, 16});
   SolveEdit = NewEdit(SolvePanel, "SolveEdit", {0, 18, 75, 21});
-  // The travel solve about the axis is not in this build: the edit waits for it.
-  SolveEdit->setEnabled(false);
-  SolveEdit->setToolTip("The travel solve about the axis of rotation is not available yet.");
+  // One typed travel is one solve: taken as it is typed only with the program's UpOnChange,
+  // else when the edit is left or Enter is pressed.
+  auto pending = std::make_shared<bool>(false);
+  connect(SolveEdit, &TNumberEdit::ValueEdited, this, [this, pending](double typed) {
+    if (!events_) return;
+    *pending = !MainWindowSettings.UpOnChange;
+    if (!*pending) SolveTravel(typed);
+  });
+  connect(SolveEdit, &QLineEdit::editingFinished, this, [this, pending] {
+    if (!events_ || !*pending || !SolveEdit->HoldsNumber()) return;
+    *pending = false;
+    SolveTravel(SolveEdit->Value());
+  });
   SetEscapeButton(DoneButton);
   SetCancelButton(DoneButton);
   connect(DoneButton, &QPushButton::clicked, this, [this] { CloseForm(QDialog::Rejected); });
@@ -108,6 +120,15 @@ void TAxisRotationForm::ComputeAxisOfRotation() {
   const bool left = SideRadioGroup->ItemIndex() == 0;
   const auto auxiliary = static_cast<tAuxiliary>(std::max(0, PointRadioGroup->ItemIndex()));
   platform::InOneBox([&] { axis_.Compute(Record, left, auxiliary); });
+  if (axis_.Available) travel_.Define(Record, left, axis_.FrontIC, axis_.AxisPoint);
+  travelLines_.clear();
+  ShowResults();
+}
+
+void TAxisRotationForm::SolveTravel(double travel) {
+  if (!axis_.Available) return;
+  // The report goes to the memo under the ratios: one solve, one report, no box.
+  travelLines_ = travel_.SolveAndReportTravel(travel);
   ShowResults();
 }
 
@@ -136,6 +157,8 @@ void TAxisRotationForm::ShowResults() {
   DataPanel->setPalette(shade);
   QStringList lines;
   for (const std::string& line : a.MemoLines(wide)) lines << Q(line);
+  if (!travelLines_.empty()) lines << "";
+  for (const std::string& line : travelLines_) lines << Q(line);
   Memo1->setPlainText(lines.join('\n'));
   PaintBox1->update();
 }

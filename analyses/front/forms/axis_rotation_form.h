@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 
 #include "analyses/front/axis_rotation.h"
+#include "analyses/front/upright_travel.h"
 #include "core/forms/dialog_form.h"
 #include "core/forms/number_edit.h"
 #include "core/forms/paint_box.h"
@@ -35,6 +36,7 @@ public:
   TPaintBox* PaintBox1;
 
   const tAxisRotation& Analysis() const { return axis_; }
+  const tUprightTravel& Travel() const { return travel_; }
   bool Wide() const { return DataPanel->width() >= 600; }
 
 protected:
@@ -44,8 +46,11 @@ protected:
 private:
   void ComputeAxisOfRotation();
   void ShowResults();
+  void SolveTravel(double travel);
   void ShowRow(const char* row, const t3Dpoint& p, bool known);
 
   tAxisRotation axis_{};
+  tUprightTravel travel_{};
+  std::vector<std::string> travelLines_;
   bool events_ = false;
 };

@@ -7,6 +7,7 @@
 #include "analyses/front/forms/axis_rotation_form.h"
 #include "analyses/front/forms/front_forms_install.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
+#include "mainwindow/state/program_settings.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
 #include "tests/support/form_driver.h"
 
@@ -51,6 +52,21 @@ TEST_F(AxisRotationWindowTest, TheChoicesComputeAgainAndEachExplanationIsOneBox)
       EXPECT_THAT(messages->Messages(), ElementsAre("Create some Ride movement"));
       Click(d, "Explain1Button");
       EXPECT_THAT(messages->Messages(), SizeIs(2));
+      // A travel typed is solved once, when the edit is left; its report joins the memo.
+      messages->log.clear();
+      Type(d, "SolveEdit", "0.5");
+      EXPECT_EQ(form.Travel().Travel, 0.0);
+      emit form.SolveEdit->editingFinished();
+      emit form.SolveEdit->editingFinished();
+      EXPECT_EQ(form.Travel().Travel, 0.5);
+      EXPECT_TRUE(form.Memo1->toPlainText().contains("Travel=     0.500"));
+      EXPECT_FALSE(form.Memo1->toPlainText().contains("problem"));
+      Type(d, "SolveEdit", "x");
+      EXPECT_EQ(form.SolveEdit->Background(), QColor(Qt::red));
+      MainWindowSettings.UpOnChange = true;
+      Type(d, "SolveEdit", "0.25");
+      EXPECT_EQ(form.Travel().Travel, 0.25);
+      MainWindowSettings.UpOnChange = false;
       // A narrow panel shows the ratios alone.
       form.resize(680, 500);
       EXPECT_FALSE(form.Wide());
