@@ -10,12 +10,14 @@
 // Everything comes from the record copy: nothing is solved or changed here.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/point3d.h"
 
 struct TSuspensionGeometryRecord;
+struct tDrawingUnit;
 namespace platform {
 class Canvas;
 }
@@ -81,4 +83,8 @@ public:
 
 private:
   void CamberScale(double& lower, double& upper, double& step) const;
+  // A ride panel's lines: the gain's from `base` at the solved ride, the compare gain's in
+  // red where it differs, the solved sweep's values, and the line at the ride.
+  void RideLines(platform::Canvas& canvas, const tDrawingUnit& d, double base, double gain, double compare,
+                 double upper, double lower, const std::function<double(const tSweepEntry&)>& value) const;
 };

@@ -112,22 +112,8 @@ void tCamberAnalysis::DrawRidePlot(Canvas& canvas) const {
   double lower, upper, step;
   CamberScale(lower, upper, step);
   const tDrawingUnit d = Panel(canvas, Metric, "Ride Camber", Axis(RideMin, RideMax, RideStep), Axis(lower, upper, step));
-  const auto gainLine = [&](double g) {
-    d.DrawPanelLine(1, canvas, RideMin, Camber + (RideMin - Ride0) * g, RideMax, Camber + (RideMax - Ride0) * g);
-  };
-  Pen(canvas, platform::colors::Black, 3);
-  if (Known(Gains.RideCamber)) gainLine(Gains.RideCamber);
-  // A compare centre that is the instant centre adds no line; one without a swing arm has none.
-  Pen(canvas, kRed, 1);
-  if (Known(Compare.RideCamber) && Known(Gains.RideCamber) && std::fabs(Gains.RideCamber - Compare.RideCamber) >= 0.001)
-    gainLine(Compare.RideCamber);
-  Pen(canvas, kLime, 3);
-  for (std::size_t i = 1; i < Sweep.size(); ++i) {
-    const tSweepEntry &a = Sweep[i - 1], &b = Sweep[i];
-    d.DrawPanelLine(1, canvas, a.Ride, Left ? a.CamberLeft : a.CamberRight, b.Ride, Left ? b.CamberLeft : b.CamberRight);
-  }
-  Pen(canvas, platform::colors::Black, 1);
-  d.DrawPanelLine(1, canvas, Ride, upper, Ride, lower);
+  RideLines(canvas, d, Camber, Gains.RideCamber, Compare.RideCamber, upper, lower,
+            [this](const tSweepEntry& e) { return Left ? e.CamberLeft : e.CamberRight; });
 }
 
 void tCamberAnalysis::DrawRollPlot(Canvas& canvas) const {
@@ -186,19 +172,24 @@ void tCamberAnalysis::DrawFourthPlot(Canvas& canvas) const {
   }
   const double upper = RoundHalfEven(m / step + 0.9) * step, lower = RoundHalfEven(n / step - 0.9) * step;
   const tDrawingUnit d = Panel(canvas, Metric, "Ride Scrub", Axis(RideMin, RideMax, RideStep), Axis(lower, upper, step));
-  const auto scrubLine = [&](double s) {
-    d.DrawPanelLine(1, canvas, RideMin, base + (RideMin - Ride0) * s, RideMax, base + (RideMax - Ride0) * s);
+  RideLines(canvas, d, base, Gains.RideScrub, Compare.RideScrub, upper, lower,
+            [this](const tSweepEntry& e) { return Left ? e.ScrubLeft : e.ScrubRight; });
+}
+
+void tCamberAnalysis::RideLines(Canvas& canvas, const tDrawingUnit& d, double base, double gain, double compare,
+                                double upper, double lower,
+                                const std::function<double(const tSweepEntry&)>& value) const {
+  const auto gainLine = [&](double g) {
+    d.DrawPanelLine(1, canvas, RideMin, base + (RideMin - Ride0) * g, RideMax, base + (RideMax - Ride0) * g);
   };
   Pen(canvas, platform::colors::Black, 3);
-  if (Known(Gains.RideScrub)) scrubLine(Gains.RideScrub);
+  if (Known(gain)) gainLine(gain);
+  // A compare centre that is the instant centre adds no line; one without a swing arm has none.
   Pen(canvas, kRed, 1);
-  if (Known(Gains.RideScrub) && Known(Compare.RideScrub) && std::fabs(Gains.RideScrub - Compare.RideScrub) >= 0.001)
-    scrubLine(Compare.RideScrub);
+  if (Known(gain) && Known(compare) && std::fabs(gain - compare) >= 0.001) gainLine(compare);
   Pen(canvas, kLime, 3);
-  for (std::size_t i = 1; i < Sweep.size(); ++i) {
-    const tSweepEntry &a = Sweep[i - 1], &b = Sweep[i];
-    d.DrawPanelLine(1, canvas, a.Ride, Left ? a.ScrubLeft : a.ScrubRight, b.Ride, Left ? b.ScrubLeft : b.ScrubRight);
-  }
+  for (std::size_t i = 1; i < Sweep.size(); ++i)
+    d.DrawPanelLine(1, canvas, Sweep[i - 1].Ride, value(Sweep[i - 1]), Sweep[i].Ride, value(Sweep[i]));
   Pen(canvas, platform::colors::Black, 1);
   d.DrawPanelLine(1, canvas, Ride, upper, Ride, lower);
 }
