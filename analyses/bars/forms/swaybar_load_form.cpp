@@ -74,9 +74,6 @@ TGeoSwaybarLoadForm::TGeoSwaybarLoadForm(QWidget* parent) : TDialogForm(parent) 
   HelpButton = button("HelpButton", "&Help", 34);
   DebugCrossButton = button("DebugCrossButton", "Cross Prod", 68);
   ForcesButton = button("ForcesButton", "&Forces", 102);
-  // The force chain from a tyre load to the bar is not built yet: said on the button.
-  ForcesButton->setEnabled(false);
-  ForcesButton->setToolTip("Needs the drop-link force chain, not built yet.");
   ForcesCheckBox = new QCheckBox("Forces", ButtonPanel);
   ForcesCheckBox->setObjectName("ForcesCheckBox");
   ForcesCheckBox->setGeometry(0, 136, 80, 22);
@@ -113,6 +110,20 @@ TGeoSwaybarLoadForm::TGeoSwaybarLoadForm(QWidget* parent) : TDialogForm(parent) 
   BarFourPaintBox->OnPaint = [this](platform::Canvas& canvas) {
     if (active_) DrawBarSection(load_.Rates, multiple_, section_, canvas);
   };
+  ForcesPanel = NewPanel(this, "ForcesPanel", {320, 246, 420, 72});
+  const auto fixed = [this](const char* name, QRect bounds) {
+    return NewLabel(ForcesPanel, name, "", bounds, tLabelFont::Fixed);
+  };
+  ForcesRightLabel = fixed("ForcesRightLabel", {0, 0, 136, 21});
+  ForcesLeftLabel = fixed("ForcesLeftLabel", {140, 0, 136, 21});
+  ForceRatioLabel = fixed("ForceRatioLabel", {280, 0, 136, 21});
+  NewLabel(ForcesPanel, "", "Tire", {0, 24, 40, 21});
+  RightTireEdit = NewEdit(ForcesPanel, "RightTireEdit", {40, 24, 80, 21});
+  LeftTireEdit = NewEdit(ForcesPanel, "LeftTireEdit", {124, 24, 80, 21});
+  RightDropLabel = fixed("RightDropLabel", {0, 48, 100, 21});
+  LeftDropLabel = fixed("LeftDropLabel", {104, 48, 100, 21});
+  RightTorqueLabel = fixed("RightTorqueLabel", {208, 48, 100, 21});
+  LeftTorqueLabel = fixed("LeftTorqueLabel", {312, 48, 100, 21});
   Memo1 = NewReportMemo(this);
   ListBox1 = new QListWidget(this);
   ListBox1->setObjectName("ListBox1");
@@ -124,6 +135,17 @@ TGeoSwaybarLoadForm::TGeoSwaybarLoadForm(QWidget* parent) : TDialogForm(parent) 
   connect(HelpButton, &QPushButton::clicked, this, &TGeoSwaybarLoadForm::HelpButtonClick);
   connect(DebugCrossButton, &QPushButton::clicked, this, &TGeoSwaybarLoadForm::DebugCrossButtonClick);
   connect(ComputeButton, &QPushButton::clicked, this, &TGeoSwaybarLoadForm::ComputeButtonClick);
+  connect(ForcesButton, &QPushButton::clicked, this, &TGeoSwaybarLoadForm::ForcesButtonClick);
+  connect(RightTireEdit, &TNumberEdit::ValueEdited, this, [this](double v) {
+    if (!active_) return;
+    SwaybarTireLoads.Right = v;
+    ShowTireLoads();
+  });
+  connect(LeftTireEdit, &TNumberEdit::ValueEdited, this, [this](double v) {
+    if (!active_) return;
+    SwaybarTireLoads.Left = v;
+    ShowTireLoads();
+  });
   connect(MultipleEdit, &TNumberEdit::ValueEdited, this, &TGeoSwaybarLoadForm::MultipleEditChange);
   connect(SwaybarEdit, &TNumberEdit::ValueEdited, this, [this](double v) {
     if (active_) Record.Swaybar_Rate = v;
@@ -174,6 +196,10 @@ void TGeoSwaybarLoadForm::FormActivate() {
   MultipleEdit->ShowValue(100, "  100");
   side_ = 0;
   memoMode_ = false;
+  forcesComputed_ = false;
+  chain_ = {};
+  RightTireEdit->ShowValue(SwaybarTireLoads.Right, QString::number(SwaybarTireLoads.Right));
+  LeftTireEdit->ShowValue(SwaybarTireLoads.Left, QString::number(SwaybarTireLoads.Left));
   {
     const QSignalBlocker s(ShowSideRadioGroup), v(VehicleCheckBox), f(ForcesCheckBox);
     ShowSideRadioGroup->SetItemIndex(0);
@@ -266,6 +292,30 @@ void TGeoSwaybarLoadForm::ComputeButtonClick() {
   request.Record = Record;
   request.Font = Font;
   ShowAnalysisDialog("TGeoBarRateForm", request);
+}
+
+// The chain works on the solved points as the solve left them, in the track's frame,
+// whatever the vehicle box shows: the frame in which the arms and the bar agree.
+void TGeoSwaybarLoadForm::ForcesButtonClick() {
+  Memo1->clear();
+  platform::InOneBox([this] { ComputeForceChain(Record, chain_); });
+  for (const std::string& line : chain_.Listing) Memo1->appendPlainText(Text(line));
+  const auto two = [](double a, double b) { return Text((RealToText10(a) + RealToText10(b)).substr(0, 20)); };
+  ForcesRightLabel->setText(two(chain_.Right.MotionRatio, chain_.Right.BarReaction));
+  ForcesLeftLabel->setText(two(chain_.Left.MotionRatio, chain_.Left.BarReaction));
+  ForceRatioLabel->setText(two(chain_.ForceRatio, chain_.InverseRatio));
+  forcesComputed_ = true;
+  ShowTireLoads();
+}
+
+void TGeoSwaybarLoadForm::ShowTireLoads() {
+  if (!forcesComputed_) return;
+  const tTireLoadResult right = TireLoadResult(chain_.Right, SwaybarTireLoads.Right);
+  const tTireLoadResult left = TireLoadResult(chain_.Left, SwaybarTireLoads.Left);
+  RightDropLabel->setText(Text(RealToText10(right.Drop)));
+  RightTorqueLabel->setText(Text(RealToText10(right.Torque)));
+  LeftDropLabel->setText(Text(RealToText10(left.Drop)));
+  LeftTorqueLabel->setText(Text(RealToText10(left.Torque)));
 }
 
 void TGeoSwaybarLoadForm::RedrawAll() {

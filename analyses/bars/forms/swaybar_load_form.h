@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "analyses/bars/force_chain.h"
 #include "analyses/bars/swaybar_load.h"
 #include "core/drawing_unit.h"
 #include "core/forms/dialog_form.h"
@@ -38,10 +39,16 @@ public:
   TRadioGroup* ShowSideRadioGroup;
   QCheckBox *ForcesCheckBox, *VehicleCheckBox;
   TPaintBox *BarOnePaintBox, *BarTwoPaintBox, *Bar3ViewPaintBox, *BarFourPaintBox;
+  QWidget* ForcesPanel;
+  QLabel *ForcesRightLabel, *ForcesLeftLabel, *ForceRatioLabel, *RightDropLabel, *LeftDropLabel, *RightTorqueLabel,
+      *LeftTorqueLabel;
+  TNumberEdit *RightTireEdit, *LeftTireEdit;
   QPlainTextEdit* Memo1;
   QListWidget* ListBox1;
 
   const bars::tSwaybarLoad& Load() const { return load_; }
+  const bars::tForceChain& Chain() const { return chain_; }
+  bool ForcesComputed() const { return forcesComputed_; }
   double Multiple() const { return multiple_; }
 
 protected:
@@ -59,8 +66,12 @@ private:
   void RateEditChange(double& value, double taken);
   void MultipleEditChange(double value);
   void RedrawAll();
+  void ForcesButtonClick();
+  void ShowTireLoads();
 
   bars::tSwaybarLoad load_;
+  bars::tForceChain chain_;
+  bool forcesComputed_ = false;
   tDrawingUnit views_, section_;
   double multiple_ = 100.0;
   int side_ = 0;

@@ -76,8 +76,6 @@ TEST(SwaybarLoadForm, TheRatesFollowEveryInputAndABarOfNoLengthIsBadData) {
       EXPECT_EQ(form.MultipleEdit->Background(), QColor(Qt::red)) << bad;
       EXPECT_EQ(form.Multiple(), 100.0) << bad;
     }
-    EXPECT_FALSE(form.ForcesButton->isEnabled());
-    EXPECT_FALSE(form.ForcesButton->toolTip().isEmpty());
     EXPECT_FALSE(form.ComputeButton->isEnabled()) << "no bar-rate calculator in this program";
 
     Click(form, "DebugCrossButton");
@@ -103,5 +101,35 @@ TEST(SwaybarLoadForm, ABarNotOnTheLowerArmsIsSaidOnceAndAnalysedAllTheSame) {
     EXPECT_EQ(said->Messages(), std::vector<std::string>{"Attach_Swaybar is 2\nIt should be 3 for Lower A-arm"});
     EXPECT_GT(form.Load().Rates.Rate, 0.0);
     EXPECT_FALSE(form.MomentLeftLabel->text().isEmpty());
+  });
+}
+
+TEST(SwaybarLoadForm, ForcesGiveTheDropLinkAndTorqueForTheTypedTyreLoadsWhichOutliveTheDialog) {
+  const auto request = SolvedUbar(0.0);
+  platform::ScopedScriptedMessages said;
+  WithLoadForm(request, [&](TGeoSwaybarLoadForm& form) {
+    Type(form, "RightTireEdit", "400");
+    Type(form, "LeftTireEdit", "0");
+    EXPECT_TRUE(form.RightDropLabel->text().isEmpty()) << "nothing before the forces";
+    Click(form, "ForcesButton");
+    ASSERT_TRUE(form.ForcesComputed());
+    ASSERT_EQ(said->Messages().size(), 1u) << "both sides' summaries in one box";
+    EXPECT_NE(said->Messages()[0].find("LEFT side"), std::string::npos);
+    const auto& right = form.Chain().Right;
+    EXPECT_EQ(form.RightDropLabel->text().toStdString(), RealToText10(400.0 * right.Link / 1000.0));
+    EXPECT_EQ(form.LeftDropLabel->text().toStdString(), RealToText10(0.0));
+    EXPECT_EQ(form.LeftTorqueLabel->text().toStdString(), RealToText10(0.0));
+    EXPECT_EQ(form.ForceRatioLabel->text().toStdString(), RealToText10(1.0) + RealToText10(1.0));
+    EXPECT_TRUE(form.Memo1->toPlainText().contains("RIGHT Lower A-arm Motion ratio"));
+    Type(form, "LeftTireEdit", "250");
+    EXPECT_EQ(form.LeftDropLabel->text().toStdString(), RealToText10(250.0 * form.Chain().Left.Link / 1000.0));
+    Type(form, "LeftTireEdit", "many");
+    EXPECT_EQ(form.LeftTireEdit->Background(), QColor(Qt::red));
+  });
+  // The typed loads are there at the next opening; the forces are not.
+  WithLoadForm(request, [&](TGeoSwaybarLoadForm& form) {
+    EXPECT_FALSE(form.ForcesComputed());
+    EXPECT_EQ(form.RightTireEdit->Value(), 400.0);
+    EXPECT_EQ(form.LeftTireEdit->Value(), 250.0);
   });
 }
