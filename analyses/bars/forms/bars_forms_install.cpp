@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "analyses/bars/forms/bending_bar_form.h"
+#include "analyses/bars/forms/swaybar_jig_form.h"
 #include "analyses/bars/forms/swaybar_load_form.h"
 #include "analyses/bars/forms/tbar_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
@@ -24,5 +25,6 @@ void ShowOnCurrentRecord(const tAnalysisRequest& request) {
 void InstallBarForms() {
   InstallAnalysisDialog("TGeoTbarForm", ShowOnCurrentRecord<TGeoTbarForm>);
   InstallAnalysisDialog("TGeoBendingBarForm", ShowOnCurrentRecord<TGeoBendingBarForm>);
+  InstallAnalysisDialog("TGeoSwaybarJigForm", ShowOnCurrentRecord<TGeoSwaybarJigForm>);
   InstallAnalysisDialog("TGeoSwaybarLoadForm", ShowOnCurrentRecord<TGeoSwaybarLoadForm>);
 }
