@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "analyses/bars/bar_points.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
+#include "suspension/member_force_run.h"
 #include "suspension/member_point_numbers.h"
 
 namespace bars {
@@ -15,39 +17,25 @@ constexpr double kNoLength = 1e-9;
 
 const platform::Color kRed{255, 0, 0}, kBlue{0, 0, 255};
 
-t3Dpoint Design(const TSuspensionGeometryRecord& g, int n) {
-  const tGeoPoint& p = g.Points[static_cast<std::size_t>(n)];
-  return {p.X, n > kLeft ? -p.Y : p.Y, p.Z, n};
-}
-t3Dpoint Solved(const TSuspensionGeometryRecord& g, int n) {
-  const tGeoPoint& p = g.CurrentPoints[static_cast<std::size_t>(n)];
-  return {p.X, p.Y, p.Z, n};
-}
 t3Dpoint Plus(const t3Dpoint& a, double t, const t3Dpoint& from, const t3Dpoint& to) {
   return {a.X + t * (to.X - from.X), a.Y + t * (to.Y - from.Y), a.Z + t * (to.Z - from.Z), -1};
 }
 
 tBendingSide LoadSide(const TSuspensionGeometryRecord& g, int offset) {
   tBendingSide s;
-  s.StaticCrank = Design(g, member_points::kPotenLower + offset);
-  s.StaticBar = Design(g, member_points::kPotenUpper + offset);
-  s.DynamicCrank = Solved(g, member_points::kPotenLower + offset);
-  s.DynamicBar = Solved(g, member_points::kPotenUpper + offset);
+  s.StaticCrank = TrueDesignPoint(g, member_points::kPotenLower + offset);
+  s.StaticBar = TrueDesignPoint(g, member_points::kPotenUpper + offset);
+  s.DynamicCrank = RecordPoint(g, member_points::kPotenLower + offset);
+  s.DynamicBar = RecordPoint(g, member_points::kPotenUpper + offset);
   s.StaticLength = GeoMath::PointDistance(s.StaticCrank, s.StaticBar);
   s.DynamicLength = GeoMath::PointDistance(s.DynamicCrank, s.DynamicBar);
   s.Difference = s.DynamicLength - s.StaticLength;
   return s;
 }
 
-void Widen(tBendingBar& bar, const t3Dpoint& p) {
-  bar.Min = {std::min(bar.Min.X, p.X), std::min(bar.Min.Y, p.Y), std::min(bar.Min.Z, p.Z), 0};
-  bar.Max = {std::max(bar.Max.X, p.X), std::max(bar.Max.Y, p.Y), std::max(bar.Max.Z, p.Z), 0};
-}
-
 void DrawLine(tDrawingUnit& u, platform::Canvas& c, platform::Color color, int width, const t3Dpoint& a,
               const t3Dpoint& b) {
-  c.pen.color = color;
-  c.pen.width = width;
+  SetBarPen(c, color, width);
   u.DrawLine3D(a, b, c);
 }
 
@@ -128,7 +116,7 @@ tBendingBar AnalyseBendingBar(const TSuspensionGeometryRecord& g) {
   bar.Min = bar.Max = r.StaticCrank;
   for (const t3Dpoint* p : {&r.StaticBar, &r.DynamicCrank, &r.DynamicBar, &l.StaticCrank, &l.StaticBar,
                             &l.DynamicCrank, &l.DynamicBar})
-    Widen(bar, *p);
+    WidenBox(bar.Min, bar.Max, *p);
 
   for (auto [side, name] : {std::pair{&r, "right"}, {&l, "left"}}) {
     if (side->DynamicLength < kNoLength) {

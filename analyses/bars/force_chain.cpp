@@ -1,8 +1,10 @@
 #include "analyses/bars/force_chain.h"
 
+#include "analyses/bars/bar_points.h"
 #include "core/formatting.h"
 #include "platform/messages.h"
 #include "platform/program_state.h"
+#include "suspension/member_force_run.h"
 #include "suspension/member_point_numbers.h"
 
 namespace bars {
@@ -19,10 +21,6 @@ const char* const kRule = "=======================================";
 // The number in a room of ten characters.
 std::string R10Cut(double v) { return RealToText10(v).substr(0, 10); }
 
-t3Dpoint Solved(const TSuspensionGeometryRecord& g, int n) {
-  const tGeoPoint& p = g.CurrentPoints[static_cast<std::size_t>(n)];
-  return {p.X, p.Y, p.Z, n};
-}
 t3Dpoint Shift(const t3Dpoint& p, double dx, double dy, double dz) { return {p.X + dx, p.Y + dy, p.Z + dz, -1}; }
 t3Dpoint Normal(const t3Dpoint& p, const t3Dpoint& q, const t3Dpoint& r) {
   return t3Dforces::PerpendicularPoint(p, q, r);
@@ -42,10 +40,10 @@ void SolveSide(const TSuspensionGeometryRecord& g, bool right, tForceChainSide& 
   using namespace member_points;
   const int o = right ? 0 : kLeft;
   const std::string side = right ? "RIGHT" : "LEFT";
-  const auto p = [&](int n) { return Solved(g, n + o); };
+  const auto p = [&](int n) { return RecordPoint(g, n + o); };
   const t3Dpoint A = p(kA), B = p(kB), C = p(kC), D = p(kD), E = p(kE), F = p(kF), S = p(kS), T = p(kT);
   const t3Dpoint contact = p(kContact), nb = Normal(B, A, C);
-  const t3Dpoint bar = p(kBarX), otherBar = Solved(g, right ? kBarX + kLeft : kBarX);
+  const t3Dpoint bar = p(kBarX), otherBar = RecordPoint(g, right ? kBarX + kLeft : kBarX);
   const t3Dpoint blade = p(kBarZ), attach = p(kBarR);
 
   t3Dforces& upright = s.Problems[0];
@@ -87,7 +85,7 @@ void SolveSide(const TSuspensionGeometryRecord& g, bool right, tForceChainSide& 
 
   t3Dforces& torsion = s.Problems[2];
   torsion.Init(1, "Swaybar");
-  const t3Dpoint m{0.5 * (bar.X + otherBar.X), 0.5 * (bar.Y + otherBar.Y), 0.5 * (bar.Z + otherBar.Z), -1};
+  const t3Dpoint m = MidPoint(bar, otherBar);
   torsion.DefineCenter(m);
   const std::string near = right ? "Right" : "Left", far = right ? "Left" : "Right";
   torsion.DefineLink(1, bar, otherBar, "Parallel");

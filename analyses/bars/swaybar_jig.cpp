@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "analyses/bars/bar_points.h"
 #include "body/rigid_part.h"
 #include "body/values_store.h"
 #include "core/formatting.h"
@@ -13,6 +14,7 @@
 #include "jigs/jig_part_dynamic.h"
 #include "jigs/jig_plots.h"
 #include "platform/messages.h"
+#include "suspension/member_force_run.h"
 #include "suspension/member_point_numbers.h"
 #include "suspension/solver_model.h"
 #include "suspension/static_equilibrium.h"
@@ -26,21 +28,13 @@ constexpr double kToDegrees = 180.0 / std::numbers::pi;
 const t3Dpoint kNotSet{-99.0, -99.0, -99.0, 0};
 const platform::Color kBlue{0, 0, 255}, kMaroon{128, 0, 0}, kLime{0, 255, 0}, kFuchsia{255, 0, 255};
 
-t3Dpoint Design(const TSuspensionGeometryRecord& g, int n) {
-  const tGeoPoint& p = g.Points[static_cast<std::size_t>(n)];
-  return {p.X, n > kLeft ? -p.Y : p.Y, p.Z, n};
-}
-t3Dpoint Solved(const TSuspensionGeometryRecord& g, int n) {
-  const tGeoPoint& p = g.CurrentPoints[static_cast<std::size_t>(n)];
-  return {p.X, p.Y, p.Z, n};
-}
 t3Dpoint Of(const tGeoPoint& p) { return {p.X, p.Y, p.Z, 0}; }
 double Angle(const t3Dpoint& jig) { return GeoMath::AngleOfVector(jig.Z, jig.X) * kToDegrees; }
 std::string V(const t3Dpoint& p) { return VectorToText10(p); }
 
 tJigBarPoints LoadPoints(const TSuspensionGeometryRecord& g, int offset, bool solved) {
   using namespace member_points;
-  const auto at = [&](int n) { return solved ? Solved(g, n + offset) : Design(g, n + offset); };
+  const auto at = [&](int n) { return solved ? RecordPoint(g, n + offset) : TrueDesignPoint(g, n + offset); };
   return {at(kBarX), at(kBarY), at(kBarZ), at(kBarR)};
 }
 
@@ -184,8 +178,7 @@ void ComputeSwaybarJig(const TSuspensionGeometryRecord& g, bool usePartPoints, t
   jig.Sign = r.OppositeOnJig.Z > l.Dynamic.Blade.Z ? -1 : 1;
   BarGeometry(l, r);
   BarGeometry(r, l);
-  jig.BladeMid = {0.5 * (l.Static.Blade.X + r.Static.Blade.X), 0.5 * (l.Static.Blade.Y + r.Static.Blade.Y),
-                  0.5 * (l.Static.Blade.Z + r.Static.Blade.Z), -1};
+  jig.BladeMid = MidPoint(l.Static.Blade, r.Static.Blade);
   if (!partPoints) {
     r.Arm = r.StaticPerp, l.Arm = l.StaticPerp;
     r.Chord = GeoMath::PointDistance(l.Shadow, r.Dynamic.Blade);
@@ -318,17 +311,6 @@ std::vector<std::string> CrossProductTexts(const tSwaybarJig& jig) {
 
 namespace {
 
-void Pen(platform::Canvas& c, platform::Color color, int width) {
-  c.pen.color = color;
-  c.pen.width = width;
-  c.pen.style = platform::PenStyle::Solid;
-}
-
-void Widen(t3Dpoint& lo, t3Dpoint& hi, const t3Dpoint& p) {
-  lo = {std::min(lo.X, p.X), std::min(lo.Y, p.Y), std::min(lo.Z, p.Z), 0};
-  hi = {std::max(hi.X, p.X), std::max(hi.Y, p.Y), std::max(hi.Z, p.Z), 0};
-}
-
 }  // namespace
 
 void DrawSwaybarBodyView(const tSwaybarJig& jig, bool tbarDrawing, int side, double multiple, tDrawingUnit& u,
@@ -341,9 +323,9 @@ void DrawSwaybarBodyView(const tSwaybarJig& jig, bool tbarDrawing, int side, dou
     for (const tSwaybarJigSide* s : {&r, &l})
       for (const t3Dpoint* p : {&s->Static.Bar, &s->Static.Blade, &s->Static.Attach, &s->Dynamic.Bar,
                                 &s->Dynamic.Blade, &s->Dynamic.Attach})
-        Widen(lo, hi, *p);
+        WidenBox(lo, hi, *p);
     if (jig.HaveTbarPart)
-      for (const t3Dpoint& p : jig.TbarPoints) Widen(lo, hi, p);
+      for (const t3Dpoint& p : jig.TbarPoints) WidenBox(lo, hi, p);
   } else {
     lo = hi = side == 1 ? r.Static.Bar : l.Static.Bar;
     for (const auto& [s, on] : {std::pair{&r, side != 2}, {&l, side != 1}}) {
@@ -352,7 +334,7 @@ void DrawSwaybarBodyView(const tSwaybarJig& jig, bool tbarDrawing, int side, dou
            {&s->Static.Blade, &s->Static.Attach, &s->Dynamic.Bar, &s->Dynamic.Blade, &s->Dynamic.Attach,
             &s->DirectionStatic.Cross, &s->DirectionStatic.Perp, &s->DirectionDynamic.Cross,
             &s->DirectionDynamic.Perp, &s->DirectionDynamic.Foot})
-        Widen(lo, hi, *p);
+        WidenBox(lo, hi, *p);
     }
   }
   const int W = c.Width(), H = c.Height();
@@ -377,51 +359,51 @@ void DrawSwaybarBodyView(const tSwaybarJig& jig, bool tbarDrawing, int side, dou
     u.DrawSideScaleZ(false, true, false, c);
     u.DrawPlanScaleY(false, true, false, c);
   }
-  Pen(c, platform::colors::Black, 5);
+  SetBarPen(c, platform::colors::Black, 5);
   for (const tSwaybarJigSide* s : {&r, &l}) {
     u.DrawLine3D(s->Static.Bar, s->Static.Mid, c);
     u.DrawPointLabel(s->Static.Mid, 7, "", c);
   }
   if (tbarDrawing) {
-    Pen(c, kFuchsia, 5);
+    SetBarPen(c, kFuchsia, 5);
     u.DrawLine3D(r.Static.Blade, jig.BladeMid, c);
     u.DrawLine3D(l.Static.Blade, jig.BladeMid, c);
     u.DrawLine3D(jig.BladeMid, r.Static.Mid, c);
     u.DrawPointLabel(jig.BladeMid, 7, "", c);
   }
   for (const tSwaybarJigSide* s : {&r, &l}) {
-    Pen(c, kBlue, 3);
+    SetBarPen(c, kBlue, 3);
     u.DrawLine3D(s->Static.Bar, s->Static.Blade, c);
     if (!tbarDrawing) {
-      Pen(c, kBlue, 1);
+      SetBarPen(c, kBlue, 1);
       u.DrawLine3D(s->StaticFoot, s->Static.Blade, c);
     }
-    Pen(c, platform::colors::Black, 1);
+    SetBarPen(c, platform::colors::Black, 1);
     u.DrawLine3D(s->Static.Attach, s->Static.Blade, c);
   }
   if (tbarDrawing) {
     if (jig.HaveTbarPart) {
       const auto& p = jig.TbarPoints;
-      Pen(c, kMaroon, 3);
+      SetBarPen(c, kMaroon, 3);
       u.DrawLine3D(p[0], p[1], c);
-      Pen(c, kLime, 3);
+      SetBarPen(c, kLime, 3);
       u.DrawLine3D(p[1], p[2], c);
       u.DrawLine3D(p[1], p[3], c);
       u.DrawPointLabel(p[2], 4, "", c);
       u.DrawPointLabel(p[3], 4, "", c);
-      Pen(c, platform::colors::Black, 1);
+      SetBarPen(c, platform::colors::Black, 1);
       u.DrawLine3D(p[3], l.Dynamic.Attach, c);
       u.DrawLine3D(p[2], r.Dynamic.Attach, c);
     }
   } else {
     for (const auto& [s, color] : {std::pair{&l, kLime}, {&r, kFuchsia}}) {
-      Pen(c, kMaroon, 2);
+      SetBarPen(c, kMaroon, 2);
       u.DrawLine3D(s->Dynamic.Bar, s->Dynamic.Mid, c);
       u.DrawPointLabel(s->Dynamic.Mid, 7, "", c);
-      Pen(c, color, 2);
+      SetBarPen(c, color, 2);
       u.DrawLine3D(s->Dynamic.Bar, s->Dynamic.Blade, c);
       u.DrawLine3D(s->DynamicFoot, s->Dynamic.Blade, c);
-      Pen(c, platform::colors::Black, 3);
+      SetBarPen(c, platform::colors::Black, 3);
       u.DrawLine3D(s->Dynamic.Attach, s->Dynamic.Blade, c);
     }
   }
@@ -447,14 +429,14 @@ void DrawSwaybarBodyView(const tSwaybarJig& jig, bool tbarDrawing, int side, dou
     const tSwaybarJigSide& s = side == 1 ? r : l;
     const std::string n = side == 1 ? "Right" : "Left";
     const platform::Color color = side == 1 ? kFuchsia : kLime;
-    Pen(c, color, 5);
+    SetBarPen(c, color, 5);
     u.DrawLine3D(s.Static.Blade, s.DirectionStatic.Perp, c);
-    Pen(c, color, 1);
+    SetBarPen(c, color, 1);
     u.DrawLine3D(s.DirectionStatic.Perp, s.DirectionStatic.Foot, c);
     u.DrawLine3D(s.Static.Attach, s.DirectionStatic.Foot, c);
-    Pen(c, color, 3);
+    SetBarPen(c, color, 3);
     u.DrawLine3D(s.Dynamic.Blade, s.DirectionDynamic.Perp, c);
-    Pen(c, color, 1);
+    SetBarPen(c, color, 1);
     u.DrawLine3D(s.DirectionDynamic.Perp, s.DirectionDynamic.Foot, c);
     u.DrawLine3D(s.Dynamic.Attach, s.DirectionDynamic.Foot, c);
     row(2, n + " Blade Sta" + V(s.Static.Blade));
@@ -470,7 +452,7 @@ void DrawSwaybarBodyView(const tSwaybarJig& jig, bool tbarDrawing, int side, dou
                 RealToText10(GeoMath::PointDistance(s.DirectionDynamic.Foot, s.Dynamic.Blade)));
     row(12, n + " Refer Dyn" + V(s.Dynamic.Attach));
   }
-  Pen(c, platform::colors::Black, 1);
+  SetBarPen(c, platform::colors::Black, 1);
 }
 
 void DrawSwaybarJigView(const tSwaybarJig& jig, double multiple, platform::Canvas& c) {

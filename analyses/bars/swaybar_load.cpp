@@ -4,12 +4,14 @@
 #include <cmath>
 #include <numbers>
 
+#include "analyses/bars/bar_points.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "geometry/jig_records.h"
 #include "jigs/jig_part.h"
 #include "jigs/jig_part_dynamic.h"
 #include "platform/messages.h"
+#include "suspension/member_force_run.h"
 #include "suspension/member_point_numbers.h"
 
 namespace bars {
@@ -26,14 +28,6 @@ constexpr double kTiny = 0.001;
 const platform::Color kRed{255, 0, 0}, kBlue{0, 0, 255}, kMaroon{128, 0, 0}, kLime{0, 255, 0},
     kFuchsia{255, 0, 255};
 
-t3Dpoint Design(const TSuspensionGeometryRecord& g, int n) {
-  const tGeoPoint& p = g.Points[static_cast<std::size_t>(n)];
-  return {p.X, n > kLeft ? -p.Y : p.Y, p.Z, n};
-}
-t3Dpoint Solved(const TSuspensionGeometryRecord& g, int n) {
-  const tGeoPoint& p = g.CurrentPoints[static_cast<std::size_t>(n)];
-  return {p.X, p.Y, p.Z, n};
-}
 double Angle(const t3Dpoint& jig) { return GeoMath::AngleOfVector(jig.Z, jig.X) * kToDegrees; }
 
 double Perpendicular(const t3Dpoint& blade, const t3Dpoint& barA, const t3Dpoint& barB, t3Dpoint& foot) {
@@ -53,15 +47,15 @@ double Effect(const t3Dpoint& bar, const t3Dpoint& otherBar, const t3Dpoint& bla
 
 void LoadSide(const TSuspensionGeometryRecord& g, int offset, tSwaybarSide& s) {
   using namespace member_points;
-  s.StaticBar = Design(g, kBarX + offset);
-  s.StaticBlade = Design(g, kBarZ + offset);
-  s.StaticAttach = Design(g, kBarR + offset);
-  s.DynamicBar = Solved(g, kBarX + offset);
-  s.DynamicBlade = Solved(g, kBarZ + offset);
-  s.DynamicAttach = Solved(g, kBarR + offset);
-  s.Contact = Solved(g, kContact + offset);
+  s.StaticBar = TrueDesignPoint(g, kBarX + offset);
+  s.StaticBlade = TrueDesignPoint(g, kBarZ + offset);
+  s.StaticAttach = TrueDesignPoint(g, kBarR + offset);
+  s.DynamicBar = RecordPoint(g, kBarX + offset);
+  s.DynamicBlade = RecordPoint(g, kBarZ + offset);
+  s.DynamicAttach = RecordPoint(g, kBarR + offset);
+  s.Contact = RecordPoint(g, kContact + offset);
   s.AboveContact = {s.Contact.X, s.Contact.Y, s.Contact.Z + 1.0, 0};
-  for (int k = 0; k < kArmPoints; ++k) s.Arms[static_cast<std::size_t>(k)] = Solved(g, kArmNumbers[k] + offset);
+  for (int k = 0; k < kArmPoints; ++k) s.Arms[static_cast<std::size_t>(k)] = RecordPoint(g, kArmNumbers[k] + offset);
 }
 
 void ToVehicle(const tSwaybarLoad& load, tSwaybarSide& s) {
@@ -154,15 +148,14 @@ void ComputeSwaybarLoad(const TSuspensionGeometryRecord& g, bool vehicleFrame, t
   load.Ride = g.Current_Ride;
   load.Roll = g.Current_Roll / kToDegrees;
   load.Pitch = g.Current_Pitch / kToDegrees;
-  load.Origin = Design(g, kOrigin);
-  load.RotationPoint = Design(g, kRotationPoint);
+  load.Origin = TrueDesignPoint(g, kOrigin);
+  load.RotationPoint = TrueDesignPoint(g, kRotationPoint);
   load.TotalTwist = g.Results_Vector.size() > kRollbarTwist ? g.Results_Vector[kRollbarTwist] : -99.0;
   tSwaybarSide& r = load.Right;
   tSwaybarSide& l = load.Left;
   LoadSide(g, 0, r);
   LoadSide(g, kLeft, l);
-  load.Mid = {0.5 * (r.StaticBar.X + l.StaticBar.X), 0.5 * (r.StaticBar.Y + l.StaticBar.Y),
-              0.5 * (r.StaticBar.Z + l.StaticBar.Z), -1};
+  load.Mid = MidPoint(r.StaticBar, l.StaticBar);
   load.BarLength = GeoMath::PointDistance(r.StaticBar, l.StaticBar);
   for (tSwaybarSide* s : {&r, &l}) {
     if (vehicleFrame) {
@@ -206,32 +199,21 @@ std::array<std::string, 2> EffectTexts(const tSwaybarLoad& load) {
 
 namespace {
 
-void Pen(platform::Canvas& c, platform::Color color, int width) {
-  c.pen.color = color;
-  c.pen.width = width;
-  c.pen.style = platform::PenStyle::Solid;
-}
-
-void Widen(t3Dpoint& lo, t3Dpoint& hi, const t3Dpoint& p) {
-  lo = {std::min(lo.X, p.X), std::min(lo.Y, p.Y), std::min(lo.Z, p.Z), 0};
-  hi = {std::max(hi.X, p.X), std::max(hi.Y, p.Y), std::max(hi.Z, p.Z), 0};
-}
-
 void DrawSideLines(const tSwaybarSide& s, platform::Color dynamicColor, tDrawingUnit& u, platform::Canvas& c) {
-  Pen(c, kBlue, 3);
+  SetBarPen(c, kBlue, 3);
   u.DrawLine3D(s.StaticBar, s.StaticBlade, c);
-  Pen(c, kBlue, 1);
+  SetBarPen(c, kBlue, 1);
   u.DrawLine3D(s.StaticFoot, s.StaticBlade, c);
-  Pen(c, platform::colors::Black, 1);
+  SetBarPen(c, platform::colors::Black, 1);
   u.DrawLine3D(s.StaticAttach, s.StaticBlade, c);
-  Pen(c, dynamicColor, 2);
+  SetBarPen(c, dynamicColor, 2);
   u.DrawLine3D(s.ShownBar, s.ShownBlade, c);
   u.DrawLine3D(s.DynamicFoot, s.ShownBlade, c);
-  Pen(c, platform::colors::Black, 3);
+  SetBarPen(c, platform::colors::Black, 3);
   u.DrawLine3D(s.ShownAttach, s.ShownBlade, c);
   u.DrawLine3D(s.Contact, s.AboveContact, c);
   for (const int k : {kArmA, kArmC, kArmE}) u.DrawLine3D(s.Arms[kArmB], s.Arms[static_cast<std::size_t>(k)], c);
-  Pen(c, platform::colors::Black, 1);
+  SetBarPen(c, platform::colors::Black, 1);
   u.DrawLine3D(s.Arms[kArmE], s.Arms[kArmD], c);
   u.DrawLine3D(s.Arms[kArmE], s.Arms[kArmF], c);
   u.DrawLine3D(s.Arms[kArmS], s.Arms[kArmT], c);
@@ -247,10 +229,10 @@ void DrawSwaybarThreeViews(const tSwaybarLoad& load, int side, double multiple, 
   if (side != 2)
     for (const t3Dpoint* p : {&r.StaticBlade, &r.StaticAttach, &r.ShownBar, &r.ShownBlade, &r.ShownAttach,
                               &r.Contact, &l.Contact})
-      Widen(lo, hi, *p);
+      WidenBox(lo, hi, *p);
   if (side != 1)
     for (const t3Dpoint* p : {&l.StaticBlade, &l.StaticAttach, &l.ShownBar, &l.ShownBlade, &l.ShownAttach})
-      Widen(lo, hi, *p);
+      WidenBox(lo, hi, *p);
   const int W = c.Width(), H = c.Height();
   c.pen = {};
   c.brush = {};
@@ -272,12 +254,12 @@ void DrawSwaybarThreeViews(const tSwaybarLoad& load, int side, double multiple, 
   const int h = c.TextHeight("X") + 2;
   c.TextOut(2, h, load.VehicleFrame ? "Vehicle Frame of Reference" : "Track Frame of reference");
 
-  Pen(c, kRed, 5);
+  SetBarPen(c, kRed, 5);
   u.DrawLine3D(l.StaticBar, r.StaticBar, c);
   u.DrawLine3D(r.StaticBar, load.Mid, c);
   u.DrawLine3D(l.StaticBar, load.Mid, c);
   u.DrawPointLabel(load.Mid, 7, "", c);
-  Pen(c, kMaroon, 2);
+  SetBarPen(c, kMaroon, 2);
   u.DrawLine3D(l.ShownBar, r.ShownBar, c);
   DrawSideLines(r, kFuchsia, u, c);
   DrawSideLines(l, kLime, u, c);
@@ -300,16 +282,16 @@ void DrawSwaybarThreeViews(const tSwaybarLoad& load, int side, double multiple, 
     row(10, "Right/Left = " + RealToText15(both ? r.DynamicFactor / l.DynamicFactor : -99.0) +
                 RealToText15(both ? l.DynamicFactor / r.DynamicFactor : -99.0));
   } else if (side == 1) {
-    Pen(c, kFuchsia, 5);
+    SetBarPen(c, kFuchsia, 5);
     row(2, "Right Blade Sta" + VectorToText10(r.StaticBlade));
     row(6, "Right Refer Sta" + VectorToText10(r.StaticAttach));
     row(8, "Right Blade Dyn" + VectorToText10(r.DynamicBlade));
     row(12, "Right Refer Dyn" + VectorToText10(r.DynamicAttach));
   } else {
-    Pen(c, kLime, 5);
+    SetBarPen(c, kLime, 5);
     row(12, "Left Refer Dyn" + VectorToText10(l.DynamicAttach));
   }
-  Pen(c, platform::colors::Black, 1);
+  SetBarPen(c, platform::colors::Black, 1);
 }
 
 void DrawBarSection(const tBarRates& rates, double multiple, tDrawingUnit& u, platform::Canvas& c) {
@@ -325,7 +307,7 @@ void DrawBarSection(const tBarRates& rates, double multiple, tDrawingUnit& u, pl
   u.SetSideScales(layout, c);
   u.DrawSideScaleX(false, c);
   u.DrawSideScaleZ(false, true, false, c);
-  Pen(c, platform::colors::Black, 3);
+  SetBarPen(c, platform::colors::Black, 3);
   for (const double radius : {rates.Inner / 2.0, rates.Outer / 2.0}) {
     t3Dpoint last{0, 0, radius, 0};
     for (int k = 1; k <= 24; ++k) {
@@ -335,7 +317,7 @@ void DrawBarSection(const tBarRates& rates, double multiple, tDrawingUnit& u, pl
       last = next;
     }
   }
-  Pen(c, platform::colors::Black, 1);
+  SetBarPen(c, platform::colors::Black, 1);
 }
 
 }  // namespace bars

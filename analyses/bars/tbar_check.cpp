@@ -2,12 +2,15 @@
 
 #include <cmath>
 
+#include "analyses/bars/bar_points.h"
 #include "body/rigid_part.h"
 #include "body/vehicle_assembly.h"
 #include "core/drawing_unit.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "platform/messages.h"
+#include "suspension/design_geometry.h"
+#include "suspension/member_force_run.h"
 #include "suspension/member_point_numbers.h"
 #include "suspension/solver_model.h"
 
@@ -24,22 +27,10 @@ constexpr int kChassisAxis = 13, kChassisBase = 14;         // the chassis' bar 
 const platform::Color kRed{255, 0, 0}, kBlue{0, 0, 255}, kGreen{0, 128, 0}, kLime{0, 255, 0},
     kPurple{128, 0, 128}, kYellow{255, 255, 0};
 
-t3Dpoint Stored(const TSuspensionGeometryRecord& g, int n) {
-  const tGeoPoint& p = g.Points[static_cast<std::size_t>(n)];
-  return {p.X, p.Y, p.Z, n};
-}
-t3Dpoint True(const TSuspensionGeometryRecord& g, int n) {
-  t3Dpoint p = Stored(g, n);
-  if (n > kLeft) p.Y = -p.Y;
-  return p;
-}
-t3Dpoint Solved(const TSuspensionGeometryRecord& g, int n) {
-  const tGeoPoint& p = g.CurrentPoints[static_cast<std::size_t>(n)];
-  return {p.X, p.Y, p.Z, n};
-}
-t3Dpoint Mid(const t3Dpoint& a, const t3Dpoint& b) {
-  return {0.5 * (a.X + b.X), 0.5 * (a.Y + b.Y), 0.5 * (a.Z + b.Z), -1};
-}
+t3Dpoint Stored(const TSuspensionGeometryRecord& g, int n) { return DesignRecordPoint(g, n); }
+t3Dpoint True(const TSuspensionGeometryRecord& g, int n) { return TrueDesignPoint(g, n); }
+t3Dpoint Solved(const TSuspensionGeometryRecord& g, int n) { return RecordPoint(g, n); }
+t3Dpoint Mid(const t3Dpoint& a, const t3Dpoint& b) { return MidPoint(a, b); }
 t3Dpoint PartPoint(const t3Dpart& part, int n) {
   t3Dpoint p;
   part.GetPointLocation3(n, p);
@@ -222,11 +213,7 @@ public:
     if (!names_) return;
     for (const auto& p : Pixels(at)) c_.TextOut(p.x, p.y, text);
   }
-  void Pen(platform::Color color, int width) const {
-    c_.pen.color = color;
-    c_.pen.width = width;
-    c_.pen.style = platform::PenStyle::Solid;
-  }
+  void Pen(platform::Color color, int width) const { SetBarPen(c_, color, width); }
 
 private:
   platform::Canvas& c_;
