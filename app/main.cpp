@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analyses/axles/forms/axle_forms_install.h"
+#include "analyses/bars/forms/bars_forms_install.h"
 #include "analyses/bellcrank/forms/bell_crank_axis_install.h"
 #include "analyses/forces/forms/forces_forms_install.h"
 #include "analyses/front/forms/front_forms_install.h"
@@ -116,6 +117,7 @@ int main(int argc, char** argv) {
   InstallToolForms();
   InstallForcesForms();
   InstallAxleForms();
+  InstallBarForms();
   InstallSteeringAnalysisForms();
   InstallTieRodAimForm();
   InstallFrontAnalysisForms();
