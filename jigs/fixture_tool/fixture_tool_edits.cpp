@@ -272,6 +272,7 @@ void tFixtureTool::UpdateParameters() {
   SolveTire();
   ComputeFixtureParms();
   ShowCompareOriginal();
+  UpdateCheckPanel();
 }
 
 void tFixtureTool::DudiDataChanged() {
