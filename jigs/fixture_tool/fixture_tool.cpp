@@ -110,6 +110,8 @@ void tFixtureTool::Activate() {
   ShowValue(tFixtureEdit::AspectRatio, 0.0);
   Drawing.PlotRange = Geometry.Metric_Units ? 1000.0 : 40.0;
   PartsCreated = false;
+  ReleaseSolidModel();
+  SolidModelShown = false;
   SetRedoDudi(false);
   SetCheckDudi(false);
   FirstComputation();

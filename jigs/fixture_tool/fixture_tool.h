@@ -19,6 +19,7 @@
 #include "body/rigid_part.h"
 #include "core/one_based.h"
 #include "core/point3d.h"
+#include "jigs/fixture_tool/fixture_solid_hooks.h"
 #include "geometry/geometry_record.h"
 #include "platform/canvas.h"
 
@@ -273,6 +274,19 @@ public:
   // one message, when it is out of reach or the fit did not settle.
   bool FitFixtureUpper(double design, double& forwardY, double& rearwardY);
   bool VerifyPanelShown = false;
+
+  // ---- the solid model over the drawings (views/ fills the hook that makes it) ----
+  bool SolidModelShown = false, SolidModelBuilt = false;
+  std::shared_ptr<tFixtureSolidModel> SolidModel;
+  t3Dpart SolidUpright;  // the upright's local points on its fixture
+  // Utility > "Solid Model": shows (built and placed) or hides the model.
+  void UtilitySolidModel();
+  void BuildSolidModel();
+  void AlignSolidModel();
+  void DrawSolidModel(platform::Canvas& canvas);
+  // The view boxes and scale of the model on the drawing as laid out now.
+  tFixtureSolidView SolidModelView() const;
+  void ReleaseSolidModel();
 
   // ---- Compute ----
   // Writes the solution into Geometry; false (one message, nothing written) when it

@@ -273,6 +273,7 @@ void tFixtureTool::UpdateParameters() {
   ComputeFixtureParms();
   ShowCompareOriginal();
   UpdateCheckPanel();
+  if (SolidModelShown) AlignSolidModel();
 }
 
 void tFixtureTool::DudiDataChanged() {
@@ -292,5 +293,6 @@ void tFixtureTool::SetCheckDudi(bool on) {
 
 void tFixtureTool::Redo() {
   SetRedoDudi(false);
+  if (SolidModelShown) BuildSolidModel();  // placed by the update
   UpdateParameters();
 }

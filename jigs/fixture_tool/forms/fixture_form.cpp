@@ -343,7 +343,13 @@ void TGeoFixtureForm::BuildMenus() {
   Item(sums, "UtilityCheckSumAll", "&All check sums", [this] { Tool.CheckAllSums(); });
   Item(utility, "UtilityShowHub", "&Hub points", [this] { Tool.ShowHubPoints(); });
   Item(utility, "UtilityShowSteer", "Show steer calculation", [this] { Tool.ShowSteerCalculation(); });
-  Waits(utility, "UtilitySolidModel", "Solid &Model", "Waits for the solid model of the fixture's corner.");
+  if (FixtureSolidModelInstalled()) {
+    QAction* solid = Item(utility, "UtilitySolidModel", "Solid &Model", [this] { Tool.UtilitySolidModel(); });
+    solid->setShortcut(QKeySequence("Ctrl+M"));
+    solid->setCheckable(true);
+  } else {
+    Waits(utility, "UtilitySolidModel", "Solid &Model", "Waits for the solid model of the fixture's corner.");
+  }
 
   QMenu* help = MainMenu->addMenu("&Help");
   QAction* helpItem = help->addAction("&Help");
@@ -373,6 +379,7 @@ void TGeoFixtureForm::FormDeactivate() {
   // A fixture file never stays open after the form: a changed one is offered for saving.
   paintEnabled_ = false;
   Tool.CloseFixture();
+  Tool.ReleaseSolidModel();
 }
 
 void TGeoFixtureForm::FormResize() {
@@ -415,6 +422,7 @@ void TGeoFixtureForm::ShowTool() {
   }
   for (int i = 0; i < 6; ++i) OptionItems[static_cast<std::size_t>(i)]->setChecked(i == Tool.FixtureCalcOption);
   RedoButton->setStyleSheet(Tool.RedoMark ? "color: red;" : "");
+  if (auto* solid = findChild<QAction*>("UtilitySolidModel")) solid->setChecked(Tool.SolidModelShown);
   ArrangePanels();
   RedrawFixture();
 }

@@ -19,6 +19,7 @@
 #include "mainwindow/state/program_settings.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
 #include "tests/support/form_driver.h"
+#include "views/fixture_solid_model.h"
 
 using testing_support::Child;
 using testing_support::MainWindowTest;
@@ -29,7 +30,12 @@ namespace {
 
 class FixtureFormFilesWindowTest : public MainWindowTest {
 protected:
-  void SetUp() override { InstallFixturePreviewForm(); }
+  void SetUp() override {
+    InstallFixturePreviewForm();
+    solidModel = InstallFixtureSolidModel({});
+  }
+  void TearDown() override { InstallFixtureSolidModel(solidModel); }
+  tFixtureSolidFactory solidModel;
   std::unique_ptr<TMainForm> OpenCar() {
     auto window = StartWindow();
     RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
@@ -177,6 +183,26 @@ TEST_F(FixtureFormFilesWindowTest, PreviewListsTheFixtureFolderAndPrintTextShows
   for (const std::string& line : listed) found = found || line.find("kept") != std::string::npos;
   EXPECT_TRUE(found);
   EXPECT_TRUE(printed.starts_with("Fixture file Untitled.fix")) << printed;
+}
+
+TEST_F(FixtureFormFilesWindowTest, SolidModelLaysTheCornerOverTheDrawingsAndIsReleasedWithTheForm) {
+  InstallFixtureSolid();
+  auto window = OpenCar();
+  ScopedFormScript form([&](QDialog& dialog) {
+    auto& fixture = dynamic_cast<TGeoFixtureForm&>(dialog);
+    Child<QRadioButton>(fixture, "FixtureOperation3").click();  // Complete
+    QAction& solid = Child<QAction>(fixture, "UtilitySolidModel");
+    EXPECT_TRUE(solid.isEnabled());
+    solid.trigger();
+    EXPECT_TRUE(solid.isChecked());
+    EXPECT_TRUE(fixture.Tool.SolidModelBuilt);
+    fixture.grab();  // painted with the model, no box
+    Child<QPushButton>(fixture, "CancelButton").click();
+    EXPECT_FALSE(fixture.Tool.SolidModelBuilt);
+  });
+  Run(*window, "BuildFixtureRightMenu");
+  ASSERT_EQ(form.Shown().size(), 1u);
+  EXPECT_TRUE(messages->Texts().empty());
 }
 
 }  // namespace
