@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "core/formatting.h"
+#include "core/geometry_math.h"
 #include "jigs/fixture_tool/fixture_tool.h"
 #include "platform/messages.h"
 
@@ -21,10 +22,6 @@ struct tCheckSet {
 };
 
 tCheckSet FromUpright(const tFixtureUprightSet& u, const char* label) { return {{u.H, u.K, u.B, u.E, u.S}, label}; }
-
-double Distance(const t3Dpoint& a, const t3Dpoint& b) {
-  return std::sqrt((a.X - b.X) * (a.X - b.X) + (a.Y - b.Y) * (a.Y - b.Y) + (a.Z - b.Z) * (a.Z - b.Z));
-}
 
 // The steering angle of a hub axis over a divisor, degrees; -99 where the sine would be
 // out of range.
@@ -63,7 +60,7 @@ bool tFixtureTool::CheckSum(int varibA, int varibB, bool showResult) const {
     for (int j = 0; j < 5; ++j) {
       if (i == j) continue;
       const auto& A = a.P, &B = b.P;
-      const double dA = Distance(A[i], A[j]), dB = Distance(B[i], B[j]);
+      const double dA = GeoMath::PointDistance(A[i], A[j]), dB = GeoMath::PointDistance(B[i], B[j]);
       if (std::fabs(dA - dB) <= kCheckTolerance) continue;
       ++errors;
       if (!showResult) continue;

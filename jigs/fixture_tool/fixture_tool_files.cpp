@@ -3,11 +3,11 @@
 // fixture and the form's copy of the geometry; the recent list is the main window's.
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "core/filename_history.h"
 #include "core/formatting.h"
+#include "core/geometry_math.h"
 #include "jigs/fixture_data.h"
 #include "jigs/fixture_tool/fixture_tool.h"
 #include "platform/messages.h"
@@ -16,9 +16,7 @@ namespace {
 
 std::string Trimmed15(double v) { return TrimValueText(RealToText15(v)); }
 std::string PointText(const tGeoPoint& p) { return Trimmed15(p.X) + Trimmed15(p.Y) + Trimmed15(p.Z); }
-double Distance(const tGeoPoint& a, const tGeoPoint& b) {
-  return std::sqrt((a.X - b.X) * (a.X - b.X) + (a.Y - b.Y) * (a.Y - b.Y) + (a.Z - b.Z) * (a.Z - b.Z));
-}
+double Distance(const tGeoPoint& a, const tGeoPoint& b) { return GeoMath::Distance3D(a.X, a.Y, a.Z, b.X, b.Y, b.Z); }
 
 // Drops what failed to open: the fixture is empty and closed.
 void Release() {

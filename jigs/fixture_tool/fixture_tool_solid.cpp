@@ -2,8 +2,8 @@
 // its fixture holds it and the two A-arms, placed where the last solve put the wheel.
 
 #include <algorithm>
-#include <cmath>
 
+#include "core/geometry_math.h"
 #include "geometry/sketch_parameters.h"
 #include "jigs/fixture_tool/fixture_tool.h"
 #include "jigs/fixture_tool/fixture_upright_solid.h"
@@ -46,8 +46,7 @@ void tFixtureTool::BuildSolidModel() {
   corner.AspectRatio = AspectRatio;
   corner.Offset = Offset;
   corner.Spacer = Spacer;
-  corner.LoadedRadius = std::sqrt((p.K.X - p.N.X) * (p.K.X - p.N.X) + (p.K.Y - p.N.Y) * (p.K.Y - p.N.Y) +
-                                  (p.K.Z - p.N.Z) * (p.K.Z - p.N.Z));
+  corner.LoadedRadius = GeoMath::PointDistance(p.K, p.N);
   corner.A = TrueSide(p.A, SideX), corner.B = TrueSide(p.B, SideX), corner.C = TrueSide(p.C, SideX);
   corner.D = TrueSide(p.D, SideX), corner.E = TrueSide(p.E, SideX), corner.F = TrueSide(p.F, SideX);
   SolidModel->Build(corner, SolidUpright);
