@@ -41,6 +41,7 @@
 #include "suspension/report_hooks.h"
 #include "suspension/unit_computation.h"
 #include "mainwindow/analysis_menu/forms/part_editor_forms_install.h"
+#include "mainwindow/files/forms/file_preview_forms.h"
 #include "mainwindow/jig_tools/forms/jig_tools_forms_install.h"
 #include "mainwindow/tools/forms/tool_forms_install.h"
 #include "tables/forms/edit_path_form.h"
@@ -114,6 +115,7 @@ int main(int argc, char** argv) {
   InstallTableForms();
   InstallReportForms();
   InstallPartEditorForms();
+  InstallFixturePreviewForm();
   InstallToolForms();
   InstallForcesForms();
   InstallAxleForms();
