@@ -4,6 +4,7 @@
 
 #include "analyses/bellcrank/forms/bell_crank_axis_form.h"
 #include "analyses/bellcrank/forms/bell_crank_design_form.h"
+#include "analyses/bellcrank/forms/bell_crank_rotation_form.h"
 #include "analyses/bellcrank/forms/pivot_spring_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/qt/modal.h"
@@ -28,6 +29,11 @@ void InstallBellCrankForms() {
     TGeoPivotSpringForm form(QApplication::activeWindow());
     form.Record = request.Record;
     form.Font = request.Font;
+    platform::ShowModal(form);
+  });
+  InstallAnalysisDialog("TGeoBellCrankRotationForm", [](tAnalysisRequest& request) {
+    TGeoBellCrankRotationForm form(QApplication::activeWindow());
+    form.Rotation.Record = request.Record;
     platform::ShowModal(form);
   });
 }
