@@ -5,6 +5,7 @@
 #include "analyses/bellcrank/forms/bell_crank_axis_form.h"
 #include "analyses/bellcrank/forms/bell_crank_design_form.h"
 #include "analyses/bellcrank/forms/bell_crank_rotation_form.h"
+#include "analyses/bellcrank/forms/force_special_form.h"
 #include "analyses/bellcrank/forms/pivot_spring_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/qt/modal.h"
@@ -34,6 +35,11 @@ void InstallBellCrankForms() {
   InstallAnalysisDialog("TGeoBellCrankRotationForm", [](tAnalysisRequest& request) {
     TGeoBellCrankRotationForm form(QApplication::activeWindow());
     form.Rotation.Record = request.Record;
+    platform::ShowModal(form);
+  });
+  InstallAnalysisDialog("TGeoForceSpecialForm", [](tAnalysisRequest& request) {
+    TGeoForceSpecialForm form(QApplication::activeWindow());
+    form.Special.Record = request.Record;
     platform::ShowModal(form);
   });
 }
