@@ -4,6 +4,7 @@
 
 #include "analyses/bellcrank/forms/bell_crank_axis_form.h"
 #include "analyses/bellcrank/forms/bell_crank_design_form.h"
+#include "analyses/bellcrank/forms/bell_crank_form.h"
 #include "analyses/bellcrank/forms/bell_crank_rotation_form.h"
 #include "analyses/bellcrank/forms/force_special_form.h"
 #include "analyses/bellcrank/forms/pivot_spring_form.h"
@@ -40,6 +41,12 @@ void InstallBellCrankForms() {
   InstallAnalysisDialog("TGeoForceSpecialForm", [](tAnalysisRequest& request) {
     TGeoForceSpecialForm form(QApplication::activeWindow());
     form.Special.Record = request.Record;
+    platform::ShowModal(form);
+  });
+  InstallAnalysisDialog("TGeoBellCrankForm", [](tAnalysisRequest& request) {
+    TGeoBellCrankForm form(QApplication::activeWindow());
+    form.Crank.Record = request.Record;
+    form.Font = request.Font;
     platform::ShowModal(form);
   });
 }
