@@ -8,6 +8,7 @@
 #include "analyses/axles/forms/live_axle_displace_form.h"
 #include "analyses/axles/forms/live_axle_form.h"
 #include "analyses/axles/forms/roll_axis_form.h"
+#include "analyses/axles/forms/scrub_cg_form.h"
 #include "analyses/axles/forms/solid_swaybar_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/qt/modal.h"
@@ -23,6 +24,15 @@ void ShowOnCurrentRecord(const tAnalysisRequest& request) {
   platform::ShowModal(form);
 }
 
+// The scrub dialog keeps its window state in its own copy of the shared state text.
+void ShowScrubCG(const tAnalysisRequest& request) {
+  TGeoScrubCGForm form(QApplication::activeWindow());
+  form.Record = request.Record;
+  form.Font = request.Font;
+  form.StateString = request.StateString;
+  platform::ShowModal(form);
+}
+
 }  // namespace
 
 void InstallAxleForms() {
@@ -33,4 +43,5 @@ void InstallAxleForms() {
   InstallAnalysisDialog("TGeoRollAxisForm", ShowOnCurrentRecord<TGeoRollAxisForm>);
   InstallAnalysisDialog("TDriveAngleAnalysisForm", ShowOnCurrentRecord<TDriveAngleAnalysisForm>);
   InstallAnalysisDialog("TGeoSolidAbsorbTwistForm", ShowOnCurrentRecord<TGeoSolidAbsorbTwistForm>);
+  InstallAnalysisDialog("TGeoScrubCGForm", ShowScrubCG);
 }

@@ -29,6 +29,7 @@ protected:
     InstallAnalysisDialog("TGeoRollAxisForm", {});
     InstallAnalysisDialog("TDriveAngleAnalysisForm", {});
     InstallAnalysisDialog("TGeoSolidAbsorbTwistForm", {});
+    InstallAnalysisDialog("TGeoScrubCGForm", {});
   }
 };
 
@@ -45,7 +46,7 @@ TEST_F(AxleMenuTest, TheSolidAxleItemsOpenTheirDialogsOrRefuseWithTheirText) {
   window->PrepareMenus();
   for (const char* item :
        {"AnalysisJacobsMenu", "AnalysisSolidSwaybarMenu", "AnalysisLiveRearAxle", "AnalysisLiveAxleDisplacement",
-        "AnalysisRollAxis", "AnalysisDriveAngleSteer", "AnalysisBearingTwistMenu"}) {
+        "AnalysisRollAxis", "AnalysisDriveAngleSteer", "AnalysisBearingTwistMenu", "AnalysisScrubCGmenu"}) {
     EXPECT_TRUE(window->Command(item)->isEnabled()) << item;
     EXPECT_TRUE(window->Command(item)->statusTip().isEmpty()) << item;
   }
@@ -62,11 +63,13 @@ TEST_F(AxleMenuTest, TheSolidAxleItemsOpenTheirDialogsOrRefuseWithTheirText) {
     window->Command("AnalysisRollAxis")->trigger();
     window->Command("AnalysisDriveAngleSteer")->trigger();
     window->Command("AnalysisBearingTwistMenu")->trigger();
+    window->Command("AnalysisScrubCGmenu")->trigger();
     // The test car has no anti-roll bar.
     window->Command("AnalysisSolidSwaybarMenu")->trigger();
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"GeoJacobsForm", "GeoLiveAxleForm", "GeoLiveAxleDisplaceForm",
-                                             "GeoRollAxisForm", "DriveAngleAnalysisForm", "GeoSolidAbsorbTwistForm"}));
+                                             "GeoRollAxisForm", "DriveAngleAnalysisForm", "GeoSolidAbsorbTwistForm",
+                                             "GeoScrubCGForm"}));
   ASSERT_FALSE(messages->Messages().empty());
   EXPECT_EQ(messages->Messages().back(), "The Solid Axle Swaybar analysis only works for Solid Rear-axle Suspensions.");
 }
