@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "analyses/axles/axle_box.h"
 #include "core/formatting.h"
 #include "core/text_routines.h"
 #include "jigs/jig_drawing_style.h"
@@ -28,10 +29,6 @@ t3Dpoint SlidY(t3Dpoint p, double d) {
 }
 double Result(const TSuspensionGeometryRecord& r, int k) {
   return static_cast<std::size_t>(k) < r.Results_Vector.size() ? r.Results_Vector[static_cast<std::size_t>(k)] : 0.0;
-}
-void Widen(t3Dpoint& lo, t3Dpoint& hi, const t3Dpoint& p) {
-  lo = {std::min(lo.X, p.X), std::min(lo.Y, p.Y), std::min(lo.Z, p.Z), 0};
-  hi = {std::max(hi.X, p.X), std::max(hi.Y, p.Y), std::max(hi.Z, p.Z), 0};
 }
 
 }  // namespace
@@ -66,10 +63,11 @@ void LoadScrubCG(const TSuspensionGeometryRecord& r, tScrubCG& s) {
 
   s.BoxMin = s.BoxMax = s.StaticG;
   for (const t3Dpoint& p : {s.StaticRightC, s.DynamicRightC, s.StaticLeftC, s.DynamicLeftC})
-    Widen(s.BoxMin, s.BoxMax, p);
+    WidenBox(s.BoxMin, s.BoxMax, p);
   s.BoxMax.Z = std::max({s.BoxMax.Z, s.DiameterRight, s.DiameterLeft});
   s.BoxMax.Y = std::max(s.BoxMax.Y, s.StaticRightC.Y + s.RimRight);
   s.BoxMin.Y = std::min(s.BoxMin.Y, s.StaticLeftC.Y - s.RimLeft);
+  KeepBoxDrawable(s.BoxMin, s.BoxMax);
 }
 
 void SlideScrubCG(tScrubCG& s, double d) {

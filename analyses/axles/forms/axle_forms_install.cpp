@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "analyses/axles/forms/absorb_twist_form.h"
+#include "analyses/axles/forms/axle_rotation_form.h"
 #include "analyses/axles/forms/drive_angle_form.h"
 #include "analyses/axles/forms/jacobs_form.h"
 #include "analyses/axles/forms/live_axle_displace_form.h"
@@ -33,6 +34,15 @@ void ShowScrubCG(const tAnalysisRequest& request) {
   platform::ShowModal(form);
 }
 
+// The rotation dialog draws the open file's solid model besides its record copy.
+void ShowAxleRotation(const tAnalysisRequest& request) {
+  TRearAxleRotationForm form(QApplication::activeWindow());
+  form.Record = request.Record;
+  form.File = request.File;
+  form.Font = request.Font;
+  platform::ShowModal(form);
+}
+
 }  // namespace
 
 void InstallAxleForms() {
@@ -44,4 +54,5 @@ void InstallAxleForms() {
   InstallAnalysisDialog("TDriveAngleAnalysisForm", ShowOnCurrentRecord<TDriveAngleAnalysisForm>);
   InstallAnalysisDialog("TGeoSolidAbsorbTwistForm", ShowOnCurrentRecord<TGeoSolidAbsorbTwistForm>);
   InstallAnalysisDialog("TGeoScrubCGForm", ShowScrubCG);
+  InstallAnalysisDialog("TRearAxleRotationForm", ShowAxleRotation);
 }

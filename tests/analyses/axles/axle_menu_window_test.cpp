@@ -30,6 +30,7 @@ protected:
     InstallAnalysisDialog("TDriveAngleAnalysisForm", {});
     InstallAnalysisDialog("TGeoSolidAbsorbTwistForm", {});
     InstallAnalysisDialog("TGeoScrubCGForm", {});
+    InstallAnalysisDialog("TRearAxleRotationForm", {});
   }
 };
 
@@ -46,7 +47,8 @@ TEST_F(AxleMenuTest, TheSolidAxleItemsOpenTheirDialogsOrRefuseWithTheirText) {
   window->PrepareMenus();
   for (const char* item :
        {"AnalysisJacobsMenu", "AnalysisSolidSwaybarMenu", "AnalysisLiveRearAxle", "AnalysisLiveAxleDisplacement",
-        "AnalysisRollAxis", "AnalysisDriveAngleSteer", "AnalysisBearingTwistMenu", "AnalysisScrubCGmenu"}) {
+        "AnalysisRollAxis", "AnalysisDriveAngleSteer", "AnalysisBearingTwistMenu", "AnalysisScrubCGmenu",
+        "AnalysisRearAxleRotation"}) {
     EXPECT_TRUE(window->Command(item)->isEnabled()) << item;
     EXPECT_TRUE(window->Command(item)->statusTip().isEmpty()) << item;
   }
@@ -64,12 +66,13 @@ TEST_F(AxleMenuTest, TheSolidAxleItemsOpenTheirDialogsOrRefuseWithTheirText) {
     window->Command("AnalysisDriveAngleSteer")->trigger();
     window->Command("AnalysisBearingTwistMenu")->trigger();
     window->Command("AnalysisScrubCGmenu")->trigger();
+    window->Command("AnalysisRearAxleRotation")->trigger();
     // The test car has no anti-roll bar.
     window->Command("AnalysisSolidSwaybarMenu")->trigger();
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"GeoJacobsForm", "GeoLiveAxleForm", "GeoLiveAxleDisplaceForm",
                                              "GeoRollAxisForm", "DriveAngleAnalysisForm", "GeoSolidAbsorbTwistForm",
-                                             "GeoScrubCGForm"}));
+                                             "GeoScrubCGForm", "RearAxleRotationForm"}));
   ASSERT_FALSE(messages->Messages().empty());
   EXPECT_EQ(messages->Messages().back(), "The Solid Axle Swaybar analysis only works for Solid Rear-axle Suspensions.");
 }
