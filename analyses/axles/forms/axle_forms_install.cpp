@@ -11,6 +11,7 @@
 #include "analyses/axles/forms/roll_axis_form.h"
 #include "analyses/axles/forms/scrub_cg_form.h"
 #include "analyses/axles/forms/solid_swaybar_form.h"
+#include "analyses/axles/forms/torque_arm_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/qt/modal.h"
 
@@ -55,4 +56,5 @@ void InstallAxleForms() {
   InstallAnalysisDialog("TGeoSolidAbsorbTwistForm", ShowOnCurrentRecord<TGeoSolidAbsorbTwistForm>);
   InstallAnalysisDialog("TGeoScrubCGForm", ShowScrubCG);
   InstallAnalysisDialog("TRearAxleRotationForm", ShowAxleRotation);
+  InstallAnalysisDialog("TGeoTorqueArmForm", ShowOnCurrentRecord<TGeoTorqueArmForm>);
 }

@@ -31,6 +31,7 @@ protected:
     InstallAnalysisDialog("TGeoSolidAbsorbTwistForm", {});
     InstallAnalysisDialog("TGeoScrubCGForm", {});
     InstallAnalysisDialog("TRearAxleRotationForm", {});
+    InstallAnalysisDialog("TGeoTorqueArmForm", {});
   }
 };
 
@@ -75,4 +76,10 @@ TEST_F(AxleMenuTest, TheSolidAxleItemsOpenTheirDialogsOrRefuseWithTheirText) {
                                              "GeoScrubCGForm", "RearAxleRotationForm"}));
   ASSERT_FALSE(messages->Messages().empty());
   EXPECT_EQ(messages->Messages().back(), "The Solid Axle Swaybar analysis only works for Solid Rear-axle Suspensions.");
+  // Nor a torque arm.
+  EXPECT_TRUE(window->Command("AnalysisTorqueArm")->isEnabled());
+  window->Command("AnalysisTorqueArm")->trigger();
+  EXPECT_EQ(messages->Messages().back(),
+            "The Torque Arm analysis only works for Torque Arm Solid Rear-axle Suspensions.\nThe forward attachments "
+            "slide forward and backward as the axle rotates.\nSee TorqueArmDemo.gem");
 }
