@@ -12,6 +12,7 @@
 #include "analyses/axles/forms/scrub_cg_form.h"
 #include "analyses/axles/forms/solid_swaybar_form.h"
 #include "analyses/axles/forms/torque_arm_form.h"
+#include "analyses/axles/forms/twist_bend_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/qt/modal.h"
 
@@ -57,4 +58,5 @@ void InstallAxleForms() {
   InstallAnalysisDialog("TGeoScrubCGForm", ShowScrubCG);
   InstallAnalysisDialog("TRearAxleRotationForm", ShowAxleRotation);
   InstallAnalysisDialog("TGeoTorqueArmForm", ShowOnCurrentRecord<TGeoTorqueArmForm>);
+  InstallAnalysisDialog("TGeoSolidTwistBendForm", ShowOnCurrentRecord<TGeoSolidTwistBendForm>);
 }

@@ -32,6 +32,7 @@ protected:
     InstallAnalysisDialog("TGeoScrubCGForm", {});
     InstallAnalysisDialog("TRearAxleRotationForm", {});
     InstallAnalysisDialog("TGeoTorqueArmForm", {});
+    InstallAnalysisDialog("TGeoSolidTwistBendForm", {});
   }
 };
 
@@ -76,10 +77,14 @@ TEST_F(AxleMenuTest, TheSolidAxleItemsOpenTheirDialogsOrRefuseWithTheirText) {
                                              "GeoScrubCGForm", "RearAxleRotationForm"}));
   ASSERT_FALSE(messages->Messages().empty());
   EXPECT_EQ(messages->Messages().back(), "The Solid Axle Swaybar analysis only works for Solid Rear-axle Suspensions.");
-  // Nor a torque arm.
+  // Nor a torque arm, nor a bending axle.
   EXPECT_TRUE(window->Command("AnalysisTorqueArm")->isEnabled());
   window->Command("AnalysisTorqueArm")->trigger();
   EXPECT_EQ(messages->Messages().back(),
             "The Torque Arm analysis only works for Torque Arm Solid Rear-axle Suspensions.\nThe forward attachments "
             "slide forward and backward as the axle rotates.\nSee TorqueArmDemo.gem");
+  EXPECT_TRUE(window->Command("AnalysisTwistBendMenu")->isEnabled());
+  window->Command("AnalysisTwistBendMenu")->trigger();
+  EXPECT_EQ(messages->Messages().back(),
+            "The Solid Axle Twist and Bend analysis only works for Solid Rear-axle Suspensions.");
 }
