@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "analyses/axles/axle_box.h"
+#include "analyses/axles/record_values.h"
 #include "body/rigid_part.h"
 #include "core/difference_matrix.h"
 #include "core/geometry_math.h"
@@ -31,10 +32,6 @@ constexpr double kDegrees = 180.0 / std::numbers::pi;
 constexpr int kMarkRadius = 6;
 constexpr platform::Color kYellow = platform::ColorFromValue(0x00FFFF);
 
-t3Dpoint Of(const tGeoPoint& p) { return {p.X, p.Y, p.Z, 0}; }
-double Result(const TSuspensionGeometryRecord& r, int k) {
-  return static_cast<std::size_t>(k) < r.Results_Vector.size() ? r.Results_Vector[static_cast<std::size_t>(k)] : 0.0;
-}
 t3Dpoint At(const t3Dpart& part, int n) {
   t3Dpoint p;
   part.GetPointLocation3(n, p);
@@ -76,27 +73,27 @@ double AxleRotationAngle(const t3Dpoint& hub, const t3Dpoint& ground) {
 
 void LoadAxleRotation(const TSuspensionGeometryRecord& r, tAxleRotation& a) {
   a = {};
-  a.I = Of(r.Points[kDriveChassis]);
-  a.J = Of(r.Points[kDriveAxle]);
-  a.K = Of(r.Points[kPinion]);
-  a.U = Of(r.Points[kArmChassis]);
-  a.V = Of(r.Points[kArmAxle]);
-  a.DynI = Of(r.CurrentPoints[kDriveChassis]);
-  a.DynJ = Of(r.CurrentPoints[kDriveAxle]);
-  a.DynK = Of(r.CurrentPoints[kPinion]);
-  a.DynU = Of(r.CurrentPoints[kArmChassis]);
-  a.DynV = Of(r.CurrentPoints[kArmAxle]);
-  a.HubRight = Of(r.CurrentPoints[kHub]);
-  a.HubLeft = Of(r.CurrentPoints[kHub + kLeftTwin]);
+  a.I = PointOf(r.Points[kDriveChassis]);
+  a.J = PointOf(r.Points[kDriveAxle]);
+  a.K = PointOf(r.Points[kPinion]);
+  a.U = PointOf(r.Points[kArmChassis]);
+  a.V = PointOf(r.Points[kArmAxle]);
+  a.DynI = PointOf(r.CurrentPoints[kDriveChassis]);
+  a.DynJ = PointOf(r.CurrentPoints[kDriveAxle]);
+  a.DynK = PointOf(r.CurrentPoints[kPinion]);
+  a.DynU = PointOf(r.CurrentPoints[kArmChassis]);
+  a.DynV = PointOf(r.CurrentPoints[kArmAxle]);
+  a.HubRight = PointOf(r.CurrentPoints[kHub]);
+  a.HubLeft = PointOf(r.CurrentPoints[kHub + kLeftTwin]);
   a.MovedJ = a.DynJ, a.MovedK = a.DynK, a.MovedV = a.DynV;
   a.Diameter = r.Tire_Diameter_Loaded;
   a.Rim = r.Rim_Width_Loaded;
-  a.CamberRight = Result(r, kCamberRight);
-  a.CamberLeft = Result(r, kCamberLeft);
-  a.ToeRight = Result(r, kToeRight);
-  a.ToeLeft = Result(r, kToeLeft);
-  a.ContactRight = Of(r.RightContactPoint);
-  a.ContactLeft = Of(r.LeftContactPoint);
+  a.CamberRight = ResultOf(r, kCamberRight);
+  a.CamberLeft = ResultOf(r, kCamberLeft);
+  a.ToeRight = ResultOf(r, kToeRight);
+  a.ToeLeft = ResultOf(r, kToeLeft);
+  a.ContactRight = PointOf(r.RightContactPoint);
+  a.ContactLeft = PointOf(r.LeftContactPoint);
   a.Description = r.Dynamic_Text;
   a.FileName = r.Suspension_File_Name;
   GeoMath::PointToLineDistance(a.HubLeft, a.HubRight, a.DynV, a.F);

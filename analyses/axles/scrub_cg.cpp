@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "analyses/axles/axle_box.h"
+#include "analyses/axles/record_values.h"
 #include "core/formatting.h"
 #include "core/text_routines.h"
 #include "jigs/jig_drawing_style.h"
@@ -22,13 +23,9 @@ constexpr double kNoRoll = 0.0005;
 constexpr double kNoSlide = 0.001;
 constexpr int kBigMark = 5, kSmallMark = 3;
 
-t3Dpoint Of(const tGeoPoint& p) { return {p.X, p.Y, p.Z, 0}; }
 t3Dpoint SlidY(t3Dpoint p, double d) {
   p.Y += d;
   return p;
-}
-double Result(const TSuspensionGeometryRecord& r, int k) {
-  return static_cast<std::size_t>(k) < r.Results_Vector.size() ? r.Results_Vector[static_cast<std::size_t>(k)] : 0.0;
 }
 
 }  // namespace
@@ -39,26 +36,26 @@ bool HasPanhardRod(const TSuspensionGeometryRecord& r) {
 
 void LoadScrubCG(const TSuspensionGeometryRecord& r, tScrubCG& s) {
   s = {};
-  s.StaticG = Of(r.Points[kCG]);
-  s.DynamicG = Of(r.CurrentPoints[kCG]);
-  s.StaticR = Of(r.Points[kRollPoint]);
+  s.StaticG = PointOf(r.Points[kCG]);
+  s.DynamicG = PointOf(r.CurrentPoints[kCG]);
+  s.StaticR = PointOf(r.Points[kRollPoint]);
   s.CGShift = s.DynamicG.Y - s.StaticG.Y;
   s.Roll = r.Current_Roll;
-  s.StaticRightC = Of(r.Points[kContact]);
-  s.DynamicRightC = Of(r.CurrentPoints[kContact]);
-  s.StaticLeftC = MirrorPoint(Of(r.Points[kContact + kLeftTwin]));
-  s.DynamicLeftC = Of(r.CurrentPoints[kContact + kLeftTwin]);
-  s.StaticI = Of(r.Points[kRodChassis]);
-  s.DynamicI = Of(r.CurrentPoints[kRodChassis]);
-  s.StaticJ = Of(r.Points[kRodAxle]);
-  s.DynamicJ = Of(r.CurrentPoints[kRodAxle]);
+  s.StaticRightC = PointOf(r.Points[kContact]);
+  s.DynamicRightC = PointOf(r.CurrentPoints[kContact]);
+  s.StaticLeftC = MirrorPoint(PointOf(r.Points[kContact + kLeftTwin]));
+  s.DynamicLeftC = PointOf(r.CurrentPoints[kContact + kLeftTwin]);
+  s.StaticI = PointOf(r.Points[kRodChassis]);
+  s.DynamicI = PointOf(r.CurrentPoints[kRodChassis]);
+  s.StaticJ = PointOf(r.Points[kRodAxle]);
+  s.DynamicJ = PointOf(r.CurrentPoints[kRodAxle]);
   s.DiameterRight = r.Tire_Diameter_Loaded;
   s.RimRight = r.Rim_Width_Loaded;
   s.DiameterLeft = r.Tire_Diameter_Unload;
   s.RimLeft = r.Rim_Width_Unload;
   s.Panhard = HasPanhardRod(r);
-  s.ScrubRight = Result(r, kScrubRight);
-  s.ScrubLeft = Result(r, kScrubLeft);
+  s.ScrubRight = ResultOf(r, kScrubRight);
+  s.ScrubLeft = ResultOf(r, kScrubLeft);
   SlideScrubCG(s, 0.0);
 
   s.BoxMin = s.BoxMax = s.StaticG;

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "analyses/axles/axle_box.h"
+#include "analyses/axles/record_values.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "core/text_routines.h"
@@ -23,10 +24,9 @@ constexpr double kDegrees = 180.0 / std::numbers::pi;
 constexpr double kShortestArm = 0.001;
 constexpr double kNoValue = -99.0;
 
-t3Dpoint Of(const tGeoPoint& p) { return {p.X, p.Y, p.Z, 0}; }
 
 tTorqueArmSide SideOf(const tPointTable& points, int offset, bool mirror) {
-  const auto at = [&](int n) { return mirror ? MirrorPoint(Of(points[n + offset])) : Of(points[n + offset]); };
+  const auto at = [&](int n) { return mirror ? MirrorPoint(PointOf(points[n + offset])) : PointOf(points[n + offset]); };
   return {at(kC), at(kH), at(kA), at(kE), at(kS), at(kT)};
 }
 
@@ -53,12 +53,12 @@ void LoadTorqueArm(const TSuspensionGeometryRecord& r, double slide, tTorqueArm&
   a.LeftStatic = SideOf(r.Points, kLeftTwin, true);
   a.RightDynamic = SideOf(r.CurrentPoints, 0, false);
   a.LeftDynamic = SideOf(r.CurrentPoints, kLeftTwin, false);
-  a.StaticN = Of(r.Points[kN]);
-  a.DynamicN = Of(r.CurrentPoints[kN]);
-  a.StaticI = Of(r.Points[kRodChassis]);
-  a.DynamicI = Of(r.CurrentPoints[kRodChassis]);
-  a.StaticJ = Of(r.Points[kRodAxle]);
-  a.DynamicJ = Of(r.CurrentPoints[kRodAxle]);
+  a.StaticN = PointOf(r.Points[kN]);
+  a.DynamicN = PointOf(r.CurrentPoints[kN]);
+  a.StaticI = PointOf(r.Points[kRodChassis]);
+  a.DynamicI = PointOf(r.CurrentPoints[kRodChassis]);
+  a.StaticJ = PointOf(r.Points[kRodAxle]);
+  a.DynamicJ = PointOf(r.CurrentPoints[kRodAxle]);
   a.RightSlid = SlidX(a.RightDynamic.T, slide);
   a.LeftSlid = SlidX(a.LeftDynamic.T, slide);
   a.DiameterRight = r.Tire_Diameter_Loaded;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analyses/axles/axle_box.h"
+#include "analyses/axles/record_values.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "jigs/jig_drawing_style.h"
@@ -22,13 +23,9 @@ constexpr double kNoValue = -99.0;
 constexpr int kMark = 7;
 constexpr int kToeSteerRight = 5, kToeSteerLeft = 6;
 
-t3Dpoint Of(const tGeoPoint& p) { return {p.X, p.Y, p.Z, 0}; }
-double Result(const TSuspensionGeometryRecord& r, int k) {
-  return static_cast<std::size_t>(k) < r.Results_Vector.size() ? r.Results_Vector[static_cast<std::size_t>(k)] : 0.0;
-}
 
 tBendSide SideOf(const tPointTable& points, int offset, bool mirror) {
-  const auto at = [&](int n) { return mirror ? MirrorPoint(Of(points[n + offset])) : Of(points[n + offset]); };
+  const auto at = [&](int n) { return mirror ? MirrorPoint(PointOf(points[n + offset])) : PointOf(points[n + offset]); };
   return {at(kC), at(kH), at(kK), at(kN), at(kA), at(kE), at(kT), at(kS), at(kI), at(kJ)};
 }
 
@@ -47,16 +44,11 @@ tViewLayout PlanLayout(const tTwistBend& a, const std::string& caption, double p
   return layout;
 }
 
-// The six computed links: right A-E, T-S, I-J, then the left ones.
-void DynamicLinks(const tTwistBend& a, tDrawingUnit& u, platform::Canvas& c) {
-  for (const tBendSide& s : a.Dynamic) {
-    u.DrawLine3D(s.A, s.E, c);
-    u.DrawLine3D(s.T, s.S, c);
-    u.DrawLine3D(s.I, s.J, c);
-  }
-}
-
-void SpinAxes(const tTwistBend& a, tDrawingUnit& u, platform::Canvas& c) {
+// What both plan views draw of the computed position: the axle line (red), each side's
+// spin axis (lime, green) and the six links (blue: right A-E, T-S, I-J, then the left ones).
+void DrawComputed(const tTwistBend& a, tDrawingUnit& u, platform::Canvas& c) {
+  SetPen(c, kRed, 3);
+  u.DrawLine3D(a.Dynamic[0].H, a.Dynamic[1].H, c);
   const platform::Color colors[2] = {kLime, kGreen};
   for (int s : {kBendRight, kBendLeft}) {
     const t3Dpoint& p = a.SpinPoint[static_cast<std::size_t>(s)];
@@ -64,6 +56,13 @@ void SpinAxes(const tTwistBend& a, tDrawingUnit& u, platform::Canvas& c) {
     SetPen(c, colors[s]);
     u.DrawLine3D(a.Dynamic[static_cast<std::size_t>(s)].H, p, c);
   }
+  SetPen(c, kBlue, 3);
+  for (const tBendSide& s : a.Dynamic) {
+    u.DrawLine3D(s.A, s.E, c);
+    u.DrawLine3D(s.T, s.S, c);
+    u.DrawLine3D(s.I, s.J, c);
+  }
+  EndPens(c);
 }
 
 }  // namespace
@@ -75,7 +74,7 @@ void LoadTwistBend(const TSuspensionGeometryRecord& r, tTwistBend& a) {
   a.Diameter = {r.Tire_Diameter_Loaded, r.Tire_Diameter_Unload};
   a.Rim = {r.Rim_Width_Loaded, r.Rim_Width_Unload};
   a.ToeStatic = {r.Toe_Setting_Loaded, r.Toe_Setting_Unload};
-  a.ToeDynamic = {Result(r, kToeSteerRight), Result(r, kToeSteerLeft)};
+  a.ToeDynamic = {ResultOf(r, kToeSteerRight), ResultOf(r, kToeSteerLeft)};
   for (std::size_t s = 0; s < 2; ++s) {
     const tBendSide& d = a.Dynamic[s];
     const tBendSide& other = a.Dynamic[1 - s];
@@ -119,12 +118,7 @@ void DrawTwistBendPlan(const tTwistBend& a, tDrawingUnit& u, platform::Canvas& c
     u.DrawLine3D(s.I, s.J, c);
   }
   for (const tBendSide& s : a.Static) u.DrawPointLabel(s.J, kMark, "", c);
-  SetPen(c, kRed, 3);
-  u.DrawLine3D(a.Dynamic[0].H, a.Dynamic[1].H, c);
-  SpinAxes(a, u, c);
-  SetPen(c, kBlue, 3);
-  DynamicLinks(a, u, c);
-  EndPens(c);
+  DrawComputed(a, u, c);
 }
 
 void DrawTwistBendFocus(const tTwistBend& a, tDrawingUnit& u, platform::Canvas& c, int width, int height) {
@@ -136,12 +130,7 @@ void DrawTwistBendFocus(const tTwistBend& a, tDrawingUnit& u, platform::Canvas& 
   for (const tBendSide& s : a.Static) u.DrawPointLabel(s.J, kMark, "", c);
   SetPen(c, kBlack, 3);
   u.DrawPointLabel(a.Dynamic[0].J, kMark, "", c);
-  SetPen(c, kRed, 3);
-  u.DrawLine3D(a.Dynamic[0].H, a.Dynamic[1].H, c);
-  SpinAxes(a, u, c);
-  SetPen(c, kBlue, 3);
-  DynamicLinks(a, u, c);
-  EndPens(c);
+  DrawComputed(a, u, c);
 }
 
 void DrawTwistBendSide(const tTwistBend& a, tDrawingUnit& u, platform::Canvas& c, int width, int height) {

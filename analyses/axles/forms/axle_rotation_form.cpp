@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/formatting.h"
+#include "analyses/axles/forms/axle_edits.h"
 #include "core/forms/form_controls.h"
 #include "geometry/geometry_unit.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
@@ -102,11 +103,7 @@ TRearAxleRotationForm::TRearAxleRotationForm(QWidget* parent) : TDialogForm(pare
   connect(DoneButton, &QPushButton::clicked, this, [this] { CloseForm(); });
   connect(HelpButton, &QPushButton::clicked, this, [] { platform::ShowMessage("Help NYI"); });
   connect(MultipleEdit, &TNumberEdit::ValueEdited, this, [this](double v) {
-    if (!ready_) return;
-    if (!(v > 0.0)) {
-      MultipleEdit->SetBackground(Qt::red);
-      return;
-    }
+    if (!ready_ || !TakeTypedValue(*MultipleEdit, v > 0.0)) return;
     axle_.Multiple = v;
     Redraw();
   });

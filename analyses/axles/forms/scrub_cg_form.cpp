@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analyses/axles/forms/axle_edits.h"
 #include "core/formatting.h"
 #include "core/forms/form_controls.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
@@ -128,11 +129,7 @@ void TGeoScrubCGForm::FormResize() {
 }
 
 void TGeoScrubCGForm::MultipleEditChange(double value) {
-  if (!ready_) return;
-  if (!(value >= 1.0)) {
-    MultipleEdit->SetBackground(Qt::red);
-    return;
-  }
+  if (!ready_ || !TakeTypedValue(*MultipleEdit, value >= 1.0)) return;
   scrub_.Multiple = value;
   PaintBox1->Invalidate();
 }

@@ -3,6 +3,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "analyses/axles/forms/axle_edits.h"
 #include "core/forms/form_controls.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "suspension/torque_arm_slide.h"
@@ -78,11 +79,7 @@ TGeoTorqueArmForm::TGeoTorqueArmForm(QWidget* parent) : TDialogForm(parent) {
   connect(DoneButton, &QPushButton::clicked, this, [this] { CloseForm(); });
   connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpTopic(kHelpTopic); });
   connect(MultipleEdit, &TNumberEdit::ValueEdited, this, [this](double v) {
-    if (!ready_) return;
-    if (!(v > 0.0)) {
-      MultipleEdit->SetBackground(Qt::red);
-      return;
-    }
+    if (!ready_ || !TakeTypedValue(*MultipleEdit, v > 0.0)) return;
     arm_.Multiple = v;
     Redraw();
   });

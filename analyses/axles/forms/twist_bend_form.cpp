@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/formatting.h"
+#include "analyses/axles/forms/axle_edits.h"
 #include "core/forms/form_controls.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 
@@ -85,20 +86,12 @@ TGeoSolidTwistBendForm::TGeoSolidTwistBendForm(QWidget* parent) : TDialogForm(pa
   connect(DoneButton, &QPushButton::clicked, this, [this] { CloseForm(); });
   connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpTopic(kHelpTopic); });
   connect(MultipleEdit, &TNumberEdit::ValueEdited, this, [this](double v) {
-    if (!ready_) return;
-    if (!(v > 0.0)) {
-      MultipleEdit->SetBackground(Qt::red);
-      return;
-    }
+    if (!ready_ || !TakeTypedValue(*MultipleEdit, v > 0.0)) return;
     axle_.Multiple = v;
     for (TPaintBox* box : {PlanPaintBox, FocusPaintBox, SidePaintBox, SmagPaintBox}) box->Invalidate();
   });
   connect(FocusEdit, &TNumberEdit::ValueEdited, this, [this](double v) {
-    if (!ready_) return;
-    if (!(v >= 1.0)) {
-      FocusEdit->SetBackground(Qt::red);
-      return;
-    }
+    if (!ready_ || !TakeTypedValue(*FocusEdit, v >= 1.0)) return;
     axle_.Focus = v;
     FocusPaintBox->Invalidate();
     SmagPaintBox->Invalidate();

@@ -17,6 +17,7 @@
 #include "platform/program_state.h"
 #include "platform/recording_canvas.h"
 #include "platform/scripted_messages.h"
+#include "tests/analyses/axles/axle_dialogs.h"
 #include "tests/analyses/axles/view_lines.h"
 #include "tests/support/form_driver.h"
 
@@ -24,7 +25,6 @@ using namespace axles;
 using axle_tests::LinesBetween;
 using testing_support::Child;
 using testing_support::Click;
-using testing_support::ScopedFormScript;
 using testing_support::Type;
 using View = tDrawingUnit::tView;
 
@@ -162,15 +162,8 @@ namespace {
 
 void OpenScrub(const TSuspensionGeometryRecord& record, tAnalysisRequest& request,
                const std::function<void(TGeoScrubCGForm&)>& drive) {
-  InstallAxleForms();
   request.Record = record;
-  bool ran = false;
-  ScopedFormScript script([&](QDialog& shown) {
-    ran = true;
-    drive(dynamic_cast<TGeoScrubCGForm&>(shown));
-  });
-  ASSERT_TRUE(ShowAnalysisDialog("TGeoScrubCGForm", request));
-  EXPECT_TRUE(ran);
+  axle_tests::OpenAxleDialog<TGeoScrubCGForm>("TGeoScrubCGForm", request, drive);
 }
 
 std::string Text(QWidget& form, const char* name) { return Child<QLabel>(form, name).text().toStdString(); }

@@ -15,6 +15,7 @@
 #include "platform/program_state.h"
 #include "platform/recording_canvas.h"
 #include "suspension/torque_arm_slide.h"
+#include "tests/analyses/axles/axle_dialogs.h"
 #include "tests/analyses/axles/view_lines.h"
 #include "tests/support/form_driver.h"
 #include "tests/tables/verify_fixture.h"
@@ -23,7 +24,6 @@ using namespace axles;
 using axle_tests::LinesBetween;
 using testing_support::Child;
 using testing_support::Click;
-using testing_support::ScopedFormScript;
 using testing_support::Type;
 using View = tDrawingUnit::tView;
 using GeoMath::PointDistance;
@@ -32,18 +32,7 @@ namespace {
 
 const std::string kDemo = verify_testing::SampleFile("TorqueArmDemo.gem");
 
-// The demonstration car read, its computed position put at the design (left points at
-// their true places).
-TSuspensionGeometryRecord DesignPosition() {
-  verify_testing::tVerifiedCar car(kDemo);
-  EXPECT_TRUE(car.loaded);
-  TSuspensionGeometryRecord r = car.g();
-  for (int n = 0; n < 100; ++n) {
-    r.CurrentPoints[n] = r.Points[n];
-    r.CurrentPoints[n + 100] = MirrorPoint(r.Points[n + 100]);
-  }
-  return r;
-}
+TSuspensionGeometryRecord DesignPosition() { return axle_tests::DesignPositionOf("TorqueArmDemo.gem"); }
 
 t3Dpoint SlidX(t3Dpoint p, double s) {
   p.X += s;
@@ -125,13 +114,9 @@ TEST(TorqueArm, TheUnitsFollowTheFileAndAnArmOnTheAxleLineHasNoAngle) {
 TEST(TorqueArmForm, ListsTheDesignPositionAndRefusesAScaleOfNothing) {
   platform::ResetProgramState();
   platform::ScopedScriptedMessages said;
-  InstallAxleForms();
   tAnalysisRequest request;
   request.Record = DesignPosition();
-  bool ran = false;
-  ScopedFormScript script([&](QDialog& shown) {
-    ran = true;
-    auto& form = dynamic_cast<TGeoTorqueArmForm&>(shown);
+  axle_tests::OpenAxleDialog<TGeoTorqueArmForm>("TGeoTorqueArmForm", request, [&](TGeoTorqueArmForm& form) {
     EXPECT_EQ(form.windowTitle().toStdString(), "Torque Arm Analysis of " + request.Record.Suspension_File_Name);
     EXPECT_EQ(Child<QLabel>(form, "RightCheckLabel").text().toStdString(), RealToText10(0.0));
     EXPECT_EQ(Child<QLabel>(form, "SteerChangeLabel").text().toStdString(), RealToText10(0.0) + " degrees");
@@ -144,7 +129,5 @@ TEST(TorqueArmForm, ListsTheDesignPositionAndRefusesAScaleOfNothing) {
     EXPECT_FALSE(form.SidePaintBox->PaintPicture().isNull());
     Click(form, "DoneButton");
   });
-  ASSERT_TRUE(ShowAnalysisDialog("TGeoTorqueArmForm", request));
-  EXPECT_TRUE(ran);
   EXPECT_TRUE(said->Messages().empty());
 }

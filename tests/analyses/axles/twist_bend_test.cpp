@@ -15,32 +15,20 @@
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/program_state.h"
 #include "platform/recording_canvas.h"
+#include "tests/analyses/axles/axle_dialogs.h"
 #include "tests/analyses/axles/view_lines.h"
 #include "tests/support/form_driver.h"
-#include "tests/tables/verify_fixture.h"
 
 using namespace axles;
 using axle_tests::LinesBetween;
 using testing_support::Child;
 using testing_support::Click;
-using testing_support::ScopedFormScript;
 using testing_support::Type;
 using View = tDrawingUnit::tView;
 
 namespace {
 
-// The demonstration car read, its computed position put at the design (left points at
-// their true places).
-TSuspensionGeometryRecord DesignPosition() {
-  verify_testing::tVerifiedCar car(verify_testing::SampleFile("FourLinkBendAxleDemo.gem"));
-  EXPECT_TRUE(car.loaded);
-  TSuspensionGeometryRecord r = car.g();
-  for (int n = 0; n < 100; ++n) {
-    r.CurrentPoints[n] = r.Points[n];
-    r.CurrentPoints[n + 100] = MirrorPoint(r.Points[n + 100]);
-  }
-  return r;
-}
+TSuspensionGeometryRecord DesignPosition() { return axle_tests::DesignPositionOf("FourLinkBendAxleDemo.gem"); }
 
 t3Dpoint Of(const tGeoPoint& p) { return {p.X, p.Y, p.Z, 0}; }
 
@@ -118,13 +106,10 @@ TEST(TwistBend, TurningTheLockedWheelLineTurnsThatAxleEndAndASpinAxisAcrossHasNo
 TEST(TwistBendForm, ANarrowFormDropsTheFocusViewAndTheEditsRefuseWhatTheyCannotUse) {
   platform::ResetProgramState();
   platform::ScopedScriptedMessages said;
-  InstallAxleForms();
   tAnalysisRequest request;
   request.Record = DesignPosition();
-  bool ran = false;
-  ScopedFormScript script([&](QDialog& shown) {
-    ran = true;
-    auto& form = dynamic_cast<TGeoSolidTwistBendForm&>(shown);
+  const char* dialog = "TGeoSolidTwistBendForm";
+  axle_tests::OpenAxleDialog<TGeoSolidTwistBendForm>(dialog, request, [&](TGeoSolidTwistBendForm& form) {
     EXPECT_EQ(Child<QLabel>(form, "RightBendLabel").text().toStdString(),
               RealToText10(form.Axle().Bend[kBendRight]));
     EXPECT_EQ(form.PerpPointLabel->text().left(17), "Perp points: Left");
@@ -152,7 +137,5 @@ TEST(TwistBendForm, ANarrowFormDropsTheFocusViewAndTheEditsRefuseWhatTheyCannotU
     EXPECT_EQ(form.Axle().Multiple, 100.0);
     Click(form, "DoneButton");
   });
-  ASSERT_TRUE(ShowAnalysisDialog("TGeoSolidTwistBendForm", request));
-  EXPECT_TRUE(ran);
   EXPECT_TRUE(said->Messages().empty());
 }
