@@ -206,16 +206,16 @@ void DrawAxleRotation(const tAxleRotation& a, tDrawingUnit& u, platform::Canvas&
       u.DrawSideTire(c, a.ContactRight.X, a.ContactRight.Y, a.ContactRight.Z + d / 2.0, d / 2.0);
       break;
     case tAxleView::Rear:
-      u.DrawRearTire({a.ContactRight, a.CamberRight, d, a.Rim, false, true}, c);
-      u.DrawRearTire({a.ContactLeft, -a.CamberLeft, d, a.Rim, false, true}, c);
+      u.DrawRearTire({a.ContactRight, DrawnAngle(a.CamberRight), d, a.Rim, false, true}, c);
+      u.DrawRearTire({a.ContactLeft, -DrawnAngle(a.CamberLeft), d, a.Rim, false, true}, c);
       break;
     case tAxleView::Plan:
-      u.DrawPlanTire({a.ContactRight, a.ToeRight, d, a.Rim, false, true}, c);
-      u.DrawPlanTire({a.ContactLeft, a.ToeLeft, d, a.Rim, true, true}, c);
+      u.DrawPlanTire({a.ContactRight, DrawnAngle(a.ToeRight), d, a.Rim, false, true}, c);
+      u.DrawPlanTire({a.ContactLeft, DrawnAngle(a.ToeLeft), d, a.Rim, true, true}, c);
       break;
     case tAxleView::ThreeView:
-      u.DrawTire3D({a.ContactRight, true, a.CamberRight, a.ToeRight, d, a.Rim, true}, c);
-      u.DrawTire3D({a.ContactLeft, false, a.CamberLeft, a.ToeLeft, d, a.Rim, true}, c);
+      u.DrawTire3D({a.ContactRight, true, DrawnAngle(a.CamberRight), DrawnAngle(a.ToeRight), d, a.Rim, true}, c);
+      u.DrawTire3D({a.ContactLeft, false, DrawnAngle(a.CamberLeft), DrawnAngle(a.ToeLeft), d, a.Rim, true}, c);
       break;
   }
   u.DrawCaptionLeft(a.Description, c);

@@ -108,7 +108,7 @@ void DrawTwistBendPlan(const tTwistBend& a, tDrawingUnit& u, platform::Canvas& c
   u.DrawPlanScaleY(false, true, false, c);
   for (std::size_t s = 0; s < 2; ++s) {
     u.DrawPlanTire({a.Static[s].C, a.ToeStatic[s], a.Diameter[s], a.Rim[s], false, true}, c);
-    u.DrawPlanTire({a.Dynamic[s].C, a.ToeDynamic[s], a.Diameter[s], a.Rim[s], false, false}, c);
+    u.DrawPlanTire({a.Dynamic[s].C, DrawnAngle(a.ToeDynamic[s]), a.Diameter[s], a.Rim[s], false, false}, c);
   }
   SetPen(c, kBlack);
   u.DrawLine3D(a.Static[0].H, a.Static[1].H, c);

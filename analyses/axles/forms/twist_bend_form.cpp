@@ -122,8 +122,10 @@ void TGeoSolidTwistBendForm::FormActivate() {
   point("RightAxle", axle_.Dynamic[kBendRight].J);
   value("LeftToeStaticLabel", axle_.ToeStatic[kBendLeft]);
   value("RightToeStaticLabel", axle_.ToeStatic[kBendRight]);
-  value("LeftToeDynamicLabel", axle_.ToeDynamic[kBendLeft]);
-  value("RightToeDynamicLabel", axle_.ToeDynamic[kBendRight]);
+  // Toe the position did not compute reads N/A.
+  for (const auto& [name, toe] : {std::pair{"LeftToeDynamicLabel", axle_.ToeDynamic[kBendLeft]},
+                                  std::pair{"RightToeDynamicLabel", axle_.ToeDynamic[kBendRight]}})
+    findChild<QLabel*>(name)->setText(QString::fromStdString(ResultText10(toe)));
   value("LeftBendLabel", axle_.Bend[kBendLeft]);
   value("RightBendLabel", axle_.Bend[kBendRight]);
   PerpPointLabel->setText(QString::fromStdString("Perp points: Left" + VectorToText10(axle_.Foot[kBendLeft]) +

@@ -113,6 +113,8 @@ TEST(TwistBendForm, ANarrowFormDropsTheFocusViewAndTheEditsRefuseWhatTheyCannotU
     EXPECT_EQ(Child<QLabel>(form, "RightBendLabel").text().toStdString(),
               RealToText10(form.Axle().Bend[kBendRight]));
     EXPECT_EQ(form.PerpPointLabel->text().left(17), "Perp points: Left");
+    EXPECT_EQ(Child<QLabel>(form, "RightToeDynamicLabel").text().toStdString(), ResultText10(-99.0))
+        << "the design position computed no toe";
     form.resize(896, 600);
     EXPECT_TRUE(form.FocusShown());
     EXPECT_TRUE(form.FocusPaintBox->isVisibleTo(&form));
