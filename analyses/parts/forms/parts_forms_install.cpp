@@ -8,6 +8,7 @@
 #include "analyses/parts/forms/load_analysis_form.h"
 #include "analyses/parts/forms/locator_forms.h"
 #include "analyses/parts/forms/pitch_centre_form.h"
+#include "analyses/parts/forms/point_motion_form.h"
 #include "analyses/parts/forms/spring_link_form.h"
 #include "analyses/parts/forms/third_spring_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr const char* kForms[] = {"TGeoThird", "TGeoLoadAnalysisForm", "THalfshaftForm", "TDriveshaftForm",
                                   "TGeoWattsLinkForm", "TGeoPanhardForm", "TGeoPitchCenterForm",
-                                  "TGeoSpringLowerLinkForm"};
+                                  "TGeoSpringLowerLinkForm", "TGeoSpringMotionForm"};
 
 // Every open file, file 1 first; read only.
 void ShowThirdSpring(tAnalysisRequest& request) {
@@ -58,6 +59,7 @@ void InstallPartsForms() {
   InstallAnalysisDialog("TGeoPanhardForm", ShowRecordForm<TGeoPanhardForm>);
   InstallAnalysisDialog("TGeoPitchCenterForm", ShowPitchCentre);
   InstallAnalysisDialog("TGeoSpringLowerLinkForm", ShowRecordForm<TGeoSpringLowerLinkForm>);
+  InstallAnalysisDialog("TGeoSpringMotionForm", ShowRecordForm<TGeoSpringMotionForm>);
 }
 
 void RemovePartsForms() {
