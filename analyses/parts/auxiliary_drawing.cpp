@@ -156,9 +156,11 @@ void DrawAuxiliarySolid(tGeometryUnit& file, const tAuxiliaryResult& r, const tA
     SetPen(c, color, 3);
     c.font.color = color;
     int ax = 0, ay = 0, bx = 0, by = 0;
-    SolidModelPixel(file, a, ax, ay), SolidModelPixel(file, b, bx, by);
-    Segment(c, {ax, ay}, {bx, by});
-    DrawPixelCircle(c, ax, ay), DrawPixelCircle(c, bx, by);
+    // A model that drew no vehicle has no pixels to mark.
+    if (SolidModelPixel(file, a, ax, ay) && SolidModelPixel(file, b, bx, by)) {
+      Segment(c, {ax, ay}, {bx, by});
+      DrawPixelCircle(c, ax, ay), DrawPixelCircle(c, bx, by);
+    }
     return std::array<int, 4>{ax, ay, bx, by};
   };
   const t3Dpoint one = Framed(r, d, r.StaticOne), two = Framed(r, d, r.StaticTwo);

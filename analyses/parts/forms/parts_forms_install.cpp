@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <QApplication>
 
+#include "analyses/parts/forms/auxiliary_form.h"
 #include "analyses/parts/forms/driveshaft_form.h"
 #include "analyses/parts/forms/halfshaft_form.h"
 #include "analyses/parts/forms/load_analysis_form.h"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr const char* kForms[] = {"TGeoThird", "TGeoLoadAnalysisForm", "THalfshaftForm", "TDriveshaftForm",
                                   "TGeoWattsLinkForm", "TGeoPanhardForm", "TGeoPitchCenterForm",
-                                  "TGeoSpringLowerLinkForm", "TGeoSpringMotionForm"};
+                                  "TGeoSpringLowerLinkForm", "TGeoSpringMotionForm", "TAuxiliaryForm"};
 
 // Every open file, file 1 first; read only.
 void ShowThirdSpring(tAnalysisRequest& request) {
@@ -48,6 +49,15 @@ void ShowPitchCentre(tAnalysisRequest& request) {
   platform::ShowModal(form);
 }
 
+// The current file itself beside its record: its used points and its solid model.
+void ShowAuxiliary(tAnalysisRequest& request) {
+  TAuxiliaryForm form(QApplication::activeWindow());
+  form.Record = request.Record;
+  form.File = request.File;
+  form.Font = request.Font;
+  platform::ShowModal(form);
+}
+
 }  // namespace
 
 void InstallPartsForms() {
@@ -60,6 +70,7 @@ void InstallPartsForms() {
   InstallAnalysisDialog("TGeoPitchCenterForm", ShowPitchCentre);
   InstallAnalysisDialog("TGeoSpringLowerLinkForm", ShowRecordForm<TGeoSpringLowerLinkForm>);
   InstallAnalysisDialog("TGeoSpringMotionForm", ShowRecordForm<TGeoSpringMotionForm>);
+  InstallAnalysisDialog("TAuxiliaryForm", ShowAuxiliary);
 }
 
 void RemovePartsForms() {

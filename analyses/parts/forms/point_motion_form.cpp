@@ -11,10 +11,10 @@ using point_motion::tPointMotion;
 using point_motion::tViewSettings;
 
 constexpr QColor kRed(255, 0, 0), kWhite(255, 255, 255);
-constexpr int kCheckHeight = 17, kColumn = 60, kEditWidth = 56, kEditHeight = 21;
+constexpr int kCheckHeight = 17, kColumn = 66, kEditWidth = 60, kEditHeight = 21;
 // The two settings panels are low enough for the magnifier's to sit below the three
 // views' at the narrowest width.
-constexpr QRect kSettingsPanel{8, 136, 380, 68}, kSettingsChoice{258, 0, 120, 44};
+constexpr QRect kSettingsPanel{8, 136, 470, 68}, kSettingsChoice{286, 0, 184, 60};
 
 QCheckBox* NewCheck(QWidget* parent, const char* name, const char* caption, int row, int column) {
   auto* box = new QCheckBox(caption, parent);
@@ -31,7 +31,7 @@ TGeoSpringMotionForm::TGeoSpringMotionForm(QWidget* parent) : TAnalysisFrameForm
   setObjectName("GeoSpringMotionForm");
   setWindowTitle("Spring Motion Analysis");
   // The point panel: the part groups, the side, the P ratio and the reference paths.
-  PointPanel = NewPanel(this, "PointPanel", {8, 8, 360, 132});
+  PointPanel = NewPanel(this, "PointPanel", {8, 8, 380, 124});
   DrawUpperCheckBox = NewCheck(PointPanel, "DrawUpperCheckBox", "Upper A-arm", 0, 0);
   DrawLowerCheckBox = NewCheck(PointPanel, "DrawLowerCheckBox", "Lower A-arm", 1, 0);
   DrawSteerCheckBox = NewCheck(PointPanel, "DrawSteerCheckBox", "Steering Tie-rod", 2, 0);
@@ -43,14 +43,14 @@ TGeoSpringMotionForm::TGeoSpringMotionForm(QWidget* parent) : TAnalysisFrameForm
   // The potentiometer has no points of its own in this view.
   DrawDataPotenCheckBox->setEnabled(false);
   DrawDataPotenCheckBox->setToolTip("Not available in this version");
-  SideGroup = NewGroup(PointPanel, "SideRadioGroup", "", {"Right", "Left"}, {236, 0, 120, 44});
+  SideGroup = NewGroup(PointPanel, "SideRadioGroup", "", {"Right", "Left"}, {236, 0, 110, 58});
   PratioLabel = NewLabel(PointPanel, "PratioLabel", "", {4, 82, 160, 17}, tLabelFont::Fixed);
   PratioScrollBar = new QScrollBar(Qt::Horizontal, PointPanel);
   PratioScrollBar->setObjectName("PratioScrollBar");
   PratioScrollBar->setRange(-500, 500);
   PratioScrollBar->setGeometry(4, 102, 220, 17);
   IncludeBMWCheckBox = NewCheck(PointPanel, "IncludeBMWCheckBox", "Include BMW data", 3, 2);
-  IncludeBMWCheckBox->move(236, 60);
+  IncludeBMWCheckBox->setGeometry(236, 64, 140, kCheckHeight);
   ThreeViewPanel = NewPanel(this, "ThreeViewPanel", kSettingsPanel);
   MakeSettingsPanel(ThreeViewPanel, "ThreeView", &tPointMotion::ThreeView, false);
   ThreeViewPerspectiveRadioGroup =

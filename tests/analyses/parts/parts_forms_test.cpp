@@ -40,6 +40,7 @@ TEST_F(MainWindowTest, EachItemOpensItsFormAndChangesNothing) {
       {"AnalysisSpringAttachedToLink", "double_aarm_front.gem", "GeoSpringLowerLinkForm",
        [](TSuspensionGeometryRecord& g) { g.Want_Spring = true, g.Attach_Spring = 7; }},
       {"AnalysisPointMotionMenu", "double_aarm_front.gem", "GeoSpringMotionForm", nullptr},
+      {"AnalysisAuxiliary", "double_aarm_front.gem", "AuxiliaryForm", nullptr},
   };
   auto window = StartWindow();
   for (const auto& row : rows) {
