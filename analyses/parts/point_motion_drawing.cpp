@@ -5,6 +5,7 @@
 #include "analyses/parts/part_display_common.h"
 #include "analyses/parts/point_motion.h"
 #include "core/drawing_unit.h"
+#include "platform/messages.h"
 
 namespace point_motion {
 
@@ -65,6 +66,10 @@ void DrawReferencePaths(const tPointMotion& m, const tDrawingUnit& unit, platfor
 
 void DrawMotionView(const TSuspensionGeometryRecord& g, const tPointMotion& m, int view, bool magnified,
                     platform::Canvas& c) {
+  // Drawn at every paint: a corner too small to fit is drawn at one pixel per unit, and
+  // a paint shows no box.
+  platform::GatheredMessages quiet;
+  platform::ScopedMessageRoute route(quiet);
   SetPen(c, kBlack, 1);
   c.brush = {kWhite};
   c.Rectangle({0, 0, c.Width(), c.Height()});

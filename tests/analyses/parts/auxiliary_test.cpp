@@ -34,12 +34,6 @@ TSuspensionGeometryRecord SpringRecord() {
   return g;
 }
 
-int LinesOf(const platform::RecordingCanvas& c, const std::string& pen) {
-  int n = 0;
-  for (const std::string& call : c.CallsOf("LineTo")) n += call.find("pen=" + pen) != std::string::npos ? 1 : 0;
-  return n;
-}
-
 }  // namespace
 
 // The spring's and the shock's change of length is the displacement the solver recorded

@@ -33,12 +33,6 @@ TSuspensionGeometryRecord Corner() {
   return g;
 }
 
-int LinesOf(const platform::RecordingCanvas& c, const std::string& pen) {
-  int n = 0;
-  for (const std::string& call : c.CallsOf("LineTo")) n += call.find("pen=" + pen) != std::string::npos ? 1 : 0;
-  return n;
-}
-
 }  // namespace
 
 TEST(PointMotion, ThePratioScalesEveryMovementFromTheStaticPoint) {
@@ -168,6 +162,13 @@ TEST(DrawMotionView, EachTickedGroupDrawsAMovementPerPoint) {
   platform::RecordingCanvas none(600, 400);
   DrawMotionView(car.g(), m, 1, true, none);
   EXPECT_EQ(LinesOf(none, "255,0,255"), 0);
+  // A corner of one point has nothing to fit, and a paint says nothing.
+  const std::size_t said = car.script->Messages().size();
+  const TSuspensionGeometryRecord empty;
+  m.Activate(empty);
+  platform::RecordingCanvas point(600, 400);
+  DrawMotionView(empty, m, 0, false, point);
+  EXPECT_EQ(car.script->Messages().size(), said);
 }
 
 TEST(DrawMotionView, TheReferencePathsAddTheirSegmentsInEveryView) {
