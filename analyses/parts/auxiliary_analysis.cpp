@@ -23,7 +23,6 @@ tAuxiliaryPoints AuxiliaryPoints;
 namespace {
 
 constexpr int kRotationPoint = 97, kContact = 13, kUserOrigin = 0;
-constexpr double kMissing = -99.0;
 
 struct tMemberRow {
   int One, Two;
