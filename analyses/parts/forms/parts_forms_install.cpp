@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <QApplication>
 
+#include "analyses/parts/forms/auxiliary_form.h"
 #include "analyses/parts/forms/driveshaft_form.h"
 #include "analyses/parts/forms/halfshaft_form.h"
 #include "analyses/parts/forms/load_analysis_form.h"
 #include "analyses/parts/forms/locator_forms.h"
 #include "analyses/parts/forms/pitch_centre_form.h"
+#include "analyses/parts/forms/point_motion_form.h"
 #include "analyses/parts/forms/spring_link_form.h"
 #include "analyses/parts/forms/third_spring_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
@@ -17,7 +19,7 @@ namespace {
 
 constexpr const char* kForms[] = {"TGeoThird", "TGeoLoadAnalysisForm", "THalfshaftForm", "TDriveshaftForm",
                                   "TGeoWattsLinkForm", "TGeoPanhardForm", "TGeoPitchCenterForm",
-                                  "TGeoSpringLowerLinkForm"};
+                                  "TGeoSpringLowerLinkForm", "TGeoSpringMotionForm", "TAuxiliaryForm"};
 
 // Every open file, file 1 first; read only.
 void ShowThirdSpring(tAnalysisRequest& request) {
@@ -47,6 +49,15 @@ void ShowPitchCentre(tAnalysisRequest& request) {
   platform::ShowModal(form);
 }
 
+// The current file itself beside its record: its used points and its solid model.
+void ShowAuxiliary(tAnalysisRequest& request) {
+  TAuxiliaryForm form(QApplication::activeWindow());
+  form.Record = request.Record;
+  form.File = request.File;
+  form.Font = request.Font;
+  platform::ShowModal(form);
+}
+
 }  // namespace
 
 void InstallPartsForms() {
@@ -58,6 +69,8 @@ void InstallPartsForms() {
   InstallAnalysisDialog("TGeoPanhardForm", ShowRecordForm<TGeoPanhardForm>);
   InstallAnalysisDialog("TGeoPitchCenterForm", ShowPitchCentre);
   InstallAnalysisDialog("TGeoSpringLowerLinkForm", ShowRecordForm<TGeoSpringLowerLinkForm>);
+  InstallAnalysisDialog("TGeoSpringMotionForm", ShowRecordForm<TGeoSpringMotionForm>);
+  InstallAnalysisDialog("TAuxiliaryForm", ShowAuxiliary);
 }
 
 void RemovePartsForms() {

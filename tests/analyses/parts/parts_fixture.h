@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/recording_canvas.h"
 #include "tests/tables/reports/report_fixtures.h"
 
 namespace parts_testing {
@@ -25,6 +26,13 @@ inline int Count(const std::vector<std::string>& lines, const std::string& start
 }
 
 inline t3Dpoint Pt(double x, double y, double z) { return {x, y, z, 0}; }
+
+// How many lines a drawing drew with the pen ("255,0,255/1": colour and width).
+inline int LinesOf(const platform::RecordingCanvas& c, const std::string& pen) {
+  int n = 0;
+  for (const std::string& call : c.CallsOf("LineTo")) n += call.find("pen=" + pen) != std::string::npos ? 1 : 0;
+  return n;
+}
 
 // A sample car read as the program reads it.
 inline std::string Samples() { return ZARIRIZ_SAMPLES_SOURCE; }

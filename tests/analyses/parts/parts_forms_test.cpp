@@ -39,6 +39,8 @@ TEST_F(MainWindowTest, EachItemOpensItsFormAndChangesNothing) {
       {"AnalysisWattsLink", "four_link_panhard_rear.gem", "GeoPanhardForm", nullptr},
       {"AnalysisSpringAttachedToLink", "double_aarm_front.gem", "GeoSpringLowerLinkForm",
        [](TSuspensionGeometryRecord& g) { g.Want_Spring = true, g.Attach_Spring = 7; }},
+      {"AnalysisPointMotionMenu", "double_aarm_front.gem", "GeoSpringMotionForm", nullptr},
+      {"AnalysisAuxiliary", "double_aarm_front.gem", "AuxiliaryForm", nullptr},
   };
   auto window = StartWindow();
   for (const auto& row : rows) {
