@@ -145,7 +145,7 @@ void tTireLoadsAnalysis::Activate() {
   RightTarget = LoadRight, LeftTarget = LoadLeft;
   SideSteps.clear();
   FillLabels();
-  WriteBox();
+  WriteBox(tBoxText::Fixed);
   ComputeLoadCurves();
 }
 
@@ -178,16 +178,26 @@ void tTireLoadsAnalysis::FillLabels() {
           T10(member.Force) + "  " + (m == 2 ? "" : T10(member.WheelForce) + "  ") + T10(member.Rate) + "  " +
           std::to_string(member.Segment);
     }
-  L["ThirdSpringLabel"] = T10(Third.Position) + "  " + T10(Third.Ratio) + "  " + Third.Name;
-  L["ThirdForceLabel"] = T10(Third.Force) + "  " + T10(Third.WheelForce) + "  " + T10(Third.Rate) + "  " +
-                         std::to_string(Third.Segment);
+  // The third spring's panel shows it like the others: position, ratio, force, wheel force.
+  L["ThirdPositionLabel"] = T10(Third.Position) + "  " + Third.Name;
+  L["ThirdRatioLabel"] = T10(Third.Ratio);
+  L["ThirdForceLabel"] = T10(Third.Force);
+  L["ThirdWheelForceLabel"] = T10(Third.WheelForce);
 }
 
-void tTireLoadsAnalysis::WriteBox() {
-  Labels["RightOneEdit"] = " " + RealToTrimmedText10(RightOne);
-  Labels["RightTwoEdit"] = " " + RealToTrimmedText10(RightTwo);
-  Labels["LeftOneEdit"] = " " + RealToTrimmedText10(LeftOne);
-  Labels["LeftTwoEdit"] = " " + RealToTrimmedText10(LeftTwo);
+void tTireLoadsAnalysis::WriteBox(tBoxText style) {
+  const auto text = [style](double v) {
+    switch (style) {
+      case tBoxText::Fixed: return RealToText7(v);
+      case tBoxText::Trimmed: return RealToTrimmedText10(v);
+      case tBoxText::Spaced: break;
+    }
+    return " " + RealToTrimmedText10(v);
+  };
+  Labels["RightOneEdit"] = text(RightOne);
+  Labels["RightTwoEdit"] = text(RightTwo);
+  Labels["LeftOneEdit"] = text(LeftOne);
+  Labels["LeftTwoEdit"] = text(LeftTwo);
 }
 
 void tTireLoadsAnalysis::CornerLoads() {
@@ -250,7 +260,7 @@ void tTireLoadsAnalysis::SolveSideTravel(int side, double target) {
 
 void tTireLoadsAnalysis::StartBox() {
   RightOne = LeftOne = -4.0, RightTwo = LeftTwo = 4.0;
-  WriteBox();
+  WriteBox(tBoxText::Fixed);
 }
 
 bool tTireLoadsAnalysis::NextBox() {
@@ -304,7 +314,7 @@ bool tTireLoadsAnalysis::NextBox() {
     platform::ShowMessage(text);
     return false;
   }
-  WriteBox();
+  WriteBox(tBoxText::Trimmed);
   const std::pair<const char*, double> corners[] = {
       {"LeftOneOneLabel", LeftOneOne},   {"LeftOneTwoLabel", LeftOneTwo},   {"LeftTwoOneLabel", LeftTwoOne},
       {"LeftTwoTwoLabel", LeftTwoTwo},   {"RightOneOneLabel", RightOneOne}, {"RightOneTwoLabel", RightOneTwo},
@@ -361,7 +371,7 @@ int tTireLoadsAnalysis::NewSearch() {
   bool converged = false, stuck = false;
   for (; n < kMaxSearchSteps && !converged && !stuck; ++n) {
     const double TR = RightTravelOf(ride, roll), TL = LeftTravelOf(ride, roll);
-    WriteBox();
+    WriteBox(tBoxText::Spaced);
     const double RL = RightTireLoad(TR, TL), LL = LeftTireLoad(TL, TR);
     const double ErrL = LeftTarget - LL, ErrR = RightTarget - RL;
     const double stepRide = ride, stepRoll = roll;
@@ -406,7 +416,7 @@ int tTireLoadsAnalysis::NewSearch() {
     FoundRight = TR, FoundLeft = TL, FoundErrorRight = ErrR, FoundErrorLeft = ErrL;
     converged = std::fabs(ErrR) < kSearchTolerance && std::fabs(ErrL) < kSearchTolerance;
   }
-  WriteBox();
+  WriteBox(tBoxText::Spaced);
   platform::ShowMessage(converged ? "Ride and roll search converged after " + std::to_string(n) + " steps\nTravel Left and Right" + T10(FoundLeft) + T10(FoundRight)
                                   : "Ride and roll search did not converge after " + std::to_string(n) + " steps\nErrors" + T10(FoundErrorLeft) + T10(FoundErrorRight));
   return n;

@@ -128,7 +128,9 @@ public:
 private:
   double SideLoad(int side, double own, double other);
   void FillLabels();
-  void WriteBox();
+  // The box edits' texts: " -4.000", "-4.000" or " -4.000" trimmed.
+  enum class tBoxText { Fixed, Trimmed, Spaced };
+  void WriteBox(tBoxText style);
   void CornerLoads();
   tDrawingUnit drawing_;
 };

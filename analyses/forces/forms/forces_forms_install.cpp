@@ -6,6 +6,7 @@
 #include "analyses/forces/forms/link_forces_form.h"
 #include "analyses/forces/forms/pitch_forces_form.h"
 #include "analyses/forces/forms/stiffness_form.h"
+#include "analyses/forces/forms/tire_loads_form.h"
 #include "geometry/geometry_unit.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "mainwindow/editing/forces_editor_hook.h"
@@ -48,6 +49,11 @@ void InstallForcesForms() {
     form.Stiffness.Record = request.Record;
     form.Stiffness.FileName = request.File ? request.File->GetFileName() : request.Record.Suspension_File_Name;
     form.Font = request.Font;
+    platform::ShowModal(form);
+  });
+  InstallAnalysisDialog("TGeoTireLoadsForm", [](tAnalysisRequest& request) {
+    TGeoTireLoadsForm form;
+    form.Loads.Record = request.Record;
     platform::ShowModal(form);
   });
 }
