@@ -27,7 +27,7 @@ const std::pair<const char*, const char*> kIndepRows[] = {
 const char* const kSolidRows[][3] = {{"Direct load", "DirectValueLabel", "Direct3dLabel"},
                                      {"Opposite load", "OppoValueLabel", "Oppo3dLabel"},
                                      {"Total load", "TotalValueLabel", "Total3dLabel"}};
-constexpr int kRow = 22, kPanelWidth = 256, kPanelHeight = 8 + 7 * kRow + 30;
+constexpr int kRow = 22, kPanelWidth = 256, kPanelHeight = 20 + 8 * kRow;
 
 }  // namespace
 
@@ -68,10 +68,10 @@ TGeoStiffnessForm::TGeoStiffnessForm(QWidget* parent) : TDialogForm(parent) {
       }
     }
     // The calc labels beside and below the ride and roll stiffness.
-    for (const auto& [name, row, column] : {std::tuple{"CalcRideLabel", 4, 0}, std::tuple{"CalcSquareLabel", 5, 1},
-                                            std::tuple{"CheckLabel", 7, 1}, std::tuple{"CalcRollLabel", 6, 0}}) {
+    for (const auto& [name, row] : {std::pair{"CalcRideLabel", 4}, std::pair{"CalcSquareLabel", 5},
+                                    std::pair{"CalcRollLabel", 6}, std::pair{"CheckLabel", 7}}) {
       const std::string full = word + name;
-      Labels[full] = NewValueLabel(panel, full, {190, 20 + row * kRow - (column ? kRow / 2 : 0), 64, 18});
+      Labels[full] = NewValueLabel(panel, full, {190, 20 + row * kRow, 64, 18});
     }
     (side == 0 ? RightPanel : LeftPanel) = panel;
 

@@ -144,8 +144,12 @@ TGeoTireLoadsForm::TGeoTireLoadsForm(QWidget* parent) : TDialogForm(parent) {
   MidStartButton = TDialogForm::NewButton("MidStartButton", "Mid-Start");
   MidNextButton = TDialogForm::NewButton("MidNextButton", "Mid-Next");
   LoadRecordButton = TDialogForm::NewButton("LoadRecordButton", "Record");
+  // The quadrant search's buttons stand here too, the box's column being narrow.
+  StartButton = TDialogForm::NewButton("StartButton", "&Start");
+  NextButton = TDialogForm::NewButton("NextButton", "&Next");
+  Q2Button = TDialogForm::NewButton("Q2Button", "&Q2 solve");
   int x = 0;
-  for (QPushButton* b : {NewButton, MidStartButton, MidNextButton, LoadRecordButton}) {
+  for (QPushButton* b : {NewButton, MidStartButton, MidNextButton, LoadRecordButton, StartButton, NextButton, Q2Button}) {
     b->setParent(SolvePanel);
     b->setGeometry(x, y, 64, 24);
     x += 68;
@@ -170,14 +174,6 @@ TGeoTireLoadsForm::TGeoTireLoadsForm(QWidget* parent) : TDialogForm(parent) {
   for (const char* name : kCornerLabels) {
     Labels[name] = NewValueLabel(BinaryPanel, name, {0, y, 80, 18});
     y += kRow;
-  }
-  StartButton = TDialogForm::NewButton("StartButton", "&Start");
-  NextButton = TDialogForm::NewButton("NextButton", "&Next");
-  Q2Button = TDialogForm::NewButton("Q2Button", "&Q2 solve");
-  for (QPushButton* b : {StartButton, NextButton, Q2Button}) {
-    b->setParent(BinaryPanel);
-    b->setGeometry(0, y, 80, 24);
-    y += 28;
   }
   BinaryPanel->resize(80, y);
 
@@ -290,7 +286,7 @@ void TGeoTireLoadsForm::FormResize() {
   DataPanel->move(8, 8);
   SolvePanel->move(416, 8);
   DoneButton->setGeometry(width() - 88, 8, 80, 25);
-  BinaryPanel->move(width() - 88, 40);
+  BinaryPanel->move(width() - 88, 36);
   const int w = (width() - 44) / 2;
   const int h = std::max(height() - (dataHeight + 73), 10);
   LoadLeftPaintBox->setGeometry(8, dataHeight + 24, std::max(w, 10), h);

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 #include <QFontDialog>
+#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -16,6 +17,13 @@
 #include "tests/support/form_driver.h"
 
 namespace {
+
+// A picture of the dialog for review, under the build folder.
+void Screenshot(QWidget& window, const std::string& name) {
+  const QString folder = QString(ZARIRIZ_TEST_OUTPUT) + "/screenshots";
+  QDir().mkpath(folder);
+  window.grab().save(folder + "/" + QString::fromStdString(name) + ".png");
+}
 
 using namespace analysis_testing;
 using testing_support::Child;
@@ -88,6 +96,7 @@ TEST_F(StiffnessWindow, AnIndependentCarOpensWithItsRatesAndTheCommandsAct) {
     EXPECT_NEAR(form.Stiffness.Balances[1].InputAmount,
                 form.Stiffness.Sides[1].SpringRate * form.Stiffness.Sides[1].RollMotionRatio, 1e-12);
     form.PaintBox1->PaintPicture();  // no box from a paint
+    Screenshot(form, "stiffness_double_aarm");
 
     messages->log.clear();
     form.resize(700, 600);

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -15,6 +16,13 @@
 #include "tests/tables/reports/report_fixtures.h"
 
 namespace {
+
+// A picture of the dialog for review, under the build folder.
+void Screenshot(QWidget& window, const std::string& name) {
+  const QString folder = QString(ZARIRIZ_TEST_OUTPUT) + "/screenshots";
+  QDir().mkpath(folder);
+  window.grab().save(folder + "/" + QString::fromStdString(name) + ".png");
+}
 
 using testing_support::Child;
 using testing_support::Click;
@@ -32,6 +40,7 @@ protected:
     car.Compute(0, 0);
     tAnalysisRequest request;
     request.Record = car.g();
+    request.Record.Ride_Start = -2, request.Record.Ride_Finish = 2;  // the travel range of the curves
     ScopedFormScript script([&](QDialog& dialog) {
       auto& form = dynamic_cast<TGeoTireLoadsForm&>(dialog);
       form.resize(1100, 800);
@@ -55,6 +64,7 @@ TEST_F(TireLoadsWindow, TheRowIsEnabledAndTheDialogOpensOnTheSolvedLoads) {
     EXPECT_EQ(form.Edits.at("SolveRightEdit")->text().toStdString(), RealToText10(form.Loads.LoadRight));
     form.LoadLeftPaintBox->PaintPicture();
     form.LoadRightPaintBox->PaintPicture();
+    Screenshot(form, "tire_loads_double_aarm");
   });
 }
 
