@@ -13,6 +13,13 @@
 
 namespace {
 
+// A heading: the form's font in bold (a style sheet would restyle every label it holds).
+QFont BoldFont() {
+  QFont font;
+  font.setBold(true);
+  return font;
+}
+
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // The rows of a side's panel: caption and value label (nullptr: the spring-rate box).
@@ -48,7 +55,7 @@ TGeoStiffnessForm::TGeoStiffnessForm(QWidget* parent) : TDialogForm(parent) {
     auto* panel = new QWidget(this);
     panel->setObjectName(Q(word + "Panel"));
     panel->setGeometry(x, 8, kPanelWidth, kPanelHeight);
-    caption(panel, Q(word + " Side"), 4, 0, 120)->setStyleSheet("font-weight: bold");
+    caption(panel, Q(word + " Side"), 4, 0, 120)->setFont(BoldFont());
     for (int i = 0; i < 7; ++i) {
       const int y = 20 + i * kRow;
       caption(panel, kSideRows[i].first, 4, y, 110);
@@ -78,7 +85,7 @@ TGeoStiffnessForm::TGeoStiffnessForm(QWidget* parent) : TDialogForm(parent) {
     auto* indep = new QWidget(this);
     indep->setObjectName(Q(word + "IndepPanel"));
     indep->setGeometry(x, 8 + kPanelHeight + 4, kPanelWidth, 4 * kRow + 4);
-    caption(indep, "Independent suspension", 4, 0, 200)->setStyleSheet("font-weight: bold");
+    caption(indep, "Independent suspension", 4, 0, 200)->setFont(BoldFont());
     for (int i = 0; i < 3; ++i) {
       caption(indep, kIndepRows[i].first, 4, 20 + i * kRow, 110);
       const std::string name = word + kIndepRows[i].second;
@@ -89,7 +96,7 @@ TGeoStiffnessForm::TGeoStiffnessForm(QWidget* parent) : TDialogForm(parent) {
     auto* solid = new QWidget(this);
     solid->setObjectName(Q(word + "SolidPanel"));
     solid->setGeometry(x, 8 + kPanelHeight + 4, kPanelWidth, 4 * kRow + 4);
-    caption(solid, "Solid Rear-Axle", 4, 0, 110)->setStyleSheet("font-weight: bold");
+    caption(solid, "Solid Rear-Axle", 4, 0, 110)->setFont(BoldFont());
     caption(solid, "3-D calc", 190, 0, 64);
     for (int i = 0; i < 3; ++i) {
       caption(solid, kSolidRows[i][0], 4, 20 + i * kRow, 110);

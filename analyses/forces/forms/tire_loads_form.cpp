@@ -8,6 +8,13 @@
 
 namespace {
 
+// A heading: the form's font in bold (a style sheet would restyle every label it holds).
+QFont BoldFont() {
+  QFont font;
+  font.setBold(true);
+  return font;
+}
+
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 constexpr int kRow = 20, kDataWidth = 400;
@@ -67,7 +74,7 @@ TGeoTireLoadsForm::TGeoTireLoadsForm(QWidget* parent) : TDialogForm(parent) {
   DataPanel = new QWidget(this);
   DataPanel->setObjectName("DataPanel");
   const auto rows = [&](QWidget* panel, const tDataPanel& p, int y) {
-    if (*p.Caption) caption(panel, p.Caption, 4, y, 200)->setStyleSheet("font-weight: bold"), y += kRow;
+    if (*p.Caption) caption(panel, p.Caption, 4, y, 200)->setFont(BoldFont()), y += kRow;
     for (const auto& [text, names] : p.Rows) {
       caption(panel, text, 4, y, 96);
       int x = 100;
