@@ -53,6 +53,22 @@ tForceRun Run(const TSuspensionGeometryRecord& g, std::vector<std::string>& list
   return {g, list, nullptr, nullptr, m ? m->pRodR.get() : nullptr, m ? m->pRodL.get() : nullptr};
 }
 
+// The balance of the drawing data's points: torques about the body end of link 2 (P6),
+// the spring's force along U to V at V, and the drawing data made from the answer.
+void SolveFrontView(t2Dforces& balance, const std::array<const char*, 3>& names, double springForce) {
+  t2DdrawData& d = balance.DrawData;
+  balance.DefineCenter(d.P[6]);
+  balance.DefineResultPoint(d.P[0]);
+  for (int n = 1; n <= 3; ++n)
+    balance.DefineLink(n, d.P[static_cast<std::size_t>(2 + 2 * n)], d.P[static_cast<std::size_t>(3 + 2 * n)],
+                       names[static_cast<std::size_t>(n - 1)]);
+  balance.DefineInputForce(d.P[2], d.P[3], springForce);
+  balance.ComputeForces();
+  balance.Force1 = balance.GetLinkForce(1), balance.Force2 = balance.GetLinkForce(2);
+  balance.Force3 = balance.GetLinkForce(3);
+  d.Amount = springForce, d.F1 = balance.Force1, d.F2 = balance.Force2, d.F3 = balance.Force3, d.Multiplier = 1;
+}
+
 const char* const kSideName[] = {"Right", "Left"};
 
 }  // namespace
@@ -160,16 +176,7 @@ void tStiffnessAnalysis::Calculate_2d(int side, t2Dforces& balance, double sprin
     d.P[8] = Front(B), d.P[9] = Raised(Front(B), 5);
     d.P[4] = axisB, d.P[5] = Raised(axisB, 5);
   }
-  balance.DefineCenter(d.P[6]);
-  balance.DefineResultPoint(d.P[0]);
-  balance.DefineLink(1, d.P[4], d.P[5], "Chassis");
-  balance.DefineLink(2, d.P[6], d.P[7], "Lateral");
-  balance.DefineLink(3, d.P[8], d.P[9], "Vertical");
-  balance.DefineInputForce(d.P[2], d.P[3], springForce);
-  balance.ComputeForces();
-  balance.Force1 = balance.GetLinkForce(1), balance.Force2 = balance.GetLinkForce(2);
-  balance.Force3 = balance.GetLinkForce(3);
-  d.Amount = springForce, d.F1 = balance.Force1, d.F2 = balance.Force2, d.F3 = balance.Force3, d.Multiplier = 1;
+  SolveFrontView(balance, {"Chassis", "Lateral", "Vertical"}, springForce);
 }
 
 void tStiffnessAnalysis::Calculate_2dSolidAxle(int side, t2Dforces& balance, double springForce) {
@@ -180,16 +187,7 @@ void tStiffnessAnalysis::Calculate_2dSolidAxle(int side, t2Dforces& balance, dou
   d.P[4] = Front(RecordPoint(Record, kForceJ)), d.P[5] = Front(RecordPoint(Record, kForceI));
   d.P[6] = Front(PlacedContact(Record, true)), d.P[7] = Raised(d.P[6], 5);
   d.P[8] = Front(PlacedContact(Record, false)), d.P[9] = Raised(d.P[8], 5);
-  balance.DefineCenter(d.P[6]);
-  balance.DefineResultPoint(d.P[0]);
-  balance.DefineLink(1, d.P[4], d.P[5], "Panhard");
-  balance.DefineLink(2, d.P[6], d.P[7], "R Tire");
-  balance.DefineLink(3, d.P[8], d.P[9], "L Tire");
-  balance.DefineInputForce(d.P[2], d.P[3], springForce);
-  balance.ComputeForces();
-  balance.Force1 = balance.GetLinkForce(1), balance.Force2 = balance.GetLinkForce(2);
-  balance.Force3 = balance.GetLinkForce(3);
-  d.Amount = springForce, d.F1 = balance.Force1, d.F2 = balance.Force2, d.F3 = balance.Force3, d.Multiplier = 1;
+  SolveFrontView(balance, {"Panhard", "R Tire", "L Tire"}, springForce);
 }
 
 void tStiffnessAnalysis::ShowAxleLoads() {

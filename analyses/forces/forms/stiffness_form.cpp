@@ -13,13 +13,6 @@
 
 namespace {
 
-// A heading: the form's font in bold (a style sheet would restyle every label it holds).
-QFont BoldFont() {
-  QFont font;
-  font.setBold(true);
-  return font;
-}
-
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // The rows of a side's panel: caption and value label (nullptr: the spring-rate box).
@@ -44,21 +37,16 @@ TGeoStiffnessForm::TGeoStiffnessForm(QWidget* parent) : TDialogForm(parent) {
   KeepStateIn(SharedAnalysisState());
   resize(800, 600);
   SetMinimumSizeWarning(640, 480);
-  const auto caption = [](QWidget* parent, const QString& text, int x, int y, int width) {
-    auto* l = new QLabel(text, parent);
-    l->setGeometry(x, y, width, 18);
-    return l;
-  };
   for (int side : {1, 0}) {
     const std::string word = side == 0 ? "Right" : "Left";
     const int x = side == 0 ? 8 + kPanelWidth + 8 : 8;
     auto* panel = new QWidget(this);
     panel->setObjectName(Q(word + "Panel"));
     panel->setGeometry(x, 8, kPanelWidth, kPanelHeight);
-    caption(panel, Q(word + " Side"), 4, 0, 120)->setFont(BoldFont());
+    NewHeading(panel, Q(word + " Side"), 4, 0, 120);
     for (int i = 0; i < 7; ++i) {
       const int y = 20 + i * kRow;
-      caption(panel, kSideRows[i].first, 4, y, 110);
+      NewCaption(panel, kSideRows[i].first, 4, y, 110);
       if (kSideRows[i].second) {
         const std::string name = word + kSideRows[i].second;
         Labels[name] = NewValueLabel(panel, name, {116, y, 70, 18});
@@ -85,9 +73,9 @@ TGeoStiffnessForm::TGeoStiffnessForm(QWidget* parent) : TDialogForm(parent) {
     auto* indep = new QWidget(this);
     indep->setObjectName(Q(word + "IndepPanel"));
     indep->setGeometry(x, 8 + kPanelHeight + 4, kPanelWidth, 4 * kRow + 4);
-    caption(indep, "Independent suspension", 4, 0, 200)->setFont(BoldFont());
+    NewHeading(indep, "Independent suspension", 4, 0, 200);
     for (int i = 0; i < 3; ++i) {
-      caption(indep, kIndepRows[i].first, 4, 20 + i * kRow, 110);
+      NewCaption(indep, kIndepRows[i].first, 4, 20 + i * kRow, 110);
       const std::string name = word + kIndepRows[i].second;
       Labels[name] = NewValueLabel(indep, name, {116, 20 + i * kRow, 70, 18});
     }
@@ -96,10 +84,10 @@ TGeoStiffnessForm::TGeoStiffnessForm(QWidget* parent) : TDialogForm(parent) {
     auto* solid = new QWidget(this);
     solid->setObjectName(Q(word + "SolidPanel"));
     solid->setGeometry(x, 8 + kPanelHeight + 4, kPanelWidth, 4 * kRow + 4);
-    caption(solid, "Solid Rear-Axle", 4, 0, 110)->setFont(BoldFont());
-    caption(solid, "3-D calc", 190, 0, 64);
+    NewHeading(solid, "Solid Rear-Axle", 4, 0, 110);
+    NewCaption(solid, "3-D calc", 190, 0, 64);
     for (int i = 0; i < 3; ++i) {
-      caption(solid, kSolidRows[i][0], 4, 20 + i * kRow, 110);
+      NewCaption(solid, kSolidRows[i][0], 4, 20 + i * kRow, 110);
       for (int k = 1; k <= 2; ++k) {
         const std::string name = word + kSolidRows[i][k];
         Labels[name] = NewValueLabel(solid, name, {k == 1 ? 116 : 190, 20 + i * kRow, 70, 18});

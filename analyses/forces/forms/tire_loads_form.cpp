@@ -8,13 +8,6 @@
 
 namespace {
 
-// A heading: the form's font in bold (a style sheet would restyle every label it holds).
-QFont BoldFont() {
-  QFont font;
-  font.setBold(true);
-  return font;
-}
-
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 constexpr int kRow = 20, kDataWidth = 400;
@@ -66,17 +59,12 @@ TGeoTireLoadsForm::TGeoTireLoadsForm(QWidget* parent) : TDialogForm(parent) {
   KeepStateIn(SharedAnalysisState());
   resize(1000, 700);
   SetMinimumSizeWarning(640, 480);
-  const auto caption = [](QWidget* parent, const QString& text, int x, int y, int width) {
-    auto* l = new QLabel(text, parent);
-    l->setGeometry(x, y, width, 18);
-    return l;
-  };
   DataPanel = new QWidget(this);
   DataPanel->setObjectName("DataPanel");
   const auto rows = [&](QWidget* panel, const tDataPanel& p, int y) {
-    if (*p.Caption) caption(panel, p.Caption, 4, y, 200)->setFont(BoldFont()), y += kRow;
+    if (*p.Caption) NewHeading(panel, p.Caption, 4, y, 200), y += kRow;
     for (const auto& [text, names] : p.Rows) {
-      caption(panel, text, 4, y, 96);
+      NewCaption(panel, text, 4, y, 96);
       int x = 100;
       for (const char* name : names) {
         const int w = names.size() == 1 ? 290 : 145;
@@ -87,8 +75,8 @@ TGeoTireLoadsForm::TGeoTireLoadsForm(QWidget* parent) : TDialogForm(parent) {
     }
     return y;
   };
-  caption(DataPanel, "Left", 100, 0, 140);
-  caption(DataPanel, "Right", 245, 0, 140);
+  NewCaption(DataPanel, "Left", 100, 0, 140);
+  NewCaption(DataPanel, "Right", 245, 0, 140);
   const int top = rows(DataPanel, kTop, kRow);
   QWidget** panels[] = {&SwaybarPanel, &SpringPanel, &ShockPanel, &SecondPanel, &ThirdPanel};
   for (std::size_t i = 0; i < 5; ++i) {
@@ -102,14 +90,14 @@ TGeoTireLoadsForm::TGeoTireLoadsForm(QWidget* parent) : TDialogForm(parent) {
   SolvePanel = new QWidget(this);
   SolvePanel->setObjectName("SolvePanel");
   int y = 0;
-  caption(SolvePanel, "Left", 64, y, 70);
-  caption(SolvePanel, "Right", 138, y, 70);
+  NewCaption(SolvePanel, "Left", 64, y, 70);
+  NewCaption(SolvePanel, "Right", 138, y, 70);
   y += kRow;
-  caption(SolvePanel, "Target", 0, y, 64);
+  NewCaption(SolvePanel, "Target", 0, y, 64);
   NewEdit(SolvePanel, "SolveLeftEdit", {64, y, 70, 20}, [this](double v) { Loads.LeftTarget = v; });
   NewEdit(SolvePanel, "SolveRightEdit", {138, y, 70, 20}, [this](double v) { Loads.RightTarget = v; });
   y += kRow + 2;
-  caption(SolvePanel, "Travel", 0, y, 64);
+  NewCaption(SolvePanel, "Travel", 0, y, 64);
   Labels["SolveTravelLeftLabel"] = NewValueLabel(SolvePanel, "SolveTravelLeftLabel", {64, y, 70, 18});
   Labels["SolveTravelRightLabel"] = NewValueLabel(SolvePanel, "SolveTravelRightLabel", {138, y, 70, 18});
   y += kRow + 2;
@@ -127,7 +115,7 @@ TGeoTireLoadsForm::TGeoTireLoadsForm(QWidget* parent) : TDialogForm(parent) {
   SolveCheckBox->setObjectName("SolveCheckBox");
   SolveCheckBox->setGeometry(104, y, 100, 20);
   y += kRow + 4;
-  caption(SolvePanel, "Range", 0, y, 64);
+  NewCaption(SolvePanel, "Range", 0, y, 64);
   NewEdit(SolvePanel, "MinRangeEdit", {64, y, 70, 20}, [this](double v) {
     Loads.MinRange = v;
     Loads.ComputeLoadCurves();
@@ -139,7 +127,7 @@ TGeoTireLoadsForm::TGeoTireLoadsForm(QWidget* parent) : TDialogForm(parent) {
     Repaint();
   });
   y += kRow + 2;
-  caption(SolvePanel, "Cursor", 0, y, 64);
+  NewCaption(SolvePanel, "Cursor", 0, y, 64);
   NewEdit(SolvePanel, "CursorEdit", {64, y, 70, 20}, [this](double v) {
     Loads.SetCursor(v);
     ShowAll();
