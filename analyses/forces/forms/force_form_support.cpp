@@ -28,3 +28,17 @@ void ShowCheckedLabels(const std::map<std::string, QLabel*>& labels, const std::
     label->setPalette(palette);
   }
 }
+
+QLabel* NewCaption(QWidget* parent, const QString& text, int x, int y, int width) {
+  auto* label = new QLabel(text, parent);
+  label->setGeometry(x, y, width, 18);
+  return label;
+}
+
+QLabel* NewHeading(QWidget* parent, const QString& text, int x, int y, int width) {
+  QLabel* label = NewCaption(parent, text, x, y, width);
+  QFont font = label->font();
+  font.setBold(true);
+  label->setFont(font);
+  return label;
+}

@@ -9,6 +9,10 @@
 #include <QPlainTextEdit>
 
 QPlainTextEdit* NewListingMemo(QWidget* parent);
+// A caption at a place; a heading is the form's font in bold (a style sheet would restyle
+// every label the heading's panel holds).
+QLabel* NewCaption(QWidget* parent, const QString& text, int x, int y, int width);
+QLabel* NewHeading(QWidget* parent, const QString& text, int x, int y, int width);
 // A value label: named, with its own background colour.
 QLabel* NewValueLabel(QWidget* parent, const std::string& name, const QRect& place);
 // Every label of `labels` takes its text (when the model has one) and its colour.

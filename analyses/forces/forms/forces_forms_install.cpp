@@ -5,6 +5,9 @@
 #include "analyses/forces/forms/force_components_form.h"
 #include "analyses/forces/forms/link_forces_form.h"
 #include "analyses/forces/forms/pitch_forces_form.h"
+#include "analyses/forces/forms/stiffness_form.h"
+#include "analyses/forces/forms/tire_loads_form.h"
+#include "geometry/geometry_unit.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "mainwindow/editing/forces_editor_hook.h"
 #include "platform/qt/modal.h"
@@ -39,6 +42,18 @@ void InstallForcesForms() {
     TGeoForceCompForm form;
     form.File = request.File;
     form.Font = request.Font;
+    platform::ShowModal(form);
+  });
+  InstallAnalysisDialog("TGeoStiffnessForm", [](tAnalysisRequest& request) {
+    TGeoStiffnessForm form;
+    form.Stiffness.Record = request.Record;
+    form.Stiffness.FileName = request.File ? request.File->GetFileName() : request.Record.Suspension_File_Name;
+    form.Font = request.Font;
+    platform::ShowModal(form);
+  });
+  InstallAnalysisDialog("TGeoTireLoadsForm", [](tAnalysisRequest& request) {
+    TGeoTireLoadsForm form;
+    form.Loads.Record = request.Record;
     platform::ShowModal(form);
   });
 }

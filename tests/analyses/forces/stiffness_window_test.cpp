@@ -1,0 +1,151 @@
+// The stiffness dialog as a user drives it offscreen, opened by Analysis > "Ride and Roll
+// Stiffness" on a measured car: the panels of its kind of suspension, a spring rate that
+// is no number, Side and Move, Detail with the memo shown and hidden, Help, Font with the
+// Terminal question, Print; and nothing reaches the open file.
+
+#include <gmock/gmock.h>
+#include <QFontDialog>
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include "analyses/forces/forms/forces_forms_install.h"
+#include "analyses/forces/forms/stiffness_form.h"
+#include "core/formatting.h"
+#include "mainwindow/analysis_menu/ride_roll_stiffness.h"
+#include "tests/mainwindow/analysis_menu/analysis_menu_fixture.h"
+#include "tests/support/form_driver.h"
+
+namespace {
+
+// A picture of the dialog for review, under the build folder.
+void Screenshot(QWidget& window, const std::string& name) {
+  const QString folder = QString(ZARIRIZ_TEST_OUTPUT) + "/screenshots";
+  QDir().mkpath(folder);
+  window.grab().save(folder + "/" + QString::fromStdString(name) + ".png");
+}
+
+using namespace analysis_testing;
+using testing_support::Child;
+using testing_support::Click;
+using testing_support::ScopedFormScript;
+using testing_support::Type;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+std::string Text(QObject& form, const char* label) { return Child<QLabel>(form, label).text().toStdString(); }
+
+class StiffnessWindow : public AnalysisMenuTest {
+protected:
+  StiffnessWindow() { InstallForcesForms(); }
+
+  // Opens the car and runs the menu command with the script on its dialog (nested dialogs
+  // go to `other`).
+  void Run(const std::string& file, const std::function<void(TGeoStiffnessForm&)>& drive,
+           const std::function<void(QDialog&)>& other = [](QDialog& d) { d.reject(); }) {
+    Open({file});
+    // The measure solves the file before the dialog opens; the dialog itself changes nothing.
+    std::vector<double> before;
+    const auto snapshot = [this] {
+      std::vector<double> v(File(1).Stiffness_Right.begin(), File(1).Stiffness_Right.end());
+      for (const auto& p : File(1).CurrentPoints) v.insert(v.end(), {p.X, p.Y, p.Z});
+      return v;
+    };
+    int opened = 0;
+    ScopedFormScript script([&](QDialog& dialog) {
+      auto* form = dynamic_cast<TGeoStiffnessForm*>(&dialog);
+      if (!form) return other(dialog);
+      ++opened;
+      before = snapshot();
+      form->resize(1000, 700);
+      drive(*form);
+      Click(*form, "DoneButton");
+    });
+    AnalysisRideRollStiffness(hooks);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(snapshot(), before);
+  }
+};
+
+TEST_F(StiffnessWindow, AnIndependentCarOpensWithItsRatesAndTheCommandsAct) {
+  Run(kDoubleAarm, [&](TGeoStiffnessForm& form) {
+    EXPECT_THAT(form.windowTitle().toStdString(), StartsWith("Stiffness Analysis of "));
+    EXPECT_TRUE(form.LeftIndepPanel->isVisible());
+    EXPECT_FALSE(form.LeftSolidPanel->isVisible());
+    EXPECT_FALSE(form.Labels.at("RightCalcSquareLabel")->isVisible());
+    EXPECT_EQ(Text(form, "RightLoadRideRateLabel"), RealToText10(File(1).Stiffness_Right[0]));
+    const double k0 = form.Stiffness.Sides[0].SpringRate0;
+    // A rate that is no number: red, the rate in use kept.
+    const std::string ride = Text(form, "RightCalcRideLabel");
+    Type(form, "RightSpringRateEdit", "abc");
+    EXPECT_EQ(form.RightSpringRateEdit->Background(), QColor(Qt::red));
+    EXPECT_EQ(form.Stiffness.Sides[0].SpringRate, k0);
+    EXPECT_EQ(Text(form, "RightCalcRideLabel"), ride);
+    Type(form, "RightSpringRateEdit", QString::number(2 * k0));
+    EXPECT_EQ(form.RightSpringRateEdit->Background(), QColor(Qt::white));
+    EXPECT_NEAR(std::stod(Text(form, "RightCalcRideLabel")), 2 * std::stod(ride), 0.002);
+
+    Click(form, "DetailButton");
+    const std::string memo = Child<QPlainTextEdit>(form, "Memo1").toPlainText().toStdString();
+    EXPECT_THAT(memo, HasSubstr("ComputeSpringUprightHub:  Input spring force"));
+    EXPECT_FALSE(Text(form, "RightCheckLabel").empty());
+    EXPECT_TRUE(form.Stiffness.Show3dResults);
+    form.SideRadioGroup->SetItemIndex(1);
+    EXPECT_FALSE(form.Stiffness.Show3dResults);
+    form.MoveRadioGroup->SetItemIndex(1);
+    EXPECT_NEAR(form.Stiffness.Balances[1].InputAmount,
+                form.Stiffness.Sides[1].SpringRate * form.Stiffness.Sides[1].RollMotionRatio, 1e-12);
+    form.PaintBox1->PaintPicture();  // no box from a paint
+    Screenshot(form, "stiffness_double_aarm");
+
+    messages->log.clear();
+    form.resize(700, 600);
+    EXPECT_FALSE(form.Memo1->isVisible());
+    Click(form, "DetailButton");
+    Click(form, "HelpButton");
+    ASSERT_EQ(messages->log.size(), 2u);
+    EXPECT_EQ(messages->log[0].text, "Memo1 is not visible");
+    EXPECT_EQ(messages->log[1].text, "Help NYI");
+    Click(form, "PrintButton");  // fills the memo at any width
+    EXPECT_THAT(Child<QPlainTextEdit>(form, "Memo1").toPlainText().toStdString(),
+                HasSubstr("Stiffness analysis of "));
+  });
+}
+
+TEST_F(StiffnessWindow, AFontThatIsNotTerminalIsTakenOnlyOnYes) {
+  messages->answers = {platform::Answer::No, platform::Answer::Yes};
+  std::vector<std::string> chosen;
+  Run(
+      kDoubleAarm,
+      [&](TGeoStiffnessForm& form) {
+        const std::string before = form.PaintBox1->CanvasFont.name;
+        Click(form, "FontButton");
+        EXPECT_EQ(form.PaintBox1->CanvasFont.name, before);
+        Click(form, "FontButton");
+        ASSERT_EQ(chosen.size(), 2u);
+        EXPECT_EQ(form.PaintBox1->CanvasFont.name, chosen[1]);
+      },
+      [&](QDialog& dialog) {
+        auto& fonts = dynamic_cast<QFontDialog&>(dialog);
+        chosen.push_back(fonts.currentFont().family().toStdString());
+        dialog.accept();
+      });
+  ASSERT_EQ(messages->Questions().size(), 2u);
+  EXPECT_THAT(messages->Questions()[0], StartsWith("The new font \"" + chosen[0] + "\" is not \"Terminal\"."));
+  EXPECT_THAT(messages->log[0].text, StartsWith("Current primary PaintBox font is "));
+}
+
+TEST_F(StiffnessWindow, ASolidAxleShowsItsLoadsPanels) {
+  Run(kSolidAxle, [&](TGeoStiffnessForm& form) {
+    EXPECT_TRUE(form.RightSolidPanel->isVisible());
+    EXPECT_FALSE(form.RightIndepPanel->isVisible());
+    EXPECT_TRUE(form.Labels.at("LeftCalcSquareLabel")->isVisible());
+    EXPECT_EQ(Text(form, "RightDirect3dLabel"), Text(form, "RightDirectValueLabel"));
+    Click(form, "DetailButton");
+    EXPECT_THAT(Child<QPlainTextEdit>(form, "Memo1").toPlainText().toStdString(),
+                HasSubstr("ComputeSpringRearaxle:  Input spring force RIGHT"));
+    form.PaintBox1->PaintPicture();
+  });
+}
+
+}  // namespace
