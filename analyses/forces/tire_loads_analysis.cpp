@@ -563,9 +563,10 @@ void tTireLoadsAnalysis::DrawLoads(int side, bool solvePlot, platform::Canvas& c
     const double lo = std::min({one, two, next}), hi = std::max({one, two, next});
     const double span = std::max(std::fabs(hi - lo), Compound.RideStep);
     xMin = lo - span, xMax = hi + span;
-    const auto corners = right ? std::initializer_list<double>{RightOneOne, RightOneTwo, RightTwoOne, RightTwoTwo, target}
-                               : std::initializer_list<double>{LeftOneOne, LeftOneTwo, LeftTwoOne, LeftTwoTwo, target};
-    const double ylo = std::min(corners), yhi = std::max(corners);
+    const std::array<double, 5> corners = right ? std::array{RightOneOne, RightOneTwo, RightTwoOne, RightTwoTwo, target}
+                                                : std::array{LeftOneOne, LeftOneTwo, LeftTwoOne, LeftTwoTwo, target};
+    const auto [lowest, highest] = std::minmax_element(corners.begin(), corners.end());
+    const double ylo = *lowest, yhi = *highest;
     yMin = ylo - (yhi - ylo), yMax = yhi + (yhi - ylo);
   }
   // A range of no width (no member at all) is drawn one unit wide about its value.

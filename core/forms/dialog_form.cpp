@@ -6,6 +6,8 @@
 #include <QLayout>
 #include <QScreen>
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/messages.h"
 
@@ -48,8 +50,10 @@ void TDialogForm::CentreOnScreen() {
   move(std::max(0, (area.width() - width()) / 2), std::max(0, (area.height() - height() - 40) / 2));
 }
 
-void TDialogForm::SetMinimumSizeWarning(int width, int height) {
+void TDialogForm::SetMinimumSizeWarning(int width, int height, std::string heightMinimumText, std::string note) {
   warningSize_ = {width, height};
+  warningHeightText_ = std::move(heightMinimumText);
+  warningNote_ = std::move(note);
   warningArmed_ = true;
 }
 
@@ -145,12 +149,15 @@ void TDialogForm::WarnAboutMinimumSize() {
   if (!warningArmed_ || inWarning_) return;
   if (width() >= warningSize_.width() && height() >= warningSize_.height()) return;
   inWarning_ = true;
-  const std::string text = platform::Lines({
+  std::vector<std::string> lines = {
       "The form is smaller than minimum effective size",
       "Width  " + std::to_string(width()) + " minimum " + std::to_string(warningSize_.width()),
-      "Height " + std::to_string(height()) + " minimum " + std::to_string(warningSize_.height()),
-      "Do you want to try the minimum size?",
-  });
+      "Height " + std::to_string(height()) +
+          (warningHeightText_.empty() ? " minimum " + std::to_string(warningSize_.height()) : warningHeightText_),
+  };
+  if (!warningNote_.empty()) lines.push_back(warningNote_);
+  lines.push_back("Do you want to try the minimum size?");
+  const std::string text = platform::Lines(std::span<const std::string>(lines));
   if (platform::AskYesNo(text)) {
     resize(std::max(width(), warningSize_.width()), std::max(height(), warningSize_.height()));
   } else if (platform::AskYesNo("Do you want to ELIMINATE this warning?")) {

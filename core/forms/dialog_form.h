@@ -60,7 +60,9 @@ protected:
   void SetCancelButton(QPushButton* button) { cancelButton_ = button; }
   // While armed (again on every activation), making the form smaller than this asks
   // whether to restore the minimum size, and then whether to stop asking.
-  void SetMinimumSizeWarning(int width, int height);
+  // A form may name its minimum height in a text of its own (an older form aligns it
+  // under the width) and add one line of its own before the question.
+  void SetMinimumSizeWarning(int width, int height, std::string heightMinimumText = {}, std::string note = {});
   bool MinimumSizeWarningArmed() const { return warningArmed_; }
   // Ends the modal showing with the given result.
   void CloseForm(int result = QDialog::Rejected) { QDialog::done(result); }
@@ -89,6 +91,7 @@ private:
   QPushButton* escapeButton_ = nullptr;
   QPushButton* cancelButton_ = nullptr;
   QSize warningSize_;
+  std::string warningHeightText_, warningNote_;
   bool warningArmed_ = false;
   bool fittedBounds_ = false;
   bool inWarning_ = false;

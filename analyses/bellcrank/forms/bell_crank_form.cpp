@@ -201,7 +201,7 @@ void TGeoBellCrankForm::ShowAngles(bool trimmed) {
 
 void TGeoBellCrankForm::FormActivate() {
   activated_ = false;
-  SetMinimumSizeWarning(kMinimumWidth, kMinimumHeight);
+  SetMinimumSizeWarning(kMinimumWidth, kMinimumHeight, " minimum  880", "THIS IS AN OLD Dax-only form");
   setWindowTitle(QString::fromStdString("Bell Crank analysis for " + Crank.Record.Suspension_File_Name));
   PaintBox1->CanvasFont = Font;
   MultipleEdit->ShowValue(100, "  100");

@@ -92,3 +92,21 @@ TEST(OlderBellCrankForm, TheCommandsTurnTheCrankIntoItsAxisFrameAndShowEachSolut
               platform::colors::White);
   });
 }
+
+TEST(OlderBellCrankForm, MadeSmallerThanItsMinimumItSaysItIsAnOldFormAndRestoresTheSize) {
+  tCrankCar car(TestCarFile("pushrod_front.gem"), {"ride 1", 1, 0, 0});
+  ASSERT_TRUE(car.Solved);
+  platform::ScopedScriptedMessages messages;
+  Open(car.car.g(), [&](TGeoBellCrankForm& form) {
+    const size_t before = messages->Questions().size();
+    messages->answers = {platform::Answer::Yes};
+    form.resize(1000, 700);
+    EXPECT_GE(form.width(), 1124);
+    EXPECT_GE(form.height(), 880);
+    ASSERT_EQ(messages->Questions().size(), before + 1);
+    EXPECT_EQ(messages->Questions().back(),
+              platform::Lines({"The form is smaller than minimum effective size", "Width  1000 minimum 1124",
+                               "Height 700 minimum  880", "THIS IS AN OLD Dax-only form",
+                               "Do you want to try the minimum size?"}));
+  });
+}
