@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analyses/axles/forms/axle_forms_install.h"
+#include "analyses/bars/forms/bars_forms_install.h"
 #include "analyses/bellcrank/forms/bell_crank_axis_install.h"
 #include "analyses/forces/forms/forces_forms_install.h"
 #include "analyses/front/forms/front_forms_install.h"
@@ -40,6 +41,7 @@
 #include "suspension/report_hooks.h"
 #include "suspension/unit_computation.h"
 #include "mainwindow/analysis_menu/forms/part_editor_forms_install.h"
+#include "mainwindow/files/forms/file_preview_forms.h"
 #include "mainwindow/jig_tools/forms/jig_tools_forms_install.h"
 #include "mainwindow/tools/forms/tool_forms_install.h"
 #include "tables/forms/edit_path_form.h"
@@ -113,9 +115,11 @@ int main(int argc, char** argv) {
   InstallTableForms();
   InstallReportForms();
   InstallPartEditorForms();
+  InstallFixturePreviewForm();
   InstallToolForms();
   InstallForcesForms();
   InstallAxleForms();
+  InstallBarForms();
   InstallSteeringAnalysisForms();
   InstallTieRodAimForm();
   InstallFrontAnalysisForms();

@@ -1,7 +1,8 @@
 // The fixture computations as a designer meets them on the double A-arm test car's right
 // side: the first computation of Build > Fixture Right with the first picture on a
 // 1000 x 700 offscreen canvas; a new camber typed and left, with its solve, check, tire
-// and redraw; and one repaint alone.
+// and redraw; and one repaint alone; each of the last two also with the solid model shown,
+// and the solid model switched on.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 #include "jigs/fixture_tool/fixture_tool.h"
 #include "platform/qt/painter_canvas.h"
 #include "platform/scripted_messages.h"
+#include "views/fixture_solid_model.h"
 
 namespace {
 
@@ -77,8 +79,10 @@ void FirstComputation(benchmark::State& state) {
 }
 BENCHMARK(FirstComputation)->Unit(benchmark::kMillisecond);
 
+// Arg 1: with the solid model shown.
 void CamberChange(benchmark::State& state) {
   StartQt();
+  InstallFixtureSolid();
   platform::ScopedScriptedMessages messages;
   tFixtureTool tool;
   if (!HandOver(tool, state)) return;
@@ -86,6 +90,7 @@ void CamberChange(benchmark::State& state) {
   tool.Activate();
   tool.PickOperation(3);
   Ready(tool);
+  if (state.range(0) == 1) tool.UtilitySolidModel();
   QImage image(kWidth, kHeight, QImage::Format_RGB32);
   int step = 0;
   for (auto _ : state) {
@@ -96,19 +101,45 @@ void CamberChange(benchmark::State& state) {
     benchmark::DoNotOptimize(tool.CurrentSet.E.Z);
   }
 }
-BENCHMARK(CamberChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(CamberChange)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// Arg 1: with the solid model shown over the fixture views.
 void Repaint(benchmark::State& state) {
   StartQt();
+  InstallFixtureSolid();
   platform::ScopedScriptedMessages messages;
   tFixtureTool tool;
   if (!HandOver(tool, state)) return;
   tool.Activate();
   tool.PickOperation(3);
   Ready(tool);
+  if (state.range(0) == 1) tool.UtilitySolidModel();
   QImage image(kWidth, kHeight, QImage::Format_RGB32);
   for (auto _ : state) Paint(tool, image);
 }
-BENCHMARK(Repaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(Repaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Utility > Solid Model switched on after the first computation: the model built, placed
+// and drawn once.
+void SolidModelOn(benchmark::State& state) {
+  StartQt();
+  InstallFixtureSolid();
+  platform::ScopedScriptedMessages messages;
+  tFixtureTool handed;
+  if (!HandOver(handed, state)) return;
+  handed.Activate();
+  handed.PickOperation(3);
+  Ready(handed);
+  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  for (auto _ : state) {
+    state.PauseTiming();
+    tFixtureTool tool = handed;
+    state.ResumeTiming();
+    tool.UtilitySolidModel();
+    Paint(tool, image);
+    benchmark::DoNotOptimize(tool.SolidModelBuilt);
+  }
+}
+BENCHMARK(SolidModelOn)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "analyses/front/axis_calculator.h"
 #include "analyses/front/cg_calculation.h"
 #include "analyses/front/hub_centre.h"
-#include "analyses/front/solid_sketch.h"
+#include "views/solid_sketch.h"
 #include "analyses/front/triangle_angles.h"
 #include "mainwindow/compute/solved_vehicle_drawing.h"
 #include "offscreen_application.h"

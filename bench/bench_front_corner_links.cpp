@@ -13,7 +13,7 @@
 #include "analyses/front/angle_analysis.h"
 #include "analyses/front/caster_gain.h"
 #include "analyses/front/front_halfshaft.h"
-#include "analyses/front/solid_sketch.h"
+#include "views/solid_sketch.h"
 #include "analyses/front/link_analysis.h"
 #include "mainwindow/compute/solved_vehicle_drawing.h"
 #include "offscreen_application.h"

@@ -5,7 +5,14 @@
 // derivative estimates on a 101-row sweep (the search, the vectors, the estimates and the
 // plot), no more than 100 ms, and one coefficient keystroke, no more than 16 ms; a shift
 // keystroke of the centre-of-pressure variation (both heights and the picture) and a
-// point choice of the datum roll centre (the centre and the picture), no more than 16 ms.
+// point choice of the datum roll centre (the centre and the picture), a check-box change of
+// the reconciliation (all four panels and the picture) and a tyre-rate keystroke of the
+// tyre deflection (rates, deflections, plane, chassis-frame points and the picture) and a
+// side change of the strut analysis on the strut test car (both views) and one paint of the
+// radical link on the push-rod test car, and a Match or Aim choice of the four-bar linkage
+// (the shifted linkage and its drawing), an N-line chain edit (slopes, chain and drawing)
+// and a ride scroll step of the chain drive (the moved chain and the drawing), no more than
+// 16 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -13,11 +20,18 @@
 #include <QImage>
 #include <QPainter>
 
+#include "analyses/rollcentre/rc_chain_drive.h"
 #include "analyses/rollcentre/rc_datum.h"
 #include "analyses/rollcentre/rc_derivative_estimates.h"
+#include "analyses/rollcentre/rc_four_bar_linkage.h"
+#include "analyses/rollcentre/rc_nline.h"
+#include "analyses/rollcentre/rc_radical_link.h"
+#include "analyses/rollcentre/rc_reconcile.h"
 #include "analyses/rollcentre/rc_stability_demo.h"
 #include "analyses/rollcentre/rc_stable_calculator.h"
 #include "analyses/rollcentre/rc_stable_derivatives.h"
+#include "analyses/rollcentre/rc_strut.h"
+#include "analyses/rollcentre/rc_tire_deflect.h"
 #include "analyses/rollcentre/rc_variation.h"
 #include "platform/qt/painter_canvas.h"
 #include "platform/scripted_messages.h"
@@ -175,5 +189,128 @@ void DatumPointChoice(benchmark::State& state) {
   unit.Done();
 }
 BENCHMARK(DatumPointChoice)->Unit(benchmark::kMillisecond);
+
+void ReconcileCheckBoxChange(benchmark::State& state) {
+  const tBenchApplication app;
+  platform::ScopedScriptedMessages messages;
+  tGeometryUnit unit;
+  if (!bench_support::SolvedTestCar(unit, "double_aarm_front.gem", 1.0, 0.0, state)) return;
+  tRcReconcile r;
+  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  for (auto _ : state) {
+    r.SideView = !r.SideView;
+    r.ReconcileCenters(unit.Geometry());
+    Paint(image, [&r](platform::Canvas& canvas) { r.DrawReconcile(canvas, kWidth, kHeight); });
+  }
+  unit.Done();
+}
+BENCHMARK(ReconcileCheckBoxChange)->Unit(benchmark::kMillisecond);
+
+void TireRateKeystroke(benchmark::State& state) {
+  const tBenchApplication app;
+  platform::ScopedScriptedMessages messages;
+  tGeometryUnit unit;
+  if (!bench_support::SolvedTestCar(unit, "double_aarm_front.gem", 1.0, 0.0, state)) return;
+  tTireDeflection d;
+  d.Load(unit.Geometry());
+  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  for (auto _ : state) {
+    d.Sides[0].TireRate = d.Sides[0].TireRate >= 3000.0 ? 500.0 : d.Sides[0].TireRate + 100.0;
+    d.ComputeDeflection();
+    Paint(image, [&d](platform::Canvas& canvas) { d.DisplayRC(canvas, kWidth, kHeight); });
+  }
+  unit.Done();
+}
+BENCHMARK(TireRateKeystroke)->Unit(benchmark::kMillisecond);
+
+void StrutSideChange(benchmark::State& state) {
+  const tBenchApplication app;
+  platform::ScopedScriptedMessages messages;
+  tGeometryUnit unit;
+  if (!bench_support::SolvedTestCar(unit, "macpherson_front.gem", 1.0, 0.0, state)) return;
+  tStrutAnalysis s;
+  QImage image(kWidth / 2, kHeight, QImage::Format_RGB32);
+  for (auto _ : state) {
+    s.LeftSide = !s.LeftSide;
+    s.ComputeStrut(unit.Geometry());
+    Paint(image, [&s](platform::Canvas& canvas) { s.DrawStrutRear(canvas, kWidth / 2, kHeight); });
+    Paint(image, [&s](platform::Canvas& canvas) { s.DrawStrutSide(canvas, kWidth / 2, kHeight); });
+  }
+  unit.Done();
+}
+BENCHMARK(StrutSideChange)->Unit(benchmark::kMillisecond);
+
+void RadicalLinkPaint(benchmark::State& state) {
+  const tBenchApplication app;
+  platform::ScopedScriptedMessages messages;
+  tGeometryUnit unit;
+  if (!bench_support::SolvedTestCar(unit, "pushrod_front.gem", 1.0, 0.0, state)) return;
+  tRadicalLink link;
+  link.Load(unit.Geometry());
+  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  for (auto _ : state) Paint(image, [&link](platform::Canvas& canvas) { link.Draw(canvas, kWidth, kHeight); });
+  unit.Done();
+}
+BENCHMARK(RadicalLinkPaint)->Unit(benchmark::kMillisecond);
+
+void FourBarMatchOrAim(benchmark::State& state) {
+  const tBenchApplication app;
+  platform::ScopedScriptedMessages messages;
+  tGeometryUnit unit;
+  if (!bench_support::SolvedTestCar(unit, "double_aarm_front.gem", 1.0, 0.0, state)) return;
+  tFourBarLinkage f;
+  f.Drawing.Init(false);
+  f.ComputeFourBar(unit.Geometry());
+  QImage image(kWidth, 700, QImage::Format_RGB32);
+  int item = 0;
+  for (auto _ : state) {
+    item = item % 9 + 1;
+    if (item % 2 == 0) f.Match(item);
+    else f.Aim(item);
+    Paint(image, [&f](platform::Canvas& canvas) { f.DrawFourBar(canvas, kWidth, 700); });
+  }
+  unit.Done();
+}
+BENCHMARK(FourBarMatchOrAim)->Unit(benchmark::kMillisecond);
+
+void NLineChainEdit(benchmark::State& state) {
+  const tBenchApplication app;
+  platform::ScopedScriptedMessages messages;
+  tGeometryUnit unit;
+  if (!bench_support::SolvedTestCar(unit, "double_aarm_front.gem", 1.0, 0.0, state)) return;
+  tNLine n;
+  n.Drawing.Init(false);
+  n.ChainOn = true;
+  n.Sprockets = tSprockets::ForTyre(unit.Geometry().Tire_Diameter_Loaded * 0.5);
+  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  for (auto _ : state) {
+    n.Sprockets.D.X = n.Sprockets.D.X < -30.0 ? -15.0 : n.Sprockets.D.X - 0.1;
+    n.ComputeNLine(unit.Geometry());
+    Paint(image, [&n](platform::Canvas& canvas) { n.DrawNLine(canvas, kWidth, kHeight); });
+  }
+  unit.Done();
+}
+BENCHMARK(NLineChainEdit)->Unit(benchmark::kMillisecond);
+
+void ChainDriveRideScroll(benchmark::State& state) {
+  const tBenchApplication app;
+  platform::ScopedScriptedMessages messages;
+  tGeometryUnit unit;
+  if (!bench_support::SolvedTestCar(unit, "double_aarm_front.gem", 1.0, 0.0, state)) return;
+  tChainDrive d;
+  d.Drawing.Init(false);
+  d.Sprockets = tSprockets::ForTyre(unit.Geometry().Tire_Diameter_Loaded * 0.5);
+  d.LoadSide(unit.Geometry());
+  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  int position = 0;
+  for (auto _ : state) {
+    position = position >= 100 ? -100 : position + 1;
+    d.Ride = position * 0.04;
+    d.MoveRide();
+    Paint(image, [&d](platform::Canvas& canvas) { d.DrawChainDrive(canvas, kWidth, kHeight); });
+  }
+  unit.Done();
+}
+BENCHMARK(ChainDriveRideScroll)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "jigs/jig_part.h"
 #include "jigs/jig_part_dynamic.h"
 #include "suspension/rear_axle_parts.h"
-#include "suspension/solver_state.h"
+#include "suspension/torque_arm_slide.h"
 #include "tables/verify_computations.h"
 
 namespace {
@@ -20,13 +20,6 @@ namespace {
 constexpr int kChassisLowerLink = 0, kChassisUpperLink = 4, kChassisWattsFirst = 17, kChassisLateral = 19;
 constexpr double kLinkChangeShown = 0.001;
 constexpr int kFixtureTarget = 2;  // the steer hub S on a kingpin fixture
-
-// The slide of a torque arm's front end that the axle's last solution found: the axle
-// solver's extra variable.
-double TorqueArmSlide(const TSuspensionGeometryRecord& g) {
-  if (!g.TorqueArm_Type) return 0.0;
-  return g.tSolverRearaxle.Values[SolverState.SystemAlignRearaxle ? 8 : 6];
-}
 
 tMaybePoint SlidX(tMaybePoint p, double slide) {
   if (p) p->X += slide;

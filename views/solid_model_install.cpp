@@ -3,6 +3,7 @@
 #include "suspension/solver_hooks.h"
 #include "views/solid_alignment.h"
 #include "views/solved_vehicle_display.h"
+#include "views/fixture_solid_model.h"
 #include "views/render_window_state.h"
 #include "views/surface_preparation.h"
 #include "views/surface_sets.h"
@@ -20,4 +21,5 @@ void InstallSolidModel() {
   RenderWindowState.PrimeSurfaceOf = [](const TSuspensionGeometryRecord& g) {
     return GeneratedSet(g, tSurfaceSet::Prime);
   };
+  InstallFixtureSolid();
 }

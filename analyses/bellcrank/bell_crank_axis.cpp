@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "analyses/bellcrank/shadow_crank.h"
 #include "core/geometry_math.h"
 #include "platform/program_state.h"
 #include "suspension/design_points.h"
@@ -13,7 +14,7 @@ tBellCrankAxisOptions BellCrankAxisOptions;
 namespace {
 [[maybe_unused]] const bool registered = platform::RegisterProgramState([] { BellCrankAxisOptions.Reset(); });
 
-constexpr int kU = 27, kV = 28, kP = 29, kQ = 30, kM = 31, kW = 32, kBarR = 36, kShockLower = 62, kPotLower = 64;
+constexpr int kU = 27, kV = 28, kP = 29, kQ = 30, kM = 31, kW = 32;
 
 t3Dpoint Mid(const t3Dpoint& a, const t3Dpoint& b) { return {(a.X + b.X) / 2, (a.Y + b.Y) / 2, (a.Z + b.Z) / 2, 0}; }
 
@@ -73,25 +74,7 @@ void tBellCrankAxis::Activate() {
   Solve3pixels();
 }
 
-void tBellCrankAxis::PlaceShadow(t3Dpart& part) {
-  const TSuspensionGeometryRecord& g = Record;
-  const tSidePoints side(g, RightSide ? tSide::Right : tSide::Left);
-  part.SetOrderFreeLimit(6);
-  side.Define(part, 0, kP);
-  side.Define(part, 1, kQ);
-  side.Define(part, 2, kM);
-  if (g.Want_Spring && (g.Attach_Spring == 4 || g.Attach_Spring == 5)) side.Define(part, 3, kV);
-  if (g.Want_Separate_Shock && g.Attach_Shock == 4) side.Define(part, 4, kShockLower);
-  if (g.Want_Data_Pot && g.Attach_Poten == 4) side.Define(part, 5, kPotLower);
-  if (g.Want_Swaybar && g.Attach_Swaybar == 4) side.Define(part, 6, kBarR);
-  part.PrepareCheckSums();
-  part.SetRotationPoint(-1);
-  part.ComputeLength();
-  // Carried as the solver carries the chassis that holds the pivot axis. The part-offset
-  // shifts belong to the chassis' own first points (its arm pivots), not to the crank:
-  // shifting the crank's points by them would move the axis off where the solver keeps it.
-  part.MovePart({0.0, 0.0, g.Current_Ride, 0.0, -g.Current_Pitch, -g.Current_Roll});
-}
+void tBellCrankAxis::PlaceShadow(t3Dpart& part) { PlaceShadowCrank(Record, RightSide, part); }
 
 void tBellCrankAxis::ComputeCrankValues(bool setScale) {
   const TSuspensionGeometryRecord& g = Record;
@@ -108,7 +91,7 @@ void tBellCrankAxis::ComputeCrankValues(bool setScale) {
   Current = {now(kU), now(kV), now(kP), now(kQ), now(kM), now(kW)};
   t3Dpoint shadowM, shadowV;
   shadow.GetPointLocation3(2, shadowM);
-  const bool springOnCrank = g.Want_Spring && (g.Attach_Spring == 4 || g.Attach_Spring == 5);
+  const bool springOnCrank = SpringOnCrank(g);
   if (springOnCrank) shadow.GetPointLocation3(3, shadowV);
   TurnM = TurnOf(shadowM, Current.M, Static.M, Static.P, Static.Q, true);
   TurnV = TurnOf(shadowV, Current.V, Static.V, Static.P, Static.Q, springOnCrank);

@@ -17,7 +17,7 @@ namespace rc_colors {
 using platform::Color;
 inline constexpr Color Red{255, 0, 0}, Aqua{0, 255, 255}, Teal{0, 128, 128}, Yellow{255, 255, 0}, Lime{0, 255, 0},
     Fuchsia{255, 0, 255}, Maroon{128, 0, 0}, Silver{192, 192, 192}, Blue{0, 0, 255}, Green{0, 128, 0},
-    Black{0, 0, 0}, White{255, 255, 255}, Orange{255, 128, 0};
+    Black{0, 0, 0}, White{255, 255, 255}, Orange{255, 128, 0}, Navy{0, 0, 128};
 }  // namespace rc_colors
 
 class tDrawVector {

@@ -82,6 +82,7 @@ void tFixtureTool::ArrangeViews(int formTextHeight) {
 void tFixtureTool::DrawFixture(Canvas& canvas) {
   ListComputations(canvas, true);
   if (Mode >= 7) return;
+  if (SolidModelShown) DrawSolidModel(canvas);
   const tFixtureDrawing& d = Drawing;
   if (FixtureToolState.DisplayOption == 0) {
     DrawPlanView(canvas);

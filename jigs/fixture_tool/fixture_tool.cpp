@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/filename_history.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "geometry/geo_point.h"
@@ -109,6 +110,8 @@ void tFixtureTool::Activate() {
   ShowValue(tFixtureEdit::AspectRatio, 0.0);
   Drawing.PlotRange = Geometry.Metric_Units ? 1000.0 : 40.0;
   PartsCreated = false;
+  ReleaseSolidModel();
+  SolidModelShown = false;
   SetRedoDudi(false);
   SetCheckDudi(false);
   FirstComputation();
@@ -121,7 +124,7 @@ void tFixtureTool::CloseFixture() {
   FixtureFile.FixtureData.CheckSaveFixture();
   FixtureFile.FixtureData.Done();
   FixtureFile.FixtureOpen = false;
-  if (FixtureClosed) FixtureClosed(name);
+  if (FixtureHistory != nullptr) FixtureHistory->UnmarkFilename(name);
 }
 
 void tFixtureTool::FirstComputation() {
@@ -143,6 +146,7 @@ void tFixtureTool::FirstComputation() {
   ShowCompareOriginal();
   SolveTire();
   ComputeFixtureParms();
+  UpdateCheckPanel();
 }
 
 // ---------------------------------------------------------------- points and parameters
@@ -377,8 +381,7 @@ void tFixtureTool::ShowFixtureValues() {
   const bool enabled = EnableChanges;
   EnableChanges = false;
   Labels["SideLabel"] = SideRequest == 0 ? "Both sides" : SideRequest == 1 ? "Right side" : "Left side ";
-  Labels["DescripEdit"] =
-      FixtureFile.FixtureOpen ? FixtureFile.FixtureData.Rec.Description : Geometry.Suspension_File_Name;
+  Description = FixtureFile.FixtureOpen ? FixtureFile.FixtureData.Rec.Description : Geometry.Suspension_File_Name;
   const auto& fix = Geometry.FIXcoords[SideX];
   const tFixtureEdit points[3][3] = {{tFixtureEdit::UpperX, tFixtureEdit::UpperY, tFixtureEdit::UpperZ},
                                      {tFixtureEdit::LowerX, tFixtureEdit::LowerY, tFixtureEdit::LowerZ},

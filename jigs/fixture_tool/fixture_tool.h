@@ -19,8 +19,11 @@
 #include "body/rigid_part.h"
 #include "core/one_based.h"
 #include "core/point3d.h"
+#include "jigs/fixture_tool/fixture_solid_hooks.h"
 #include "geometry/geometry_record.h"
 #include "platform/canvas.h"
+
+struct TFilenameHistory;
 
 // The class name the form is installed under in the main window's opener registry.
 inline constexpr const char* kFixtureFormClass = "TGeoFixtureForm";
@@ -149,8 +152,40 @@ public:
   void FirstComputation();
   // Closes the open fixture (offering to save it); the form's FixtureCloseFile.
   void CloseFixture();
-  // Told the name of a fixture file closed here (the main window's recent list unmarks it).
-  std::function<void(const std::string&)> FixtureClosed;
+
+  // ---- the Files menu on the program's one fixture (jigs/fixture_data.h) ----
+  // The main window's fixture recent list, handed over by the opener (none: no list kept).
+  TFilenameHistory* FixtureHistory = nullptr;
+  // The description the form shows and a save stores; MemoNotes are the notes stored.
+  std::string Description;
+  // A new fixture ("Untitled.fix") holding the form's fixture values.
+  void FixtureNewFile();
+  // Reads fixture file `name` into the form's fixture values; false, with the fixture
+  // closed and the form and recent list unchanged, when it was refused or declined.
+  bool LoadFixtureFile(const std::string& name);
+  // "Used &1" to "Used &9".
+  void OpenUsedFixture(int n);
+  // Save and Save As (a new fixture first when none is open); false when nothing was written.
+  bool FixtureSaveFile();
+  bool FixtureSaveAsFile(const std::string& name);
+  // Files > Compare: offers to store the form's values into the open fixture.
+  void CompareFixtureFile();
+  // Utility > Compare fixture: the form's and the open fixture's E, B and S side by side.
+  void CompareFixture();
+  // Print Text: the fixture's listing replaces MemoNotes; false when no fixture is open.
+  bool ListFixtureText();
+
+  // ---- check sums: the upright's ten distances across its three representations ----
+  // Sets 0 "Original", 1 "Fixture", 2 "Vemo" (the current solve); true when they agree.
+  bool CheckSum(int varibA, int varibB, bool showResult) const;
+  // The quiet check behind the check panel ("OK" or "Check").
+  void UpdateCheckPanel();
+  void CheckAllSums() const;
+  void ShowHubPoints() const;
+  // The hub axis's steering angle of a set: over the loaded 3-D length and over its plan
+  // length, degrees (-99 where it cannot be formed).
+  std::array<double, 2> SteerAngles(const tFixtureUprightSet& set) const;
+  void ShowSteerCalculation() const;
 
   // ---- the side's points, parts and parameters ----
   void GetSuspensionPoints();
@@ -239,6 +274,19 @@ public:
   // one message, when it is out of reach or the fit did not settle.
   bool FitFixtureUpper(double design, double& forwardY, double& rearwardY);
   bool VerifyPanelShown = false;
+
+  // ---- the solid model over the drawings (views/ fills the hook that makes it) ----
+  bool SolidModelShown = false, SolidModelBuilt = false;
+  std::shared_ptr<tFixtureSolidModel> SolidModel;
+  t3Dpart SolidUpright;  // the upright's local points on its fixture
+  // Utility > "Solid Model": shows (built and placed) or hides the model.
+  void UtilitySolidModel();
+  void BuildSolidModel();
+  void AlignSolidModel();
+  void DrawSolidModel(platform::Canvas& canvas);
+  // The view boxes and scale of the model on the drawing as laid out now.
+  tFixtureSolidView SolidModelView() const;
+  void ReleaseSolidModel();
 
   // ---- Compute ----
   // Writes the solution into Geometry; false (one message, nothing written) when it

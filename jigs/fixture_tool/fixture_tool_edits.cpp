@@ -272,6 +272,8 @@ void tFixtureTool::UpdateParameters() {
   SolveTire();
   ComputeFixtureParms();
   ShowCompareOriginal();
+  UpdateCheckPanel();
+  if (SolidModelShown) AlignSolidModel();
 }
 
 void tFixtureTool::DudiDataChanged() {
@@ -291,5 +293,6 @@ void tFixtureTool::SetCheckDudi(bool on) {
 
 void tFixtureTool::Redo() {
   SetRedoDudi(false);
+  if (SolidModelShown) BuildSolidModel();  // placed by the update
   UpdateParameters();
 }

@@ -4,6 +4,9 @@
 
 #include "analyses/bellcrank/forms/bell_crank_axis_form.h"
 #include "analyses/bellcrank/forms/bell_crank_design_form.h"
+#include "analyses/bellcrank/forms/bell_crank_form.h"
+#include "analyses/bellcrank/forms/bell_crank_rotation_form.h"
+#include "analyses/bellcrank/forms/force_special_form.h"
 #include "analyses/bellcrank/forms/pivot_spring_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/qt/modal.h"
@@ -27,6 +30,22 @@ void InstallBellCrankForms() {
   InstallAnalysisDialog("TGeoPivotSpringForm", [](tAnalysisRequest& request) {
     TGeoPivotSpringForm form(QApplication::activeWindow());
     form.Record = request.Record;
+    form.Font = request.Font;
+    platform::ShowModal(form);
+  });
+  InstallAnalysisDialog("TGeoBellCrankRotationForm", [](tAnalysisRequest& request) {
+    TGeoBellCrankRotationForm form(QApplication::activeWindow());
+    form.Rotation.Record = request.Record;
+    platform::ShowModal(form);
+  });
+  InstallAnalysisDialog("TGeoForceSpecialForm", [](tAnalysisRequest& request) {
+    TGeoForceSpecialForm form(QApplication::activeWindow());
+    form.Special.Record = request.Record;
+    platform::ShowModal(form);
+  });
+  InstallAnalysisDialog("TGeoBellCrankForm", [](tAnalysisRequest& request) {
+    TGeoBellCrankForm form(QApplication::activeWindow());
+    form.Crank.Record = request.Record;
     form.Font = request.Font;
     platform::ShowModal(form);
   });

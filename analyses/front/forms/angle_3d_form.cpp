@@ -4,7 +4,7 @@
 #include "analyses/front/forms/point_combo.h"
 #include "analyses/front/point_lists.h"
 #include "analyses/front/sketch_marks.h"
-#include "analyses/front/solid_sketch.h"
+#include "views/solid_sketch.h"
 #include "core/formatting.h"
 #include "core/forms/form_controls.h"
 #include "geometry/geometry_unit.h"

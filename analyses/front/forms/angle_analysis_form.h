@@ -8,7 +8,7 @@
 #include <QPlainTextEdit>
 
 #include "analyses/front/angle_analysis.h"
-#include "analyses/front/solid_sketch.h"
+#include "views/solid_sketch.h"
 #include "core/forms/dialog_form.h"
 #include "core/forms/number_edit.h"
 #include "core/forms/paint_box.h"

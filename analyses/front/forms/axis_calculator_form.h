@@ -10,7 +10,7 @@
 #include <QLabel>
 
 #include "analyses/front/axis_calculator.h"
-#include "analyses/front/solid_sketch.h"
+#include "views/solid_sketch.h"
 #include "core/forms/dialog_form.h"
 #include "core/forms/number_edit.h"
 #include "core/forms/paint_box.h"

@@ -5,10 +5,13 @@
 #include "analyses/front/forms/angle_3d_form.h"
 #include "analyses/front/forms/angle_analysis_form.h"
 #include "analyses/front/forms/axis_calculator_form.h"
+#include "analyses/front/forms/axis_rotation_form.h"
+#include "analyses/front/forms/camber_analysis_form.h"
 #include "analyses/front/forms/caster_gain_form.h"
 #include "analyses/front/forms/cg_calculate_form.h"
 #include "analyses/front/forms/front_halfshaft_form.h"
 #include "analyses/front/forms/hub_centre_form.h"
+#include "analyses/front/forms/instant_centre_form.h"
 #include "analyses/front/forms/link_form.h"
 #include "analyses/front/forms/steer_link_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
@@ -39,4 +42,7 @@ void InstallFrontAnalysisForms() {
   InstallAnalysisDialog("TFrontHalfshaftForm", ShowCalculator<TFrontHalfshaftForm>);
   InstallAnalysisDialog("TAngleAnalysisForm", ShowCalculator<TAngleAnalysisForm>);
   InstallAnalysisDialog("TGeoCasterGainForm", ShowCalculator<TGeoCasterGainForm>);
+  InstallAnalysisDialog("TInsCenAnalysisForm", ShowCalculator<TInsCenAnalysisForm>);
+  InstallAnalysisDialog("TCamberAnalysisForm", ShowCalculator<TCamberAnalysisForm>);
+  InstallAnalysisDialog("TAxisRotationForm", ShowCalculator<TAxisRotationForm>);
 }

@@ -5,15 +5,21 @@
 #include "analyses/rollcentre/forms/datum_form.h"
 #include "analyses/rollcentre/forms/debug_desired_form.h"
 #include "analyses/rollcentre/forms/estimate_form.h"
+#include "analyses/rollcentre/forms/four_bar_linkage_form.h"
 #include "analyses/rollcentre/forms/four_bar_theory_form.h"
 #include "analyses/rollcentre/forms/fundamental_form.h"
 #include "analyses/rollcentre/forms/movement_form.h"
+#include "analyses/rollcentre/forms/nline_form.h"
+#include "analyses/rollcentre/forms/radical_link_form.h"
 #include "analyses/rollcentre/forms/rc_demo_form.h"
+#include "analyses/rollcentre/forms/reconcile_form.h"
 #include "analyses/rollcentre/forms/stability_demo_form.h"
 #include "analyses/rollcentre/forms/stable_derivative_form.h"
 #include "analyses/rollcentre/forms/stable_geometry_form.h"
 #include "analyses/rollcentre/forms/stable_numeric_form.h"
 #include "analyses/rollcentre/forms/stable_rc_form.h"
+#include "analyses/rollcentre/forms/strut_form.h"
+#include "analyses/rollcentre/forms/tire_deflect_form.h"
 #include "analyses/rollcentre/forms/variation_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/qt/modal.h"
@@ -33,11 +39,16 @@ void ShowOnRecord(tAnalysisRequest& request) {
   }
 }
 
-constexpr const char* kForms[] = {
-    "TGeoRC_4barTheoryForm", "TGeoRCstableGeometryForm", "TGeoRCdebugDesiredForm", "TGeoRCstableNumericalForm",
-    "TGeoRCmovementForm",    "TGeoRCfundamentalForm",    "TGeoRCdemoForm",         "TGeoRCstableDerivativeForm",
-    "TGeoRCstableForm",      "TGeoRCstableDemoForm",     "TGeoRCestimateForm",     "TGeoRCvariationForm",
-    "TGeoDatumRCForm"};
+constexpr const char* kForms[] = {"TGeoRC_4barTheoryForm",  "TGeoRCstableGeometryForm",
+                                  "TGeoRCdebugDesiredForm", "TGeoRCstableNumericalForm",
+                                  "TGeoRCmovementForm",     "TGeoRCfundamentalForm",
+                                  "TGeoRCdemoForm",         "TGeoRCstableDerivativeForm",
+                                  "TGeoRCstableForm",       "TGeoRCstableDemoForm",
+                                  "TGeoRCestimateForm",     "TGeoRCvariationForm",
+                                  "TGeoDatumRCForm",        "TGeoRCreconcileForm",
+                                  "TGeoTireDeflectForm",    "TGeoMacStrutForm",
+                                  "TGeoRadicalLinkForm",    "TFourBarForm",
+                                  "TZorurozeForm"};
 
 }  // namespace
 
@@ -58,6 +69,21 @@ void InstallRollCentreForms() {
     if (!tRcVariation::RefuseUnsolved(request.Record)) ShowOnRecord<TGeoRCvariationForm>(request);
   });
   InstallAnalysisDialog(kForms[12], ShowOnRecord<TGeoDatumRCForm>);
+  InstallAnalysisDialog(kForms[13], ShowOnRecord<TGeoRCreconcileForm>);
+  InstallAnalysisDialog(kForms[14], [](tAnalysisRequest& request) {
+    // The links are locked where the last computation left the uprights.
+    if (!tTireDeflection::RefuseUncomputed(request.Record)) ShowOnRecord<TGeoTireDeflectForm>(request);
+  });
+  InstallAnalysisDialog(kForms[15], [](tAnalysisRequest& request) {
+    // The design upper point is carried by the solved upright.
+    if (!tStrutAnalysis::RefuseUnsolved(request.Record)) ShowOnRecord<TGeoMacStrutForm>(request);
+  });
+  InstallAnalysisDialog(kForms[16], [](tAnalysisRequest& request) {
+    // The solved bell cranks and rods are read.
+    if (!tRadicalLink::RefuseUnsolved(request.Record)) ShowOnRecord<TGeoRadicalLinkForm>(request);
+  });
+  InstallAnalysisDialog(kForms[17], ShowOnRecord<TFourBarForm>);
+  InstallAnalysisDialog(kForms[18], ShowOnRecord<TZorurozeForm>);
 }
 
 void RemoveRollCentreForms() {

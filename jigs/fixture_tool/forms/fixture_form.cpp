@@ -80,6 +80,14 @@ TGeoFixtureForm::TGeoFixtureForm(QWidget* parent) : TDialogForm(parent) {
   MemoParms->setReadOnly(true);
   MemoNotes = new QPlainTextEdit(Client);
   MemoNotes->setObjectName("MemoNotes");
+  // What the user types is the fixture's notes; the tool's own lines pass unseen.
+  connect(MemoNotes, &QPlainTextEdit::textChanged, this, [this] {
+    if (showingTool_) return;
+    Tool.MemoNotes.clear();
+    const QString notes = MemoNotes->toPlainText();
+    if (!notes.isEmpty())
+      for (const QString& line : notes.split('\n')) Tool.MemoNotes.push_back(line.toStdString());
+  });
 
   ButtonPanel = new QWidget(Client);
   ButtonPanel->setObjectName("ButtonPanel");
@@ -153,9 +161,11 @@ QWidget* TGeoFixtureForm::BuildEditPanel() {
   panel->setObjectName("EditPanel");
   auto* grid = new QGridLayout(panel);
   grid->addWidget(NewLabel("SideLabel", panel), 0, 0, 1, 2);
-  auto* descrip = new QLineEdit(panel);
-  descrip->setObjectName("DescripEdit");
-  grid->addWidget(descrip, 0, 2, 1, 2);
+  DescripEdit = new QLineEdit(panel);
+  DescripEdit->setObjectName("DescripEdit");
+  connect(DescripEdit, &QLineEdit::textEdited, this,
+          [this](const QString& text) { Tool.Description = text.toStdString(); });
+  grid->addWidget(DescripEdit, 0, 2, 1, 2);
   const char* rows[3] = {"E Upper", "B Lower", "S Steer"};
   for (int r = 0; r < 3; ++r) {
     grid->addWidget(new QLabel(rows[r], panel), r + 2, 0);
@@ -285,19 +295,7 @@ void TGeoFixtureForm::Waits(QMenu* menu, const char* name, const QString& captio
 }
 
 void TGeoFixtureForm::BuildMenus() {
-  const QString files = "Waits for the fixture form's file commands.";
-  QMenu* filesMenu = MainMenu->addMenu("&Files");
-  filesMenu->setToolTipsVisible(true);
-  for (const auto& [name, caption] :
-       {std::pair{"FilesNew", "&New"}, {"FilesOpen", "&Open ..."}, {"FilesSave", "&Save"},
-        {"FilesSaveAs", "Save &As ..."}, {"FilesClose", "&Close"}, {"FilesCompare", "Co&mpare"},
-        {"FilesSetDefault", "Set &Default"}, {"FilesPreview", "Pre&view files"},
-        {"FilesPrintText", "Print &Text ..."}})
-    Waits(filesMenu, name, caption, files);
-  QAction* print = filesMenu->addAction("&Print Graphic");
-  print->setObjectName("FilesPrintGraphic");
-  print->setShortcut(QKeySequence("Ctrl+P"));
-  connect(print, &QAction::triggered, this, &TGeoFixtureForm::PrintFixtureGraphic);
+  BuildFilesMenu();
 
   QMenu* options = MainMenu->addMenu("&Options");
   for (int i = 0; i < 6; ++i) {
@@ -331,11 +329,27 @@ void TGeoFixtureForm::BuildMenus() {
   Item(utility, "UtilityZero", "&Zero settings", [this] { Tool.ZeroSettings(); });
   Item(utility, "UtilityRestoreOriginal", "&Restore Original", [this] { Tool.RestoreOriginal(); });
   Item(utility, "UtilityRestoreCurrent", "Restore C&urrent", [this] { Tool.RestoreCurrent(); });
-  Waits(utility, "UtilityCompareFixture", "&Compare fixture", files);
+  Item(utility, "UtilityCompareFixture", "&Compare fixture", [this] { Tool.CompareFixture(); });
   Item(utility, "UtilityCompareOriginal", "Compare &Original", [this] { Tool.CompareOriginal(); });
   Item(utility, "UtilityUpperAarm", "Upper &A-arm analysis", [this] { Tool.SetMode(8); });
   Item(utility, "UtilityFitUpper", "&Fit Upper A-arm", [this] { Tool.StartUpperArmFit(); });
   Item(utility, "UtilityLowerAarm", "&Lower A-arm analysis", [this] { Tool.SetMode(9); });
+  utility->addSeparator();
+  QMenu* sums = utility->addMenu("Check &Sums ...");
+  sums->setObjectName("UtilityCheckSums");
+  Item(sums, "UtilityCheckSum1", "&1 Original - Fixture", [this] { Tool.CheckSum(0, 1, true); });
+  Item(sums, "UtilityCheckSum2", "&2 Fixture - Current", [this] { Tool.CheckSum(1, 2, true); });
+  Item(sums, "UtilityCheckSum3", "&3 Original - Current", [this] { Tool.CheckSum(0, 2, true); });
+  Item(sums, "UtilityCheckSumAll", "&All check sums", [this] { Tool.CheckAllSums(); });
+  Item(utility, "UtilityShowHub", "&Hub points", [this] { Tool.ShowHubPoints(); });
+  Item(utility, "UtilityShowSteer", "Show steer calculation", [this] { Tool.ShowSteerCalculation(); });
+  if (FixtureSolidModelInstalled()) {
+    QAction* solid = Item(utility, "UtilitySolidModel", "Solid &Model", [this] { Tool.UtilitySolidModel(); });
+    solid->setShortcut(QKeySequence("Ctrl+M"));
+    solid->setCheckable(true);
+  } else {
+    Waits(utility, "UtilitySolidModel", "Solid &Model", "Waits for the solid model of the fixture's corner.");
+  }
 
   QMenu* help = MainMenu->addMenu("&Help");
   QAction* helpItem = help->addAction("&Help");
@@ -361,7 +375,12 @@ void TGeoFixtureForm::FormActivate() {
   ShowTool();
 }
 
-void TGeoFixtureForm::FormDeactivate() {}
+void TGeoFixtureForm::FormDeactivate() {
+  // A fixture file never stays open after the form: a changed one is offered for saving.
+  paintEnabled_ = false;
+  Tool.CloseFixture();
+  Tool.ReleaseSolidModel();
+}
 
 void TGeoFixtureForm::FormResize() {
   ArrangePanels();
@@ -389,13 +408,21 @@ void TGeoFixtureForm::ShowTool() {
     UpperPerpEdit->setText(QString::fromStdString(Tool.UpperPerpText));
   UpperPerpEdit->setStyleSheet(Colour(Tool.UpperPerpColour));
   if (MemoParms->toPlainText() != lines(Tool.MemoParms)) MemoParms->setPlainText(lines(Tool.MemoParms));
-  if (MemoNotes->toPlainText() != lines(Tool.MemoNotes)) MemoNotes->setPlainText(lines(Tool.MemoNotes));
+  if (MemoNotes->toPlainText() != lines(Tool.MemoNotes)) {
+    showingTool_ = true;
+    MemoNotes->setPlainText(lines(Tool.MemoNotes));
+    showingTool_ = false;
+  }
+  if (DescripEdit->text().toStdString() != Tool.Description)
+    DescripEdit->setText(QString::fromStdString(Tool.Description));
+  ShowFixtureHistory();
   {
     const QSignalBlocker quiet(OptionComboBox);
     OptionComboBox->setCurrentIndex(Tool.FixtureCalcOption);
   }
   for (int i = 0; i < 6; ++i) OptionItems[static_cast<std::size_t>(i)]->setChecked(i == Tool.FixtureCalcOption);
   RedoButton->setStyleSheet(Tool.RedoMark ? "color: red;" : "");
+  if (auto* solid = findChild<QAction*>("UtilitySolidModel")) solid->setChecked(Tool.SolidModelShown);
   ArrangePanels();
   RedrawFixture();
 }

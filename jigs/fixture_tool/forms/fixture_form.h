@@ -32,6 +32,7 @@ public:
 
   tFixtureTool Tool;
   std::string FixtureDirectory;  // handed over and back; the Files menu's folder
+  std::string ProgramDirectory;  // where Set Default starts, and Preview without a folder
 
   std::array<QLineEdit*, kFixtureEditCount> Edits{};
   std::map<std::string, QLabel*> LabelControls;
@@ -45,6 +46,7 @@ public:
   QPushButton *ComputeButton, *CancelButton, *RedoButton, *ZeroButton, *OriginalButton;
   TPaintBox* PaintBox1;
   QMenuBar* MainMenu;
+  QLineEdit* DescripEdit;
   std::array<QAction*, 6> OptionItems{};
 
   // Shows what the tool holds: edit texts and colours, labels, memos, checks, panels.
@@ -64,6 +66,18 @@ protected:
 
 private:
   void BuildMenus();
+  void BuildFilesMenu();
+  // The Files menu's items by the open fixture, and the recent entries.
+  void ShowFixtureHistory();
+  std::string RunFileDialog(bool save);  // "" when cancelled
+  void FixtureOpenFile();
+  void FixtureSaveAsFile();
+  void SetDefaultFolder();
+  void PreviewFixtureFiles();
+  void PrintFixtureText();
+  QAction *FilesSave = nullptr, *FilesClose = nullptr, *FilesPrintText = nullptr, *FilesCompare = nullptr;
+  std::array<QAction*, 9> UsedItems{};
+  bool showingTool_ = false;
   QWidget* BuildEditPanel();
   QWidget* BuildLowerAarmPanel();
   QWidget* BuildParameterPanel();

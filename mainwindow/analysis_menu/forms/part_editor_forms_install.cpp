@@ -39,8 +39,9 @@ void ShowFixtureForm(tAnalysisRequest& request) {
   form.Tool.FixCalc = settings.FixCalc;
   form.Tool.UpOnChange = settings.UpOnChange;
   form.Tool.UseNewSteer = ProgramOptions.UseNewSteer;
-  form.Tool.FixtureClosed = [](const std::string& name) { MainWindowState.RecentFiles.Fixture.UnmarkFilename(name); };
+  form.Tool.FixtureHistory = &MainWindowState.RecentFiles.Fixture;
   form.FixtureDirectory = settings.FixtureDir;
+  form.ProgramDirectory = MainWindowState.ProgramDir;
   form.PaintBox1->CanvasFont = request.Font;
   platform::ShowModal(form);
   settings.FixtureDir = form.FixtureDirectory;

@@ -6,6 +6,7 @@
 #include "core/forms/print_text_form.h"
 #include "core/program_options.h"
 #include "geometry/compare_geometry.h"
+#include "jigs/fixture_tool/forms/fixture_form_hooks.h"
 #include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
 #include "platform/qt/fixed_pitch_font.h"
@@ -199,4 +200,14 @@ TVemoPreviewForm::TVemoPreviewForm(QWidget* parent) : TPreviewForm(tPreviewDialo
 void TVemoPreviewForm::FormActivate() {
   for (QPushButton* button : {PickButton, CompareButton, HelpButton}) button->hide();
   TPreviewForm::FormActivate();
+}
+
+void InstallFixturePreviewForm() {
+  InstallFixtureFormHooks({.PreviewFiles = [](QWidget* parent, const std::string& folder, const std::string& kind) {
+    TGeoPreviewForm form(parent);
+    form.PreviewDir = folder;
+    form.PreviewKind = kind;
+    form.CompareEnabled = false;
+    platform::ShowModal(form);
+  }});
 }

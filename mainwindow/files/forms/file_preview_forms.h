@@ -96,3 +96,6 @@ public:
 protected:
   void FormActivate() override;
 };
+
+// Gives the fixture computations form the preview of its .fix files (no comparison).
+void InstallFixturePreviewForm();

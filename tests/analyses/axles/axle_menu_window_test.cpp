@@ -29,6 +29,10 @@ protected:
     InstallAnalysisDialog("TGeoRollAxisForm", {});
     InstallAnalysisDialog("TDriveAngleAnalysisForm", {});
     InstallAnalysisDialog("TGeoSolidAbsorbTwistForm", {});
+    InstallAnalysisDialog("TGeoScrubCGForm", {});
+    InstallAnalysisDialog("TRearAxleRotationForm", {});
+    InstallAnalysisDialog("TGeoTorqueArmForm", {});
+    InstallAnalysisDialog("TGeoSolidTwistBendForm", {});
   }
 };
 
@@ -45,7 +49,8 @@ TEST_F(AxleMenuTest, TheSolidAxleItemsOpenTheirDialogsOrRefuseWithTheirText) {
   window->PrepareMenus();
   for (const char* item :
        {"AnalysisJacobsMenu", "AnalysisSolidSwaybarMenu", "AnalysisLiveRearAxle", "AnalysisLiveAxleDisplacement",
-        "AnalysisRollAxis", "AnalysisDriveAngleSteer", "AnalysisBearingTwistMenu"}) {
+        "AnalysisRollAxis", "AnalysisDriveAngleSteer", "AnalysisBearingTwistMenu", "AnalysisScrubCGmenu",
+        "AnalysisRearAxleRotation"}) {
     EXPECT_TRUE(window->Command(item)->isEnabled()) << item;
     EXPECT_TRUE(window->Command(item)->statusTip().isEmpty()) << item;
   }
@@ -62,11 +67,24 @@ TEST_F(AxleMenuTest, TheSolidAxleItemsOpenTheirDialogsOrRefuseWithTheirText) {
     window->Command("AnalysisRollAxis")->trigger();
     window->Command("AnalysisDriveAngleSteer")->trigger();
     window->Command("AnalysisBearingTwistMenu")->trigger();
+    window->Command("AnalysisScrubCGmenu")->trigger();
+    window->Command("AnalysisRearAxleRotation")->trigger();
     // The test car has no anti-roll bar.
     window->Command("AnalysisSolidSwaybarMenu")->trigger();
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"GeoJacobsForm", "GeoLiveAxleForm", "GeoLiveAxleDisplaceForm",
-                                             "GeoRollAxisForm", "DriveAngleAnalysisForm", "GeoSolidAbsorbTwistForm"}));
+                                             "GeoRollAxisForm", "DriveAngleAnalysisForm", "GeoSolidAbsorbTwistForm",
+                                             "GeoScrubCGForm", "RearAxleRotationForm"}));
   ASSERT_FALSE(messages->Messages().empty());
   EXPECT_EQ(messages->Messages().back(), "The Solid Axle Swaybar analysis only works for Solid Rear-axle Suspensions.");
+  // Nor a torque arm, nor a bending axle.
+  EXPECT_TRUE(window->Command("AnalysisTorqueArm")->isEnabled());
+  window->Command("AnalysisTorqueArm")->trigger();
+  EXPECT_EQ(messages->Messages().back(),
+            "The Torque Arm analysis only works for Torque Arm Solid Rear-axle Suspensions.\nThe forward attachments "
+            "slide forward and backward as the axle rotates.\nSee TorqueArmDemo.gem");
+  EXPECT_TRUE(window->Command("AnalysisTwistBendMenu")->isEnabled());
+  window->Command("AnalysisTwistBendMenu")->trigger();
+  EXPECT_EQ(messages->Messages().back(),
+            "The Solid Axle Twist and Bend analysis only works for Solid Rear-axle Suspensions.");
 }

@@ -2,10 +2,13 @@
 // A bell-crank car opened and solved as the main window solves it, and the axis analysis
 // opened on a copy of its record as the opener hands it over.
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include "analyses/bellcrank/bell_crank_axis.h"
+#include "suspension/static_equilibrium.h"
 #include "tests/tables/verify_fixture.h"
 
 namespace crank_testing {
@@ -36,5 +39,19 @@ struct tCrankCar {
   verify_testing::tVerifiedCar car;
   bool Solved = false;
 };
+
+// The largest residual of the six equations of a solved pivot problem: the link forces
+// along their lines against the load.
+inline double EquilibriumError(const t3DpivotForces& f) {
+  tForceTerms sum{};
+  const tForceTerms load = LineCoefficients(f.InputAttach, f.InputDirect, f.Center, false);
+  for (std::size_t n = 0; n < 6; ++n) {
+    const tForceTerms c = LineCoefficients(f.LinkAttach[n], f.LinkDirect[n], f.Center, false);
+    for (std::size_t e = 0; e < 6; ++e) sum[e] += f.LinkForce[n] * c[e];
+  }
+  double worst = 0.0;
+  for (std::size_t e = 0; e < 6; ++e) worst = std::max(worst, std::fabs(sum[e] - f.InputAmount * load[e]));
+  return worst;
+}
 
 }  // namespace crank_testing

@@ -35,19 +35,6 @@ double AxisMoment(const t3Dpoint& P, const t3Dpoint& Q, const t3Dpoint& from, co
   return Dot(Cross(Sub(at, P), Unit(Sub(at, from))), Unit(Sub(Q, P)));
 }
 
-// The largest residual of the six equations: the link forces along their lines against the load.
-double EquilibriumError(const t3DpivotForces& f) {
-  tForceTerms sum{};
-  const tForceTerms load = LineCoefficients(f.InputAttach, f.InputDirect, f.Center, false);
-  for (std::size_t n = 0; n < 6; ++n) {
-    const tForceTerms c = LineCoefficients(f.LinkAttach[n], f.LinkDirect[n], f.Center, false);
-    for (std::size_t e = 0; e < 6; ++e) sum[e] += f.LinkForce[n] * c[e];
-  }
-  double worst = 0.0;
-  for (std::size_t e = 0; e < 6; ++e) worst = std::max(worst, std::fabs(sum[e] - f.InputAmount * load[e]));
-  return worst;
-}
-
 const tPosition kPositions[] = {{"design", 0, 0, 0}, {"ride 1", 1, 0, 0}};
 
 }  // namespace

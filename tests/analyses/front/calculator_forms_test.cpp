@@ -12,6 +12,7 @@
 #include "analyses/front/forms/angle_3d_form.h"
 #include "analyses/front/forms/angle_analysis_form.h"
 #include "analyses/front/forms/axis_calculator_form.h"
+#include "analyses/front/forms/axis_rotation_form.h"
 #include "analyses/front/forms/caster_gain_form.h"
 #include "analyses/front/forms/cg_calculate_form.h"
 #include "analyses/front/forms/front_halfshaft_form.h"
@@ -40,7 +41,8 @@ namespace {
 constexpr const char* kCalculators[] = {"TGeoHubCenterForm", "TGeoAxisCalculatorForm", "TCGcalculateForm",
                                         "TGeoAngle3dForm", "TGeoLinkForm", "TGeoSteerLinkForm",
                                         "TFrontHalfshaftForm", "TAngleAnalysisForm",
-                                        "TGeoCasterGainForm"};
+                                        "TGeoCasterGainForm", "TInsCenAnalysisForm", "TCamberAnalysisForm",
+                                        "TAxisRotationForm"};
 
 // The bytes a save of the record writes.
 std::string Saved(const TSuspensionGeometryRecord& g, const std::string& path) {
@@ -109,6 +111,22 @@ TEST_F(CalculatorWindowTest, TheCalculatorsAreJoinedAndLeaveTheFileAsItWasWhiche
        [](QDialog& d) {
          Type(d, "LowerEdit", "5");
          Click(d, "DoneButton");
+       }},
+      {"AnalysisInstantCenter",
+       [](QDialog& d) {
+         Type(d, "PlaneEdit", "7");
+         d.close();
+       }},
+      {"AnalysisCamberTheoryMenu",
+       [](QDialog& d) {
+         Type(d, "RideEdit", "1");
+         Type(d, "CompareICZEdit", "3");
+         Click(d, "DoneButton");
+       }},
+      {"AnalysisAxisRotation",
+       [](QDialog& d) {
+         dynamic_cast<TAxisRotationForm&>(d).PointRadioGroup->SetItemIndex(0);
+         d.close();
        }},
       {"AnalysisAngles",
        [](QDialog& d) {

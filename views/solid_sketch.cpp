@@ -1,4 +1,4 @@
-#include "analyses/front/solid_sketch.h"
+#include "views/solid_sketch.h"
 
 #include "body/vehicle_assembly.h"
 #include "geometry/geometry_record.h"

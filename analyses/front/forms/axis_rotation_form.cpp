@@ -1,0 +1,183 @@
+#include "analyses/front/forms/axis_rotation_form.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "core/formatting.h"
+#include "core/forms/form_controls.h"
+#include "mainwindow/analysis_menu/analysis_openers.h"
+#include "mainwindow/state/program_settings.h"
+#include "platform/messages.h"
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+TAxisRotationForm::TAxisRotationForm(QWidget* parent) : TDialogForm(parent) {
+  setObjectName("AxisRotationForm");
+  HelpContext = 3780;
+  resize(900, 640);
+  KeepStateIn(SharedAnalysisState());
+  SetMinimumSizeWarning(640, 480);
+
+  DataPanel = NewPanel(this, "DataPanel", {8, 8, 789, 124});
+  DataPanel->setAutoFillBackground(true);
+  DescriptionLabel = NewLabel(DataPanel, "DescriptionLabel", "", {4, 2, 100, 16});
+  int column = 0;
+  for (const char* caption : {"X-axis Fore-aft", "Y-axis Lateral", "Z-axis Vertical"})
+    NewLabel(DataPanel, "", caption, {112 + 84 * column++, 2, 82, 16});
+  const char* rows[][2] = {{"Front View IC", "FrontIC"}, {"Side View IC", "SideIC"}, {"Contact Patch", "Contact"},
+                           {"Spring", "Spring"}};
+  for (int r = 0; r < 4; ++r) {
+    NewLabel(DataPanel, "", rows[r][0], {4, 18 + 14 * r, 100, 14});
+    for (int a = 0; a < 3; ++a)
+      NewLabel(DataPanel, Q(std::string(rows[r][1]) + "xyz"[a] + "Label"), "", {112 + 84 * a, 18 + 14 * r, 82, 14},
+               tLabelFont::Fixed);
+  }
+  FrontVerifyLabel = NewLabel(DataPanel, "FrontVerifyLabel", "", {364, 20, 110, 16}, tLabelFont::Fixed);
+  SideVerifyLabel = NewLabel(DataPanel, "SideVerifyLabel", "", {364, 38, 110, 16}, tLabelFont::Fixed);
+  CrudLabel = NewLabel(DataPanel, "CrudLabel", "", {364, 56, 260, 16}, tLabelFont::Fixed);
+  const char* values[] = {"Axis ratio", "A-arm ratio", "Upper A-arm", "Motion ratio"};
+  QLabel** labels[] = {&RatioAxisValueLabel, &RatioAarmValueLabel, &UpperAarmValueLabel, &MotionRatioValueLabel};
+  const char* names[] = {"RatioAxisValueLabel", "RatioAarmValueLabel", "UpperAarmValueLabel", "MotionRatioValueLabel"};
+  for (int i = 0; i < 4; ++i) {
+    NewLabel(DataPanel, "", values[i], {4, 76 + 12 * i, 90, 12});
+    *labels[i] = NewLabel(DataPanel, names[i], "", {96, 76 + 12 * i, 560, 12}, tLabelFont::Fixed);
+  }
+  AxisCosLabel = NewLabel(DataPanel, "AxisCosLabel", "", {632, 20, 90, 16}, tLabelFont::Fixed);
+  AarmCosLabel = NewLabel(DataPanel, "AarmCosLabel", "", {632, 38, 186, 16}, tLabelFont::Fixed);
+  for (int n = 0; n < 5; ++n) {
+    ExplainButtons[static_cast<std::size_t>(n)] =
+        NewButton(("Explain" + std::to_string(n) + "Button").c_str(), Q("Explain &" + std::to_string(n)));
+    ExplainButtons[static_cast<std::size_t>(n)]->setParent(DataPanel);
+    ExplainButtons[static_cast<std::size_t>(n)]->setGeometry(0, 2 + 24 * n, 64, 22);
+    connect(ExplainButtons[static_cast<std::size_t>(n)], &QPushButton::clicked, this, [this, n] {
+      platform::InOneBox([this, n] { axis_.Explain(n, Record, Wide()); });
+    });
+  }
+
+  DoneButton = NewBoldButton("DoneButton", "&Done");
+  HelpButton = NewButton("HelpButton", "&Help");
+  DoneButton->setParent(this), HelpButton->setParent(this);
+  SideRadioGroup = NewGroup(this, "SideRadioGroup", "Side", {"&Left", "&Right"}, {0, 40, 90, 64});
+  PointRadioGroup = NewGroup(this, "PointRadioGroup", "Auxiliary", {"Spring", "Shock", "Data Pot"}, {0, 110, 90, 84});
+  ViewRadioGroup = NewGroup(this, "ViewRadioGroup", "View", {"Full", "Partial", "A-arm"}, {0, 200, 90, 84});
+  SolvePanel = NewPanel(this, "SolvePanel", {0, 290, 80, 48});
+  NewLabel(SolvePanel, "", "Travel", {0, 0, 75, 16});
+  SolveEdit = NewEdit(SolvePanel, "SolveEdit", {0, 18, 75, 21});
+  // One typed travel is one solve: taken as it is typed only with the program's UpOnChange,
+  // else when the edit is left or Enter is pressed.
+  auto pending = std::make_shared<bool>(false);
+  connect(SolveEdit, &TNumberEdit::ValueEdited, this, [this, pending](double typed) {
+    if (!events_) return;
+    *pending = !MainWindowSettings.UpOnChange;
+    if (!*pending) SolveTravel(typed);
+  });
+  connect(SolveEdit, &QLineEdit::editingFinished, this, [this, pending] {
+    if (!events_ || !*pending || !SolveEdit->HoldsNumber()) return;
+    *pending = false;
+    SolveTravel(SolveEdit->Value());
+  });
+  SetEscapeButton(DoneButton);
+  SetCancelButton(DoneButton);
+  connect(DoneButton, &QPushButton::clicked, this, [this] { CloseForm(QDialog::Rejected); });
+  connect(HelpButton, &QPushButton::clicked, this, [this] { ShowHelpTopic(HelpContext); });
+  for (TRadioGroup* group : {SideRadioGroup, PointRadioGroup, ViewRadioGroup})
+    connect(group, &TRadioGroup::Click, this, [this] {
+      if (events_) ComputeAxisOfRotation();
+    });
+
+  Memo1 = NewReportMemo(this);
+  PaintBox1 = new TPaintBox(this);
+  PaintBox1->setObjectName("PaintBox1");
+  PaintBox1->OnPaint = [this](platform::Canvas& canvas) {
+    axis_.Draw(canvas, static_cast<tAxisView>(std::max(0, ViewRadioGroup->ItemIndex())));
+  };
+  FormResize();
+}
+
+void TAxisRotationForm::FormActivate() {
+  events_ = false;
+  setWindowTitle(Q("Axis of Rotation analysis of " + Record.Suspension_File_Name));
+  PaintBox1->CanvasFont = Font;
+  SideRadioGroup->SetItemIndex(1);
+  PointRadioGroup->SetItemIndex(0);
+  ViewRadioGroup->SetItemIndex(0);
+  SolveEdit->ShowValue(0.0, " 0.000");
+  events_ = true;
+  ComputeAxisOfRotation();
+}
+
+void TAxisRotationForm::ShowRow(const char* row, const t3Dpoint& p, bool known) {
+  const double v[] = {p.X, p.Y, p.Z};
+  for (int a = 0; a < 3; ++a)
+    findChild<QLabel*>(Q(std::string(row) + "xyz"[a] + "Label"))->setText(Q(known ? R10(v[a]) : ResultText10(-99.0)));
+}
+
+void TAxisRotationForm::ComputeAxisOfRotation() {
+  const bool left = SideRadioGroup->ItemIndex() == 0;
+  const auto auxiliary = static_cast<tAuxiliary>(std::max(0, PointRadioGroup->ItemIndex()));
+  platform::InOneBox([&] { axis_.Compute(Record, left, auxiliary); });
+  if (axis_.Available) travel_.Define(Record, left, axis_.FrontIC, axis_.AxisPoint);
+  travelLines_.clear();
+  ShowResults();
+}
+
+void TAxisRotationForm::SolveTravel(double travel) {
+  if (!axis_.Available) return;
+  // The report goes to the memo under the ratios: one solve, one report, no box.
+  travelLines_ = travel_.SolveAndReportTravel(travel);
+  ShowResults();
+}
+
+void TAxisRotationForm::ShowResults() {
+  const bool left = SideRadioGroup->ItemIndex() == 0;
+  const tAxisRotation& a = axis_;
+  const bool on = a.Available, wide = Wide();
+  DescriptionLabel->setText(left ? "Left side" : "Right side");
+  ShowRow("FrontIC", a.FrontIC, on);
+  ShowRow("SideIC", a.SideIC, on && a.SideFound);
+  ShowRow("Contact", a.P, on);
+  ShowRow("Spring", a.V, on);
+  FrontVerifyLabel->setText(Q(ResultText(on ? a.FrontVerify : -99.0, 15, 6)));
+  SideVerifyLabel->setText(Q(ResultText(on ? a.SideVerify : -99.0, 15, 6)));
+  RatioAxisValueLabel->setText(on ? Q(a.AxisRatioText(wide)) : QString());
+  RatioAarmValueLabel->setText(on ? Q(a.AarmRatioText(wide)) : QString());
+  AarmCosLabel->setText(on ? Q(a.AarmCosineText(wide)) : QString());
+  if (wide || !on) UpperAarmValueLabel->setText(on ? Q(a.UpperAarmText()) : QString());
+  AxisCosLabel->setText(Q(ResultText10(on ? a.AxisCosine : -99.0)));
+  MotionRatioValueLabel->setText(on ? Q(a.MotionRatioText()) : QString());
+  CrudLabel->setText(on ? Q(a.ModelText()) : QString());
+  // Normal within 0.0005 of the model's ratio, aqua within 0.005, yellow beyond.
+  const QColor colours[] = {palette().color(QPalette::Button), QColor(0, 255, 255), QColor(255, 255, 0)};
+  QPalette shade = DataPanel->palette();
+  shade.setColor(QPalette::Window, colours[on ? a.Agreement() : 0]);
+  DataPanel->setPalette(shade);
+  QStringList lines;
+  for (const std::string& line : a.MemoLines(wide)) lines << Q(line);
+  if (!travelLines_.empty()) lines << "";
+  for (const std::string& line : travelLines_) lines << Q(line);
+  Memo1->setPlainText(lines.join('\n'));
+  PaintBox1->update();
+}
+
+void TAxisRotationForm::FormResize() {
+  const int W = width(), H = height();
+  DoneButton->setGeometry(W - 96, 8, 75, 25);
+  for (QWidget* w : {static_cast<QWidget*>(SideRadioGroup), static_cast<QWidget*>(PointRadioGroup),
+                     static_cast<QWidget*>(ViewRadioGroup), static_cast<QWidget*>(SolvePanel)})
+    w->move(W - 96, w->y());
+  HelpButton->setGeometry(W - 96, 346, 75, 25);
+  const int panel = std::max(0, W - 111);
+  DataPanel->resize(panel, DataPanel->height());
+  const int cosLeft = panel < 600 ? 472 : 632;
+  AxisCosLabel->move(cosLeft, AxisCosLabel->y());
+  AarmCosLabel->move(cosLeft, AarmCosLabel->y());
+  for (QPushButton* b : ExplainButtons) b->move(panel - 67, b->y());
+  Memo1->setGeometry(8, 136, panel, 105);
+  PaintBox1->setGeometry(8, 248, panel, std::max(0, H - 295));
+  // The labels and memo fit the panel's new width: the ratios alone when it is narrow.
+  if (events_) ShowResults();
+}

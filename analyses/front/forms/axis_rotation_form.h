@@ -1,0 +1,56 @@
+#pragma once
+// "Axis of Rotation": the motion ratio of a spring, shock or data potentiometer built up
+// about the corner's instantaneous axis of rotation and set against the model's, with
+// the factors explained and the construction in plan, rear and side view. Nothing
+// reaches the file.
+
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include "analyses/front/axis_rotation.h"
+#include "analyses/front/upright_travel.h"
+#include "core/forms/dialog_form.h"
+#include "core/forms/number_edit.h"
+#include "core/forms/paint_box.h"
+#include "core/forms/radio_group.h"
+#include "geometry/geometry_record.h"
+#include "platform/canvas.h"
+
+class TAxisRotationForm : public TDialogForm {
+  Q_OBJECT
+public:
+  explicit TAxisRotationForm(QWidget* parent = nullptr);
+
+  TSuspensionGeometryRecord Record;
+  platform::Font Font;
+
+  QWidget *DataPanel, *SolvePanel;
+  QPushButton *DoneButton, *HelpButton;
+  std::array<QPushButton*, 5> ExplainButtons{};
+  TRadioGroup *SideRadioGroup, *PointRadioGroup, *ViewRadioGroup;
+  TNumberEdit* SolveEdit;
+  QLabel *DescriptionLabel, *FrontVerifyLabel, *SideVerifyLabel, *CrudLabel;
+  QLabel *RatioAxisValueLabel, *RatioAarmValueLabel, *UpperAarmValueLabel, *MotionRatioValueLabel, *AxisCosLabel,
+      *AarmCosLabel;
+  QPlainTextEdit* Memo1;
+  TPaintBox* PaintBox1;
+
+  const tAxisRotation& Analysis() const { return axis_; }
+  const tUprightTravel& Travel() const { return travel_; }
+  bool Wide() const { return DataPanel->width() >= 600; }
+
+protected:
+  void FormActivate() override;
+  void FormResize() override;
+
+private:
+  void ComputeAxisOfRotation();
+  void ShowResults();
+  void SolveTravel(double travel);
+  void ShowRow(const char* row, const t3Dpoint& p, bool known);
+
+  tAxisRotation axis_{};
+  tUprightTravel travel_{};
+  std::vector<std::string> travelLines_;
+  bool events_ = false;
+};
