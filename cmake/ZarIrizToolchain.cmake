@@ -40,8 +40,9 @@ foreach(linker ${candidates})
 endforeach()
 
 # Unity batches (-DCMAKE_UNITY_BUILD=ON, which the test command uses): each folder's
-# sources are compiled in batches of files that cannot clash, as tools/unity_groups.py
-# packs them when the build is configured (new files configure again; an edit that
+# sources are compiled in batches of files that cannot clash, and test files in batches
+# that keep each file in a namespace of its own, as tools/unity_groups.py packs them when
+# the build is configured (new files configure again; an edit that
 # makes two batched files clash shows in the next fresh configure). Without Python the
 # build compiles every file on its own.
 set(ZARIRIZ_UNITY_BATCH_SIZE 10 CACHE STRING "Most sources in one unity batch")
@@ -67,13 +68,23 @@ function(zaririz_unity_batches target)
     return()
   endif()
   set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
+  set(wrapped_batches)
   foreach(source ${ARGN})
     file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${source})
     string(REGEX REPLACE "[^A-Za-z0-9_]" "_" key "${relative}")
-    if(DEFINED ZARIRIZ_UNITY_${key})
+    if(DEFINED ZARIRIZ_WRAPPED_${key})
+      # The batch source includes this file; the file stays in the target for its editors.
+      set_source_files_properties(${source} PROPERTIES HEADER_FILE_ONLY ON)
+      list(APPEND wrapped_batches ${ZARIRIZ_WRAPPED_${key}})
+    elseif(DEFINED ZARIRIZ_UNITY_${key})
       set_source_files_properties(${source} PROPERTIES UNITY_GROUP "batch${ZARIRIZ_UNITY_${key}}")
     else()
       set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     endif()
   endforeach()
+  if(wrapped_batches)
+    list(REMOVE_DUPLICATES wrapped_batches)
+    set_source_files_properties(${wrapped_batches} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON SKIP_AUTOMOC ON)
+    target_sources(${target} PRIVATE ${wrapped_batches})
+  endif()
 endfunction()

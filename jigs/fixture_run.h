@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "body/values_store.h"  // kNoValue
 #include "core/one_based.h"
 #include "core/point3d.h"
 #include "geometry/geometry_record.h"
@@ -38,7 +39,6 @@ enum : int {
   kSlotT = 19
 };
 inline constexpr int kWirePoints = 154;
-inline constexpr double kNoValue = -99.0;
 
 // The report's grid in pixels (W and H are the width and height less one).
 struct tFixtureGrid {

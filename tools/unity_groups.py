@@ -11,9 +11,19 @@ batches of files that cannot clash; files with different `using namespace` direc
 never share a batch, and files with a `#define` stay out of every batch. Being
 conservative only costs batching: a pair the scan cannot tell apart is kept apart.
 
+Test files can do better: a test file defines nothing another file uses, so each one
+is compiled inside a namespace of its own, where its names cannot meet its neighbours'.
+Such a batch is a source of its own, written beside the output: it first includes every
+header its files include (at file scope, where headers belong; their guards make the
+files' own includes empty later), then each file inside its namespace. A test file that
+must put something at file scope or in a named namespace (a macro, a conditional
+include, a Qt meta-object, `main`, a named namespace, an explicit specialisation, a
+friend test, an `extern` declaration) is left to the clash rules above.
+
   unity_groups.py <source root> <batch size> <output .cmake file>
 
-The output sets ZARIRIZ_UNITY_<file key> to a batch number for each batched file;
+The output sets ZARIRIZ_UNITY_<file key> to a batch number for each batched file and
+ZARIRIZ_WRAPPED_<file key> to the batch source that holds a wrapped test file;
 cmake/ZarIriz.cmake compiles the other files on their own.
 """
 import os
@@ -189,21 +199,76 @@ def key(root, path):
     return re.sub(r"[^A-Za-z0-9_]", "_", os.path.relpath(path, root))
 
 
+# What a wrapped test file may not hold: each needs file scope or a namespace of its own name.
+UNWRAPPABLE = re.compile(r"^\s*#\s*(?:define|if|ifdef|ifndef|elif|else|endif|undef)\b|Q_OBJECT|Q_GADGET|"
+                         r"Q_DECLARE_METATYPE|\.moc\"|\bmain\s*\(|\bnamespace\s+[A-Za-z_][\w:]*\s*\{|"
+                         r"\btemplate\s*<\s*>|FRIEND_TEST|\bextern\b", re.M)
+ANY_INCLUDE = re.compile(r"^\s*#\s*include\s*([<\"][^>\"]+[>\"])", re.M)
+
+
+def wrappable(root, path):
+    relative = os.path.relpath(path, root)
+    if not relative.startswith("tests" + os.sep) or not relative.endswith("_test.cpp"):
+        return False
+    with open(path, encoding="utf-8", errors="replace") as f:
+        raw = f.read()
+    return UNWRAPPABLE.search(code_of_keeping_directives(raw)) is None
+
+
+def code_of_keeping_directives(raw):
+    """The file without comments and literals, its preprocessor lines kept."""
+    return ATTRIBUTES.sub(" ", LITERALS.sub(lambda m: '""' if m.group(0)[:1] in "\"R'" else " ", raw))
+
+
+def wrapped_batch_text(root, members):
+    includes = []
+    for member in members:
+        with open(member, encoding="utf-8", errors="replace") as f:
+            for header in ANY_INCLUDE.findall(f.read()):
+                beside = os.path.join(os.path.dirname(os.path.abspath(member)), header[1:-1])
+                if header[0] == '"' and os.path.isfile(beside):
+                    # Found beside the file, as the file finds it; named from the source root, which
+                    # every target searches, so that the batch reads the same in every clone.
+                    header = '"%s"' % os.path.relpath(beside, root)
+                if header not in includes:
+                    includes.append(header)
+    lines = ["// Made by tools/unity_groups.py: test files, each in a namespace of its own."]
+    lines += ["#include %s" % header for header in includes]
+    for member in members:
+        lines += ["namespace unity_%s {" % re.sub(r"\W", "_", os.path.basename(member)),
+                  "#include \"%s\"" % os.path.relpath(member, root), "}  // namespace"]
+    return "\n".join(lines) + "\n"
+
+
+def write_if_changed(path, text):
+    if not os.path.exists(path) or open(path).read() != text:
+        with open(path, "w") as f:
+            f.write(text)
+
+
 def main():
     root, size, output = sys.argv[1], int(sys.argv[2]), sys.argv[3]
     lines = []
     headers = Headers(root)
     folders = []
+    wrapped_folder = os.path.join(os.path.dirname(os.path.abspath(output)), "unity_wrapped")
+    os.makedirs(wrapped_folder, exist_ok=True)
     for top, dirs, names in os.walk(root):
         dirs[:] = [d for d in dirs if not d.startswith((".", "build"))]
-        folders.append((top, [os.path.join(top, name) for name in names if name.endswith(".cpp")]))
+        folders.append((top, sorted(os.path.join(top, name) for name in names if name.endswith(".cpp"))))
     for top, sources in sorted(folders):
-        for number, members in enumerate(batches(sources, size, headers)):
+        wrapped = [s for s in sources if wrappable(root, s)]
+        others = [s for s in sources if s not in wrapped]
+        for number, members in enumerate(batches(others, size, headers)):
             lines += ["set(ZARIRIZ_UNITY_%s %d)" % (key(root, member), number) for member in members]
-    text = "# Made by tools/unity_groups.py at configure time.\n" + "\n".join(lines) + "\n"
-    if not os.path.exists(output) or open(output).read() != text:
-        with open(output, "w") as f:
-            f.write(text)
+        for start in range(0, len(wrapped) if len(wrapped) > 1 else 0, size):
+            members = wrapped[start:start + size]
+            if len(members) < 2:
+                continue
+            batch = os.path.join(wrapped_folder, "%s_%d.cpp" % (key(root, top), start // size))
+            write_if_changed(batch, wrapped_batch_text(root, members))
+            lines += ["set(ZARIRIZ_WRAPPED_%s %s)" % (key(root, member), batch) for member in members]
+    write_if_changed(output, "# Made by tools/unity_groups.py at configure time.\n" + "\n".join(lines) + "\n")
 
 
 if __name__ == "__main__":

@@ -16,11 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "body/values_store.h"  // kNoValue
 #include "core/point3d.h"
 
 namespace axles {
-
-inline constexpr double kNoValue = -99.0;
 
 // The six points of the linkage before the move, the moved axis and rod ends, and a
 // reference place of M after the move that is only listed.

@@ -88,7 +88,7 @@ TEST_F(SteerPlanPanels, TurnCentreOfSteeredWheelsAndParallelArms) {
   right.S = {4, 26.7, 8, 0};
   right.R8 = {0, 1, 0, 0};
   right.K = {-5, 33.05, 12, 0};
-  tUprightPoints left = Mirrored(right);
+  panel_testing::tUprightPoints left = Mirrored(right);
   left.R8 = {0, -1, 0, 0};
   left.K = {5, -32.95, 12, 0};
   DefineUpright(uprightRight, "UprightR", right);

@@ -32,7 +32,7 @@ double FromLine(double x, double z, double x1, double z1, double x2, double z2) 
   return std::fabs((x2 - x1) * (z - z1) - (z2 - z1) * (x - x1)) / std::hypot(x2 - x1, z2 - z1);
 }
 
-int Count(const platform::RecordingCanvas& c, const char* word) { return static_cast<int>(c.CallsOf(word).size()); }
+int CallCount(const platform::RecordingCanvas& c, const char* word) { return static_cast<int>(c.CallsOf(word).size()); }
 
 }  // namespace
 
@@ -65,7 +65,7 @@ TEST(PitchCentreReport, LinesOnTheGroundHaveNoCentre) {
   EXPECT_EQ(r.RightPart->GetNumberPoints(), -1) << "the part stays undefined";
   platform::RecordingCanvas c(600, 300);
   DrawPitchCentres(r, true, c);
-  EXPECT_EQ(Count(c, "Ellipse"), 2 + 4) << "the wheels and the swing-arm centres, no pitch centre";
+  EXPECT_EQ(CallCount(c, "Ellipse"), 2 + 4) << "the wheels and the swing-arm centres, no pitch centre";
 }
 
 TEST(DrawPitchCentres, MirrorsFromTheLeftAndDrawsOnlyTheFrameWithoutAWheelbase) {
@@ -73,7 +73,7 @@ TEST(DrawPitchCentres, MirrorsFromTheLeftAndDrawsOnlyTheFrameWithoutAWheelbase) 
   platform::RecordingCanvas right(600, 300), left(600, 300);
   DrawPitchCentres(r, true, right);
   DrawPitchCentres(r, false, left);
-  EXPECT_EQ(Count(right, "Ellipse"), 2 + 4 + 2);
+  EXPECT_EQ(CallCount(right, "Ellipse"), 2 + 4 + 2);
   const auto lines = [](const platform::RecordingCanvas& c) {
     std::vector<std::string> out;
     for (const std::string& call : c.CallsOf("LineTo")) out.push_back(call);
@@ -102,7 +102,7 @@ TEST(DrawPitchCentres, MirrorsFromTheLeftAndDrawsOnlyTheFrameWithoutAWheelbase) 
   platform::RecordingCanvas frame(600, 300);
   DrawPitchCentres(none, true, frame);
   EXPECT_TRUE(frame.CallsOf("LineTo").empty());
-  EXPECT_EQ(Count(frame, "Ellipse"), 0);
+  EXPECT_EQ(CallCount(frame, "Ellipse"), 0);
   EXPECT_THAT(frame.Texts(), testing::IsSupersetOf({"Front.gem", "Rear.gem", "Front", "Rear", "Right side", "Left side"}));
 }
 
