@@ -12,7 +12,7 @@
 #include <QPainter>
 
 #include "analyses/bellcrank/bell_crank_rotation.h"
-#include "analyses/bellcrank/force_special.h"
+#include "analyses/bellcrank/force_workbench.h"
 #include "analyses/bellcrank/older_bell_crank.h"
 #include "platform/qt/painter_canvas.h"
 #include "platform/scripted_messages.h"

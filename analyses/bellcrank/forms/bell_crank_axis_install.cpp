@@ -6,7 +6,7 @@
 #include "analyses/bellcrank/forms/bell_crank_design_form.h"
 #include "analyses/bellcrank/forms/bell_crank_form.h"
 #include "analyses/bellcrank/forms/bell_crank_rotation_form.h"
-#include "analyses/bellcrank/forms/force_special_form.h"
+#include "analyses/bellcrank/forms/force_workbench_form.h"
 #include "analyses/bellcrank/forms/pivot_spring_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/qt/modal.h"

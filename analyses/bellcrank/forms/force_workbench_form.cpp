@@ -1,4 +1,4 @@
-#include "analyses/bellcrank/forms/force_special_form.h"
+#include "analyses/bellcrank/forms/force_workbench_form.h"
 
 #include <QAction>
 #include <QMenu>

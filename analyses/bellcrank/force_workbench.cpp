@@ -1,4 +1,4 @@
-#include "analyses/bellcrank/force_special.h"
+#include "analyses/bellcrank/force_workbench.h"
 
 #include <algorithm>
 

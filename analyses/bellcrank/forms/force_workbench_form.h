@@ -1,5 +1,5 @@
 #pragma once
-// "Special Force Computations": the pivot-force workbench (analyses/bellcrank/force_special.h).
+// "Special Force Computations": the pivot-force workbench (analyses/bellcrank/force_workbench.h).
 // The fifteen points and the input force in edits, the bearing models in the "&Forces"
 // menu, the side in the "&Side" menu, the solver's listing in the memo and the solver box,
 // in which a drag moves Q and solves again at every move. Nothing is handed back.
@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <array>
 
-#include "analyses/bellcrank/force_special.h"
+#include "analyses/bellcrank/force_workbench.h"
 #include "core/forms/dialog_form.h"
 #include "core/forms/number_edit.h"
 #include "core/forms/paint_box.h"

@@ -9,7 +9,7 @@
 #include <QMouseEvent>
 
 #include "analyses/bellcrank/forms/bell_crank_axis_install.h"
-#include "analyses/bellcrank/forms/force_special_form.h"
+#include "analyses/bellcrank/forms/force_workbench_form.h"
 #include "core/formatting.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/scripted_messages.h"
