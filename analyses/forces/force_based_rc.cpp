@@ -1,7 +1,11 @@
 #include "analyses/forces/force_based_rc.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <utility>
+
+#include "core/formatting.h"
 
 #include "core/geometry_math.h"
 #include "core/program_options.h"
@@ -131,4 +135,50 @@ void tForceBasedRollCentre::Draw3dView(const std::array<double, 7>& view, platfo
   File->Show3dsuspension({.Width = canvas.Width(), .Height = canvas.Height()}, view, canvas);
   RunForces(&canvas);
   g.View3D_Values = keptView;
+}
+
+bool tForceBasedView::SetHome(const std::string& name, bool metric) {
+  struct tHome {
+    const char* prefix;
+    bool reset;
+    double elevation, rotation;
+  };
+  static constexpr tHome kHomes[] = {{"STAN", true, 0, 0},  {"REAR", false, 0, 0},  {"FRON", false, 0, 180},
+                                     {"SIDE", false, 0, 90}, {"PLAN", false, 90, 0}, {"OFFS", false, 20, 30}};
+  std::string prefix = name.substr(0, 4);
+  std::transform(prefix.begin(), prefix.end(), prefix.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  const auto home = std::find_if(std::begin(kHomes), std::end(kHomes),
+                                 [&prefix](const tHome& h) { return prefix == h.prefix; });
+  if (home == std::end(kHomes)) return false;
+  Values[Elevation] = home->elevation;
+  Values[Rotation] = home->rotation;
+  if (home->reset) {
+    // The standard view frames the car by its units.
+    Values[Scale] = metric ? 0.031 : 0.8;
+    Values[CentreX] = Values[CentreY] = 0.0;
+    Values[CentreZ] = metric ? 300.0 : 12.0;
+  }
+  return true;
+}
+
+void tForceBasedView::Step(tValue value, bool up) {
+  double& v = Values[value];
+  if (value == Scale) v *= up ? 1.5 : 2.0 / 3.0;
+  else v += (value == Elevation || value == Rotation ? 5.0 : 1.0) * (up ? 1.0 : -1.0);
+}
+
+std::string tForceBasedView::Text(tValue value) const {
+  const double v = Values[value];
+  int decimals = 1;
+  if (value == Scale) {
+    const double size = std::fabs(v);
+    decimals = size < 0.0001 ? 6 : size < 0.001 ? 5 : size < 0.01 ? 4 : 3;
+  }
+  return FixedPointText(v, 8, decimals).substr(0, 8);
+}
+
+std::array<double, 7> tForceBasedView::ViewValues() const {
+  return {Values[Elevation], Values[Rotation], 0.0, Values[CentreX], Values[CentreY], Values[CentreZ],
+          Values[Scale] * 0.01};
 }

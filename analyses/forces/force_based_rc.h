@@ -24,6 +24,22 @@ class Canvas;
 
 enum class tForceCase { Lateral, Braking, Acceleration };
 
+// The turnable 3-D view: elevation and rotation (degrees), scale, view centre X, Y, Z.
+struct tForceBasedView {
+  enum tValue { Elevation, Rotation, Scale, CentreX, CentreY, CentreZ };
+  std::array<double, 6> Values{0, 0, 0.8, 0, 0, 0};
+
+  // A home view by the first four letters of its name, upper-cased ("STAN" also resets
+  // scale and centre to the record's units); false for an unknown name, nothing changed.
+  bool SetHome(const std::string& name, bool metric);
+  // An up-down click: angles by 5 degrees, the scale by 1.5 or 2/3, the centre by 1.
+  void Step(tValue value, bool up);
+  // The value as its edit shows it (eight characters at most).
+  std::string Text(tValue value) const;
+  // What the drawing is handed: elevation, rotation, spin 0, centre, scale / 100.
+  std::array<double, 7> ViewValues() const;
+};
+
 class tForceBasedRollCentre {
 public:
   tGeometryUnit* File = nullptr;

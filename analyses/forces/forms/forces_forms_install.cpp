@@ -2,6 +2,7 @@
 
 #include "analyses/forces/forms/bar_rate_form.h"
 #include "analyses/forces/forms/edit_forces_form.h"
+#include "analyses/forces/forms/force_based_rc_form.h"
 #include "analyses/forces/forms/force_components_form.h"
 #include "analyses/forces/forms/link_forces_form.h"
 #include "analyses/forces/forms/pitch_forces_form.h"
@@ -42,6 +43,11 @@ void InstallForcesForms() {
     TGeoForceCompForm form;
     form.File = request.File;
     form.Font = request.Font;
+    platform::ShowModal(form);
+  });
+  InstallAnalysisDialog("TGeoForceBasedRCForm", [](tAnalysisRequest& request) {
+    TGeoForceBasedRCForm form;
+    form.File = request.File;
     platform::ShowModal(form);
   });
   InstallAnalysisDialog("TGeoStiffnessForm", [](tAnalysisRequest& request) {

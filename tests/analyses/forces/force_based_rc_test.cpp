@@ -124,7 +124,7 @@ TEST_F(ForceBasedRollCentreCase, TheOptionsComeBackAndTheFileStaysAsItWas) {
   const int sidesBefore = ProgramOptions.ShowForces_Sides;
   const auto record = car.g();
   rc.StoreForces();
-  rc.Centre.Z += 5;  // a centre edit
+  rc.Centre.Y += 5;  // a centre edit
   rc.DefineForceCase();
   const double raised = rc.LatHeight;
   rc.Case = tForceCase::Braking;
@@ -141,8 +141,8 @@ TEST_F(ForceBasedRollCentreCase, TheOptionsComeBackAndTheFileStaysAsItWas) {
   EXPECT_EQ(car.g().CurrentPoints, record.CurrentPoints);
   EXPECT_EQ(car.g().tListForcces, record.tListForcces);
   EXPECT_EQ(car.g().View3D_Values, record.View3D_Values);
-  // The raised centre moves the height by what the lateral torque arm gains.
-  EXPECT_NE(raised, LateralHeight(car.unit, false));
+  // The height is read at the centre's Y: a centre moved across moves it.
+  EXPECT_GT(std::fabs(raised - LateralHeight(car.unit, false)), 1e-3);
 }
 
 }  // namespace
