@@ -4,6 +4,7 @@
 #include "analyses/forces/forms/edit_forces_form.h"
 #include "analyses/forces/forms/force_based_rc_form.h"
 #include "analyses/forces/forms/force_components_form.h"
+#include "analyses/forces/forms/indep_forces_form.h"
 #include "analyses/forces/forms/link_forces_form.h"
 #include "analyses/forces/forms/pitch_forces_form.h"
 #include "analyses/forces/forms/stiffness_form.h"
@@ -47,6 +48,11 @@ void InstallForcesForms() {
   });
   InstallAnalysisDialog("TGeoForceBasedRCForm", [](tAnalysisRequest& request) {
     TGeoForceBasedRCForm form;
+    form.File = request.File;
+    platform::ShowModal(form);
+  });
+  InstallAnalysisDialog("TGeoIndepForcesForm", [](tAnalysisRequest& request) {
+    TGeoIndepForcesForm form;
     form.File = request.File;
     platform::ShowModal(form);
   });
