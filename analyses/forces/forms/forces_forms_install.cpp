@@ -6,6 +6,7 @@
 #include "analyses/forces/forms/force_components_form.h"
 #include "analyses/forces/forms/indep_forces_form.h"
 #include "analyses/forces/forms/link_forces_form.h"
+#include "analyses/forces/forms/live_axle_forces_form.h"
 #include "analyses/forces/forms/pitch_forces_form.h"
 #include "analyses/forces/forms/stiffness_form.h"
 #include "analyses/forces/forms/tire_loads_form.h"
@@ -54,6 +55,11 @@ void InstallForcesForms() {
   InstallAnalysisDialog("TGeoIndepForcesForm", [](tAnalysisRequest& request) {
     TGeoIndepForcesForm form;
     form.File = request.File;
+    platform::ShowModal(form);
+  });
+  InstallAnalysisDialog("TGeoRearAxleForcesForm", [](tAnalysisRequest& request) {
+    TGeoRearAxleForcesForm form;
+    form.Record = request.Record;
     platform::ShowModal(form);
   });
   InstallAnalysisDialog("TGeoStiffnessForm", [](tAnalysisRequest& request) {
