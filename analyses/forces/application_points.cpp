@@ -4,20 +4,14 @@
 #include <cmath>
 #include <numbers>
 
+#include "analyses/forces/marked_arithmetic.h"
 #include "body/view_projection.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 
 namespace {
 
-constexpr double kNoValue = -99.0;
-
-bool Usable(double v) { return !IsNoValue(v) && std::isfinite(v); }
-
-// a / b, or the no-value mark when either is missing or b is zero.
-double Ratio(double a, double b) { return Usable(a) && Usable(b) && b != 0.0 ? a / b : kNoValue; }
-double Times(double a, double b) { return Usable(a) && Usable(b) ? a * b : kNoValue; }
-double Turned(double v, bool turn) { return turn && Usable(v) ? -v : v; }
+using marked::kNoValue, marked::Usable, marked::Ratio, marked::Times, marked::Turned;
 double InclineOf(double slope) {
   return Usable(slope) ? std::atan(slope) * 180.0 / std::numbers::pi : kNoValue;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "analyses/forces/marked_arithmetic.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "core/program_options.h"
@@ -14,15 +15,9 @@
 
 namespace {
 
-constexpr double kNoValue = -99.0;
+using marked::kNoValue, marked::Usable, marked::Ratio, marked::Times, marked::Plus, marked::Minus;
 constexpr int kCentreOfGravityPoint = 199;
 constexpr int kDragLinkTieRodPoint = 55;
-
-bool Usable(double v) { return !IsNoValue(v) && std::isfinite(v); }
-double Ratio(double a, double b) { return Usable(a) && Usable(b) && b != 0.0 ? a / b : kNoValue; }
-double Times(double a, double b) { return Usable(a) && Usable(b) ? a * b : kNoValue; }
-double Plus(double a, double b) { return Usable(a) && Usable(b) ? a + b : kNoValue; }
-double Minus(double a, double b) { return Usable(a) && Usable(b) ? a - b : kNoValue; }
 double Interp(double x1, double y1, double x2, double y2, double x) {
   return Usable(x) ? GeoMath::InterpolateLinear(x1, y1, x2, y2, x) : kNoValue;
 }

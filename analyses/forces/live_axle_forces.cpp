@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analyses/forces/marked_arithmetic.h"
 #include "core/formatting.h"
 #include "core/gauss_jordan.h"
 #include "core/geometry_math.h"
@@ -11,9 +12,7 @@
 
 namespace {
 
-constexpr double kNoValue = -99.0;
-
-bool Usable(double v) { return !IsNoValue(v) && std::isfinite(v); }
+using marked::kNoValue, marked::Usable;
 double Interp(double x1, double y1, double x2, double y2, double x) {
   return Usable(x1) && Usable(x2) && Usable(x) ? GeoMath::InterpolateLinear(x1, y1, x2, y2, x) : kNoValue;
 }

@@ -27,14 +27,6 @@ const char* const kHomes[] = {"Standard (rear view: standard scale)", "Rear view
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-// A result label is bold and larger for the case in force.
-void Emphasise(QLabel* label, bool on) {
-  QFont font = label->font();
-  font.setBold(on);
-  font.setPointSize(on ? 12 : 8);
-  label->setFont(font);
-}
-
 }  // namespace
 
 TGeoForceBasedRCForm::TGeoForceBasedRCForm(QWidget* parent) : TDialogForm(parent) {
@@ -262,8 +254,8 @@ void TGeoForceBasedRCForm::ShowResults() {
   LatForceCenterLabel->setText(Q(ResultText10(Analysis.LatHeight)));
   LongForceCenterLabel->setText(Q(ResultText10(Analysis.LongHeight)));
   const bool lateral = Analysis.Case == tForceCase::Lateral;
-  Emphasise(LatForceCenterLabel, lateral);
-  Emphasise(LongForceCenterLabel, !lateral);
+  EmphasiseLabel(LatForceCenterLabel, lateral);
+  EmphasiseLabel(LongForceCenterLabel, !lateral);
   ListBox1->clear();
   for (const std::string& line : Analysis.Listing) ListBox1->addItem(Q(line));
   PaintBox1->update();

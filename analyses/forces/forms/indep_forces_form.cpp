@@ -35,13 +35,6 @@ const tDataRow kDataRows[] = {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-void Emphasise(QLabel* label, bool on) {
-  QFont font = label->font();
-  font.setBold(on);
-  font.setPointSize(on ? 12 : 8);
-  label->setFont(font);
-}
-
 }  // namespace
 
 TGeoIndepForcesForm::TGeoIndepForcesForm(QWidget* parent) : TDialogForm(parent) {
@@ -214,8 +207,8 @@ void TGeoIndepForcesForm::ComputeForces() {
 
 void TGeoIndepForcesForm::ShowLabels() {
   for (const auto& [name, text] : IndepLabelTexts(Geometry, Forces, Proportion)) Labels.at(name)->setText(Q(text));
-  for (const char* name : {"ProporLongFapLabel", "LongForceLabel"}) Emphasise(Labels.at(name), Longitudinal);
-  for (const char* name : {"ProporLatFapLabel", "LatForceLabel"}) Emphasise(Labels.at(name), !Longitudinal);
+  for (const char* name : {"ProporLongFapLabel", "LongForceLabel"}) EmphasiseLabel(Labels.at(name), Longitudinal);
+  for (const char* name : {"ProporLatFapLabel", "LatForceLabel"}) EmphasiseLabel(Labels.at(name), !Longitudinal);
   ListBox1->clear();
   for (const std::string& line : Forces.Listing) ListBox1->addItem(Q(line));
 }
