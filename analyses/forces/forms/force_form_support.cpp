@@ -42,3 +42,10 @@ QLabel* NewHeading(QWidget* parent, const QString& text, int x, int y, int width
   label->setFont(font);
   return label;
 }
+
+void EmphasiseLabel(QLabel* label, bool on) {
+  QFont font = label->font();
+  font.setBold(on);
+  font.setPointSize(on ? 12 : 8);
+  label->setFont(font);
+}

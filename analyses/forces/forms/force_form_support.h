@@ -13,6 +13,8 @@ QPlainTextEdit* NewListingMemo(QWidget* parent);
 // every label the heading's panel holds).
 QLabel* NewCaption(QWidget* parent, const QString& text, int x, int y, int width);
 QLabel* NewHeading(QWidget* parent, const QString& text, int x, int y, int width);
+// A result label in bold 12 points for the case in force, else regular 8 points.
+void EmphasiseLabel(QLabel* label, bool on);
 // A value label: named, with its own background colour.
 QLabel* NewValueLabel(QWidget* parent, const std::string& name, const QRect& place);
 // Every label of `labels` takes its text (when the model has one) and its colour.

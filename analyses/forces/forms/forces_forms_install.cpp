@@ -2,8 +2,11 @@
 
 #include "analyses/forces/forms/bar_rate_form.h"
 #include "analyses/forces/forms/edit_forces_form.h"
+#include "analyses/forces/forms/force_based_rc_form.h"
 #include "analyses/forces/forms/force_components_form.h"
+#include "analyses/forces/forms/indep_forces_form.h"
 #include "analyses/forces/forms/link_forces_form.h"
+#include "analyses/forces/forms/live_axle_forces_form.h"
 #include "analyses/forces/forms/pitch_forces_form.h"
 #include "analyses/forces/forms/stiffness_form.h"
 #include "analyses/forces/forms/tire_loads_form.h"
@@ -42,6 +45,21 @@ void InstallForcesForms() {
     TGeoForceCompForm form;
     form.File = request.File;
     form.Font = request.Font;
+    platform::ShowModal(form);
+  });
+  InstallAnalysisDialog("TGeoForceBasedRCForm", [](tAnalysisRequest& request) {
+    TGeoForceBasedRCForm form;
+    form.File = request.File;
+    platform::ShowModal(form);
+  });
+  InstallAnalysisDialog("TGeoIndepForcesForm", [](tAnalysisRequest& request) {
+    TGeoIndepForcesForm form;
+    form.File = request.File;
+    platform::ShowModal(form);
+  });
+  InstallAnalysisDialog("TGeoRearAxleForcesForm", [](tAnalysisRequest& request) {
+    TGeoRearAxleForcesForm form;
+    form.Record = request.Record;
     platform::ShowModal(form);
   });
   InstallAnalysisDialog("TGeoStiffnessForm", [](tAnalysisRequest& request) {
