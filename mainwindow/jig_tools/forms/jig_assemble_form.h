@@ -19,6 +19,7 @@
 #include "core/forms/paint_box.h"
 #include "core/forms/radio_group.h"
 #include "geometry/geometry_record.h"
+#include "jigs/assembly/assemble_movement.h"
 #include "jigs/assembly/jig_assemble_layout.h"
 
 class TGeoEditJigAssembleForm : public TDialogForm {
@@ -40,6 +41,10 @@ public:
   int ShowMode() const { return showMode_; }
   double StartCamber() const { return startCamber_; }
   const tJigAssembleViews& Views() const { return views_; }
+  // What the first upright box shows: the upright's side view, or a movement drawing.
+  bool MovementShown() const { return movement3d_; }
+  tMovementView MovementKind() const;
+  const tMovementSettings& Movement() const { return movement_; }
   // Draws plot box `box` as the form paints it.
   void DrawPlot(tAssemblePlot box, platform::Canvas& canvas, int width, int height) const;
 
@@ -59,6 +64,8 @@ public:
   QWidget* ButtonPanel;
   QPushButton *AcceptButton, *CancelButton, *HelpButton;
   QLabel* SideLabel;
+  QWidget* MultiplePanel;  // the movement drawings' scale, shown with them
+  TNumberEdit* MultipleEdit;
   std::array<QWidget*, 3> PointPanels{};
   std::array<QLabel*, 3> PointNameLabels{};
   std::array<std::array<QLabel*, 3>, 3> PointLines{};
@@ -83,6 +90,8 @@ private:
   void SetViews(const tJigAssembleViews& views);
   void CheckViewMenus();
   void DrawAllPlots();
+  void SetMovement(bool* flag);
+  void ShowDebug();
   void TargetEdited(TNumberEdit* edit, void (*store)(double), QScrollBar* slider, double start, double value);
   void SliderMoved(void (*store)(double), double start, int position);
 
@@ -92,6 +101,8 @@ private:
   bool strutCorner_ = false;
   tJigAssembleViews views_, keptViews_;
   bool bodyPoints_ = true, dimensions_ = true, numerics_ = true;
+  bool movement3d_ = false, movementPlan_ = false, movementRear_ = false, movementSide_ = false;
+  tMovementSettings movement_;
   bool eventsEnabled_ = false, paintEnabled_ = false, layoutEnabled_ = false, constraintBoxShown_ = false;
   int visibleBoxes_ = 0;
 };
