@@ -16,6 +16,7 @@
 #include "jigs/assembly/front_assembly.h"
 #include "jigs/jig_assembly_settings.h"
 #include "jigs/jig_drawing_aarm.h"
+#include "jigs/jig_displays.h"
 #include "jigs/jig_drawing_fixture.h"
 #include "jigs/jig_plot_records.h"
 #include "jigs/jig_plots.h"
@@ -336,8 +337,10 @@ void TGeoEditJigAssembleForm::BuildMenus() {
                          "Auxiliary - Spring, Shock and Data Pot",
                          "Auxiliary - Swaybar, Third Spring, Push-Pull rod"};
   for (int mode = 1; mode <= 8; ++mode)
-    item(show, QString("ShowPoints%1").arg(mode).toStdString().c_str(), items[mode - 1],
-         [this, mode] { ShowPointsMode(mode); });
+    item(show, QString("ShowPoints%1").arg(mode).toStdString().c_str(), items[mode - 1], [this, mode] {
+      ListShownJig(mode);
+      ShowPointsMode(mode);
+    });
   QMenu* help = MainMenu->addMenu("&Help");
   help->addAction("&Help");
 }
@@ -469,6 +472,29 @@ void TGeoEditJigAssembleForm::ComputeAssembly() {
   RefreshAssemblePanel(false);
   SetJigMode(3);
   FillPointPanels();
+}
+
+// The upright, lower and upper arm's points come with the listing of that part's jig, so
+// that what the panels compare can be checked against the jig itself.
+void TGeoEditJigAssembleForm::ListShownJig(int mode) const {
+  if (mode < 1 || mode > 3) return;
+  const TSuspensionGeometryRecord& g = *work_;
+  const bool left = AssembleSide >= 2;
+  const std::string head = std::string("GeoEditJigAssembleUnit  ") +
+                           (mode == 1 ? "ShowUpright" : mode == 2 ? "ShowLower" : "ShowUpper") +
+                           (left ? "  Left" : "  Right");
+  platform::InOneBox([&] {
+    if (mode == 1 && (left ? g.Have_LeftFix : g.Have_RightFix)) {
+      platform::ShowMessage(platform::Lines({head, std::string("Body Points ") + (bodyPoints_ ? "True" : "False")}));
+      Display(left ? g.LeftFix : g.RightFix);
+    } else if (mode == 2 && (left ? g.Have_LeftLower : g.Have_RightLower)) {
+      platform::ShowMessage(head);
+      Display(left ? g.LeftLowerJig : g.RightLowerJig);
+    } else if (mode == 3 && (left ? g.Have_LeftUpper : g.Have_RightUpper)) {
+      platform::ShowMessage(head);
+      Display(left ? g.LeftUpperJig : g.RightUpperJig);
+    }
+  });
 }
 
 void TGeoEditJigAssembleForm::ShowPointsMode(int mode) {

@@ -86,6 +86,7 @@ private:
   void ComputeAssembly();
   void FillPointPanels();
   void ShowPointsMode(int mode);
+  void ListShownJig(int mode) const;
   void LayoutAssembleForm();
   void SetViews(const tJigAssembleViews& views);
   void CheckViewMenus();

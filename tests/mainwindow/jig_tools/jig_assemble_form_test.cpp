@@ -293,6 +293,32 @@ TEST_F(JigAssembleForm, TheMovementItemsTurnTheFirstUprightBoxIntoAMovementDrawi
   });
 }
 
+TEST_F(JigAssembleForm, ThePartPointsComeWithTheListingOfTheirJigInOneBox) {
+  car.Have_LeftUpper = false;
+  Show(2, [&](TGeoEditJigAssembleForm& f) {
+    const struct {
+      const char* Item;
+      const char* Head;  // none: the item only changes the panels
+    } rows[] = {{"ShowPoints1", "GeoEditJigAssembleUnit  ShowUpright  Left\nBody Points True"},
+                {"ShowPoints2", "GeoEditJigAssembleUnit  ShowLower  Left"},
+                {"ShowPoints3", nullptr},  // the left upper jig is missing
+                {"ShowPoints4", nullptr}};
+    for (const auto& row : rows) {
+      SCOPED_TRACE(row.Item);
+      messages->log.clear();
+      f.findChild<QAction*>(row.Item)->trigger();
+      if (!row.Head) {
+        EXPECT_TRUE(messages->log.empty());
+        continue;
+      }
+      ASSERT_EQ(messages->log.size(), 1u);
+      EXPECT_EQ(messages->log.front().text.rfind(row.Head, 0), 0u) << messages->log.front().text;
+    }
+    EXPECT_EQ(f.ShowMode(), 4);
+    Click(f, "CancelButton");
+  });
+}
+
 TEST_F(JigAssembleForm, DebugSaysTheViewFlagsAndTheLowerBoxes) {
   Show(
       1,
