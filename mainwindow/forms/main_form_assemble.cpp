@@ -44,6 +44,7 @@ void TMainForm::ConnectAssembleCommands() {
     form.EditJigMode = request.JigMode;
     form.AssembleSide = request.Side;
     form.SwapGraphics = request.SwapGraphics;
+    form.PlotFont = DrawingFont();
     platform::ShowModal(form);
     if (!form.Accepted) return false;
     request.Record = form.GeometryRecord;

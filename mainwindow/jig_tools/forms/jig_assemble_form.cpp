@@ -356,6 +356,7 @@ void TGeoEditJigAssembleForm::FormActivate() {
   movement_.MultiplePercent = 100.0;
   MultipleEdit->ShowValue(100.0, " 100");
   MultipleEdit->SetBackground(Qt::white);
+  for (TPaintBox* box : PlotBoxes) box->CanvasFont = PlotFont;
   SideLabel->setText(AssembleSide == 0 ? "Both" : AssembleSide == 1 ? "Right" : "Left");
   CheckViewMenus();
   showMode_ = 1;

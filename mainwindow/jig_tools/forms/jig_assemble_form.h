@@ -5,7 +5,8 @@
 // the upright, upper and lower arm drawn and plotted on their jigs. The form works on a
 // copy of the record; the caller's record changes only on Accept:
 //   TGeoEditJigAssembleForm form; form.GeometryRecord = record; form.EditNumber = 204;
-//   form.EditJigMode = mode; form.AssembleSide = side; platform::ShowModal(form);
+//   form.EditJigMode = mode; form.AssembleSide = side; form.PlotFont = font;
+//   platform::ShowModal(form);
 //   if (form.Accepted) { record = form.GeometryRecord; mode = form.EditJigMode; }
 
 #include <QLabel>
@@ -34,6 +35,7 @@ public:
   int EditJigMode = 0;
   int AssembleSide = 0;  // 0 both, 1 right, 2 left
   bool SwapGraphics = false;
+  platform::Font PlotFont;  // the main window's drawing font, for the six plot boxes
   bool Accepted = false;
 
   const TSuspensionGeometryRecord& WorkRecord() const { return *work_; }

@@ -79,6 +79,7 @@ protected:
     form->EditNumber = 204;
     form->EditJigMode = 1;
     form->AssembleSide = side;
+    form->PlotFont = plotFont;
     form->resize(width, height);
     ScopedFormScript run([&](QDialog& shown) {
       if (auto* f = qobject_cast<TGeoEditJigAssembleForm*>(&shown)) script(*f);
@@ -92,6 +93,7 @@ protected:
   TSuspensionGeometryRecord car;
   std::unique_ptr<TGeoEditJigAssembleForm> form;
   std::function<void(QDialog&)> constraintDialog;
+  const platform::Font plotFont{"Courier New", 11};
 };
 
 TEST_F(JigAssembleForm, TheLeftSideUsesTheLeftJigsAndPointsEverywhere) {
@@ -261,6 +263,7 @@ TEST_F(JigAssembleForm, TheMovementItemsTurnTheFirstUprightBoxIntoAMovementDrawi
     EXPECT_EQ(f.Movement().UnitFactor, car.Metric_Units ? 25.0 : 1.0);
     EXPECT_FALSE(f.MultiplePanel->isVisibleTo(&f));
     EXPECT_FALSE(Drew(f, kUprightOne, "Lower Ball Joint"));
+    for (TPaintBox* box : f.PlotBoxes) EXPECT_EQ(box->CanvasFont.size, 11);  // the opener's font
     const auto trigger = [&](const char* name) { f.findChild<QAction*>(name)->trigger(); };
     const auto checked = [&](const char* name) { return f.findChild<QAction*>(name)->isChecked(); };
 
