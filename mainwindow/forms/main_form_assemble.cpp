@@ -29,6 +29,7 @@ void TMainForm::ConnectAssembleCommands() {
           form.GeometryRecord = request.Record;
           form.EditNumber = request.EditNumber;
           form.State = request.JigMode;
+          form.Font = DrawingFont();
           platform::ShowModal(form);
           if (!form.Accepted) return false;
           request.Record = form.GeometryRecord;
