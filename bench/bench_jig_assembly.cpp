@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QImage>
 #include <memory>
 #include <string>
 
@@ -17,6 +19,7 @@
 #include "jigs/jig_assembly_settings.h"
 #include "jigs/jig_double_aa_preparation.h"
 #include "jigs/jig_part_jigs.h"
+#include "mainwindow/jig_tools/forms/jig_assemble_form.h"
 #include "platform/scripted_messages.h"
 
 namespace {
@@ -76,5 +79,45 @@ void AssembleRearAxleMovedSideways(benchmark::State& state) {
   if (!messages->Messages().empty()) state.SkipWithError("the compute said something");
 }
 BENCHMARK(AssembleRearAxleMovedSideways)->Unit(benchmark::kMillisecond);
+
+// One step of the jig assemble form's camber bar on the double A-arm test car's right
+// corner, the upper arm solved: the target set, the corner assembled at once, the panel
+// refreshed, and the point panels, the constraint box and the six plot boxes of the form
+// at its own size painted again. The bar walks up and down a degree in single steps, as a
+// user drags it. Goal: one frame, 16 ms.
+void JigAssembleFormCamberStep(benchmark::State& state) {
+  static int argc = 1;
+  static char name[] = "bench_jig_assembly";
+  static char* argv[] = {name, nullptr};
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QApplication application(argc, argv);
+  platform::ScopedScriptedMessages messages;
+  auto form = std::make_unique<TGeoEditJigAssembleForm>();
+  if (!ReadNewGeometryFile(form->GeometryRecord, false,
+                           std::string(ZARIRIZ_TEST_DATA) + "/geometry/double_aarm_front.gem")) {
+    state.SkipWithError("the test car did not read");
+    return;
+  }
+  CalculateJigDoubleAA(form->GeometryRecord, 1);
+  form->EditNumber = 204;
+  form->EditJigMode = 1;
+  form->AssembleSide = 1;
+  form->show();
+  form->AssembleUpperRadioGroup->SetItemIndex(1);
+  // The form painted as the screen shows it, into an image of its own size.
+  QImage image(form->size(), QImage::Format_RGB32);
+  form->render(&image);
+  int position = 0, step = 1;
+  for (auto _ : state) {
+    if (position + step > 100 || position + step < -100) step = -step;
+    position += step;
+    form->CamberScrollBar->setValue(position);
+    form->render(&image);
+  }
+  if (form->WorkJigMode() != 3) state.SkipWithError("the corner was not assembled");
+  if (!messages->Messages().empty()) state.SkipWithError("the form said something");
+  form->hide();
+}
+BENCHMARK(JigAssembleFormCamberStep)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -29,6 +29,7 @@ void TMainForm::ConnectAssembleCommands() {
           form.GeometryRecord = request.Record;
           form.EditNumber = request.EditNumber;
           form.State = request.JigMode;
+          form.Font = DrawingFont();
           platform::ShowModal(form);
           if (!form.Accepted) return false;
           request.Record = form.GeometryRecord;
@@ -44,6 +45,7 @@ void TMainForm::ConnectAssembleCommands() {
     form.EditJigMode = request.JigMode;
     form.AssembleSide = request.Side;
     form.SwapGraphics = request.SwapGraphics;
+    form.PlotFont = DrawingFont();
     platform::ShowModal(form);
     if (!form.Accepted) return false;
     request.Record = form.GeometryRecord;

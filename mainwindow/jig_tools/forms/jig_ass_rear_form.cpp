@@ -174,6 +174,7 @@ void TGeoEditJigAssRearForm::FormActivate() {
   setWindowTitle(QString::fromStdString("Assemble Jig for " + GeometryRecord.Suspension_File_Name));
   eventsEnabled_ = false;
   Accepted = false;
+  PlanPaintBox->CanvasFont = SidePaintBox->CanvasFont = Font;
   *work_ = GeometryRecord;
   for (TRadioGroup* group : Groups) group->SetItemIndex(0);
   SetAssembleUpperLeft(0);

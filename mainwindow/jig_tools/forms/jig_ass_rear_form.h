@@ -28,6 +28,7 @@ public:
   TSuspensionGeometryRecord GeometryRecord;
   int EditNumber = 0;
   int State = 0;  // below 2 nothing pending, 2 a target changed, 3 solved
+  platform::Font Font;  // the opener's drawing font, for both views
   bool Accepted = false;
 
   // What the form works on, and the jig mode it has reached.

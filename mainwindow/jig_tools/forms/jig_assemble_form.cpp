@@ -16,6 +16,7 @@
 #include "jigs/assembly/front_assembly.h"
 #include "jigs/jig_assembly_settings.h"
 #include "jigs/jig_drawing_aarm.h"
+#include "jigs/jig_displays.h"
 #include "jigs/jig_drawing_fixture.h"
 #include "jigs/jig_plot_records.h"
 #include "jigs/jig_plots.h"
@@ -83,6 +84,16 @@ TGeoEditJigAssembleForm::TGeoEditJigAssembleForm(QWidget* parent)
   bold.setBold(true);
   SideLabel->setFont(bold);
   SetEscapeButton(CancelButton);
+  MultiplePanel = NewPanel(ButtonPanel, "MultiplePanel", {0, 120, 80, 40});
+  NewLabel(MultiplePanel, "MultipleLabel", "Scale %", {4, 0, 72, 15});
+  MultipleEdit = NewEdit(MultiplePanel, "MultipleEdit", {4, 16, 72, 21});
+  // A text that is no number turns the edit red by itself and keeps the scale.
+  connect(MultipleEdit, &TNumberEdit::ValueEdited, this, [this](double value) {
+    if (!eventsEnabled_) return;
+    movement_.MultiplePercent = value;
+    MultipleEdit->SetBackground(Qt::white);
+    if (paintEnabled_) PlotBoxes[kUprightOne]->update();
+  });
 
   QFont nameFont("Courier New");
   nameFont.setBold(true);
@@ -302,17 +313,18 @@ void TGeoEditJigAssembleForm::BuildMenus() {
   item(view, "ViewDimensions", "Show &Dimensions and Auxiliary points", toggle(&dimensions_));
   item(view, "ViewNumerics", "Show &Numerics", toggle(&numerics_));
   view->addSeparator();
-  // The corner's movement drawings are not part of this window yet.
-  for (const auto& [name, caption] :
-       {std::pair{"ViewMovement", "&Movement"}, std::pair{"ViewMovementPlan", "Plan View movement"},
-        std::pair{"ViewMovementRear", "Rear View movement"}, std::pair{"ViewMovementSide", "Side View movement"}}) {
-    QAction* a = view->addAction(caption);
-    a->setObjectName(name);
-    a->setEnabled(false);
-    a->setToolTip("Needs the movement drawings of the assembled corner, not built yet.");
-  }
+  item(view, "ViewMovement", "&Movement", [this] {
+    movement3d_ = !movement3d_;
+    CheckViewMenus();
+    DrawAllPlots();
+  });
+  item(view, "ViewMovementPlan", "Plan View movement", [this] { SetMovement(&movementPlan_); });
+  item(view, "ViewMovementRear", "Rear View movement", [this] { SetMovement(&movementRear_); });
+  item(view, "ViewMovementSide", "Side View movement", [this] { SetMovement(&movementSide_); });
+  view->addSeparator();
+  view->addAction("Debug", this, [this] { ShowDebug(); })->setObjectName("ViewDebug");
   view->setToolTipsVisible(true);
-  for (QAction* a : view->actions()) a->setCheckable(!a->isSeparator() && a->isEnabled());
+  for (QAction* a : view->actions()) a->setCheckable(!a->isSeparator() && a->objectName() != "ViewDebug");
 
   QMenu* show = MainMenu->addMenu("&Show Points");
   show->setObjectName("ShowPointsMenu");
@@ -325,8 +337,10 @@ void TGeoEditJigAssembleForm::BuildMenus() {
                          "Auxiliary - Spring, Shock and Data Pot",
                          "Auxiliary - Swaybar, Third Spring, Push-Pull rod"};
   for (int mode = 1; mode <= 8; ++mode)
-    item(show, QString("ShowPoints%1").arg(mode).toStdString().c_str(), items[mode - 1],
-         [this, mode] { ShowPointsMode(mode); });
+    item(show, QString("ShowPoints%1").arg(mode).toStdString().c_str(), items[mode - 1], [this, mode] {
+      ListShownJig(mode);
+      ShowPointsMode(mode);
+    });
   QMenu* help = MainMenu->addMenu("&Help");
   help->addAction("&Help");
 }
@@ -338,6 +352,11 @@ void TGeoEditJigAssembleForm::FormActivate() {
   Accepted = false;
   views_ = keptViews_ = {};
   bodyPoints_ = dimensions_ = numerics_ = true;
+  movement3d_ = movementPlan_ = movementRear_ = movementSide_ = false;
+  movement_.MultiplePercent = 100.0;
+  MultipleEdit->ShowValue(100.0, " 100");
+  MultipleEdit->SetBackground(Qt::white);
+  for (TPaintBox* box : PlotBoxes) box->CanvasFont = PlotFont;
   SideLabel->setText(AssembleSide == 0 ? "Both" : AssembleSide == 1 ? "Right" : "Left");
   CheckViewMenus();
   showMode_ = 1;
@@ -351,6 +370,11 @@ void TGeoEditJigAssembleForm::FormResize() { LayoutAssembleForm(); }
 
 void TGeoEditJigAssembleForm::InitializeAssembly() {
   *work_ = GeometryRecord;
+  const bool left = AssembleSide >= 2;
+  movement_.Side = AssembleSide;
+  movement_.TireDiameter = left ? work_->Tire_Diameter_Unload : work_->Tire_Diameter_Loaded;
+  movement_.RimWidth = left ? work_->Rim_Width_Unload : work_->Rim_Width_Loaded;
+  movement_.UnitFactor = work_->Metric_Units ? 25.0 : 1.0;
   for (TRadioGroup* g : {AssembleUpperRadioGroup, AssembleLowerRadioGroup, AssembleTierodRadioGroup,
                          AssembleMacRadioGroup})
     g->SetItemIndex(0);
@@ -451,6 +475,29 @@ void TGeoEditJigAssembleForm::ComputeAssembly() {
   FillPointPanels();
 }
 
+// The upright, lower and upper arm's points come with the listing of that part's jig, so
+// that what the panels compare can be checked against the jig itself.
+void TGeoEditJigAssembleForm::ListShownJig(int mode) const {
+  if (mode < 1 || mode > 3) return;
+  const TSuspensionGeometryRecord& g = *work_;
+  const bool left = AssembleSide >= 2;
+  const std::string head = std::string("GeoEditJigAssembleUnit  ") +
+                           (mode == 1 ? "ShowUpright" : mode == 2 ? "ShowLower" : "ShowUpper") +
+                           (left ? "  Left" : "  Right");
+  platform::InOneBox([&] {
+    if (mode == 1 && (left ? g.Have_LeftFix : g.Have_RightFix)) {
+      platform::ShowMessage(platform::Lines({head, std::string("Body Points ") + (bodyPoints_ ? "True" : "False")}));
+      Display(left ? g.LeftFix : g.RightFix);
+    } else if (mode == 2 && (left ? g.Have_LeftLower : g.Have_RightLower)) {
+      platform::ShowMessage(head);
+      Display(left ? g.LeftLowerJig : g.RightLowerJig);
+    } else if (mode == 3 && (left ? g.Have_LeftUpper : g.Have_RightUpper)) {
+      platform::ShowMessage(head);
+      Display(left ? g.LeftUpperJig : g.RightUpperJig);
+    }
+  });
+}
+
 void TGeoEditJigAssembleForm::ShowPointsMode(int mode) {
   showMode_ = mode;
   FillPointPanels();
@@ -513,6 +560,11 @@ void TGeoEditJigAssembleForm::CheckViewMenus() {
   check("ViewBodyPoints", bodyPoints_);
   check("ViewDimensions", dimensions_);
   check("ViewNumerics", numerics_);
+  check("ViewMovement", movement3d_);
+  check("ViewMovementPlan", movementPlan_);
+  check("ViewMovementRear", movementRear_);
+  check("ViewMovementSide", movementSide_);
+  MultiplePanel->setVisible(movement3d_);
 }
 
 void TGeoEditJigAssembleForm::DrawAllPlots() {
@@ -531,6 +583,12 @@ void TGeoEditJigAssembleForm::DrawPlot(tAssemblePlot box, platform::Canvas& canv
   };
   switch (box) {
     case kUprightOne:
+      if (movement3d_) {
+        Clear(canvas, width, height);
+        DrawAssembleMovement(GeometryRecord, g, MovementKind(), movement_, width, height, canvas);
+        return;
+      }
+      [[fallthrough]];
     case kUprightTwo: {
       if (!(left ? g.Have_LeftFix : g.Have_RightFix)) return missing("Fix");
       Clear(canvas, width, height);
@@ -573,6 +631,43 @@ void TGeoEditJigAssembleForm::DrawPlot(tAssemblePlot box, platform::Canvas& canv
     }
     default: return;
   }
+}
+
+tMovementView TGeoEditJigAssembleForm::MovementKind() const {
+  return movementPlan_   ? tMovementView::Plan
+         : movementRear_ ? tMovementView::Rear
+         : movementSide_ ? tMovementView::Side
+                         : tMovementView::Four;
+}
+
+// One of the three single movement views: choosing it shows the movement in that view
+// alone; choosing it again goes back to the upright's side view.
+void TGeoEditJigAssembleForm::SetMovement(bool* flag) {
+  *flag = !*flag;
+  if (*flag) {
+    movementPlan_ = movementRear_ = movementSide_ = false;
+    *flag = movement3d_ = true;
+  } else {
+    movement3d_ = false;
+  }
+  CheckViewMenus();
+  DrawAllPlots();
+}
+
+void TGeoEditJigAssembleForm::ShowDebug() {
+  const auto yes = [](bool b) { return std::string(b ? "True" : "False"); };
+  const tJigAssembleViews& v = views_;
+  platform::ShowMessage(platform::Lines({"View values", "ViewUpright " + yes(v.Upright), "ViewUpper   " + yes(v.Upper),
+                                         "ViewLower   " + yes(v.Lower), "ViewCoords  " + yes(v.Coords),
+                                         "ViewPicture " + yes(v.Picture)}));
+  const auto bounds = [](const QWidget* w) {
+    return "Bounds " + std::to_string(w->width()) + " " + std::to_string(w->height());
+  };
+  const TPaintBox *one = PlotBoxes[kLowerOne], *two = PlotBoxes[kLowerTwo];
+  platform::ShowMessage(platform::Lines({"LowerOne PaintBox Visible " + yes(one->isVisibleTo(this)), bounds(one),
+                                         "LowerTwo PaintBox Visible " + yes(two->isVisibleTo(this)), bounds(two)}));
+  platform::ShowMessage(platform::Lines({"AssembleDoubleAAPanel.Width " + std::to_string(AssembleDoubleAAPanel->width()),
+                                         "AssemblePaintBox.Width is   " + std::to_string(AssemblePaintBox->width())}));
 }
 
 bool TGeoEditJigAssembleForm::eventFilter(QObject* watched, QEvent* event) {

@@ -5,7 +5,8 @@
 // the upright, upper and lower arm drawn and plotted on their jigs. The form works on a
 // copy of the record; the caller's record changes only on Accept:
 //   TGeoEditJigAssembleForm form; form.GeometryRecord = record; form.EditNumber = 204;
-//   form.EditJigMode = mode; form.AssembleSide = side; platform::ShowModal(form);
+//   form.EditJigMode = mode; form.AssembleSide = side; form.PlotFont = font;
+//   platform::ShowModal(form);
 //   if (form.Accepted) { record = form.GeometryRecord; mode = form.EditJigMode; }
 
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include "core/forms/paint_box.h"
 #include "core/forms/radio_group.h"
 #include "geometry/geometry_record.h"
+#include "jigs/assembly/assemble_movement.h"
 #include "jigs/assembly/jig_assemble_layout.h"
 
 class TGeoEditJigAssembleForm : public TDialogForm {
@@ -33,6 +35,7 @@ public:
   int EditJigMode = 0;
   int AssembleSide = 0;  // 0 both, 1 right, 2 left
   bool SwapGraphics = false;
+  platform::Font PlotFont;  // the main window's drawing font, for the six plot boxes
   bool Accepted = false;
 
   const TSuspensionGeometryRecord& WorkRecord() const { return *work_; }
@@ -40,6 +43,10 @@ public:
   int ShowMode() const { return showMode_; }
   double StartCamber() const { return startCamber_; }
   const tJigAssembleViews& Views() const { return views_; }
+  // What the first upright box shows: the upright's side view, or a movement drawing.
+  bool MovementShown() const { return movement3d_; }
+  tMovementView MovementKind() const;
+  const tMovementSettings& Movement() const { return movement_; }
   // Draws plot box `box` as the form paints it.
   void DrawPlot(tAssemblePlot box, platform::Canvas& canvas, int width, int height) const;
 
@@ -59,6 +66,8 @@ public:
   QWidget* ButtonPanel;
   QPushButton *AcceptButton, *CancelButton, *HelpButton;
   QLabel* SideLabel;
+  QWidget* MultiplePanel;  // the movement drawings' scale, shown with them
+  TNumberEdit* MultipleEdit;
   std::array<QWidget*, 3> PointPanels{};
   std::array<QLabel*, 3> PointNameLabels{};
   std::array<std::array<QLabel*, 3>, 3> PointLines{};
@@ -79,10 +88,13 @@ private:
   void ComputeAssembly();
   void FillPointPanels();
   void ShowPointsMode(int mode);
+  void ListShownJig(int mode) const;
   void LayoutAssembleForm();
   void SetViews(const tJigAssembleViews& views);
   void CheckViewMenus();
   void DrawAllPlots();
+  void SetMovement(bool* flag);
+  void ShowDebug();
   void TargetEdited(TNumberEdit* edit, void (*store)(double), QScrollBar* slider, double start, double value);
   void SliderMoved(void (*store)(double), double start, int position);
 
@@ -92,6 +104,8 @@ private:
   bool strutCorner_ = false;
   tJigAssembleViews views_, keptViews_;
   bool bodyPoints_ = true, dimensions_ = true, numerics_ = true;
+  bool movement3d_ = false, movementPlan_ = false, movementRear_ = false, movementSide_ = false;
+  tMovementSettings movement_;
   bool eventsEnabled_ = false, paintEnabled_ = false, layoutEnabled_ = false, constraintBoxShown_ = false;
   int visibleBoxes_ = 0;
 };

@@ -79,6 +79,7 @@ protected:
     form->EditNumber = 204;
     form->EditJigMode = 1;
     form->AssembleSide = side;
+    form->PlotFont = plotFont;
     form->resize(width, height);
     ScopedFormScript run([&](QDialog& shown) {
       if (auto* f = qobject_cast<TGeoEditJigAssembleForm*>(&shown)) script(*f);
@@ -92,6 +93,7 @@ protected:
   TSuspensionGeometryRecord car;
   std::unique_ptr<TGeoEditJigAssembleForm> form;
   std::function<void(QDialog&)> constraintDialog;
+  const platform::Font plotFont{"Courier New", 11};
 };
 
 TEST_F(JigAssembleForm, TheLeftSideUsesTheLeftJigsAndPointsEverywhere) {
@@ -251,6 +253,96 @@ TEST_F(JigAssembleForm, ThePointPanelsFollowTheShowMode) {
   ASSERT_EQ(messages->log.size(), 1u);
   EXPECT_EQ(messages->log.front().text.rfind("CurrentForm/part 1 9 undefined", 0), 0u);
   EXPECT_TRUE(none[0].Name.empty());
+}
+
+TEST_F(JigAssembleForm, TheMovementItemsTurnTheFirstUprightBoxIntoAMovementDrawing) {
+  Show(2, [&](TGeoEditJigAssembleForm& f) {
+    // The left side's tyre, and its scale.
+    EXPECT_EQ(f.Movement().TireDiameter, car.Tire_Diameter_Unload);
+    EXPECT_EQ(f.Movement().RimWidth, car.Rim_Width_Unload);
+    EXPECT_EQ(f.Movement().UnitFactor, car.Metric_Units ? 25.0 : 1.0);
+    EXPECT_FALSE(f.MultiplePanel->isVisibleTo(&f));
+    EXPECT_FALSE(Drew(f, kUprightOne, "Lower Ball Joint"));
+    for (TPaintBox* box : f.PlotBoxes) EXPECT_EQ(box->CanvasFont.size, 11);  // the opener's font
+    const auto trigger = [&](const char* name) { f.findChild<QAction*>(name)->trigger(); };
+    const auto checked = [&](const char* name) { return f.findChild<QAction*>(name)->isChecked(); };
+
+    trigger("ViewMovement");
+    EXPECT_TRUE(f.MovementShown());
+    EXPECT_EQ(f.MovementKind(), tMovementView::Four);
+    EXPECT_TRUE(f.MultiplePanel->isVisibleTo(&f));
+    EXPECT_TRUE(Drew(f, kUprightOne, "Lower Ball Joint"));
+    EXPECT_FALSE(Drew(f, kUprightTwo, "Lower Ball Joint"));  // the fixture's rear view stays
+
+    trigger("ViewMovementRear");
+    trigger("ViewMovementPlan");  // one view at a time
+    EXPECT_EQ(f.MovementKind(), tMovementView::Plan);
+    EXPECT_TRUE(checked("ViewMovementPlan") && checked("ViewMovement"));
+    EXPECT_FALSE(checked("ViewMovementRear"));
+    EXPECT_TRUE(Drew(f, kUprightOne, "Plan View movement"));
+    trigger("ViewMovementPlan");
+    EXPECT_FALSE(f.MovementShown());
+    EXPECT_FALSE(Drew(f, kUprightOne, "Plan View movement"));
+    EXPECT_FALSE(f.MultiplePanel->isVisibleTo(&f));
+
+    trigger("ViewMovementSide");
+    Type(f, "MultipleEdit", "250");
+    EXPECT_EQ(f.Movement().MultiplePercent, 250.0);
+    Type(f, "MultipleEdit", "big");
+    EXPECT_EQ(f.MultipleEdit->Background(), QColor(Qt::red));
+    EXPECT_EQ(f.Movement().MultiplePercent, 250.0);
+    EXPECT_TRUE(messages->log.empty());
+    Click(f, "CancelButton");
+  });
+}
+
+TEST_F(JigAssembleForm, ThePartPointsComeWithTheListingOfTheirJigInOneBox) {
+  car.Have_LeftUpper = false;
+  Show(2, [&](TGeoEditJigAssembleForm& f) {
+    const struct {
+      const char* Item;
+      const char* Head;  // none: the item only changes the panels
+    } rows[] = {{"ShowPoints1", "GeoEditJigAssembleUnit  ShowUpright  Left\nBody Points True"},
+                {"ShowPoints2", "GeoEditJigAssembleUnit  ShowLower  Left"},
+                {"ShowPoints3", nullptr},  // the left upper jig is missing
+                {"ShowPoints4", nullptr}};
+    for (const auto& row : rows) {
+      SCOPED_TRACE(row.Item);
+      messages->log.clear();
+      f.findChild<QAction*>(row.Item)->trigger();
+      if (!row.Head) {
+        EXPECT_TRUE(messages->log.empty());
+        continue;
+      }
+      ASSERT_EQ(messages->log.size(), 1u);
+      EXPECT_EQ(messages->log.front().text.rfind(row.Head, 0), 0u) << messages->log.front().text;
+    }
+    EXPECT_EQ(f.ShowMode(), 4);
+    Click(f, "CancelButton");
+  });
+}
+
+TEST_F(JigAssembleForm, DebugSaysTheViewFlagsAndTheLowerBoxes) {
+  Show(
+      1,
+      [&](TGeoEditJigAssembleForm& f) {
+        f.findChild<QAction*>("ViewCoords")->trigger();
+        messages->log.clear();
+        f.findChild<QAction*>("ViewDebug")->trigger();
+        ASSERT_EQ(messages->log.size(), 3u);
+        EXPECT_EQ(messages->log[0].text, platform::Lines({"View values", "ViewUpright True", "ViewUpper   True",
+                                                          "ViewLower   True", "ViewCoords  True",
+                                                          "ViewPicture False"}));
+        const QWidget* hidden = f.PlotBoxes[kLowerOne];
+        EXPECT_EQ(messages->log[1].text,
+                  platform::Lines({"LowerOne PaintBox Visible False",
+                                   "Bounds " + std::to_string(hidden->width()) + " " + std::to_string(hidden->height()),
+                                   "LowerTwo PaintBox Visible True", "Bounds 273 290"}));
+        EXPECT_EQ(messages->log[2].text,
+                  platform::Lines({"AssembleDoubleAAPanel.Width 425", "AssemblePaintBox.Width is   129"}));
+        Click(f, "CancelButton");
+      },
+      880, 640);
 }
 
 class JigAssembleCommand : public MainWindowTest {};

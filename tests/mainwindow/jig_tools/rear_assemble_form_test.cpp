@@ -48,6 +48,7 @@ protected:
     form->GeometryRecord = car;
     form->EditNumber = 222;
     form->State = 1;
+    form->Font = {"Courier New", 11};
     ScopedFormScript run([&](QDialog& shown) { script(static_cast<TGeoEditJigAssRearForm&>(shown)); });
     platform::ShowModal(*form);
     return *form;
@@ -151,6 +152,8 @@ TEST_F(RearAssembleForm, AComputeThatCannotSolveLeavesStateAndEditsAsTheyWere) {
 
 TEST_F(RearAssembleForm, ANarrowFormHidesThePointsPanelAndKeepsBothViews) {
   Show([&](TGeoEditJigAssRearForm& f) {
+    EXPECT_EQ(f.PlanPaintBox->CanvasFont.size, 11);  // the opener's font in both views
+    EXPECT_EQ(f.SidePaintBox->CanvasFont.size, 11);
     for (const int width : {1100, 1049, 1048, 900}) {
       SCOPED_TRACE(width);
       f.resize(width, 700);
