@@ -10,6 +10,11 @@
 #include "geometry/point_names.h"
 #include "jigs/fixture_tool/fixture_tool.h"
 #include "platform/messages.h"
+#include "platform/program_state.h"
+
+tNewFixtureState NewFixtureState;
+[[maybe_unused]] static const bool kNewFixtureStateRegistered =
+    platform::RegisterProgramState([] { NewFixtureState.Reset(); });
 
 namespace {
 

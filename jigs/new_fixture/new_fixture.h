@@ -20,6 +20,13 @@
 // The class name the form is installed under in the main window's opener registry.
 inline constexpr const char* kNewFixtureFormClass = "TGeoSolveFixForm";
 
+// The form's window state and bounds, kept from one opening to the next.
+struct tNewFixtureState {
+  std::string StateString;
+  void Reset() { *this = tNewFixtureState{}; }
+};
+extern tNewFixtureState NewFixtureState;
+
 // The design modes, in the order of the form's combo box.
 inline constexpr const char* kNewFixtureModeNames[6] = {
     "Original Hub: use LBJ",           "Original Hub; use Caster",
