@@ -61,7 +61,16 @@ double SideViewAngle(const t3Dpoint& p, const t3Dpoint& q, std::string_view call
   return std::atan((p.X - q.X) / (p.Z - q.Z)) * kDegrees;
 }
 
-std::string Row(const t3Dpoint& p) { return VectorToText10(p); }
+// A label's line: its title and the values as 10-character texts, built in one string
+// (Redo writes some thirty of them).
+std::string Line(std::string_view title, std::initializer_list<double> values) {
+  std::string line;
+  line.reserve(title.size() + 10 * values.size());
+  line.append(title);
+  for (const double v : values) line.append(RealToText10(v));
+  return line;
+}
+std::string Line(std::string_view title, const t3Dpoint& p) { return Line(title, {p.X, p.Y, p.Z}); }
 
 // The text of a value in an edit as the form fills it: a blank, then the trimmed number.
 std::string EditText(double v) { return " " + TrimLeadingBlanks(RealToText10(v)); }
@@ -81,6 +90,11 @@ t3Dpoint tNewFixtureDesign::FixtureCoordinates(const t3Dpoint& p) const {
   const double outboard = Side == 1 ? -1.0 : 1.0;
   const double r = outboard * Existing.H.Y + AdjustValue;
   return {p.X, outboard * p.Y - r, p.Z - TireDiameter / 2.0, 0};
+}
+
+void tNewFixtureDesign::SetLabel(std::string_view name, std::string text) {
+  if (const auto it = Labels.find(name); it != Labels.end()) it->second = std::move(text);
+  else Labels.emplace(name, std::move(text));
 }
 
 void tNewFixtureDesign::ShowEdit(const std::string& edit, const std::string& text) {
@@ -297,7 +311,7 @@ void tNewFixtureDesign::BuildParts() {
 void tNewFixtureDesign::PerformAnalysis() {
   const bool right = Side == 0;
   const TSuspensionGeometryRecord& g = Geometry;
-  Labels["SideLabel"] = right ? "Right side" : "Left side";
+  SetLabel("SideLabel", right ? "Right side" : "Left side");
   TireDiameter = right ? g.Tire_Diameter_Loaded : g.Tire_Diameter_Unload;
   WheelOffset = right ? g.Wheel_Offset_Loaded : g.Wheel_Offset_Unload;
   WheelSpacer = right ? g.Wheel_Spacer_Loaded : g.Wheel_Spacer_Unload;
@@ -314,22 +328,21 @@ void tNewFixtureDesign::PerformAnalysis() {
   } listed[] = {{"LowerForewardLabel", p.A}, {"LowerBallJointLabel", p.B}, {"LowerRearwardLabel", p.C},
                 {"UpperForewardLabel", p.D}, {"UpperBallJointLabel", p.E}, {"UpperRearwardLabel", p.F},
                 {"HubCenterLabel", p.H},     {"HubExtendLabel", p.K},      {"ContactLabel", p.Contact}};
-  for (const auto& l : listed) Labels[l.label] = GetPointDescription(l.point.ID) + Row(l.point);
+  for (const auto& l : listed) SetLabel(l.label, Line(GetPointDescription(l.point.ID), l.point));
 
   if (Rebuild) BuildParts();
 
   const double front = Distance(p.A, p.B), rear = Distance(p.C, p.B), base = Distance(p.A, p.C);
-  Labels["LowerLengthLabel"] = "Arm lengths  " + RealToText10(front) + RealToText10(rear) + RealToText10(base);
+  SetLabel("LowerLengthLabel", Line("Arm lengths  ", {front, rear, base}));
   double perpendicular = 0.0, offset = 0.0, proportion = 0.0;
   if (GeoMath::DetermineAarmLength(true, p.A, p.C, p.B, perpendicular, offset, proportion)) {
-    Labels["LowerSizeLabel"] = "Perpendicular" + RealToText10(perpendicular) + RealToText10(offset);
+    SetLabel("LowerSizeLabel", Line("Perpendicular", {perpendicular, offset}));
     Arm = {front, rear, perpendicular, offset, base};
     ShowArmDesign();
   }
-  Labels["UpperLengthLabel"] =
-      "Arm lengths  " + RealToText10(Distance(p.D, p.E)) + RealToText10(Distance(p.F, p.E)) + RealToText10(Distance(p.D, p.F));
+  SetLabel("UpperLengthLabel", Line("Arm lengths  ", {Distance(p.D, p.E), Distance(p.F, p.E), Distance(p.D, p.F)}));
   if (GeoMath::DetermineAarmLength(true, p.D, p.F, p.E, perpendicular, offset, proportion))
-    Labels["UpperSizeLabel"] = "Perpendicular" + RealToText10(perpendicular) + RealToText10(offset);
+    SetLabel("UpperSizeLabel", Line("Perpendicular", {perpendicular, offset}));
 
   HubAxisLength = Distance(p.H, p.K);
   Camber = HubAngle(p.K.Z - p.H.Z, HubAxisLength);
@@ -337,8 +350,7 @@ void tNewFixtureDesign::PerformAnalysis() {
   bool said = false;
   LbjAngle = SideViewAngle(p.B, p.H, "GeoSolveFix: PerformAnalysis", said);
   Caster = SideViewAngle(p.B, p.E, "GeoSolveFixL PerformAnalysis", said);
-  Labels["SettingLabel"] = "Camber, Toe, Caster " + RealToText10(Camber) + RealToText10(Toe) + RealToText10(Caster) +
-                           RealToText10(p.H.Z - TireDiameter / 2.0);
+  SetLabel("SettingLabel", Line("Camber, Toe, Caster ", {Camber, Toe, Caster, p.H.Z - TireDiameter / 2.0}));
 
   if (!Rebuild) return;
   const double track = right ? p.H.Y : -p.H.Y;  // as stored: outboard positive
@@ -353,8 +365,7 @@ void tNewFixtureDesign::PerformAnalysis() {
   Target(tNewFixtureTarget::Lbj) = LbjAngle;
   Target(tNewFixtureTarget::Caster) = Caster;
   Target(tNewFixtureTarget::HubTrack) = track;
-  Labels["OriginalCheckLabel"] =
-      RealToText10(Distance(p.B, p.H)) + RealToText10(Distance(p.E, p.H)) + RealToText10(Distance(p.S, p.H));
+  SetLabel("OriginalCheckLabel", Line("", {Distance(p.B, p.H), Distance(p.E, p.H), Distance(p.S, p.H)}));
   // Until a Redo places another, the design is the upright as it is.
   Designed = Existing;
   SolveFailed = false;
@@ -430,7 +441,7 @@ void tNewFixtureDesign::PostProcess() {
   d.J = Placed(Upright, 9);
   const double camber = HubAngle(d.K.Z - d.H.Z, HubAxisLength), toe = HubAngle(d.K.X - d.H.X, HubAxisLength);
   bool& levelSaid = said_[kLevelSaid];
-  Labels["LbjCheckLabel"] = RealToText10(SideViewAngle(d.B, d.H, "GeoSolveFix: PostProcess", levelSaid));
+  SetLabel("LbjCheckLabel", Line("", {SideViewAngle(d.B, d.H, "GeoSolveFix: PostProcess", levelSaid)}));
   const bool kingpinLevel = std::fabs(d.B.Z - d.E.Z) <= 0.001;
   const double caster = SideViewAngle(d.B, d.E, "GeoSolveFix: PostProcess", levelSaid);
   const double secondCaster = kingpinLevel ? kNoValue : caster;
@@ -442,34 +453,31 @@ void tNewFixtureDesign::PostProcess() {
   }
   d.Contact = wheel.Contact;
 
-  Labels["HubCenterLabel"] = "Hub center          H" + Row(d.H);
-  Labels["HubExtendLabel"] = "Hub extension       K" + Row(d.K);
-  Labels["ContactLabel"] = "Tire Contact point   " + Row(d.Contact);
-  Labels["LockLabel"] = "Locked wheel point  N" + Row(d.N);
-  Labels["LbjLabel"] = "Lower Ball Joint     " + Row(d.B);
-  Labels["UpperResultLabel"] = "Upper Ball Joint     " + Row(d.E);
-  Labels["LowerResultLabel"] = "Lower Ball Joint     " + Row(d.B);
-  Labels["SteerResultLabel"] = "Steering Tie-rod     " + Row(d.S);
-  Labels["SettingLabel"] = "Camber, Toe, Caster " + RealToText10(camber) + RealToText10(toe) + RealToText10(caster) +
-                           RealToText10(secondCaster);
+  SetLabel("HubCenterLabel", Line("Hub center          H", d.H));
+  SetLabel("HubExtendLabel", Line("Hub extension       K", d.K));
+  SetLabel("ContactLabel", Line("Tire Contact point   ", d.Contact));
+  SetLabel("LockLabel", Line("Locked wheel point  N", d.N));
+  SetLabel("LbjLabel", Line("Lower Ball Joint     ", d.B));
+  SetLabel("UpperResultLabel", Line("Upper Ball Joint     ", d.E));
+  SetLabel("LowerResultLabel", Line("Lower Ball Joint     ", d.B));
+  SetLabel("SteerResultLabel", Line("Steering Tie-rod     ", d.S));
+  SetLabel("SettingLabel", Line("Camber, Toe, Caster ", {camber, toe, caster, secondCaster}));
   const t3Dpoint &A = Existing.A, &C = Existing.C;
-  Labels["LowerLabel"] =
-      "Lower A-arm lengths " + RealToText10(Distance(A, d.B)) + RealToText10(Distance(C, d.B)) + RealToText10(Distance(A, C));
+  SetLabel("LowerLabel", Line("Lower A-arm lengths ", {Distance(A, d.B), Distance(C, d.B), Distance(A, C)}));
   double perpendicular = 0.0, offset = 0.0, proportion = 0.0;
   if (GeoMath::DetermineAarmLength(true, A, C, d.B, perpendicular, offset, proportion))
-    Labels["LowerPerpLabel"] = "Lower Perp / Offset " + RealToText10(perpendicular) + RealToText10(offset);
+    SetLabel("LowerPerpLabel", Line("Lower Perp / Offset ", {perpendicular, offset}));
 
   const t3Dpoint e = FixtureCoordinates(d.E), b = FixtureCoordinates(d.B), s = FixtureCoordinates(d.S);
-  Labels["UpperFixtureLabel"] = "Upper Fixture points " + Row(e);
-  Labels["LowerFixtureLabel"] = "Lower Fixture points " + Row(b);
-  Labels["SteerFixtureLabel"] = "Steer Fixture points " + Row(s);
+  SetLabel("UpperFixtureLabel", Line("Upper Fixture points ", e));
+  SetLabel("LowerFixtureLabel", Line("Lower Fixture points ", b));
+  SetLabel("SteerFixtureLabel", Line("Steer Fixture points ", s));
   const t3Dpoint origin{0.0, 0.0, 0.0, 0};
-  Labels["Check1Label"] = "E**2 " + RealToText10(Distance(e, origin));
-  Labels["Check2Label"] = "B**2 " + RealToText10(Distance(b, origin));
-  Labels["Check3Label"] = "S**2 " + RealToText10(Distance(s, origin));
-  Labels["Check4Label"] = "E-B  " + RealToText10(Distance(d.E, d.B));
-  Labels["Check5Label"] = "E-S  " + RealToText10(Distance(d.E, d.S));
-  Labels["Check6Label"] = "B-S  " + RealToText10(Distance(d.B, d.S));
-  Labels["DistanceCheckLabel"] =
-      RealToText10(Distance(d.B, d.H)) + RealToText10(Distance(d.E, d.H)) + RealToText10(Distance(d.S, d.H));
+  SetLabel("Check1Label", Line("E**2 ", {Distance(e, origin)}));
+  SetLabel("Check2Label", Line("B**2 ", {Distance(b, origin)}));
+  SetLabel("Check3Label", Line("S**2 ", {Distance(s, origin)}));
+  SetLabel("Check4Label", Line("E-B  ", {Distance(d.E, d.B)}));
+  SetLabel("Check5Label", Line("E-S  ", {Distance(d.E, d.S)}));
+  SetLabel("Check6Label", Line("B-S  ", {Distance(d.B, d.S)}));
+  SetLabel("DistanceCheckLabel", Line("", {Distance(d.B, d.H), Distance(d.E, d.H), Distance(d.S, d.H)}));
 }

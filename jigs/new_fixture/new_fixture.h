@@ -11,6 +11,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "body/rigid_part.h"
 #include "core/point3d.h"
@@ -79,7 +80,7 @@ public:
   bool SolveFailed = false;
 
   // ---- what the form shows ----
-  std::map<std::string, std::string> Labels;     // by control name
+  std::map<std::string, std::string, std::less<>> Labels;  // by control name
   std::map<std::string, std::string> EditTexts;  // by control name
   std::map<std::string, bool> EditRed;           // by control name; absent is white
 
@@ -124,5 +125,6 @@ private:
   t3Dpoint SidePoint(int n) const;
   void BuildParts();
   void ShowEdit(const std::string& edit, const std::string& text);
+  void SetLabel(std::string_view name, std::string text);
   bool said_[3] = {};  // range, hub axis: once per Redo
 };
