@@ -5,6 +5,7 @@
 
 #include "core/formatting.h"
 #include "core/geometry_math.h"
+#include "core/program_options.h"
 #include "core/text_routines.h"
 #include "geometry/geo_point.h"
 #include "geometry/point_names.h"
@@ -50,11 +51,11 @@ double HubAngle(double rise, double length) {
 }
 
 // The side-view angle from the vertical of the line from p to q, degrees; 0 for a line
-// level within 0.001 (said by GeoMath while its messages are on, once per `said`).
+// level within 0.001 (said while the program's geometry messages are on, once per `said`).
 double SideViewAngle(const t3Dpoint& p, const t3Dpoint& q, std::string_view caller, bool& said) {
   double groundX = 0.0, groundY = 0.0, angleX = 0.0, angleY = 0.0;
-  if (!GeoMath::LineIntersectPlane(p.Z, p.X, p.Y, q.Z, q.X, q.Y, 0.0, !said, caller, groundX, groundY, angleX,
-                                   angleY)) {
+  const bool say = ProgramOptions.ShowMathMessages && !said;
+  if (!GeoMath::LineIntersectPlane(p.Z, p.X, p.Y, q.Z, q.X, q.Y, 0.0, say, caller, groundX, groundY, angleX, angleY)) {
     said = true;
     return 0.0;
   }

@@ -291,3 +291,24 @@ TEST_F(NewFixtureDesignTest, AHubAxisOfNoLengthAndAFailedSolveAreRefusedOnce) {
   EXPECT_FALSE(d.Geometry.GeometryChanged);
   EXPECT_TRUE(Near(At(d.Geometry, 2), At(before, 2), 0));
 }
+
+TEST_F(NewFixtureDesignTest, ALevelSteeringAxisGivesNoCaster) {
+  TSuspensionGeometryRecord r = LoadCar(tCar::TestCar);
+  r.Points[5].Z = r.Points[2].Z;  // the upper ball joint level with the lower
+  for (const bool shown : {false, true}) {
+    SCOPED_TRACE(shown);
+    ProgramOptions.ShowMathMessages = shown;
+    platform::ScopedScriptedMessages said;
+    tOpenDesign open(r, 0);
+    tNewFixtureDesign& d = open.d;
+    EXPECT_EQ(d.Caster, 0.0);
+    const std::size_t activation = said->log.size();
+    EXPECT_EQ(activation, shown ? 1u : 0u) << said->log[0].text;
+    d.SetDesignMode(2);
+    ASSERT_TRUE(d.Redo());
+    EXPECT_EQ(said->log.size() - activation, shown ? 1u : 0u);
+    const std::string& setting = d.Labels["SettingLabel"];
+    EXPECT_EQ(setting.substr(setting.size() - 20), RealToText10(0.0) + RealToText10(-99.0));
+  }
+  ProgramOptions.ShowMathMessages = false;
+}
