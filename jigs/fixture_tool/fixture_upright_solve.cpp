@@ -20,8 +20,10 @@ std::string General(double v) {
   return buffer;
 }
 
-std::string RangeText(const char* when, const tSixValues& v) {
-  return std::string("GeoFixture  EvalAArack/") + when + " Transform  SolveX=" + Field(v[0]) + "  SolveY=" +
+}  // namespace
+
+std::string PlacementRangeText(std::string_view head, const char* when, const tSixValues& v) {
+  return std::string(head) + "  EvalAArack/" + when + " Transform  SolveX=" + Field(v[0]) + "  SolveY=" +
          Field(v[1]) + "  SolveZ=" + Field(v[2]) + "\r\nSolveXY=" + Field(v[3]) + "  SolveXZ=" + Field(v[4]) +
          "  SolveYZ=" + Field(v[5]);
 }
@@ -31,6 +33,8 @@ std::string HubAxisText(double planLength, const t3Dpoint& H, const t3Dpoint& K)
   return "O_Suspen  GetSuspension  There is a problem with Dist_HK2=" + General(planLength) + "\r\nPoint H is " +
          point(H) + "\r\nPoint K is " + point(K);
 }
+
+namespace {
 
 t3Dpoint Placed(const t3Dpart& part, int n) {
   t3Dpoint p;
@@ -98,12 +102,12 @@ tUprightSolve SolveUprightPart(const t3Dpart& chassis, t3Dpart& part, const tUpr
   tUprightSolve solve;
   const auto evaluate = [&](const tSixValues& values) {
     if (part.RangeCheck("GeoFixture  pUpright  EvalAArack about to Transform  pointRRR") && !rangeSaid) {
-      platform::ShowMessage(RangeText("before", values));
+      platform::ShowMessage(PlacementRangeText("GeoFixture", "before", values));
       rangeSaid = true;
     }
     part.MovePart(PlacementOf(values));
     if (part.RangeCheck("GeoFixture  pUpright  EvalAArack finished Transform  pointSSS") && !rangeSaid) {
-      platform::ShowMessage(RangeText("after", values));
+      platform::ShowMessage(PlacementRangeText("GeoFixture", "after", values));
       rangeSaid = true;
     }
     const tUprightPoints points{Placed(chassis, 0), Placed(chassis, 1), Placed(part, 0),

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "body/rigid_part.h"
 #include "core/point3d.h"
@@ -64,6 +65,11 @@ struct tUprightSolve {
 };
 tUprightSolve SolveUprightPart(const t3Dpart& chassis, t3Dpart& part, const tUprightMeasureSettings& s,
                                const tSixValues& goals);
+
+// The texts of a trial placement out of range ("<head>  EvalAArack/<when> Transform ...")
+// and of a hub axis with no plan-view length.
+std::string PlacementRangeText(std::string_view head, const char* when, const tSixValues& values);
+std::string HubAxisText(double planLength, const t3Dpoint& H, const t3Dpoint& K);
 
 // The placement the six values stand for.
 tPartPlacement PlacementOf(const tSixValues& values);

@@ -2,6 +2,7 @@
 
 #include "geometry/point_access.h"
 #include "jigs/fixture_tool/fixture_tool.h"
+#include "jigs/new_fixture/new_fixture.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "mainwindow/build_menu/fixture_files.h"
 
@@ -21,6 +22,16 @@ tAnalysisRow FixtureRow(const char* item, int side) {
   return row;
 }
 
+// Build > "New Fi&xture": any suspension is read as a double A-arm corner; fitting forms
+// into the main window is switched off before the form opens.
+tAnalysisRow NewFixtureRow() {
+  tAnalysisRow row{"BuildNewFixture", kNewFixtureFormClass, kRecord,
+                   "RazOvuva  You must open a file before doing Fixture Computations"};
+  row.Accept = true;
+  row.After = tAfterClose::RecomputeAll;
+  return row;
+}
+
 const tAnalysisRow kFixtureRows[3] = {FixtureRow("BuildFixtureBothMenu", 0), FixtureRow("BuildFixtureRightMenu", 1),
                                       FixtureRow("BuildFixtureLeftMenu", 2)};
 
@@ -31,4 +42,10 @@ void OpenFixtureForm(int side, tMainWindowHooks& hooks) {
   OpenAnalysisRow(kFixtureRows[side], hooks, [](tAnalysisRequest& request) { SetHubPoints(request.Record); });
   // The form may have closed the open fixture file.
   FixtureStateChanged(hooks);
+}
+
+void OpenNewFixtureForm(tMainWindowHooks& hooks) {
+  static const tAnalysisRow row = NewFixtureRow();
+  // The form reads the hub and contact points the wheel values give.
+  OpenAnalysisRow(row, hooks, [](tAnalysisRequest& request) { SetHubPoints(request.Record); });
 }

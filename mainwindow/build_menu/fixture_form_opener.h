@@ -9,3 +9,7 @@
 
 // side: 0 both, 1 right, 2 left.
 void OpenFixtureForm(int side, tMainWindowHooks& hooks);
+
+// Build > "New Fi&xture": the new upright position designed for target alignment, on a
+// copy of the current file's record; an accepted record goes back and the window recomputes.
+void OpenNewFixtureForm(tMainWindowHooks& hooks);

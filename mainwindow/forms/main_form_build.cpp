@@ -9,6 +9,7 @@
 
 #include "mainwindow/build_menu/build_commands.h"
 #include "mainwindow/build_menu/fixture_files.h"
+#include "mainwindow/build_menu/fixture_form_opener.h"
 #include "core/forms/number_edit.h"
 #include "mainwindow/build_menu/forms/swap_fore_aft_form.h"
 #include "mainwindow/editing/suspension_type_commands.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr const char* kAssemblyReason = "Needs the assembly of the suspension from its jigs, not built yet.";
 constexpr const char* kBellCrankReason = "Needs the bell-crank jig form, not built yet.";
-constexpr const char* kNewFixtureReason = "Needs the final method's fixture computations form, not built yet.";
 
 const char* const kFixtureFilter = "*.FIX Fixture file (*.FIX *.fix)";
 
@@ -50,6 +50,8 @@ void TMainForm::ConnectBuildMenuCommands() {
         },
         *this);
   });
+  // Not gathered into one box: the form's own actions say their messages while it is open.
+  ConnectCommand("BuildNewFixture", [this] { OpenNewFixtureForm(*this); });
   ConnectCommand("BuildStability2menu", [] { platform::ShowMessage("Build stability 2  NYI"); });
 
   for (const auto& [name, percent] : {std::pair{"UtilityFormSize90", 90}, std::pair{"UtilityFormSize92", 92},
@@ -119,5 +121,4 @@ void TMainForm::ConnectBuildMenuCommands() {
                            "BuildDragLinkMenu"})
     explain(name, kAssemblyReason);
   explain("BuildBellCrankMenu", kBellCrankReason);
-  explain("BuildNewFixture", kNewFixtureReason);
 }

@@ -19,7 +19,7 @@ const char* const kAlwaysHidden[] = {
     "EditOldPartsSubMenu", "EditPartsJigFullAxle", "UtilityFixtureOption", "UtilityErrorWarningLevel2menu",
     "UtilityErrorWarningLevel3menu", "UtilityErrorWarningLevel4menu", "UtilityErrorWarningLevel5menu",
     "UtilityErrorWarningLevel6menu", "UtilityErrorWarningLevel7menu", "UtilityErrorWarningLevel8menu",
-    "BuildStability2menu", "BuildNewFixture", "BuildFixtureOption", "BuildFixtureOptionNew",
+    "BuildStability2menu", "BuildFixtureOption", "BuildFixtureOptionNew",
     "BuildFixtureRight1menu", "BuildFixtureRight2menu", "BuildFixtureRight3menu", "BuildFixtureRight4menu",
     "BuildMarker3", "BuildSuspensionRightMenu", "BuildSuspensionLeftMenu", "BuildSuspensionBothMenu",
     "BuildSteeringRightMenu", "BuildSteeringLeftMenu", "BuildSteeringBothMenu", "BuildDragLinkMenu",

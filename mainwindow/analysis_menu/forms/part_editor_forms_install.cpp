@@ -5,6 +5,7 @@
 #include "core/forms/paint_box.h"
 #include "core/program_options.h"
 #include "jigs/fixture_tool/forms/fixture_form.h"
+#include "jigs/new_fixture/forms/new_fixture_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "mainwindow/editing/forms/edit_two_points_form.h"
 #include "mainwindow/state/main_window_state.h"
@@ -50,14 +51,25 @@ void ShowFixtureForm(tAnalysisRequest& request) {
   if (form.Tool.Accepted) request.Record = form.Tool.Geometry;
 }
 
+// The new fixture design on the copy of the file; Compute hands the copy back.
+void ShowNewFixtureForm(tAnalysisRequest& request) {
+  TGeoSolveFixForm form(QApplication::activeWindow());
+  form.Design.Geometry = request.Record;
+  platform::ShowModal(form);
+  request.Accepted = form.Design.Accepted;
+  if (form.Design.Accepted) request.Record = form.Design.Geometry;
+}
+
 }  // namespace
 
 void InstallPartEditorForms() {
   InstallAnalysisDialog(kTwoPointEditor, ShowTwoPointEditor);
   InstallAnalysisDialog(kFixtureFormClass, ShowFixtureForm);
+  InstallAnalysisDialog(kNewFixtureFormClass, ShowNewFixtureForm);
 }
 
 void RemovePartEditorForms() {
   InstallAnalysisDialog(kTwoPointEditor, {});
   InstallAnalysisDialog(kFixtureFormClass, {});
+  InstallAnalysisDialog(kNewFixtureFormClass, {});
 }

@@ -28,6 +28,7 @@ TEST_F(EditsInSequenceTest, TheEditingDialogsLeaveNoTraceClosedOrCancelledAfterA
   ExpectDialogsLeaveNoTrace({
       {"move points", "GeoMovePointsForm", command("BuildMovePoints")},
       {"swap fore-aft", "GeoSwapForeAftForm", command("BuildSwapForeAftMenu")},
+      {"new fixture", "GeoSolveFixForm", command("BuildNewFixture"), {}, "DoneButton"},
       {"rotation point", "RotationPointForm", command("ComputeRotationPointMenu")},
       {"two-point part", "GeoEdit2pointsForm", command("EditPartsSpringBothMenu")},
       {"3-D view definition", "GeoDefineViewForm", command("View3dDefineMenu")},

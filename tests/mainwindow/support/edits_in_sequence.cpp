@@ -356,10 +356,10 @@ void EditsInSequenceTest::ExpectDialogsLeaveNoTrace(const std::vector<tDialogKin
         buttons.clear();
         for (const QPushButton* b : dialog.findChildren<QPushButton*>()) {
           const std::string name = b->objectName().toStdString();
-          if (!name.empty() && name != "CancelButton" && name != "HelpButton" && !d.Leave.count(name))
+          if (!name.empty() && name != d.Cancel && name != "HelpButton" && !d.Leave.count(name))
             buttons.push_back(name);
         }
-        Click(dialog, "CancelButton");
+        Click(dialog, d.Cancel.c_str());
       });
       return ProgramSnapshot();
     };
@@ -387,7 +387,7 @@ void EditsInSequenceTest::ExpectDialogsLeaveNoTrace(const std::vector<tDialogKin
         auto* pressed = dialog.findChild<QPushButton*>(QString::fromStdString(button));
         if (pressed && pressed->isEnabled()) pressed->click();
         if (!dialog.isVisible()) return;
-        Click(dialog, "CancelButton");
+        Click(dialog, d.Cancel.c_str());
         cancelled = true;
       });
       if (cancelled) {

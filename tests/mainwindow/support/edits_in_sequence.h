@@ -46,6 +46,7 @@ struct tDialogKind {
   // Buttons that leave the form in its own way (besides Cancel and Help), and controls
   // the close-box round leaves alone.
   std::set<std::string> Leave = {};
+  std::string Cancel = "CancelButton";  // the button that leaves the car as it was
 };
 
 // The kinds of edit the main window itself offers: typed points and values of the edit
