@@ -36,6 +36,34 @@ void Redo(benchmark::State& state) {
 }
 BENCHMARK(Redo)->Unit(benchmark::kMicrosecond);
 
+// Redo's two steps apart: the six-variable solve, then the listing with all its texts.
+void RedoSolveOnly(benchmark::State& state) {
+  platform::ScopedScriptedMessages messages;
+  tNewFixtureDesign design;
+  if (!OpenDesign(design, state)) return;
+  design.SetDesignMode(2);
+  design.Target(tNewFixtureTarget::Camber) = design.Camber + 1.0;
+  for (auto _ : state) {
+    if (!design.SolveFixtureDesign()) state.SkipWithError("the design did not solve");
+    benchmark::DoNotOptimize(design.Labels);
+  }
+}
+BENCHMARK(RedoSolveOnly)->Unit(benchmark::kMicrosecond);
+
+void RedoListingOnly(benchmark::State& state) {
+  platform::ScopedScriptedMessages messages;
+  tNewFixtureDesign design;
+  if (!OpenDesign(design, state)) return;
+  design.SetDesignMode(2);
+  design.Target(tNewFixtureTarget::Camber) = design.Camber + 1.0;
+  if (!design.Redo()) state.SkipWithError("the design did not solve");
+  for (auto _ : state) {
+    design.PostProcess();
+    benchmark::DoNotOptimize(design.Labels);
+  }
+}
+BENCHMARK(RedoListingOnly)->Unit(benchmark::kMicrosecond);
+
 void Activation(benchmark::State& state) {
   platform::ScopedScriptedMessages messages;
   tNewFixtureDesign design;
