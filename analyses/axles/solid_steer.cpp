@@ -71,8 +71,7 @@ void ClearSteered(tSolidSteer& st) {
   }
 }
 
-void SayMovedDistance(const tSolidSteer& st, int side, const char* which, const t3Dpoint& current,
-                      const t3Dpoint& moved) {
+void SayMovedDistance(int side, const char* which, const t3Dpoint& current, const t3Dpoint& moved) {
   const double d = GeoMath::PointDistance(moved, current);
   if (!(d < kTolerance)) {
     const bool right = side == kSteerRight;
@@ -81,7 +80,6 @@ void SayMovedDistance(const tSolidSteer& st, int side, const char* which, const 
                           VectorToText15(current) + "\r\n" +
                           (right ? "Jig Rotation to Dynamic  " : "Jig Rotation to Dynamic ") + VectorToText15(moved));
   }
-  (void)st;
 }
 
 }  // namespace
@@ -161,9 +159,9 @@ void PlaceKingpin(tSolidSteer& st, int side) {
   tSteerSide& s = st.Side[At(side)];
   const tJigPart& axle = st.Axle[side];
   s.DynP = Carried(axle, s.P);
-  SayMovedDistance(st, side, "Upper", s.CurP, s.DynP);
+  SayMovedDistance(side, "Upper", s.CurP, s.DynP);
   s.DynQ = Carried(axle, s.Q);
-  SayMovedDistance(st, side, "Lower", s.CurQ, s.DynQ);
+  SayMovedDistance(side, "Lower", s.CurQ, s.DynQ);
   s.DynS = Carried(axle, s.S);
   s.DynT = Carried(st.Chassis, s.T);
   const std::string name = SideName(side);

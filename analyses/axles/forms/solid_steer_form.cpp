@@ -21,8 +21,6 @@ constexpr int kRow = 19, kNameWidth = 104, kColumn = 74, kPanelWidth = 464, kPan
 // Below this room left of the buttons the right side's data goes under the left side's.
 constexpr int kSideBySide = 1016;
 
-const char* const kPoints[4] = {"KingpinUpper", "KingpinLower", "SteerHub", "SteerRack"};
-
 const char* const kHelp[6] = {
     "Help will be added if this form becomes public\r\nWhat follows are the programmers notes on the\r\nstatus of "
     "this suspension type",
