@@ -11,6 +11,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QScrollBar>
+#include <cmath>
+#include <cstdlib>
 
 #include "analyses/axles/forms/axle_forms_install.h"
 #include "analyses/axles/forms/solid_steer_form.h"
@@ -45,6 +47,14 @@ void Drive(const TSuspensionGeometryRecord& record, const std::function<void(TGe
   tAnalysisRequest request;
   request.Record = record;
   axle_tests::OpenAxleDialog<TGeoSolidSteerForm>("TGeoSolidSteerForm", request, drive);
+}
+
+// The number after a heading in a box; not a number when the heading is missing.
+double NumberAfter(const std::string& box, const std::string& heading) {
+  const auto at = box.find(heading);
+  EXPECT_NE(at, std::string::npos) << heading << " in\n" << box;
+  if (at == std::string::npos) return std::nan("");
+  return std::strtod(box.c_str() + at + heading.size(), nullptr);
 }
 
 bool IsRed(TNumberEdit& edit) { return edit.Background() == QColor(Qt::red); }
@@ -107,6 +117,31 @@ TEST(SolidSteerForm, SteeringControlsRecomputeAndKingpinEditsWaitForThem) {
     EXPECT_EQ(Child<TNumberEdit>(f, "LeftKingpinUpperZEdit").text().toStdString(),
               RealToText10(2 * f.Steer().Side[kSteerLeft].Diameter / 3));
     EXPECT_EQ(LabelText(f, "LeftUpperDynamicXLabel"), moved);
+    Click(f, "CancelButton");
+  });
+}
+
+// The solve keeps each knuckle's jig part: at the design position the dialog's upright
+// frames mount their points where the solver's do, and the tierod is its length throughout.
+TEST(SolidSteerForm, VerifyComparesWithTheSolvedKnuckles) {
+  platform::ScopedScriptedMessages said;
+  const TSuspensionGeometryRecord r = Solved();
+  ASSERT_TRUE(r.Have_JigPartOne && r.Have_JigPartTwo);
+  Drive(r, [&](TGeoSolidSteerForm& f) {
+    said->log.clear();
+    Click(f, "VerifyRightButton");
+    ASSERT_EQ(said->Messages().size(), 1u) << "one box";
+    const std::string box = said->Messages()[0];
+    EXPECT_TRUE(box.starts_with("Verify Axle Kingpin RIGHT")) << box;
+    EXPECT_NE(box.find("Have_SolidSteerRight is TRUE"), std::string::npos) << box;
+    for (const char* check : {"Verify_0", "Verify_1", "Verify_2", "Verify Upper", "Verify Lower"})
+      EXPECT_NEAR(NumberAfter(box, check), 0.0, 1e-3) << check;
+    EXPECT_NEAR(NumberAfter(box, "\r\nDynamic"), NumberAfter(box, "Tie-rod between Rack and Hub\r\nStatic "), 1e-6);
+    said->log.clear();
+    Click(f, "VerifyLeftButton");
+    ASSERT_EQ(said->Messages().size(), 1u);
+    EXPECT_NE(said->Messages()[0].find("Have_SolidSteerLeft is TRUE"), std::string::npos);
+    EXPECT_EQ(said->Messages()[0].find("Tie-rod"), std::string::npos) << "the tierod lengths are the right button's";
     Click(f, "CancelButton");
   });
 }
