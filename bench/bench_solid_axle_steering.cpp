@@ -1,7 +1,8 @@
 // One step of the solid-axle steering bar with the proportional tie link (the five
 // passes of both uprights, the labels and the redraw of the view at the dialog's design
-// size), and one step of the jig rotation test's rotation bar (the turn, both round-trip
-// checks and both four-view drawings), on the test cars solved at ride 0.
+// size), one step of the jig rotation test's rotation bar (the turn, both round-trip
+// checks and both four-view drawings), and one step of the Euler angle dialog's rotation
+// bar (the trial turn, the rotated body view and the jig views), on the test cars.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 
 #include "analyses/axles/solid_steer.h"
 #include "analyses/axles/solid_steer_view.h"
+#include "analyses/bars/euler_angles.h"
 #include "analyses/bars/jig_rotation_check.h"
 #include "platform/qt/painter_canvas.h"
 #include "platform/scripted_messages.h"
@@ -77,6 +79,43 @@ void JigRotationStep(benchmark::State& state) {
   unit.Done();
 }
 BENCHMARK(JigRotationStep)->Unit(benchmark::kMillisecond);
+
+// The upright placed on its jig and moved, as the jig test leaves it; the Euler dialog's
+// design size, 900 by 760, gives two views of 428 by 357.
+void EulerRotationStep(benchmark::State& state) {
+  OffscreenApplication application;
+  platform::ScopedScriptedMessages messages;
+  tGeometryUnit unit;
+  if (!bench_support::LoadTestCar(unit, "double_aarm_front.gem", state)) return;
+  bars::tJigRotationCheck check;
+  bars::ChooseJigPart(unit.Geometry(), check, "Upright");
+  bars::tEulerAnalysis euler;
+  euler.Part = check.TestPart;
+  bars::ShowMatrices(euler);
+  tViewingUnit body;
+  tDrawingUnit jig;
+  body.Init(false);
+  jig.Init(false);
+  euler.Elevation = 20.0, euler.Rotation = 30.0;
+  QImage bodyImage(428, 357, QImage::Format_RGB32), jigImage(428, 357, QImage::Format_RGB32);
+  int step = 0;
+  for (auto _ : state) {
+    bars::SetEulerAngle(euler, step++ % 360 - 179);
+    bars::RotatePart(euler);
+    {
+      QPainter painter(&bodyImage);
+      platform::PainterCanvas canvas(painter, bodyImage.width(), bodyImage.height(), &bodyImage);
+      bars::DrawEulerBody(euler, body, canvas);
+    }
+    QPainter painter(&jigImage);
+    platform::PainterCanvas canvas(painter, jigImage.width(), jigImage.height(), &jigImage);
+    bars::DrawEulerJig(euler, jig, canvas);
+  }
+  body.Done();
+  jig.Done();
+  unit.Done();
+}
+BENCHMARK(EulerRotationStep)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
