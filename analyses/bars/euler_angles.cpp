@@ -4,10 +4,12 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "analyses/bars/bar_points.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "jigs/jig_drawing_style.h"
 #include "jigs/jig_part_rotations.h"
+#include "jigs/jig_vector.h"
 #include "platform/messages.h"
 
 namespace bars {
@@ -15,9 +17,9 @@ namespace {
 
 using namespace jig_drawing;
 
-t3Dpoint Of(const tGeoPoint& p) { return {p.X, p.Y, p.Z, 0}; }
+t3Dpoint Of(const tGeoPoint& p) { return jig_vector::To3D(p); }
 t3Dpoint Of(const tCoordVector& p) { return {p.X, p.Y, p.Z, 0}; }
-tCoordVector C(const t3Dpoint& p) { return {p.X, p.Y, p.Z}; }
+tCoordVector C(const t3Dpoint& p) { return jig_vector::ToCoord(jig_vector::ToGeo(p)); }
 
 // Origin + M x P.
 t3Dpoint Carry(const tTransformMatrix& M, const t3Dpoint& origin, const t3Dpoint& P) {
@@ -60,18 +62,13 @@ double Wrapped(double degrees) {
   return degrees;
 }
 
-void Extend(t3Dpoint& lo, t3Dpoint& hi, const t3Dpoint& p) {
-  lo = {std::min(lo.X, p.X), std::min(lo.Y, p.Y), std::min(lo.Z, p.Z), 0};
-  hi = {std::max(hi.X, p.X), std::max(hi.Y, p.Y), std::max(hi.Z, p.Z), 0};
-}
-
 struct tBox {
   t3Dpoint Centre;
   double SpanY = 0.0, SpanZ = 0.0, Largest = 0.0;
 };
 tBox BoxOf(std::initializer_list<t3Dpoint> points) {
   t3Dpoint lo = *points.begin(), hi = lo;
-  for (const t3Dpoint& p : points) Extend(lo, hi, p);
+  for (const t3Dpoint& p : points) WidenBox(lo, hi, p);
   tBox box;
   box.Centre = {(lo.X + hi.X) / 2, (lo.Y + hi.Y) / 2, (lo.Z + hi.Z) / 2, 0};
   // A part lying flat along an axis still gets a scale.
