@@ -31,6 +31,14 @@ struct OffscreenApplication {
   QGuiApplication* app = nullptr;
 };
 
+// One picture drawn into an image through the program's canvas, as a paint box draws.
+template <class Draw>
+void PaintInto(QImage& image, const Draw& draw) {
+  QPainter painter(&image);
+  platform::PainterCanvas canvas(painter, image.width(), image.height(), &image);
+  draw(canvas);
+}
+
 // The steering dialog's design size, 1120 by 900, gives a view of 1091 by 389.
 void SolidSteerStep(benchmark::State& state) {
   OffscreenApplication application;
@@ -45,9 +53,7 @@ void SolidSteerStep(benchmark::State& state) {
   for (auto _ : state) {
     steer.Rack = 0.01 * (step++ % 200 - 100);
     axles::ProcessSteering(steer);
-    QPainter painter(&image);
-    platform::PainterCanvas canvas(painter, image.width(), image.height(), &image);
-    axles::DrawSteeredVehicle(steer, {}, canvas, false);
+    PaintInto(image, [&](platform::Canvas& canvas) { axles::DrawSteeredVehicle(steer, {}, canvas, false); });
   }
   axles::EndSolidSteer(steer);
   unit.Done();
@@ -70,11 +76,8 @@ void JigRotationStep(benchmark::State& state) {
   for (auto _ : state) {
     check.RotationAngle = step++ % 361 - 180;
     bars::RotateJig(check);
-    for (auto [image, drawing] : {std::pair{&bodyImage, &bars::DrawJigCheckBody}, std::pair{&jigImage, &bars::DrawJigCheckJig}}) {
-      QPainter painter(image);
-      platform::PainterCanvas canvas(painter, image->width(), image->height(), image);
-      drawing(check, drawing == &bars::DrawJigCheckBody ? body : jig, canvas);
-    }
+    PaintInto(bodyImage, [&](platform::Canvas& canvas) { bars::DrawJigCheckBody(check, body, canvas); });
+    PaintInto(jigImage, [&](platform::Canvas& canvas) { bars::DrawJigCheckJig(check, jig, canvas); });
   }
   unit.Done();
 }
@@ -102,14 +105,8 @@ void EulerRotationStep(benchmark::State& state) {
   for (auto _ : state) {
     bars::SetEulerAngle(euler, step++ % 360 - 179);
     bars::RotatePart(euler);
-    {
-      QPainter painter(&bodyImage);
-      platform::PainterCanvas canvas(painter, bodyImage.width(), bodyImage.height(), &bodyImage);
-      bars::DrawEulerBody(euler, body, canvas);
-    }
-    QPainter painter(&jigImage);
-    platform::PainterCanvas canvas(painter, jigImage.width(), jigImage.height(), &jigImage);
-    bars::DrawEulerJig(euler, jig, canvas);
+    PaintInto(bodyImage, [&](platform::Canvas& canvas) { bars::DrawEulerBody(euler, body, canvas); });
+    PaintInto(jigImage, [&](platform::Canvas& canvas) { bars::DrawEulerJig(euler, jig, canvas); });
   }
   body.Done();
   jig.Done();
