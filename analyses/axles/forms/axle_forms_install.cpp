@@ -10,6 +10,7 @@
 #include "analyses/axles/forms/live_axle_form.h"
 #include "analyses/axles/forms/roll_axis_form.h"
 #include "analyses/axles/forms/scrub_cg_form.h"
+#include "analyses/axles/forms/solid_steer_form.h"
 #include "analyses/axles/forms/solid_swaybar_form.h"
 #include "analyses/axles/forms/torque_arm_form.h"
 #include "analyses/axles/forms/twist_bend_form.h"
@@ -45,6 +46,16 @@ void ShowAxleRotation(const tAnalysisRequest& request) {
   platform::ShowModal(form);
 }
 
+// The steering dialog is the one axle dialog that hands its record back, when accepted.
+void ShowSolidSteer(tAnalysisRequest& request) {
+  TGeoSolidSteerForm form(QApplication::activeWindow());
+  form.Record = request.Record;
+  form.Font = request.Font;
+  platform::ShowModal(form);
+  request.Accepted = form.Accepted;
+  if (form.Accepted) request.Record = form.Record;
+}
+
 }  // namespace
 
 void InstallAxleForms() {
@@ -59,4 +70,5 @@ void InstallAxleForms() {
   InstallAnalysisDialog("TRearAxleRotationForm", ShowAxleRotation);
   InstallAnalysisDialog("TGeoTorqueArmForm", ShowOnCurrentRecord<TGeoTorqueArmForm>);
   InstallAnalysisDialog("TGeoSolidTwistBendForm", ShowOnCurrentRecord<TGeoSolidTwistBendForm>);
+  InstallAnalysisDialog("TGeoSolidSteerForm", ShowSolidSteer);
 }

@@ -6,6 +6,7 @@
 #include "analyses/bars/forms/swaybar_jig_form.h"
 #include "analyses/bars/forms/swaybar_load_form.h"
 #include "analyses/bars/forms/tbar_form.h"
+#include "analyses/bars/forms/test_coords_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/qt/modal.h"
 
@@ -27,4 +28,5 @@ void InstallBarForms() {
   InstallAnalysisDialog("TGeoBendingBarForm", ShowOnCurrentRecord<TGeoBendingBarForm>);
   InstallAnalysisDialog("TGeoSwaybarJigForm", ShowOnCurrentRecord<TGeoSwaybarJigForm>);
   InstallAnalysisDialog("TGeoSwaybarLoadForm", ShowOnCurrentRecord<TGeoSwaybarLoadForm>);
+  InstallAnalysisDialog("TGeoTestCoordsForm", ShowOnCurrentRecord<TGeoTestCoordsForm>);
 }
