@@ -255,26 +255,28 @@ void tUprightEditor::Save(R& g, const std::string& uprightName) const {
   for (int row = kRowOptional1; row < kUprightRowCount; ++row) store(Rows[static_cast<std::size_t>(row)]);
 }
 
-void DrawFixturePlots(const R& g, const tUprightEditor& editor, double multiplePercent, platform::Canvas& box1,
-                      platform::Canvas& box2) {
-  for (platform::Canvas* c : {&box1, &box2}) {
-    c->brush = {platform::colors::White, platform::BrushStyle::Solid};
-    c->pen = {platform::colors::Black, 1};
-    c->FillRect({0, 0, c->Width(), c->Height()});
-    c->Rectangle({0, 0, c->Width(), c->Height()});
+void DrawFixturePlot(const R& g, const tUprightEditor& editor, double multiplePercent, int box,
+                     platform::Canvas& canvas) {
+  canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
+  canvas.pen = {platform::colors::Black, 1};
+  canvas.FillRect({0, 0, canvas.Width(), canvas.Height()});
+  canvas.Rectangle({0, 0, canvas.Width(), canvas.Height()});
+  if (!editor.HasFixture(g)) {
+    if (box == 1) DrawEditedPoints(editor, multiplePercent, canvas);
+    return;
   }
-  if (!editor.HasFixture(g)) return DrawEditedPoints(editor, multiplePercent, box1);
   const bool left = editor.Side == 2;
-  const tJigUprightPlotRecord plot = GetJigPlotRecord(editor.Fixture(g));
   tFixtureView view = FixtureViewOf(g, left);
   view.Dimensions = view.TwoViews = view.Values = true;
   // The right upright's side view comes first, the left upright's front view.
-  const auto draw = [&](platform::Canvas& c, bool sideView) {
-    view.SideView = sideView;
-    DrawJigFixture(plot, view, c.Width(), c.Height(), c);
-  };
-  draw(box1, !left);
-  draw(box2, left);
+  view.SideView = (box == 1) != left;
+  DrawJigFixture(GetJigPlotRecord(editor.Fixture(g)), view, canvas.Width(), canvas.Height(), canvas);
+}
+
+void DrawFixturePlots(const R& g, const tUprightEditor& editor, double multiplePercent, platform::Canvas& box1,
+                      platform::Canvas& box2) {
+  DrawFixturePlot(g, editor, multiplePercent, 1, box1);
+  DrawFixturePlot(g, editor, multiplePercent, 2, box2);
 }
 
 void DrawEditedPoints(const tUprightEditor& editor, double multiplePercent, platform::Canvas& canvas) {

@@ -81,6 +81,9 @@ private:
 // plan view), when it exists; else the edited points in the first canvas only.
 void DrawFixturePlots(const TSuspensionGeometryRecord& g, const tUprightEditor& editor, double multiplePercent,
                       platform::Canvas& box1, platform::Canvas& box2);
+// One of the two: box 1 or 2.
+void DrawFixturePlot(const TSuspensionGeometryRecord& g, const tUprightEditor& editor, double multiplePercent,
+                     int box, platform::Canvas& canvas);
 // The car points in four views and the fixture points in the magnified one: as at
 // opening in black, as edited in red.
 void DrawEditedPoints(const tUprightEditor& editor, double multiplePercent, platform::Canvas& canvas);
