@@ -12,6 +12,7 @@
 #include "mainwindow/editing/assemble_panels.h"
 #include "mainwindow/editing/jig_edit_modes.h"
 #include "mainwindow/forms/main_form.h"
+#include "mainwindow/jig_tools/jig_accept_command.h"
 
 namespace {
 
@@ -145,8 +146,10 @@ void TAssemblePanelWidgets::BuildButtons() {
     auto* need = Add(new QGroupBox(panel), "JigAcceptNeedPanel", 8, 16, 169, 33);
     need->setAutoFillBackground(true);
     auto* accept = Add(new QPushButton("Accept Jig changes", need), "JigAcceptButton", 4, 4, 161, 25);
-    accept->setEnabled(false);
-    accept->setToolTip("Not available yet: accepting moved rod, crank and drag-link jigs is not built.");
+    connect(static_cast<QPushButton*>(accept), &QPushButton::clicked, this, [this] {
+      JigAcceptButtonClick(form_);
+      Apply();
+    });
     auto* cancel =
         static_cast<QPushButton*>(Add(new QPushButton("Cancel Jig changes", panel), "JigCancelButton", 8, 56, 169, 25));
     connect(cancel, &QPushButton::clicked, this, [this] {
@@ -211,6 +214,7 @@ void TAssemblePanelWidgets::Apply() {
       else
         panel->setPalette(QPalette());
     }
+  if (QWidget* accept = Control("JigAcceptButton")) accept->setEnabled(JigAcceptAvailable(MainWindowState.EditNumber));
   if (p.PaintBoxRedraws != paintBoxRedraws_) {
     paintBoxRedraws_ = p.PaintBoxRedraws;
     if (QWidget* box = form_.ControlWidget("AssemblePaintBox")) box->update();

@@ -33,6 +33,7 @@
 #include "mainwindow/editing/suspension_type_commands.h"
 #include "mainwindow/editing/utility_toggles.h"
 #include "mainwindow/forms/main_form.h"
+#include "mainwindow/jig_tools/forms/calculator_openers.h"
 #include "mainwindow/shell/numeric_display.h"
 #include "mainwindow/state/main_window_state.h"
 #include "mainwindow/state/program_settings.h"
@@ -45,14 +46,9 @@ struct tUnbuiltItem {
   const char* name;
   const char* reason;
 };
-// The wheel calculators keep the hint of their item before the reason.
 constexpr tUnbuiltItem kUnbuiltItems[] = {
     {"EditCoords", "Needs the coordinate-systems dialog, not built yet."},
     {"EditLimits", "Needs the limits-of-wheel-travel editor, not built yet."},
-    {"EditTrackCalculator", "Needs the track calculator, not built yet."},
-    {"EditWheelCalculatorBoth", "Offset and back distance. Needs the wheel calculator, not built yet."},
-    {"EditWheelCalculatorRight", "Osseet and back distance. Needs the wheel calculator, not built yet."},
-    {"EditWheelCalculatorLeft", "Offset and back distance. Needs the wheel calculator, not built yet."},
     {"EditHubCenter", "Needs the hub-centre analysis, not built yet."},
     {"EditAxisCalculator", "Needs the axis calculator, not built yet."},
     {"EditCGcalculate", "Needs the CG calculation, not built yet."},
@@ -117,6 +113,11 @@ void TMainForm::ConnectEditMenuCommands() {
   ConnectCommand("EditCloseEdit", [this] { EditCloseEditClick(*this); });
   ConnectCommand("EditExtra1", [] { platform::ShowMessage("RazOvuva  Edit: Extra #1 NYI"); });
   ConnectCommand("EditExtra2", [] { platform::ShowMessage("RazOvuva  Edit: Extra #2 NYI"); });
+  ConnectCommand("EditTrackCalculator", [] { EditTrackCalculatorClick(); });
+  const std::pair<const char*, int> wheelCalculators[] = {
+      {"EditWheelCalculatorBoth", 0}, {"EditWheelCalculatorRight", 1}, {"EditWheelCalculatorLeft", 2}};
+  for (const auto& [item, side] : wheelCalculators)
+    ConnectCommand(item, [this, s = side] { EditWheelCalculatorClick(s, PaintBox1->CanvasFont); });
   ConnectCommand("EditFractions", [this] { ShowFractionTable(*this); });
   ConnectCommand("UtilityFractionsMenu", [this] { ShowFractionTable(*this); });
 

@@ -24,6 +24,7 @@ void ShowTwoPointEditor(tAnalysisRequest& request) {
   form.SecondPoint = request.SecondPoint;
   form.Sides = request.Sides;
   form.Attach = request.Attach;
+  form.File = request.File;
   form.PaintBox1->CanvasFont = request.Font;
   platform::ShowModal(form);
   request.Accepted = form.Accepted;

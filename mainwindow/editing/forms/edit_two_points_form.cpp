@@ -8,6 +8,7 @@
 
 #include "core/forms/paint_box.h"
 #include "core/formatting.h"
+#include "geometry/geometry_unit.h"
 #include "geometry/point_names.h"
 #include "platform/messages.h"
 
@@ -38,6 +39,11 @@ bool SpecialShown(tEndProblem problem, int axis) {
   return false;
 }
 
+// The solid model shows from this form width on, in a panel of this height.
+constexpr int kSolidModelWidth = 680, kSolidModelHeight = 353;
+// The record's LoadStats once the solver has built its model.
+constexpr int kSolvedModel = 99;
+
 }  // namespace
 
 TGeoEdit2pointsForm::TGeoEdit2pointsForm(QWidget* parent) : TDialogForm(parent) {
@@ -50,10 +56,16 @@ TGeoEdit2pointsForm::TGeoEdit2pointsForm(QWidget* parent) : TDialogForm(parent) 
   MainMenu->addMenu("&Help")->addAction("&Help", this, [] { ShowHelpTopic(kHelp); })->setObjectName("HelpHelpMenu");
 
   auto* frame = new QVBoxLayout(this);
+  // The user may make the form narrower than its controls: the solid model goes first.
+  frame->setSizeConstraint(QLayout::SetNoConstraint);
   frame->setMenuBar(MainMenu);
   auto* top = new QHBoxLayout;
-  top->addWidget(BuildEnd(0));
-  top->addWidget(BuildEnd(1));
+  // The ends keep their own width; what the form has beyond goes to the solid model.
+  for (int end = 0; end < 2; ++end) {
+    QWidget* panel = BuildEnd(end);
+    panel->setSizePolicy(QSizePolicy::Maximum, panel->sizePolicy().verticalPolicy());
+    top->addWidget(panel);
+  }
   auto* buttons = new QVBoxLayout;
   AcceptButton = NewBoldButton("AcceptButton", "&Accept");
   CancelButton = NewButton("CancelButton", "Cancel");
@@ -63,6 +75,20 @@ TGeoEdit2pointsForm::TGeoEdit2pointsForm(QWidget* parent) : TDialogForm(parent) 
   for (QWidget* w : std::initializer_list<QWidget*>{AcceptButton, CancelButton, HelpButton, MultipleEdit})
     buttons->addWidget(w);
   buttons->addStretch();
+  // The solved car beside the ends, given room only on a wide form.
+  SolidModelPanel = new QWidget(this);
+  SolidModelPanel->setObjectName("SolidModelPanel");
+  SolidModelPanel->setFixedHeight(kSolidModelHeight);
+  // It takes what the ends and the buttons leave; it asks for no width of its own.
+  SolidModelPanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  SolidModelPanel->setMinimumWidth(1);
+  auto* solid = new QVBoxLayout(SolidModelPanel);
+  solid->setContentsMargins(8, 8, 7, 7);
+  SolidModelPaintBox = new TPaintBox(SolidModelPanel);
+  SolidModelPaintBox->setObjectName("SolidModelPaintBox");
+  SolidModelPaintBox->OnPaint = [this](platform::Canvas& canvas) { DrawSolidModel(canvas); };
+  solid->addWidget(SolidModelPaintBox);
+  top->addWidget(SolidModelPanel, 1);
   top->addLayout(buttons);
   frame->addLayout(top);
   PaintBox1 = new TPaintBox(this);
@@ -89,7 +115,8 @@ TGeoEdit2pointsForm::TGeoEdit2pointsForm(QWidget* parent) : TDialogForm(parent) 
     CloseForm(QDialog::Rejected);
   });
   connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpTopic(kHelp); });
-  resize(900, 760);
+  // Wide enough for the solid model beside the ends.
+  resize(1400, 760);
 }
 
 void TGeoEdit2pointsForm::BuildMenu(int end, const QString& caption) {
@@ -221,7 +248,31 @@ void TGeoEdit2pointsForm::FormActivate() {
     for (int axis = 0; axis < 3; ++axis) c.Move[axis]->ShowValue(0.0, Text10(0.0));
     ShowEnd(end);
   }
+  FormResize();
   Redraw();
+}
+
+void TGeoEdit2pointsForm::FormDeactivate() { solidRefusalSaid_ = false; }
+
+void TGeoEdit2pointsForm::FormResize() {
+  solidShown_ = width() >= kSolidModelWidth;
+  SolidModelPanel->setVisible(solidShown_);
+  if (!solidShown_) return;
+  // Said here, once, and never from a paint: the panel then stays white.
+  if (File && File->Geometry().LoadStats != kSolvedModel && !solidRefusalSaid_) {
+    solidRefusalSaid_ = true;
+    platform::ShowMessage("O_Geomty  Show3dsuspension has LoadStats<99");
+  }
+  SolidModelPaintBox->update();
+}
+
+void TGeoEdit2pointsForm::DrawSolidModel(platform::Canvas& canvas) const {
+  canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
+  canvas.FillRect({0, 0, canvas.Width(), canvas.Height()});
+  if (!solidShown_ || !File || File->Geometry().LoadStats != kSolvedModel) return;
+  std::array<double, 7> view{};
+  File->Get3d(view[0], view[1], view[2], view[3], view[4], view[5], view[6]);
+  File->Show3dsuspension({.Width = canvas.Width(), .Height = canvas.Height()}, view, canvas);
 }
 
 void TGeoEdit2pointsForm::ShowEnd(int end) {

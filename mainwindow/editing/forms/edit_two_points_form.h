@@ -18,6 +18,7 @@
 #include "mainwindow/editing/two_point_part.h"
 
 class TPaintBox;
+class tGeometryUnit;
 
 class TGeoEdit2pointsForm : public TDialogForm {
   Q_OBJECT
@@ -29,6 +30,9 @@ public:
   int Sides = 0;   // 0 both, 1 right, 2 left
   int Attach = 0;  // the part the second point rides on
   bool Accepted = false;
+  // The file itself, whose solved suspension stands beside the part in its stored 3-D
+  // view while the form is wide enough; none: the panel stays white.
+  tGeometryUnit* File = nullptr;
   const tTwoPointPart& Part() const { return part_; }
   double Multiple() const { return multiple_; }
 
@@ -54,6 +58,9 @@ public:
   QPushButton* AcceptButton;
   QPushButton* CancelButton;
   QPushButton* HelpButton;
+  QWidget* SolidModelPanel;
+  TPaintBox* SolidModelPaintBox;
+  bool SolidModelShown() const { return solidShown_; }
 
   // Point n menu: the end's problem for "Solve for ...".
   void SetProblem(int end, tEndProblem problem);
@@ -62,6 +69,8 @@ public:
 
 protected:
   void FormActivate() override;
+  void FormResize() override;
+  void FormDeactivate() override;
 
 private:
   QWidget* BuildEnd(int end);
@@ -71,7 +80,10 @@ private:
   void SetPending(QWidget& panel, bool pending);
   void AfterEndChanged(int end);
   void Redraw();
+  void DrawSolidModel(platform::Canvas& canvas) const;
 
   tTwoPointPart part_;
   double multiple_ = 100.0;
+  bool solidShown_ = false;
+  bool solidRefusalSaid_ = false;  // once a showing: an unsolved file has no solid model
 };

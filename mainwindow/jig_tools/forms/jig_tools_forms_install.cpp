@@ -3,6 +3,7 @@
 #include "jigs/assembly/assembly_hooks.h"
 #include "mainwindow/jig_tools/forms/jig_accept_form.h"
 #include "mainwindow/jig_tools/forms/jig_define_form.h"
+#include "mainwindow/jig_tools/forms/edit_fixture_form.h"
 #include "platform/qt/modal.h"
 
 #include <utility>
@@ -22,4 +23,5 @@ void InstallJigToolForms() {
     request = {form.ConstraintKind, form.CamberShim, form.CasterSlug, form.Accepted};
   };
   InstallAssemblyHooks(std::move(hooks));
+  InstallUprightEditorForm();
 }

@@ -101,17 +101,17 @@ TEST_F(MainWindowTest, EveryEditItemChoosesTheEditNumberAndPanelItsPartNames) {
 TEST_F(MainWindowTest, TheCalculatorsAndForceEditorsWaitDisabledAndSaySo) {
   auto window = StartWindow();
   RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
-  for (const char* item : {"EditCoords", "EditLimits", "EditTrackCalculator", "EditWheelCalculatorBoth",
-                           "EditWheelCalculatorRight", "EditWheelCalculatorLeft", "EditHubCenter", "EditAxisCalculator",
-                           "EditCGcalculate", "EditSpringForces", "EditShockForces", "EditPotenForces",
-                           "EditThirdForce"}) {
+  for (const char* item : {"EditCoords", "EditLimits", "EditHubCenter", "EditAxisCalculator", "EditCGcalculate",
+                           "EditSpringForces", "EditShockForces", "EditPotenForces", "EditThirdForce"}) {
     QAction* action = window->Command(item);
     ASSERT_NE(action, nullptr) << item;
     EXPECT_FALSE(action->isEnabled()) << item;
     EXPECT_THAT(action->toolTip().toStdString(), HasSubstr("not built yet.")) << item;
   }
-  for (const char* item : {"EditReasonableness", "EditDudiPoint", "EditFractions", "EditAccuracy", "EditStrut",
-                           "EditShowType", "EditCoordinate", "EditMeasureSpindle", "ComputeResetMenu"})
+  for (const char* item : {"EditTrackCalculator", "EditWheelCalculatorBoth", "EditWheelCalculatorRight",
+                           "EditWheelCalculatorLeft", "EditReasonableness", "EditDudiPoint", "EditFractions",
+                           "EditAccuracy", "EditStrut", "EditShowType", "EditCoordinate", "EditMeasureSpindle",
+                           "ComputeResetMenu"})
     EXPECT_TRUE(window->HasCommand(item)) << item;
 }
 

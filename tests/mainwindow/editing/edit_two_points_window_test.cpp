@@ -3,14 +3,17 @@
 // Point menu, and Accept writing the moved end into the file; Cancel keeps the file.
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <gmock/gmock.h>
 
 #include "core/formatting.h"
 #include "core/forms/paint_box.h"
 #include "geometry/geometry_record.h"
+#include "geometry/geometry_unit.h"
 #include "mainwindow/editing/forms/edit_two_points_form.h"
 #include "mainwindow/state/main_window_state.h"
+#include "platform/scripted_messages.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
 #include "tests/support/form_driver.h"
 
@@ -68,4 +71,73 @@ TEST_F(MainWindowTest, TheSpringsEditorMovesAnEndAndAcceptWritesIt) {
   EXPECT_EQ(after.Points[28], other);
   EXPECT_TRUE(after.GeometryChanged);
   EXPECT_THAT(messages->Questions(), ::testing::IsEmpty());
+}
+
+namespace {
+
+// Whether the box's picture holds anything but white, once the form's layout has
+// placed it.
+bool Drawn(TPaintBox& box) {
+  QCoreApplication::processEvents();
+  const QImage& picture = box.PaintPicture();
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      if (picture.pixelColor(x, y) != QColor(Qt::white)) return true;
+  return false;
+}
+
+}  // namespace
+
+TEST_F(MainWindowTest, TheSolvedCarStandsBesideTheEndsOnAWideForm) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  tGeometryUnit& file = MainWindowState.GeoFile(1);
+  ASSERT_EQ(file.Geometry().LoadStats, 99) << "the opened car is solved";
+  const auto view = file.Geometry().View3D_Values;
+  messages->log.clear();
+  ScopedFormScript script([&](QDialog& dialog) {
+    auto& form = dynamic_cast<TGeoEdit2pointsForm&>(dialog);
+    // The form opens wide enough to draw the car beside the ends.
+    EXPECT_TRUE(form.SolidModelShown());
+    QCoreApplication::processEvents();
+    ASSERT_GT(form.SolidModelPaintBox->width(), 100);
+    EXPECT_TRUE(Drawn(*form.SolidModelPaintBox));
+    for (const int width : {680, 679}) {
+      form.resize(width, 760);
+      ASSERT_EQ(form.width(), width);
+      EXPECT_EQ(form.SolidModelShown(), width >= 680) << width;
+      EXPECT_EQ(form.SolidModelPanel->isVisibleTo(&form), width >= 680) << width;
+    }
+    Click(form, "CancelButton");
+  });
+  Run(*window, "EditPartsSpringBothMenu");
+  ASSERT_EQ(script.Shown().size(), 1u);
+  EXPECT_TRUE(file.Geometry().View3D_Values == view);  // drawn with the file's own view
+  EXPECT_THAT(messages->Messages(), ::testing::IsEmpty());
+}
+
+TEST(TwoPointSolidModel, AnUnsolvedCarSaysSoOnceAndLeavesThePanelWhite) {
+  platform::ScopedScriptedMessages messages;
+  tGeometryUnit file;
+  file.Init(false);
+  ASSERT_TRUE(file.ReadGeometryFile(TestCar("double_aarm_front.gem"), false));
+  ASSERT_NE(file.Geometry().LoadStats, 99);
+  TGeoEdit2pointsForm form;
+  form.Record = file.Geometry();
+  form.FirstPoint = 27;
+  form.SecondPoint = 28;
+  form.File = &file;
+  ScopedFormScript script([&](QDialog&) {
+    EXPECT_EQ(messages->Messages().size(), 1u);
+    for (const int width : {1400, 1500}) {
+      form.resize(width, 760);
+      QCoreApplication::processEvents();
+      ASSERT_GT(form.SolidModelPaintBox->width(), 100);
+      EXPECT_FALSE(Drawn(*form.SolidModelPaintBox));
+    }
+    Click(form, "CancelButton");
+  });
+  platform::ShowModal(form);
+  EXPECT_EQ(messages->Messages(), std::vector<std::string>{"O_Geomty  Show3dsuspension has LoadStats<99"});
+  file.Done();
 }
