@@ -4,6 +4,7 @@
 
 #include "core/forms/paint_box.h"
 #include "core/program_options.h"
+#include "jigs/drag_link_jigs/forms/jig_drag_form.h"
 #include "jigs/fixture_tool/forms/fixture_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "mainwindow/editing/forms/edit_two_points_form.h"
@@ -14,6 +15,7 @@
 namespace {
 
 constexpr const char* kTwoPointEditor = "TGeoEdit2pointsForm";
+constexpr const char* kJigDragForm = "TGeoJigDragForm";
 
 // The editor works on the copy of the file; an accepted edit hands the copy back.
 void ShowTwoPointEditor(tAnalysisRequest& request) {
@@ -50,14 +52,24 @@ void ShowFixtureForm(tAnalysisRequest& request) {
   if (form.Tool.Accepted) request.Record = form.Tool.Geometry;
 }
 
+// The drag-link steering on the arms' jigs, on the copy of the file; nothing is handed back.
+void ShowJigDragForm(tAnalysisRequest& request) {
+  TGeoJigDragForm form(QApplication::activeWindow());
+  form.Jigs.Geometry = request.Record;
+  form.GraphicsFont = request.Font;
+  platform::ShowModal(form);
+}
+
 }  // namespace
 
 void InstallPartEditorForms() {
   InstallAnalysisDialog(kTwoPointEditor, ShowTwoPointEditor);
   InstallAnalysisDialog(kFixtureFormClass, ShowFixtureForm);
+  InstallAnalysisDialog(kJigDragForm, ShowJigDragForm);
 }
 
 void RemovePartEditorForms() {
   InstallAnalysisDialog(kTwoPointEditor, {});
   InstallAnalysisDialog(kFixtureFormClass, {});
+  InstallAnalysisDialog(kJigDragForm, {});
 }
