@@ -15,13 +15,13 @@
 
 using jig_vector::To3D;
 #include "platform/recording_canvas.h"
-#include "tests/jigs_drag_link_jigs/drag_link_car.h"
+#include "tests/jigs/solved_car.h"
 
-using drag_link_tests::Sample;
-using drag_link_tests::SolvedCar;
+using jig_tests::SolvedCar;
 
 namespace {
 
+std::string Sample(const std::string& name) { return std::string(ZARIRIZ_SAMPLES_SOURCE) + "/" + name; }
 double Dist(const t3Dpoint& a, const t3Dpoint& b) { return GeoMath::PointDistance(a, b); }
 t3Dpoint At(const TSuspensionGeometryRecord& g, int n) { return To3D(g.CurrentPoints[static_cast<std::size_t>(n)]); }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The drag-link sample car solved at its design position, as the main window holds it
-// when the drag-link jig analysis opens.
+// A car read from its file and solved at its design position, as the main window holds
+// it when a jig analysis opens: its solved points beside its design points.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "platform/scripted_messages.h"
 #include "suspension/unit_computation.h"
 
-namespace drag_link_tests {
+namespace jig_tests {
 
 inline TSuspensionGeometryRecord SolvedCar(const std::string& file) {
   platform::ScopedScriptedMessages quiet;
@@ -32,6 +32,4 @@ inline TSuspensionGeometryRecord SolvedCar(const std::string& file) {
   return copy;
 }
 
-inline std::string Sample(const std::string& name) { return std::string(ZARIRIZ_SAMPLES_SOURCE) + "/" + name; }
-
-}  // namespace drag_link_tests
+}  // namespace jig_tests
