@@ -49,21 +49,21 @@ tUprightSet JigSet(const tJigUprightData& jig) {
 
 std::string Degrees10(double radians) { return RealToText10(radians * kDegrees); }
 // The direction of a point seen from the hub in the side view, and of the kingpin E-B.
-std::string PointAngle(const t3Dpoint& p) { return Degrees10(DirectionAngle(-p.X, p.Z)); }
+std::string PointAngle(const t3Dpoint& p) { return Degrees10(PairDirection(-p.X, p.Z)); }
 std::string Caster(const tUprightSet& set) {
-  return Degrees10(DirectionAngle(set[kUprightE].X - set[kUprightB].X, set[kUprightE].Z - set[kUprightB].Z));
+  return Degrees10(PairDirection(set[kUprightE].X - set[kUprightB].X, set[kUprightE].Z - set[kUprightB].Z));
 }
 
 }  // namespace
 
-double DirectionAngle(double p, double q) { return GeoMath::AngleOfVector(p, q); }
+double PairDirection(double p, double q) { return GeoMath::AngleOfVector(p, q); }
 
 double DirectionDifference(const t3Dpoint& ai, const t3Dpoint& aj, const t3Dpoint& bi, const t3Dpoint& bj) {
   if (std::fabs(ai.X - aj.X) < kLevel || std::fabs(bi.X - bj.X) < kLevel || std::fabs(ai.Z - aj.Z) < kLevel ||
       std::fabs(bi.Z - bj.Z) < kLevel)
     return 0.0;
-  const double aA = DirectionAngle(ai.X - aj.X, ai.Z - aj.Z);
-  const double aB = DirectionAngle(bi.X - bj.X, bi.Z - bj.Z);
+  const double aA = PairDirection(ai.X - aj.X, ai.Z - aj.Z);
+  const double aB = PairDirection(bi.X - bj.X, bi.Z - bj.Z);
   double difference = std::fabs(aA - aB);
   if (difference > kPi) difference = std::fabs(difference - 2.0 * kPi);
   return difference;
@@ -80,8 +80,8 @@ tUprightVerify VerifyPoints(const tUprightSet& a, const tUprightSet& b) {
     const double direction = DirectionDifference(a[i], a[j], b[i], b[j]);
     if (direction > verify.Direction) verify.Direction = direction, verify.DirectionPair = pair;
     if (direction > kDirectionAlarm) {
-      const double aA = DirectionAngle(a[i].X - a[j].X, a[i].Z - a[j].Z);
-      const double aB = DirectionAngle(b[i].X - b[j].X, b[i].Z - b[j].Z);
+      const double aA = PairDirection(a[i].X - a[j].X, a[i].Z - a[j].Z);
+      const double aB = PairDirection(b[i].X - b[j].X, b[i].Z - b[j].Z);
       platform::ShowMessage(platform::Lines(
           {"ComparePoints  Diff" + RealToText15(direction) + " " + pair, "Degrees" + Degrees10(direction),
            "PointA " + RealToText15(aA) + Degrees10(aA), "PointA1" + VectorToText15(a[i]),
@@ -99,7 +99,7 @@ tUprightSet RotateAboutSpindle(const tUprightSet& set, double Degrees) {
   if (Degrees == 0.0) return turned;  // exactly the jig's points
   for (const int n : {kUprightE, kUprightB, kUprightS}) {
     const t3Dpoint& p = set[static_cast<std::size_t>(n)];
-    const double r = std::hypot(p.X, p.Z), f = DirectionAngle(p.X, p.Z);
+    const double r = std::hypot(p.X, p.Z), f = PairDirection(p.X, p.Z);
     t3Dpoint& q = turned[static_cast<std::size_t>(n)];
     q.X = r * std::sin(f + t);
     q.Z = r * std::cos(f + t);

@@ -20,7 +20,7 @@ enum tUprightPoint : int { kUprightE = 0, kUprightB = 1, kUprightS = 2, kUpright
 
 // The angle whose tangent is p / q, plus pi when q is negative (-pi/2 to 3 pi/2); 0 for
 // the null vector.
-double DirectionAngle(double p, double q);
+double PairDirection(double p, double q);
 
 // The largest distance difference and the largest direction difference (radians) of the
 // ten pairs, each with the first pair that reached it, and each pair's label text.
