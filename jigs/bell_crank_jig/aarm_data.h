@@ -105,6 +105,7 @@ public:
   static tPixel ToPixel(const t3Dpoint& point);
   // Says in one box the scale messages this instance has not said yet.
   void SayScaleMessages();
+  bool ScaleMessagesPending() const { return !pendingScale_.empty(); }
 
 private:
   void DrawTriangle(const t3Dpoint& a, const t3Dpoint& b, const t3Dpoint& c, const std::string& aaLabel,

@@ -11,6 +11,7 @@
 #include "mainwindow/build_menu/fixture_files.h"
 #include "core/forms/number_edit.h"
 #include "mainwindow/build_menu/forms/swap_fore_aft_form.h"
+#include "jigs/bell_crank_jig/forms/bell_crank_jig_form.h"
 #include "mainwindow/editing/suspension_type_commands.h"
 #include "mainwindow/forms/main_form.h"
 #include "platform/messages.h"
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr const char* kAssemblyReason = "Needs the assembly of the suspension from its jigs, not built yet.";
-constexpr const char* kBellCrankReason = "Needs the bell-crank jig form, not built yet.";
 constexpr const char* kNewFixtureReason = "Needs the final method's fixture computations form, not built yet.";
 
 const char* const kFixtureFilter = "*.FIX Fixture file (*.FIX *.fix)";
@@ -47,6 +47,18 @@ void TMainForm::ConnectBuildMenuCommands() {
           platform::ShowModal(form);
           if (form.Accepted) record = form.Record;
           return form.Accepted;
+        },
+        *this);
+  });
+  ConnectCommand("BuildBellCrankMenu", [this] {
+    BuildBellCrankMenuClick(
+        [this](TSuspensionGeometryRecord& record) {
+          TGeoBellCrankJigForm form(this);
+          form.Crank.Geometry = record;
+          form.GraphicsFont = PaintBox1->CanvasFont;
+          platform::ShowModal(form);
+          if (form.Crank.Accepted) record = form.Crank.Geometry;
+          return form.Crank.Accepted;
         },
         *this);
   });
@@ -118,6 +130,5 @@ void TMainForm::ConnectBuildMenuCommands() {
                            "BuildSteeringRightMenu", "BuildSteeringLeftMenu", "BuildSteeringBothMenu",
                            "BuildDragLinkMenu"})
     explain(name, kAssemblyReason);
-  explain("BuildBellCrankMenu", kBellCrankReason);
   explain("BuildNewFixture", kNewFixtureReason);
 }
