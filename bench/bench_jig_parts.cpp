@@ -1,7 +1,8 @@
 // Parts on their jigs as a designer meets them, one scroll-bar step each, drawn into an
 // offscreen image: the upright comparison's rotation (turn, verify, side view on 611 x 193)
 // on the double A-arm test car, and the drag link's steering (pitman steered, idler solved,
-// both jig plots on 436 x 73) on the drag-link sample.
+// both jig plots on 436 x 73) on the drag-link sample, and a point edit of the bell crank
+// (the crank re-placed on its jig and drawn on 729 x 177) on the push-rod test car.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "geometry/geometry_unit.h"
+#include "jigs/bell_crank_jig/bell_crank_jig.h"
 #include "jigs/drag_link_jigs/drag_link_jigs.h"
 #include "jigs/jig_part_jigs.h"
 #include "jigs/upright_compare/upright_compare.h"
@@ -99,5 +101,24 @@ void BM_DragLinkSteeringStep(benchmark::State& state) {
   jigs.Deactivate();
 }
 BENCHMARK(BM_DragLinkSteeringStep)->Unit(benchmark::kMillisecond);
+
+void BM_BellCrankPointEdit(benchmark::State& state) {
+  StartQt();
+  platform::ScopedScriptedMessages quiet;
+  tBellCrankJig crank;
+  if (!SolvedCar(std::string(ZARIRIZ_TEST_DATA) + "/geometry/pushrod_front.gem", crank.Geometry, state)) return;
+  crank.Activate();
+  const double x = crank.Rows[kRowB].X;
+  QImage image(729, 177, QImage::Format_RGB32);
+  int step = 0;
+  for (auto _ : state) {
+    step = step >= 20 ? -20 : step + 1;
+    crank.SetRowValue(kRowB, 0, x + 0.05 * step);
+    Paint(image, [&](platform::Canvas& canvas) { crank.DrawBellCrank(729, 177, canvas); });
+    benchmark::DoNotOptimize(image.constBits());
+  }
+  crank.Deactivate();
+}
+BENCHMARK(BM_BellCrankPointEdit)->Unit(benchmark::kMillisecond);
 
 }  // namespace
