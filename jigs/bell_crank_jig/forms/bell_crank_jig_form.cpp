@@ -65,15 +65,16 @@ TGeoBellCrankJigForm::TGeoBellCrankJigForm(QWidget* parent) : TDialogForm(parent
   ComputeButton = new QPushButton("&Compute", NeedPanel);
   ComputeButton->setObjectName("ComputeButton");
   ComputeButton->setGeometry(4, 4, 152, 28);
-  SolvePanel = NewPanel(this, "SolvePanel", {496, 180, 160, 72});
+  // Below the option and Compute: the angle with Solve and Angles, then the view.
+  SolvePanel = NewPanel(this, "SolvePanel", {496, 180, 256, 72});
   AngleEdit = NewEdit(SolvePanel, "AngleEdit", {4, 4, 72, 22});
   SolveButton = new QPushButton("Solve", SolvePanel);
   SolveButton->setObjectName("SolveButton");
   SolveButton->setGeometry(80, 2, 76, 26);
   ShowAnglesButton = new QPushButton("Angles", SolvePanel);
   ShowAnglesButton->setObjectName("ShowAnglesButton");
-  ShowAnglesButton->setGeometry(80, 40, 76, 26);
-  ViewRadioGroup = NewGroup(this, "ViewRadioGroup", "View", {"Plan", "Rear", "Side", "SideX"}, {8, 8 * kRow + 20, 300, 40}, 4);
+  ShowAnglesButton->setGeometry(164, 2, 76, 26);
+  ViewRadioGroup = NewGroup(SolvePanel, "ViewRadioGroup", "View", {"Plan", "Rear", "Side", "SideX"}, {4, 30, 248, 40}, 4);
 
   AcceptButton = NewBoldButton("AcceptButton", "&Accept");
   CancelButton = NewButton("CancelButton", "Cancel");
@@ -83,7 +84,7 @@ TGeoBellCrankJigForm::TGeoBellCrankJigForm(QWidget* parent) : TDialogForm(parent
   SideRadioGroup = NewGroup(this, "SideRadioGroup", "Side", {"&Right", "&Left"}, {kFormWidth - 88, 88, 80, 68});
   CurrentCarCheckBox = new QCheckBox("Current car", this);
   CurrentCarCheckBox->setObjectName("CurrentCarCheckBox");
-  CurrentCarCheckBox->setGeometry(320, 8 * kRow + 28, 120, 22);
+  CurrentCarCheckBox->setGeometry(8, 8 * kRow + 20, 120, 22);
 
   PaintBox1 = new TPaintBox(this);
   PaintBox1->setObjectName("PaintBox1");
