@@ -103,6 +103,25 @@ TEST_F(BellCrankJigWindowTest, TheRowsAreEditedTurnedAndTheCrankAcceptedBack) {
   EXPECT_NE(Car().CurrentPoints[30].X, before.CurrentPoints[30].X);  // solved again
 }
 
+TEST_F(BellCrankJigWindowTest, ACrankWithNoSpanSaysSoOnceAfterThePaint) {
+  auto window = OpenCar("pushrod_front.gem");
+  for (int n = 27; n <= 32; ++n) Car().Points[static_cast<std::size_t>(n)] = Car().Points[29];
+  ScopedFormScript script([&](QDialog& dialog) {
+    auto& form = dynamic_cast<TGeoBellCrankJigForm&>(dialog);
+    messages->log.clear();
+    for (int paint = 0; paint < 3; ++paint) {
+      form.PaintBox1->PaintPicture();  // the paint alarm fails the test on a box inside it
+      QApplication::processEvents();
+    }
+    ASSERT_EQ(messages->Messages().size(), 1u);
+    // The jig points that could not be placed are all alike; AA and CC at X 0 keep a span in X.
+    EXPECT_THAT(messages->Messages()[0], ::testing::HasSubstr("SetPlanViewScale  Y-axis scale"));
+    Click(form, "CancelButton");
+  });
+  Run(*window, kItem);
+  ASSERT_EQ(script.Shown().size(), 1u);
+}
+
 TEST_F(BellCrankJigWindowTest, EveryOtherWayOutChangesNothing) {
   auto window = OpenCar("pushrod_front.gem");
   const TSuspensionGeometryRecord before = Car();
