@@ -43,8 +43,11 @@ constexpr std::array<tFixLine, 3> kExtraLines{{
 constexpr tFixLine kLineP{&tJigUprightData::JigP, &tJigUprightData::BodyP, "JigP", "FixP", "JigP"};
 constexpr tFixLine kLineJ{&tJigUprightData::JigJ, &tJigUprightData::BodyJ, "JigJ", "FixJ", "JigJ"};
 
+// A jig read into a fresh record (one never placed on a car) has no body to mount its
+// points on: they stay not set, and nothing is said for each of them.
 void Mount(tJigUprightData& jig, const tGeoPoint& point, tGeoPoint& body) {
-  body = jig_vector::ToGeo(MountOnBody(jig.Part, jig_vector::To3D(point)));
+  body = HasStaticFrame(jig.Part) ? jig_vector::ToGeo(MountOnBody(jig.Part, jig_vector::To3D(point)))
+                                  : kJigPointNotSet;
 }
 
 bool ReadPoint(tCheckedTextReader& reader, tJigUprightData& jig, const tFixLine& line) {

@@ -132,3 +132,22 @@ void BuildSwapForeAftMenuClick(const tSwapFormRunner& runForm, tMainWindowHooks&
   St().GeoFile(St().nGeoFeature).AcceptEdit();
   RecomputeAll(hooks);
 }
+
+void BuildBellCrankMenuClick(const tBellCrankFormRunner& runForm, tMainWindowHooks& hooks) {
+  if (Refused(!HaveCurrentFile(), "RazOvuva  You must open a file before doing Assemble Bell Cranks")) return;
+  St().FitFormsToMain = false;
+  const TSuspensionGeometryRecord& g = CurrentRecord();
+  if (!g.MemberUse.BellCrank) {
+    platform::ShowMessage(platform::Lines({"RazOvuva  This file does not have solid Bell Cranks", g.Suspension_File_Name}));
+    return;
+  }
+  const bool allowAutoPaint = St().AllowAutoPaint;
+  St().AllowAutoPaint = false;
+  TSuspensionGeometryRecord copy = g;
+  const bool accepted = runForm(copy);
+  St().AllowAutoPaint = allowAutoPaint;
+  if (!accepted) return;
+  CurrentRecord() = std::move(copy);
+  St().GeoFile(St().nGeoFeature).AcceptEdit();
+  RecomputeAll(hooks);
+}

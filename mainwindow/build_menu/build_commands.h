@@ -35,3 +35,10 @@ void BuildSymmetricPartsMenuClick(tMainWindowHooks& hooks);
 // go into the file before every file is solved again.
 using tSwapFormRunner = std::function<bool(TSuspensionGeometryRecord& record)>;
 void BuildSwapForeAftMenuClick(const tSwapFormRunner& runForm, tMainWindowHooks& hooks);
+
+// Build > "Assemble Bell Crank": the bell-crank jig form (`runForm`) on a copy of the
+// current record, for a file whose prepared model has solid bell cranks; automatic
+// painting waits while the form is open. An accepted copy goes into the file before
+// every file is solved again.
+using tBellCrankFormRunner = std::function<bool(TSuspensionGeometryRecord& record)>;
+void BuildBellCrankMenuClick(const tBellCrankFormRunner& runForm, tMainWindowHooks& hooks);

@@ -12,6 +12,7 @@
 #include "mainwindow/build_menu/fixture_form_opener.h"
 #include "core/forms/number_edit.h"
 #include "mainwindow/build_menu/forms/swap_fore_aft_form.h"
+#include "jigs/bell_crank_jig/forms/bell_crank_jig_form.h"
 #include "mainwindow/editing/suspension_type_commands.h"
 #include "mainwindow/forms/main_form.h"
 #include "platform/messages.h"
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr const char* kAssemblyReason = "Needs the assembly of the suspension from its jigs, not built yet.";
-constexpr const char* kBellCrankReason = "Needs the bell-crank jig form, not built yet.";
 
 const char* const kFixtureFilter = "*.FIX Fixture file (*.FIX *.fix)";
 
@@ -52,6 +52,18 @@ void TMainForm::ConnectBuildMenuCommands() {
   });
   // Not gathered into one box: the form's own actions say their messages while it is open.
   ConnectCommand("BuildNewFixture", [this] { OpenNewFixtureForm(*this); });
+  ConnectCommand("BuildBellCrankMenu", [this] {
+    BuildBellCrankMenuClick(
+        [this](TSuspensionGeometryRecord& record) {
+          TGeoBellCrankJigForm form(this);
+          form.Crank.Geometry = record;
+          form.GraphicsFont = PaintBox1->CanvasFont;
+          platform::ShowModal(form);
+          if (form.Crank.Accepted) record = form.Crank.Geometry;
+          return form.Crank.Accepted;
+        },
+        *this);
+  });
   ConnectCommand("BuildStability2menu", [] { platform::ShowMessage("Build stability 2  NYI"); });
 
   for (const auto& [name, percent] : {std::pair{"UtilityFormSize90", 90}, std::pair{"UtilityFormSize92", 92},
@@ -120,5 +132,4 @@ void TMainForm::ConnectBuildMenuCommands() {
                            "BuildSteeringRightMenu", "BuildSteeringLeftMenu", "BuildSteeringBothMenu",
                            "BuildDragLinkMenu"})
     explain(name, kAssemblyReason);
-  explain("BuildBellCrankMenu", kBellCrankReason);
 }

@@ -28,11 +28,13 @@
 #include "mainwindow/state/program_settings.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/forms/main_form_dialog_commands.h"
+#include "mainwindow/parts_menu/compare_uprights.h"
 #include "mainwindow/parts_menu/parts_menu_commands.h"
 #include "mainwindow/parts_menu/setup_programs.h"
 #include "mainwindow/shell/view_panels.h"
 #include "mainwindow/tools/forms/geo_edit_form.h"
 #include "geometry/geometry_record.h"
+#include "jigs/upright_compare/forms/compare_uprights_form.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
 
@@ -52,7 +54,6 @@ void FancyPrint(TMainForm& form, tPrintoutKind kind, tPrintoutOptions options) {
 
 // Items that wait for a window of another part of the program, with the reason.
 const std::pair<const char*, const char*> kWaiting[] = {
-    {"EditPartsCompareUprights", "Needs the upright comparison window, not built yet."},
     {"ClipboardNotemaker", "Needs the note maker of the data analysis, not installed."},
     {"ClipboardNotes", "Needs the graphic notes editor of the data analysis, not installed."},
     {"FilesFancyPrintSetup", "The setup options of the fancy print are not available yet."},
@@ -225,6 +226,17 @@ void ConnectPartsMenuCommands(TMainForm& form) {
       dialog.PreviewKind = kind;
       platform::ShowModal(dialog);
     });
+  // The upright jig compared and turned on a copy of the current file; nothing comes back.
+  form.ConnectCommand("EditPartsCompareUprights", [&form] {
+    auto& st = MainWindowState;
+    if (st.nGeoFiles < 1) return;
+    TSuspensionGeometryRecord& g = st.GeoFile(st.nGeoFeature).Geometry();
+    if (!PrepareUprightComparison(g)) return;
+    TGeo_CompareUprightsForm dialog(&form);
+    dialog.Compare.Geometry = g;
+    dialog.GraphicsFont = form.PaintBox1->CanvasFont;
+    platform::ShowModal(dialog);
+  });
   form.ConnectCommand("EditPartsJigVerify", [] { VerifyJigSolutionClick(); });
   form.ConnectCommand("EditPartsJigSwap", [&form] { SwapJigGraphicsClick(form); });
   form.ConnectCommand("EditPartsJigSolidModel", [&form] { JigSolidModelClick(form); });

@@ -23,7 +23,7 @@ const char* const kAlwaysHidden[] = {
     "BuildFixtureRight1menu", "BuildFixtureRight2menu", "BuildFixtureRight3menu", "BuildFixtureRight4menu",
     "BuildMarker3", "BuildSuspensionRightMenu", "BuildSuspensionLeftMenu", "BuildSuspensionBothMenu",
     "BuildSteeringRightMenu", "BuildSteeringLeftMenu", "BuildSteeringBothMenu", "BuildDragLinkMenu",
-    "BuildTruckArmMenu", "BuildBellCrankMenu", "ReportGraphPathMenu", "ReportCSVpathMenu", "ReportSarovelPathMenu",
+    "BuildTruckArmMenu", "ReportGraphPathMenu", "ReportCSVpathMenu", "ReportSarovelPathMenu",
     "TableTamselMarker", "TableTamselMenu", "TableTamselAutoProcessMenu", "TableTamselProcessMenu",
     "TableTamselSetupMenu", "TableTamselClearMenu", "MapNewDizuvMenu", "MapNewCDSmenu", "MapNewEdgeMenu",
     "MapNewMatlabMenu", "MapNewASCIIblankMenu", "MapNewASCIIcommaMenu", "MapNewASCIIpreprocessMenu",

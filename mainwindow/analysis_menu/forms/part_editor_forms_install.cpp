@@ -4,6 +4,7 @@
 
 #include "core/forms/paint_box.h"
 #include "core/program_options.h"
+#include "jigs/drag_link_jigs/forms/jig_drag_form.h"
 #include "jigs/fixture_tool/forms/fixture_form.h"
 #include "jigs/new_fixture/forms/new_fixture_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr const char* kTwoPointEditor = "TGeoEdit2pointsForm";
+constexpr const char* kJigDragForm = "TGeoJigDragForm";
 
 // The editor works on the copy of the file; an accepted edit hands the copy back.
 void ShowTwoPointEditor(tAnalysisRequest& request) {
@@ -61,16 +63,26 @@ void ShowNewFixtureForm(tAnalysisRequest& request) {
   if (form.Design.Accepted) request.Record = form.Design.Geometry;
 }
 
+// The drag-link steering on the arms' jigs, on the copy of the file; nothing is handed back.
+void ShowJigDragForm(tAnalysisRequest& request) {
+  TGeoJigDragForm form(QApplication::activeWindow());
+  form.Jigs.Geometry = request.Record;
+  form.GraphicsFont = request.Font;
+  platform::ShowModal(form);
+}
+
 }  // namespace
 
 void InstallPartEditorForms() {
   InstallAnalysisDialog(kTwoPointEditor, ShowTwoPointEditor);
   InstallAnalysisDialog(kFixtureFormClass, ShowFixtureForm);
   InstallAnalysisDialog(kNewFixtureFormClass, ShowNewFixtureForm);
+  InstallAnalysisDialog(kJigDragForm, ShowJigDragForm);
 }
 
 void RemovePartEditorForms() {
   InstallAnalysisDialog(kTwoPointEditor, {});
   InstallAnalysisDialog(kFixtureFormClass, {});
   InstallAnalysisDialog(kNewFixtureFormClass, {});
+  InstallAnalysisDialog(kJigDragForm, {});
 }

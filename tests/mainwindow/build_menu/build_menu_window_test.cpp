@@ -141,13 +141,13 @@ TEST_F(BuildMenuWindowTest, CompareFilesFillsTheListAndWaitingItemsSayWhy) {
   ASSERT_NE(list, nullptr);
   ASSERT_GT(list->count(), 3);
   EXPECT_EQ(list->item(0)->text().toStdString(), "O_GEOMTY  procedure  CompareFiles:");
-  for (const char* item : {"BuildBellCrankMenu", "BuildSuspensionRightMenu", "BuildDragLinkMenu"}) {
+  for (const char* item : {"BuildSuspensionRightMenu", "BuildDragLinkMenu"}) {
     SCOPED_TRACE(item);
     EXPECT_FALSE(Enabled(*window, item));
     EXPECT_FALSE(window->Command(item)->toolTip().isEmpty());
   }
   for (const char* item : {"BuildZuvurOdizBoth", "BuildComparePartsMenu", "BuildSymmetricPartsMenu", "BuildSwapForeAftMenu",
-                           "BuildTruckArmMenu"})
+                           "BuildTruckArmMenu", "BuildBellCrankMenu"})
     EXPECT_TRUE(window->HasCommand(item)) << item;
 }
 

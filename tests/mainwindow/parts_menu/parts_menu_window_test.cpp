@@ -111,7 +111,7 @@ TEST_F(PartsMenuWindowTest, ItemsWaitingForTheirWindowsAreOffAndSayWhy) {
   auto window = OpenCar("double_aarm_front.gem");
   window->PrepareMenus();
   for (const char* item :
-       {"EditPartsCompareUprights", "ClipboardNotemaker", "ClipboardNotes", "EditUserDefinedUsed5"}) {
+       {"ClipboardNotemaker", "ClipboardNotes", "EditUserDefinedUsed5"}) {
     SCOPED_TRACE(item);
     EXPECT_FALSE(Enabled(*window, item));
     EXPECT_FALSE(window->Command(item)->toolTip().isEmpty());
