@@ -6,7 +6,9 @@
 #include "analyses/bars/forms/swaybar_jig_form.h"
 #include "analyses/bars/forms/swaybar_load_form.h"
 #include "analyses/bars/forms/tbar_form.h"
+#include "analyses/bars/forms/wheel_travel_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
+#include "mainwindow/state/main_window_state.h"
 #include "platform/qt/modal.h"
 
 namespace {
@@ -20,6 +22,22 @@ void ShowOnCurrentRecord(const tAnalysisRequest& request) {
   platform::ShowModal(form);
 }
 
+// The wheel-travel limits editor: the program's limits in, both sides' limits back on
+// Accept; the record goes back as it came.
+void ShowWheelTravelLimits(tAnalysisRequest& request) {
+  auto& right = MainWindowState.Compute.RightTravelLimits;
+  auto& left = MainWindowState.Compute.LeftTravelLimits;
+  TGeoTravelLimitsForm form(QApplication::activeWindow());
+  form.Record = request.Record;
+  form.Right = {right.On, right.Upper, right.Lower};
+  form.Left = {left.On, left.Upper, left.Lower};
+  platform::ShowModal(form);
+  request.Accepted = form.Accepted;
+  if (!form.Accepted) return;
+  right = {form.Right.Set, form.Right.Plus, form.Right.Minus};
+  left = {form.Left.Set, form.Left.Plus, form.Left.Minus};
+}
+
 }  // namespace
 
 void InstallBarForms() {
@@ -27,4 +45,5 @@ void InstallBarForms() {
   InstallAnalysisDialog("TGeoBendingBarForm", ShowOnCurrentRecord<TGeoBendingBarForm>);
   InstallAnalysisDialog("TGeoSwaybarJigForm", ShowOnCurrentRecord<TGeoSwaybarJigForm>);
   InstallAnalysisDialog("TGeoSwaybarLoadForm", ShowOnCurrentRecord<TGeoSwaybarLoadForm>);
+  InstallAnalysisDialog("TGeoTravelLimitsForm", ShowWheelTravelLimits);
 }
