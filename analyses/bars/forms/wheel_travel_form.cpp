@@ -3,8 +3,8 @@
 #include <QPalette>
 #include <QSignalBlocker>
 
-#include "core/forms/form_controls.h"
 #include "core/formatting.h"
+#include "core/forms/form_controls.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 
 using namespace bars;
@@ -104,7 +104,7 @@ void TGeoTravelLimitsForm::FormActivate() {
 }
 
 void TGeoTravelLimitsForm::FormResize() {
-  for (int k = 0; QPushButton* b : {AcceptButton, CancelButton, HelpButton})
+  for (int k = 0; QPushButton * b : {AcceptButton, CancelButton, HelpButton})
     b->setGeometry(width() - kButtonColumn, 8 + 40 * k++, 80, 33);
 }
 

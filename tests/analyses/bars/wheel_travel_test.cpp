@@ -55,7 +55,7 @@ TEST(WheelTravelLimits, TheWheelsMoveOppositeAtARollAndAreMarkedOutsideTheirLimi
   EXPECT_NEAR(m.Left, 30.0 * std::sin(4.0 * std::numbers::pi / 180.0), 1e-12);
   EXPECT_FALSE(m.LeftOutside || m.RightOutside);
 
-  e.Left.Plus = 2.0;    // the left wheel rises past its plus travel
+  e.Left.Plus = 2.0;     // the left wheel rises past its plus travel
   e.Right.Minus = -2.0;  // the right one drops past its minus travel
   m = RollMovement(e);
   EXPECT_TRUE(m.LeftOutside);
@@ -176,9 +176,9 @@ TEST_F(WheelTravelMenuTest, CancelAndTheCloseBoxLeaveTheLimitsAsTheyWereSetOrNot
       EXPECT_EQ(std::tie(Compute().RightTravelLimits.On, Compute().RightTravelLimits.Upper,
                          Compute().RightTravelLimits.Lower),
                 std::tie(right.On, right.Upper, right.Lower));
-      EXPECT_EQ(std::tie(Compute().LeftTravelLimits.On, Compute().LeftTravelLimits.Upper,
-                         Compute().LeftTravelLimits.Lower),
-                std::tie(left.On, left.Upper, left.Lower));
+      EXPECT_EQ(
+          std::tie(Compute().LeftTravelLimits.On, Compute().LeftTravelLimits.Upper, Compute().LeftTravelLimits.Lower),
+          std::tie(left.On, left.Upper, left.Lower));
     }
   // A set side opens at its own limits.
   WithEditor(*window, [](TGeoTravelLimitsForm& form) { EXPECT_EQ(Shown(form, "RightPlusEdit"), Text(3.0)); });
