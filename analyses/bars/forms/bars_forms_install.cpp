@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "analyses/bars/forms/bending_bar_form.h"
+#include "analyses/bars/forms/indep_limits_form.h"
 #include "analyses/bars/forms/swaybar_jig_form.h"
 #include "analyses/bars/forms/swaybar_load_form.h"
 #include "analyses/bars/forms/tbar_form.h"
@@ -38,6 +39,19 @@ void ShowWheelTravelLimits(tAnalysisRequest& request) {
   left = {form.Left.Set, form.Left.Plus, form.Left.Minus};
 }
 
+// The travel-limits analysis: the limits of each side its sweeps reached become the
+// program's on Accept; a side it did not reach keeps its own.
+void ShowIndepLimits(tAnalysisRequest& request) {
+  TGeoIndepLimitsForm form(QApplication::activeWindow());
+  form.Record = request.Record;
+  platform::ShowModal(form);
+  request.Accepted = form.Accepted;
+  if (!form.Accepted) return;
+  auto& compute = MainWindowState.Compute;
+  if (form.Right.Set) compute.RightTravelLimits = {true, form.Right.Plus, form.Right.Minus};
+  if (form.Left.Set) compute.LeftTravelLimits = {true, form.Left.Plus, form.Left.Minus};
+}
+
 }  // namespace
 
 void InstallBarForms() {
@@ -46,4 +60,5 @@ void InstallBarForms() {
   InstallAnalysisDialog("TGeoSwaybarJigForm", ShowOnCurrentRecord<TGeoSwaybarJigForm>);
   InstallAnalysisDialog("TGeoSwaybarLoadForm", ShowOnCurrentRecord<TGeoSwaybarLoadForm>);
   InstallAnalysisDialog("TGeoTravelLimitsForm", ShowWheelTravelLimits);
+  InstallAnalysisDialog("TGeoIndepLimitsForm", ShowIndepLimits);
 }

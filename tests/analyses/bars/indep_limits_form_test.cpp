@@ -1,0 +1,148 @@
+// The travel-limits dialog from Reports > "&Limits of suspension travel" as a user drives
+// it: the valid range it shows, the limits Accept hands to the computation and Cancel
+// keeps, the boxes that take a typed word or refuse a missing part, the side choice of an
+// asymmetric file and the correlation panel of a wide form.
+
+#include <gtest/gtest.h>
+#include <QAction>
+
+#include "analyses/bars/forms/bars_forms_install.h"
+#include "analyses/bars/forms/indep_limits_form.h"
+#include "core/formatting.h"
+#include "mainwindow/analysis_menu/analysis_openers.h"
+#include "mainwindow/compute/compute_modes.h"
+#include "mainwindow/state/main_window_state.h"
+#include "tests/mainwindow/support/main_window_fixture.h"
+#include "tests/support/form_driver.h"
+
+using namespace bars;
+using namespace testing_support;
+
+namespace {
+
+class IndepLimitsFormTest : public MainWindowTest {
+protected:
+  IndepLimitsFormTest() { InstallBarForms(); }
+  ~IndepLimitsFormTest() override { InstallAnalysisDialog("TGeoIndepLimitsForm", {}); }
+
+  bool WithDialog(TMainForm& window, const std::function<void(TGeoIndepLimitsForm&)>& script) {
+    bool opened = false;
+    ScopedFormScript forms([&](QDialog& dialog) {
+      opened = true;
+      script(dynamic_cast<TGeoIndepLimitsForm&>(dialog));
+      if (dialog.isVisible()) Click(dialog, "CancelButton");
+    });
+    Run(window, "ReportsLimits");
+    return opened;
+  }
+  static tComputeState& Compute() { return MainWindowState.Compute; }
+  tLimitsTravelState& s = LimitsTravelState;
+};
+
+}  // namespace
+
+TEST_F(IndepLimitsFormTest, AcceptMakesTheValidRangeTheTravelLimitsThatTheComputationChecks) {
+  auto window = StartWindow();
+  ASSERT_TRUE(window->Command("ReportsLimits")->isEnabled());
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  double plus = 0.0, minus = 0.0;
+  ASSERT_TRUE(WithDialog(*window, [&](TGeoIndepLimitsForm& form) {
+    EXPECT_FALSE(form.SideRadioGroup->isVisibleTo(&form)) << "a symmetric file has one side";
+    EXPECT_EQ(form.MinAngleLabel->text().toStdString(), "Ang  " + RealToTrimmedText10(s.MinLimitAngle));
+    EXPECT_LT(s.MinLimitAngle, 0.0);
+    plus = -s.Step(static_cast<int>(s.MinLimitAngle)).TireHeight;
+    minus = -s.Step(static_cast<int>(s.MaxLimitAngle)).TireHeight;
+    // A box of the dialog's own does not set it up again.
+    const int sweeps = form.Analysis().Sweeps;
+    platform::ShowMessage("a box over the dialog");
+    form.activateWindow();
+    EXPECT_EQ(form.Activations(), 1);
+    EXPECT_EQ(form.Analysis().Sweeps, sweeps);
+    Click(form, "AcceptButton");
+  }));
+  for (const tTravelLimits& side : {Compute().RightTravelLimits, Compute().LeftTravelLimits}) {
+    EXPECT_TRUE(side.On);
+    EXPECT_DOUBLE_EQ(side.Upper, plus);
+    EXPECT_DOUBLE_EQ(side.Lower, minus);
+  }
+  // The design position lies inside them; a ride past the plus travel is asked about once.
+  auto& c = Compute();
+  c.CurrentCompute = 1, c.Ride = 0.0, c.Roll = 0.0, c.Pitch = 0.0;
+  messages->log.clear();
+  EXPECT_TRUE(GEOprepareCompute(*window));
+  EXPECT_TRUE(messages->Questions().empty());
+  c.Ride = plus + 0.25;
+  messages->answers = {platform::Answer::No};
+  GEOprepareCompute(*window);
+  ASSERT_EQ(messages->Questions().size(), 1u);
+  EXPECT_NE(messages->Questions()[0].find("Travel Right is "), std::string::npos);
+}
+
+TEST_F(IndepLimitsFormTest, CancelKeepsTheLimitsAsTheyWereSetOrNot) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  for (const tTravelLimits right : {tTravelLimits{}, tTravelLimits{true, 2.5, -1.5}}) {
+    Compute().RightTravelLimits = right;
+    Compute().LeftTravelLimits = {};
+    ASSERT_TRUE(WithDialog(*window, [](TGeoIndepLimitsForm& form) { Type(form, "LimitMaxEdit", "10"); }));
+    EXPECT_EQ(
+        std::tie(Compute().RightTravelLimits.On, Compute().RightTravelLimits.Upper, Compute().RightTravelLimits.Lower),
+        std::tie(right.On, right.Upper, right.Lower));
+    EXPECT_FALSE(Compute().LeftTravelLimits.On);
+  }
+}
+
+TEST_F(IndepLimitsFormTest, TheBoxesTakeTheirWordsAndRefuseWhatTheCarLacks) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  ASSERT_TRUE(WithDialog(*window, [&](TGeoIndepLimitsForm& form) {
+    ASSERT_FALSE(form.Record.Want_Swaybar || form.Record.Want_Tbar);
+    form.LimitComboBox->setCurrentText("Lower angle");
+    EXPECT_EQ(s.LimitType, kRangeLowerAngle);
+    messages->log.clear();
+    form.LimitComboBox->setCurrentText("Swaybar");
+    EXPECT_EQ(messages->Messages(), std::vector<std::string>{"There is no SWAYBAR to analyze"});
+    EXPECT_TRUE(TGeoIndepLimitsForm::Refused(*form.LimitComboBox));
+    EXPECT_EQ(s.LimitType, kRangeLowerAngle) << "the previous limit stays";
+    form.CorrelYvarComboBox->setCurrentText("camber");
+    EXPECT_EQ(s.YVariable, kRangeCamber);
+    EXPECT_FALSE(TGeoIndepLimitsForm::Refused(*form.CorrelYvarComboBox));
+    // A limit window on the lower angle: the sweep runs again at once.
+    Type(form, "LimitMinEdit", "5");
+    Type(form, "LimitMaxEdit", "20");
+    EXPECT_EQ(form.MinAngleLabel->text().toStdString(), "Ang  " + RealToTrimmedText10(0.0));
+    EXPECT_EQ(form.MaxAngleLabel->text().toStdString(), "Ang  " + RealToTrimmedText10(20.0));
+    for (const char* bad : {"0", "-2", "x"}) {
+      Type(form, "SteeringRangeEdit", bad);
+      EXPECT_TRUE(TGeoIndepLimitsForm::Refused(*form.SteeringRangeEdit)) << bad;
+      EXPECT_EQ(form.Analysis().SteeringRange, 1.0) << bad;
+    }
+    // The tyre typed: the corner moves to put its contact there.
+    Type(form, "TireSolveZEdit", "0.5");
+    EXPECT_NEAR(s.SolveContact.Z, 0.5, 1e-3);
+    EXPECT_EQ(form.LowerScrollBar->value(), static_cast<int>(std::lround(s.LowerAngle)));
+  }));
+}
+
+TEST_F(IndepLimitsFormTest, TheCorrelationPanelNeedsAWideFormAndAnAsymmetricFileOffersBothSides) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  MainWindowState.GeoFile(MainWindowState.nGeoFeature).Geometry().Want_Asymmetric = true;
+  ASSERT_TRUE(WithDialog(*window, [&](TGeoIndepLimitsForm& form) {
+    form.resize(879, 760);
+    EXPECT_FALSE(form.CorrelPanel->isVisibleTo(&form));
+    form.resize(880, 760);
+    EXPECT_TRUE(form.CorrelPanel->isVisibleTo(&form));
+    EXPECT_GE(form.CorrelPanel->x(), form.MinMaxPanel->geometry().right());
+
+    ASSERT_TRUE(form.SideRadioGroup->isVisibleTo(&form));
+    form.SideRadioGroup->SetItemIndex(1);
+    emit form.SideRadioGroup->Click();
+    EXPECT_FALSE(form.Analysis().RightSide);
+    EXPECT_LT(s.StaticB.Y, 0.0) << "the left side shown where it stands";
+    Click(form, "AcceptButton");
+  }));
+  EXPECT_TRUE(Compute().LeftTravelLimits.On);
+  EXPECT_TRUE(Compute().RightTravelLimits.On) << "the right side, swept on opening, is kept too";
+  EXPECT_DOUBLE_EQ(Compute().LeftTravelLimits.Upper, Compute().RightTravelLimits.Upper) << "a car alike on both sides";
+}
