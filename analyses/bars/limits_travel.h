@@ -131,6 +131,10 @@ void StoreRangeStep(int index, bool& first);
 // The averages, deviations, correlation and regression line of the counted steps; nothing
 // with fewer than two. A variable without variation is said once and gives Corr -9.
 void ProcessRange();
+// The listing of the current state under "title side": the static points, the solved
+// corner and the strut's projection, then the drag link and the auxiliary parts when the
+// user asks for them. Each group is one text; the caller decides how they are shown.
+void DetailValues(const std::string& title, const std::string& side);
 // The value of a limit or Y code at the current step (0 for the zero code and for a code
 // that names nothing).
 double RangeVariable(std::int32_t code);

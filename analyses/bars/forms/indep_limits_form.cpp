@@ -135,7 +135,6 @@ TGeoIndepLimitsForm::TGeoIndepLimitsForm(QWidget* parent) : TDialogForm(parent) 
   // The dialogs and listings behind these are not part of the program yet.
   const std::pair<QPushButton*, const char*> waiting[] = {
       {AnalysisButton, "Needs the Euler angle dialog, not built yet."},
-      {ResultsButton, "Needs the travel-limits listing, not built yet."},
       {CorrelButton, "Needs the short-range correlation, not built yet."}};
 
   // The valid range.
@@ -219,6 +218,14 @@ TGeoIndepLimitsForm::TGeoIndepLimitsForm(QWidget* parent) : TDialogForm(parent) 
     CloseForm();
   });
   connect(HelpButton, &QPushButton::clicked, this, [this] { ShowHelpTopic(HelpContext); });
+  connect(ResultsButton, &QPushButton::clicked, this, [this, on] {
+    if (!on()) return;
+    const std::string side = analysis_.RightSide ? "RIGHT side" : "LEFT side with Static Y.values negative";
+    platform::InOneBox([&] { DetailValues("Tarvix3: Limits of Travel", side); });
+    if (platform::AskQuestion("Do you want to see JIG information?", platform::Buttons::YesNo, platform::Answer::No) ==
+        platform::Answer::Yes)
+      ShowResults(analysis_.Corner());
+  });
   connect(SideRadioGroup, &TRadioGroup::Click, this, [this, on] {
     if (!on()) return;
     analysis_.RightSide = SideRadioGroup->ItemIndex() == 0;

@@ -146,3 +146,25 @@ TEST_F(IndepLimitsFormTest, TheCorrelationPanelNeedsAWideFormAndAnAsymmetricFile
   EXPECT_TRUE(Compute().RightTravelLimits.On) << "the right side, swept on opening, is kept too";
   EXPECT_DOUBLE_EQ(Compute().LeftTravelLimits.Upper, Compute().RightTravelLimits.Upper) << "a car alike on both sides";
 }
+
+TEST_F(IndepLimitsFormTest, ResultsIsOneListingWithItsQuestions) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("pushrod_front.gem"));
+  ASSERT_TRUE(WithDialog(*window, [&](TGeoIndepLimitsForm& form) {
+    messages->log.clear();
+    messages->answers = {platform::Answer::Yes, platform::Answer::No};
+    const int sweeps = form.Analysis().Sweeps;
+    Click(form, "ResultsButton");
+    EXPECT_EQ(form.Analysis().Sweeps, sweeps);
+    const auto questions = messages->Questions();
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_NE(questions[0].find("Do you want to see AUXILIARY points?"), std::string::npos);
+    EXPECT_NE(questions[1].find("Do you want to see JIG information?"), std::string::npos);
+    ASSERT_EQ(messages->Messages().size(), 1u);
+    const std::string listing = messages->Messages()[0];
+    for (const std::string part : {"Tarvix3: Limits of Travel RIGHT side", "StaticA", "Camber and Toe",
+                                   "Draw_BellCrank TRUE Attach", "SolveBellCrankAngle", "SolveSpringDist"})
+      EXPECT_NE(listing.find(part), std::string::npos) << part;
+    EXPECT_EQ(listing.find("DRAG-LINK"), std::string::npos);
+  }));
+}
