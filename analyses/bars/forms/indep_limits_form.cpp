@@ -231,16 +231,16 @@ TGeoIndepLimitsForm::TGeoIndepLimitsForm(QWidget* parent) : TDialogForm(parent) 
     analysis_.RightSide = SideRadioGroup->ItemIndex() == 0;
     Rebuild();
   });
-  connect(LowerEdit, &TNumberEdit::ValueEdited, this, [this, on, &s](double v) {
+  connect(LowerEdit, &TNumberEdit::ValueEdited, this, [this, on](double v) {
     if (!on()) return;
-    s.LowerAngle = v;
+    LimitsTravelState.LowerAngle = v;
     analysis_.ProcessOneAngle();
     ShowAngle();
     SetLowerScrollRange();
   });
-  connect(LowerScrollBar, &QScrollBar::valueChanged, this, [this, on, &s](int position) {
+  connect(LowerScrollBar, &QScrollBar::valueChanged, this, [this, on](int position) {
     if (!on()) return;
-    s.LowerAngle = position;
+    LimitsTravelState.LowerAngle = position;
     LowerEdit->ShowValue(position, " " + QString::number(position));
     analysis_.ProcessOneAngle();
     ShowAngle();
@@ -306,26 +306,30 @@ TGeoIndepLimitsForm::TGeoIndepLimitsForm(QWidget* parent) : TDialogForm(parent) 
     analysis_.SteeringWheelDegrees = checked;
     Rebuild();
   });
-  connect(CamberCheckBox, &QCheckBox::toggled, this, [this, on, &s](bool checked) {
+  connect(CamberCheckBox, &QCheckBox::toggled, this, [this, on](bool checked) {
     if (!on()) return;
-    s.CamberToeView = checked;
+    LimitsTravelState.CamberToeView = checked;
     Sweep();
   });
-  connect(SteerCheckBox, &QCheckBox::toggled, this, [on, &s](bool checked) {
-    if (on()) s.PlanView = checked;
+  connect(SteerCheckBox, &QCheckBox::toggled, this, [on](bool checked) {
+    if (on()) LimitsTravelState.PlanView = checked;
   });
-  connect(MultipleEdit, &TNumberEdit::ValueEdited, this, [this, on, &s](double v) {
+  connect(MultipleEdit, &TNumberEdit::ValueEdited, this, [this, on](double v) {
     if (!on()) return;
     if (v <= 0.0) return MultipleEdit->SetBackground(kRefused);
-    s.Multiple = v;
+    LimitsTravelState.Multiple = v;
   });
-  for (const auto& [box, kind] : {std::pair{LimitComboBox, tLimitsBox::Limit},
-                                  {CorrelYvarComboBox, tLimitsBox::CorrelY},
-                                  {CorrelXvarComboBox, tLimitsBox::CorrelX},
-                                  {AnalysisComboBox, tLimitsBox::Analysis}})
+  const std::pair<QComboBox*, tLimitsBox> boxes[] = {{LimitComboBox, tLimitsBox::Limit},
+                                                     {CorrelYvarComboBox, tLimitsBox::CorrelY},
+                                                     {CorrelXvarComboBox, tLimitsBox::CorrelX},
+                                                     {AnalysisComboBox, tLimitsBox::Analysis}};
+  for (const auto& entry : boxes) {
+    QComboBox* box = entry.first;
+    const tLimitsBox kind = entry.second;
     connect(box, &QComboBox::currentTextChanged, this, [this, on, box, kind] {
       if (on()) ChooseBox(box, kind);
     });
+  }
 }
 
 void TGeoIndepLimitsForm::ChooseBox(QComboBox* box, tLimitsBox kind) {
