@@ -6,6 +6,7 @@
 
 #include "core/formatting.h"
 #include "core/geometry_math.h"
+#include "jigs/jig_part_checks.h"
 #include "jigs/jig_suspension_steering.h"
 #include "platform/messages.h"
 
@@ -273,6 +274,45 @@ int tIndepLimits::SolveTireHeight(double height) {
   }
   ProcessOneAngle();
   return TireSolveCode;
+}
+
+bool tIndepLimits::ShortRange(int part, tShortRange& line) {
+  tLimitsTravelState& s = S();
+  line = {};
+  tJigCorrel* correl = nullptr;
+  switch (part) {
+    case 0: line.Name = "Lower A-arm"; break;
+    case 1: line.Name = "Upper A-arm", correl = &corner_.UpperCorrel; break;
+    case 2: line.Name = "Upright", correl = &corner_.UprightCorrel; break;
+    case 6: line.Name = "Swaybar", correl = &corner_.SwaybarCorrel; break;
+    case 7: line.Name = "Bell-Crank", correl = &corner_.BellCrankCorrel; break;
+    default: s.SecondRegressValid = false; return false;
+  }
+  line.Fact = 1.0;
+  if (correl && built_) {
+    CorrelProcess(*correl);
+    GetRegression(*correl, line.Corr, line.Fact, line.Coef);
+    line.Regressed = true;
+  }
+  s.SecondRegressValid = true;
+  s.SecondRegressFact = line.Fact;
+  s.SecondRegressCoef = line.Coef;
+  return true;
+}
+
+void tIndepLimits::CorrelationMessages() {
+  if (!built_) return;
+  DisplayMatrix(corner_.LowerArm);
+  const std::pair<const char*, tJigCorrel*> parts[] = {{"Upper A-arm Correlation", &corner_.UpperCorrel},
+                                                       {"Upright Correlation", &corner_.UprightCorrel},
+                                                       {"Swaybar Correlation", &corner_.SwaybarCorrel}};
+  for (const auto& [title, correl] : parts) {
+    double corr = 0.0, fact = 0.0, coef = 0.0;
+    CorrelProcess(*correl);
+    GetRegression(*correl, corr, fact, coef);
+    platform::ShowMessage(platform::Lines({title, "Correlation " + RealToText15(corr),
+                                           "Regress Fact" + RealToText15(fact), "Regress Coef" + RealToText15(coef)}));
+  }
 }
 
 }  // namespace bars

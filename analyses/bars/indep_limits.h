@@ -38,6 +38,19 @@ public:
   // once and the angle found is taken all the same. Returns the solve's code.
   int SolveTireHeight(double height);
   void Release();
+  // The line of the analysed part's turn on the lower-arm angle over the angles of -10 to
+  // 10 solved since the model was built: the lower arm is the line itself, the upper arm,
+  // upright, swaybar and bell crank their regression. False, with the line off, for any
+  // other part. Kept in the sweep state as its second line.
+  struct tShortRange {
+    std::string Name;
+    bool Regressed = false;  // false for the lower arm, which needs none
+    double Corr = 0.0, Fact = 0.0, Coef = 0.0;
+  };
+  bool ShortRange(int part, tShortRange& line);
+  // The lower arm's matrices, then the regression of the upper arm, the upright and the
+  // swaybar, one message each.
+  void CorrelationMessages();
 
   const TSuspensionGeometryRecord& Record() const { return record_; }
   const tJigAarmSuspension& Corner() const { return corner_; }

@@ -135,7 +135,7 @@ TGeoIndepLimitsForm::TGeoIndepLimitsForm(QWidget* parent) : TDialogForm(parent) 
   // The dialogs and listings behind these are not part of the program yet.
   const std::pair<QPushButton*, const char*> waiting[] = {
       {AnalysisButton, "Needs the Euler angle dialog, not built yet."},
-      {CorrelButton, "Needs the short-range correlation, not built yet."}};
+  };
 
   // The valid range.
   MinMaxPanel = NewPanel(this, "MinMaxPanel", {464, 8, 80, 241});
@@ -184,6 +184,12 @@ TGeoIndepLimitsForm::TGeoIndepLimitsForm(QWidget* parent) : TDialogForm(parent) 
   CorrLabel = Value(CorrelPanel, "CorrLabel", {4, 13 * kRow + 6, 90, kRow});
   FactLabel = Value(CorrelPanel, "FactLabel", {4, 14 * kRow + 6, 90, kRow});
   CoefLabel = Value(CorrelPanel, "CoefLabel", {4, 15 * kRow + 6, 90, kRow});
+  ShortRangePanel = NewPanel(CorrelPanel, "ShortRangePanel", {100, 11 * kRow + 6, 110, 5 * kRow});
+  NewLabel(ShortRangePanel, "", "Short Range", {0, 0, 110, kRow});
+  ShortNameLabel = Value(ShortRangePanel, "ShortNameLabel", {0, kRow, 110, kRow});
+  ShortCorrLabel = Value(ShortRangePanel, "ShortCorrLabel", {0, 2 * kRow, 110, kRow});
+  ShortFactLabel = Value(ShortRangePanel, "ShortFactLabel", {0, 3 * kRow, 110, kRow});
+  ShortCoefLabel = Value(ShortRangePanel, "ShortCoefLabel", {0, 4 * kRow, 110, kRow});
 
   // The right column.
   AcceptButton = NewBoldButton("AcceptButton", "&Accept", "Make the valid range the limits of wheel travel");
@@ -202,8 +208,6 @@ TGeoIndepLimitsForm::TGeoIndepLimitsForm(QWidget* parent) : TDialogForm(parent) 
     button->setToolTip(reason);
     button->setStatusTip(reason);
   }
-  ProcessZeroButton->setEnabled(false);
-  ProcessZeroButton->setToolTip("Needs the short-range correlation, not built yet.");
 
   tLimitsTravelState& s = LimitsTravelState;
   const auto on = [this] { return handlersOn_ && analysis_.Built(); };
@@ -218,6 +222,22 @@ TGeoIndepLimitsForm::TGeoIndepLimitsForm(QWidget* parent) : TDialogForm(parent) 
     CloseForm();
   });
   connect(HelpButton, &QPushButton::clicked, this, [this] { ShowHelpTopic(HelpContext); });
+  connect(CorrelButton, &QPushButton::clicked, this, [this, on] {
+    if (!on()) return;
+    tIndepLimits::tShortRange line;
+    if (!analysis_.ShortRange(LimitsTravelState.numAnalysis, line)) return ShortRangePanel->hide();
+    ShortRangePanel->show();
+    ShortNameLabel->setText(Q(line.Name));
+    const auto text = [&](const char* word, double v) {
+      return Q(line.Regressed ? Cut(word + RealToText10(v), 14) : "N/A");
+    };
+    ShortCorrLabel->setText(text("Corr", line.Corr));
+    ShortFactLabel->setText(text("Fact", line.Fact));
+    ShortCoefLabel->setText(text("Coef", line.Coef));
+  });
+  connect(ProcessZeroButton, &QPushButton::clicked, this, [this, on] {
+    if (on()) platform::InOneBox([this] { analysis_.CorrelationMessages(); });
+  });
   connect(ResultsButton, &QPushButton::clicked, this, [this, on] {
     if (!on()) return;
     const std::string side = analysis_.RightSide ? "RIGHT side" : "LEFT side with Static Y.values negative";
@@ -378,6 +398,7 @@ void TGeoIndepLimitsForm::FormActivate() {
     SideRadioGroup->SetItemIndex(0);
   }
   SideRadioGroup->setVisible(Record.Want_Asymmetric);
+  ShortRangePanel->hide();
   LimitMinEdit->ShowValue(-4.0, " -4.0");
   LimitMaxEdit->ShowValue(4.0, "  4.0");
   TireSolveZEdit->ShowValue(0.0, " 0.000");

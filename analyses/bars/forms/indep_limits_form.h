@@ -6,12 +6,12 @@
 // Accepted and leaves the limits of each side the sweeps reached in Right and Left (an
 // unset side is not touched). The record itself is never changed.
 
+#include <array>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
-#include <array>
 
 #include "analyses/bars/indep_limits.h"
 #include "analyses/bars/indep_limits_choices.h"
@@ -42,6 +42,8 @@ public:
       *NumAnglesLabel;
   QLabel *UpperAngleLabel, *CamberLabel, *AuxiliaryLabel, *SteeringLabel;
   QLabel *CountLabel, *CorrLabel, *FactLabel, *CoefLabel;
+  QWidget* ShortRangePanel;
+  QLabel *ShortNameLabel, *ShortCorrLabel, *ShortFactLabel, *ShortCoefLabel;
 
   const bars::tIndepLimits& Analysis() const { return analysis_; }
   int Activations() const { return activations_; }

@@ -168,3 +168,33 @@ TEST_F(IndepLimitsFormTest, ResultsIsOneListingWithItsQuestions) {
     EXPECT_EQ(listing.find("DRAG-LINK"), std::string::npos);
   }));
 }
+
+TEST_F(IndepLimitsFormTest, TheShortRangeLineFollowsThePartAnalysed) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  ASSERT_TRUE(WithDialog(*window, [&](TGeoIndepLimitsForm& form) {
+    form.resize(900, 760);  // wide enough for the correlation panel
+    EXPECT_FALSE(form.ShortRangePanel->isVisibleTo(&form));
+    form.AnalysisComboBox->setCurrentText("Lower A-arm");
+    Click(form, "CorrelButton");
+    EXPECT_TRUE(form.ShortRangePanel->isVisibleTo(&form));
+    EXPECT_EQ(form.ShortCorrLabel->text(), "N/A");
+    EXPECT_TRUE(s.SecondRegressValid);
+    EXPECT_EQ(std::tie(s.SecondRegressFact, s.SecondRegressCoef), std::make_tuple(1.0, 0.0));
+    // The upper arm turns with the lower one near the static position: a strong line.
+    form.AnalysisComboBox->setCurrentText("Upper A-arm");
+    Click(form, "CorrelButton");
+    EXPECT_EQ(form.ShortNameLabel->text(), "Upper A-arm");
+    EXPECT_TRUE(form.ShortCorrLabel->text().startsWith("Corr"));
+    EXPECT_GT(std::fabs(s.SecondRegressFact), 0.1);
+    form.AnalysisComboBox->setCurrentText("Swaybar");  // the car has none: said, and no part
+    EXPECT_EQ(s.numAnalysis, -1);
+    Click(form, "CorrelButton");
+    EXPECT_FALSE(form.ShortRangePanel->isVisibleTo(&form));
+    EXPECT_FALSE(s.SecondRegressValid);
+    messages->log.clear();
+    Click(form, "ProcessZeroButton");
+    ASSERT_EQ(messages->Messages().size(), 1u) << "one box for the whole action";
+    EXPECT_NE(messages->Messages()[0].find("Upright Correlation"), std::string::npos);
+  }));
+}
