@@ -378,12 +378,7 @@ void TGeoIndepLimitsForm::FormActivate() {
   handlersOn_ = false;
   Accepted = false;
   setWindowTitle(Q("Suspension Travel Limits for " + Record.Suspension_File_Name));
-  // A strut is solved about its lower ball joint and an upper axis, not two fixed points.
-  if (Record.MacPherson_Type)
-    platform::ShowMessage(platform::Lines(
-        {"This is a MacPherson Strut suspension", "File " + Record.Suspension_File_Name,
-         "This JIG analysis is only approximate because", "The Hub/Strut does not rotate about two fixed points",
-         "but rather the lower ball joint and an upper axis", "GeoIndepLimitsUnit"}));
+
   lowerMin_ = -60, lowerMax_ = 60;
   {
     const QSignalBlocker a(LimitComboBox), b(CorrelXvarComboBox), c(CorrelYvarComboBox), d(AnalysisComboBox),
@@ -403,7 +398,16 @@ void TGeoIndepLimitsForm::FormActivate() {
   LimitMaxEdit->ShowValue(4.0, "  4.0");
   TireSolveZEdit->ShowValue(0.0, " 0.000");
   MultipleEdit->ShowValue(100, " 100");
-  analysis_.Open(Record, ProgramOptions.SystemSteeringBox);
+  // The strut's note and what the first sweep has to say: one box.
+  platform::InOneBox([this] {
+    // A strut is solved about its lower ball joint and an upper axis, not two fixed points.
+    if (Record.MacPherson_Type)
+      platform::ShowMessage(platform::Lines(
+          {"This is a MacPherson Strut suspension", "File " + Record.Suspension_File_Name,
+           "This JIG analysis is only approximate because", "The Hub/Strut does not rotate about two fixed points",
+           "but rather the lower ball joint and an upper axis", "GeoIndepLimitsUnit"}));
+    analysis_.Open(Record, ProgramOptions.SystemSteeringBox);
+  });
   ShowSteering();
   ShowStatic();
   ShowAngle();

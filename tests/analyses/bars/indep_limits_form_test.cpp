@@ -198,3 +198,20 @@ TEST_F(IndepLimitsFormTest, TheShortRangeLineFollowsThePartAnalysed) {
     EXPECT_NE(messages->Messages()[0].find("Upright Correlation"), std::string::npos);
   }));
 }
+
+TEST_F(IndepLimitsFormTest, AStrutIsAnalysedApproximatelyAndSaysSoInOneBox) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("macpherson_front.gem"));
+  messages->log.clear();
+  ASSERT_TRUE(WithDialog(*window, [&](TGeoIndepLimitsForm& form) {
+    // A strut has no upper arm to correlate: the first sweep says so in the same box.
+    ASSERT_EQ(messages->Messages().size(), 1u);
+    EXPECT_EQ(messages->Messages()[0].rfind("This is a MacPherson Strut suspension\nFile ", 0), 0u);
+    EXPECT_NE(messages->Messages()[0].find("Can not do Correlation"), std::string::npos);
+    EXPECT_EQ(s.ErrorCode, 0) << s.ErrorText;
+    EXPECT_LT(s.MinLimitAngle, 0.0);
+    EXPECT_GT(s.MaxLimitAngle, 0.0);
+    EXPECT_FALSE(form.AnalysisButton->isEnabled()) << "waits for the Euler angle dialog";
+    EXPECT_FALSE(form.AnalysisButton->toolTip().isEmpty());
+  }));
+}
