@@ -25,14 +25,10 @@ t3Dpoint Stored(const TSuspensionGeometryRecord& g, int n) {
   const tGeoPoint& p = g.Points.at(static_cast<std::size_t>(n));
   return {p.X, p.Y, p.Z, n};
 }
-t3Dpoint Mirrored(t3Dpoint p) {
-  p.Y = -p.Y;
-  return p;
-}
 
 }  // namespace
 
-t3Dpoint tIndepLimits::Model(const t3Dpoint& vehicle) const { return RightSide ? vehicle : Mirrored(vehicle); }
+t3Dpoint tIndepLimits::Model(const t3Dpoint& vehicle) const { return RightSide ? vehicle : MirrorPoint(vehicle); }
 
 void tIndepLimits::Release() {
   if (built_) Done(corner_);
@@ -65,14 +61,14 @@ void tIndepLimits::LoadCopies() {
   const TSuspensionGeometryRecord& g = record_;
   tLimitsTravelState& s = S();
   const int twin = RightSide ? 0 : kTwin;
-  const auto copy = [&](int n) { return RightSide ? Stored(g, n) : Mirrored(Stored(g, n + twin)); };
+  const auto copy = [&](int n) { return RightSide ? Stored(g, n) : MirrorPoint(Stored(g, n + twin)); };
   s.StaticA = copy(1), s.StaticB = copy(2), s.StaticC = copy(3), s.StaticD = copy(4), s.StaticE = copy(5);
   s.StaticF = copy(6), s.StaticG = copy(7), s.StaticS = copy(8), s.StaticT = copy(9), s.StaticH = copy(10);
   s.StaticK = copy(11), s.StaticN = copy(12);
-  s.StaticToppo = RightSide ? Mirrored(Stored(g, 109)) : Stored(g, 9);
-  s.StaticDragP = Mirrored(Stored(g, 151)), s.StaticDragQ = Mirrored(Stored(g, 152));
-  s.StaticDragX = Mirrored(Stored(g, 153)), s.StaticDragY = Mirrored(Stored(g, 154));
-  s.StaticDragR = Mirrored(Stored(g, 109));
+  s.StaticToppo = RightSide ? MirrorPoint(Stored(g, 109)) : Stored(g, 9);
+  s.StaticDragP = MirrorPoint(Stored(g, 151)), s.StaticDragQ = MirrorPoint(Stored(g, 152));
+  s.StaticDragX = MirrorPoint(Stored(g, 153)), s.StaticDragY = MirrorPoint(Stored(g, 154));
+  s.StaticDragR = MirrorPoint(Stored(g, 109));
   s.StaticIdleP = Stored(g, 51), s.StaticIdleQ = Stored(g, 52), s.StaticIdleX = Stored(g, 53);
   s.StaticIdleR = Stored(g, 9);
   s.TireDiameter = RightSide ? g.Tire_Diameter_Loaded : g.Tire_Diameter_Unload;
@@ -111,7 +107,7 @@ void tIndepLimits::BuildJigSuspension() {
     DeclareDraglinkSteering(corner_, {s.StaticDragP, s.StaticDragQ, s.StaticDragX, s.StaticDragY, s.StaticDragR,
                                       s.StaticIdleP, s.StaticIdleQ, s.StaticIdleX, s.StaticIdleR, g.Steer_Arm});
   } else {
-    SetRackPoints(corner_, stored(9), Mirrored(Stored(g, 9 + (kTwin - twin))));
+    SetRackPoints(corner_, stored(9), MirrorPoint(Stored(g, 9 + (kTwin - twin))));
   }
   SetOptions(corner_, {SteeringWheelDegrees, false, g.Steering_BoxRatio, g.Steering_Box_Sign, 0.0});
   if (g.MacPherson_Type) DeclareStrutPoint(corner_, stored(7));
