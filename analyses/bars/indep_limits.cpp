@@ -45,6 +45,7 @@ void tIndepLimits::Open(const TSuspensionGeometryRecord& record, bool steeringWh
   s.XName = "Lower angle", s.YName = "Upper angle";
   s.numAnalysis = -1;
   s.RangeOption = 0;
+  s.LowerMin = -60, s.LowerMax = 60;
   s.PlanView = s.CamberToeView = false;
   s.Multiple = 100.0;
   s.ViewingElevation = s.ViewingRotation = 0.0;
@@ -214,6 +215,7 @@ void tIndepLimits::ProcessAllAngles() {
   ++Sweeps;
   tLimitsTravelState& s = S();
   const double current = s.LowerAngle;
+  s.RangeMin = SweepMin, s.RangeMax = SweepMax;  // what the range plot runs over
   s.Correl_Valid = false;
   ClearRangeStatistics();
   bool first = true;

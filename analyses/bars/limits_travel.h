@@ -112,6 +112,9 @@ struct tLimitsTravelState {
   std::int32_t nSum = 0;
   double AvgX = 0.0, StdX = 0.0, AvgY = 0.0, StdY = 0.0, Corr = 0.0, RegressFact = 0.0, RegressCoef = 0.0;
   bool Correl_Valid = false;
+  // ---- left by the latest vehicle drawing: the analysed part's two ends ----
+  t3Dpoint Analysis_Attach, Analysis_Direct;
+  std::int32_t PixelDX = 0, PixelDY = 0;
 
   tRangeStep& Step(int index) { return Steps.at(static_cast<std::size_t>(index - kFirstStep)); }
   const tRangeStep& Step(int index) const { return Steps.at(static_cast<std::size_t>(index - kFirstStep)); }
