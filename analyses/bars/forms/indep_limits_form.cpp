@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <QSignalBlocker>
 
+#include "analyses/bars/forms/indep_limits_controls.h"
 #include "analyses/bars/indep_limits_choices.h"
 #include "core/formatting.h"
 #include "core/forms/form_controls.h"
@@ -12,6 +13,7 @@
 #include "platform/messages.h"
 
 using namespace bars;
+using namespace indep_limits_controls;
 
 namespace {
 
@@ -23,37 +25,13 @@ const QColor kRefused(Qt::red), kTaken(Qt::white);
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string Cut(const std::string& s, std::size_t n) { return s.substr(0, n); }
 
-void Colour(QWidget* box, bool refused) {
+}  // namespace
+
+void TGeoIndepLimitsForm::Colour(QWidget* box, bool refused) {
   QPalette palette = box->palette();
   palette.setColor(QPalette::Base, refused ? kRefused : kTaken);
   box->setPalette(palette);
 }
-
-QComboBox* NewCombo(QWidget* parent, const char* name, const QStringList& items, const QRect& bounds) {
-  auto* box = new QComboBox(parent);
-  box->setObjectName(name);
-  box->setEditable(true);
-  box->setInsertPolicy(QComboBox::NoInsert);
-  box->addItems(items);
-  box->setGeometry(bounds);
-  return box;
-}
-
-TNumberEdit* NewWholeEdit(QWidget* parent, const char* name, const QRect& bounds) {
-  auto* edit = new TNumberEdit(parent, TNumberEdit::Kind::WholeNumber);
-  edit->setObjectName(name);
-  edit->setGeometry(bounds);
-  return edit;
-}
-
-QCheckBox* NewCheck(QWidget* parent, const char* name, const QString& caption, const QRect& bounds) {
-  auto* box = new QCheckBox(caption, parent);
-  box->setObjectName(name);
-  box->setGeometry(bounds);
-  return box;
-}
-
-}  // namespace
 
 bool TGeoIndepLimitsForm::Refused(const QWidget& box) {
   if (const auto* edit = qobject_cast<const TNumberEdit*>(&box)) return edit->Background() == kRefused;
@@ -191,6 +169,8 @@ TGeoIndepLimitsForm::TGeoIndepLimitsForm(QWidget* parent) : TDialogForm(parent) 
   ShortFactLabel = Value(ShortRangePanel, "ShortFactLabel", {0, 3 * kRow, 110, kRow});
   ShortCoefLabel = Value(ShortRangePanel, "ShortCoefLabel", {0, 4 * kRow, 110, kRow});
 
+  BuildViews();
+
   // The right column.
   AcceptButton = NewBoldButton("AcceptButton", "&Accept", "Make the valid range the limits of wheel travel");
   CancelButton = NewButton("CancelButton", "Cancel", "Keep the limits of wheel travel as they were");
@@ -269,6 +249,7 @@ TGeoIndepLimitsForm::TGeoIndepLimitsForm(QWidget* parent) : TDialogForm(parent) 
     connect(edit, &TNumberEdit::ValueEdited, this, [this, on, &field](double v) {
       if (!on()) return;
       field = static_cast<int>(v);
+      LimitsTravelState.LowerMin = lowerMin_, LimitsTravelState.LowerMax = lowerMax_;
       analysis_.ProcessOneAngle();
       ShowAngle();
       SetLowerScrollRange();
@@ -331,13 +312,16 @@ TGeoIndepLimitsForm::TGeoIndepLimitsForm(QWidget* parent) : TDialogForm(parent) 
     LimitsTravelState.CamberToeView = checked;
     Sweep();
   });
-  connect(SteerCheckBox, &QCheckBox::toggled, this, [on](bool checked) {
-    if (on()) LimitsTravelState.PlanView = checked;
+  connect(SteerCheckBox, &QCheckBox::toggled, this, [this, on](bool checked) {
+    if (!on()) return;
+    LimitsTravelState.PlanView = checked;
+    VehiclePaintBox->update();
   });
   connect(MultipleEdit, &TNumberEdit::ValueEdited, this, [this, on](double v) {
     if (!on()) return;
     if (v <= 0.0) return MultipleEdit->SetBackground(kRefused);
     LimitsTravelState.Multiple = v;
+    VehiclePaintBox->update();
   });
   const std::pair<QComboBox*, tLimitsBox> boxes[] = {{LimitComboBox, tLimitsBox::Limit},
                                                      {CorrelYvarComboBox, tLimitsBox::CorrelY},
@@ -350,6 +334,7 @@ TGeoIndepLimitsForm::TGeoIndepLimitsForm(QWidget* parent) : TDialogForm(parent) 
       if (on()) ChooseBox(box, kind);
     });
   }
+  ConnectViews();
 }
 
 void TGeoIndepLimitsForm::ChooseBox(QComboBox* box, tLimitsBox kind) {
@@ -360,6 +345,7 @@ void TGeoIndepLimitsForm::ChooseBox(QComboBox* box, tLimitsBox kind) {
   if (kind == tLimitsBox::Analysis) {
     s.numAnalysis = *choice.Code;
     Colour(box, false);
+    VehiclePaintBox->update();
     return;
   }
   Colour(box, !choice.Code);
@@ -376,6 +362,7 @@ void TGeoIndepLimitsForm::ChooseBox(QComboBox* box, tLimitsBox kind) {
 void TGeoIndepLimitsForm::FormActivate() {
   ++activations_;
   handlersOn_ = false;
+  drawing_ = false;
   Accepted = false;
   setWindowTitle(Q("Suspension Travel Limits for " + Record.Suspension_File_Name));
 
@@ -413,12 +400,16 @@ void TGeoIndepLimitsForm::FormActivate() {
   ShowAngle();
   SetLowerScrollRange();
   ShowSweep();
+  ShowViewDefaults();
   FormResize();
   handlersOn_ = true;
+  drawing_ = true;
+  DrawViews();
 }
 
 void TGeoIndepLimitsForm::FormDeactivate() {
   handlersOn_ = false;
+  drawing_ = false;
   analysis_.Release();
 }
 
@@ -429,16 +420,20 @@ void TGeoIndepLimitsForm::FormResize() {
     w->move(width() - 88, w->y());
   if (width() >= kCorrelFrom) {
     CorrelPanel->setGeometry(552, 8, width() - 656, 361);
+    CorrelPaintBox->setGeometry(96, 32, CorrelPanel->width() - 104, CorrelPanel->height() - 32);
     CorrelPanel->show();
   } else {
     CorrelPanel->setGeometry(264, 328, 337, 105);
     CorrelPanel->hide();
   }
+  ArrangeViews();
 }
 
 void TGeoIndepLimitsForm::Rebuild() {
   handlersOn_ = false;
+  drawing_ = false;
   analysis_.BuildJigSuspension();
+  drawing_ = true;
   ShowSteering();
   ShowStatic();
   ShowAngle();
@@ -448,7 +443,9 @@ void TGeoIndepLimitsForm::Rebuild() {
 }
 
 void TGeoIndepLimitsForm::Sweep() {
+  drawing_ = false;
   analysis_.ProcessAllAngles();
+  drawing_ = true;
   ShowAngle();
   ShowSweep();
 }
@@ -486,6 +483,7 @@ void TGeoIndepLimitsForm::ShowAngle() {
   AuxiliaryLabel->setText(Q("Auxiliary " + analysis_.AuxiliaryText));
   SteeringLabel->setText(Q(Record.DragLink_Type ? Cut("Pitman-Arm" + RealToText10(s.HandWheelAngle), 20)
                                                 : Cut("Steer Input" + RealToText10(analysis_.SteerInput), 21)));
+  DrawViews();
 }
 
 void TGeoIndepLimitsForm::ShowSweep() {

@@ -17,6 +17,7 @@
 #include "analyses/bars/indep_limits_choices.h"
 #include "core/forms/dialog_form.h"
 #include "core/forms/number_edit.h"
+#include "core/forms/paint_box.h"
 #include "core/forms/radio_group.h"
 #include "geometry/geometry_record.h"
 
@@ -44,11 +45,20 @@ public:
   QLabel *CountLabel, *CorrLabel, *FactLabel, *CoefLabel;
   QWidget* ShortRangePanel;
   QLabel *ShortNameLabel, *ShortCorrLabel, *ShortFactLabel, *ShortCoefLabel;
+  // The views.
+  QWidget *VehiclePanel, *VehicleViewingPanel, *RangePanel;
+  TPaintBox *VehiclePaintBox, *RangePaintBox, *CorrelPaintBox, *HandWheelPaintBox;
+  TNumberEdit *ViewingElevationEdit, *ViewingRotationEdit, *VehicleScaleEdit, *RangeOptionEdit;
+  QScrollBar *ViewingElevationScrollBar, *ViewingRotationScrollBar;
+  QComboBox* VehicleViewComboBox;
+  QLabel *VehicleScaleLabel;
 
   const bars::tIndepLimits& Analysis() const { return analysis_; }
   int Activations() const { return activations_; }
   // Whether a box or edit carries the mark of a refused text.
   static bool Refused(const QWidget& box);
+  // Marks a box's text refused (red) or taken (white).
+  static void Colour(QWidget* box, bool refused);
 
 protected:
   void FormActivate() override;
@@ -65,9 +75,18 @@ private:
   void SetLowerScrollRange();
   void ShowSteering();
   void ChooseBox(QComboBox* box, bars::tLimitsBox kind);
+  void BuildViews();
+  void ConnectViews();
+  void ArrangeViews();
+  void DrawViews();
+  void ChooseView();
+  // The view angles in the sweep state, their edits and their sliders.
+  void ShowViewDefaults();
+  void ShowViewAngles(double elevation, double rotation, const QString& elevationText, const QString& rotationText);
 
   bars::tIndepLimits analysis_;
   bool handlersOn_ = false;
+  bool drawing_ = false;  // off while the model is built or swept
   int activations_ = 0;
   std::array<QLabel*, 3> staticB_{}, staticE_{}, dynamicB_{}, dynamicE_{}, contact_{};
   std::array<QLabel*, 4> xStats_{}, yStats_{};

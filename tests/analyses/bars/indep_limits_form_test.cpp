@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 #include <QAction>
+#include <cmath>
+#include <numbers>
+#include <tuple>
 
 #include "analyses/bars/forms/bars_forms_install.h"
 #include "analyses/bars/forms/indep_limits_form.h"
@@ -213,5 +216,98 @@ TEST_F(IndepLimitsFormTest, AStrutIsAnalysedApproximatelyAndSaysSoInOneBox) {
     EXPECT_GT(s.MaxLimitAngle, 0.0);
     EXPECT_FALSE(form.AnalysisButton->isEnabled()) << "waits for the Euler angle dialog";
     EXPECT_FALSE(form.AnalysisButton->toolTip().isEmpty());
+  }));
+}
+
+TEST_F(IndepLimitsFormTest, TheViewsPaintTheSweepAndNoBoxFromAPaint) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("pushrod_front.gem"));
+  ASSERT_TRUE(WithDialog(*window, [&](TGeoIndepLimitsForm& form) {
+    form.resize(900, 760);
+    messages->log.clear();
+    // Each box paints something over its white ground, and says nothing.
+    for (TPaintBox* box : {form.VehiclePaintBox, form.RangePaintBox, form.CorrelPaintBox, form.HandWheelPaintBox}) {
+      ASSERT_GT(box->width(), 16) << box->objectName().toStdString();
+      const QImage& picture = box->PaintPicture();
+      int marked = 0;
+      for (int y = 0; y < picture.height(); y += 2)
+        for (int x = 0; x < picture.width(); x += 2) marked += picture.pixel(x, y) != qRgb(255, 255, 255);
+      EXPECT_GT(marked, 20) << box->objectName().toStdString();
+    }
+    EXPECT_TRUE(messages->Messages().empty());
+    // The views share the form's width below the steering panel.
+    EXPECT_EQ(form.VehiclePanel->width(), form.RangePanel->width());
+    EXPECT_GT(form.RangePanel->x(), form.VehiclePanel->geometry().right());
+  }));
+}
+
+TEST_F(IndepLimitsFormTest, TheViewChoiceSetsTheAnglesAndThePlanOption) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  ASSERT_TRUE(WithDialog(*window, [&](TGeoIndepLimitsForm& form) {
+    form.SteerCheckBox->setChecked(true);
+    form.VehicleViewComboBox->setCurrentText("Side view");
+    EXPECT_TRUE(s.PlanView) << "the side view keeps Plan";
+    EXPECT_EQ(std::tie(s.ViewingElevation, s.ViewingRotation), std::make_tuple(0.0, 90.0));
+    EXPECT_EQ(form.ViewingRotationScrollBar->value(), 90);
+    form.VehicleViewComboBox->setCurrentText("Rear view");
+    EXPECT_FALSE(s.PlanView);
+    EXPECT_FALSE(form.SteerCheckBox->isChecked());
+    EXPECT_EQ(s.ViewingRotation, 0.0);
+    form.VehicleViewComboBox->setCurrentText("Up view");
+    EXPECT_TRUE(TGeoIndepLimitsForm::Refused(*form.VehicleViewComboBox));
+
+    // Along a part not yet drawn: said, and the angles stay.
+    messages->log.clear();
+    form.ViewingRotationScrollBar->setValue(30);
+    form.VehicleViewComboBox->setCurrentText("Jig Solution");
+    ASSERT_EQ(messages->Messages().size(), 1u);
+    EXPECT_EQ(messages->Messages()[0].rfind("View Jig with numAnalysis = -1", 0), 0u);
+    EXPECT_EQ(s.ViewingRotation, 30.0);
+    // Along the lower arm's pivot axis once the view has drawn it.
+    form.VehicleViewComboBox->setCurrentText("Rear view");
+    form.AnalysisComboBox->setCurrentText("Lower A-arm");
+    form.VehiclePaintBox->PaintPicture();
+    form.VehicleViewComboBox->setCurrentText("Jig Solution");
+    const t3Dpoint a = s.StaticA, c = s.StaticC;
+    const double d = std::sqrt((c.X - a.X) * (c.X - a.X) + (c.Y - a.Y) * (c.Y - a.Y) + (c.Z - a.Z) * (c.Z - a.Z));
+    EXPECT_NEAR(s.ViewingRotation, std::asin((c.Y - a.Y) / d) * 180 / std::numbers::pi, 1e-9);
+    EXPECT_NEAR(std::tan(s.ViewingElevation * std::numbers::pi / 180), (c.Z - a.Z) / (c.X - a.X), 1e-9);
+  }));
+}
+
+TEST_F(IndepLimitsFormTest, TheViewSettingsRefuseWhatTheyCannotShow) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  ASSERT_TRUE(WithDialog(*window, [&](TGeoIndepLimitsForm& form) {
+    struct Case {
+      const char* edit;
+      const char* text;
+      bool refused;
+    };
+    const Case cases[] = {{"RangeOptionEdit", "4", true},  {"RangeOptionEdit", "-1", true},
+                          {"RangeOptionEdit", "x", true},  {"RangeOptionEdit", "2", false},
+                          {"MultipleEdit", "0", true},     {"MultipleEdit", "-5", true},
+                          {"MultipleEdit", "150", false},  {"VehicleScaleEdit", "0", false},
+                          {"VehicleScaleEdit", "-20", false}};
+    for (const Case& c : cases) {
+      const int option = s.RangeOption;
+      const double scale = s.Multiple;
+      Type(form, c.edit, c.text);
+      EXPECT_EQ(TGeoIndepLimitsForm::Refused(Child<QWidget>(form, c.edit)), c.refused) << c.edit << " " << c.text;
+      if (c.refused) {
+        EXPECT_EQ(std::tie(s.RangeOption, s.Multiple), std::tie(option, scale)) << c.edit << c.text;
+      }
+    }
+    EXPECT_EQ(s.RangeOption, 2);
+    EXPECT_EQ(s.Multiple, -20.0);
+    form.VehiclePaintBox->PaintPicture();  // a scale below zero draws nothing and divides by nothing
+    // An angle typed moves its slider to the nearest degree; a slider moved writes its edit.
+    Type(form, "ViewingElevationEdit", "12.6");
+    EXPECT_EQ(s.ViewingElevation, 12.6);
+    EXPECT_EQ(form.ViewingElevationScrollBar->value(), 13);
+    form.ViewingRotationScrollBar->setValue(-45);
+    EXPECT_EQ(s.ViewingRotation, -45.0);
+    EXPECT_EQ(form.ViewingRotationEdit->text().toStdString(), " -45");
   }));
 }
