@@ -205,7 +205,11 @@ TGeoIndepLimitsForm::TGeoIndepLimitsForm(QWidget* parent) : TDialogForm(parent) 
   connect(CorrelButton, &QPushButton::clicked, this, [this, on] {
     if (!on()) return;
     tIndepLimits::tShortRange line;
-    if (!analysis_.ShortRange(LimitsTravelState.numAnalysis, line)) return ShortRangePanel->hide();
+    if (!analysis_.ShortRange(LimitsTravelState.numAnalysis, line)) {
+      ShortRangePanel->hide();
+      CorrelPaintBox->update();
+      return;
+    }
     ShortRangePanel->show();
     ShortNameLabel->setText(Q(line.Name));
     const auto text = [&](const char* word, double v) {
@@ -214,6 +218,7 @@ TGeoIndepLimitsForm::TGeoIndepLimitsForm(QWidget* parent) : TDialogForm(parent) 
     ShortCorrLabel->setText(text("Corr", line.Corr));
     ShortFactLabel->setText(text("Fact", line.Fact));
     ShortCoefLabel->setText(text("Coef", line.Coef));
+    CorrelPaintBox->update();  // the line over the sweep's points
   });
   connect(ProcessZeroButton, &QPushButton::clicked, this, [this, on] {
     if (on()) platform::InOneBox([this] { analysis_.CorrelationMessages(); });

@@ -66,7 +66,8 @@ void TGeoIndepLimitsForm::BuildViews() {
 
   HandWheelPaintBox = new TPaintBox(this);
   HandWheelPaintBox->setObjectName("HandWheelPaintBox");
-  HandWheelPaintBox->setGeometry(464, 232, 73, 137);
+  // Below the valid-range panel, whose "&Process" button it would otherwise cover.
+  HandWheelPaintBox->setGeometry(464, 252, 73, 124);
   HandWheelPaintBox->OnPaint = [](platform::Canvas& c) { DrawHandWheel(c); };
 
   // A paint while the model is built or swept would draw it half made; the regression

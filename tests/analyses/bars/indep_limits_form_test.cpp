@@ -238,6 +238,8 @@ TEST_F(IndepLimitsFormTest, TheViewsPaintTheSweepAndNoBoxFromAPaint) {
     // The views share the form's width below the steering panel.
     EXPECT_EQ(form.VehiclePanel->width(), form.RangePanel->width());
     EXPECT_GT(form.RangePanel->x(), form.VehiclePanel->geometry().right());
+    const QRect process(form.ProcessZeroButton->mapTo(&form, QPoint(0, 0)), form.ProcessZeroButton->size());
+    EXPECT_FALSE(form.HandWheelPaintBox->geometry().intersects(process)) << "the wheel leaves the button free";
   }));
 }
 
