@@ -9,6 +9,7 @@
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "core/scale_steps.h"
+#include "views/hand_wheel.h"
 #include "views/rotated_view.h"
 
 namespace {
@@ -20,7 +21,6 @@ using platform::Canvas;
 using platform::Color;
 using platform::PenStyle;
 
-constexpr double kDegToRad = std::numbers::pi / 180.0;
 
 // The box of the points a view must show.
 struct tViewBox3 {
@@ -334,31 +334,6 @@ void DrawCorrelPanel(const tBumpSteer& b, const tBumpSteerViewSettings& s, Canva
 }
 
 void DrawHandWheel(const tBumpSteer& b, Canvas& canvas) {
-  // A box too small to lay a view out in draws nothing (and says nothing: it paints).
-  if (canvas.Width() < kSmallestBox || canvas.Height() < kSmallestBox) return;
-  const int w = std::max(1, canvas.Width()), h = canvas.Height();
-  tDrawingUnit d;
-  d.Init(false);
-  canvas.brush = {kWhite};
-  Pen(canvas, kBlack, 1);
-  tViewLayout layout;
-  layout.n = 0;
-  layout.SpanWidth = 2.2 * h / w, layout.SpanHeight = 2.2;
-  layout.Y0 = 0.0, layout.Z0 = -(2.2 * h / w - 3.0) / 2.0;
-  layout.Area = {0, 0, w, h};
-  d.SetRearScales(layout, canvas);
-  const double s = b.SteerAngle * kDegToRad;
-  const auto at = [](double y, double z) { return t3Dpoint{0.0, y, z, 0}; };
-  Pen(canvas, kBlack, 3);
-  for (int k = 1; k <= 24; ++k) {
-    const double a0 = ((k - 1 - 12) * 7.5) * kDegToRad + s, a1 = ((k - 12) * 7.5) * kDegToRad + s;
-    d.DrawLine3D(at(std::sin(a0), -std::cos(a0)), at(std::sin(a1), -std::cos(a1)), canvas);
-  }
-  Pen(canvas, kBlack, 5);
-  d.DrawLine3D(at(std::cos(s), std::sin(s)), at(-std::cos(s), -std::sin(s)), canvas);
-  d.DrawLine3D(at(std::sin(s), -std::cos(s)), at(0.0, 0.0), canvas);
-  canvas.font.color = kBlack;
-  canvas.TextOut(2, 2, RealToTrimmedText10(b.Now.SteeringWheel));
-  canvas.TextOut(2, h - canvas.TextHeight("X") - 2, RealToTrimmedText10(b.Now.RackTravel));
-  Pen(canvas, kBlack, 1);
+  DrawSteeringHandWheel(b.SteerAngle, RealToTrimmedText10(b.Now.SteeringWheel), RealToTrimmedText10(b.Now.RackTravel),
+                        canvas);
 }

@@ -201,6 +201,9 @@ constexpr tAnalysisRow kRows[] = {
     {"EditHubCenter", "TGeoHubCenterForm", U | F, "", {}, {"", ""}, -1, false, A::None, false, false},
     {"EditAxisCalculator", "TGeoAxisCalculatorForm", U, "", {}, {"", ""}, -1, false, A::None, false, false},
     {"EditCGcalculate", "TCGcalculateForm", R | F, "", {}, {"", ""}, -1, false, A::None, false, false},
+    // The wheel-travel limits editor hands the record back as it came; its limits are the program's.
+    {"EditLimits", "TGeoTravelLimitsForm", R, "RazOvuva  You must open a file before Calculating Limits", {},
+     {"", ""}, -1, true},
     // The Parts menus' part editors, under their routines' names.
     {"ProcessPart2points", "TGeoEdit2pointsForm", U | F, "There are no files open", {}, {"", ""}, -1, true,
      A::PartEdited},

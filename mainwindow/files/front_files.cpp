@@ -94,6 +94,13 @@ void AdoptOldFile(int k, const tLoadSource& source, tMainWindowHooks& hooks) {
   hooks.KeyboardCompute();
 }
 
+// Opening a geometry file drops the wheel-travel limits of both sides: they were set for
+// another car, and the compute preparation falls back on the tyre of the file.
+void ForgetTravelLimits() {
+  State().Compute.RightTravelLimits.On = false;
+  State().Compute.LeftTravelLimits.On = false;
+}
+
 bool LoadIntoNextSlot(const tLoadSource& source, tMainWindowHooks& hooks) {
   auto& st = State();
   st.PermitAutoPaint = false;
@@ -108,6 +115,7 @@ bool LoadIntoNextSlot(const tLoadSource& source, tMainWindowHooks& hooks) {
     const int k = ++st.nGeoFiles;
     tGeometryUnit& file = st.GeoFile(k);
     file.Init(false);
+    ForgetTravelLimits();
     loaded = source.demoNumber != 0 ? file.LoadGeometryDemoFile(source.demoNumber, ProgramOptions.MetricSetting)
              : source.oldFormat     ? file.ReadOldGeoFile(source.name)
                                     : file.ReadGeometryFile(source.name, source.debugRead);
@@ -366,6 +374,7 @@ bool SaveOpenFileAs(tGeometryUnit& file, const std::string& name, bool userCoord
 
 bool ReadIntoSlot(tGeometryUnit& slot, const std::string& name, bool debugRead) {
   slot.Init(false);
+  ForgetTravelLimits();
   if (slot.ReadGeometryFile(name, debugRead)) return true;
   // The reader has said why; the slot is free again.
   slot.Done();
