@@ -313,4 +313,21 @@ void tIndepLimits::CorrelationMessages() {
   }
 }
 
+const tJigPart& tIndepLimits::AnalysisPart(int code, std::string& refusal) const {
+  refusal.clear();
+  switch (code) {
+    case 0: return corner_.LowerArm;
+    case 1: return corner_.UpperArm;
+    case 2: return corner_.Upright;
+    case 6: return corner_.Swaybar;
+    case 7: return corner_.BellCrank;
+    case 8: return corner_.PitmanArm;
+    case 9: return corner_.IdlerArm;
+    case 10: return corner_.CrossTie;
+    default:
+      refusal = "numAnalysis " + std::to_string(code) + " is not defined\nUse the Lower A-arm as a default";
+      return corner_.LowerArm;
+  }
+}
+
 }  // namespace bars

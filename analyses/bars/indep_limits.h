@@ -54,6 +54,10 @@ public:
 
   const TSuspensionGeometryRecord& Record() const { return record_; }
   const tJigAarmSuspension& Corner() const { return corner_; }
+  // The jig part the Euler dialog opens on, by the analysed part's code (0 lower arm,
+  // 1 upper arm, 2 upright, 6 swaybar, 7 bell crank, 8 pitman arm, 9 idler arm, 10 cross
+  // tie); any other code says so in `refusal` and gives the lower arm.
+  const tJigPart& AnalysisPart(int code, std::string& refusal) const;
   bool Built() const { return built_; }
   bool Asymmetric() const { return record_.Want_Asymmetric; }
 

@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <QSignalBlocker>
 
+#include "analyses/bars/forms/euler_angle_form.h"
 #include "analyses/bars/forms/indep_limits_controls.h"
 #include "analyses/bars/indep_limits_choices.h"
 #include "core/formatting.h"
@@ -110,10 +111,6 @@ TGeoIndepLimitsForm::TGeoIndepLimitsForm(QWidget* parent) : TDialogForm(parent) 
   AnalysisButton = panelButton(UpperPanel, "AnalysisButton", "&Analysis", {184, 7 * kRow, 76, 24});
   ResultsButton = panelButton(UpperPanel, "ResultsButton", "&Results", {264, 7 * kRow, 76, 24});
   CorrelButton = panelButton(UpperPanel, "CorrelButton", "Correl", {344, 7 * kRow, 76, 24});
-  // The dialogs and listings behind these are not part of the program yet.
-  const std::pair<QPushButton*, const char*> waiting[] = {
-      {AnalysisButton, "Needs the Euler angle dialog, not built yet."},
-  };
 
   // The valid range.
   MinMaxPanel = NewPanel(this, "MinMaxPanel", {464, 8, 80, 241});
@@ -183,11 +180,6 @@ TGeoIndepLimitsForm::TGeoIndepLimitsForm(QWidget* parent) : TDialogForm(parent) 
   CamberCheckBox = NewCheck(this, "CamberCheckBox", "Camber", {0, 284, 80, kRow});
   SetCancelButton(CancelButton);
   SetEscapeButton(CancelButton);
-  for (const auto& [button, reason] : waiting) {
-    button->setEnabled(false);
-    button->setToolTip(reason);
-    button->setStatusTip(reason);
-  }
 
   tLimitsTravelState& s = LimitsTravelState;
   const auto on = [this] { return handlersOn_ && analysis_.Built(); };
@@ -222,6 +214,14 @@ TGeoIndepLimitsForm::TGeoIndepLimitsForm(QWidget* parent) : TDialogForm(parent) 
   });
   connect(ProcessZeroButton, &QPushButton::clicked, this, [this, on] {
     if (on()) platform::InOneBox([this] { analysis_.CorrelationMessages(); });
+  });
+  // The Euler angles of the analysed part, on a copy of its jig; nothing comes back.
+  connect(AnalysisButton, &QPushButton::clicked, this, [this, on] {
+    if (!on()) return;
+    std::string refusal;
+    const tJigPart& part = analysis_.AnalysisPart(LimitsTravelState.numAnalysis, refusal);
+    if (!refusal.empty()) platform::ShowMessage(refusal);
+    ShowEulerAnalysis(part, SharedAnalysisState());
   });
   connect(ResultsButton, &QPushButton::clicked, this, [this, on] {
     if (!on()) return;

@@ -10,11 +10,13 @@
 #include <tuple>
 
 #include "analyses/bars/forms/bars_forms_install.h"
+#include "analyses/bars/forms/euler_angle_form.h"
 #include "analyses/bars/forms/indep_limits_form.h"
 #include "core/formatting.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "mainwindow/compute/compute_modes.h"
 #include "mainwindow/state/main_window_state.h"
+#include "platform/qt/modal.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
 #include "tests/support/form_driver.h"
 
@@ -206,7 +208,7 @@ TEST_F(IndepLimitsFormTest, AStrutIsAnalysedApproximatelyAndSaysSoInOneBox) {
   auto window = StartWindow();
   RunWithFile(*window, "FilesOpenMenu", TestCar("macpherson_front.gem"));
   messages->log.clear();
-  ASSERT_TRUE(WithDialog(*window, [&](TGeoIndepLimitsForm& form) {
+  ASSERT_TRUE(WithDialog(*window, [&](TGeoIndepLimitsForm&) {
     // A strut has no upper arm to correlate: the first sweep says so in the same box.
     ASSERT_EQ(messages->Messages().size(), 1u);
     EXPECT_EQ(messages->Messages()[0].rfind("This is a MacPherson Strut suspension\nFile ", 0), 0u);
@@ -214,8 +216,41 @@ TEST_F(IndepLimitsFormTest, AStrutIsAnalysedApproximatelyAndSaysSoInOneBox) {
     EXPECT_EQ(s.ErrorCode, 0) << s.ErrorText;
     EXPECT_LT(s.MinLimitAngle, 0.0);
     EXPECT_GT(s.MaxLimitAngle, 0.0);
-    EXPECT_FALSE(form.AnalysisButton->isEnabled()) << "waits for the Euler angle dialog";
-    EXPECT_FALSE(form.AnalysisButton->toolTip().isEmpty());
+  }));
+}
+
+TEST_F(IndepLimitsFormTest, AnalysisOpensTheEulerDialogOnACopyOfThePartsJig) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  ASSERT_TRUE(WithDialog(*window, [&](TGeoIndepLimitsForm& form) {
+    // A jig part told apart by where its jig puts it.
+    const auto place = [](const tJigPart& p) {
+      return std::make_tuple(p.Angle1, p.Angle2, p.Angle3, p.OffsetXaxis, p.OffsetY, p.OffsetZ);
+    };
+    const auto analyse = [&](const char* choice) {
+      std::tuple<double, double, double, double, double, double> placed;
+      int shown = 0;
+      platform::ScopedModalRunner euler([&](QDialog& dialog) {
+        ++shown;
+        placed = place(dynamic_cast<TEulerAngleForm&>(dialog).JigPart);
+        return static_cast<int>(QDialog::Rejected);
+      });
+      form.AnalysisComboBox->setCurrentText(choice);
+      messages->log.clear();
+      Click(form, "AnalysisButton");
+      EXPECT_EQ(shown, 1) << choice;
+      return placed;
+    };
+    const tJigAarmSuspension& corner = form.Analysis().Corner();
+    EXPECT_EQ(analyse("Upper A-arm"), place(corner.UpperArm));
+    EXPECT_TRUE(messages->Messages().empty());
+    EXPECT_EQ(analyse("Upright"), place(corner.Upright));
+    // No part chosen: said once, and the lower arm stands in.
+    EXPECT_EQ(analyse("None"), place(corner.LowerArm));
+    ASSERT_EQ(messages->Messages().size(), 1u);
+    EXPECT_EQ(messages->Messages()[0], "numAnalysis -1 is not defined\nUse the Lower A-arm as a default");
+    EXPECT_NE(place(corner.UpperArm), place(corner.LowerArm));
+    EXPECT_NE(place(corner.Upright), place(corner.LowerArm));
   }));
 }
 
