@@ -6,19 +6,13 @@
 
 #include "core/difference_matrix.h"
 #include "core/formatting.h"
+#include "jigs/coords/grid_steps.h"
 #include "platform/messages.h"
 
 namespace {
 
 constexpr double kDegrees = 180.0 / std::numbers::pi;
 constexpr const char* kBreak = platform::kLineBreak;
-
-// The grid's steps (degrees) of passes 0 to 6; later passes keep the last.
-constexpr std::array<double, 7> kGridSteps{30.0, 5.0, 1.0, 0.2, 0.04, 0.01, 0.002};
-constexpr int kGridReach = 6;  // steps each way from the centre
-
-// The offset of grid index i: 0, -1, +1, -2, +2, ... -6, +6.
-constexpr int GridOffset(int i) { return i == 0 ? 0 : (i % 2 == 1 ? -(i + 1) / 2 : i / 2); }
 
 t3Dpoint Point(double x, double y, double z) {
   t3Dpoint p;
@@ -87,15 +81,16 @@ tAxisMatch SolveMatchCoords(int maxPass, bool listing, const tRotationAngles& es
   }
   tRotationAngles centre;  // the search starts about 0, not about the estimates
   for (int pass = 0; pass <= maxPass; ++pass) {
-    const double step = kGridSteps[static_cast<std::size_t>(std::min(pass, 6))];
+    const double step = CoordsGridStep(pass);
     tRotationAngles best = centre;
     double bestDistance = 0.0, largest = 0.0, at1000 = 0.0;
     int point = 0;
-    for (int r = 0; r <= 2 * kGridReach; ++r) {
-      for (int e = 0; e <= 2 * kGridReach; ++e) {
-        for (int s = 0; s <= 2 * kGridReach; ++s) {
-          const tRotationAngles trial{centre.Elevation + GridOffset(e) * step, centre.Rotation + GridOffset(r) * step,
-                                      centre.Spin + GridOffset(s) * step};
+    for (int r = 0; r < kCoordsGridValues; ++r) {
+      for (int e = 0; e < kCoordsGridValues; ++e) {
+        for (int s = 0; s < kCoordsGridValues; ++s) {
+          const tRotationAngles trial{centre.Elevation + CoordsGridOffset(e) * step,
+                                      centre.Rotation + CoordsGridOffset(r) * step,
+                                      centre.Spin + CoordsGridOffset(s) * step};
           const double distance = AngleMatchDistance(AxisImageAngles(trial), targets);
           ++match.Count;
           ++point;
@@ -117,11 +112,10 @@ tAxisMatch SolveMatchCoords(int maxPass, bool listing, const tRotationAngles& es
     match.Distance = bestDistance;
     if (listing) {
       report += std::string(kBreak) + kBreak + "InitialEstimate solution with Iter=" + std::to_string(pass) + kBreak +
-                "Degree (increment)" + RealToText10(step) + kBreak + "BestZero" + RealToText15(best.Rotation) +
-                kBreak + "BestOne " + RealToText15(best.Elevation) + kBreak + "BestTwo " +
-                RealToText15(best.Spin) + kBreak + "BestDist" + RealToText15(bestDistance) + kBreak + "Dist1000" +
-                RealToText10(at1000) + kBreak + "MaxDist " + RealToText10(largest) + kBreak +
-                "Count iterations " + std::to_string(match.Count);
+                "Degree (increment)" + RealToText10(step) + kBreak + "BestZero" + RealToText15(best.Rotation) + kBreak +
+                "BestOne " + RealToText15(best.Elevation) + kBreak + "BestTwo " + RealToText15(best.Spin) + kBreak +
+                "BestDist" + RealToText15(bestDistance) + kBreak + "Dist1000" + RealToText10(at1000) + kBreak +
+                "MaxDist " + RealToText10(largest) + kBreak + "Count iterations " + std::to_string(match.Count);
     }
     if (bestDistance <= kAxisMatchTolerance) break;
   }
@@ -180,9 +174,12 @@ namespace {
 struct tTurns {
   double cXY, sXY, cXZ, sXZ, cYZ, sYZ;
   explicit tTurns(const tFrameAngles& a)
-      : cXY(std::cos(a.RotateXY / kDegrees)), sXY(std::sin(a.RotateXY / kDegrees)),
-        cXZ(std::cos(a.RotateXZ / kDegrees)), sXZ(std::sin(a.RotateXZ / kDegrees)),
-        cYZ(std::cos(a.RotateYZ / kDegrees)), sYZ(std::sin(a.RotateYZ / kDegrees)) {}
+      : cXY(std::cos(a.RotateXY / kDegrees)),
+        sXY(std::sin(a.RotateXY / kDegrees)),
+        cXZ(std::cos(a.RotateXZ / kDegrees)),
+        sXZ(std::sin(a.RotateXZ / kDegrees)),
+        cYZ(std::cos(a.RotateYZ / kDegrees)),
+        sYZ(std::sin(a.RotateYZ / kDegrees)) {}
 };
 
 }  // namespace

@@ -6,15 +6,12 @@
 #include "body/rigid_part.h"
 #include "core/difference_matrix.h"
 #include "core/formatting.h"
+#include "jigs/coords/grid_steps.h"
 #include "platform/messages.h"
 
 namespace {
 
 constexpr const char* kBreak = platform::kLineBreak;
-constexpr std::array<double, 7> kGridSteps{30.0, 5.0, 1.0, 0.2, 0.04, 0.01, 0.002};
-constexpr int kGridReach = 6;
-
-constexpr int GridOffset(int i) { return i == 0 ? 0 : (i % 2 == 1 ? -(i + 1) / 2 : i / 2); }
 
 // The local points of slots 1 to 6 in the parts "Coords" and "Rotate": slots 1 and 2 take
 // two points each, so that the rotation point (local point 1) and the line ends of the
@@ -65,7 +62,8 @@ tEvaluation EvalRotation(t3Dpart& part, const std::array<double, 3>& values, int
 }
 
 std::string EvaluationText(int code, const std::array<double, 3>& values, const tEvaluation& e) {
-  std::string text = "EvalRotation: Problem=" + std::to_string(code) + kBreak + "Distance is" + RealToText15(e.Distance);
+  std::string text =
+      "EvalRotation: Problem=" + std::to_string(code) + kBreak + "Distance is" + RealToText15(e.Distance);
   for (int k = 0; k < 3; ++k)
     text += kBreak + ("pValue[ num" + std::to_string(k) + " ] ") + RealToText10(values[static_cast<std::size_t>(k)]);
   for (int k = 0; k < 3; ++k)
@@ -78,16 +76,17 @@ std::string EvaluationText(int code, const std::array<double, 3>& values, const 
 std::array<double, 3> InitialEstimate(t3Dpart& part, int code, int& count) {
   std::array<double, 3> centre{};
   std::string listing;
-  for (int pass = 0; pass < static_cast<int>(kGridSteps.size()); ++pass) {
-    const double step = kGridSteps[static_cast<std::size_t>(pass)];
+  for (int pass = 0; pass < static_cast<int>(kCoordsGridSteps.size()); ++pass) {
+    const double step = CoordsGridStep(pass);
     std::array<double, 3> best = centre;
     double bestDistance = 0.0;
     bool first = true;
-    for (int i = 0; i <= 2 * kGridReach; ++i) {
-      for (int j = 0; j <= 2 * kGridReach; ++j) {
-        for (int k = 0; k <= 2 * kGridReach; ++k) {
-          const std::array<double, 3> trial{centre[0] + GridOffset(i) * step, centre[1] + GridOffset(j) * step,
-                                            centre[2] + GridOffset(k) * step};
+    for (int i = 0; i < kCoordsGridValues; ++i) {
+      for (int j = 0; j < kCoordsGridValues; ++j) {
+        for (int k = 0; k < kCoordsGridValues; ++k) {
+          const std::array<double, 3> trial{centre[0] + CoordsGridOffset(i) * step,
+                                            centre[1] + CoordsGridOffset(j) * step,
+                                            centre[2] + CoordsGridOffset(k) * step};
           const double distance = EvalRotation(part, trial, code).Distance;
           ++count;
           if (first || distance < bestDistance) {
@@ -102,8 +101,8 @@ std::array<double, 3> InitialEstimate(t3Dpart& part, int code, int& count) {
     if (!listing.empty()) listing += std::string(kBreak) + kBreak;
     listing += "InitialEstimate solution with Iter=" + std::to_string(pass) + kBreak + "BestZero" +
                RealToText15(best[0]) + kBreak + "BestOne " + RealToText15(best[1]) + kBreak + "BestTwo " +
-               RealToText15(best[2]) + kBreak + "BestDist" + RealToText15(bestDistance) + kBreak +
-               "Count iterations " + std::to_string(count);
+               RealToText15(best[2]) + kBreak + "BestDist" + RealToText15(bestDistance) + kBreak + "Count iterations " +
+               std::to_string(count);
   }
   platform::ShowMessage(listing);
   return centre;
@@ -119,7 +118,13 @@ std::string Field3(int value) {
 
 bool IsFrameSolveCode(int code) {
   switch (code) {
-    case 12: case 13: case 21: case 23: case 24: case 31: case 32: return true;
+    case 12:
+    case 13:
+    case 21:
+    case 23:
+    case 24:
+    case 31:
+    case 32: return true;
     default: return false;
   }
 }
@@ -203,8 +208,10 @@ void ComputeCoords(tCoordsState& state) {
   part.Define3LocalPoint(2, s[1].Global, 5);
   part.Define3LocalPoint(3, s[1].Global, 5);
   part.Define3LocalPoint(4, s[2].Global, 8);
-  for (int k = 3; k < kCoordsSlots; ++k) part.Define3LocalPoint(kSlotPoint[static_cast<std::size_t>(k)], s[static_cast<std::size_t>(k)].Global, 10);
-  for (int i = 0; i < extras; ++i) part.Define3LocalPoint(kFirstExtraPoint + i, state.Extras[static_cast<std::size_t>(i)].Point, 10 + i);
+  for (int k = 3; k < kCoordsSlots; ++k)
+    part.Define3LocalPoint(kSlotPoint[static_cast<std::size_t>(k)], s[static_cast<std::size_t>(k)].Global, 10);
+  for (int i = 0; i < extras; ++i)
+    part.Define3LocalPoint(kFirstExtraPoint + i, state.Extras[static_cast<std::size_t>(i)].Point, 10 + i);
   if (state.RotateAboutPoint1) part.SetRotationPoint(1);
   part.MovePart(FramePlacement(state.Move, state.Angles));
 
@@ -246,12 +253,12 @@ void LoadPickupTruck(tCoordsState& state) {
     const char* name;
     double x, y, z;
   };
-  static constexpr tCorner kCorners[17] = {
-      {"Origin", 0, 0, 0},      {"RF Top", -2, 1, 1},     {"LF Top", -2, -1, 1},   {"RR Top", 2, 1, 1},
-      {"LR Top", 2, -1, 1},     {"RF Bot", -2, 1, 0},     {"LF Bot", -2, -1, 0},   {"RR Bot", 2, 1, 0},
-      {"LR Bot", 2, -1, 0},     {"RF Cab", -1, 1, 1.5},   {"LF Cab", -1, -1, 1.5}, {"RF Base", -1.5, 1, 1},
-      {"LF Base", -1.5, -1, 1}, {"RR Cab", 0, 1, 1.5},    {"LR Cab", 0, -1, 1.5},  {"RR Base", 0, 1, 1},
-      {"LR base", 0, -1, 1}};
+  static constexpr tCorner kCorners[17] = {{"Origin", 0, 0, 0},      {"RF Top", -2, 1, 1},    {"LF Top", -2, -1, 1},
+                                           {"RR Top", 2, 1, 1},      {"LR Top", 2, -1, 1},    {"RF Bot", -2, 1, 0},
+                                           {"LF Bot", -2, -1, 0},    {"RR Bot", 2, 1, 0},     {"LR Bot", 2, -1, 0},
+                                           {"RF Cab", -1, 1, 1.5},   {"LF Cab", -1, -1, 1.5}, {"RF Base", -1.5, 1, 1},
+                                           {"LF Base", -1.5, -1, 1}, {"RR Cab", 0, 1, 1.5},   {"LR Cab", 0, -1, 1.5},
+                                           {"RR Base", 0, 1, 1},     {"LR base", 0, -1, 1}};
   state.Extras.clear();
   for (const tCorner& c : kCorners) {
     tCoordsExtraPoint e;
@@ -273,11 +280,9 @@ void LoadPickupTruck(tCoordsState& state) {
 }
 
 const std::array<std::array<int, 2>, 22>& PickupTruckLines() {
-  static constexpr std::array<std::array<int, 2>, 22> kLines{{{9, 10}, {9, 11}, {10, 12}, {11, 12}, {13, 14},
-                                                              {13, 15}, {14, 16}, {15, 16}, {9, 13}, {10, 14},
-                                                              {11, 15}, {12, 16}, {17, 18}, {17, 19}, {18, 20},
-                                                              {19, 20}, {21, 22}, {21, 23}, {22, 24}, {23, 24},
-                                                              {17, 21}, {18, 22}}};
+  static constexpr std::array<std::array<int, 2>, 22> kLines{
+      {{9, 10},  {9, 11},  {10, 12}, {11, 12}, {13, 14}, {13, 15}, {14, 16}, {15, 16}, {9, 13},  {10, 14}, {11, 15},
+       {12, 16}, {17, 18}, {17, 19}, {18, 20}, {19, 20}, {21, 22}, {21, 23}, {22, 24}, {23, 24}, {17, 21}, {18, 22}}};
   return kLines;
 }
 

@@ -28,8 +28,8 @@ struct tSlotChoice {
   const char* name;
 };
 
-void FillSlots(tCoordsState& state, const tGeometryUnit& file, const tSlotChoice (&slots)[6], bool left,
-               bool dynamic, bool references) {
+void FillSlots(tCoordsState& state, const tGeometryUnit& file, const tSlotChoice (&slots)[6], bool left, bool dynamic,
+               bool references) {
   for (std::size_t k = 0; k < 6; ++k) {
     const int n = slots[k].point + (left ? kLeftTwinOffset : 0);
     state.Slots[k].Global = dynamic ? SolvedPoint(file, n) : DesignPoint(file, n);
@@ -40,20 +40,25 @@ void FillSlots(tCoordsState& state, const tGeometryUnit& file, const tSlotChoice
 
 constexpr tSlotChoice kHubSlots[6] = {{10, "H is hub center"}, {11, "K is hub extend"}, {2, "B is lower BJ"},
                                       {5, "E is upper BJ"},    {8, "S is steering"},    {12, "N is tire contact"}};
-constexpr tSlotChoice kBallJointSlots[6] = {{2, "B is lower BJ"}, {5, "E is upper BJ"},   {12, "N is tire contact"},
+constexpr tSlotChoice kBallJointSlots[6] = {{2, "B is lower BJ"}, {5, "E is upper BJ"},    {12, "N is tire contact"},
                                             {8, "S is steering"}, {10, "H is hub center"}, {11, "K is hub extend"}};
 constexpr tSlotChoice kTireSlots[6] = {{10, "H is hub center"}, {11, "K is hub extend"}, {12, "N is tire contact"},
                                        {2, "B is lower BJ"},    {5, "E is upper BJ"},    {8, "S is steering"}};
-constexpr tSlotChoice kLowerSlots[6] = {{1, "A is Lower Forward"}, {3, "C is Lower rearward"}, {2, "B is Lower BJ"},
-                                        {28, "V1 is Lower Spring"}, {62, "V2 is Lower Shock"}, {36, "V3 is Lower ARB"}};
-constexpr tSlotChoice kUpperSlots[6] = {{4, "D is Upper Forward"}, {6, "F is Upper rearward"}, {5, "E is Upper BJ"},
-                                        {28, "V1 is Upper Spring"}, {62, "V2 is Upper Shock"}, {36, "V3 is Upper ARB"}};
-constexpr tSlotChoice kRodSlots[6] = {{31, "M is Inner Push/Pull rod"}, {32, "W is Outer Push/Pull rod"},
-                                      {27, "U is Spring chassis"},      {28, "V is Spring bell/crank"},
-                                      {29, "P is Pivot 1"},             {30, "Q is Pivot 2"}};
-constexpr tSlotChoice kSpringSlots[6] = {{27, "U is Spring chassis"},      {28, "V is Spring bell/crank"},
-                                         {31, "M is Inner Push/Pull rod"}, {32, "W is Outer Push/Pull rod"},
-                                         {29, "P is Pivot 1"},             {30, "Q is Pivot 2"}};
+constexpr tSlotChoice kLowerSlots[6] = {{1, "A is Lower Forward"}, {3, "C is Lower rearward"},
+                                        {2, "B is Lower BJ"},      {28, "V1 is Lower Spring"},
+                                        {62, "V2 is Lower Shock"}, {36, "V3 is Lower ARB"}};
+constexpr tSlotChoice kUpperSlots[6] = {{4, "D is Upper Forward"}, {6, "F is Upper rearward"},
+                                        {5, "E is Upper BJ"},      {28, "V1 is Upper Spring"},
+                                        {62, "V2 is Upper Shock"}, {36, "V3 is Upper ARB"}};
+constexpr tSlotChoice kRodSlots[6] = {{31, "M is Inner Push/Pull rod"},
+                                      {32, "W is Outer Push/Pull rod"},
+                                      {27, "U is Spring chassis"},
+                                      {28, "V is Spring bell/crank"},
+                                      {29, "P is Pivot 1"},
+                                      {30, "Q is Pivot 2"}};
+constexpr tSlotChoice kSpringSlots[6] = {
+    {27, "U is Spring chassis"},      {28, "V is Spring bell/crank"}, {31, "M is Inner Push/Pull rod"},
+    {32, "W is Outer Push/Pull rod"}, {29, "P is Pivot 1"},           {30, "Q is Pivot 2"}};
 
 void AddExtraPoint(tCoordsState& state, const t3Dpoint& p, int number, const std::string& name) {
   if (static_cast<int>(state.Extras.size()) >= kCoordsExtraLimit) return;
@@ -83,7 +88,7 @@ void LoadPartPoints(tCoordsState& state, const tGeometryUnit& file, const tPartC
     case tCoordsPart::Upright: {
       if (choice.Kind == tUprightKind::LowerBallJoint)
         platform::ShowMessage("Attach to Lower BJ; Direct to Upper BJ; Target is N lock");
-      const auto& slots = choice.Kind == tUprightKind::HubCenter       ? kHubSlots
+      const auto& slots = choice.Kind == tUprightKind::HubCenter        ? kHubSlots
                           : choice.Kind == tUprightKind::LowerBallJoint ? kBallJointSlots
                                                                         : kTireSlots;
       FillSlots(state, file, slots, choice.Left, choice.Dynamic, !choice.Dynamic);
@@ -122,7 +127,8 @@ tSuggestion SuggestPartFrame(tCoordsState& state, tCoordsPart part) {
   if (upright) {
     s.FixedJigEdits = {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 2}, {2, 0}};
   } else if (arm) {
-    if (platform::AskYesNo("Do you want the X-axis to be centered on the BALL JOINT rather than the forward inner point?")) {
+    if (platform::AskYesNo(
+            "Do you want the X-axis to be centered on the BALL JOINT rather than the forward inner point?")) {
       state.Move.X = -state.PlacedPoint[2].X;
       s.FixedJigEdits.push_back({2, 0});
     } else {

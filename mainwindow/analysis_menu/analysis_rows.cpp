@@ -201,6 +201,7 @@ constexpr tAnalysisRow kRows[] = {
     {"EditHubCenter", "TGeoHubCenterForm", U | F, "", {}, {"", ""}, -1, false, A::None, false, false},
     {"EditAxisCalculator", "TGeoAxisCalculatorForm", U, "", {}, {"", ""}, -1, false, A::None, false, false},
     {"EditCGcalculate", "TCGcalculateForm", R | F, "", {}, {"", ""}, -1, false, A::None, false, false},
+    {"EditCoords", "TGeoCoordsForm", U | F, "", {}, {"", ""}, -1, false, A::None, false, false},
     // The Parts menus' part editors, under their routines' names.
     {"ProcessPart2points", "TGeoEdit2pointsForm", U | F, "There are no files open", {}, {"", ""}, -1, true,
      A::PartEdited},

@@ -1,6 +1,8 @@
 #include "mainwindow/jig_tools/forms/jig_tools_forms_install.h"
 
 #include "jigs/assembly/assembly_hooks.h"
+#include "mainwindow/analysis_menu/analysis_openers.h"
+#include "mainwindow/jig_tools/forms/geo_coords_form.h"
 #include "mainwindow/jig_tools/forms/jig_accept_form.h"
 #include "mainwindow/jig_tools/forms/jig_define_form.h"
 #include "platform/qt/modal.h"
@@ -22,4 +24,10 @@ void InstallJigToolForms() {
     request = {form.ConstraintKind, form.CamberShim, form.CasterSlug, form.Accepted};
   };
   InstallAssemblyHooks(std::move(hooks));
+  // Edit > Coordinate systems: the current file is read, never written.
+  InstallAnalysisDialog("TGeoCoordsForm", [](tAnalysisRequest& request) {
+    if (!request.File) return;
+    TGeoCoordsForm form(*request.File);
+    platform::ShowModal(form);
+  });
 }

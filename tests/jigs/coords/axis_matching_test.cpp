@@ -24,8 +24,8 @@ void ExpectNear(const t3Dpoint& a, const t3Dpoint& b, double tolerance) {
 TEST(BodyFrame, TransformAndInverseGiveThePointBack) {
   platform::ScopedScriptedMessages said;
   const t3Dpoint origins[] = {P(0, 0, 0), P(12.5, -30, 7), P(-1000, 250, -3.25)};
-  const tFrameAngles turns[] = {{0, 0, 0},     {45, 0, 0},     {0, -45, 0},     {0, 0, 90},      {180, 0, 0},
-                                {90, 90, 90},  {-45, 45, -45}, {12, -7, 4},     {180, -90, 45},  {33.3, 170, -121}};
+  const tFrameAngles turns[] = {{0, 0, 0},    {45, 0, 0},     {0, -45, 0}, {0, 0, 90},     {180, 0, 0},
+                                {90, 90, 90}, {-45, 45, -45}, {12, -7, 4}, {180, -90, 45}, {33.3, 170, -121}};
   const t3Dpoint points[] = {P(1, 2, 3), P(-250, 40.5, 900)};
   for (const t3Dpoint& o : origins)
     for (const tFrameAngles& a : turns)
@@ -89,7 +89,8 @@ TEST(SolveMatchCoords, FindsGridAnglesInTheFirstPass) {
   const tRotationAngles truths[] = {{30, 60, 0}, {-60, 120, 30}, {0, -150, -90}};
   for (const tRotationAngles& truth : truths) {
     const tAxisAngles targets = AxisImageAngles(truth);
-    const tAxisMatch m = SolveMatchCoords(6, false, {truth.Elevation + 7, truth.Rotation + 11, truth.Spin - 3}, targets);
+    const tAxisMatch m =
+        SolveMatchCoords(6, false, {truth.Elevation + 7, truth.Rotation + 11, truth.Spin - 3}, targets);
     EXPECT_EQ(m.Count, 2197);
     EXPECT_LE(AngleMatchDistance(AxisImageAngles(m.Angles), targets), 1e-4);
   }

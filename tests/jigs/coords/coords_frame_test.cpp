@@ -22,7 +22,7 @@ double Distance(const t3Dpoint& a, const t3Dpoint& b) {
 
 // A part built in its own frame: point 1 the origin, point 2 on the Y axis, point 3 at
 // X 0, three more anywhere.
-const std::array<t3Dpoint, 6> kLocal{P(0, 0, 0),       P(0, 310, 0),     P(0, 120, -95),
+const std::array<t3Dpoint, 6> kLocal{P(0, 0, 0),       P(0, 310, 0),    P(0, 120, -95),
                                      P(42, 200, 33.5), P(-60, 15, 140), P(8, -25, -70)};
 
 tCoordsState CarriedPart(const tFrameAngles& turns, const t3Dpoint& shift) {

@@ -1,0 +1,409 @@
+#include "mainwindow/jig_tools/forms/geo_coords_form.h"
+
+#include <QActionGroup>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QVBoxLayout>
+
+#include "core/formatting.h"
+#include "core/forms/form_controls.h"
+#include "geometry/geometry_record.h"
+#include "geometry/geometry_unit.h"
+#include "platform/messages.h"
+
+namespace {
+
+constexpr int kHelp = 635;
+const QColor kFixedColour(0xFF, 0xFF, 0x00);  // a jig coordinate the construction fixes
+const char* const kAxes = "xyz";
+
+QString Text10(double v) { return QString::fromStdString(RealToText10(v)); }
+
+double& Coord(t3Dpoint& p, int axis) { return axis == 0 ? p.X : axis == 1 ? p.Y : p.Z; }
+
+}  // namespace
+
+TGeoCoordsForm::TGeoCoordsForm(const tGeometryUnit& file, QWidget* parent) : TDialogForm(parent), file_(file) {
+  setObjectName("GeoCoordsForm");
+  HelpContext = kHelp;
+  MainMenu = new QMenuBar(this);
+  MainMenu->setObjectName("MainMenu1");
+  BuildMenus();
+
+  auto* frame = new QVBoxLayout(this);
+  frame->setMenuBar(MainMenu);
+  QWidget* points = NewPanel(this, "PointsPanel", {0, 0, 640, 200});
+  points->setMinimumSize(640, 200);
+  for (int k = 0; k < 6; ++k) {
+    const std::string n = std::to_string(k + 1);
+    const int y = 8 + 28 * k;
+    NewLabel(points, QString::fromStdString("Point" + n + "Label"), QString::fromStdString("Point " + n),
+             {8, y + 2, 50, 17});
+    if (k < 5) {
+      auto* name = new QLineEdit(points);
+      name->setObjectName(QString::fromStdString("Point" + n + "nameEdit"));
+      name->setGeometry(60, y, 180, 21);
+      NameEdits[static_cast<std::size_t>(k)] = name;
+      connect(name, &QLineEdit::textEdited, this, [this, k](const QString& text) {
+        if (updating_) return;
+        State.Slots[static_cast<std::size_t>(k)].Name = text.toStdString();
+        SetPending(true);
+      });
+    } else {
+      auto* combo = new QComboBox(points);
+      combo->setObjectName("Point6nameComboBox");
+      combo->setEditable(true);
+      combo->setGeometry(60, y, 180, 21);
+      connect(combo, &QComboBox::activated, this, [] { platform::ShowMessage("ComboBox NYI"); });
+    }
+    for (int a = 0; a < 3; ++a) {
+      TNumberEdit* edit = NewEdit(points, ("Point" + n + kAxes[a] + "Edit").c_str(), {250 + 90 * a, y, 84, 21});
+      PointEdits[static_cast<std::size_t>(k)][static_cast<std::size_t>(a)] = edit;
+      connect(edit, &TNumberEdit::ValueEdited, this, [this, k, a](double v) {
+        if (updating_) return;
+        Coord(State.Slots[static_cast<std::size_t>(k)].Global, a) = v;
+        SetPending(true);
+      });
+    }
+  }
+  frame->addWidget(points);
+
+  QWidget* framePanel = NewPanel(this, "FramePanel", {0, 0, 640, 64});
+  framePanel->setMinimumSize(640, 64);
+  const char* moveNames[3] = {"MoveXEdit", "MoveYEdit", "MoveZEdit"};
+  const char* rotateNames[3] = {"RotateXYEdit", "RotateXZEdit", "RotateYZEdit"};
+  const char* rotateCaptions[3] = {"Yaw / Rotate", "Pitch / Elevate", "Roll / Spin"};
+  NewLabel(framePanel, "MoveLabel", "Move", {8, 6, 50, 17});
+  for (int a = 0; a < 3; ++a) {
+    MoveEdits[static_cast<std::size_t>(a)] = NewEdit(framePanel, moveNames[a], {60 + 90 * a, 4, 84, 21});
+    connect(MoveEdits[static_cast<std::size_t>(a)], &TNumberEdit::ValueEdited, this, [this, a](double v) {
+      if (updating_) return;
+      Coord(State.Move, a) = v;
+      SetPending(true);
+    });
+    NewLabel(framePanel, QString("Rotate%1Label").arg(a), rotateCaptions[a], {340 + 100 * a, 6, 96, 17});
+    RotateEdits[static_cast<std::size_t>(a)] = NewEdit(framePanel, rotateNames[a], {340 + 100 * a, 30, 84, 21});
+    connect(RotateEdits[static_cast<std::size_t>(a)], &TNumberEdit::ValueEdited, this, [this, a](double v) {
+      if (updating_) return;
+      (a == 0 ? State.Angles.RotateXY : a == 1 ? State.Angles.RotateXZ : State.Angles.RotateYZ) = v;
+      SetPending(true);
+    });
+  }
+  frame->addWidget(framePanel);
+
+  JigPanel = NewPanel(this, "JigPanel", {0, 0, 640, 200});
+  JigPanel->setMinimumSize(640, 200);
+  for (int k = 0; k < 6; ++k) {
+    const std::string n = std::to_string(k + 1);
+    NewLabel(JigPanel, QString::fromStdString("Jig" + n + "Label"), QString::fromStdString("Jig " + n),
+             {8, 10 + 28 * k, 50, 17});
+    for (int a = 0; a < 3; ++a) {
+      TNumberEdit* edit = NewEdit(JigPanel, ("Jig" + n + kAxes[a] + "Edit").c_str(), {60 + 90 * a, 8 + 28 * k, 84, 21});
+      JigEdits[static_cast<std::size_t>(k)][static_cast<std::size_t>(a)] = edit;
+      connect(edit, &TNumberEdit::ValueEdited, this, [this, k, a](double v) {
+        if (updating_) return;
+        SetJigCoordinate(State, k, a, v);
+        ShowPointSlot(k);
+        SetPending(true);
+      });
+    }
+  }
+  JigPanel->setVisible(false);
+  frame->addWidget(JigPanel);
+
+  auto* buttons = new QHBoxLayout;
+  ComputePanel = NewPanel(this, "ComputePanel", {0, 0, 120, 33});
+  ComputePanel->setAutoFillBackground(true);
+  ComputePanel->setMinimumSize(120, 33);
+  ComputeButton = NewBoldButton("ComputeButton", "Co&mpute");
+  ComputeButton->setParent(ComputePanel);
+  ComputeButton->setGeometry(4, 4, 112, 25);
+  JigButton = NewButton("JigButton", "&Jig");
+  DoneButton = NewButton("DoneButton", "&Done");
+  buttons->addWidget(ComputePanel);
+  buttons->addWidget(JigButton);
+  buttons->addStretch();
+  buttons->addWidget(DoneButton);
+  frame->addLayout(buttons);
+  Memo1 = NewReportMemo(this);
+  Memo1->setObjectName("Memo1");
+  frame->addWidget(Memo1, 1);
+  SetEscapeButton(DoneButton);
+
+  connect(ComputeButton, &QPushButton::clicked, this, [this] { ComputeAndRedraw(); });
+  connect(DoneButton, &QPushButton::clicked, this, [this] { CloseForm(QDialog::Accepted); });
+  connect(JigButton, &QPushButton::clicked, this, [this] {
+    if (updating_) return;
+    for (std::size_t k = 0; k < kCoordsSlots; ++k) State.Slots[k].Jig = State.PlacedPoint[k];
+    ShowJigPoints();
+    PaintJigEdits({{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 2}, {2, 0}});
+  });
+}
+
+QAction* TGeoCoordsForm::AddItem(QMenu* menu, const char* name, const QString& caption, std::function<void()> act) {
+  QAction* action = menu->addAction(caption, this, std::move(act));
+  action->setObjectName(name);
+  return action;
+}
+
+void TGeoCoordsForm::BuildMenus() {
+  QMenu* done = MainMenu->addMenu("&Done");
+  AddItem(done, "DoneDoneMenu", "&Done", [this] { CloseForm(QDialog::Accepted); });
+
+  QMenu* parts = MainMenu->addMenu("&Parts");
+  AddItem(parts, "PartsAllStaticMenu", "All &Static", [this] {
+    if (updating_) return;
+    LoadAllPoints(State, file_, false);
+    SetPending(true);
+  });
+  AddItem(parts, "PartsAllDynamicMenu", "All &Dynamic", [this] {
+    if (updating_) return;
+    LoadAllPoints(State, file_, true);
+    SetPending(true);
+  });
+  AddItem(parts, "PartsPickupTruckMenu", "&Pickup Truck", [this] {
+    if (updating_) return;
+    LoadPickupTruck(State);
+    ShowCoordsInputs();
+  });
+  QMenu* upright = parts->addMenu("Independsnt suspension Upright ...");
+  const struct {
+    const char* name;
+    const char* caption;
+    tUprightKind kind;
+    bool dynamic;
+  } uprights[] = {{"HubStatic", "Hub center - Static", tUprightKind::HubCenter, false},
+                  {"HubDynamic", "Hub center - Dynamic", tUprightKind::HubCenter, true},
+                  {"LBJStatic", "Lower Ball Joint - Static", tUprightKind::LowerBallJoint, false},
+                  {"LBJDynamic", "Lower Ball Joint - Dynamic", tUprightKind::LowerBallJoint, true},
+                  {"TireStatic", "Tire - Static", tUprightKind::Tire, false},
+                  {"TireDynamic", "Tire - Dynamic", tUprightKind::Tire, true}};
+  for (const bool left : {false, true}) {
+    if (left) upright->addSeparator();
+    for (const auto& u : uprights) {
+      const std::string side = left ? "Left" : "Right";
+      AddItem(upright, ("PartsUpright" + side + u.name + "Menu").c_str(),
+              QString::fromStdString(side + " " + u.caption), [this, u, left] {
+                ChoosePart({tCoordsPart::Upright, u.kind, left, u.dynamic});
+              });
+    }
+  }
+  const struct {
+    const char* name;
+    const char* caption;
+    tCoordsPart part;
+    bool left;
+  } arms[] = {{"PartsLowerRightMenu", "&Right Lower A-arm", tCoordsPart::LowerArm, false},
+              {"PartsLowerLeftMenu", "&Left Lower A-arm", tCoordsPart::LowerArm, true},
+              {"PartsUpperRightMenu", "&Right Upper A-arm", tCoordsPart::UpperArm, false},
+              {"PartsUpperLeftMenu", "&Left Upper A-arm", tCoordsPart::UpperArm, true},
+              {"PartsBellCrankRightRodMenu", "Push/Pull rod - Right", tCoordsPart::BellCrankRod, false},
+              {"PartsBellCrankRightSpringMenu", "Spring - Right", tCoordsPart::BellCrankSpring, false},
+              {"PartsBellCrankLeftRodMenu", "Push/Pull rod - Left", tCoordsPart::BellCrankRod, true},
+              {"PartsBellCrankLeftSpringMenu", "Spring - Left", tCoordsPart::BellCrankSpring, true}};
+  AddItem(parts, "PartsLowerBothMenu", "&Lower A-arm", [this] { ChoosePart({tCoordsPart::LowerArm}); });
+  QMenu* lower = parts->addMenu("&Lower A-arm ...");
+  lower->setObjectName("PartsLowerMenu");
+  AddItem(parts, "PartsUpperBothMenu", "&Upper A-arm", [this] { ChoosePart({tCoordsPart::UpperArm}); });
+  QMenu* upper = parts->addMenu("&Upper A-arm ...");
+  upper->setObjectName("PartsUpperMenu");
+  AddItem(parts, "PartsBellCrankBothMenu", "&Bell Crank pivot", [this] { ChoosePart({tCoordsPart::BellCrankRod}); });
+  QMenu* crank = parts->addMenu("&Bell Crank pivot ...");
+  crank->setObjectName("PartsBellCrankMenu");
+  for (const auto& arm : arms) {
+    QMenu* into = arm.part == tCoordsPart::LowerArm ? lower : arm.part == tCoordsPart::UpperArm ? upper : crank;
+    if (into == crank && arm.left && arm.part == tCoordsPart::BellCrankRod) crank->addSeparator();
+    AddItem(into, arm.name, arm.caption, [this, arm] {
+      ChoosePart({arm.part, tUprightKind::HubCenter, arm.left, false});
+    });
+  }
+
+  QMenu* solve = MainMenu->addMenu("&Solve");
+  const std::pair<int, const char*> codes[] = {{12, "X-axis and Y-value"}, {13, "X-axis and Z-value"},
+                                               {21, "Y-axis and X-value"}, {23, "Y-axis and Z-value"},
+                                               {31, "Z-axis and X-value"}, {32, "Z-axis and Y-value"}};
+  for (const auto& [code, caption] : codes)
+    AddItem(solve, ("Solve" + std::to_string(code) + "Menu").c_str(), caption, [this, c = code] { Solve(c); });
+
+  QMenu* origin = MainMenu->addMenu("&Origin");
+  AddItem(origin, "OriginZeroMenu", "&Zero", [this] {
+    State.Move = {};
+    ShowMoveVector();
+    SetPending(true);
+  });
+  AddItem(origin, "OriginFirstMenu", "&1st point", [this] {
+    MoveOriginToPoint1(State);
+    ShowMoveVector();
+    SetPending(true);
+  });
+  AddItem(origin, "OriginShowPointsMenu", "Show Points", [this] {
+    std::string text = "Current data points:";
+    for (std::size_t k = 0; k < kCoordsSlots; ++k)
+      text +=
+          std::string(platform::kLineBreak) + "Point " + std::to_string(k + 1) + VectorToText10(State.Slots[k].Global);
+    platform::ShowMessage(text);
+  });
+
+  QMenu* view = MainMenu->addMenu("&View");
+  QMenu* count = view->addMenu("&Number of points ...");
+  for (int n = 3; n <= 6; ++n) {
+    QAction* item =
+        AddItem(count, ("View" + std::to_string(n) + "PointsMenu").c_str(), QString("&%1 points").arg(n), [this, n] {
+          State.PointCount = n;
+          UpdateCoordsMenus();
+          ShowListing();
+        });
+    item->setCheckable(true);
+  }
+  QAction* jig = AddItem(view, "ViewJigPointsMenu", "&Jig points", [this] {
+    if (updating_) return;
+    jigPanelShown_ = !jigPanelShown_;
+    UpdateCoordsMenus();
+  });
+  jig->setCheckable(true);
+
+  QMenu* help = MainMenu->addMenu("&Help");
+  AddItem(help, "HelpHelpMenu", "&Help", [] { ShowHelpTopic(kHelp); });
+  help->addSeparator();
+  const char* modes[4] = {"&No Initial solution", "&Initial", "Retry solution", "&Trace solution"};
+  for (int m = 0; m < 4; ++m) {
+    QAction* item = AddItem(help, ("HelpInitial" + std::to_string(m) + "Menu").c_str(), modes[m], [this, m] {
+      State.Start = static_cast<tFrameStart>(m);
+      UpdateCoordsMenus();
+    });
+    item->setCheckable(true);
+  }
+}
+
+void TGeoCoordsForm::UpdateCoordsMenus() {
+  const bool asymmetric = file_.Geometry().Want_Asymmetric;
+  for (const char* name : {"PartsLowerBothMenu", "PartsUpperBothMenu", "PartsBellCrankBothMenu"})
+    if (auto* item = findChild<QAction*>(name)) item->setVisible(!asymmetric);
+  for (const char* name : {"PartsLowerMenu", "PartsUpperMenu", "PartsBellCrankMenu"})
+    if (auto* menu = findChild<QMenu*>(name)) menu->menuAction()->setVisible(asymmetric);
+  for (int n = 3; n <= 6; ++n)
+    findChild<QAction*>(QString("View%1PointsMenu").arg(n))->setChecked(State.PointCount == n);
+  for (int m = 0; m < 4; ++m)
+    findChild<QAction*>(QString("HelpInitial%1Menu").arg(m))->setChecked(static_cast<int>(State.Start) == m);
+  findChild<QAction*>("ViewJigPointsMenu")->setChecked(jigPanelShown_);
+  JigPanel->setVisible(jigPanelShown_);
+}
+
+void TGeoCoordsForm::FormActivate() {
+  CentreOnScreen();
+  setWindowTitle(QString::fromStdString("Coordinate Systems of " + file_.Geometry().Suspension_File_Name));
+  updating_ = true;
+  State = tCoordsState{};
+  State.Metric = file_.Geometry().Metric_Units;
+  jigPanelShown_ = false;
+  LoadDefaultCoordsPoints(State, file_);
+  ShowCoordsInputs();
+  UpdateCoordsMenus();
+  updating_ = false;
+}
+
+void TGeoCoordsForm::SetPending(bool pending) {
+  pending_ = pending;
+  QPalette colours = ComputePanel->palette();
+  colours.setColor(QPalette::Window, pending ? QColor(Qt::red) : palette().color(QPalette::Window));
+  ComputePanel->setPalette(colours);
+}
+
+void TGeoCoordsForm::ShowPointSlot(int slot) {
+  const bool was = updating_;
+  updating_ = true;
+  const auto& s = State.Slots[static_cast<std::size_t>(slot)];
+  const double values[3] = {s.Global.X, s.Global.Y, s.Global.Z};
+  for (int a = 0; a < 3; ++a)
+    PointEdits[static_cast<std::size_t>(slot)][static_cast<std::size_t>(a)]->ShowValue(values[a],
+                                                                                       Text10(values[a]).trimmed());
+  updating_ = was;
+}
+
+void TGeoCoordsForm::ShowMoveVector() {
+  const bool was = updating_;
+  updating_ = true;
+  const double values[3] = {State.Move.X, State.Move.Y, State.Move.Z};
+  for (int a = 0; a < 3; ++a) MoveEdits[static_cast<std::size_t>(a)]->ShowValue(values[a], Text10(values[a]).trimmed());
+  updating_ = was;
+}
+
+void TGeoCoordsForm::ShowAngles() {
+  const bool was = updating_;
+  updating_ = true;
+  const double values[3] = {State.Angles.RotateXY, State.Angles.RotateXZ, State.Angles.RotateYZ};
+  for (int a = 0; a < 3; ++a)
+    RotateEdits[static_cast<std::size_t>(a)]->ShowValue(values[a], Text10(values[a]).trimmed());
+  updating_ = was;
+}
+
+void TGeoCoordsForm::ShowJigPoints() {
+  const bool was = updating_;
+  updating_ = true;
+  for (std::size_t k = 0; k < kCoordsSlots; ++k) {
+    t3Dpoint jig = State.Slots[k].Jig;
+    for (int a = 0; a < 3; ++a) {
+      const double v = Coord(jig, a);
+      JigEdits[k][static_cast<std::size_t>(a)]->ShowValue(v, Text10(v).trimmed());
+      JigEdits[k][static_cast<std::size_t>(a)]->SetBackground(Qt::white);
+    }
+  }
+  updating_ = was;
+}
+
+void TGeoCoordsForm::PaintJigEdits(const std::vector<std::array<int, 2>>& fixed) {
+  for (const auto& [slot, axis] : fixed)
+    JigEdits[static_cast<std::size_t>(slot)][static_cast<std::size_t>(axis)]->SetBackground(kFixedColour);
+}
+
+void TGeoCoordsForm::ShowCoordsInputs() {
+  const bool was = updating_;
+  updating_ = true;
+  State.Angles = {};
+  for (int k = 0; k < kCoordsSlots; ++k) {
+    if (k < 5)
+      NameEdits[static_cast<std::size_t>(k)]->setText(
+          QString::fromStdString(State.Slots[static_cast<std::size_t>(k)].Name));
+    ShowPointSlot(k);
+  }
+  if (auto* combo = findChild<QComboBox*>("Point6nameComboBox"))
+    combo->setEditText(QString::fromStdString(State.Slots[5].Name));
+  ShowMoveVector();
+  ShowAngles();
+  SetPending(true);
+  updating_ = was;
+}
+
+void TGeoCoordsForm::ComputeAndRedraw() {
+  SetPending(false);
+  ShowListing();
+}
+
+void TGeoCoordsForm::ShowListing() {
+  ComputeCoords(State);
+  QStringList lines;
+  for (const std::string& line : State.Listing) lines << QString::fromStdString(line);
+  Memo1->setPlainText(lines.join('\n'));
+}
+
+void TGeoCoordsForm::Solve(int code) {
+  SolveFrameRotation(State, code);
+  ShowAngles();
+  SetPending(true);
+}
+
+void TGeoCoordsForm::ChoosePart(const tPartChoice& choice) {
+  if (updating_) return;
+  LoadPartPoints(State, file_, choice);
+  ShowCoordsInputs();
+  const tSuggestion suggestion = SuggestPartFrame(State, choice.Part);
+  if (!suggestion.Accepted) return;
+  ShowMoveVector();
+  ShowAngles();
+  ShowJigPoints();
+  PaintJigEdits(suggestion.FixedJigEdits);
+  jigPanelShown_ = true;
+  UpdateCoordsMenus();
+  ComputeAndRedraw();
+}

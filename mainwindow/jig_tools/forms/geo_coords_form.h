@@ -1,0 +1,64 @@
+#pragma once
+// The coordinate systems of a part: three to six points of the car (a part's, the whole
+// car's or a test wireframe) listed in a local frame that is typed, scrolled to or solved,
+// with their jig points beside them. The dialog works on the file it is handed and never
+// writes to it.
+
+#include <array>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "core/forms/dialog_form.h"
+#include "core/forms/number_edit.h"
+#include "jigs/coords/coords_parts.h"
+
+class tGeometryUnit;
+
+class TGeoCoordsForm : public TDialogForm {
+  Q_OBJECT
+public:
+  explicit TGeoCoordsForm(const tGeometryUnit& file, QWidget* parent = nullptr);
+
+  tCoordsState State;
+  bool ComputePending() const { return pending_; }
+
+  QMenuBar* MainMenu;
+  std::array<QLineEdit*, 6> NameEdits{};  // Point1nameEdit ... Point5nameEdit; slot 6 has its combo box
+  std::array<std::array<TNumberEdit*, 3>, 6> PointEdits{};
+  std::array<std::array<TNumberEdit*, 3>, 6> JigEdits{};
+  std::array<TNumberEdit*, 3> MoveEdits{};
+  std::array<TNumberEdit*, 3> RotateEdits{};  // yaw (XY), pitch (XZ), roll (YZ)
+  QWidget* ComputePanel;
+  QWidget* JigPanel;
+  QPlainTextEdit* Memo1;
+  QPushButton* ComputeButton;
+  QPushButton* DoneButton;
+  QPushButton* JigButton;
+
+  void ComputeAndRedraw();
+
+protected:
+  void FormActivate() override;
+
+private:
+  QAction* AddItem(QMenu* menu, const char* name, const QString& caption, std::function<void()> act);
+  void BuildMenus();
+  void ShowCoordsInputs();
+  void ShowListing();
+  void ShowPointSlot(int slot);
+  void ShowMoveVector();
+  void ShowAngles();
+  void ShowJigPoints();
+  void SetPending(bool pending);
+  void ChoosePart(const tPartChoice& choice);
+  void Solve(int code);
+  void UpdateCoordsMenus();
+  void PaintJigEdits(const std::vector<std::array<int, 2>>& fixed);
+
+  const tGeometryUnit& file_;
+  bool updating_ = true;
+  bool pending_ = false;
+  bool jigPanelShown_ = false;
+};
