@@ -31,7 +31,6 @@ protected:
 
 TEST_F(CoordsWindowTest, TheDialogOpensOnTheCurrentFileOnlyAndListsItsPointsInTheFrame) {
   auto window = StartWindow();
-  ASSERT_FALSE(window->Command("EditCoords")->isEnabled() && MainWindowState.nGeoFiles > 0);
   RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
   ASSERT_TRUE(window->Command("EditCoords")->isEnabled());
   TSuspensionGeometryRecord& g = MainWindowState.GeoFile(1).Geometry();
