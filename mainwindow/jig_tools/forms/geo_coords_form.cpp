@@ -1,6 +1,7 @@
 #include "mainwindow/jig_tools/forms/geo_coords_form.h"
 
 #include <QActionGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -90,7 +91,31 @@ TGeoCoordsForm::TGeoCoordsForm(const tGeometryUnit& file, QWidget* parent) : TDi
       SetPending(true);
     });
   }
+  // The axis signs of the listing and the turning point of the frame.
+  const char* groupNames[3] = {"XaxisRadioGroup", "YaxisRadioGroup", "ZaxisRadioGroup"};
+  const char* groupCaptions[3] = {"X positive", "Y positive", "Z positive"};
+  const QStringList groupItems[3] = {{"Rearward", "Forward"}, {"Right", "Left"}, {"Up", "Down"}};
+  QWidget* signPanel = NewPanel(this, "AxisPanel", {0, 0, 640, 64});
+  signPanel->setMinimumSize(640, 64);
+  for (int a = 0; a < 3; ++a) {
+    AxisGroups[static_cast<std::size_t>(a)] =
+        NewGroup(signPanel, groupNames[a], groupCaptions[a], groupItems[a], {8 + 130 * a, 0, 120, 60});
+    connect(AxisGroups[static_cast<std::size_t>(a)], &TRadioGroup::Click, this, [this, a] {
+      if (updating_) return;
+      State.AxisSign[static_cast<std::size_t>(a)] = AxisGroups[static_cast<std::size_t>(a)]->ItemIndex() == 0 ? 1 : -1;
+      SetPending(true);
+    });
+  }
+  RotatePoint1CheckBox = new QCheckBox("Rotate about point 1", signPanel);
+  RotatePoint1CheckBox->setObjectName("RotatePoint1CheckBox");
+  RotatePoint1CheckBox->setGeometry(400, 20, 200, 21);
+  connect(RotatePoint1CheckBox, &QCheckBox::clicked, this, [this](bool checked) {
+    if (updating_) return;
+    State.RotateAboutPoint1 = checked;
+    SetPending(true);
+  });
   frame->addWidget(framePanel);
+  frame->addWidget(signPanel);
 
   JigPanel = NewPanel(this, "JigPanel", {0, 0, 640, 200});
   JigPanel->setMinimumSize(640, 200);
@@ -297,6 +322,8 @@ void TGeoCoordsForm::FormActivate() {
   State = tCoordsState{};
   State.Metric = file_.Geometry().Metric_Units;
   jigPanelShown_ = false;
+  for (TRadioGroup* group : AxisGroups) group->SetItemIndex(0);
+  RotatePoint1CheckBox->setChecked(false);
   LoadDefaultCoordsPoints(State, file_);
   ShowCoordsInputs();
   UpdateCoordsMenus();

@@ -5,6 +5,7 @@
 // writes to it.
 
 #include <array>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -12,6 +13,7 @@
 
 #include "core/forms/dialog_form.h"
 #include "core/forms/number_edit.h"
+#include "core/forms/radio_group.h"
 #include "jigs/coords/coords_parts.h"
 
 class tGeometryUnit;
@@ -30,6 +32,8 @@ public:
   std::array<std::array<TNumberEdit*, 3>, 6> JigEdits{};
   std::array<TNumberEdit*, 3> MoveEdits{};
   std::array<TNumberEdit*, 3> RotateEdits{};  // yaw (XY), pitch (XZ), roll (YZ)
+  std::array<TRadioGroup*, 3> AxisGroups{};   // X, Y, Z positive: item 0 +1, item 1 -1
+  QCheckBox* RotatePoint1CheckBox;
   QWidget* ComputePanel;
   QWidget* JigPanel;
   QPlainTextEdit* Memo1;

@@ -11,6 +11,7 @@
 
 #include "core/formatting.h"
 #include "core/forms/number_edit.h"
+#include "core/forms/radio_group.h"
 #include "geometry/geometry_record.h"
 #include "mainwindow/jig_tools/forms/geo_coords_form.h"
 #include "mainwindow/jig_tools/forms/jig_tools_forms_install.h"
@@ -68,6 +69,14 @@ TEST_F(CoordsWindowTest, TheDialogOpensOnTheCurrentFileOnlyAndListsItsPointsInTh
                            form.State.PlacedPoint[1].Y, form.State.PlacedPoint[1].Z, form.State.PlacedPoint[2].Z})
       EXPECT_NEAR(v, 0, 1e-6);
     EXPECT_EQ(Child<TNumberEdit>(form, "RotateXYEdit").Value(), form.State.Angles.RotateXY);
+
+    // Forward X negates only the listed X.
+    const double x3 = form.State.PlacedPoint[2].X;
+    Child<TRadioGroup>(form, "XaxisRadioGroup").SetItemIndex(1);
+    EXPECT_TRUE(form.ComputePending());
+    Click(form, "ComputeButton");
+    EXPECT_EQ(form.State.PlacedPoint[2].X, x3);
+    EXPECT_NE(form.Memo1->toPlainText().toStdString().find("Point 3" + RealToText10(-x3)), std::string::npos);
 
     Trigger(form, "View3PointsMenu");
     EXPECT_TRUE(Child<QAction>(form, "View3PointsMenu").isChecked());
