@@ -11,6 +11,7 @@
 #include "core/forms/form_controls.h"
 #include "geometry/geometry_record.h"
 #include "geometry/geometry_unit.h"
+#include "jigs/coords/coords_jig.h"
 #include "platform/messages.h"
 
 namespace {
@@ -134,6 +135,44 @@ TGeoCoordsForm::TGeoCoordsForm(const tGeometryUnit& file, QWidget* parent) : TDi
       });
     }
   }
+  // The A-arm jig of the slots: its target slot, axes and offset option.
+  JigRadioGroup = NewGroup(JigPanel, "JigRadioGroup", "Jig", {"3", "4", "5", "6"}, {340, 0, 60, 110});
+  connect(JigRadioGroup, &TRadioGroup::Click, this, [this] {
+    if (!updating_) jig_.TargetSlot = JigRadioGroup->ItemIndex() + 2;
+  });
+  const char* settingNames[3] = {"JigMajorEdit", "JigMinorEdit", "JigOptionEdit"};
+  for (int i = 0; i < 3; ++i) {
+    auto* edit = new TNumberEdit(JigPanel, TNumberEdit::Kind::WholeNumber);
+    edit->setObjectName(settingNames[i]);
+    edit->setGeometry(410, 8 + 28 * i, 40, 21);
+    JigSettingEdits[static_cast<std::size_t>(i)] = edit;
+    connect(edit, &TNumberEdit::ValueEdited, this, [this, i](double v) {
+      if (updating_) return;
+      (i == 0 ? jig_.Major : i == 1 ? jig_.Minor : jig_.Option) = static_cast<int>(v);
+    });
+  }
+  DoJigButton = new QPushButton("&Jig", JigPanel);
+  DoJigButton->setObjectName("DoJigButton");
+  DoJigButton->setGeometry(460, 8, 70, 25);
+  SwapButton = new QPushButton("Swap", JigPanel);
+  SwapButton->setObjectName("SwapButton");
+  SwapButton->setGeometry(460, 38, 70, 25);
+  BackButton = new QPushButton("Back", JigPanel);
+  BackButton->setObjectName("BackButton");
+  BackButton->setGeometry(460, 68, 70, 25);
+  connect(DoJigButton, &QPushButton::clicked, this, [this] {
+    if (!updating_) RunJig(false);
+  });
+  connect(SwapButton, &QPushButton::clicked, this, [this] {
+    if (updating_) return;
+    SwapSlotAxes(State);
+    RunJig(false);
+  });
+  connect(BackButton, &QPushButton::clicked, this, [this] {
+    if (updating_) return;
+    BackSlotAxes(State);
+    RunJig(false);
+  });
   JigPanel->setVisible(false);
   frame->addWidget(JigPanel);
 
@@ -288,6 +327,22 @@ void TGeoCoordsForm::BuildMenus() {
   });
   jig->setCheckable(true);
 
+  AddItem(view, "ViewVerifyJigPointsMenu", "Verify Jig points",
+          [this] { platform::ShowMessage(VerifyJigPointsReport(State)); });
+  QMenu* verify = MainMenu->addMenu("&Verify");
+  for (int k = 0; k < kCoordsSlots; ++k)
+    AddItem(verify, ("Verify" + std::to_string(k + 1) + "Menu").c_str(), QString("Verify &%1").arg(k + 1),
+            [this, k] { platform::ShowMessage(VerifySlotReport(State, k)); });
+  QAction* trace = AddItem(verify, "VerifyTraceJigMenu", "&Trace Jig", [this] {
+    if (updating_) return;
+    jig_.Trace = !jig_.Trace;
+    UpdateCoordsMenus();
+  });
+  trace->setCheckable(true);
+  AddItem(verify, "VerifyJigAllMenu", "Verify Jig all", [this] {
+    if (jigBuilt_) RunJig(true);
+  });
+
   QMenu* help = MainMenu->addMenu("&Help");
   AddItem(help, "HelpHelpMenu", "&Help", [] { ShowHelpTopic(kHelp); });
   help->addSeparator();
@@ -312,6 +367,7 @@ void TGeoCoordsForm::UpdateCoordsMenus() {
   for (int m = 0; m < 4; ++m)
     findChild<QAction*>(QString("HelpInitial%1Menu").arg(m))->setChecked(static_cast<int>(State.Start) == m);
   findChild<QAction*>("ViewJigPointsMenu")->setChecked(jigPanelShown_);
+  findChild<QAction*>("VerifyTraceJigMenu")->setChecked(jig_.Trace);
   JigPanel->setVisible(jigPanelShown_);
 }
 
@@ -323,6 +379,10 @@ void TGeoCoordsForm::FormActivate() {
   State.Metric = file_.Geometry().Metric_Units;
   jigPanelShown_ = false;
   for (TRadioGroup* group : AxisGroups) group->SetItemIndex(0);
+  jig_ = tCoordsJigSettings{};
+  jigBuilt_ = false;
+  JigRadioGroup->SetItemIndex(0);
+  for (TNumberEdit* edit : JigSettingEdits) edit->ShowValue(0, " 0");
   RotatePoint1CheckBox->setChecked(false);
   LoadDefaultCoordsPoints(State, file_);
   ShowCoordsInputs();
@@ -420,10 +480,22 @@ void TGeoCoordsForm::Solve(int code) {
   SetPending(true);
 }
 
+void TGeoCoordsForm::RunJig(bool alwaysReport) {
+  // Verify Jig all checks the slots on the jig as they are now, with the settings of the
+  // last placement.
+  const tCoordsJigResult result = DoJig(State, jig_, alwaysReport);
+  jigBuilt_ = result.Placed;
+  if (!result.Placed) return;
+  ShowJigPoints();
+  PaintJigEdits(result.FixedJigEdits);
+}
+
 void TGeoCoordsForm::ChoosePart(const tPartChoice& choice) {
   if (updating_) return;
   LoadPartPoints(State, file_, choice);
   ShowCoordsInputs();
+  static constexpr const char* kTitles[] = {"Tire", "Lower A-arm", "Upper A-arm", "Bell Crank", "Bell Crank"};
+  PerformJig(State, kTitles[static_cast<int>(choice.Part)]);
   const tSuggestion suggestion = SuggestPartFrame(State, choice.Part);
   if (!suggestion.Accepted) return;
   ShowMoveVector();

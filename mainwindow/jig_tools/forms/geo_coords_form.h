@@ -14,6 +14,7 @@
 #include "core/forms/dialog_form.h"
 #include "core/forms/number_edit.h"
 #include "core/forms/radio_group.h"
+#include "jigs/coords/coords_jig.h"
 #include "jigs/coords/coords_parts.h"
 
 class tGeometryUnit;
@@ -40,6 +41,11 @@ public:
   QPushButton* ComputeButton;
   QPushButton* DoneButton;
   QPushButton* JigButton;
+  TRadioGroup* JigRadioGroup;
+  std::array<TNumberEdit*, 3> JigSettingEdits{};  // major, minor, option
+  QPushButton* DoJigButton;
+  QPushButton* SwapButton;
+  QPushButton* BackButton;
 
   void ComputeAndRedraw();
 
@@ -59,10 +65,13 @@ private:
   void ChoosePart(const tPartChoice& choice);
   void Solve(int code);
   void UpdateCoordsMenus();
+  void RunJig(bool alwaysReport);
   void PaintJigEdits(const std::vector<std::array<int, 2>>& fixed);
 
   const tGeometryUnit& file_;
   bool updating_ = true;
   bool pending_ = false;
   bool jigPanelShown_ = false;
+  tCoordsJigSettings jig_;
+  bool jigBuilt_ = false;
 };

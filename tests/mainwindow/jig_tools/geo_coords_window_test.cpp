@@ -114,12 +114,31 @@ TEST_F(CoordsWindowTest, AnUprightChoiceShowsItsJigPointsAndATypedJigPointMovesT
     EXPECT_EQ(Child<TNumberEdit>(form, "Point4xEdit").text(), QString::fromStdString(RealToText10(after.X)).trimmed());
     Click(form, "ComputeButton");
     EXPECT_NEAR(form.State.PlacedPoint[3].Z, form.State.Slots[3].Jig.Z, 1e-9);
+
+    // The A-arm jig with major axis X, minor axis Y and slot 4 as its target fixes that
+    // slot's Y.
+    Type(form, "JigMajorEdit", "1");
+    Type(form, "JigMinorEdit", "2");
+    Child<TRadioGroup>(form, "JigRadioGroup").SetItemIndex(1);
+    Click(form, "DoJigButton");
+    EXPECT_EQ(Child<TNumberEdit>(form, "Jig4yEdit").Background(), yellow);
+    EXPECT_EQ(Child<TNumberEdit>(form, "Jig5yEdit").Background(), QColor(Qt::white));
+    const tCoordsState placed = form.State;
+    Click(form, "SwapButton");
+    EXPECT_EQ(form.State.Slots[1].Global.X, placed.Slots[1].Global.Y);
+    Click(form, "BackButton");
+    for (std::size_t k = 0; k < 6; ++k) {
+      EXPECT_EQ(form.State.Slots[k].Global.X, placed.Slots[k].Global.X);
+      EXPECT_EQ(form.State.Slots[k].Global.Z, placed.Slots[k].Global.Z);
+    }
     Click(form, "DoneButton");
   });
   Run(*window, "EditCoords");
   ASSERT_EQ(script.Shown().size(), 1u);
   EXPECT_EQ(messages->Questions().size(), 1u);
-  EXPECT_TRUE(messages->Messages().empty()) << messages->Messages().front();
+  // The choice's jig check is one listing; the jig placements verified and said nothing.
+  ASSERT_EQ(messages->Messages().size(), 1u);
+  EXPECT_EQ(messages->Messages()[0].rfind("Static  PerformJig for Tire", 0), 0u);
 }
 
 }  // namespace
