@@ -6,6 +6,7 @@
 #include "body/rigid_part.h"
 #include "core/difference_matrix.h"
 #include "core/formatting.h"
+#include "geometry/geo_point.h"
 #include "jigs/coords/grid_steps.h"
 #include "platform/messages.h"
 
@@ -239,6 +240,24 @@ void ComputeCoords(tCoordsState& state) {
     list.push_back(Field3(i + 1) + " " + Field3(state.Extras[n].PointNumber) + signed3(state.PlacedExtras[n]) + "  " +
                    state.Extras[n].Name);
   }
+}
+
+std::array<t3Dpoint, 4> PlaceGlobalAxes(const tCoordsState& state) {
+  const double length = state.Metric ? 25.0 : 1.0;
+  t3Dpart part;
+  part.Init("Origin", 3, 5);
+  part.Define3LocalPoint(0, {}, 0);
+  part.Define3LocalPoint(1, {}, 0);
+  part.Define3LocalPoint(2, VectorToPoint(length * state.AxisSign[0], 0, 0), 0);
+  part.Define3LocalPoint(3, VectorToPoint(length * state.AxisSign[0], 0, 0), 0);
+  part.Define3LocalPoint(4, VectorToPoint(0, length * state.AxisSign[1], 0), 0);
+  part.Define3LocalPoint(5, VectorToPoint(0, 0, length * state.AxisSign[2]), 0);
+  part.SetRotationPoint(1);
+  part.MovePart(FramePlacement(state.Move, state.Angles));
+  std::array<t3Dpoint, 4> placed;
+  const int points[4] = {0, 2, 4, 5};
+  for (std::size_t k = 0; k < 4; ++k) part.GetPointLocation3(points[k], placed[k]);
+  return placed;
 }
 
 void MoveOriginToPoint1(tCoordsState& state) {

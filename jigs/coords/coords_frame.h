@@ -76,6 +76,10 @@ tFrameSolve SolveFrameRotation(tCoordsState& state, int code);
 // signs applied.
 void ComputeCoords(tCoordsState& state);
 
+// The car's origin and the ends of its three axis markers (25 long in a metric file, else
+// 1; each along its axis sign) placed in the local frame.
+std::array<t3Dpoint, 4> PlaceGlobalAxes(const tCoordsState& state);
+
 // The origin at point 1: Move = minus its placed position.
 void MoveOriginToPoint1(tCoordsState& state);
 
