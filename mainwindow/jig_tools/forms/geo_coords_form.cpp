@@ -1,5 +1,6 @@
 #include "mainwindow/jig_tools/forms/geo_coords_form.h"
 
+#include <cmath>
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,9 +10,11 @@
 
 #include "core/formatting.h"
 #include "core/forms/form_controls.h"
+#include "core/forms/paint_box.h"
 #include "geometry/geometry_record.h"
 #include "geometry/geometry_unit.h"
 #include "jigs/coords/coords_jig.h"
+#include "jigs/coords/coords_view.h"
 #include "platform/messages.h"
 
 namespace {
@@ -192,7 +195,16 @@ TGeoCoordsForm::TGeoCoordsForm(const tGeometryUnit& file, QWidget* parent) : TDi
   frame->addLayout(buttons);
   Memo1 = NewReportMemo(this);
   Memo1->setObjectName("Memo1");
-  frame->addWidget(Memo1, 1);
+  PaintBox1 = new TPaintBox(this);
+  PaintBox1->setObjectName("PaintBox1");
+  PaintBox1->setMinimumSize(320, 240);
+  PaintBox1->OnPaint = [this](platform::Canvas& canvas) {
+    if (formReady_) Picture = DrawCoordsView(canvas, State, view_);
+  };
+  auto* results = new QHBoxLayout;
+  results->addWidget(Memo1, 1);
+  results->addWidget(PaintBox1, 1);
+  frame->addLayout(results, 1);
   SetEscapeButton(DoneButton);
 
   connect(ComputeButton, &QPushButton::clicked, this, [this] { ComputeAndRedraw(); });
@@ -310,6 +322,22 @@ void TGeoCoordsForm::BuildMenus() {
   });
 
   QMenu* view = MainMenu->addMenu("&View");
+  const struct {
+    const char* name;
+    const char* caption;
+    tViewAngles angles;
+  } presets[] = {{"ViewRearMenu", "&Rear view", {0, 0, 0}},
+                 {"ViewSideMenu", "&Side view", {90, 0, 0}},
+                 {"ViewPlanMenu", "&Plan view", {0, 90, 0}},
+                 {"ViewOffsetMenu", "&Offset view", {30, 20, 0}}};
+  for (const auto& preset : presets) {
+    QAction* item = AddItem(view, preset.name, preset.caption, [this, angles = preset.angles] {
+      view_ = angles;
+      UpdateCoordsMenus();
+      PaintBox1->update();
+    });
+    item->setCheckable(true);
+  }
   QMenu* count = view->addMenu("&Number of points ...");
   for (int n = 3; n <= 6; ++n) {
     QAction* item =
@@ -367,6 +395,14 @@ void TGeoCoordsForm::UpdateCoordsMenus() {
   for (int m = 0; m < 4; ++m)
     findChild<QAction*>(QString("HelpInitial%1Menu").arg(m))->setChecked(static_cast<int>(State.Start) == m);
   findChild<QAction*>("ViewJigPointsMenu")->setChecked(jigPanelShown_);
+  const auto near = [](double a, double b) { return std::abs(a - b) <= 0.1; };
+  const auto is = [&](double elevation, double rotation, double spin) {
+    return near(view_.Elevation, elevation) && near(view_.Rotation, rotation) && near(view_.Spin, spin);
+  };
+  findChild<QAction*>("ViewRearMenu")->setChecked(is(0, 0, 0));
+  findChild<QAction*>("ViewSideMenu")->setChecked(is(0, 90, 0));
+  findChild<QAction*>("ViewPlanMenu")->setChecked(is(90, 0, 0));
+  findChild<QAction*>("ViewOffsetMenu")->setChecked(is(20, 30, 0));
   findChild<QAction*>("VerifyTraceJigMenu")->setChecked(jig_.Trace);
   JigPanel->setVisible(jigPanelShown_);
 }
@@ -375,6 +411,8 @@ void TGeoCoordsForm::FormActivate() {
   CentreOnScreen();
   setWindowTitle(QString::fromStdString("Coordinate Systems of " + file_.Geometry().Suspension_File_Name));
   updating_ = true;
+  formReady_ = false;
+  view_ = {};
   State = tCoordsState{};
   State.Metric = file_.Geometry().Metric_Units;
   jigPanelShown_ = false;
@@ -387,6 +425,7 @@ void TGeoCoordsForm::FormActivate() {
   LoadDefaultCoordsPoints(State, file_);
   ShowCoordsInputs();
   UpdateCoordsMenus();
+  formReady_ = true;
   updating_ = false;
 }
 
@@ -472,6 +511,7 @@ void TGeoCoordsForm::ShowListing() {
   QStringList lines;
   for (const std::string& line : State.Listing) lines << QString::fromStdString(line);
   Memo1->setPlainText(lines.join('\n'));
+  PaintBox1->update();
 }
 
 void TGeoCoordsForm::Solve(int code) {
@@ -498,6 +538,7 @@ void TGeoCoordsForm::ChoosePart(const tPartChoice& choice) {
   PerformJig(State, kTitles[static_cast<int>(choice.Part)]);
   const tSuggestion suggestion = SuggestPartFrame(State, choice.Part);
   if (!suggestion.Accepted) return;
+  view_ = {suggestion.View.Rotation, suggestion.View.Elevation, suggestion.View.Spin};
   ShowMoveVector();
   ShowAngles();
   ShowJigPoints();

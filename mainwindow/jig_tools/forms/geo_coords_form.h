@@ -13,9 +13,11 @@
 
 #include "core/forms/dialog_form.h"
 #include "core/forms/number_edit.h"
+#include "core/forms/paint_box.h"
 #include "core/forms/radio_group.h"
 #include "jigs/coords/coords_jig.h"
 #include "jigs/coords/coords_parts.h"
+#include "jigs/coords/coords_view.h"
 
 class tGeometryUnit;
 
@@ -38,6 +40,8 @@ public:
   QWidget* ComputePanel;
   QWidget* JigPanel;
   QPlainTextEdit* Memo1;
+  TPaintBox* PaintBox1;
+  tCoordsPicture Picture;  // of the last paint
   QPushButton* ComputeButton;
   QPushButton* DoneButton;
   QPushButton* JigButton;
@@ -74,4 +78,6 @@ private:
   bool jigPanelShown_ = false;
   tCoordsJigSettings jig_;
   bool jigBuilt_ = false;
+  bool formReady_ = false;
+  tViewAngles view_;
 };

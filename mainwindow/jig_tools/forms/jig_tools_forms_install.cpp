@@ -28,6 +28,7 @@ void InstallJigToolForms() {
   InstallAnalysisDialog("TGeoCoordsForm", [](tAnalysisRequest& request) {
     if (!request.File) return;
     TGeoCoordsForm form(*request.File);
+    form.PaintBox1->CanvasFont = request.Font;
     platform::ShowModal(form);
   });
 }

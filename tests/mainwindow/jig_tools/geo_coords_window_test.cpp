@@ -11,6 +11,7 @@
 
 #include "core/formatting.h"
 #include "core/forms/number_edit.h"
+#include "core/forms/paint_box.h"
 #include "core/forms/radio_group.h"
 #include "geometry/geometry_record.h"
 #include "mainwindow/jig_tools/forms/geo_coords_form.h"
@@ -77,6 +78,16 @@ TEST_F(CoordsWindowTest, TheDialogOpensOnTheCurrentFileOnlyAndListsItsPointsInTh
     Click(form, "ComputeButton");
     EXPECT_EQ(form.State.PlacedPoint[2].X, x3);
     EXPECT_NE(form.Memo1->toPlainText().toStdString().find("Point 3" + RealToText10(-x3)), std::string::npos);
+
+    // The picture follows the view presets; only the chosen one is ticked.
+    EXPECT_TRUE(Child<QAction>(form, "ViewRearMenu").isChecked());
+    Trigger(form, "ViewOffsetMenu");
+    for (const char* other : {"ViewRearMenu", "ViewSideMenu", "ViewPlanMenu"})
+      EXPECT_FALSE(Child<QAction>(form, other).isChecked()) << other;
+    EXPECT_TRUE(Child<QAction>(form, "ViewOffsetMenu").isChecked());
+    form.PaintBox1->PaintPicture();
+    const platform::CanvasPoint p1 = form.Picture.SlotPixels[0];
+    EXPECT_NE(form.PaintBox1->PixelAt(p1.x, p1.y), platform::colors::White);
 
     Trigger(form, "View3PointsMenu");
     EXPECT_TRUE(Child<QAction>(form, "View3PointsMenu").isChecked());
