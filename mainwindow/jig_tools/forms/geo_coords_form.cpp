@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include "core/formatting.h"
@@ -15,6 +16,7 @@
 #include "geometry/geometry_unit.h"
 #include "jigs/coords/coords_jig.h"
 #include "jigs/coords/coords_view.h"
+#include "mainwindow/state/value_entry.h"
 #include "platform/messages.h"
 
 namespace {
@@ -29,7 +31,7 @@ double& Coord(t3Dpoint& p, int axis) { return axis == 0 ? p.X : axis == 1 ? p.Y 
 
 }  // namespace
 
-TGeoCoordsForm::TGeoCoordsForm(const tGeometryUnit& file, QWidget* parent) : TDialogForm(parent), file_(file) {
+TGeoCoordsForm::TGeoCoordsForm(tGeometryUnit& file, QWidget* parent) : TDialogForm(parent), file_(file) {
   setObjectName("GeoCoordsForm");
   HelpContext = kHelp;
   MainMenu = new QMenuBar(this);
@@ -203,7 +205,11 @@ TGeoCoordsForm::TGeoCoordsForm(const tGeometryUnit& file, QWidget* parent) : TDi
   };
   auto* results = new QHBoxLayout;
   results->addWidget(Memo1, 1);
-  results->addWidget(PaintBox1, 1);
+  // The solid model stands above the frame's picture when shown.
+  auto* pictures = new QVBoxLayout;
+  pictures->addWidget(BuildSolidModelPanel());
+  pictures->addWidget(PaintBox1, 1);
+  results->addLayout(pictures, 1);
   frame->addLayout(results, 1);
   SetEscapeButton(DoneButton);
 
@@ -354,6 +360,14 @@ void TGeoCoordsForm::BuildMenus() {
     UpdateCoordsMenus();
   });
   jig->setCheckable(true);
+  QAction* solid = AddItem(view, "ViewSolidModelMenu", "&Solid-Model graphics", [this] {
+    if (updating_) return;
+    solidModelShown_ = !solidModelShown_;
+    UpdateCoordsMenus();
+    PaintBox1->update();
+  });
+  solid->setCheckable(true);
+  AddItem(view, "ViewShowAnglesMenu", "Show &Angles", [this] { ShowAxisAngles(); });
 
   AddItem(view, "ViewVerifyJigPointsMenu", "Verify Jig points",
           [this] { platform::ShowMessage(VerifyJigPointsReport(State)); });
@@ -395,6 +409,8 @@ void TGeoCoordsForm::UpdateCoordsMenus() {
   for (int m = 0; m < 4; ++m)
     findChild<QAction*>(QString("HelpInitial%1Menu").arg(m))->setChecked(static_cast<int>(State.Start) == m);
   findChild<QAction*>("ViewJigPointsMenu")->setChecked(jigPanelShown_);
+  findChild<QAction*>("ViewSolidModelMenu")->setChecked(solidModelShown_);
+  SolidModelPanel->setVisible(solidModelShown_);
   const auto near = [](double a, double b) { return std::abs(a - b) <= 0.1; };
   const auto is = [&](double elevation, double rotation, double spin) {
     return near(view_.Elevation, elevation) && near(view_.Rotation, rotation) && near(view_.Spin, spin);
@@ -422,6 +438,14 @@ void TGeoCoordsForm::FormActivate() {
   JigRadioGroup->SetItemIndex(0);
   for (TNumberEdit* edit : JigSettingEdits) edit->ShowValue(0, " 0");
   RotatePoint1CheckBox->setChecked(false);
+  solidModelShown_ = false;
+  dragMode_ = 0;
+  SolidModel = tSolidModelView{};
+  SolidModelAxes = tSolidModelAxes{};
+  solidModelBoxWidth_ = 0.0;
+  ComputeSolidModelAxes(SolidModel, solidModelBoxWidth_, SolidModelAxes);
+  ShowSolidModelValues();
+  SMmatchEvalLabel->clear();
   LoadDefaultCoordsPoints(State, file_);
   ShowCoordsInputs();
   UpdateCoordsMenus();
@@ -546,4 +570,152 @@ void TGeoCoordsForm::ChoosePart(const tPartChoice& choice) {
   jigPanelShown_ = true;
   UpdateCoordsMenus();
   ComputeAndRedraw();
+}
+
+QWidget* TGeoCoordsForm::BuildSolidModelPanel() {
+  SolidModelPanel = NewPanel(this, "SolidModelPanel", {0, 0, 480, 361});
+  SolidModelPanel->setMinimumSize(480, 361);
+  auto* column = new QVBoxLayout(SolidModelPanel);
+  auto* controls = new QWidget(SolidModelPanel);
+  controls->setMinimumSize(470, 84);
+  // Each edit takes a number or a mixed fraction; other text turns it red and changes nothing.
+  const auto edit = [this, controls](const char* name, const char* caption, int x, int y, auto store) {
+    NewLabel(controls, QString(name).replace("Edit", "Label"), caption, {x, y + 2, 50, 17});
+    auto* line = new QLineEdit(controls);
+    line->setObjectName(name);
+    line->setGeometry(x + 52, y, 70, 21);
+    connect(line, &QLineEdit::textChanged, this, [this, line, store](const QString& text) {
+      if (updating_) return;
+      const tValueEntry entry = ValFraction(text.toStdString());
+      QPalette colours = line->palette();
+      colours.setColor(QPalette::Base, entry.Read() ? QColor(Qt::white) : QColor(Qt::red));
+      line->setPalette(colours);
+      if (!entry.Read()) return;
+      store(entry.value);
+      SolidModelChanged();
+    });
+    return line;
+  };
+  ScaleEdit = edit("ScaleEdit", "Scale", 0, 0, [this](double v) { SolidModel.Scale = v; });
+  SMangleEdits[0] = edit("SMelevationEdit", "Elevation", 130, 0, [this](double v) { SolidModel.Angles.Elevation = v; });
+  SMangleEdits[1] = edit("SMrotationEdit", "Rotation", 260, 0, [this](double v) { SolidModel.Angles.Rotation = v; });
+  SMangleEdits[2] = edit("SMspinEdit", "Spin", 390 - 20, 28, [this](double v) { SolidModel.Angles.Spin = v; });
+  SMcentreEdits[0] = edit("SMxCenterEdit", "Centre X", 0, 28, [this](double v) { SolidModel.Centre.X = v; });
+  SMcentreEdits[1] = edit("SMyCenterEdit", "Y", 130, 28, [this](double v) { SolidModel.Centre.Y = v; });
+  SMcentreEdits[2] = edit("SMzCenterEdit", "Z", 260, 28, [this](double v) { SolidModel.Centre.Z = v; });
+  SMmatchButton = new QPushButton("Match Solid-Model", controls);
+  SMmatchButton->setObjectName("SMmatchButton");
+  SMmatchButton->setGeometry(0, 56, 140, 25);
+  connect(SMmatchButton, &QPushButton::clicked, this, [this] {
+    if (!updating_) MatchSolidModel();
+  });
+  SMmatchEvalLabel = NewLabel(controls, "SMmatchEvalLabel", "", {150, 60, 90, 17});
+  SMsolveButton = new QPushButton("Solve Coords", controls);
+  SMsolveButton->setObjectName("SMsolveButton");
+  SMsolveButton->setGeometry(250, 56, 110, 25);
+  connect(SMsolveButton, &QPushButton::clicked, this, [this] {
+    if (!updating_) SolveSolidModelCoords();
+  });
+  SMmatchSolverLabel = NewLabel(controls, "SMmatchSolverLabel", "", {370, 60, 90, 17});
+  column->addWidget(controls);
+  PaintBox2 = new TPaintBox(SolidModelPanel);
+  PaintBox2->setObjectName("PaintBox2");
+  PaintBox2->setMinimumSize(320, 240);
+  PaintBox2->OnPaint = [this](platform::Canvas& canvas) {
+    if (!formReady_ || !solidModelShown_) return;
+    solidModelBoxWidth_ = DrawSolidModelView(file_, SolidModel, canvas);
+    SolidModelAxes.TranslationCoefficients[0] = SolidModelPlotFactor(SolidModel, solidModelBoxWidth_);
+  };
+  PaintBox2->installEventFilter(this);
+  column->addWidget(PaintBox2, 1);
+  SolidModelPanel->setVisible(false);
+  return SolidModelPanel;
+}
+
+void TGeoCoordsForm::ShowSolidModelValues() {
+  const bool was = updating_;
+  updating_ = true;
+  const auto show = [](QLineEdit* edit, const std::string& text) {
+    edit->setText(QString::fromStdString(text));
+    QPalette colours = edit->palette();
+    colours.setColor(QPalette::Base, Qt::white);
+    edit->setPalette(colours);
+  };
+  show(ScaleEdit, FixedPointText(SolidModel.Scale, 6, 3));
+  const double angles[3] = {SolidModel.Angles.Elevation, SolidModel.Angles.Rotation, SolidModel.Angles.Spin};
+  const double centre[3] = {SolidModel.Centre.X, SolidModel.Centre.Y, SolidModel.Centre.Z};
+  for (std::size_t a = 0; a < 3; ++a) {
+    show(SMangleEdits[a], FixedPointText(angles[a], 5, 1));
+    show(SMcentreEdits[a], FixedPointText(centre[a], 5, 1));
+  }
+  updating_ = was;
+}
+
+void TGeoCoordsForm::SolidModelChanged() {
+  ComputeSolidModelAxes(SolidModel, solidModelBoxWidth_, SolidModelAxes);
+  PaintBox1->update();
+  PaintBox2->update();
+}
+
+const tAxisAngles& TGeoCoordsForm::LocalAxisAngles() {
+  // The local axes as the frame's picture shows them now.
+  PaintBox1->PaintPicture();
+  return Picture.AxisDirectionAngles;
+}
+
+void TGeoCoordsForm::MatchSolidModel() {
+  const tRotationAngles estimates{State.Angles.RotateXZ, State.Angles.RotateXY, State.Angles.RotateYZ};
+  const tAxisMatch match = SolveMatchCoords(6, false, estimates, LocalAxisAngles());
+  SolidModel.Angles = match.Angles;
+  ShowSolidModelValues();
+  SMmatchEvalLabel->setText(QString("Eval %1").arg(match.Count));
+  SolidModelChanged();
+}
+
+void TGeoCoordsForm::SolveSolidModelCoords() {
+  const tRotationAngles estimates{State.Angles.RotateXZ, State.Angles.RotateXY, State.Angles.RotateYZ};
+  const tAxisSolve solved = SolverCoords(false, estimates, LocalAxisAngles());
+  if (!solved.Success) return;  // the solver said why
+  SolidModel.Angles = solved.Angles;
+  ShowSolidModelValues();
+  SMmatchEvalLabel->setText(QString("Eval %1").arg(solved.GridCount));
+  SMmatchSolverLabel->setText(QString("Solve %1").arg(solved.SolverCount));
+  SolidModelChanged();
+}
+
+void TGeoCoordsForm::ShowAxisAngles() {
+  const tAxisAngles& local = LocalAxisAngles();
+  // The solid model's axes as its view shows them.
+  const tAxisAngles solid = AxisImageAngles(SolidModel.Angles);
+  std::vector<std::string> lines{"View: Show Angles",
+                                 "Mmatch Coords: Dist" + RealToText10(AngleMatchDistance(solid, local))};
+  const char* axes[3] = {"X", "Y", "Z"};
+  for (std::size_t a = 0; a < 3; ++a)
+    lines.push_back(std::string(axes[a]) + "angles" + RealToText10(local.First[a]) + RealToText10(local.Second[a]));
+  for (std::size_t a = 0; a < 3; ++a)
+    lines.push_back("SM-" + std::string(axes[a]) + "ang" + RealToText10(solid.First[a]) + RealToText10(solid.Second[a]));
+  platform::ShowMessage(platform::Lines(lines));
+}
+
+bool TGeoCoordsForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != PaintBox2 || updating_) return TDialogForm::eventFilter(watched, event);
+  auto* mouse = dynamic_cast<QMouseEvent*>(event);
+  if (!mouse) return TDialogForm::eventFilter(watched, event);
+  const QPoint at = mouse->position().toPoint();
+  if (event->type() == QEvent::MouseButtonPress) {
+    dragLast_ = at;
+    dragMode_ = mouse->button() == Qt::LeftButton ? 1 : mouse->button() == Qt::RightButton ? 2 : 0;
+  } else if (event->type() == QEvent::MouseMove && dragMode_ == 1) {
+    const int dx = at.x() - dragLast_.x(), dy = dragLast_.y() - at.y();
+    dragLast_ = at;
+    if (!DragSolidModelCentre(SolidModelAxes, dx, dy, SolidModel.Centre)) {
+      dragMode_ = 0;  // one message for the drag, not one for every move
+      return true;
+    }
+    ShowSolidModelValues();
+    PaintBox2->update();
+  } else if (event->type() == QEvent::MouseButtonRelease) {
+    dragMode_ = 0;
+  }
+  return TDialogForm::eventFilter(watched, event);
 }

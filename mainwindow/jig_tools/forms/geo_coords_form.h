@@ -6,6 +6,7 @@
 
 #include <array>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -18,13 +19,16 @@
 #include "jigs/coords/coords_jig.h"
 #include "jigs/coords/coords_parts.h"
 #include "jigs/coords/coords_view.h"
+#include "mainwindow/jig_tools/coords_solid_model.h"
 
 class tGeometryUnit;
 
 class TGeoCoordsForm : public TDialogForm {
   Q_OBJECT
 public:
-  explicit TGeoCoordsForm(const tGeometryUnit& file, QWidget* parent = nullptr);
+  // The file is read and its solid model drawn; its view values are put back after
+  // every drawing.
+  explicit TGeoCoordsForm(tGeometryUnit& file, QWidget* parent = nullptr);
 
   tCoordsState State;
   bool ComputePending() const { return pending_; }
@@ -50,11 +54,25 @@ public:
   QPushButton* DoJigButton;
   QPushButton* SwapButton;
   QPushButton* BackButton;
+  // The solid model of the file beside the frame, shown by View > Solid-Model graphics.
+  QWidget* SolidModelPanel;
+  TPaintBox* PaintBox2;
+  QLineEdit* ScaleEdit;
+  std::array<QLineEdit*, 3> SMangleEdits{};   // SMelevationEdit, SMrotationEdit, SMspinEdit
+  std::array<QLineEdit*, 3> SMcentreEdits{};  // SMxCenterEdit, SMyCenterEdit, SMzCenterEdit
+  QPushButton* SMmatchButton;
+  QLabel* SMmatchEvalLabel;
+  QPushButton* SMsolveButton;
+  QLabel* SMmatchSolverLabel;
+  tSolidModelView SolidModel;
+  tSolidModelAxes SolidModelAxes;
+  bool SolidModelShown() const { return solidModelShown_; }
 
   void ComputeAndRedraw();
 
 protected:
   void FormActivate() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   QAction* AddItem(QMenu* menu, const char* name, const QString& caption, std::function<void()> act);
@@ -71,8 +89,15 @@ private:
   void UpdateCoordsMenus();
   void RunJig(bool alwaysReport);
   void PaintJigEdits(const std::vector<std::array<int, 2>>& fixed);
+  QWidget* BuildSolidModelPanel();
+  void ShowSolidModelValues();
+  void SolidModelChanged();
+  const tAxisAngles& LocalAxisAngles();
+  void MatchSolidModel();
+  void SolveSolidModelCoords();
+  void ShowAxisAngles();
 
-  const tGeometryUnit& file_;
+  tGeometryUnit& file_;
   bool updating_ = true;
   bool pending_ = false;
   bool jigPanelShown_ = false;
@@ -80,4 +105,8 @@ private:
   bool jigBuilt_ = false;
   bool formReady_ = false;
   tViewAngles view_;
+  bool solidModelShown_ = false;
+  double solidModelBoxWidth_ = 0.0;  // of the plot box of the last drawing
+  int dragMode_ = 0;                 // 0 none, 1 left button (moves the centre), 2 right
+  QPoint dragLast_;
 };

@@ -7,9 +7,13 @@
 #include <cmath>
 #include <string>
 #include <QAction>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 
+#include "body/view_projection.h"
 #include "core/formatting.h"
+#include "core/view_plots.h"
 #include "core/forms/number_edit.h"
 #include "core/forms/paint_box.h"
 #include "core/forms/radio_group.h"
@@ -25,6 +29,16 @@ using namespace testing_support;
 namespace {
 
 void Trigger(QObject& form, const char* item) { Child<QAction>(form, item).trigger(); }
+
+// A drag on a paint box from one pixel to another with one button held.
+void Drag(QWidget& box, Qt::MouseButton button, QPoint from, QPoint to) {
+  QMouseEvent press(QEvent::MouseButtonPress, from, box.mapToGlobal(from), button, button, Qt::NoModifier);
+  QCoreApplication::sendEvent(&box, &press);
+  QMouseEvent move(QEvent::MouseMove, to, box.mapToGlobal(to), Qt::NoButton, button, Qt::NoModifier);
+  QCoreApplication::sendEvent(&box, &move);
+  QMouseEvent release(QEvent::MouseButtonRelease, to, box.mapToGlobal(to), button, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&box, &release);
+}
 
 class CoordsWindowTest : public MainWindowTest {
 protected:
@@ -150,6 +164,90 @@ TEST_F(CoordsWindowTest, AnUprightChoiceShowsItsJigPointsAndATypedJigPointMovesT
   // The choice's jig check is one listing; the jig placements verified and said nothing.
   ASSERT_EQ(messages->Messages().size(), 1u);
   EXPECT_EQ(messages->Messages()[0].rfind("Static  PerformJig for Tire", 0), 0u);
+}
+
+TEST_F(CoordsWindowTest, TheSolidModelIsDrawnInItsOwnViewMatchedToTheFrameAndDraggedWithTheLeftButton) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  TSuspensionGeometryRecord& g = MainWindowState.GeoFile(1).Geometry();
+  const auto fileView = g.View3D_Values;
+  messages->log.clear();
+  ScopedFormScript script([&](QDialog& dialog) {
+    auto& form = dynamic_cast<TGeoCoordsForm&>(dialog);
+    EXPECT_FALSE(form.SolidModelPanel->isVisibleTo(&form));
+    EXPECT_EQ(form.ScaleEdit->text(), " 0.800");
+    EXPECT_EQ(Child<QLineEdit>(form, "SMelevationEdit").text(), "  0.0");
+    Trigger(form, "ViewSolidModelMenu");
+    EXPECT_TRUE(form.SolidModelPanel->isVisibleTo(&form));
+    EXPECT_TRUE(Child<QAction>(form, "ViewSolidModelMenu").isChecked());
+
+    // The car is drawn inside the framed box, in the dialog's view; the file keeps its own.
+    const QImage& picture = form.PaintBox2->PaintPicture();
+    int drawn = 0;
+    for (int y = 2; y < picture.height() - 2; ++y)
+      for (int x = 2; x < picture.width() - 2; ++x) drawn += QColor(picture.pixel(x, y)) != QColor(Qt::white);
+    EXPECT_GT(drawn, 0);
+    EXPECT_EQ(g.View3D_Values, fileView);
+    const tPlotBox& box = *ViewPlots.Box(1);
+    EXPECT_NEAR(form.SolidModelAxes.TranslationCoefficients[0], (box.RightX - box.LeftX) * 0.8 * 0.01, 1e-12);
+
+    // A mixed fraction is a number; other text turns the edit red and changes nothing.
+    Type(form, "ScaleEdit", "1 1/2");
+    EXPECT_EQ(form.SolidModel.Scale, 1.5);
+    Type(form, "ScaleEdit", "big");
+    EXPECT_EQ(form.SolidModel.Scale, 1.5);
+    EXPECT_EQ(form.ScaleEdit->palette().color(QPalette::Base), QColor(Qt::red));
+    Type(form, "ScaleEdit", "0.8");
+
+    // Matching turns the solid model until its axes look as the local frame's do: the
+    // grid to within its finest step of 0.002 degrees, the solver to its accuracy.
+    Type(form, "RotateXYEdit", "12");
+    Type(form, "RotateXZEdit", "-7");
+    Type(form, "RotateYZEdit", "4");
+    Click(form, "ComputeButton");
+    Trigger(form, "ViewOffsetMenu");
+    Click(form, "SMmatchButton");
+    form.PaintBox1->PaintPicture();
+    const auto distance = [&form] {
+      return AngleMatchDistance(AxisImageAngles(form.SolidModel.Angles), form.Picture.AxisDirectionAngles);
+    };
+    EXPECT_LE(distance(), 0.01);
+    EXPECT_TRUE(form.SMmatchEvalLabel->text().startsWith("Eval "));
+    Click(form, "SMsolveButton");
+    EXPECT_LE(distance(), 1e-4);
+    EXPECT_TRUE(form.SMmatchSolverLabel->text().startsWith("Solve "));
+    EXPECT_EQ(Child<QLineEdit>(form, "SMrotationEdit").text().toStdString(),
+              FixedPointText(form.SolidModel.Angles.Rotation, 5, 1));
+
+    // The left button drags the model with the mouse: the old centre is seen where the
+    // mouse went. The right button moves nothing.
+    form.PaintBox2->PaintPicture();
+    const double factor = form.SolidModelAxes.TranslationCoefficients[0];
+    ASSERT_GT(factor, 0);
+    const t3Dpoint before = form.SolidModel.Centre;
+    Drag(*form.PaintBox2, Qt::LeftButton, {100, 100}, {130, 80});
+    const t3Dpoint after = form.SolidModel.Centre;
+    const tRotationAngles& a = form.SolidModel.Angles;
+    const tViewCoordinates seen =
+        ToViewCoordinates({a.Rotation, a.Elevation, a.Spin}, {after.X, after.Y, after.Z}, before.X, before.Y, before.Z);
+    EXPECT_NEAR(seen.Horizontal * factor, 30, 1e-9);
+    EXPECT_NEAR(seen.Vertical * factor, 20, 1e-9);
+    EXPECT_EQ(Child<QLineEdit>(form, "SMxCenterEdit").text().toStdString(), FixedPointText(after.X, 5, 1));
+    Drag(*form.PaintBox2, Qt::RightButton, {100, 100}, {160, 40});
+    EXPECT_EQ(form.SolidModel.Centre.X, after.X);
+    EXPECT_EQ(form.SolidModel.Centre.Z, after.Z);
+
+    Trigger(form, "ViewShowAnglesMenu");
+    Trigger(form, "ViewSolidModelMenu");
+    EXPECT_FALSE(form.SolidModelPanel->isVisibleTo(&form));
+    Click(form, "DoneButton");
+  });
+  Run(*window, "EditCoords");
+  ASSERT_EQ(script.Shown().size(), 1u);
+  EXPECT_EQ(g.View3D_Values, fileView);
+  EXPECT_FALSE(g.GeometryChanged);
+  ASSERT_EQ(messages->Messages().size(), 1u);
+  EXPECT_EQ(messages->Messages()[0].rfind("View: Show Angles\nMmatch Coords: Dist", 0), 0u);
 }
 
 }  // namespace

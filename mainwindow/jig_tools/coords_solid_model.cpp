@@ -1,0 +1,105 @@
+#include "mainwindow/jig_tools/coords_solid_model.h"
+
+#include <cmath>
+
+#include "body/view_projection.h"
+#include "core/gauss_jordan.h"
+#include "core/view_plots.h"
+#include "geometry/geometry_record.h"
+#include "geometry/geometry_unit.h"
+#include "platform/canvas.h"
+#include "platform/messages.h"
+
+namespace {
+
+constexpr int kSolvedModel = 99;  // LoadStats once the solver has built the model
+
+tViewAngles ViewAnglesOf(const tSolidModelView& view) {
+  return {view.Angles.Rotation, view.Angles.Elevation, view.Angles.Spin};
+}
+
+}  // namespace
+
+void ComputeSolidModelAxes(const tSolidModelView& view, double plotWidth, tSolidModelAxes& axes) {
+  const tViewAngles angles = ViewAnglesOf(view);
+  const tCoordVector centre{view.Centre.X, view.Centre.Y, view.Centre.Z};
+  const tViewCoordinates origin = ToViewCoordinates(angles, centre, 0, 0, 0);
+  for (int c = 0; c < 3; ++c) {
+    const tViewCoordinates end = ToViewCoordinates(angles, centre, c == 0, c == 1, c == 2);
+    axes.ViewCoefficients[static_cast<std::size_t>(3 * c)] = end.Depth - origin.Depth;
+    axes.ViewCoefficients[static_cast<std::size_t>(3 * c + 1)] = end.Horizontal - origin.Horizontal;
+    axes.ViewCoefficients[static_cast<std::size_t>(3 * c + 2)] = end.Vertical - origin.Vertical;
+  }
+  axes.TranslationCoefficients[0] = SolidModelPlotFactor(view, plotWidth);
+
+  tGaussJordan inverter;
+  tMatrix9x9* m = nullptr;
+  tMatrix9x9* rightSides = nullptr;
+  inverter.Init(m, rightSides, "Invert3by3");
+  for (int r = 1; r <= 3; ++r)
+    for (int c = 1; c <= 3; ++c) (*m)(r, c) = axes.ViewCoefficients[static_cast<std::size_t>(3 * (c - 1) + r - 1)];
+  double determinant = 0.0;
+  bool singular = false;
+  bool inverted = false;
+  // The inverter tells its failure and the matrix it met in one box.
+  platform::InOneBox([&] {
+    inverted = inverter.ProcessGaussJordan(*m, *rightSides, determinant, 3, 3, singular, true, false);
+  });
+  if (inverted)
+    for (int r = 1; r <= 3; ++r)
+      for (int c = 1; c <= 3; ++c)
+        axes.TranslationCoefficients[static_cast<std::size_t>(3 * (r - 1) + c)] = (*m)(r, c);
+  inverter.Done(m, rightSides);
+  if (!inverted) return;
+  axes.AxisPoints[0] = {};
+  for (int k = 1; k <= 3; ++k)
+    axes.AxisPoints[static_cast<std::size_t>(k)] =
+        ApplyInverseViewMatrix(axes, 100.0 * (k == 1), 100.0 * (k == 2), 100.0 * (k == 3));
+}
+
+double SolidModelPlotFactor(const tSolidModelView& view, double plotWidth) { return plotWidth * view.Scale * 0.01; }
+
+t3Dpoint ApplyInverseViewMatrix(const tSolidModelAxes& axes, double depth, double horizontal, double vertical) {
+  const auto& m = axes.TranslationCoefficients;
+  const auto row = [&](int r) { return m[3 * r + 1] * depth + m[3 * r + 2] * horizontal + m[3 * r + 3] * vertical; };
+  return {row(0), row(1), row(2)};
+}
+
+bool DragSolidModelCentre(const tSolidModelAxes& axes, int dx, int dy, t3Dpoint& centre) {
+  const auto& m = axes.TranslationCoefficients;
+  // A view of no scale turns every drag into an infinite move.
+  if (!std::isfinite(m[0]) || std::fabs(m[0]) < 1e-9) {
+    platform::ShowMessage("The solid model has no scale: it cannot be moved with the mouse.");
+    return false;
+  }
+  centre.X -= (dx * m[2] + dy * m[3]) / m[0];
+  centre.Y -= (dx * m[5] + dy * m[6]) / m[0];
+  centre.Z -= (dx * m[8] + dy * m[9]) / m[0];
+  return true;
+}
+
+double DrawSolidModelView(tGeometryUnit& file, const tSolidModelView& view, platform::Canvas& canvas) {
+  const int w = canvas.Width(), h = canvas.Height();
+  canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
+  canvas.FillRect({0, 0, w, h});
+  double plotWidth = 0.0;
+  TSuspensionGeometryRecord& g = file.Geometry();
+  if (g.LoadStats == kSolvedModel) {
+    // The view is the dialog's own: the file keeps the view values the main window gave it.
+    const auto kept = g.View3D_Values;
+    platform::GatheredMessages quiet;
+    {
+      platform::ScopedMessageRoute route(quiet);
+      file.Show3dsuspension({.Width = w, .Height = h},
+                            {view.Angles.Elevation, view.Angles.Rotation, view.Angles.Spin, view.Centre.X,
+                             view.Centre.Y, view.Centre.Z, view.Scale * 0.01},
+                            canvas);
+    }
+    g.View3D_Values = kept;
+    if (const tPlotBox* box = ViewPlots.Box(1); box && box->InUse) plotWidth = box->RightX - box->LeftX;
+  }
+  canvas.brush.style = platform::BrushStyle::Clear;
+  canvas.pen = {platform::colors::Black, 1, platform::PenStyle::Solid};
+  canvas.Rectangle({0, 0, w - 1, h - 1});
+  return plotWidth;
+}
