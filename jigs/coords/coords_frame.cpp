@@ -172,20 +172,30 @@ tFrameSolve SolveFrameRotation(tCoordsState& state, int code) {
   solver.ClearHistory();
   solver.Reset();
   tEvaluation e;
-  do {
-    solver.Process();
-    const std::array<double, 3> now{solver.Values[0], solver.Values[1], solver.Values[2]};
-    e = EvalRotation(part, now, code);
-    for (std::size_t k = 0; k < 3; ++k) solver.Results[k] = e.Results[k];
-    ++out.SolverCount;
-    if (trace) traced += (traced.empty() ? "" : std::string(kBreak) + kBreak) + EvaluationText(code, now, e);
-  } while (!solver.Completion());
+  // What the solver's steps say (a matrix that does not invert) goes with its failure
+  // into one box.
+  platform::GatheredMessages said;
+  {
+    platform::ScopedMessageRoute route(said);
+    do {
+      solver.Process();
+      const std::array<double, 3> now{solver.Values[0], solver.Values[1], solver.Values[2]};
+      e = EvalRotation(part, now, code);
+      for (std::size_t k = 0; k < 3; ++k) solver.Results[k] = e.Results[k];
+      ++out.SolverCount;
+      if (trace) traced += (traced.empty() ? "" : std::string(kBreak) + kBreak) + EvaluationText(code, now, e);
+    } while (!solver.Completion());
+  }
   out.Success = !solver.Failed();
   if (!out.Success) {
-    platform::ShowMessage(std::string("The frame turns were not found; the last ones are kept.") + kBreak +
-                              "SolverMessage is \"" + solver.ResultMessage() + "\".",
-                          platform::MessageKind::Warning);
+    const std::string failure = std::string("The frame turns were not found; the last ones are kept.") + kBreak +
+                                "SolverMessage is \"" + solver.ResultMessage() + "\".";
+    if (said.Texts().empty())
+      platform::ShowMessage(failure, platform::MessageKind::Warning);
+    else
+      said.ShowGathered(failure);
   }
+  said.ShowGathered();
   out.Angles = {solver.Values[0], solver.Values[1], solver.Values[2]};
   solver.Done();
   const std::array<double, 3> solved{out.Angles.RotateXY, out.Angles.RotateXZ, out.Angles.RotateYZ};

@@ -116,6 +116,20 @@ TEST(FrameSolve, EveryCodeMeetsItsGoals) {
   EXPECT_FALSE(IsFrameSolveCode(22));
 }
 
+// Points 1 and 2 at one place leave the direction of 1-2 free: the solver's matrix does
+// not invert, which is said once with the failure, and the last angles are kept.
+TEST(FrameSolve, AFailedSolveSaysSoOnceAndKeepsItsLastAngles) {
+  platform::ScopedScriptedMessages said;
+  tCoordsState s = CarriedPart({25, -10, 35}, P(100, 200, 300));
+  s.Slots[1].Global = s.Slots[0].Global;
+  const tFrameSolve solved = SolveFrameRotation(s, 21);
+  EXPECT_FALSE(solved.Success);
+  ASSERT_EQ(said->Texts().size(), 1u);
+  EXPECT_EQ(said->Texts()[0].rfind("The frame turns were not found; the last ones are kept.", 0), 0u);
+  EXPECT_EQ(s.Angles.RotateXY, solved.Angles.RotateXY);
+  EXPECT_EQ(s.Angles.RotateYZ, solved.Angles.RotateYZ);
+}
+
 TEST(ComputeCoords, ListsTheFrameAndThePointsWithTheAxisSigns) {
   tCoordsState s = CarriedPart({0, 0, 0}, P(1, 2, 3));
   ComputeCoords(s);
