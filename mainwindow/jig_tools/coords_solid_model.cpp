@@ -78,6 +78,16 @@ bool DragSolidModelCentre(const tSolidModelAxes& axes, int dx, int dy, t3Dpoint&
   return true;
 }
 
+bool TurnSolidModelView(const tSolidModelView& view, const tSolidModelAxes& axes, const double (&steps)[3],
+                        tRotationSolution& solution) {
+  // The car directions the screen shows as depth and as horizontal, taken as points
+  // about the car's origin.
+  const t3Dpoint depth = ApplyInverseViewMatrix(axes, 1, 0, 0);
+  const t3Dpoint horizontal = ApplyInverseViewMatrix(axes, 0, 1, 0);
+  solution = SolverRotation(axes.AxisPoints[0], depth, horizontal, view.Angles, view.Centre, steps);
+  return solution.Success;
+}
+
 double DrawSolidModelView(tGeometryUnit& file, const tSolidModelView& view, platform::Canvas& canvas) {
   const int w = canvas.Width(), h = canvas.Height();
   canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};

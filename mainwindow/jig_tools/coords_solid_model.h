@@ -49,6 +49,13 @@ t3Dpoint ApplyInverseViewMatrix(const tSolidModelAxes& axes, double depth, doubl
 // false.
 bool DragSolidModelCentre(const tSolidModelAxes& axes, int dx, int dy, t3Dpoint& centre);
 
+// Turns the view by small steps given as sines: the depth direction of the view as it is
+// rises by the elevation step and moves right by the rotation step, its horizontal
+// direction rises by the spin step. The view is kept when no such turn is found; the
+// solution (with why it failed) comes back in `solution`.
+bool TurnSolidModelView(const tSolidModelView& view, const tSolidModelAxes& axes, const double (&steps)[3],
+                        tRotationSolution& solution);
+
 // The file's solved model, white box with a black frame, in the view; the file keeps its
 // own view values. A file not computed shows the empty box. Returns the width of the plot
 // box drawn into (0 when nothing was drawn). Says nothing: it runs from a paint.

@@ -385,6 +385,21 @@ void TGeoCoordsForm::BuildMenus() {
     if (jigBuilt_) RunJig(true);
   });
 
+  QMenu* motion = MainMenu->addMenu("&Motion");
+  const double step = std::sin(10.0 * M_PI / 180.0);
+  const struct {
+    const char* name;
+    const char* caption;
+    std::array<double, 3> steps;  // elevation, rotation, spin
+  } turns[] = {{"MotionUpMenu", "&Up elevation", {step, 0, 0}},
+               {"MotionDownMenu", "&Down elevation", {-step, 0, 0}},
+               {"MotionRightMenu", "&Right rotation", {0, step, 0}},
+               {"MotionLeftMenu", "&Left rotation", {0, -step, 0}},
+               {"MotionClockwiseMenu", "Spin &Clockwise", {0, 0, -step}},
+               {"MotionCounterMenu", "&Spin Counter-Clockways", {0, 0, step}}};
+  for (const auto& turn : turns)
+    AddItem(motion, turn.name, turn.caption, [this, steps = turn.steps] { MoveSolidModelView(true, steps); });
+
   QMenu* help = MainMenu->addMenu("&Help");
   AddItem(help, "HelpHelpMenu", "&Help", [] { ShowHelpTopic(kHelp); });
   help->addSeparator();
@@ -577,7 +592,7 @@ QWidget* TGeoCoordsForm::BuildSolidModelPanel() {
   SolidModelPanel->setMinimumSize(480, 361);
   auto* column = new QVBoxLayout(SolidModelPanel);
   auto* controls = new QWidget(SolidModelPanel);
-  controls->setMinimumSize(470, 84);
+  controls->setMinimumSize(470, 114);
   // Each edit takes a number or a mixed fraction; other text turns it red and changes nothing.
   const auto edit = [this, controls](const char* name, const char* caption, int x, int y, auto store) {
     NewLabel(controls, QString(name).replace("Edit", "Label"), caption, {x, y + 2, 50, 17});
@@ -617,6 +632,25 @@ QWidget* TGeoCoordsForm::BuildSolidModelPanel() {
     if (!updating_) SolveSolidModelCoords();
   });
   SMmatchSolverLabel = NewLabel(controls, "SMmatchSolverLabel", "", {370, 60, 90, 17});
+  // The buttons turn the model by 10 degrees at once, without asking.
+  const double step = std::sin(10.0 * M_PI / 180.0);
+  const struct {
+    const char* name;
+    const char* caption;
+    std::array<double, 3> steps;
+  } turns[] = {{"SMleftButton", "Left", {0, step, 0}},       {"SMrightButton", "Right", {0, -step, 0}},
+               {"SMupButton", "Up", {step, 0, 0}},           {"SMdownButton", "Down", {-step, 0, 0}},
+               {"SMcounterButton", "Counter", {0, 0, step}}, {"SMclockwiseButton", "Clockwise", {0, 0, -step}}};
+  int x = 0;
+  for (const auto& turn : turns) {
+    auto* button = new QPushButton(turn.caption, controls);
+    button->setObjectName(turn.name);
+    button->setGeometry(x, 86, 74, 25);
+    x += 78;
+    connect(button, &QPushButton::clicked, this, [this, steps = turn.steps] {
+      if (!updating_) MoveSolidModelView(false, steps);
+    });
+  }
   column->addWidget(controls);
   PaintBox2 = new TPaintBox(SolidModelPanel);
   PaintBox2->setObjectName("PaintBox2");
@@ -718,4 +752,21 @@ bool TGeoCoordsForm::eventFilter(QObject* watched, QEvent* event) {
     dragMode_ = 0;
   }
   return TDialogForm::eventFilter(watched, event);
+}
+
+void TGeoCoordsForm::MoveSolidModelView(bool ask, const std::array<double, 3>& steps) {
+  tRotationSolution solution;
+  const double goals[3] = {steps[0], steps[1], steps[2]};
+  if (!TurnSolidModelView(SolidModel, SolidModelAxes, goals, solution)) {
+    platform::ShowMessageWithDetails("MoveSolidModelView  SolverRotation had an ERROR - no changes", solution.Problem);
+    return;
+  }
+  const tRotationAngles& a = solution.Angles;
+  if (ask && !platform::AskYesNo(platform::Lines({"Solution is", "Elevation" + RealToText10(a.Elevation),
+                                                  "Rotation " + RealToText10(a.Rotation),
+                                                  "SpinAngle" + RealToText10(a.Spin), "Do you ACCEPT these changes?"})))
+    return;
+  SolidModel.Angles = a;
+  ShowSolidModelValues();
+  SolidModelChanged();
 }

@@ -95,6 +95,9 @@ private:
   const tAxisAngles& LocalAxisAngles();
   void MatchSolidModel();
   void SolveSolidModelCoords();
+  // Turns the solid model by steps given as sines (elevation, rotation, spin), asking
+  // first when `ask`.
+  void MoveSolidModelView(bool ask, const std::array<double, 3>& steps);
   void ShowAxisAngles();
 
   tGeometryUnit& file_;

@@ -107,4 +107,34 @@ TEST(SolidModelDrag, TheModelFollowsTheMouseAndAViewOfNoScaleRefusesTheDrag) {
   EXPECT_EQ(centre.Z, 3);
 }
 
+// A step of 10 degrees in each sense: the directions the screen showed as depth and as
+// horizontal are seen turned by exactly the asked sines.
+TEST(SolidModelTurn, EachStepTurnsTheViewByItsSine) {
+  platform::ScopedScriptedMessages said;
+  const double s = std::sin(10.0 * M_PI / 180.0);
+  const double steps[][3] = {{s, 0, 0}, {-s, 0, 0}, {0, s, 0}, {0, -s, 0}, {0, 0, s}, {0, 0, -s}};
+  for (const tSolidModelView& view : {View(0, 0, 0), View(20, 30, 0, {50, -10, 20}), View(-35, 120, 17)})
+    for (const auto& step : steps) {
+      SCOPED_TRACE(testing::Message() << view.Angles.Elevation << " " << step[0] << step[1] << step[2]);
+      tSolidModelAxes axes;
+      ComputeSolidModelAxes(view, 400, axes);
+      tRotationSolution turned;
+      ASSERT_TRUE(TurnSolidModelView(view, axes, step, turned));
+      tSolidModelView next = view;
+      next.Angles = turned.Angles;
+      tSolidModelAxes after;
+      ComputeSolidModelAxes(next, 400, after);
+      // The old depth direction is seen in the new view as (., step rotation, step elevation).
+      const t3Dpoint depth = ApplyInverseViewMatrix(axes, 1, 0, 0);
+      const t3Dpoint horizontal = ApplyInverseViewMatrix(axes, 0, 1, 0);
+      const auto seen = [&after](const t3Dpoint& p, int row) {
+        return M(after, row, 0) * p.X + M(after, row, 1) * p.Y + M(after, row, 2) * p.Z;
+      };
+      EXPECT_NEAR(seen(depth, 2), step[0], 1e-5);
+      EXPECT_NEAR(seen(depth, 1), step[1], 1e-5);
+      EXPECT_NEAR(seen(horizontal, 2), step[2], 1e-5);
+    }
+  EXPECT_TRUE(said->Texts().empty());
+}
+
 }  // namespace

@@ -237,6 +237,19 @@ TEST_F(CoordsWindowTest, TheSolidModelIsDrawnInItsOwnViewMatchedToTheFrameAndDra
     EXPECT_EQ(form.SolidModel.Centre.X, after.X);
     EXPECT_EQ(form.SolidModel.Centre.Z, after.Z);
 
+    // The Motion items ask before they turn the model; the buttons turn it at once.
+    messages->answers = {platform::Answer::No, platform::Answer::Yes};
+    const tRotationAngles kept = form.SolidModel.Angles;
+    Trigger(form, "MotionUpMenu");
+    EXPECT_EQ(form.SolidModel.Angles.Elevation, kept.Elevation);
+    Trigger(form, "MotionUpMenu");
+    EXPECT_NE(form.SolidModel.Angles.Elevation, kept.Elevation);
+    EXPECT_EQ(Child<QLineEdit>(form, "SMelevationEdit").text().toStdString(),
+              FixedPointText(form.SolidModel.Angles.Elevation, 5, 1));
+    const double rotation = form.SolidModel.Angles.Rotation;
+    Click(form, "SMleftButton");
+    EXPECT_NE(form.SolidModel.Angles.Rotation, rotation);
+
     Trigger(form, "ViewShowAnglesMenu");
     Trigger(form, "ViewSolidModelMenu");
     EXPECT_FALSE(form.SolidModelPanel->isVisibleTo(&form));
@@ -246,6 +259,7 @@ TEST_F(CoordsWindowTest, TheSolidModelIsDrawnInItsOwnViewMatchedToTheFrameAndDra
   ASSERT_EQ(script.Shown().size(), 1u);
   EXPECT_EQ(g.View3D_Values, fileView);
   EXPECT_FALSE(g.GeometryChanged);
+  EXPECT_EQ(messages->Questions().size(), 2u);
   ASSERT_EQ(messages->Messages().size(), 1u);
   EXPECT_EQ(messages->Messages()[0].rfind("View: Show Angles\nMmatch Coords: Dist", 0), 0u);
 }
