@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QGridLayout>
 #include <QVBoxLayout>
 
 #include "core/formatting.h"
@@ -367,6 +369,12 @@ void TGeoCoordsForm::BuildMenus() {
     PaintBox1->update();
   });
   solid->setCheckable(true);
+  QAction* controls = AddItem(view, "ViewNewControlsMenu", "&New controls", [this] {
+    if (updating_) return;
+    newControls_ = !newControls_;
+    UpdateCoordsMenus();
+  });
+  controls->setCheckable(true);
   AddItem(view, "ViewShowAnglesMenu", "Show &Angles", [this] { ShowAxisAngles(); });
 
   AddItem(view, "ViewVerifyJigPointsMenu", "Verify Jig points",
@@ -425,6 +433,7 @@ void TGeoCoordsForm::UpdateCoordsMenus() {
     findChild<QAction*>(QString("HelpInitial%1Menu").arg(m))->setChecked(static_cast<int>(State.Start) == m);
   findChild<QAction*>("ViewJigPointsMenu")->setChecked(jigPanelShown_);
   findChild<QAction*>("ViewSolidModelMenu")->setChecked(solidModelShown_);
+  findChild<QAction*>("ViewNewControlsMenu")->setChecked(newControls_);
   SolidModelPanel->setVisible(solidModelShown_);
   const auto near = [](double a, double b) { return std::abs(a - b) <= 0.1; };
   const auto is = [&](double elevation, double rotation, double spin) {
@@ -454,6 +463,7 @@ void TGeoCoordsForm::FormActivate() {
   for (TNumberEdit* edit : JigSettingEdits) edit->ShowValue(0, " 0");
   RotatePoint1CheckBox->setChecked(false);
   solidModelShown_ = false;
+  newControls_ = false;
   dragMode_ = 0;
   SolidModel = tSolidModelView{};
   SolidModelAxes = tSolidModelAxes{};
@@ -661,7 +671,34 @@ QWidget* TGeoCoordsForm::BuildSolidModelPanel() {
     SolidModelAxes.TranslationCoefficients[0] = SolidModelPlotFactor(SolidModel, solidModelBoxWidth_);
   };
   PaintBox2->installEventFilter(this);
-  column->addWidget(PaintBox2, 1);
+  // Scale above, elevation left, rotation below and spin right of the model.
+  auto* grid = new QGridLayout;
+  const auto bar = [this](const char* name, Qt::Orientation orientation, int minimum, int maximum, auto changed) {
+    auto* b = new QScrollBar(orientation, SolidModelPanel);
+    b->setObjectName(name);
+    b->setRange(minimum, maximum);
+    connect(b, &QScrollBar::valueChanged, this, [this, changed](int position) {
+      if (!updating_) changed(position);
+    });
+    return b;
+  };
+  SMscaleScrollBar = bar("SMscaleScrollBar", Qt::Horizontal, 1, 1000, [this](int position) {
+    SolidModel.Scale = position * 0.01;
+    ShowSolidModelValues();
+    SolidModelChanged();
+  });
+  SMelevationScrollBar =
+      bar("SMelevationScrollBar", Qt::Vertical, -180, 180, [this](int position) { ScrollAngle(0, -position); });
+  SMrotationScrollBar =
+      bar("SMrotationScrollBar", Qt::Horizontal, -180, 180, [this](int position) { ScrollAngle(1, position); });
+  SMspinAngleScrollBar =
+      bar("SMspinAngleScrollBar", Qt::Vertical, -180, 180, [this](int position) { ScrollAngle(2, -position); });
+  grid->addWidget(SMscaleScrollBar, 0, 1);
+  grid->addWidget(SMelevationScrollBar, 1, 0);
+  grid->addWidget(PaintBox2, 1, 1);
+  grid->addWidget(SMspinAngleScrollBar, 1, 2);
+  grid->addWidget(SMrotationScrollBar, 2, 1);
+  column->addLayout(grid, 1);
   SolidModelPanel->setVisible(false);
   return SolidModelPanel;
 }
@@ -682,6 +719,11 @@ void TGeoCoordsForm::ShowSolidModelValues() {
     show(SMangleEdits[a], FixedPointText(angles[a], 5, 1));
     show(SMcentreEdits[a], FixedPointText(centre[a], 5, 1));
   }
+  // The bars, to the nearest whole step.
+  SMscaleScrollBar->setValue(static_cast<int>(std::lround(SolidModel.Scale * 100)));
+  SMelevationScrollBar->setValue(static_cast<int>(std::lround(-angles[0])));
+  SMrotationScrollBar->setValue(static_cast<int>(std::lround(angles[1])));
+  SMspinAngleScrollBar->setValue(static_cast<int>(std::lround(-angles[2])));
   updating_ = was;
 }
 
@@ -752,6 +794,20 @@ bool TGeoCoordsForm::eventFilter(QObject* watched, QEvent* event) {
     dragMode_ = 0;
   }
   return TDialogForm::eventFilter(watched, event);
+}
+
+void TGeoCoordsForm::ScrollAngle(int which, double angle) {
+  double& kept = which == 0 ? SolidModel.Angles.Elevation : which == 1 ? SolidModel.Angles.Rotation : SolidModel.Angles.Spin;
+  if (!newControls_) {
+    kept = angle;
+    ShowSolidModelValues();
+    SolidModelChanged();
+    return;
+  }
+  // The new controls turn the view by the bar's change as seen on the screen.
+  std::array<double, 3> steps{};
+  steps[static_cast<std::size_t>(which)] = std::sin((angle - kept) * M_PI / 180.0);
+  MoveSolidModelView(false, steps);
 }
 
 void TGeoCoordsForm::MoveSolidModelView(bool ask, const std::array<double, 3>& steps) {

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "core/forms/dialog_form.h"
 #include "core/forms/number_edit.h"
@@ -60,6 +61,10 @@ public:
   QLineEdit* ScaleEdit;
   std::array<QLineEdit*, 3> SMangleEdits{};   // SMelevationEdit, SMrotationEdit, SMspinEdit
   std::array<QLineEdit*, 3> SMcentreEdits{};  // SMxCenterEdit, SMyCenterEdit, SMzCenterEdit
+  QScrollBar* SMscaleScrollBar;
+  QScrollBar* SMelevationScrollBar;
+  QScrollBar* SMrotationScrollBar;
+  QScrollBar* SMspinAngleScrollBar;
   QPushButton* SMmatchButton;
   QLabel* SMmatchEvalLabel;
   QPushButton* SMsolveButton;
@@ -98,6 +103,8 @@ private:
   // Turns the solid model by steps given as sines (elevation, rotation, spin), asking
   // first when `ask`.
   void MoveSolidModelView(bool ask, const std::array<double, 3>& steps);
+  // A bar moved one solid-model angle (0 elevation, 1 rotation, 2 spin) to `angle`.
+  void ScrollAngle(int which, double angle);
   void ShowAxisAngles();
 
   tGeometryUnit& file_;
@@ -109,6 +116,7 @@ private:
   bool formReady_ = false;
   tViewAngles view_;
   bool solidModelShown_ = false;
+  bool newControls_ = false;  // the angle bars turn the view as seen rather than set angles
   double solidModelBoxWidth_ = 0.0;  // of the plot box of the last drawing
   int dragMode_ = 0;                 // 0 none, 1 left button (moves the centre), 2 right
   QPoint dragLast_;

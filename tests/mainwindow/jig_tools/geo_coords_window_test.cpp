@@ -198,6 +198,16 @@ TEST_F(CoordsWindowTest, TheSolidModelIsDrawnInItsOwnViewMatchedToTheFrameAndDra
     EXPECT_EQ(form.SolidModel.Scale, 1.5);
     EXPECT_EQ(form.ScaleEdit->palette().color(QPalette::Base), QColor(Qt::red));
     Type(form, "ScaleEdit", "0.8");
+    EXPECT_EQ(form.SMscaleScrollBar->value(), 80);
+
+    // The bars set the angles (elevation and spin upward) and write them into the edits.
+    form.SMelevationScrollBar->setValue(-25);
+    EXPECT_EQ(form.SolidModel.Angles.Elevation, 25);
+    EXPECT_EQ(Child<QLineEdit>(form, "SMelevationEdit").text(), " 25.0");
+    form.SMscaleScrollBar->setValue(120);
+    EXPECT_EQ(form.ScaleEdit->text(), " 1.200");
+    form.SMscaleScrollBar->setValue(80);
+    form.SMelevationScrollBar->setValue(0);
 
     // Matching turns the solid model until its axes look as the local frame's do: the
     // grid to within its finest step of 0.002 degrees, the solver to its accuracy.
@@ -249,6 +259,12 @@ TEST_F(CoordsWindowTest, TheSolidModelIsDrawnInItsOwnViewMatchedToTheFrameAndDra
     const double rotation = form.SolidModel.Angles.Rotation;
     Click(form, "SMleftButton");
     EXPECT_NE(form.SolidModel.Angles.Rotation, rotation);
+    // Under the new controls a bar turns the view as seen, also without asking.
+    Trigger(form, "ViewNewControlsMenu");
+    const double turned = form.SolidModel.Angles.Rotation;
+    form.SMrotationScrollBar->setValue(form.SMrotationScrollBar->value() + 10);
+    EXPECT_NE(form.SolidModel.Angles.Rotation, turned);
+    EXPECT_EQ(form.SMrotationScrollBar->value(), std::lround(form.SolidModel.Angles.Rotation));
 
     Trigger(form, "ViewShowAnglesMenu");
     Trigger(form, "ViewSolidModelMenu");
