@@ -252,22 +252,28 @@ void ComputeCoords(tCoordsState& state) {
   }
 }
 
-std::array<t3Dpoint, 4> PlaceGlobalAxes(const tCoordsState& state) {
-  const double length = state.Metric ? 25.0 : 1.0;
+std::array<t3Dpoint, 4> PlaceCarPoints(const tCoordsState& state, const std::array<t3Dpoint, 4>& points) {
   t3Dpart part;
   part.Init("Origin", 3, 5);
-  part.Define3LocalPoint(0, {}, 0);
-  part.Define3LocalPoint(1, {}, 0);
-  part.Define3LocalPoint(2, VectorToPoint(length * state.AxisSign[0], 0, 0), 0);
-  part.Define3LocalPoint(3, VectorToPoint(length * state.AxisSign[0], 0, 0), 0);
-  part.Define3LocalPoint(4, VectorToPoint(0, length * state.AxisSign[1], 0), 0);
-  part.Define3LocalPoint(5, VectorToPoint(0, 0, length * state.AxisSign[2]), 0);
+  part.Define3LocalPoint(0, points[0], 0);
+  part.Define3LocalPoint(1, points[0], 0);
+  part.Define3LocalPoint(2, points[1], 0);
+  part.Define3LocalPoint(3, points[1], 0);
+  part.Define3LocalPoint(4, points[2], 0);
+  part.Define3LocalPoint(5, points[3], 0);
   part.SetRotationPoint(1);
   part.MovePart(FramePlacement(state.Move, state.Angles));
   std::array<t3Dpoint, 4> placed;
-  const int points[4] = {0, 2, 4, 5};
-  for (std::size_t k = 0; k < 4; ++k) part.GetPointLocation3(points[k], placed[k]);
+  const int local[4] = {0, 2, 4, 5};
+  for (std::size_t k = 0; k < 4; ++k) part.GetPointLocation3(local[k], placed[k]);
   return placed;
+}
+
+std::array<t3Dpoint, 4> PlaceGlobalAxes(const tCoordsState& state) {
+  const double length = state.Metric ? 25.0 : 1.0;
+  return PlaceCarPoints(state, {t3Dpoint{}, VectorToPoint(length * state.AxisSign[0], 0, 0),
+                                VectorToPoint(0, length * state.AxisSign[1], 0),
+                                VectorToPoint(0, 0, length * state.AxisSign[2])});
 }
 
 void MoveOriginToPoint1(tCoordsState& state) {

@@ -76,6 +76,8 @@ tFrameSolve SolveFrameRotation(tCoordsState& state, int code);
 // signs applied.
 void ComputeCoords(tCoordsState& state);
 
+// An origin and three car points, turned about the origin into the local frame.
+std::array<t3Dpoint, 4> PlaceCarPoints(const tCoordsState& state, const std::array<t3Dpoint, 4>& points);
 // The car's origin and the ends of its three axis markers (25 long in a metric file, else
 // 1; each along its axis sign) placed in the local frame.
 std::array<t3Dpoint, 4> PlaceGlobalAxes(const tCoordsState& state);

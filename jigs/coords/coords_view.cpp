@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
+
+#include "geometry/geo_point.h"
 
 namespace {
 
@@ -40,28 +43,71 @@ void Line(platform::Canvas& canvas, CanvasPoint a, CanvasPoint b) {
   canvas.LineTo(b.x, b.y);
 }
 
-// The three local axes drawn from the centre of a 100-pixel box in the lower left corner.
-void DrawAxisGlyph(platform::Canvas& canvas, const std::array<CanvasPoint, 4>& axes) {
-  const int h = canvas.Height();
-  const CanvasPoint centre{50, h - 50};
+// Three vectors (pixels, y down) drawn from a centre with their names, scaled so that the
+// longest reaches 50 pixels less a text height; none is scaled when the longest is at most
+// `shortest`.
+void DrawVectorGlyph(platform::Canvas& canvas, CanvasPoint centre, const std::array<std::array<double, 2>, 3>& vectors,
+                     double shortest) {
   const int textHeight = canvas.TextHeight("X");
   double longest = 0.0;
-  for (std::size_t k = 1; k < 4; ++k)
-    longest = std::max(longest, std::hypot(axes[k].x - axes[0].x, axes[k].y - axes[0].y));
-  const double scale = longest > 1.0 ? (50.0 - textHeight) / longest : 1.0;
+  for (const auto& v : vectors) longest = std::max(longest, std::hypot(v[0], v[1]));
+  const double scale = longest > shortest ? (50.0 - textHeight) / longest : 1.0;
   canvas.pen = {platform::colors::Black, 3};
   static constexpr const char* kNames[3] = {"X", "Y", "Z"};
-  for (std::size_t k = 1; k < 4; ++k) {
-    const CanvasPoint end{centre.x + static_cast<int>(std::lround(scale * (axes[k].x - axes[0].x))),
-                          centre.y + static_cast<int>(std::lround(scale * (axes[k].y - axes[0].y)))};
+  for (std::size_t k = 0; k < 3; ++k) {
+    const CanvasPoint end{centre.x + static_cast<int>(std::lround(scale * vectors[k][0])),
+                          centre.y + static_cast<int>(std::lround(scale * vectors[k][1]))};
     Line(canvas, centre, end);
-    canvas.TextOut(end.x - textHeight / 2, end.y - textHeight / 2, kNames[k - 1]);
+    canvas.TextOut(end.x - textHeight / 2, end.y - textHeight / 2, kNames[k]);
+  }
+}
+
+// The three local axes drawn from the centre of a 100-pixel box in the lower left corner.
+void DrawAxisGlyph(platform::Canvas& canvas, const std::array<CanvasPoint, 4>& axes) {
+  std::array<std::array<double, 2>, 3> vectors{};
+  for (std::size_t k = 1; k < 4; ++k)
+    vectors[k - 1] = {static_cast<double>(axes[k].x - axes[0].x), static_cast<double>(axes[k].y - axes[0].y)};
+  DrawVectorGlyph(canvas, {50, canvas.Height() - 50}, vectors, 1.0);
+}
+
+// How the solid model's view shows each car axis across and up the screen, in a 100-pixel
+// box in the lower right corner.
+void DrawDerivativeGlyph(platform::Canvas& canvas, const std::array<double, 9>& m) {
+  const int w = canvas.Width(), h = canvas.Height();
+  canvas.font.color = platform::colors::Black;
+  canvas.TextOut(w - 100 + 2, h - 100 + 2, "Derivatives");
+  std::array<std::array<double, 2>, 3> vectors{};
+  for (std::size_t c = 0; c < 3; ++c) vectors[c] = {m[3 * c + 1], -m[3 * c + 2]};
+  DrawVectorGlyph(canvas, {w - 50, h - 50}, vectors, 0.1);
+}
+
+// The solid model's origin and its P, H and V in red, as long as the car's axis markers.
+void DrawSolidModelMarks(platform::Canvas& canvas, const tCoordsState& state, const tSolidModelMarks& marks,
+                         const std::function<CanvasPoint(const t3Dpoint&)>& pixel,
+                         std::array<CanvasPoint, 4>& pixels) {
+  const double length = (state.Metric ? 25.0 : 1.0) / 100.0;
+  std::array<t3Dpoint, 4> points = marks.Points;
+  for (std::size_t k = 1; k < 4; ++k)
+    points[k] = VectorToPoint(points[k].X * length, points[k].Y * length, points[k].Z * length);
+  const std::array<t3Dpoint, 4> placed = PlaceCarPoints(state, points);
+  for (std::size_t k = 0; k < 4; ++k) pixels[k] = pixel(placed[k]);
+  canvas.pen = {{255, 0, 0}, 3};
+  canvas.brush = {platform::colors::White, platform::BrushStyle::Clear};
+  canvas.font.color = {255, 0, 0};
+  static constexpr const char* kNames[3] = {"P", "H", "V"};
+  for (std::size_t k = 0; k < 4; ++k) {
+    const int r = k == 0 ? 5 : 3;
+    canvas.Ellipse({pixels[k].x - r, pixels[k].y - r, pixels[k].x + r, pixels[k].y + r});
+    if (k == 0) continue;
+    Line(canvas, pixels[0], pixels[k]);
+    canvas.TextOut(pixels[k].x + 3, pixels[k].y + 3, kNames[k - 1]);
   }
 }
 
 }  // namespace
 
-tCoordsPicture DrawCoordsView(platform::Canvas& canvas, const tCoordsState& state, const tViewAngles& view) {
+tCoordsPicture DrawCoordsView(platform::Canvas& canvas, const tCoordsState& state, const tViewAngles& view,
+                              const tSolidModelMarks* solidModel) {
   tCoordsPicture picture;
   const int w = canvas.Width(), h = canvas.Height();
   canvas.brush = {platform::colors::White};
@@ -123,5 +169,10 @@ tCoordsPicture DrawCoordsView(platform::Canvas& canvas, const tCoordsState& stat
                              picture.AxisDirectionAngles.First[k - 1], picture.AxisDirectionAngles.Second[k - 1]);
   }
   DrawAxisGlyph(canvas, picture.AxisPixels);
+  if (solidModel) {
+    DrawSolidModelMarks(canvas, state, *solidModel, [&](const t3Dpoint& p) { return projection.Pixel(p); },
+                        picture.SolidModelPixels);
+    DrawDerivativeGlyph(canvas, solidModel->ViewCoefficients);
+  }
   return picture;
 }

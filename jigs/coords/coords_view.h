@@ -15,7 +15,18 @@ struct tCoordsPicture {
   tAxisAngles AxisDirectionAngles;
   std::array<platform::CanvasPoint, 4> AxisPixels{};  // the car's origin and axis ends
   std::array<platform::CanvasPoint, kCoordsSlots> SlotPixels{};
+  std::array<platform::CanvasPoint, 4> SolidModelPixels{};  // its origin, P, H and V
 };
 
-// Draws the view of the last ComputeCoords on the whole canvas (white with a black frame).
-tCoordsPicture DrawCoordsView(platform::Canvas& canvas, const tCoordsState& state, const tViewAngles& view);
+// What the solid model beside the frame adds to its picture: where the car directions it
+// shows as depth ("P"), horizontal ("H") and vertical ("V") lie in the local frame, and a
+// glyph of its view matrix (column by column: entry 3c + r is row r of car axis c).
+struct tSolidModelMarks {
+  std::array<t3Dpoint, 4> Points{};  // the origin, P, H and V in car coordinates
+  std::array<double, 9> ViewCoefficients{};
+};
+
+// Draws the view of the last ComputeCoords on the whole canvas (white with a black frame),
+// with the solid model's marks when given.
+tCoordsPicture DrawCoordsView(platform::Canvas& canvas, const tCoordsState& state, const tViewAngles& view,
+                              const tSolidModelMarks* solidModel = nullptr);

@@ -203,7 +203,13 @@ TGeoCoordsForm::TGeoCoordsForm(tGeometryUnit& file, QWidget* parent) : TDialogFo
   PaintBox1->setObjectName("PaintBox1");
   PaintBox1->setMinimumSize(320, 240);
   PaintBox1->OnPaint = [this](platform::Canvas& canvas) {
-    if (formReady_) Picture = DrawCoordsView(canvas, State, view_);
+    if (!formReady_) return;
+    if (!solidModelShown_) {
+      Picture = DrawCoordsView(canvas, State, view_);
+      return;
+    }
+    const tSolidModelMarks marks{SolidModelAxes.AxisPoints, SolidModelAxes.ViewCoefficients};
+    Picture = DrawCoordsView(canvas, State, view_, &marks);
   };
   auto* results = new QHBoxLayout;
   results->addWidget(Memo1, 1);

@@ -55,4 +55,25 @@ TEST(CoordsView, PointsAtOnePlaceDrawAtScaleOne) {
   EXPECT_EQ(DrawCoordsView(canvas, s, {}).Scale, 1.0);
 }
 
+// The solid model seen from the rear marks the car's X axis as its depth (P), Y as its
+// horizontal (H) and Z as its vertical (V): the marks fall on the car's axis ends.
+TEST(CoordsView, TheSolidModelsMarksLieOnTheCarDirectionsItShowsAndItsGlyphIsDrawn) {
+  tCoordsState s = Square();
+  s.Angles = {30, -10, 5};
+  ComputeCoords(s);
+  const tSolidModelMarks marks{{VectorToPoint(0, 0, 0), VectorToPoint(100, 0, 0), VectorToPoint(0, 100, 0),
+                                VectorToPoint(0, 0, 100)},
+                               {-1, 0, 0, 0, 1, 0, 0, 0, 1}};
+  platform::RecordingCanvas canvas(400, 300);
+  const tCoordsPicture picture = DrawCoordsView(canvas, s, {20, 30, 0}, &marks);
+  for (std::size_t k = 0; k < 4; ++k) {
+    EXPECT_EQ(picture.SolidModelPixels[k].x, picture.AxisPixels[k].x) << k;
+    EXPECT_EQ(picture.SolidModelPixels[k].y, picture.AxisPixels[k].y) << k;
+  }
+  const std::vector<std::string> texts = canvas.Texts();
+  for (const char* label : {"P", "H", "V", "Derivatives"})
+    EXPECT_NE(std::find(texts.begin(), texts.end(), label), texts.end()) << label;
+  EXPECT_EQ(canvas.CallsOf("Ellipse").size(), 4u);
+}
+
 }  // namespace
