@@ -190,10 +190,8 @@ tFrameSolve SolveFrameRotation(tCoordsState& state, int code) {
   if (!out.Success) {
     const std::string failure = std::string("The frame turns were not found; the last ones are kept.") + kBreak +
                                 "SolverMessage is \"" + solver.ResultMessage() + "\".";
-    if (said.Texts().empty())
-      platform::ShowMessage(failure, platform::MessageKind::Warning);
-    else
-      said.ShowGathered(failure);
+    if (said.Texts().empty()) platform::ShowMessage(failure, platform::MessageKind::Warning);
+    else said.ShowGathered(failure);
   }
   said.ShowGathered();
   out.Angles = {solver.Values[0], solver.Values[1], solver.Values[2]};
@@ -271,9 +269,9 @@ std::array<t3Dpoint, 4> PlaceCarPoints(const tCoordsState& state, const std::arr
 
 std::array<t3Dpoint, 4> PlaceGlobalAxes(const tCoordsState& state) {
   const double length = state.Metric ? 25.0 : 1.0;
-  return PlaceCarPoints(state, {t3Dpoint{}, VectorToPoint(length * state.AxisSign[0], 0, 0),
-                                VectorToPoint(0, length * state.AxisSign[1], 0),
-                                VectorToPoint(0, 0, length * state.AxisSign[2])});
+  return PlaceCarPoints(
+      state, {t3Dpoint{}, VectorToPoint(length * state.AxisSign[0], 0, 0),
+              VectorToPoint(0, length * state.AxisSign[1], 0), VectorToPoint(0, 0, length * state.AxisSign[2])});
 }
 
 void MoveOriginToPoint1(tCoordsState& state) {

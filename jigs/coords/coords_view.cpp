@@ -83,8 +83,7 @@ void DrawDerivativeGlyph(platform::Canvas& canvas, const std::array<double, 9>& 
 
 // The solid model's origin and its P, H and V in red, as long as the car's axis markers.
 void DrawSolidModelMarks(platform::Canvas& canvas, const tCoordsState& state, const tSolidModelMarks& marks,
-                         const std::function<CanvasPoint(const t3Dpoint&)>& pixel,
-                         std::array<CanvasPoint, 4>& pixels) {
+                         const std::function<CanvasPoint(const t3Dpoint&)>& pixel, std::array<CanvasPoint, 4>& pixels) {
   const double length = (state.Metric ? 25.0 : 1.0) / 100.0;
   std::array<t3Dpoint, 4> points = marks.Points;
   for (std::size_t k = 1; k < 4; ++k)
@@ -170,8 +169,8 @@ tCoordsPicture DrawCoordsView(platform::Canvas& canvas, const tCoordsState& stat
   }
   DrawAxisGlyph(canvas, picture.AxisPixels);
   if (solidModel) {
-    DrawSolidModelMarks(canvas, state, *solidModel, [&](const t3Dpoint& p) { return projection.Pixel(p); },
-                        picture.SolidModelPixels);
+    DrawSolidModelMarks(
+        canvas, state, *solidModel, [&](const t3Dpoint& p) { return projection.Pixel(p); }, picture.SolidModelPixels);
     DrawDerivativeGlyph(canvas, solidModel->ViewCoefficients);
   }
   return picture;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "body/view_projection.h"
+#include "core/formatting.h"
 #include "core/gauss_jordan.h"
 #include "core/view_plots.h"
 #include "geometry/geometry_record.h"
@@ -42,13 +43,11 @@ void ComputeSolidModelAxes(const tSolidModelView& view, double plotWidth, tSolid
   bool singular = false;
   bool inverted = false;
   // The inverter tells its failure and the matrix it met in one box.
-  platform::InOneBox([&] {
-    inverted = inverter.ProcessGaussJordan(*m, *rightSides, determinant, 3, 3, singular, true, false);
-  });
+  platform::InOneBox(
+      [&] { inverted = inverter.ProcessGaussJordan(*m, *rightSides, determinant, 3, 3, singular, true, false); });
   if (inverted)
     for (int r = 1; r <= 3; ++r)
-      for (int c = 1; c <= 3; ++c)
-        axes.TranslationCoefficients[static_cast<std::size_t>(3 * (r - 1) + c)] = (*m)(r, c);
+      for (int c = 1; c <= 3; ++c) axes.TranslationCoefficients[static_cast<std::size_t>(3 * (r - 1) + c)] = (*m)(r, c);
   inverter.Done(m, rightSides);
   if (!inverted) return;
   axes.AxisPoints[0] = {};
@@ -112,4 +111,62 @@ double DrawSolidModelView(tGeometryUnit& file, const tSolidModelView& view, plat
   canvas.pen = {platform::colors::Black, 1, platform::PenStyle::Solid};
   canvas.Rectangle({0, 0, w - 1, h - 1});
   return plotWidth;
+}
+
+std::string SolidModelProjectionReport(const tSolidModelView& view, const tSolidModelAxes& axes,
+                                       const tAxisAngles& local) {
+  std::vector<std::string> lines;
+  const t3Dpoint centre = ViewRotatePoint(view.Centre, view.Centre, view.Angles);
+  const struct {
+    const char* title;
+    const char* column;
+    const char* label;
+  } points[3] = {{"Verify the Perpendicular Point", "Perpendicular", "PerpPoint"},
+                 {"Verify the Horizontal Point", "Horizontal", "HorizPoint"},
+                 {"Verify the Vertical Point", "Vertical", "VertPoint"}};
+  for (std::size_t k = 0; k < 3; ++k) {
+    const t3Dpoint& p = axes.AxisPoints[k + 1];
+    const t3Dpoint seen = ViewRotatePoint(p, view.Centre, view.Angles);
+    lines.insert(lines.end(),
+                 {points[k].title, std::string("     Center Point   ") + points[k].column,
+                  "Depth" + RealToText10(centre.X) + RealToText10(seen.X),
+                  "Horiz" + RealToText10(centre.Y) + RealToText10(seen.Y),
+                  "Vert " + RealToText10(centre.Z) + RealToText10(seen.Z), points[k].label + VectorToText10(p), ""});
+  }
+  const auto& m = axes.TranslationCoefficients;
+  const auto row = [&m](int r) {
+    return RealToText10(m[3 * r + 1]) + RealToText10(m[3 * r + 2]) + RealToText10(m[3 * r + 3]);
+  };
+  lines.insert(lines.end(), {"The Translation Coefficients", "       Depth     Horiz      Vert", "X-axis" + row(0),
+                             "Y-axis" + row(1), "Z-axis" + row(2), "", "Coords angles from Translation Coefficients"});
+  const char* names[3] = {"X", "Y", "Z"};
+  for (int r = 0; r < 3; ++r) {
+    double first = 0.0, second = 0.0;
+    ProjectedDirectionAngles(m[3 * r + 2], m[3 * r + 3], first, second);
+    const std::string n = names[r];
+    lines.insert(
+        lines.end(),
+        {n + "-axis" + row(r),
+         "Angle" + n + "1" + RealToText10(first) + " vs" + RealToText10(local.First[static_cast<std::size_t>(r)]),
+         "Angle" + n + "2" + RealToText10(second) + " vs" + RealToText10(local.Second[static_cast<std::size_t>(r)])});
+  }
+  return platform::Lines(lines);
+}
+
+std::string SolidModelMotionReport(const tSolidModelView& view, const tSolidModelAxes& axes) {
+  const auto scaled = [&axes](std::size_t k) {
+    const t3Dpoint& p = axes.AxisPoints[k];
+    return t3Dpoint{p.X * 0.01, p.Y * 0.01, p.Z * 0.01};
+  };
+  const t3Dpoint o = axes.AxisPoints[0], p = scaled(1), h = scaled(2), v = scaled(3);
+  const t3Dpoint& perp = axes.AxisPoints[1];
+  const t3Dpoint to = ViewRotatePoint(o, view.Centre, view.Angles);
+  const t3Dpoint tp = ViewRotatePoint(p, view.Centre, view.Angles);
+  const t3Dpoint th = ViewRotatePoint(h, view.Centre, view.Angles);
+  return platform::Lines({"Debug Motion solution", "OrigPoint " + VectorToText10(o), "PerpPoint " + VectorToText10(p),
+                          "HorizPoint" + VectorToText10(h), "VertPoint " + VectorToText10(v),
+                          "Xperp" + RealToText15(perp.X), "Yperp" + RealToText15(perp.Y),
+                          "Zperp" + RealToText15(perp.Z), "", "Perp-Depth" + RealToText15(tp.X) + RealToText15(to.X),
+                          "Perp-Horiz" + RealToText15(tp.Y) + RealToText15(to.Y),
+                          "Perp-Vert " + RealToText15(tp.Z) + RealToText15(to.Z), "Horiz-Vert" + RealToText15(th.Z)});
 }

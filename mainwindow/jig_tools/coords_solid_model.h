@@ -6,8 +6,10 @@
 // only the view is this dialog's own.
 
 #include <array>
+#include <string>
 
 #include "core/point3d.h"
+#include "jigs/coords/axis_matching.h"
 #include "jigs/view_rotation.h"
 
 namespace platform {
@@ -60,3 +62,13 @@ bool TurnSolidModelView(const tSolidModelView& view, const tSolidModelAxes& axes
 // own view values. A file not computed shows the empty box. Returns the width of the plot
 // box drawn into (0 when nothing was drawn). Says nothing: it runs from a paint.
 double DrawSolidModelView(tGeometryUnit& file, const tSolidModelView& view, platform::Canvas& canvas);
+
+// The check of the view's projection, one listing: P, H and V turned about the centre
+// (each seen along its own screen direction alone), the inverse matrix, and the screen
+// angles of each car axis from it beside those of the frame's picture (`local`).
+std::string SolidModelProjectionReport(const tSolidModelView& view, const tSolidModelAxes& axes,
+                                       const tAxisAngles& local);
+
+// The motion's directions: the origin, P, H and V (P, H and V scaled by 0.01), then O, P
+// and H turned about the centre, as the turns of the Motion menu see them.
+std::string SolidModelMotionReport(const tSolidModelView& view, const tSolidModelAxes& axes);

@@ -4,11 +4,11 @@
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QGridLayout>
 #include <QVBoxLayout>
 
 #include "core/formatting.h"
@@ -381,7 +381,15 @@ void TGeoCoordsForm::BuildMenus() {
     UpdateCoordsMenus();
   });
   controls->setCheckable(true);
+  AddItem(view, "ViewVerifyDerivativesMenu", "&Verify Solid-Model Derivatives",
+          [this] { platform::ShowMessage(SolidModelProjectionReport(SolidModel, SolidModelAxes, LocalAxisAngles())); });
   AddItem(view, "ViewShowAnglesMenu", "Show &Angles", [this] { ShowAxisAngles(); });
+  QAction* debug = AddItem(view, "ViewDebugSearchesMenu", "Debug searches", [this] {
+    if (updating_) return;
+    debugSearches_ = !debugSearches_;
+    UpdateCoordsMenus();
+  });
+  debug->setCheckable(true);
 
   AddItem(view, "ViewVerifyJigPointsMenu", "Verify Jig points",
           [this] { platform::ShowMessage(VerifyJigPointsReport(State)); });
@@ -413,6 +421,8 @@ void TGeoCoordsForm::BuildMenus() {
                {"MotionCounterMenu", "&Spin Counter-Clockways", {0, 0, step}}};
   for (const auto& turn : turns)
     AddItem(motion, turn.name, turn.caption, [this, steps = turn.steps] { MoveSolidModelView(true, steps); });
+  AddItem(motion, "MotionDebugMenu", "&Debug motion solution",
+          [this] { platform::ShowMessage(SolidModelMotionReport(SolidModel, SolidModelAxes)); });
 
   QMenu* help = MainMenu->addMenu("&Help");
   AddItem(help, "HelpHelpMenu", "&Help", [] { ShowHelpTopic(kHelp); });
@@ -440,6 +450,7 @@ void TGeoCoordsForm::UpdateCoordsMenus() {
   findChild<QAction*>("ViewJigPointsMenu")->setChecked(jigPanelShown_);
   findChild<QAction*>("ViewSolidModelMenu")->setChecked(solidModelShown_);
   findChild<QAction*>("ViewNewControlsMenu")->setChecked(newControls_);
+  findChild<QAction*>("ViewDebugSearchesMenu")->setChecked(debugSearches_);
   SolidModelPanel->setVisible(solidModelShown_);
   const auto near = [](double a, double b) { return std::abs(a - b) <= 0.1; };
   const auto is = [&](double elevation, double rotation, double spin) {
@@ -470,6 +481,7 @@ void TGeoCoordsForm::FormActivate() {
   RotatePoint1CheckBox->setChecked(false);
   solidModelShown_ = false;
   newControls_ = false;
+  debugSearches_ = false;
   dragMode_ = 0;
   SolidModel = tSolidModelView{};
   SolidModelAxes = tSolidModelAxes{};
@@ -747,7 +759,7 @@ const tAxisAngles& TGeoCoordsForm::LocalAxisAngles() {
 
 void TGeoCoordsForm::MatchSolidModel() {
   const tRotationAngles estimates{State.Angles.RotateXZ, State.Angles.RotateXY, State.Angles.RotateYZ};
-  const tAxisMatch match = SolveMatchCoords(6, false, estimates, LocalAxisAngles());
+  const tAxisMatch match = SolveMatchCoords(6, debugSearches_, estimates, LocalAxisAngles());
   SolidModel.Angles = match.Angles;
   ShowSolidModelValues();
   SMmatchEvalLabel->setText(QString("Eval %1").arg(match.Count));
@@ -756,7 +768,7 @@ void TGeoCoordsForm::MatchSolidModel() {
 
 void TGeoCoordsForm::SolveSolidModelCoords() {
   const tRotationAngles estimates{State.Angles.RotateXZ, State.Angles.RotateXY, State.Angles.RotateYZ};
-  const tAxisSolve solved = SolverCoords(false, estimates, LocalAxisAngles());
+  const tAxisSolve solved = SolverCoords(debugSearches_, estimates, LocalAxisAngles());
   if (!solved.Success) return;  // the solver said why
   SolidModel.Angles = solved.Angles;
   ShowSolidModelValues();
@@ -775,7 +787,8 @@ void TGeoCoordsForm::ShowAxisAngles() {
   for (std::size_t a = 0; a < 3; ++a)
     lines.push_back(std::string(axes[a]) + "angles" + RealToText10(local.First[a]) + RealToText10(local.Second[a]));
   for (std::size_t a = 0; a < 3; ++a)
-    lines.push_back("SM-" + std::string(axes[a]) + "ang" + RealToText10(solid.First[a]) + RealToText10(solid.Second[a]));
+    lines.push_back("SM-" + std::string(axes[a]) + "ang" + RealToText10(solid.First[a]) +
+                    RealToText10(solid.Second[a]));
   platform::ShowMessage(platform::Lines(lines));
 }
 
@@ -803,7 +816,9 @@ bool TGeoCoordsForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TGeoCoordsForm::ScrollAngle(int which, double angle) {
-  double& kept = which == 0 ? SolidModel.Angles.Elevation : which == 1 ? SolidModel.Angles.Rotation : SolidModel.Angles.Spin;
+  double& kept = which == 0   ? SolidModel.Angles.Elevation
+                 : which == 1 ? SolidModel.Angles.Rotation
+                              : SolidModel.Angles.Spin;
   if (!newControls_) {
     kept = angle;
     ShowSolidModelValues();

@@ -116,7 +116,9 @@ private:
   bool formReady_ = false;
   tViewAngles view_;
   bool solidModelShown_ = false;
-  bool newControls_ = false;  // the angle bars turn the view as seen rather than set angles
+  bool newControls_ = false;
+  bool debugSearches_ =
+      false;  // the matching searches list their passes  // the angle bars turn the view as seen rather than set angles
   double solidModelBoxWidth_ = 0.0;  // of the plot box of the last drawing
   int dragMode_ = 0;                 // 0 none, 1 left button (moves the centre), 2 right
   QPoint dragLast_;

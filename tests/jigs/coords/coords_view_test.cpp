@@ -61,9 +61,9 @@ TEST(CoordsView, TheSolidModelsMarksLieOnTheCarDirectionsItShowsAndItsGlyphIsDra
   tCoordsState s = Square();
   s.Angles = {30, -10, 5};
   ComputeCoords(s);
-  const tSolidModelMarks marks{{VectorToPoint(0, 0, 0), VectorToPoint(100, 0, 0), VectorToPoint(0, 100, 0),
-                                VectorToPoint(0, 0, 100)},
-                               {-1, 0, 0, 0, 1, 0, 0, 0, 1}};
+  const tSolidModelMarks marks{
+      {VectorToPoint(0, 0, 0), VectorToPoint(100, 0, 0), VectorToPoint(0, 100, 0), VectorToPoint(0, 0, 100)},
+      {-1, 0, 0, 0, 1, 0, 0, 0, 1}};
   platform::RecordingCanvas canvas(400, 300);
   const tCoordsPicture picture = DrawCoordsView(canvas, s, {20, 30, 0}, &marks);
   for (std::size_t k = 0; k < 4; ++k) {

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "body/view_projection.h"
+#include "core/formatting.h"
 #include "mainwindow/jig_tools/coords_solid_model.h"
 #include "platform/scripted_messages.h"
 
@@ -135,6 +136,30 @@ TEST(SolidModelTurn, EachStepTurnsTheViewByItsSine) {
       EXPECT_NEAR(seen(horizontal, 2), step[2], 1e-5);
     }
   EXPECT_TRUE(said->Texts().empty());
+}
+
+bool HasLine(const std::string& text, const std::string& line) {
+  return ("\n" + text + "\n").find("\n" + line + "\n") != std::string::npos;
+}
+
+// The check listing sees P, H and V each along its own screen direction alone, and the
+// screen angles from the inverse agree with those the view's own angles give.
+TEST(SolidModelReports, TheProjectionCheckSeesEachPointAlongItsOwnDirection) {
+  const tSolidModelView view = View(20, 30, 0);
+  tSolidModelAxes axes;
+  ComputeSolidModelAxes(view, 400, axes);
+  const tAxisAngles local = AxisImageAngles(view.Angles);
+  const std::string report = SolidModelProjectionReport(view, axes, local);
+  const std::string zero = RealToText10(0), hundred = RealToText10(100);
+  EXPECT_TRUE(HasLine(report, "Depth" + zero + hundred)) << report;
+  EXPECT_TRUE(HasLine(report, "Horiz" + zero + zero)) << report;
+  EXPECT_TRUE(HasLine(report, "Vert " + zero + hundred)) << report;
+  const char* names[3] = {"X", "Y", "Z"};
+  for (std::size_t a = 0; a < 3; ++a) {
+    const std::string first = RealToText10(local.First[a]), second = RealToText10(local.Second[a]);
+    EXPECT_TRUE(HasLine(report, "Angle" + std::string(names[a]) + "1" + first + " vs" + first)) << report;
+    EXPECT_TRUE(HasLine(report, "Angle" + std::string(names[a]) + "2" + second + " vs" + second)) << report;
+  }
 }
 
 }  // namespace

@@ -13,10 +13,10 @@
 
 #include "body/view_projection.h"
 #include "core/formatting.h"
-#include "core/view_plots.h"
 #include "core/forms/number_edit.h"
 #include "core/forms/paint_box.h"
 #include "core/forms/radio_group.h"
+#include "core/view_plots.h"
 #include "geometry/geometry_record.h"
 #include "mainwindow/jig_tools/forms/geo_coords_form.h"
 #include "mainwindow/jig_tools/forms/jig_tools_forms_install.h"
@@ -266,7 +266,10 @@ TEST_F(CoordsWindowTest, TheSolidModelIsDrawnInItsOwnViewMatchedToTheFrameAndDra
     EXPECT_NE(form.SolidModel.Angles.Rotation, turned);
     EXPECT_EQ(form.SMrotationScrollBar->value(), std::lround(form.SolidModel.Angles.Rotation));
 
+    // Each report is one listing.
     Trigger(form, "ViewShowAnglesMenu");
+    Trigger(form, "ViewVerifyDerivativesMenu");
+    Trigger(form, "MotionDebugMenu");
     Trigger(form, "ViewSolidModelMenu");
     EXPECT_FALSE(form.SolidModelPanel->isVisibleTo(&form));
     Click(form, "DoneButton");
@@ -276,8 +279,10 @@ TEST_F(CoordsWindowTest, TheSolidModelIsDrawnInItsOwnViewMatchedToTheFrameAndDra
   EXPECT_EQ(g.View3D_Values, fileView);
   EXPECT_FALSE(g.GeometryChanged);
   EXPECT_EQ(messages->Questions().size(), 2u);
-  ASSERT_EQ(messages->Messages().size(), 1u);
+  ASSERT_EQ(messages->Messages().size(), 3u);
   EXPECT_EQ(messages->Messages()[0].rfind("View: Show Angles\nMmatch Coords: Dist", 0), 0u);
+  EXPECT_EQ(messages->Messages()[1].rfind("Verify the Perpendicular Point\n", 0), 0u);
+  EXPECT_EQ(messages->Messages()[2].rfind("Debug Motion solution\n", 0), 0u);
 }
 
 }  // namespace
