@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "body/vehicle_assembly.h"
 #include "body/view_projection.h"
 #include "core/formatting.h"
 #include "core/gauss_jordan.h"
@@ -169,4 +170,72 @@ std::string SolidModelMotionReport(const tSolidModelView& view, const tSolidMode
                           "Zperp" + RealToText15(perp.Z), "", "Perp-Depth" + RealToText15(tp.X) + RealToText15(to.X),
                           "Perp-Horiz" + RealToText15(tp.Y) + RealToText15(to.Y),
                           "Perp-Vert " + RealToText15(tp.Z) + RealToText15(to.Z), "Horiz-Vert" + RealToText15(th.Z)});
+}
+
+std::string SolidModelDerivativesComparison(const tSolidModelView& view, const tSolidModelAxes& axes,
+                                            const t3Dbody& model) {
+  t3Dbody body = model;
+  body.View.ElevPass = view.Angles.Elevation, body.View.RotPass = view.Angles.Rotation;
+  body.View.SpinPass = view.Angles.Spin;
+  body.View.ViewCenterX = view.Centre.X, body.View.ViewCenterY = view.Centre.Y, body.View.ViewCenterZ = view.Centre.Z;
+  body.View.ViewScale = view.Scale * 0.01;
+
+  std::vector<std::string> lines;
+  platform::GatheredMessages said;
+  {
+    platform::ScopedMessageRoute route(said);
+    const auto pair = [](const std::string& label, double a, double b) {
+      return label + RealToText10(a) + RealToText10(b);
+    };
+    const char* axisNames[3] = {"X", "Y", "Z"};
+    body.ComputeViewAxes();
+    const tViewCoordinates* seen[3] = {&body.XAxisView, &body.YAxisView, &body.ZAxisView};
+    for (std::size_t c = 0; c < 3; ++c) {
+      const std::string n = std::string(axisNames[c]) + "axis";
+      const auto& m = axes.ViewCoefficients;
+      lines.insert(lines.end(),
+                   {std::string("Verify O_3body Derivatives: ") + axisNames[c] + "-axis",
+                    pair("dDepth" + n, m[3 * c], seen[c]->Depth), pair("dHoriz" + n, m[3 * c + 1], seen[c]->Horizontal),
+                    pair("dVert" + n + " ", m[3 * c + 2], seen[c]->Vertical), ""});
+    }
+    tViewDerivatives d;
+    GetDerivsInverse(body, d);
+    const double inverse[3][3] = {
+        {d.dXdDepth, d.dXdHoriz, d.dXdVert}, {d.dYdDepth, d.dYdHoriz, d.dYdVert}, {d.dZdDepth, d.dZdHoriz, d.dZdVert}};
+    for (std::size_t r = 0; r < 3; ++r) {
+      const std::string n = std::string("d") + axisNames[r];
+      const auto& t = axes.TranslationCoefficients;
+      lines.insert(lines.end(),
+                   {std::string("Verify O_3body Inverse: ") + axisNames[r] + "-axis",
+                    pair(n + "depth", t[3 * r + 1], inverse[r][0]), pair(n + "horiz", t[3 * r + 2], inverse[r][1]),
+                    pair(n + "vert ", t[3 * r + 3], inverse[r][2]), ""});
+    }
+    const t3Dpoint& p = axes.AxisPoints[1];
+    const auto vector = [](double x, double y, double z) { return VectorToText10(t3Dpoint{x, y, z}); };
+    lines.insert(lines.end(),
+                 {"Verify O_3body Inverse: PerpPoint", "PerpBody " + vector(d.dXdDepth, d.dYdDepth, d.dZdDepth),
+                  "X,Y,Zperp" + VectorToText10(p), "HorizBody" + vector(d.dXdHoriz, d.dYdHoriz, d.dZdHoriz),
+                  "VertBody " + vector(d.dXdVert, d.dYdVert, d.dZdVert), "",
+                  "BEGIN GetPixelView then GetXYZfromPixels  **********", ""});
+    // Each way back reads the view values as the way there gave them: pixels with the
+    // scale, lengths without it.
+    for (const bool scaled : {true, false}) {
+      double depth = 0.0, horizontal = 0.0, vertical = 0.0;
+      if (scaled) {
+        body.ProjectPoint(p, depth, horizontal, vertical);
+      } else {
+        const tViewCoordinates v = body.ViewOf(p.X, p.Y, p.Z);
+        depth = v.Depth, horizontal = v.Horizontal, vertical = v.Vertical;
+      }
+      double x = 0.0, y = 0.0, z = 0.0;
+      body.UnprojectPoint(scaled, depth, horizontal, vertical, x, y, z);
+      lines.insert(lines.end(),
+                   {std::string("Verify O_3body Inverse: PerpPoint ") + (scaled ? "using Scale" : "WITHOUT Scale"),
+                    "PerpPoint " + VectorToText10(p), "X,Y,Zpixel" + vector(depth, horizontal, vertical),
+                    "Perp-Inv  " + vector(x, y, z), ""});
+    }
+  }
+  lines.pop_back();
+  for (const std::string& text : said.Texts()) lines.insert(lines.end(), {"", text});
+  return platform::Lines(lines);
 }

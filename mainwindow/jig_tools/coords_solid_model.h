@@ -16,6 +16,7 @@ namespace platform {
 class Canvas;
 }
 class tGeometryUnit;
+struct t3Dbody;
 
 struct tSolidModelView {
   double Scale = 0.8;  // the drawing takes Scale * 0.01
@@ -72,3 +73,11 @@ std::string SolidModelProjectionReport(const tSolidModelView& view, const tSolid
 // The motion's directions: the origin, P, H and V (P, H and V scaled by 0.01), then O, P
 // and H turned about the centre, as the turns of the Motion menu see them.
 std::string SolidModelMotionReport(const tSolidModelView& view, const tSolidModelAxes& axes);
+
+// The dialog's view matrix and inverse beside the car model's own for the same view (the
+// model is copied, so the main window's view stays as it is), one listing with the checks
+// apart by blank lines: the derivatives of each car axis, the inverse of each, P beside
+// the model's screen directions, and P carried to the screen and back with the scale and
+// without it. What the model's inversion says about itself joins the listing.
+std::string SolidModelDerivativesComparison(const tSolidModelView& view, const tSolidModelAxes& axes,
+                                            const t3Dbody& model);

@@ -20,6 +20,7 @@
 #include "jigs/coords/coords_view.h"
 #include "mainwindow/state/value_entry.h"
 #include "platform/messages.h"
+#include "suspension/solver_model.h"
 
 namespace {
 
@@ -383,6 +384,15 @@ void TGeoCoordsForm::BuildMenus() {
   controls->setCheckable(true);
   AddItem(view, "ViewVerifyDerivativesMenu", "&Verify Solid-Model Derivatives",
           [this] { platform::ShowMessage(SolidModelProjectionReport(SolidModel, SolidModelAxes, LocalAxisAngles())); });
+  AddItem(view, "ViewCompareDerivativesMenu", "Compare O_3body Derivatives", [this] {
+    if (!solidModelShown_) return;
+    const auto& model = file_.Geometry().Model;
+    if (!model || !model->pVehicle) {
+      platform::ShowMessage("The solid model has not been computed: compute the file first.");
+      return;
+    }
+    platform::ShowMessage(SolidModelDerivativesComparison(SolidModel, SolidModelAxes, *model->pVehicle));
+  });
   AddItem(view, "ViewShowAnglesMenu", "Show &Angles", [this] { ShowAxisAngles(); });
   QAction* debug = AddItem(view, "ViewDebugSearchesMenu", "Debug searches", [this] {
     if (updating_) return;
@@ -451,6 +461,7 @@ void TGeoCoordsForm::UpdateCoordsMenus() {
   findChild<QAction*>("ViewSolidModelMenu")->setChecked(solidModelShown_);
   findChild<QAction*>("ViewNewControlsMenu")->setChecked(newControls_);
   findChild<QAction*>("ViewDebugSearchesMenu")->setChecked(debugSearches_);
+  findChild<QAction*>("ViewCompareDerivativesMenu")->setEnabled(solidModelShown_);
   SolidModelPanel->setVisible(solidModelShown_);
   const auto near = [](double a, double b) { return std::abs(a - b) <= 0.1; };
   const auto is = [&](double elevation, double rotation, double spin) {

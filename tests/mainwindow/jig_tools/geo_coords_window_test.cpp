@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
+#include <vector>
 #include <QAction>
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -283,6 +286,97 @@ TEST_F(CoordsWindowTest, TheSolidModelIsDrawnInItsOwnViewMatchedToTheFrameAndDra
   EXPECT_EQ(messages->Messages()[0].rfind("View: Show Angles\nMmatch Coords: Dist", 0), 0u);
   EXPECT_EQ(messages->Messages()[1].rfind("Verify the Perpendicular Point\n", 0), 0u);
   EXPECT_EQ(messages->Messages()[2].rfind("Debug Motion solution\n", 0), 0u);
+}
+
+// The numbers of a listing line after its label, which ends where the first number begins.
+std::vector<double> NumbersAfter(const std::string& line, std::size_t labelLength) {
+  std::istringstream in(line.substr(labelLength));
+  std::vector<double> numbers;
+  for (double value = 0.0; in >> value;) numbers.push_back(value);
+  return numbers;
+}
+
+TEST_F(CoordsWindowTest, TheSolidModelsDerivativesAgreeWithTheCarModelsOwnInOneListing) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  messages->log.clear();
+  std::array<double, 9> coefficients{}, inverse{};
+  t3Dpoint perp;
+  double factor = 0.0;
+  ScopedFormScript script([&](QDialog& dialog) {
+    auto& form = dynamic_cast<TGeoCoordsForm&>(dialog);
+    EXPECT_FALSE(Child<QAction>(form, "ViewCompareDerivativesMenu").isEnabled());
+    Trigger(form, "ViewSolidModelMenu");
+    EXPECT_TRUE(Child<QAction>(form, "ViewCompareDerivativesMenu").isEnabled());
+    form.SMelevationScrollBar->setValue(-25);
+    form.SMrotationScrollBar->setValue(35);
+    form.SMspinAngleScrollBar->setValue(-10);
+    form.PaintBox2->PaintPicture();
+    coefficients = form.SolidModelAxes.ViewCoefficients;
+    std::copy_n(form.SolidModelAxes.TranslationCoefficients.begin() + 1, 9, inverse.begin());
+    perp = form.SolidModelAxes.AxisPoints[1];
+    factor = form.SolidModelAxes.TranslationCoefficients[0];
+    Trigger(form, "ViewCompareDerivativesMenu");
+    Click(form, "DoneButton");
+  });
+  Run(*window, "EditCoords");
+  ASSERT_EQ(messages->Messages().size(), 1u);
+  std::vector<std::string> lines;
+  std::istringstream text(messages->Messages()[0]);
+  for (std::string line; std::getline(text, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 47u);
+
+  // Each derivative and each entry of the inverse: the dialog's beside the car model's.
+  const auto expectPair = [&lines](std::size_t at, const std::string& label, double dialogs) {
+    SCOPED_TRACE(label);
+    ASSERT_EQ(lines[at].rfind(label, 0), 0u);
+    const std::vector<double> pair = NumbersAfter(lines[at], label.size());
+    ASSERT_EQ(pair.size(), 2u);
+    EXPECT_NEAR(pair[0], dialogs, 0.0005);
+    EXPECT_NEAR(pair[1], pair[0], 0.0015);
+  };
+  const char* axes[3] = {"X", "Y", "Z"};
+  for (std::size_t c = 0; c < 3; ++c) {
+    const std::size_t at = 5 * c;
+    const std::string n = std::string(axes[c]) + "axis";
+    EXPECT_EQ(lines[at], std::string("Verify O_3body Derivatives: ") + axes[c] + "-axis");
+    expectPair(at + 1, "dDepth" + n, coefficients[3 * c]);
+    expectPair(at + 2, "dHoriz" + n, coefficients[3 * c + 1]);
+    expectPair(at + 3, "dVert" + n + " ", coefficients[3 * c + 2]);
+    EXPECT_EQ(lines[at + 4], "");
+    const std::size_t back = 15 + 5 * c;
+    const std::string d = std::string("d") + axes[c];
+    EXPECT_EQ(lines[back], std::string("Verify O_3body Inverse: ") + axes[c] + "-axis");
+    expectPair(back + 1, d + "depth", inverse[3 * c]);
+    expectPair(back + 2, d + "horiz", inverse[3 * c + 1]);
+    expectPair(back + 3, d + "vert ", inverse[3 * c + 2]);
+  }
+  // P is 100 along the model's depth direction.
+  EXPECT_EQ(lines[30], "Verify O_3body Inverse: PerpPoint");
+  const std::vector<double> depth = NumbersAfter(lines[31], 9), p = NumbersAfter(lines[32], 9);
+  ASSERT_EQ(depth.size(), 3u);
+  ASSERT_EQ(p.size(), 3u);
+  for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(p[k], 100 * depth[k], 0.2);
+  EXPECT_NEAR(p[0], perp.X, 0.0005);
+  EXPECT_EQ(lines[36], "BEGIN GetPixelView then GetXYZfromPixels  **********");
+  // P to the screen and back, in pixels and in lengths, gives P again; the pixels are the
+  // lengths times the drawing's scale.
+  const std::size_t passes[2] = {38, 43};
+  EXPECT_EQ(lines[passes[0]], "Verify O_3body Inverse: PerpPoint using Scale");
+  EXPECT_EQ(lines[passes[1]], "Verify O_3body Inverse: PerpPoint WITHOUT Scale");
+  std::array<std::vector<double>, 2> seen;
+  for (std::size_t k = 0; k < 2; ++k) {
+    const std::size_t at = passes[k];
+    EXPECT_EQ(NumbersAfter(lines[at + 1], 10), p);
+    seen[k] = NumbersAfter(lines[at + 2], 10);
+    const std::vector<double> back = NumbersAfter(lines[at + 3], 10);
+    ASSERT_EQ(back.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(back[i], p[i], 0.0015);
+  }
+  ASSERT_EQ(seen[1].size(), 3u);
+  EXPECT_NEAR(std::hypot(seen[1][0], seen[1][1], seen[1][2]), 100, 0.01);
+  ASSERT_GT(factor, 0);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(seen[0][i], seen[1][i] * factor, 0.001 + 0.0005 * factor);
 }
 
 }  // namespace
