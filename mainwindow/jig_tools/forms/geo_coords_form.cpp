@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "core/formatting.h"
@@ -18,6 +19,7 @@
 #include "geometry/geometry_unit.h"
 #include "jigs/coords/coords_jig.h"
 #include "jigs/coords/coords_view.h"
+#include "mainwindow/analysis_menu/analysis_openers.h"
 #include "mainwindow/state/value_entry.h"
 #include "platform/messages.h"
 #include "suspension/solver_model.h"
@@ -37,6 +39,8 @@ double& Coord(t3Dpoint& p, int axis) { return axis == 0 ? p.X : axis == 1 ? p.Y 
 TGeoCoordsForm::TGeoCoordsForm(tGeometryUnit& file, QWidget* parent) : TDialogForm(parent), file_(file) {
   setObjectName("GeoCoordsForm");
   HelpContext = kHelp;
+  // The dialog opens where the last analysis dialog was left.
+  KeepStateIn(SharedAnalysisState());
   MainMenu = new QMenuBar(this);
   MainMenu->setObjectName("MainMenu1");
   BuildMenus();
@@ -475,8 +479,13 @@ void TGeoCoordsForm::UpdateCoordsMenus() {
   JigPanel->setVisible(jigPanelShown_);
 }
 
+void TGeoCoordsForm::showEvent(QShowEvent* event) {
+  // Centred first: a stored size and place, read next, take precedence.
+  if (!event->spontaneous()) CentreOnScreen();
+  TDialogForm::showEvent(event);
+}
+
 void TGeoCoordsForm::FormActivate() {
-  CentreOnScreen();
   setWindowTitle(QString::fromStdString("Coordinate Systems of " + file_.Geometry().Suspension_File_Name));
   updating_ = true;
   formReady_ = false;

@@ -76,6 +76,7 @@ public:
   void ComputeAndRedraw();
 
 protected:
+  void showEvent(QShowEvent* event) override;
   void FormActivate() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

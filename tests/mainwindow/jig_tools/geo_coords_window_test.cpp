@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScreen>
 
 #include "body/view_projection.h"
 #include "core/formatting.h"
@@ -21,6 +23,7 @@
 #include "core/forms/radio_group.h"
 #include "core/view_plots.h"
 #include "geometry/geometry_record.h"
+#include "mainwindow/analysis_menu/analysis_openers.h"
 #include "mainwindow/jig_tools/forms/geo_coords_form.h"
 #include "mainwindow/jig_tools/forms/jig_tools_forms_install.h"
 #include "mainwindow/state/main_window_state.h"
@@ -377,6 +380,40 @@ TEST_F(CoordsWindowTest, TheSolidModelsDerivativesAgreeWithTheCarModelsOwnInOneL
   EXPECT_NEAR(std::hypot(seen[1][0], seen[1][1], seen[1][2]), 100, 0.01);
   ASSERT_GT(factor, 0);
   for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(seen[0][i], seen[1][i] * factor, 0.001 + 0.0005 * factor);
+}
+
+TEST_F(CoordsWindowTest, TheDialogOpensWhereItWasLeftAndAPlaceOffEveryScreenIsCentred) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  QRect left, reopened, centred;
+  QRect screen;
+  const auto open = [this, &window](const std::function<void(QDialog&)>& act) {
+    ScopedFormScript script([&act](QDialog& dialog) {
+      act(dialog);
+      Click(dialog, "DoneButton");
+    });
+    Run(*window, "EditCoords");
+    ASSERT_EQ(script.Shown().size(), 1u);
+  };
+  open([&](QDialog& dialog) {
+    dialog.resize(dialog.width() + 60, dialog.height() + 40);
+    dialog.move(30, 40);
+    left = QRect(dialog.pos(), dialog.size());
+  });
+  // The place is the one the analysis dialogs share.
+  EXPECT_NE(SharedAnalysisState().find("FormSize=30,40,"), std::string::npos);
+  open([&](QDialog& dialog) { reopened = QRect(dialog.pos(), dialog.size()); });
+  EXPECT_EQ(reopened, left);
+
+  SharedAnalysisState() =
+      "State=NORMAL|FormSize=100000,100000," + std::to_string(left.width()) + "," + std::to_string(left.height());
+  open([&](QDialog& dialog) {
+    centred = QRect(dialog.pos(), dialog.size());
+    screen = dialog.screen()->geometry();
+  });
+  EXPECT_EQ(centred.size(), left.size());
+  EXPECT_EQ(centred.topLeft(), QPoint(std::max(0, (screen.width() - left.width()) / 2),
+                                      std::max(0, (screen.height() - left.height() - 40) / 2)));
 }
 
 }  // namespace
