@@ -204,6 +204,7 @@ constexpr tAnalysisRow kRows[] = {
     // The wheel-travel limits editor hands the record back as it came; its limits are the program's.
     {"EditLimits", "TGeoTravelLimitsForm", R, "RazOvuva  You must open a file before Calculating Limits", {},
      {"", ""}, -1, true},
+    {"EditCoords", "TGeoCoordsForm", U | F, "", {}, {"", ""}, -1, false, A::None, false, false},
     // The Parts menus' part editors, under their routines' names.
     {"ProcessPart2points", "TGeoEdit2pointsForm", U | F, "There are no files open", {}, {"", ""}, -1, true,
      A::PartEdited},

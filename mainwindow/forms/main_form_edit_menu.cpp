@@ -140,7 +140,7 @@ void TMainForm::ConnectEditMenuCommands() {
     for (const auto& [item, page] : pages) ConnectCommand(item, [this, p = page] { DoEditForces(p, *this); });
   }
   // The calculators beside the car, once their dialogs are installed.
-  for (const char* item : {"EditHubCenter", "EditAxisCalculator", "EditCGcalculate", "EditLimits"})
+  for (const char* item : {"EditHubCenter", "EditAxisCalculator", "EditCGcalculate", "EditLimits", "EditCoords"})
     if (const tAnalysisRow* row = FindAnalysisRow(item); row && AnalysisDialogInstalled(row->Dialog))
       ConnectCommand(item, [this, row] { OpenAnalysisRow(*row, *this); });
   for (const tUnbuiltItem& item : kUnbuiltItems)

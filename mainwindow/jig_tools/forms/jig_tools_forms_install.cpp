@@ -1,6 +1,8 @@
 #include "mainwindow/jig_tools/forms/jig_tools_forms_install.h"
 
 #include "jigs/assembly/assembly_hooks.h"
+#include "mainwindow/analysis_menu/analysis_openers.h"
+#include "mainwindow/jig_tools/forms/geo_coords_form.h"
 #include "mainwindow/jig_tools/forms/jig_accept_form.h"
 #include "mainwindow/jig_tools/forms/jig_define_form.h"
 #include "mainwindow/jig_tools/forms/edit_fixture_form.h"
@@ -24,4 +26,11 @@ void InstallJigToolForms() {
   };
   InstallAssemblyHooks(std::move(hooks));
   InstallUprightEditorForm();
+  // Edit > Coordinate systems: the current file is read, never written.
+  InstallAnalysisDialog("TGeoCoordsForm", [](tAnalysisRequest& request) {
+    if (!request.File) return;
+    TGeoCoordsForm form(*request.File);
+    form.PaintBox1->CanvasFont = request.Font;
+    platform::ShowModal(form);
+  });
 }
