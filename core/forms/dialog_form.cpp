@@ -44,6 +44,7 @@ TDialogForm::FitBoundsSource TDialogForm::InstallFitBoundsSource(FitBoundsSource
 }
 
 void TDialogForm::CentreOnScreen() {
+  if (placeRestored_) return;
   const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
   const QRect area = screen->geometry();
@@ -83,6 +84,7 @@ void TDialogForm::showEvent(QShowEvent* event) {
     if (layout()) layout()->setSizeConstraint(QLayout::SetNoConstraint);
     setMinimumSize(0, 0);
   }
+  placeRestored_ = false;
   if (stateString_) RestoreState();
   FormActivate();
 }
@@ -169,11 +171,13 @@ void TDialogForm::WarnAboutMinimumSize() {
 void TDialogForm::RestoreState() {
   parameters_.Init(*stateString_);
   fittedBounds_ = false;
+  placeRestored_ = false;
   if (FitBounds()) {
     if (const auto bounds = FitBounds()()) {
       resize(bounds->size());
       move(bounds->topLeft());
       fittedBounds_ = true;
+      placeRestored_ = true;
       return;
     }
   }
@@ -190,6 +194,7 @@ void TDialogForm::RestoreState() {
   const QScreen* screen = QGuiApplication::screenAt(position + QPoint(20, 20));
   if (screen) {
     move(position);
+    placeRestored_ = true;
   } else {
     CentreOnScreen();
   }

@@ -49,7 +49,9 @@ protected:
   // The form remembers its window state and bounds in this form state string: read
   // on activation, written on deactivation. The string outlives the form.
   void KeepStateIn(std::string& stateString) { stateString_ = &stateString; }
-  // Places the form in the middle of its screen, a little above the centre.
+  // Places the form in the middle of its screen, a little above the centre, unless this
+  // showing has put it back where it was left (a form that centres itself on activation
+  // would otherwise never reopen there).
   void CentreOnScreen();
   // Whether this activation took the bounds of the fit-forms option.
   bool TookFittedBounds() const { return fittedBounds_; }
@@ -94,5 +96,6 @@ private:
   std::string warningHeightText_, warningNote_;
   bool warningArmed_ = false;
   bool fittedBounds_ = false;
+  bool placeRestored_ = false;  // this showing took its place from the state string
   bool inWarning_ = false;
 };

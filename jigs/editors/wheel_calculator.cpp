@@ -64,7 +64,7 @@ void AcceptWheelValues(TSuspensionGeometryRecord& r, const tWheelValues& v, int 
 
 std::string WheelFixtureQuestion(int sideCode) {
   const char* which = sideCode == 0 ? "RIGHT and LEFT" : sideCode == 2 ? "LEFT" : "RIGHT";
-  return std::string("RazOvuva  The ") + which +
+  return std::string("The ") + which +
          " Fixture points have not been calculated.\r\nDo you want to calculate the Fixture points?";
 }
 

@@ -15,7 +15,7 @@ constexpr unsigned R = kRecord, U = kWholeFile, A5 = kAllFiles, F = kFont, S = k
 #define DOING "RazOvuva  You must open a file before doing "
 #define GEOMETRY_DOING "RazOvuva  You must open a Geometry file before doing "
 #define BELL_CRANK "The suspension must have a Bell Crank {file}\n"
-#define NO_DRAGLINK "RazOvuva  This file does not have Draglink steering"
+#define NO_DRAGLINK "This file does not have Draglink steering"
 
 constexpr tAnalysisRow kRows[] = {
     {"AnalysisOrigin", "TGeoOriginForm", R | F, DOING "Origin Analysis"},

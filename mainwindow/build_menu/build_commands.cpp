@@ -138,7 +138,7 @@ void BuildBellCrankMenuClick(const tBellCrankFormRunner& runForm, tMainWindowHoo
   St().FitFormsToMain = false;
   const TSuspensionGeometryRecord& g = CurrentRecord();
   if (!g.MemberUse.BellCrank) {
-    platform::ShowMessage(platform::Lines({"RazOvuva  This file does not have solid Bell Cranks", g.Suspension_File_Name}));
+    platform::ShowMessage(platform::Lines({"This file does not have solid Bell Cranks", g.Suspension_File_Name}));
     return;
   }
   const bool allowAutoPaint = St().AllowAutoPaint;

@@ -6,7 +6,7 @@
 
 bool PrepareUprightComparison(TSuspensionGeometryRecord& g) {
   if (!g.Have_RightFix &&
-      platform::AskYesNo(platform::Lines({"RazOvuva  The RIGHT and LEFT Fixture points have not been calculated.",
+      platform::AskYesNo(platform::Lines({"The RIGHT and LEFT Fixture points have not been calculated.",
                                           "Do you want to calculate the Fixture points?"}))) {
     CalculateJigUpright(g, 1, {});
     CalculateJigUpright(g, 2, {});

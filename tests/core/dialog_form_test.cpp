@@ -31,13 +31,17 @@ public:
   QLineEdit* edit;
   QLineEdit* other;
   int activations = 0;
+  bool centres = false;  // as forms do that centre themselves on activation
 
 protected:
-  void FormActivate() override { ++activations; }
+  void FormActivate() override {
+    ++activations;
+    if (centres) CentreOnScreen();
+  }
 };
 
 // Shows the sample form, lets the script move it about, and closes it.
-QRect ShowSample(const std::function<void(QDialog&)>& script = {}) {
+QRect ShowSample(const std::function<void(QDialog&)>& script = {}, bool centres = false) {
   QRect shown;
   ScopedFormScript driver([&](QDialog& dialog) {
     shown = QRect(dialog.pos(), dialog.size());
@@ -45,6 +49,7 @@ QRect ShowSample(const std::function<void(QDialog&)>& script = {}) {
     dialog.close();
   });
   TSampleForm form;
+  form.centres = centres;
   platform::ShowModal(form);
   return shown;
 }
@@ -61,6 +66,25 @@ TEST(DialogForm, RestoresAndStoresItsStateString) {
   EXPECT_EQ(SampleFormState, "State=NORMAL|FormSize=130,90,520,310|Zoom=2");
   // The next showing starts where the last one ended.
   EXPECT_EQ(ShowSample(), QRect(130, 90, 520, 310));
+}
+
+TEST(DialogForm, AFormThatCentresItselfStillReopensWhereItWasLeft) {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const QRect centred = [&] {
+    SampleFormState.clear();
+    return ShowSample({}, true);
+  }();
+  EXPECT_EQ(centred.topLeft(),
+            QPoint(std::max(0, (screen.width() - 300) / 2), std::max(0, (screen.height() - 200 - 40) / 2)));
+  const struct {
+    const char* state;
+    QPoint expected;
+  } cases[] = {{"State=NORMAL|FormSize=30,40,300,200", QPoint(30, 40)},
+               {"State=NORMAL|FormSize=99999,99999,300,200", centred.topLeft()}};  // on no screen
+  for (const auto& c : cases) {
+    SampleFormState = c.state;
+    EXPECT_EQ(ShowSample({}, true).topLeft(), c.expected) << c.state;
+  }
 }
 
 TEST(DialogForm, AMaximizedFormKeepsItsNormalBounds) {

@@ -115,5 +115,5 @@ TEST_F(JigDragFormWindowTest, ACarWithoutDragLinkSteeringIsRefusedInOneMessage) 
   auto window = OpenCar(TestCar("double_aarm_front.gem"));
   ScopedFormScript none([](QDialog&) { ADD_FAILURE() << "no form expected"; });
   Run(*window, kItem);
-  EXPECT_THAT(messages->Messages(), ::testing::ElementsAre("RazOvuva  This file does not have Draglink steering"));
+  EXPECT_THAT(messages->Messages(), ::testing::ElementsAre("This file does not have Draglink steering"));
 }

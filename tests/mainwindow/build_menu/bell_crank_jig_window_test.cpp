@@ -45,7 +45,7 @@ TEST_F(BellCrankJigWindowTest, AFileWithoutBellCranksIsRefused) {
   ScopedFormScript none([](QDialog&) { ADD_FAILURE() << "no form expected"; });
   Run(*window, kItem);
   EXPECT_THAT(messages->Texts(),
-              ElementsAre("RazOvuva  This file does not have solid Bell Cranks\n" + Car().Suspension_File_Name));
+              ElementsAre("This file does not have solid Bell Cranks\n" + Car().Suspension_File_Name));
 }
 
 TEST_F(BellCrankJigWindowTest, TheRowsAreEditedTurnedAndTheCrankAcceptedBack) {

@@ -101,7 +101,7 @@ TEST_F(CalculatorForms, NoToTheFixtureQuestionOpensNothingAndChangesNothing) {
   Run(*window, "EditWheelCalculatorRight");
   ASSERT_EQ(messages->Questions().size(), 1u);
   EXPECT_EQ(messages->Questions()[0],
-            "RazOvuva  The RIGHT Fixture points have not been calculated.\r\nDo you want to calculate the Fixture points?");
+            "The RIGHT Fixture points have not been calculated.\r\nDo you want to calculate the Fixture points?");
   EXPECT_FALSE(Car().Have_RightFix);
   EXPECT_EQ(Car().Rim_Width_Loaded, before.Rim_Width_Loaded);
   EXPECT_EQ(File().DiffersFromSavedFile(), changedBefore);

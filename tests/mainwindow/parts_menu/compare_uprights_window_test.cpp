@@ -58,7 +58,7 @@ TEST_F(CompareUprightsWindowTest, WithoutTheJigsBuiltTheFormDoesNotOpen) {
   ScopedFormScript none([](QDialog&) { ADD_FAILURE() << "no form expected"; });
   Run(*window, kItem);
   EXPECT_THAT(messages->Texts(),
-              ElementsAre("RazOvuva  The RIGHT and LEFT Fixture points have not been calculated.\nDo you want to "
+              ElementsAre("The RIGHT and LEFT Fixture points have not been calculated.\nDo you want to "
                           "calculate the Fixture points?",
                           "The RIGHT Upright/Fixture has NOT been calculated."));
   EXPECT_FALSE(Car().Have_RightFix || Car().Have_LeftFix);

@@ -161,7 +161,7 @@ TEST_F(ReportFormsTest, AnItemRefusesOnceAFileItDoesNotSuit) {
        "RazOvuva  The 5-Link Virtual Ball Joint only applies to 5-Link suspensions\nand Multi-Link MacPherson "
        "Strut suspensions.",
        false},
-      {"AnalysisDraglink", kFront, "RazOvuva  This file does not have Draglink steering", true},
+      {"AnalysisDraglink", kFront, "This file does not have Draglink steering", true},
       {"AnalysisSolidRearAxle", kFront,
        "Rearaxle Analysis only works for solid rearaxle suspensions.\nRazOvuva  Reports: Rearaxle Center", false},
   };
