@@ -142,16 +142,19 @@ void tStiffnessAnalysis::UpdateCalculations() {
     const double ratio = MoveMode == 0 ? s.RideMotionRatio : s.RollMotionRatio;
     s.SpringForce = Known(ratio) ? Made(k * ratio) : kMark;
   }
-  for (int side = 0; side < 2; ++side) {
-    tStiffnessSide& s = Sides[static_cast<std::size_t>(side)];
-    s.Balanced = false;
-    if (!Known(s.SpringForce)) continue;
-    if (SolidAxle)
-      Calculate_2dSolidAxle(side, Balances[static_cast<std::size_t>(side)], s.SpringForce);
-    else
-      Calculate_2d(side, Balances[static_cast<std::size_t>(side)], s.SpringForce);
-    s.Balanced = Balances[static_cast<std::size_t>(side)].Solved;
-  }
+  // What the two sides' balances find wrong (each solver says it step by step) is one box.
+  platform::InOneBox([this] {
+    for (int side = 0; side < 2; ++side) {
+      tStiffnessSide& s = Sides[static_cast<std::size_t>(side)];
+      s.Balanced = false;
+      if (!Known(s.SpringForce)) continue;
+      if (SolidAxle)
+        Calculate_2dSolidAxle(side, Balances[static_cast<std::size_t>(side)], s.SpringForce);
+      else
+        Calculate_2d(side, Balances[static_cast<std::size_t>(side)], s.SpringForce);
+      s.Balanced = Balances[static_cast<std::size_t>(side)].Solved;
+    }
+  });
   ShowCalcSquare = SolidAxle;
   if (SolidAxle) ShowAxleLoads();
 }

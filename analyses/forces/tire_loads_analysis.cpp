@@ -359,6 +359,13 @@ void tTireLoadsAnalysis::SolveQ2() {
 }
 
 int tTireLoadsAnalysis::NewSearch() {
+  // A search that sticks says why before it says how it ended: one box for the two.
+  int steps = 0;
+  platform::InOneBox([&] { steps = SearchRideAndRoll(); });
+  return steps;
+}
+
+int tTireLoadsAnalysis::SearchRideAndRoll() {
   double ride = 0.0, roll = 0.0, rideStep = 0.5, rollStep = 1.0;
   int previous = 0;
   bool halved = false;

@@ -126,6 +126,7 @@ public:
   void SetCursor(double travel);
 
 private:
+  int SearchRideAndRoll();
   double SideLoad(int side, double own, double other);
   void FillLabels();
   // The box edits' texts: " -4.000", "-4.000" or " -4.000" trimmed.

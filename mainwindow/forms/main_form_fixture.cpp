@@ -30,10 +30,12 @@ void TMainForm::ConnectFixtureCommands() {
   const std::pair<const char*, int> sides[] = {
       {"BuildFixtureBothMenu", 0}, {"BuildFixtureRightMenu", 1}, {"BuildFixtureLeftMenu", 2}};
   for (const auto& [name, side] : sides)
-    command(name, [this, s = side] {
-      // The final method opens the fixture computations form; the old one the fixture panel.
+    ConnectCommand(name, [this, s = side] {
+      // The final method opens the fixture computations form, whose commands each say what
+      // they find when they end (gathered here, nothing would show until the form closed);
+      // the old one the fixture panel.
       if (MainWindowState.FixtureMethod == kFinalFixtureMethod) return OpenFixtureForm(s, *this);
-      BuildFixtureMenuClick(s, *this);
+      platform::InOneBox([this, s] { BuildFixtureMenuClick(s, *this); });
     });
   for (int choice = 1; choice <= 4; ++choice)
     command(("BuildFixtureRight" + std::to_string(choice) + "menu").c_str(),

@@ -179,7 +179,8 @@ void TAuxiliaryForm::FormSetUp() {
 
 void TAuxiliaryForm::PerformAnalysis() {
   choice_.RightSide = RightSide();
-  result_ = auxiliary::PerformAnalysis(Record, choice_);
+  // A member that is not used and also sits on a special attachment is said in one box.
+  platform::InOneBox([this] { result_ = auxiliary::PerformAnalysis(Record, choice_); });
   for (const auto& [name, text] : ResultLabels(result_))
     if (auto* label = DataPanel->findChild<QLabel*>(QString::fromStdString(name))) label->setText(QString::fromStdString(text));
   // What fitting the range says, said here once rather than at every paint.

@@ -6,6 +6,7 @@
 #include "analyses/rollcentre/forms/rc_form_support.h"
 #include "core/formatting.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
+#include "platform/messages.h"
 #include "platform/qt/modal.h"
 #include "tables/reports/forms/report_controls.h"
 #include "tables/reports/paint_messages.h"
@@ -147,7 +148,8 @@ void TZorurozeForm::FormActivate() {
   NLine.ChainOn = false;
   ChainDriveCheckBox->setChecked(false);
   NLine.Drawing.Init(Record.Metric_Units);
-  tNLine::CheckPosition(Record);
+  // A position with no ride and with other inputs too is said in one box.
+  platform::InOneBox([this] { tNLine::CheckPosition(Record); });
   // The sprockets are made from the right tyre, whichever side is shown.
   NLine.Sprockets = tSprockets::ForTyre(Record.Tire_Diameter_Loaded * 0.5);
   ChainDriveXEdit->ShowValue(NLine.Sprockets.D.X, Text(NLine.Sprockets.D.X));

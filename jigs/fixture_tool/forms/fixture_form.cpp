@@ -9,10 +9,12 @@
 #include <QPrinter>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "core/forms/paint_box.h"
 #include "core/forms/printed_page.h"
 #include "platform/canvas.h"
+#include "platform/messages.h"
 #include "platform/qt/painter_canvas.h"
 
 namespace {
@@ -122,7 +124,9 @@ TGeoFixtureForm::TGeoFixtureForm(QWidget* parent) : TDialogForm(parent) {
   PaintBox1->installEventFilter(this);
 
   connect(ComputeButton, &QPushButton::clicked, this, [this] {
-    if (!Tool.ImplementDynamicPart()) return;  // said; the form stays open
+    bool implemented = false;
+    platform::InOneBox([&] { implemented = Tool.ImplementDynamicPart(); });
+    if (!implemented) return;  // said; the form stays open
     Tool.Accepted = true;
     CloseForm(QDialog::Accepted);
   });
@@ -364,13 +368,14 @@ void TGeoFixtureForm::BuildMenus() {
 
 template <class F>
 void TGeoFixtureForm::Act(F&& action) {
-  action();
+  // What one command finds is said in one box when it ends, while the form stays open.
+  platform::InOneBox(std::forward<F>(action));
   ShowTool();
 }
 
 void TGeoFixtureForm::FormActivate() {
   setWindowTitle(QString::fromStdString("Fixture computations for " + Tool.Geometry.Suspension_File_Name));
-  Tool.Activate();
+  platform::InOneBox([this] { Tool.Activate(); });
   paintEnabled_ = true;
   ShowTool();
 }
@@ -378,7 +383,7 @@ void TGeoFixtureForm::FormActivate() {
 void TGeoFixtureForm::FormDeactivate() {
   // A fixture file never stays open after the form: a changed one is offered for saving.
   paintEnabled_ = false;
-  Tool.CloseFixture();
+  platform::InOneBox([this] { Tool.CloseFixture(); });
   Tool.ReleaseSolidModel();
 }
 

@@ -158,6 +158,25 @@ TEST_F(StiffnessTest, FrontViewBalancesAndTheCommandsThatRedrawOrRecompute) {
   EXPECT_THAT(canvas.Texts(), Contains("Span"));
 }
 
+TEST_F(StiffnessTest, BalancesThatCannotBeSolvedOnBothSidesSayItInOneBox) {
+  tStiffnessAnalysis& a = Opened(kDoubleAarm);
+  // The upper arm laid onto the lower one on both sides: the chassis and lateral links are one
+  // line, and neither side's balance can be solved.
+  a.Record.Attach_Spring = 1;
+  for (int side : {0, kLeftTwinOffset})
+    for (auto [upper, lower] : {std::pair{kForceD, kForceA}, {kForceE, kForceB}, {kForceF, kForceC}})
+      a.Record.CurrentPoints[static_cast<std::size_t>(upper + side)] =
+          a.Record.CurrentPoints[static_cast<std::size_t>(lower + side)];
+  a.UpdateCalculations();
+  EXPECT_FALSE(a.Sides[0].Balanced);
+  EXPECT_FALSE(a.Sides[1].Balanced);
+  ASSERT_EQ(messages->Messages().size(), 1u);
+  const std::string box = messages->Messages()[0];
+  const std::size_t first = box.find("Can not invert this matrix.");
+  ASSERT_NE(first, std::string::npos) << box;
+  EXPECT_NE(box.find("Can not invert this matrix.", first + 1), std::string::npos) << box;  // the other side's
+}
+
 TEST_F(StiffnessTest, ASolidAxleSharesEachSpringBetweenBothTires) {
   tStiffnessAnalysis& a = Opened(kSolidAxle);
   ASSERT_TRUE(a.SolidAxle);

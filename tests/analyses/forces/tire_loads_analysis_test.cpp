@@ -194,6 +194,17 @@ TEST(TireLoads, ErrorsOfExactlyZeroTakeTheRideDownCase) {
   EXPECT_TRUE(a.Compound.Finis);
 }
 
+TEST(TireLoads, ASearchThatSticksSaysWhyAndHowItEndedInOneBox) {
+  platform::ScopedScriptedMessages script;
+  tTireLoadsAnalysis a;
+  Linear(a);
+  a.RightTarget = std::nan(""), a.LeftTarget = -100;  // an error that is no number fits no case
+  EXPECT_EQ(a.NewSearch(), 1);
+  ASSERT_EQ(script->log.size(), 1u);
+  EXPECT_THAT(script->log[0].text, StartsWith("No known case with Errors"));
+  EXPECT_THAT(script->log[0].text, HasSubstr("\nRide and roll search did not converge after 1 steps"));
+}
+
 TEST(TireLoads, RecordTextsFollowTheMemberFlags) {
   tTireLoadsAnalysis a;
   a.Record.Measured.SpringMember[1] = {true, 1.5, 0.8, 450, 300, 2, 360};

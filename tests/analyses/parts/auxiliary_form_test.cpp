@@ -141,3 +141,18 @@ TEST(AuxiliaryForm, AFileWithoutASolvedModelSaysSoOncePerRequest) {
     EXPECT_EQ(messages.back(), "O_Geomty  Show3dsuspension has LoadStats<99");
   });
 }
+
+TEST(AuxiliaryForm, AMemberNotUsedOnTheLowerLinkIsSaidInOneBox) {
+  tSolvedTestCar car;
+  SolveAt(car, 1.0, 1.0);
+  car.g().Want_Shock = false;
+  car.g().Attach_Shock = 7;  // the lower link: its own analysis
+  DriveAuxiliary(car, [&](TAuxiliaryForm& form) {
+    const std::size_t said = car.script->Messages().size();
+    form.AuxRadioGroup->SetItemIndex(1);
+    const auto messages = car.script->Messages();
+    ASSERT_EQ(messages.size(), said + 1);
+    EXPECT_THAT(messages.back(), testing::StartsWith("This Spring/Shock/Data Pot is not currently used."));
+    EXPECT_THAT(messages.back(), testing::HasSubstr("Warning: The Lower-Link attachment is a special case:"));
+  });
+}

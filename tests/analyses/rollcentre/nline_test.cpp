@@ -192,4 +192,19 @@ TEST(NLineForm, TheDesignPositionIsSaidOnceAndExplainOpensTheChainDrive) {
   RemoveRollCentreForms();
 }
 
+TEST(NLineForm, APositionWithoutRideButWithRollIsSaidInOneBox) {
+  InstallRollCentreForms();
+  tSolvedTestCar car;
+  car.Compute(0.0, 0.0, 1.0);
+  platform::ScopedScriptedMessages messages;
+  testing_support::ScopedFormScript script([](QDialog&) {});
+  tAnalysisRequest request;
+  request.Record = car.g();
+  EXPECT_TRUE(ShowAnalysisDialog("TZorurozeForm", request));
+  ASSERT_EQ(messages->Messages().size(), 1u);
+  EXPECT_THAT(messages->Messages()[0], ::testing::HasSubstr("The Ride Height should be OTHER than zero"));
+  EXPECT_THAT(messages->Messages()[0], ::testing::HasSubstr("The Zoruroze form needs a Ride_height but no other inputs"));
+  RemoveRollCentreForms();
+}
+
 }  // namespace

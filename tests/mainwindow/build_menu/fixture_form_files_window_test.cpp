@@ -65,6 +65,8 @@ TEST_F(FixtureFormFilesWindowTest, TheFilesMenuFollowsTheOpenFixtureAndTheChecks
     EXPECT_EQ(Child<QAction>(fixture, "FilesSave").text(), "&Save Untitled.fix");
     messages->log.clear();
     Choose(fixture, "UtilityCheckSumAll");
+    // Said when the command ends, while the form is still open.
+    EXPECT_EQ(messages->Messages().size(), 1u);
     FixtureFile.FixtureData.Changed = false;
     Child<QPushButton>(fixture, "CancelButton").click();
   });
