@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/drawing_unit.h"
 #include "core/point3d.h"
 
 namespace axles {
@@ -23,6 +24,23 @@ inline void KeepBoxDrawable(t3Dpoint& lo, t3Dpoint& hi) {
     lo.*axis = middle - kOpened;
     hi.*axis = middle + kOpened;
   }
+}
+
+inline t3Dpoint BoxCentre(const t3Dpoint& lo, const t3Dpoint& hi) {
+  return {(lo.X + hi.X) / 2.0, (lo.Y + hi.Y) / 2.0, (lo.Z + hi.Z) / 2.0, 0};
+}
+
+// A view of the box about its centre over the whole paint box, at `percent` of the scale
+// that fits the spans the caller gives it.
+inline tViewLayout BoxLayout(const t3Dpoint& lo, const t3Dpoint& hi, double percent, int width, int height) {
+  tViewLayout layout;
+  const t3Dpoint centre = BoxCentre(lo, hi);
+  layout.X0 = centre.X;
+  layout.Y0 = centre.Y;
+  layout.Z0 = centre.Z;
+  layout.ScalePercent = percent;
+  layout.Area = {0, 0, width, height};
+  return layout;
 }
 
 }  // namespace axles

@@ -166,18 +166,13 @@ tAxleListing ListAxleRotation(const tAxleRotation& a) {
 namespace {
 
 tViewLayout Layout(const tAxleRotation& a, int width, int height) {
-  tViewLayout layout;
-  layout.X0 = (a.BoxMin.X + a.BoxMax.X) / 2.0;
-  layout.Y0 = (a.BoxMin.Y + a.BoxMax.Y) / 2.0;
-  layout.Z0 = (a.BoxMin.Z + a.BoxMax.Z) / 2.0;
+  tViewLayout layout = BoxLayout(a.BoxMin, a.BoxMax, a.Multiple, width, height);
   const double dx = a.BoxMax.X - a.BoxMin.X, dy = a.BoxMax.Y - a.BoxMin.Y, dz = a.BoxMax.Z - a.BoxMin.Z;
   switch (a.View) {
     case tAxleView::Side: layout.SpanWidth = dx, layout.SpanHeight = dz; break;
     case tAxleView::Plan: layout.SpanWidth = dy, layout.SpanHeight = dx; break;
     default: layout.SpanWidth = dy, layout.SpanHeight = dz; break;
   }
-  layout.ScalePercent = a.Multiple;
-  layout.Area = {0, 0, width, height};
   return layout;
 }
 
@@ -254,7 +249,7 @@ void DrawAxleRotationSolid(tAxleRotation& a, tGeometryUnit& file, platform::Canv
   view.Elevation = a.Elevation;
   view.Rotation = a.Rotation;
   view.Side = a.Side;
-  view.Centre = {(a.BoxMin.X + a.BoxMax.X) / 2.0, (a.BoxMin.Y + a.BoxMax.Y) / 2.0, (a.BoxMin.Z + a.BoxMax.Z) / 2.0, 0};
+  view.Centre = BoxCentre(a.BoxMin, a.BoxMax);
   view.Scale = width > 0 ? a.Multiple * FittingScale(a, width, height) / (width * 100.0) : 0.0;
   DrawFadedSolidModel(file, view, c);
 

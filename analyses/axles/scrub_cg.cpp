@@ -87,16 +87,11 @@ std::string SignedScrubText(double value) {
 }
 
 void DrawScrubCG(const tScrubCG& s, tDrawingUnit& u, platform::Canvas& c, int width, int height) {
-  tViewLayout layout;
+  tViewLayout layout = BoxLayout(s.BoxMin, s.BoxMax, s.Multiple, width, height);
   layout.Caption = "Rear View";
-  layout.X0 = (s.BoxMin.X + s.BoxMax.X) / 2.0;
-  layout.Y0 = (s.BoxMin.Y + s.BoxMax.Y) / 2.0;
-  layout.Z0 = (s.BoxMin.Z + s.BoxMax.Z) / 2.0;
   layout.SpanWidth = s.BoxMax.Y - s.BoxMin.Y;
   layout.SpanHeight = s.BoxMax.Z - s.BoxMin.Z;
-  layout.ScalePercent = s.Multiple;
   layout.CentreLine = true;
-  layout.Area = {0, 0, width, height};
   u.SetRearScales(layout, c);
 
   const auto tyres = [&](const t3Dpoint& right, const t3Dpoint& left, bool fill) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "analyses/axles/axle_box.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "jigs/jig_aarm.h"
@@ -139,12 +140,7 @@ void DrawBarView(const tSolidSwaybar& bar, tBarView view, tDrawingUnit& u, platf
   SetPen(c, kBlack);
   c.brush = {kWhite, platform::BrushStyle::Solid};
   c.Rectangle({0, 0, width, height});
-  tViewLayout layout;
-  layout.Area = {0, 0, width, height};
-  layout.ScalePercent = bar.Scale;
-  layout.X0 = (bar.BoxMin.X + bar.BoxMax.X) / 2.0;
-  layout.Y0 = (bar.BoxMin.Y + bar.BoxMax.Y) / 2.0;
-  layout.Z0 = (bar.BoxMin.Z + bar.BoxMax.Z) / 2.0;
+  tViewLayout layout = BoxLayout(bar.BoxMin, bar.BoxMax, bar.Scale, width, height);
   const double dx = bar.BoxMax.X - bar.BoxMin.X, dy = bar.BoxMax.Y - bar.BoxMin.Y, dz = bar.BoxMax.Z - bar.BoxMin.Z;
   switch (view) {
     case tBarView::Plan:

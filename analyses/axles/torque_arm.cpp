@@ -115,16 +115,11 @@ namespace {
 
 tViewLayout Layout(const tTorqueArm& a, const char* caption, double spanWidth, double spanHeight, int width,
                    int height) {
-  tViewLayout layout;
+  tViewLayout layout = BoxLayout(a.BoxMin, a.BoxMax, a.Multiple, width, height);
   layout.Caption = caption;
-  layout.X0 = (a.BoxMin.X + a.BoxMax.X) / 2.0;
-  layout.Y0 = (a.BoxMin.Y + a.BoxMax.Y) / 2.0;
-  layout.Z0 = (a.BoxMin.Z + a.BoxMax.Z) / 2.0;
   layout.SpanWidth = spanWidth;
   layout.SpanHeight = spanHeight;
-  layout.ScalePercent = a.Multiple;
   layout.CentreLine = true;
-  layout.Area = {0, 0, width, height};
   return layout;
 }
 

@@ -32,15 +32,10 @@ tBendSide SideOf(const tPointTable& points, int offset, bool mirror) {
 std::string Rounded(double v) { return std::to_string(static_cast<long>(std::lround(v))); }
 
 tViewLayout PlanLayout(const tTwistBend& a, const std::string& caption, double percent, int width, int height) {
-  tViewLayout layout;
+  tViewLayout layout = BoxLayout(a.BoxMin, a.BoxMax, percent, width, height);
   layout.Caption = caption;
-  layout.X0 = (a.BoxMin.X + a.BoxMax.X) / 2.0;
-  layout.Y0 = (a.BoxMin.Y + a.BoxMax.Y) / 2.0;
-  layout.Z0 = (a.BoxMin.Z + a.BoxMax.Z) / 2.0;
   layout.SpanWidth = a.BoxMax.Y - a.BoxMin.Y;
   layout.SpanHeight = a.BoxMax.X - a.BoxMin.X;
-  layout.ScalePercent = percent;
-  layout.Area = {0, 0, width, height};
   return layout;
 }
 
@@ -136,15 +131,10 @@ void DrawTwistBendFocus(const tTwistBend& a, tDrawingUnit& u, platform::Canvas& 
 void DrawTwistBendSide(const tTwistBend& a, tDrawingUnit& u, platform::Canvas& c, int width, int height) {
   SetPen(c, kBlack);
   c.brush = {kWhite, platform::BrushStyle::Solid};
-  tViewLayout layout;
+  tViewLayout layout = BoxLayout(a.BoxMin, a.BoxMax, a.Multiple, width, height);
   layout.Caption = "Side";
-  layout.X0 = (a.BoxMin.X + a.BoxMax.X) / 2.0;
-  layout.Y0 = (a.BoxMin.Y + a.BoxMax.Y) / 2.0;
-  layout.Z0 = (a.BoxMin.Z + a.BoxMax.Z) / 2.0;
   layout.SpanWidth = a.Diameter[0];
   layout.SpanHeight = a.BoxMax.Z - a.BoxMin.Z;
-  layout.ScalePercent = a.Multiple;
-  layout.Area = {0, 0, width, height};
   u.SetSideScales(layout, c);
   u.DrawSideScaleX(false, c);
   u.DrawSideScaleZ(false, true, false, c);

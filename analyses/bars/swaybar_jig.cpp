@@ -429,28 +429,25 @@ void DrawSwaybarBodyView(const tSwaybarJig& jig, bool tbarDrawing, int side, dou
     const tSwaybarJigSide& s = side == 1 ? r : l;
     const std::string n = side == 1 ? "Right" : "Left";
     const platform::Color color = side == 1 ? kFuchsia : kLime;
-    SetBarPen(c, color, 5);
-    u.DrawLine3D(s.Static.Blade, s.DirectionStatic.Perp, c);
-    SetBarPen(c, color, 1);
-    u.DrawLine3D(s.DirectionStatic.Perp, s.DirectionStatic.Foot, c);
-    u.DrawLine3D(s.Static.Attach, s.DirectionStatic.Foot, c);
-    SetBarPen(c, color, 3);
-    u.DrawLine3D(s.Dynamic.Blade, s.DirectionDynamic.Perp, c);
-    SetBarPen(c, color, 1);
-    u.DrawLine3D(s.DirectionDynamic.Perp, s.DirectionDynamic.Foot, c);
-    u.DrawLine3D(s.Dynamic.Attach, s.DirectionDynamic.Foot, c);
-    row(2, n + " Blade Sta" + V(s.Static.Blade));
-    row(3, n + " Cross Sta" + V(s.DirectionStatic.Cross));
-    row(4, n + " Shift Sta" + V(s.DirectionStatic.Perp));
-    row(5, n + " Merge Sta" + V(s.DirectionStatic.Foot) +
-               RealToText10(GeoMath::PointDistance(s.DirectionStatic.Foot, s.Static.Blade)));
-    row(6, n + " Refer Sta" + V(s.Static.Attach));
-    row(8, n + " Blade Dyn" + V(s.Dynamic.Blade));
-    row(9, n + " Cross Dyn" + V(s.DirectionDynamic.Cross));
-    row(10, n + " Shift Dyn" + V(s.DirectionDynamic.Perp));
-    row(11, n + " Merge Dyn" + V(s.DirectionDynamic.Foot) +
-                RealToText10(GeoMath::PointDistance(s.DirectionDynamic.Foot, s.Dynamic.Blade)));
-    row(12, n + " Refer Dyn" + V(s.Dynamic.Attach));
+    // Each direction test, the static one drawn wider; the rows go over all the lines.
+    const auto lines = [&](const tJigBarPoints& p, const tJigDirectionResults& d, int width) {
+      SetBarPen(c, color, width);
+      u.DrawLine3D(p.Blade, d.Perp, c);
+      SetBarPen(c, color, 1);
+      u.DrawLine3D(d.Perp, d.Foot, c);
+      u.DrawLine3D(p.Attach, d.Foot, c);
+    };
+    const auto rows = [&](const tJigBarPoints& p, const tJigDirectionResults& d, int first, const std::string& tag) {
+      row(first, n + " Blade " + tag + V(p.Blade));
+      row(first + 1, n + " Cross " + tag + V(d.Cross));
+      row(first + 2, n + " Shift " + tag + V(d.Perp));
+      row(first + 3, n + " Merge " + tag + V(d.Foot) + RealToText10(GeoMath::PointDistance(d.Foot, p.Blade)));
+      row(first + 4, n + " Refer " + tag + V(p.Attach));
+    };
+    lines(s.Static, s.DirectionStatic, 5);
+    lines(s.Dynamic, s.DirectionDynamic, 3);
+    rows(s.Static, s.DirectionStatic, 2, "Sta");
+    rows(s.Dynamic, s.DirectionDynamic, 8, "Dyn");
   }
   SetBarPen(c, platform::colors::Black, 1);
 }

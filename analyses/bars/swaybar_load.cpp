@@ -82,22 +82,16 @@ std::string RateText(double rate) { return rate == -99.0 ? "Bad data" : RealToTe
 t3Dpoint TransformToVehicle(const tSwaybarLoad& load, const t3Dpoint& p, bool addOrigin) {
   double x = p.X, y = p.Y, z = p.Z - load.Ride;
   const t3Dpoint& c = load.RotationPoint;
-  if (std::fabs(load.Roll) >= 1e-6) {
-    const double dy = y - c.Y, dz = z - c.Z, r = std::hypot(dy, dz);
-    if (r > kTiny) {
-      const double a = GeoMath::AngleOfVector(dz, dy);
-      y = r * std::cos(a + load.Roll) + c.Y;
-      z = r * std::sin(a + load.Roll) + c.Z;
-    }
-  }
-  if (std::fabs(load.Pitch) >= 1e-6) {
-    const double dx = x - c.X, dz = z - c.Z, r = std::hypot(dx, dz);
-    if (r > kTiny) {
-      const double a = GeoMath::AngleOfVector(dz, dx);
-      x = r * std::cos(a + load.Pitch) + c.X;
-      z = r * std::sin(a + load.Pitch) + c.Z;
-    }
-  }
+  // Turns (u, z) about (cu, c.Z) by the angle: roll turns Y and Z, then pitch X and Z.
+  const auto turn = [&](double& u, double cu, double angle) {
+    const double du = u - cu, dz = z - c.Z, r = std::hypot(du, dz);
+    if (!(std::fabs(angle) >= 1e-6 && r > kTiny)) return;
+    const double a = GeoMath::AngleOfVector(dz, du);
+    u = r * std::cos(a + angle) + cu;
+    z = r * std::sin(a + angle) + c.Z;
+  };
+  turn(y, c.Y, load.Roll);
+  turn(x, c.X, load.Pitch);
   if (addOrigin) x += load.Origin.X, y += load.Origin.Y, z += load.Origin.Z;
   return {x, y, z, p.ID};
 }

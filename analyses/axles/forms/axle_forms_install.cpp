@@ -19,30 +19,17 @@
 
 namespace {
 
-// The dialogs of one file: a copy of the current record and the window's drawing font.
+// The dialogs of one file: a copy of the current record and the window's drawing font;
+// besides, the open file itself to a dialog that draws its solid model (the rotation
+// dialog) and its own copy of the shared state text to one that keeps its window state
+// there (the scrub dialog).
 template <class Form>
 void ShowOnCurrentRecord(const tAnalysisRequest& request) {
   Form form(QApplication::activeWindow());
   form.Record = request.Record;
   form.Font = request.Font;
-  platform::ShowModal(form);
-}
-
-// The scrub dialog keeps its window state in its own copy of the shared state text.
-void ShowScrubCG(const tAnalysisRequest& request) {
-  TGeoScrubCGForm form(QApplication::activeWindow());
-  form.Record = request.Record;
-  form.Font = request.Font;
-  form.StateString = request.StateString;
-  platform::ShowModal(form);
-}
-
-// The rotation dialog draws the open file's solid model besides its record copy.
-void ShowAxleRotation(const tAnalysisRequest& request) {
-  TRearAxleRotationForm form(QApplication::activeWindow());
-  form.Record = request.Record;
-  form.File = request.File;
-  form.Font = request.Font;
+  if constexpr (requires { form.File = request.File; }) form.File = request.File;
+  if constexpr (requires { form.StateString = request.StateString; }) form.StateString = request.StateString;
   platform::ShowModal(form);
 }
 
@@ -66,8 +53,8 @@ void InstallAxleForms() {
   InstallAnalysisDialog("TGeoRollAxisForm", ShowOnCurrentRecord<TGeoRollAxisForm>);
   InstallAnalysisDialog("TDriveAngleAnalysisForm", ShowOnCurrentRecord<TDriveAngleAnalysisForm>);
   InstallAnalysisDialog("TGeoSolidAbsorbTwistForm", ShowOnCurrentRecord<TGeoSolidAbsorbTwistForm>);
-  InstallAnalysisDialog("TGeoScrubCGForm", ShowScrubCG);
-  InstallAnalysisDialog("TRearAxleRotationForm", ShowAxleRotation);
+  InstallAnalysisDialog("TGeoScrubCGForm", ShowOnCurrentRecord<TGeoScrubCGForm>);
+  InstallAnalysisDialog("TRearAxleRotationForm", ShowOnCurrentRecord<TRearAxleRotationForm>);
   InstallAnalysisDialog("TGeoTorqueArmForm", ShowOnCurrentRecord<TGeoTorqueArmForm>);
   InstallAnalysisDialog("TGeoSolidTwistBendForm", ShowOnCurrentRecord<TGeoSolidTwistBendForm>);
   InstallAnalysisDialog("TGeoSolidSteerForm", ShowSolidSteer);

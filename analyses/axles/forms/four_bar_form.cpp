@@ -4,6 +4,7 @@
 #include <numbers>
 #include <QSignalBlocker>
 
+#include "analyses/axles/forms/axle_edits.h"
 #include "core/formatting.h"
 #include "core/forms/form_controls.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
@@ -16,6 +17,13 @@ constexpr int kHelpTopic = 3730;
 constexpr int kRow = 22, kCaption = 90, kColumn = 170;
 
 QString Text10(double value) { return QString::fromStdString(RealToText10(value)); }
+
+// The scroll bar's position of a rotation in whole degrees: with the base link turned,
+// the bar's zero stands 90 positions along.
+int BarShift(const axles::tFourBar& bar) { return bar.Base ? 90 : 0; }
+int BarPosition(const axles::tFourBar& bar, double degrees) {
+  return static_cast<int>(std::lround(degrees)) + BarShift(bar);
+}
 
 }  // namespace
 
@@ -109,7 +117,7 @@ void TGeo4barForm::FormDeactivate() {
 void TGeo4barForm::ShowRotation(double degrees) {
   SimulateEdit->ShowValue(degrees, QString::fromStdString(RealToText7(degrees)));
   const QSignalBlocker block(SimulateScrollBar);
-  SimulateScrollBar->setValue(static_cast<int>(std::lround(degrees)) + (bar_.Base ? 90 : 0));
+  SimulateScrollBar->setValue(BarPosition(bar_, degrees));
 }
 
 void TGeo4barForm::Recompute() {
@@ -142,14 +150,14 @@ void TGeo4barForm::SimulateEditChange(double value) {
   bar_.Theta = -value * std::numbers::pi / 180.0;
   {
     const QSignalBlocker block(SimulateScrollBar);
-    SimulateScrollBar->setValue(static_cast<int>(std::lround(value)) + (bar_.Base ? 90 : 0));
+    SimulateScrollBar->setValue(BarPosition(bar_, value));
   }
   Simulate();
 }
 
 void TGeo4barForm::SimulateScrollBarChange(int position) {
   if (!ready_) return;
-  const double v = position - (bar_.Base ? 90 : 0);
+  const double v = position - BarShift(bar_);
   bar_.Theta = -v * std::numbers::pi / 180.0;
   SimulateEdit->ShowValue(v, QString::fromStdString(RealToText7(v)));
   Simulate();
@@ -157,11 +165,7 @@ void TGeo4barForm::SimulateScrollBarChange(int position) {
 
 // A scale below 1 percent is refused like a text.
 void TGeo4barForm::MultipleEditChange(double value) {
-  if (!ready_) return;
-  if (!(value >= 1.0)) {
-    MultipleEdit->SetBackground(Qt::red);
-    return;
-  }
+  if (!ready_ || !TakeTypedValue(*MultipleEdit, value >= 1.0)) return;
   bar_.Multiple = value;
   OrigPaintBox->Invalidate();
   AnalPaintBox->Invalidate();

@@ -2,6 +2,7 @@
 
 #include <QSignalBlocker>
 
+#include "analyses/bars/forms/bar_form_controls.h"
 #include "core/forms/form_controls.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
@@ -89,24 +90,15 @@ TGeoSwaybarJigForm::TGeoSwaybarJigForm(QWidget* parent) : TDialogForm(parent) {
   RightCrossCheckPanel = crossPanel("RightCrossCheckPanel", 266, RightCrossCheckLabel, RightGetDirectionLabel);
 
   ButtonPanel = NewPanel(this, "ButtonPanel", {kFormWidth - 88, 8, 84, 420});
-  const auto button = [&](const char* name, const char* caption, int top) {
-    auto* b = new QPushButton(caption, ButtonPanel);
-    b->setObjectName(name);
-    b->setGeometry(0, top, 80, 28);
-    return b;
-  };
-  DoneButton = button("DoneButton", "&Done", 0);
-  HelpButton = button("HelpButton", "&Help", 34);
-  VerifyButton = button("VerifyButton", "&Verify", 68);
-  DebugTbarButton = button("DebugTbarButton", "Debug T", 102);
-  DebugCrossButton = button("DebugCrossButton", "Cross Prod", 136);
+  DoneButton = NewColumnButton(ButtonPanel, "DoneButton", "&Done", 0);
+  HelpButton = NewColumnButton(ButtonPanel, "HelpButton", "&Help", 34);
+  VerifyButton = NewColumnButton(ButtonPanel, "VerifyButton", "&Verify", 68);
+  DebugTbarButton = NewColumnButton(ButtonPanel, "DebugTbarButton", "Debug T", 102);
+  DebugCrossButton = NewColumnButton(ButtonPanel, "DebugCrossButton", "Cross Prod", 136);
   TbarCheckBox = new QCheckBox("T-bar", ButtonPanel);
   TbarCheckBox->setObjectName("TbarCheckBox");
   TbarCheckBox->setGeometry(0, 170, 80, 22);
-  NewLabel(ButtonPanel, "MultipleLabel", "&Multiple", {0, 196, 80, 18});
-  MultipleEdit = NewEdit(ButtonPanel, "MultipleEdit", {0, 216, 80, 21});
-  ShowSideRadioGroup = NewGroup(ButtonPanel, "ShowSideRadioGroup", "Show side", {"Both", "Right", "Left"},
-                                {0, 246, 80, 100});
+  NewScaleAndSide(ButtonPanel, 196, MultipleEdit, ShowSideRadioGroup);
 
   BodyPaintBox = new TPaintBox(this);
   BodyPaintBox->setObjectName("BodyPaintBox");
@@ -253,11 +245,7 @@ void TGeoSwaybarJigForm::DebugCrossButtonClick() {
 }
 
 void TGeoSwaybarJigForm::MultipleEditChange(double value) {
-  if (!active_) return;
-  if (!(value > 0.0)) {
-    MultipleEdit->SetBackground(Qt::red);
-    return;
-  }
+  if (!active_ || !TakeScale(*MultipleEdit, value)) return;
   multiple_ = value;
   BodyPaintBox->Invalidate();
   JigPaintBox->Invalidate();

@@ -2,6 +2,7 @@
 
 #include <QSignalBlocker>
 
+#include "analyses/bars/forms/bar_form_controls.h"
 #include "core/forms/form_controls.h"
 #include "core/formatting.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
@@ -64,26 +65,17 @@ TGeoSwaybarLoadForm::TGeoSwaybarLoadForm(QWidget* parent) : TDialogForm(parent) 
   ApplyButton->setGeometry(88, row * kRow, 80, 24);
 
   ButtonPanel = NewPanel(this, "ButtonPanel", {kFormWidth - 88, 8, 84, 470});
-  const auto button = [&](const char* name, const char* caption, int top) {
-    auto* b = new QPushButton(caption, ButtonPanel);
-    b->setObjectName(name);
-    b->setGeometry(0, top, 80, 28);
-    return b;
-  };
-  DoneButton = button("DoneButton", "&Done", 0);
-  HelpButton = button("HelpButton", "&Help", 34);
-  DebugCrossButton = button("DebugCrossButton", "Cross Prod", 68);
-  ForcesButton = button("ForcesButton", "&Forces", 102);
+  DoneButton = NewColumnButton(ButtonPanel, "DoneButton", "&Done", 0);
+  HelpButton = NewColumnButton(ButtonPanel, "HelpButton", "&Help", 34);
+  DebugCrossButton = NewColumnButton(ButtonPanel, "DebugCrossButton", "Cross Prod", 68);
+  ForcesButton = NewColumnButton(ButtonPanel, "ForcesButton", "&Forces", 102);
   ForcesCheckBox = new QCheckBox("Forces", ButtonPanel);
   ForcesCheckBox->setObjectName("ForcesCheckBox");
   ForcesCheckBox->setGeometry(0, 136, 80, 22);
   VehicleCheckBox = new QCheckBox("&Vehicle", ButtonPanel);
   VehicleCheckBox->setObjectName("VehicleCheckBox");
   VehicleCheckBox->setGeometry(0, 162, 80, 22);
-  NewLabel(ButtonPanel, "MultipleLabel", "&Multiple", {0, 190, 80, 18});
-  MultipleEdit = NewEdit(ButtonPanel, "MultipleEdit", {0, 210, 80, 21});
-  ShowSideRadioGroup = NewGroup(ButtonPanel, "ShowSideRadioGroup", "Show side", {"Both", "Right", "Left"},
-                                {0, 240, 80, 100});
+  NewScaleAndSide(ButtonPanel, 190, MultipleEdit, ShowSideRadioGroup);
 
   const auto box = [this](const char* name) {
     auto* b = new TPaintBox(this);
@@ -252,11 +244,7 @@ void TGeoSwaybarLoadForm::RateEditChange(double& value, double taken) {
 }
 
 void TGeoSwaybarLoadForm::MultipleEditChange(double value) {
-  if (!active_) return;
-  if (!(value > 0.0)) {
-    MultipleEdit->SetBackground(Qt::red);
-    return;
-  }
+  if (!active_ || !TakeScale(*MultipleEdit, value)) return;
   multiple_ = value;
   Bar3ViewPaintBox->Invalidate();
   BarFourPaintBox->Invalidate();
