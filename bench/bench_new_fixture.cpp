@@ -23,12 +23,18 @@ bool OpenDesign(tNewFixtureDesign& design, benchmark::State& state) {
   return true;
 }
 
+// The design of every Redo timed: mode "Lower Ball Joint: LBJ", camber 1 degree beyond.
+bool OpenForRedo(tNewFixtureDesign& design, benchmark::State& state) {
+  if (!OpenDesign(design, state)) return false;
+  design.SetDesignMode(2);
+  design.Target(tNewFixtureTarget::Camber) = design.Camber + 1.0;
+  return true;
+}
+
 void Redo(benchmark::State& state) {
   platform::ScopedScriptedMessages messages;
   tNewFixtureDesign design;
-  if (!OpenDesign(design, state)) return;
-  design.SetDesignMode(2);
-  design.Target(tNewFixtureTarget::Camber) = design.Camber + 1.0;
+  if (!OpenForRedo(design, state)) return;
   for (auto _ : state) {
     if (!design.Redo()) state.SkipWithError("the design did not solve");
     benchmark::DoNotOptimize(design.Labels);
@@ -40,9 +46,7 @@ BENCHMARK(Redo)->Unit(benchmark::kMicrosecond);
 void RedoSolveOnly(benchmark::State& state) {
   platform::ScopedScriptedMessages messages;
   tNewFixtureDesign design;
-  if (!OpenDesign(design, state)) return;
-  design.SetDesignMode(2);
-  design.Target(tNewFixtureTarget::Camber) = design.Camber + 1.0;
+  if (!OpenForRedo(design, state)) return;
   for (auto _ : state) {
     if (!design.SolveFixtureDesign()) state.SkipWithError("the design did not solve");
     benchmark::DoNotOptimize(design.Labels);
@@ -53,9 +57,7 @@ BENCHMARK(RedoSolveOnly)->Unit(benchmark::kMicrosecond);
 void RedoListingOnly(benchmark::State& state) {
   platform::ScopedScriptedMessages messages;
   tNewFixtureDesign design;
-  if (!OpenDesign(design, state)) return;
-  design.SetDesignMode(2);
-  design.Target(tNewFixtureTarget::Camber) = design.Camber + 1.0;
+  if (!OpenForRedo(design, state)) return;
   if (!design.Redo()) state.SkipWithError("the design did not solve");
   for (auto _ : state) {
     design.PostProcess();
