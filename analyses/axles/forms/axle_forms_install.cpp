@@ -15,23 +15,10 @@
 #include "analyses/axles/forms/torque_arm_form.h"
 #include "analyses/axles/forms/twist_bend_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
+#include "mainwindow/analysis_menu/forms/current_record_forms.h"
 #include "platform/qt/modal.h"
 
 namespace {
-
-// The dialogs of one file: a copy of the current record and the window's drawing font;
-// besides, the open file itself to a dialog that draws its solid model (the rotation
-// dialog) and its own copy of the shared state text to one that keeps its window state
-// there (the scrub dialog).
-template <class Form>
-void ShowOnCurrentRecord(const tAnalysisRequest& request) {
-  Form form(QApplication::activeWindow());
-  form.Record = request.Record;
-  form.Font = request.Font;
-  if constexpr (requires { form.File = request.File; }) form.File = request.File;
-  if constexpr (requires { form.StateString = request.StateString; }) form.StateString = request.StateString;
-  platform::ShowModal(form);
-}
 
 // The steering dialog is the one axle dialog that hands its record back, when accepted.
 void ShowSolidSteer(tAnalysisRequest& request) {

@@ -10,19 +10,11 @@
 #include "analyses/bars/forms/test_coords_form.h"
 #include "analyses/bars/forms/wheel_travel_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
+#include "mainwindow/analysis_menu/forms/current_record_forms.h"
 #include "mainwindow/state/main_window_state.h"
 #include "platform/qt/modal.h"
 
 namespace {
-
-// The dialogs of one file: a copy of the current record and the window's drawing font.
-template <class Form>
-void ShowOnCurrentRecord(const tAnalysisRequest& request) {
-  Form form(QApplication::activeWindow());
-  form.Record = request.Record;
-  form.Font = request.Font;
-  platform::ShowModal(form);
-}
 
 // The wheel-travel limits editor: the program's limits in, both sides' limits back on
 // Accept; the record goes back as it came.

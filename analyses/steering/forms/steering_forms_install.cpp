@@ -10,24 +10,13 @@
 #include "analyses/steering/forms/tierod_form.h"
 #include "analyses/steering/forms/tire_plane_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
+#include "mainwindow/analysis_menu/forms/current_record_forms.h"
 #include "platform/qt/modal.h"
 
 namespace {
 
 constexpr const char* kForms[] = {"TSteerAxisForm", "TAckermanForm", "TTierodAnalysisForm", "TGeoIndepBumpSteerForm",
                                   "TGeoTirePlaneForm", "TGeoCasterTheoryForm", "TGeoKingpinTheoryForm"};
-
-// A form of one file: a copy of the current record and the window's drawing font; the
-// copy is handed back when the form accepts.
-template <class Form>
-void ShowOnCurrentRecord(tAnalysisRequest& request) {
-  Form form(QApplication::activeWindow());
-  form.Record = request.Record;
-  form.Font = request.Font;
-  platform::ShowModal(form);
-  request.Accepted = form.Accepted;
-  if (form.Accepted) request.Record = form.Record;
-}
 
 // The bump-steer editor hands its record back only when a point was moved: an Accept
 // without a change leaves the file as it was and asks nothing after it.
@@ -43,13 +32,13 @@ void ShowBumpSteer(tAnalysisRequest& request) {
 }  // namespace
 
 void InstallSteeringAnalysisForms() {
-  InstallAnalysisDialog("TSteerAxisForm", ShowOnCurrentRecord<TSteerAxisForm>);
-  InstallAnalysisDialog("TAckermanForm", ShowOnCurrentRecord<TAckermanForm>);
-  InstallAnalysisDialog("TTierodAnalysisForm", ShowOnCurrentRecord<TTierodAnalysisForm>);
+  InstallAnalysisDialog("TSteerAxisForm", EditOnCurrentRecord<TSteerAxisForm>);
+  InstallAnalysisDialog("TAckermanForm", EditOnCurrentRecord<TAckermanForm>);
+  InstallAnalysisDialog("TTierodAnalysisForm", EditOnCurrentRecord<TTierodAnalysisForm>);
   InstallAnalysisDialog("TGeoIndepBumpSteerForm", ShowBumpSteer);
-  InstallAnalysisDialog("TGeoTirePlaneForm", ShowOnCurrentRecord<TGeoTirePlaneForm>);
-  InstallAnalysisDialog("TGeoCasterTheoryForm", ShowOnCurrentRecord<TGeoCasterTheoryForm>);
-  InstallAnalysisDialog("TGeoKingpinTheoryForm", ShowOnCurrentRecord<TGeoKingpinTheoryForm>);
+  InstallAnalysisDialog("TGeoTirePlaneForm", EditOnCurrentRecord<TGeoTirePlaneForm>);
+  InstallAnalysisDialog("TGeoCasterTheoryForm", EditOnCurrentRecord<TGeoCasterTheoryForm>);
+  InstallAnalysisDialog("TGeoKingpinTheoryForm", EditOnCurrentRecord<TGeoKingpinTheoryForm>);
 }
 
 void RemoveSteeringAnalysisForms() {

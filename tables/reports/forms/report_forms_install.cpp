@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "mainwindow/analysis_menu/analysis_openers.h"
+#include "mainwindow/analysis_menu/forms/current_record_forms.h"
 #include "platform/qt/modal.h"
 #include "tables/reports/forms/aarm_form.h"
 #include "tables/reports/forms/anti_form.h"
@@ -31,15 +32,6 @@ void ShowFundamental(const tAnalysisRequest& request) {
 void ShowAnti(const tAnalysisRequest& request) {
   TGeoAnti form(QApplication::activeWindow());
   form.FileTable = request.Files;
-  platform::ShowModal(form);
-}
-
-// The forms of one file: a copy of the current record and the window's drawing font.
-template <class Form>
-void ShowOnCurrentRecord(const tAnalysisRequest& request) {
-  Form form(QApplication::activeWindow());
-  form.Record = request.Record;
-  form.Font = request.Font;
   platform::ShowModal(form);
 }
 
