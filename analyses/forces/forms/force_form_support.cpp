@@ -1,5 +1,7 @@
 #include "analyses/forces/forms/force_form_support.h"
 
+#include "platform/recording_canvas.h"
+
 QPlainTextEdit* NewListingMemo(QWidget* parent) {
   auto* memo = new QPlainTextEdit(parent);
   memo->setObjectName("Memo1");
@@ -48,4 +50,19 @@ void EmphasiseLabel(QLabel* label, bool on) {
   font.setBold(on);
   font.setPointSize(on ? 12 : 8);
   label->setFont(font);
+}
+
+void PaintOneOfThreeViews(int view, platform::Canvas& canvas, const QWidget& plan, const QWidget& rear,
+                          const QWidget& side, const ThreeViewsDrawing& draw) {
+  platform::RecordingCanvas planOnly(plan.width(), plan.height());
+  platform::RecordingCanvas rearOnly(rear.width(), rear.height());
+  platform::RecordingCanvas sideOnly(side.width(), side.height());
+  draw(view == 0 ? canvas : planOnly, view == 1 ? canvas : rearOnly, view == 2 ? canvas : sideOnly);
+}
+
+void PlaceFourBoxes(QWidget* plan, QWidget* listing, QWidget* rear, QWidget* side, int w, int h) {
+  plan->setGeometry(8, 248, w, h);
+  rear->setGeometry(8, h + 264, w, h);
+  side->setGeometry(w + 24, h + 264, w, h);
+  listing->setGeometry(w + 24, 248, w, h);
 }

@@ -9,7 +9,6 @@
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
-#include "platform/recording_canvas.h"
 
 namespace {
 
@@ -221,11 +220,10 @@ void TGeoIndepForcesForm::PaintView(int view, platform::Canvas& canvas) {
   if (!File) return;
   const tIndepTires tires = ReadIndepTires(File->Geometry());
   const tIndepDrawing drawing{Points, Geometry, Share, tires, RightSide, GeoEstimate, ScalePercent};
-  // The others' drawings are only measured: the rear box's size sets the scale.
-  platform::RecordingCanvas plan(PlanPaintBox->width(), PlanPaintBox->height());
-  platform::RecordingCanvas rear(RearPaintBox->width(), RearPaintBox->height());
-  platform::RecordingCanvas side(SidePaintBox->width(), SidePaintBox->height());
-  DrawIndepViews(drawing, view == 0 ? canvas : plan, view == 1 ? canvas : rear, view == 2 ? canvas : side);
+  PaintOneOfThreeViews(view, canvas, *PlanPaintBox, *RearPaintBox, *SidePaintBox,
+                       [&](platform::Canvas& plan, platform::Canvas& rear, platform::Canvas& side) {
+                         DrawIndepViews(drawing, plan, rear, side);
+                       });
 }
 
 void TGeoIndepForcesForm::FormResize() {
@@ -236,8 +234,5 @@ void TGeoIndepForcesForm::FormResize() {
   MultipleEdit->setGeometry(left, 140, 40, 21);
   GeoCheckBox->setGeometry(left, 166, 75, 20);
   const int w = std::max((width() - 47) / 2, 10), h = std::max((height() - 318) / 2, 10);
-  PlanPaintBox->setGeometry(8, 248, w, h);
-  RearPaintBox->setGeometry(8, h + 264, w, h);
-  SidePaintBox->setGeometry(w + 24, h + 264, w, h);
-  ListBox1->setGeometry(w + 24, 248, w, h);
+  PlaceFourBoxes(PlanPaintBox, ListBox1, RearPaintBox, SidePaintBox, w, h);
 }

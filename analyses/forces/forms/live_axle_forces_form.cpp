@@ -8,7 +8,6 @@
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
-#include "platform/recording_canvas.h"
 
 namespace {
 
@@ -184,11 +183,10 @@ void TGeoRearAxleForcesForm::PaintView(int view, platform::Canvas& canvas) {
   drawing.ForceLocalePoint = Solution.ForceLocalePoint;
   drawing.SAEUnits = Options.SAEUnits;
   drawing.ScalePercent = ScalePercent;
-  // The others' drawings are only measured: the rear box's size sets the scale.
-  platform::RecordingCanvas plan(PlanPaintBox->width(), PlanPaintBox->height());
-  platform::RecordingCanvas rear(RearPaintBox->width(), RearPaintBox->height());
-  platform::RecordingCanvas side(SidePaintBox->width(), SidePaintBox->height());
-  DrawLiveAxleViews(drawing, view == 0 ? canvas : plan, view == 1 ? canvas : rear, view == 2 ? canvas : side);
+  PaintOneOfThreeViews(view, canvas, *PlanPaintBox, *RearPaintBox, *SidePaintBox,
+                       [&](platform::Canvas& plan, platform::Canvas& rear, platform::Canvas& side) {
+                         DrawLiveAxleViews(drawing, plan, rear, side);
+                       });
 }
 
 void TGeoRearAxleForcesForm::FormResize() {
@@ -201,8 +199,5 @@ void TGeoRearAxleForcesForm::FormResize() {
   SAEunitsCheckBox->setGeometry(left, 150, 80, 20);
   SAEswapCheckBox->setGeometry(left, 172, 80, 20);
   const int w = std::max((width() - 46) / 2, 10), h = std::max((height() - 310) / 2, 10);
-  PlanPaintBox->setGeometry(8, 248, w, h);
-  RearPaintBox->setGeometry(8, h + 264, w, h);
-  SidePaintBox->setGeometry(w + 24, h + 264, w, h);
-  Memo1->setGeometry(w + 24, 248, w, h);
+  PlaceFourBoxes(PlanPaintBox, Memo1, RearPaintBox, SidePaintBox, w, h);
 }
