@@ -76,7 +76,7 @@ TEST_F(RangeTest, TheRegressionIsTheLeastSquaresLineOfTheStoredPairs) {
   EXPECT_DOUBLE_EQ(s.CamberRange.Min, -1.5);
 }
 
-TEST_F(RangeTest, AVariableWithItselfOrWithoutVariationGivesTheDocumentedLine) {
+TEST_F(RangeTest, AVariableWithItselfOrWithoutVariationGivesAFixedLineAndSaysWhy) {
   struct Case {
     const char* name;
     std::int32_t x, y;
