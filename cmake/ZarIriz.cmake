@@ -7,7 +7,7 @@ set(ZARIRIZ_WARNINGS -Wall -Wextra -Werror)
 if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   list(APPEND ZARIRIZ_WARNINGS -Wno-subobject-linkage)
 endif()
-# GCC 12 at -O3 reports impossible overlaps (-Wrestrict) inside std::string
+# GCC 12 optimising reports impossible overlaps (-Wrestrict) inside std::string
 # concatenation ("a" + text), a known false positive of that compiler that most of our
 # files meet. Only there is the warning off: other builds and compilers keep it.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
@@ -52,12 +52,16 @@ function(zaririz_tests name)
   endif()
   add_executable(${name} ${sources})
   zaririz_unity_batches(${name} ${sources})
-  target_compile_options(${name} PRIVATE ${ZARIRIZ_WARNINGS})
+  # The test code itself is compiled unoptimised in every build type: what it checks is
+  # the libraries, built in the folder's type, and at -O3 the assertion macros cost three
+  # times the compile time for nothing a test could tell.
+  target_compile_options(${name} PRIVATE ${ZARIRIZ_WARNINGS} -O0)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} zaririz_test_support GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     ZARIRIZ_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
     ZARIRIZ_TEST_OUTPUT="${PROJECT_BINARY_DIR}/test-output")
-  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  # No test file declares a Qt meta-object (the forms' own are moc'ed with their
+  # libraries), so the test programs skip moc's scan of every test source.
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS gtest

@@ -46,11 +46,14 @@ endforeach()
 # makes two batched files clash shows in the next fresh configure). Without Python the
 # build compiles every file on its own.
 set(ZARIRIZ_UNITY_BATCH_SIZE 10 CACHE STRING "Most sources in one unity batch")
+# Test batches are larger: each parses GoogleTest and Qt once for all its files.
+set(ZARIRIZ_TEST_UNITY_BATCH_SIZE 25 CACHE STRING "Most test files in one unity batch")
 if(CMAKE_UNITY_BUILD)
   find_package(Python3 COMPONENTS Interpreter)
   if(Python3_Interpreter_FOUND)
     execute_process(COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/unity_groups.py ${PROJECT_SOURCE_DIR}
                             ${ZARIRIZ_UNITY_BATCH_SIZE} ${CMAKE_BINARY_DIR}/unity_groups.cmake
+                            ${ZARIRIZ_TEST_UNITY_BATCH_SIZE}
                     RESULT_VARIABLE unity_result)
   endif()
   if(Python3_Interpreter_FOUND AND unity_result EQUAL 0)

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Runs each test program of a build folder once as a whole with its tests in a random
-# order, the programs side by side. A failure prints the program's output, with the
-# seed that reproduces the order (--gtest_random_seed=N).
+# order, JOBS programs side by side (default: every core), the longest of the last run
+# first. A failure prints the program's output, with the seed that reproduces the order
+# (--gtest_random_seed=N).
 #   tools/shuffled-tests.sh [build folder]      default: build
 set -uo pipefail
 cd "$(dirname "$0")/.."
 folder=${1:-build}
+jobs=${JOBS:-$(nproc)}
 export QT_QPA_PLATFORM=offscreen
 # Qt's runtime folder and the file dialogs' state stay in the build, as under CTest.
 xdg="$(cd "$folder" && pwd)/test-output/xdg"
@@ -18,17 +20,34 @@ if ((${#programs[@]} == 0)); then
   echo "no test programs in $folder/tests" >&2
   exit 1
 fi
-pids=()
+# Each program's seconds in the last run: the longest start first, so that on few cores
+# the run does not end waiting for one long program started last. A program not timed
+# yet counts as the longest.
+costs="$folder/test-output/shuffled-seconds.txt"
+touch "$costs"
+mapfile -t ordered < <(for program in "${programs[@]}"; do
+  seconds=$(awk -v p="$program" '$2 == p {s = $1} END {print (s == "" ? 1e9 : s)}' "$costs")
+  echo "$seconds $program"
+done | sort -rn -k1,1 | cut -d' ' -f2-)
+
+run_one() {  # program, logs folder: runs it in its own folder, as CTest does
+  local program=$1 logs=$2 name start
+  name=$(basename "$program")
+  start=$SECONDS
+  if (cd "$(dirname "$program")" && exec "./$name" --gtest_shuffle --gtest_brief=1) >"$logs/$name.log" 2>&1; then
+    echo passed >"$logs/$name.status"
+  else
+    echo FAILED >"$logs/$name.status"
+  fi
+  echo "$((SECONDS - start)) $program" >"$logs/$name.seconds"
+}
+export -f run_one
+printf '%s\0' "${ordered[@]}" | xargs -0 -P "$jobs" -I{} bash -c 'run_one "$1" "$2"' _ {} "$logs"
+
+failed=0
 for program in "${programs[@]}"; do
   name=$(basename "$program")
-  # Each runs in its own folder, as CTest runs it.
-  (cd "$(dirname "$program")" && exec "./$name" --gtest_shuffle --gtest_brief=1) >"$logs/$name.log" 2>&1 &
-  pids+=($!)
-done
-failed=0
-for i in "${!programs[@]}"; do
-  name=$(basename "${programs[$i]}")
-  if wait "${pids[$i]}"; then
+  if [ "$(cat "$logs/$name.status" 2>/dev/null)" = passed ]; then
     echo "shuffled: $name passed"
   else
     echo "shuffled: $name FAILED"
@@ -36,4 +55,5 @@ for i in "${!programs[@]}"; do
     failed=1
   fi
 done
+cat "$logs"/*.seconds >"$costs" 2>/dev/null || true
 exit $failed

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing and runs every check that CI runs (Qt without a display):
 #   1. GCC build into build/ in the type users run (Release with unity batches, as
-#      tools/run.sh builds it) and every test with CTest;
-#   2. each test program once more as a whole in shuffled order, so that a test that
-#      leans on what an earlier test left behind fails;
+#      tools/run.sh builds it);
+#   2. its tests: each test program as a whole in shuffled order (one process a program),
+#      so that a test that leans on what an earlier test left behind fails, then the
+#      tests that are no test program with CTest (the fuzz targets' replays among them);
 #   3. Clang build into build-clang/ with AddressSanitizer and UndefinedBehaviorSanitizer
 #      (Debug at -O0 without -g, unity batches, no benchmarks) and its tests: each test program as a
 #      whole in shuffled order (one process a program, not one a test), then the tests
@@ -29,10 +30,10 @@ export QT_QPA_PLATFORM=offscreen
 
 CXX=g++ tools/build.sh build -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON
 stage "GCC build"
-ctest --test-dir build --output-on-failure -j "$JOBS"
-stage "GCC tests"
 tools/shuffled-tests.sh build
 stage "GCC tests shuffled"
+ctest --test-dir build --output-on-failure -j "$JOBS" -LE gtest
+stage "GCC other tests"
 
 # This build is only a check, so it also carries the sanitizers; unoptimised and without
 # debug information it compiles fastest. Leaks are left to tools/sanitize.sh, which runs

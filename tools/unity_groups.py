@@ -20,7 +20,10 @@ must put something at file scope or in a named namespace (a macro, a conditional
 include, a Qt meta-object, `main`, a named namespace, an explicit specialisation, a
 friend test, an `extern` declaration) is left to the clash rules above.
 
-  unity_groups.py <source root> <batch size> <output .cmake file>
+  unity_groups.py <source root> <batch size> <output .cmake file> [<test batch size>]
+
+The test batch size (the batch size when not given) bounds the wrapped test batches:
+they are larger, since each of them parses GoogleTest and Qt once for all its files.
 
 The output sets ZARIRIZ_UNITY_<file key> to a batch number for each batched file and
 ZARIRIZ_WRAPPED_<file key> to the batch source that holds a wrapped test file;
@@ -248,6 +251,7 @@ def write_if_changed(path, text):
 
 def main():
     root, size, output = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+    test_size = int(sys.argv[4]) if len(sys.argv) > 4 else size
     lines = []
     headers = Headers(root)
     folders = []
@@ -261,11 +265,11 @@ def main():
         others = [s for s in sources if s not in wrapped]
         for number, members in enumerate(batches(others, size, headers)):
             lines += ["set(ZARIRIZ_UNITY_%s %d)" % (key(root, member), number) for member in members]
-        for start in range(0, len(wrapped) if len(wrapped) > 1 else 0, size):
-            members = wrapped[start:start + size]
+        for start in range(0, len(wrapped) if len(wrapped) > 1 else 0, test_size):
+            members = wrapped[start:start + test_size]
             if len(members) < 2:
                 continue
-            batch = os.path.join(wrapped_folder, "%s_%d.cpp" % (key(root, top), start // size))
+            batch = os.path.join(wrapped_folder, "%s_%d.cpp" % (key(root, top), start // test_size))
             write_if_changed(batch, wrapped_batch_text(root, members))
             lines += ["set(ZARIRIZ_WRAPPED_%s %s)" % (key(root, member), batch) for member in members]
     write_if_changed(output, "# Made by tools/unity_groups.py at configure time.\n" + "\n".join(lines) + "\n")
