@@ -56,10 +56,10 @@ function(zaririz_tests name)
   # the libraries, built in the folder's type, and at -O3 the assertion macros cost three
   # times the compile time for nothing a test could tell.
   target_compile_options(${name} PRIVATE ${ZARIRIZ_WARNINGS} -O0)
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} zaririz_test_support GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} zaririz_test_support zaririz_build_paths GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE
-    ZARIRIZ_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
-    ZARIRIZ_TEST_OUTPUT="${PROJECT_BINARY_DIR}/test-output")
+    "ZARIRIZ_TEST_DATA=build_paths::Source(\"tests/data\")"
+    "ZARIRIZ_TEST_OUTPUT=build_paths::Binary(\"test-output\")")
   # No test file declares a Qt meta-object (the forms' own are moc'ed with their
   # libraries), so the test programs skip moc's scan of every test source.
   gtest_discover_tests(${name}
@@ -79,8 +79,14 @@ function(zaririz_fuzz_target name)
   cmake_parse_arguments(ARG "" "SOURCE;CORPUS;RUNS" "DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCE})
   target_compile_options(${name} PRIVATE ${ZARIRIZ_WARNINGS})
-  target_compile_definitions(${name} PRIVATE ZARIRIZ_FUZZ_WORK="${ZARIRIZ_FUZZ_WORK}")
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  file(RELATIVE_PATH work ${PROJECT_BINARY_DIR} ${ZARIRIZ_FUZZ_WORK})
+  if(work MATCHES "^\\.\\.")
+    target_compile_definitions(${name} PRIVATE ZARIRIZ_FUZZ_WORK="${ZARIRIZ_FUZZ_WORK}")
+  else()
+    # Below the build, as by default: named from it, so the command spells no folder.
+    target_compile_definitions(${name} PRIVATE "ZARIRIZ_FUZZ_WORK=build_paths::Binary(\"${work}\")")
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} zaririz_build_paths)
   if(ZARIRIZ_LIBFUZZER)
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
@@ -104,5 +110,5 @@ function(zaririz_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${ZARIRIZ_WARNINGS})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} zaririz_build_paths benchmark::benchmark benchmark::benchmark_main)
 endfunction()

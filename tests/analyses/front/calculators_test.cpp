@@ -196,35 +196,36 @@ TEST(AxisCalculator, ALineAcrossTheKnownAxisAndAFarPointAreSaidOnce) {
 
 TEST(AxisCalculator, TheAxisListRefusesWhatTheCarDoesNotHave) {
   platform::ScopedScriptedMessages messages;
+  const std::string geometry = std::string(ZARIRIZ_TEST_DATA) + "/geometry";
   struct Case {
     const char* folder;
     const char* file;
     int item;
     const char* refusal;
   } const cases[] = {
-      {ZARIRIZ_TEST_DATA "/geometry", "double_aarm_front.gem", 0, ""},
-      {ZARIRIZ_TEST_DATA "/geometry", "double_aarm_front.gem", 3, ""},
-      {ZARIRIZ_TEST_DATA "/geometry", "double_aarm_front.gem", 4, ""},
-      {ZARIRIZ_TEST_DATA "/geometry", "double_aarm_front.gem", 5, "This suspension does not have a Draglink Steering."},
-      {ZARIRIZ_TEST_DATA "/geometry", "double_aarm_front.gem", 8, "This suspension does not have a Bell-Crank pivot."},
-      {ZARIRIZ_TEST_DATA "/geometry", "double_aarm_front.gem", 10, "Only Rearaxle suspensions have Watts links."},
-      {ZARIRIZ_TEST_DATA "/geometry", "double_aarm_front.gem", 11,
+      {geometry.c_str(), "double_aarm_front.gem", 0, ""},
+      {geometry.c_str(), "double_aarm_front.gem", 3, ""},
+      {geometry.c_str(), "double_aarm_front.gem", 4, ""},
+      {geometry.c_str(), "double_aarm_front.gem", 5, "This suspension does not have a Draglink Steering."},
+      {geometry.c_str(), "double_aarm_front.gem", 8, "This suspension does not have a Bell-Crank pivot."},
+      {geometry.c_str(), "double_aarm_front.gem", 10, "Only Rearaxle suspensions have Watts links."},
+      {geometry.c_str(), "double_aarm_front.gem", 11,
        "GeoAxisCalculator Axis ComboBox undefined Item number 11"},
-      {ZARIRIZ_TEST_DATA "/geometry", "macpherson_front.gem", 2,
+      {geometry.c_str(), "macpherson_front.gem", 2,
        "MacPherson Strut suspensions do not have Upper A-arms."},
-      {ZARIRIZ_TEST_DATA "/geometry", "macpherson_front.gem", 1, ""},
+      {geometry.c_str(), "macpherson_front.gem", 1, ""},
       {ZARIRIZ_SAMPLES_SOURCE, "DragDemo.gem", 4, "Draglink suspensions do not have a Steering Rack."},
       {ZARIRIZ_SAMPLES_SOURCE, "DragDemo.gem", 6, ""},
-      {ZARIRIZ_TEST_DATA "/geometry", "four_link_panhard_rear.gem", 1, "Rearaxle suspensions do not have A-arms."},
-      {ZARIRIZ_TEST_DATA "/geometry", "four_link_panhard_rear.gem", 2, "Rearaxle suspensions do not have A-arms."},
-      {ZARIRIZ_TEST_DATA "/geometry", "four_link_panhard_rear.gem", 4,
+      {geometry.c_str(), "four_link_panhard_rear.gem", 1, "Rearaxle suspensions do not have A-arms."},
+      {geometry.c_str(), "four_link_panhard_rear.gem", 2, "Rearaxle suspensions do not have A-arms."},
+      {geometry.c_str(), "four_link_panhard_rear.gem", 4,
        "Rearaxle suspensions do not have Steering Rack."},
-      {ZARIRIZ_TEST_DATA "/geometry", "four_link_panhard_rear.gem", 7,
+      {geometry.c_str(), "four_link_panhard_rear.gem", 7,
        "Rearaxle suspensions do not have Draglink Steering."},
-      {ZARIRIZ_TEST_DATA "/geometry", "four_link_panhard_rear.gem", 9,
+      {geometry.c_str(), "four_link_panhard_rear.gem", 9,
        "Rearaxle suspensions do not have Bell-Crank pivots."},
-      {ZARIRIZ_TEST_DATA "/geometry", "four_link_panhard_rear.gem", 10, "This suspension does not have a Watts link."},
-      {ZARIRIZ_TEST_DATA "/geometry", "watts_link_rear.gem", 10, ""},
+      {geometry.c_str(), "four_link_panhard_rear.gem", 10, "This suspension does not have a Watts link."},
+      {geometry.c_str(), "watts_link_rear.gem", 10, ""},
   };
   for (const Case& c : cases) {
     report_testing::tSolvedTestCar car(c.file, c.folder);
