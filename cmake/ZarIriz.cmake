@@ -53,8 +53,8 @@ function(zaririz_tests name)
   add_executable(${name} ${sources})
   zaririz_unity_batches(${name} ${sources})
   # The test code itself is compiled unoptimised in every build type: what it checks is
-  # the libraries, built in the folder's type, and at -O3 the assertion macros cost three
-  # times the compile time for nothing a test could tell.
+  # the libraries, built in the folder's type, and optimised the assertion macros cost up
+  # to three times the compile time for nothing a test could tell.
   target_compile_options(${name} PRIVATE ${ZARIRIZ_WARNINGS} -O0)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} zaririz_test_support zaririz_build_paths GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE
