@@ -40,11 +40,11 @@ foreach(linker ${candidates})
 endforeach()
 
 # Unity batches (-DCMAKE_UNITY_BUILD=ON, which the test command uses): each folder's
-# sources are compiled in batches of files that cannot clash, and test files in batches
-# that keep each file in a namespace of its own, as tools/unity_groups.py packs them when
-# the build is configured (new files configure again; an edit that
-# makes two batched files clash shows in the next fresh configure). Without Python the
-# build compiles every file on its own.
+# sources are compiled in batches of files that cannot clash once each file's own names
+# are renamed for it, and test files in batches that keep each file in a namespace of its
+# own, as tools/unity_groups.py writes them when the build is configured (new files
+# configure again; an edit that makes two batched files clash shows in the next fresh
+# configure). Without Python the build compiles every file on its own.
 set(ZARIRIZ_UNITY_BATCH_SIZE 10 CACHE STRING "Most sources in one unity batch")
 # Test batches are larger: each parses GoogleTest and Qt once for all its files.
 set(ZARIRIZ_TEST_UNITY_BATCH_SIZE 25 CACHE STRING "Most test files in one unity batch")
@@ -57,6 +57,9 @@ if(CMAKE_UNITY_BUILD)
                     RESULT_VARIABLE unity_result)
   endif()
   if(Python3_Interpreter_FOUND AND unity_result EQUAL 0)
+    # A change to the packing writes the batches again.
+    set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+                 ${PROJECT_SOURCE_DIR}/tools/unity_groups.py)
     include(${CMAKE_BINARY_DIR}/unity_groups.cmake)
   else()
     message(STATUS "Unity batches need python3: every file is compiled on its own")
@@ -70,7 +73,6 @@ function(zaririz_unity_batches target)
   if(NOT CMAKE_UNITY_BUILD)
     return()
   endif()
-  set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
   set(wrapped_batches)
   foreach(source ${ARGN})
     file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${source})
@@ -79,8 +81,6 @@ function(zaririz_unity_batches target)
       # The batch source includes this file; the file stays in the target for its editors.
       set_source_files_properties(${source} PROPERTIES HEADER_FILE_ONLY ON)
       list(APPEND wrapped_batches ${ZARIRIZ_WRAPPED_${key}})
-    elseif(DEFINED ZARIRIZ_UNITY_${key})
-      set_source_files_properties(${source} PROPERTIES UNITY_GROUP "batch${ZARIRIZ_UNITY_${key}}")
     else()
       set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     endif()

@@ -8,26 +8,38 @@ also spells, or brings a name in with a `using` declaration that the other spell
 something else. This reads every .cpp below the source root with a light scan (comments
 and literals removed, braces counted) and packs each folder's files greedily into
 batches of files that cannot clash; files with different `using namespace` directives
-never share a batch, and files with a `#define` stay out of every batch. Being
-conservative only costs batching: a pair the scan cannot tell apart is kept apart.
+never share a batch, and files with macros or conditional code of their own stay out of
+every batch. Being conservative only costs batching: a pair the scan cannot tell apart
+is kept apart.
+
+Most clashes are two files each with a helper of the same name (a `Distance`, a layout
+constant). A batch renames such a name for its file alone, with a macro around the
+file's include (`#define Distance Distance_unity2`), when every spelling of it in that
+file can only mean the file's own: no header the file reads declares the name at
+namespace scope, nor as a class member where the file's member code spells it, and the
+file never reaches it through a qualifier. The batch includes every header its files
+include before the first file, so that the macros reach no header. Names are renamed
+only in the program's own folders: test and benchmark macros make names and texts of
+what they are given.
 
 Test files can do better: a test file defines nothing another file uses, so each one
 is compiled inside a namespace of its own, where its names cannot meet its neighbours'.
-Such a batch is a source of its own, written beside the output: it first includes every
-header its files include (at file scope, where headers belong; their guards make the
-files' own includes empty later), then each file inside its namespace. A test file that
-must put something at file scope or in a named namespace (a macro, a conditional
-include, a Qt meta-object, `main`, a named namespace, an explicit specialisation, a
-friend test, an `extern` declaration) is left to the clash rules above.
+Such a batch first includes every header its files include (at file scope, where
+headers belong; their guards make the files' own includes empty later), then each file
+inside its namespace. A test file that must put something at file scope or in a named
+namespace (a macro, a conditional include, a Qt meta-object, `main`, a named namespace,
+an explicit specialisation, a friend test, an `extern` declaration) is left to the clash
+rules above.
 
   unity_groups.py <source root> <batch size> <output .cmake file> [<test batch size>]
 
 The test batch size (the batch size when not given) bounds the wrapped test batches:
 they are larger, since each of them parses GoogleTest and Qt once for all its files.
 
-The output sets ZARIRIZ_UNITY_<file key> to a batch number for each batched file and
-ZARIRIZ_WRAPPED_<file key> to the batch source that holds a wrapped test file;
-cmake/ZarIriz.cmake compiles the other files on their own.
+Every batch is a source of its own, written beside the output and named from the source
+root, so that it reads the same in every clone. The output sets ZARIRIZ_WRAPPED_<file
+key> to the batch source that holds each batched file; cmake/ZarIrizToolchain.cmake
+compiles the other files on their own.
 """
 import os
 import re
@@ -48,6 +60,13 @@ KEYWORDS = {"operator", "const", "constexpr", "static", "inline", "auto", "void"
             "override", "final", "explicit", "extern", "struct", "class", "enum", "namespace", "using", "unsigned",
             "long", "short", "float", "signed", "volatile", "mutable", "thread_local", "friend", "virtual"}
 TOKENS = re.compile(r"[{};]")
+ALIAS_TARGET = re.compile(r"^\s*using\s+([A-Za-z_]\w*)\s*=\s*(.*?)\s*$", re.S)
+# A function defined with a qualified name: a member function, whose body can mean the
+# class's members without a qualifier.
+MEMBER_DEFINITION = re.compile(r"\w\s*::\s*~?\s*\w+\s*\(|\boperator\b")
+QUALIFIED = re.compile(r"(?:::|\.|->)\s*([A-Za-z_]\w*)")
+# A file with macros or conditional code of its own is compiled on its own.
+PREPROCESSED = re.compile(r"^\s*#\s*(?:define|undef|if|ifdef|ifndef|elif|else|endif)\b", re.M)
 ATTRIBUTES = re.compile(r"\[\[.*?\]\]", re.S)
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 
@@ -58,33 +77,121 @@ def code_of(raw):
     return ATTRIBUTES.sub(" ", LITERALS.sub(lambda m: '""' if m.group(0)[:1] in "\"R'" else " ", code))
 
 
+class Spelling:
+    """What some code spells: every identifier, those not reached through a qualifier, and
+    those it declares at namespace scope and as class members (the ones other code could
+    mean without a qualifier)."""
+
+    def __init__(self):
+        self.names, self.unqualified = set(), set()
+        self.namespace_names, self.member_names = set(), set()
+
+    def add(self, other):
+        self.names |= other.names
+        self.unqualified |= other.unqualified
+        self.namespace_names |= other.namespace_names
+        self.member_names |= other.member_names
+
+
 class Headers:
-    """The identifiers each project header spells, with those of the headers it includes."""
+    """What each project header spells, with what the headers it includes spell."""
 
     def __init__(self, root):
         self.root = root
         self.cache = {}
 
     def spelled(self, including_folder, raw):
-        names, unqualified = set(), set()
+        spelling = Spelling()
         for name in INCLUDE.findall(raw):
             for path in (os.path.join(self.root, name), os.path.join(including_folder, name)):
                 if os.path.isfile(path):
-                    n, u = self.of(os.path.normpath(path))
-                    names |= n
-                    unqualified |= u
+                    spelling.add(self.of(os.path.normpath(path)))
                     break
-        return names, unqualified
+        return spelling
 
     def of(self, path):
         if path not in self.cache:
-            self.cache[path] = (set(), set())  # an include cycle ends here
+            self.cache[path] = Spelling()  # an include cycle ends here
             with open(path, encoding="utf-8", errors="replace") as f:
                 raw = f.read()
             text = code_of(raw)
-            names, unqualified = self.spelled(os.path.dirname(path), raw)
-            self.cache[path] = (names | set(IDENT.findall(text)), unqualified | set(UNQUALIFIED.findall(text)))
+            spelling = self.spelled(os.path.dirname(path), raw)
+            spelling.names |= set(IDENT.findall(text))
+            spelling.unqualified |= set(UNQUALIFIED.findall(text))
+            namespace_names, member_names = declared_names(text)
+            spelling.namespace_names |= namespace_names
+            spelling.member_names |= member_names
+            self.cache[path] = spelling
         return self.cache[path]
+
+
+ACCESS = re.compile(r"\b(?:public|protected|private|signals|slots|Q_SIGNALS|Q_SLOTS)\b\s*:(?!:)")
+
+
+def declarators(statement):
+    """The names a declaration statement declares: each top-level declarator's last name
+    before its parameters, initialiser, array bound or bit width."""
+    parts, depth, current = [], 0, ""
+    for c in statement:
+        if c in "(<[":
+            depth += 1
+        elif c in ")>]" and depth:
+            depth -= 1
+        elif c == "," and depth == 0:
+            parts.append(current)
+            current = ""
+            continue
+        current += c
+    parts.append(current)
+    names = set()
+    for part in parts:
+        head = re.split(r"[(=\[{]|(?<!:):(?!:)", part, 1)[0]
+        words = [w for w in IDENT.findall(head) if w not in KEYWORDS]
+        if words:
+            names.add(words[-1])
+    return names
+
+
+def declared_names(text):
+    """The names code declares at namespace scope and as class members (functions,
+    variables, types, aliases, enumerators): the ones code elsewhere can mean without a
+    qualifier, anywhere or inside a class's members."""
+    namespace_names, member_names = set(), set()
+    stack = []  # each open brace: "ns" (a namespace, an extern block), "class", "enum", "other"
+    start = 0
+    for m in TOKENS.finditer(text):
+        statement = ACCESS.sub(" ", text[start:m.start()])
+        start = m.end()
+        token = m.group(0)
+        in_scope = all(kind in ("ns", "class") for kind in stack)
+        scope_names = member_names if "class" in stack else namespace_names
+        if token == "}":
+            if stack and stack.pop() == "enum":
+                enum_names = member_names if "class" in stack else namespace_names
+                for item in statement.split(","):
+                    enumerator = IDENT.match(item.strip())
+                    if enumerator:
+                        enum_names.add(enumerator.group(0))
+            continue
+        if stack and stack[-1] == "enum":
+            continue
+        if in_scope:
+            for rx in (TYPE_DEF, ALIAS, TYPEDEF):
+                scope_names |= {n.group(1) for n in rx.finditer(statement + ("{" if token == "{" else ""))}
+            if not re.search(r"\bnamespace\b", statement):
+                scope_names |= declarators(statement)
+        if token == "{":
+            if not in_scope:
+                stack.append("other")
+            elif re.search(r"\benum\b", statement):
+                stack.append("enum")
+            elif re.search(r"\bnamespace\b|\bextern\s*\"\"\s*$", statement):
+                stack.append("ns")
+            elif TYPE_DEF.search(statement + "{"):
+                stack.append("class")
+            else:
+                stack.append("other")
+    return namespace_names, member_names
 
 
 class Source:
@@ -93,11 +200,11 @@ class Source:
     def __init__(self, path, headers):
         with open(path, encoding="utf-8", errors="replace") as f:
             raw = f.read()
-        self.defines = re.search(r"^\s*#\s*define\b", raw, re.M) is not None
+        self.defines = PREPROCESSED.search(raw) is not None
         text = code_of(raw)
-        spelled, unqualified = headers.spelled(os.path.dirname(path), raw)
-        self.spelled = spelled | set(IDENT.findall(text))
-        self.unqualified = unqualified | set(UNQUALIFIED.findall(text))
+        self.headers = headers.spelled(os.path.dirname(path), raw)
+        self.spelled = self.headers.names | set(IDENT.findall(text))
+        self.unqualified = self.headers.unqualified | set(UNQUALIFIED.findall(text))
         self.local = set()
         self.usings = {}  # name -> what it names
         directives = set()
@@ -105,6 +212,11 @@ class Source:
         # unscoped enumeration at namespace scope, whose enumerators are names of the
         # scope), "other".
         stack = []
+        # For each open brace, whether code inside it is a class's: a class body or a
+        # member function's, where a member of a class of a header can be meant.
+        in_member = [False]
+        self.member_spelled = set()
+        self.aliases = {}  # name -> the type it names, of each alias of the file's own
         start = 0
         enum_start = 0
         for m in TOKENS.finditer(text):
@@ -112,6 +224,15 @@ class Source:
             start = m.end()
             at_namespace_scope = all(kind in ("ns", "anon") for kind in stack)
             token = m.group(0)
+            opens_member = token == "{" and (
+                TYPE_DEF.search(statement + "{") is not None or
+                (at_namespace_scope and MEMBER_DEFINITION.search(statement) is not None))
+            if in_member[-1] or opens_member:
+                self.member_spelled |= set(UNQUALIFIED.findall(statement))
+            if token == "{":
+                in_member.append(in_member[-1] or opens_member)
+            elif token == "}" and len(in_member) > 1:
+                in_member.pop()
             if token == "}":
                 if stack and stack.pop() == "enum":
                     for item in text[enum_start:m.start()].split(","):
@@ -143,19 +264,44 @@ class Source:
                     self.usings[declaration.group(2)] = declaration.group(1).lstrip(":")
                 else:
                     self.declared(statement, token == "{", "anon" in stack)
+                    alias = ALIAS_TARGET.match(statement)
+                    if alias and token == ";":
+                        self.aliases[alias.group(1)] = re.sub(r"\s+", "", alias.group(2))
             if token == "{":
                 stack.append("other")
         self.directives = frozenset(directives)
+        # A name of the file's own is the file's wherever the file spells it when no header
+        # it reads declares that name at namespace scope, nor as a class member the file's
+        # member code spells, and the file never reaches it through a qualifier: a macro can
+        # rename it for the file alone.
+        qualified = set(QUALIFIED.findall(text))
+        relative = os.path.relpath(path, headers.root)
+        if relative.split(os.sep)[0] in NOT_RENAMED_FOLDERS or NOT_RENAMED.search(text):
+            self.renamable = set()
+        else:
+            self.renamable = (self.local - self.headers.namespace_names - qualified - set(self.usings) -
+                              (self.headers.member_names & self.member_spelled))
+        self.renamed = set()
+        self.spelled_as_written = self.spelled
+
+    def rename_own_names(self):
+        """Takes the renamable names out of what the file declares and spells, as its batch
+        renames them (headers spelling such a name in passing still count)."""
+        self.renamed = self.renamable
+        self.local -= self.renamed
+        self.spelled = (self.spelled - self.renamed) | (self.headers.names & self.renamed)
+        self.unqualified = (self.unqualified - self.renamed) | (self.headers.unqualified & self.renamed)
 
     def declared(self, statement, opens, internal):
         s = statement.strip()
         if not s:
             return
-        for m in TYPE_DEF.finditer(s + ("{" if opens else "")):
-            self.local.add(m.group(1))
+        types = {m.group(1) for m in TYPE_DEF.finditer(s + ("{" if opens else ""))}
         for rx in (ALIAS, TYPEDEF):
-            for m in rx.finditer(s):
-                self.local.add(m.group(1))
+            types |= {m.group(1) for m in rx.finditer(s)}
+        self.local |= types
+        if types:
+            return  # what follows a type's name are its bases, not names of the file's own
         head = re.split(r"[(=\[]", s, 1)[0]
         names = [w for w in IDENT.findall(head) if w not in KEYWORDS]
         if not names:
@@ -169,10 +315,12 @@ class Source:
         is_static = re.search(r"\bstatic\b", head) is not None
         is_const = re.search(r"\b(const|constexpr)\b", head) is not None and "(" not in before_value
         if internal or is_static or is_const:
-            self.local.add(name)
+            self.local |= declarators(s)  # each of "int a = 1, b = 2"
 
     def clashes(self, other):
-        if self.local & other.spelled or other.local & self.spelled:
+        # Two files may each say that a name stands for the same type.
+        same_aliases = {name for name, target in self.aliases.items() if other.aliases.get(name) == target}
+        if (self.local & other.spelled | other.local & self.spelled) - same_aliases:
             return True
         for a, b in ((self, other), (other, self)):
             for name, target in a.usings.items():
@@ -182,7 +330,11 @@ class Source:
 
 
 def batches(files, size, headers):
+    """The batches of files that cannot clash once their own names are renamed, and each
+    file's renames there: a name another file of the batch spells (or a header of it)."""
     sources = {f: Source(f, headers) for f in files}
+    for s in sources.values():
+        s.rename_own_names()
     groups = []  # lists of files, each list one batch
     for f in sorted(files):
         s = sources[f]
@@ -195,11 +347,26 @@ def batches(files, size, headers):
                 break
         else:
             groups.append([f])
-    return [g for g in groups if len(g) > 1]
+    result = []
+    for g in groups:
+        if len(g) > 1:
+            renames = {}
+            for f in g:
+                others = set().union(*(sources[o].spelled_as_written for o in g if o != f))
+                renames[f] = sorted(sources[f].renamed & others)
+            result.append((g, renames))
+    return result
 
 
 def key(root, path):
     return re.sub(r"[^A-Za-z0-9_]", "_", os.path.relpath(path, root))
+
+
+# Test and benchmark macros make names of what they are given (a test's suite name, a
+# benchmark's), so names are renamed only in the program's own folders; and not in files
+# that hand names to Qt as text.
+NOT_RENAMED_FOLDERS = ("tests", "bench", "fuzz")
+NOT_RENAMED = re.compile(r"\b(?:Q_DECLARE_METATYPE|Q_ENUM|Q_FLAG|SIGNAL|SLOT|qRegisterMetaType)\b")
 
 
 # What a wrapped test file may not hold: each needs file scope or a namespace of its own name.
@@ -223,7 +390,8 @@ def code_of_keeping_directives(raw):
     return ATTRIBUTES.sub(" ", LITERALS.sub(lambda m: '""' if m.group(0)[:1] in "\"R'" else " ", raw))
 
 
-def wrapped_batch_text(root, members):
+def batch_includes(root, members):
+    """Every header the files include, named as every target finds it, first ones first."""
     includes = []
     for member in members:
         with open(member, encoding="utf-8", errors="replace") as f:
@@ -235,11 +403,28 @@ def wrapped_batch_text(root, members):
                     header = '"%s"' % os.path.relpath(beside, root)
                 if header not in includes:
                     includes.append(header)
+    return ["#include %s" % header for header in includes]
+
+
+def wrapped_batch_text(root, members):
     lines = ["// Made by tools/unity_groups.py: test files, each in a namespace of its own."]
-    lines += ["#include %s" % header for header in includes]
+    lines += batch_includes(root, members)
     for member in members:
         lines += ["namespace unity_%s {" % re.sub(r"\W", "_", os.path.basename(member)),
                   "#include \"%s\"" % os.path.relpath(member, root), "}  // namespace"]
+    return "\n".join(lines) + "\n"
+
+
+def renamed_batch_text(root, members, renames):
+    # The headers come first, so that a file's renames reach only its own code; their
+    # guards make the files' own includes empty.
+    lines = ["// Made by tools/unity_groups.py: sources compiled as one, each with its own names",
+             "// that another of them spells renamed for it alone."]
+    lines += batch_includes(root, members)
+    for number, member in enumerate(members):
+        lines += ["#define %s %s_unity%d" % (name, name, number) for name in renames[member]]
+        lines.append("#include \"%s\"" % os.path.relpath(member, root))
+        lines += ["#undef %s" % name for name in renames[member]]
     return "\n".join(lines) + "\n"
 
 
@@ -263,8 +448,10 @@ def main():
     for top, sources in sorted(folders):
         wrapped = [s for s in sources if wrappable(root, s)]
         others = [s for s in sources if s not in wrapped]
-        for number, members in enumerate(batches(others, size, headers)):
-            lines += ["set(ZARIRIZ_UNITY_%s %d)" % (key(root, member), number) for member in members]
+        for number, (members, renames) in enumerate(batches(others, size, headers)):
+            batch = os.path.join(wrapped_folder, "%s_own_%d.cpp" % (key(root, top), number))
+            write_if_changed(batch, renamed_batch_text(root, members, renames))
+            lines += ["set(ZARIRIZ_WRAPPED_%s %s)" % (key(root, member), batch) for member in members]
         for start in range(0, len(wrapped) if len(wrapped) > 1 else 0, test_size):
             members = wrapped[start:start + test_size]
             if len(members) < 2:
