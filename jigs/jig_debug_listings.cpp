@@ -12,7 +12,7 @@ namespace {
 template <class tJig>
 void ListOrSay(bool have, const tJig& jig, const std::string& missing) {
   if (have)
-    Display(jig);
+    ShowJigListing(jig);
   else
     platform::ShowMessage(missing);
 }

@@ -37,7 +37,7 @@ std::vector<std::string> UprightAuxLines(const tJigUprightData& jig, bool body) 
 
 }  // namespace
 
-void Display(const tJigAarmData& jig) {
+void ShowJigListing(const tJigAarmData& jig) {
   const tJigAngles angles = GetAngles(jig.Part);
   const std::string changed = "AarmChanged is " + BooleanToText(jig.AarmChanged);
   std::vector<std::string> lines{
@@ -56,7 +56,7 @@ void Display(const tJigAarmData& jig) {
   platform::ShowMessage(platform::Lines(lines));
 }
 
-void Display(const tJigUprightData& jig) {
+void ShowJigListing(const tJigUprightData& jig) {
   const std::string changed = "FixChanged is " + BooleanToText(jig.FixChanged);
   std::vector<std::string> lines{"O_Jig_Upright_Unit  JIG Display " + jig.Description,
                                  "JigPointP" + VectorToText10(jig.JigP), "JigPointQ" + VectorToText10(jig.JigQ),

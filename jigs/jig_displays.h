@@ -4,5 +4,5 @@
 
 #include "geometry/jig_records.h"
 
-void Display(const tJigAarmData& jig);
-void Display(const tJigUprightData& jig);
+void ShowJigListing(const tJigAarmData& jig);
+void ShowJigListing(const tJigUprightData& jig);

@@ -63,7 +63,8 @@ TOKENS = re.compile(r"[{};]")
 ALIAS_TARGET = re.compile(r"^\s*using\s+([A-Za-z_]\w*)\s*=\s*(.*?)\s*$", re.S)
 # A function defined with a qualified name: a member function, whose body can mean the
 # class's members without a qualifier.
-MEMBER_DEFINITION = re.compile(r"\w\s*::\s*~?\s*\w+\s*\(|\boperator\b")
+MEMBER_DEFINITION = re.compile(r"(?:(\w+)\s*(?:<[^<>]*>\s*)?::\s*~?\s*\w+\s*\(|\boperator\b)")
+USING_ENUM = re.compile(r"\busing\s+enum\b")
 QUALIFIED = re.compile(r"(?:::|\.|->)\s*([A-Za-z_]\w*)")
 # A file with macros or conditional code of its own is compiled on its own.
 PREPROCESSED = re.compile(r"^\s*#\s*(?:define|undef|if|ifdef|ifndef|elif|else|endif)\b", re.M)
@@ -85,12 +86,18 @@ class Spelling:
     def __init__(self):
         self.names, self.unqualified = set(), set()
         self.namespace_names, self.member_names = set(), set()
+        self.scoped_enumerators = set()  # reached without a qualifier only after "using enum"
+        self.using_enum = False
+        self.classes = {}  # class name -> (its members' names, the names of its bases)
 
     def add(self, other):
         self.names |= other.names
         self.unqualified |= other.unqualified
         self.namespace_names |= other.namespace_names
         self.member_names |= other.member_names
+        self.scoped_enumerators |= other.scoped_enumerators
+        self.using_enum |= other.using_enum
+        add_classes(self.classes, other.classes)
 
 
 class Headers:
@@ -118,9 +125,12 @@ class Headers:
             spelling = self.spelled(os.path.dirname(path), raw)
             spelling.names |= set(IDENT.findall(text))
             spelling.unqualified |= set(UNQUALIFIED.findall(text))
-            namespace_names, member_names = declared_names(text)
+            namespace_names, member_names, scoped_enumerators, classes = declared_names(text)
             spelling.namespace_names |= namespace_names
             spelling.member_names |= member_names
+            add_classes(spelling.classes, classes)
+            spelling.scoped_enumerators |= scoped_enumerators
+            spelling.using_enum |= USING_ENUM.search(text) is not None
             self.cache[path] = spelling
         return self.cache[path]
 
@@ -152,12 +162,35 @@ def declarators(statement):
     return names
 
 
+def add_classes(classes, more):
+    for name, (members, bases) in more.items():
+        mine = classes.setdefault(name, (set(), set()))
+        mine[0].update(members)
+        mine[1].update(bases)
+
+
+BASE_KEYWORDS = {"public", "protected", "private", "virtual", "final"}
+
+
+def class_head(statement):
+    """The name of the class a statement opens the body of, and the names in its bases."""
+    heads = list(TYPE_DEF.finditer(statement + "{"))
+    if not heads:
+        return None, set()
+    head = heads[-1]
+    bases = statement[head.end() - 1:] if statement[head.end() - 1:head.end()] == ":" else ""
+    return head.group(1), set(IDENT.findall(bases)) - BASE_KEYWORDS
+
+
 def declared_names(text):
     """The names code declares at namespace scope and as class members (functions,
     variables, types, aliases, enumerators): the ones code elsewhere can mean without a
     qualifier, anywhere or inside a class's members."""
-    namespace_names, member_names = set(), set()
-    stack = []  # each open brace: "ns" (a namespace, an extern block), "class", "enum", "other"
+    namespace_names, member_names, scoped_enumerators = set(), set(), set()
+    classes = {}
+    # Each open brace: "ns" (a namespace, an extern block), "class", "enum", "enum class", "other".
+    stack = []
+    class_stack = []  # the names of the classes whose bodies are open
     start = 0
     for m in TOKENS.finditer(text):
         statement = ACCESS.sub(" ", text[start:m.start()])
@@ -166,32 +199,50 @@ def declared_names(text):
         in_scope = all(kind in ("ns", "class") for kind in stack)
         scope_names = member_names if "class" in stack else namespace_names
         if token == "}":
-            if stack and stack.pop() == "enum":
-                enum_names = member_names if "class" in stack else namespace_names
+            kind = stack.pop() if stack else None
+            if kind == "class":
+                class_stack.pop()
+            if kind in ("enum", "enum class"):
+                enum_names = (scoped_enumerators if kind == "enum class" else
+                              member_names if "class" in stack else namespace_names)
                 for item in statement.split(","):
                     enumerator = IDENT.match(item.strip())
                     if enumerator:
                         enum_names.add(enumerator.group(0))
+                        if kind == "enum" and class_stack:
+                            classes[class_stack[-1]][0].add(enumerator.group(0))
             continue
-        if stack and stack[-1] == "enum":
+        if stack and stack[-1] in ("enum", "enum class"):
             continue
         if in_scope:
+            names = set()
             for rx in (TYPE_DEF, ALIAS, TYPEDEF):
-                scope_names |= {n.group(1) for n in rx.finditer(statement + ("{" if token == "{" else ""))}
+                names |= {n.group(1) for n in rx.finditer(statement + ("{" if token == "{" else ""))}
             if not re.search(r"\bnamespace\b", statement):
-                scope_names |= declarators(statement)
+                names |= declarators(statement)
+            scope_names |= names
+            if re.search(r"\bfriend\b", statement):
+                namespace_names.update(names)  # a friend is a name of the enclosing namespace
+            if class_stack:
+                classes[class_stack[-1]][0].update(names)
         if token == "{":
             if not in_scope:
                 stack.append("other")
+            elif re.search(r"\benum\s+(?:class|struct)\b", statement):
+                stack.append("enum class")
             elif re.search(r"\benum\b", statement):
                 stack.append("enum")
             elif re.search(r"\bnamespace\b|\bextern\s*\"\"\s*$", statement):
                 stack.append("ns")
             elif TYPE_DEF.search(statement + "{"):
                 stack.append("class")
+                name, bases = class_head(statement)
+                # A nested class's code means its enclosing class's names as its bases'.
+                add_classes(classes, {name: (set(), bases | set(class_stack[-1:]))})
+                class_stack.append(name)
             else:
                 stack.append("other")
-    return namespace_names, member_names
+    return namespace_names, member_names, scoped_enumerators, classes
 
 
 class Source:
@@ -212,10 +263,12 @@ class Source:
         # unscoped enumeration at namespace scope, whose enumerators are names of the
         # scope), "other".
         stack = []
-        # For each open brace, whether code inside it is a class's: a class body or a
-        # member function's, where a member of a class of a header can be meant.
-        in_member = [False]
-        self.member_spelled = set()
+        # For each open brace, the class whose code is inside it (a class body or a member
+        # function's, where a member of that class or of its bases can be meant), "" for
+        # a class the scan cannot name, None outside classes.
+        in_member = [None]
+        self.member_spelled = {}  # class -> the names its code here spells without a qualifier
+        self.classes = {}  # class -> (members, bases), of the classes the file defines
         self.aliases = {}  # name -> the type it names, of each alias of the file's own
         start = 0
         enum_start = 0
@@ -224,13 +277,19 @@ class Source:
             start = m.end()
             at_namespace_scope = all(kind in ("ns", "anon") for kind in stack)
             token = m.group(0)
-            opens_member = token == "{" and (
-                TYPE_DEF.search(statement + "{") is not None or
-                (at_namespace_scope and MEMBER_DEFINITION.search(statement) is not None))
-            if in_member[-1] or opens_member:
-                self.member_spelled |= set(UNQUALIFIED.findall(statement))
+            owner = in_member[-1]
             if token == "{":
-                in_member.append(in_member[-1] or opens_member)
+                name, bases = class_head(statement)
+                definition = MEMBER_DEFINITION.search(statement) if at_namespace_scope else None
+                if name:
+                    owner = name
+                    add_classes(self.classes, {name: (set(), bases)})
+                elif definition:
+                    owner = definition.group(1) or ""
+            if owner is not None:
+                self.member_spelled.setdefault(owner, set()).update(UNQUALIFIED.findall(statement))
+            if token == "{":
+                in_member.append(owner)
             elif token == "}" and len(in_member) > 1:
                 in_member.pop()
             if token == "}":
@@ -279,10 +338,40 @@ class Source:
         if relative.split(os.sep)[0] in NOT_RENAMED_FOLDERS or NOT_RENAMED.search(text):
             self.renamable = set()
         else:
-            self.renamable = (self.local - self.headers.namespace_names - qualified - set(self.usings) -
-                              (self.headers.member_names & self.member_spelled))
+            namespace_names = self.headers.namespace_names
+            if self.headers.using_enum or USING_ENUM.search(text):
+                namespace_names = namespace_names | self.headers.scoped_enumerators
+            self.renamable = {name for name in self.local - namespace_names - qualified - set(self.usings)
+                              if not self.member_may_mean(name)}
         self.renamed = set()
         self.spelled_as_written = self.spelled
+
+    def member_may_mean(self, name):
+        """Whether the file's code of some class spells the name where a member of that
+        class or of one of its bases could be meant."""
+        for owner, spelled in self.member_spelled.items():
+            if name not in spelled:
+                continue
+            seen, todo = set(), [owner]
+            while todo:
+                cls = todo.pop()
+                if cls in seen:
+                    continue
+                seen.add(cls)
+                known = [c[cls] for c in (self.classes, self.headers.classes) if cls in c]
+                if not known:
+                    # Qt's classes name their members in lower camel case (our constants
+                    # are kName); of another class the scan does not know (a namespace
+                    # taken for one, too), any member a header declares may be meant.
+                    qt_style = re.match(r"[a-z](?![A-Z])|[a-jl-z]", name) is not None
+                    if qt_style or (not re.match(r"Q[A-Z]", cls) and name in self.headers.member_names):
+                        return True
+                    continue
+                for members, bases in known:
+                    if name in members:
+                        return True
+                    todo.extend(bases)
+        return False
 
     def rename_own_names(self):
         """Takes the renamable names out of what the file declares and spells, as its batch
@@ -309,7 +398,7 @@ class Source:
         name = names[-1]
         # A macro call such as TEST(...) spells no type before its name; a function named
         # in capitals (V10) does.
-        if len(names) == 1 and name.isupper() and len(name) > 1:
+        if len(names) == 1 and name.isupper() and len(name) > 1 and re.match(r"%s\s*\(" % name, s):
             return
         before_value = s.split("=", 1)[0]
         is_static = re.search(r"\bstatic\b", head) is not None

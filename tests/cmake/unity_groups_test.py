@@ -21,6 +21,10 @@ struct Shape {
   double Width() const;
   double Height() const;
   double Scale = 1;
+
+ private:
+  friend class Builder;
+  double Made = 0;
 };
 double Area(const Shape& s);
 double Doubled(const Shape& s);
@@ -28,20 +32,22 @@ int Count();
 int CountAgain();
 }  // namespace lib
 """,
-    # a and b: the same helpers, a second constant in one declaration among them.
+    # a and b: the same helpers, a second constant in one declaration and a name in capitals among them.
     "lib/a.cpp": """#include "lib/shape.h"
 namespace {
 constexpr double kSide = 2, kHalf = 1;
+constexpr double R2D = 57.3;
 double Twice(double v) { return 2 * v; }
 }  // namespace
-double lib::Area(const Shape& s) { return Twice(s.Width()) * kSide + kHalf; }
+double lib::Area(const Shape& s) { return Twice(s.Width()) * kSide + kHalf / R2D; }
 """,
     "lib/b.cpp": """#include "lib/shape.h"
 namespace {
 constexpr double kSide = 3, kHalf = 4;
+constexpr double R2D = 57.3;
 double Twice(double v) { return v + v; }
 }  // namespace
-double lib::Shape::Width() const { return Twice(kSide) * Scale - kHalf; }
+double lib::Shape::Width() const { return Twice(kSide) * Scale - kHalf * R2D; }
 """,
     # c reaches its Scale's name through a member too; d's member code means the member.
     "lib/c.cpp": """#include "lib/shape.h"
@@ -57,6 +63,34 @@ namespace {
 constexpr double Scale = 7;
 }  // namespace
 double lib::Shape::Height() const { return Scale; }
+""",
+    # g's own class means the member Scale of its base.
+    "lib/g.cpp": """#include "lib/shape.h"
+namespace {
+constexpr double Scale = 9;
+struct Wide : lib::Shape {
+  double Twice() const { return 2 * Scale; }
+};
+}  // namespace
+double WideTwice() { return Wide{}.Twice(); }
+""",
+    # h and i each have a Builder; h's is the friend the header names.
+    "lib/h.cpp": """#include "lib/shape.h"
+namespace lib {
+class Builder {
+ public:
+  static double Made(const Shape& s) { return s.Made; }
+};
+double MadeOf(const Shape& s) { return Builder::Made(s); }
+}  // namespace lib
+""",
+    "lib/i.cpp": """#include "lib/shape.h"
+namespace {
+struct Builder {
+  int Parts = 2;
+};
+}  // namespace
+int PartsOf() { return Builder{}.Parts; }
 """,
     # e and f: a type of their own on a base from outside the project.
     "lib/e.cpp": """#include <base.h>
@@ -115,10 +149,10 @@ class UnityBatches(unittest.TestCase):
             self.assertEqual(result.returncode, 0, text + result.stderr)
 
     def test_a_name_that_could_mean_a_member_is_never_renamed(self):
-        # c spells the member Scale through "s.", d's member function means the member:
-        # neither may share a batch with a file that spells Scale.
-        for name in ("c", "d"):
-            for other in ("b", "c", "d"):
+        # c spells the member Scale through "s.", d's member function and g's class derived
+        # from Shape mean the member: none may share a batch with a file that spells Scale.
+        for name in ("c", "d", "g"):
+            for other in ("b", "c", "d", "g"):
                 if other != name:
                     self.assertFalse(self.together(name, other), (name, other))
 

@@ -204,7 +204,7 @@ TEST(JigAarm, DisplayListsJigAndBodyPointsWithTheAttachedOnes) {
   SetAuxPoints(jig, {P(0.5, 21, 5), P(0, 0, 0), P(0, 0, 0), P(0, 0, 0), P(0, 0, 0), P(0, 0, 0)}, tInitial::Set);
   SetAuxiliaryFlags(jig, {3, 0, 0, 0, 0, 0}, 3, {true, false, false, false, false, false});
   platform::ScopedScriptedMessages messages;
-  Display(jig);
+  ShowJigListing(jig);
   ASSERT_EQ(messages->Messages().size(), 2u);
   EXPECT_THAT(messages->Messages()[0],
               ::testing::StartsWith("O_Jig_Aarm_Unit  JIG Display Lower Right A-arm\nAarmMajor 1  AarmMinor 2\nAngles"));

@@ -116,7 +116,7 @@ TEST(JigUpright, ExtraAndAuxiliaryPointsGoOntoTheJig) {
   EXPECT_EQ(onBody.Toe, 0.1);
   EXPECT_EQ(onBody.PlotTitle, "Default");
   EXPECT_TRUE(onBody.Option1 && onBody.AuxAttached[3]);
-  Display(jig);
+  ShowJigListing(jig);
   ASSERT_EQ(messages->Messages().size(), 2u);
   EXPECT_THAT(messages->Messages()[0], ::testing::HasSubstr("\nAuxiliary points:\n#1 Spring "));
   EXPECT_THAT(messages->Messages()[0], ::testing::HasSubstr("\n#4 Swaybar"));

@@ -487,13 +487,13 @@ void TGeoEditJigAssembleForm::ListShownJig(int mode) const {
   platform::InOneBox([&] {
     if (mode == 1 && (left ? g.Have_LeftFix : g.Have_RightFix)) {
       platform::ShowMessage(platform::Lines({head, std::string("Body Points ") + (bodyPoints_ ? "True" : "False")}));
-      Display(left ? g.LeftFix : g.RightFix);
+      ShowJigListing(left ? g.LeftFix : g.RightFix);
     } else if (mode == 2 && (left ? g.Have_LeftLower : g.Have_RightLower)) {
       platform::ShowMessage(head);
-      Display(left ? g.LeftLowerJig : g.RightLowerJig);
+      ShowJigListing(left ? g.LeftLowerJig : g.RightLowerJig);
     } else if (mode == 3 && (left ? g.Have_LeftUpper : g.Have_RightUpper)) {
       platform::ShowMessage(head);
-      Display(left ? g.LeftUpperJig : g.RightUpperJig);
+      ShowJigListing(left ? g.LeftUpperJig : g.RightUpperJig);
     }
   });
 }
