@@ -64,6 +64,7 @@ ALIAS_TARGET = re.compile(r"^\s*using\s+([A-Za-z_]\w*)\s*=\s*(.*?)\s*$", re.S)
 # A function defined with a qualified name: a member function, whose body can mean the
 # class's members without a qualifier.
 MEMBER_DEFINITION = re.compile(r"(?:(\w+)\s*(?:<[^<>]*>\s*)?::\s*~?\s*\w+\s*\(|\boperator\b)")
+MOC_INCLUDE = re.compile(r'^\s*#\s*include\s*"moc_[^"]*\.cpp"', re.M)
 USING_ENUM = re.compile(r"\busing\s+enum\b")
 QUALIFIED = re.compile(r"(?:::|\.|->)\s*([A-Za-z_]\w*)")
 # A file with macros or conditional code of its own is compiled on its own.
@@ -339,6 +340,9 @@ class Source:
             self.renamable = set()
         else:
             namespace_names = self.headers.namespace_names
+            if MOC_INCLUDE.search(raw):
+                # The meta-object code the file includes spells its class's members.
+                namespace_names = namespace_names | self.headers.member_names
             if self.headers.using_enum or USING_ENUM.search(text):
                 namespace_names = namespace_names | self.headers.scoped_enumerators
             self.renamable = {name for name in self.local - namespace_names - qualified - set(self.usings)
@@ -485,6 +489,8 @@ def batch_includes(root, members):
     for member in members:
         with open(member, encoding="utf-8", errors="replace") as f:
             for header in ANY_INCLUDE.findall(f.read()):
+                if header.endswith('.cpp"'):
+                    continue  # a file's own moc output: no header, it stays where the file has it
                 beside = os.path.join(os.path.dirname(os.path.abspath(member)), header[1:-1])
                 if header[0] == '"' and os.path.isfile(beside):
                     # Found beside the file, as the file finds it; named from the source root, which

@@ -556,3 +556,5 @@ void InstallQuick3dForm() {
     platform::ShowModal(form);
   });
 }
+
+#include "moc_quick3d_form.cpp"

@@ -49,3 +49,5 @@ void TAcceptCancelForm::CancelButtonClick() {
   Accepted = false;
   CloseForm(QDialog::Rejected);
 }
+
+#include "moc_accept_cancel_form.cpp"

@@ -58,3 +58,5 @@ QTableView* NewCellGrid(QWidget* parent, const char* objectName, TCellGridModel*
   for (std::size_t c = 0; c < widths.size(); ++c) grid->setColumnWidth(static_cast<int>(c), widths[c]);
   return grid;
 }
+
+#include "moc_cell_grid.cpp"

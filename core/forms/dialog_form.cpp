@@ -211,3 +211,5 @@ void TDialogForm::StoreState() {
   }
   parameters_.Done(*stateString_);
 }
+
+#include "moc_dialog_form.cpp"

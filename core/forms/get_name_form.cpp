@@ -24,3 +24,5 @@ void TGetNameForm::FormActivate() {
 void TGetNameForm::NameEditChange(const QString& text) {
   if (!filling_) NameText = text.toStdString();
 }
+
+#include "moc_get_name_form.cpp"

@@ -21,3 +21,5 @@ void TGetRealForm::FormActivate() {
   ActivateWith(text);
   ValueEdit->ShowValue(Value, text);
 }
+
+#include "moc_get_real_form.cpp"

@@ -242,3 +242,5 @@ void TGeoGraphDataDialogForm::CancelButtonClick() {
   Accepted = false;
   CloseForm(QDialog::Rejected);
 }
+
+#include "moc_graph_data_form.cpp"

@@ -52,3 +52,5 @@ void TNumberEdit::TextChanged(const QString& text) {
   SetBackground(Qt::white);
   emit ValueEdited(value_);
 }
+
+#include "moc_number_edit.cpp"

@@ -74,3 +74,5 @@ void TPaintBox::paintEvent(QPaintEvent*) {
 void TPaintBox::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit Click();
 }
+
+#include "moc_paint_box.cpp"

@@ -199,3 +199,5 @@ void TPaletteForm::CustomButtonClick(int custom) {
   *CustomColor(custom) = platform::FromQColor(dialog.currentColor());
   boxes_[24 + custom]->update();
 }
+
+#include "moc_palette_form.cpp"

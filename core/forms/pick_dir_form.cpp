@@ -115,3 +115,5 @@ void TPickDir::CancelButtonClick() {
   Accepted = false;
   CloseForm(QDialog::Rejected);
 }
+
+#include "moc_pick_dir_form.cpp"

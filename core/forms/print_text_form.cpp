@@ -267,3 +267,5 @@ void TPrintText::MarginEditChange(double value) {
   margin_ = static_cast<int>(value);
   ProgramOptions.TextMargin = margin_;
 }
+
+#include "moc_print_text_form.cpp"

@@ -47,3 +47,5 @@ void TRadioGroup::ClearSelection() {
   checked->setChecked(false);
   buttons_->setExclusive(true);
 }
+
+#include "moc_radio_group.cpp"

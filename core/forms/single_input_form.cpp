@@ -56,3 +56,5 @@ void TSingleInputForm::CancelButtonClick() {
 }
 
 void TSingleInputForm::HelpButtonClick() { ShowHelpTopic(HelpContext); }
+
+#include "moc_single_input_form.cpp"

@@ -64,3 +64,5 @@ void InstallSolverAnalysisForm() {
     platform::ShowModal(form);
   });
 }
+
+#include "moc_solver_analysis_form.cpp"

@@ -33,3 +33,5 @@ void TUpDown::Arrange() {
     DownButton->setGeometry(0, height() / 2, width(), height() - height() / 2);
   }
 }
+
+#include "moc_up_down.cpp"

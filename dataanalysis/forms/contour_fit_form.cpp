@@ -389,3 +389,5 @@ void TContourFitForm::ArrangeControls() {
     RedrawPlot();
   }
 }
+
+#include "moc_contour_fit_form.cpp"

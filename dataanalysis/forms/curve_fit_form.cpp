@@ -546,3 +546,5 @@ void ViewLeastSquaresFitClick() {
     if (const tPlotControlRecord* record = st.Variables.Record(v))
       if (record->FileVarIndex[st.Files.FeatureFile] == results) DetermineVariableMinMax(v);
 }
+
+#include "moc_curve_fit_form.cpp"

@@ -199,3 +199,5 @@ void TEditConsForm::PrintButtonClick() {
   NotesMemo->clear();
   for (const std::string& note : Constants.ConstantNotes) NotesMemo->appendPlainText(Q(note));
 }
+
+#include "moc_edit_constants_form.cpp"

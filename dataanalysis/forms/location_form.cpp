@@ -89,3 +89,5 @@ std::int32_t AskLocationDialog(std::int32_t band) {
   platform::ShowModal(form);
   return form.Choice;
 }
+
+#include "moc_location_form.cpp"

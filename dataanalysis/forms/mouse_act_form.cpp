@@ -119,3 +119,5 @@ bool AskMouseActionDialog(const tMouseActionRequest& request, tMouseActionChoice
   return form.XaxisRange || form.YaxisRange || form.EnterNote ||
          std::any_of(form.FileAdjusted.begin(), form.FileAdjusted.end(), [](bool b) { return b; });
 }
+
+#include "moc_mouse_act_form.cpp"

@@ -390,3 +390,5 @@ void TNoteMakerForm::OptionsFontClick() {
   NoteTextFont.bold = chosen.bold();
   NoteTextFont.italic = chosen.italic();
 }
+
+#include "moc_note_maker_form.cpp"

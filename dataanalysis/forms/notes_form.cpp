@@ -390,3 +390,5 @@ void TNotesForm::CursorButtonClick() {
                                              RealToTrimmedText10(NoteCursorValue),
                                          "Should offset note from Cursor bookmark", "Not Yet Implemented"}));
 }
+
+#include "moc_notes_form.cpp"

@@ -207,3 +207,5 @@ void ShowPlotDialog() {
   TPlotDialogForm form;
   platform::ShowModal(form);
 }
+
+#include "moc_plot_dialog_form.cpp"

@@ -122,3 +122,5 @@ void TRescaleForm::ApplyPreset(const std::string& text) {
   if (text.rfind("Unscale", 0) == 0) return;
   platform::ShowMessage("Invalid item \"" + text + "\"");
 }
+
+#include "moc_rescale_form.cpp"

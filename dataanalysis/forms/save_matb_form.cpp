@@ -230,3 +230,5 @@ void TSaveMatb::SaveNameButtonClick() {
   const std::string path = PickNameFile(true);
   if (!path.empty()) Export.SaveNameFile(path);
 }
+
+#include "moc_save_matb_form.cpp"

@@ -302,3 +302,5 @@ void DoCarpetPlots() {
 }
 
 void InstallSortTables() { InstallCarpetPlots([] { DoCarpetPlots(); }); }
+
+#include "moc_sort_tables_form.cpp"

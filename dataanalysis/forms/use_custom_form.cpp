@@ -69,3 +69,5 @@ bool AskCustomLimitsDialog(tCustomLimitsRequest& request) {
   request.CustomMaximum = form.CustomMaximum;
   return true;
 }
+
+#include "moc_use_custom_form.cpp"

@@ -491,3 +491,5 @@ void TVariableDialogForm::DrawColorChoice(platform::Canvas& canvas) const {
   canvas.font.color = ink;
   canvas.TextOut(10, 2, colorChoiceText_);
 }
+
+#include "moc_variable_dialog_form.cpp"

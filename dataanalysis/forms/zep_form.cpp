@@ -437,3 +437,5 @@ void TMultiZep::ShowVariableList() {
 tWindowFacts TMultiZep::Facts() const {
   return {width(), height(), isMaximized(), PaintBox1->width(), PaintBox1->height()};
 }
+
+#include "moc_zep_form.cpp"

@@ -383,3 +383,5 @@ void TZepdoMapForm::LocateButtonClick() {
     move(std::max(0, (area.width() - width()) / 2), std::max(0, (area.height() - height() - 40) / 2));
   }
 }
+
+#include "moc_zepdo_map_form.cpp"

@@ -296,3 +296,5 @@ void IdentifyVariableNames() {
   }
   ShowChannelNamesDialog();
 }
+
+#include "moc_zepnames_form.cpp"

@@ -70,3 +70,5 @@ platform::Answer AskAsymmetryWithForm(const tAsymmetryQuestion& question) {
   platform::ShowModal(form);
   return form.Answer();
 }
+
+#include "moc_asymmetry_form.cpp"

@@ -211,3 +211,5 @@ void TMainForm::ShowNotes(const std::vector<std::string>& lines) {
 void TMainForm::KeyboardCompute() { GEOkeyboardCompute(*this); }
 
 void TMainForm::DisplaySuspension(bool /*clear*/) { PaintBox1->update(); }
+
+#include "moc_main_form.cpp"

@@ -167,3 +167,5 @@ void TGeoCurveFitForm::ArrangeControls() {
   LineWidthRadioGroup->setGeometry(w - 88, 48, 80, 96);
   DoneButton->setGeometry(w - 88, 8, 75, 25);
 }
+
+#include "moc_curve_fit_form.cpp"

@@ -165,3 +165,5 @@ void TGeoDisplayForm::ArrangeControls() {
     TableBoxes[t]->setGeometry(450 + static_cast<int>(t / 5) * 0, static_cast<int>(t) * 19, std::max(100, w - 560), 19);
   Memo1->setGeometry(8, 216, std::max(40, w - 95), std::max(40, h - 263));
 }
+
+#include "moc_display_form.cpp"

@@ -191,3 +191,5 @@ void InstallEditPathForm() {
     recent = form.Editor.Recent;
   });
 }
+
+#include "moc_edit_path_form.cpp"

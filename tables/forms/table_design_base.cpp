@@ -210,3 +210,5 @@ void TTableDesignBase::Edited() {
 void TTableDesignBase::SetColumnEditColour(bool valid) {
   ColumnEdit->setStyleSheet(valid ? "QLineEdit { background: white; }" : "QLineEdit { background: red; }");
 }
+
+#include "moc_table_design_base.cpp"

@@ -78,3 +78,5 @@ void TTableDesignForm::ArrangeControls() {
   EditPanel->setGeometry(8, 8, std::max(200, w - 120), 182);
   TableStringGrid->setGeometry(8, 216, std::max(100, w - 23), std::max(40, h - 263));
 }
+
+#include "moc_table_design_form.cpp"

@@ -225,3 +225,5 @@ void TGeoTableDialogForm::ArrangeControls() {
   HelpButton->setGeometry(w - 88, top + 64, 75, 25);
 }
 
+
+#include "moc_table_dialog_form.cpp"

@@ -137,3 +137,5 @@ void TGeoTableEditForm::ArrangeControls() {
   HelpButton->setGeometry(w - 88, 38, 75, 25);
   TableMemo->setGeometry(8, 72, std::max(40, w - 31), std::max(40, h - 119));
 }
+
+#include "moc_table_edit_form.cpp"

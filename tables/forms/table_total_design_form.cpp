@@ -204,3 +204,5 @@ void TTableTotalDesignForm::ArrangeControls() {
   FileMessageLabel->setGeometry(120, 120, std::max(100, w - 240), 20);
   EditMessageLabel->setGeometry(120, 200, std::max(100, w - 240), 20);
 }
+
+#include "moc_table_total_design_form.cpp"

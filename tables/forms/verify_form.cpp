@@ -93,3 +93,5 @@ void TGeoVerifyForm::PrintButtonClick() {
 }
 
 void TGeoVerifyForm::HelpButtonClick() { platform::ShowMessage("GeoVerify: Help not yet available"); }
+
+#include "moc_verify_form.cpp"

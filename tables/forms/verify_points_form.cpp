@@ -113,3 +113,5 @@ void TGeoVerifyPointsForm::Point2EditChange(double value) {
   points_[1] = static_cast<int>(std::lround(value));
   ShowPoints();
 }
+
+#include "moc_verify_points_form.cpp"

@@ -178,3 +178,5 @@ void TProcessPointForm::HelpValueClick() {
   platform::ShowMessage("ProcessSolidModelUnit has Nvalue=" + std::to_string(ValueIndex) + "  ValueName=\"" +
                         valueLabel_ + "\"");
 }
+
+#include "moc_process_point_form.cpp"

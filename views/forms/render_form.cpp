@@ -680,3 +680,5 @@ void TDavOraviv3aForm::DimColorsClick() {
   Scene.ApplyDim(DimColorsCheckBox->isChecked());
   if (Scene.DrawingEnabled) Redraw();
 }
+
+#include "moc_render_form.cpp"

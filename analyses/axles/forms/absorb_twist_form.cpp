@@ -45,3 +45,5 @@ void TGeoSolidAbsorbTwistForm::FormResize() {
   for (QWidget* control : {static_cast<QWidget*>(DoneButton), static_cast<QWidget*>(HelpButton), MultiplePanel})
     control->move(width() - 96, control->y());
 }
+
+#include "moc_absorb_twist_form.cpp"

@@ -237,3 +237,5 @@ void TRearAxleRotationForm::Paint(platform::Canvas& canvas) {
   else
     axles::DrawAxleRotation(axle_, unit_, canvas, canvas.Width(), canvas.Height());
 }
+
+#include "moc_axle_rotation_form.cpp"

@@ -114,3 +114,5 @@ void TDriveAngleAnalysisForm::FormResize() {
   PlanViewPaintBox->setGeometry(8, 8, std::max(0, width() - 112), 200);
   SideViewPaintBox->setGeometry(8, 216, std::max(0, width() - 31), std::max(0, height() - 264));
 }
+
+#include "moc_drive_angle_form.cpp"

@@ -177,3 +177,5 @@ void TGeo4barForm::FormResize() {
   OrigPaintBox->setGeometry(8, 160, w, h);
   AnalPaintBox->setGeometry(w + 16, 160, w, h);
 }
+
+#include "moc_four_bar_form.cpp"

@@ -215,3 +215,5 @@ void TGeoJacobsForm::MultipleEditChange(double value) {
   ladder_.Multiple = value;
   Redraw();
 }
+
+#include "moc_jacobs_form.cpp"

@@ -85,3 +85,5 @@ void TGeoLiveAxleDisplaceForm::FormResize() {
   QuitButton->move(width() - 88, QuitButton->y());
   HelpButton->move(width() - 88, HelpButton->y());
 }
+
+#include "moc_live_axle_displace_form.cpp"

@@ -145,3 +145,5 @@ void TGeoLiveAxleForm::VerifyButtonClick() {
   if (!axles::IsPanhardAxle(Record)) return;
   platform::InOneBox([this] { axles::ComputeLiveAxleCoefs(Record, true); });
 }
+
+#include "moc_live_axle_form.cpp"

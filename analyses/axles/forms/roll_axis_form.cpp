@@ -182,3 +182,5 @@ void TGeoRollAxisForm::FormResize() {
   PlanPaintBox->setGeometry(8, 312, w, h);
   SidePaintBox->setGeometry(8, h + 328, w, h);
 }
+
+#include "moc_roll_axis_form.cpp"

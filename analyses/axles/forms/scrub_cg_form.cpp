@@ -163,3 +163,5 @@ void TGeoScrubCGForm::SlideButtonClick() {
   if (!ready_) return;
   ShowSlide(-scrub_.CGShift, true, true);
 }
+
+#include "moc_scrub_cg_form.cpp"

@@ -420,3 +420,5 @@ void TGeoSolidSteerForm::FormResize() {
   VehicleScaleLabel->move(vw - 201, 32);
   VehicleViewComboBox->move(vw - 201, 4);
 }
+
+#include "moc_solid_steer_form.cpp"

@@ -171,3 +171,5 @@ void TGeoSolidSwaybarForm::ArrangeControls() {
   SidePaintBox->setGeometry(8, 524, 521, std::max(0, h >= 720 ? h - 571 : 0));
   SidePaintBox->setVisible(h >= 720);
 }
+
+#include "moc_solid_swaybar_form.cpp"

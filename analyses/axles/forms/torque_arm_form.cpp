@@ -133,3 +133,5 @@ void TGeoTorqueArmForm::Redraw() {
   PlanPaintBox->Invalidate();
   SidePaintBox->Invalidate();
 }
+
+#include "moc_torque_arm_form.cpp"

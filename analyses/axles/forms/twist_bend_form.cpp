@@ -152,3 +152,5 @@ void TGeoSolidTwistBendForm::FormResize() {
   SidePaintBox->setGeometry(2 * c + 19, 200, c, 2 * third);
   SmagPaintBox->setGeometry(2 * c + 19, 2 * third + 209, c, third);
 }
+
+#include "moc_twist_bend_form.cpp"

@@ -136,3 +136,5 @@ void TGeoBendingBarForm::ArrangeBendingControls() {
   RearViewPaintBox->setGeometry(8, top, v, viewHeight);
   PlanViewPaintBox->setGeometry(v + 23, top, v, viewHeight);
 }
+
+#include "moc_bending_bar_form.cpp"

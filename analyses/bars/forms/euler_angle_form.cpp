@@ -234,3 +234,5 @@ void ShowEulerAnalysis(const tJigPart& part, const std::string& stateString, con
   form.Font = font;
   platform::ShowModal(form);
 }
+
+#include "moc_euler_angle_form.cpp"

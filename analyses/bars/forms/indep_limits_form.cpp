@@ -519,3 +519,5 @@ void TGeoIndepLimitsForm::SetLowerScrollRange() {
   LowerScrollBar->setRange(lowerMin_, lowerMax_);
   LowerScrollBar->setValue(static_cast<int>(std::lround(LimitsTravelState.LowerAngle)));
 }
+
+#include "moc_indep_limits_form.cpp"

@@ -268,3 +268,5 @@ void TGeoSwaybarJigForm::ArrangeSwaybarJigForm() {
   JigPaintBox->setVisible(!memoMode_);
   jigUsable_ = !memoMode_ && a > 64;
 }
+
+#include "moc_swaybar_jig_form.cpp"

@@ -323,3 +323,5 @@ void TGeoSwaybarLoadForm::ArrangeSwaybarLoadForm() {
   Bar3ViewPaintBox->setVisible(!memoMode_);
   ListBox1->hide();
 }
+
+#include "moc_swaybar_load_form.cpp"

@@ -253,3 +253,5 @@ void TGeoTbarForm::ArrangeTbarControls() {
   PaintBox1->setGeometry(8, 296, std::max(0, w - 29), std::max(0, h - 344));
   PaintBox1->setVisible(wide);
 }
+
+#include "moc_tbar_form.cpp"

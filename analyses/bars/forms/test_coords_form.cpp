@@ -175,3 +175,5 @@ void TGeoTestCoordsForm::FormResize() {
   BodyPaintBox->setGeometry(8, 312, half, tall);
   JigPaintBox->setGeometry(half + 23, 312, half, tall);
 }
+
+#include "moc_test_coords_form.cpp"

@@ -139,3 +139,5 @@ void TGeoTravelLimitsForm::AcceptButtonClick() {
   Left = working_.Left;
   CloseForm(QDialog::Accepted);
 }
+
+#include "moc_wheel_travel_form.cpp"

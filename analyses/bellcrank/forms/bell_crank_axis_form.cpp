@@ -476,3 +476,5 @@ void TGeoBellCrankAxisForm::UpdateUtilityChecks() {
   checks_["UtilityRideDynamicMenu"]->setChecked(a.RideAdjust);
   checks_["UtilityShowIntersectMenu"]->setChecked(a.ShowIntersections);
 }
+
+#include "moc_bell_crank_axis_form.cpp"

@@ -574,3 +574,5 @@ void TGeoBellCrankDesignForm::ShowPixels() {
 void TGeoBellCrankDesignForm::Redraw() {
   if (drawing_) PaintBox1->update();
 }
+
+#include "moc_bell_crank_design_form.cpp"

@@ -235,3 +235,5 @@ void TGeoBellCrankForm::ShowResults() {
   palette.setColor(QPalette::Window, Crank.ForcePanelMarked ? QColor(255, 255, 0) : QColor(255, 255, 255));
   ForcePanel->setPalette(palette);
 }
+
+#include "moc_bell_crank_form.cpp"

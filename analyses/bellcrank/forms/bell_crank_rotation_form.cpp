@@ -145,3 +145,5 @@ void TGeoBellCrankRotationForm::ShowResults() {
     if (auto* label = findChild<QLabel*>(QString::fromStdString(name))) label->setText(QString::fromStdString(text));
   }
 }
+
+#include "moc_bell_crank_rotation_form.cpp"

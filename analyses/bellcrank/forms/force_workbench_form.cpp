@@ -264,3 +264,5 @@ bool TGeoForceSpecialForm::eventFilter(QObject* watched, QEvent* event) {
   }
   return TDialogForm::eventFilter(watched, event);
 }
+
+#include "moc_force_workbench_form.cpp"

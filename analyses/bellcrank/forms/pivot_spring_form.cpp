@@ -105,3 +105,5 @@ void TGeoPivotSpringForm::ShowLabels() {
 }
 
 void TGeoPivotSpringForm::Redraw() { PaintBox1->update(); }
+
+#include "moc_pivot_spring_form.cpp"

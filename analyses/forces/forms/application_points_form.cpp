@@ -78,3 +78,5 @@ void TGeoFAPanalysisForm::FormResize() {
   DoneButton->setGeometry(width() - 88, 8, 75, 25);
   PaintBox1->setGeometry(8, 328, std::max(width() - 31, 10), std::max(height() - 383, 10));
 }
+
+#include "moc_application_points_form.cpp"

@@ -156,3 +156,5 @@ void TGeoBarRateForm::FormResize() {
   CancelButton->setGeometry(left, 72, 80, 25);
   HelpButton->setGeometry(left, 104, 80, 25);
 }
+
+#include "moc_bar_rate_form.cpp"

@@ -372,3 +372,5 @@ void TGeoEditBumpRubbersForm::FormResize() {
   plotEnabled_ = kept;
   DrawViews();
 }
+
+#include "moc_edit_bump_rubbers_form.cpp"

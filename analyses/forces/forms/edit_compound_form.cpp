@@ -246,3 +246,5 @@ void TEditCompoundForm::FormResize() {
   plotEnabled_ = true;
   DrawCompoundPlot();
 }
+
+#include "moc_edit_compound_form.cpp"

@@ -404,3 +404,5 @@ void TEditForcesForm::FormResize() {
     }
   }
 }
+
+#include "moc_edit_forces_form.cpp"

@@ -296,3 +296,5 @@ void TGeoForceBasedRCForm::FormResize() {
   HomeComboBox->setGeometry(8 + 6 * 96 + 80, panel + 17, std::max(w - 700, 120), 22);
   Memo1->setGeometry(8, panel, std::max(w - 23, 10), 33);
 }
+
+#include "moc_force_based_rc_form.cpp"

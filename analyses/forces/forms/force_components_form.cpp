@@ -143,3 +143,5 @@ void TGeoForceCompForm::FormResize() {
   Memo1->setGeometry(switched_ ? below : beside);
   PaintBox1->setGeometry(switched_ ? beside : below);
 }
+
+#include "moc_force_components_form.cpp"

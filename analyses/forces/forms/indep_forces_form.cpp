@@ -236,3 +236,5 @@ void TGeoIndepForcesForm::FormResize() {
   const int w = std::max((width() - 47) / 2, 10), h = std::max((height() - 318) / 2, 10);
   PlaceFourBoxes(PlanPaintBox, ListBox1, RearPaintBox, SidePaintBox, w, h);
 }
+
+#include "moc_indep_forces_form.cpp"

@@ -149,3 +149,5 @@ void TGeoForceForm::FormResize() {
   Memo1->setGeometry(516, 8, std::max(width() - 619, 10), 241);
   PaintBox1->setGeometry(8, 432, width() - 31, std::max(height() - 479, 1));
 }
+
+#include "moc_link_forces_form.cpp"

@@ -201,3 +201,5 @@ void TGeoRearAxleForcesForm::FormResize() {
   const int w = std::max((width() - 46) / 2, 10), h = std::max((height() - 310) / 2, 10);
   PlaceFourBoxes(PlanPaintBox, Memo1, RearPaintBox, SidePaintBox, w, h);
 }
+
+#include "moc_live_axle_forces_form.cpp"

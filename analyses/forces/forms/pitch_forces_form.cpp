@@ -88,3 +88,5 @@ void TGeoForcePitchForm::FormResize() {
   Memo1->setGeometry(296, 256, std::max(width() - 319, 10), 169);
   PaintBox1->setGeometry(8, 432, width() - 31, std::max(height() - 479, 1));
 }
+
+#include "moc_pitch_forces_form.cpp"

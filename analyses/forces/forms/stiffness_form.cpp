@@ -208,3 +208,5 @@ void TGeoStiffnessForm::FormResize() {
   Memo1->setGeometry(536, 8, std::max(width() - 648, 10), 353);
   Memo1->setVisible(width() >= 800);
 }
+
+#include "moc_stiffness_form.cpp"

@@ -289,3 +289,5 @@ void TGeoTireLoadsForm::FormResize() {
   Memo1->setGeometry(640, 8, std::max(width() - 740, 10), dataHeight);
   Memo1->setVisible(width() >= 840);
 }
+
+#include "moc_tire_loads_form.cpp"

@@ -219,3 +219,5 @@ void TGeoAngle3dForm::FormResize() {
   DrawPanel->move(width() - 96, 8);
   PaintBox1->setGeometry(8, 280, std::max(0, width() - 31), std::max(0, height() - 327));
 }
+
+#include "moc_angle_3d_form.cpp"

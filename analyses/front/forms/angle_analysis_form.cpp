@@ -204,3 +204,5 @@ void TAngleAnalysisForm::FormResize() {
   Memo1->setGeometry(8, 8, std::max(0, width() - 119), std::max(0, h));
   PaintBox1->setGeometry(8, h + 24, std::max(0, width() - 119), std::max(0, height() - h - 70));
 }
+
+#include "moc_angle_analysis_form.cpp"

@@ -329,3 +329,5 @@ void TGeoAxisCalculatorForm::FormResize() {
   DebugButton->setGeometry(x, 72, 75, 25);
   PaintBox1->setGeometry(8, 272, std::max(0, width() - 31), std::max(0, height() - 319));
 }
+
+#include "moc_axis_calculator_form.cpp"

@@ -181,3 +181,5 @@ void TAxisRotationForm::FormResize() {
   // The labels and memo fit the panel's new width: the ratios alone when it is narrow.
   if (events_) ShowResults();
 }
+
+#include "moc_axis_rotation_form.cpp"

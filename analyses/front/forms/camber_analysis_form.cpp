@@ -316,3 +316,5 @@ void TCamberAnalysisForm::FormResize() {
   RangePanel->move(panel + 24, DataPanel->y());
   RangePanel->setVisible(camber_.RangeOn);
 }
+
+#include "moc_camber_analysis_form.cpp"

@@ -180,3 +180,5 @@ void TGeoCasterGainForm::FormResize() {
   PaintBox1->setGeometry(8, 240, std::max(0, half - 23), std::max(0, h - 287));
   PaintBox2->setGeometry(half, 240, std::max(0, half - 23), std::max(0, h - 287));
 }
+
+#include "moc_caster_gain_form.cpp"

@@ -143,3 +143,5 @@ void TCGcalculateForm::FormResize() {
   ButtonPanel->move(width() - 96, 8);
   PaintBox1->setGeometry(8, 328, 513, std::max(0, height() - 375));
 }
+
+#include "moc_cg_calculate_form.cpp"

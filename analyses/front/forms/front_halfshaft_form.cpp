@@ -144,3 +144,5 @@ void TFrontHalfshaftForm::FormResize() {
   MultipleEdit->move(right - 96, 158);
   PaintBox1->setGeometry(8, 240, std::max(0, width() - 31), std::max(0, height() - 287));
 }
+
+#include "moc_front_halfshaft_form.cpp"

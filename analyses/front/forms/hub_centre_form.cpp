@@ -189,3 +189,5 @@ void TGeoHubCenterForm::FormResize() {
   SideRadioGroup->setGeometry(x, 104, 80, 64);
   PaintBox1->setGeometry(8, 280, std::max(0, width() - 31), std::max(0, height() - 327));
 }
+
+#include "moc_hub_centre_form.cpp"

@@ -100,3 +100,5 @@ void TInsCenAnalysisForm::FormResize() {
   ButtonPanel->move(w - 96, 8);
   PaintBox1->setGeometry(8, 8, std::max(0, w - 127), std::max(0, h - 55));
 }
+
+#include "moc_instant_centre_form.cpp"

@@ -186,3 +186,5 @@ void TGeoLinkForm::FormResize() {
   DrawPanel->move(width() - 96, 8);
   PaintBox1->setGeometry(8, 432, std::max(0, width() - 31), std::max(0, height() - 479));
 }
+
+#include "moc_link_form.cpp"

@@ -130,3 +130,5 @@ void TGeoSteerLinkForm::FormResize() {
   MultiplePanel->move(left, 140);
   PaintBox1->setGeometry(8, 240, std::max(0, width() - 31), std::max(0, height() - 287));
 }
+
+#include "moc_steer_link_form.cpp"

@@ -120,3 +120,5 @@ void TGeoTieRodAimForm::PerpAxisButtonClick() {
   row(Perp1xLabel, Perp1yLabel, Perp1zLabel, Perp1distLabel, Aim.AxisFoot, Aim.AxisDistance);
   row(Perp2xLabel, Perp2yLabel, Perp2zLabel, Perp2distLabel, Aim.TieRodFoot, Aim.TieRodDistance);
 }
+
+#include "moc_tie_rod_aim_form.cpp"

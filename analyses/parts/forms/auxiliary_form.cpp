@@ -211,3 +211,5 @@ void TAuxiliaryForm::Paint(platform::Canvas& canvas) {
     DrawAuxiliaryView(Record, result_, drawing_, canvas);
   }
 }
+
+#include "moc_auxiliary_form.cpp"

@@ -31,3 +31,5 @@ void TDriveshaftForm::WriteReport() {
   SetMemoLines(*Memo1, report_.Lines);
   DrawViews();
 }
+
+#include "moc_driveshaft_form.cpp"

@@ -36,3 +36,5 @@ bool THalfshaftForm::GraphApplies() {
   if (!hasHalfshaft_) platform::ShowMessage("This suspension does not have a Halfshaft.");
   return hasHalfshaft_;
 }
+
+#include "moc_halfshaft_form.cpp"

@@ -83,3 +83,5 @@ void TGeoLoadAnalysisForm::PerformLoadAnalysis() {
 void TGeoLoadAnalysisForm::DrawLoadSketches() {
   for (TPaintBox* box : {PaintBox1, PaintBox2, PaintBox3}) box->Invalidate();
 }
+
+#include "moc_load_analysis_form.cpp"

@@ -135,3 +135,5 @@ void TGeoPanhardForm::FormSetUp() {
   DynAngleLabel->setText(Text(display_.DynamicAngle));
   DrawViews();
 }
+
+#include "moc_locator_forms.cpp"

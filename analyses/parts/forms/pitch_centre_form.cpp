@@ -39,3 +39,5 @@ void TGeoPitchCenterForm::WriteReport() {
   SetMemoLines(*Memo1, report_.Lines);
   DrawViews();
 }
+
+#include "moc_pitch_centre_form.cpp"

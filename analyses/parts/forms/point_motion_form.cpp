@@ -263,3 +263,5 @@ void TGeoSpringMotionForm::LayOutMore() {
   DataViewPaintBox->setGeometry(w + 24, t, w, h);
   SideViewPaintBox->setGeometry(w + 24, t + h + 16, w, h);
 }
+
+#include "moc_point_motion_form.cpp"

@@ -90,3 +90,5 @@ void TGeoSpringLowerLinkForm::ComputeSpringOnLink() {
   point("DynTop", values_.Current.U), point("DynBot", values_.Current.V), point("DynPerp", values_.Current.OnLink);
   DrawViews();
 }
+
+#include "moc_spring_link_form.cpp"

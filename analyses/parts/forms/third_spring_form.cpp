@@ -60,3 +60,5 @@ void TGeoThird::TbarButtonClick() {
   SetMemoLines(*Memo1, lines);
   DrawViews();
 }
+
+#include "moc_third_spring_form.cpp"

@@ -162,3 +162,5 @@ void TChainDriveForm::LayoutControls() {
   ButtonPanel->move(width() - 88, 8);
   PaintBox1->setGeometry(8, 256, std::max(0, width() - 29), std::max(0, height() - 311));
 }
+
+#include "moc_chain_drive_form.cpp"

@@ -158,3 +158,5 @@ void TGeoDatumRCForm::ComputeDatum() {
   ZdatumLabel->setText(QString::fromStdString(Datum.CentreFound ? R10(Datum.Z) : "no centre"));
   PaintBox1->update();
 }
+
+#include "moc_datum_form.cpp"

@@ -61,3 +61,5 @@ void TGeoRCdebugDesiredForm::FormDeactivate() {
   if (initialised_) Analysis.Done();
   initialised_ = false;
 }
+
+#include "moc_debug_desired_form.cpp"

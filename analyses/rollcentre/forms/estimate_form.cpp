@@ -179,3 +179,5 @@ void TGeoRCestimateForm::ShowResults() {
   HintsLabel->setText(QString::fromStdString(R10(e.OtherSlope) + R15(e.Curvature)));
   EstimatePaintBox->update();
 }
+
+#include "moc_estimate_form.cpp"

@@ -139,3 +139,5 @@ void TFourBarForm::LayoutControls() {
   ButtonPanel->move(width() - 96, 8);
   PaintBox1->setGeometry(8, 232, std::max(0, width() - 31), std::max(0, height() - 279));
 }
+
+#include "moc_four_bar_linkage_form.cpp"

@@ -340,3 +340,5 @@ bool TGeoRC_4barTheoryForm::eventFilter(QObject* watched, QEvent* event) {
     DesiredUpperLengthRightEditClick();
   return TDialogForm::eventFilter(watched, event);
 }
+
+#include "moc_four_bar_theory_form.cpp"

@@ -204,3 +204,5 @@ void TGeoRCfundamentalForm::CalculateCheckBoxClick(bool checked) {
   }
   PaintBox1->update();
 }
+
+#include "moc_fundamental_form.cpp"

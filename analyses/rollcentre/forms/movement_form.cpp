@@ -669,3 +669,5 @@ void TGeoRCmovementForm::WiderClick(bool checked) {
   DrawPlot();
   DrawResultsGraph();
 }
+
+#include "moc_movement_form.cpp"

@@ -194,3 +194,5 @@ void TZorurozeForm::LayoutControls() {
   ExplainButton->setVisible(NLine.ChainOn);
   PaintBox1->setGeometry(8, 352, std::max(0, width() - 29), std::max(0, height() - 403));
 }
+
+#include "moc_nline_form.cpp"

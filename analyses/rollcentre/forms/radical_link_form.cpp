@@ -68,3 +68,5 @@ void TGeoRadicalLinkForm::LayoutControls() {
   HelpButton->setGeometry(width() - 192, 8, 88, 33);
   PaintBox1->setGeometry(8, 104, std::max(0, width() - 31), std::max(0, height() - 151));
 }
+
+#include "moc_radical_link_form.cpp"

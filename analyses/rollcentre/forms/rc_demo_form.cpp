@@ -477,3 +477,5 @@ void TGeoRCdemoForm::LayoutControls() {
   LoadPanel->move(456 + extra, 0);
   if (DrawingEnabled) DrawExplanation();
 }
+
+#include "moc_rc_demo_form.cpp"

@@ -151,3 +151,5 @@ void TGeoRCreconcileForm::ReconcileCenters() {
     }
   PaintBox1->update();
 }
+
+#include "moc_reconcile_form.cpp"

@@ -117,3 +117,5 @@ void TGeoRCstableDemoForm::LayoutControls() {
   ButtonPanel->move(width() - 88, 8);
   PaintBox1->setGeometry(8, 200, std::max(0, width() - 31), std::max(0, height() - 247));
 }
+
+#include "moc_stability_demo_form.cpp"

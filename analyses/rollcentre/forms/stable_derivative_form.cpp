@@ -237,3 +237,5 @@ void TGeoRCstableDerivativeForm::ScrollBarChange(bool upper, int position) {
   edit->ShowValue(length, QString::fromStdString(R10(length)));
   ShowDerivatives();
 }
+
+#include "moc_stable_derivative_form.cpp"

@@ -329,3 +329,5 @@ void TGeoRCstableGeometryForm::PrintButtonClick() {
   paintEnabled_ = was;
   if (was) DrawPlot();
 }
+
+#include "moc_stable_geometry_form.cpp"

@@ -439,3 +439,5 @@ void TGeoRCstableNumericalForm::PrintButtonClick() {
   paintEnabled_ = was;
   if (was) DrawPlot();
 }
+
+#include "moc_stable_numeric_form.cpp"

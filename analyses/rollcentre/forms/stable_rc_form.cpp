@@ -72,3 +72,5 @@ void TGeoRCstableForm::ListStableRC() {
   ShowLines(*Memo1, ::ListStableRC(Record, StaticWidth, StaticHeight));
   PaintBox1->update();
 }
+
+#include "moc_stable_rc_form.cpp"

@@ -152,3 +152,5 @@ void TGeoMacStrutForm::LayoutControls() {
   RearViewPaintBox->setGeometry(QRect(QPoint(8, 200), box));
   SideViewPaintBox->setGeometry(QRect(QPoint(w, 200), box));
 }
+
+#include "moc_strut_form.cpp"

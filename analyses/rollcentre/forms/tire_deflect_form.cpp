@@ -228,3 +228,5 @@ void TGeoTireDeflectForm::LayoutControls() {
   }
   PaintBox1->setGeometry(8, 376, std::max(0, w - 31), std::max(0, h - 423));
 }
+
+#include "moc_tire_deflect_form.cpp"

@@ -118,3 +118,5 @@ void TGeoRCvariationForm::ComputeVariation() {
         ->setText(QString::fromStdString(R10(Variation.Sides[static_cast<std::size_t>(s)].ShiftedHeight)));
   PaintBox1->update();
 }
+
+#include "moc_variation_form.cpp"

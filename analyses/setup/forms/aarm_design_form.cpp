@@ -135,3 +135,5 @@ void TGeoAarmDesignForm::FormResize() {
   HelpButton->setGeometry(width() - 96, 72, 75, 25);
   PaintBox1->setGeometry(8, 144, width() - 31, height() - 191);
 }
+
+#include "moc_aarm_design_form.cpp"

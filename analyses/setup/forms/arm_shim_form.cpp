@@ -289,3 +289,5 @@ void TGeoZuvurOdizForm::ShowSolvedValues() {
   status.replace('\n', "  ");
   SolveStatusLabel->setText(status);
 }
+
+#include "moc_arm_shim_form.cpp"

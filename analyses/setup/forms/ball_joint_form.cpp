@@ -115,3 +115,5 @@ void TBallJointForm::ShowCentre() {
   ZLabel->setText(QString::fromStdString(BallJointResultText("Z", centre_.Z)));
   for (TPaintBox* box : {PlanPaintBox, SidePaintBox, FrontPaintBox}) box->update();
 }
+
+#include "moc_ball_joint_form.cpp"

@@ -28,3 +28,5 @@ void TBoxRatioForm::FormActivate() {
   const QRect area = screen->geometry();
   move((area.width() - width()) / 2, std::max(0, (area.height() - height() - 40) / 2));
 }
+
+#include "moc_box_ratio_form.cpp"

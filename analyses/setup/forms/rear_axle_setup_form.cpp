@@ -149,3 +149,5 @@ void TGeoVuduzIdirForm::PrintRearSetup() {
   painter.end();
   PaintRearSetup();
 }
+
+#include "moc_rear_axle_setup_form.cpp"

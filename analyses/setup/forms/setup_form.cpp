@@ -339,3 +339,5 @@ void TGeoSetupForm::DeltaUpDownClick(std::size_t index, TNumberEdit* edit, bool 
   });
   RefreshSetup();
 }
+
+#include "moc_setup_form.cpp"

@@ -114,3 +114,5 @@ void TGetShimForm::FormResize() {
   DoneButton->setGeometry(width() - 88, 36, 75, 25);
   CancelButton->setGeometry(width() - 88, 68, 75, 25);
 }
+
+#include "moc_shim_form.cpp"

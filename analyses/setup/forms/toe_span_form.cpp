@@ -143,3 +143,5 @@ void TToeSpanForm::FormResize() {
   ToePaintBox->setGeometry(w / 4 + 8, 192, std::max(0, w - w / 4 - 31), std::max(0, h - 311));
   RightPanel->setGeometry(8, h - 111, panelWidth, 100);
 }
+
+#include "moc_toe_span_form.cpp"

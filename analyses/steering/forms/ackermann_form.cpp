@@ -131,3 +131,5 @@ void TAckermanForm::DesignButtonClick() {
   NetSteerLabel->setVisible(designed);
   PaintBox1->update();
 }
+
+#include "moc_ackermann_form.cpp"

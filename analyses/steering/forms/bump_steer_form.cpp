@@ -598,3 +598,5 @@ void TGeoIndepBumpSteerForm::LayOutMore() {
   const int pw = CorrelPanel->width(), ph = CorrelPanel->height();
   CorrelPaintBox->setGeometry(96, 32, std::max(0, pw - (width() >= 880 ? 104 : 105)), std::max(0, ph - 40));
 }
+
+#include "moc_bump_steer_form.cpp"

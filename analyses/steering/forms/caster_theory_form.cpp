@@ -180,3 +180,5 @@ void TGeoCasterTheoryForm::JigButtonClick() { platform::ShowMessage(analysis_.Ji
 void TGeoCasterTheoryForm::BeforeHelp() {
   if (const std::string text = analysis_.HelpEstimateText(); !text.empty()) platform::ShowMessage(text);
 }
+
+#include "moc_caster_theory_form.cpp"

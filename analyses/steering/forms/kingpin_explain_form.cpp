@@ -190,3 +190,5 @@ void TGeoKingpinExplainForm::SteerScrollBarChange(int position) {
   following_ = false;
   ExplainSteering();
 }
+
+#include "moc_kingpin_explain_form.cpp"

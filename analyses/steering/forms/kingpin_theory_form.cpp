@@ -275,3 +275,5 @@ void TGeoKingpinTheoryForm::BeforeHelp() {
                         "Now do AdjustJig with altered suspension" + gap + k.AdjustJigDetails(0.0) + gap +
                         k.AdjustJigDetails(10.0));
 }
+
+#include "moc_kingpin_theory_form.cpp"

@@ -163,3 +163,5 @@ void TSteerAxisForm::ShowZep() {
   handOver.KeepStartMode = true;
   ShowInZep(handOver);
 }
+
+#include "moc_steer_axis_form.cpp"

@@ -182,3 +182,5 @@ bool TTierodAnalysisForm::ConfirmSideChange() {
       platform::Lines({"You have changed the data for the current side.", "Changing sides will destroy those changes.",
                        "Are you sure you want to change sides?"}));
 }
+
+#include "moc_tierod_form.cpp"

@@ -119,3 +119,5 @@ void TGeoTirePlaneForm::Analyse() {
     labels_.at(name)->setText(v == -99.0 ? "N/A" : QString::fromStdString(RealToTrimmedText10(v)));
   DrawViews();
 }
+
+#include "moc_tire_plane_form.cpp"

@@ -203,3 +203,5 @@ void TGeoBellCrankJigForm::Reload(Action&& action) {
   ShowNeedCompute();
   DrawBellCrank();
 }
+
+#include "moc_bell_crank_jig_form.cpp"

@@ -168,3 +168,5 @@ void TGeoJigDragForm::MagViewRadioGroupClick() {
   Jigs.MagView = MagViewRadioGroup->ItemIndex();
   Redraw();
 }
+
+#include "moc_jig_drag_form.cpp"

@@ -601,3 +601,5 @@ bool TGeoFixtureForm::eventFilter(QObject* watched, QEvent* event) {
   }
   return TDialogForm::eventFilter(watched, event);
 }
+
+#include "moc_fixture_form.cpp"

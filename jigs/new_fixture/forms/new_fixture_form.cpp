@@ -237,3 +237,5 @@ void TGeoSolveFixForm::FormActivate() {
 }
 
 void TGeoSolveFixForm::FormDeactivate() { Design.Deactivate(); }
+
+#include "moc_new_fixture_form.cpp"

@@ -215,3 +215,5 @@ void TGeo_CompareUprightsForm::OpenButtonClick() {
   const std::string name = dialog.selectedFiles().front().toStdString();
   Change([this, &name] { Compare.LoadCompareUpright(name); });
 }
+
+#include "moc_compare_uprights_form.cpp"

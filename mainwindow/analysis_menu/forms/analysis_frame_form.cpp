@@ -313,3 +313,5 @@ void TAnalysisFrameForm::Close(bool accepted) {
   Accepted = accepted;
   CloseForm(accepted ? QDialog::Accepted : QDialog::Rejected);
 }
+
+#include "moc_analysis_frame_form.cpp"

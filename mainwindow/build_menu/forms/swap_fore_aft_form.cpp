@@ -152,3 +152,5 @@ void TGeoSwapForeAftForm::CancelButtonClick() {
   Accepted = false;
   CloseForm(QDialog::Rejected);
 }
+
+#include "moc_swap_fore_aft_form.cpp"

@@ -157,3 +157,5 @@ void TGeoClearFrontRearForm::FormResize() {
     top += 30;
   }
 }
+
+#include "moc_clear_front_rear_form.cpp"

@@ -318,3 +318,5 @@ void TForceControlForm::FormResize() {
     PaintBox1->setVisible(width() >= kWideEnoughForTheView);
   }
 }
+
+#include "moc_force_control_form.cpp"

@@ -195,3 +195,5 @@ void TGetIterForm::ComputeButtonClick() {
   Accepted = true;
   CloseForm(QDialog::Accepted);
 }
+
+#include "moc_get_iter_form.cpp"

@@ -72,3 +72,5 @@ void TGetRealLeftRightForm::FormResize() {
   UseButton->setGeometry(width() - 88, 36, 75, 25);
   CancelButton->setGeometry(width() - 88, 68, 75, 25);
 }
+
+#include "moc_get_real_left_right_form.cpp"

@@ -195,3 +195,5 @@ void TGeoVehDynForm::ShowSummary() {
 }
 
 void TGeoVehDynForm::FormResize() { DoneButton->setGeometry(width() - 96, 8, 75, 25); }
+
+#include "moc_vehicle_dynamics_form.cpp"

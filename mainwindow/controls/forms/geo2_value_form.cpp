@@ -256,3 +256,5 @@ bool TGeo2valueForm::eventFilter(QObject* watched, QEvent* event) {
   }
   return TDialogForm::eventFilter(watched, event);
 }
+
+#include "moc_geo2_value_form.cpp"

@@ -65,3 +65,5 @@ void TGeoShowIniForm::SelectRadioGroupClick() {
     text << QString::fromStdString(line);
   Memo1->setPlainText(text.join('\n'));
 }
+
+#include "moc_geo_show_ini_form.cpp"

@@ -397,3 +397,5 @@ void TGeometry2controlForm::ShowCombinationMenu() {
     comboItems_[n - 1]->setVisible(true);
   }
 }
+
+#include "moc_geometry2_control_form.cpp"

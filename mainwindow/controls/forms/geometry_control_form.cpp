@@ -450,3 +450,5 @@ void TGeometryControlForm::HighWidthEditChange(double value) {
 void TGeometryControlForm::DudiRCCheckBoxClick() {
   if (controlsReady_) DudiRC = DudiRCCheckBox->isChecked();
 }
+
+#include "moc_geometry_control_form.cpp"

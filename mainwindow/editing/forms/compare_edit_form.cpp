@@ -248,3 +248,5 @@ void TCompEditForm::Leave(int result) {
   Result = result;
   CloseForm(result == -1 ? QDialog::Rejected : QDialog::Accepted);
 }
+
+#include "moc_compare_edit_form.cpp"

@@ -97,3 +97,5 @@ bool TGeoDefineViewForm::eventFilter(QObject* watched, QEvent* event) {
   }
   return TDialogForm::eventFilter(watched, event);
 }
+
+#include "moc_define_view_form.cpp"

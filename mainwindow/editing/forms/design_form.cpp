@@ -55,3 +55,5 @@ QLineEdit* TDesignForm::Edit(const std::string& caption) const {
   const auto found = edits_.find(caption);
   return found == edits_.end() ? nullptr : found->second;
 }
+
+#include "moc_design_form.cpp"

@@ -312,3 +312,5 @@ void TGeoEdit2pointsForm::AfterEndChanged(int end) {
 }
 
 void TGeoEdit2pointsForm::Redraw() { PaintBox1->update(); }
+
+#include "moc_edit_two_points_form.cpp"

@@ -112,3 +112,5 @@ void TGeoMovePointsForm::AcceptButtonClick() {
   Accepted = true;
   CloseForm(QDialog::Accepted);
 }
+
+#include "moc_move_points_form.cpp"

@@ -149,3 +149,5 @@ void TRotationPointForm::UpdateRotation() {
   EffectiveRideLabel->setText(QString::fromStdString(RealToText10(analysis_.EffectiveRide)));
   PaintBox1->update();
 }
+
+#include "moc_rotation_point_form.cpp"

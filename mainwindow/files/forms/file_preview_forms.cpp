@@ -211,3 +211,5 @@ void InstallFixturePreviewForm() {
     platform::ShowModal(form);
   }});
 }
+
+#include "moc_file_preview_forms.cpp"

@@ -286,3 +286,5 @@ void TGeoEditFixtureForm::Redraw() {
 
 void InstallUprightEditorForm() { InstallAnalysisDialog(kFormClass, ShowUprightEditor); }
 void RemoveUprightEditorForm() { InstallAnalysisDialog(kFormClass, {}); }
+
+#include "moc_edit_fixture_form.cpp"

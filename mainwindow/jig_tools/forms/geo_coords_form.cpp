@@ -867,3 +867,5 @@ void TGeoCoordsForm::MoveSolidModelView(bool ask, const std::array<double, 3>& s
   ShowSolidModelValues();
   SolidModelChanged();
 }
+
+#include "moc_geo_coords_form.cpp"

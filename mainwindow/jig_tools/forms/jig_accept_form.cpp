@@ -161,3 +161,5 @@ void TGeoEditJigAcceptForm::FormActivate() {
 }
 
 void TGeoEditJigAcceptForm::FormDeactivate() { Request.VerifyRequested = verify_; }
+
+#include "moc_jig_accept_form.cpp"

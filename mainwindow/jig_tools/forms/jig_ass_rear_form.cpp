@@ -279,3 +279,5 @@ void TGeoEditJigAssRearForm::UpdatePicture() {
   PlanPaintBox->update();
   SidePaintBox->update();
 }
+
+#include "moc_jig_ass_rear_form.cpp"

@@ -680,3 +680,5 @@ bool TGeoEditJigAssembleForm::eventFilter(QObject* watched, QEvent* event) {
   }
   return TDialogForm::eventFilter(watched, event);
 }
+
+#include "moc_jig_assemble_form.cpp"

@@ -85,3 +85,5 @@ void TGeoEditJigDefineForm::FormActivate() {
   ShowDefineOptions();
   eventsEnabled_ = true;
 }
+
+#include "moc_jig_define_form.cpp"

@@ -121,3 +121,5 @@ void TGeoTrackCalculatorForm::EditExit(tTrackEdit edit) {
   LeaveTrackEdit(calc_, edit);
   ShowValues();
 }
+
+#include "moc_track_calculator_form.cpp"

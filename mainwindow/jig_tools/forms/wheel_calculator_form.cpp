@@ -93,3 +93,5 @@ void TGeoWheelCalculatorForm::FormResize() {
   HelpButton->setGeometry(w - 80, 72, 65, 25);
   PaintBox1->setGeometry(8, 136, std::max(w - 29, 1), std::max(h - 184, 1));
 }
+
+#include "moc_wheel_calculator_form.cpp"

@@ -134,3 +134,5 @@ void TGeoMapMergeForm::SaveButtonClick() {
   SaveValuesLabel->setText(QString::fromStdString(Merge->SaveValuesLabel));
   SavePointsLabel->setText(QString::fromStdString(Merge->SavePointsLabel));
 }
+
+#include "moc_map_merge_form.cpp"

@@ -68,3 +68,5 @@ void TGetGraphScaleForm::FormActivate() {
   show(Minimum, *MinimumEdit, *OriginalMinimumLabel, "Original Minimum ");
   show(Maximum, *MaximumEdit, *OriginalMaximumLabel, "Original Maximum ");
 }
+
+#include "moc_graph_scale_form.cpp"

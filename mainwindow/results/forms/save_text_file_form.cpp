@@ -139,3 +139,5 @@ void TSaveTextFileForm::FontButtonClick() {
   const QFont font = QFontDialog::getFont(&accepted, Memo1->font(), this);
   if (accepted) Memo1->setFont(font);
 }
+
+#include "moc_save_text_file_form.cpp"

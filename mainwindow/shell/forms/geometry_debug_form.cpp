@@ -170,3 +170,5 @@ void TGeometryDebugForm::View3dButtonClick() {
   platform::ShowMessage("PartsComboBox.ItemIndex is " + std::to_string(index));
   if (const t3Dbody* vehicle = Vehicle(false)) vehicle->View3dPart(index);
 }
+
+#include "moc_geometry_debug_form.cpp"

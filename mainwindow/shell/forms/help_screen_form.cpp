@@ -82,3 +82,5 @@ void TLstHelp::PrintButtonClick() {
   }
   painter.end();
 }
+
+#include "moc_help_screen_form.cpp"

@@ -106,3 +106,5 @@ void TGeoInitialOptionsForm::RadioGroupClick(const tOptionGroup& option) {
 void TGeoInitialOptionsForm::DoNotShowCheckBoxClick() {
   if (changeGuard_) ShowAtStart = !DoNotShowCheckBox->isChecked();
 }
+
+#include "moc_initial_options_form.cpp"

@@ -85,3 +85,5 @@ void TPrinterCanvasSetupForm::FontButtonClick() {
   dialog.setOption(QFontDialog::DontUseNativeDialog);
   if (platform::ShowModal(dialog) == QDialog::Accepted) CanvasFont = dialog.currentFont();
 }
+
+#include "moc_printer_canvas_setup_form.cpp"

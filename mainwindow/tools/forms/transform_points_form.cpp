@@ -154,3 +154,5 @@ void TGeoTransformPointsForm::SetPending(bool pending) {
   pending_ = pending;
   Colour(*NeedPanel, pending ? kInvalidColor : palette().color(QPalette::Window));
 }
+
+#include "moc_transform_points_form.cpp"

@@ -190,3 +190,5 @@ void TVicinityForm::PaintBox1Paint(platform::Canvas& canvas) {
   canvas.pen.color = {0, 0, 255};
   canvas.Rectangle({0, 0, PaintBox1->width(), PaintBox1->height()});
 }
+
+#include "moc_vicinity_form.cpp"

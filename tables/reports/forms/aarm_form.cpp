@@ -157,3 +157,5 @@ void TGeoAarmForm::PrintButtonClick() {
     });
   PaintBox1->update();
 }
+
+#include "moc_aarm_form.cpp"

@@ -34,3 +34,5 @@ void TGeoAnti::PerformAnalysis() {
   if (!FileTable.empty() && AntiRefusesFile(FileTable.front())) return;
   ShowReport(AntiAnalysis(FileTable));
 }
+
+#include "moc_anti_form.cpp"

@@ -149,3 +149,5 @@ void TBirdcageForm::DrawBirdcagePanels() {
   PaintBoxLeft->update();
   PaintBoxRight->update();
 }
+
+#include "moc_birdcage_form.cpp"

@@ -198,3 +198,5 @@ void TGeoDragA::AttemptButtonClick() {
   ShowTexts();
   Redraw();
 }
+
+#include "moc_draglink_form.cpp"

@@ -204,3 +204,5 @@ void TFiveLinkVirtualForm::MultipleEditChange(double value) {
   Analysis.Settings.ScalePercent = value;
   PaintBox1->update();
 }
+
+#include "moc_five_link_form.cpp"

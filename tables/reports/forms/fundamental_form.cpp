@@ -122,3 +122,5 @@ void TGeoFund::UpdateCalculator() {
   show(High2Label, texts.High);
   show(DegreesLabel, texts.Degrees);
 }
+
+#include "moc_fundamental_form.cpp"

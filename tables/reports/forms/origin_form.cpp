@@ -216,3 +216,5 @@ void TGeoOriginForm::MouseUp(Qt::MouseButton button, QPoint at) {
                              PaintBox1->height());
   ShowPoints();
 }
+
+#include "moc_origin_form.cpp"

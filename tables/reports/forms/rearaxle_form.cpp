@@ -100,3 +100,5 @@ void TRearaxleForm::MultipleUpDownClick(bool up) {
   MultipleEdit->ShowValue(ScalePercent, PercentText(ScalePercent));
   PaintBox1->update();
 }
+
+#include "moc_rearaxle_form.cpp"

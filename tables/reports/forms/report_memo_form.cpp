@@ -53,3 +53,5 @@ void TReportMemoForm::PrintButtonClick() {
   form.PassMemo = Memo1;
   platform::ShowModal(form);
 }
+
+#include "moc_report_memo_form.cpp"

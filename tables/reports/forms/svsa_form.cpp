@@ -168,3 +168,5 @@ void TSVSAanalysisForm::BirdcageButtonClick() {
   if (!Analysis.Valid() || !Analysis.SolidAxle()) return;
   ShowInOneBox(Analysis.BirdcageIndex());
 }
+
+#include "moc_svsa_form.cpp"

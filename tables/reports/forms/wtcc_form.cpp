@@ -122,3 +122,5 @@ void TGeoWTCCForm::ShowHeight() {
 void TGeoWTCCForm::RedrawWTCC() {
   if (ready_) PaintBox1->update();
 }
+
+#include "moc_wtcc_form.cpp"
