@@ -2,12 +2,12 @@
 # Installs what is missing and runs every check that CI runs (Qt without a display):
 #   1. GCC build into build/ in the type users run (Release with unity batches, as
 #      tools/run.sh builds it);
-#   2. its tests: each test program as a whole in shuffled order (one process a program),
-#      so that a test that leans on what an earlier test left behind fails, then the
+#   2. its tests: each test program in shuffled order (one process a program, or a shard of
+#      a long one), so that a test that leans on what an earlier test left behind fails, then the
 #      tests that are no test program with CTest (the fuzz targets' replays among them);
 #   3. Clang build into build-clang/ with AddressSanitizer and UndefinedBehaviorSanitizer
-#      (Debug at -O0 without -g, unity batches, no benchmarks) and its tests: each test program as a
-#      whole in shuffled order (one process a program, not one a test), then the tests
+#      (Debug at -O0 without -g, unity batches, no benchmarks) and its tests: each test program in
+#      shuffled order the same way, then the tests
 #      that are no test program (the fuzz targets' replays among them).
 # Each stage prints its time, and the end the compiler cache's hits.
 #   JOBS=n   use n cores (default: every core), e.g. JOBS=2 taskset -c 0,1 tools/test.sh

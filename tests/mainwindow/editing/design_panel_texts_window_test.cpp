@@ -132,9 +132,15 @@ bool ShowsMoreThanItsCars(const tDemoSet& set) {
   });
 }
 
+// One window width a case: a wide window; a narrow one whose edit screen leaves the panel
+// a narrow column; and the narrowest window with the wide edit screen, whose panel is as
+// narrow.
+class DesignPanelTexts : public MainWindowTest, public ::testing::WithParamInterface<int> {};
+
 }  // namespace
 
-TEST_F(MainWindowTest, TheDesignPanelsTextsNeverCoverEachOtherNorAreCut) {
+TEST_P(DesignPanelTexts, NeverCoverEachOtherNorAreCut) {
+  const int width = GetParam();
   const std::string programFolder = std::string(ZARIRIZ_PROGRAM_FOLDER) + "/";
   std::vector<std::string> openers;
   for (const tNewTemplate& entry : NewTemplates()) openers.push_back(ItemOf(entry.Handler));
@@ -143,43 +149,42 @@ TEST_F(MainWindowTest, TheDesignPanelsTextsNeverCoverEachOtherNorAreCut) {
   auto& st = MainWindowState;
   int panels = 0, texts = 0;
   std::set<std::string> designsShown;
-  // A wide window; a narrow one whose edit screen leaves the panel a narrow column; and
-  // the narrowest window with the wide edit screen, whose panel is as narrow.
-  for (const int width : {1280, 900, 1000}) {
-    for (const std::string& opener : openers) {
-      auto window = StartWindow();
-      window->resize(width, 760);
-      st.ProgramDir = programFolder;
-      // Questions and dialogs of the designs are declined: the panel is judged as shown.
-      testing_support::ScopedFormScript decline{[](QDialog& dialog) { dialog.reject(); }};
-      if (QAction* open = window->Command(opener.c_str()); open && open->isEnabled()) open->trigger();
-      if (st.nGeoFiles < 1) continue;
-      for (const char* item : kDesignItems) {
-        QAction* action = window->Command(item);
-        if (!action || !action->isEnabled()) continue;
-        action->trigger();
-        // As the command leaves it (with Implement and Cancel), then laid out anew (as a
-        // resize does), which shows the design's slider too.
-        for (const bool relaid : {false, true}) {
-          if (relaid) {
-            window->resize(width, 761);
-            window->resize(width, 760);
-          }
-          QWidget* panel = window->ControlWidget("DesignPanel");
-          if (!panel || !panel->isVisibleTo(window.get())) continue;
-          tPanelDrawing drawing(*panel, opener + ", " + item + ", " + std::to_string(width) + " wide" +
-                                            (relaid ? ", laid out anew" : ""));
-          drawing.Draw();
-          ++panels;
-          texts += drawing.Texts();
-          designsShown.insert(item);
-          if (HasFailure()) return;  // one case tells what is wrong; the rest would repeat it
+  for (const std::string& opener : openers) {
+    auto window = StartWindow();
+    window->resize(width, 760);
+    st.ProgramDir = programFolder;
+    // Questions and dialogs of the designs are declined: the panel is judged as shown.
+    testing_support::ScopedFormScript decline{[](QDialog& dialog) { dialog.reject(); }};
+    if (QAction* open = window->Command(opener.c_str()); open && open->isEnabled()) open->trigger();
+    if (st.nGeoFiles < 1) continue;
+    for (const char* item : kDesignItems) {
+      QAction* action = window->Command(item);
+      if (!action || !action->isEnabled()) continue;
+      action->trigger();
+      // As the command leaves it (with Implement and Cancel), then laid out anew (as a
+      // resize does), which shows the design's slider too.
+      for (const bool relaid : {false, true}) {
+        if (relaid) {
+          window->resize(width, 761);
+          window->resize(width, 760);
         }
+        QWidget* panel = window->ControlWidget("DesignPanel");
+        if (!panel || !panel->isVisibleTo(window.get())) continue;
+        tPanelDrawing drawing(*panel, opener + ", " + item + ", " + std::to_string(width) + " wide" +
+                                          (relaid ? ", laid out anew" : ""));
+        drawing.Draw();
+        ++panels;
+        texts += drawing.Texts();
+        designsShown.insert(item);
+        if (HasFailure()) return;  // one case tells what is wrong; the rest would repeat it
       }
-      messages->log.clear();
     }
+    messages->log.clear();
   }
   EXPECT_GT(panels, 50);
   EXPECT_GT(texts, 10 * panels);
   EXPECT_GE(designsShown.size(), 15u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Widths, DesignPanelTexts, ::testing::Values(1280, 900, 1000),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "Wide"; });
