@@ -68,7 +68,8 @@ MOC_INCLUDE = re.compile(r'^\s*#\s*include\s*"moc_[^"]*\.cpp"', re.M)
 USING_ENUM = re.compile(r"\busing\s+enum\b")
 QUALIFIED = re.compile(r"(?:::|\.|->)\s*([A-Za-z_]\w*)")
 # A file with macros or conditional code of its own is compiled on its own.
-PREPROCESSED = re.compile(r"^\s*#\s*(?:define|undef|if|ifdef|ifndef|elif|else|endif)\b", re.M)
+OWN_PREPROCESSING = r"^\s*#\s*(?:define|undef|if|ifdef|ifndef|elif|else|endif)\b"
+PREPROCESSED = re.compile(OWN_PREPROCESSING, re.M)
 ATTRIBUTES = re.compile(r"\[\[.*?\]\]", re.S)
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 
@@ -252,7 +253,7 @@ class Source:
     def __init__(self, path, headers):
         with open(path, encoding="utf-8", errors="replace") as f:
             raw = f.read()
-        self.defines = PREPROCESSED.search(raw) is not None
+        self.preprocessed = PREPROCESSED.search(raw) is not None
         text = code_of(raw)
         self.headers = headers.spelled(os.path.dirname(path), raw)
         self.spelled = self.headers.names | set(IDENT.findall(text))
@@ -431,7 +432,7 @@ def batches(files, size, headers):
     groups = []  # lists of files, each list one batch
     for f in sorted(files):
         s = sources[f]
-        if s.defines:
+        if s.preprocessed:
             continue
         for g in groups:
             if (len(g) < size and sources[g[0]].directives == s.directives and
@@ -463,7 +464,7 @@ NOT_RENAMED = re.compile(r"\b(?:Q_DECLARE_METATYPE|Q_ENUM|Q_FLAG|SIGNAL|SLOT|qRe
 
 
 # What a wrapped test file may not hold: each needs file scope or a namespace of its own name.
-UNWRAPPABLE = re.compile(r"^\s*#\s*(?:define|if|ifdef|ifndef|elif|else|endif|undef)\b|Q_OBJECT|Q_GADGET|"
+UNWRAPPABLE = re.compile(OWN_PREPROCESSING + r"|Q_OBJECT|Q_GADGET|"
                          r"Q_DECLARE_METATYPE|\.moc\"|\bmain\s*\(|\bnamespace\s+[A-Za-z_][\w:]*\s*\{|"
                          r"\btemplate\s*<\s*>|FRIEND_TEST|\bextern\b", re.M)
 ANY_INCLUDE = re.compile(r"^\s*#\s*include\s*([<\"][^>\"]+[>\"])", re.M)
