@@ -67,10 +67,12 @@ tRcDemoInputs DefineDemoModel(tRollCenter& model, const TSuspensionGeometryRecor
 }
 
 std::string RcdFileName(const std::string& chosen) {
+  // Only the file's own name counts: a folder of the path may have a dot in its name.
+  const std::size_t start = chosen.size() - FileNamePart(chosen).size();
   std::string name = chosen;
-  const std::size_t gem = UpperCaseText(name).find(".GEM");
+  const std::size_t gem = UpperCaseText(name).find(".GEM", start);
   if (gem != std::string::npos) name.erase(gem);
-  if (name.find('.') == std::string::npos) name += ".rcd";
+  if (name.find('.', start) == std::string::npos) name += ".rcd";
   return name;
 }
 

@@ -107,6 +107,17 @@ TEST(RollCentreFile, NamesAndNumbersAsTheFileHoldsThem) {
   EXPECT_EQ(RcdReal(0.0), "     0.000");
 }
 
+TEST(RollCentreFile, AFolderWithADotInItsNameStillGetsTheFilesExtension) {
+  tSolvedTestCar car;
+  car.Compute(0.0, 0.0);
+  const TempFolder folder;
+  const std::string dotted = folder.File("runs.2026");
+  std::filesystem::create_directory(dotted);
+  platform::ScopedScriptedMessages messages;
+  EXPECT_TRUE(WriteRcdFile(dotted + "/CAR.GEM", car.g(), {}));
+  EXPECT_TRUE(std::filesystem::exists(dotted + "/CAR.rcd"));
+}
+
 TEST(RollCentreFile, ARefusedOrDeclinedNameWritesNothing) {
   tSolvedTestCar car;
   car.Compute(0.0, 0.0);
