@@ -10,6 +10,7 @@
 #include "core/geometry_math.h"
 #include "core/trace.h"
 #include "platform/messages.h"
+#include "suspension/solved_values.h"
 #include "suspension/solver_model.h"
 
 namespace {
@@ -25,7 +26,6 @@ std::string T10(double v) { return RealToText10(v); }
 std::string T15(double v) { return RealToText15(v); }
 double Made(double v) { return std::isfinite(v) ? v : kMark; }
 
-const char* const kMemberLabel[] = {"Spring", "Shock", "Poten"};
 const char* const kMemberControl[] = {"Spring", "Damper", "Second"};
 const char* const kSideWord[] = {"Right", "Left"};
 
@@ -96,16 +96,19 @@ void tTireLoadsAnalysis::Activate() {
   WantSpring = Record.Want_Spring, WantShock = Record.Want_Shock, WantDataPot = Record.Want_Data_Pot;
   WantSwaybar = Record.Want_Swaybar, WantThirdSpring = Record.Want_Third_Spring;
   BarRate = Record.Swaybar_Rate;
-  const t3Dvalues* values = Record.Model ? Record.Model->pValues.get() : nullptr;
-  const auto find = [&](const char* label, int k, double& v1, double& v2) {
-    v1 = v2 = kMark;
-    if (values) values->FindValue(label, k, v1, v2);
+  // What the solver found, through the one door: a side whose corner did not close reads
+  // nothing, and a member's displacement is its change from design whatever the display
+  // option shows in its display value.
+  const tSolvedPosition solved(Record);
+  const auto first = [&](const char* label, int k) {
+    const auto v = solved.Value(label, k);
+    return v ? v->First : kMark;
   };
-  double unused;
-  find("Travel", 1, TravelRight, unused);
-  find("Travel", 2, TravelLeft, unused);
-  find("Load", 1, LoadRight, unused);
-  find("Load", 2, LoadLeft, unused);
+  const auto corner = [&](int side) { return solved.Corner(side == 0); };
+  TravelRight = corner(0) ? first("Travel", 1) : kMark;
+  TravelLeft = corner(1) ? first("Travel", 2) : kMark;
+  LoadRight = corner(0) ? first("Load", 1) : kMark;
+  LoadLeft = corner(1) ? first("Load", 2) : kMark;
   const double difference = TravelRight != kMark && TravelLeft != kMark ? TravelRight - TravelLeft : 0.0;
   StaticBarLoadLeft = Made(-BarRate * difference * kStaticBarFactor);
   StaticBarLoadRight = Made(BarRate * difference * kStaticBarFactor);
@@ -117,7 +120,9 @@ void tTireLoadsAnalysis::Activate() {
       tTireMember& member = Members[static_cast<std::size_t>(side)][static_cast<std::size_t>(m)];
       member = {};
       member.Wanted = wanted[m];
-      find(kMemberLabel[m], side + 1, member.Position, member.Ratio);
+      const auto c = corner(side);
+      if (const auto measure = c ? c->Member(static_cast<tMember>(m)) : std::nullopt)
+        member.Position = measure->Displacement, member.Ratio = measure->Ratio;
       if (!member.Wanted) continue;
       const tSpringForces& spring = MemberSpring(Record, side, m);
       member.Name = spring.GetSpringName();
@@ -129,7 +134,7 @@ void tTireLoadsAnalysis::Activate() {
     }
   Third = {};
   Third.Wanted = WantThirdSpring;
-  find("3rd", 1, Third.Position, Third.Ratio);
+  if (const auto measure = solved.ThirdSpring()) Third.Position = measure->Displacement, Third.Ratio = measure->Ratio;
   if (Third.Wanted) {
     Third.Name = Record.ThirdSpring.GetSpringName();
     if (Third.Usable()) {
@@ -139,6 +144,9 @@ void tTireLoadsAnalysis::Activate() {
       SpringTotalRight += Third.WheelForce, SpringTotalLeft += Third.WheelForce;
     }
   }
+  // A side that did not close has no totals to show.
+  if (!corner(0)) TotalRight = SpringTotalRight = StaticBarLoadRight = kMark;
+  if (!corner(1)) TotalLeft = SpringTotalLeft = StaticBarLoadLeft = kMark;
   drawing_.Init(Record.Metric_Units);
   CursorTravel = 0.0;
   RightOne = LeftOne = -4.0, RightTwo = LeftTwo = 4.0;
@@ -161,7 +169,12 @@ void tTireLoadsAnalysis::FillLabels() {
   L["TireLoadLeftLabel"] = T10(LoadLeft) + T10(TotalLeft), L["TireLoadRightLabel"] = T10(LoadRight) + T10(TotalRight);
   L["DebugLeftLabel"] = T10(SpringTotalLeft) + T10(StaticBarLoadLeft);
   L["DebugRightLabel"] = T10(SpringTotalRight) + T10(StaticBarLoadRight);
-  const auto& loads = Record.Measured.WheelLoads;
+  // The solver's shares of each tire load, where it computed them.
+  const tSolvedPosition solved(Record);
+  std::array<tWheelLoadParts, 2> loads{};
+  for (const bool right : {true, false})
+    if (const auto corner = solved.Corner(right))
+      loads[right ? 0 : 1] = corner->WheelLoads().value_or(tWheelLoadParts{});
   L["BarCrapLabel"] = T10(BarRate) + T10(loads[0].BarForce);
   const bool travels = TravelLeft != kMark && TravelRight != kMark;
   L["SwaybarLeftLabel"] = T10(travels ? TravelLeft - TravelRight : kMark);
