@@ -8,9 +8,11 @@
 #include "core/data_array.h"
 #include "core/formatting.h"
 #include "core/numeric_text.h"
+#include "geometry/geo_point.h"
 #include "geometry/geometry_record.h"
 #include "suspension/corner_reporting.h"
 #include "suspension/corner_results.h"
+#include "suspension/solved_values.h"
 #include "suspension/current_points.h"
 #include "suspension/problem_list.h"
 #include "suspension/solver_hooks.h"
@@ -137,6 +139,23 @@ void MarkValuesThatDidNotClose(t3Dvalues& values, const tCompletion& completion)
   }
 }
 
+// The solved places of a corner that did not close are its solver's last trials: its
+// current points (all but the chassis') and its centres are no value, and so is the roll
+// centre between the corners.
+void MarkPointsThatDidNotClose(TSuspensionGeometryRecord& g, const tKinematicModel& model,
+                               const tCompletion& completion) {
+  const bool open[2] = {completion.Unsolved || completion.RightOpen, completion.Unsolved || completion.LeftOpen};
+  if (!open[0] && !open[1]) return;
+  const tGeoPoint noPoint{kNoValue, kNoValue, kNoValue};
+  for (int n = 1; n < 2 * kLeftTwinOffset; ++n)
+    if (open[n < kLeftTwinOffset ? 0 : 1] && !ChassisCarries(model, n))
+      g.CurrentPoints[static_cast<std::size_t>(n)] = noPoint;
+  const t3Dpoint noCentre{kNoValue, kNoValue, kNoValue, 0};
+  if (open[0]) g.SpecialPoints400[1] = g.SpecialPoints400[2] = noCentre;
+  if (open[1]) g.SpecialPoints500[0] = g.SpecialPoints500[1] = noCentre;
+  g.SpecialPoints400[0] = noCentre;
+}
+
 void ListResultsVector(TSuspensionGeometryRecord& g) {
   g.tListResults.push_back("O_RivUze  store pResultsVector");
   for (int i = 0; i <= g.nResultsVector; ++i) {
@@ -164,6 +183,7 @@ void CompletePosition(TSuspensionGeometryRecord& Geo, tKinematicModel& model, co
   for (int i = 0; i < 6 && i < solver.NumberOfVariables(); ++i)
     results[static_cast<std::size_t>(kFirstUnknownIndex + i)] = solver.Values[i];
   MarkWhatDidNotClose(g, completion);
+  MarkPointsThatDidNotClose(g, model, completion);
   if (model.pValues) MarkValuesThatDidNotClose(*model.pValues, completion);
 
   if (completion.StoreResults && completion.Solve_Case < 1 && g.tResults &&

@@ -200,11 +200,16 @@ void MeasureMembers(TSuspensionGeometryRecord& g, const tSideParts& side) {
 }
 
 // The tire loads of both wheels from their springs (and the bar), and the springs' forces
-// on the chassis. Absolute member lengths are no displacements: nothing is computed then.
+// on the chassis. Absolute member lengths are no displacements: nothing is computed then,
+// and the tire-load results (which hold the springs' shares so far) are marked.
 void TireLoadsAndSpringForces(TSuspensionGeometryRecord& g, tKinematicModel& m, double barTwist, bool listing) {
   tPositionMeasures& measured = g.Measured;
   measured.WheelLoads = {};
-  if (DisplayOptions.AuxLength) return;
+  if (DisplayOptions.AuxLength) {
+    for (tVehicleSuspension* corner : {&g.tSuspenRight, &g.tSuspenLeft})
+      StoreResultEveryPass(*corner, tCornerSlot::TireLoad, kNoValue);
+    return;
+  }
   t3Dpart* springR = m.pSpringR.get();
   t3Dpart* springL = m.pSpringL.get();
   if (g.Want_Spring) {

@@ -35,6 +35,7 @@ const tPartSlot& CornerSlot(const tKinematicModel& m, tCornerPart part, bool rig
     case tCornerPart::AntiRoll: return right ? m.pAntirollR : m.pAntirollL;
     case tCornerPart::BarShadow: return right ? m.pARBshadowR : m.pARBshadowL;
     case tCornerPart::Pivot: return right ? m.pPivotR : m.pPivotL;
+    case tCornerPart::Rod: return right ? m.pRodR : m.pRodL;
     case tCornerPart::Third: return right ? m.pThirdR : m.pThirdL;
     case tCornerPart::Kingpin: return right ? m.pKingpinR : m.pKingpinL;
     case tCornerPart::InstantCentre: return right ? m.pICright : m.pICleft;
@@ -92,7 +93,8 @@ std::optional<double> Displacement(const t3Dpart* part) {
   return d;
 }
 
-// The points a chassis part carries stand wherever the position put the body.
+}  // namespace
+
 bool ChassisCarries(const tKinematicModel& m, int n) {
   for (const tPartSlot* slot : {&m.pChassisR, &m.pChassisL}) {
     const t3Dpart* part = slot->get();
@@ -102,8 +104,6 @@ bool ChassisCarries(const tKinematicModel& m, int n) {
   }
   return false;
 }
-
-}  // namespace
 
 const tKinematicModel* SolvedModel(const TSuspensionGeometryRecord& record) { return record.Model.get(); }
 
@@ -199,6 +199,15 @@ std::optional<tSolvedCorner> tSolvedPosition::Corner(bool right) const {
 std::string tSolvedPosition::NotClosedLine(bool right) const {
   if (!Computed()) return "The suspension has not been computed: compute it first.";
   return ::NotClosedLine(g_, right);
+}
+
+tClosedCorners tSolvedPosition::ClosedCorners() const {
+  tClosedCorners corners;
+  if (!Computed()) return corners;
+  corners.Right = Closed(true), corners.Left = Closed(false);
+  if (!corners.Right) corners.RightLine = NotClosedLine(true);
+  if (!corners.Left) corners.LeftLine = NotClosedLine(false);
+  return corners;
 }
 
 std::optional<t3Dpoint> tSolvedPosition::Point(int n) const {

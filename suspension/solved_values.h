@@ -27,6 +27,7 @@
 
 #include "core/point3d.h"
 #include "geometry/geometry_record.h"
+#include "jigs/closed_corners.h"
 
 struct TSuspensionGeometryRecord;
 struct t3Dpart;
@@ -49,6 +50,7 @@ enum class tCornerPart {
   AntiRoll,
   BarShadow,
   Pivot,
+  Rod,
   Third,
   Kingpin,          // the kingpin figure
   InstantCentre,    // the front-view instant-centre figure
@@ -132,6 +134,9 @@ public:
   // close at steer 5.000: its values are N/A."); for a file not computed, that it must be
   // computed first.
   std::string NotClosedLine(bool right) const;
+  // The same for a jig tool, which cannot read the door itself (a file not computed has
+  // both corners as they stand: its points are the design's).
+  tClosedCorners ClosedCorners() const;
 
   // A solved point by its own number (0 to 199): a point the chassis carries exists once
   // the file is computed, any other when its corner (0 to 99 right, 100 to 199 left)
@@ -160,3 +165,6 @@ private:
 
 // The model of a record, or null; the door's own reads go through it.
 const tKinematicModel* SolvedModel(const TSuspensionGeometryRecord& record);
+// Whether a chassis part of the model carries design point n: such a point stands
+// wherever the position put the body, whether or not its corner closed.
+bool ChassisCarries(const tKinematicModel& model, int n);

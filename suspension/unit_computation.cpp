@@ -12,6 +12,7 @@
 #include "suspension/member_forces_axle.h"
 #include "suspension/member_forces_corner.h"
 #include "suspension/rocker_turn.h"
+#include "suspension/solved_values.h"
 #include "suspension/solver_model.h"
 #include "suspension/solver_state.h"
 
@@ -149,11 +150,19 @@ void ComputeForces(tGeometryUnit& unit, platform::Canvas* canvas) {
   const auto noSides = [&](const char* where) {
     platform::ShowMessage(platform::Lines({"O_Geomty  ComputeForces  ShowForces_Sides=0", where}));
   };
+  // A corner that did not close carries no forces: its members stand nowhere.
+  const tSolvedPosition solved(g);
+  const auto notClosed = [&](bool right) {
+    if (!solved.Computed() || solved.Closed(right)) return false;
+    g.tListForcces.push_back(solved.NotClosedLine(right));
+    platform::ShowMessage(solved.NotClosedLine(right));
+    return true;
+  };
   if (!g.RearAxle_Type) {
     if (sides == 0) noSides("Select Forces on Geometry Control Dialog.");
     bool armsFound = true;
-    if (sides == 1 || sides == 3) armsFound = ComputeCornerForces(run, true);
-    if (sides == 2 || sides == 3) armsFound = ComputeCornerForces(run, false) && armsFound;
+    if ((sides == 1 || sides == 3) && !notClosed(true)) armsFound = ComputeCornerForces(run, true);
+    if ((sides == 2 || sides == 3) && !notClosed(false)) armsFound = ComputeCornerForces(run, false) && armsFound;
     if (!armsFound) {
       const bool rod = g.Want_Shock_Pivot;  // the arm carries the bell crank's rod, else the spring
       platform::ShowMessage(std::string("O_Geomty can not compute forces for ") +
@@ -168,7 +177,7 @@ void ComputeForces(tGeometryUnit& unit, platform::Canvas* canvas) {
     return;
   }
   if (sides == 0 && !g.NoLateral_Type && !g.TwistAxle_Type) noSides("Select Forces in Geometry Control Dialog.");
-  if (sides > 0) ComputeAxleForces(run);
+  if (sides > 0 && !notClosed(true) && !notClosed(false)) ComputeAxleForces(run);
 }
 
 void InstallSolver() {

@@ -89,6 +89,14 @@ tSolvedPositionValues SolvedValuesOfRecord(const TSuspensionGeometryRecord& reco
   for (std::size_t side = 0; side < 2; ++side) {
     tSolvedCornerValues& corner = side == 0 ? solved.Right : solved.Left;
     tCompoundSpringState& compound = corner.Compound;
+    // A corner that did not close has no springing: every value is the mark.
+    if (!CornerClosed(record, side == 0)) {
+      for (double* v : {&corner.SpringRate, &corner.SpringForce, &corner.ThirdSpringForce, &corner.BarForce,
+                        &corner.SpringWheelLoad, &corner.ThirdSpringWheelLoad, &corner.BarWheelLoad,
+                        &corner.TireDeflection, &corner.SwayValue, &corner.SpringBarLoad, &compound.TotalWheelLoad})
+        *v = kNotMeasured;
+      continue;
+    }
     FillMember(compound.Spring, use.Spring, m.SpringLength[side], m.SpringForce[side], Result(record, kSpringMotion[side]),
                m.SpringMember[side]);
     FillMember(compound.Damper, use.Shock, m.ShockLength[side], m.ShockForce[side], Result(record, kShockMotion[side]),

@@ -10,6 +10,7 @@
 #include "core/geometry_math.h"
 #include "jigs/jig_drawing_style.h"
 #include "platform/messages.h"
+#include "suspension/solved_values.h"
 
 namespace axles {
 namespace {
@@ -93,7 +94,7 @@ void WidenSide(tDriveAngle& d, const D& s) {
   d.Max.Z = std::max(d.Max.Z, s.Diameter);
 }
 
-std::string Trim(double value) { return RealToTrimmedText10(value); }
+std::string Trim(double value) { return ResultTrimmedText10(value); }
 
 }  // namespace
 
@@ -105,11 +106,16 @@ std::string MoveArrow(double move, char forward, char backward) {
 
 void LoadDriveAngle(const TSuspensionGeometryRecord& r, tDriveAngle& d) {
   const int numbers[6] = {5, 1, 8, 9, 10, 13};
+  // An axle that did not close has no solved place: it is shown where it stands by design,
+  // and every figure of its solved place is N/A.
+  const tSolvedPosition solved(r);
+  d.Closed = !solved.Computed() || solved.BothClosed();
+  d.NotClosed = d.Closed ? std::string() : solved.NotClosedLine(!solved.Closed(true));
   for (int k = 0; k < 6; ++k) {
     d.Right.Static[k] = Of(r.Points[numbers[k]]);
     d.Left.Static[k] = MirrorPoint(Of(r.Points[numbers[k] + 100]));
-    d.Right.Current[k] = Of(r.CurrentPoints[numbers[k]]);
-    d.Left.Current[k] = Of(r.CurrentPoints[numbers[k] + 100]);
+    d.Right.Current[k] = d.Closed ? Of(r.CurrentPoints[numbers[k]]) : d.Right.Static[k];
+    d.Left.Current[k] = d.Closed ? Of(r.CurrentPoints[numbers[k] + 100]) : d.Left.Static[k];
   }
   d.Right.Diameter = r.Tire_Diameter_Loaded;
   d.Right.RimWidth = r.Rim_Width_Loaded;
@@ -124,6 +130,16 @@ void ComputeDriveAngle(tDriveAngle& d) {
       GeoMath::AngleOfVector(d.Right.ContactMove - d.Left.ContactMove, d.Right.Static[D::C].Y - d.Left.Static[D::C].Y) *
       kToDegrees;
   if (d.Steer > 180) d.Steer -= 360;  // a turn to the other side reads negative
+  if (!d.Closed) {
+    d.Steer = kNone;
+    for (D* s : {&d.Right, &d.Left}) {
+      s->CurrentIC = {};
+      s->DynamicSlope = s->DynamicAngle = s->DynamicEstimate = s->AverageEstimate = kNone;
+      s->Vertical = s->Spin = s->ContactMove = kNone;
+      s->StaticEstimate = kNone;  // it takes the solved place's vertical move
+      s->AttachValid = false;
+    }
+  }
   d.Min = d.Max = d.Right.Static[D::C];
   WidenSide(d, d.Right);
   WidenSide(d, d.Left);

@@ -37,6 +37,10 @@ struct tDriveSide {
 
 struct tDriveAngle {
   tDriveSide Right, Left;
+  // The axle closed at the solved position; else its solved figures are N/A and
+  // NotClosed says where it did not close.
+  bool Closed = true;
+  std::string NotClosed;
   double Steer = 0;  // degrees
   t3Dpoint Min, Max;
   double Multiple = 100;

@@ -7,6 +7,7 @@
 #include "core/formatting.h"
 #include "platform/messages.h"
 #include "platform/program_state.h"
+#include "suspension/solved_values.h"
 #include "suspension/solver_model.h"
 
 namespace axles {
@@ -59,6 +60,17 @@ tLiveAxleValues LoadLiveAxleValues(const TSuspensionGeometryRecord& r) {
   v.RatioRight = Result(r, kMotionRatioRight);
   v.DispLeft = r.Measured.SpringLength[kLeft];
   v.DispRight = r.Measured.SpringLength[kRight];
+  // A solved axle's springs are read as displacements, whatever the display shows of
+  // their lengths (the record's own measures stand for a record never computed).
+  if (const tSolvedPosition solved(r); solved.Computed()) {
+    const auto displacement = [&solved](bool right) {
+      const auto corner = solved.Corner(right);
+      const auto spring = corner ? corner->Member(tMember::Spring) : std::nullopt;
+      return spring ? spring->Displacement : kNoValue;
+    };
+    v.DispLeft = displacement(false);
+    v.DispRight = displacement(true);
+  }
   v.J = Of(r.CurrentPoints[71]);
   v.I = Of(r.CurrentPoints[72]);
   return v;
@@ -66,6 +78,11 @@ tLiveAxleValues LoadLiveAxleValues(const TSuspensionGeometryRecord& r) {
 
 tLiveAxleForces ShareSpringForces(const tLiveAxleValues& v) {
   tLiveAxleForces f;
+  // Springs of an axle that did not close carry nothing that can be shared.
+  if (v.DispLeft == kNoValue || v.DispRight == kNoValue) {
+    f.SpringLeft = f.SpringRight = f.WheelLeft = f.WheelRight = kNoValue;
+    return f;
+  }
   f.SpringLeft = v.DispLeft * v.RateLeft * v.RatioLeft * v.RatioLeft;
   f.SpringRight = v.DispRight * v.RateRight * v.RatioRight * v.RatioRight;
   ShareBetweenTyres(v, f.SpringLeft, f.SpringRight, f.WheelLeft, f.WheelRight);
@@ -118,30 +135,38 @@ tLiveAxleCoefs ComputeLiveAxleCoefs(const TSuspensionGeometryRecord& record, boo
   return c;
 }
 
-tAxleDisplacement ComputeAxleDisplacement(const TSuspensionGeometryRecord& r) {
-  tAxleDisplacement d;
-  d.Ride = r.Current_Ride;
-  d.Roll = r.Current_Roll;
-  // The first entry of a label is the right side's, the second the left side's.
-  if (r.Model && r.Model->pValues) {
-    const t3Dvalues& values = *r.Model->pValues;
-    double unused = 0;
-    values.FindValue("Travel", 1, d.TravelRight, unused);
-    values.FindValue("Travel", 2, d.TravelLeft, unused);
-    values.FindValue("Spring", 1, d.SpringRight, d.RatioRight);
-    values.FindValue("Spring", 2, d.SpringLeft, d.RatioLeft);
-  }
-  d.TrackLeft = r.LeftContactPoint.Y;
-  d.TrackRight = r.RightContactPoint.Y;
-  d.SpanRight = r.CurrentPoints[28].Y;
-  d.SpanLeft = -r.CurrentPoints[128].Y;
+void EstimateAxleMotion(tAxleDisplacement& d) {
+  d.EstimatedRoll = d.ArctanRoll = d.EstimatedRide = kNoValue;
   const double span = d.SpanRight + d.SpanLeft;
-  if (d.RatioRight == 0.0 || d.RatioLeft == 0.0 || span == 0.0) return d;
+  if (d.RatioRight == 0.0 || d.RatioLeft == 0.0 || span == 0.0) return;
   const double zRight = d.SpringRight / d.RatioRight, zLeft = d.SpringLeft / d.RatioLeft;
   const double toDegrees = 180.0 / std::numbers::pi;
   d.EstimatedRoll = -(zRight - zLeft) / span * toDegrees;
   d.ArctanRoll = -std::atan((zRight - zLeft) / span) * toDegrees;
   d.EstimatedRide = (zRight * d.SpanLeft + zLeft * d.SpanRight) / span;
+}
+
+tAxleDisplacement ComputeAxleDisplacement(const TSuspensionGeometryRecord& r) {
+  tAxleDisplacement d;
+  d.Ride = r.Current_Ride;
+  d.Roll = r.Current_Roll;
+  d.TrackLeft = r.LeftContactPoint.Y;
+  d.TrackRight = r.RightContactPoint.Y;
+  // An axle that did not close has no solved travel, spring or span: all N/A.
+  const tSolvedPosition solved(r);
+  if (!solved.BothClosed()) {
+    d.SpanLeft = d.SpanRight = d.TrackLeft = d.TrackRight = kNoValue;
+    return d;
+  }
+  // The first entry of a label is the right side's, the second the left side's.
+  if (const auto v = solved.Value("Travel", 1)) d.TravelRight = v->First;
+  if (const auto v = solved.Value("Travel", 2)) d.TravelLeft = v->First;
+  // The springs' displacements, whatever the display shows of their lengths.
+  if (const auto m = solved.Corner(true)->Member(tMember::Spring)) d.SpringRight = m->Displacement, d.RatioRight = m->Ratio;
+  if (const auto m = solved.Corner(false)->Member(tMember::Spring)) d.SpringLeft = m->Displacement, d.RatioLeft = m->Ratio;
+  d.SpanRight = solved.Point(28)->Y;
+  d.SpanLeft = -solved.Point(128)->Y;
+  if (d.SpringRight != kNoValue && d.SpringLeft != kNoValue) EstimateAxleMotion(d);
   return d;
 }
 

@@ -60,6 +60,10 @@ struct tAxleDisplacement {
   double EstimatedRoll = -99, ArctanRoll = -99, EstimatedRide = -99;
 };
 
+// The estimates from the springs' displacements, ratios and spans as they stand in d.
+void EstimateAxleMotion(tAxleDisplacement& d);
+// The solved position's values, through the solver's door: an axle that did not close
+// has every solved value -99 (its spans too).
 tAxleDisplacement ComputeAxleDisplacement(const TSuspensionGeometryRecord& record);
 
 }  // namespace axles

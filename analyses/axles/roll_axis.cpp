@@ -7,6 +7,7 @@
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "jigs/jig_drawing_style.h"
+#include "suspension/solved_values.h"
 
 namespace axles {
 namespace {
@@ -100,7 +101,10 @@ tLateralLocator LocatorOf(const TSuspensionGeometryRecord& r) {
 }
 
 void LoadRollAxis(const TSuspensionGeometryRecord& r, tRollAxis& a) {
-  const auto p = [&](int n) { return Of(r.CurrentPoints[n]); };
+  const tSolvedPosition solved(r);
+  a.Solved = !solved.Computed() || solved.BothClosed();
+  a.NotClosed = a.Solved ? std::string() : solved.NotClosedLine(solved.Closed(false));
+  const auto p = [&](int n) { return a.Solved ? Of(r.CurrentPoints[n]) : t3Dpoint{kNone, kNone, kNone, 0}; };
   a.Locator = LocatorOf(r);
   a.LowerLeft = {p(101), p(105)};
   a.LowerRight = {p(1), p(5)};
@@ -118,6 +122,11 @@ void LoadRollAxis(const TSuspensionGeometryRecord& r, tRollAxis& a) {
 }
 
 void ComputeRollAxis(tRollAxis& a) {
+  if (!a.Solved) {
+    a.LowerValid = a.UpperValid = a.AxisValid = false;
+    a.Slope = a.Percent = a.Height = kNone;
+    return;
+  }
   LowerPoint(a);
   UpperPoint(a);
   a.AxisValid = a.LowerValid && a.UpperValid && a.Upper.X != a.Lower.X;
@@ -170,6 +179,10 @@ void DrawRollAxisView(const tRollAxis& a, tRollAxisView view, platform::Canvas& 
   c.brush = {kWhite, platform::BrushStyle::Solid};
   c.Rectangle({0, 0, width, height});
   c.TextOut(2, 2, plan ? "Plan view" : "Side view");
+  if (!a.Solved) {
+    EndPens(c);
+    return;
+  }
   SetPen(c, kBlack, 1, platform::PenStyle::Dot);
   const t3Dpoint zero{};
   c.MoveTo(h(0), 0), c.LineTo(h(0), height);

@@ -31,6 +31,10 @@ struct tRollAxis {
   t3Dpoint Lower, Upper, RollCentre;
   bool LowerValid = false, UpperValid = false, AxisValid = false;
   double Slope = -99, Percent = -99, Height = -99;
+  // Whether the axle closed at the position: one that did not has no solved links (every
+  // point -99, nothing found) and NotClosed says so.
+  bool Solved = true;
+  std::string NotClosed;
 };
 
 tLateralLocator LocatorOf(const TSuspensionGeometryRecord& record);

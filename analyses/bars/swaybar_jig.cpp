@@ -14,6 +14,7 @@
 #include "jigs/jig_part_dynamic.h"
 #include "jigs/jig_plots.h"
 #include "platform/messages.h"
+#include "suspension/solved_values.h"
 #include "suspension/member_force_run.h"
 #include "suspension/member_point_numbers.h"
 #include "suspension/solver_model.h"
@@ -151,6 +152,12 @@ void ComputeSwaybarJig(const TSuspensionGeometryRecord& g, bool usePartPoints, t
   tSwaybarJigSide& r = jig.Right;
   tSwaybarJigSide& l = jig.Left;
   r.Static = LoadPoints(g, 0, false), l.Static = LoadPoints(g, kLeft, false);
+  const tSolvedPosition solved(g);
+  jig.Solved = !solved.Computed() || solved.BothClosed();
+  if (!jig.Solved) {
+    jig.NotClosed = solved.NotClosedLine(solved.Closed(false));
+    return;
+  }
   r.Dynamic = LoadPoints(g, 0, true), l.Dynamic = LoadPoints(g, kLeft, true);
   jig.RecordRightTwist = g.Measured.BarSway[0];
   jig.RecordLeftTwist = g.Measured.BarSway[1];

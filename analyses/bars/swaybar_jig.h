@@ -46,6 +46,10 @@ struct tSwaybarJigSide {
 
 struct tSwaybarJig {
   bool Tbar = false, Ubar = false;
+  // Whether both corners closed: without them the bar has no solved place, only the
+  // design points are read and NotClosed says why.
+  bool Solved = true;
+  std::string NotClosed;
   tSwaybarJigSide Right, Left;
   double RecordRightTwist = -99.0, RecordLeftTwist = -99.0, RecordTotalTwist = -99.0;
   int Sign = 1;

@@ -11,6 +11,7 @@
 #include "jigs/jig_part.h"
 #include "jigs/jig_part_dynamic.h"
 #include "platform/messages.h"
+#include "suspension/solved_values.h"
 #include "suspension/member_force_run.h"
 #include "suspension/member_point_numbers.h"
 
@@ -54,6 +55,7 @@ void LoadSide(const TSuspensionGeometryRecord& g, int offset, tSwaybarSide& s) {
   s.DynamicBlade = RecordPoint(g, kBarZ + offset);
   s.DynamicAttach = RecordPoint(g, kBarR + offset);
   s.Contact = RecordPoint(g, kContact + offset);
+  s.DesignContact = TrueDesignPoint(g, kContact + offset);
   s.AboveContact = {s.Contact.X, s.Contact.Y, s.Contact.Z + 1.0, 0};
   for (int k = 0; k < kArmPoints; ++k) s.Arms[static_cast<std::size_t>(k)] = RecordPoint(g, kArmNumbers[k] + offset);
 }
@@ -149,6 +151,9 @@ void ComputeSwaybarLoad(const TSuspensionGeometryRecord& g, bool vehicleFrame, t
   tSwaybarSide& l = load.Left;
   LoadSide(g, 0, r);
   LoadSide(g, kLeft, l);
+  const tSolvedPosition solved(g);
+  load.Solved = !solved.Computed() || solved.BothClosed();
+  load.NotClosed = load.Solved ? std::string() : solved.NotClosedLine(solved.Closed(false));
   load.Mid = MidPoint(r.StaticBar, l.StaticBar);
   load.BarLength = GeoMath::PointDistance(r.StaticBar, l.StaticBar);
   for (tSwaybarSide* s : {&r, &l}) {
@@ -172,6 +177,16 @@ void ComputeSwaybarLoad(const TSuspensionGeometryRecord& g, bool vehicleFrame, t
   GetJigAngle(r.StaticBar, l.StaticBar, r.StaticBlade, l.StaticBlade, r.StaticAttach, r.StaticFactor, false);
   GetJigAngle(r.DynamicBar, l.DynamicBar, r.DynamicBlade, l.DynamicBlade, r.DynamicAttach, r.DynamicFactor, false);
 
+  if (!load.Solved) {
+    const t3Dpoint mark{-99.0, -99.0, -99.0, 0};
+    load.TotalTwist = -99.0;
+    for (tSwaybarSide* s : {&r, &l}) {
+      s->DynamicBar = s->DynamicBlade = s->DynamicAttach = s->Contact = s->AboveContact = mark;
+      s->ShownBar = s->ShownBlade = s->ShownAttach = s->DynamicFoot = mark;
+      s->Arms.fill(mark);
+      s->DynamicArm = s->DynamicPerp = s->Effect = s->DynamicFactor = -99.0;
+    }
+  }
   load.Rates.Length = load.BarLength;
   load.Rates.LeftArm = l.StaticArm;
   load.Rates.RightArm = r.StaticArm;
@@ -193,13 +208,15 @@ std::array<std::string, 2> EffectTexts(const tSwaybarLoad& load) {
 
 namespace {
 
-void DrawSideLines(const tSwaybarSide& s, platform::Color dynamicColor, tDrawingUnit& u, platform::Canvas& c) {
+void DrawSideLines(const tSwaybarSide& s, bool solved, platform::Color dynamicColor, tDrawingUnit& u,
+                   platform::Canvas& c) {
   SetBarPen(c, kBlue, 3);
   u.DrawLine3D(s.StaticBar, s.StaticBlade, c);
   SetBarPen(c, kBlue, 1);
   u.DrawLine3D(s.StaticFoot, s.StaticBlade, c);
   SetBarPen(c, platform::colors::Black, 1);
   u.DrawLine3D(s.StaticAttach, s.StaticBlade, c);
+  if (!solved) return;
   SetBarPen(c, dynamicColor, 2);
   u.DrawLine3D(s.ShownBar, s.ShownBlade, c);
   u.DrawLine3D(s.DynamicFoot, s.ShownBlade, c);
@@ -220,13 +237,18 @@ void DrawSwaybarThreeViews(const tSwaybarLoad& load, int side, double multiple, 
   const tSwaybarSide& r = load.Right;
   const tSwaybarSide& l = load.Left;
   t3Dpoint lo = side == 1 ? r.StaticBar : l.StaticBar, hi = lo;
-  if (side != 2)
+  // The solved points widen the views only where they exist.
+  const bool solved = load.Solved;
+  if (side != 2) {
     for (const t3Dpoint* p : {&r.StaticBlade, &r.StaticAttach, &r.ShownBar, &r.ShownBlade, &r.ShownAttach,
                               &r.Contact, &l.Contact})
-      WidenBox(lo, hi, *p);
+      if (solved || p == &r.StaticBlade || p == &r.StaticAttach) WidenBox(lo, hi, *p);
+    // The views still span the tires.
+    if (!solved) WidenBox(lo, hi, r.DesignContact), WidenBox(lo, hi, l.DesignContact);
+  }
   if (side != 1)
     for (const t3Dpoint* p : {&l.StaticBlade, &l.StaticAttach, &l.ShownBar, &l.ShownBlade, &l.ShownAttach})
-      WidenBox(lo, hi, *p);
+      if (solved || p == &l.StaticBlade || p == &l.StaticAttach) WidenBox(lo, hi, *p);
   const int W = c.Width(), H = c.Height();
   c.pen = {};
   c.brush = {};
@@ -254,16 +276,16 @@ void DrawSwaybarThreeViews(const tSwaybarLoad& load, int side, double multiple, 
   u.DrawLine3D(l.StaticBar, load.Mid, c);
   u.DrawPointLabel(load.Mid, 7, "", c);
   SetBarPen(c, kMaroon, 2);
-  u.DrawLine3D(l.ShownBar, r.ShownBar, c);
-  DrawSideLines(r, kFuchsia, u, c);
-  DrawSideLines(l, kLime, u, c);
-  u.DrawLine3D(r.Contact, l.Contact, c);
+  if (solved) u.DrawLine3D(l.ShownBar, r.ShownBar, c);
+  DrawSideLines(r, solved, kFuchsia, u, c);
+  DrawSideLines(l, solved, kLime, u, c);
+  if (solved) u.DrawLine3D(r.Contact, l.Contact, c);
 
   const int x = W / 2 + 5;
   const auto row = [&](int n, const std::string& text) { c.TextOut(x, n * h, text); };
   const auto values = [](const char* head, double arm, double perp, double factor) {
     return head + RealToText10(arm) + RealToText10(perp) + RealToText10(factor) +
-           RealToText15(FactorRatio(factor, arm)) + " %";
+           RealToText15(factor == -99.0 ? -99.0 : FactorRatio(factor, arm)) + " %";
   };
   if (side == 0) {
     row(2, "Drop-Link Force-Moment factors");
@@ -272,7 +294,7 @@ void DrawSwaybarThreeViews(const tSwaybarLoad& load, int side, double multiple, 
     row(5, values("Left dynamic ", l.DynamicArm, l.DynamicPerp, l.DynamicFactor));
     row(7, values("Right static ", r.StaticArm, r.StaticPerp, r.StaticFactor));
     row(8, values("Right dynamic", r.DynamicArm, r.DynamicPerp, r.DynamicFactor));
-    const bool both = l.DynamicFactor != 0.0 && r.DynamicFactor != 0.0;
+    const bool both = solved && l.DynamicFactor != 0.0 && r.DynamicFactor != 0.0;
     row(10, "Right/Left = " + RealToText15(both ? r.DynamicFactor / l.DynamicFactor : -99.0) +
                 RealToText15(both ? l.DynamicFactor / r.DynamicFactor : -99.0));
   } else if (side == 1) {

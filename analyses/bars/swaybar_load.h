@@ -27,6 +27,7 @@ struct tSwaybarSide {
   // The solved bar, blade and attach points in the display frame.
   t3Dpoint ShownBar, ShownBlade, ShownAttach;
   t3Dpoint Contact, AboveContact;            // display frame
+  t3Dpoint DesignContact;                    // where the views reach without a solved one
   std::array<t3Dpoint, kArmPoints> Arms{};  // display frame
   double StaticArm = 0.0, DynamicArm = 0.0;  // bar point to blade point
   double StaticPerp = 0.0, DynamicPerp = 0.0;  // blade point from the bar's axis
@@ -56,6 +57,10 @@ struct tSwaybarLoad {
   bool VehicleFrame = false;
   double BarLength = 0.0;
   tBarRates Rates;
+  // Whether both corners closed: without them the bar has no solved place, every solved
+  // figure is -99, only the design is drawn and NotClosed says why.
+  bool Solved = true;
+  std::string NotClosed;
 };
 
 // The geometry of the bar at the solved position, shown in the track's frame or, with

@@ -9,6 +9,7 @@
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "platform/messages.h"
+#include "suspension/solved_values.h"
 #include "suspension/design_geometry.h"
 #include "suspension/member_force_run.h"
 #include "suspension/member_point_numbers.h"
@@ -92,6 +93,18 @@ tTbarAnalysis AnalyseTbar(const TSuspensionGeometryRecord& g) {
   a.StaticLength[kLinkLeft] = GeoMath::PointDistance(s[kArmLeft], s[kAttachLeft]);
   a.StaticThird = GeoMath::PointDistance(s[kThirdOnChassis], s[kThirdOnBar]);
 
+  const tSolvedPosition solved(g);
+  a.Solved = !solved.Computed() || solved.BothClosed();
+  if (!a.Solved) {
+    const t3Dpoint mark{-99.0, -99.0, -99.0, 0};
+    a.NotClosed = solved.NotClosedLine(solved.Closed(false));
+    a.Twist = a.ThirdValue = a.DynamicThird = -99.0;
+    a.Part.fill(mark);
+    a.Dynamic.fill(mark);
+    a.DynamicLength.fill(-99.0);
+    a.LengthPasses.fill(true);  // nothing to check
+    return a;
+  }
   const t3Dpart& bar = *g.Model->pTbar;
   for (int k = 0; k < 10; ++k) a.Part[static_cast<std::size_t>(k)] = PartPoint(bar, k);
 
@@ -180,6 +193,7 @@ std::vector<tTbarCheck> TbarPointChecks(const tTbarAnalysis& a) {
 
 std::vector<std::string> ShownTbarChecks(const tTbarAnalysis& a, bool every) {
   std::vector<std::string> shown;
+  if (!a.Solved) return shown;
   for (const tTbarCheck& c : TbarPointChecks(a))
     if (every || (!c.Passed && !c.OnRequestOnly)) shown.push_back(c.Text);
   return shown;
@@ -289,7 +303,8 @@ void DrawTbarViews(const TSuspensionGeometryRecord& g, const tTbarAnalysis& a, c
 
   const tMemberUse& use = g.MemberUse;
   const tKinematicModel* m = g.Model.get();
-  if (!m) return;
+  // Without both corners closed the bars stand nowhere.
+  if (!m || !a.Solved) return;
   if (use.Swaybar && use.Ubar && m->pAntirollR && m->pAntirollL) {
     DrawUbar(v, *m->pAntirollR, use.ThirdSpring ? m->pThirdR.get() : nullptr, kRed, true);
     DrawUbar(v, *m->pAntirollL, use.ThirdSpring ? m->pThirdL.get() : nullptr, kBlue, false);

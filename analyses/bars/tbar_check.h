@@ -49,6 +49,10 @@ struct tTbarAnalysis {
   double StaticThird = 0.0, DynamicThird = 0.0;
   double TrigLength = 0.0;  // the model's triangulation length, set when the model was built
   std::array<t3Dpoint, 10> Part{};  // the model's T-bar part points 0 to 9, solved
+  // Whether both corners closed: without them the bar has no solved place, every solved
+  // figure is -99, nothing is checked and NotClosed says why.
+  bool Solved = true;
+  std::string NotClosed;
 };
 
 // A T-bar file whose model holds its T-bar part: what the analysis needs.

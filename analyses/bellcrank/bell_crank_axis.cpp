@@ -9,6 +9,7 @@
 #include "platform/program_state.h"
 #include "suspension/design_points.h"
 #include "suspension/member_force_run.h"
+#include "suspension/solved_values.h"
 
 tBellCrankAxisOptions BellCrankAxisOptions;
 namespace {
@@ -95,6 +96,9 @@ void tBellCrankAxis::ComputeCrankValues(bool setScale) {
   if (springOnCrank) shadow.GetPointLocation3(3, shadowV);
   TurnM = TurnOf(shadowM, Current.M, Static.M, Static.P, Static.Q, true);
   TurnV = TurnOf(shadowV, Current.V, Static.V, Static.P, Static.Q, springOnCrank);
+  // The crank of a corner that did not close has no solved place to have turned to.
+  if (!tSolvedPosition(g).Closed(RightSide) && tSolvedPosition(g).Computed())
+    for (tCrankTurn* turn : {&TurnM, &TurnV}) turn->Movement = turn->Rotation = -99.0;
   const auto d = [](const t3Dpoint& a, const t3Dpoint& b) { return GeoMath::PointDistance(a, b); };
   const tCrankPoints& s = Static;
   Distances = {d(s.P, s.Q), d(s.P, s.V), d(s.P, s.U), d(s.P, s.M), d(s.P, s.W), d(s.V, s.M)};

@@ -6,8 +6,10 @@
 #include "analyses/bellcrank/shadow_crank.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
+#include "platform/messages.h"
 #include "suspension/design_points.h"
 #include "suspension/member_force_run.h"
+#include "suspension/solved_values.h"
 
 namespace {
 
@@ -162,6 +164,18 @@ void tBellCrankRotation::PerformRotationAnalysis() {
     L["RotationShockLabel"] = ResultText10(rotation) + " degrees";
     L["ShockRatioLabel"] = ratio(rotation, Ld - Ls);
     LastStaticRadius = radius;
+  }
+  // A side that did not close has no solved crank: only the design and the shadow (carried
+  // with the chassis) are shown, and the rest is N/A, said once.
+  const tSolvedPosition solved(g);
+  if (solved.Computed() && !solved.Closed(RightSide)) {
+    for (auto& [name, text] : L) {
+      const bool kept = name.starts_with("Static") || name.starts_with("Adjust") || name == "RideLabel" ||
+                        name == "SideLabel";
+      if (!kept) text = "N/A";
+    }
+    RodMovement = RodRotation = SpringMovement = SpringRotation = -99.0;
+    platform::ShowMessage(solved.NotClosedLine(RightSide));
   }
 }
 

@@ -11,6 +11,7 @@
 #include "geometry/display_options.h"
 #include "platform/messages.h"
 #include "suspension/design_points.h"
+#include "suspension/solved_values.h"
 
 namespace {
 
@@ -81,14 +82,21 @@ void tOlderBellCrank::PerformAnalysis() {
         {"The suspension does not have a Bell Crank " + g.Suspension_File_Name, "GeoBellCrank  PerformAnalysis"}));
     return;
   }
-  const tKinematicModel* model = g.Model.get();
-  const auto part = [&](const tPartSlot& right, const tPartSlot& left) -> const t3Dpart* {
-    const t3Dpart* p = model ? (RightSide ? right : left).get() : nullptr;
+  // A corner that did not close has no solved crank: its figures are N/A, said once.
+  const tSolvedPosition solved(g);
+  const auto corner = solved.Corner(RightSide);
+  if (solved.Computed() && !corner) {
+    for (auto& [name, text] : Labels) text = "N/A";
+    platform::ShowMessage(solved.NotClosedLine(RightSide));
+    return;
+  }
+  const auto part = [&](tCornerPart role) -> const t3Dpart* {
+    const t3Dpart* p = corner ? corner->Part(role) : nullptr;
     return p != nullptr && p->HaveLocalPoints ? p : nullptr;
   };
-  const t3Dpart* pivot = model ? part(model->pPivotR, model->pPivotL) : nullptr;
-  const t3Dpart* rod = model ? part(model->pRodR, model->pRodL) : nullptr;
-  const t3Dpart* spring = model ? part(model->pSpringR, model->pSpringL) : nullptr;
+  const t3Dpart* pivot = part(tCornerPart::Pivot);
+  const t3Dpart* rod = part(tCornerPart::Rod);
+  const t3Dpart* spring = part(tCornerPart::Spring);
   if (pivot == nullptr || rod == nullptr) {
     platform::ShowMessage(platform::Lines({"The suspension " + g.Suspension_File_Name +
                                                " has no solved bell crank to analyse: compute it first.",

@@ -10,7 +10,7 @@
 #include "core/geometry_math.h"
 #include "core/numeric_text.h"
 #include "suspension/design_points.h"
-#include "suspension/solver_model.h"
+#include "suspension/solved_values.h"
 
 namespace {
 
@@ -31,16 +31,19 @@ void FootOnRod(const t3Dpoint& W, const t3Dpoint& M, const t3Dpoint& U, t3Dpoint
 
 std::array<tSpringOnRod, 2> ComputeSpringOnRod(const TSuspensionGeometryRecord& record) {
   std::array<tSpringOnRod, 2> sides;
-  const tKinematicModel* model = record.Model.get();
+  const tSolvedPosition solved(record);
   for (int s = 0; s < 2; ++s) {
     const bool right = s == 0;
     tSpringOnRod& r = sides[static_cast<std::size_t>(s)];
     const tSidePoints design(record, right ? tSide::Right : tSide::Left);
     r.P = design.Point(kP), r.Q = design.Point(kQ), r.M = design.Point(kM), r.W = design.Point(kW);
     r.U = design.Point(kU), r.V = design.Point(kV);
-    const t3Dpart* pivot = model ? (right ? model->pPivotR : model->pPivotL).get() : nullptr;
-    const t3Dpart* rod = model ? (right ? model->pRodR : model->pRodL).get() : nullptr;
-    const t3Dpart* spring = model ? (right ? model->pSpringR : model->pSpringL).get() : nullptr;
+    const auto corner = solved.Corner(right);
+    r.Closed = corner || !solved.Computed();
+    const auto part = [&corner](tCornerPart role) { return corner ? corner->Part(role) : nullptr; };
+    const t3Dpart* pivot = part(tCornerPart::Pivot);
+    const t3Dpart* rod = part(tCornerPart::Rod);
+    const t3Dpart* spring = part(tCornerPart::Spring);
     r.Available = pivot != nullptr && rod != nullptr && spring != nullptr;
     if (r.Available) {
       pivot->GetPointLocation3(0, r.DynP), pivot->GetPointLocation3(1, r.DynQ);
@@ -54,17 +57,19 @@ std::array<tSpringOnRod, 2> ComputeSpringOnRod(const TSuspensionGeometryRecord& 
     r.StaticAttach = Along(r.W, r.M, r.K);
     r.ChassisDynamic = Distance(r.DynU, r.DynV), r.ChassisStatic = Distance(r.U, r.V);
     r.RodDynamic = Distance(r.Attach, r.DynV), r.RodStatic = Distance(r.Foot, r.V);
+    if (!r.Closed) r.ChassisDynamic = r.RodDynamic = -99.0;
   }
   return sides;
 }
 
 std::array<std::string, 5> SpringOnRodTexts(const tSpringOnRod& r, double ride) {
   const bool still = std::fabs(ride) <= 0.001;
-  const auto lengths = [](double dynamic, double design) {
-    return CutText(RealToText10(dynamic) + RealToText10(design) + RealToText10(dynamic - design), 30);
+  const auto lengths = [&r](double dynamic, double design) {
+    const double change = r.Closed ? dynamic - design : -99.0;
+    return CutText(ResultText10(dynamic) + RealToText10(design) + ResultText10(change), 30);
   };
   const auto ratio = [&](double change, const char* text, int cut) {
-    return still ? std::string("N/A") : CutText(RealToText10(change / ride) + text, cut);
+    return still || !r.Closed ? std::string("N/A") : CutText(RealToText10(change / ride) + text, cut);
   };
   return {RealToText10(r.UtoRod) + "  Point Perp " + RealToText10(r.Foot.X) + RealToText10(r.Foot.Y) +
               RealToText10(r.Foot.Z),
@@ -143,13 +148,16 @@ void DrawSpringOnRod(const tSpringOnRod& r, const tSpringOnRodView& v, double ri
     canvas.Ellipse({c.x - 5, c.y - 5, c.x + 5, c.y + 5});
   };
   using platform::PenStyle;
-  canvas.pen = {black, 3, PenStyle::Solid};
-  line(r.DynP, r.DynQ), line(r.DynM, r.DynW), line(r.DynM, r.DynV);
-  joint(r.DynP), joint(r.DynQ);
-  canvas.pen = {black, v.Right ? 5 : 3, PenStyle::Dot};
-  line(r.DynU, r.DynV);
+  if (r.Closed) {
+    canvas.pen = {black, 3, PenStyle::Solid};
+    line(r.DynP, r.DynQ), line(r.DynM, r.DynW), line(r.DynM, r.DynV);
+    joint(r.DynP), joint(r.DynQ);
+    canvas.pen = {black, v.Right ? 5 : 3, PenStyle::Dot};
+    line(r.DynU, r.DynV);
+    canvas.pen = {green, v.Right ? 3 : 1, PenStyle::Solid};
+    line(r.Attach, r.DynV);
+  }
   canvas.pen = {green, v.Right ? 3 : 1, PenStyle::Solid};
-  line(r.Attach, r.DynV);
   if (v.Right) line(r.StaticAttach, r.V);
   canvas.pen = {red, 3, PenStyle::Solid};
   line(r.P, r.Q), line(r.M, r.W), line(r.M, r.V);

@@ -15,6 +15,9 @@
 
 struct tSpringOnRod {
   bool Available = false;  // the side's crank, rod and spring parts were there to read
+  // Whether the side's corner closed: one that did not has no solved crank, and its
+  // solved lengths are -99.
+  bool Closed = true;
   t3Dpoint DynP, DynQ, DynM, DynW, DynU, DynV;
   t3Dpoint P, Q, M, W, U, V;  // design points in true coordinates of the side
   t3Dpoint Foot;              // of U on the design rod line W-M
@@ -29,7 +32,8 @@ struct tSpringOnRod {
 // The foot of U on the line W-M, its distance and the signed proportion along W->M.
 void FootOnRod(const t3Dpoint& W, const t3Dpoint& M, const t3Dpoint& U, t3Dpoint& foot, double& distance, double& K);
 
-// Both sides at the record's solved position.
+// Both sides at the record's solved position (a side that did not close stands as
+// designed, and is drawn so).
 std::array<tSpringOnRod, 2> ComputeSpringOnRod(const TSuspensionGeometryRecord& record);
 
 // The five result texts of a side: U to the rod, chassis lengths, chassis ratio, rod

@@ -157,8 +157,9 @@ tIndepForceValues ComputeIndepForces(tGeometryUnit& file, const tIndepPoints& p,
   file.ComputeForces(nullptr);
   file.ShowSuspension(6, v.Listing);
   std::swap(g.tListForcces, list);
-  v.LatForce = 0.001 * MemberForceResults.MemberTorqueYZ;
-  v.LongForce = 0.001 * MemberForceResults.MemberTorqueXZ;
+  const bool closed = !tSolvedPosition(g).Computed() || tSolvedPosition(g).Closed(right);
+  v.LatForce = closed ? 0.001 * MemberForceResults.MemberTorqueYZ : kNoValue;
+  v.LongForce = closed ? 0.001 * MemberForceResults.MemberTorqueXZ : kNoValue;
   v.TieRodForce = MemberForceResults.TieRodForce;
   ApplyShowForces(kept);
   ProgramOptions.ShowForces_Sides = keptSides;

@@ -12,6 +12,7 @@
 #include "suspension/member_force_run.h"
 #include "suspension/member_forces_axle.h"
 #include "suspension/member_forces_corner.h"
+#include "suspension/solved_values.h"
 #include "suspension/solver_model.h"
 #include "suspension/stiffness_runs.h"
 
@@ -114,9 +115,14 @@ void tStiffnessAnalysis::FillValues() {
     label("TravelValueLabel", perDegree);
     label("RollEstValueLabel", Known(s.RideMotionRatio) ? Made(s.RideMotionRatio * perDegree) : kMark);
     s.SpringLateral = SidePoint(Record, kForceU, right).Y;
-    s.ContactLateral = PlacedContact(Record, right).Y;
+    // A corner that did not close has no contact and carries no force to its hub.
+    const tSolvedPosition solved(Record);
+    const bool closed = !solved.Computed() || solved.Closed(right);
+    s.ContactLateral = closed ? PlacedContact(Record, right).Y : kMark;
     if (SolidAxle) {
       s.AxleFactor = 1.0;
+    } else if (!closed) {
+      s.HubRatio = kMark;
     } else {
       std::vector<std::string> scratch;
       s.HubRatio = Made(0.001 * ComputeForcesUprightHub(Run(Record, scratch), right));
@@ -234,7 +240,8 @@ void tStiffnessAnalysis::Detail3dIndependent(int side, std::vector<std::string>&
   const bool right = side == 0;
   tStiffnessSide& s = Sides[static_cast<std::size_t>(side)];
   const tForceRun run = Run(Record, list);
-  s.HubRatio = Made(0.001 * ComputeForcesUprightHub(run, right));
+  // A corner that did not close (no contact) carries no force.
+  s.HubRatio = Known(s.ContactLateral) ? Made(0.001 * ComputeForcesUprightHub(run, right)) : kMark;
   double input = Known(s.RideMotionRatio) ? Made(s.SpringRate * s.RideMotionRatio) : kMark;
   const std::string inputText = RealToText10(input);
   double hub = 0.0, tire = kMark;
@@ -341,6 +348,7 @@ void tStiffnessAnalysis::SetSpringRate(int side, double rate) {
 }
 
 double tStiffnessAnalysis::SpanRatio() const {
+  if (!Known(Sides[0].ContactLateral) || !Known(Sides[1].ContactLateral)) return kMark;
   const double contacts = Sides[0].ContactLateral - Sides[1].ContactLateral;
   if (contacts == 0.0) return kMark;
   return Made((Sides[0].SpringLateral - Sides[1].SpringLateral) / contacts);
@@ -374,7 +382,7 @@ void tStiffnessAnalysis::DrawStiffnessPanel(platform::Canvas& canvas, int left, 
                   : std::array<std::string, 3>{"Chassis", "Lateral", "Vertical"};
     balance.DrawForceTexts(balance.DrawData, title, names, left, top, right, bottom, canvas);
     const int y = top + 4 * (canvas.TextHeight("X") + 4) + 8;
-    if (!SolidAxle && std::fabs(s.HubRatio) >= 0.001)
+    if (!SolidAxle && Known(s.HubRatio) && std::fabs(s.HubRatio) >= 0.001)
       canvas.TextOut(2, y, RealToText10(balance.Force3 / s.HubRatio) + " Hub-Adjusted Vertical");
     if (SolidAxle && std::fabs(s.AxleFactor) >= 0.001 && Known(s.DirectLoad) && Known(s.OppositeLoad))
       canvas.TextOut(2, y, RealToText10((s.DirectLoad + s.OppositeLoad) / s.AxleFactor) + " Hub-Adjusted Vertical");
@@ -388,9 +396,9 @@ void tStiffnessAnalysis::DrawStiffnessPanel(platform::Canvas& canvas, int left, 
   const auto centred = [&](int y, const std::string& text) {
     canvas.TextOut((right - left - canvas.TextWidth(text)) / 2, y, text);
   };
-  const auto ratio = [](double v) { return RealToText7(v); };
+  const auto ratio = [](double v) { return Known(v) ? RealToText7(v) : std::string("    N/A"); };
   centred(y0 - h2, "Span");
-  centred(y0, TrimBlanks(RealToText10(SpanRatio())));
+  centred(y0, TrimBlanks(ResultText10(SpanRatio())));
   canvas.TextOut(left + 12, y0, "Spring Ride" + ratio(Sides[1].RideMotionRatio));
   canvas.TextOut(column, y0, "Ride " + ratio(Sides[0].RideMotionRatio));
   centred(y0 + h2, TrimBlanks(RealToText10(SpringTravelPerDegree())));

@@ -107,7 +107,7 @@ void DrawWattsLink(const TSuspensionGeometryRecord& g, const tWattsLinkDisplay& 
     view.Circle(C.Y, planView ? C.X : C.Z, 1.0);
   };
   linkage(d.Static, d.StaticC, kBlack);
-  linkage(d.Current, d.CurrentC, kRed);
+  if (d.Solved) linkage(d.Current, d.CurrentC, kRed);
 }
 
 void DrawPanhard(const TSuspensionGeometryRecord& g, const tPanhardDisplay& d, platform::Canvas& c) {
@@ -131,6 +131,6 @@ void DrawPanhard(const TSuspensionGeometryRecord& g, const tPanhardDisplay& d, p
   SetPen(c, kBlack, 3);
   view.Line(d.StaticI.Y, d.StaticI.Z, d.StaticJ.Y, d.StaticJ.Z);
   SetPen(c, kRed, 3);
-  view.Line(d.CurrentI.Y, d.CurrentI.Z, d.CurrentJ.Y, d.CurrentJ.Z);
+  if (d.Solved) view.Line(d.CurrentI.Y, d.CurrentI.Z, d.CurrentJ.Y, d.CurrentJ.Z);
   SetPen(c, kBlack, 1);
 }

@@ -5,6 +5,7 @@
 #include "analyses/parts/part_display_common.h"
 #include "body/attach_points.h"
 #include "platform/messages.h"
+#include "suspension/solved_values.h"
 
 namespace locator_detail {
 
@@ -22,6 +23,17 @@ tWattsPoints WattsPoints(const tPointTable& t) {
 
 std::string Vector10(const t3Dpoint& p) { return R10(p.X) + R10(p.Y) + R10(p.Z); }
 
+// Whether the axle closed (or nothing was computed yet: the points stand as read), and
+// what says it did not.
+bool AxleSolved(const TSuspensionGeometryRecord& g, std::string& notClosed) {
+  const tSolvedPosition solved(g);
+  if (!solved.Computed() || solved.BothClosed()) return true;
+  notClosed = solved.NotClosedLine(solved.Closed(false));
+  return false;
+}
+
+constexpr t3Dpoint kMarked{-99.0, -99.0, -99.0, 0};
+
 }  // namespace locator_detail
 
 std::string LocatorLabelText(double value) { return BoxText(value); }
@@ -32,10 +44,16 @@ tWattsLinkDisplay WattsLinkDisplay(const TSuspensionGeometryRecord& g) {
   tWattsLinkDisplay d;
   d.Type = g.WattsOnAxle_Type ? "Watts on Axle" : "Watts on Chassis";
   d.Static = WattsPoints(g.Points);
-  d.Current = WattsPoints(g.CurrentPoints);
+  d.Solved = AxleSolved(g, d.NotClosed);
+  d.Current = d.Solved ? WattsPoints(g.CurrentPoints) : tWattsPoints{kMarked, kMarked, kMarked, kMarked, kMarked, kMarked};
   const tWattsPoints &s = d.Static, &c = d.Current;
   d.StaticDistance = GeoMath::MinimumDistanceBetweenLines(s.P, s.Q, s.MRight, s.MLeft, d.StaticC, d.StaticD);
-  d.MinimumDistance = GeoMath::MinimumDistanceBetweenLines(c.P, c.Q, c.MRight, c.MLeft, d.CurrentC, d.CurrentD);
+  if (d.Solved) {
+    d.MinimumDistance = GeoMath::MinimumDistanceBetweenLines(c.P, c.Q, c.MRight, c.MLeft, d.CurrentC, d.CurrentD);
+  } else {
+    d.MinimumDistance = -99.0;
+    d.CurrentC = d.CurrentD = kMarked;
+  }
   d.RightArm = Distance(s.P, s.MRight), d.RightLink = Distance(s.WRight, s.MRight);
   d.LeftArm = Distance(s.P, s.MLeft), d.LeftLink = Distance(s.WLeft, s.MLeft);
   return d;
@@ -45,6 +63,10 @@ tWattsEstimate WattsEstimate(const tWattsLinkDisplay& d) {
   using namespace locator_detail;
   using namespace attach_points;
   tWattsEstimate e;
+  if (!d.Solved) {
+    e.Messages.push_back(d.NotClosed);
+    return e;
+  }
   const tWattsPoints &s = d.Static, &c = d.Current;
   const double a = Distance(s.MRight, d.StaticC), b = Distance(s.MLeft, d.StaticC);
   const double alongX = std::fabs(s.P.X - s.Q.X), alongZ = std::fabs(s.P.Z - s.Q.Z);
@@ -73,8 +95,14 @@ tPanhardDisplay PanhardDisplay(const TSuspensionGeometryRecord& g) {
   using namespace locator_detail;
   tPanhardDisplay d;
   d.StaticI = At(g.Points, kRodChassis), d.StaticJ = At(g.Points, kRodAxle);
-  d.CurrentI = At(g.CurrentPoints, kRodChassis), d.CurrentJ = At(g.CurrentPoints, kRodAxle);
   d.StaticAngle = VectorAngle(d.StaticI.Y - d.StaticJ.Y, d.StaticI.Z - d.StaticJ.Z);
+  d.Solved = AxleSolved(g, d.NotClosed);
+  if (!d.Solved) {
+    d.CurrentI = d.CurrentJ = kMarked;
+    d.DynamicAngle = -99.0;
+    return d;
+  }
+  d.CurrentI = At(g.CurrentPoints, kRodChassis), d.CurrentJ = At(g.CurrentPoints, kRodAxle);
   d.DynamicAngle = VectorAngle(d.CurrentI.Y - d.CurrentJ.Y, d.CurrentI.Z - d.CurrentJ.Z);
   return d;
 }

@@ -27,6 +27,10 @@ struct tWattsLinkDisplay {
   // Static arm and link lengths: |P - M right|, |W right - M right|, |P - M left|,
   // |W left - M left|.
   double RightArm = 0.0, RightLink = 0.0, LeftArm = 0.0, LeftLink = 0.0;
+  // Whether the axle closed at the position: one that did not has no solved linkage, its
+  // solved figures are -99 and only the static one is drawn.
+  bool Solved = true;
+  std::string NotClosed;  // what says so, once
 };
 
 tWattsLinkDisplay WattsLinkDisplay(const TSuspensionGeometryRecord& g);
@@ -57,6 +61,8 @@ struct tPanhardDisplay {
   // Rear-view angles of J -> I in degrees, -90 to 270: past 90 with the axle end to the
   // right of the chassis end.
   double StaticAngle = 0.0, DynamicAngle = 0.0;
+  bool Solved = true;  // as the Watt's linkage's
+  std::string NotClosed;
 };
 
 tPanhardDisplay PanhardDisplay(const TSuspensionGeometryRecord& g);

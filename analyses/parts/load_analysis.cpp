@@ -8,11 +8,12 @@
 #include "core/general_text.h"
 #include "core/program_options.h"
 #include "platform/messages.h"
+#include "suspension/solved_values.h"
 
 namespace {
 
 constexpr double kAgree = 0.001;
-constexpr std::size_t kSpringU = 27, kSpringV = 28;
+constexpr int kSpringU = 27, kSpringV = 28;
 constexpr int kTireLoad[2] = {21, 22};
 constexpr int kRollbarTwist = 23;
 constexpr int kThirdDisplacement[2] = {44, 45}, kThirdRatio[2] = {46, 47};
@@ -34,19 +35,19 @@ std::string Line(const char* label, double value) { return label + R10(value); }
 // The words of one spring-type member.
 struct tMemberKind {
   const char *Displacement, *Heading, *Force, *Ratio, *Rate, *Absent;
-  int DisplacementResult[2], RatioResult[2];
+  ::tMember Member;
 };
 constexpr tMemberKind kSpring{"Spring displacement    ", "Details of Compound spring:", "Spring force           ",
                               "Spring motion ratio    ", "Spring rate            ",
-                              "This suspension does not have springs.", {17, 18}, {19, 20}};
+                              "This suspension does not have springs.", ::tMember::Spring};
 constexpr tMemberKind kDamper{"Damper displacement    ", "Details of Compound damper:", "Damper force           ",
                               "Damper motion ratio    ", "Damper rate            ",
-                              "This suspension does not have dampers.", {34, 35}, {36, 37}};
+                              "This suspension does not have dampers.", ::tMember::Shock};
 constexpr tMemberKind kSecond{"Second displacement    ", "Details of Compound second spring:",
                               "Second force           ", "Second motion ratio    ", "Second rate            ",
-                              "This suspension does not have second springs or data potens", {38, 39}, {40, 41}};
+                              "This suspension does not have second springs or data potens", ::tMember::Poten};
 
-struct tMember {
+struct tMemberLoad {
   double Displacement = 0.0, Ratio = 0.0, Force = 0.0, Rate = 0.0, WheelRate = 0.0, Load = 0.0;
   int Segment = -1;
   bool Counted = false;  // its load joins the total
@@ -54,15 +55,18 @@ struct tMember {
 
 class tSideReport {
 public:
-  tSideReport(const TSuspensionGeometryRecord& g, int side, tLoadAnalysis& report)
-      : g_(g), side_(side), right_(side == 0), out_(report.Lines), report_(report) {}
+  tSideReport(const TSuspensionGeometryRecord& g, const tSolvedCorner& corner, tLoadAnalysis& report)
+      : g_(g), corner_(corner), side_(corner.Right() ? 0 : 1), right_(corner.Right()), out_(report.Lines),
+        report_(report) {}
 
   double Total() const { return total_; }
 
-  tMember SpringType(const tMemberKind& kind, const tSpringForces& law) {
-    tMember m;
-    m.Displacement = Result(g_, kind.DisplacementResult[side_]);
-    m.Ratio = SpringPerWheel(Result(g_, kind.RatioResult[side_]));
+  tMemberLoad SpringType(const tMemberKind& kind, const tSpringForces& law) {
+    tMemberLoad m;
+    // The member's displacement from its design length, whatever the display shows.
+    const auto measure = corner_.Member(kind.Member);
+    m.Displacement = measure ? measure->Displacement : kNoValue;
+    m.Ratio = SpringPerWheel(measure ? measure->Ratio : kNoValue);
     tStringList listing;
     if (m.Displacement == kNoValue || m.Ratio == kNoValue) {
       // Nothing to compute from: the member is marked and adds nothing.
@@ -89,7 +93,7 @@ public:
     return m;
   }
 
-  void SpringDetail(const tMember& m) {
+  void SpringDetail(const tMemberLoad& m) {
     out_.push_back("Detail Analysis of spring displacement:");
     out_.push_back("SpringRate   " + R15(m.Rate));
     out_.push_back("MotionRatio  " + R15(m.Ratio));
@@ -98,17 +102,17 @@ public:
     out_.push_back("WheelRate    " + R15(m.WheelRate));
     out_.push_back("TireLoad     " + R15(m.Load));
     out_.push_back("");
-    const tGeoPoint &u = g_.CurrentPoints[kSpringU], &v = g_.CurrentPoints[kSpringV];
+    const t3Dpoint u = corner_.Point(kSpringU), v = corner_.Point(kSpringV);
     out_.push_back("Spring Displacement detail:");
     out_.push_back("Spring Top " + R15(u.X) + R15(u.Y) + R15(u.Z));
     out_.push_back("Spring Bot " + R15(v.X) + R15(v.Y) + R15(v.Z));
     out_.push_back("");
-    const auto movement = [](const tGeoPoint& s, const tGeoPoint& c) {
+    const auto movement = [](const tGeoPoint& s, const t3Dpoint& c) {
       return GeneralText(s.X - c.X) + "  " + GeneralText(s.Y - c.Y) + "  " + GeneralText(s.Z - c.Z);
     };
     out_.push_back("Spring Displacement movement:");
-    out_.push_back("Spring Top " + movement(g_.Points[kSpringU], u));
-    out_.push_back("Spring Bot " + movement(g_.Points[kSpringV], v));
+    out_.push_back("Spring Top " + movement(g_.Points[static_cast<std::size_t>(kSpringU)], u));
+    out_.push_back("Spring Bot " + movement(g_.Points[static_cast<std::size_t>(kSpringV)], v));
     out_.push_back("Displacement " + GeneralText(m.Displacement));
     out_.push_back("");
   }
@@ -173,7 +177,7 @@ public:
     if (known) total_ += load;
   }
 
-  void Totals(const tMember& spring) {
+  void Totals(const tMemberLoad& spring) {
     const double T = total_;
     out_.push_back(Line("Total Load on tire     ", T));
     // Nothing to check against where the solver computed no tire load.
@@ -200,6 +204,7 @@ private:
   void Say(const std::string& text) { report_.Messages.push_back(text); }
 
   const TSuspensionGeometryRecord& g_;
+  const tSolvedCorner& corner_;
   int side_;
   bool right_;
   std::vector<std::string>& out_;
@@ -212,11 +217,21 @@ private:
 
 tLoadAnalysis PerformLoadAnalysis(const TSuspensionGeometryRecord& g, bool detail) {
   tLoadAnalysis report;
+  const tSolvedPosition solved(g);
   for (int side = 0; side < 2; ++side) {
     const bool right = side == 0;
-    tSideReport s(g, side, report);
     report.Lines.push_back(right ? "Right side" : "Left side");
-    tMember spring;
+    // A corner that did not close loads its tire with nothing that can be read.
+    const auto corner = solved.Corner(right);
+    if (!corner) {
+      report.Lines.push_back(solved.NotClosedLine(right));
+      report.Messages.push_back(solved.NotClosedLine(right));
+      report.Total[static_cast<std::size_t>(side)] = kNoValue;
+      if (right) report.Lines.push_back("");
+      continue;
+    }
+    tSideReport s(g, *corner, report);
+    tMemberLoad spring;
     if (g.Want_Spring) {
       spring = s.SpringType(kSpring, right ? g.RightSpring : g.LeftSpring);
       if (right && detail) s.SpringDetail(spring);

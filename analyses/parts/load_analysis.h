@@ -9,7 +9,10 @@
 // convention the stored spring, damper, second-spring and bar ratios are inverted (the
 // third spring's is used as stored). A member whose displacement or ratio was not
 // computed (-99), or a velocity ratio of 0, gets the -99 mark for its force, rate and
-// load and stays out of the total. The disagreements with the solver are said once per
+// load and stays out of the total. A member's displacement is read from its solved
+// length, whatever the display option shows. A corner that did not close (or a file not
+// computed) has no report of its own: the side says so and its total is -99. The
+// disagreements with the solver and the corners that did not close are said once per
 // report, in one box.
 
 #include <array>
@@ -21,7 +24,7 @@
 struct tLoadAnalysis {
   std::vector<std::string> Lines;
   std::array<double, 2> Total{};  // right, left
-  std::vector<std::string> Messages;  // the disagreements, each once
+  std::vector<std::string> Messages;  // the disagreements and open corners, each once
 };
 
 // The report; with `detail` the right spring's detail block. The disagreements are

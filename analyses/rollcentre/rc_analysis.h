@@ -59,6 +59,9 @@ struct tRcSide {
   double CamberDeriv = 0.0, ScrubDeriv = 0.0;  // per unit ride
   t3Dpoint OrigFootLowerICCP, OrigFootUpperICCP;
   // ---- the solved corner, lowered by the ride ----
+  // Whether the corner closed at the analysed position: one that did not has every
+  // solved and desired figure the mark.
+  bool Closed = true;
   t3Dpoint CurrContact, CurrAlowerF, CurrBlowerBJ, CurrClowerR, CurrDupperF, CurrEupperBJ, CurrFupperR, CurrHubCent;
   double CurrCamber = 0.0;
   t3Dpoint CurrLowerInner, CurrUpperInner;

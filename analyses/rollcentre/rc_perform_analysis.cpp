@@ -5,6 +5,9 @@
 // four-bar linkages and the desired points. The dialog's kind picks the steps.
 
 #include <cmath>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "analyses/rollcentre/four_bar_values.h"
 #include "analyses/rollcentre/front_view.h"
@@ -74,6 +77,25 @@ void SetUpStatic(tFourBarTheory& f, const tStaticLinkage& l, bool moveAddOnBaseT
   f.SetBaseAdd(l.baseAdd);
   f.SetBas2Add(centreOfGravity, l.bas2Option);
   f.SetExtra(l.extra1, l.extra2);
+}
+
+// Reads whether each side closed at the stored result; a side that did not has its
+// solved and desired figures marked, and the line that says so joins `notes`.
+void MarkOpenSides(tRcSide& right, tRcSide& left, const std::vector<double>& v, std::vector<std::string>& notes) {
+  const t3Dpoint mark{kNoFourBarValue, kNoFourBarValue, kNoFourBarValue, 0};
+  for (const bool r : {true, false}) {
+    tRcSide& s = r ? right : left;
+    s.Closed = CornerClosedIn(v, r);
+    if (s.Closed) continue;
+    notes.push_back(NotClosedLine(v, r));
+    for (t3Dpoint* p : {&s.CurrContact, &s.CurrAlowerF, &s.CurrBlowerBJ, &s.CurrClowerR, &s.CurrDupperF, &s.CurrEupperBJ,
+                        &s.CurrFupperR, &s.CurrHubCent, &s.CurrLowerInner, &s.CurrUpperInner, &s.CurrFootUpper,
+                        &s.CurrPerpUpper, &s.CurrKinematic, &s.CurrKineUCG, &s.WantKinematic, &s.WantUpperInner})
+      *p = mark;
+    for (double* d : {&s.CurrCamber, &s.CurrLowerAngle, &s.CurrUpperAngle, &s.CurrICtoLowerInner, &s.WantUpperLength,
+                      &s.WantReverse, &s.WantAngle})
+      *d = kNoFourBarValue;
+  }
 }
 
 }  // namespace
@@ -205,8 +227,10 @@ void tRcAnalysis::PerformAnalysis(const TSuspensionGeometryRecord& g) {
   const int last = LastResultPoint(g);
   HaveSolved = last >= 0;
   double ride = 0.0;
+  std::vector<double> solvedVector;
   if (HaveSolved) {
-    const std::vector<double> v = ResultVector(g, last);
+    solvedVector = ResultVector(g, last);
+    const std::vector<double>& v = solvedVector;
     ride = v[kRide], Roll = v[kRoll], Steer = v[kSteer];
   } else {
     Roll = Steer = 0.0;
@@ -216,11 +240,13 @@ void tRcAnalysis::PerformAnalysis(const TSuspensionGeometryRecord& g) {
   }
   CurrRide = FourBarMovement = ride;
   RideSimulated = false;
+  std::vector<std::string> notes;
   if (!debug) {
     if (std::fabs(ride) < kNoMovement) SimulateRideMovement();
-    if (std::fabs(Roll) > kNoMovement) platform::ShowMessage("This file has Roll " + R15(Roll));
-    if (std::fabs(Steer) > kNoMovement) platform::ShowMessage("This file has Steer" + R15(Steer));
+    if (std::fabs(Roll) > kNoMovement) notes.push_back("This file has Roll " + R15(Roll));
+    if (std::fabs(Steer) > kNoMovement) notes.push_back("This file has Steer" + R15(Steer));
   }
+  Right.Closed = Left.Closed = true;
   if (!RideSimulated) {
     for (const bool right : {true, false}) {
       tRcSide& s = SideOf(right);
@@ -234,7 +260,11 @@ void tRcAnalysis::PerformAnalysis(const TSuspensionGeometryRecord& g) {
       s.CurrDupperF = at(kD), s.CurrEupperBJ = at(kE), s.CurrFupperR = at(kF), s.CurrHubCent = at(kH);
       s.CurrCamber = HaveSolved ? g.Results_Vector.at(right ? kCamberRight : kCamberLeft) : s.StaticCamber;
     }
+    if (HaveSolved) MarkOpenSides(Right, Left, solvedVector, notes);
   }
+  if (!notes.empty()) platform::ShowMessage(platform::Lines(std::span<const std::string>(notes)));
+  // A right corner that did not close has no solved linkage to analyse.
+  if (!Right.Closed) return;
   if (geometry) {
     // The design lower inner point against the solved upper arm.
     r.CurrFootUpper = front_view::Foot(r.OrigUpperInner, r.CurrEupperBJ, r.OrigLowerInner);
@@ -247,6 +277,7 @@ void tRcAnalysis::PerformAnalysis(const TSuspensionGeometryRecord& g) {
   // 9, 10. The solved arms at the design ball joints' stations, their centres.
   for (const bool right : {true, false}) {
     tRcSide& s = SideOf(right);
+    if (!s.Closed) continue;
     const tArms arms = Arms(s.CurrAlowerF, s.CurrBlowerBJ, s.CurrClowerR, s.CurrDupperF, s.CurrEupperBJ, s.CurrFupperR,
                             s.OrigBlowerBJ.X, s.OrigEupperBJ.X, right);
     s.CurrLowerInner = arms.lowerInner, s.CurrUpperInner = arms.upperInner;
@@ -264,6 +295,7 @@ void tRcAnalysis::PerformAnalysis(const TSuspensionGeometryRecord& g) {
   // 12 (geometry form first): the desired points of the solved position.
   const auto desired = [this](bool right, bool reverse, bool memo) {
     tRcSide& s = SideOf(right);
+    if (!s.Closed) return;
     tDesiredCall call;
     call.Right = right;
     call.Memo = memo;
@@ -435,7 +467,7 @@ void tRcAnalysis::SimulateRideMovement() {
 
 void tRcAnalysis::ShowRideDerivatives() {
   DerivativeLabels.clear();
-  if (!(std::fabs(CurrRide) > kNoMovement)) return;
+  if (!(std::fabs(CurrRide) > kNoMovement) || !Right.Closed) return;
   const tRcSide& s = Right;
   const double lo = GeoMath::PointDistance(s.OrigKinematic, s.OrigContact);
   const double lc = GeoMath::PointDistance(s.CurrKinematic, s.CurrContact);
@@ -456,14 +488,19 @@ void tRcAnalysis::PerformFundamental(const TSuspensionGeometryRecord& g) {
   const int last = LastResultPoint(g);
   HaveSolved = last >= 0;
   CurrRide = Roll = Steer = 0.0;
+  Right.Closed = Left.Closed = true;
+  std::vector<double> v;
   if (HaveSolved) {
-    const std::vector<double> v = ResultVector(g, last);
+    v = ResultVector(g, last);
     CurrRide = v[kRide], Roll = v[kRoll], Steer = v[kSteer];
-    // Said once an opening or a report: the theory analysis reads the same position.
+    // Said once an opening or a report, in one box: the theory analysis reads the same position.
     RunNotes.Roll = std::fabs(Roll) > kNoMovement;
     RunNotes.Steer = std::fabs(Steer) > kNoMovement;
-    if (RunNotes.Roll) platform::ShowMessage("This file has Roll " + R15(Roll));
-    if (RunNotes.Steer) platform::ShowMessage("This file has Steer" + R15(Steer));
+    std::vector<std::string> notes;
+    if (RunNotes.Roll) notes.push_back("This file has Roll " + R15(Roll));
+    if (RunNotes.Steer) notes.push_back("This file has Steer" + R15(Steer));
+    MarkOpenSides(Right, Left, v, notes);
+    if (!notes.empty()) platform::ShowMessage(platform::Lines(std::span<const std::string>(notes)));
   } else {
     platform::ShowMessage("GeoRCfundamentalUnit  PerformAnalysis  " + FileName +
                           " has no solved position: its design position is analysed.");
@@ -472,6 +509,7 @@ void tRcAnalysis::PerformFundamental(const TSuspensionGeometryRecord& g) {
   RideSimulated = false;
   for (const bool right : {true, false}) {
     tRcSide& s = SideOf(right);
+    if (!s.Closed) continue;
     const auto at = [&](int n) {
       if (!HaveSolved) return right ? DesignPoint(g, n) : TrueDesignPoint(g, LeftTwin(n));
       t3Dpoint p = SolvedPoint(g, right ? n : LeftTwin(n));
@@ -494,6 +532,7 @@ void tRcAnalysis::PerformFundamental(const TSuspensionGeometryRecord& g) {
   // 12. The desired points of the stored position.
   for (const bool right : {true, false}) {
     tRcSide& s = SideOf(right);
+    if (!s.Closed) continue;
     tDesiredCall call;
     call.Right = right;
     call.Memo = true;

@@ -10,6 +10,7 @@
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "platform/messages.h"
+#include "suspension/solved_values.h"
 #include "suspension/solver_model.h"
 #include "tables/reports/report_reading.h"
 
@@ -51,6 +52,8 @@ bool tRadicalLink::RefuseUnsolved(const TSuspensionGeometryRecord& g) {
 bool tRadicalLink::Load(const TSuspensionGeometryRecord& g) {
   FileName = g.Suspension_File_Name;
   HaveN = g.Want_Data_Pot && g.Attach_Poten == 4;
+  NotClosed.clear();
+  const tSolvedPosition solved(g);
   for (int k = 0; k < 2; ++k) {
     const bool right = k == 0;
     const int twin = right ? 0 : 100;
@@ -62,6 +65,12 @@ bool tRadicalLink::Load(const TSuspensionGeometryRecord& g) {
     const auto design = [&](int n) { return TrueDesignPoint(g, n + twin); };
     d.P = design(29), d.Q = design(30), d.M = design(31), d.W = design(32);
     d.U = design(27), d.V = design(28), d.N = design(64);
+    if (HaveN) s.DesignAngle = RearAngle(d.P, d.N), s.DesignPN = Distance(d.P, d.N);
+    s.Closed = solved.Closed(right);
+    if (!s.Closed) {
+      if (NotClosed.empty()) NotClosed = solved.NotClosedLine(right);
+      continue;
+    }
     tRadicalPoints& p = s.Present;
     PartPointAt(parts.Pivot, 0, p.P);
     PartPointAt(parts.Pivot, 1, p.Q);
@@ -69,11 +78,7 @@ bool tRadicalLink::Load(const TSuspensionGeometryRecord& g) {
     PartPointAt(parts.Rod, 1, p.W);
     if (HaveN) PartPointAt(parts.Pivot, 5, p.N);
     s.HaveSpring = Readable(parts.Spring) && PartPointAt(parts.Spring, 0, p.U) && PartPointAt(parts.Spring, 1, p.V);
-    if (HaveN) {
-      s.PresentAngle = RearAngle(p.P, p.N);
-      s.DesignAngle = RearAngle(d.P, d.N);
-      s.DesignPN = Distance(d.P, d.N);
-    }
+    if (HaveN) s.PresentAngle = RearAngle(p.P, p.N);
     if (s.HaveSpring) {
       s.DesignSpring = Distance(d.U, d.V);
       s.PresentSpring = Distance(p.U, p.V);
@@ -81,9 +86,11 @@ bool tRadicalLink::Load(const TSuspensionGeometryRecord& g) {
   }
   Present = Design = Difference = -99.0;
   if (HaveN) {
-    Present = Distance(Sides[0].Present.N, Sides[1].Present.N);
     Design = Distance(Sides[0].Design.N, Sides[1].Design.N);
-    Difference = Present - Design;
+    if (Sides[0].Closed && Sides[1].Closed) {
+      Present = Distance(Sides[0].Present.N, Sides[1].Present.N);
+      Difference = Present - Design;
+    }
   }
   return true;
 }
@@ -100,7 +107,7 @@ void tRadicalLink::Draw(platform::Canvas& canvas, int width, int height) const {
   canvas.MoveTo(0, height - 1), canvas.LineTo(width, height - 1);
   canvas.MoveTo(width / 2, 0), canvas.LineTo(width / 2, height);
   canvas.TextOut(2, th + 6, "Radical Link analysis");
-  const double across = std::fabs(Sides[0].Present.W.Y);
+  const double across = std::fabs(Sides[0].Closed ? Sides[0].Present.W.Y : Sides[0].Design.W.Y);
   if (across == 0.0) {
     canvas.TextOut(2, 3 * th + 4, "No scale: the right rod end stands on the centre line.");
     return;
@@ -120,6 +127,7 @@ void tRadicalLink::Draw(platform::Canvas& canvas, int width, int height) const {
     const std::pair<const char*, const t3Dpoint*> letters[] = {{"P", &p.P}, {"Q", &p.Q}, {"M", &p.M}, {"W", &p.W},
                                                                {"V", &p.V}, {"U", &p.U}, {"N", &p.N}};
     for (const auto& [letter, point] : letters) {
+      if (!s.Closed) break;
       if ((point == &p.U || point == &p.V) && !s.HaveSpring) continue;
       if (point == &p.N && !HaveN) continue;
       const platform::CanvasPoint c = at(*point);
@@ -131,6 +139,7 @@ void tRadicalLink::Draw(platform::Canvas& canvas, int width, int height) const {
       for (const auto& [a, b] : {std::pair{&d.M, &d.V}, {&d.P, &d.V}, {&d.Q, &d.V}}) line(*a, *b, black, 1);
       line(d.V, d.U, rc_colors::Maroon, 1);
     }
+    if (!s.Closed) continue;
     for (const auto& [a, b] : {std::pair{&p.P, &p.Q}, {&p.P, &p.M}, {&p.Q, &p.M}}) line(*a, *b, black, 3);
     if (s.HaveSpring) {
       line(p.M, p.V, black, 3);
@@ -140,14 +149,14 @@ void tRadicalLink::Draw(platform::Canvas& canvas, int width, int height) const {
     if (s.HaveSpring) line(p.V, p.U, rc_colors::Maroon, 3);
   }
   if (HaveN) {
-    line(Sides[0].Present.N, Sides[1].Present.N, rc_colors::Maroon, 3);
+    if (Present != -99.0) line(Sides[0].Present.N, Sides[1].Present.N, rc_colors::Maroon, 3);
     line(Sides[0].Design.N, Sides[1].Design.N, rc_colors::Maroon, 1);
   }
   canvas.pen = {};
   const int columns[] = {width - canvas.TextWidth("XXXXXXXXXXX"), 2};
   for (int k = 0; k < 2; ++k) {
     const tRadicalSide& s = Sides[static_cast<std::size_t>(k)];
-    const double spring = s.HaveSpring ? s.PresentSpring - s.DesignSpring : -99.0;
+    const double spring = s.HaveSpring && s.Closed ? s.PresentSpring - s.DesignSpring : -99.0;
     const std::pair<int, double> rows[] = {{3 * th + 4, s.PresentAngle},   {4 * th + 6, s.DesignAngle},
                                            {5 * th + 8, s.DesignPN},       {7 * th + 12, s.DesignSpring},
                                            {8 * th + 14, s.PresentSpring}, {9 * th + 16, spring}};

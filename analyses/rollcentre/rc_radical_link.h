@@ -22,6 +22,9 @@ struct tRadicalPoints {
 
 struct tRadicalSide {
   tRadicalPoints Design, Present;
+  // Whether the side's corner closed: one that did not has no present crank, and its
+  // present figures are -99.
+  bool Closed = true;
   bool HaveSpring = false;
   // Degrees in the rear view from P to N; lengths; -99 where not read.
   double PresentAngle = -99.0, DesignAngle = -99.0, DesignPN = -99.0;
@@ -33,6 +36,7 @@ struct tRadicalLink {
   std::string FileName;
   bool HaveN = false;  // the data pot's lower point rides on the bell cranks
   double Present = -99.0, Design = -99.0, Difference = -99.0;
+  std::string NotClosed;  // what says a corner did not close, once; empty when both did
   int Scale = 100;  // per cent
 
   // Said, once, when the record has no solved bell cranks and rods to read.

@@ -58,7 +58,10 @@ void tStableDerivatives::LoadPoints(const TSuspensionGeometryRecord& g, bool rig
   const tGeoPoint& contact = right ? g.RightContactPoint : g.LeftContactPoint;
   Contact = {contact.X, right ? contact.Y : -contact.Y, contact.Z, 0};
   // The centres where the solver found them: none of a corner that did not close.
-  const auto corner = tSolvedPosition(g).Corner(right);
+  const tSolvedPosition solved(g);
+  const auto corner = solved.Corner(right);
+  Closed = corner || !solved.Computed();
+  NotClosed = Closed ? std::string() : solved.NotClosedLine(right);
   const auto fv = corner ? corner->FrontViewCentre() : std::nullopt;
   const auto sv = corner ? corner->SideViewCentre() : std::nullopt;
   const t3Dpoint mark{kDerivativeNoValue, kDerivativeNoValue, kDerivativeNoValue, 0};
@@ -68,6 +71,11 @@ void tStableDerivatives::LoadPoints(const TSuspensionGeometryRecord& g, bool rig
 }
 
 void tStableDerivatives::CalculateArms(bool armMessages) {
+  if (!Closed) {
+    platform::ShowMessage(NotClosed);  // each time the side is read: it has nothing else
+    UpperLength = UpperBase = LowerLength = LowerBase = UpperIncline = LowerIncline = kDerivativeNoValue;
+    return;
+  }
   const tArm upper = Arm(D, F, E), lower = Arm(A, C, B);
   if (!upper.Found && armMessages) platform::ShowMessage("ERROR Unable to calculate Upper A-arm length");
   if (!lower.Found && armMessages) platform::ShowMessage("ERROR Unable to calculate Lower A-arm length");
@@ -109,6 +117,13 @@ tViewLine ViewLine(bool found, double length, double rise, double across, const 
 }  // namespace
 
 void tStableDerivatives::CalculateGeometry() {
+  if (!Closed) {
+    WheelIncline = FrontIncline = FrontAngle = RollCentreHeight = kDerivativeNoValue;
+    SideIncline = SideAngle = PitchCentreHeight = kDerivativeNoValue;
+    FrontLength = SideLength = kDerivativeNoValue;
+    FrontTexts = SideTexts = {kNotValid, kNotValid, kNotValid, kNotValid, kNotValid};
+    return;
+  }
   LocateInstantCenters();
   FrontLength = std::fabs(FrontViewIC.Y - N.Y);
   FrontTexts.Centre = R10(FrontViewIC.Y) + R10(FrontViewIC.Z);
@@ -133,6 +148,13 @@ void tStableDerivatives::CalculateGeometry() {
 }
 
 void tStableDerivatives::CalculateDerivatives() {
+  if (!Closed) {
+    const tPointDerivatives none{kDerivativeNoValue, kDerivativeNoValue, kDerivativeNoValue, kDerivativeNoValue};
+    Upper = Lower = Wheel = none;
+    LU = LL = LN = P = Q = RollCentre1 = RollCentre2 = kDerivativeNoValue;
+    WheelValid = false;
+    return;
+  }
   const t3Dpoint fv = FrontViewIC;
   LU = GeoMath::PointDistance(E, fv);
   LL = GeoMath::PointDistance(B, fv);

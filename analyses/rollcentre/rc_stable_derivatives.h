@@ -35,6 +35,11 @@ struct tStableDerivatives {
   t3Dpoint A, B, C, D, E, F, N, Contact, CG;
   t3Dpoint FrontViewIC, SideViewIC;               // FV and SV
   bool SideViewFound = true;                      // the solver found a side-view centre
+  // Whether the side's corner closed: one that did not has every figure -99 (its arms
+  // and centres are not there), and its arm messages give way to the line that says so,
+  // said each time its arms are calculated.
+  bool Closed = true;
+  std::string NotClosed;
   double UpperLength = 0.0, LowerLength = 0.0;    // RU, RL (the derivatives' lengths)
   double UpperBase = 0.0, LowerBase = 0.0;        // as computed: the scroll bars' base
   double UpperIncline = 0.0, LowerIncline = 0.0;  // thetaU, thetaL (radians)

@@ -10,6 +10,7 @@
 #include "core/geometry_math.h"
 #include "core/transform_matrix.h"
 #include "platform/messages.h"
+#include "suspension/solved_values.h"
 #include "suspension/solver_model.h"
 #include "tables/reports/report_reading.h"
 
@@ -72,10 +73,17 @@ bool tStrutAnalysis::ComputeStrut(const TSuspensionGeometryRecord& g) {
     VerifyX = GeoMath::InterpolateLinear(Solved.G.Z, Solved.G.X, Solved.E.Z, Solved.E.X, Extension.Z);
     VerifyY = GeoMath::InterpolateLinear(Solved.G.Z, Solved.G.Y, Solved.E.Z, Solved.E.Y, Extension.Z);
   }
+  const tSolvedPosition position(g);
+  Closed = !position.Computed() || position.Closed(!LeftSide);
+  if (!Closed) {
+    Extension = {-99.0, -99.0, -99.0, 0};
+    DynamicLength = ProjectedLength = VerifyX = VerifyY = SolvedCamber = -99.0;
+  }
   // Everything the two views draw.
   bool first = true;
   const auto extend = [&](const t3Dpoint& p) { ExtendBounds(p, first), first = false; };
   for (const tStrutPoints* p : {&Design, &Solved}) {
+    if (p == &Solved && !Closed) break;
     extend(p->E);
     if (MacPherson) {
       extend(p->G);
@@ -93,8 +101,10 @@ bool tStrutAnalysis::ComputeStrut(const TSuspensionGeometryRecord& g) {
       extend(Extension);
     }
   }
-  if (Spring)
-    for (const tStrutPoints* p : {&Design, &Solved}) extend(p->U), extend(p->V);
+  if (Spring) {
+    extend(Design.U), extend(Design.V);
+    if (Closed) extend(Solved.U), extend(Solved.V);
+  }
   return true;
 }
 
@@ -109,7 +119,7 @@ void tStrutAnalysis::ExtendBounds(const t3Dpoint& P, bool first) {
 
 void tStrutAnalysis::DrawMembers(platform::Canvas& canvas, bool side) const {
   const tDrawingUnit& view = side ? Side : Rear;
-  for (int k = 0; k < 2; ++k) {
+  for (int k = 0; k < (Closed ? 2 : 1); ++k) {
     const tStrutPoints& p = k == 0 ? Design : Solved;
     const platform::Color colour = k == 0 ? rc_colors::Black : rc_colors::Red;
     const int width = k == 0 ? 2 : 3;
@@ -153,7 +163,7 @@ void tStrutAnalysis::StartView(platform::Canvas& canvas, int width, int height, 
   canvas.font.color = rc_colors::Black;
   canvas.TextOut(2, 2 * h, "Static Strut");
   canvas.font.color = rc_colors::Red;
-  canvas.TextOut(2, 3 * h, "Dynamic Strut");
+  if (Closed) canvas.TextOut(2, 3 * h, "Dynamic Strut");
   canvas.font.color = rc_colors::Black;
   canvas.pen = {};
 }
@@ -162,9 +172,9 @@ void tStrutAnalysis::DrawStrutRear(platform::Canvas& canvas, int width, int heig
   StartView(canvas, width, height, false);
   Rear.DrawRearTire({Design.N, CamberSetting, Diameter, RimWidth, false, true}, canvas);
   canvas.pen = {rc_colors::Red, 1};
-  Rear.DrawRearTire({Contact, SolvedCamber, Diameter, RimWidth}, canvas);
+  if (Closed) Rear.DrawRearTire({Contact, SolvedCamber, Diameter, RimWidth}, canvas);
   DrawMembers(canvas, false);
-  if (MacPherson) {
+  if (MacPherson && Closed) {
     canvas.pen = {rc_colors::Red, 1};
     Rear.DrawLine3D(Extension, Solved.G, canvas);
   }
@@ -177,7 +187,7 @@ void tStrutAnalysis::DrawStrutSide(platform::Canvas& canvas, int width, int heig
   canvas.pen = {rc_colors::Red, 3};
   Side.DrawSideTire(canvas, Design.H.X, Design.H.Y, Design.H.Z, 0.01 * Diameter);
   Side.DrawSideTire(canvas, Design.H.X, Design.H.Y, Design.H.Z, 0.5 * Diameter);
-  if (MacPherson) {
+  if (MacPherson && Closed) {
     canvas.pen = {rc_colors::Red, 1};
     Side.DrawLine3D(Extension, Solved.G, canvas);
   }

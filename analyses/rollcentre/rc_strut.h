@@ -24,6 +24,9 @@ struct tStrutAnalysis {
   double VerifyX = -99.0, VerifyY = -99.0;  // -99 without struts or on a level strut axis
   double Diameter = 0.0, RimWidth = 0.0, CamberSetting = 0.0, SolvedCamber = 0.0;
   bool LeftSide = false, MacPherson = false, Spring = false;
+  // Whether the side's corner closed; one that did not has only its design strut, and
+  // its solved figures are -99.
+  bool Closed = true;
   double Scale = 100.0;
   t3Dpoint Min, Max;  // everything drawn
   tDrawingUnit Rear, Side;

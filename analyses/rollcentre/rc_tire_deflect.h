@@ -15,10 +15,15 @@
 
 // One side, index 0 right and 1 left. A rate that could not be formed is -99.
 struct tDeflectSide {
+  // Whether the corner closed: one that did not has no solved values (-99) and no
+  // points (-99 each), and no ground plane can be set on it.
+  bool Closed = true;
+  bool CentreFound = true;  // its front-view instant centre was found
   double SpringRate = 0.0, MotionRatio = 0.0, WheelRate = 0.0;
   double RecordTireRate = 0.0;  // the record's tyre rate
   double TireRate = 0.0;        // the rate being tried (the edit)
   double Combined = -99.0, Dynamic = -99.0;
+  // The tire's load (-99 where the solver computed none) and the spring's displacement.
   double Load = 0.0, RadiusChange = 0.0, SpringTravel = 0.0, Clearance = 0.0;
   double Camber = 0.0, DynamicCamber = 0.0;
   double Diameter = 0.0, Deflection = 0.0;
@@ -31,7 +36,9 @@ struct tDeflectSide {
     t3Dpoint N, Effective, H, InstantCentre, Clearance;
   } Chassis;
   double StaticRadius() const { return Diameter * 0.5; }
-  double DynamicRadius() const { return Diameter * 0.5 + Deflection; }
+  double DynamicRadius() const { return Deflection == -99.0 ? -99.0 : Diameter * 0.5 + Deflection; }
+  // The tire can be deflected: its corner closed with a load.
+  bool Loaded() const { return Closed && Load != -99.0; }
 };
 
 struct tTireDeflection {
@@ -45,6 +52,10 @@ struct tTireDeflection {
   // The ground plane's change: mean height and roll (degrees), and the equivalent position.
   double PlaneRise = 0.0, PlaneRoll = 0.0, DynamicRide = 0.0, DynamicRoll = 0.0;
   bool DeflectedCentreFound = false;
+  bool RollCentreFound = true;
+  // What says a corner did not close, once; empty when both did. Without both, there is
+  // no ground plane: its change, the equivalent position and the cambers are -99.
+  std::string NotClosed;
   double DeflectedCentreY = 0.0, DeflectedCentreZ = 0.0;  // chassis frame
 
   // Said, once, when the record has no solved upright parts to lock.

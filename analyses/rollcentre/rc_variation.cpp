@@ -8,6 +8,7 @@
 #include "core/data_array.h"
 #include "core/geometry_math.h"
 #include "platform/messages.h"
+#include "suspension/solved_values.h"
 
 namespace {
 
@@ -31,22 +32,33 @@ bool tRcVariation::RefuseUnsolved(const TSuspensionGeometryRecord& g) {
 
 bool tRcVariation::LoadVariationPoints(const TSuspensionGeometryRecord& g) {
   if (!Solved(g)) return false;
+  const tSolvedPosition solved(g);
+  const t3Dpoint mark{-99.0, -99.0, -99.0, 0};
+  NotClosed.clear();
   for (const bool right : {true, false}) {
     tSide& s = Sides[right ? 0 : 1];
-    const int twin = right ? 0 : 100;
-    s.Contact = Of(right ? g.RightContactPoint : g.LeftContactPoint);
-    const t3Dpoint& ic = right ? g.SpecialPoints400[1] : g.SpecialPoints500[0];
-    s.InstantCentre = {0.0, ic.Y, ic.Z, 0};
-    const auto at = [&g](int n) { return Of(g.CurrentPoints[static_cast<std::size_t>(n)]); };
-    s.A = at(1 + twin), s.B = at(2 + twin), s.D = at(4 + twin), s.E = at(5 + twin);
+    s = tSide{};
     s.Diameter = right ? g.Tire_Diameter_Loaded : g.Tire_Diameter_Unload;
     s.RimWidth = right ? g.Rim_Width_Loaded : g.Rim_Width_Unload;
+    const auto corner = solved.Corner(right);
+    s.Closed = corner.has_value();
+    if (!corner) {
+      s.Contact = s.InstantCentre = s.A = s.B = s.D = s.E = mark;
+      s.Camber = -99.0;
+      s.CentreFound = false;
+      if (NotClosed.empty()) NotClosed = solved.NotClosedLine(right);
+      continue;
+    }
+    s.Contact = corner->Contact();
+    const auto ic = corner->FrontViewCentre();
+    s.CentreFound = ic.has_value();
+    s.InstantCentre = ic ? t3Dpoint{0.0, ic->Y, ic->Z, 0} : mark;
+    s.A = corner->Point(1), s.B = corner->Point(2), s.D = corner->Point(4), s.E = corner->Point(5);
     s.Camber = Result(g, right ? 3 : 4);
-    s.Shift = {};
   }
   CG = Of(g.Points[199]);
   Drawing.Init(g.Metric_Units);
-  for (tSide& s : Sides) s.CurrentHeight = HeightFor(s, s.Contact);
+  for (tSide& s : Sides) s.CurrentHeight = s.CentreFound ? HeightFor(s, s.Contact) : -99.0;
   ComputeVariation();
   return true;
 }
@@ -61,7 +73,7 @@ double tRcVariation::HeightFor(const tSide& side, const t3Dpoint& P) const {
 }
 
 void tRcVariation::ComputeVariation() {
-  for (tSide& s : Sides) s.ShiftedHeight = HeightFor(s, s.Shifted());
+  for (tSide& s : Sides) s.ShiftedHeight = s.CentreFound ? HeightFor(s, s.Shifted()) : -99.0;
 }
 
 void tRcVariation::DrawVariation(platform::Canvas& canvas, int width, int height) {
@@ -77,29 +89,34 @@ void tRcVariation::DrawVariation(platform::Canvas& canvas, int width, int height
   layout.SpanWidth = R.Contact.Y - L.Contact.Y + R.RimWidth + L.RimWidth;
   layout.Area = {0, 0, width, height};
   Drawing.SetRearScales(layout, canvas);
-  Drawing.DrawRearTire({R.Contact, R.Camber, R.Diameter, R.RimWidth}, canvas);
-  Drawing.DrawRearTire({L.Contact, -L.Camber, L.Diameter, L.RimWidth}, canvas);
+  if (R.Closed) Drawing.DrawRearTire({R.Contact, R.Camber, R.Diameter, R.RimWidth}, canvas);
+  if (L.Closed) Drawing.DrawRearTire({L.Contact, -L.Camber, L.Diameter, L.RimWidth}, canvas);
   const auto pixel = [this](const t3Dpoint& p) { return Drawing.GetRearPoints(p.X, p.Y, p.Z).Pixel; };
   const auto segment = [&canvas, &pixel](const t3Dpoint& a, const t3Dpoint& b) {
     const platform::CanvasPoint p = pixel(a), q = pixel(b);
     canvas.MoveTo(p.x, p.y);
     canvas.LineTo(q.x, q.y);
   };
+  // The chassis is drawn between the arms' inner points of two closed corners.
+  const bool both = R.Closed && L.Closed;
   canvas.brush = {rc_colors::Aqua};
   const platform::CanvasPoint chassis[] = {pixel(R.D), pixel(R.A), pixel(L.A), pixel(L.D)};
-  canvas.Polygon(chassis);
+  if (both) canvas.Polygon(chassis);
   canvas.brush = {};
   canvas.pen = {platform::colors::Black, 3};
-  for (const tSide& s : Sides) segment(s.D, s.E), segment(s.A, s.B);
+  for (const tSide& s : Sides)
+    if (s.Closed) segment(s.D, s.E), segment(s.A, s.B);
   canvas.pen = {};
   Drawing.DrawPoint(canvas, CG.X, CG.Y, CG.Z);
   canvas.pen = {platform::colors::Black, 2};
-  segment(R.Contact, L.Contact);
+  if (both) segment(R.Contact, L.Contact);
   canvas.pen = {};
   const auto centre = [this](const tSide& s) { return t3Dpoint{CG.X, s.InstantCentre.Y, s.InstantCentre.Z, 0}; };
-  for (const tSide& s : Sides) segment(s.Contact, centre(s));
+  for (const tSide& s : Sides)
+    if (s.CentreFound) segment(s.Contact, centre(s));
   canvas.pen = {rc_colors::Red, 1};
   for (const tSide& s : Sides) {
+    if (!s.CentreFound) continue;
     segment(s.Shifted(), centre(s));
     Drawing.DrawPoint(canvas, s.Shifted().X, s.Shifted().Y, s.Shifted().Z);
   }

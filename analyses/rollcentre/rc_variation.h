@@ -5,6 +5,7 @@
 // of gravity's lateral place, and its height there is read beside the unshifted one.
 
 #include <array>
+#include <string>
 
 #include "core/drawing_unit.h"
 #include "core/point3d.h"
@@ -19,9 +20,14 @@ struct tRcVariation {
     t3Dpoint Shift;  // the centre of pressure's offset from the contact
     double Diameter = 0.0, RimWidth = 0.0, Camber = 0.0;
     double CurrentHeight = 0.0, ShiftedHeight = 0.0;
+    // Whether the corner closed: one that did not has no solved corner, its figures are
+    // -99 and it is not drawn. The centre can be missing (arms parallel in the front
+    // view): the heights are -99 then.
+    bool Closed = true, CentreFound = true;
     t3Dpoint Shifted() const { return {Contact.X + Shift.X, Contact.Y + Shift.Y, Contact.Z + Shift.Z, 0}; }
   };
   std::array<tSide, 2> Sides;
+  std::string NotClosed;  // what says a corner did not close, once; empty when both did
   t3Dpoint CG;  // design position
   double Scale = 100.0;
 

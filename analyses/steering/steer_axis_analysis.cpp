@@ -117,12 +117,17 @@ void tSteerAxisAnalysis::PerformAnalysis() {
   report_ = {"Steering Axis Analysis of " + g.Suspension_File_Name, ""};
   steeredFile_ =
       std::fabs(g.Current_Ride) < 0.001 && std::fabs(g.Current_Roll) < 0.001 && std::fabs(g.Steer_Posit) > 0.001;
-  tieToTie_ = GeoMath::PointDistance(SolvedPoint(g, 8), SolvedPoint(g, 108));
   for (const bool right : {true, false}) {
     tSteerAxisSide& side = sides_[right ? 0 : 1];
     side = {};
     side.Right = right;
     AnalyseSide(side);
+  }
+  // The steering arms' distance apart needs both corners closed.
+  tieToTie_ = sides_[0].Closed && sides_[1].Closed ? GeoMath::PointDistance(SolvedPoint(g, 8), SolvedPoint(g, 108))
+                                                   : kNoReportValue;
+  for (const bool right : {true, false}) {
+    tSteerAxisSide& side = sides_[right ? 0 : 1];
     if (steeredFile_) {
       // The file's own steered camber and toe against the static settings.
       const auto& v = g.Results_Vector;
@@ -401,9 +406,9 @@ void tSteerAxisAnalysis::WriteSide(const tSteerAxisSide& s) {
   if (right) {
     r.push_back(six + "Inclines=change in Z" + t.R10(s.InclineZ) + "  " + t.R10(s.InclineRatio) + "  " +
                 t.R10(s.InclineZ2));
-    r.push_back(six + "Steer Arm to opp arm" + t.R15(tieToTie_));
+    r.push_back(six + "Steer Arm to opp arm" + ResultText(tieToTie_, 15, 6));
   } else {
     r.push_back(six + "Inclines=change in Z" + t.R10(s.InclineZ) + "  " + t.R10(s.InclineRatio));
-    r.push_back(six + "Tie-rod to tie-rod  " + t.R15(tieToTie_));
+    r.push_back(six + "Tie-rod to tie-rod  " + ResultText(tieToTie_, 15, 6));
   }
 }

@@ -8,6 +8,7 @@
 #include "core/geometry_math.h"
 #include "geometry/geometry_record.h"
 #include "platform/messages.h"
+#include "suspension/solved_values.h"
 #include "tables/reports/report_reading.h"
 
 namespace steering {
@@ -132,6 +133,14 @@ const tTirePlaneResult& tTirePlaneAnalysis::Analyse(const TSuspensionGeometryRec
   r.TireRadius = 0.5 * (right ? g.Tire_Diameter_Loaded : g.Tire_Diameter_Unload);
   r.RimWidth = right ? g.Rim_Width_Loaded : g.Rim_Width_Unload;
   r.StaticContact = TrueDesignPoint(g, 13 + twin);
+  // A corner that did not close has no solved axis and no rolled wheel: only the tire
+  // plane's column, placed from the design, is formed.
+  const tSolvedPosition solved(g);
+  if (solved.Computed() && !solved.Closed(right)) {
+    DefinePart(g, right);
+    r.TirePlane = Solve(0.0);
+    return r;
+  }
   const auto current = [&](int n) { return SolvedPoint(g, n + twin); };
   const t3Dpoint C = current(13), H = current(10), K = current(11);
 

@@ -109,7 +109,9 @@ void tBellCrankJig::Deactivate() {
 
 void tBellCrankJig::LoadRows() {
   const std::array<char, kCrankRows>& points = kOptionRows[static_cast<std::size_t>(JigOption)];
-  const tPointTable& table = CurrentCar ? Geometry.CurrentPoints : Geometry.Points;
+  const bool current = CurrentCar && Corners.Closed(RightSide);
+  if (CurrentCar && !current) platform::ShowMessage(Corners.Line(RightSide) + " The design crank is shown.");
+  const tPointTable& table = current ? Geometry.CurrentPoints : Geometry.Points;
   for (int r = 0; r < kCrankRows; ++r) {
     const int n = CrankPointNumber(points[r], RightSide);
     Captions[r] = CrankRowCaption(points[r]);

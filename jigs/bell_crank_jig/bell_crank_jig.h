@@ -12,6 +12,7 @@
 #include <string>
 
 #include "geometry/geometry_record.h"
+#include "jigs/closed_corners.h"
 #include "jigs/bell_crank_jig/aarm_data.h"
 #include "platform/canvas.h"
 
@@ -39,6 +40,9 @@ struct tCrankSolve {
 class tBellCrankJig {
 public:
   TSuspensionGeometryRecord Geometry;
+  // Which corners of the copy closed: the current car's crank of one that did not is
+  // not there (its design crank is shown, and that is said).
+  tClosedCorners Corners;
   bool Accepted = false;
 
   bool RightSide = true;

@@ -72,6 +72,10 @@ void tDragLinkJigs::Activate() {
     platform::ShowMessage("This suspension does not have a Draglink steering system.");
     return;
   }
+  if (!Corners.Both()) {
+    platform::ShowMessage(Corners.NotClosed());
+    return;
+  }
   LoadDragLinkJigs();
   SteerPitman();
   DrawingReady = true;

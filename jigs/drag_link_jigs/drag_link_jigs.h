@@ -10,13 +10,15 @@
 #include <string>
 
 #include "geometry/geometry_record.h"
+#include "jigs/closed_corners.h"
 #include "jigs/jig_aarm.h"
 #include "platform/canvas.h"
 
 class tDragLinkJigs {
 public:
-  // The copy of the current car the arms are read from.
+  // The copy of the current car the arms are read from, and which of its corners closed.
   TSuspensionGeometryRecord Geometry;
+  tClosedCorners Corners;
 
   bool DragLinkAvailable = false;
   bool DrawingReady = false;
@@ -35,7 +37,8 @@ public:
   std::map<std::string, std::string> Labels;
 
   // Builds both jigs and steers by 0 when the car has drag-link steering; otherwise says
-  // "This suspension does not have a Draglink steering system." and builds nothing.
+  // "This suspension does not have a Draglink steering system." and builds nothing. The
+  // arms span both corners: when one did not close, that is said and nothing is built.
   void Activate();
   // Releases the jigs that were built, once.
   void Deactivate();

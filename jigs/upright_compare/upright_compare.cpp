@@ -127,9 +127,10 @@ void tUprightCompare::LoadUprightPoints(bool reload) {
   const TSuspensionGeometryRecord& g = Geometry;
   Labels["SideLabel"] = RightSide ? "Right side" : "Left side";
   const int offset = RightSide ? 0 : 100;
+  const bool solved = Corners.Closed(RightSide);
   for (std::size_t n = 0; n < 5; ++n) {
     StaticSet[n] = At(g.Points, kRightPoints[n] + offset);
-    DynamicSet[n] = At(g.CurrentPoints, kRightPoints[n] + offset);
+    DynamicSet[n] = solved ? At(g.CurrentPoints, kRightPoints[n] + offset) : tUprightSet{}[n];
   }
   TireDiameter = RightSide ? g.Tire_Diameter_Loaded : g.Tire_Diameter_Unload;
   if (reload) {
@@ -151,12 +152,13 @@ void tUprightCompare::LoadUprightPoints(bool reload) {
   Labels["SteerAngleLabel"] = PointAngle(FixtureSet[kUprightS]);
   Labels["CasterValueLabel"] = Caster(FixtureSet);
   if (reload) {
-    StaticDynamic = VerifyPoints(StaticSet, DynamicSet);
+    if (!solved) platform::ShowMessage(Corners.Line(RightSide));
+    StaticDynamic = solved ? VerifyPoints(StaticSet, DynamicSet) : tUprightVerify{};
     StaticFixture = VerifyPoints(StaticSet, FixtureSet);
     WriteVerifyLabels(StaticFixture);
     const tUprightVerify& v1 = StaticDynamic;
     const tUprightVerify& v2 = StaticFixture;
-    if (std::fabs(v1.Distance) > kStaticTolerance || std::fabs(v2.Distance) > kStaticTolerance)
+    if ((solved && std::fabs(v1.Distance) > kStaticTolerance) || std::fabs(v2.Distance) > kStaticTolerance)
       platform::ShowMessage(platform::Lines(
           {"Verify1  " + RealToText15(v1.Distance) + " Static vs Dynamic",
            "Max Dist " + RealToText15(v1.Distance) + " " + v1.DistancePair,

@@ -13,6 +13,7 @@
 
 #include "core/point3d.h"
 #include "geometry/geometry_record.h"
+#include "jigs/closed_corners.h"
 #include "platform/canvas.h"
 
 using tUprightSet = std::array<t3Dpoint, 5>;  // E, B, S, H, K
@@ -41,6 +42,9 @@ tUprightSet RotateAboutSpindle(const tUprightSet& set, double Degrees);
 class tUprightCompare {
 public:
   TSuspensionGeometryRecord Geometry;  // with its upright jigs
+  // Which of its corners closed: a side that did not has no solved upright to check
+  // against its design (that is said, and the check is left out).
+  tClosedCorners Corners;
   bool RightSide = true;
   bool DrawingReady = false;
   bool VerifyVisible = true;  // the pair labels are written only while their panel shows

@@ -9,26 +9,31 @@
 #include "mainwindow/compute/compute_modes.h"
 #include "mainwindow/compute/keyboard_panel.h"
 #include "mainwindow/state/main_window_state.h"
+#include "platform/messages.h"
+#include "suspension/solved_values.h"
 
 namespace {
 
-// The result variables read: the tire load and the spring value of each side.
-constexpr int kSpringRight = 17, kSpringLeft = 18, kLoadRight = 21, kLoadLeft = 22;
+// The result variables read: the tire load of each side.
+constexpr int kLoadRight = 21, kLoadLeft = 22;
 constexpr double kNotComputed = -99.0;
 
-// One side's tire load and spring value at a solved position; failed when the side's
-// solve reported a problem or left either value uncomputed.
+// One side's tire load and spring displacement at a solved position; failed when the
+// side's corner did not close, its solve reported a problem or left either value
+// uncomputed.
 struct tSideValues {
   double Load = kNotComputed, Spring = kNotComputed;
   bool Failed = true;
 };
 
 tSideValues Read(const TSuspensionGeometryRecord& g, bool right) {
-  const auto value = [&](int n) { return g.Results_Vector.at(static_cast<std::size_t>(n)); };
-  tSideValues v{value(right ? kLoadRight : kLoadLeft), value(right ? kSpringRight : kSpringLeft)};
-  v.Failed = (right ? g.ErrorCodeRight : g.ErrorCodeLeft) != 0 || v.Load == kNotComputed ||
-             v.Spring == kNotComputed;
-  return v;
+  tSideValues v;
+  const auto corner = tSolvedPosition(g).Corner(right);
+  if (!corner || (right ? g.ErrorCodeRight : g.ErrorCodeLeft) != 0) return v;
+  const auto load = corner->Result(right ? kLoadRight : kLoadLeft);
+  const auto spring = corner->Member(tMember::Spring);
+  if (!load || !spring) return v;
+  return {*load, spring->Displacement, false};
 }
 
 // A rate per 1.0 of input; -99 when either end of the step failed.
@@ -75,13 +80,19 @@ void MeasureRideRollStiffness(tMainWindowHooks& hooks) {
   const tKeptInputs kept;
   const tSideValues base[2] = {Read(Current(), true), Read(Current(), false)};
 
-  c.Ride -= kStiffnessStep;
-  Solve(hooks);
-  const tSideValues ride[2] = {Read(Current(), true), Read(Current(), false)};
-  kept.Restore();
-  c.Roll += kStiffnessStep;
-  Solve(hooks);
-  const tSideValues roll[2] = {Read(Current(), true), Read(Current(), false)};
+  // What the stepped solves say (a corner that does not close at each) is one box.
+  tSideValues ride[2], roll[2];
+  platform::GatheredMessages said;
+  {
+    platform::ScopedMessageRoute route(said);
+    c.Ride -= kStiffnessStep;
+    Solve(hooks);
+    ride[0] = Read(Current(), true), ride[1] = Read(Current(), false);
+    kept.Restore();
+    c.Roll += kStiffnessStep;
+    Solve(hooks);
+    roll[0] = Read(Current(), true), roll[1] = Read(Current(), false);
+  }
 
   // Lowering the ride by one step gives the ride rates their sign; raising the roll the roll rates'.
   constexpr double rideFactor = -100.0, rollFactor = 100.0;  // per 1.0 of input, the steps being 0.01
@@ -91,7 +102,7 @@ void MeasureRideRollStiffness(tMainWindowHooks& hooks) {
     const bool rideFailed = base[side].Failed || ride[side].Failed, rollFailed = base[side].Failed || roll[side].Failed;
     if (rideFailed) NoteFailure(right, "ride");
     if (rollFailed) NoteFailure(right, "roll");
-    block[5] = base[side].Spring;
+    block[5] = base[side].Spring;  // -99 where the side did not close
     block[2] = base[side].Load;
     block[3] = ride[side].Load;
     block[0] = Rate(base[side].Load, ride[side].Load, rideFailed, rideFactor);
@@ -102,7 +113,11 @@ void MeasureRideRollStiffness(tMainWindowHooks& hooks) {
   }
   // Back at the start, so that the files and the views show the position they showed.
   kept.Restore();
-  Solve(hooks);
+  {
+    platform::ScopedMessageRoute route(said);
+    Solve(hooks);
+  }
+  said.ShowGathered();
 }
 
 void AnalysisRideRollStiffness(tMainWindowHooks& hooks) {

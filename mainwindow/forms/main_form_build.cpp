@@ -17,6 +17,7 @@
 #include "mainwindow/forms/main_form.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
+#include "suspension/solved_values.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ void TMainForm::ConnectBuildMenuCommands() {
         [this](TSuspensionGeometryRecord& record) {
           TGeoBellCrankJigForm form(this);
           form.Crank.Geometry = record;
+          form.Crank.Corners = tSolvedPosition(record).ClosedCorners();
           form.GraphicsFont = PaintBox1->CanvasFont;
           platform::ShowModal(form);
           if (form.Crank.Accepted) record = form.Crank.Geometry;

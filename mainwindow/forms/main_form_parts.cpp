@@ -30,6 +30,7 @@
 #include "mainwindow/forms/main_form_dialog_commands.h"
 #include "mainwindow/parts_menu/compare_uprights.h"
 #include "mainwindow/parts_menu/parts_menu_commands.h"
+#include "suspension/solved_values.h"
 #include "mainwindow/parts_menu/setup_programs.h"
 #include "mainwindow/shell/view_panels.h"
 #include "mainwindow/tools/forms/geo_edit_form.h"
@@ -234,6 +235,7 @@ void ConnectPartsMenuCommands(TMainForm& form) {
     if (!PrepareUprightComparison(g)) return;
     TGeo_CompareUprightsForm dialog(&form);
     dialog.Compare.Geometry = g;
+    dialog.Compare.Corners = tSolvedPosition(g).ClosedCorners();
     dialog.GraphicsFont = form.PaintBox1->CanvasFont;
     platform::ShowModal(dialog);
   });

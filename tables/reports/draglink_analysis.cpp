@@ -5,6 +5,7 @@
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "platform/messages.h"
+#include "suspension/solved_values.h"
 #include "suspension/solver_model.h"
 #include "tables/reports/report_reading.h"
 
@@ -86,6 +87,8 @@ void tDraglinkAnalysis::Deactivate() {
 
 void tDraglinkAnalysis::LoadDraglinkPoints() {
   const auto solved = [this](int n) { return SolvedPoint(record_, n); };
+  const tSolvedPosition position(record_);
+  SideClosed = {!position.Computed() || position.Closed(false), !position.Computed() || position.Closed(true)};
   Working[kPitman] = SideOf(kPitmanPoints, solved);
   Working[kIdler] = SideOf(kIdlerPoints, solved);
   if (mode_ != kDragMove) ShowSteeringPoints();
@@ -118,19 +121,28 @@ void tDraglinkAnalysis::ShowSteeringPoints() {
   Texts.PointX = PointText("Point X", s.X);
   Texts.PointY = PointText("Point Y", s.Y);
   const char* side = PitmanSide() ? " deg.  Side" : " deg.   Side";
-  Texts.InclinePQ = "PQ Fore" + RealToText10(FrontIncline(s.P, s.Q)) + side + RealToText10(SideIncline(s.P, s.Q)) + " deg";
-  Texts.InclineXY = "XY Fore" + RealToText10(FrontIncline(s.X, s.Y)) + side + RealToText10(SideIncline(s.X, s.Y)) + " deg";
+  const bool closed = SideClosed[PitmanSide() ? kPitman : kIdler];
+  const auto shown = [closed](double value) { return ResultText10(closed ? value : -99.0); };
+  Texts.InclinePQ = "PQ Fore" + shown(FrontIncline(s.P, s.Q)) + side + shown(SideIncline(s.P, s.Q)) + " deg";
+  Texts.InclineXY = "XY Fore" + shown(FrontIncline(s.X, s.Y)) + side + shown(SideIncline(s.X, s.Y)) + " deg";
   t3Dpoint yFoot;
-  YDistance = GeoMath::PointToLineDistance(s.P, s.Q, s.Y, yFoot);
-  Texts.YtoPQ = "Y to P-Q is " + RealToText10(YDistance);
-  XDistance = GeoMath::PointToLineDistance(s.P, s.Q, s.X, Foot);
-  Texts.XtoPQ = "X to P-Q is " + RealToText10(XDistance);
+  YDistance = closed ? GeoMath::PointToLineDistance(s.P, s.Q, s.Y, yFoot) : -99.0;
+  Texts.YtoPQ = "Y to P-Q is " + ResultText10(YDistance);
+  XDistance = closed ? GeoMath::PointToLineDistance(s.P, s.Q, s.X, Foot) : -99.0;
+  Texts.XtoPQ = "X to P-Q is " + ResultText10(XDistance);
+}
+
+bool tDraglinkAnalysis::ShownSideSolved() const {
+  if (SideClosed[PitmanSide() ? kPitman : kIdler]) return true;
+  platform::ShowMessage(tSolvedPosition(record_).NotClosedLine(!PitmanSide()));
+  return false;
 }
 
 void tDraglinkAnalysis::AlignX() { Align(true); }
 void tDraglinkAnalysis::AlignY() { Align(false); }
 
 void tDraglinkAnalysis::Align(bool moveX) {
+  if (!ShownSideSolved()) return;
   tDragSide& s = Shown();
   const double rise = s.P.Z - s.Q.Z;
   if (std::fabs(rise) <= 0.001) {
@@ -149,6 +161,7 @@ void tDraglinkAnalysis::Align(bool moveX) {
 }
 
 void tDraglinkAnalysis::SetXDistance(double distance) {
+  if (!ShownSideSolved()) return;
   tDragSide& s = Shown();
   XDistance = GeoMath::PointToLineDistance(s.P, s.Q, s.X, Foot);
   if (XDistance <= 0.001) {
@@ -222,6 +235,10 @@ bool tDraglinkAnalysis::AttemptDraglinkSolve() {
   if (!HaveModelParts()) {
     platform::ShowMessage(
         "GeoDrag  The file has no solved pitman arm, idler arm and steering input: compute it before solving the drag link.");
+    return false;
+  }
+  if (!SideClosed[kPitman] || !SideClosed[kIdler]) {
+    platform::ShowMessage(tSolvedPosition(record_).NotClosedLine(SideClosed[kPitman]));
     return false;
   }
   const tDragSide& left = Working[kPitman];

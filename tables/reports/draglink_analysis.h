@@ -79,6 +79,9 @@ public:
   bool AttemptDraglinkSolve();
 
   std::array<tDragSide, 2> Working;  // 0 the pitman (left) side, 1 the idler (right) side
+  // Whether each side's corner closed: one that did not has no solved arm, and its
+  // figures are N/A.
+  std::array<bool, 2> SideClosed{true, true};
   tDragSide DefinedLeft;             // as the file keeps them: Y of the mirror image
   t3Dpoint T;
   double RotationAngle = 0.0;  // the drawing's turn, degrees
@@ -98,6 +101,8 @@ private:
   void LoadDraglinkPoints();
   void Align(bool moveX);
   tDragSide& Shown() { return Working[PitmanSide() ? 0 : 1]; }
+  // False, with the line said, when the shown side did not close.
+  bool ShownSideSolved() const;
   bool HaveModelParts() const;
 
   TSuspensionGeometryRecord record_;

@@ -171,7 +171,8 @@ void tWtccAnalysis::AnalyseIndependent() {
   const bool heightKnown = !FirstHeight || both;
   if (FirstHeight) {
     Height = BaseHeight = both ? (Dynamic[0].H.Z + Dynamic[1].H.Z) / 2.0 : (Static[0].H.Z + Static[1].H.Z) / 2.0;
-    ShownHeight = Height;
+    // Without both hub centres there is no height of the dynamic C to show: the user types one.
+    if (both) ShownHeight = Height;
   }
   const double z = Height;
   // Dynamic C: level with z, as far from both solved A points in the front view, and at

@@ -70,6 +70,7 @@ void TDriveAngleAnalysisForm::FormActivate() {
   for (auto& unit : units_) unit.Init(Record.Metric_Units);
   axles::LoadDriveAngle(Record, drive_);
   axles::ComputeDriveAngle(drive_);
+  if (!drive_.Closed) platform::ShowMessage(drive_.NotClosed);
   FormResize();
   ready_ = true;
   Redraw();

@@ -3,6 +3,8 @@
 #include "core/formatting.h"
 #include "core/forms/form_controls.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
+#include "platform/messages.h"
+#include "suspension/solved_values.h"
 
 namespace {
 
@@ -11,7 +13,7 @@ constexpr int kHelpTopic = 4170;
 constexpr int kRow = 26, kTop = 16, kLeft = 16, kName = 130, kRight = 330;
 
 QRect Cell(int x, int row, int width = 100) { return {x, kTop + row * kRow, width, 22}; }
-QString Text10(double value) { return QString::fromStdString(RealToText10(value)); }
+QString Text10(double value) { return QString::fromStdString(ResultText10(value)); }
 
 }  // namespace
 
@@ -64,6 +66,8 @@ TGeoLiveAxleDisplaceForm::TGeoLiveAxleDisplaceForm(QWidget* parent) : TDialogFor
 void TGeoLiveAxleDisplaceForm::FormActivate() {
   setWindowTitle(QString::fromStdString("Live Axle Spring Displacement analysis of " + Record.Suspension_File_Name));
   const axles::tAxleDisplacement d = axles::ComputeAxleDisplacement(Record);
+  if (const tSolvedPosition solved(Record); solved.Computed() && !solved.BothClosed())
+    platform::ShowMessage(solved.NotClosedLine(solved.Closed(false)));
   RideValueLabel->setText(Text10(d.Ride));
   RollValueLabel->setText(Text10(d.Roll));
   WheelTravelLeftLabel->setText(Text10(d.TravelLeft));

@@ -123,8 +123,14 @@ void TGeoRollAxisForm::FormActivate() {
     for (QLabel* label : rows_[r]) label->setVisible(links);
   PlanPaintBox->CanvasFont = SidePaintBox->CanvasFont = Font;
   FormResize();
+  // Only a solid axle has a roll axis of its links: any other suspension is refused and
+  // nothing is computed.
+  if (!Record.RearAxle_Type) {
+    platform::ShowMessage("Can only do Force calculations for solid rear axle suspensions.");
+    return;
+  }
+  if (!axis_.Solved) platform::ShowMessage(axis_.NotClosed);
   Compute();
-  if (!Record.RearAxle_Type) platform::ShowMessage("Can only do Force calculations for solid rear axle suspensions.");
   axis_.Multiple = 100;
   MultipleEdit->ShowValue(100, " 100");
   ready_ = true;

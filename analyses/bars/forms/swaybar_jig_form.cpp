@@ -161,8 +161,29 @@ void TGeoSwaybarJigForm::FormDeactivate() {
 }
 
 void TGeoSwaybarJigForm::ComputeSwaybarJig(bool usePartPoints) {
+  // The bar's solved place needs both corners: without it only the design is shown, the
+  // rest N/A, and the line that says why once.
+  bars::ComputeSwaybarJig(Record, false, jig_);
+  if (!jig_.Solved) {
+    platform::ShowMessage(jig_.NotClosed);
+    for (QLabel* label : DataPanel->findChildren<QLabel*>())
+      if (!label->objectName().isEmpty()) label->setText("N/A");
+    const tSwaybarJigSide& r = jig_.Right;
+    const tSwaybarJigSide& l = jig_.Left;
+    const std::array<const t3Dpoint*, 4> design{&l.Static.Bar, &r.Static.Bar, &l.Static.Blade, &r.Static.Blade};
+    for (std::size_t k = 0; k < 4; ++k)
+      for (int a = 0; a < 3; ++a) {
+        const t3Dpoint& p = *design[k];
+        points_[2 * k][static_cast<std::size_t>(a)]->setText(Text(RealToText10(a == 0 ? p.X : a == 1 ? p.Y : p.Z)));
+      }
+    BarTypeLabel->setText(Text(BarType(jig_)));
+    computed_ = false;
+    BodyPaintBox->Invalidate();
+    JigPaintBox->Invalidate();
+    return;
+  }
   const auto keep = jig_;
-  bars::ComputeSwaybarJig(Record, usePartPoints, jig_);
+  if (usePartPoints) bars::ComputeSwaybarJig(Record, usePartPoints, jig_);
   if (usePartPoints) {
     // The part's points give no chord twist of their own: the results as they were.
     for (auto [now, was] : {std::pair{&jig_.Right, &keep.Right}, {&jig_.Left, &keep.Left}}) {

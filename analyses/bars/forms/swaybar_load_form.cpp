@@ -215,6 +215,7 @@ void TGeoSwaybarLoadForm::FormDeactivate() {
 
 void TGeoSwaybarLoadForm::ComputeSwaybarLoad() {
   bars::ComputeSwaybarLoad(Record, VehicleCheckBox->isChecked(), load_);
+  if (!load_.Solved) platform::ShowMessage(load_.NotClosed);
   const tSwaybarSide& r = load_.Right;
   const tSwaybarSide& l = load_.Left;
   TwistValueLabel->setText(Text(RealToText10(load_.TotalTwist)));
@@ -286,6 +287,11 @@ void TGeoSwaybarLoadForm::ComputeButtonClick() {
 // whatever the vehicle box shows: the frame in which the arms and the bar agree.
 void TGeoSwaybarLoadForm::ForcesButtonClick() {
   Memo1->clear();
+  // No forces run through a bar that has no solved place.
+  if (!load_.Solved) {
+    platform::ShowMessage(load_.NotClosed);
+    return;
+  }
   platform::InOneBox([this] { ComputeForceChain(Record, chain_); });
   for (const std::string& line : chain_.Listing) Memo1->appendPlainText(Text(line));
   const auto two = [](double a, double b) { return Text((RealToText10(a) + RealToText10(b)).substr(0, 20)); };

@@ -33,7 +33,7 @@ QString Text(const std::string& s) { return QString::fromStdString(s); }
 
 // A checked length: its value, and " ERROR" with a red label when it moved.
 void ShowChecked(QLabel* label, double value, bool passes) {
-  label->setText(Text(RealToText10(value) + (passes ? "" : " ERROR")));
+  label->setText(Text(ResultText10(value) + (passes ? "" : " ERROR")));
   label->setStyleSheet(passes ? "background-color: white;" : "background-color: red;");
 }
 
@@ -159,6 +159,7 @@ void TGeoTbarForm::FormActivate() {
 void TGeoTbarForm::PerformAnalysis() {
   ++analyses_;
   analysis_ = AnalyseTbar(Record);
+  if (!analysis_.Solved) platform::ShowMessage(analysis_.NotClosed);
   const auto vector = [](const t3Dpoint& p) { return Text(VectorToText10(p)); };
   for (int k = 0; k < kTbarRows; ++k) {
     static_[static_cast<std::size_t>(k)]->setText(vector(analysis_.Static[static_cast<std::size_t>(k)]));
@@ -178,8 +179,9 @@ void TGeoTbarForm::PerformAnalysis() {
   ShowChecked(DynamicTrigLeftLabel, dy[kTrigLeft], ok[kTrigLeft]);
   ShowChecked(DynamicLengthRightLabel, dy[kLinkRight], ok[kLinkRight]);
   ShowChecked(DynamicLengthLeftLabel, dy[kLinkLeft], ok[kLinkLeft]);
-  DynamicLengthThirdLabel->setText(Text(RealToText10(analysis_.DynamicThird)));
-  DynamicDiffLabel->setText(Text(RealToText10(analysis_.DynamicThird - analysis_.StaticThird)));
+  DynamicLengthThirdLabel->setText(Text(ResultText10(analysis_.DynamicThird)));
+  DynamicDiffLabel->setText(
+      Text(ResultText10(analysis_.Solved ? analysis_.DynamicThird - analysis_.StaticThird : -99.0)));
   const bool third = analysis_.ThirdSpring;
   for (const int row : {kThirdOnBar, kThirdOnChassis})
     for (auto* rows : {&static_, &dynamic_, &staticCaptions_, &dynamicCaptions_})

@@ -1,6 +1,8 @@
 #include "analyses/bellcrank/forms/pivot_spring_form.h"
 
 #include "core/forms/form_controls.h"
+#include "platform/messages.h"
+#include "suspension/solved_values.h"
 
 namespace {
 
@@ -99,7 +101,9 @@ void TGeoPivotSpringForm::FormResize() {
 }
 
 void TGeoPivotSpringForm::ShowLabels() {
-  const auto texts = SpringOnRodTexts(Sides[View.Right ? 0 : 1], Record.Current_Ride);
+  const tSpringOnRod& side = Sides[View.Right ? 0 : 1];
+  if (!side.Closed) platform::ShowMessage(tSolvedPosition(Record).NotClosedLine(View.Right));
+  const auto texts = SpringOnRodTexts(side, Record.Current_Ride);
   QLabel* labels[] = {UtoRodLabel, ChassisLabel, Chassis2Label, RodLabel, Rod2Label};
   for (std::size_t i = 0; i < texts.size(); ++i) labels[i]->setText(QString::fromStdString(texts[i]));
 }

@@ -129,7 +129,8 @@ bool TGeoRearAxleForcesForm::OnlyWithALateralLocator() {
 
 void TGeoRearAxleForcesForm::FormActivate() {
   setWindowTitle(Q("Live Axle Force analysis of " + Record.Suspension_File_Name));
-  if (!Record.RearAxle_Type || Record.WattsPivot_Type)
+  refused_ = !Record.RearAxle_Type || Record.WattsPivot_Type;
+  if (refused_)
     platform::ShowMessage(
         "Can only do Force calculations for solid rear axle suspensions with a Panhard Rod.\r\nCan NOT currently do "
         "Watts links suspensions");
@@ -152,6 +153,7 @@ void TGeoRearAxleForcesForm::FormActivate() {
 }
 
 void TGeoRearAxleForcesForm::Recompute(bool solve) {
+  if (refused_) return;
   platform::InOneBox([this, solve] {
     Geometry = DefineAxleGeometry(Record, Options);
     if (solve) Solution = SolveAxleForces(Geometry, Options);
@@ -179,6 +181,7 @@ void TGeoRearAxleForcesForm::DrawAxle() {
 }
 
 void TGeoRearAxleForcesForm::PaintView(int view, platform::Canvas& canvas) {
+  if (refused_) return;
   tLiveAxleDrawing drawing = LiveAxleDrawingOf(Record, Geometry);
   drawing.ForceLocalePoint = Solution.ForceLocalePoint;
   drawing.SAEUnits = Options.SAEUnits;

@@ -49,4 +49,5 @@ private:
   void PaintView(int view, platform::Canvas& canvas);
   bool OnlyWithALateralLocator();
   bool ready_ = false;
+  bool refused_ = false;  // not a live axle with a Panhard rod: nothing is computed
 };

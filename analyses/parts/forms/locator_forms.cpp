@@ -91,6 +91,7 @@ void TGeoWattsLinkForm::FormSetUp() {
 
 void TGeoWattsLinkForm::WattsLinkDisplay() {
   display_ = ::WattsLinkDisplay(Record);
+  if (!display_.Solved) platform::ShowMessage(display_.NotClosed);
   TypeLabel->setText(QString::fromStdString(display_.Type));
   const tWattsPoints& s = display_.Static;
   SetCoordinates(*this, "PointP", s.P);
@@ -127,6 +128,7 @@ TGeoPanhardForm::TGeoPanhardForm(QWidget* parent) : TAnalysisFrameForm("TGeoPanh
 void TGeoPanhardForm::FormSetUp() {
   PaintBox1->CanvasFont = Font;
   display_ = PanhardDisplay(Record);
+  if (!display_.Solved) platform::ShowMessage(display_.NotClosed);
   SetCoordinates(*this, "PointI", display_.StaticI);
   SetCoordinates(*this, "PointJ", display_.StaticJ);
   SetCoordinates(*this, "DynamicI", display_.CurrentI);

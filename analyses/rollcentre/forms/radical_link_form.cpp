@@ -2,6 +2,7 @@
 
 #include "core/formatting.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
+#include "platform/messages.h"
 #include "tables/reports/forms/report_controls.h"
 #include "tables/reports/paint_messages.h"
 
@@ -55,6 +56,7 @@ void TGeoRadicalLinkForm::FormActivate() {
   // The opener refuses a file without solved bell cranks; such a copy shows nothing.
   loaded_ = Link.Load(Record);
   if (!loaded_) Link = tRadicalLink{};
+  if (!Link.NotClosed.empty()) platform::ShowMessage(Link.NotClosed);
   DistanceLabel->setText(QString::fromStdString("Current   " + ResultText10(Link.Present)));
   DistOrigLabel->setText(QString::fromStdString("Original  " + ResultText10(Link.Design)));
   DifferenceLabel->setText(QString::fromStdString("Difference" + ResultText10(Link.Difference)));

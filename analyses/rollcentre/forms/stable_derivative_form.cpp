@@ -29,7 +29,9 @@ constexpr tRow kPointRows[] = {
 constexpr const char* kViewRows[] = {"YZ", "Incline", "Angle", "Length", "RC"};
 constexpr const char* kSideRows[] = {"XZ", "Incline", "Angle", "Length", "PitchCenter"};
 
-std::string Degrees(double radians) { return R10(radians * 57.29577951308232) + " degrees"; }
+std::string Degrees(double radians) {
+  return (radians == kDerivativeNoValue ? ResultText10(radians) : R10(radians * 57.29577951308232)) + " degrees";
+}
 // A value that could not be formed shows as the mark it is.
 std::string Scaled(double value, double divisor) {
   return value == kDerivativeNoValue || divisor == 0.0 ? R15(kDerivativeNoValue) : R15(value / divisor);
@@ -202,8 +204,8 @@ void TGeoRCstableDerivativeForm::ShowArms() {
   const QSignalBlocker upper(UpperScrollBar), lower(LowerScrollBar);
   UpperScrollBar->setValue(0);
   LowerScrollBar->setValue(0);
-  UpperEdit->ShowValue(Derivatives.UpperLength, QString::fromStdString(R10(Derivatives.UpperLength)));
-  LowerEdit->ShowValue(Derivatives.LowerLength, QString::fromStdString(R10(Derivatives.LowerLength)));
+  UpperEdit->ShowValue(Derivatives.UpperLength, QString::fromStdString(ResultText10(Derivatives.UpperLength)));
+  LowerEdit->ShowValue(Derivatives.LowerLength, QString::fromStdString(ResultText10(Derivatives.LowerLength)));
 }
 
 void TGeoRCstableDerivativeForm::ShowDerivatives() {
@@ -229,7 +231,7 @@ void TGeoRCstableDerivativeForm::ShowDerivatives() {
 }
 
 void TGeoRCstableDerivativeForm::ScrollBarChange(bool upper, int position) {
-  if (!userControl_) return;
+  if (!userControl_ || !Derivatives.Closed) return;
   tStableDerivatives& d = Derivatives;
   const double length = tStableDerivatives::ScrolledLength(upper ? d.UpperBase : d.LowerBase, position);
   (upper ? d.UpperLength : d.LowerLength) = length;

@@ -7,6 +7,8 @@
 #include "analyses/rollcentre/forms/rc_form_support.h"
 #include "core/formatting.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
+#include "platform/messages.h"
+#include "suspension/solved_values.h"
 #include "tables/reports/forms/report_controls.h"
 #include "tables/reports/paint_messages.h"
 
@@ -123,11 +125,12 @@ void TGeoMacStrutForm::FormActivate() {
 void TGeoMacStrutForm::ComputeStrut() {
   // The opener refuses a file without a solved upright; such a copy shows nothing.
   computed_ = Strut.ComputeStrut(Record);
+  if (computed_ && !Strut.Closed) platform::ShowMessage(tSolvedPosition(Record).NotClosedLine(!Strut.LeftSide));
   DataPanel->setVisible(computed_ && Strut.MacPherson);
   if (computed_) {
     const auto show = [this](const std::string& row, const t3Dpoint& p) {
       const double values[] = {p.X, p.Y, p.Z};
-      for (int a = 0; a < 3; ++a) labels_.at(row + kAxes[a] + "Label")->setText(QString::fromStdString(R10(values[a])));
+      for (int a = 0; a < 3; ++a) labels_.at(row + kAxes[a] + "Label")->setText(QString::fromStdString(ResultText10(values[a])));
     };
     show("StaticUpper", Strut.Design.E);
     show("StaticLower", Strut.Design.G);
@@ -138,8 +141,8 @@ void TGeoMacStrutForm::ComputeStrut() {
     labels_.at("VerifyXLabel")->setText(QString::fromStdString(ResultText10(Strut.VerifyX)));
     labels_.at("VerifyYLabel")->setText(QString::fromStdString(ResultText10(Strut.VerifyY)));
     labels_.at("StaticLengthLabel")->setText(QString::fromStdString(R10(Strut.StaticLength)));
-    labels_.at("DynLengthLabel")->setText(QString::fromStdString(R10(Strut.DynamicLength)));
-    labels_.at("ProLengthLabel")->setText(QString::fromStdString(R10(Strut.ProjectedLength)));
+    labels_.at("DynLengthLabel")->setText(QString::fromStdString(ResultText10(Strut.DynamicLength)));
+    labels_.at("ProLengthLabel")->setText(QString::fromStdString(ResultText10(Strut.ProjectedLength)));
   }
   RearViewPaintBox->update();
   SideViewPaintBox->update();

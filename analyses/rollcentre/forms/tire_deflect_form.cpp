@@ -3,6 +3,7 @@
 #include "analyses/rollcentre/forms/rc_form_support.h"
 #include "core/formatting.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
+#include "platform/messages.h"
 #include "platform/qt/fixed_pitch_font.h"
 #include "tables/reports/forms/report_controls.h"
 #include "tables/reports/paint_messages.h"
@@ -165,29 +166,30 @@ void TGeoTireDeflectForm::FormActivate() {
   PaintBox1->CanvasFont = Font;
   // The opener refuses a file never computed; such a copy shows nothing.
   if (!Deflection.Load(Record)) return;
+  if (!Deflection.NotClosed.empty()) platform::ShowMessage(Deflection.NotClosed);
   for (int k = 0; k < 2; ++k) {
     const tDeflectSide& s = Deflection.Sides[static_cast<std::size_t>(k)];
     const std::string side = kSides[k];
     Show(side + "SpringRateValueLabel", R10(s.SpringRate));
-    Show(side + "MotionRatioValueLabel", R10(s.MotionRatio));
-    Show(side + "VerticalLoadValueLabel", R10(s.Load));
-    Show(side + "WheelRateValueLabel", R10(s.WheelRate));
+    Show(side + "MotionRatioValueLabel", ResultText10(s.MotionRatio));
+    Show(side + "VerticalLoadValueLabel", ResultText10(s.Load));
+    Show(side + "WheelRateValueLabel", ResultText10(s.WheelRate));
     // A position solved with deflecting tyres shows their rate and tries none on top.
     Show(side + "TireRateLabel", Deflection.IncludesDeflection ? Rate8(s.RecordTireRate) : "     0.0");
     (k == 0 ? RightTireEdit : LeftTireEdit)->ShowValue(s.TireRate, QString::fromStdString(Rate8(s.TireRate)));
     Show(side + "RadiusChangeValueLabel", R10(s.RadiusChange));
-    Show(side + "SpringTravelValueLabel", R10(s.SpringTravel));
+    Show(side + "SpringTravelValueLabel", ResultText10(s.SpringTravel));
     for (const char* name : {"ClearanceLabel", "ClearanceValueLabel", "DynClearanceLabel"})
       labels_.at(side + name)->setVisible(Deflection.ClearanceWanted);
     Show(side + "ClearanceValueLabel", ResultText10(s.Clearance));
     Show(side + "CamberValueLabel", ResultText10(s.Camber));
-    Show(side + "InstantCenterValueLabel", R10(s.InstantCentre.Y) + "  " + R10(s.InstantCentre.Z));
+    Show(side + "InstantCenterValueLabel", ResultText10(s.InstantCentre.Y) + "  " + ResultText10(s.InstantCentre.Z));
     Show(side + "StaticRadiusLabel", R10(s.StaticRadius()));
   }
   Show("RideHeightValueLabel", R10(Deflection.Ride));
   Show("RollAngleValueLabel", R10(Deflection.Roll));
-  Show("RClateralValueLabel", R10(Deflection.RollCentre.Y));
-  Show("RCverticalValueLabel", R10(Deflection.RollCentre.Z));
+  Show("RClateralValueLabel", ResultText10(Deflection.RollCentre.Y));
+  Show("RCverticalValueLabel", ResultText10(Deflection.RollCentre.Z));
   ComputeDeflection();
   LayoutControls();
   activated_ = true;
@@ -200,16 +202,16 @@ void TGeoTireDeflectForm::ComputeDeflection() {
     const std::string side = kSides[k];
     Show(side + "CombinedRateValueLabel", ResultText10(s.Combined));
     Show(side + "DynCombinedRateLabel", ResultText10(s.Dynamic));
-    Show(side + "DynRadiusChangeLabel", R10(s.Deflection));
-    Show(side + "DynRadiusLabel", R10(s.DynamicRadius()));
-    Show(side + "EffLateralLabel", R10(s.Effective.Y));
-    Show(side + "EffHeightLabel", R10(s.Effective.Z));
-    Show(side + "DynCamberLabel", ResultText10(IsNoValue(s.Camber) ? s.Camber : s.DynamicCamber));
+    Show(side + "DynRadiusChangeLabel", ResultText10(s.Deflection));
+    Show(side + "DynRadiusLabel", ResultText10(s.DynamicRadius()));
+    Show(side + "EffLateralLabel", ResultText10(s.Effective.Y));
+    Show(side + "EffHeightLabel", ResultText10(s.Effective.Z));
+    Show(side + "DynCamberLabel", ResultText10(s.DynamicCamber));
     Show(side + "DynClearanceLabel", ResultText10(s.DynamicClearance));
   }
-  Show("ChangeValueLabel", R10(Deflection.PlaneRise) + "  " + R10(Deflection.PlaneRoll));
-  Show("DynRideLabel", R10(Deflection.DynamicRide));
-  Show("DynRollLabel", R10(Deflection.DynamicRoll));
+  Show("ChangeValueLabel", ResultText10(Deflection.PlaneRise) + "  " + ResultText10(Deflection.PlaneRoll));
+  Show("DynRideLabel", ResultText10(Deflection.DynamicRide));
+  Show("DynRollLabel", ResultText10(Deflection.DynamicRoll));
   PaintBox1->update();
 }
 

@@ -3,6 +3,7 @@
 #include "analyses/rollcentre/forms/rc_form_support.h"
 #include "core/formatting.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
+#include "platform/messages.h"
 #include "tables/reports/forms/report_controls.h"
 #include "tables/reports/paint_messages.h"
 
@@ -94,12 +95,13 @@ void TGeoRCvariationForm::FormActivate() {
   // The opener refuses a record without a solved position; such a copy shows nothing.
   loaded_ = Variation.LoadVariationPoints(Record);
   if (!loaded_) return;
+  if (!Variation.NotClosed.empty()) platform::ShowMessage(Variation.NotClosed);
   for (int s = 0; s < 2; ++s) {
     const tRcVariation::tSide& side = Variation.Sides[static_cast<std::size_t>(s)];
     const double values[] = {side.Contact.X, side.Contact.Y, side.Contact.Z};
     for (int k = 0; k < 3; ++k)
-      labels_.at(std::string(kSides[s]) + kAxes[k] + "currentLabel")->setText(QString::fromStdString(R10(values[k])));
-    labels_.at(std::string(kSides[s]) + "KRCcurrentLabel")->setText(QString::fromStdString(R10(side.CurrentHeight)));
+      labels_.at(std::string(kSides[s]) + kAxes[k] + "currentLabel")->setText(QString::fromStdString(ResultText10(values[k])));
+    labels_.at(std::string(kSides[s]) + "KRCcurrentLabel")->setText(QString::fromStdString(ResultText10(side.CurrentHeight)));
   }
   ComputeVariation();
   LayoutControls();
@@ -115,7 +117,7 @@ void TGeoRCvariationForm::ComputeVariation() {
   Variation.ComputeVariation();
   for (int s = 0; s < 2; ++s)
     labels_.at(std::string(kSides[s]) + "KRCvarLabel")
-        ->setText(QString::fromStdString(R10(Variation.Sides[static_cast<std::size_t>(s)].ShiftedHeight)));
+        ->setText(QString::fromStdString(ResultText10(Variation.Sides[static_cast<std::size_t>(s)].ShiftedHeight)));
   PaintBox1->update();
 }
 

@@ -3,6 +3,8 @@
 #include "analyses/steering/tire_plane_views.h"
 #include "core/formatting.h"
 #include "core/forms/form_controls.h"
+#include "platform/messages.h"
+#include "suspension/solved_values.h"
 
 namespace {
 
@@ -104,8 +106,9 @@ void TGeoTirePlaneForm::ShowColumn(const std::string& column, const steering::tT
 
 void TGeoTirePlaneForm::Analyse() {
   const steering::tTirePlaneResult& r = analysis_.Analyse(Record, RightSide());
-  ShowPoint("PointE", r.Chassis.E, true);
-  ShowPoint("PointB", r.Chassis.B, true);
+  if (!r.Chassis.Formed) platform::ShowMessage(tSolvedPosition(Record).NotClosedLine(RightSide()));
+  ShowPoint("PointE", r.Chassis.E, r.Chassis.Formed);
+  ShowPoint("PointB", r.Chassis.B, r.Chassis.Formed);
   ShowPoint("PointEE", r.TirePlane.E, r.TirePlane.Formed);
   ShowPoint("PointBB", r.TirePlane.B, r.TirePlane.Formed);
   ShowPoint("SpinE", r.Spinning.E, r.Spinning.Formed);

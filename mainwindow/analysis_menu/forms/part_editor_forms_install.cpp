@@ -12,6 +12,7 @@
 #include "mainwindow/state/main_window_state.h"
 #include "mainwindow/state/program_settings.h"
 #include "platform/qt/modal.h"
+#include "suspension/solved_values.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ void ShowNewFixtureForm(tAnalysisRequest& request) {
 void ShowJigDragForm(tAnalysisRequest& request) {
   TGeoJigDragForm form(QApplication::activeWindow());
   form.Jigs.Geometry = request.Record;
+  form.Jigs.Corners = tSolvedPosition(request.Record).ClosedCorners();
   form.GraphicsFont = request.Font;
   platform::ShowModal(form);
 }

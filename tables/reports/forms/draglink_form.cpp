@@ -159,7 +159,7 @@ void TGeoDragA::ShowTexts(bool refillDistance) {
       {LimitLabel, &t.Limit},    {PitmanArmLabel, &t.PitmanArm}};
   for (const auto& [label, text] : labels) label->setText(QString::fromStdString(*text));
   if (refillDistance && Analysis.Loaded() && Analysis.Mode() != kDragMove)
-    DistanceEdit->ShowValue(Analysis.XDistance, QString::fromStdString(RealToText10(Analysis.XDistance)));
+    DistanceEdit->ShowValue(Analysis.XDistance, QString::fromStdString(ResultText10(Analysis.XDistance)));
 }
 
 void TGeoDragA::Redraw() {

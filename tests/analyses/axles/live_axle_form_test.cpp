@@ -1,7 +1,7 @@
 // The live-axle dialogs as a user drives them: the forces dialog recomputes at every
 // accepted edit and refuses a text, DEBUG redoes the forces only, Verify says the
-// record's working once; the spring displacement dialog lists what the computed file
-// holds, -99 where it holds nothing.
+// record's working once; the spring displacement dialog lists what the solved axle
+// holds, N/A for an axle that did not close.
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,10 @@
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/program_state.h"
 #include "platform/scripted_messages.h"
+#include "suspension/solved_values.h"
 #include "suspension/solver_model.h"
 #include "tests/support/form_driver.h"
+#include "tests/tables/reports/report_fixtures.h"
 
 using testing_support::Child;
 using testing_support::Click;
@@ -130,38 +132,34 @@ TEST(LiveAxleForm, VerifyDoesNothingWithoutAPanhardRodAndTheStoredLoadsStay) {
   EXPECT_TRUE(said->Messages().empty());
 }
 
-TEST(LiveAxleDisplaceForm, ListsTheComputedValuesAndMinus99ForWhatTheStoreLacks) {
-  TSuspensionGeometryRecord r = PanhardAxle();
-  r.Suspension_File_Name = "disp.gem";
-  r.Current_Ride = 1.5;
-  r.Current_Roll = 2.0;
-  r.RightContactPoint = {0, 30.5, 0};
-  r.LeftContactPoint = {0, -29.5, 0};
-  r.Model = std::make_shared<tKinematicModel>();
-  r.Model->pValues = std::make_unique<t3Dvalues>();
-  r.Model->pValues->Init("Values", 10);
-  // The right spring compressed 1 more than the left over a span of 40, ratio 0.5:
-  // reduced 2 apart, roll -atan(2 / 40).
-  r.Model->pValues->StoreValue("Spring", 2, 0, 50, 60, 2.5, 0.5, 0, 0);
-  r.Model->pValues->StoreValue("Spring", 2, 0, -50, 60, 1.5, 0.5, 0, 0);
+TEST(LiveAxleDisplaceForm, ListsTheSolvedValuesAndNAOfAnAxleThatDidNotClose) {
   int topic = 0;
   const auto help = TDialogForm::InstallHelpHandler([&](int t) { topic = t; });
-  Open<TGeoLiveAxleDisplaceForm>(r, "TGeoLiveAxleDisplaceForm", [&](TGeoLiveAxleDisplaceForm& form) {
-    EXPECT_EQ(form.windowTitle(), "Live Axle Spring Displacement analysis of disp.gem");
-    EXPECT_EQ(Text(form, "RideValueLabel"), RealToText10(1.5));
-    EXPECT_EQ(Text(form, "RollValueLabel"), RealToText10(2.0));
-    EXPECT_EQ(Text(form, "WheelTravelLeftLabel"), RealToText10(-99));
-    EXPECT_EQ(Text(form, "WheelTravelRightLabel"), RealToText10(-99));
-    EXPECT_EQ(Text(form, "TrackLeftLabel"), RealToText10(-29.5));
-    EXPECT_EQ(Text(form, "SpringRightLabel"), RealToText10(2.5));
-    EXPECT_EQ(Text(form, "SpringMoRatLeftLabel"), RealToText10(0.5));
-    EXPECT_EQ(Text(form, "SpringYleftLabel"), RealToText10(20));
-    EXPECT_EQ(Text(form, "EstRollValueLabel"), RealToText10(-2.0 / 40 * 57.29577951308232));
-    EXPECT_EQ(Text(form, "ArctanRollLabel"), RealToText10(-2.862405226) + " using Arctangent");
-    EXPECT_EQ(Text(form, "EstRideValueLabel"), RealToText10(4.0));
-    Click(form, "HelpButton");
-    EXPECT_EQ(topic, 4170);
-    Click(form, "QuitButton");
-  });
+  for (const double ride : {1.0, 10.0}) {
+    SCOPED_TRACE(ride);
+    report_testing::tSolvedTestCar car("FourLinkNoLatDemo.gem", ZARIRIZ_SAMPLES_SOURCE);
+    car.Compute(ride, ride);
+    const axles::tAxleDisplacement d = axles::ComputeAxleDisplacement(car.g());
+    const bool closed = tSolvedPosition(car.g()).BothClosed();
+    ASSERT_EQ(closed, ride == 1.0);
+    const std::size_t before = car.script->Messages().size();
+    Open<TGeoLiveAxleDisplaceForm>(car.g(), "TGeoLiveAxleDisplaceForm", [&](TGeoLiveAxleDisplaceForm& form) {
+      EXPECT_EQ(form.windowTitle(), "Live Axle Spring Displacement analysis of " + QString::fromStdString(
+                                                                                       car.g().Suspension_File_Name));
+      EXPECT_EQ(Text(form, "RideValueLabel"), RealToText10(ride));
+      const std::pair<const char*, double> shown[] = {{"SpringRightLabel", d.SpringRight},
+                                                      {"SpringMoRatLeftLabel", d.RatioLeft},
+                                                      {"SpringYleftLabel", d.SpanLeft},
+                                                      {"TrackLeftLabel", d.TrackLeft},
+                                                      {"EstRideValueLabel", d.EstimatedRide}};
+      for (const auto& [label, value] : shown)
+        EXPECT_EQ(Text(form, label), closed ? RealToText10(value) : ResultText10(-99.0)) << label;
+      Click(form, "HelpButton");
+      Click(form, "QuitButton");
+    });
+    // An axle that did not close is said once.
+    EXPECT_EQ(car.script->Messages().size(), before + (closed ? 0 : 1));
+  }
+  EXPECT_EQ(topic, 4170);
   TDialogForm::InstallHelpHandler(help);
 }

@@ -1,6 +1,7 @@
 // A live axle's spring forces shared between its tyres and its spring displacement: the
 // beam's statics hold for any values, the springs' places decide the shares as a beam
-// on two supports does, and the estimates come out as hand-worked.
+// on two supports does, the estimates come out as hand-worked, and a solved axle's
+// springs are read as displacements (nothing of an axle that did not close).
 
 #include <gtest/gtest.h>
 
@@ -8,9 +9,11 @@
 #include <memory>
 
 #include "analyses/axles/live_axle.h"
-#include "body/values_store.h"
+#include "geometry/display_options.h"
 #include "platform/scripted_messages.h"
+#include "suspension/solved_values.h"
 #include "suspension/solver_model.h"
+#include "tests/tables/reports/report_fixtures.h"
 
 using namespace axles;
 
@@ -116,53 +119,60 @@ TEST(LiveAxleForces, TheListingSaysItsWorkingInFourBoxesInOrder) {
 
 namespace {
 
-// A computed axle whose values store holds the wheel travels and the spring entries.
-TSuspensionGeometryRecord DisplacedAxle(double dRight, double mRight, double dLeft, double mLeft, double yRight,
-                                        double yLeft, bool travel = true) {
-  TSuspensionGeometryRecord r;
-  r.RearAxle_Type = true;
-  r.CurrentPoints[28] = {0, yRight, 5};
-  r.CurrentPoints[128] = {0, -yLeft, 5};
-  r.Model = std::make_shared<tKinematicModel>();
-  r.Model->pValues = std::make_unique<t3Dvalues>();
-  t3Dvalues& values = *r.Model->pValues;
-  values.Init("Values", 20);
-  if (travel) {
-    values.StoreValue("Travel", 1, 0, 50, 85, 1.25, 0, 0, 0);
-    values.StoreValue("Travel", 1, 0, -50, 85, -0.75, 0, 0, 0);
-  }
-  values.StoreValue("Spring", 2, 0, 50, 60, dRight, mRight, 0, 0);
-  values.StoreValue("Spring", 2, 0, -50, 60, dLeft, mLeft, 0, 0);
-  return r;
+// The springs' displacements and ratios and their spans, as read from a solved axle.
+tAxleDisplacement Springs(double dRight, double mRight, double dLeft, double mLeft, double yRight, double yLeft) {
+  tAxleDisplacement d;
+  d.SpringRight = dRight, d.RatioRight = mRight, d.SpringLeft = dLeft, d.RatioLeft = mLeft;
+  d.SpanRight = yRight, d.SpanLeft = yLeft;
+  EstimateAxleMotion(d);
+  return d;
 }
 
 }  // namespace
 
 TEST(LiveAxleDisplacement, RollAndRideEstimatesAsWorkedByHand) {
   // Equal reduced displacements (2 / 0.5 = 3 / 0.75 = 4): no roll, ride 4.
-  const tAxleDisplacement level = ComputeAxleDisplacement(DisplacedAxle(2, 0.5, 3, 0.75, 12, 10));
+  const tAxleDisplacement level = Springs(2, 0.5, 3, 0.75, 12, 10);
   EXPECT_NEAR(level.EstimatedRoll, 0.0, 1e-12);
   EXPECT_NEAR(level.ArctanRoll, 0.0, 1e-12);
   EXPECT_NEAR(level.EstimatedRide, 4.0, 1e-12);
-  EXPECT_EQ(level.TravelRight, 1.25);
-  EXPECT_EQ(level.TravelLeft, -0.75);
-  EXPECT_EQ(level.SpanLeft, 10.0);
-  EXPECT_EQ(level.RatioLeft, 0.75);
 
   // z_R - z_L = 25 - 5 = 20 = Y_R + Y_L.
-  const tAxleDisplacement steep = ComputeAxleDisplacement(DisplacedAxle(12.5, 0.5, 2.5, 0.5, 10, 10));
+  const tAxleDisplacement steep = Springs(12.5, 0.5, 2.5, 0.5, 10, 10);
   EXPECT_NEAR(steep.EstimatedRoll, -57.29578, 1e-5);
   EXPECT_NEAR(steep.ArctanRoll, -45.0, 1e-9);
   EXPECT_NEAR(steep.EstimatedRide, 15.0, 1e-12) << "symmetric springs: the mean";
 
-  // Without travel entries the travels are unknown; a zero ratio or no span estimates nothing.
-  const tAxleDisplacement noTravel = ComputeAxleDisplacement(DisplacedAxle(1, 0.5, 1, 0.5, 10, 10, false));
-  EXPECT_EQ(noTravel.TravelRight, -99.0);
-  EXPECT_EQ(noTravel.TravelLeft, -99.0);
-  for (const auto& r : {DisplacedAxle(1, 0, 1, 0.5, 10, 10), DisplacedAxle(1, 0.5, 1, 0.5, 10, -10)}) {
-    const tAxleDisplacement d = ComputeAxleDisplacement(r);
+  // A zero ratio or no span estimates nothing.
+  for (const auto& d : {Springs(1, 0, 1, 0.5, 10, 10), Springs(1, 0.5, 1, 0.5, 10, -10)}) {
     EXPECT_EQ(d.EstimatedRoll, -99.0);
     EXPECT_EQ(d.ArctanRoll, -99.0);
     EXPECT_EQ(d.EstimatedRide, -99.0);
   }
+}
+
+TEST(LiveAxleDisplacement, ReadsTheSpringsDisplacementsAndNothingOfAnAxleThatDidNotClose) {
+  const auto solvedAt = [](double ride, bool absolute) {
+    DisplayOptions.AuxLength = absolute;
+    report_testing::tSolvedTestCar car("FourLinkNoLatDemo.gem", ZARIRIZ_SAMPLES_SOURCE);
+    car.Compute(ride, ride);
+    DisplayOptions.AuxLength = false;
+    const tSolvedPosition solved(car.g());
+    const tAxleDisplacement d = ComputeAxleDisplacement(car.g());
+    return std::pair{d, solved.BothClosed() ? solved.Corner(true)->Member(tMember::Spring) : std::nullopt};
+  };
+  const auto [d, spring] = solvedAt(1.0, false);
+  ASSERT_TRUE(spring);
+  EXPECT_DOUBLE_EQ(d.SpringRight, spring->Displacement);
+  EXPECT_NE(d.EstimatedRide, -99.0);
+  // The display of absolute member lengths changes nothing read.
+  const tAxleDisplacement shown = solvedAt(1.0, true).first;
+  EXPECT_DOUBLE_EQ(shown.SpringRight, d.SpringRight);
+  EXPECT_DOUBLE_EQ(shown.EstimatedRide, d.EstimatedRide);
+  // Far beyond its links' reach the axle does not close: nothing solved is read.
+  const auto [open, none] = solvedAt(10.0, false);
+  ASSERT_FALSE(none);
+  for (const double v : {open.SpringRight, open.SpringLeft, open.TravelRight, open.SpanLeft, open.TrackRight,
+                         open.EstimatedRide})
+    EXPECT_EQ(v, -99.0);
 }

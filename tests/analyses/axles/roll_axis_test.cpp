@@ -204,18 +204,26 @@ TEST(RollAxisForm, TheOptionsRecomputeAndTheScaleTakesAnyWholeNumber) {
 
 TEST(RollAxisForm, ANonAxleFileIsSaidOnceAndAParallelRodHasNoAxis) {
   platform::ScopedScriptedMessages said;
-  auto record = LiveAxle(tLateralLocator::Panhard);
-  record.RearAxle_Type = false;
-  record.CurrentPoints[72].Y = 15;
-  OpenRollAxis(record, [&](TGeoRollAxisForm& form) {
-    EXPECT_EQ(Text(form, "RollAxisSlopeLabel"), "Slope N/A");
-    EXPECT_EQ(Text(form, "RollAxisIntersectLabel"), "N/A");
+  // Refused: nothing is computed, nothing drawn.
+  auto independent = LiveAxle(tLateralLocator::Panhard);
+  independent.RearAxle_Type = false;
+  OpenRollAxis(independent, [&](TGeoRollAxisForm& form) {
+    EXPECT_EQ(Text(form, "RollAxisSlopeLabel"), "");
     form.PlanPaintBox->PaintPicture();
     testing_support::Click(form, "ICCheckBox");
     testing_support::Click(form, "DoneButton");
   });
   EXPECT_EQ(said->Messages(),
             std::vector<std::string>{"Can only do Force calculations for solid rear axle suspensions."});
+  // A rod across the car at one Y never crosses the centre plane.
+  auto parallel = LiveAxle(tLateralLocator::Panhard);
+  parallel.CurrentPoints[72].Y = 15;
+  OpenRollAxis(parallel, [&](TGeoRollAxisForm& form) {
+    EXPECT_EQ(Text(form, "RollAxisSlopeLabel"), "Slope N/A");
+    EXPECT_EQ(Text(form, "RollAxisIntersectLabel"), "N/A");
+    testing_support::Click(form, "DoneButton");
+  });
+  EXPECT_EQ(said->Messages().size(), 1u);
 }
 
 TEST(RollAxisForm, TheUpperLinksShowBothSidesAndTheirCentre) {

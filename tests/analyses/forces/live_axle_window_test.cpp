@@ -83,12 +83,12 @@ TEST_F(LiveAxleWindow, AScaleThatIsNoPositiveNumberTurnsRedAndKeepsTheDrawing) {
 }
 
 TEST_F(LiveAxleWindow, AxlesOfOtherKinds) {
+  // A Watt's linkage is refused: said once, nothing computed.
   report_testing::tSolvedTestCar watts("watts_link_rear.gem");
-  Open(watts, [&](TGeoRearAxleForcesForm& form) {
-    EXPECT_EQ(Child<QLabel>(form, "PanhardLabel").text(), "Watts-Link");
-  });
-  ASSERT_FALSE(watts.script->Messages().empty());
-  EXPECT_THAT(watts.script->Messages().front(), ::testing::StartsWith("Can only do Force calculations for solid rear"));
+  const std::size_t before = watts.script->Messages().size();
+  Open(watts, [&](TGeoRearAxleForcesForm& form) { EXPECT_TRUE(form.Memo1->toPlainText().isEmpty()); });
+  ASSERT_EQ(watts.script->Messages().size(), before + 1);
+  EXPECT_THAT(watts.script->Messages().back(), ::testing::StartsWith("Can only do Force calculations for solid rear"));
   report_testing::tSolvedTestCar noLateral("FourLinkNoLatDemo.gem", ZARIRIZ_SAMPLES_SOURCE);
   Open(noLateral, [&](TGeoRearAxleForcesForm& form) {
     EXPECT_THAT(form.Memo1->toPlainText().toStdString(), HasSubstr("Alter"));

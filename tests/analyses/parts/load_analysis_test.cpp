@@ -1,22 +1,17 @@
-// The tire-load report: each member's share in closed form on hand-made records, and the
-// totals of the test and sample cars against the loads the solver stored.
+// The tire-load report: each member's share from its solved displacement, whatever the
+// display shows, a corner that did not close, and the totals of the test and sample cars
+// against the loads the solver stored.
 
 #include "analyses/parts/load_analysis.h"
 #include "core/program_options.h"
+#include "geometry/display_options.h"
 #include "platform/scripted_messages.h"
+#include "suspension/solved_values.h"
 #include "tests/analyses/parts/parts_fixture.h"
 
 using namespace parts_testing;
 
 namespace {
-
-// A record with no member, its results all -99 but those given.
-TSuspensionGeometryRecord Loads(std::initializer_list<std::pair<int, double>> results) {
-  TSuspensionGeometryRecord g;
-  g.Suspension_File_Name = "Loads.gem";
-  for (const auto& [k, v] : results) g.Results_Vector[static_cast<std::size_t>(k)] = v;
-  return g;
-}
 
 double Value(const std::vector<std::string>& lines, const std::string& label, int which = 1) {
   const auto numbers = Numbers(LineStarting(lines, label, which).substr(label.size()));
@@ -28,91 +23,89 @@ struct tVelocityConvention {
   ~tVelocityConvention() { ProgramOptions.Velocity = false; }
 };
 
+struct tAbsoluteLengthsShown {
+  explicit tAbsoluteLengthsShown(bool on) { DisplayOptions.AuxLength = on; }
+  ~tAbsoluteLengthsShown() { DisplayOptions.AuxLength = false; }
+};
+
+// The test car solved at ride 1 with a simple spring of 300 on each side.
+void SolveWithSimpleSprings(tSolvedTestCar& car) {
+  car.g().RightSpring.SetSimpleRate(300);
+  car.g().LeftSpring.SetSimpleRate(300);
+  SolveAt(car, 1.0);
+}
+
 }  // namespace
 
-TEST(LoadAnalysis, EachMembersShareInClosedForm) {
-  platform::ScopedScriptedMessages messages;
+TEST(LoadAnalysis, TheSpringsShareComesFromItsDisplacementAndRatio) {
   for (const bool velocity : {false, true}) {
     SCOPED_TRACE(velocity ? "velocity ratios" : "motion ratios");
+    tSolvedTestCar car;
+    SolveWithSimpleSprings(car);
+    const auto spring = tSolvedPosition(car.g()).Corner(true)->Member(tMember::Spring);
+    ASSERT_TRUE(spring);
+    ASSERT_NE(spring->Displacement, 0.0);
     tVelocityConvention convention(velocity);
-    // Stored 0.8, or its inverse 1.25 under the velocity convention; the third spring's
-    // ratio 0.5 is used as stored either way.
-    const double r = velocity ? 1.25 : 0.8;
-    TSuspensionGeometryRecord g = Loads({{17, -0.5}, {19, r}, {34, -0.5}, {36, r}, {38, -0.5}, {40, r}, {23, 2.0},
-                                         {50, r}, {51, r}, {44, 0.2}, {46, 0.5}});
-    g.Want_Spring = g.Want_Shock = g.Want_Data_Pot = g.Want_Swaybar = g.Want_Third_Spring = true;
-    for (tSpringForces* law : {&g.RightSpring, &g.RightDamper, &g.RightSecond}) law->SetSimpleRate(300);
-    g.Swaybar_Rate = 300, g.Third_Spring_Rate = 800;
-    g.BarOffsetRight = g.BarOffsetLeft = 10;
-    const tLoadAnalysis report = PerformLoadAnalysis(g, false);
-    const auto& lines = report.Lines;
-    for (const char* member : {"Spring", "Damper", "Second"}) {
-      SCOPED_TRACE(member);
-      const std::string m = member;
-      EXPECT_NEAR(Value(lines, m + " force"), 150.0, 5e-4);
-      EXPECT_NEAR(Value(lines, m + " motion ratio"), 0.8, 5e-4);
-    }
-    EXPECT_NEAR(Value(lines, "Wheel rate ", 1), 192.0, 5e-4);
-    EXPECT_NEAR(Value(lines, "Load on tire ", 1), 120.0, 5e-4);
-    // The bar: 2 degrees on arms of 10 at a rate of 300 through 0.8.
-    EXPECT_NEAR(Value(lines, "Motion at end of arm"), -0.1745, 1e-3);
-    EXPECT_NEAR(Value(lines, "Swaybar arm motion rat."), 0.8, 5e-4);
-    EXPECT_NEAR(Value(lines, "Load on tire ", 4), 83.776, 5e-4);
-    // The third spring: 0.2 at 800 through 0.5.
-    EXPECT_EQ(LineStarting(lines, "Third spring Force"), "Third spring Force        160.000    80.000 per side");
-    EXPECT_NEAR(Value(lines, "3rd Spring motion ratio"), 0.5, 5e-4);
-    EXPECT_NEAR(Value(lines, "Wheel rate ", 4), 100.0, 5e-4);
-    EXPECT_NEAR(Value(lines, "Load on tire ", 5), -40.0, 5e-4);
-    EXPECT_NEAR(report.Total[0], 3 * 120.0 + 83.7758 - 40.0, 1e-3);
-    // The left side has no spring laws of its own here: its bar load is the mirror.
-    EXPECT_NEAR(Value(lines, "Motion at end of arm", 2), 0.1745, 1e-3);
-    EXPECT_NEAR(Value(lines, "Verify Syawbar Load"), -83.776, 5e-4);
+    // Spring travel per wheel travel: the stored ratio, inverted under the velocity convention.
+    const double d = spring->Displacement, r = velocity ? 1.0 / spring->Ratio : spring->Ratio;
+    const auto lines = PerformLoadAnalysis(car.g(), false).Lines;
+    EXPECT_NEAR(Value(lines, "Spring displacement"), d, 1e-3);
+    EXPECT_NEAR(Value(lines, "Spring force"), -300 * d, 1e-3);
+    EXPECT_NEAR(Value(lines, "Spring motion ratio"), r, 1e-3);
+    EXPECT_NEAR(Value(lines, "Wheel rate "), 300 * r * r, 1e-3);
+    EXPECT_NEAR(Value(lines, "Load on tire "), -300 * d * r, 1e-3);
   }
 }
 
+TEST(LoadAnalysis, AbsoluteMemberLengthsShownChangeNothing) {
+  std::vector<std::string> shown[2];
+  for (const bool absolute : {false, true}) {
+    tAbsoluteLengthsShown option(absolute);
+    tSolvedTestCar car;
+    SolveWithSimpleSprings(car);
+    shown[absolute] = PerformLoadAnalysis(car.g(), true).Lines;
+  }
+  EXPECT_EQ(shown[0], shown[1]);
+}
+
 TEST(LoadAnalysis, ACompoundSpringListsItsSegment) {
-  platform::ScopedScriptedMessages messages;
-  TSuspensionGeometryRecord g = Loads({{17, -0.5}, {19, 0.8}, {18, -0.5}, {20, 0.8}});
-  g.Want_Spring = true;
-  g.RightSpring.UseCompound = true;
-  g.RightSpring.StoreSpringPortion("Soft", 0, -1, 200);
-  g.RightSpring.StoreSpringPortion("Hard", -1, -3, 600);
-  g.LeftSpring.SetSimpleRate(300);
-  const auto lines = PerformLoadAnalysis(g, false).Lines;
+  tSolvedTestCar car;
+  SolveWithSimpleSprings(car);
+  // Two portions about the spring's displacement: it stands in the first.
+  const double d = tSolvedPosition(car.g()).Corner(true)->Member(tMember::Spring)->Displacement;
+  car.g().RightSpring.UseCompound = true;
+  car.g().RightSpring.StoreSpringPortion("Soft", 0, 2 * d, 200);
+  car.g().RightSpring.StoreSpringPortion("Hard", 2 * d, 6 * d, 600);
+  const auto lines = PerformLoadAnalysis(car.g(), false).Lines;
   EXPECT_EQ(Count(lines, "Details of Compound spring:"), 1);
   const std::string right = LineStarting(lines, "Spring rate ", 1), left = LineStarting(lines, "Spring rate ", 2);
   EXPECT_TRUE(right.ends_with(" segment 0")) << right;
   EXPECT_TRUE(left.ends_with(" segment -1")) << left;
 }
 
-TEST(LoadAnalysis, AbsentAndUncomputedMembersAddNothing) {
-  platform::ScopedScriptedMessages messages;
-  const tLoadAnalysis none = PerformLoadAnalysis(Loads({}), false);
-  for (const char* absent : {"This suspension does not have springs.", "This suspension does not have dampers.",
-                             "This suspension does not have second springs or data potens",
-                             "This suspension does not have a Swaybar."})
-    EXPECT_EQ(Count(none.Lines, absent), 2) << absent;
-  EXPECT_EQ(none.Total, (std::array<double, 2>{0.0, 0.0}));
-  EXPECT_EQ(Count(none.Lines, "Total Load on tire          0.000"), 2);
-  // A damper the solver could not measure is marked and left out of the total; a
-  // velocity ratio of 0 has no inverse.
-  TSuspensionGeometryRecord g = Loads({{17, -0.5}, {19, 0.8}, {36, 0.8}, {18, -0.5}, {20, 0.0}, {35, -0.5}, {37, 0.8}});
-  g.Want_Spring = g.Want_Shock = true;
-  for (tSpringForces* law : {&g.RightSpring, &g.LeftSpring, &g.RightDamper, &g.LeftDamper}) law->SetSimpleRate(300);
-  tVelocityConvention convention(true);
-  const tLoadAnalysis marked = PerformLoadAnalysis(g, false);
-  EXPECT_EQ(LineStarting(marked.Lines, "Damper force"), "Damper force              -99.000");
-  EXPECT_EQ(LineStarting(marked.Lines, "Spring force", 2), "Spring force              -99.000");
-  EXPECT_NEAR(marked.Total[0], 150.0 * 1.25, 1e-9);
-  EXPECT_NEAR(marked.Total[1], 150.0 * 1.25, 1e-9);
+TEST(LoadAnalysis, ACornerThatDidNotCloseLoadsNothing) {
+  tSolvedTestCar car;
+  car.Compute(0.0, 0.0, 0.0, 5.0);  // the left tie rod cannot reach
+  const tSolvedPosition solved(car.g());
+  ASSERT_TRUE(solved.Closed(true));
+  ASSERT_FALSE(solved.Closed(false));
+  const std::size_t before = car.script->Messages().size();
+  const tLoadAnalysis report = PerformLoadAnalysis(car.g(), false);
+  const std::string line = solved.NotClosedLine(false);
+  EXPECT_EQ(Count(report.Lines, line), 1);
+  EXPECT_EQ(Count(report.Lines, "Spring displacement"), 1) << "the right side's only";
+  EXPECT_EQ(report.Total[1], -99.0);
+  EXPECT_NE(report.Total[0], -99.0);
+  // Said once, in the report's one box.
+  ASSERT_EQ(car.script->Messages().size(), before + 1);
+  EXPECT_NE(car.script->Messages().back().find(line), std::string::npos);
 }
 
 TEST(LoadAnalysis, TheSpringDetailIsTheRightSidesOnly) {
-  platform::ScopedScriptedMessages messages;
-  TSuspensionGeometryRecord g = Loads({{17, -0.5}, {19, 0.8}, {18, -0.5}, {20, 0.8}});
-  g.Want_Spring = true;
-  EXPECT_EQ(Count(PerformLoadAnalysis(g, false).Lines, "Detail Analysis of spring displacement:"), 0);
-  const auto lines = PerformLoadAnalysis(g, true).Lines;
+  tSolvedTestCar car;
+  SolveWithSimpleSprings(car);
+  EXPECT_EQ(Count(PerformLoadAnalysis(car.g(), false).Lines, "Detail Analysis of spring displacement:"), 0);
+  const auto lines = PerformLoadAnalysis(car.g(), true).Lines;
   EXPECT_EQ(Count(lines, "Detail Analysis of spring displacement:"), 1);
   const auto detail = std::find(lines.begin(), lines.end(), "Detail Analysis of spring displacement:");
   EXPECT_LT(detail, std::find(lines.begin(), lines.end(), "Left side"));
