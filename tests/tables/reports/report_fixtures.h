@@ -21,6 +21,7 @@
 #include "platform/scripted_messages.h"
 #include "suspension/solver_model.h"
 #include "suspension/unit_computation.h"
+#include "tests/support/text_numbers.h"
 
 namespace report_testing {
 
@@ -88,24 +89,7 @@ inline std::string LineStarting(const std::vector<std::string>& lines, const std
 }
 
 // The reals of a report line, in order (its words that read as numbers).
-inline std::vector<double> Numbers(const std::string& line) {
-  std::vector<double> numbers;
-  std::size_t i = 0;
-  while (i < line.size()) {
-    const char c = line[i];
-    const bool starts = std::isdigit(static_cast<unsigned char>(c)) ||
-                        ((c == '-' || c == '.') && i + 1 < line.size() &&
-                         (std::isdigit(static_cast<unsigned char>(line[i + 1])) || line[i + 1] == '.'));
-    if (!starts || (i > 0 && std::isalpha(static_cast<unsigned char>(line[i - 1])))) {
-      ++i;
-      continue;
-    }
-    std::size_t used = 0;
-    numbers.push_back(std::stod(line.substr(i), &used));
-    i += used;
-  }
-  return numbers;
-}
+inline std::vector<double> Numbers(const std::string& line) { return testing_support::NumbersIn(line); }
 
 // No value of the lines is infinite or not a number.
 inline bool AllFinite(const std::vector<std::string>& lines) {
