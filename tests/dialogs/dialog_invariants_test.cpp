@@ -6,9 +6,9 @@
 //   - the double A-arm test car at ride 1, whose arm lines run parallel in the side view:
 //     the solver finds no side-view centre;
 //   - the same three with absolute member lengths shown (a display option);
-// and, for a dialog that refuses those cars, the nearest sample of its kind at a position
-// where something does not close. In every label, edit, memo, list and table the dialog
-// shows (on each side it offers):
+// and, for a dialog that refuses those cars (or shows none of their figures), the first
+// sample of its kind it opens on, at a position where nothing closes. In every label,
+// edit, memo, list, table and drawn text the dialog shows (on each side it offers):
 //   - no figure of a corner that did not close: a figure the run where both corners close
 //     at that position (the same car, the open corner's tie rod made to reach) does not
 //     show in that control, nor the same car at another position, is the mark (N/A,
@@ -16,7 +16,7 @@
 //   - no figure of magnitude 90 or more but the mark in a control where the reference run
 //     shows none (made from a mark, or from a centre at infinity);
 //   - no NaN or infinity;
-//   - at most one message for the opening;
+//   - at most one message for the opening and for each side chosen;
 //   - with absolute member lengths shown, the same figures as without (or N/A where the
 //     solver computes nothing then) in every control but the views, whose drawn display
 //     values are what the option changes.
@@ -369,11 +369,21 @@ TEST_P(DialogInvariants, ShowsNothingOfWhatDoesNotExist) {
   ASSERT_NE(dialog, nullptr);
   const std::string f = folder.Path().string();
   int judged = 0;  // cases whose car the dialog showed figures of
+  // An unedited car at one position is opened once for all the cases that refer to it.
+  std::map<std::string, tRun> unedited;
+  const auto reference = [&](const tCar& car) -> const tRun& {
+    std::string key = car.File + "@" + std::to_string(car.At.Ride) + "," + std::to_string(car.At.Roll) + "," +
+                      std::to_string(car.At.Steer);
+    for (const std::string& before : car.Before) key += "+" + before;
+    const auto found = unedited.find(key);
+    if (found != unedited.end()) return found->second;
+    return unedited[key] = Opened(*dialog, car, false, f);
+  };
   const auto judge = [&](const tCase& c) {
     const tRun failing = Opened(*dialog, c.Failing, false, f);
     if (!failing.Shown) return false;
     judged += std::ranges::any_of(failing.Texts, [](const tShownText& t) { return !Numbers(t.Text).empty(); });
-    const tRun elsewhere = Opened(*dialog, c.Elsewhere, false, f);
+    const tRun& elsewhere = c.Elsewhere.Edit ? Opened(*dialog, c.Elsewhere, false, f) : reference(c.Elsewhere);
     std::vector<const tRun*> references{&elsewhere};
     tRun closed;
     if (c.Closed) closed = Opened(*dialog, *c.Closed, false, f), references.push_back(&closed);
