@@ -2,13 +2,10 @@
 
 #include <cmath>
 
-namespace {
-
-// Keeps what is said during a run, with its gravest kind and its details; questions
-// still reach the user at once.
-class tRunNotes : public platform::MessageHandler {
+// What is said, with its gravest kind and its details.
+class tGoalSolveNotes::tHandler : public platform::MessageHandler {
 public:
-  explicit tRunNotes(tGoalSolveOutcome& outcome) : outcome_(outcome), user_(platform::CurrentMessageHandler()) {}
+  explicit tHandler(tGoalSolveOutcome& outcome) : outcome_(outcome), user_(platform::CurrentMessageHandler()) {}
   void Show(platform::MessageKind kind, const std::string& text) override {
     outcome_.Notes.push_back(text);
     if (static_cast<int>(kind) > static_cast<int>(outcome_.NotesKind)) outcome_.NotesKind = kind;
@@ -30,7 +27,11 @@ private:
   platform::MessageHandler& user_;
 };
 
-}  // namespace
+tGoalSolveNotes::tGoalSolveNotes(tGoalSolveOutcome& outcome)
+    : handler_(std::make_unique<tHandler>(outcome)),
+      route_(std::make_unique<platform::ScopedMessageRoute>(*handler_)) {}
+
+tGoalSolveNotes::~tGoalSolveNotes() = default;
 
 bool SolutionIsNumber(const tDifferenceMatrix& solver) {
   if (!std::isfinite(solver.MaximumError())) return false;
@@ -39,24 +40,29 @@ bool SolutionIsNumber(const tDifferenceMatrix& solver) {
   return true;
 }
 
-tGoalSolveOutcome RunGoalSolve(tDifferenceMatrix& solver, const std::function<void()>& evaluate) {
+tGoalSolveOutcome RunGoalSolve(tDifferenceMatrix& solver, const std::function<void()>& evaluate,
+                               const tGoalSolveSteps& steps) {
   tGoalSolveOutcome outcome;
+  bool ended = false;
   {
     tSolverAnswers answers;
     const tKeepSolverAnswers keep(answers);
-    tRunNotes notes(outcome);
-    const platform::ScopedMessageRoute route(notes);
+    const tGoalSolveNotes notes(outcome);
     solver.ClearHistory();
     solver.Reset();
-    do {
+    for (int step = 1; !ended && (steps.Most <= 0 || step <= steps.Most); ++step) {
+      if (steps.RestartEvery > 0 && step % steps.RestartEvery == 0) solver.Restart();
       solver.Process();
       evaluate();
       ++outcome.Evaluations;
-    } while (!solver.Completion());
+      ended = solver.Completion();
+    }
   }
-  outcome.Solved = !solver.Failed() && SolutionIsNumber(solver);
-  if (!outcome.Solved)
-    outcome.SolverMessage = solver.Failed() ? solver.ResultMessage() : solver.Name + " not a number";
+  outcome.Solved = ended && !solver.Failed() && SolutionIsNumber(solver);
+  if (outcome.Solved) return outcome;
+  outcome.SolverMessage = !ended           ? solver.Name + " did not end in " + std::to_string(steps.Most) + " steps"
+                          : solver.Failed() ? solver.ResultMessage()
+                                            : solver.Name + " not a number";
   return outcome;
 }
 

@@ -8,6 +8,7 @@
 // is, and says once what failed (SayGoalSolve).
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,31 @@ struct tGoalSolveOutcome {
   platform::MessageKind NotesKind = platform::MessageKind::Information;
 };
 
+// Keeps what is said while it lives in the outcome's notes; questions still reach the
+// user at once.
+class tGoalSolveNotes {
+public:
+  explicit tGoalSolveNotes(tGoalSolveOutcome& outcome);
+  ~tGoalSolveNotes();
+  tGoalSolveNotes(const tGoalSolveNotes&) = delete;
+  tGoalSolveNotes& operator=(const tGoalSolveNotes&) = delete;
+
+private:
+  class tHandler;
+  std::unique_ptr<tHandler> handler_;
+  std::unique_ptr<platform::ScopedMessageRoute> route_;
+};
+
+// A solve whose caller restarts the solver on a rhythm of its own, and so must bound it.
+struct tGoalSolveSteps {
+  int RestartEvery = 0;  // the solver restarts before every n-th step (0: never)
+  int Most = 0;          // a run not ended after this many steps has failed (0: the solver's limits)
+};
+
 // Clears the solver's history, resets it and runs it from its present Values until it
 // ends; `evaluate` places the model at the solver's Values and writes its Results.
-tGoalSolveOutcome RunGoalSolve(tDifferenceMatrix& solver, const std::function<void()>& evaluate);
+tGoalSolveOutcome RunGoalSolve(tDifferenceMatrix& solver, const std::function<void()>& evaluate,
+                               const tGoalSolveSteps& steps = {});
 
 // What the run leaves to say, as one message: for a failed run the heading, then
 // "SolverMessage is "..."." and the notes behind it; for a solved one the notes alone,

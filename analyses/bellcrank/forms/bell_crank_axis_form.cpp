@@ -215,7 +215,7 @@ void TGeoBellCrankAxisForm::BuildMenus() {
   };
   const auto view = [this, &a](QMenu* m, const QString& caption, const char* name, int option) {
     AddItem(m, caption, name, [this, &a, option] {
-      a.ViewByOption(option);
+      if (!a.ViewByOption(option)) return;
       ShowAngles();
       DrawAxisView();
     });
@@ -242,12 +242,12 @@ void TGeoBellCrankAxisForm::BuildMenus() {
   QMenu* axis = MainMenu->addMenu("&P-Q axis");
   axis->setObjectName("PQaxisMenu");
   AddItem(axis, "&Along P-Q axis", "PQaxisAlongMenu", [this, &a] {
-    a.ViewAlongAxis();
+    if (!a.ViewAlongAxis()) return;
     ShowAngles();
     DrawAxisView();
   });
   AddItem(axis, "&Perpendicular to P-Q axis", "PQaxisPerpMenu", [this, &a] {
-    a.ViewPerpendicular();
+    if (!a.ViewPerpendicular()) return;
     ShowAngles();
     DrawAxisView();
   });
