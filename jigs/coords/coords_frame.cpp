@@ -5,6 +5,7 @@
 
 #include "body/rigid_part.h"
 #include "core/difference_matrix.h"
+#include "core/goal_solve.h"
 #include "core/formatting.h"
 #include "geometry/geo_point.h"
 #include "jigs/coords/grid_steps.h"
@@ -73,10 +74,9 @@ std::string EvaluationText(int code, const std::array<double, 3>& values, const 
 }
 
 // Seven grid passes over the three turns about a centre that starts at 0; the passes are
-// told in one listing when the search ends.
-std::array<double, 3> InitialEstimate(t3Dpart& part, int code, int& count) {
+// told in one listing, for the solve's one message.
+std::array<double, 3> InitialEstimate(t3Dpart& part, int code, int& count, std::string& listing) {
   std::array<double, 3> centre{};
-  std::string listing;
   for (int pass = 0; pass < static_cast<int>(kCoordsGridSteps.size()); ++pass) {
     const double step = CoordsGridStep(pass);
     std::array<double, 3> best = centre;
@@ -105,7 +105,6 @@ std::array<double, 3> InitialEstimate(t3Dpart& part, int code, int& count) {
                RealToText15(best[2]) + kBreak + "BestDist" + RealToText15(bestDistance) + kBreak + "Count iterations " +
                std::to_string(count);
   }
-  platform::ShowMessage(listing);
   return centre;
 }
 
@@ -151,9 +150,10 @@ tFrameSolve SolveFrameRotation(tCoordsState& state, int code) {
   t3Dpart part;
   BuildRotatePart(part, state);
   std::array<double, 3> values{};
+  std::string grid;
   switch (state.Start) {
     case tFrameStart::Zero: break;
-    case tFrameStart::Grid: values = InitialEstimate(part, code, out.GridCount); break;
+    case tFrameStart::Grid: values = InitialEstimate(part, code, out.GridCount, grid); break;
     case tFrameStart::Retry:
     case tFrameStart::Trace: values = {state.Angles.RotateXY, state.Angles.RotateXZ, state.Angles.RotateYZ}; break;
   }
@@ -169,40 +169,40 @@ tFrameSolve SolveFrameRotation(tCoordsState& state, int code) {
     solver.StepSizes[k] = 0.5;
   }
   solver.ClearListing();
-  solver.ClearHistory();
-  solver.Reset();
-  tEvaluation e;
-  // What the solver's steps say (a matrix that does not invert) goes with its failure
-  // into one box.
-  platform::GatheredMessages said;
-  {
-    platform::ScopedMessageRoute route(said);
-    do {
-      solver.Process();
-      const std::array<double, 3> now{solver.Values[0], solver.Values[1], solver.Values[2]};
-      e = EvalRotation(part, now, code);
-      for (std::size_t k = 0; k < 3; ++k) solver.Results[k] = e.Results[k];
-      ++out.SolverCount;
-      if (trace) traced += (traced.empty() ? "" : std::string(kBreak) + kBreak) + EvaluationText(code, now, e);
-    } while (!solver.Completion());
-  }
-  out.Success = !solver.Failed();
+  tGoalSolveOutcome outcome = RunGoalSolve(solver, [&] {
+    const std::array<double, 3> now{solver.Values[0], solver.Values[1], solver.Values[2]};
+    const tEvaluation e = EvalRotation(part, now, code);
+    for (std::size_t k = 0; k < 3; ++k) solver.Results[k] = e.Results[k];
+    if (trace) traced += (traced.empty() ? "" : std::string(kBreak) + kBreak) + EvaluationText(code, now, e);
+  });
+  out.SolverCount = outcome.Evaluations;
+  out.Success = outcome.Solved;
+  // What the action has to tell comes in one message: the grid's passes and the traced
+  // steps first, behind the failure when there is one.
+  std::vector<std::string> told;
+  if (!grid.empty()) told.push_back(grid);
+  if (!traced.empty()) told.push_back(traced);
   if (!out.Success) {
-    const std::string failure = std::string("The frame turns were not found; the last ones are kept.") + kBreak +
-                                "SolverMessage is \"" + solver.ResultMessage() + "\".";
-    if (said.Texts().empty()) platform::ShowMessage(failure, platform::MessageKind::Warning);
-    else said.ShowGathered(failure);
+    // Turns that lay nothing along the axis are no frame: the turns stay as they were.
+    outcome.Notes.insert(outcome.Notes.begin(), told.begin(), told.end());
+    SayGoalSolve("The frame turns were not found; the turns stay as they were.", outcome);
+    solver.Done();
+    out.Distance = EvalRotation(part, {state.Angles.RotateXY, state.Angles.RotateXZ, state.Angles.RotateYZ}, code)
+                       .Distance;
+    return out;
   }
-  said.ShowGathered();
   out.Angles = {solver.Values[0], solver.Values[1], solver.Values[2]};
   solver.Done();
   const std::array<double, 3> solved{out.Angles.RotateXY, out.Angles.RotateXZ, out.Angles.RotateYZ};
   const tEvaluation last = EvalRotation(part, solved, code);
   out.Distance = last.Distance;
   state.Angles = out.Angles;
-  if (state.Start == tFrameStart::Retry || trace) {
-    const std::string final = EvaluationText(code, solved, last);
-    platform::ShowMessage(trace ? traced + kBreak + kBreak + final : final);
+  told.insert(told.end(), outcome.Notes.begin(), outcome.Notes.end());
+  if (state.Start == tFrameStart::Retry || trace) told.push_back(EvaluationText(code, solved, last));
+  if (!told.empty()) {
+    std::string text;
+    for (const std::string& piece : told) text += (text.empty() ? "" : std::string(kBreak) + kBreak) + piece;
+    platform::ShowMessage(text);
   }
   return out;
 }

@@ -602,7 +602,8 @@ void TGeoCoordsForm::ShowListing() {
 }
 
 void TGeoCoordsForm::Solve(int code) {
-  SolveFrameRotation(State, code);
+  // A frame not found has said so and changed nothing to compute.
+  if (!SolveFrameRotation(State, code).Success) return;
   ShowAngles();
   SetPending(true);
 }

@@ -19,7 +19,7 @@
 #include "mainwindow/state/main_window_state.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
 #include "tests/support/form_driver.h"
-#include "tests/support/shown_texts.h"
+#include "tests/support/form_snapshot.h"
 #include "views/solid_model_install.h"
 #include "views/surface_sets.h"
 #include "views/surface_store.h"
@@ -29,7 +29,7 @@ using testing_support::ChangedControls;
 using testing_support::Click;
 using testing_support::MainWindowTest;
 using testing_support::ScopedFormScript;
-using testing_support::ShownTexts;
+using testing_support::Snapshot;
 using testing_support::TestCar;
 using testing_support::Type;
 
@@ -190,14 +190,12 @@ TEST_F(AxleRotationWindowTest, ALengthOutOfReachKeepsTheTypedTargetAndTheLastPla
         SCOPED_TRACE(step);
         messages->log.clear();
         Type(form, "SolutionEdit", "50");
-        const auto texts = ShownTexts(form);
-        const QImage picture = form.PaintBox1->PaintPicture();
+        const auto shown = Snapshot(form);
         const double rotation = form.Axle().LastRotation;
         Click(form, "SolveButton");
         EXPECT_EQ(form.SolutionEdit->text(), "50");
         EXPECT_DOUBLE_EQ(form.LengthTarget(), 50.0);
-        EXPECT_EQ(ChangedControls(texts, ShownTexts(form)), std::vector<std::string>{});
-        EXPECT_EQ(form.PaintBox1->PaintPicture(), picture) << "the drawing keeps the last housing";
+        EXPECT_EQ(ChangedControls(shown, Snapshot(form)), std::vector<std::string>{}) << "the drawing too";
         EXPECT_EQ(form.Axle().LastRotation, rotation);
         ASSERT_EQ(messages->Messages().size(), 1u);
         EXPECT_EQ(messages->Messages()[0], "GeoRearaxleRotationUnit Problem=True after pSolverRearAxle\n"

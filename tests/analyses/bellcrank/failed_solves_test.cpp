@@ -7,13 +7,12 @@
 #include <QAction>
 
 #include "analyses/bellcrank/forms/bell_crank_axis_install.h"
-#include "core/forms/paint_box.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/scripted_messages.h"
 #include "suspension/solver_model.h"
 #include "tests/analyses/bellcrank/crank_fixture.h"
 #include "tests/support/form_driver.h"
-#include "tests/support/shown_texts.h"
+#include "tests/support/form_snapshot.h"
 
 using namespace crank_testing;
 using testing_support::Child;
@@ -76,13 +75,11 @@ TEST(BellCrankFailedSolves, KeepWhatWasTypedAndTheLastSolvedStateAndSaySoOnce) {
       driven = true;
       form.resize(1000, 700);
       Type(form, c.edit, c.typed);
-      const auto shown = testing_support::ShownTexts(form);
-      const QImage picture = Child<TPaintBox>(form, "PaintBox1").PaintPicture();
+      const auto shown = testing_support::Snapshot(form);
       messages->log.clear();
       c.solve(form);
       EXPECT_EQ(Child<QLineEdit>(form, c.edit).text().toStdString(), c.typed);
-      EXPECT_EQ(testing_support::ChangedControls(shown, testing_support::ShownTexts(form)), c.reports);
-      EXPECT_EQ(Child<TPaintBox>(form, "PaintBox1").PaintPicture(), picture);
+      EXPECT_EQ(testing_support::ChangedControls(shown, testing_support::Snapshot(form)), c.reports);
       ASSERT_EQ(messages->Messages().size(), 1u);
       EXPECT_THAT(messages->Messages()[0], ::testing::StartsWith(c.failure));
       form.reject();

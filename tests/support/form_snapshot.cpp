@@ -1,4 +1,4 @@
-#include "tests/support/shown_texts.h"
+#include "tests/support/form_snapshot.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -33,7 +33,10 @@ std::string WordsOf(const QWidget& w) {
   return {};
 }
 
-void Collect(const QWidget& parent, const std::string& path, tShownTexts& shown) {
+// The project's paint boxes, by their class: the drawings of every form.
+bool IsPaintBox(const QWidget& w) { return std::string(w.metaObject()->className()) == "TPaintBox"; }
+
+void Collect(const QWidget& parent, const std::string& path, tFormSnapshot& shown) {
   int place = 0;
   for (const QObject* child : parent.children()) {
     const auto* w = qobject_cast<const QWidget*>(child);
@@ -44,34 +47,42 @@ void Collect(const QWidget& parent, const std::string& path, tShownTexts& shown)
     // A button's caption is not a result.
     if (!qobject_cast<const QAbstractButton*>(w)) {
       const std::string words = WordsOf(*w);
-      if (!words.empty()) shown[key] = words;
+      if (!words.empty()) shown.Texts[key] = words;
     }
+    if (IsPaintBox(*w) && w->isVisible()) shown.Pictures[key] = const_cast<QWidget*>(w)->grab().toImage();
     Collect(*w, key, shown);
   }
 }
 
+template <class Value>
+void AddChanged(const std::map<std::string, Value>& before, const std::map<std::string, Value>& after,
+                std::vector<std::string>& changed) {
+  for (const auto& [key, value] : before) {
+    const auto found = after.find(key);
+    if (found == after.end() || !(found->second == value)) changed.push_back(key);
+  }
+  for (const auto& [key, value] : after)
+    if (!before.contains(key)) changed.push_back(key);
+}
+
 }  // namespace
 
-tShownTexts ShownTexts(const QWidget& form) {
-  tShownTexts shown;
+tFormSnapshot Snapshot(const QWidget& form) {
+  tFormSnapshot shown;
   Collect(form, "", shown);
   return shown;
 }
 
-std::vector<std::string> ChangedControls(const tShownTexts& before, const tShownTexts& after) {
+std::vector<std::string> ChangedControls(const tFormSnapshot& before, const tFormSnapshot& after) {
   std::vector<std::string> changed;
-  for (const auto& [key, words] : before) {
-    const auto found = after.find(key);
-    if (found == after.end() || found->second != words) changed.push_back(key);
-  }
-  for (const auto& [key, words] : after)
-    if (!before.contains(key)) changed.push_back(key);
+  AddChanged(before.Texts, after.Texts, changed);
+  AddChanged(before.Pictures, after.Pictures, changed);
   return changed;
 }
 
-std::vector<std::string> ControlsShowing(const tShownTexts& shown, const std::string& text) {
+std::vector<std::string> ControlsShowing(const tFormSnapshot& shown, const std::string& text) {
   std::vector<std::string> controls;
-  for (const auto& [key, words] : shown)
+  for (const auto& [key, words] : shown.Texts)
     if (words.find(text) != std::string::npos) controls.push_back(key);
   return controls;
 }
