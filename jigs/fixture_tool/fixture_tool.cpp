@@ -134,14 +134,14 @@ void tFixtureTool::FirstComputation() {
   Labels["OriginalForeLabel"] = RealToText10(OriginalArmLengths[0]) + " Forward";
   Labels["OriginalRearLabel"] = RealToText10(OriginalArmLengths[1]) + " Rearward";
   FixtureCalcOption = 0;
-  if (!WheelUsable) return;
-  SolveUpright(true);
+  // An upright that cannot be placed in its fixture has said so: there is nothing to show.
+  if (!WheelUsable || !SolveUpright(true)) return;
   ProcessSolution(true);
   ShowFixtureValues();
   ShowBackDistance();
   DefineTirePart();
   BuildDynamicPart();
-  SolveUpright(false);
+  if (!SolveUpright(false)) return;
   VerifySolution("FormActivate", false);
   ShowCompareOriginal();
   SolveTire();
@@ -293,8 +293,8 @@ void tFixtureTool::DefineTirePart() {
 
 // ---------------------------------------------------------------- solves
 
-void tFixtureTool::SolveUpright(bool uprightPass) {
-  if (!UprightPartsReady()) return;
+bool tFixtureTool::SolveUpright(bool uprightPass) {
+  if (!UprightPartsReady()) return false;
   const tUprightMeasureSettings s{FixtureCalcOption, UseNewSteer, TireDiameter, ContactHeight, HubAxisLength};
   const tFixtureParameters& w = Parameters;
   tSixValues goals{};
@@ -314,12 +314,13 @@ void tFixtureTool::SolveUpright(bool uprightPass) {
   goals[4] = uprightPass ? 0.0 : -std::sin(w.ToeSteer * kRadians);
   goals[5] = ContactHeight;
   const tUprightSolve solve = SolveUprightPart(Chassis, uprightPass ? Upright : Dynamic, s, goals);
+  SolveFailed = !solve.Outcome.Solved;
+  SayGoalSolve("O_RIVUZE Problem=True after pSolverRight", solve.Outcome);
+  // An upright that was not placed shows nothing of its trials: the last placed one stays.
+  if (SolveFailed) return false;
   ComputedContact = solve.Contact;
-  SolveFailed = !solve.Outcome.Ok;
-  if (SolveFailed)
-    platform::ShowMessage("O_RIVUZE Problem=True after pSolverRight\r\nSolverMessage is \"" +
-                          solve.Outcome.SolverMessage + "\".");
   if (!uprightPass) ShowCalcOption(false);
+  return true;
 }
 
 void tFixtureTool::SolveTire() {
@@ -332,11 +333,9 @@ void tFixtureTool::SolveTire() {
     return tSixValues{Ht.X - H.X, Ht.Y + ySign * H.Y, Ht.Z - H.Z + ContactHeight, Kt.X - K.X,
                       Kt.Z - K.Z + ContactHeight, Nt.X};
   };
-  evaluate(tSixValues{});
-  const tSixSolveOutcome outcome = SolveSixPlacement("Double A-arm", tSixValues{}, evaluate);
-  if (!outcome.Ok)
-    platform::ShowMessage("Geo_FixS Problem=True after pSolverRight\r\nSolverMessage is \"" + outcome.SolverMessage +
-                          "\".");
+  // A tire that cannot be put on the hub stays where it was drawn.
+  SayGoalSolve("Geo_FixS Problem=True after pSolverRight",
+               SolvePartPlacement(Tire, "Double A-arm", tSixValues{}, evaluate));
 }
 
 std::string tFixtureTool::CalcLabelText() const {

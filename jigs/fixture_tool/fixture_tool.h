@@ -194,7 +194,9 @@ public:
   void ComputeRimDiameter() { RimDiameter = TireDiameter - 2.0 * (RimWidth * AspectRatio * 0.01); }
 
   // ---- solves ----
-  void SolveUpright(bool uprightPass);
+  // False, after one message and with the part and contact as they were, when the
+  // upright could not be placed.
+  bool SolveUpright(bool uprightPass);
   void SolveTire();
   std::string CalcLabelText() const;
   std::string OptionLabelText() const;
