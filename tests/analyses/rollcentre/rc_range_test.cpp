@@ -177,7 +177,7 @@ TEST_F(NumericRange, ASearchThatRunsAwayTriesNoArmOfNoLengthAndFindsNone) {
     fields >> n >> length;
     EXPECT_GT(length, 0.0) << line;
   }
-  EXPECT_EQ(trials, 2) << "the design length less one and the desired one";
+  EXPECT_EQ(trials, 2) << "the design length and the desired one";
   EXPECT_THAT(search.Log, ::testing::HasSubstr("FAIL length"));
 }
 
