@@ -4,6 +4,7 @@
 // Compute then refuses, and the car is not changed.
 
 #include <QLineEdit>
+#include <functional>
 #include <QRadioButton>
 
 #include "geometry/geometry_record.h"
@@ -21,6 +22,27 @@ namespace {
 class FixtureFailedSolveTest : public MainWindowTest {
 protected:
   TSuspensionGeometryRecord& Car() { return MainWindowState.GeoFile(MainWindowState.nGeoFeature).Geometry(); }
+
+  // Opens the test car, runs the Build command with the form driven by `drive`, then
+  // checks that Compute refused and that the car is as it was.
+  void OnTheTestCar(const char* command, const char* computeButton, const char* leaveButton,
+                    const std::function<void(QDialog&)>& drive) {
+    auto window = StartWindow();
+    RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+    Car().GeometryChanged = false;
+    const TSuspensionGeometryRecord before = Car();
+    ScopedFormScript script([&](QDialog& form) {
+      drive(form);
+      messages->log.clear();
+      Click(form, computeButton);
+      EXPECT_EQ(messages->Messages().size(), 1u) << "Compute refuses what was not solved";
+      Click(form, leaveButton);
+    });
+    Run(*window, command);
+    ASSERT_EQ(script.Shown().size(), 1u);
+    EXPECT_EQ(Car().Points, before.Points);
+    EXPECT_FALSE(Car().GeometryChanged);
+  }
 
   // Runs the solve after what was typed and checks that it changed nothing shown but the
   // controls named and said one thing, starting with `failure`.
@@ -50,11 +72,7 @@ void Enter(QDialog& form, const char* edit, const char* text) {
 }  // namespace
 
 TEST_F(FixtureFailedSolveTest, TheFixtureFormKeepsTheLegsTypedAndTheLastUpright) {
-  auto window = StartWindow();
-  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
-  Car().GeometryChanged = false;
-  const TSuspensionGeometryRecord before = Car();
-  ScopedFormScript script([&](QDialog& dialog) {
+  OnTheTestCar("BuildFixtureRightMenu", "ComputeButton", "CancelButton", [&](QDialog& dialog) {
     auto& form = dynamic_cast<TGeoFixtureForm&>(dialog);
     Child<QRadioButton>(form, "FixtureOperation2").click();  // a lower arm of new lengths
     Enter(form, "LowerForewardEdit", "1");
@@ -79,23 +97,11 @@ TEST_F(FixtureFailedSolveTest, TheFixtureFormKeepsTheLegsTypedAndTheLastUpright)
     for (const auto& [edit, typed] : {std::pair{"LowerForewardEdit", "1"}, {"LowerRearwardEdit", "1"}, {"CamberEdit", "2"}})
       EXPECT_EQ(Child<QLineEdit>(form, edit).text().toStdString(), typed) << edit;
     EXPECT_TRUE(form.Tool.SolveFailed);
-    messages->log.clear();
-    Click(form, "ComputeButton");
-    EXPECT_EQ(messages->Messages().size(), 1u) << "Compute refuses what was not solved";
-    Click(form, "CancelButton");
   });
-  Run(*window, "BuildFixtureRightMenu");
-  ASSERT_EQ(script.Shown().size(), 1u);
-  EXPECT_EQ(Car().Points, before.Points);
-  EXPECT_FALSE(Car().GeometryChanged);
 }
 
 TEST_F(FixtureFailedSolveTest, TheNewFixtureFormKeepsTheLegsTypedAndTheLastDesign) {
-  auto window = StartWindow();
-  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
-  Car().GeometryChanged = false;
-  const TSuspensionGeometryRecord before = Car();
-  ScopedFormScript script([&](QDialog& dialog) {
+  OnTheTestCar("BuildNewFixture", "ComputeButton", "DoneButton", [&](QDialog& dialog) {
     auto& form = dynamic_cast<TGeoSolveFixForm&>(dialog);
     form.FixtureComboBox->setCurrentIndex(4);  // a lower arm of new lengths
     Enter(form, "AarmFrontEdit", "1");
@@ -103,13 +109,5 @@ TEST_F(FixtureFailedSolveTest, TheNewFixtureFormKeepsTheLegsTypedAndTheLastDesig
     ExpectNothingShownChanges(form, [&] { Click(form, "FixtureRedoButton"); }, "O_RIVUZE Problem=True after pSolverRight");
     EXPECT_EQ(Child<QLineEdit>(form, "AarmFrontEdit").text(), "1");
     EXPECT_EQ(Child<QLineEdit>(form, "AarmRearEdit").text(), "1");
-    messages->log.clear();
-    Click(form, "ComputeButton");
-    EXPECT_EQ(messages->Messages().size(), 1u) << "Compute refuses what was not solved";
-    Click(form, "DoneButton");
   });
-  Run(*window, "BuildNewFixture");
-  ASSERT_EQ(script.Shown().size(), 1u);
-  EXPECT_EQ(Car().Points, before.Points);
-  EXPECT_FALSE(Car().GeometryChanged);
 }
