@@ -60,7 +60,7 @@ tGoalSolveOutcome RunGoalSolve(tDifferenceMatrix& solver, const std::function<vo
   }
   outcome.Solved = ended && !solver.Failed() && SolutionIsNumber(solver);
   if (outcome.Solved) return outcome;
-  outcome.SolverMessage = !ended           ? solver.Name + " did not end in " + std::to_string(steps.Most) + " steps"
+  outcome.SolverMessage = !ended            ? solver.Name + " did not end in " + std::to_string(steps.Most) + " steps"
                           : solver.Failed() ? solver.ResultMessage()
                                             : solver.Name + " not a number";
   return outcome;
@@ -75,15 +75,11 @@ void SayGoalSolve(const std::string& heading, const tGoalSolveOutcome& outcome) 
         static_cast<int>(outcome.NotesKind) > static_cast<int>(platform::MessageKind::Warning)
             ? outcome.NotesKind
             : platform::MessageKind::Warning;
-    if (details.empty())
-      platform::ShowMessage(failure, kind);
-    else
-      platform::ShowMessageWithDetails(failure, details, kind);
+    if (details.empty()) platform::ShowMessage(failure, kind);
+    else platform::ShowMessageWithDetails(failure, details, kind);
     return;
   }
   if (outcome.Notes.empty()) return;
-  if (outcome.NoteDetails.empty())
-    platform::ShowMessage(platform::Lines(outcome.Notes), outcome.NotesKind);
-  else
-    platform::ShowMessageWithDetails(platform::Lines(outcome.Notes), outcome.NoteDetails, outcome.NotesKind);
+  if (outcome.NoteDetails.empty()) platform::ShowMessage(platform::Lines(outcome.Notes), outcome.NotesKind);
+  else platform::ShowMessageWithDetails(platform::Lines(outcome.Notes), outcome.NoteDetails, outcome.NotesKind);
 }

@@ -4,8 +4,8 @@
 #include <numbers>
 
 #include "core/difference_matrix.h"
-#include "core/goal_solve.h"
 #include "core/formatting.h"
+#include "core/goal_solve.h"
 
 namespace {
 
@@ -59,8 +59,8 @@ tRotationSolution SolverRotation(const t3Dpoint& p1, const t3Dpoint& p2, const t
   if (!s.Success) {
     std::string derivatives;
     solver.SavedMatrixText(derivatives);
-    s.Problem = "SolverMessage is \"" + outcome.SolverMessage + "\".\r\nStringDeterm is" +
-                RealToText15(s.Determinant) + "\r\nStringDerivativeMatrix\r\n" + derivatives;
+    s.Problem = "SolverMessage is \"" + outcome.SolverMessage + "\".\r\nStringDeterm is" + RealToText15(s.Determinant) +
+                "\r\nStringDerivativeMatrix\r\n" + derivatives;
     for (const std::string& note : outcome.Notes) s.Problem += "\r\n" + note;
   }
   solver.Done();

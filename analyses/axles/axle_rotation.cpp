@@ -9,8 +9,8 @@
 #include "analyses/axles/record_values.h"
 #include "body/rigid_part.h"
 #include "core/difference_matrix.h"
-#include "core/goal_solve.h"
 #include "core/geometry_math.h"
+#include "core/goal_solve.h"
 #include "geometry/geometry_unit.h"
 #include "jigs/jig_drawing_style.h"
 #include "views/solid_sketch.h"
@@ -122,8 +122,8 @@ bool SolveAxleRotation(tAxleRotation& a, tAxleSolveMode mode, double target) {
   Evaluate(a, part, mode, solver.Values, solver.Results, rotation, true);
   solver.Goals = solver.Results;
   solver.Goals[5] = target;
-  const tGoalSolveOutcome outcome = RunGoalSolve(
-      solver, [&] { Evaluate(a, part, mode, solver.Values, solver.Results, rotation, false); });
+  const tGoalSolveOutcome outcome =
+      RunGoalSolve(solver, [&] { Evaluate(a, part, mode, solver.Values, solver.Results, rotation, false); });
   SayGoalSolve("GeoRearaxleRotationUnit Problem=True after pSolverRearAxle", outcome);
   // A housing the solver could not place is no answer: the last solved one stays.
   if (outcome.Solved) {

@@ -7,8 +7,8 @@
 
 #include "analyses/bellcrank/bell_crank_axis.h"
 #include "core/difference_matrix.h"
-#include "core/goal_solve.h"
 #include "core/formatting.h"
+#include "core/goal_solve.h"
 #include "platform/messages.h"
 
 namespace {

@@ -103,24 +103,34 @@ tRcAnalysis::tSlopeSolve tRcAnalysis::DoSlopeSolver(bool right, bool useFAP) {
   return out;
 }
 
-tRcAnalysis::tTrialState tRcAnalysis::KeepTrialState() const {
-  return {Right,         Left,          Labels,       Memo, RangeIter, RideMovement, StepWantKinematic,
-          StepWantUpperInner, StepWantUpperLength, StepUCGheight, StepFAPheight};
+namespace {
+
+// What the trials change, copied between the analysis and a kept state either way: the
+// two hold it under the same names.
+template <class From, class To>
+void CopyTrialState(const From& from, To& to) {
+  to.Right = from.Right;
+  to.Left = from.Left;
+  to.Labels = from.Labels;
+  to.Memo = from.Memo;
+  to.RangeIter = from.RangeIter;
+  to.RideMovement = from.RideMovement;
+  to.StepWantKinematic = from.StepWantKinematic;
+  to.StepWantUpperInner = from.StepWantUpperInner;
+  to.StepWantUpperLength = from.StepWantUpperLength;
+  to.StepUCGheight = from.StepUCGheight;
+  to.StepFAPheight = from.StepFAPheight;
 }
 
-void tRcAnalysis::PutBackTrialState(const tTrialState& kept) {
-  Right = kept.Right;
-  Left = kept.Left;
-  Labels = kept.Labels;
-  Memo = kept.Memo;
-  RangeIter = kept.RangeIter;
-  RideMovement = kept.RideMovement;
-  StepWantKinematic = kept.StepWantKinematic;
-  StepWantUpperInner = kept.StepWantUpperInner;
-  StepWantUpperLength = kept.StepWantUpperLength;
-  StepUCGheight = kept.StepUCGheight;
-  StepFAPheight = kept.StepFAPheight;
+}  // namespace
+
+tRcAnalysis::tTrialState tRcAnalysis::KeepTrialState() const {
+  tTrialState kept;
+  CopyTrialState(*this, kept);
+  return kept;
 }
+
+void tRcAnalysis::PutBackTrialState(const tTrialState& kept) { CopyTrialState(kept, *this); }
 
 bool tRcAnalysis::SolveDesiredLength(bool right) {
   tRcSide& s = SideOf(right);

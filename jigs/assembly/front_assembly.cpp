@@ -47,8 +47,7 @@ bool InnerMounts(const tFrontAssemblyInputs& in, const tFrontAssemblySolution& x
   F = in.UpperF;
   switch (option) {
     case 0:
-    case 1:
-      return true;
+    case 1: return true;
     case 2:
       // The arm moved as a whole with its ball joint.
       D = Plus(in.JigD, x.E, in.JigE);

@@ -6,9 +6,9 @@
 
 #include "body/rigid_part.h"
 #include "core/difference_matrix.h"
-#include "core/goal_solve.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
+#include "core/goal_solve.h"
 #include "geometry/geometry_record.h"
 #include "jigs/jig_aarm.h"
 #include "jigs/jig_assembly_settings.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/difference_matrix.h"
-#include "core/goal_solve.h"
 #include "core/formatting.h"
+#include "core/goal_solve.h"
 #include "jigs/coords/grid_steps.h"
 #include "platform/messages.h"
 

@@ -5,8 +5,8 @@
 
 #include "body/rigid_part.h"
 #include "core/difference_matrix.h"
-#include "core/goal_solve.h"
 #include "core/formatting.h"
+#include "core/goal_solve.h"
 #include "geometry/geo_point.h"
 #include "jigs/coords/grid_steps.h"
 #include "platform/messages.h"
@@ -187,8 +187,8 @@ tFrameSolve SolveFrameRotation(tCoordsState& state, int code) {
     outcome.Notes.insert(outcome.Notes.begin(), told.begin(), told.end());
     SayGoalSolve("The frame turns were not found; the turns stay as they were.", outcome);
     solver.Done();
-    out.Distance = EvalRotation(part, {state.Angles.RotateXY, state.Angles.RotateXZ, state.Angles.RotateYZ}, code)
-                       .Distance;
+    out.Distance =
+        EvalRotation(part, {state.Angles.RotateXY, state.Angles.RotateXZ, state.Angles.RotateYZ}, code).Distance;
     return out;
   }
   out.Angles = {solver.Values[0], solver.Values[1], solver.Values[2]};

@@ -5,11 +5,11 @@
 // path of their object names (a control without a name by its place among its parent's
 // children).
 
-#include <QImage>
-#include <QWidget>
 #include <map>
 #include <string>
 #include <vector>
+#include <QImage>
+#include <QWidget>
 
 namespace testing_support {
 

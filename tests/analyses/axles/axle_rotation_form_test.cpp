@@ -12,11 +12,11 @@
 #include "core/formatting.h"
 #include "geometry/display_options.h"
 #include "geometry/geometry_unit.h"
+#include "mainwindow/analysis_menu/analysis_openers.h"
+#include "mainwindow/state/main_window_state.h"
 #include "platform/qt/modal.h"
 #include "platform/scripted_messages.h"
 #include "suspension/solver_hooks.h"
-#include "mainwindow/analysis_menu/analysis_openers.h"
-#include "mainwindow/state/main_window_state.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
 #include "tests/support/form_driver.h"
 #include "tests/support/form_snapshot.h"
@@ -24,8 +24,8 @@
 #include "views/surface_sets.h"
 #include "views/surface_store.h"
 
-using testing_support::Child;
 using testing_support::ChangedControls;
+using testing_support::Child;
 using testing_support::Click;
 using testing_support::MainWindowTest;
 using testing_support::ScopedFormScript;
@@ -169,7 +169,6 @@ TEST(AxleRotationForm, AFileNotComputedSaysSoOnceAndTheLinesStillDraw) {
   file.Done();
 }
 
-
 // The torque arm of the demonstration car at ride 1 cannot grow by 50: the solver runs
 // away to 1e17. What the user typed stays, the panel and the drawing keep the last housing
 // that was placed (the computed one, then a solved one), and the failure is said once.
@@ -198,8 +197,9 @@ TEST_F(AxleRotationWindowTest, ALengthOutOfReachKeepsTheTypedTargetAndTheLastPla
         EXPECT_EQ(ChangedControls(shown, Snapshot(form)), std::vector<std::string>{}) << "the drawing too";
         EXPECT_EQ(form.Axle().LastRotation, rotation);
         ASSERT_EQ(messages->Messages().size(), 1u);
-        EXPECT_EQ(messages->Messages()[0], "GeoRearaxleRotationUnit Problem=True after pSolverRearAxle\n"
-                                           "SolverMessage is \"Rear-axle Rotation overflow\".");
+        EXPECT_EQ(messages->Messages()[0],
+                  "GeoRearaxleRotationUnit Problem=True after pSolverRearAxle\n"
+                  "SolverMessage is \"Rear-axle Rotation overflow\".");
       };
       failOnce("from the computed position");
       EXPECT_TRUE(Text(form, "DynamicUVlengthLabel").empty()) << "no solve has closed yet";

@@ -126,12 +126,14 @@ TEST(AxleRotation, ALengthOutOfReachSaysOneMessageAndKeepsTheLastSolvedHousing) 
   const tAxleRotation solved = a;
   EXPECT_FALSE(SolveAxleRotation(a, tAxleSolveMode::Length, 500.0));
   ASSERT_EQ(said->Messages().size(), 1u) << "the solver's own words go behind it";
-  EXPECT_EQ(said->Messages()[0].rfind("GeoRearaxleRotationUnit Problem=True after pSolverRearAxle\nSolverMessage is \"", 0),
-            0u);
+  EXPECT_EQ(
+      said->Messages()[0].rfind("GeoRearaxleRotationUnit Problem=True after pSolverRearAxle\nSolverMessage is \"", 0),
+      0u);
   std::vector<std::string> questions = said->Questions();
   std::sort(questions.begin(), questions.end());
   EXPECT_EQ(std::adjacent_find(questions.begin(), questions.end()), questions.end()) << "each question once";
-  for (const auto& [moved, kept] : {std::pair{a.MovedJ, solved.MovedJ}, {a.MovedK, solved.MovedK}, {a.MovedV, solved.MovedV}})
+  for (const auto& [moved, kept] :
+       {std::pair{a.MovedJ, solved.MovedJ}, {a.MovedK, solved.MovedK}, {a.MovedV, solved.MovedV}})
     EXPECT_TRUE(SameBits(moved, kept));
   EXPECT_EQ(a.LastRotation, solved.LastRotation);
 }

@@ -38,7 +38,7 @@ struct tFailingSolve {
   const char* name;
   const char* dialog;
   void (*spoil)(TSuspensionGeometryRecord&);
-  const char* edit;   // what the user types before the solve
+  const char* edit;  // what the user types before the solve
   const char* typed;
   void (*solve)(QDialog&);
   std::vector<std::string> reports;  // the controls that say the solve failed
@@ -48,14 +48,38 @@ struct tFailingSolve {
 void Menu(QDialog& form, const char* item) { Child<QAction>(form, item).trigger(); }
 
 const tFailingSolve kSolves[] = {
-    {"the crank's frame with the rod end on the crank", "TGeoBellCrankForm", RodEndOnCrank, "RotXYEdit", "10",
-     [](QDialog& f) { Click(f, "SolverButton"); }, {"AnglePanel/IterCountLabel"}, "SolveBell Problem=True"},
-    {"the pivot placed for a rod 5 longer", "TGeoBellCrankForm", [](TSuspensionGeometryRecord&) {}, "AttachEdit", "5",
-     [](QDialog& f) { Click(f, "AttachButton"); }, {}, "GeoBellCrank  AdjustPivot"},
-    {"the spring-plane view of a rod of no length", "TGeoBellCrankAxisForm", DesignRodEndOnCrank, "ElevationEdit", "30",
-     [](QDialog& f) { Menu(f, "PushRodSpringMenu"); }, {}, "Solve3pixels Problem=True"},
-    {"the view down an axis of no length", "TGeoBellCrankAxisForm", DesignAxisOfNoLength, "RotationEdit", "50",
-     [](QDialog& f) { Menu(f, "PQaxisAlongMenu"); }, {}, "SolvePixels Problem=True"},
+    {"the crank's frame with the rod end on the crank",
+     "TGeoBellCrankForm",
+     RodEndOnCrank,
+     "RotXYEdit",
+     "10",
+     [](QDialog& f) { Click(f, "SolverButton"); },
+     {"AnglePanel/IterCountLabel"},
+     "SolveBell Problem=True"},
+    {"the pivot placed for a rod 5 longer",
+     "TGeoBellCrankForm",
+     [](TSuspensionGeometryRecord&) {},
+     "AttachEdit",
+     "5",
+     [](QDialog& f) { Click(f, "AttachButton"); },
+     {},
+     "GeoBellCrank  AdjustPivot"},
+    {"the spring-plane view of a rod of no length",
+     "TGeoBellCrankAxisForm",
+     DesignRodEndOnCrank,
+     "ElevationEdit",
+     "30",
+     [](QDialog& f) { Menu(f, "PushRodSpringMenu"); },
+     {},
+     "Solve3pixels Problem=True"},
+    {"the view down an axis of no length",
+     "TGeoBellCrankAxisForm",
+     DesignAxisOfNoLength,
+     "RotationEdit",
+     "50",
+     [](QDialog& f) { Menu(f, "PQaxisAlongMenu"); },
+     {},
+     "SolvePixels Problem=True"},
 };
 
 }  // namespace

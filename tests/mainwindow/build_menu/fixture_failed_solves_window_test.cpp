@@ -3,8 +3,8 @@
 // in its edit, nothing shown changes (words and pictures), the failure is said once,
 // Compute then refuses, and the car is not changed.
 
-#include <QLineEdit>
 #include <functional>
+#include <QLineEdit>
 #include <QRadioButton>
 
 #include "geometry/geometry_record.h"
@@ -79,7 +79,8 @@ TEST_F(FixtureFailedSolveTest, TheFixtureFormKeepsTheLegsTypedAndTheLastUpright)
     Enter(form, "LowerRearwardEdit", "1");
     {
       SCOPED_TRACE("Redo");
-      ExpectNothingShownChanges(form, [&] { Click(form, "RedoButton"); }, "O_RIVUZE Problem=True after pSolverRight");
+      ExpectNothingShownChanges(
+          form, [&] { Click(form, "RedoButton"); }, "O_RIVUZE Problem=True after pSolverRight");
     }
     {
       // A target typed in the same state solves when it is left, and fails as plainly: the
@@ -90,11 +91,14 @@ TEST_F(FixtureFailedSolveTest, TheFixtureFormKeepsTheLegsTypedAndTheLastUpright)
       TypeText(form, "CamberEdit", "2");
       ExpectNothingShownChanges(form, [&] { Leave(form, "CamberEdit"); }, "O_RIVUZE Problem=True after pSolverRight",
                                 {"Client/PaintBox1"});
-      for (const auto& [now, kept] : {std::pair{form.Tool.CurrentSet.B, placed.B}, {form.Tool.CurrentSet.E, placed.E},
-                                      {form.Tool.CurrentSet.H, placed.H}, {form.Tool.ComputedContact, contact}})
+      for (const auto& [now, kept] : {std::pair{form.Tool.CurrentSet.B, placed.B},
+                                      {form.Tool.CurrentSet.E, placed.E},
+                                      {form.Tool.CurrentSet.H, placed.H},
+                                      {form.Tool.ComputedContact, contact}})
         EXPECT_TRUE(SameBits(now, kept));
     }
-    for (const auto& [edit, typed] : {std::pair{"LowerForewardEdit", "1"}, {"LowerRearwardEdit", "1"}, {"CamberEdit", "2"}})
+    for (const auto& [edit, typed] :
+         {std::pair{"LowerForewardEdit", "1"}, {"LowerRearwardEdit", "1"}, {"CamberEdit", "2"}})
       EXPECT_EQ(Child<QLineEdit>(form, edit).text().toStdString(), typed) << edit;
     EXPECT_TRUE(form.Tool.SolveFailed);
   });
@@ -106,7 +110,8 @@ TEST_F(FixtureFailedSolveTest, TheNewFixtureFormKeepsTheLegsTypedAndTheLastDesig
     form.FixtureComboBox->setCurrentIndex(4);  // a lower arm of new lengths
     Enter(form, "AarmFrontEdit", "1");
     Enter(form, "AarmRearEdit", "1");
-    ExpectNothingShownChanges(form, [&] { Click(form, "FixtureRedoButton"); }, "O_RIVUZE Problem=True after pSolverRight");
+    ExpectNothingShownChanges(
+        form, [&] { Click(form, "FixtureRedoButton"); }, "O_RIVUZE Problem=True after pSolverRight");
     EXPECT_EQ(Child<QLineEdit>(form, "AarmFrontEdit").text(), "1");
     EXPECT_EQ(Child<QLineEdit>(form, "AarmRearEdit").text(), "1");
   });
