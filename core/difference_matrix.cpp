@@ -12,6 +12,7 @@
 #include "core/formatting.h"
 #include "core/numeric_text.h"
 #include "core/program_options.h"
+#include "core/solver_work.h"
 #include "core/text_routines.h"
 #include "core/trace.h"
 #include "platform/messages.h"
@@ -93,7 +94,8 @@ tSolverAnswers* KeptSolverAnswers() { return KeptAnswers(); }
 tDifferenceMatrix::tDifferenceMatrix(const tDifferenceMatrix& other)
     : tDifferenceMatrixFields(other),
       solvedTextPending_(other.solvedTextPending_),
-      solvedMeasure_(other.solvedMeasure_) {
+      solvedMeasure_(other.solvedMeasure_),
+      attemptOpen_(other.attemptOpen_) {
   DerivativeMatrix = Inverter.Matrix();
   RightSide = Inverter.RightSide();
 }
@@ -103,6 +105,7 @@ tDifferenceMatrix& tDifferenceMatrix::operator=(const tDifferenceMatrix& other) 
     tDifferenceMatrixFields::operator=(other);
     solvedTextPending_ = other.solvedTextPending_;
     solvedMeasure_ = other.solvedMeasure_;
+    attemptOpen_ = other.attemptOpen_;
     DerivativeMatrix = Inverter.Matrix();
     RightSide = Inverter.RightSide();
   }
@@ -173,6 +176,7 @@ void tDifferenceMatrix::ClearHistory() {
 }
 
 void tDifferenceMatrix::Restarting(const std::string& firstLine) {
+  attemptOpen_ = true;
   Process_Option = 0;
   nIter = 0;
   FailedFlag = false;
@@ -204,6 +208,7 @@ void tDifferenceMatrix::RestartFromBest() {
 }
 
 void tDifferenceMatrix::Reset() {
+  attemptOpen_ = true;
   nIter = 1;
   Number_Restart = 0;
   FailedFlag = false;
@@ -273,9 +278,15 @@ bool tDifferenceMatrix::Completion() {
     ResultText = CutText(Name + (TooManyVariables ? " has too many variables." : " has no variables."), 80);
     return true;
   }
-  return WithUnknowns(Number_Variables, [this](auto n) {
+  const bool ended = WithUnknowns(Number_Variables, [this](auto n) {
     return Process_Option >= 0 ? DerivativePass(n) : SolutionStep(n);
   });
+  // Steps taken past the end (a caller carrying a solution on) belong to the attempt ended.
+  if (ended && attemptOpen_) {
+    attemptOpen_ = false;
+    tSolverWorkTally::CountAttempt(FailedFlag && !TerminatedFlag);
+  }
+  return ended;
 }
 
 template <class tCount>
@@ -306,6 +317,7 @@ bool tDifferenceMatrix::DerivativePass(tCount n) {
     return false;
   }
   // The next evaluation is at the base point again, where the steps begin.
+  tSolverWorkTally::CountDerivativePass();
   Process_Option = -1;
   nIter = 0;
   for (int i = 0; i < n; ++i) Values[i] = BaseValues[i];
@@ -316,6 +328,7 @@ template <class tCount>
 bool tDifferenceMatrix::SolutionStep(tCount n) {
   tMatrix9x9& inverse = *DerivativeMatrix;
   bool fatal = false;
+  tSolverWorkTally::CountIteration();
   if (nIter == 0) {
     ListDerivativeMatrix(false);
     // Only the N x N block is ever shown: the rows that hold it are kept in one block.
@@ -493,7 +506,10 @@ bool tDifferenceMatrix::StopRules(double measure) {
           "Do you want to RESTART and try more iterations?",
       }));
     }
-    if (restart) Restart();
+    if (restart) {
+      tSolverWorkTally::CountAttempt(true);  // the attempt ends here, and the next begins
+      Restart();
+    }
     improving = restart;
   }
   const bool cutoff = (nIter >= IterationLimit && !improving) || nIter >= HardIterationLimit;
@@ -545,6 +561,7 @@ bool tDifferenceMatrix::StopRules(double measure) {
     if (Decide(&tSolverAnswers::RestartIteration, tReplay::WhileRoom, room,
                platform::Lines({"Iteration number " + Int(nIter) + " of attempt " + Int(Number_Restart),
                                 "Do you want to Restart the iteration?"}))) {
+      tSolverWorkTally::CountAttempt(true);
       Restart();
       return false;
     }

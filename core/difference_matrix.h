@@ -178,6 +178,7 @@ private:
   const std::string& ResultTextNow() const;
   mutable bool solvedTextPending_ = false;
   double solvedMeasure_ = 0.0;
+  bool attemptOpen_ = false;  // begun and not yet ended (for the work tally)
   void AddSolutionLines(const std::string& measure, const std::string& accuracy);
   std::string AccuracyLine(const char* word) const;
   void ListMatrix(const char* lastHeader);
