@@ -248,9 +248,27 @@ TEST(DifferenceMatrix, WithoutQuestionsTheLimitEndsTheAttemptSilently) {
   EXPECT_TRUE(solver.Failed());
   EXPECT_FALSE(solver.Terminated());
   EXPECT_EQ(solver.AttemptIterations(), 10);
-  EXPECT_TRUE(StartsWith(solver.ResultMessage(), "NoRoot  10 iterations ")) << solver.ResultMessage();
-  EXPECT_LE(solver.ResultMessage().size(), 80u);
+  EXPECT_EQ(solver.ResultMessage(), "NoRoot  10 iterations     2.825260 of     0.500E-9\n nIter=1    2.29552021 nIter=");
   EXPECT_TRUE(script->Texts().empty());
+  // The trace the text draws on: the first steps' items, three to a part.
+  const std::string trace = solver.ProgressTraceOld();
+  EXPECT_TRUE(StartsWith(trace, " nIter=1    2.29552021 nIter=2 ")) << trace;
+  EXPECT_EQ(std::count(trace.begin(), trace.end(), '='), 6) << trace;
+
+  // An attempt that runs into its limit keeps numbers: unlisted, it writes no text, and
+  // so allocates nothing, until its text is read.
+  solver.Init(1, true, 5.0E-10, false, "NoRoot");
+  solver.SetAskToAccept(false);
+  solver.StepSizes[0] = 0.001;
+  const auto cutOff = [&] {
+    solver.ClearHistory();
+    solver.Reset();
+    solver.Values[0] = 0.3;
+    Solve(solver, NoRoot);
+  };
+  EXPECT_EQ(testing_support::CountAllocations(cutOff), 0);
+  EXPECT_TRUE(solver.Failed());
+  EXPECT_TRUE(StartsWith(solver.ResultMessage(), "NoRoot  10 iterations ")) << solver.ResultMessage();
 }
 
 TEST(DifferenceMatrix, RestartLoopIsSilentUntilItsLastAttempt) {
