@@ -12,9 +12,6 @@
 
 namespace {
 
-// The overall sketch system that draws the parts as solids.
-constexpr int kSketchSolidModel = 3;
-
 std::map<std::string, tAnalysisDialog, std::less<>>& Installed() {
   static std::map<std::string, tAnalysisDialog, std::less<>> dialogs;
   return dialogs;
@@ -71,7 +68,8 @@ bool AnalysisSuits(tAnalysisCheck check, const TSuspensionGeometryRecord& g) {
     case tAnalysisCheck::BendingBar: return g.Want_Shock_Pivot && g.Want_Data_Pot && g.Attach_Poten == 4;
     case tAnalysisCheck::Swaybar: return g.Want_Swaybar;
     case tAnalysisCheck::Halfshaft: return g.Want_Halfshaft;
-    case tAnalysisCheck::SolidModel: return DisplayOptions.GeoDisplayOptions.Sketch == kSketchSolidModel;
+    // The file's own solid-model switch, as the shaded 3-D window reads it.
+    case tAnalysisCheck::SolidModel: return g.Prime3D_Wanted;
   }
   return true;
 }
