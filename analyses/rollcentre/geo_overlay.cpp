@@ -6,6 +6,7 @@
 #include "analyses/rollcentre/rc_demo_record.h"
 #include "geometry/geometry_unit.h"
 #include "platform/messages.h"
+#include "suspension/solved_values.h"
 #include "views/solid_sketch.h"
 #include "views/surface_sets.h"
 #include "views/surface_store.h"
@@ -80,6 +81,12 @@ bool DefineOverlayModel(tRollCenter& model, const TSuspensionGeometryRecord& g, 
     return false;
   }
   if (mode != tOverlayMode::Independent) return false;
+  // The forces stand on both corners' solved points: a corner that did not close has none.
+  const tSolvedPosition solved(g);
+  if (!solved.BothClosed()) {
+    platform::ShowMessage(solved.NotClosedLine(!solved.Closed(true)));
+    return false;
+  }
   DefineDemoModel(model, g, lateralLoad);
   return true;
 }
@@ -102,12 +109,13 @@ void DrawOverlaySolidModel(tGeometryUnit& file, const tOverlayView& view, const 
   file.Show3dsuspension({.Width = canvas.Width(), .Height = canvas.Height()},
                         {view.Elevation, view.Rotation, 0.0, view.Xc, view.Yc, view.Zc, view.Scale / 100.0}, canvas);
   if (mode == tOverlayMode::SolidAxle) {
+    // The lower arms from A to E, where the axle's solution placed them.
+    const tSolvedPosition solved(g);
     canvas.pen = {rc_colors::Red, 3};
     for (const int twin : {0, 100}) {
+      const auto a = solved.Point(1 + twin), e = solved.Point(5 + twin);
       int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-      const auto& a = g.CurrentPoints[static_cast<std::size_t>(1 + twin)];
-      const auto& e = g.CurrentPoints[static_cast<std::size_t>(5 + twin)];
-      if (SolidModelPixel(file, {a.X, a.Y, a.Z, 0}, x1, y1) && SolidModelPixel(file, {e.X, e.Y, e.Z, 0}, x2, y2)) {
+      if (a && e && SolidModelPixel(file, *a, x1, y1) && SolidModelPixel(file, *e, x2, y2)) {
         canvas.MoveTo(x1, y1);
         canvas.LineTo(x2, y2);
       }

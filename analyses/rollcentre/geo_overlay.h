@@ -40,8 +40,9 @@ using tOverlayHighlights = std::array<std::string, 3>;
 inline std::string OverlayHighlightName(const std::string& text) { return text.substr(0, 8); }
 
 // The demonstration model made from the solved car for the lateral load: the right
-// tyre's share of the demonstration's lateral force in per cent. Only the independent corner's front view has one: false for the other
-// modes, having said once why for a multi-link strut.
+// tyre's share of the demonstration's lateral force in per cent. Only the independent
+// corner's front view has one: false for the other modes (a multi-link strut says so), and
+// false, having said which, when a corner did not close or the car was not computed.
 bool DefineOverlayModel(tRollCenter& model, const TSuspensionGeometryRecord& g, tOverlayMode mode,
                         double lateralLoad);
 

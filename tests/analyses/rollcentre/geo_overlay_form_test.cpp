@@ -23,6 +23,7 @@
 #include "tests/support/unwritable_folder.h"
 #include "views/solid_sketch.h"
 #include "views/surface_sets.h"
+#include "suspension/solver_model.h"
 #include "views/surface_store.h"
 
 namespace {
@@ -244,6 +245,27 @@ TEST_F(GeoOverlayTest, AMultiLinkStrutSaysOnceThatItHasNoModelAndKeepsTheLastVie
     Type(form, "LoadEdit", "70");
     EXPECT_EQ(messages->Messages().size(), 2u);
   });
+}
+
+}  // namespace
+
+namespace {
+
+// A corner that did not close at the solved position has no points to put forces on:
+// said once, and the explanation steps without them.
+TEST_F(GeoOverlayTest, ACornerThatDidNotCloseIsSaidOnceAndNoForcesAreDrawn) {
+  Overlay("double_aarm_front.gem", [](TGeoOverlayForm&) {});
+  Car().Model->CornerOpen[1] = true;
+  messages->log.clear();
+  Overlay([&](TGeoOverlayForm& form) {
+    EXPECT_FALSE(form.ModelDefined);
+    EXPECT_THAT(messages->Messages(), ElementsAre(HasSubstr("The left corner did not close")));
+    const QImage start = form.PaintBox1->PaintPicture().copy();
+    Click(form, "NextButton");
+    EXPECT_EQ(Label(form), "1: Lateral force operates at the CG, Center of Gravity");
+    EXPECT_EQ(form.PaintBox1->PaintPicture(), start);
+  });
+  EXPECT_EQ(messages->Messages().size(), 1u);
 }
 
 }  // namespace
