@@ -63,16 +63,19 @@ bool ResetJigs(const tJigGroup& group, tMainWindowHooks& hooks) {
   return true;
 }
 
-// A setup mode of the edit panel on the current file, after the check of its part.
-void OpenSetupMode(int n, bool hasPart, const char* lacking, tMainWindowHooks& hooks) {
+// The current file when it has the part a setup needs; null, having said why, otherwise.
+tGeometryUnit* FileWithPart(bool (*hasPart)(const TSuspensionGeometryRecord&), const char* lacking) {
   tGeometryUnit* unit = CurrentFileOrSay();
-  if (!unit) return;
-  if (!hasPart) {
+  if (unit && !hasPart(unit->Geometry())) {
     platform::ShowMessage(lacking);
-    return;
+    return nullptr;
   }
-  OpenJigEditMode(n, hooks);
+  return unit;
 }
+
+bool HasPushRod(const TSuspensionGeometryRecord& g) { return g.Want_Shock_Pivot && !g.RearAxle_Type; }
+bool HasSteering(const TSuspensionGeometryRecord& g) { return !g.RearAxle_Type; }
+bool IsSolidAxle(const TSuspensionGeometryRecord& g) { return g.RearAxle_Type; }
 
 }  // namespace
 
@@ -86,20 +89,12 @@ void ReCreateJigsClick(tMainWindowHooks& hooks) {
 }
 
 void SetupPushRodClick(tMainWindowHooks& hooks) {
-  const tGeometryUnit* unit = St().nGeoFeature >= 1 && St().nGeoFeature <= St().nGeoFiles
-                                  ? &St().GeoFile(St().nGeoFeature)
-                                  : nullptr;
-  OpenSetupMode(kSetupPushRodEdit, unit && unit->Geometry().Want_Shock_Pivot && !unit->Geometry().RearAxle_Type,
-                "The current file has no push-rod or pull-rod to set up.", hooks);
+  if (FileWithPart(HasPushRod, "The current file has no push-rod or pull-rod to set up."))
+    OpenJigEditMode(kSetupPushRodEdit, hooks);
 }
 
 void SetupSteeringClick(tMainWindowHooks& hooks) {
-  tGeometryUnit* unit = CurrentFileOrSay();
-  if (!unit) return;
-  if (unit->Geometry().RearAxle_Type) {
-    platform::ShowMessage("A solid rear axle has no steering tie rod to set up.");
-    return;
-  }
+  if (!FileWithPart(HasSteering, "A solid rear axle has no steering tie rod to set up.")) return;
   // The editing starts before the number is chosen, so that the setup rows are the
   // first the edit screen shows.
   EditFeatureFile(hooks);
@@ -109,9 +104,6 @@ void SetupSteeringClick(tMainWindowHooks& hooks) {
 }
 
 void SetupRearaxleClick(tMainWindowHooks& hooks) {
-  const tGeometryUnit* unit = St().nGeoFeature >= 1 && St().nGeoFeature <= St().nGeoFiles
-                                  ? &St().GeoFile(St().nGeoFeature)
-                                  : nullptr;
-  OpenSetupMode(kSetupRearaxleEdit, unit && unit->Geometry().RearAxle_Type,
-                "The current file is not a solid rear axle.", hooks);
+  if (FileWithPart(IsSolidAxle, "The current file is not a solid rear axle."))
+    OpenJigEditMode(kSetupRearaxleEdit, hooks);
 }

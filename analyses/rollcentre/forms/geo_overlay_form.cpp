@@ -101,7 +101,7 @@ TGeoOverlayForm::TGeoOverlayForm(QWidget* parent) : TDialogForm(parent) {
   RedrawButton->setParent(View3dPanel);
   RedrawButton->setGeometry(x, 0, 72, 22);
   RedrawButton->setEnabled(false);
-  FormSizeLabel = NewLabel(this, "FormSizeLabel", "", {8, 460, 300, 16});
+  FormSizeLabel = NewLabel(this, "FormSizeLabel", "", {416, 8, 240, 16});
 
   connect(ElevationEdit, &QLineEdit::textChanged, this, [this] { ViewEditChange(ElevationEdit, View.Elevation); });
   connect(RotationEdit, &QLineEdit::textChanged, this, [this] { ViewEditChange(RotationEdit, View.Rotation); });
@@ -200,7 +200,8 @@ void TGeoOverlayForm::LayoutControls() {
   ClearButton->setGeometry(pw - 65, 4, 60, 25);
   ExplainLabel->resize(std::max(40, pw - 241), ExplainLabel->height());
   PaintBox1->setGeometry(8, 80, w - 31, h - 159);
-  FormSizeLabel->move(w - 340, h - 20);
+  // The sizes stand in the top row, between the load and the buttons.
+  FormSizeLabel->setGeometry(416, 8, std::max(40, w - 600), 16);
   FormSizeLabel->setText(QString("%1 %2 or %3 %4").arg(w).arg(h).arg(PaintBox1->width()).arg(PaintBox1->height()));
 }
 
