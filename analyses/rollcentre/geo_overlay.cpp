@@ -8,8 +8,6 @@
 #include "platform/messages.h"
 #include "suspension/solved_values.h"
 #include "views/solid_sketch.h"
-#include "views/surface_sets.h"
-#include "views/surface_store.h"
 
 namespace {
 
@@ -96,21 +94,12 @@ void DrawOverlaySolidModel(tGeometryUnit& file, const tOverlayView& view, const 
   canvas.pen = {platform::colors::White, 1};
   canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
   canvas.FillRect({0, 0, canvas.Width(), canvas.Height()});
-  if (!SolidModelReady(file, false)) return;
-  TSuspensionGeometryRecord& g = file.Geometry();
-  const auto keptView = g.View3D_Values;
-  t3DsurfaceDraw* prime = SurfaceSetsOf(g).Prime.get();
-  std::int32_t dimMode = 0;
-  std::string dim1, dim2, dim3;
-  if (prime) {
-    prime->GetDimParts(dimMode, dim1, dim2, dim3);
-    prime->SetDimParts(1, highlights[0], highlights[1], highlights[2]);
-  }
-  file.Show3dsuspension({.Width = canvas.Width(), .Height = canvas.Height()},
-                        {view.Elevation, view.Rotation, 0.0, view.Xc, view.Yc, view.Zc, view.Scale / 100.0}, canvas);
-  if (mode == tOverlayMode::SolidAxle) {
+  const tSolidSketchView solid{view.Elevation, view.Rotation, 0.0, {view.Xc, view.Yc, view.Zc, 0}, view.Scale / 100.0,
+                               0, ""};
+  DrawSolidModelLooking(file, solid, {highlights, {}, {}}, canvas);
+  if (mode == tOverlayMode::SolidAxle && SolidModelReady(file, false)) {
     // The lower arms from A to E, where the axle's solution placed them.
-    const tSolvedPosition solved(g);
+    const tSolvedPosition solved(file.Geometry());
     canvas.pen = {rc_colors::Red, 3};
     for (const int twin : {0, 100}) {
       const auto a = solved.Point(1 + twin), e = solved.Point(5 + twin);
@@ -121,8 +110,6 @@ void DrawOverlaySolidModel(tGeometryUnit& file, const tOverlayView& view, const 
       }
     }
   }
-  if (prime) prime->SetDimParts(dimMode, dim1, dim2, dim3);
-  g.View3D_Values = keptView;
 }
 
 void DrawOverlayStep(tRollCenter& model, const tOverlayView& view, int step, double& fraction, int width, int height,

@@ -208,8 +208,9 @@ TEST_F(RenderFormPartsTest, MeasuringFromTheWheelCentreOpensThePointDialogOnIt) 
 // "&Notes" of the point dialog closes it and the window hands the band just measured to
 // what its opener gave for notes; the other choices give it nothing.
 TEST_F(RenderFormPartsTest, NotesOfThePointDialogOpenTheOpenersNotesOverTheMeasuredBand) {
-  for (const auto& [button, action] : {std::pair{"NotesButton", 0}, std::pair{"ZoomInButton", 1},
-                                      std::pair{"DoneButton", -1}}) {
+  for (const auto& choice : {std::pair{"NotesButton", 0}, std::pair{"ZoomInButton", 1}, std::pair{"DoneButton", -1}}) {
+    const char* button = choice.first;
+    const int action = choice.second;
     SCOPED_TRACE(button);
     std::vector<tNoteDrag> notes;
     QPoint from, to;
