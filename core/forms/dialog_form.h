@@ -16,6 +16,10 @@
 
 #include "core/parameter_string.h"
 
+// The hint of a menu item or button that stands in its place without an action: it is
+// shown disabled and says so.
+inline constexpr const char* kNoActionHint = "This entry has no action in this window.";
+
 class TDialogForm : public QDialog {
   Q_OBJECT
 public:

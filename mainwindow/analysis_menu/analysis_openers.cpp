@@ -12,9 +12,6 @@
 
 namespace {
 
-// The overall sketch system that draws the parts as solids.
-constexpr int kSketchSolidModel = 3;
-
 std::map<std::string, tAnalysisDialog, std::less<>>& Installed() {
   static std::map<std::string, tAnalysisDialog, std::less<>> dialogs;
   return dialogs;
@@ -40,6 +37,12 @@ tAnalysisDialog InstallAnalysisDialog(std::string_view dialogClass, tAnalysisDia
 }
 
 bool AnalysisDialogInstalled(std::string_view dialogClass) { return Installed().contains(dialogClass); }
+
+std::vector<std::string> InstalledAnalysisDialogs() {
+  std::vector<std::string> names;
+  for (const auto& entry : Installed()) names.push_back(entry.first);
+  return names;
+}
 
 bool ShowAnalysisDialog(std::string_view dialogClass, tAnalysisRequest& request) {
   const auto dialog = Installed().find(dialogClass);
@@ -71,7 +74,8 @@ bool AnalysisSuits(tAnalysisCheck check, const TSuspensionGeometryRecord& g) {
     case tAnalysisCheck::BendingBar: return g.Want_Shock_Pivot && g.Want_Data_Pot && g.Attach_Poten == 4;
     case tAnalysisCheck::Swaybar: return g.Want_Swaybar;
     case tAnalysisCheck::Halfshaft: return g.Want_Halfshaft;
-    case tAnalysisCheck::SolidModel: return DisplayOptions.GeoDisplayOptions.Sketch == kSketchSolidModel;
+    // The file's own solid-model switch, as the shaded 3-D window reads it.
+    case tAnalysisCheck::SolidModel: return g.Prime3D_Wanted;
   }
   return true;
 }

@@ -191,10 +191,10 @@ constexpr tAnalysisRow kRows[] = {
     {"AnalysisDatumRollCenter", "TGeoDatumRCForm", R | F, DOING "Datum Roll Center Analysis"},
     {"AnalysisForceComputations", "TGeoForceCompForm", U | F, DOING "Force Computations"},
     // The overlay solves every file again after it closes (its own command).
-    {"AnalysisOverlay3D", "TGeoOverlayForm", U,
-     "You must open a file before rendering a 3-D drawing\nRazOvuva  AnalysisOverlay3Dclick", {C::SolidModel},
+    {"AnalysisOverlay3D", "TGeoOverlayForm", U, "You must open a file before rendering a 3-D drawing",
+     {C::SolidModel},
      {"You can not use the Solid Model rendering without selecting the Solid Model option.\nThis can be done in "
-      "Edit: Sketch\nRazOvuva  AnalysisOverlay3Dclick",
+      "Edit: Sketch",
       ""}},
     {"AnalysisFourBar", "TFourBarForm", R | F, DOING "4-bar linkage Analysis"},
     // The Edit menu's calculators beside the car: silent without a file, nothing handed back.

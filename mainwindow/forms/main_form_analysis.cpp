@@ -55,7 +55,10 @@ void TMainForm::ExplainWaitingAnalysisItems() {
       }
       QAction* action = IsSeparator(entry) ? nullptr : Command(entry.Name);
       if (!action || HasCommand(entry.Name)) continue;
-      std::string reason = MenuItemReason(entry.Name, entry.Caption);
+      // An item the menu carries without an action says so.
+      std::string reason = entry.Name == std::string_view("EditPartsJigFullAxle")
+                               ? std::string(kNoActionHint)
+                               : MenuItemReason(entry.Name, entry.Caption);
       // An item of another part of the program that has not joined it yet.
       if (reason.empty()) reason = "Needs the " + PlainCaption(entry.Caption) + " command, not built yet.";
       action->setToolTip(QString::fromStdString(reason));

@@ -173,18 +173,25 @@ TGeoCoordsForm::TGeoCoordsForm(tGeometryUnit& file, QWidget* parent) : TDialogFo
   BackButton->setObjectName("BackButton");
   BackButton->setGeometry(460, 68, 70, 25);
   connect(DoJigButton, &QPushButton::clicked, this, [this] {
-    if (!updating_) RunJig(false);
+    if (!updating_) RunJig();
   });
   connect(SwapButton, &QPushButton::clicked, this, [this] {
     if (updating_) return;
     SwapSlotAxes(State);
-    RunJig(false);
+    RunJig();
   });
   connect(BackButton, &QPushButton::clicked, this, [this] {
     if (updating_) return;
     BackSlotAxes(State);
-    RunJig(false);
+    RunJig();
   });
+  const char* axisLabelNames[3] = {"JigMajorLabel", "JigMinorLabel", "JigOptionLabel"};
+  const char* angleLabelNames[3] = {"DoJigAngle1Label", "DoJigAngle2Label", "DoJigAngle3Label"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const int y = 10 + 28 * static_cast<int>(i);
+    JigAxisLabels[i] = NewLabel(JigPanel, axisLabelNames[i], "", {540, y, 90, 17});
+    DoJigAngleLabels[i] = NewLabel(JigPanel, angleLabelNames[i], "", {460, y + 90, 170, 17}, tLabelFont::Fixed);
+  }
   JigPanel->setVisible(false);
   frame->addWidget(JigPanel);
 
@@ -196,10 +203,14 @@ TGeoCoordsForm::TGeoCoordsForm(tGeometryUnit& file, QWidget* parent) : TDialogFo
   ComputeButton->setParent(ComputePanel);
   ComputeButton->setGeometry(4, 4, 112, 25);
   JigButton = NewButton("JigButton", "&Jig");
+  PlotButton = NewButton("PlotButton", "&Plot");
+  HelpButton = NewButton("HelpButton", "&Help");
   DoneButton = NewButton("DoneButton", "&Done");
   buttons->addWidget(ComputePanel);
   buttons->addWidget(JigButton);
   buttons->addStretch();
+  buttons->addWidget(PlotButton);
+  buttons->addWidget(HelpButton);
   buttons->addWidget(DoneButton);
   frame->addLayout(buttons);
   Memo1 = NewReportMemo(this);
@@ -209,6 +220,12 @@ TGeoCoordsForm::TGeoCoordsForm(tGeometryUnit& file, QWidget* parent) : TDialogFo
   PaintBox1->setMinimumSize(320, 240);
   PaintBox1->OnPaint = [this](platform::Canvas& canvas) {
     if (!formReady_) return;
+    if (jig3View_) {
+      canvas.brush = {platform::colors::White};
+      canvas.FillRect({0, 0, canvas.Width(), canvas.Height()});
+      DrawCoordsJig(CoordsJig, canvas.Width(), canvas.Height(), canvas);
+      return;
+    }
     if (!solidModelShown_) {
       Picture = DrawCoordsView(canvas, State, view_);
       return;
@@ -228,6 +245,8 @@ TGeoCoordsForm::TGeoCoordsForm(tGeometryUnit& file, QWidget* parent) : TDialogFo
 
   connect(ComputeButton, &QPushButton::clicked, this, [this] { ComputeAndRedraw(); });
   connect(DoneButton, &QPushButton::clicked, this, [this] { CloseForm(QDialog::Accepted); });
+  connect(PlotButton, &QPushButton::clicked, this, [this] { PlotButtonClick(); });
+  connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpTopic(kHelp); });
   connect(JigButton, &QPushButton::clicked, this, [this] {
     if (updating_) return;
     for (std::size_t k = 0; k < kCoordsSlots; ++k) State.Slots[k].Jig = State.PlacedPoint[k];
@@ -367,6 +386,17 @@ void TGeoCoordsForm::BuildMenus() {
         });
     item->setCheckable(true);
   }
+  QAction* jigView = AddItem(view, "ViewJig3ViewMenu", "&Jig 3-view", [this] {
+    if (updating_) return;
+    if (!jig3View_ && !CoordsJig.Built()) {
+      platform::ShowMessage("There is no jig to show yet: place the points on the jig with \"Jig\" first.");
+      return;
+    }
+    jig3View_ = !jig3View_;
+    UpdateCoordsMenus();
+    RedrawCoords();
+  });
+  jigView->setCheckable(true);
   QAction* jig = AddItem(view, "ViewJigPointsMenu", "&Jig points", [this] {
     if (updating_) return;
     jigPanelShown_ = !jigPanelShown_;
@@ -414,11 +444,16 @@ void TGeoCoordsForm::BuildMenus() {
   QAction* trace = AddItem(verify, "VerifyTraceJigMenu", "&Trace Jig", [this] {
     if (updating_) return;
     jig_.Trace = !jig_.Trace;
+    CoordsJig.SetTrace(jig_.Trace);
     UpdateCoordsMenus();
   });
   trace->setCheckable(true);
   AddItem(verify, "VerifyJigAllMenu", "Verify Jig all", [this] {
-    if (jigBuilt_) RunJig(true);
+    if (!CoordsJig.Built()) {
+      platform::ShowMessage("There is no jig to verify yet: place the points on the jig with \"Jig\" first.");
+      return;
+    }
+    VerifyCoordsJig(State, jig_, CoordsJig, true);
   });
 
   QMenu* motion = MainMenu->addMenu("&Motion");
@@ -462,6 +497,7 @@ void TGeoCoordsForm::UpdateCoordsMenus() {
   for (int m = 0; m < 4; ++m)
     findChild<QAction*>(QString("HelpInitial%1Menu").arg(m))->setChecked(static_cast<int>(State.Start) == m);
   findChild<QAction*>("ViewJigPointsMenu")->setChecked(jigPanelShown_);
+  findChild<QAction*>("ViewJig3ViewMenu")->setChecked(jig3View_);
   findChild<QAction*>("ViewSolidModelMenu")->setChecked(solidModelShown_);
   findChild<QAction*>("ViewNewControlsMenu")->setChecked(newControls_);
   findChild<QAction*>("ViewDebugSearchesMenu")->setChecked(debugSearches_);
@@ -495,7 +531,10 @@ void TGeoCoordsForm::FormActivate() {
   jigPanelShown_ = false;
   for (TRadioGroup* group : AxisGroups) group->SetItemIndex(0);
   jig_ = tCoordsJigSettings{};
-  jigBuilt_ = false;
+  CoordsJig.Release();
+  jig3View_ = false;
+  for (QLabel* label : JigAxisLabels) label->clear();
+  for (QLabel* label : DoJigAngleLabels) label->clear();
   JigRadioGroup->SetItemIndex(0);
   for (TNumberEdit* edit : JigSettingEdits) edit->ShowValue(0, " 0");
   RotatePoint1CheckBox->setChecked(false);
@@ -591,6 +630,7 @@ void TGeoCoordsForm::ShowCoordsInputs() {
 void TGeoCoordsForm::ComputeAndRedraw() {
   SetPending(false);
   ShowListing();
+  RedrawCoords();
 }
 
 void TGeoCoordsForm::ShowListing() {
@@ -608,14 +648,43 @@ void TGeoCoordsForm::Solve(int code) {
   SetPending(true);
 }
 
-void TGeoCoordsForm::RunJig(bool alwaysReport) {
-  // Verify Jig all checks the slots on the jig as they are now, with the settings of the
-  // last placement.
-  const tCoordsJigResult result = DoJig(State, jig_, alwaysReport);
-  jigBuilt_ = result.Placed;
-  if (!result.Placed) return;
+void TGeoCoordsForm::RunJig() {
+  const tCoordsJigResult result = DoJig(State, jig_, CoordsJig);
+  if (!result.Placed) {
+    RedrawCoords();
+    return;
+  }
+  const int axes[3] = {result.Major, result.Minor, result.Option};
+  const char* captions[3] = {"Major ", "Minor ", "Option "};
+  for (std::size_t i = 0; i < 3; ++i) {
+    JigAxisLabels[i]->setText(QString::fromStdString(captions[i] + std::to_string(axes[i])));
+    DoJigAngleLabels[i]->setText(Text10(result.Angles[i]));
+  }
   ShowJigPoints();
   PaintJigEdits(result.FixedJigEdits);
+  RedrawCoords();
+}
+
+void TGeoCoordsForm::PlotButtonClick() {
+  if (updating_) return;
+  // The part exists once the frame has been computed.
+  if (State.Listing.empty()) {
+    platform::ShowMessage("Compute the coordinates first: the plot shows the points as computed.");
+    return;
+  }
+  ViewCoordsPart(State);
+}
+
+void TGeoCoordsForm::RedrawCoords() {
+  PaintBox1->PaintPicture();
+  PaintBox1->update();
+  if (!jig3View_ && solidModelShown_)
+    if (const std::string note = DerivativeGlyphNote(Picture); !note.empty()) platform::ShowMessage(note);
+}
+
+void TGeoCoordsForm::FormDeactivate() {
+  formReady_ = false;
+  CoordsJig.Release();
 }
 
 void TGeoCoordsForm::ChoosePart(const tPartChoice& choice) {

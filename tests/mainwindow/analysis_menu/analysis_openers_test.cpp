@@ -37,7 +37,7 @@ TEST_F(AnalysisMenuTest, WithoutAFileEachItemSaysItsOwnMessageAndOpensNothing) {
       {"AnalysisPitchCenter",
        "RazOvuva  You must open a Front Suspension file AND a Rear Suspension file before doing Pitch Center "
        "Analysis"},
-      {"AnalysisOverlay3D", "You must open a file before rendering a 3-D drawing\nRazOvuva  AnalysisOverlay3Dclick"},
+      {"AnalysisOverlay3D", "You must open a file before rendering a 3-D drawing"},
   };
   for (const auto& [item, text] : cases) {
     SCOPED_TRACE(item);
