@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "core/formatting.h"
 #include "core/trace.h"
@@ -29,12 +31,69 @@ void AppendPortion(tSpringPortion* table, int& last, int maximum, tSpringPortion
   table[++last] = std::move(portion);
 }
 
-// Forces of one portion set accumulate outward from zero; `last` is the end of the
-// last portion passed.
-struct tLawState {
-  double force = 0.0;
-  double last = 0.0;
+// One stretch of a side of the law, in outward units (the distance from zero on that
+// side): a portion (its index) or a free span at the simple rate (index -1).
+struct tLawPiece {
+  double from, to, rate;
+  int index;
+  bool Holds(double u) const { return u < to; }
 };
+
+// Walks one side of a portion set outward from zero, piece by piece, until `visit`
+// returns true; the last piece is the simple rate's endless tail. A portion reaching
+// across zero counts from zero, a free span lies wherever no portion does, and a portion
+// overlapping one nearer zero begins where that one ended, so the law is the integral of
+// one rate and never meets a stretch twice. Portions listed out of order are walked
+// nearest first.
+template <typename Visit>
+void WalkSide(const tSpringPortion* portions, int lastIndex, double sign, bool zeroTargetCounts, double simpleRate,
+              Visit&& visit) {
+  auto onSide = [&](const tSpringPortion& p) {
+    return sign * p.TargetDisplace > 0 || (zeroTargetCounts && p.TargetDisplace == 0);
+  };
+  auto start = [&](const tSpringPortion& p) { return std::max(sign * p.ZeroDisplace, 0.0); };
+  bool ordered = true;
+  double previous = 0.0;
+  for (int i = 0; i <= lastIndex && ordered; ++i) {
+    if (!onSide(portions[i])) continue;
+    ordered = start(portions[i]) >= previous;
+    previous = start(portions[i]);
+  }
+  std::vector<int> order;  // only a set out of order pays for its sorting
+  if (!ordered) {
+    for (int i = 0; i <= lastIndex; ++i)
+      if (onSide(portions[i])) order.push_back(i);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return start(portions[a]) < start(portions[b]); });
+  }
+  const int count = ordered ? lastIndex + 1 : static_cast<int>(order.size());
+  double reached = 0.0;
+  for (int k = 0; k < count; ++k) {
+    const int i = ordered ? k : order[static_cast<std::size_t>(k)];
+    const tSpringPortion& p = portions[i];
+    if (ordered && !onSide(p)) continue;
+    const double from = std::max(start(p), reached), to = sign * p.TargetDisplace;
+    if (to < from) continue;  // wholly behind what is already covered
+    if (from > reached && visit(tLawPiece{reached, from, simpleRate, -1})) return;
+    if (visit(tLawPiece{from, to, p.Rate, i})) return;
+    reached = to;
+  }
+  visit(tLawPiece{reached, std::numeric_limits<double>::infinity(), simpleRate, -1});
+}
+
+// The portions that make the law: the bump rubbers when in use, else the compound
+// portions when in use; none for the simple rate.
+struct tPortionSet {
+  const tSpringPortion* portions = nullptr;
+  int last = -1;
+  bool bump = false;
+};
+
+tPortionSet LawPortions(const tSpringForces& spring) {
+  if (spring.UseBumpRubbers && spring.LastBumpPortion >= 0 && spring.BumpArrayCreated)
+    return {spring.BumpPortions.data(), spring.LastBumpPortion, true};
+  if (spring.UseCompound && spring.LastPortion >= 0) return {spring.Portions.data(), spring.LastPortion, false};
+  return {};
+}
 
 }  // namespace
 
@@ -126,92 +185,76 @@ double tSpringForces::GetSpringForce(bool show, double displacement, int& portio
   return ForceOfLaw(false, show, displacement, portion, rate);
 }
 
-double tSpringForces::ForceOfLaw(bool zeroTargetBothSides, bool show, double displacement, int& portion,
-                                 double& rate) const {
+double tSpringForces::ForceOfLaw(bool zeroTargetBothSides, bool show, double displacement, int& portion, double& rate,
+                                 double* portionIncrement) const {
   portion = -1;
   rate = 0.0;
-  const bool bump = UseBumpRubbers && LastBumpPortion >= 0 && BumpArrayCreated;
-  const bool compound = !bump && UseCompound && LastPortion >= 0;
-  if (!bump && !compound) {
+  if (portionIncrement) *portionIncrement = 0.0;
+  const tPortionSet set = LawPortions(*this);
+  if (!set.portions) {
     rate = SimpleRate;
     return SimpleRate * displacement;
   }
-  const tSpringPortion* portions = bump ? BumpPortions.data() : Portions.data();
-  const int lastIndex = bump ? LastBumpPortion : LastPortion;
-  const bool zeroBoth = zeroTargetBothSides && compound;
-
   const double x = displacement + AdjustOffset;
-  tLawState law;
   // The step texts are made only when they are shown: a spring of thousands of bump-rubber
   // segments is evaluated at every sample of its plot.
   auto report = [&](const std::string& step) {
     platform::ShowMessage(platform::Lines({"O_Spring  GetSpringForce(" + RealToText10(displacement) + " )",
                                            "AdjustOffset" + RealToText10(AdjustOffset) + RealToText10(x), step}));
   };
-  auto portionText = [](int index, const tSpringPortion& p) {
+  auto portionText = [&](int index) {
+    const tSpringPortion& p = set.portions[index];
     return std::to_string(index) + RealToText10(p.ZeroDisplace) + RealToText10(p.TargetDisplace) +
            RealToText10(p.Rate);
   };
-  auto runningText = [&](double base, double addX) {
-    return "Base " + RealToText10(base) + "  AddX " + RealToText10(addX) + "  Force" + RealToText10(law.force);
-  };
 
-  // The extension side walks the portions ending above zero, the compression side
-  // the mirror; `sign` turns every comparison of the extension side into its mirror.
+  // Each side is the mirror of the other: the force is the integral of the rate from zero
+  // to x, so it runs on without a jump from one portion into the next.
   const double sign = x >= 0 ? 1.0 : -1.0;
-  for (int i = 0; i <= lastIndex; ++i) {
-    const tSpringPortion& p = portions[i];
-    const double target = p.TargetDisplace;
-    const bool onSide = sign > 0 ? (target > 0 || (zeroBoth && target == 0)) : (target < 0 || (zeroBoth && target == 0));
-    if (!onSide) continue;
-    const double zero = p.ZeroDisplace;
-    if (sign * x <= sign * target && sign * x >= sign * zero) {
-      const double base = law.force;
-      law.force += (x - zero) * p.Rate;
-      portion = i;
-      rate = p.Rate;
-      law.last = x;
-      if (show) report("Within-segment " + portionText(i, p) + "  " + runningText(base, x - zero));
-    } else if (sign * x > sign * target) {
-      const double base = law.force;
-      if (sign * zero < 0) {
-        law.force += p.Rate * target;  // the portion begins on the other side of zero
-      } else {
-        if (zero > law.last) law.force += (zero - law.last) * SimpleRate;  // the free span before it
-        law.force += (target - zero) * p.Rate;
-      }
-      law.last = target;
-      if (show) report("mid-segment " + portionText(i, p) + "  " + runningText(base, target - zero));
+  const double u = sign * x;
+  double outward = 0.0;  // force in outward units, reached so far
+  // A portion ending exactly at x holds it unless the next one begins there.
+  const tLawPiece* endsAtX = nullptr;
+  tLawPiece ended{};
+  WalkSide(set.portions, set.last, sign, zeroTargetBothSides && !set.bump, SimpleRate, [&](const tLawPiece& piece) {
+    const double base = outward;
+    const bool holds = piece.Holds(u);
+    const double span = (holds ? u : piece.to) - piece.from;
+    outward += span * piece.rate;
+    if (!holds && piece.index >= 0 && u == piece.to) ended = piece, endsAtX = &ended;
+    if (holds) {
+      const tLawPiece& holder = piece.index < 0 && endsAtX && u == piece.from ? *endsAtX : piece;
+      portion = holder.index;
+      rate = holder.rate;
+      if (portionIncrement && holder.index >= 0) *portionIncrement = sign * (u - holder.from) * holder.rate;
     }
-  }
-  if (sign * x > sign * law.last) {
-    const double base = law.force;
-    law.force += (x - law.last) * SimpleRate;
-    rate = SimpleRate;
-    portion = -1;
-    const std::string side = sign > 0 ? "Extension" : "Compression";
-    if (show)
-      report("Beyond final " + side + (bump ? " Bump Rubber" : " Compound") + "  Base " + RealToText10(base) +
-             "  Force" + RealToText10(law.force));
-  }
-  return law.force;
+    if (show) {
+      const std::string running = "Base " + RealToText10(sign * base) + "  AddX " + RealToText10(sign * span) +
+                                  "  Force" + RealToText10(sign * outward);
+      if (piece.index >= 0)
+        report((holds ? "Within-segment " : "mid-segment ") + portionText(piece.index) + "  " + running);
+      else if (holds && span > 0)
+        report("Beyond final " + std::string(sign > 0 ? "Extension" : "Compression") +
+               (set.bump ? " Bump Rubber" : " Compound") + "  " + running);
+    }
+    return holds;
+  });
+  return sign * outward;
 }
 
 double tSpringForces::GetSpringForceListing(bool listing, bool show, tStringList* list, double displacement,
                                             int& portion, double& rate) const {
   Trace("O_SPRING  tSpringForces.GetSpringForce:ist");  // a literal: it runs for every member at every position
-  const double force = ForceOfLaw(true, show, displacement, portion, rate);
+  double increment = 0.0;
+  const double force = ForceOfLaw(true, show, displacement, portion, rate, &increment);
   if (listing && list) {
     list->push_back("");
     list->push_back("Spring displacement " + FixedPointText(displacement, 10, 3) + " of " + Name);
-    const bool bump = UseBumpRubbers && LastBumpPortion >= 0 && BumpArrayCreated;
-    if (!bump && UseCompound && portion >= 0 && portion <= LastPortion) {
+    if (!LawPortions(*this).bump && UseCompound && portion >= 0 && portion <= LastPortion) {
       const tSpringPortion& p = Portions[static_cast<std::size_t>(portion)];
-      const double x = displacement + AdjustOffset;
-      list->push_back(FixedPointText((x - p.ZeroDisplace) * p.Rate, 10, 1) + " portion " +
-                      FixedPointText(portion, 2, 0) + " from " + FixedPointText(p.ZeroDisplace, 8, 3) + " to " +
-                      FixedPointText(p.TargetDisplace, 8, 3) + "  force " + FixedPointText(p.Rate, 8, 1) + "  " +
-                      p.PortionName);
+      list->push_back(FixedPointText(increment, 10, 1) + " portion " + FixedPointText(portion, 2, 0) + " from " +
+                      FixedPointText(p.ZeroDisplace, 8, 3) + " to " + FixedPointText(p.TargetDisplace, 8, 3) +
+                      "  force " + FixedPointText(p.Rate, 8, 1) + "  " + p.PortionName);
     }
     list->push_back(FixedPointText(force, 10, 1) + " force.");
   }
@@ -219,30 +262,32 @@ double tSpringForces::GetSpringForceListing(bool listing, bool show, tStringList
 }
 
 double tSpringForces::GetSpringDisplacement(double force) const {
-  auto simpleContinuation = [&](double from, double remainingForce) {
-    return SimpleRate > 0 ? from + remainingForce / SimpleRate : -99.0;
-  };
-  if (!UseCompound || LastPortion < 0) return simpleContinuation(0.0, force);
+  const tPortionSet set = LawPortions(*this);
+  if (!set.portions) return SimpleRate > 0 ? force / SimpleRate : -99.0;
 
+  // The same walk as the law, stopping in the piece whose forces hold the wanted one; a
+  // piece without rate gives the displacement where it begins.
   const double sign = force >= 0 ? 1.0 : -1.0;
-  double accumulated = 0.0, last = 0.0;
-  double result = simpleContinuation(0.0, force);
-  for (int i = 0; i <= LastPortion; ++i) {
-    const tSpringPortion& p = Portions[static_cast<std::size_t>(i)];
-    if (sign * p.TargetDisplace < 0) continue;
-    const double start = accumulated;
-    if (sign * p.ZeroDisplace >= 0) {
-      if (p.ZeroDisplace > last) accumulated += (p.ZeroDisplace - last) * SimpleRate;
-      accumulated += (p.TargetDisplace - p.ZeroDisplace) * p.Rate;
-    } else {
-      accumulated += p.Rate * p.TargetDisplace;
+  const double wanted = sign * force;
+  double outward = 0.0, u = -99.0;
+  bool found = false;
+  WalkSide(set.portions, set.last, sign, false, SimpleRate, [&](const tLawPiece& piece) {
+    if (std::isinf(piece.to)) {
+      if (wanted == outward) u = piece.from;
+      else if (piece.rate > 0 && wanted > outward) u = piece.from + (wanted - outward) / piece.rate;
+      found = u != -99.0;
+      return true;
     }
-    if (sign * start <= sign * force && sign * force <= sign * accumulated)
-      result = p.Rate != 0 ? last + (force - start) / p.Rate : last;  // a zero rate holds its start
-    last = p.TargetDisplace;
-  }
-  if (sign * force > sign * accumulated) result = simpleContinuation(last, force - accumulated);
-  return result;
+    const double end = outward + (piece.to - piece.from) * piece.rate;
+    if (std::min(outward, end) <= wanted && wanted <= std::max(outward, end)) {
+      u = piece.rate != 0 ? piece.from + (wanted - outward) / piece.rate : piece.from;
+      found = true;
+      return true;
+    }
+    outward = end;
+    return false;
+  });
+  return found ? sign * u - AdjustOffset : -99.0;
 }
 
 void tSpringForces::VerifyForce(double force, double displacement) const {
