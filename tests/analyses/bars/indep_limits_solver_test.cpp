@@ -62,3 +62,46 @@ TEST(IndepLimitsAgainstSolver, TheCornerAtTheSolversArmAngleHasItsContactHeightA
     EXPECT_NEAR(LimitsTravelState.Camber, CamberOf(Q[11] - Q[10]), 0.01);
   }
 }
+
+// The left wheel reads as the main window reads it: on a symmetric car analysed side by
+// side, the left corner at the right one's arm angle has the right one's camber and toe,
+// and both are the solver's left and right values at that ride.
+TEST(IndepLimitsAgainstSolver, TheLeftWheelHasTheMainWindowsCamberAndToe) {
+  platform::ResetProgramState();
+  report_testing::tSolvedTestCar car("double_aarm_front.gem");
+  TSuspensionGeometryRecord design = car.g();
+  design.Want_Asymmetric = true;  // offers the left side; the points stay mirror images
+  const auto& P = design.Points;
+  const tVec axis0 = P[3] - P[1];
+  const tVec u = (1.0 / Norm(axis0)) * axis0;
+  const tVec r0 = Across(P[2] - P[1], u);
+  constexpr int kCamberRight = 3, kCamberLeft = 4;
+  for (const double ride : {-1.0, 1.0}) {
+    SCOPED_TRACE(ride);
+    car.Compute(ride, ride);
+    const auto& Q = car.g().CurrentPoints;
+    const tVec r1 = Across(Q[2] - Q[1], u);
+    const double turn =
+        std::acos(std::clamp(Dot(r0, r1) / (Norm(r0) * Norm(r1)), -1.0, 1.0)) * 180.0 / std::numbers::pi;
+    const double angle = ((Q[2] - Q[1]) - (P[2] - P[1])).z >= 0.0 ? turn : -turn;
+    double camber[2], toe[2];
+    for (const bool right : {true, false}) {
+      tIndepLimits limits;
+      limits.Open(design, false);
+      if (!right) {
+        limits.RightSide = false;
+        limits.BuildJigSuspension();
+      }
+      LimitsTravelState.LowerAngle = angle;
+      limits.ProcessOneAngle();
+      ASSERT_EQ(LimitsTravelState.ErrorCode, 0);
+      camber[right] = LimitsTravelState.Camber;
+      toe[right] = LimitsTravelState.Toe;
+    }
+    EXPECT_NEAR(camber[false], camber[true], 1e-9);
+    EXPECT_NEAR(toe[false], toe[true], 1e-9);
+    ASSERT_GT(std::fabs(camber[true]), 0.1);
+    EXPECT_NEAR(camber[true], car.g().Results_Vector[kCamberRight], 0.01);
+    EXPECT_NEAR(camber[false], car.g().Results_Vector[kCamberLeft], 0.01);
+  }
+}
