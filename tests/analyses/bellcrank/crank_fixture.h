@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,10 +22,35 @@ struct tPosition {
   double Ride, Roll, Pitch;
 };
 
+// A change made to a car's design before it is solved.
+using tCarEdit = std::function<void(TSuspensionGeometryRecord&)>;
+
+// The chassis turns in roll and pitch about a rotation point away from the origin.
+inline void RotationPointAway(TSuspensionGeometryRecord& g) { g.Points[97] = {30.0, 6.0, 12.0}; }
+
+// The crank's spring arm made half as long again as its rod arm on both sides (the
+// project's cranks have equal arms): V moved out from the pivot axis along its arm, U with
+// it, so that the spring keeps its line and length.
+inline void UnequalCrankArms(TSuspensionGeometryRecord& g) {
+  for (const int twin : {0, 100}) {
+    const auto at = [&](int n) { return g.Points[static_cast<std::size_t>(n + twin)]; };
+    const tGeoPoint P = at(29), Q = at(30), V = at(28);
+    const double ax = Q.X - P.X, ay = Q.Y - P.Y, az = Q.Z - P.Z;
+    const double f = ((V.X - P.X) * ax + (V.Y - P.Y) * ay + (V.Z - P.Z) * az) / (ax * ax + ay * ay + az * az);
+    const tGeoPoint foot{P.X + f * ax, P.Y + f * ay, P.Z + f * az};
+    const tGeoPoint moved{foot.X + 1.5 * (V.X - foot.X), foot.Y + 1.5 * (V.Y - foot.Y), foot.Z + 1.5 * (V.Z - foot.Z)};
+    tGeoPoint& U = g.Points[static_cast<std::size_t>(27 + twin)];
+    U = {U.X + moved.X - V.X, U.Y + moved.Y - V.Y, U.Z + moved.Z - V.Z};
+    g.Points[static_cast<std::size_t>(28 + twin)] = moved;
+  }
+}
+
 // The car at a position; Solved false when it did not solve cleanly.
 struct tCrankCar {
-  explicit tCrankCar(const std::string& path, const tPosition& at = {"design", 0, 0, 0}) : car(path) {
+  explicit tCrankCar(const std::string& path, const tPosition& at = {"design", 0, 0, 0}, const tCarEdit& edit = {})
+      : car(path) {
     if (!car.loaded) return;
+    if (edit) edit(car.g());
     car.g().Current_Pitch = at.Pitch;
     Solved = car.Solve(at.Ride, at.Roll, 0.0);
   }
