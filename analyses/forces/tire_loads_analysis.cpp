@@ -15,9 +15,12 @@
 namespace {
 
 constexpr double kMark = tTireLoadsAnalysis::kMark;
-// The anti-roll bar's rate reaches the wheels through this divisor in the load functions,
-// and through this factor in the static bar loads.
-constexpr double kBarDivisor = 1.29, kStaticBarFactor = 0.635;
+// The anti-roll bar's rate reaches the wheels through this divisor in the load functions.
+constexpr double kBarDivisor = 1.29;
+// Results of the solved position: the bar's twist (degrees), the third spring's length
+// change and motion ratio as each side measures it, and the bar arms' movements.
+constexpr std::size_t kRollbarTwist = 23, kThirdSpringRight = 44, kThirdRatioRight = 46, kBarArmMovementRight = 48,
+                      kBarArmMovementLeft = 49;
 constexpr double kSideTolerance = 0.001, kSearchTolerance = 0.0001;
 constexpr int kMaxSideSteps = 29;
 
@@ -48,6 +51,10 @@ const platform::Color kRed{255, 0, 0}, kBlue{0, 0, 255}, kNavy{0, 0, 128}, kMaro
     kFuchsia{255, 0, 255};
 
 }  // namespace
+
+double tTireLoadsAnalysis::Result(std::size_t k) const {
+  return k < Record.Results_Vector.size() ? Record.Results_Vector[k] : kMark;
+}
 
 double tTireLoadsAnalysis::RightTravelOf(double ride, double roll) const {
   return ride - roll * Record.Track_Loaded * std::numbers::pi / 360.0;
@@ -106,9 +113,13 @@ void tTireLoadsAnalysis::Activate() {
   find("Travel", 2, TravelLeft, unused);
   find("Load", 1, LoadRight, unused);
   find("Load", 2, LoadLeft, unused);
-  const double difference = TravelRight != kMark && TravelLeft != kMark ? TravelRight - TravelLeft : 0.0;
-  StaticBarLoadLeft = Made(-BarRate * difference * kStaticBarFactor);
-  StaticBarLoadRight = Made(BarRate * difference * kStaticBarFactor);
+  // The bar's load at each wheel is the one the solver found from the bar's twist through
+  // the bar's own motion ratio; the totals add forces on the wheel, the load's negative.
+  const auto& loads = Record.Measured.WheelLoads;
+  const auto barLoad = [&](std::size_t side) {
+    return WantSwaybar && loads[side].BarLoad != kMark ? Made(-loads[side].BarLoad) : 0.0;
+  };
+  StaticBarLoadRight = barLoad(0), StaticBarLoadLeft = barLoad(1);
   TotalLeft = StaticBarLoadLeft, TotalRight = StaticBarLoadRight;
   SpringTotalLeft = SpringTotalRight = 0.0;
   const bool wanted[] = {WantSpring, WantShock, WantDataPot};
@@ -135,8 +146,19 @@ void tTireLoadsAnalysis::Activate() {
     if (Third.Usable()) {
       Third.Force = Made(Record.ThirdSpring.GetSpringForce(false, Third.Position, Third.Segment, Third.Rate));
       Third.WheelForce = Made(Third.Force * Third.Ratio);
-      TotalRight += Third.WheelForce, TotalLeft += Third.WheelForce;
-      SpringTotalRight += Third.WheelForce, SpringTotalLeft += Third.WheelForce;
+    }
+    // The third spring works through the bar on both wheels: each carries half of the force
+    // the spring has as its side measures it (the results' third spring of that side).
+    if (WantSwaybar) {
+      for (const std::size_t side : {0u, 1u}) {
+        const double position = Result(kThirdSpringRight + side), ratio = Result(kThirdRatioRight + side);
+        if (position == kMark || ratio == kMark) continue;
+        int segment = -1;
+        double rate = 0.0;
+        const double half = Made(0.5 * Record.ThirdSpring.GetSpringForce(false, position, segment, rate) * ratio);
+        (side == 0 ? TotalRight : TotalLeft) += half;
+        (side == 0 ? SpringTotalRight : SpringTotalLeft) += half;
+      }
     }
   }
   drawing_.Init(Record.Metric_Units);
@@ -162,12 +184,16 @@ void tTireLoadsAnalysis::FillLabels() {
   L["DebugLeftLabel"] = T10(SpringTotalLeft) + T10(StaticBarLoadLeft);
   L["DebugRightLabel"] = T10(SpringTotalRight) + T10(StaticBarLoadRight);
   const auto& loads = Record.Measured.WheelLoads;
-  L["BarCrapLabel"] = T10(BarRate) + T10(loads[0].BarForce);
+  L["BarCrapLabel"] = T10(BarRate) + T10(Result(kRollbarTwist));
   const bool travels = TravelLeft != kMark && TravelRight != kMark;
   L["SwaybarLeftLabel"] = T10(travels ? TravelLeft - TravelRight : kMark);
   L["SwaybarRightLabel"] = T10(travels ? TravelRight - TravelLeft : kMark);
-  L["SwaybarForceLeftLabel"] = T10(StaticBarLoadLeft) + T10(loads[1].BarForce) + T10(loads[1].BarLoad);
-  L["SwaybarForceRightLabel"] = T10(StaticBarLoadRight) + T10(loads[0].BarForce) + T10(loads[0].BarLoad);
+  // The static load in the totals, the solver's load at the wheel, the bar's own force and
+  // the bar arm's movement of the results.
+  L["SwaybarForceLeftLabel"] =
+      T10(StaticBarLoadLeft) + T10(loads[1].BarLoad) + T10(loads[1].BarForce) + T10(Result(kBarArmMovementLeft));
+  L["SwaybarForceRightLabel"] =
+      T10(StaticBarLoadRight) + T10(loads[0].BarLoad) + T10(loads[0].BarForce) + T10(Result(kBarArmMovementRight));
   for (int side : {0, 1})
     for (int m = 0; m < 3; ++m) {
       const tTireMember& member = Members[static_cast<std::size_t>(side)][static_cast<std::size_t>(m)];
