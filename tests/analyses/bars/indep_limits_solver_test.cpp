@@ -31,6 +31,20 @@ double CamberOf(tVec hubToExtension) {
   return -std::asin(hubToExtension.z / Norm(hubToExtension)) * 180.0 / std::numbers::pi;
 }
 
+// How far the solver turned the right lower arm about its pivot axis (degrees, positive
+// as the ball joint rises against the body, the angle the analysis takes).
+double LowerArmAngle(const TSuspensionGeometryRecord& design, const TSuspensionGeometryRecord& solved) {
+  const auto& P = design.Points;
+  const auto& Q = solved.CurrentPoints;
+  const tVec axis = P[3] - P[1];
+  const tVec u = (1.0 / Norm(axis)) * axis;
+  // The solver moves the body; the corner moves relative to it (A fixed to the body).
+  const tVec r0 = Across(P[2] - P[1], u), r1 = Across(Q[2] - Q[1], u);
+  const double turn =
+      std::acos(std::clamp(Dot(r0, r1) / (Norm(r0) * Norm(r1)), -1.0, 1.0)) * 180.0 / std::numbers::pi;
+  return ((Q[2] - Q[1]) - (P[2] - P[1])).z >= 0.0 ? turn : -turn;
+}
+
 }  // namespace
 
 TEST(IndepLimitsAgainstSolver, TheCornerAtTheSolversArmAngleHasItsContactHeightAndCamber) {
@@ -40,19 +54,11 @@ TEST(IndepLimitsAgainstSolver, TheCornerAtTheSolversArmAngleHasItsContactHeightA
   tIndepLimits limits;
   limits.Open(design, false);
   const auto& P = design.Points;
-  const tVec axis0 = P[3] - P[1];
-  const tVec u = (1.0 / Norm(axis0)) * axis0;
-  const tVec r0 = Across(P[2] - P[1], u);
   for (const double ride : {-2.0, -1.0, 0.5, 1.0, 2.0}) {
     SCOPED_TRACE(ride);
     car.Compute(ride, ride);
     const auto& Q = car.g().CurrentPoints;
-    // The solver moves the body; the corner moves relative to it (A fixed to the body).
-    const tVec r1 = Across(Q[2] - Q[1], u);
-    const double turn =
-        std::acos(std::clamp(Dot(r0, r1) / (Norm(r0) * Norm(r1)), -1.0, 1.0)) * 180.0 / std::numbers::pi;
-    const tVec rise = (Q[2] - Q[1]) - (P[2] - P[1]);
-    const double angle = rise.z >= 0.0 ? turn : -turn;
+    const double angle = LowerArmAngle(design, car.g());
     ASSERT_GT(std::fabs(angle), 0.1);
     LimitsTravelState.LowerAngle = angle;
     limits.ProcessOneAngle();
@@ -71,19 +77,11 @@ TEST(IndepLimitsAgainstSolver, TheLeftWheelHasTheMainWindowsCamberAndToe) {
   report_testing::tSolvedTestCar car("double_aarm_front.gem");
   TSuspensionGeometryRecord design = car.g();
   design.Want_Asymmetric = true;  // offers the left side; the points stay mirror images
-  const auto& P = design.Points;
-  const tVec axis0 = P[3] - P[1];
-  const tVec u = (1.0 / Norm(axis0)) * axis0;
-  const tVec r0 = Across(P[2] - P[1], u);
   constexpr int kCamberRight = 3, kCamberLeft = 4;
   for (const double ride : {-1.0, 1.0}) {
     SCOPED_TRACE(ride);
     car.Compute(ride, ride);
-    const auto& Q = car.g().CurrentPoints;
-    const tVec r1 = Across(Q[2] - Q[1], u);
-    const double turn =
-        std::acos(std::clamp(Dot(r0, r1) / (Norm(r0) * Norm(r1)), -1.0, 1.0)) * 180.0 / std::numbers::pi;
-    const double angle = ((Q[2] - Q[1]) - (P[2] - P[1])).z >= 0.0 ? turn : -turn;
+    const double angle = LowerArmAngle(design, car.g());
     double camber[2], toe[2];
     for (const bool right : {true, false}) {
       tIndepLimits limits;

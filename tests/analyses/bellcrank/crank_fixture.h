@@ -3,12 +3,16 @@
 // opened on a copy of its record as the opener hands it over.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "analyses/bellcrank/bell_crank_axis.h"
+#include "suspension/member_forces_corner.h"
+#include "suspension/solver_model.h"
 #include "suspension/static_equilibrium.h"
 #include "tests/tables/verify_fixture.h"
 
@@ -78,6 +82,19 @@ inline double EquilibriumError(const t3DpivotForces& f) {
   double worst = 0.0;
   for (std::size_t e = 0; e < 6; ++e) worst = std::max(worst, std::fabs(sum[e] - f.InputAmount * load[e]));
   return worst;
+}
+
+// The six link forces of the member-force solver's own crank problem of a side, under the
+// rod load the pivot-force tests put on it.
+inline std::array<double, 6> SolverCrankForces(const TSuspensionGeometryRecord& g, bool right, double load) {
+  t3Dforces solver;
+  std::vector<std::string> list;
+  const tForceRun run{g, list, nullptr, nullptr, g.Model->pRodR.get(), g.Model->pRodL.get()};
+  SetUpBellCrank(solver, run, right, load);
+  solver.VerifyDefinitions();
+  std::array<double, 6> forces{};
+  for (int n = 1; n <= 6; ++n) forces[static_cast<std::size_t>(n - 1)] = solver.GetLinkForce(1, n);
+  return forces;
 }
 
 }  // namespace crank_testing

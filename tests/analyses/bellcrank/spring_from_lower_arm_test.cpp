@@ -12,7 +12,6 @@
 #include "core/geometry_math.h"
 #include "suspension/design_points.h"
 #include "suspension/member_force_run.h"
-#include "suspension/member_forces_corner.h"
 #include "suspension/solver_model.h"
 #include "tests/analyses/bellcrank/crank_fixture.h"
 
@@ -85,14 +84,8 @@ TEST(SpringFromLowerArm, TheCrankAnalysesTakeTheSpringsEndsWhereTheSolverPlacesT
         EXPECT_LT(EquilibriumError(forces), 1e-6 * 1000.0) << where;
         EXPECT_GT(std::fabs(forces.LinkForce[5]), 1.0) << where << ": the spring carries load";
         // and agrees with the member-force solver's own crank problem.
-        t3Dforces solver;
-        std::vector<std::string> solverList;
-        const tForceRun run{g, solverList, nullptr, nullptr, g.Model->pRodR.get(), g.Model->pRodL.get()};
-        SetUpBellCrank(solver, run, right, 1000.0);
-        solver.VerifyDefinitions();
-        for (int n = 1; n <= 6; ++n)
-          EXPECT_NEAR(forces.LinkForce[static_cast<std::size_t>(n - 1)], solver.GetLinkForce(1, n), 1e-6)
-              << where << " link " << n;
+        const std::array<double, 6> solver = SolverCrankForces(g, right, 1000.0);
+        for (std::size_t n = 0; n < 6; ++n) EXPECT_NEAR(forces.LinkForce[n], solver[n], 1e-6) << where << " link " << n;
       }
       EXPECT_THAT(car.car.messages->Texts(), ::testing::IsEmpty()) << c.name << " " << at.Name;
     }
