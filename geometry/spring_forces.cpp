@@ -36,48 +36,49 @@ void AppendPortion(tSpringPortion* table, int& last, int maximum, tSpringPortion
 struct tLawPiece {
   double from, to, rate;
   int index;
-  bool Holds(double u) const { return u < to; }
 };
 
-// Walks one side of a portion set outward from zero, piece by piece, until `visit`
-// returns true; the last piece is the simple rate's endless tail. A portion reaching
+// One side of a portion set is walked outward from zero in list order: a portion reaching
 // across zero counts from zero, a free span lies wherever no portion does, and a portion
-// overlapping one nearer zero begins where that one ended, so the law is the integral of
-// one rate and never meets a stretch twice. Portions listed out of order are walked
-// nearest first.
-template <typename Visit>
-void WalkSide(const tSpringPortion* portions, int lastIndex, double sign, bool zeroTargetCounts, double simpleRate,
-              Visit&& visit) {
-  auto onSide = [&](const tSpringPortion& p) {
-    return sign * p.TargetDisplace > 0 || (zeroTargetCounts && p.TargetDisplace == 0);
-  };
-  auto start = [&](const tSpringPortion& p) { return std::max(sign * p.ZeroDisplace, 0.0); };
-  bool ordered = true;
-  double previous = 0.0;
-  for (int i = 0; i <= lastIndex && ordered; ++i) {
-    if (!onSide(portions[i])) continue;
-    ordered = start(portions[i]) >= previous;
-    previous = start(portions[i]);
+// starting inside what the portions before it covered counts only beyond them, so the law
+// is the integral of one rate, whatever the list, ending in the simple rate's tail. Each
+// stretch depends only on those before it: a walk may stop at the one it wants.
+// The stretch of portion p on the side of `sign` beyond `reached`; false when it has none.
+inline bool PortionStretch(const tSpringPortion& p, double sign, bool zeroTargetCounts, double reached, double& from,
+                           double& to) {
+  to = sign * p.TargetDisplace;
+  if (!(to > 0.0 || (zeroTargetCounts && to == 0.0))) return false;  // the other side's
+  from = std::max(std::max(sign * p.ZeroDisplace, 0.0), reached);
+  return to >= from;
+}
+
+// One step of the law as the show flag reports it: the piece passed or holding the
+// displacement, and the running force before it, its share and after it.
+struct tLawStep {
+  const tSpringPortion* portions;
+  bool bump;
+  const tLawPiece& piece;
+  bool holds;
+  double sign, displacement, offset, base, added, force;
+};
+
+void ReportLawStep(const tLawStep& v) {
+  const std::string running =
+      "Base " + RealToText10(v.base) + "  AddX " + RealToText10(v.added) + "  Force" + RealToText10(v.force);
+  std::string step;
+  if (v.piece.index >= 0) {
+    const tSpringPortion& p = v.portions[v.piece.index];
+    step = (v.holds ? "Within-segment " : "mid-segment ") + std::to_string(v.piece.index) +
+           RealToText10(p.ZeroDisplace) + RealToText10(p.TargetDisplace) + RealToText10(p.Rate) + "  " + running;
+  } else if (v.holds && v.added != 0) {
+    step = "Beyond final " + std::string(v.sign > 0 ? "Extension" : "Compression") +
+           (v.bump ? " Bump Rubber" : " Compound") + "  " + running;
+  } else {
+    return;
   }
-  std::vector<int> order;  // only a set out of order pays for its sorting
-  if (!ordered) {
-    for (int i = 0; i <= lastIndex; ++i)
-      if (onSide(portions[i])) order.push_back(i);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return start(portions[a]) < start(portions[b]); });
-  }
-  const int count = ordered ? lastIndex + 1 : static_cast<int>(order.size());
-  double reached = 0.0;
-  for (int k = 0; k < count; ++k) {
-    const int i = ordered ? k : order[static_cast<std::size_t>(k)];
-    const tSpringPortion& p = portions[i];
-    if (ordered && !onSide(p)) continue;
-    const double from = std::max(start(p), reached), to = sign * p.TargetDisplace;
-    if (to < from) continue;  // wholly behind what is already covered
-    if (from > reached && visit(tLawPiece{reached, from, simpleRate, -1})) return;
-    if (visit(tLawPiece{from, to, p.Rate, i})) return;
-    reached = to;
-  }
-  visit(tLawPiece{reached, std::numeric_limits<double>::infinity(), simpleRate, -1});
+  platform::ShowMessage(
+      platform::Lines({"O_Spring  GetSpringForce(" + RealToText10(v.displacement) + " )",
+                       "AdjustOffset" + RealToText10(v.offset) + RealToText10(v.displacement + v.offset), step}));
 }
 
 // The portions that make the law: the bump rubbers when in use, else the compound
@@ -196,49 +197,55 @@ double tSpringForces::ForceOfLaw(bool zeroTargetBothSides, bool show, double dis
     return SimpleRate * displacement;
   }
   const double x = displacement + AdjustOffset;
-  // The step texts are made only when they are shown: a spring of thousands of bump-rubber
-  // segments is evaluated at every sample of its plot.
-  auto report = [&](const std::string& step) {
-    platform::ShowMessage(platform::Lines({"O_Spring  GetSpringForce(" + RealToText10(displacement) + " )",
-                                           "AdjustOffset" + RealToText10(AdjustOffset) + RealToText10(x), step}));
-  };
-  auto portionText = [&](int index) {
-    const tSpringPortion& p = set.portions[index];
-    return std::to_string(index) + RealToText10(p.ZeroDisplace) + RealToText10(p.TargetDisplace) +
-           RealToText10(p.Rate);
-  };
-
   // Each side is the mirror of the other: the force is the integral of the rate from zero
   // to x, so it runs on without a jump from one portion into the next.
   const double sign = x >= 0 ? 1.0 : -1.0;
   const double u = sign * x;
   double outward = 0.0;  // force in outward units, reached so far
-  // A portion ending exactly at x holds it unless the next one begins there.
-  const tLawPiece* endsAtX = nullptr;
-  tLawPiece ended{};
-  WalkSide(set.portions, set.last, sign, zeroTargetBothSides && !set.bump, SimpleRate, [&](const tLawPiece& piece) {
+  int ended = -1;        // a portion ending exactly at x holds it unless the next one begins there
+  double endedFrom = 0.0;
+  const auto passed = [&](const tLawPiece& piece) {
     const double base = outward;
-    const bool holds = piece.Holds(u);
-    const double span = (holds ? u : piece.to) - piece.from;
-    outward += span * piece.rate;
-    if (!holds && piece.index >= 0 && u == piece.to) ended = piece, endsAtX = &ended;
-    if (holds) {
-      const tLawPiece& holder = piece.index < 0 && endsAtX && u == piece.from ? *endsAtX : piece;
-      portion = holder.index;
-      rate = holder.rate;
-      if (portionIncrement && holder.index >= 0) *portionIncrement = sign * (u - holder.from) * holder.rate;
+    outward += (piece.to - piece.from) * piece.rate;
+    if (show)
+      ReportLawStep({set.portions, set.bump, piece, false, sign, displacement, AdjustOffset, sign * base,
+                     sign * (piece.to - piece.from), sign * outward});
+  };
+  const auto holding = [&](const tLawPiece& piece) {
+    const double base = outward;
+    outward += (u - piece.from) * piece.rate;
+    if (show)
+      ReportLawStep({set.portions, set.bump, piece, true, sign, displacement, AdjustOffset, sign * base,
+                     sign * (u - piece.from), sign * outward});
+    const bool endedHere = piece.index < 0 && ended >= 0 && u == piece.from;
+    portion = endedHere ? ended : piece.index;
+    rate = endedHere ? set.portions[ended].Rate : piece.rate;
+    if (portionIncrement && portion >= 0) *portionIncrement = sign * (u - (endedHere ? endedFrom : piece.from)) * rate;
+  };
+  // The hot loop of a plot over thousands of bump-rubber segments: a stretch passed costs
+  // a few comparisons and one product.
+  const bool zeroBoth = zeroTargetBothSides && !set.bump;
+  double reached = 0.0, from = 0.0, to = 0.0;
+  for (int i = 0; i <= set.last; ++i) {
+    if (!PortionStretch(set.portions[i], sign, zeroBoth, reached, from, to)) continue;
+    if (from > reached) {  // the free span before the portion
+      const tLawPiece span{reached, from, SimpleRate, -1};
+      if (u < from) {
+        holding(span);
+        return sign * outward;
+      }
+      passed(span);
     }
-    if (show) {
-      const std::string running = "Base " + RealToText10(sign * base) + "  AddX " + RealToText10(sign * span) +
-                                  "  Force" + RealToText10(sign * outward);
-      if (piece.index >= 0)
-        report((holds ? "Within-segment " : "mid-segment ") + portionText(piece.index) + "  " + running);
-      else if (holds && span > 0)
-        report("Beyond final " + std::string(sign > 0 ? "Extension" : "Compression") +
-               (set.bump ? " Bump Rubber" : " Compound") + "  " + running);
+    const tLawPiece piece{from, to, set.portions[i].Rate, i};
+    if (u < to) {
+      holding(piece);
+      return sign * outward;
     }
-    return holds;
-  });
+    passed(piece);
+    if (u == to) ended = i, endedFrom = from;
+    reached = to;
+  }
+  holding({reached, std::numeric_limits<double>::infinity(), SimpleRate, -1});
   return sign * outward;
 }
 
@@ -271,22 +278,27 @@ double tSpringForces::GetSpringDisplacement(double force) const {
   const double wanted = sign * force;
   double outward = 0.0, u = -99.0;
   bool found = false;
-  WalkSide(set.portions, set.last, sign, false, SimpleRate, [&](const tLawPiece& piece) {
-    if (std::isinf(piece.to)) {
-      if (wanted == outward) u = piece.from;
-      else if (piece.rate > 0 && wanted > outward) u = piece.from + (wanted - outward) / piece.rate;
-      found = u != -99.0;
-      return true;
-    }
-    const double end = outward + (piece.to - piece.from) * piece.rate;
+  // The force at the end of a stretch; true (u set) when the wanted force lies on it.
+  const auto reaches = [&](double from, double to, double pieceRate) {
+    const double end = outward + (to - from) * pieceRate;
     if (std::min(outward, end) <= wanted && wanted <= std::max(outward, end)) {
-      u = piece.rate != 0 ? piece.from + (wanted - outward) / piece.rate : piece.from;
-      found = true;
+      u = pieceRate != 0 ? from + (wanted - outward) / pieceRate : from;
       return true;
     }
     outward = end;
     return false;
-  });
+  };
+  double reached = 0.0, from = 0.0, to = 0.0;
+  for (int i = 0; i <= set.last && !found; ++i) {
+    if (!PortionStretch(set.portions[i], sign, false, reached, from, to)) continue;
+    found = (from > reached && reaches(reached, from, SimpleRate)) || reaches(from, to, set.portions[i].Rate);
+    reached = to;
+  }
+  if (!found) {
+    if (wanted == outward) u = reached;
+    else if (SimpleRate > 0 && wanted > outward) u = reached + (wanted - outward) / SimpleRate;
+    found = u != -99.0;
+  }
   return found ? sign * u - AdjustOffset : -99.0;
 }
 
