@@ -129,8 +129,6 @@ public:
   void SetCursor(double travel);
 
 private:
-  // Result k of the record's solved position; -99 outside the results.
-  double Result(std::size_t k) const;
   int SearchRideAndRoll();
   double SideLoad(int side, double own, double other);
   void FillLabels();
