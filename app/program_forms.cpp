@@ -37,9 +37,6 @@
 #include "views/printout_geometry.h"
 
 void InstallProgramForms() {
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
   // Model code opens its dialogs through hooks; these put the real forms behind them.
   InstallSmallDialogs();
   InstallSolverAnalysisForm();

@@ -5,5 +5,6 @@
 // the main window exists; a test that wants the program's own dialogs calls it the same
 // way, so that a dialog installed here is found wherever the program's dialogs are walked.
 
-// Runs every installer once; later calls do nothing.
+// Runs every installer. A second call installs the same again: a test calls it at its
+// start, after the program's state (the hooks among it) was reset.
 void InstallProgramForms();

@@ -80,6 +80,18 @@ std::optional<tStoredValue> Stored(const tKinematicModel* m, std::string_view la
   return v;
 }
 
+// A two-point member's change from its design length (points 0 and 1), as its force law
+// takes it: the display option only chooses what the member's display value shows.
+std::optional<double> Displacement(const t3Dpart* part) {
+  if (!part || !part->HaveLocalPoints || part->GetNumberPoints() < 1) return std::nullopt;
+  t3Dpoint fixed, moving;
+  part->GetPointLocation3(0, fixed);
+  part->GetPointLocation3(1, moving);
+  const double d = GeoMath::PointDistance(fixed, moving) - part->GetLength();
+  if (!std::isfinite(d)) return std::nullopt;
+  return d;
+}
+
 // The points a chassis part carries stand wherever the position put the body.
 bool ChassisCarries(const tKinematicModel& m, int n) {
   for (const tPartSlot* slot : {&m.pChassisR, &m.pChassisL}) {
@@ -152,20 +164,22 @@ std::optional<tMemberMeasure> tSolvedCorner::Member(tMember member) const {
                   {tCornerPart::Poten, tCornerSlot::DataPotRatio},
                   {tCornerPart::Halfshaft, tCornerSlot::HalfShaftPlunge}};
   const auto& kind = kMembers[static_cast<std::size_t>(member)];
-  const auto fixed = PartPoint(kind.Part, 0), moving = PartPoint(kind.Part, 1);
-  if (!fixed || !moving) return std::nullopt;
-  const t3Dpart& part = *Part(kind.Part);
+  const auto displacement = Displacement(Part(kind.Part));
+  if (!displacement) return std::nullopt;
   tMemberMeasure measure;
-  // The change from design, as the member's force law takes it: the display option only
-  // chooses what the member's display value shows.
-  measure.Displacement = GeoMath::PointDistance(*fixed, *moving) - part.GetLength();
-  if (!std::isfinite(measure.Displacement)) return std::nullopt;
+  measure.Displacement = *displacement;
   if (member != tMember::Halfshaft) {
     const tVehicleSuspension& corner = right_ ? g_->tSuspenRight : g_->tSuspenLeft;
     const auto ratio = Result(ResultIndex(corner, kind.Ratio));
     measure.Ratio = ratio ? *ratio : 0.0;
   }
   return measure;
+}
+
+std::optional<tWheelLoadParts> tSolvedCorner::WheelLoads() const {
+  const std::size_t side = right_ ? 0 : 1;
+  if (!g_->Measured.TireLoadValid[side]) return std::nullopt;
+  return g_->Measured.WheelLoads[side];
 }
 
 // ---- the position ----
@@ -196,6 +210,25 @@ std::optional<t3Dpoint> tSolvedPosition::Point(int n) const {
 const t3Dpart* tSolvedPosition::Part(tCarPart part) const {
   if (!BothClosed()) return nullptr;
   return CarSlot(*SolvedModel(g_), part).get();
+}
+
+std::optional<t3Dpoint> tSolvedPosition::ChassisPoint(int n) const {
+  if (!Computed()) return std::nullopt;
+  const t3Dpart* chassis = SolvedModel(g_)->pChassisR.get();
+  if (!chassis || !chassis->HaveLocalPoints || n < 0 || n > chassis->GetNumberPoints()) return std::nullopt;
+  t3Dpoint point;
+  chassis->GetPointLocation3(n, point);
+  return point;
+}
+
+std::optional<tMemberMeasure> tSolvedPosition::ThirdSpring() const {
+  if (!BothClosed()) return std::nullopt;
+  const tKinematicModel& m = *SolvedModel(g_);
+  const t3Dpart* part = g_.MemberUse.Ubar ? m.pThirdR.get() : m.pThirdT ? m.pThirdT.get() : m.pCross.get();
+  const auto ratio = Value("3rd");
+  const auto measure = Displacement(part);
+  if (!measure || !ratio) return std::nullopt;
+  return tMemberMeasure{*measure, ratio->Second == kMark ? 0.0 : ratio->Second};
 }
 
 std::optional<t3Dpoint> tSolvedPosition::RollCentre() const {

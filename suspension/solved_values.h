@@ -26,6 +26,7 @@
 #include <string_view>
 
 #include "core/point3d.h"
+#include "geometry/geometry_record.h"
 
 struct TSuspensionGeometryRecord;
 struct t3Dpart;
@@ -76,7 +77,6 @@ struct tStoredValue {
 // A corner that closed at the solved position: every point and part it has exists.
 class tSolvedCorner {
 public:
-  tSolvedCorner(const TSuspensionGeometryRecord& record, bool right) : g_(&record), right_(right) {}
 
   bool Right() const { return right_; }
   // The corner's solved point given by its right-side number (0 to 99): the left corner
@@ -105,8 +105,14 @@ public:
   // The member's displacement and ratio; nothing when the car has no such member or it
   // was not placed.
   std::optional<tMemberMeasure> Member(tMember member) const;
+  // The shares of the side's tire load the solver computed (spring, bar, third spring);
+  // nothing where it computed no tire load (absolute member lengths shown, no springs).
+  std::optional<tWheelLoadParts> WheelLoads() const;
 
 private:
+  friend class tSolvedPosition;  // the only way to a corner is through its check
+  tSolvedCorner(const TSuspensionGeometryRecord& record, bool right) : g_(&record), right_(right) {}
+
   const TSuspensionGeometryRecord* g_;
   bool right_;
 };
@@ -133,9 +139,15 @@ public:
   std::optional<t3Dpoint> Point(int n) const;
   // The part of the whole car; null when the car has none or a corner did not close.
   const t3Dpart* Part(tCarPart part) const;
+  // Local point n of the (right) chassis part: the body stands where the position put it
+  // whether or not a corner closed. Nothing before a computation or without the point.
+  std::optional<t3Dpoint> ChassisPoint(int n) const;
 
   // The roll centre (X 0, Y, Z): both corners closed and their lines met.
   std::optional<t3Dpoint> RollCentre() const;
+  // The third spring's displacement and ratio (the one the values store lists first: a
+  // U-bar's right one, else the T-bar's or cross rocker's); both corners closed.
+  std::optional<tMemberMeasure> ThirdSpring() const;
   // An entry of the whole car's values store (the k-th of the label, 1 the first);
   // nothing when a corner did not close, the store has none or marks it not computed.
   std::optional<tStoredValue> Value(std::string_view label, int k = 1) const;

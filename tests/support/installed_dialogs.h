@@ -24,8 +24,8 @@ class TMainForm;
 
 namespace installed_dialogs {
 
-// Installs every form as the program does when it starts (app/program_forms.h); once
-// a test program, later calls do nothing.
+// Installs every form as the program does when it starts (app/program_forms.h); a test
+// calls it at its start, as the program's state (its hooks among it) is reset before each.
 void InstallProgramForms();
 
 struct tInstalledDialog {
