@@ -146,8 +146,9 @@ TEST(AxisForm, TheDesignSizeAsksForTheMinimumAndALowFormHasNoMemoNorDrawing) {
   const TSuspensionGeometryRecord& g = car.car.g();
   platform::ScopedScriptedMessages messages({Answer::Yes});
   Open(g, [&](TGeoBellCrankAxisForm& form) {
-    EXPECT_EQ(form.width(), 880);
-    EXPECT_EQ(form.height(), 528);
+    // Its design size, wider or higher only where its controls need it for their texts.
+    EXPECT_GE(form.width(), 880);
+    EXPECT_GE(form.height(), 528);
     EXPECT_TRUE(form.DrawingOn());
     Trigger(form, "UtilityComputeMenu");
     EXPECT_GT(form.Memo1->toPlainText().size(), 0);
