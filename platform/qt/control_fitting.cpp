@@ -76,11 +76,18 @@ std::vector<QWidget*> PlacedByHand(const QWidget& container) {
 
 QRect DesignBounds(QWidget& control) {
   const QRect now = control.geometry();
-  if (const QVariant fitted = control.property(kFittedBounds); fitted.isValid() && fitted.toRect() == now)
-    return control.property(kDesignBounds).toRect();
-  control.setProperty(kDesignBounds, now);
+  QRect design = now;
+  if (const QVariant fitted = control.property(kFittedBounds); fitted.isValid()) {
+    const QRect was = fitted.toRect();
+    if (was == now) return control.property(kDesignBounds).toRect();
+    // The form moved it, or sized it, or both, since: what it did not touch stays designed.
+    design = control.property(kDesignBounds).toRect();
+    if (now.topLeft() != was.topLeft()) design.moveTopLeft(now.topLeft());
+    if (now.size() != was.size()) design.setSize(now.size());
+  }
+  control.setProperty(kDesignBounds, design);
   control.setProperty(kFittedBounds, QVariant());
-  return now;
+  return design;
 }
 
 void Place(QWidget& control, const QRect& design, const QRect& bounds) {
@@ -288,7 +295,16 @@ void FitLaidOut(QWidget& container) {
   if (!layout) return;
   for (int i = 0; i < layout->count(); ++i) {
     QWidget* panel = layout->itemAt(i)->widget();
-    if (!panel || panel->isHidden() || IsComposite(*panel) || ShowsText(*panel)) continue;
+    if (!panel || panel->isHidden()) continue;
+    if (ShowsText(*panel)) {
+      // A box its layout squeezes below its text's width asks for that width.
+      const QSize need = TextControlNeed(*panel);
+      if (need.isValid() && (need.width() > panel->minimumWidth() || need.height() > panel->minimumHeight()) &&
+          (need.width() > panel->width() || need.height() > panel->height()))
+        panel->setMinimumSize(panel->minimumSize().expandedTo(need));
+      continue;
+    }
+    if (IsComposite(*panel)) continue;
     if (PlacedByHand(*panel).empty()) {
       FitLaidOut(*panel);
       continue;
@@ -410,7 +426,7 @@ void FitControls(QWidget& root, tFitGrowth growth) {
   if (root.property(kFitting).toBool()) return;
   root.setProperty(kFitting, true);
   // A window that grows lays itself out anew on its resize: that layout is fitted too.
-  for (int pass = 0; pass < 3; ++pass) {
+  for (int pass = 0; pass < 6; ++pass) {
     const QSize before = root.size();
     FitWindow(root, growth);
     if (root.size() == before) break;
