@@ -234,9 +234,13 @@ void AnchorToEdges(std::vector<tItem>& items, QSize designSize, bool chains) {
         }
     }
   }
+  // Kept at the edge, and inside it where the design let it reach past (a panel sized to
+  // its contents at a fixed distance from the edge).
   for (tItem& item : items) {
-    if (item.AnchoredRight) item.Bounds.moveRight(std::max(item.Design.right(), item.Bounds.width() - 1));
-    if (item.AnchoredBelow) item.Bounds.moveBottom(std::max(item.Design.bottom(), item.Bounds.height() - 1));
+    if (item.AnchoredRight)
+      item.Bounds.moveRight(std::max(std::min(item.Design.right(), designSize.width() - 1), item.Bounds.width() - 1));
+    if (item.AnchoredBelow)
+      item.Bounds.moveBottom(std::max(std::min(item.Design.bottom(), designSize.height() - 1), item.Bounds.height() - 1));
   }
 }
 
@@ -251,32 +255,48 @@ void SeparateFollowers(std::vector<tItem>& items) {
         pairs.emplace_back(i, j);
         sideways.push_back(f == tFollows::Right);
       }
+  // The room a control needs after the one before it: the room of their design, up to a
+  // small gap. Only controls that still share the other axis's span collide.
+  const auto overrun = [&](std::size_t k) {
+    const tItem &before = items[pairs[k].first], &after = items[pairs[k].second];
+    const bool right = sideways[k];
+    const bool meet = right ? before.Bounds.top() <= after.Bounds.bottom() && after.Bounds.top() <= before.Bounds.bottom()
+                            : before.Bounds.left() <= after.Bounds.right() && after.Bounds.left() <= before.Bounds.right();
+    if (!meet) return 0;
+    const QRect &d0 = before.Design, &d1 = after.Design;
+    const int gap = std::clamp(right ? d1.left() - d0.right() - 1 : d1.top() - d0.bottom() - 1, 0, kLeastGap);
+    return right ? before.Bounds.right() + 1 + gap - after.Bounds.left()
+                 : before.Bounds.bottom() + 1 + gap - after.Bounds.top();
+  };
+  // How far a control may go back before it meets what precedes it along that axis (or
+  // its container's start).
+  const auto roomBefore = [&](std::size_t index, bool right) {
+    int room = right ? items[index].Bounds.left() : items[index].Bounds.top();
+    for (std::size_t k = 0; k < pairs.size(); ++k)
+      if (pairs[k].second == index && sideways[k] == right) room = std::min(room, -overrun(k));
+    return std::max(room, 0);
+  };
   const int rounds = static_cast<int>(items.size()) + 2;
   for (int round = 0; round < rounds; ++round) {
     bool moved = false;
     for (std::size_t k = 0; k < pairs.size(); ++k) {
+      const int by = overrun(k);
+      if (by <= 0) continue;
       tItem& before = items[pairs[k].first];
       tItem& after = items[pairs[k].second];
       const bool right = sideways[k];
-      const QRect &d0 = before.Design, &d1 = after.Design;
-      const int gap = std::clamp(right ? d1.left() - d0.right() - 1 : d1.top() - d0.bottom() - 1, 0, kLeastGap);
-      const int by = right ? before.Bounds.right() + 1 + gap - after.Bounds.left()
-                           : before.Bounds.bottom() + 1 + gap - after.Bounds.top();
-      if (by <= 0) continue;
-      // Only controls that still share the other axis's span collide.
-      const bool meet = right ? before.Bounds.top() <= after.Bounds.bottom() && after.Bounds.top() <= before.Bounds.bottom()
-                              : before.Bounds.left() <= after.Bounds.right() && after.Bounds.left() <= before.Bounds.right();
-      if (!meet) continue;
       int rest = by - Trim(before, by, right);
       // A control kept at its container's edge takes room from a picture or list before
-      // it; otherwise it moves on as any other, and its container grows.
+      // it, or the controls kept at the edge in a row give way backwards together, as far
+      // as what precedes them lets them; otherwise it moves on as any other, and its
+      // container grows.
       if ((right ? after.AnchoredRight : after.AnchoredBelow)) {
         if (before.Elastic) {
           rest -= GiveBack(before, rest, right);
         } else if (right ? before.AnchoredRight : before.AnchoredBelow) {
-          // The controls kept at the edge in a row give way backwards together.
-          before.Bounds.translate(right ? -rest : 0, right ? 0 : -rest);
-          rest = 0;
+          const int back = std::min(rest, roomBefore(pairs[k].first, right));
+          before.Bounds.translate(right ? -back : 0, right ? 0 : -back);
+          rest -= back;
         }
       }
       MoveOn(after, rest, right);

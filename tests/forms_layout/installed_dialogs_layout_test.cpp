@@ -5,6 +5,7 @@
 // program keeps it between openings.
 
 #include <QApplication>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "core/forms/dialog_form.h"
@@ -31,6 +32,13 @@ const char* const kCars[] = {"double_aarm_front.gem", "pushrod_front.gem",      
                              "DemoUbar.GEM",          "FourLinkBendAxleDemo.gem", "DragDemo.gem",
                              "PitmanArmDemo.gem",     "MultiMacDemo.gem",       "watts_link_rear.gem"};
 
+// Each form as it opened, under the build folder, for review.
+void SavePicture(QWidget& form, const std::string& name) {
+  const std::filesystem::path folder = std::filesystem::path(ZARIRIZ_TEST_OUTPUT) / "forms_layout";
+  std::filesystem::create_directories(folder);
+  EXPECT_TRUE(form.grab().save(QString::fromStdString((folder / (name + ".png")).string()))) << name;
+}
+
 class DialogLayoutTest : public ::testing::Test {
 protected:
   DialogLayoutTest() { InstallProgramForms(); }
@@ -53,6 +61,7 @@ TEST_F(DialogLayoutTest, EveryInstalledDialogShowsItsTextsWholeAndNothingOnTopOf
         QApplication::sendPostedEvents();
         const auto* guarded = dynamic_cast<const TDialogForm*>(&form);
         const auto faults = testing_support::LayoutFaults(form, guarded ? guarded->MinimumSizeGuard() : QSize());
+        SavePicture(form, dialog.Class);
         EXPECT_TRUE(faults.empty()) << dialog.Class << " on " << car << " at " << form.width() << "x"
                                     << form.height() << "\n"
                                     << testing_support::Describe(faults);
