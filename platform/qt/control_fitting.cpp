@@ -18,6 +18,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
@@ -430,13 +431,22 @@ QSize TextControlNeed(const QWidget& control) {
   if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
     return button->text().isEmpty() ? QSize() : button->sizeHint();
   if (const auto* edit = qobject_cast<const QLineEdit*>(&control)) {
+    // The text, the box's frame and margins around it (its least size holds them around
+    // one widest character) and a pixel for the cursor after it.
     const QSize least = edit->minimumSizeHint();
-    return {edit->text().isEmpty() ? 0 : edit->fontMetrics().horizontalAdvance(edit->text()) + least.width(), least.height()};
+    if (edit->text().isEmpty()) return {0, least.height()};
+    const QFontMetrics metrics = edit->fontMetrics();
+    return {metrics.horizontalAdvance(edit->text()) + least.width() - metrics.maxWidth() + 1, least.height()};
   }
   if (const auto* combo = qobject_cast<const QComboBox*>(&control)) {
     const QSize least = combo->minimumSizeHint();
     if (combo->isEditable() || combo->currentText().isEmpty()) return {0, least.height()};
-    return {combo->fontMetrics().horizontalAdvance(combo->currentText()) + least.width(), least.height()};
+    // The shown text with the frame and the drop-down button the style puts around it.
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.currentText = combo->currentText();
+    const QSize text(combo->fontMetrics().horizontalAdvance(combo->currentText()), combo->fontMetrics().height());
+    return {combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, combo).width(), least.height()};
   }
   if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(&control)) return {0, spin->minimumSizeHint().height()};
   return {};

@@ -15,6 +15,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <sstream>
 
@@ -69,15 +70,23 @@ QSize Need(const QWidget& control) {
     return need;
   }
   if (const auto* edit = qobject_cast<const QLineEdit*>(&control)) {
-    // A box shows its text whole when the text and the box's margins fit its width.
-    const int text = edit->fontMetrics().horizontalAdvance(edit->text());
-    const QSize hint = edit->minimumSizeHint();
-    return {edit->text().isEmpty() ? 0 : text + hint.width(), hint.height()};
+    // A box shows its text whole when the text, a pixel for the cursor after it and the
+    // frame and margins the box keeps around its text fit its width. Qt's least size
+    // holds those around one widest character.
+    const QFontMetrics metrics = edit->fontMetrics();
+    const QSize least = edit->minimumSizeHint();
+    const int around = least.width() - metrics.maxWidth();
+    return {edit->text().isEmpty() ? 0 : metrics.horizontalAdvance(edit->text()) + around + 1, least.height()};
   }
   if (const auto* combo = qobject_cast<const QComboBox*>(&control)) {
     if (combo->isEditable() || combo->currentText().isEmpty()) return {0, combo->minimumSizeHint().height()};
-    const int text = combo->fontMetrics().horizontalAdvance(combo->currentText());
-    return {text + combo->minimumSizeHint().width(), combo->minimumSizeHint().height()};
+    // The shown text inside the frame and beside the drop-down button, as the style draws them.
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.currentText = combo->currentText();
+    const QSize text(combo->fontMetrics().horizontalAdvance(combo->currentText()), combo->fontMetrics().height());
+    return {combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, combo).width(),
+            combo->minimumSizeHint().height()};
   }
   if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(&control)) return {0, spin->minimumSizeHint().height()};
   return {};
