@@ -99,27 +99,25 @@ void Place(QWidget& control, const QRect& design, const QRect& bounds) {
 
 QSize FitInside(QWidget& container, QSize designSize);
 
+// A tab or page container grows by what the fullest of its pages needs beyond its own
+// size; empty when every page holds its controls.
+template <class Pages>
+QSize PagesNeed(Pages& pages, const QRect& design) {
+  QSize extra(0, 0);
+  for (int i = 0; i < pages.count(); ++i) {
+    QWidget* page = pages.widget(i);
+    extra = extra.expandedTo(FitInside(*page, page->size()) - page->size());
+  }
+  return extra.isNull() ? QSize() : design.size() + extra;
+}
+
 // What a control needs: its text's size, or what its own controls need; empty for a
 // picture, a list or a bar, which take the room they are given.
 QSize Need(QWidget& control, const QRect& design) {
   if (ShowsText(control)) return TextControlNeed(control);
   if (IsComposite(control)) return {};
-  if (auto* tabs = qobject_cast<QTabWidget*>(&control)) {
-    QSize extra(0, 0);
-    for (int i = 0; i < tabs->count(); ++i) {
-      QWidget* page = tabs->widget(i);
-      extra = extra.expandedTo(FitInside(*page, page->size()) - page->size());
-    }
-    return extra.isNull() ? QSize() : design.size() + extra;
-  }
-  if (auto* stack = qobject_cast<QStackedWidget*>(&control)) {
-    QSize extra(0, 0);
-    for (int i = 0; i < stack->count(); ++i) {
-      QWidget* page = stack->widget(i);
-      extra = extra.expandedTo(FitInside(*page, page->size()) - page->size());
-    }
-    return extra.isNull() ? QSize() : design.size() + extra;
-  }
+  if (auto* tabs = qobject_cast<QTabWidget*>(&control)) return PagesNeed(*tabs, design);
+  if (auto* stack = qobject_cast<QStackedWidget*>(&control)) return PagesNeed(*stack, design);
   if (auto* scroll = qobject_cast<QScrollArea*>(&control)) {
     // What a scroll area holds may grow; the area shows it by scrolling.
     if (QWidget* inside = scroll->widget(); inside && !scroll->widgetResizable()) {

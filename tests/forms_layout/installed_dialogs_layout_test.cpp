@@ -10,12 +10,9 @@
 
 #include "core/forms/dialog_form.h"
 #include "mainwindow/forms/main_form.h"
-#include "platform/program_paths.h"
-#include "platform/qt/modal.h"
-#include "platform/scripted_messages.h"
+#include "tests/forms_layout/program_window_fixture.h"
 #include "tests/support/installed_dialogs.h"
 #include "tests/support/layout_faults.h"
-#include "tests/support/temp_folder.h"
 
 using namespace installed_dialogs;
 
@@ -39,14 +36,7 @@ void SavePicture(QWidget& form, const std::string& name) {
   EXPECT_TRUE(form.grab().save(QString::fromStdString((folder / (name + ".png")).string()))) << name;
 }
 
-class DialogLayoutTest : public ::testing::Test {
-protected:
-  DialogLayoutTest() { InstallProgramForms(); }
-  ~DialogLayoutTest() override { platform::SetSettingsFilePath(""); }
-  platform::ScopedScriptedMessages messages;
-  platform::ScopedModalRunner unscripted{[](QDialog&) { return static_cast<int>(QDialog::Rejected); }};
-  testing_support::TempFolder folder;
-};
+using DialogLayoutTest = ProgramWindowTest;
 
 TEST_F(DialogLayoutTest, EveryInstalledDialogShowsItsTextsWholeAndNothingOnTopOfAnything) {
   int opened = 0;

@@ -12,12 +12,9 @@
 #include <vector>
 
 #include "mainwindow/forms/main_form.h"
-#include "platform/program_paths.h"
-#include "platform/qt/modal.h"
-#include "platform/scripted_messages.h"
+#include "tests/forms_layout/program_window_fixture.h"
 #include "tests/support/installed_dialogs.h"
 #include "tests/support/layout_faults.h"
-#include "tests/support/temp_folder.h"
 
 using namespace installed_dialogs;
 
@@ -36,14 +33,7 @@ const tScreen kScreens[] = {
      {"FixturePanel", "EditFixturePanel", "EditFixLBJPanel"}},
 };
 
-class MainWindowLayoutTest : public ::testing::Test {
-protected:
-  MainWindowLayoutTest() { InstallProgramForms(); }
-  ~MainWindowLayoutTest() override { platform::SetSettingsFilePath(""); }
-  platform::ScopedScriptedMessages messages;
-  platform::ScopedModalRunner unscripted{[](QDialog&) { return static_cast<int>(QDialog::Rejected); }};
-  testing_support::TempFolder folder;
-};
+using MainWindowLayoutTest = ProgramWindowTest;
 
 // The window's own panels side by side: none on another, none outside the client area.
 std::vector<testing_support::tLayoutFault> PanelsOnEachOther(const QWidget& client) {
