@@ -13,11 +13,13 @@
 #include <filesystem>
 #include <string>
 
+#include "mainwindow/compute/solved_vehicle_drawing.h"
 #include "mainwindow/forms/main_form.h"
 #include "platform/program_paths.h"
 #include "platform/program_state.h"
 #include "platform/qt/modal.h"
 #include "platform/scripted_messages.h"
+#include "suspension/unit_computation.h"
 #include "tests/support/installed_dialogs.h"
 
 using namespace installed_dialogs;
@@ -40,7 +42,11 @@ std::string Folder() { return (std::filesystem::temp_directory_path() / "zaririz
 // Opens the dialog on a fresh window with the car; the milliseconds from the click to the
 // painted dialog, or a negative number when the car does not serve it.
 double OpenOnce(const tInstalledDialog& dialog, const std::string& car) {
+  // Each opening starts from the program's start state, which holds no solver and no
+  // drawing of the solved car until the program installs them.
   platform::ResetProgramState();
+  InstallSolver();
+  InstallSolvedVehicleDrawing();
   auto window = StartMainWindow(Folder());
   if (!OpenCar(*window, CarPath(car))) return -1.0;
   double milliseconds = -1.0;

@@ -6,15 +6,23 @@
 #include <QDialog>
 #include <gtest/gtest.h>
 
+#include "mainwindow/compute/solved_vehicle_drawing.h"
 #include "platform/program_paths.h"
 #include "platform/qt/modal.h"
 #include "platform/scripted_messages.h"
+#include "suspension/unit_computation.h"
 #include "tests/support/installed_dialogs.h"
 #include "tests/support/temp_folder.h"
 
 class ProgramWindowTest : public ::testing::Test {
 protected:
-  ProgramWindowTest() { installed_dialogs::InstallProgramForms(); }
+  ProgramWindowTest() {
+    installed_dialogs::InstallProgramForms();
+    // The forms are installed once a program; every test starts from the program's start
+    // state, which holds no solver and no drawing of the solved car until they are put back.
+    InstallSolver();
+    InstallSolvedVehicleDrawing();
+  }
   ~ProgramWindowTest() override { platform::SetSettingsFilePath(""); }
   platform::ScopedScriptedMessages messages;
   platform::ScopedModalRunner unscripted{[](QDialog&) { return static_cast<int>(QDialog::Rejected); }};
