@@ -40,6 +40,9 @@ public:
   using FitBoundsSource = std::function<std::optional<QRect>()>;
   static FitBoundsSource InstallFitBoundsSource(FitBoundsSource source);
 
+  // The smallest size the form's size guard accepts (empty: the form has no guard).
+  QSize MinimumSizeGuard() const { return warningSize_; }
+
 protected:
   // The form is being shown: fill the controls from the public fields.
   virtual void FormActivate() {}
@@ -88,6 +91,10 @@ protected:
 private:
   void RestoreState();
   void StoreState();
+  std::string OwnBoundsKey() const;
+  // Reads this form's own bounds when the string keeps them; false when the string's
+  // State and FormSize are another form's and the form keeps its design size.
+  bool TakeOwnBounds();
   void WarnAboutMinimumSize();
 
   std::string* stateString_ = nullptr;

@@ -143,7 +143,7 @@ QWidget* TGeoSolveFixForm::BuildEditPanel() {
   crud->setText("Adjust Height");
   rows->addWidget(crud);
   rows->addWidget(NewEdit("CrudEdit", panel));
-  NewLabel("CrudLabel", panel, false)->setText("CrudLabel");
+  NewLabel("CrudLabel", panel, false);  // no caption: the design gives it none
   rows->addWidget(LabelControls["CrudLabel"]);
   rows->addWidget(NewEdit("AdjustEdit", panel));
   connect(StoreFixButton, &QPushButton::clicked, this, [this] { Act([&] { Design.DoFixture(); }); });

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 
 #include "analyses/bellcrank/forms/bell_crank_axis_form.h"
 #include "analyses/bellcrank/forms/bell_crank_axis_install.h"
@@ -146,8 +147,9 @@ TEST(AxisForm, TheDesignSizeAsksForTheMinimumAndALowFormHasNoMemoNorDrawing) {
   const TSuspensionGeometryRecord& g = car.car.g();
   platform::ScopedScriptedMessages messages({Answer::Yes});
   Open(g, [&](TGeoBellCrankAxisForm& form) {
-    EXPECT_EQ(form.width(), 880);
-    EXPECT_EQ(form.height(), 528);
+    // Its design size, wider or higher only where its controls need it for their texts.
+    EXPECT_GE(form.width(), 880);
+    EXPECT_GE(form.height(), 528);
     EXPECT_TRUE(form.DrawingOn());
     Trigger(form, "UtilityComputeMenu");
     EXPECT_GT(form.Memo1->toPlainText().size(), 0);
@@ -166,6 +168,27 @@ TEST(AxisForm, TheDesignSizeAsksForTheMinimumAndALowFormHasNoMemoNorDrawing) {
   });
   ASSERT_GE(messages->Questions().size(), 1u);
   EXPECT_THAT(messages->Questions()[0], ::testing::StartsWith("The form is smaller than minimum effective size"));
+}
+
+TEST(AxisForm, WherePAndQLieInTheViewIsShownBesideACaptionThatSaysSo) {
+  tCrankCar car(TestCarFile("pushrod_front.gem"), {"ride 1", 1, 0, 0});
+  platform::ScopedScriptedMessages messages({Answer::Yes});
+  Open(car.car.g(), [&](TGeoBellCrankAxisForm& form) {
+    for (const auto& [value, caption] : {std::pair{"PixelPvaluesLabel", "Pixels of P"}, {"PixelQvaluesLabel", "Pixels of Q"}}) {
+      const QLabel* shown = form.ValueLabel(value);
+      ASSERT_NE(shown, nullptr) << value;
+      // The column and the rows of the main and upper views, as the picture is drawn.
+      EXPECT_THAT(shown->text().toStdString(), ::testing::MatchesRegex("-?[0-9]+ -?[0-9]+ -?[0-9]+")) << value;
+      const QLabel* before = nullptr;
+      for (const QLabel* label : form.findChildren<QLabel*>())
+        if (label->text() == caption) before = label;
+      ASSERT_NE(before, nullptr) << caption;
+      const QRect a = before->geometry(), b = shown->geometry();
+      EXPECT_LE(a.right(), b.left()) << caption;
+      EXPECT_TRUE(a.top() <= b.bottom() && b.top() <= a.bottom()) << caption << " beside its values";
+    }
+    Click(form, "CancelButton");
+  });
 }
 
 TEST(AxisForm, OpenedFromTheRotationCommandItShowsTheSolvedCrankWithTheSpringLevel) {

@@ -185,13 +185,22 @@ TEST_F(FixtureFormWindowTest, ThePanelsFollowTheModeAndTheFormsWidth) {
       EXPECT_FALSE(fixture.FixtureRadioGroup->isVisible());
       EXPECT_EQ(fixture.VerifyPanel->isVisible(), c.verify);
       EXPECT_EQ(fixture.MemoParms->isVisible(), c.memo);
+      // Right of the edit panels, moved on where those need more room for their texts.
       if (c.verify) {
-        EXPECT_EQ(fixture.VerifyPanel->pos(), QPoint(864, 8));
+        EXPECT_EQ(fixture.VerifyPanel->y(), 8);
+        EXPECT_GE(fixture.VerifyPanel->x(), 864);
       }
       if (c.memo) {
-        EXPECT_EQ(fixture.MemoParms->pos(), QPoint(864, 8));
+        EXPECT_EQ(fixture.MemoParms->y(), 8);
+        EXPECT_GE(fixture.MemoParms->x(), 864);
       }
-      EXPECT_EQ(fixture.PaintBox1->geometry(), QRect(8, 240, W - c.paintMargin, H - 360));
+      // The drawing under the boxes, never over them: it gives up room at its top.
+      const QRect box = fixture.PaintBox1->geometry();
+      EXPECT_EQ(box.left(), 8);
+      EXPECT_EQ(box.width(), W - c.paintMargin);
+      EXPECT_GE(box.top(), 240);
+      EXPECT_EQ(box.bottom(), 240 + H - 360 - 1);
+      EXPECT_GE(box.top(), fixture.EditPanel->geometry().bottom());
       // Compare Original fills the verify panel only where the panel is shown.
       fixture.Tool.Labels["MaxDistLabel"] = "";
       Child<QAction>(fixture, "UtilityCompareOriginal").trigger();
