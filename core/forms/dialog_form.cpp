@@ -99,6 +99,7 @@ void TDialogForm::showEvent(QShowEvent* event) {
   platform::FitControls(*this, isMaximized() || TookFittedBounds() ? platform::tFitGrowth::KeepWindowSize
                                                                   : platform::tFitGrowth::GrowWindow);
   platform::KeepControlsFitted(*this);
+  FormShown();
 }
 
 void TDialogForm::hideEvent(QHideEvent* event) {

@@ -46,6 +46,9 @@ public:
 protected:
   // The form is being shown: fill the controls from the public fields.
   virtual void FormActivate() {}
+  // The form is on show at its size, its controls given the room their texts need: what
+  // depends on the final bounds of a control (a picture taken of a paint box) is made here.
+  virtual void FormShown() {}
   // The form is being hidden (closed by any means).
   virtual void FormDeactivate() {}
   // The user closes a form that has no Cancel button by its close box; false keeps it open.

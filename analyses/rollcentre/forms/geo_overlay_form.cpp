@@ -156,17 +156,22 @@ void TGeoOverlayForm::FormActivate() {
     LoadEdit->ShowValue(80.0, " 80.0");
   }
   LayoutControls();
-  // The picture the explanation is drawn over: the solid model as the window opens.
-  solidOnly_ = true;
-  drawingAllowed_ = true;
-  PaintBox1->Backdrop = QImage();
-  Snapshot = PaintBox1->PaintPicture().copy();
   platform::InOneBox([this, &g] {
     Model.Init("GeoOverlay", g.Suspension_File_Name);
     Fraction = 0.0;
     Step = 0;
     DefineModel();
   });
+}
+
+void TGeoOverlayForm::FormShown() {
+  if (!File) return;
+  // The picture the explanation is drawn over: the solid model as the window opens, in the
+  // box as it stands once the controls have taken their room.
+  solidOnly_ = true;
+  drawingAllowed_ = true;
+  PaintBox1->Backdrop = QImage();
+  Snapshot = PaintBox1->PaintPicture().copy();
   ready_ = true;
   DrawSteps();
 }

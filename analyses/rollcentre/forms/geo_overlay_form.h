@@ -59,6 +59,7 @@ public:
 
 protected:
   void FormActivate() override;
+  void FormShown() override;
   void FormDeactivate() override;
   void FormResize() override;
 
