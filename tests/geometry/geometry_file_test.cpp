@@ -222,8 +222,8 @@ TEST(GeometryFile, PointLinesToMendAreSaidOnceAndTheFileOpensMarkedChanged) {
     int missing;                    // the point without a line, at zero
     tGeoPoint point5;
   };
-  const std::string head = "Geo_File  The point lines of \"" + folder.File("mend.gem") + "\" need mending:";
-  const std::string mend = "The file is opened and marked changed: set these points and save it.";
+  const std::string head = "Geo_File  The file \"" + folder.File("mend.gem") + "\" needs mending:";
+  const std::string mend = "The file is opened and marked changed: correct these and save it.";
   const auto missing = [](int n) {
     return "The point " + std::to_string(n) + " of this suspension has no line and stands at 0, 0, 0.";
   };
