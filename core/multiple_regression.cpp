@@ -1,13 +1,14 @@
 // The multiple regression: the points kept column by column, their moments taken about
 // the columns' means (in two passes, so that a column far from zero keeps its spread),
-// and the fit solved on the centred and scaled columns by a symmetric eigen-decomposition
-// of their cross products, whose smallest eigenvalue tells terms that depend on one
-// another from terms that do not, whatever the scale of the data.
+// and the fit solved on the centred and scaled design matrix by a QR factorisation, whose
+// singular values against the data's precision tell terms that depend on one another
+// from terms that do not, whatever the scale of the data.
 
 #include <Eigen/Dense>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/formatting.h"
 #include "core/numeric_text.h"
@@ -15,10 +16,6 @@
 
 namespace {
 
-// An eigenvalue of the scaled cross products this small beside the largest is a column
-// that the others make: its coefficient could be anything. (The scaled columns' singular
-// values then differ by more than 1e5: their rounding, not the data, would set the answer.)
-constexpr double kRankThreshold = 1e-10;
 // A share of a column this small in a dependence is rounding, not part of it.
 constexpr double kNegligibleShare = 1e-9;
 
@@ -51,14 +48,6 @@ public:
 private:
   std::string text_;
 };
-
-// Whether a symmetric matrix of scaled cross products is short of rank.
-bool ShortOfRank(const Eigen::MatrixXd& S) {
-  if (S.rows() == 0) return false;
-  const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> solver(S, Eigen::EigenvaluesOnly);
-  const Eigen::VectorXd& values = solver.eigenvalues();  // ascending
-  return !(values(0) > kRankThreshold * values(values.size() - 1));
-}
 
 }  // namespace
 
@@ -213,25 +202,53 @@ bool tMultipleRegression::Regress() {
   const int k = static_cast<int>(columns.size());
   const auto at = [&](int a) { return columns[static_cast<std::size_t>(a)]; };
   const auto scaleOf = [&](int c) { return scale[static_cast<std::size_t>(c)]; };
-  // The cross products of the scaled columns (1 on the diagonal), and with the dependents.
-  Eigen::MatrixXd S(k, k), R(k, m_);
   std::array<double, kRegressionSize> scaleY{};
   for (int j = 0; j < m_; ++j) scaleY[static_cast<std::size_t>(j)] = scaleOf(n_ + j) > 0.0 ? scaleOf(n_ + j) : 1.0;
+  // The design matrix itself, each column about its centre (with a constant term) and of
+  // unit length, and the dependents alike: factorised as it stands, its condition is
+  // that of the data, where the cross products would square it.
+  const double root = std::sqrt(static_cast<double>(N));
+  const auto taken = [&](int c) -> Eigen::Map<const Eigen::VectorXd> {
+    const double* values = centred ? centred_.data() + static_cast<std::size_t>(c) * static_cast<std::size_t>(N)
+                                   : columns_[static_cast<std::size_t>(c)].data();
+    return Eigen::Map<const Eigen::VectorXd>(values, N);
+  };
+  Eigen::MatrixXd Z(N, k), Ys(N, m_);
+  // How far one rounding of the data moves a column of Z: its largest value against its
+  // spread. Centring a column far from zero leaves only the digits of its spread.
+  double precision = 1.0;
   for (int a = 0; a < k; ++a) {
-    for (int b = 0; b < k; ++b) S(a, b) = product(at(a), at(b)) / (scaleOf(at(a)) * scaleOf(at(b)));
-    for (int j = 0; j < m_; ++j)
-      R(a, j) = product(at(a), n_ + j) / (scaleOf(at(a)) * scaleY[static_cast<std::size_t>(j)]);
+    const int c = at(a);
+    Z.col(a) = taken(c) / (scaleOf(c) * root);
+    const double largest =
+        Eigen::Map<const Eigen::ArrayXd>(columns_[static_cast<std::size_t>(c)].data(), N).abs().maxCoeff();
+    precision = std::max(precision, largest / scaleOf(c));
+  }
+  for (int j = 0; j < m_; ++j) {
+    if (scaleOf(n_ + j) > 0.0) Ys.col(j) = taken(n_ + j) / (scaleY[static_cast<std::size_t>(j)] * root);
+    else Ys.col(j).setZero();
   }
   Eigen::MatrixXd inverse = Eigen::MatrixXd::Zero(k, k);
   if (k > 0) {
-    const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> solver(S);
-    const Eigen::VectorXd& values = solver.eigenvalues();
-    if (!(values(0) > kRankThreshold * values(k - 1))) {
-      // Said of the first column, in the caller's order, that the columns before it make.
+    const Eigen::HouseholderQR<Eigen::MatrixXd> qr(Z);
+    const Eigen::MatrixXd R = qr.matrixQR().topRows(k).triangularView<Eigen::Upper>();
+    // R has the singular values of Z. One below what a rounding of the data could make
+    // of it, against the largest, is a column that the others make.
+    const Eigen::VectorXd singular = Eigen::JacobiSVD<Eigen::MatrixXd>(R).singularValues();
+    const double threshold =
+        singular(0) * static_cast<double>(std::max(N, k)) * std::numeric_limits<double>::epsilon() * precision;
+    const auto shortOfRank = [&](int t) {
+      const Eigen::VectorXd leading = Eigen::JacobiSVD<Eigen::MatrixXd>(R.topLeftCorner(t, t)).singularValues();
+      return !(leading(t - 1) > threshold);
+    };
+    if (shortOfRank(k)) {
+      // Said of the first column, in the caller's order, that the columns before it make:
+      // the leading columns of Z have the leading corner of R as theirs.
       int t = 1;
-      while (t < k && !ShortOfRank(S.topLeftCorner(t + 1, t + 1))) ++t;
+      while (t < k && !shortOfRank(t + 1)) ++t;
       t = std::min(t, k - 1);
-      const Eigen::VectorXd z = S.topLeftCorner(t, t).ldlt().solve(Eigen::VectorXd(S.block(0, t, t, 1)));
+      const Eigen::VectorXd z =
+          R.topLeftCorner(t, t).triangularView<Eigen::Upper>().solve(Eigen::VectorXd(R.block(0, t, t, 1)));
       const int dependent = at(t);
       tCombination made;
       double offset = mo.Mean[static_cast<std::size_t>(dependent)];
@@ -249,8 +266,11 @@ bool tMultipleRegression::Regress() {
            " are dependent");
       return false;
     }
-    inverse = solver.eigenvectors() * values.cwiseInverse().asDiagonal() * solver.eigenvectors().transpose();
-    const Eigen::MatrixXd beta = inverse * R;
+    const Eigen::MatrixXd beta = qr.solve(Ys);
+    // The inverse of the scaled cross products Z'Z = R'R.
+    const Eigen::MatrixXd Rinverse =
+        R.triangularView<Eigen::Upper>().solve(Eigen::MatrixXd(Eigen::MatrixXd::Identity(k, k)));
+    inverse = Rinverse * Rinverse.transpose();
     for (int j = 0; j < m_; ++j)
       for (int a = 0; a < k; ++a)
         coefficients_[static_cast<std::size_t>(at(a))][static_cast<std::size_t>(j)] =
