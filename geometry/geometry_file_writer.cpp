@@ -124,7 +124,7 @@ std::string AxisName(int axis) { return std::string(1, "XYZ"[axis]); }
 // of the file's lines.
 std::vector<std::string> Unwritable(const TSuspensionGeometryRecord& g, bool userCoordinates) {
   std::vector<std::string> names;
-  const auto holds = [](double value) { return GeometryFileValue(value).has_value(); };
+  const auto holds = GeometryFileHolds;
   for (const tValueLine line : kValueLines) {
     const tValueLineValues values = ValueLineValues(g, line);
     for (std::size_t k = 0; k < values.size(); ++k)
@@ -139,6 +139,9 @@ std::vector<std::string> Unwritable(const TSuspensionGeometryRecord& g, bool use
   table(g.SKP, "SKP");
   for (int n = 0; n <= MaxPointNumber; ++n) {
     if (!PointWritten(g, n)) continue;
+    // A point its fields hold as it stands they hold rounded as well.
+    const tGeoPoint& stored = g.Points[static_cast<std::size_t>(n)];
+    if (!userCoordinates && holds(stored.X) && holds(stored.Y) && holds(stored.Z)) continue;
     const tGeoPoint p = WrittenPoint(g, n, userCoordinates);
     const double xyz[] = {p.X, p.Y, p.Z};
     for (int axis = 0; axis < 3; ++axis)

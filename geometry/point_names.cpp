@@ -1,5 +1,6 @@
 #include "geometry/point_names.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -156,7 +157,15 @@ const tPointRow* DescribingRow(int n) {
 
 }  // namespace
 
-bool PointNumberOfAnyType(int n) { return n >= 0 && n <= MaxPointNumber && DescribingRow(n) != nullptr; }
+bool PointNumberOfAnyType(int n) {
+  // Asked for every line of every file read: the table is looked through once.
+  static const std::array<bool, kPointCount> described = [] {
+    std::array<bool, kPointCount> numbers{};
+    for (int k = 0; k < kPointCount; ++k) numbers[static_cast<std::size_t>(k)] = DescribingRow(k) != nullptr;
+    return numbers;
+  }();
+  return n >= 0 && n <= MaxPointNumber && described[static_cast<std::size_t>(n)];
+}
 
 std::string GetPointDescription(int n) {
   if (const tPointRow* row = DescribingRow(n)) {

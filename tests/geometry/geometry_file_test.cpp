@@ -719,6 +719,10 @@ TEST(GeometryFile, AValueTheFileCannotHoldIsRefusedByNameAndTheOldFileStays) {
   EXPECT_EQ(GeometryFileValue(999999.999), 999999.999);
   for (const double refused : {-100000.0, 1000000.0, 1e306, HUGE_VAL, -HUGE_VAL, double(NAN)})
     EXPECT_FALSE(GeometryFileValue(refused).has_value()) << refused;
+  // The quick test agrees with the field at and around its edges.
+  for (const double value : {-99999.9995, -99999.9994, -99999.0, -99998.9999, 0.0, 999998.9999, 999999.0,
+                             999999.9994, 999999.9995, 1e6, double(NAN), HUGE_VAL})
+    EXPECT_EQ(GeometryFileHolds(value), GeometryFileValue(value).has_value()) << value;
 
   TempFolder folder;
   const std::string path = folder.File("front.gem");
