@@ -1,7 +1,7 @@
 // The multiple regression: the points kept column by column, their moments taken about
 // the columns' means (in two passes, so that a column far from zero keeps its spread),
 // and the fit solved on the centred and scaled design matrix by a QR factorisation, whose
-// singular values against the data's precision tell terms that depend on one another
+// singular values at the data's precision tell terms that depend on one another
 // from terms that do not, whatever the scale of the data.
 
 #include <Eigen/Dense>
@@ -48,6 +48,29 @@ public:
 private:
   std::string text_;
 };
+
+// Householder QR of a tall matrix of contiguous columns, in place: R in and above the
+// diagonal (the reflectors below it are left as they come). Each reflection works on
+// whole column segments, which is what the fits of many thousand points spend their time on.
+void FactoriseInPlace(Eigen::Map<Eigen::MatrixXd>& A) {
+  const Eigen::Index rows = A.rows(), columns = A.cols();
+  for (Eigen::Index j = 0; j < std::min(rows, columns); ++j) {
+    const Eigen::Index length = rows - j - 1;
+    auto tail = A.col(j).tail(length);
+    const double alpha = A(j, j), tailSquares = tail.squaredNorm();
+    if (tailSquares == 0.0) continue;  // nothing below the diagonal to reflect away
+    const double beta = -std::copysign(std::sqrt(alpha * alpha + tailSquares), alpha);
+    const double tau = (beta - alpha) / beta;
+    tail /= alpha - beta;  // the reflector (1, tail)
+    A(j, j) = beta;
+    for (Eigen::Index l = j + 1; l < columns; ++l) {
+      auto other = A.col(l).tail(length);
+      const double share = tau * (A(j, l) + tail.dot(other));
+      A(j, l) -= share;
+      other -= share * tail;
+    }
+  }
+}
 
 }  // namespace
 
@@ -97,11 +120,12 @@ const tMultipleRegression::tMoments& tMultipleRegression::Moments() const {
   const auto column = [&](int c) {
     return Eigen::Map<const Eigen::ArrayXd>(columns_[static_cast<std::size_t>(c)].data(), N);
   };
-  std::array<bool, kColumns> flat{};
+  std::array<double, kColumns> largest{};  // the largest size of a value of each column
   for (int c = 0; c < width_; ++c) {
-    tCentre& centre = mo.Centre[static_cast<std::size_t>(c)];
-    flat[static_cast<std::size_t>(c)] = (column(c) == column(c)(0)).all();
-    if (flat[static_cast<std::size_t>(c)]) {
+    const auto k = static_cast<std::size_t>(c);
+    tCentre& centre = mo.Centre[k];
+    largest[k] = column(c).abs().maxCoeff();
+    if ((column(c) == column(c)(0)).all()) {
       // One value at every point: the value itself, no spread at all.
       centre.First = column(c)(0);
     } else {
@@ -109,26 +133,37 @@ const tMultipleRegression::tMoments& tMultipleRegression::Moments() const {
       // which carries the digits that a mean far from zero cannot hold.
       centre.First = column(c).mean();
       centre.Rest = (column(c) - centre.First).mean();
+      mo.Spreads[static_cast<std::size_t>(mo.Spread++)] = c;
     }
-    mo.Mean[static_cast<std::size_t>(c)] = centre.First + centre.Rest;
+    mo.Mean[k] = centre.First + centre.Rest;
   }
-  // Every column about its centre once, then the products of those columns.
-  centred_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(N));
-  const auto centred = [&](int c) {
-    return Eigen::Map<Eigen::ArrayXd>(centred_.data() + static_cast<std::size_t>(c) * static_cast<std::size_t>(N), N);
-  };
-  for (int c = 0; c < width_; ++c) {
-    const tCentre& a = mo.Centre[static_cast<std::size_t>(c)];
-    if (flat[static_cast<std::size_t>(c)]) centred(c).setZero();
-    else centred(c) = (column(c) - a.First) - a.Rest;
+  // The spread columns about their centres, factorised where they stand: R'R is their
+  // products, and the fit solves on R. Each column is taken to a size near 1 by a power of
+  // two (exact), so that no square in the factorisation overflows.
+  const int w = mo.Spread;
+  centred_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(N));
+  Eigen::Map<Eigen::MatrixXd> centred(centred_.data(), N, w);
+  std::array<double, kColumns> size{};
+  for (int a = 0; a < w; ++a) {
+    const int c = mo.Spreads[static_cast<std::size_t>(a)];
+    const tCentre& centre = mo.Centre[static_cast<std::size_t>(c)];
+    int exponent = 0;
+    std::frexp(largest[static_cast<std::size_t>(c)], &exponent);
+    size[static_cast<std::size_t>(a)] = std::ldexp(1.0, exponent);
+    centred.col(a) = ((column(c) - centre.First) - centre.Rest).matrix() * std::ldexp(1.0, -exponent);
   }
-  for (int c = 0; c < width_; ++c)
-    for (int d = 0; d <= c; ++d) {
-      const double sum = flat[static_cast<std::size_t>(c)] || flat[static_cast<std::size_t>(d)]
-                             ? 0.0
-                             : centred(c).matrix().dot(centred(d).matrix());
-      mo.Products[static_cast<std::size_t>(c)][static_cast<std::size_t>(d)] =
-          mo.Products[static_cast<std::size_t>(d)][static_cast<std::size_t>(c)] = sum / N;
+  if (w == 0) return mo;
+  FactoriseInPlace(centred);
+  const int rows = std::min(N, w);
+  Eigen::MatrixXd R = centred.topRows(rows).triangularView<Eigen::Upper>();
+  for (int a = 0; a < w; ++a) R.col(a) *= size[static_cast<std::size_t>(a)];
+  const Eigen::MatrixXd products = R.transpose() * R / N;
+  for (int a = 0; a < w; ++a)
+    for (int b = 0; b < w; ++b) {
+      const auto c = static_cast<std::size_t>(mo.Spreads[static_cast<std::size_t>(a)]);
+      const auto d = static_cast<std::size_t>(mo.Spreads[static_cast<std::size_t>(b)]);
+      mo.Products[c][d] = products(a, b);
+      mo.R[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] = a < rows ? R(a, b) : 0.0;
     }
   return mo;
 }
@@ -204,46 +239,53 @@ bool tMultipleRegression::Regress() {
   const auto scaleOf = [&](int c) { return scale[static_cast<std::size_t>(c)]; };
   std::array<double, kRegressionSize> scaleY{};
   for (int j = 0; j < m_; ++j) scaleY[static_cast<std::size_t>(j)] = scaleOf(n_ + j) > 0.0 ? scaleOf(n_ + j) : 1.0;
-  // The design matrix itself, each column about its centre (with a constant term) and of
-  // unit length, and the dependents alike: factorised as it stands, its condition is
-  // that of the data, where the cross products would square it.
+  // The fit solves the design matrix itself, factorised by QR (its condition is that of
+  // the data, where the cross products would square it): R of the design's columns and
+  // Q'y of the dependents. With a constant term they are the moments' own (the design's
+  // columns are the first spread ones); without one the columns keep their origin and are
+  // factorised here. Each is then taken to unit length, so that R has the singular
+  // values of the centred, scaled design matrix.
   const double root = std::sqrt(static_cast<double>(N));
-  const auto taken = [&](int c) -> Eigen::Map<const Eigen::VectorXd> {
-    const double* values = centred ? centred_.data() + static_cast<std::size_t>(c) * static_cast<std::size_t>(N)
-                                   : columns_[static_cast<std::size_t>(c)].data();
-    return Eigen::Map<const Eigen::VectorXd>(values, N);
-  };
-  Eigen::MatrixXd Z(N, k), Ys(N, m_);
-  // How far one rounding of the data moves a column of Z: its largest value against its
-  // spread. Centring a column far from zero leaves only the digits of its spread.
-  double precision = 1.0;
-  for (int a = 0; a < k; ++a) {
-    const int c = at(a);
-    Z.col(a) = taken(c) / (scaleOf(c) * root);
-    const double largest =
-        Eigen::Map<const Eigen::ArrayXd>(columns_[static_cast<std::size_t>(c)].data(), N).abs().maxCoeff();
-    precision = std::max(precision, largest / scaleOf(c));
+  Eigen::MatrixXd R(k, k), QtY = Eigen::MatrixXd::Zero(k, m_);
+  if (centred) {
+    for (int a = 0; a < k; ++a)
+      for (int b = 0; b < k; ++b) R(a, b) = mo.R[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)];
+    for (int s = k; s < mo.Spread; ++s)
+      for (int a = 0; a < k; ++a)
+        QtY(a, mo.Spreads[static_cast<std::size_t>(s)] - n_) =
+            mo.R[static_cast<std::size_t>(a)][static_cast<std::size_t>(s)];
+  } else {
+    std::vector<double> values(static_cast<std::size_t>(N) * static_cast<std::size_t>(k + m_));
+    Eigen::Map<Eigen::MatrixXd> design(values.data(), N, k + m_);
+    for (int a = 0; a < k + m_; ++a) {
+      const int c = a < k ? at(a) : n_ + a - k;
+      design.col(a) = Eigen::Map<const Eigen::VectorXd>(columns_[static_cast<std::size_t>(c)].data(), N) /
+                      std::max(scaleOf(c), std::numeric_limits<double>::min());
+    }
+    FactoriseInPlace(design);
+    R = design.topLeftCorner(k, k).triangularView<Eigen::Upper>();
+    QtY = design.topRightCorner(k, m_);
+    for (int a = 0; a < k + m_; ++a) {
+      const int c = a < k ? at(a) : n_ + a - k;
+      (a < k ? R.col(a) : QtY.col(a - k)) *= std::max(scaleOf(c), std::numeric_limits<double>::min());
+    }
   }
-  for (int j = 0; j < m_; ++j) {
-    if (scaleOf(n_ + j) > 0.0) Ys.col(j) = taken(n_ + j) / (scaleY[static_cast<std::size_t>(j)] * root);
-    else Ys.col(j).setZero();
-  }
+  for (int a = 0; a < k; ++a) R.col(a) /= scaleOf(at(a)) * root;
+  for (int j = 0; j < m_; ++j) QtY.col(j) /= scaleY[static_cast<std::size_t>(j)] * root;
   Eigen::MatrixXd inverse = Eigen::MatrixXd::Zero(k, k);
   if (k > 0) {
-    const Eigen::HouseholderQR<Eigen::MatrixXd> qr(Z);
-    const Eigen::MatrixXd R = qr.matrixQR().topRows(k).triangularView<Eigen::Upper>();
-    // R has the singular values of Z. One below what a rounding of the data could make
-    // of it, against the largest, is a column that the others make.
+    // R has the singular values of the design. One that the rounding of numbers of the
+    // data's precision could make of the largest is a column that the others make.
     const Eigen::VectorXd singular = Eigen::JacobiSVD<Eigen::MatrixXd>(R).singularValues();
     const double threshold =
-        singular(0) * static_cast<double>(std::max(N, k)) * std::numeric_limits<double>::epsilon() * precision;
+        singular(0) * static_cast<double>(std::max(N, k)) * std::numeric_limits<double>::epsilon();
     const auto shortOfRank = [&](int t) {
       const Eigen::VectorXd leading = Eigen::JacobiSVD<Eigen::MatrixXd>(R.topLeftCorner(t, t)).singularValues();
       return !(leading(t - 1) > threshold);
     };
     if (shortOfRank(k)) {
       // Said of the first column, in the caller's order, that the columns before it make:
-      // the leading columns of Z have the leading corner of R as theirs.
+      // the design's leading columns have the leading corner of R as theirs.
       int t = 1;
       while (t < k && !shortOfRank(t + 1)) ++t;
       t = std::min(t, k - 1);
@@ -266,7 +308,7 @@ bool tMultipleRegression::Regress() {
            " are dependent");
       return false;
     }
-    const Eigen::MatrixXd beta = qr.solve(Ys);
+    const Eigen::MatrixXd beta = R.triangularView<Eigen::Upper>().solve(QtY);
     // The inverse of the scaled cross products Z'Z = R'R.
     const Eigen::MatrixXd Rinverse =
         R.triangularView<Eigen::Upper>().solve(Eigen::MatrixXd(Eigen::MatrixXd::Identity(k, k)));
