@@ -9,10 +9,13 @@
 #include "analyses/axles/forms/axle_forms_install.h"
 #include "analyses/axles/forms/roll_axis_form.h"
 #include "analyses/axles/roll_axis.h"
+#include "core/drawing_unit.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/recording_canvas.h"
 #include "platform/scripted_messages.h"
+#include "tests/support/bound_canvas.h"
 #include "tests/support/form_driver.h"
+#include "tests/tables/reports/report_fixtures.h"
 
 using namespace axles;
 
@@ -143,6 +146,26 @@ TEST(RollAxis, TheAxisIsDrawnWherePlanAndSideMapItAndNotWithoutIt) {
   auto parallelRod = LiveAxle(tLateralLocator::Panhard);
   parallelRod.CurrentPoints[72].Y = 15;
   EXPECT_TRUE(axisLines(Computed(parallelRod), tRollAxisView::Plan).empty());
+}
+
+// A four-link rear whose Panhard rod lost both its points (a file without lines 71 and 72)
+// solved over a ride sweep to +-1 has its lateral locator nowhere: its views still draw
+// every point within the drawing unit's far-pixel bound, the wheels' ellipses included.
+TEST(RollAxis, ALocatorWithoutPointsDrawsWithinTheFarPixelBound) {
+  for (const double ride : {-1.0, 1.0}) {
+    report_testing::tSolvedTestCar car("TestCaseRear.gem", ZARIRIZ_SAMPLES_SOURCE);
+    car.g().Points[71] = car.g().Points[72] = {};
+    car.Compute(0.0, ride);
+    tRollAxis axis;
+    LoadRollAxis(car.g(), axis);
+    ComputeRollAxis(axis);
+    for (const std::string& text : RollAxisTexts(axis)) EXPECT_EQ(text.find("nan"), std::string::npos) << text;
+    for (const auto view : {tRollAxisView::Plan, tRollAxisView::Side}) {
+      testing_support::BoundCanvas canvas(400, 300);
+      DrawRollAxisView(axis, view, canvas, 400, 300);
+      EXPECT_LE(canvas.largest, 2LL * kFarPixel) << ride;
+    }
+  }
 }
 
 namespace {
