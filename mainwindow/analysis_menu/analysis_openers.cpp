@@ -45,6 +45,12 @@ tAnalysisDialog InstallAnalysisDialog(std::string_view dialogClass, tAnalysisDia
 
 bool AnalysisDialogInstalled(std::string_view dialogClass) { return Installed().contains(dialogClass); }
 
+std::vector<std::string> InstalledAnalysisDialogs() {
+  std::vector<std::string> names;
+  for (const auto& entry : Installed()) names.push_back(entry.first);
+  return names;
+}
+
 bool ShowAnalysisDialog(std::string_view dialogClass, tAnalysisRequest& request) {
   const auto dialog = Installed().find(dialogClass);
   if (dialog == Installed().end()) return false;

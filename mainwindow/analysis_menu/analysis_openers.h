@@ -125,6 +125,8 @@ const tAnalysisRow* FindAnalysisRow(std::string_view item, std::string_view dial
 // one it replaces.
 tAnalysisDialog InstallAnalysisDialog(std::string_view dialogClass, tAnalysisDialog dialog);
 bool AnalysisDialogInstalled(std::string_view dialogClass);
+// The class names of every installed dialog, in name order.
+std::vector<std::string> InstalledAnalysisDialogs();
 // Shows the installed dialog on a request made ready; false when none is installed.
 bool ShowAnalysisDialog(std::string_view dialogClass, tAnalysisRequest& request);
 

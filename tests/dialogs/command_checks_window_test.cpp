@@ -20,7 +20,7 @@
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "mainwindow/analysis_menu/menu_commands.h"
 #include "mainwindow/state/main_window_state.h"
-#include "tests/dialogs/every_form.h"
+#include "tests/support/installed_dialogs.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
 #include "tests/support/form_driver.h"
 
@@ -78,7 +78,7 @@ bool Complains(const std::string& text) {
 
 class CommandChecks : public MainWindowTest {
 protected:
-  CommandChecks() { dialogs_testing::InstallEveryForm(); }
+  CommandChecks() { installed_dialogs::InstallProgramForms(); }
 };
 
 TEST_F(CommandChecks, EachCommandOpensOnTheCarsItServesAndRefusesTheOthersWithItsSentence) {

@@ -1,4 +1,4 @@
-#include "tests/dialogs/every_form.h"
+#include "app/program_forms.h"
 
 #include "analyses/axles/forms/axle_forms_install.h"
 #include "analyses/bars/forms/bars_forms_install.h"
@@ -36,12 +36,11 @@
 #include "views/display_panel_routing.h"
 #include "views/printout_geometry.h"
 
-namespace dialogs_testing {
-
-void InstallEveryForm() {
+void InstallProgramForms() {
   static bool installed = false;
   if (installed) return;
   installed = true;
+  // Model code opens its dialogs through hooks; these put the real forms behind them.
   InstallSmallDialogs();
   InstallSolverAnalysisForm();
   InstallGeometryForms();
@@ -71,12 +70,13 @@ void InstallEveryForm() {
   InstallZepWindow();
   InstallSortTables();
   InstallDataExport();
+  // The loaded file's printouts and reports come from the layers above it.
   InstallPrintoutHooks();
   InstallSuspensionReportHooks();
   InstallSpecialDisplayPanels();
+  // Edited jig points reach the body through their jig's placement.
   InstallJigPointEdits();
+  // Loaded files solve their positions through the kinematic solver and draw the result.
   InstallSolver();
   InstallSolvedVehicleDrawing();
 }
-
-}  // namespace dialogs_testing
