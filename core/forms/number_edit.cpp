@@ -93,13 +93,12 @@ std::string TNumberEdit::OutOfRange(const std::string& typed, double value) cons
            typed + " was not taken.";
   if (!(value <= range_.Maximum))
     return what + " must be at most " + Figure(range_.Maximum) + ": " + typed + " was not taken.";
-  // The two ends of one range keep their order.
-  if (minimumOf_ && minimumOf_->HoldsNumber() &&
-      (strictPair_ ? !(value < minimumOf_->Value()) : value > minimumOf_->Value()))
+  // The two ends of one range keep their order: against the other end's value in force,
+  // whatever is typed in its box.
+  if (minimumOf_ && (strictPair_ ? !(value < minimumOf_->Value()) : value > minimumOf_->Value()))
     return what + (strictPair_ ? " must be below the maximum " : " must not be above the maximum ") +
            Figure(minimumOf_->Value()) + ": " + typed + " was not taken.";
-  if (maximumOf_ && maximumOf_->HoldsNumber() &&
-      (strictPair_ ? !(value > maximumOf_->Value()) : value < maximumOf_->Value()))
+  if (maximumOf_ && (strictPair_ ? !(value > maximumOf_->Value()) : value < maximumOf_->Value()))
     return what + (strictPair_ ? " must be above the minimum " : " must not be below the minimum ") +
            Figure(maximumOf_->Value()) + ": " + typed + " was not taken.";
   return {};
