@@ -14,7 +14,7 @@
 #include <string>
 
 // Beyond this no quantity of the program lies; a larger figure is a slip of the keys.
-inline constexpr double kLargestNumber = 1e7;
+inline constexpr double kLargestNumber = 1e6;
 
 // The values a box can hold, with the name its refusal gives the quantity.
 struct tNumberRange {

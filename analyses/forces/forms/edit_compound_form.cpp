@@ -146,8 +146,9 @@ void TEditCompoundForm::BuildRows() {
     const std::pair<TNumberEdit*, tPortionField> numbers[] = {{row.ZeroEdit, tPortionField::Start},
                                                               {row.TargetEdit, tPortionField::Finish},
                                                               {row.ForceEdit, tPortionField::Rate}};
-    for (const auto& [edit, field] : numbers)
-      connect(edit, &TNumberEdit::ValueEdited, this, [store, edit, field] { store(field, edit->text()); });
+    for (const auto& number : numbers)
+      connect(number.first, &TNumberEdit::ValueEdited, this,
+              [store, box = number.first, field = number.second] { store(field, box->text()); });
     connect(row.NameEdit, &QLineEdit::textEdited, this,
             [store](const QString& text) { store(tPortionField::Name, text); });
   }
