@@ -85,8 +85,8 @@ TEST_F(CommandChecks, EachCommandOpensOnTheCarsItServesAndRefusesTheOthersWithIt
   const auto items = CheckedItems();
   ASSERT_GE(items.size(), 20u);
   int opened = 0, refused = 0;
+  auto window = StartWindow();
   for (const std::string& car : SampleCars()) {
-    auto window = StartWindow();
     RunWithFile(*window, "FilesOpenMenu", car);
     const TSuspensionGeometryRecord& g = MainWindowState.GeoFile(1).Geometry();
     for (const auto& [item, rows] : items) {
@@ -112,6 +112,9 @@ TEST_F(CommandChecks, EachCommandOpensOnTheCarsItServesAndRefusesTheOthersWithIt
         for (const std::string& text : messages->Texts()) EXPECT_FALSE(Complains(text)) << text;
       }
     }
+    // The next car alone.
+    Run(*window, "FilesCloseMenu");
+    ASSERT_EQ(MainWindowState.nGeoFiles, 0);
   }
   EXPECT_GT(opened, 100);
   EXPECT_GT(refused, 100);
