@@ -8,7 +8,7 @@
 
 #include "analyses/axles/twist_bend.h"
 #include "core/formatting.h"
-#include "core/geometry_math.h"
+#include "suspension/solved_values.h"
 
 namespace axles {
 namespace {
@@ -74,6 +74,9 @@ std::string Shown(double value) { return value == kNoValue ? "       N/A" : Real
 tBearingTwist AnalyseBearingTwist(const TSuspensionGeometryRecord& record) {
   tTwistBend axle;
   LoadTwistBend(record, axle);
+  // A side that did not close has no solved links; what joins the sides needs both.
+  const tSolvedPosition solved(record);
+  const bool closed[2] = {solved.Closed(true), solved.Closed(false)};
   const tBendSide &rs = axle.Static[kBendRight], &ls = axle.Static[kBendLeft];
   const tBendSide &rd = axle.Dynamic[kBendRight], &ld = axle.Dynamic[kBendLeft];
   // The chassis by the two lower links' and the right upper link's chassis ends, the
@@ -88,17 +91,23 @@ tBearingTwist AnalyseBearingTwist(const TSuspensionGeometryRecord& record) {
   const tLink links[] = {{"Lower link right", &rs.A, &rs.E, &rd.A, &rd.E}, {"Lower link left ", &ls.A, &ls.E, &ld.A, &ld.E},
                          {"Upper link right", &rs.T, &rs.S, &rd.T, &rd.S}, {"Upper link left ", &ls.T, &ls.S, &ld.T, &ld.S},
                          {"Lateral link    ", &rs.I, &rs.J, &rd.I, &rd.J}};
-  for (const tLink& l : links) {
-    const tVector design = Minus(*l.axleStatic, *l.chassisStatic), solved = Minus(*l.axleSolved, *l.chassisSolved);
+  const bool linkClosed[] = {closed[0], closed[1], closed[0], closed[1], closed[0] && closed[1]};
+  for (std::size_t k = 0; k < std::size(links); ++k) {
+    const tLink& l = links[k];
+    const tVector design = Minus(*l.axleStatic, *l.chassisStatic), moved = Minus(*l.axleSolved, *l.chassisSolved);
     tLinkBearings b;
     b.Name = l.name;
     b.Length = std::sqrt(Dot(design, design));
-    b.SolvedLength = std::sqrt(Dot(solved, solved));
-    b.ChassisEnd = BearingAngle(chassis, Unit(design), Unit(solved));
-    b.AxleEnd = BearingAngle(body, Unit(design), Unit(solved));
+    if (linkClosed[k] && chassis && body) {
+      b.SolvedLength = std::sqrt(Dot(moved, moved));
+      b.ChassisEnd = BearingAngle(chassis, Unit(design), Unit(moved));
+      b.AxleEnd = BearingAngle(body, Unit(design), Unit(moved));
+    }
     out.Links.push_back(b);
   }
-  if (chassis && body) {
+  for (const bool right : {true, false})
+    if (!closed[right ? 0 : 1]) out.NotClosed.push_back(solved.NotClosedLine(right));
+  if (closed[0] && closed[1] && chassis && body) {
     // The axle's turn seen from the chassis: the angle of the rotation chassisᵀ · axle.
     double trace = 0.0;
     for (int i = 0; i < 3; ++i)
@@ -109,10 +118,10 @@ tBearingTwist AnalyseBearingTwist(const TSuspensionGeometryRecord& record) {
 }
 
 std::vector<std::string> BearingTwistLines(const TSuspensionGeometryRecord& record, const tBearingTwist& twist) {
-  std::vector<std::string> lines{"Bearings absorb Twist of " + record.Suspension_File_Name,
-                                 "Axle turn against the chassis " + Shown(twist.AxleTurn) + " degrees",
-                                 "",
-                                 "Link                Length    Solved   Chassis end  Axle end (degrees)"};
+  std::vector<std::string> lines{"Bearings absorb Twist of " + record.Suspension_File_Name};
+  lines.insert(lines.end(), twist.NotClosed.begin(), twist.NotClosed.end());
+  lines.insert(lines.end(), {"Axle turn against the chassis " + Shown(twist.AxleTurn) + " degrees", "",
+                             "Link                Length    Solved   Chassis end  Axle end (degrees)"});
   for (const tLinkBearings& b : twist.Links)
     lines.push_back(std::string(b.Name) + Shown(b.Length) + Shown(b.SolvedLength) + "  " + Shown(b.ChassisEnd) + Shown(b.AxleEnd));
   return lines;

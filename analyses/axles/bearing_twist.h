@@ -14,7 +14,7 @@
 namespace axles {
 
 // One link: its two ends' bearing angles in degrees; -99 where a frame or the link has
-// no direction (points that coincide).
+// no direction (points that coincide), or its side did not close.
 struct tLinkBearings {
   const char* Name = "";
   double Length = -99.0, SolvedLength = -99.0;
@@ -24,6 +24,7 @@ struct tLinkBearings {
 struct tBearingTwist {
   std::vector<tLinkBearings> Links;  // lower and upper links of each side, then the lateral link
   double AxleTurn = -99.0;           // the axle's turn against the chassis, degrees
+  std::vector<std::string> NotClosed;  // what is said of a side that did not close: its links are N/A
 };
 
 tBearingTwist AnalyseBearingTwist(const TSuspensionGeometryRecord& record);
