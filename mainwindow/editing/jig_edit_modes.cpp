@@ -191,6 +191,11 @@ void DrawJigPanels(tMainWindowHooks& hooks) {
   hooks.PaintFiles();
 }
 
+bool JigDrawingShown() {
+  tJigOfMode mode;
+  return St().EditJigMode >= 1 && JigOfMode(St().EditNumber, LeftSide(), mode);
+}
+
 void DrawJigPanel(int box, platform::Canvas& canvas, int width, int height) {
   auto& st = St();
   if (st.EditJigMode < 1) return;

@@ -6,11 +6,9 @@
 #include <QMenu>
 #include <string>
 
-#include "core/forms/dialog_form.h"
 #include "core/forms/paint_box.h"
 #include "geometry/display_options.h"
 #include "mainwindow/analysis_menu/menu_commands.h"
-#include "mainwindow/analysis_menu/part_editors.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/shell/menu_table.h"
 
@@ -33,7 +31,6 @@ void TMainForm::ConnectAnalysisCommands() {
   for (const std::string& item : MenuItemsAnswered())
     if (MenuItemReadiness(item) == tItemReadiness::Ready)
       ConnectCommand(item, [this, item] { RunMenuItem(item, *this); });
-  ConnectCommand("EditPartsCoords", [] { TDialogForm::ShowHelpTopic(kCoordinateSystemsHelp); });
   // One setting, the solver's: the menu's check mark follows it.
   ConnectCommand("UtilityAttachRotateNew", [this] {
     DisplayOptions.SystemAttachRotate = true;

@@ -155,7 +155,8 @@ TEST_F(RenderFormPartsTest, TheEditorsPreviewFollowsATypedSizeAndOnlyAcceptHands
     // The sketch option is a program setting: Cancel puts it back, Accept keeps it.
     EXPECT_EQ(DisplayOptions.GeoDisplayOptions.SketchOption_Spring, accepted ? 1 : style);
   }
-  EXPECT_TRUE(messages->log.empty());
+  // Each refused size says why once, and nothing else is said.
+  EXPECT_THAT(messages->Messages(), testing::ElementsAre("\"abc\" is not a number.", "\"abc\" is not a number."));
 }
 
 TEST_F(RenderFormPartsTest, MeasuringFromTheWheelCentreOpensThePointDialogOnIt) {

@@ -20,7 +20,6 @@
 #include "jigs/coords/coords_jig.h"
 #include "jigs/coords/coords_view.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
-#include "mainwindow/state/value_entry.h"
 #include "platform/messages.h"
 #include "suspension/solver_model.h"
 
@@ -714,22 +713,17 @@ QWidget* TGeoCoordsForm::BuildSolidModelPanel() {
   // Each edit takes a number or a mixed fraction; other text turns it red and changes nothing.
   const auto edit = [this, controls](const char* name, const char* caption, int x, int y, auto store) {
     NewLabel(controls, QString(name).replace("Edit", "Label"), caption, {x, y + 2, 50, 17});
-    auto* line = new QLineEdit(controls);
-    line->setObjectName(name);
-    line->setGeometry(x + 52, y, 70, 21);
-    connect(line, &QLineEdit::textChanged, this, [this, line, store](const QString& text) {
+    TNumberEdit* line = NewEdit(controls, name, {x + 52, y, 70, 21});
+    line->AcceptFractions();
+    connect(line, &TNumberEdit::ValueEdited, this, [this, store](double value) {
       if (updating_) return;
-      const tValueEntry entry = ValFraction(text.toStdString());
-      QPalette colours = line->palette();
-      colours.setColor(QPalette::Base, entry.Read() ? QColor(Qt::white) : QColor(Qt::red));
-      line->setPalette(colours);
-      if (!entry.Read()) return;
-      store(entry.value);
+      store(value);
       SolidModelChanged();
     });
     return line;
   };
   ScaleEdit = edit("ScaleEdit", "Scale", 0, 0, [this](double v) { SolidModel.Scale = v; });
+  ScaleEdit->SetRange(PositiveNumber("The scale"));
   SMangleEdits[0] = edit("SMelevationEdit", "Elevation", 130, 0, [this](double v) { SolidModel.Angles.Elevation = v; });
   SMangleEdits[1] = edit("SMrotationEdit", "Rotation", 260, 0, [this](double v) { SolidModel.Angles.Rotation = v; });
   SMangleEdits[2] = edit("SMspinEdit", "Spin", 390 - 20, 28, [this](double v) { SolidModel.Angles.Spin = v; });
@@ -814,18 +808,15 @@ QWidget* TGeoCoordsForm::BuildSolidModelPanel() {
 void TGeoCoordsForm::ShowSolidModelValues() {
   const bool was = updating_;
   updating_ = true;
-  const auto show = [](QLineEdit* edit, const std::string& text) {
-    edit->setText(QString::fromStdString(text));
-    QPalette colours = edit->palette();
-    colours.setColor(QPalette::Base, Qt::white);
-    edit->setPalette(colours);
+  const auto show = [](TNumberEdit* edit, double value, int width, int decimals) {
+    edit->ShowValue(value, QString::fromStdString(FixedPointText(value, width, decimals)));
   };
-  show(ScaleEdit, FixedPointText(SolidModel.Scale, 6, 3));
+  show(ScaleEdit, SolidModel.Scale, 6, 3);
   const double angles[3] = {SolidModel.Angles.Elevation, SolidModel.Angles.Rotation, SolidModel.Angles.Spin};
   const double centre[3] = {SolidModel.Centre.X, SolidModel.Centre.Y, SolidModel.Centre.Z};
   for (std::size_t a = 0; a < 3; ++a) {
-    show(SMangleEdits[a], FixedPointText(angles[a], 5, 1));
-    show(SMcentreEdits[a], FixedPointText(centre[a], 5, 1));
+    show(SMangleEdits[a], angles[a], 5, 1);
+    show(SMcentreEdits[a], centre[a], 5, 1);
   }
   // The bars, to the nearest whole step.
   SMscaleScrollBar->setValue(static_cast<int>(std::lround(SolidModel.Scale * 100)));

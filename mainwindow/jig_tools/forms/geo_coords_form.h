@@ -67,9 +67,9 @@ public:
   // The solid model of the file beside the frame, shown by View > Solid-Model graphics.
   QWidget* SolidModelPanel;
   TPaintBox* PaintBox2;
-  QLineEdit* ScaleEdit;
-  std::array<QLineEdit*, 3> SMangleEdits{};   // SMelevationEdit, SMrotationEdit, SMspinEdit
-  std::array<QLineEdit*, 3> SMcentreEdits{};  // SMxCenterEdit, SMyCenterEdit, SMzCenterEdit
+  TNumberEdit* ScaleEdit;
+  std::array<TNumberEdit*, 3> SMangleEdits{};   // SMelevationEdit, SMrotationEdit, SMspinEdit
+  std::array<TNumberEdit*, 3> SMcentreEdits{};  // SMxCenterEdit, SMyCenterEdit, SMzCenterEdit
   QScrollBar* SMscaleScrollBar;
   QScrollBar* SMelevationScrollBar;
   QScrollBar* SMrotationScrollBar;

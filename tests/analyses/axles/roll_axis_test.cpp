@@ -211,11 +211,12 @@ TEST(RollAxisForm, TheOptionsRecomputeAndTheScaleTakesAnyWholeNumber) {
     testing_support::Type(form, "MultipleEdit", "abc");
     EXPECT_EQ(form.MultipleEdit->Background(), QColor(Qt::red));
     EXPECT_EQ(form.Axis().Multiple, 100.0);
+    // No scale of 0 or below: the views would vanish or turn inside out.
     for (const char* scale : {"0", "-50"}) {
       testing_support::Type(form, "MultipleEdit", scale);
-      EXPECT_EQ(form.MultipleEdit->Background(), QColor(Qt::white)) << scale;
+      EXPECT_EQ(form.MultipleEdit->Background(), QColor(Qt::red)) << scale;
     }
-    EXPECT_EQ(form.Axis().Multiple, -50.0);
+    EXPECT_EQ(form.Axis().Multiple, 100.0);
     form.PlanPaintBox->PaintPicture();
     form.SidePaintBox->PaintPicture();
     EXPECT_TRUE(said->Messages().empty());

@@ -201,13 +201,13 @@ TEST(AxisForm, OpenedFromTheRotationCommandItShowsTheSolvedCrankWithTheSpringLev
     const tViewPlace v = form.Axis.View.GetPixelLocation(form.Axis.Static.V);
     EXPECT_NEAR(u.Z, v.Z, 1e-3);
     EXPECT_EQ(form.ElevationEdit->text().toStdString(), FixedPointText(form.Axis.View.Elevation, 8, 3));
-    // Bad text keeps the angle; a scale of 0 keeps the scale.
+    // Bad text keeps the angle; a scale below 0 is refused and keeps the scale.
     const double rotation = form.Axis.View.Rotation, scale = form.Axis.View.Scale;
     testing_support::Type(form, "RotationEdit", "abc");
     EXPECT_EQ(form.Axis.View.Rotation, rotation);
     testing_support::Type(form, "ScaleEdit", "-1");
     EXPECT_EQ(form.Axis.View.Scale, scale);
-    EXPECT_EQ(form.ScaleEdit->Background(), QColor(255, 255, 0));
+    EXPECT_EQ(form.ScaleEdit->Background(), QColor(255, 0, 0));
     form.PaintBox1->PaintPicture();
     Click(form, "CancelButton");
   }, 1);
