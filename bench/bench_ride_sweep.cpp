@@ -4,7 +4,10 @@
 // The counters give the heap allocations of a whole sweep divided by its positions
 // (results store pages aside, which the first sweep has already taken), and those of one
 // more position: the difference from a sweep of half the length, which shows what the
-// positions themselves allocate apart from the listings a run writes once.
+// positions themselves allocate apart from the listings a run writes once. Beside them,
+// the goal solvers' work a position: the attempts they end, their steps and derivative
+// passes, and the attempts that run into their iteration limit, so that a change that
+// makes the solver try more shows in the figures before it shows in the time.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +15,7 @@
 
 #include "allocation_count.h"
 #include "core/data_array.h"
+#include "core/solver_work.h"
 #include "core/sweep_options.h"
 #include "geometry/geometry_record.h"
 #include "geometry/geometry_unit.h"
@@ -50,16 +54,23 @@ void RideSweepOfTheDoubleAarmCar(benchmark::State& state) {
   request.MotionRatio = true;
   unit.ComputeSuspension(request);  // prepares the model and takes the store's pages
   long long runs = 0;
+  SolverWorkTally.Reset();
   const long long before = allocations;
   for (auto _ : state) {
     unit.ComputeSuspension(request);
     ++runs;
   }
   const long long allocated = allocations - before;
+  const tSolverWork work = SolverWorkTally.Total();
   if (g.tResults->GetNumberPoints() + 1 != kPositions || !messages->log.empty())
     state.SkipWithError("the sweep did not store every position cleanly");
   state.SetItemsProcessed(state.iterations() * kPositions);
-  state.counters["allocs_per_position"] = double(allocated) / double(std::max(runs, 1LL) * kPositions);
+  const double positions = double(std::max(runs, 1LL) * kPositions);
+  state.counters["allocs_per_position"] = double(allocated) / positions;
+  state.counters["attempts_per_position"] = double(work.Attempts) / positions;
+  state.counters["iterations_per_position"] = double(work.Iterations) / positions;
+  state.counters["derivative_passes_per_position"] = double(work.DerivativePasses) / positions;
+  state.counters["cutoffs_per_position"] = double(work.Cutoffs) / positions;
   const long long full = SweepAllocations(unit, request);
   SetRide(g, kShorterPositions);
   const long long shorter = SweepAllocations(unit, request);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <type_traits>
@@ -12,6 +11,7 @@
 #include "core/formatting.h"
 #include "core/numeric_text.h"
 #include "core/program_options.h"
+#include "core/solver_work.h"
 #include "core/text_routines.h"
 #include "core/trace.h"
 #include "platform/messages.h"
@@ -92,8 +92,7 @@ tSolverAnswers* KeptSolverAnswers() { return KeptAnswers(); }
 
 tDifferenceMatrix::tDifferenceMatrix(const tDifferenceMatrix& other)
     : tDifferenceMatrixFields(other),
-      solvedTextPending_(other.solvedTextPending_),
-      solvedMeasure_(other.solvedMeasure_) {
+      own_(other.own_) {
   DerivativeMatrix = Inverter.Matrix();
   RightSide = Inverter.RightSide();
 }
@@ -101,8 +100,7 @@ tDifferenceMatrix::tDifferenceMatrix(const tDifferenceMatrix& other)
 tDifferenceMatrix& tDifferenceMatrix::operator=(const tDifferenceMatrix& other) {
   if (this != &other) {
     tDifferenceMatrixFields::operator=(other);
-    solvedTextPending_ = other.solvedTextPending_;
-    solvedMeasure_ = other.solvedMeasure_;
+    own_ = other.own_;
     DerivativeMatrix = Inverter.Matrix();
     RightSide = Inverter.RightSide();
   }
@@ -134,9 +132,7 @@ void tDifferenceMatrix::Init(int NumberVariables, bool callerFlag, double accura
   ErrorHistory.Allocate();
   CutoffMessage = true;
   Inverter.Init(DerivativeMatrix, RightSide, Name);
-  // Room for the running traces and the result text, so that a solution never allocates.
-  ProgressTrace.reserve(2 * kProgressLength);
-  ProgressTraceOld.reserve(2 * kProgressOldLength);
+  // Room for the result text, so that a solution never allocates.
   ResultText.reserve(2 * kResultLength);
   if (Listing) ListResults.push_back(AccuracyLine("Solve"));
 }
@@ -167,18 +163,17 @@ void tDifferenceMatrix::ClearHistory() {
   Number_Restart = 0;
   ListResults.clear();
   // The progress a failure reports is this problem's, not that of the problems before.
-  ProgressTrace.clear();
-  ProgressTraceOld.clear();
+  ProgressCount = 0;
   Restart();
 }
 
 void tDifferenceMatrix::Restarting(const std::string& firstLine) {
+  own_.AttemptOpen = true;
   Process_Option = 0;
   nIter = 0;
   FailedFlag = false;
   TerminatedFlag = false;
-  ResultText.clear();
-  solvedTextPending_ = false;
+  ClearResultText();
   ++Number_Restart;
   if (Listing)
     ListResults.push_back(firstLine + Int(Number_Restart) + " after " + Int(IterationCount) + " iterations.");
@@ -204,11 +199,11 @@ void tDifferenceMatrix::RestartFromBest() {
 }
 
 void tDifferenceMatrix::Reset() {
+  own_.AttemptOpen = true;
   nIter = 1;
   Number_Restart = 0;
   FailedFlag = false;
-  ResultText.clear();
-  solvedTextPending_ = false;
+  ClearResultText();
   if (Listing) {
     ListResults.emplace_back();
     ListResults.push_back(AccuracyLine("Reset"));
@@ -269,13 +264,19 @@ bool tDifferenceMatrix::Completion() {
   if (!Usable()) {
     // Nothing can be solved: the run ends at once as a fatal failure.
     FailedFlag = TerminatedFlag = true;
-    solvedTextPending_ = false;
+    own_.Pending = tPendingText::None;
     ResultText = CutText(Name + (TooManyVariables ? " has too many variables." : " has no variables."), 80);
     return true;
   }
-  return WithUnknowns(Number_Variables, [this](auto n) {
+  const bool ended = WithUnknowns(Number_Variables, [this](auto n) {
     return Process_Option >= 0 ? DerivativePass(n) : SolutionStep(n);
   });
+  // Steps taken past the end (a caller carrying a solution on) belong to the attempt ended.
+  if (ended && own_.AttemptOpen) {
+    own_.AttemptOpen = false;
+    tSolverWorkTally::CountAttempt(FailedFlag && !TerminatedFlag);
+  }
+  return ended;
 }
 
 template <class tCount>
@@ -306,6 +307,7 @@ bool tDifferenceMatrix::DerivativePass(tCount n) {
     return false;
   }
   // The next evaluation is at the base point again, where the steps begin.
+  tSolverWorkTally::CountDerivativePass();
   Process_Option = -1;
   nIter = 0;
   for (int i = 0; i < n; ++i) Values[i] = BaseValues[i];
@@ -316,6 +318,7 @@ template <class tCount>
 bool tDifferenceMatrix::SolutionStep(tCount n) {
   tMatrix9x9& inverse = *DerivativeMatrix;
   bool fatal = false;
+  tSolverWorkTally::CountIteration();
   if (nIter == 0) {
     ListDerivativeMatrix(false);
     // Only the N x N block is ever shown: the rows that hold it are kept in one block.
@@ -324,7 +327,7 @@ bool tDifferenceMatrix::SolutionStep(tCount n) {
                                      GaussJordanTrace)) {
       if (Listing) ListResults.push_back("Terminate solver due to failure to invert derivative matrix.");
       FailedFlag = TerminatedFlag = true;
-      solvedTextPending_ = false;
+      own_.Pending = tPendingText::None;
       ResultText = CutText(Name + " Can not invert derivative matrix.", 80);
       fatal = true;
     }
@@ -376,7 +379,7 @@ bool tDifferenceMatrix::SolutionStep(tCount n) {
         ListResults.push_back(nan ? "Terminate solver due to a value that is not a number"
                                   : "Terminate solver due to Overflow");
       FailedFlag = TerminatedFlag = true;
-      solvedTextPending_ = false;
+      own_.Pending = tPendingText::None;
       ResultText = CutText(Name + (nan ? " not a number" : " overflow"), 80);
       fatal = true;
     }
@@ -453,20 +456,66 @@ void tDifferenceMatrix::RecordHistory(tCount n, double measure) {
   }
 }
 
-void tDifferenceMatrix::SetSolvedText(double measure) {
-  // Written when it is read: most solutions are never asked for their text.
+void tDifferenceMatrix::ClearResultText() {
   ResultText.clear();
-  solvedMeasure_ = measure;
-  solvedTextPending_ = true;
+  own_.Pending = tPendingText::None;
+}
+
+// The outcome's text is written when it is read: most solutions are never asked for it,
+// and an attempt that a caller halves and tries again is asked for none.
+void tDifferenceMatrix::SetSolvedText(double measure) {
+  ResultText.clear();
+  own_.Pending = tPendingText::Solved;
+  own_.Measure = measure;
+}
+
+void tDifferenceMatrix::SetCutoffText(double measure) {
+  ResultText.clear();
+  own_.Pending = tPendingText::Cutoff;
+  own_.Measure = measure;
+  own_.Iteration = nIter;
+  own_.ProgressSteps = ProgressCount;
 }
 
 const std::string& tDifferenceMatrix::ResultTextNow() const {
-  if (solvedTextPending_) {
-    solvedTextPending_ = false;
-    ResultText.append(Name).append(" solved to ").append(Exp12(solvedMeasure_)).append(" of ").append(Exp12(Accuracy));
-    if (ResultText.size() > kResultLength) ResultText.resize(kResultLength);
+  const double measure = own_.Measure;
+  switch (own_.Pending) {
+    case tPendingText::None: return ResultText;
+    case tPendingText::Solved:
+      ResultText.append(Name).append(" solved to ").append(Exp12(measure)).append(" of ").append(Exp12(Accuracy));
+      if (ResultText.size() > kResultLength) ResultText.resize(kResultLength);
+      break;
+    case tPendingText::Cutoff: {
+      const int n = own_.Iteration;
+      ResultText = CutText(Name + "  " + CutText(Int(n), 3) + " iterations " + Exp12(measure) + " of " +
+                               Exp12(Accuracy) + kBreak + ProgressTraceOld(own_.ProgressSteps) + kBreak +
+                               " Final nIter=" + Int(n) + FormatRealWithExponent(14, 8, measure),
+                           kResultLength);
+      break;
+    }
   }
+  own_.Pending = tPendingText::None;
   return ResultText;
+}
+
+std::string tDifferenceMatrix::ProgressTraceOld(int steps) const {
+  // Items of the steps gather in a running part; once it is past 60 characters it moves
+  // to the older part at the next item, and the older part stops taking items at 180.
+  std::string running, older;
+  const int count = std::min({steps, ProgressCount, ProgressSteps});
+  for (int k = 0; k < count && older.size() < 180; ++k) {
+    const std::string item =
+        " nIter=" + Int(Progress[k].Iteration) + FormatRealWithExponent(14, 8, Progress[k].Measure);
+    if (running.size() > 60) {
+      older += running;
+      if (older.size() > kProgressOldLength) older.resize(kProgressOldLength);
+      running = item;
+    } else {
+      running += item;
+      if (running.size() > kProgressLength) running.resize(kProgressLength);
+    }
+  }
+  return older;
 }
 
 void tDifferenceMatrix::AddSolutionLines(const std::string& measure, const std::string& accuracy) {
@@ -493,7 +542,10 @@ bool tDifferenceMatrix::StopRules(double measure) {
           "Do you want to RESTART and try more iterations?",
       }));
     }
-    if (restart) Restart();
+    if (restart) {
+      tSolverWorkTally::CountAttempt(true);  // the attempt ends here, and the next begins
+      Restart();
+    }
     improving = restart;
   }
   const bool cutoff = (nIter >= IterationLimit && !improving) || nIter >= HardIterationLimit;
@@ -509,11 +561,7 @@ bool tDifferenceMatrix::StopRules(double measure) {
   }
   if (cutoff) {
     FailedFlag = true;
-    solvedTextPending_ = false;
-    ResultText = CutText(Name + "  " + CutText(Int(nIter), 3) + " iterations " + Exp12(measure) + " of " +
-                             Exp12(Accuracy) + kBreak + ProgressTraceOld + kBreak + " Final nIter=" + Int(nIter) +
-                             FormatRealWithExponent(14, 8, measure),
-                         80);
+    SetCutoffText(measure);
     if (!CutoffMessage) return true;
     const bool accept = Decide(&tSolverAnswers::Accept, tReplay::AsKept, HistoryHasRoom(), platform::Lines({
         "ERROR: The solver has performed too many iterations without finding a solution.",
@@ -525,7 +573,7 @@ bool tDifferenceMatrix::StopRules(double measure) {
         "Do you accept the final result?",
     }));
     if (accept) {
-      solvedTextPending_ = false;
+      own_.Pending = tPendingText::None;
       ResultText = CutText(Name + " solved to " + FormatRealWithExponent(14, 8, measure) + " of " +
                                FormatRealWithExponent(12, 6, Accuracy),
                            80);
@@ -545,27 +593,16 @@ bool tDifferenceMatrix::StopRules(double measure) {
     if (Decide(&tSolverAnswers::RestartIteration, tReplay::WhileRoom, room,
                platform::Lines({"Iteration number " + Int(nIter) + " of attempt " + Int(Number_Restart),
                                 "Do you want to Restart the iteration?"}))) {
+      tSolverWorkTally::CountAttempt(true);
       Restart();
       return false;
     }
     return true;
   }
 
-  // The running trace of the steps, for the failure text of a later cutoff. Only its
-  // older part is ever shown, and that part stops growing once it is full.
-  if (ProgressTraceOld.size() >= 180) return false;
-  char item[64];
-  std::snprintf(item, sizeof item, " nIter=%d%s", nIter, FormatRealWithExponent(14, 8, measure).c_str());
-  if (ProgressTrace.size() > 60) {
-    if (ProgressTraceOld.size() < 180) {
-      ProgressTraceOld += ProgressTrace;
-      if (ProgressTraceOld.size() > kProgressOldLength) ProgressTraceOld.resize(kProgressOldLength);
-    }
-    ProgressTrace = item;
-  } else {
-    ProgressTrace += item;
-    if (ProgressTrace.size() > kProgressLength) ProgressTrace.resize(kProgressLength);
-  }
+  // The running trace of the steps, for the failure text of a later cutoff: its words
+  // are written only if that text is read.
+  if (ProgressCount < ProgressSteps) Progress[ProgressCount++] = {nIter, measure};
   return false;
 }
 

@@ -76,8 +76,16 @@ struct tDifferenceMatrixFields {
   std::vector<std::string> ListResults;
   std::string Name;
   bool GaussJordanTrace = false;
-  std::string ProgressTrace;
-  std::string ProgressTraceOld;
+  // The error measure of each of the first steps of a problem: the running trace of
+  // " nIter=" items that a cutoff's text shows (ProgressTraceOld) is written from them
+  // when that text is read. The trace holds no more than the first ten steps' items.
+  struct tProgressStep {
+    int Iteration = 0;
+    double Measure = 0.0;
+  };
+  static constexpr int ProgressSteps = 16;
+  std::array<tProgressStep, ProgressSteps> Progress{};
+  int ProgressCount = 0;
   int BestIteration = 0;
   double BestResult = 0.0;
   double BestHalf = 0.0;
@@ -113,6 +121,9 @@ public:
   void Init(int NumberVariables, bool CallerFlag, double Accuracy, bool Listing, const std::string& Name);
   void Done();
   void SetAskToAccept(bool flag) { CutoffMessage = flag; }
+  // The older part of the running trace of the first `steps` steps (all kept by default),
+  // as the failure text of a cutoff shows it.
+  std::string ProgressTraceOld(int steps = ProgressSteps) const;
   void ClearListing() { ListResults.clear(); }
   void CopyListing(std::vector<std::string>& list) const;
   std::string ListingCountText() const;
@@ -175,9 +186,20 @@ private:
   template <class tCount>
   void RecordHistory(tCount n, double measure);
   void SetSolvedText(double measure);
+  void SetCutoffText(double measure);
+  void ClearResultText();
   const std::string& ResultTextNow() const;
-  mutable bool solvedTextPending_ = false;
-  double solvedMeasure_ = 0.0;
+  // The outcome whose text is still to be written into ResultText when it is read: the
+  // solution steps keep numbers only.
+  enum class tPendingText { None, Solved, Cutoff };
+  struct tOwnState {
+    tPendingText Pending = tPendingText::None;
+    double Measure = 0.0;
+    int Iteration = 0;
+    int ProgressSteps = 0;      // of the trace, at the cutoff
+    bool AttemptOpen = false;  // begun and not yet ended (for the work tally)
+  };
+  mutable tOwnState own_;
   void AddSolutionLines(const std::string& measure, const std::string& accuracy);
   std::string AccuracyLine(const char* word) const;
   void ListMatrix(const char* lastHeader);

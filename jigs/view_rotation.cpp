@@ -5,6 +5,7 @@
 
 #include "core/difference_matrix.h"
 #include "core/formatting.h"
+#include "core/goal_solve.h"
 
 namespace {
 
@@ -41,27 +42,26 @@ tRotationSolution SolverRotation(const t3Dpoint& p1, const t3Dpoint& p2, const t
     solver.Goals[k] = goals[k] * kDegrees;
   }
   solver.ClearListing();
-  solver.ClearHistory();
-  solver.Reset();
   tRotationSolution s;
-  do {
-    solver.Process();
+  const tGoalSolveOutcome outcome = RunGoalSolve(solver, [&] {
     const tRotationAngles a{solver.Values[0], solver.Values[1], solver.Values[2]};
     const t3Dpoint r1 = ViewRotatePoint(p1, origin, a), r2 = ViewRotatePoint(p2, origin, a),
                    r3 = ViewRotatePoint(p3, origin, a);
     solver.Results[0] = (r2.Z - r1.Z) * kDegrees;
     solver.Results[1] = (r2.Y - r1.Y) * kDegrees;
     solver.Results[2] = (r3.Z - r1.Z) * kDegrees;
-    ++s.Count;
-  } while (!solver.Completion());
+  });
+  s.Count = outcome.Evaluations;
   s.Determinant = solver.Determinant();
-  s.Angles = {solver.Values[0], solver.Values[1], solver.Values[2]};
-  s.Success = !solver.Failed();
+  s.Success = outcome.Solved;
+  // Angles a failed solve wandered to turn no picture: the estimates come back.
+  s.Angles = s.Success ? tRotationAngles{solver.Values[0], solver.Values[1], solver.Values[2]} : estimates;
   if (!s.Success) {
-    std::string derivatives, inverse;
+    std::string derivatives;
     solver.SavedMatrixText(derivatives);
-    s.Problem = "SolverMessage is \"" + solver.ResultMessage() + "\".\r\nStringDeterm is" +
-                RealToText15(s.Determinant) + "\r\nStringDerivativeMatrix\r\n" + derivatives;
+    s.Problem = "SolverMessage is \"" + outcome.SolverMessage + "\".\r\nStringDeterm is" + RealToText15(s.Determinant) +
+                "\r\nStringDerivativeMatrix\r\n" + derivatives;
+    for (const std::string& note : outcome.Notes) s.Problem += "\r\n" + note;
   }
   solver.Done();
   return s;

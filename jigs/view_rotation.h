@@ -2,7 +2,8 @@
 // The view angles of the solid-model pictures: a point seen after the view's spin,
 // rotation and elevation (degrees), and the solver that finds the angles placing two
 // points on given offsets from a third. The solver never shows anything: a failure comes
-// back with its explanation for the caller's one message, and the angles it reached.
+// back with its explanation (what the solver said included) for the caller's one
+// message, and with the estimates it started from.
 
 #include <string>
 
@@ -19,7 +20,7 @@ t3Dpoint ViewRotatePoint(const t3Dpoint& p, const t3Dpoint& origin, const tRotat
 
 struct tRotationSolution {
   bool Success = false;
-  tRotationAngles Angles;  // the solution, or the solver's last angles after a failure
+  tRotationAngles Angles;  // the solution, or the estimates after a failure
   double Determinant = 0.0;
   int SpareCount = 0, Count = 0;  // Count: the evaluations
   std::string Problem;            // why it failed: the solver's message, determinant and matrices

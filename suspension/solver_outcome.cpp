@@ -1,7 +1,5 @@
 #include "suspension/solver_outcome.h"
 
-#include <cmath>
-
 #include "core/formatting.h"
 #include "core/numeric_text.h"
 
@@ -9,11 +7,4 @@ std::string SolverStepRow(const tDifferenceMatrix& solver) {
   std::string row = std::to_string(solver.IterationCount) + "  ";
   for (int i = 0; i < solver.NumberOfVariables(); ++i) row += RealToText15(solver.Values[i]) + "  ";
   return row + "  " + GeneralRealText(solver.LastSumSq, 15);
-}
-
-bool SolutionIsNumber(const tDifferenceMatrix& solver) {
-  if (!std::isfinite(solver.MaximumError())) return false;
-  for (int i = 0; i < solver.NumberOfVariables(); ++i)
-    if (!std::isfinite(solver.Values[i]) || !std::isfinite(solver.Results[i])) return false;
-  return true;
 }

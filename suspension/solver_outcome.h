@@ -6,8 +6,7 @@
 #include <string>
 
 #include "core/difference_matrix.h"
+#include "core/goal_solve.h"  // SolutionIsNumber
 
 // Step count, the Values (each 15 wide and two blanks), then the step's error measure.
 std::string SolverStepRow(const tDifferenceMatrix& solver);
-// The Values, Results and largest error are all finite.
-bool SolutionIsNumber(const tDifferenceMatrix& solver);

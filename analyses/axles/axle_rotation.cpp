@@ -10,9 +10,9 @@
 #include "body/rigid_part.h"
 #include "core/difference_matrix.h"
 #include "core/geometry_math.h"
+#include "core/goal_solve.h"
 #include "geometry/geometry_unit.h"
 #include "jigs/jig_drawing_style.h"
-#include "platform/messages.h"
 #include "views/solid_sketch.h"
 
 namespace axles {
@@ -38,21 +38,22 @@ t3Dpoint At(const t3Dpart& part, int n) {
   return p;
 }
 
-// One trial placement of the housing: the five hub conditions and the mode's sixth.
-void Evaluate(tAxleRotation& a, t3Dpart& part, tAxleSolveMode mode, std::array<double, 9>& values,
-              std::array<double, 9>& results, bool initialise) {
+// One trial placement of the housing: the five hub conditions and the mode's sixth;
+// `rotation` takes the trial's axle rotation.
+void Evaluate(const tAxleRotation& a, t3Dpart& part, tAxleSolveMode mode, std::array<double, 9>& values,
+              std::array<double, 9>& results, double& rotation, bool initialise) {
   if (initialise) values.fill(0.0);
   part.MovePart({values[0], values[1], values[2], values[3], values[4], values[5]});
   const t3Dpoint p0 = At(part, kPartHubRight), p1 = At(part, kPartHubLeft), p2 = At(part, kPartGround);
   const t3Dpoint v = At(part, kPartV);
-  a.LastRotation = AxleRotationAngle(p0, p2);
+  rotation = AxleRotationAngle(p0, p2);
   const double lengthChange = PointDistance(v, a.DynU) - a.StaticUV;
   results[0] = p0.X - a.HubRight.X;
   results[1] = p0.Y - a.HubRight.Y;
   results[2] = p0.Z - a.HubRight.Z;
   results[3] = p1.X - a.HubLeft.X;
   results[4] = p1.Z - a.HubLeft.Z;
-  results[5] = mode == tAxleSolveMode::Rotation ? a.LastRotation : lengthChange;
+  results[5] = mode == tAxleSolveMode::Rotation ? rotation : lengthChange;
 }
 
 void MarkCircle(platform::Canvas& c, int x, int y) {
@@ -117,40 +118,24 @@ bool SolveAxleRotation(tAxleRotation& a, tAxleSolveMode mode, double target) {
   for (int n = 0; n < kVariables; ++n) part.Define3LocalPoint(n, local[static_cast<std::size_t>(n)], n);
   solver.StepSizes.fill(kStep);
   solver.ClearListing();
-  Evaluate(a, part, mode, solver.Values, solver.Results, true);
+  double rotation = 0.0;
+  Evaluate(a, part, mode, solver.Values, solver.Results, rotation, true);
   solver.Goals = solver.Results;
   solver.Goals[5] = target;
-  // The solver's questions are asked once in a solve, not at each of its attempts, and
-  // what it has to say of a failure goes behind the one message of the failed solve.
-  platform::GatheredMessages solverSaid;
-  {
-    tSolverAnswers answers;
-    const tKeepSolverAnswers keep(answers);
-    const platform::ScopedMessageRoute route(solverSaid);
-    solver.ClearHistory();
-    solver.Reset();
-    do {
-      solver.Process();
-      Evaluate(a, part, mode, solver.Values, solver.Results, false);
-    } while (!solver.Completion());
+  const tGoalSolveOutcome outcome =
+      RunGoalSolve(solver, [&] { Evaluate(a, part, mode, solver.Values, solver.Results, rotation, false); });
+  SayGoalSolve("GeoRearaxleRotationUnit Problem=True after pSolverRearAxle", outcome);
+  // A housing the solver could not place is no answer: the last solved one stays.
+  if (outcome.Solved) {
+    a.MovedK = At(part, kPartK);
+    a.MovedJ = At(part, kPartJ);
+    a.MovedV = At(part, kPartV);
+    a.LastRotation = rotation;
+    a.Solved = true;
   }
-  const bool failed = solver.Failed();
-  if (failed) {
-    std::string details;
-    for (const std::string& text : solverSaid.Texts()) details += text + "\n";
-    platform::ShowMessageWithDetails("GeoRearaxleRotationUnit Problem=True after pSolverRearAxle\r\nSolverMessage is \"" +
-                                         solver.ResultMessage() + "\".",
-                                     details);
-  } else {
-    solverSaid.ShowGathered();
-  }
-  a.MovedK = At(part, kPartK);
-  a.MovedJ = At(part, kPartJ);
-  a.MovedV = At(part, kPartV);
-  a.Solved = true;
   part.Done();
   solver.Done();
-  return !failed;
+  return outcome.Solved;
 }
 
 tAxleListing ListAxleRotation(const tAxleRotation& a) {

@@ -5,7 +5,8 @@
 // ground point, K, J and V) either by an angle or until the torque arm has changed
 // its length by a target, while both hub centres keep their computed X and Z. Every
 // solve builds its own goal solver and part. No Qt: a failed solve says one message
-// through platform::ShowMessage and keeps the last trial placement.
+// through the message handler and leaves the placement of the last solve that closed
+// (the computed position before the first) and its rotation as they were.
 
 #include <string>
 
@@ -27,8 +28,8 @@ struct tAxleRotation {
   t3Dpoint MovedJ, MovedK, MovedV;
   t3Dpoint F;  // the foot of dynamic V on the dynamic axle line
   double StaticIJ = 0.0, StaticUV = 0.0, StaticPinion = 0.0;
-  double LastRotation = 0.0;  // degrees, of the last evaluation
-  bool Solved = false;        // the U-V length is listed from the first solve on
+  double LastRotation = 0.0;  // degrees, of the last solve that closed
+  bool Solved = false;        // a solve has closed: the U-V length is listed from then on
   // What the views draw besides.
   t3Dpoint ContactRight, ContactLeft;
   double Diameter = 0.0, Rim = 0.0;
@@ -53,7 +54,7 @@ void LoadAxleRotation(const TSuspensionGeometryRecord& record, tAxleRotation& ax
 // upright, positive with the hub centre ahead (+X) of the ground point.
 double AxleRotationAngle(const t3Dpoint& hub, const t3Dpoint& ground);
 // One solve for the target (degrees, or the torque arm's length change from its static
-// length); false, after its one message, when the solver failed.
+// length); false, after its one message and with J', K', V' unchanged, when it failed.
 bool SolveAxleRotation(tAxleRotation& axle, tAxleSolveMode mode, double target);
 tAxleListing ListAxleRotation(const tAxleRotation& axle);
 

@@ -8,6 +8,7 @@
 #include "analyses/bellcrank/bell_crank_axis.h"
 #include "core/difference_matrix.h"
 #include "core/formatting.h"
+#include "core/goal_solve.h"
 #include "platform/messages.h"
 
 namespace {
@@ -127,45 +128,53 @@ bool tBellCrankAxis::Solve(int variables) {
   }
   solver.ClearListing();
   solver.Values[0] = View.Elevation, solver.Values[1] = View.Rotation, solver.Values[2] = View.Spin;
-  Previous = {View.Elevation, View.Rotation, View.Spin};
-  solver.ClearHistory();
-  solver.Reset();
-  do {
-    solver.Process();
-    EvaluateTrial(solver.Values, variables, solver.Results);
-  } while (!solver.Completion());
-  const bool failed = solver.Failed();
-  if (failed)
-    platform::ShowMessage(platform::Lines({std::string(variables == 2 ? "SolvePixels" : "Solve3pixels") +
-                                               " Problem=True after tSolver",
-                                           "SolverMessage is \"" + solver.ResultMessage() + "\"."}));
+  const std::array<double, 3> start{View.Elevation, View.Rotation, View.Spin};
+  Previous = start;
+  const tGoalSolveOutcome outcome =
+      RunGoalSolve(solver, [&] { EvaluateTrial(solver.Values, variables, solver.Results); });
+  SayGoalSolve(std::string(variables == 2 ? "SolvePixels" : "Solve3pixels") + " Problem=True after tSolver", outcome);
+  // The angles a failed solve wandered to are no view: it starts where it began.
+  if (!outcome.Solved) View.Elevation = start[0], View.Rotation = start[1], View.Spin = start[2];
   solver.Done();
-  return !failed;
+  return outcome.Solved;
 }
 
 bool tBellCrankAxis::SolvePixels() { return Solve(2); }
 bool tBellCrankAxis::Solve3pixels() { return Solve(3); }
 
-void tBellCrankAxis::ViewFromEstimate(int option, double elevation, double rotation, const std::string& title) {
+bool tBellCrankAxis::ViewFromEstimate(int option, double elevation, double rotation, const std::string& title) {
+  const tAxisView before = View;
   View.Elevation = elevation, View.Rotation = rotation;
   BellCrankAxisOptions.SolverOption = option;
-  SolvePixels();
+  // A view that was not found leaves the one the user had, after the solve's one message.
+  if (!SolvePixels()) {
+    View = before;
+    return false;
+  }
   platform::ShowMessage(platform::Lines({title, "Elevation" + RealToText10(elevation) + RealToText10(View.Elevation),
                                          "Rotation " + RealToText10(rotation) + RealToText10(View.Rotation)}));
+  return true;
 }
 
-void tBellCrankAxis::ViewAlongAxis() {
-  ViewFromEstimate(0, AlongElevation, AlongRotation, "Initial estimate and Solution for View-down-axis");
+bool tBellCrankAxis::ViewAlongAxis() {
+  return ViewFromEstimate(0, AlongElevation, AlongRotation, "Initial estimate and Solution for View-down-axis");
 }
 
-void tBellCrankAxis::ViewPerpendicular() {
-  ViewFromEstimate(1, PlaneElevation, PlaneRotation, "Initial estimate and Solution for view in plane");
+bool tBellCrankAxis::ViewPerpendicular() {
+  return ViewFromEstimate(1, PlaneElevation, PlaneRotation, "Initial estimate and Solution for view in plane");
 }
 
-void tBellCrankAxis::ViewByOption(int option) {
+bool tBellCrankAxis::ViewByOption(int option) {
+  const tAxisView before = View;
+  const std::array<std::string, 3> bestBefore = BestTexts;
+  const int evaluationsBefore = Evaluations;
   BellCrankAxisOptions.SolverOption = option;
   Estimate3angles();
-  Solve3pixels();
+  if (Solve3pixels()) return true;
+  View = before;
+  BestTexts = bestBefore;
+  Evaluations = evaluationsBefore;
+  return false;
 }
 
 void tBellCrankAxis::Derivatives(double horiz, double vert) {

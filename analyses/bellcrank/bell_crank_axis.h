@@ -113,11 +113,12 @@ public:
   static double LimitStep(double previous, double trial);
   // One Up/Down/Left/Right step of 5 degrees.
   void Derivatives(double horiz, double vert);
-  // The menu's two-angle views: along the axis and perpendicular to it.
-  void ViewAlongAxis();
-  void ViewPerpendicular();
+  // The menu's two-angle views: along the axis and perpendicular to it. A view that was
+  // not found leaves the view (and what the estimate found) as it was: false then.
+  bool ViewAlongAxis();
+  bool ViewPerpendicular();
   // A three-angle view of an option (5, 6, 10, 11, 12, 20, 21, 22).
-  void ViewByOption(int option);
+  bool ViewByOption(int option);
 
   // ---- the axis commands ----
   static int DirectionSign(const t3Dpoint& A, const t3Dpoint& B);
@@ -163,6 +164,6 @@ private:
   t3Dpoint PivotOf(tAxisPivot pivot) const;
   t3Dpoint TargetOf(tAxisTarget target) const;
   bool Solve(int variables);
-  void ViewFromEstimate(int option, double elevation, double rotation, const std::string& title);
+  bool ViewFromEstimate(int option, double elevation, double rotation, const std::string& title);
   void EvaluateTrial(const std::array<double, 9>& values, int variables, std::array<double, 9>& results);
 };

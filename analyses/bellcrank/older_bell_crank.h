@@ -84,7 +84,8 @@ public:
 
   // False when the rod cannot reach M's circle or W lies on the axis (said once).
   bool DoClosedFormula(const t3Dpoint& target, double rodLength);
-  // False, said once, on the left side or where the rod does not end on the lower A-arm.
+  // False, said once, on the left side, where the rod does not end on the lower A-arm or
+  // where the crank cannot be placed for the rod; the last placement shown stays then.
   bool AdjustPivot();
   // The Attach command: the crank placed for the lengthened rod, then the closed formula.
   void Attach();
@@ -92,14 +93,16 @@ public:
   // Angles that turn P-Q onto the Y axis; -99 for both where the estimate divides by 0.
   void EstimateRotations(bool showMessage, double& estimatedXY, double& estimatedYZ);
   void TransformBellCrank();
-  // The three angles that put P on the Y axis and M and W at one X.
-  void SolveBellCrank();
+  // The three angles that put P on the Y axis and M and W at one X; a failed solve says
+  // so once and keeps the angles it started from: false then.
+  bool SolveBellCrank();
   std::array<double, 3> EvaluateSolveBell(const std::array<double, 3>& angles);
   // Each angle brought into [0, 360); which of XY, XZ, YZ changed.
   std::array<bool, 3> Redo();
   void Zero();
   void Init();
-  // The Transform and Solver commands (without their drawing).
+  // The Transform and Solver commands (without their drawing); a failed Solver shows
+  // nothing new but the count.
   void Transform();
   void Solver();
 

@@ -10,6 +10,7 @@
 #include "core/difference_matrix.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
+#include "core/goal_solve.h"
 #include "geometry/display_options.h"
 #include "geometry/point_access.h"
 #include "platform/messages.h"
@@ -92,7 +93,7 @@ std::array<double, 3> tOlderBellCrank::EvaluateSolveBell(const std::array<double
   return {p.X, p.Z, m.X - w.X};
 }
 
-void tOlderBellCrank::SolveBellCrank() {
+bool tOlderBellCrank::SolveBellCrank() {
   tDifferenceMatrix solver;
   solver.Init(3, true, 1.0E-10, false, "SolveBell");
   solver.Values = {};
@@ -101,25 +102,24 @@ void tOlderBellCrank::SolveBellCrank() {
   solver.Values[0] = XY, solver.Values[1] = XZ, solver.Values[2] = YZ;
   for (std::size_t i = 0; i < 3; ++i) solver.StepSizes[i] = 0.1;
   solver.ClearListing();
-  solver.ClearHistory();
-  solver.Reset();
-  // The solver ends a run by itself; the count only bounds a run that would not.
-  constexpr int kMostSteps = 1000;
-  int count = 0;
-  bool done = false;
-  do {
-    ++count;
-    if (count % 10 == 0) solver.Restart();
-    solver.Process();
-    XY = solver.Values[0], XZ = solver.Values[1], YZ = solver.Values[2];
-    const auto r = EvaluateSolveBell({XY, XZ, YZ});
-    for (std::size_t i = 0; i < 3; ++i) solver.Results[i] = r[i];
-    done = solver.Completion();
-  } while (!done && count < kMostSteps);
-  SolverCount = count;
-  SolverFailed = !done || solver.Terminated();
-  Labels["IterCountLabel"] = std::to_string(count) + (SolverFailed ? "/failure" : "");
+  // A restart every tenth step keeps the solver from its own limits: the count bounds
+  // a run that would not end.
+  constexpr tGoalSolveSteps kSteps{10, 1000};
+  const tGoalSolveOutcome outcome = RunGoalSolve(
+      solver,
+      [&] {
+        const auto r = EvaluateSolveBell({solver.Values[0], solver.Values[1], solver.Values[2]});
+        for (std::size_t i = 0; i < 3; ++i) solver.Results[i] = r[i];
+      },
+      kSteps);
+  SolverCount = outcome.Evaluations;
+  SolverFailed = !outcome.Solved;
+  Labels["IterCountLabel"] = std::to_string(SolverCount) + (SolverFailed ? "/failure" : "");
+  SayGoalSolve("SolveBell Problem=True after tSolver", outcome);
+  // Angles that turned nothing into the axis' frame are no answer: the typed ones stay.
+  if (outcome.Solved) XY = solver.Values[0], XZ = solver.Values[1], YZ = solver.Values[2];
   solver.Done();
+  return outcome.Solved;
 }
 
 std::array<bool, 3> tOlderBellCrank::Redo() {
@@ -158,8 +158,8 @@ void tOlderBellCrank::Transform() {
 
 void tOlderBellCrank::Solver() {
   if (!HasBellCrank) return;
-  SolveBellCrank();
-  TransformBellCrank();
+  // A failed solve leaves the crank in the frame it was shown in.
+  if (SolveBellCrank()) TransformBellCrank();
 }
 
 // ---- the closed formula ----
@@ -259,9 +259,18 @@ bool tOlderBellCrank::AdjustPivot() {
                               DistanceBetweenPoints(g, 32, 31) + RodChange};
   const bool before = DisplayOptions.ShowBellCrankSolver;
   DisplayOptions.ShowBellCrankSolver = ShowSolverAnalysis;
+  tGoalSolveOutcome outcome;
   std::string problem = "GeoBellCrank: Adjust Pivot";
-  AttachBellCrankrevised({*chassis, 17, 18, 29, 30}, {*lower, 7, 32}, test, lengths, "Pivot_*", problem);
+  {
+    const tGoalSolveNotes notes(outcome);
+    outcome.Solved =
+        !AttachBellCrankrevised({*chassis, 17, 18, 29, 30}, {*lower, 7, 32}, test, lengths, "Pivot_*", problem);
+  }
   DisplayOptions.ShowBellCrankSolver = before;
+  outcome.SolverMessage = problem;
+  SayGoalSolve("GeoBellCrank  AdjustPivot  the crank could not be placed for the lengthened rod", outcome);
+  // A crank the solver could not place shows nothing: the last placed one stays.
+  if (!outcome.Solved) return false;
   test.GetPointLocation3(0, AdjustedP);
   test.GetPointLocation3(1, AdjustedQ);
   test.GetPointLocation3(2, AdjustedM);

@@ -16,9 +16,12 @@
 namespace {
 
 constexpr double kMark = tTireLoadsAnalysis::kMark;
-// The anti-roll bar's rate reaches the wheels through this divisor in the load functions,
-// and through this factor in the static bar loads.
-constexpr double kBarDivisor = 1.29, kStaticBarFactor = 0.635;
+// The anti-roll bar's rate reaches the wheels through this divisor in the load functions.
+constexpr double kBarDivisor = 1.29;
+// Results of the solved position: the bar's twist (degrees), the third spring's length
+// change and motion ratio as each side measures it, and the bar arms' movements.
+constexpr int kRollbarTwist = 23, kThirdSpringRight = 44, kThirdRatioRight = 46, kBarArmMovementRight = 48,
+              kBarArmMovementLeft = 49;
 constexpr double kSideTolerance = 0.001, kSearchTolerance = 0.0001;
 constexpr int kMaxSideSteps = 29;
 
@@ -109,9 +112,14 @@ void tTireLoadsAnalysis::Activate() {
   TravelLeft = corner(1) ? first("Travel", 2) : kMark;
   LoadRight = corner(0) ? first("Load", 1) : kMark;
   LoadLeft = corner(1) ? first("Load", 2) : kMark;
-  const double difference = TravelRight != kMark && TravelLeft != kMark ? TravelRight - TravelLeft : 0.0;
-  StaticBarLoadLeft = Made(-BarRate * difference * kStaticBarFactor);
-  StaticBarLoadRight = Made(BarRate * difference * kStaticBarFactor);
+  // The bar's load at each wheel is the one the solver found from the bar's twist through
+  // the bar's own motion ratio; the totals add forces on the wheel, the load's negative.
+  const auto barLoad = [&](int side) {
+    const auto c = corner(side);
+    const auto loads = c ? c->WheelLoads() : std::nullopt;
+    return WantSwaybar && loads && loads->BarLoad != kMark ? Made(-loads->BarLoad) : 0.0;
+  };
+  StaticBarLoadRight = barLoad(0), StaticBarLoadLeft = barLoad(1);
   TotalLeft = StaticBarLoadLeft, TotalRight = StaticBarLoadRight;
   SpringTotalLeft = SpringTotalRight = 0.0;
   const bool wanted[] = {WantSpring, WantShock, WantDataPot};
@@ -140,8 +148,21 @@ void tTireLoadsAnalysis::Activate() {
     if (Third.Usable()) {
       Third.Force = Made(Record.ThirdSpring.GetSpringForce(false, Third.Position, Third.Segment, Third.Rate));
       Third.WheelForce = Made(Third.Force * Third.Ratio);
-      TotalRight += Third.WheelForce, TotalLeft += Third.WheelForce;
-      SpringTotalRight += Third.WheelForce, SpringTotalLeft += Third.WheelForce;
+    }
+    // The third spring works through the bar on both wheels: each carries half of the force
+    // the spring has as its side measures it (the results' third spring of that side).
+    if (WantSwaybar) {
+      for (const int side : {0, 1}) {
+        const auto c = corner(side);
+        const auto position = c ? c->Result(kThirdSpringRight + side) : std::nullopt;
+        const auto ratio = c ? c->Result(kThirdRatioRight + side) : std::nullopt;
+        if (!position || !ratio) continue;
+        int segment = -1;
+        double rate = 0.0;
+        const double half = Made(0.5 * Record.ThirdSpring.GetSpringForce(false, *position, segment, rate) * *ratio);
+        (side == 0 ? TotalRight : TotalLeft) += half;
+        (side == 0 ? SpringTotalRight : SpringTotalLeft) += half;
+      }
     }
   }
   // A side that did not close has no totals to show.
@@ -172,15 +193,22 @@ void tTireLoadsAnalysis::FillLabels() {
   // The solver's shares of each tire load, where it computed them.
   const tSolvedPosition solved(Record);
   std::array<tWheelLoadParts, 2> loads{};
+  std::array<double, 2> armMovement{kMark, kMark};
   for (const bool right : {true, false})
-    if (const auto corner = solved.Corner(right))
+    if (const auto corner = solved.Corner(right)) {
       loads[right ? 0 : 1] = corner->WheelLoads().value_or(tWheelLoadParts{});
-  L["BarCrapLabel"] = T10(BarRate) + T10(loads[0].BarForce);
+      armMovement[right ? 0 : 1] = corner->Result(right ? kBarArmMovementRight : kBarArmMovementLeft).value_or(kMark);
+    }
+  L["BarCrapLabel"] = T10(BarRate) + T10(solved.Result(kRollbarTwist).value_or(kMark));
   const bool travels = TravelLeft != kMark && TravelRight != kMark;
   L["SwaybarLeftLabel"] = T10(travels ? TravelLeft - TravelRight : kMark);
   L["SwaybarRightLabel"] = T10(travels ? TravelRight - TravelLeft : kMark);
-  L["SwaybarForceLeftLabel"] = T10(StaticBarLoadLeft) + T10(loads[1].BarForce) + T10(loads[1].BarLoad);
-  L["SwaybarForceRightLabel"] = T10(StaticBarLoadRight) + T10(loads[0].BarForce) + T10(loads[0].BarLoad);
+  // The static load in the totals, the solver's load at the wheel, the bar's own force and
+  // the bar arm's movement of the results.
+  L["SwaybarForceLeftLabel"] =
+      T10(StaticBarLoadLeft) + T10(loads[1].BarLoad) + T10(loads[1].BarForce) + T10(armMovement[1]);
+  L["SwaybarForceRightLabel"] =
+      T10(StaticBarLoadRight) + T10(loads[0].BarLoad) + T10(loads[0].BarForce) + T10(armMovement[0]);
   for (int side : {0, 1})
     for (int m = 0; m < 3; ++m) {
       const tTireMember& member = Members[static_cast<std::size_t>(side)][static_cast<std::size_t>(m)];

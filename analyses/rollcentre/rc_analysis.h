@@ -244,13 +244,29 @@ struct tRcAnalysis {
     bool Solved = false;
     std::string Log;
   };
+  // The secant search; a search that does not solve gives the no-value mark as its length
+  // (its label "N/A"), and one whose next trial is no arm (a length that is not positive,
+  // or past a hundred times the design's) ends there.
   tSlopeSolve DoSlopeSolver(bool right, bool useFAP);
+  // What the trials of a search change, kept before it and put back when it fails.
+  struct tTrialState {
+    tRcSide Right, Left;
+    std::map<std::string, std::string> Labels;
+    std::vector<std::string> Memo;
+    int RangeIter = 0;
+    double RideMovement = 0.0;
+    t3Dpoint StepWantKinematic, StepWantUpperInner;
+    double StepWantUpperLength = 0.0, StepUCGheight = 0.0, StepFAPheight = 0.0;
+  };
+  tTrialState KeepTrialState() const;
+  void PutBackTrialState(const tTrialState& kept);
   void SweepDesiredUpperLength(bool right);
   // One trial of a length: the side's alteration, the middle range and its summary; the
   // residual is the side's UCG (or FAP) slope.
   double TrialOfLength(bool right, double length, bool useFAP);
   // "Solve" of a side: both searches timed, the question, the UCG length applied on Yes.
-  // A search that does not solve is said; a declined or unsolved one puts the side's
+  // A UCG search that does not solve is said once and leaves everything its trials
+  // changed (both sides, the labels, the memo) as it was; a declined one puts the side's
   // pivots back at its desired length. True when a length was accepted.
   bool SolveDesiredLength(bool right);
   // "Sweep" of a side: 201 lengths about the desired one timed, the question, the best
@@ -369,6 +385,9 @@ struct tRcAnalysis {
     bool Memo = false;
     t3Dpoint KeepRollCentre, Contact, LowerInner, LowerBJ, UpperBJ;
     bool Reverse = false;
+    // The call's results are the side's wanted points (and, for a normal call, length):
+    // they are stored before the report, which then shows each beside itself.
+    bool StoresWanted = false;
     std::string Name;
   };
   tDesiredPoints CalculateDesired(const tDesiredCall& call);

@@ -69,13 +69,14 @@ tRcDemoInputs DefineDemoModel(tRollCenter& model, const TSuspensionGeometryRecor
 }
 
 std::string RcdFileName(const std::string& chosen) {
-  // Only the file's own name counts: a folder of the path may have a dot in its name.
-  const std::size_t start = chosen.size() - FileNamePart(chosen).size();
+  // Only the file's own name counts (a folder of the path may have a dot in its name), and
+  // in it what the name helpers take for its extension: ".hidden" is a name, "CAR." an
+  // empty extension that ".rcd" completes.
+  const std::size_t extension = chosen.size() - FileExtension(chosen).size();
   std::string name = chosen;
-  const std::size_t gem = UpperCaseText(name).find(".GEM", start);
+  const std::size_t gem = UpperCaseText(name).find(".GEM", extension);
   if (gem != std::string::npos) name.erase(gem);
-  if (name.find('.', start) == std::string::npos) name += ".rcd";
-  return name;
+  return WithDefaultExtension(name, ".rcd");
 }
 
 std::string RcdReal(double value) { return FixedPointText(value, 10, 3).substr(0, 10); }

@@ -16,6 +16,8 @@ using namespace four_bar_values;
 namespace {
 
 constexpr double kSameStart = 0.001;
+// A trial arm longer than this many times the design's is no arm the car could take.
+constexpr double kLongestTrial = 100.0;
 constexpr double kFlatResidual = 0.000001;
 constexpr int kSweepHalf = 100;
 constexpr double kSweepStep = 0.01;
@@ -80,15 +82,19 @@ tRcAnalysis::tSlopeSolve tRcAnalysis::DoSlopeSolver(bool right, bool useFAP) {
       end = "FAIL nIter " + std::to_string(count);
       break;
     }
+    if (!(guess > 0.0) || !(guess < kLongestTrial * s.OrigUpperLength)) {
+      end = "FAIL length" + R15(guess);
+      break;
+    }
   }
   out.Log += kBreak + end;
-  out.Length = guess;
+  out.Length = out.Solved ? guess : kNoFourBarValue;
   out.Iterations = count;
   if (numeric) {
     // The rates of the centres' distances to the contact at zero ride, for the label.
     const std::string rates =
         RealToTrimmedText10(Right.RangeICtoContactRate[10]) + " " + RealToTrimmedText10(Right.AlterWantToContactRate[10]);
-    Labels[useFAP ? "DesiredBestFAPLabel" : "DesiredBestUCGLabel"] = R10(out.Length);
+    Labels[useFAP ? "DesiredBestFAPLabel" : "DesiredBestUCGLabel"] = ResultText10(out.Length);
     Labels[useFAP ? "DesiredMomentFAPslopeLabel" : "DesiredMomentUCGslopeLabel"] = rates;
     if (TraceResults)
       platform::ShowMessage(std::string(useFAP ? "DoSlopeSolver/FAP result" : "DoSlopeSolver/UCG result") +
@@ -97,23 +103,57 @@ tRcAnalysis::tSlopeSolve tRcAnalysis::DoSlopeSolver(bool right, bool useFAP) {
   return out;
 }
 
+namespace {
+
+// What the trials change, copied between the analysis and a kept state either way: the
+// two hold it under the same names.
+template <class From, class To>
+void CopyTrialState(const From& from, To& to) {
+  to.Right = from.Right;
+  to.Left = from.Left;
+  to.Labels = from.Labels;
+  to.Memo = from.Memo;
+  to.RangeIter = from.RangeIter;
+  to.RideMovement = from.RideMovement;
+  to.StepWantKinematic = from.StepWantKinematic;
+  to.StepWantUpperInner = from.StepWantUpperInner;
+  to.StepWantUpperLength = from.StepWantUpperLength;
+  to.StepUCGheight = from.StepUCGheight;
+  to.StepFAPheight = from.StepFAPheight;
+}
+
+}  // namespace
+
+tRcAnalysis::tTrialState tRcAnalysis::KeepTrialState() const {
+  tTrialState kept;
+  CopyTrialState(*this, kept);
+  return kept;
+}
+
+void tRcAnalysis::PutBackTrialState(const tTrialState& kept) { CopyTrialState(kept, *this); }
+
 bool tRcAnalysis::SolveDesiredLength(bool right) {
   tRcSide& s = SideOf(right);
   BeginRun();
   Elapsed.Start();
+  const tTrialState kept = KeepTrialState();
   const tSlopeSolve fap = DoSlopeSolver(right, true);
   const tSlopeSolve ucg = DoSlopeSolver(right, false);
-  bool accepted = false;
-  if (ucg.Solved) {
-    accepted = platform::AskYesNo(platform::Lines(
-        {"Performed Solve in " + Elapsed.Stop() + " seconds", "The initial estimate was " + R10(s.DesiredUpperLength),
-         "The Desired UCG length is" + R10(ucg.Length) + " with " + std::to_string(ucg.Iterations) + " iterations",
-         "The Desired FAP length is" + R10(fap.Length) + " with " + std::to_string(fap.Iterations) + " iterations",
-         "Do you ACCEPT this result?"}));
-  } else {
-    platform::ShowMessage("The DoSlopeSolved solution was NOT VALID" + kBreak + "FAP_Length is" + R15(fap.Length) +
-                          kBreak + "DesiredLength" + R15(ucg.Length));
+  // A length a search did not find is none: N/A, never its last trial.
+  const auto length = [](const tSlopeSolve& search, int width) {
+    return width == 10 ? ResultText10(search.Length) : ResultText(search.Length, 15, 6);
+  };
+  if (!ucg.Solved) {
+    PutBackTrialState(kept);
+    platform::ShowMessage("The DoSlopeSolved solution was NOT VALID" + kBreak + "FAP_Length is" + length(fap, 15) +
+                          kBreak + "DesiredLength" + length(ucg, 15));
+    return false;
   }
+  const bool accepted = platform::AskYesNo(platform::Lines(
+      {"Performed Solve in " + Elapsed.Stop() + " seconds", "The initial estimate was " + R10(s.DesiredUpperLength),
+       "The Desired UCG length is" + length(ucg, 10) + " with " + std::to_string(ucg.Iterations) + " iterations",
+       "The Desired FAP length is" + length(fap, 10) + " with " + std::to_string(fap.Iterations) + " iterations",
+       "Do you ACCEPT this result?"}));
   if (accepted) {
     s.DesiredUpperLength = ucg.Length;
     if (Form == tRcForm::Numeric) s.WantUpperLength = ucg.Length;

@@ -39,27 +39,29 @@ t3Dpoint Plus(const t3Dpoint& p, const t3Dpoint& a, const t3Dpoint& b) {
   return {p.X + a.X - b.X, p.Y + a.Y - b.Y, p.Z + a.Z - b.Z, 0};
 }
 
-// The upper arm's inner mounts by the upper option; what went wrong is said once.
-void InnerMounts(const tFrontAssemblyInputs& in, const tFrontAssemblySolution& x, int option, t3Dpoint& D,
+// The upper arm's inner mounts by the upper option; what went wrong is said once, and an
+// arm that could not be slid to its ball joint has no mounts to write (false).
+bool InnerMounts(const tFrontAssemblyInputs& in, const tFrontAssemblySolution& x, int option, t3Dpoint& D,
                  t3Dpoint& F) {
   D = in.UpperD;
   F = in.UpperF;
   switch (option) {
     case 0:
-    case 1:
-      return;
+    case 1: return true;
     case 2:
       // The arm moved as a whole with its ball joint.
       D = Plus(in.JigD, x.E, in.JigE);
       F = Plus(in.JigF, x.E, in.JigE);
-      return;
+      return true;
     case 3: {
       std::string failure;
-      if (!SlideAarm(in.JigE, x.E, in.JigD, in.JigF, D, F, failure)) platform::ShowMessage(failure);
-      return;
+      if (SlideAarm(in.JigE, x.E, in.JigD, in.JigF, D, F, failure)) return true;
+      platform::ShowMessage(failure);
+      return false;
     }
     default:
       platform::ShowMessage("UpperItem " + std::to_string(option) + " is not defined" + kBreak + kCaller);
+      return true;
   }
 }
 
@@ -258,8 +260,11 @@ bool AssembleDoubleAAcompute(R& g, bool applyAtOnce, int side, const tFrontAssem
   if (!GatherFrontAssembly(g, side, in)) return false;
   o.Solution = SolveDoubleAAassemble(g, in, goals, s, options);
   const tFrontAssemblySolution& x = o.Solution;
+  // A placement the solver did not close is neither offered nor written: the targets the
+  // user typed and the corner as it stands stay.
+  if (!x.Converged) return false;
   // Worked out once: the write-back of both sides takes these.
-  InnerMounts(in, x, goals.UpperOption, o.SolvedD, o.SolvedF);
+  if (!InnerMounts(in, x, goals.UpperOption, o.SolvedD, o.SolvedF)) return false;
 
   // The carried points go with the arms as they will be rebuilt: the upper one on its
   // new inner mounts.

@@ -4,7 +4,8 @@
 // extended, or slid with the arm's shape kept), the carried attachment points, the
 // user's acceptance, and on acceptance the write-back into the record, the rebuild of
 // the side's jigs and the check whether the parts still fit. A corner that is not
-// accepted leaves the record, its jigs included, as it was.
+// accepted, or that the solve could not close (said once), leaves the record, its jigs
+// included, and the program's assembly targets as they were.
 
 #include <memory>
 #include <string>

@@ -8,6 +8,7 @@
 #include "core/difference_matrix.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
+#include "core/goal_solve.h"
 #include "geometry/geometry_record.h"
 #include "jigs/jig_aarm.h"
 #include "jigs/jig_assembly_settings.h"
@@ -326,17 +327,10 @@ tFrontAssemblySolution SolveDoubleAAassemble(const R& g, const tFrontAssemblyInp
   solver.Values[2] = 0.5 * in.TireDiameter;
   solver.ClearListing();
   upright.Goals(solver.Goals);
-  solver.ClearHistory();
-  solver.Reset();
-  do {
-    solver.Process();
-    upright.Evaluate(solver.Values, solver.Results);
-  } while (!solver.Completion());
+  const tGoalSolveOutcome outcome = RunGoalSolve(solver, [&] { upright.Evaluate(solver.Values, solver.Results); });
+  SayGoalSolve("GeoEditJigUnit Problem=True in SolveDoubleAAassemble", outcome);
   tFrontAssemblySolution solution = upright.Solution();
-  solution.Converged = !solver.Failed();
-  if (!solution.Converged)
-    platform::ShowMessage("GeoEditJigUnit Problem=True in SolveDoubleAAassemble" + kBreak + "SolverMessage is \"" +
-                          solver.ResultMessage() + "\".");
+  solution.Converged = outcome.Solved;
   solver.Done();
   return solution;
 }

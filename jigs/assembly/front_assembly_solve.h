@@ -65,7 +65,7 @@ struct tArmTriangle {
 tArmTriangle ArmTriangle(const t3Dpoint& P1, const t3Dpoint& P2, const t3Dpoint& E);
 
 // Solves the upright's placement for the goals; a solve that does not converge says so
-// once and keeps its last trial as the solution.
+// once and is marked: its last trial is no placement to write.
 tFrontAssemblySolution SolveDoubleAAassemble(const TSuspensionGeometryRecord& g, const tFrontAssemblyInputs& inputs,
                                              const tFrontAssemblyGoals& goals,
                                              const tAssembleSettingsValues& settings,

@@ -10,6 +10,7 @@
 #include "core/difference_matrix.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
+#include "core/goal_solve.h"
 #include "core/program_options.h"
 #include "geometry/geometry_record.h"
 #include "jigs/jig_assembly_settings.h"
@@ -347,19 +348,19 @@ bool SolveRearaxleAssemble(R& g, const tRearAssemblyInputs& in, bool quiet, tRea
   solver.StepSizes = {0.1, 0.1, 0.1, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5};
   solver.ClearListing();
   solver.Goals = halves.Goals();
-  solver.ClearHistory();
-  solver.Reset();
   tRearAssemblySolution x;
-  do {
-    solver.Process();
-    solver.Results = EvalRearaxleAssemble(halves, solver.Values, x);
-  } while (!solver.Completion());
-  // The last trial is the placement offered, whether or not the run converged.
+  const tGoalSolveOutcome outcome =
+      RunGoalSolve(solver, [&] { solver.Results = EvalRearaxleAssemble(halves, solver.Values, x); });
+  SayGoalSolve("GeoEditJigUnit Problem=True in SolveRearaxleAssemble", outcome);
+  x.Converged = outcome.Solved;
+  // An axle the solver did not place is neither offered nor written.
+  if (!x.Converged) {
+    if (solution) solution->Converged = false;
+    solver.Done();
+    return false;
+  }
+  // The placement of the values the solver ended on.
   solver.Results = EvalRearaxleAssemble(halves, solver.Values, x);
-  x.Converged = !solver.Failed();
-  if (!x.Converged)
-    platform::ShowMessage("GeoEditJigUnit Problem=True in SolveRearaxleAssemble" + kBreak + "SolverMessage is \"" +
-                          solver.ResultMessage() + "\".");
   solver.Done();
   if (solution) *solution = x;
   if (!quiet && !platform::AskYesNo(AcceptQuestion(x))) return false;

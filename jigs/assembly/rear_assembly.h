@@ -51,8 +51,9 @@ std::array<double, 9> EvalRearaxleAssemble(tRearAxleHalves& halves, const std::a
                                            tRearAssemblySolution& placed);
 
 // Runs the solve for the settings' goals and, once accepted (at once when quiet, else
-// by the user's Yes), writes the axle back. A failed run says so and still offers its
-// last placement. True when a placement was written.
+// by the user's Yes), writes the axle back. A failed run says so once, offers nothing
+// and writes nothing (the solution comes back marked not converged). True when a
+// placement was written.
 bool SolveRearaxleAssemble(TSuspensionGeometryRecord& g, const tRearAssemblyInputs& in, bool quiet,
                            tRearAssemblySolution* solution = nullptr);
 

@@ -6,6 +6,7 @@
 
 #include "core/difference_matrix.h"
 #include "core/formatting.h"
+#include "core/goal_solve.h"
 #include "jigs/coords/grid_steps.h"
 #include "platform/messages.h"
 
@@ -126,7 +127,14 @@ tAxisMatch SolveMatchCoords(int maxPass, bool listing, const tRotationAngles& es
 
 tAxisSolve SolverCoords(bool listing, const tRotationAngles& estimates, const tAxisAngles& targets) {
   tAxisSolve out;
-  const tAxisMatch grid = SolveMatchCoords(1, listing, estimates, targets);
+  out.Angles = estimates;
+  // The grid's listing, the solver's notes and the results come in one message.
+  tGoalSolveOutcome gridSaid;
+  tAxisMatch grid;
+  {
+    const tGoalSolveNotes notes(gridSaid);
+    grid = SolveMatchCoords(1, listing, estimates, targets);
+  }
   out.GridCount = grid.Count;
   tDifferenceMatrix solver;
   solver.Init(3, true, 0.0005, false, "Coords Rotation");
@@ -139,22 +147,21 @@ tAxisSolve SolverCoords(bool listing, const tRotationAngles& estimates, const tA
     solver.Goals[k] = 0.0;
   }
   solver.ClearListing();
-  solver.ClearHistory();
-  solver.Reset();
-  do {
-    solver.Process();
+  tGoalSolveOutcome outcome = RunGoalSolve(solver, [&] {
     std::array<double, 3> second{};
     AngleMatchDistance(AxisImageAngles({solver.Values[0], solver.Values[1], solver.Values[2]}), targets, &second);
     for (std::size_t k = 0; k < 3; ++k) solver.Results[k] = second[k];
-    ++out.SolverCount;
-  } while (!solver.Completion());
-  out.Angles = {solver.Values[0], solver.Values[1], solver.Values[2]};
-  out.Success = !solver.Failed();
+  });
+  out.SolverCount = outcome.Evaluations;
+  out.Success = outcome.Solved;
+  outcome.Notes.insert(outcome.Notes.begin(), gridSaid.Notes.begin(), gridSaid.Notes.end());
   if (!out.Success) {
-    platform::ShowMessage(std::string("The view angles matching the axes were not found.") + kBreak +
-                              "SolverMessage is \"" + solver.ResultMessage() + "\".",
-                          platform::MessageKind::Warning);
+    // The angles a failed solve reached match nothing: the estimates come back.
+    SayGoalSolve("The view angles matching the axes were not found.", outcome);
+    solver.Done();
+    return out;
   }
+  out.Angles = {solver.Values[0], solver.Values[1], solver.Values[2]};
   if (listing) {
     std::string text = std::string("SolverCoords results") + kBreak + "Elevation" + RealToText10(out.Angles.Elevation) +
                        kBreak + "Rotation " + RealToText10(out.Angles.Rotation) + kBreak + "SpinAngle" +
@@ -163,8 +170,9 @@ tAxisSolve SolverCoords(bool listing, const tRotationAngles& estimates, const tA
     const char* angles[3] = {"Xangles", "Yangles", "Zangles"};
     for (std::size_t k = 0; k < 3; ++k) text += kBreak + std::string(differ[k]) + RealToText15(solver.Results[k]);
     for (int k = 0; k < 3; ++k) text += kBreak + std::string(angles[k]) + AnglesText(targets, k);
-    platform::ShowMessage(text);
+    outcome.Notes.push_back(text);
   }
+  SayGoalSolve("", outcome);
   solver.Done();
   return out;
 }

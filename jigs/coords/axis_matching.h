@@ -41,8 +41,9 @@ struct tAxisMatch {
 };
 tAxisMatch SolveMatchCoords(int maxPass, bool listing, const tRotationAngles& estimates, const tAxisAngles& targets);
 
-// The grid's first two passes, then the difference solver on the second angles. The
-// angles come back also after a failure, which is said once.
+// The grid's first two passes, then the difference solver on the second angles. A
+// failure is said once and gives the estimates back; with listing, the grid's passes and
+// the results are told in one message.
 struct tAxisSolve {
   bool Success = false;
   tRotationAngles Angles;

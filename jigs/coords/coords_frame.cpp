@@ -6,6 +6,7 @@
 #include "body/rigid_part.h"
 #include "core/difference_matrix.h"
 #include "core/formatting.h"
+#include "core/goal_solve.h"
 #include "geometry/geo_point.h"
 #include "jigs/coords/grid_steps.h"
 #include "platform/messages.h"
@@ -73,10 +74,9 @@ std::string EvaluationText(int code, const std::array<double, 3>& values, const 
 }
 
 // Seven grid passes over the three turns about a centre that starts at 0; the passes are
-// told in one listing when the search ends.
-std::array<double, 3> InitialEstimate(t3Dpart& part, int code, int& count) {
+// told in one listing, for the solve's one message.
+std::array<double, 3> InitialEstimate(t3Dpart& part, int code, int& count, std::string& listing) {
   std::array<double, 3> centre{};
-  std::string listing;
   for (int pass = 0; pass < static_cast<int>(kCoordsGridSteps.size()); ++pass) {
     const double step = CoordsGridStep(pass);
     std::array<double, 3> best = centre;
@@ -105,7 +105,6 @@ std::array<double, 3> InitialEstimate(t3Dpart& part, int code, int& count) {
                RealToText15(best[2]) + kBreak + "BestDist" + RealToText15(bestDistance) + kBreak + "Count iterations " +
                std::to_string(count);
   }
-  platform::ShowMessage(listing);
   return centre;
 }
 
@@ -151,9 +150,10 @@ tFrameSolve SolveFrameRotation(tCoordsState& state, int code) {
   t3Dpart part;
   BuildRotatePart(part, state);
   std::array<double, 3> values{};
+  std::string grid;
   switch (state.Start) {
     case tFrameStart::Zero: break;
-    case tFrameStart::Grid: values = InitialEstimate(part, code, out.GridCount); break;
+    case tFrameStart::Grid: values = InitialEstimate(part, code, out.GridCount, grid); break;
     case tFrameStart::Retry:
     case tFrameStart::Trace: values = {state.Angles.RotateXY, state.Angles.RotateXZ, state.Angles.RotateYZ}; break;
   }
@@ -169,47 +169,50 @@ tFrameSolve SolveFrameRotation(tCoordsState& state, int code) {
     solver.StepSizes[k] = 0.5;
   }
   solver.ClearListing();
-  solver.ClearHistory();
-  solver.Reset();
-  tEvaluation e;
-  // What the solver's steps say (a matrix that does not invert) goes with its failure
-  // into one box.
-  platform::GatheredMessages said;
-  {
-    platform::ScopedMessageRoute route(said);
-    do {
-      solver.Process();
-      const std::array<double, 3> now{solver.Values[0], solver.Values[1], solver.Values[2]};
-      e = EvalRotation(part, now, code);
-      for (std::size_t k = 0; k < 3; ++k) solver.Results[k] = e.Results[k];
-      ++out.SolverCount;
-      if (trace) traced += (traced.empty() ? "" : std::string(kBreak) + kBreak) + EvaluationText(code, now, e);
-    } while (!solver.Completion());
-  }
-  out.Success = !solver.Failed();
+  tGoalSolveOutcome outcome = RunGoalSolve(solver, [&] {
+    const std::array<double, 3> now{solver.Values[0], solver.Values[1], solver.Values[2]};
+    const tEvaluation e = EvalRotation(part, now, code);
+    for (std::size_t k = 0; k < 3; ++k) solver.Results[k] = e.Results[k];
+    if (trace) traced += (traced.empty() ? "" : std::string(kBreak) + kBreak) + EvaluationText(code, now, e);
+  });
+  out.SolverCount = outcome.Evaluations;
+  out.Success = outcome.Solved;
+  // What the action has to tell comes in one message: the grid's passes and the traced
+  // steps first, behind the failure when there is one.
+  std::vector<std::string> told;
+  if (!grid.empty()) told.push_back(grid);
+  if (!traced.empty()) told.push_back(traced);
   if (!out.Success) {
-    const std::string failure = std::string("The frame turns were not found; the last ones are kept.") + kBreak +
-                                "SolverMessage is \"" + solver.ResultMessage() + "\".";
-    if (said.Texts().empty()) platform::ShowMessage(failure, platform::MessageKind::Warning);
-    else said.ShowGathered(failure);
+    // Turns that lay nothing along the axis are no frame: the turns stay as they were.
+    outcome.Notes.insert(outcome.Notes.begin(), told.begin(), told.end());
+    SayGoalSolve("The frame turns were not found; the turns stay as they were.", outcome);
+    solver.Done();
+    out.Distance =
+        EvalRotation(part, {state.Angles.RotateXY, state.Angles.RotateXZ, state.Angles.RotateYZ}, code).Distance;
+    return out;
   }
-  said.ShowGathered();
   out.Angles = {solver.Values[0], solver.Values[1], solver.Values[2]};
   solver.Done();
   const std::array<double, 3> solved{out.Angles.RotateXY, out.Angles.RotateXZ, out.Angles.RotateYZ};
   const tEvaluation last = EvalRotation(part, solved, code);
   out.Distance = last.Distance;
   state.Angles = out.Angles;
-  if (state.Start == tFrameStart::Retry || trace) {
-    const std::string final = EvaluationText(code, solved, last);
-    platform::ShowMessage(trace ? traced + kBreak + kBreak + final : final);
+  told.insert(told.end(), outcome.Notes.begin(), outcome.Notes.end());
+  if (state.Start == tFrameStart::Retry || trace) told.push_back(EvaluationText(code, solved, last));
+  if (!told.empty()) {
+    std::string text;
+    for (const std::string& piece : told) text += (text.empty() ? "" : std::string(kBreak) + kBreak) + piece;
+    platform::ShowMessage(text);
   }
   return out;
 }
 
-void ComputeCoords(tCoordsState& state) {
+namespace {
+
+// The part "Coords": the slots and the extra points placed in the frame, with the lines
+// the picture joins them by.
+void BuildCoordsPart(t3Dpart& part, const tCoordsState& state) {
   const int extras = static_cast<int>(state.Extras.size());
-  t3Dpart part;
   part.Init("Coords", 25, kFirstExtraPoint + extras - 1 < 7 ? 7 : kFirstExtraPoint + extras - 1);
   const auto& s = state.Slots;
   part.Define3LocalPoint(0, s[0].Global, 2);
@@ -221,8 +224,32 @@ void ComputeCoords(tCoordsState& state) {
     part.Define3LocalPoint(kSlotPoint[static_cast<std::size_t>(k)], s[static_cast<std::size_t>(k)].Global, 10);
   for (int i = 0; i < extras; ++i)
     part.Define3LocalPoint(kFirstExtraPoint + i, state.Extras[static_cast<std::size_t>(i)].Point, 10 + i);
+  if (state.TruckLines) {
+    for (const auto& line : PickupTruckLines())
+      if (line[0] - kFirstExtraPoint < extras && line[1] - kFirstExtraPoint < extras) part.DefineLine(line[0], line[1]);
+  } else {
+    // Slot 1's line ends are local point 1 and slot 2's point 3, as the file numbers them.
+    const auto end = [](int k) { return k == 0 ? 1 : k == 1 ? 3 : kSlotPoint[static_cast<std::size_t>(k)]; };
+    for (int i = 0; i < state.PointCount; ++i)
+      for (int j = i + 1; j < state.PointCount; ++j) part.DefineLine(end(i), end(j));
+  }
   if (state.RotateAboutPoint1) part.SetRotationPoint(1);
   part.MovePart(FramePlacement(state.Move, state.Angles));
+}
+
+}  // namespace
+
+void ViewCoordsPart(const tCoordsState& state) {
+  t3Dpart part;
+  BuildCoordsPart(part, state);
+  part.View3dParts();
+}
+
+void ComputeCoords(tCoordsState& state) {
+  const int extras = static_cast<int>(state.Extras.size());
+  t3Dpart part;
+  BuildCoordsPart(part, state);
+  const auto& s = state.Slots;
 
   auto signed3 = [&](const t3Dpoint& p) {
     return RealToText10(p.X * state.AxisSign[0]) + RealToText10(p.Y * state.AxisSign[1]) +

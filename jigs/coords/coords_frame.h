@@ -60,21 +60,24 @@ std::array<double, 3> FrameSolveResults(int code, const t3Dpoint& p1, const t3Dp
 
 struct tFrameSolve {
   bool Success = false;
-  tFrameAngles Angles;  // also the last angles of a failed solve
+  tFrameAngles Angles;  // the frame's turns: after a failure those it had
   double Distance = 0.0;
   int GridCount = 0;    // evaluations of the grid search
   int SolverCount = 0;  // evaluations of the refinement
 };
 
-// Finds the turns for `code` from state.Start and stores them in state.Angles (also after
-// a failure, which is said once). The grid search and a traced solve tell their steps in
-// one listing when they end. The placed points change only at the next ComputeCoords.
+// Finds the turns for `code` from state.Start and stores them in state.Angles; a failure
+// is said once and leaves the angles as they were. What the action tells (the grid's
+// passes, a traced solve's steps, a retry's solution) comes in that one message. The
+// placed points change only at the next ComputeCoords.
 tFrameSolve SolveFrameRotation(tCoordsState& state, int code);
 
 // Places the slots and extra points in the local frame (PlacedPoint, PlacedExtras) and
 // writes the listing: the frame, then every listed slot and extra point with the axis
 // signs applied.
 void ComputeCoords(tCoordsState& state);
+// The part "Coords" placed in the frame, with its lines, in the quick 3-D view.
+void ViewCoordsPart(const tCoordsState& state);
 
 // An origin and three car points, turned about the origin into the local frame.
 std::array<t3Dpoint, 4> PlaceCarPoints(const tCoordsState& state, const std::array<t3Dpoint, 4>& points);

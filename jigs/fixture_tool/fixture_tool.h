@@ -194,7 +194,9 @@ public:
   void ComputeRimDiameter() { RimDiameter = TireDiameter - 2.0 * (RimWidth * AspectRatio * 0.01); }
 
   // ---- solves ----
-  void SolveUpright(bool uprightPass);
+  // False, after one message and with the part and contact as they were, when the
+  // upright could not be placed.
+  bool SolveUpright(bool uprightPass);
   void SolveTire();
   std::string CalcLabelText() const;
   std::string OptionLabelText() const;
@@ -290,7 +292,8 @@ public:
 
   // ---- Compute ----
   // Writes the solution into Geometry; false (one message, nothing written) when it
-  // cannot be trusted.
+  // cannot be trusted, or when both sides are asked of a car whose left side is not the
+  // mirror of its right and the user keeps the left side as it is.
   bool ImplementDynamicPart();
 
   // ---- the listing on a canvas ----

@@ -262,8 +262,9 @@ void tFixtureTool::ShowParameters() {
 }
 
 void tFixtureTool::UpdateParameters() {
-  if (!WheelUsable) return;
-  SolveUpright(false);
+  // A target the upright cannot reach has said so and stays typed; what is shown stays
+  // that of the last upright placed.
+  if (!WheelUsable || !SolveUpright(false)) return;
   VerifySolution("UpdateParameters", false);
   DetermineSuspensionParameters();
   DesignArmFromCurrent();
@@ -292,7 +293,8 @@ void tFixtureTool::SetCheckDudi(bool on) {
 }
 
 void tFixtureTool::Redo() {
-  SetRedoDudi(false);
   if (SolidModelShown) BuildSolidModel();  // placed by the update
   UpdateParameters();
+  // Targets the upright did not reach still wait for a Redo.
+  SetRedoDudi(SolveFailed);
 }

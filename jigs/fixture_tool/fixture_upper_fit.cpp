@@ -57,7 +57,8 @@ void tFixtureTool::ImplementUpperArm(const std::string& text) {
   }
   UpperPerpColour = tEditColour::Input;
   double forwardY = 0.0, rearwardY = 0.0;
-  FitFixtureUpper(design, forwardY, rearwardY);
+  // A length the pivots cannot give has said so: the shims shown stay.
+  if (!FitFixtureUpper(design, forwardY, rearwardY)) return;
   UpperPivotShims = {forwardY - UpperPivotStartY[0], rearwardY - UpperPivotStartY[1]};
   Labels["UpperAarmForeValueLabel"] = Trim10(forwardY);
   Labels["UpperAarmRearValueLabel"] = Trim10(rearwardY);
@@ -99,11 +100,16 @@ bool tFixtureTool::FitFixtureUpper(double design, double& forwardY, double& rear
     failed = !perpendicular(forwardY, rearwardY, true, length) || n > 9;
     ++n;
   } while (!failed && std::fabs(design - length) >= 1e-6);
-  if (failed)
+  if (failed) {
     platform::ShowMessage("GeoFixture  FitFixtureUpper  Has a problem\r\nDsgnLength" + RealToText10(design) +
                           "\r\nUpperArmLength" + RealToText10(WorkArm.Perpendicular) + "  p=" + RealToText10(step) +
                           "\r\nPerpendicular" + RealToText15(length) + "\r\nnIter=" + std::to_string(n));
+    // Pivots that do not give the length are no answer: the car keeps its own.
+    forwardY = D.Y;
+    rearwardY = F.Y;
+    return false;
+  }
   D.Y = forwardY;
   F.Y = rearwardY;
-  return !failed;
+  return true;
 }

@@ -67,8 +67,8 @@ tUprightMeasure MeasureUpright(const tUprightPoints& p, const tUprightMeasureSet
   return m;
 }
 
-tSixSolveOutcome SolveSixPlacement(const std::string& name, const tSixValues& goals,
-                                   const std::function<tSixValues(const tSixValues&)>& evaluate) {
+tGoalSolveOutcome SolveSixPlacement(const std::string& name, const tSixValues& goals,
+                                    const std::function<tSixValues(const tSixValues&)>& evaluate) {
   tDifferenceMatrix solver;
   solver.Init(6, true, kSolveAccuracy, false, name);
   // A question at the iteration limit would come from inside an edit's handler.
@@ -79,20 +79,21 @@ tSixSolveOutcome SolveSixPlacement(const std::string& name, const tSixValues& go
     solver.Goals[k] = goals[k];
   }
   solver.ClearListing();
-  solver.ClearHistory();
-  solver.Reset();
-  tSixSolveOutcome outcome;
-  do {
-    solver.Process();
+  const tGoalSolveOutcome outcome = RunGoalSolve(solver, [&] {
     tSixValues values{};
     for (std::size_t k = 0; k < 6; ++k) values[k] = solver.Values[k];
     const tSixValues results = evaluate(values);
     for (std::size_t k = 0; k < 6; ++k) solver.Results[k] = results[k];
-    ++outcome.Evaluations;
-  } while (!solver.Completion());
-  outcome.Ok = !solver.Failed();
-  if (!outcome.Ok) outcome.SolverMessage = solver.ResultMessage();
+  });
   solver.Done();
+  return outcome;
+}
+
+tGoalSolveOutcome SolvePartPlacement(t3Dpart& part, const std::string& name, const tSixValues& goals,
+                                     const std::function<tSixValues(const tSixValues&)>& evaluate) {
+  const tPartPlacement before = part.Placement;
+  const tGoalSolveOutcome outcome = SolveSixPlacement(name, goals, evaluate);
+  if (!outcome.Solved) part.MovePart(before);
   return outcome;
 }
 
@@ -120,8 +121,6 @@ tUprightSolve SolveUprightPart(const t3Dpart& chassis, t3Dpart& part, const tUpr
     solve.Contact = m.Contact;
     return m.Measures;
   };
-  // The first evaluation places the part at zero, where the solver starts.
-  evaluate(tSixValues{});
-  solve.Outcome = SolveSixPlacement("Double A-arm", goals, evaluate);
+  solve.Outcome = SolvePartPlacement(part, "Double A-arm", goals, evaluate);
   return solve;
 }

@@ -5,7 +5,8 @@
 // track and contact fore-aft, camber, caster or LBJ angle, toe, contact height) and the
 // wheel's contact point live here so that the fixture form and the new-fixture design
 // measure the same way. A solve says each of its diagnostics at most once, however many
-// evaluations it takes; the part stays at its last evaluated placement.
+// evaluations it takes, and keeps them for the caller's one message (core/goal_solve.h);
+// a part a failed solve was placing goes back to where it stood before the solve.
 
 #include <array>
 #include <functional>
@@ -13,6 +14,7 @@
 #include <string_view>
 
 #include "body/rigid_part.h"
+#include "core/goal_solve.h"
 #include "core/point3d.h"
 
 using tSixValues = std::array<double, 6>;
@@ -46,22 +48,22 @@ struct tUprightMeasure {
 };
 tUprightMeasure MeasureUpright(const tUprightPoints& p, const tUprightMeasureSettings& s);
 
-struct tSixSolveOutcome {
-  bool Ok = true;
-  std::string SolverMessage;  // the solver's own words when it failed
-  int Evaluations = 0;
-};
 // Runs the goal solver from all-zero values: `evaluate` places the model at the trial
 // values and returns its six measures.
-tSixSolveOutcome SolveSixPlacement(const std::string& name, const tSixValues& goals,
-                                   const std::function<tSixValues(const tSixValues&)>& evaluate);
+tGoalSolveOutcome SolveSixPlacement(const std::string& name, const tSixValues& goals,
+                                    const std::function<tSixValues(const tSixValues&)>& evaluate);
+// The same for a part that `evaluate` places: when the solve fails the part is put back
+// at the placement it had before, its last good one.
+tGoalSolveOutcome SolvePartPlacement(t3Dpart& part, const std::string& name, const tSixValues& goals,
+                                     const std::function<tSixValues(const tSixValues&)>& evaluate);
 
 // Places `part` (local 0 B, 2 E, 6 H, 7 K; rotation point B) against the chassis' lower
 // pivots (local 0 A, 1 C) until its measures reach the goals. Range and hub-axis
-// diagnostics and a failure are said once, each headed by the texts of the fixture form.
+// diagnostics are kept once each, headed by the texts of the fixture form; a part that
+// could not be placed goes back where it stood.
 struct tUprightSolve {
-  tSixSolveOutcome Outcome;
-  t3Dpoint Contact;
+  tGoalSolveOutcome Outcome;
+  t3Dpoint Contact;  // of the solution (of the last trial after a failure: not to be shown)
 };
 tUprightSolve SolveUprightPart(const t3Dpart& chassis, t3Dpart& part, const tUprightMeasureSettings& s,
                                const tSixValues& goals);

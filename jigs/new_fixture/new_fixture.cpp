@@ -207,10 +207,9 @@ void tNewFixtureDesign::DoFixture() {
 }
 
 bool tNewFixtureDesign::Redo() {
-  if (!SolveFixtureDesign()) {
-    if (SolveFailed) PostProcess();
-    return false;
-  }
+  // A design the solve did not close shows nothing of its trials: the listing stays that
+  // of the last design (the existing upright before the first).
+  if (!SolveFixtureDesign()) return false;
   PostProcess();
   return true;
 }
@@ -421,13 +420,11 @@ bool tNewFixtureDesign::SolveFixtureDesign() {
   goals[3] = std::tan(Target(CasterOption(DesignMode) ? tNewFixtureTarget::Caster : tNewFixtureTarget::Lbj) * kRadians);
   goals[4] = -std::sin(Target(tNewFixtureTarget::Toe) * kRadians);
   const double h = HeightAdjustment;
-  const tSixSolveOutcome outcome =
+  const tGoalSolveOutcome outcome =
       SolveSixPlacement("Double A-arm", goals, [&](const tSixValues& v) { return EvalAArack(v, false, h); });
-  SolveFailed = !outcome.Ok;
-  if (SolveFailed)
-    platform::ShowMessage("O_RIVUZE Problem=True after pSolverRight\r\nSolverMessage is \"" + outcome.SolverMessage +
-                          "\".");
-  return outcome.Ok;
+  SolveFailed = !outcome.Solved;
+  SayGoalSolve("O_RIVUZE Problem=True after pSolverRight", outcome);
+  return outcome.Solved;
 }
 
 void tNewFixtureDesign::PostProcess() {

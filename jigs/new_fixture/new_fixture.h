@@ -100,7 +100,8 @@ public:
   void StepTarget(tNewFixtureTarget target, bool up);
   void Zero();
   void DoFixture();
-  // Redo: the design solve and its listing; false when it was refused or failed.
+  // Redo: the design solve and its listing; false when it was refused or failed, which
+  // leaves the design and its listing as they were.
   bool Redo();
   // Compute: writes the design into Geometry; false (one message, nothing written) when
   // there is no sound design to write.

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <thread>
 
 #include "core/difference_matrix.h"
 #include "core/program_options.h"
+#include "core/solver_work.h"
 #include "platform/scripted_messages.h"
 #include "tests/support/allocation_counter.h"
 #include "tests/support/rigid_placement.h"
@@ -246,9 +248,27 @@ TEST(DifferenceMatrix, WithoutQuestionsTheLimitEndsTheAttemptSilently) {
   EXPECT_TRUE(solver.Failed());
   EXPECT_FALSE(solver.Terminated());
   EXPECT_EQ(solver.AttemptIterations(), 10);
-  EXPECT_TRUE(StartsWith(solver.ResultMessage(), "NoRoot  10 iterations ")) << solver.ResultMessage();
-  EXPECT_LE(solver.ResultMessage().size(), 80u);
+  EXPECT_EQ(solver.ResultMessage(), "NoRoot  10 iterations     2.825260 of     0.500E-9\n nIter=1    2.29552021 nIter=");
   EXPECT_TRUE(script->Texts().empty());
+  // The trace the text draws on: the first steps' items, three to a part.
+  const std::string trace = solver.ProgressTraceOld();
+  EXPECT_TRUE(StartsWith(trace, " nIter=1    2.29552021 nIter=2 ")) << trace;
+  EXPECT_EQ(std::count(trace.begin(), trace.end(), '='), 6) << trace;
+
+  // An attempt that runs into its limit keeps numbers: unlisted, it writes no text, and
+  // so allocates nothing, until its text is read.
+  solver.Init(1, true, 5.0E-10, false, "NoRoot");
+  solver.SetAskToAccept(false);
+  solver.StepSizes[0] = 0.001;
+  const auto cutOff = [&] {
+    solver.ClearHistory();
+    solver.Reset();
+    solver.Values[0] = 0.3;
+    Solve(solver, NoRoot);
+  };
+  EXPECT_EQ(testing_support::CountAllocations(cutOff), 0);
+  EXPECT_TRUE(solver.Failed());
+  EXPECT_TRUE(StartsWith(solver.ResultMessage(), "NoRoot  10 iterations ")) << solver.ResultMessage();
 }
 
 TEST(DifferenceMatrix, RestartLoopIsSilentUntilItsLastAttempt) {
@@ -730,4 +750,43 @@ TEST(DifferenceMatrix, KeptBaseResultsServeTheFirstStepExactly) {
   EXPECT_EQ(taken, 1);
   EXPECT_EQ(evaluations + taken, allEvaluations);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(reused[i], evaluated[i]) << i;
+}
+
+// The work tally counts what each solution took, on whichever thread it ran: an attempt
+// per solution however many steps a caller takes past its end, its steps and derivative
+// passes, and an attempt that ran into its limit as a cutoff.
+TEST(DifferenceMatrix, TheWorkTallyCountsAttemptsStepsPassesAndCutoffs) {
+  IterationSetting limit(10);
+  platform::ScopedScriptedMessages script;
+  SolverWorkTally.Reset();
+  const Model linear = [](const Values& v, Values& r) {
+    r[0] = v[0] + 2 * v[1];
+    r[1] = 3 * v[0] - v[1];
+  };
+  tDifferenceMatrix solver;
+  solver.Init(2, true, 5.0E-10, false, "Counted");
+  Start(solver, {0, 0}, {5, 1}, 0.1);
+  Solve(solver, linear);
+  // Carried on past its end: more steps, the same attempt.
+  solver.Process();
+  linear(solver.Values, solver.Results);
+  solver.Completion();
+  tSolverWork work = SolverWorkTally.Total();
+  EXPECT_EQ(work.Attempts, 1);
+  EXPECT_EQ(work.DerivativePasses, 1);
+  EXPECT_EQ(work.Iterations, 3);
+  EXPECT_EQ(work.Cutoffs, 0);
+
+  std::thread([] {
+    tDifferenceMatrix other;
+    StartNoRoot(other, false);
+    Solve(other, NoRoot);
+  }).join();
+  work = SolverWorkTally.Total();
+  EXPECT_EQ(work.Attempts, 2);
+  EXPECT_EQ(work.DerivativePasses, 2);
+  EXPECT_EQ(work.Iterations, 13);
+  EXPECT_EQ(work.Cutoffs, 1);
+  SolverWorkTally.Reset();
+  EXPECT_EQ(SolverWorkTally.Total().Attempts, 0);
 }

@@ -273,17 +273,20 @@ TEST_F(NewFixtureDesignTest, AHubAxisOfNoLengthAndAFailedSolveAreRefusedOnce) {
   d.SetDesignMode(4);
   // Legs far shorter than the base: no ball joint closes the arm.
   d.Arm.Front = d.Arm.Rear = 1.0;
+  const auto labels = d.Labels;
+  const tNewFixturePoints designed = d.Designed;
+  said->log.clear();
   EXPECT_FALSE(d.Redo());
   EXPECT_TRUE(d.SolveFailed);
-  // Each diagnostic once: where the trials left the range, then the failure.
-  std::size_t failures = 0, ranges = 0;
-  for (const auto& m : said->log) {
-    failures += m.text.rfind("O_RIVUZE Problem=True after pSolverRight\r\nSolverMessage is \"", 0) == 0;
-    ranges += m.text.rfind("O_RivUze  EvalAArack/", 0) == 0;
-  }
-  EXPECT_EQ(failures, 1u);
-  EXPECT_LE(ranges, 1u);
-  EXPECT_LE(said->log.size(), 5u);
+  // One message: the failure, with where the trials left the range (once) behind it.
+  ASSERT_EQ(said->log.size(), 1u);
+  EXPECT_EQ(said->log[0].text.rfind("O_RIVUZE Problem=True after pSolverRight\nSolverMessage is \"", 0), 0u);
+  const std::string& behind = said->log[0].details;
+  EXPECT_EQ(behind.find("O_RivUze  EvalAArack/"), behind.rfind("O_RivUze  EvalAArack/"));
+  // The listing and the design stay those of the upright as it is.
+  EXPECT_TRUE(d.Labels == labels);
+  EXPECT_TRUE(Near(d.Designed.B, designed.B, 0));
+  EXPECT_TRUE(Near(d.Designed.E, designed.E, 0));
   const std::size_t before_ = said->log.size();
   const TSuspensionGeometryRecord before = d.Geometry;
   EXPECT_FALSE(d.Implement());

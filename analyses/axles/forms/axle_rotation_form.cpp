@@ -141,8 +141,7 @@ TRearAxleRotationForm::TRearAxleRotationForm(QWidget* parent) : TDialogForm(pare
     Solve(axles::tAxleSolveMode::Rotation);
   });
   connect(SolveButton, &QPushButton::clicked, this, [this] {
-    if (!ready_) return;
-    Solve(axles::tAxleSolveMode::Length);
+    if (!ready_ || !Solve(axles::tAxleSolveMode::Length)) return;
     ready_ = false;
     RotationEdit->ShowValue(axle_.LastRotation, Text10(axle_.LastRotation));
     ready_ = true;
@@ -204,10 +203,13 @@ void TRearAxleRotationForm::FormResize() {
   PaintBox1->setGeometry(8, 360, std::max(0, width() - 31), std::max(0, height() - 407));
 }
 
-void TRearAxleRotationForm::Solve(axles::tAxleSolveMode mode) {
-  axles::SolveAxleRotation(axle_, mode, mode == axles::tAxleSolveMode::Rotation ? rotationTarget_ : lengthTarget_);
+bool TRearAxleRotationForm::Solve(axles::tAxleSolveMode mode) {
+  // A failed solve has said so; the panel, the drawing and the typed targets stay.
+  if (!axles::SolveAxleRotation(axle_, mode, mode == axles::tAxleSolveMode::Rotation ? rotationTarget_ : lengthTarget_))
+    return false;
   ListMoved();
   Redraw();
+  return true;
 }
 
 void TRearAxleRotationForm::ListMoved() {

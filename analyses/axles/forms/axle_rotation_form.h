@@ -52,7 +52,8 @@ protected:
   void FormResize() override;
 
 private:
-  void Solve(axles::tAxleSolveMode mode);
+  // True when the solve closed and its placement is listed and drawn.
+  bool Solve(axles::tAxleSolveMode mode);
   void ListMoved();
   void Redraw();
   void Paint(platform::Canvas& canvas);

@@ -12,21 +12,24 @@
 #include "core/formatting.h"
 #include "geometry/display_options.h"
 #include "geometry/geometry_unit.h"
+#include "mainwindow/analysis_menu/analysis_openers.h"
+#include "mainwindow/state/main_window_state.h"
 #include "platform/qt/modal.h"
 #include "platform/scripted_messages.h"
 #include "suspension/solver_hooks.h"
-#include "mainwindow/analysis_menu/analysis_openers.h"
-#include "mainwindow/state/main_window_state.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
 #include "tests/support/form_driver.h"
+#include "tests/support/form_snapshot.h"
 #include "views/solid_model_install.h"
 #include "views/surface_sets.h"
 #include "views/surface_store.h"
 
+using testing_support::ChangedControls;
 using testing_support::Child;
 using testing_support::Click;
 using testing_support::MainWindowTest;
 using testing_support::ScopedFormScript;
+using testing_support::Snapshot;
 using testing_support::TestCar;
 using testing_support::Type;
 
@@ -164,4 +167,55 @@ TEST(AxleRotationForm, AFileNotComputedSaysSoOnceAndTheLinesStillDraw) {
   platform::ShowModal(form);
   EXPECT_EQ(said->Messages(), std::vector<std::string>{"O_Geomty  Show3dsuspension has LoadStats<99"});
   file.Done();
+}
+
+// The torque arm of the demonstration car at ride 1 cannot grow by 50: the solver runs
+// away to 1e17. What the user typed stays, the panel and the drawing keep the last housing
+// that was placed (the computed one, then a solved one), and the failure is said once.
+TEST_F(AxleRotationWindowTest, ALengthOutOfReachKeepsTheTypedTargetAndTheLastPlacementAndSaysSoOnce) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", std::string(ZARIRIZ_SAMPLES_SOURCE) + "/TorqueArmDemo.gem");
+  MainWindowState.Compute.Ride = 1.0;
+  Click(*window, "ComputeButton");
+  window->PrepareMenus();
+  const TSuspensionGeometryRecord before = Current();
+  messages->log.clear();
+  bool shown = false;
+  {
+    ScopedFormScript driver([&](QDialog& d) {
+      shown = true;
+      auto& form = dynamic_cast<TRearAxleRotationForm&>(d);
+      const auto failOnce = [&](const char* step) {
+        SCOPED_TRACE(step);
+        messages->log.clear();
+        Type(form, "SolutionEdit", "50");
+        const auto shown = Snapshot(form);
+        const double rotation = form.Axle().LastRotation;
+        Click(form, "SolveButton");
+        EXPECT_EQ(form.SolutionEdit->text(), "50");
+        EXPECT_DOUBLE_EQ(form.LengthTarget(), 50.0);
+        EXPECT_EQ(ChangedControls(shown, Snapshot(form)), std::vector<std::string>{}) << "the drawing too";
+        EXPECT_EQ(form.Axle().LastRotation, rotation);
+        ASSERT_EQ(messages->Messages().size(), 1u);
+        EXPECT_EQ(messages->Messages()[0],
+                  "GeoRearaxleRotationUnit Problem=True after pSolverRearAxle\n"
+                  "SolverMessage is \"Rear-axle Rotation overflow\".");
+      };
+      failOnce("from the computed position");
+      EXPECT_TRUE(Text(form, "DynamicUVlengthLabel").empty()) << "no solve has closed yet";
+      EXPECT_EQ(Text(form, "DynamicVXLabel"), RealToText10(before.CurrentPoints[66].X));
+      EXPECT_TRUE(SameBits(form.Axle().MovedV, form.Axle().DynV));
+
+      Type(form, "SolutionEdit", "0.2");
+      Click(form, "SolveButton");
+      EXPECT_EQ(Text(form, "DynamicUVdispLabel"), RealToText10(0.2));
+      failOnce("from a solved position");
+      EXPECT_EQ(Text(form, "DynamicUVdispLabel"), RealToText10(0.2));
+      Click(form, "DoneButton");
+    });
+    window->Command("AnalysisRearAxleRotation")->trigger();
+  }
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(Current().Points, before.Points);
+  EXPECT_EQ(Current().CurrentPoints, before.CurrentPoints);
 }

@@ -118,22 +118,24 @@ TEST(AxleRotation, TheTurnFoundForALengthGivesThatLengthBack) {
   EXPECT_TRUE(said->Texts().empty());
 }
 
-TEST(AxleRotation, ALengthOutOfReachSaysOneMessageAndKeepsTheLastTrial) {
+TEST(AxleRotation, ALengthOutOfReachSaysOneMessageAndKeepsTheLastSolvedHousing) {
   platform::ScopedScriptedMessages said;
   tAxleRotation a;
   LoadAxleRotation(Housing(), a);
+  ASSERT_TRUE(SolveAxleRotation(a, tAxleSolveMode::Rotation, 3.0));
+  const tAxleRotation solved = a;
   EXPECT_FALSE(SolveAxleRotation(a, tAxleSolveMode::Length, 500.0));
-  int problems = 0;
-  for (const std::string& text : said->Messages())
-    if (text.rfind("GeoRearaxleRotationUnit Problem=True after pSolverRearAxle\r\nSolverMessage is \"", 0) == 0)
-      ++problems;
-  EXPECT_EQ(problems, 1);
-  EXPECT_EQ(said->Messages().size(), 1u) << "the solver's own words go behind it";
+  ASSERT_EQ(said->Messages().size(), 1u) << "the solver's own words go behind it";
+  EXPECT_EQ(
+      said->Messages()[0].rfind("GeoRearaxleRotationUnit Problem=True after pSolverRearAxle\nSolverMessage is \"", 0),
+      0u);
   std::vector<std::string> questions = said->Questions();
   std::sort(questions.begin(), questions.end());
   EXPECT_EQ(std::adjacent_find(questions.begin(), questions.end()), questions.end()) << "each question once";
-  // The moved points are those of the last trial, not the computed ones.
-  EXPECT_GT(GeoMath::PointDistance(a.MovedV, a.DynV), 1.0);
+  for (const auto& [moved, kept] :
+       {std::pair{a.MovedJ, solved.MovedJ}, {a.MovedK, solved.MovedK}, {a.MovedV, solved.MovedV}})
+    EXPECT_TRUE(SameBits(moved, kept));
+  EXPECT_EQ(a.LastRotation, solved.LastRotation);
 }
 
 TEST(AxleRotation, CoincidentPointsGiveNoPinionAngleAndCoincidentHubsTheMidpoint) {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <map>
+#include <sstream>
 
 #include "analyses/rollcentre/front_view.h"
 #include "analyses/rollcentre/rc_analysis.h"
@@ -154,6 +155,30 @@ TEST_F(NumericRange, ADeclinedSolveLeavesTheArmAtItsDesiredLength) {
     EXPECT_NEAR(a.Right.RangeUCGheight[static_cast<std::size_t>(i)], before[static_cast<std::size_t>(i)], 1e-12);
   // A desired length at the design one starts the search one unit shorter, and says so.
   EXPECT_THAT(messages->Messages(), Contains(StartsWith("DoSlopeSolver/Right resets initial estimate to")));
+}
+
+// From a desired length of 200 the secant's next guesses are arms of negative length: the
+// search stops before it tries one and finds no length.
+TEST_F(NumericRange, ASearchThatRunsAwayTriesNoArmOfNoLengthAndFindsNone) {
+  a.Right.DesiredUpperLength = 200.0;
+  const tRcAnalysis::tSlopeSolve search = a.DoSlopeSolver(true, false);
+  EXPECT_FALSE(search.Solved);
+  EXPECT_EQ(search.Length, -99.0);
+  EXPECT_EQ(a.Labels["DesiredBestUCGLabel"], "       N/A");
+  std::istringstream log(search.Log);
+  std::string line;
+  int trials = 0;
+  while (std::getline(log, line)) {
+    if (line.rfind("Iter ", 0) != 0) continue;
+    ++trials;
+    std::istringstream fields(line.substr(5));
+    int n = 0;
+    double length = 0.0;
+    fields >> n >> length;
+    EXPECT_GT(length, 0.0) << line;
+  }
+  EXPECT_EQ(trials, 2) << "the design length and the desired one";
+  EXPECT_THAT(search.Log, ::testing::HasSubstr("FAIL length"));
 }
 
 TEST_F(NumericRange, TheSweepFindsTheSecantsLengthAndStartsAfreshEachTime) {

@@ -136,4 +136,20 @@ TEST(SolverCoords, RefinesOffGridAngles) {
   EXPECT_TRUE(said->Texts().empty());
 }
 
+// Second angles no view gives: the refinement fails, says so once with the grid's
+// listing behind it, and gives the estimates back.
+TEST(SolverCoords, UnreachableTargetsGiveTheEstimatesBackAndSaySoOnce) {
+  platform::ScopedScriptedMessages said;
+  tAxisAngles targets = AxisImageAngles({});
+  targets.Second = {80, 80, 80};
+  const tAxisSolve s = SolverCoords(true, {1, 2, 3}, targets);
+  ASSERT_FALSE(s.Success);
+  EXPECT_EQ(s.Angles.Elevation, 1);
+  EXPECT_EQ(s.Angles.Rotation, 2);
+  EXPECT_EQ(s.Angles.Spin, 3);
+  ASSERT_EQ(said->Texts().size(), 1u);
+  EXPECT_EQ(said->Texts()[0].rfind("The view angles matching the axes were not found.", 0), 0u);
+  EXPECT_NE(said->log[0].details.find("InitialEstimate solution with Iter=1"), std::string::npos);
+}
+
 }  // namespace

@@ -117,17 +117,26 @@ TEST(FrameSolve, EveryCodeMeetsItsGoals) {
 }
 
 // Points 1 and 2 at one place leave the direction of 1-2 free: the solver's matrix does
-// not invert, which is said once with the failure, and the last angles are kept.
-TEST(FrameSolve, AFailedSolveSaysSoOnceAndKeepsItsLastAngles) {
-  platform::ScopedScriptedMessages said;
-  tCoordsState s = CarriedPart({25, -10, 35}, P(100, 200, 300));
-  s.Slots[1].Global = s.Slots[0].Global;
-  const tFrameSolve solved = SolveFrameRotation(s, 21);
-  EXPECT_FALSE(solved.Success);
-  ASSERT_EQ(said->Texts().size(), 1u);
-  EXPECT_EQ(said->Texts()[0].rfind("The frame turns were not found; the last ones are kept.", 0), 0u);
-  EXPECT_EQ(s.Angles.RotateXY, solved.Angles.RotateXY);
-  EXPECT_EQ(s.Angles.RotateYZ, solved.Angles.RotateYZ);
+// not invert. Whatever the start, that is said once (with the grid's passes or the traced
+// steps behind it) and the frame keeps the turns it had.
+TEST(FrameSolve, AFailedSolveSaysSoOnceAndKeepsTheTurnsItHad) {
+  for (const tFrameStart start : {tFrameStart::Zero, tFrameStart::Grid, tFrameStart::Retry, tFrameStart::Trace}) {
+    SCOPED_TRACE(static_cast<int>(start));
+    platform::ScopedScriptedMessages said;
+    tCoordsState s = CarriedPart({25, -10, 35}, P(100, 200, 300));
+    s.Angles = {3, -4, 5};
+    s.Slots[1].Global = s.Slots[0].Global;
+    s.Start = start;
+    const tFrameSolve solved = SolveFrameRotation(s, 21);
+    EXPECT_FALSE(solved.Success);
+    ASSERT_EQ(said->Texts().size(), 1u);
+    EXPECT_EQ(said->Texts()[0].rfind("The frame turns were not found; the turns stay as they were.", 0), 0u);
+    for (const tFrameAngles& a : {s.Angles, solved.Angles}) {
+      EXPECT_EQ(a.RotateXY, 3);
+      EXPECT_EQ(a.RotateXZ, -4);
+      EXPECT_EQ(a.RotateYZ, 5);
+    }
+  }
 }
 
 TEST(ComputeCoords, ListsTheFrameAndThePointsWithTheAxisSigns) {

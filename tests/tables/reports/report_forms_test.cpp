@@ -255,14 +255,14 @@ TEST_F(ReportFormsTest, AnOptionOutsideTheFourAndAFiveLinkFileAreRefusedWithoutA
     form.FileTable.push_back(TSuspensionGeometryRecord{});
     form.AnalysisOption = 4;
     platform::ShowModal(form);
-    EXPECT_EQ(form.Memo1->toPlainText(), "Memo1");
+    EXPECT_TRUE(form.Memo1->toPlainText().isEmpty()) << "no report";
   }
   {
     TGeoAnti form;
     form.FileTable.push_back(TSuspensionGeometryRecord{});
     form.FileTable.front().FiveLink_Type = true;
     platform::ShowModal(form);
-    EXPECT_EQ(form.Memo1->toPlainText(), "Memo1");
+    EXPECT_TRUE(form.Memo1->toPlainText().isEmpty()) << "no report";
   }
   EXPECT_THAT(messages->Messages(), ElementsAre("VudErede has undefined nOption 4", kAntiRefusal));
 }
