@@ -10,6 +10,7 @@
 #include "core/geometry_math.h"
 #include "core/text_routines.h"
 #include "jigs/jig_drawing_style.h"
+#include "suspension/solved_values.h"
 
 namespace axles {
 namespace {
@@ -48,17 +49,28 @@ void LoadTorqueArm(const TSuspensionGeometryRecord& r, double slide, tTorqueArm&
   a.Unit = r.Metric_Units ? "mm" : "in";
   a.Ride = r.Current_Ride;
   a.Roll = r.Current_Roll;
-  a.Slide = slide;
   a.RightStatic = SideOf(r.Points, 0, false);
   a.LeftStatic = SideOf(r.Points, kLeftTwin, true);
-  a.RightDynamic = SideOf(r.CurrentPoints, 0, false);
-  a.LeftDynamic = SideOf(r.CurrentPoints, kLeftTwin, false);
   a.StaticN = PointOf(r.Points[kN]);
-  a.DynamicN = PointOf(r.CurrentPoints[kN]);
   a.StaticI = PointOf(r.Points[kRodChassis]);
-  a.DynamicI = PointOf(r.CurrentPoints[kRodChassis]);
   a.StaticJ = PointOf(r.Points[kRodAxle]);
-  a.DynamicJ = PointOf(r.CurrentPoints[kRodAxle]);
+  // An axle that did not close has no solved place: it is drawn where it stands by design
+  // and every figure of its solved place is N/A.
+  const tSolvedPosition solved(r);
+  a.Closed = solved.BothClosed();
+  if (!a.Closed) {
+    a.NotClosed = solved.NotClosedLine(!solved.Closed(true));
+    a.RightDynamic = a.RightStatic, a.LeftDynamic = a.LeftStatic;
+    a.DynamicN = a.StaticN, a.DynamicI = a.StaticI, a.DynamicJ = a.StaticJ;
+    slide = 0.0;
+  } else {
+    const auto at = [&solved](int n) { return *solved.Point(n); };
+    a.RightDynamic = {at(kC), at(kH), at(kA), at(kE), at(kS), at(kT)};
+    const auto left = [&at](int n) { return at(n + kLeftTwin); };
+    a.LeftDynamic = {left(kC), left(kH), left(kA), left(kE), left(kS), left(kT)};
+    a.DynamicN = at(kN), a.DynamicI = at(kRodChassis), a.DynamicJ = at(kRodAxle);
+  }
+  a.Slide = slide;
   a.RightSlid = SlidX(a.RightDynamic.T, slide);
   a.LeftSlid = SlidX(a.LeftDynamic.T, slide);
   a.DiameterRight = r.Tire_Diameter_Loaded;
@@ -79,6 +91,10 @@ void LoadTorqueArm(const TSuspensionGeometryRecord& r, double slide, tTorqueArm&
   a.CheckLeft = PointDistance(a.LeftSlid, a.LeftDynamic.S) - PointDistance(a.LeftStatic.T, a.LeftStatic.S);
   a.DiagonalRight = PointDistance(a.RightSlid, a.RightDynamic.E) - PointDistance(a.RightStatic.T, a.RightStatic.E);
   a.DiagonalLeft = PointDistance(a.LeftSlid, a.LeftDynamic.E) - PointDistance(a.LeftStatic.T, a.LeftStatic.E);
+  if (!a.Closed)
+    for (double* v : {&a.Slide, &a.Movement, &a.MovementAngle, &a.SteerChange, &a.RotationChange, &a.CheckRight,
+                      &a.CheckLeft, &a.DiagonalRight, &a.DiagonalLeft})
+      *v = kNoValue;
 
   a.BoxMin = a.BoxMax = a.RightStatic.C;
   for (const tTorqueArmSide* s : {&a.RightStatic, &a.LeftStatic, &a.RightDynamic, &a.LeftDynamic})
@@ -100,14 +116,14 @@ tTorqueArmTexts TorqueArmTexts(const tTorqueArm& a) {
   tTorqueArmTexts t;
   t.Ride = RealToText10(a.Ride) + " " + a.Unit;
   t.Roll = RealToText10(a.Roll) + " degrees";
-  t.SteerChange = RealToText10(a.SteerChange) + " degrees";
-  t.Rotation = RealToText10(a.RotationChange) + " degrees";
-  t.Slide = RealToText10(a.Slide) + " " + a.Unit;
-  t.Movement = TrimLeadingBlanks(RealToText10(a.Movement)) + RealToText10(a.MovementAngle) + " degrees";
-  t.CheckRight = RealToText10(a.CheckRight);
-  t.CheckLeft = RealToText10(a.CheckLeft);
-  t.DiagonalRight = RealToText10(a.DiagonalRight);
-  t.DiagonalLeft = RealToText10(a.DiagonalLeft);
+  t.SteerChange = ResultText10(a.SteerChange) + " degrees";
+  t.Rotation = ResultText10(a.RotationChange) + " degrees";
+  t.Slide = ResultText10(a.Slide) + " " + a.Unit;
+  t.Movement = TrimLeadingBlanks(ResultText10(a.Movement)) + ResultText10(a.MovementAngle) + " degrees";
+  t.CheckRight = ResultText10(a.CheckRight);
+  t.CheckLeft = ResultText10(a.CheckLeft);
+  t.DiagonalRight = ResultText10(a.DiagonalRight);
+  t.DiagonalLeft = ResultText10(a.DiagonalLeft);
   return t;
 }
 

@@ -35,6 +35,10 @@ struct tTorqueArm {
   t3Dpoint BoxMin, BoxMax;
   double Multiple = 100.0;
   bool Diagonal = false;
+  // Whether the axle closed at the solved position; else its solved figures are the mark
+  // and NotClosed says so.
+  bool Closed = true;
+  std::string NotClosed;
 };
 
 // Every value from the record with the slide the solve found.

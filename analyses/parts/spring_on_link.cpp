@@ -7,6 +7,7 @@
 #include "core/data_array.h"
 #include "core/drawing_unit.h"
 #include "platform/messages.h"
+#include "suspension/solved_values.h"
 
 namespace spring_link_detail {
 
@@ -21,10 +22,6 @@ t3Dpoint Static(const TSuspensionGeometryRecord& g, int n, bool right) {
   t3Dpoint p = Design(g.Points[static_cast<std::size_t>(right ? n : LeftTwin(n))]);
   if (!right) p.Y = -p.Y;
   return p;
-}
-
-t3Dpoint Current(const TSuspensionGeometryRecord& g, int n, bool right) {
-  return Design(g.CurrentPoints[static_cast<std::size_t>(right ? n : LeftTwin(n))]);
 }
 
 tSpringLinkPoints Measure(t3Dpoint A, t3Dpoint E, t3Dpoint U, t3Dpoint V) {
@@ -53,11 +50,26 @@ tSpringOnLink ComputeSpringOnLink(const TSuspensionGeometryRecord& g, bool right
   s.RightSide = r;
   s.Static = Measure(Static(g, kLinkChassis, r), Static(g, kLinkAxle, r), Static(g, kSpringTop, r),
                      Static(g, kSpringBottom, r));
-  s.Current = Measure(Current(g, kLinkChassis, r), Current(g, kLinkAxle, r), Current(g, kSpringTop, r),
-                      Current(g, kSpringBottom, r));
+  s.TireDiameter = r ? g.Tire_Diameter_Loaded : g.Tire_Diameter_Unload;
+  s.RimWidth = r ? g.Rim_Width_Loaded : g.Rim_Width_Unload;
+  s.Ride = g.Current_Ride;
+  // A side that did not close has no solved link or spring: its figures are N/A.
+  const tSolvedPosition solved(g);
+  const auto corner = solved.Corner(r);
+  if (!corner) {
+    constexpr double kMark = -99.0;
+    const t3Dpoint none{kMark, kMark, kMark, 0};
+    s.Current = {none, none, none, none, none, kMark, kMark};
+    s.ChangeSpring = s.ChangeExtend = s.Camber = s.ToeSteer = kMark;
+    s.Contact = none;
+    s.NotClosed = solved.NotClosedLine(r);
+    return s;
+  }
+  s.Current = Measure(corner->Point(kLinkChassis), corner->Point(kLinkAxle), corner->Point(kSpringTop),
+                      corner->Point(kSpringBottom));
   s.ChangeSpring = s.Current.Spring - s.Static.Spring;
   s.ChangeExtend = s.Current.Extend - s.Static.Extend;
-  s.Contact = Current(g, kContact, r);
+  s.Contact = corner->Point(kContact);
   // The camber and toe steer of the solved position: the last vector the results hold.
   if (g.tResults && g.tResults->GetNumberPoints() >= 0) {
     std::vector<double> v(static_cast<std::size_t>(g.tResults->GetVectorLength()));
@@ -66,9 +78,6 @@ tSpringOnLink ComputeSpringOnLink(const TSuspensionGeometryRecord& g, bool right
       s.ToeSteer = v[kToeSteer + (r ? 0 : 1)];
     }
   }
-  s.TireDiameter = r ? g.Tire_Diameter_Loaded : g.Tire_Diameter_Unload;
-  s.RimWidth = r ? g.Rim_Width_Loaded : g.Rim_Width_Unload;
-  s.Ride = g.Current_Ride;
   return s;
 }
 
@@ -100,7 +109,8 @@ void DrawSpringOnLink(const TSuspensionGeometryRecord& g, const tSpringOnLink& s
   c.TextOut(2, 22, "Black is current dynamic position");
   c.TextOut(2, 42, "Ride height" + R10(s.Ride));
   c.font = font;
-  unit.DrawTire3D({s.Contact, s.RightSide, s.Camber, s.ToeSteer, s.TireDiameter, s.RimWidth, true}, c);
+  const bool closed = s.NotClosed.empty();
+  if (closed) unit.DrawTire3D({s.Contact, s.RightSide, s.Camber, s.ToeSteer, s.TireDiameter, s.RimWidth, true}, c);
   const auto linkage = [&](const tSpringLinkPoints& p, platform::Color color) {
     SetPen(c, color, 3);
     unit.DrawLine3D(p.A, p.E, c);
@@ -109,6 +119,6 @@ void DrawSpringOnLink(const TSuspensionGeometryRecord& g, const tSpringOnLink& s
     unit.DrawLine3D(p.U, p.OnLink, c);
   };
   linkage(s.Static, kRed);
-  linkage(s.Current, kBlack);
+  if (closed) linkage(s.Current, kBlack);
   SetPen(c, kBlack, 1);
 }

@@ -27,6 +27,9 @@ struct tSpringOnLink {
   t3Dpoint Contact;
   double Camber = 0.0, ToeSteer = 0.0, TireDiameter = 0.0, RimWidth = 0.0;
   double Ride = 0.0;
+  // What the dialog says once of a side that did not close (its solved figures are the
+  // mark); empty when it closed.
+  std::string NotClosed;
 };
 
 // The side's values. The left side's static points enter with Y negated (the record keeps

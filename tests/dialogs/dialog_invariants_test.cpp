@@ -53,6 +53,7 @@
 #include "platform/recording_canvas.h"
 #include "platform/scripted_messages.h"
 #include "suspension/position_failure.h"
+#include "suspension/solved_values.h"
 #include "suspension/solver_model.h"
 #include "tests/support/installed_dialogs.h"
 #include "tests/support/temp_folder.h"
@@ -68,13 +69,16 @@ std::string TestCar(const std::string& name) { return std::string(ZARIRIZ_TEST_D
 std::string Sample(const std::string& name) { return std::string(ZARIRIZ_SAMPLES_SOURCE) + "/" + name; }
 
 // A car of the cases: a file, an edit made to it before it opens (saved under the same
-// name in a folder of the test's), the position it is solved at, and the files opened
-// before it (a rear beside a front).
+// name in a folder of the test's), the position it is solved at, the files opened before
+// it (a rear beside a front), a file opened after it through the Rear menu and the
+// display options set before it opens.
 struct tCar {
   std::string File;
   tEdit Edit;
   tPosition At;
   std::vector<std::string> Before{};
+  std::string Rear{};
+  std::function<void()> Options{};
 };
 
 // What does not exist in a case, and the runs it is judged against.
@@ -116,15 +120,49 @@ const std::vector<tCase>& Cases() {
   return cases;
 }
 
-// The samples of the kinds the cases lack, each at a position where neither corner
-// closes, and the same car where both do.
+// A point of the right corner and its left twin.
+void SetBoth(TSuspensionGeometryRecord& g, int n, const tGeoPoint& p) {
+  g.Points[static_cast<std::size_t>(n)] = g.Points[static_cast<std::size_t>(n + 100)] = p;
+}
+
+// Options no sample sets, made on the sample nearest them.
+void HalfShafts(TSuspensionGeometryRecord& g) {
+  g.Want_Halfshaft = true;
+  SetBoth(g, 37, {g.Points[10].X, 8.0, g.Points[10].Z});  // in-board joint
+  SetBoth(g, 38, g.Points[10]);                            // at the hub
+}
+void DriveShaft(TSuspensionGeometryRecord& g) {
+  g.Want_Halfshaft = true;
+  g.Points[37] = {-40.0, 0.0, 12.0};             // on the chassis
+  g.Points[38] = {0.0, 0.0, g.Points[10].Z};     // at the axle's centre
+}
+void BendingBar(TSuspensionGeometryRecord& g) {
+  g.Want_Data_Pot = true;
+  g.Attach_Poten = 4;                   // the pots on the bell cranks carry the bar
+  SetBoth(g, 64, {-2.0, 7.5, 18.0});    // on the crank
+  SetBoth(g, 63, {-2.0, 7.5, 24.0});    // the bar's end
+}
+void SpringOnLowerLink(TSuspensionGeometryRecord& g) {
+  g.Attach_Spring = 7;
+  const tGeoPoint a = g.Points[1], e = g.Points[5];
+  SetBoth(g, 28, {(a.X + e.X) / 2, (a.Y + e.Y) / 2, (a.Z + e.Z) / 2});
+}
+void SteeringAxle(TSuspensionGeometryRecord& g) { g.SolidAxle_Steer = true; }
+void AxleBar(TSuspensionGeometryRecord& g) { g.Want_Swaybar = true; }
+// A file opened with solid models drawn wants its solid model.
+void SolidModels() { DisplayOptions.GeoDisplayOptions.SkPrime = 1; }
+
+// The samples of the kinds the cases lack, each at a position where its corners do not
+// close, and the same car where they do; tried in turn until one shows the dialog.
 const std::vector<tCase>& KindCases() {
   // Where the failing position only steers, the car unsteered there stands where the body
   // stood: what the chassis carries is the same in both.
-  const auto nothingCloses = [](const char* name, std::string file, tPosition at, std::vector<std::string> before = {}) {
+  const auto nothingCloses = [](const char* name, std::string file, tPosition at, tEdit edit = {},
+                                std::vector<std::string> before = {}, std::string rear = {}) {
     const tPosition elsewhere = at.Steer != 0.0 ? tPosition{at.Ride, at.Roll, 0.0} : tPosition{.Ride = 0.5};
-    return tCase{name, {file, {}, at, before}, std::nullopt, {file, {}, elsewhere, before}};
+    return tCase{name, {file, edit, at, before, rear}, std::nullopt, {file, edit, elsewhere, before, rear}};
   };
+  const std::string fourLink = Sample("FourLinkNoLatDemo.gem");
   static const std::vector<tCase> cases = {
       nothingCloses("solid axle at ride 10", Sample("FourLinkNoLatDemo.gem"), {.Ride = 10}),
       nothingCloses("bending solid axle at ride 10", Sample("FourLinkBendAxleDemo.gem"), {.Ride = 10}),
@@ -133,11 +171,25 @@ const std::vector<tCase>& KindCases() {
       nothingCloses("U-bar at steer 12", Sample("DemoUbar.GEM"), {.Steer = 12}),
       nothingCloses("drag link at steer 12", Sample("DragDemo.gem"), {.Steer = 12}),
       nothingCloses("five-link at ride 10", Sample("FiveLinkLowerDemo.gem"), {.Ride = 10}),
+      nothingCloses("Watts link and rocker at ride 10", Sample("WattsChassisDemo.gem"), {.Ride = 10}),
+      nothingCloses("torque arm at ride 10", Sample("TorqueArmDemo.gem"), {.Ride = 10}),
+      nothingCloses("steer link at steer 12", Sample("SteerLinkLowerForwardDemo.gem"), {.Steer = 12}),
+      nothingCloses("half shafts at steer 12", Sample("CoilDemo.gem"), {.Steer = 12}, HalfShafts),
+      nothingCloses("drive shaft at ride 10", fourLink, {.Ride = 10}, DriveShaft),
+      nothingCloses("bending bar at steer 12", Sample("PushDemo.gem"), {.Steer = 12}, BendingBar),
+      nothingCloses("spring on the lower link at ride 10", fourLink, {.Ride = 10}, SpringOnLowerLink),
+      nothingCloses("steering solid axle at ride 10", fourLink, {.Ride = 10}, SteeringAxle),
+      nothingCloses("solid axle with a bar at ride 10", fourLink, {.Ride = 10}, AxleBar),
+      nothingCloses("live axle at ride 10 behind a front", TestCar("double_aarm_front.gem"), {.Ride = 10}, {}, {},
+                    fourLink),
       // A front and a rear file: the front's left corner open.
       {"front at steer 5 beside a rear",
        {TestCar("double_aarm_front.gem"), {}, {.Steer = 5}, {TestCar("four_link_panhard_rear.gem")}},
        tCar{TestCar("double_aarm_front.gem"), LongerLeftArm(-8.0), {.Steer = 5}, {TestCar("four_link_panhard_rear.gem")}},
        {TestCar("double_aarm_front.gem"), {}, {.Ride = 0.5}, {TestCar("four_link_panhard_rear.gem")}}},
+      {"solid model at steer 5", {TestCar("double_aarm_front.gem"), {}, {.Steer = 5}, {}, {}, SolidModels},
+       tCar{TestCar("double_aarm_front.gem"), LongerLeftArm(-8.0), {.Steer = 5}, {}, {}, SolidModels},
+       {TestCar("double_aarm_front.gem"), {}, {.Ride = 0.5}, {}, {}, SolidModels}},
   };
   return cases;
 }
@@ -199,6 +251,7 @@ struct tRun {
   std::vector<tShownText> Texts;
   std::vector<std::string> Said;  // each action that said more than one thing
   std::vector<double> Inputs;     // the position asked for: ride, roll, steer
+  bool Closed = true;             // every corner of the opened files closed
 };
 
 // Messages the form layer's own size guard gives (its layout is checked by its own test).
@@ -221,9 +274,14 @@ tRun Opened(const tInstalledDialog& dialog, const tCar& car, bool auxLength, con
   auto window = StartMainWindow(folder);
   const std::string file = OpenedFile(car.File, car.Edit, folder + "/cars");
   DisplayOptions.AuxLength = auxLength;
+  if (car.Options) car.Options();
   for (const std::string& before : car.Before) OpenCar(*window, before, car.At);
   if (!OpenCar(*window, file, car.At)) return run;
+  if (!car.Rear.empty() && !OpenRearCar(*window, car.Rear)) return run;
   const TSuspensionGeometryRecord& opened = MainWindowState.GeoFile(MainWindowState.nGeoFeature).Geometry();
+  run.Closed = tSolvedPosition(opened).BothClosed();
+  if (MainWindowState.nRearFeature >= 1)
+    run.Closed = run.Closed && tSolvedPosition(MainWindowState.RearFile(MainWindowState.nRearFeature).Geometry()).BothClosed();
   const std::string name = opened.Suspension_File_Name, position = opened.Dynamic_Text;
   run.Inputs = {car.At.Ride, car.At.Roll, car.At.Steer};
   messages->log.clear();
@@ -368,12 +426,12 @@ TEST_P(DialogInvariants, ShowsNothingOfWhatDoesNotExist) {
   const tInstalledDialog* dialog = FindInstalledDialog(GetParam());
   ASSERT_NE(dialog, nullptr);
   const std::string f = folder.Path().string();
-  int judged = 0;  // cases whose car the dialog showed figures of
+  int shown = 0, judged = 0;  // cases whose car the dialog showed, and showed figures of
   // An unedited car at one position is opened once for all the cases that refer to it.
   std::map<std::string, tRun> unedited;
   const auto reference = [&](const tCar& car) -> const tRun& {
     std::string key = car.File + "@" + std::to_string(car.At.Ride) + "," + std::to_string(car.At.Roll) + "," +
-                      std::to_string(car.At.Steer);
+                      std::to_string(car.At.Steer) + "<" + car.Rear + (car.Options ? "+options" : "");
     for (const std::string& before : car.Before) key += "+" + before;
     const auto found = unedited.find(key);
     if (found != unedited.end()) return found->second;
@@ -382,6 +440,9 @@ TEST_P(DialogInvariants, ShowsNothingOfWhatDoesNotExist) {
   const auto judge = [&](const tCase& c) {
     const tRun failing = Opened(*dialog, c.Failing, false, f);
     if (!failing.Shown) return false;
+    ++shown;
+    // A car that closes where the case expects it open shows what exists: nothing to judge.
+    if (c.OpenCorner && failing.Closed) return false;
     judged += std::ranges::any_of(failing.Texts, [](const tShownText& t) { return !Numbers(t.Text).empty(); });
     const tRun& elsewhere = c.Elsewhere.Edit ? Opened(*dialog, c.Elsewhere, false, f) : reference(c.Elsewhere);
     std::vector<const tRun*> references{&elsewhere};
@@ -394,15 +455,16 @@ TEST_P(DialogInvariants, ShowsNothingOfWhatDoesNotExist) {
     // The option's own effect, the members' display values drawn in the views, aside.
     const auto auxFaults = Faults(aux, {&failing}, true, false);
     EXPECT_TRUE(auxFaults.empty()) << Report(c.Name + ", absolute member lengths shown", auxFaults);
-    return true;
+    return judged > 0;
   };
   for (const tCase& c : Cases()) judge(c);
   // A dialog that refuses those cars (or shows none of their figures) is judged on the
-  // first car of its kind it opens on.
+  // first car of its kind it shows figures of.
   if (judged == 0)
     for (const tCase& c : KindCases())
       if (judge(c)) break;
-  if (judged == 0) GTEST_SKIP() << GetParam() << " shows no figure of any of the cases' cars";
+  // A dialog no car opens is never judged: a car of its kind belongs among the cases.
+  EXPECT_GT(shown, 0) << GetParam() << " opens on none of the cases' cars";
 }
 
 std::vector<std::string> DialogClasses() {

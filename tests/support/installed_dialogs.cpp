@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QPushButton>
 #include <algorithm>
+#include <cstdint>
 #include <map>
 
 #include "app/program_forms.h"
@@ -164,20 +165,32 @@ std::unique_ptr<TMainForm> StartMainWindow(const std::string& folder) {
   return window;
 }
 
-bool OpenCar(TMainForm& window, const std::string& path, const tPosition& at) {
-  QAction* open = window.Command("FilesOpenMenu");
+namespace {
+
+// Triggers the item, choosing the path in the file dialog it shows; true when it added a
+// file to the count.
+bool OpenThrough(TMainForm& window, const char* item, const std::string& path, const std::int32_t& count) {
+  QAction* open = window.Command(item);
   if (!open) return false;
-  const int before = MainWindowState.nGeoFiles;
-  {
-    testing_support::ScopedFormScript script([&path](QDialog& dialog) {
-      if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
-        files->selectFile(QString::fromStdString(path));
-        dialog.accept();
-      }
-    });
-    open->trigger();
-  }
-  if (MainWindowState.nGeoFiles <= before) return false;
+  const std::int32_t before = count;
+  testing_support::ScopedFormScript script([&path](QDialog& dialog) {
+    if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+      files->selectFile(QString::fromStdString(path));
+      dialog.accept();
+    }
+  });
+  open->trigger();
+  return count > before;
+}
+
+}  // namespace
+
+bool OpenRearCar(TMainForm& window, const std::string& path) {
+  return OpenThrough(window, "GeoRearVehDynOpenMenu", path, MainWindowState.nRearFiles);
+}
+
+bool OpenCar(TMainForm& window, const std::string& path, const tPosition& at) {
+  if (!OpenThrough(window, "FilesOpenMenu", path, MainWindowState.nGeoFiles)) return false;
   const std::pair<const char*, double> boxes[] = {{"RideEdit", at.Ride}, {"RollEdit", at.Roll}, {"SteerEdit", at.Steer}};
   for (const auto& [box, value] : boxes)
     if (window.ControlWidget(box)) testing_support::Type(window, box, QString::number(value, 'f', 3));

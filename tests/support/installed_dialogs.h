@@ -55,6 +55,9 @@ struct tPosition {
 // position as typing into the keyboard panel and pressing Compute does. False when the
 // file was refused.
 bool OpenCar(TMainForm& window, const std::string& path, const tPosition& at = {});
+// Opens the car as the Rear menu's Open does, beside the window's current file (which it
+// needs); it becomes the current rear file. False when the file was refused.
+bool OpenRearCar(TMainForm& window, const std::string& path);
 
 // Opens the dialog on the window's current file as its menu item does: the first of its
 // items in the window's menus that opens this class on that file is triggered (an

@@ -5,6 +5,7 @@
 
 #include "analyses/axles/forms/axle_edits.h"
 #include "core/forms/form_controls.h"
+#include "platform/messages.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "suspension/torque_arm_slide.h"
 
@@ -98,6 +99,7 @@ void TGeoTorqueArmForm::FormActivate() {
   MultipleEdit->ShowValue(100, " 100");
   for (auto& unit : units_) unit.Init(Record.Metric_Units);
   axles::LoadTorqueArm(Record, TorqueArmSlide(Record), arm_);
+  if (!arm_.Closed) platform::ShowMessage(arm_.NotClosed);
   const axles::tTorqueArmTexts t = axles::TorqueArmTexts(arm_);
   const auto show = [](QLabel* label, const std::string& text) { label->setText(QString::fromStdString(text)); };
   show(RideValueLabel, t.Ride);

@@ -70,11 +70,12 @@ void TGeoSpringLowerLinkForm::FormSetUp() {
 }
 
 void TGeoSpringLowerLinkForm::SetLabel(const char* name, double value) {
-  DataPanel->findChild<QLabel*>(name)->setText(QString::fromStdString(R10(value)));
+  DataPanel->findChild<QLabel*>(name)->setText(QString::fromStdString(ResultText10(value)));
 }
 
 void TGeoSpringLowerLinkForm::ComputeSpringOnLink() {
   values_ = ::ComputeSpringOnLink(Record, RightSide());
+  if (!values_.NotClosed.empty()) platform::ShowMessage(values_.NotClosed);
   SetLabel("StaticSpringLabel", values_.Static.Spring);
   SetLabel("StaticExtendLabel", values_.Static.Extend);
   SetLabel("DynamicSpringLabel", values_.Current.Spring);
