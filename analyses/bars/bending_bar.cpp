@@ -7,11 +7,13 @@
 #include "core/geometry_math.h"
 #include "suspension/member_force_run.h"
 #include "suspension/member_point_numbers.h"
+#include "suspension/solved_values.h"
 
 namespace bars {
 namespace {
 
 constexpr int kLeft = 100;
+constexpr double kMark = -99.0;
 // Below this a length is no length: the bar end cannot be placed along it.
 constexpr double kNoLength = 1e-9;
 
@@ -110,6 +112,19 @@ tBendingBar AnalyseBendingBar(const TSuspensionGeometryRecord& g) {
   bar.Left = LoadSide(g, kLeft);
   tBendingSide& r = bar.Right;
   tBendingSide& l = bar.Left;
+  // The bar joins both cranks: a side that did not close leaves its own figures N/A and
+  // the bar unplaced.
+  const tSolvedPosition solved(g);
+  if (!solved.BothClosed()) {
+    for (const bool right : {true, false}) {
+      if (solved.Closed(right)) continue;
+      tBendingSide& side = right ? r : l;
+      side.DynamicCrank = side.DynamicBar = {kMark, kMark, kMark, -1};
+      side.DynamicLength = side.Difference = kMark;
+    }
+    bar.Problem = solved.NotClosedLine(!solved.Closed(true));
+    return bar;
+  }
   bar.M = Plus(r.DynamicBar, 0.5, r.DynamicBar, l.DynamicBar);
   bar.HalfSpan = 0.5 * GeoMath::PointDistance(r.StaticBar, l.StaticBar);
   bar.BarLength = GeoMath::PointDistance(r.DynamicBar, l.DynamicBar);

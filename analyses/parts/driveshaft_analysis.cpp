@@ -5,7 +5,7 @@
 
 #include "analyses/parts/part_display_common.h"
 #include "body/attach_points.h"
-#include "suspension/solver_model.h"
+#include "suspension/solved_values.h"
 
 namespace driveshaft_detail {
 
@@ -52,15 +52,22 @@ tDriveshaftReport DriveshaftReport(const TSuspensionGeometryRecord& g) {
   if (!g.Want_Halfshaft) return r;
   out.push_back("Chassis Pitch angle is " + R10(g.Current_Pitch));
   r.StaticLength = Distance(Design(g.Points[kChassisEnd]), Design(g.Points[kAxleEnd]));
-  const tKinematicModel* m = g.Model.get();
-  const auto axleEnd = [&](const t3Dpart* axle, t3Dpoint& N, t3Dpoint& H, double& dx, double& caster) {
+  // An axle that did not close has no solved shaft or hub: the report says so, once.
+  const tSolvedPosition solved(g);
+  const auto right = solved.Corner(true), left = solved.Corner(false);
+  if (!right || !left) {
+    out.push_back(solved.NotClosedLine(!right));
+    return r;
+  }
+  const auto axleEnd = [&](const tSolvedCorner& corner, t3Dpoint& N, t3Dpoint& H, double& dx, double& caster) {
+    const t3Dpart* axle = corner.Part(tCornerPart::RearAxle);
     N = SolvedPoint(axle, kLockedWheel), H = SolvedPoint(axle, kAxleHub);
     dx = H.X - N.X;
     caster = VectorAngle(H.Z - N.Z, H.X - N.X);
   };
-  axleEnd(m ? m->pRearaxleR.get() : nullptr, r.RightN, r.RightH, r.RightDX, r.RightCaster);
-  axleEnd(m ? m->pRearaxleL.get() : nullptr, r.LeftN, r.LeftH, r.LeftDX, r.LeftCaster);
-  const t3Dpart* shaft = m ? m->pHalfsR.get() : nullptr;
+  axleEnd(*right, r.RightN, r.RightH, r.RightDX, r.RightCaster);
+  axleEnd(*left, r.LeftN, r.LeftH, r.LeftDX, r.LeftCaster);
+  const t3Dpart* shaft = right->Part(tCornerPart::Halfshaft);
   r.I = SolvedPoint(shaft, 0), r.J = SolvedPoint(shaft, 1);
   r.Length = Distance(r.J, r.I);
   r.Plunge = r.Length - r.StaticLength;

@@ -7,7 +7,7 @@
 #include "analyses/parts/shaft_geometry.h"
 #include "body/attach_points.h"
 #include "platform/messages.h"
-#include "suspension/solver_model.h"
+#include "suspension/solved_values.h"
 
 namespace halfshaft_detail {
 
@@ -22,6 +22,7 @@ struct tSideInput {
   bool right;
   const t3Dpart *shaft, *upright;
   t3Dpoint staticI, staticJ, otherI;
+  bool otherClosed;  // the other side closed: its inner joint exists
 };
 
 // A joint travel: -99 and the first miss remembered when the line misses the sphere.
@@ -54,11 +55,12 @@ tHalfshaftSide Measure(const tSideInput& in, double roll, double& firstTerm, boo
   s.Camber = in.right ? -hub : hub - 180.0;
   s.InnerVerticalAngle = s.VerticalInclination + sign * roll;
   s.OuterVerticalAngle = s.VerticalInclination + s.Camber;
-  s.InnerAngle = JointAngle(I, J, in.otherI, I, s.InnerAxisPoint);
+  s.InnerAngle = in.otherClosed ? JointAngle(I, J, in.otherI, I, s.InnerAxisPoint) : kShaftNoValue;
   s.OuterAngle = JointAngle(J, I, H, K, s.OuterAxisPoint);
   // The inner joint slides along the line joining both inner joints, the outer one along
   // the line from its place to the hub centre.
-  s.InnerTravel = Travel(J, I, in.otherI, s.StaticLength, s.InnerTravelPoint, firstTerm, missed);
+  s.InnerTravel = in.otherClosed ? Travel(J, I, in.otherI, s.StaticLength, s.InnerTravelPoint, firstTerm, missed)
+                                 : kShaftNoValue;
   s.OuterTravel = Travel(I, J, H, s.StaticLength, s.OuterTravelPoint, firstTerm, missed);
   if (s.Plunge < 0.0) {
     if (s.InnerTravel != kShaftNoValue) s.InnerTravel = -s.InnerTravel;
@@ -74,27 +76,27 @@ void WriteSide(const tHalfshaftSide& s, bool right, std::vector<std::string>& ou
   out.push_back("      Outer Halfshaft  O: " + PointText(s.OuterJoint));
   out.push_back("      I projected roll is " + PointText(s.RollProjected));
   out.push_back("      J midpoint is at    " + PointText(s.Midpoint));
-  out.push_back("      Vertical Inclination" + R10(s.VerticalInclination));
-  out.push_back("      Fore-aft Inclination" + R10(s.ForeAftInclination));
-  out.push_back("      3-D inclination is  " + R10(s.Inclination3D));
+  out.push_back("      Vertical Inclination" + ResultText10(s.VerticalInclination));
+  out.push_back("      Fore-aft Inclination" + ResultText10(s.ForeAftInclination));
+  out.push_back("      3-D inclination is  " + ResultText10(s.Inclination3D));
   out.push_back("");
-  out.push_back("      Half-shaft length   " + R10(s.StaticLength) + "  " + R10(s.DynamicLength) + "  Static");
-  out.push_back("      Half-shaft plunge   " + R10(s.Plunge));
+  out.push_back("      Half-shaft length   " + ResultText10(s.StaticLength) + "  " + ResultText10(s.DynamicLength) + "  Static");
+  out.push_back("      Half-shaft plunge   " + ResultText10(s.Plunge));
   if (right) {
     const t3Dpoint &I = s.InnerJoint, &J = s.OuterJoint;
     out.push_back("");
     out.push_back("Additional details for Dax:");
-    out.push_back("      Vertical Inclination" + R10(s.VerticalInclination) + R10(J.Z - I.Z) + R10(J.Y - I.Y));
-    out.push_back("      Fore-aft Inclination" + R10(s.ForeAftInclination) + R10(J.X - I.X) + R10(J.Y - I.Y));
-    out.push_back("      3-D inclination is  " + R10(s.Inclination3D) + R10(Distance(J, s.Midpoint)) +
-                  R10(Distance(I, s.Midpoint)));
+    out.push_back("      Vertical Inclination" + ResultText10(s.VerticalInclination) + ResultText10(J.Z - I.Z) + ResultText10(J.Y - I.Y));
+    out.push_back("      Fore-aft Inclination" + ResultText10(s.ForeAftInclination) + ResultText10(J.X - I.X) + ResultText10(J.Y - I.Y));
+    out.push_back("      3-D inclination is  " + ResultText10(s.Inclination3D) + ResultText10(Distance(J, s.Midpoint)) +
+                  ResultText10(Distance(I, s.Midpoint)));
   }
   out.push_back("");
-  out.push_back("      Camber angle is     " + R10(s.Camber));
-  out.push_back("Inner halfshaft angle is  " + R10(s.InnerAngle));
-  out.push_back("Outer halfshaft angle is  " + R10(s.OuterAngle));
-  out.push_back("Inner drive-shaft travel  " + R10(s.InnerTravel));
-  out.push_back("Outer drive-shaft travel  " + R10(s.OuterTravel));
+  out.push_back("      Camber angle is     " + ResultText10(s.Camber));
+  out.push_back("Inner halfshaft angle is  " + ResultText10(s.InnerAngle));
+  out.push_back("Outer halfshaft angle is  " + ResultText10(s.OuterAngle));
+  out.push_back("Inner drive-shaft travel  " + ResultText10(s.InnerTravel));
+  out.push_back("Outer drive-shaft travel  " + ResultText10(s.OuterTravel));
 }
 
 }  // namespace halfshaft_detail
@@ -111,21 +113,28 @@ tHalfshaftReport HalfshaftReport(const TSuspensionGeometryRecord& g) {
     return report;
   }
   out.push_back("Chassis Roll angle is " + R10(g.Current_Roll));
-  const tKinematicModel* m = g.Model.get();
-  const t3Dpart* shaftR = m ? m->pHalfsR.get() : nullptr;
-  const t3Dpart* shaftL = m ? m->pHalfsL.get() : nullptr;
-  const t3Dpoint rightI = SolvedPoint(shaftR, 0), leftI = SolvedPoint(shaftL, 0);
+  // A side that did not close has no solved shaft: it is said instead of measured, and the
+  // other side's inner joint, which its own inner angle and travel need, is missing.
+  const tSolvedPosition solved(g);
+  const std::optional<tSolvedCorner> corners[2] = {solved.Corner(true), solved.Corner(false)};
+  const t3Dpart* shafts[2] = {corners[0] ? corners[0]->Part(tCornerPart::Halfshaft) : nullptr,
+                              corners[1] ? corners[1]->Part(tCornerPart::Halfshaft) : nullptr};
   double firstTerm = 0.0;
   bool missed = false;
-  report.Right = Measure({true, shaftR, m ? m->pUprightR.get() : nullptr, Design(g.Points[kInnerJoint]),
-                          Design(g.Points[kOuterJoint]), leftI},
-                         g.Current_Roll, firstTerm, missed);
-  WriteSide(report.Right, true, out);
-  report.Left = Measure({false, shaftL, m ? m->pUprightL.get() : nullptr, Design(g.Points[LeftTwin(kInnerJoint)]),
-                         Design(g.Points[LeftTwin(kOuterJoint)]), rightI},
-                        g.Current_Roll, firstTerm, missed);
-  WriteSide(report.Left, false, out);
-  report.Computed = true;
+  for (const int k : {0, 1}) {
+    const bool right = k == 0;
+    tHalfshaftSide& side = right ? report.Right : report.Left;
+    if (!corners[k]) {
+      out.insert(out.end(), {"", right ? "Right side:" : "Left side:", solved.NotClosedLine(right)});
+      continue;
+    }
+    const int twin = right ? 0 : LeftTwin(0);
+    side = Measure({right, shafts[k], corners[k]->Part(tCornerPart::Upright), Design(g.Points[kInnerJoint + twin]),
+                    Design(g.Points[kOuterJoint + twin]), SolvedPoint(shafts[1 - k], 0), corners[1 - k].has_value()},
+                   g.Current_Roll, firstTerm, missed);
+    WriteSide(side, right, out);
+  }
+  report.Computed = corners[0] && corners[1];
   if (missed) platform::ShowMessage("PointToLine  Term=" + R10(firstTerm));
   return report;
 }

@@ -105,10 +105,13 @@ void TGeoBendingBarForm::FormDeactivate() {
 
 void TGeoBendingBarForm::ShowSide(const tBendingSide& side, const std::array<QLabel*, 7>& labels) {
   const t3Dpoint* points[4] = {&side.StaticCrank, &side.DynamicCrank, &side.StaticBar, &side.DynamicBar};
-  for (int k = 0; k < 4; ++k) labels[static_cast<std::size_t>(k)]->setText(Text(VectorToText10(*points[k])));
+  for (int k = 0; k < 4; ++k) {
+    const t3Dpoint& p = *points[k];
+    labels[static_cast<std::size_t>(k)]->setText(Text(ResultText10(p.X) + ResultText10(p.Y) + ResultText10(p.Z)));
+  }
   labels[4]->setText(Text(RealToText10(side.StaticLength)));
-  labels[5]->setText(Text(RealToText10(side.DynamicLength)));
-  labels[6]->setText(Text(RealToText10(side.Difference)));
+  labels[5]->setText(Text(ResultText10(side.DynamicLength)));
+  labels[6]->setText(Text(ResultText10(side.Difference)));
 }
 
 // Any number is a scale, as the drawing takes it; a text that is not one only turns red.
