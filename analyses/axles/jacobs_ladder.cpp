@@ -6,15 +6,21 @@
 #include "core/geometry_math.h"
 #include "jigs/jig_drawing_style.h"
 #include "platform/messages.h"
+#include "suspension/solved_values.h"
 
 namespace axles {
 namespace {
 
 using namespace jig_drawing;
 
+constexpr double kNoPlace = -99.0;
+
 t3Dpoint Design(const TSuspensionGeometryRecord& r, int n) { return {r.Points[n].X, r.Points[n].Y, r.Points[n].Z, 0}; }
+// A solved point of the axle; the mark when the axle did not close (its place is unknown).
 t3Dpoint Solved(const TSuspensionGeometryRecord& r, int n) {
-  return {r.CurrentPoints[n].X, r.CurrentPoints[n].Y, r.CurrentPoints[n].Z, 0};
+  const tSolvedPosition solved(r);
+  if (!solved.BothClosed()) return {kNoPlace, kNoPlace, kNoPlace, 0};
+  return *solved.Point(n);
 }
 // A left design point at its true place.
 t3Dpoint DesignLeft(const TSuspensionGeometryRecord& r, int n) { return MirrorPoint(Design(r, LeftTwin(n))); }
@@ -54,6 +60,9 @@ double Evaluate(tJacobsLadder& j, double move) {
 void LoadJacobsPoints(const TSuspensionGeometryRecord& r, tJacobsLadder& j) {
   j.TireDiameter = r.Tire_Diameter_Loaded;
   j.RimWidth = r.Rim_Width_Loaded;
+  const tSolvedPosition solved(r);
+  j.Closed = solved.BothClosed();
+  j.NotClosed = j.Closed ? std::string() : solved.NotClosedLine(!solved.Closed(true));
   if (!j.Mumford) {
     j.Static = Set(Design, r);
     j.Dynamic = Set(Solved, r);
@@ -66,10 +75,14 @@ void LoadJacobsPoints(const TSuspensionGeometryRecord& r, tJacobsLadder& j) {
     const auto solvedLeft = [](const TSuspensionGeometryRecord& rec, int n) { return Solved(rec, LeftTwin(n)); };
     j.MumfordDynamic = Set(solvedLeft, r);
     const double ride = r.Current_Ride;
-    for (t3Dpoint* p : {&j.MumfordDynamic.P, &j.MumfordDynamic.Q, &j.MumfordDynamic.M, &j.MumfordDynamic.W,
-                        &j.MumfordDynamic.N})
-      p->Z += ride;
-    j.MumfordDynamic.V = Raised(j.MumfordStatic.V, ride);
+    if (j.Closed) {
+      for (t3Dpoint* p : {&j.MumfordDynamic.P, &j.MumfordDynamic.Q, &j.MumfordDynamic.M, &j.MumfordDynamic.W,
+                          &j.MumfordDynamic.N})
+        p->Z += ride;
+      j.MumfordDynamic.V = Raised(j.MumfordStatic.V, ride);
+    } else {
+      j.MumfordDynamic.V = {kNoPlace, kNoPlace, kNoPlace, 0};
+    }
   }
   j.Move = 0.0;
   j.Main.Pmoved = j.Dynamic.P;

@@ -36,6 +36,10 @@ struct tJacobsLadder {
   double Move = 0.0;  // the pivot axis movement
   double Multiple = 100.0;
   tRockerState Main, Second;
+  // Whether the axle closed at the solved position; else its solved points are the mark
+  // and NotClosed says so.
+  bool Closed = true;
+  std::string NotClosed;
 };
 
 // Loads the main set (without the option) or the second rocker's set (with it) from the

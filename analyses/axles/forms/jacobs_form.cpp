@@ -23,7 +23,7 @@ constexpr tPointRow kPoints[6] = {{"P", "P _29 Pivot One"}, {"Q", "Q _30 Pivot T
 constexpr const char* kDistanceNames[6] = {"PQstaticLabel",    "PQdynamicLabel",   "M1W1staticLabel",
                                            "M1W1dynamicLabel", "M2W2staticLabel", "M2W2dynamicLabel"};
 
-QString Text10(double value) { return QString::fromStdString(RealToText10(value)); }
+QString Text10(double value) { return QString::fromStdString(ResultText10(value)); }
 
 }  // namespace
 
@@ -120,6 +120,7 @@ void TGeoJacobsForm::FormActivate() {
   planUnit_.Init(Record.Metric_Units);
   ArrangeControls();
   axles::LoadJacobsPoints(Record, ladder_);
+  if (!ladder_.Closed) platform::ShowMessage(ladder_.NotClosed);
   ListPoints();
   Compute();
   ready_ = paint_ = true;
@@ -151,14 +152,19 @@ void TGeoJacobsForm::ListPoints() {
     const double values[6] = {stat[i]->X, stat[i]->Y, stat[i]->Z, dyn[i]->X, dyn[i]->Y, dyn[i]->Z};
     for (int k = 0; k < 6; ++k) coordinates_[i][k]->setText(Text10(values[k]));
   }
-  const double lengths[6] = {GeoMath::PointDistance(s.P, s.Q), GeoMath::PointDistance(d.P, d.Q),
-                             GeoMath::PointDistance(s.M, s.W), GeoMath::PointDistance(d.M, d.W),
-                             GeoMath::PointDistance(s.N, s.V), GeoMath::PointDistance(d.N, d.V)};
+  // An axle that did not close has no solved lengths.
+  const auto solved = [this](const t3Dpoint& a, const t3Dpoint& b) {
+    return ladder_.Closed ? GeoMath::PointDistance(a, b) : -99.0;
+  };
+  const double lengths[6] = {GeoMath::PointDistance(s.P, s.Q), solved(d.P, d.Q),
+                             GeoMath::PointDistance(s.M, s.W), solved(d.M, d.W),
+                             GeoMath::PointDistance(s.N, s.V), solved(d.N, d.V)};
   for (int k = 0; k < 6; ++k) distances_[k]->setText(Text10(lengths[k]));
 }
 
 // One computation says its problems in one box.
 void TGeoJacobsForm::Compute() {
+  if (!ladder_.Closed) return;  // no solved rocker to turn: said once when the form opened
   platform::InOneBox([this] { axles::ComputeJacobs(ladder_); });
 }
 
@@ -186,6 +192,7 @@ void TGeoJacobsForm::MoveScrollBarChange(int position) {
 // Every listing of the turn (both rockers with the option) in one scrolling text.
 void TGeoJacobsForm::Comp3ButtonClick() {
   if (!ready_) return;
+  if (!ladder_.Closed) return platform::ShowMessage(ladder_.NotClosed);
   axles::tRotationListing listing;
   axles::ComputeJacobs(ladder_, &listing);
   std::string all;
@@ -198,6 +205,7 @@ void TGeoJacobsForm::Comp3ButtonClick() {
 
 void TGeoJacobsForm::SolveButtonClick() {
   if (!ready_) return;
+  if (!ladder_.Closed) return platform::ShowMessage(ladder_.NotClosed);
   const axles::tJacobsSearch search = axles::SearchJacobsMove(ladder_);
   if (search.Problems.empty())
     platform::ShowMessage(search.Text);
