@@ -463,6 +463,11 @@ TEST_P(DialogInvariants, ShowsNothingOfWhatDoesNotExist) {
   if (judged == 0)
     for (const tCase& c : KindCases())
       if (judge(c)) break;
+  // A dialog that refuses every car where something does not exist still opens where
+  // everything does.
+  if (shown == 0)
+    for (const tCase& c : KindCases())
+      if ((c.Elsewhere.Edit ? Opened(*dialog, c.Elsewhere, false, f) : reference(c.Elsewhere)).Shown && ++shown) break;
   // A dialog no car opens is never judged: a car of its kind belongs among the cases.
   EXPECT_GT(shown, 0) << GetParam() << " opens on none of the cases' cars";
 }

@@ -16,12 +16,28 @@
 #include "analyses/axles/forms/twist_bend_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "mainwindow/analysis_menu/forms/current_record_forms.h"
+#include "platform/messages.h"
 #include "platform/qt/modal.h"
+#include "suspension/solved_values.h"
 
 namespace {
 
+// The tools that set the solved axle on their jigs need it closed: an axle that did not
+// close is said once and the tool stays shut.
+bool AxleClosed(const tAnalysisRequest& request) {
+  const tSolvedPosition solved(request.Record);
+  if (!solved.Computed() || solved.BothClosed()) return true;
+  platform::ShowMessage(solved.NotClosedLine(!solved.Closed(true)));
+  return false;
+}
+
+void ShowSolidSwaybar(tAnalysisRequest& request) {
+  if (AxleClosed(request)) ShowOnCurrentRecord<TGeoSolidSwaybarForm>(request);
+}
+
 // The steering dialog is the one axle dialog that hands its record back, when accepted.
 void ShowSolidSteer(tAnalysisRequest& request) {
+  if (!AxleClosed(request)) return;
   TGeoSolidSteerForm form(QApplication::activeWindow());
   form.Record = request.Record;
   form.Font = request.Font;
@@ -34,7 +50,7 @@ void ShowSolidSteer(tAnalysisRequest& request) {
 
 void InstallAxleForms() {
   InstallAnalysisDialog("TGeoJacobsForm", ShowOnCurrentRecord<TGeoJacobsForm>);
-  InstallAnalysisDialog("TGeoSolidSwaybarForm", ShowOnCurrentRecord<TGeoSolidSwaybarForm>);
+  InstallAnalysisDialog("TGeoSolidSwaybarForm", ShowSolidSwaybar);
   InstallAnalysisDialog("TGeoLiveAxleForm", ShowOnCurrentRecord<TGeoLiveAxleForm>);
   InstallAnalysisDialog("TGeoLiveAxleDisplaceForm", ShowOnCurrentRecord<TGeoLiveAxleDisplaceForm>);
   InstallAnalysisDialog("TGeoRollAxisForm", ShowOnCurrentRecord<TGeoRollAxisForm>);
