@@ -14,6 +14,7 @@
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "tests/support/form_driver.h"
 #include "tests/tables/verify_fixture.h"
+#include "tests/tables/reports/report_fixtures.h"
 
 namespace axle_tests {
 
@@ -22,6 +23,7 @@ inline TSuspensionGeometryRecord DesignPositionOf(const std::string& sample) {
   verify_testing::tVerifiedCar car(verify_testing::SampleFile(sample));
   EXPECT_TRUE(car.loaded) << sample;
   TSuspensionGeometryRecord r = car.g();
+  if (!r.Model || !r.Model->pValues) report_testing::GiveSolvedModel(r);
   for (int n = 0; n < 100; ++n) {
     r.CurrentPoints[n] = r.Points[n];
     r.CurrentPoints[n + 100] = MirrorPoint(r.Points[n + 100]);

@@ -14,6 +14,7 @@
 #include "platform/recording_canvas.h"
 #include "platform/scripted_messages.h"
 #include "tests/support/form_driver.h"
+#include "tests/tables/reports/report_fixtures.h"
 
 using namespace axles;
 using testing_support::Child;
@@ -31,8 +32,7 @@ void Put(tPointTable& table, int n, double x, double y, double z) { table[n] = {
 // the body and its bottom arm to the left; the axle has dropped by one. The second
 // rocker sits left of it, its first arm taken by the first rocker's bottom arm end.
 TSuspensionGeometryRecord LadderCar() {
-  TSuspensionGeometryRecord r;
-  r.Suspension_File_Name = "ladder.gem";
+  TSuspensionGeometryRecord r = report_testing::ModelRecord("ladder.gem");
   r.RearAxle_Type = true;
   r.Tire_Diameter_Loaded = 26;
   r.Rim_Width_Loaded = 10;

@@ -108,7 +108,7 @@ TEST(TorqueArm, TheUnitsFollowTheFileAndAnArmOnTheAxleLineHasNoAngle) {
   tTorqueArm a;
   LoadTorqueArm(r, 0.0, a);
   EXPECT_EQ(a.MovementAngle, -99.0);
-  EXPECT_EQ(TorqueArmTexts(a).Movement.substr(TorqueArmTexts(a).Movement.size() - 18), "   -99.000 degrees");
+  EXPECT_EQ(TorqueArmTexts(a).Movement.substr(TorqueArmTexts(a).Movement.size() - 18), "       N/A degrees");
 }
 
 TEST(TorqueArmForm, ListsTheDesignPositionAndRefusesAScaleOfNothing) {

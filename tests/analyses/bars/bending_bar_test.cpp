@@ -32,8 +32,7 @@ struct tLink {
 // A record whose data pots stand at the design links and are solved at the given ones
 // (true coordinates; the record keeps the left design points mirrored).
 TSuspensionGeometryRecord BendingRecord(tLink right, tLink left, tLink solvedRight, tLink solvedLeft) {
-  TSuspensionGeometryRecord g;
-  g.Suspension_File_Name = "bend.gem";
+  TSuspensionGeometryRecord g = report_testing::ModelRecord("bend.gem");
   auto set = [](tGeoPoint& p, const t3Dpoint& v, double ySign) { p = {v.X, ySign * v.Y, v.Z}; };
   set(g.Points[64], right.Crank, 1), set(g.Points[63], right.Bar, 1);
   set(g.Points[164], left.Crank, -1), set(g.Points[163], left.Bar, -1);

@@ -7,6 +7,7 @@
 #include "analyses/parts/spring_on_link.h"
 #include "platform/recording_canvas.h"
 #include "tests/analyses/parts/parts_fixture.h"
+#include "tests/tables/reports/report_fixtures.h"
 
 using namespace parts_testing;
 
@@ -20,8 +21,7 @@ void Put(tPointTable& t, int n, const t3Dpoint& p) { report_testing::SetPoint(t[
 // the left static twins stored mirrored as the files keep them, the left solved points at
 // negative Y.
 TSuspensionGeometryRecord SpringRecord(const t3Dpoint (&s)[4], const t3Dpoint (&c)[4]) {
-  TSuspensionGeometryRecord g;
-  g.Suspension_File_Name = "Link.gem";
+  TSuspensionGeometryRecord g = report_testing::ModelRecord("Link.gem");
   g.Track_Loaded = g.Track_Unload = 60.0;
   g.Tire_Diameter_Loaded = g.Tire_Diameter_Unload = 24.0;
   g.Rim_Width_Loaded = g.Rim_Width_Unload = 8.0;

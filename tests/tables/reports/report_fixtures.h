@@ -40,14 +40,20 @@ inline std::unique_ptr<t3Dpart> Part(const char* name, int last, tPoints points)
   return part;
 }
 
-// A record named `name` with an empty solved model, its values store and a results store.
-inline TSuspensionGeometryRecord ModelRecord(const std::string& name = "Case.gem") {
-  TSuspensionGeometryRecord g;
-  g.Suspension_File_Name = name;
+// Gives a record whose solved points a test placed by hand an empty solved model with its
+// values store and a results store: it reads as computed, both corners closed.
+inline void GiveSolvedModel(TSuspensionGeometryRecord& g) {
   g.Model = std::make_shared<tKinematicModel>();
   g.Model->pValues = std::make_unique<t3Dvalues>();
   g.Model->pValues->Init("Values", 100);
   MakeResultsStore(g);
+}
+
+// A record named `name` with an empty solved model, its values store and a results store.
+inline TSuspensionGeometryRecord ModelRecord(const std::string& name = "Case.gem") {
+  TSuspensionGeometryRecord g;
+  g.Suspension_File_Name = name;
+  GiveSolvedModel(g);
   return g;
 }
 
