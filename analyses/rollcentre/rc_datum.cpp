@@ -8,6 +8,7 @@
 #include "core/drawing_unit.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
+#include "suspension/solved_values.h"
 
 bool tDatumRC::PerpendicularPoint(double staticY, double staticZ, double midY, double midZ, double& perpY,
                                   double& perpZ) {
@@ -33,10 +34,15 @@ void tDatumRC::ComputeDatum(const TSuspensionGeometryRecord& g) {
     }
     // The design table holds a left point on the right side; the solved one stands where it is.
     const tGeoPoint& s = g.Points[static_cast<std::size_t>(n)];
-    const tGeoPoint& c = g.CurrentPoints[static_cast<std::size_t>(n)];
     p.StaticX = s.X, p.StaticY = n > 100 ? -s.Y : s.Y, p.StaticZ = s.Z;
-    p.DynamicX = c.X, p.DynamicY = c.Y + Adjust, p.DynamicZ = c.Z;
     p.StaticText = R10(p.StaticX) + "  " + R10(p.StaticY) + "  " + R10(p.StaticZ) + "  Point " + std::to_string(n);
+    // A point of a corner that did not close has no solved place to take a datum from.
+    const std::optional<t3Dpoint> c = tSolvedPosition(g).Point(n);
+    if (!c) {
+      p.DynamicText = "N/A";
+      continue;
+    }
+    p.DynamicX = c->X, p.DynamicY = c->Y + Adjust, p.DynamicZ = c->Z;
     p.DynamicText = R10(p.DynamicX) + "  " + R10(p.DynamicY) + "  " + R10(p.DynamicZ);
     p.MidY = (p.StaticY + p.DynamicY) / 2.0, p.MidZ = (p.StaticZ + p.DynamicZ) / 2.0;
     p.Valid = PerpendicularPoint(p.StaticY, p.StaticZ, p.MidY, p.MidZ, p.PerpY, p.PerpZ);

@@ -7,6 +7,7 @@
 #include "body/rigid_part.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
+#include "suspension/solved_values.h"
 #include "suspension/solver_model.h"
 
 namespace {
@@ -55,9 +56,10 @@ std::vector<std::string> ListStableRC(const TSuspensionGeometryRecord& g, double
   add("Static RC height  ", {R10(H0)});
   add("Desired RC height ", {R10(Hd)});
   add("");
-  const t3Dpoint& rc = g.SpecialPoints400[0];
-  add("Roll Center width ", {R10(rc.Y)});
-  add("Roll Center height", {R10(rc.Z)});
+  // The roll centre needs both corners closed and their lines to meet.
+  const std::optional<t3Dpoint> rc = tSolvedPosition(g).RollCentre();
+  add("Roll Center width ", {rc ? R10(rc->Y) : ResultText10(kListNoValue)});
+  add("Roll Center height", {rc ? R10(rc->Z) : ResultText10(kListNoValue)});
   add("");
 
   const tYZ ic = Sketch(g, kInstantCentre), contact = Sketch(g, kContact);

@@ -16,6 +16,7 @@
 #include "platform/scripted_messages.h"
 #include "tests/analyses/rollcentre/rollcentre_fixtures.h"
 #include "tests/support/form_driver.h"
+#include "tests/tables/reports/report_fixtures.h"
 
 namespace {
 
@@ -26,8 +27,7 @@ constexpr double kDegree = 3.14159265358979323846 / 180.0;
 // Chassis points at their design places (left ones stored on the right side, as the
 // design table keeps them) and solved after the chassis turned 1 degree about (0, 5).
 TSuspensionGeometryRecord Turned() {
-  TSuspensionGeometryRecord g;
-  g.Suspension_File_Name = "Turned.gem";
+  TSuspensionGeometryRecord g = report_testing::ModelRecord("Turned.gem");
   g.Track_Loaded = g.Track_Unload = 55.5;
   const std::pair<int, t3Dpoint> points[] = {{27, {1.0, 14.0, 22.0, 0}},
                                              {127, {1.0, -14.0, 22.0, 0}},
