@@ -7,7 +7,9 @@
 //     the solver finds no side-view centre;
 //   - the same three with absolute member lengths shown (a display option);
 // and, for a dialog that refuses those cars (or shows none of their figures), the first
-// sample of its kind it opens on, at a position where nothing closes. In every label,
+// sample of its kind it shows figures of at a position where its corners do not close (a
+// dialog that opens on no car where something is missing must still open on one where
+// everything closes). In every label,
 // edit, memo, list, table and drawn text the dialog shows (on each side it offers):
 //   - no figure of a corner that did not close: a figure the run where both corners close
 //     at that position (the same car, the open corner's tie rod made to reach) does not
@@ -54,7 +56,6 @@
 #include "platform/scripted_messages.h"
 #include "suspension/position_failure.h"
 #include "suspension/solved_values.h"
-#include "suspension/solver_model.h"
 #include "tests/support/installed_dialogs.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/text_numbers.h"
@@ -307,14 +308,6 @@ tRun Opened(const tInstalledDialog& dialog, const tCar& car, bool auxLength, con
         said("side " + item->text().toStdString(), from);
       }
   });
-  if (std::getenv("DUMP")) {
-    const auto& gm = MainWindowState.GeoFile(MainWindowState.nGeoFeature).Geometry();
-    std::fprintf(stderr, "== %s shown=%d open=%d,%d ride=%g steer=%g\n", car.File.c_str(), run.Shown,
-                 gm.Model ? gm.Model->CornerOpen[0] : -1, gm.Model ? gm.Model->CornerOpen[1] : -1, gm.Current_Ride,
-                 gm.Steer_Posit);
-    for (auto& t : run.Texts) std::fprintf(stderr, "  %s | %s\n", t.Control.c_str(), t.Text.c_str());
-    for (auto& m : messages->log) std::fprintf(stderr, "  MSG %s\n", m.text.substr(0, 100).c_str());
-  }
   if (!run.Shown) return run;
   // The file's name and the position's own words are the same in every run.
   const std::string where = PositionWhere(car.At.Ride, car.At.Roll, 0.0, car.At.Steer);
