@@ -9,13 +9,16 @@
 #include <QImage>
 #include <QPainter>
 #include <functional>
+#include <memory>
 
 #include "analyses/axles/jacobs_ladder.h"
 #include "analyses/axles/linkage_rotation.h"
 #include "analyses/axles/solid_swaybar.h"
+#include "body/values_store.h"
 #include "geometry/jig_records.h"
 #include "platform/qt/painter_canvas.h"
 #include "platform/scripted_messages.h"
+#include "suspension/solver_model.h"
 
 namespace {
 
@@ -73,6 +76,10 @@ void Paint(QImage& image, const std::function<void(platform::Canvas&)>& draw) {
 
 TSuspensionGeometryRecord LadderCar() {
   TSuspensionGeometryRecord r;
+  // Computed, both corners closed: the ladder reads its solved rockers through the solver.
+  r.Model = std::make_shared<tKinematicModel>();
+  r.Model->pValues = std::make_unique<t3Dvalues>();
+  r.Model->pValues->Init("Values", 100);
   r.RearAxle_Type = true;
   r.Tire_Diameter_Loaded = 26;
   r.Rim_Width_Loaded = 10;
