@@ -23,8 +23,8 @@ std::optional<t3Dpoint> SwingArmCentre(const TSuspensionGeometryRecord& g, bool 
   return corner ? corner->SideViewCentre() : std::nullopt;
 }
 
-tPitchSide Side(const TSuspensionGeometryRecord& front, const TSuspensionGeometryRecord& rear, bool right, double W) {
-  tPitchSide s;
+tPitchCentreSide Side(const TSuspensionGeometryRecord& front, const TSuspensionGeometryRecord& rear, bool right, double W) {
+  tPitchCentreSide s;
   const auto f = SwingArmCentre(front, right), r = SwingArmCentre(rear, right);
   s.Centres = f && r;
   if (!s.Centres) return s;
@@ -33,7 +33,7 @@ tPitchSide Side(const TSuspensionGeometryRecord& front, const TSuspensionGeometr
   return s;
 }
 
-std::unique_ptr<t3Dpart> ConstructionPart(const char* name, const tPitchSide& s, double W) {
+std::unique_ptr<t3Dpart> ConstructionPart(const char* name, const tPitchCentreSide& s, double W) {
   auto part = std::make_unique<t3Dpart>();
   part->Init(name, 4, 4);
   if (!s.Found) return part;
@@ -56,7 +56,7 @@ void WriteFile(std::vector<std::string>& out, const char* which, const TSuspensi
 }
 
 // What a side's line says: the centre, or why there is none.
-std::string SideLine(const tPitchSide& s, const char* side, const char* padding) {
+std::string SideLine(const tPitchCentreSide& s, const char* side, const char* padding) {
   if (!s.Centres)
     return std::string(side) + " side Pitch Center is N/A: a file has no " + side +
            " side-view swing-arm centre at this position.";
@@ -139,7 +139,7 @@ void DrawPitchCentres(const tPitchCentreReport& r, bool fromRight, platform::Can
   // Both sides' swing-arm centres within the range, so that an asymmetric car keeps its
   // right side in the box too.
   double minX = 0.0, maxX = 0.0;
-  for (const tPitchSide* s : {&r.Left, &r.Right})
+  for (const tPitchCentreSide* s : {&r.Left, &r.Right})
     if (s->Centres)
       for (const double x : {s->FrontX, s->RearX}) minX = std::min(minX, x), maxX = std::max(maxX, x);
   for (const double x : {-r.FrontDiameter / 2.0, W + r.RearDiameter / 2.0})
@@ -152,7 +152,7 @@ void DrawPitchCentres(const tPitchCentreReport& r, bool fromRight, platform::Can
     view.Disc(0.0, r.FrontDiameter / 2.0, r.FrontDiameter / 2.0);
     view.Disc(W, r.RearDiameter / 2.0, r.RearDiameter / 2.0);
   }
-  const auto side = [&](const tPitchSide& s, platform::Color color, const char* label, int y) {
+  const auto side = [&](const tPitchCentreSide& s, platform::Color color, const char* label, int y) {
     SetPen(c, color, 1);
     c.font.color = color;
     c.TextOut(2, y, label);

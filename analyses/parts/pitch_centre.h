@@ -16,7 +16,7 @@
 #include "geometry/geometry_record.h"
 #include "platform/canvas.h"
 
-struct tPitchSide {
+struct tPitchCentreSide {
   bool Centres = false;               // both files have the side's swing-arm centre
   double FrontX = 0.0, FrontZ = 0.0;  // front swing-arm centre
   double RearX = 0.0, RearZ = 0.0;    // rear swing-arm centre, shifted by W
@@ -28,7 +28,7 @@ struct tPitchCentreReport {
   std::vector<std::string> Lines;
   std::string FrontName, RearName;
   double Wheelbase = 0.0, FrontDiameter = 0.0, RearDiameter = 0.0;
-  tPitchSide Right, Left;
+  tPitchCentreSide Right, Left;
   // Points 0 to 4 (front centre, front contact, rear centre, rear contact, pitch centre)
   // and their five lines, defined only where the side's lines cross.
   std::unique_ptr<t3Dpart> RightPart, LeftPart;

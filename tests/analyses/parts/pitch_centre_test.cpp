@@ -38,7 +38,7 @@ int CallCount(const platform::RecordingCanvas& c, const char* word) { return sta
 
 TEST(PitchCentreReport, CrossesTheFrontAndRearLinesOfEachSide) {
   const tPitchCentreReport r = PitchCentreReport(Axle("Front.gem", 100, 200, 20), Axle("Rear.gem", 110, -300, 30));
-  for (const tPitchSide* s : {&r.Right, &r.Left}) {
+  for (const tPitchCentreSide* s : {&r.Right, &r.Left}) {
     ASSERT_TRUE(s->Found);
     EXPECT_NEAR(s->X, 50.0, 1e-12);
     EXPECT_NEAR(s->Z, 5.0, 1e-12);
@@ -134,7 +134,7 @@ TEST(PitchCentreReport, AFrontWithoutASideViewCentreHasNoPitchCentre) {
   tSolvedTestCar front("double_aarm_front.gem", TestCars()), rear("four_link_panhard_rear.gem", TestCars());
   SolveAt(front, 1.0), SolveAt(rear, 1.0);
   const tPitchCentreReport r = PitchCentreReport(front.g(), rear.g());
-  for (const tPitchSide* s : {&r.Right, &r.Left}) {
+  for (const tPitchCentreSide* s : {&r.Right, &r.Left}) {
     EXPECT_FALSE(s->Centres);
     EXPECT_FALSE(s->Found);
   }
