@@ -9,6 +9,7 @@
 #include "core/formatting.h"
 #include "core/text_routines.h"
 #include "jigs/jig_drawing_style.h"
+#include "suspension/solved_values.h"
 
 namespace axles {
 namespace {
@@ -37,18 +38,23 @@ bool HasPanhardRod(const TSuspensionGeometryRecord& r) {
 void LoadScrubCG(const TSuspensionGeometryRecord& r, tScrubCG& s) {
   s = {};
   s.StaticG = PointOf(r.Points[kCG]);
-  s.DynamicG = PointOf(r.CurrentPoints[kCG]);
   s.StaticR = PointOf(r.Points[kRollPoint]);
-  s.CGShift = s.DynamicG.Y - s.StaticG.Y;
   s.Roll = r.Current_Roll;
   s.StaticRightC = PointOf(r.Points[kContact]);
-  s.DynamicRightC = PointOf(r.CurrentPoints[kContact]);
   s.StaticLeftC = MirrorPoint(PointOf(r.Points[kContact + kLeftTwin]));
-  s.DynamicLeftC = PointOf(r.CurrentPoints[kContact + kLeftTwin]);
   s.StaticI = PointOf(r.Points[kRodChassis]);
-  s.DynamicI = PointOf(r.CurrentPoints[kRodChassis]);
   s.StaticJ = PointOf(r.Points[kRodAxle]);
-  s.DynamicJ = PointOf(r.CurrentPoints[kRodAxle]);
+  // An axle that did not close stands where it stands by design, its solved figures N/A;
+  // what the chassis carries (the CG, the rod's chassis end) stands where the body went.
+  const tSolvedPosition solved(r);
+  s.Closed = solved.BothClosed();
+  if (!s.Closed) s.NotClosed = solved.NotClosedLine(!solved.Closed(true));
+  s.DynamicG = solved.Point(kCG).value_or(s.StaticG);
+  s.CGShift = s.DynamicG.Y - s.StaticG.Y;
+  s.DynamicRightC = solved.Point(kContact).value_or(s.StaticRightC);
+  s.DynamicLeftC = solved.Point(kContact + kLeftTwin).value_or(s.StaticLeftC);
+  s.DynamicI = solved.Point(kRodChassis).value_or(s.StaticI);
+  s.DynamicJ = solved.Point(kRodAxle).value_or(s.StaticJ);
   s.DiameterRight = r.Tire_Diameter_Loaded;
   s.RimRight = r.Rim_Width_Loaded;
   s.DiameterLeft = r.Tire_Diameter_Unload;

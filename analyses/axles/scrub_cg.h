@@ -29,6 +29,9 @@ struct tScrubCG {
   std::optional<t3Dpoint> ApparentCentre;  // none when the position has no roll
   t3Dpoint BoxMin, BoxMax;                 // made once at loading; the slide keeps them
   double Multiple = 100.0;
+  // Whether the axle closed at the solved position; else NotClosed says so.
+  bool Closed = true;
+  std::string NotClosed;
 
   double ShiftRight() const { return ScrubRight - CGShift; }
   double ShiftLeft() const { return ScrubLeft + CGShift; }

@@ -10,6 +10,7 @@
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "jigs/jig_drawing_style.h"
+#include "suspension/solved_values.h"
 
 namespace axles {
 namespace {
@@ -65,7 +66,18 @@ void DrawComputed(const tTwistBend& a, tDrawingUnit& u, platform::Canvas& c) {
 void LoadTwistBend(const TSuspensionGeometryRecord& r, tTwistBend& a) {
   a = {};
   a.Static = {SideOf(r.Points, 0, false), SideOf(r.Points, kLeftTwin, true)};
-  a.Dynamic = {SideOf(r.CurrentPoints, 0, false), SideOf(r.CurrentPoints, kLeftTwin, false)};
+  // An axle that did not close stands where it stands by design, its solved figures N/A.
+  const tSolvedPosition solved(r);
+  a.Closed = solved.BothClosed();
+  a.Dynamic = a.Static;
+  if (!a.Closed) {
+    a.NotClosed = solved.NotClosedLine(!solved.Closed(true));
+  } else {
+    for (std::size_t s = 0; s < 2; ++s) {
+      const auto at = [&](int n) { return *solved.Point(n + (s == 0 ? 0 : kLeftTwin)); };
+      a.Dynamic[s] = {at(kC), at(kH), at(kK), at(kN), at(kA), at(kE), at(kT), at(kS), at(kI), at(kJ)};
+    }
+  }
   a.Diameter = {r.Tire_Diameter_Loaded, r.Tire_Diameter_Unload};
   a.Rim = {r.Rim_Width_Loaded, r.Rim_Width_Unload};
   a.ToeStatic = {r.Toe_Setting_Loaded, r.Toe_Setting_Unload};
@@ -77,6 +89,10 @@ void LoadTwistBend(const TSuspensionGeometryRecord& r, tTwistBend& a) {
     a.SpinPoint[s] = {GeoMath::InterpolateLinear(d.H.Y, d.H.X, d.K.Y, d.K.X, other.K.Y), other.K.Y,
                       GeoMath::InterpolateLinear(d.H.Y, d.H.Z, d.K.Y, d.K.Z, other.K.Y), 0};
     a.Bend[s] = GeoMath::PointToLineDistance(a.Dynamic[0].H, a.Dynamic[1].H, d.J, a.Foot[s]);
+    if (!a.Closed) {
+      a.Rotation[s] = a.Bend[s] = a.ToeDynamic[s] = kNoValue;
+      a.SpinPoint[s] = a.Foot[s] = {kNoValue, kNoValue, kNoValue, 0};
+    }
   }
   // The origin is always inside, and the car's middle stays in the middle fore and aft.
   a.BoxMin = a.BoxMax = {};

@@ -7,6 +7,7 @@
 // copy of the record; nothing is written back. No Qt.
 
 #include <array>
+#include <string>
 
 #include "core/drawing_unit.h"
 #include "geometry/geometry_record.h"
@@ -29,6 +30,10 @@ struct tTwistBend {
   std::array<double, 2> Diameter{}, Rim{}, ToeStatic{}, ToeDynamic{};
   t3Dpoint BoxMin, BoxMax;
   double Multiple = 100.0, Focus = 10.0;
+  // Whether the axle closed at the solved position; else its solved figures are the mark
+  // and NotClosed says so.
+  bool Closed = true;
+  std::string NotClosed;
 };
 
 inline constexpr int kBendRight = 0, kBendLeft = 1;

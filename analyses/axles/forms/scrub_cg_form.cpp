@@ -8,6 +8,7 @@
 #include "core/formatting.h"
 #include "core/forms/form_controls.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
+#include "platform/messages.h"
 
 namespace {
 
@@ -19,6 +20,8 @@ constexpr int kSlideSteps = 200;  // the scroll bar's ends, in hundredths of a l
 
 QString Vector10(const t3Dpoint& p) { return QString::fromStdString(VectorToText10(p)); }
 QString Real10(double v) { return QString::fromStdString(RealToText10(v)); }
+// A point with no solved place.
+QString NoPoint() { return QString::fromStdString(ResultText10(-99.0) + ResultText10(-99.0) + ResultText10(-99.0)); }
 
 }  // namespace
 
@@ -97,10 +100,13 @@ void TGeoScrubCGForm::FormActivate() {
     SlideScrollBar->setValue(0);
   }
   axles::LoadScrubCG(Record, scrub_);
+  if (!scrub_.Closed) platform::ShowMessage(scrub_.NotClosed);
+  // What the axle carries has no solved place when it did not close.
+  const auto axle = [this](const t3Dpoint& p) { return scrub_.Closed ? Vector10(p) : NoPoint(); };
   LeftStatLabel->setText(Vector10(scrub_.StaticLeftC));
-  LeftDynLabel->setText(Vector10(scrub_.DynamicLeftC));
+  LeftDynLabel->setText(axle(scrub_.DynamicLeftC));
   RightStatLabel->setText(Vector10(scrub_.StaticRightC));
-  RightDynLabel->setText(Vector10(scrub_.DynamicRightC));
+  RightDynLabel->setText(axle(scrub_.DynamicRightC));
   CGstatLabel->setText(Vector10(scrub_.StaticG));
   CGdynLabel->setText(Vector10(scrub_.DynamicG));
   CGvalueLabel->setText(Real10(scrub_.CGShift));
@@ -110,8 +116,8 @@ void TGeoScrubCGForm::FormActivate() {
     PanChaDynLabel->setText(Vector10(scrub_.DynamicI));
     RodValueLabel->setText(Real10(scrub_.RodShift()));
     PanAxleStatLabel->setText(Vector10(scrub_.StaticJ));
-    PanAxleDybLabel->setText(Vector10(scrub_.DynamicJ));
-    AxleValueLabel->setText(Real10(scrub_.AxleShift()));
+    PanAxleDybLabel->setText(axle(scrub_.DynamicJ));
+    AxleValueLabel->setText(scrub_.Closed ? Real10(scrub_.AxleShift()) : QString::fromStdString(ResultText10(-99.0)));
   }
   FormResize();
   ready_ = paint_ = true;

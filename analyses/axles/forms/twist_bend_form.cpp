@@ -6,6 +6,7 @@
 #include "analyses/axles/forms/axle_edits.h"
 #include "core/forms/form_controls.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
+#include "platform/messages.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr int kRow = 18, kNameWidth = 110, kColumn = 80;
 // The focus view needs this much room left of the buttons.
 constexpr int kFocusRoom = 800;
 
-QString Text10(double v) { return QString::fromStdString(RealToText10(v)); }
+QString Text10(double v) { return QString::fromStdString(ResultText10(v)); }
 
 }  // namespace
 
@@ -106,8 +107,12 @@ void TGeoSolidTwistBendForm::FormActivate() {
   FocusEdit->ShowValue(10, " 10");
   for (auto& unit : units_) unit.Init(Record.Metric_Units);
   axles::LoadTwistBend(Record, axle_);
+  if (!axle_.Closed) platform::ShowMessage(axle_.NotClosed);
 
-  const auto point = [this](const char* prefix, const t3Dpoint& p) {
+  const auto point = [this](const char* prefix, const t3Dpoint& solvedOrDesign, bool solved = false) {
+    // A solved point of an axle that did not close has no place.
+    const t3Dpoint none{-99.0, -99.0, -99.0, 0};
+    const t3Dpoint& p = solved && !axle_.Closed ? none : solvedOrDesign;
     const double xyz[3] = {p.X, p.Y, p.Z};
     for (int axis = 0; axis < 3; ++axis)
       findChild<QLabel*>(QString(prefix) + QChar('X' + axis) + "Label")->setText(Text10(xyz[axis]));
@@ -116,10 +121,10 @@ void TGeoSolidTwistBendForm::FormActivate() {
   using axles::kBendLeft, axles::kBendRight;
   point("LeftTireStatic", axle_.Static[kBendLeft].C);
   point("RightTireStatic", axle_.Static[kBendRight].C);
-  point("LeftTireDyn", axle_.Dynamic[kBendLeft].C);
-  point("RightTireDyn", axle_.Dynamic[kBendRight].C);
-  point("LeftAxle", axle_.Dynamic[kBendLeft].J);
-  point("RightAxle", axle_.Dynamic[kBendRight].J);
+  point("LeftTireDyn", axle_.Dynamic[kBendLeft].C, true);
+  point("RightTireDyn", axle_.Dynamic[kBendRight].C, true);
+  point("LeftAxle", axle_.Dynamic[kBendLeft].J, true);
+  point("RightAxle", axle_.Dynamic[kBendRight].J, true);
   value("LeftToeStaticLabel", axle_.ToeStatic[kBendLeft]);
   value("RightToeStaticLabel", axle_.ToeStatic[kBendRight]);
   // Toe the position did not compute reads N/A.
@@ -128,8 +133,9 @@ void TGeoSolidTwistBendForm::FormActivate() {
     findChild<QLabel*>(name)->setText(QString::fromStdString(ResultText10(toe)));
   value("LeftBendLabel", axle_.Bend[kBendLeft]);
   value("RightBendLabel", axle_.Bend[kBendRight]);
-  PerpPointLabel->setText(QString::fromStdString("Perp points: Left" + VectorToText10(axle_.Foot[kBendLeft]) +
-                                                 "  Right" + VectorToText10(axle_.Foot[kBendRight])));
+  const auto foot = [](const t3Dpoint& p) { return ResultText10(p.X) + ResultText10(p.Y) + ResultText10(p.Z); };
+  PerpPointLabel->setText(QString::fromStdString("Perp points: Left" + foot(axle_.Foot[kBendLeft]) + "  Right" +
+                                                 foot(axle_.Foot[kBendRight])));
   FormResize();
   ready_ = viewsReady_ = true;
   for (TPaintBox* box : {PlanPaintBox, FocusPaintBox, SidePaintBox, SmagPaintBox}) box->Invalidate();

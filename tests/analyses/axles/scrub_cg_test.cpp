@@ -20,6 +20,7 @@
 #include "tests/analyses/axles/axle_dialogs.h"
 #include "tests/analyses/axles/view_lines.h"
 #include "tests/support/form_driver.h"
+#include "tests/tables/reports/report_fixtures.h"
 
 using namespace axles;
 using axle_tests::LinesBetween;
@@ -35,8 +36,7 @@ constexpr double kScrubR = 0.1, kScrubL = 0.2;
 // A solid axle on a Panhard rod, in inches. Moved: the CG 0.4 to the right and down 0.1,
 // both contact points and the rod's ends moved sideways, a roll of 2 degrees.
 TSuspensionGeometryRecord PanhardCar(bool moved) {
-  TSuspensionGeometryRecord r;
-  r.Suspension_File_Name = "scrub.gem";
+  TSuspensionGeometryRecord r = report_testing::ModelRecord("scrub.gem");
   r.RearAxle_Type = true;
   r.Tire_Diameter_Loaded = r.Tire_Diameter_Unload = 24;
   r.Rim_Width_Loaded = r.Rim_Width_Unload = 8;
