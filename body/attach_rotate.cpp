@@ -4,8 +4,11 @@
 
 #include "body/attach_rotate.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <optional>
 
 #include "body/attach_rotate_state.h"
 #include "body/own_frame_memo.h"
@@ -217,8 +220,10 @@ bool AttachRotatePart(const tPivotAxis& Axis, const tRotateTarget& Target, t3Dpa
   // The measured turn is known only modulo 180 degrees: a turn that was not folded can
   // be half a revolution out too (a turn of 140 degrees measures as -40), so point 2
   // is tried on its goal whenever the search has not been asked already.
-  if (s.GammaAdj != s.GammaRaw ||
-      !(Distance(onto.ToGlobal(s.One, tTurn(s.GammaAdj)) + s.Apoint, s.Goal2) <= kTurnReaches)) {
+  // The turn tried is the one most often taken: its sine and cosine serve the points too.
+  std::optional<tTurn> tried;
+  if (s.GammaAdj == s.GammaRaw) tried.emplace(s.GammaAdj);
+  if (!tried || !(Distance(onto.ToGlobal(s.One, *tried) + s.Apoint, s.Goal2) <= kTurnReaches)) {
     double chosen = 0.0;
     std::int32_t code = -1;
     if (SelectGammaSolution(s, chosen, code)) s.Gamma = chosen;
@@ -229,16 +234,12 @@ bool AttachRotatePart(const tPivotAxis& Axis, const tRotateTarget& Target, t3Dpa
                          "Gamma is " + R10(s.Gamma) + "  " + R10(s.Gamma * kDegrees)}));
   }
 
-  const tTurn gamma(s.Gamma);
+  const bool sameTurn = std::bit_cast<std::uint64_t>(s.Gamma) == std::bit_cast<std::uint64_t>(s.GammaAdj);
+  const tTurn gamma = tried && sameTurn ? *tried : tTurn(s.Gamma);
   std::string lastError;
-  for (std::int32_t n = 0; n <= pAarm.GetNumberPoints(); ++n) {
-    const t3Dpoint before = PointOf(pAarm, n);
-    const t3Dpoint placed = onto.ToGlobal(own.Framed(n, before), gamma) + s.Apoint;
-    pAarm.ChangeLocalPoint(n, placed.X, placed.Y, placed.Z);
-
-    const t3Dpoint goal = n == 0 ? s.Apoint : n == 1 ? s.Cpoint : n == 2 ? s.Bpoint : placed;
-    // A further point is its own goal: 0 for a number, measured only when it is not one.
-    const double error = n <= 2 || !IsFinitePoint(placed) ? Distance(placed, goal) : 0.0;
+  // What a placed point shows: its trace, and its report when it missed its goal.
+  const auto show = [&](std::int32_t n, const t3Dpoint& before, const t3Dpoint& placed, const t3Dpoint& goal,
+                        double error) {
     if (RotationTrace.TraceARPnow) {
       platform::ShowMessage(
           platform::Lines({"O_3body ARP: verification process in AttachRotatePart:  " + pAarm.GetPartName(),
@@ -250,7 +251,20 @@ bool AttachRotatePart(const tPivotAxis& Axis, const tRotateTarget& Target, t3Dpa
       lastError = CutText(FixedPointText(error, 8, 5), 8);
       ReportFailedPoint(s, n, error, before, placed, goal, lastError);
     }
-  }
+  };
+  const bool traced = RotationTrace.TraceARPnow;
+  // The frame's layout is chosen once for all the points it turns.
+  onto.WithLayout([&](auto kind) {
+    for (std::int32_t n = 0; n <= pAarm.GetNumberPoints(); ++n) {
+      const t3Dpoint before = PointOf(pAarm, n);
+      const t3Dpoint placed = onto.template ToGlobalAs<kind>(own.Framed(n, before), gamma) + s.Apoint;
+      pAarm.ChangeLocalPoint(n, placed.X, placed.Y, placed.Z);
+      const t3Dpoint& goal = n == 0 ? s.Apoint : n == 1 ? s.Cpoint : n == 2 ? s.Bpoint : placed;
+      // A further point is its own goal: 0 for a number, measured only when it is not one.
+      const double error = n <= 2 || !IsFinitePoint(placed) ? Distance(placed, goal) : 0.0;
+      if (traced || !(std::fabs(error) <= kPlacedTolerance) || s.RootProblem) show(n, before, placed, goal, error);
+    }
+  });
   Miss = std::move(lastError);
   return s.Problem;
 }
