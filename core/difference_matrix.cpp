@@ -353,10 +353,17 @@ bool tDifferenceMatrix::SolutionStep(tCount n) {
   // the whole sum so: the partial sums are searched for the first that went wrong only in
   // a row that may have gone wrong.
   const bool mayOverflow = !(InverseMagnitudeSum * largestError < 0.5 * kOverflow);
+  // The rows' sums side by side, each still formed in the order of its terms: the rows
+  // then do not wait for each other's additions.
+  std::array<double, MaxVariables> sums{};
+  for (int j = 0; j < n; ++j) {
+    const double e = error[j];
+    const double* column = &inverse(1, j + 1);
+    for (int i = 0; i < n; ++i) sums[i] += column[i * 9] * e;
+  }
   for (int i = 0; i < n && !fatal; ++i) {
     const double* row = &inverse(i + 1, 1);
-    double sum = 0.0;
-    for (int j = 0; j < n; ++j) sum += row[j] * error[j];
+    double sum = sums[i];
     int j = n;
     if (mayOverflow || std::isnan(sum)) {
       double partial = 0.0;
