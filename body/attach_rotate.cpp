@@ -174,30 +174,39 @@ bool AttachRotatePart(const tPivotAxis& Axis, const tRotateTarget& Target, t3Dpa
 
 bool AttachRotatePart(const tPivotAxis& Axis, const tRotateTarget& Target, t3Dpart& pAarm,
                       const tLazyText& Description, std::string& Miss) {
-  tARPstate s;
-  s.pChassis = &Axis.Part;
-  s.pUpright = &Target.Part;
-  s.pAarm = &pAarm;
-  s.n1 = Axis.N1;
-  s.n2 = Axis.N2;
-  s.ID1 = Axis.ID1;
-  s.ID2 = Axis.ID2;
-  s.n3 = Target.N3;
-  s.n4 = Target.N4;
-  s.ID3 = Target.ID3;
-  s.ID4 = Target.ID4;
-  s.Length = Target.Length;
   RotationTrace.TraceARPnow =
       DisplayOptions.TraceARP && Description.Text().find("Anti-Roll Bar") != std::string::npos;
-  s.Description = &Description;
-
-  s.P0 = PointOf(pAarm, 0);
-  s.P1 = PointOf(pAarm, 1);
-  s.P2 = PointOf(pAarm, 2);
-  s.Apoint = CheckedPoint(Axis.Part, s.n1, s.ID1, "AttachRotatePart n1");
-  s.Cpoint = CheckedPoint(Axis.Part, s.n2, s.ID2, "AttachRotatePart n2");
-  s.Bpoint = s.n3 >= 0 ? CheckedPoint(Target.Part, s.n3, s.ID3, "AttachRotatePart n3") : s.P2;
-  s.Epoint = s.n4 >= 0 ? CheckedPoint(Target.Part, s.n4, s.ID4, "AttachRotatePart n4") : t3Dpoint{};
+  // The state is built from its first values rather than cleared and then written: an
+  // attachment runs for every member at every pass.
+  const t3Dpoint P0 = PointOf(pAarm, 0), P1 = PointOf(pAarm, 1), P2 = PointOf(pAarm, 2);
+  const t3Dpoint A = CheckedPoint(Axis.Part, Axis.N1, Axis.ID1, "AttachRotatePart n1");
+  const t3Dpoint C = CheckedPoint(Axis.Part, Axis.N2, Axis.ID2, "AttachRotatePart n2");
+  const t3Dpoint B = Target.N3 >= 0 ? CheckedPoint(Target.Part, Target.N3, Target.ID3, "AttachRotatePart n3") : P2;
+  const t3Dpoint E = Target.N4 >= 0 ? CheckedPoint(Target.Part, Target.N4, Target.ID4, "AttachRotatePart n4")
+                                    : t3Dpoint{};
+  tARPstate s{.pChassis = &Axis.Part,
+              .pUpright = &Target.Part,
+              .pAarm = &pAarm,
+              .n1 = Axis.N1,
+              .n2 = Axis.N2,
+              .n3 = Target.N3,
+              .n4 = Target.N4,
+              .ID1 = Axis.ID1,
+              .ID2 = Axis.ID2,
+              .ID3 = Target.ID3,
+              .ID4 = Target.ID4,
+              .Length = Target.Length,
+              .Description = &Description,
+              .Apoint = A,
+              .Cpoint = C,
+              .Bpoint = B,
+              .Goal2 = B,
+              .Epoint = E,
+              .P0 = P0,
+              .P1 = P1,
+              .P2 = P2,
+              .One = {},
+              .Two = {}};
   if (RotationTrace.TraceARPnow) TraceEntry(s);
 
   // The part's own frame and its points in it come back unchanged from its design place.
@@ -212,7 +221,6 @@ bool AttachRotatePart(const tPivotAxis& Axis, const tRotateTarget& Target, t3Dpa
     platform::ShowMessage("O_3body  MaxDim=" + Int(s.MaxDim) + "  MinDim=" + Int(s.MinDim));
   s.One = own.Framed(2, s.P2);
   s.Two = onto.ToFrame(s.Bpoint - s.Apoint);
-  s.Goal2 = s.Bpoint;
   if (s.n4 >= 0) SolveRod(s, onto);
 
   DetermineAngleFrom(s.MaxDim, s.MinDim, s.One, own.AngleOf(s.One), s.Two, s.GammaAdj, s.GammaRaw);

@@ -94,12 +94,13 @@ class tAxisFrame {
       default: return step(std::integral_constant<int, 11>{});
     }
   }
-  // Rotate.
-  t3Dpoint ToGlobal(const t3Dpoint& p, const tTurn& Gamma) const {
+  // Rotate. Inline, as CounterRotate: a point handed back through memory would be read
+  // back before its parts have reached it.
+  [[gnu::always_inline]] inline t3Dpoint ToGlobal(const t3Dpoint& p, const tTurn& Gamma) const {
     return WithLayout([&](auto kind) { return ToGlobalAs<kind>(p, Gamma); });
   }
   // CounterRotate.
-  t3Dpoint ToFrame(const t3Dpoint& p) const {
+  [[gnu::always_inline]] inline t3Dpoint ToFrame(const t3Dpoint& p) const {
     return WithLayout([&](auto kind) { return ToFrameAs<kind>(p); });
   }
   // Rotate and CounterRotate in the layout of this frame (WithLayout's constant).

@@ -37,12 +37,6 @@ void ClearBlock(tMatrix9x9& matrix, int columns) {
 
 }  // namespace
 
-tForceTerms LineCoefficients(const t3Dpoint& attach, const t3Dpoint& direct, const t3Dpoint& centre, bool sae) {
-  tForceTerms c{};
-  GeoMath::UnitVectorAndMoment(attach, direct, centre, sae, c[0], c[1], c[2], c[3], c[4], c[5]);
-  return c;
-}
-
 void t3Dforces::Init(int numberProbs, std::string_view name) {
   if (numberProbs < 1 || numberProbs > kForceProblems)
     platform::ShowMessage(platform::Lines({"O_Forces  t3Dforces.Init  ERROR", "NumberProbs is " +

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/gauss_jordan.h"
+#include "core/geometry_math.h"
 #include "core/one_based.h"
 #include "core/point3d.h"
 
@@ -44,7 +45,13 @@ struct t3DforceLine {
 // The coefficients of a line in the six equations about a centre: the unit vector u from
 // Direct to Attach and u x (Attach - centre) as (z, x, y). All 0 for points within 0.001.
 // With sae (the force option "SAE units") X and Z of the three points are negated first.
-tForceTerms LineCoefficients(const t3Dpoint& attach, const t3Dpoint& direct, const t3Dpoint& centre, bool sae);
+// Inline, and formed in locals: the terms are read as soon as they are formed, at every
+// link of every pass, and terms written one by one and read back in pairs would wait.
+[[gnu::always_inline]] inline tForceTerms LineCoefficients(const t3Dpoint& attach, const t3Dpoint& direct, const t3Dpoint& centre, bool sae) {
+  double ux, uy, uz, mz, mx, my;
+  GeoMath::UnitVectorAndMoment(attach, direct, centre, sae, ux, uy, uz, mz, mx, my);
+  return {ux, uy, uz, mz, mx, my};
+}
 
 // What a solve yields besides the link forces: the inverse of the equations in
 // ForceMatrix and the equations in WorkMatrix (for the listings), or nothing more, for
