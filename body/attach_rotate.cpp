@@ -41,7 +41,7 @@ double& At(t3Dpoint& p, int index) { return index == 0 ? p.X : index == 1 ? p.Y 
 
 // A point of a carrier part after its identifier check.
 t3Dpoint CheckedPoint(const t3Dpart& part, std::int32_t n, std::int32_t id, const char* label) {
-  part.VerifyPointID(n, id, label);
+  if (!part.PointIDAgrees(n, id)) part.VerifyPointID(n, id, label);
   return PointOf(part, n);
 }
 

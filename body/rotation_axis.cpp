@@ -142,8 +142,8 @@ tAxisFrame::tAxisFrame(std::int32_t MaxDim, std::int32_t MinDim, double Alpha, d
     : kind_(AxisLayoutIndex(MaxDim, MinDim) * 2 + (Negative(MaxDim) ? 1 : 0)),
       alpha_(Alpha),
       beta_(Beta),
-      backAlpha_(-Alpha),
-      backBeta_(-Beta) {}
+      backAlpha_(alpha_.Reversed()),
+      backBeta_(beta_.Reversed()) {}
 
 double AngleAbout(std::int32_t MaxDim, std::int32_t MinDim, const t3Dpoint& p) {
   return AngleAbout(MaxDim, MinDim, p.X, p.Y, p.Z);

@@ -36,6 +36,13 @@ struct tTurn {
     else
       Take(Angle);
   }
+  // The turn by the opposite angle: the sine of -x is minus that of x and the cosine the
+  // same, bit for bit (the library's functions work on |x|), so no call is needed.
+  tTurn Reversed() const {
+    tTurn back = *this;
+    back.s = -s;
+    return back;
+  }
 
  private:
   void Take(double Angle);

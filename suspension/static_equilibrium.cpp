@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 
 #include "core/formatting.h"
 #include "core/geometry_math.h"
@@ -53,7 +55,9 @@ void t3Dforces::Reset(int numberProbs, std::string_view name) {
   for (std::string& link : LinkNames.items) link.clear();
   // The tables hold the zeros of construction until a link, a load or a solve writes them.
   if (tablesWritten_) {
-    for (auto& link : Links) link.items.fill({});
+    // All bits 0 is every point, amount and term 0: the links are cleared as one block.
+    static_assert(std::is_trivially_copyable_v<decltype(Links)>);
+    std::memset(static_cast<void*>(&Links), 0, sizeof(Links));
     // Only the blocks of six links and three load cases: nothing here writes beyond them.
     ClearBlock(ForceMatrix, kForceLinks);
     ClearBlock(RightSides, kForceProblems);
@@ -174,14 +178,14 @@ void t3Dforces::ClearForces() {
 }
 
 bool t3Dforces::AllFinite(bool withMatrix) const {
+  // Without a branch a value: every solve asks twice, and all are numbers.
+  bool finite = true;
   for (int e = 1; e <= kForceLinks; ++e) {
     if (withMatrix)
-      for (int n = 1; n <= kForceLinks; ++n)
-        if (!std::isfinite(ForceMatrix(e, n))) return false;
-    for (int m = 1; m <= NumberProbs; ++m)
-      if (!std::isfinite(RightSides(e, m))) return false;
+      for (int n = 1; n <= kForceLinks; ++n) finite &= std::isfinite(ForceMatrix(e, n));
+    for (int m = 1; m <= NumberProbs; ++m) finite &= std::isfinite(RightSides(e, m));
   }
-  return true;
+  return finite;
 }
 
 void t3Dforces::VerifyDefinitions(tForceSolve solve) {
