@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <ostream>
 #include <type_traits>
 
 #include "core/formatting.h"
@@ -52,7 +53,7 @@ void t3Dforces::Reset(int numberProbs, std::string_view name) {
   // Field by field rather than from a fresh object: the names keep their buffers and no
   // temporary of the three matrices is built, as a problem is started at every solved pass.
   Name.assign(name.substr(0, kNameLength));
-  for (std::string& link : LinkNames.items) link.clear();
+  for (tLinkName& link : LinkNames.items) link.clear();
   // The tables hold the zeros of construction until a link, a load or a solve writes them.
   if (tablesWritten_) {
     // All bits 0 is every point, amount and term 0: the links are cleared as one block.
@@ -231,6 +232,8 @@ void t3Dforces::VerifyDefinitions(tForceSolve solve) {
   for (int n = 1; n <= kForceLinks; ++n)
     for (int m = 1; m <= NumberProbs; ++m) Links[n][m].Amount = RightSides(n, m);
 }
+
+std::ostream& operator<<(std::ostream& out, const tLinkName& name) { return out << name.view(); }
 
 bool t3Dforces::GetSolved(double& determinant) const {
   determinant = Determinant;

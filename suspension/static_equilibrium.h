@@ -14,6 +14,7 @@
 // matrices are written only through its members; other code reads them.
 
 #include <array>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,9 +59,30 @@ struct t3DforceLine {
 // callers that read only the forces.
 enum class tForceSolve { WithInverse, LinkForcesOnly };
 
+// A link's name, at most 10 characters, kept in place: a problem is set up, and its
+// links named, at every solved pass. Reads as a string.
+class tLinkName {
+public:
+  static constexpr std::size_t Capacity = 10;
+  void assign(std::string_view text) {
+    size_ = text.size() < Capacity ? text.size() : Capacity;
+    for (std::size_t i = 0; i < size_; ++i) text_[i] = text[i];
+  }
+  void clear() { size_ = 0; }
+  bool empty() const { return size_ == 0; }
+  std::string_view view() const { return {text_, size_}; }
+  operator std::string() const { return std::string(view()); }
+  friend bool operator==(const tLinkName& name, std::string_view text) { return name.view() == text; }
+  friend std::ostream& operator<<(std::ostream& out, const tLinkName& name);
+
+private:
+  char text_[Capacity] = {};
+  std::size_t size_ = 0;
+};
+
 struct t3Dforces {
-  std::string Name;                              // at most 15 characters
-  OneBased<std::string, kForceLinks> LinkNames;  // at most 10 characters each
+  std::string Name;                            // at most 15 characters
+  OneBased<tLinkName, kForceLinks> LinkNames;  // at most 10 characters each
   OneBasedTable<t3DforceLine, kForceLinks, kForceProblems> Links;  // [link][problem]
   t3DforceLine InputForce;  // the load given by DefineForceVector
   t3Dpoint Center;
