@@ -18,6 +18,7 @@ namespace {
 constexpr double kDegrees = 180.0 / 3.14159265358979323846;
 constexpr int kSilver = 11, kFuchsia = 13, kLime = 10;
 constexpr int kCircleSteps = 72;  // 5 degrees each
+constexpr double kNotComputed = -99.0;
 
 t3Dpoint Blend(double a, const t3Dpoint& P, double b, const t3Dpoint& Q) {
   return {a * P.X + b * Q.X, a * P.Y + b * Q.Y, a * P.Z + b * Q.Z};
@@ -66,8 +67,9 @@ t3Dpoint tDrawingUnit::RotateTirePoint(const t3Dpoint& P, double angle) const {
 
 void tDrawingUnit::DrawTire3D(const tTire3D& tire, platform::Canvas& canvas) {
   const t3Dpoint& C = tire.Contact;
+  // A wheel whose camber or toe was not computed (the mark) stands at no known angle.
   if (!IsNumberPoint(C) || std::isnan(tire.Camber) || std::isnan(tire.Toe) || std::isnan(tire.Diameter) ||
-      std::isnan(tire.Width))
+      std::isnan(tire.Width) || tire.Camber == kNotComputed || tire.Toe == kNotComputed)
     return;
   WheelCentre[0] = C.X;
   WheelCentre[1] = C.Y;

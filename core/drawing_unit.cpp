@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 
 #include "core/color_of_number.h"
 
@@ -12,9 +11,12 @@ constexpr int kBlack = 15;
 }  // namespace
 
 int RoundPixel(double value) {
-  constexpr double kLow = std::numeric_limits<int>::min(), kHigh = std::numeric_limits<int>::max();
   if (std::isnan(value)) return 0;
-  return static_cast<int>(std::nearbyint(std::clamp(value, kLow, kHigh)));
+  return static_cast<int>(std::nearbyint(std::clamp(value, -double{kFarPixel}, double{kFarPixel})));
+}
+
+platform::CanvasRect PixelRectAround(double x, double y, double radius) {
+  return {RoundPixel(x - radius), RoundPixel(y - radius), RoundPixel(x + radius), RoundPixel(y + radius)};
 }
 
 void tDrawingUnit::Init(bool flag) {

@@ -7,8 +7,9 @@
 //
 // Model axes: X rearward, Y lateral, Z up. Plan shows Y across and X down, rear Y
 // across and Z up, side X across (rearward to the left) and Z up. Every model-to-pixel
-// conversion rounds half to even. A point with a coordinate that is not a number is
-// never drawn; a coordinate beyond 1e10 is reported and drawn at canvas pixel (0, 0).
+// conversion rounds half to even, within the far-pixel bound (kFarPixel). A point with a
+// coordinate that is not a number is never drawn; a coordinate beyond 1e10 is reported
+// and drawn at canvas pixel (0, 0).
 
 #include <array>
 #include <cmath>
@@ -111,8 +112,19 @@ struct tThreePointOutline {
 // right below, 4 to 6 left above, 7 left below, -1 left; 0 and below only the circle.
 using tNameCode = int;
 
-// Rounds to the nearest integer with ties to even, as every model-to-pixel mapping does.
+// Every pixel the drawing unit and the drawings give lies within +-kFarPixel: far beyond
+// every canvas, and so far inside the integers that a routine may add a few sizes of its
+// own to a pixel (a radius, a label's offset, another pixel's difference) without leaving
+// them. A far point maps to the bound, not past it; a routine that places a shape from
+// model values takes the sums in floating point and rounds once (RoundPixel, PixelRectAround).
+inline constexpr int kFarPixel = 1 << 27;
+
+// Rounds to the nearest integer with ties to even, as every model-to-pixel mapping does,
+// held within +-kFarPixel (a value that is not a number gives 0).
 int RoundPixel(double value);
+// The rectangle of a circle (or a square) of the radius about the centre, all three in
+// floating-point pixels, each side rounded once.
+platform::CanvasRect PixelRectAround(double x, double y, double radius);
 
 // Pixels per model unit that fit the span into 90 % of the area; a span under 0.001
 // in one direction fits the other; both tiny: reported, and 1.

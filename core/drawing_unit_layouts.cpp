@@ -165,7 +165,7 @@ void tDrawingUnit::SetSingleView(tView view, const tViewLayout& layout, const ch
 
   if (layout.n == 1 && layout.CentreLine) {
     // The centre plane (Y = 0) in plan and rear; the side view keeps the same offset from its centre.
-    const int column = view == tView::Side ? box.Left + box.CentreH - RoundPixel(layout.Y0 * box.ScaleV)
+    const int column = view == tView::Side ? RoundPixel(box.Left + box.CentreH - layout.Y0 * box.ScaleV)
                                            : MapPoint(view, {layout.X0, 0.0, layout.Z0}).Pixel.x;
     canvas.pen.style = platform::PenStyle::Dot;
     canvas.MoveTo(column, area.top);

@@ -1,6 +1,5 @@
 // Model points to pixels of the view boxes, and the validity of model points.
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -12,12 +11,12 @@ using tView = tDrawingUnit::tView;
 
 namespace {
 
-// Offsets beyond this many pixels are held at it, so that box corner plus offset
-// stays an integer; such a pixel lies far outside every box anyway.
-constexpr double kPixelLimit = 1e9;
 constexpr double kValidLimit = 1e10;
 
-int Offset(double value) { return RoundPixel(std::clamp(value, -kPixelLimit, kPixelLimit)); }
+// An offset from a box's centre, held within the far-pixel bound, so that box corner plus
+// offset, and a drawing's own sizes added to that, stay integers; such a pixel lies far
+// outside every box anyway.
+int Offset(double value) { return RoundPixel(value); }
 
 // h and v relative to the box; sign -1 runs an axis against the pixel direction.
 tBoxPixel Place(const tViewBox& box, double across, int hSign, double down, int vSign) {

@@ -52,8 +52,9 @@ std::size_t CharacterCount(std::string_view text, std::size_t length) {
 }
 
 // Checks the characters of the component at the front of `rest` (its first `length`
-// bytes) and names every refused one in a single message, counting characters, not bytes.
-bool CheckCharacters(const std::string& rest, std::size_t length, bool periodAllowed, const std::string& name) {
+// bytes; a period is taken among its first `periodsUpTo` bytes) and names every refused
+// one in a single message, counting characters, not bytes.
+bool CheckCharacters(const std::string& rest, std::size_t length, std::size_t periodsUpTo, const std::string& name) {
   struct tRefused {
     std::string shown;
     std::size_t number;
@@ -63,7 +64,7 @@ bool CheckCharacters(const std::string& rest, std::size_t length, bool periodAll
   for (std::size_t at = 0; at < length;) {
     const tNameCharacter character = NameCharacterAt(rest, at);
     ++number;
-    if (!character.valid && !(periodAllowed && rest[at] == '.'))
+    if (!character.valid && !(at < periodsUpTo && rest[at] == '.'))
       refused.push_back({ShownCharacter(std::string_view(rest).substr(at, character.length)), number});
     at += character.length;
   }
@@ -127,13 +128,15 @@ bool ValidateFileName(const std::string& name) {
   while (!rest.empty()) {
     const auto separator = rest.find_first_of("/\\");
     if (separator != std::string::npos) {  // a folder: periods allowed, no length limit
-      if (!CheckCharacters(rest, separator, true, name)) return false;
+      if (!CheckCharacters(rest, separator, separator, name)) return false;
       rest.erase(0, separator + 1);
       continue;
     }
     std::size_t length = rest.size();
     bool endsAtPeriod = false;
-    if (const auto period = rest.find('.'); period != std::string::npos) {
+    // The periods a name begins with are part of it (".zaririz"); a later one starts its extension.
+    const std::size_t leading = inExtension ? 0 : std::min(rest.find_first_not_of('.'), rest.size());
+    if (const auto period = rest.find('.', leading); period != std::string::npos) {
       length = period;
       endsAtPeriod = true;
       if (inExtension && !extraPeriodPermitted) {
@@ -149,7 +152,7 @@ bool ValidateFileName(const std::string& name) {
                             platform::MessageKind::Error);
       return false;
     }
-    if (!CheckCharacters(rest, length, false, name)) return false;
+    if (!CheckCharacters(rest, length, leading, name)) return false;
     rest.erase(0, endsAtPeriod ? length + 1 : length);
     if (endsAtPeriod) {
       allowedLength = 3;

@@ -14,10 +14,12 @@ bool NamesAFile(std::string_view path) {
 
 namespace {
 
-// Index of the period that starts the extension, or npos.
+// Index of the period that starts the extension, or npos. The periods a name begins with
+// are part of the name (".zaririz" has none).
 std::size_t ExtensionStart(std::string_view path) {
   if (!NamesAFile(path)) return std::string_view::npos;
-  return path.find('.', FileNameStart(path));
+  const std::size_t nameStart = path.find_first_not_of('.', FileNameStart(path));
+  return nameStart == std::string_view::npos ? std::string_view::npos : path.find('.', nameStart);
 }
 
 }  // namespace
@@ -28,11 +30,14 @@ std::string FileExtension(std::string_view path) {
 }
 
 std::string LastExtension(std::string_view path) {
-  if (!HasExtension(path)) return std::string();
+  if (ExtensionStart(path) == std::string_view::npos) return std::string();
   return std::string(path.substr(path.rfind('.')));
 }
 
-bool HasExtension(std::string_view path) { return ExtensionStart(path) != std::string_view::npos; }
+bool HasExtension(std::string_view path) {
+  // A trailing period is an extension with nothing in it: the default completes it.
+  return ExtensionStart(path) != std::string_view::npos && !path.ends_with('.');
+}
 
 std::string WithExtension(std::string_view path, std::string_view extension) {
   if (!NamesAFile(path)) return std::string(path);
@@ -41,5 +46,7 @@ std::string WithExtension(std::string_view path, std::string_view extension) {
 
 std::string WithDefaultExtension(std::string_view path, std::string_view extension) {
   if (!NamesAFile(path) || HasExtension(path)) return std::string(path);
+  // "car." takes the extension into the period it ends with.
+  if (ExtensionStart(path) != std::string_view::npos && extension.starts_with('.')) extension.remove_prefix(1);
   return std::string(path) + std::string(extension);
 }

@@ -1,13 +1,14 @@
 // The multiple regression: the points kept column by column, their moments taken about
 // the columns' means (in two passes, so that a column far from zero keeps its spread),
-// and the fit solved on the centred and scaled columns by a symmetric eigen-decomposition
-// of their cross products, whose smallest eigenvalue tells terms that depend on one
-// another from terms that do not, whatever the scale of the data.
+// and the fit solved on the centred and scaled design matrix by a QR factorisation, whose
+// singular values at the data's precision tell terms that depend on one another
+// from terms that do not, whatever the scale of the data.
 
 #include <Eigen/Dense>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/formatting.h"
 #include "core/numeric_text.h"
@@ -15,10 +16,6 @@
 
 namespace {
 
-// An eigenvalue of the scaled cross products this small beside the largest is a column
-// that the others make: its coefficient could be anything. (The scaled columns' singular
-// values then differ by more than 1e5: their rounding, not the data, would set the answer.)
-constexpr double kRankThreshold = 1e-10;
 // A share of a column this small in a dependence is rounding, not part of it.
 constexpr double kNegligibleShare = 1e-9;
 
@@ -52,12 +49,27 @@ private:
   std::string text_;
 };
 
-// Whether a symmetric matrix of scaled cross products is short of rank.
-bool ShortOfRank(const Eigen::MatrixXd& S) {
-  if (S.rows() == 0) return false;
-  const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> solver(S, Eigen::EigenvaluesOnly);
-  const Eigen::VectorXd& values = solver.eigenvalues();  // ascending
-  return !(values(0) > kRankThreshold * values(values.size() - 1));
+// Householder QR of a tall matrix of contiguous columns, in place: R in and above the
+// diagonal (the reflectors below it are left as they come). Each reflection works on
+// whole column segments, which is what the fits of many thousand points spend their time on.
+void FactoriseInPlace(Eigen::Map<Eigen::MatrixXd>& A) {
+  const Eigen::Index rows = A.rows(), columns = A.cols();
+  for (Eigen::Index j = 0; j < std::min(rows, columns); ++j) {
+    const Eigen::Index length = rows - j - 1;
+    auto tail = A.col(j).tail(length);
+    const double alpha = A(j, j), tailSquares = tail.squaredNorm();
+    if (tailSquares == 0.0) continue;  // nothing below the diagonal to reflect away
+    const double beta = -std::copysign(std::sqrt(alpha * alpha + tailSquares), alpha);
+    const double tau = (beta - alpha) / beta;
+    tail /= alpha - beta;  // the reflector (1, tail)
+    A(j, j) = beta;
+    for (Eigen::Index l = j + 1; l < columns; ++l) {
+      auto other = A.col(l).tail(length);
+      const double share = tau * (A(j, l) + tail.dot(other));
+      A(j, l) -= share;
+      other -= share * tail;
+    }
+  }
 }
 
 }  // namespace
@@ -108,11 +120,12 @@ const tMultipleRegression::tMoments& tMultipleRegression::Moments() const {
   const auto column = [&](int c) {
     return Eigen::Map<const Eigen::ArrayXd>(columns_[static_cast<std::size_t>(c)].data(), N);
   };
-  std::array<bool, kColumns> flat{};
+  std::array<double, kColumns> largest{};  // the largest size of a value of each column
   for (int c = 0; c < width_; ++c) {
-    tCentre& centre = mo.Centre[static_cast<std::size_t>(c)];
-    flat[static_cast<std::size_t>(c)] = (column(c) == column(c)(0)).all();
-    if (flat[static_cast<std::size_t>(c)]) {
+    const auto k = static_cast<std::size_t>(c);
+    tCentre& centre = mo.Centre[k];
+    largest[k] = column(c).abs().maxCoeff();
+    if ((column(c) == column(c)(0)).all()) {
       // One value at every point: the value itself, no spread at all.
       centre.First = column(c)(0);
     } else {
@@ -120,26 +133,37 @@ const tMultipleRegression::tMoments& tMultipleRegression::Moments() const {
       // which carries the digits that a mean far from zero cannot hold.
       centre.First = column(c).mean();
       centre.Rest = (column(c) - centre.First).mean();
+      mo.Spreads[static_cast<std::size_t>(mo.Spread++)] = c;
     }
-    mo.Mean[static_cast<std::size_t>(c)] = centre.First + centre.Rest;
+    mo.Mean[k] = centre.First + centre.Rest;
   }
-  // Every column about its centre once, then the products of those columns.
-  centred_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(N));
-  const auto centred = [&](int c) {
-    return Eigen::Map<Eigen::ArrayXd>(centred_.data() + static_cast<std::size_t>(c) * static_cast<std::size_t>(N), N);
-  };
-  for (int c = 0; c < width_; ++c) {
-    const tCentre& a = mo.Centre[static_cast<std::size_t>(c)];
-    if (flat[static_cast<std::size_t>(c)]) centred(c).setZero();
-    else centred(c) = (column(c) - a.First) - a.Rest;
+  // The spread columns about their centres, factorised where they stand: R'R is their
+  // products, and the fit solves on R. Each column is taken to a size near 1 by a power of
+  // two (exact), so that no square in the factorisation overflows.
+  const int w = mo.Spread;
+  centred_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(N));
+  Eigen::Map<Eigen::MatrixXd> centred(centred_.data(), N, w);
+  std::array<double, kColumns> size{};
+  for (int a = 0; a < w; ++a) {
+    const int c = mo.Spreads[static_cast<std::size_t>(a)];
+    const tCentre& centre = mo.Centre[static_cast<std::size_t>(c)];
+    int exponent = 0;
+    std::frexp(largest[static_cast<std::size_t>(c)], &exponent);
+    size[static_cast<std::size_t>(a)] = std::ldexp(1.0, exponent);
+    centred.col(a) = ((column(c) - centre.First) - centre.Rest).matrix() * std::ldexp(1.0, -exponent);
   }
-  for (int c = 0; c < width_; ++c)
-    for (int d = 0; d <= c; ++d) {
-      const double sum = flat[static_cast<std::size_t>(c)] || flat[static_cast<std::size_t>(d)]
-                             ? 0.0
-                             : centred(c).matrix().dot(centred(d).matrix());
-      mo.Products[static_cast<std::size_t>(c)][static_cast<std::size_t>(d)] =
-          mo.Products[static_cast<std::size_t>(d)][static_cast<std::size_t>(c)] = sum / N;
+  if (w == 0) return mo;
+  FactoriseInPlace(centred);
+  const int rows = std::min(N, w);
+  Eigen::MatrixXd R = centred.topRows(rows).triangularView<Eigen::Upper>();
+  for (int a = 0; a < w; ++a) R.col(a) *= size[static_cast<std::size_t>(a)];
+  const Eigen::MatrixXd products = R.transpose() * R / N;
+  for (int a = 0; a < w; ++a)
+    for (int b = 0; b < w; ++b) {
+      const auto c = static_cast<std::size_t>(mo.Spreads[static_cast<std::size_t>(a)]);
+      const auto d = static_cast<std::size_t>(mo.Spreads[static_cast<std::size_t>(b)]);
+      mo.Products[c][d] = products(a, b);
+      mo.R[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] = a < rows ? R(a, b) : 0.0;
     }
   return mo;
 }
@@ -213,25 +237,60 @@ bool tMultipleRegression::Regress() {
   const int k = static_cast<int>(columns.size());
   const auto at = [&](int a) { return columns[static_cast<std::size_t>(a)]; };
   const auto scaleOf = [&](int c) { return scale[static_cast<std::size_t>(c)]; };
-  // The cross products of the scaled columns (1 on the diagonal), and with the dependents.
-  Eigen::MatrixXd S(k, k), R(k, m_);
   std::array<double, kRegressionSize> scaleY{};
   for (int j = 0; j < m_; ++j) scaleY[static_cast<std::size_t>(j)] = scaleOf(n_ + j) > 0.0 ? scaleOf(n_ + j) : 1.0;
-  for (int a = 0; a < k; ++a) {
-    for (int b = 0; b < k; ++b) S(a, b) = product(at(a), at(b)) / (scaleOf(at(a)) * scaleOf(at(b)));
-    for (int j = 0; j < m_; ++j)
-      R(a, j) = product(at(a), n_ + j) / (scaleOf(at(a)) * scaleY[static_cast<std::size_t>(j)]);
+  // The fit solves the design matrix itself, factorised by QR (its condition is that of
+  // the data, where the cross products would square it): R of the design's columns and
+  // Q'y of the dependents. With a constant term they are the moments' own (the design's
+  // columns are the first spread ones); without one the columns keep their origin and are
+  // factorised here. Each is then taken to unit length, so that R has the singular
+  // values of the centred, scaled design matrix.
+  const double root = std::sqrt(static_cast<double>(N));
+  Eigen::MatrixXd R(k, k), QtY = Eigen::MatrixXd::Zero(k, m_);
+  if (centred) {
+    for (int a = 0; a < k; ++a)
+      for (int b = 0; b < k; ++b) R(a, b) = mo.R[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)];
+    for (int s = k; s < mo.Spread; ++s)
+      for (int a = 0; a < k; ++a)
+        QtY(a, mo.Spreads[static_cast<std::size_t>(s)] - n_) =
+            mo.R[static_cast<std::size_t>(a)][static_cast<std::size_t>(s)];
+  } else {
+    std::vector<double> values(static_cast<std::size_t>(N) * static_cast<std::size_t>(k + m_));
+    Eigen::Map<Eigen::MatrixXd> design(values.data(), N, k + m_);
+    for (int a = 0; a < k + m_; ++a) {
+      const int c = a < k ? at(a) : n_ + a - k;
+      design.col(a) = Eigen::Map<const Eigen::VectorXd>(columns_[static_cast<std::size_t>(c)].data(), N) /
+                      std::max(scaleOf(c), std::numeric_limits<double>::min());
+    }
+    FactoriseInPlace(design);
+    R = design.topLeftCorner(k, k).triangularView<Eigen::Upper>();
+    QtY = design.topRightCorner(k, m_);
+    for (int a = 0; a < k + m_; ++a) {
+      const int c = a < k ? at(a) : n_ + a - k;
+      (a < k ? R.col(a) : QtY.col(a - k)) *= std::max(scaleOf(c), std::numeric_limits<double>::min());
+    }
   }
+  for (int a = 0; a < k; ++a) R.col(a) /= scaleOf(at(a)) * root;
+  for (int j = 0; j < m_; ++j) QtY.col(j) /= scaleY[static_cast<std::size_t>(j)] * root;
   Eigen::MatrixXd inverse = Eigen::MatrixXd::Zero(k, k);
   if (k > 0) {
-    const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> solver(S);
-    const Eigen::VectorXd& values = solver.eigenvalues();
-    if (!(values(0) > kRankThreshold * values(k - 1))) {
-      // Said of the first column, in the caller's order, that the columns before it make.
+    // R has the singular values of the design. One that the rounding of numbers of the
+    // data's precision could make of the largest is a column that the others make.
+    const Eigen::VectorXd singular = Eigen::JacobiSVD<Eigen::MatrixXd>(R).singularValues();
+    const double threshold =
+        singular(0) * static_cast<double>(std::max(N, k)) * std::numeric_limits<double>::epsilon();
+    const auto shortOfRank = [&](int t) {
+      const Eigen::VectorXd leading = Eigen::JacobiSVD<Eigen::MatrixXd>(R.topLeftCorner(t, t)).singularValues();
+      return !(leading(t - 1) > threshold);
+    };
+    if (shortOfRank(k)) {
+      // Said of the first column, in the caller's order, that the columns before it make:
+      // the design's leading columns have the leading corner of R as theirs.
       int t = 1;
-      while (t < k && !ShortOfRank(S.topLeftCorner(t + 1, t + 1))) ++t;
+      while (t < k && !shortOfRank(t + 1)) ++t;
       t = std::min(t, k - 1);
-      const Eigen::VectorXd z = S.topLeftCorner(t, t).ldlt().solve(Eigen::VectorXd(S.block(0, t, t, 1)));
+      const Eigen::VectorXd z =
+          R.topLeftCorner(t, t).triangularView<Eigen::Upper>().solve(Eigen::VectorXd(R.block(0, t, t, 1)));
       const int dependent = at(t);
       tCombination made;
       double offset = mo.Mean[static_cast<std::size_t>(dependent)];
@@ -249,8 +308,11 @@ bool tMultipleRegression::Regress() {
            " are dependent");
       return false;
     }
-    inverse = solver.eigenvectors() * values.cwiseInverse().asDiagonal() * solver.eigenvectors().transpose();
-    const Eigen::MatrixXd beta = inverse * R;
+    const Eigen::MatrixXd beta = R.triangularView<Eigen::Upper>().solve(QtY);
+    // The inverse of the scaled cross products Z'Z = R'R.
+    const Eigen::MatrixXd Rinverse =
+        R.triangularView<Eigen::Upper>().solve(Eigen::MatrixXd(Eigen::MatrixXd::Identity(k, k)));
+    inverse = Rinverse * Rinverse.transpose();
     for (int j = 0; j < m_; ++j)
       for (int a = 0; a < k; ++a)
         coefficients_[static_cast<std::size_t>(at(a))][static_cast<std::size_t>(j)] =

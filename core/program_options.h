@@ -61,6 +61,8 @@ struct tProgramOptions {
   bool UseStaticLoad = false;
   // Toe and net steer are shown as lengths over the geometry's toe span (key "ToeSpan").
   bool ToeSpan = false;
+  // Toe and steer are given in degrees: the same choice as ToeSpan, seen from the other side.
+  bool ToeInDegrees() const { return !ToeSpan; }
   // Anti-roll bar twist is taken from the jig frames with the effective lever arms
   // (key "NewTwist").
   bool NewTwist = false;

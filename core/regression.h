@@ -88,14 +88,17 @@ private:
     double First = 0.0, Rest = 0.0;
   };
   static double Centred(double value, const tCentre& centre) { return value - centre.First - centre.Rest; }
-  // What one pass over the points gives: every column's centre and the products of the
-  // columns about their centres (divided by the number of points), kept until the next
-  // point.
+  // What one pass over the points gives: every column's centre, the QR factorisation of
+  // the columns about their centres (those of more than one value, in their order) and
+  // from it their products (divided by the number of points), kept until the next point.
   struct tMoments {
     int Points = -1;  // the number of points they were made of
     std::array<tCentre, kColumns> Centre{};
     std::array<double, kColumns> Mean{};
     std::array<std::array<double, kColumns>, kColumns> Products{};  // about the centres, per point
+    int Spread = 0;                      // the columns of more than one value
+    std::array<int, kColumns> Spreads{};  // which they are, in order
+    std::array<std::array<double, kColumns>, kColumns> R{};  // their R factor (upper triangle)
   };
   const tMoments& Moments() const;
   // The index of the constant term (an independent of one non-zero value at every point,
@@ -107,7 +110,9 @@ private:
   std::string name_, model_, problem_;
   std::array<std::vector<double>, kColumns> columns_;  // n independents then m dependents
   mutable tMoments moments_;
-  mutable std::vector<double> centred_;  // the columns about their centres, one after another
+  // The spread columns about their centres, one after another: the matrix the moments'
+  // factorisation works in.
+  mutable std::vector<double> centred_;
   tStatMatrix coefficients_{};
   tStatVector inverseDiagonal_{};
   int constant_ = -1;  // the constant term of the last fit

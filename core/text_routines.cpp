@@ -51,9 +51,7 @@ bool IsPathSeparator(char c) { return c == '/' || c == '\\'; }
 
 std::string ExtractFileStem(std::string_view path, bool dropExtension) {
   const std::string name = FileNamePart(path);
-  // A name that is all extension (".profile") keeps it: it would be left empty.
-  if (!dropExtension || name.starts_with('.')) return name;
-  return WithExtension(name, "");
+  return dropExtension ? WithExtension(name, "") : name;
 }
 
 std::string ShortenPathName(std::string_view path, int maximum) {

@@ -32,8 +32,8 @@ std::string PadToWidth(std::string_view text, int width);
 // True for a folder separator of a path: '/' or '\'.
 bool IsPathSeparator(char c);
 
-// The file name without its folders; with dropExtension also without everything from
-// its first period on, unless that period is the first character (".profile" stays).
+// The file name without its folders; with dropExtension also without its extension as
+// core/file_path.h takes it (".profile" stays, ".car.gem" gives ".car").
 std::string ExtractFileStem(std::string_view path, bool dropExtension);
 
 // A path shortened to about `maximum` characters for a caption: its first folder, then

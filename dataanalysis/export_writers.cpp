@@ -68,7 +68,7 @@ bool OfferExtension(std::string& fileName, const std::string& asking, const std:
       platform::Lines({asking + " filename " + Quoted(fileName) + " has no extension.", "Do you want the extension " + upper}),
       platform::Buttons::YesNoCancel, platform::Answer::Cancel);
   if (answer == platform::Answer::Cancel) return false;
-  if (answer == platform::Answer::Yes) fileName += extension;
+  if (answer == platform::Answer::Yes) fileName = WithDefaultExtension(fileName, extension);
   return true;
 }
 
@@ -300,7 +300,6 @@ tWriteResult SaveNotesFile(const std::string& outputFileName, const std::vector<
 }
 
 std::string ZeroFileName(const std::string& dataName1) {
-  if (HasExtension(dataName1)) return WithExtension(dataName1, ".zer");
-  Trace("SaveFile  SaveZeroFile has GetDataname1=" + Quoted(dataName1));
-  return dataName1 + ".zer";
+  if (!HasExtension(dataName1)) Trace("SaveFile  SaveZeroFile has GetDataname1=" + Quoted(dataName1));
+  return WithExtension(dataName1, ".zer");
 }

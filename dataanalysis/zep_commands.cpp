@@ -44,6 +44,12 @@ bool MakeFeatureFile(std::int32_t k) {
   if (!IsAttached(k)) return false;
   st.Files.FeatureFile = k;
   st.Range.MaxPoint = st.Files.DataFiles[k].GetNumberPoints();
+  if (const tPlotControlRecord* by = st.Plot.GraphBy >= 1 ? st.Variables.Record(st.Plot.GraphBy) : nullptr;
+      by && by->FileVarIndex[k] < 0) {
+    st.Plot.GraphBy = st.Range.XaxisVar = GraphByTime;
+    st.Range.ExplicitXaxis = false;
+    st.Window.StatusPanels[5] = "X-axis is time";
+  }
   if (st.Files.CompareFile == k) st.Files.CompareFile = k == 1 && st.Files.FileCount > 1 ? 2 : 1;
   st.Window.StatusPanels[1] = "Feature File #" + N(k) + " " + st.Files.DataFiles[k].GetFileLabel();
   // A lap shown is a lap of the file that was the feature file.
@@ -109,6 +115,15 @@ bool GraphByVariable(std::int32_t n) {
   MakeExplicitXaxis(false);
   SetRangeForAllFiles();
   return true;
+}
+
+std::int32_t FeatureFileChannel(std::int32_t element) {
+  const tAnalysisState& st = AnalysisState;
+  const std::int32_t f = st.Files.FeatureFile;
+  if (f < 1 || f > st.Files.FileCount) return -1;
+  for (std::int32_t v = 0; v <= st.Variables.VarLast; ++v)
+    if (const tPlotControlRecord* record = st.Variables.Record(v); record && record->FileVarIndex[f] == element) return v;
+  return -1;
 }
 
 void SetSieveVariable(std::int32_t v) { AnalysisState.Plot.SieveVar = v; }

@@ -13,7 +13,8 @@
 // False for a number outside the attached files.
 bool SelectFeatureFile(std::int32_t k);
 // The feature file changed without the view mapped into the files yet (the caller sets
-// the view); no lap is shown any more.
+// the view); no lap is shown any more. A file without the variable the plot is graphed
+// by is graphed by time, so that its curves are drawn.
 bool MakeFeatureFile(std::int32_t k);
 bool SelectCompareFile(std::int32_t k);
 bool ToggleFileSelection(std::int32_t k);
@@ -28,6 +29,10 @@ void GraphByAxis(std::int32_t code);
 // A variable on the horizontal axis, its value range offered as the explicit range when
 // it turns back; false (nothing done) for a variable that does not exist.
 bool GraphByVariable(std::int32_t n);
+// The variable that is the feature file's channel `element` (its k-th channel), -1 for
+// none: the View menu graphs by the feature file's own channels, whatever the other files
+// hold.
+std::int32_t FeatureFileChannel(std::int32_t element);
 void SetSieveVariable(std::int32_t v);
 bool SetSieveSign(std::int32_t sign);  // false when the sign is already that
 bool AskSieveValue();

@@ -1,4 +1,6 @@
 #include "dataanalysis/zep_menus.h"
+
+#include "dataanalysis/zep_commands.h"
 #include "dataanalysis/zep_laps.h"
 
 #include <algorithm>
@@ -42,8 +44,9 @@ void ViewItems(tMenuItems& m, bool full) {
   CheckOn(m, {{"ViewGraphPoints", GraphByPoints}, {"ViewGraphTime", GraphByTime}, {"View00", 0}}, graphBy);
   for (std::int32_t k = 1; k <= 9; ++k) {
     platform::MenuItem& item = m.Item("View0" + N(k));
-    item.SetChecked(graphBy == k);
-    item.SetVisible(full && varLast >= k);
+    const std::int32_t channel = FeatureFileChannel(k);
+    item.SetChecked(channel >= 0 && graphBy == channel);
+    item.SetVisible(full && channel >= 0);
   }
   m.Item("ViewFeature").SetChecked(graphBy == st.Variables.FeatureVar);
   m.Item("ViewFeature").SetVisible(full && varLast > 9);
@@ -212,17 +215,20 @@ void PrepareZepMenus(tMenuItems& m, const tWindowFacts& window) {
 void PrepareVariableMenus(tMenuItems& m) {
   const tAnalysisState& st = AnalysisState;
   const std::int32_t sieve = st.Plot.SieveVar, varLast = st.Variables.VarLast;
-  m.Item("View00").SetCaption("&0 Graph by " + VariableName(0));
+  // The graph-by items name the feature file's own channels.
+  const std::int32_t base = FeatureFileChannel(0);
+  m.Item("View00").SetCaption("&0 Graph by " + VariableName(base >= 0 ? base : 0));
   m.Item("ViewSieveVar0").SetCaption("&0 " + VariableName(0));
   m.Item("ViewSieveVar0").SetChecked(sieve == 0);
   for (std::int32_t k = 1; k <= 9; ++k) {
     platform::MenuItem& view = m.Item("View0" + N(k));
     platform::MenuItem& sieveItem = m.Item("ViewSieveVar" + N(k));
     const bool exists = varLast >= k;
-    view.SetVisible(exists);
+    const std::int32_t channel = FeatureFileChannel(k);
+    view.SetVisible(channel >= 0);
+    if (channel >= 0) view.SetCaption("&" + N(k) + " Graph by " + VariableName(channel));
     sieveItem.SetVisible(exists);
     if (!exists) continue;
-    view.SetCaption("&" + N(k) + " Graph by " + VariableName(k));
     sieveItem.SetCaption("&" + N(k) + " " + VariableName(k));
     sieveItem.SetChecked(sieve == k);
   }

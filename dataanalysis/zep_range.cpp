@@ -188,8 +188,15 @@ void ClampRangeToFeatureFile() {
   tZepRealDataArray* feature = AnalysisState.Files.Feature();
   if (!feature) return;
   tAnalysisRange& r = Range();
-  r.RangeStart = std::max(r.RangeStart, feature->GetFirstPoint());
-  r.RangeFinish = std::min(r.RangeFinish, feature->GetNumberPoints());
+  const std::int32_t first = feature->GetFirstPoint(), last = std::max(first, feature->GetNumberPoints());
+  r.RangeStart = std::max(r.RangeStart, first);
+  r.RangeFinish = std::min(r.RangeFinish, last);
+  // A range that lies wholly outside the file (kept from another file, or a lap beyond
+  // this file's end) would run backwards once cut: the file is shown whole instead.
+  if (r.RangeStart > r.RangeFinish) {
+    r.RangeStart = first;
+    r.RangeFinish = last;
+  }
 }
 
 void SetRangeForAllFiles() {

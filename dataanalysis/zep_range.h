@@ -36,6 +36,8 @@ void RangeFull();
 void RangeFromMarkers();
 
 // ---- mapping ----
+// Cuts the range to the feature file's points; a range that lies wholly outside them
+// becomes the whole file, so that the range never ends before it starts.
 void ClampRangeToFeatureFile();
 // Keeps cursor and range in the feature file and maps the range into every file: by
 // time or distance at the same time or distance, otherwise at the same points; other

@@ -1,5 +1,8 @@
 #include "dataanalysis/zep_settings.h"
 
+#include <cmath>
+
+#include "core/numeric_text.h"
 #include "core/text_routines.h"
 #include "dataanalysis/analysis_state.h"
 #include "platform/ini_file.h"
@@ -21,6 +24,22 @@ std::string NextItem(std::string& row) {
   return item;
 }
 
+// The largest size of a limit the axes and the data box can show: the window writes its
+// numbers with their whole digits in ten characters. Beyond it an axis would have steps too
+// fine to tell apart at the limit's size, or labels no box holds.
+constexpr double kLargestLimit = 1e10;
+
+// The next item as a limit the variable's axis can show; one beyond them is said with the
+// items that do not read, and the limit stays as it was.
+void TakeLimit(std::string& row, double& limit, const std::string& name, std::vector<std::string>& bad) {
+  double value = 0.0;
+  if (!DecodeFloat(row, value, bad)) return;
+  if (std::fabs(value) < kLargestLimit) limit = value;
+  else
+    bad.push_back("DERuvir the limit " + GeneralRealText(value, 6) + " of " + name +
+                  " is beyond what the window can show");
+}
+
 void ReadVariableRow(tPlotControlRecord& record, std::int32_t index, std::string row, std::vector<std::string>& bad) {
   if (DecodeInteger(row, bad) != index) return;
   const auto take = [&](std::int32_t& field) {
@@ -30,8 +49,8 @@ void ReadVariableRow(tPlotControlRecord& record, std::int32_t index, std::string
   take(record.Plot_Color[1]);
   take(record.Plot_Color[2]);
   if (const std::int32_t use = DecodeInteger(row, bad); use >= 0) record.Use_Custom = use >= 1;
-  DecodeFloat(row, record.Custom_Min, bad);
-  DecodeFloat(row, record.Custom_Max, bad);
+  TakeLimit(row, record.Custom_Min, record.Name, bad);
+  TakeLimit(row, record.Custom_Max, record.Name, bad);
   take(record.Size_Param);
 }
 

@@ -12,8 +12,9 @@
 #include <vector>
 
 // Reads the welcome key and every variable's row. A row whose first number is not its
-// variable's index is ignored; an item that does not read is skipped, the rest of its row
-// still taken, and every such item is said together in one message.
+// variable's index is ignored; an item that does not read, and a limit beyond what the
+// window can show (not a number, or larger than 1e10 in size), is skipped, the rest of its
+// row still taken, and every such item is said together in one message.
 void ReadSettings();
 // "DoZEPwelcome" or "QuietOpen" by ShowWelcome.
 void WriteWelcomeSetting();

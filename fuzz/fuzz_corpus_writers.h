@@ -2,12 +2,13 @@
 // The seeds of the fuzz targets that the program writes itself, target by target: the
 // data files (the writer's file of the fuzz array, whole and damaged), the logged runs
 // opened in the analysis window (sound and with damaged lap tables), the analysis
-// window's settings rows, the packages of every kind of entry and the files of the
-// previews. tools/write_fuzz_corpus writes them into fuzz/corpus/; the reader tests check
+// window's settings rows, the packages of every kind of entry, the files of the previews
+// and the cars of the analyses. tools/write_fuzz_corpus writes them into fuzz/corpus/; the reader tests check
 // that the stored seeds are still what the writers make.
 
 #include <filesystem>
 #include <fstream>
+#include <cctype>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -15,6 +16,8 @@
 #include <vector>
 
 #include "core/file_header.h"
+#include "geometry/geometry_file.h"
+#include "geometry/geometry_record.h"
 #include "fuzz/fuzz_data_file_seeds.h"
 #include "fuzz/fuzz_package_entries.h"
 #include "fuzz/fuzz_logged_run.h"
@@ -22,6 +25,7 @@
 #include "mainwindow/files/package_files.h"
 #include "mainwindow/state/main_window_state.h"
 #include "platform/ini_file.h"
+#include "tests/paths/build_paths.h"
 
 namespace fuzz_corpus {
 
@@ -107,6 +111,56 @@ inline tSeeds PreviewSeeds() {
   return {{"ride.pth", CrLfLines(PathFileLines(path))}, {"plots.PRP", plots}};
 }
 
+// The cars of the analyses' target: every sample and test car as the geometry writer writes
+// it, and variants with the options no sample sets (half shafts on an independent car, a
+// drive shaft on a live axle, a bending bar on bell cranks, springs on a live axle's lower
+// link), each followed by its four choices: an inch of bump, a degree of roll, two degrees
+// of steer, the right side.
+inline tSeeds AnalysesSeeds() {
+  const std::string choices = {static_cast<char>(128 + 43), static_cast<char>(128 + 43), static_cast<char>(128 + 26),
+                               '\0'};
+  const auto seed = [&](const TSuspensionGeometryRecord& g) { return CrLfLines(GeometryFileText(g)) + choices; };
+  const auto read = [](const std::filesystem::path& file) {
+    TSuspensionGeometryRecord g;
+    ReadNewGeometryFile(g, false, file.string());
+    return g;
+  };
+  tSeeds seeds;
+  for (const char* folder : {"samples", "tests/data/geometry"})
+    for (const auto& entry : std::filesystem::directory_iterator(build_paths::Source(folder))) {
+      std::string extension = entry.path().extension().string();
+      for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      if (extension == ".gem") seeds[entry.path().stem().string() + ".car"] = seed(read(entry.path()));
+    }
+  const std::string samples = build_paths::Source("samples");
+  const auto both = [](TSuspensionGeometryRecord& g, int n, tGeoPoint p) {
+    g.Points[static_cast<std::size_t>(n)] = p;
+    g.Points[static_cast<std::size_t>(LeftTwin(n))] = p;
+  };
+  TSuspensionGeometryRecord halfshafts = read(samples + "/CoilDemo.gem");
+  halfshafts.Want_Halfshaft = true;
+  both(halfshafts, 37, {halfshafts.Points[10].X, 8.0, halfshafts.Points[10].Z});  // in-board joint
+  both(halfshafts, 38, halfshafts.Points[10]);                                    // at the hub
+  seeds["variant_halfshafts.car"] = seed(halfshafts);
+  TSuspensionGeometryRecord driveshaft = read(samples + "/FourLinkRearDemo.gem");
+  driveshaft.Want_Halfshaft = true;
+  driveshaft.Points[37] = {-40.0, 0.0, 12.0};                          // on the chassis
+  driveshaft.Points[38] = {0.0, 0.0, driveshaft.Points[10].Z};         // at the axle's centre
+  seeds["variant_driveshaft.car"] = seed(driveshaft);
+  TSuspensionGeometryRecord bending = read(samples + "/PushDemo.gem");
+  bending.Want_Data_Pot = true;
+  bending.Attach_Poten = 4;                  // the pots on the bell cranks carry the bar
+  both(bending, 64, {-2.0, 7.5, 18.0});      // on the crank
+  both(bending, 63, {-2.0, 7.5, 24.0});      // the bar's end
+  seeds["variant_bending_bar.car"] = seed(bending);
+  TSuspensionGeometryRecord onLink = read(samples + "/FourLinkRearDemo.gem");
+  onLink.Attach_Spring = 7;  // the spring's lower end on the lower link
+  const tGeoPoint a = onLink.Points[1], e = onLink.Points[5];
+  both(onLink, 28, {(a.X + e.X) / 2, (a.Y + e.Y) / 2, (a.Z + e.Z) / 2});
+  seeds["variant_spring_on_link.car"] = seed(onLink);
+  return seeds;
+}
+
 struct tCorpusWriter {
   const char* Target;
   std::function<tSeeds(const std::string& scratchFile)> Seeds;
@@ -118,7 +172,8 @@ inline std::vector<tCorpusWriter> CorpusWriters() {
           {"fuzz_zep_logged_run", LoggedRunSeeds},
           {"fuzz_zep_settings", ZepSettingsSeeds},
           {"fuzz_package_file", [](const std::string&) { return PackageSeeds(); }},
-          {"fuzz_file_preview", [](const std::string&) { return PreviewSeeds(); }}};
+          {"fuzz_file_preview", [](const std::string&) { return PreviewSeeds(); }},
+          {"fuzz_analyses", [](const std::string&) { return AnalysesSeeds(); }}};
 }
 
 }  // namespace fuzz_corpus

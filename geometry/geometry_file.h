@@ -13,10 +13,11 @@ inline constexpr int kGeometryFileVersion = 6;
 // Fills a freshly built record from the file. True when the record was read and may
 // be used; false when the file is missing, its header is refused, a line is missing or
 // does not read, a section keyword is wrong, or the user declined a file whose check
-// value is wrong. Every failure is reported in a message. Point lines to mend (a point
-// number given twice, a point the suspension type uses without a line) are said in one
-// message naming the lines; the first line of a number is kept, the file is read and
-// the record is marked changed (GeometryChanged), so that the user mends and saves it.
+// value is wrong. Every failure is reported in a message. What a file needs mended is
+// said in one message naming the lines and values: a point number given twice (the first
+// line is kept) or one that no suspension uses (left out), a point the suspension type
+// needs without a line, a value too large for its field of the file. The file is read
+// and the record is marked changed (GeometryChanged), so that the user mends and saves it.
 bool ReadNewGeometryFile(TSuspensionGeometryRecord& record, bool debug, const std::string& fileName);
 
 // Writes the record. rename: the save may replace an existing file (the user is asked
@@ -39,3 +40,6 @@ void SettleFileValues(TSuspensionGeometryRecord& record);
 // too wide), named ("point 5 Z", "Value3 field 2", "SIF2 field 4"); empty when every
 // value can be written. Save refuses such a record and says which value it is.
 std::string UnwritableGeometryValue(const TSuspensionGeometryRecord& record, bool userCoordinates = false);
+// Every such value, named the same way, in the order of the file's lines.
+std::vector<std::string> UnwritableGeometryValues(const TSuspensionGeometryRecord& record,
+                                                  bool userCoordinates = false);

@@ -75,6 +75,12 @@ std::optional<double> GeometryFileValue(double value) {
   return read;
 }
 
+bool GeometryFileHolds(double value) {
+  // Five whole digits with a sign, or six without, and three decimals fit the ten characters.
+  if (value > -99999.0 && value < 999999.0) return true;
+  return GeometryFileValue(value).has_value();
+}
+
 std::string PointLineText(int n, double x, double y, double z) {
   std::string text = IntegerText5(n);
   for (const double value : {x, y, z}) AppendField(text, RealToText10(value));

@@ -48,6 +48,9 @@ std::string SpringLineText(double a, double b, double c, const std::string& labe
 // finite, or more digits than the field has room for: beyond -99999.999 to 999999.999).
 // A value that is its own GeometryFileValue survives a save and a reopen bit for bit.
 std::optional<double> GeometryFileValue(double value);
+// Whether such a field holds the value (GeometryFileValue has one), told without writing
+// the text for the values well inside the field.
+bool GeometryFileHolds(double value);
 
 // A point line: I5 of the point number, then X, Y and Z as RealToText10 gives them.
 std::string PointLineText(int n, double x, double y, double z);

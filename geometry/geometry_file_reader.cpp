@@ -19,6 +19,7 @@
 #include "geometry/geometry_value_fields.h"
 #include "geometry/geometry_record.h"
 #include "geometry/point_access.h"
+#include "geometry/point_names.h"
 #include "platform/messages.h"
 
 namespace {
@@ -41,8 +42,8 @@ std::string KeywordOf(const std::string& line) { return TrimTrailingBlanks(line)
 
 bool Differs(double a, double b) { return std::fabs(a - b) > 0.001; }
 
-// Repeated point lines named in the message of a file; beyond them they are counted.
-constexpr std::size_t kPointProblemsShown = 12;
+// Point lines and values named in the message of a file; beyond them they are counted.
+constexpr std::size_t kMendingsShown = 12;
 
 std::string HashCodeText(double check, double stored) {
   return "HashCode is" + RealToText10(check) + " Value is" + RealToText10(stored);
@@ -82,9 +83,15 @@ private:
   bool ReadValueLine(tValueLine line);
   bool ReadValueLines();
   bool ReadFixtureAndSketchLines(std::string& keyword);
+  // What a file needs mended, said in one message on opening.
+  struct tMendings {
+    std::vector<std::string> lines;       // point lines left out, with their texts
+    std::vector<std::string> missing;     // numbers of needed points without a line
+    std::vector<std::string> unwritable;  // values a save could not write, named as the writer names them
+    bool Empty() const { return lines.empty() && missing.empty() && unwritable.empty(); }
+  };
   bool ReadPoints(bool& accepted);
-  void SayPointLinesToMend(const std::vector<std::string>& repeated, const std::vector<std::string>& missing,
-                           const std::string& hashCode);
+  void SayWhatToMend(const tMendings& mend, const std::string& hashCode);
   bool ReadSprings();
   bool ReadSpring(const tSpringSection& section);
   bool ReadOptionalSections();
@@ -370,10 +377,10 @@ void tGeometryFileReader::WrongKeyword(const std::string& keyword, const std::st
 
 bool tGeometryFileReader::ReadPoints(bool& accepted) {
   for (auto& point : g_.Points) point = {};
-  // The line that gave each point (0: none yet); a later line of the same number is
-  // left out and named, with what it held.
+  // The line that gave each point (0: none yet); a later line of the same number, or a
+  // line of a number no suspension uses, is left out and named with what it held.
   std::array<int, kPointCount> pointLine{};
-  std::vector<std::string> repeated;
+  tMendings mend;
   tPointCheckSum sum;
   tGeoPoint origin;
   double closingZ = 0.0;
@@ -398,11 +405,16 @@ bool tGeometryFileReader::ReadPoints(bool& accepted) {
     sum.Add(point.X);
     sum.Add(point.Y);
     sum.Add(point.Z);
+    const std::string lineNumber = "line " + std::to_string(lineCount_);
+    if (!PointNumberOfAnyType(n)) {
+      mend.lines.push_back(lineNumber + " gives point " + std::to_string(n) +
+                           ", a number no suspension uses, and is left out: " + TrimBlanks(line));
+      continue;
+    }
     int& first = pointLine[static_cast<std::size_t>(n)];
     if (first != 0) {
-      repeated.push_back("line " + std::to_string(lineCount_) + " gives point " + std::to_string(n) +
-                         " again (first on line " + std::to_string(first) + ") and is left out: " +
-                         TrimBlanks(line));
+      mend.lines.push_back(lineNumber + " gives point " + std::to_string(n) + " again (first on line " +
+                           std::to_string(first) + ") and is left out: " + TrimBlanks(line));
       continue;
     }
     first = lineCount_;
@@ -412,11 +424,13 @@ bool tGeometryFileReader::ReadPoints(bool& accepted) {
   const double check = sum.CheckValue();
   const bool checkFails = std::fabs(closingZ) > 0.001 && std::fabs(check - closingZ) > 0.002;
   accepted = true;
-  std::vector<std::string> missing;
   for (int n = 0; n <= MaxPointNumber; ++n)
-    if (pointLine[static_cast<std::size_t>(n)] == 0 && PointLineRequired(g_, n)) missing.push_back(std::to_string(n));
-  if (!repeated.empty() || !missing.empty()) {
-    SayPointLinesToMend(repeated, missing, checkFails ? HashCodeText(check, closingZ) : "");
+    if (pointLine[static_cast<std::size_t>(n)] == 0 && PointLineRequired(g_, n))
+      mend.missing.push_back(std::to_string(n));
+  // Every value the file can hold has been read by now (the springs' fields take any size).
+  mend.unwritable = UnwritableGeometryValues(g_);
+  if (!mend.Empty()) {
+    SayWhatToMend(mend, checkFails ? HashCodeText(check, closingZ) : "");
   } else if (checkFails) {
     platform::ShowMessage(Lines({"This file is not a valid GEM file: HashCode error", HashCodeText(check, closingZ),
                                  "Filename is " + name_}),
@@ -429,24 +443,30 @@ bool tGeometryFileReader::ReadPoints(bool& accepted) {
   return true;
 }
 
-// One message for all the point lines of a file that need mending. The file is read as
-// far as it goes and marked changed, so that the user sets the points and saves it; the
-// check value's own question would only say the same again.
-void tGeometryFileReader::SayPointLinesToMend(const std::vector<std::string>& repeated,
-                                              const std::vector<std::string>& missing, const std::string& hashCode) {
-  std::vector<std::string> lines = {"Geo_File  The point lines of " + Quoted(name_) + " need mending:"};
-  const std::size_t shown = std::min(repeated.size(), kPointProblemsShown);
-  lines.insert(lines.end(), repeated.begin(), repeated.begin() + static_cast<std::ptrdiff_t>(shown));
-  if (repeated.size() > shown)
-    lines.push_back("and " + std::to_string(repeated.size() - shown) + " further repeated point lines");
-  if (!missing.empty()) {
+// One message for all that a file needs mended: the point lines left out, the points
+// without a line and the values a save could not write. The file is read as far as it
+// goes and marked changed, so that the user mends it and saves it (or keeps it unsaved);
+// the check value's own question would only say the same again.
+void tGeometryFileReader::SayWhatToMend(const tMendings& mend, const std::string& hashCode) {
+  std::vector<std::string> lines = {"Geo_File  The file " + Quoted(name_) + " needs mending:"};
+  const auto listed = [&lines](const std::vector<std::string>& items, const std::string& further) {
+    const std::size_t shown = std::min(items.size(), kMendingsShown);
+    lines.insert(lines.end(), items.begin(), items.begin() + static_cast<std::ptrdiff_t>(shown));
+    if (items.size() > shown) lines.push_back("and " + std::to_string(items.size() - shown) + further);
+  };
+  listed(mend.lines, " further point lines left out");
+  if (!mend.missing.empty()) {
     std::string list;
-    for (const std::string& n : missing) list += (list.empty() ? "" : ", ") + n;
-    lines.push_back(std::string(missing.size() == 1 ? "The point " : "The points ") + list + " of this suspension " +
-                    (missing.size() == 1 ? "has no line and stands" : "have no line and stand") + " at 0, 0, 0.");
+    for (const std::string& n : mend.missing) list += (list.empty() ? "" : ", ") + n;
+    lines.push_back(std::string(mend.missing.size() == 1 ? "The point " : "The points ") + list + " of this suspension " +
+                    (mend.missing.size() == 1 ? "has no line and stands" : "have no line and stand") + " at 0, 0, 0.");
+  }
+  if (!mend.unwritable.empty()) {
+    lines.push_back("These values are too large for the file's fields and cannot be saved as they are:");
+    listed(mend.unwritable, " further values");
   }
   if (!hashCode.empty()) lines.push_back("The check value of the points does not agree: " + hashCode);
-  lines.push_back("The file is opened and marked changed: set these points and save it.");
+  lines.push_back("The file is opened and marked changed: correct these and save it.");
   platform::ShowMessage(platform::Lines(lines), platform::MessageKind::Warning);
   g_.GeometryChanged = true;
 }

@@ -20,6 +20,7 @@
 #include "geometry/geometry_value_fields.h"
 #include "geometry/geometry_record.h"
 #include "geometry/point_access.h"
+#include "geometry/point_names.h"
 #include "platform/messages.h"
 
 namespace {
@@ -56,8 +57,10 @@ tGeoPoint WrittenPoint(const TSuspensionGeometryRecord& g, int n, bool userCoord
 }
 
 // A point gets its line when it is anywhere but at zero, and always when the file's type
-// uses it: the reader then tells a deleted line from a point at the origin.
+// needs it: the reader then tells a deleted line from a point at the origin. A number no
+// suspension uses has no line, which the reader would only leave out again.
 bool PointWritten(const TSuspensionGeometryRecord& g, int n) {
+  if (!PointNumberOfAnyType(n)) return false;
   const tGeoPoint& p = g.Points[static_cast<std::size_t>(n)];
   return p.X != 0.0 || p.Y != 0.0 || p.Z != 0.0 || PointLineRequired(g, n);
 }
@@ -117,28 +120,32 @@ void tGeometryFileWriter::Write() {
 
 std::string AxisName(int axis) { return std::string(1, "XYZ"[axis]); }
 
-// The first value of the record that its field of the file cannot hold, named.
-std::string FirstUnwritable(const TSuspensionGeometryRecord& g, bool userCoordinates) {
-  const auto holds = [](double value) { return GeometryFileValue(value).has_value(); };
+// Every value of the record that its field of the file cannot hold, named, in the order
+// of the file's lines.
+std::vector<std::string> Unwritable(const TSuspensionGeometryRecord& g, bool userCoordinates) {
+  std::vector<std::string> names;
+  const auto holds = GeometryFileHolds;
   for (const tValueLine line : kValueLines) {
     const tValueLineValues values = ValueLineValues(g, line);
     for (std::size_t k = 0; k < values.size(); ++k)
-      if (!holds(values[k])) return ValueLineName(line) + " field " + std::to_string(k + 1);
+      if (!holds(values[k])) names.push_back(ValueLineName(line) + " field " + std::to_string(k + 1));
   }
-  const auto table = [&holds](const auto& rows, const std::string& name) -> std::string {
+  const auto table = [&](const auto& rows, const std::string& name) {
     for (int row = rows.First(); row <= rows.Last(); ++row)
       for (int k = 1; k <= 6; ++k)
-        if (!holds(rows[row][k])) return name + std::to_string(row) + " field " + std::to_string(k);
-    return {};
+        if (!holds(rows[row][k])) names.push_back(name + std::to_string(row) + " field " + std::to_string(k));
   };
-  if (std::string what = table(WrittenFixture(g), "SIF"); !what.empty()) return what;
-  if (std::string what = table(g.SKP, "SKP"); !what.empty()) return what;
+  table(WrittenFixture(g), "SIF");
+  table(g.SKP, "SKP");
   for (int n = 0; n <= MaxPointNumber; ++n) {
     if (!PointWritten(g, n)) continue;
+    // A point its fields hold as it stands they hold rounded as well.
+    const tGeoPoint& stored = g.Points[static_cast<std::size_t>(n)];
+    if (!userCoordinates && holds(stored.X) && holds(stored.Y) && holds(stored.Z)) continue;
     const tGeoPoint p = WrittenPoint(g, n, userCoordinates);
     const double xyz[] = {p.X, p.Y, p.Z};
     for (int axis = 0; axis < 3; ++axis)
-      if (!holds(xyz[axis])) return "point " + std::to_string(n) + " " + AxisName(axis);
+      if (!holds(xyz[axis])) names.push_back("point " + std::to_string(n) + " " + AxisName(axis));
   }
   for (const tSpringSection& section : SpringSections()) {
     const tSpringForces& spring = g.*section.Spring;
@@ -149,9 +156,14 @@ std::string FirstUnwritable(const TSuspensionGeometryRecord& g, bool userCoordin
       spring.GetSpringPortion(portion, zero, target, rate, label);
       finite = finite && std::isfinite(zero) && std::isfinite(target) && std::isfinite(rate);
     }
-    if (!finite) return "the spring " + spring.GetSpringName();
+    if (!finite) names.push_back("the spring " + spring.GetSpringName());
   }
-  return {};
+  return names;
+}
+
+std::string FirstUnwritable(const TSuspensionGeometryRecord& g, bool userCoordinates) {
+  const std::vector<std::string> names = Unwritable(g, userCoordinates);
+  return names.empty() ? std::string() : names.front();
 }
 
 }  // namespace
@@ -185,6 +197,10 @@ void SettleFileValues(TSuspensionGeometryRecord& g) {
 
 std::string UnwritableGeometryValue(const TSuspensionGeometryRecord& record, bool userCoordinates) {
   return FirstUnwritable(record, userCoordinates);
+}
+
+std::vector<std::string> UnwritableGeometryValues(const TSuspensionGeometryRecord& record, bool userCoordinates) {
+  return Unwritable(record, userCoordinates);
 }
 
 bool SaveNewGeometryFile(TSuspensionGeometryRecord& record, const std::string& fileName, bool rename, bool tempCopy,

@@ -99,7 +99,7 @@ void SetSweep(double count, double step, double start, double& first, double& la
 // The name of the geometry file the import is saved as: the old name up to and
 // including the period of its extension, then "GEM".
 std::string GeometryNameOf(const std::string& fileName) {
-  return HasExtension(fileName) ? WithExtension(fileName, ".GEM") : fileName;
+  return FileExtension(fileName).empty() ? fileName : WithExtension(fileName, ".GEM");
 }
 
 // The reader of one old file: a cursor over the file with its step handler (every read

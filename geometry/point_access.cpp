@@ -174,10 +174,30 @@ bool PointUsedByType(const TSuspensionGeometryRecord& g, int n) {
   return RightPointUsed(g, m);
 }
 
+namespace {
+
+// Whether right point m (1 to 98) is one the corner or a member of the file's type cannot
+// do without and that never stands at the origin. Left out are the points the solver
+// makes itself (a steered solid axle's contact and hub points 20 to 22), the optional
+// clearance points 2 to 4, and the Watt's link points that only some of its layouts use.
+bool RightPointNeeded(const TSuspensionGeometryRecord& g, int m) {
+  if (m >= 1 && m <= kLastCornerPickup) return true;
+  if (m >= 15 && m <= 19) return true;  // the steered solid axle's kingpin, hub and rack
+  if (m >= 27 && m <= 40) return !(g.RearAxle_Type && m >= 29 && m <= 32);
+  if (m == 41) return true;
+  if ((m >= 51 && m <= 55) || (m >= 61 && m <= 64) || m == 73 || m == 74) return true;
+  if (m == 71 || m == 72) return !g.NoLateral_Type && !g.WattsPivot_Type;
+  return false;
+}
+
+}  // namespace
+
 bool PointLineRequired(const TSuspensionGeometryRecord& g, int n) {
-  // The corner's own pickups (arms, tie rod, hub and contact points) never stand at the
-  // origin; the members' points (a clearance point, the left end of a single Panhard
-  // rod) may well, and the file has never given them a line there.
-  const int m = n >= kLeftTwinOffset ? n - kLeftTwinOffset : n;
-  return m >= 1 && m <= kLastCornerPickup && PointUsedByType(g, n);
+  if (n == kGravityCentrePoint) return true;
+  if (n <= 0 || n > MaxPointNumber || !PointUsedByType(g, n)) return false;
+  if (!IsLeft(n)) return RightPointNeeded(g, n);
+  // A rear axle has one drive shaft and one Panhard rod, on the right-hand numbers.
+  const int m = n - kLeftTwinOffset;
+  if (g.RearAxle_Type && (m == 37 || m == 38 || m == 71 || m == 72)) return false;
+  return RightPointNeeded(g, m);
 }

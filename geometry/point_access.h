@@ -20,6 +20,7 @@ struct TSuspensionGeometryRecord;
 inline constexpr double kUndefinedLength = -99.0;
 inline constexpr double kUndefinedAngle = 999.0;
 
+inline constexpr int kGravityCentrePoint = 199;
 inline constexpr int kRollCentrePoint = 400;
 inline constexpr int kRightFrontViewCentre = 401, kRightSideViewCentre = 402;
 inline constexpr int kLeftFrontViewCentre = 501, kLeftSideViewCentre = 502;
@@ -39,9 +40,10 @@ double FrontViewAngleBetweenPoints(const TSuspensionGeometryRecord& Geo, int Fir
 // Whether the record's type and options use design point n (0 to 200): the origin and
 // point 99 always, the others as the suspension type and its members call for them.
 bool PointUsedByType(const TSuspensionGeometryRecord& Geo, int n);
-// Whether the geometry file must hold a line for point n: a corner pickup (1 to 13 and
-// their left twins) that the type uses. The writer writes such a point even at zero,
-// and the reader says when one is missing.
+// Whether the geometry file must hold a line for point n: a point of the type that never
+// stands at the origin (the corner pickups 1 to 13, the ends of the members the file
+// wants, the steering and axle points, and the centre of gravity 199). The writer
+// writes such a point even at zero, and the reader says when one is missing.
 bool PointLineRequired(const TSuspensionGeometryRecord& Geo, int n);
 
 // The current point of the number, or the special point (the coordinate its view lacks

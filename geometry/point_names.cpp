@@ -1,5 +1,6 @@
 #include "geometry/point_names.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -144,11 +145,32 @@ bool UsesRightTwin(int n) { return (n >= 100 && n <= 150) || (n >= 157 && n <= 1
 
 }  // namespace
 
-std::string GetPointDescription(int n) {
+namespace {
+
+// The row of the table that describes the number, or none.
+const tPointRow* DescribingRow(int n) {
   const int described = UsesRightTwin(n) ? n - kLeftTwinOffset : n;
-  for (const auto& row : PointTable()) {
-    if (described < row.first || described > row.last) continue;
-    for (const auto& wording : row.wordings) {
+  for (const auto& row : PointTable())
+    if (described >= row.first && described <= row.last) return &row;
+  return nullptr;
+}
+
+}  // namespace
+
+bool PointNumberOfAnyType(int n) {
+  // Asked for every line of every file read: the table is looked through once.
+  static const std::array<bool, kPointCount> described = [] {
+    std::array<bool, kPointCount> numbers{};
+    for (int k = 0; k < kPointCount; ++k) numbers[static_cast<std::size_t>(k)] = DescribingRow(k) != nullptr;
+    return numbers;
+  }();
+  return n >= 0 && n <= MaxPointNumber && described[static_cast<std::size_t>(n)];
+}
+
+std::string GetPointDescription(int n) {
+  if (const tPointRow* row = DescribingRow(n)) {
+    const int described = UsesRightTwin(n) ? n - kLeftTwinOffset : n;
+    for (const auto& wording : row->wordings) {
       if (!Holds(wording.when, n)) continue;
       std::string text = wording.text;
       if (const auto digit = text.find('?'); digit != std::string::npos)

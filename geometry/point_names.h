@@ -25,5 +25,9 @@ extern tPointNameOptions PointNameOptions;
 // their right point except where they have their own.
 std::string GetPointDescription(int n);
 
+// Whether some suspension type uses the number: it has a description, its own or its
+// right twin's (0 to 13, 15 to 22, 27 to 44, ... and their left twins; not 14, 90 or 200).
+bool PointNumberOfAnyType(int n);
+
 // The option that must be on for the point to be used, or empty.
 std::string GetPointUsage(int n, const TSuspensionGeometryRecord& record);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "core/formatting.h"
 #include "core/trace.h"
@@ -29,12 +31,70 @@ void AppendPortion(tSpringPortion* table, int& last, int maximum, tSpringPortion
   table[++last] = std::move(portion);
 }
 
-// Forces of one portion set accumulate outward from zero; `last` is the end of the
-// last portion passed.
-struct tLawState {
-  double force = 0.0;
-  double last = 0.0;
+// One stretch of a side of the law, in outward units (the distance from zero on that
+// side): a portion (its index) or a free span at the simple rate (index -1).
+struct tLawPiece {
+  double from, to, rate;
+  int index;
 };
+
+// One side of a portion set is walked outward from zero in list order: a portion reaching
+// across zero counts from zero, a free span lies wherever no portion does, and a portion
+// starting inside what the portions before it covered counts only beyond them, so the law
+// is the integral of one rate, whatever the list, ending in the simple rate's tail. Each
+// stretch depends only on those before it: a walk may stop at the one it wants.
+// The stretch of portion p on the side of `sign` beyond `reached`; false when it has none.
+inline bool PortionStretch(const tSpringPortion& p, double sign, bool zeroTargetCounts, double reached, double& from,
+                           double& to) {
+  to = sign * p.TargetDisplace;
+  if (!(to > 0.0 || (zeroTargetCounts && to == 0.0))) return false;  // the other side's
+  from = std::max(std::max(sign * p.ZeroDisplace, 0.0), reached);
+  return to >= from;
+}
+
+// One step of the law as the show flag reports it: the piece passed or holding the
+// displacement, and the running force before it, its share and after it.
+struct tLawStep {
+  const tSpringPortion* portions;
+  bool bump;
+  const tLawPiece& piece;
+  bool holds;
+  double sign, displacement, offset, base, added, force;
+};
+
+void ReportLawStep(const tLawStep& v) {
+  const std::string running =
+      "Base " + RealToText10(v.base) + "  AddX " + RealToText10(v.added) + "  Force" + RealToText10(v.force);
+  std::string step;
+  if (v.piece.index >= 0) {
+    const tSpringPortion& p = v.portions[v.piece.index];
+    step = (v.holds ? "Within-segment " : "mid-segment ") + std::to_string(v.piece.index) +
+           RealToText10(p.ZeroDisplace) + RealToText10(p.TargetDisplace) + RealToText10(p.Rate) + "  " + running;
+  } else if (v.holds && v.added != 0) {
+    step = "Beyond final " + std::string(v.sign > 0 ? "Extension" : "Compression") +
+           (v.bump ? " Bump Rubber" : " Compound") + "  " + running;
+  } else {
+    return;
+  }
+  platform::ShowMessage(
+      platform::Lines({"O_Spring  GetSpringForce(" + RealToText10(v.displacement) + " )",
+                       "AdjustOffset" + RealToText10(v.offset) + RealToText10(v.displacement + v.offset), step}));
+}
+
+// The portions that make the law: the bump rubbers when in use, else the compound
+// portions when in use; none for the simple rate.
+struct tPortionSet {
+  const tSpringPortion* portions = nullptr;
+  int last = -1;
+  bool bump = false;
+};
+
+tPortionSet LawPortions(const tSpringForces& spring) {
+  if (spring.UseBumpRubbers && spring.LastBumpPortion >= 0 && spring.BumpArrayCreated)
+    return {spring.BumpPortions.data(), spring.LastBumpPortion, true};
+  if (spring.UseCompound && spring.LastPortion >= 0) return {spring.Portions.data(), spring.LastPortion, false};
+  return {};
+}
 
 }  // namespace
 
@@ -126,92 +186,82 @@ double tSpringForces::GetSpringForce(bool show, double displacement, int& portio
   return ForceOfLaw(false, show, displacement, portion, rate);
 }
 
-double tSpringForces::ForceOfLaw(bool zeroTargetBothSides, bool show, double displacement, int& portion,
-                                 double& rate) const {
+double tSpringForces::ForceOfLaw(bool zeroTargetBothSides, bool show, double displacement, int& portion, double& rate,
+                                 double* portionIncrement) const {
   portion = -1;
   rate = 0.0;
-  const bool bump = UseBumpRubbers && LastBumpPortion >= 0 && BumpArrayCreated;
-  const bool compound = !bump && UseCompound && LastPortion >= 0;
-  if (!bump && !compound) {
+  if (portionIncrement) *portionIncrement = 0.0;
+  const tPortionSet set = LawPortions(*this);
+  if (!set.portions) {
     rate = SimpleRate;
     return SimpleRate * displacement;
   }
-  const tSpringPortion* portions = bump ? BumpPortions.data() : Portions.data();
-  const int lastIndex = bump ? LastBumpPortion : LastPortion;
-  const bool zeroBoth = zeroTargetBothSides && compound;
-
   const double x = displacement + AdjustOffset;
-  tLawState law;
-  // The step texts are made only when they are shown: a spring of thousands of bump-rubber
-  // segments is evaluated at every sample of its plot.
-  auto report = [&](const std::string& step) {
-    platform::ShowMessage(platform::Lines({"O_Spring  GetSpringForce(" + RealToText10(displacement) + " )",
-                                           "AdjustOffset" + RealToText10(AdjustOffset) + RealToText10(x), step}));
-  };
-  auto portionText = [](int index, const tSpringPortion& p) {
-    return std::to_string(index) + RealToText10(p.ZeroDisplace) + RealToText10(p.TargetDisplace) +
-           RealToText10(p.Rate);
-  };
-  auto runningText = [&](double base, double addX) {
-    return "Base " + RealToText10(base) + "  AddX " + RealToText10(addX) + "  Force" + RealToText10(law.force);
-  };
-
-  // The extension side walks the portions ending above zero, the compression side
-  // the mirror; `sign` turns every comparison of the extension side into its mirror.
+  // Each side is the mirror of the other: the force is the integral of the rate from zero
+  // to x, so it runs on without a jump from one portion into the next.
   const double sign = x >= 0 ? 1.0 : -1.0;
-  for (int i = 0; i <= lastIndex; ++i) {
-    const tSpringPortion& p = portions[i];
-    const double target = p.TargetDisplace;
-    const bool onSide = sign > 0 ? (target > 0 || (zeroBoth && target == 0)) : (target < 0 || (zeroBoth && target == 0));
-    if (!onSide) continue;
-    const double zero = p.ZeroDisplace;
-    if (sign * x <= sign * target && sign * x >= sign * zero) {
-      const double base = law.force;
-      law.force += (x - zero) * p.Rate;
-      portion = i;
-      rate = p.Rate;
-      law.last = x;
-      if (show) report("Within-segment " + portionText(i, p) + "  " + runningText(base, x - zero));
-    } else if (sign * x > sign * target) {
-      const double base = law.force;
-      if (sign * zero < 0) {
-        law.force += p.Rate * target;  // the portion begins on the other side of zero
-      } else {
-        if (zero > law.last) law.force += (zero - law.last) * SimpleRate;  // the free span before it
-        law.force += (target - zero) * p.Rate;
-      }
-      law.last = target;
-      if (show) report("mid-segment " + portionText(i, p) + "  " + runningText(base, target - zero));
-    }
-  }
-  if (sign * x > sign * law.last) {
-    const double base = law.force;
-    law.force += (x - law.last) * SimpleRate;
-    rate = SimpleRate;
-    portion = -1;
-    const std::string side = sign > 0 ? "Extension" : "Compression";
+  const double u = sign * x;
+  double outward = 0.0;  // force in outward units, reached so far
+  int ended = -1;        // a portion ending exactly at x holds it unless the next one begins there
+  double endedFrom = 0.0;
+  const auto passed = [&](const tLawPiece& piece) {
+    const double base = outward;
+    outward += (piece.to - piece.from) * piece.rate;
     if (show)
-      report("Beyond final " + side + (bump ? " Bump Rubber" : " Compound") + "  Base " + RealToText10(base) +
-             "  Force" + RealToText10(law.force));
+      ReportLawStep({set.portions, set.bump, piece, false, sign, displacement, AdjustOffset, sign * base,
+                     sign * (piece.to - piece.from), sign * outward});
+  };
+  const auto holding = [&](const tLawPiece& piece) {
+    const double base = outward;
+    outward += (u - piece.from) * piece.rate;
+    if (show)
+      ReportLawStep({set.portions, set.bump, piece, true, sign, displacement, AdjustOffset, sign * base,
+                     sign * (u - piece.from), sign * outward});
+    const bool endedHere = piece.index < 0 && ended >= 0 && u == piece.from;
+    portion = endedHere ? ended : piece.index;
+    rate = endedHere ? set.portions[ended].Rate : piece.rate;
+    if (portionIncrement && portion >= 0) *portionIncrement = sign * (u - (endedHere ? endedFrom : piece.from)) * rate;
+  };
+  // The hot loop of a plot over thousands of bump-rubber segments: a stretch passed costs
+  // a few comparisons and one product.
+  const bool zeroBoth = zeroTargetBothSides && !set.bump;
+  double reached = 0.0, from = 0.0, to = 0.0;
+  for (int i = 0; i <= set.last; ++i) {
+    if (!PortionStretch(set.portions[i], sign, zeroBoth, reached, from, to)) continue;
+    if (from > reached) {  // the free span before the portion
+      const tLawPiece span{reached, from, SimpleRate, -1};
+      if (u < from) {
+        holding(span);
+        return sign * outward;
+      }
+      passed(span);
+    }
+    const tLawPiece piece{from, to, set.portions[i].Rate, i};
+    if (u < to) {
+      holding(piece);
+      return sign * outward;
+    }
+    passed(piece);
+    if (u == to) ended = i, endedFrom = from;
+    reached = to;
   }
-  return law.force;
+  holding({reached, std::numeric_limits<double>::infinity(), SimpleRate, -1});
+  return sign * outward;
 }
 
 double tSpringForces::GetSpringForceListing(bool listing, bool show, tStringList* list, double displacement,
                                             int& portion, double& rate) const {
   Trace("O_SPRING  tSpringForces.GetSpringForce:ist");  // a literal: it runs for every member at every position
-  const double force = ForceOfLaw(true, show, displacement, portion, rate);
+  double increment = 0.0;
+  const double force = ForceOfLaw(true, show, displacement, portion, rate, &increment);
   if (listing && list) {
     list->push_back("");
     list->push_back("Spring displacement " + FixedPointText(displacement, 10, 3) + " of " + Name);
-    const bool bump = UseBumpRubbers && LastBumpPortion >= 0 && BumpArrayCreated;
-    if (!bump && UseCompound && portion >= 0 && portion <= LastPortion) {
+    if (!LawPortions(*this).bump && UseCompound && portion >= 0 && portion <= LastPortion) {
       const tSpringPortion& p = Portions[static_cast<std::size_t>(portion)];
-      const double x = displacement + AdjustOffset;
-      list->push_back(FixedPointText((x - p.ZeroDisplace) * p.Rate, 10, 1) + " portion " +
-                      FixedPointText(portion, 2, 0) + " from " + FixedPointText(p.ZeroDisplace, 8, 3) + " to " +
-                      FixedPointText(p.TargetDisplace, 8, 3) + "  force " + FixedPointText(p.Rate, 8, 1) + "  " +
-                      p.PortionName);
+      list->push_back(FixedPointText(increment, 10, 1) + " portion " + FixedPointText(portion, 2, 0) + " from " +
+                      FixedPointText(p.ZeroDisplace, 8, 3) + " to " + FixedPointText(p.TargetDisplace, 8, 3) +
+                      "  force " + FixedPointText(p.Rate, 8, 1) + "  " + p.PortionName);
     }
     list->push_back(FixedPointText(force, 10, 1) + " force.");
   }
@@ -219,30 +269,37 @@ double tSpringForces::GetSpringForceListing(bool listing, bool show, tStringList
 }
 
 double tSpringForces::GetSpringDisplacement(double force) const {
-  auto simpleContinuation = [&](double from, double remainingForce) {
-    return SimpleRate > 0 ? from + remainingForce / SimpleRate : -99.0;
-  };
-  if (!UseCompound || LastPortion < 0) return simpleContinuation(0.0, force);
+  const tPortionSet set = LawPortions(*this);
+  if (!set.portions) return SimpleRate > 0 ? force / SimpleRate : -99.0;
 
+  // The same walk as the law, stopping in the piece whose forces hold the wanted one; a
+  // piece without rate gives the displacement where it begins.
   const double sign = force >= 0 ? 1.0 : -1.0;
-  double accumulated = 0.0, last = 0.0;
-  double result = simpleContinuation(0.0, force);
-  for (int i = 0; i <= LastPortion; ++i) {
-    const tSpringPortion& p = Portions[static_cast<std::size_t>(i)];
-    if (sign * p.TargetDisplace < 0) continue;
-    const double start = accumulated;
-    if (sign * p.ZeroDisplace >= 0) {
-      if (p.ZeroDisplace > last) accumulated += (p.ZeroDisplace - last) * SimpleRate;
-      accumulated += (p.TargetDisplace - p.ZeroDisplace) * p.Rate;
-    } else {
-      accumulated += p.Rate * p.TargetDisplace;
+  const double wanted = sign * force;
+  double outward = 0.0, u = -99.0;
+  bool found = false;
+  // The force at the end of a stretch; true (u set) when the wanted force lies on it.
+  const auto reaches = [&](double from, double to, double pieceRate) {
+    const double end = outward + (to - from) * pieceRate;
+    if (std::min(outward, end) <= wanted && wanted <= std::max(outward, end)) {
+      u = pieceRate != 0 ? from + (wanted - outward) / pieceRate : from;
+      return true;
     }
-    if (sign * start <= sign * force && sign * force <= sign * accumulated)
-      result = p.Rate != 0 ? last + (force - start) / p.Rate : last;  // a zero rate holds its start
-    last = p.TargetDisplace;
+    outward = end;
+    return false;
+  };
+  double reached = 0.0, from = 0.0, to = 0.0;
+  for (int i = 0; i <= set.last && !found; ++i) {
+    if (!PortionStretch(set.portions[i], sign, false, reached, from, to)) continue;
+    found = (from > reached && reaches(reached, from, SimpleRate)) || reaches(from, to, set.portions[i].Rate);
+    reached = to;
   }
-  if (sign * force > sign * accumulated) result = simpleContinuation(last, force - accumulated);
-  return result;
+  if (!found) {
+    if (wanted == outward) u = reached;
+    else if (SimpleRate > 0 && wanted > outward) u = reached + (wanted - outward) / SimpleRate;
+    found = u != -99.0;
+  }
+  return found ? sign * u - AdjustOffset : -99.0;
 }
 
 void tSpringForces::VerifyForce(double force, double displacement) const {

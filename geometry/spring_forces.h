@@ -85,7 +85,8 @@ struct tSpringForces {
   // with listing the steps are written into list.
   double GetSpringForceListing(bool listing, bool show, tStringList* list, double displacement, int& portion,
                                double& rate) const;
-  // Displacement at which the compound law reaches the force; -99 when it cannot tell.
+  // Displacement at which the law reaches the force (its inverse, over the same portions
+  // and offset); -99 when no displacement gives it.
   double GetSpringDisplacement(double force) const;
   void VerifyForce(double force, double displacement) const;
 
@@ -102,7 +103,9 @@ struct tSpringForces {
   double SetCursorPixel(int pixel);
 
 private:
-  double ForceOfLaw(bool zeroTargetBothSides, bool show, double displacement, int& portion, double& rate) const;
+  // portionIncrement: the force the holding portion adds from where it begins.
+  double ForceOfLaw(bool zeroTargetBothSides, bool show, double displacement, int& portion, double& rate,
+                    double* portionIncrement = nullptr) const;
   void SetCursorValues(const std::string& caller);
 };
 

@@ -6,6 +6,8 @@
 #include "body/rotation_axis.h"
 #include "core/geometry_math.h"
 #include "core/numeric_text.h"
+#include "core/program_options.h"
+#include "geometry/point_access.h"
 #include "platform/messages.h"
 
 namespace {
@@ -52,4 +54,15 @@ void RotateInPlane(t3Dpoint& point, tFixturePlane plane, double degrees) {
     case tFixturePlane::YZ: RotateBody(point.Y, point.Z, turn); break;
     case tFixturePlane::XY: RotateBody(point.X, point.Y, turn); break;
   }
+}
+
+double AngleToLength(double Value, double Base) {
+  if (!ProgramOptions.ToeInDegrees()) return Value;
+  return Base * std::tan(Value * kRadiansPerDegree);
+}
+
+double LengthToAngle(double Value, double Base) {
+  if (!ProgramOptions.ToeInDegrees()) return Value;
+  if (Base == 0.0) return kUndefinedAngle;
+  return std::atan(Value / Base) / kRadiansPerDegree;
 }

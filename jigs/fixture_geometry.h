@@ -33,3 +33,11 @@ double VectorAngle(double x, double y);
 // B' = B cos - A sin. Turning by -angle undoes it.
 enum class tFixturePlane { XZ, YZ, XY };
 void RotateInPlane(t3Dpoint& point, tFixturePlane plane, double degrees);
+
+// A toe or steer value in the program's toe unit turned into a length over Base, and a
+// length over Base turned into that unit. With toe and steer given in degrees
+// (ProgramOptions.ToeInDegrees) these are Base tan(Value) and atan(Value / Base) in
+// degrees; with toe given as a length the value is already one and stands as it is. A
+// length over a base of 0 has no angle: 999, the mark of an undefined angle.
+double AngleToLength(double Value, double Base);
+double LengthToAngle(double Value, double Base);

@@ -98,12 +98,23 @@ private:
     }
   }
 
+  // A spring worked through the crank from the lower arm hangs on the arm at U: the
+  // chassis' copy of U stays where the design put it and is no place of the spring's.
+  bool SpringHangsOnLowerArm() const { return g_.Want_Spring && g_.Attach_Spring == 5; }
+  int ChassisPointNotStored(const tSide& s) const { return SpringHangsOnLowerArm() ? 27 + s.Twin : -1; }
+
   void SingleStores(const tSide& s) {
     using K = tKeptPoints;
     const int t = s.Twin;
     Store(13 + t, false, s.ContactName, s.Contact);
-    Pick(s.Chassis, s.ChassisName, t, {{&K::A, 0, 1}, {&K::C, 1, 3}, {&K::D, 2, 4}, {&K::F, 3, 6}, {&K::U, 6, 27},
-                                       {&K::I, 7, -1}});
+    Pick(s.Chassis, s.ChassisName, t,
+         {{&K::A, 0, 1},
+          {&K::C, 1, 3},
+          {&K::D, 2, 4},
+          {&K::F, 3, 6},
+          {&K::U, 6, SpringHangsOnLowerArm() ? -1 : 27},
+          {&K::I, 7, -1}});
+    if (SpringHangsOnLowerArm()) kept_.U = PartPoint(s.Lower, 3);
     // The tie rod's inner point comes from what it hangs on.
     if (g_.Attach_Tierod == 2) {
       Pick(s.Upper, s.UpperName, t, {{&K::T, 8, 9}});
@@ -181,7 +192,7 @@ private:
 
   void PartStores(const tSide& s) {
     const bool right = s.Twin == 0;
-    StorePart(s.Chassis, s.ChassisName);
+    if (s.Chassis) report_.StorePartPointsExcept(*s.Chassis, ChassisPointNotStored(s), false, s.ChassisName);
     if (RackStored()) StorePart(s.Rack, s.RackName, true);
     if (g_.RearAxle_Type) {
       if (g_.Want_Spring && g_.Attach_Spring == 7) StorePart(s.Spring, s.SpringName);

@@ -98,7 +98,10 @@ void DefineBellCrankSpringLink(t3Dforces& forces, const tForceRun& run, bool rig
   constexpr const char* routine = "O_Forces  ComputeForcesBellCrank";
   constexpr const char* wrongAttach = "O_Forces  ComputeForcesBellCrank should not have Attach_Spring to ";
   switch (g.Attach_Spring) {
-    case 4: forces.DefineLink(6, p(kForceV), p(kForceU), "V to U"); break;
+    case 4:
+    case 5:  // from the lower arm: the spring still pushes on the crank along V-U
+      forces.DefineLink(6, p(kForceV), p(kForceU), "V to U");
+      break;
     case 1: platform::ShowMessage(std::string(wrongAttach) + "Upright", platform::MessageKind::Error); break;
     case 2: platform::ShowMessage(std::string(wrongAttach) + "Upper A-arm", platform::MessageKind::Error); break;
     case 3: platform::ShowMessage(std::string(wrongAttach) + "Lower A-arm", platform::MessageKind::Error); break;

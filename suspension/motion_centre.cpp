@@ -32,9 +32,12 @@ bool MotionCentre(tViewPoint point1, tViewPoint base1, tViewPoint point2, tViewP
 tCornerMotion CornerMotionCentre(const tVehicleSuspension& corner, t3Dpart* sketch, const t3Dpoint& N,
                                  const t3Dpoint& H, tViewPlane view, double gravityAbscissa) {
   const double s = corner.DerivativeStep;
+  // The base pass stands the step lower in ride: its places, raised by the step, are
+  // where they were against the chassis of the reporting pass. Kept lowered they would
+  // add twice the step to each motion and put the centre on the wrong side of the wheel.
   if (sketch != nullptr && corner.BasePass) {
-    sketch->StoreReferenceVector(1, N.X, N.Y, N.Z - s);
-    sketch->StoreReferenceVector(2, H.X, H.Y, H.Z - s);
+    sketch->StoreReferenceVector(1, N.X, N.Y, N.Z + s);
+    sketch->StoreReferenceVector(2, H.X, H.Y, H.Z + s);
   }
   if (!corner.RatePass) return {};
   tCornerMotion motion{kNoValue, kNoValue, kNoValue, kNoValue};

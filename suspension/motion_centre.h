@@ -32,7 +32,8 @@ struct tCornerMotion {
   double Height = 0.0, Percent = 0.0;
   bool Found = false;  // a rate pass found the centre
 };
-// In a base pass N and H are kept on the sketch (reference vectors 1 and 2, Z lowered
-// by the step, which puts them in the reporting pass's body frame).
+// In a base pass N and H are kept on the sketch (reference vectors 1 and 2, Z raised by
+// the step, which puts them in the reporting pass's body frame: the base pass stands the
+// step lower in ride).
 tCornerMotion CornerMotionCentre(const tVehicleSuspension& corner, t3Dpart* sketch, const t3Dpoint& N,
                                  const t3Dpoint& H, tViewPlane view, double gravityAbscissa);

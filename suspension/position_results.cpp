@@ -185,7 +185,9 @@ double IndependentSide(TSuspensionGeometryRecord& g, tKinematicModel& m, const t
   input.SecondLowerJoint = g.MacPherson_Type && g.MultiLinkStrut_Type;
   if (arms.Read) input.Points = &arms.Points;
   const tSideViewCentre centre = GetSideViewSwingArm(side.corner, input);
-  (side.right ? g.SpecialPoints400[2] : g.SpecialPoints500[1]) = {centre.X, 0.0, centre.Z, 0};
+  // Parallel arm traces put the centre at no finite place: it is stored as not found.
+  (side.right ? g.SpecialPoints400[2] : g.SpecialPoints500[1]) =
+      centre.Valid ? t3Dpoint{centre.X, 0.0, centre.Z, 0} : t3Dpoint{kNoValue, 0.0, kNoValue, 0};
   return caster;
 }
 

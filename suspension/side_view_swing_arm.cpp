@@ -98,11 +98,12 @@ tSideViewCentre GetSideViewSwingArm(tVehicleSuspension& corner, const tSideViewS
   if (corner.ListOn) {
     const std::string heading = "Side View Swing Arm: " + corner.Name;
     const std::string where =
-        "Side View Swing Arm is " + ListingNumber(sv.X) + " fore-aft and " + ListingNumber(sv.Z) + " height.";
+        sv.Valid ? "Side View Swing Arm is " + ListingNumber(sv.X) + " fore-aft and " + ListingNumber(sv.Z) + " height."
+                 : std::string("Side View Swing Arm is not found: the arm lines are parallel in the side view.");
     ListSummary(corner, {"", heading, where, ""});
     ListDetail(corner, {"", heading, "   A lower front proj" + ListingPoint(A1), "   C lower rear proj " + ListingPoint(C1),
                         "   D upper front proj" + ListingPoint(D1), "   F lower rear proj " + ListingPoint(F1),
-                        "   Side View Inst-Cen" + ListingPoint(centre), where});
+                        sv.Valid ? "   Side View Inst-Cen" + ListingPoint(centre) : "   Side View Inst-Cen  N/A", where});
   }
   return sv;
 }

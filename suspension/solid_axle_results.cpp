@@ -63,7 +63,10 @@ void DeriveAxleSide(TSuspensionGeometryRecord& Geo, tKinematicModel& model, tSid
   input.HubIsUpperLinkPoint = g.TorqueArm_Type;
   input.DriveAngleFromHub = right ? g.Inboard_Drive_Right : g.Inboard_Drive_Left;
   const tSwingArmCentre centre = GetRearaxleSVSA(corner, input);
-  if (centre.Found) (right ? g.SpecialPoints400[2] : g.SpecialPoints500[1]) = {centre.X, 0.0, centre.Z, 0};
+  // Links whose side-view lines run parallel have no centre: stored as not found, never
+  // the centre of the position before.
+  (right ? g.SpecialPoints400[2] : g.SpecialPoints500[1]) =
+      centre.Found ? t3Dpoint{centre.X, 0.0, centre.Z, 0} : t3Dpoint{kNoValue, 0.0, kNoValue, 0};
 
   if (right || g.WattsPivot_Type) return;
   // An axle its solver could not place stands on no links to load: no such height.

@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
 # Configures and builds into the folder given (default: build), with extra cmake options after it.
+#   CXX=compiler    the compiler of a folder configured the first time (default: g++, which the
+#                   program's own build (tools/run.sh) and the test command's first build
+#                   share, so that the compiler cache serves each from the other)
 #   JOBS=n          build with n jobs (default: every core)
 #   TARGETS="a b"   build only these targets (default: all)
 #   ZARIRIZ_CCACHE  the compiler cache's folder (default: /var/cache/zaririz/ccache, shared by
@@ -9,6 +12,7 @@ cd "$(dirname "$0")/.."
 folder=${1:-build}
 shift || true
 jobs=${JOBS:-$(nproc)}
+export CXX=${CXX:-g++}
 
 cache=${ZARIRIZ_CCACHE:-/var/cache/zaririz/ccache}
 cache_option=-DZARIRIZ_COMPILER_CACHE=

@@ -4,7 +4,8 @@
 # program that alone would take longer than a core's share of the whole run is split
 # into shards (GoogleTest's GTEST_TOTAL_SHARDS), each one process with its own random
 # order, so that the run does not end waiting for it. A failure prints the program's
-# output, with the seed that reproduces the order (--gtest_random_seed=N) and the shard.
+# output after a line naming the seed that reproduces the order (--gtest_random_seed=N)
+# and, for a shard, the shard.
 #   tools/shuffled-tests.sh [build folder]      default: build
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -47,15 +48,19 @@ declare -A where
 for program in "${programs[@]}"; do where[$(basename "$program")]=$program; done
 
 run_one() {  # program, shard, shards, logs folder: runs it in its own folder, as CTest does
-  local program=$1 shard=$2 shards=$3 logs=$4 name start
+  local program=$1 shard=$2 shards=$3 logs=$4 name start seed how
   name=$(basename "$program").$shard
   start=$SECONDS
+  # The order's seed is chosen here and named with a failure: the brief output that keeps
+  # the log short does not print it.
+  seed=$((RANDOM % 99999 + 1))
+  how="seed $seed: --gtest_random_seed=$seed"
+  if ((shards > 1)); then how="$how; shard $shard of $shards: GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard"; fi
+  echo "$how" >"$logs/$name.how"
   : >"$logs/$name.log"
-  if ((shards > 1)); then
-    echo "(shard $shard of $shards: GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard)" >"$logs/$name.log"
-  fi
   if (cd "$(dirname "$program")" && GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard \
-      exec "./$(basename "$program")" --gtest_shuffle --gtest_brief=1) >>"$logs/$name.log" 2>&1; then
+      exec "./$(basename "$program")" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1) \
+      >>"$logs/$name.log" 2>&1; then
     echo passed >"$logs/$name.status"
   else
     echo FAILED >"$logs/$name.status"
@@ -75,7 +80,7 @@ for program in "${programs[@]}"; do
   for status in "$logs/$name".*.status; do
     [ "$(cat "$status" 2>/dev/null)" = passed ] && continue
     result=FAILED
-    echo "shuffled: $name FAILED"
+    echo "shuffled: $name FAILED ($(cat "${status%.status}.how" 2>/dev/null))"
     cat "${status%.status}.log" 2>/dev/null
   done
   if [ $result = passed ]; then echo "shuffled: $name passed"; else failed=1; fi

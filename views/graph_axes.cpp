@@ -76,11 +76,14 @@ std::string AxisLabel(double value, int decimals, double thousandsAbove) {
 
 std::string Cut(const std::string& text, std::size_t length) { return text.substr(0, length); }
 
-// Runs the tick or grid values first..last times the step, never more than the grid limit.
+// Runs the tick or grid values first..last times the step, counted in whole steps and never
+// more than the grid limit: an index beyond 2^53 no longer changes when one is added to it,
+// so the count, not the index, ends the walk.
 template <class Draw>
 void ForSteps(double first, double last, double step, Draw draw) {
-  if (!std::isfinite(first) || !std::isfinite(last) || last - first > kMaxGridLines) return;
-  for (double i = first; i <= last; ++i) draw(i * step);
+  if (!std::isfinite(first) || !std::isfinite(last) || !(last >= first)) return;
+  const auto steps = static_cast<int>(std::min(last - first, static_cast<double>(kMaxGridLines)));
+  for (int k = 0; k <= steps; ++k) draw((first + k) * step);
 }
 
 }  // namespace
@@ -193,9 +196,12 @@ void DrawBoxScale(const tGraphAxis& given, bool Vertical, platform::Canvas& canv
   tGraphAxis axis = given;
   for (auto [low, high] : {std::pair{&axis.MinEng, &axis.MaxEng}, std::pair{&axis.Minimum, &axis.Maximum}}) {
     if (*high > *low) continue;
-    const double middle = (*low + *high) / 2;
-    *low = middle - 0.01;
-    *high = middle + 0.01;
+    // A range of no width gets one about its middle, wide enough to tell its ends apart
+    // at the middle's size.
+    const double middle = *low / 2 + *high / 2;
+    const double half = std::max(0.01, std::fabs(middle) * 1e-9);
+    *low = middle - half;
+    *high = middle + half;
   }
   if (!std::isfinite(axis.MinEng) || !std::isfinite(axis.MaxEng)) return;
   double step = 0;

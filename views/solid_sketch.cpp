@@ -21,7 +21,8 @@ bool SolidModelReady(const tGeometryUnit& file, bool say) {
   return false;
 }
 
-void DrawFadedSolidModel(tGeometryUnit& file, const tSolidSketchView& view, platform::Canvas& canvas) {
+void DrawSolidModelLooking(tGeometryUnit& file, const tSolidSketchView& view, const tSolidModelLook& look,
+                           platform::Canvas& canvas) {
   if (!SolidModelReady(file, false)) return;
   TSuspensionGeometryRecord& g = file.Geometry();
   const auto keptView = g.View3D_Values;
@@ -34,10 +35,9 @@ void DrawFadedSolidModel(tGeometryUnit& file, const tSolidSketchView& view, plat
     prime->GetDimParts(dimMode, dim1, dim2, dim3);
     side = prime->GetShowSide();
     fillTires = prime->GetFillTires();
-    // Every panel faded but the kept part's, so that the calculator's own lines stand out.
-    prime->SetDimParts(1, view.Keep, "", "");
-    prime->SetShowSide(view.Side);
-    prime->SetFillTires(false);
+    prime->SetDimParts(1, look.Unfaded[0], look.Unfaded[1], look.Unfaded[2]);
+    prime->SetShowSide(look.Side.value_or(side));
+    prime->SetFillTires(look.FillTires.value_or(fillTires));
   }
   file.Show3dsuspension({.Width = canvas.Width(), .Height = canvas.Height()},
                         {view.Elevation, view.Rotation, view.Spin, view.Centre.X, view.Centre.Y, view.Centre.Z,
@@ -49,6 +49,11 @@ void DrawFadedSolidModel(tGeometryUnit& file, const tSolidSketchView& view, plat
     prime->SetFillTires(fillTires);
   }
   g.View3D_Values = keptView;
+}
+
+void DrawFadedSolidModel(tGeometryUnit& file, const tSolidSketchView& view, platform::Canvas& canvas) {
+  // Every panel faded but the kept part's, so that the calculator's own lines stand out.
+  DrawSolidModelLooking(file, view, {{view.Keep, "", ""}, view.Side, false}, canvas);
 }
 
 bool SolidModelPixel(const tGeometryUnit& file, const t3Dpoint& p, int& x, int& y) {

@@ -148,22 +148,21 @@ void DrawRollAxisView(const tRollAxis& a, tRollAxisView view, platform::Canvas& 
     if (span > 0) scale = first ? pixels / span : std::min(scale, pixels / span), first = false;
   scale *= a.Multiple * 0.01;
 
-  const auto h = [&](double x) { return RoundPixel(cx - (x - originX) * scale); };
-  const auto v = [&](const t3Dpoint& p) {
-    return plan ? RoundPixel(cy + p.Y * scale) : RoundPixel(cy - (p.Z - originZ) * scale);
-  };
+  // Pixels in floating point, rounded once where they reach the canvas.
+  const auto h = [&](double x) { return cx - (x - originX) * scale; };
+  const auto v = [&](const t3Dpoint& p) { return plan ? cy + p.Y * scale : cy - (p.Z - originZ) * scale; };
   const auto line = [&](const t3Dpoint& from, const t3Dpoint& to) {
-    c.MoveTo(h(from.X), v(from));
-    c.LineTo(h(to.X), v(to));
+    c.MoveTo(RoundPixel(h(from.X)), RoundPixel(v(from)));
+    c.LineTo(RoundPixel(h(to.X)), RoundPixel(v(to)));
   };
   const auto marker = [&](const t3Dpoint& p, bool cross) {
-    const int r = RoundPixel(0.5 * scale), x = h(p.X), y = v(p);
+    const double r = 0.5 * scale, x = h(p.X), y = v(p);
     c.brush.style = platform::BrushStyle::Clear;
-    c.Ellipse({x - r, y - r, x + r, y + r});
+    c.Ellipse(PixelRectAround(x, y, r));
     c.brush.style = platform::BrushStyle::Solid;
     if (!cross) return;
-    c.MoveTo(x - r, y), c.LineTo(x + r, y);
-    c.MoveTo(x, y - r), c.LineTo(x, y + r);
+    c.MoveTo(RoundPixel(x - r), RoundPixel(y)), c.LineTo(RoundPixel(x + r), RoundPixel(y));
+    c.MoveTo(RoundPixel(x), RoundPixel(y - r)), c.LineTo(RoundPixel(x), RoundPixel(y + r));
   };
 
   SetPen(c, kBlack);
@@ -172,17 +171,13 @@ void DrawRollAxisView(const tRollAxis& a, tRollAxisView view, platform::Canvas& 
   c.TextOut(2, 2, plan ? "Plan view" : "Side view");
   SetPen(c, kBlack, 1, platform::PenStyle::Dot);
   const t3Dpoint zero{};
-  c.MoveTo(h(0), 0), c.LineTo(h(0), height);
-  c.MoveTo(0, v(zero)), c.LineTo(width, v(zero));
+  c.MoveTo(RoundPixel(h(0)), 0), c.LineTo(RoundPixel(h(0)), height);
+  c.MoveTo(0, RoundPixel(v(zero))), c.LineTo(width, RoundPixel(v(zero)));
   SetPen(c, kBlack);
   if (!plan) {
-    const int r = RoundPixel(a.DiameterRight / 2.0 * scale), x = h(a.ContactRight.X),
-              y = v({0, 0, a.DiameterRight / 2.0, 0});
     c.brush.style = platform::BrushStyle::Clear;
-    c.Ellipse({x - r, y - r, x + r, y + r});
-    const int rl = RoundPixel(a.DiameterLeft / 2.0 * scale), xl = h(a.ContactLeft.X),
-              yl = v({0, 0, a.DiameterLeft / 2.0, 0});
-    c.Ellipse({xl - rl, yl - rl, xl + rl, yl + rl});
+    for (const auto& [contact, diameter] : {std::pair{a.ContactRight, a.DiameterRight}, {a.ContactLeft, a.DiameterLeft}})
+      c.Ellipse(PixelRectAround(h(contact.X), v({0, 0, diameter / 2.0, 0}), diameter / 2.0 * scale));
     c.brush.style = platform::BrushStyle::Solid;
   }
 

@@ -201,12 +201,13 @@ void tIndepLimits::ProcessOneAngle() {
   ProcessAuxiliaries(code);
   s.ErrorCode = code;
   s.ErrorText = GetProblemText(corner_, code);
+  // The left corner is solved in its mirror image: its points come back across the centre
+  // plane, while its camber and toe already read as the main window reads a left wheel
+  // (top out and toe out the same sign on both sides), so a symmetric car shows one value.
   if (!RightSide) {
     for (t3Dpoint* p :
          {&s.LowerBJ, &s.UpperBJ, &s.SolveSteerS, &s.SolveSteerT, &s.SolveContact, &s.SolveHubH, &s.SolveHubK})
       p->Y = -p->Y;
-    s.Camber = -s.Camber;
-    s.Toe = -s.Toe;
   }
 }
 

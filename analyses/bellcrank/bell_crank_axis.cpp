@@ -62,8 +62,8 @@ void tBellCrankAxis::Activate() {
   View.AlternateRotation = false;
   shadowR_ = std::make_unique<t3Dpart>();
   shadowL_ = std::make_unique<t3Dpart>();
-  shadowR_->Init("ShadowR", 0, 6);
-  shadowL_->Init("ShadowL", 0, 6);
+  shadowR_->Init("ShadowR", 0, kShadowCrankLastPoint);
+  shadowL_->Init("ShadowL", 0, kShadowCrankLastPoint);
   firstUseR_ = firstUseL_ = true;
   ComputeCrankValues(true);
   FindBestViews();

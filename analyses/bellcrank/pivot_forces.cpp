@@ -213,6 +213,7 @@ double t3DpivotForces::DefinePivotLinks(const TSuspensionGeometryRecord& record,
       case 2: platform::ShowMessage(std::string(wrong) + "Upper A-arm"); break;
       case 3: platform::ShowMessage(std::string(wrong) + "Lower A-arm"); break;
       case 4:
+      case 5:  // from the lower arm: the spring still pushes on the crank along V-U
         DefineLink(6, latestStatic ? side.Static(kV) : V, latestStatic ? side.Static(kU) : side.Dynamic(kU), "V-to-U");
         break;
       case 8: platform::ShowMessage("O_Forces should not have an BellCrank with Truck-arms"); break;

@@ -3,7 +3,7 @@
 #include "suspension/design_points.h"
 
 namespace {
-constexpr int kV = 28, kP = 29, kQ = 30, kM = 31, kBarR = 36, kShockLower = 62, kPotLower = 64;
+constexpr int kV = 28, kP = 29, kQ = 30, kM = 31, kBarR = 36, kShockLower = 62, kPotLower = 64, kRotationPoint = 97;
 }  // namespace
 
 bool SpringOnCrank(const TSuspensionGeometryRecord& g) {
@@ -14,7 +14,7 @@ bool ShockOnCrank(const TSuspensionGeometryRecord& g) { return g.Want_Separate_S
 
 void PlaceShadowCrank(const TSuspensionGeometryRecord& g, bool rightSide, t3Dpart& part) {
   const tSidePoints side(g, rightSide ? tSide::Right : tSide::Left);
-  part.SetOrderFreeLimit(6);
+  part.SetOrderFreeLimit(kShadowCrankLastPoint);
   side.Define(part, 0, kP);
   side.Define(part, 1, kQ);
   side.Define(part, 2, kM);
@@ -22,11 +22,13 @@ void PlaceShadowCrank(const TSuspensionGeometryRecord& g, bool rightSide, t3Dpar
   if (ShockOnCrank(g)) side.Define(part, 4, kShockLower);
   if (g.Want_Data_Pot && g.Attach_Poten == 4) side.Define(part, 5, kPotLower);
   if (g.Want_Swaybar && g.Attach_Swaybar == 4) side.Define(part, 6, kBarR);
+  side.DefineCentral(part, kShadowCrankLastPoint, kRotationPoint);
   part.PrepareCheckSums();
-  part.SetRotationPoint(-1);
+  part.SetRotationPoint(kShadowCrankLastPoint);
   part.ComputeLength();
-  // Carried as the solver carries the chassis that holds the pivot axis. The part-offset
-  // shifts belong to the chassis' own first points (its arm pivots), not to the crank:
-  // shifting the crank's points by them would move the axis off where the solver keeps it.
+  // Carried as the solver carries the chassis that holds the pivot axis: turned about the
+  // rotation point. The part-offset shifts belong to the chassis' own first points (its arm
+  // pivots), not to the crank: shifting the crank's points by them would move the axis off
+  // where the solver keeps it.
   part.MovePart({0.0, 0.0, g.Current_Ride, 0.0, -g.Current_Pitch, -g.Current_Roll});
 }

@@ -122,15 +122,11 @@ void DrawSpringOnRod(const tSpringOnRod& r, const tSpringOnRodView& v, double ri
   const double fit = std::min(fitAcross, fitUp);
   const double scale = v.Multiple * (fit < 1e9 ? fit : 1.0) / 110.0;
   const int cx = W / 2, cy = H / 2;
+  // Each pixel from the box's centre in floating point, rounded once.
   const auto pixel = [&](const t3Dpoint& p) {
-    const int rearX = cx + RoundPixel((p.Y - midY) * scale), sideX = cx - RoundPixel((p.X - midX) * scale);
-    const int zY = cy - RoundPixel((p.Z - midZ) * scale);
-    switch (v.View) {
-      case 0: return platform::CanvasPoint{rearX, zY};
-      case 1: return platform::CanvasPoint{sideX, zY};
-      case 2: return platform::CanvasPoint{rearX, cy - RoundPixel((p.X - midX) * scale)};
-      default: return platform::CanvasPoint{sideX, cy - RoundPixel((R(p) - midR) * scale)};
-    }
+    const double rearX = cx + (p.Y - midY) * scale, sideX = cx - (p.X - midX) * scale;
+    const double up = v.View == 2 ? p.X - midX : v.View == 3 ? R(p) - midR : p.Z - midZ;
+    return platform::CanvasPoint{RoundPixel(v.View == 0 || v.View == 2 ? rearX : sideX), RoundPixel(cy - up * scale)};
   };
   const auto line = [&](const t3Dpoint& a, const t3Dpoint& b) {
     const auto pa = pixel(a), pb = pixel(b);

@@ -12,6 +12,7 @@
 #include "geometry/geometry_unit.h"
 #include "geometry/point_access.h"
 #include "suspension/member_force_results.h"
+#include "suspension/solved_values.h"
 
 namespace {
 
@@ -41,8 +42,14 @@ tIndepPoints ReadIndepPoints(const TSuspensionGeometryRecord& g, bool right) {
   p.D = point(4), p.E = point(5), p.F = point(6);
   p.S = point(8);
   p.T = point(g.DragLink_Type ? kDragLinkTieRodPoint : 9);
-  p.FrontViewCentre = GetGeometryPoint(g, right ? kRightFrontViewCentre : kLeftFrontViewCentre);
-  p.SideViewCentre = GetGeometryPoint(g, right ? kRightSideViewCentre : kLeftSideViewCentre);
+  // The centres where the solver found them; a mark in each coordinate where it did not.
+  const auto solved = tSolvedPosition(g).Corner(right);
+  const auto fv = solved ? solved->FrontViewCentre() : std::nullopt;
+  const auto sv = solved ? solved->SideViewCentre() : std::nullopt;
+  const t3Dpoint mark{kNoValue, kNoValue, kNoValue, 0};
+  p.FrontViewCentre = fv.value_or(mark);
+  p.SideViewCentre = sv.value_or(mark);
+  p.FrontViewFound = fv.has_value(), p.SideViewFound = sv.has_value();
   p.Gravity = GetGeometryPoint(g, kCentreOfGravityPoint);
   const tGeoPoint& contact = right ? g.RightContactPoint : g.LeftContactPoint;
   p.Contact = {contact.X, contact.Y, contact.Z, 0};
@@ -55,13 +62,20 @@ tIndepPoints ReadIndepPoints(const TSuspensionGeometryRecord& g, bool right) {
 tIndepGeometry DefineIndepGeometry(const tIndepPoints& p, double proportion) {
   tIndepGeometry r;
   const t3Dpoint& N = p.Contact;
-  r.FrontViewIC = {N.X, p.FrontViewCentre.Y, p.FrontViewCentre.Z, 0};
-  // A side-view centre at X 0 stands for arms parallel in the side view: far ahead.
-  const double svX = std::fabs(p.SideViewCentre.X) < 0.001 ? 100.0 * p.Wheelbase : p.SideViewCentre.X;
-  r.SideViewIC = {svX, N.Y, p.SideViewCentre.Z, 0};
   const t3Dpoint &B = p.B, &E = p.E, &S = p.S, &T = p.T, &G = p.Gravity;
   r.KingpinGroundPoint = {Interp(B.Z, B.X, E.Z, E.X, 0.0), Interp(B.Z, B.Y, E.Z, E.Y, 0.0), 0.0, 0};
-  r.TieRodExtension = r.InstantAxisPoint = {kNoValue, kNoValue, kNoValue, 0};
+  const t3Dpoint mark{kNoValue, kNoValue, kNoValue, 0};
+  r.TieRodExtension = r.InstantAxisPoint = mark;
+  // A centre the solver did not find is no point, and without both there is no instant
+  // axis: nothing is measured from it.
+  r.FrontViewIC = p.FrontViewFound ? t3Dpoint{N.X, p.FrontViewCentre.Y, p.FrontViewCentre.Z, 0} : mark;
+  if (!p.FrontViewFound || !p.SideViewFound) {
+    r.SideViewIC = r.TrueGapAxisPoint = r.TrueGapTieRodPoint = mark;
+    return r;
+  }
+  // A side-view centre found at X 0 is taken far ahead.
+  const double svX = std::fabs(p.SideViewCentre.X) < 0.001 ? 100.0 * p.Wheelbase : p.SideViewCentre.X;
+  r.SideViewIC = {svX, N.Y, p.SideViewCentre.Z, 0};
   r.TrueGap = GeoMath::MinimumDistanceBetweenLines(r.FrontViewIC, r.SideViewIC, S, T, r.TrueGapAxisPoint,
                                                    r.TrueGapTieRodPoint);
   double x = 0.0, y = 0.0;

@@ -25,6 +25,8 @@ struct tIndepPoints {
   t3Dpoint S, T;     // tie rod on the hub, inboard (a drag link's tie-rod attach)
   t3Dpoint FrontViewCentre;  // (0, Y, Z) of the front-view instant centre
   t3Dpoint SideViewCentre;   // (X, 0, Z) of the side-view instant centre
+  // The solver found each centre (one it did not find is the mark in every coordinate).
+  bool FrontViewFound = false, SideViewFound = false;
   t3Dpoint Gravity, Contact;
   double Wheelbase = 0.0;
   double CasterTrail = 0.0, KingpinOffset = 0.0;

@@ -9,6 +9,7 @@
 #include "geometry/display_options.h"
 #include "platform/messages.h"
 #include "suspension/corner_reporting.h"
+#include "suspension/solved_values.h"
 #include "suspension/solver_model.h"
 
 namespace {
@@ -90,12 +91,17 @@ void tLinkForces::Activate() {
   Debug = false;
   DrawSprings = false;
   for (tLinkSide& s : Sides) s.Lower = s.Upper = s.Jacking = 0.0;
+  // The question of the ball joints' X belongs to a computation: a suspension or a
+  // position that gives none is said once instead.
+  if (!DoubleAarm) return platform::ShowMessage("Force computations only apply to Double A-arm suspensions.");
+  const tSolvedPosition solved(Record);
+  if (solved.Computed() && !solved.BothClosed())
+    return platform::ShowMessage(solved.NotClosedLine(!solved.Closed(true)));
   AdjustX = platform::AskQuestion(
                 "GeoForceLinks  Some calculations work better if the X-axis values are zero\r\n"
                 "Do you want to adjust the BallJoint.X values to zero?",
                 platform::Buttons::YesNoCancel, platform::Answer::No) == platform::Answer::Yes;
-  if (DoubleAarm) ComputeAll();
-  else platform::ShowMessage("Force computations only apply to Double A-arm suspensions.");
+  ComputeAll();
 }
 
 void tLinkForces::Compute() {
@@ -116,7 +122,14 @@ void tLinkForces::ComputeAll() {
 }
 
 bool tLinkForces::ReadSides() {
-  const tKinematicModel* m = Record.Model.get();
+  // Both corners carry the load, about the roll centre between them: a corner that did
+  // not close leaves nothing to balance.
+  const tSolvedPosition solved(Record);
+  if (solved.Computed() && !solved.BothClosed()) {
+    platform::ShowMessage(solved.NotClosedLine(!solved.Closed(true)));
+    return false;
+  }
+  const tKinematicModel* m = SolvedModel(Record);
   if (!m || !m->pChassisR || !m->pICright || !m->pICleft || !m->pRollCtr) return false;
   G = PartPoint(*m->pChassisR, 20);
   Labels["CGwidthLabel"] = RealToText10(G.Y);
@@ -213,8 +226,9 @@ void tLinkForces::Verify() {
 }
 
 void tLinkForces::Spring() {
-  const tKinematicModel* m = Record.Model.get();
-  if (!Record.MemberUse.Spring || !m || !m->pSpringR || !m->pSpringL) {
+  const tKinematicModel* m = SolvedModel(Record);
+  const tSolvedPosition solved(Record);
+  if (!Record.MemberUse.Spring || !m || !m->pSpringR || !m->pSpringL || !solved.BothClosed()) {
     DrawSprings = false;
     return;
   }
@@ -226,7 +240,9 @@ void tLinkForces::Spring() {
     tSpringSide& s = Springs[side];
     const tPartSlot& part = side == 0 ? m->pSpringR : m->pSpringL;
     s.U = PartPoint(*part, 0), s.V = PartPoint(*part, 1);
-    s.Displacement = Record.Measured.SpringLength[side];
+    // The spring's change from design, whatever the display option shows as its length.
+    const auto measure = solved.Corner(side == 0)->Member(tMember::Spring);
+    s.Displacement = measure ? measure->Displacement : 0.0;
     s.Rate = (side == 0 ? Record.RightSpring : Record.LeftSpring).SimpleRate;
     s.Force = s.Displacement * s.Rate;
     Memo.push_back(springs[side] + RealToText10(s.Displacement) + " " + RealToText10(s.Rate) + " " +

@@ -200,7 +200,9 @@ tLiveAxleSolution SolveAxleForces(const tLiveAxleGeometry& r, const tLiveAxleOpt
   const auto& F = r.InputForce;
   if (o.Locale == 3) {
     s.ForceLocalePoint = {0, 0, 0, 0};
-    s.RightSide = {F[0], F[1], F[2], F[1] * C.X * sign, -F[1] * C.Z * sign, F[0] * C.Z * sign};
+    // The input force at the origin, in the columns' u x r convention about C; the mirror
+    // of SAE units turns X and Z, never Y.
+    s.RightSide = {F[0], F[1], F[2], F[1] * C.X * sign - F[0] * C.Y, -F[1] * C.Z * sign, F[0] * C.Z * sign};
   } else {
     const t3Dpoint L = o.Locale == 1 ? r.RightContact : o.Locale == 2 ? r.LeftContact : t3Dpoint{};
     s.ForceLocalePoint = L;

@@ -14,9 +14,8 @@ namespace {
 
 constexpr double kMark = -99.0;
 const char* const kSide[] = {"Right", "Left"};
-// The rows' design captions, shown until a side's balance has run.
-const std::pair<const char*, const char*> kRows[] = {
-    {"LowerLabel", "Low"}, {"UpperLabel", "Up"}, {"VertLabel", "Vert"}, {"TorqueLabel", "Trq"}, {"MoArmLabel", "Arm"}};
+// The rows a side's balance fills; until it has run they show nothing.
+const char* const kRows[] = {"LowerLabel", "UpperLabel", "VertLabel", "TorqueLabel", "MoArmLabel"};
 
 constexpr tSketchRules kSideRules{-1, -1, force_colors::Lime, 1.5, 0.01, -1};
 
@@ -31,8 +30,8 @@ void tPitchForces::Activate() {
     tPitchSide& s = Sides[static_cast<std::size_t>(side)];
     s = {};
     s.Share = (side == 0 ? kRightPercent : 100.0 - kRightPercent) * kForeAft / 100.0;
-    for (const auto& [name, caption] : kRows) {
-      Labels[kSide[side] + std::string(name)] = kSide[side] + std::string(caption);
+    for (const char* name : kRows) {
+      Labels[kSide[side] + std::string(name)].clear();
       Red[kSide[side] + std::string(name)] = false;
     }
   }

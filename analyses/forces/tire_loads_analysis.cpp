@@ -10,14 +10,18 @@
 #include "core/geometry_math.h"
 #include "core/trace.h"
 #include "platform/messages.h"
+#include "suspension/solved_values.h"
 #include "suspension/solver_model.h"
 
 namespace {
 
 constexpr double kMark = tTireLoadsAnalysis::kMark;
-// The anti-roll bar's rate reaches the wheels through this divisor in the load functions,
-// and through this factor in the static bar loads.
-constexpr double kBarDivisor = 1.29, kStaticBarFactor = 0.635;
+// The anti-roll bar's rate reaches the wheels through this divisor in the load functions.
+constexpr double kBarDivisor = 1.29;
+// Results of the solved position: the bar's twist (degrees), the third spring's length
+// change and motion ratio as each side measures it, and the bar arms' movements.
+constexpr int kRollbarTwist = 23, kThirdSpringRight = 44, kThirdRatioRight = 46, kBarArmMovementRight = 48,
+              kBarArmMovementLeft = 49;
 constexpr double kSideTolerance = 0.001, kSearchTolerance = 0.0001;
 constexpr int kMaxSideSteps = 29;
 
@@ -25,7 +29,6 @@ std::string T10(double v) { return RealToText10(v); }
 std::string T15(double v) { return RealToText15(v); }
 double Made(double v) { return std::isfinite(v) ? v : kMark; }
 
-const char* const kMemberLabel[] = {"Spring", "Shock", "Poten"};
 const char* const kMemberControl[] = {"Spring", "Damper", "Second"};
 const char* const kSideWord[] = {"Right", "Left"};
 
@@ -96,19 +99,27 @@ void tTireLoadsAnalysis::Activate() {
   WantSpring = Record.Want_Spring, WantShock = Record.Want_Shock, WantDataPot = Record.Want_Data_Pot;
   WantSwaybar = Record.Want_Swaybar, WantThirdSpring = Record.Want_Third_Spring;
   BarRate = Record.Swaybar_Rate;
-  const t3Dvalues* values = Record.Model ? Record.Model->pValues.get() : nullptr;
-  const auto find = [&](const char* label, int k, double& v1, double& v2) {
-    v1 = v2 = kMark;
-    if (values) values->FindValue(label, k, v1, v2);
+  // What the solver found, through the one door: a side whose corner did not close reads
+  // nothing, and a member's displacement is its change from design whatever the display
+  // option shows in its display value.
+  const tSolvedPosition solved(Record);
+  const auto first = [&](const char* label, int k) {
+    const auto v = solved.Value(label, k);
+    return v ? v->First : kMark;
   };
-  double unused;
-  find("Travel", 1, TravelRight, unused);
-  find("Travel", 2, TravelLeft, unused);
-  find("Load", 1, LoadRight, unused);
-  find("Load", 2, LoadLeft, unused);
-  const double difference = TravelRight != kMark && TravelLeft != kMark ? TravelRight - TravelLeft : 0.0;
-  StaticBarLoadLeft = Made(-BarRate * difference * kStaticBarFactor);
-  StaticBarLoadRight = Made(BarRate * difference * kStaticBarFactor);
+  const auto corner = [&](int side) { return solved.Corner(side == 0); };
+  TravelRight = corner(0) ? first("Travel", 1) : kMark;
+  TravelLeft = corner(1) ? first("Travel", 2) : kMark;
+  LoadRight = corner(0) ? first("Load", 1) : kMark;
+  LoadLeft = corner(1) ? first("Load", 2) : kMark;
+  // The bar's load at each wheel is the one the solver found from the bar's twist through
+  // the bar's own motion ratio; the totals add forces on the wheel, the load's negative.
+  const auto barLoad = [&](int side) {
+    const auto c = corner(side);
+    const auto loads = c ? c->WheelLoads() : std::nullopt;
+    return WantSwaybar && loads && loads->BarLoad != kMark ? Made(-loads->BarLoad) : 0.0;
+  };
+  StaticBarLoadRight = barLoad(0), StaticBarLoadLeft = barLoad(1);
   TotalLeft = StaticBarLoadLeft, TotalRight = StaticBarLoadRight;
   SpringTotalLeft = SpringTotalRight = 0.0;
   const bool wanted[] = {WantSpring, WantShock, WantDataPot};
@@ -117,7 +128,9 @@ void tTireLoadsAnalysis::Activate() {
       tTireMember& member = Members[static_cast<std::size_t>(side)][static_cast<std::size_t>(m)];
       member = {};
       member.Wanted = wanted[m];
-      find(kMemberLabel[m], side + 1, member.Position, member.Ratio);
+      const auto c = corner(side);
+      if (const auto measure = c ? c->Member(static_cast<tMember>(m)) : std::nullopt)
+        member.Position = measure->Displacement, member.Ratio = measure->Ratio;
       if (!member.Wanted) continue;
       const tSpringForces& spring = MemberSpring(Record, side, m);
       member.Name = spring.GetSpringName();
@@ -129,16 +142,32 @@ void tTireLoadsAnalysis::Activate() {
     }
   Third = {};
   Third.Wanted = WantThirdSpring;
-  find("3rd", 1, Third.Position, Third.Ratio);
+  if (const auto measure = solved.ThirdSpring()) Third.Position = measure->Displacement, Third.Ratio = measure->Ratio;
   if (Third.Wanted) {
     Third.Name = Record.ThirdSpring.GetSpringName();
     if (Third.Usable()) {
       Third.Force = Made(Record.ThirdSpring.GetSpringForce(false, Third.Position, Third.Segment, Third.Rate));
       Third.WheelForce = Made(Third.Force * Third.Ratio);
-      TotalRight += Third.WheelForce, TotalLeft += Third.WheelForce;
-      SpringTotalRight += Third.WheelForce, SpringTotalLeft += Third.WheelForce;
+    }
+    // The third spring works through the bar on both wheels: each carries half of the force
+    // the spring has as its side measures it (the results' third spring of that side).
+    if (WantSwaybar) {
+      for (const int side : {0, 1}) {
+        const auto c = corner(side);
+        const auto position = c ? c->Result(kThirdSpringRight + side) : std::nullopt;
+        const auto ratio = c ? c->Result(kThirdRatioRight + side) : std::nullopt;
+        if (!position || !ratio) continue;
+        int segment = -1;
+        double rate = 0.0;
+        const double half = Made(0.5 * Record.ThirdSpring.GetSpringForce(false, *position, segment, rate) * *ratio);
+        (side == 0 ? TotalRight : TotalLeft) += half;
+        (side == 0 ? SpringTotalRight : SpringTotalLeft) += half;
+      }
     }
   }
+  // A side that did not close has no totals to show.
+  if (!corner(0)) TotalRight = SpringTotalRight = StaticBarLoadRight = kMark;
+  if (!corner(1)) TotalLeft = SpringTotalLeft = StaticBarLoadLeft = kMark;
   drawing_.Init(Record.Metric_Units);
   CursorTravel = 0.0;
   RightOne = LeftOne = -4.0, RightTwo = LeftTwo = 4.0;
@@ -161,13 +190,25 @@ void tTireLoadsAnalysis::FillLabels() {
   L["TireLoadLeftLabel"] = T10(LoadLeft) + T10(TotalLeft), L["TireLoadRightLabel"] = T10(LoadRight) + T10(TotalRight);
   L["DebugLeftLabel"] = T10(SpringTotalLeft) + T10(StaticBarLoadLeft);
   L["DebugRightLabel"] = T10(SpringTotalRight) + T10(StaticBarLoadRight);
-  const auto& loads = Record.Measured.WheelLoads;
-  L["BarCrapLabel"] = T10(BarRate) + T10(loads[0].BarForce);
+  // The solver's shares of each tire load, where it computed them.
+  const tSolvedPosition solved(Record);
+  std::array<tWheelLoadParts, 2> loads{};
+  std::array<double, 2> armMovement{kMark, kMark};
+  for (const bool right : {true, false})
+    if (const auto corner = solved.Corner(right)) {
+      loads[right ? 0 : 1] = corner->WheelLoads().value_or(tWheelLoadParts{});
+      armMovement[right ? 0 : 1] = corner->Result(right ? kBarArmMovementRight : kBarArmMovementLeft).value_or(kMark);
+    }
+  L["BarCrapLabel"] = T10(BarRate) + T10(solved.Result(kRollbarTwist).value_or(kMark));
   const bool travels = TravelLeft != kMark && TravelRight != kMark;
   L["SwaybarLeftLabel"] = T10(travels ? TravelLeft - TravelRight : kMark);
   L["SwaybarRightLabel"] = T10(travels ? TravelRight - TravelLeft : kMark);
-  L["SwaybarForceLeftLabel"] = T10(StaticBarLoadLeft) + T10(loads[1].BarForce) + T10(loads[1].BarLoad);
-  L["SwaybarForceRightLabel"] = T10(StaticBarLoadRight) + T10(loads[0].BarForce) + T10(loads[0].BarLoad);
+  // The static load in the totals, the solver's load at the wheel, the bar's own force and
+  // the bar arm's movement of the results.
+  L["SwaybarForceLeftLabel"] =
+      T10(StaticBarLoadLeft) + T10(loads[1].BarLoad) + T10(loads[1].BarForce) + T10(armMovement[1]);
+  L["SwaybarForceRightLabel"] =
+      T10(StaticBarLoadRight) + T10(loads[0].BarLoad) + T10(loads[0].BarForce) + T10(armMovement[0]);
   for (int side : {0, 1})
     for (int m = 0; m < 3; ++m) {
       const tTireMember& member = Members[static_cast<std::size_t>(side)][static_cast<std::size_t>(m)];

@@ -55,6 +55,9 @@ public:
   double MinRange = 0, MaxRange = 0, CursorTravel = 0;
   double TravelRight = kMark, TravelLeft = kMark, LoadRight = kMark, LoadLeft = kMark;
   double RightTarget = 0, LeftTarget = 0;
+  // At the computed position: the bar's load on each wheel, and the sums of the forces on
+  // each wheel (members, half the third spring, the bar), whose negatives are the solver's
+  // tire loads; the spring totals leave the bar out.
   double StaticBarLoadRight = 0, StaticBarLoadLeft = 0;
   double TotalRight = 0, TotalLeft = 0, SpringTotalRight = 0, SpringTotalLeft = 0;
   // The travel box and its corner loads: side, that side's bound, the other side's bound.

@@ -8,6 +8,7 @@
 #include "core/geometry_math.h"
 #include "geometry/geometry_record.h"
 #include "platform/canvas.h"
+#include "suspension/solved_values.h"
 
 namespace {
 
@@ -99,15 +100,21 @@ tAngleReport AnalyseAngles(const TSuspensionGeometryRecord& g, bool left) {
   out.push_back(left ? "Left side:" : "Right side:");
   const int o = left ? 100 : 0;
   const double f = left ? -1.0 : 1.0;
+  // A corner that did not close has no dynamic angles: N/A, said once.
+  const tSolvedPosition solved(g);
+  const bool closed = solved.Closed(!left);
+  if (solved.Computed() && !closed) out.push_back(solved.NotClosedLine(!left));
+  const tIncludedAngle notClosed{kNoValue, 0.0, 0.0, false};
+  const auto dynamic = [&](int pivot, int arm, int base) {
+    return closed ? Calculate3DincludedAngle(*solved.Point(pivot), *solved.Point(arm), *solved.Point(base)) : notClosed;
+  };
   const auto links = AngleLinks(g, left);
   for (std::size_t k = 0; k < links.size(); ++k) {
     const tAngleLink& l = links[k];
     const t3Dpoint As = At(g.Points, l.Arm + o), Ps = At(g.Points, l.Pivot + o), Bs = At(g.Points, l.Base + o);
-    const t3Dpoint Ad = At(g.CurrentPoints, l.Arm + o), Pd = At(g.CurrentPoints, l.Pivot + o),
-                   Bd = At(g.CurrentPoints, l.Base + o);
-    const tIncludedAngle st = Calculate3DincludedAngle(Ps, As, Bs), dy = Calculate3DincludedAngle(Pd, Ad, Bd);
+    const tIncludedAngle st = Calculate3DincludedAngle(Ps, As, Bs), dy = dynamic(l.Pivot + o, l.Arm + o, l.Base + o);
     r.Static[k] = st.Angle, r.Dynamic[k] = dy.Angle;
-    if (!st.Valid || !dy.Valid) r.Problems.push_back(l.Caption);
+    if (!st.Valid || (closed && !dy.Valid)) r.Problems.push_back(l.Caption);
     out.push_back(std::string(l.Label) + ResultText10(st.Angle) + "  dynamic" + ResultText10(dy.Angle) + "  diff" +
                   Diff(st.Angle, dy.Angle));
     // The diagram: the kingpin line vertical at the pivot, toward the base point's side; the
@@ -134,11 +141,14 @@ tAngleReport AnalyseAngles(const TSuspensionGeometryRecord& g, bool left) {
     const auto section = [&](const char* name, int ball, int p1, int p2, int other, double& s, double& d) {
       const tArmToKingpin st = ArmToKingpin(At(g.Points, ball), At(g.Points, p1), At(g.Points, p2),
                                             At(g.Points, other), false);
-      const tArmToKingpin dy = ArmToKingpin(At(g.CurrentPoints, ball), At(g.CurrentPoints, p1),
-                                            At(g.CurrentPoints, p2), At(g.CurrentPoints, other), true);
       out.insert(out.end(), st.Details.begin(), st.Details.end());
-      out.insert(out.end(), dy.Details.begin(), dy.Details.end());
-      s = st.Angle, d = dy.Angle;
+      s = st.Angle, d = kNoValue;
+      if (closed) {
+        const tArmToKingpin dy = ArmToKingpin(*solved.Point(ball), *solved.Point(p1), *solved.Point(p2),
+                                              *solved.Point(other), true);
+        out.insert(out.end(), dy.Details.begin(), dy.Details.end());
+        d = dy.Angle;
+      }
       out.push_back(std::string(name) + " to Kingpin axis: static" + ResultText10(s) + "  dynamic" + ResultText10(d) +
                     "  diff" + Diff(s, d));
     };

@@ -13,7 +13,7 @@
 #include "platform/canvas.h"
 #include "platform/messages.h"
 #include "suspension/corner_reporting.h"
-#include "suspension/solver_model.h"
+#include "suspension/solved_values.h"
 
 namespace {
 
@@ -38,9 +38,9 @@ const tAuxiliaryKind kKinds[] = {
 };
 constexpr int kLowerAarm = 3;
 
+// A solved point, the mark where its corner did not close.
 t3Dpoint Solved(const TSuspensionGeometryRecord& g, int n) {
-  const tGeoPoint& p = g.CurrentPoints.at(static_cast<std::size_t>(n));
-  return {p.X, p.Y, p.Z, 0};
+  return tSolvedPosition(g).Point(n).value_or(t3Dpoint{kNoValue, kNoValue, kNoValue, 0});
 }
 // A design point where it stands: the record keeps a left one with its Y turned over.
 t3Dpoint Design(const TSuspensionGeometryRecord& g, int n) {
@@ -75,9 +75,16 @@ bool tAxisRotation::Compute(const TSuspensionGeometryRecord& g, bool left, tAuxi
                             "It should be attached to the Lower A-arm/3");
     said = true;
   }
-  const tKinematicModel* m = g.Model.get();
-  const t3Dpart* front = m ? (left ? m->pICleft : m->pICright).get() : nullptr;
-  const t3Dpart* side = m ? (left ? m->pSVSAleft : m->pSVSAright).get() : nullptr;
+  const tSolvedPosition solved(g);
+  const auto corner = solved.Corner(!left);
+  // A corner that did not close stands on its solver's last trials: nothing is analysed.
+  if (solved.Computed() && !corner) {
+    platform::ShowMessage(solved.NotClosedLine(!left));
+    Available = false;
+    return false;
+  }
+  const t3Dpart* front = corner ? corner->Part(tCornerPart::InstantCentre) : nullptr;
+  const t3Dpart* side = corner ? corner->Part(tCornerPart::SwingArm) : nullptr;
   if (!front || !side || front->GetNumberPoints() < 9 || side->GetNumberPoints() < 10) {
     if (Available || !said_noModel_) platform::ShowMessage("Axis of Rotation analysis needs the computed suspension: compute the file first.");
     said_noModel_ = true;
@@ -86,18 +93,16 @@ bool tAxisRotation::Compute(const TSuspensionGeometryRecord& g, bool left, tAuxi
   }
   A = PartPoint(*front, 0), C = PartPoint(*front, 1), B = PartPoint(*front, 2), E = PartPoint(*front, 5);
   FrontIC = PartPoint(*front, 8), P = PartPoint(*front, 9), SideIC = PartPoint(*side, 10);
-  const int offset = left ? 100 : 0;
-  U = Solved(g, kind.U + offset), V = Solved(g, kind.V + offset);
+  U = corner->Point(kind.U), V = corner->Point(kind.V);
   TireDiameter = left ? g.Tire_Diameter_Unload : g.Tire_Diameter_Loaded;
   RimWidth = left ? g.Rim_Width_Unload : g.Rim_Width_Loaded;
-  double first = kNoValue;
-  ModelRatio = kNoValue;
-  if (m->pValues) m->pValues->FindValue(kind.Label, left ? 2 : 1, first, ModelRatio);
+  const auto model = corner->Value(kind.Label);
+  ModelRatio = model ? model->Second : kNoValue;
 
   // The axis through the two instant centres: the line where the two arms' planes meet.
-  // Arms parallel in the side view have their side centre at no finite place (the part
-  // then holds a stand-in point off that line): the axis runs along the planes' line.
-  SideFound = true;
+  // Arms parallel in the side view have their side centre at no finite place (the solver
+  // finds none): the axis runs along the planes' line.
+  SideFound = corner->SideViewCentre().has_value();
   t3Dpoint towards = SideIC;
   if (!g.MacPherson_Type) {
     const t3Dpoint D = PartPoint(*front, 3), F = PartPoint(*front, 4);
@@ -108,21 +113,25 @@ bool tAxisRotation::Compute(const TSuspensionGeometryRecord& g, bool left, tAuxi
       const t3Dpoint far{FrontIC.X + along.X / size * reach, FrontIC.Y + along.Y / size * reach,
                          FrontIC.Z + along.Z / size * reach, 0};
       t3Dpoint foot{};
-      SideFound = GeoMath::PointToLineDistance(FrontIC, far, SideIC, foot) <= 1e-3 + 1e-6 * Length(SideIC, FrontIC);
+      SideFound = SideFound &&
+                  GeoMath::PointToLineDistance(FrontIC, far, SideIC, foot) <= 1e-3 + 1e-6 * Length(SideIC, FrontIC);
       if (!SideFound) towards = far;
     }
+  } else if (!SideFound) {
+    towards = {kNoValue, kNoValue, kNoValue, 0};  // a strut's axis needs its side centre
   }
   AxisPoint = towards;
-  AxisCon = GeoMath::PointToLineDistance(FrontIC, towards, P, F0);
-  AxisB = GeoMath::PointToLineDistance(FrontIC, towards, B, FB);
-  AxisE = GeoMath::PointToLineDistance(FrontIC, towards, E, FE);
+  const bool axis = towards.X != kNoValue;
+  AxisCon = axis ? GeoMath::PointToLineDistance(FrontIC, towards, P, F0) : kNoValue;
+  AxisB = axis ? GeoMath::PointToLineDistance(FrontIC, towards, B, FB) : kNoValue;
+  AxisE = axis ? GeoMath::PointToLineDistance(FrontIC, towards, E, FE) : kNoValue;
   const auto incline = [](const t3Dpoint& foot, const t3Dpoint& q, double distance) {
     return distance > 0.001 ? R2D * Asin((foot.Z - q.Z) / distance) : kNoValue;
   };
   CPIncline = incline(F0, P, AxisCon), BIncline = incline(FB, B, AxisB), EIncline = incline(FE, E, AxisE);
-  AxisCosine = MarkedRatio(std::hypot(P.X - F0.X, P.Y - F0.Y), AxisCon);
+  AxisCosine = axis ? MarkedRatio(std::hypot(P.X - F0.X, P.Y - F0.Y), AxisCon) : kNoValue;
   RadB = GeoMath::PointToLineDistance(A, C, B, FA);
-  AxisRatio = MarkedRatio(AxisB, AxisCon), UpperRatio = MarkedRatio(AxisE, AxisCon);
+  AxisRatio = axis ? MarkedRatio(AxisB, AxisCon) : kNoValue, UpperRatio = axis ? MarkedRatio(AxisE, AxisCon) : kNoValue;
   FrontVerify = OffPlane(A, B, C, FrontIC), SideVerify = SideFound ? OffPlane(A, B, C, SideIC) : kNoValue;
 
   // The auxiliary's own inclination, against the plane of the arm's pivot line and its lower point.

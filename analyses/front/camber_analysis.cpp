@@ -11,7 +11,7 @@
 #include "geometry/geometry_record.h"
 #include "platform/messages.h"
 #include "suspension/corner_reporting.h"
-#include "suspension/solver_model.h"
+#include "suspension/solved_values.h"
 
 namespace {
 
@@ -19,10 +19,6 @@ constexpr double R2D = 180.0 / std::numbers::pi;
 
 enum tResult { kRide = 0, kRoll = 1, kSteer = 2, kCamberR = 3, kCamberL = 4, kToeR = 5, kToeL = 6, kScrubR = 9, kScrubL = 10 };
 
-t3Dpoint Current(const TSuspensionGeometryRecord& g, int n) {
-  const tGeoPoint& p = g.CurrentPoints.at(static_cast<std::size_t>(n));
-  return {p.X, p.Y, p.Z, 0};
-}
 double Result(const TSuspensionGeometryRecord& g, int k) { return g.Results_Vector.at(static_cast<std::size_t>(k)); }
 bool Known(double v) { return v != kNoValue && std::isfinite(v); }
 
@@ -45,15 +41,22 @@ tCamberGains CamberGains(double contactY, double icY, double icZ) {
 bool tCamberAnalysis::LoadCamberSide(const TSuspensionGeometryRecord& g, bool left) {
   Available = false;
   Left = left, Sign = left ? -1.0 : 1.0, Metric = g.Metric_Units;
-  const t3Dpart* figure = g.Model ? (left ? g.Model->pICleft : g.Model->pICright).get() : nullptr;
-  if (figure == nullptr || figure->GetNumberPoints() < 9) {
+  const tSolvedPosition solved(g);
+  // A corner that did not close has nothing to analyse; the other wheel is drawn beside
+  // the side's only where its own corner closed.
+  const auto mineCorner = solved.Corner(!left), otherCorner = solved.Corner(left);
+  if (solved.Computed() && !mineCorner) {
+    platform::ShowMessage(solved.NotClosedLine(!left));
+    return false;
+  }
+  const auto centre = mineCorner ? mineCorner->PartPoint(tCornerPart::InstantCentre, 8) : std::nullopt;
+  if (!centre) {
     platform::ShowMessage("Camber Analysis needs the computed suspension: compute the file first.");
     return false;
   }
-  const t3Dpoint centre = PartPoint(*figure, 8);
-  const tGeoPoint &mine = left ? g.LeftContactPoint : g.RightContactPoint,
-                  &other = left ? g.RightContactPoint : g.LeftContactPoint;
-  P = {mine.X, mine.Y, mine.Z, 0}, P2 = {other.X, other.Y, other.Z, 0};
+  OtherClosed = otherCorner.has_value();
+  P = mineCorner->Contact();
+  P2 = OtherClosed ? otherCorner->Contact() : t3Dpoint{P.X, -P.Y, P.Z, 0};
   Camber = Result(g, left ? kCamberL : kCamberR), OtherCamber = Result(g, left ? kCamberR : kCamberL);
   Toe = Result(g, left ? kToeL : kToeR), OtherToe = Result(g, left ? kToeR : kToeL);
   Scrub = Result(g, left ? kScrubL : kScrubR);
@@ -61,10 +64,10 @@ bool tCamberAnalysis::LoadCamberSide(const TSuspensionGeometryRecord& g, bool le
   RimWidth = left ? g.Rim_Width_Unload : g.Rim_Width_Loaded;
   Pouter = P, P2outer = P2;
   Pouter.Y += Sign * RimWidth, P2outer.Y -= Sign * RimWidth;
-  IC = {P.X, centre.Y, centre.Z, 0};
-  const int own = left ? 100 : 0, twin = left ? 0 : 100;
-  H = Current(g, 10 + own), A = Current(g, 1 + own), D = Current(g, 4 + own);
-  A2 = Current(g, 1 + twin), D2 = Current(g, 4 + twin);
+  IC = {P.X, centre->Y, centre->Z, 0};
+  H = mineCorner->Point(10), A = mineCorner->Point(1), D = mineCorner->Point(4);
+  A2 = OtherClosed ? otherCorner->Point(1) : t3Dpoint{A.X, -A.Y, A.Z, 0};
+  D2 = OtherClosed ? otherCorner->Point(4) : t3Dpoint{D.X, -D.Y, D.Z, 0};
 
   RideMax = Metric ? 100.0 : 4.0, RideStep = Metric ? 25.0 : 1.0, RideMin = -RideMax;
   RollMin = -5.0, RollMax = 5.0, RollStep = 1.0;

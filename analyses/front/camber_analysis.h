@@ -56,6 +56,7 @@ public:
   void DrawFourthPlot(platform::Canvas& canvas) const;
 
   bool Available = false, Left = false, Metric = false;
+  bool OtherClosed = true;  // the other corner closed: its wheel is drawn beside this one
   double Sign = 1.0;
   t3Dpoint P{}, P2{}, Pouter{}, P2outer{}, IC{}, H{}, A{}, D{}, A2{}, D2{};
   double Camber = 0.0, OtherCamber = 0.0, Toe = 0.0, OtherToe = 0.0, Scrub = 0.0;

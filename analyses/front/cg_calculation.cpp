@@ -3,12 +3,25 @@
 #include "core/drawing_unit.h"
 #include "core/formatting.h"
 #include "geometry/geometry_record.h"
+#include "suspension/solved_values.h"
+
+namespace {
+constexpr double kNotKnown = -99.0;
+}  // namespace
 
 tCgInputs CgStartValues(const TSuspensionGeometryRecord& g) {
   tCgInputs in;
   in.Weight = {g.Corner_Weight_Left, g.Corner_Weight_Right, g.Corner_Weight_Right, g.Corner_Weight_Left};
   // The right side lies at positive Y: a left half-track is the negated Y of its contact.
-  in.HalfTrack = {-g.LeftContactPoint.Y, g.RightContactPoint.Y, -g.LeftContactPoint.Y, g.RightContactPoint.Y};
+  // A corner that did not close has no solved contact: its half-track is N/A until typed.
+  const tSolvedPosition solved(g);
+  const bool computed = solved.Computed();
+  const auto halfTrack = [&](bool right) {
+    const tGeoPoint& contact = right ? g.RightContactPoint : g.LeftContactPoint;
+    if (computed && !solved.Closed(right)) return kNotKnown;
+    return right ? contact.Y : -contact.Y;
+  };
+  in.HalfTrack = {halfTrack(false), halfTrack(true), halfTrack(false), halfTrack(true)};
   in.Wheelbase = g.Wheelbase;
   in.RightTireDiameter = g.Tire_Diameter_Loaded;
   in.RightTireWidth = g.Rim_Width_Loaded;
@@ -34,9 +47,12 @@ tCgResult ComputeCg(const tCgInputs& in, double& cgX, double& cgY) {
   r.RightPct = 100.0 * r.Right / r.Total;
   if (!(in.Wheelbase > 0.0)) return r;
   cgX = in.Wheelbase * r.Rear / r.Total;
-  cgY = (w.FrontRight * h.FrontRight + w.RearRight * h.RearRight - w.FrontLeft * h.FrontLeft -
-         w.RearLeft * h.RearLeft) /
-        r.Total;
+  const bool tracks = !IsNoValue(h.FrontLeft) && !IsNoValue(h.FrontRight) && !IsNoValue(h.RearLeft) &&
+                      !IsNoValue(h.RearRight);
+  cgY = tracks ? (w.FrontRight * h.FrontRight + w.RearRight * h.RearRight - w.FrontLeft * h.FrontLeft -
+                  w.RearLeft * h.RearLeft) /
+                     r.Total
+               : kNotKnown;
   r.HaveCg = true;
   return r;
 }
@@ -51,6 +67,8 @@ void DrawCgPlan(const tCgInputs& in, double cgX, double cgY, double multiple, pl
   canvas.pen = {platform::colors::Black, 1};
   canvas.Rectangle({0, 0, w, h});
   const tCgCorners& t = in.HalfTrack;
+  // Without every half-track there is no plan to draw.
+  if (IsNoValue(t.FrontLeft) || IsNoValue(t.FrontRight) || IsNoValue(t.RearLeft) || IsNoValue(t.RearRight)) return;
   const double L = in.Wheelbase;
   const double x0 = -in.LeftTireDiameter / 2.0, x1 = L + in.RightTireDiameter / 2.0;
   const double y0 = -(t.FrontLeft + in.RightTireWidth / 2.0), y1 = t.FrontRight + in.RightTireWidth / 2.0;

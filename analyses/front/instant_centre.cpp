@@ -10,7 +10,7 @@
 #include "geometry/geometry_record.h"
 #include "platform/messages.h"
 #include "suspension/corner_reporting.h"
-#include "suspension/solver_model.h"
+#include "suspension/solved_values.h"
 
 namespace {
 
@@ -61,36 +61,42 @@ bool tInstantCentre::Load(const TSuspensionGeometryRecord& g, bool left) {
     platform::ShowMessage("Instant Center Analysis only available for Double A-arm suspensions.");
     return false;
   }
-  const tKinematicModel* m = g.Model.get();
-  const t3Dpart* chassis = m ? (left ? m->pChassisL : m->pChassisR).get() : nullptr;
-  const t3Dpart* upright = m ? (left ? m->pUprightL : m->pUprightR).get() : nullptr;
-  const t3Dpart* centre = m ? (left ? m->pICleft : m->pICright).get() : nullptr;
-  if (!chassis || !upright || !centre || !m->pChassisR) {
+  const tSolvedPosition solved(g);
+  if (!solved.Computed()) {
+    platform::ShowMessage("Instant Center Analysis needs the computed suspension: compute the file first.");
+    return false;
+  }
+  // A corner that did not close stands on its solver's last trials: nothing is analysed.
+  const auto corner = solved.Corner(!left);
+  if (!corner) {
+    platform::ShowMessage(solved.NotClosedLine(!left));
+    return false;
+  }
+  const t3Dpart* chassis = corner->Part(tCornerPart::Chassis);
+  const t3Dpart* upright = corner->Part(tCornerPart::Upright);
+  const t3Dpart* centre = corner->Part(tCornerPart::InstantCentre);
+  const auto gravity = solved.ChassisPoint(20);
+  if (!chassis || !upright || !centre || !gravity) {
     platform::ShowMessage("Instant Center Analysis needs the computed suspension: compute the file first.");
     return false;
   }
   A = PartPoint(*chassis, 0), C = PartPoint(*chassis, 1), D = PartPoint(*chassis, 2), F = PartPoint(*chassis, 3);
   // The chassis is one rigid body: both sides share its centre of gravity.
-  CG = PartPoint(*m->pChassisR, 20);
+  CG = *gravity;
   B = PartPoint(*upright, 0), E = PartPoint(*upright, 2), N = PartPoint(*upright, 5), H = PartPoint(*upright, 6);
   G = Strut ? PartPoint(*upright, 10) : t3Dpoint{};
   U = PartPoint(*centre, 6), L = PartPoint(*centre, 7), S8 = PartPoint(*centre, 8), P9 = PartPoint(*centre, 9);
-  const tGeoPoint& cg = g.CurrentPoints.at(199);
-  CGd = {cg.X, cg.Y, cg.Z, 0};
+  CGd = solved.Point(199).value_or(t3Dpoint{});
 
-  double second = 0.0;
-  FapHeight = LateralIncline = kNoValue;
-  if (m->pValues) {
-    m->pValues->FindValue("Jack-CG", left ? 2 : 1, FapHeight, second);
-    m->pValues->FindValue("Jack-In", left ? 2 : 1, LateralIncline, second);
-  }
+  const auto fap = corner->Value("Jack-CG"), incline = corner->Value("Jack-In");
+  FapHeight = fap ? fap->First : kNoValue;
+  LateralIncline = incline ? incline->First : kNoValue;
   RollCentre = LateralIncline == kNoValue ? kNoValue : LateralIncline * P9.Y;
   SolverIncline = left ? g.JackingData.LeftSlope : g.JackingData.RightSlope;
   SolverArm = left ? g.JackingData.LeftArm : g.JackingData.RightArm;
 
   // The solver's contact point and the record's current one are the same point.
-  const tGeoPoint& c = g.CurrentPoints.at(left ? 113 : 13);
-  const t3Dpoint contact{c.X, c.Y, c.Z, 0};
+  const t3Dpoint contact = corner->Point(13);
   ContactMatches = std::fabs(contact.X - P9.X) <= 0.001 && std::fabs(contact.Y - P9.Y) <= 0.001 &&
                    std::fabs(contact.Z - P9.Z) <= 0.001;
   if (!ContactMatches)

@@ -18,6 +18,17 @@ bool Known(double v) { return v != kNoValue; }
 void tTieRodAim::Start(const tTieRodAimPoints& points) {
   points_ = points;
   const t3Dpoint &F = points.FrontViewCentre, &V = points.SideViewCentre, &S = points.S, &T = points.T;
+  AxisFound = Known(F.Y) && Known(F.Z) && Known(V.X) && Known(V.Z);
+  if (!AxisFound) {
+    // A centre the solver did not find leaves no instant axis: nothing is aimed at it.
+    const t3Dpoint mark{kNoValue, kNoValue, kNoValue, 0};
+    CrossingFound = false;
+    Crossing = Walk = OnAxis = OnTieRod = mark;
+    AxisHeight = Difference = TargetX = TargetZ = AxisDistance = TieRodDistance = ClosestDistance = kNoValue;
+    Station = Offset = 0.0;
+    AxisFoot = TieRodFoot = {};
+    return;
+  }
   double xi = 0.0, yi = 0.0;
   CrossingFound =
       GeoMath::IntersectTwoLines(F.X, F.Y, V.X, V.Y, S.X, S.Y, T.X, T.Y, true, "Initial Intersection", xi, yi);
@@ -36,6 +47,7 @@ void tTieRodAim::Start(const tTieRodAimPoints& points) {
 }
 
 void tTieRodAim::ComputeAimTarget() {
+  if (!AxisFound) return;
   const t3Dpoint &F = points_.FrontViewCentre, &V = points_.SideViewCentre, &S = points_.S, &T = points_.T;
   const double ya = Through(F.X, F.Y, V.X, V.Y, Station);
   const double za = Through(F.X, F.Z, V.X, V.Z, Station);

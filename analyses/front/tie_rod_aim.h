@@ -20,6 +20,9 @@ public:
   void Start(const tTieRodAimPoints& points);
   const tTieRodAimPoints& Points() const { return points_; }
 
+  // Both centres were found (a centre handed over as the mark -99 was not): without them
+  // there is no axis, and every value stays the mark.
+  bool AxisFound = false;
   t3Dpoint Crossing;  // (xi, yi, zi): zi the tie rod's height there
   bool CrossingFound = false;
   double AxisHeight = -99.0;  // za0: the axis's height at the crossing's Y

@@ -13,7 +13,7 @@
 #include "geometry/point_names.h"
 #include "platform/messages.h"
 #include "platform/program_state.h"
-#include "suspension/solver_model.h"
+#include "suspension/solved_values.h"
 
 namespace auxiliary {
 
@@ -23,6 +23,7 @@ tAuxiliaryPoints AuxiliaryPoints;
 namespace {
 
 constexpr int kRotationPoint = 97, kContact = 13, kUserOrigin = 0;
+constexpr double kNoValue = -99.0;
 
 struct tMemberRow {
   int One, Two;
@@ -48,12 +49,6 @@ t3Dpoint StaticPoint(const TSuspensionGeometryRecord& g, int n) {
 
 t3Dpoint Plus(const t3Dpoint& a, const t3Dpoint& b) { return {a.X + b.X, a.Y + b.Y, a.Z + b.Z, 0}; }
 t3Dpoint Minus(const t3Dpoint& a, const t3Dpoint& b) { return {a.X - b.X, a.Y - b.Y, a.Z - b.Z, 0}; }
-
-std::string TrimmedR10(double v) {
-  std::string s = RealToText10(v);
-  s.erase(0, s.find_first_not_of(' '));
-  return s;
-}
 
 bool InRange(int n) { return n >= 0 && n < kPointCount; }
 
@@ -101,7 +96,10 @@ tAuxiliaryResult PerformAnalysis(const TSuspensionGeometryRecord& g, const tAuxi
     r.Two = right ? m.Two : LeftTwin(m.Two);
     r.Available = g.*m.Wanted;
     r.Attach = g.*m.Attach;
-    if (g.Model && g.Model->pValues) g.Model->pValues->FindValue(m.Label, right ? 1 : 2, r.Displacement, r.Derivative);
+    // The member's displacement from design, whatever the display option shows.
+    const auto corner = tSolvedPosition(g).Corner(right);
+    const auto measure = corner ? corner->Member(static_cast<::tMember>(choice.Member)) : std::nullopt;
+    if (measure) r.Displacement = measure->Displacement, r.Derivative = measure->Ratio;
     if (!r.Available) platform::ShowMessage("This Spring/Shock/Data Pot is not currently used.");
   } else {
     r.One = AuxiliaryPoints.PointOne, r.Two = AuxiliaryPoints.PointTwo;
@@ -116,8 +114,11 @@ tAuxiliaryResult PerformAnalysis(const TSuspensionGeometryRecord& g, const tAuxi
 
   if (InRange(r.One) && InRange(r.Two)) {
     r.StaticOne = StaticPoint(g, r.One), r.StaticTwo = StaticPoint(g, r.Two);
-    r.SolvedOne = Of(g.CurrentPoints[static_cast<std::size_t>(r.One)]);
-    r.SolvedTwo = Of(g.CurrentPoints[static_cast<std::size_t>(r.Two)]);
+    // A point of a corner that did not close has no solved place.
+    const tSolvedPosition solved(g);
+    const auto one = solved.Point(r.One), two = solved.Point(r.Two);
+    r.Solved = one && two;
+    r.SolvedOne = one.value_or(r.StaticOne), r.SolvedTwo = two.value_or(r.StaticTwo);
   }
   if (choice.UserOrigin) {
     const t3Dpoint origin = Of(g.Points[kUserOrigin]), current = Of(g.CurrentPoints[kUserOrigin]);
@@ -125,10 +126,10 @@ tAuxiliaryResult PerformAnalysis(const TSuspensionGeometryRecord& g, const tAuxi
     r.SolvedOne = Plus(r.SolvedOne, current), r.SolvedTwo = Plus(r.SolvedTwo, current);
   }
   r.StaticLength = GeoMath::PointDistance(r.StaticOne, r.StaticTwo);
-  r.DynamicLength = GeoMath::PointDistance(r.SolvedOne, r.SolvedTwo);
-  r.ChangeLength = r.DynamicLength - r.StaticLength;
-  r.DerivativeLabel = r.Available ? "Displacement is " + TrimmedR10(r.Displacement) + "  Derivative is " +
-                                        TrimmedR10(r.Derivative)
+  r.DynamicLength = r.Solved ? GeoMath::PointDistance(r.SolvedOne, r.SolvedTwo) : kNoValue;
+  r.ChangeLength = r.Solved ? r.DynamicLength - r.StaticLength : kNoValue;
+  r.DerivativeLabel = r.Available ? "Displacement is " + ResultTrimmedText10(r.Displacement) + "  Derivative is " +
+                                        ResultTrimmedText10(r.Derivative)
                                   : "Displacement is NOT AVAILABLE  Derivative is NOT AVAILABLE";
   ComputeViewRange(r);
   return r;
@@ -166,24 +167,27 @@ t3Dpoint FrameTransform(const t3Dpoint& p, double ride, double roll, const t3Dpo
 std::vector<std::pair<std::string, std::string>> ResultLabels(const tAuxiliaryResult& r) {
   std::vector<std::pair<std::string, std::string>> labels;
   const auto xyz = [&](const std::string& prefix, const t3Dpoint& p) {
-    labels.emplace_back(prefix + "XLabel", RealToText10(p.X));
-    labels.emplace_back(prefix + "YLabel", RealToText10(p.Y));
-    labels.emplace_back(prefix + "ZLabel", RealToText10(p.Z));
+    labels.emplace_back(prefix + "XLabel", ResultText10(p.X));
+    labels.emplace_back(prefix + "YLabel", ResultText10(p.Y));
+    labels.emplace_back(prefix + "ZLabel", ResultText10(p.Z));
   };
   const std::string one = PointLabel(r.One), two = PointLabel(r.Two);
   const t3Dpoint staticDif = Minus(r.StaticOne, r.StaticTwo), dynamicDif = Minus(r.SolvedOne, r.SolvedTwo);
+  const t3Dpoint notSolved{kNoValue, kNoValue, kNoValue, 0};
   for (const char* state : {"Static", "Dynamic"}) {
     const bool fixed = state == std::string("Static");
+    // Nothing solved of a corner that did not close: N/A.
+    const auto solved = [&](const t3Dpoint& p) { return fixed || r.Solved ? p : notSolved; };
     labels.emplace_back(std::string(state) + "PointOneLabel", one);
-    xyz(std::string(state) + "One", fixed ? r.StaticOne : r.SolvedOne);
+    xyz(std::string(state) + "One", fixed ? r.StaticOne : solved(r.SolvedOne));
     labels.emplace_back(std::string(state) + "PointTwoLabel", two);
-    xyz(std::string(state) + "Two", fixed ? r.StaticTwo : r.SolvedTwo);
-    xyz(std::string(state) + "Dif", fixed ? staticDif : dynamicDif);
-    labels.emplace_back(std::string(state) + "LengthLabel", RealToText10(fixed ? r.StaticLength : r.DynamicLength));
+    xyz(std::string(state) + "Two", fixed ? r.StaticTwo : solved(r.SolvedTwo));
+    xyz(std::string(state) + "Dif", fixed ? staticDif : solved(dynamicDif));
+    labels.emplace_back(std::string(state) + "LengthLabel", ResultText10(fixed ? r.StaticLength : r.DynamicLength));
   }
   // The change reads as the length's does: solved less static.
-  xyz("ChangeDif", Minus(dynamicDif, staticDif));
-  labels.emplace_back("ChangeLengthLabel", RealToText10(r.ChangeLength));
+  xyz("ChangeDif", r.Solved ? Minus(dynamicDif, staticDif) : notSolved);
+  labels.emplace_back("ChangeLengthLabel", ResultText10(r.ChangeLength));
   labels.emplace_back("AttachLabel", r.AttachLabel);
   labels.emplace_back("DerivativeLabel", r.DerivativeLabel);
   return labels;

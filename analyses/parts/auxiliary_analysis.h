@@ -40,6 +40,9 @@ struct tAuxiliaryResult {
   bool Available = false;
   int Attach = -1;
   t3Dpoint StaticOne, StaticTwo, SolvedOne, SolvedTwo;
+  // Both points have a solved place (their corners closed); else the solved ones stand
+  // at the static ones for the view, and every solved figure is N/A.
+  bool Solved = false;
   double StaticLength = 0.0, DynamicLength = 0.0, ChangeLength = 0.0;
   double Displacement = -99.0, Derivative = -99.0;
   std::string AttachLabel, DerivativeLabel;

@@ -123,9 +123,11 @@ void DrawAuxiliaryView(const TSuspensionGeometryRecord& g, const tAuxiliaryResul
   c.font.color = kRed;
   c.TextOut(2, 2 * th + 14, "Red is dynamic");
   c.pen.width = 3;
-  unit.DrawLine3D(r.SolvedOne, r.SolvedTwo, c);
-  unit.DrawPoint(c, r.SolvedOne.X, r.SolvedOne.Y, r.SolvedOne.Z);
-  unit.DrawPoint(c, r.SolvedTwo.X, r.SolvedTwo.Y, r.SolvedTwo.Z);
+  if (r.Solved) {  // nothing solved of a corner that did not close
+    unit.DrawLine3D(r.SolvedOne, r.SolvedTwo, c);
+    unit.DrawPoint(c, r.SolvedOne.X, r.SolvedOne.Y, r.SolvedOne.Z);
+    unit.DrawPoint(c, r.SolvedTwo.X, r.SolvedTwo.Y, r.SolvedTwo.Z);
+  }
   SetPen(c, kBlack, 1);
   c.font = font;
 }
@@ -173,6 +175,7 @@ void DrawAuxiliarySolid(tGeometryUnit& file, const tAuxiliaryResult& r, const tA
     c.TextOut(2, 120, "StaOne " + std::to_string(s[0]) + " " + std::to_string(s[1]));
     c.TextOut(2, 140, "StaTwo " + std::to_string(s[2]) + " " + std::to_string(s[3]));
   }
+  if (!r.Solved) return SetPen(c, kBlack, 1);  // nothing solved of a corner that did not close
   const auto m = points(r.SolvedOne, r.SolvedTwo, kRed);
   if (d.ShowScale) {
     c.TextOut(2, 160, "DynOne " + std::to_string(m[0]) + " " + std::to_string(m[1]));

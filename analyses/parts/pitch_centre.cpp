@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "analyses/parts/part_display_common.h"
-#include "geometry/point_access.h"
+#include "suspension/solved_values.h"
 
 namespace pitch_detail {
 
@@ -16,10 +17,18 @@ using platform::CanvasPoint;
 // The construction parts stand at this Y, beside the car's centre plane.
 constexpr double kPartY = 30.0;
 
-tPitchSide Side(const TSuspensionGeometryRecord& front, const TSuspensionGeometryRecord& rear, int centre, double W) {
+// A file's side-view swing-arm centre of a side, where the solver found one.
+std::optional<t3Dpoint> SwingArmCentre(const TSuspensionGeometryRecord& g, bool right) {
+  const auto corner = tSolvedPosition(g).Corner(right);
+  return corner ? corner->SideViewCentre() : std::nullopt;
+}
+
+tPitchSide Side(const TSuspensionGeometryRecord& front, const TSuspensionGeometryRecord& rear, bool right, double W) {
   tPitchSide s;
-  const t3Dpoint f = GetGeometryPoint(front, centre), r = GetGeometryPoint(rear, centre);
-  s.FrontX = f.X, s.FrontZ = f.Z, s.RearX = r.X + W, s.RearZ = r.Z;
+  const auto f = SwingArmCentre(front, right), r = SwingArmCentre(rear, right);
+  s.Centres = f && r;
+  if (!s.Centres) return s;
+  s.FrontX = f->X, s.FrontZ = f->Z, s.RearX = r->X + W, s.RearZ = r->Z;
   s.Found = GeoMath::IntersectTwoLines(s.FrontX, s.FrontZ, 0.0, 0.0, s.RearX, s.RearZ, W, 0.0, false, "", s.X, s.Z);
   return s;
 }
@@ -35,12 +44,24 @@ std::unique_ptr<t3Dpart> ConstructionPart(const char* name, const tPitchSide& s,
 }
 
 void WriteFile(std::vector<std::string>& out, const char* which, const TSuspensionGeometryRecord& g) {
-  const t3Dpoint right = GetGeometryPoint(g, kRightSideViewCentre), left = GetGeometryPoint(g, kLeftSideViewCentre);
+  const auto text = [&g](bool right) {
+    const auto c = SwingArmCentre(g, right);
+    return "x=" + ResultText10(c ? c->X : kNoValue) + "  z=" + ResultText10(c ? c->Z : kNoValue);
+  };
   out.push_back(std::string(which) + g.Suspension_File_Name);
   out.push_back("Wheelbase is " + R10(g.Wheelbase));
   out.push_back("");
-  out.push_back("Right side SVSA x=" + R10(right.X) + "  z=" + R10(right.Z));
-  out.push_back("Left side SVSA  x=" + R10(left.X) + "  z=" + R10(left.Z));
+  out.push_back("Right side SVSA " + text(true));
+  out.push_back("Left side SVSA  " + text(false));
+}
+
+// What a side's line says: the centre, or why there is none.
+std::string SideLine(const tPitchSide& s, const char* side, const char* padding) {
+  if (!s.Centres)
+    return std::string(side) + " side Pitch Center is N/A: a file has no " + side +
+           " side-view swing-arm centre at this position.";
+  if (!s.Found) return std::string("Could not do ") + side + " Pitch Center: Parallel Lines";
+  return std::string(side) + " side Pitch Center is at " + padding + R10(s.X) + "  " + R10(s.Z);
 }
 
 // The side view about the range's centre at `scale` pixels per length unit.
@@ -91,12 +112,10 @@ tPitchCentreReport PitchCentreReport(const TSuspensionGeometryRecord& front, con
   out.push_back("");
   WriteFile(out, "Rear suspension: ", rear);
   const double W = r.Wheelbase;
-  r.Right = Side(front, rear, kRightSideViewCentre, W);
-  r.Left = Side(front, rear, kLeftSideViewCentre, W);
-  out.push_back(r.Right.Found ? "Right side Pitch Center is at " + R10(r.Right.X) + "  " + R10(r.Right.Z)
-                              : "Could not do Right Pitch Center: Parallel Lines");
-  out.push_back(r.Left.Found ? "Left side Pitch Center is at  " + R10(r.Left.X) + "  " + R10(r.Left.Z)
-                             : "Could not do Left Pitch Center: Parallel Lines");
+  r.Right = Side(front, rear, true, W);
+  r.Left = Side(front, rear, false, W);
+  out.push_back(SideLine(r.Right, "Right", ""));
+  out.push_back(SideLine(r.Left, "Left", " "));
   r.RightPart = ConstructionPart("Right-PC", r.Right, W);
   r.LeftPart = ConstructionPart("Left-PC", r.Left, W);
   return r;
@@ -120,8 +139,10 @@ void DrawPitchCentres(const tPitchCentreReport& r, bool fromRight, platform::Can
   // Both sides' swing-arm centres within the range, so that an asymmetric car keeps its
   // right side in the box too.
   double minX = 0.0, maxX = 0.0;
-  for (const double x : {-r.FrontDiameter / 2.0, W + r.RearDiameter / 2.0, r.Left.FrontX, r.Left.RearX,
-                         r.Right.FrontX, r.Right.RearX})
+  for (const tPitchSide* s : {&r.Left, &r.Right})
+    if (s->Centres)
+      for (const double x : {s->FrontX, s->RearX}) minX = std::min(minX, x), maxX = std::max(maxX, x);
+  for (const double x : {-r.FrontDiameter / 2.0, W + r.RearDiameter / 2.0})
     minX = std::min(minX, x), maxX = std::max(maxX, x);
   const bool scaled = W > 0.0;
   const double scale = !scaled ? 0.0 : minX < maxX ? 0.9 * Wp / (maxX - minX) : Wp / (3.0 * W);
@@ -135,7 +156,7 @@ void DrawPitchCentres(const tPitchCentreReport& r, bool fromRight, platform::Can
     SetPen(c, color, 1);
     c.font.color = color;
     c.TextOut(2, y, label);
-    if (!scaled) return;
+    if (!scaled || !s.Centres) return;
     view.Line(0.0, 0.0, s.FrontX, s.FrontZ);
     view.Line(W, 0.0, s.RearX, s.RearZ);
     view.Disc(s.FrontX, s.FrontZ, 2.0);

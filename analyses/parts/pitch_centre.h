@@ -2,7 +2,9 @@
 // Where the car pitches: a front file and a rear file combined in one side view (the
 // front file's coordinates, front contact at X 0, rear contact at the front wheelbase W).
 // For each side the line from each axle's contact point through its side-view swing-arm
-// centre, and where the two lines cross: that side's pitch centre. Reads both record
+// centre, and where the two lines cross: that side's pitch centre. A centre the solver
+// did not find (parallel arm lines, a corner that did not close) is N/A, and so is the
+// side's pitch centre: nothing is drawn or computed from it. Reads both record
 // copies as their last computation left them; nothing is written back. The construction
 // of each side is kept as a part ("Right-PC", "Left-PC") for the quick 3-D view.
 
@@ -15,6 +17,7 @@
 #include "platform/canvas.h"
 
 struct tPitchSide {
+  bool Centres = false;               // both files have the side's swing-arm centre
   double FrontX = 0.0, FrontZ = 0.0;  // front swing-arm centre
   double RearX = 0.0, RearZ = 0.0;    // rear swing-arm centre, shifted by W
   bool Found = false;                 // the lines cross

@@ -12,6 +12,7 @@
 #include "geometry/geo_point.h"
 #include "jigs/jig_drawing_style.h"
 #include "platform/messages.h"
+#include "suspension/solved_values.h"
 #include "tables/reports/report_reading.h"
 #include "tables/reports/two_positions.h"
 
@@ -51,9 +52,9 @@ tFourBarCorner DesignCorner(const TSuspensionGeometryRecord& g, bool left) {
   const auto at = [&](int n) { return TrueDesignPoint(g, left ? LeftTwin(n) : n); };
   return CornerOf(at);
 }
-tFourBarCorner SolvedCorner(const TSuspensionGeometryRecord& g, bool left, double ride) {
+tFourBarCorner SolvedCorner(const tSolvedCorner& corner, double ride) {
   const auto at = [&](int n) {
-    t3Dpoint p = SolvedPoint(g, left ? LeftTwin(n) : n);
+    t3Dpoint p = corner.Point(n);
     p.Z -= ride;
     return p;
   };
@@ -116,21 +117,27 @@ void tFourBarDialogAnalysis::PerformAnalysis(const TSuspensionGeometryRecord& g)
   const int last = LastResultPoint(g);
   HaveDynamic = last >= 0;
   dRide = Roll = Steer = 0.0;
-  if (HaveDynamic) {
+  // The linkages move with both corners and the roll centre between them: a corner that
+  // did not close leaves no solved position to analyse.
+  const tSolvedPosition solved(g);
+  if (HaveDynamic && solved.Computed() && !solved.BothClosed()) {
+    HaveDynamic = false;
+    platform::ShowMessage(solved.NotClosedLine(!solved.Closed(true)) + " Only the design positions are analysed.");
+  } else if (HaveDynamic) {
     const std::vector<double> v = ResultVector(g, last);
     dRide = v[kRide];
     Roll = v[kRoll];
     Steer = v[kSteer];
     if (std::fabs(Roll) > kRollOrSteer) platform::ShowMessage("This file has Roll " + T15(Roll));
     if (std::fabs(Steer) > kRollOrSteer) platform::ShowMessage("This file has Steer" + T15(Steer));
-  } else {
+  } else if (!solved.Computed() || last < 0) {
     platform::ShowMessage("GeoRC_4barTheoryUnit  PerformAnalysis  " + FileName +
                           " has no solved position: only its design positions are analysed.");
   }
   // 4. The solved corners, lowered by the ride.
   if (HaveDynamic) {
-    DynamicRight = SolvedCorner(g, false, dRide);
-    DynamicLeft = SolvedCorner(g, true, dRide);
+    DynamicRight = SolvedCorner(*solved.Corner(true), dRide);
+    DynamicLeft = SolvedCorner(*solved.Corner(false), dRide);
     CamberDynamic = g.Results_Vector.at(kCamberRight);
     BuildCorner(DynamicRight, StaticRight, CenterGravity.Y, "GeoRCmovementUnit Curr Kinematic Right");
     BuildCorner(DynamicLeft, StaticLeft, CenterGravity.Y, "GeoRCmovementUnit PerformAnalysis Curr Kinematic Left");

@@ -1,6 +1,7 @@
 #include "analyses/rollcentre/front_view.h"
 
 #include "analyses/rollcentre/four_bar_theory.h"
+#include "analyses/rollcentre/four_bar_values.h"
 #include "core/geometry_math.h"
 
 namespace front_view {
@@ -32,6 +33,15 @@ bool Cross(const t3Dpoint& P1, const t3Dpoint& P2, const t3Dpoint& P3, const t3D
   crossing.Y = y;
   crossing.Z = z;
   return true;
+}
+
+double CamberRate(const t3Dpoint& ic, const t3Dpoint& contact, const t3Dpoint& inner, double leverChange, double ride) {
+  using namespace four_bar_values;
+  const double inward = inner.Y >= contact.Y ? 1.0 : -1.0;
+  const double lever = Diff(ic.Y, contact.Y) == kNoFourBarValue ? kNoFourBarValue : (ic.Y - contact.Y) * inward;
+  if (NoValue(lever) || lever == 0.0) return kNoFourBarValue;
+  const double sign = lever > 0.0 ? 1.0 : -1.0;
+  return Prod(sign, Quot(kDegrees, Sum(std::fabs(lever), Prod(ride, leverChange))));
 }
 
 double HeightAt(const t3Dpoint& P, const t3Dpoint& Q, double y) {

@@ -23,6 +23,14 @@ double Direction(const t3Dpoint& P, const t3Dpoint& Q);
 // program's math messages are on.
 bool Cross(const t3Dpoint& P1, const t3Dpoint& P2, const t3Dpoint& P3, const t3Dpoint& P4, double x, bool messages,
            const std::string& caller, t3Dpoint& crossing);
+// The camber a unit of ride gives to first order, in degrees: the wheel turns about the
+// instant centre ic while the ride moves its contact vertically (down from the chassis as
+// the ride grows), a lever of the lateral distance from the centre to the contact, so the
+// camber rises with the ride when the centre lies on the chassis side of the contact
+// (toward `inner`, a chassis point of the corner). leverChange lengthens the lever by that
+// much a unit of ride and ride is where the rate is wanted. -99 without a lever.
+double CamberRate(const t3Dpoint& ic, const t3Dpoint& contact, const t3Dpoint& inner, double leverChange = 0.0,
+                  double ride = 0.0);
 // The height at lateral place y of the line through P and Q (-99 for a vertical line).
 double HeightAt(const t3Dpoint& P, const t3Dpoint& Q, double y);
 

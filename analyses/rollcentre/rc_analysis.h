@@ -382,6 +382,9 @@ struct tRcAnalysis {
     bool Memo = false;
     t3Dpoint KeepRollCentre, Contact, LowerInner, LowerBJ, UpperBJ;
     bool Reverse = false;
+    // The call's results are the side's wanted points (and, for a normal call, length):
+    // they are stored before the report, which then shows each beside itself.
+    bool StoresWanted = false;
     std::string Name;
   };
   tDesiredPoints CalculateDesired(const tDesiredCall& call);

@@ -10,6 +10,7 @@
 #include "analyses/rollcentre/rc_vector.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
+#include "suspension/solved_values.h"
 #include "tables/reports/report_reading.h"
 
 namespace {
@@ -25,12 +26,12 @@ void tChainDrive::LoadSide(const TSuspensionGeometryRecord& g) {
   Computed = false;
   FileName = g.Suspension_File_Name;
   Ride = -g.Current_Ride;
-  const int twin = RightSide ? 0 : 100;
-  C = SolvedPoint(g, 13 + twin), H = SolvedPoint(g, 10 + twin);
-  const t3Dpoint& svsa = RightSide ? g.SpecialPoints400[2] : g.SpecialPoints500[1];
-  SvsaX = svsa.X, SvsaZ = svsa.Z;
+  const auto corner = tSolvedPosition(g).Corner(RightSide);
+  const auto svsa = corner ? corner->SideViewCentre() : std::nullopt;
+  Closed = corner.has_value(), SvsaFound = svsa.has_value();
+  C = corner ? corner->Point(13) : t3Dpoint{}, H = corner ? corner->Point(10) : t3Dpoint{};
+  SvsaX = svsa ? svsa->X : -99.0, SvsaZ = svsa ? svsa->Z : -99.0;
   R = (RightSide ? g.Tire_Diameter_Loaded : g.Tire_Diameter_Unload) * 0.5;
-  ArmLength = std::hypot(SvsaX - H.X, SvsaZ - H.Z);
   ComputeChain();
 }
 
@@ -56,6 +57,7 @@ double tChainDrive::ChainRun(const t3Dpoint& hub, bool moved) {
 }
 
 void tChainDrive::MoveRide() {
+  if (!Closed || !SvsaFound) return;
   const double e = AngleOf(H.X - SvsaX, H.Z - Ride - SvsaZ);
   Hm = H;
   Hm.X = SvsaX + ArmLength * std::cos(e);
@@ -68,6 +70,10 @@ void tChainDrive::MoveRide() {
 
 void tChainDrive::ComputeChain() {
   Computed = false;
+  GearRotate = -99.0;
+  // No hub to swing, or no point to swing it about: nothing is made of a mark.
+  if (!Closed || !SvsaFound) return;
+  ArmLength = std::hypot(SvsaX - H.X, SvsaZ - H.Z);
   ChainRun(H, false);
   // The moved chain of these sprockets, not of the ones before the edit.
   MoveRide();

@@ -3,7 +3,9 @@
 // about the side-view swing-arm point by a ride of its own, and for both hub positions the
 // chain run between the sprockets, the chain length made of the two wraps and the run,
 // the turn of the wheel sprocket the change of length implies, and where the chain line
-// meets the bisector of the contact mark's movement. Reads a copy of the file only.
+// meets the bisector of the contact mark's movement. Reads a copy of the file only. A
+// side whose corner did not close, or whose swing-arm point the solver did not find,
+// computes nothing (its values N/A) until the user types a swing-arm point of his own.
 
 #include <string>
 
@@ -27,6 +29,8 @@ struct tChainDrive {
   double Ride = 0.0;  // the swing of the hub: the moved hub aims at the point r below H
   t3Dpoint H, C;      // the solved hub and contact
   double SvsaX = 0.0, SvsaZ = 0.0, ArmLength = 0.0, R = 0.0;
+  bool Closed = true;      // the side's corner closed: its hub and contact exist
+  bool SvsaFound = false;  // a swing-arm point to swing about (the solver's or a typed one)
   tSprockets Sprockets;
   t3Dpoint Hm, Qr;  // the moved hub and the rolled contact mark
   tChainPosition Reference, Moved;

@@ -158,12 +158,14 @@ void tRollCenter::ComputeSVSA_IC(tRcDemoSide& s) {
   s.ProjD = project(s.D, s.E, "SVSA_IC ProjD");
   s.ProjF = project(s.F, s.E, "SVSA_IC ProjF");
   double x = 0.0, z = 0.0;
+  // Parallel side-view links are a common design (no anti), not an error: their centre is
+  // at infinity, which is said by SideViewOK alone.
   if (ok && GeoMath::IntersectTwoLines(s.ProjA.X, s.ProjA.Z, s.ProjC.X, s.ProjC.Z, s.ProjD.X, s.ProjD.Z, s.ProjF.X,
-                                       s.ProjF.Z, true, "SVSA Ins Cen", x, z)) {
+                                       s.ProjF.Z, false, "SVSA Ins Cen", x, z)) {
     s.SVSA = Point(x, yc, z);
     s.SideViewOK = true;
   } else {
-    // Parallel side-view links have no centre: nothing may be built on an older one.
+    // Nothing may be built on an older centre.
     s.SideViewOK = false;
   }
 }

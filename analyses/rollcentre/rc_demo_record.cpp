@@ -7,6 +7,7 @@
 #include "core/formatting.h"
 #include "core/save_file_steps.h"
 #include "core/text_routines.h"
+#include "suspension/solved_values.h"
 #include "tables/reports/report_reading.h"
 
 namespace {
@@ -28,11 +29,12 @@ double Result(const TSuspensionGeometryRecord& g, int n) {
 }
 
 // The solver's side-view centre of a side (X and Z) at the contact's Y; -99 when the
-// solver marked it as not found.
+// solver did not find it (or the corner did not close).
 t3Dpoint SideViewCentre(const TSuspensionGeometryRecord& g, bool right) {
-  const t3Dpoint& c = right ? g.SpecialPoints400[2] : g.SpecialPoints500[1];
-  const tGeoPoint& contact = right ? g.RightContactPoint : g.LeftContactPoint;
-  return {c.X, contact.Y, c.Z, 0};
+  const auto corner = tSolvedPosition(g).Corner(right);
+  const auto c = corner ? corner->SideViewCentre() : std::nullopt;
+  if (!c) return {kRcNoValue, kRcNoValue, kRcNoValue, 0};
+  return {c->X, corner->Contact().Y, c->Z, 0};
 }
 
 }  // namespace
@@ -67,13 +69,14 @@ tRcDemoInputs DefineDemoModel(tRollCenter& model, const TSuspensionGeometryRecor
 }
 
 std::string RcdFileName(const std::string& chosen) {
-  // Only the file's own name counts: a folder of the path may have a dot in its name.
-  const std::size_t start = chosen.size() - FileNamePart(chosen).size();
+  // Only the file's own name counts (a folder of the path may have a dot in its name), and
+  // in it what the name helpers take for its extension: ".hidden" is a name, "CAR." an
+  // empty extension that ".rcd" completes.
+  const std::size_t extension = chosen.size() - FileExtension(chosen).size();
   std::string name = chosen;
-  const std::size_t gem = UpperCaseText(name).find(".GEM", start);
+  const std::size_t gem = UpperCaseText(name).find(".GEM", extension);
   if (gem != std::string::npos) name.erase(gem);
-  if (name.find('.', start) == std::string::npos) name += ".rcd";
-  return name;
+  return WithDefaultExtension(name, ".rcd");
 }
 
 std::string RcdReal(double value) { return FixedPointText(value, 10, 3).substr(0, 10); }

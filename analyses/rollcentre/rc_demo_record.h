@@ -18,8 +18,8 @@ struct tRcDemoInputs {
 // the solver's side-view centres), the springs, and the kinematic roll centre.
 tRcDemoInputs DefineDemoModel(tRollCenter& model, const TSuspensionGeometryRecord& g, double loadFactor);
 
-// The name the file is saved under: a ".GEM" ending gives way to ".rcd", a name without
-// a "." gets ".rcd".
+// The name the file is saved under: a ".GEM" ending gives way to ".rcd", a name without an
+// extension (".hidden", or "CAR." with its empty one) gets ".rcd".
 std::string RcdFileName(const std::string& chosen);
 // A real as the file holds it: three decimals right-aligned in 10 characters, cut to 10.
 std::string RcdReal(double value);

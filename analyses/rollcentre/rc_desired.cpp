@@ -32,7 +32,7 @@ void tRcAnalysis::PrintPointPair(const std::string& label, const t3Dpoint& p, co
 }
 
 tDesiredPoints tRcAnalysis::CalculateDesired(const tDesiredCall& call) {
-  const tRcSide& s = SideOf(call.Right);
+  tRcSide& s = SideOf(call.Right);
   // The geometry form writes no report of its own.
   const bool memo = call.Memo && Form != tRcForm::Geometry;
   if (memo) Memo.insert(Memo.end(), {"===START Calculate Desired Points for " + call.Name, ""});
@@ -74,8 +74,13 @@ tDesiredPoints tRcAnalysis::CalculateDesired(const tDesiredCall& call) {
       out.UpperInner = s.OrigEupperBJ;
     out.Length = GeoMath::PointDistance(s.OrigEupperBJ, out.UpperInner);
   }
+  if (call.StoresWanted) {
+    s.WantKinematic = out.Centre;
+    s.WantUpperInner = out.UpperInner;
+    if (out.LengthWritten) (call.Reverse ? s.WantReverse : s.WantUpperLength) = out.Length;
+  }
   if (!memo) return out;
-  // 5, 6. The report.
+  // 5, 6. The report: the side's wanted values against this call's.
   Memo.insert(Memo.end(),
               {"The Desired Instant Center is based on the Intersection of Two lines",
                fundamental ? "One line runs from the Calculated Contact Patch through the Original FAP"

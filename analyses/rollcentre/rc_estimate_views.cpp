@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "analyses/rollcentre/four_bar_values.h"
+#include "analyses/rollcentre/front_view.h"
 #include "analyses/rollcentre/rc_analysis.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
@@ -19,7 +20,6 @@ using jig_drawing::SetPen;
 namespace {
 
 constexpr double kStepShare = 0.05;
-constexpr double kDegreesPerUnitArc = -57.29577951308232;
 constexpr double kNear = 1.001;
 constexpr double kNearCount = 11.0;
 constexpr double kSmall = 0.001;
@@ -58,13 +58,13 @@ tRcAnalysis::tEstimateSeries tRcAnalysis::MovementEstimates() const {
   const tRcSide& s = Right;
   tEstimateSeries e;
   const double L0 = GeoMath::PointDistance(s.OrigKinematic, s.OrigContact);
-  const double D0 = Quot(kDegreesPerUnitArc, L0), S0 = Quot(-s.OrigKinematic.Z, L0);
+  const double D0 = s.CamberDeriv, S0 = Quot(-s.OrigKinematic.Z, L0);
   std::array<double, 5> all{}, near{};
   for (int i = kRangeFirst; i <= kRangeLast; ++i) {
     const std::size_t k = static_cast<std::size_t>(i);
     const double r = RideMin + (RideMax - RideMin) * i * kStepShare;
     const double c = s.RangeCamber[k], sc = s.StaticCamber;
-    const double Dr = Quot(kDegreesPerUnitArc, L0 + r * InsCenLength);
+    const double Dr = front_view::CamberRate(s.OrigKinematic, s.OrigContact, s.OrigLowerInner, InsCenLength, r);
     e.Ride[k] = r, e.Camber[k] = c, e.Scrub[k] = s.RangeScrub[k];
     e.Scrub1[k] = Prod(S0, r);
     e.Est1[k] = Sum(Prod(r, D0), sc);

@@ -9,6 +9,7 @@
 #include "analyses/rollcentre/rc_vector.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
+#include "suspension/solved_values.h"
 #include "tables/reports/report_reading.h"
 
 namespace {
@@ -47,7 +48,16 @@ void Load(tFourBarPoints& p, const TSuspensionGeometryRecord& g, bool design, bo
 
 void tFourBarLinkage::ComputeFourBar(const TSuspensionGeometryRecord& g) {
   Load(Design, g, true, RightSide);
-  Load(Solved, g, false, RightSide);
+  // A corner that did not close has no solved linkage: its points are the mark, N/A.
+  const tSolvedPosition solved(g);
+  Closed = !solved.Computed() || solved.Closed(RightSide);
+  NotClosed = Closed ? std::string() : solved.NotClosedLine(RightSide);
+  if (Closed) {
+    Load(Solved, g, false, RightSide);
+  } else {
+    const t3Dpoint mark{-99.0, -99.0, -99.0, 0};
+    Solved = {mark, mark, mark, mark, mark, mark, mark, mark, mark, mark, false, false};
+  }
   Diameter = RightSide ? g.Tire_Diameter_Loaded : g.Tire_Diameter_Unload;
   RimWidth = RightSide ? g.Rim_Width_Loaded : g.Rim_Width_Unload;
   Computed = true;
@@ -73,6 +83,10 @@ void tFourBarLinkage::ShiftAll() {
   const tFourBarPoints& s = Solved;
   tFourBarPoints& t = Shifted;
   t = s;
+  if (!Closed) {
+    Tproject = RollCen = -99.0;
+    return;
+  }
   for (t3Dpoint* p : {&t.A, &t.B, &t.D, &t.E, &t.S, &t.T, &t.N, &t.RC}) *p = ShiftSolved(*p);
   if (t.HFound) t.H = ShiftSolved(t.H);
   if (t.VFound) t.V = ShiftSolved(t.V);
@@ -138,11 +152,11 @@ void tFourBarLinkage::DrawFourBar(platform::Canvas& canvas, int width, int heigh
   };
   linkage(Design, rc_colors::Black);
   canvas.TextOut(2, 22, "StaticRC " + R10(Design.RC.Y) + R10(Design.RC.Z) + " (Clearnace1)");
-  linkage(Shifted, rc_colors::Red);
-  canvas.TextOut(2, 42, "DynamicRC" + R10(Solved.RC.Y) + R10(Solved.RC.Z));
+  if (Closed) linkage(Shifted, rc_colors::Red);
+  canvas.TextOut(2, 42, Closed ? "DynamicRC" + R10(Solved.RC.Y) + R10(Solved.RC.Z) : NotClosed);
   const t3Dpoint &n = Shifted.N, &rc = Shifted.RC;
   canvas.pen = {rc_colors::Green, 1, platform::PenStyle::Dot};
-  line(n, {rc.X, rc.Y - 4.0 * (n.Y - rc.Y), rc.Z - 4.0 * (n.Z - rc.Z), 0});
+  if (Closed) line(n, {rc.X, rc.Y - 4.0 * (n.Y - rc.Y), rc.Z - 4.0 * (n.Z - rc.Z), 0});
   canvas.pen = {};
   const auto text = [&](int row, const char* label, const t3Dpoint& p, bool found = true) {
     const double mark = -99.0;

@@ -8,6 +8,8 @@
 //
 // A pole whose lines do not cross is not found: it reads "N/A" and nothing is drawn from it.
 
+#include <string>
+
 #include "core/drawing_unit.h"
 #include "core/point3d.h"
 #include "geometry/geometry_record.h"
@@ -38,6 +40,10 @@ struct tFourBarLinkage {
   // the centre line of the line from the solved contact through H; -99 when not found.
   double Tproject = -99.0, RollCen = -99.0;
   bool Computed = false;
+  // The side's corner closed at the solved position; else its solved points are the mark
+  // and NotClosed says where it did not close.
+  bool Closed = true;
+  std::string NotClosed;
   tDrawingUnit Drawing;
 
   // Both positions of the chosen side.

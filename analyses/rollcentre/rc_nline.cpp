@@ -9,6 +9,7 @@
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "platform/messages.h"
+#include "suspension/solved_values.h"
 #include "tables/reports/report_reading.h"
 
 namespace {
@@ -19,10 +20,6 @@ constexpr double kR2D = 57.29577951308232;
 double AngleOf(double u, double v) { return GeoMath::AngleOfVector(v, u); }
 
 double DistanceXZ(const t3Dpoint& a, const t3Dpoint& b) { return std::hypot(a.X - b.X, a.Z - b.Z); }
-
-double Result(const TSuspensionGeometryRecord& g, std::size_t n) {
-  return n < g.Results_Vector.size() ? g.Results_Vector[n] : -99.0;
-}
 
 // A slope of the swing arm to a point; the mark when the arm stands (all but) straight
 // above it, as the solver takes a swing arm of no length.
@@ -97,26 +94,29 @@ void tNLine::ComputeNLine(const TSuspensionGeometryRecord& g) {
   Computed = false;
   Ride = g.Current_Ride;
   const int twin = RightSide ? 0 : 100;
+  const auto corner = tSolvedPosition(g).Corner(RightSide);
+  Closed = corner.has_value();
   for (const auto& [point, n] : {std::pair{&Contact, 13}, {&N, 12}, {&H, 10}}) {
     point->Design = TrueDesignPoint(g, n + twin);
     point->Design.Z += Ride;
-    point->Solved = SolvedPoint(g, n + twin);
+    point->Solved = corner ? corner->Point(n) : t3Dpoint{-99.0, -99.0, -99.0, n + twin};
     const double rise = point->Solved.Z - point->Design.Z;
-    point->Valid = std::fabs(rise) > 0.001;
+    point->Valid = Closed && std::fabs(rise) > 0.001;
     point->Slope = point->Valid ? -(point->Solved.X - point->Design.X) / rise : -99.0;
   }
-  const t3Dpoint& svsa = RightSide ? g.SpecialPoints400[2] : g.SpecialPoints500[1];
-  // A centre the solver did not find is stored at the origin or marked.
-  SvsaFound = !(svsa.X == -99.0 || svsa.Z == -99.0 || (svsa.X == 0.0 && svsa.Z == 0.0));
-  SvsaX = SvsaFound ? svsa.X : -99.0, SvsaZ = SvsaFound ? svsa.Z : -99.0;
-  CasterStatic = CasterDynamic = Result(g, RightSide ? 52 : 53);
+  // Arm lines parallel in the side view leave no swing-arm centre: nothing is built on it.
+  const auto svsa = corner ? corner->SideViewCentre() : std::nullopt;
+  SvsaFound = svsa.has_value();
+  SvsaX = SvsaFound ? svsa->X : -99.0, SvsaZ = SvsaFound ? svsa->Z : -99.0;
+  CasterStatic = CasterDynamic = corner ? corner->Result(RightSide ? 52 : 53).value_or(-99.0) : -99.0;
   R = (RightSide ? g.Tire_Diameter_Loaded : g.Tire_Diameter_Unload) * 0.5;
   GroundSlope = SvsaFound ? ArmSlope(SvsaX, SvsaZ, Contact.Solved) : -99.0;
   HubSlope = SvsaFound ? ArmSlope(SvsaX, SvsaZ, H.Solved) : -99.0;
   const double d = GeoMath::PointDistance(Contact.Solved, N.Solved);
-  RotationAngle = 2.0 * AngleOf(R, d / 2.0) * kR2D;
+  RotationAngle = Closed ? 2.0 * AngleOf(R, d / 2.0) * kR2D : -99.0;
   PFound = false;
-  if (ChainOn) {
+  GearRotate = -99.0;
+  if (ChainOn && Closed) {
     DesignRun = ChainTangent(Sprockets, H.Design);
     SolvedRun = ChainTangent(Sprockets, H.Solved);
     if (!DesignRun.Valid || !SolvedRun.Valid) {
@@ -143,6 +143,7 @@ void tNLine::DrawNLine(platform::Canvas& canvas, int width, int height) {
   canvas.brush = {rc_colors::White};
   canvas.Rectangle({0, 0, width, height});
   if (!Computed) return;
+  if (!Closed) return;  // the corner stands on the solver's last trial
   const bool chain = ChainOn && DesignRun.Valid && SolvedRun.Valid;
   const tSprockets& s = Sprockets;
   const t3Dpoint arm{SvsaX, 0.0, SvsaZ, 0};

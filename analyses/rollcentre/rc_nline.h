@@ -56,6 +56,9 @@ struct tNLine {
   bool RightSide = true, ChainOn = false;
   double Ride = 0.0;
   tNLinePoint Contact, N, H;
+  // The side's corner closed at the solved position: its solved points exist (else they
+  // are the mark and nothing is computed from them).
+  bool Closed = false;
   double SvsaX = -99.0, SvsaZ = -99.0;
   bool SvsaFound = false;
   double CasterStatic = -99.0, CasterDynamic = -99.0, R = 0.0;

@@ -182,7 +182,7 @@ void tRcAnalysis::PerformAnalysis(const TSuspensionGeometryRecord& g) {
                       s.OrigKinematic);
     s.OrigICtoLowerInner = GeoMath::PointDistance(s.OrigKinematic, s.OrigLowerInner);
     const double L = GeoMath::PointDistance(s.OrigKinematic, s.OrigContact);
-    s.CamberDeriv = Quot(-kDegreesPerRadian, L);
+    s.CamberDeriv = front_view::CamberRate(s.OrigKinematic, s.OrigContact, s.OrigLowerInner);
     s.ScrubDeriv = Quot(-(s.OrigKinematic.Z - s.OrigContact.Z), L);
     s.OrigFootLowerICCP = front_view::Foot(s.OrigContact, s.OrigKinematic, s.OrigLowerInner);
     s.OrigFootUpperICCP = front_view::Foot(s.OrigContact, s.OrigKinematic, s.OrigUpperInner);
@@ -274,10 +274,8 @@ void tRcAnalysis::PerformAnalysis(const TSuspensionGeometryRecord& g) {
     call.LowerInner = reverse ? s.OrigLowerInner : s.CurrLowerInner;
     call.LowerBJ = reverse ? s.OrigBlowerBJ : s.CurrBlowerBJ;
     call.UpperBJ = reverse ? s.OrigEupperBJ : s.CurrEupperBJ;
-    const tDesiredPoints p = CalculateDesired(call);
-    s.WantKinematic = p.Centre;
-    s.WantUpperInner = p.UpperInner;
-    if (p.LengthWritten) (reverse ? s.WantReverse : s.WantUpperLength) = p.Length;
+    call.StoresWanted = true;
+    CalculateDesired(call);
   };
   if (geometry) {
     desired(true, false, true);
@@ -290,6 +288,9 @@ void tRcAnalysis::PerformAnalysis(const TSuspensionGeometryRecord& g) {
     tStaticLinkage linkage;
     t3Dpoint b1A, b2A, m1A, m2A, moveAddA, baseAddA;
   };
+  // Each auxiliary line runs from its pivot to the point constructed on the other line:
+  // the four-bar report measures that second end's offset along the arm from the upper
+  // pivot, a leg of the right triangle it closes with the two inner pivots.
   const tRow rows[4] = {
       {{c.OrigLowerInner, c.OrigUpperInner, c.OrigBlowerBJ, c.OrigEupperBJ, c.OrigContact, c.OrigKineUCG, 0,
         c.OrigLowerInner, geometry ? c.OrigFootUpper : c.OrigPerpUpper},
@@ -415,9 +416,7 @@ void tRcAnalysis::SimulateRideMovement() {
     swing(s.CurrHubCent, s.OrigHubCenter, s.OrigKinematic);
     swing(s.CurrBlowerBJ, s.OrigBlowerBJ, s.OrigLowerInner);
     swing(s.CurrEupperBJ, s.OrigEupperBJ, s.OrigUpperInner);
-    const double L = GeoMath::PointDistance(s.OrigKinematic, s.OrigContact);
-    s.CurrCamber = Sum(Quot(CurrRide, L) == kNoFourBarValue ? kNoFourBarValue : CurrRide / L * kDegreesPerRadian,
-                       s.StaticCamber);
+    s.CurrCamber = Sum(Prod(CurrRide, s.CamberDeriv), s.StaticCamber);
   }
   const tRcSide& r = Right;
   const auto distance = [&](const t3Dpoint& p) { return R10(GeoMath::PointDistance(r.OrigKinematic, p)); };
@@ -500,7 +499,7 @@ void tRcAnalysis::PerformFundamental(const TSuspensionGeometryRecord& g) {
     call.Name = std::string("Current ") + SideName(right);
     call.KeepRollCentre = s.OrigKineUCG, call.Contact = s.CurrContact, call.LowerInner = s.CurrLowerInner;
     call.LowerBJ = s.CurrBlowerBJ, call.UpperBJ = s.CurrEupperBJ;
-    const tDesiredPoints p = CalculateDesired(call);
-    s.WantKinematic = p.Centre, s.WantUpperInner = p.UpperInner, s.WantUpperLength = p.Length;
+    call.StoresWanted = true;
+    CalculateDesired(call);
   }
 }

@@ -8,6 +8,7 @@
 #include "analyses/rollcentre/rc_vector.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
+#include "suspension/solved_values.h"
 #include "tables/reports/report_reading.h"
 
 namespace {
@@ -45,6 +46,7 @@ t3Dpoint SquareToMovement(const t3Dpoint& now, const t3Dpoint& before, double ch
 
 void tRcReconcile::ReconcileCenters(const TSuspensionGeometryRecord& g) {
   Drawing.Init(g.Metric_Units);
+  const tSolvedPosition solved(g);
   const t3Dpoint cg = Of(g.CurrentPoints[199]), cgBefore = Of(g.SavedCurrentPoints[199]);
   const double rise = cg.Z - cgBefore.Z;
   for (int k = 0; k < 2; ++k) {
@@ -52,12 +54,23 @@ void tRcReconcile::ReconcileCenters(const TSuspensionGeometryRecord& g) {
     const int twin = right ? 0 : 100;
     Diameter[static_cast<std::size_t>(k)] = right ? g.Tire_Diameter_Loaded : g.Tire_Diameter_Unload;
     RimWidth[static_cast<std::size_t>(k)] = right ? g.Rim_Width_Loaded : g.Rim_Width_Unload;
-    const auto now = [&](int n) { return Of(g.CurrentPoints[static_cast<std::size_t>(n + twin)]); };
+    const auto corner = solved.Corner(right);
+    Closed[static_cast<std::size_t>(k)] = corner.has_value();
+    if (!corner) {
+      // The corner stands on the solver's last trials: every figure of it is N/A.
+      for (tReconcilePanel& p : Panels[static_cast<std::size_t>(k)]) {
+        p = tReconcilePanel{};
+        p.Values.fill(kMark);
+        for (std::string& text : p.Texts) text = ResultText10(kMark);
+        p.Texts[kTyrePitchCentre].clear();
+      }
+      Panels[static_cast<std::size_t>(k)][1].Texts[kTyrePitchCentre] = ResultText10(kMark);
+      continue;
+    }
+    const auto now = [&](int n) { return corner->Point(n); };
     const auto before = [&](int n) { return Of(g.SavedCurrentPoints[static_cast<std::size_t>(n + twin)]); };
-    const t3Dpoint& front = right ? g.SpecialPoints400[1] : g.SpecialPoints500[0];
-    const t3Dpoint& swing = right ? g.SpecialPoints400[2] : g.SpecialPoints500[1];
-    // A side-view centre the solver did not find is stored at the origin or marked.
-    const bool swingFound = !(Marked(swing.X) || Marked(swing.Z) || (swing.X == 0.0 && swing.Z == 0.0));
+    const auto front = corner->FrontViewCentre();
+    const auto swing = corner->SideViewCentre();
     for (int view = 0; view < 2; ++view) {
       const bool side = view == 1;
       tReconcilePanel& p = Panels[static_cast<std::size_t>(k)][static_cast<std::size_t>(view)];
@@ -68,10 +81,12 @@ void tRcReconcile::ReconcileCenters(const TSuspensionGeometryRecord& g) {
       const tModelValue motion = stored(side ? "SV-Mot" : "Ins-CenM");
       p.Values[kForceBased] = force.First;
       p.Values[kJackingLateral] = Lateral(cg, side);
-      p.KinematicFound = side ? swingFound : !(Marked(front.Y) || Marked(front.Z));
+      // A centre the solver did not find (lines that do not meet) is N/A.
+      const auto& kinematic = side ? swing : front;
+      p.KinematicFound = kinematic.has_value();
       if (p.KinematicFound) {
-        p.Values[kKinematicLateral] = side ? swing.X : front.Y;
-        p.Values[kKinematicHeight] = side ? swing.Z : front.Z;
+        p.Values[kKinematicLateral] = side ? kinematic->X : kinematic->Y;
+        p.Values[kKinematicHeight] = kinematic->Z;
       }
       p.Values[kJackingHeight] =
           side ? HeightOnLine(p.N, side, p.Values[kKinematicLateral], p.Values[kKinematicHeight], cg.X)
@@ -118,6 +133,7 @@ void tRcReconcile::DrawReconcile(platform::Canvas& canvas, int width, int height
   if (!Ready) return;
   const tReconcilePanel& p = Shown();
   const std::size_t k = LeftSide ? 1 : 0;
+  if (!Closed[k]) return;  // nothing of a corner that did not close is drawn
   minX_ = maxX_ = p.N.X, minY_ = maxY_ = p.N.Y, minZ_ = maxZ_ = p.N.Z;
   Include(p.H);
   t3Dpoint rim = p.N;

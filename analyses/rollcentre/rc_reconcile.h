@@ -7,7 +7,8 @@
 //
 // A value the values store lacks reads as the store has it (-99); a centre that could
 // not be built (lines that do not cross, a side-view centre the solver did not find)
-// is the no-value mark and its text "N/A", never a number made from it.
+// is the no-value mark and its text "N/A", never a number made from it; so is every
+// figure of a corner that did not close.
 
 #include <array>
 #include <string>
@@ -50,6 +51,8 @@ struct tRcReconcile {
   // [side][view]: side 0 right, 1 left; view 0 front, 1 side.
   std::array<std::array<tReconcilePanel, 2>, 2> Panels;
   std::array<double, 2> Diameter{}, RimWidth{};
+  // Each side's corner closed at the solved position (else its panels are all N/A).
+  std::array<bool, 2> Closed{};
   bool SideView = false, LeftSide = false;
   double Scale = 100.0;
   bool Ready = false;  // set by the first computation: nothing is drawn before it

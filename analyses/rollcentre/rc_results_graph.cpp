@@ -5,6 +5,7 @@
 // choice between that graph and its four-bar views.
 
 #include <cmath>
+#include <string>
 
 #include "analyses/rollcentre/four_bar_values.h"
 #include "analyses/rollcentre/rc_analysis.h"
@@ -106,10 +107,12 @@ void tRcAnalysis::DrawResults(int width, int height, platform::Canvas& canvas) {
   const platform::Color cursorColours[3] = {colours::kBlack, colours::kRed, colours::kLime};
   for (int k = 0; k < 3; ++k)
     if (atCursor[k] < kNotFound - 1.0) text(30 + 20 * k, R10(atCursor[k]), cursorColours[k]);
-  text(90, R15(Right.AlterHghtUCGmin), colours::kBlue);
-  text(110, R15(Right.AlterHghtFAPmin), colours::kBlue);
-  text(height / 2 + 20, R15(Left.AlterHghtUCGmin), colours::kBlue);
-  text(height / 2 + 40, R15(Left.AlterHghtFAPmin), colours::kBlue);
+  // The smallest slopes stay unknown until an altered range has run: N/A, not the mark.
+  const auto slope = [](double v) { return v >= kNotFound - 1.0 ? std::string(12, ' ') + "N/A" : R15(v); };
+  text(90, slope(Right.AlterHghtUCGmin), colours::kBlue);
+  text(110, slope(Right.AlterHghtFAPmin), colours::kBlue);
+  text(height / 2 + 20, slope(Left.AlterHghtUCGmin), colours::kBlue);
+  text(height / 2 + 40, slope(Left.AlterHghtFAPmin), colours::kBlue);
   text(height / 2 + 80, R15(lastAtMax), colours::kBlue);
   text(height / 2 + 100, R15(lastAtMin), colours::kBlue);
   SetPen(canvas, colours::kBlack);

@@ -6,8 +6,8 @@
 
 #include "core/formatting.h"
 #include "core/geometry_math.h"
-#include "geometry/point_access.h"
 #include "platform/messages.h"
+#include "suspension/solved_values.h"
 
 namespace {
 
@@ -19,12 +19,6 @@ constexpr const char* kNotValid = "Not Valid";
 t3Dpoint Solved(const TSuspensionGeometryRecord& g, int n, bool right) {
   const tGeoPoint& p = g.CurrentPoints[static_cast<std::size_t>(n)];
   return {p.X, right ? p.Y : -p.Y, p.Z, 0};
-}
-
-// The solver leaves a centre it did not find at the origin or marks it -99.
-bool CentreFound(const t3Dpoint& c) {
-  const bool marked = c.X == kUndefinedLength || c.Z == kUndefinedLength;
-  return !marked && !(c.X == 0.0 && c.Y == 0.0 && c.Z == 0.0);
 }
 
 // An arm's perpendicular length from its pivot axis (base) to the ball joint (apex), its
@@ -63,11 +57,14 @@ void tStableDerivatives::LoadPoints(const TSuspensionGeometryRecord& g, bool rig
   CG = Solved(g, kCentreOfGravity, right);
   const tGeoPoint& contact = right ? g.RightContactPoint : g.LeftContactPoint;
   Contact = {contact.X, right ? contact.Y : -contact.Y, contact.Z, 0};
-  const t3Dpoint& fv = right ? g.SpecialPoints400[1] : g.SpecialPoints500[0];
-  const t3Dpoint& sv = right ? g.SpecialPoints400[2] : g.SpecialPoints500[1];
-  FrontViewIC = {0.0, right ? fv.Y : -fv.Y, fv.Z, 0};
-  SideViewIC = sv;
-  SideViewFound = CentreFound(sv);
+  // The centres where the solver found them: none of a corner that did not close.
+  const auto corner = tSolvedPosition(g).Corner(right);
+  const auto fv = corner ? corner->FrontViewCentre() : std::nullopt;
+  const auto sv = corner ? corner->SideViewCentre() : std::nullopt;
+  const t3Dpoint mark{kDerivativeNoValue, kDerivativeNoValue, kDerivativeNoValue, 0};
+  FrontViewIC = fv ? t3Dpoint{0.0, right ? fv->Y : -fv->Y, fv->Z, 0} : mark;
+  SideViewIC = sv ? *sv : mark;
+  SideViewFound = sv.has_value();
 }
 
 void tStableDerivatives::CalculateArms(bool armMessages) {

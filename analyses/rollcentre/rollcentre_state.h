@@ -8,8 +8,15 @@ struct tFourBarTheoryKept {
   double DesiredUpperLengthLeft = 0.0, DesiredUpperLengthRight = 0.0;
 };
 
+struct tOverlayKept {
+  // The solid-model overlay's view: a multi-link strut, which has no view of its own,
+  // opens on the view the overlay last showed.
+  double Elevation = 0.0, Rotation = 0.0;
+};
+
 struct tRollCentreState {
   tFourBarTheoryKept FourBarTheory;
+  tOverlayKept Overlay;
 
   void Reset() { *this = tRollCentreState{}; }
 };

@@ -13,6 +13,9 @@ namespace {
 constexpr double kRadToDeg = 180.0 / std::numbers::pi;
 constexpr double kDegToRad = std::numbers::pi / 180.0;
 constexpr const char* kCallerText = "VodUravaDaze: PerformAnalysis";
+// A steering arm closer than this to fore and aft in plan (radians) aims at no point of
+// the centreline: the straight-ahead tolerance of the stored Ackermann.
+constexpr double kArmAims = 0.01;
 // The steer parts: the joints twice each (the rotation point is the lower one), the
 // tie-rod outer point, the locked-wheel point, the hub centre and the hub extension.
 constexpr int kSteerLastPoint = 8;
@@ -262,8 +265,13 @@ void tSteerAxisAnalysis::Ackermann(tSteerAxisSide& s) {
   armAtX(s.AckermannPoint);
   t3Dpoint& cl = s.CentrelinePoint;
   cl.Y = 0.0;
-  s.CentrelineFound =
-      GeoMath::LineIntersectPlane(s.S.Y, s.S.X, s.S.Z, at.Y, at.X, at.Z, 0.0, false, "", cl.X, cl.Z, slope1, slope2);
+  // An arm that runs fore and aft (within the straight-ahead tolerance of the stored
+  // Ackermann) meets the centreline nowhere in particular: thousands of inches away,
+  // where a rounding of its points puts it. It has no centreline point, as straight ahead
+  // has no Ackermann.
+  const bool aims = std::atan2(std::fabs(s.S.Y - at.Y), std::fabs(s.S.X - at.X)) >= kArmAims;
+  s.CentrelineFound = aims && GeoMath::LineIntersectPlane(s.S.Y, s.S.X, s.S.Z, at.Y, at.X, at.Z, 0.0, false, "", cl.X,
+                                                         cl.Z, slope1, slope2);
   if (!s.CentrelineFound) {
     cl.X = s.N.X + 0.65 * diameter;
     armAtX(cl);
@@ -387,8 +395,8 @@ void tSteerAxisAnalysis::WriteSide(const tSteerAxisSide& s) {
     r.push_back((right ? "      Right Tierod at Axis" : "      Left Tierod at Axis ") + t.Point(s.AxisAtTierod));
     r.push_back((right ? "      Right Ackerman angle" : "      Left Ackerman angle ") + t.R10(s.AckermannAngle) +
                 " degrees, lng " + t.R10(s.ArmLength));
-    r.push_back(s.CentrelineFound ? six + "Ackerman Centerline " + t.Point(s.CentrelinePoint)
-                                  : six + "Classis Ackerman is infinite");
+    const std::string none = ResultText10(kNoReportValue);
+    r.push_back(six + "Ackerman Centerline " + (s.CentrelineFound ? t.Point(s.CentrelinePoint) : none + none + none));
     r.push_back(six + "Perp tie-rod length " + t.R10(s.PerpTieRodLength));
   }
   r.emplace_back();

@@ -4,8 +4,8 @@
 
 #include "core/formatting.h"
 #include "core/geometry_math.h"
-#include "geometry/point_access.h"
 #include "platform/messages.h"
+#include "suspension/solved_values.h"
 
 namespace {
 
@@ -15,6 +15,13 @@ constexpr const char* kAsymmetricWarning =
     "You may NOT change both Right and Left sides at the same time.\n \nTo change both sides: change one side and "
     "Accept that change.\nThen re-enter the form, change the other side and Accept that change.\n \n"
     "GeoTierodUnit  PerformAnalysis FirstWarning";
+
+constexpr double kNotFound = -99.0;
+constexpr const char* kNoInstantCentre =
+    "The instant center of this side was not found at this position: the tie rod cannot be aimed at it.";
+constexpr const char* kNoInstantAxis =
+    "The side-view swing-arm center of this side was not found at this position: there is no instant axis to aim "
+    "the tie rod at.";
 
 t3Dpoint Mirrored(t3Dpoint p) {
   p.Y = -p.Y;
@@ -49,18 +56,27 @@ void tTieRodAnalysis::Load(bool right) {
   const int twin = right ? 0 : kTwin;
   P = {Design(g, 1 + twin), Design(g, 2 + twin), Design(g, 3 + twin),          Design(g, 4 + twin), Design(g, 5 + twin),
        Design(g, 6 + twin), Design(g, 8 + twin), Design(g, InnerPoint(right)), Design(g, 13 + twin)};
-  const t3Dpoint ic = GetGeometryPoint(g, right ? kRightFrontViewCentre : kLeftFrontViewCentre);
-  const t3Dpoint sv = GetGeometryPoint(g, right ? kRightSideViewCentre : kLeftSideViewCentre);
-  IC = {P.Cp.X, ic.Y, ic.Z, 0};
-  SV = {sv.X, P.Cp.Y, sv.Z, 0};
-  const auto& v = g.Results_Vector;
-  Camber = v.at(right ? 3 : 4);
-  Toe = v.at(right ? 5 : 6);
+  // The centres of the solved side, where the solver found them: a corner that did not
+  // close has none, and parallel arms put a centre at no finite place.
+  const auto corner = tSolvedPosition(g).Corner(right);
+  const auto ic = corner ? corner->FrontViewCentre() : std::nullopt;
+  const auto sv = corner ? corner->SideViewCentre() : std::nullopt;
+  ICFound = ic.has_value(), SVFound = sv.has_value();
+  IC = ic ? t3Dpoint{P.Cp.X, ic->Y, ic->Z, 0} : t3Dpoint{kNotFound, kNotFound, kNotFound, 0};
+  SV = sv ? t3Dpoint{sv->X, P.Cp.Y, sv->Z, 0} : t3Dpoint{kNotFound, kNotFound, kNotFound, 0};
+  // The tire is drawn upright where the side's camber and toe are not known.
+  Camber = corner ? corner->Result(right ? 3 : 4).value_or(0.0) : 0.0;
+  Toe = corner ? corner->Result(right ? 5 : 6).value_or(0.0) : 0.0;
   TireDiameter = right ? g.Tire_Diameter_Loaded : g.Tire_Diameter_Unload;
   RimWidth = right ? g.Rim_Width_Loaded : g.Rim_Width_Unload;
   // The proposals: each end on the line from the other one through the instant centre.
   double slope1 = 0.0, slope2 = 0.0;
   AlignedS = P.S, AlignedT = P.T;
+  if (!ICFound) {
+    AlignedS = AlignedT = IC;
+    Changed = false;
+    return;
+  }
   GeoMath::LineIntersectPlane(P.T.Y, P.T.X, P.T.Z, IC.Y, IC.X, IC.Z, P.S.Y, false, "", AlignedS.X, AlignedS.Z, slope1,
                               slope2);
   GeoMath::LineIntersectPlane(P.S.Y, P.S.X, P.S.Z, IC.Y, IC.X, IC.Z, P.T.Y, false, "", AlignedT.X, AlignedT.Z, slope1,
@@ -83,6 +99,11 @@ void tTieRodAnalysis::SetPoint(bool outer, double t3Dpoint::*coordinate, double 
 }
 
 bool tTieRodAnalysis::Align(bool outer) {
+  // Nothing is aimed at a centre the solver did not find.
+  if (!ICFound || (AimOption == kAimAxis && !SVFound)) {
+    platform::ShowMessage(!ICFound ? kNoInstantCentre : kNoInstantAxis);
+    return false;
+  }
   t3Dpoint& moved = outer ? P.S : P.T;
   const t3Dpoint& other = outer ? P.T : P.S;
   // The height on the front-view line from the other end through a point, at the moved
@@ -132,6 +153,7 @@ bool tTieRodAnalysis::SetLength(bool outer, double length) {
 }
 
 std::vector<std::string> tTieRodAnalysis::DaxReport() const {
+  if (!ICFound || !SVFound) return {"GeoTierodUnit Dax Analysis\n" + std::string(kNoInstantAxis)};
   t3Dpoint foot, Bf, I, J;
   const double lower = GeoMath::PointToLineDistance(IC, SV, P.B, Bf);
   const double upper = GeoMath::PointToLineDistance(IC, SV, P.E, foot);

@@ -9,8 +9,8 @@
 // The working points are always in true coordinates (the left side at negative Y), as
 // the user sees and types them; the record keeps a left point mirrored onto the right,
 // and WriteBack stores that form. A move that cannot be made (S and T together, a
-// degenerate line) is refused with its message and moves nothing, so that no mark or
-// non-number ever reaches the record.
+// degenerate line, a centre the solver did not find) is refused with one message and
+// moves nothing, so that no mark or non-number ever reaches the record.
 
 #include <string>
 #include <vector>
@@ -39,6 +39,9 @@ public:
   tTieRodPoints P;  // the working points
   t3Dpoint IC;      // the front-view instant centre (at the contact point's X)
   t3Dpoint SV;      // the side-view swing-arm centre (at the contact point's Y)
+  // Whether the solver found each centre at the solved position; a centre not found is
+  // the mark -99 in every coordinate, shown N/A, and no aim or proposal is made from it.
+  bool ICFound = false, SVFound = false;
   double Camber = 0.0, Toe = 0.0, TireDiameter = 0.0, RimWidth = 0.0;
   t3Dpoint AlignedS, AlignedT;  // the proposals of the last load
   int AimOption = kAimFrontView;

@@ -44,7 +44,9 @@ void DrawTierodView(const tTieRodAnalysis& a, bool threeView, double multiple, C
     unit.SetRearScales(layout, canvas);
     unit.DrawRearScaleY(true, canvas);
   }
-  unit.FitRearHorizontal({p.Cp.Y - 5.0 / 9.0 * rim, p.Cp.Y + 5.0 / 9.0 * rim, a.IC.Y}, p.Cp.X, 0.0);
+  // A centre the solver did not find is neither brought into view nor drawn.
+  unit.FitRearHorizontal({p.Cp.Y - 5.0 / 9.0 * rim, p.Cp.Y + 5.0 / 9.0 * rim, a.ICFound ? a.IC.Y : p.Cp.Y}, p.Cp.X,
+                         0.0);
   unit.FitRearVertical({0.0, 1.1 * D, -1.1 * D}, p.Cp.X, p.Cp.Y);
   if (threeView) {
     unit.DrawTire3D({p.Cp, right, a.Camber, a.Toe, D, rim, false}, canvas);
@@ -75,6 +77,10 @@ void DrawTierodView(const tTieRodAnalysis& a, bool threeView, double multiple, C
   unit.DrawPoint(canvas, p.T.X, p.T.Y, p.T.Z);
   // The tie rod's line on to the instant centre's lateral place (none for a tie rod that
   // runs fore and aft).
+  if (!a.ICFound) {
+    canvas.pen = {kBlack, 1};
+    return;
+  }
   if (p.S.Y != p.T.Y) {
     const t3Dpoint X2{GeoMath::InterpolateLinear(p.S.Y, p.S.X, p.T.Y, p.T.X, a.IC.Y), a.IC.Y,
                       GeoMath::InterpolateLinear(p.S.Y, p.S.Z, p.T.Y, p.T.Z, a.IC.Y), 0};

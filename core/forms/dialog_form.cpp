@@ -7,9 +7,12 @@
 #include <QScreen>
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/messages.h"
+#include "platform/qt/control_fitting.h"
+#include "platform/qt/label_buddies.h"
 
 namespace {
 
@@ -87,6 +90,16 @@ void TDialogForm::showEvent(QShowEvent* event) {
   placeRestored_ = false;
   if (stateString_) RestoreState();
   FormActivate();
+  // A form opens no smaller than its own guard asks, whatever size it was left at.
+  if (!warningSize_.isEmpty() && !isMaximized() && !TookFittedBounds() &&
+      (width() < warningSize_.width() || height() < warningSize_.height()))
+    resize(size().expandedTo(warningSize_));
+  platform::JoinCaptionsToTheirControls(*this);
+  // The controls take the room their texts need in the font of this machine.
+  platform::FitControls(*this, isMaximized() || TookFittedBounds() ? platform::tFitGrowth::KeepWindowSize
+                                                                  : platform::tFitGrowth::GrowWindow);
+  platform::KeepControlsFitted(*this);
+  FormShown();
 }
 
 void TDialogForm::hideEvent(QHideEvent* event) {
@@ -145,6 +158,7 @@ void TDialogForm::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   if (isVisible()) WarnAboutMinimumSize();
   FormResize();
+  if (isVisible()) platform::FitControls(*this);
 }
 
 void TDialogForm::WarnAboutMinimumSize() {
@@ -168,6 +182,39 @@ void TDialogForm::WarnAboutMinimumSize() {
   inWarning_ = false;
 }
 
+// Several forms may keep their windows in one state string (most analysis forms share
+// one). Beside the State and FormSize of the form closed last, which older programs read,
+// each form keeps its own in an item "<form name>.Bounds=<state>,<left>,<top>,<width>,<height>"
+// and reopens as it was itself left: never at another form's size.
+std::string TDialogForm::OwnBoundsKey() const { return objectName().toStdString() + ".Bounds="; }
+
+bool TDialogForm::TakeOwnBounds() {
+  if (objectName().isEmpty()) return true;  // the string is its own
+  if (parameters_.FindParameter(OwnBoundsKey()) > 0) {
+    // The value is read as FormSize's is, after the state word.
+    const std::string& value = parameters_.LastValue;
+    const std::string::size_type comma = value.find(',');
+    const std::string state = value.substr(0, comma);
+    parameters_.State = state.find("MAX") != std::string::npos ? 2 : state.find("MIN") != std::string::npos ? 1 : 0;
+    tParameterString bounds;
+    bounds.Init("FormSize=" + (comma == std::string::npos ? std::string() : value.substr(comma + 1)));
+    parameters_.HasFormSize = bounds.HasFormSize;
+    parameters_.Left = bounds.Left;
+    parameters_.Top = bounds.Top;
+    parameters_.Width = bounds.Width;
+    parameters_.Height = bounds.Height;
+    return true;
+  }
+  // A string that holds other forms' bounds and none of this one's: the State and
+  // FormSize are another form's.
+  for (const std::string& item : parameters_.Items) {
+    if (const std::string::size_type equals = item.find('=');
+        equals != std::string::npos && std::string_view(item).substr(0, equals).ends_with(".Bounds"))
+      return false;
+  }
+  return true;
+}
+
 void TDialogForm::RestoreState() {
   parameters_.Init(*stateString_);
   fittedBounds_ = false;
@@ -181,6 +228,7 @@ void TDialogForm::RestoreState() {
       return;
     }
   }
+  if (!TakeOwnBounds()) return;
   if (parameters_.State == 2) {
     setWindowState(windowState() | Qt::WindowMaximized);
     return;
@@ -189,7 +237,8 @@ void TDialogForm::RestoreState() {
   // Bounds from the settings file are taken only when they make a usable window on a screen.
   const QSize size(parameters_.Width, parameters_.Height);
   if (size.width() < 50 || size.height() < 50 || size.width() > 16384 || size.height() > 16384) return;
-  resize(size);
+  // Never below the form's own minimum: its guard would ask at every opening.
+  resize(size.expandedTo(warningSize_));
   const QPoint position(parameters_.Left, parameters_.Top);
   const QScreen* screen = QGuiApplication::screenAt(position + QPoint(20, 20));
   if (screen) {
@@ -208,6 +257,16 @@ void TDialogForm::StoreState() {
     parameters_.Top = y();
     parameters_.Width = width();
     parameters_.Height = height();
+  }
+  if (!objectName().isEmpty()) {
+    static constexpr const char* kStates[] = {"NORMAL", "MIN", "MAX"};
+    const std::string own = OwnBoundsKey() + kStates[parameters_.State] + "," + std::to_string(parameters_.Left) + "," +
+                            std::to_string(parameters_.Top) + "," + std::to_string(parameters_.Width) + "," +
+                            std::to_string(parameters_.Height);
+    if (const int n = parameters_.FindParameter(OwnBoundsKey()); n > 0)
+      parameters_.Items[static_cast<std::size_t>(n - 1)] = own;
+    else
+      parameters_.Items.push_back(own);
   }
   parameters_.Done(*stateString_);
 }

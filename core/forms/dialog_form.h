@@ -16,6 +16,10 @@
 
 #include "core/parameter_string.h"
 
+// The hint of a menu item or button that stands in its place without an action: it is
+// shown disabled and says so.
+inline constexpr const char* kNoActionHint = "This entry has no action in this window.";
+
 class TDialogForm : public QDialog {
   Q_OBJECT
 public:
@@ -36,9 +40,15 @@ public:
   using FitBoundsSource = std::function<std::optional<QRect>()>;
   static FitBoundsSource InstallFitBoundsSource(FitBoundsSource source);
 
+  // The smallest size the form's size guard accepts (empty: the form has no guard).
+  QSize MinimumSizeGuard() const { return warningSize_; }
+
 protected:
   // The form is being shown: fill the controls from the public fields.
   virtual void FormActivate() {}
+  // The form is on show at its size, its controls given the room their texts need: what
+  // depends on the final bounds of a control (a picture taken of a paint box) is made here.
+  virtual void FormShown() {}
   // The form is being hidden (closed by any means).
   virtual void FormDeactivate() {}
   // The user closes a form that has no Cancel button by its close box; false keeps it open.
@@ -84,6 +94,10 @@ protected:
 private:
   void RestoreState();
   void StoreState();
+  std::string OwnBoundsKey() const;
+  // Reads this form's own bounds when the string keeps them; false when the string's
+  // State and FormSize are another form's and the form keeps its design size.
+  bool TakeOwnBounds();
   void WarnAboutMinimumSize();
 
   std::string* stateString_ = nullptr;

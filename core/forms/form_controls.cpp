@@ -34,7 +34,7 @@ QWidget* NewPanel(QWidget* parent, const char* name, const QRect& bounds) {
 }
 
 QPlainTextEdit* NewReportMemo(QWidget* parent) {
-  auto* memo = new QPlainTextEdit("Memo1", parent);
+  auto* memo = new QPlainTextEdit(parent);
   memo->setObjectName("Memo1");
   memo->setReadOnly(true);
   // A line wider than the memo wraps at its edge: the whole report reads without scrolling

@@ -21,5 +21,5 @@ TNumberEdit* NewEdit(QWidget* parent, const char* name, const QRect& bounds);
 TRadioGroup* NewGroup(QWidget* parent, const char* name, const QString& caption, const QStringList& items,
                       const QRect& bounds, int columns = 1);
 QWidget* NewPanel(QWidget* parent, const char* name, const QRect& bounds);
-// "Memo1": a report's lines, read-only, wrapped at the memo's width, in the font of one pitch.
+// A report's memo ("Memo1"), empty until a report is written: its lines, read-only, wrapped at the memo's width, in the font of one pitch.
 QPlainTextEdit* NewReportMemo(QWidget* parent);

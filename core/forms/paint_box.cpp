@@ -20,8 +20,10 @@ const QImage& TPaintBox::PaintPicture() {
   }
   buffer_.fill(palette().color(backgroundRole()));
   stale_ = false;
-  if (!OnPaint) return buffer_;
+  if (!OnPaint && Backdrop.isNull()) return buffer_;
   QPainter painter(&buffer_);
+  if (!Backdrop.isNull()) painter.drawImage(QPoint(0, 0), Backdrop);
+  if (!OnPaint) return buffer_;
   platform::PainterCanvas canvas(painter, width(), height(), &buffer_);
   canvas.font = CanvasFont;
   canvas.pen = CanvasPen;

@@ -19,6 +19,8 @@ public:
 
   // Draws the box; called on every paint with a canvas the size of the box.
   std::function<void(platform::Canvas&)> OnPaint;
+  // A picture each paint starts from in place of the plain background; none while null.
+  QImage Backdrop;
   // The font and pen the canvas starts each paint with.
   platform::Font CanvasFont;
   platform::Pen CanvasPen;

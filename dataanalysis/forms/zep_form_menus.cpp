@@ -225,7 +225,7 @@ void TMultiZep::ConnectViewCommands() {
   ConnectCommand("ViewGraphPoints", [] { GraphByAxis(GraphByPoints); });
   ConnectCommand("ViewGraphTime", [] { GraphByAxis(GraphByTime); });
   ConnectCommand("View00", [] { GraphByAxis(0); });
-  for (int n = 1; n <= 9; ++n) ConnectCommand("View0" + N(n), [n] { GraphByVariable(n); });
+  for (int n = 1; n <= 9; ++n) ConnectCommand("View0" + N(n), [n] { GraphByVariable(FeatureFileChannel(n)); });
   ConnectCommand("ViewFeature", [] { GraphByVariable(AnalysisState.Variables.FeatureVar); });
   ConnectCommand("ViewLeastSquaresFit", [] { ViewLeastSquaresFitClick(); });
 }

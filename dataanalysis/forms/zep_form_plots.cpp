@@ -43,7 +43,7 @@
 namespace {
 
 constexpr const char* kInertProperty = "zaririzInertReason";
-constexpr const char* kNoAction = "This entry has no action in this window.";
+constexpr const char* kNoAction = kNoActionHint;
 
 std::string N(int n) { return std::to_string(n); }
 

@@ -207,9 +207,12 @@ tFrameSolve SolveFrameRotation(tCoordsState& state, int code) {
   return out;
 }
 
-void ComputeCoords(tCoordsState& state) {
+namespace {
+
+// The part "Coords": the slots and the extra points placed in the frame, with the lines
+// the picture joins them by.
+void BuildCoordsPart(t3Dpart& part, const tCoordsState& state) {
   const int extras = static_cast<int>(state.Extras.size());
-  t3Dpart part;
   part.Init("Coords", 25, kFirstExtraPoint + extras - 1 < 7 ? 7 : kFirstExtraPoint + extras - 1);
   const auto& s = state.Slots;
   part.Define3LocalPoint(0, s[0].Global, 2);
@@ -221,8 +224,32 @@ void ComputeCoords(tCoordsState& state) {
     part.Define3LocalPoint(kSlotPoint[static_cast<std::size_t>(k)], s[static_cast<std::size_t>(k)].Global, 10);
   for (int i = 0; i < extras; ++i)
     part.Define3LocalPoint(kFirstExtraPoint + i, state.Extras[static_cast<std::size_t>(i)].Point, 10 + i);
+  if (state.TruckLines) {
+    for (const auto& line : PickupTruckLines())
+      if (line[0] - kFirstExtraPoint < extras && line[1] - kFirstExtraPoint < extras) part.DefineLine(line[0], line[1]);
+  } else {
+    // Slot 1's line ends are local point 1 and slot 2's point 3, as the file numbers them.
+    const auto end = [](int k) { return k == 0 ? 1 : k == 1 ? 3 : kSlotPoint[static_cast<std::size_t>(k)]; };
+    for (int i = 0; i < state.PointCount; ++i)
+      for (int j = i + 1; j < state.PointCount; ++j) part.DefineLine(end(i), end(j));
+  }
   if (state.RotateAboutPoint1) part.SetRotationPoint(1);
   part.MovePart(FramePlacement(state.Move, state.Angles));
+}
+
+}  // namespace
+
+void ViewCoordsPart(const tCoordsState& state) {
+  t3Dpart part;
+  BuildCoordsPart(part, state);
+  part.View3dParts();
+}
+
+void ComputeCoords(tCoordsState& state) {
+  const int extras = static_cast<int>(state.Extras.size());
+  t3Dpart part;
+  BuildCoordsPart(part, state);
+  const auto& s = state.Slots;
 
   auto signed3 = [&](const t3Dpoint& p) {
     return RealToText10(p.X * state.AxisSign[0]) + RealToText10(p.Y * state.AxisSign[1]) +

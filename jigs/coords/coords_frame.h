@@ -76,6 +76,8 @@ tFrameSolve SolveFrameRotation(tCoordsState& state, int code);
 // writes the listing: the frame, then every listed slot and extra point with the axis
 // signs applied.
 void ComputeCoords(tCoordsState& state);
+// The part "Coords" placed in the frame, with its lines, in the quick 3-D view.
+void ViewCoordsPart(const tCoordsState& state);
 
 // An origin and three car points, turned about the origin into the local frame.
 std::array<t3Dpoint, 4> PlaceCarPoints(const tCoordsState& state, const std::array<t3Dpoint, 4>& points);

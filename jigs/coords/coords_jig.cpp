@@ -7,6 +7,7 @@
 #include "jigs/jig_aarm.h"
 #include "jigs/jig_part.h"
 #include "jigs/jig_part_checks.h"
+#include "jigs/jig_plots.h"
 #include "platform/messages.h"
 
 namespace {
@@ -48,17 +49,32 @@ std::vector<std::array<int, 2>> JigFixedEdits(int targetSlot, int major, int min
   return fixed;
 }
 
-tCoordsJigResult DoJig(tCoordsState& state, const tCoordsJigSettings& settings, bool alwaysReport) {
+tJigAarmData& tCoordsJig::Renew(bool metric) {
+  Release();
+  Init(jig_, "A-arm Jig", metric, false);
+  built_ = true;
+  return jig_;
+}
+
+void tCoordsJig::Release() {
+  if (built_) Done(jig_);
+  built_ = false;
+}
+
+void tCoordsJig::SetTrace(bool on) {
+  if (built_) ::SetTrace(jig_, on);
+}
+
+tCoordsJigResult DoJig(tCoordsState& state, const tCoordsJigSettings& settings, tCoordsJig& kept) {
   tCoordsJigResult out;
-  tJigAarmData jig;
-  Init(jig, "A-arm Jig", state.Metric, false);
+  tJigAarmData& jig = kept.Renew(state.Metric);
   SetTrace(jig, settings.Trace);
   const auto& s = state.Slots;
   const int target = std::clamp(settings.TargetSlot, 2, 5);
   out.Placed = SetAarmPoints(jig, {s[0].Global, s[static_cast<std::size_t>(target)].Global, s[1].Global},
                              {settings.Major, settings.Minor}, settings.Option, tInitial::Set);
   if (!out.Placed) {
-    Done(jig);
+    kept.Release();
     return out;
   }
   std::array<t3Dpoint, 6> aux;
@@ -75,24 +91,32 @@ tCoordsJigResult DoJig(tCoordsState& state, const tCoordsJigSettings& settings, 
   for (int k = 0; k < kCoordsSlots; ++k)
     state.Slots[static_cast<std::size_t>(k)].Jig = FromGeo(AarmJigPoint(jig, AuxPoint(k + 1)));
   out.FixedJigEdits = JigFixedEdits(target, out.Major, out.Minor);
+  out.Verified = VerifyCoordsJig(state, settings, kept, false);
+  return out;
+}
 
+bool VerifyCoordsJig(const tCoordsState& state, const tCoordsJigSettings& settings, const tCoordsJig& jig,
+                     bool always) {
+  if (!jig.Built()) return false;
+  const auto& s = state.Slots;
   std::array<t3Dpoint, kCoordsSlots> globals;
   for (std::size_t k = 0; k < kCoordsSlots; ++k) globals[k] = s[k].Global;
-  platform::GatheredMessages said;
-  {
-    platform::ScopedMessageRoute route(said);
-    out.Verified = VerifyOnJig(jig.Part, globals);
-    if (alwaysReport || !out.Verified) {
-      std::string text = std::string("Static  DoVerifyJig") + kBreak + AxesLine({settings.Major, settings.Minor});
-      for (std::size_t k = 0; k < kCoordsSlots; ++k)
-        text += kBreak + ("DoJig" + std::to_string(k + 1)) + VectorToText10(s[k].Jig);
-      text += kBreak + std::string("Verify ") + (out.Verified ? "True" : "False");
-      platform::ShowMessage(text);
-    }
-  }
-  said.ShowGathered();
-  Done(jig);
-  return out;
+  bool verified = false;
+  platform::InOneBox([&] {
+    verified = VerifyOnJig(jig.Jig().Part, globals);
+    if (!always && verified) return;
+    std::string text = std::string("Static  DoVerifyJig") + kBreak + AxesLine({settings.Major, settings.Minor});
+    for (std::size_t k = 0; k < kCoordsSlots; ++k)
+      text += kBreak + ("DoJig" + std::to_string(k + 1)) + VectorToText10(s[k].Jig);
+    text += kBreak + std::string("Verify ") + (verified ? "True" : "False");
+    platform::ShowMessage(text);
+  });
+  return verified;
+}
+
+void DrawCoordsJig(const tCoordsJig& jig, int width, int height, platform::Canvas& canvas) {
+  if (!jig.Built()) return;
+  DrawJigBasePlot(jig.Jig(), "Coords", {.ScalePercent = 100.0}, width, height, canvas);
 }
 
 std::string VerifySlotReport(const tCoordsState& state, int slot) {

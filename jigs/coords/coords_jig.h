@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "jigs/coords/coords_frame.h"
+#include "jigs/jig_aarm.h"
+#include "platform/canvas.h"
 
 // The jig's settings: the target slot (2 to 5, slots 3 to 6), the major and minor axes
 // (1 X, 2 Y, 3 Z; 0 lets the jig choose) and the X-offset option.
@@ -25,9 +27,39 @@ struct tCoordsJigResult {
   std::vector<std::array<int, 2>> FixedJigEdits;  // (slot, axis) the construction fixes
 };
 
-// Places the slots on the jig, takes each slot's jig point from it and checks it; the
-// check is said only when it fails, or always with `alwaysReport`.
-tCoordsJigResult DoJig(tCoordsState& state, const tCoordsJigSettings& settings, bool alwaysReport = false);
+// The A-arm jig the slots were last placed on: kept until the next placement or until the
+// dialog lets it go, so that its picture and its checks read the jig as it was made.
+class tCoordsJig {
+public:
+  tCoordsJig() = default;
+  ~tCoordsJig() { Release(); }
+  tCoordsJig(const tCoordsJig&) = delete;
+  tCoordsJig& operator=(const tCoordsJig&) = delete;
+
+  bool Built() const { return built_; }
+  const tJigAarmData& Jig() const { return jig_; }
+  tJigAarmData& Jig() { return jig_; }
+  // Makes an empty jig in place of the one kept.
+  tJigAarmData& Renew(bool metric);
+  void Release();
+  // The trace switch of the jig kept, when there is one.
+  void SetTrace(bool on);
+
+private:
+  tJigAarmData jig_;
+  bool built_ = false;
+};
+
+// Places the slots on a new jig (the one kept before is let go), takes each slot's jig
+// point from it and checks it; the check is said only when it fails. A failed placement
+// keeps no jig.
+tCoordsJigResult DoJig(tCoordsState& state, const tCoordsJigSettings& settings, tCoordsJig& jig);
+// The slots taken onto the kept jig and brought back, each checked; said when a check
+// fails, or always with `always`. False, saying nothing, without a jig.
+bool VerifyCoordsJig(const tCoordsState& state, const tCoordsJigSettings& settings, const tCoordsJig& jig,
+                     bool always);
+// The kept jig's base plot, titled "Coords", at its full size; nothing without a jig.
+void DrawCoordsJig(const tCoordsJig& jig, int width, int height, platform::Canvas& canvas);
 
 // The jig edits a construction fixes: slot 1's three, slot 2's two off the major axis,
 // and the target's minor axis.

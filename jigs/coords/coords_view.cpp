@@ -5,7 +5,9 @@
 #include <functional>
 #include <string>
 
+#include "core/formatting.h"
 #include "geometry/geo_point.h"
+#include "platform/messages.h"
 
 namespace {
 
@@ -45,21 +47,23 @@ void Line(platform::Canvas& canvas, CanvasPoint a, CanvasPoint b) {
 
 // Three vectors (pixels, y down) drawn from a centre with their names, scaled so that the
 // longest reaches 50 pixels less a text height; none is scaled when the longest is at most
-// `shortest`.
-void DrawVectorGlyph(platform::Canvas& canvas, CanvasPoint centre, const std::array<std::array<double, 2>, 3>& vectors,
-                     double shortest) {
+// `shortest`. Gives where each ended.
+std::array<CanvasPoint, 3> DrawVectorGlyph(platform::Canvas& canvas, CanvasPoint centre,
+                                           const std::array<std::array<double, 2>, 3>& vectors, double shortest) {
   const int textHeight = canvas.TextHeight("X");
   double longest = 0.0;
   for (const auto& v : vectors) longest = std::max(longest, std::hypot(v[0], v[1]));
   const double scale = longest > shortest ? (50.0 - textHeight) / longest : 1.0;
   canvas.pen = {platform::colors::Black, 3};
   static constexpr const char* kNames[3] = {"X", "Y", "Z"};
+  std::array<CanvasPoint, 3> ends{};
   for (std::size_t k = 0; k < 3; ++k) {
-    const CanvasPoint end{centre.x + static_cast<int>(std::lround(scale * vectors[k][0])),
-                          centre.y + static_cast<int>(std::lround(scale * vectors[k][1]))};
-    Line(canvas, centre, end);
-    canvas.TextOut(end.x - textHeight / 2, end.y - textHeight / 2, kNames[k]);
+    ends[k] = {centre.x + static_cast<int>(std::lround(scale * vectors[k][0])),
+               centre.y + static_cast<int>(std::lround(scale * vectors[k][1]))};
+    Line(canvas, centre, ends[k]);
+    canvas.TextOut(ends[k].x - textHeight / 2, ends[k].y - textHeight / 2, kNames[k]);
   }
+  return ends;
 }
 
 // The three local axes drawn from the centre of a 100-pixel box in the lower left corner.
@@ -72,13 +76,21 @@ void DrawAxisGlyph(platform::Canvas& canvas, const std::array<CanvasPoint, 4>& a
 
 // How the solid model's view shows each car axis across and up the screen, in a 100-pixel
 // box in the lower right corner.
-void DrawDerivativeGlyph(platform::Canvas& canvas, const std::array<double, 9>& m) {
+void DrawDerivativeGlyph(platform::Canvas& canvas, const std::array<double, 9>& m,
+                         tCoordsPicture::tDerivativeGlyph& glyph) {
+  constexpr double kShortest = 0.1;
   const int w = canvas.Width(), h = canvas.Height();
   canvas.font.color = platform::colors::Black;
   canvas.TextOut(w - 100 + 2, h - 100 + 2, "Derivatives");
   std::array<std::array<double, 2>, 3> vectors{};
-  for (std::size_t c = 0; c < 3; ++c) vectors[c] = {m[3 * c + 1], -m[3 * c + 2]};
-  DrawVectorGlyph(canvas, {w - 50, h - 50}, vectors, 0.1);
+  for (std::size_t c = 0; c < 3; ++c) {
+    vectors[c] = {m[3 * c + 1], -m[3 * c + 2]};
+    glyph.Spans[c] = std::hypot(vectors[c][0], vectors[c][1]);
+  }
+  glyph.Drawn = true;
+  glyph.Unscaled = *std::max_element(glyph.Spans.begin(), glyph.Spans.end()) <= kShortest;
+  glyph.Centre = {w - 50, h - 50};
+  glyph.Ends = DrawVectorGlyph(canvas, glyph.Centre, vectors, kShortest);
 }
 
 // The solid model's origin and its P, H and V in red, as long as the car's axis markers.
@@ -171,7 +183,17 @@ tCoordsPicture DrawCoordsView(platform::Canvas& canvas, const tCoordsState& stat
   if (solidModel) {
     DrawSolidModelMarks(
         canvas, state, *solidModel, [&](const t3Dpoint& p) { return projection.Pixel(p); }, picture.SolidModelPixels);
-    DrawDerivativeGlyph(canvas, solidModel->ViewCoefficients);
+    DrawDerivativeGlyph(canvas, solidModel->ViewCoefficients, picture.Derivatives);
   }
   return picture;
+}
+
+std::string DerivativeGlyphNote(const tCoordsPicture& picture) {
+  const auto& g = picture.Derivatives;
+  if (!g.Drawn || !g.Unscaled) return {};
+  const auto pixel = [](CanvasPoint p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
+  return platform::Lines({"BoxSize is 100", "Orig " + pixel(g.Centre), "X-ax " + pixel(g.Ends[0]),
+                          "Y-ax " + pixel(g.Ends[1]), "Z-ax " + pixel(g.Ends[2]), "SpanX = " + RealToText15(g.Spans[0]),
+                          "SpanY = " + RealToText15(g.Spans[1]), "SpanZ = " + RealToText15(g.Spans[2]),
+                          "Span is " + RealToText15(*std::max_element(g.Spans.begin(), g.Spans.end()))});
 }

@@ -4,6 +4,7 @@
 // a glyph in the lower left corner showing where the local axes point on the screen.
 
 #include <array>
+#include <string>
 
 #include "body/view_projection.h"
 #include "jigs/coords/coords_frame.h"
@@ -16,6 +17,14 @@ struct tCoordsPicture {
   std::array<platform::CanvasPoint, 4> AxisPixels{};  // the car's origin and axis ends
   std::array<platform::CanvasPoint, kCoordsSlots> SlotPixels{};
   std::array<platform::CanvasPoint, 4> SolidModelPixels{};  // its origin, P, H and V
+  // The derivative glyph of the solid model's view: its centre, where each car axis's
+  // vector ended, their lengths, and whether all were too short to be scaled up.
+  struct tDerivativeGlyph {
+    bool Drawn = false, Unscaled = false;
+    platform::CanvasPoint Centre{};
+    std::array<platform::CanvasPoint, 3> Ends{};
+    std::array<double, 3> Spans{};
+  } Derivatives;
 };
 
 // What the solid model beside the frame adds to its picture: where the car directions it
@@ -30,3 +39,9 @@ struct tSolidModelMarks {
 // with the solid model's marks when given.
 tCoordsPicture DrawCoordsView(platform::Canvas& canvas, const tCoordsState& state, const tViewAngles& view,
                               const tSolidModelMarks* solidModel = nullptr);
+
+// When the solid model's view shows every car axis 0.1 or shorter across and up the
+// screen, the derivative glyph draws them as they are: what it drew, for the user to
+// judge ("BoxSize is 100", its centre, the axis ends, each span and the largest). Empty
+// otherwise.
+std::string DerivativeGlyphNote(const tCoordsPicture& picture);

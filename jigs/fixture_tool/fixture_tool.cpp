@@ -578,6 +578,66 @@ void tFixtureTool::VerifySolution(const std::string& source, bool report) {
 
 // ---------------------------------------------------------------- Compute
 
+namespace {
+
+// The left side's values that Compute writes for both sides from the right side's
+// solution, beside their right twins, and the upright points it writes.
+struct tMirroredValue {
+  const char* name;
+  double TSuspensionGeometryRecord::*left;
+  double TSuspensionGeometryRecord::*right;
+};
+constexpr tMirroredValue kMirroredValues[] = {
+    {"Tire diameter", &TSuspensionGeometryRecord::Tire_Diameter_Unload,
+     &TSuspensionGeometryRecord::Tire_Diameter_Loaded},
+    {"Rim width    ", &TSuspensionGeometryRecord::Rim_Width_Unload, &TSuspensionGeometryRecord::Rim_Width_Loaded},
+    {"Track        ", &TSuspensionGeometryRecord::Track_Unload, &TSuspensionGeometryRecord::Track_Loaded},
+    {"Wheel offset ", &TSuspensionGeometryRecord::Wheel_Offset_Unload, &TSuspensionGeometryRecord::Wheel_Offset_Loaded},
+    {"Wheel spacer ", &TSuspensionGeometryRecord::Wheel_Spacer_Unload, &TSuspensionGeometryRecord::Wheel_Spacer_Loaded},
+    {"Camber       ", &TSuspensionGeometryRecord::Camber_Setting_Unload,
+     &TSuspensionGeometryRecord::Camber_Setting_Loaded},
+    {"Toe steer    ", &TSuspensionGeometryRecord::Toe_Setting_Unload, &TSuspensionGeometryRecord::Toe_Setting_Loaded},
+};
+constexpr struct {
+  int point;
+  const char* name;
+} kMirroredPoints[] = {{2, "lower ball joint"}, {5, "upper ball joint"}, {8, "steering tie-rod"}};
+// Values and coordinates closer than this are the same.
+constexpr double kSameValue = 5e-4;
+
+double PointDistance(const tGeoPoint& a, const tGeoPoint& b) {
+  return std::sqrt((a.X - b.X) * (a.X - b.X) + (a.Y - b.Y) * (a.Y - b.Y) + (a.Z - b.Z) * (a.Z - b.Z));
+}
+
+// True when the car's left side is already the mirror of its right in what Both writes.
+bool LeftMirrorsRight(const TSuspensionGeometryRecord& g) {
+  for (const auto& v : kMirroredValues)
+    if (std::fabs(g.*v.left - g.*v.right) > kSameValue) return false;
+  for (const auto& p : kMirroredPoints) {
+    const auto at = [&g](int n) { return g.Points[static_cast<std::size_t>(n)]; };
+    if (PointDistance(at(p.point), at(LeftTwin(p.point))) > kSameValue) return false;
+  }
+  return true;
+}
+
+// What writing `after` over `before` changes on the left side, one line a value.
+std::vector<std::string> LeftSideChanges(const TSuspensionGeometryRecord& before,
+                                         const TSuspensionGeometryRecord& after) {
+  std::vector<std::string> lines;
+  for (const auto& v : kMirroredValues)
+    if (std::fabs(after.*v.left - before.*v.left) > kSameValue)
+      lines.push_back(std::string(v.name) + RealToText10(before.*v.left) + " becomes" + RealToText10(after.*v.left));
+  for (const auto& p : kMirroredPoints) {
+    const auto n = static_cast<std::size_t>(LeftTwin(p.point));
+    const double moved = PointDistance(before.Points[n], after.Points[n]);
+    if (moved > kSameValue)
+      lines.push_back("Point " + std::to_string(n) + " " + p.name + " moves" + RealToText10(moved));
+  }
+  return lines;
+}
+
+}  // namespace
+
 bool tFixtureTool::ImplementDynamicPart() {
   if (!WheelUsable || SolveFailed) {
     platform::ShowMessage(WheelUsable ? "The last solution of the upright failed: nothing was written into the car.\r\n"
@@ -590,34 +650,54 @@ bool tFixtureTool::ImplementDynamicPart() {
   const bool writeLeft = SideRequest == 0 || SideRequest == 2;
   const bool writeRight = SideRequest == 0 || SideRequest == 1;
   const double s = SideRequest == 0 ? 1.0 : -1.0;
-  if (writeLeft) {
-    // Checked before anything is written: a left solution must lie outboard positive.
-    const double track = SideRequest == 0 ? 2.0 * ComputedContact.Y : -2.0 * ComputedContact.Y;
-    const double lowY = CurrentSet.B.Y * s, uppY = CurrentSet.E.Y * s, steY = CurrentSet.S.Y * s;
-    if (!(track > 0.0 && lowY > 0.0 && uppY > 0.0 && steY > 0.0)) {
-      platform::ShowMessage("GeoFixture problem with the Left side SideX=" + std::to_string(SideRequest) +
-                            "\r\nTrack_Unload is " + RealToText10(track) + "  ContY is " +
-                            RealToText10(ComputedContact.Y) + "\r\nLower is " + RealToText10(lowY) + "  LowY=" +
-                            RealToText10(CurrentSet.B.Y) + "\r\nUpper is " + RealToText10(uppY) + "  UppY=" +
-                            RealToText10(CurrentSet.E.Y) + "\r\nSteer is " + RealToText10(steY) + "  SteY=" +
-                            RealToText10(CurrentSet.S.Y));
-      return false;
-    }
-    FixtureImplemented[2] = true;
-    g.Tire_Diameter_Unload = TireDiameter;
-    g.Rim_Width_Unload = RimWidth;
-    g.Track_Unload = track;
-    g.Wheel_Offset_Unload = Offset;
-    g.Wheel_Spacer_Unload = Spacer;
-    g.Camber_Setting_Unload = Parameters.Camber;
-    g.Toe_Setting_Unload = Parameters.ToeSteer;
+  const double leftTrack = SideRequest == 0 ? 2.0 * ComputedContact.Y : -2.0 * ComputedContact.Y;
+  const auto implementLeft = [&](TSuspensionGeometryRecord& record) {
+    record.Tire_Diameter_Unload = TireDiameter;
+    record.Rim_Width_Unload = RimWidth;
+    record.Track_Unload = leftTrack;
+    record.Wheel_Offset_Unload = Offset;
+    record.Wheel_Spacer_Unload = Spacer;
+    record.Camber_Setting_Unload = Parameters.Camber;
+    record.Toe_Setting_Unload = Parameters.ToeSteer;
     const auto left = [&](int n, const t3Dpoint& p) {
-      g.Points[static_cast<std::size_t>(LeftTwin(n))] = {p.X, p.Y * s, p.Z};
+      record.Points[static_cast<std::size_t>(LeftTwin(n))] = {p.X, p.Y * s, p.Z};
     };
     left(2, CurrentSet.B);
     left(5, CurrentSet.E);
     left(8, CurrentSet.S);
-    g.Wheelbase_Offset = newWheelbase;
+    record.Wheelbase_Offset = newWheelbase;
+  };
+  if (writeLeft) {
+    // Checked before anything is written: a left solution must lie outboard positive.
+    const double lowY = CurrentSet.B.Y * s, uppY = CurrentSet.E.Y * s, steY = CurrentSet.S.Y * s;
+    if (!(leftTrack > 0.0 && lowY > 0.0 && uppY > 0.0 && steY > 0.0)) {
+      platform::ShowMessage("GeoFixture problem with the Left side SideX=" + std::to_string(SideRequest) +
+                            "\r\nTrack_Unload is " + RealToText10(leftTrack) + "  ContY is " +
+                            RealToText10(ComputedContact.Y) + "\r\nLower is " + RealToText10(lowY) +
+                            "  LowY=" + RealToText10(CurrentSet.B.Y) + "\r\nUpper is " + RealToText10(uppY) +
+                            "  UppY=" + RealToText10(CurrentSet.E.Y) + "\r\nSteer is " + RealToText10(steY) +
+                            "  SteY=" + RealToText10(CurrentSet.S.Y));
+      return false;
+    }
+  }
+  // Both sides come from the one right-side solution: on a car whose left side is its own
+  // design, that design is replaced, so the user sees what changes and decides first.
+  if (SideRequest == 0 && !LeftMirrorsRight(g)) {
+    TSuspensionGeometryRecord written = g;
+    implementLeft(written);
+    const std::vector<std::string> changes = LeftSideChanges(g, written);
+    if (!changes.empty()) {
+      std::string question =
+          "Fixture Both makes the left side the mirror image of the right side.\r\n"
+          "This car's left side differs from its right side; writing both sides changes the left side:";
+      for (const std::string& line : changes) question += "\r\n" + line;
+      question += "\r\n\r\nWrite the left side as the mirror image of the right side?";
+      if (!platform::AskYesNo(question)) return false;
+    }
+  }
+  if (writeLeft) {
+    FixtureImplemented[2] = true;
+    implementLeft(g);
   }
   if (writeRight) {
     FixtureImplemented[1] = true;

@@ -292,7 +292,8 @@ public:
 
   // ---- Compute ----
   // Writes the solution into Geometry; false (one message, nothing written) when it
-  // cannot be trusted.
+  // cannot be trusted, or when both sides are asked of a car whose left side is not the
+  // mirror of its right and the user keeps the left side as it is.
   bool ImplementDynamicPart();
 
   // ---- the listing on a canvas ----

@@ -12,6 +12,7 @@
 #include "mainwindow/analysis_menu/menu_commands.h"
 #include "mainwindow/analysis_menu/ride_roll_stiffness.h"
 #include "mainwindow/compute/compute_files.h"
+#include "mainwindow/compute/solid_model_ready.h"
 #include "mainwindow/state/main_window_state.h"
 #include "platform/messages.h"
 #include "views/vehicle_dynamics_state.h"
@@ -154,6 +155,9 @@ void AnalysisTorvane(tMainWindowHooks& hooks) {
 // ---- the overlay solves every file again, accepted or not ----
 
 void AnalysisOverlay3D(tMainWindowHooks& hooks) {
+  // The overlay draws the solid model the files' last solution made: one switched on since
+  // is made now, as for the shaded 3-D window.
+  if (St().nGeoFiles >= 1) ReadySolidModels(hooks);
   if (OpenAnalysisRow(*FindAnalysisRow("AnalysisOverlay3D"), hooks) == tOpenResult::Refused) return;
   DudiAllFilesForRecompute();
   GEOkeyboardCompute(hooks);

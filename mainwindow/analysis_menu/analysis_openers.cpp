@@ -1,6 +1,7 @@
 #include "mainwindow/analysis_menu/analysis_openers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -12,8 +13,9 @@
 
 namespace {
 
-// The overall sketch system that draws the parts as solids.
-constexpr int kSketchSolidModel = 3;
+// A rocker's pivot axis runs from point 29 to point 30; nearer than this they are one point.
+constexpr int kRockerPivotOne = 29, kRockerPivotTwo = 30;
+constexpr double kPointsCoincide = 5e-4;
 
 std::map<std::string, tAnalysisDialog, std::less<>>& Installed() {
   static std::map<std::string, tAnalysisDialog, std::less<>> dialogs;
@@ -41,6 +43,12 @@ tAnalysisDialog InstallAnalysisDialog(std::string_view dialogClass, tAnalysisDia
 
 bool AnalysisDialogInstalled(std::string_view dialogClass) { return Installed().contains(dialogClass); }
 
+std::vector<std::string> InstalledAnalysisDialogs() {
+  std::vector<std::string> names;
+  for (const auto& entry : Installed()) names.push_back(entry.first);
+  return names;
+}
+
 bool ShowAnalysisDialog(std::string_view dialogClass, tAnalysisRequest& request) {
   const auto dialog = Installed().find(dialogClass);
   if (dialog == Installed().end()) return false;
@@ -64,14 +72,18 @@ bool AnalysisSuits(tAnalysisCheck check, const TSuspensionGeometryRecord& g) {
     case tAnalysisCheck::DragLink: return g.DragLink_Type;
     case tAnalysisCheck::FiveLinkOrStrut: return g.FiveLink_Type || g.MultiLinkStrut_Type;
     case tAnalysisCheck::TorqueArm: return g.RearAxle_Type && g.TorqueArm_Type;
-    case tAnalysisCheck::SolidSwaybar: return g.RearAxle_Type && g.Want_Swaybar;
-    case tAnalysisCheck::TwistBend: return g.RearAxle_Type && g.BendAxle_Type;
+    case tAnalysisCheck::TwoArms: return !g.RearAxle_Type && !g.FiveLink_Type && !g.MacPherson_Type;
+    case tAnalysisCheck::RockerAxis: {
+      const tGeoPoint &p = g.Points[kRockerPivotOne], &q = g.Points[kRockerPivotTwo];
+      return std::hypot(p.X - q.X, p.Y - q.Y, p.Z - q.Z) > kPointsCoincide;
+    }
     case tAnalysisCheck::SolidSteer: return g.RearAxle_Type && g.SolidAxle_Steer;
     case tAnalysisCheck::Tbar: return g.Want_Swaybar && g.Want_Tbar;
     case tAnalysisCheck::BendingBar: return g.Want_Shock_Pivot && g.Want_Data_Pot && g.Attach_Poten == 4;
     case tAnalysisCheck::Swaybar: return g.Want_Swaybar;
     case tAnalysisCheck::Halfshaft: return g.Want_Halfshaft;
-    case tAnalysisCheck::SolidModel: return DisplayOptions.GeoDisplayOptions.Sketch == kSketchSolidModel;
+    // The file's own solid-model switch, as the shaded 3-D window reads it.
+    case tAnalysisCheck::SolidModel: return g.Prime3D_Wanted;
   }
   return true;
 }

@@ -35,8 +35,8 @@ enum class tAnalysisCheck {
   DragLink,           // drag-link steering
   FiveLinkOrStrut,    // a five-link or a multi-link MacPherson strut
   TorqueArm,          // a solid rear axle with a torque arm
-  SolidSwaybar,       // a solid rear axle with an anti-roll bar
-  TwistBend,          // a bending solid rear axle
+  RockerAxis,         // a rocker turning on a pivot axis (points 29 and 30 apart)
+  TwoArms,            // two A-arms: neither a solid rear axle, a five-link nor a strut
   SolidSteer,         // a solid axle that steers
   Tbar,               // a T-bar anti-roll bar
   BendingBar,         // bell cranks with data pots on their pivots
@@ -125,6 +125,8 @@ const tAnalysisRow* FindAnalysisRow(std::string_view item, std::string_view dial
 // one it replaces.
 tAnalysisDialog InstallAnalysisDialog(std::string_view dialogClass, tAnalysisDialog dialog);
 bool AnalysisDialogInstalled(std::string_view dialogClass);
+// The class names of every installed dialog, in name order.
+std::vector<std::string> InstalledAnalysisDialogs();
 // Shows the installed dialog on a request made ready; false when none is installed.
 bool ShowAnalysisDialog(std::string_view dialogClass, tAnalysisRequest& request);
 

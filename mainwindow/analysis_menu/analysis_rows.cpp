@@ -47,8 +47,11 @@ constexpr tAnalysisRow kRows[] = {
     {"AnalysisRCmovementMenu", "TGeoRCmovementForm", R | F, DOING "Roll Center Movement explanation"},
     {"AnalysisRC_4barTheoryMenu", "TGeoRC_4barTheoryForm", R | F, DOING "Roll Center 4-Bar Theory explanation"},
     // The top level again.
-    {"AnalysisAngles", "TAngleAnalysisForm", U | F, DOING "Angle Analysis", {C::Independent},
-     {"The Angle Analysis only works for Independent Suspensions.", ""}},
+    // The angles are those of two A-arms: the dialog's own sentence for the independent
+    // suspensions that have none.
+    {"AnalysisAngles", "TAngleAnalysisForm", U | F, DOING "Angle Analysis", {C::Independent, C::TwoArms},
+     {"The Angle Analysis only works for Independent Suspensions.",
+      "Angle analysis only works for Double A-arm suspensions."}},
     {"Analysis3dAngles", "TGeoAngle3dForm", U, GEOMETRY_DOING "3-D angle analysis"},
     {"AnalysisSteerLinkMenu", "TGeoSteerLinkForm", R | F, DOING "Steer-Link Analysis", {C::SteerLink},
      {"This is not a Steer-Link type suspension", ""}},
@@ -92,11 +95,18 @@ constexpr tAnalysisRow kRows[] = {
      {"The Torque Arm analysis only works for Torque Arm Solid Rear-axle Suspensions.\nThe forward attachments "
       "slide forward and backward as the axle rotates.\nSee TorqueArmDemo.gem",
       ""}},
-    {"AnalysisJacobsMenu", "TGeoJacobsForm", R | F, DOING "Jacob's Ladder Analysis", {C::SolidRearAxle},
-     {"The Jacob's Ladder analysis only works for Solid Rear-axle Suspensions.", ""}},
-    {"AnalysisSolidSwaybarMenu", "TGeoSolidSwaybarForm", R | F, DOING "Swaybar Analysis", {C::SolidSwaybar},
-     {"The Solid Axle Swaybar analysis only works for Solid Rear-axle Suspensions.", ""}},
-    {"AnalysisTwistBendMenu", "TGeoSolidTwistBendForm", R | F, DOING "Twist and Bend Analysis", {C::TwistBend},
+    // A solid axle without the part an analysis turns is told what it lacks, not that it
+    // is no solid axle.
+    {"AnalysisJacobsMenu", "TGeoJacobsForm", R | F, DOING "Jacob's Ladder Analysis",
+     {C::SolidRearAxle, C::RockerAxis},
+     {"The Jacob's Ladder analysis only works for Solid Rear-axle Suspensions.",
+      "The Jacob's Ladder analysis requires a rocker turning on a pivot axis (points 29 and 30)."}},
+    {"AnalysisSolidSwaybarMenu", "TGeoSolidSwaybarForm", R | F, DOING "Swaybar Analysis",
+     {C::SolidRearAxle, C::Swaybar},
+     {"The Solid Axle Swaybar analysis only works for Solid Rear-axle Suspensions.",
+      "The Solid Axle Swaybar analysis requires a Swaybar."}},
+    // The twist and bend of any four-link axle, bending by design or not.
+    {"AnalysisTwistBendMenu", "TGeoSolidTwistBendForm", R | F, DOING "Twist and Bend Analysis", {C::SolidRearAxle},
      {"The Solid Axle Twist and Bend analysis only works for Solid Rear-axle Suspensions.", ""}},
     {"AnalysisSolidAxleSteerMenu", "TGeoSolidSteerForm", R | F, DOING "Solid-Axle Steering Analysis",
      {C::SolidSteer}, {"The Solid Axle Steering analysis only works for Solid Rear-axle Suspensions which steer.", ""},
@@ -191,10 +201,10 @@ constexpr tAnalysisRow kRows[] = {
     {"AnalysisDatumRollCenter", "TGeoDatumRCForm", R | F, DOING "Datum Roll Center Analysis"},
     {"AnalysisForceComputations", "TGeoForceCompForm", U | F, DOING "Force Computations"},
     // The overlay solves every file again after it closes (its own command).
-    {"AnalysisOverlay3D", "TGeoOverlayForm", U,
-     "You must open a file before rendering a 3-D drawing\nRazOvuva  AnalysisOverlay3Dclick", {C::SolidModel},
+    {"AnalysisOverlay3D", "TGeoOverlayForm", U, "You must open a file before rendering a 3-D drawing",
+     {C::SolidModel},
      {"You can not use the Solid Model rendering without selecting the Solid Model option.\nThis can be done in "
-      "Edit: Sketch\nRazOvuva  AnalysisOverlay3Dclick",
+      "Edit: Sketch",
       ""}},
     {"AnalysisFourBar", "TFourBarForm", R | F, DOING "4-bar linkage Analysis"},
     // The Edit menu's calculators beside the car: silent without a file, nothing handed back.

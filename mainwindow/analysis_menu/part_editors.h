@@ -24,5 +24,3 @@ void ProcessPartUpright(int sides, tMainWindowHooks& hooks);
 // member ("There are no files Open" without a file).
 void EditTwoPointMember(tTwoPointMember member, int sides, tMainWindowHooks& hooks);
 
-// The help topic of Parts > "Coordinate systems".
-inline constexpr int kCoordinateSystemsHelp = 1765;

@@ -81,11 +81,16 @@ void Watts(tMainWindowHooks&) {
   if (CurrentFileReady(kNoFile)) platform::ShowMessage("Edit Parts: Watts");
 }
 
+// The coordinate systems dialog of the Edit menu, which the Parts menu names too: the
+// dialog, not a help topic about it.
+void CoordinateSystems(tMainWindowHooks& hooks) { OpenAnalysisRow(*FindAnalysisRow("EditCoords"), hooks); }
+
 void ShowJig(tMainWindowHooks&) { platform::ShowMessage("Show JIG not available without Vererodevo"); }
 
 using enum tTwoPointMember;
 constexpr const char* kTwoPoints = "TGeoEdit2pointsForm";
 constexpr const char* kUpright = "TGeoEditFixtureForm";
+constexpr const char* kCoordinates = "TGeoCoordsForm";
 constexpr const char* kUprightEditor = "upright, hub, wheel and tire editor";
 
 const tMenuCommand kCommands[] = {
@@ -112,6 +117,7 @@ const tMenuCommand kCommands[] = {
     {"EditPartsRearUpperLinkLeftMenu", TwoPoints<kUpperLinkFront, kUpperLinkRear, 2, kOnRearAxle>, {kTwoPoints}},
     {"EditPartsLateralLinkMenu", LateralLink, {kTwoPoints}},
     {"EditPartsWattsLinkMenu", Watts, {}},
+    {"EditPartsCoords", CoordinateSystems, {kCoordinates}},
     // Old_Parts
     {"EditOldPartsAssembleBothMenu", nullptr, {}},
     {"EditOldPartsAssembleRightMenu", nullptr, {}},

@@ -32,8 +32,8 @@ tAnalysisRow NewFixtureRow() {
   return row;
 }
 
-const tAnalysisRow kFixtureRows[3] = {FixtureRow("BuildFixtureBothMenu", 0), FixtureRow("BuildFixtureRightMenu", 1),
-                                      FixtureRow("BuildFixtureLeftMenu", 2)};
+const tAnalysisRow kFixtureRows[4] = {FixtureRow("BuildFixtureBothMenu", 0), FixtureRow("BuildFixtureRightMenu", 1),
+                                      FixtureRow("BuildFixtureLeftMenu", 2), NewFixtureRow()};
 
 }  // namespace
 
@@ -45,7 +45,8 @@ void OpenFixtureForm(int side, tMainWindowHooks& hooks) {
 }
 
 void OpenNewFixtureForm(tMainWindowHooks& hooks) {
-  static const tAnalysisRow row = NewFixtureRow();
   // The form reads the hub and contact points the wheel values give.
-  OpenAnalysisRow(row, hooks, [](tAnalysisRequest& request) { SetHubPoints(request.Record); });
+  OpenAnalysisRow(kFixtureRows[3], hooks, [](tAnalysisRequest& request) { SetHubPoints(request.Record); });
 }
+
+std::span<const tAnalysisRow> FixtureOpenerRows() { return kFixtureRows; }

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr double kRollLimit = 30.0, kPitchLimit = 15.0;
+constexpr int kEditScreen = 7;
 
 std::string T(double value) { return RealToText10(value); }
 std::string N(int value) { return std::to_string(value); }
@@ -283,9 +284,13 @@ bool GEOprepareCompute(tMainWindowHooks& hooks) {
 
 void GEOsaveCompute() {
   auto& c = MainWindowState.Compute;
-  c.SavedComputeState = {c.CurrentCompute,    c.Ride,     c.Roll,     c.Pitch,
-                         c.Steer,             c.SetupChangesRight,    c.SetupChangesLeft,
-                         c.RearRide,          c.RearRoll, c.RearSetupChangesRight, c.RearSetupChangesLeft};
+  // Editing that starts again on the edit screen (another file, a jig of the part) keeps
+  // what was put aside when editing began: that is the position the edit goes back to.
+  if (!c.SavedComputeState.Held || MainWindowState.CurrentForm != kEditScreen)
+    c.SavedComputeState = {c.CurrentCompute,    c.Ride,     c.Roll,     c.Pitch,
+                           c.Steer,             c.SetupChangesRight,    c.SetupChangesLeft,
+                           c.RearRide,          c.RearRoll, c.RearSetupChangesRight, c.RearSetupChangesLeft,
+                           true};
   c.CurrentCompute = 0;
   c.Ride = c.Roll = c.Pitch = c.Steer = c.RearRide = c.RearRoll = 0.0;
   for (tPartPosition* setup :
@@ -310,6 +315,7 @@ void RestoreKeyboardPosition(tMainWindowHooks& hooks) {
 void GEOrestoreCompute(tMainWindowHooks& hooks) {
   auto& c = MainWindowState.Compute;
   c.CurrentCompute = c.SavedComputeState.Mode;
+  c.SavedComputeState.Held = false;
   RestoreKeyboardPosition(hooks);
   if (c.CurrentCompute == 0)
     platform::ShowMessage(platform::Lines({"GEOrestoreCompute has CurrentCompute=0", "DefaultCompute " + N(c.DefaultCompute),

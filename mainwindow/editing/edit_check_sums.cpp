@@ -319,6 +319,8 @@ bool ChassisChecks(int n) {
       if (g.Truckarm_Type) TruckArmPoints();
       return true;
     case 13: case 113: PairChecks({{1, "I to J=", D, 1, 2}, {2, "Incline", I, 1, 2}}); return true;
+    // The push-rod or pull-rod setup: the rod's length is what the setup sets.
+    case 517: PairChecks({{1, "M to W=", D, 1, 2}, {2, "Incline", I, 1, 2}}); return true;
     case 15:
       PairChecks({{1, "A to B=", D, 1, 2}, {2, "A to C=", D, 1, 3}, {3, "C to B*", D, 3, 4}, {4, "B to B*", D, 2, 4},
                   {5, "D to E=", D, 5, 6}, {6, "D to F=", D, 5, 7}, {7, "F to E*", D, 7, 8}, {8, "E to E*", D, 6, 8}});

@@ -63,6 +63,7 @@ constexpr tEditNumberInfo kEditNumbers[] = {
     {223, "JIG Full Axle", "", "", "Rearaxle", 14},
     {226, "Setup Rearaxle", "", "", "Rearaxle", 18},
     {502, "Setup Steering", "", "", "", 19},
+    {517, "Setup Push-Rod / Pull-Rod", "", "", "Pivot", 19},
 };
 
 // The rows of the chassis and short panels: the right side's list and the left side's
@@ -116,6 +117,8 @@ const std::vector<tRowTable>& RowTables() {
       {17, tEditRowSet::Plain, {{1, 29, 1}, {2, 30, 3}, {3, 31, 6}, {4, 32, 8}, {5, 75, 11}, {6, 76, 13}},
        {{1, 108, 1}, {2, 109, 3}}, {}, {}},
       {18, tEditRowSet::Plain, {{1, 97, 1}}, {}, {}, {}},
+      // The push-rod or pull-rod's two ends, whose setup sets the rod's length.
+      {517, tEditRowSet::Plain, {{1, 31, 1}, {2, 32, 3}}, {{1, 131, 1}, {2, 132, 3}}, {}, {}},
       {19, tEditRowSet::Plain, {{1, 29, 1}, {3, 31, 4}, {4, 32, 6}}, {{1, 129, 1}, {3, 131, 4}, {4, 132, 6}}, {}, {}},
       {21, tEditRowSet::Plain,
        {{1, 1, 1}, {2, 2, 3}, {3, 3, 5}, {4, 73, 7}, {5, 7, 9}, {6, 5, 12}, {7, 300, 15}, {8, 301, 17}, {9, 303, 19}},

@@ -222,7 +222,7 @@ void YesNo(int k, bool on, const char* yes = "1 is True", const char* no = "0 is
 
 bool SetsNothing(int n) {
   return n == 0 || n == 1 || n == 9 || n == 11 || (n >= 13 && n <= 16) || n == 18 || (n >= 21 && n <= 23) ||
-         n == 26 || n == 40 || (n >= 101 && n <= 299) || n == 502;
+         n == 26 || n == 40 || (n >= 101 && n <= 299) || n == 502 || n == 517;
 }
 
 }  // namespace

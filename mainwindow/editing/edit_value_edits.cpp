@@ -234,11 +234,12 @@ void tValueEdit::SetupTieRod() {
     g_.PartPositionRight.Values[at] = v_;
     g_.PartPositionLeft.Values[at] = v_;
   }
-  Accept();
+  // The keyboard's setup put aside takes the change first: the edit's solve starts from it.
   if (axis_ == tAxis::Z) {
     compute.SavedComputeState.SetupChangesRight = compute.SetupChangesRight;
     compute.SavedComputeState.SetupChangesLeft = compute.SetupChangesLeft;
   }
+  Accept();
 }
 
 // The solid model's sizes by code and box (-1: the box takes none); false when the box

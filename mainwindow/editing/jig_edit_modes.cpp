@@ -121,7 +121,8 @@ void Prepare(int n, const std::string& part, bool missing, void (*make)(R&, int)
 
 bool PrepareJigEditMode(int n, tMainWindowHooks& hooks) {
   const bool doubleAA = n >= 201 && n <= 209;
-  const bool prepared = doubleAA || (n >= 211 && n <= 215) || (n >= 221 && n <= 223);
+  // The rear-axle setup reads the rear-axle jig as the rear jig edits do.
+  const bool prepared = doubleAA || (n >= 211 && n <= 215) || (n >= 221 && n <= 223) || n == 226;
   if (!prepared) {
     platform::ShowMessage("RazOvuva  SetEditNumber( " + std::to_string(n) + " ) not defined");
     return false;
@@ -142,7 +143,7 @@ bool PrepareJigEditMode(int n, tMainWindowHooks& hooks) {
     Prepare(n, "Drag-Link and Cross Tie", missing && g.DragLink_Type, CalculateJigDragLinkCrossTie);
   } else if (n == 215) {
     Prepare(n, "Pitman Arm steering", !g.Have_PitmanArm, [](R& record, int) { CalculateJigPitman(record); });
-  } else if ((n == 221 || n == 222) && !g.Have_RearRightJig) {
+  } else if ((n == 221 || n == 222 || n == 226) && !g.Have_RearRightJig) {
     // Loading the rear targets again would overwrite what was typed in the rear panel.
     Prepare(n, "Rearaxle", true, [](R& record, int) { CalculateJigRearaxle(record); });
   } else if (n == 223 && !g.Have_RearAxleJig) {
@@ -188,6 +189,11 @@ void DrawJigPanels(tMainWindowHooks& hooks) {
          std::string(*mode.messageFlag ? mode.messageFlag : mode.flag) + " is False",
          "EditJigMode is " + std::to_string(st.EditJigMode)}));
   hooks.PaintFiles();
+}
+
+bool JigDrawingShown() {
+  tJigOfMode mode;
+  return St().EditJigMode >= 1 && JigOfMode(St().EditNumber, LeftSide(), mode);
 }
 
 void DrawJigPanel(int box, platform::Canvas& canvas, int width, int height) {

@@ -38,6 +38,10 @@ void ColorJigPanels(tMainWindowHooks& hooks);
 void ColorJigNeedPanel();
 // Asks the window to draw the two jig paint boxes again.
 void DrawJigPanels(tMainWindowHooks& hooks);
+// Whether the paint boxes show the edited jig: a jig edit is open on a number that has a
+// jig drawing. The assemble dialogs draw the jigs in their own form, so the car stays in
+// view behind them.
+bool JigDrawingShown();
 // The jig drawing of paint box 1 or 2 for the edit number and side.
 void DrawJigPanel(int box, platform::Canvas& canvas, int width, int height);
 // The edited side changed in a jig edit mode: the new side's jigs are made and drawn.

@@ -324,7 +324,8 @@ void UpdateEditGraph(tMainWindowHooks& hooks) {
   // position, which editing put aside, with the display choices in force. A sweep or a
   // solve-for target is Compute's to run; an edit solves the one position.
   auto& c = MainWindowState.Compute;
-  if (c.CurrentCompute == 0) RestoreKeyboardPosition(hooks);
+  const bool putAside = c.SavedComputeState.Held && MainWindowState.CurrentForm == kEditScreen;
+  if (c.CurrentCompute == 0 || putAside) RestoreKeyboardPosition(hooks);
   c.CurrentCompute = kKeyboardCompute;
   if (GEOprepareCompute(hooks)) GEOcomputeSuspension(kKeyboardCompute, "UpdateEditGraph", hooks);
 }

@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
+#include <array>
 
 #include "core/forms/paint_box.h"
 #include "core/forms/up_down.h"
@@ -41,8 +42,8 @@ const char* const kAxisCaptions[] = {"&X", "&Y", "&Z"};
 
 // The boxes of both panels stand where the designed bounds put them (mainwindow/state/form_controls.cpp);
 // each value's caption stands above its box and its up-down right of it.
-constexpr int kCaptionTop = 2, kBoxTop = 18, kBoxHeight = 21, kBoxWidth = 57, kUpDownWidth = 14;
-constexpr int kPointLabelWidth = 116, kPointBoxWidth = 62, kPointRowTop = 16, kPointRowHeight = 18;
+constexpr int kCaptionTop = 2, kBoxTop = 18, kBoxHeight = 22, kBoxWidth = 60, kUpDownWidth = 14;
+constexpr int kPointLabelWidth = 116, kPointBoxWidth = 62, kPointRowTop = 16, kPointRowHeight = 22;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -102,31 +103,40 @@ void TFixturePanelWidgets::BuildFixturePanel() {
   for (const tBoxControls& c : kBoxes) {
     auto* edit = qobject_cast<QLineEdit*>(form_.ControlWidget(c.edit));
     boxes_[static_cast<std::size_t>(c.box)] = edit;
-    const QRect at = edit->geometry();
-    QLabel* caption = AddLabel(c.label, c.caption, panel, at.x(), kCaptionTop, kBoxWidth + kUpDownWidth);
+    QLabel* caption = AddLabel(c.label, c.caption, panel, 0, kCaptionTop, kBoxWidth + kUpDownWidth);
     caption->setBuddy(edit);
     auto* upDown = new TUpDown(Qt::Vertical, panel);
     Remember(c.upDown, upDown);
-    upDown->setGeometry(at.x() + kBoxWidth, kBoxTop, kUpDownWidth, kBoxHeight);
     const tFixtureBox box = c.box;
     connect(edit, &QLineEdit::textEdited, this,
             [this, box](const QString& text) { Said([&] { FixtureBoxChange(box, text.toStdString(), form_); }); });
     connect(upDown, &TUpDown::Click, this, [this, box](bool up) { Said([&] { FixtureUpDownClick(box, up, form_); }); });
   }
-  const QRect caster = boxes_.back()->geometry();
   redo_ = new QPushButton(panel);
   Remember("FixtureRedoButton", redo_);
-  redo_->setGeometry(caster.x() + kBoxWidth + kUpDownWidth + 6, kBoxTop - 2, 50, kBoxHeight + 4);
   connect(redo_, &QPushButton::clicked, this, [this] { Said([&] { FixtureRedoButtonClick(form_); }); });
+  PlaceBesideBoxes();
+}
+
+void TFixturePanelWidgets::PlaceBesideBoxes() {
+  for (const tBoxControls& c : kBoxes) {
+    const QRect at = boxes_[static_cast<std::size_t>(c.box)]->geometry();
+    Control(c.label)->setGeometry(at.x(), kCaptionTop, kBoxWidth + kUpDownWidth, 14);
+    Control(c.upDown)->setGeometry(at.x() + kBoxWidth, kBoxTop, kUpDownWidth, kBoxHeight);
+  }
+  const QRect caster = boxes_.back()->geometry();
+  redo_->setGeometry(caster.x() + kBoxWidth + kUpDownWidth + 6, kBoxTop - 2, 50, kBoxHeight + 4);
 }
 
 void TFixturePanelWidgets::BuildEditFixturePanel() {
   QWidget* panel = form_.ControlWidget("EditFixturePanel");
   if (auto* group = qobject_cast<QGroupBox*>(panel)) group->setTitle("");
   const int firstBox = 4 + kPointLabelWidth + 2;
+  std::array<QLabel*, 3> axisCaptions{};
   for (int axis = 0; axis < 3; ++axis)
-    AddLabel(std::string("EditFixture") + "XYZ"[axis] + "Label", kAxisCaptions[axis], panel,
-             firstBox + axis * (kPointBoxWidth + 3) + kPointBoxWidth / 2 - 6, 1, 20);
+    axisCaptions[static_cast<std::size_t>(axis)] =
+        AddLabel(std::string("EditFixture") + "XYZ"[axis] + "Label", kAxisCaptions[axis], panel,
+                 firstBox + axis * (kPointBoxWidth + 3) + kPointBoxWidth / 2 - 6, 1, 20);
   for (int row = 1; row <= 3; ++row) {
     const int top = kPointRowTop + (row - 1) * kPointRowHeight;
     QLabel* caption = AddLabel("EditFixtureRow" + std::to_string(row) + "Label", kPointRows[row - 1], panel, 4,
@@ -137,6 +147,8 @@ void TFixturePanelWidgets::BuildEditFixturePanel() {
       box->setGeometry(firstBox + axis * (kPointBoxWidth + 3), top, kPointBoxWidth, kPointRowHeight);
       points_[static_cast<std::size_t>(3 * (row - 1) + axis)] = box;
       if (axis == 0) caption->setBuddy(box);
+      // An axis's key letter goes to its column's first box.
+      if (row == 1) axisCaptions[static_cast<std::size_t>(axis)]->setBuddy(box);
       connect(box, &QLineEdit::textEdited, this, [this, row, axis](const QString& text) {
         Said([&] { EditFixtureEditChange(row, axis, text.toStdString(), form_); });
       });

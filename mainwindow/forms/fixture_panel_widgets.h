@@ -34,6 +34,9 @@ public:
   void DrawFixture(const std::function<void(platform::Canvas&)>& draw);
   // The picture shows over the main paint box only in the fixture screen.
   void ShowPicture(bool fixtureScreen);
+  // Puts each value's caption, up-down and the Redo button beside its box, wherever the
+  // screen's layout put the boxes.
+  void PlaceBesideBoxes();
   // The control of that name (FixtureHalfTrackUpDown, EditFixtureEdit2XEdit, ...), or null.
   QWidget* Control(const std::string& name) const;
   const QImage& Picture() const { return picture_; }

@@ -41,7 +41,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   PaintBox1->OnPaint = [this](platform::Canvas& canvas) {
     if (!MainWindowState.PermitAutoPaint) return;
     // While a jig is edited the box shows the jig, unless the solid model highlights it.
-    if (MainWindowState.EditJigMode >= 1 && !MainWindowState.Display.JigSolidModel)
+    if (JigDrawingShown() && !MainWindowState.Display.JigSolidModel)
       return DrawJigPanel(1, canvas, canvas.Width(), canvas.Height());
     DrawMainPicture(canvas);
     DrawEditedPoint(canvas);

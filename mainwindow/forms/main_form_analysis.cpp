@@ -6,11 +6,9 @@
 #include <QMenu>
 #include <string>
 
-#include "core/forms/dialog_form.h"
 #include "core/forms/paint_box.h"
 #include "geometry/display_options.h"
 #include "mainwindow/analysis_menu/menu_commands.h"
-#include "mainwindow/analysis_menu/part_editors.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/shell/menu_table.h"
 
@@ -33,7 +31,6 @@ void TMainForm::ConnectAnalysisCommands() {
   for (const std::string& item : MenuItemsAnswered())
     if (MenuItemReadiness(item) == tItemReadiness::Ready)
       ConnectCommand(item, [this, item] { RunMenuItem(item, *this); });
-  ConnectCommand("EditPartsCoords", [] { TDialogForm::ShowHelpTopic(kCoordinateSystemsHelp); });
   // One setting, the solver's: the menu's check mark follows it.
   ConnectCommand("UtilityAttachRotateNew", [this] {
     DisplayOptions.SystemAttachRotate = true;
@@ -55,7 +52,10 @@ void TMainForm::ExplainWaitingAnalysisItems() {
       }
       QAction* action = IsSeparator(entry) ? nullptr : Command(entry.Name);
       if (!action || HasCommand(entry.Name)) continue;
-      std::string reason = MenuItemReason(entry.Name, entry.Caption);
+      // An item the menu carries without an action says so.
+      std::string reason = entry.Name == std::string_view("EditPartsJigFullAxle")
+                               ? std::string(kNoActionHint)
+                               : MenuItemReason(entry.Name, entry.Caption);
       // An item of another part of the program that has not joined it yet.
       if (reason.empty()) reason = "Needs the " + PlainCaption(entry.Caption) + " command, not built yet.";
       action->setToolTip(QString::fromStdString(reason));

@@ -9,6 +9,7 @@
 #include "mainwindow/jig_tools/forms/jig_ass_rear_form.h"
 #include "mainwindow/jig_tools/forms/jig_assemble_form.h"
 #include "mainwindow/jig_tools/jig_assemble_commands.h"
+#include "mainwindow/jig_tools/jig_edit_commands.h"
 #include "platform/qt/modal.h"
 
 void TMainForm::ConnectAssembleCommands() {
@@ -22,6 +23,16 @@ void TMainForm::ConnectAssembleCommands() {
                {"EditPartsJigRearLinks", 222},   {"EditPartsSetupUpright", 208}, {"EditPartsSetupLower", 206},
                {"EditPartsSetupUpper", 207}};
   for (const auto& mode : modes) ConnectCommand(mode.item, [this, n = mode.editNumber] { OpenJigEditMode(n, *this); });
+  const struct {
+    const char* item;
+    void (*run)(tMainWindowHooks&);
+  } jigCommands[] = {{"EditPartsJigReset", JigResetDoubleAarmClick},
+                     {"EditPartsJigAbandonBellCrank", JigResetBellCrankClick},
+                     {"EditPartsReJig", ReCreateJigsClick},
+                     {"EditPartsSetupBellCrank", SetupPushRodClick},
+                     {"EditPartsSetupSteering", SetupSteeringClick},
+                     {"EditPartsVuduzIdiraxle", SetupRearaxleClick}};
+  for (const auto& command : jigCommands) ConnectCommand(command.item, [this, run = command.run] { run(*this); });
   ConnectCommand("EditPartsJigAssembleRear", [this] {
     EditPartsJigAssembleRearClick(
         [this](tJigAssembleRequest& request) {

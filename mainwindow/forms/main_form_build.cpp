@@ -1,6 +1,7 @@
 // The Build menu's setup-free commands (truck arms, the comparisons, the fore-aft swap),
-// Edit > "Fixture files ..." and Utility > form size's shares of the screen. The items
-// whose forms are not part of the program yet stay disabled and say why in their hints.
+// Edit > "Fixture files ..." and Utility > form size's shares of the screen. The
+// suspension, steering and drag-link assembly items, which have no action, stay disabled
+// and say so in their hints.
 
 #include <QAction>
 #include <QLabel>
@@ -19,8 +20,6 @@
 #include "platform/qt/modal.h"
 
 namespace {
-
-constexpr const char* kAssemblyReason = "Needs the assembly of the suspension from its jigs, not built yet.";
 
 const char* const kFixtureFilter = "*.FIX Fixture file (*.FIX *.fix)";
 
@@ -131,5 +130,5 @@ void TMainForm::ConnectBuildMenuCommands() {
   for (const char* name : {"BuildSuspensionRightMenu", "BuildSuspensionLeftMenu", "BuildSuspensionBothMenu",
                            "BuildSteeringRightMenu", "BuildSteeringLeftMenu", "BuildSteeringBothMenu",
                            "BuildDragLinkMenu"})
-    explain(name, kAssemblyReason);
+    explain(name, kNoActionHint);
 }

@@ -24,13 +24,14 @@ struct tUnbuiltItem {
   const char* name;
   const char* reason;
 };
-// The Compute menu's items that wait for a part of the program not built yet.
+// The Compute menu's items that wait for a part of the program not built yet, or have no
+// action.
 constexpr tUnbuiltItem kUnbuiltComputeItems[] = {
     {"ComputeSetupBothMenu", "Needs the setup dialogs, not built yet."},
     {"ComputeSetupRight", "Needs the setup dialogs, not built yet."},
     {"ComputeSetupLeft", "Needs the setup dialogs, not built yet."},
     {"ComputeSetupBoth", "Needs the setup dialogs, not built yet."},
-    {"ComputeVehDynMatrixMenu", "Needs the vehicle-dynamics load check, not built yet."},
+    {"ComputeVehDynMatrixMenu", kNoActionHint},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTextCursor>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -82,13 +83,19 @@ void TMainForm::ConnectNotesBoxes() {
       for (const QString& line : memo->toPlainText().split('\n')) lines.push_back(line.toStdString());
       const std::vector<std::string> typed = lines;
       EditMemoChange(lines);
-      // A blank eleventh line is taken away again, and a refused line with it.
+      // A blank eleventh line is taken away again, and a refused line with it. The cursor
+      // goes back to where the user was, before the keys that were given back.
       if (lines != typed) {
-        QStringList kept;
-        for (const std::string& line : lines) kept << QString::fromStdString(line);
+        QStringList keptLines;
+        for (const std::string& line : lines) keptLines << QString::fromStdString(line);
+        const QString kept = keptLines.join('\n');
+        const qsizetype added = memo->toPlainText().size() - kept.size();
+        const qsizetype place = std::clamp<qsizetype>(memo->textCursor().position() - added, 0, kept.size());
         const QSignalBlocker quiet(memo);
-        memo->setPlainText(kept.join('\n'));
-        memo->moveCursor(QTextCursor::End);
+        memo->setPlainText(kept);
+        QTextCursor cursor = memo->textCursor();
+        cursor.setPosition(static_cast<int>(place));
+        memo->setTextCursor(cursor);
       }
     });
   if (auto* description = qobject_cast<QLineEdit*>(ControlWidget("DesignDescripEdit")))

@@ -56,7 +56,7 @@ constexpr tUnbuiltItem kUnbuiltItems[] = {
     {"EditShockForces", "Needs the spring and force editor, not built yet."},
     {"EditPotenForces", "Needs the spring and force editor, not built yet."},
     {"EditThirdForce", "Needs the spring and force editor, not built yet."},
-    {"EditMass", "Needs the corner-weight editor, not built yet."},
+    {"EditMass", kNoActionHint},
 };
 
 // Qt's form of a "pattern description|pattern" filter, both letter cases accepted.

@@ -196,14 +196,16 @@ constexpr tWidgetEntry kWidgets[] = {
     {"DesignDescripLabel", Kind::Label, "", "Description"},
     {"DesignDescripEdit", Kind::Edit, "", ""},
     {"EditPanel", Kind::Panel, "", ""},
-    {"EditKeyboardButton", Kind::Button, "EditPanel", "&Keyboard"},
-    {"EditComputeButton", Kind::Button, "EditPanel", "&Compute"},
-    {"EditPrintButton", Kind::Button, "EditPanel", "&Print"},
-    {"EditDrawButton", Kind::Button, "EditPanel", "&Draw"},
-    {"EditSketchButton", Kind::Button, "EditPanel", "&Sketch"},
-    {"EditHelpButton", Kind::Button, "EditPanel", "&Help"},
-    {"LabelPanel", Kind::Panel, "EditPanel", "Points"},
+    // The editor's command buttons stand in their own panel, which the edit screen's
+    // layout places as a column or, where the editor is low, as a block of two columns.
     {"ButtonPanel", Kind::Panel, "EditPanel", ""},
+    {"EditKeyboardButton", Kind::Button, "ButtonPanel", "&Keyboard"},
+    {"EditComputeButton", Kind::Button, "ButtonPanel", "&Compute"},
+    {"EditPrintButton", Kind::Button, "ButtonPanel", "&Print"},
+    {"EditDrawButton", Kind::Button, "ButtonPanel", "&Draw"},
+    {"EditSketchButton", Kind::Button, "ButtonPanel", "&Sketch"},
+    {"EditHelpButton", Kind::Button, "ButtonPanel", "&Help"},
+    {"LabelPanel", Kind::Panel, "EditPanel", "Points"},
     {"DesignPanel", Kind::Panel, "EditPanel", "Design"},
     {"DesignSliderPanel", Kind::Panel, "DesignPanel", ""},
     {"DesignScaleEdit", Kind::Edit, "DesignSliderPanel", ""},
@@ -379,7 +381,10 @@ void TMainForm::PrepareForm(int mode) {
       if (extraViews || name == std::string("PlanViewPaintBox") || name == std::string("SideViewPaintBox"))
         box->setFont(PaintBox1->font());
   ApplyControls();
-  if (fixturePanel_) fixturePanel_->ShowPicture(mode == kFixtureScreen);
+  if (fixturePanel_) {
+    fixturePanel_->PlaceBesideBoxes();
+    fixturePanel_->ShowPicture(mode == kFixtureScreen);
+  }
   ShowResultsPanels();
   if (QAction* copy = Command("ClipboardCopyBox"))
     copy->setShortcut(controls_.Visible("PaintBox1") ? QKeySequence("Ctrl+C") : QKeySequence());

@@ -56,7 +56,7 @@ void FancyPrint(TMainForm& form, tPrintoutKind kind, tPrintoutOptions options) {
 const std::pair<const char*, const char*> kWaiting[] = {
     {"ClipboardNotemaker", "Needs the note maker of the data analysis, not installed."},
     {"ClipboardNotes", "Needs the graphic notes editor of the data analysis, not installed."},
-    {"FilesFancyPrintSetup", "The setup options of the fancy print are not available yet."},
+    {"FilesFancyPrintSetup", kNoActionHint},
     {"EditUserDefinedOpen", "User-defined editing is not available in this version."},
 };
 

@@ -125,9 +125,9 @@ void TMainForm::PaintBox2Paint(platform::Canvas& canvas) {
   if (st.TraceOn) st.TraceList.push_back("PaintBox2paint  GEOdisplayRearSuspension");
   // The jig panels draw here while a jig is edited; otherwise the rear files do, on the
   // compute screen and beside the edited front.
-  if (st.EditJigMode == 0 && (st.CurrentForm == kComputeScreen || st.CurrentForm == kEditScreen))
-    DrawRearPicture(canvas);
-  if (st.EditJigMode >= 1) DrawJigPanel(2, canvas, canvas.Width(), canvas.Height());
+  const bool jig = JigDrawingShown();
+  if (!jig && (st.CurrentForm == kComputeScreen || st.CurrentForm == kEditScreen)) DrawRearPicture(canvas);
+  if (jig) DrawJigPanel(2, canvas, canvas.Width(), canvas.Height());
 }
 
 void TMainForm::GeoRearVehDynOpenMenuClick() {

@@ -1,6 +1,7 @@
 #include "mainwindow/jig_tools/jig_assemble_commands.h"
 
 #include "geometry/geometry_unit.h"
+#include "mainwindow/editing/current_file.h"
 #include "mainwindow/editing/edit_computations.h"
 #include "mainwindow/editing/edit_panel.h"
 #include "mainwindow/editing/jig_edit_modes.h"
@@ -16,6 +17,9 @@ constexpr int kFrontJigEdit = 204, kRearJigEdit = 222;
 void RunAssembleForm(int editNumber, int side, bool (tGeometryUnit::*abandon)(bool),
                      const tJigAssembleFormRunner& runForm, tMainWindowHooks& hooks) {
   auto& st = MainWindowState;
+  // The assembly is an edit of the current file, which ends by giving back the compute
+  // state put aside: an assembly begun outside the edit screen puts it aside first.
+  if (!st.Compute.SavedComputeState.Held && !EditFeatureFile(hooks)) return;
   SetEditNumber(editNumber, hooks);
   if (st.EditJigMode < 1) {
     platform::ShowMessage("Need to JIG parts");

@@ -6,6 +6,7 @@
 
 #include "core/data_array.h"
 #include "core/formatting.h"
+#include "core/scale_steps.h"
 #include "core/text_routines.h"
 #include "core/trace.h"
 #include "geometry/geometry_record.h"
@@ -50,11 +51,21 @@ std::string VariableName(int file, int element) {
   return results->GetVariableName(element);
 }
 
-// The grid step of a range: the power of ten just below it, from 100,000 down to `finest`.
+// The grid step of a range: the power of ten just below it, from 100,000 down to `finest`
+// (ten of them at most).
 double StepOfRange(double range, double finest) {
-  for (double step = 100000.0; step >= finest * 0.999; step /= 10.0)
+  for (int power = 5; power >= -5; --power) {
+    const double step = std::pow(10.0, power);
+    if (step < finest * 0.999) break;
     if (range > step) return step;
+  }
   return -1.0;
+}
+
+// The whole steps of a value, cut toward zero and held where a grid index stays an integer.
+long long StepIndex(double value, double step) {
+  const double steps = value / step;
+  return std::isnan(steps) ? 0 : static_cast<long long>(std::trunc(std::clamp(steps, -1e9, 1e9)));
 }
 
 void Diagnose(const std::string& text) {
@@ -80,14 +91,17 @@ void DrawGrid(const tScale& s, const TGraphDataRecord& graph, int h, platform::C
   const double range = std::fabs(s.yMax - s.yMin);
   double step = StepOfRange(range, 0.00001);
   if (step <= 0.0) return;
-  long long kMin = static_cast<long long>(std::trunc(s.yMin / step));
-  long long kMax = static_cast<long long>(std::trunc(s.yMax / step)) + 1;
+  long long kMin = StepIndex(s.yMin, step);
+  long long kMax = StepIndex(s.yMax, step) + 1;
   // A range fewer than three steps wide (kMax counts one step past the top) gets a finer grid.
   if (kMax - kMin <= 3) {
     step /= 5.0;
-    kMin = static_cast<long long>(std::trunc(s.yMin / step));
-    kMax = static_cast<long long>(std::trunc(s.yMax / step)) + 1;
+    kMin = StepIndex(s.yMin, step);
+    kMax = StepIndex(s.yMax, step) + 1;
   }
+  // A range of many more steps than the graph has rows (the step stops at 100,000) draws
+  // the lines of its grid limit.
+  kMax = std::min(kMax, kMin + kMaxGridLines);
   if (MainWindowState.Display.SmartScaling)
     DataGraphs.SmartScaleTexts[3] = "Scale1 " + N(kMin) + "  Scale2 " + N(kMax);
   canvas.pen.style = platform::PenStyle::Dot;
@@ -233,10 +247,10 @@ void DrawDataVariable(int kind, int yVariable, TGraphDataRecord& graph, int left
   const double step = StepOfRange(std::fabs(y1 - y0), 0.001);
   if (st.Display.SmartScaling && step > 0.0) {
     DataGraphs.SmartScaleTexts[0] = RealToText10(step) + RealToText10(y1) + RealToText10(y0);
-    const long long upper = static_cast<long long>(std::trunc(y1 / step)) + 1 + (y1 < 0.0 ? 1 : 0);
+    const long long upper = StepIndex(y1, step) + 1 + (y1 < 0.0 ? 1 : 0);
     y1 = static_cast<double>(upper) * step;
     DataGraphs.SmartScaleTexts[1] = RealToText10(y1) + "  " + N(upper);
-    const long long lower = static_cast<long long>(std::trunc(y0 / step)) - (y0 < 0.0 ? 1 : 0);
+    const long long lower = StepIndex(y0, step) - (y0 < 0.0 ? 1 : 0);
     y0 = static_cast<double>(lower) * step;
     DataGraphs.SmartScaleTexts[2] = RealToText10(y0) + "  " + N(lower);
   }

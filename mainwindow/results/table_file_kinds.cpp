@@ -102,7 +102,7 @@ bool TableFileSaveAsAllowedOf(const tTableFileKind& kind) {
 
 bool SaveTableFileAsOf(const tTableFileKind& kind, std::string name, tMainWindowHooks& hooks) {
   if (!TableFileSaveAsAllowedOf(kind) || name.empty()) return false;
-  if (!HasExtension(name)) name += kind.UserTables ? ".tbl" : ".tbq";
+  name = WithDefaultExtension(name, kind.UserTables ? ".tbl" : ".tbq");
   tGeoTable& file = kind.File();
   const std::string oldName = file.GetFileName();
   if (!SaveSaidOnce(file, name, true, Words(kind, "Did NOT save ", " file ") + name)) return false;

@@ -406,11 +406,7 @@ void ProcessMouseClick(tMainWindowHooks& hooks) {
     // The editor keeps its own size rather than the main window's.
     st.FitFormsToMain = false;
     st.DisplaySuspTrace = 7;
-    tNotesEditorRequest notes;
-    notes.NoteMode = 1;
-    notes.NoteDragX1 = st.MouseBoxStartX, notes.NoteDragY1 = st.MouseBoxStartY;
-    notes.NoteDragX2 = st.MouseBoxEndX, notes.NoteDragY2 = st.MouseBoxEndY;
-    if (!ShowNotesEditor(notes)) platform::ShowMessage("The graphic notes editor is not available in this version.");
+    OpenNoteOverDrag(st.MouseBoxStartX, st.MouseBoxStartY, st.MouseBoxEndX, st.MouseBoxEndY);
   }
   if (answer.Action >= 0 && st.nGeoFiles > 0) hooks.DisplaySuspension(true);
 }

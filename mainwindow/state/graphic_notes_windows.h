@@ -32,3 +32,6 @@ bool ShowNoteMaker();
 // A dragged rectangle large enough for a note: both first corners on the drawing and at
 // least 11 pixels each way.
 bool NoteRectangleWanted(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+// The editor opened for a new note over a rectangle dragged on a drawing; without an
+// editor installed, says so. False, with nothing shown, when the rectangle is too small.
+bool OpenNoteOverDrag(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);

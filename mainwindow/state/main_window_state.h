@@ -25,6 +25,8 @@ struct tSavedComputeState {
   tPartPosition SetupChangesRight, SetupChangesLeft;
   double RearRide = 0.0, RearRoll = 0.0;
   tPartPosition RearSetupChangesRight, RearSetupChangesLeft;
+  // Put aside and not yet given back: editing is under way.
+  bool Held = false;
 };
 
 // A side's wheel-travel limits of the travel-limits dialog; off, the ride limit serves.

@@ -289,9 +289,12 @@ void LayoutEditGraphics(tFormControls& c, int W, int H, int e, tMainWindowHooks&
 void LayoutEditSidePanel(tFormControls& c, int e, bool wide) {
   auto& st = MainWindowState;
   auto& d = st.Display;
-  const tBounds label = c.Bounds("LabelPanel");
+  const tBounds label = c.Bounds("LabelPanel"), edit = c.Bounds("EditPanel"), buttons = c.Bounds("ButtonPanel");
   const int x = label.Right() + (wide ? 8 : 4), y = label.Top;
-  const int s = wide ? c.Bounds("ButtonPanel").Left - label.Width - 16 : c.Bounds("EditPanel").Width - label.Width - 8;
+  // Beside the rows, to the editor's right edge or to the command buttons standing there.
+  const int s = (buttons.Left > x ? buttons.Left : edit.Width) - x - 4;
+  // The part buttons' row at the editor's foot: nothing beside the rows reaches into it.
+  const int foot = edit.Height - kPartButtonRow;
   const int n = st.EditNumber;
   HideAll(c, {"AssembleNotesPanel", "AssembleDoubleAAPanel", "JigAcceptPanel", "AssembleRearaxlePanel"});
   if (n >= 200 && n <= 209) {
@@ -321,41 +324,46 @@ void LayoutEditSidePanel(tFormControls& c, int e, bool wide) {
     d.KingpinDisplayShown = false;
   } else {
     d.KingpinDisplayShown = true;
-    // A narrow window's panel is too narrow for a design's line in one row: it takes the
-    // column down to the editor's foot as a wide one does and stacks each caption over
-    // its boxes. The empty button frame would stand under it there, so it steps aside.
-    c.Place("DesignPanel", {x, y, s, e - label.Top - 19});
+    // A panel too narrow for a design's line in one row stacks each caption over its
+    // boxes, down to the foot or to the command buttons' block under it.
+    const int bottom = buttons.Left >= x && buttons.Top > y ? buttons.Top - 4 : foot;
+    c.Place("DesignPanel", {x, y, s, std::min(e - label.Top - 19, bottom - y)});
   }
   c.Show("DesignPanel", d.KingpinDisplayShown);
-  if (!wide && d.KingpinDisplayShown) c.Hide("ButtonPanel");
 }
 
+// The editor's command buttons in their panel. A wide window: in one column under the
+// side buttons where the editor is tall enough, else in a block of two columns at the
+// editor's right edge; Draw and Sketch below edit number 200 only. A narrow one: in the row
+// above the rows, after the side buttons, without the Keyboard button.
 void LayoutEditButtons(tFormControls& c, bool wide) {
   const int n = MainWindowState.EditNumber;
-  if (wide) {
-    const char* column[] = {"EditKeyboardButton", "EditComputeButton", "EditPrintButton",
-                            "EditDrawButton",     "EditSketchButton",  "EditHelpButton"};
-    for (int k = 0; k < 6; ++k) {
-      c.Place(column[k], {0, 32 * k, 75, 25});
-      c.Show(column[k]);
-    }
-    c.Place("ButtonPanel", {c.Bounds("EditPanel").Width - 80, 0, 75, 185});
-    c.Show("EditDrawButton", n < 200);
-    c.Show("EditSketchButton", n < 200);
+  const tBounds edit = c.Bounds("EditPanel");
+  c.Show("EditKeyboardButton", wide);
+  for (const char* name : {"EditComputeButton", "EditPrintButton", "EditHelpButton"}) c.Show(name);
+  for (const char* name : {"EditDrawButton", "EditSketchButton"}) c.Show(name, !wide || n < 200);
+  std::vector<const char*> shown;
+  for (const char* name : {"EditKeyboardButton", "EditComputeButton", "EditPrintButton", "EditDrawButton",
+                           "EditSketchButton", "EditHelpButton"})
+    if (c.Visible(name)) shown.push_back(name);
+  const int count = static_cast<int>(shown.size());
+  const auto place = [&](int columns) {
+    for (int k = 0; k < count; ++k)
+      c.Place(shown[static_cast<std::size_t>(k)], {78 * (k % columns), 28 * (k / columns), 75, 25});
+    return tBounds{0, 0, 78 * std::min(columns, count) - 3, 28 * ((count + columns - 1) / columns) - 3};
+  };
+  tBounds panel;
+  if (!wide) {
+    panel = place(count);
+    panel.Left = 3 * 78;  // after the side buttons
+  } else if (kSideButtonsHeight + 28 * count <= edit.Height - kPartButtonRow) {
+    panel = place(1);
+    panel.Top = kSideButtonsHeight;
   } else {
-    c.Hide("EditKeyboardButton");
-    const struct {
-      const char* name;
-      int left, top;
-    } grid[] = {{"EditComputeButton", 0, 0}, {"EditPrintButton", 83, 0}, {"EditDrawButton", 0, 28},
-                {"EditSketchButton", 83, 28}, {"EditHelpButton", 0, 56}};
-    for (const auto& place : grid) {
-      c.Place(place.name, {place.left, place.top, 75, 25});
-      c.Show(place.name);
-    }
-    const tBounds& label = c.Bounds("LabelPanel");
-    c.Place("ButtonPanel", {label.Right() + 4, label.Top + 188, 158, 81});
+    panel = place(2);
+    panel.Left = edit.Width - panel.Width - 5;
   }
+  c.Place("ButtonPanel", panel);
   c.Show("ButtonPanel");
 }
 
@@ -367,11 +375,23 @@ void LayoutEdit(tFormControls& c, int W, int H, tMainWindowHooks& hooks) {
   HideAll(c, {"EditFixturePanel", "EditFixLBJPanel", "GraphEditPanel", "FixturePanel", "VehDynPanel", "PackageMemo",
               "ListBox1", "LogoPaintBox", "TablePanel", "TableMemo"});
   const int n = st.EditNumber;
-  const int e = n < 100 ? 336 : (n > 200 ? 296 : 168);
-  c.Place("EditPanel", {8, 12, W - 24, e - 8});
-  const bool wide = W >= 1000;
-  LayoutEditButtons(c, wide);
-  LayoutEditSidePanel(c, e, wide);
+  const bool wide = W >= kWideEditWindow;
+  const auto editor = [&](int e) {
+    c.Place("EditPanel", {8, 12, W - 24, e - 8});
+    // The rows' panel: right of the buttons' column in a wide window, under their row in a
+    // narrow one; it ends above the part buttons' row of a low editor.
+    tBounds rows = DesignedBounds("LabelPanel");
+    if (!wide) rows.Left = 0, rows.Top = kEditButtonRow;
+    c.Place("LabelPanel", {rows.Left, rows.Top, rows.Width, std::min(rows.Height, e - 8 - kPartButtonRow - rows.Top)});
+    LayoutEditButtons(c, wide);
+    LayoutEditSidePanel(c, e, wide);
+  };
+  // An editor of a part (100 to 200) holds three rows and the file line under them; a
+  // narrow window's editor holds the buttons' row above them; a design panel narrower
+  // than a design's line stacks each caption over its boxes and takes a line more.
+  int e = (n < 100 ? 336 : (n > 200 ? 296 : 192)) + (wide ? 0 : kEditButtonRow);
+  editor(e);
+  if (n < 100 && c.Bounds("DesignPanel").Width < kDesignLineWidth) editor(e += 24);
   d.DesignNumber = 0;
   d.DesignRefresh = false;
   st.DesignSlider.FirstChange = true;
@@ -425,13 +445,24 @@ void LayoutFixture(tFormControls& c, int W, int H) {
   // Tall enough for the captions above the panel's boxes.
   c.Place("FixturePanel", {8, H - 100, W - 24, 42});
   c.Show("FixturePanel");
-  c.Place("PaintBox1", {8, 83, W - 24, H - 193});
+  // The seven value boxes stand 110 pixels apart after the rotation choice, closer in a
+  // narrow window so that the last, its up-down and Redo stay inside the panel.
+  const char* const values[] = {"FixtureHalfTrackEdit", "FixtureOffsetEdit", "FixtureSpacerEdit", "FixtureCamberEdit",
+                                "FixtureToeEdit",       "FixtureLbjEdit",    "FixtureCasterEdit"};
+  const int first = DesignedBounds(values[0]).Left;
+  const int step = std::clamp((W - 24 - first - 136) / 6, 80, 110);
+  for (int k = 0; k < 7; ++k) {
+    const tBounds box = DesignedBounds(values[k]);
+    c.Place(values[k], {first + step * k, box.Top, box.Width, box.Height});
+  }
+  // The picture starts below the point panels, whose three rows of boxes take 84 pixels.
+  c.Place("PaintBox1", {8, 92, W - 24, H - 202});
   c.Show("PaintBox1");
   c.Place("FixComputeButton", {8, 0, 75, 25});
   c.Show("FixComputeButton");
-  c.Place("EditFixturePanel", {88, 0, 473, 73});
+  c.Place("EditFixturePanel", {88, 0, 473, 84});
   c.Show("EditFixturePanel");
-  c.Place("EditFixLBJPanel", {576, 0, 361, 73});
+  c.Place("EditFixLBJPanel", {576, 0, 361, 84});
   c.Show("EditFixLBJPanel", MainWindowState.FixtureMethod == 1);
 }
 

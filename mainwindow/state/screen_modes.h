@@ -8,6 +8,19 @@
 #include "mainwindow/state/form_controls.h"
 #include "mainwindow/state/main_window_hooks.h"
 
+// The edit screen's editor keeps a row of part buttons at its foot, this many pixels
+// high with the margin under it.
+inline constexpr int kPartButtonRow = 31;
+// The width of the design panel that holds a design's caption, value box, spin button and
+// start value on one line; a narrower one stacks each caption over its boxes.
+inline constexpr int kDesignLineWidth = 476;
+// A window this wide or wider lays the editor out wide: the side buttons (Left, Right,
+// Both) and the command buttons in a column left of the rows. A narrower one puts them in
+// a row above the rows, which leaves the design panel beside the rows room for its texts.
+inline constexpr int kWideEditWindow = 1000;
+inline constexpr int kSideButtonsHeight = 3 * 29;
+inline constexpr int kEditButtonRow = 29;
+
 // Lays out screen mode `mode` (CurrentForm takes the number first, also a refused one).
 void LayoutScreenMode(tFormControls& controls, int mode, int W, int H, tMainWindowHooks& hooks);
 

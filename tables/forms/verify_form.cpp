@@ -36,7 +36,7 @@ TGeoVerifyForm::TGeoVerifyForm(TSuspensionGeometryRecord record, QWidget* parent
   PrintButton = NewButton("PrintButton", "&Print", "Print, copy or save the report");
   HelpButton = NewButton("HelpButton", "&Help");
   SetEscapeButton(DoneButton);
-  Memo1 = new QPlainTextEdit("Memo1", this);
+  Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName("Memo1");
   // The report's columns line up only in a font of one width, on lines that do not wrap.
   Memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

@@ -4,6 +4,7 @@
 
 #include "core/formatting.h"
 #include "suspension/solver_model.h"
+#include "suspension/solved_values.h"
 #include "tables/reports/report_reading.h"
 
 namespace {
@@ -26,11 +27,12 @@ struct tAntiRows {
   }
 };
 
-// The side-view instant centre of a side: point 10 of its figure, point 4 on a solid axle.
+// The side-view instant centre of a side, where the solver found one.
 bool SideViewCentre(const TSuspensionGeometryRecord& file, bool right, t3Dpoint& centre) {
-  if (!file.Model) return false;
-  const t3Dpart* figure = right ? file.Model->pSVSAright.get() : file.Model->pSVSAleft.get();
-  return PartPointAt(figure, file.RearAxle_Type ? 4 : 10, centre);
+  const auto corner = tSolvedPosition(file).Corner(right);
+  const auto found = corner ? corner->SideViewCentre() : std::nullopt;
+  if (found) centre = *found;
+  return found.has_value();
 }
 
 tAntiFigures NoFigures() {
@@ -55,24 +57,28 @@ void AntiSide(const TSuspensionGeometryRecord& file, bool right, tAntiRows::tSid
   const double percent = IsNoValue(a.f) ? kNoReportValue : a.f * 100.0;
   lines.push_back(right ? "Right side:" : "Left side:");
   if (!c) lines.push_back(NotClosedLine(file, right));
-  lines.push_back("SVSA Instant Center is " + R10(in.Xi, c) + "  " + R10(in.Zi, c));
-  lines.push_back("     The Anti factor (SVSA height/SVSA length) is " + R10(a.f, c) + " incline ratio" +
-                  R10(percent, c) + "%");
-  lines.push_back("     The No Overturn pct for outboard forces is   " + R10(a.NO, c) + " % based on CG");
-  lines.push_back("     The Anti percentage for outboard forces is   " + R10(a.AP, c) + " % based on Wbase");
-  rows.ForeAft += R10(in.Xi, c);
-  rows.Height += R10(in.Zi, c);
-  rows.Factor += R10(a.f, c);
-  rows.Value += R10(a.NO, c);
-  lines.push_back("     The outboard incline passes under the CG at  " + R10(a.UnderCg, c) + " height");
+  // A centre of arm lines parallel in the side view lies at no finite place.
+  if (c && !known && tSolvedPosition(file).Computed())
+    lines.push_back("SVSA Instant Center is N/A: the arm lines are parallel in the side view.");
+  else
+    lines.push_back("SVSA Instant Center is " + R10(in.Xi, known) + "  " + R10(in.Zi, known));
+  lines.push_back("     The Anti factor (SVSA height/SVSA length) is " + R10(a.f, known) + " incline ratio" +
+                  R10(percent, known) + "%");
+  lines.push_back("     The No Overturn pct for outboard forces is   " + R10(a.NO, known) + " % based on CG");
+  lines.push_back("     The Anti percentage for outboard forces is   " + R10(a.AP, known) + " % based on Wbase");
+  rows.ForeAft += R10(in.Xi, known);
+  rows.Height += R10(in.Zi, known);
+  rows.Factor += R10(a.f, known);
+  rows.Value += R10(a.NO, known);
+  lines.push_back("     The outboard incline passes under the CG at  " + R10(a.UnderCg, known) + " height");
   lines.push_back("Inboard forces depend on a tire radius of " + R10(in.r));
   const double inboardPercent = IsNoValue(a.fi) ? kNoReportValue : a.fi * 100.0;
-  lines.push_back("     The Anti factor (SVSA height/SVSA length) is " + R10(a.fi, c) + " incline ratio" +
-                  R10(inboardPercent, c) + "%");
-  rows.InboardFactor += R10(a.fi, c);
-  rows.InboardValue += R10(a.vi, c);
-  lines.push_back("     The No Overturn pct inboard (CG hght/CG_X)   " + R10(a.NOi, c) + " % based on CG");
-  lines.push_back("     The Anti percentage inboard (CG hght/Wbase)  " + R10(a.APi, c) + " % based on Wheelbase");
+  lines.push_back("     The Anti factor (SVSA height/SVSA length) is " + R10(a.fi, known) + " incline ratio" +
+                  R10(inboardPercent, known) + "%");
+  rows.InboardFactor += R10(a.fi, known);
+  rows.InboardValue += R10(a.vi, known);
+  lines.push_back("     The No Overturn pct inboard (CG hght/CG_X)   " + R10(a.NOi, known) + " % based on CG");
+  lines.push_back("     The Anti percentage inboard (CG hght/Wbase)  " + R10(a.APi, known) + " % based on Wheelbase");
   lines.push_back("");
 }
 

@@ -6,7 +6,7 @@
 #include "core/color_of_number.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
-#include "geometry/point_access.h"
+#include "suspension/solved_values.h"
 #include "tables/reports/paint_messages.h"
 #include "tables/reports/report_reading.h"
 #include "tables/reports/svsa_analysis.h"
@@ -39,9 +39,15 @@ tBirdcagePosition StaticPosition(const TSuspensionGeometryRecord& g, bool right,
 }
 
 tBirdcagePosition DynamicPosition(const TSuspensionGeometryRecord& g, bool right, double track) {
-  const t3Dpoint centre = GetGeometryPoint(g, right ? kRightSideViewCentre : kLeftSideViewCentre);
+  const auto corner = tSolvedPosition(g).Corner(right);
+  const auto centre = corner ? corner->SideViewCentre() : std::nullopt;
+  // Links parallel in the side view have no centre to turn about: every value is N/A.
+  if (!centre) {
+    constexpr double m = kNoReportValue;
+    return {m, m, m, m, m, m, m, m};
+  }
   const tSidePoints p = Links(g, right, true);
-  return BirdcagePosition(centre.X, centre.Z, p.H.X, p.H.Z, track, right);
+  return BirdcagePosition(centre->X, centre->Z, p.H.X, p.H.Z, track, right);
 }
 
 std::string Cell(double value) { return R10(value); }
@@ -58,6 +64,7 @@ void DrawSide(const TSuspensionGeometryRecord& g, const tBirdcagePosition& stati
     unit.DrawLine3D(p.A, p.E, canvas);
     unit.DrawLine3D(p.S, p.T, canvas);
     canvas.pen.width = 1;
+    if (IsNoValue(at.CentreX)) return;  // no centre to draw the lines to
     for (const t3Dpoint* from : {&p.E, &p.S, &p.H})
       unit.DrawLineXYZ(canvas, from->X, from->Y, from->Z, at.CentreX, from->Y, at.CentreZ);
   };
@@ -69,7 +76,7 @@ void DrawSide(const TSuspensionGeometryRecord& g, const tBirdcagePosition& stati
   const platform::Color red = ColorOfNumber(4);
   canvas.pen.color = canvas.font.color = red;
   if (results.DynamicClosed) {
-    canvas.TextOut(2, 2 * LH + 6, "Dynamic " + RealToTrimmedText10(dynamicPosition.DriveAngle) + " degrees");
+    canvas.TextOut(2, 2 * LH + 6, "Dynamic " + ResultTrimmedText10(dynamicPosition.DriveAngle) + " degrees");
     links(Links(g, right, true), dynamicPosition);
   } else {
     // The axle stands on the solver's last trial: its links are not drawn. The left panel,
@@ -125,8 +132,9 @@ tBirdcageTexts BirdcageTexts(const tBirdcageResults& r) {
   for (std::size_t i = 0; i < 4; ++i) {
     const tBirdcagePosition& p = *rows[i];
     const bool shown = i % 2 == 0 || r.DynamicClosed;  // the dynamic rows need the axle closed
-    t.Cells[i] = {R10(p.DriveAngle, shown), R10(p.SteerPerRide, shown), R10(p.SteerPerRoll, shown),
-                  R10(p.SwingArm, shown),   R10(p.IndexPerRide, shown), R10(p.IndexPerRoll, shown)};
+    const auto cell = [shown](double v) { return R10(v, shown && !IsNoValue(v)); };
+    t.Cells[i] = {cell(p.DriveAngle), cell(p.SteerPerRide), cell(p.SteerPerRoll),
+                  cell(p.SwingArm),   cell(p.IndexPerRide), cell(p.IndexPerRoll)};
   }
   t.RollStaSteer = Cell(r.RollSteerStatic);
   t.RollStaSteerDeg = Cell(r.RollSteerStaticAngle) + " degrees";

@@ -12,6 +12,7 @@
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "geometry/display_options.h"
+#include "suspension/solved_values.h"
 #include "suspension/solver_model.h"
 #include "tables/reports/report_reading.h"
 #include "tables/reports/two_positions.h"
@@ -195,6 +196,11 @@ void FundamentalFile(int n, const TSuspensionGeometryRecord& file, tComparisonRo
                                    "VudEredE Calculated Roll Center", y, z)) {
       lines.push_back("");
       lines.push_back("Calculated Roll Center is at     " + R10(y) + " and " + R10(z));
+      // Built from the derivatives, it is where the instant centres move over the ride
+      // step; the roll centre the window shows is the instant centres' own, said beside it.
+      const std::optional<t3Dpoint> centre = tSolvedPosition(file).RollCentre();
+      lines.push_back("           from the solver's derivatives, vs. the instant centers' roll center " +
+                      (centre ? R10(centre->Y) + " and " + R10(centre->Z) : std::string("       N/A")));
     }
   }
   lines.push_back("");

@@ -22,7 +22,6 @@ enum : int {
 // Local points of the model's parts.
 enum : int { kChassisA = 0, kChassisT = 4, kChassisPanhard = 19 };
 enum : int { kAxleE = 0, kAxleS = 1, kAxleN = 2, kAxleH = 3, kAxlePanhard = 6, kAxleMiddle = 9 };
-constexpr int kFigureCentre = 4;  // the side-view instant centre of a solid axle's side
 
 std::string R10s(double a, double b, bool closed = true) { return R10(a, closed) + R10(b, closed); }
 // A point of the solved axle: N/A in each field when the axle did not close.
@@ -70,8 +69,7 @@ void SideBlock(const TSuspensionGeometryRecord& g, bool right, bool d, std::vect
   const bool inboard = right ? g.Inboard_Drive_Right : g.Inboard_Drive_Left;
   drawing.Inboard[k] = inboard;
   const t3Dpoint staticReference = design(inboard ? kH : kContact);
-  const t3Dpoint dynamicCentre =
-      PartPointOrMark(PartOf(g, right ? &tKinematicModel::pSVSAright : &tKinematicModel::pSVSAleft), kFigureCentre);
+  const t3Dpoint dynamicCentre = SolvedSwingArmCentre(g, right);
   const tGeoPoint& contact = right ? g.RightContactPoint : g.LeftContactPoint;
   const t3Dpoint dynamicReference = inboard ? current(kH) : t3Dpoint{contact.X, contact.Y, contact.Z, 0};
   const bool centreKnown = d && !IsNoValue(dynamicCentre.X);

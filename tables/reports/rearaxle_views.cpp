@@ -19,7 +19,6 @@ enum : int { kA = 1, kE = 5, kS = 8, kT = 9, kH = 10, kContact = 13, kDriveChass
              kPanhardAxle = 71, kPanhardChassis = 72 };
 enum : int { kChassisA = 0, kChassisT = 4, kChassisPanhard = 19 };
 enum : int { kAxleE = 0, kAxleS = 1, kAxlePanhard = 6 };
-constexpr int kFigureCentre = 4;
 
 const t3Dpart* PartOf(const TSuspensionGeometryRecord& g, tPartSlot tKinematicModel::*slot) {
   return g.Model ? (g.Model.get()->*slot).get() : nullptr;
@@ -128,9 +127,8 @@ void DrawSide(const TSuspensionGeometryRecord& g, const tRearaxleDrawing& drawin
 
   const t3Dpart* chassis = PartOf(g, right ? &tKinematicModel::pChassisR : &tKinematicModel::pChassisL);
   const t3Dpart* axle = PartOf(g, right ? &tKinematicModel::pRearaxleR : &tKinematicModel::pRearaxleL);
-  const t3Dpart* figure = PartOf(g, right ? &tKinematicModel::pSVSAright : &tKinematicModel::pSVSAleft);
   const t3Dpoint solvedContact = ToPoint(right ? g.RightContactPoint : g.LeftContactPoint);
-  t3Dpoint centre = PartPointOrMark(figure, kFigureCentre);
+  t3Dpoint centre = SolvedSwingArmCentre(g, right);
   centre.Y = solvedContact.Y;
   canvas.pen = {report_colors::Blue(), 3};
   DrawSideLinks(unit, canvas, PartPointOrMark(chassis, kChassisA), PartPointOrMark(axle, kAxleE),

@@ -9,6 +9,7 @@
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "suspension/position_failure.h"
+#include "suspension/solved_values.h"
 #include "suspension/solver_model.h"
 
 double RatioOrMark(double a, double b, double limit) {
@@ -59,6 +60,12 @@ t3Dpoint TrueDesignPoint(const TSuspensionGeometryRecord& file, int n) {
   t3Dpoint p = DesignPoint(file, n);
   if (n >= 100 && n < 200) p.Y = -p.Y;
   return p;
+}
+
+t3Dpoint SolvedSwingArmCentre(const TSuspensionGeometryRecord& file, bool right) {
+  const auto corner = tSolvedPosition(file).Corner(right);
+  const auto centre = corner ? corner->SideViewCentre() : std::nullopt;
+  return centre ? *centre : t3Dpoint{kNoReportValue, kNoReportValue, kNoReportValue, 0};
 }
 
 double AngleOfDegrees(double x, double y) { return GeoMath::AngleOfVector(y, x) * 180.0 / std::numbers::pi; }

@@ -55,6 +55,11 @@ t3Dpoint DesignPoint(const TSuspensionGeometryRecord& file, int n);
 // sign of its Y reversed, as if it stood on the right.
 t3Dpoint TrueDesignPoint(const TSuspensionGeometryRecord& file, int n);
 
+// The side-view swing-arm centre of a side (X, 0, Z) as the solver found it at the last
+// solved position; the point (-99, -99, -99) when its corner did not close or its lines
+// run parallel in the side view.
+t3Dpoint SolvedSwingArmCentre(const TSuspensionGeometryRecord& file, bool right);
+
 // "angle of (x, y)" in degrees: atan(y / x), plus 180 when x < 0; 90 or 270 on the Y axis,
 // 0 at the origin.
 double AngleOfDegrees(double x, double y);

@@ -7,6 +7,7 @@
 #include "core/geometry_math.h"
 #include "platform/messages.h"
 #include "suspension/solver_model.h"
+#include "suspension/solved_values.h"
 #include "tables/reports/report_reading.h"
 
 namespace {
@@ -21,7 +22,7 @@ constexpr double kNoIndexRate = -99.9;
 enum tChassisPoint { kChassisA = 0, kChassisC = 1, kChassisD = 2, kChassisF = 3, kChassisT = 4 };
 enum tUprightPoint { kUprightB = 0, kUprightE = 2, kUprightN = 5, kUprightH = 6, kUprightG = 10, kUprightP = 11 };
 enum tAxlePoint { kAxleE = 0, kAxleS = 1, kAxleN = 2, kAxleH = 3 };
-enum tFigurePoint { kProjA = 6, kProjC = 7, kProjD = 8, kProjF = 9, kCentre = 10, kAxleCentre = 4 };
+enum tFigurePoint { kProjA = 6, kProjC = 7, kProjD = 8, kProjF = 9 };
 
 t3Dpoint ToPoint(const tGeoPoint& p) { return {p.X, p.Y, p.Z, 0}; }
 
@@ -33,7 +34,11 @@ tSvsaResults SvsaResults(const tSvsaPoints& p, double wheelbase, bool wheelbaseR
   tSvsaResults r;
   r.InclineValid = true;
   const double rise = p.IC.Z - p.R.Z;
-  if (p.IC.X >= 0.001) {
+  if (IsNoValue(p.IC.X) || IsNoValue(p.IC.Z)) {
+    // No centre (arm lines parallel in the side view): no incline to measure.
+    r.SvsaPercent = r.SvsaAngle = kNoReportValue;
+    r.InclineValid = false;
+  } else if (p.IC.X >= 0.001) {
     r.SvsaPercent = 100.0 * rise / p.IC.X;
     r.SvsaAngle = AngleOfDegrees(p.IC.X, rise);
   } else if (p.IC.X <= -0.001) {
@@ -97,7 +102,15 @@ void tSvsaAnalysis::ReadAarmPoints() {
   if (SplitLower()) p.P = PartPointOrMark(upright, kUprightP);
   p.Ap = PartPointOrMark(figure, kProjA), p.Cp = PartPointOrMark(figure, kProjC);
   p.Dp = PartPointOrMark(figure, kProjD), p.Fp = PartPointOrMark(figure, kProjF);
-  p.IC = PartPointOrMark(figure, kCentre);
+  p.IC = SwingArmCentre();
+}
+
+t3Dpoint tSvsaAnalysis::SwingArmCentre() const {
+  const bool right = Settings.RightSide;
+  const auto corner = tSolvedPosition(record_).Corner(right);
+  const auto centre = corner ? corner->SideViewCentre() : std::nullopt;
+  if (!centre) return {kNoReportValue, kNoReportValue, kNoReportValue, 0};
+  return {centre->X, corner->Contact().Y, centre->Z, 0};
 }
 
 void tSvsaAnalysis::ReadSolidAxlePoints() {
@@ -105,14 +118,13 @@ void tSvsaAnalysis::ReadSolidAxlePoints() {
   const bool right = Settings.RightSide;
   const t3Dpart* chassis = m ? (right ? m->pChassisR : m->pChassisL).get() : nullptr;
   const t3Dpart* axle = m ? (right ? m->pRearaxleR : m->pRearaxleL).get() : nullptr;
-  const t3Dpart* figure = m ? (right ? m->pSVSAright : m->pSVSAleft).get() : nullptr;
   tSvsaPoints& p = Points;
   p.A = PartPointOrMark(chassis, kChassisA), p.T = PartPointOrMark(chassis, kChassisT);
   p.E = PartPointOrMark(axle, kAxleE), p.S = PartPointOrMark(axle, kAxleS);
   p.N = PartPointOrMark(axle, kAxleN), p.H = PartPointOrMark(axle, kAxleH);
   // An upper link on the hub (a torque arm's axle) works at the hub centre.
   if (record_.TorqueArm_Type) p.S.X = p.H.X, p.S.Z = p.H.Z;
-  p.IC = PartPointOrMark(figure, kAxleCentre);
+  p.IC = SwingArmCentre();
 }
 
 std::string tSvsaAnalysis::NotClosedText() const { return NotClosedLine(record_, Settings.RightSide); }
@@ -138,7 +150,7 @@ void tSvsaAnalysis::Compute() {
   p.CG = ToPoint(record_.CurrentPoints[kGravity]);
   p.R = Settings.InBoard ? p.H : p.Nm;
   Results = SvsaResults(p, record_.Wheelbase, Settings.WheelbaseReference);
-  Results.Length = p.IC.X - p.Nm.X;
+  Results.Length = IsNoValue(p.IC.X) ? kNoReportValue : p.IC.X - p.Nm.X;
   if (solidAxle_) {
     Results.UpperIncline = AngleOfDegrees(p.S.X - p.T.X, p.S.Z - p.T.Z);
     Results.LowerIncline = AngleOfDegrees(p.E.X - p.A.X, p.E.Z - p.A.Z);
@@ -160,6 +172,10 @@ std::vector<std::string> tSvsaAnalysis::BirdcageIndex() {
   if (!closed_) {
     side = {true, false, kNoReportValue, kNoReportValue};
     said.push_back("Birdcage Index analysis" + br + NotClosedText());
+  } else if (IsNoValue(IC.X)) {
+    side = {true, true, kNoReportValue, N.Y};
+    said.push_back("Birdcage Index analysis" + br + "The side-view swing-arm center was not found: its links are "
+                   "parallel in the side view.");
   } else {
     const double toN = N.X - IC.X;
     const bool level = !(std::fabs(toN) > 1e-4);

@@ -95,6 +95,8 @@ public:
 private:
   void ReadAarmPoints();
   void ReadSolidAxlePoints();
+  // The side's side-view centre as the solver found it (at the contact's Y), or the mark.
+  t3Dpoint SwingArmCentre() const;
 
   TSuspensionGeometryRecord record_;
   bool valid_ = false, solidAxle_ = false, closed_ = true;

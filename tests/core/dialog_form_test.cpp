@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/forms/dialog_form.h"
+#include "platform/scripted_messages.h"
 #include "tests/support/form_driver.h"
 
 using namespace testing_support;
@@ -16,8 +17,8 @@ std::string SampleFormState;
 
 class TSampleForm : public TDialogForm {
 public:
-  TSampleForm() {
-    setObjectName("SampleForm");
+  explicit TSampleForm(const char* name = "SampleForm") {
+    setObjectName(name);
     KeepStateIn(SampleFormState);
     resize(300, 200);
     HelpContext = 42;
@@ -32,6 +33,7 @@ public:
   QLineEdit* other;
   int activations = 0;
   bool centres = false;  // as forms do that centre themselves on activation
+  using TDialogForm::SetMinimumSizeWarning;
 
 protected:
   void FormActivate() override {
@@ -63,7 +65,7 @@ TEST(DialogForm, RestoresAndStoresItsStateString) {
               dialog.resize(520, 310);
             }),
             QRect(120, 80, 500, 300));
-  EXPECT_EQ(SampleFormState, "State=NORMAL|FormSize=130,90,520,310|Zoom=2");
+  EXPECT_EQ(SampleFormState, "State=NORMAL|FormSize=130,90,520,310|Zoom=2|SampleForm.Bounds=NORMAL,130,90,520,310");
   // The next showing starts where the last one ended.
   EXPECT_EQ(ShowSample(), QRect(130, 90, 520, 310));
 }
@@ -92,7 +94,7 @@ TEST(DialogForm, AMaximizedFormKeepsItsNormalBounds) {
   bool maximized = false;
   ShowSample([&](QDialog& dialog) { maximized = dialog.isMaximized(); });
   EXPECT_TRUE(maximized);
-  EXPECT_EQ(SampleFormState, "State=MAX|FormSize=10,20,400,300|Zoom=2");
+  EXPECT_EQ(SampleFormState, "State=MAX|FormSize=10,20,400,300|Zoom=2|SampleForm.Bounds=MAX,10,20,400,300");
 }
 
 TEST(DialogForm, UnusableBoundsFromTheSettingsAreNotTaken) {
@@ -119,6 +121,44 @@ TEST(DialogForm, FitsIntoTheMainWindowWhenAsked) {
   auto previous = TDialogForm::InstallFitBoundsSource([] { return std::optional<QRect>(QRect(8, 40, 600, 400)); });
   EXPECT_EQ(ShowSample(), QRect(8, 40, 600, 400));
   TDialogForm::InstallFitBoundsSource(std::move(previous));
+}
+
+// Two forms that keep their windows in one string (as the analysis forms do) each reopen
+// as they were themselves left, and one never opened yet at its own size, never at the
+// other's; the State and FormSize of the form closed last stay for older programs.
+TEST(DialogForm, FormsSharingAStateStringEachReopenAsTheyWereLeft) {
+  SampleFormState = "State=NORMAL|FormSize=10,10,300,200";
+  const auto show = [](const char* name, const std::function<void(QDialog&)>& script = {}) {
+    QSize shown;
+    ScopedFormScript driver([&](QDialog& dialog) {
+      shown = dialog.size();
+      if (script) script(dialog);
+      dialog.close();
+    });
+    TSampleForm form(name);
+    platform::ShowModal(form);
+    return shown;
+  };
+  EXPECT_EQ(show("FirstForm", [](QDialog& d) { d.resize(700, 500); }), QSize(300, 200)) << "an older string is taken";
+  EXPECT_EQ(show("SecondForm", [](QDialog& d) { d.resize(640, 496); }), QSize(300, 200)) << "not the first form's";
+  EXPECT_EQ(show("FirstForm"), QSize(700, 500));
+  EXPECT_EQ(show("SecondForm"), QSize(640, 496));
+  EXPECT_NE(SampleFormState.find("State=NORMAL|FormSize="), std::string::npos);
+}
+
+TEST(DialogForm, NeverOpensBelowTheMinimumItsGuardAsksFor) {
+  SampleFormState = "State=NORMAL|FormSize=10,10,200,150";
+  platform::ScopedScriptedMessages messages;
+  QSize shown;
+  ScopedFormScript driver([&](QDialog& dialog) {
+    shown = dialog.size();
+    dialog.close();
+  });
+  TSampleForm form;
+  form.SetMinimumSizeWarning(320, 240);
+  platform::ShowModal(form);
+  EXPECT_EQ(shown, QSize(320, 240));
+  EXPECT_TRUE(messages->log.empty()) << "the size guard asked at opening";
 }
 
 TEST(DialogForm, ActivatesOnEveryShowing) {

@@ -1,6 +1,7 @@
 #include "core/drawing_unit.h"
 
 #include <cmath>
+#include <limits>
 #include <gtest/gtest.h>
 
 #include "platform/recording_canvas.h"
@@ -31,11 +32,16 @@ TEST(GetDataScale, RoundsTheRangeToAOneTwoFiveStep) {
   }
 }
 
-TEST(RoundPixel, TiesGoToTheEvenNeighbour) {
+TEST(RoundPixel, TiesGoToTheEvenNeighbourWithinTheFarPixelBound) {
   EXPECT_EQ(RoundPixel(0.5), 0);
   EXPECT_EQ(RoundPixel(1.5), 2);
   EXPECT_EQ(RoundPixel(-2.5), -2);
-  EXPECT_EQ(RoundPixel(1e30), std::numeric_limits<int>::max());
+  EXPECT_EQ(RoundPixel(1e30), kFarPixel);
+  EXPECT_EQ(RoundPixel(-std::numeric_limits<double>::infinity()), -kFarPixel);
+  EXPECT_EQ(RoundPixel(std::numeric_limits<double>::quiet_NaN()), 0);
+  // A few far pixels added together stay integers.
+  EXPECT_LT(8LL * kFarPixel, static_cast<long long>(std::numeric_limits<int>::max()));
+  EXPECT_EQ(PixelRectAround(10.5, 20.0, 3.0), (platform::CanvasRect{8, 17, 14, 23}));
 }
 
 TEST(SetDataScales, StacksTwoPanelsAndMapsValues) {

@@ -35,6 +35,11 @@ TEST(FileNames, ValidateFileName) {
       {"C:\\Run.2\\front.gem", {}, true, {}},
       {"/cars/a:b.gem", {}, true, {}},  // a colon that is no drive is a character
       {"a_very_long_file_name_indeed.gem", {}, true, {}},
+      // A leading period starts the name; a trailing one is an empty extension.
+      {"/home/dax/.zaririz", {}, true, {}},
+      {"/home/dax/.front.gem", {}, true, {}},
+      {"/cars/CAR.", {}, true, {}},
+      {"/home/dax/.front.gemx", {}, false, {"The extension \"gemx\" is too long.\nCheckLength is 3"}},
       {"C:\\Cars\\front.gemx", {}, false, {"The extension \"gemx\" is too long.\nCheckLength is 3"}},
       {"C:\\Cars\\fr*nt.gem", {}, false,
        {"In the filename \"fr*nt.gem\" character number 3 is \"*\" and is not valid.\nFull filename C:\\Cars\\fr*nt.gem"}},

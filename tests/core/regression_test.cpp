@@ -119,6 +119,33 @@ TEST(Regression, FitsALineOnTinyValuesWithoutAQuestion) {
   EXPECT_TRUE(script->Texts().empty());
 }
 
+// Terms that are nearly, but not, the same: y on a, b = a + e * c, with a constant and
+// through zero, where y = b - a exactly (the difference of two close doubles is exact), so
+// that the fit's answer is -1, 1 (and 0) whatever e. The fit keeps it to 1e-10 as the terms
+// close in on one another, and calls none of them dependent.
+TEST(Regression, FitsCorrelatedTermsToTheirExactAnswer) {
+  for (const double e : {1e-2, 1e-3, 1e-4, 1e-5, 1e-6})
+    for (const bool constant : {true, false}) {
+      platform::ScopedScriptedMessages script;
+      tMultipleRegression fit;
+      fit.Init(constant ? 3 : 2, 1, "Correlated");
+      for (int k = 1; k <= 50; ++k) {
+        const double a = k, c = 3.0 * ((k * k) % 11 - 5);
+        const double b = a + e * c;
+        fit.X = {a, b, 1.0};
+        fit.Y = {b - a};
+        fit.AddPoint();
+      }
+      ASSERT_TRUE(fit.Regress()) << e << ": " << fit.Problem();
+      EXPECT_NEAR(fit.Coefficient(1, 1), -1.0, 1e-10) << e << constant;
+      EXPECT_NEAR(fit.Coefficient(2, 1), 1.0, 1e-10) << e << constant;
+      EXPECT_NEAR(fit.Coefficient(3, 1), 0.0, 1e-10 * 50) << e << constant;  // against the terms' size
+      const double at[] = {20.0, 20.0 + 3.0 * e, 1.0};
+      EXPECT_NEAR(fit.FittedValue(at), at[1] - at[0], 1e-10) << e << constant;
+      EXPECT_TRUE(script->Texts().empty()) << e;
+    }
+}
+
 // A fit with no answer says why in plain words through Problem() (of a dependence, the
 // first column in the caller's order that those before it make): no box, and no
 // coefficient but 0.

@@ -61,7 +61,7 @@ TEST_F(SmallDialogs, RealDialogTakesOnlyTextsThatReadAsNumbers) {
       {"1e3", true, 1000.0},  {"-7.25", true, -7.25}, {" 3 ", true, 3.0},   {"+.5", true, 0.5},
       {"12,5", false, 4.0},   {"", false, 4.0},       {"abc", false, 4.0},  {"1e999", false, 4.0},
       {"nan", false, 4.0},    {"inf", false, 4.0},    {"5x", false, 4.0},   {"-", false, 4.0},
-      {"1.7e308", true, 1.7e308},
+      {"1e6", true, 1e6},     {"1.7e308", false, 4.0},  // beyond any figure of the program
   };
   for (const auto& c : cases) {
     double value = 2.0;

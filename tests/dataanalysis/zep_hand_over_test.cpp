@@ -3,7 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include "dataanalysis/zep_graph.h"
+#include "dataanalysis/zep_print.h"
 #include "dataanalysis/zep_settings.h"
+#include "platform/recording_canvas.h"
 #include "platform/ini_file.h"
 #include "tests/dataanalysis/zep_fixture.h"
 
@@ -88,6 +91,54 @@ TEST_F(ZepHandOverTest, SettingsRowsPlaceAndColourTheirVariableAndBadItemsAreSai
   EXPECT_EQ(messages->Messages()[0], "DERuvir DecodeInteger problem with ShortStr\"x\"\n"
                                      "DERuvir DecodeInteger problem with ShortStr\"y\"\n"
                                      "DERuvir DecodeFloat problem with ShortStr=\"z\"");
+}
+
+// A limit beyond what the window can show is said with the row's other bad items, once, as
+// the window starts; the row's readable items apply (a limit refused keeps what the
+// variable had without the row), and the window paints.
+TEST_F(ZepHandOverTest, LimitsBeyondWhatTheWindowShowsAreSaidOnceAndTheRestOfTheRowApplies) {
+  auto file = Logged({"Distance", "SPEED", "RPM", "THROTTLE", "BRAKE", "STEER"}, 30, kRamp);
+  Start({file.get()});
+  std::vector<std::pair<double, double>> without;  // each variable's limits without a row
+  for (std::int32_t v = 0; v <= 5; ++v)
+    without.emplace_back(AnalysisState.Variables.Record(v)->Custom_Min, AnalysisState.Variables.Record(v)->Custom_Max);
+  ReleaseAnalysisWindow();
+  struct Case {
+    const char* name;
+    const char* row;
+    bool minTaken, maxTaken;
+    double min, max;  // the limits taken
+  };
+  const Case cases[] = {
+      {"SPEED", "1 1 4 9 1 1e15 1 2", false, true, 0, 1.0},
+      {"RPM", "2 2 4 9 1 -1e300 1e301 2", false, false, 0, 0},
+      {"THROTTLE", "3 1 4 9 1 5 5 2", true, true, 5.0, 5.0},
+      {"BRAKE", "4 2 4 9 1 nan 250 2", false, true, 0, 250.0},
+      {"STEER", "5 1 4 9 1 -1.5 250 2", true, true, -1.5, 250.0},
+  };
+  for (const Case& c : cases) WriteRow(c.name, c.row);
+  messages->log.clear();
+  Start({file.get()});
+  for (std::int32_t v = 1; v <= 5; ++v) {
+    const Case& c = cases[v - 1];
+    const tPlotControlRecord& record = *AnalysisState.Variables.Record(v);
+    EXPECT_EQ(record.Plot_Color[1], 4) << c.name;
+    EXPECT_EQ(record.Plot_Color[2], 9) << c.name;
+    EXPECT_TRUE(record.Use_Custom) << c.name;
+    EXPECT_EQ(record.Size_Param, 2) << c.name;
+    EXPECT_EQ(record.Custom_Min, c.minTaken ? c.min : without[static_cast<std::size_t>(v)].first) << c.name;
+    EXPECT_EQ(record.Custom_Max, c.maxTaken ? c.max : without[static_cast<std::size_t>(v)].second) << c.name;
+  }
+  ASSERT_EQ(messages->Messages().size(), 1u);
+  EXPECT_EQ(messages->Messages()[0], "DERuvir the limit 1E15 of SPEED is beyond what the window can show\n"
+                                     "DERuvir the limit -1E300 of RPM is beyond what the window can show\n"
+                                     "DERuvir the limit 1E301 of RPM is beyond what the window can show\n"
+                                     "DERuvir DecodeFloat problem with ShortStr=\"nan\"");
+  // The window paints the variables as they now stand.
+  platform::RecordingCanvas plot(640, 400);
+  LayOutPlotArea(640, 400, plot);
+  DrawGraph(plot);
+  EXPECT_FALSE(plot.calls.empty());
 }
 
 TEST_F(ZepHandOverTest, DecodersTakeTheRowItemByItem) {

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "dataanalysis/zep_commands.h"
 #include "dataanalysis/zep_distance.h"
 #include "dataanalysis/zep_range.h"
 #include "tests/dataanalysis/zep_fixture.h"
@@ -198,6 +199,30 @@ TEST_F(ZepRangeTest, DistanceSkipsFilesWithoutTheChannelsAndNeedsAFile) {
   NewAnalysisWindow();
   ComputeDistance();
   EXPECT_EQ(messages->Messages().back(), "Must open a file before ComputeDistance");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ZepRangeTest, ARangeBeyondANewFeatureFileBecomesTheWholeFileAndNeverRunsBackwards) {
+  auto shortRun = Logged({"Distance", "SPEED"}, 26, kPoints);
+  Start({file.get(), shortRun.get()});
+  const struct {
+    std::int32_t start, finish;
+    std::pair<std::int32_t, std::int32_t> result;
+  } kRanges[] = {
+      {900, 1000, {0, 25}},  // a lap of the long run lies beyond the short one
+      {10, 500, {10, 25}},   // a range that reaches into the file keeps what it reaches
+  };
+  for (const auto& c : kRanges) {
+    SelectFeatureFile(1);
+    SetRange(c.start, c.finish, (c.start + c.finish) / 2);
+    SelectFeatureFile(2);
+    EXPECT_EQ(Range(), c.result) << c.start;
+    EXPECT_GE(AnalysisState.Range.CursorPoint, c.result.first);
+    EXPECT_LE(AnalysisState.Range.CursorPoint, c.result.second);
+  }
 }
 
 }  // namespace

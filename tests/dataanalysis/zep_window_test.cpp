@@ -517,3 +517,48 @@ TEST_F(ZepWindowTest, TheScreenStatesShowTheirControls) {
 }
 
 }  // namespace
+
+TEST_F(ZepWindowTest, ALoggedRunOpenedBesideASweepIsGraphedByItsOwnChannels) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  auto& results = *MainWindowState.GeoFile(1).Geometry().tResults;
+  // A sweep of a few positions.
+  std::vector<double> vector(static_cast<std::size_t>(results.GetVectorLength() + 1), 0.0);
+  results.GetVector(results.GetNumberPoints(), vector);
+  for (int k = 1; k <= 5; ++k) {
+    vector[1] = k;  // the roll
+    results.StoreNextVector(vector);
+  }
+  platform::IniFile(SettingsFile()).WriteString("ZEP_TVX3", "ZEPwelcome", "QuietOpen");
+  MainWindowSettings.ZEPmenu = 1;  // the full menus
+  ScopedFormScript script([&](QDialog& dialog) {
+    if (auto* files = dynamic_cast<QFileDialog*>(&dialog)) {
+      files->selectFile(QString::fromStdString(SamplePath("DemoRoadCourseRun.VMD")));
+      return dialog.accept();
+    }
+    auto& zep = dynamic_cast<TMultiZep&>(dialog);
+    const tAnalysisState& st = AnalysisState;
+    Trigger(zep, "View01");  // the sweep by its roll
+    EXPECT_EQ(zep.Command("View01")->text().toStdString(), "&1 Graph by Roll");
+    Trigger(zep, "FilesOpenVemoOpen");
+    ASSERT_EQ(st.Files.FeatureFile, 2);
+    // The run has no roll: it is graphed by its points or time, and the graph-by items
+    // are its channels.
+    EXPECT_LT(st.Plot.GraphBy, 0);
+    EXPECT_EQ(zep.Command("View04")->text().toStdString(), "&4 Graph by Speed");
+    Trigger(zep, "View04");
+    const auto& names = st.Variables.MasterList;
+    ASSERT_EQ(names[static_cast<std::size_t>(st.Plot.GraphBy)], "Speed");
+    EXPECT_LE(st.Range.RangeStart, st.Range.RangeFinish);
+    // Its throttle against its speed is drawn.
+    zep.VariableComboBox->setCurrentIndex(static_cast<int>(std::ranges::find(names, "Throttle") - names.begin()));
+    Trigger(zep, "LocationUpperHalf");
+    Trigger(zep, "UtilityColorByFile");
+    zep.PaintBox1->grab();
+    EXPECT_GT(PixelsOf(*zep.PaintBox1, ColorCode(GetColorChoice(2, 4))), 100);
+    Trigger(zep, "FilesExit");
+  });
+  messages->answers = {Answer::No};  // no welcome again
+  Run(*window, "ReportZEPanalysisMenu");
+  EXPECT_THAT(script.Shown(), testing::Contains("MultiZep"));
+}

@@ -222,8 +222,8 @@ TEST(GeometryFile, PointLinesToMendAreSaidOnceAndTheFileOpensMarkedChanged) {
     int missing;                    // the point without a line, at zero
     tGeoPoint point5;
   };
-  const std::string head = "Geo_File  The point lines of \"" + folder.File("mend.gem") + "\" need mending:";
-  const std::string mend = "The file is opened and marked changed: set these points and save it.";
+  const std::string head = "Geo_File  The file \"" + folder.File("mend.gem") + "\" needs mending:";
+  const std::string mend = "The file is opened and marked changed: correct these and save it.";
   const auto missing = [](int n) {
     return "The point " + std::to_string(n) + " of this suspension has no line and stands at 0, 0, 0.";
   };
@@ -719,6 +719,10 @@ TEST(GeometryFile, AValueTheFileCannotHoldIsRefusedByNameAndTheOldFileStays) {
   EXPECT_EQ(GeometryFileValue(999999.999), 999999.999);
   for (const double refused : {-100000.0, 1000000.0, 1e306, HUGE_VAL, -HUGE_VAL, double(NAN)})
     EXPECT_FALSE(GeometryFileValue(refused).has_value()) << refused;
+  // The quick test agrees with the field at and around its edges.
+  for (const double value : {-99999.9995, -99999.9994, -99999.0, -99998.9999, 0.0, 999998.9999, 999999.0,
+                             999999.9994, 999999.9995, 1e6, double(NAN), HUGE_VAL})
+    EXPECT_EQ(GeometryFileHolds(value), GeometryFileValue(value).has_value()) << value;
 
   TempFolder folder;
   const std::string path = folder.File("front.gem");

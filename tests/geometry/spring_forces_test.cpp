@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/scripted_messages.h"
 
 using platform::ScopedScriptedMessages;
@@ -44,14 +46,14 @@ TEST(SpringForce, ForceAndPortionAcrossPortionsFreeSpansAndBothSides) {
       {"no compression portions", example, -0.5, -50, -1, 100},
       {"exactly at the last target", example, 2.0, 600, 1, 400},
       {"offset shifts the compound law", CompoundSpring(100, {{0, 1, 200}, {1, 2, 400}}, 0.5), 0, 100, 0, 200},
-      {"portion across zero, inside", acrossZero, 0.5, 200, 0, 200},
+      {"portion across zero counts from zero", acrossZero, 0.5, 100, 0, 200},
       {"portion across zero, passed", acrossZero, 1.5, 200 + 50, -1, 100},
       {"inside a free span", freeSpan, 1.25, 225, -1, 100},
-      {"after a free span", freeSpan, 1.75, 300, 1, 400},
-      {"beyond a free span", freeSpan, 2.5, 500, -1, 100},
-      // The compression side compares the free span as the extension side does, so a
-      // passed gap adds nothing.
-      {"compression free span", CompoundSpring(100, {{0, -1, 200}, {-1.5, -2, 400}}), -2.5, -200 - 200 - 50, -1, 100},
+      {"after a free span", freeSpan, 1.75, 200 + 50 + 100, 1, 400},
+      {"beyond a free span", freeSpan, 2.5, 200 + 50 + 200 + 50, -1, 100},
+      {"at the end of a portion before a free span", freeSpan, 1.0, 200, 0, 200},
+      {"compression free span", CompoundSpring(100, {{0, -1, 200}, {-1.5, -2, 400}}), -2.5, -200 - 50 - 200 - 50, -1,
+       100},
       {"compression inside", CompoundSpring(100, {{0, -1, 200}}), -0.5, -100, 0, 200},
   };
   for (const auto& c : cases) {
@@ -87,17 +89,77 @@ TEST(SpringForce, ListingCountsAPortionEndingAtZeroOnBothSides) {
   double rate;
   tStringList list;
   EXPECT_DOUBLE_EQ(spring.GetSpringForce(false, 0, portion, rate), 0);
-  EXPECT_DOUBLE_EQ(spring.GetSpringForceListing(true, false, &list, 0, portion, rate), 200);
-  EXPECT_EQ(list, (tStringList{"", "Spring displacement      0.000 of Test spring",
-                               "     200.0 portion  0 from   -1.000 to    0.000  force    200.0  p",
-                               "     200.0 force."}));
-
-  // The cursor reports the disagreement of the two routines.
+  EXPECT_EQ(portion, -1);
+  EXPECT_DOUBLE_EQ(spring.GetSpringForceListing(true, false, &list, 0, portion, rate), 0);
+  EXPECT_EQ(portion, 0);
+  EXPECT_EQ(list,
+            (tStringList{"", "Spring displacement      0.000 of Test spring",
+                         "       0.0 portion  0 from   -1.000 to    0.000  force    200.0  p", "       0.0 force."}));
+  // Both routines give one law, so the cursor finds nothing to report.
   tSpringForces cursor = spring;
-  cursor.SetCursorDisplacement(0);
-  ASSERT_EQ(script->Messages().size(), 1u);
-  EXPECT_EQ(script->Messages()[0], "ERROR  O_Spring  SetCursorDisplacement(      0.000 )\nCursorDisp     0.000\n"
-                                   "Value1     0.000\nValue2   200.000");
+  for (const double d : {-0.5, 0.0, 0.5}) cursor.SetCursorDisplacement(d);
+  EXPECT_TRUE(script->Messages().empty());
+}
+
+// The law is the integral of one rate from zero: continuous and, with rates above zero,
+// rising; each portion starts from the force the stretch before it reached, on both sides;
+// and the displacement of a force is the one the law maps to it.
+TEST(SpringForce, EveryPortionLayoutGivesAContinuousRisingLawAndItsInverse) {
+  tSpringForces bumps = NamedSpring("Bumps");
+  bumps.SetSimpleRate(80);
+  bumps.UseBumpRubbers = true;
+  bumps.CreateBumpSteer();
+  for (int i = 0; i < 40; ++i) bumps.StoreBumpRubber("b", 0.5 + 0.05 * i, 0.55 + 0.05 * i, 100 + 25 * i);
+  bumps.StoreBumpRubber("c", -0.2, -1.5, 300);
+  struct tLayout {
+    const char* what;
+    tSpringForces spring;
+  } const layouts[] = {
+      {"a portion after a free span", CompoundSpring(100, {{0.5, 1, 200}})},
+      {"contiguous portions", CompoundSpring(100, {{0, 1, 200}, {1, 2, 400}})},
+      {"free spans on both sides",
+       CompoundSpring(100, {{0.5, 1, 200}, {1.5, 2, 400}, {-0.5, -1, 300}, {-1.5, -2, 50}})},
+      {"a portion across zero", CompoundSpring(100, {{-0.5, 1, 200}, {0.2, -1, 300}})},
+      {"portions out of order", CompoundSpring(100, {{1, 2, 400}, {0, 1, 200}})},
+      {"overlapping portions", CompoundSpring(100, {{0, 1.5, 200}, {1, 2, 400}})},
+      {"an adjusting offset", CompoundSpring(100, {{0, 1, 200}, {1, 2, 400}, {0, -1, 150}}, 0.3)},
+      {"a portion without rate", CompoundSpring(100, {{0.5, 1, 0}})},
+      {"bump rubbers", bumps},
+  };
+  constexpr double h = 1e-3;
+  for (const tLayout& layout : layouts) {
+    const tSpringForces& spring = layout.spring;
+    double highestRate = spring.SimpleRate;
+    for (int i = 0; i <= spring.LastPortion; ++i) highestRate = std::max(highestRate, spring.Portions[i].Rate);
+    for (int i = 0; i <= spring.LastBumpPortion; ++i)
+      highestRate = std::max(highestRate, spring.BumpPortions[static_cast<std::size_t>(i)].Rate);
+    int portion;
+    double rate;
+    const auto law = [&](double d) { return spring.GetSpringForce(false, d, portion, rate); };
+    for (double d = -3.0; d < 3.0; d += h) {
+      const double f = law(d), next = law(d + h);
+      ASSERT_GE(next, f - 1e-9) << layout.what << " falls after " << d;
+      ASSERT_LE(next - f, highestRate * h + 1e-9) << layout.what << " jumps after " << d;
+      const double back = spring.GetSpringDisplacement(f);
+      ASSERT_NEAR(law(back), f, 1e-9) << layout.what << " at " << d;
+      if (next > f && law(d - h) < f) {
+        ASSERT_NEAR(back, d, 1e-9) << layout.what;
+      }
+    }
+    EXPECT_NEAR(law(-spring.AdjustOffset), 0.0, 1e-12) << layout.what;
+    // The listing's law is the same law.
+    tStringList list;
+    for (const double d : {-1.2, 0.0, 0.75, 1.5})
+      EXPECT_EQ(spring.GetSpringForceListing(true, false, &list, d, portion, rate), law(d)) << layout.what;
+  }
+  // The fault this guards: after a free span at 100, a portion from 0.5 at 200 starts from 50.
+  const tSpringForces issue = CompoundSpring(100, {{0.5, 1, 200}});
+  int portion;
+  double rate;
+  EXPECT_NEAR(issue.GetSpringForce(false, 0.49, portion, rate), 49, 1e-9);
+  EXPECT_NEAR(issue.GetSpringForce(false, 0.51, portion, rate), 52, 1e-9);
+  EXPECT_NEAR(issue.GetSpringDisplacement(25), 0.25, 1e-12);
+  EXPECT_NEAR(issue.GetSpringDisplacement(150), 1.0, 1e-12);
 }
 
 TEST(SpringForce, ShowFlagReportsEachStep) {

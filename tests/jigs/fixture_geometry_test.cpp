@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "jig_test_parts.h"
+#include "core/program_options.h"
 #include "jigs/fixture_geometry.h"
 #include "platform/scripted_messages.h"
 
@@ -77,4 +78,22 @@ TEST(FixtureGeometry, PlaneTurnsAreUndoneInTheReverseOrder) {
   RotateInPlane(p, tFixturePlane::YZ, -1.5);
   RotateInPlane(p, tFixturePlane::XZ, 4.0);
   EXPECT_TRUE(Near(p, start, 1e-12));
+}
+
+// Toe in degrees: an angle over a span is its opposite side, and the length goes back to
+// the same angle; toe given as a length stands as it is both ways.
+TEST(FixtureGeometry, ToeTurnsBetweenAngleAndLengthOnlyWhenGivenInDegrees) {
+  ProgramOptions.Reset();
+  ASSERT_TRUE(ProgramOptions.ToeInDegrees());
+  EXPECT_NEAR(AngleToLength(45.0, 24.0), 24.0, 1e-12);
+  EXPECT_NEAR(AngleToLength(-0.5, 48.0), -48.0 * std::tan(0.5 * std::numbers::pi / 180.0), 1e-12);
+  for (const double toe : {-2.5, 0.0, 0.25, 30.0}) EXPECT_NEAR(LengthToAngle(AngleToLength(toe, 48.0), 48.0), toe, 1e-12);
+  // A length over no span has no angle.
+  EXPECT_EQ(LengthToAngle(0.1, 0.0), 999.0);
+
+  ProgramOptions.ToeSpan = true;
+  EXPECT_FALSE(ProgramOptions.ToeInDegrees());
+  EXPECT_EQ(AngleToLength(0.125, 48.0), 0.125);
+  EXPECT_EQ(LengthToAngle(0.125, 0.0), 0.125);
+  ProgramOptions.Reset();
 }

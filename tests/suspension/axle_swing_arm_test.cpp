@@ -136,13 +136,14 @@ TEST(AxleSwingArm, ParallelLinksDeliverNothing) {
 }
 
 TEST(AxleSwingArm, MotionCentreOfAnAxleTurningAboutItsInstantCentre) {
-  // Between the passes the axle turns about the links' centre (1500, 250); the chassis
-  // comes down by the step, as the base places kept in the sketch allow for.
+  // Between the passes the axle turns about the links' centre (1500, 250); the base pass
+  // stood the step lower in ride, so its places lie the step lower, as the base places
+  // kept in the sketch allow for.
   constexpr double kStep = 0.01, kTurn = 1e-6;
   const auto turned = [&](const t3Dpoint& p) {
     const double dx = p.X - 1500, dz = p.Z - 250;
     return t3Dpoint{1500 + dx * std::cos(kTurn) - dz * std::sin(kTurn), p.Y,
-                    250 + dx * std::sin(kTurn) + dz * std::cos(kTurn) + kStep, 0};
+                    250 + dx * std::sin(kTurn) + dz * std::cos(kTurn) - kStep, 0};
   };
   const t3Dpoint N{0, 700, 0, 0}, H{0, 700, 300, 0};
   tAxleRig rig;

@@ -244,13 +244,14 @@ TEST(InstantCentre, CentreStraightAboveTheContactGivesItsHeightAsJackingHeight) 
 }
 
 TEST(InstantCentre, RatePassReportsTheJackingRateAndTheMotionCentre) {
-  // Between the passes the upright turns about the instant centre and the body comes
-  // down by the step; the lower ball joint is a little higher in the base pass.
+  // Between the passes the upright turns about the instant centre, and the base pass
+  // stood the step lower in ride, so its places lie the step lower; the lower ball joint
+  // is a little higher in the base pass.
   constexpr double kStep = 0.01, kTurn = 1e-6;
   const auto turned = [&](const t3Dpoint& p) {
     const double dy = p.Y - kICy, dz = p.Z - kICz;
     return t3Dpoint{p.X, kICy + dy * std::cos(kTurn) - dz * std::sin(kTurn),
-                    kICz + dy * std::sin(kTurn) + dz * std::cos(kTurn) + kStep, 0};
+                    kICz + dy * std::sin(kTurn) + dz * std::cos(kTurn) - kStep, 0};
   };
   const t3Dpoint N{0, 600, 0, 0}, H{0, 600, 300, 0};
   tArms base;

@@ -130,6 +130,10 @@ TEST(SideViewSwingArm, ParallelArmsAreInvalidAndReportedOnlyAtTheLowestLevel) {
     EXPECT_EQ(rig.Value("SVSA")->Arrows, 99);
     EXPECT_EQ(rig.Value("AntiOut")->Arrows, 99);
     EXPECT_EQ(script->Messages().size(), warn == 0 ? 1u : 0u);
+    // The listing says the centre was not found rather than giving the failed crossing's place.
+    EXPECT_THAT(rig.corner.tListResults,
+                Contains("Side View Swing Arm is not found: the arm lines are parallel in the side view."));
+    EXPECT_EQ(rig.Result(tCornerSlot::SwingArmHeight), -99.0);
   }
 }
 

@@ -2,6 +2,9 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "core/scale_steps.h"
 #include "core/view_plots.h"
 #include "platform/qt/painter_canvas.h"
 #include "platform/recording_canvas.h"
@@ -128,6 +131,34 @@ TEST_F(GraphAxesTest, BoxScaleBarsBesideThePlottingArea) {
   DrawBoxScale(axis, false, canvas);
   EXPECT_FALSE(canvas.CallsOf("TextOut").empty());
   EXPECT_TRUE(script->Messages().empty());
+}
+
+// Hostile limits finish their drawing, each routine drawing what fits in a bounded number
+// of calls: an index of steps past 2^53 stands still when one is added to it, so the walk
+// over the steps is counted, not stepped.
+TEST_F(GraphAxesTest, LimitsOfAnySizeDrawWhatFitsAndFinish) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* what;
+    double low, high;
+  };
+  const Case cases[] = {{"1e15 over 1", 1e15, 1.0},   {"1e301 over -1e300", -1e300, 1e301},
+                        {"-1e300 over 1e301", 1e301, -1e300}, {"equal limits", 4.0, 4.0},
+                        {"equal and far", 1e17, 1e17}, {"not a number", nan, 10.0},
+                        {"a hair apart far out", 5e16, 5e16 + 16.0}};
+  for (const Case& c : cases) {
+    for (const bool vertical : {false, true}) {
+      tGraphAxis axis = vertical ? Up() : Across();
+      axis.MinEng = c.low, axis.MaxEng = c.high;
+      axis.Minimum = c.low, axis.Maximum = c.high;
+      canvas.calls.clear();
+      Draw_Vert(axis, noPlot, true, canvas);
+      Grid_Vert(axis, noPlot, vertical, canvas);
+      Draw_Horz(axis, c.high, noPlot, vertical, canvas);
+      DrawBoxScale(axis, vertical, canvas);
+      EXPECT_LT(canvas.calls.size(), 5u * kMaxGridLines) << c.what << " " << vertical;
+    }
+  }
 }
 
 TEST_F(GraphAxesTest, ABoxOutsideTheTwelveDrawsNothing) {

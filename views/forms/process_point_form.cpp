@@ -69,9 +69,7 @@ TProcessPointForm::TProcessPointForm(QWidget* parent) : TDialogForm(parent) {
   });
 
   DoneButton = NewBoldButton("DoneButton", "&Done");
-  // The graphic notes editor it would open is not part of the program yet.
-  NotesButton = NewButton("NotesButton", "&Notes", "The graphic notes editor is not available yet");
-  NotesButton->setEnabled(false);
+  NotesButton = NewButton("NotesButton", "&Notes");
   ZoomInButton = NewButton("ZoomInButton", "&Zoom-In");
   ZoomOutButton = NewButton("ZoomOutButton", "Zoom-Out");
   SizeButton = NewButton("SizeButton", "Size");

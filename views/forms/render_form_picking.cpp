@@ -136,6 +136,10 @@ void TDavOraviv3aForm::MeasureBand() {
   dialog.PointTwo = finish;
   dialog.ValueIndex = -1;
   platform::ShowModal(dialog);
+  if (dialog.Action == 0 && OpenNotes) {
+    OpenNotes({bandStart_.x, bandStart_.y, bandCurrent_.x, bandCurrent_.y});
+    update();
+  }
 }
 
 void TDavOraviv3aForm::RearPanelAndValue(platform::CanvasPoint at) {

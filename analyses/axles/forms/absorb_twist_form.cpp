@@ -1,6 +1,8 @@
 #include "analyses/axles/forms/absorb_twist_form.h"
 
+#include "analyses/axles/bearing_twist.h"
 #include "core/forms/form_controls.h"
+#include "core/forms/memo_lines.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/messages.h"
 
@@ -21,16 +23,16 @@ TGeoSolidAbsorbTwistForm::TGeoSolidAbsorbTwistForm(QWidget* parent) : TDialogFor
   DoneButton->setGeometry(kFormWidth - 96, 8, 89, 33);
   HelpButton = NewButton("HelpButton", "&Help");
   HelpButton->setGeometry(kFormWidth - 96, 48, 89, 33);
-  // The scale and the focus of the views to come; nothing reads them yet.
+  Memo1 = NewReportMemo(this);
+  Memo1->setGeometry(8, 8, kFormWidth - 112, kFormHeight - 16);
+  // The scale and the focus of views to come; the report does not read them.
   MultiplePanel = NewPanel(this, "MultiplePanel", {kFormWidth - 96, 88, 89, 96});
   NewLabel(MultiplePanel, "", "Multiple", {0, 0, 80, 18});
-  MultipleEdit = new QLineEdit("100", MultiplePanel);
-  MultipleEdit->setObjectName("MultipleEdit");
-  MultipleEdit->setGeometry(0, 20, 80, 22);
+  MultipleEdit = NewEdit(MultiplePanel, "MultipleEdit", {0, 20, 80, 22});
+  MultipleEdit->ShowValue(100.0, "100");
   NewLabel(MultiplePanel, "", "Focus", {0, 48, 80, 18});
-  FocusEdit = new QLineEdit("0", MultiplePanel);
-  FocusEdit->setObjectName("FocusEdit");
-  FocusEdit->setGeometry(0, 68, 80, 22);
+  FocusEdit = NewEdit(MultiplePanel, "FocusEdit", {0, 68, 80, 22});
+  FocusEdit->ShowValue(0.0, "0");
   SetCancelButton(DoneButton);
   SetEscapeButton(DoneButton);
   connect(DoneButton, &QPushButton::clicked, this, [this] { CloseForm(); });
@@ -39,11 +41,13 @@ TGeoSolidAbsorbTwistForm::TGeoSolidAbsorbTwistForm(QWidget* parent) : TDialogFor
 
 void TGeoSolidAbsorbTwistForm::FormActivate() {
   setWindowTitle(QString::fromStdString("Solid-Axle Absorb Twist Analysis of " + Record.Suspension_File_Name));
+  SetMemoLines(*Memo1, axles::BearingTwistLines(Record, axles::AnalyseBearingTwist(Record)));
 }
 
 void TGeoSolidAbsorbTwistForm::FormResize() {
   for (QWidget* control : {static_cast<QWidget*>(DoneButton), static_cast<QWidget*>(HelpButton), MultiplePanel})
     control->move(width() - 96, control->y());
+  Memo1->resize(width() - 112, height() - 16);
 }
 
 #include "moc_absorb_twist_form.cpp"

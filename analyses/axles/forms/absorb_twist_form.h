@@ -1,12 +1,14 @@
 #pragma once
-// "Solid-Axle Absorb Twist Analysis": the frame of the analysis of axle bearings that
-// absorb the twist of a solid axle. It shows the file's name and computes nothing yet.
-// The opener fills Record and the drawing font; nothing is handed back.
+// "Solid-Axle Absorb Twist Analysis": how far the bearings at both ends of each link of a
+// solid axle turn between the design and the solved position, so that the axle itself
+// need not twist, listed in its memo. The opener fills Record and the drawing font;
+// nothing is handed back.
 
-#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "core/forms/dialog_form.h"
+#include "core/forms/number_edit.h"
 #include "geometry/geometry_record.h"
 #include "platform/canvas.h"
 
@@ -16,10 +18,11 @@ public:
   explicit TGeoSolidAbsorbTwistForm(QWidget* parent = nullptr);
 
   TSuspensionGeometryRecord Record;
-  platform::Font Font;  // handed over like every analysis; the frame draws nothing
+  platform::Font Font;  // handed over like every analysis; the report is text
 
+  QPlainTextEdit* Memo1;
   QWidget* MultiplePanel;
-  QLineEdit *MultipleEdit, *FocusEdit;
+  TNumberEdit *MultipleEdit, *FocusEdit;
   QPushButton *DoneButton, *HelpButton;
 
 protected:

@@ -68,6 +68,7 @@ TGeoIndepLimitsForm::TGeoIndepLimitsForm(QWidget* parent) : TDialogForm(parent) 
   LowerMinEdit = NewWholeEdit(LowerPanel, "LowerMinEdit", {64, 3 * kRow + 4, 50, kRow});
   NewLabel(LowerPanel, "", "Maximum", {120, 3 * kRow + 4, 60, kRow});
   LowerMaxEdit = NewWholeEdit(LowerPanel, "LowerMaxEdit", {180, 3 * kRow + 4, 50, kRow});
+  LowerMinEdit->PairWithMaximum(LowerMaxEdit);
   LowerScrollBar = new QScrollBar(Qt::Horizontal, LowerPanel);
   LowerScrollBar->setObjectName("LowerScrollBar");
   LowerScrollBar->setGeometry(4, 4 * kRow + 10, 430, 16);
@@ -97,6 +98,7 @@ TGeoIndepLimitsForm::TGeoIndepLimitsForm(QWidget* parent) : TDialogForm(parent) 
   LimitMinEdit = NewEdit(UpperPanel, "LimitMinEdit", {240, 5 * kRow + 4, 60, kRow});
   NewLabel(UpperPanel, "", "Maximum", {306, 5 * kRow + 4, 56, kRow});
   LimitMaxEdit = NewEdit(UpperPanel, "LimitMaxEdit", {362, 5 * kRow + 4, 60, kRow});
+  LimitMinEdit->PairWithMaximum(LimitMaxEdit);
   NewLabel(UpperPanel, "", "Analysis", {4, 7 * kRow, 50, kRow});
   AnalysisComboBox = NewCombo(UpperPanel, "AnalysisComboBox",
                               {"None", "Lower A-arm", "Upper A-arm", "Upright", "Swaybar", "Bell-Crank", "Pitman Arm",

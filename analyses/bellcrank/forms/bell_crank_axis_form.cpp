@@ -11,6 +11,7 @@
 #include "core/forms/memo_lines.h"
 #include "core/geometry_math.h"
 #include "platform/messages.h"
+#include "platform/qt/control_fitting.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ constexpr int kMinimumWidth = 880, kMinimumHeight = 528, kDesignWidth = 704, kDe
 constexpr int kHelpTopic = 3540;
 constexpr int kRow = 18, kTop = 28, kField = 66;
 constexpr int kStaticColumns[] = {70, 138, 206}, kCurrentColumns[] = {290, 358, 426};
+constexpr int kWideColumns[] = {92, 184, 276}, kWideField = 88;
 const QColor kWhite(255, 255, 255), kYellow(255, 255, 0);
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
@@ -133,56 +135,66 @@ void TGeoBellCrankAxisForm::SetLabel(const std::string& name, const std::string&
 }
 
 void TGeoBellCrankAxisForm::BuildValues() {
-  const auto value = [this](const std::string& name, int x, int row, int width = kField, const QString& text = {}) {
-    labels_[name] = NewLabel(this, Q(name), text, {x, kTop + row * kRow, width, kRow - 2}, tLabelFont::Fixed);
+  const auto row = [](int n) { return kTop + n * kRow; };
+  const auto value = [this](const std::string& name, int x, int top, int width = kField) {
+    labels_[name] = NewLabel(this, Q(name), {}, {x, top, width, kRow - 2}, tLabelFont::Fixed);
   };
-  const auto caption = [this](const QString& text, int x, int row, int width = 64) {
-    NewLabel(this, "", text, {x, kTop + row * kRow, width, kRow - 2});
+  const auto caption = [this](const QString& text, int x, int top, int width = 64) {
+    NewLabel(this, "", text, {x, top, width, kRow - 2});
   };
-  value("SideLabel", 8, 0, 90), value("RideLabel", 100, 0, 120);
-  caption("Static", kStaticColumns[1], 0), caption("Dynamic", kCurrentColumns[1], 0);
+  // Each row is a caption and its values; the ten-character values (shadows, movements,
+  // the new axis) take wider columns than the coordinates above them.
+  value("SideLabel", 8, row(0), 90), value("RideLabel", 100, row(0), 120);
+  caption("Static", kStaticColumns[1], row(1)), caption("Dynamic", kCurrentColumns[1], row(1));
   const char* points[] = {"P", "Q", "M", "W", "U", "V"};
   for (int r = 0; r < 6; ++r) {
-    caption(points[r], 8, r + 1, 40);
+    caption(points[r], 8, row(r + 2), 40);
     for (int c = 0; c < 3; ++c) {
       const std::string axis(1, "xyz"[c]);
-      value(std::string(points[r]) + axis + "Label", kStaticColumns[c], r + 1);
-      value("Cur" + std::string(points[r]) + axis + "Label", kCurrentColumns[c], r + 1);
+      value(std::string(points[r]) + axis + "Label", kStaticColumns[c], row(r + 2));
+      value("Cur" + std::string(points[r]) + axis + "Label", kCurrentColumns[c], row(r + 2));
     }
   }
-  caption("Angles X Y Z / length", 8, 7, 160);
+  caption("Angles X Y Z", 8, row(8), 160), caption("Length", kCurrentColumns[0], row(8));
   const char* pairs[] = {"PQ", "MW", "VU"};
   for (int r = 0; r < 3; ++r) {
-    caption(pairs[r], 8, 8 + r, 40);
+    caption(pairs[r], 8, row(9 + r), 40);
     for (int c = 0; c < 3; ++c)
-      value(std::string("Angle") + pairs[r] + "xyz"[c] + "Label", kStaticColumns[c], 8 + r);
+      value(std::string("Angle") + pairs[r] + "xyz"[c] + "Label", kStaticColumns[c], row(9 + r));
   }
-  value("MWlengthValueLabel", kCurrentColumns[0], 9), value("VUlengthValueLabel", kCurrentColumns[0], 10);
-  caption("Shadow M", 8, 11), caption("Shadow V", 8, 12);
-  for (int c = 0; c < 3; ++c) {
-    value(std::string("ShadowM") + "xyz"[c] + "Label", kStaticColumns[c], 11, 80);
-    value(std::string("ShadowV") + "xyz"[c] + "Label", kStaticColumns[c], 12, 80);
+  value("MWlengthValueLabel", kCurrentColumns[0], row(10)), value("VUlengthValueLabel", kCurrentColumns[0], row(11));
+  const struct {
+    const char* Caption;
+    const char* Name;  // "ShadowM": ShadowMxLabel, ShadowMyLabel, ShadowMzLabel
+  } wideRows[] = {{"Shadow M", "ShadowM"}, {"Shadow V", "ShadowV"}, {"New P axis", "NewP"}, {"New Q axis", "NewQ"}};
+  for (int r = 0; r < 4; ++r) {
+    caption(wideRows[r].Caption, 8, row(12 + r), kWideColumns[0] - 12);
+    for (int c = 0; c < 3; ++c)
+      value(std::string(wideRows[r].Name) + "xyz"[c] + "Label", kWideColumns[c], row(12 + r), kWideField);
   }
-  caption("Move / Radius / Rotation", 8, 13, 180);
-  value("MoveMvalueLabel", 8, 14, 80), value("MradiusValueLabel", 92, 14, 80);
-  value("MrotateValueLabel", 176, 14, 140);
-  value("MoveVvalueLabel", 8, 15, 80), value("VradiusValueLabel", 92, 15, 80);
-  value("VrotateValueLabel", 176, 15, 140);
-  caption("New P axis", kCurrentColumns[0] - 80, 11, 76), caption("New Q axis", kCurrentColumns[0] - 80, 12, 76);
-  for (int c = 0; c < 3; ++c) {
-    value(std::string("NewP") + "xyz"[c] + "Label", kCurrentColumns[c], 11);
-    value(std::string("NewQ") + "xyz"[c] + "Label", kCurrentColumns[c], 12);
+  caption("Move / Radius / Rotation", 8, row(16), 180);
+  caption("M", 8, row(17), 40), caption("V", 8, row(18), 40);
+  for (const auto& [point, r] : {std::pair{"M", 17}, std::pair{"V", 18}}) {
+    value(std::string("Move") + point + "valueLabel", kWideColumns[0], row(r), kWideField);
+    value(std::string(point) + "radiusValueLabel", kWideColumns[1], row(r), kWideField);
+    value(std::string(point) + "rotateValueLabel", kWideColumns[2], row(r), 140);
   }
-  value("PixelPvaluesLabel", kCurrentColumns[0], 13, 190), value("PixelQvaluesLabel", kCurrentColumns[0], 14, 190);
-  value("BestElevLabel", kCurrentColumns[0], 15, 70), value("BestRotLabel", kCurrentColumns[1], 15, 50);
-  value("BestSpinLabel", kCurrentColumns[2], 15, 50);
+  // Where P and Q lie in the view: the column, the row in the main view, the row in the upper view.
+  caption("Pixels of P", 8, row(19), kWideColumns[0] - 12), value("PixelPvaluesLabel", kWideColumns[0], row(19), 120);
+  caption("Pixels of Q", kCurrentColumns[0] - 8, row(19), 76);
+  value("PixelQvaluesLabel", kCurrentColumns[1] - 8, row(19), 120);
   const char* edits[] = {"ElevationEdit", "RotationEdit", "SpinAngleEdit", "ScaleEdit"};
   const char* captions[] = {"Elevation", "Rotation", "Spin", "Scale"};
   TNumberEdit** targets[] = {&ElevationEdit, &RotationEdit, &SpinAngleEdit, &ScaleEdit};
+  const int editTop = row(20) + 2;
   for (int i = 0; i < 4; ++i) {
-    caption(captions[i], 8 + 130 * i, 17, 60);
-    *targets[i] = NewEdit(this, edits[i], {68 + 130 * i, kTop + 17 * kRow - 2, 64, 21});
+    caption(captions[i], 8 + 130 * i, editTop + 3, 60);
+    *targets[i] = NewEdit(this, edits[i], {68 + 130 * i, editTop, 64, 21});
   }
+  // The best views found, each under the angle it estimates.
+  const int best = editTop + 24;
+  caption("Best", 8, best, 56);
+  value("BestElevLabel", 68, best, 64), value("BestRotLabel", 198, best, 64), value("BestSpinLabel", 328, best, 64);
 }
 
 QAction* TGeoBellCrankAxisForm::AddItem(QMenu* menu, const QString& caption, const char* name,
@@ -347,23 +359,31 @@ void TGeoBellCrankAxisForm::FormResize() {
 }
 
 void TGeoBellCrankAxisForm::ResizeControls() {
-  const int W = width(), H = height(), right = W - 88;
+  const int W = width(), H = height();
   const int menu = MainMenu->sizeHint().height();
-  AcceptButton->setGeometry(right, menu + 8, 80, 28);
-  CancelButton->setGeometry(right, menu + 40, 80, 28);
-  HelpButton->setGeometry(right, menu + 72, 80, 28);
-  SideRadioGroup->setGeometry(right, menu + 104, 72, 56);
-  DrawingOptionCheckBox->setGeometry(right, menu + 164, 80, 22);
+  // The right-hand column is as wide as its widest control needs in this font, 80 at least,
+  // and the picture beside it gives up what it takes beyond that.
+  int column = 80;
+  for (const QWidget* control : {static_cast<QWidget*>(AcceptButton), static_cast<QWidget*>(CancelButton),
+                                 static_cast<QWidget*>(HelpButton), static_cast<QWidget*>(DrawingOptionCheckBox)})
+    column = std::max(column, platform::TextControlNeed(*control).width());
+  for (const QWidget* group : {SideRadioGroup, PlaneRadioGroup}) column = std::max(column, group->minimumSizeHint().width());
+  const int right = W - column - 8, picture = std::max(1, W - 648 - (column - 80));
+  AcceptButton->setGeometry(right, menu + 8, column, 28);
+  CancelButton->setGeometry(right, menu + 40, column, 28);
+  HelpButton->setGeometry(right, menu + 72, column, 28);
+  SideRadioGroup->setGeometry(right, menu + 104, column, 56);
+  DrawingOptionCheckBox->setGeometry(right, menu + 164, column, 22);
   // The Plane group and the arrow buttons stand one above the other, both in reach.
-  PlaneRadioGroup->setGeometry(right, menu + 192, 72, 97);
+  PlaneRadioGroup->setGeometry(right, menu + 192, column, 97);
   ArrowPanel->setGeometry(right, menu + 292, 72, 130);
   drawing_ = H > 520;
   Memo1->setVisible(drawing_);
   PaintBox1->setVisible(drawing_);
   if (drawing_) {
     Memo1->setGeometry(8, menu + 424, 537, H - 496);
-    PaintBox1->setGeometry(552, menu, W - 648, H - 69);
-    Axis.View.Width = std::max(1, W - 648);
+    PaintBox1->setGeometry(552, menu, picture, H - 69);
+    Axis.View.Width = picture;
     Axis.View.Height = std::max(1, H - 69);
   }
 }

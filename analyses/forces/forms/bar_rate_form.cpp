@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/formatting.h"
-#include "core/text_routines.h"
 
 namespace {
 
@@ -60,6 +59,9 @@ TGeoBarRateForm::TGeoBarRateForm(QWidget* parent) : TDialogForm(parent) {
       edit->setObjectName(metric ? row.Metric : row.Standard);
       edit->setGeometry(metric ? 280 : 130, y, 80, 21);
       edits_[static_cast<std::size_t>(row.Value)][metric ? 1 : 0] = edit;
+      // A hole and a wall may be nothing; every other measure of a bar is above 0.
+      const bool mayBeNothing = row.Value == tBarValue::Inner || row.Value == tBarValue::Thickness;
+      edit->SetRange(mayBeNothing ? NumberAtLeast(0.0, row.Caption) : PositiveNumber(row.Caption));
       connect(edit, &QLineEdit::editingFinished, this, [this, value = row.Value, column] { EditExit(value, column); });
     }
   }
@@ -109,9 +111,9 @@ void TGeoBarRateForm::ShowValues() {
 void TGeoBarRateForm::EditExit(tBarValue value, tBarColumn column) {
   if (!filled_) return;
   TNumberEdit* edit = Edit(value, column);
-  double typed = 0.0;
-  // A text that is no number stays red with the old value behind it.
-  if (!TextToReal(edit->text().toStdString(), typed)) return;
+  // A text the box refused stays red with the old value behind it.
+  if (!edit->HoldsNumber()) return;
+  const double typed = edit->Value();
   filled_ = false;
   Calculator.Store(value, column, typed);
   // The other column of the value, and the value that follows from it: a diameter gives

@@ -166,6 +166,7 @@ void TGeoEditBumpRubbersForm::BuildBumpPanel() {
   NamedLabel(BumpPanel, "", "Range", {8, 8, 40, 18});
   DataMinEdit = NamedNumberEdit(BumpPanel, "DataMinEdit", {50, 6, 60, 21}, TNumberEdit::Kind::WholeNumber);
   DataMaxEdit = NamedNumberEdit(BumpPanel, "DataMaxEdit", {114, 6, 60, 21}, TNumberEdit::Kind::WholeNumber);
+  DataMinEdit->PairWithMaximum(DataMaxEdit);
   DataForceCheckBox = NamedCheckBox(BumpPanel, "DataForceCheckBox", "Force", {180, 6, 60, 21});
   DataShowEdit = NamedNumberEdit(BumpPanel, "DataShowEdit", {244, 6, 60, 21}, TNumberEdit::Kind::WholeNumber);
   DataShowLabel = NamedLabel(BumpPanel, "DataShowLabel", "", {310, 8, 200, 18});
@@ -210,6 +211,7 @@ void TGeoEditBumpRubbersForm::BuildPlotPanel() {
   NamedLabel(PlotPanel, "", "Range", {8, 8, 40, 18});
   MinRangeEdit = NamedNumberEdit(PlotPanel, "MinRangeEdit", {50, 6, 64, 21});
   MaxRangeEdit = NamedNumberEdit(PlotPanel, "MaxRangeEdit", {118, 6, 64, 21});
+  MinRangeEdit->PairWithMaximum(MaxRangeEdit);
   DeltaRangeEdit = NamedNumberEdit(PlotPanel, "DeltaRangeEdit", {186, 6, 64, 21});
   ValueEdit = NamedNumberEdit(PlotPanel, "ValueEdit", {254, 6, 80, 21});
   PlotPaintBox = new TPaintBox(PlotPanel);

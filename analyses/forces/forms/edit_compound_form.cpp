@@ -78,10 +78,16 @@ TEditCompoundForm::TEditCompoundForm(QWidget* parent) : TDialogForm(parent) {
   };
   connect(NameSpringEdit, &QLineEdit::textEdited, this,
           edited([this](const std::string& t) { return Editor.Store(tCompoundField::Name, t); }));
-  connect(SimpleRateEdit, &QLineEdit::textEdited, this,
-          edited([this](const std::string& t) { return Editor.Store(tCompoundField::SimpleRate, t); }));
-  connect(AdjustOffsetEdit, &QLineEdit::textEdited, this,
-          edited([this](const std::string& t) { return Editor.Store(tCompoundField::AdjustOffset, t); }));
+  // A number box hands on only what it holds: a rate must be above 0.
+  SimpleRateEdit->SetRange(PositiveNumber("The spring rate"));
+  const auto held = [edited](TNumberEdit* box, auto store) {
+    return [box, take = edited(store)] { take(box->text()); };
+  };
+  connect(SimpleRateEdit, &TNumberEdit::ValueEdited, this,
+          held(SimpleRateEdit, [this](const std::string& t) { return Editor.Store(tCompoundField::SimpleRate, t); }));
+  connect(AdjustOffsetEdit, &TNumberEdit::ValueEdited, this,
+          held(AdjustOffsetEdit,
+               [this](const std::string& t) { return Editor.Store(tCompoundField::AdjustOffset, t); }));
   connect(CompoundCheckBox, &QCheckBox::clicked, this, [this](bool checked) {
     if (!handlersActive_) return;
     Editor.SetCompound(checked);
@@ -131,14 +137,20 @@ void TEditCompoundForm::BuildRows() {
     row.NameEdit = new QLineEdit(row.Panel);
     row.NameEdit->setObjectName(p + "nameEdit");
     row.NameEdit->setGeometry(386, 2, 96, 21);
-    const std::pair<QLineEdit*, tPortionField> edits[] = {{row.ZeroEdit, tPortionField::Start},
-                                                          {row.TargetEdit, tPortionField::Finish},
-                                                          {row.ForceEdit, tPortionField::Rate},
-                                                          {row.NameEdit, tPortionField::Name}};
-    for (const auto& [edit, field] : edits)
-      connect(edit, &QLineEdit::textEdited, this, [this, n, field = field](const QString& text) {
-        if (handlersActive_ && Editor.StorePortion(n, field, text.toStdString())) DrawCompoundPlot();
-      });
+    const auto store = [this, n](tPortionField field, const QString& text) {
+      if (handlersActive_ && Editor.StorePortion(n, field, text.toStdString())) DrawCompoundPlot();
+    };
+    // The numbers hand on only what their boxes hold; a portion's rate is not negative
+    // (a portion of free travel has none).
+    row.ForceEdit->SetRange(NumberAtLeast(0.0, "A portion's rate"));
+    const std::pair<TNumberEdit*, tPortionField> numbers[] = {{row.ZeroEdit, tPortionField::Start},
+                                                              {row.TargetEdit, tPortionField::Finish},
+                                                              {row.ForceEdit, tPortionField::Rate}};
+    for (const auto& number : numbers)
+      connect(number.first, &TNumberEdit::ValueEdited, this,
+              [store, box = number.first, field = number.second] { store(field, box->text()); });
+    connect(row.NameEdit, &QLineEdit::textEdited, this,
+            [store](const QString& text) { store(tPortionField::Name, text); });
   }
 }
 
@@ -149,6 +161,7 @@ void TEditCompoundForm::BuildPlotPanel() {
   NamedLabel(PlotPanel, "", "Range", {8, 8, 40, 18});
   MinRangeEdit = NamedNumberEdit(PlotPanel, "MinRangeEdit", {50, 6, 70, 21});
   MaxRangeEdit = NamedNumberEdit(PlotPanel, "MaxRangeEdit", {124, 6, 70, 21});
+  MinRangeEdit->PairWithMaximum(MaxRangeEdit);
   ValueEdit = NamedNumberEdit(PlotPanel, "ValueEdit", {210, 6, 80, 21});
   RateCheckBox = NamedCheckBox(PlotPanel, "RateCheckBox", "Rate", {300, 6, 60, 21});
   PlotPaintBox = new TPaintBox(PlotPanel);

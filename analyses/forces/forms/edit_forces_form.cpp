@@ -91,6 +91,7 @@ void TEditForcesForm::BuildSpringPanel(tForcesSide side) {
   p.NameEdit->setGeometry(8, 20, 120, 21);
   Caption("Simple Spring Rate", p.Panel, 140, 4);
   p.ForceEdit = NumberEdit((s + "ForceEdit").c_str(), p.Panel, 140, 20);
+  p.ForceEdit->SetRange(PositiveNumber("The spring rate"));
   p.CompoundCheckBox = new QCheckBox("Compound spring", p.Panel);
   p.CompoundCheckBox->setObjectName(name("CheckBox"));
   p.CompoundCheckBox->setGeometry(8, 46, 140, 21);
@@ -189,6 +190,13 @@ void TEditForcesForm::BuildLowerPanels() {
   LengthEdit = NumberEdit("LengthEdit", calculator, 90, 52);
   Caption("&Arm length", calculator, 4, 78);
   ArmEdit = NumberEdit("ArmEdit", calculator, 90, 76);
+  // A bar has a rate of 0 or more, a tube no wider hole than itself, and length and arm.
+  SwaybarEdit->SetRange(NumberAtLeast(0.0, "The swaybar rate"));
+  OuterEdit->SetRange(PositiveNumber("The outer diameter"));
+  InnerEdit->SetRange(NumberAtLeast(0.0, "The inner diameter"));
+  InnerEdit->PairWithMaximum(OuterEdit);
+  LengthEdit->SetRange(PositiveNumber("The bar's length"));
+  ArmEdit->SetRange(PositiveNumber("The arm length"));
   RateLabel = Caption("", calculator, 170, 6);
   RateLabel->setObjectName("RateLabel");
   RateLabel->resize(85, 16);

@@ -25,7 +25,8 @@ const tDataPanel kTop{"", "",
 const tDataPanel kPanels[] = {
     {"SwaybarPanel", "Swaybar", {{"Rate, twist", {"BarCrapLabel"}},
                                  {"Travel", {"SwaybarLeftLabel", "SwaybarRightLabel"}},
-                                 {"Force", {"SwaybarForceLeftLabel", "SwaybarForceRightLabel"}}}},
+                                 {"Force, left", {"SwaybarForceLeftLabel"}},
+                                 {"Force, right", {"SwaybarForceRightLabel"}}}},
     {"SpringPanel", "Spring Travel", {{"Spring", {"SpringLeftLabel", "SpringRightLabel"}},
                                       {"Force", {"SpringForceLeftLabel", "SpringForceRightLabel"}}}},
     {"ShockPanel", "Shock Travel", {{"Shock", {"DamperLeftLabel", "DamperRightLabel"}},
@@ -116,16 +117,17 @@ TGeoTireLoadsForm::TGeoTireLoadsForm(QWidget* parent) : TDialogForm(parent) {
   SolveCheckBox->setGeometry(104, y, 100, 20);
   y += kRow + 4;
   NewCaption(SolvePanel, "Range", 0, y, 64);
-  NewEdit(SolvePanel, "MinRangeEdit", {64, y, 70, 20}, [this](double v) {
+  TNumberEdit* rangeMinimum = NewEdit(SolvePanel, "MinRangeEdit", {64, y, 70, 20}, [this](double v) {
     Loads.MinRange = v;
     Loads.ComputeLoadCurves();
     Repaint();
   });
-  NewEdit(SolvePanel, "MaxRangeEdit", {138, y, 70, 20}, [this](double v) {
+  TNumberEdit* rangeMaximum = NewEdit(SolvePanel, "MaxRangeEdit", {138, y, 70, 20}, [this](double v) {
     Loads.MaxRange = v;
     Loads.ComputeLoadCurves();
     Repaint();
   });
+  rangeMinimum->PairWithMaximum(rangeMaximum);
   y += kRow + 2;
   NewCaption(SolvePanel, "Cursor", 0, y, 64);
   NewEdit(SolvePanel, "CursorEdit", {64, y, 70, 20}, [this](double v) {

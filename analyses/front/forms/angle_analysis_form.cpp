@@ -9,6 +9,7 @@
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
+#include "suspension/solved_values.h"
 
 namespace {
 
@@ -190,7 +191,8 @@ void TAngleAnalysisForm::DrawLinkOnSolidModel(platform::Canvas& canvas) {
   const std::array stat{pixel(point(Record.Points, link->Arm, true)), pixel(point(Record.Points, link->Pivot, true))};
   if (placed) {
     canvas.pen = {platform::Color{255, 0, 0}, 3};
-    canvas.Polyline(dynamic);
+    // A corner that did not close has no solved link to draw.
+    if (tSolvedPosition(Record).Closed(!left)) canvas.Polyline(dynamic);
     canvas.pen = {platform::colors::Black, 1};
     canvas.Polyline(stat);
   }

@@ -103,7 +103,11 @@ void TAxisRotationForm::FormActivate() {
   setWindowTitle(Q("Axis of Rotation analysis of " + Record.Suspension_File_Name));
   PaintBox1->CanvasFont = Font;
   SideRadioGroup->SetItemIndex(1);
-  PointRadioGroup->SetItemIndex(0);
+  // The first auxiliary the car has: a car without a spring (a monoshock) opens on its
+  // shock rather than on a complaint. One it lacks is still said when it is chosen.
+  const bool have[] = {Record.Want_Spring, Record.Want_Separate_Shock, Record.Want_Data_Pot};
+  const auto first = std::ranges::find(have, true);
+  PointRadioGroup->SetItemIndex(first == std::end(have) ? 0 : static_cast<int>(first - std::begin(have)));
   ViewRadioGroup->SetItemIndex(0);
   SolveEdit->ShowValue(0.0, " 0.000");
   events_ = true;

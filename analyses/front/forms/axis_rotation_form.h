@@ -37,7 +37,9 @@ public:
 
   const tAxisRotation& Analysis() const { return axis_; }
   const tUprightTravel& Travel() const { return travel_; }
-  bool Wide() const { return DataPanel->width() >= 600; }
+  // Wide by the room the form gives the data panel (its width less the button column),
+  // not by the panel's own width, which grows where its texts need it.
+  bool Wide() const { return width() - 111 >= 600; }
 
 protected:
   void FormActivate() override;

@@ -7,6 +7,7 @@
 #include "core/forms/form_controls.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/messages.h"
+#include "tables/reports/paint_messages.h"
 
 namespace {
 
@@ -112,7 +113,12 @@ TCamberAnalysisForm::TCamberAnalysisForm(QWidget* parent) : TDialogForm(parent) 
   PaintBox4 = new TPaintBox(this);
   PaintBox1->setObjectName("PaintBox1"), PaintBox2->setObjectName("PaintBox2");
   PaintBox3->setObjectName("PaintBox3"), PaintBox4->setObjectName("PaintBox4");
-  PaintBox1->OnPaint = [this](platform::Canvas& canvas) { camber_.DrawFrontView(canvas, scale_); };
+  // What the wheel's drawing finds (a hub the steered wheel's toe cannot place) goes to
+  // the trace: a paint shows no box.
+  PaintBox1->OnPaint = [this](platform::Canvas& canvas) {
+    tPaintMessages quiet;
+    camber_.DrawFrontView(canvas, scale_);
+  };
   PaintBox2->OnPaint = [this](platform::Canvas& canvas) { camber_.DrawRidePlot(canvas); };
   PaintBox3->OnPaint = [this](platform::Canvas& canvas) { camber_.DrawRollPlot(canvas); };
   PaintBox4->OnPaint = [this](platform::Canvas& canvas) { camber_.DrawFourthPlot(canvas); };

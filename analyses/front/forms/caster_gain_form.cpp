@@ -6,6 +6,7 @@
 #include "core/formatting.h"
 #include "core/forms/form_controls.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
+#include "platform/messages.h"
 
 namespace {
 
@@ -146,7 +147,9 @@ void TGeoCasterGainForm::FormActivate() {
 void TGeoCasterGainForm::LoadSide() {
   const bool events = events_;
   events_ = false;
-  gain_.Load(Record, SideRadioGroup->ItemIndex() == 1);
+  // What the arms' jigs find of the side is said in one box (a strut's upper arm,
+  // which has no pivot axis, at every step of the sweep).
+  platform::InOneBox([this] { gain_.Load(Record, SideRadioGroup->ItemIndex() == 1); });
   LowerEdit->ShowValue(0.0, "  0.000");
   LowerMinEdit->ShowValue(-30.0, "-30.000");
   LowerMaxEdit->ShowValue(30.0, " 30.000");

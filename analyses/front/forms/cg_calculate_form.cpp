@@ -112,7 +112,7 @@ void TCGcalculateForm::FormActivate() {
       {FrontLeftHtrackEdit, Inputs.HalfTrack.FrontLeft}, {FrontRightHtrackEdit, Inputs.HalfTrack.FrontRight},
       {RearLeftHtrackEdit, Inputs.HalfTrack.RearLeft},   {RearRightHtrackEdit, Inputs.HalfTrack.RearRight},
       {WheelbaseEdit, Inputs.Wheelbase}};
-  for (const auto& [edit, v] : start) edit->ShowValue(v, Q(RealToText10(v)));
+  for (const auto& [edit, v] : start) edit->ShowValue(v, Q(ResultText10(v)));
   Compute();
   FormResize();
   events_ = true;
@@ -131,7 +131,7 @@ void TCGcalculateForm::Compute() {
   RightPctLabel->setText(Q(ShareText(r.RightPct)));
   if (r.HaveCg) {
     CGXvalueLabel->setText(Q(RealToText10(CgX)));
-    CGYvalueLabel->setText(Q(RealToText10(CgY)));
+    CGYvalueLabel->setText(Q(ResultText10(CgY)));
   } else if (r.Total > 0.0) {
     CGXvalueLabel->setText("N/A");
     CGYvalueLabel->setText("N/A");

@@ -2,6 +2,7 @@
 
 #include "core/formatting.h"
 #include "core/forms/form_controls.h"
+#include "platform/messages.h"
 
 namespace {
 
@@ -79,6 +80,8 @@ void TGeoTieRodAimForm::FormActivate() {
 
 void TGeoTieRodAimForm::ShowInitialAim() {
   Aim.Start(Points);
+  if (!Aim.AxisFound)
+    platform::ShowMessage("The instant axis is N/A: an instant center of this side was not found at this position.");
   const auto row = [](QLabel* x, QLabel* y, QLabel* z, const t3Dpoint& p) {
     x->setText(Box(p.X));
     y->setText(Box(p.Y));

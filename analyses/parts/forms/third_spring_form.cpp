@@ -1,5 +1,7 @@
 #include "analyses/parts/forms/third_spring_form.h"
 
+#include <algorithm>
+
 #include "analyses/parts/tbar_analysis.h"
 #include "core/forms/memo_lines.h"
 #include "platform/messages.h"
@@ -46,7 +48,15 @@ void TGeoThird::FormSetUp() {
   labels_ = true;
   LabelCheckBox->setChecked(true);
   details_ = false;
-  ThirdSpringReport();
+  // Cars whose anti-roll bars are T-bars and none a U-bar open on the T-bar report: the
+  // U-bar report would only tell each file that it lacks a U-bar.
+  const auto has = [this](bool tMemberUse::*bar) {
+    return std::ranges::any_of(Files, [bar](const TSuspensionGeometryRecord& g) { return g.MemberUse.Swaybar && g.MemberUse.*bar; });
+  };
+  if (has(&tMemberUse::Tbar) && !has(&tMemberUse::Ubar))
+    TbarButtonClick();
+  else
+    ThirdSpringReport();
 }
 
 void TGeoThird::ThirdSpringReport() {

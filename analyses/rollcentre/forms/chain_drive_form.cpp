@@ -8,12 +8,15 @@
 #include "core/formatting.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/messages.h"
+#include "suspension/solved_values.h"
 #include "tables/reports/forms/report_controls.h"
 #include "tables/reports/paint_messages.h"
 
 namespace {
 constexpr int kFormWidth = 640, kFormHeight = 480;
 QString Text(double value) { return QString::fromStdString(R10(value)); }
+// A value the solver may not have found: N/A then.
+QString Found(double value) { return QString::fromStdString(ResultText10(value)); }
 }  // namespace
 
 TChainDriveForm::TChainDriveForm(QWidget* parent) : TDialogForm(parent) {
@@ -77,8 +80,15 @@ TChainDriveForm::TChainDriveForm(QWidget* parent) : TDialogForm(parent) {
       ComputeChain();
     });
   };
-  setter(SVSAxEdit, &Chain.SvsaX, false);
-  setter(SVSAzEdit, &Chain.SvsaZ, false);
+  // A swing-arm point typed in stands for one the solver did not find: both its
+  // coordinates must be given before the chain swings about it.
+  for (TNumberEdit* e : {SVSAxEdit, SVSAzEdit})
+    connect(e, &TNumberEdit::ValueEdited, this, [this, e](double typed) {
+      if (!activated_) return;
+      (e == SVSAxEdit ? Chain.SvsaX : Chain.SvsaZ) = typed;
+      Chain.SvsaFound = !IsNoValue(Chain.SvsaX) && !IsNoValue(Chain.SvsaZ);
+      ComputeChain();
+    });
   setter(TireRadiusEdit, &Chain.R, false);
   setter(ChainDriveXEdit, &Chain.Sprockets.D.X, false);
   setter(ChainDriveZEdit, &Chain.Sprockets.D.Z, false);
@@ -135,8 +145,12 @@ void TChainDriveForm::FormActivate() {
 void TChainDriveForm::LoadSide() {
   Chain.LoadSide(Record);
   SideLabel->setText(Chain.RightSide ? "Right side" : "Left side");
-  SVSAxEdit->ShowValue(Chain.SvsaX, Text(Chain.SvsaX));
-  SVSAzEdit->ShowValue(Chain.SvsaZ, Text(Chain.SvsaZ));
+  SVSAxEdit->ShowValue(Chain.SvsaX, Found(Chain.SvsaX));
+  SVSAzEdit->ShowValue(Chain.SvsaZ, Found(Chain.SvsaZ));
+  if (!Chain.Closed) platform::ShowMessage(tSolvedPosition(Record).NotClosedLine(Chain.RightSide));
+  else if (!Chain.SvsaFound)
+    platform::ShowMessage("The side-view swing-arm point of this side was not found (its arm lines are parallel in "
+                          "the side view): type one to swing the hub about.");
   TireRadiusEdit->ShowValue(Chain.R, Text(Chain.R));
   ShowRide();
   ComputeChain();

@@ -8,6 +8,7 @@
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
+#include "suspension/solved_values.h"
 #include "tables/reports/forms/report_controls.h"
 #include "tables/reports/paint_messages.h"
 
@@ -148,8 +149,12 @@ void TZorurozeForm::FormActivate() {
   NLine.ChainOn = false;
   ChainDriveCheckBox->setChecked(false);
   NLine.Drawing.Init(Record.Metric_Units);
-  // A position with no ride and with other inputs too is said in one box.
-  platform::InOneBox([this] { tNLine::CheckPosition(Record); });
+  // A position with no ride and with other inputs too, and a corner that did not close,
+  // are said in one box.
+  platform::InOneBox([this] {
+    tNLine::CheckPosition(Record);
+    ComputeNLine();
+  });
   // The sprockets are made from the right tyre, whichever side is shown.
   NLine.Sprockets = tSprockets::ForTyre(Record.Tire_Diameter_Loaded * 0.5);
   ChainDriveXEdit->ShowValue(NLine.Sprockets.D.X, Text(NLine.Sprockets.D.X));
@@ -157,7 +162,6 @@ void TZorurozeForm::FormActivate() {
   ChainDriveRadiusEdit->ShowValue(NLine.Sprockets.Rd, Text(NLine.Sprockets.Rd));
   WheelGearRadiusEdit->ShowValue(NLine.Sprockets.Rw, Text(NLine.Sprockets.Rw));
   PaintBox1->CanvasFont = Font;
-  ComputeNLine();
   LayoutControls();
   activated_ = true;
 }
@@ -173,7 +177,9 @@ void TZorurozeForm::ComputeNLine() {
     for (const bool solved : {false, true}) {
       const t3Dpoint& q = solved ? p.Solved : p.Design;
       const double values[] = {q.X, q.Y, q.Z};
-      for (int a = 0; a < 3; ++a) Show(prefix + (solved ? "Dynamic" : "Static") + kAxes[a] + "Label", R10(values[a]));
+      for (int a = 0; a < 3; ++a)
+        Show(prefix + (solved ? "Dynamic" : "Static") + kAxes[a] + "Label",
+             solved ? ResultText10(values[a]) : R10(values[a]));
     }
     Show(prefix + "SlopeLabel", p.Valid ? SlopeText(p.Slope) : "Not avail");
   }
@@ -183,7 +189,8 @@ void TZorurozeForm::ComputeNLine() {
   Show("SVSAhubcenSlopeLabel", SlopeText(n.HubSlope));
   Show("CasterStaticLabel", ResultText10(n.CasterStatic) + " degrees Static");
   Show("CasterDynamicLabel", ResultText10(n.CasterDynamic) + " degrees Dynamic");
-  Show("RotationAngleLabel", R10(n.RotationAngle) + " degrees");
+  Show("RotationAngleLabel", ResultText10(n.RotationAngle) + " degrees");
+  if (!n.Closed) platform::ShowMessage(tSolvedPosition(Record).NotClosedLine(n.RightSide));
   if (n.ChainOn) Show("GearRotateLabel", ResultText10(n.GearRotate) + " degrees");
   PaintBox1->update();
 }

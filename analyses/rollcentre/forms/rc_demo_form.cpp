@@ -472,9 +472,12 @@ void TGeoRCdemoForm::LayoutControls() {
   ButtonPanel->move(width() - 104, top + 8);
   DisplayPanel->setGeometry(8, top + 8, std::max(100, width() - 111), std::max(100, height() - 71 - top));
   PaintBox1->setGeometry(8, 88, std::max(10, DisplayPanel->width() - 16), std::max(10, DisplayPanel->height() - 96));
+  // The options take the panel's extra width, up to what the Load panel leaves them at
+  // the width its texts take in this font.
   const int extra = std::min(std::max(DisplayPanel->width() - 600, 0), 360);
-  OptionRadioGroup->setGeometry(144, 0, 273 + extra, 84);
-  LoadPanel->move(456 + extra, 0);
+  const int loadLeft = std::max(456, std::min(456 + extra, DisplayPanel->width() - LoadPanel->width() - 8));
+  OptionRadioGroup->setGeometry(144, 0, 273 + loadLeft - 456, 84);
+  LoadPanel->move(loadLeft, 0);
   if (DrawingEnabled) DrawExplanation();
 }
 

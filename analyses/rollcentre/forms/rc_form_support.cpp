@@ -19,6 +19,10 @@ void SayIfNotDoubleAarm(const TSuspensionGeometryRecord& record, const std::stri
 }
 
 void ConnectRideControls(QObject* owner, tRcAnalysis& a, const tRideControls& c, const bool& userControl) {
+  // The ride range runs from the design position down and up, and is never empty.
+  c.Min->SetRange({-kLargestNumber, 0.0, false, "The lower end of the ride range"});
+  c.Max->SetRange(NumberAtLeast(0.0, "The upper end of the ride range"));
+  c.Min->PairWithMaximum(c.Max, true);
   QObject::connect(c.Min, &TNumberEdit::ValueEdited, owner, [&a, c, &userControl](double value) {
     if (!userControl) return;
     if (value > 0.0 || value == a.RideMax) return c.Min->SetBackground(Qt::red);

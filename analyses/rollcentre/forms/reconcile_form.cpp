@@ -7,6 +7,7 @@
 #include "core/formatting.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/messages.h"
+#include "suspension/solved_values.h"
 #include "tables/reports/forms/report_controls.h"
 #include "tables/reports/paint_messages.h"
 
@@ -122,9 +123,18 @@ void TGeoRCreconcileForm::FormActivate() {
   PaintBox1->CanvasFont = Font;
   Reconcile = tRcReconcile{};
   MultipleEdit->ShowValue(100.0, " 100");
-  if (Record.RearAxle_Type) platform::ShowMessage("Can only do Force calculations for certain suspensions.");
   ShowChoice();
   ReconcileCenters();
+  // What the analysis cannot do on this file is said in one box: a layout it does not
+  // serve, and a corner that did not close (its panels read N/A).
+  platform::InOneBox([this] {
+    if (Record.RearAxle_Type) platform::ShowMessage("Can only do Force calculations for certain suspensions.");
+    for (const bool right : {true, false})
+      if (!Reconcile.Closed[right ? 0 : 1]) {
+        platform::ShowMessage(tSolvedPosition(Record).NotClosedLine(right));
+        break;
+      }
+  });
   LayoutControls();
   activated_ = true;
 }

@@ -8,6 +8,7 @@
 #include "analyses/rollcentre/forms/four_bar_linkage_form.h"
 #include "analyses/rollcentre/forms/four_bar_theory_form.h"
 #include "analyses/rollcentre/forms/fundamental_form.h"
+#include "analyses/rollcentre/forms/geo_overlay_form.h"
 #include "analyses/rollcentre/forms/movement_form.h"
 #include "analyses/rollcentre/forms/nline_form.h"
 #include "analyses/rollcentre/forms/radical_link_form.h"
@@ -22,6 +23,7 @@
 #include "analyses/rollcentre/forms/tire_deflect_form.h"
 #include "analyses/rollcentre/forms/variation_form.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
+#include "mainwindow/state/main_window_state.h"
 #include "platform/qt/modal.h"
 
 namespace {
@@ -48,7 +50,7 @@ constexpr const char* kForms[] = {"TGeoRC_4barTheoryForm",  "TGeoRCstableGeometr
                                   "TGeoDatumRCForm",        "TGeoRCreconcileForm",
                                   "TGeoTireDeflectForm",    "TGeoMacStrutForm",
                                   "TGeoRadicalLinkForm",    "TFourBarForm",
-                                  "TZorurozeForm"};
+                                  "TZorurozeForm",          "TGeoOverlayForm"};
 
 }  // namespace
 
@@ -84,6 +86,14 @@ void InstallRollCentreForms() {
   });
   InstallAnalysisDialog(kForms[17], ShowOnRecord<TFourBarForm>);
   InstallAnalysisDialog(kForms[18], ShowOnRecord<TZorurozeForm>);
+  InstallAnalysisDialog(kForms[19], [](tAnalysisRequest& request) {
+    // The overlay draws the file's own solved solid model.
+    if (!request.File) return;
+    TGeoOverlayForm form(QApplication::activeWindow());
+    form.File = request.File;
+    form.DefaultFolder = MainWindowState.ProgramDir;
+    platform::ShowModal(form);
+  });
 }
 
 void RemoveRollCentreForms() {

@@ -44,14 +44,16 @@ TAckermanForm::TAckermanForm(QWidget* parent) : TAnalysisFrameForm("TAckermanFor
   NetSteerButton = NewColumnButton("NetSteerButton", "&NetSteer");
   CalculusButton = NewColumnButton("CalculusButton", "Calculus");
   MultiplePanel->setProperty(kHelpContextProperty, kMultipleHelp);
-  DesignPanel = NewPanel(this, "DesignPanel", {0, 0, 80, 92});
-  DesignEdit = NewEdit(DesignPanel, "DesignEdit", {0, 0, 75, 21});
+  // The box says what it holds: the fore-aft place of the turn centre that Design aims at.
+  DesignPanel = NewPanel(this, "DesignPanel", {0, 0, 80, 110});
+  NewLabel(DesignPanel, "DesignLabel", "Turn centre X", {0, 0, 80, 17});
+  DesignEdit = NewEdit(DesignPanel, "DesignEdit", {0, 18, 75, 21});
   DesignEdit->setToolTip("The turn centre's fore-aft place");
   DesignButton = NewButton("DesignButton", "Design", "The left toe that turns about that centre");
   DesignButton->setParent(DesignPanel);
-  DesignButton->setGeometry(0, 24, 75, 25);
-  LeftToeLabel = NewLabel(DesignPanel, "LeftToeLabel", "", {0, 52, 80, 17}, tLabelFont::Fixed);
-  NetSteerLabel = NewLabel(DesignPanel, "NetSteerLabel", "", {0, 72, 80, 17}, tLabelFont::Fixed);
+  DesignButton->setGeometry(0, 42, 75, 25);
+  LeftToeLabel = NewLabel(DesignPanel, "LeftToeLabel", "", {0, 70, 80, 17}, tLabelFont::Fixed);
+  NetSteerLabel = NewLabel(DesignPanel, "NetSteerLabel", "", {0, 90, 80, 17}, tLabelFont::Fixed);
   StackColumn();
 
   connect(SpellingButton, &QPushButton::clicked, this, [] { ShowHelpTopic(kSpellingHelp); });
@@ -59,7 +61,11 @@ TAckermanForm::TAckermanForm(QWidget* parent) : TAnalysisFrameForm("TAckermanFor
   connect(NetSteerButton, &QPushButton::clicked, this, &TAckermanForm::NetSteerButtonClick);
   connect(CalculusButton, &QPushButton::clicked, this, &TAckermanForm::CalculusButtonClick);
   connect(DesignButton, &QPushButton::clicked, this, &TAckermanForm::DesignButtonClick);
-  ConnectNumberEdit(DesignEdit, [this](double value) { DesignX = value; });
+  ConnectNumberEdit(DesignEdit, [this](double value) {
+    DesignX = value;
+    // A design on show follows the centre typed, rather than standing beside another one.
+    if (LeftToeLabel->isVisible()) DesignButtonClick();
+  });
   ResizeForm();
 }
 

@@ -13,6 +13,8 @@ constexpr int kColumns[] = {128, 204, 280, 356, 440};
 constexpr int kFieldWidth = 72;
 
 QString Box(double value) { return QString::fromStdString(BoxText(value)); }
+// A figure the solver may not have found: N/A in its box then.
+QString Found(double value) { return QString::fromStdString(IsNoValue(value) ? ResultText(value, 8, 3) : BoxText(value)); }
 
 }  // namespace
 
@@ -135,7 +137,7 @@ void TTierodAnalysisForm::PerformAnalysis() {
                                                {AlignInnerXLabel, a.AlignedT.X},
                                                {AlignInnerYLabel, a.AlignedT.Y},
                                                {AlignInnerZLabel, a.AlignedT.Z}};
-  for (const auto& [label, value] : values) label->setText(Box(value));
+  for (const auto& [label, value] : values) label->setText(Found(value));
   ShowLength();
   DrawViews();
 }

@@ -13,6 +13,7 @@
 
 #include "core/forms/paint_box.h"
 #include "core/forms/printed_page.h"
+#include "core/text_routines.h"
 #include "platform/canvas.h"
 #include "platform/messages.h"
 #include "platform/qt/painter_canvas.h"
@@ -147,16 +148,22 @@ QLabel* TGeoFixtureForm::NewLabel(const char* name, QWidget* parent) {
   return label;
 }
 
-QLineEdit* TGeoFixtureForm::NewEdit(tFixtureEdit edit, QWidget* parent) {
-  auto* e = new QLineEdit(parent);
+TNumberEdit* TGeoFixtureForm::NewEdit(tFixtureEdit edit, QWidget* parent) {
+  auto* e = new TNumberEdit(parent);
   e->setObjectName(QString::fromStdString(FixtureEditName(edit)));
   e->setMaximumWidth(90);
   Edits[static_cast<std::size_t>(edit)] = e;
-  // textEdited comes from the user only: the tool's own writes pass unseen.
-  connect(e, &QLineEdit::textEdited, this,
-          [this, edit](const QString& text) { Act([&] { Tool.EnterEdit(edit, text.toStdString(), false); }); });
-  connect(e, &QLineEdit::editingFinished, this,
-          [this, edit, e] { Act([&] { Tool.EnterEdit(edit, e->text().toStdString(), true); }); });
+  // A refused text shows red over the tool's colours at once.
+  connect(e, &QLineEdit::textChanged, this, [e] {
+    if (!e->HoldsNumber()) e->setStyleSheet(Colour(tEditColour::Error));
+  });
+  // Only a number the box holds reaches the tool; the tool's own writes (ShowValue) pass
+  // unseen.
+  connect(e, &TNumberEdit::ValueEdited, this,
+          [this, edit, e] { Act([&] { Tool.EnterEdit(edit, e->text().toStdString(), false); }); });
+  connect(e, &QLineEdit::editingFinished, this, [this, edit, e] {
+    if (e->HoldsNumber()) Act([&] { Tool.EnterEdit(edit, e->text().toStdString(), true); });
+  });
   return e;
 }
 
@@ -395,10 +402,15 @@ void TGeoFixtureForm::FormResize() {
 void TGeoFixtureForm::ShowTool() {
   for (int i = 0; i < kFixtureEditCount; ++i) {
     const auto edit = static_cast<tFixtureEdit>(i);
-    QLineEdit* e = Edits[static_cast<std::size_t>(i)];
+    TNumberEdit* e = Edits[static_cast<std::size_t>(i)];
     const QString text = QString::fromStdString(Tool.Text(edit));
-    if (e->text() != text) e->setText(text);
-    e->setStyleSheet(Colour(Tool.Colour(edit)));
+    if (e->text() != text && e->HoldsNumber()) {
+      double value = 0.0;
+      TextToReal(text.toStdString(), value);
+      e->ShowValue(value, text);
+    }
+    // A text the box refused stays red until it is mended.
+    e->setStyleSheet(Colour(e->HoldsNumber() ? Tool.Colour(edit) : tEditColour::Error));
   }
   for (const auto& [name, text] : Tool.Labels) {
     const auto found = LabelControls.find(name);

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "core/forms/dialog_form.h"
+#include "core/forms/number_edit.h"
 #include "jigs/fixture_tool/fixture_tool.h"
 
 class TPaintBox;
@@ -34,7 +35,7 @@ public:
   std::string FixtureDirectory;  // handed over and back; the Files menu's folder
   std::string ProgramDirectory;  // where Set Default starts, and Preview without a folder
 
-  std::array<QLineEdit*, kFixtureEditCount> Edits{};
+  std::array<TNumberEdit*, kFixtureEditCount> Edits{};
   std::map<std::string, QLabel*> LabelControls;
   QComboBox* OptionComboBox;
   QGroupBox* FixtureRadioGroup;
@@ -85,7 +86,7 @@ private:
   QWidget* BuildUpperAarmPanel();
   QLineEdit* UpperPerpEdit;
   QLabel* NewLabel(const char* name, QWidget* parent);
-  QLineEdit* NewEdit(tFixtureEdit edit, QWidget* parent);
+  TNumberEdit* NewEdit(tFixtureEdit edit, QWidget* parent);
   // Runs a tool action, then shows the tool again.
   template <class F>
   void Act(F&& action);

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "core/text_routines.h"
 #include "platform/messages.h"
 #include "platform/qt/fixed_pitch_font.h"
 
@@ -106,15 +107,21 @@ QLabel* TGeoSolveFixForm::NewLabel(const char* name, QWidget* parent, bool fixed
   return label;
 }
 
-QLineEdit* TGeoSolveFixForm::NewEdit(const char* name, QWidget* parent) {
-  auto* e = new QLineEdit(parent);
+TNumberEdit* TGeoSolveFixForm::NewEdit(const char* name, QWidget* parent) {
+  auto* e = new TNumberEdit(parent);
   e->setObjectName(name);
   e->setMaximumWidth(90);
   EditControls[name] = e;
-  // textEdited comes from the user only: the design's own writes pass unseen.
-  connect(e, &QLineEdit::textEdited, this, [this, e, n = std::string(name)](const QString& text) {
+  // A refused text shows red over the design's colours at once.
+  connect(e, &QLineEdit::textChanged, this, [e] {
+    if (!e->HoldsNumber()) e->setStyleSheet("background-color: red;");
+  });
+  // Only a number the box holds reaches the design; the design's own writes (ShowValue)
+  // pass unseen.
+  connect(e, &TNumberEdit::ValueEdited, this, [this, e, n = std::string(name)] {
+    if (showing_) return;
     typing_ = e;
-    Act([&] { Design.EditChange(n, text.toStdString()); });
+    Act([&] { Design.EditChange(n, e->text().toStdString()); });
     typing_ = nullptr;
   });
   return e;
@@ -143,7 +150,7 @@ QWidget* TGeoSolveFixForm::BuildEditPanel() {
   crud->setText("Adjust Height");
   rows->addWidget(crud);
   rows->addWidget(NewEdit("CrudEdit", panel));
-  NewLabel("CrudLabel", panel, false)->setText("CrudLabel");
+  NewLabel("CrudLabel", panel, false);  // no caption: the design gives it none
   rows->addWidget(LabelControls["CrudLabel"]);
   rows->addWidget(NewEdit("AdjustEdit", panel));
   connect(StoreFixButton, &QPushButton::clicked, this, [this] { Act([&] { Design.DoFixture(); }); });
@@ -221,10 +228,15 @@ void TGeoSolveFixForm::ShowDesign() {
   for (const auto& [name, e] : EditControls) {
     const auto text = Design.EditTexts.find(name);
     // The edit the user types in keeps its text and cursor.
-    if (text != Design.EditTexts.end() && e != typing_) e->setText(QString::fromStdString(text->second));
+    if (text != Design.EditTexts.end() && e != typing_ && e->text().toStdString() != text->second) {
+      double value = 0.0;
+      TextToReal(text->second, value);
+      e->ShowValue(value, QString::fromStdString(text->second));
+    }
+    // Red while the box refuses its text or the design finds its number wrong.
     const auto red = Design.EditRed.find(name);
-    e->setStyleSheet(red != Design.EditRed.end() && red->second ? "background-color: red;"
-                                                                  : "background-color: white;");
+    const bool wrong = !e->HoldsNumber() || (red != Design.EditRed.end() && red->second);
+    e->setStyleSheet(wrong ? "background-color: red;" : "background-color: white;");
   }
   SideButtons[static_cast<std::size_t>(Design.Side)]->setChecked(true);
   FixtureComboBox->setCurrentIndex(Design.DesignMode);

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "core/forms/dialog_form.h"
+#include "core/forms/number_edit.h"
 #include "jigs/new_fixture/new_fixture.h"
 
 class TGeoSolveFixForm : public TDialogForm {
@@ -36,7 +37,7 @@ public:
   QWidget *LowerAarmPanel, *UpperAarmPanel, *HubPanel, *EditPanel, *ResultPanel, *CheckPanel, *EditFixturePanel,
       *AarmPanel, *FixturePanel;
   std::map<std::string, QLabel*> LabelControls;    // by name
-  std::map<std::string, QLineEdit*> EditControls;  // by name
+  std::map<std::string, TNumberEdit*> EditControls;  // by name
   // The up/down buttons of the seven targets: [target][0 down, 1 up].
   std::array<std::array<QToolButton*, 2>, kNewFixtureTargetCount> UpDowns{};
 
@@ -49,7 +50,7 @@ protected:
 
 private:
   QLabel* NewLabel(const char* name, QWidget* parent, bool fixedPitch);
-  QLineEdit* NewEdit(const char* name, QWidget* parent);
+  TNumberEdit* NewEdit(const char* name, QWidget* parent);
   QWidget* BuildPointPanel(const char* name, std::initializer_list<const char*> labels);
   QWidget* BuildEditPanel();
   QWidget* BuildEditFixturePanel();

@@ -12,6 +12,7 @@
 #include "mainwindow/editing/design_slider.h"
 #include "mainwindow/state/form_controls.h"
 #include "mainwindow/state/main_window_state.h"
+#include "mainwindow/state/screen_modes.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ constexpr int kLabelWidth = 200, kEditLeft = 212, kEditWidth = 64, kOrigLeft = 2
 // A panel narrower than one whole line (a narrow window, or a wide one just over the
 // limit) puts each caption on a row of its own above the line's boxes.
 constexpr int kWideWidth = kOrigLeft + kOrigWidth + 8;
+static_assert(kWideWidth == kDesignLineWidth, "the edit screen's layout sizes the editor by it");
 constexpr int kCaptionRow = 16, kButtonWidth = 90, kButtonHeight = 25, kSliderHeight = 49;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
@@ -98,7 +100,7 @@ void TDesignPanelWidgets::Arrange() {
       }
       continue;
     }
-    label->setGeometry(8, top, width - 16, kCaptionRow);
+    label->setGeometry(8, top, width - 12, kCaptionRow);
     if (!label->isHidden()) top += kCaptionRow;
     if (!edit) continue;
     edit->setGeometry(8, top, kEditWidth, kLineHeight);
@@ -116,8 +118,9 @@ void TDesignPanelWidgets::Arrange() {
     }
   } else {
     const int sliderTop = buttonTop + kButtonHeight + 4;
-    Place("DesignSliderPanel", 8, sliderTop, width - 16, kSliderHeight);
-    Place("DesignTimingLabel", 8, sliderTop + kSliderHeight + 4, width - 16, 13);
+    const int sliderHeight = SliderCaptionBesideScale(width - 16) ? kSliderHeight : kSliderHeight + kLineStep + 1;
+    Place("DesignSliderPanel", 8, sliderTop, width - 16, sliderHeight);
+    Place("DesignTimingLabel", 8, sliderTop + sliderHeight + 4, width - 16, 13);
   }
   ArrangeSlider(wide);
   arranging_ = false;
@@ -129,17 +132,40 @@ void TDesignPanelWidgets::ArrangeSlider(bool wide) {
   if (wide) {
     const tBounds scale = DesignedBounds("DesignScaleEdit");
     Place("DesignScaleEdit", scale.Left, scale.Top, scale.Width, scale.Height);
+    Place("DesignSliderLabel", 4, 2, 150, 20);
     Place("DesignScaleLabel", 160, 2, 40, 20);
+    Place("DesignSliderEdit", 4, 24, 70, kLineHeight);
+    Place("DesignSliderUpDown", 76, 24, 16, kLineHeight);
     Place("DesignSliderScrollBar", 96, 24, 160, kLineHeight);
     Place("DesignResetButton", 260, 22, 60, 25);
     return;
   }
   // The scale box and Reset keep to the slider's right edge; the bar takes what is left.
+  // A slider too narrow for its caption beside the scale box gives the caption a row of
+  // its own, the scale box and Reset the next and the value and its bar the last.
   const int width = slider->width();
-  Place("DesignScaleEdit", width - 61, 0, 57, kLineHeight);
-  Place("DesignScaleLabel", width - 97, 2, 34, 20);
+  if (SliderCaptionBesideScale(width)) {
+    Place("DesignSliderLabel", 4, 2, std::min(150, width - 101), 20);
+    Place("DesignScaleEdit", width - 61, 0, 57, kLineHeight);
+    Place("DesignScaleLabel", width - 97, 2, 34, 20);
+    Place("DesignResetButton", width - 64, 22, 60, 25);
+    Place("DesignSliderEdit", 4, 24, 70, kLineHeight);
+    Place("DesignSliderUpDown", 76, 24, 16, kLineHeight);
+    Place("DesignSliderScrollBar", 96, 24, width - 164, kLineHeight);
+    return;
+  }
+  Place("DesignSliderLabel", 4, 2, width - 8, 20);
+  Place("DesignScaleLabel", 4, 26, 34, 20);
+  Place("DesignScaleEdit", 40, 24, 57, kLineHeight);
   Place("DesignResetButton", width - 64, 22, 60, 25);
-  Place("DesignSliderScrollBar", 96, 24, width - 164, kLineHeight);
+  Place("DesignSliderEdit", 4, 48, 70, kLineHeight);
+  Place("DesignSliderUpDown", 76, 48, 16, kLineHeight);
+  Place("DesignSliderScrollBar", 96, 48, width - 100, kLineHeight);
+}
+
+bool TDesignPanelWidgets::SliderCaptionBesideScale(int width) const {
+  const auto* caption = static_cast<const QLabel*>(Control("DesignSliderLabel"));
+  return !caption || 4 + caption->fontMetrics().horizontalAdvance(caption->text()) + 4 <= width - 97;
 }
 
 void TDesignPanelWidgets::BuildLine(int k, QWidget* panel) {

@@ -32,6 +32,8 @@ private:
   // over its value box, spin button and start value, shown lines packed from the top.
   void Arrange();
   void ArrangeSlider(bool wide);
+  // Whether a slider of that width holds its caption on the row of its scale box.
+  bool SliderCaptionBesideScale(int width) const;
   void Place(const char* name, int left, int top, int width, int height);
 
   void BuildLine(int k, QWidget* panel);

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kRowHeight = 21, kCheckLeft = 462, kCheckWidth = 130;  // clear of the Z boxes' up-downs
+constexpr int kRowHeight = 22, kCheckLeft = 462, kCheckWidth = 130;  // clear of the Z boxes' up-downs
 constexpr int kHeadingLeft[] = {260, 340, 420};
 constexpr int kOptionHeight = 23, kComboLeft = 224, kComboWidth = 170, kCheckBoxLeft = 400;
 
@@ -61,13 +61,15 @@ TEditPanelRows::TEditPanelRows(QWidget* labelPanel, std::map<std::string, QWidge
   }
 }
 
-void TEditPanelRows::Apply() {
+void TEditPanelRows::Apply(int shift) {
   const tEditPanelState& panel = EditPanelState;
   const int width = labelPanel_->width();
   checkSumsLabel_->setText(Q(panel.CheckSumsCaption));
+  checkSumsLabel_->setGeometry(kCheckLeft + shift + 4, 28, kCheckWidth - shift, 16);
   for (int r = 1; r <= kEditRows; ++r) {
     const tEditRow& row = panel.Rows[static_cast<std::size_t>(r)];
     checks_[static_cast<std::size_t>(r)]->setText(Q(row.CheckText));
+    checks_[static_cast<std::size_t>(r)]->setGeometry(kCheckLeft + shift, 0, kCheckWidth - shift, kRowHeight);
     // An empty line keeps its place and shows nothing.
     const std::string n = std::to_string(r);
     for (const std::string& name : {"Var" + n + "Label", "Var" + n + "XEdit", "Var" + n + "YEdit", "Var" + n + "ZEdit",
@@ -78,7 +80,7 @@ void TEditPanelRows::Apply() {
   for (int k = 0; k < 3; ++k) {
     QLabel* heading = headings_[static_cast<std::size_t>(k)];
     heading->setText(Q(panel.Headings[static_cast<std::size_t>(k)]));
-    heading->setGeometry(kHeadingLeft[k], PanelRowTop(panel.HeadingsPosition) + 4, 70, 16);
+    heading->setGeometry(kHeadingLeft[k] + shift, PanelRowTop(panel.HeadingsPosition) + 4, 70, 16);
     heading->setVisible(panel.HeadingsShown);
   }
   for (std::size_t k = 0; k < options_.size(); ++k) {

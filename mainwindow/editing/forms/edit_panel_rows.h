@@ -34,8 +34,9 @@ inline std::string UpDownName(int r, tAxis axis) {
 class TEditPanelRows : public QObject {
 public:
   TEditPanelRows(QWidget* labelPanel, std::map<std::string, QWidget*>& controls);
-  // Copies the panel's state onto the controls (the rows themselves are placed already).
-  void Apply();
+  // Copies the panel's state onto the controls (the rows themselves are placed already),
+  // the columns beside the rows moved on by `shift` as the rows' boxes are.
+  void Apply(int shift);
 
 private:
   struct tOptionWidgets {

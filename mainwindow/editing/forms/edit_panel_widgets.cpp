@@ -19,12 +19,16 @@
 #include "mainwindow/state/main_window_hooks.h"
 #include "mainwindow/state/main_window_state.h"
 #include "mainwindow/state/program_settings.h"
+#include "mainwindow/state/screen_modes.h"
 #include "platform/messages.h"
+#include "platform/qt/control_fitting.h"
 #include "platform/qt/fixed_pitch_font.h"
 
 namespace {
 
-constexpr int kRowHeight = 21, kRowWidth = 593, kBoxWidth = 63, kButtonHeight = 25, kPartButtonWidth = 75;
+// A row: its caption, then each box with its up-down, 80 pixels a column; a caption
+// wider than its column moves the boxes on by as much (see RowCaptionShift).
+constexpr int kRowHeight = 22, kRowWidth = 593, kBoxWidth = 63, kButtonHeight = 25, kPartButtonWidth = 75;
 constexpr int kBoxLeft[] = {220, 300, 380};
 constexpr int kUpDownWidth = 14;
 const char* const kHeadings[] = {"X fore-aft", "Y width", "Z vertical"};
@@ -38,11 +42,9 @@ TEditPanelWidgets::TEditPanelWidgets(QWidget* editPanel, QWidget* labelPanel, tM
   const std::pair<const char*, void (*)(tMainWindowHooks&)> sides[] = {{"LeftSideButton", LeftSideButtonClick},
                                                                        {"RightSideButton", RightSideButtonClick},
                                                                        {"BothSidesButton", BothSidesButtonClick}};
-  int top = 96;
+  // Placed with the editor's command buttons (Apply).
   for (const auto& [name, click] : sides) {
     QPushButton* button = AddButton(name, editPanel);
-    button->setGeometry(8, top, 70, kButtonHeight);
-    top += kButtonHeight + 4;
     connect(button, &QPushButton::clicked, this, [this, click = click] { click(hooks_); });
   }
   for (const tPartButton& part : EditPanelState.PartButtons) {
@@ -52,16 +54,17 @@ TEditPanelWidgets::TEditPanelWidgets(QWidget* editPanel, QWidget* labelPanel, tM
   }
   sideLabel_ = new QLabel(labelPanel);
   sideLabel_->setObjectName("SideLabel");
-  // Clear of the edit buttons that a narrow window lays over the panel's left corner.
-  sideLabel_->setGeometry(100, 20, 110, 16);
+  // Two lines above the first row.
+  sideLabel_->setGeometry(100, 21, 110, 15);
   coordsLabel_ = new QLabel(labelPanel);
   coordsLabel_->setObjectName("CoordsLabel");
-  coordsLabel_->setGeometry(100, 36, 110, 16);
+  coordsLabel_->setGeometry(100, 36, 110, 15);
   controls_["SideLabel"] = sideLabel_;
   controls_["CoordsLabel"] = coordsLabel_;
   for (int k = 0; k < 3; ++k) {
     auto* heading = new QLabel(kHeadings[k], labelPanel);
     heading->setGeometry(kBoxLeft[k] + 4, 28, kBoxWidth + 8, 16);
+    headings_[static_cast<std::size_t>(k)] = heading;
   }
   const QFont fixedPitch = platform::FixedPitchFont();
   for (int r = 1; r <= kEditRows; ++r) BuildRow(r, labelPanel, fixedPitch);
@@ -150,7 +153,7 @@ void TEditPanelWidgets::BuildUpDown(int r, tAxis axis, QWidget* rowPanel) {
     auto* button = new QToolButton(upDown);
     button->setObjectName(up ? "Up" : "Down");
     button->setArrowType(arrow);
-    button->setGeometry(0, up ? 0 : kRowHeight / 2, kUpDownWidth, kRowHeight - kRowHeight / 2);
+    button->setGeometry(0, up ? 0 : kRowHeight / 2, kUpDownWidth, up ? kRowHeight / 2 : kRowHeight - kRowHeight / 2);
     connect(button, &QToolButton::clicked, this, [this, r, axis, up] {
       if (MainWindowState.EditsLive) VarUpDownClick(r, axis, up, hooks_);
     });
@@ -224,20 +227,34 @@ void TEditPanelWidgets::ApplyColor(QLineEdit& box, tBoxColor color) {
   box.setPalette(palette);
 }
 
-void TEditPanelWidgets::ApplyRow(int r) {
+void TEditPanelWidgets::ApplyRow(int r, int shift) {
   const tEditRow& state = EditPanelState.Row(r);
   tRowWidgets& row = rows_[static_cast<std::size_t>(r)];
   row.panel->setGeometry(4, PanelRowTop(state.Position), kRowWidth, kRowHeight);
   row.label->setText(Q(state.Label));
+  row.label->setGeometry(0, 0, kBoxLeft[0] - 4 + shift, kRowHeight);
   for (tAxis axis : kAxes) {
     QLineEdit* box = row.boxes[static_cast<std::size_t>(axis)];
     const auto k = static_cast<std::size_t>(axis);
+    box->setGeometry(kBoxLeft[k] + shift, 0, kBoxWidth, kRowHeight);
+    row.upDowns[k]->setGeometry(kBoxLeft[k] + shift + kBoxWidth + 1, 0, kUpDownWidth, kRowHeight);
     if (box->text().toStdString() != state.Text[k]) box->setText(Q(state.Text[k]));
     box->setEnabled(state.Enabled);
     row.upDowns[k]->setEnabled(state.Enabled);
     ApplyColor(*box, state.Color[k]);
   }
   row.panel->setVisible(state.Visible);
+}
+
+int TEditPanelWidgets::RowCaptionShift() const {
+  int widest = 0;
+  for (int r = 1; r <= kEditRows; ++r) {
+    const tEditRow& state = EditPanelState.Row(r);
+    if (state.Visible && state.ControlsShown)
+      widest = std::max(widest, rows_[static_cast<std::size_t>(r)].label->fontMetrics().horizontalAdvance(Q(state.Label)));
+  }
+  // A caption's label keeps a pixel or two around its text.
+  return std::max(0, widest + 2 - (kBoxLeft[0] - 4));
 }
 
 void TEditPanelWidgets::Apply() {
@@ -248,30 +265,61 @@ void TEditPanelWidgets::Apply() {
   const std::pair<const char*, const std::string*> sides[] = {{"LeftSideButton", &panel.LeftSideCaption},
                                                               {"RightSideButton", &panel.RightSideCaption},
                                                               {"BothSidesButton", &panel.BothSidesCaption}};
+  // The side buttons head the command buttons' column left of the rows in a wide window,
+  // and their row above the rows in a narrow one.
+  const bool wide = editPanel_->window()->width() >= kWideEditWindow;
+  int k = 0;
   for (const auto& [name, caption] : sides) {
     auto* button = static_cast<QPushButton*>(Control(name));
     button->setText(Q(*caption));
+    button->setGeometry(wide ? 0 : 78 * k, wide ? 29 * k : 0, 75, kButtonHeight);
     button->setVisible(panel.SideButtonsShown);
+    ++k;
   }
-  const int buttonTop = std::max(0, editPanel_->height() - kButtonHeight - 6);
+  // The part buttons stand side by side in their order along the editor's foot, each at
+  // least as wide as its caption needs.
+  const int buttonTop = std::max(0, editPanel_->height() - kPartButtonRow);
+  std::vector<const tPartButton*> shown;
   for (const tPartButton& part : panel.PartButtons) {
     auto* button = static_cast<QPushButton*>(Control(part.Name));
     button->setText(Q(part.Caption));
-    button->setGeometry(part.Left, buttonTop, kPartButtonWidth, kButtonHeight);
     button->setVisible(part.Visible);
+    if (part.Visible) shown.push_back(&part);
+  }
+  std::ranges::sort(shown, {}, &tPartButton::Left);
+  // A row wider than the editor starts at its left edge and gives each button only the
+  // width of its caption.
+  const auto width = [this](const tPartButton* part, bool tight) {
+    const int need = platform::TextControlNeed(*Control(part->Name)).width();
+    return tight ? need : std::max(kPartButtonWidth, need);
+  };
+  int whole = shown.empty() ? 0 : shown.front()->Left;
+  for (const tPartButton* part : shown) whole += width(part, false);
+  const bool tight = whole > editPanel_->width();
+  int left = 0;
+  for (const tPartButton* part : shown) {
+    if (!tight) left = std::max(left, part->Left);
+    const int w = width(part, tight);
+    Control(part->Name)->setGeometry(left, buttonTop, w, kButtonHeight);
+    left += w;
   }
   sideLabel_->setText(Q(panel.SideLabel));
   coordsLabel_->setText(Q(panel.CoordsLabel));
-  for (int r = 1; r <= kEditRows; ++r) ApplyRow(r);
-  filenameLabel_->setText(Q(panel.FilenameLine));
-  // The file line stays inside the rows' panel, under the last row.
-  const int fileTop = std::min(PanelRowTop(panel.FilenameLinePosition) + 4, filenameLabel_->parentWidget()->height() - 24);
-  filenameLabel_->setGeometry(8, fileTop, kBoxLeft[2] - 36, 16);
+  const int shift = RowCaptionShift();
+  for (int r = 1; r <= kEditRows; ++r) ApplyRow(r, shift);
+  for (int k = 0; k < 3; ++k) headings_[static_cast<std::size_t>(k)]->move(kBoxLeft[k] + shift + 4, 28);
+  // The file line stays inside the rows' panel, under the last row; a long path gives up
+  // its middle (the whole line is the label's tip).
+  const int fileTop = std::min(PanelRowTop(panel.FilenameLinePosition) + 4, filenameLabel_->parentWidget()->height() - 21);
+  const int fileWidth = kBoxLeft[2] + shift - 36;
+  filenameLabel_->setGeometry(8, fileTop, fileWidth, 16);
+  filenameLabel_->setText(filenameLabel_->fontMetrics().elidedText(Q(panel.FilenameLine), Qt::ElideMiddle, fileWidth - 2));
+  filenameLabel_->setToolTip(Q(panel.FilenameLine));
   filenameLabel_->setVisible(panel.FilenameLineShown);
   QWidget* undo = Control("UndoEditButton");
-  undo->setGeometry(kBoxLeft[2] - 20, fileTop - 2, kBoxWidth + 40, kButtonHeight - 2);
+  undo->setGeometry(kBoxLeft[2] + shift - 20, fileTop - 2, kBoxWidth + 40, kButtonHeight - 2);
   undo->setVisible(panel.FilenameLineShown && panel.UndoEditShown);
-  lines_->Apply();
+  lines_->Apply(shift);
   ApplyVarNameLine();
   st.EditsLive = live;
 }

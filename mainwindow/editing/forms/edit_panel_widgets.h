@@ -56,7 +56,9 @@ private:
   void BuildUpDown(int r, tAxis axis, QWidget* rowPanel);
   void BoxEdited(int r, tAxis axis);
   void BoxFinished(int r, tAxis axis);
-  void ApplyRow(int r);
+  // The rows' boxes move on by this much where a caption is wider than its column.
+  int RowCaptionShift() const;
+  void ApplyRow(int r, int shift);
   void ApplyColor(QLineEdit& box, tBoxColor color);
   QPushButton* AddButton(const std::string& name, QWidget* parent);
   void BuildVarNameLine(QWidget* labelPanel);
@@ -69,6 +71,7 @@ private:
   QLabel* sideLabel_ = nullptr;
   QLabel* coordsLabel_ = nullptr;
   QLabel* filenameLabel_ = nullptr;
+  std::array<QLabel*, 3> headings_{};  // "X fore-aft", "Y width", "Z vertical"
   std::map<std::string, QWidget*> controls_;
   // The check values, headings, name row and option panels around the rows.
   TEditPanelRows* lines_ = nullptr;

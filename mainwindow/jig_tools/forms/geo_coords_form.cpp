@@ -20,7 +20,6 @@
 #include "jigs/coords/coords_jig.h"
 #include "jigs/coords/coords_view.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
-#include "mainwindow/state/value_entry.h"
 #include "platform/messages.h"
 #include "suspension/solver_model.h"
 
@@ -173,18 +172,25 @@ TGeoCoordsForm::TGeoCoordsForm(tGeometryUnit& file, QWidget* parent) : TDialogFo
   BackButton->setObjectName("BackButton");
   BackButton->setGeometry(460, 68, 70, 25);
   connect(DoJigButton, &QPushButton::clicked, this, [this] {
-    if (!updating_) RunJig(false);
+    if (!updating_) RunJig();
   });
   connect(SwapButton, &QPushButton::clicked, this, [this] {
     if (updating_) return;
     SwapSlotAxes(State);
-    RunJig(false);
+    RunJig();
   });
   connect(BackButton, &QPushButton::clicked, this, [this] {
     if (updating_) return;
     BackSlotAxes(State);
-    RunJig(false);
+    RunJig();
   });
+  const char* axisLabelNames[3] = {"JigMajorLabel", "JigMinorLabel", "JigOptionLabel"};
+  const char* angleLabelNames[3] = {"DoJigAngle1Label", "DoJigAngle2Label", "DoJigAngle3Label"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const int y = 10 + 28 * static_cast<int>(i);
+    JigAxisLabels[i] = NewLabel(JigPanel, axisLabelNames[i], "", {540, y, 90, 17});
+    DoJigAngleLabels[i] = NewLabel(JigPanel, angleLabelNames[i], "", {460, y + 90, 170, 17}, tLabelFont::Fixed);
+  }
   JigPanel->setVisible(false);
   frame->addWidget(JigPanel);
 
@@ -196,10 +202,14 @@ TGeoCoordsForm::TGeoCoordsForm(tGeometryUnit& file, QWidget* parent) : TDialogFo
   ComputeButton->setParent(ComputePanel);
   ComputeButton->setGeometry(4, 4, 112, 25);
   JigButton = NewButton("JigButton", "&Jig");
+  PlotButton = NewButton("PlotButton", "&Plot");
+  HelpButton = NewButton("HelpButton", "&Help");
   DoneButton = NewButton("DoneButton", "&Done");
   buttons->addWidget(ComputePanel);
   buttons->addWidget(JigButton);
   buttons->addStretch();
+  buttons->addWidget(PlotButton);
+  buttons->addWidget(HelpButton);
   buttons->addWidget(DoneButton);
   frame->addLayout(buttons);
   Memo1 = NewReportMemo(this);
@@ -209,6 +219,12 @@ TGeoCoordsForm::TGeoCoordsForm(tGeometryUnit& file, QWidget* parent) : TDialogFo
   PaintBox1->setMinimumSize(320, 240);
   PaintBox1->OnPaint = [this](platform::Canvas& canvas) {
     if (!formReady_) return;
+    if (jig3View_) {
+      canvas.brush = {platform::colors::White};
+      canvas.FillRect({0, 0, canvas.Width(), canvas.Height()});
+      DrawCoordsJig(CoordsJig, canvas.Width(), canvas.Height(), canvas);
+      return;
+    }
     if (!solidModelShown_) {
       Picture = DrawCoordsView(canvas, State, view_);
       return;
@@ -228,6 +244,8 @@ TGeoCoordsForm::TGeoCoordsForm(tGeometryUnit& file, QWidget* parent) : TDialogFo
 
   connect(ComputeButton, &QPushButton::clicked, this, [this] { ComputeAndRedraw(); });
   connect(DoneButton, &QPushButton::clicked, this, [this] { CloseForm(QDialog::Accepted); });
+  connect(PlotButton, &QPushButton::clicked, this, [this] { PlotButtonClick(); });
+  connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpTopic(kHelp); });
   connect(JigButton, &QPushButton::clicked, this, [this] {
     if (updating_) return;
     for (std::size_t k = 0; k < kCoordsSlots; ++k) State.Slots[k].Jig = State.PlacedPoint[k];
@@ -367,6 +385,17 @@ void TGeoCoordsForm::BuildMenus() {
         });
     item->setCheckable(true);
   }
+  QAction* jigView = AddItem(view, "ViewJig3ViewMenu", "&Jig 3-view", [this] {
+    if (updating_) return;
+    if (!jig3View_ && !CoordsJig.Built()) {
+      platform::ShowMessage("There is no jig to show yet: place the points on the jig with \"Jig\" first.");
+      return;
+    }
+    jig3View_ = !jig3View_;
+    UpdateCoordsMenus();
+    RedrawCoords();
+  });
+  jigView->setCheckable(true);
   QAction* jig = AddItem(view, "ViewJigPointsMenu", "&Jig points", [this] {
     if (updating_) return;
     jigPanelShown_ = !jigPanelShown_;
@@ -414,11 +443,16 @@ void TGeoCoordsForm::BuildMenus() {
   QAction* trace = AddItem(verify, "VerifyTraceJigMenu", "&Trace Jig", [this] {
     if (updating_) return;
     jig_.Trace = !jig_.Trace;
+    CoordsJig.SetTrace(jig_.Trace);
     UpdateCoordsMenus();
   });
   trace->setCheckable(true);
   AddItem(verify, "VerifyJigAllMenu", "Verify Jig all", [this] {
-    if (jigBuilt_) RunJig(true);
+    if (!CoordsJig.Built()) {
+      platform::ShowMessage("There is no jig to verify yet: place the points on the jig with \"Jig\" first.");
+      return;
+    }
+    VerifyCoordsJig(State, jig_, CoordsJig, true);
   });
 
   QMenu* motion = MainMenu->addMenu("&Motion");
@@ -462,6 +496,7 @@ void TGeoCoordsForm::UpdateCoordsMenus() {
   for (int m = 0; m < 4; ++m)
     findChild<QAction*>(QString("HelpInitial%1Menu").arg(m))->setChecked(static_cast<int>(State.Start) == m);
   findChild<QAction*>("ViewJigPointsMenu")->setChecked(jigPanelShown_);
+  findChild<QAction*>("ViewJig3ViewMenu")->setChecked(jig3View_);
   findChild<QAction*>("ViewSolidModelMenu")->setChecked(solidModelShown_);
   findChild<QAction*>("ViewNewControlsMenu")->setChecked(newControls_);
   findChild<QAction*>("ViewDebugSearchesMenu")->setChecked(debugSearches_);
@@ -495,7 +530,10 @@ void TGeoCoordsForm::FormActivate() {
   jigPanelShown_ = false;
   for (TRadioGroup* group : AxisGroups) group->SetItemIndex(0);
   jig_ = tCoordsJigSettings{};
-  jigBuilt_ = false;
+  CoordsJig.Release();
+  jig3View_ = false;
+  for (QLabel* label : JigAxisLabels) label->clear();
+  for (QLabel* label : DoJigAngleLabels) label->clear();
   JigRadioGroup->SetItemIndex(0);
   for (TNumberEdit* edit : JigSettingEdits) edit->ShowValue(0, " 0");
   RotatePoint1CheckBox->setChecked(false);
@@ -591,6 +629,7 @@ void TGeoCoordsForm::ShowCoordsInputs() {
 void TGeoCoordsForm::ComputeAndRedraw() {
   SetPending(false);
   ShowListing();
+  RedrawCoords();
 }
 
 void TGeoCoordsForm::ShowListing() {
@@ -608,14 +647,43 @@ void TGeoCoordsForm::Solve(int code) {
   SetPending(true);
 }
 
-void TGeoCoordsForm::RunJig(bool alwaysReport) {
-  // Verify Jig all checks the slots on the jig as they are now, with the settings of the
-  // last placement.
-  const tCoordsJigResult result = DoJig(State, jig_, alwaysReport);
-  jigBuilt_ = result.Placed;
-  if (!result.Placed) return;
+void TGeoCoordsForm::RunJig() {
+  const tCoordsJigResult result = DoJig(State, jig_, CoordsJig);
+  if (!result.Placed) {
+    RedrawCoords();
+    return;
+  }
+  const int axes[3] = {result.Major, result.Minor, result.Option};
+  const char* captions[3] = {"Major ", "Minor ", "Option "};
+  for (std::size_t i = 0; i < 3; ++i) {
+    JigAxisLabels[i]->setText(QString::fromStdString(captions[i] + std::to_string(axes[i])));
+    DoJigAngleLabels[i]->setText(Text10(result.Angles[i]));
+  }
   ShowJigPoints();
   PaintJigEdits(result.FixedJigEdits);
+  RedrawCoords();
+}
+
+void TGeoCoordsForm::PlotButtonClick() {
+  if (updating_) return;
+  // The part exists once the frame has been computed.
+  if (State.Listing.empty()) {
+    platform::ShowMessage("Compute the coordinates first: the plot shows the points as computed.");
+    return;
+  }
+  ViewCoordsPart(State);
+}
+
+void TGeoCoordsForm::RedrawCoords() {
+  PaintBox1->PaintPicture();
+  PaintBox1->update();
+  if (!jig3View_ && solidModelShown_)
+    if (const std::string note = DerivativeGlyphNote(Picture); !note.empty()) platform::ShowMessage(note);
+}
+
+void TGeoCoordsForm::FormDeactivate() {
+  formReady_ = false;
+  CoordsJig.Release();
 }
 
 void TGeoCoordsForm::ChoosePart(const tPartChoice& choice) {
@@ -645,22 +713,17 @@ QWidget* TGeoCoordsForm::BuildSolidModelPanel() {
   // Each edit takes a number or a mixed fraction; other text turns it red and changes nothing.
   const auto edit = [this, controls](const char* name, const char* caption, int x, int y, auto store) {
     NewLabel(controls, QString(name).replace("Edit", "Label"), caption, {x, y + 2, 50, 17});
-    auto* line = new QLineEdit(controls);
-    line->setObjectName(name);
-    line->setGeometry(x + 52, y, 70, 21);
-    connect(line, &QLineEdit::textChanged, this, [this, line, store](const QString& text) {
+    TNumberEdit* line = NewEdit(controls, name, {x + 52, y, 70, 21});
+    line->AcceptFractions();
+    connect(line, &TNumberEdit::ValueEdited, this, [this, store](double value) {
       if (updating_) return;
-      const tValueEntry entry = ValFraction(text.toStdString());
-      QPalette colours = line->palette();
-      colours.setColor(QPalette::Base, entry.Read() ? QColor(Qt::white) : QColor(Qt::red));
-      line->setPalette(colours);
-      if (!entry.Read()) return;
-      store(entry.value);
+      store(value);
       SolidModelChanged();
     });
     return line;
   };
   ScaleEdit = edit("ScaleEdit", "Scale", 0, 0, [this](double v) { SolidModel.Scale = v; });
+  ScaleEdit->SetRange(PositiveNumber("The scale"));
   SMangleEdits[0] = edit("SMelevationEdit", "Elevation", 130, 0, [this](double v) { SolidModel.Angles.Elevation = v; });
   SMangleEdits[1] = edit("SMrotationEdit", "Rotation", 260, 0, [this](double v) { SolidModel.Angles.Rotation = v; });
   SMangleEdits[2] = edit("SMspinEdit", "Spin", 390 - 20, 28, [this](double v) { SolidModel.Angles.Spin = v; });
@@ -745,18 +808,15 @@ QWidget* TGeoCoordsForm::BuildSolidModelPanel() {
 void TGeoCoordsForm::ShowSolidModelValues() {
   const bool was = updating_;
   updating_ = true;
-  const auto show = [](QLineEdit* edit, const std::string& text) {
-    edit->setText(QString::fromStdString(text));
-    QPalette colours = edit->palette();
-    colours.setColor(QPalette::Base, Qt::white);
-    edit->setPalette(colours);
+  const auto show = [](TNumberEdit* edit, double value, int width, int decimals) {
+    edit->ShowValue(value, QString::fromStdString(FixedPointText(value, width, decimals)));
   };
-  show(ScaleEdit, FixedPointText(SolidModel.Scale, 6, 3));
+  show(ScaleEdit, SolidModel.Scale, 6, 3);
   const double angles[3] = {SolidModel.Angles.Elevation, SolidModel.Angles.Rotation, SolidModel.Angles.Spin};
   const double centre[3] = {SolidModel.Centre.X, SolidModel.Centre.Y, SolidModel.Centre.Z};
   for (std::size_t a = 0; a < 3; ++a) {
-    show(SMangleEdits[a], FixedPointText(angles[a], 5, 1));
-    show(SMcentreEdits[a], FixedPointText(centre[a], 5, 1));
+    show(SMangleEdits[a], angles[a], 5, 1);
+    show(SMcentreEdits[a], centre[a], 5, 1);
   }
   // The bars, to the nearest whole step.
   SMscaleScrollBar->setValue(static_cast<int>(std::lround(SolidModel.Scale * 100)));

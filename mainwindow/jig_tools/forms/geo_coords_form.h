@@ -48,6 +48,8 @@ public:
   TPaintBox* PaintBox1;
   tCoordsPicture Picture;  // of the last paint
   QPushButton* ComputeButton;
+  QPushButton* PlotButton;
+  QPushButton* HelpButton;
   QPushButton* DoneButton;
   QPushButton* JigButton;
   TRadioGroup* JigRadioGroup;
@@ -55,12 +57,19 @@ public:
   QPushButton* DoJigButton;
   QPushButton* SwapButton;
   QPushButton* BackButton;
+  // The axes the jig used ("Major ", "Minor ", "Option ") and its three angles.
+  std::array<QLabel*, 3> JigAxisLabels{};
+  std::array<QLabel*, 3> DoJigAngleLabels{};
+  // The A-arm jig of the last "&Jig", kept until the next one or until the dialog closes.
+  tCoordsJig CoordsJig;
+  // View > "&Jig 3-view": the picture shows the jig instead of the frame.
+  bool Jig3View() const { return jig3View_; }
   // The solid model of the file beside the frame, shown by View > Solid-Model graphics.
   QWidget* SolidModelPanel;
   TPaintBox* PaintBox2;
-  QLineEdit* ScaleEdit;
-  std::array<QLineEdit*, 3> SMangleEdits{};   // SMelevationEdit, SMrotationEdit, SMspinEdit
-  std::array<QLineEdit*, 3> SMcentreEdits{};  // SMxCenterEdit, SMyCenterEdit, SMzCenterEdit
+  TNumberEdit* ScaleEdit;
+  std::array<TNumberEdit*, 3> SMangleEdits{};   // SMelevationEdit, SMrotationEdit, SMspinEdit
+  std::array<TNumberEdit*, 3> SMcentreEdits{};  // SMxCenterEdit, SMyCenterEdit, SMzCenterEdit
   QScrollBar* SMscaleScrollBar;
   QScrollBar* SMelevationScrollBar;
   QScrollBar* SMrotationScrollBar;
@@ -78,6 +87,7 @@ public:
 protected:
   void showEvent(QShowEvent* event) override;
   void FormActivate() override;
+  void FormDeactivate() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -93,7 +103,11 @@ private:
   void ChoosePart(const tPartChoice& choice);
   void Solve(int code);
   void UpdateCoordsMenus();
-  void RunJig(bool alwaysReport);
+  void RunJig();
+  void PlotButtonClick();
+  // The frame's picture painted again; a derivative glyph too short to scale is then
+  // described, outside the paint.
+  void RedrawCoords();
   void PaintJigEdits(const std::vector<std::array<int, 2>>& fixed);
   QWidget* BuildSolidModelPanel();
   void ShowSolidModelValues();
@@ -113,7 +127,7 @@ private:
   bool pending_ = false;
   bool jigPanelShown_ = false;
   tCoordsJigSettings jig_;
-  bool jigBuilt_ = false;
+  bool jig3View_ = false;
   bool formReady_ = false;
   tViewAngles view_;
   bool solidModelShown_ = false;

@@ -48,6 +48,8 @@ TGeoTrackCalculatorForm::TGeoTrackCalculatorForm(QWidget* parent) : TDialogForm(
     connect(edit, &TNumberEdit::ValueEdited, this, [this, e = place.edit](double v) { EditChanged(e, v); });
     connect(edit, &QLineEdit::editingFinished, this, [this, e = place.edit] { EditExit(e); });
   }
+  // The toe is measured over a span: a span of nothing measures nothing.
+  Edits[static_cast<size_t>(tTrackEdit::ToeSpan)]->SetRange(PositiveNumber("The toe span"));
   TrackPaintBox = new TPaintBox(this);
   TrackPaintBox->setObjectName("TrackPaintBox");
   TrackPaintBox->OnPaint = [this](platform::Canvas& canvas) { DrawRearView(calc_, canvas); };

@@ -28,7 +28,7 @@ TGeoDragA::TGeoDragA(QWidget* parent) : TDialogForm(parent) {
     if (Analysis.Qualifies()) DrawDraglinkViews(Analysis, canvas, canvas.Width(), canvas.Height());
   };
   DoneButton = NewBoldButton("DoneButton", "&Done");
-  PrintButton = NewButton("PrintButton", "&Print NYI", "Printing of this picture is not built");
+  PrintButton = NewButton("PrintButton", "&Print NYI", kNoActionHint);
   HelpButton = NewButton("HelpButton", "&Help");
   int top = 8;
   for (QPushButton* button : {DoneButton, PrintButton, HelpButton}) {

@@ -61,7 +61,6 @@ TEST_F(AxleMenuTest, TheSolidAxleItemsOpenTheirDialogsOrRefuseWithTheirText) {
       Click(dialog, dialog.objectName() == "GeoLiveAxleDisplaceForm" ? "QuitButton" : "DoneButton");
     });
     messages->log.clear();
-    window->Command("AnalysisJacobsMenu")->trigger();
     window->Command("AnalysisLiveRearAxle")->trigger();
     window->Command("AnalysisLiveAxleDisplacement")->trigger();
     window->Command("AnalysisRollAxis")->trigger();
@@ -69,22 +68,23 @@ TEST_F(AxleMenuTest, TheSolidAxleItemsOpenTheirDialogsOrRefuseWithTheirText) {
     window->Command("AnalysisBearingTwistMenu")->trigger();
     window->Command("AnalysisScrubCGmenu")->trigger();
     window->Command("AnalysisRearAxleRotation")->trigger();
-    // The test car has no anti-roll bar.
-    window->Command("AnalysisSolidSwaybarMenu")->trigger();
+    // The twist and bend of any four-link axle.
+    window->Command("AnalysisTwistBendMenu")->trigger();
   }
-  EXPECT_EQ(shown, (std::vector<std::string>{"GeoJacobsForm", "GeoLiveAxleForm", "GeoLiveAxleDisplaceForm",
-                                             "GeoRollAxisForm", "DriveAngleAnalysisForm", "GeoSolidAbsorbTwistForm",
-                                             "GeoScrubCGForm", "RearAxleRotationForm"}));
-  ASSERT_FALSE(messages->Messages().empty());
-  EXPECT_EQ(messages->Messages().back(), "The Solid Axle Swaybar analysis only works for Solid Rear-axle Suspensions.");
-  // Nor a torque arm, nor a bending axle.
-  EXPECT_TRUE(window->Command("AnalysisTorqueArm")->isEnabled());
-  window->Command("AnalysisTorqueArm")->trigger();
-  EXPECT_EQ(messages->Messages().back(),
-            "The Torque Arm analysis only works for Torque Arm Solid Rear-axle Suspensions.\nThe forward attachments "
-            "slide forward and backward as the axle rotates.\nSee TorqueArmDemo.gem");
-  EXPECT_TRUE(window->Command("AnalysisTwistBendMenu")->isEnabled());
-  window->Command("AnalysisTwistBendMenu")->trigger();
-  EXPECT_EQ(messages->Messages().back(),
-            "The Solid Axle Twist and Bend analysis only works for Solid Rear-axle Suspensions.");
+  EXPECT_EQ(shown, (std::vector<std::string>{"GeoLiveAxleForm", "GeoLiveAxleDisplaceForm", "GeoRollAxisForm",
+                                             "DriveAngleAnalysisForm", "GeoSolidAbsorbTwistForm", "GeoScrubCGForm",
+                                             "RearAxleRotationForm", "GeoSolidTwistBendForm"}));
+  // The test car has no anti-roll bar, no rocker and no torque arm: each is named.
+  const std::pair<const char*, const char*> refusals[] = {
+      {"AnalysisSolidSwaybarMenu", "The Solid Axle Swaybar analysis requires a Swaybar."},
+      {"AnalysisJacobsMenu", "The Jacob's Ladder analysis requires a rocker turning on a pivot axis (points 29 and 30)."},
+      {"AnalysisTorqueArm",
+       "The Torque Arm analysis only works for Torque Arm Solid Rear-axle Suspensions.\nThe forward attachments "
+       "slide forward and backward as the axle rotates.\nSee TorqueArmDemo.gem"}};
+  for (const auto& [item, refusal] : refusals) {
+    messages->log.clear();
+    EXPECT_TRUE(window->Command(item)->isEnabled());
+    window->Command(item)->trigger();
+    EXPECT_EQ(messages->Messages(), std::vector<std::string>{refusal}) << item;
+  }
 }

@@ -9,10 +9,13 @@
 #include "analyses/axles/forms/axle_forms_install.h"
 #include "analyses/axles/forms/roll_axis_form.h"
 #include "analyses/axles/roll_axis.h"
+#include "core/drawing_unit.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/recording_canvas.h"
 #include "platform/scripted_messages.h"
+#include "tests/support/bound_canvas.h"
 #include "tests/support/form_driver.h"
+#include "tests/tables/reports/report_fixtures.h"
 
 using namespace axles;
 
@@ -145,6 +148,26 @@ TEST(RollAxis, TheAxisIsDrawnWherePlanAndSideMapItAndNotWithoutIt) {
   EXPECT_TRUE(axisLines(Computed(parallelRod), tRollAxisView::Plan).empty());
 }
 
+// A four-link rear whose Panhard rod lost both its points (a file without lines 71 and 72)
+// solved over a ride sweep to +-1 has its lateral locator nowhere: its views still draw
+// every point within the drawing unit's far-pixel bound, the wheels' ellipses included.
+TEST(RollAxis, ALocatorWithoutPointsDrawsWithinTheFarPixelBound) {
+  for (const double ride : {-1.0, 1.0}) {
+    report_testing::tSolvedTestCar car("TestCaseRear.gem", ZARIRIZ_SAMPLES_SOURCE);
+    car.g().Points[71] = car.g().Points[72] = {};
+    car.Compute(0.0, ride);
+    tRollAxis axis;
+    LoadRollAxis(car.g(), axis);
+    ComputeRollAxis(axis);
+    for (const std::string& text : RollAxisTexts(axis)) EXPECT_EQ(text.find("nan"), std::string::npos) << text;
+    for (const auto view : {tRollAxisView::Plan, tRollAxisView::Side}) {
+      testing_support::BoundCanvas canvas(400, 300);
+      DrawRollAxisView(axis, view, canvas, 400, 300);
+      EXPECT_LE(canvas.largest, 2LL * kFarPixel) << ride;
+    }
+  }
+}
+
 namespace {
 
 void OpenRollAxis(const TSuspensionGeometryRecord& record, const std::function<void(TGeoRollAxisForm&)>& drive) {
@@ -188,11 +211,12 @@ TEST(RollAxisForm, TheOptionsRecomputeAndTheScaleTakesAnyWholeNumber) {
     testing_support::Type(form, "MultipleEdit", "abc");
     EXPECT_EQ(form.MultipleEdit->Background(), QColor(Qt::red));
     EXPECT_EQ(form.Axis().Multiple, 100.0);
+    // No scale of 0 or below: the views would vanish or turn inside out.
     for (const char* scale : {"0", "-50"}) {
       testing_support::Type(form, "MultipleEdit", scale);
-      EXPECT_EQ(form.MultipleEdit->Background(), QColor(Qt::white)) << scale;
+      EXPECT_EQ(form.MultipleEdit->Background(), QColor(Qt::red)) << scale;
     }
-    EXPECT_EQ(form.Axis().Multiple, -50.0);
+    EXPECT_EQ(form.Axis().Multiple, 100.0);
     form.PlanPaintBox->PaintPicture();
     form.SidePaintBox->PaintPicture();
     EXPECT_TRUE(said->Messages().empty());

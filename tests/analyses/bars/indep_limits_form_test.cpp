@@ -112,9 +112,12 @@ TEST_F(IndepLimitsFormTest, TheBoxesTakeTheirWordsAndRefuseWhatTheCarLacks) {
     form.CorrelYvarComboBox->setCurrentText("camber");
     EXPECT_EQ(s.YVariable, kRangeCamber);
     EXPECT_FALSE(TGeoIndepLimitsForm::Refused(*form.CorrelYvarComboBox));
-    // A limit window on the lower angle: the sweep runs again at once.
+    // A limit window on the lower angle: the sweep runs again at once. Its maximum comes
+    // first: a minimum above the maximum in force is refused.
     Type(form, "LimitMinEdit", "5");
+    EXPECT_FALSE(form.LimitMinEdit->HoldsNumber());
     Type(form, "LimitMaxEdit", "20");
+    Type(form, "LimitMinEdit", "5");
     EXPECT_EQ(form.MinAngleLabel->text().toStdString(), "Ang  " + RealToTrimmedText10(0.0));
     EXPECT_EQ(form.MaxAngleLabel->text().toStdString(), "Ang  " + RealToTrimmedText10(20.0));
     for (const char* bad : {"0", "-2", "x"}) {
@@ -325,8 +328,8 @@ TEST_F(IndepLimitsFormTest, TheViewSettingsRefuseWhatTheyCannotShow) {
     const Case cases[] = {{"RangeOptionEdit", "4", true},  {"RangeOptionEdit", "-1", true},
                           {"RangeOptionEdit", "x", true},  {"RangeOptionEdit", "2", false},
                           {"MultipleEdit", "0", true},     {"MultipleEdit", "-5", true},
-                          {"MultipleEdit", "150", false},  {"VehicleScaleEdit", "0", false},
-                          {"VehicleScaleEdit", "-20", false}};
+                          {"MultipleEdit", "150", false},  {"VehicleScaleEdit", "0", true},
+                          {"VehicleScaleEdit", "-20", true}};
     for (const Case& c : cases) {
       const int option = s.RangeOption;
       const double scale = s.Multiple;
@@ -337,8 +340,8 @@ TEST_F(IndepLimitsFormTest, TheViewSettingsRefuseWhatTheyCannotShow) {
       }
     }
     EXPECT_EQ(s.RangeOption, 2);
-    EXPECT_EQ(s.Multiple, -20.0);
-    form.VehiclePaintBox->PaintPicture();  // a scale below zero draws nothing and divides by nothing
+    EXPECT_EQ(s.Multiple, 150.0);  // no scale of 0 or below: the view would vanish or turn over
+    form.VehiclePaintBox->PaintPicture();
     // An angle typed moves its slider to the nearest degree; a slider moved writes its edit.
     Type(form, "ViewingElevationEdit", "12.6");
     EXPECT_EQ(s.ViewingElevation, 12.6);

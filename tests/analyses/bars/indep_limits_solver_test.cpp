@@ -31,6 +31,20 @@ double CamberOf(tVec hubToExtension) {
   return -std::asin(hubToExtension.z / Norm(hubToExtension)) * 180.0 / std::numbers::pi;
 }
 
+// How far the solver turned the right lower arm about its pivot axis (degrees, positive
+// as the ball joint rises against the body, the angle the analysis takes).
+double LowerArmAngle(const TSuspensionGeometryRecord& design, const TSuspensionGeometryRecord& solved) {
+  const auto& P = design.Points;
+  const auto& Q = solved.CurrentPoints;
+  const tVec axis = P[3] - P[1];
+  const tVec u = (1.0 / Norm(axis)) * axis;
+  // The solver moves the body; the corner moves relative to it (A fixed to the body).
+  const tVec r0 = Across(P[2] - P[1], u), r1 = Across(Q[2] - Q[1], u);
+  const double turn =
+      std::acos(std::clamp(Dot(r0, r1) / (Norm(r0) * Norm(r1)), -1.0, 1.0)) * 180.0 / std::numbers::pi;
+  return ((Q[2] - Q[1]) - (P[2] - P[1])).z >= 0.0 ? turn : -turn;
+}
+
 }  // namespace
 
 TEST(IndepLimitsAgainstSolver, TheCornerAtTheSolversArmAngleHasItsContactHeightAndCamber) {
@@ -40,19 +54,11 @@ TEST(IndepLimitsAgainstSolver, TheCornerAtTheSolversArmAngleHasItsContactHeightA
   tIndepLimits limits;
   limits.Open(design, false);
   const auto& P = design.Points;
-  const tVec axis0 = P[3] - P[1];
-  const tVec u = (1.0 / Norm(axis0)) * axis0;
-  const tVec r0 = Across(P[2] - P[1], u);
   for (const double ride : {-2.0, -1.0, 0.5, 1.0, 2.0}) {
     SCOPED_TRACE(ride);
     car.Compute(ride, ride);
     const auto& Q = car.g().CurrentPoints;
-    // The solver moves the body; the corner moves relative to it (A fixed to the body).
-    const tVec r1 = Across(Q[2] - Q[1], u);
-    const double turn =
-        std::acos(std::clamp(Dot(r0, r1) / (Norm(r0) * Norm(r1)), -1.0, 1.0)) * 180.0 / std::numbers::pi;
-    const tVec rise = (Q[2] - Q[1]) - (P[2] - P[1]);
-    const double angle = rise.z >= 0.0 ? turn : -turn;
+    const double angle = LowerArmAngle(design, car.g());
     ASSERT_GT(std::fabs(angle), 0.1);
     LimitsTravelState.LowerAngle = angle;
     limits.ProcessOneAngle();
@@ -60,5 +66,40 @@ TEST(IndepLimitsAgainstSolver, TheCornerAtTheSolversArmAngleHasItsContactHeightA
     const double solverHeight = Q[13].Z - (Q[1].Z - P[1].Z);
     EXPECT_NEAR(LimitsTravelState.SolveContact.Z, solverHeight, 1e-3);
     EXPECT_NEAR(LimitsTravelState.Camber, CamberOf(Q[11] - Q[10]), 0.01);
+  }
+}
+
+// The left wheel reads as the main window reads it: on a symmetric car analysed side by
+// side, the left corner at the right one's arm angle has the right one's camber and toe,
+// and both are the solver's left and right values at that ride.
+TEST(IndepLimitsAgainstSolver, TheLeftWheelHasTheMainWindowsCamberAndToe) {
+  platform::ResetProgramState();
+  report_testing::tSolvedTestCar car("double_aarm_front.gem");
+  TSuspensionGeometryRecord design = car.g();
+  design.Want_Asymmetric = true;  // offers the left side; the points stay mirror images
+  constexpr int kCamberRight = 3, kCamberLeft = 4;
+  for (const double ride : {-1.0, 1.0}) {
+    SCOPED_TRACE(ride);
+    car.Compute(ride, ride);
+    const double angle = LowerArmAngle(design, car.g());
+    double camber[2], toe[2];
+    for (const bool right : {true, false}) {
+      tIndepLimits limits;
+      limits.Open(design, false);
+      if (!right) {
+        limits.RightSide = false;
+        limits.BuildJigSuspension();
+      }
+      LimitsTravelState.LowerAngle = angle;
+      limits.ProcessOneAngle();
+      ASSERT_EQ(LimitsTravelState.ErrorCode, 0);
+      camber[right] = LimitsTravelState.Camber;
+      toe[right] = LimitsTravelState.Toe;
+    }
+    EXPECT_NEAR(camber[false], camber[true], 1e-9);
+    EXPECT_NEAR(toe[false], toe[true], 1e-9);
+    ASSERT_GT(std::fabs(camber[true]), 0.1);
+    EXPECT_NEAR(camber[true], car.g().Results_Vector[kCamberRight], 0.01);
+    EXPECT_NEAR(camber[false], car.g().Results_Vector[kCamberLeft], 0.01);
   }
 }

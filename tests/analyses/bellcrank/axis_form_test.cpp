@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 
 #include "analyses/bellcrank/forms/bell_crank_axis_form.h"
 #include "analyses/bellcrank/forms/bell_crank_axis_install.h"
@@ -146,8 +147,9 @@ TEST(AxisForm, TheDesignSizeAsksForTheMinimumAndALowFormHasNoMemoNorDrawing) {
   const TSuspensionGeometryRecord& g = car.car.g();
   platform::ScopedScriptedMessages messages({Answer::Yes});
   Open(g, [&](TGeoBellCrankAxisForm& form) {
-    EXPECT_EQ(form.width(), 880);
-    EXPECT_EQ(form.height(), 528);
+    // Its design size, wider or higher only where its controls need it for their texts.
+    EXPECT_GE(form.width(), 880);
+    EXPECT_GE(form.height(), 528);
     EXPECT_TRUE(form.DrawingOn());
     Trigger(form, "UtilityComputeMenu");
     EXPECT_GT(form.Memo1->toPlainText().size(), 0);
@@ -168,6 +170,27 @@ TEST(AxisForm, TheDesignSizeAsksForTheMinimumAndALowFormHasNoMemoNorDrawing) {
   EXPECT_THAT(messages->Questions()[0], ::testing::StartsWith("The form is smaller than minimum effective size"));
 }
 
+TEST(AxisForm, WherePAndQLieInTheViewIsShownBesideACaptionThatSaysSo) {
+  tCrankCar car(TestCarFile("pushrod_front.gem"), {"ride 1", 1, 0, 0});
+  platform::ScopedScriptedMessages messages({Answer::Yes});
+  Open(car.car.g(), [&](TGeoBellCrankAxisForm& form) {
+    for (const auto& [value, caption] : {std::pair{"PixelPvaluesLabel", "Pixels of P"}, {"PixelQvaluesLabel", "Pixels of Q"}}) {
+      const QLabel* shown = form.ValueLabel(value);
+      ASSERT_NE(shown, nullptr) << value;
+      // The column and the rows of the main and upper views, as the picture is drawn.
+      EXPECT_THAT(shown->text().toStdString(), ::testing::MatchesRegex("-?[0-9]+ -?[0-9]+ -?[0-9]+")) << value;
+      const QLabel* before = nullptr;
+      for (const QLabel* label : form.findChildren<QLabel*>())
+        if (label->text() == caption) before = label;
+      ASSERT_NE(before, nullptr) << caption;
+      const QRect a = before->geometry(), b = shown->geometry();
+      EXPECT_LE(a.right(), b.left()) << caption;
+      EXPECT_TRUE(a.top() <= b.bottom() && b.top() <= a.bottom()) << caption << " beside its values";
+    }
+    Click(form, "CancelButton");
+  });
+}
+
 TEST(AxisForm, OpenedFromTheRotationCommandItShowsTheSolvedCrankWithTheSpringLevel) {
   tCrankCar car(TestCarFile("pushrod_front.gem"), {"ride 1", 1, 0, 0});
   platform::ScopedScriptedMessages messages({Answer::Yes});
@@ -178,13 +201,13 @@ TEST(AxisForm, OpenedFromTheRotationCommandItShowsTheSolvedCrankWithTheSpringLev
     const tViewPlace v = form.Axis.View.GetPixelLocation(form.Axis.Static.V);
     EXPECT_NEAR(u.Z, v.Z, 1e-3);
     EXPECT_EQ(form.ElevationEdit->text().toStdString(), FixedPointText(form.Axis.View.Elevation, 8, 3));
-    // Bad text keeps the angle; a scale of 0 keeps the scale.
+    // Bad text keeps the angle; a scale below 0 is refused and keeps the scale.
     const double rotation = form.Axis.View.Rotation, scale = form.Axis.View.Scale;
     testing_support::Type(form, "RotationEdit", "abc");
     EXPECT_EQ(form.Axis.View.Rotation, rotation);
     testing_support::Type(form, "ScaleEdit", "-1");
     EXPECT_EQ(form.Axis.View.Scale, scale);
-    EXPECT_EQ(form.ScaleEdit->Background(), QColor(255, 255, 0));
+    EXPECT_EQ(form.ScaleEdit->Background(), QColor(255, 0, 0));
     form.PaintBox1->PaintPicture();
     Click(form, "CancelButton");
   }, 1);

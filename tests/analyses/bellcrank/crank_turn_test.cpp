@@ -28,16 +28,27 @@ t3Dpoint Arm(const t3Dpoint& p, const t3Dpoint& P, const t3Dpoint& Q) {
 }  // namespace
 
 TEST(CrankTurn, TheShadowCrankTurnsIntoTheSolvedCrankByOneAngle) {
-  const std::string cars[] = {TestCarFile("pushrod_front.gem"), SampleFile("PushDemo.gem"), SampleFile("PullDemo.gem")};
-  const tPosition positions[] = {{"ride 1", 1, 0, 0}, {"roll 1", 0, 1, 0}, {"ride 1 pitch 0.5", 1, 0, 0.5}};
-  for (const std::string& file : cars)
+  const struct {
+    std::string file;
+    const char* variant;
+    tCarEdit edit;
+  } cars[] = {{TestCarFile("pushrod_front.gem"), "", {}},
+              {SampleFile("PushDemo.gem"), "", {}},
+              {SampleFile("PullDemo.gem"), "", {}},
+              {TestCarFile("pushrod_front.gem"), " turning about a point away from the origin", RotationPointAway},
+              {TestCarFile("pushrod_front.gem"), " with unequal crank arms, turning about a point away",
+               [](TSuspensionGeometryRecord& g) { UnequalCrankArms(g), RotationPointAway(g); }}};
+  const tPosition positions[] = {
+      {"ride 1", 1, 0, 0}, {"roll 1", 0, 1, 0}, {"ride 1 pitch 0.5", 1, 0, 0.5}, {"roll 1 pitch 1", 0, 1, 1}};
+  for (const auto& c : cars)
     for (const tPosition& at : positions) {
-      tCrankCar car(file, at);
-      ASSERT_TRUE(car.Solved) << file << " " << at.Name;
+      const std::string& file = c.file;
+      tCrankCar car(file, at, c.edit);
+      ASSERT_TRUE(car.Solved) << file << c.variant << " " << at.Name;
       auto axis = car.Open();
       for (const bool right : {true, false}) {
         axis->ChooseSide(right);
-        const std::string where = file + " " + at.Name + (right ? " right" : " left");
+        const std::string where = file + c.variant + " " + at.Name + (right ? " right" : " left");
         const tCrankPoints& now = axis->Current;
         EXPECT_LT(Distance(axis->ShadowPoint(0), now.P), 1e-6) << where;
         EXPECT_LT(Distance(axis->ShadowPoint(1), now.Q), 1e-6) << where;

@@ -116,8 +116,8 @@ TEST(DesignForm, BadEntriesChangeOnlyTheirColour) {
     Type(form, "MultipleEdit", "abc");
     EXPECT_EQ(form.MultipleEdit->Background(), QColor(255, 0, 0));
     EXPECT_EQ(form.Design.ViewScale, 100.0);
-    Type(form, "MultipleEdit", "0");
-    EXPECT_EQ(form.MultipleEdit->Background(), QColor(255, 255, 0));
+    Type(form, "MultipleEdit", "0");  // no scale: refused as no number is
+    EXPECT_EQ(form.MultipleEdit->Background(), QColor(255, 0, 0));
     EXPECT_EQ(form.Design.ViewScale, 100.0);
     Type(form, "MultipleEdit", "150");
     EXPECT_EQ(form.MultipleEdit->Background(), QColor(255, 255, 255));

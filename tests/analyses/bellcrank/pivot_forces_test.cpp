@@ -62,13 +62,8 @@ TEST(PivotForces, EveryBearingModelBalancesTheRodAgainstTheSpringAboutTheAxis) {
     std::vector<std::string> list;
     f.DefinePivotLinks(g, true, false, {}, 1);
     f.ComputePivotForces(false, list, 1000.0);
-    t3Dforces solver;
-    std::vector<std::string> solverList;
-    const tForceRun run{g, solverList, nullptr, nullptr, g.Model->pRodR.get(), g.Model->pRodL.get()};
-    SetUpBellCrank(solver, run, true, 1000.0);
-    solver.VerifyDefinitions();
-    for (int n = 1; n <= 6; ++n)
-      EXPECT_NEAR(f.LinkForce[static_cast<std::size_t>(n - 1)], solver.GetLinkForce(1, n), 1e-6) << at.Name << n;
+    const std::array<double, 6> solver = SolverCrankForces(g, true, 1000.0);
+    for (std::size_t n = 0; n < 6; ++n) EXPECT_NEAR(f.LinkForce[n], solver[n], 1e-6) << at.Name << n + 1;
     EXPECT_THAT(car.car.messages->Texts(), ::testing::IsEmpty());
   }
 }

@@ -35,19 +35,25 @@ std::unique_ptr<tBellCrankRotation> Analyse(const TSuspensionGeometryRecord& g, 
 struct tCarCase {
   const char* Name;
   std::string Path;
+  tCarEdit Edit;
 };
 
 std::vector<tCarCase> ThreeCars() {
-  return {{"pushrod_front", TestCarFile("pushrod_front.gem")},
-          {"PushDemo", SampleFile("PushDemo.gem")},
-          {"PullDemo", SampleFile("PullDemo.gem")}};
+  return {{"pushrod_front", TestCarFile("pushrod_front.gem"), {}},
+          {"PushDemo", SampleFile("PushDemo.gem"), {}},
+          {"PullDemo", SampleFile("PullDemo.gem"), {}}};
 }
 
 }  // namespace
 
 TEST(BellCrankRotation, TheCrankTurnsAlikeAtRodAndSpringAndAsTheAxisAnalysisMeasuresIt) {
-  for (const tCarCase& c : ThreeCars()) {
-    tCrankCar car(c.Path, {"ride 1 roll 1", 1, 1, 0});
+  std::vector<tCarCase> cars = ThreeCars();
+  // Rolled and pitched about a rotation point away from the origin, with a spring arm
+  // longer than the rod arm.
+  cars.push_back({"pushrod_front turned about a point away, unequal arms", TestCarFile("pushrod_front.gem"),
+                  [](TSuspensionGeometryRecord& g) { UnequalCrankArms(g), RotationPointAway(g); }});
+  for (const tCarCase& c : cars) {
+    tCrankCar car(c.Path, {"ride 1 roll 1 pitch 0.5", 1, 1, 0.5}, c.Edit);
     ASSERT_TRUE(car.Solved) << c.Name;
     const TSuspensionGeometryRecord& g = car.car.g();
     auto axis = car.Open();
@@ -70,6 +76,7 @@ TEST(BellCrankRotation, TheCrankTurnsAlikeAtRodAndSpringAndAsTheAxisAnalysisMeas
       EXPECT_EQ(rotation->Labels["SpringDispLabel"], RealToText10(change));
       // The shadow axis is the solved axis: the solver carries the pivots with the chassis.
       EXPECT_NEAR(std::stod(rotation->Labels["VerifyPLabel"]), 0.0, 1e-6);
+      EXPECT_NEAR(std::stod(rotation->Labels["VerifyQLabel"]), 0.0, 1e-6);
     }
   }
 }

@@ -8,12 +8,14 @@
 
 #include "analyses/bellcrank/forms/bell_crank_axis_install.h"
 #include "analyses/bellcrank/forms/pivot_spring_form.h"
+#include "core/drawing_unit.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/recording_canvas.h"
 #include "suspension/member_force_run.h"
 #include "tests/analyses/bellcrank/crank_fixture.h"
+#include "tests/support/bound_canvas.h"
 #include "tests/support/form_driver.h"
 
 using namespace crank_testing;
@@ -89,6 +91,22 @@ TEST(SpringOnRod, TheChassisRatioIsTheSpringsChangeOverTheRide) {
     EXPECT_NEAR(GeoMath::PointToLineDistance(side.DynW, side.DynM, side.Attach, foot), 0.0, 1e-9);
     EXPECT_NEAR(Distance(side.Attach, side.DynW), std::fabs(side.K) * Distance(side.DynW, side.DynM), 1e-9);
   }
+}
+
+// A point far beyond the view (X of 3.3e18, as a hostile file gives) draws within the
+// drawing unit's far-pixel bound in every view: the routine maps in floating point and
+// rounds once, so no pixel it adds to or subtracts from has left the integers.
+TEST(SpringOnRod, AFarPointDrawsWithinTheFarPixelBoundInEveryView) {
+  tCrankCar car(SampleFile("PushDemo.gem"), {"ride 1", 1, 0, 0});
+  ASSERT_TRUE(car.Solved);
+  for (const double far : {3.3e18, -3.3e18, 1e300})
+    for (int view = 0; view < 4; ++view) {
+      std::array<tSpringOnRod, 2> sides = ComputeSpringOnRod(car.car.g());
+      sides[0].DynU.X = sides[0].P.Z = sides[0].Attach.Y = far;
+      testing_support::BoundCanvas canvas(600, 400);
+      DrawSpringOnRod(sides[0], {.Right = true, .View = view}, 1.0, canvas);
+      EXPECT_LE(canvas.largest, 2LL * kFarPixel) << far << " in view " << view;
+    }
 }
 
 TEST(SpringOnRod, TheDialogShowsEachSideAndOnlyTheViewsChange) {

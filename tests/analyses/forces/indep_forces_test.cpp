@@ -20,6 +20,7 @@ tIndepPoints HandCorner() {
   p.Contact = {0, 30, 0};
   p.FrontViewCentre = {0, -50, 10};
   p.SideViewCentre = {-100, 0, 5};
+  p.FrontViewFound = p.SideViewFound = true;
   p.Gravity = {0, 0, 15};
   p.S = {-5, 25, 5}, p.T = {-5, 5, 5};  // level at Z 5
   // The kingpin's X at the tie rod's height (5) is -2.

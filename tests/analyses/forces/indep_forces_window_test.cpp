@@ -23,13 +23,17 @@ using testing_support::Child;
 using testing_support::Click;
 using testing_support::ScopedFormScript;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 void Choose(TRadioGroup* group, int item) { group->findChildren<QAbstractButton*>().at(item)->click(); }
 
 class IndepForcesWindow : public ::testing::Test {
 protected:
-  explicit IndepForcesWindow(const std::string& file = "double_aarm_front.gem") : car(file) {
+  // The test car's upper arms are tilted so that its arms meet in the side view too: the
+  // corner has both instant centres and so an instant axis.
+  explicit IndepForcesWindow(const std::string& file = "double_aarm_front.gem", bool tilted = true) : car(file) {
     InstallForcesForms();
+    if (tilted && !car.g().RearAxle_Type) car.TiltUpperArms(0.5);
     car.Compute(0, 0);
   }
   ~IndepForcesWindow() override {
@@ -131,6 +135,25 @@ TEST_F(IndepForcesWindow, AimHandsOverTheCentresAndTheTieRodOfTheSideAnalysed) {
     EXPECT_EQ(handed.T.Y, form.Points.T.Y);
     EXPECT_LT(handed.S.Y, 0) << "the left side's tie rod";
   });
+}
+
+class IndepForcesWithoutASideViewCentre : public IndepForcesWindow {
+protected:
+  IndepForcesWithoutASideViewCentre() : IndepForcesWindow("double_aarm_front.gem", false) {}
+};
+
+// The test car as it stands: its arm lines run parallel in the side view, so the solver
+// finds no side-view centre and there is no instant axis. Its centre and everything
+// measured along the axis read N/A; nothing is made of a mark; nothing is said.
+TEST_F(IndepForcesWithoutASideViewCentre, ShowsNAWhereTheAxisIsNeeded) {
+  Open([&](TGeoIndepForcesForm& form) {
+    EXPECT_FALSE(form.Points.SideViewFound);
+    for (const char* label : {"SVSAicXLabel", "SVSAicZLabel", "AxisZLabel", "TierodZLabel", "SVSAfapLabel",
+                              "FVSAfapLabel", "GAPLabel", "TrueGAPLabel", "ProporLatFapLabel", "ProporLongFapLabel"})
+      EXPECT_THAT(Shown(form, label), HasSubstr("N/A")) << label;
+    EXPECT_THAT(Shown(form, "FVSAicYLabel"), Not(HasSubstr("N/A")));
+  });
+  EXPECT_TRUE(car.script->Messages().empty()) << car.script->Messages().front();
 }
 
 class IndepForcesOnAnAxle : public IndepForcesWindow {

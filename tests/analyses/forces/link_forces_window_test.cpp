@@ -117,9 +117,9 @@ TEST_F(LinkForcesWindow, ThePitchDialogSolvesTheRightSideAtOpeningAndEachSideOnI
     dialog.resize(1000, 700);
     EXPECT_EQ(dialog.windowTitle().toStdString(), "Suspension link forces/pitch for " + car.g().Suspension_File_Name);
     EXPECT_FALSE(IsRed(dialog, "RightVertLabel"));
-    EXPECT_EQ(Text(dialog, "LeftLowerLabel"), "LeftLow");
+    EXPECT_EQ(Text(dialog, "LeftLowerLabel"), "") << "the left balance has not run";
     Click(dialog, "ComputeLeftButton");
-    EXPECT_NE(Text(dialog, "LeftLowerLabel"), "LeftLow");
+    EXPECT_NE(Text(dialog, "LeftLowerLabel"), "");
     EXPECT_FALSE(IsRed(dialog, "LeftVertLabel"));
     Click(dialog, "ComputeRightButton");
     const QString listing = Child<QPlainTextEdit>(dialog, "Memo1").toPlainText();

@@ -101,6 +101,59 @@ TEST(LiveAxleForces, TheSixForcesMeetTheSixEquations) {
   }
 }
 
+// The axle's own statics, summed from the link lines and the load with cross products
+// about a point away from the centre of gravity: the residual force and moment.
+std::array<double, 6> Residual(const tLiveAxleGeometry& r, const tLiveAxleSolution& s, int locale) {
+  const bool noLateral = r.Lateral == tLateralLocator::None;
+  const std::array<std::pair<t3Dpoint, t3Dpoint>, 6> lines{{
+      {r.LeftArmChassis, r.LeftArmAxle},
+      {r.RightArmChassis, r.RightArmAxle},
+      noLateral ? std::pair{r.RightUpperChassis, r.RightUpperAxle} : std::pair{r.LateralAxle, r.LateralChassis},
+      noLateral ? std::pair{r.LeftUpperChassis, r.LeftUpperAxle} : std::pair{r.ThirdLinkChassis, r.ThirdLinkAxle},
+      {r.LeftJackTop, r.LeftContact},
+      {r.RightJackTop, r.RightContact},
+  }};
+  const t3Dpoint q{17, -3, 5, 0};
+  std::array<double, 6> sum{};
+  const auto add = [&](const t3Dpoint& at, double fx, double fy, double fz) {
+    const double rx = at.X - q.X, ry = at.Y - q.Y, rz = at.Z - q.Z;
+    sum[0] += fx, sum[1] += fy, sum[2] += fz;
+    sum[3] += ry * fz - rz * fy, sum[4] += rz * fx - rx * fz, sum[5] += rx * fy - ry * fx;
+  };
+  for (std::size_t k = 0; k < 6; ++k) {
+    const auto& [p1, p2] = lines[k];
+    const double d =
+        std::sqrt((p1.X - p2.X) * (p1.X - p2.X) + (p1.Y - p2.Y) * (p1.Y - p2.Y) + (p1.Z - p2.Z) * (p1.Z - p2.Z));
+    const double f = s.Forces[k] / d;
+    add(p1, f * (p1.X - p2.X), f * (p1.Y - p2.Y), f * (p1.Z - p2.Z));
+  }
+  // The locales at a point carry the input force there; the original one balances its reverse.
+  const double load = locale == 3 ? -1.0 : 1.0;
+  const auto& F = r.InputForce;
+  add(s.ForceLocalePoint, load * F[0], load * F[1], load * F[2]);
+  return sum;
+}
+
+TEST(LiveAxleForces, TheLinksBalanceTheLoadWithTheCentreOfGravityOffTheCentreLine) {
+  platform::ScopedScriptedMessages said;
+  for (const char* file : {"FourLinkRearDemo.gem", "FourLinkNoLatDemo.gem"}) {
+    report_testing::tSolvedTestCar car(file, ZARIRIZ_SAMPLES_SOURCE);
+    car.Compute(0, 0, 1.0);
+    for (const bool pitch : {false, true}) {
+      const auto r = DefineAxleGeometry(car.g(), {.Pitch = pitch});
+      ASSERT_GT(std::fabs(r.CenterGravity.Y), 0.1) << file;  // rolled: the load has a lever in plan
+      for (int locale = 0; locale < 4; ++locale) {
+        const auto s = SolveAxleForces(r, {.Pitch = pitch, .Locale = locale});
+        ASSERT_TRUE(s.Solved) << file;
+        const auto residual = Residual(r, s, locale);
+        for (std::size_t row = 0; row < 6; ++row)
+          EXPECT_NEAR(residual[row], 0, 1e-6 * 1000)
+              << file << (pitch ? " pitch" : " lateral") << " locale " << locale << " row " << row;
+      }
+    }
+  }
+}
+
 TEST(LiveAxleForces, PitchAndSaeRules) {
   platform::ScopedScriptedMessages said;
   const auto g = HandAxle();

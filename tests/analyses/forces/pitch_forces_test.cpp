@@ -90,7 +90,7 @@ TEST(PitchForces, AnotherSuspensionOrNoWheelbaseLeavesThePictureBare) {
   f.Draw(canvas);
   EXPECT_TRUE(canvas.calls.empty());
   EXPECT_TRUE(f.Memo.empty());
-  EXPECT_EQ(f.Labels.at("RightLowerLabel"), "RightLow");
+  EXPECT_EQ(f.Labels.at("RightLowerLabel"), "") << "no balance ran";
   TSuspensionGeometryRecord noBase = solved.g();
   noBase.Wheelbase = 0;
   platform::RecordingCanvas frame;

@@ -139,9 +139,11 @@ TEST_F(SpringEditorWindows, TheBarCalculatorKeepsBothColumnsAndSaysBadData) {
     LeaveEdit(bar, "LengthBarStandardEdit", "inch");  // no number: red, nothing else
     EXPECT_EQ(Child<TNumberEdit>(bar, "LengthBarStandardEdit").Background(), QColor(Qt::red));
     EXPECT_EQ(Child<QLineEdit>(bar, "LengthBarMetricEdit").text(), " 762.002");
+    // A bar of no length is refused like a text that is no number; the rates stay.
+    const std::string rate = LabelText(bar, "BarRateStandardLabel");
     LeaveEdit(bar, "LengthBarStandardEdit", "0");
-    EXPECT_EQ(LabelText(bar, "BarRateStandardLabel"), "Bad data");
-    EXPECT_EQ(LabelText(bar, "BarRateMetricLabel"), "Bad data");
+    EXPECT_EQ(Child<TNumberEdit>(bar, "LengthBarStandardEdit").Background(), QColor(Qt::red));
+    EXPECT_EQ(LabelText(bar, "BarRateStandardLabel"), rate);
     EXPECT_EQ(LabelText(bar, "VolumeStandardLabel"), volume);
     Click(bar, "CancelButton");
   });

@@ -228,6 +228,38 @@ TEST(TireLoads, RecordTextsFollowTheMemberFlags) {
   EXPECT_THAT(texts[4], StartsWith("Tire Load Detail - RIGHT Spring\nSpring_Displacement"));
 }
 
+// The dialog's totals are the solver's tire loads (forces on the wheel, so their negatives):
+// each side carries half the third spring, and the bar's load reaches the wheel through the
+// bar's motion ratio. On a U-bar and a T-bar car with third springs, at design and rolled.
+TEST(TireLoads, TheTotalsAreTheSolversTireLoads) {
+  constexpr std::size_t kRollbarTwist = 23;
+  for (const char* file : {"DemoUbar.GEM", "DemoTbar.GEM"})
+    for (const double rideAndRoll : {0.0, 1.0}) {
+      const std::string where = std::string(file) + " at ride and roll " + std::to_string(rideAndRoll);
+      report_testing::tSolvedTestCar car(file, ZARIRIZ_SAMPLES_SOURCE);
+      car.Compute(rideAndRoll, rideAndRoll, rideAndRoll);
+      tTireLoadsAnalysis a;
+      a.Record = car.g();
+      a.Activate();
+      ASSERT_TRUE(a.WantSwaybar && a.WantThirdSpring && a.Third.Usable()) << where;
+      ASSERT_NE(a.LoadRight, -99) << where;
+      EXPECT_EQ(a.LoadRight, car.g().Measured.TireLoad[0]) << where;
+      EXPECT_NEAR(-a.TotalRight, a.LoadRight, 1e-6) << where;
+      EXPECT_NEAR(-a.TotalLeft, a.LoadLeft, 1e-6) << where;
+      const auto& loads = car.g().Measured.WheelLoads;
+      EXPECT_EQ(a.Labels.at("BarCrapLabel"),
+                RealToText10(a.BarRate) + RealToText10(car.g().Results_Vector[kRollbarTwist]))
+          << where;
+      const std::string right = a.Labels.at("SwaybarForceRightLabel");
+      ASSERT_EQ(right.size(), 40u) << right;
+      EXPECT_EQ(right.substr(10, 20), RealToText10(loads[0].BarLoad) + RealToText10(loads[0].BarForce)) << where;
+      if (rideAndRoll > 0) {
+        EXPECT_GT(std::fabs(loads[0].BarLoad), 1.0) << where << ": the rolled car twists its bar";
+        EXPECT_NE(car.g().Results_Vector[kRollbarTwist], loads[0].BarForce) << where;
+      }
+    }
+}
+
 TEST(TireLoads, TheSolvedTestCarGivesItsOwnLoadsBack) {
   report_testing::tSolvedTestCar car;
   car.Compute(0, 0);

@@ -11,6 +11,7 @@
 #include "geometry/geometry_unit.h"
 #include "platform/recording_canvas.h"
 #include "platform/scripted_messages.h"
+#include "suspension/position_failure.h"
 #include "tests/tables/reports/report_fixtures.h"
 
 namespace {
@@ -75,6 +76,14 @@ TEST(InstantCentre, ThePlaneCutCentreAgreesWithTheSolversOnBothTestCarsAtEveryPo
       platform::ScopedScriptedMessages messages;
       for (const bool left : {false, true}) {
         tInstantCentre ic;
+        // The strut's left corner does not close at rack travel 3: it is said, not analysed.
+        if (!CornerClosed(car.g(), !left)) {
+          messages->log.clear();
+          EXPECT_FALSE(ic.Load(car.g(), left)) << file;
+          EXPECT_EQ(messages->Messages().size(), 1u);
+          messages->log.clear();
+          continue;
+        }
         ASSERT_TRUE(ic.Load(car.g(), left)) << file;
         EXPECT_EQ(ic.Strut, std::string(file) == "macpherson_front.gem");
         EXPECT_NEAR(ic.IC.Y, ic.S8.Y, 0.001) << file << " ride " << at.ride << " roll " << at.roll << " left " << left;

@@ -20,8 +20,8 @@ double YZDistance(const t3Dpoint& p, const t3Dpoint& r) { return std::hypot(p.Y 
 
 // A spring U-V on each side, solved one lower at its link end; the left twins mirrored.
 TSuspensionGeometryRecord SpringRecord() {
-  TSuspensionGeometryRecord g;
-  g.Suspension_File_Name = "Aux.gem";
+  // Solved (a model stands beside the current points), both corners closed.
+  TSuspensionGeometryRecord g = report_testing::ModelRecord("Aux.gem");
   g.Track_Loaded = 60.0;
   g.Tire_Diameter_Loaded = g.Tire_Diameter_Unload = 24.0;
   g.Rim_Width_Loaded = g.Rim_Width_Unload = 8.0;

@@ -1,6 +1,7 @@
 // The pitch centres: a hand-made front and rear pair whose lines cross where the side
-// view says, parallel lines, the drawing from either side and without a wheelbase, and the
-// sample front and rear solved by the kinematic solver.
+// view says, parallel lines, the drawing from either side and without a wheelbase, the
+// sample front and rear solved by the kinematic solver, and a front whose arms leave no
+// side-view centre.
 
 #include <gmock/gmock.h>
 
@@ -18,8 +19,7 @@ namespace {
 
 // A file whose solver left both side-view swing-arm centres at (x, z).
 TSuspensionGeometryRecord Axle(const std::string& name, double wheelbase, double x, double z) {
-  TSuspensionGeometryRecord g;
-  g.Suspension_File_Name = name;
+  TSuspensionGeometryRecord g = report_testing::ModelRecord(name);
   g.Wheelbase = wheelbase;
   g.Tire_Diameter_Loaded = 24.0;
   g.SpecialPoints400[2] = {x, 0.0, z, 0};
@@ -125,4 +125,29 @@ TEST(PitchCentreReport, LiesOnBothLinesOfTheSolvedSamples) {
     EXPECT_EQ(r.RightPart->GetNumberLines(), 4);
     EXPECT_TRUE(report_testing::AllFinite(r.Lines));
   }
+}
+
+// The double A-arm test car's arm traces run parallel in the side view: the solver finds
+// no side-view centre, and neither side has a pitch centre. Nothing is made of the
+// rear's lines alone.
+TEST(PitchCentreReport, AFrontWithoutASideViewCentreHasNoPitchCentre) {
+  tSolvedTestCar front("double_aarm_front.gem", TestCars()), rear("four_link_panhard_rear.gem", TestCars());
+  SolveAt(front, 1.0), SolveAt(rear, 1.0);
+  const tPitchCentreReport r = PitchCentreReport(front.g(), rear.g());
+  for (const tPitchSide* s : {&r.Right, &r.Left}) {
+    EXPECT_FALSE(s->Centres);
+    EXPECT_FALSE(s->Found);
+  }
+  EXPECT_EQ(Count(r.Lines, "Right side Pitch Center is N/A: "), 1);
+  EXPECT_EQ(Count(r.Lines, "Left side Pitch Center is N/A: "), 1);
+  EXPECT_EQ(LineStarting(r.Lines, "Right side SVSA x="), "Right side SVSA x=" + ResultText10(-99) + "  z=" +
+                                                             ResultText10(-99));
+  // The rear's own centre is still reported, as its file holds it.
+  const std::vector<double> rearCentre = Numbers(LineStarting(r.Lines, "Right side SVSA x=", 2));
+  ASSERT_EQ(rearCentre.size(), 2u);
+  EXPECT_NEAR(rearCentre[0], GetGeometryPoint(rear.g(), 402).X, 1e-3);
+  EXPECT_EQ(r.RightPart->GetNumberPoints(), -1);
+  platform::RecordingCanvas c(600, 300);
+  DrawPitchCentres(r, true, c);
+  EXPECT_EQ(CallCount(c, "Ellipse"), 2) << "the wheels only";
 }

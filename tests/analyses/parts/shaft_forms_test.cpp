@@ -58,7 +58,7 @@ TEST(HalfshaftForm, ReportsBothSidesAndDrawsTheChosenOne) {
     EXPECT_EQ(form.Multiple(), 62.5);
     EXPECT_FALSE(IsRed(*form.MultipleEdit));
   });
-  EXPECT_TRUE(car.script->Messages().empty());
+  EXPECT_EQ(car.script->Messages().size(), 3u);  // each refused scale says why once
   EXPECT_EQ(request.Record.Points, car.g().Points);
   RemovePartsForms();
 }
@@ -115,7 +115,7 @@ TEST(DriveshaftForm, StepsTheScaleByHalfAgainAndRefusesWhatIsNotAScale) {
     EXPECT_EQ(form.Multiple(), 13500);
     EXPECT_EQ(form.MultipleEdit->text().trimmed().toStdString(), "1350");
   });
-  EXPECT_TRUE(car.script->Messages().empty());
+  EXPECT_EQ(car.script->Messages().size(), 2u);  // each refused scale says why once
   RemovePartsForms();
 }
 

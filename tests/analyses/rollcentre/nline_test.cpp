@@ -150,7 +150,10 @@ TEST(ChainDrive, TheRideSwingsTheHubAndAtNoRideBothColumnsAgree) {
 TEST(NLineForm, TheDesignPositionIsSaidOnceAndExplainOpensTheChainDrive) {
   InstallRollCentreForms();
   EXPECT_EQ(MenuItemReadiness("AnalysisZorurozeMenu"), tItemReadiness::Ready);
+  // Inclined lower arms give the corners a side-view swing-arm point to swing about.
   tSolvedTestCar car;
+  car.g().Points[1].Z += 2.0, car.g().Points[3].Z -= 2.0;
+  car.g().Points[101].Z += 2.0, car.g().Points[103].Z -= 2.0;
   car.Compute(0.0, 0.0);
   platform::ScopedScriptedMessages messages;
   testing_support::ScopedFormScript script([&](QDialog& dialog) {
@@ -189,6 +192,43 @@ TEST(NLineForm, TheDesignPositionIsSaidOnceAndExplainOpensTheChainDrive) {
   EXPECT_TRUE(ShowAnalysisDialog("TZorurozeForm", request));
   EXPECT_THAT(messages->Messages(),
               ::testing::ElementsAre(::testing::HasSubstr("The Ride Height should be OTHER than zero")));
+  RemoveRollCentreForms();
+}
+
+// The test car as it stands has its arm lines parallel in the side view: the solver finds
+// no swing-arm point. The N-line and its chain drive show N/A for it and swing nothing
+// about it (before, about the point the failed crossing left 6 below the hub); a point
+// the user types in is swung about.
+TEST(NLineForm, NoSwingArmPointIsNAAndTheChainDriveSwingsAboutATypedOne) {
+  InstallRollCentreForms();
+  tSolvedTestCar car;
+  car.Compute(1.0, 1.0);
+  platform::ScopedScriptedMessages messages;
+  testing_support::ScopedFormScript script([&](QDialog& dialog) {
+    if (auto* chain = dynamic_cast<TChainDriveForm*>(&dialog)) {
+      EXPECT_FALSE(chain->Chain.SvsaFound);
+      EXPECT_FALSE(chain->Chain.Computed);
+      EXPECT_THAT(chain->SVSAxEdit->text().toStdString(), ::testing::HasSubstr("N/A"));
+      EXPECT_THAT(chain->GearRotateLabel->text().toStdString(), ::testing::HasSubstr("N/A"));
+      testing_support::Type(*chain, "SVSAxEdit", "-60");
+      EXPECT_FALSE(chain->Chain.Computed) << "a point needs both coordinates";
+      testing_support::Type(*chain, "SVSAzEdit", "10");
+      EXPECT_TRUE(chain->Chain.Computed);
+      EXPECT_NEAR(std::hypot(chain->Chain.Hm.X + 60.0, chain->Chain.Hm.Z - 10.0), chain->Chain.ArmLength, 1e-9);
+      return;
+    }
+    auto& form = dynamic_cast<TZorurozeForm&>(dialog);
+    EXPECT_FALSE(form.NLine.SvsaFound);
+    EXPECT_THAT(form.LabelNamed("SVSAxLabel")->text().toStdString(), ::testing::HasSubstr("N/A"));
+    EXPECT_THAT(form.LabelNamed("SVSAzLabel")->text().toStdString(), ::testing::HasSubstr("N/A"));
+    form.ChainDriveCheckBox->click();
+    messages->log.clear();
+    form.ExplainButton->click();
+    EXPECT_EQ(messages->Messages().size(), 1u) << "the chain drive says once that there is no point";
+  });
+  tAnalysisRequest request;
+  request.Record = car.g();
+  EXPECT_TRUE(ShowAnalysisDialog("TZorurozeForm", request));
   RemoveRollCentreForms();
 }
 

@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "analyses/rollcentre/front_view.h"
 #include "analyses/rollcentre/rc_analysis.h"
 #include "analyses/rollcentre/rc_explain.h"
+#include "core/formatting.h"
 #include "platform/scripted_messages.h"
 #include "tables/reports/two_positions.h"
 #include "tests/analyses/rollcentre/rollcentre_fixtures.h"
@@ -63,7 +65,8 @@ TEST(RollCentreAnalysis, TheStaticCornersAreTheHandWorkedFrontViewAndMirrorEachO
   EXPECT_NEAR(r.OrigKinematic.Z, tTestCorner::kInsCenZ, kHandWorked);
   EXPECT_EQ(r.OrigKinematic.X, 0.0);
   EXPECT_NEAR(r.OrigKineUCG.Z, tTestCorner::kRollCentreHeight, kHandWorked);
-  EXPECT_NEAR(r.CamberDeriv, -0.97205, 5e-6);
+  // The wheel turns about the centre by the ride over the lateral lever from the contact.
+  EXPECT_NEAR(r.CamberDeriv, 180.0 / std::numbers::pi / (27.75 - tTestCorner::kInsCenY), 2e-5);
   EXPECT_NEAR(r.ScrubDeriv, -0.12620, 5e-6);
   EXPECT_NEAR(r.OrigUpperLength, 9.6177, 5e-5);
   EXPECT_NEAR(r.OrigLowerLength, 14.5086, 5e-5);
@@ -80,12 +83,42 @@ TEST(RollCentreAnalysis, TheStaticCornersAreTheHandWorkedFrontViewAndMirrorEachO
                                     std::pair{r.OrigUpperAngle, l.OrigUpperAngle},
                                     std::pair{r.CamberDeriv, l.CamberDeriv}, std::pair{r.ScrubDeriv, l.ScrubDeriv}})
     EXPECT_NEAR(left, right, 1e-12);
-  // A centre 60 from the contact gives -180 / (60 pi) degrees a unit of ride.
+  // A centre 60 inboard of the contact gives 180 / (60 pi) degrees a unit of ride.
   TSuspensionGeometryRecord far = car.g();
-  far.Points[13].Y = 59.537 - 30.722;
+  far.Points[13].Y = 60.0 - 30.722;
   const tAnalysed f(far);
-  EXPECT_NEAR(GeoMath::PointDistance(f.a.Right.OrigKinematic, f.a.Right.OrigContact), 60.0, 1e-3);
-  EXPECT_NEAR(f.a.Right.CamberDeriv, -0.9549, 5e-5);
+  EXPECT_NEAR(f.a.Right.OrigContact.Y - f.a.Right.OrigKinematic.Y, 60.0, 1e-3);
+  EXPECT_NEAR(f.a.Right.CamberDeriv, 0.9549, 5e-5);
+}
+
+// The first-order camber line that the Camber view and the results graph draw follows the
+// solver's camber: its rate is the solved slope across ride 0 on both sides, for a centre
+// inboard of the contact (camber rising as the wheel drops) and one outboard of it.
+TEST(RollCentreAnalysis, TheFirstOrderCamberRateIsTheSolvedSlopeAtRideZero) {
+  constexpr int kCamberRight = 3, kCamberLeft = 4;
+  constexpr double h = 0.01;
+  for (const bool outboard : {false, true}) {
+    SCOPED_TRACE(outboard ? "centre outboard" : "centre inboard");
+    tSolvedTestCar car;
+    if (outboard) {
+      // Upper inner pivots raised until the arms meet outside the wheel, and the upper ball
+      // joint over the lower one, so that no bump steer reaches the camber through caster.
+      for (const int n : {4, 6, 104, 106}) car.g().Points[static_cast<std::size_t>(n)].Z += 2.5;
+      for (const int n : {5, 105}) car.g().Points[static_cast<std::size_t>(n)].X = 0.0;
+      car.unit.DudiForRecompute();
+    }
+    car.Compute(h, h);
+    const double upR = car.g().Results_Vector[kCamberRight], upL = car.g().Results_Vector[kCamberLeft];
+    car.Compute(-h, -h);
+    const double downR = car.g().Results_Vector[kCamberRight], downL = car.g().Results_Vector[kCamberLeft];
+    const double slopeR = (upR - downR) / (2 * h), slopeL = (upL - downL) / (2 * h);
+    platform::ScopedScriptedMessages messages;
+    const tAnalysed t(car.g());
+    ASSERT_EQ(t.a.Right.OrigKinematic.Y > t.a.Right.OrigContact.Y, outboard);
+    ASSERT_GT(std::fabs(slopeR), 0.1);
+    EXPECT_NEAR(t.a.Right.CamberDeriv, slopeR, 0.02 * std::fabs(slopeR));
+    EXPECT_NEAR(t.a.Left.CamberDeriv, slopeL, 0.02 * std::fabs(slopeL));
+  }
 }
 
 TEST(RollCentreAnalysis, TheCurrentCornersAreTheSolvedOnesLoweredByTheRide) {
@@ -223,6 +256,40 @@ TEST(RollCentreAnalysis, RevisedPivotsSlideAlongTheArmAndKeepTheDesignCentres) {
   EXPECT_NEAR(moved.a.Left.OrigKinematic.Z, l.OrigKinematic.Z, 1e-9);
   EXPECT_NEAR(moved.a.Left.OrigKineUCG.Z, l.OrigKineUCG.Z, 1e-9);
   EXPECT_NEAR(moved.a.Left.OrigUpperLength, l.WantUpperLength, 1e-9);
+}
+
+// "Show Numbers": the report of each side's "Current" call sets the wanted centre, pivot
+// and length that the call stored beside the values it found, so each agrees with itself,
+// in the movement form and in the fundamental one.
+TEST(RollCentreAnalysis, TheDesiredPointsReportComparesEachStoredValueWithItsCall) {
+  tSolvedTestCar car;
+  car.Compute(1.0, 1.0);
+  platform::ScopedScriptedMessages messages;
+  for (const tRcForm form : {tRcForm::Movement, tRcForm::Fundamental}) {
+    tRcAnalysis a;
+    a.Init(form, car.g());
+    a.ShowNumbers = true;
+    a.PerformAnalysis(car.g());  // as the form opens: nothing stored before
+    for (const bool right : {true, false}) {
+      const std::string name =
+          std::string("===START Calculate Desired Points for Current ") + (right ? "Right" : "Left");
+      const auto start = std::find(a.Memo.begin(), a.Memo.end(), name);
+      ASSERT_NE(start, a.Memo.end()) << name;
+      const auto end =
+          std::find_if(start, a.Memo.end(), [](const std::string& l) { return l.starts_with("FINISHED"); });
+      const auto line = [&](const std::string& label) {
+        const auto at = std::find_if(start, end, [&](const std::string& l) { return l.starts_with(label); });
+        return at == end ? std::string() : *at;
+      };
+      for (const char* label : {"Want Kinematic", "Desired InsCen", "Intersection"})
+        EXPECT_THAT(line(label), ::testing::EndsWith("Differ    0.00000")) << name << " " << label;
+      const tRcSide& s = right ? a.Right : a.Left;
+      EXPECT_EQ(line("Desired Up length  "), "Desired Up length  " + RealToText15(s.WantUpperLength) +
+                                                 " ***** NOTE *****  " + RealToText15(s.WantUpperLength));
+      EXPECT_GT(s.WantUpperLength, 1.0) << name;
+    }
+    a.Done();
+  }
 }
 
 TEST(RollCentreAnalysis, AcceptedPivotsHoldTheRollCentreWhenTheSolverRidesTheCar) {

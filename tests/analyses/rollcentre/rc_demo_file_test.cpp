@@ -100,7 +100,9 @@ TEST(RollCentreFile, ASolidAxleWritesItsSevenPoints) {
 
 TEST(RollCentreFile, NamesAndNumbersAsTheFileHoldsThem) {
   const std::pair<const char*, const char*> names[] = {
-      {"CAR.GEM", "CAR.rcd"}, {"car.gem", "car.rcd"}, {"car", "car.rcd"}, {"car.txt", "car.txt"}, {"car.rcd", "car.rcd"}};
+      {"CAR.GEM", "CAR.rcd"}, {"car.gem", "car.rcd"}, {"car", "car.rcd"}, {"car.txt", "car.txt"}, {"car.rcd", "car.rcd"},
+      // A leading period starts the name, a trailing one is an empty extension.
+      {"CAR.", "CAR.rcd"},     {".hidden", ".hidden.rcd"}, {".hidden.gem", ".hidden.rcd"}};
   for (const auto& [chosen, saved] : names) EXPECT_EQ(RcdFileName(chosen), saved) << chosen;
   EXPECT_EQ(RcdReal(1234567.891), "1234567.89");
   EXPECT_EQ(RcdReal(-1.5), "    -1.500");

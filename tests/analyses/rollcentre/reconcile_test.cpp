@@ -116,10 +116,8 @@ TEST(RcReconcile, PanelsShowTheStoreAndTheSolverCentresAndNaWhereNothingWasBuilt
       EXPECT_THAT(front.Texts[static_cast<std::size_t>(row)], ::testing::EndsWith("N/A"));
     EXPECT_TRUE(front.Texts[kTyrePitchCentre].empty());
   }
-  // A side-view centre the solver did not find: its rows and what is built on it say N/A.
-  g.SpecialPoints400[2] = {};
-  g.SpecialPoints500[1] = {-99.0, 0.0, -99.0, 0};
-  r.ReconcileCenters(g);
+  // The test car's arm lines run parallel in the side view: the solver finds no side-view
+  // centre, and its rows and what is built on it say N/A.
   for (int k = 0; k < 2; ++k)
     for (int row : {kKinematicLateral, kKinematicHeight, kJackingHeight})
       EXPECT_THAT(r.Panels[static_cast<std::size_t>(k)][1].Texts[static_cast<std::size_t>(row)],

@@ -80,9 +80,9 @@ TEST(StableDerivatives, CentresThatCannotBeUsedReadNotValidAndNoValueIsNaN) {
   car.Compute(0.0, 0.0);
   platform::ScopedScriptedMessages messages;
   TSuspensionGeometryRecord g = car.g();
-  // The front-view centre straight above the contact; no side-view centre found.
+  // The front-view centre straight above the contact; the test car's arm lines run
+  // parallel in the side view, so the solver found no side-view centre.
   g.SpecialPoints400[1].Y = g.CurrentPoints[12].Y;
-  g.SpecialPoints400[2] = {};
   // The upper pivots at one place: no arm length.
   g.CurrentPoints[6] = g.CurrentPoints[4];
   tStableDerivatives d;
@@ -162,7 +162,6 @@ TEST_F(StableDerivativeForm, AnArmWithoutLengthIsSaidOncePerOpening) {
   car.Compute(0.0, 0.0);
   TSuspensionGeometryRecord g = car.g();
   g.CurrentPoints[6] = g.CurrentPoints[4];
-  g.SpecialPoints400[2] = {};
   platform::ScopedScriptedMessages messages;
   Open(g, [&](TGeoRCstableDerivativeForm& form) {
     EXPECT_EQ(Text(form, "SideViewInclineLabel"), "Not Valid");

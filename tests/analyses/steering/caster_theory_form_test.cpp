@@ -112,7 +112,8 @@ TEST_F(CasterTheoryFormTest, TheSteerControlsFollowEachOtherAndSteerTheUpright) 
     form.SteerScrollBar->setValue(0);
     EXPECT_EQ(Text(form, "DerivValueLabel"), "N/A");
   });
-  EXPECT_THAT(car.script->Messages(), ::testing::IsEmpty());
+  // The refused steer says why once.
+  EXPECT_THAT(car.script->Messages(), ::testing::ElementsAre("\"1x\" is not a number."));
 }
 
 // The jig turns the current upright by pure rotation about its steering axis: its five

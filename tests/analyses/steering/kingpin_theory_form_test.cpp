@@ -128,7 +128,8 @@ TEST_F(KingpinTheoryFormTest, TheChangeIsTypedOrScrolledAndEachControlFollowsThe
     EXPECT_EQ(k.RangeMax, 5);
     EXPECT_NEAR(k.Cursor.Toe, 5.0, 0.05);
   });
-  EXPECT_THAT(car.script->Messages(), ::testing::IsEmpty());
+  // The refused change says why once.
+  EXPECT_THAT(car.script->Messages(), ::testing::ElementsAre("\"abc\" is not a number."));
 }
 
 TEST_F(KingpinTheoryFormTest, TheViewsPaintSilentlyAndHelpSaysItsListingsInOneBox) {

@@ -93,7 +93,8 @@ TEST_F(SteerAxisForm, TheSteerIsTakenAsTypedOrWhenLeftByTheSetting) {
       EXPECT_EQ(form.Analysis.Solves(), onChange ? 2 : 1) << "a letter solves nothing";
     });
   }
-  EXPECT_THAT(car.script->Messages(), ::testing::IsEmpty());
+  // The refused steer says why once in each opening.
+  EXPECT_THAT(car.script->Messages(), ::testing::ElementsAre("\"10x\" is not a number.", "\"10x\" is not a number."));
 }
 
 TEST_F(SteerAxisForm, ARearAxleIsSaidOnceAndCannotBeSteered) {

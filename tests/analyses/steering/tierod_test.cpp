@@ -40,8 +40,13 @@ double ToeSlope(tSolvedTestCar& car) {
 }  // namespace
 
 TEST_F(TieRod, EachAimMovesOnlyWhatItSays) {
+  // Tilted upper arms meet the lower ones in the side view: the corner has an instant axis.
+  tSolvedTestCar tilted;
+  tilted.TiltUpperArms(0.5);
+  SolveAt(tilted, 0.0);
   tTieRodAnalysis a;
-  a.Activate(car.g());
+  a.Activate(tilted.g());
+  ASSERT_TRUE(a.ICFound && a.SVFound);
   // The test car's tie rod is off its instant centre: there is something to align.
   const t3Dpoint S0 = a.P.S, T0 = a.P.T;
   ASSERT_GT(OffLine(T0, a.IC, S0), 0.01);
@@ -73,7 +78,32 @@ TEST_F(TieRod, EachAimMovesOnlyWhatItSays) {
   EXPECT_NEAR(OffLine(a.AlignedS, T0, a.IC), 0.0, 1e-9);
   EXPECT_NEAR(OffLine(a.AlignedT, S0, a.IC), 0.0, 1e-9);
   EXPECT_EQ(a.AlignedS.Y, S0.Y);
-  EXPECT_THAT(car.script->Messages(), ::testing::IsEmpty());
+  EXPECT_THAT(tilted.script->Messages(), ::testing::IsEmpty());
+}
+
+// The test car's arm lines run parallel in the side view: the solver finds no side-view
+// centre, which shows N/A, and the aim at the instant axis is refused in one sentence
+// and moves nothing, so an Accept after it writes the points as they were.
+TEST_F(TieRod, NoAimAtAnAxisWithoutASideViewCentre) {
+  tTieRodAnalysis a;
+  a.Activate(car.g());
+  ASSERT_TRUE(a.ICFound);
+  EXPECT_FALSE(a.SVFound);
+  EXPECT_TRUE(IsNoValue(a.SV.X) && IsNoValue(a.SV.Z));
+  const t3Dpoint S0 = a.P.S;
+  a.AimOption = kAimAxis;
+  EXPECT_FALSE(a.AlignOuter());
+  EXPECT_FALSE(a.AlignInner());
+  EXPECT_TRUE(SameBits(a.P.S, S0));
+  EXPECT_FALSE(a.Changed);
+  ASSERT_EQ(car.script->Messages().size(), 2u) << "one sentence for each refused click";
+  EXPECT_THAT(car.script->Messages()[0], ::testing::HasSubstr("side-view swing-arm center"));
+  TSuspensionGeometryRecord written = car.g();
+  a.WriteBack(written);
+  EXPECT_TRUE(written.Points == car.g().Points);
+  // The other aims need only the front-view centre.
+  a.AimOption = kAimFrontView;
+  EXPECT_TRUE(a.AlignOuter());
 }
 
 TEST_F(TieRod, TheLengthMovesAnEndAlongTheTieRod) {

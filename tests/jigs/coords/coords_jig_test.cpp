@@ -64,7 +64,9 @@ TEST(DoJig, AttachAtTheOriginAndTheDirectPointOnTheMajorAxis) {
   const t3Dpoint points[6] = {P(10, 20, 5), P(310, 20, 5), P(10, 420, 5), P(50, 60, 70), P(-40, 30, 9), P(5, 5, 5)};
   for (std::size_t k = 0; k < 6; ++k) s.Slots[k].Global = points[k];
   const tCoordsState before = s;
-  const tCoordsJigResult jig = DoJig(s, {});
+  tCoordsJig kept;
+  const tCoordsJigResult jig = DoJig(s, {}, kept);
+  EXPECT_TRUE(kept.Built());
   ASSERT_TRUE(jig.Placed);
   EXPECT_TRUE(jig.Verified);
   ASSERT_GE(jig.Major, 1);
@@ -83,10 +85,14 @@ TEST(DoJig, AttachAtTheOriginAndTheDirectPointOnTheMajorAxis) {
   }
   EXPECT_TRUE(said->Texts().empty());
 
-  // Asked for always, the check is said also when every point verifies.
-  DoJig(s, {}, true);
+  // Asked for always, the check of the kept jig is said also when every point verifies.
+  EXPECT_TRUE(VerifyCoordsJig(s, {}, kept, true));
   ASSERT_EQ(said->Texts().size(), 1u);
   EXPECT_NE(said->Texts()[0].find("Verify True"), std::string::npos);
+  // Without a jig there is nothing to verify.
+  kept.Release();
+  EXPECT_FALSE(VerifyCoordsJig(s, {}, kept, true));
+  EXPECT_EQ(said->Texts().size(), 1u);
 }
 
 TEST(DoJig, TheFixedEditsFollowTheAxes) {

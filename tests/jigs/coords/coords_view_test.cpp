@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/formatting.h"
 #include "geometry/geo_point.h"
 #include "jigs/coords/coords_view.h"
 #include "platform/recording_canvas.h"
@@ -74,6 +75,22 @@ TEST(CoordsView, TheSolidModelsMarksLieOnTheCarDirectionsItShowsAndItsGlyphIsDra
   for (const char* label : {"P", "H", "V", "Derivatives"})
     EXPECT_NE(std::find(texts.begin(), texts.end(), label), texts.end()) << label;
   EXPECT_EQ(canvas.CallsOf("Ellipse").size(), 4u);
+  // Vectors as long as these are scaled up, and nothing needs saying.
+  EXPECT_EQ(DerivativeGlyphNote(picture), "");
+}
+
+// A view whose car axes are all 0.1 or shorter on the screen draws its glyph unscaled and
+// says what it drew: the box, its centre, the axis ends and the spans.
+TEST(CoordsView, ADerivativeGlyphTooShortToScaleIsDescribed) {
+  tCoordsState s = Square();
+  ComputeCoords(s);
+  const tSolidModelMarks marks{{}, {0, 0.06, 0.08, 0, 0.03, 0, 0, 0, 0.02}};
+  platform::RecordingCanvas canvas(400, 300);
+  const tCoordsPicture picture = DrawCoordsView(canvas, s, {}, &marks);
+  EXPECT_EQ(DerivativeGlyphNote(picture), "BoxSize is 100\nOrig 350 250\nX-ax 350 250\nY-ax 350 250\n"
+                                          "Z-ax 350 250\nSpanX = " + RealToText15(0.1) +
+                                              "\nSpanY = " + RealToText15(0.03) + "\nSpanZ = " +
+                                              RealToText15(0.02) + "\nSpan is " + RealToText15(0.1));
 }
 
 }  // namespace

@@ -222,8 +222,8 @@ TEST_F(AnalysisMenuTest, TheOverlaySolvesAgainEvenWhenNothingChanged) {
   RunMenuItem("AnalysisOverlay3D", hooks);
   EXPECT_THAT(messages->Messages(),
               ElementsAre("You can not use the Solid Model rendering without selecting the Solid Model option.\nThis "
-                          "can be done in Edit: Sketch\nRazOvuva  AnalysisOverlay3Dclick"));
-  DisplayOptions.GeoDisplayOptions.Sketch = 3;
+                          "can be done in Edit: Sketch"));
+  MainWindowState.GeoFile(1).Geometry().Prime3D_Wanted = true;
   const int computations = MainWindowState.ComputeCount;
   RunMenuItem("AnalysisOverlay3D", hooks);
   EXPECT_EQ(shown.size(), 1u);

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <gmock/gmock.h>
 
+#include "core/forms/dialog_form.h"
 #include "core/forms/paint_box.h"
 #include "geometry/display_options.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
@@ -33,7 +34,7 @@ std::vector<tMenuEntry> Entries(std::span<const tMenuEntry> table, std::string_v
 TEST_F(MainWindowTest, EveryAnalysisAndPartsItemIsJoinedOrDisabledWithItsReason) {
   auto window = StartWindow();
   RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
-  int joined = 0, waiting = 0, leftOut = 0;
+  int joined = 0, waiting = 0, leftOut = 0, withoutAction = 0;
   for (const auto& [table, menu] : {std::pair{AnalysisMenuTable(), "AnalysisSubMenu"},
                                     std::pair{EditMenuTable(), "PartsSubMenu"}}) {
     const std::vector<tMenuEntry> entries = Entries(table, menu);
@@ -52,6 +53,8 @@ TEST_F(MainWindowTest, EveryAnalysisAndPartsItemIsJoinedOrDisabledWithItsReason)
       EXPECT_EQ(action->toolTip().toStdString(), tip);
       if (tip == "Not available in this version") {
         ++leftOut;
+      } else if (tip == kNoActionHint) {
+        ++withoutAction;
       } else {
         ++waiting;
         EXPECT_TRUE(tip.starts_with("Needs the ") && tip.ends_with(", not built yet.")) << tip;
@@ -62,6 +65,7 @@ TEST_F(MainWindowTest, EveryAnalysisAndPartsItemIsJoinedOrDisabledWithItsReason)
   EXPECT_GE(joined, 45);
   EXPECT_GT(waiting, 60);
   EXPECT_EQ(leftOut, 13);  // four explanation items, three Old_Parts assembles, six Old_Parts A-arms
+  EXPECT_EQ(withoutAction, 1);  // "Jig Rearaxle - complete"
   EXPECT_EQ(window->Command("AnalysisAarm")->statusTip().toStdString(),
             "Needs the A-arm analysis dialog, not built yet.");
   EXPECT_TRUE(window->Command("EditPartsSpringBothMenu")->statusTip().isEmpty()) << "its editor is installed";

@@ -37,7 +37,7 @@ TEST_F(AnalysisMenuTest, WithoutAFileEachItemSaysItsOwnMessageAndOpensNothing) {
       {"AnalysisPitchCenter",
        "RazOvuva  You must open a Front Suspension file AND a Rear Suspension file before doing Pitch Center "
        "Analysis"},
-      {"AnalysisOverlay3D", "You must open a file before rendering a 3-D drawing\nRazOvuva  AnalysisOverlay3Dclick"},
+      {"AnalysisOverlay3D", "You must open a file before rendering a 3-D drawing"},
   };
   for (const auto& [item, text] : cases) {
     SCOPED_TRACE(item);
@@ -64,7 +64,6 @@ TEST_F(AnalysisMenuTest, EachTypeCheckOpensOnTheSuspensionsItSuitsAndRefusesTheO
   Open({kDoubleAarm, kFiveLink, kStrut, kSolidAxle});
   const std::vector<std::string> independent{kDoubleAarm, kFiveLink, kStrut}, solid{kSolidAxle};
   const tTypeCase cases[] = {
-      {"AnalysisAngles", independent, "The Angle Analysis only works for Independent Suspensions."},
       {"AnalysisAarm", independent, "The A-Arm Analysis only works for Independent Suspensions."},
       {"AnalysisAxisRotation", independent,
        "Axis of Rotation Analysis only works for certain suspensions.\nThey must be independent A-arm "
@@ -114,6 +113,18 @@ TEST_F(AnalysisMenuTest, EachTypeCheckOpensOnTheSuspensionsItSuitsAndRefusesTheO
               ElementsAre("RazOvuva  5-Link Virtual Ball Joint analysis only apply to independent suspensions.",
                           "RazOvuva  The 5-Link Virtual Ball Joint only applies to 5-Link suspensions\nand "
                           "Multi-Link MacPherson Strut suspensions."));
+  EXPECT_EQ(shown.size(), 1u);
+  // The angles of two A-arms: a solid axle is refused as no independent suspension, a
+  // five-link and a strut as having no two A-arms.
+  shown.clear();
+  messages->log.clear();
+  for (const int n : {4, 1, 2, 3}) {
+    MainWindowState.nGeoFeature = n;
+    RunMenuItem("AnalysisAngles", hooks);
+  }
+  EXPECT_THAT(messages->Messages(), ElementsAre("The Angle Analysis only works for Independent Suspensions.",
+                                                "Angle analysis only works for Double A-arm suspensions.",
+                                                "Angle analysis only works for Double A-arm suspensions."));
   EXPECT_EQ(shown.size(), 1u);
 }
 

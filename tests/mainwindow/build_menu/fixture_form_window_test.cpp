@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "core/forms/paint_box.h"
+#include "geometry/geometry_file.h"
 #include "geometry/geometry_record.h"
 #include "jigs/fixture_tool/forms/fixture_form.h"
 #include "mainwindow/state/main_window_state.h"
@@ -103,6 +104,53 @@ TEST_F(FixtureFormWindowTest, ComputeWritesTheSidesUprightIntoTheCar) {
   }
 }
 
+// Both writes the left side from the right side's solution. On a car whose left side is
+// its own design the form first says so and what will change; No writes nothing (the car
+// saves to the same bytes and the form stays open), Yes makes the left the right's mirror.
+// A symmetric car is written without a question.
+TEST_F(FixtureFormWindowTest, BothOnAnAsymmetricCarAsksBeforeMirroringTheLeftSide) {
+  auto window = OpenCar("double_aarm_front.gem");
+  const auto computeBoth = [&](platform::Answer answer, int computes) {
+    messages->answers = {answer};
+    ScopedFormScript form([&](QDialog& dialog) {
+      auto& fixture = dynamic_cast<TGeoFixtureForm&>(dialog);
+      for (int i = 0; i < computes; ++i) Click(fixture, "ComputeButton");
+      if (fixture.isVisible()) Click(fixture, "CancelButton");
+    });
+    Run(*window, "BuildFixtureBothMenu");
+    EXPECT_EQ(form.Shown().size(), 1u);
+  };
+  // The symmetric car.
+  computeBoth(platform::Answer::No, 1);
+  EXPECT_TRUE(messages->Questions().empty());
+  EXPECT_TRUE(Car().GeometryChanged);
+
+  // The left side made its own: lower ball joint raised, more camber, a narrower track.
+  Car().Points[102].Z += 0.2;
+  Car().Camber_Setting_Unload += 0.5;
+  Car().Track_Unload -= 0.5;
+  Car().GeometryChanged = false;
+  messages->log.clear();
+  const std::vector<std::string> bytes = GeometryFileText(Car());
+  computeBoth(platform::Answer::No, 1);
+  ASSERT_EQ(messages->Questions().size(), 1u);
+  const std::string question = messages->Questions()[0];
+  for (const char* part : {"makes the left side the mirror image of the right side", "Track", "Camber",
+                           "Point 102 lower ball joint moves"})
+    EXPECT_NE(question.find(part), std::string::npos) << part << " in " << question;
+  EXPECT_EQ(question.find("Point 105"), std::string::npos) << "unchanged points are not listed";
+  EXPECT_EQ(GeometryFileText(Car()), bytes);
+  EXPECT_FALSE(Car().GeometryChanged);
+
+  computeBoth(platform::Answer::Yes, 1);
+  EXPECT_TRUE(Car().GeometryChanged);
+  for (const int n : {2, 5, 8}) {
+    EXPECT_EQ(Car().Points[n + 100], Car().Points[n]) << n;
+  }
+  EXPECT_EQ(Car().Camber_Setting_Unload, Car().Camber_Setting_Loaded);
+  EXPECT_EQ(Car().Track_Unload, Car().Track_Loaded);
+}
+
 TEST_F(FixtureFormWindowTest, NoFileAndNoAarmsAreRefusedWithoutAForm) {
   {
     auto window = StartWindow();
@@ -137,13 +185,22 @@ TEST_F(FixtureFormWindowTest, ThePanelsFollowTheModeAndTheFormsWidth) {
       EXPECT_FALSE(fixture.FixtureRadioGroup->isVisible());
       EXPECT_EQ(fixture.VerifyPanel->isVisible(), c.verify);
       EXPECT_EQ(fixture.MemoParms->isVisible(), c.memo);
+      // Right of the edit panels, moved on where those need more room for their texts.
       if (c.verify) {
-        EXPECT_EQ(fixture.VerifyPanel->pos(), QPoint(864, 8));
+        EXPECT_EQ(fixture.VerifyPanel->y(), 8);
+        EXPECT_GE(fixture.VerifyPanel->x(), 864);
       }
       if (c.memo) {
-        EXPECT_EQ(fixture.MemoParms->pos(), QPoint(864, 8));
+        EXPECT_EQ(fixture.MemoParms->y(), 8);
+        EXPECT_GE(fixture.MemoParms->x(), 864);
       }
-      EXPECT_EQ(fixture.PaintBox1->geometry(), QRect(8, 240, W - c.paintMargin, H - 360));
+      // The drawing under the boxes, never over them: it gives up room at its top.
+      const QRect box = fixture.PaintBox1->geometry();
+      EXPECT_EQ(box.left(), 8);
+      EXPECT_EQ(box.width(), W - c.paintMargin);
+      EXPECT_GE(box.top(), 240);
+      EXPECT_EQ(box.bottom(), 240 + H - 360 - 1);
+      EXPECT_GE(box.top(), fixture.EditPanel->geometry().bottom());
       // Compare Original fills the verify panel only where the panel is shown.
       fixture.Tool.Labels["MaxDistLabel"] = "";
       Child<QAction>(fixture, "UtilityCompareOriginal").trigger();

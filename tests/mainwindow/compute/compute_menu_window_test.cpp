@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include "core/data_array.h"
+#include "core/forms/dialog_form.h"
 #include "core/small_dialogs.h"
 #include "geometry/geometry_record.h"
 #include "mainwindow/compute/compute_files.h"
@@ -256,7 +257,7 @@ TEST_F(ComputeMenuTest, EveryComputeItemRunsOrIsDisabledWithItsReason) {
     } else {
       ++waiting;
       EXPECT_FALSE(action->isEnabled()) << entry.Name;
-      EXPECT_TRUE(action->statusTip().startsWith("Needs ")) << entry.Name;
+      EXPECT_TRUE(action->statusTip().startsWith("Needs ") || action->statusTip() == kNoActionHint) << entry.Name;
     }
   }
   EXPECT_GE(joined, 28);

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -25,6 +27,14 @@ void Click(TMainForm& window, const char* name) {
   auto* button = qobject_cast<QPushButton*>(window.EditPanelControl(name));
   ASSERT_NE(button, nullptr) << name;
   button->click();
+}
+
+// A key pressed and released in the widget, with the text it types.
+void Key(QWidget* widget, int key, const QString& text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &release);
 }
 
 // The control's place in the rows' panel.
@@ -119,6 +129,49 @@ TEST_F(MainWindowTest, TheOptionAndNotesBoxesStoreWhatTheUserChooses) {
   ASSERT_NE(description, nullptr);
   emit description->textEdited("Blue car");
   EXPECT_EQ(g.Description, "Blue car");
+}
+
+// The notes hold ten lines: a key that would make an eleventh is given back with one box,
+// and the keys that follow go where the user was typing, not at the end of the notes.
+TEST_F(MainWindowTest, TheNotesMemoKeepsTheCursorWhereTheUserWasAfterARefusedLine) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  Run(*window, "FilesEditOneMenu");
+  Click(*window, "NotesButton");
+  auto* memo = qobject_cast<QPlainTextEdit*>(window->ControlWidget("EditMemo"));
+  ASSERT_NE(memo, nullptr);
+  memo->setPlainText("one\ntwo\nthree\nfour\nfive\nsix\nseven\neight\nnine\nten");
+  const TSuspensionGeometryRecord& g = MainWindowState.GeoFile(1).Geometry();
+  ASSERT_EQ(g.Data_Description[10], "ten");
+  struct Case {
+    const char* what;
+    int line, column;  // where the user types (from 0)
+    Qt::Key key;       // a key that makes an eleventh line
+    const char* after;  // the user's line after typing "abc" there
+  };
+  const Case cases[] = {
+      {"Return at the end of line three", 2, 5, Qt::Key_Return, "threeabc"},
+      {"Return inside line one", 0, 1, Qt::Key_Enter, "oabcne"},
+      {"Return at the end of the last line", 9, 3, Qt::Key_Return, "tenabc"},
+  };
+  for (const Case& c : cases) {
+    const QStringList before = memo->toPlainText().split('\n');
+    int position = c.column;
+    for (int k = 0; k < c.line; ++k) position += static_cast<int>(before[k].size()) + 1;
+    QTextCursor cursor = memo->textCursor();
+    cursor.setPosition(position);
+    memo->setTextCursor(cursor);
+    messages->log.clear();
+    Key(memo, c.key, "\r");
+    EXPECT_EQ(memo->toPlainText().split('\n').size(), 10) << c.what;
+    // The blank line after the last one goes quietly; a line that pushes text past ten is said.
+    EXPECT_EQ(messages->Messages().size(), c.line == 9 ? 0u : 1u) << c.what;
+    for (const char letter : {'a', 'b', 'c'}) Key(memo, Qt::Key_A + (letter - 'a'), QString(QChar(letter)));
+    EXPECT_EQ(g.Data_Description[c.line + 1], c.after) << c.what;
+    EXPECT_EQ(memo->toPlainText().split('\n')[c.line].toStdString(), c.after) << c.what;
+    EXPECT_EQ(g.Data_Description[10], c.line == 9 ? "tenabc" : "ten") << c.what;
+    memo->setPlainText("one\ntwo\nthree\nfour\nfive\nsix\nseven\neight\nnine\nten");
+  }
 }
 
 // An up-down click beside a box steps that coordinate of the point by one step.

@@ -156,3 +156,30 @@ TEST_F(MainWindowTest, TheNotesMemoHoldsNoLineItsFileWouldDropAndSaysSoOnce) {
     EXPECT_EQ(reopened.Geometry().Data_Description[k], lines[k - 1].toStdString()) << k;
   reopened.Done();
 }
+
+TEST_F(MainWindowTest, AnEditEnteredFirstSolvesFrontAndRearAtTheKeyboardPosition) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  RunWithFile(*window, "GeoRearVehDynOpenMenu", TestCar("four_link_panhard_rear.gem"));
+  for (const char* name : {"RideEdit", "RearRideEdit"}) TypeInto(*window->findChild<QLineEdit*>(name), "1");
+  for (const char* name : {"RollEdit", "RearRollEdit"}) TypeInto(*window->findChild<QLineEdit*>(name), "2");
+  Click(*window, "ComputeButton");
+  TSuspensionGeometryRecord& rear = MainWindowState.RearFile(1).Geometry();
+  Run(*window, "FilesEditOneMenu");
+  QLineEdit& z = Box(*window, "Var5ZEdit");
+  for (const double step : {0.5, 0.25}) {
+    SCOPED_TRACE(step);
+    const int computed = MainWindowState.ComputeCount;
+    TypeInto(z, std::to_string(std::stod(z.text().toStdString()) + step));
+    EXPECT_GT(MainWindowState.ComputeCount, computed);
+    for (const TSuspensionGeometryRecord* g : {&Car(), &rear}) {
+      EXPECT_EQ(g->Current_Ride, 1.0) << g->Suspension_File_Name;
+      EXPECT_EQ(g->Current_Roll, 2.0) << g->Suspension_File_Name;
+    }
+  }
+  // Leaving the edit gives the keyboard panel its position back.
+  Click(*window, "EditKeyboardButton", false);
+  EXPECT_EQ(MainWindowState.Compute.Ride, 1.0);
+  EXPECT_EQ(MainWindowState.Compute.Roll, 2.0);
+  EXPECT_EQ(Car().Current_Roll, 2.0);
+}

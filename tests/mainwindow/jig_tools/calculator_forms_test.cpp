@@ -1,6 +1,7 @@
 // The Edit menu's track and wheel calculators on an open car, driven as a user drives
 // them: typing, leaving an edit, changing side, Accept, Cancel and the fixture question.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -80,7 +81,9 @@ TEST_F(CalculatorForms, TheTrackCalculatorConvertsAndWritesNothingBack) {
   EXPECT_TRUE(shown);
   EXPECT_EQ(Car().Camber_Setting_Unload, leftCamber - 1.0);
   EXPECT_EQ(File().DiffersFromSavedFile(), changedBefore);
-  EXPECT_TRUE(messages->Messages().empty()) << messages->Messages().front();
+  // Each refused entry says why once.
+  EXPECT_THAT(messages->Messages(), testing::ElementsAre("\"1/2\" is not a number.",
+                                                         "The toe span must be above 0: 0 was not taken."));
 }
 
 TEST_F(CalculatorForms, NoFileOpensNoCalculator) {

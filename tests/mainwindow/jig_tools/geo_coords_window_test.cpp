@@ -2,6 +2,7 @@
 // points typed and computed into the local frame, a frame solved from the Solve menu, a
 // part chosen with its suggestion, jig coordinates typed, and the file never touched.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,8 +15,11 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QLabel>
+#include <QPainter>
 #include <QScreen>
 
+#include "body/quick3d_data.h"
 #include "body/view_projection.h"
 #include "core/formatting.h"
 #include "core/forms/number_edit.h"
@@ -27,6 +31,10 @@
 #include "mainwindow/jig_tools/forms/geo_coords_form.h"
 #include "mainwindow/jig_tools/forms/jig_tools_forms_install.h"
 #include "mainwindow/state/main_window_state.h"
+#include "jigs/jig_aarm.h"
+#include "jigs/jig_part.h"
+#include "platform/qt/painter_canvas.h"
+#include "platform/recording_canvas.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
 #include "tests/support/form_driver.h"
 
@@ -170,6 +178,103 @@ TEST_F(CoordsWindowTest, AnUprightChoiceShowsItsJigPointsAndATypedJigPointMovesT
   // The choice's jig check is one listing; the jig placements verified and said nothing.
   ASSERT_EQ(messages->Messages().size(), 1u);
   EXPECT_EQ(messages->Messages()[0].rfind("Static  PerformJig for Tire", 0), 0u);
+}
+
+// "&Jig" places the slots on an A-arm jig and shows the axes and angles the jig itself
+// holds; View > "&Jig 3-view" draws that jig, kept from one jig run to the next, in place
+// of the frame; "&Plot" shows the computed part "Coords" in the quick 3-D view; "&Help"
+// its topic. Without a jig or a computation each says so once and changes nothing.
+TEST_F(CoordsWindowTest, TheJigIsShownWithItsOwnAxesAndAnglesInItsViewAndTheComputedPartIsPlotted) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  std::vector<tQuick3dData> plotted;
+  const Quick3dViewHook previousView = InstallQuick3dViewHook([&](const tQuick3dData& data) { plotted.push_back(data); });
+  std::vector<int> topics;
+  const auto previousHelp = TDialogForm::InstallHelpHandler([&](int topic) { topics.push_back(topic); });
+  messages->log.clear();
+  ScopedFormScript script([&](QDialog& dialog) {
+    auto& form = dynamic_cast<TGeoCoordsForm&>(dialog);
+    form.resize(1200, 900);
+    // Neither a jig to show nor a part to plot yet.
+    Trigger(form, "ViewJig3ViewMenu");
+    EXPECT_FALSE(form.Jig3View());
+    Click(form, "PlotButton");
+    EXPECT_TRUE(plotted.empty());
+    EXPECT_EQ(messages->Messages().size(), 2u);
+    // The lower A-arm's pivots and ball joint, in car coordinates (the suggestion declined).
+    messages->answers = {platform::Answer::No};
+    Trigger(form, "PartsLowerBothMenu");
+    messages->log.clear();
+
+    // The axes left to the jig: the labels say which it chose.
+    Click(form, "DoJigButton");
+    ASSERT_TRUE(form.CoordsJig.Built());
+    int option = -1;
+    const tJigAxes axes = GetAxisSettings(form.CoordsJig.Jig(), option);
+    EXPECT_GE(axes.Major, 1);
+    EXPECT_EQ(Child<QLabel>(form, "JigMajorLabel").text().toStdString(), "Major " + std::to_string(axes.Major));
+    EXPECT_EQ(Child<QLabel>(form, "JigMinorLabel").text().toStdString(), "Minor " + std::to_string(axes.Minor));
+    EXPECT_EQ(Child<QLabel>(form, "JigOptionLabel").text().toStdString(), "Option " + std::to_string(option));
+    const tJigAngles angles = GetAngles(form.CoordsJig.Jig().Part);
+    const double expected[3] = {angles.Angle1, angles.Angle2, angles.Angle3};
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(Child<QLabel>(form, ("DoJigAngle" + std::to_string(i + 1) + "Label").c_str()).text().toStdString(),
+                RealToText10(expected[i]));
+
+    // The jig's own picture (its points on the jig) in place of the frame's.
+    const QImage frame = form.PaintBox1->PaintPicture().copy();
+    Trigger(form, "ViewJig3ViewMenu");
+    EXPECT_TRUE(form.Jig3View());
+    EXPECT_TRUE(Child<QAction>(form, "ViewJig3ViewMenu").isChecked());
+    const QImage jig = form.PaintBox1->PaintPicture().copy();
+    QImage drawn(jig.size(), jig.format());
+    drawn.setDevicePixelRatio(jig.devicePixelRatio());
+    drawn.fill(form.PaintBox1->palette().color(form.PaintBox1->backgroundRole()));
+    {
+      QPainter painter(&drawn);
+      platform::PainterCanvas canvas(painter, form.PaintBox1->width(), form.PaintBox1->height(), &drawn);
+      canvas.font = form.PaintBox1->CanvasFont;
+      canvas.pen = form.PaintBox1->CanvasPen;
+      canvas.brush = {platform::colors::White};
+      canvas.FillRect({0, 0, canvas.Width(), canvas.Height()});
+      DrawCoordsJig(form.CoordsJig, canvas.Width(), canvas.Height(), canvas);
+    }
+    EXPECT_EQ(jig, drawn);
+    EXPECT_NE(jig, frame);
+    platform::RecordingCanvas recorded(400, 300);
+    DrawCoordsJig(form.CoordsJig, 400, 300, recorded);
+    EXPECT_THAT(recorded.Texts(), testing::Contains("Chassis Jig points"));
+
+    // The jig stays through a computation and is replaced by the next jig run.
+    const tJigAarmData* kept = &form.CoordsJig.Jig();
+    Click(form, "ComputeButton");
+    EXPECT_TRUE(form.CoordsJig.Built());
+    EXPECT_EQ(&form.CoordsJig.Jig(), kept);
+    const int other = axes.Major == 1 ? 2 : 1;
+    Type(form, "JigMajorEdit", QString::number(other));
+    Type(form, "JigMinorEdit", "3");
+    Click(form, "DoJigButton");
+    EXPECT_EQ(GetAxisSettings(form.CoordsJig.Jig(), option).Major, other);
+    EXPECT_EQ(Child<QLabel>(form, "JigMajorLabel").text(), QString("Major %1").arg(other));
+    Trigger(form, "ViewJig3ViewMenu");
+    EXPECT_FALSE(form.Jig3View());
+
+    // The computed part in the quick view: its slots where the frame placed them.
+    Click(form, "PlotButton");
+    ASSERT_EQ(plotted.size(), 1u);
+    const tQuickPoint& first = plotted[0].Points[0];
+    EXPECT_NEAR(first.X, form.State.PlacedPoint[0].X, 1e-9);
+    EXPECT_NEAR(first.Y, form.State.PlacedPoint[0].Y, 1e-9);
+    EXPECT_NEAR(first.Z, form.State.PlacedPoint[0].Z, 1e-9);
+    EXPECT_EQ(plotted[0].NumberLines + 1, 15);  // every pair of the six slots
+    Click(form, "HelpButton");
+    Click(form, "DoneButton");
+  });
+  Run(*window, "EditCoords");
+  InstallQuick3dViewHook(previousView);
+  TDialogForm::InstallHelpHandler(previousHelp);
+  EXPECT_EQ(topics, std::vector<int>{635});
+  EXPECT_TRUE(messages->Messages().empty()) << messages->Messages().front();
 }
 
 TEST_F(CoordsWindowTest, TheSolidModelIsDrawnInItsOwnViewMatchedToTheFrameAndDraggedWithTheLeftButton) {

@@ -20,8 +20,10 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "core/formatting.h"
+#include "core/forms/paint_box.h"
 #include "geometry/geometry_file.h"
 #include "geometry/geometry_record.h"
 #include "jigs/assembly/assemble_point_panels.h"
@@ -207,12 +209,18 @@ TEST_F(JigAssembleForm, ThePlotBoxesFillThreeColumnsAndADoubleClickEnlargesAndRe
       1,
       [&](TGeoEditJigAssembleForm& f) {
         const auto at = [&](tAssemblePlot b) { return f.PlotBoxes[b]->geometry(); };
-        EXPECT_EQ(at(kUprightOne), QRect(8, 272, 273, 145));
-        EXPECT_EQ(at(kUpperOne), QRect(296, 272, 273, 145));
-        EXPECT_EQ(at(kLowerTwo), QRect(584, 432, 273, 145));
+        // Three columns under the panels, each box as wide as the form gives it; the rows
+        // move down where the panels above need more room for their texts.
+        EXPECT_EQ(at(kUprightOne).x(), 8);
+        EXPECT_EQ(at(kUpperOne).x(), 296);
+        EXPECT_EQ(at(kLowerTwo).x(), 584);
+        EXPECT_EQ(at(kUprightOne).width(), 273);
+        EXPECT_GE(at(kUprightOne).top(), 272);
+        EXPECT_GT(at(kLowerTwo).top(), at(kUprightOne).bottom());
         EXPECT_EQ(f.PointPanels[0]->x(), 448);
         EXPECT_EQ(f.AssembleDoubleAAPanel->width(), 425);
-        EXPECT_EQ(f.AssemblePaintBox->width(), 129);
+        EXPECT_TRUE(f.AssembleDoubleAAPanel->rect().contains(f.AssemblePaintBox->geometry()));
+        EXPECT_GT(f.AssemblePaintBox->width(), 0);
         EXPECT_FALSE(f.SliderPanel->isVisibleTo(&f));
         for (TPaintBox* box : f.PlotBoxes) EXPECT_TRUE(f.Client->rect().contains(box->geometry()));
 
@@ -395,6 +403,50 @@ TEST_F(JigAssembleCommand, CancelAndTheCloseBoxChangeNothingAndAcceptIsOneUndoab
     EXPECT_LT(std::hypot(a.X - b.X, a.Y - b.Y, a.Z - b.Z), 1e-3) << n;
   }
   EXPECT_FALSE(undone.GeometryChanged);
+}
+
+std::string Sample(const std::string& name) { return std::string(ZARIRIZ_TEST_DATA) + "/../../samples/" + name; }
+
+// The texts the main window's picture writes as it paints now.
+std::vector<std::string> MainPictureTexts(TMainForm& window) {
+  platform::RecordingCanvas canvas(window.PaintBox1->width(), window.PaintBox1->height());
+  window.PaintBox1->OnPaint(canvas);
+  return canvas.Texts();
+}
+
+TEST_F(JigAssembleCommand, EveryEndOfTheAssemblyGivesBackTheKeyboardPositionWithoutAWord) {
+  InstallJigToolForms();
+  for (const char* car : {"PushDemo.gem", "CoilDemo.gem"}) {
+    auto window = StartWindow();
+    RunWithFile(*window, "FilesOpenMenu", Sample(car));
+    Type(*window, "RideEdit", "1");
+    Type(*window, "RollEdit", "2");
+    Click(*window, "ComputeButton");
+    const TSuspensionGeometryRecord& g = MainWindowState.GeoFile(1).Geometry();
+    ASSERT_EQ(g.Current_Ride, 1.0);
+    for (const char* end : {"CancelButton", "close box", "AcceptButton"}) {
+      SCOPED_TRACE(std::string(car) + ", " + end);
+      messages->log.clear();
+      ScopedFormScript script([&](QDialog& f) {
+        // Behind the dialog the window goes on showing the car, not a jig it cannot draw.
+        for (const std::string& text : MainPictureTexts(*window))
+          EXPECT_EQ(text.find("Unknown EditNumber"), std::string::npos) << text;
+        if (std::string(end) == "close box")
+          f.close();
+        else
+          Click(f, end);
+      });
+      Run(*window, "EditPartsJigAssembleBoth");
+      ASSERT_EQ(script.Shown().size(), 1u);
+      EXPECT_TRUE(messages->log.empty()) << messages->log.front().text;
+      EXPECT_EQ(MainWindowState.Compute.CurrentCompute, 1);
+      EXPECT_EQ(MainWindowState.Compute.Ride, 1.0);
+      EXPECT_EQ(MainWindowState.Compute.Roll, 2.0);
+      EXPECT_EQ(g.Current_Ride, 1.0);
+      EXPECT_EQ(g.Current_Roll, 2.0);
+      EXPECT_EQ(MainWindowState.EditNumber, 0);
+    }
+  }
 }
 
 }  // namespace

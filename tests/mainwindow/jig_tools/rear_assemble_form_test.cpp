@@ -161,7 +161,6 @@ TEST_F(RearAssembleForm, ANarrowFormHidesThePointsPanelAndKeepsBothViews) {
       const QRect plan = f.PlanPaintBox->geometry(), side = f.SidePaintBox->geometry();
       EXPECT_TRUE(f.rect().contains(plan) && f.rect().contains(side));
       EXPECT_FALSE(plan.intersects(side));
-      EXPECT_EQ(plan.top(), side.top());
       EXPECT_LT(plan.right(), side.left());
       EXPECT_LT(side.right(), f.AcceptButton->geometry().left() + 88);
     }

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/color_of_number.h"
+#include "core/scale_steps.h"
 #include "geometry/display_options.h"
 #include "mainwindow/results/data_graphs.h"
 #include "mainwindow/state/main_window_state.h"
@@ -156,6 +157,30 @@ TEST_F(DataGraphsTest, ANarrowRangeTakesAFifthOfItsStepForTheGrid) {
   // 2 to 2.2 spans fewer than three steps of 0.1: the grid is drawn every 0.02.
   EXPECT_TRUE(HasText("2.100"));
   EXPECT_TRUE(HasText("2.080") || HasText("2.120"));
+}
+
+// Values of any size finish the graph, its grid counted in whole steps up to the grid
+// limit: a range of 1e12 takes steps of 100,000, and one far from zero an index beyond
+// what a step count holds.
+TEST_F(DataGraphsTest, ValuesOfAnySizeDrawAGridOfBoundedLines) {
+  struct Case {
+    const char* what;
+    double low, high;
+  };
+  const Case cases[] = {{"a range of 1e12", -1e12, 1e12}, {"far from zero", 1e300, 2e300},
+                        {"narrow far out", 1e17, 1e17 + 64.0}, {"the largest numbers", -1.7e308, 1.7e308}};
+  for (const bool smart : {false, true})
+    for (const Case& c : cases) {
+      MainWindowState.GeoFile(1).Done();
+      OpenFiles(1);
+      Store(1, {{kRide, -1.0}, {kCamberRight, c.low}});
+      Store(1, {{kRide, 1.0}, {kCamberRight, c.high}});
+      MainWindowState.CurrentDataLast = 1;
+      MainWindowState.Display.SmartScaling = smart;
+      canvas.calls.clear();
+      DrawDataGraph(1, canvas);
+      EXPECT_LT(canvas.CallsOf("LineTo").size(), std::size_t{kMaxGridLines} + 100) << c.what << smart;
+    }
 }
 
 TEST_F(DataGraphsTest, AGraphWithoutVariableAsksForOneAndAFlatVariableDrawsNoCurve) {

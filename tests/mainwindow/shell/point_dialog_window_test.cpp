@@ -14,6 +14,7 @@
 #include "core/formatting.h"
 #include "core/forms/paint_box.h"
 #include "geometry/geometry_record.h"
+#include "mainwindow/state/graphic_notes_windows.h"
 #include "mainwindow/state/main_window_state.h"
 #include "mainwindow/state/program_settings.h"
 #include "suspension/solver_model.h"
@@ -113,4 +114,26 @@ TEST_F(PointDialogTest, ABoxFromTheWheelCentreToTheContactOpensTheDialogOnBothAn
     Drag(*window, hub, contact);
   }
   EXPECT_EQ(opened, 2);
+}
+
+// "&Notes" closes the dialog and the window opens the notes editor for a new note over
+// the box the user drew.
+TEST_F(PointDialogTest, NotesOpensTheNotesEditorOverTheBoxDrawn) {
+  auto window = OpenComputedCar();
+  Run(*window, "UtilityProcessMouseOn");
+  std::vector<tNotesEditorRequest> opened;
+  const tNotesEditorWindow previous =
+      InstallNotesEditorWindow([&](const tNotesEditorRequest& request) { opened.push_back(request); });
+  // A box wide and high enough for a note, from the wheel centre down past the contact.
+  const QPoint hub = DrawnAt(*window, kHubCentre), corner = DrawnAt(*window, kContact) + QPoint(40, 0);
+  {
+    ScopedFormScript script([&](QDialog& dialog) { Click(dialog, "NotesButton"); });
+    Drag(*window, hub, corner);
+  }
+  InstallNotesEditorWindow(previous);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].NoteMode, 1);
+  EXPECT_EQ(opened[0].NoteDragX2 - opened[0].NoteDragX1, corner.x() - hub.x());
+  EXPECT_EQ(opened[0].NoteDragY2 - opened[0].NoteDragY1, corner.y() - hub.y());
+  EXPECT_TRUE(messages->log.empty());
 }

@@ -155,9 +155,9 @@ TEST_F(ScreenModes, EditScreenHeightAndSidePanelFollowTheEditNumber) {
   const struct {
     int number, panelHeight;
     const char* sidePanel;
-  } cases[] = {{99, 328, "DesignPanel"},
-               {100, 160, "DesignPanel"},
-               {200, 160, "AssembleDoubleAAPanel"},
+  } cases[] = {{99, 352, "DesignPanel"},  // a line more for the stacked design panel of these widths
+               {100, 184, "DesignPanel"},
+               {200, 184, "AssembleDoubleAAPanel"},
                {201, 288, "AssembleDoubleAAPanel"},
                {215, 288, "JigAcceptPanel"},
                {221, 288, "AssembleRearaxlePanel"},
@@ -166,7 +166,9 @@ TEST_F(ScreenModes, EditScreenHeightAndSidePanelFollowTheEditNumber) {
     for (const auto& test : cases) {
       st.EditNumber = test.number;
       Layout(7, W, 768);
-      EXPECT_EQ(c.Bounds("EditPanel").Height, test.panelHeight) << test.number;
+      // A narrow window's editor holds the buttons' row above the rows.
+      EXPECT_EQ(c.Bounds("EditPanel").Height, test.panelHeight + (W < kWideEditWindow ? kEditButtonRow : 0))
+          << test.number;
       EXPECT_TRUE(c.Visible(test.sidePanel)) << test.number;
       EXPECT_EQ(c.Visible("DesignPanel"), std::string(test.sidePanel) == "DesignPanel") << test.number;
       EXPECT_EQ(st.Display.KingpinDisplayShown, c.Visible("DesignPanel"));
@@ -174,14 +176,34 @@ TEST_F(ScreenModes, EditScreenHeightAndSidePanelFollowTheEditNumber) {
   }
 }
 
-TEST_F(ScreenModes, EditButtonsStandInOneColumnFrom1000PixelsAndInTwoBelow) {
+TEST_F(ScreenModes, EditButtonsStandClearOfTheRowsTheDesignPanelAndThePartButtons) {
+  const auto clear = [this](const char* a, const char* b) {
+    const tBounds &p = c.Bounds(a), &q = c.Bounds(b);
+    return p.Right() <= q.Left || q.Right() <= p.Left || p.Bottom() <= q.Top || q.Bottom() <= p.Top;
+  };
+  for (const int n : {10, 101}) {
+    MainWindowState.EditNumber = n;
+    for (const int W : {1000, 999}) {
+      Layout(7, W, 768);
+      const std::string where = std::to_string(n) + " at " + std::to_string(W);
+      EXPECT_TRUE(c.Visible("ButtonPanel")) << where;
+      for (const char* other : {"LabelPanel", "DesignPanel"}) EXPECT_TRUE(clear("ButtonPanel", other)) << where << other;
+      const tBounds& panel = c.Bounds("ButtonPanel");
+      EXPECT_LE(panel.Bottom(), c.Bounds("EditPanel").Height - kPartButtonRow) << where;
+      EXPECT_LE(panel.Right(), c.Bounds("EditPanel").Width) << where;
+      for (const char* button : {"EditComputeButton", "EditPrintButton", "EditHelpButton"}) {
+        const tBounds& b = c.Bounds(button);
+        EXPECT_TRUE(b.Right() <= panel.Width && b.Bottom() <= panel.Height) << where << button;
+      }
+    }
+  }
+  // A wide window's tall editor keeps the six in one column, under the side buttons.
   MainWindowState.EditNumber = 10;
   Layout(7, 1000, 768);
-  EXPECT_EQ(c.Bounds("EditHelpButton"), (tBounds{0, 160, 75, 25}));
   EXPECT_TRUE(c.Visible("EditKeyboardButton"));
-  Layout(7, 999, 768);
-  EXPECT_EQ(c.Bounds("EditSketchButton"), (tBounds{83, 28, 75, 25}));
-  EXPECT_EQ(c.Bounds("EditHelpButton"), (tBounds{0, 56, 75, 25}));
+  EXPECT_EQ(c.Bounds("ButtonPanel").Width, 75);
+  EXPECT_EQ(c.Bounds("EditHelpButton").Top, c.Bounds("EditSketchButton").Top + 28);
+  EXPECT_GE(c.Bounds("ButtonPanel").Top, kSideButtonsHeight);
 }
 
 TEST_F(ScreenModes, EditSidesFollowTheCurrentFilesAsymmetricMark) {
@@ -218,7 +240,7 @@ TEST_F(ScreenModes, ExtraEditViewsSplitTheEditGraphicsIntoThreeViews) {
   Layout(7, 1024, 768);
   EXPECT_TRUE(c.Visible("PlanViewPaintBox"));
   EXPECT_TRUE(c.Visible("SideViewPaintBox"));
-  EXPECT_EQ(c.Bounds("PlanViewPaintBox").Top, 336 + 12);
+  EXPECT_EQ(c.Bounds("PlanViewPaintBox").Top, c.Bounds("EditPanel").Bottom() + 8);
   EXPECT_EQ(c.Bounds("SideViewPaintBox").Top, c.Bounds("PaintBox1").Top);
   EXPECT_FALSE(c.Visible("MapPaintBox"));
 }

@@ -22,14 +22,16 @@ tAntiInputs Example() {
   return in;
 }
 
-// A file whose side-view figures hold that centre on both sides (point 10, or point 4 on
-// a solid axle).
+// A file whose solver found that centre on both sides (its side-view figures hold it at
+// point 10, or point 4 on a solid axle).
 TSuspensionGeometryRecord AntiCar(const std::string& name, bool solidAxle = false) {
   TSuspensionGeometryRecord g = ModelRecord(name);
   g.RearAxle_Type = solidAxle;
   const int centre = solidAxle ? 4 : 10;
   g.Model->pSVSAright = Part("SVSA-R", 10, {{centre, {100, 30, 10}}});
   g.Model->pSVSAleft = Part("SVSA-L", 10, {{centre, {100, -30, 10}}});
+  // The solver keeps the centre it found as the side's special point too.
+  g.SpecialPoints400[2] = g.SpecialPoints500[1] = {100, 0, 10, 0};
   SetPoint(g.CurrentPoints[199], 45, 0, 15);
   SetPoint(g.Points[199], 45, 0, 16);
   g.Wheelbase = 100;
@@ -114,9 +116,13 @@ TEST(AntiAnalysis, ASolidAxleTakesItsOwnCentreAndSeveralFilesAreCompared) {
   EXPECT_TRUE(AllFinite(lines));
   EXPECT_EQ(LineStarting(lines, "Files", 1), "Files                          File 1    File 2    File 3");
   EXPECT_EQ(LineStarting(lines, "Files", 2), LineStarting(lines, "Files", 1));
-  EXPECT_EQ(Numbers(LineStarting(lines, "SVSA I.C. fore-aft Right")), (std::vector<double>{100, 100, -99}));
-  EXPECT_EQ(Numbers(LineStarting(lines, "Outboard Anti- value Left")), (std::vector<double>{30, 30, -99}));
-  EXPECT_EQ(Numbers(LineStarting(lines, "Inboard Anti- value Right")), (std::vector<double>{-6, -6, -99}));
+  // A file never computed has no centre: its column reads N/A.
+  for (const auto& [line, value] : {std::pair{"SVSA I.C. fore-aft Right", 100.0},
+                                    {"Outboard Anti- value Left", 30.0},
+                                    {"Inboard Anti- value Right", -6.0}}) {
+    EXPECT_EQ(Numbers(LineStarting(lines, line)), (std::vector<double>{value, value})) << line;
+    EXPECT_TRUE(LineStarting(lines, line).ends_with("N/A")) << line;
+  }
   EXPECT_FALSE(AntiRefusesFile(three[0]));
   TSuspensionGeometryRecord fiveLink;
   fiveLink.FiveLink_Type = true;

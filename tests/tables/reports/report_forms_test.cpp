@@ -255,14 +255,14 @@ TEST_F(ReportFormsTest, AnOptionOutsideTheFourAndAFiveLinkFileAreRefusedWithoutA
     form.FileTable.push_back(TSuspensionGeometryRecord{});
     form.AnalysisOption = 4;
     platform::ShowModal(form);
-    EXPECT_EQ(form.Memo1->toPlainText(), "Memo1");
+    EXPECT_TRUE(form.Memo1->toPlainText().isEmpty()) << "no report";
   }
   {
     TGeoAnti form;
     form.FileTable.push_back(TSuspensionGeometryRecord{});
     form.FileTable.front().FiveLink_Type = true;
     platform::ShowModal(form);
-    EXPECT_EQ(form.Memo1->toPlainText(), "Memo1");
+    EXPECT_TRUE(form.Memo1->toPlainText().isEmpty()) << "no report";
   }
   EXPECT_THAT(messages->Messages(), ElementsAre("VudErede has undefined nOption 4", kAntiRefusal));
 }
@@ -275,10 +275,12 @@ TEST_F(ReportFormsTest, TheSwingArmFormsChoicesRecomputeAndItsEditsRefuseWhatThe
     EXPECT_EQ(Child<TRadioGroup>(form, "InOutRadioGroup").ItemIndex(), 0);  // a double A-arm opens out-board
     EXPECT_EQ(Child<QLineEdit>(form, "PlaneEdit").text(), "  0.0");
     EXPECT_EQ(Child<QLineEdit>(form, "MultipleEdit").text(), " 100.0");
-    const double rightY = a.Points.IC.Y;
+    // The test car's arm lines run parallel in the side view: no centre on either side.
+    EXPECT_TRUE(IsNoValue(a.Points.IC.X) && IsNoValue(a.Points.IC.Z));
     Child<TRadioGroup>(form, "SideRadioGroup").SetItemIndex(1);
     EXPECT_FALSE(a.Settings.RightSide);
-    EXPECT_NEAR(a.Points.IC.Y, -rightY, 1e-9);
+    EXPECT_TRUE(IsNoValue(a.Points.IC.X) && IsNoValue(a.Points.IC.Z));
+    EXPECT_TRUE(IsNoValue(a.Results.SvsaPercent));
     Child<TRadioGroup>(form, "InOutRadioGroup").SetItemIndex(1);
     EXPECT_EQ(a.Points.R.Z, a.Points.H.Z);
     Child<TRadioGroup>(form, "RefRadioGroup").SetItemIndex(1);

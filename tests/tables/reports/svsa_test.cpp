@@ -38,6 +38,8 @@ TSuspensionGeometryRecord AxleCar(double leftY = -29.0) {
     (right ? m.pRearaxleR : m.pRearaxleL) =
         Part("Rearaxle", 3, {{0, {0, y, 6}}, {1, {0, y, 18}}, {2, {0, y, 0}}, {3, {0, y, 12}}});
     (right ? m.pSVSAright : m.pSVSAleft) = Part("SVSA", 4, {{4, {60, y, 14}}});
+    // The solver keeps the centre it found as the side's special point too.
+    (right ? g.SpecialPoints400[2] : g.SpecialPoints500[1]) = {60, 0, 14, 0};
   }
   SetPoint(g.RightContactPoint, 0, 29, 0);
   SetPoint(g.LeftContactPoint, 0, leftY, 0);

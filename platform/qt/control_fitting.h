@@ -1,0 +1,32 @@
+#pragma once
+// Forms place their controls at the pixel bounds of their design, drawn for a smaller
+// font than many machines use. Fitting keeps that arrangement (the order, the grouping,
+// which control sits beside which) but sizes every control that shows a text from the
+// font it draws with: a control its text does not fit grows to its size hint, what
+// follows it in its row or column moves on by as much, a panel or group grows to hold
+// what it holds, and a picture or list that is pushed gives up room rather than leave its
+// form. Bounds a form sets again (on a resize, on a change of view) are its new design.
+
+#include <QSize>
+#include <QWidget>
+
+namespace platform {
+
+// The size at which a control shows its text whole (its size hint, without a style's
+// floor on a push button's width); an empty size for a control without such a text.
+QSize TextControlNeed(const QWidget& control);
+
+enum class tFitGrowth {
+  KeepWindowSize,  // the window keeps the size the user gave it
+  GrowWindow,      // the window may grow to hold its controls (on opening)
+};
+
+// Fits the controls of a window or panel now. With GrowWindow the window grows (within
+// its screen) to hold what it holds; a panel inside is always grown.
+void FitControls(QWidget& root, tFitGrowth growth = tFitGrowth::KeepWindowSize);
+
+// Fits the controls now and again whenever one of them changes its text or is shown or
+// hidden (once the event loop delivers the change). Calling it again changes nothing.
+void KeepControlsFitted(QWidget& root);
+
+}  // namespace platform

@@ -1,0 +1,85 @@
+// The judge of the layout tests: it must report what a person sees wrong and only that.
+// A box is cut when it cannot show its whole text with the cursor after it: Qt then
+// scrolls the text, and its first characters go out of sight.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "tests/support/layout_faults.h"
+
+namespace {
+
+bool Reported(const QWidget& form, const std::string& what) {
+  for (const testing_support::tLayoutFault& fault : testing_support::LayoutFaults(form))
+    if (fault.What.starts_with(what)) return true;
+  return false;
+}
+
+// The narrowest width at which the judge takes the control's text as whole.
+int NarrowestWhole(QWidget& form, QWidget& control) {
+  int width = 400;
+  control.resize(width, control.minimumSizeHint().height());
+  while (width > 1 && !Reported(form, "cut")) control.resize(--width, control.height());
+  return width + 1;
+}
+
+TEST(LayoutFaults, ABoxIsCutExactlyWhenItScrollsItsText) {
+  for (const char* text : {"-888.888", "  27.651", "W", "Track at hub 55.302"}) {
+    QWidget form;
+    form.resize(600, 100);
+    auto* box = new QLineEdit(text, &form);
+    box->move(4, 4);
+    // How far the text is scrolled once the box is drawn with the cursor after its end
+    // (drawing scrolls a text that does not fit, to keep the cursor in sight).
+    const auto scrolled = [box, text] {
+      const auto cursor = [box] {
+        box->grab();
+        return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+      };
+      box->setCursorPosition(0);
+      const int first = cursor();
+      box->end(false);
+      return box->fontMetrics().horizontalAdvance(text) - (cursor() - first);
+    };
+    const int width = NarrowestWhole(form, *box);
+    box->resize(width, box->height());
+    EXPECT_FALSE(Reported(form, "cut")) << text;
+    EXPECT_EQ(scrolled(), 0) << text << " at " << width;
+    box->resize(width - 1, box->height());
+    EXPECT_GT(scrolled(), 0) << text << " at " << width - 1;
+  }
+}
+
+TEST(LayoutFaults, ReportsOverlapsControlsOutsideTheirPanelAndLiteralAmpersands) {
+  QWidget form;
+  form.resize(300, 100);
+  auto* a = new QLabel("Left", &form);
+  auto* b = new QLabel("Right", &form);
+  a->setGeometry(4, 4, 60, 20);
+  b->setGeometry(70, 4, 60, 20);
+  EXPECT_TRUE(testing_support::LayoutFaults(form).empty()) << testing_support::Describe(testing_support::LayoutFaults(form));
+  b->move(60, 4);
+  EXPECT_TRUE(Reported(form, "overlaps"));
+  b->move(280, 4);
+  EXPECT_TRUE(Reported(form, "outside"));
+  b->move(70, 4);
+  auto* caption = new QLabel("&X fore-aft", &form);
+  caption->setGeometry(4, 40, 100, 20);
+  EXPECT_TRUE(Reported(form, "ampersand"));
+  auto* box = new QLineEdit(&form);
+  box->setGeometry(110, 40, 60, 22);
+  caption->setBuddy(box);
+  EXPECT_FALSE(Reported(form, "ampersand")) << "a caption with a box shows its key letter underlined";
+  auto* choice = new QComboBox(&form);
+  choice->addItems({"Hub LBJ angle", "Build Lower A-arm - LBJ angle"});
+  choice->setGeometry(180, 40, 40, 22);
+  EXPECT_TRUE(Reported(form, "cut")) << "a choice narrower than its shown text";
+  choice->resize(choice->sizeHint());
+  EXPECT_FALSE(Reported(form, "cut")) << testing_support::Describe(testing_support::LayoutFaults(form));
+}
+
+}  // namespace

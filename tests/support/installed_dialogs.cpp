@@ -1,0 +1,215 @@
+#include "tests/support/installed_dialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QPushButton>
+#include <algorithm>
+#include <map>
+
+#include "app/program_forms.h"
+#include "geometry/geometry_unit.h"
+#include "geometry/point_access.h"
+#include "mainwindow/analysis_menu/analysis_openers.h"
+#include "mainwindow/analysis_menu/menu_commands.h"
+#include "mainwindow/build_menu/fixture_form_opener.h"
+#include "mainwindow/compute/keyboard_panel.h"
+#include "mainwindow/forms/main_form.h"
+#include "mainwindow/reports/report_openers.h"
+#include "mainwindow/state/main_window_state.h"
+#include "platform/messages.h"
+#include "platform/program_paths.h"
+#include "tests/support/form_driver.h"
+
+namespace installed_dialogs {
+
+namespace {
+
+// Every item of the opener tables with the classes it may open, in table order.
+std::vector<std::pair<std::string, std::vector<std::string>>> OpenerItems() {
+  std::vector<std::pair<std::string, std::vector<std::string>>> items;
+  const auto add = [&items](const std::string& item, const std::string& dialog) {
+    auto found = std::ranges::find_if(items, [&](const auto& entry) { return entry.first == item; });
+    if (found == items.end()) found = items.insert(items.end(), {item, {}});
+    if (std::ranges::find(found->second, dialog) == found->second.end()) found->second.push_back(dialog);
+  };
+  // The rows first: an item of a row opens its dialog with nothing before it, where a
+  // command of its own may first choose, ask or give notice.
+  for (const std::span<const tAnalysisRow> rows : {AnalysisRows(), ReportOpenerRows(), FixtureOpenerRows()})
+    for (const tAnalysisRow& row : rows) add(row.Item, row.Dialog);
+  for (const std::span<const tMenuCommand> commands : {AnalysisMenuCommands(), PartsMenuCommands()})
+    for (const tMenuCommand& command : commands)
+      if (command.Run)
+        for (const char* dialog : command.Dialogs) add(command.Item, dialog);
+  return items;
+}
+
+// Questions pass to the handler the test installed; while `flip` is on, the answer the
+// opener gets is the other one of Yes and No (the test's handler still records the
+// question), so that an item's choice can be taken either way.
+class tAnswering : public platform::MessageHandler {
+public:
+  tAnswering() : inner_(platform::CurrentMessageHandler()) {}
+  bool flip = false;
+  int questions = 0;
+
+  void Show(platform::MessageKind kind, const std::string& text) override { inner_.Show(kind, text); }
+  platform::Answer Ask(const std::string& text, platform::Buttons buttons, platform::Answer safe) override {
+    return Flipped(inner_.Ask(text, buttons, safe));
+  }
+  void ShowWithDetails(platform::MessageKind kind, const std::string& text, const std::string& details) override {
+    inner_.ShowWithDetails(kind, text, details);
+  }
+  platform::Answer AskWithDetails(const std::string& text, const std::string& details, platform::Buttons buttons,
+                                  platform::Answer safe) override {
+    return Flipped(inner_.AskWithDetails(text, details, buttons, safe));
+  }
+
+private:
+  platform::Answer Flipped(platform::Answer answer) {
+    ++questions;
+    if (!flip) return answer;
+    if (answer == platform::Answer::Yes) return platform::Answer::No;
+    if (answer == platform::Answer::No) return platform::Answer::Yes;
+    return answer;
+  }
+  platform::MessageHandler& inner_;
+};
+
+// While it lives, every installed dialog but `target` closes at once when asked for, and
+// `target` runs its own opener under the script; `shown` says whether it was reached.
+class tOnlyTarget {
+public:
+  tOnlyTarget(const std::string& target, const std::function<void(QDialog&)>& script, tAnswering* answering) {
+    for (const std::string& name : InstalledAnalysisDialogs()) {
+      tAnalysisDialog* original = &originals_[name];
+      *original = InstallAnalysisDialog(name, [this, name, original, &target, &script, answering](tAnalysisRequest& r) {
+        if (name != target) return;
+        shown = true;
+        // From here on questions are the dialog's own, answered as the test's handler answers.
+        if (answering) answering->flip = false;
+        testing_support::ScopedFormScript run(script);
+        (*original)(r);
+      });
+    }
+  }
+  ~tOnlyTarget() {
+    for (auto& [name, original] : originals_) InstallAnalysisDialog(name, std::move(original));
+  }
+  tOnlyTarget(const tOnlyTarget&) = delete;
+  tOnlyTarget& operator=(const tOnlyTarget&) = delete;
+
+  bool shown = false;
+
+private:
+  std::map<std::string, tAnalysisDialog> originals_;
+};
+
+// The request a dialog opened by another dialog is handed: all the current file holds.
+tAnalysisRequest RequestFromCurrentFile(TMainForm& window) {
+  tAnalysisRequest request;
+  auto& st = MainWindowState;
+  if (st.nGeoFiles < 1 || st.nGeoFeature < 1) return request;
+  tGeometryUnit& file = st.GeoFile(st.nGeoFeature);
+  const TSuspensionGeometryRecord& g = file.Geometry();
+  request.Record = g;
+  request.WholeFile = true;
+  request.File = &file;
+  for (int n = 1; n <= st.nGeoFiles; ++n)
+    if (st.GeoFile(n).InUse()) request.Files.push_back(st.GeoFile(n).Geometry());
+  request.FileCount = st.nGeoFiles;
+  request.Font = window.DrawingFont();
+  request.StateString = SharedAnalysisState();
+  const auto point = [&g](int n) {
+    const tGeoPoint& p = g.CurrentPoints.at(static_cast<std::size_t>(n));
+    return t3Dpoint{p.X, p.Y, p.Z, n};
+  };
+  request.Aim = {GetGeometryPoint(g, kRightFrontViewCentre), GetGeometryPoint(g, kRightSideViewCentre), point(8),
+                 point(9)};
+  return request;
+}
+
+}  // namespace
+
+void InstallProgramForms() { ::InstallProgramForms(); }
+
+std::vector<tInstalledDialog> InstalledDialogs() {
+  const auto items = OpenerItems();
+  std::vector<tInstalledDialog> dialogs;
+  for (const std::string& name : InstalledAnalysisDialogs()) {
+    tInstalledDialog dialog{name, {}};
+    for (const auto& [item, classes] : items)
+      if (std::ranges::find(classes, name) != classes.end()) dialog.Items.push_back(item);
+    dialogs.push_back(std::move(dialog));
+  }
+  return dialogs;
+}
+
+const tInstalledDialog* FindInstalledDialog(const std::string& className) {
+  static std::vector<tInstalledDialog> dialogs;
+  dialogs = InstalledDialogs();
+  const auto found = std::ranges::find(dialogs, className, &tInstalledDialog::Class);
+  return found == dialogs.end() ? nullptr : &*found;
+}
+
+std::unique_ptr<TMainForm> StartMainWindow(const std::string& folder) {
+  platform::SetSettingsFilePath(folder + "/zaririz.INI");
+  auto window = std::make_unique<TMainForm>();
+  window->SetProgramDir(folder + "/");
+  // The forms of a first start (the initial options) close at once.
+  platform::ScopedModalRunner firstStart([](QDialog&) { return static_cast<int>(QDialog::Rejected); });
+  window->show();
+  // The first start finishes once the message loop runs.
+  QApplication::processEvents();
+  return window;
+}
+
+bool OpenCar(TMainForm& window, const std::string& path, const tPosition& at) {
+  QAction* open = window.Command("FilesOpenMenu");
+  if (!open) return false;
+  const int before = MainWindowState.nGeoFiles;
+  {
+    testing_support::ScopedFormScript script([&path](QDialog& dialog) {
+      if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+        files->selectFile(QString::fromStdString(path));
+        dialog.accept();
+      }
+    });
+    open->trigger();
+  }
+  if (MainWindowState.nGeoFiles <= before) return false;
+  const std::pair<const char*, double> boxes[] = {{"RideEdit", at.Ride}, {"RollEdit", at.Roll}, {"SteerEdit", at.Steer}};
+  for (const auto& [box, value] : boxes)
+    if (window.ControlWidget(box)) testing_support::Type(window, box, QString::number(value, 'f', 3));
+  if (auto* compute = qobject_cast<QPushButton*>(window.ControlWidget("ComputeButton"))) compute->click();
+  return true;
+}
+
+bool OpenInstalledDialog(const tInstalledDialog& dialog, TMainForm& window,
+                         const std::function<void(QDialog&)>& script) {
+  if (dialog.Items.empty()) {
+    tOnlyTarget only(dialog.Class, script, nullptr);
+    tAnalysisRequest request = RequestFromCurrentFile(window);
+    ShowAnalysisDialog(dialog.Class, request);
+    return only.shown;
+  }
+  for (const std::string& item : dialog.Items) {
+    QAction* action = window.Command(item.c_str());
+    if (!action || !action->isEnabled()) continue;
+    // Once as the test's handler answers the item's questions, once the other way.
+    for (const bool flip : {false, true}) {
+      tAnswering answering;
+      answering.flip = flip;
+      {
+        platform::ScopedMessageRoute route(answering);
+        tOnlyTarget only(dialog.Class, script, &answering);
+        action->trigger();
+        if (only.shown) return true;
+      }
+      if (answering.questions == 0) break;
+    }
+  }
+  return false;
+}
+
+}  // namespace installed_dialogs

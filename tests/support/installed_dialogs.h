@@ -1,0 +1,73 @@
+#pragma once
+// Every dialog the program opens by class name, found where the program finds it: the
+// program's own installers fill the opener registry, and the opener tables of the menus
+// say which items may open each class. Nothing here names a dialog: one installed later
+// joins the walk by itself. A test opens each the way a user does, in a main window
+// started as the program starts it, on a car opened and solved at a position:
+//
+//   InstallProgramForms();
+//   for (const tInstalledDialog& dialog : InstalledDialogs()) {
+//     auto window = StartMainWindow(folder);            // settings in a folder of the test's
+//     OpenCar(*window, "…/double_aarm_front.gem", {.Steer = 5});
+//     const bool shown = OpenInstalledDialog(dialog, *window, [](QDialog& form) { … });
+//   }
+//
+// Messages and questions go to whatever handler the test installed (a scripted one).
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TMainForm;
+
+namespace installed_dialogs {
+
+// Installs every form as the program does when it starts (app/program_forms.h); a test
+// calls it at its start, as the program's state (its hooks among it) is reset before each.
+void InstallProgramForms();
+
+struct tInstalledDialog {
+  std::string Class;  // the class name the dialog is installed under
+  // The items that may open it: those of the opener rows, then those of the commands
+  // that choose between dialogs by the car or ask first, in table order (a name that is
+  // a routine's, not a menu item's, is among them and skipped when opening). Empty for
+  // a dialog that only another dialog opens.
+  std::vector<std::string> Items;
+};
+
+// Every class in the opener registry, each once, in name order.
+std::vector<tInstalledDialog> InstalledDialogs();
+// The class of that name, or nothing.
+const tInstalledDialog* FindInstalledDialog(const std::string& className);
+
+// A main window started as the program starts it, its settings in `folder` (a test's
+// temporary folder), shown offscreen with its first start done (the forms a first start
+// shows closed unanswered). The settings file stays `folder`'s while the test lives.
+std::unique_ptr<TMainForm> StartMainWindow(const std::string& folder);
+
+// The keyboard panel's position: what a user types into its boxes before Compute.
+struct tPosition {
+  double Ride = 0.0, Roll = 0.0, Steer = 0.0;
+};
+// Opens the car as File > Open does (it becomes the current file) and solves it at the
+// position as typing into the keyboard panel and pressing Compute does. False when the
+// file was refused.
+bool OpenCar(TMainForm& window, const std::string& path, const tPosition& at = {});
+
+// Opens the dialog on the window's current file as its menu item does: the first of its
+// items in the window's menus that opens this class on that file is triggered (an
+// item's question is answered either way, as needed to reach the class; any other
+// dialog the item would choose instead stays closed). A dialog no item opens is shown
+// as a dialog opens it: on a request holding a copy of the current file (record, the
+// file itself, every open file), the window's drawing font, the shared state string and,
+// for an aim, the right side's instant centres and tie-rod points. While it is shown,
+// the dialog (shown offscreen, activated) is handed to `script`, as are the forms it
+// opens in turn; what the script leaves open is closed as the program would close it.
+// True when the dialog was shown; false when every item refused the file or chose
+// another dialog.
+bool OpenInstalledDialog(const tInstalledDialog& dialog, TMainForm& window,
+                         const std::function<void(QDialog&)>& script);
+
+}  // namespace installed_dialogs

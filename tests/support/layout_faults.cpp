@@ -1,0 +1,173 @@
+#include "tests/support/layout_faults.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTabWidget>
+#include <sstream>
+
+namespace testing_support {
+namespace {
+
+std::string PathOf(const QWidget& widget, const QWidget& form) {
+  std::string path;
+  for (const QWidget* w = &widget; w && w != &form; w = w->parentWidget()) {
+    const std::string name = w->objectName().isEmpty() ? std::string("<") + w->metaObject()->className() + ">"
+                                                        : w->objectName().toStdString();
+    path = path.empty() ? name : name + "/" + path;
+  }
+  return path;
+}
+
+std::string SizeText(QSize size) { return std::to_string(size.width()) + "x" + std::to_string(size.height()); }
+
+// A push button's size hint without the style's floor on a captioned button's width
+// (Fusion makes every such button at least 80 wide, whatever its text needs).
+QSize PushButtonNeed(const QPushButton& button) {
+  const QSize hint = button.sizeHint();
+  if (button.text().isEmpty()) return hint;
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  option.text = button.text();
+  option.icon = button.icon();
+  option.iconSize = button.iconSize();
+  const QSize text = button.fontMetrics().size(Qt::TextShowMnemonic, button.text());
+  constexpr int kWide = 400;  // beyond any floor
+  const QSize padded = button.style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(kWide, text.height()), &button);
+  return {std::min(hint.width(), text.width() + padded.width() - kWide), hint.height()};
+}
+
+// The size the control needs to show its text whole; an empty size for a control whose
+// text is not judged (no text, a picture, a control that scrolls its text).
+QSize Need(const QWidget& control) {
+  if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+    if (label->text().isEmpty()) return {};
+    if (label->wordWrap()) return {0, label->heightForWidth(label->width())};
+    return label->sizeHint();
+  }
+  if (const auto* push = qobject_cast<const QPushButton*>(&control)) return PushButtonNeed(*push);
+  if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
+    return button->text().isEmpty() ? QSize() : button->sizeHint();
+  if (const auto* group = qobject_cast<const QGroupBox*>(&control)) {
+    QSize need = group->layout() ? group->minimumSizeHint() : QSize();
+    if (!group->title().isEmpty()) {
+      const int title = group->fontMetrics().size(Qt::TextShowMnemonic, group->title()).width() + 16;
+      need.setWidth(std::max(need.width(), title));
+    }
+    return need;
+  }
+  if (const auto* edit = qobject_cast<const QLineEdit*>(&control)) {
+    // A box shows its text whole when the text, a pixel for the cursor after it and the
+    // frame and margins the box keeps around its text fit its width. Qt's least size
+    // holds those around one widest character.
+    const QFontMetrics metrics = edit->fontMetrics();
+    const QSize least = edit->minimumSizeHint();
+    const int around = least.width() - metrics.maxWidth();
+    return {edit->text().isEmpty() ? 0 : metrics.horizontalAdvance(edit->text()) + around + 1, least.height()};
+  }
+  if (const auto* combo = qobject_cast<const QComboBox*>(&control)) {
+    if (combo->isEditable() || combo->currentText().isEmpty()) return {0, combo->minimumSizeHint().height()};
+    // The shown text inside the frame and beside the drop-down button, as the style draws them.
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.currentText = combo->currentText();
+    const QSize text(combo->fontMetrics().horizontalAdvance(combo->currentText()), combo->fontMetrics().height());
+    return {combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, combo).width(),
+            combo->minimumSizeHint().height()};
+  }
+  if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(&control)) return {0, spin->minimumSizeHint().height()};
+  return {};
+}
+
+// Children that are parts of a composite control (a combo box's list, a spin box's
+// edit, a scroll area's bars) are the control's business, not the form's.
+bool HoldsControls(const QWidget& widget) {
+  if (qobject_cast<const QScrollArea*>(&widget)) return true;
+  return !(qobject_cast<const QAbstractScrollArea*>(&widget) || qobject_cast<const QComboBox*>(&widget) ||
+           qobject_cast<const QAbstractSpinBox*>(&widget) || qobject_cast<const QAbstractButton*>(&widget) ||
+           qobject_cast<const QLabel*>(&widget) || qobject_cast<const QLineEdit*>(&widget) ||
+           qobject_cast<const QAbstractSlider*>(&widget));
+}
+
+std::vector<QWidget*> ControlsOf(const QWidget& container) {
+  std::vector<QWidget*> controls;
+  if (const auto* tabs = qobject_cast<const QTabWidget*>(&container)) {
+    if (QWidget* page = tabs->currentWidget()) controls.push_back(page);
+    return controls;
+  }
+  if (const auto* stack = qobject_cast<const QStackedWidget*>(&container)) {
+    if (QWidget* page = stack->currentWidget()) controls.push_back(page);
+    return controls;
+  }
+  if (const auto* scroll = qobject_cast<const QScrollArea*>(&container)) {
+    if (QWidget* inside = scroll->widget()) controls.push_back(inside);
+    return controls;
+  }
+  for (QObject* child : container.children()) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (widget && !widget->isWindow() && !widget->isHidden()) controls.push_back(widget);
+  }
+  return controls;
+}
+
+void Walk(const QWidget& container, const QWidget& form, std::vector<tLayoutFault>& faults) {
+  const std::vector<QWidget*> controls = ControlsOf(container);
+  const bool placedByHand = !qobject_cast<const QTabWidget*>(&container) &&
+                            !qobject_cast<const QStackedWidget*>(&container) &&
+                            !qobject_cast<const QScrollArea*>(&container);
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    const QWidget& control = *controls[i];
+    const QRect bounds = control.geometry();
+    if (bounds.isEmpty()) continue;
+    const QSize need = Need(control);
+    if (need.isValid() && (need.width() > bounds.width() || need.height() > bounds.height()))
+      faults.push_back({PathOf(control, form), "cut", "needs " + SizeText(need) + ", has " + SizeText(bounds.size())});
+    if (const auto* label = qobject_cast<const QLabel*>(&control);
+        label && !label->buddy() && label->textFormat() != Qt::RichText && label->text().contains('&'))
+      faults.push_back({PathOf(control, form), "ampersand", label->text().toStdString()});
+    if (placedByHand && !container.rect().contains(bounds))
+      faults.push_back({PathOf(control, form), "outside",
+                        "at " + std::to_string(bounds.x()) + "," + std::to_string(bounds.y()) + " " +
+                            SizeText(bounds.size()) + " in " + SizeText(container.size())});
+    for (std::size_t j = i + 1; placedByHand && j < controls.size(); ++j) {
+      const QRect other = controls[j]->geometry();
+      if (!other.isEmpty() && bounds.intersects(other))
+        faults.push_back({PathOf(control, form), "overlaps " + PathOf(*controls[j], form),
+                          SizeText(bounds.intersected(other).size())});
+    }
+    if (HoldsControls(control)) Walk(control, form, faults);
+  }
+}
+
+}  // namespace
+
+std::vector<tLayoutFault> LayoutFaults(const QWidget& form, QSize minimum) {
+  std::vector<tLayoutFault> faults;
+  if (minimum.isValid() && !minimum.isEmpty() &&
+      (form.width() < minimum.width() || form.height() < minimum.height()))
+    faults.push_back({form.objectName().toStdString(), "below minimum",
+                      SizeText(form.size()) + " under " + SizeText(minimum)});
+  Walk(form, form, faults);
+  return faults;
+}
+
+std::string Describe(const std::vector<tLayoutFault>& faults) {
+  std::ostringstream out;
+  for (const tLayoutFault& fault : faults) out << fault.Control << ": " << fault.What << " (" << fault.Detail << ")\n";
+  return out.str();
+}
+
+}  // namespace testing_support
