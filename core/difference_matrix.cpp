@@ -355,11 +355,15 @@ bool tDifferenceMatrix::SolutionStep(tCount n) {
   const bool mayOverflow = !(InverseMagnitudeSum * largestError < 0.5 * kOverflow);
   // The rows' sums side by side, each still formed in the order of its terms: the rows
   // then do not wait for each other's additions.
+  // With the count of unknowns fixed the loops are laid out whole: no loop overhead.
+  const int count = n;
   std::array<double, MaxVariables> sums{};
-  for (int j = 0; j < n; ++j) {
+#pragma GCC unroll 9
+  for (int j = 0; j < count; ++j) {
     const double e = error[j];
     const double* column = &inverse(1, j + 1);
-    for (int i = 0; i < n; ++i) sums[i] += column[i * 9] * e;
+#pragma GCC unroll 9
+    for (int i = 0; i < count; ++i) sums[i] += column[i * 9] * e;
   }
   for (int i = 0; i < n && !fatal; ++i) {
     const double* row = &inverse(i + 1, 1);
