@@ -3,6 +3,7 @@
 #include <cmath>
 #include <span>
 #include <string>
+#include <type_traits>
 
 #include "body/rigid_part.h"
 #include "core/formatting.h"
@@ -377,7 +378,8 @@ namespace {
 
 // The sign of the determinant of the first n rows and columns: +1, -1, or 0 when a pivot
 // vanishes. Elimination with partial pivoting; each row exchange turns the sign.
-int DeterminantSign(std::array<tConstraintRow, kMostConstraints>& m, int n) {
+template <class tCount>
+int DeterminantSignOf(std::array<tConstraintRow, kMostConstraints>& m, tCount n) {
   int sign = 1;
   for (int k = 0; k < n; ++k) {
     int pivot = k;
@@ -392,6 +394,14 @@ int DeterminantSign(std::array<tConstraintRow, kMostConstraints>& m, int n) {
     }
   }
   return sign;
+}
+
+// The corners' systems have six or seven constraints: with the count fixed the loops are
+// laid out whole, each element still computed as in the loop.
+int DeterminantSign(std::array<tConstraintRow, kMostConstraints>& m, int n) {
+  if (n == 6) return DeterminantSignOf(m, std::integral_constant<int, 6>{});
+  if (n == 7) return DeterminantSignOf(m, std::integral_constant<int, 7>{});
+  return DeterminantSignOf(m, n);
 }
 
 template <class Points>
