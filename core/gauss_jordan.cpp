@@ -92,6 +92,7 @@ void SwapRows(tMatrix9x9& m, int r1, int r2, int columns) {
 // saying so as restricted parameters lets the compiler work on pairs of elements.
 template <int Count>
 void SubtractMultiple(double* __restrict row, const double* __restrict pivotRow, double factor) {
+#pragma GCC unroll 9
   for (int c = 0; c < Count; ++c) row[c] -= pivotRow[c] * factor;
 }
 
@@ -203,9 +204,13 @@ bool Eliminate(tMatrix9x9& A, tMatrix9x9& B, double& Det, int sides, bool& Singu
     if (Singular) continue;  // after a tiny pivot no more eliminations
     Det *= pivot;
     if constexpr (kInverse) A(column, column) = 1.0;
+    // The stage's loops are laid out whole for the fixed counts: no loop overhead between
+    // the short rows.
+#pragma GCC unroll 9
     for (int c = 1; c <= N; ++c) A(column, c) /= pivot;
     for (int c = 1; c <= M; ++c) B(column, c) /= pivot;
     // The right-hand sides first, while the pivot column still holds the factors.
+#pragma GCC unroll 9
     for (int r = 1; r <= N; ++r) {
       if (r == column) continue;
       if constexpr (kSides > 0)
@@ -213,6 +218,7 @@ bool Eliminate(tMatrix9x9& A, tMatrix9x9& B, double& Det, int sides, bool& Singu
       else
         for (int c = 1; c <= M; ++c) B(r, c) -= B(column, c) * A(r, column);
     }
+#pragma GCC unroll 9
     for (int r = 1; r <= N; ++r) {
       if (r == column) continue;
       const double factor = A(r, column);
