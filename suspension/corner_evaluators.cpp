@@ -380,17 +380,22 @@ namespace {
 // vanishes. Elimination with partial pivoting; each row exchange turns the sign.
 template <class tCount>
 int DeterminantSignOf(std::array<tConstraintRow, kMostConstraints>& m, tCount n) {
+  const int count = n;
   int sign = 1;
-  for (int k = 0; k < n; ++k) {
+#pragma GCC unroll 7
+  for (int k = 0; k < count; ++k) {
     int pivot = k;
-    for (int r = k + 1; r < n; ++r)
+#pragma GCC unroll 7
+    for (int r = k + 1; r < count; ++r)
       if (std::fabs(m[r][k]) > std::fabs(m[pivot][k])) pivot = r;
     if (!(std::fabs(m[pivot][k]) > kTinyConstraintPivot)) return 0;
     if (pivot != k) std::swap(m[pivot], m[k]), sign = -sign;
     if (m[k][k] < 0.0) sign = -sign;
-    for (int r = k + 1; r < n; ++r) {
+#pragma GCC unroll 7
+    for (int r = k + 1; r < count; ++r) {
       const double factor = m[r][k] / m[k][k];
-      for (int c = k + 1; c < n; ++c) m[r][c] -= factor * m[k][c];
+#pragma GCC unroll 7
+      for (int c = k + 1; c < count; ++c) m[r][c] -= factor * m[k][c];
     }
   }
   return sign;
