@@ -1,18 +1,24 @@
 // A developer's guard for speed work on the solver: computes every test car in single,
 // ride, roll, steer and rate runs and writes every stored value (17 digits), every list
 // the run leaves and every message it shows. Two dumps taken before and after a change
-// that should not move a result must compare equal byte for byte.
+// that should not move a result must compare equal byte for byte. Each run also writes
+// the values the views show of its last position. The long ride sweep of the double
+// A-arm car (the benchmark's) is written too, on the workers given (default: every one).
 //
-//   dump_solved_values > before.txt   (then again after the change, and diff)
+//   dump_solved_values [workers] > before.txt   (then again after the change, and diff)
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "body/values_store.h"
 #include "core/data_array.h"
+#include "core/sweep_options.h"
 #include "geometry/geometry_record.h"
 #include "geometry/geometry_unit.h"
 #include "platform/scripted_messages.h"
+#include "suspension/solver_model.h"
 #include "suspension/unit_computation.h"
 
 namespace {
@@ -27,7 +33,18 @@ void DumpList(const char* name, const std::vector<std::string>& lines) {
   for (const std::string& line : lines) std::printf("    %s\n", line.c_str());
 }
 
-void DumpRun(const char* car, int nCompute) {
+void DumpShownValues(const TSuspensionGeometryRecord& g) {
+  if (!g.Model || !g.Model->pValues) return;
+  const t3Dvalues& values = *g.Model->pValues;
+  std::printf("  shown values (%d)\n", values.NumberValues + 1);
+  for (int k = 0; k <= values.NumberValues; ++k) {
+    const t3Dvalue& v = values.Values[static_cast<std::size_t>(k)];
+    std::printf("    %s %d %.17g %.17g %.17g at %.17g %.17g %.17g\n", v.Label.c_str(), v.n, v.Value1, v.Value2,
+                v.Value3, v.LocateX, v.LocateY, v.LocateZ);
+  }
+}
+
+void DumpRun(const char* car, int nCompute, int positions = 0) {
   platform::ScopedScriptedMessages messages;
   tGeometryUnit unit;
   unit.Init(false);
@@ -40,6 +57,7 @@ void DumpRun(const char* car, int nCompute) {
   g.Ride_Start = -2.0, g.Ride_Finish = 2.0, g.Ride_Delta = 0.25;
   g.Roll_Start = -3.0, g.Roll_Finish = 3.0, g.Roll_Delta = 0.5;
   g.Steer_Start = -2.0, g.Steer_Finish = 2.0, g.Steer_Delta = 0.25;
+  if (positions > 1) g.Ride_Start = -4.0, g.Ride_Finish = 4.0, g.Ride_Delta = 8.0 / (positions - 1);
   tComputeRequest request;
   request.nCompute = nCompute;
   request.MotionRatio = true;
@@ -53,6 +71,7 @@ void DumpRun(const char* car, int nCompute) {
       std::printf("\n");
     }
   }
+  DumpShownValues(g);
   DumpList("problems", g.tListProblem);
   DumpList("process", g.tListProcess);
   DumpList("results", g.tListResults);
@@ -63,9 +82,11 @@ void DumpRun(const char* car, int nCompute) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   InstallSolver();
+  if (argc > 1) SweepOptions.Workers = std::atoi(argv[1]);
   for (const char* car : kCars)
     for (int nCompute : kCases) DumpRun(car, nCompute);
+  DumpRun("double_aarm_front.gem", 2, 2001);
   return 0;
 }

@@ -4,8 +4,11 @@
 
 #include "body/attach_rotate.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <optional>
 
 #include "body/attach_rotate_state.h"
 #include "body/own_frame_memo.h"
@@ -38,7 +41,7 @@ double& At(t3Dpoint& p, int index) { return index == 0 ? p.X : index == 1 ? p.Y 
 
 // A point of a carrier part after its identifier check.
 t3Dpoint CheckedPoint(const t3Dpart& part, std::int32_t n, std::int32_t id, const char* label) {
-  part.VerifyPointID(n, id, label);
+  if (!part.PointIDAgrees(n, id)) part.VerifyPointID(n, id, label);
   return PointOf(part, n);
 }
 
@@ -171,30 +174,39 @@ bool AttachRotatePart(const tPivotAxis& Axis, const tRotateTarget& Target, t3Dpa
 
 bool AttachRotatePart(const tPivotAxis& Axis, const tRotateTarget& Target, t3Dpart& pAarm,
                       const tLazyText& Description, std::string& Miss) {
-  tARPstate s;
-  s.pChassis = &Axis.Part;
-  s.pUpright = &Target.Part;
-  s.pAarm = &pAarm;
-  s.n1 = Axis.N1;
-  s.n2 = Axis.N2;
-  s.ID1 = Axis.ID1;
-  s.ID2 = Axis.ID2;
-  s.n3 = Target.N3;
-  s.n4 = Target.N4;
-  s.ID3 = Target.ID3;
-  s.ID4 = Target.ID4;
-  s.Length = Target.Length;
   RotationTrace.TraceARPnow =
       DisplayOptions.TraceARP && Description.Text().find("Anti-Roll Bar") != std::string::npos;
-  s.Description = &Description;
-
-  s.P0 = PointOf(pAarm, 0);
-  s.P1 = PointOf(pAarm, 1);
-  s.P2 = PointOf(pAarm, 2);
-  s.Apoint = CheckedPoint(Axis.Part, s.n1, s.ID1, "AttachRotatePart n1");
-  s.Cpoint = CheckedPoint(Axis.Part, s.n2, s.ID2, "AttachRotatePart n2");
-  s.Bpoint = s.n3 >= 0 ? CheckedPoint(Target.Part, s.n3, s.ID3, "AttachRotatePart n3") : s.P2;
-  s.Epoint = s.n4 >= 0 ? CheckedPoint(Target.Part, s.n4, s.ID4, "AttachRotatePart n4") : t3Dpoint{};
+  // The state is built from its first values rather than cleared and then written: an
+  // attachment runs for every member at every pass.
+  const t3Dpoint P0 = PointOf(pAarm, 0), P1 = PointOf(pAarm, 1), P2 = PointOf(pAarm, 2);
+  const t3Dpoint A = CheckedPoint(Axis.Part, Axis.N1, Axis.ID1, "AttachRotatePart n1");
+  const t3Dpoint C = CheckedPoint(Axis.Part, Axis.N2, Axis.ID2, "AttachRotatePart n2");
+  const t3Dpoint B = Target.N3 >= 0 ? CheckedPoint(Target.Part, Target.N3, Target.ID3, "AttachRotatePart n3") : P2;
+  const t3Dpoint E = Target.N4 >= 0 ? CheckedPoint(Target.Part, Target.N4, Target.ID4, "AttachRotatePart n4")
+                                    : t3Dpoint{};
+  tARPstate s{.pChassis = &Axis.Part,
+              .pUpright = &Target.Part,
+              .pAarm = &pAarm,
+              .n1 = Axis.N1,
+              .n2 = Axis.N2,
+              .n3 = Target.N3,
+              .n4 = Target.N4,
+              .ID1 = Axis.ID1,
+              .ID2 = Axis.ID2,
+              .ID3 = Target.ID3,
+              .ID4 = Target.ID4,
+              .Length = Target.Length,
+              .Description = &Description,
+              .Apoint = A,
+              .Cpoint = C,
+              .Bpoint = B,
+              .Goal2 = B,
+              .Epoint = E,
+              .P0 = P0,
+              .P1 = P1,
+              .P2 = P2,
+              .One = {},
+              .Two = {}};
   if (RotationTrace.TraceARPnow) TraceEntry(s);
 
   // The part's own frame and its points in it come back unchanged from its design place.
@@ -209,7 +221,6 @@ bool AttachRotatePart(const tPivotAxis& Axis, const tRotateTarget& Target, t3Dpa
     platform::ShowMessage("O_3body  MaxDim=" + Int(s.MaxDim) + "  MinDim=" + Int(s.MinDim));
   s.One = own.Framed(2, s.P2);
   s.Two = onto.ToFrame(s.Bpoint - s.Apoint);
-  s.Goal2 = s.Bpoint;
   if (s.n4 >= 0) SolveRod(s, onto);
 
   DetermineAngleFrom(s.MaxDim, s.MinDim, s.One, own.AngleOf(s.One), s.Two, s.GammaAdj, s.GammaRaw);
@@ -217,8 +228,10 @@ bool AttachRotatePart(const tPivotAxis& Axis, const tRotateTarget& Target, t3Dpa
   // The measured turn is known only modulo 180 degrees: a turn that was not folded can
   // be half a revolution out too (a turn of 140 degrees measures as -40), so point 2
   // is tried on its goal whenever the search has not been asked already.
-  if (s.GammaAdj != s.GammaRaw ||
-      !(Distance(onto.ToGlobal(s.One, tTurn(s.GammaAdj)) + s.Apoint, s.Goal2) <= kTurnReaches)) {
+  // The turn tried is the one most often taken: its sine and cosine serve the points too.
+  std::optional<tTurn> tried;
+  if (s.GammaAdj == s.GammaRaw) tried.emplace(s.GammaAdj);
+  if (!tried || !(Distance(onto.ToGlobal(s.One, *tried) + s.Apoint, s.Goal2) <= kTurnReaches)) {
     double chosen = 0.0;
     std::int32_t code = -1;
     if (SelectGammaSolution(s, chosen, code)) s.Gamma = chosen;
@@ -229,16 +242,12 @@ bool AttachRotatePart(const tPivotAxis& Axis, const tRotateTarget& Target, t3Dpa
                          "Gamma is " + R10(s.Gamma) + "  " + R10(s.Gamma * kDegrees)}));
   }
 
-  const tTurn gamma(s.Gamma);
+  const bool sameTurn = std::bit_cast<std::uint64_t>(s.Gamma) == std::bit_cast<std::uint64_t>(s.GammaAdj);
+  const tTurn gamma = tried && sameTurn ? *tried : tTurn(s.Gamma);
   std::string lastError;
-  for (std::int32_t n = 0; n <= pAarm.GetNumberPoints(); ++n) {
-    const t3Dpoint before = PointOf(pAarm, n);
-    const t3Dpoint placed = onto.ToGlobal(own.Framed(n, before), gamma) + s.Apoint;
-    pAarm.ChangeLocalPoint(n, placed.X, placed.Y, placed.Z);
-
-    const t3Dpoint goal = n == 0 ? s.Apoint : n == 1 ? s.Cpoint : n == 2 ? s.Bpoint : placed;
-    // A further point is its own goal: 0 for a number, measured only when it is not one.
-    const double error = n <= 2 || !IsFinitePoint(placed) ? Distance(placed, goal) : 0.0;
+  // What a placed point shows: its trace, and its report when it missed its goal.
+  const auto show = [&](std::int32_t n, const t3Dpoint& before, const t3Dpoint& placed, const t3Dpoint& goal,
+                        double error) {
     if (RotationTrace.TraceARPnow) {
       platform::ShowMessage(
           platform::Lines({"O_3body ARP: verification process in AttachRotatePart:  " + pAarm.GetPartName(),
@@ -250,7 +259,20 @@ bool AttachRotatePart(const tPivotAxis& Axis, const tRotateTarget& Target, t3Dpa
       lastError = CutText(FixedPointText(error, 8, 5), 8);
       ReportFailedPoint(s, n, error, before, placed, goal, lastError);
     }
-  }
+  };
+  const bool traced = RotationTrace.TraceARPnow;
+  // The frame's layout is chosen once for all the points it turns.
+  onto.WithLayout([&](auto kind) {
+    for (std::int32_t n = 0; n <= pAarm.GetNumberPoints(); ++n) {
+      const t3Dpoint before = PointOf(pAarm, n);
+      const t3Dpoint placed = onto.template ToGlobalAs<kind>(own.Framed(n, before), gamma) + s.Apoint;
+      pAarm.ChangeLocalPoint(n, placed.X, placed.Y, placed.Z);
+      const t3Dpoint& goal = n == 0 ? s.Apoint : n == 1 ? s.Cpoint : n == 2 ? s.Bpoint : placed;
+      // A further point is its own goal: 0 for a number, measured only when it is not one.
+      const double error = n <= 2 || !IsFinitePoint(placed) ? Distance(placed, goal) : 0.0;
+      if (traced || !(std::fabs(error) <= kPlacedTolerance) || s.RootProblem) show(n, before, placed, goal, error);
+    }
+  });
   Miss = std::move(lastError);
   return s.Problem;
 }

@@ -15,7 +15,8 @@ t3Dpoint CheckedEnd(const tPartPoint& end, std::string_view label) {
 }
 
 // The labels of the two shorter forms name the sliding part, cut to 40 characters. They
-// are built on the stack: sliding parts are attached at every solved position.
+// are built on the stack, and only for a report: sliding parts are attached at every
+// solved position.
 class tNamedLabel {
  public:
   tNamedLabel(std::string_view end, const t3Dpart& sliding) {
@@ -33,6 +34,12 @@ class tNamedLabel {
   std::size_t length_ = 0;
 };
 
+// The same for the shorter forms, whose label names the end and the sliding part.
+t3Dpoint CheckedEnd(const tPartPoint& end, std::string_view endName, const t3Dpart& sliding) {
+  if (!end.Part.PointIDAgrees(end.N, end.ID)) end.Part.VerifyPointID(end.N, end.ID, tNamedLabel(endName, sliding));
+  return attach_points::PointOf(end.Part, end.N);
+}
+
 void WriteEnds(t3Dpart& sliding, std::int32_t originN, const t3Dpoint& origin, std::int32_t targetN,
                const t3Dpoint& target) {
   sliding.ChangeLocalPoint(originN, origin.X, origin.Y, origin.Z);
@@ -49,12 +56,12 @@ void AttachSlidingPart(const tPartPoint& Origin, const tPartPoint& Target, t3Dpa
 }
 
 void AttachSlidingPartEnds(const tPartPoint& Origin, const tPartPoint& Target, t3Dpart& SlidingPart) {
-  const t3Dpoint origin = CheckedEnd(Origin, tNamedLabel("Origin", SlidingPart));
-  const t3Dpoint target = CheckedEnd(Target, tNamedLabel("Target", SlidingPart));
+  const t3Dpoint origin = CheckedEnd(Origin, "Origin", SlidingPart);
+  const t3Dpoint target = CheckedEnd(Target, "Target", SlidingPart);
   WriteEnds(SlidingPart, 0, origin, 1, target);
 }
 
 void AttachSlidingPartToPoint(const tPartPoint& Origin, const t3Dpoint& Target, t3Dpart& SlidingPart) {
-  const t3Dpoint origin = CheckedEnd(Origin, tNamedLabel("Origin", SlidingPart));
+  const t3Dpoint origin = CheckedEnd(Origin, "Origin", SlidingPart);
   WriteEnds(SlidingPart, 0, origin, 1, Target);
 }

@@ -108,11 +108,15 @@ struct t3Dpart {
   // The attachments check every carrier point at every pass: the check inline, its
   // report out of line.
   void VerifyPointID(std::int32_t n, std::int32_t id, std::string_view callerText) const {
+    if (PointIDAgrees(n, id)) return;
+    ReportPointID(n, CurrentPoints[static_cast<std::size_t>(n)].ID, id, callerText);
+  }
+  // What VerifyPointID checks, for a caller whose text is worth building only for a report.
+  bool PointIDAgrees(std::int32_t n, std::int32_t id) const {
     // Bounded by the points held.
-    if (!HaveLocalPoints || n < 0 || static_cast<std::size_t>(n) >= CurrentPoints.size()) return;
+    if (!HaveLocalPoints || n < 0 || static_cast<std::size_t>(n) >= CurrentPoints.size()) return true;
     const std::int32_t held = CurrentPoints[static_cast<std::size_t>(n)].ID;
-    if (held < 0 || id < 0 || held == id) return;
-    ReportPointID(n, held, id, callerText);
+    return held < 0 || id < 0 || held == id;
   }
   void SetCheckOrder(bool flag) { CheckOrder = flag; }
   void SetOrderFreeLimit(std::int32_t limit) { OrderFreeLimit = limit; }

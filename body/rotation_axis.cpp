@@ -18,29 +18,8 @@ namespace {
 constexpr double kDegrees = 180.0 / std::numbers::pi;
 constexpr double kSmallDenominator = 0.0001;
 
-// How a pair of codes lays out the axis frame, by component index (0 X, 1 Y, 2 Z):
-// the major axis, the component that Alpha lifts out of the major axis, the one that
-// Beta turns about it, and the (U, V) pair that Gamma turns.
-struct tAxisLayout {
-  int major, alpha, beta, gammaU, gammaV;
-};
-
 const tAxisLayout& LayoutOf(std::int32_t MaxDim, std::int32_t MinDim) {
-  static constexpr tAxisLayout kLayouts[6] = {
-      {0, 1, 2, 1, 2}, {0, 2, 1, 2, 1},  // major X: minor Z, other
-      {1, 0, 2, 0, 2}, {1, 2, 0, 0, 2},  // major Y: minor Z, other
-      {2, 0, 1, 0, 1}, {2, 1, 0, 0, 1},  // major Z: minor Y, other
-  };
-  switch (MaxDim) {
-    case 2:
-    case 5:
-      return kLayouts[MinDim == 3 ? 2 : 3];
-    case 3:
-    case 6:
-      return kLayouts[MinDim == 2 ? 4 : 5];
-    default:
-      return kLayouts[MinDim == 3 ? 0 : 1];
-  }
+  return kAxisLayouts[AxisLayoutIndex(MaxDim, MinDim)];
 }
 
 bool Negative(std::int32_t MaxDim) { return MaxDim >= 4 && MaxDim <= 6; }
@@ -146,16 +125,25 @@ void CounterRotate(std::int32_t MaxDim, std::int32_t MinDim, double Alpha, doubl
   Zout = p.Z;
 }
 
-tAxisFrame::tAxisFrame(std::int32_t MaxDim, std::int32_t MinDim, double Alpha, double Beta)
-    : alpha_(Alpha), beta_(Beta), backAlpha_(-Alpha), backBeta_(-Beta) {
-  const tAxisLayout& layout = LayoutOf(MaxDim, MinDim);
-  major_ = layout.major;
-  alphaAxis_ = layout.alpha;
-  betaAxis_ = layout.beta;
-  gammaU_ = layout.gammaU;
-  gammaV_ = layout.gammaV;
-  negative_ = Negative(MaxDim);
+int AxisLayoutIndex(std::int32_t MaxDim, std::int32_t MinDim) {
+  switch (MaxDim) {
+    case 2:
+    case 5:
+      return MinDim == 3 ? 2 : 3;
+    case 3:
+    case 6:
+      return MinDim == 2 ? 4 : 5;
+    default:
+      return MinDim == 3 ? 0 : 1;
+  }
 }
+
+tAxisFrame::tAxisFrame(std::int32_t MaxDim, std::int32_t MinDim, double Alpha, double Beta)
+    : kind_(AxisLayoutIndex(MaxDim, MinDim) * 2 + (Negative(MaxDim) ? 1 : 0)),
+      alpha_(Alpha),
+      beta_(Beta),
+      backAlpha_(alpha_.Reversed()),
+      backBeta_(beta_.Reversed()) {}
 
 double AngleAbout(std::int32_t MaxDim, std::int32_t MinDim, const t3Dpoint& p) {
   return AngleAbout(MaxDim, MinDim, p.X, p.Y, p.Z);

@@ -10,6 +10,7 @@
 // axis keeps pointing along the positive global axis, so Rotate maps it onto -D/|D|.
 
 #include <cstdint>
+#include <type_traits>
 
 #include "core/point3d.h"
 
@@ -35,6 +36,13 @@ struct tTurn {
     else
       Take(Angle);
   }
+  // The turn by the opposite angle: the sine of -x is minus that of x and the cosine the
+  // same, bit for bit (the library's functions work on |x|), so no call is needed.
+  tTurn Reversed() const {
+    tTurn back = *this;
+    back.s = -s;
+    return back;
+  }
 
  private:
   void Take(double Angle);
@@ -52,39 +60,86 @@ void Rotate(std::int32_t MaxDim, std::int32_t MinDim, double Gamma, double Alpha
 void CounterRotate(std::int32_t MaxDim, std::int32_t MinDim, double Alpha, double Beta, double X, double Y, double Z,
                    double& Xout, double& Yout, double& Zout);
 
+// How a pair of codes lays out the axis frame, by component index (0 X, 1 Y, 2 Z):
+// the major axis, the component that Alpha lifts out of the major axis, the one that
+// Beta turns about it, and the (U, V) pair that Gamma turns.
+struct tAxisLayout {
+  int major, alpha, beta, gammaU, gammaV;
+};
+inline constexpr tAxisLayout kAxisLayouts[6] = {
+    {0, 1, 2, 1, 2}, {0, 2, 1, 2, 1},  // major X: minor Z, other
+    {1, 0, 2, 0, 2}, {1, 2, 0, 0, 2},  // major Y: minor Z, other
+    {2, 0, 1, 0, 1}, {2, 1, 0, 0, 1},  // major Z: minor Y, other
+};
+// The entry of kAxisLayouts for a pair of codes.
+int AxisLayoutIndex(std::int32_t MaxDim, std::int32_t MinDim);
+
 // Rotate and CounterRotate for one frame with its sines and cosines taken once, for the
-// many points of a part; the results are bit for bit those of the functions.
+// many points of a part; the results are bit for bit those of the functions. Each
+// layout has its own code, whose components are known when it is compiled: the
+// attachments turn a dozen points a member at every pass, and components picked at run
+// time would go through memory.
 class tAxisFrame {
  public:
   tAxisFrame(std::int32_t MaxDim, std::int32_t MinDim, double Alpha, double Beta);
-  // Rotate.
-  t3Dpoint ToGlobal(const t3Dpoint& p, const tTurn& Gamma) const {
-    double v[3] = {p.X, p.Y, p.Z};
-    RotateBody(v[gammaU_], v[gammaV_], Gamma);
-    RotateBody(v[alphaAxis_], v[major_], alpha_);
-    RotateBody(v[betaAxis_], v[major_], beta_);
-    if (negative_) NegateBeside(v);
-    return {v[0], v[1], v[2], p.ID};
+  // Calls step with the frame's layout as a std::integral_constant, for a loop over many
+  // points to turn each by ToGlobalAs / ToFrameAs of that layout.
+  template <class tStep>
+  [[gnu::always_inline]] inline decltype(auto) WithLayout(tStep&& step) const {
+    switch (kind_) {
+      case 0: return step(std::integral_constant<int, 0>{});
+      case 1: return step(std::integral_constant<int, 1>{});
+      case 2: return step(std::integral_constant<int, 2>{});
+      case 3: return step(std::integral_constant<int, 3>{});
+      case 4: return step(std::integral_constant<int, 4>{});
+      case 5: return step(std::integral_constant<int, 5>{});
+      case 6: return step(std::integral_constant<int, 6>{});
+      case 7: return step(std::integral_constant<int, 7>{});
+      case 8: return step(std::integral_constant<int, 8>{});
+      case 9: return step(std::integral_constant<int, 9>{});
+      case 10: return step(std::integral_constant<int, 10>{});
+      default: return step(std::integral_constant<int, 11>{});
+    }
+  }
+  // Rotate. Inline, as CounterRotate: a point handed back through memory would be read
+  // back before its parts have reached it.
+  [[gnu::always_inline]] inline t3Dpoint ToGlobal(const t3Dpoint& p, const tTurn& Gamma) const {
+    return WithLayout([&](auto kind) { return ToGlobalAs<kind>(p, Gamma); });
   }
   // CounterRotate.
-  t3Dpoint ToFrame(const t3Dpoint& p) const {
+  [[gnu::always_inline]] inline t3Dpoint ToFrame(const t3Dpoint& p) const {
+    return WithLayout([&](auto kind) { return ToFrameAs<kind>(p); });
+  }
+  // Rotate and CounterRotate in the layout of this frame (WithLayout's constant).
+  template <int kKind>
+  t3Dpoint ToGlobalAs(const t3Dpoint& p, const tTurn& Gamma) const {
+    constexpr tAxisLayout l = kAxisLayouts[kKind / 2];
     double v[3] = {p.X, p.Y, p.Z};
-    if (negative_) NegateBeside(v);
-    RotateBody(v[betaAxis_], v[major_], backBeta_);
-    RotateBody(v[alphaAxis_], v[major_], backAlpha_);
+    RotateBody(v[l.gammaU], v[l.gammaV], Gamma);
+    RotateBody(v[l.alpha], v[l.major], alpha_);
+    RotateBody(v[l.beta], v[l.major], beta_);
+    if constexpr (kKind % 2 == 1) NegateBeside<l.major>(v);
+    return {v[0], v[1], v[2], p.ID};
+  }
+  template <int kKind>
+  t3Dpoint ToFrameAs(const t3Dpoint& p) const {
+    constexpr tAxisLayout l = kAxisLayouts[kKind / 2];
+    double v[3] = {p.X, p.Y, p.Z};
+    if constexpr (kKind % 2 == 1) NegateBeside<l.major>(v);
+    RotateBody(v[l.beta], v[l.major], backBeta_);
+    RotateBody(v[l.alpha], v[l.major], backAlpha_);
     return {v[0], v[1], v[2], p.ID};
   }
 
  private:
   // The two components beside the major axis change sign for the negative codes.
-  void NegateBeside(double v[3]) const {
+  template <int kMajor>
+  static void NegateBeside(double v[3]) {
     for (int i = 0; i < 3; ++i)
-      if (i != major_) v[i] = -v[i];
+      if (i != kMajor) v[i] = -v[i];
   }
 
-  // The frame's layout by component index (see rotation_axis.cpp) and its turns.
-  int major_, alphaAxis_, betaAxis_, gammaU_, gammaV_;
-  bool negative_;
+  int kind_;  // the layout's entry times two, plus one for the negative codes
   tTurn alpha_, beta_, backAlpha_, backBeta_;
 };
 

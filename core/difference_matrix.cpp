@@ -340,10 +340,14 @@ bool tDifferenceMatrix::SolutionStep(tCount n) {
   }
   if (Listing) ListResults.push_back("Completion:");
 
+  // With the count of unknowns fixed the loops of a step are laid out whole: no loop
+  // overhead between the few unknowns.
+  const int count = n;
   // The full Newton step from the errors of the evaluated point.
   std::array<double, MaxVariables> error{}, delta{};
   double largestError = 0.0;
-  for (int j = 0; j < n; ++j) {
+#pragma GCC unroll 9
+  for (int j = 0; j < count; ++j) {
     error[j] = Results[j] - Goals[j];
     largestError = std::max(largestError, std::fabs(error[j]));
   }
@@ -353,10 +357,27 @@ bool tDifferenceMatrix::SolutionStep(tCount n) {
   // the whole sum so: the partial sums are searched for the first that went wrong only in
   // a row that may have gone wrong.
   const bool mayOverflow = !(InverseMagnitudeSum * largestError < 0.5 * kOverflow);
-  for (int i = 0; i < n && !fatal; ++i) {
+  // The rows' sums side by side, each still formed in the order of its terms: the rows
+  // then do not wait for each other's additions.
+  std::array<double, MaxVariables> sums{};
+#pragma GCC unroll 9
+  for (int j = 0; j < count; ++j) {
+    const double e = error[j];
+    const double* column = &inverse(1, j + 1);
+#pragma GCC unroll 9
+    for (int i = 0; i < count; ++i) sums[i] += column[i * 9] * e;
+  }
+  // Mostly no row can have gone wrong: the step is the sums.
+  bool wary = mayOverflow;
+#pragma GCC unroll 9
+  for (int i = 0; i < count; ++i) wary |= std::isnan(sums[i]);
+  if (!wary) {
+#pragma GCC unroll 9
+    for (int i = 0; i < count; ++i) delta[i] = (*RightSide)(i + 1, 1) = sums[i];
+  }
+  for (int i = 0; wary && i < n && !fatal; ++i) {
     const double* row = &inverse(i + 1, 1);
-    double sum = 0.0;
-    for (int j = 0; j < n; ++j) sum += row[j] * error[j];
+    double sum = sums[i];
     int j = n;
     if (mayOverflow || std::isnan(sum)) {
       double partial = 0.0;
@@ -403,13 +424,15 @@ bool tDifferenceMatrix::SolutionStep(tCount n) {
   }
   double measure = 0.0;
   if (!allZero) {
-    for (int i = 0; i < n; ++i) measure += (Results[i] - Goals[i]) * (Results[i] - Goals[i]);
+#pragma GCC unroll 9
+    for (int i = 0; i < count; ++i) measure += (Results[i] - Goals[i]) * (Results[i] - Goals[i]);
     measure = std::sqrt(measure);
   }
   RecordHistory(n, measure);
   // After a fatal condition the values stay at the evaluated point.
   if (!allZero && !fatal)
-    for (int i = 0; i < n; ++i) Values[i] -= delta[i];
+#pragma GCC unroll 9
+    for (int i = 0; i < count; ++i) Values[i] -= delta[i];
   if (Listing) {
     std::string line = Int3(nIter);
     for (int i = 0; i < n; ++i)
@@ -435,7 +458,9 @@ void tDifferenceMatrix::RecordHistory(tCount n, double measure) {
   if (IterationCount >= tSolverHistory::Entries || !ValueHistory.Allocated()) return;
   ++IterationCount;
   const int entry = IterationCount;
-  for (int i = 0; i < n; ++i) {
+  const int count = n;
+#pragma GCC unroll 9
+  for (int i = 0; i < count; ++i) {
     ValueHistory.At(i + 1, entry) = Values[i];
     ErrorHistory.At(i + 1, entry) = std::fabs(Results[i] - Goals[i]);
   }

@@ -92,8 +92,70 @@ void SwapRows(tMatrix9x9& m, int r1, int r2, int columns) {
 // saying so as restricted parameters lets the compiler work on pairs of elements.
 template <int Count>
 void SubtractMultiple(double* __restrict row, const double* __restrict pivotRow, double factor) {
+#pragma GCC unroll 9
   for (int c = 0; c < Count; ++c) row[c] -= pivotRow[c] * factor;
 }
+
+// The columns of an elimination not yet pivoted (the same numbers as its rows not yet
+// pivoted), ascending and 1-based, and the search of a stage's pivot among them: the
+// first element of the largest magnitude, rows and then columns ascending (one that is
+// not a number is never taken); row and column stay 0 when every free element is 0.
+// Each count of free columns has its own search, whose loops are unrolled.
+template <int N>
+class tFreeColumns {
+public:
+  tFreeColumns() {
+    for (int k = 0; k < N; ++k) free_[k] = k + 1;
+  }
+  double FindPivot(const tMatrix9x9& A, int& row, int& column) const {
+    return FindPivotOf<N>(A, row, column);
+  }
+  void Remove(int column) {
+    for (int b = 0; b + 1 < N; ++b)
+      if (b + 1 < count_ && free_[b] >= column) free_[b] = free_[b + 1];
+    --count_;
+  }
+
+private:
+  template <int C>
+  double FindPivotOf(const tMatrix9x9& A, int& row, int& column) const {
+    if constexpr (C > 1) {
+      if (count_ < C) return FindPivotOf<C - 1>(A, row, column);
+    }
+    // The free columns in locals: the answers written through references could be them.
+    int free[C];
+    for (int b = 0; b < C; ++b) free[b] = free_[b];
+    // Each row's largest first (the rows do not wait for each other), then the first row
+    // whose largest is larger than those before: the first largest element overall.
+    double largest[C];
+    int at[C];
+#pragma GCC unroll 9
+    for (int a = 0; a < C; ++a) {
+      const double* r = A.Element.data() + (free[a] - 1) * 9;
+      double big = 0.0;
+      int place = -1;
+#pragma GCC unroll 9
+      for (int b = 0; b < C; ++b) {
+        const double size = std::fabs(r[free[b] - 1]);
+        if (size > big) big = size, place = b;
+      }
+      largest[a] = big;
+      at[a] = place;
+    }
+    double big = 0.0;
+    for (int a = 0; a < C; ++a) {
+      if (largest[a] > big) {
+        big = largest[a];
+        row = free[a];
+        column = free[at[a]];
+      }
+    }
+    return big;
+  }
+
+  int free_[N];
+  int count_ = N;
+};
 
 // The elimination for N unknowns. N is fixed at compile time, and so are one or two
 // right-hand sides (the goal solver's and the force problem's cases; kSides 0 takes
@@ -112,27 +174,19 @@ bool Eliminate(tMatrix9x9& A, tMatrix9x9& B, double& Det, int sides, bool& Singu
   int count[9] = {};
   int pivotRow[9] = {};  // 1-based; 0 for a stage that found no pivot
   int pivotColumn[9] = {};
+  // The columns (and rows) not yet pivoted, ascending: a column is counted only when it
+  // is free, so no count passes one and the search needs no check for one counted twice.
+  tFreeColumns<N> free;
   Det = 1.0;
   for (int stage = 0; stage < N; ++stage) {
-    // A column is counted only when it is free, so no count passes one and the search
-    // needs no check for a column counted twice.
-    double big = 0.0;
     int row = 0, column = 0;
-    for (int j = 1; j <= N; ++j) {
-      if (count[j - 1] == 1) continue;
-      for (int k = 1; k <= N; ++k) {
-        if (count[k - 1] == 0 && std::fabs(A(j, k)) > big) {
-          big = std::fabs(A(j, k));
-          row = j;
-          column = k;
-        }
-      }
-    }
+    const double big = free.FindPivot(A, row, column);
     // The first search runs over the whole matrix: its pivot is the largest element.
     if (stage == 0 && big < kTinyPivot && ShowMessages) report.AllZeroes(detPassedIn);
     // Nothing left but exact zeros (equal rows, a zero matrix): the columns without a
     // pivot make the final check report the matrix as singular.
     if (row == 0) break;
+    free.Remove(column);
     ++count[column - 1];
     pivotRow[stage] = row;
     pivotColumn[stage] = column;
@@ -150,9 +204,13 @@ bool Eliminate(tMatrix9x9& A, tMatrix9x9& B, double& Det, int sides, bool& Singu
     if (Singular) continue;  // after a tiny pivot no more eliminations
     Det *= pivot;
     if constexpr (kInverse) A(column, column) = 1.0;
+    // The stage's loops are laid out whole for the fixed counts: no loop overhead between
+    // the short rows.
+#pragma GCC unroll 9
     for (int c = 1; c <= N; ++c) A(column, c) /= pivot;
     for (int c = 1; c <= M; ++c) B(column, c) /= pivot;
     // The right-hand sides first, while the pivot column still holds the factors.
+#pragma GCC unroll 9
     for (int r = 1; r <= N; ++r) {
       if (r == column) continue;
       if constexpr (kSides > 0)
@@ -160,6 +218,7 @@ bool Eliminate(tMatrix9x9& A, tMatrix9x9& B, double& Det, int sides, bool& Singu
       else
         for (int c = 1; c <= M; ++c) B(r, c) -= B(column, c) * A(r, column);
     }
+#pragma GCC unroll 9
     for (int r = 1; r <= N; ++r) {
       if (r == column) continue;
       const double factor = A(r, column);

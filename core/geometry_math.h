@@ -108,8 +108,9 @@ bool DetermineSVSAprojection(double x1, double y1, double z1, double x2, double 
                              double& X, double& Y, double& Z);
 // Unit vector of P2 -> P1 and the moment U x (P1 - P3), components Z, X, Y; all zero
 // when P1 and P2 are within 0.001. mirror negates X and Z of the points first.
-// Inline: the force problems set up every link with it at every solved pass.
-inline void UnitVectorAndMomentOf(const t3Dpoint& P1, const t3Dpoint& P2, const t3Dpoint& P3, double& Ux,
+// Inline, always: the force problems set up every link with it at every solved pass,
+// and read its results at once (written through a call, they would wait for memory).
+[[gnu::always_inline]] inline void UnitVectorAndMomentOf(const t3Dpoint& P1, const t3Dpoint& P2, const t3Dpoint& P3, double& Ux,
                                   double& Uy, double& Uz, double& Mz, double& Mx, double& My) {
   // The points are read in place and the results formed before they are written.
   const double dx = P1.X - P2.X, dy = P1.Y - P2.Y, dz = P1.Z - P2.Z;
@@ -127,7 +128,7 @@ inline void UnitVectorAndMomentOf(const t3Dpoint& P1, const t3Dpoint& P2, const 
   Mx = uy * rz - uz * ry;
   My = uz * rx - ux * rz;
 }
-inline void UnitVectorAndMoment(const t3Dpoint& P1, const t3Dpoint& P2, const t3Dpoint& P3, bool mirror, double& Ux,
+[[gnu::always_inline]] inline void UnitVectorAndMoment(const t3Dpoint& P1, const t3Dpoint& P2, const t3Dpoint& P3, bool mirror, double& Ux,
                                 double& Uy, double& Uz, double& Mz, double& Mx, double& My) {
   if (!mirror) {
     UnitVectorAndMomentOf(P1, P2, P3, Ux, Uy, Uz, Mz, Mx, My);

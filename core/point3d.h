@@ -11,6 +11,11 @@ struct t3Dpoint {
   double Y = 0.0;
   double Z = 0.0;
   std::int32_t ID = 0;
+  // Fills the point to its 32 bytes, so that a copy moves two whole halves and a
+  // coordinate read soon after comes straight from one of them. A copy of 28 bytes moves
+  // two overlapping halves, and every read of Y after it waits for memory: the solver
+  // copies points in its innermost loops.
+  std::int32_t Spare = 0;
 };
 
 // The same coordinates bit for bit: 0 and -0 differ, as they can give differently

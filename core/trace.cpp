@@ -26,7 +26,14 @@ tTraceState& Ring() { return threadRing ? *threadRing : TraceState; }
 
 void CopyBounded(char* target, std::size_t capacity, std::string_view text) {
   const std::size_t length = text.size() < capacity ? text.size() : capacity;
-  std::memcpy(target, text.data(), length);
+  // Word by word, then the last word again where it overlaps: Trace runs at every pass of
+  // the solver, and a string instruction's start-up costs more than these few moves.
+  if (length >= 8) {
+    for (std::size_t i = 0; i + 8 < length; i += 8) std::memcpy(target + i, text.data() + i, 8);
+    std::memcpy(target + length - 8, text.data() + length - 8, 8);
+  } else {
+    for (std::size_t i = 0; i < length; ++i) target[i] = text[i];
+  }
   target[length] = '\0';
 }
 

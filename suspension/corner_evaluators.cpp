@@ -3,6 +3,7 @@
 #include <cmath>
 #include <span>
 #include <string>
+#include <type_traits>
 
 #include "body/rigid_part.h"
 #include "core/formatting.h"
@@ -264,16 +265,17 @@ void AddCarriedPoint(tConstraintRow& row, const t3Dpoint& w, const t3Dpoint& q, 
 }
 
 // A link from a point that stays (on the chassis or the steering) to one the upright carries.
-tConstraintRow LinkRow(const t3Dpoint& fixed, const t3Dpoint& carried, const t3Dpoint& o) {
-  tConstraintRow row{};
+// The rows are written where they stand: a row handed back by value would be read back
+// before its elements have reached it.
+void LinkRow(tConstraintRow& row, const t3Dpoint& fixed, const t3Dpoint& carried, const t3Dpoint& o) {
+  row = {};
   AddCarriedPoint(row, Direction(fixed, carried), carried, o, 1.0);
-  return row;
 }
 
 // The tire on the ground: its lowest point rises with the upright's motion there (the
 // wheel's other points are no lower, so the lowest point moves as the point it is).
 template <class Points>
-tConstraintRow TireRow(const Points& upright, const tCornerTerms& terms, const t3Dpoint& o) {
+void TireRow(tConstraintRow& row, const Points& upright, const tCornerTerms& terms, const t3Dpoint& o) {
   const t3Dpoint &H = upright(6), &K = upright(7);
   const t3Dpoint axis = Direction(H, K);
   // Straight down from the hub, square to the wheel's axis.
@@ -286,9 +288,8 @@ tConstraintRow TireRow(const Points& upright, const tCornerTerms& terms, const t
     lowest.Y += radius * down.Y / length;
     lowest.Z += radius * down.Z / length;
   }
-  tConstraintRow row{};
+  row = {};
   AddCarriedPoint(row, {0.0, 0.0, 1.0, 0}, lowest, o, 1.0);
-  return row;
 }
 
 // The strut's axis G-E must pass the top mount: where it crosses the mount's height,
@@ -330,23 +331,23 @@ int ConstraintRows(tCornerEvaluator evaluator, const tSolverArray& Values, const
   const bool onArm = evaluator == tCornerEvaluator::AArearRod || evaluator == tCornerEvaluator::StrutTie;
   const bool strut = evaluator == tCornerEvaluator::Strut || evaluator == tCornerEvaluator::StrutTie;
 
-  rows[0] = LinkRow(at.A, B, o);
-  rows[1] = LinkRow(at.C, B, o);
+  LinkRow(rows[0], at.A, B, o);
+  LinkRow(rows[1], at.C, B, o);
   if (evaluator == tCornerEvaluator::FiveLink || (evaluator == tCornerEvaluator::Strut && terms.SecondLowerJoint))
-    rows[1] = LinkRow(at.C, upright(11), o);
+    LinkRow(rows[1], at.C, upright(11), o);
   if (strut) {
     StrutRows(upright, at.D, o, rows[2], rows[3]);
   } else {
-    rows[2] = LinkRow(at.D, E, o);
-    rows[3] = LinkRow(at.F, evaluator == tCornerEvaluator::FiveLink ? upright(12) : E, o);
+    LinkRow(rows[2], at.D, E, o);
+    LinkRow(rows[3], at.F, evaluator == tCornerEvaluator::FiveLink ? upright(12) : E, o);
   }
-  rows[5] = TireRow(upright, terms, o);
+  TireRow(rows[5], upright, terms, o);
   if (!onArm) {
     bool shown = false;
     const t3Dpoint T = evaluator == tCornerEvaluator::AArack
                            ? RackInnerEnd(parts, terms, at.A, B, at.C, at.D, E, at.F, fixed, shown)
                            : SteeringEnd(parts, fixed);
-    rows[4] = LinkRow(T, S, o);
+    LinkRow(rows[4], T, S, o);
     t3Dpoint joint;
     double share = 0.0;
     if (evaluator == tCornerEvaluator::AArack && LegJoint(terms, upright, joint, share))
@@ -363,7 +364,7 @@ int ConstraintRows(tCornerEvaluator evaluator, const tSolverArray& Values, const
   const t3Dpoint tTurn{(ahead.P3.X - behind.P3.X) / (2.0 * kArmTurnStep),
                        (ahead.P3.Y - behind.P3.Y) / (2.0 * kArmTurnStep),
                        (ahead.P3.Z - behind.P3.Z) / (2.0 * kArmTurnStep), 0};
-  rows[4] = LinkRow(at0.P3, S, o);
+  LinkRow(rows[4], at0.P3, S, o);
   rows[4][6] = -Dot(Direction(at0.P3, S), tTurn);
   rows[6] = {};
   AddCarriedPoint(rows[6], {0.0, 0.0, 1.0, 0}, terms.AttachTierod == 2 ? E : B, o, -1.0);
@@ -377,21 +378,35 @@ namespace {
 
 // The sign of the determinant of the first n rows and columns: +1, -1, or 0 when a pivot
 // vanishes. Elimination with partial pivoting; each row exchange turns the sign.
-int DeterminantSign(std::array<tConstraintRow, kMostConstraints>& m, int n) {
+template <class tCount>
+int DeterminantSignOf(std::array<tConstraintRow, kMostConstraints>& m, tCount n) {
+  const int count = n;
   int sign = 1;
-  for (int k = 0; k < n; ++k) {
+#pragma GCC unroll 7
+  for (int k = 0; k < count; ++k) {
     int pivot = k;
-    for (int r = k + 1; r < n; ++r)
+#pragma GCC unroll 7
+    for (int r = k + 1; r < count; ++r)
       if (std::fabs(m[r][k]) > std::fabs(m[pivot][k])) pivot = r;
     if (!(std::fabs(m[pivot][k]) > kTinyConstraintPivot)) return 0;
     if (pivot != k) std::swap(m[pivot], m[k]), sign = -sign;
     if (m[k][k] < 0.0) sign = -sign;
-    for (int r = k + 1; r < n; ++r) {
+#pragma GCC unroll 7
+    for (int r = k + 1; r < count; ++r) {
       const double factor = m[r][k] / m[k][k];
-      for (int c = k + 1; c < n; ++c) m[r][c] -= factor * m[k][c];
+#pragma GCC unroll 7
+      for (int c = k + 1; c < count; ++c) m[r][c] -= factor * m[k][c];
     }
   }
   return sign;
+}
+
+// The corners' systems have six or seven constraints: with the count fixed the loops are
+// laid out whole, each element still computed as in the loop.
+int DeterminantSign(std::array<tConstraintRow, kMostConstraints>& m, int n) {
+  if (n == 6) return DeterminantSignOf(m, std::integral_constant<int, 6>{});
+  if (n == 7) return DeterminantSignOf(m, std::integral_constant<int, 7>{});
+  return DeterminantSignOf(m, n);
 }
 
 template <class Points>

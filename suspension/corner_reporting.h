@@ -125,6 +125,10 @@ inline bool HavePart(const tVehicleSuspension& corner, const t3Dpart* part, std:
                      std::string_view what) {
   return part != nullptr || ReportMissingPart(corner, routine, what);
 }
+// The same for texts of the program's own, measured only for a report.
+inline bool HavePart(const tVehicleSuspension& corner, const t3Dpart* part, const char* routine, const char* what) {
+  return part != nullptr || ReportMissingPart(corner, routine, what);
+}
 // Redefines a sketch part from scratch: its points 0, 1, ... and its lines. A sketch
 // with a point that is not a number is left empty. No sketch part: nothing is done.
 void RedrawSketch(t3Dpart* sketch, std::initializer_list<t3Dpoint> points,

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 #include <string>
 
 #include "core/formatting.h"
@@ -23,15 +25,26 @@ std::string PointFields(double x, double y, double z) { return Field10(x) + " " 
 namespace {
 
 bool AnyPointStored(const TSuspensionGeometryRecord& Geo) {
+  // Eight counts at a time, without a branch: every solved position asks.
+  const auto& counts = Geo.CurrentPointCount;
+  constexpr std::size_t kBlock = 8;
   int stores = 0;
-  for (const int count : Geo.CurrentPointCount) stores |= count;  // one pass without a branch a point
+  std::size_t i = 0;
+  for (; i + kBlock <= counts.size(); i += kBlock) {
+    int block = 0;
+    for (std::size_t k = 0; k < kBlock; ++k) block |= counts[i + k];
+    stores |= block;
+  }
+  for (; i < counts.size(); ++i) stores |= counts[i];
   return stores != 0;
 }
 
 }  // namespace
 
 void ResetCurrentPoints(TSuspensionGeometryRecord& Geo) {
-  Geo.CurrentPoints.fill({});
+  // All bits 0 is every coordinate 0: cleared as one block at every solved position.
+  static_assert(std::is_trivially_copyable_v<tGeoPoint>);
+  std::memset(static_cast<void*>(Geo.CurrentPoints.data()), 0, sizeof(Geo.CurrentPoints));
   Geo.CurrentPoints[0] = Geo.Points[0];
   // Label, discrepancy and overrule come only with a store, which counts: without one
   // since the last reset (every position of a sweep but the listed last) they are reset.

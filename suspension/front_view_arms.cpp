@@ -25,22 +25,21 @@ bool ReadArmPoints(tVehicleSuspension& corner, const char* routine, tArmPoints& 
   return true;
 }
 
-tArmTrace ArmTrace(const t3Dpoint& pivot1, const t3Dpoint& pivot2, const t3Dpoint& joint, double x,
-                   std::string_view name, tAxisFallback fallback) {
-  tArmTrace trace;
+void ArmTrace(tArmTrace& trace, const t3Dpoint& pivot1, const t3Dpoint& pivot2, const t3Dpoint& joint, double x,
+              std::string_view name, tAxisFallback fallback) {
+  trace = {};
   const t3Dpoint plane{x, 0, 0, 0};
   trace.Found = GeoMath::DeterminePickupAxisPoint(pivot1, pivot2, plane, false, name, trace.Axis.X, trace.Axis.Y,
                                                   trace.Axis.Z);
   if (trace.Found) {
     GeoMath::MovePointAlongLine(pivot1, pivot2, joint, plane, trace.Joint.X, trace.Joint.Y, trace.Joint.Z);
-    return trace;
+    return;
   }
   // An axis lying in the transverse plane never crosses it; the arm's plane still does.
   trace.Joint = joint;
   if (fallback == tAxisFallback::ArmPlane)
     trace.Found = GeoMath::HeightOnThreePointsPlane(pivot1, joint, pivot2, plane, trace.Joint.X, trace.Joint.Y,
                                                     trace.Joint.Z, trace.Axis.X, trace.Axis.Y, trace.Axis.Z);
-  return trace;
 }
 
 tArmTrace StrutTrace(const t3Dpoint& D, const t3Dpoint& E, const t3Dpoint& S, double x) {

@@ -31,8 +31,10 @@ struct tArmTrace {
 };
 enum class tAxisFallback { None, ArmPlane };
 // Parallel axis with the arm-plane fallback: the plane's height over (x, joint Y) and over (x, 0).
-tArmTrace ArmTrace(const t3Dpoint& pivot1, const t3Dpoint& pivot2, const t3Dpoint& joint, double x,
-                   std::string_view name, tAxisFallback fallback);
+// Written into the trace given (wholly): the centres read a trace as soon as it is written,
+// and one handed back by value would be copied before its parts reach memory.
+void ArmTrace(tArmTrace& trace, const t3Dpoint& pivot1, const t3Dpoint& pivot2, const t3Dpoint& joint, double x,
+              std::string_view name, tAxisFallback fallback);
 // A strut's upper line: through the strut top D square to the strut axis E-S in the front view.
 tArmTrace StrutTrace(const t3Dpoint& D, const t3Dpoint& E, const t3Dpoint& S, double x);
 

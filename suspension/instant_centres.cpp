@@ -92,17 +92,20 @@ tFrontViewCentre GetInstantCenter(tVehicleSuspension& corner, const tInstantCent
   t3Dpart* sketch = input.Sketch;
   const t3Dpoint P = corner.ContactPoint;
   // An axis that crosses the plane gives the same trace with or without the fallback.
-  r.Lower = ArmTrace(p.A, p.C, p.B, P.X, "GetInstantCenter1", tAxisFallback::None);
-  const tArmTrace lower =
-      r.Lower.Found ? r.Lower : ArmTrace(p.A, p.C, p.B, P.X, "GetInstantCenter1", tAxisFallback::ArmPlane);
-  tArmTrace upper;
+  // The traces are written where they are kept and read there (a trace copied soon after
+  // it is written waits for memory).
+  tArmTrace fallbackLower, fallbackUpper;
+  ArmTrace(r.Lower, p.A, p.C, p.B, P.X, "GetInstantCenter1", tAxisFallback::None);
+  if (!r.Lower.Found) ArmTrace(fallbackLower, p.A, p.C, p.B, P.X, "GetInstantCenter1", tAxisFallback::ArmPlane);
+  const tArmTrace& lower = r.Lower.Found ? r.Lower : fallbackLower;
   if (input.MacPherson) {
     r.Upper = {};
-    upper = StrutTrace(p.D, p.E, p.S, P.X);
+    fallbackUpper = StrutTrace(p.D, p.E, p.S, P.X);
   } else {
-    r.Upper = ArmTrace(p.D, p.F, p.E, P.X, "GetInstantCenter2", tAxisFallback::None);
-    upper = r.Upper.Found ? r.Upper : ArmTrace(p.D, p.F, p.E, P.X, "GetInstantCenter2", tAxisFallback::ArmPlane);
+    ArmTrace(r.Upper, p.D, p.F, p.E, P.X, "GetInstantCenter2", tAxisFallback::None);
+    if (!r.Upper.Found) ArmTrace(fallbackUpper, p.D, p.F, p.E, P.X, "GetInstantCenter2", tAxisFallback::ArmPlane);
   }
+  const tArmTrace& upper = !input.MacPherson && r.Upper.Found ? r.Upper : fallbackUpper;
   r.Read = true;
   const tFrontViewCentre ic = CrossArms(lower, upper, P, "GetIC");
   // Traced without a fallback, the arms cross where the tangent centre would find them.
@@ -196,8 +199,8 @@ void GetTangentCenter(tVehicleSuspension& corner, t3Dpart* sketch, const tArmRea
     if (!ReadArmPoints(corner, "GetTangentCenter", own.Points)) return;
     const tArmPoints& p = own.Points;
     const double x = corner.ContactPoint.X;
-    own.Lower = ArmTrace(p.A, p.C, p.B, x, "GetTangentCenter1", tAxisFallback::None);
-    own.Upper = ArmTrace(p.D, p.F, p.E, x, "GetTangentCenter2", tAxisFallback::None);
+    ArmTrace(own.Lower, p.A, p.C, p.B, x, "GetTangentCenter1", tAxisFallback::None);
+    ArmTrace(own.Upper, p.D, p.F, p.E, x, "GetTangentCenter2", tAxisFallback::None);
     own.Read = true;
     GetTangentCenter(corner, sketch, &own);
     return;

@@ -1,7 +1,11 @@
 #include "suspension/static_equilibrium.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <ostream>
+#include <type_traits>
 
 #include "core/formatting.h"
 #include "core/geometry_math.h"
@@ -37,12 +41,6 @@ void ClearBlock(tMatrix9x9& matrix, int columns) {
 
 }  // namespace
 
-tForceTerms LineCoefficients(const t3Dpoint& attach, const t3Dpoint& direct, const t3Dpoint& centre, bool sae) {
-  tForceTerms c{};
-  GeoMath::UnitVectorAndMoment(attach, direct, centre, sae, c[0], c[1], c[2], c[3], c[4], c[5]);
-  return c;
-}
-
 void t3Dforces::Init(int numberProbs, std::string_view name) {
   if (numberProbs < 1 || numberProbs > kForceProblems)
     platform::ShowMessage(platform::Lines({"O_Forces  t3Dforces.Init  ERROR", "NumberProbs is " +
@@ -56,10 +54,12 @@ void t3Dforces::Reset(int numberProbs, std::string_view name) {
   // Field by field rather than from a fresh object: the names keep their buffers and no
   // temporary of the three matrices is built, as a problem is started at every solved pass.
   Name.assign(name.substr(0, kNameLength));
-  for (std::string& link : LinkNames.items) link.clear();
+  for (tLinkName& link : LinkNames.items) link.clear();
   // The tables hold the zeros of construction until a link, a load or a solve writes them.
   if (tablesWritten_) {
-    for (auto& link : Links) link.items.fill({});
+    // All bits 0 is every point, amount and term 0: the links are cleared as one block.
+    static_assert(std::is_trivially_copyable_v<decltype(Links)>);
+    std::memset(static_cast<void*>(&Links), 0, sizeof(Links));
     // Only the blocks of six links and three load cases: nothing here writes beyond them.
     ClearBlock(ForceMatrix, kForceLinks);
     ClearBlock(RightSides, kForceProblems);
@@ -180,14 +180,19 @@ void t3Dforces::ClearForces() {
 }
 
 bool t3Dforces::AllFinite(bool withMatrix) const {
+  // Every solve asks twice, and all are numbers: no branch a value. A number times 0 is
+  // 0 (of either sign) and an infinity or a NaN times 0 is a NaN, so sums of such products
+  // stay 0 exactly when every value is a number. One sum a column, each taking the rows in
+  // turn: the columns are summed side by side.
+  std::array<double, kForceLinks> zero{};
   for (int e = 1; e <= kForceLinks; ++e) {
     if (withMatrix)
-      for (int n = 1; n <= kForceLinks; ++n)
-        if (!std::isfinite(ForceMatrix(e, n))) return false;
-    for (int m = 1; m <= NumberProbs; ++m)
-      if (!std::isfinite(RightSides(e, m))) return false;
+      for (int n = 0; n < kForceLinks; ++n) zero[n] += ForceMatrix.Element[(e - 1) * 9 + n] * 0.0;
+    for (int m = 0; m < NumberProbs; ++m) zero[m] += RightSides.Element[(e - 1) * 9 + m] * 0.0;
   }
-  return true;
+  double all = 0.0;
+  for (const double z : zero) all += z;
+  return all == 0.0;
 }
 
 void t3Dforces::VerifyDefinitions(tForceSolve solve) {
@@ -233,6 +238,8 @@ void t3Dforces::VerifyDefinitions(tForceSolve solve) {
   for (int n = 1; n <= kForceLinks; ++n)
     for (int m = 1; m <= NumberProbs; ++m) Links[n][m].Amount = RightSides(n, m);
 }
+
+std::ostream& operator<<(std::ostream& out, const tLinkName& name) { return out << name.view(); }
 
 bool t3Dforces::GetSolved(double& determinant) const {
   determinant = Determinant;

@@ -14,11 +14,13 @@
 // matrices are written only through its members; other code reads them.
 
 #include <array>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/gauss_jordan.h"
+#include "core/geometry_math.h"
 #include "core/one_based.h"
 #include "core/point3d.h"
 
@@ -44,16 +46,43 @@ struct t3DforceLine {
 // The coefficients of a line in the six equations about a centre: the unit vector u from
 // Direct to Attach and u x (Attach - centre) as (z, x, y). All 0 for points within 0.001.
 // With sae (the force option "SAE units") X and Z of the three points are negated first.
-tForceTerms LineCoefficients(const t3Dpoint& attach, const t3Dpoint& direct, const t3Dpoint& centre, bool sae);
+// Inline, and formed in locals: the terms are read as soon as they are formed, at every
+// link of every pass, and terms written one by one and read back in pairs would wait.
+[[gnu::always_inline]] inline tForceTerms LineCoefficients(const t3Dpoint& attach, const t3Dpoint& direct, const t3Dpoint& centre, bool sae) {
+  double ux, uy, uz, mz, mx, my;
+  GeoMath::UnitVectorAndMoment(attach, direct, centre, sae, ux, uy, uz, mz, mx, my);
+  return {ux, uy, uz, mz, mx, my};
+}
 
 // What a solve yields besides the link forces: the inverse of the equations in
 // ForceMatrix and the equations in WorkMatrix (for the listings), or nothing more, for
 // callers that read only the forces.
 enum class tForceSolve { WithInverse, LinkForcesOnly };
 
+// A link's name, at most 10 characters, kept in place: a problem is set up, and its
+// links named, at every solved pass. Reads as a string.
+class tLinkName {
+public:
+  static constexpr std::size_t Capacity = 10;
+  void assign(std::string_view text) {
+    size_ = text.size() < Capacity ? text.size() : Capacity;
+    for (std::size_t i = 0; i < size_; ++i) text_[i] = text[i];
+  }
+  void clear() { size_ = 0; }
+  bool empty() const { return size_ == 0; }
+  std::string_view view() const { return {text_, size_}; }
+  operator std::string() const { return std::string(view()); }
+  friend bool operator==(const tLinkName& name, std::string_view text) { return name.view() == text; }
+  friend std::ostream& operator<<(std::ostream& out, const tLinkName& name);
+
+private:
+  char text_[Capacity] = {};
+  std::size_t size_ = 0;
+};
+
 struct t3Dforces {
-  std::string Name;                              // at most 15 characters
-  OneBased<std::string, kForceLinks> LinkNames;  // at most 10 characters each
+  std::string Name;                            // at most 15 characters
+  OneBased<tLinkName, kForceLinks> LinkNames;  // at most 10 characters each
   OneBasedTable<t3DforceLine, kForceLinks, kForceProblems> Links;  // [link][problem]
   t3DforceLine InputForce;  // the load given by DefineForceVector
   t3Dpoint Center;

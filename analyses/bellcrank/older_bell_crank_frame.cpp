@@ -129,8 +129,10 @@ std::array<bool, 3> tOlderBellCrank::Redo() {
     double& a = *angles[i];
     if (!std::isfinite(a)) continue;
     const double before = a;
-    while (a >= 360.0) a -= 360.0;
-    while (a < 0.0) a += 360.0;
+    // One remainder whatever the size: a typed 1e300 is no reason to count turns.
+    a = std::fmod(a, 360.0);
+    if (a < 0.0) a += 360.0;
+    if (a >= 360.0) a = 0.0;  // a tiny negative rounds up to a whole turn
     changed[i] = a != before;
   }
   return changed;

@@ -10,6 +10,8 @@
 namespace {
 
 constexpr int kDegrees = 5101, kMillimetres = 101, kInches = 111;
+// A sweep longer than this is a typing slip, not a study: each position is a full solve.
+constexpr double kMostPositions = 100000.0;
 
 }  // namespace
 
@@ -19,6 +21,7 @@ std::vector<double> SteerSweepInputs(const tSteerSweepRange& r) {
   if (!(r.Finish > r.Start) || !(r.Increment > 0.001)) return {};
   // Whole multiples of the increment, the ends rounded to the nearest (halves to even).
   const double first = std::nearbyint(r.Start / r.Increment), last = std::nearbyint(r.Finish / r.Increment);
+  if (!(last - first < kMostPositions)) return {};
   std::vector<double> inputs;
   for (double i = first; i <= last; i += 1.0) inputs.push_back(i * r.Increment);
   return inputs;

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <random>
 
@@ -110,6 +112,24 @@ TEST(RotationAxis, FrameBuiltOnceTurnsPointsExactlyAsTheFunctions) {
     EXPECT_EQ(global.X, out[0]);
     EXPECT_EQ(global.Y, out[1]);
     EXPECT_EQ(global.Z, out[2]);
+  }
+}
+
+// A frame turns back by the sine and cosine of its own angles, negated and kept: they must
+// be those of the opposite angles bit for bit, or a point carried into a frame and back
+// would not come back to the same bits as the functions give.
+TEST(RotationAxis, ReversedTurnIsTheTurnByTheOppositeAngle) {
+  std::mt19937 engine(3);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  for (int trial = 0; trial < 2000; ++trial) {
+    const double angle = (trial % 2 ? -1.0 : 1.0) * unit(engine) * std::ldexp(1.0, trial % 40 - 30);
+    const tTurn reversed = tTurn(angle).Reversed(), opposite(-angle);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(reversed.s), std::bit_cast<std::uint64_t>(opposite.s)) << angle;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(reversed.c), std::bit_cast<std::uint64_t>(opposite.c)) << angle;
+  }
+  for (const double zero : {0.0, -0.0}) {
+    EXPECT_EQ(std::signbit(tTurn(zero).Reversed().s), std::signbit(tTurn(-zero).s));
+    EXPECT_EQ(tTurn(zero).Reversed().c, 1.0);
   }
 }
 

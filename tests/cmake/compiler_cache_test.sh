@@ -4,7 +4,8 @@
 # library into a folder of its own with a cache of this test's own, and the second
 # folder's compilation is all cache hits. Exits 77 (skipped) without ccache, or when the
 # work folder is outside the source tree (a build folder there names its sources by
-# paths of its own, which no second folder shares).
+# paths of its own, which no second folder shares). A cache switched off for the run
+# around it (CCACHE_DISABLE) is switched on again here: this test's cache is its own.
 #   tests/cmake/compiler_cache_test.sh <source root> <work folder>
 set -euo pipefail
 root=$1 work=$2
@@ -26,7 +27,7 @@ for command in run.sh test.sh; do
   fi
   folder=$work/${command%.sh}
   # The line as the command runs it, into its own folder and for the platform library only.
-  if ! (cd "$root" && env -u CXX ZARIRIZ_CCACHE="$work/cache" JOBS=2 TARGETS=platform \
+  if ! (cd "$root" && env -u CXX -u CCACHE_DISABLE ZARIRIZ_CCACHE="$work/cache" JOBS=2 TARGETS=platform \
         bash -c "${line/ tools\/build.sh build / tools/build.sh $folder }") >"$folder.log" 2>&1; then
     cat "$folder.log"
     exit 1

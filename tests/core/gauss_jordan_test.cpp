@@ -311,3 +311,37 @@ TEST(GaussJordan, SolvingAloneGivesTheSameRightHandSidesDeterminantAndMessagesAs
     EXPECT_EQ(solved.messages, inverted.messages) << c.name;
   }
 }
+
+TEST(GaussJordan, PivotsAreTakenInTheirOrderAmongEqualMagnitudes) {
+  // Singular matrices report every stage's pivot row and column: the first element of the
+  // largest magnitude left, by rows and then by columns, is taken, however the ties fall
+  // (in a row, across rows, of either sign). Solving alone takes the same pivots.
+  struct Case {
+    const char* name;
+    Rows matrix;
+    const char* pivots;
+  };
+  const Case cases[] = {
+      {"ties in the first row and below it",
+       {{-1, -2, 2, 2}, {-1, -1, 2, 2}, {0, -2, 1, -1}, {0, -1, 0, 0}},
+       "Index[K,3] = 1=1 2 0\n 2=3 4 1\n 3=1 3 1\n 4=0 0 1\n"},
+      {"ties along the last row",
+       {{2, -2, -2, 2}, {-2, 0, -1, 1}, {1, 2, 1, 1}, {-4, 4, 4, -4}},
+       "Index[K,3] = 1=4 1 1\n 2=2 3 0\n 3=2 4 1\n 4=0 0 1\n"},
+  };
+  for (const auto& c : cases) {
+    for (const bool inverse : {true, false}) {
+      platform::ScopedScriptedMessages script;
+      tMatrix9x9 a = MatrixOf(c.matrix), b;
+      double det = 0.0;
+      bool singular = false;
+      const int n = static_cast<int>(c.matrix.size());
+      EXPECT_FALSE((inverse ? GaussJordanInvert : GaussJordanSolve)(a, b, det, n, 1, singular, true, false, "Test",
+                                                                    tGaussJordanStyle{}))
+          << c.name;
+      ASSERT_FALSE(script->Messages().empty()) << c.name;
+      const std::string text = script->Messages()[0];
+      EXPECT_NE(text.find(c.pivots), std::string::npos) << c.name << "\n" << text;
+    }
+  }
+}

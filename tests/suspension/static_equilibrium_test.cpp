@@ -385,6 +385,7 @@ TEST(StaticEquilibrium, ALinkOfTwoIdenticalPointsIsReportedWithAZeroColumn) {
 // Values that are not numbers, or forces beyond the reals, are no solution.
 TEST(StaticEquilibrium, NotANumberAndOverflowAreReportedWithZeroForces) {
   constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+  constexpr double inf = std::numeric_limits<double>::infinity();
   const struct {
     const char* name;
     t3Dpoint armEnd;
@@ -393,6 +394,7 @@ TEST(StaticEquilibrium, NotANumberAndOverflowAreReportedWithZeroForces) {
   } cases[] = {
       {"a link point", {0, nan, 0, 0}, {1, 0, 0, 0, 0, 0}, "holds a value that is not a number"},
       {"a load", {0, 1, 0, 0}, {1, nan, 0, 0, 0, 0}, "holds a value that is not a number"},
+      {"an infinite load", {0, 1, 0, 0}, {1, 0, 0, 0, 0, -inf}, "holds a value that is not a number"},
       {"forces beyond the reals", {0, 1, 0, 0}, {-1e308, 0, 0, 1e308, 0, 0}, "the link forces overflow"},
   };
   // Asking for the forces alone changes neither the messages nor the zero forces.

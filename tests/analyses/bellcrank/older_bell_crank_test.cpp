@@ -236,6 +236,11 @@ TEST(OlderBellCrank, TheEstimateTurnsTheAxisOntoYAndRedoKeepsAnglesInOneTurn) {
   EXPECT_EQ(crank->XZ, 0.0);
   EXPECT_EQ(crank->YZ, 359.9);
   EXPECT_THAT(changed, ::testing::ElementsAre(true, true, false));
+  // A huge angle is brought into one turn at once, not turn by turn.
+  crank->XY = 1e300, crank->XZ = -1e300;
+  crank->Redo();
+  EXPECT_TRUE(crank->XY >= 0.0 && crank->XY < 360.0);
+  EXPECT_TRUE(crank->XZ >= 0.0 && crank->XZ < 360.0);
 }
 
 TEST(OlderBellCrank, ThePivotIsAdjustedOnlyWhereTheRodEndsOnTheRightLowerArm) {

@@ -129,7 +129,8 @@ TEST(SteerSweep, TheRangeGivesWholeStepsOfTheIncrement) {
   EXPECT_EQ(SteerSweepInputs({}).back(), 10.0);
   EXPECT_THAT(SteerSweepInputs({0.2, 0.8, 0.5}), ::testing::ElementsAre(0.0, 0.5, 1.0));
   for (const tSteerSweepRange bad : {tSteerSweepRange{5, 5, 0.5}, tSteerSweepRange{5, 4, 0.5},
-                                     tSteerSweepRange{-1, 1, 0.001}, tSteerSweepRange{-1, 1, -0.5}})
+                                     tSteerSweepRange{-1, 1, 0.001}, tSteerSweepRange{-1, 1, -0.5},
+                                     tSteerSweepRange{-1e300, 1e300, 0.5}, tSteerSweepRange{0, 1e6, 0.0011}})
     EXPECT_TRUE(SteerSweepInputs(bad).empty());
   EXPECT_EQ(SteerSweepInputs({-1, 1, 0.0011}).size(), 1819u);
 }
