@@ -46,7 +46,7 @@ t3Dpoint Placed(const t3Dpart& part, int n) {
 
 tPartPlacement PlacementOf(const tSixValues& v) { return {v[0], v[1], v[2], v[3], v[4], v[5]}; }
 
-tUprightMeasure MeasureUpright(const tUprightPoints& p, const tUprightMeasureSettings& s) {
+tUprightMeasure MeasureUpright(const tFixtureUprightPoints& p, const tUprightMeasureSettings& s) {
   tUprightMeasure m;
   const GeoMath::tWheelOnAxis wheel = GeoMath::WheelOnAxis(p.H, p.K, s.TireDiameter / 2.0);
   m.Contact = wheel.Contact;
@@ -111,7 +111,7 @@ tUprightSolve SolveUprightPart(const t3Dpart& chassis, t3Dpart& part, const tUpr
       platform::ShowMessage(PlacementRangeText("GeoFixture", "after", values));
       rangeSaid = true;
     }
-    const tUprightPoints points{Placed(chassis, 0), Placed(chassis, 1), Placed(part, 0),
+    const tFixtureUprightPoints points{Placed(chassis, 0), Placed(chassis, 1), Placed(part, 0),
                                 Placed(part, 2),    Placed(part, 6),    Placed(part, 7)};
     const tUprightMeasure m = MeasureUpright(points, s);
     if (m.HubAxisVertical && !hubAxisSaid) {

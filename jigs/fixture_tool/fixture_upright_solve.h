@@ -36,7 +36,7 @@ struct tUprightMeasureSettings {
 
 // The placed points the measures read: the lower arm's pivots and the upright's joints
 // and hub axis.
-struct tUprightPoints {
+struct tFixtureUprightPoints {
   t3Dpoint A, C, B, E, H, K;
 };
 
@@ -46,7 +46,7 @@ struct tUprightMeasure {
   bool HubAxisVertical = false;  // no plan-view length: the contact lies under H
   double PlanLength = 0.0;
 };
-tUprightMeasure MeasureUpright(const tUprightPoints& p, const tUprightMeasureSettings& s);
+tUprightMeasure MeasureUpright(const tFixtureUprightPoints& p, const tUprightMeasureSettings& s);
 
 // Runs the goal solver from all-zero values: `evaluate` places the model at the trial
 // values and returns its six measures.

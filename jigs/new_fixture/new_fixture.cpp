@@ -383,7 +383,7 @@ tSixValues tNewFixtureDesign::EvalAArack(const tSixValues& values, bool first, d
     platform::ShowMessage(PlacementRangeText("O_RivUze", "after", trial));
     said_[kRangeSaid] = true;
   }
-  const tUprightPoints points{Placed(Chassis, 0), Placed(Chassis, 1), Placed(Upright, 0),
+  const tFixtureUprightPoints points{Placed(Chassis, 0), Placed(Chassis, 1), Placed(Upright, 0),
                               Placed(Upright, 2), Placed(Upright, 6), Placed(Upright, 7)};
   const tUprightMeasureSettings settings{DesignMode, false, TireDiameter, 0.0, HubAxisLength};
   const tUprightMeasure m = MeasureUpright(points, settings);
