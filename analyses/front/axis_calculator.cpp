@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analyses/front/point_lists.h"
 #include "analyses/front/sketch_marks.h"
 #include "body/values_store.h"
 #include "core/formatting.h"
@@ -95,13 +96,9 @@ void tAxisCalculator::DefinePoint(int which, const TSuspensionGeometryRecord& g)
   // The solved points are stored where they are in the vehicle: nothing to mirror. A
   // point of a corner that did not close has no solved place: N/A, and nothing is built
   // on it (a file never computed stands as its points are).
-  const tSolvedPosition solved(g);
-  const tGeoPoint& d = g.CurrentPoints.at(static_cast<std::size_t>(n));
-  const std::optional<t3Dpoint> at = !solved.Computed() || n >= MaxPointNumber
-                                         ? std::optional<t3Dpoint>(t3Dpoint{d.X, d.Y, d.Z, 0})
-                                         : solved.Point(n);
+  const std::optional<t3Dpoint> at = SolvedPlace(g, n);
   Open.at(w) = !at;
-  if (!at) openLine_ = solved.NotClosedLine(n < kLeftTwinOffset);
+  if (!at) openLine_ = tSolvedPosition(g).NotClosedLine(n < kLeftTwinOffset);
   Dynamic.at(w) = at.value_or(t3Dpoint{kNoValue, kNoValue, kNoValue, 0});
   (which == 0 ? P1 : P2) = DynamicPoints ? Dynamic.at(w) : Static.at(w);
 }

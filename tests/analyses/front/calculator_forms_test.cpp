@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <QAction>
 #include <QComboBox>
+#include <QPushButton>
 #include <QLineEdit>
 
 #include <numbers>
@@ -24,6 +25,7 @@
 #include "geometry/geometry_file.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/qt/modal.h"
+#include "suspension/solved_values.h"
 #include "mainwindow/state/main_window_state.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
 #include "tests/support/form_driver.h"
@@ -309,6 +311,49 @@ TEST_F(CalculatorWindowTest, TypedValuesAreTakenAndBadTextIsMarkedWithoutABox) {
     Run(*window, "Analysis3dAngles");
   }
   EXPECT_THAT(messages->Messages(), IsEmpty());
+}
+
+TEST_F(CalculatorWindowTest, APointOfACornerThatDidNotCloseIsNAInTheAxisAndRefusedByTheAngles) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  // At steer 5 the test car's left tie rod cannot reach: its left corner stays open.
+  Type(*window, "SteerEdit", "5");
+  qobject_cast<QPushButton*>(window->ControlWidget("ComputeButton"))->click();
+  const tSolvedPosition solved(Current());
+  ASSERT_TRUE(solved.Closed(true));
+  ASSERT_FALSE(solved.Closed(false));
+  const std::string open = solved.NotClosedLine(false);
+  messages->log.clear();
+  {
+    ScopedFormScript driver([&](QDialog& d) {
+      auto& form = dynamic_cast<TGeoAxisCalculatorForm&>(d);
+      form.PointComboBoxChange(0, "102 Left Lower ball joint");
+      form.PointComboBoxChange(1, "105 Left Upper ball joint");
+      EXPECT_NE(Text(d, "Value3xLabel"), "N/A") << "the design points stand";
+      Click(d, "DynamicPointsCheckBox");
+      for (const char* edit : {"Point1xEdit", "Point2zEdit"}) EXPECT_EQ(EditText(d, edit), "N/A") << edit;
+      for (const char* label : {"Value3xLabel", "SlopeYLabel"}) EXPECT_EQ(Text(d, label), "N/A") << label;
+      EXPECT_EQ(Text(d, "DistanceLabel"), "Distance N/A");
+      Click(d, "QuitButton");
+    });
+    Run(*window, "EditAxisCalculator");
+  }
+  EXPECT_THAT(messages->Messages(), ElementsAre(open));
+  messages->log.clear();
+  {
+    ScopedFormScript driver([&](QDialog& d) {
+      auto& form = dynamic_cast<TGeoAngle3dForm&>(d);
+      const t3Dpoint before = form.Original[2];
+      form.PointComboBoxChange(2, "110 Left Hub center");
+      EXPECT_EQ(form.Original[2].Y, before.Y) << "the row as it was";
+      EXPECT_EQ(Text(d, "AngleSumLabel"), "   180.000 degrees");
+      form.PointComboBoxChange(2, "10 Right Hub center");
+      EXPECT_EQ(form.Original[2].Y, solved.Point(10)->Y);
+      Click(d, "DoneButton");
+    });
+    Run(*window, "Analysis3dAngles");
+  }
+  EXPECT_THAT(messages->Messages(), ElementsAre(open));
 }
 
 TEST_F(CalculatorWindowTest, TheLinkAnalysisFollowsTheTypedMountAndStartsAgainFromTheSpringOnAnotherSide) {
