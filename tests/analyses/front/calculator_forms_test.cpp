@@ -10,6 +10,7 @@
 
 #include <numbers>
 
+#include "analyses/front/angle_analysis.h"
 #include "analyses/front/forms/angle_3d_form.h"
 #include "analyses/front/forms/angle_analysis_form.h"
 #include "analyses/front/forms/axis_calculator_form.h"
@@ -508,6 +509,43 @@ TEST_F(CalculatorWindowTest, TheAnglesReportEachSideAndDrawOneLinkOverTheSolidMo
     EXPECT_EQ(std::tie(mode2, m1, m2, m3), std::tie(mode, n1, n2, n3));
   }
   EXPECT_THAT(messages->Messages(), IsEmpty());
+}
+
+TEST_F(CalculatorWindowTest, TheAnglesCentreAnOpenCornersLinkOnItsDesignPointsAlone) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  // At steer 5 the test car's left tie rod cannot reach: its left corner stays open.
+  Type(*window, "SteerEdit", "5");
+  qobject_cast<QPushButton*>(window->ControlWidget("ComputeButton"))->click();
+  const TSuspensionGeometryRecord& g = Current();
+  ASSERT_FALSE(tSolvedPosition(g).Closed(false));
+  const tAngleLink tieRod = AngleLinks(g, true)[4];
+  // The middle of the left tie rod's design points, mirrored as the view shows them.
+  t3Dpoint lo{1e9, 1e9, 1e9, 0}, hi{-1e9, -1e9, -1e9, 0};
+  for (const int n : {tieRod.Arm, tieRod.Pivot, tieRod.Base}) {
+    const tGeoPoint& p = g.Points[static_cast<std::size_t>(n + 100)];
+    lo = {std::min(lo.X, p.X), std::min(lo.Y, -p.Y), std::min(lo.Z, p.Z), 0};
+    hi = {std::max(hi.X, p.X), std::max(hi.Y, -p.Y), std::max(hi.Z, p.Z), 0};
+  }
+  bool checked = false;
+  {
+    ScopedFormScript driver([&](QDialog& d) {
+      auto& form = dynamic_cast<TAngleAnalysisForm&>(d);
+      form.SideRadioGroup->SetItemIndex(1);
+      form.SolidModelCheckBox->click();
+      form.SolidModelComboBox->setCurrentText("S-T");
+      form.CenterCheckBox->click();
+      form.PaintBox1->PaintPicture();
+      const t3Dpoint centre = form.SolidView().Centre;
+      EXPECT_DOUBLE_EQ(centre.X, (lo.X + hi.X) / 2);
+      EXPECT_DOUBLE_EQ(centre.Y, (lo.Y + hi.Y) / 2);
+      EXPECT_DOUBLE_EQ(centre.Z, (lo.Z + hi.Z) / 2);
+      checked = true;
+      Click(d, "DoneButton");
+    });
+    Run(*window, "AnalysisAngles");
+  }
+  EXPECT_TRUE(checked);
 }
 
 TEST_F(CalculatorWindowTest, TheCasterGainFollowsATypedLowerAngleAndRefusesBoundsOutsideTheirRange) {
