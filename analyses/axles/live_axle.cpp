@@ -34,7 +34,9 @@ double Result(const TSuspensionGeometryRecord& r, int k) {
 // loadRight at +SR, reversed in sign; -99 for supports in one place.
 void ShareBetweenTyres(const tLiveAxleValues& v, double loadLeft, double loadRight, double& left, double& right) {
   const double t = v.TrackLeft + v.TrackRight;
-  if (t == 0.0) {
+  const bool placed = v.TrackLeft != kNoValue && v.TrackRight != kNoValue && v.SpanLeft != kNoValue &&
+                      v.SpanRight != kNoValue;
+  if (t == 0.0 || !placed) {
     left = right = kNoValue;
     return;
   }
@@ -70,6 +72,16 @@ tLiveAxleValues LoadLiveAxleValues(const TSuspensionGeometryRecord& r) {
     };
     v.DispLeft = displacement(false);
     v.DispRight = displacement(true);
+    // An axle that did not close has no solved track, spring place or Panhard rod end.
+    v.RodPlaced = solved.BothClosed();
+    if (!v.RodPlaced) {
+      v.TrackLeft = v.TrackRight = v.SpanLeft = v.SpanRight = kNoValue;
+      return v;
+    }
+    v.TrackLeft = -solved.Point(113)->Y, v.TrackRight = solved.Point(13)->Y;
+    v.SpanLeft = -solved.Point(128)->Y, v.SpanRight = solved.Point(28)->Y;
+    v.J = *solved.Point(71), v.I = *solved.Point(72);
+    return v;
   }
   v.J = Of(r.CurrentPoints[71]);
   v.I = Of(r.CurrentPoints[72]);
@@ -91,7 +103,7 @@ tLiveAxleForces ShareSpringForces(const tLiveAxleValues& v) {
 
 double PanhardHeight(const tLiveAxleValues& v, double y) {
   const double dy = v.I.Y - v.J.Y;
-  if (dy == 0.0) return kNoValue;
+  if (dy == 0.0 || !v.RodPlaced) return kNoValue;
   return (y - v.J.Y) * v.I.Z / dy + (y - v.I.Y) * v.J.Z / -dy;
 }
 
@@ -111,7 +123,7 @@ tLiveAxleCoefs ComputeLiveAxleCoefs(const TSuspensionGeometryRecord& record, boo
 
   const double panFap = PanhardHeight(v, kCGLateralPosition);
   const double dy = v.I.Y - v.J.Y;
-  const double jack = dy == 0.0 ? kNoValue : -(v.I.Z - v.J.Z) / dy;
+  const double jack = dy == 0.0 || !v.RodPlaced ? kNoValue : -(v.I.Z - v.J.Z) / dy;
   const double loadLeft = record.Measured.TireLoad[kLeft], loadRight = record.Measured.TireLoad[kRight];
   // The same levers applied to the solver's tyre loads instead of the spring forces.
   double wrongLeft = kNoValue, wrongRight = kNoValue;

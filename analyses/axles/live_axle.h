@@ -21,6 +21,7 @@ struct tLiveAxleValues {
   double RatioLeft = 0, RatioRight = 0;    // motion ratios ML, MR
   double DispLeft = 0, DispRight = 0;      // spring displacements dL, dR
   t3Dpoint J, I;                           // the Panhard rod on the axle and on the chassis
+  bool RodPlaced = true;                   // false when the axle did not close: no J, I
 };
 
 struct tLiveAxleForces {
@@ -33,7 +34,7 @@ tLiveAxleValues LoadLiveAxleValues(const TSuspensionGeometryRecord& record);
 // The spring forces at the wheel and the tyres' share of them, reversed in sign.
 tLiveAxleForces ShareSpringForces(const tLiveAxleValues& v);
 // The height of the Panhard rod's line (through J and I in the rear view) at lateral
-// place y; -99 for a rod that runs straight up and down.
+// place y; -99 for a rod that runs straight up and down, or one not placed.
 double PanhardHeight(const tLiveAxleValues& v, double y);
 
 // Whether the record is a solid rear axle located by a Panhard rod.

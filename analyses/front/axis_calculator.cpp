@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analyses/front/point_lists.h"
 #include "analyses/front/sketch_marks.h"
+#include "body/values_store.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "geometry/geometry_record.h"
 #include "platform/canvas.h"
 #include "platform/messages.h"
+#include "suspension/solved_values.h"
 
 namespace {
 
@@ -80,6 +83,8 @@ void tAxisCalculator::Start() {
   Valid = Drawable = false;
   for (tSaidOnce& said : identical_) said.Forget();
   beyond_.Forget();
+  open_.Forget();
+  Open = {false, false};
 }
 
 void tAxisCalculator::DefinePoint(int which, const TSuspensionGeometryRecord& g) {
@@ -87,10 +92,14 @@ void tAxisCalculator::DefinePoint(int which, const TSuspensionGeometryRecord& g)
   if (n < 0 || n > MaxPointNumber) return;
   const auto w = static_cast<std::size_t>(which);
   const tGeoPoint& s = g.Points.at(static_cast<std::size_t>(n));
-  const tGeoPoint& d = g.CurrentPoints.at(static_cast<std::size_t>(n));
   Static.at(w) = {s.X, MirrorLeft && n >= kLeftTwinOffset ? -s.Y : s.Y, s.Z, 0};
-  // The solved points are stored where they are in the vehicle: nothing to mirror.
-  Dynamic.at(w) = {d.X, d.Y, d.Z, 0};
+  // The solved points are stored where they are in the vehicle: nothing to mirror. A
+  // point of a corner that did not close has no solved place: N/A, and nothing is built
+  // on it (a file never computed stands as its points are).
+  const std::optional<t3Dpoint> at = SolvedPlace(g, n);
+  Open.at(w) = !at;
+  if (!at) openLine_ = tSolvedPosition(g).NotClosedLine(n < kLeftTwinOffset);
+  Dynamic.at(w) = at.value_or(t3Dpoint{kNoValue, kNoValue, kNoValue, 0});
   (which == 0 ? P1 : P2) = DynamicPoints ? Dynamic.at(w) : Static.at(w);
 }
 
@@ -112,7 +121,13 @@ bool tAxisCalculator::ChooseAxis(int index, const TSuspensionGeometryRecord& g) 
 double tAxisCalculator::Given() const { return Coordinate(P3, GivenAxis(Mode)); }
 void tAxisCalculator::SetGiven(double value) { Coordinate(P3, GivenAxis(Mode)) = value; }
 
+bool tAxisCalculator::EndOpen(int which) const { return DynamicPoints && Open.at(static_cast<std::size_t>(which)); }
+
 void tAxisCalculator::Interpolate(int width, int height) {
+  if (open_.Say(EndOpen(0) || EndOpen(1), [this] { return openLine_; })) {
+    Valid = Drawable = false;
+    return;
+  }
   const int given = GivenAxis(Mode);
   const double d = Coordinate(P2, given) - Coordinate(P1, given);
   static constexpr const char* kNames[] = {"X", "Y", "Z"};
@@ -152,6 +167,7 @@ double tAxisCalculator::Distance() const { return GeoMath::PointDistance(P1, P2)
 
 void tAxisCalculator::Recompute(int width, int height) {
   Interpolate(width, height);
+  if (EndOpen(0) || EndOpen(1)) return;
   const double d12 = Distance();
   const double d13 = GeoMath::PointDistance(P1, P3), d23 = GeoMath::PointDistance(P2, P3);
   beyond_.Say(d13 > 10.0 * d12 || d23 > 10.0 * d12, [&] {
@@ -218,7 +234,7 @@ void tAxisCalculator::DrawSketch(platform::Canvas& canvas, const std::string& fi
   };
   if (StaticAndDynamic && (!overModel || !sideView)) {
     axis(Static[0], Static[1], kRed, 2, 1);
-    axis(Dynamic[0], Dynamic[1], kLime, 2, 1);
+    if (!Open[0] && !Open[1]) axis(Dynamic[0], Dynamic[1], kLime, 2, 1);
   }
   axis(P1, P2, platform::colors::Black, sideView ? 1 : 3, sideView ? 3 : 1);
   canvas.pen = {platform::colors::Black, 1};

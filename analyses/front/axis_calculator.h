@@ -46,6 +46,9 @@ public:
   bool MirrorLeft = false, DynamicPoints = false, StaticAndDynamic = false;
   std::string Highlight;
   bool HighlightLeft = false;
+  // Point one or two has no solved place (its corner did not close); cleared by a typed
+  // end point.
+  std::array<bool, 2> Open{};
 
   // The results of the last interpolation.
   bool Valid = false;     // the two points differ along the known axis
@@ -66,6 +69,8 @@ public:
   // Interpolate and say when point 3 lies far beyond the two points.
   void Recompute(int width, int height);
   double Distance() const;
+  // End `which` is taken from the solved points and has none there: shown N/A.
+  bool EndOpen(int which) const;
 
   // The coordinate point 3 is given along the known axis.
   double Given() const;
@@ -84,4 +89,6 @@ public:
 private:
   std::array<tSaidOnce, 3> identical_;
   tSaidOnce beyond_;
+  tSaidOnce open_;
+  std::string openLine_;
 };

@@ -5,6 +5,7 @@
 #include "geometry/geo_point.h"
 #include "geometry/point_access.h"
 #include "geometry/point_names.h"
+#include "suspension/solved_values.h"
 
 std::string PointListText(int n) {
   std::string text = std::to_string(n);
@@ -28,4 +29,11 @@ tPointPickResult ReadPointPick(std::string_view text) {
   if (n < 0) return {tPointPick::NotANumber, n};
   if (n > MaxPointNumber) return {tPointPick::Beyond, n};
   return {tPointPick::Point, n};
+}
+
+std::optional<t3Dpoint> SolvedPlace(const TSuspensionGeometryRecord& record, int n) {
+  const tSolvedPosition solved(record);
+  if (solved.Computed() && n < MaxPointNumber) return solved.Point(n);
+  const tGeoPoint& p = record.CurrentPoints.at(static_cast<std::size_t>(n));
+  return t3Dpoint{p.X, p.Y, p.Z, 0};
 }

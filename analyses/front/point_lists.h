@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/point3d.h"
+
 struct TSuspensionGeometryRecord;
 
 struct tPointListEntry {
@@ -24,3 +26,8 @@ struct tPointPickResult {
   int Number = -1;
 };
 tPointPickResult ReadPointPick(std::string_view text);
+
+// Where point n (0 to 200) stands at the file's solved position: nothing for a point of a
+// corner that did not close, which has no solved place; a file never computed gives its
+// points as they stand.
+std::optional<t3Dpoint> SolvedPlace(const TSuspensionGeometryRecord& record, int n);

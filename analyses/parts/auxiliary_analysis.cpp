@@ -121,7 +121,11 @@ tAuxiliaryResult PerformAnalysis(const TSuspensionGeometryRecord& g, const tAuxi
     r.SolvedOne = one.value_or(r.StaticOne), r.SolvedTwo = two.value_or(r.StaticTwo);
   }
   if (choice.UserOrigin) {
-    const t3Dpoint origin = Of(g.Points[kUserOrigin]), current = Of(g.CurrentPoints[kUserOrigin]);
+    // An origin with no solved place (its corner did not close) gives no solved point.
+    const t3Dpoint origin = Of(g.Points[kUserOrigin]);
+    const auto solvedOrigin = tSolvedPosition(g).Point(kUserOrigin);
+    r.Solved = r.Solved && solvedOrigin;
+    const t3Dpoint current = solvedOrigin.value_or(origin);
     r.StaticOne = Plus(r.StaticOne, origin), r.StaticTwo = Plus(r.StaticTwo, origin);
     r.SolvedOne = Plus(r.SolvedOne, current), r.SolvedTwo = Plus(r.SolvedTwo, current);
   }

@@ -4,6 +4,7 @@
 
 #include "core/formatting.h"
 #include "geometry/geo_point.h"
+#include "suspension/solved_values.h"
 
 namespace point_motion {
 
@@ -41,13 +42,22 @@ void tPointMotion::PrepareMotionPoints(const TSuspensionGeometryRecord& g, bool 
   Available.Strut = g.MacPherson_Type;
   Available.Springs = g.Want_Spring;
   Available.Shocks = g.Want_Shock;
+  // A corner that did not close has no solved points: nothing moves, and that is said. A
+  // record never computed moves to its current points as they stand.
+  const tSolvedPosition solved(g);
+  Moved = !solved.Computed() || solved.Closed(RightSide);
+  OpenLine = Moved ? "" : solved.NotClosedLine(RightSide);
   for (int i = 0; i < kCount; ++i) {
     const int n = RightSide ? kNumbers[i] : LeftTwin(kNumbers[i]);
     // The file keeps the static left twins mirrored onto the right side; the solver puts
     // its current points in their true place.
     StaticPoints[i] = Of(g.Points[static_cast<std::size_t>(n)]);
     if (!RightSide) StaticPoints[i].Y = -StaticPoints[i].Y;
-    SolvedPoints[i] = Of(g.CurrentPoints[static_cast<std::size_t>(n)]);
+    if (!Moved) {
+      SolvedPoints[i] = MovedPoints[i] = StaticPoints[i];
+      continue;
+    }
+    SolvedPoints[i] = solved.Computed() ? *solved.Point(n) : Of(g.CurrentPoints[static_cast<std::size_t>(n)]);
     if (ChassisPerspective) SolvedPoints[i].Z -= g.Current_Ride;
     MovedPoints[i] = ScaleMovement(SolvedPoints[i], StaticPoints[i]);
   }
@@ -72,7 +82,8 @@ void tPointMotion::PrepareMotionPoints(const TSuspensionGeometryRecord& g, bool 
   // The spans take in where the outboard points went; the centres stay on the design.
   const std::pair<int, bool> solvedOrder[] = {{E, false}, {G, true},           {U, false}, {V, true}, {ShockTop, false},
                                               {ShockBottom, true}, {H, true}, {K, true},  {N, false}};
-  for (const auto& [i, outboard] : solvedOrder) ExtendRange(SolvedPoints[i], outboard);
+  if (Moved)
+    for (const auto& [i, outboard] : solvedOrder) ExtendRange(SolvedPoints[i], outboard);
 }
 
 t3Dpoint tPointMotion::ScaleMovement(const t3Dpoint& solved, const t3Dpoint& fixed) const {

@@ -49,6 +49,10 @@ struct tPointMotion {
   double Pratio = 1.0;
   bool IncludeReference = false;
   tGroups Available, Draw;
+  // The side's corner closed at the solved position; when it did not, its solved and
+  // moved points are the static ones, no movement is drawn and OpenLine says why.
+  bool Moved = true;
+  std::string OpenLine;
   std::array<t3Dpoint, kCount> StaticPoints{}, SolvedPoints{}, MovedPoints{};
   tRange Overall, Outboard;
   tViewSettings ThreeView, Magnifier{0, 0, 0, 300};

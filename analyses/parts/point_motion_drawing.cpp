@@ -24,6 +24,7 @@ public:
   void Label(int i, const std::string& text) const { unit_.DrawPointLabel(m_.StaticPoints[i], kLabelSize, text, c_); }
   void Line(int i, int k) const { unit_.DrawLine3D(m_.StaticPoints[i], m_.StaticPoints[k], c_); }
   void Move(int i) const {
+    if (!m_.Moved) return;
     SetPen(c_, kFuchsia, 1);
     unit_.DrawLine3D(m_.StaticPoints[i], m_.MovedPoints[i], c_);
     SetPen(c_, color_, 1);
@@ -129,7 +130,7 @@ void DrawMotionView(const TSuspensionGeometryRecord& g, const tPointMotion& m, i
     p.Label(N, "N");
     p.Move(N);
     SetPen(c, kBlack, 1);
-    unit.DrawLine3D(m.StaticPoints[Contact], m.MovedPoints[Contact], c);
+    if (m.Moved) unit.DrawLine3D(m.StaticPoints[Contact], m.MovedPoints[Contact], c);
   }
   if (d.Springs) {
     p.Group(kLime);

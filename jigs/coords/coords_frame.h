@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/point3d.h"
+#include "jigs/closed_corners.h"
 #include "jigs/coords/axis_matching.h"
 
 struct t3Dpart;
@@ -47,6 +48,11 @@ struct tCoordsState {
   bool Metric = false;
   tFrameStart Start = tFrameStart::Zero;
   std::vector<std::string> Listing;  // of the last ComputeCoords
+  // Which corners closed at the car's solved position, handed over by whoever opens the
+  // tool: the solved points of a corner that did not close are never taken.
+  tClosedCorners Corners;
+  // Why the part has no solved place (its corner did not close); empty when it has one.
+  std::string ReferenceOpen;
 };
 
 // The six local-frame solve codes: the axis that point 1 to point 2 lies along and the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "body/values_store.h"
 #include "core/formatting.h"
 #include "jigs/jig_aarm.h"
 #include "jigs/jig_part.h"
@@ -170,8 +171,12 @@ tPerformJig PerformJig(const tCoordsState& state, const std::string& title) {
       platform::ShowMessage(text + kBreak + "Verify " + (verified ? "True" : "False"));
 
       // The part where the suspension put it, on a jig of its own with the same axes,
-      // turned to match the static jig where it sits half a revolution round.
-      if (RotateToJig(moved, {ref[0], ref[1], ref[2]}, axes)) {
+      // turned to match the static jig where it sits half a revolution round; a part whose
+      // corner did not close has no such place.
+      if (!state.ReferenceOpen.empty()) {
+        out.DynamicCorrect = out.MountedCorrect = {kNoValue, kNoValue, kNoValue};
+        platform::ShowMessage(state.ReferenceOpen);
+      } else if (RotateToJig(moved, {ref[0], ref[1], ref[2]}, axes)) {
         const std::array<t3Dpoint, kCoordsSlots> refs = ref;
         const bool movedVerified = VerifyOnJig(moved, refs);
         std::array<t3Dpoint, kCoordsSlots> refOnJig;

@@ -74,7 +74,8 @@ std::string VerifyJigPointsReport(const tCoordsState& state);
 // part's solved place) on a jig of their own aligned to it, and the static jig points
 // mounted on the moved body; told in one box. Correct: the largest distance between the
 // reference points' and the slots' jig points after 3, 5 and 6 points, and between the
-// mounted points and the reference points after 3, 4 and 5.
+// mounted points and the reference points after 3, 4 and 5; -99 each for a part whose
+// corner did not close, whose line is told instead.
 struct tPerformJig {
   bool Placed = false;
   std::array<double, 3> DynamicCorrect{};

@@ -34,7 +34,7 @@ void FillSlots(tCoordsState& state, const tGeometryUnit& file, const tSlotChoice
     const int n = slots[k].point + (left ? kLeftTwinOffset : 0);
     state.Slots[k].Global = dynamic ? SolvedPoint(file, n) : DesignPoint(file, n);
     state.Slots[k].Name = slots[k].name;
-    if (references) state.ReferencePoint[k] = SolvedPoint(file, n);
+    if (references && state.ReferenceOpen.empty()) state.ReferencePoint[k] = SolvedPoint(file, n);
   }
 }
 
@@ -83,7 +83,17 @@ void LoadDefaultCoordsPoints(tCoordsState& state, const tGeometryUnit& file) {
   }
 }
 
-void LoadPartPoints(tCoordsState& state, const tGeometryUnit& file, const tPartChoice& choice) {
+bool LoadPartPoints(tCoordsState& state, const tGeometryUnit& file, const tPartChoice& choice) {
+  // A part taken from its solved place needs a corner that closed; one measured from the
+  // design only loses its solved reference.
+  const bool right = !choice.Left;
+  const bool solvedSlots =
+      choice.Dynamic || choice.Part == tCoordsPart::BellCrankRod || choice.Part == tCoordsPart::BellCrankSpring;
+  if (solvedSlots && !state.Corners.Closed(right)) {
+    platform::ShowMessage(state.Corners.Line(right));
+    return false;
+  }
+  state.ReferenceOpen = state.Corners.Line(right);
   switch (choice.Part) {
     case tCoordsPart::Upright: {
       if (choice.Kind == tUprightKind::LowerBallJoint)
@@ -108,6 +118,7 @@ void LoadPartPoints(tCoordsState& state, const tGeometryUnit& file, const tPartC
     case tCoordsPart::BellCrankSpring: FillSlots(state, file, kSpringSlots, choice.Left, true, false); break;
   }
   state.Angles = {};
+  return true;
 }
 
 tSuggestion SuggestPartFrame(tCoordsState& state, tCoordsPart part) {
@@ -144,7 +155,11 @@ tSuggestion SuggestPartFrame(tCoordsState& state, tCoordsPart part) {
   return s;
 }
 
-void LoadAllPoints(tCoordsState& state, const tGeometryUnit& file, bool dynamic) {
+bool LoadAllPoints(tCoordsState& state, const tGeometryUnit& file, bool dynamic) {
+  if (dynamic && !state.Corners.Both()) {
+    platform::ShowMessage(state.Corners.NotClosed());
+    return false;
+  }
   state.Extras.clear();
   for (int i = 0; i <= MaxPointNumber && static_cast<int>(state.Extras.size()) < kCoordsExtraLimit; ++i) {
     const int base = i >= kLeftTwinOffset ? i - kLeftTwinOffset : i;
@@ -152,4 +167,5 @@ void LoadAllPoints(tCoordsState& state, const tGeometryUnit& file, bool dynamic)
     AddExtraPoint(state, dynamic ? SolvedPoint(file, i) : DesignPoint(file, i), i, GetPointDescription(i));
   }
   platform::ShowMessage("numPoints is " + std::to_string(state.Extras.size()));
+  return true;
 }

@@ -24,8 +24,10 @@ struct tPartChoice {
 };
 
 // Fills the slots (and the reference points, the extra points of a five-link upright)
-// for the choice. The lower ball joint kind first says how it is attached.
-void LoadPartPoints(tCoordsState& state, const tGeometryUnit& file, const tPartChoice& choice);
+// for the choice. The lower ball joint kind first says how it is attached. A choice of
+// solved points on a corner that did not close is refused with its line (false, nothing
+// changed); a design choice there keeps no solved reference (state.ReferenceOpen).
+bool LoadPartPoints(tCoordsState& state, const tGeometryUnit& file, const tPartChoice& choice);
 
 // The suggestion of a choice: asks whether to solve the frame the part is usually
 // measured in; on Yes solves it, puts the origin on point 1 (for an A-arm, on request, on
@@ -39,5 +41,7 @@ struct tSuggestion {
 tSuggestion SuggestPartFrame(tCoordsState& state, tCoordsPart part);
 
 // Every used point of the car as an extra point (at most 100), from the design or from
-// the solved positions, and says how many were taken.
-void LoadAllPoints(tCoordsState& state, const tGeometryUnit& file, bool dynamic);
+// the solved positions, and says how many were taken. The solved points need both
+// corners closed: otherwise the line of the one that did not is said (false, nothing
+// changed).
+bool LoadAllPoints(tCoordsState& state, const tGeometryUnit& file, bool dynamic);

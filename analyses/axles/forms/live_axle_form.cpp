@@ -4,6 +4,7 @@
 #include "core/forms/form_controls.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/messages.h"
+#include "suspension/solved_values.h"
 
 namespace {
 
@@ -89,6 +90,8 @@ void TGeoLiveAxleForm::FormActivate() {
   loading_ = true;
   setWindowTitle(QString::fromStdString("Live Axle analysis of " + Record.Suspension_File_Name));
   values_ = axles::LoadLiveAxleValues(Record);
+  // An axle that did not close has no solved track, spring place or rod: said once.
+  if (!values_.RodPlaced) platform::ShowMessage(tSolvedPosition(Record).ClosedCorners().NotClosed());
   auto& state = axles::LiveAxleState;
   if (axles::IsPanhardAxle(Record)) {
     const axles::tLiveAxleCoefs c = axles::ComputeLiveAxleCoefs(Record, false);

@@ -9,6 +9,8 @@
 #include "core/forms/form_controls.h"
 #include "geometry/geometry_unit.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
+#include "platform/messages.h"
+#include "suspension/solved_values.h"
 
 namespace {
 
@@ -134,9 +136,15 @@ void TGeoAngle3dForm::PointComboBoxChange(int k, const QString& text) {
   // Only points 0 to 200 exist: a number beyond is marked and changes nothing.
   MarkPointComboBox(*combo, pick.Kind == tPointPick::Beyond);
   if (pick.Kind != tPointPick::Point) return;
-  const tGeoPoint& p = Record.CurrentPoints.at(static_cast<std::size_t>(pick.Number));
+  // A point of a corner that did not close has no solved place to measure: refused, the
+  // point in the row as it was.
+  const std::optional<t3Dpoint> p = SolvedPlace(Record, pick.Number);
+  if (!p) {
+    platform::ShowMessage(tSolvedPosition(Record).NotClosedLine(pick.Number < kLeftTwinOffset));
+    return;
+  }
   const auto i = static_cast<std::size_t>(k);
-  Original[i] = {p.X, p.Y, p.Z, 0};
+  Original[i] = *p;
   // In Jig points the picked original is built into the jig frame with the other two.
   if (JigRadioGroup->ItemIndex() == 0)
     InUse[i] = Original[i];

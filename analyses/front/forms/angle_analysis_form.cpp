@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 #include "core/forms/form_controls.h"
 #include "core/forms/print_text_form.h"
@@ -165,12 +166,17 @@ void TAngleAnalysisForm::DrawLinkOnSolidModel(platform::Canvas& canvas) {
     const tGeoPoint& p = table.at(static_cast<std::size_t>(n + o));
     return t3Dpoint{p.X, mirror && left ? -p.Y : p.Y, p.Z, 0};
   };
+  // The link where the solver placed it; a corner that did not close has no solved link.
+  const tSolvedPosition solved(Record);
+  std::vector<t3Dpoint> solvedLink;
+  if (link && solved.Closed(!left))
+    for (const int n : {link->Arm, link->Pivot, link->Base}) solvedLink.push_back(*solved.Point(n + o));
   if (link && CenterCheckBox->isChecked()) {
-    // The view centred on the six points; the centre stays there until the next opening.
-    t3Dpoint lo = point(Record.CurrentPoints, link->Arm, false), hi = lo;
-    for (const t3Dpoint& p : {point(Record.CurrentPoints, link->Pivot, false), point(Record.CurrentPoints, link->Base, false),
-                              point(Record.Points, link->Arm, true), point(Record.Points, link->Pivot, true),
-                              point(Record.Points, link->Base, true)}) {
+    // The view centred on the link's points; the centre stays there until the next opening.
+    std::vector<t3Dpoint> around = solvedLink;
+    for (const int n : {link->Arm, link->Pivot, link->Base}) around.push_back(point(Record.Points, n, true));
+    t3Dpoint lo = around.front(), hi = lo;
+    for (const t3Dpoint& p : around) {
       lo = {std::min(lo.X, p.X), std::min(lo.Y, p.Y), std::min(lo.Z, p.Z), 0};
       hi = {std::max(hi.X, p.X), std::max(hi.Y, p.Y), std::max(hi.Z, p.Z), 0};
     }
@@ -185,14 +191,12 @@ void TAngleAnalysisForm::DrawLinkOnSolidModel(platform::Canvas& canvas) {
     placed = SolidModelPixel(*File, p, c.x, c.y) && placed;
     return c;
   };
-  const std::array dynamic{pixel(point(Record.CurrentPoints, link->Arm, false)),
-                           pixel(point(Record.CurrentPoints, link->Pivot, false)),
-                           pixel(point(Record.CurrentPoints, link->Base, false))};
+  std::vector<platform::CanvasPoint> dynamic;
+  for (const t3Dpoint& p : solvedLink) dynamic.push_back(pixel(p));
   const std::array stat{pixel(point(Record.Points, link->Arm, true)), pixel(point(Record.Points, link->Pivot, true))};
   if (placed) {
     canvas.pen = {platform::Color{255, 0, 0}, 3};
-    // A corner that did not close has no solved link to draw.
-    if (tSolvedPosition(Record).Closed(!left)) canvas.Polyline(dynamic);
+    if (!dynamic.empty()) canvas.Polyline(dynamic);
     canvas.pen = {platform::colors::Black, 1};
     canvas.Polyline(stat);
   }

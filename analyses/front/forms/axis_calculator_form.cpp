@@ -5,6 +5,7 @@
 #include "analyses/front/forms/point_combo.h"
 #include "analyses/front/point_lists.h"
 #include "views/solid_sketch.h"
+#include "body/values_store.h"
 #include "core/formatting.h"
 #include "core/forms/form_controls.h"
 #include "core/program_options.h"
@@ -116,9 +117,11 @@ TGeoAxisCalculatorForm::TGeoAxisCalculatorForm(QWidget* parent) : TDialogForm(pa
       {Point1xEdit, &Axis().P1.X}, {Point1yEdit, &Axis().P1.Y}, {Point1zEdit, &Axis().P1.Z},
       {Point2xEdit, &Axis().P2.X}, {Point2yEdit, &Axis().P2.Y}, {Point2zEdit, &Axis().P2.Z}};
   // A typed end point is taken; the line follows at the next change.
-  for (const auto& [e, target] : ends)
-    connect(e, &TNumberEdit::ValueEdited, this, [this, t = target](double typed) {
-      if (events_) *t = typed;
+  for (std::size_t k = 0; k < std::size(ends); ++k)
+    connect(ends[k].first, &TNumberEdit::ValueEdited, this, [this, t = ends[k].second, which = k / 3](double typed) {
+      if (!events_) return;
+      *t = typed;
+      Axis().Open.at(which) = false;
     });
   for (TNumberEdit* e : {Point3xEdit, Point3yEdit, Point3zEdit})
     connect(e, &TNumberEdit::ValueEdited, this, [this](double typed) {
@@ -159,6 +162,10 @@ void TGeoAxisCalculatorForm::ShowPoint(int which) {
   const t3Dpoint& p = which == 0 ? Axis().P1 : Axis().P2;
   const auto edits = which == 0 ? std::array{Point1xEdit, Point1yEdit, Point1zEdit}
                                 : std::array{Point2xEdit, Point2yEdit, Point2zEdit};
+  if (Axis().EndOpen(which)) {
+    for (TNumberEdit* e : edits) e->ShowValue(kNoValue, "N/A");
+    return;
+  }
   edits[0]->ShowValue(p.X, Q(RealToText10(p.X)));
   edits[1]->ShowValue(p.Y, Q(RealToText10(p.Y)));
   edits[2]->ShowValue(p.Z, Q(RealToText10(p.Z)));
@@ -262,7 +269,8 @@ void TGeoAxisCalculatorForm::ShowResults() {
     values[k]->setText(a.Valid ? Q(RealToText10(p3[k])) : "N/A");
     slopes[k]->setText(a.Valid ? Q(RealToText10(slope[k])) : "N/A");
   }
-  DistanceLabel->setText(Q("Distance " + RealToText10(a.Distance())));
+  const bool open = a.EndOpen(0) || a.EndOpen(1);
+  DistanceLabel->setText(Q("Distance " + (open ? std::string("N/A") : RealToText10(a.Distance()))));
   HighlightLabel->setText(Q("Highlight " + a.Highlight));
   PaintBox1->update();
 }

@@ -179,6 +179,7 @@ void TGeoSpringMotionForm::FormSetUp() {
   IncludeBMWCheckBox->setChecked(false);
   motion_ = {};
   motion_.Activate(Record);
+  if (!motion_.Moved) platform::ShowMessage(motion_.OpenLine);
   ThreeViewPerspectiveRadioGroup->SetItemIndex(0);
   ShowSettings();
   DrawSteerCheckBox->setChecked(true), DrawUprightCheckBox->setChecked(true), DrawTireContactCheckBox->setChecked(true);
@@ -224,6 +225,7 @@ void TGeoSpringMotionForm::SideClick() {
   motion_.ChassisPerspective = false;
   ThreeViewPerspectiveRadioGroup->SetItemIndex(0);
   motion_.PrepareMotionPoints(Record, true);
+  if (!motion_.Moved) platform::ShowMessage(motion_.OpenLine);
   PratioLabel->setText(QString::fromStdString(motion_.PratioLabel));
   ShowSettings();
   ShowDrawFlags();

@@ -21,6 +21,7 @@
 #include "jigs/coords/coords_view.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/messages.h"
+#include "suspension/solved_values.h"
 #include "suspension/solver_model.h"
 
 namespace {
@@ -272,8 +273,7 @@ void TGeoCoordsForm::BuildMenus() {
   });
   AddItem(parts, "PartsAllDynamicMenu", "All &Dynamic", [this] {
     if (updating_) return;
-    LoadAllPoints(State, file_, true);
-    SetPending(true);
+    if (LoadAllPoints(State, file_, true)) SetPending(true);
   });
   AddItem(parts, "PartsPickupTruckMenu", "&Pickup Truck", [this] {
     if (updating_) return;
@@ -547,6 +547,7 @@ void TGeoCoordsForm::FormActivate() {
   ComputeSolidModelAxes(SolidModel, solidModelBoxWidth_, SolidModelAxes);
   ShowSolidModelValues();
   SMmatchEvalLabel->clear();
+  State.Corners = tSolvedPosition(file_.Geometry()).ClosedCorners();
   LoadDefaultCoordsPoints(State, file_);
   ShowCoordsInputs();
   UpdateCoordsMenus();
@@ -688,7 +689,7 @@ void TGeoCoordsForm::FormDeactivate() {
 
 void TGeoCoordsForm::ChoosePart(const tPartChoice& choice) {
   if (updating_) return;
-  LoadPartPoints(State, file_, choice);
+  if (!LoadPartPoints(State, file_, choice)) return;
   ShowCoordsInputs();
   static constexpr const char* kTitles[] = {"Tire", "Lower A-arm", "Upper A-arm", "Bell Crank", "Bell Crank"};
   PerformJig(State, kTitles[static_cast<int>(choice.Part)]);

@@ -132,6 +132,22 @@ TEST(LiveAxleForm, VerifyDoesNothingWithoutAPanhardRodAndTheStoredLoadsStay) {
   EXPECT_TRUE(said->Messages().empty());
 }
 
+TEST(LiveAxleForm, AnAxleThatDidNotCloseSharesNothingAndIsSaidOnce) {
+  platform::ResetProgramState();
+  // Far beyond its links' reach the axle does not close.
+  report_testing::tSolvedTestCar car("four_link_panhard_rear.gem");
+  car.Compute(40.0, 40.0);
+  ASSERT_FALSE(tSolvedPosition(car.g()).BothClosed());
+  const std::size_t before = car.script->Messages().size();
+  Open<TGeoLiveAxleForm>(car.g(), "TGeoLiveAxleForm", [&](TGeoLiveAxleForm& form) {
+    for (const char* label : {"LeftWheelLabel", "RightWheelLabel", "TermICLLabel", "TermICRLabel", "TermTrackLRLabel"})
+      EXPECT_DOUBLE_EQ(std::stod(Text(form, label)), -99.0) << label;
+    Click(form, "DoneButton");
+  });
+  ASSERT_EQ(car.script->Messages().size(), before + 1);
+  EXPECT_EQ(car.script->Messages().back(), tSolvedPosition(car.g()).ClosedCorners().NotClosed());
+}
+
 TEST(LiveAxleDisplaceForm, ListsTheSolvedValuesAndNAOfAnAxleThatDidNotClose) {
   int topic = 0;
   const auto help = TDialogForm::InstallHelpHandler([&](int t) { topic = t; });

@@ -176,3 +176,25 @@ TEST(LiveAxleDisplacement, ReadsTheSpringsDisplacementsAndNothingOfAnAxleThatDid
                          open.EstimatedRide})
     EXPECT_EQ(v, -99.0);
 }
+
+TEST(LiveAxleForces, AnAxleThatDidNotCloseGivesNoTrackRodHeightOrTyreLoad) {
+  report_testing::tSolvedTestCar closed("four_link_panhard_rear.gem"), open("four_link_panhard_rear.gem");
+  closed.Compute(0.0, 0.0);
+  // Far beyond its links' reach the axle does not close.
+  open.Compute(40.0, 40.0);
+  ASSERT_TRUE(IsPanhardAxle(open.g()));
+  ASSERT_TRUE(tSolvedPosition(closed.g()).BothClosed());
+  ASSERT_FALSE(tSolvedPosition(open.g()).Closed(true));
+
+  const tLiveAxleCoefs shut = ComputeLiveAxleCoefs(closed.g(), false);
+  for (const double v : {shut.PanhardLeft, shut.PanhardRight, shut.TireLoadLeft, shut.TireLoadRight})
+    EXPECT_NE(v, -99.0);
+  const tLiveAxleValues v = LoadLiveAxleValues(open.g());
+  for (const double x : {v.TrackLeft, v.TrackRight, v.SpanLeft, v.SpanRight}) EXPECT_EQ(x, -99.0);
+  const tLiveAxleCoefs c = ComputeLiveAxleCoefs(open.g(), false);
+  for (const double x : {c.PanhardLeft, c.PanhardRight, c.TireLoadLeft, c.TireLoadRight}) EXPECT_EQ(x, -99.0);
+  // A track typed over the N/A still finds no rod to measure.
+  tLiveAxleValues typed = v;
+  typed.TrackLeft = typed.TrackRight = 30.0;
+  EXPECT_EQ(PanhardHeight(typed, 30.0), -99.0);
+}

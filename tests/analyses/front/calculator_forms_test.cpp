@@ -5,10 +5,12 @@
 #include <gmock/gmock.h>
 #include <QAction>
 #include <QComboBox>
+#include <QPushButton>
 #include <QLineEdit>
 
 #include <numbers>
 
+#include "analyses/front/angle_analysis.h"
 #include "analyses/front/forms/angle_3d_form.h"
 #include "analyses/front/forms/angle_analysis_form.h"
 #include "analyses/front/forms/axis_calculator_form.h"
@@ -24,6 +26,7 @@
 #include "geometry/geometry_file.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/qt/modal.h"
+#include "suspension/solved_values.h"
 #include "mainwindow/state/main_window_state.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
 #include "tests/support/form_driver.h"
@@ -311,6 +314,49 @@ TEST_F(CalculatorWindowTest, TypedValuesAreTakenAndBadTextIsMarkedWithoutABox) {
   EXPECT_THAT(messages->Messages(), IsEmpty());
 }
 
+TEST_F(CalculatorWindowTest, APointOfACornerThatDidNotCloseIsNAInTheAxisAndRefusedByTheAngles) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  // At steer 5 the test car's left tie rod cannot reach: its left corner stays open.
+  Type(*window, "SteerEdit", "5");
+  qobject_cast<QPushButton*>(window->ControlWidget("ComputeButton"))->click();
+  const tSolvedPosition solved(Current());
+  ASSERT_TRUE(solved.Closed(true));
+  ASSERT_FALSE(solved.Closed(false));
+  const std::string open = solved.NotClosedLine(false);
+  messages->log.clear();
+  {
+    ScopedFormScript driver([&](QDialog& d) {
+      auto& form = dynamic_cast<TGeoAxisCalculatorForm&>(d);
+      form.PointComboBoxChange(0, "102 Left Lower ball joint");
+      form.PointComboBoxChange(1, "105 Left Upper ball joint");
+      EXPECT_NE(Text(d, "Value3xLabel"), "N/A") << "the design points stand";
+      Click(d, "DynamicPointsCheckBox");
+      for (const char* edit : {"Point1xEdit", "Point2zEdit"}) EXPECT_EQ(EditText(d, edit), "N/A") << edit;
+      for (const char* label : {"Value3xLabel", "SlopeYLabel"}) EXPECT_EQ(Text(d, label), "N/A") << label;
+      EXPECT_EQ(Text(d, "DistanceLabel"), "Distance N/A");
+      Click(d, "QuitButton");
+    });
+    Run(*window, "EditAxisCalculator");
+  }
+  EXPECT_THAT(messages->Messages(), ElementsAre(open));
+  messages->log.clear();
+  {
+    ScopedFormScript driver([&](QDialog& d) {
+      auto& form = dynamic_cast<TGeoAngle3dForm&>(d);
+      const t3Dpoint before = form.Original[2];
+      form.PointComboBoxChange(2, "110 Left Hub center");
+      EXPECT_EQ(form.Original[2].Y, before.Y) << "the row as it was";
+      EXPECT_EQ(Text(d, "AngleSumLabel"), "   180.000 degrees");
+      form.PointComboBoxChange(2, "10 Right Hub center");
+      EXPECT_EQ(form.Original[2].Y, solved.Point(10)->Y);
+      Click(d, "DoneButton");
+    });
+    Run(*window, "Analysis3dAngles");
+  }
+  EXPECT_THAT(messages->Messages(), ElementsAre(open));
+}
+
 TEST_F(CalculatorWindowTest, TheLinkAnalysisFollowsTheTypedMountAndStartsAgainFromTheSpringOnAnotherSide) {
   auto window = StartWindow();
   RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
@@ -463,6 +509,43 @@ TEST_F(CalculatorWindowTest, TheAnglesReportEachSideAndDrawOneLinkOverTheSolidMo
     EXPECT_EQ(std::tie(mode2, m1, m2, m3), std::tie(mode, n1, n2, n3));
   }
   EXPECT_THAT(messages->Messages(), IsEmpty());
+}
+
+TEST_F(CalculatorWindowTest, TheAnglesCentreAnOpenCornersLinkOnItsDesignPointsAlone) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  // At steer 5 the test car's left tie rod cannot reach: its left corner stays open.
+  Type(*window, "SteerEdit", "5");
+  qobject_cast<QPushButton*>(window->ControlWidget("ComputeButton"))->click();
+  const TSuspensionGeometryRecord& g = Current();
+  ASSERT_FALSE(tSolvedPosition(g).Closed(false));
+  const tAngleLink tieRod = AngleLinks(g, true)[4];
+  // The middle of the left tie rod's design points, mirrored as the view shows them.
+  t3Dpoint lo{1e9, 1e9, 1e9, 0}, hi{-1e9, -1e9, -1e9, 0};
+  for (const int n : {tieRod.Arm, tieRod.Pivot, tieRod.Base}) {
+    const tGeoPoint& p = g.Points[static_cast<std::size_t>(n + 100)];
+    lo = {std::min(lo.X, p.X), std::min(lo.Y, -p.Y), std::min(lo.Z, p.Z), 0};
+    hi = {std::max(hi.X, p.X), std::max(hi.Y, -p.Y), std::max(hi.Z, p.Z), 0};
+  }
+  bool checked = false;
+  {
+    ScopedFormScript driver([&](QDialog& d) {
+      auto& form = dynamic_cast<TAngleAnalysisForm&>(d);
+      form.SideRadioGroup->SetItemIndex(1);
+      form.SolidModelCheckBox->click();
+      form.SolidModelComboBox->setCurrentText("S-T");
+      form.CenterCheckBox->click();
+      form.PaintBox1->PaintPicture();
+      const t3Dpoint centre = form.SolidView().Centre;
+      EXPECT_DOUBLE_EQ(centre.X, (lo.X + hi.X) / 2);
+      EXPECT_DOUBLE_EQ(centre.Y, (lo.Y + hi.Y) / 2);
+      EXPECT_DOUBLE_EQ(centre.Z, (lo.Z + hi.Z) / 2);
+      checked = true;
+      Click(d, "DoneButton");
+    });
+    Run(*window, "AnalysisAngles");
+  }
+  EXPECT_TRUE(checked);
 }
 
 TEST_F(CalculatorWindowTest, TheCasterGainFollowsATypedLowerAngleAndRefusesBoundsOutsideTheirRange) {

@@ -17,6 +17,7 @@
 #include "geometry/geometry_unit.h"
 #include "geometry/point_names.h"
 #include "platform/scripted_messages.h"
+#include "suspension/solved_values.h"
 #include "tests/tables/reports/report_fixtures.h"
 
 namespace {
@@ -275,6 +276,41 @@ TEST(AxisCalculator, LeftPointsAreMirroredOnRequestAndListedByNumber) {
       EXPECT_EQ(ReadPointPick(p.text).Number, p.number) << p.text;
     }
   }
+}
+
+TEST(AxisCalculator, ADynamicPointOfACornerThatDidNotCloseIsNAAndSaidOnce) {
+  // At steer 5 the test car's left tie rod cannot reach: its left corner stays open.
+  report_testing::tSolvedTestCar car;
+  car.Compute(0.0, 0.0, 0.0, 5.0);
+  const tSolvedPosition solved(car.g());
+  ASSERT_TRUE(solved.Closed(true));
+  ASSERT_FALSE(solved.Closed(false));
+  platform::ScopedScriptedMessages messages;
+  tAxisCalculator axis;
+  axis.Start();
+  axis.DynamicPoints = true;
+  const auto kingpin = [&](int side) {
+    axis.PointOne = 2 + side, axis.PointTwo = 5 + side;  // the ball joints B and E
+    axis.DefinePoint(0, car.g());
+    axis.DefinePoint(1, car.g());
+  };
+  kingpin(0);
+  axis.Recompute(400, 300);
+  EXPECT_TRUE(axis.Valid);
+  EXPECT_EQ(axis.P1.X, solved.Point(2)->X);
+  kingpin(100);
+  for (int k = 0; k < 3; ++k) axis.Recompute(400, 300);
+  EXPECT_FALSE(axis.Valid);
+  EXPECT_FALSE(axis.Drawable);
+  EXPECT_TRUE(axis.EndOpen(0) && axis.EndOpen(1));
+  EXPECT_THAT(messages->Messages(), ::testing::ElementsAre(solved.NotClosedLine(false)));
+  // The design points of the open corner still stand.
+  axis.DynamicPoints = false;
+  axis.DefinePoint(0, car.g());
+  axis.DefinePoint(1, car.g());
+  axis.Recompute(400, 300);
+  EXPECT_TRUE(axis.Valid);
+  EXPECT_EQ(axis.P1.X, car.g().Points[102].X);
 }
 
 TEST(CgCalculation, WeightsSharesAndCentre) {

@@ -7,6 +7,7 @@
 #include "core/data_array.h"
 #include "core/formatting.h"
 #include "platform/recording_canvas.h"
+#include "suspension/solved_values.h"
 #include "tests/analyses/parts/parts_fixture.h"
 
 using namespace parts_testing;
@@ -105,6 +106,27 @@ TEST(AuxiliaryAnalysis, AnyPointsUserOriginAndLabels) {
   EXPECT_EQ(label("StaticPointOneLabel"), PointLabel(27));
   EXPECT_EQ(label("AttachLabel"), "Attached to: 3 is Lower A-arm");
   EXPECT_TRUE(messages->Messages().empty());
+  AuxiliaryPoints.Reset();
+}
+
+TEST(AuxiliaryAnalysis, AUserOriginWithNoSolvedPlaceLeavesTheSolvedSideNA) {
+  // Steered to -5 the test car's right tie rod cannot reach: the right corner, which
+  // carries the user's origin, stays open while the left one closes.
+  tSolvedTestCar car;
+  car.Compute(0.0, 0.0, 0.0, -5.0);
+  const tSolvedPosition solved(car.g());
+  ASSERT_FALSE(solved.Closed(true));
+  ASSERT_TRUE(solved.Closed(false));
+  AuxiliaryPoints = {127, 128};
+  const tAuxiliaryResult plain = PerformAnalysis(car.g(), {AnyPoints, false, false});
+  EXPECT_TRUE(plain.Solved);
+  EXPECT_NE(plain.DynamicLength, -99.0);
+  ASSERT_FALSE(solved.Point(0));
+  const tAuxiliaryResult shifted = PerformAnalysis(car.g(), {AnyPoints, false, true});
+  EXPECT_FALSE(shifted.Solved);
+  EXPECT_EQ(shifted.DynamicLength, -99.0);
+  EXPECT_EQ(shifted.ChangeLength, -99.0);
+  EXPECT_DOUBLE_EQ(shifted.StaticLength, plain.StaticLength);
   AuxiliaryPoints.Reset();
 }
 

@@ -7,6 +7,7 @@
 #include "analyses/parts/forms/parts_forms_install.h"
 #include "analyses/parts/forms/point_motion_form.h"
 #include "core/formatting.h"
+#include "suspension/solved_values.h"
 #include "tests/analyses/parts/parts_fixture.h"
 #include "tests/analyses/parts/parts_form_driver.h"
 
@@ -94,6 +95,39 @@ TEST(PointMotionForm, TheSideBringsTheOtherCornersDefaultsAndTheWorld) {
     EXPECT_EQ(form.Motion().MagnifiedView, 2);
     EXPECT_NE(form.DataViewPaintBox->PaintPicture(), plan);
   });
+}
+
+TEST(PointMotionForm, ACornerThatDidNotCloseMovesNothingAndIsSaidOnce) {
+  // At steer 5 the test car's left tie rod cannot reach: its left corner stays open.
+  tSolvedTestCar car;
+  car.Compute(0.0, 0.0, 0.0, 5.0);
+  const tSolvedPosition solved(car.g());
+  ASSERT_TRUE(solved.Closed(true));
+  ASSERT_FALSE(solved.Closed(false));
+  car.script->log.clear();
+  DriveMotion(car, [&](TGeoSpringMotionForm& form) {
+    EXPECT_TRUE(form.Motion().Moved);
+    EXPECT_TRUE(car.script->Messages().empty());
+    // Each movement is drawn in fuchsia from the static point.
+    const auto moves = [](const QImage& image) {
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+          if (image.pixelColor(x, y) == QColor(255, 0, 255)) return true;
+      return false;
+    };
+    EXPECT_TRUE(moves(form.RearViewPaintBox->PaintPicture()));
+    form.SideGroup->SetItemIndex(1);
+    const point_motion::tPointMotion& m = form.Motion();
+    EXPECT_FALSE(m.Moved);
+    for (int i = 0; i < point_motion::kCount; ++i) {
+      EXPECT_EQ(m.SolvedPoints[i].Z, m.StaticPoints[i].Z) << point_motion::kNumbers[i];
+      EXPECT_EQ(m.MovedPoints[i].Y, m.StaticPoints[i].Y) << point_motion::kNumbers[i];
+    }
+    // Scaling what did not move says nothing more.
+    form.PratioScrollBar->setValue(-100);
+    EXPECT_FALSE(moves(form.RearViewPaintBox->PaintPicture()));
+  });
+  EXPECT_THAT(car.script->Messages(), ::testing::ElementsAre(solved.NotClosedLine(false)));
 }
 
 TEST(PointMotionForm, RefusesSpringsAndShocksTheSuspensionLacks) {

@@ -5,8 +5,11 @@
 
 #include "geometry/geometry_record.h"
 #include "geometry/geometry_unit.h"
+#include "jigs/coords/coords_jig.h"
 #include "jigs/coords/coords_parts.h"
 #include "platform/scripted_messages.h"
+#include "suspension/solved_values.h"
+#include "suspension/unit_computation.h"
 
 namespace {
 
@@ -78,6 +81,47 @@ TEST_F(CoordsParts, AllPointsTakeEveryUsedPointUpToAHundredAndSaySoOnce) {
       EXPECT_EQ(e.Point.Y, -file.Geometry().Points[static_cast<std::size_t>(e.PointNumber)].Y);
       break;
     }
+}
+
+// At steer 5 the test car's left tie rod cannot reach: its left corner stays open, and
+// the tool is handed that as the window hands it.
+TEST_F(CoordsParts, TheSolvedPointsOfACornerThatDidNotCloseAreNeverTaken) {
+  platform::ScopedScriptedMessages said({Answer::Yes});
+  InstallSolver();
+  TSuspensionGeometryRecord& g = file.Geometry();
+  g.Ride_Start = g.Ride_Finish = 0.0, g.Ride_Delta = 1.0;
+  g.Roll_Value = 0.0, g.Steer_Value = 5.0;
+  tComputeRequest request;
+  request.nCompute = 2;
+  file.ComputeSuspension(request);
+  said->log.clear();
+  tCoordsState s;
+  s.Corners = tSolvedPosition(g).ClosedCorners();
+  ASSERT_TRUE(s.Corners.Right);
+  ASSERT_FALSE(s.Corners.Left);
+  const std::string open = s.Corners.LeftLine;
+  EXPECT_EQ(open, tSolvedPosition(g).NotClosedLine(false));
+
+  // The left upright at its solved place, a left bell crank, every solved point: refused.
+  LoadPartPoints(s, file, {tCoordsPart::Upright, tUprightKind::HubCenter, false, true});
+  const tCoordsState right = s;
+  EXPECT_FALSE(LoadPartPoints(s, file, {tCoordsPart::Upright, tUprightKind::HubCenter, true, true}));
+  EXPECT_FALSE(LoadPartPoints(s, file, {tCoordsPart::BellCrankRod, tUprightKind::HubCenter, true, false}));
+  EXPECT_FALSE(LoadAllPoints(s, file, true));
+  EXPECT_EQ(s.Slots[0].Global.Y, right.Slots[0].Global.Y) << "nothing changed";
+  EXPECT_EQ(s.Extras.size(), right.Extras.size());
+  EXPECT_EQ(said->Messages(), std::vector<std::string>(3, open));
+  said->log.clear();
+
+  // The left upright from its design is measured, with no solved part to compare.
+  EXPECT_TRUE(LoadPartPoints(s, file, {tCoordsPart::Upright, tUprightKind::HubCenter, true, false}));
+  const tPerformJig check = PerformJig(s, "Tire");
+  ASSERT_TRUE(check.Placed);
+  for (const double v : check.DynamicCorrect) EXPECT_EQ(v, -99.0);
+  for (const double v : check.MountedCorrect) EXPECT_EQ(v, -99.0);
+  ASSERT_EQ(said->Messages().size(), 1u) << "one box";
+  EXPECT_NE(said->Messages()[0].find(open), std::string::npos);
+  EXPECT_EQ(said->Messages()[0].find("Dynamic  PerformJig"), std::string::npos);
 }
 
 }  // namespace
