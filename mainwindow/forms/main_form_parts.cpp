@@ -57,7 +57,6 @@ void FancyPrint(TMainForm& form, tPrintoutKind kind, tPrintoutOptions options) {
 const std::pair<const char*, const char*> kWaiting[] = {
     {"ClipboardNotemaker", "Needs the note maker of the data analysis, not installed."},
     {"ClipboardNotes", "Needs the graphic notes editor of the data analysis, not installed."},
-    {"FilesFancyPrintSetup", kNoActionHint},
     {"EditUserDefinedOpen", "User-defined editing is not available in this version."},
 };
 
@@ -193,6 +192,7 @@ void ConnectPartsMenuCommands(TMainForm& form) {
   form.ConnectCommand("FilesFancyPrintParts", [&form] { FancyPrint(form, Parts, {false, false}); });
   form.ConnectCommand("FilesFancyPrintDynamic", [&form] { FancyPrint(form, Geometry, {false, true}); });
   form.ConnectCommand("FilesFancyPrintBlank", [&form] { FancyPrint(form, Geometry, {true, false}); });
+  form.ConnectCommand("FilesFancyPrintSetup", [] { platform::ShowMessage("RazOvuva  Files: Fancy print: Setup options  NYI"); });
   form.ConnectCommand("FilesExtraEdit", [&form] {
     SpecialEditingClick(form, [&form](tGeometryUnit& file) {
       TGeoEditForm dialog(&form);

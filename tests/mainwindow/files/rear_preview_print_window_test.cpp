@@ -1,6 +1,7 @@
 // The Rear menu's preview and graphic printout with a front and a rear car open: the
 // preview compares files with the current rear file, and the printed page holds the
-// rear cars as the rear paint box draws them. Without a rear file nothing is printed.
+// rear cars as the rear paint box draws them. Without a rear file nothing is printed. The
+// fancy print's setup options of both menus say they are not implemented.
 
 #include <QAction>
 #include <QPrintDialog>
@@ -104,4 +105,12 @@ TEST_F(RearPreviewPrintTest, TheForcesEditorSaysItIsNotBuilt) {
   ASSERT_NE(action, nullptr);
   EXPECT_FALSE(action->isEnabled());
   EXPECT_EQ(action->toolTip().toStdString(), "Needs the forces editor, not built yet.");
+}
+
+TEST_F(RearPreviewPrintTest, TheFancyPrintSetupOptionsOfBothMenusSayTheyAreNotImplemented) {
+  auto window = OpenWholeCar();
+  Run(*window, "FilesFancyPrintSetup");
+  Run(*window, "GeoRearFancyPrintSetupMenu");
+  EXPECT_THAT(messages->Messages(), ElementsAre("RazOvuva  Files: Fancy print: Setup options  NYI",
+                                                "RazOvuva  Rear: Fancy print: Setup options  NYI"));
 }
