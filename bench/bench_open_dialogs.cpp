@@ -37,7 +37,11 @@ std::string CarPath(const std::string& name) {
   return sample ? std::string(ZARIRIZ_SAMPLES_SOURCE) + "/" + name : std::string(ZARIRIZ_TEST_DATA) + "/geometry/" + name;
 }
 
-std::string Folder() { return (std::filesystem::temp_directory_path() / "zaririz-bench-open-dialogs").string(); }
+// A folder of this process's own, so that two builds' benchmarks can run side by side.
+std::string Folder() {
+  const auto own = "zaririz-bench-open-dialogs-" + std::to_string(QCoreApplication::applicationPid());
+  return (std::filesystem::temp_directory_path() / own).string();
+}
 
 // Opens the dialog on a fresh window with the car; the milliseconds from the click to the
 // painted dialog, or a negative number when the car does not serve it.

@@ -37,7 +37,9 @@ public:
     timer.start();
     application_ = std::make_unique<QApplication>(argc_, argv_);
     ApplicationMilliseconds = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-    folder_ = std::filesystem::temp_directory_path() / "zaririz-bench-start-up";
+    // A folder of this process's own, so that two builds' benchmarks can run side by side.
+    folder_ = std::filesystem::temp_directory_path() /
+              ("zaririz-bench-start-up-" + std::to_string(QCoreApplication::applicationPid()));
     std::filesystem::create_directories(folder_);
     platform::SetSettingsFilePath((folder_ / "zaririz.INI").string());
     InstallSolver();
