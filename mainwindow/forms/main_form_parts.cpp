@@ -192,7 +192,9 @@ void ConnectPartsMenuCommands(TMainForm& form) {
   form.ConnectCommand("FilesFancyPrintParts", [&form] { FancyPrint(form, Parts, {false, false}); });
   form.ConnectCommand("FilesFancyPrintDynamic", [&form] { FancyPrint(form, Geometry, {false, true}); });
   form.ConnectCommand("FilesFancyPrintBlank", [&form] { FancyPrint(form, Geometry, {true, false}); });
-  form.ConnectCommand("FilesFancyPrintSetup", [] { platform::ShowMessage("RazOvuva  Files: Fancy print: Setup options  NYI"); });
+  // Said in words, as the Rear menu's twin says it, rather than as a note to ourselves.
+  form.ConnectCommand("FilesFancyPrintSetup",
+                      [] { platform::ShowMessage("The setup options of the fancy print are not available yet."); });
   form.ConnectCommand("FilesExtraEdit", [&form] {
     SpecialEditingClick(form, [&form](tGeometryUnit& file) {
       TGeoEditForm dialog(&form);

@@ -44,7 +44,7 @@ struct tNotice {
   const char* text;
 };
 constexpr tNotice kNotices[] = {
-    {"GeoRearFancyPrintSetupMenu", "RazOvuva  Rear: Fancy print: Setup options  NYI"},
+    {"GeoRearFancyPrintSetupMenu", "The setup options of the fancy print are not available yet."},
     {"GeoRearSaveCurrentCarMenu", "Can not Save Current Rear Geometry files yet"},
     {"VehicleEditMenu", "Can not edit vehicle files yet"},
     {"VehicleSaveMenu", "Can not save vehicle files yet"},

@@ -1,7 +1,7 @@
 // The Rear menu's preview and graphic printout with a front and a rear car open: the
 // preview compares files with the current rear file, and the printed page holds the
 // rear cars as the rear paint box draws them. Without a rear file nothing is printed. The
-// fancy print's setup options of both menus say they are not implemented.
+// fancy print's setup options of both menus say they are not available.
 
 #include <QAction>
 #include <QPrintDialog>
@@ -107,10 +107,10 @@ TEST_F(RearPreviewPrintTest, TheForcesEditorSaysItIsNotBuilt) {
   EXPECT_EQ(action->toolTip().toStdString(), "Needs the forces editor, not built yet.");
 }
 
-TEST_F(RearPreviewPrintTest, TheFancyPrintSetupOptionsOfBothMenusSayTheyAreNotImplemented) {
+TEST_F(RearPreviewPrintTest, TheFancyPrintSetupOptionsOfBothMenusSayTheyAreNotAvailable) {
   auto window = OpenWholeCar();
   Run(*window, "FilesFancyPrintSetup");
   Run(*window, "GeoRearFancyPrintSetupMenu");
-  EXPECT_THAT(messages->Messages(), ElementsAre("RazOvuva  Files: Fancy print: Setup options  NYI",
-                                                "RazOvuva  Rear: Fancy print: Setup options  NYI"));
+  EXPECT_THAT(messages->Messages(), ElementsAre("The setup options of the fancy print are not available yet.",
+                                                "The setup options of the fancy print are not available yet."));
 }
