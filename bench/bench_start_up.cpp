@@ -54,6 +54,10 @@ public:
   // A fresh program state and settings file for the next start.
   void Reset() const {
     platform::ResetProgramState();
+    // The start state holds no solver and no drawing of the solved car until the program
+    // installs them, as its main does before the window opens.
+    InstallSolver();
+    InstallSolvedVehicleDrawing();
     std::error_code ignored;
     std::filesystem::remove(folder_ / "zaririz.INI", ignored);
     std::ofstream(folder_ / "zaririz.INI") << "[Constants]\nWelcome=0\n";
@@ -106,6 +110,7 @@ void StartUpToThePaintedDemonstrationCar(benchmark::State& state) {
   }
   state.counters["application_ms"] = Program().ApplicationMilliseconds;
   state.counters["messages"] = static_cast<double>(messages->log.size());
+  if (!messages->log.empty()) state.SkipWithError(("the start-up said: " + messages->log.front().text).c_str());
 }
 
 void OpenATestCarAndDrawIt(benchmark::State& state) {
@@ -126,6 +131,7 @@ void OpenATestCarAndDrawIt(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["messages"] = static_cast<double>(messages->log.size());
+  if (!messages->log.empty()) state.SkipWithError(("opening the car said: " + messages->log.front().text).c_str());
   window->close();
 }
 
