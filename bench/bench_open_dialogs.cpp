@@ -1,7 +1,7 @@
 // Every dialog the program installs, opened once as a user opens it: on a car opened and
 // solved in the offscreen main window, from the click on its menu item to the dialog shown
-// and painted (then closed unanswered), on the first test car it serves (the cars before
-// it, which its items refuse or answer with another dialog, are not timed).
+// and painted (then closed unanswered), on the first car it serves (the cars before it,
+// which its items refuse or answer with another dialog, are not timed).
 // Target: every dialog within 100 ms.
 
 #include <benchmark/benchmark.h>
@@ -21,21 +21,11 @@
 #include "platform/scripted_messages.h"
 #include "suspension/unit_computation.h"
 #include "tests/support/installed_dialogs.h"
+#include "tests/support/serving_cars.h"
 
 using namespace installed_dialogs;
 
 namespace {
-
-// The kinds of car the dialogs serve, most general first (the layout test's cars).
-const char* const kCars[] = {"double_aarm_front.gem", "pushrod_front.gem",        "macpherson_front.gem",
-                             "four_link_panhard_rear.gem", "FiveLinkIndepDemo.gem", "DemoTbar.GEM",
-                             "DemoUbar.GEM",          "FourLinkBendAxleDemo.gem", "DragDemo.gem",
-                             "PitmanArmDemo.gem",     "MultiMacDemo.gem",         "watts_link_rear.gem"};
-
-std::string CarPath(const std::string& name) {
-  const bool sample = name.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") != std::string::npos;
-  return sample ? std::string(ZARIRIZ_SAMPLES_SOURCE) + "/" + name : std::string(ZARIRIZ_TEST_DATA) + "/geometry/" + name;
-}
 
 // A folder of this process's own, so that two builds' benchmarks can run side by side.
 std::string Folder() {
@@ -45,14 +35,14 @@ std::string Folder() {
 
 // Opens the dialog on a fresh window with the car; the milliseconds from the click to the
 // painted dialog, or a negative number when the car does not serve it.
-double OpenOnce(const tInstalledDialog& dialog, const std::string& car) {
+double OpenOnce(const tInstalledDialog& dialog, const tServingCar& car) {
   // Each opening starts from the program's start state, which holds no solver and no
   // drawing of the solved car until the program installs them.
   platform::ResetProgramState();
   InstallSolver();
   InstallSolvedVehicleDrawing();
   auto window = StartMainWindow(Folder());
-  if (!OpenCar(*window, CarPath(car))) return -1.0;
+  if (!OpenServingCar(*window, car, Folder())) return -1.0;
   double milliseconds = -1.0;
   QElapsedTimer timer;
   timer.start();
@@ -70,10 +60,10 @@ void OpenDialog(benchmark::State& state, const tInstalledDialog& dialog) {
   platform::ScopedModalRunner unscripted{[](QDialog&) { return static_cast<int>(QDialog::Rejected); }};
   for (auto _ : state) {
     double milliseconds = -1.0;
-    for (const char* car : kCars)
+    for (const tServingCar& car : ServingCars())
       if ((milliseconds = OpenOnce(dialog, car)) >= 0.0) break;
     if (milliseconds < 0.0) {
-      state.SkipWithError("none of the test cars opens it: it needs a state they lack");
+      state.SkipWithError("no car serves it");
       break;
     }
     state.SetIterationTime(milliseconds / 1000.0);

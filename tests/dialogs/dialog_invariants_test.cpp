@@ -57,6 +57,7 @@
 #include "suspension/position_failure.h"
 #include "suspension/solved_values.h"
 #include "tests/support/installed_dialogs.h"
+#include "tests/support/serving_cars.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/text_numbers.h"
 
@@ -66,8 +67,8 @@ namespace {
 
 using tEdit = std::function<void(TSuspensionGeometryRecord&)>;
 
-std::string TestCar(const std::string& name) { return std::string(ZARIRIZ_TEST_DATA) + "/geometry/" + name; }
-std::string Sample(const std::string& name) { return std::string(ZARIRIZ_SAMPLES_SOURCE) + "/" + name; }
+std::string TestCar(const std::string& name) { return TestCarPath(name); }
+std::string Sample(const std::string& name) { return SamplePath(name); }
 
 // A car of the cases: a file, an edit made to it before it opens (saved under the same
 // name in a folder of the test's), the position it is solved at, the files opened before
@@ -120,38 +121,6 @@ const std::vector<tCase>& Cases() {
   };
   return cases;
 }
-
-// A point of the right corner and its left twin.
-void SetBoth(TSuspensionGeometryRecord& g, int n, const tGeoPoint& p) {
-  g.Points[static_cast<std::size_t>(n)] = g.Points[static_cast<std::size_t>(n + 100)] = p;
-}
-
-// Options no sample sets, made on the sample nearest them.
-void HalfShafts(TSuspensionGeometryRecord& g) {
-  g.Want_Halfshaft = true;
-  SetBoth(g, 37, {g.Points[10].X, 8.0, g.Points[10].Z});  // in-board joint
-  SetBoth(g, 38, g.Points[10]);                            // at the hub
-}
-void DriveShaft(TSuspensionGeometryRecord& g) {
-  g.Want_Halfshaft = true;
-  g.Points[37] = {-40.0, 0.0, 12.0};             // on the chassis
-  g.Points[38] = {0.0, 0.0, g.Points[10].Z};     // at the axle's centre
-}
-void BendingBar(TSuspensionGeometryRecord& g) {
-  g.Want_Data_Pot = true;
-  g.Attach_Poten = 4;                   // the pots on the bell cranks carry the bar
-  SetBoth(g, 64, {-2.0, 7.5, 18.0});    // on the crank
-  SetBoth(g, 63, {-2.0, 7.5, 24.0});    // the bar's end
-}
-void SpringOnLowerLink(TSuspensionGeometryRecord& g) {
-  g.Attach_Spring = 7;
-  const tGeoPoint a = g.Points[1], e = g.Points[5];
-  SetBoth(g, 28, {(a.X + e.X) / 2, (a.Y + e.Y) / 2, (a.Z + e.Z) / 2});
-}
-void SteeringAxle(TSuspensionGeometryRecord& g) { g.SolidAxle_Steer = true; }
-void AxleBar(TSuspensionGeometryRecord& g) { g.Want_Swaybar = true; }
-// A file opened with solid models drawn wants its solid model.
-void SolidModels() { DisplayOptions.GeoDisplayOptions.SkPrime = 1; }
 
 // The samples of the kinds the cases lack, each at a position where its corners do not
 // close, and the same car where they do; tried in turn until one shows the dialog.
@@ -258,22 +227,11 @@ struct tRun {
 // Messages the form layer's own size guard gives (its layout is checked by its own test).
 bool SizeGuard(const std::string& text) { return text.starts_with("The form is smaller than minimum effective size"); }
 
-std::string OpenedFile(const std::string& path, const tEdit& edit, const std::string& folder) {
-  if (!edit) return path;
-  TSuspensionGeometryRecord g;
-  EXPECT_TRUE(ReadNewGeometryFile(g, false, path)) << path;
-  edit(g);
-  std::filesystem::create_directories(folder);
-  const std::string copy = folder + "/" + path.substr(path.find_last_of('/') + 1);
-  EXPECT_TRUE(SaveNewGeometryFile(g, copy, false, true, false, false)) << copy;
-  return copy;
-}
-
 tRun Opened(const tInstalledDialog& dialog, const tCar& car, bool auxLength, const std::string& folder) {
   tRun run;
   platform::ScopedScriptedMessages messages;
   auto window = StartMainWindow(folder);
-  const std::string file = OpenedFile(car.File, car.Edit, folder + "/cars");
+  const std::string file = EditedCopy(car.File, car.Edit, folder + "/cars");
   DisplayOptions.AuxLength = auxLength;
   if (car.Options) car.Options();
   for (const std::string& before : car.Before) OpenCar(*window, before, car.At);

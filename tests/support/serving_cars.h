@@ -1,0 +1,51 @@
+#pragma once
+// The cars the installed dialogs serve, for walks that open every dialog on a car of its
+// kind: the test cars and samples, then the options no sample sets, each made on the
+// sample nearest it. A walk tries them in turn until one shows the dialog.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/support/installed_dialogs.h"
+
+struct TSuspensionGeometryRecord;
+
+namespace installed_dialogs {
+
+using tCarEdit = std::function<void(TSuspensionGeometryRecord&)>;
+
+// Options no sample sets.
+void HalfShafts(TSuspensionGeometryRecord& g);
+void DriveShaft(TSuspensionGeometryRecord& g);
+void BendingBar(TSuspensionGeometryRecord& g);
+void SpringOnLowerLink(TSuspensionGeometryRecord& g);
+void SteeringAxle(TSuspensionGeometryRecord& g);
+void AxleBar(TSuspensionGeometryRecord& g);
+// A file opened with solid models drawn wants its solid model.
+void SolidModels();
+
+std::string TestCarPath(const std::string& name);
+std::string SamplePath(const std::string& name);
+
+// The file at `path` with `edit` made to it, saved under its own name in `folder`; the
+// path itself when there is no edit.
+std::string EditedCopy(const std::string& path, const tCarEdit& edit, const std::string& folder);
+
+// A car of a kind: its file, an edit made before it opens, a rear file opened beside it
+// and display options set before it opens.
+struct tServingCar {
+  std::string File;
+  tCarEdit Edit{};
+  std::string Rear{};
+  std::function<void()> Options{};
+};
+
+// Every kind, most general first.
+const std::vector<tServingCar>& ServingCars();
+
+// Opens the car in the window at the design position (edited copies under `folder`);
+// false when a file was refused.
+bool OpenServingCar(TMainForm& window, const tServingCar& car, const std::string& folder);
+
+}  // namespace installed_dialogs
