@@ -1,7 +1,6 @@
 #include "tests/support/serving_cars.h"
 
 #include <filesystem>
-#include <gtest/gtest.h>
 
 #include "geometry/display_options.h"
 #include "geometry/geometry_file.h"
@@ -53,12 +52,11 @@ std::string SamplePath(const std::string& name) { return std::string(ZARIRIZ_SAM
 std::string EditedCopy(const std::string& path, const tCarEdit& edit, const std::string& folder) {
   if (!edit) return path;
   TSuspensionGeometryRecord g;
-  EXPECT_TRUE(ReadNewGeometryFile(g, false, path)) << path;
+  if (!ReadNewGeometryFile(g, false, path)) return {};
   edit(g);
   std::filesystem::create_directories(folder);
   const std::string copy = folder + "/" + path.substr(path.find_last_of('/') + 1);
-  EXPECT_TRUE(SaveNewGeometryFile(g, copy, false, true, false, false)) << copy;
-  return copy;
+  return SaveNewGeometryFile(g, copy, false, true, false, false) ? copy : std::string();
 }
 
 const std::vector<tServingCar>& ServingCars() {

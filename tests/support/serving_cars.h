@@ -29,7 +29,7 @@ std::string TestCarPath(const std::string& name);
 std::string SamplePath(const std::string& name);
 
 // The file at `path` with `edit` made to it, saved under its own name in `folder`; the
-// path itself when there is no edit.
+// path itself when there is no edit; empty when the file cannot be read or the copy saved.
 std::string EditedCopy(const std::string& path, const tCarEdit& edit, const std::string& folder);
 
 // A car of a kind: its file, an edit made before it opens, a rear file opened beside it
