@@ -50,9 +50,13 @@ double Span(double span) { return std::isfinite(span) ? std::fabs(span) : 0.0; }
 double ScaleToSpanArea(int WidthPixels, int HeightPixels, double SpanWidth, double SpanHeight) {
   const double width = Span(SpanWidth), height = Span(SpanHeight);
   if (width < kTinySpan && height < kTinySpan) {
-    platform::ShowMessage(platform::Lines({"WARNING  Both SpanWidth and Spanheight are very small",
-                                           "OOP_Draw  ScaleToSpanArea"}),
-                          platform::MessageKind::Warning);
+    const std::string warning =
+        platform::Lines({"WARNING  Both SpanWidth and Spanheight are very small", "OOP_Draw  ScaleToSpanArea"});
+    // Found while drawing, it would open a box at every paint: the trace keeps it.
+    if (platform::PaintInProgress())
+      Trace(warning);
+    else
+      platform::ShowMessage(warning, platform::MessageKind::Warning);
     return 1.0;
   }
   if (width < kTinySpan) return 0.9 * HeightPixels / height;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/drawing_unit.h"
+#include "platform/messages.h"
 #include "platform/recording_canvas.h"
 #include "platform/scripted_messages.h"
 
@@ -76,6 +77,20 @@ TEST(FourViews, ATinySpanIsReportedAndDrawnAtOnePixelPerUnit) {
             std::vector<std::string>{"WARNING  Both SpanWidth and Spanheight are very small\nOOP_Draw  ScaleToSpanArea"});
   EXPECT_DOUBLE_EQ(unit.PlanBox.ScaleH, 1.0);
   EXPECT_DOUBLE_EQ(unit.MagBox.ScaleH, 2.0);
+}
+
+TEST(FourViews, ATinySpanFoundWhilePaintingOpensNoBox) {
+  ScopedScriptedMessages script;
+  RecordingCanvas canvas(800, 600);
+  tDrawingUnit unit;
+  tViewLayout layout = FourViews();
+  layout.SpanWidth = layout.SpanHeight = 0;
+  {
+    platform::ScopedPaint painting;
+    unit.DefineFourViews(layout, canvas);
+  }
+  EXPECT_EQ(script->Messages(), std::vector<std::string>{});
+  EXPECT_DOUBLE_EQ(unit.PlanBox.ScaleH, 1.0);
 }
 
 TEST(ScaleToSpanArea, FitsTheTighterDirection) {
