@@ -1,7 +1,6 @@
 #include "suspension/static_equilibrium.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstring>
 #include <ostream>
@@ -180,19 +179,17 @@ void t3Dforces::ClearForces() {
 }
 
 bool t3Dforces::AllFinite(bool withMatrix) const {
-  // Every solve asks twice, and all are numbers: no branch a value. A number times 0 is
-  // 0 (of either sign) and an infinity or a NaN times 0 is a NaN, so sums of such products
-  // stay 0 exactly when every value is a number. One sum a column, each taking the rows in
-  // turn: the columns are summed side by side.
-  std::array<double, kForceLinks> zero{};
+  // Leaves at the first value that is not a number. In a solve every value is one, so
+  // each test goes the same way every time: measured, this is faster than a branch-free
+  // sum of products with zero over the tables.
   for (int e = 1; e <= kForceLinks; ++e) {
     if (withMatrix)
-      for (int n = 0; n < kForceLinks; ++n) zero[n] += ForceMatrix.Element[(e - 1) * 9 + n] * 0.0;
-    for (int m = 0; m < NumberProbs; ++m) zero[m] += RightSides.Element[(e - 1) * 9 + m] * 0.0;
+      for (int n = 1; n <= kForceLinks; ++n)
+        if (!std::isfinite(ForceMatrix(e, n))) return false;
+    for (int m = 1; m <= NumberProbs; ++m)
+      if (!std::isfinite(RightSides(e, m))) return false;
   }
-  double all = 0.0;
-  for (const double z : zero) all += z;
-  return all == 0.0;
+  return true;
 }
 
 void t3Dforces::VerifyDefinitions(tForceSolve solve) {
