@@ -74,13 +74,6 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   for (const char* listing : {"NotesMemo", "PackageMemo", "ListBox1", "TableMemo"})
     ControlWidget(listing)->setFont(fixedPitch);
   statusBar()->setObjectName("StatusBar1");
-  OpenDialog1 = new QFileDialog(this);
-  OpenDialog1->setObjectName("OpenDialog1");
-  SaveDialog1 = new QFileDialog(this);
-  SaveDialog1->setObjectName("SaveDialog1");
-  for (QFileDialog* dialog : {OpenDialog1, SaveDialog1}) dialog->setOption(QFileDialog::DontUseNativeDialog);
-  // The geometry writer asks before it replaces a file (and keeps the old one).
-  SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
   programDir_ = QCoreApplication::applicationDirPath().toStdString() + "/";
   BuildMenus();
   ConnectMenuCommands();
@@ -98,6 +91,28 @@ TMainForm::~TMainForm() {
   platform::InstallProgressSink(nullptr);
   // The help screen is this window's: Help buttons of forms outlasting it show nothing.
   TDialogForm::InstallHelpHandler(nullptr);
+}
+
+QFileDialog& TMainForm::OpenDialog1() {
+  if (!openDialog_) {
+    openDialog_ = new QFileDialog(this);
+    openDialog_->setObjectName("OpenDialog1");
+    openDialog_->setOption(QFileDialog::DontUseNativeDialog);
+    openDialog_->setDirectory(QString::fromStdString(programDir_));
+  }
+  return *openDialog_;
+}
+
+QFileDialog& TMainForm::SaveDialog1() {
+  if (!saveDialog_) {
+    saveDialog_ = new QFileDialog(this);
+    saveDialog_->setObjectName("SaveDialog1");
+    saveDialog_->setOption(QFileDialog::DontUseNativeDialog);
+    // The geometry writer asks before it replaces a file (and keeps the old one).
+    saveDialog_->setOption(QFileDialog::DontConfirmOverwrite);
+    saveDialog_->setDirectory(QString::fromStdString(programDir_));
+  }
+  return *saveDialog_;
 }
 
 bool TMainForm::event(QEvent* event) {
@@ -132,7 +147,8 @@ void TMainForm::InitializeProgram() {
   }
   setWindowState(windowState() | Qt::WindowMaximized);
   ::InitializeProgram(programDir_, *this);
-  for (QFileDialog* dialog : {OpenDialog1, SaveDialog1}) dialog->setDirectory(QString::fromStdString(programDir_));
+  for (QFileDialog* dialog : {openDialog_, saveDialog_})
+    if (dialog) dialog->setDirectory(QString::fromStdString(programDir_));
   if (MainWindowSettings.FontSize >= 1) {
     for (const char* name : {"PaintBox1", "PaintBox2", "MapPaintBox", "SubPaintBox", "DampPaintBox",
                              "PlanViewPaintBox", "SideViewPaintBox"}) {

@@ -76,8 +76,10 @@ public:
   QPlainTextEdit* NotesMemo;
   QPlainTextEdit* StartMemo;
   QPushButton* DoNotWelcomeButton;
-  QFileDialog* OpenDialog1;
-  QFileDialog* SaveDialog1;
+  // The open and save dialogs, made at their first use: building a file dialog (its
+  // icons read from their pictures) is a third of what starting the window costs.
+  QFileDialog& OpenDialog1();
+  QFileDialog& SaveDialog1();
   // The animation's 50 ms tick (mainwindow/shell/animation_steps.h); tests stop it and tick by hand.
   QTimer* DelayTimer = nullptr;
 
@@ -388,6 +390,8 @@ private:
 
   std::vector<std::string> commandLineFiles_;
   std::string programDir_;
+  QFileDialog* openDialog_ = nullptr;
+  QFileDialog* saveDialog_ = nullptr;
   bool activated_ = false;
   // While true a resize lays the panels out again; "&Double Maximum" clears it so that
   // its enlarged paint box stays, a fixed size or the next activation sets it again.

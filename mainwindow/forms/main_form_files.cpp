@@ -63,7 +63,7 @@ void TMainForm::UpdateGeometryFilenames(bool toNormalScreen) {
 }
 
 std::string TMainForm::RunOpenDialog(const tFileDialogSetup& setup) {
-  QFileDialog& dialog = *OpenDialog1;
+  QFileDialog& dialog = OpenDialog1();
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setWindowTitle(QString::fromStdString(setup.title));
@@ -75,7 +75,7 @@ std::string TMainForm::RunOpenDialog(const tFileDialogSetup& setup) {
 }
 
 std::string TMainForm::RunSaveDialog(const tFileDialogSetup& setup) {
-  QFileDialog& dialog = *SaveDialog1;
+  QFileDialog& dialog = SaveDialog1();
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setWindowTitle(QString::fromStdString(setup.title));
