@@ -6,7 +6,7 @@
 #      a long one), so that a test that leans on what an earlier test left behind fails, then the
 #      tests that are no test program with CTest (the fuzz targets' replays among them);
 #   3. Clang build into build-clang/ with AddressSanitizer and UndefinedBehaviorSanitizer
-#      (Debug at -O0 without -g, unity batches, no benchmarks) and its tests: each test program in
+#      (Debug at -O1 without -g, unity batches, no benchmarks) and its tests: each test program in
 #      shuffled order the same way, then the tests
 #      that are no test program (the fuzz targets' replays among them).
 # Each stage prints its time, and the end the compiler cache's hits.
@@ -35,10 +35,11 @@ stage "GCC tests shuffled"
 ctest --test-dir build --output-on-failure -j "$JOBS" -LE gtest
 stage "GCC other tests"
 
-# This build is only a check, so it also carries the sanitizers; unoptimised and without
-# debug information it compiles fastest. Leaks are left to tools/sanitize.sh, which runs
+# This build is only a check, so it also carries the sanitizers. Without debug information
+# it compiles fastest; at -O1 it compiles as fast as unoptimised and its sanitized tests,
+# the longest stage of the run, run faster. Leaks are left to tools/sanitize.sh, which runs
 # every test alone.
-CXX=clang++ tools/build.sh build-clang -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 \
+CXX=clang++ tools/build.sh build-clang -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 \
   -DZARIRIZ_SANITIZE=ON -DZARIRIZ_BENCHMARKS=OFF -DCMAKE_UNITY_BUILD=ON
 stage "Clang build"
 export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
