@@ -93,26 +93,23 @@ TMainForm::~TMainForm() {
   TDialogForm::InstallHelpHandler(nullptr);
 }
 
-QFileDialog& TMainForm::OpenDialog1() {
-  if (!openDialog_) {
-    openDialog_ = new QFileDialog(this);
-    openDialog_->setObjectName("OpenDialog1");
-    openDialog_->setOption(QFileDialog::DontUseNativeDialog);
-    openDialog_->setDirectory(QString::fromStdString(programDir_));
+QFileDialog& TMainForm::FileDialog(QFileDialog*& dialog, const char* name) {
+  if (!dialog) {
+    dialog = new QFileDialog(this);
+    dialog->setObjectName(name);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setDirectory(QString::fromStdString(programDir_));
   }
-  return *openDialog_;
+  return *dialog;
 }
 
+QFileDialog& TMainForm::OpenDialog1() { return FileDialog(openDialog_, "OpenDialog1"); }
+
 QFileDialog& TMainForm::SaveDialog1() {
-  if (!saveDialog_) {
-    saveDialog_ = new QFileDialog(this);
-    saveDialog_->setObjectName("SaveDialog1");
-    saveDialog_->setOption(QFileDialog::DontUseNativeDialog);
-    // The geometry writer asks before it replaces a file (and keeps the old one).
-    saveDialog_->setOption(QFileDialog::DontConfirmOverwrite);
-    saveDialog_->setDirectory(QString::fromStdString(programDir_));
-  }
-  return *saveDialog_;
+  QFileDialog& dialog = FileDialog(saveDialog_, "SaveDialog1");
+  // The geometry writer asks before it replaces a file (and keeps the old one).
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  return dialog;
 }
 
 bool TMainForm::event(QEvent* event) {

@@ -392,6 +392,8 @@ private:
   std::string programDir_;
   QFileDialog* openDialog_ = nullptr;
   QFileDialog* saveDialog_ = nullptr;
+  // The dialog, made with its name and the program's folder when first asked for.
+  QFileDialog& FileDialog(QFileDialog*& dialog, const char* name);
   bool activated_ = false;
   // While true a resize lays the panels out again; "&Double Maximum" clears it so that
   // its enlarged paint box stays, a fixed size or the next activation sets it again.

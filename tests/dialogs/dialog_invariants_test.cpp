@@ -67,8 +67,6 @@ namespace {
 
 using tEdit = std::function<void(TSuspensionGeometryRecord&)>;
 
-std::string TestCar(const std::string& name) { return TestCarPath(name); }
-std::string Sample(const std::string& name) { return SamplePath(name); }
 
 // A car of the cases: a file, an edit made to it before it opens (saved under the same
 // name in a folder of the test's), the position it is solved at, the files opened before
@@ -108,15 +106,15 @@ void TiltUpperArms(TSuspensionGeometryRecord& g) {
 
 const std::vector<tCase>& Cases() {
   static const std::vector<tCase> cases = {
-      {"double A-arm at steer 5", {TestCar("double_aarm_front.gem"), {}, {.Steer = 5}},
-       tCar{TestCar("double_aarm_front.gem"), LongerLeftArm(-8.0), {.Steer = 5}},
-       {TestCar("double_aarm_front.gem"), {}, {.Ride = 0.5}}},
-      {"strut at rack travel 3", {TestCar("macpherson_front.gem"), {}, {.Steer = 3}},
-       tCar{TestCar("macpherson_front.gem"), LongerLeftArm(8.0), {.Steer = 3}},
-       {TestCar("macpherson_front.gem"), {}, {.Ride = 0.5}}},
-      {"double A-arm without a side-view centre", {TestCar("double_aarm_front.gem"), {}, {.Ride = 1}},
-       tCar{TestCar("double_aarm_front.gem"), TiltUpperArms, {.Ride = 1}},
-       {TestCar("double_aarm_front.gem"), {}, {.Ride = 0.5}},
+      {"double A-arm at steer 5", {TestCarPath("double_aarm_front.gem"), {}, {.Steer = 5}},
+       tCar{TestCarPath("double_aarm_front.gem"), LongerLeftArm(-8.0), {.Steer = 5}},
+       {TestCarPath("double_aarm_front.gem"), {}, {.Ride = 0.5}}},
+      {"strut at rack travel 3", {TestCarPath("macpherson_front.gem"), {}, {.Steer = 3}},
+       tCar{TestCarPath("macpherson_front.gem"), LongerLeftArm(8.0), {.Steer = 3}},
+       {TestCarPath("macpherson_front.gem"), {}, {.Ride = 0.5}}},
+      {"double A-arm without a side-view centre", {TestCarPath("double_aarm_front.gem"), {}, {.Ride = 1}},
+       tCar{TestCarPath("double_aarm_front.gem"), TiltUpperArms, {.Ride = 1}},
+       {TestCarPath("double_aarm_front.gem"), {}, {.Ride = 0.5}},
        false},
   };
   return cases;
@@ -132,34 +130,35 @@ const std::vector<tCase>& KindCases() {
     const tPosition elsewhere = at.Steer != 0.0 ? tPosition{at.Ride, at.Roll, 0.0} : tPosition{.Ride = 0.5};
     return tCase{name, {file, edit, at, before, rear}, std::nullopt, {file, edit, elsewhere, before, rear}};
   };
-  const std::string fourLink = Sample("FourLinkNoLatDemo.gem");
+  const std::string fourLink = SamplePath("FourLinkNoLatDemo.gem");
+  const std::string panhard = TestCarPath("four_link_panhard_rear.gem");
   static const std::vector<tCase> cases = {
-      nothingCloses("solid axle at ride 10", Sample("FourLinkNoLatDemo.gem"), {.Ride = 10}),
-      nothingCloses("bending solid axle at ride 10", Sample("FourLinkBendAxleDemo.gem"), {.Ride = 10}),
-      nothingCloses("bell cranks at steer 12", Sample("PushDemo.gem"), {.Steer = 12}),
-      nothingCloses("T-bar at steer 12", Sample("DemoTbar.GEM"), {.Steer = 12}),
-      nothingCloses("U-bar at steer 12", Sample("DemoUbar.GEM"), {.Steer = 12}),
-      nothingCloses("drag link at steer 12", Sample("DragDemo.gem"), {.Steer = 12}),
-      nothingCloses("five-link at ride 10", Sample("FiveLinkLowerDemo.gem"), {.Ride = 10}),
-      nothingCloses("Watts link and rocker at ride 10", Sample("WattsChassisDemo.gem"), {.Ride = 10}),
-      nothingCloses("torque arm at ride 10", Sample("TorqueArmDemo.gem"), {.Ride = 10}),
-      nothingCloses("steer link at steer 12", Sample("SteerLinkLowerForwardDemo.gem"), {.Steer = 12}),
-      nothingCloses("half shafts at steer 12", Sample("CoilDemo.gem"), {.Steer = 12}, HalfShafts),
+      nothingCloses("solid axle at ride 10", SamplePath("FourLinkNoLatDemo.gem"), {.Ride = 10}),
+      nothingCloses("bending solid axle at ride 10", SamplePath("FourLinkBendAxleDemo.gem"), {.Ride = 10}),
+      nothingCloses("bell cranks at steer 12", SamplePath("PushDemo.gem"), {.Steer = 12}),
+      nothingCloses("T-bar at steer 12", SamplePath("DemoTbar.GEM"), {.Steer = 12}),
+      nothingCloses("U-bar at steer 12", SamplePath("DemoUbar.GEM"), {.Steer = 12}),
+      nothingCloses("drag link at steer 12", SamplePath("DragDemo.gem"), {.Steer = 12}),
+      nothingCloses("five-link at ride 10", SamplePath("FiveLinkLowerDemo.gem"), {.Ride = 10}),
+      nothingCloses("Watts link and rocker at ride 10", SamplePath("WattsChassisDemo.gem"), {.Ride = 10}),
+      nothingCloses("torque arm at ride 10", SamplePath("TorqueArmDemo.gem"), {.Ride = 10}),
+      nothingCloses("steer link at steer 12", SamplePath("SteerLinkLowerForwardDemo.gem"), {.Steer = 12}),
+      nothingCloses("half shafts at steer 12", SamplePath("CoilDemo.gem"), {.Steer = 12}, HalfShafts),
       nothingCloses("drive shaft at ride 10", fourLink, {.Ride = 10}, DriveShaft),
-      nothingCloses("bending bar at steer 12", Sample("PushDemo.gem"), {.Steer = 12}, BendingBar),
+      nothingCloses("bending bar at steer 12", SamplePath("PushDemo.gem"), {.Steer = 12}, BendingBar),
       nothingCloses("spring on the lower link at ride 10", fourLink, {.Ride = 10}, SpringOnLowerLink),
       nothingCloses("steering solid axle at ride 10", fourLink, {.Ride = 10}, SteeringAxle),
       nothingCloses("solid axle with a bar at ride 10", fourLink, {.Ride = 10}, AxleBar),
-      nothingCloses("live axle at ride 10 behind a front", TestCar("double_aarm_front.gem"), {.Ride = 10}, {}, {},
+      nothingCloses("live axle at ride 10 behind a front", TestCarPath("double_aarm_front.gem"), {.Ride = 10}, {}, {},
                     fourLink),
       // A front and a rear file: the front's left corner open.
       {"front at steer 5 beside a rear",
-       {TestCar("double_aarm_front.gem"), {}, {.Steer = 5}, {TestCar("four_link_panhard_rear.gem")}},
-       tCar{TestCar("double_aarm_front.gem"), LongerLeftArm(-8.0), {.Steer = 5}, {TestCar("four_link_panhard_rear.gem")}},
-       {TestCar("double_aarm_front.gem"), {}, {.Ride = 0.5}, {TestCar("four_link_panhard_rear.gem")}}},
-      {"solid model at steer 5", {TestCar("double_aarm_front.gem"), {}, {.Steer = 5}, {}, {}, SolidModels},
-       tCar{TestCar("double_aarm_front.gem"), LongerLeftArm(-8.0), {.Steer = 5}, {}, {}, SolidModels},
-       {TestCar("double_aarm_front.gem"), {}, {.Ride = 0.5}, {}, {}, SolidModels}},
+       {TestCarPath("double_aarm_front.gem"), {}, {.Steer = 5}, {panhard}},
+       tCar{TestCarPath("double_aarm_front.gem"), LongerLeftArm(-8.0), {.Steer = 5}, {panhard}},
+       {TestCarPath("double_aarm_front.gem"), {}, {.Ride = 0.5}, {panhard}}},
+      {"solid model at steer 5", {TestCarPath("double_aarm_front.gem"), {}, {.Steer = 5}, {}, {}, SolidModels},
+       tCar{TestCarPath("double_aarm_front.gem"), LongerLeftArm(-8.0), {.Steer = 5}, {}, {}, SolidModels},
+       {TestCarPath("double_aarm_front.gem"), {}, {.Ride = 0.5}, {}, {}, SolidModels}},
   };
   return cases;
 }
