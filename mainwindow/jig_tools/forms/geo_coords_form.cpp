@@ -34,6 +34,14 @@ QString Text10(double v) { return QString::fromStdString(RealToText10(v)); }
 
 double& Coord(t3Dpoint& p, int axis) { return axis == 0 ? p.X : axis == 1 ? p.Y : p.Z; }
 
+// The frame's turn about one axis pair: 0 yaw (XY), 1 pitch (XZ), 2 roll (YZ).
+double& Turn(tFrameAngles& angles, int which) {
+  return which == 0 ? angles.RotateXY : which == 1 ? angles.RotateXZ : angles.RotateYZ;
+}
+
+// The place of a turn's bar: the angle in whole degrees.
+int BarPosition(double angle) { return static_cast<int>(std::lround(angle)); }
+
 }  // namespace
 
 TGeoCoordsForm::TGeoCoordsForm(tGeometryUnit& file, QWidget* parent) : TDialogForm(parent), file_(file) {
@@ -83,26 +91,40 @@ TGeoCoordsForm::TGeoCoordsForm(tGeometryUnit& file, QWidget* parent) : TDialogFo
   }
   frame->addWidget(points);
 
-  QWidget* framePanel = NewPanel(this, "FramePanel", {0, 0, 640, 64});
-  framePanel->setMinimumSize(640, 64);
+  // The local frame: its origin shift, and its three turns, each typed or scrolled with
+  // its bar beside its edit.
+  QWidget* framePanel = NewPanel(this, "FramePanel", {0, 0, 640, 120});
+  auto* frameGrid = new QGridLayout(framePanel);
+  frameGrid->setContentsMargins(8, 4, 8, 4);
   const char* moveNames[3] = {"MoveXEdit", "MoveYEdit", "MoveZEdit"};
   const char* rotateNames[3] = {"RotateXYEdit", "RotateXZEdit", "RotateYZEdit"};
+  const char* barNames[3] = {"RotateXYscrollBar", "RotateXZscrollBar", "RotateYZscrollBar"};
   const char* rotateCaptions[3] = {"Yaw / Rotate", "Pitch / Elevate", "Roll / Spin"};
-  NewLabel(framePanel, "MoveLabel", "Move", {8, 6, 50, 17});
+  using EditHandler = void (TGeoCoordsForm::*)(double);
+  using BarHandler = void (TGeoCoordsForm::*)(int);
+  const EditHandler edited[3] = {&TGeoCoordsForm::RotateXYEditChange, &TGeoCoordsForm::RotateXZEditChange,
+                                 &TGeoCoordsForm::RotateYZEditChange};
+  const BarHandler scrolled[3] = {&TGeoCoordsForm::RotateXYscrollBarChange, &TGeoCoordsForm::RotateXZscrollBarChange,
+                                  &TGeoCoordsForm::RotateYZscrollBarChange};
+  frameGrid->addWidget(NewLabel(framePanel, "MoveLabel", "Move", {}), 0, 0);
   for (int a = 0; a < 3; ++a) {
-    MoveEdits[static_cast<std::size_t>(a)] = NewEdit(framePanel, moveNames[a], {60 + 90 * a, 4, 84, 21});
-    connect(MoveEdits[static_cast<std::size_t>(a)], &TNumberEdit::ValueEdited, this, [this, a](double v) {
+    const auto i = static_cast<std::size_t>(a);
+    MoveEdits[i] = NewEdit(framePanel, moveNames[a], {});
+    frameGrid->addWidget(MoveEdits[i], 0, 1 + a);
+    connect(MoveEdits[i], &TNumberEdit::ValueEdited, this, [this, a](double v) {
       if (updating_) return;
       Coord(State.Move, a) = v;
       SetPending(true);
     });
-    NewLabel(framePanel, QString("Rotate%1Label").arg(a), rotateCaptions[a], {340 + 100 * a, 6, 96, 17});
-    RotateEdits[static_cast<std::size_t>(a)] = NewEdit(framePanel, rotateNames[a], {340 + 100 * a, 30, 84, 21});
-    connect(RotateEdits[static_cast<std::size_t>(a)], &TNumberEdit::ValueEdited, this, [this, a](double v) {
-      if (updating_) return;
-      (a == 0 ? State.Angles.RotateXY : a == 1 ? State.Angles.RotateXZ : State.Angles.RotateYZ) = v;
-      SetPending(true);
-    });
+    frameGrid->addWidget(NewLabel(framePanel, QString("Rotate%1Label").arg(a), rotateCaptions[a], {}), 1 + a, 0);
+    RotateEdits[i] = NewEdit(framePanel, rotateNames[a], {});
+    frameGrid->addWidget(RotateEdits[i], 1 + a, 1);
+    connect(RotateEdits[i], &TNumberEdit::ValueEdited, this, edited[a]);
+    RotateScrollBars[i] = new QScrollBar(Qt::Horizontal, framePanel);
+    RotateScrollBars[i]->setObjectName(barNames[a]);
+    RotateScrollBars[i]->setRange(-180, 180);
+    frameGrid->addWidget(RotateScrollBars[i], 1 + a, 2, 1, 2);
+    connect(RotateScrollBars[i], &QScrollBar::valueChanged, this, scrolled[a]);
   }
   // The axis signs of the listing and the turning point of the frame.
   const char* groupNames[3] = {"XaxisRadioGroup", "YaxisRadioGroup", "ZaxisRadioGroup"};
@@ -584,10 +606,33 @@ void TGeoCoordsForm::ShowMoveVector() {
 void TGeoCoordsForm::ShowAngles() {
   const bool was = updating_;
   updating_ = true;
-  const double values[3] = {State.Angles.RotateXY, State.Angles.RotateXZ, State.Angles.RotateYZ};
-  for (int a = 0; a < 3; ++a)
-    RotateEdits[static_cast<std::size_t>(a)]->ShowValue(values[a], Text10(values[a]).trimmed());
+  for (int a = 0; a < 3; ++a) {
+    const auto i = static_cast<std::size_t>(a);
+    const double angle = Turn(State.Angles, a);
+    RotateEdits[i]->ShowValue(angle, Text10(angle).trimmed());
+    RotateScrollBars[i]->setValue(BarPosition(angle));
+  }
   updating_ = was;
+}
+
+void TGeoCoordsForm::RotateEdited(int which, double angle) {
+  if (updating_) return;
+  Turn(State.Angles, which) = angle;
+  SetPending(true);
+  // The bar follows the typed angle; its move is no turn of the user's.
+  updating_ = true;
+  RotateScrollBars[static_cast<std::size_t>(which)]->setValue(BarPosition(angle));
+  updating_ = false;
+}
+
+void TGeoCoordsForm::RotateScrolled(int which, int position) {
+  if (updating_) return;
+  const double angle = position;
+  Turn(State.Angles, which) = angle;
+  updating_ = true;
+  RotateEdits[static_cast<std::size_t>(which)]->ShowValue(angle, Text10(angle).trimmed());
+  updating_ = false;
+  ComputeAndRedraw();
 }
 
 void TGeoCoordsForm::ShowJigPoints() {

@@ -40,6 +40,9 @@ public:
   std::array<std::array<TNumberEdit*, 3>, 6> JigEdits{};
   std::array<TNumberEdit*, 3> MoveEdits{};
   std::array<TNumberEdit*, 3> RotateEdits{};  // yaw (XY), pitch (XZ), roll (YZ)
+  // RotateXYscrollBar, RotateXZscrollBar, RotateYZscrollBar: each turn in whole degrees,
+  // -180 to 180.
+  std::array<QScrollBar*, 3> RotateScrollBars{};
   std::array<TRadioGroup*, 3> AxisGroups{};   // X, Y, Z positive: item 0 +1, item 1 -1
   QCheckBox* RotatePoint1CheckBox;
   QWidget* ComputePanel;
@@ -98,6 +101,16 @@ private:
   void ShowPointSlot(int slot);
   void ShowMoveVector();
   void ShowAngles();
+  // A typed turn is stored and waits for Compute, its bar moved to it; a bar moved sets its
+  // turn in whole degrees and computes at once.
+  void RotateXYEditChange(double angle) { RotateEdited(0, angle); }
+  void RotateXZEditChange(double angle) { RotateEdited(1, angle); }
+  void RotateYZEditChange(double angle) { RotateEdited(2, angle); }
+  void RotateXYscrollBarChange(int position) { RotateScrolled(0, position); }
+  void RotateXZscrollBarChange(int position) { RotateScrolled(1, position); }
+  void RotateYZscrollBarChange(int position) { RotateScrolled(2, position); }
+  void RotateEdited(int which, double angle);
+  void RotateScrolled(int which, int position);
   void ShowJigPoints();
   void SetPending(bool pending);
   void ChoosePart(const tPartChoice& choice);

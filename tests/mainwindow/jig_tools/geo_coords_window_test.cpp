@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
 
 #include "body/quick3d_data.h"
 #include "body/view_projection.h"
@@ -52,6 +53,23 @@ void Drag(QWidget& box, Qt::MouseButton button, QPoint from, QPoint to) {
   QCoreApplication::sendEvent(&box, &move);
   QMouseEvent release(QEvent::MouseButtonRelease, to, box.mapToGlobal(to), button, Qt::NoButton, Qt::NoModifier);
   QCoreApplication::sendEvent(&box, &release);
+}
+
+// Types into a box key by key, as a user does, over what it showed.
+void TypeKeys(QLineEdit& box, const QString& text) {
+  box.setFocus();
+  box.selectAll();
+  for (const QChar c : text) {
+    QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(&box, &key);
+  }
+}
+
+// Drags a bar's slider to a position as the mouse does: pressed, moved, let go.
+void DragTo(QScrollBar& bar, int position) {
+  bar.setSliderDown(true);
+  bar.setSliderPosition(position);
+  bar.setSliderDown(false);
 }
 
 class CoordsWindowTest : public MainWindowTest {
@@ -126,6 +144,81 @@ TEST_F(CoordsWindowTest, TheDialogOpensOnTheCurrentFileOnlyAndListsItsPointsInTh
   ASSERT_EQ(script.Shown().size(), 1u);
   EXPECT_EQ(g.Points[97], rotation);
   EXPECT_FALSE(g.GeometryChanged);
+  EXPECT_TRUE(messages->Messages().empty()) << messages->Messages().front();
+}
+
+// Each turn of the frame by its bar beside its edit: a bar dragged sets its turn in whole
+// degrees, writes it into the edit and lists and draws the points at once; a turn typed
+// moves the bar to the rounded angle, the bar's move no drag, and waits for Compute, which
+// then lists what the drag listed.
+TEST_F(CoordsWindowTest, ARotationBarTurnsTheFrameAtOnceAndATypedTurnMovesItsBar) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  messages->log.clear();
+  ScopedFormScript script([&](QDialog& dialog) {
+    auto& form = dynamic_cast<TGeoCoordsForm&>(dialog);
+    const struct {
+      const char *bar, *edit;
+      double tFrameAngles::*turn;
+    } turns[] = {{"RotateXYscrollBar", "RotateXYEdit", &tFrameAngles::RotateXY},
+                 {"RotateXZscrollBar", "RotateXZEdit", &tFrameAngles::RotateXZ},
+                 {"RotateYZscrollBar", "RotateYZEdit", &tFrameAngles::RotateYZ}};
+    const auto pixels = [&form] {
+      std::vector<std::pair<int, int>> at;
+      for (const platform::CanvasPoint& p : form.Picture.SlotPixels) at.emplace_back(p.x, p.y);
+      return at;
+    };
+    Click(form, "ComputeButton");
+    const QString unturned = form.Memo1->toPlainText();
+    const auto unturnedPixels = pixels();
+    for (const auto& t : turns) {
+      SCOPED_TRACE(t.bar);
+      auto& bar = Child<QScrollBar>(form, t.bar);
+      auto& edit = Child<TNumberEdit>(form, t.edit);
+      EXPECT_EQ(bar.minimum(), -180);
+      EXPECT_EQ(bar.maximum(), 180);
+      EXPECT_EQ(bar.value(), 0);
+
+      DragTo(bar, 30);
+      EXPECT_EQ(form.State.Angles.*t.turn, 30);
+      EXPECT_EQ(edit.text().toStdString(), RealToTrimmedText10(30));
+      EXPECT_EQ(edit.Value(), 30);
+      EXPECT_FALSE(form.ComputePending());
+      const QString dragged = form.Memo1->toPlainText();
+      EXPECT_NE(dragged, unturned);
+      EXPECT_NE(pixels(), unturnedPixels);
+
+      // Typed, the turn moves the bar and waits for Compute.
+      TypeKeys(edit, "0");
+      EXPECT_EQ(bar.value(), 0);
+      EXPECT_TRUE(form.ComputePending());
+      EXPECT_EQ(form.Memo1->toPlainText(), dragged);
+      Click(form, "ComputeButton");
+      EXPECT_EQ(form.Memo1->toPlainText(), unturned);
+      EXPECT_EQ(pixels(), unturnedPixels);
+      TypeKeys(edit, "30");
+      EXPECT_EQ(bar.value(), 30);
+      Click(form, "ComputeButton");
+      EXPECT_EQ(form.Memo1->toPlainText(), dragged);
+
+      // A fraction of a degree: the bar at the nearest whole degree, the turn as typed.
+      TypeKeys(edit, "-12.6");
+      EXPECT_EQ(bar.value(), -13);
+      EXPECT_EQ(form.State.Angles.*t.turn, -12.6);
+      EXPECT_TRUE(form.ComputePending());
+      TypeKeys(edit, "0");
+      Click(form, "ComputeButton");
+    }
+    // A solved frame shows its turns on the bars too (a frame that does not start on
+    // point 2 straight beside point 1).
+    Type(form, "Point2xEdit", "123.5");
+    Trigger(form, "Solve13Menu");
+    for (const auto& t : turns)
+      EXPECT_EQ(Child<QScrollBar>(form, t.bar).value(), std::lround(form.State.Angles.*t.turn)) << t.bar;
+    Click(form, "DoneButton");
+  });
+  Run(*window, "EditCoords");
+  ASSERT_EQ(script.Shown().size(), 1u);
   EXPECT_TRUE(messages->Messages().empty()) << messages->Messages().front();
 }
 
