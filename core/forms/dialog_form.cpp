@@ -88,12 +88,15 @@ void TDialogForm::showEvent(QShowEvent* event) {
     setMinimumSize(0, 0);
   }
   placeRestored_ = false;
+  // A form opens no smaller than its own guard asks, whatever size it was designed or left
+  // at, and without asking: the question is for a user who makes it smaller. It activates
+  // at that size, and one whose activation sets its guard grows to it then.
+  opening_ = true;
   if (stateString_) RestoreState();
+  GrowToSizeGuard();
   FormActivate();
-  // A form opens no smaller than its own guard asks, whatever size it was left at.
-  if (!warningSize_.isEmpty() && !isMaximized() && !TookFittedBounds() &&
-      (width() < warningSize_.width() || height() < warningSize_.height()))
-    resize(size().expandedTo(warningSize_));
+  GrowToSizeGuard();
+  opening_ = false;
   platform::JoinCaptionsToTheirControls(*this);
   // The controls take the room their texts need in the font of this machine.
   platform::FitControls(*this, isMaximized() || TookFittedBounds() ? platform::tFitGrowth::KeepWindowSize
@@ -161,8 +164,14 @@ void TDialogForm::resizeEvent(QResizeEvent* event) {
   if (isVisible()) platform::FitControls(*this);
 }
 
+void TDialogForm::GrowToSizeGuard() {
+  if (!warningSize_.isEmpty() && !isMaximized() && !TookFittedBounds() &&
+      (width() < warningSize_.width() || height() < warningSize_.height()))
+    resize(size().expandedTo(warningSize_));
+}
+
 void TDialogForm::WarnAboutMinimumSize() {
-  if (!warningArmed_ || inWarning_) return;
+  if (!warningArmed_ || inWarning_ || opening_) return;
   if (width() >= warningSize_.width() && height() >= warningSize_.height()) return;
   inWarning_ = true;
   std::vector<std::string> lines = {

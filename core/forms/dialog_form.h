@@ -98,6 +98,7 @@ private:
   // Reads this form's own bounds when the string keeps them; false when the string's
   // State and FormSize are another form's and the form keeps its design size.
   bool TakeOwnBounds();
+  void GrowToSizeGuard();
   void WarnAboutMinimumSize();
 
   std::string* stateString_ = nullptr;
@@ -112,4 +113,5 @@ private:
   bool fittedBounds_ = false;
   bool placeRestored_ = false;  // this showing took its place from the state string
   bool inWarning_ = false;
+  bool opening_ = false;  // from the showing's start until the form stands at its opening size
 };

@@ -33,12 +33,14 @@ public:
   QLineEdit* other;
   int activations = 0;
   bool centres = false;  // as forms do that centre themselves on activation
+  std::function<void(TSampleForm&)> onActivation;  // what a form of its own does then
   using TDialogForm::SetMinimumSizeWarning;
 
 protected:
   void FormActivate() override {
     ++activations;
     if (centres) CentreOnScreen();
+    if (onActivation) onActivation(*this);
   }
 };
 
@@ -146,19 +148,49 @@ TEST(DialogForm, FormsSharingAStateStringEachReopenAsTheyWereLeft) {
   EXPECT_NE(SampleFormState.find("State=NORMAL|FormSize="), std::string::npos);
 }
 
-TEST(DialogForm, NeverOpensBelowTheMinimumItsGuardAsksFor) {
-  SampleFormState = "State=NORMAL|FormSize=10,10,200,150";
-  platform::ScopedScriptedMessages messages;
-  QSize shown;
-  ScopedFormScript driver([&](QDialog& dialog) {
-    shown = dialog.size();
-    dialog.close();
-  });
-  TSampleForm form;
-  form.SetMinimumSizeWarning(320, 240);
-  platform::ShowModal(form);
-  EXPECT_EQ(shown, QSize(320, 240));
-  EXPECT_TRUE(messages->log.empty()) << "the size guard asked at opening";
+// A form opens at least at its guard's size without a word, whether it was left smaller,
+// designed smaller or sets its guard (or its size) as it activates; made smaller by the
+// user it asks, once, and Yes gives it the minimum again.
+TEST(DialogForm, OpensAtItsGuardsSizeWithoutAskingAndAsksWhenMadeSmaller) {
+  const struct {
+    const char* name;
+    std::string state;
+    bool guardBeforeShowing;
+    std::function<void(TSampleForm&)> onActivation;
+  } cases[] = {
+      {"left smaller", "State=NORMAL|FormSize=10,10,200,150", true, {}},
+      {"designed smaller", "", true, {}},
+      {"guard set on activation", "", false, [](TSampleForm& f) { f.SetMinimumSizeWarning(320, 240); }},
+      {"laid out at its design size on activation", "", false,
+       [](TSampleForm& f) {
+         f.SetMinimumSizeWarning(320, 240);
+         f.resize(300, 200);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SampleFormState = c.state;
+    platform::ScopedScriptedMessages messages({platform::Answer::Yes});
+    QSize opened, restored;
+    std::size_t saidOnOpening = 0;
+    ScopedFormScript driver([&](QDialog& dialog) {
+      opened = dialog.size();
+      saidOnOpening = messages->log.size();
+      dialog.resize(250, 180);
+      restored = dialog.size();
+      dialog.close();
+    });
+    TSampleForm form;
+    form.onActivation = c.onActivation;
+    if (c.guardBeforeShowing) form.SetMinimumSizeWarning(320, 240);
+    platform::ShowModal(form);
+    EXPECT_EQ(opened, QSize(320, 240));
+    EXPECT_EQ(saidOnOpening, 0u) << messages->log.front().text;
+    ASSERT_EQ(messages->Questions().size(), 1u);
+    EXPECT_EQ(messages->Questions()[0].rfind("The form is smaller than minimum effective size", 0), 0u);
+    EXPECT_NE(messages->Questions()[0].find("Width  250 minimum 320"), std::string::npos);
+    EXPECT_EQ(restored, QSize(320, 240));
+  }
 }
 
 TEST(DialogForm, ActivatesOnEveryShowing) {

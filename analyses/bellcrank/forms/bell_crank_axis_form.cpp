@@ -37,6 +37,9 @@ TGeoBellCrankAxisForm::TGeoBellCrankAxisForm(QWidget* parent) : TDialogForm(pare
   setWindowTitle("Bell-Crank Axis analysis");
   HelpContext = kHelpTopic;
   resize(kDesignWidth, kDesignHeight);
+  // The design size is below the minimum: the form opens at the minimum, and the guard,
+  // armed again at every opening, asks when the user makes it smaller.
+  SetMinimumSizeWarning(kMinimumWidth, kMinimumHeight);
   BuildMenus();
   BuildValues();
   SideRadioGroup = NewGroup(this, "SideRadioGroup", "Side", {"Right", "Left"}, {0, 0, 72, 56});
@@ -331,16 +334,13 @@ void TGeoBellCrankAxisForm::BuildMenus() {
 void TGeoBellCrankAxisForm::FormActivate() {
   eventsOn_ = false;
   drawing_ = false;
-  SetMinimumSizeWarning(kMinimumWidth, kMinimumHeight);
   setWindowTitle(Q("Bell-Crank Axis analysis of " + Axis.Record.Suspension_File_Name));
   SideRadioGroup->SetItemIndex(0);
   PlaneRadioGroup->SetItemIndex(BellCrankAxisOptions.PlaneChoice);
   DrawingOptionCheckBox->setChecked(false);
   Memo1->clear();
-  // The size is checked at every opening, as at every resize: a form opened below its
-  // minimum asks at once.
-  QResizeEvent opening(size(), size());
-  TDialogForm::resizeEvent(&opening);
+  // Laid out at the size it opens at, before the view takes its scale from the picture.
+  ResizeControls();
   Axis.Activate();
   ShowValues();
   ShowAngles();

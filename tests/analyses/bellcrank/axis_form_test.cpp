@@ -63,8 +63,8 @@ TEST(AxisForm, AcceptWritesTheNewAxisIntoItsSideAndOnASymmetricFileIntoBoth) {
   ASSERT_TRUE(car.Solved);
   const TSuspensionGeometryRecord& g = car.car.g();
   ASSERT_FALSE(g.Want_Asymmetric);
-  // Each opening: the minimum size, then the new axis.
-  platform::ScopedScriptedMessages messages({Answer::Yes, Answer::Yes, Answer::Yes, Answer::Yes, Answer::Yes, Answer::Yes});
+  // Each opening asks to take the new axis.
+  platform::ScopedScriptedMessages messages({Answer::Yes, Answer::Yes, Answer::Yes});
   // Right side of a symmetric file: all four points the same.
   tAnalysisRequest right = Open(g, [](TGeoBellCrankAxisForm& form) {
     form.resize(900, 600);
@@ -142,15 +142,17 @@ TEST(AxisForm, ASideChosenAgainReadsItsAxisAnewAndThePlaneChoiceStays) {
   });
 }
 
-TEST(AxisForm, TheDesignSizeAsksForTheMinimumAndALowFormHasNoMemoNorDrawing) {
+TEST(AxisForm, OpensAtItsMinimumWithoutAskingAndALowFormHasNoMemoNorDrawing) {
   tCrankCar car(TestCarFile("pushrod_front.gem"), {"ride 1", 1, 0, 0});
   const TSuspensionGeometryRecord& g = car.car.g();
-  platform::ScopedScriptedMessages messages({Answer::Yes});
+  platform::ScopedScriptedMessages messages;
   Open(g, [&](TGeoBellCrankAxisForm& form) {
-    // Its design size, wider or higher only where its controls need it for their texts.
+    // Its design size is below its minimum: it opens at the minimum, wider or higher only
+    // where its controls need it for their texts, and asks nothing.
     EXPECT_GE(form.width(), 880);
     EXPECT_GE(form.height(), 528);
     EXPECT_TRUE(form.DrawingOn());
+    EXPECT_TRUE(messages->log.empty()) << messages->log.front().text;
     Trigger(form, "UtilityComputeMenu");
     EXPECT_GT(form.Memo1->toPlainText().size(), 0);
     EXPECT_THAT(form.Memo1->toPlainText().toStdString(), HasSubstr("Pivot Offset distance"));
@@ -166,8 +168,10 @@ TEST(AxisForm, TheDesignSizeAsksForTheMinimumAndALowFormHasNoMemoNorDrawing) {
     EXPECT_TRUE(form.PaintBox1->isVisibleTo(&form));
     Click(form, "CancelButton");
   });
-  ASSERT_GE(messages->Questions().size(), 1u);
+  // Made lower than its minimum, it asks; told to stop, it asks no more.
+  ASSERT_EQ(messages->Questions().size(), 2u);
   EXPECT_THAT(messages->Questions()[0], ::testing::StartsWith("The form is smaller than minimum effective size"));
+  EXPECT_EQ(messages->Questions()[1], "Do you want to ELIMINATE this warning?");
 }
 
 TEST(AxisForm, WherePAndQLieInTheViewIsShownBesideACaptionThatSaysSo) {
