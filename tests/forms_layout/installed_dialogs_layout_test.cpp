@@ -2,7 +2,9 @@
 // car it serves (tests/support/serving_cars.h), at the build's own fonts: every text
 // whole, no two controls on top of each other, none outside its parent, no caption with a
 // literal '&', and the form no smaller than its own size guard asks. Each form at its own remembered size, as the
-// program keeps it between openings.
+// program keeps it between openings. A form opens at its size without a word of its own
+// frame: its size guard asks a user who makes it smaller, never a form that opens (what a
+// dialog's activation says, a notice or a question of its own, is the dialog's).
 
 #include <QApplication>
 #include <filesystem>
@@ -21,6 +23,12 @@
 using namespace installed_dialogs;
 
 namespace {
+
+// The questions of a form's size guard.
+bool SizeGuardSpeaks(const std::string& text) {
+  return text.starts_with("The form is smaller than minimum effective size") ||
+         text == "Do you want to ELIMINATE this warning?";
+}
 
 // Each form as it opened, under the build folder, for review.
 void SavePicture(QWidget& form, const std::string& name) {
@@ -43,6 +51,7 @@ TEST_F(DialogLayoutTest, EveryInstalledDialogShowsItsTextsWholeAndNothingOnTopOf
         DisplayOptions = kept;
         continue;
       }
+      std::vector<std::string> said;
       shown = OpenInstalledDialog(dialog, *window, [&](QDialog& form) {
         if (form.metaObject()->className() != dialog.Class) return;  // a form it opens in turn
         QApplication::sendPostedEvents();
@@ -52,7 +61,9 @@ TEST_F(DialogLayoutTest, EveryInstalledDialogShowsItsTextsWholeAndNothingOnTopOf
         EXPECT_TRUE(faults.empty()) << dialog.Class << " on " << car.File << " at " << form.width() << "x"
                                     << form.height() << "\n"
                                     << testing_support::Describe(faults);
-      });
+      }, &said);
+      for (const std::string& text : said)
+        EXPECT_FALSE(SizeGuardSpeaks(text)) << dialog.Class << " on " << car.File << " asked as it opened:\n" << text;
       window.reset();
       DisplayOptions = kept;
       if (shown) break;

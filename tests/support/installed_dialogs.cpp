@@ -77,19 +77,60 @@ private:
   platform::MessageHandler& inner_;
 };
 
+// Passes every text on to the handler in effect when it was made and, until the dialog
+// stands on show, keeps what was said.
+class tListening : public platform::MessageHandler {
+public:
+  explicit tListening(std::vector<std::string>* said) : inner_(platform::CurrentMessageHandler()), said_(said) {}
+  bool listening = true;
+
+  void Show(platform::MessageKind kind, const std::string& text) override {
+    Keep(text);
+    inner_.Show(kind, text);
+  }
+  platform::Answer Ask(const std::string& text, platform::Buttons buttons, platform::Answer safe) override {
+    Keep(text);
+    return inner_.Ask(text, buttons, safe);
+  }
+  void ShowWithDetails(platform::MessageKind kind, const std::string& text, const std::string& details) override {
+    Keep(text);
+    inner_.ShowWithDetails(kind, text, details);
+  }
+  platform::Answer AskWithDetails(const std::string& text, const std::string& details, platform::Buttons buttons,
+                                  platform::Answer safe) override {
+    Keep(text);
+    return inner_.AskWithDetails(text, details, buttons, safe);
+  }
+
+private:
+  void Keep(const std::string& text) {
+    if (listening && said_) said_->push_back(text);
+  }
+  platform::MessageHandler& inner_;
+  std::vector<std::string>* said_;
+};
+
 // While it lives, every installed dialog but `target` closes at once when asked for, and
 // `target` runs its own opener under the script; `shown` says whether it was reached.
+// What the target says until it is handed to the script goes into `said`.
 class tOnlyTarget {
 public:
-  tOnlyTarget(const std::string& target, const std::function<void(QDialog&)>& script, tAnswering* answering) {
+  tOnlyTarget(const std::string& target, const std::function<void(QDialog&)>& script, tAnswering* answering,
+              std::vector<std::string>* said) {
     for (const std::string& name : InstalledAnalysisDialogs()) {
       tAnalysisDialog* original = &originals_[name];
-      *original = InstallAnalysisDialog(name, [this, name, original, &target, &script, answering](tAnalysisRequest& r) {
+      *original = InstallAnalysisDialog(name, [this, name, original, &target, &script, answering,
+                                               said](tAnalysisRequest& r) {
         if (name != target) return;
         shown = true;
         // From here on questions are the dialog's own, answered as the test's handler answers.
         if (answering) answering->flip = false;
-        testing_support::ScopedFormScript run(script);
+        tListening listener(said);
+        platform::ScopedMessageRoute route(listener);
+        testing_support::ScopedFormScript run([&](QDialog& form) {
+          if (form.metaObject()->className() == target) listener.listening = false;
+          script(form);
+        });
         (*original)(r);
       });
     }
@@ -200,8 +241,13 @@ bool OpenCar(TMainForm& window, const std::string& path, const tPosition& at) {
 
 bool OpenInstalledDialog(const tInstalledDialog& dialog, TMainForm& window,
                          const std::function<void(QDialog&)>& script) {
+  return OpenInstalledDialog(dialog, window, script, nullptr);
+}
+
+bool OpenInstalledDialog(const tInstalledDialog& dialog, TMainForm& window, const std::function<void(QDialog&)>& script,
+                         std::vector<std::string>* saidWhileOpening) {
   if (dialog.Items.empty()) {
-    tOnlyTarget only(dialog.Class, script, nullptr);
+    tOnlyTarget only(dialog.Class, script, nullptr, saidWhileOpening);
     tAnalysisRequest request = RequestFromCurrentFile(window);
     ShowAnalysisDialog(dialog.Class, request);
     return only.shown;
@@ -215,7 +261,7 @@ bool OpenInstalledDialog(const tInstalledDialog& dialog, TMainForm& window,
       answering.flip = flip;
       {
         platform::ScopedMessageRoute route(answering);
-        tOnlyTarget only(dialog.Class, script, &answering);
+        tOnlyTarget only(dialog.Class, script, &answering, saidWhileOpening);
         action->trigger();
         if (only.shown) return true;
       }

@@ -72,5 +72,10 @@ bool OpenRearCar(TMainForm& window, const std::string& path);
 // another dialog.
 bool OpenInstalledDialog(const tInstalledDialog& dialog, TMainForm& window,
                          const std::function<void(QDialog&)>& script);
+// The same, keeping in `saidWhileOpening` the text of every message and question from the
+// start of the dialog's own opening (after the questions of the item that chose it) until
+// it stands on show, handed to the script.
+bool OpenInstalledDialog(const tInstalledDialog& dialog, TMainForm& window, const std::function<void(QDialog&)>& script,
+                         std::vector<std::string>* saidWhileOpening);
 
 }  // namespace installed_dialogs
