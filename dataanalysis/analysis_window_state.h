@@ -69,6 +69,11 @@ struct tAnalysisView {
   std::int32_t SliderValue = 0, SliderStep = 1;
 };
 
+// The texts the five status panels show when a window is made.
+inline OneBased<std::string, 5> FirstStatusPanels() {
+  return {{{"Feature file #1", "Feature var", "Cursor", "Range", "Message"}}};
+}
+
 // The window's hand-over and life. StartMode and the prepared plots survive the window;
 // everything else is set again when a window is made and started.
 struct tAnalysisWindow {
@@ -81,7 +86,7 @@ struct tAnalysisWindow {
   bool MapAttached = false;
   TDrawMap ZepMap;  // a copy of the caller's map, sharing its points
   // The texts of the five status panels: feature file, feature variable, cursor, range, message.
-  OneBased<std::string, 5> StatusPanels{{{"Feature file #1", "Feature var", "Cursor", "Range", "Message"}}};
+  OneBased<std::string, 5> StatusPanels = FirstStatusPanels();
   bool Animating = false, LiveMouse = false, DudiMouse = false;
   bool MapMouseDown = false, SubMapMouseDown = false, WindowPanelDrag = false;
   // Layout and drawing: layout waits for the first activation, drawing for the start-up.

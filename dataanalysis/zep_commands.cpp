@@ -7,6 +7,8 @@
 #include "core/formatting.h"
 #include "core/small_dialogs.h"
 #include "dataanalysis/analysis_state.h"
+#include "dataanalysis/zep_data_box.h"
+#include "dataanalysis/zep_feature_variable.h"
 #include "dataanalysis/zep_graph.h"
 #include "dataanalysis/zep_plot_control.h"
 #include "dataanalysis/zep_range.h"
@@ -52,6 +54,8 @@ bool MakeFeatureFile(std::int32_t k) {
   }
   if (st.Files.CompareFile == k) st.Files.CompareFile = k == 1 && st.Files.FileCount > 1 ? 2 : 1;
   st.Window.StatusPanels[1] = "Feature File #" + N(k) + " " + st.Files.DataFiles[k].GetFileLabel();
+  // The menus, keys and mouse act on one of the new feature file's own channels.
+  KeepFeatureVarInFeatureFile();
   // A lap shown is a lap of the file that was the feature file.
   st.Laps.LapNumber = -1;
   return true;
@@ -270,11 +274,8 @@ std::int32_t DataBoxVariableAt(int y, int lineHeight) {
   const tAnalysisState& st = AnalysisState;
   if (lineHeight <= 0) return -1;
   const int offset = st.Window.DataBoxScrollShown ? st.View.DataBoxScroll * lineHeight : 0;
-  const std::int32_t last = st.Variables.VarLast;
-  std::int32_t row = (y + offset - 2) / lineHeight - 5;
-  // A later file's block starts its rows again after its four lines of names and times.
-  if (row > last && last >= 0) row %= last + 5;
-  return row >= 0 && row <= last ? row : -1;
+  const int from = y + offset - 2;
+  return from < 0 ? -1 : DataBoxLineVariable(from / lineHeight);
 }
 
 // ---- the viewing angle ----

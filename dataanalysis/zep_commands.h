@@ -14,7 +14,8 @@
 bool SelectFeatureFile(std::int32_t k);
 // The feature file changed without the view mapped into the files yet (the caller sets
 // the view); no lap is shown any more. A file without the variable the plot is graphed
-// by is graphed by time, so that its curves are drawn.
+// by is graphed by time, so that its curves are drawn; a feature variable it lacks gives
+// way to its first channel.
 bool MakeFeatureFile(std::int32_t k);
 bool SelectCompareFile(std::int32_t k);
 bool ToggleFileSelection(std::int32_t k);

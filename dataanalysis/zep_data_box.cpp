@@ -28,6 +28,25 @@ std::string Padded(const std::string& text, std::size_t width) {
 
 const tPlotBox& MainBox() { return *ViewPlots.Box(std::max(AnalysisState.View.MainViewPlot, 1)); }
 
+// The lines above a file's variables: its data name, short name, point and time.
+constexpr std::int32_t kFileHeadLines = 4;
+
+// Whether file `file`'s block has a line for variable `var`: the file holds it.
+bool Holds(std::int32_t file, std::int32_t var) {
+  tAnalysisState& st = AnalysisState;
+  const tPlotControlRecord* record = st.Variables.Record(var);
+  const tZepRealDataArray* array = st.Files.File(file);
+  return record && array && record->FileVarIndex[file] >= 0 && record->FileVarIndex[file] <= array->GetVectorLength();
+}
+
+// The first file of the box that holds the variable: its cursor value box is framed
+// while that file's values are written, before any other file's value goes in.
+std::int32_t FirstHolder(std::int32_t var) {
+  for (std::int32_t file : DataBoxFiles())
+    if (Holds(file, var)) return file;
+  return 0;
+}
+
 // The colour of variable `var` in file `file` in the box: the foreground while it is not
 // on the plot.
 platform::Color ValueColor(std::int32_t file, std::int32_t var, const tPlotControlRecord& record) {
@@ -70,7 +89,7 @@ struct tBoxContext {
   int y;
 };
 
-void CursorValueBox(std::int32_t file, tPlotControlRecord& record, const std::string& text,
+void CursorValueBox(std::int32_t file, std::int32_t var, tPlotControlRecord& record, const std::string& text,
                     platform::Color color, tBoxContext& c) {
   tAnalysisState& st = AnalysisState;
   if (!c.plot || !record.Show_Cursor || !st.Plot.ShowCursorValues) return;
@@ -80,7 +99,7 @@ void CursorValueBox(std::int32_t file, tPlotControlRecord& record, const std::st
   const int y0 = swap ? band.TopPlot + 24 : band.TopPlot;
   const bool label = st.Settings.LabelCursorValues;
   platform::Canvas& plot = *c.plot;
-  if (file == 1) {
+  if (file == FirstHolder(var)) {
     const int rows = st.Files.FileCount + (label ? 1 : 0);
     plot.brush = {ColorCode(st.Plot.BackgroundColor), platform::BrushStyle::Solid};
     plot.pen = {ColorCode(st.Plot.ForegroundColor), 1, platform::PenStyle::Solid, platform::PenMode::Copy};
@@ -117,7 +136,7 @@ void VariableLine(std::int32_t file, std::int32_t var, const std::vector<double>
   if (record.Size_Param == 20) AutoFormat(var);
   const std::string text1 = FormatDataValue(var, record.Size_Param, value1);
   const std::string text2 = second ? FormatDataValue(var, record.Size_Param, value2) : std::string();
-  if (record.Plot_Selection >= 1) CursorValueBox(file, record, text1, color1, c);
+  if (record.Plot_Selection >= 1) CursorValueBox(file, var, record, text1, color1, c);
 
   c.y += c.lineHeight;
   // Lines scrolled away or below the box are not seen.
@@ -207,16 +226,39 @@ void FileBlock(std::int32_t i, tBoxContext& c) {
     comparison.Vector.assign(static_cast<std::size_t>(other.GetVectorLength() + 1), tRealDataArray::MissingValue);
     other.GetVector(comparison.Point, comparison.Vector);
   }
-  for (std::int32_t v = 0; v <= st.Variables.VarLast; ++v) {
-    const tPlotControlRecord* record = st.Variables.Record(v);
-    if (!record || record->FileVarIndex[i] < 0 || record->FileVarIndex[i] > file.GetVectorLength()) continue;
-    VariableLine(i, v, vector, compared ? &comparison : nullptr, c);
-  }
+  for (std::int32_t v = 0; v <= st.Variables.VarLast; ++v)
+    if (Holds(i, v)) VariableLine(i, v, vector, compared ? &comparison : nullptr, c);
 }
 
 }  // namespace
 
 int DataLineHeight(platform::Canvas& data) { return data.TextHeight("X") + 2; }
+
+std::vector<std::int32_t> DataBoxFiles() {
+  const tAnalysisFiles& files = AnalysisState.Files;
+  const std::int32_t count = std::min(files.FileCount, MaxAnalysisFiles);
+  std::vector<std::int32_t> order;
+  if (files.FeatureFile >= 1 && files.FeatureFile <= count) order.push_back(files.FeatureFile);
+  for (std::int32_t i = 1; i <= count; ++i)
+    if (i != files.FeatureFile) order.push_back(i);
+  return order;
+}
+
+std::int32_t DataBoxLineVariable(std::int32_t line) {
+  const tAnalysisState& st = AnalysisState;
+  std::int32_t first = 1;  // the line of the next block's data name
+  for (std::int32_t file : DataBoxFiles()) {
+    std::int32_t next = first + kFileHeadLines;
+    for (std::int32_t v = 0; v <= st.Variables.VarLast; ++v) {
+      if (!Holds(file, v)) continue;
+      if (next == line) return v;
+      ++next;
+    }
+    if (line < next) return -1;
+    first = next;
+  }
+  return -1;
+}
 
 std::string FormatDataValue(std::int32_t var, std::int32_t code, double value) {
   if (value == tRealDataArray::MissingValue) return std::string(kValueWidth, ' ');
@@ -278,5 +320,5 @@ void ShowDataBoxValues(platform::Canvas* plot, platform::Canvas* data) {
     data->TextOut(2, 2, std::to_string(data->Height()) + " Data Display Box");
   }
   c.y = 2 - offset;
-  for (std::int32_t i = 1; i <= std::min(st.Files.FileCount, MaxAnalysisFiles); ++i) FileBlock(i, c);
+  for (std::int32_t i : DataBoxFiles()) FileBlock(i, c);
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/canvas.h"
 
@@ -22,3 +23,11 @@ std::string FormatDataValue(std::int32_t var, std::int32_t code, double value);
 void DrawFileLegend(platform::Canvas& plot, int lineHeight);
 // The height of one line of the data box on its canvas.
 int DataLineHeight(platform::Canvas& data);
+
+// The attached files in the order the data box lists them: the feature file first, so
+// that the column opens on its own channels, then the others by number.
+std::vector<std::int32_t> DataBoxFiles();
+// The variable named on line `line` of the data box (0 its title; then each file's four
+// lines of names, point and time, and a line for every variable the file holds); -1 on
+// any other line.
+std::int32_t DataBoxLineVariable(std::int32_t line);

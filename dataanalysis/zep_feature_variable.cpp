@@ -115,6 +115,20 @@ void SetFeatureVar(std::int32_t var) {
   NameFeatureInStatus();
 }
 
+bool FeatureFileHolds(std::int32_t var) {
+  const tAnalysisState& st = AnalysisState;
+  const tPlotControlRecord* record = st.Variables.Record(var);
+  const std::int32_t f = st.Files.FeatureFile;
+  return record && f >= 1 && f <= st.Files.FileCount && record->FileVarIndex[f] >= 0;
+}
+
+void KeepFeatureVarInFeatureFile() {
+  const tAnalysisVariables& variables = AnalysisState.Variables;
+  if (FeatureFileHolds(variables.FeatureVar)) return;
+  for (std::int32_t v = 0; v <= variables.VarLast; ++v)
+    if (FeatureFileHolds(v)) return SetFeatureVar(v);
+}
+
 void SetAutoLocate(std::int32_t var) {
   tAnalysisVariables& variables = AnalysisState.Variables;
   if (!variables.Record(var)) {
@@ -169,15 +183,25 @@ void SetFeatureColor(std::int32_t code) {
   if (tPlotControlRecord* record = Feature()) record->Plot_Color[1] = code;
 }
 
-void NextFeatureVar() {
-  tAnalysisVariables& variables = AnalysisState.Variables;
-  SetFeatureVar(variables.FeatureVar >= variables.VarLast ? 0 : variables.FeatureVar + 1);
+namespace {
+
+// From the feature variable `step` (1 or -1) at a time round the list to the next
+// variable the feature file holds; with a file that holds none, to the next variable.
+void StepFeatureVar(std::int32_t step) {
+  const tAnalysisVariables& variables = AnalysisState.Variables;
+  const std::int32_t count = variables.VarLast + 1;
+  if (count <= 0) return;
+  const auto next = [&](std::int32_t v) { return ((v + step) % count + count) % count; };
+  const std::int32_t from = std::clamp(variables.FeatureVar, 0, variables.VarLast);
+  std::int32_t v = next(from);
+  while (v != from && !FeatureFileHolds(v)) v = next(v);
+  SetFeatureVar(v == from && !FeatureFileHolds(v) ? next(from) : v);
 }
 
-void PreviousFeatureVar() {
-  tAnalysisVariables& variables = AnalysisState.Variables;
-  SetFeatureVar(variables.FeatureVar <= 0 ? variables.VarLast : variables.FeatureVar - 1);
-}
+}  // namespace
+
+void NextFeatureVar() { StepFeatureVar(1); }
+void PreviousFeatureVar() { StepFeatureVar(-1); }
 
 void DefaultSettings() {
   tPlotControlRecord* record = Feature();

@@ -18,6 +18,11 @@ std::int32_t AskLocation(std::int32_t band);
 
 // A variable in range becomes the feature variable, named in status panel 2.
 void SetFeatureVar(std::int32_t var);
+// Whether the feature file holds the variable: the channel list, the data box's first
+// block and the steps from one feature variable to the next offer only these.
+bool FeatureFileHolds(std::int32_t var);
+// A feature variable the feature file lacks gives way to the file's first channel.
+void KeepFeatureVarInFeatureFile();
 // With AutoLocate on: the variable becomes the feature variable in the first free band,
 // the plot dividing further as bands fill (full, halves, thirds, quarters, the fifth
 // band); when every band is taken the location dialog chooses.
@@ -30,8 +35,9 @@ void SetGlobalFilter(std::int32_t factor);         // every variable
 void SetFeatureLineStyle(std::int32_t style);      // guarded
 void SetFeatureFormat(std::int32_t format);        // guarded: below 10 the decimals, else automatic
 void SetFeatureColor(std::int32_t code);           // guarded: its colour in file 1
-void NextFeatureVar();                             // after VarLast comes 0
-void PreviousFeatureVar();                         // before 0 comes VarLast
+// The next (previous) variable the feature file holds; after the last comes the first.
+void NextFeatureVar();
+void PreviousFeatureVar();
 void DefaultSettings();                            // guarded: the defaults, custom limits = value limits
 // Guarded: the feature variable's record as the settings listing shows it.
 std::vector<std::string> FeatureSettingsLines();

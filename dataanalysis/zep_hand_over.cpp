@@ -25,6 +25,8 @@ void NewAnalysisWindow() {
   w.WindowOpen = true;
   w.MapAttached = w.MapsMoved = false;
   w.ZepMap = TDrawMap{};
+  // The status bar names nothing of a window before.
+  w.StatusPanels = FirstStatusPanels();
   Bookmarks.Reset();
   // A new window starts without notes over its graphic.
   ClearNotes();

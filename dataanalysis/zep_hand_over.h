@@ -12,7 +12,8 @@
 
 // The state a window has when it is made: no files, no map, no plot records, the data
 // box and cursor values shown, full screen, the quick menu, laid out at its first
-// activation, no bookmarks. The start mode and the prepared plots are kept.
+// activation, no bookmarks, the status bar as it starts. The start mode and the prepared
+// plots are kept.
 void NewAnalysisWindow();
 // Lets go of the window's copies of the attached arrays and the map when it is freed.
 void ReleaseAnalysisWindow();

@@ -106,7 +106,12 @@ tDesiredPoints tRcAnalysis::CalculateDesired(const tDesiredCall& call) {
   Memo.emplace_back("");
   PrintPointCompare("Intersection", s.WantUpperInner, out.UpperInner);
   Memo.emplace_back("");
-  Memo.push_back("Desired Up length  " + R15(s.WantUpperLength) + " ***** NOTE *****  " + R15(out.Length));
+  // A call that stores its length shows the side's length of its own kind (a reverse
+  // check its reverse length) beside the length it leaves stored, which a reverse check
+  // without a pivot did not write; any other call shows its length against the side's.
+  const double stored = call.Reverse ? s.WantReverse : s.WantUpperLength;
+  Memo.push_back("Desired Up length  " + R15(stored) + " ***** NOTE *****  " +
+                 R15(call.StoresWanted ? stored : out.Length));
   Memo.push_back((call.Right ? "Previous Up In R   " : "Previous Up In Left") + VectorToText15(s.OrigUpperInner));
   Memo.insert(Memo.end(), {"FINISHED Calculate Desired Points for " + call.Name, ""});
   return out;

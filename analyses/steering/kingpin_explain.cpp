@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/formatting.h"
@@ -69,16 +70,22 @@ void tKingpinExplanation::ExplainKingpinAxis() {
 
 void tKingpinExplanation::ExplainSteering() {
   const tKingpinCorner& s = Static;
-  const bool placed = jig_.Place(AdjB, AdjE, s.H, s.K, s.N, TireRadius, "Jig-Adjust");
-  if (placed) {
-    Steered = jig_.Steer(Steer);
-  } else {
-    Steered = {};
-    Steered.H = s.H, Steered.K = s.K, Steered.N = s.N, Steered.Contact = s.N;
+  // What the jig says while it places and steers the upright joins the check's box.
+  platform::GatheredMessages said;
+  bool placed = false;
+  {
+    platform::ScopedMessageRoute route(said);
+    placed = jig_.Place(AdjB, AdjE, s.H, s.K, s.N, TireRadius, "Jig-Adjust");
+    if (placed) {
+      Steered = jig_.Steer(Steer);
+    } else {
+      Steered = {};
+      Steered.H = s.H, Steered.K = s.K, Steered.N = s.N, Steered.Contact = s.N;
+    }
+    Outline = placed ? jig_.Outline(s.N, CamberIn == -99.0 ? 0.0 : CamberIn, Steered.Redo) : tTireOutline{};
   }
   SteeredCamber = HubCamber(Steered.H, Steered.K);
   ToeSteered = GetToeSteer(Steered.H, Steered.K);
-  Outline = placed ? jig_.Outline(s.N, CamberIn == -99.0 ? 0.0 : CamberIn, Steered.Redo) : tTireOutline{};
 
   if (std::fabs(Steer) > 0.001 && SteeredCamber != -99.0) {
     CamberRate = (SteeredCamber - CamberSetting) / Steer;
@@ -107,17 +114,32 @@ void tKingpinExplanation::ExplainSteering() {
   }
   N.TheoryMove = N.SteerDist * N.SlopeTheory * Steer * toRad;
 
-  if (placed && !Steered.Rigid && !problemSaid_) {
-    // Said once: the steer input runs this at every step.
-    problemSaid_ = true;
-    const auto before = UprightDistances(AdjB, AdjE, s.H, s.K), after = UprightDistances(AdjB, AdjE, Steered.H, Steered.K);
-    const char* names[] = {"B - H", "E - H", "B - K", "E - K", "H - K"};
-    std::vector<std::string> lines = {"ERROR AdjustJig: Verify current solution"};
-    for (std::size_t k = 0; k < before.size(); ++k) lines.push_back(names[k] + R15(before[k]) + R15(after[k]));
-    lines.push_back("Dist Error" + R15(Steered.DistanceError));
-    lines.push_back("At steer " + RealToTrimmedText10(Steer));
-    platform::ShowMessage(platform::Lines(lines));
-  }
+  // Said once: the steer input runs this at every step.
+  if (problemSaid_) return;
+  std::vector<std::string> texts;
+  if (placed && !Steered.Rigid) texts.push_back(VerifyText());
+  texts.insert(texts.end(), said.Texts().begin(), said.Texts().end());
+  if (texts.empty()) return;
+  problemSaid_ = true;
+  platform::ShowMessage(platform::Lines(texts));
+}
+
+std::string tKingpinExplanation::VerifyText() const {
+  const tKingpinCorner& s = Static;
+  const auto before = UprightDistances(AdjB, AdjE, s.H, s.K),
+             after = UprightDistances(AdjB, AdjE, Steered.H, Steered.K);
+  const char* names[] = {"B - H", "E - H", "B - K", "E - K", "H - K"};
+  std::vector<std::string> lines = {"ERROR AdjustJig: Verify current solution"};
+  for (std::size_t k = 0; k < before.size(); ++k) lines.push_back(names[k] + R15(before[k]) + R15(after[k]));
+  lines.push_back("Dist Error" + R15(Steered.DistanceError));
+  lines.push_back("At steer " + RealToTrimmedText10(Steer));
+  // Then the points it went by: the adjusted axis, and the static and steered upright.
+  lines.push_back("");
+  const std::pair<const char*, t3Dpoint> listed[] = {{"AdjustB", AdjB},      {"AdjustE", AdjE}, {"Point H", s.H},
+                                                     {"Body-H ", Steered.H}, {"Point K", s.K},  {"Body-K ", Steered.K},
+                                                     {"Body-N ", Steered.N}};
+  for (const auto& [label, p] : listed) lines.push_back(label + VectorToText10(p));
+  return platform::Lines(lines);
 }
 
 std::string tKingpinExplanation::HubCenText() const {

@@ -58,7 +58,9 @@ public:
   void ReadSide(const TSuspensionGeometryRecord& g, bool right);
   void ExplainKingpinAxis();
   // Steers the static upright about the adjusted axis to the toe Steer. A steering that
-  // does not keep the upright rigid is said once for the life of the explanation.
+  // does not keep the upright rigid is said once for the life of the explanation, in one
+  // box with what the jig said placing it: its distances, then the adjusted joints and the
+  // static and steered points.
   void ExplainSteering();
 
   // The reports of the Hub Cen and Hub Ext buttons.
@@ -66,6 +68,8 @@ public:
   std::string HubExtText() const;
 
 private:
+  std::string VerifyText() const;
+
   tUprightJig jig_;
   bool problemSaid_ = false;
 };

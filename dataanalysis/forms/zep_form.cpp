@@ -7,12 +7,14 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QSpinBox>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStandardItemModel>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -22,6 +24,7 @@
 #include "dataanalysis/analysis_state.h"
 #include "dataanalysis/zep_graph.h"
 #include "dataanalysis/zep_data_box.h"
+#include "dataanalysis/zep_feature_variable.h"
 #include "dataanalysis/zep_hand_over.h"
 #include "dataanalysis/zep_layout.h"
 #include "dataanalysis/zep_plot_control.h"
@@ -416,6 +419,7 @@ void TMultiZep::Redraw() {
   DataPaintBox->update();
   RenderMaps();
   ShowStatus();
+  ShowFeatureFileChannels();
   filling_ = true;
   VariableComboBox->setCurrentIndex(AnalysisState.Variables.FeatureVar);
   filling_ = false;
@@ -432,6 +436,20 @@ void TMultiZep::ShowVariableList() {
   VariableComboBox->clear();
   for (const std::string& name : AnalysisState.Variables.MasterList) VariableComboBox->addItem(Q(name));
   filling_ = false;
+  ShowFeatureFileChannels();
+}
+
+void TMultiZep::ShowFeatureFileChannels() {
+  auto* list = qobject_cast<QListView*>(VariableComboBox->view());
+  auto* items = qobject_cast<QStandardItemModel*>(VariableComboBox->model());
+  // Before the plot records are made every name is offered.
+  const bool linked = AnalysisState.Variables.Count() > 0 && AnalysisState.Files.Feature();
+  for (int row = 0; row < VariableComboBox->count(); ++row) {
+    const bool offered = !linked || FeatureFileHolds(row);
+    if (list && list->isRowHidden(row) == offered) list->setRowHidden(row, !offered);
+    if (QStandardItem* item = items ? items->item(row) : nullptr; item && item->isEnabled() != offered)
+      item->setEnabled(offered);
+  }
 }
 
 tWindowFacts TMultiZep::Facts() const {

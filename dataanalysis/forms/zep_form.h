@@ -199,7 +199,11 @@ private:
   void Redraw();
   void RenderMaps();
   void ShowStatus();
+  // The channel list: every master variable at its own index.
   void ShowVariableList();
+  // The list offers the feature file's own channels: the others are hidden and out of
+  // reach of the keys.
+  void ShowFeatureFileChannels();
   void PaintGraph(platform::Canvas& canvas);
   void PaintLogo(platform::Canvas& canvas);
   tWindowFacts Facts() const;

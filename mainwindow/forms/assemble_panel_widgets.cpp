@@ -32,20 +32,21 @@ QColor BoxColor(tBoxColor color) {
   }
 }
 
-// Each box with its label, its panel and its place there.
+// Each box with its label, its panel, its place there and the hint it shows.
 struct tBoxPlace {
   tAssembleBox box;
   const char* label;
   const char* panel;
   int left, top;
+  const char* hint = "";
 };
 constexpr int kEditWidth = 57, kEditHeight = 21, kLabelHeight = 13;
 constexpr tBoxPlace kPlaces[] = {
-    {tAssembleBox::Camber, "Camber", "AssembleDoubleAAPanel", 8, 128},
-    {tAssembleBox::Caster, "Caster angle", "AssembleDoubleAAPanel", 8, 152},
-    {tAssembleBox::Toesteer, "Toesteer", "AssembleDoubleAAPanel", 8, 176},
-    {tAssembleBox::Halftrack, "Half-track", "AssembleDoubleAAPanel", 8, 200},
-    {tAssembleBox::Foreaft, "Tire Fore-aft", "AssembleDoubleAAPanel", 8, 224},
+    {tAssembleBox::Camber, "Camber", "AssembleDoubleAAPanel", 8, 128, "Specify Static Camber"},
+    {tAssembleBox::Caster, "Caster angle", "AssembleDoubleAAPanel", 8, 152, "Specify Static Caster"},
+    {tAssembleBox::Toesteer, "Toesteer", "AssembleDoubleAAPanel", 8, 176, "Specify Static Toe angle"},
+    {tAssembleBox::Halftrack, "Half-track", "AssembleDoubleAAPanel", 8, 200, "Specify Static track"},
+    {tAssembleBox::Foreaft, "Tire Fore-aft", "AssembleDoubleAAPanel", 8, 224, "Specify Tire Fore-aft"},
     {tAssembleBox::MacX, "X-axis", "AssembleMacPanel", 8, 74},
     {tAssembleBox::MacY, "Y-axis", "AssembleMacPanel", 8, 94},
     {tAssembleBox::UpperLeft, "upper length", "AssembleRearaxlePanel", 392, 16},
@@ -89,6 +90,7 @@ void TAssemblePanelWidgets::BuildBoxes() {
         kLabelHeight);
     auto* edit = new QLineEdit(panel);
     edit->setAutoFillBackground(true);
+    if (*place.hint) edit->setToolTip(place.hint);
     Add(edit, name, rear ? place.left : place.left + (mac ? 42 : 78), rear ? place.top + 16 : place.top,
         mac ? 70 : kEditWidth, mac ? 19 : kEditHeight);
   }

@@ -32,6 +32,7 @@ struct tWidgetEntry {
   Kind kind;
   const char* parent;  // "" for the window's client area
   const char* caption;
+  const char* hint = "";  // the tip shown while the pointer rests on the control
 };
 
 // The window's panels and the controls inside them that the layouts place.
@@ -42,7 +43,7 @@ constexpr tWidgetEntry kWidgets[] = {
     {"ReadMeButton", Kind::Button, "", "&Read Me"},
     {"NotesRedrawButton", Kind::Button, "", "&Redraw"},
     {"NumericDisPanel", Kind::Panel, "", "Numeric display"},
-    {"FixComputeButton", Kind::Button, "", "&Compute"},
+    {"FixComputeButton", Kind::Button, "", "&Compute", "Calculate current chassis setting"},
     {"PrintListBoxButton", Kind::Button, "", "&Print"},
     {"PrintMemoButton", Kind::Button, "", "&Print"},
     {"PackageMemo", Kind::Memo, "", ""},
@@ -319,6 +320,7 @@ void TMainForm::BuildControls() {
     QWidget* widget = MakeWidget(entry.kind, entry.name, entry.caption, parent);
     widget->setObjectName(entry.name);
     widgets_[entry.name] = widget;
+    if (*entry.hint) widget->setToolTip(entry.hint);
   }
   const QStringList homeViews{"Standard", "Rear view", "Front view", "Side view", "Side Tire", "Plan (top) view", "Offset"};
   qobject_cast<QComboBox*>(widgets_.at("HomeComboBox"))->addItems(homeViews);

@@ -89,6 +89,11 @@ void TMainForm::BuildMenusFrom(std::span<const tMenuEntry> table, bool popups) {
       action->setObjectName(name);
       actions_[entry.Name] = action;
     }
+    // The status line shows it, and so do the menus that show their items' tips.
+    if (*entry.Hint) {
+      action->setStatusTip(QString::fromUtf8(entry.Hint));
+      action->setToolTip(action->statusTip());
+    }
   }
 }
 

@@ -10,7 +10,6 @@
 #include "mainwindow/compute/solid_model_ready.h"
 #include "mainwindow/controls/control_dialog_options.h"
 #include "mainwindow/forms/main_form.h"
-#include "mainwindow/state/graphic_notes_windows.h"
 #include "mainwindow/state/main_window_state.h"
 #include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
@@ -70,10 +69,6 @@ void TMainForm::AnalysisRender3DClick() {
     form.RearSource = &st.RearFile(st.nRearFeature).Geometry();
   }
   form.DrawFont = PaintBox1->font();
-  form.OpenNotes = [](const tNoteDrag& band) {
-    MainWindowState.FitFormsToMain = false;
-    OpenNoteOverDrag(band.X1, band.Y1, band.X2, band.Y2);
-  };
   platform::ShowModal(form);
   bool recompute = false;
   if (form.Accepted) {

@@ -1,6 +1,6 @@
 #pragma once
 // The main window's menus as tables: every menu of the bar and every popup, each item
-// with its name, caption (an "&" before the mnemonic letter) and shortcut, in menu
+// with its name, caption (an "&" before the mnemonic letter), shortcut and hint, in menu
 // order. An entry one level deeper than the one before it opens that entry's submenu.
 // The window builds its menus from these tables alone; a command is joined to its
 // item by the item's name, and an item whose command is not built yet stays disabled.
@@ -13,6 +13,7 @@ struct tMenuEntry {
   const char* Name;     // unique; a separator may carry one (the menu rules show and hide it)
   const char* Caption;  // kSeparator for a separator line
   const char* Shortcut = "";
+  const char* Hint = "";  // shown in the status line while the pointer rests on the item
 };
 
 inline constexpr const char* kSeparator = "-";

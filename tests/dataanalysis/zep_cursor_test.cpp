@@ -14,6 +14,7 @@
 #include "dataanalysis/zep_commands.h"
 #include "dataanalysis/zep_cursor.h"
 #include "dataanalysis/zep_data_box.h"
+#include "dataanalysis/zep_feature_variable.h"
 #include "dataanalysis/zep_graph.h"
 #include "dataanalysis/zep_layout.h"
 #include "dataanalysis/zep_range.h"
@@ -448,6 +449,43 @@ TEST_F(ZepDataBoxTest, AClickBelowTheFirstFileFindsTheVariableInTheFilesBlock) {
   EXPECT_EQ(rowAt(12), 0) << "file 2's first variable: wrapped by L + 5";
   EXPECT_EQ(rowAt(14), 2);
   EXPECT_EQ(rowAt(4), -1);
+}
+
+// A sweep beside a run of other channels, the run the feature file: the box opens on the
+// run's block, a click on any line finds the variable written there, and the steps from
+// one feature variable to the next go round the run's own channels.
+TEST_F(ZepDataBoxTest, TheBoxOpensOnTheFeatureFilesChannelsAndAClickFindsTheLineWritten) {
+  auto sweep = Logged({"Ride", "Roll", "Camber"}, 11, kChannels);
+  auto run = Logged({"Speed", "Roll"}, 11, kChannels);
+  Start({sweep.get(), run.get()});
+  ASSERT_TRUE(SelectFeatureFile(2));
+  const tAnalysisVariables& variables = AnalysisState.Variables;
+  EXPECT_EQ(variables.FeatureVar, 1) << "Ride, which the run lacks, gave way to its first channel";
+  platform::RecordingCanvas data(300, 900);
+  ShowDataBoxValues(nullptr, &data);
+  const int lh = DataLineHeight(data);
+  // Line by line: the title, the run's names, Roll and Speed, the sweep's names and its
+  // three channels, then nothing.
+  const std::int32_t none = -1;
+  const std::int32_t expected[] = {none, none, none, none, none, 1, 3, none, none, none, none, 0, 1, 2, none};
+  for (int line = 0; line < static_cast<int>(std::size(expected)); ++line) {
+    EXPECT_EQ(DataBoxVariableAt(2 + line * lh + 1, lh), expected[line]) << line;
+    const std::string written = "TextOut 2," + std::to_string(2 + line * lh) + " ";
+    const auto call = std::ranges::find_if(data.calls, [&](const std::string& c) { return c.starts_with(written); });
+    if (expected[line] != none) {
+      ASSERT_NE(call, data.calls.end()) << line;
+      EXPECT_THAT(*call, HasSubstr(variables.Record(expected[line])->Name)) << line;
+    }
+  }
+  EXPECT_EQ(data.Texts()[2], GetMasterFileName(2));
+  std::vector<std::int32_t> stepped;
+  for (int k = 0; k < 3; ++k) {
+    NextFeatureVar();
+    stepped.push_back(variables.FeatureVar);
+  }
+  PreviousFeatureVar();
+  stepped.push_back(variables.FeatureVar);
+  EXPECT_THAT(stepped, ElementsAre(3, 1, 3, 1));
 }
 
 // ---- commands ----

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QDir>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -28,6 +29,7 @@
 #include "dataanalysis/track_map_install.h"
 #include "dataanalysis/zep_colors.h"
 #include "dataanalysis/zep_data_box.h"
+#include "dataanalysis/zep_feature_variable.h"
 #include "dataanalysis/zep_graph.h"
 #include "dataanalysis/zep_print.h"
 #include "dataanalysis/zep_range.h"
@@ -86,6 +88,25 @@ std::vector<tDrawnText> PlotTexts(TMultiZep& zep) {
   DrawGraph(canvas);
   ShowDataBoxValues(&canvas, nullptr);
   return canvas.texts;
+}
+
+// The data column as the window draws it, every text with its place.
+std::vector<tDrawnText> DataColumn(TMultiZep& zep) {
+  QImage image(zep.DataPaintBox->size(), QImage::Format_RGB32);
+  QPainter painter(&image);
+  tTextCanvas canvas(painter, image.width(), image.height(), &image);
+  canvas.font = zep.DataPaintBox->CanvasFont;
+  ShowDataBoxValues(nullptr, &canvas);
+  return canvas.texts;
+}
+
+// The names the channel list offers a user: the items the list shows.
+std::vector<std::string> OfferedChannels(TMultiZep& zep) {
+  const auto* list = qobject_cast<QListView*>(zep.VariableComboBox->view());
+  std::vector<std::string> names;
+  for (int row = 0; row < zep.VariableComboBox->count(); ++row)
+    if (list && !list->isRowHidden(row)) names.push_back(zep.VariableComboBox->itemText(row).toStdString());
+  return names;
 }
 
 // Pixels of the colour on a widget's picture.
@@ -561,4 +582,94 @@ TEST_F(ZepWindowTest, ALoggedRunOpenedBesideASweepIsGraphedByItsOwnChannels) {
   messages->answers = {Answer::No};  // no welcome again
   Run(*window, "ReportZEPanalysisMenu");
   EXPECT_THAT(script.Shown(), testing::Contains("MultiZep"));
+}
+
+// The sample run opened beside a ride sweep of the sample car, as a designer compares a
+// logged run with a design: whichever file is the feature file, the channel list offers
+// its own channels, the data column opens on its block and the status bar names it; a
+// channel of the run clicked in the data column is drawn. A window opened again starts
+// from its own files, without the feature file of the window before.
+TEST_F(ZepWindowTest, TheChannelListDataColumnAndStatusBarFollowTheFeatureFile) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", SamplePath("CoilDemo.gem"));
+  {
+    ScopedFormScript sweep([](QDialog& form) { testing_support::Click(form, "ComputeButton"); });
+    Run(*window, "ComputeRideMenu");
+  }
+  platform::IniFile(SettingsFile()).WriteString("ZEP_TVX3", "ZEPwelcome", "QuietOpen");
+  const tAnalysisState& st = AnalysisState;
+  // The channel list, the first block of the data column and the status bar all name
+  // feature file f; the feature variable is one of its channels.
+  const auto namesTheFeatureFile = [&](TMultiZep& zep, std::int32_t f) {
+    SCOPED_TRACE("feature file " + std::to_string(f));
+    ASSERT_EQ(st.Files.FeatureFile, f);
+    const tZepRealDataArray& file = st.Files.DataFiles[f];
+    std::vector<std::string> own;
+    for (std::int32_t e = 0; e <= file.GetVectorLength(); ++e) own.push_back(file.GetVariableName(e));
+    EXPECT_THAT(OfferedChannels(zep), testing::UnorderedElementsAreArray(own));
+    EXPECT_THAT(own, testing::Contains(zep.VariableComboBox->currentText().toStdString()));
+    const std::vector<tDrawnText> column = DataColumn(zep);
+    ASSERT_GT(column.size(), 5u);
+    EXPECT_EQ(column[2].text, GetMasterFileName(f));
+    const int lh = column[4].box.y() - column[3].box.y();
+    for (std::size_t e = 0; e < own.size(); ++e) {
+      const int y = column[4].box.y() + static_cast<int>(e + 1) * lh;
+      if (y + lh > zep.DataPaintBox->height()) break;  // below the box
+      const auto line = std::ranges::find_if(column, [&](const tDrawnText& t) { return t.box.topLeft() == QPoint(2, y); });
+      ASSERT_NE(line, column.end()) << own[e];
+      EXPECT_EQ(line->text.substr(9, 8), (own[e] + "        ").substr(0, 8));
+    }
+    EXPECT_EQ(zep.StatusPanels[0]->text().toStdString(), "Feature File #" + std::to_string(f) + " " + file.GetFileLabel());
+    EXPECT_EQ(zep.StatusPanels[1]->text(), "#" + QString::number(st.Variables.FeatureVar) + " " +
+                                               zep.VariableComboBox->currentText());
+  };
+  ScopedFormScript script([&](QDialog& dialog) {
+    if (auto* files = dynamic_cast<QFileDialog*>(&dialog)) {
+      files->selectFile(QString::fromStdString(SamplePath("DemoRoadCourseRun.VMD")));
+      return dialog.accept();
+    }
+    auto& zep = dynamic_cast<TMultiZep&>(dialog);
+    if (script.Shown().size() > 1) {
+      // Opened again: the sweep alone, as the status bar and the list say.
+      EXPECT_EQ(st.Files.FileCount, 1);
+      EXPECT_EQ(zep.StatusPanels[0]->text(), "Feature file #1");
+      const tZepRealDataArray& sweep = st.Files.DataFiles[1];
+      EXPECT_EQ(OfferedChannels(zep).size(), static_cast<std::size_t>(sweep.GetVectorLength() + 1));
+      EXPECT_EQ(DataColumn(zep)[2].text, GetMasterFileName(1));
+      return Trigger(zep, "FilesExit");
+    }
+    Trigger(zep, "FilesOpenVemoOpen");
+    ASSERT_EQ(st.Files.FileCount, 2);
+    namesTheFeatureFile(zep, 2);
+    // The run's speed, clicked in the data column, goes on the plot in the run's colour.
+    const std::vector<tDrawnText> column = DataColumn(zep);
+    const auto speed = std::ranges::find_if(column, [](const tDrawnText& t) { return t.text.substr(9) == "Speed   "; });
+    ASSERT_NE(speed, column.end());
+    const int before = PixelsOf(*zep.PaintBox1, ColorCode(st.Plot.FileColor[2]));
+    const QPoint at(10, speed->box.center().y());
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, at, zep.DataPaintBox->mapToGlobal(at), Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(zep.DataPaintBox, &event);
+    }
+    ASSERT_EQ(zep.VariableComboBox->currentText(), "Speed");
+    EXPECT_EQ(st.Variables.Record(st.Variables.FeatureVar)->Plot_Selection, 1);
+    zep.PaintBox1->grab();
+    EXPECT_GT(PixelsOf(*zep.PaintBox1, ColorCode(st.Plot.FileColor[2])), before + 300);
+    // Its value at the cursor is framed beside its band, as the legend is.
+    platform::RecordingCanvas plot(zep.PaintBox1->width(), zep.PaintBox1->height());
+    ShowDataBoxValues(&plot, nullptr);
+    EXPECT_EQ(plot.CallsOf("Rectangle").size(), 2u);
+    namesTheFeatureFile(zep, 2);
+    // Files > Feature file switches them all, and back.
+    Trigger(zep, "FeatureFile1");
+    namesTheFeatureFile(zep, 1);
+    Trigger(zep, "FeatureFile2");
+    namesTheFeatureFile(zep, 2);
+    EXPECT_EQ(zep.VariableComboBox->currentText(), "Distance");  // the run's first channel
+    Trigger(zep, "FilesExit");
+  });
+  Run(*window, "ReportZEPanalysisMenu");
+  Run(*window, "ReportZEPanalysisMenu");
+  EXPECT_THAT(script.Shown(), ElementsAre("MultiZep", "QFileDialog", "MultiZep"));
 }

@@ -1,5 +1,8 @@
 #include "tests/support/form_driver.h"
 
+#include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <stdexcept>
 
 namespace testing_support {
@@ -23,5 +26,14 @@ void Type(QObject& form, const char* editName, const QString& text) {
 }
 
 void Click(QObject& form, const char* buttonName) { Child<QAbstractButton>(form, buttonName).click(); }
+
+QString TipShownAt(QWidget& widget, QPoint at) {
+  // The tip of the last rest may still be fading; it must not pass for this one's.
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->objectName() == "qtooltip_label") delete top;
+  QHelpEvent rest(QEvent::ToolTip, at, widget.mapToGlobal(at));
+  QApplication::sendEvent(&widget, &rest);
+  return QToolTip::text();
+}
 
 }  // namespace testing_support

@@ -41,4 +41,10 @@ void Type(QObject& form, const char* editName, const QString& text);
 // Presses a button by its object name.
 void Click(QObject& form, const char* buttonName);
 
+// The tip a user reads resting the pointer on a widget at `at` (its own coordinates), or on
+// its middle; empty when no tip shows. A menu shows its item's tip there when it shows its
+// items' tips.
+QString TipShownAt(QWidget& widget, QPoint at);
+inline QString TipShownOver(QWidget& widget) { return TipShownAt(widget, widget.rect().center()); }
+
 }  // namespace testing_support

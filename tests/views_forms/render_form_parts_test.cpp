@@ -12,9 +12,7 @@
 #include <QDir>
 #include <QImage>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <cmath>
-#include <tuple>
 
 #include "core/formatting.h"
 #include "geometry/display_options.h"
@@ -204,46 +202,6 @@ TEST_F(RenderFormPartsTest, MeasuringFromTheWheelCentreOpensThePointDialogOnIt) 
       });
   EXPECT_TRUE(opened);
   EXPECT_THAT(messages->Messages(), ElementsAre(StartsWith("Start at  ")));
-}
-
-// "&Notes" of the point dialog closes it and the window hands the band just measured to
-// what its opener gave for notes; the other choices give it nothing.
-TEST_F(RenderFormPartsTest, NotesOfThePointDialogOpenTheOpenersNotesOverTheMeasuredBand) {
-  for (const auto& choice : {std::pair{"NotesButton", 0}, std::pair{"ZoomInButton", 1}, std::pair{"DoneButton", -1}}) {
-    const char* button = choice.first;
-    const int action = choice.second;
-    SCOPED_TRACE(button);
-    std::vector<tNoteDrag> notes;
-    QPoint from, to;
-    TDavOraviv3aForm form;
-    form.OpenNotes = [&](const tNoteDrag& band) { notes.push_back(band); };
-    int chosen = -2;
-    Show(
-        form,
-        [&](TDavOraviv3aForm& f) {
-          Trigger(f, "LayoutRearOnlyMenu");
-          TPaintBox& rear = *f.ViewBoxes[3];
-          from = {rear.width() / 2 - 40, rear.height() / 2 - 30};
-          to = {rear.width() / 2 + 40, rear.height() / 2 + 30};
-          Mouse(rear, QEvent::MouseButtonPress, from, Qt::ShiftModifier);
-          Mouse(rear, QEvent::MouseMove, to, Qt::ShiftModifier);
-          Mouse(rear, QEvent::MouseButtonRelease, to, Qt::ShiftModifier);
-          Click(f, "CancelButton");
-        },
-        [&](TProcessPointForm& d) {
-          ASSERT_TRUE(Child<QPushButton>(d, button).isEnabled());
-          Click(d, button);
-          chosen = d.Action;
-        });
-    EXPECT_EQ(chosen, action);
-    if (std::string(button) == "NotesButton") {
-      ASSERT_EQ(notes.size(), 1u);
-      EXPECT_EQ(std::tuple(notes[0].X1, notes[0].Y1, notes[0].X2, notes[0].Y2),
-                std::tuple(from.x(), from.y(), to.x(), to.y()));
-    } else {
-      EXPECT_TRUE(notes.empty());
-    }
-  }
 }
 
 TEST_F(RenderFormPartsTest, APlanClickNamesTheNearestPointAndTheSketchDrawsOverTheRearBox) {

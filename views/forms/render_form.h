@@ -18,7 +18,6 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <array>
-#include <functional>
 #include <map>
 #include <string>
 
@@ -29,7 +28,6 @@
 #include "core/forms/up_down.h"
 #include "geometry/display_options.h"
 #include "geometry/geometry_record.h"
-#include "views/graphic_notes.h"
 #include "views/render_layout.h"
 #include "views/render_scene.h"
 
@@ -48,9 +46,6 @@ public:
   const TSuspensionGeometryRecord* FrontSource = nullptr;
   const TSuspensionGeometryRecord* RearSource = nullptr;
   QFont DrawFont;
-  // In: what "&Notes" of the point dialog opens over the band just measured (its corners
-  // in pixels of the rear box); without it the choice only closes the dialog.
-  std::function<void(const tNoteDrag&)> OpenNotes;
   // Out.
   bool Accepted = false;
   bool Recompute = false;

@@ -135,11 +135,9 @@ void TDavOraviv3aForm::MeasureBand() {
   dialog.PointOne = start;
   dialog.PointTwo = finish;
   dialog.ValueIndex = -1;
+  // What the dialog hands back (its action and its switch) is the main window's to use:
+  // here every choice only closes it.
   platform::ShowModal(dialog);
-  if (dialog.Action == 0 && OpenNotes) {
-    OpenNotes({bandStart_.x, bandStart_.y, bandCurrent_.x, bandCurrent_.y});
-    update();
-  }
 }
 
 void TDavOraviv3aForm::RearPanelAndValue(platform::CanvasPoint at) {

@@ -38,6 +38,12 @@ QString Colour(tEditColour c) {
   }
 }
 
+// A menu item's hint, shown where the menu shows its items' tips and in a status line.
+void SetHint(QAction& item, const QString& hint) {
+  item.setToolTip(hint);
+  item.setStatusTip(hint);
+}
+
 }  // namespace
 
 TGeoFixtureForm::TGeoFixtureForm(QWidget* parent) : TDialogForm(parent) {
@@ -301,8 +307,7 @@ void TGeoFixtureForm::Waits(QMenu* menu, const char* name, const QString& captio
   QAction* item = menu->addAction(caption);
   item->setObjectName(name);
   item->setEnabled(false);
-  item->setToolTip(reason);
-  item->setStatusTip(reason);
+  SetHint(*item, reason);
 }
 
 void TGeoFixtureForm::BuildMenus() {
@@ -328,8 +333,12 @@ void TGeoFixtureForm::BuildMenus() {
   QMenu* utility = MainMenu->addMenu("&Utility");
   utility->setToolTipsVisible(true);
   Item(utility, "UtilityGraphics", "E&xtra detail on Graphics", [this] { Tool.ToggleExtraDetail(); })->setCheckable(true);
-  Item(utility, "UtilityNewPlot", "&New plot", [this] { Tool.ToggleNewPlot(); })->setCheckable(true);
-  Item(utility, "Utility2fix", "&2-view fixture", [this] { Tool.ToggleTwoView(); })->setCheckable(true);
+  QAction* newPlot = Item(utility, "UtilityNewPlot", "&New plot", [this] { Tool.ToggleNewPlot(); });
+  newPlot->setCheckable(true);
+  SetHint(*newPlot, "Draw fixture large and flat");
+  QAction* twoViews = Item(utility, "Utility2fix", "&2-view fixture", [this] { Tool.ToggleTwoView(); });
+  twoViews->setCheckable(true);
+  SetHint(*twoViews, "Draw fixture/flat from two views");
   Item(utility, "UtilityFixVert", "Draw Fixture &Vertical", [this] { Tool.ToggleVertical(); })->setCheckable(true);
   QMenu* display = utility->addMenu("&Display option ...");
   Item(display, "UtilityDisplayFixture", "&Fixture points", [this] { Tool.SetDisplayOption(0); });

@@ -74,6 +74,7 @@ TEditPanelWidgets::TEditPanelWidgets(QWidget* editPanel, QWidget* labelPanel, tM
   filenameLabel_->hide();
   QPushButton* undo = AddButton("UndoEditButton", labelPanel);
   undo->setText("&Undo editing");
+  undo->setToolTip("Undo changes to a variable");
   undo->hide();
   connect(undo, &QPushButton::clicked, this, [this] { UndoEditButtonClick(hooks_); });
   lines_ = new TEditPanelRows(labelPanel, controls_);

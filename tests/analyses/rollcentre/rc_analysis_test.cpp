@@ -258,9 +258,11 @@ TEST(RollCentreAnalysis, RevisedPivotsSlideAlongTheArmAndKeepTheDesignCentres) {
   EXPECT_NEAR(moved.a.Left.OrigUpperLength, l.WantUpperLength, 1e-9);
 }
 
-// "Show Numbers": the report of each side's "Current" call sets the wanted centre, pivot
-// and length that the call stored beside the values it found, so each agrees with itself,
-// in the movement form and in the fundamental one.
+// "Show Numbers": the report of each call that stores the side's wanted centre, pivot and
+// length sets them beside the values it found, so each agrees with itself: the movement
+// form's reverse check its reverse length (asked before the current call has stored its
+// own), the current call its desired length, in the movement form and in the fundamental
+// one.
 TEST(RollCentreAnalysis, TheDesiredPointsReportComparesEachStoredValueWithItsCall) {
   tSolvedTestCar car;
   car.Compute(1.0, 1.0);
@@ -270,24 +272,34 @@ TEST(RollCentreAnalysis, TheDesiredPointsReportComparesEachStoredValueWithItsCal
     a.Init(form, car.g());
     a.ShowNumbers = true;
     a.PerformAnalysis(car.g());  // as the form opens: nothing stored before
+    int reported = 0;
     for (const bool right : {true, false}) {
-      const std::string name =
-          std::string("===START Calculate Desired Points for Current ") + (right ? "Right" : "Left");
-      const auto start = std::find(a.Memo.begin(), a.Memo.end(), name);
-      ASSERT_NE(start, a.Memo.end()) << name;
-      const auto end =
-          std::find_if(start, a.Memo.end(), [](const std::string& l) { return l.starts_with("FINISHED"); });
-      const auto line = [&](const std::string& label) {
-        const auto at = std::find_if(start, end, [&](const std::string& l) { return l.starts_with(label); });
-        return at == end ? std::string() : *at;
-      };
-      for (const char* label : {"Want Kinematic", "Desired InsCen", "Intersection"})
-        EXPECT_THAT(line(label), ::testing::EndsWith("Differ    0.00000")) << name << " " << label;
-      const tRcSide& s = right ? a.Right : a.Left;
-      EXPECT_EQ(line("Desired Up length  "), "Desired Up length  " + RealToText15(s.WantUpperLength) +
-                                                 " ***** NOTE *****  " + RealToText15(s.WantUpperLength));
-      EXPECT_GT(s.WantUpperLength, 1.0) << name;
+      for (const bool reverse : {true, false}) {
+        const std::string name = std::string("===START Calculate Desired Points for ") +
+                                 (reverse ? "Reverse " : "Current ") + (right ? "Right" : "Left");
+        const auto start = std::find(a.Memo.begin(), a.Memo.end(), name);
+        if (reverse && form == tRcForm::Fundamental) {
+          EXPECT_EQ(start, a.Memo.end()) << name;
+          continue;
+        }
+        ASSERT_NE(start, a.Memo.end()) << name;
+        ++reported;
+        const auto end =
+            std::find_if(start, a.Memo.end(), [](const std::string& l) { return l.starts_with("FINISHED"); });
+        const auto line = [&](const std::string& label) {
+          const auto at = std::find_if(start, end, [&](const std::string& l) { return l.starts_with(label); });
+          return at == end ? std::string() : *at;
+        };
+        for (const char* label : {"Want Kinematic", "Desired InsCen", "Intersection"})
+          EXPECT_THAT(line(label), ::testing::EndsWith("Differ    0.00000")) << name << " " << label;
+        const tRcSide& s = right ? a.Right : a.Left;
+        const double length = reverse ? s.WantReverse : s.WantUpperLength;
+        EXPECT_EQ(line("Desired Up length  "),
+                  "Desired Up length  " + RealToText15(length) + " ***** NOTE *****  " + RealToText15(length));
+        EXPECT_GT(length, 1.0) << name;
+      }
     }
+    EXPECT_EQ(reported, form == tRcForm::Movement ? 4 : 2);
     a.Done();
   }
 }

@@ -156,3 +156,61 @@ TEST(KingpinExplanation, TheAnalysisButtonOpensItOnTheAdjustedAxisAndItFollowsTh
   platform::ShowModal(theory);
   EXPECT_EQ(explained, 1);
 }
+
+// The kingpin turned a hair short of lying flat: the lower joint moves out by tens of
+// millions and the jig steering about it no longer keeps the upright rigid. Opening the
+// explanation says so once, in one box: the check of the distances, then the adjusted
+// joints and the static and steered points it went by.
+TEST(KingpinExplanation, AnAdjustmentThatFailsItsCheckListsThePointsInTheSameBox) {
+  tSolvedTestCar car;
+  SolveAt(car, 0.0);
+  TGeoKingpinTheoryForm theory;
+  theory.Record = car.g();
+  std::size_t before = 0;
+  std::vector<std::string> expected;
+  ScopedFormScript driver([&](QDialog& dialog) {
+    if (auto* x = dynamic_cast<TGeoKingpinExplainForm*>(&dialog)) {
+      const tKingpinExplanation& e = x->Explanation();
+      EXPECT_FALSE(e.Steered.Rigid);
+      const t3Dpoint staticH = TrueDesignPoint(car.g(), 10), staticK = TrueDesignPoint(car.g(), 11);
+      const steering::tKingpinTheory& k = theory.Analysis();
+      expected = {"AdjustB" + VectorToText10(k.AdjB),     "AdjustE" + VectorToText10(k.AdjE),
+                  "Point H" + VectorToText10(staticH),    "Body-H " + VectorToText10(e.Steered.H),
+                  "Point K" + VectorToText10(staticK),    "Body-K " + VectorToText10(e.Steered.K),
+                  "Body-N " + VectorToText10(e.Steered.N)};
+      // The steered points are the static ones turned on the jig: the hub keeps its
+      // length as closely as the check allows, and the steering moved it.
+      EXPECT_NEAR(Distance(e.Steered.H, e.Steered.K), Distance(staticH, staticK), 0.001);
+      EXPECT_GT(Distance(e.Steered.H, staticH), 0.01);
+      // Steering on says nothing more.
+      x->SteerScrollBar->setValue(50);
+      x->SteerScrollBar->setValue(-50);
+      dialog.close();
+      return;
+    }
+    // The upper joint kept, the lower moved sideways, the axis 0.00001 degree short of flat.
+    theory.MaintainRadioGroup->SetItemIndex(0);
+    Type(theory, "AdjustEdit", QString::number(90.0 - theory.Analysis().StaticAxis.Kingpin - 1e-5, 'f', 7));
+    emit theory.AdjustEdit->editingFinished();
+    EXPECT_GT(std::fabs(theory.Analysis().AdjB.Y), 1e7);
+    before = car.script->Messages().size();
+    Click(theory, "AnalysisButton");
+    dialog.close();
+  });
+  platform::ShowModal(theory);
+  std::vector<std::string> said = car.script->Messages();
+  said.erase(said.begin(), said.begin() + static_cast<std::ptrdiff_t>(before));
+  ASSERT_EQ(said.size(), 1u);
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, next = 0; next != std::string::npos; at = next + 1)
+    lines.push_back(said[0].substr(at, (next = said[0].find('\n', at)) - at));
+  ASSERT_GE(lines.size(), 9u);
+  EXPECT_EQ(lines[0], "ERROR AdjustJig: Verify current solution");
+  const auto distances =
+      std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("Dist Error"); });
+  ASSERT_NE(distances, lines.end());
+  EXPECT_GT(std::stod(distances->substr(10)), 0.001);
+  const auto listing = std::find(lines.begin(), lines.end(), expected.front());
+  ASSERT_NE(listing, lines.end());
+  EXPECT_EQ(std::vector<std::string>(listing, listing + std::min<std::ptrdiff_t>(7, lines.end() - listing)), expected);
+}

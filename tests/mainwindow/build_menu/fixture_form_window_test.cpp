@@ -2,7 +2,8 @@
 // it: the fixture computations form opens on the current car's side; Cancel, the close box
 // and Escape from pick mode leave the car as it was but keep the option chosen; Compute
 // writes the fixture's upright into the car and the window recomputes; no file and a
-// layout without A-arms are refused in one message.
+// layout without A-arms are refused in one message; the Utility menu's drawing choices
+// show their hints.
 
 #include <QAction>
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
@@ -30,6 +32,7 @@ using testing_support::Click;
 using testing_support::MainWindowTest;
 using testing_support::ScopedFormScript;
 using testing_support::TestCar;
+using testing_support::TipShownAt;
 
 namespace {
 
@@ -225,6 +228,25 @@ TEST_F(FixtureFormWindowTest, ThePanelsFollowTheModeAndTheFormsWidth) {
   Run(*window, "BuildFixtureRightMenu");
   ASSERT_EQ(form.Shown().size(), 1u);
   EXPECT_TRUE(messages->log.empty());
+}
+
+TEST_F(FixtureFormWindowTest, TheUtilityMenusDrawingChoicesSayWhatTheyDraw) {
+  auto window = OpenCar("double_aarm_front.gem");
+  ScopedFormScript form([&](QDialog& dialog) {
+    const std::pair<const char*, const char*> hints[] = {{"UtilityNewPlot", "Draw fixture large and flat"},
+                                                         {"Utility2fix", "Draw fixture/flat from two views"}};
+    for (const auto& [name, hint] : hints) {
+      auto& item = Child<QAction>(dialog, name);
+      auto* utility = qobject_cast<QMenu*>(item.parent());
+      ASSERT_NE(utility, nullptr) << name;
+      utility->popup(dialog.mapToGlobal(QPoint(0, 0)));
+      EXPECT_EQ(TipShownAt(*utility, utility->actionGeometry(&item).center()).toStdString(), hint);
+      utility->hide();
+    }
+    Click(dialog, "CancelButton");
+  });
+  Run(*window, "BuildFixtureRightMenu");
+  ASSERT_EQ(form.Shown().size(), 1u);
 }
 
 TEST_F(FixtureFormWindowTest, PrintGraphicPrintsOnePageAndGivesTheDrawingBackToTheBox) {

@@ -27,6 +27,7 @@
 #include "mainwindow/state/program_settings.h"
 #include "platform/scripted_messages.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
+#include "tests/support/form_driver.h"
 
 namespace {
 
@@ -217,9 +218,9 @@ TEST_F(AssemblePanelTest, CancelGivesBackThePointsBackedUpWhenTheJigsWereMade) {
 using testing_support::MainWindowTest;
 using testing_support::TestCar;
 
-// Parts > "Jig Lower A-arm" as a user runs it: the front panel shows the targets, a click
-// on "Create / Solve" of the upper arm makes camber a goal, and text that is no number
-// turns the box red while the setting keeps its value.
+// Parts > "Jig Lower A-arm" as a user runs it: the front panel shows the targets with their
+// hints, a click on "Create / Solve" of the upper arm makes camber a goal, and text that is
+// no number turns the box red while the setting keeps its value.
 TEST_F(MainWindowTest, TheJigModeOpensTheAssemblePanelAndItsControlsStoreTheirChoices) {
   auto window = StartWindow();
   RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
@@ -234,6 +235,18 @@ TEST_F(MainWindowTest, TheJigModeOpensTheAssemblePanelAndItsControlsStoreTheirCh
   EXPECT_EQ(camber->text().toStdString(), RealToText10(-0.5));
   EXPECT_EQ(camber->palette().color(QPalette::Base), QColor(Qt::yellow));
   EXPECT_EQ(panel->findChild<QLabel*>("AssembleHeightLabel")->text().toStdString(), "at ground");
+  // Each target box says what it specifies when the pointer rests on it.
+  const std::pair<const char*, const char*> hints[] = {{"AssembleCamberEdit", "Specify Static Camber"},
+                                                       {"AssembleCasterEdit", "Specify Static Caster"},
+                                                       {"AssembleToesteerEdit", "Specify Static Toe angle"},
+                                                       {"AssembleHalftrackEdit", "Specify Static track"},
+                                                       {"AssembleForeaftEdit", "Specify Tire Fore-aft"}};
+  for (const auto& [name, hint] : hints) {
+    auto* box = panel->findChild<QLineEdit*>(name);
+    ASSERT_NE(box, nullptr) << name;
+    EXPECT_TRUE(box->isVisibleTo(window.get())) << name;
+    EXPECT_EQ(testing_support::TipShownOver(*box).toStdString(), hint);
+  }
 
   auto* upper = qobject_cast<TRadioGroup*>(window->ControlWidget("AssembleUpperRadioGroup"));
   upper->SetItemIndex(1);

@@ -1,6 +1,6 @@
 // The road of a designer in the window: Files > Edit geometry on the open car, the
 // Suspension button, a value typed into the upper ball joint's Z, the car solved and
-// drawn again, and the undo button putting the point back.
+// drawn again, and the undo button, its hint read, putting the point back.
 
 #include <QApplication>
 #include <QDir>
@@ -16,6 +16,7 @@
 #include "mainwindow/editing/edit_panel_state.h"
 #include "mainwindow/state/main_window_state.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
+#include "tests/support/form_driver.h"
 
 using testing_support::MainWindowTest;
 using testing_support::TestCar;
@@ -85,6 +86,7 @@ TEST_F(MainWindowTest, ATypedUpperBallJointIsStoredSolvedAndDrawnAndUndoPutsItBa
   EXPECT_EQ(z.palette().color(QPalette::Base), QColor(Qt::red));
   EXPECT_DOUBLE_EQ(g.Points[0].Z + g.Points[5].Z, 13.5);
 
+  EXPECT_EQ(testing_support::TipShownOver(*window->EditPanelControl("UndoEditButton")), "Undo changes to a variable");
   Click(*window, "UndoEditButton");
   EXPECT_EQ(g.Points, before);
   EXPECT_EQ(z.text().toStdString(), BoxText(g.Points[0].Z + before[5].Z));

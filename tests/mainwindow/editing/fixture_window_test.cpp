@@ -68,6 +68,7 @@ TEST_F(FixtureWindowTest, FixtureBothByTheOldMethodLaysOutTheFixtureScreenAndAnA
   EXPECT_EQ(MainWindowState.CurrentForm, kFixtureScreen);
   for (const char* panel : {"FixturePanel", "EditFixturePanel", "FixComputeButton"})
     EXPECT_TRUE(Control(*window, panel).isVisible()) << panel;
+  EXPECT_EQ(testing_support::TipShownOver(Control(*window, "FixComputeButton")), "Calculate current chassis setting");
   // Every control of the two panels lies inside its panel.
   for (const char* name : {"FixtureHalfTrackUpDown", "FixtureCasterUpDown", "FixtureRedoButton", "FixtureLbjLabel",
                            "EditFixtureEdit3ZEdit", "EditFixturePrintButton", "FixtureSideLabel"}) {

@@ -159,6 +159,37 @@ TEST_F(MainWindowTest, PassingOverTheMenusKeepsTheStatusLine) {
   EXPECT_EQ(window->statusBar()->currentMessage(), "Calculation time: 0.020 seconds");
 }
 
+// Every row of the menu tables that carries a hint: its item shows it in the status line
+// while the pointer rests on it, with the item's menus opened from the bar as a user opens
+// them (an item the rules hide for this car is read from its item alone).
+TEST_F(MainWindowTest, AMenuItemsHintShowsInTheStatusLineWhileThePointerRestsOnIt) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  int hints = 0, rested = 0;
+  for (const std::span<const tMenuEntry> table : {MainMenuTable(), PopupMenuTable()})
+    for (std::size_t i = 0; i < table.size(); ++i) {
+      const tMenuEntry& entry = table[i];
+      if (!*entry.Hint) continue;
+      ++hints;
+      QAction* item = window->Command(entry.Name);
+      ASSERT_NE(item, nullptr) << entry.Name;
+      EXPECT_EQ(item->statusTip().toStdString(), entry.Hint) << entry.Name;
+      if (table.data() != MainMenuTable().data() || !item->isVisible()) continue;
+      // The menus above the item, from the bar down.
+      std::vector<const char*> path{entry.Name};
+      for (std::size_t k = i; path.size() <= static_cast<std::size_t>(entry.Level); --k)
+        if (table[k].Level == entry.Level - static_cast<int>(path.size())) path.insert(path.begin(), table[k].Name);
+      window->statusBar()->clearMessage();
+      window->menuBar()->setActiveAction(window->Command(path[0]));
+      for (std::size_t k = 1; k < path.size(); ++k) window->Menu(path[k - 1])->setActiveAction(window->Command(path[k]));
+      EXPECT_EQ(window->statusBar()->currentMessage().toStdString(), entry.Hint) << entry.Name;
+      window->menuBar()->setActiveAction(nullptr);
+      ++rested;
+    }
+  EXPECT_GT(hints, 0);
+  EXPECT_GT(rested, 0);
+}
+
 TEST_F(MainWindowTest, FilesNewOpensTheTemplateOfItsKindFromTheProgramsFolderInTheProgramsUnits) {
   testing_support::WriteWholeFile(folder.File("CoilDemo.gem"),
                                   testing_support::ReadWholeFile(TestCar("double_aarm_front.gem")));

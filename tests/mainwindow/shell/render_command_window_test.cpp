@@ -1,18 +1,25 @@
 // Analysis > "Render Solid Model graphic" as a user runs it: refused without a file or
 // without the file's solid-model switch, and with both the window opens on a copy of the
 // current file's record, which only Accept hands back, while the main picture keeps its
-// drawing.
+// drawing. A box measured in its rear view opens the point dialog, whose choices close it
+// and do nothing more.
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
+#include <QMouseEvent>
 
 #include "geometry/display_options.h"
+#include "geometry/geometry_file.h"
 #include "geometry/geometry_record.h"
+#include "mainwindow/state/graphic_notes_windows.h"
 #include "mainwindow/state/main_window_state.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
 #include "tests/support/form_driver.h"
+#include "views/forms/process_point_form.h"
 #include "views/forms/render_form.h"
+#include "views/graphic_notes.h"
 #include "views/surface_sets.h"
 
 using testing_support::Click;
@@ -176,4 +183,76 @@ TEST_F(RenderCommandTest, SwitchedOnInTheEditPanelTheSolidModelShowsAtOnce) {
   ASSERT_NE(members, nullptr);
   EXPECT_GT(members->GetNumberElements(), 100);
   EXPECT_TRUE(messages->Messages().empty());
+}
+
+// The point dialog's choices are for the main window, which opens it on its own drawing:
+// in the 3-D window each of them only closes it. Notes opens no editor and makes no note,
+// and no choice moves the view or touches the file, whether the window is then accepted
+// or not.
+TEST_F(RenderCommandTest, ThePointDialogsChoicesInTheWindowOnlyCloseIt) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  tGeometryUnit& file = MainWindowState.GeoFile(1);
+  file.Geometry().Prime3D_Wanted = true;
+  {
+    // Opened once, the window has made the file's solid model.
+    ScopedFormScript script([](QDialog& dialog) { Click(dialog, "CancelButton"); });
+    Run(*window, "AnalysisRender3D");
+  }
+  std::vector<tNotesEditorRequest> editors;
+  const tNotesEditorWindow previous =
+      InstallNotesEditorWindow([&](const tNotesEditorRequest& request) { editors.push_back(request); });
+  const auto shiftMouse = [](QWidget& box, QEvent::Type type, QPoint at) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+    QMouseEvent event(type, QPointF(at), box.mapToGlobal(QPointF(at)), Qt::LeftButton, held, Qt::ShiftModifier);
+    QApplication::sendEvent(&box, &event);
+  };
+  const std::pair<std::string, int> choices[] = {
+      {"NotesButton", 0}, {"ZoomInButton", 1}, {"ZoomOutButton", 2}, {"DoneButton", -1}};
+  for (const auto& choice : choices) {
+    const std::string& button = choice.first;
+    const int action = choice.second;
+    for (const char* closing : {"CancelButton", "AcceptButton"}) {
+      SCOPED_TRACE(button + " then " + closing);
+      const std::vector<std::string> text = GeometryFileText(file.Geometry());
+      const std::int32_t notes = GraphicNotes.DaxnumberNotes;
+      int dialogs = 0, chosen = -2;
+      bool viewKept = false;
+      ScopedFormScript script([&](QDialog& dialog) {
+        if (auto* point = dynamic_cast<TProcessPointForm*>(&dialog)) {
+          ++dialogs;
+          Click(*point, button.c_str());
+          chosen = point->Action;
+          return;
+        }
+        if (dialog.objectName() != "DavOraviv3aForm") return;
+        auto& form = dynamic_cast<TDavOraviv3aForm&>(dialog);
+        form.resize(1000, 760);
+        testing_support::Child<QAction>(form, "LayoutRearOnlyMenu").trigger();
+        const tRenderView view = form.Scene.View;
+        TPaintBox& rear = *form.ViewBoxes[3];
+        const QPoint from(rear.width() / 2 - 40, rear.height() / 2 - 30);
+        const QPoint to(rear.width() / 2 + 40, rear.height() / 2 + 30);
+        shiftMouse(rear, QEvent::MouseButtonPress, from);
+        shiftMouse(rear, QEvent::MouseMove, to);
+        shiftMouse(rear, QEvent::MouseButtonRelease, to);
+        const tRenderView& now = form.Scene.View;
+        viewKept =
+            form.isVisible() && now.Scale == view.Scale && now.Xc == view.Xc && now.Yc == view.Yc && now.Zc == view.Zc;
+        Click(form, closing);
+      });
+      messages->log.clear();
+      Run(*window, "AnalysisRender3D");
+      EXPECT_EQ(dialogs, 1);
+      EXPECT_EQ(chosen, action);
+      EXPECT_TRUE(viewKept);
+      EXPECT_TRUE(editors.empty());
+      EXPECT_EQ(GraphicNotes.DaxnumberNotes, notes);
+      EXPECT_EQ(GeometryFileText(file.Geometry()), text);
+      // The measurement is all the window says.
+      ASSERT_EQ(messages->Messages().size(), 1u);
+      EXPECT_EQ(messages->Messages()[0].rfind("Start at  ", 0), 0u);
+    }
+  }
+  InstallNotesEditorWindow(previous);
 }
