@@ -2,9 +2,10 @@
 // The seeds of the fuzz targets that the program writes itself, target by target: the
 // data files (the writer's file of the fuzz array, whole and damaged), the logged runs
 // opened in the analysis window (sound and with damaged lap tables), the analysis
-// window's settings rows, the packages of every kind of entry, the files of the previews
-// and the cars of the analyses. tools/write_fuzz_corpus writes them into fuzz/corpus/; the reader tests check
-// that the stored seeds are still what the writers make.
+// window's settings rows, the packages of every kind of entry, the files of the previews,
+// a geometry file with a value its field cannot hold and the cars of the analyses.
+// tools/write_fuzz_corpus writes them into fuzz/corpus/; the reader tests check that the
+// stored seeds are still what the writers make.
 
 #include <filesystem>
 #include <fstream>
@@ -161,6 +162,17 @@ inline tSeeds AnalysesSeeds() {
   return seeds;
 }
 
+// The geometry reader's seed that the program writes: a sample car whose lower arm's front
+// pivot (both sides) stands a million inches forward, beyond what its ten-character field
+// of the file holds. It reads, says which values a save cannot write, opens marked changed,
+// and its save is refused.
+inline tSeeds GeometrySeeds() {
+  TSuspensionGeometryRecord g;
+  ReadNewGeometryFile(g, false, std::string(build_paths::Source("samples")) + "/CoilDemo.gem");
+  g.Points[1].X = g.Points[101].X = 1.0e6;
+  return {{"pivot_beyond_its_field.gem", CrLfLines(GeometryFileText(g))}};
+}
+
 struct tCorpusWriter {
   const char* Target;
   std::function<tSeeds(const std::string& scratchFile)> Seeds;
@@ -173,6 +185,7 @@ inline std::vector<tCorpusWriter> CorpusWriters() {
           {"fuzz_zep_settings", ZepSettingsSeeds},
           {"fuzz_package_file", [](const std::string&) { return PackageSeeds(); }},
           {"fuzz_file_preview", [](const std::string&) { return PreviewSeeds(); }},
+          {"fuzz_geometry_file", [](const std::string&) { return GeometrySeeds(); }},
           {"fuzz_analyses", [](const std::string&) { return AnalysesSeeds(); }}};
 }
 
