@@ -115,8 +115,9 @@ inline tSeeds PreviewSeeds() {
 // The cars of the analyses' target: every sample and test car as the geometry writer writes
 // it, and variants with the options no sample sets (half shafts on an independent car, a
 // drive shaft on a live axle, a bending bar on bell cranks, springs on a live axle's lower
-// link), each followed by its four choices: an inch of bump, a degree of roll, two degrees
-// of steer, the right side.
+// link, an asymmetric front car seen from its left), each followed by its four choices: an
+// inch of bump, a degree of roll, two degrees of steer, the right side (the asymmetric
+// car's left side, and the left of a command offering both, either or one side).
 inline tSeeds AnalysesSeeds() {
   const std::string choices = {static_cast<char>(128 + 43), static_cast<char>(128 + 43), static_cast<char>(128 + 26),
                                '\0'};
@@ -159,6 +160,11 @@ inline tSeeds AnalysesSeeds() {
   const tGeoPoint a = onLink.Points[1], e = onLink.Points[5];
   both(onLink, 28, {(a.X + e.X) / 2, (a.Y + e.Y) / 2, (a.Z + e.Z) / 2});
   seeds["variant_spring_on_link.car"] = seed(onLink);
+  // Chosen on its left side, also for the commands that offer either side (choice 5).
+  TSuspensionGeometryRecord asymmetric = read(samples + "/CoilDemo.gem");
+  asymmetric.Want_Asymmetric = true;
+  asymmetric.Points[102].Y += 0.25;  // the left lower ball joint a quarter inch further out
+  seeds["variant_asymmetric_left.car"] = CrLfLines(GeometryFileText(asymmetric)) + choices.substr(0, 3) + '\5';
   return seeds;
 }
 
