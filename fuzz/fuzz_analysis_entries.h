@@ -45,8 +45,12 @@
 #include "analyses/parts/spring_on_link.h"
 #include "analyses/parts/third_spring_analysis.h"
 #include "analyses/parts/third_spring_drawing.h"
+#include "analyses/rollcentre/rc_stable_calculator.h"
+#include "analyses/steering/tire_plane.h"
+#include "analyses/steering/tire_plane_views.h"
 #include "core/drawing_unit.h"
 #include "geometry/geometry_record.h"
+#include "geometry/geometry_unit.h"
 #include "platform/recording_canvas.h"
 #include "suspension/torque_arm_slide.h"
 
@@ -80,11 +84,14 @@ private:
   std::deque<platform::RecordingCanvas> canvases_;  // a box stays where it is while more are made
 };
 
-// One dialog's opening: the solved record (a copy, as the dialog gets it) and the side the
-// input chose.
+// One dialog's opening: the solved record (a copy, as the dialog gets it), the whole file
+// for a dialog handed it, and the side the input chose (Sides: 0 both, 1 right, 2 left,
+// for a command that offers all three).
 struct tOpening {
   const TSuspensionGeometryRecord& Record;
+  const tGeometryUnit& File;
   bool Right = true;
+  int Sides = 0;
 };
 
 struct tAnalysisEntry {
@@ -349,6 +356,23 @@ inline const std::vector<tAnalysisEntry>& AnalysisEntries() {
          const tSteerLink link = ComputeSteerLink(o.Record, !o.Right);
          tViews views;
          if (link.Defined) DrawSteerLink(link, 100.0, o.Record.Metric_Units, "Steer link", views.Box());
+       }},
+      {"TGeoRCstableForm", [](const tOpening& o) { CheckTexts(ListStableRC(o.Record, 0.0, 0.0)); }},
+      {"TGeoTirePlaneForm",
+       [](const tOpening& o) {
+         steering::tTirePlaneAnalysis analysis;
+         const steering::tTirePlaneResult& r = analysis.Analyse(o.Record, o.Right);
+         for (const steering::tTirePlaneColumn* column : {&r.Chassis, &r.TirePlane, &r.Spinning}) {
+           if (!column->Formed) continue;  // shown as N/A
+           CheckPoint(column->B);
+           CheckPoint(column->E);
+           const steering::tAxisOnGround& axis = column->Axis;
+           for (const double value : {axis.Caster, axis.Kingpin, axis.Trail, axis.Offset}) CheckFigure(value);
+         }
+         for (const double value : {r.SpinAngle, r.CasterChange, r.Camber, r.Toe}) CheckFigure(value);
+         tViews views;
+         steering::DrawTirePlanePlan(r, o.Record.Metric_Units, 100.0, views.Box());
+         steering::DrawTirePlaneSide(r, o.Record.Metric_Units, 100.0, views.Box());
        }},
       {"TGeoIndepForcesForm",
        [](const tOpening& o) {

@@ -2,9 +2,10 @@
 // The seeds of the fuzz targets that the program writes itself, target by target: the
 // data files (the writer's file of the fuzz array, whole and damaged), the logged runs
 // opened in the analysis window (sound and with damaged lap tables), the analysis
-// window's settings rows, the packages of every kind of entry, the files of the previews
-// and the cars of the analyses. tools/write_fuzz_corpus writes them into fuzz/corpus/; the reader tests check
-// that the stored seeds are still what the writers make.
+// window's settings rows, the packages of every kind of entry, the files of the previews,
+// a geometry file with a value its field cannot hold and the cars of the analyses.
+// tools/write_fuzz_corpus writes them into fuzz/corpus/; the reader tests check that the
+// stored seeds are still what the writers make.
 
 #include <filesystem>
 #include <fstream>
@@ -114,8 +115,9 @@ inline tSeeds PreviewSeeds() {
 // The cars of the analyses' target: every sample and test car as the geometry writer writes
 // it, and variants with the options no sample sets (half shafts on an independent car, a
 // drive shaft on a live axle, a bending bar on bell cranks, springs on a live axle's lower
-// link), each followed by its four choices: an inch of bump, a degree of roll, two degrees
-// of steer, the right side.
+// link, an asymmetric front car seen from its left), each followed by its four choices: an
+// inch of bump, a degree of roll, two degrees of steer, the right side (the asymmetric
+// car's left side, and the left of a command offering both, either or one side).
 inline tSeeds AnalysesSeeds() {
   const std::string choices = {static_cast<char>(128 + 43), static_cast<char>(128 + 43), static_cast<char>(128 + 26),
                                '\0'};
@@ -158,7 +160,23 @@ inline tSeeds AnalysesSeeds() {
   const tGeoPoint a = onLink.Points[1], e = onLink.Points[5];
   both(onLink, 28, {(a.X + e.X) / 2, (a.Y + e.Y) / 2, (a.Z + e.Z) / 2});
   seeds["variant_spring_on_link.car"] = seed(onLink);
+  // Chosen on its left side, also for the commands that offer either side (choice 5).
+  TSuspensionGeometryRecord asymmetric = read(samples + "/CoilDemo.gem");
+  asymmetric.Want_Asymmetric = true;
+  asymmetric.Points[102].Y += 0.25;  // the left lower ball joint a quarter inch further out
+  seeds["variant_asymmetric_left.car"] = CrLfLines(GeometryFileText(asymmetric)) + choices.substr(0, 3) + '\5';
   return seeds;
+}
+
+// The geometry reader's seed that the program writes: a sample car whose lower arm's front
+// pivot (both sides) stands a million inches forward, beyond what its ten-character field
+// of the file holds. It reads, says which values a save cannot write, opens marked changed,
+// and its save is refused.
+inline tSeeds GeometrySeeds() {
+  TSuspensionGeometryRecord g;
+  ReadNewGeometryFile(g, false, std::string(build_paths::Source("samples")) + "/CoilDemo.gem");
+  g.Points[1].X = g.Points[101].X = 1.0e6;
+  return {{"pivot_beyond_its_field.gem", CrLfLines(GeometryFileText(g))}};
 }
 
 struct tCorpusWriter {
@@ -173,6 +191,7 @@ inline std::vector<tCorpusWriter> CorpusWriters() {
           {"fuzz_zep_settings", ZepSettingsSeeds},
           {"fuzz_package_file", [](const std::string&) { return PackageSeeds(); }},
           {"fuzz_file_preview", [](const std::string&) { return PreviewSeeds(); }},
+          {"fuzz_geometry_file", [](const std::string&) { return GeometrySeeds(); }},
           {"fuzz_analyses", [](const std::string&) { return AnalysesSeeds(); }}};
 }
 

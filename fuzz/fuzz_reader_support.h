@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "platform/messages.h"
@@ -19,7 +20,12 @@
 class QuietMessages : public platform::MessageHandler {
 public:
   bool answerYes = true;
-  void Show(platform::MessageKind, const std::string&) override {}
+  // The texts shown, kept only for a target that reads what was said (and clears them).
+  bool keepShown = false;
+  std::vector<std::string> shown;
+  void Show(platform::MessageKind, const std::string& text) override {
+    if (keepShown) shown.push_back(text);
+  }
   platform::Answer Ask(const std::string&, platform::Buttons, platform::Answer safeAnswer) override {
     return answerYes ? platform::Answer::Yes : safeAnswer;
   }

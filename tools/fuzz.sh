@@ -12,13 +12,13 @@ seconds=${2:-60}
 shift $(($# < 2 ? $# : 2))
 tools/install-dependencies.sh
 # -O1 keeps the checks (no NDEBUG) and runs several times faster than -O0. The inputs
-# are written to memory where it can (/dev/shm): a saved file waits for the disk.
+# are written to memory where it can (/dev/shm): a saved file waits for the disk. The
+# build goes through tools/build.sh: the shared compiler cache, and JOBS=n jobs when given.
 work=$PWD/build-fuzz/fuzz-work
 [[ -d /dev/shm && -w /dev/shm ]] && work=/dev/shm/zaririz-fuzz
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+CXX=clang++ TARGETS=fuzz_targets tools/build.sh build-fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DZARIRIZ_LIBFUZZER=ON -DZARIRIZ_SANITIZE=ON -DZARIRIZ_BENCHMARKS=OFF -DZARIRIZ_FUZZ_WORK="$work" \
-  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1"
-cmake --build build-fuzz --target fuzz_targets
+  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DCMAKE_UNITY_BUILD=ON
 mkdir -p "build-fuzz/corpus/$target"
 cd build-fuzz
 exec "fuzz/$target" -max_total_time="$seconds" "$@" "corpus/$target" "../fuzz/corpus/$target"
