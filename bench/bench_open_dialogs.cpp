@@ -60,7 +60,7 @@ void OpenDialog(benchmark::State& state, const tInstalledDialog& dialog) {
   platform::ScopedModalRunner unscripted{[](QDialog&) { return static_cast<int>(QDialog::Rejected); }};
   for (auto _ : state) {
     double milliseconds = -1.0;
-    for (const tServingCar& car : ServingCars())
+    for (const tServingCar& car : CarsServing(dialog.Class))
       if ((milliseconds = OpenOnce(dialog, car)) >= 0.0) break;
     if (milliseconds < 0.0) {
       state.SkipWithError("no car serves it");

@@ -2,11 +2,13 @@
 // car it serves (tests/support/serving_cars.h), at the build's own fonts: every text
 // whole, no two controls on top of each other, none outside its parent, no caption with a
 // literal '&', and the form no smaller than its own size guard asks. Each form at its own remembered size, as the
-// program keeps it between openings. A form opens at its size without a word of its own
-// frame: its size guard asks a user who makes it smaller, never a form that opens (what a
-// dialog's activation says, a notice or a question of its own, is the dialog's).
+// program keeps it between openings. A dialog opens on a car it serves without a word:
+// neither its frame's size guard (which asks a user who makes the form smaller) nor a
+// notice, listing or question of its own, but for the few whose description has them say
+// one thing as they open; those say that one thing, in one box, and nothing else.
 
 #include <QApplication>
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -24,10 +26,38 @@ using namespace installed_dialogs;
 
 namespace {
 
-// The questions of a form's size guard.
-bool SizeGuardSpeaks(const std::string& text) {
-  return text.starts_with("The form is smaller than minimum effective size") ||
-         text == "Do you want to ELIMINATE this warning?";
+// What a dialog says as it opens on a car it serves, by its description: the start of
+// the one text, and why it says it.
+struct tOpeningWord {
+  const char* Class;
+  const char* Starts;
+  const char* Why;
+};
+constexpr tOpeningWord kOpeningWords[] = {
+    {"TFourBarForm", "This FourBarUnit is only available to Dax",
+     "the four-bar linkage says at every opening that it is still being developed, then works all the same"},
+    {"TGeoEditFixtureForm", "The Upright can be rotated so that either PointN or PointB has X=0",
+     "the upright editor asks whether its fixture puts the locked-wheel point or the lower ball joint at X = 0"},
+    {"TGeoForceForm", "GeoForceLinks  Some calculations work better if the X-axis values are zero",
+     "the link forces ask whether to bring the ball joints' X to zero before they compute"},
+    {"TGeoSolidSwaybarForm", "SolveRotation Result points: RIGHT",
+     "the U-bar of a solid axle says its two turns of the bar and its shadow points at every opening"},
+    {"TGeoSwaybarJigForm", "GetForceFactors LEFT",
+     "with a T-bar the bar's jig analysis lists each side's force factors and twist angles as it opens"},
+};
+
+const tOpeningWord* OpeningWord(const std::string& dialogClass) {
+  const auto word = std::ranges::find(kOpeningWords, dialogClass, &tOpeningWord::Class);
+  return word == std::end(kOpeningWords) ? nullptr : &*word;
+}
+
+// What the dialog said as it opened that it should not have: all of it, or for a dialog
+// of the table all but its one text said first.
+std::vector<std::string> Unbidden(const tOpeningWord* word, const std::vector<std::string>& said) {
+  std::vector<std::string> unbidden;
+  for (std::size_t k = 0; k < said.size(); ++k)
+    if (!word || k > 0 || !said[k].starts_with(word->Starts)) unbidden.push_back(said[k]);
+  return unbidden;
 }
 
 // Each form as it opened, under the build folder, for review.
@@ -44,7 +74,7 @@ TEST_F(DialogLayoutTest, EveryInstalledDialogShowsItsTextsWholeAndNothingOnTopOf
   for (const tInstalledDialog& dialog : InstalledDialogs()) {
     if (dialog.Items.empty()) continue;  // opened by another dialog, on what that one hands it
     bool shown = false;
-    for (const tServingCar& car : ServingCars()) {
+    for (const tServingCar& car : CarsServing(dialog.Class)) {
       const tDisplayOptions kept = DisplayOptions;
       auto window = StartMainWindow(folder.Path().string());
       if (!OpenServingCar(*window, car, folder.Path().string())) {
@@ -62,8 +92,11 @@ TEST_F(DialogLayoutTest, EveryInstalledDialogShowsItsTextsWholeAndNothingOnTopOf
                                     << form.height() << "\n"
                                     << testing_support::Describe(faults);
       }, &said);
-      for (const std::string& text : said)
-        EXPECT_FALSE(SizeGuardSpeaks(text)) << dialog.Class << " on " << car.File << " asked as it opened:\n" << text;
+      const tOpeningWord* word = OpeningWord(dialog.Class);
+      for (const std::string& text : Unbidden(word, said))
+        ADD_FAILURE() << dialog.Class << " on " << car.File << " said as it opened (" << said.size() << " in all"
+                      << (word ? std::string(", where ") + word->Why : std::string()) << "):\n"
+                      << text;
       window.reset();
       DisplayOptions = kept;
       if (shown) break;
@@ -71,6 +104,7 @@ TEST_F(DialogLayoutTest, EveryInstalledDialogShowsItsTextsWholeAndNothingOnTopOf
     if (!shown) notShown.push_back(dialog.Class);
   }
   EXPECT_EQ(notShown, std::vector<std::string>{}) << "no car serves these";
+  for (const tOpeningWord& word : kOpeningWords) EXPECT_TRUE(FindInstalledDialog(word.Class)) << word.Class;
 }
 
 }  // namespace

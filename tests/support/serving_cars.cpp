@@ -1,10 +1,17 @@
 #include "tests/support/serving_cars.h"
 
+#include <QAction>
+#include <QDialog>
 #include <filesystem>
+#include <map>
 
+#include "core/data_array.h"
 #include "geometry/display_options.h"
 #include "geometry/geometry_file.h"
 #include "geometry/geometry_record.h"
+#include "mainwindow/forms/main_form.h"
+#include "mainwindow/state/main_window_state.h"
+#include "tests/support/form_driver.h"
 
 namespace installed_dialogs {
 
@@ -43,7 +50,15 @@ void SpringOnLowerLink(TSuspensionGeometryRecord& g) {
 }
 
 void SteeringAxle(TSuspensionGeometryRecord& g) { g.SolidAxle_Steer = true; }
-void AxleBar(TSuspensionGeometryRecord& g) { g.Want_Swaybar = true; }
+// A U-bar across the car ahead of the axle, its blades running back to drop links on
+// the axle.
+void AxleBar(TSuspensionGeometryRecord& g) {
+  g.Want_Swaybar = true;
+  SetBoth(g, 33, {-12.0, 14.0, 10.0});  // the bar's axis
+  SetBoth(g, 34, {-12.0, 0.0, 10.0});   // its middle
+  SetBoth(g, 35, {-2.0, 14.0, 10.0});   // the blade
+  SetBoth(g, 36, {-2.0, 14.5, 4.7});    // the drop link's end on the axle
+}
 void SolidModels() { DisplayOptions.GeoDisplayOptions.SkPrime = 1; }
 
 std::string TestCarPath(const std::string& name) { return std::string(ZARIRIZ_TEST_DATA) + "/geometry/" + name; }
@@ -90,10 +105,47 @@ const std::vector<tServingCar>& ServingCars() {
   return cars;
 }
 
+const std::vector<tServingCar>& CarsServing(const std::string& dialogClass) {
+  const std::string doubleAarm = TestCarPath("double_aarm_front.gem");
+  // A solid rear axle located by a Panhard rod, its lower links meeting ahead of it in
+  // plan view: where the roll axis starts and the axle's steer per sideways shift comes
+  // from (parallel links meet nowhere).
+  static const std::vector<tServingCar> solidAxle = {
+      {TestCarPath("four_link_panhard_rear.gem"), [](TSuspensionGeometryRecord& g) {
+         SetBoth(g, 1, {g.Points[1].X, g.Points[1].Y - 4.0, g.Points[1].Z});
+       }}};
+  // A position off the design height: what the roll-centre movement and the N-line
+  // analyses compare with the design.
+  static const std::vector<tServingCar> ridden = {{doubleAarm, {}, {}, {}, {.Ride = 0.5}}};
+  // A ride sweep, whose positions the estimates and the stability demonstration read.
+  static const std::vector<tServingCar> rideSweep = {{doubleAarm, {}, {}, {}, {}, "ComputeRideMenu"}};
+  // A solid axle that steers at both ends.
+  static const std::vector<tServingCar> steeringAxle = {{TestCarPath("demo88.gem")}};
+  // The solid model drawn, which the origin dialog measures on.
+  static const std::vector<tServingCar> solidModel = {{doubleAarm, {}, {}, SolidModels}};
+  static const std::map<std::string, const std::vector<tServingCar>*> own = {
+      {"TGeoRollAxisForm", &solidAxle},     {"TGeoRearAxleForcesForm", &solidAxle},
+      {"TRearaxleForm", &solidAxle},        {"TZorurozeForm", &ridden},
+      {"TGeoRCmovementForm", &ridden},      {"TGeoRCstableGeometryForm", &ridden},
+      {"TGeoRCfundamentalForm", &ridden},   {"TGeoRCestimateForm", &rideSweep},
+      {"TGeoRCstableDemoForm", &rideSweep}, {"TGeoSolidSteerForm", &steeringAxle},
+      {"TGeoOriginForm", &solidModel},
+  };
+  const auto found = own.find(dialogClass);
+  return found == own.end() ? ServingCars() : *found->second;
+}
+
 bool OpenServingCar(TMainForm& window, const tServingCar& car, const std::string& folder) {
   if (car.Options) car.Options();
-  if (!OpenCar(window, EditedCopy(car.File, car.Edit, folder + "/cars"))) return false;
-  return car.Rear.empty() || OpenRearCar(window, car.Rear);
+  if (!OpenCar(window, EditedCopy(car.File, car.Edit, folder + "/cars"), car.At)) return false;
+  if (!car.Rear.empty() && !OpenRearCar(window, car.Rear)) return false;
+  if (car.Sweep.empty()) return true;
+  QAction* sweep = window.Command(car.Sweep.c_str());
+  if (!sweep) return false;
+  testing_support::ScopedFormScript limits([](QDialog& form) { testing_support::Click(form, "ComputeButton"); });
+  sweep->trigger();
+  auto& st = MainWindowState;
+  return st.GeoFile(st.nGeoFeature).Geometry().tResults->GetNumberPoints() > 1;
 }
 
 }  // namespace installed_dialogs

@@ -1,7 +1,9 @@
 #pragma once
 // The cars the installed dialogs serve, for walks that open every dialog on a car of its
 // kind: the test cars and samples, then the options no sample sets, each made on the
-// sample nearest it. A walk tries them in turn until one shows the dialog.
+// sample nearest it. A walk tries them in turn until one shows the dialog. A few
+// dialogs open on any car but read what only a car of theirs holds (a solid rear axle, a
+// position off the design height, a ride sweep run before): they have cars of their own.
 
 #include <functional>
 #include <string>
@@ -32,20 +34,25 @@ std::string SamplePath(const std::string& name);
 // path itself when there is no edit; empty when the file cannot be read or the copy saved.
 std::string EditedCopy(const std::string& path, const tCarEdit& edit, const std::string& folder);
 
-// A car of a kind: its file, an edit made before it opens, a rear file opened beside it
-// and display options set before it opens.
+// A car of a kind: its file, an edit made before it opens, a rear file opened beside it,
+// display options set before it opens, the position it is solved at and the sweep run on
+// it then (a Compute menu item, its limits taken as the file gives them).
 struct tServingCar {
   std::string File;
   tCarEdit Edit{};
   std::string Rear{};
   std::function<void()> Options{};
+  tPosition At{};
+  std::string Sweep{};
 };
 
 // Every kind, most general first.
 const std::vector<tServingCar>& ServingCars();
+// The cars to try for the dialog of that class: its own, or every kind.
+const std::vector<tServingCar>& CarsServing(const std::string& dialogClass);
 
-// Opens the car in the window at the design position (edited copies under `folder`);
-// false when a file was refused.
+// Opens the car in the window, solved at its position and swept (edited copies under
+// `folder`); false when a file was refused or the sweep stored nothing.
 bool OpenServingCar(TMainForm& window, const tServingCar& car, const std::string& folder);
 
 }  // namespace installed_dialogs

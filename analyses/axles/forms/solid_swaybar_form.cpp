@@ -111,11 +111,12 @@ void TGeoSolidSwaybarForm::FormActivate() {
   }
   BarAngleLabel->setText(QString::fromStdString("Bar angle " + ResultText10(bar_.BarAngleRight) +
                                                 ResultText10(bar_.BarAngleLeft)));
-  // The solves and their three results, said once per opening in one box.
+  // The solves and their three results, and whatever the jigs find wrong with the bar's
+  // points, said once per opening in one box.
   platform::InOneBox([this] {
     for (const auto& text : axles::SolveBar(bar_)) platform::ShowMessage(text);
+    ShowJigOption();
   });
-  ShowJigOption();
   ready_ = true;
   for (TPaintBox* box : {PlanPaintBox, RearPaintBox, SidePaintBox}) box->Invalidate();
 }
@@ -139,7 +140,7 @@ void TGeoSolidSwaybarForm::ShowJigOption() {
 
 void TGeoSolidSwaybarForm::OptionRadioGroupClick() {
   if (!ready_) return;
-  ShowJigOption();
+  platform::InOneBox([this] { ShowJigOption(); });
 }
 
 // The views take the new scale the next time they paint; a scale of nothing or less

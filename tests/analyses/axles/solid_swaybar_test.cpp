@@ -1,9 +1,11 @@
 // The U-bar of a solid axle: a bar carried whole by the axle's move has turned nowhere,
 // a blade turned about the bar shows on the jig, and the dialog says its three results
-// once in one box and rebuilds only the jig panel for another option.
+// once in one box and rebuilds only the jig panel for another option; a bar without
+// points is said once at opening and once for each option chosen.
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <cmath>
 
 #include "analyses/axles/forms/axle_forms_install.h"
@@ -137,6 +139,37 @@ TEST(SolidSwaybarForm, SaysItsResultsOnceAndAnotherOptionChangesOnlyTheJigPanel)
     }
     testing_support::Type(form, "MultipleEdit", "80");
     EXPECT_EQ(form.Bar().Scale, 80.0);
+    form.findChild<QPushButton*>("DoneButton")->click();
+  });
+  ASSERT_TRUE(ShowAnalysisDialog("TGeoSolidSwaybarForm", request));
+  EXPECT_TRUE(ran);
+}
+
+// A file that wants a bar but never placed its points: the solves find no axis and the
+// jigs no frame, each at several steps; the opening says it all in one box, and so does
+// each option a user chooses.
+TEST(SolidSwaybarForm, ABarWithoutPointsIsSaidOnceAtOpeningAndOnceForEachOption) {
+  InstallAxleForms();
+  platform::ScopedScriptedMessages said;
+  tAnalysisRequest request;
+  request.Record.Suspension_File_Name = "nobar.gem";
+  request.Record.RearAxle_Type = request.Record.Want_Swaybar = true;
+  bool ran = false;
+  ScopedFormScript script([&](QDialog& dialog) {
+    auto& form = dynamic_cast<TGeoSolidSwaybarForm&>(dialog);
+    ran = true;
+    ASSERT_EQ(said->Texts().size(), 1u) << said->Texts().back();
+    for (const char* part : {"RotateWattsSystemX", "SolveRotation Result points: RIGHT", "Shadow points",
+                             "RotateToJig  ERROR", "PointOnJig  Invalid Case"})
+      EXPECT_NE(said->Texts()[0].find(part), std::string::npos) << part;
+    for (QAbstractButton* option : form.OptionRadioGroup->findChildren<QAbstractButton*>()) {
+      if (option->text() != "Left-X") continue;
+      option->click();
+      ASSERT_EQ(said->Texts().size(), 2u) << said->Texts().back();
+      EXPECT_TRUE(said->Texts()[1].starts_with("OOP_Jig  RotateToJig  ERROR")) << said->Texts()[1];
+      EXPECT_EQ(said->Texts()[1].find("SolveRotation"), std::string::npos) << "the solves are not said again";
+    }
+    EXPECT_EQ(said->Texts().size(), 2u) << "the option was chosen";
     form.findChild<QPushButton*>("DoneButton")->click();
   });
   ASSERT_TRUE(ShowAnalysisDialog("TGeoSolidSwaybarForm", request));
