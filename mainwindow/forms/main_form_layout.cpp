@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
+#include "core/forms/number_edit.h"
 #include "core/forms/paint_box.h"
 #include "core/forms/radio_group.h"
 #include "core/forms/up_down.h"
@@ -25,7 +26,10 @@
 
 namespace {
 
-enum class Kind { Panel, Button, Memo, List, Grid, Paint, Label, Combo, Edit, UpDown, Progress, Check, Radio, BarV, BarH };
+// Edit: a line of words (a description); Number: a box that judges the number typed in it.
+enum class Kind {
+  Panel, Button, Memo, List, Grid, Paint, Label, Combo, Edit, Number, UpDown, Progress, Check, Radio, BarV, BarH
+};
 
 struct tWidgetEntry {
   const char* name;
@@ -54,13 +58,13 @@ constexpr tWidgetEntry kWidgets[] = {
     {"NotesLabel", Kind::Label, "", "Notes"},
     {"KeyboardPanel", Kind::Panel, "", ""},
     {"RideLabel", Kind::Label, "KeyboardPanel", "Ride"},
-    {"RideEdit", Kind::Edit, "KeyboardPanel", ""},
+    {"RideEdit", Kind::Number, "KeyboardPanel", ""},
     {"RideUpDown", Kind::UpDown, "KeyboardPanel", ""},
     {"RollLabel", Kind::Label, "KeyboardPanel", "Roll"},
-    {"RollEdit", Kind::Edit, "KeyboardPanel", ""},
+    {"RollEdit", Kind::Number, "KeyboardPanel", ""},
     {"RollUpDown", Kind::UpDown, "KeyboardPanel", ""},
     {"PitchLabel", Kind::Label, "KeyboardPanel", "Pitch"},
-    {"PitchEdit", Kind::Edit, "KeyboardPanel", ""},
+    {"PitchEdit", Kind::Number, "KeyboardPanel", ""},
     {"PitchUpDown", Kind::UpDown, "KeyboardPanel", ""},
     {"PathComboBox", Kind::Combo, "KeyboardPanel", ""},
     {"NextButton", Kind::Button, "KeyboardPanel", "&Next"},
@@ -70,10 +74,10 @@ constexpr tWidgetEntry kWidgets[] = {
     {"NeedSolvePanel", Kind::Panel, "KeyboardPanel", ""},
     {"RearDataPanel", Kind::Panel, "", "Rear"},
     {"RearRideLabel", Kind::Label, "RearDataPanel", "Ride"},
-    {"RearRideEdit", Kind::Edit, "RearDataPanel", ""},
+    {"RearRideEdit", Kind::Number, "RearDataPanel", ""},
     {"RearRideUpDown", Kind::UpDown, "RearDataPanel", ""},
     {"RearRollLabel", Kind::Label, "RearDataPanel", "Roll"},
-    {"RearRollEdit", Kind::Edit, "RearDataPanel", ""},
+    {"RearRollEdit", Kind::Number, "RearDataPanel", ""},
     {"RearRollUpDown", Kind::UpDown, "RearDataPanel", ""},
     {"VehDynPanel", Kind::Panel, "", "Vehicle dynamics"},
     {"VehDynLabel", Kind::Label, "VehDynPanel", "Veh Dyn step"},
@@ -81,18 +85,18 @@ constexpr tWidgetEntry kWidgets[] = {
     {"VehDynButton", Kind::Button, "VehDynPanel", "Veh Dyn"},
     {"View3dPanel", Kind::Panel, "", ""},
     {"XcenterLabel", Kind::Label, "View3dPanel", "X"},
-    {"XcenterEdit", Kind::Edit, "View3dPanel", ""},
+    {"XcenterEdit", Kind::Number, "View3dPanel", ""},
     {"XcenterUpDown", Kind::UpDown, "View3dPanel", ""},
     {"YcenterLabel", Kind::Label, "View3dPanel", "Y"},
-    {"YcenterEdit", Kind::Edit, "View3dPanel", ""},
+    {"YcenterEdit", Kind::Number, "View3dPanel", ""},
     {"YcenterUpDown", Kind::UpDown, "View3dPanel", ""},
     {"ZcenterLabel", Kind::Label, "View3dPanel", "Z"},
-    {"ZcenterEdit", Kind::Edit, "View3dPanel", ""},
+    {"ZcenterEdit", Kind::Number, "View3dPanel", ""},
     {"ZcenterUpDown", Kind::UpDown, "View3dPanel", ""},
     {"GeoControlDialogButton", Kind::Button, "View3dPanel", "&Geometry control"},
-    {"ElevationEdit", Kind::Edit, "View3dPanel", ""},
-    {"RotationEdit", Kind::Edit, "View3dPanel", ""},
-    {"ScaleEdit", Kind::Edit, "View3dPanel", ""},
+    {"ElevationEdit", Kind::Number, "View3dPanel", ""},
+    {"RotationEdit", Kind::Number, "View3dPanel", ""},
+    {"ScaleEdit", Kind::Number, "View3dPanel", ""},
     {"ElevationLabel", Kind::Label, "View3dPanel", "Elevation"},
     {"RotationLabel", Kind::Label, "View3dPanel", "Rotation"},
     {"ScaleLabel", Kind::Label, "View3dPanel", "Scale"},
@@ -109,7 +113,7 @@ constexpr tWidgetEntry kWidgets[] = {
     {"DampPaintBox", Kind::Paint, "", ""},
     {"SimulatePaintBox", Kind::Paint, "", ""},
     {"MapPanel", Kind::Panel, "", "Map"},
-    {"MapEdit", Kind::Edit, "MapPanel", ""},
+    {"MapEdit", Kind::Number, "MapPanel", ""},
     {"MapUpDown", Kind::UpDown, "MapPanel", ""},
     {"MapRewindButton", Kind::Button, "MapPanel", "<<"},
     {"MapReverseButton", Kind::Button, "MapPanel", "<"},
@@ -284,6 +288,7 @@ QWidget* MakeWidget(Kind kind, const char* name, const char* caption, QWidget* p
     case Kind::Label: return new QLabel(caption, parent);
     case Kind::Combo: return new QComboBox(parent);
     case Kind::Edit: return new QLineEdit(parent);
+    case Kind::Number: return new TNumberEdit(parent);
     case Kind::UpDown: return new TUpDown(Qt::Vertical, parent);
     case Kind::Progress: return new QProgressBar(parent);
     case Kind::Check: {
@@ -303,8 +308,8 @@ struct tShownValue {
 };
 void ShowValues(const TMainForm& form, std::initializer_list<tShownValue> values) {
   for (const tShownValue& shown : values)
-    if (auto* edit = qobject_cast<QLineEdit*>(form.ControlWidget(shown.edit)))
-      edit->setText(QString::fromStdString(EditValueText(shown.value, shown.decimals)));
+    if (auto* edit = qobject_cast<TNumberEdit*>(form.ControlWidget(shown.edit)))
+      edit->ShowValue(shown.value, QString::fromStdString(EditValueText(shown.value, shown.decimals)));
 }
 
 }  // namespace
@@ -408,7 +413,7 @@ void TMainForm::ShowViewValues() {
 
 void TMainForm::ShowPanelStartValues() {
   if (auto* scale = qobject_cast<QLineEdit*>(ControlWidget("DesignScaleEdit"))) scale->setText(" 10.0");
-  if (auto* map = qobject_cast<QLineEdit*>(ControlWidget("MapEdit"))) map->setText("  0");
+  if (auto* map = qobject_cast<TNumberEdit*>(ControlWidget("MapEdit"))) map->ShowValue(0.0, "  0");
   if (auto* path = qobject_cast<QComboBox*>(ControlWidget("PathComboBox"))) path->clear();
   for (const auto& [name, widget] : widgets_)
     if (auto* group = qobject_cast<TRadioGroup*>(widget); group && name.rfind("Assemble", 0) == 0)
