@@ -30,6 +30,7 @@
 #include "mainwindow/state/main_window_state.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
 #include "tests/support/form_driver.h"
+#include "tests/support/typing.h"
 #include "views/surface_sets.h"
 #include "views/surface_store.h"
 
@@ -211,6 +212,27 @@ TEST_F(CalculatorWindowTest, TheAxisOverTheSolidModelPutsBackTheFilesViewAndRend
     EXPECT_EQ(prime->GetShowSide(), side);
     EXPECT_EQ(prime->GetFillTires(), fill);
   }
+}
+
+// Typed key by key, "1e4" is a camber the hub points cannot be built for and "1e400" no
+// number: one refusal as the box is left, no box at a key, and the camber before it stays.
+TEST_F(CalculatorWindowTest, ACamberThatFailsOnTheWayToARefusedTextSaysOnlyTheRefusal) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  ScopedFormScript driver([&](QDialog& d) {
+    auto& camber = Child<TNumberEdit>(d, "CamberEdit");
+    const double before = camber.Value();
+    const QString hub = EditText(d, "PointHzEdit");
+    messages->log.clear();
+    testing_support::TypeKeyByKey(camber, "1e400");
+    EXPECT_TRUE(messages->Messages().empty()) << messages->Messages().front();
+    testing_support::LeaveWithTab(camber);
+    EXPECT_THAT(messages->Messages(), ElementsAre(camber.Refusal()));
+    EXPECT_EQ(camber.Value(), before);
+    EXPECT_EQ(EditText(d, "PointHzEdit"), hub);
+    Click(d, "CancelButton");
+  });
+  Run(*window, "EditHubCenter");
 }
 
 TEST_F(CalculatorWindowTest, TypedValuesAreTakenAndBadTextIsMarkedWithoutABox) {
