@@ -255,11 +255,12 @@ void TNumberEdit::Tell() {
 void TNumberEdit::Left() {
   editing_ = false;
   const std::unique_ptr<tHeldMessages> held = std::move(held_);
+  const bool show = std::exchange(showWhenLeft_, false);
   if (!holdsNumber_) {
     SayRefusal();
     return;
   }
-  if (std::exchange(showWhenLeft_, false)) ShowValue(value_, textInForce_);
+  if (show) ShowValue(value_, textInForce_);
   if (held) held->Say();
 }
 
