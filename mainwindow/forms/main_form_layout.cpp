@@ -212,7 +212,7 @@ constexpr tWidgetEntry kWidgets[] = {
     {"LabelPanel", Kind::Panel, "EditPanel", "Points"},
     {"DesignPanel", Kind::Panel, "EditPanel", "Design"},
     {"DesignSliderPanel", Kind::Panel, "DesignPanel", ""},
-    {"DesignScaleEdit", Kind::Edit, "DesignSliderPanel", ""},
+    {"DesignScaleEdit", Kind::Number, "DesignSliderPanel", ""},
     {"DesignTimingLabel", Kind::Label, "DesignPanel", ""},
     {"AssembleNotesPanel", Kind::Panel, "EditPanel", "Assemble notes"},
     {"AssembleNotesMemo", Kind::Memo, "AssembleNotesPanel", ""},
@@ -235,23 +235,23 @@ constexpr tWidgetEntry kWidgets[] = {
     {"AssemblePanhardRadioGroup", Kind::Radio, "AssembleRearaxlePanel", "Panhard rod"},
     {"AssembleRearSteerRadioGroup", Kind::Radio, "AssembleRearaxlePanel", "Rear steer"},
     {"AssembleLowerLeftLabel", Kind::Label, "AssembleRearaxlePanel", "lower length"},
-    {"AssembleLowerLeftEdit", Kind::Edit, "AssembleRearaxlePanel", ""},
+    {"AssembleLowerLeftEdit", Kind::Number, "AssembleRearaxlePanel", ""},
     {"AssembleLeftIndexLabel", Kind::Label, "AssembleRearaxlePanel", "Left Index"},
-    {"AssembleLeftIndexEdit", Kind::Edit, "AssembleRearaxlePanel", ""},
+    {"AssembleLeftIndexEdit", Kind::Number, "AssembleRearaxlePanel", ""},
     {"AssembleLowerRightLabel", Kind::Label, "AssembleRearaxlePanel", "lower length"},
-    {"AssembleLowerRightEdit", Kind::Edit, "AssembleRearaxlePanel", ""},
+    {"AssembleLowerRightEdit", Kind::Number, "AssembleRearaxlePanel", ""},
     {"AssembleRightIndexLabel", Kind::Label, "AssembleRearaxlePanel", "Right Index"},
-    {"AssembleRightIndexEdit", Kind::Edit, "AssembleRearaxlePanel", ""},
+    {"AssembleRightIndexEdit", Kind::Number, "AssembleRearaxlePanel", ""},
     {"FixturePanel", Kind::Panel, "", "Fixture"},
-    {"FixtureRotateEdit", Kind::Edit, "FixturePanel", ""},
+    {"FixtureRotateEdit", Kind::Number, "FixturePanel", ""},
     {"FixtureRotateComboBox", Kind::Combo, "FixturePanel", ""},
-    {"FixtureHalfTrackEdit", Kind::Edit, "FixturePanel", ""},
-    {"FixtureOffsetEdit", Kind::Edit, "FixturePanel", ""},
-    {"FixtureSpacerEdit", Kind::Edit, "FixturePanel", ""},
-    {"FixtureCamberEdit", Kind::Edit, "FixturePanel", ""},
-    {"FixtureToeEdit", Kind::Edit, "FixturePanel", ""},
-    {"FixtureLbjEdit", Kind::Edit, "FixturePanel", ""},
-    {"FixtureCasterEdit", Kind::Edit, "FixturePanel", ""},
+    {"FixtureHalfTrackEdit", Kind::Number, "FixturePanel", ""},
+    {"FixtureOffsetEdit", Kind::Number, "FixturePanel", ""},
+    {"FixtureSpacerEdit", Kind::Number, "FixturePanel", ""},
+    {"FixtureCamberEdit", Kind::Number, "FixturePanel", ""},
+    {"FixtureToeEdit", Kind::Number, "FixturePanel", ""},
+    {"FixtureLbjEdit", Kind::Number, "FixturePanel", ""},
+    {"FixtureCasterEdit", Kind::Number, "FixturePanel", ""},
     {"EditFixturePanel", Kind::Panel, "", "Fixture points"},
     {"EditFixLBJPanel", Kind::Panel, "", "Lower ball joint"},
     {"GraphEditPanel", Kind::Panel, "", "Graph edit"},
@@ -412,7 +412,7 @@ void TMainForm::ShowViewValues() {
 }
 
 void TMainForm::ShowPanelStartValues() {
-  if (auto* scale = qobject_cast<QLineEdit*>(ControlWidget("DesignScaleEdit"))) scale->setText(" 10.0");
+  if (auto* scale = qobject_cast<TNumberEdit*>(ControlWidget("DesignScaleEdit"))) scale->ShowValue(10.0, " 10.0");
   if (auto* map = qobject_cast<TNumberEdit*>(ControlWidget("MapEdit"))) map->ShowValue(0.0, "  0");
   if (auto* path = qobject_cast<QComboBox*>(ControlWidget("PathComboBox"))) path->clear();
   for (const auto& [name, widget] : widgets_)
