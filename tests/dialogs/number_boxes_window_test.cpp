@@ -192,7 +192,7 @@ TEST_F(NumberBoxes, ARefusedTextTypedKeyByKeyLeavesTheValueTypedBeforeItInEveryD
 }
 
 // The editors of the Edit and Parts menus, and the sub-editors they open, walked the
-// same way; the boxes the issue of a wrong figure came from each refuse what their
+// same way; the boxes a wrong figure once came from each refuse what their
 // quantity cannot be, and a refused figure is not in the car after Accept.
 TEST_F(NumberBoxes, TheEditorsRefuseWhatTheirQuantityCannotBeAndAcceptKeepsTheCar) {
   auto window = StartMainWindow(folder.Path().string());
@@ -273,8 +273,8 @@ std::vector<std::string> ProgramHolds() {
   return held;
 }
 
-// The main window's own boxes: those of the screen the keyboard panel computes from and
-// those of the edit panel, each case a box the window shows on that screen.
+// The main window's own boxes: those of the screen the keyboard panel computes from, of
+// the edit panel and of the jig assembly panel, each case a box the window shows there.
 TEST_F(NumberBoxes, TheMainWindowsBoxesComputeTheValueTypedBeforeARefusedText) {
   auto window = StartMainWindow(folder.Path().string());
   ASSERT_TRUE(OpenCar(*window, std::string(ZARIRIZ_SAMPLES_SOURCE) + "/CoilDemo.gem"));
@@ -283,7 +283,9 @@ TEST_F(NumberBoxes, TheMainWindowsBoxesComputeTheValueTypedBeforeARefusedText) {
     std::function<void(TMainForm&)> show;
     const char* compute;
   } screens[] = {{"compute screen", [](TMainForm&) {}, "ComputeButton"},
-                 {"edit panel", [](TMainForm& w) { testing_support::OpenEditPanel(w); }, "EditComputeButton"}};
+                 {"edit panel", [](TMainForm& w) { testing_support::OpenEditPanel(w); }, "EditComputeButton"},
+                 {"jig assembly panel", [](TMainForm& w) { w.Command("EditPartsJigLower")->trigger(); },
+                  "AssembleComputeButton"}};
   std::set<std::string> typed;
   for (const auto& screen : screens) {
     screen.show(*window);
