@@ -4,7 +4,9 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <optional>
 
 #include "core/text_routines.h"
@@ -46,6 +48,37 @@ bool SharesRow(const QRect& a, const QRect& b) {
 
 bool SharesColumn(const QRect& a, const QRect& b) { return a.left() < b.right() && a.right() > b.left(); }
 
+// The boxes and lists shown beside `control` whose place `where` accepts.
+template <class Where>
+bool AnyInputBox(const QWidget& control, Where where) {
+  for (const QObject* child : control.parentWidget()->children())
+    if (const auto* other = qobject_cast<const QWidget*>(child);
+        other && other != &control && !other->isHidden() &&
+        (qobject_cast<const QLineEdit*>(other) || qobject_cast<const QComboBox*>(other)) && where(other->geometry()))
+      return true;
+  return false;
+}
+
+// A label that shows a figure ("Spring 0.000") reports a value: it heads no column.
+bool ShowsAFigure(const std::string& caption) {
+  return std::any_of(caption.begin(), caption.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Between a heading and the box, only the boxes of the box's own column.
+bool HeadsColumnOf(const QRect& heading, const QWidget& box) {
+  const QRect place = box.geometry();
+  return !AnyInputBox(box, [&](const QRect& other) {
+    return SharesColumn(other, place) && other.top() >= heading.bottom() - 4 && other.bottom() <= place.top() + 4 &&
+           std::abs(other.left() - place.left()) > 4;
+  });
+}
+
+// A caption with a box or list to its right in its row captions that row, not a column.
+bool CaptionsARow(const QWidget& caption) {
+  const QRect at = caption.geometry();
+  return AnyInputBox(caption, [&](const QRect& other) { return SharesRow(other, at) && other.left() >= at.right(); });
+}
+
 }  // namespace
 
 std::vector<TNumberEdit*> RefusedBoxes(const QWidget& form) {
@@ -64,10 +97,8 @@ std::string CaptionOfBox(const TNumberEdit& box) {
   const QRect place = box.geometry();
   std::string row, column;
   int rowEnd = INT_MIN, columnEnd = INT_MIN;
-  bool besideBoxes = false;
+  const bool besideBoxes = AnyInputBox(box, [&](const QRect& other) { return SharesRow(other, place); });
   for (const QObject* child : parent->children()) {
-    if (const auto* other = qobject_cast<const TNumberEdit*>(child); other && other != &box && !other->isHidden())
-      besideBoxes = besideBoxes || SharesRow(other->geometry(), place);
     const auto* control = qobject_cast<const QWidget*>(child);
     const auto caption = control ? CaptionOf(*control) : std::nullopt;
     if (!caption) continue;
@@ -75,21 +106,18 @@ std::string CaptionOfBox(const TNumberEdit& box) {
     if (SharesRow(at, place) && at.right() <= place.left() + 4 && at.right() > rowEnd) {
       rowEnd = at.right();
       row = *caption;
-    } else if (SharesColumn(at, place) && at.bottom() <= place.top() + 4 &&
-               at.bottom() >= place.top() - kHeadingReach && at.bottom() > columnEnd) {
+    } else if (SharesColumn(at, place) && at.bottom() <= place.top() + 4 && at.bottom() >= place.top() - kHeadingReach &&
+               at.bottom() > columnEnd && !ShowsAFigure(*caption) && !CaptionsARow(*control) &&
+               HeadsColumnOf(at, box)) {
       columnEnd = at.bottom();
       column = *caption;
     }
   }
   // A row's caption with another box or list between it and this box captions that one,
   // unless the boxes stand in columns under headings.
-  bool between = false;
-  for (const QObject* child : parent->children())
-    if (const auto* other = qobject_cast<const QWidget*>(child);
-        other && other != &box && !other->isHidden() &&
-        (qobject_cast<const QLineEdit*>(other) || qobject_cast<const QComboBox*>(other)))
-      between = between || (SharesRow(other->geometry(), place) && other->geometry().left() > rowEnd &&
-                            other->geometry().right() < place.left());
+  const bool between = AnyInputBox(box, [&](const QRect& other) {
+    return SharesRow(other, place) && other.left() > rowEnd && other.right() < place.left();
+  });
   if (!row.empty() && !(between && column.empty()))
     return (besideBoxes || between) && !column.empty() ? row + ", " + column : row;
   if (!column.empty()) return column;
