@@ -533,9 +533,7 @@ void TQuick3dForm::TransEditChange(int k) {
 }
 
 void TQuick3dForm::ApplyTranslation(int k) {
-  // A Trans edit that does not read as a number leaves the point as it was.
-  for (const TNumberEdit* edit : TransEdits[k])
-    if (!edit->HoldsNumber()) return;
+  // A Trans edit whose text was refused holds the value from before the edit.
   const tViewCoordinates turned{TransEdits[k][0]->Value(), TransEdits[k][1]->Value(), TransEdits[k][2]->Value()};
   Quick3dView.SelectedPoints[k] = RotateFromView(Quick3dView, turned);
   tNotReady guard(ready_);

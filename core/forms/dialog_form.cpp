@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/forms/refused_boxes.h"
 #include "platform/messages.h"
 #include "platform/qt/control_fitting.h"
 #include "platform/qt/label_buddies.h"
@@ -141,6 +142,11 @@ void TDialogForm::reject() {
   } else {
     close();
   }
+}
+
+void TDialogForm::done(int result) {
+  if (result == QDialog::Accepted && RefusedBoxesKeepOpen(*this)) return;
+  QDialog::done(result);
 }
 
 void TDialogForm::keyPressEvent(QKeyEvent* event) {

@@ -77,7 +77,7 @@ protected:
   void SetMinimumSizeWarning(int width, int height, std::string heightMinimumText = {}, std::string note = {});
   bool MinimumSizeWarningArmed() const { return warningArmed_; }
   // Ends the modal showing with the given result.
-  void CloseForm(int result = QDialog::Rejected) { QDialog::done(result); }
+  void CloseForm(int result = QDialog::Rejected) { done(result); }
 
   // A push button with its object name, caption (with '&' for its key) and hint.
   QPushButton* NewButton(const char* objectName, const QString& caption, const QString& hint = {});
@@ -89,6 +89,8 @@ protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void reject() override;
+  // The main answer waits while a number box is red (core/forms/refused_boxes.h).
+  void done(int result) override;
   void keyPressEvent(QKeyEvent* event) override;
 
 private:

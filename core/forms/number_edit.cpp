@@ -1,8 +1,10 @@
 #include "core/forms/number_edit.h"
 
 #include <QPalette>
+#include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <utility>
 
 #include "core/text_routines.h"
 #include "platform/messages.h"
@@ -18,6 +20,42 @@ std::string Figure(double value) {
 }
 
 }  // namespace
+
+// What the forms said while they were told one value: each text once, in the order said,
+// kept until the box is left. Questions cannot wait: they reach the user at once.
+class TNumberEdit::tHeldMessages : public platform::MessageHandler {
+public:
+  tHeldMessages() : user_(platform::CurrentMessageHandler()) {}
+  void Show(platform::MessageKind kind, const std::string& text) override {
+    if (std::find(texts_.begin(), texts_.end(), text) != texts_.end()) return;
+    texts_.push_back(text);
+    kind_ = std::max(kind_, kind);
+  }
+  void ShowWithDetails(platform::MessageKind kind, const std::string& text, const std::string& details) override {
+    Show(kind, text);
+    if (std::find(details_.begin(), details_.end(), details) == details_.end()) details_.push_back(details);
+  }
+  platform::Answer Ask(const std::string& text, platform::Buttons buttons, platform::Answer safe) override {
+    return user_.Ask(text, buttons, safe);
+  }
+  platform::Answer AskWithDetails(const std::string& text, const std::string& details, platform::Buttons buttons,
+                                  platform::Answer safe) override {
+    return user_.AskWithDetails(text, details, buttons, safe);
+  }
+  // Everything held, one text a line; empty when nothing was said.
+  std::string Text() const { return platform::Lines(texts_); }
+  // One box of everything held, through the handler in effect now.
+  void Say() const {
+    if (texts_.empty()) return;
+    if (details_.empty()) platform::ShowMessage(platform::Lines(texts_), kind_);
+    else platform::ShowMessageWithDetails(platform::Lines(texts_), platform::Lines(details_), kind_);
+  }
+
+private:
+  platform::MessageHandler& user_;
+  std::vector<std::string> texts_, details_;
+  platform::MessageKind kind_ = platform::MessageKind::Information;
+};
 
 tNumberRange PositiveNumber(std::string what) { return {0.0, kLargestNumber, true, std::move(what)}; }
 
@@ -37,15 +75,27 @@ TNumberEdit::TNumberEdit(QWidget* parent, Kind kind) : QLineEdit(parent), kind_(
   // Red and white must show whatever the style's own colours are.
   setAutoFillBackground(true);
   SetBackground(Qt::white);
+  // A user's change reaches textEdited before textChanged: the edit begins at the value in force.
+  connect(this, &QLineEdit::textEdited, this, [this] {
+    if (!editing_) {
+      editing_ = true;
+      valueBeforeEdit_ = value_;
+      textBeforeEdit_ = textInForce_;
+    }
+    typed_ = true;
+  });
   connect(this, &QLineEdit::textChanged, this, &TNumberEdit::TextChanged);
-  connect(this, &QLineEdit::editingFinished, this, &TNumberEdit::SayRefusal);
+  connect(this, &QLineEdit::editingFinished, this, &TNumberEdit::Left);
   connect(this, &QObject::objectNameChanged, this, [this](const QString& name) {
     if (ranged_) return;
     range_ = QuantityOfBox(name.toStdString());
   });
 }
 
+TNumberEdit::~TNumberEdit() = default;
+
 void TNumberEdit::SetWholeNumberRange(int minimum, int maximum) {
+  kind_ = Kind::WholeNumber;
   range_.Minimum = minimum;
   range_.Maximum = maximum;
   range_.AboveMinimum = false;
@@ -68,14 +118,32 @@ void TNumberEdit::PairWithMaximum(TNumberEdit* maximum, bool strict) {
 }
 
 void TNumberEdit::ShowValue(double value, const QString& text) {
+  if (telling_ && editing_) {
+    // A form that follows the box shows its value back while the user types: the keys go
+    // on in the text being typed, and the form's text waits until the box is left.
+    value_ = value;
+    textInForce_ = text;
+    showWhenLeft_ = true;
+    return;
+  }
+  showWhenLeft_ = false;
   filling_ = true;
   setText(text);
   filling_ = false;
   value_ = value;
+  textInForce_ = text;
   holdsNumber_ = true;
+  editing_ = false;
+  held_.reset();
   refusal_.clear();
   said_.clear();
   SetBackground(Qt::white);
+}
+
+std::string TNumberEdit::UnsaidRefusal() {
+  if (holdsNumber_ || refusal_ == said_) return {};
+  said_ = refusal_;
+  return refusal_;
 }
 
 QColor TNumberEdit::Background() const { return palette().color(QPalette::Base); }
@@ -124,24 +192,81 @@ std::string TNumberEdit::Judge(const std::string& typed, double& read) const {
 
 void TNumberEdit::TextChanged(const QString& text) {
   if (filling_) return;
+  // A text the form puts in itself ends the user's edit: it is what a refusal gives back later.
+  if (!std::exchange(typed_, false) && editing_) {
+    editing_ = false;
+    held_.reset();
+  }
   double read = 0.0;
   refusal_ = Judge(text.toStdString(), read);
   holdsNumber_ = refusal_.empty();
   if (!holdsNumber_) {
     SetBackground(Qt::red);
+    GiveBackValueBeforeEdit();
     return;
   }
   said_.clear();
-  value_ = read;
   SetBackground(Qt::white);
-  emit ValueEdited(value_);
+  const double before = value_;
+  const QString textBefore = textInForce_;
+  value_ = read;
+  textInForce_ = text;
+  Tell();
+  if (Background() != QColor(Qt::red)) return;
+  // The form's handler refused the value (it painted the box red): the forms keep the one
+  // before, and what the form said of it is why the box refused it.
+  value_ = before;
+  textInForce_ = textBefore;
+  holdsNumber_ = false;
+  const std::string why = held_ ? held_->Text() : std::string();
+  held_.reset();
+  refusal_ = !why.empty() ? why
+                          : TrimBlanks(text.toStdString()) + " was not taken: the value stays " +
+                                Figure(editing_ ? valueBeforeEdit_ : before) + ".";
+  GiveBackValueBeforeEdit();
+}
+
+void TNumberEdit::GiveBackValueBeforeEdit() {
+  if (!editing_ || value_ == valueBeforeEdit_) return;
+  value_ = valueBeforeEdit_;
+  textInForce_ = textBeforeEdit_;
+  Tell();
+  // The box stays red whatever the forms painted while they took the value back, unless
+  // they showed a value of their own in it.
+  if (!holdsNumber_) SetBackground(Qt::red);
+}
+
+void TNumberEdit::Tell() {
+  auto held = std::make_unique<tHeldMessages>();
+  {
+    platform::ScopedMessageRoute route(*held);
+    const bool telling = std::exchange(telling_, true);
+    emit ValueEdited(value_);
+    telling_ = telling;
+  }
+  // Text the form put in by itself is no edit that is left later: what it made the forms say is said now.
+  if (!editing_) {
+    held->Say();
+    return;
+  }
+  held_ = std::move(held);
+}
+
+void TNumberEdit::Left() {
+  editing_ = false;
+  const std::unique_ptr<tHeldMessages> held = std::move(held_);
+  const bool show = std::exchange(showWhenLeft_, false);
+  if (!holdsNumber_) {
+    SayRefusal();
+    return;
+  }
+  if (show) ShowValue(value_, textInForce_);
+  if (held) held->Say();
 }
 
 void TNumberEdit::SayRefusal() {
   // Once for each text refused: leaving the box again with the same text adds nothing.
-  if (holdsNumber_ || refusal_ == said_) return;
-  said_ = refusal_;
-  platform::ShowMessage(refusal_);
+  if (const std::string refusal = UnsaidRefusal(); !refusal.empty()) platform::ShowMessage(refusal);
 }
 
 #include "moc_number_edit.cpp"

@@ -1,17 +1,28 @@
 #pragma once
 // The number edit of every dialog: on each change, a text that reads as a number the box
-// can hold becomes the value and the edit turns white; any other text turns it red and the
-// value keeps its last good number, so that nothing refused reaches the car. What a box
-// can hold: a finite number of at most kLargestNumber either way, narrowed by the range of
-// its quantity (a rate above 0, a scale of at least 1, a minimum not above its maximum).
-// Leaving a red box (Enter, or the focus going elsewhere) says once why its text was
-// refused. Texts the form puts in itself (ShowValue) are not edits. A box whose range the
-// form does not give takes the one its object name stands for (QuantityOfBox).
+// can hold becomes the value and the edit turns white; any other text turns it red. What
+// a box can hold: a finite number of at most kLargestNumber either way, narrowed by the
+// range of its quantity (a rate above 0, a scale of at least 1, a minimum not above its
+// maximum); a form that refuses a value it was given paints the box red in its handler,
+// and what it said of it is the box's refusal.
+// A user's edit begins with the first key after the box was left or filled and ends when
+// the box is left (Enter, or the focus going elsewhere); a text the form puts in itself
+// (ShowValue, or a text it writes) is no edit. While the box is red, the value in force is
+// the one it held before the edit: what the prefixes of the text told the forms is taken
+// back, so that nothing refused reaches the car. What the forms say while they follow an
+// edit is held back and said once when the box is left, when the value then in force made
+// them say it; a red box says instead, once, why its text was refused. A value a form
+// shows back in the box while the user types in it waits until the box is left. A box
+// whose range the form does not give takes the one its object name stands for
+// (QuantityOfBox). A form does not close with its main answer while a box is red
+// (core/forms/refused_boxes.h).
 
 #include <QColor>
 #include <QLineEdit>
 #include <climits>
+#include <memory>
 #include <string>
+#include <vector>
 
 // Beyond this no quantity of the program lies; a larger figure is a slip of the keys.
 inline constexpr double kLargestNumber = 1e6;
@@ -36,8 +47,9 @@ public:
   enum class Kind { Real, WholeNumber };
 
   explicit TNumberEdit(QWidget* parent = nullptr, Kind kind = Kind::Real);
+  ~TNumberEdit() override;
 
-  // Whole numbers outside these bounds are refused.
+  // The box takes whole numbers within these bounds only.
   void SetWholeNumberRange(int minimum, int maximum);
   // The range of the box's quantity; the text shown is judged again.
   void SetRange(const tNumberRange& range);
@@ -48,22 +60,36 @@ public:
   // The box also takes a mixed fraction ("1 3/8"), as a designer writes inches.
   void AcceptFractions() { fractions_ = true; }
 
-  // Shows a text for a value without counting it as an edit.
+  // Shows a text for a value without counting it as an edit. Shown back by a form while
+  // the user types in the box, the value is in force and the text waits until it is left.
   void ShowValue(double value, const QString& text);
 
+  // The value in force: the last the forms were told and took.
   double Value() const { return value_; }
+  // The text the value in force was read from (or shown with).
+  const QString& TextInForce() const { return textInForce_; }
   bool HoldsNumber() const { return holdsNumber_; }
   // Why the text shown was refused; empty while the box holds its number.
   const std::string& Refusal() const { return refusal_; }
+  // The refusal when it has not been said yet, which it now counts as said; else empty.
+  std::string UnsaidRefusal();
   QColor Background() const;
   void SetBackground(const QColor& color);
 
 signals:
-  // The user changed the text to one the box can hold.
+  // The value in force changed: the user typed a text the box can hold, or a refused
+  // text gave the value back that the box held before the edit.
   void ValueEdited(double value);
 
 private:
+  class tHeldMessages;
+
   void TextChanged(const QString& text);
+  // Tells the forms the value in force, holding back what they say while an edit lasts.
+  void Tell();
+  // A red box: the forms get the value back that the box held before the edit.
+  void GiveBackValueBeforeEdit();
+  void Left();
   // Why the box cannot hold the text; empty when it can (the value is then in `read`).
   std::string Judge(const std::string& typed, double& read) const;
   std::string OutOfRange(const std::string& typed, double value) const;
@@ -75,9 +101,17 @@ private:
   TNumberEdit* maximumOf_ = nullptr;  // the pair's minimum box, when this is its maximum
   bool strictPair_ = false;
   double value_ = 0.0;
+  QString textInForce_;
   bool holdsNumber_ = true;
   bool filling_ = false;
   bool fractions_ = false;
-  bool ranged_ = false;  // a range was given: the object name no longer chooses one
+  bool ranged_ = false;   // a range was given: the object name no longer chooses one
+  bool editing_ = false;  // a user's edit is under way
+  bool typed_ = false;    // the change being judged is the user's
+  bool telling_ = false;  // the forms are being told the value in force
+  bool showWhenLeft_ = false;  // a form showed the value while it was typed
+  double valueBeforeEdit_ = 0.0;
+  QString textBeforeEdit_;
   std::string refusal_, said_;
+  std::unique_ptr<tHeldMessages> held_;  // what the forms said at the value in force
 };

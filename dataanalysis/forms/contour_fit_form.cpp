@@ -236,8 +236,8 @@ void TContourFitForm::ConnectControls() {
   // A cursor typed: taken at each change with the "UpOnChange" setting, else on leaving.
   const auto cursorEdit = [this](TNumberEdit* edit, double tContourFit::*field) {
     const auto take = [this, edit, field] {
-      if (!formReady_ || !edit->HoldsNumber()) return;
-      fit_.*field = edit->Value();
+      if (!formReady_) return;
+      fit_.*field = edit->Value();  // the value in force: the one from before the edit while it is red
       fit_.ShowCursorValue();
       ShowTexts();
       RedrawPlot();

@@ -32,6 +32,9 @@ std::string KeyboardEditText(double value);
 // false (the edit turns red) for a text that is not a number, which changes nothing.
 // Acts only while EditsLive; then true.
 bool KeyboardEditChange(tKeyboardValue value, const std::string& text, tMainWindowHooks& hooks);
+// The edit of `value` now holds the number `typed` (its box judged the text): it becomes
+// the value and marks the panel. Acts only while EditsLive.
+void KeyboardValueTyped(tKeyboardValue value, double typed, tMainWindowHooks& hooks);
 
 // One step of the value's up-down (up adds); `vertical` is the up-down's orientation,
 // which decides the roll step. The edit shows the new value; nothing is computed.

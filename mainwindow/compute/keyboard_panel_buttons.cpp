@@ -60,10 +60,15 @@ bool KeyboardEditChange(tKeyboardValue value, const std::string& text, tMainWind
   if (!MainWindowState.EditsLive) return true;
   double read = 0.0;
   if (!TextToReal(text, read)) return false;
-  ValueOf(value) = read;
+  KeyboardValueTyped(value, read, hooks);
+  return true;
+}
+
+void KeyboardValueTyped(tKeyboardValue value, double typed, tMainWindowHooks& hooks) {
+  if (!MainWindowState.EditsLive) return;
+  ValueOf(value) = typed;
   CarryToRear(value == tKeyboardValue::Ride, value == tKeyboardValue::Roll, hooks);
   hooks.SetNeedSolve(true);
-  return true;
 }
 
 void KeyboardUpDownClick(tKeyboardValue value, bool up, bool vertical, tMainWindowHooks& hooks) {

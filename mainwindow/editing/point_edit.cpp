@@ -241,6 +241,12 @@ std::optional<double> StorableEntry(const std::string& text, double offset) {
   return GeometryFileValue(entry.value - offset);
 }
 
+std::string EntryRefusal(const std::string& text) {
+  const std::string shown = TrimBlanks(text);
+  if (!ValFraction(text).Read()) return "\"" + shown + "\" is not a number: the value stays as it was.";
+  return shown + " does not fit the ten characters of a geometry file: the value stays as it was.";
+}
+
 std::optional<double> EnteredValue(int row, tAxis axis, double offset) {
   if (const std::optional<double>& handed = EditPanelState.HandedInValue) {
     if (!GeometryFileValue(*handed)) return std::nullopt;

@@ -54,6 +54,8 @@ void WriteBoxQuietly(int row, tAxis axis, double shown);
 // what the file writes and reads back for it, so that a save and a reopen give it back
 // exactly. Empty when the text does not read or the file could not hold the value.
 std::optional<double> StorableEntry(const std::string& text, double offset);
+// Why StorableEntry takes nothing of the text: the sentence said once when its box is left.
+std::string EntryRefusal(const std::string& text);
 // The value of a box as its row's processing reads it, less `offset`: the text, or the
 // number handed to ProcessVarValue. Empty when it does not read or does not fit the file.
 std::optional<double> EnteredValue(int row, tAxis axis, double offset);

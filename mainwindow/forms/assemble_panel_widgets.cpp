@@ -7,7 +7,9 @@
 #include <string_view>
 
 #include "core/forms/dialog_form.h"
+#include "core/forms/number_edit.h"
 #include "core/forms/radio_group.h"
+#include "core/text_routines.h"
 #include "mainwindow/editing/assemble_compute.h"
 #include "mainwindow/editing/assemble_panels.h"
 #include "mainwindow/editing/jig_edit_modes.h"
@@ -88,8 +90,7 @@ void TAssemblePanelWidgets::BuildBoxes() {
     const std::string labelName = name.substr(0, name.size() - 4) + "Label";
     Add(new QLabel(place.label, panel), labelName, place.left, place.top + (rear ? 0 : 4), mac ? 40 : 76,
         kLabelHeight);
-    auto* edit = new QLineEdit(panel);
-    edit->setAutoFillBackground(true);
+    auto* edit = new TNumberEdit(panel);
     if (*place.hint) edit->setToolTip(place.hint);
     Add(edit, name, rear ? place.left : place.left + (mac ? 42 : 78), rear ? place.top + 16 : place.top,
         mac ? 70 : kEditWidth, mac ? 19 : kEditHeight);
@@ -103,11 +104,12 @@ void TAssemblePanelWidgets::BuildBoxes() {
     }
   for (int k = 0; k < kAssembleBoxes; ++k) {
     const auto box = static_cast<tAssembleBox>(k);
-    auto* edit = qobject_cast<QLineEdit*>(Control(AssembleBoxName(box)));
+    auto* edit = qobject_cast<TNumberEdit*>(Control(AssembleBoxName(box)));
     if (!edit) continue;
-    connect(edit, &QLineEdit::textEdited, this, [this, box, edit] {
+    // The box judges the text; a refused one gives back the value from before the edit.
+    connect(edit, &TNumberEdit::ValueEdited, this, [this, box, edit] {
       if (applying_) return;
-      AssembleEditChange(box, edit->text().toStdString(), form_);
+      AssembleEditChange(box, edit->TextInForce().toStdString(), form_);
       Apply();
     });
   }
@@ -188,11 +190,16 @@ void TAssemblePanelWidgets::Apply() {
   applying_ = true;
   const tAssemblePanelState& p = AssemblePanelState;
   for (int k = 0; k < kAssembleBoxes; ++k) {
-    auto* edit = qobject_cast<QLineEdit*>(Control(AssembleBoxName(static_cast<tAssembleBox>(k))));
-    if (!edit) continue;
+    auto* edit = qobject_cast<TNumberEdit*>(Control(AssembleBoxName(static_cast<tAssembleBox>(k))));
+    // A text the box refused stays as typed, red, until the user mends it.
+    if (!edit || !edit->HoldsNumber()) continue;
     const tAssembleBoxValue& shown = p.Boxes[static_cast<std::size_t>(k)];
-    if (edit->text().toStdString() != shown.Text) edit->setText(Q(shown.Text));
-    ApplyColor(*edit, BoxColor(shown.Color), QPalette::Base);
+    if (edit->text().toStdString() != shown.Text) {
+      double value = 0.0;
+      TextToReal(shown.Text, value);
+      edit->ShowValue(value, Q(shown.Text));
+    }
+    edit->SetBackground(BoxColor(shown.Color));
   }
   if (auto* height = qobject_cast<QLabel*>(Control("AssembleHeightLabel")); height && !p.HeightLabel.empty())
     height->setText(Q(p.HeightLabel));

@@ -11,8 +11,10 @@
 #include <QTimer>
 #include <array>
 
+#include "core/forms/number_edit.h"
 #include "core/forms/paint_box.h"
 #include "core/forms/up_down.h"
+#include "core/text_routines.h"
 #include "mainwindow/editing/fixture_edit_panel.h"
 #include "mainwindow/editing/fixture_panel.h"
 #include "mainwindow/forms/main_form.h"
@@ -47,11 +49,15 @@ constexpr int kPointLabelWidth = 116, kPointBoxWidth = 62, kPointRowTop = 16, kP
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-void ShowText(QLineEdit& box, const tFixtureBoxText& shown) {
-  if (box.text().toStdString() != shown.Text) box.setText(Q(shown.Text));
-  QPalette palette = box.palette();
-  palette.setColor(QPalette::Base, shown.Valid ? Qt::white : Qt::red);
-  box.setPalette(palette);
+// A text the box refused stays as typed, red, until the user mends it.
+void ShowText(TNumberEdit& box, const tFixtureBoxText& shown) {
+  if (!box.HoldsNumber()) return;
+  if (box.text().toStdString() != shown.Text) {
+    double value = 0.0;
+    TextToReal(shown.Text, value);
+    box.ShowValue(value, Q(shown.Text));
+  }
+  box.SetBackground(shown.Valid ? Qt::white : Qt::red);
 }
 
 // One user action, one box at most, whatever the fixture routines say along the way.
@@ -94,22 +100,24 @@ void TFixturePanelWidgets::BuildFixturePanel() {
   QWidget* panel = form_.ControlWidget("FixturePanel");
   // The captions name every value; the frame needs no title over them.
   if (auto* group = qobject_cast<QGroupBox*>(panel)) group->setTitle("");
-  rotate_ = qobject_cast<QLineEdit*>(form_.ControlWidget("FixtureRotateEdit"));
+  rotate_ = qobject_cast<TNumberEdit*>(form_.ControlWidget("FixtureRotateEdit"));
   rotateChoice_ = qobject_cast<QComboBox*>(form_.ControlWidget("FixtureRotateComboBox"));
-  connect(rotate_, &QLineEdit::textEdited, this,
-          [this](const QString& text) { Said([&] { FixtureRotateEditChange(text.toStdString(), form_); }); });
+  // The boxes judge the text; a refused one gives back the value from before the edit.
+  connect(rotate_, &TNumberEdit::ValueEdited, this,
+          [this] { Said([&] { FixtureRotateEditChange(rotate_->TextInForce().toStdString(), form_); }); });
   connect(rotateChoice_, &QComboBox::activated, this,
           [this](int index) { Said([&] { FixtureRotateComboBoxChange(index, form_); }); });
   for (const tBoxControls& c : kBoxes) {
-    auto* edit = qobject_cast<QLineEdit*>(form_.ControlWidget(c.edit));
+    auto* edit = qobject_cast<TNumberEdit*>(form_.ControlWidget(c.edit));
     boxes_[static_cast<std::size_t>(c.box)] = edit;
     QLabel* caption = AddLabel(c.label, c.caption, panel, 0, kCaptionTop, kBoxWidth + kUpDownWidth);
     caption->setBuddy(edit);
     auto* upDown = new TUpDown(Qt::Vertical, panel);
     Remember(c.upDown, upDown);
     const tFixtureBox box = c.box;
-    connect(edit, &QLineEdit::textEdited, this,
-            [this, box](const QString& text) { Said([&] { FixtureBoxChange(box, text.toStdString(), form_); }); });
+    connect(edit, &TNumberEdit::ValueEdited, this, [this, box, edit] {
+      Said([&] { FixtureBoxChange(box, edit->TextInForce().toStdString(), form_); });
+    });
     connect(upDown, &TUpDown::Click, this, [this, box](bool up) { Said([&] { FixtureUpDownClick(box, up, form_); }); });
   }
   redo_ = new QPushButton(panel);
@@ -142,15 +150,15 @@ void TFixturePanelWidgets::BuildEditFixturePanel() {
     QLabel* caption = AddLabel("EditFixtureRow" + std::to_string(row) + "Label", kPointRows[row - 1], panel, 4,
                                top + 2, kPointLabelWidth);
     for (int axis = 0; axis < 3; ++axis) {
-      auto* box = new QLineEdit(panel);
+      auto* box = new TNumberEdit(panel);
       Remember("EditFixtureEdit" + std::to_string(row) + "XYZ"[axis] + "Edit", box);
       box->setGeometry(firstBox + axis * (kPointBoxWidth + 3), top, kPointBoxWidth, kPointRowHeight);
       points_[static_cast<std::size_t>(3 * (row - 1) + axis)] = box;
       if (axis == 0) caption->setBuddy(box);
       // An axis's key letter goes to its column's first box.
       if (row == 1) axisCaptions[static_cast<std::size_t>(axis)]->setBuddy(box);
-      connect(box, &QLineEdit::textEdited, this, [this, row, axis](const QString& text) {
-        Said([&] { EditFixtureEditChange(row, axis, text.toStdString(), form_); });
+      connect(box, &TNumberEdit::ValueEdited, this, [this, row, axis, box] {
+        Said([&] { EditFixtureEditChange(row, axis, box->TextInForce().toStdString(), form_); });
       });
     }
   }

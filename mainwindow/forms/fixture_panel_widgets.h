@@ -15,7 +15,7 @@
 #include "mainwindow/editing/fixture_panel_state.h"
 
 class QLabel;
-class QLineEdit;
+class TNumberEdit;
 class QComboBox;
 class QPushButton;
 class QWidget;
@@ -58,11 +58,11 @@ private:
   // The form's main paint box, held apart from the form: its events still arrive while
   // the form is being destroyed, when the form may no longer be used as one.
   QWidget* const paintBox_;
-  std::array<QLineEdit*, kFixtureBoxes> boxes_{};
-  QLineEdit* rotate_ = nullptr;
+  std::array<TNumberEdit*, kFixtureBoxes> boxes_{};
+  TNumberEdit* rotate_ = nullptr;
   QComboBox* rotateChoice_ = nullptr;
   QPushButton* redo_ = nullptr;
-  std::array<QLineEdit*, 9> points_{};
+  std::array<TNumberEdit*, 9> points_{};
   QLabel* sideLabel_ = nullptr;
   QLabel* pictureLabel_ = nullptr;
   QImage picture_;

@@ -330,7 +330,6 @@ private:
 
   // The keyboard panel's own controls and handlers, and the paint boxes of the redraw.
   void BuildKeyboardPanel();
-  void KeyboardEditChange(const char* editName);
   void KeyboardUpDownClick(const char* upDownName, bool up);
   void ZeroButtonClick();
   // The Zero button where it covers no other control of the keyboard panel.

@@ -117,7 +117,7 @@ void TMainForm::ConnectBuildMenuCommands() {
       box->setObjectName(e.name);
       box->setGeometry(left + 70, top, 44, 21);
       connect(box, &TNumberEdit::ValueEdited, this,
-              [box, which = e.edit] { LowerBallJointEditChange(which, box->text().toStdString()); });
+              [box, which = e.edit] { LowerBallJointEditChange(which, box->TextInForce().toStdString()); });
       ++k;
     }
   }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/forms/number_edit.h"
 #include "core/forms/paint_box.h"
 #include "core/forms/up_down.h"
 #include "mainwindow/compute/compute_files.h"
@@ -54,12 +55,6 @@ const tValueControls* ValueControlsOf(const std::string& name) {
   return nullptr;
 }
 
-void SetBase(QWidget* widget, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Base, colour);
-  widget->setPalette(palette);
-}
-
 }  // namespace
 
 void TMainForm::BuildKeyboardPanel() {
@@ -74,7 +69,7 @@ void TMainForm::BuildKeyboardPanel() {
     QWidget* widget = nullptr;
     switch (entry.kind) {
       case tKeyboardControl::Label: widget = new QLabel(entry.caption, panel); break;
-      case tKeyboardControl::Edit: widget = new QLineEdit(panel); break;
+      case tKeyboardControl::Edit: widget = new TNumberEdit(panel); break;
       case tKeyboardControl::UpDown: widget = new TUpDown(Qt::Vertical, panel); break;
       case tKeyboardControl::Button: widget = new QPushButton(entry.caption, panel); break;
     }
@@ -89,11 +84,13 @@ void TMainForm::BuildKeyboardPanel() {
   widgets_["ComputeButton"] = compute;
   ControlWidget("NeedSolvePanel")->setAutoFillBackground(true);
   for (const tValueControls& controls : kValueControls) {
-    auto* edit = qobject_cast<QLineEdit*>(ControlWidget(controls.edit));
+    auto* edit = qobject_cast<TNumberEdit*>(ControlWidget(controls.edit));
     auto* upDown = static_cast<TUpDown*>(ControlWidget(controls.upDown));
     edit->setToolTip(controls.hint);
     upDown->setToolTip(controls.hint);
-    connect(edit, &QLineEdit::textChanged, this, [this, name = controls.edit] { KeyboardEditChange(name); });
+    // The box judges the text: a refused one is red and the value from before the edit stays in force.
+    connect(edit, &TNumberEdit::ValueEdited, this,
+            [this, value = controls.value](double typed) { ::KeyboardValueTyped(value, typed, *this); });
     connect(upDown, &TUpDown::Click, this, [this, name = controls.upDown](bool up) { KeyboardUpDownClick(name, up); });
   }
   // Tab walks the values in the order they stand: ride, roll, steer, pitch, then the rear's.
@@ -117,14 +114,6 @@ void TMainForm::BuildKeyboardPanel() {
       };
 }
 
-void TMainForm::KeyboardEditChange(const char* editName) {
-  auto* edit = qobject_cast<QLineEdit*>(ControlWidget(editName));
-  const tValueControls* controls = ValueControlsOf(editName);
-  if (!edit || !controls) return;
-  const bool valid = ::KeyboardEditChange(controls->value, edit->text().toStdString(), *this);
-  SetBase(edit, valid ? QColor(Qt::white) : QColor(Qt::red));
-}
-
 void TMainForm::KeyboardUpDownClick(const char* upDownName, bool up) {
   const tValueControls* controls = ValueControlsOf(upDownName);
   if (!controls) return;
@@ -137,10 +126,8 @@ void TMainForm::ShowKeyboardValues() {
                                                   {"SteerEdit", values.Steer},       {"PitchEdit", values.Pitch},
                                                   {"RearRideEdit", values.RearRide}, {"RearRollEdit", values.RearRoll}};
   for (const auto& [name, value] : shown)
-    if (auto* edit = qobject_cast<QLineEdit*>(ControlWidget(name))) {
-      edit->setText(QString::fromStdString(KeyboardEditText(value)));
-      SetBase(edit, Qt::white);
-    }
+    if (auto* edit = qobject_cast<TNumberEdit*>(ControlWidget(name)))
+      edit->ShowValue(value, QString::fromStdString(KeyboardEditText(value)));
 }
 
 void TMainForm::ShowRearKeyboardValues() {
@@ -148,10 +135,8 @@ void TMainForm::ShowRearKeyboardValues() {
   const bool live = MainWindowState.EditsLive;
   MainWindowState.EditsLive = false;
   for (const auto& [name, value] : {std::pair{"RearRideEdit", values.RearRide}, std::pair{"RearRollEdit", values.RearRoll}})
-    if (auto* edit = qobject_cast<QLineEdit*>(ControlWidget(name))) {
-      edit->setText(QString::fromStdString(KeyboardEditText(value)));
-      SetBase(edit, Qt::white);
-    }
+    if (auto* edit = qobject_cast<TNumberEdit*>(ControlWidget(name)))
+      edit->ShowValue(value, QString::fromStdString(KeyboardEditText(value)));
   MainWindowState.EditsLive = live;
 }
 

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
+#include "core/forms/number_edit.h"
 #include "core/forms/paint_box.h"
 #include "core/forms/radio_group.h"
 #include "core/forms/up_down.h"
@@ -25,7 +26,10 @@
 
 namespace {
 
-enum class Kind { Panel, Button, Memo, List, Grid, Paint, Label, Combo, Edit, UpDown, Progress, Check, Radio, BarV, BarH };
+// Edit: a line of words (a description); Number: a box that judges the number typed in it.
+enum class Kind {
+  Panel, Button, Memo, List, Grid, Paint, Label, Combo, Edit, Number, UpDown, Progress, Check, Radio, BarV, BarH
+};
 
 struct tWidgetEntry {
   const char* name;
@@ -55,13 +59,13 @@ constexpr tWidgetEntry kWidgets[] = {
     {"NotesLabel", Kind::Label, "", "Notes"},
     {"KeyboardPanel", Kind::Panel, "", ""},
     {"RideLabel", Kind::Label, "KeyboardPanel", "Ride"},
-    {"RideEdit", Kind::Edit, "KeyboardPanel", ""},
+    {"RideEdit", Kind::Number, "KeyboardPanel", ""},
     {"RideUpDown", Kind::UpDown, "KeyboardPanel", ""},
     {"RollLabel", Kind::Label, "KeyboardPanel", "Roll"},
-    {"RollEdit", Kind::Edit, "KeyboardPanel", ""},
+    {"RollEdit", Kind::Number, "KeyboardPanel", ""},
     {"RollUpDown", Kind::UpDown, "KeyboardPanel", ""},
     {"PitchLabel", Kind::Label, "KeyboardPanel", "Pitch"},
-    {"PitchEdit", Kind::Edit, "KeyboardPanel", ""},
+    {"PitchEdit", Kind::Number, "KeyboardPanel", ""},
     {"PitchUpDown", Kind::UpDown, "KeyboardPanel", ""},
     {"PathComboBox", Kind::Combo, "KeyboardPanel", ""},
     {"NextButton", Kind::Button, "KeyboardPanel", "&Next"},
@@ -71,10 +75,10 @@ constexpr tWidgetEntry kWidgets[] = {
     {"NeedSolvePanel", Kind::Panel, "KeyboardPanel", ""},
     {"RearDataPanel", Kind::Panel, "", "Rear"},
     {"RearRideLabel", Kind::Label, "RearDataPanel", "Ride"},
-    {"RearRideEdit", Kind::Edit, "RearDataPanel", ""},
+    {"RearRideEdit", Kind::Number, "RearDataPanel", ""},
     {"RearRideUpDown", Kind::UpDown, "RearDataPanel", ""},
     {"RearRollLabel", Kind::Label, "RearDataPanel", "Roll"},
-    {"RearRollEdit", Kind::Edit, "RearDataPanel", ""},
+    {"RearRollEdit", Kind::Number, "RearDataPanel", ""},
     {"RearRollUpDown", Kind::UpDown, "RearDataPanel", ""},
     {"VehDynPanel", Kind::Panel, "", "Vehicle dynamics"},
     {"VehDynLabel", Kind::Label, "VehDynPanel", "Veh Dyn step"},
@@ -82,18 +86,18 @@ constexpr tWidgetEntry kWidgets[] = {
     {"VehDynButton", Kind::Button, "VehDynPanel", "Veh Dyn"},
     {"View3dPanel", Kind::Panel, "", ""},
     {"XcenterLabel", Kind::Label, "View3dPanel", "X"},
-    {"XcenterEdit", Kind::Edit, "View3dPanel", ""},
+    {"XcenterEdit", Kind::Number, "View3dPanel", ""},
     {"XcenterUpDown", Kind::UpDown, "View3dPanel", ""},
     {"YcenterLabel", Kind::Label, "View3dPanel", "Y"},
-    {"YcenterEdit", Kind::Edit, "View3dPanel", ""},
+    {"YcenterEdit", Kind::Number, "View3dPanel", ""},
     {"YcenterUpDown", Kind::UpDown, "View3dPanel", ""},
     {"ZcenterLabel", Kind::Label, "View3dPanel", "Z"},
-    {"ZcenterEdit", Kind::Edit, "View3dPanel", ""},
+    {"ZcenterEdit", Kind::Number, "View3dPanel", ""},
     {"ZcenterUpDown", Kind::UpDown, "View3dPanel", ""},
     {"GeoControlDialogButton", Kind::Button, "View3dPanel", "&Geometry control"},
-    {"ElevationEdit", Kind::Edit, "View3dPanel", ""},
-    {"RotationEdit", Kind::Edit, "View3dPanel", ""},
-    {"ScaleEdit", Kind::Edit, "View3dPanel", ""},
+    {"ElevationEdit", Kind::Number, "View3dPanel", ""},
+    {"RotationEdit", Kind::Number, "View3dPanel", ""},
+    {"ScaleEdit", Kind::Number, "View3dPanel", ""},
     {"ElevationLabel", Kind::Label, "View3dPanel", "Elevation"},
     {"RotationLabel", Kind::Label, "View3dPanel", "Rotation"},
     {"ScaleLabel", Kind::Label, "View3dPanel", "Scale"},
@@ -110,7 +114,7 @@ constexpr tWidgetEntry kWidgets[] = {
     {"DampPaintBox", Kind::Paint, "", ""},
     {"SimulatePaintBox", Kind::Paint, "", ""},
     {"MapPanel", Kind::Panel, "", "Map"},
-    {"MapEdit", Kind::Edit, "MapPanel", ""},
+    {"MapEdit", Kind::Number, "MapPanel", ""},
     {"MapUpDown", Kind::UpDown, "MapPanel", ""},
     {"MapRewindButton", Kind::Button, "MapPanel", "<<"},
     {"MapReverseButton", Kind::Button, "MapPanel", "<"},
@@ -209,7 +213,7 @@ constexpr tWidgetEntry kWidgets[] = {
     {"LabelPanel", Kind::Panel, "EditPanel", "Points"},
     {"DesignPanel", Kind::Panel, "EditPanel", "Design"},
     {"DesignSliderPanel", Kind::Panel, "DesignPanel", ""},
-    {"DesignScaleEdit", Kind::Edit, "DesignSliderPanel", ""},
+    {"DesignScaleEdit", Kind::Number, "DesignSliderPanel", ""},
     {"DesignTimingLabel", Kind::Label, "DesignPanel", ""},
     {"AssembleNotesPanel", Kind::Panel, "EditPanel", "Assemble notes"},
     {"AssembleNotesMemo", Kind::Memo, "AssembleNotesPanel", ""},
@@ -232,23 +236,23 @@ constexpr tWidgetEntry kWidgets[] = {
     {"AssemblePanhardRadioGroup", Kind::Radio, "AssembleRearaxlePanel", "Panhard rod"},
     {"AssembleRearSteerRadioGroup", Kind::Radio, "AssembleRearaxlePanel", "Rear steer"},
     {"AssembleLowerLeftLabel", Kind::Label, "AssembleRearaxlePanel", "lower length"},
-    {"AssembleLowerLeftEdit", Kind::Edit, "AssembleRearaxlePanel", ""},
+    {"AssembleLowerLeftEdit", Kind::Number, "AssembleRearaxlePanel", ""},
     {"AssembleLeftIndexLabel", Kind::Label, "AssembleRearaxlePanel", "Left Index"},
-    {"AssembleLeftIndexEdit", Kind::Edit, "AssembleRearaxlePanel", ""},
+    {"AssembleLeftIndexEdit", Kind::Number, "AssembleRearaxlePanel", ""},
     {"AssembleLowerRightLabel", Kind::Label, "AssembleRearaxlePanel", "lower length"},
-    {"AssembleLowerRightEdit", Kind::Edit, "AssembleRearaxlePanel", ""},
+    {"AssembleLowerRightEdit", Kind::Number, "AssembleRearaxlePanel", ""},
     {"AssembleRightIndexLabel", Kind::Label, "AssembleRearaxlePanel", "Right Index"},
-    {"AssembleRightIndexEdit", Kind::Edit, "AssembleRearaxlePanel", ""},
+    {"AssembleRightIndexEdit", Kind::Number, "AssembleRearaxlePanel", ""},
     {"FixturePanel", Kind::Panel, "", "Fixture"},
-    {"FixtureRotateEdit", Kind::Edit, "FixturePanel", ""},
+    {"FixtureRotateEdit", Kind::Number, "FixturePanel", ""},
     {"FixtureRotateComboBox", Kind::Combo, "FixturePanel", ""},
-    {"FixtureHalfTrackEdit", Kind::Edit, "FixturePanel", ""},
-    {"FixtureOffsetEdit", Kind::Edit, "FixturePanel", ""},
-    {"FixtureSpacerEdit", Kind::Edit, "FixturePanel", ""},
-    {"FixtureCamberEdit", Kind::Edit, "FixturePanel", ""},
-    {"FixtureToeEdit", Kind::Edit, "FixturePanel", ""},
-    {"FixtureLbjEdit", Kind::Edit, "FixturePanel", ""},
-    {"FixtureCasterEdit", Kind::Edit, "FixturePanel", ""},
+    {"FixtureHalfTrackEdit", Kind::Number, "FixturePanel", ""},
+    {"FixtureOffsetEdit", Kind::Number, "FixturePanel", ""},
+    {"FixtureSpacerEdit", Kind::Number, "FixturePanel", ""},
+    {"FixtureCamberEdit", Kind::Number, "FixturePanel", ""},
+    {"FixtureToeEdit", Kind::Number, "FixturePanel", ""},
+    {"FixtureLbjEdit", Kind::Number, "FixturePanel", ""},
+    {"FixtureCasterEdit", Kind::Number, "FixturePanel", ""},
     {"EditFixturePanel", Kind::Panel, "", "Fixture points"},
     {"EditFixLBJPanel", Kind::Panel, "", "Lower ball joint"},
     {"GraphEditPanel", Kind::Panel, "", "Graph edit"},
@@ -285,6 +289,7 @@ QWidget* MakeWidget(Kind kind, const char* name, const char* caption, QWidget* p
     case Kind::Label: return new QLabel(caption, parent);
     case Kind::Combo: return new QComboBox(parent);
     case Kind::Edit: return new QLineEdit(parent);
+    case Kind::Number: return new TNumberEdit(parent);
     case Kind::UpDown: return new TUpDown(Qt::Vertical, parent);
     case Kind::Progress: return new QProgressBar(parent);
     case Kind::Check: {
@@ -304,8 +309,8 @@ struct tShownValue {
 };
 void ShowValues(const TMainForm& form, std::initializer_list<tShownValue> values) {
   for (const tShownValue& shown : values)
-    if (auto* edit = qobject_cast<QLineEdit*>(form.ControlWidget(shown.edit)))
-      edit->setText(QString::fromStdString(EditValueText(shown.value, shown.decimals)));
+    if (auto* edit = qobject_cast<TNumberEdit*>(form.ControlWidget(shown.edit)))
+      edit->ShowValue(shown.value, QString::fromStdString(EditValueText(shown.value, shown.decimals)));
 }
 
 }  // namespace
@@ -409,8 +414,8 @@ void TMainForm::ShowViewValues() {
 }
 
 void TMainForm::ShowPanelStartValues() {
-  if (auto* scale = qobject_cast<QLineEdit*>(ControlWidget("DesignScaleEdit"))) scale->setText(" 10.0");
-  if (auto* map = qobject_cast<QLineEdit*>(ControlWidget("MapEdit"))) map->setText("  0");
+  if (auto* scale = qobject_cast<TNumberEdit*>(ControlWidget("DesignScaleEdit"))) scale->ShowValue(10.0, " 10.0");
+  if (auto* map = qobject_cast<TNumberEdit*>(ControlWidget("MapEdit"))) map->ShowValue(0.0, "  0");
   if (auto* path = qobject_cast<QComboBox*>(ControlWidget("PathComboBox"))) path->clear();
   for (const auto& [name, widget] : widgets_)
     if (auto* group = qobject_cast<TRadioGroup*>(widget); group && name.rfind("Assemble", 0) == 0)

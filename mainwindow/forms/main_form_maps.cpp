@@ -7,12 +7,15 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <climits>
 #include <string>
 #include <tuple>
 
 #include "core/forms/dialog_form.h"
+#include "core/forms/number_edit.h"
 #include "core/forms/paint_box.h"
 #include "core/forms/up_down.h"
+#include "core/text_routines.h"
 #include "mainwindow/compute/compute_files.h"
 #include "mainwindow/files/forms/file_preview_forms.h"
 #include "mainwindow/forms/main_form.h"
@@ -103,16 +106,15 @@ void ConnectMapFiles(TMainForm& form) {
 }
 
 void ConnectMapPanel(TMainForm& form) {
-  if (auto* edit = qobject_cast<QLineEdit*>(form.ControlWidget("MapEdit"))) {
+  if (auto* edit = qobject_cast<TNumberEdit*>(form.ControlWidget("MapEdit"))) {
+    // The box judges the point number; a refused one leaves the point from before the edit.
+    edit->SetWholeNumberRange(0, INT_MAX);
     auto typed = [&form, edit](bool onChange) {
       auto& st = MainWindowState;
-      if (!st.EditsLive || (onChange && !MainWindowSettings.UpOnChange)) return;
-      const bool valid = MapEditTyped(edit->text().toStdString(), form);
-      QPalette palette = edit->palette();
-      palette.setColor(QPalette::Base, valid ? QColor(Qt::white) : QColor(Qt::red));
-      edit->setPalette(palette);
+      if (!st.EditsLive || (onChange ? !MainWindowSettings.UpOnChange : !edit->HoldsNumber())) return;
+      MapEditTyped(edit->TextInForce().toStdString(), form);
     };
-    QObject::connect(edit, &QLineEdit::textChanged, &form, [typed] { typed(true); });
+    QObject::connect(edit, &TNumberEdit::ValueEdited, &form, [typed] { typed(true); });
     QObject::connect(edit, &QLineEdit::editingFinished, &form, [typed] { typed(false); });
   }
   if (auto* upDown = qobject_cast<TUpDown*>(form.ControlWidget("MapUpDown")))
@@ -225,11 +227,10 @@ void ConnectMapCommands(TMainForm& form) {
 }
 
 void TMainForm::ShowMapState() {
-  if (auto* edit = qobject_cast<QLineEdit*>(ControlWidget("MapEdit"))) {
-    const bool live = MainWindowState.EditsLive;
-    MainWindowState.EditsLive = false;
-    edit->setText(QString::fromStdString(MapView.MapEditText));
-    MainWindowState.EditsLive = live;
+  if (auto* edit = qobject_cast<TNumberEdit*>(ControlWidget("MapEdit"))) {
+    double point = 0.0;
+    TextToReal(MapView.MapEditText, point);
+    edit->ShowValue(point, QString::fromStdString(MapView.MapEditText));
   }
   for (const char* name : {"MapPaintBox", "SubPaintBox"})
     if (QWidget* box = ControlWidget(name); box && box->isVisible()) box->update();

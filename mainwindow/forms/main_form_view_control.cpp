@@ -4,10 +4,11 @@
 // mainwindow/compute/view_control.h and user_views.h.
 
 #include <QComboBox>
-#include <QLineEdit>
 #include <QPushButton>
 
+#include "core/forms/number_edit.h"
 #include "core/forms/up_down.h"
+#include "core/text_routines.h"
 #include "mainwindow/compute/user_views.h"
 #include "mainwindow/compute/view_control.h"
 #include "mainwindow/forms/main_form.h"
@@ -23,11 +24,6 @@ constexpr tViewControls kViewControls[] = {
     {tViewValue::Scale, "ScaleEdit", "ScaleUpDown"},             {tViewValue::Xcenter, "XcenterEdit", "XcenterUpDown"},
     {tViewValue::Ycenter, "YcenterEdit", "YcenterUpDown"},       {tViewValue::Zcenter, "ZcenterEdit", "ZcenterUpDown"}};
 
-void SetBase(QWidget* widget, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Base, colour);
-  widget->setPalette(palette);
-}
 
 }  // namespace
 
@@ -47,10 +43,11 @@ void TMainForm::ConnectViewControlCommands() {
     ApplyControl(name);
   }
   for (const tViewControls& controls : kViewControls) {
-    auto* edit = qobject_cast<QLineEdit*>(ControlWidget(controls.edit));
-    // Typed text only: the program's own writes (a mouse move of the centre) keep their decimals.
-    connect(edit, &QLineEdit::textEdited, this, [this, edit, value = controls.value] {
-      SetBase(edit, ViewEditChange(value, edit->text().toStdString(), *this) ? QColor(Qt::white) : QColor(Qt::red));
+    auto* edit = qobject_cast<TNumberEdit*>(ControlWidget(controls.edit));
+    // The box judges the text; the program's own writes (a mouse move of the centre) are
+    // shown, not typed, and keep their decimals.
+    connect(edit, &TNumberEdit::ValueEdited, this, [this, edit, value = controls.value] {
+      if (!ViewEditChange(value, edit->TextInForce().toStdString(), *this)) edit->SetBackground(Qt::red);
     });
     connect(static_cast<TUpDown*>(ControlWidget(controls.upDown)), &TUpDown::Click, this,
             [this, value = controls.value](bool up) { ViewUpDownClick(value, up, *this); });
@@ -83,9 +80,10 @@ void TMainForm::ConnectViewControlCommands() {
 
 void TMainForm::ShowViewText(const std::string& control, const std::string& text) {
   QWidget* widget = ControlWidget(control);
-  if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-    edit->setText(QString::fromStdString(text));
-    SetBase(edit, Qt::white);
+  if (auto* edit = qobject_cast<TNumberEdit*>(widget)) {
+    double value = 0.0;
+    if (TextToReal(text, value)) edit->ShowValue(value, QString::fromStdString(text));
+    else edit->setText(QString::fromStdString(text));
   } else if (auto* home = qobject_cast<QComboBox*>(widget)) {
     home->setCurrentIndex(home->findText(QString::fromStdString(text)));
   }

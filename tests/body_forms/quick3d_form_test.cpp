@@ -125,6 +125,7 @@ TEST(Quick3dForm, TurningByUpDownsScrollBarsAndEdits) {
     EXPECT_EQ(Quick3dView.Elevation, 12.5);
     EXPECT_EQ(form.ElevationScrollBar->value(), -12);  // halves to even
     EXPECT_EQ(Text(form, "ElevationEdit"), "12.5");     // the typed text stays
+    testing_support::Leave(form, "ElevationEdit");
     Type(form, "ElevationEdit", "abc");
     EXPECT_EQ(Quick3dView.Elevation, 12.5);
     EXPECT_EQ(Child<TNumberEdit>(form, "ElevationEdit").Background(), QColor(Qt::red));

@@ -181,10 +181,17 @@ TEST_F(GraphData, TextsThatAreNotNumbersKeepTheLastGoodValue) {
     TGraphDataRecord data = record;
     ScopedFormScript script([&](QDialog& dialog) {
       for (const char* edit : kAllEdits) {
+        auto& box = Child<TNumberEdit>(dialog, edit);
         Type(dialog, edit, "7");
+        emit box.editingFinished();
         Type(dialog, edit, typed);
-        EXPECT_EQ(Child<TNumberEdit>(dialog, edit).Background(), QColor(Qt::red)) << edit << " " << typed;
+        EXPECT_EQ(box.Background(), QColor(Qt::red)) << edit << " " << typed;
+        EXPECT_EQ(box.Value(), 7) << edit << " " << typed;
       }
+      // Accept waits while the boxes are red; mended, they hand on 7.
+      Click(dialog, "AcceptButton");
+      EXPECT_TRUE(dialog.isVisible()) << typed;
+      for (const char* edit : kAllEdits) Type(dialog, edit, "7");
       Click(dialog, "AcceptButton");
     });
     EXPECT_TRUE(GraphDataDialog("", false, data));

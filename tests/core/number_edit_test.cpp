@@ -1,11 +1,18 @@
 // The number box of every dialog: what it takes and what it refuses, by its kind, its
 // quantity's range and the other end of its range, and that a refusal is said once when
-// the box is left, whatever the user then does in it.
+// the box is left, whatever the user then does in it; typed key by key, the value from
+// before a refused edit is in force and what the forms said while following it is said
+// once; a form keeps open while a box is red and names it.
 
+#include <QLabel>
 #include <gmock/gmock.h>
+#include <vector>
 
+#include "core/forms/dialog_form.h"
 #include "core/forms/number_edit.h"
+#include "core/forms/refused_boxes.h"
 #include "platform/scripted_messages.h"
+#include "tests/support/typing.h"
 
 namespace {
 
@@ -106,6 +113,174 @@ TEST(NumberEdit, TheViewsScaleIsAboveZeroByItsNameUnlessTheFormSaysOtherwise) {
   named.setObjectName("MultipleEdit");
   named.setText("-10");
   EXPECT_TRUE(named.HoldsNumber());
+}
+
+}  // namespace
+
+namespace {
+
+using testing_support::LeaveWithTab;
+using testing_support::TypeKeyByKey;
+
+// A box in a window of its own with a control to leave it for, shown as a user sees it.
+struct tBoxOnShow {
+  tBoxOnShow() {
+    box = new TNumberEdit(&window);
+    box->setGeometry(70, 8, 80, 21);
+    (new QLineEdit(&window))->setGeometry(70, 40, 80, 21);
+    window.show();
+    box->ShowValue(7.0, "7");
+    QObject::connect(box, &TNumberEdit::ValueEdited, [this](double value) { told.push_back(value); });
+  }
+  QWidget window;
+  TNumberEdit* box;
+  std::vector<double> told;  // what the forms that follow the box were told, in order
+};
+
+TEST(NumberEdit, ARefusedTextTypedKeyByKeyGivesBackTheValueFromBeforeTheEdit) {
+  platform::ScopedScriptedMessages said;
+  tBoxOnShow shown;
+  TNumberEdit& box = *shown.box;
+  // "1" and "1e4" read as numbers on the way; "1e40" and "1e400" are refused.
+  TypeKeyByKey(box, "1e400");
+  EXPECT_EQ(box.Value(), 7.0);
+  EXPECT_EQ(shown.told, (std::vector<double>{1.0, 7.0, 10000.0, 7.0}));
+  EXPECT_EQ(box.TextInForce(), "7");
+  EXPECT_EQ(box.Background(), QColor(Qt::red));
+  EXPECT_TRUE(said->Messages().empty());
+  LeaveWithTab(box);
+  EXPECT_THAT(said->Messages(), testing::ElementsAre(box.Refusal()));
+  // The next edit begins at the value in force when its first key is typed.
+  TypeKeyByKey(box, "3");
+  LeaveWithTab(box);
+  shown.told.clear();
+  TypeKeyByKey(box, "1x");
+  LeaveWithTab(box);
+  EXPECT_EQ(box.Value(), 3.0);
+  EXPECT_EQ(shown.told, (std::vector<double>{1.0, 3.0}));
+  // A text the form puts in by itself is no edit: a refusal after it gives back what it showed.
+  box.setText("4");
+  shown.told.clear();
+  TypeKeyByKey(box, "5-");
+  EXPECT_EQ(box.Value(), 4.0);
+  EXPECT_EQ(shown.told, (std::vector<double>{5.0, 4.0}));
+}
+
+TEST(NumberEdit, WhatTheFormsSayWhileTheyFollowAnEditIsSaidOnceWhenTheBoxIsLeft) {
+  platform::ScopedScriptedMessages said({platform::Answer::Yes});
+  tBoxOnShow shown;
+  TNumberEdit& box = *shown.box;
+  // A computation that fails beyond 100, and a question at 50 that cannot wait.
+  QObject::connect(&box, &TNumberEdit::ValueEdited, [](double value) {
+    if (value > 100.0) {
+      platform::ShowMessage("ERROR in the solve at " + std::to_string(static_cast<int>(value)));
+      platform::ShowMessage("The position was not reached.");
+    }
+    if (value == 50.0) platform::AskYesNo("Fifty?");
+  });
+  // The failure at "1e4" is not the value in force when the box is left: only the refusal is said.
+  TypeKeyByKey(box, "1e400");
+  LeaveWithTab(box);
+  EXPECT_THAT(said->Messages(), testing::ElementsAre(box.Refusal()));
+  said->log.clear();
+  TypeKeyByKey(box, "500");
+  EXPECT_THAT(said->Questions(), testing::ElementsAre("Fifty?"));
+  EXPECT_TRUE(said->Messages().empty());
+  LeaveWithTab(box);
+  EXPECT_THAT(said->Messages(), testing::ElementsAre("ERROR in the solve at 500\nThe position was not reached."));
+  // Left again with nothing typed, the box says nothing more; a value that computes says nothing.
+  said->log.clear();
+  LeaveWithTab(box);
+  TypeKeyByKey(box, "20");
+  LeaveWithTab(box);
+  EXPECT_TRUE(said->Texts().empty());
+}
+
+TEST(NumberEdit, AValueTheFormRefusesIsARefusalOfTheBox) {
+  platform::ScopedScriptedMessages said;
+  tBoxOnShow shown;
+  TNumberEdit& box = *shown.box;
+  // The form takes no value above 10: it paints the box red and keeps the one it had.
+  QObject::connect(&box, &TNumberEdit::ValueEdited, [&box](double value) {
+    if (value > 10.0) box.SetBackground(Qt::red);
+  });
+  TypeKeyByKey(box, "15");
+  EXPECT_EQ(shown.told, (std::vector<double>{1.0, 15.0, 7.0}));
+  EXPECT_FALSE(box.HoldsNumber());
+  EXPECT_EQ(box.Value(), 7.0);
+  LeaveWithTab(box);
+  EXPECT_THAT(said->Messages(), testing::ElementsAre("15 was not taken: the value stays 7."));
+}
+
+// A form with a captioned box and its main answer.
+struct tFormWithBox {
+  explicit tFormWithBox(const char* caption) {
+    (new QLabel(caption, &form))->setGeometry(8, 10, 60, 16);
+    box = new TNumberEdit(&form);
+    box->setGeometry(70, 8, 80, 21);
+    (new QLineEdit(&form))->setGeometry(70, 40, 80, 21);
+    form.show();
+    box->ShowValue(7.0, "7");
+  }
+  TDialogForm form;
+  TNumberEdit* box;
+};
+
+TEST(NumberEdit, AFormDoesNotCloseWithItsMainAnswerWhileABoxIsRedAndNamesTheBox) {
+  platform::ScopedScriptedMessages said;
+  const std::string named =
+      "The box \"Tire spring Rate\" holds a text that was not taken: the dialog stays open until it holds a number.";
+  {
+    tFormWithBox shown("Tire spring &Rate:");
+    TypeKeyByKey(*shown.box, "-5x");
+    LeaveWithTab(*shown.box);
+    said->log.clear();
+    shown.form.accept();
+    EXPECT_TRUE(shown.form.isVisible());
+    EXPECT_THAT(said->Messages(), testing::ElementsAre(named));
+    // Cancel is no main answer; a number typed lets the form close.
+    TypeKeyByKey(*shown.box, "2");
+    LeaveWithTab(*shown.box);
+    shown.form.accept();
+    EXPECT_FALSE(shown.form.isVisible());
+    EXPECT_EQ(shown.form.result(), QDialog::Accepted);
+  }
+  // Answered from the box itself (a key of the main button), the refusal comes with the name, in one message.
+  said->log.clear();
+  tFormWithBox shown("Tire spring &Rate:");
+  TypeKeyByKey(*shown.box, "abc");
+  shown.form.accept();
+  EXPECT_THAT(said->Messages(), testing::ElementsAre("\"abc\" is not a number.\n" + named));
+  shown.form.close();
+  EXPECT_FALSE(shown.form.isVisible());
+}
+
+TEST(NumberEdit, ABoxIsNamedByTheCaptionAUserReadsBesideIt) {
+  QWidget form;
+  const auto label = [&form](const char* text, const QRect& at) { (new QLabel(text, &form))->setGeometry(at); };
+  const auto box = [&form](const char* name, const QRect& at) {
+    auto* edit = new TNumberEdit(&form);
+    edit->setObjectName(name);
+    edit->setGeometry(at);
+    return edit;
+  };
+  // A grid: a row's caption, column headings, a figure shown beside a box.
+  label("X-axis Fore-aft", {140, 8, 88, 16});
+  label("Y-axis Lateral", {230, 8, 88, 16});
+  label("Point H &Hub center", {8, 30, 130, 16});
+  TNumberEdit* hx = box("PointHxEdit", {140, 28, 84, 21});
+  TNumberEdit* hy = box("PointHyEdit", {230, 28, 84, 21});
+  label("Camber", {8, 118, 84, 16});
+  label("  -1.25", {94, 118, 40, 16});
+  TNumberEdit* camber = box("CamberEdit", {140, 116, 84, 21});
+  TNumberEdit* hinted = box("ToeEdit", {400, 200, 84, 21});
+  hinted->setToolTip("Toe of the right wheel");
+  TNumberEdit* bare = box("SpanEdit", {400, 300, 84, 21});
+  EXPECT_EQ(CaptionOfBox(*hx), "Point H Hub center, X-axis Fore-aft");
+  EXPECT_EQ(CaptionOfBox(*hy), "Point H Hub center, Y-axis Lateral");
+  EXPECT_EQ(CaptionOfBox(*camber), "Camber");
+  EXPECT_EQ(CaptionOfBox(*hinted), "Toe of the right wheel");
+  EXPECT_EQ(CaptionOfBox(*bare), "Span");
 }
 
 }  // namespace

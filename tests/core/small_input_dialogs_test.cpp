@@ -59,21 +59,28 @@ TEST_F(SmallDialogs, RealDialogTakesOnlyTextsThatReadAsNumbers) {
     double result;
   } cases[] = {
       {"1e3", true, 1000.0},  {"-7.25", true, -7.25}, {" 3 ", true, 3.0},   {"+.5", true, 0.5},
-      {"12,5", false, 4.0},   {"", false, 4.0},       {"abc", false, 4.0},  {"1e999", false, 4.0},
-      {"nan", false, 4.0},    {"inf", false, 4.0},    {"5x", false, 4.0},   {"-", false, 4.0},
-      {"1e6", true, 1e6},     {"1.7e308", false, 4.0},  // beyond any figure of the program
+      {"12,5", false, 2.0},   {"", false, 2.0},       {"abc", false, 2.0},  {"1e999", false, 2.0},
+      {"nan", false, 2.0},    {"inf", false, 2.0},    {"5x", false, 2.0},   {"-", false, 2.0},
+      {"1e6", true, 1e6},     {"1.7e308", false, 2.0},  // beyond any figure of the program
   };
   for (const auto& c : cases) {
     double value = 2.0;
-    bool red = false;
+    bool red = false, open = false;
     ScopedFormScript script([&](QDialog& dialog) {
+      auto& box = Child<TNumberEdit>(dialog, "ValueEdit");
       Type(dialog, "ValueEdit", "4");
+      emit box.editingFinished();
       Type(dialog, "ValueEdit", c.typed);
-      red = Child<TNumberEdit>(dialog, "ValueEdit").Background() == QColor(Qt::red);
+      red = box.Background() == QColor(Qt::red);
+      // A refused text keeps the dialog open at Done: the box holds 4, which the user did not ask for.
+      EXPECT_EQ(box.Value(), c.number ? c.result : 4.0) << c.typed;
       Click(dialog, "DoneButton");
+      open = dialog.isVisible();
+      if (open) Click(dialog, "CancelButton");
     });
-    EXPECT_TRUE(InputRealDialog("Caption", "Prompt", value)) << c.typed;
+    EXPECT_EQ(InputRealDialog("Caption", "Prompt", value), c.number) << c.typed;
     EXPECT_EQ(red, !c.number) << c.typed;
+    EXPECT_EQ(open, !c.number) << c.typed;
     EXPECT_EQ(value, c.result) << c.typed;
   }
 }
@@ -107,6 +114,7 @@ TEST_F(SmallDialogs, CancelledRealFormStillHoldsTheLastGoodNumber) {
   form.Value = 1.0;
   ScopedFormScript script([&](QDialog& dialog) {
     Type(dialog, "ValueEdit", "6");
+    emit Child<TNumberEdit>(dialog, "ValueEdit").editingFinished();
     Type(dialog, "ValueEdit", "6q");
     Click(dialog, "CancelButton");
   });

@@ -116,7 +116,12 @@ TEST_F(MapAnalysisDialogTest, TheChoicesReachTheSettingsAndTheAnswers) {
     Child<QCheckBox>(dialog, "DudiRCCheckBox").setChecked(true);
     Child<QCheckBox>(dialog, "LimitToesteerCheckBox").setChecked(true);
     Type(dialog, "LimitToesteerEdit", "0.5");  // refused: the limit stays
+    testing_support::Leave(dialog, "LimitToesteerEdit");
     Click(dialog, "OppositeButton");
+    // Done waits while the box is red; the limit typed again lets it go.
+    Click(dialog, "DoneButton");
+    EXPECT_TRUE(dialog.isVisible());
+    Type(dialog, "LimitToesteerEdit", "12");
     Click(dialog, "DoneButton");
   });
   ASSERT_TRUE(ShowMapAnalysisWindow(request));
@@ -132,8 +137,10 @@ TEST_F(MapAnalysisDialogTest, TheChoicesReachTheSettingsAndTheAnswers) {
   EXPECT_TRUE(request.LimitToesteer);
   EXPECT_DOUBLE_EQ(request.ToesteerLimit, 12.0);
   EXPECT_EQ(request.AnimationDelay, 10);
-  EXPECT_EQ(messages->Messages(),
-            std::vector<std::string>{"The limit on toesteer must be positive and at least than 1.0"});
+  // The refusal once as the box is left, then Done naming the box it waited for.
+  ASSERT_EQ(messages->Messages().size(), 2u);
+  EXPECT_EQ(messages->Messages()[0], "The limit on toesteer must be positive and at least than 1.0");
+  EXPECT_NE(messages->Messages()[1].find("\"Limit Toesteer\""), std::string::npos) << messages->Messages()[1];
 }
 
 }  // namespace

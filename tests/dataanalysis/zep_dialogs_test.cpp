@@ -498,6 +498,7 @@ TEST_F(ZepDialogsTest, TheChannelSettingsTakeEffectAtOnceAndRefuseWhatDoesNotRea
     EXPECT_FALSE(names.FileMenu->menuAction()->isVisible());
     EXPECT_EQ(names.RevLimitEdit->text().toStdString(), "    8000");
     Type(dialog, "RevLimitEdit", "9000");
+    testing_support::Leave(dialog, "RevLimitEdit");
     EXPECT_EQ(AnalysisState.Settings.RevLimit, 9000.0);
     Type(dialog, "RevLimitEdit", "9k");
     EXPECT_EQ(names.RevLimitEdit->Background(), QColor(Qt::red));

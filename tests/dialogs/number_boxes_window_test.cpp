@@ -1,19 +1,27 @@
 // Every number box of every dialog the program installs, opened from its menu item on a
-// car it serves, typed into as a user types and left with Enter: a text that is no number,
-// not finite, too large, or outside what the box's quantity can be is refused with one
-// message, the box turns red and keeps its number, and nothing of it reaches the dialog
-// or the car; a number the box can hold is taken. Every box that shows a number is such
-// a box. The dialogs come from the opener registry, the boxes from the opened forms.
+// car it serves, and every box of the main window, typed into as a user types, key by
+// key: a number the box can hold, the box left; then a text whose first key reads as a
+// number and whose end is refused, the box left. The refusal is said once, the box is red
+// and the value typed before it is in force: the dialog's listings show what they showed
+// for it, Compute solves it, and nothing of the refused text reaches the dialog or the
+// car; the dialog's main answer keeps it open and names the box. Every box that shows a
+// number is such a box. The dialogs come from the opener registry, the boxes from the
+// opened forms and the window.
 
 #include <QComboBox>
-#include <QPushButton>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <gmock/gmock.h>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/forms/number_edit.h"
+#include "core/forms/refused_boxes.h"
 #include "core/text_routines.h"
 #include "geometry/geometry_file.h"
 #include "geometry/geometry_record.h"
@@ -22,10 +30,14 @@
 #include "platform/program_paths.h"
 #include "platform/qt/modal.h"
 #include "platform/scripted_messages.h"
+#include "tests/mainwindow/support/edits_in_sequence.h"
 #include "tests/support/installed_dialogs.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/typing.h"
 
 using namespace installed_dialogs;
+using testing_support::LeaveWithTab;
+using testing_support::TypeKeyByKey;
 
 namespace {
 
@@ -33,20 +45,38 @@ namespace {
 // axle, a strut, drag-link steering, a T-bar.
 const char* const kCars[] = {"CoilDemo.gem", "PushDemo.gem", "FourLinkRearDemo.gem", "WattsChassisDemo.gem",
                              "MacDemos.gem", "DragDemo.gem", "DemoTbar.GEM", "FiveLinkIndepDemo.gem"};
-// What is typed into every box; the first three no box can hold.
-const char* const kTexts[] = {"abc", "1e300", "", "-1", "0"};
-
-// Types the text as a user does and leaves the box (the focus going to the next control:
-// Enter would also press the dialog's default button).
-void Enter(QLineEdit& box, const QString& text) {
-  box.selectAll();
-  box.insert(text);
-  emit box.editingFinished();
-}
+// Typed key by key, "9" reads as a number on the way; "9e9" lies beyond every quantity.
+const QString kRefused = "9e9";
 
 bool ShowsNumber(const QLineEdit& box) {
   double value = 0.0;
   return TextToReal(box.text().toStdString(), value);
+}
+
+// A figure as a user types it.
+QString Typed(double value) { return QString::number(value, 'g', 10); }
+
+// The words the form shows outside the box: its captions and figures, the other boxes and
+// the listings, which must follow the value in force.
+std::map<std::string, std::string> WordsBeside(const QWidget& form, const QWidget& box) {
+  std::map<std::string, std::string> words;
+  int unnamed = 0;
+  const auto keep = [&](const QWidget& control, const QString& text) {
+    if (&control == &box || !control.isVisible()) return;
+    const QString name = control.objectName();
+    words[(name.isEmpty() ? "#" + std::to_string(unnamed++) : name.toStdString())] += text.toStdString();
+  };
+  for (const QLabel* label : form.findChildren<QLabel*>()) keep(*label, label->text());
+  for (const QLineEdit* edit : form.findChildren<QLineEdit*>()) keep(*edit, edit->text());
+  for (const QPlainTextEdit* memo : form.findChildren<QPlainTextEdit*>()) keep(*memo, memo->toPlainText());
+  return words;
+}
+
+// Puts the text back that the form showed, as a user types it over, and leaves the box.
+void PutBack(QLineEdit& box, const QString& text) {
+  box.selectAll();
+  box.insert(text);
+  emit box.editingFinished();
 }
 
 class NumberBoxes : public ::testing::Test {
@@ -54,7 +84,20 @@ protected:
   NumberBoxes() { InstallProgramForms(); }
   ~NumberBoxes() override { platform::SetSettingsFilePath(""); }
 
-  // Types every text into every box of the dialog shown.
+  // A number the box holds, a step off the one it shows, typed and left; nothing when the
+  // box holds neither step (its range, or the form, refuses them).
+  static std::optional<double> TypeAValidValue(TNumberEdit& box) {
+    const double shown = box.Value();
+    for (const double step : {1.0, -1.0}) {
+      TypeKeyByKey(box, Typed(shown + step));
+      LeaveWithTab(box);
+      if (!box.isVisible() || !box.isEnabled()) return std::nullopt;
+      if (box.HoldsNumber() && box.Value() == shown + step) return shown + step;
+    }
+    return std::nullopt;
+  }
+
+  // The key-by-key path in every box of the dialog shown, then its main answer.
   void TypeIntoEveryBox(QDialog& dialog, const std::string& name) {
     for (QLineEdit* line : dialog.findChildren<QLineEdit*>()) {
       if (qobject_cast<QComboBox*>(line->parent())) continue;  // a list's own edit
@@ -62,42 +105,68 @@ protected:
         ADD_FAILURE() << name << " " << line->objectName().toStdString() << " shows " << line->text().toStdString()
                       << " in a box that does not judge numbers";
     }
+    TNumberEdit* first = nullptr;
+    QString firstShown;
     for (TNumberEdit* box : dialog.findChildren<TNumberEdit*>()) {
       if (!box->isVisible() || !box->isEnabled() || box->isReadOnly()) continue;
       const std::string where = name + " " + box->objectName().toStdString();
+      SCOPED_TRACE(where);
       ++boxes;
       const QString shown = box->text();
-      for (const char* text : kTexts) {
-        SCOPED_TRACE(where + " \"" + text + "\"");
-        if (!box->isVisible() || !box->isEnabled()) break;  // an earlier text closed its panel
-        const double before = box->Value();
-        int taken = 0;
-        const auto counted = QObject::connect(box, &TNumberEdit::ValueEdited, [&taken] { ++taken; });
+      const std::optional<double> valid = TypeAValidValue(*box);
+      if (!box->isVisible() || !box->isEnabled()) continue;  // leaving it closed its panel
+      if (valid) {
+        const auto listed = WordsBeside(dialog, *box);
         messages->log.clear();
-        Enter(*box, text);
-        QObject::disconnect(counted);
-        if (box->HoldsNumber()) {
-          EXPECT_GE(std::string_view(text).find_first_of("-0"), 0u);  // only -1 and 0 may be numbers
-          EXPECT_NE(std::string_view(text), "abc");
-          continue;
-        }
+        TypeKeyByKey(*box, kRefused);
+        LeaveWithTab(*box);
         ++refusals;
+        EXPECT_FALSE(box->HoldsNumber());
         EXPECT_EQ(box->Background(), QColor(Qt::red));
-        EXPECT_EQ(box->Value(), before);
-        EXPECT_EQ(taken, 0);
+        EXPECT_EQ(box->Value(), *valid);
         EXPECT_THAT(messages->Messages(), testing::ElementsAre(box->Refusal()));
+        EXPECT_EQ(WordsBeside(dialog, *box), listed);
+        if (!first) first = box, firstShown = shown;
       }
-      if (box->isVisible() && box->isEnabled()) Enter(*box, shown);
+      PutBack(*box, shown);
+    }
+    if (!first) return;
+    ExpectTheMainAnswerToWait(dialog, *first, name);
+    if (dialog.isVisible()) PutBack(*first, firstShown);
+  }
+
+  // The form's main answer (its bold button) while a box is red: the form closes only
+  // without accepting; a form that would accept stays open and names the box.
+  void ExpectTheMainAnswerToWait(QDialog& dialog, TNumberEdit& box, const std::string& name) {
+    QPushButton* answer = nullptr;
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+      if (button->font().bold() && button->isVisible() && button->isEnabled()) answer = answer ? answer : button;
+    if (!answer) return;
+    TypeKeyByKey(box, kRefused);
+    LeaveWithTab(box);
+    messages->log.clear();
+    answering = true;
+    answer->click();
+    answering = false;
+    const std::string named = "\"" + CaptionOfBox(box) + "\"";
+    const bool said = std::ranges::any_of(messages->Messages(), [&](const std::string& text) {
+      return text.find(named) != std::string::npos;
+    });
+    if (!dialog.isVisible()) {
+      EXPECT_NE(dialog.result(), QDialog::Accepted) << name << " closed with its main answer while a box was red";
+    } else if (said) {
+      ++waited;
     }
   }
 
-  int boxes = 0, refusals = 0;
+  int boxes = 0, refusals = 0, waited = 0;
+  bool answering = false;  // a main answer is pressed: the forms it opens are closed unwalked
   platform::ScopedScriptedMessages messages;
   platform::ScopedModalRunner unscripted{[](QDialog&) { return static_cast<int>(QDialog::Rejected); }};
   testing_support::TempFolder folder;
 };
 
-TEST_F(NumberBoxes, EveryBoxRefusesWhatItCannotHoldOnceAndNothingRefusedReachesTheCar) {
+TEST_F(NumberBoxes, ARefusedTextTypedKeyByKeyLeavesTheValueTypedBeforeItInEveryDialog) {
   std::set<std::string> opened;
   for (const char* car : kCars) {
     auto window = StartMainWindow(folder.Path().string());
@@ -107,7 +176,7 @@ TEST_F(NumberBoxes, EveryBoxRefusesWhatItCannotHoldOnceAndNothingRefusedReachesT
     for (const tInstalledDialog& dialog : InstalledDialogs()) {
       if (opened.contains(dialog.Class)) continue;
       const bool shown = OpenInstalledDialog(dialog, *window, [&](QDialog& form) {
-        if (form.objectName().isEmpty()) return;
+        if (form.objectName().isEmpty() || answering) return;
         TypeIntoEveryBox(form, dialog.Class + " on " + car);
       });
       if (!shown) continue;
@@ -118,11 +187,12 @@ TEST_F(NumberBoxes, EveryBoxRefusesWhatItCannotHoldOnceAndNothingRefusedReachesT
   }
   EXPECT_GT(opened.size(), 80u);
   EXPECT_GT(boxes, 300);
-  EXPECT_GE(refusals, 3 * boxes);
+  EXPECT_GT(refusals, boxes / 2);
+  EXPECT_GT(waited, 20);
 }
 
 // The editors of the Edit and Parts menus, and the sub-editors they open, walked the
-// same way; the boxes the issue of a wrong figure came from each refuse what their
+// same way; the boxes a wrong figure once came from each refuse what their
 // quantity cannot be, and a refused figure is not in the car after Accept.
 TEST_F(NumberBoxes, TheEditorsRefuseWhatTheirQuantityCannotBeAndAcceptKeepsTheCar) {
   auto window = StartMainWindow(folder.Path().string());
@@ -135,10 +205,11 @@ TEST_F(NumberBoxes, TheEditorsRefuseWhatTheirQuantityCannotBeAndAcceptKeepsTheCa
     ASSERT_NE(edit, nullptr) << box;
     messages->log.clear();
     const QString before = edit->text();
-    Enter(*edit, text);
+    TypeKeyByKey(*edit, text);
+    LeaveWithTab(*edit);
     EXPECT_FALSE(edit->HoldsNumber()) << box << " " << text;
     EXPECT_THAT(messages->Messages(), testing::ElementsAre(why));
-    Enter(*edit, before);
+    PutBack(*edit, before);
   };
   platform::ScopedModalRunner forms([&](QDialog& form) {
     shown.push_back(form.objectName().toStdString());
@@ -146,10 +217,21 @@ TEST_F(NumberBoxes, TheEditorsRefuseWhatTheirQuantityCannotBeAndAcceptKeepsTheCa
     TypeIntoEveryBox(form, form.objectName().toStdString());
     if (form.objectName() == "EditForcesForm") {
       refuses(form, "RightForceEdit", "-500", "The spring rate must be above 0: -500 was not taken.");
-      Enter(*form.findChild<TNumberEdit*>("OuterEdit"), "1.5");
+      PutBack(*form.findChild<TNumberEdit*>("OuterEdit"), "1.5");
       refuses(form, "InnerEdit", "2", "The inner diameter must not be above the maximum 1.5: 2 was not taken.");
       form.findChild<QPushButton*>("EditCompoundRightButton")->click();
+      // The left simple rate typed, then a slip of the keys: Accept names the box and waits.
+      auto& left = *form.findChild<TNumberEdit*>("LeftForceEdit");
+      TypeKeyByKey(left, "250");
+      LeaveWithTab(left);
+      TypeKeyByKey(left, "99999999");
+      LeaveWithTab(left);
+      EXPECT_EQ(left.Value(), 250.0);
+      messages->log.clear();
       form.findChild<QPushButton*>("AcceptButton")->click();
+      EXPECT_TRUE(form.isVisible());
+      EXPECT_THAT(messages->Messages(), testing::ElementsAre(testing::HasSubstr(CaptionOfBox(left))));
+      form.findChild<QPushButton*>("CancelButton")->click();
     }
     const int result = form.result();
     form.hide();
@@ -163,14 +245,85 @@ TEST_F(NumberBoxes, TheEditorsRefuseWhatTheirQuantityCannotBeAndAcceptKeepsTheCa
   const bool opened = OpenInstalledDialog(*FindInstalledDialog("TGeoIndepLimitsForm"), *window, [&](QDialog& form) {
     auto& minimum = *form.findChild<TNumberEdit*>("LimitMinEdit");
     auto& maximum = *form.findChild<TNumberEdit*>("LimitMaxEdit");
-    Enter(minimum, "-10");
-    Enter(maximum, "-5");
+    PutBack(minimum, "-10");
+    PutBack(maximum, "-5");
     ASSERT_TRUE(minimum.HoldsNumber() && maximum.HoldsNumber());
     refuses(form, "LimitMinEdit", "5", "The value must not be above the maximum -5: 5 was not taken.");
   });
   EXPECT_TRUE(opened);
   EXPECT_EQ(GeometryFileText(g), file);
   EXPECT_FALSE(g.GeometryChanged);
+}
+
+// What the program holds that a typed value may reach: every open file's bytes and the
+// positions, view and map point of the window.
+std::vector<std::string> ProgramHolds() {
+  auto& st = MainWindowState;
+  std::vector<std::string> held;
+  for (int n = 1; n <= st.nGeoFiles; ++n) {
+    const auto text = GeometryFileText(st.GeoFile(n).Geometry());
+    held.insert(held.end(), text.begin(), text.end());
+  }
+  const auto& c = st.Compute;
+  const auto& v = st.View;
+  for (const double value : {c.Ride, c.Roll, c.Steer, c.Pitch, c.RearRide, c.RearRoll, v.Elevation, v.Rotation,
+                             v.ViewScale, v.ViewXcenter, v.ViewYcenter, v.ViewZcenter})
+    held.push_back(std::to_string(value));
+  held.push_back(std::to_string(st.MapCurrentPoint));
+  return held;
+}
+
+// The main window's own boxes: those of the screen the keyboard panel computes from, of
+// the edit panel and of the jig assembly panel, each case a box the window shows there.
+TEST_F(NumberBoxes, TheMainWindowsBoxesComputeTheValueTypedBeforeARefusedText) {
+  auto window = StartMainWindow(folder.Path().string());
+  ASSERT_TRUE(OpenCar(*window, std::string(ZARIRIZ_SAMPLES_SOURCE) + "/CoilDemo.gem"));
+  const struct {
+    const char* screen;
+    std::function<void(TMainForm&)> show;
+    const char* compute;
+  } screens[] = {{"compute screen", [](TMainForm&) {}, "ComputeButton"},
+                 {"edit panel", [](TMainForm& w) { testing_support::OpenEditPanel(w); }, "EditComputeButton"},
+                 {"jig assembly panel", [](TMainForm& w) { w.Command("EditPartsJigLower")->trigger(); },
+                  "AssembleComputeButton"}};
+  std::set<std::string> typed;
+  for (const auto& screen : screens) {
+    screen.show(*window);
+    std::vector<QLineEdit*> shown;
+    for (QLineEdit* box : window->findChildren<QLineEdit*>())
+      if (box->isVisible() && box->isEnabled() && !box->isReadOnly() && ShowsNumber(*box) &&
+          !typed.contains(box->objectName().toStdString()))
+        shown.push_back(box);
+    EXPECT_FALSE(shown.empty()) << screen.screen;
+    auto* compute = window->findChild<QPushButton*>(screen.compute);
+    ASSERT_NE(compute, nullptr) << screen.compute;
+    for (QLineEdit* box : shown) {
+      const std::string where = std::string(screen.screen) + " " + box->objectName().toStdString();
+      SCOPED_TRACE(where);
+      typed.insert(box->objectName().toStdString());
+      const QString before = box->text();
+      const double valid = box->text().trimmed().toDouble() + 1.0;
+      TypeKeyByKey(*box, Typed(valid));
+      LeaveWithTab(*box);
+      compute->click();
+      const auto held = ProgramHolds();
+      messages->log.clear();
+      TypeKeyByKey(*box, kRefused);
+      LeaveWithTab(*box);
+      // Refused once, as the box is left, however the box says it.
+      EXPECT_EQ(messages->Messages().size(), 1u) << testing::PrintToString(messages->Messages());
+      if (auto* number = qobject_cast<TNumberEdit*>(box)) {
+        EXPECT_THAT(messages->Messages(), testing::ElementsAre(number->Refusal()));
+        EXPECT_EQ(number->Value(), valid);
+      }
+      compute->click();
+      EXPECT_EQ(ProgramHolds(), held);
+      TypeKeyByKey(*box, before.trimmed());
+      LeaveWithTab(*box);
+    }
+  }
+  // The keyboard panel's values are among them.
+  EXPECT_THAT(typed, testing::IsSupersetOf({"RideEdit", "RollEdit", "SteerEdit", "PitchEdit"}));
 }
 
 }  // namespace

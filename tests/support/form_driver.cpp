@@ -25,6 +25,8 @@ void Type(QObject& form, const char* editName, const QString& text) {
   edit.insert(text);
 }
 
+void Leave(QObject& form, const char* editName) { emit Child<QLineEdit>(form, editName).editingFinished(); }
+
 void Click(QObject& form, const char* buttonName) { Child<QAbstractButton>(form, buttonName).click(); }
 
 QString TipShownAt(QWidget& widget, QPoint at) {

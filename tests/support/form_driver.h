@@ -36,8 +36,11 @@ Widget& Child(QObject& form, const char* name) {
   return *child;
 }
 
-// Replaces the text of an edit as a user would type it.
+// Replaces the text of an edit as a user would type it; the user is still in the box.
 void Type(QObject& form, const char* editName, const QString& text);
+// Leaves the edit as a user does (Tab, or a click elsewhere): what was typed is one edit,
+// and a number box says now what it holds back while the user types.
+void Leave(QObject& form, const char* editName);
 // Presses a button by its object name.
 void Click(QObject& form, const char* buttonName);
 

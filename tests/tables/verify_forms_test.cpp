@@ -121,6 +121,7 @@ TEST_F(VerifyFormsTest, VerifyPointsShowsAPointUpTo199AndTurnsAnythingElseRedKee
     EXPECT_EQ(Child<QLineEdit>(dialog, "Point1Edit").text(), " 1");
     EXPECT_EQ(Text(dialog, "Point1nameLabel"), Q(GetPointDescription(1)));
     Type(dialog, "Point2Edit", "199");
+    testing_support::Leave(dialog, "Point2Edit");
     EXPECT_EQ(Text(dialog, "Point2nameLabel"), Q(GetPointDescription(199)));
     EXPECT_EQ(Text(dialog, "Static2zLabel"), Q(VerifyPointText(g.Points[199].Z)));
     const QStringList shown = snapshot(dialog);

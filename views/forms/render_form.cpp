@@ -461,8 +461,8 @@ void TDavOraviv3aForm::ApplyViewValue(int which, double value) {
 void TDavOraviv3aForm::ViewEditChange(int which, bool leaving) {
   if (!ready_) return;
   TNumberEdit* edit = ViewEdits[which];
-  // The edit has turned red on its own when its text is not a number; nothing changes.
-  if (!edit->HoldsNumber()) return;
+  // The edit judges its text: its value is the one in force, the one from before the edit
+  // while the edit is red.
   if (!leaving && !RenderWindowState.UpOnChange) return;
   if (leaving && edit->Value() == ValueOf(which)) return;
   ApplyViewValue(which, edit->Value());

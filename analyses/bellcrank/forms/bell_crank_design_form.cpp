@@ -379,7 +379,7 @@ void TGeoBellCrankDesignForm::ScaleEdited(TNumberEdit* edit, TNumberEdit* twin, 
   edit->SetBackground(kValid);
   scale = value;
   eventsOn_ = false;
-  twin->ShowValue(value, edit->text());
+  twin->ShowValue(value, edit->TextInForce());
   eventsOn_ = true;
   Redraw();
 }

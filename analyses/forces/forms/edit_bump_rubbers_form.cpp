@@ -181,7 +181,7 @@ void TGeoEditBumpRubbersForm::BuildBumpPanel() {
       WhenActive([&] {
         Editor.Data.*end = static_cast<int>(value);
         handlersActive_ = false;
-        DataShowEdit->ShowValue(value, edit->text());
+        DataShowEdit->ShowValue(value, edit->TextInForce());
         handlersActive_ = true;
         Editor.Data.ShownPoint = Editor.Data.*end;
         ShowPoint();
@@ -333,7 +333,7 @@ void TGeoEditBumpRubbersForm::PickInData(int column, Qt::MouseButton button) {
     TNumberEdit* edit = left ? DataMinEdit : DataMaxEdit;
     ShowIndex(edit, index);
     Editor.Data.ShownPoint = index;
-    DataShowEdit->ShowValue(index, edit->text());
+    DataShowEdit->ShowValue(index, edit->TextInForce());
   }
   ProcessPending(true);
   handlersActive_ = true;

@@ -81,7 +81,7 @@ TEditCompoundForm::TEditCompoundForm(QWidget* parent) : TDialogForm(parent) {
   // A number box hands on only what it holds: a rate must be above 0.
   SimpleRateEdit->SetRange(PositiveNumber("The spring rate"));
   const auto held = [edited](TNumberEdit* box, auto store) {
-    return [box, take = edited(store)] { take(box->text()); };
+    return [box, take = edited(store)] { take(box->TextInForce()); };
   };
   connect(SimpleRateEdit, &TNumberEdit::ValueEdited, this,
           held(SimpleRateEdit, [this](const std::string& t) { return Editor.Store(tCompoundField::SimpleRate, t); }));
@@ -148,7 +148,7 @@ void TEditCompoundForm::BuildRows() {
                                                               {row.ForceEdit, tPortionField::Rate}};
     for (const auto& number : numbers)
       connect(number.first, &TNumberEdit::ValueEdited, this,
-              [store, box = number.first, field = number.second] { store(field, box->text()); });
+              [store, box = number.first, field = number.second] { store(field, box->TextInForce()); });
     connect(row.NameEdit, &QLineEdit::textEdited, this,
             [store](const QString& text) { store(tPortionField::Name, text); });
   }

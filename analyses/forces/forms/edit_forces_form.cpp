@@ -257,7 +257,7 @@ void TEditForcesForm::BuildLowerPanels() {
 
 void TEditForcesForm::StoreEdit(TNumberEdit* edit, tForcesField field, tForcesSide side) {
   connect(edit, &TNumberEdit::ValueEdited, this, [this, edit, field, side] {
-    if (handlersActive_) Editor.Store(field, side, edit->text().toStdString());
+    if (handlersActive_) Editor.Store(field, side, edit->TextInForce().toStdString());
   });
 }
 

@@ -87,13 +87,17 @@ TGeoHubCenterForm::TGeoHubCenterForm(QWidget* parent) : TDialogForm(parent) {
       {PointKxEdit, &Hub.K.X}, {PointKyEdit, &Hub.K.Y}, {PointKzEdit, &Hub.K.Z},
       {PointNxEdit, &Hub.N.X}, {PointNyEdit, &Hub.N.Y}, {PointNzEdit, &Hub.N.Z}};
   for (const auto& [edit, target] : points)
-    connect(edit, &TNumberEdit::ValueEdited, this, [this, edit = edit, t = target](double typed) {
+    connect(edit, &TNumberEdit::ValueEdited, this, [this, t = target](double typed) {
       if (!events_) return;
-      if (edit == PointNzEdit)
-        contactHeight_.Say(typed != 0.0, [] { return "The tire contact point height should NOT be other than zero."; });
       *t = typed;
       PointTyped();
     });
+  // Said once as the box is left with the contact off the ground, not at a key on the way.
+  connect(PointNzEdit, &QLineEdit::editingFinished, this, [this] {
+    if (events_)
+      contactHeight_.Say(PointNzEdit->Value() != 0.0,
+                         [] { return "The tire contact point height should NOT be other than zero."; });
+  });
   const auto wheel = [this](TNumberEdit* edit, std::function<bool(double)> take) {
     connect(edit, &TNumberEdit::ValueEdited, this, [this, edit, take](double typed) {
       if (!events_) return;

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int kMinimumWidth = 840, kMinimumHeight = 480;
-const QColor kInvalid = Qt::red, kValid = Qt::white;
 
 QString Fixed(double value, int decimals) { return QString::number(value, 'f', decimals).rightJustified(8, ' '); }
 
@@ -103,12 +102,12 @@ TGeoOverlayForm::TGeoOverlayForm(QWidget* parent) : TDialogForm(parent) {
   RedrawButton->setEnabled(false);
   FormSizeLabel = NewLabel(this, "FormSizeLabel", "", {416, 8, 240, 16});
 
-  connect(ElevationEdit, &QLineEdit::textChanged, this, [this] { ViewEditChange(ElevationEdit, View.Elevation); });
-  connect(RotationEdit, &QLineEdit::textChanged, this, [this] { ViewEditChange(RotationEdit, View.Rotation); });
-  connect(ScaleEdit, &QLineEdit::textChanged, this, [this] { ViewEditChange(ScaleEdit, View.Scale); });
-  connect(XcenterEdit, &QLineEdit::textChanged, this, [this] { ViewEditChange(XcenterEdit, View.Xc); });
-  connect(YcenterEdit, &QLineEdit::textChanged, this, [this] { ViewEditChange(YcenterEdit, View.Yc); });
-  connect(ZcenterEdit, &QLineEdit::textChanged, this, [this] { ViewEditChange(ZcenterEdit, View.Zc); });
+  connect(ElevationEdit, &TNumberEdit::ValueEdited, this, [this] { ViewEditChange(ElevationEdit, View.Elevation); });
+  connect(RotationEdit, &TNumberEdit::ValueEdited, this, [this] { ViewEditChange(RotationEdit, View.Rotation); });
+  connect(ScaleEdit, &TNumberEdit::ValueEdited, this, [this] { ViewEditChange(ScaleEdit, View.Scale); });
+  connect(XcenterEdit, &TNumberEdit::ValueEdited, this, [this] { ViewEditChange(XcenterEdit, View.Xc); });
+  connect(YcenterEdit, &TNumberEdit::ValueEdited, this, [this] { ViewEditChange(YcenterEdit, View.Yc); });
+  connect(ZcenterEdit, &TNumberEdit::ValueEdited, this, [this] { ViewEditChange(ZcenterEdit, View.Zc); });
   connect(ElevationUpDown, &TUpDown::Click, this, [this](bool up) { StepAngle(ElevationEdit, View.Elevation, up); });
   connect(RotationUpDown, &TUpDown::Click, this, [this](bool up) { StepAngle(RotationEdit, View.Rotation, up); });
   connect(ScaleUpDown, &TUpDown::Click, this, [this](bool up) {
@@ -120,7 +119,7 @@ TGeoOverlayForm::TGeoOverlayForm(QWidget* parent) : TDialogForm(parent) {
   connect(YcenterUpDown, &TUpDown::Click, this, [this](bool up) { StepCentre(YcenterEdit, View.Yc, up); });
   connect(ZcenterUpDown, &TUpDown::Click, this, [this](bool up) { StepCentre(ZcenterEdit, View.Zc, up); });
   connect(HomeComboBox, &QComboBox::currentTextChanged, this, [this](const QString& t) { PresetChange(t); });
-  connect(LoadEdit, &QLineEdit::textChanged, this, [this] { LoadEditChange(); });
+  connect(LoadEdit, &TNumberEdit::ValueEdited, this, [this] { LoadEditChange(); });
   connect(NextButton, &QPushButton::clicked, this, [this] { NextButtonClick(); });
   connect(ClearButton, &QPushButton::clicked, this, [this] { ClearButtonClick(); });
   connect(SteerButton, &QPushButton::clicked, this, [this] {
@@ -263,12 +262,7 @@ void TGeoOverlayForm::ShowScale() {
 
 void TGeoOverlayForm::ViewEditChange(TNumberEdit* edit, double& value) {
   if (!ready_) return;
-  if (!edit->HoldsNumber()) {
-    edit->SetBackground(kInvalid);
-    return;
-  }
   value = edit->Value();
-  edit->SetBackground(kValid);
   DrawSolid();
 }
 
@@ -299,11 +293,6 @@ void TGeoOverlayForm::PresetChange(const QString& text) {
 
 void TGeoOverlayForm::LoadEditChange() {
   if (!ready_) return;
-  if (!LoadEdit->HoldsNumber()) {
-    LoadEdit->SetBackground(kInvalid);
-    return;
-  }
-  LoadEdit->SetBackground(kValid);
   LateralLoad = LoadEdit->Value();
   DefineModel();
   DrawSteps();

@@ -156,10 +156,10 @@ TGeoRCdemoForm::TGeoRCdemoForm(QWidget* parent) : TDialogForm(parent) {
   connect(SaveButton, &QPushButton::clicked, this, [this] { SaveButtonClick(); });
   connect(ClearButton, &QPushButton::clicked, this, [this] { ClearButtonClick(); });
   connect(NextButton, &QPushButton::clicked, this, [this] { NextButtonClick(); });
-  connect(StepEdit, &QLineEdit::textChanged, this, [this] { StepEditChange(); });
-  connect(LoadFactorEdit, &QLineEdit::textChanged, this, [this] { LoadFactorEditChange(); });
+  connect(StepEdit, &TNumberEdit::ValueEdited, this, [this] { StepEditChange(); });
+  connect(LoadFactorEdit, &TNumberEdit::ValueEdited, this, [this] { LoadFactorEditChange(); });
   connect(LoadScrollBar, &QScrollBar::valueChanged, this, [this](int p) { LoadScrollBarChange(p); });
-  connect(MultipleEdit, &QLineEdit::textChanged, this, [this] { MultipleEditChange(); });
+  connect(MultipleEdit, &TNumberEdit::ValueEdited, this, [this] { MultipleEditChange(); });
   connect(ValuesComboBox, &QComboBox::currentTextChanged, this, [this](const QString& t) { ValuesComboBoxChange(t); });
   connect(OptionRadioGroup, &TRadioGroup::Click, this, [this] {
     if (UserControl) SelectOption(OptionRadioGroup->ItemIndex());
@@ -332,7 +332,7 @@ void TGeoRCdemoForm::ExplainFrom(int item) {
 void TGeoRCdemoForm::StepEditChange() {
   if (!UserControl) return;
   bool ok = false;
-  const int value = StepEdit->text().trimmed().toInt(&ok);
+  const int value = StepEdit->TextInForce().trimmed().toInt(&ok);
   if (!ok) {
     StepEdit->SetBackground(Qt::red);
     return;
@@ -417,7 +417,7 @@ void TGeoRCdemoForm::ValuesComboBoxChange(const QString& text) {
 }
 
 void TGeoRCdemoForm::LoadFactorEditChange() {
-  if (!UserControl || !LoadFactorEdit->HoldsNumber()) return;  // the edit has turned red itself
+  if (!UserControl) return;
   const double typed = LoadFactorEdit->Value();
   LoadFactor = std::clamp(typed, 0.001, 99.999);
   if (typed >= 0.5 && typed <= 99.5) {
@@ -444,7 +444,7 @@ void TGeoRCdemoForm::LoadScrollBarChange(int position) {
 }
 
 void TGeoRCdemoForm::MultipleEditChange() {
-  if (!UserControl || !MultipleEdit->HoldsNumber()) return;
+  if (!UserControl) return;
   if (MultipleEdit->Value() < 1.0) {
     MultipleEdit->SetBackground(Qt::red);
     return;

@@ -92,6 +92,8 @@ TGeoTireDeflectForm::TGeoTireDeflectForm(QWidget* parent) : TDialogForm(parent) 
     }
     edits[k] = NewEdit(panel, (side + "TireEdit").c_str(), {180, 24 + 3 * 24 - 2, 72, 22});
     edits[k]->setProperty(kHelpContextProperty, k == 0 ? 4803 : 4802);
+    // 0 tries no deflection; a negative rate would lift the tyre under its load.
+    edits[k]->SetRange(NumberAtLeast(0.0, "The tire spring rate"));
   }
   RightTireEdit = edits[0], LeftTireEdit = edits[1];
   ChassisPanel = NewPanel(this, "ChassisPositionPanel", {528, 8, 240, 112});

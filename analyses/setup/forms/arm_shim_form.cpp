@@ -205,7 +205,7 @@ void TGeoZuvurOdizForm::CamberShimEditChange(tCamberShim shim, double value) {
   const bool locked = CamberShimLockCheckBox->isChecked();
   if (locked) {
     tShimRow& other = Row(shim == tCamberShim::Forward ? tCamberShim::Rearward : tCamberShim::Forward);
-    other.Edit->ShowValue(value, row.Edit->text());
+    other.Edit->ShowValue(value, row.Edit->TextInForce());
     ShowBarAndLabel(other, value);
   }
   Setup.SetCamberShim(shim, value, locked);
@@ -222,7 +222,7 @@ void TGeoZuvurOdizForm::CamberShimScrollBarChange(tCamberShim shim, int position
   const bool locked = CamberShimLockCheckBox->isChecked();
   if (locked) {
     tShimRow& other = Row(shim == tCamberShim::Forward ? tCamberShim::Rearward : tCamberShim::Forward);
-    other.Edit->ShowValue(value, row.Edit->text());
+    other.Edit->ShowValue(value, row.Edit->TextInForce());
     ShowBarAndLabel(other, value);
   }
   guard_ = true;
@@ -233,7 +233,7 @@ void TGeoZuvurOdizForm::CamberShimScrollBarChange(tCamberShim shim, int position
 void TGeoZuvurOdizForm::CamberShimLockCheckBoxClick() {
   if (!guard_ || !CamberShimLockCheckBox->isChecked()) return;
   const double value = Setup.CamberShim(tCamberShim::Forward);
-  CamberShimRearward.Edit->ShowValue(value, CamberShimForward.Edit->text());
+  CamberShimRearward.Edit->ShowValue(value, CamberShimForward.Edit->TextInForce());
   ShowBarAndLabel(CamberShimRearward, value);
   Setup.LockShims();
   ShowSolvedValues();

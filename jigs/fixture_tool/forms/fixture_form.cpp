@@ -166,7 +166,7 @@ TNumberEdit* TGeoFixtureForm::NewEdit(tFixtureEdit edit, QWidget* parent) {
   // Only a number the box holds reaches the tool; the tool's own writes (ShowValue) pass
   // unseen.
   connect(e, &TNumberEdit::ValueEdited, this,
-          [this, edit, e] { Act([&] { Tool.EnterEdit(edit, e->text().toStdString(), false); }); });
+          [this, edit, e] { Act([&] { Tool.EnterEdit(edit, e->TextInForce().toStdString(), false); }); });
   connect(e, &QLineEdit::editingFinished, this, [this, edit, e] {
     if (e->HoldsNumber()) Act([&] { Tool.EnterEdit(edit, e->text().toStdString(), true); });
   });
@@ -265,11 +265,15 @@ QWidget* TGeoFixtureForm::BuildUpperAarmPanel() {
   panel->setObjectName("UpperAarmPanel");
   auto* grid = new QGridLayout(panel);
   grid->addWidget(new QLabel("Perpendicular", panel), 0, 0);
-  UpperPerpEdit = new QLineEdit(panel);
+  UpperPerpEdit = new TNumberEdit(panel);
   UpperPerpEdit->setObjectName("UpperPerpEdit");
   UpperPerpEdit->setMaximumWidth(90);
-  connect(UpperPerpEdit, &QLineEdit::textEdited, this,
-          [this](const QString& text) { Act([&] { Tool.UpperPerpEditChange(text.toStdString()); }); });
+  connect(UpperPerpEdit, &QLineEdit::textChanged, this, [this] {
+    if (!UpperPerpEdit->HoldsNumber()) UpperPerpEdit->setStyleSheet(Colour(tEditColour::Error));
+  });
+  connect(UpperPerpEdit, &TNumberEdit::ValueEdited, this, [this] {
+    Act([&] { Tool.UpperPerpEditChange(UpperPerpEdit->TextInForce().toStdString()); });
+  });
   grid->addWidget(UpperPerpEdit, 0, 1);
   grid->addWidget(new QLabel("Orig", panel), 1, 0);
   grid->addWidget(NewLabel("UpperAarmOrigLabel", panel), 1, 1);
@@ -281,7 +285,7 @@ QWidget* TGeoFixtureForm::BuildUpperAarmPanel() {
   grid->addWidget(NewLabel("UpperAarmRearShimLabel", panel), 1, 4);
   auto* implement = NewButton("UpperAarmImplementButton", "Implement", "Shim both upper pivots to this perpendicular");
   connect(implement, &QPushButton::clicked, this,
-          [this] { Act([&] { Tool.ImplementUpperArm(UpperPerpEdit->text().toStdString()); }); });
+          [this] { Act([&] { Tool.ImplementUpperArm(UpperPerpEdit->TextInForce().toStdString()); }); });
   grid->addWidget(implement, 0, 5);
   return panel;
 }
@@ -430,9 +434,12 @@ void TGeoFixtureForm::ShowTool() {
     for (const std::string& line : memo) list << QString::fromStdString(line);
     return list.join('\n');
   };
-  if (UpperPerpEdit->text().toStdString() != Tool.UpperPerpText)
-    UpperPerpEdit->setText(QString::fromStdString(Tool.UpperPerpText));
-  UpperPerpEdit->setStyleSheet(Colour(Tool.UpperPerpColour));
+  if (UpperPerpEdit->HoldsNumber() && UpperPerpEdit->text().toStdString() != Tool.UpperPerpText) {
+    double perpendicular = 0.0;
+    TextToReal(Tool.UpperPerpText, perpendicular);
+    UpperPerpEdit->ShowValue(perpendicular, QString::fromStdString(Tool.UpperPerpText));
+  }
+  UpperPerpEdit->setStyleSheet(Colour(UpperPerpEdit->HoldsNumber() ? Tool.UpperPerpColour : tEditColour::Error));
   if (MemoParms->toPlainText() != lines(Tool.MemoParms)) MemoParms->setPlainText(lines(Tool.MemoParms));
   if (MemoNotes->toPlainText() != lines(Tool.MemoNotes)) {
     showingTool_ = true;

@@ -84,7 +84,7 @@ private:
   QWidget* BuildParameterPanel();
   QWidget* BuildVerifyPanel();
   QWidget* BuildUpperAarmPanel();
-  QLineEdit* UpperPerpEdit;
+  TNumberEdit* UpperPerpEdit;
   QLabel* NewLabel(const char* name, QWidget* parent);
   TNumberEdit* NewEdit(tFixtureEdit edit, QWidget* parent);
   // Runs a tool action, then shows the tool again.

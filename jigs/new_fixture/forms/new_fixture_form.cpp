@@ -121,7 +121,7 @@ TNumberEdit* TGeoSolveFixForm::NewEdit(const char* name, QWidget* parent) {
   connect(e, &TNumberEdit::ValueEdited, this, [this, e, n = std::string(name)] {
     if (showing_) return;
     typing_ = e;
-    Act([&] { Design.EditChange(n, e->text().toStdString()); });
+    Act([&] { Design.EditChange(n, e->TextInForce().toStdString()); });
     typing_ = nullptr;
   });
   return e;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/program_options.h"
+#include "core/text_routines.h"
 #include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
 
@@ -17,14 +18,15 @@ constexpr const char* kNames[] = {"Ride", "Roll", "Steer"};
 
 std::size_t Index(tSweepMotion motion) { return static_cast<std::size_t>(motion); }
 
-void Paint(QLineEdit* edit, bool valid) {
-  QPalette palette = edit->palette();
-  palette.setColor(QPalette::Base, valid ? QColor(Qt::white) : QColor(Qt::red));
-  edit->setPalette(palette);
+// The limits' texts as the boxes show them: not edits of the user's.
+void Show(TNumberEdit* edit, const std::string& text) {
+  double value = 0.0;
+  TextToReal(text, value);
+  edit->ShowValue(value, QString::fromStdString(text));
 }
 
-QLineEdit* NewEdit(QWidget* parent, const std::string& name, int left) {
-  auto* edit = new QLineEdit(parent);
+TNumberEdit* NewEdit(QWidget* parent, const std::string& name, int left) {
+  auto* edit = new TNumberEdit(parent);
   edit->setObjectName(QString::fromStdString(name));
   edit->setGeometry(left, 8, 64, 21);
   return edit;
@@ -107,14 +109,14 @@ void TGetIterForm::BuildRows() {
     panel->setFixedHeight(46);
     for (auto [edit, which] : {std::pair{row.start, tLimitEdit::Start}, {row.finish, tLimitEdit::Finish},
                                {row.step, tLimitEdit::Step}})
-      connect(edit, &QLineEdit::textChanged, this, [this, motion, kind = which] { LimitEditChange(motion, kind); });
+      connect(edit, &TNumberEdit::ValueEdited, this, [this, motion, kind = which] { LimitEditChange(motion, kind); });
 
     auto* valuePanel = new QWidget(this);
     valuePanel->setObjectName(QString::fromStdString(name + "ValuePanel"));
     valuePanel->setGeometry(8, 168 + 40 * static_cast<int>(m), 355, 37);
     NewLabel(valuePanel, QString::fromStdString(name + " value"), 4, 90);
     values_[m] = {valuePanel, NewEdit(valuePanel, name + "ValueEdit", 96)};
-    connect(values_[m].value, &QLineEdit::textChanged, this, [this, motion] { ValueEditChange(motion); });
+    connect(values_[m].value, &TNumberEdit::ValueEdited, this, [this, motion] { ValueEditChange(motion); });
   }
 }
 
@@ -153,12 +155,9 @@ void TGetIterForm::ShowLimits(tSweepMotion typingMotion, tLimitEdit typing) {
     const tIterationRow& row = rows_[Index(motion)];
     for (auto [edit, which] : {std::pair{row.start, tLimitEdit::Start}, {row.finish, tLimitEdit::Finish},
                                {row.step, tLimitEdit::Step}})
-      if (!(motion == typingMotion && which == typing)) {
-        edit->setText(QString::fromStdString(limits_->LimitText(motion, which)));
-        Paint(edit, true);
-      }
+      if (!(motion == typingMotion && which == typing)) Show(edit, limits_->LimitText(motion, which));
     row.count->setText(QString::fromStdString(limits_->CountText(motion)));
-    values_[Index(motion)].value->setText(QString::fromStdString(limits_->ValueText(motion)));
+    Show(values_[Index(motion)].value, limits_->ValueText(motion));
   }
   live_ = live;
 }
@@ -173,18 +172,16 @@ void TGetIterForm::ShowTotal() {
 void TGetIterForm::LimitEditChange(tSweepMotion motion, tLimitEdit edit) {
   if (!live_) return;
   const tIterationRow& row = rows_[Index(motion)];
-  QLineEdit* typed = edit == tLimitEdit::Start ? row.start : edit == tLimitEdit::Finish ? row.finish : row.step;
-  const bool valid = limits_->TypeLimit(motion, edit, typed->text().toStdString());
-  Paint(typed, valid);
-  if (!valid) return;
+  // The box took the number (or gave back the one from before the edit); its text in force is the limit's.
+  TNumberEdit* typed = edit == tLimitEdit::Start ? row.start : edit == tLimitEdit::Finish ? row.finish : row.step;
+  if (!limits_->TypeLimit(motion, edit, typed->TextInForce().toStdString())) return;
   ShowLimits(motion, edit);
   ShowTotal();
 }
 
 void TGetIterForm::ValueEditChange(tSweepMotion motion) {
   if (!live_) return;
-  QLineEdit* edit = values_[Index(motion)].value;
-  Paint(edit, limits_->TypeValue(motion, edit->text().toStdString()));
+  limits_->TypeValue(motion, values_[Index(motion)].value->TextInForce().toStdString());
 }
 
 void TGetIterForm::ComputeButtonClick() {

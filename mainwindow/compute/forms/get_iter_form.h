@@ -8,11 +8,11 @@
 //   platform::ShowModal(form); if (form.Accepted) record = form.Record;
 
 #include <QLabel>
-#include <QLineEdit>
 #include <array>
 #include <memory>
 
 #include "core/forms/dialog_form.h"
+#include "core/forms/number_edit.h"
 #include "core/forms/radio_group.h"
 #include "geometry/geometry_record.h"
 #include "mainwindow/compute/iteration_limits.h"
@@ -44,12 +44,12 @@ protected:
 private:
   struct tIterationRow {
     QWidget* panel;
-    QLineEdit *start, *finish, *step;
+    TNumberEdit *start, *finish, *step;
     QLabel* count;
   };
   struct tValueRow {
     QWidget* panel;
-    QLineEdit* value;
+    TNumberEdit* value;
   };
   void BuildRows();
   void LimitEditChange(tSweepMotion motion, tLimitEdit edit);

@@ -333,7 +333,7 @@ private:
   void TutorialComboBoxChange(const QString& text);
   void TutorialHighlightComboBoxChange(const QString& text);
   void TutorialHighStyleComboBoxChange(const QString& text);
-  void TutorialHighlightWidthEditChange(const QString& text);
+  void TutorialHighlightWidthEditChange(double width);
   void TutorialTraceWidthComboBoxChange(const QString& text);
   void TutorialTracePointComboBoxChange(const QString& text);
 

@@ -17,6 +17,8 @@
 #include "mainwindow/controls/control_dialog_tabs.h"
 #include "mainwindow/controls/control_dialog_tutorials.h"
 #include "mainwindow/controls/forms/geometry2_control_form.h"
+
+#include "core/forms/number_edit.h"
 #include "mainwindow/controls/forms/geometry2_controls.h"
 #include "platform/messages.h"
 
@@ -87,8 +89,10 @@ void TGeometry2controlForm::BuildTutorialsPage() {
   QComboBox* style = NewTextCombo(side, "TutorialHighStyleComboBox",
                                   {"Solid", "Dashed", "Dot", "Dash-Dot", "Dash-Dot-Dot", "1-wide", "2-wide", "3-wide",
                                    "4-wide", "5-wide"});
-  auto* width = new QLineEdit(side);
+  auto* width = new TNumberEdit(side, TNumberEdit::Kind::WholeNumber);
   width->setObjectName("TutorialHighlightWidthEdit");
+  // The option strings keep widths 1 to 5 only: another would be lost at the next start.
+  width->SetRange({kHighWidthMin, kHighWidthMax, false, "The highlight width"});
   QComboBox* tracePoint = NewTextCombo(side, "TutorialTracePointComboBox", {});
   QComboBox* traceWidth = NewItemCombo(side, "TutorialTraceWidthComboBox", TraceWidthItems());
   controls->addWidget(new QLabel("Highlight:", side), 0, 0);
@@ -110,7 +114,7 @@ void TGeometry2controlForm::BuildTutorialsPage() {
   connect(level, &QComboBox::currentTextChanged, this, &TGeometry2controlForm::TutorialComboBoxChange);
   connect(highlight, &QComboBox::currentTextChanged, this, &TGeometry2controlForm::TutorialHighlightComboBoxChange);
   connect(style, &QComboBox::currentTextChanged, this, &TGeometry2controlForm::TutorialHighStyleComboBoxChange);
-  connect(width, &QLineEdit::textChanged, this, &TGeometry2controlForm::TutorialHighlightWidthEditChange);
+  connect(width, &TNumberEdit::ValueEdited, this, &TGeometry2controlForm::TutorialHighlightWidthEditChange);
   connect(tracePoint, &QComboBox::currentTextChanged, this,
           &TGeometry2controlForm::TutorialTracePointComboBoxChange);
   connect(traceWidth, &QComboBox::currentTextChanged, this,
@@ -136,7 +140,7 @@ void TGeometry2controlForm::ShowTutorialTab() {
   const TGeoDisplayOptionsRecord& o = Working();
   Control<QWidget>("DoTutorialPanel").setEnabled(o.Sketch >= 1);
   ShowText(&Control<QComboBox>("TutorialHighlightComboBox"), o.Highlight);
-  Control<QLineEdit>("TutorialHighlightWidthEdit").setText(QString::number(o.HighWidth).left(3));
+  Control<TNumberEdit>("TutorialHighlightWidthEdit").ShowValue(o.HighWidth, QString::number(o.HighWidth).left(3));
   for (std::size_t r = 0; r < TutorialRows().size(); ++r) UpdateTutorialRow(r);
   if (o.RCwide >= 0 && o.RCwide < static_cast<int>(TraceWidthItems().size()))
     Control<QComboBox>("TutorialTraceWidthComboBox").setCurrentIndex(o.RCwide);
@@ -199,20 +203,15 @@ void TGeometry2controlForm::TutorialHighStyleComboBoxChange(const QString& text)
   if (!choice) return;
   SetControlsReady(false);
   if (choice->widthChanged)
-    Control<QLineEdit>("TutorialHighlightWidthEdit").setText(QString::number(Working().HighWidth));
+    Control<TNumberEdit>("TutorialHighlightWidthEdit")
+        .ShowValue(Working().HighWidth, QString::number(Working().HighWidth));
   if (choice->styleShown)
     Control<QLabel>("TutorialHighStyleLabel").setText("Style is " + QString::number(*choice->styleShown));
   SetControlsReady(true);
 }
 
-void TGeometry2controlForm::TutorialHighlightWidthEditChange(const QString& text) {
-  if (!controlsReady_) return;
-  bool valid = false;
-  const int width = text.trimmed().toInt(&valid);
-  // The option strings keep widths 1 to 5 only: another would be lost at the next start.
-  valid = valid && HighWidthKept(width);
-  if (valid) Working().HighWidth = width;
-  PaintEntry(&Control<QLineEdit>("TutorialHighlightWidthEdit"), valid);
+void TGeometry2controlForm::TutorialHighlightWidthEditChange(double width) {
+  if (controlsReady_) Working().HighWidth = static_cast<int>(width);
 }
 
 void TGeometry2controlForm::TutorialTraceWidthComboBoxChange(const QString& text) {

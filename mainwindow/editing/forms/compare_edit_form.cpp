@@ -27,14 +27,9 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 double& At(tGeoPoint& p, int axis) { return axis == 0 ? p.X : axis == 1 ? p.Y : p.Z; }
 double At(const tGeoPoint& p, int axis) { return At(const_cast<tGeoPoint&>(p), axis); }
 
-void SetBase(QLineEdit& edit, Qt::GlobalColor color) {
-  QPalette palette = edit.palette();
-  palette.setColor(QPalette::Base, color);
-  edit.setPalette(palette);
-}
-
-QLineEdit* NewEdit(QWidget* parent, const std::string& name, int left, int top) {
-  auto* edit = new QLineEdit(parent);
+template <class Edit = TNumberEdit>
+Edit* NewEdit(QWidget* parent, const std::string& name, int left, int top) {
+  auto* edit = new Edit(parent);
   edit->setObjectName(Q(name));
   edit->setGeometry(left, top, 70, 21);
   edit->setAutoFillBackground(true);
@@ -60,8 +55,10 @@ TCompEditForm::TCompEditForm(QWidget* parent) : TDialogForm(parent) {
     heading->setGeometry(left, 8, 88, 17);
     AxisEdits[static_cast<std::size_t>(k)] = NewEdit(this, std::string(kAxisNames[k]) + "axisEdit", left, 28);
     MoveEdits[static_cast<std::size_t>(k)] = NewEdit(this, std::string("Move") + kAxisNames[k] + "Edit", left, 216);
-    connect(AxisEdits[static_cast<std::size_t>(k)], &QLineEdit::textChanged, this, [this, k] { AxisEditChange(k); });
-    connect(MoveEdits[static_cast<std::size_t>(k)], &QLineEdit::textChanged, this, [this, k] { MoveEditChange(k); });
+    // A move is typed as a designer writes inches, fractions among them.
+    MoveEdits[static_cast<std::size_t>(k)]->AcceptFractions();
+    connect(AxisEdits[static_cast<std::size_t>(k)], &TNumberEdit::ValueEdited, this, [this, k] { AxisEditChange(k); });
+    connect(MoveEdits[static_cast<std::size_t>(k)], &TNumberEdit::ValueEdited, this, [this, k] { MoveEditChange(k); });
   }
   BuildUndoPanel(page_, "UndoPage", 60, "Undo most recent change");
   BuildUndoPanel(edit_, "UndoEdit", 136, "Undo to original values");
@@ -71,7 +68,7 @@ TCompEditForm::TCompEditForm(QWidget* parent) : TDialogForm(parent) {
   UndoEditButton = edit_.button;
   UndoPageButton->setText("&Undo");
   UndoEditButton->setText("Undo &All");
-  ImportEdit = NewEdit(this, "ImportEdit", 150, 248);
+  ImportEdit = NewEdit<QLineEdit>(this, "ImportEdit", 150, 248);
   ImportEdit->setGeometry(150, 248, 250, 21);
   MoveButton = NewButton("MoveButton", "&Move");
   MoveButton->setGeometry(8, 214, 75, 25);
@@ -124,9 +121,8 @@ void TCompEditForm::FormActivate() {
   setWindowTitle(Q("Edit point number " + std::to_string(PointNumber) + " " + GetPointDescription(PointNumber)));
   for (int k = 0; k < 3; ++k) {
     shown_[static_cast<std::size_t>(k)] = At(Point, k) + At(Origin, k);
-    QLineEdit* edit = AxisEdits[static_cast<std::size_t>(k)];
-    edit->setText(Q(BoxText(shown_[static_cast<std::size_t>(k)])));
-    SetBase(*edit, Qt::white);
+    AxisEdits[static_cast<std::size_t>(k)]->ShowValue(shown_[static_cast<std::size_t>(k)],
+                                                     Q(BoxText(shown_[static_cast<std::size_t>(k)])));
   }
   // Only copies of the file being edited are offered.
   const auto ofCurrentFile = [](const tUndoSlot& slot) {
@@ -140,10 +136,7 @@ void TCompEditForm::FormActivate() {
   edit_.panel->setVisible(!same);
   if (!same) ShowUndoPanel(edit_);
   offsets_ = {};
-  for (QLineEdit* edit : MoveEdits) {
-    edit->setText("   0.000");
-    SetBase(*edit, Qt::white);
-  }
+  for (TNumberEdit* edit : MoveEdits) edit->ShowValue(0.0, "   0.000");
   ImportEdit->setText(" ");
   guard_ = true;
 }
@@ -182,32 +175,18 @@ void TCompEditForm::ShowDifferences(int /*axis*/) {
 void TCompEditForm::ApplyAxis(int axis, double shown) {
   shown_[static_cast<std::size_t>(axis)] = shown;
   At(Point, axis) = shown - At(Origin, axis);
-  SetBase(*AxisEdits[static_cast<std::size_t>(axis)], Qt::white);
   Result = 0;
   ShowDifferences(axis);
 }
 
+// The boxes judge what is typed: only a number they hold, or the one from before a
+// refused edit, reaches the point.
 void TCompEditForm::AxisEditChange(int axis) {
-  if (!guard_) return;
-  QLineEdit* edit = AxisEdits[static_cast<std::size_t>(axis)];
-  double value = 0.0;
-  if (!TextToReal(edit->text().toStdString(), value)) {
-    SetBase(*edit, Qt::red);
-    return;
-  }
-  ApplyAxis(axis, value);
+  if (guard_) ApplyAxis(axis, AxisEdits[static_cast<std::size_t>(axis)]->Value());
 }
 
 void TCompEditForm::MoveEditChange(int axis) {
-  if (!guard_) return;
-  QLineEdit* edit = MoveEdits[static_cast<std::size_t>(axis)];
-  const tValueEntry entry = ValFraction(edit->text().toStdString());
-  if (!entry.Read()) {
-    SetBase(*edit, Qt::red);
-    return;
-  }
-  offsets_[static_cast<std::size_t>(axis)] = entry.value;
-  SetBase(*edit, Qt::white);
+  if (guard_) offsets_[static_cast<std::size_t>(axis)] = MoveEdits[static_cast<std::size_t>(axis)]->Value();
 }
 
 void TCompEditForm::MoveButtonClick() {
@@ -220,7 +199,8 @@ void TCompEditForm::MoveButtonClick() {
     const double offset = offsets_[static_cast<std::size_t>(k)];
     if (std::fabs(offset) <= kNoMove) continue;
     ApplyAxis(k, shown_[static_cast<std::size_t>(k)] + offset);
-    AxisEdits[static_cast<std::size_t>(k)]->setText(Q(BoxText(shown_[static_cast<std::size_t>(k)])));
+    AxisEdits[static_cast<std::size_t>(k)]->ShowValue(shown_[static_cast<std::size_t>(k)],
+                                                     Q(BoxText(shown_[static_cast<std::size_t>(k)])));
   }
   guard_ = true;
 }

@@ -13,6 +13,7 @@
 #include <array>
 
 #include "core/forms/dialog_form.h"
+#include "core/forms/number_edit.h"
 #include "geometry/geo_point.h"
 
 class QWidget;
@@ -29,8 +30,8 @@ public:
   int Result = -1;
   tGeoPoint Point, Origin;
 
-  std::array<QLineEdit*, 3> AxisEdits{};  // XaxisEdit, YaxisEdit, ZaxisEdit
-  std::array<QLineEdit*, 3> MoveEdits{};  // MoveXEdit, MoveYEdit, MoveZEdit
+  std::array<TNumberEdit*, 3> AxisEdits{};  // XaxisEdit, YaxisEdit, ZaxisEdit
+  std::array<TNumberEdit*, 3> MoveEdits{};  // MoveXEdit, MoveYEdit, MoveZEdit
   QLineEdit* ImportEdit;
   QWidget* UndoPagePanel;
   QWidget* UndoEditPanel;

@@ -53,7 +53,7 @@ TGeoDefineViewForm::TGeoDefineViewForm(QWidget* parent) : TDialogForm(parent) {
     row.NameEdit = new QLineEdit(row.Panel);
     row.NameEdit->setGeometry(0, 2, 160, 21);
     for (int c = 0; c < 3; ++c) {
-      row.Coordinates[static_cast<std::size_t>(c)] = new QLineEdit(row.Panel);
+      row.Coordinates[static_cast<std::size_t>(c)] = new TNumberEdit(row.Panel);
       row.Coordinates[static_cast<std::size_t>(c)]->setGeometry(172 + c * 112, 2, 104, 21);
     }
   }

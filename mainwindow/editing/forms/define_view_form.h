@@ -12,6 +12,7 @@
 #include <array>
 
 #include "core/forms/dialog_form.h"
+#include "core/forms/number_edit.h"
 #include "geometry/geometry_record.h"
 
 class TGeoDefineViewForm : public TDialogForm {
@@ -25,7 +26,7 @@ public:
   struct tPointRow {
     QWidget* Panel;
     QLineEdit* NameEdit;
-    std::array<QLineEdit*, 3> Coordinates;  // X, Y, Z
+    std::array<TNumberEdit*, 3> Coordinates;  // X, Y, Z
   };
   QWidget* ButtonPanel;
   QPushButton* AcceptButton;

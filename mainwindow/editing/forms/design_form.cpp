@@ -5,6 +5,8 @@
 #include <QVBoxLayout>
 #include <initializer_list>
 
+#include "core/forms/number_edit.h"
+
 namespace {
 
 constexpr std::initializer_list<const char*> kPointBoxes{"Point A", "Point B", "Point C",  "Point D",   "Point E",
@@ -27,7 +29,7 @@ TDesignForm::TDesignForm(QWidget* parent) : TDialogForm(parent) {
     group->setObjectName(name);
     auto* form = new QFormLayout(group);
     for (const char* box : boxes) {
-      auto* edit = new QLineEdit(group);
+      auto* edit = new TNumberEdit(group);
       edits_[box] = edit;
       form->addRow(box, edit);
     }

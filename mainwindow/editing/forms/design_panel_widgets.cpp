@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "core/forms/number_edit.h"
 #include "core/forms/up_down.h"
 #include "mainwindow/editing/design_panel.h"
 #include "mainwindow/editing/design_panel_state.h"
@@ -13,6 +14,7 @@
 #include "mainwindow/state/form_controls.h"
 #include "mainwindow/state/main_window_state.h"
 #include "mainwindow/state/screen_modes.h"
+#include "mainwindow/state/value_entry.h"
 
 namespace {
 
@@ -29,15 +31,21 @@ constexpr int kCaptionRow = 16, kButtonWidth = 90, kButtonHeight = 25, kSliderHe
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 std::string N(int k) { return std::to_string(k); }
 
-void ApplyColor(QLineEdit& box, tBoxColor color) {
-  QPalette palette = box.palette();
+// A box whose text it refused stays as typed, red, until the user mends it.
+void ApplyColor(TNumberEdit& box, tBoxColor color) {
   const QColor colors[] = {Qt::white, Qt::yellow, Qt::red};
-  palette.setColor(QPalette::Base, colors[static_cast<int>(color)]);
-  box.setPalette(palette);
+  if (box.HoldsNumber()) box.SetBackground(colors[static_cast<int>(color)]);
 }
 
-void SetText(QLineEdit& box, const std::string& text) {
-  if (box.text().toStdString() != text) box.setText(Q(text));
+void SetText(TNumberEdit& box, const std::string& text) {
+  if (box.HoldsNumber() && box.text().toStdString() != text) box.ShowValue(ValFraction(text).value, Q(text));
+}
+
+// A box of the panel: it takes what a designer types, fractions of an inch among it.
+TNumberEdit* NewValueBox(QWidget* parent) {
+  auto* box = new TNumberEdit(parent);
+  box->AcceptFractions();
+  return box;
 }
 
 }  // namespace
@@ -176,15 +184,15 @@ void TDesignPanelWidgets::BuildLine(int k, QWidget* panel) {
   label->hide();
   controls_["Design" + N(k) + "Label"] = label;
   if (k > kDesignValueLines) return;
-  auto* edit = new QLineEdit(panel);
+  TNumberEdit* edit = NewValueBox(panel);
   edit->setObjectName(Q("Design" + N(k) + "Edit"));
   edit->setGeometry(kEditLeft, top, kEditWidth, kLineHeight);
-  edit->setAutoFillBackground(true);
   edit->hide();
   controls_["Design" + N(k) + "Edit"] = edit;
-  connect(edit, &QLineEdit::textEdited, this, [this, k, edit] {
+  // The box judges the text; a refused one gives back the value from before the edit.
+  connect(edit, &TNumberEdit::ValueEdited, this, [this, k, edit] {
     if (applying_) return;
-    DesignPanelState.EditText[static_cast<std::size_t>(k)] = edit->text().toStdString();
+    DesignPanelState.EditText[static_cast<std::size_t>(k)] = edit->TextInForce().toStdString();
     DesignEditChange(k);
     ApplyColor(*edit, DesignPanelState.EditColor[static_cast<std::size_t>(k)]);
   });
@@ -209,14 +217,13 @@ void TDesignPanelWidgets::BuildSlider(QWidget* sliderPanel, QWidget* scaleEdit) 
   caption->setObjectName("DesignSliderLabel");
   caption->setGeometry(4, 2, 150, 20);
   controls_["DesignSliderLabel"] = caption;
-  auto* value = new QLineEdit(sliderPanel);
+  TNumberEdit* value = NewValueBox(sliderPanel);
   value->setObjectName("DesignSliderEdit");
-  value->setAutoFillBackground(true);
   value->setGeometry(4, 24, 70, kLineHeight);
   controls_["DesignSliderEdit"] = value;
-  connect(value, &QLineEdit::textEdited, this, [this, value] {
+  connect(value, &TNumberEdit::ValueEdited, this, [this, value] {
     if (applying_) return;
-    DesignPanelState.SliderText = value->text().toStdString();
+    DesignPanelState.SliderText = value->TextInForce().toStdString();
     DesignSliderEditChange(hooks_);
     Apply();
   });
@@ -242,12 +249,12 @@ void TDesignPanelWidgets::BuildSlider(QWidget* sliderPanel, QWidget* scaleEdit) 
   scaleLabel->setObjectName("DesignScaleLabel");
   scaleLabel->setGeometry(160, 2, 40, 20);
   controls_["DesignScaleLabel"] = scaleLabel;
-  if (auto* scale = qobject_cast<QLineEdit*>(scaleEdit)) {
-    scale->setAutoFillBackground(true);
+  if (auto* scale = qobject_cast<TNumberEdit*>(scaleEdit)) {
+    scale->AcceptFractions();
     controls_["DesignScaleEdit"] = scale;
-    connect(scale, &QLineEdit::textEdited, this, [this, scale] {
+    connect(scale, &TNumberEdit::ValueEdited, this, [this, scale] {
       if (applying_) return;
-      DesignPanelState.ScaleText = scale->text().toStdString();
+      DesignPanelState.ScaleText = scale->TextInForce().toStdString();
       DesignScaleEditChange(hooks_);
       Apply();
     });
@@ -277,7 +284,7 @@ void TDesignPanelWidgets::Apply() {
   }
   for (int k = 1; k <= kDesignValueLines; ++k) {
     const auto i = static_cast<std::size_t>(k);
-    auto* edit = static_cast<QLineEdit*>(Control("Design" + N(k) + "Edit"));
+    auto* edit = static_cast<TNumberEdit*>(Control("Design" + N(k) + "Edit"));
     SetText(*edit, p.EditText[i]);
     ApplyColor(*edit, p.EditColor[i]);
     edit->setVisible(p.EditShown[i]);
@@ -291,11 +298,11 @@ void TDesignPanelWidgets::Apply() {
   if (auto* caption = static_cast<QLabel*>(Control("DesignSliderLabel"))) caption->setText(Q(p.SliderCaption));
   for (const char* name : {"DesignSliderEdit", "DesignScaleEdit", "DesignSliderScrollBar", "DesignSliderUpDown"})
     if (QWidget* control = Control(name)) control->setVisible(p.SliderControlsShown);
-  if (auto* value = static_cast<QLineEdit*>(Control("DesignSliderEdit"))) {
+  if (auto* value = static_cast<TNumberEdit*>(Control("DesignSliderEdit"))) {
     SetText(*value, p.SliderText);
     ApplyColor(*value, p.SliderColor);
   }
-  if (auto* scale = qobject_cast<QLineEdit*>(Control("DesignScaleEdit"))) {
+  if (auto* scale = qobject_cast<TNumberEdit*>(Control("DesignScaleEdit"))) {
     SetText(*scale, p.ScaleText);
     ApplyColor(*scale, p.ScaleColor);
   }

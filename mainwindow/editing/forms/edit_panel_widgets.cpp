@@ -186,6 +186,9 @@ void TEditPanelWidgets::BoxFinished(int r, tAxis axis) {
   EditPanelState.Row(r).BoxText(axis) = box->text().toStdString();
   VarEditExit(r, axis, hooks_);
   Apply();
+  // A text the row refused is said once, as the box is left after typing it.
+  if (EditPanelState.Row(r).BoxColor(axis) == tBoxColor::Red)
+    platform::ShowMessage(EntryRefusal(box->text().toStdString()));
 }
 
 bool TEditPanelWidgets::eventFilter(QObject* watched, QEvent* event) {

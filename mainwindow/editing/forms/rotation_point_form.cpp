@@ -55,7 +55,7 @@ TRotationPointForm::TRotationPointForm(QWidget* parent) : TDialogForm(parent) {
   for (const auto& entry : rotate) {
     TNumberEdit* edit = entry.first;
     const auto apply = [this, edit, c = entry.second](bool always) {
-      if (!ready_ || !edit->HoldsNumber() || !(always || MainWindowSettings.UpOnChange)) return;
+      if (!ready_ || !(always || MainWindowSettings.UpOnChange)) return;
       analysis_.R.*c = edit->Value();
       UpdateRotation();
     };
@@ -95,7 +95,7 @@ TNumberEdit* TRotationPointForm::NewEdit(QWidget* panel, const char* objectName,
   label->setBuddy(edit);
   if (value) {
     const auto apply = [this, edit, value](bool always) {
-      if (!ready_ || !edit->HoldsNumber() || !(always || MainWindowSettings.UpOnChange)) return;
+      if (!ready_ || !(always || MainWindowSettings.UpOnChange)) return;
       analysis_.*value = edit->Value();
       UpdateRotation();
     };

@@ -31,7 +31,7 @@ TGeoMapMergeForm::tSourceControls NewSource(QWidget* parent, const QString& pref
   NewLabel(c.Panel, named + "ValuesCaption", "Values", {4, 40, 56, 16});
   c.ValuesLabel = NewLabel(c.Panel, prefix == "ZEP" ? "ZEPnumberValuesLabel" : "MapNumberValuesLabel", "", {64, 40, 80, 16});
   c.RetainLabel = NewLabel(c.Panel, prefix == "ZEP" ? "ZEPretainLabel" : "MapRetainLabel", "", {152, 40, 80, 16});
-  c.Edit = new QLineEdit(c.Panel);
+  c.Edit = new TNumberEdit(c.Panel, TNumberEdit::Kind::WholeNumber);
   c.Edit->setObjectName(prefix == "ZEP" ? "ZEPedit" : "MapEdit");
   c.Edit->setGeometry(152, 18, 80, 20);
   c.Edit->setToolTip("The point whose values are listed");
@@ -46,12 +46,6 @@ void ShowMemo(QPlainTextEdit* memo, const std::vector<std::string>& lines) {
   QStringList text;
   for (const std::string& line : lines) text << QString::fromStdString(line);
   memo->setPlainText(text.join('\n'));
-}
-
-void Colour(QLineEdit* edit, bool valid) {
-  QPalette palette = edit->palette();
-  palette.setColor(QPalette::Base, valid ? QColor(Qt::white) : QColor(Qt::red));
-  edit->setPalette(palette);
 }
 
 }  // namespace
@@ -72,8 +66,8 @@ TGeoMapMergeForm::TGeoMapMergeForm(QWidget* parent) : TDialogForm(parent) {
   SetEscapeButton(DoneButton);
   connect(SaveButton, &QPushButton::clicked, this, [this] { SaveButtonClick(); });
   connect(DoneButton, &QPushButton::clicked, this, [this] { CloseForm(QDialog::Accepted); });
-  connect(ZepControls.Edit, &QLineEdit::textChanged, this, [this] { EditChange(false); });
-  connect(MapControls.Edit, &QLineEdit::textChanged, this, [this] { EditChange(true); });
+  connect(ZepControls.Edit, &TNumberEdit::ValueEdited, this, [this] { EditChange(false); });
+  connect(MapControls.Edit, &TNumberEdit::ValueEdited, this, [this] { EditChange(true); });
 }
 
 void TGeoMapMergeForm::FormActivate() {
@@ -82,8 +76,8 @@ void TGeoMapMergeForm::FormActivate() {
   if (!Merge) return;
   setWindowTitle(QString::fromStdString(Merge->Caption()));
   Merge->MapPoint = Merge->ZepPoint = 0;
-  ZepControls.Edit->setText("   0");
-  MapControls.Edit->setText("   0");
+  ZepControls.Edit->ShowValue(0, "   0");
+  MapControls.Edit->ShowValue(0, "   0");
   ShowSources();
   ready_ = true;
 }
@@ -112,12 +106,9 @@ void TGeoMapMergeForm::ShowSources() {
 
 void TGeoMapMergeForm::EditChange(bool map) {
   if (!ready_ || !Merge) return;
-  QLineEdit* edit = map ? MapControls.Edit : ZepControls.Edit;
-  std::int32_t point = 0;
-  const bool valid = TextToInteger(TrimBlanks(edit->text().toStdString()), point);
-  Colour(edit, valid);
-  if (!valid) return;
-  (map ? Merge->MapPoint : Merge->ZepPoint) = point;
+  // The box judges the point number; a refused one gives back the point from before the edit.
+  const TNumberEdit* edit = map ? MapControls.Edit : ZepControls.Edit;
+  (map ? Merge->MapPoint : Merge->ZepPoint) = static_cast<std::int32_t>(edit->Value());
   ShowSources();
 }
 

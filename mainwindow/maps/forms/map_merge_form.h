@@ -4,11 +4,11 @@
 // comma-separated text through the data export dialog (mainwindow/maps/map_merge.h).
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <memory>
 
 #include "core/forms/dialog_form.h"
+#include "core/forms/number_edit.h"
 #include "mainwindow/maps/map_merge.h"
 
 class TGeoMapMergeForm : public TDialogForm {
@@ -26,7 +26,7 @@ public:
     QLabel* ValuesLabel = nullptr;
     QLabel* RetainLabel = nullptr;
     QPlainTextEdit* Memo = nullptr;
-    QLineEdit* Edit = nullptr;
+    TNumberEdit* Edit = nullptr;
   };
   tSourceControls ZepControls, MapControls;
   QPushButton* SaveButton;

@@ -29,6 +29,7 @@
 using namespace axles;
 using testing_support::Child;
 using testing_support::Click;
+using testing_support::Leave;
 using testing_support::Type;
 
 namespace {
@@ -85,6 +86,7 @@ TEST(SolidSteerForm, SteeringControlsRecomputeAndKingpinEditsWaitForThem) {
     const std::string caster = LabelText(f, "RightCasterDynamicLabel");
     said->log.clear();
     Type(f, "RightKingpinUpperXEdit", "1.3");
+    Leave(f, "RightKingpinUpperXEdit");
     EXPECT_NE(LabelText(f, "RightCasterDynamicLabel"), caster);
     EXPECT_EQ(LabelText(f, "RightSteerToeLabel"), back);
     ASSERT_EQ(said->Messages().size(), 1u);
@@ -165,6 +167,7 @@ TEST(SolidSteerForm, TheViewFollowsItsControls) {
     EXPECT_EQ(said->Messages(), (std::vector<std::string>{"View Jig is not available in DuzurIvovEraro"}));
 
     Type(f, "VehicleScaleEdit", "150");
+    Leave(f, "VehicleScaleEdit");
     EXPECT_EQ(f.View().Multiple, 150.0);
     Type(f, "VehicleScaleEdit", "1.5");
     EXPECT_TRUE(IsRed(Child<TNumberEdit>(f, "VehicleScaleEdit")));

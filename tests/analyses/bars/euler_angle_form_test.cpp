@@ -17,6 +17,7 @@
 
 using testing_support::Click;
 using testing_support::ScopedFormScript;
+using testing_support::Leave;
 using testing_support::Type;
 
 namespace {
@@ -54,6 +55,7 @@ TEST_F(EulerAngleForm, OpensAtTheSolvedTurnAndRefusesAnglesOutsideAHalfTurn) {
     EXPECT_EQ(PanelColour(f), QColor(Qt::white)) << "the solved turn meets its distance";
 
     Type(f, "RotationEdit", "25.5");
+    Leave(f, "RotationEdit");
     EXPECT_EQ(f.Analysis().Angle, 25.5);
     EXPECT_EQ(f.RotationScrollBar->value(), 26);
     EXPECT_EQ(PanelColour(f), QColor(0xC0, 0xC0, 0xC0));
@@ -78,6 +80,7 @@ TEST_F(EulerAngleForm, OpensAtTheSolvedTurnAndRefusesAnglesOutsideAHalfTurn) {
 TEST_F(EulerAngleForm, CubeScaleAndViewAnglesRedrawAndPaintWithoutABox) {
   Open(rig.corner.Upright, [&](TEulerAngleForm& f) {
     Type(f, "QuadEdit", "1.5");
+    Leave(f, "QuadEdit");
     EXPECT_TRUE(f.Analysis().Cube);
     EXPECT_NEAR(f.Analysis().CubeJig[7].X, -1.5, 1e-12);
     Type(f, "QuadEdit", "q");

@@ -14,6 +14,7 @@
 
 using testing_support::Click;
 using testing_support::ScopedFormScript;
+using testing_support::Leave;
 using testing_support::Type;
 
 namespace {
@@ -60,6 +61,7 @@ TEST(SwaybarLoadForm, TheRatesFollowEveryInputAndABarOfNoLengthIsBadData) {
     Type(form, "ModulusEdit", "2.356");
     EXPECT_NEAR(rates.Rate, 2.0 * before, 1e-9 * before);
     Type(form, "InnerEdit", "1");
+    Leave(form, "InnerEdit");
     EXPECT_EQ(rates.Rate, 0.0);
     EXPECT_EQ(form.LeftArmRateLabel->text().toStdString(), RealToText10(0.0));
     Type(form, "InnerEdit", "abc");
@@ -122,6 +124,7 @@ TEST(SwaybarLoadForm, ForcesGiveTheDropLinkAndTorqueForTheTypedTyreLoadsWhichOut
     EXPECT_EQ(form.ForceRatioLabel->text().toStdString(), RealToText10(1.0) + RealToText10(1.0));
     EXPECT_TRUE(form.Memo1->toPlainText().contains("RIGHT Lower A-arm Motion ratio"));
     Type(form, "LeftTireEdit", "250");
+    Leave(form, "LeftTireEdit");
     EXPECT_EQ(form.LeftDropLabel->text().toStdString(), RealToText10(250.0 * form.Chain().Left.Link / 1000.0));
     Type(form, "LeftTireEdit", "many");
     EXPECT_EQ(form.LeftTireEdit->Background(), QColor(Qt::red));

@@ -148,11 +148,16 @@ TEST_F(WheelTravelMenuTest, TypedLimitsMarkAWheelOutsideAtOnceAndBadTextChangesN
     Type(form, "LeftPlusEdit", QString::number(movement - 0.5, 'g', 17));
     EXPECT_TRUE(TGeoTravelLimitsForm::Marked(*form.LeftRollLabel));
     EXPECT_FALSE(TGeoTravelLimitsForm::Marked(*form.RightRollLabel));
+    const QString shown = form.RightMinusEdit->text();
     Type(form, "RightMinusEdit", "5.5x");
     EXPECT_EQ(form.RightMinusEdit->Background(), QColor(Qt::red));
     Type(form, "RollAngleEdit", "-4");
     EXPECT_EQ(form.RollScrollBar->value(), -40);
     EXPECT_FALSE(TGeoTravelLimitsForm::Marked(*form.LeftRollLabel)) << "the left wheel now drops";
+    // Accept waits while the box is red; the text shown before, typed again, lets it go.
+    Click(form, "AcceptButton");
+    EXPECT_TRUE(form.isVisible());
+    Type(form, "RightMinusEdit", shown);
     Click(form, "AcceptButton");
   }));
   EXPECT_DOUBLE_EQ(Compute().LeftTravelLimits.Upper, movement - 0.5);

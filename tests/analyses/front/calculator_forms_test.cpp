@@ -30,6 +30,7 @@
 #include "mainwindow/state/main_window_state.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
 #include "tests/support/form_driver.h"
+#include "tests/support/typing.h"
 #include "views/surface_sets.h"
 #include "views/surface_store.h"
 
@@ -213,6 +214,27 @@ TEST_F(CalculatorWindowTest, TheAxisOverTheSolidModelPutsBackTheFilesViewAndRend
   }
 }
 
+// Typed key by key, "1e4" is a camber the hub points cannot be built for and "1e400" no
+// number: one refusal as the box is left, no box at a key, and the camber before it stays.
+TEST_F(CalculatorWindowTest, ACamberThatFailsOnTheWayToARefusedTextSaysOnlyTheRefusal) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  ScopedFormScript driver([&](QDialog& d) {
+    auto& camber = Child<TNumberEdit>(d, "CamberEdit");
+    const double before = camber.Value();
+    const QString hub = EditText(d, "PointHzEdit");
+    messages->log.clear();
+    testing_support::TypeKeyByKey(camber, "1e400");
+    EXPECT_TRUE(messages->Messages().empty()) << messages->Messages().front();
+    testing_support::LeaveWithTab(camber);
+    EXPECT_THAT(messages->Messages(), ElementsAre(camber.Refusal()));
+    EXPECT_EQ(camber.Value(), before);
+    EXPECT_EQ(EditText(d, "PointHzEdit"), hub);
+    Click(d, "CancelButton");
+  });
+  Run(*window, "EditHubCenter");
+}
+
 TEST_F(CalculatorWindowTest, TypedValuesAreTakenAndBadTextIsMarkedWithoutABox) {
   auto window = StartWindow();
   RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
@@ -231,6 +253,7 @@ TEST_F(CalculatorWindowTest, TypedValuesAreTakenAndBadTextIsMarkedWithoutABox) {
       // A contact above the ground is said once, not at every keystroke.
       Type(d, "PointNzEdit", "1");
       Type(d, "PointNzEdit", "1.5");
+      Leave(d, "PointNzEdit");
       Click(d, "CancelButton");
     });
     Run(*window, "EditHubCenter");
@@ -257,8 +280,11 @@ TEST_F(CalculatorWindowTest, TypedValuesAreTakenAndBadTextIsMarkedWithoutABox) {
       EXPECT_EQ(Text(d, "TotalPoundsLabel"), "     0.000 lbs");
       EXPECT_EQ(Text(d, "RearPctLabel"), "N/A");
       EXPECT_EQ(Text(d, "CGXvalueLabel"), "   100.000") << "kept from the rear right weight alone";
+      const QString multiple = EditText(d, "MultipleEdit");
       Type(d, "MultipleEdit", "-5");
       EXPECT_TRUE(Red(d, "MultipleEdit"));
+      // Done waits while the box is red: mended, it lets the form go.
+      Type(d, "MultipleEdit", multiple);
       Click(d, "DoneButton");
     });
     Run(*window, "EditCGcalculate");
@@ -379,11 +405,15 @@ TEST_F(CalculatorWindowTest, TheLinkAnalysisFollowsTheTypedMountAndStartsAgainFr
       form.PaintBox1->PaintPicture();
       EXPECT_DOUBLE_EQ(form.Analysis().Ls.X, 1.5);
       // Text that is not a number is marked and changes nothing.
+      const QString linkageY = EditText(d, "LinkageYEdit"), multiple = EditText(d, "MultipleEdit");
       Type(d, "LinkageYEdit", "y");
       EXPECT_TRUE(Red(d, "LinkageYEdit"));
       Type(d, "MultipleEdit", "0");
       EXPECT_TRUE(Red(d, "MultipleEdit"));
       EXPECT_DOUBLE_EQ(form.Analysis().Ls.X, 1.5);
+      // Done waits while a box is red: the texts typed again let it go.
+      Type(d, "LinkageYEdit", linkageY);
+      Type(d, "MultipleEdit", multiple);
       // The other side starts again from its own spring point, mirrored.
       form.SideRadioGroup->SetItemIndex(1);
       EXPECT_DOUBLE_EQ(form.Analysis().Ls.X, g.Points[128].X);
@@ -419,9 +449,11 @@ TEST_F(CalculatorWindowTest, TheSteerLinkShowsEachSidesAttachmentAndSaysOnceOfAT
     EXPECT_EQ(Text(form, "DynSteerPerpYLabel").toStdString(), RealToText10(form.Link().Pd.Y));
     form.SideRadioGroup->SetItemIndex(1);
     EXPECT_EQ(Text(form, "SideLabel"), "Left Upper A-arm");
+    const QString multiple = EditText(form, "MultipleEdit");
     Type(form, "MultipleEdit", "0");
     EXPECT_TRUE(Red(form, "MultipleEdit"));
     form.PaintBox1->PaintPicture();
+    Type(form, "MultipleEdit", multiple);
     Click(form, "DoneButton");
   });
   EXPECT_THAT(messages->Messages(), IsEmpty());
@@ -563,9 +595,11 @@ TEST_F(CalculatorWindowTest, TheCasterGainFollowsATypedLowerAngleAndRefusesBound
       Type(d, "LowerEdit", "40");
       EXPECT_EQ(form.Gain().Lower, 40.0);
       EXPECT_EQ(form.LowerScrollBar->value(), 30);
+      const QString minimum = EditText(d, "LowerMinEdit");
       Type(d, "LowerMinEdit", "-95");
       EXPECT_TRUE(Red(d, "LowerMinEdit"));
       EXPECT_EQ(form.Gain().Minimum, -30.0);
+      Type(d, "LowerMinEdit", minimum);
       Type(d, "LowerMaxEdit", "20");
       EXPECT_EQ(form.LowerScrollBar->maximum(), 20);
       form.LowerScrollBar->setValue(-3);

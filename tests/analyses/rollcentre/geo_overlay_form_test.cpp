@@ -32,6 +32,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing_support::Child;
 using testing_support::Click;
+using testing_support::Leave;
 using testing_support::ScopedFormScript;
 using testing_support::TestCar;
 using testing_support::Type;
@@ -162,11 +163,14 @@ TEST_F(GeoOverlayTest, AHighlightedPartTheViewAndTheLoadChangeTheDrawingAndLeave
 
     // The lateral load is the right tyre's share: the model is made again for it.
     Type(form, "LoadEdit", "60");
+    Leave(form, "LoadEdit");
     EXPECT_NEAR(form.Model.Right.LateralForce, 600.0, 1e-9);
     EXPECT_NEAR(form.Model.Left.LateralForce, 400.0, 1e-9);
     Type(form, "LoadEdit", "sixty");
     EXPECT_EQ(form.LoadEdit->Background(), QColor(Qt::red));
     EXPECT_EQ(form.LateralLoad, 60.0);
+    // Done waits while the box is red; the load typed again lets it go.
+    Type(form, "LoadEdit", "60");
     Click(form, "DoneButton");
   });
   EXPECT_THAT(messages->Messages(), ElementsAre());
@@ -243,6 +247,7 @@ TEST_F(GeoOverlayTest, AMultiLinkStrutSaysOnceThatItHasNoModelAndKeepsTheLastVie
     EXPECT_EQ(form.View.Rotation, 90.0);
     EXPECT_THAT(messages->Messages(), ElementsAre(HasSubstr("multi-link strut")));
     Type(form, "LoadEdit", "70");
+    Leave(form, "LoadEdit");
     EXPECT_EQ(messages->Messages().size(), 2u);
   });
 }

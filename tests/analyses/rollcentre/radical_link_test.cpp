@@ -121,6 +121,7 @@ TEST(RadicalLinkForm, ItsMenuItemOpensItWithTheDistancesAndAWholeNumberMultiple)
       EXPECT_EQ(form.MultipleEdit->text(), "  100");
       form.PaintBox1->PaintPicture();
       testing_support::Type(form, "MultipleEdit", "200");
+      testing_support::Leave(form, "MultipleEdit");
       EXPECT_EQ(form.Link.Scale, 200);
       testing_support::Type(form, "MultipleEdit", "1.5");
       EXPECT_EQ(form.MultipleEdit->Background(), QColor(Qt::red));

@@ -156,6 +156,7 @@ TEST(RcReconcileForm, ItsMenuItemOpensItAndTheCheckBoxesChooseTheDrawnCase) {
       EXPECT_TRUE(form.Reconcile.LeftSide);
       form.PaintBox1->PaintPicture();
       testing_support::Type(form, "MultipleEdit", "150");
+      testing_support::Leave(form, "MultipleEdit");
       EXPECT_EQ(form.Reconcile.Scale, 150.0);
       testing_support::Type(form, "MultipleEdit", "big");
       EXPECT_EQ(form.MultipleEdit->Background(), QColor(Qt::red));

@@ -74,6 +74,7 @@ TEST_F(RollCentreForms, TheExplainStepsSetTheTextsAndTheLayout) {
     EXPECT_EQ(form.FormLayout, 2);
     // A step the method does not know: said, the rows shown all the same.
     testing_support::Type(form, "ExplainNumberEdit", "20");
+    testing_support::Leave(form, "ExplainNumberEdit");
     EXPECT_THAT(messages->Messages(), Contains("Exp[lainNumber = 20 is NOT defined."));
     EXPECT_EQ(Text(form, "DynamicRightWantKinematicLabel"), VectorToText10(a.Right.WantKinematic));
     EXPECT_TRUE(Child<QLabel>(form, "DynamicRightWantKinematicLabel").isVisibleTo(&form));
@@ -104,6 +105,7 @@ TEST_F(RollCentreForms, AFourBarDetailShowsItsReportBesideOrBelowThePicture) {
     EXPECT_FALSE(form.DetailsMemo->isVisibleTo(&form));
     Child<TRadioGroup>(form, "ViewRadioGroup").SetItemIndex(5);
     testing_support::Type(form, "FourBarDetailEdit", "1");
+    testing_support::Leave(form, "FourBarDetailEdit");
     ASSERT_TRUE(form.MemoShown);
     EXPECT_TRUE(form.DetailsMemo->isVisibleTo(&form));
     EXPECT_THAT(form.DetailsMemo->toPlainText().toStdString(),

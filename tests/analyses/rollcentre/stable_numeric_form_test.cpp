@@ -26,6 +26,7 @@ namespace {
 using report_testing::tSolvedTestCar;
 using testing_support::Child;
 using testing_support::Click;
+using testing_support::Leave;
 using testing_support::Type;
 using ::testing::Contains;
 using ::testing::StartsWith;
@@ -58,6 +59,7 @@ TEST_F(NumericForm, TheRideEditsAndScrollBarFollowEachOther) {
     EXPECT_EQ(form.RideValueEdit->text().toStdString(), "  1.00");
     EXPECT_EQ(form.RideScrollBar->value(), 100);
     Type(form, "RideMaxEdit", "3.5");
+    Leave(form, "RideMaxEdit");
     EXPECT_EQ(form.Analysis.RideMax, 3.5);
     EXPECT_EQ(form.RideScrollBar->maximum(), 400);
     Type(form, "RideMaxEdit", "-1");
@@ -71,6 +73,7 @@ TEST_F(NumericForm, TheRideEditsAndScrollBarFollowEachOther) {
     EXPECT_DOUBLE_EQ(form.Analysis.RideMovement, 0.37);
     // An empty range is refused at either end.
     Type(form, "RideMinEdit", "0");
+    Leave(form, "RideMinEdit");
     Type(form, "RideMaxEdit", "0");
     EXPECT_EQ(Colour(form, "RideMaxEdit"), QColor(Qt::red));
     EXPECT_EQ(form.Analysis.RideMax, 3.5);

@@ -163,6 +163,14 @@ TEST(TireDeflectionForm, ItsMenuItemOpensItAndATyreRateKeystrokeMovesThePlane) {
       testing_support::Type(form, "LeftTireEdit", "soft");
       EXPECT_EQ(form.LeftTireEdit->Background(), QColor(Qt::red));
       EXPECT_EQ(form.LabelNamed("LeftDynRadiusChangeLabel")->text().toStdString(), R10(-0.575));
+      // A tyre that would lift under its load is no rate: refused, said once as the box is left.
+      testing_support::Type(form, "LeftTireEdit", "-5");
+      EXPECT_EQ(form.LeftTireEdit->Background(), QColor(Qt::red));
+      EXPECT_EQ(form.LabelNamed("LeftDynRadiusChangeLabel")->text().toStdString(), R10(-0.575));
+      testing_support::Leave(form, "LeftTireEdit");
+      EXPECT_THAT(messages->Messages(),
+                  ::testing::ElementsAre("The tire spring rate must be at least 0: -5 was not taken."));
+      messages->log.clear();
     });
     tAnalysisRequest request;
     request.Record = g;

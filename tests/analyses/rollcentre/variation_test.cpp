@@ -68,6 +68,7 @@ TEST(RcVariationForm, ItsMenuItemOpensItAndAShiftKeystrokeMovesTheHeight) {
       EXPECT_EQ(form.EditNamed("RightYvarEdit")->text(), " 0.000");
       EXPECT_EQ(form.LabelNamed("RightKRCcurrentLabel")->text().toStdString(), R10(3.530));
       testing_support::Type(form, "RightZvarEdit", "1");
+      testing_support::Leave(form, "RightZvarEdit");
       EXPECT_EQ(form.LabelNamed("RightKRCvarLabel")->text().toStdString(), R10(4.056));
       EXPECT_EQ(form.LabelNamed("LeftKRCvarLabel")->text().toStdString(), R10(3.530));
       testing_support::Type(form, "RightZvarEdit", "up");

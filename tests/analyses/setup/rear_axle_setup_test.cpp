@@ -48,11 +48,19 @@ TEST_F(RearAxleSetupTest, TheFiveLengthsReachTheRecordAndComputeIsAsked) {
   form.Setup.Values[0] = 0.5;                    // not the form's: stays
   const std::string caption = "Geometry Setup for " + unit.Geometry().Suspension_File_Name;
   ScopedFormScript script([&caption](QDialog& dialog) {
+    using testing_support::Leave;
     EXPECT_EQ(dialog.windowTitle().toStdString(), caption);
     EXPECT_EQ(testing_support::Child<QLineEdit>(dialog, "Link1Edit").text().trimmed(), "0.250");
     const char* edits[] = {"Link1Edit", "Link2Edit", "Link3Edit", "Link4Edit", "LateralEdit"};
-    for (int k = 0; k < 5; ++k) Type(dialog, edits[k], QString::number(0.1 * (k + 1)));
+    for (int k = 0; k < 5; ++k) {
+      Type(dialog, edits[k], QString::number(0.1 * (k + 1)));
+      Leave(dialog, edits[k]);
+    }
     Type(dialog, "Link4Edit", "x");  // refused: keeps 0.4
+    // Compute waits while the box is red; 0.4 typed again lets it go.
+    Click(dialog, "ComputeButton");
+    EXPECT_TRUE(dialog.isVisible());
+    Type(dialog, "Link4Edit", "0.4");
     Click(dialog, "ComputeButton");
   });
   platform::ShowModal(form);

@@ -107,6 +107,7 @@ TEST_F(SetupFormTest, ATypedDeltaIsSolvedAtOnceAndBadTextChangesNothing) {
   Open([](TGeoSetupForm& form) {
     const QString camber = Child<QLabel>(form, "StaticCamberLabel").text();
     Type(form, "EditDY", "0.3");
+    testing_support::Leave(form, "EditDY");
     EXPECT_NEAR(MountDelta(form.Session.Deltas, tSetupMount::D).Y, 0.3, 1e-12);
     const QString moved = Child<QLabel>(form, "StaticCamberLabel").text();
     EXPECT_NE(moved, camber);

@@ -20,6 +20,7 @@
 
 using testing_support::Child;
 using testing_support::Click;
+using testing_support::Leave;
 using testing_support::MainWindowTest;
 using testing_support::ScopedFormScript;
 using testing_support::TestCar;
@@ -59,6 +60,7 @@ TEST_F(JigDragFormWindowTest, SteeringThePitmanSolvesTheIdlerAtTheDragLinksLengt
     EXPECT_FALSE(Text(form, "LeftDynamicSteerXLabel").empty());
     // A typed input turns the pitman and solves the idler.
     Type(form, "SteerInputEdit", "12.5");
+    Leave(form, "SteerInputEdit");
     EXPECT_DOUBLE_EQ(form.Jigs.SteerInput, 12.5);
     EXPECT_EQ(Text(form, "DynCrossTieLabel"), length);
     EXPECT_FALSE(Text(form, "RightDynamicPointXLabel").empty());

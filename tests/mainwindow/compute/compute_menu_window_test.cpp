@@ -19,7 +19,9 @@
 #include "mainwindow/state/main_window_state.h"
 #include "mainwindow/state/program_settings.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
+#include "core/forms/number_edit.h"
 #include "tests/support/form_driver.h"
+#include "tests/support/typing.h"
 
 using testing_support::Child;
 using testing_support::Click;
@@ -97,6 +99,30 @@ TEST_F(ComputeMenuTest, ARideIterationStoresNinePositionsWhoseCamberAgreesWithSi
   }
   // Camber changes with ride: the sweep is no repetition of one position.
   EXPECT_GT(std::fabs(swept[8][kCamberRight] - swept[0][kCamberRight]), 0.1);
+}
+
+// A step typed key by key that reads as 10000 on the way and ends beyond every figure:
+// the step from before stays in force for the count, and Compute waits naming the box.
+TEST_F(ComputeMenuTest, ARefusedStepKeepsTheStepBeforeItAndComputeWaits) {
+  auto window = OpenCar();
+  const int storedBefore = g().tResults->GetNumberPoints();
+  ScopedFormScript script([&](QDialog& form) {
+    TypeRide(form, "-2", "2", "0.5");
+    testing_support::Leave(form, "RideDeltaEdit");
+    auto& step = Child<TNumberEdit>(form, "RideDeltaEdit");
+    testing_support::TypeKeyByKey(step, "1e400");
+    testing_support::LeaveWithTab(step);
+    EXPECT_EQ(step.Value(), 0.5);
+    EXPECT_EQ(Child<QLabel>(form, "RideCountLabel").text(), "9 values");
+    EXPECT_THAT(messages->Messages(), ::testing::ElementsAre(step.Refusal()));
+    messages->log.clear();
+    Click(form, "ComputeButton");
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_THAT(messages->Messages(), ::testing::ElementsAre(HasSubstr("\"by\"")));
+    Click(form, "CancelButton");
+  });
+  Run(*window, "ComputeRideMenu");
+  EXPECT_EQ(g().tResults->GetNumberPoints(), storedBefore);
 }
 
 TEST_F(ComputeMenuTest, ACancelledDialogComputesNothingAndRefusedLimitsKeepItOpen) {

@@ -13,6 +13,7 @@
 #include "mainwindow/state/main_window_state.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
 #include "tests/support/form_driver.h"
+#include "tests/support/typing.h"
 
 using testing_support::MainWindowTest;
 using testing_support::ScopedFormScript;
@@ -61,6 +62,25 @@ TEST_F(MainWindowTest, OneExtremeRideAsksOneQuestionAndANoComputesNothing) {
     EXPECT_THAT(messages->Questions()[0], ::testing::HasSubstr("This is an extreme value."));
     EXPECT_EQ(MainWindowState.ComputeCount, computed + (answer == platform::Answer::Yes ? 2 : 0));
   }
+}
+
+// A ride typed key by key that reads as 1E40 on the way and ends beyond every figure:
+// refused once, and Compute solves the ride typed before it, asking nothing.
+TEST_F(MainWindowTest, ARefusedRideLeavesTheRideBeforeItToCompute) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  auto& ride = *qobject_cast<QLineEdit*>(window->ControlWidget("RideEdit"));
+  testing_support::TypeKeyByKey(ride, "0.5");
+  testing_support::LeaveWithTab(ride);
+  messages->log.clear();
+  testing_support::TypeKeyByKey(ride, "1e400");
+  testing_support::LeaveWithTab(ride);
+  EXPECT_EQ(MainWindowState.Compute.Ride, 0.5);
+  ASSERT_EQ(messages->Messages().size(), 1u);
+  EXPECT_THAT(messages->Messages()[0], ::testing::HasSubstr("1e400"));
+  Press(*window, "ComputeButton");
+  EXPECT_TRUE(messages->Questions().empty()) << messages->Questions().front();
+  EXPECT_DOUBLE_EQ(MainWindowState.GeoFile(1).Geometry().Current_Ride, 0.5);
 }
 
 TEST_F(MainWindowTest, TabWalksTheKeyboardValuesThroughTheSteerBox) {

@@ -275,6 +275,7 @@ TEST_F(ControlDialogPages, LayoutMarksAndTheTracedPointGoToTheMainWindow) {
     EXPECT_EQ(Child<QLabel>(form, "ScreenLayoutNumberLabel").text(), "114");
     // A code the list does not offer shows only as a number.
     Type(form, "ScreenLayoutEdit", "104");
+    Leave(form, "ScreenLayoutEdit");
     EXPECT_EQ(Combo(form, "ScreenLayoutComboBox").currentText(), "Perspective");
     EXPECT_EQ(Child<QLabel>(form, "ScreenLayoutNumberLabel").text(), "104");
     // A code that lays out no box would leave the main window blank: it is refused.
@@ -428,6 +429,7 @@ TEST_F(ControlDialogPages, SolidModelSizesStylesAndRenderingSwitches) {
     Type(form, "SolidModelSteeringEdit", "0.4");
     EXPECT_FALSE(form.SolidModelChanged);
     Type(form, "SolidModelSpringEdit", "1.5");
+    Leave(form, "SolidModelSpringEdit");
     EXPECT_TRUE(form.SolidModelChanged);
     EXPECT_EQ(form.Preview.MasterEditPick, 8);
     // Sizes that are no numbers or no dimensions turn their box red and change nothing.
@@ -436,6 +438,7 @@ TEST_F(ControlDialogPages, SolidModelSizesStylesAndRenderingSwitches) {
       EXPECT_EQ(Child<TNumberEdit>(form, "SolidModelSpringEdit").Background(), QColor(Qt::red)) << size;
       EXPECT_EQ(SolidModelSize(ControlDialogState.SolidModelSizes, 12), 1.5) << size;
     }
+    Type(form, "SolidModelSpringEdit", "1.5");  // mended: Accept waits while a box is red
     // Solid-model colours come from the extended palette.
     Child<TPaintBox>(form, "SolidModelTire3PaintBox").Click();
     EXPECT_TRUE(palette.offered.at(0).extended);

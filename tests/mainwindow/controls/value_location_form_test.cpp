@@ -68,7 +68,9 @@ TEST(ValueByLocation, OpensAtTheValuesPlaceAndReturnsTheChosenCode) {
 TEST(ValueByLocation, TypedPositionsMoveTheLabelAndWrongOnesOnlyColourTheEdit) {
   const int result = Place(1, [](TGeo2valueForm& form) {
     Type(form, "HorizEdit", "90");
+    Leave(form, "HorizEdit");
     Type(form, "VertEdit", "99");
+    Leave(form, "VertEdit");
     EXPECT_EQ(form.TestLabel->text(), "10024");
     EXPECT_FALSE(form.DefaultCheckBox->isChecked());
     Type(form, "HorizEdit", "-6");  // outside -5 to 90
@@ -76,6 +78,11 @@ TEST(ValueByLocation, TypedPositionsMoveTheLabelAndWrongOnesOnlyColourTheEdit) {
     Type(form, "VertEdit", "x");
     EXPECT_EQ(form.Column(), 90);
     EXPECT_EQ(form.Row(), 99);
+    // Accept waits while a box is red; the positions typed again let it go.
+    Click(form, "AcceptButton");
+    EXPECT_TRUE(form.isVisible());
+    Type(form, "HorizEdit", "90");
+    Type(form, "VertEdit", "99");
     Click(form, "AcceptButton");
   });
   EXPECT_EQ(result, 10024);

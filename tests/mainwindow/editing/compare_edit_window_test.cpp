@@ -110,6 +110,7 @@ TEST_F(CompareEditFormTest, ImportTakesThreeValuesSeparatedByBlanks) {
       EXPECT_EQ(Text(shown, "XaxisEdit"), c.x);
       EXPECT_EQ(Text(shown, "ZaxisEdit"), c.z);
       Click(shown, "DoneButton");
+      EXPECT_EQ(shown.isVisible(), !c.read) << "Done waits while a box is red";
     });
     form.Point = {1.0, 2.0, 3.0};
     platform::ShowModal(form);
@@ -117,6 +118,7 @@ TEST_F(CompareEditFormTest, ImportTakesThreeValuesSeparatedByBlanks) {
     EXPECT_EQ(form.Point.X, 2.0) << c.text;  // 12 less the origin
     EXPECT_EQ(form.Point.Z, c.read ? -1.0 : 3.0) << c.text;
   }
+  messages->log.clear();
   ScopedFormScript script([&](QDialog& shown) {
     Type(shown, "ImportEdit", "12 2.5");
     Click(shown, "ImportButton");

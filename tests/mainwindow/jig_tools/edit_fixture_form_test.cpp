@@ -75,6 +75,8 @@ TEST_F(UprightEditorWindow, TypedPointsMoveTheOtherColumnAndAcceptWritesTheFileA
     // The fixture's own points are not the user's to move.
     const double hx = form.Editor().Rows[kRowH].Car.X;
     Type(form, "PointHxEdit", "12");
+    Leave(form, "PointHxEdit");
+    ASSERT_FALSE(messages->Messages().empty());
     EXPECT_EQ(messages->Messages().back(), "Do not change this variable");
     EXPECT_EQ(form.Editor().Rows[kRowH].Car.X, hx);
     // A text that is no number: red, and nothing moves.

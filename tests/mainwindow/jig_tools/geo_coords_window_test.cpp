@@ -397,6 +397,7 @@ TEST_F(CoordsWindowTest, TheSolidModelIsDrawnInItsOwnViewMatchedToTheFrameAndDra
 
     // A mixed fraction is a number; other text turns the edit red and changes nothing.
     Type(form, "ScaleEdit", "1 1/2");
+    testing_support::Leave(form, "ScaleEdit");
     EXPECT_EQ(form.SolidModel.Scale, 1.5);
     Type(form, "ScaleEdit", "big");
     EXPECT_EQ(form.SolidModel.Scale, 1.5);

@@ -153,6 +153,7 @@ TEST_F(JigAssembleForm, TheCamberBarAssemblesAtOnceAndTypedTargetsMoveTheBar) {
       EXPECT_EQ(Fill(*f.AssembleNeedPanel), QColor(Qt::red));
       // Beyond the bar's five degrees the target is kept and the bar rests at its end.
       Type(f, "AssembleCamberEdit", QString::fromStdString(RealToText10(start + 7.0)));
+      testing_support::Leave(f, "AssembleCamberEdit");
       EXPECT_NEAR(AssembleSettings.AssembleCamber, start + 7.0, 1e-9);
       EXPECT_EQ(f.CamberScrollBar->value(), 500);
       // No number: red, nothing stored.
@@ -295,6 +296,7 @@ TEST_F(JigAssembleForm, TheMovementItemsTurnTheFirstUprightBoxIntoAMovementDrawi
 
     trigger("ViewMovementSide");
     Type(f, "MultipleEdit", "250");
+    testing_support::Leave(f, "MultipleEdit");
     EXPECT_EQ(f.Movement().MultiplePercent, 250.0);
     Type(f, "MultipleEdit", "big");
     EXPECT_EQ(f.MultipleEdit->Background(), QColor(Qt::red));

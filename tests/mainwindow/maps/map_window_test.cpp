@@ -87,6 +87,9 @@ TEST_F(MapWindowTest, APointTypedIntoTheMapPanelIsSolvedAndAWrongOneTurnsRed) {
   EXPECT_EQ(MainWindowState.MapCurrentPoint, 3);
   EXPECT_EQ(MainWindowState.Compute.PositionName, "Map 3");
   EXPECT_NEAR(MainWindowState.GeoFile(1).Geometry().Current_Ride, (0.4 + 0.2) / 2, 1e-9);
+  // The point's own text shows once the box is left: the keys typed stay while it is typed in.
+  EXPECT_EQ(edit->text().toStdString(), "3");
+  testing_support::Leave(*window, "MapEdit");
   EXPECT_EQ(edit->text().toStdString(), "    3");
 }
 

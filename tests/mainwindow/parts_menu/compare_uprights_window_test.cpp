@@ -93,6 +93,7 @@ TEST_F(CompareUprightsWindowTest, TheJigIsTurnedEditedAndComparedWithAFileOfItse
     EXPECT_NEAR(c.RotateDegrees, -45.0, 1e-12);
     // An edit of the jig's lower Z moves B and turns it again.
     Type(form, "LowerZEdit", "-6.5");
+    testing_support::Leave(form, "LowerZEdit");
     EXPECT_EQ(c.FixtureSet[kUprightB].Z, -6.5);
     EXPECT_TRUE(Same(c.RotatedSet, RotateAboutSpindle(c.FixtureSet, c.RotateDegrees)));
     EXPECT_EQ(Child<QLabel>(form, "CompareLowerZLabel").text().toStdString(),

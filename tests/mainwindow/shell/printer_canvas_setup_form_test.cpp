@@ -39,6 +39,7 @@ TEST(PrinterCanvasSetupForm, ShowsTheSizesTakesWholeNumbersAndAFont) {
     EXPECT_EQ(f.CanvasWidth, 4000);
 
     Type(f, "CanvasWidthEdit", "3500");
+    testing_support::Leave(f, "CanvasWidthEdit");
     EXPECT_EQ(f.CanvasWidth, 3500);
     EXPECT_EQ(f.CanvasWidthEdit->Background(), QColor(Qt::white));
     for (const char* bad : {"35x", "12.5", ""}) {
@@ -48,6 +49,10 @@ TEST(PrinterCanvasSetupForm, ShowsTheSizesTakesWholeNumbersAndAFont) {
     }
     Type(f, "CanvasHeightEdit", "2500");
     Click(f, "FontButton");
+    // Done waits while the width is red; typed again, it lets the form go.
+    Click(f, "DoneButton");
+    EXPECT_TRUE(f.isVisible());
+    Type(f, "CanvasWidthEdit", "3500");
     Click(f, "DoneButton");
   });
   platform::ShowModal(form);

@@ -224,6 +224,7 @@ TEST_F(ReportFormsTest, TheCalculatorFontAndPrintOfTheFundamentalForm) {
     EXPECT_EQ(Child<QLabel>(form, "Arm2Label").text(), "57.290");
     EXPECT_EQ(Child<QLabel>(form, "High2Label").text(), "-572.900");
     Type(form, "RideScrubEdit", "0.1");
+    testing_support::Leave(form, "RideScrubEdit");
     EXPECT_EQ(Child<QLabel>(form, "Arm2Label").text(), "57.290");
     EXPECT_EQ(Child<QLabel>(form, "High2Label").text(), "-5.729");
     Type(form, "RideScrubEdit", "x");  // no number: nothing changes

@@ -1,0 +1,25 @@
+#include "tests/support/typing.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace testing_support {
+
+void TypeKeyByKey(QLineEdit& box, const QString& text) {
+  QWidget* window = box.window();
+  QApplication::setActiveWindow(window);
+  box.setFocus(Qt::MouseFocusReason);
+  box.selectAll();
+  if (text.isEmpty()) QTest::keyClick(&box, Qt::Key_Delete);
+  else QTest::keyClicks(&box, text);
+}
+
+void LeaveWithTab(QLineEdit& box) {
+  if (!box.hasFocus()) {
+    QApplication::setActiveWindow(box.window());
+    box.setFocus(Qt::MouseFocusReason);
+  }
+  QTest::keyClick(&box, Qt::Key_Tab);
+}
+
+}  // namespace testing_support
