@@ -1,17 +1,28 @@
 #pragma once
 // A computation message that is said when its condition appears and not again at each
 // keystroke or click while the condition lasts; once the condition clears, a later
-// return of it is said again.
+// return of it is said again. A message held back and dropped unread (a number box
+// drops what the forms said at a key when the next key comes) was not said: while its
+// condition lasts it is said again.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class tSaidOnce {
 public:
-  // Shows make()'s text when `holds` is true and was false at the last call; returns `holds`.
+  // Shows make()'s text when `holds` is true and was false at the last call, or when the
+  // text shown then was dropped unread; returns `holds`.
   bool Say(bool holds, const std::function<std::string()>& make);
-  void Forget() { holding_ = false; }
+  void Forget() {
+    holding_ = false;
+    notice_.reset();
+  }
 
 private:
+  struct tNotice;
+  bool Dropped() const;
+
   bool holding_ = false;
+  std::shared_ptr<tNotice> notice_;  // the text last shown, while it may wait to be read
 };

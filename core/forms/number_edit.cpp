@@ -3,6 +3,7 @@
 #include <QPalette>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <sstream>
 #include <utility>
 
@@ -22,14 +23,17 @@ std::string Figure(double value) {
 }  // namespace
 
 // What the forms said while they were told one value: each text once, in the order said,
-// kept until the box is left. Questions cannot wait: they reach the user at once.
+// kept until the box is left. A text made only when it is read stays unmade until then:
+// dropped with the key that said it, it was never read (a notice said once says it again
+// at the key whose value finally stands). Questions cannot wait: they reach the user at once.
 class TNumberEdit::tHeldMessages : public platform::MessageHandler {
 public:
   tHeldMessages() : user_(platform::CurrentMessageHandler()) {}
   void Show(platform::MessageKind kind, const std::string& text) override {
-    if (std::find(texts_.begin(), texts_.end(), text) != texts_.end()) return;
-    texts_.push_back(text);
-    kind_ = std::max(kind_, kind);
+    Keep(kind, [text] { return text; });
+  }
+  void ShowWhenRead(platform::MessageKind kind, const std::function<std::string()>& make) override {
+    Keep(kind, make);
   }
   void ShowWithDetails(platform::MessageKind kind, const std::string& text, const std::string& details) override {
     Show(kind, text);
@@ -43,16 +47,31 @@ public:
     return user_.AskWithDetails(text, details, buttons, safe);
   }
   // Everything held, one text a line; empty when nothing was said.
-  std::string Text() const { return platform::Lines(texts_); }
+  std::string Text() { return platform::Lines(Read()); }
   // One box of everything held, through the handler in effect now.
-  void Say() const {
-    if (texts_.empty()) return;
-    if (details_.empty()) platform::ShowMessage(platform::Lines(texts_), kind_);
-    else platform::ShowMessageWithDetails(platform::Lines(texts_), platform::Lines(details_), kind_);
+  void Say() {
+    const std::vector<std::string>& texts = Read();
+    if (texts.empty()) return;
+    if (details_.empty()) platform::ShowMessage(platform::Lines(texts), kind_);
+    else platform::ShowMessageWithDetails(platform::Lines(texts), platform::Lines(details_), kind_);
   }
 
 private:
+  void Keep(platform::MessageKind kind, std::function<std::string()> make) {
+    unread_.push_back(std::move(make));
+    kind_ = std::max(kind_, kind);
+  }
+  // The texts, made now where they wait to be read.
+  const std::vector<std::string>& Read() {
+    for (const auto& make : unread_)
+      if (std::string text = make(); std::find(texts_.begin(), texts_.end(), text) == texts_.end())
+        texts_.push_back(std::move(text));
+    unread_.clear();
+    return texts_;
+  }
+
   platform::MessageHandler& user_;
+  std::vector<std::function<std::string()>> unread_;
   std::vector<std::string> texts_, details_;
   platform::MessageKind kind_ = platform::MessageKind::Information;
 };
@@ -81,6 +100,7 @@ TNumberEdit::TNumberEdit(QWidget* parent, Kind kind) : QLineEdit(parent), kind_(
       editing_ = true;
       valueBeforeEdit_ = value_;
       textBeforeEdit_ = textInForce_;
+      emit EditBegan();
     }
     typed_ = true;
   });
@@ -237,6 +257,9 @@ void TNumberEdit::GiveBackValueBeforeEdit() {
 }
 
 void TNumberEdit::Tell() {
+  // What the forms said at the key before is dropped before they hear this value: a
+  // notice they say once is said again now when this value still calls for it.
+  if (editing_) held_.reset();
   auto held = std::make_unique<tHeldMessages>();
   {
     platform::ScopedMessageRoute route(*held);

@@ -11,7 +11,9 @@
 // the one it held before the edit: what the prefixes of the text told the forms is taken
 // back, so that nothing refused reaches the car. What the forms say while they follow an
 // edit is held back and said once when the box is left, when the value then in force made
-// them say it; a red box says instead, once, why its text was refused. A value a form
+// them say it (what a key made them say is dropped at the next key: a text made only when
+// it is read, as a notice said once is, was then never read); a red box says instead,
+// once, why its text was refused. A value a form
 // shows back in the box while the user types in it waits until the box is left. A box
 // whose range the form does not give takes the one its object name stands for
 // (QuantityOfBox). A form does not close with its main answer while a box is red
@@ -80,6 +82,9 @@ signals:
   // The value in force changed: the user typed a text the box can hold, or a refused
   // text gave the value back that the box held before the edit.
   void ValueEdited(double value);
+  // A user's edit began with this key, before its text is judged: what the forms hold now
+  // is what they held before the edit.
+  void EditBegan();
 
 private:
   class tHeldMessages;

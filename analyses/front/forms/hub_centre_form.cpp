@@ -92,11 +92,11 @@ TGeoHubCenterForm::TGeoHubCenterForm(QWidget* parent) : TDialogForm(parent) {
       *t = typed;
       PointTyped();
     });
-  // Said once as the box is left with the contact off the ground, not at a key on the way.
-  connect(PointNzEdit, &QLineEdit::editingFinished, this, [this] {
+  // Said once while the contact stays off the ground: typed key by key, the box says it
+  // when it is left, with whatever else the value left in it made the form say.
+  connect(PointNzEdit, &TNumberEdit::ValueEdited, this, [this] {
     if (events_)
-      contactHeight_.Say(PointNzEdit->Value() != 0.0,
-                         [] { return "The tire contact point height should NOT be other than zero."; });
+      contactHeight_.Say(Hub.N.Z != 0.0, [] { return "The tire contact point height should NOT be other than zero."; });
   });
   const auto wheel = [this](TNumberEdit* edit, std::function<bool(double)> take) {
     connect(edit, &TNumberEdit::ValueEdited, this, [this, edit, take](double typed) {
