@@ -114,6 +114,10 @@ struct tEditPanelValues {
   // processed.
   std::array<tPanelEdits, 6> History{};  // element 0 unused
   TSuspensionGeometryRecord EditStart;
+  // The current file as a user's typing in a box found it (TypingFile -1: none kept): a
+  // text the box refuses after values of its first keys were stored gives it back.
+  std::int32_t TypingFile = -1;
+  TSuspensionGeometryRecord TypingStart;
   // The sides chosen before the lateral locator, which has one set of points, made the
   // panel edit both: a part chosen after it edits those sides again.
   int SidesBeforeLateral = -1;

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <string>
 
+#include "geometry/compare_geometry.h"
 #include "geometry/geometry_record.h"
 #include "geometry/point_names.h"
+#include "geometry/record_changes.h"
 #include "mainwindow/compute/edited_point.h"
 #include "mainwindow/editing/edit_computations.h"
 #include "mainwindow/editing/edit_panel.h"
+#include "mainwindow/editing/edit_row_values.h"
+#include "mainwindow/editing/panel_edit_history.h"
 #include "mainwindow/editing/point_edit.h"
 #include "mainwindow/state/edit_file_guard.h"
 #include "mainwindow/state/main_window_state.h"
@@ -64,6 +68,35 @@ void VarEditEnter(int row, tAxis /*axis*/, tMainWindowHooks& hooks) {
 
 void VarEditExit(int row, tAxis axis, tMainWindowHooks& hooks) {
   ProcessVarEdit(row, axis, EditPanelState.EditTextChanged, hooks);
+}
+
+void VarEditBegin() {
+  auto& st = MainWindowState;
+  auto& panel = EditPanelState;
+  panel.TypingFile = -1;
+  if (st.nGeoFeature < 1 || st.nGeoFeature > st.nGeoFiles) return;
+  CopyGeometryRecord(st.GeoFile(st.nGeoFeature).Geometry(), panel.TypingStart);
+  panel.TypingFile = st.nGeoFeature;
+}
+
+void VarEditGiveBack(int row, tAxis axis, const std::string& text, tMainWindowHooks& hooks) {
+  auto& st = MainWindowState;
+  auto& panel = EditPanelState;
+  panel.Row(row).BoxText(axis) = text;
+  panel.Row(row).BoxColor(axis) = tBoxColor::White;
+  const int file = panel.TypingFile;
+  if (file < 1 || file != st.nGeoFeature || file > st.nGeoFiles) return;
+  tGeometryUnit& unit = st.GeoFile(file);
+  const tRecordChanges typed = tRecordChanges::Between(panel.TypingStart, unit.Geometry());
+  if (typed.Empty()) return;
+  // Taken back as one more edit of the box: the history of the box's edits ends where
+  // the typing began.
+  panel.CurrentEditRow = row;
+  BeginPanelEdit(file);
+  typed.TakeBack(unit.Geometry());
+  RefreshTrackCells(0, "VarEditGiveBack");
+  AcceptEditedValue(unit, row, axis, true, hooks);
+  EndPanelEdit(file, row, RowCode(row), axis);
 }
 
 void VarUpDownClick(int row, tAxis axis, bool up, tMainWindowHooks& hooks) {

@@ -17,6 +17,13 @@
 void VarEditChange(int row, tAxis axis, tMainWindowHooks& hooks);
 void VarEditEnter(int row, tAxis axis, tMainWindowHooks& hooks);
 void VarEditExit(int row, tAxis axis, tMainWindowHooks& hooks);
+// A user's typing in a box begins: the current file as it stands is what a refused text
+// gives back.
+void VarEditBegin();
+// The box refused what was typed in it; `text` is what it showed before the typing.
+// Whatever the keys before stored (with the update on change: the value, its twin and
+// couplings) is taken back, exactly, and the file solved again; the box shows `text`.
+void VarEditGiveBack(int row, tAxis axis, const std::string& text, tMainWindowHooks& hooks);
 // Var<N><c>UpDownClick: the box's value one step up or down (UpDownStep), stored.
 // Nothing when the box's text does not read.
 void VarUpDownClick(int row, tAxis axis, bool up, tMainWindowHooks& hooks);

@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "core/forms/number_edit.h"
 #include "mainwindow/editing/edit_option_edits.h"
 #include "mainwindow/editing/edit_panel.h"
 #include "mainwindow/editing/edit_row_handlers.h"
@@ -34,6 +35,13 @@ constexpr int kUpDownWidth = 14;
 const char* const kHeadings[] = {"X fore-aft", "Y width", "Z vertical"};
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// The panel refuses the text as the box refuses one that is no number: the box turns red,
+// the value before the typing is given back, and this is said once when it is left.
+void Refuse(TNumberEdit& box, const std::string& text) {
+  box.SetBackground(Qt::red);
+  platform::ShowMessage(EntryRefusal(text));
+}
 
 }  // namespace
 
@@ -126,15 +134,19 @@ void TEditPanelWidgets::BuildRow(int r, QWidget* labelPanel, const QFont& fixedP
   controls_["Var" + n + "Label"] = row.label;
   for (tAxis axis : kAxes) {
     const int k = static_cast<int>(axis);
-    auto* box = new QLineEdit(row.panel);
+    // A designer types fractions of an inch as well; the box judges each key's text.
+    auto* box = new TNumberEdit(row.panel);
+    box->AcceptFractions();
     const std::string name = "Var" + n + AxisLetter(axis) + "Edit";
     box->setObjectName(Q(name));
     box->setGeometry(kBoxLeft[k], 0, kBoxWidth, kRowHeight);
-    box->setAutoFillBackground(true);
     controls_[name] = box;
     row.boxes[static_cast<std::size_t>(k)] = box;
     box->installEventFilter(this);
-    connect(box, &QLineEdit::textEdited, this, [this, r, axis] { BoxEdited(r, axis); });
+    connect(box, &TNumberEdit::EditBegan, this, [] {
+      if (MainWindowState.EditsLive) VarEditBegin();
+    });
+    connect(box, &TNumberEdit::ValueEdited, this, [this, r, axis] { BoxEdited(r, axis); });
     connect(box, &QLineEdit::editingFinished, this, [this, r, axis] { BoxFinished(r, axis); });
     BuildUpDown(r, axis, row.panel);
   }
@@ -166,29 +178,51 @@ QWidget* TEditPanelWidgets::Control(const std::string& name) const {
   return found == controls_.end() ? nullptr : found->second;
 }
 
+TNumberEdit* TEditPanelWidgets::Box(int r, tAxis axis) const {
+  return rows_[static_cast<std::size_t>(r)].boxes[static_cast<std::size_t>(axis)];
+}
+
 void TEditPanelWidgets::BoxEdited(int r, tAxis axis) {
   if (!MainWindowState.EditsLive) return;
-  QLineEdit* box = rows_[static_cast<std::size_t>(r)].boxes[static_cast<std::size_t>(axis)];
-  EditPanelState.Row(r).BoxText(axis) = box->text().toStdString();
+  TNumberEdit* box = Box(r, axis);
+  tEditRow& row = EditPanelState.Row(r);
+  const std::string text = box->TextInForce().toStdString();
+  if (!box->HoldsNumber()) {
+    VarEditGiveBack(r, axis, text, hooks_);
+    Apply();
+    return;
+  }
+  // What a geometry file cannot hold is refused before anything is stored.
+  if (!StorableEntry(text, 0.0)) {
+    Refuse(*box, text);
+    return;
+  }
+  row.BoxText(axis) = text;
   VarEditChange(r, axis, hooks_);
   if (MainWindowSettings.UpOnChange) {
     Apply();
-  } else {
-    ApplyColor(*box, EditPanelState.Row(r).BoxColor(axis));
+    if (row.BoxColor(axis) == tBoxColor::Red) Refuse(*box, text);
+    return;
   }
+  // The box has judged the text already, fractions and all; the plain check only colours.
+  if (row.BoxColor(axis) == tBoxColor::Red) row.BoxColor(axis) = tBoxColor::White;
+  ApplyColor(*box, row.BoxColor(axis));
 }
 
 void TEditPanelWidgets::BoxFinished(int r, tAxis axis) {
-  QLineEdit* box = rows_[static_cast<std::size_t>(r)].boxes[static_cast<std::size_t>(axis)];
-  // Leaving a box the user did not type into stores nothing.
+  TNumberEdit* box = Box(r, axis);
+  // Leaving a box the user did not type into stores nothing; a refused text the box has
+  // said as it was left, and the value before the typing stays.
   if (!MainWindowState.EditsLive || !box->isModified()) return;
   box->setModified(false);
-  EditPanelState.Row(r).BoxText(axis) = box->text().toStdString();
+  if (!box->HoldsNumber()) return;
+  const std::string text = box->TextInForce().toStdString();
+  EditPanelState.Row(r).BoxText(axis) = text;
   VarEditExit(r, axis, hooks_);
   Apply();
-  // A text the row refused is said once, as the box is left after typing it.
-  if (EditPanelState.Row(r).BoxColor(axis) == tBoxColor::Red)
-    platform::ShowMessage(EntryRefusal(box->text().toStdString()));
+  // A value the row makes from the typed one and the file cannot hold is said once, as
+  // the box is left.
+  if (EditPanelState.Row(r).BoxColor(axis) == tBoxColor::Red) platform::ShowMessage(EntryRefusal(text));
 }
 
 bool TEditPanelWidgets::eventFilter(QObject* watched, QEvent* event) {
@@ -209,9 +243,9 @@ bool TEditPanelWidgets::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     for (tAxis axis : kAxes) {
-      QLineEdit* box = row.boxes[static_cast<std::size_t>(axis)];
+      TNumberEdit* box = row.boxes[static_cast<std::size_t>(axis)];
       if (watched != box) continue;
-      EditPanelState.Row(r).BoxText(axis) = box->text().toStdString();
+      EditPanelState.Row(r).BoxText(axis) = box->TextInForce().toStdString();
       if (type == QEvent::FocusIn) {
         VarEditEnter(r, axis, hooks_);
       } else {
@@ -224,11 +258,9 @@ bool TEditPanelWidgets::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-void TEditPanelWidgets::ApplyColor(QLineEdit& box, tBoxColor color) {
-  QPalette palette = box.palette();
+void TEditPanelWidgets::ApplyColor(TNumberEdit& box, tBoxColor color) {
   const QColor colors[] = {Qt::white, Qt::yellow, Qt::red, Qt::lightGray};
-  palette.setColor(QPalette::Base, colors[static_cast<int>(color)]);
-  box.setPalette(palette);
+  box.SetBackground(colors[static_cast<int>(color)]);
 }
 
 void TEditPanelWidgets::ApplyRow(int r, int shift) {
@@ -238,13 +270,19 @@ void TEditPanelWidgets::ApplyRow(int r, int shift) {
   row.label->setText(Q(state.Label));
   row.label->setGeometry(0, 0, kBoxLeft[0] - 4 + shift, kRowHeight);
   for (tAxis axis : kAxes) {
-    QLineEdit* box = row.boxes[static_cast<std::size_t>(axis)];
+    TNumberEdit* box = row.boxes[static_cast<std::size_t>(axis)];
     const auto k = static_cast<std::size_t>(axis);
     box->setGeometry(kBoxLeft[k] + shift, 0, kBoxWidth, kRowHeight);
     row.upDowns[k]->setGeometry(kBoxLeft[k] + shift + kBoxWidth + 1, 0, kUpDownWidth, kRowHeight);
-    if (box->text().toStdString() != state.Text[k]) box->setText(Q(state.Text[k]));
     box->setEnabled(state.Enabled);
     row.upDowns[k]->setEnabled(state.Enabled);
+    // A refused text stays as typed, red, while the panel shows the value before it; a
+    // value the panel writes anew replaces it.
+    if (!box->HoldsNumber() && box->TextInForce().toStdString() == state.Text[k]) continue;
+    if (box->text().toStdString() != state.Text[k]) {
+      bool read = false;
+      box->ShowValue(BoxValue(r, axis, read), Q(state.Text[k]));
+    }
     ApplyColor(*box, state.Color[k]);
   }
   row.panel->setVisible(state.Visible);

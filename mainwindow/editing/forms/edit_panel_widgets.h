@@ -19,6 +19,7 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 class TEditPanelRows;
+class TNumberEdit;
 class tMainWindowHooks;
 
 class TEditPanelWidgets : public QObject {
@@ -49,17 +50,19 @@ private:
   struct tRowWidgets {
     QWidget* panel = nullptr;
     QLabel* label = nullptr;
-    std::array<QLineEdit*, 3> boxes{};
+    std::array<TNumberEdit*, 3> boxes{};
     std::array<QWidget*, 3> upDowns{};
   };
   void BuildRow(int r, QWidget* labelPanel, const QFont& fixedPitch);
   void BuildUpDown(int r, tAxis axis, QWidget* rowPanel);
+  TNumberEdit* Box(int r, tAxis axis) const;
+  // The value in force of a box: typed, or given back when the box refused its text.
   void BoxEdited(int r, tAxis axis);
   void BoxFinished(int r, tAxis axis);
   // The rows' boxes move on by this much where a caption is wider than its column.
   int RowCaptionShift() const;
   void ApplyRow(int r, int shift);
-  void ApplyColor(QLineEdit& box, tBoxColor color);
+  void ApplyColor(TNumberEdit& box, tBoxColor color);
   QPushButton* AddButton(const std::string& name, QWidget* parent);
   void BuildVarNameLine(QWidget* labelPanel);
   void ApplyVarNameLine();
