@@ -57,13 +57,6 @@ void ShowCoordinates(tEntryColor color) {
   }
 }
 
-bool ReadReal(const std::string& text, double& value) {
-  double read = 0.0;
-  if (!TextToReal(TrimBlanks(text), read) || !std::isfinite(read)) return false;
-  value = read;
-  return true;
-}
-
 double Step(int position) { return position * D().GraphEditFactor * 0.01; }
 
 }  // namespace
@@ -118,28 +111,18 @@ void ResetGraphEdit(bool writeScale) {
   s.Drag.reset();
 }
 
-void GraphEditScaleEditChange(const std::string& text) {
+void GraphEditScaleEditChange(double scale, const std::string& text) {
   if (!MainWindowState.EditsLive) return;
-  double scale = 0.0;
-  if (!ReadReal(text, scale)) {
-    S().ScaleColor = tEntryColor::Error;
-    return;
-  }
   S().ScaleText = text;
   D().GraphEditFactor = scale;
   S().ScaleColor = tEntryColor::Normal;
   ResetGraphEdit(false);
 }
 
-void GraphEditCoordinateChange(int axis, const std::string& text) {
+void GraphEditCoordinateChange(int axis, double value, const std::string& text) {
   auto& s = S();
   if (!MainWindowState.EditsLive || axis < 0 || axis > 2) return;
   s.Text[At(axis)] = text;
-  double value = 0.0;
-  if (!ReadReal(text, value)) {
-    s.Color[At(axis)] = tEntryColor::Error;
-    return;
-  }
   s.Current[At(axis)] = value;
   s.Color[At(axis)] = tEntryColor::Normal;
 }

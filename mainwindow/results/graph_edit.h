@@ -46,9 +46,12 @@ inline constexpr int kGraphEditLengthBar = 3;
 void GraphEditComboBoxChange(const std::string& text, tMainWindowHooks& hooks);
 // The base becomes the point as it stands; the bars go to 0 and the count starts again.
 void ResetGraphEdit(bool writeScale);
-void GraphEditScaleEditChange(const std::string& text);
-// A coordinate typed (0 X, 1 Y, 2 Z): taken as the point's, nothing solved.
-void GraphEditCoordinateChange(int axis, const std::string& text);
+// The scale its box holds, with the text the box shows (the box judges what is typed,
+// and gives back the scale before a refused text).
+void GraphEditScaleEditChange(double scale, const std::string& text);
+// A coordinate its box holds (0 X, 1 Y, 2 Z), with its text: taken as the point's,
+// nothing solved.
+void GraphEditCoordinateChange(int axis, double value, const std::string& text);
 // Bar `bar` (0 to 2 the axes, kGraphEditLengthBar the length) moved to `position`.
 void GraphEditScrollBarChange(int bar, int position, tMainWindowHooks& hooks);
 // The point written into the file, the sweep run, counted and timed.

@@ -145,6 +145,34 @@ void SpotUpDownClick(int axis, bool up, tMainWindowHooks& hooks) {
   ProcessSpotEdit(axis, hooks);
 }
 
+void SpotEditBegin() {
+  const auto& st = MainWindowState;
+  S().TypingFile = -1;
+  if (st.nGeoFiles < 1 || st.nGeoFeature < 1 || st.nGeoFeature > st.nGeoFiles) return;
+  S().TypingFile = st.nGeoFeature;
+  S().TypingPoints = CurrentFile().Geometry().Points;
+}
+
+void SpotEditGiveBack(int axis, const std::string& text, tMainWindowHooks& hooks) {
+  auto& s = S();
+  const auto& st = MainWindowState;
+  if (axis < 0 || axis > 2) return;
+  s.Text[static_cast<std::size_t>(axis)] = text;
+  s.Typed[static_cast<std::size_t>(axis)] = false;
+  s.Color[static_cast<std::size_t>(axis)] = tEntryColor::Normal;
+  const int n = s.EditVariableX;
+  if (s.TypingFile != st.nGeoFeature || s.TypingFile > st.nGeoFiles || n < 1 || n > MaxPointNumber) return;
+  tGeometryUnit& file = CurrentFile();
+  tPointTable& points = file.Geometry().Points;
+  bool moved = false;
+  for (const int k : {n, MovesTwin(n) ? LeftTwin(n) : n})
+    if (points[At(k)] != s.TypingPoints[At(k)]) {
+      points[At(k)] = s.TypingPoints[At(k)];
+      moved = true;
+    }
+  if (moved) PointMoved(file, hooks);
+}
+
 void SpotEditUndoButtonClick(tMainWindowHooks& hooks) {
   auto& s = S();
   const int n = s.EditVariableX;

@@ -30,6 +30,10 @@ struct tSpotEditState {
   // The current file's points when the point was chosen; file -1 while none is kept.
   std::int32_t UndoFile = -1;
   tPointTable UndoPoints{};
+  // The current file's points as a user's typing in a box found them; file -1 while none
+  // are kept. A text the box refuses gives them back.
+  std::int32_t TypingFile = -1;
+  tPointTable TypingPoints{};
 
   void Reset() { *this = tSpotEditState{}; }
 };
@@ -53,6 +57,13 @@ inline void ProcessSpotZedit(tMainWindowHooks& hooks) { ProcessSpotEdit(2, hooks
 void SpotEditChange(int axis, const std::string& text, tMainWindowHooks& hooks);
 // The box was left: applied when typed into; leaving Y also computes the keyboard position.
 void SpotEditExit(int axis, tMainWindowHooks& hooks);
+// A user's typing in a box begins: the current file's points as they stand are what a
+// refused text gives back.
+void SpotEditBegin();
+// Box `axis` refused what was typed in it; `text` is what it showed before. The point
+// (and its twin) as the typing found it, when edits applied on change had moved it; the
+// box shows `text` and keeps nothing to apply.
+void SpotEditGiveBack(int axis, const std::string& text, tMainWindowHooks& hooks);
 // An arrow of box `axis`: the value one up-down step up or down, then applied.
 void SpotUpDownClick(int axis, bool up, tMainWindowHooks& hooks);
 // "Undo": the point (and its twin while both sides are edited) back as it was when it

@@ -3,10 +3,10 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "core/forms/number_edit.h"
 #include "mainwindow/results/data_graphs.h"
 #include "mainwindow/results/forms/entry_color.h"
 #include "mainwindow/results/graph_edit.h"
@@ -49,22 +49,24 @@ TGraphEditWidgets::TGraphEditWidgets(QWidget* panel, QComboBox* pointCombo, QAbs
           ThenApply<bool>(this, [this](bool checked) { GraphEditSmartCheckBoxClick(checked, hooks_); }));
 
   NewLabel(panel, "GraphEditScaleLabel", "Scale", 310, 12, 40);
-  scaleEdit_ = new QLineEdit(panel);
+  scaleEdit_ = new TNumberEdit(panel);
   Keep(scaleEdit_, "GraphEditScaleEdit");
   scaleEdit_->setGeometry(352, 8, 65, 21);
-  connect(scaleEdit_, &QLineEdit::textEdited, this,
-          ThenApply<const QString&>(this, [](const QString& text) { GraphEditScaleEditChange(text.toStdString()); }));
+  // The box judges the text; a refused one gives back the value from before the typing.
+  connect(scaleEdit_, &TNumberEdit::ValueEdited, this, ThenApply<double>(this, [this](double scale) {
+            GraphEditScaleEditChange(scale, scaleEdit_->TextInForce().toStdString());
+          }));
 
   for (int axis = 0; axis < 3; ++axis) {
     const std::string letter = kAxes[axis];
     const int left = 8 + 100 * axis;
     NewLabel(panel, "GraphEdit" + letter + "Label", kAxisCaptions[axis], left, 40, 90);
-    auto* edit = new QLineEdit(panel);
+    auto* edit = new TNumberEdit(panel);
     Keep(edit, "GraphEdit" + letter + "Edit");
     edit->setGeometry(left, 56, 80, 21);
     edits_[static_cast<std::size_t>(axis)] = edit;
-    connect(edit, &QLineEdit::textEdited, this, ThenApply<const QString&>(this, [axis](const QString& text) {
-              GraphEditCoordinateChange(axis, text.toStdString());
+    connect(edit, &TNumberEdit::ValueEdited, this, ThenApply<double>(this, [axis, edit](double value) {
+              GraphEditCoordinateChange(axis, value, edit->TextInForce().toStdString());
             }));
   }
   for (int bar = 0; bar <= kGraphEditLengthBar; ++bar) {
@@ -132,16 +134,16 @@ void TGraphEditWidgets::Apply() {
   const tGraphEditState& s = GraphEditState;
   const auto label = [this](const char* name) { return static_cast<QLabel*>(Control(name)); };
   ShowEntryColor(*combo_, s.ComboColor);
-  const auto showEdit = [](QLineEdit* edit, const std::string& text, tEntryColor color) {
+  const auto showEdit = [](TNumberEdit* edit, double value, const std::string& text, tEntryColor color) {
     const QString shown = QString::fromStdString(text);
-    if (edit->text() != shown) {
-      const QSignalBlocker quiet(edit);
-      edit->setText(shown);
-    }
+    // A refused text stays as typed, red, while the panel holds the value before it; a
+    // value the panel moves on (a bar, a reset) replaces it.
+    if (!edit->HoldsNumber() && edit->TextInForce() == shown && edit->Value() == value) return;
+    if (edit->text() != shown || edit->Value() != value) edit->ShowValue(value, shown);
     ShowEntryColor(*edit, color);
   };
-  showEdit(scaleEdit_, s.ScaleText, s.ScaleColor);
-  for (std::size_t k = 0; k < 3; ++k) showEdit(edits_[k], s.Text[k], s.Color[k]);
+  showEdit(scaleEdit_, MainWindowState.Display.GraphEditFactor, s.ScaleText, s.ScaleColor);
+  for (std::size_t k = 0; k < 3; ++k) showEdit(edits_[k], s.Current[k], s.Text[k], s.Color[k]);
   for (std::size_t k = 0; k < bars_.size(); ++k) {
     const QSignalBlocker quiet(bars_[k]);
     bars_[k]->setValue(s.Bars[k]);

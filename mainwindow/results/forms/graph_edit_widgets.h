@@ -3,7 +3,9 @@
 // scaling box (the window's), and, made here, the scale and coordinate boxes, the X, Y,
 // Z and length scroll bars, the side buttons, Reset, "&Iterative limits" and the labels
 // of the length, check value, count, time and the smart scaling of the last graph drawn.
-// Every entry goes to mainwindow/results/graph_edit.h; Apply shows GraphEditState.
+// Every entry goes to mainwindow/results/graph_edit.h; Apply shows GraphEditState. The
+// scale and coordinate boxes judge what is typed as every number box does: a refused text
+// stays red and the panel keeps the value from before the typing.
 
 #include <array>
 #include <map>
@@ -13,10 +15,10 @@
 class QAbstractButton;
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QScrollBar;
 class QWidget;
+class TNumberEdit;
 class tMainWindowHooks;
 
 class TGraphEditWidgets : public QObject {
@@ -35,8 +37,8 @@ private:
 
   tMainWindowHooks& hooks_;
   QComboBox* combo_;
-  QLineEdit* scaleEdit_ = nullptr;
-  std::array<QLineEdit*, 3> edits_{};
+  TNumberEdit* scaleEdit_ = nullptr;
+  std::array<TNumberEdit*, 3> edits_{};
   std::array<QScrollBar*, 4> bars_{};
   std::map<std::string, QWidget*> controls_;
 };

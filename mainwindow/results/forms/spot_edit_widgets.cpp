@@ -3,12 +3,14 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
+#include "core/forms/number_edit.h"
 #include "core/forms/up_down.h"
 #include "mainwindow/results/forms/entry_color.h"
 #include "mainwindow/results/spot_edit.h"
+#include "mainwindow/state/main_window_state.h"
+#include "mainwindow/state/value_entry.h"
 
 namespace {
 
@@ -46,13 +48,19 @@ TSpotEditWidgets::TSpotEditWidgets(QWidget* panel, tMainWindowHooks& hooks) : QO
     const int top = 48 + 28 * axis;
     auto* caption = new QLabel(kCaptions[axis], panel);
     caption->setGeometry(8, top + 4, 60, 13);
-    auto* edit = new QLineEdit(panel);
+    auto* edit = new TNumberEdit(panel);
+    edit->AcceptFractions();
     keep(edit, "Spot" + letter + "Edit");
     edit->setGeometry(72, top, 65, 21);
     edit->installEventFilter(this);
     edits_[static_cast<std::size_t>(axis)] = edit;
-    connect(edit, &QLineEdit::textEdited, this, [this, axis](const QString& text) {
-      SpotEditChange(axis, text.toStdString(), hooks_);
+    connect(edit, &TNumberEdit::EditBegan, this, [] {
+      if (MainWindowState.EditsLive) SpotEditBegin();
+    });
+    connect(edit, &TNumberEdit::ValueEdited, this, [this, axis, edit] {
+      const std::string text = edit->TextInForce().toStdString();
+      if (edit->HoldsNumber()) SpotEditChange(axis, text, hooks_);
+      else SpotEditGiveBack(axis, text, hooks_);
       Apply();
     });
     auto* upDown = new TUpDown(Qt::Vertical, panel);
@@ -73,14 +81,13 @@ void TSpotEditWidgets::Apply() {
   const tSpotEditState& s = SpotEditState;
   ShowEntryColor(*combo_, s.ComboColor);
   for (std::size_t k = 0; k < 3; ++k) {
-    QLineEdit* edit = edits_[k];
-    const QString text = QString::fromStdString(s.Text[k]);
-    if (edit->text() != text) {
-      const QSignalBlocker quiet(edit);
-      edit->setText(text);
-    }
-    ShowEntryColor(*edit, s.Color[k]);
     origLabels_[k]->setText(QString::fromStdString(s.OrigText[k]));
+    TNumberEdit* edit = edits_[k];
+    const QString text = QString::fromStdString(s.Text[k]);
+    // A refused text stays as typed, red, while the panel holds the value before it.
+    if (!edit->HoldsNumber() && edit->TextInForce() == text) continue;
+    if (edit->text() != text) edit->ShowValue(ValFraction(s.Text[k]).value, text);
+    ShowEntryColor(*edit, s.Color[k]);
   }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The spot edit panel's controls inside SpotEditPanel: the point chooser, the X, Y and
 // Z boxes with their arrows and the labels of the values before editing, and "Undo".
-// Every entry goes to mainwindow/results/spot_edit.h; Apply shows SpotEditState.
+// Every entry goes to mainwindow/results/spot_edit.h; Apply shows SpotEditState. The boxes
+// judge what is typed as every number box does: a refused text stays red and the point
+// keeps the value from before the typing.
 
 #include <array>
 #include <map>
@@ -10,9 +12,9 @@
 
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QWidget;
+class TNumberEdit;
 class tMainWindowHooks;
 
 class TSpotEditWidgets : public QObject {
@@ -30,7 +32,7 @@ protected:
 private:
   tMainWindowHooks& hooks_;
   QComboBox* combo_ = nullptr;
-  std::array<QLineEdit*, 3> edits_{};
+  std::array<TNumberEdit*, 3> edits_{};
   std::array<QLabel*, 3> origLabels_{};
   std::map<std::string, QWidget*> controls_;
 };

@@ -17,8 +17,10 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <gmock/gmock.h>
 
 #include "core/data_array.h"
+#include "core/forms/number_edit.h"
 #include "geometry/geometry_unit.h"
 #include "core/forms/paint_box.h"
 #include "core/small_dialogs.h"
@@ -190,10 +192,13 @@ TEST_F(ResultsPanelsTest, APointsZOnBothSidesMovesItsTwinOneSideOnlyItselfAndAFr
   TypeSpot(*window, "SpotZEdit", "2");
   EXPECT_DOUBLE_EQ(g().Points[3].Z + g().Points[0].Z, 2.0);
   EXPECT_EQ(g().Points[103], before[103]);
-  // A text that does not read turns the box red and moves nothing.
+  // A text that does not read turns the box red, is said once as it is left, and moves nothing.
   const tPointTable moved = g().Points;
+  messages->log.clear();
   TypeSpot(*window, "SpotZEdit", "2..5");
-  EXPECT_EQ(SpotEditState.Color[2], tEntryColor::Error);
+  auto& z = Control<TNumberEdit>(*window, "SpotZEdit");
+  EXPECT_EQ(z.Background(), QColor(Qt::red));
+  EXPECT_THAT(messages->Messages(), testing::ElementsAre(z.Refusal()));
   EXPECT_EQ(g().Points, moved);
   // Leaving a box the user did not type into stores nothing.
   testing_support::Click(*window, "SpotEditUndoButton");
@@ -351,7 +356,7 @@ TEST_F(ResultsPanelsTest, TheLengthBarWithoutAPartnerMovesNothingAndSaysSoOnce) 
   EXPECT_EQ(g().Points, before);
   // A scale that does not read turns red and keeps the scale.
   Type(*window, "GraphEditScaleEdit", "x1");
-  EXPECT_EQ(GraphEditState.ScaleColor, tEntryColor::Error);
+  EXPECT_EQ(Control<TNumberEdit>(*window, "GraphEditScaleEdit").Background(), QColor(Qt::red));
   EXPECT_DOUBLE_EQ(MainWindowState.Display.GraphEditFactor, 1.0);
 }
 
