@@ -6,13 +6,6 @@
 #include "core/text_routines.h"
 #include "dataanalysis/analysis_state.h"
 
-namespace {
-
-// The box shows at most eight characters: a value beyond these would be cut to another.
-constexpr std::int64_t kLowestShown = -9'999'999, kHighestShown = 99'999'999;
-
-}  // namespace
-
 bool TakeSliderText(const std::string& text) {
   std::int32_t value = 0;
   if (!TextToInteger(text, value)) return false;
@@ -30,5 +23,5 @@ bool TakeSliderStepText(const std::string& text) {
 std::string SteppedSliderText(bool up) {
   const tAnalysisView& view = AnalysisState.View;
   const std::int64_t step = up ? std::int64_t{view.SliderStep} : -std::int64_t{view.SliderStep};
-  return std::to_string(std::clamp(std::int64_t{view.SliderValue} + step, kLowestShown, kHighestShown));
+  return std::to_string(std::clamp(std::int64_t{view.SliderValue} + step, std::int64_t{kSliderLowest}, std::int64_t{kSliderHighest}));
 }

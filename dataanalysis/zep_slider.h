@@ -2,7 +2,11 @@
 // The slider panel of the analysis window: a whole-number value and the step its up-down
 // moves it by. A text that does not read as a whole number changes nothing.
 
+#include <cstdint>
 #include <string>
+
+// The box shows at most eight characters: a value or step beyond these would be cut to another.
+inline constexpr std::int32_t kSliderLowest = -9'999'999, kSliderHighest = 99'999'999;
 
 // The value typed in the slider's edit box; false, with the value kept, when the text is
 // not a whole number.

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 
+#include "core/forms/refused_boxes.h"
 #include "mainwindow/state/main_window_state.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
@@ -19,8 +20,9 @@ QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption, QRec
   return label;
 }
 
-QLineEdit* NewEdit(QWidget* parent, const char* name, QRect at) {
-  auto* edit = new QLineEdit(parent);
+template <class Edit = QLineEdit>
+Edit* NewEdit(QWidget* parent, const char* name, QRect at) {
+  auto* edit = new Edit(parent);
   edit->setObjectName(name);
   edit->setGeometry(at);
   return edit;
@@ -68,9 +70,9 @@ TSaveMatb::TSaveMatb(QWidget* parent) : TDialogForm(parent) {
   tsNameGrid->verticalHeader()->setDefaultSectionSize(18);
   for (int c = 0; c < 4; ++c) tsNameGrid->setColumnWidth(c, c < 2 ? 150 : 60);
   NewLabel(this, "StartTimeLabel", "&Start time", {474, 160, 120, 16});
-  StartTimeEdit = NewEdit(this, "StartTimeEdit", {474, 176, 120, 24});
+  StartTimeEdit = NewEdit<TNumberEdit>(this, "StartTimeEdit", {474, 176, 120, 24});
   NewLabel(this, "FinishTimeLabel", "&Finish time", {474, 204, 120, 16});
-  FinishTimeEdit = NewEdit(this, "FinishTimeEdit", {474, 220, 120, 24});
+  FinishTimeEdit = NewEdit<TNumberEdit>(this, "FinishTimeEdit", {474, 220, 120, 24});
   MaximumTimeLabel = NewLabel(this, "MaximumTimeLabel", "", {474, 248, 140, 20});
   NotesMemo = NewMemo(this, "NotesMemo", {8, 289, 585, 120});
   NotesMemo->setToolTip("Notes written beside the export file");
@@ -98,12 +100,9 @@ TSaveMatb::TSaveMatb(QWidget* parent) : TDialogForm(parent) {
   connect(OpenNameButton, &QPushButton::clicked, this, [this] { OpenNameButtonClick(); });
   connect(SaveNameButton, &QPushButton::clicked, this, [this] { SaveNameButtonClick(); });
   connect(NameFileEdit, &QLineEdit::textChanged, this, [this] { NameFileEditChange(); });
-  connect(StartTimeEdit, &QLineEdit::textChanged, this, [this] {
-    if (!filling_) Colour(StartTimeEdit, Export.TypeStartTime(StartTimeEdit->text().toStdString()));
-  });
-  connect(FinishTimeEdit, &QLineEdit::textChanged, this, [this] {
-    if (!filling_) Colour(FinishTimeEdit, Export.TypeFinishTime(FinishTimeEdit->text().toStdString()));
-  });
+  // The boxes judge the times typed; a refused text gives back the time before the typing.
+  connect(StartTimeEdit, &TNumberEdit::ValueEdited, this, [this](double time) { Export.StartTime = time; });
+  connect(FinishTimeEdit, &TNumberEdit::ValueEdited, this, [this](double time) { Export.FinishTime = time; });
   connect(tsNameGrid, &QTableWidget::cellChanged, this, [this](int row, int column) { tsNameGridCellEdit(row, column); });
   Export.Progress = [this](std::int64_t done, std::int64_t total) {
     ProgressBar1->setRange(0, static_cast<int>(std::min<std::int64_t>(total, INT32_MAX)));
@@ -120,8 +119,8 @@ void TSaveMatb::FormActivate() {
   NameFileEdit->setText(QString::fromStdString(Export.OutputFileName));
   Colour(NameFileEdit, Export.OutputFileNameValid);
   SaveButton->setText(QString::fromStdString(SaveButtonCaption(Export.SaveKind)));
-  StartTimeEdit->setText(QString::fromStdString(Export.StartTimeText));
-  FinishTimeEdit->setText(QString::fromStdString(Export.FinishTimeText));
+  StartTimeEdit->ShowValue(Export.StartTime, QString::fromStdString(Export.StartTimeText));
+  FinishTimeEdit->ShowValue(Export.FinishTime, QString::fromStdString(Export.FinishTimeText));
   MaximumTimeLabel->setText(QString::fromStdString(Export.MaximumTimeText));
   NotesMemo->clear();
   NameFileDescripEdit->clear();
@@ -193,11 +192,14 @@ bool TSaveMatb::WriteOutput() {
 }
 
 void TSaveMatb::SaveButtonClick() {
+  // A time the box refused is named before anything is written; the form stays open.
+  if (RefusedBoxesKeepOpen(*this)) return;
   WriteOutput();
   CloseForm(QDialog::Accepted);
 }
 
 void TSaveMatb::QuitButtonClick() {
+  if (RefusedBoxesKeepOpen(*this)) return;
   if (Export.OutputPending &&
       platform::AskQuestion("Do you want to save an Output file", platform::Buttons::YesNoCancel,
                             platform::Answer::Cancel) == platform::Answer::Yes)

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/forms/dialog_form.h"
+#include "core/forms/number_edit.h"
 #include "dataanalysis/data_export.h"
 
 class TSaveMatb : public TDialogForm {
@@ -28,8 +29,8 @@ public:
   QPlainTextEdit* FileMemo;
   QPlainTextEdit* NotesMemo;
   QTableWidget* tsNameGrid;
-  QLineEdit* StartTimeEdit;
-  QLineEdit* FinishTimeEdit;
+  TNumberEdit* StartTimeEdit;
+  TNumberEdit* FinishTimeEdit;
   QLabel* MaximumTimeLabel;
   QLineEdit* NameFileEdit;
   QLineEdit* NameFileDescripEdit;

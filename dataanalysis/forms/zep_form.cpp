@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QSpinBox>
@@ -18,6 +17,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "core/forms/number_edit.h"
 #include "core/forms/paint_box.h"
 #include "core/trace.h"
 #include "core/view_plots.h"
@@ -151,7 +151,7 @@ void TMultiZep::BuildControls() {
   AnimationButton = button("AnimationButton", "&*", 28);
   QuitButton = button("QuitButton", "&Quit", 48);
   ButtonPanel->setGeometry(0, 2, left, kButtonHeight);
-  ViewingEdit = new QLineEdit(Client);
+  ViewingEdit = new TNumberEdit(Client);
   ViewingEdit->setObjectName("ViewingEdit");
   ViewingUpDown = new QSpinBox(Client);
   ViewingUpDown->setObjectName("ViewingUpDown");

@@ -26,7 +26,7 @@
 #include "mainwindow/shell/menu_table.h"
 
 class QComboBox;
-class QLineEdit;
+class TNumberEdit;
 class QSpinBox;
 class QLabel;
 class QListWidget;
@@ -86,16 +86,16 @@ public:
   TPaintBox* DampPaintBox;
   QComboBox* VariableComboBox;
   // The viewing angle, shown once it is set: typed, or stepped by 5 degrees.
-  QLineEdit* ViewingEdit;
+  TNumberEdit* ViewingEdit;
   QSpinBox* ViewingUpDown;
   QWidget* ButtonPanel;
   QWidget* WindowPanel;
   // The slider: a whole-number value typed or stepped by the up-down, and its step. The
   // panel is kept out of every screen state; its boxes answer as they would on screen.
   QWidget* SliderPanel = nullptr;
-  QLineEdit* SliderEdit = nullptr;
+  TNumberEdit* SliderEdit = nullptr;
   QSpinBox* SliderUpDown = nullptr;
-  QLineEdit* SliderDeltaEdit = nullptr;
+  TNumberEdit* SliderDeltaEdit = nullptr;
   QStatusBar* ZepStatusBar;
   std::array<QLabel*, 5> StatusPanels{};
   QPlainTextEdit* ZEPmemo;

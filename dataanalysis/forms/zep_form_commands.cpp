@@ -3,13 +3,13 @@
 // data box and cursor values, wide lines and the viewing angle.
 
 #include <QAction>
-#include <QLineEdit>
 #include <QSpinBox>
 #include <QApplication>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QScreen>
 
+#include "core/forms/number_edit.h"
 #include "core/forms/paint_box.h"
 #include "core/formatting.h"
 #include "core/text_routines.h"
@@ -167,24 +167,16 @@ void TMultiZep::ConnectLayoutCommands() {
 }
 
 void TMultiZep::ShowViewingAngle() {
-  filling_ = true;
-  ViewingEdit->setText(QString::fromStdString(RealToText10(AnalysisState.View.ViewingAngle)));
-  ViewingEdit->setPalette(QPalette());
-  filling_ = false;
+  const double angle = AnalysisState.View.ViewingAngle;
+  ViewingEdit->ShowValue(angle, QString::fromStdString(RealToText10(angle)));
   ViewingEdit->show();
   ViewingUpDown->show();
 }
 
 void TMultiZep::ConnectViewingControls() {
-  // A text that does not read as a number turns the edit red and changes nothing.
-  connect(ViewingEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
-    if (filling_) return;
-    double angle = 0.0;
-    const bool number = TextToReal(TrimBlanks(text.toStdString()), angle);
-    QPalette palette = ViewingEdit->palette();
-    palette.setColor(QPalette::Base, number ? QColor(Qt::white) : QColor(Qt::red));
-    ViewingEdit->setPalette(palette);
-    if (!number) return;
+  // The box judges the text: one that is no angle turns it red, is said once when the box
+  // is left, and the angle before the typing stays.
+  connect(ViewingEdit, &TNumberEdit::ValueEdited, this, [this](double angle) {
     RunCommand([angle] {
       AnalysisState.View.ViewingAngle = angle;
       ProcessViewingAngle();
