@@ -235,6 +235,36 @@ TEST_F(CalculatorWindowTest, ACamberThatFailsOnTheWayToARefusedTextSaysOnlyTheRe
   Run(*window, "EditHubCenter");
 }
 
+// A notice said once, typed key by key: said as the box is left when the value left in it
+// calls for it, whichever key first called for it, and not for a value the keys took back.
+TEST_F(CalculatorWindowTest, TheContactHeightNoticeIsSaidOnceForTheValueLeftInTheBox) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  const std::string notice = "The tire contact point height should NOT be other than zero.";
+  ScopedFormScript driver([&](QDialog& d) {
+    auto& height = Child<TNumberEdit>(d, "PointNzEdit");
+    // Each text typed over the one before, key by key, in one edit of the box.
+    const auto typeAndLeave = [&](std::initializer_list<QString> texts) {
+      messages->log.clear();
+      for (const QString& text : texts) testing_support::TypeKeyByKey(height, text);
+      EXPECT_THAT(messages->Messages(), IsEmpty());
+      testing_support::LeaveWithTab(height);
+      return messages->Messages();
+    };
+    // "1", "1.", "1.5": each key calls for it, the box left says it once.
+    EXPECT_THAT(typeAndLeave({"1.5"}), ElementsAre(notice));
+    EXPECT_THAT(typeAndLeave({"0"}), IsEmpty());
+    // Called for at "2", taken back before the box is left: nothing to say.
+    EXPECT_THAT(typeAndLeave({"2", "0"}), IsEmpty());
+    EXPECT_THAT(typeAndLeave({"2", "", "0"}), IsEmpty());
+    // Called for at "2", cleared by a refused text, called for again by the value left.
+    EXPECT_THAT(typeAndLeave({"2", "", "3"}), ElementsAre(notice));
+    EXPECT_EQ(height.Value(), 3.0);
+    Click(d, "CancelButton");
+  });
+  Run(*window, "EditHubCenter");
+}
+
 TEST_F(CalculatorWindowTest, TypedValuesAreTakenAndBadTextIsMarkedWithoutABox) {
   auto window = StartWindow();
   RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
