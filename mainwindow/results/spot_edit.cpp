@@ -54,7 +54,9 @@ void SpotEditComboChosen(const std::string& text, tMainWindowHooks& /*hooks*/) {
   const auto& st = MainWindowState;
   if (!st.EditsLive) return;
   std::int32_t n = 0;
-  if (!TextToInteger(text.substr(0, text.find(' ')), n)) {
+  // A point the file cannot have is refused as a text that is no number: typed key by key,
+  // "999" passes "9" and "99" on the way, and a box at each key would take the next keys.
+  if (!TextToInteger(text.substr(0, text.find(' ')), n) || n > MaxPointNumber) {
     S().ComboColor = tEntryColor::Error;
     return;
   }

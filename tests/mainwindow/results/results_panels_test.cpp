@@ -35,6 +35,7 @@
 #include "platform/recording_canvas.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
 #include "tests/support/form_driver.h"
+#include "tests/support/typing.h"
 
 using testing_support::Child;
 using testing_support::MainWindowTest;
@@ -171,6 +172,12 @@ TEST_F(ResultsPanelsTest, ANumberAndWordsInTheSpotChooserEditThatPointOnly) {
   ChooseSpotPoint(*window, "five");
   EXPECT_EQ(SpotEditState.ComboColor, tEntryColor::Error);
   EXPECT_EQ(SpotEditState.EditVariableX, 105);
+  // So does a point the file cannot have, typed key by key: nothing is said at a key.
+  messages->log.clear();
+  testing_support::TypeKeyByKey(*Control<QComboBox>(*window, "SpotEditComboBox").lineEdit(), "9999");
+  EXPECT_EQ(SpotEditState.ComboColor, tEntryColor::Error);
+  EXPECT_EQ(SpotEditState.EditVariableX, 99);
+  EXPECT_THAT(messages->Messages(), testing::IsEmpty());
 }
 
 TEST_F(ResultsPanelsTest, APointsZOnBothSidesMovesItsTwinOneSideOnlyItselfAndAFractionUndoesBitForBit) {
