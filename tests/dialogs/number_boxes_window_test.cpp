@@ -27,6 +27,8 @@
 #include "geometry/geometry_record.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/state/main_window_state.h"
+#include "mainwindow/state/program_settings.h"
+#include "mainwindow/results/graph_edit.h"
 #include "platform/program_paths.h"
 #include "platform/qt/modal.h"
 #include "platform/scripted_messages.h"
@@ -270,29 +272,62 @@ std::vector<std::string> ProgramHolds() {
                              v.ViewScale, v.ViewXcenter, v.ViewYcenter, v.ViewZcenter})
     held.push_back(std::to_string(value));
   held.push_back(std::to_string(st.MapCurrentPoint));
+  // The graph edit's point and scale, which its bars write into the file.
+  for (const double value : GraphEditState.Current) held.push_back(std::to_string(value));
+  held.push_back(std::to_string(st.Display.GraphEditFactor));
   return held;
 }
 
 // The main window's own boxes: those of the screen the keyboard panel computes from, of
-// the edit panel and of the jig assembly panel, each case a box the window shows there.
+// the edit panel, the jig assembly, spot edit and graph edit panels, and, with the update
+// on change on, of the edit and spot edit panels again, which then store every key's
+// value; each case a box the window shows there. With the update on change, a refused
+// text whose first keys are numbers the box holds takes back what they stored.
 TEST_F(NumberBoxes, TheMainWindowsBoxesComputeTheValueTypedBeforeARefusedText) {
   auto window = StartMainWindow(folder.Path().string());
   ASSERT_TRUE(OpenCar(*window, std::string(ZARIRIZ_SAMPLES_SOURCE) + "/CoilDemo.gem"));
+  const auto spotEditing = [](TMainForm& w) {
+    if (!MainWindowState.SpotEditing) w.Command("ViewScreenSpotEdit")->trigger();
+    w.findChild<QComboBox*>("SpotEditComboBox")->setEditText("3");
+  };
+  const auto onChange = [](TMainForm& w) {
+    if (!MainWindowSettings.UpOnChange) w.Command("EditUpdateOnChange")->trigger();
+  };
   const struct {
     const char* screen;
     std::function<void(TMainForm&)> show;
     const char* compute;
-  } screens[] = {{"compute screen", [](TMainForm&) {}, "ComputeButton"},
-                 {"edit panel", [](TMainForm& w) { testing_support::OpenEditPanel(w); }, "EditComputeButton"},
-                 {"jig assembly panel", [](TMainForm& w) { w.Command("EditPartsJigLower")->trigger(); },
-                  "AssembleComputeButton"}};
+    QString refused = kRefused;
+  } screens[] = {
+      {"compute screen", [](TMainForm&) {}, "ComputeButton"},
+      {"edit panel", [](TMainForm& w) { testing_support::OpenEditPanel(w); }, "EditComputeButton"},
+      {"jig assembly panel", [](TMainForm& w) { w.Command("EditPartsJigLower")->trigger(); }, "AssembleComputeButton"},
+      {"spot edit panel", [&](TMainForm& w) {
+         w.PrepareForm(4);  // the compute screen
+         spotEditing(w);
+       }, "ComputeButton"},
+      {"graph edit panel", [](TMainForm& w) {
+         w.Command("EditGraphical")->trigger();
+         w.findChild<QComboBox*>("GraphEditComboBox")->setCurrentText("9 Steering Tie-Rod Inner");
+       }, "ComputeButton"},
+      {"edit panel, update on change", [&](TMainForm& w) {
+         onChange(w);
+         testing_support::OpenEditPanel(w);
+       }, "EditComputeButton", "99999999"},
+      {"spot edit panel, update on change", [&](TMainForm& w) {
+         onChange(w);
+         w.PrepareForm(4);  // the compute screen
+         spotEditing(w);
+       }, "ComputeButton", "99999999"}};
   std::set<std::string> typed;
   for (const auto& screen : screens) {
     screen.show(*window);
+    // A box is typed into once in each way of taking what is typed.
+    const std::string way = MainWindowSettings.UpOnChange ? " on change" : "";
     std::vector<QLineEdit*> shown;
     for (QLineEdit* box : window->findChildren<QLineEdit*>())
       if (box->isVisible() && box->isEnabled() && !box->isReadOnly() && ShowsNumber(*box) &&
-          !typed.contains(box->objectName().toStdString()))
+          !qobject_cast<QComboBox*>(box->parent()) && !typed.contains(box->objectName().toStdString() + way))
         shown.push_back(box);
     EXPECT_FALSE(shown.empty()) << screen.screen;
     auto* compute = window->findChild<QPushButton*>(screen.compute);
@@ -300,15 +335,15 @@ TEST_F(NumberBoxes, TheMainWindowsBoxesComputeTheValueTypedBeforeARefusedText) {
     for (QLineEdit* box : shown) {
       const std::string where = std::string(screen.screen) + " " + box->objectName().toStdString();
       SCOPED_TRACE(where);
-      typed.insert(box->objectName().toStdString());
+      typed.insert(box->objectName().toStdString() + way);
       const QString before = box->text();
-      const double valid = box->text().trimmed().toDouble() + 1.0;
+      const double valid = Typed(box->text().trimmed().toDouble() + 1.0).toDouble();
       TypeKeyByKey(*box, Typed(valid));
       LeaveWithTab(*box);
       compute->click();
       const auto held = ProgramHolds();
       messages->log.clear();
-      TypeKeyByKey(*box, kRefused);
+      TypeKeyByKey(*box, screen.refused);
       LeaveWithTab(*box);
       // Refused once, as the box is left, however the box says it.
       EXPECT_EQ(messages->Messages().size(), 1u) << testing::PrintToString(messages->Messages());
@@ -322,8 +357,10 @@ TEST_F(NumberBoxes, TheMainWindowsBoxesComputeTheValueTypedBeforeARefusedText) {
       LeaveWithTab(*box);
     }
   }
-  // The keyboard panel's values are among them.
-  EXPECT_THAT(typed, testing::IsSupersetOf({"RideEdit", "RollEdit", "SteerEdit", "PitchEdit"}));
+  // The keyboard panel's values are among them, and the panels' boxes in both ways.
+  EXPECT_THAT(typed, testing::IsSupersetOf({"RideEdit", "RollEdit", "SteerEdit", "PitchEdit", "SpotXEdit",
+                                            "GraphEditXEdit", "GraphEditScaleEdit", "Var1XEdit on change",
+                                            "SpotZEdit on change"}));
 }
 
 }  // namespace
