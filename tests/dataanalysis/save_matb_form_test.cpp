@@ -3,16 +3,18 @@
 
 #include <QPlainTextEdit>
 #include <QTableWidget>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <filesystem>
 
+#include "core/forms/number_edit.h"
 #include "dataanalysis/forms/save_matb_form.h"
 #include "dataanalysis/forms/save_matb_install.h"
 #include "mainwindow/maps/data_export_hook.h"
 #include "platform/scripted_messages.h"
 #include "tests/support/form_driver.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/typing.h"
 
 using platform::Answer;
 using platform::ScopedScriptedMessages;
@@ -111,4 +113,34 @@ TEST_F(SaveMatbFormTest, QuitAnsweredYesSavesUnderTheEditedName) {
   EXPECT_TRUE(request.FileSaved);
   EXPECT_EQ(request.FileName, file);
   EXPECT_FALSE(ReadWholeFile(file).empty());
+}
+
+// Typed key by key, "1.7" reads as a time on the way to a refused text: the time before
+// the edit stays, the refusal is said once, and Save names the box and writes nothing.
+TEST_F(SaveMatbFormTest, ARefusedTimeKeepsTheTimeBeforeItAndSaveNamesItsBox) {
+  const std::string file = folder.File("lap.csv");
+  tDataExportRequest request = Request(file);
+  ScopedFormScript script([&](QDialog& form) {
+    auto& finish = Child<TNumberEdit>(form, "FinishTimeEdit");
+    testing_support::TypeKeyByKey(finish, "1.75");
+    testing_support::LeaveWithTab(finish);
+    messages->log.clear();
+    testing_support::TypeKeyByKey(finish, "1.7x");
+    testing_support::LeaveWithTab(finish);
+    EXPECT_THAT(messages->Messages(), ::testing::ElementsAre(finish.Refusal()));
+    EXPECT_EQ(finish.Value(), 1.75);
+    messages->log.clear();
+    Click(form, "SaveButton");
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_THAT(messages->Messages(), ::testing::ElementsAre(::testing::HasSubstr("Finish time")));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+    testing_support::TypeKeyByKey(finish, "1.75");
+    testing_support::LeaveWithTab(finish);
+    Click(form, "SaveButton");
+  });
+  ASSERT_TRUE(ShowDataExportDialog(request));
+  EXPECT_TRUE(request.FileSaved);
+  // Points 0 to 4 (1.75 s at 0.5 s a point rounds to the even 4), under the heading.
+  const std::string written = ReadWholeFile(file);
+  EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 6) << written;
 }

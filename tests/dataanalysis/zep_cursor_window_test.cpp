@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,7 +13,9 @@
 #include <QMouseEvent>
 #include <gmock/gmock.h>
 
+#include "core/forms/number_edit.h"
 #include "core/forms/paint_box.h"
+#include "core/text_routines.h"
 #include "core/small_dialogs.h"
 #include "core/view_plots.h"
 #include "dataanalysis/forms/zep_form.h"
@@ -21,6 +24,7 @@
 #include "platform/qt/modal.h"
 #include "tests/dataanalysis/zep_fixture.h"
 #include "tests/support/form_driver.h"
+#include "tests/support/typing.h"
 
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
@@ -229,6 +233,60 @@ TEST_F(ZepCursorWindowTest, BadChoicesAreSaidOnceAndChangeNothing) {
     zep.ViewingEdit->setText("90");
     EXPECT_EQ(zep.ViewingEdit->palette().color(QPalette::Base), QColor(Qt::white));
     EXPECT_NEAR(file->data.GetVectorValue(7, 11), -3.5, 1e-9);  // minus the second channel
+    zep.Command("FilesExit")->trigger();
+  });
+}
+
+// Every number box of the window, the viewing angle and the slider's value and step,
+// typed into as a user types, key by key: a number, the box left; then a text whose
+// first key is a number and whose end is refused, the box left. The refusal is said once
+// and what the first key set is taken back: the window's values and the data they make
+// are those of the number before. Every box of the window that shows a number is one.
+TEST_F(ZepCursorWindowTest, EveryNumberBoxOfTheWindowKeepsTheValueTypedBeforeARefusedText) {
+  Run([&](TMultiZep& zep) {
+    tSmallDialogHooks hooks;
+    hooks.InputReal = [](const std::string&, const std::string&, double& v) {
+      v = 0.0;
+      return true;
+    };
+    const tSmallDialogHooks previous = InstallSmallDialogHooks(hooks);
+    zep.Command("UtilityViewingAngle")->trigger();
+    InstallSmallDialogHooks(previous);
+    // The slider panel is kept out of every screen state; its boxes answer as on screen.
+    zep.SliderPanel->show();
+    for (QLineEdit* line : zep.findChildren<QLineEdit*>()) {
+      double shown = 0.0;
+      // A list's own edit, and an up-down's, which judges what it takes itself, are not boxes.
+      if (!qobject_cast<QComboBox*>(line->parent()) && !qobject_cast<QAbstractSpinBox*>(line->parent()) &&
+          !qobject_cast<TNumberEdit*>(line) &&
+          TextToReal(line->text().toStdString(), shown))
+        ADD_FAILURE() << line->objectName().toStdString() << " shows a number in a box that does not judge numbers";
+    }
+    const auto holds = [&] {
+      const tAnalysisView& view = AnalysisState.View;
+      return std::vector<double>{view.ViewingAngle, double(view.SliderValue), double(view.SliderStep),
+                                 file->data.GetVectorValue(7, 11)};
+    };
+    std::vector<std::string> typed;
+    for (TNumberEdit* box : zep.findChildren<TNumberEdit*>()) {
+      if (!box->isVisible() || !box->isEnabled()) continue;
+      SCOPED_TRACE(box->objectName().toStdString());
+      typed.push_back(box->objectName().toStdString());
+      const double valid = box->Value() + 1.0;
+      testing_support::TypeKeyByKey(*box, QString::number(valid));
+      testing_support::LeaveWithTab(*box);
+      ASSERT_TRUE(box->HoldsNumber());
+      ASSERT_EQ(box->Value(), valid);
+      const std::vector<double> held = holds();
+      messages->log.clear();
+      testing_support::TypeKeyByKey(*box, "9e9");
+      testing_support::LeaveWithTab(*box);
+      EXPECT_EQ(box->Background(), QColor(Qt::red));
+      EXPECT_THAT(messages->Messages(), ElementsAreArray({box->Refusal()}));
+      EXPECT_EQ(box->Value(), valid);
+      EXPECT_EQ(holds(), held);
+    }
+    EXPECT_THAT(typed, ::testing::UnorderedElementsAre("ViewingEdit", "SliderEdit", "SliderDeltaEdit"));
     zep.Command("FilesExit")->trigger();
   });
 }
