@@ -3,8 +3,11 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <memory>
+#include <utility>
 
 #include "core/forms/number_edit.h"
 #include "mainwindow/results/data_graphs.h"
@@ -42,9 +45,22 @@ TGraphEditWidgets::TGraphEditWidgets(QWidget* panel, QComboBox* pointCombo, QAbs
   combo_->setEditable(true);
   combo_->addItems(kPoints);
   combo_->setCurrentIndex(-1);
-  connect(combo_, &QComboBox::currentTextChanged, this, ThenApply<const QString&>(this, [this](const QString& text) {
-            GraphEditComboBoxChange(text.toStdString(), hooks_);
-          }));
+  // A point picked from the list is taken at once; a number typed, when the user leaves the
+  // box or presses Enter: typed key by key, "12" passes "1" on the way, and a point the
+  // panel does not edit would be said at every key.
+  const auto choose = ThenApply<const QString&>(
+      this, [this](const QString& text) { GraphEditComboBoxChange(text.toStdString(), hooks_); });
+  auto typing = std::make_shared<bool>(false);
+  connect(combo_->lineEdit(), &QLineEdit::textEdited, this, [typing] { *typing = true; });
+  connect(combo_, &QComboBox::currentTextChanged, this, [typing, choose](const QString& text) {
+    if (!*typing) choose(text);
+  });
+  connect(combo_->lineEdit(), &QLineEdit::editingFinished, this, [this, typing, choose] {
+    if (std::exchange(*typing, false)) choose(combo_->currentText());
+  });
+  connect(combo_, &QComboBox::activated, this, [this, typing, choose](int index) {
+    if (std::exchange(*typing, false)) choose(combo_->itemText(index));
+  });
   connect(smartBox, &QAbstractButton::clicked, this,
           ThenApply<bool>(this, [this](bool checked) { GraphEditSmartCheckBoxClick(checked, hooks_); }));
 
@@ -52,6 +68,8 @@ TGraphEditWidgets::TGraphEditWidgets(QWidget* panel, QComboBox* pointCombo, QAbs
   scaleEdit_ = new TNumberEdit(panel);
   Keep(scaleEdit_, "GraphEditScaleEdit");
   scaleEdit_->setGeometry(352, 8, 65, 21);
+  // The bars' step in per cent of their travel: any figure, a negative one turns them round.
+  scaleEdit_->SetRange(tNumberRange{});
   // The box judges the text; a refused one gives back the value from before the typing.
   connect(scaleEdit_, &TNumberEdit::ValueEdited, this, ThenApply<double>(this, [this](double scale) {
             GraphEditScaleEditChange(scale, scaleEdit_->TextInForce().toStdString());

@@ -365,6 +365,15 @@ TEST_F(ResultsPanelsTest, TheLengthBarWithoutAPartnerMovesNothingAndSaysSoOnce) 
   Type(*window, "GraphEditScaleEdit", "x1");
   EXPECT_EQ(Control<TNumberEdit>(*window, "GraphEditScaleEdit").Background(), QColor(Qt::red));
   EXPECT_DOUBLE_EQ(MainWindowState.Display.GraphEditFactor, 1.0);
+  // A point typed key by key is taken as the box is left: one word of a point the panel
+  // does not edit, not one at each key.
+  auto& point = *Control<QComboBox>(*window, "GraphEditComboBox").lineEdit();
+  messages->log.clear();
+  testing_support::TypeKeyByKey(point, "12");
+  EXPECT_THAT(messages->Messages(), testing::IsEmpty());
+  testing_support::LeaveWithTab(point);
+  EXPECT_THAT(messages->Messages(), testing::ElementsAre("Unknown Variable selection 12 is not defined"));
+  EXPECT_EQ(MainWindowState.Display.GraphEditPoint, 12);
 }
 
 TEST_F(ResultsPanelsTest, ARightClickZoomsAGraphAndASecondBringsBackCountVariablesAndWidth) {
