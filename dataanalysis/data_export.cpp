@@ -114,6 +114,16 @@ bool tDataExport::EditCell(int row, int column, const std::string& text) {
     platform::ShowMessage("Do not change the Variable names");
     return false;
   }
+  // A multiplier or additive that is typed and does not read would be written as 1 or 0
+  // without a word: the cell keeps the factor it had. A blank cell is the plain factor.
+  double factor = 0.0;
+  if (column >= 3 && !TrimBlanks(text).empty() && !TextToReal(TrimBlanks(text), factor)) {
+    const auto& before = Cells[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
+    platform::ShowMessage("\"" + TrimBlanks(text) + "\" is not a number: the " +
+                          (column == 3 ? "multiplier" : "additive") + " stays " +
+                          (TrimBlanks(before).empty() ? (column == 3 ? "1" : "0") : TrimBlanks(before)) + ".");
+    return false;
+  }
   auto& cells = Cells[static_cast<std::size_t>(row - 1)];
   cells[static_cast<std::size_t>(column - 1)] = text;
   replacementNames_.SetName(row, cells[0], cells[1], ParsedOr(cells[2], 1.0), ParsedOr(cells[3], 0.0));

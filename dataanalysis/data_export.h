@@ -56,7 +56,8 @@ public:
   tExportProgress Progress;
 
   // ---- the user's edits ----
-  // Column 1 (the variable name) is refused with a message; false then.
+  // Column 1 (the variable name) is refused with a message, and so is a multiplier or
+  // additive (columns 3, 4) that is not a number: the cell keeps its text; false then.
   bool EditCell(int row, int column, const std::string& text);
   // A time that does not read keeps the time it had; false then.
   bool TypeStartTime(const std::string& text);

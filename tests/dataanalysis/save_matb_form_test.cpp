@@ -115,6 +115,28 @@ TEST_F(SaveMatbFormTest, QuitAnsweredYesSavesUnderTheEditedName) {
   EXPECT_FALSE(ReadWholeFile(file).empty());
 }
 
+// A factor typed into the grid that is not a number is refused once, the cell shows the
+// factor it had, and the file is written with that factor, not with a plain 1 or 0.
+TEST_F(SaveMatbFormTest, AFactorThatIsNoNumberKeepsTheFactorBeforeIt) {
+  const std::string file = folder.File("lap.csv");
+  tDataExportRequest request = Request(file);
+  ScopedFormScript script([&](QDialog& form) {
+    Edit(form, 1, 2, "2");
+    Edit(form, 1, 3, "0.5");
+    Edit(form, 1, 2, "2x");
+    Edit(form, 1, 3, "1e400");
+    const auto& grid = Child<QTableWidget>(form, "tsNameGrid");
+    EXPECT_EQ(grid.item(1, 2)->text(), "2");
+    EXPECT_EQ(grid.item(1, 3)->text(), "0.5");
+    EXPECT_THAT(messages->Messages(), ::testing::ElementsAre("\"2x\" is not a number: the multiplier stays 2.",
+                                                             "\"1e400\" is not a number: the additive stays 0.5."));
+    Type(form, "FinishTimeEdit", "0.5");
+    Click(form, "SaveButton");
+  });
+  ASSERT_TRUE(ShowDataExportDialog(request));
+  EXPECT_EQ(ReadWholeFile(file), "TIME,SPEED\r\n     0.00000,     7.00000\r\n     0.50000,     9.00000\r\n");
+}
+
 // Typed key by key, "1.7" reads as a time on the way to a refused text: the time before
 // the edit stays, the refusal is said once, and Save names the box and writes nothing.
 TEST_F(SaveMatbFormTest, ARefusedTimeKeepsTheTimeBeforeItAndSaveNamesItsBox) {
