@@ -82,6 +82,17 @@ protected:
     });
     platform::ShowModal(zep);
   }
+  // Utility > Viewing angle, answered with 0 degrees: the viewing edit shows.
+  static void ShowViewingAngle(TMultiZep& zep) {
+    tSmallDialogHooks hooks;
+    hooks.InputReal = [](const std::string&, const std::string&, double& v) {
+      v = 0.0;
+      return true;
+    };
+    const tSmallDialogHooks previous = InstallSmallDialogHooks(hooks);
+    zep.Command("UtilityViewingAngle")->trigger();
+    InstallSmallDialogHooks(previous);
+  }
   static void Key(QWidget& target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QKeyEvent press(QEvent::KeyPress, key, modifiers);
     QApplication::sendEvent(&target, &press);
@@ -216,14 +227,7 @@ TEST_F(ZepCursorWindowTest, BadChoicesAreSaidOnceAndChangeNothing) {
     EXPECT_EQ(messages->Messages(), std::vector<std::string>{"ERROR VariableComboBoxChange 40"});
     EXPECT_EQ(AnalysisState.Variables.FeatureVar, feature);
     // A viewing angle that does not read turns its edit red; a number takes effect.
-    tSmallDialogHooks hooks;
-    hooks.InputReal = [](const std::string&, const std::string&, double& v) {
-      v = 0.0;
-      return true;
-    };
-    const tSmallDialogHooks previous = InstallSmallDialogHooks(hooks);
-    zep.Command("UtilityViewingAngle")->trigger();
-    InstallSmallDialogHooks(previous);
+    ShowViewingAngle(zep);
     ASSERT_TRUE(zep.ViewingEdit->isVisible());
     EXPECT_EQ(file->data.GetVectorValue(7, 11), 14.0);  // the distance at 0 degrees
     zep.ViewingEdit->setText("9O");
@@ -244,14 +248,7 @@ TEST_F(ZepCursorWindowTest, BadChoicesAreSaidOnceAndChangeNothing) {
 // are those of the number before. Every box of the window that shows a number is one.
 TEST_F(ZepCursorWindowTest, EveryNumberBoxOfTheWindowKeepsTheValueTypedBeforeARefusedText) {
   Run([&](TMultiZep& zep) {
-    tSmallDialogHooks hooks;
-    hooks.InputReal = [](const std::string&, const std::string&, double& v) {
-      v = 0.0;
-      return true;
-    };
-    const tSmallDialogHooks previous = InstallSmallDialogHooks(hooks);
-    zep.Command("UtilityViewingAngle")->trigger();
-    InstallSmallDialogHooks(previous);
+    ShowViewingAngle(zep);
     // The slider panel is kept out of every screen state; its boxes answer as on screen.
     zep.SliderPanel->show();
     for (QLineEdit* line : zep.findChildren<QLineEdit*>()) {
