@@ -16,13 +16,14 @@ public:
   bool Say(bool holds, const std::function<std::string()>& make);
   void Forget() {
     holding_ = false;
-    notice_.reset();
+    read_.reset();
   }
 
 private:
-  struct tNotice;
   bool Dropped() const;
 
   bool holding_ = false;
-  std::shared_ptr<tNotice> notice_;  // the text last shown, while it may wait to be read
+  // Whether the text last shown was read; shared with the text while a handler keeps it
+  // unmade, so that the last owner left is this: the text was dropped.
+  std::shared_ptr<bool> read_;
 };

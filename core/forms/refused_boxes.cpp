@@ -11,6 +11,7 @@
 
 #include "core/text_routines.h"
 #include "platform/messages.h"
+#include "platform/qt/label_buddies.h"
 
 namespace {
 
@@ -19,12 +20,7 @@ constexpr int kHeadingReach = 160;
 
 // A caption as the user reads it: without its key mark and closing colon.
 std::string PlainCaption(const QString& text) {
-  QString plain;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text[i] == '&' && i + 1 < text.size()) ++i;
-    plain += text[i];
-  }
-  std::string caption = TrimBlanks(plain.simplified().toStdString());
+  std::string caption = TrimBlanks(platform::WithoutKeyMark(text).simplified().toStdString());
   while (!caption.empty() && caption.back() == ':') caption.pop_back();
   return caption;
 }

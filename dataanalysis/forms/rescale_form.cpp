@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 
 #include "core/formatting.h"
+#include "core/forms/combo_choice.h"
 #include "core/forms/number_edit.h"
 #include "dataanalysis/forms/analysis_controls.h"
 #include "dataanalysis/zep_variable_changes.h"
@@ -55,18 +56,9 @@ TRescaleForm::TRescaleForm(QWidget* parent) : TDialogForm(parent) {
     adder_ = value;
     RebuildTable();
   });
-  // A preset chosen from the list is taken at once; a typed text when the user leaves it,
-  // so that a half-typed name is not refused at each key.
-  connect(RescaleComboBox, &QComboBox::activated, this, [this](int index) {
-    edited_ = false;
-    ApplyPreset(RescaleComboBox->itemText(index).toStdString());
-  });
-  connect(RescaleComboBox->lineEdit(), &QLineEdit::textEdited, this, [this] { edited_ = true; });
-  connect(RescaleComboBox->lineEdit(), &QLineEdit::editingFinished, this, [this] {
-    if (!edited_) return;
-    edited_ = false;
-    ApplyPreset(RescaleComboBox->currentText().toStdString());
-  });
+  // A preset chosen from the list is taken at once; a typed name when the user leaves it.
+  TakeChoiceOrTypedText(*RescaleComboBox, *this,
+                        [this](const QString& text) { ApplyPreset(text.toStdString()); });
   connect(RescaleButton, &QPushButton::clicked, this, [this] {
     Multiplier = multiplier_;
     Adder = adder_;
@@ -92,7 +84,6 @@ void TRescaleForm::FormActivate() {
   Accepted = false;
   multiplier_ = 1.0;
   adder_ = 0.0;
-  edited_ = false;
   ShowWorkingValues();
   ready_ = true;
 }

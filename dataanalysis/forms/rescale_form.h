@@ -44,5 +44,4 @@ private:
 
   double multiplier_ = 1.0, adder_ = 0.0;
   bool ready_ = false;
-  bool edited_ = false;  // the combo's text was typed since it was last taken
 };

@@ -11,6 +11,7 @@
 
 #include "core/color_of_number.h"
 #include "core/formatting.h"
+#include "core/forms/combo_choice.h"
 #include "core/forms/number_edit.h"
 #include "core/forms/paint_box.h"
 #include "dataanalysis/forms/analysis_controls.h"
@@ -187,18 +188,8 @@ void TVariableDialogForm::Change(const std::function<void(tPlotControlRecord&)>&
 }
 
 void TVariableDialogForm::ComboChosen(QComboBox* combo, const std::function<void(const std::string&)>& take) {
-  // A choice from the list is taken at once; typed text when the user leaves the box, so
-  // that a half-typed text is not refused at each key.
-  auto edited = std::make_shared<bool>(false);
-  connect(combo, &QComboBox::activated, this, [this, combo, take, edited](int index) {
-    *edited = false;
-    if (ready_) take(combo->itemText(index).toStdString());
-  });
-  connect(combo->lineEdit(), &QLineEdit::textEdited, this, [edited] { *edited = true; });
-  connect(combo->lineEdit(), &QLineEdit::editingFinished, this, [this, combo, take, edited] {
-    if (!*edited) return;
-    *edited = false;
-    if (ready_) take(combo->currentText().toStdString());
+  TakeChoiceOrTypedText(*combo, *this, [this, take](const QString& text) {
+    if (ready_) take(text.toStdString());
   });
 }
 

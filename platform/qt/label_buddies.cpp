@@ -16,15 +16,6 @@ bool HasKeyMark(const QString& text) {
   return false;
 }
 
-QString WithoutKeyMark(const QString& text) {
-  QString plain;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text[i] == '&' && i + 1 < text.size()) ++i;
-    plain += text[i];
-  }
-  return plain;
-}
-
 // How far the control lies from the caption: in its row to the right, or under it; a
 // control in the row is preferred to one under it. Negative: neither.
 int Distance(const QRect& caption, const QRect& control) {
@@ -58,6 +49,15 @@ QWidget* CaptionedControl(const QLabel& caption) {
 }
 
 }  // namespace
+
+QString WithoutKeyMark(const QString& text) {
+  QString plain;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == '&' && i + 1 < text.size()) ++i;
+    plain += text[i];
+  }
+  return plain;
+}
 
 void JoinCaptionsToTheirControls(QWidget& root) {
   for (QLabel* caption : root.findChildren<QLabel*>()) {

@@ -10,5 +10,7 @@
 namespace platform {
 
 void JoinCaptionsToTheirControls(QWidget& root);
+// The caption as it reads on screen: the key mark taken out ("&&" stays one '&').
+QString WithoutKeyMark(const QString& text);
 
 }  // namespace platform

@@ -6,9 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <memory>
-#include <utility>
 
+#include "core/forms/combo_choice.h"
 #include "core/forms/number_edit.h"
 #include "mainwindow/results/data_graphs.h"
 #include "mainwindow/results/forms/entry_color.h"
@@ -46,21 +45,11 @@ TGraphEditWidgets::TGraphEditWidgets(QWidget* panel, QComboBox* pointCombo, QAbs
   combo_->addItems(kPoints);
   combo_->setCurrentIndex(-1);
   // A point picked from the list is taken at once; a number typed, when the user leaves the
-  // box or presses Enter: typed key by key, "12" passes "1" on the way, and a point the
-  // panel does not edit would be said at every key.
-  const auto choose = ThenApply<const QString&>(
-      this, [this](const QString& text) { GraphEditComboBoxChange(text.toStdString(), hooks_); });
-  auto typing = std::make_shared<bool>(false);
-  connect(combo_->lineEdit(), &QLineEdit::textEdited, this, [typing] { *typing = true; });
-  connect(combo_, &QComboBox::currentTextChanged, this, [typing, choose](const QString& text) {
-    if (!*typing) choose(text);
-  });
-  connect(combo_->lineEdit(), &QLineEdit::editingFinished, this, [this, typing, choose] {
-    if (std::exchange(*typing, false)) choose(combo_->currentText());
-  });
-  connect(combo_, &QComboBox::activated, this, [this, typing, choose](int index) {
-    if (std::exchange(*typing, false)) choose(combo_->itemText(index));
-  });
+  // box or presses Enter: a point the panel does not edit is said once, not at every key.
+  TakeChoiceOrTypedText(
+      *combo_, *this,
+      ThenApply<const QString&>(this, [this](const QString& text) { GraphEditComboBoxChange(text.toStdString(), hooks_); }),
+      true);
   connect(smartBox, &QAbstractButton::clicked, this,
           ThenApply<bool>(this, [this](bool checked) { GraphEditSmartCheckBoxClick(checked, hooks_); }));
 
