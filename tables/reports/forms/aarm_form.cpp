@@ -1,5 +1,7 @@
 #include "tables/reports/forms/aarm_form.h"
 
+#include <QGridLayout>
+
 #include "platform/messages.h"
 #include "tables/reports/forms/report_controls.h"
 #include "tables/reports/forms/report_form_states.h"
@@ -37,11 +39,25 @@ TGeoAarmForm::TGeoAarmForm(QWidget* parent) : TDialogForm(parent) {
   AarmRadioGroup = NewGroup(this, "AarmRadioGroup", "Pick A-arm", items, {8, 8, 120, 105});
 
   AarmPanel = NewPanel(this, "AarmPanel", {136, 8, 400, 105});
-  const auto fixed = [this](const char* name, const char* caption, int left, int top, int width) {
-    return NewLabel(AarmPanel, name, caption, {left, top, width, kRow}, tLabelFont::Fixed);
+  // The point names in one column and their figures in the next, with the axis heads at
+  // the top of the figures' column: heads and figures are texts of one pitch that end
+  // their words at the same characters, so each head stands over its figures whatever
+  // room the names take.
+  auto* rowsGrid = new QGridLayout(AarmPanel);
+  rowsGrid->setContentsMargins(2, 2, 2, 2);
+  rowsGrid->setHorizontalSpacing(2);
+  rowsGrid->setVerticalSpacing(0);
+  rowsGrid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  const auto fixed = [this, rowsGrid](const char* name, const char* caption, int row, int column) {
+    QLabel* label = NewLabel(AarmPanel, name, caption, {}, tLabelFont::Fixed);
+    label->setMinimumHeight(kRow);
+    rowsGrid->addWidget(label, row, column);
+    return label;
   };
-  TitleLabel = NewLabel(AarmPanel, "TitleLabel", "", {2, 2, 380, kRow});
-  TitleAxisLabel = fixed("TitleAxisLabel", "    X-Axis     Y-Axis     Z-Axis", 130, 2 + kRow, 270);
+  TitleLabel = NewLabel(AarmPanel, "TitleLabel", "", {});
+  TitleLabel->setMinimumHeight(kRow);
+  rowsGrid->addWidget(TitleLabel, 0, 0, 1, 2);
+  TitleAxisLabel = fixed("TitleAxisLabel", "    X-Axis     Y-Axis     Z-Axis", 1, 1);
   const struct {
     QLabel** name;
     QLabel** value;
@@ -52,11 +68,11 @@ TGeoAarmForm::TGeoAarmForm(QWidget* parent) : TDialogForm(parent) {
               {&RearwardLabel, &RearValueLabel, "RearwardLabel", "RearValueLabel"},
               {&SecondBJLabel, &SecondBJvalueLabel, "SecondBJLabel", "SecondBJvalueLabel"},
               {&InstantCenterLabel, &InstanceCenterValueLabel, "InstantCenterLabel", "InstanceCenterValueLabel"}};
-  int top = 2 + 2 * kRow;
-  for (const auto& row : rows) {
-    *row.name = fixed(row.nameObject, "", 2, top, 126);
-    *row.value = fixed(row.valueObject, "", 130, top, 270);
-    top += kRow;
+  int row = 2;
+  for (const auto& line : rows) {
+    *line.name = fixed(line.nameObject, "", row, 0);
+    *line.value = fixed(line.valueObject, "", row, 1);
+    ++row;
   }
   InstantCenterLabel->setText("Instant Center / projected BJ");
 
@@ -76,7 +92,7 @@ TGeoAarmForm::TGeoAarmForm(QWidget* parent) : TDialogForm(parent) {
   DoneButton = NewBoldButton("DoneButton", "&Done");
   PrintButton = NewButton("PrintButton", "&Print");
   HelpButton = NewButton("HelpButton", "&Help");
-  top = 0;
+  int top = 0;
   for (QPushButton* button : {DoneButton, PrintButton, HelpButton}) {
     button->setParent(ButtonPanel);
     button->setGeometry(0, top, 89, 33);

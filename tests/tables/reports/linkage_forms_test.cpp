@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -88,6 +89,42 @@ TEST(LinkageForms, TheAarmFormAnalysesThePickedArmAndAStrutKeepsItsLowerArm) {
     EXPECT_EQ(Text(f, "TitleLabel"), "Right side Lower A-arm");
   });
   EXPECT_TRUE(car.script->log.empty());
+}
+
+// The characters at which the words of a line end.
+std::vector<std::size_t> WordEnds(const std::string& line) {
+  std::vector<std::size_t> ends;
+  for (std::size_t k = 0; k < line.size(); ++k)
+    if (line[k] != ' ' && (k + 1 == line.size() || line[k + 1] == ' ')) ends.push_back(k);
+  return ends;
+}
+
+// The axis heads over the figures of every point the form lists, one arm of one joint and
+// one of two: the heads and each line of figures start where the other starts, in one font
+// of one pitch, and each head ends at the character where its figure ends.
+TEST(LinkageForms, TheAarmFormsAxisHeadsStandOverTheirFigures) {
+  for (const bool twoJoints : {false, true}) {
+    tSolvedTestCar car(twoJoints ? "FiveLinkIndepDemo.gem" : "double_aarm_front.gem",
+                       twoJoints ? SampleFolder() : std::string(ZARIRIZ_TEST_DATA) + "/geometry");
+    TGeoAarmForm form;
+    Drive<TGeoAarmForm>(form, car.g(), [&](TGeoAarmForm& f) {
+      const QLabel& heads = Child<QLabel>(f, "TitleAxisLabel");
+      ASSERT_TRUE(QFontInfo(heads.font()).fixedPitch());
+      const std::vector<std::size_t> headEnds = WordEnds(heads.text().toStdString());
+      ASSERT_EQ(headEnds.size(), 3u);
+      int lines = 0;
+      for (const char* name : {"ForeValueLabel", "BallValueLabel", "RearValueLabel", "SecondBJvalueLabel",
+                               "InstanceCenterValueLabel"}) {
+        const QLabel& figures = Child<QLabel>(f, name);
+        if (!figures.isVisibleTo(&f)) continue;
+        ++lines;
+        EXPECT_EQ(figures.x(), heads.x()) << name;
+        EXPECT_EQ(figures.font(), heads.font()) << name;
+        EXPECT_EQ(WordEnds(figures.text().toStdString()), headEnds) << name << ": " << figures.text().toStdString();
+      }
+      EXPECT_EQ(lines, twoJoints ? 5 : 3);
+    });
+  }
 }
 
 TEST(LinkageForms, TheFiveLinkFormsOptionChangesOnlyTheKingpinAxisAndTheSidesAgree) {
