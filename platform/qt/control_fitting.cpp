@@ -21,6 +21,7 @@
 #include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <algorithm>
 #include <vector>
 
@@ -58,8 +59,16 @@ bool ShowsText(const QWidget& widget) {
          qobject_cast<const QAbstractSpinBox*>(&widget);
 }
 
+// Whether the layout or one of the layouts inside it places the widget.
+bool LaysOut(const QLayout& layout, const QWidget* widget) {
+  if (layout.indexOf(widget) >= 0) return true;
+  for (int i = 0; i < layout.count(); ++i)
+    if (const QLayout* inner = layout.itemAt(i)->layout(); inner && LaysOut(*inner, widget)) return true;
+  return false;
+}
+
 // Children the container places by hand: shown, not windows, not in a layout of its own
-// and not pages of a container that places them itself.
+// (nor in one nested in it) and not pages of a container that places them itself.
 std::vector<QWidget*> PlacedByHand(const QWidget& container) {
   std::vector<QWidget*> children;
   if (qobject_cast<const QTabWidget*>(&container) || qobject_cast<const QStackedWidget*>(&container) ||
@@ -69,7 +78,7 @@ std::vector<QWidget*> PlacedByHand(const QWidget& container) {
   for (QObject* object : container.children()) {
     auto* child = qobject_cast<QWidget*>(object);
     if (!child || child->isWindow() || child->isHidden()) continue;
-    if (layout && layout->indexOf(child) >= 0) continue;
+    if (layout && LaysOut(*layout, child)) continue;
     children.push_back(child);
   }
   return children;
@@ -309,11 +318,13 @@ void SeparateFollowers(std::vector<tItem>& items) {
 // them, at least `designSize`.
 // A panel in a layout that places its own controls by hand asks its layout for the room
 // they need through its minimum size.
-void FitLaidOut(QWidget& container) {
-  const QLayout* layout = container.layout();
-  if (!layout) return;
-  for (int i = 0; i < layout->count(); ++i) {
-    QWidget* panel = layout->itemAt(i)->widget();
+void FitLaidOut(const QLayout& layout) {
+  for (int i = 0; i < layout.count(); ++i) {
+    if (const QLayout* inner = layout.itemAt(i)->layout()) {
+      FitLaidOut(*inner);
+      continue;
+    }
+    QWidget* panel = layout.itemAt(i)->widget();
     if (!panel || panel->isHidden()) continue;
     if (ShowsText(*panel)) {
       // A box its layout squeezes below its text's width asks for that width.
@@ -325,7 +336,7 @@ void FitLaidOut(QWidget& container) {
     }
     if (IsComposite(*panel)) continue;
     if (PlacedByHand(*panel).empty()) {
-      FitLaidOut(*panel);
+      if (const QLayout* own = panel->layout()) FitLaidOut(*own);
       continue;
     }
     // Only a panel whose controls no longer fit asks for more; it never asks for less
@@ -337,7 +348,7 @@ void FitLaidOut(QWidget& container) {
 }
 
 QSize FitInside(QWidget& container, QSize designSize) {
-  FitLaidOut(container);
+  if (const QLayout* layout = container.layout()) FitLaidOut(*layout);
   const QSize laidOut = container.layout() ? container.minimumSizeHint() : QSize();
   std::vector<tItem> items;
   for (QWidget* control : PlacedByHand(container)) {
@@ -410,7 +421,23 @@ QSize TextControlNeed(const QWidget& control) {
   if (const auto* label = qobject_cast<const QLabel*>(&control)) {
     if (label->text().isEmpty()) return {};
     if (label->wordWrap()) return {0, label->heightForWidth(label->width())};
-    return label->sizeHint();
+    const bool rich = label->textFormat() == Qt::RichText ||
+                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    if (rich) return label->sizeHint();
+    // The text with the frame, margins and indent the label keeps around it, as the label
+    // measures its own (whose size hint also grows to the least size it is held to: a cell
+    // of a fixed width would always seem to hold its text).
+    const QFontMetrics metrics = label->fontMetrics();
+    const Qt::Alignment align = label->alignment();
+    const int flags = static_cast<int>(align) | (label->buddy() ? Qt::TextShowMnemonic : 0);
+    const QSize text = metrics.boundingRect(0, 0, 2000, 2000, flags, label->text()).size();
+    int indent = label->indent();
+    if (indent < 0 && label->frameWidth() > 0) indent = metrics.horizontalAdvance(QLatin1Char('x')) - 2 * label->margin();
+    indent = std::max(indent, 0);
+    const QMargins around = label->contentsMargins();  // the frame among them
+    const bool across = (align & (Qt::AlignLeft | Qt::AlignRight)) != 0, down = (align & (Qt::AlignTop | Qt::AlignBottom)) != 0;
+    return {text.width() + 2 * label->margin() + around.left() + around.right() + (across ? indent : 0),
+            text.height() + 2 * label->margin() + around.top() + around.bottom() + (down ? indent : 0)};
   }
   if (const auto* push = qobject_cast<const QPushButton*>(&control)) {
     const QSize hint = push->sizeHint();
@@ -448,6 +475,12 @@ QSize TextControlNeed(const QWidget& control) {
   }
   if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(&control)) return {0, spin->minimumSizeHint().height()};
   return {};
+}
+
+QRect PlacedBounds(const QWidget& control) {
+  const QVariant fitted = control.property(kFittedBounds);
+  return fitted.isValid() && fitted.toRect() == control.geometry() ? control.property(kDesignBounds).toRect()
+                                                                   : control.geometry();
 }
 
 void FitControls(QWidget& root, tFitGrowth growth) {

@@ -7,6 +7,7 @@
 // what it holds, and a picture or list that is pushed gives up room rather than leave its
 // form. Bounds a form sets again (on a resize, on a change of view) are its new design.
 
+#include <QRect>
 #include <QSize>
 #include <QWidget>
 
@@ -20,6 +21,9 @@ enum class tFitGrowth {
   KeepWindowSize,  // the window keeps the size the user gave it
   GrowWindow,      // the window may grow to hold its controls (on opening)
 };
+
+// The bounds the form last gave the control, before fitting moved or sized it.
+QRect PlacedBounds(const QWidget& control);
 
 // Fits the controls of a window or panel now. With GrowWindow the window grows (within
 // its screen) to hold what it holds; a panel inside is always grown.

@@ -82,4 +82,26 @@ TEST(LayoutFaults, ReportsOverlapsControlsOutsideTheirPanelAndLiteralAmpersands)
   EXPECT_FALSE(Reported(form, "cut")) << testing_support::Describe(testing_support::LayoutFaults(form));
 }
 
+// A label's text is judged by the text, framed as the label frames it: a label held to a
+// width narrower than its text (a status bar's cell) is cut, one a pixel wider is not.
+TEST(LayoutFaults, ALabelIsCutByItsTextAlsoWhenItIsHeldToAWidth) {
+  for (const QFrame::Shape shape : {QFrame::NoFrame, QFrame::Panel})
+    for (const int margin : {0, 3}) {
+      QWidget form;
+      form.resize(600, 100);
+      auto* label = new QLabel("Feature File #2 DemoRoadCourseRun", &form);
+      label->setFrameShape(shape);
+      label->setFrameShadow(QFrame::Sunken);
+      label->setMargin(margin);
+      label->move(4, 4);
+      const QSize whole = label->sizeHint();
+      label->resize(whole);
+      EXPECT_FALSE(Reported(form, "cut")) << shape << " " << margin;
+      label->setFixedWidth(whole.width() - 1);
+      EXPECT_TRUE(Reported(form, "cut")) << shape << " " << margin;
+      label->setFixedWidth(whole.width() + 40);
+      EXPECT_FALSE(Reported(form, "cut")) << shape << " " << margin;
+    }
+}
+
 }  // namespace

@@ -19,6 +19,8 @@
 #include <QTabWidget>
 #include <sstream>
 
+#include "platform/qt/control_fitting.h"
+
 namespace testing_support {
 namespace {
 
@@ -34,33 +36,10 @@ std::string PathOf(const QWidget& widget, const QWidget& form) {
 
 std::string SizeText(QSize size) { return std::to_string(size.width()) + "x" + std::to_string(size.height()); }
 
-// A push button's size hint without the style's floor on a captioned button's width
-// (Fusion makes every such button at least 80 wide, whatever its text needs).
-QSize PushButtonNeed(const QPushButton& button) {
-  const QSize hint = button.sizeHint();
-  if (button.text().isEmpty()) return hint;
-  QStyleOptionButton option;
-  option.initFrom(&button);
-  option.text = button.text();
-  option.icon = button.icon();
-  option.iconSize = button.iconSize();
-  const QSize text = button.fontMetrics().size(Qt::TextShowMnemonic, button.text());
-  constexpr int kWide = 400;  // beyond any floor
-  const QSize padded = button.style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(kWide, text.height()), &button);
-  return {std::min(hint.width(), text.width() + padded.width() - kWide), hint.height()};
-}
-
-// The size the control needs to show its text whole; an empty size for a control whose
-// text is not judged (no text, a picture, a control that scrolls its text).
+// The size the control needs to show its text whole (as the program's fitting measures
+// it); an empty size for a control whose text is not judged (no text, a picture, a control
+// that scrolls its text). A group needs its layout's least size and its title.
 QSize Need(const QWidget& control) {
-  if (const auto* label = qobject_cast<const QLabel*>(&control)) {
-    if (label->text().isEmpty()) return {};
-    if (label->wordWrap()) return {0, label->heightForWidth(label->width())};
-    return label->sizeHint();
-  }
-  if (const auto* push = qobject_cast<const QPushButton*>(&control)) return PushButtonNeed(*push);
-  if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
-    return button->text().isEmpty() ? QSize() : button->sizeHint();
   if (const auto* group = qobject_cast<const QGroupBox*>(&control)) {
     QSize need = group->layout() ? group->minimumSizeHint() : QSize();
     if (!group->title().isEmpty()) {
@@ -69,27 +48,7 @@ QSize Need(const QWidget& control) {
     }
     return need;
   }
-  if (const auto* edit = qobject_cast<const QLineEdit*>(&control)) {
-    // A box shows its text whole when the text, a pixel for the cursor after it and the
-    // frame and margins the box keeps around its text fit its width. Qt's least size
-    // holds those around one widest character.
-    const QFontMetrics metrics = edit->fontMetrics();
-    const QSize least = edit->minimumSizeHint();
-    const int around = least.width() - metrics.maxWidth();
-    return {edit->text().isEmpty() ? 0 : metrics.horizontalAdvance(edit->text()) + around + 1, least.height()};
-  }
-  if (const auto* combo = qobject_cast<const QComboBox*>(&control)) {
-    if (combo->isEditable() || combo->currentText().isEmpty()) return {0, combo->minimumSizeHint().height()};
-    // The shown text inside the frame and beside the drop-down button, as the style draws them.
-    QStyleOptionComboBox option;
-    option.initFrom(combo);
-    option.currentText = combo->currentText();
-    const QSize text(combo->fontMetrics().horizontalAdvance(combo->currentText()), combo->fontMetrics().height());
-    return {combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, combo).width(),
-            combo->minimumSizeHint().height()};
-  }
-  if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(&control)) return {0, spin->minimumSizeHint().height()};
-  return {};
+  return platform::TextControlNeed(control);
 }
 
 // Children that are parts of a composite control (a combo box's list, a spin box's
