@@ -17,6 +17,7 @@
 #include "core/formatting.h"
 #include "core/line_clipping.h"
 #include "core/numeric_text.h"
+#include "core/trace.h"
 #include "core/view_plots.h"
 #include "geometry/display_options.h"
 #include "geometry/part_display.h"
@@ -140,6 +141,15 @@ struct tSegment {
 // inside), clipped (drawn moved), or nothing to draw.
 enum class tClip { Whole, Clipped, Outside };
 
+// A clipping problem is found while the plot paints: said in a box it would open again at
+// every paint, so the trace keeps it then.
+void SayClipProblem(const std::string& text) {
+  if (platform::PaintInProgress())
+    Trace(text);
+  else
+    platform::ShowMessage(text, platform::MessageKind::Error);
+}
+
 tClip VerifyBounds(const tSegment& s, int W, int H, tSegment& moved) {
   const auto inside = [&](int x, int y) { return x >= 0 && x <= W && y >= 0 && y <= H; };
   const int d1 = s.x1, f1 = s.y1, d2 = s.x2, f2 = s.y2;
@@ -152,8 +162,7 @@ tClip VerifyBounds(const tSegment& s, int W, int H, tSegment& moved) {
     y = ClampPixel(f2 * t + f1 * (1.0 - t));
   };
   const auto complain = [](const char* name) {
-    platform::ShowMessage(std::string("O_3body  VerifyBounds  ") + name + " should not be here.",
-                          platform::MessageKind::Error);
+    SayClipProblem(std::string("O_3body  VerifyBounds  ") + name + " should not be here.");
   };
   const auto moveEnd = [&](int d, int& x, int& y, const char* names[4]) {
     bool in = inside(x, y);
@@ -187,10 +196,9 @@ tClip VerifyBounds(const tSegment& s, int W, int H, tSegment& moved) {
   platform::CanvasPoint visibleFrom, visibleTo;
   const bool crosses = ClipLineToBox({s.x1, s.y1}, {s.x2, s.y2}, W, H, visibleFrom, visibleTo);
   if ((moved.x1 != moved.x2 || moved.y1 != moved.y2) && crosses)
-    platform::ShowMessage(platform::Lines({"O_3body  VerifyBounds does not fix problem.",
-                                           "point1 is " + std::to_string(moved.x1) + " " + std::to_string(moved.y1),
-                                           "point2 is " + std::to_string(moved.x2) + " " + std::to_string(moved.y2)}),
-                          platform::MessageKind::Error);
+    SayClipProblem(platform::Lines({"O_3body  VerifyBounds does not fix problem.",
+                                    "point1 is " + std::to_string(moved.x1) + " " + std::to_string(moved.y1),
+                                    "point2 is " + std::to_string(moved.x2) + " " + std::to_string(moved.y2)}));
   return tClip::Outside;
 }
 

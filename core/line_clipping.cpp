@@ -59,6 +59,8 @@ double EdgeCrossing(double a, double p1, double q1, double p2, double q2, bool& 
 
 bool ClipLineToBox(CanvasPoint from, CanvasPoint to, int Width, int Height, CanvasPoint& clippedFrom,
                    CanvasPoint& clippedTo) {
+  // A box squeezed to nothing (a picture with no room left) shows nothing.
+  if (Width < 0 || Height < 0) return false;
   const bool fromInside = Inside(from, Width, Height), toInside = Inside(to, Width, Height);
   if (fromInside && toInside) {
     clippedFrom = from;

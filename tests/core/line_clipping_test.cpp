@@ -51,6 +51,11 @@ TEST(ClipLineToBox, KeepsTheVisiblePartInTheOrderOfTheRules) {
       {"exactly through a corner", {-10, 10}, {10, -10}, "0,0-0,0"},
   };
   for (const auto& c : cases) EXPECT_EQ(Clip(c.a, c.b), c.clipped) << c.what;
+  // A box squeezed below nothing (a picture left without room) shows nothing of any line.
+  for (const auto& c : cases) {
+    EXPECT_EQ(Clip(c.a, c.b, -5, 50), "none") << c.what;
+    EXPECT_EQ(Clip(c.a, c.b, 100, -2), "none") << c.what;
+  }
 }
 
 TEST(ClipAtOneEdge, CutsAtTheOneEdgeCrossedAlongTheSlope) {
