@@ -1,9 +1,12 @@
 #include "mainwindow/forms/assemble_panel_widgets.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <span>
 #include <string_view>
 
 #include "core/forms/dialog_form.h"
@@ -34,72 +37,105 @@ QColor BoxColor(tBoxColor color) {
   }
 }
 
-// Each box with its label, its panel, its place there and the hint it shows.
+// Each box with its label, the hint it shows, and its cell in its panel's grid of targets:
+// the front boxes in a column with their labels before them, the rear ones in rows with
+// their labels above them.
 struct tBoxPlace {
   tAssembleBox box;
   const char* label;
-  const char* panel;
-  int left, top;
+  int row, column;
   const char* hint = "";
 };
-constexpr int kEditWidth = 57, kEditHeight = 21, kLabelHeight = 13;
-constexpr tBoxPlace kPlaces[] = {
-    {tAssembleBox::Camber, "Camber", "AssembleDoubleAAPanel", 8, 128, "Specify Static Camber"},
-    {tAssembleBox::Caster, "Caster angle", "AssembleDoubleAAPanel", 8, 152, "Specify Static Caster"},
-    {tAssembleBox::Toesteer, "Toesteer", "AssembleDoubleAAPanel", 8, 176, "Specify Static Toe angle"},
-    {tAssembleBox::Halftrack, "Half-track", "AssembleDoubleAAPanel", 8, 200, "Specify Static track"},
-    {tAssembleBox::Foreaft, "Tire Fore-aft", "AssembleDoubleAAPanel", 8, 224, "Specify Tire Fore-aft"},
-    {tAssembleBox::MacX, "X-axis", "AssembleMacPanel", 8, 74},
-    {tAssembleBox::MacY, "Y-axis", "AssembleMacPanel", 8, 94},
-    {tAssembleBox::UpperLeft, "upper length", "AssembleRearaxlePanel", 392, 16},
-    {tAssembleBox::UpperRight, "upper length", "AssembleRearaxlePanel", 456, 16},
-    {tAssembleBox::PanhardLength, "rod length", "AssembleRearaxlePanel", 520, 16},
-    {tAssembleBox::LeftForeAft, "Left Fore-Aft", "AssembleRearaxlePanel", 392, 60},
-    {tAssembleBox::RightForeAft, "Right Fore-Aft", "AssembleRearaxlePanel", 456, 60},
-    {tAssembleBox::LeftLateral, "Left Lateral", "AssembleRearaxlePanel", 392, 104},
-    {tAssembleBox::RearSteer, "Rear steer", "AssembleRearaxlePanel", 456, 104},
+constexpr tBoxPlace kFrontPlaces[] = {
+    {tAssembleBox::Camber, "Camber", 0, 0, "Specify Static Camber"},
+    {tAssembleBox::Caster, "Caster angle", 1, 0, "Specify Static Caster"},
+    {tAssembleBox::Toesteer, "Toesteer", 2, 0, "Specify Static Toe angle"},
+    {tAssembleBox::Halftrack, "Half-track", 3, 0, "Specify Static track"},
+    {tAssembleBox::Foreaft, "Tire Fore-aft", 4, 0, "Specify Tire Fore-aft"},
 };
+constexpr tBoxPlace kStrutPlaces[] = {{tAssembleBox::MacX, "X-axis", 1, 0}, {tAssembleBox::MacY, "Y-axis", 2, 0}};
+// The rear's link lengths, positions and steer, up to three to a row right of the choices.
+constexpr tBoxPlace kRearPlaces[] = {
+    {tAssembleBox::UpperLeft, "upper length", 0, 0},     {tAssembleBox::UpperRight, "upper length", 0, 1},
+    {tAssembleBox::PanhardLength, "rod length", 0, 2},   {tAssembleBox::LeftForeAft, "Left Fore-Aft", 2, 0},
+    {tAssembleBox::RightForeAft, "Right Fore-Aft", 2, 1}, {tAssembleBox::LeftLateral, "Left Lateral", 4, 0},
+    {tAssembleBox::RearSteer, "Rear steer", 4, 1},
+};
+// The lower links' boxes the window already holds, with their labels, in their own row.
+constexpr const char* kLowerLinkControls[][2] = {{"AssembleLowerLeftLabel", "AssembleLowerLeftEdit"},
+                                                  {"AssembleLeftIndexLabel", "AssembleLeftIndexEdit"},
+                                                  {"AssembleLowerRightLabel", "AssembleLowerRightEdit"},
+                                                  {"AssembleRightIndexLabel", "AssembleRightIndexEdit"}};
 // The boxes the window already holds, in the rear panel's bottom row.
 constexpr tAssembleBox kWindowBoxes[] = {tAssembleBox::LowerLeft, tAssembleBox::LeftIndex, tAssembleBox::LowerRight,
                                          tAssembleBox::RightIndex};
+constexpr int kSpacing = 4;
+// The characters of the figures the target boxes show.
+constexpr int kFigures = 10;
+// The upright's picture keeps at least this much room beside the choices.
+constexpr int kLeastPicture = 64;
+
+// A box as wide as the figures the panels write into it (ten characters, RealToText10)
+// need with the box's frame around them.
+void FitBoxToFigures(QLineEdit& box) {
+  const QSize least = box.minimumSizeHint();
+  const QFontMetrics metrics = box.fontMetrics();
+  box.setFixedWidth(metrics.horizontalAdvance(QString(kFigures, '8')) + least.width() - metrics.maxWidth() + 1);
+}
+
+QGridLayout* NewGrid(QWidget* panel) {
+  auto* grid = new QGridLayout(panel);
+  grid->setContentsMargins(6, 6, 6, 6);
+  grid->setSpacing(kSpacing);
+  return grid;
+}
+
+QGridLayout* NewInnerGrid() {
+  auto* grid = new QGridLayout;
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setSpacing(kSpacing);
+  return grid;
+}
 
 }  // namespace
 
 TAssemblePanelWidgets::TAssemblePanelWidgets(TMainForm& form) : QObject(&form), form_(form) {
   BuildBoxes();
   BuildButtons();
+  ArrangeFront();
+  ArrangeRear();
   ConnectGroups();
 }
 
-QWidget* TAssemblePanelWidgets::Add(QWidget* widget, const std::string& name, int left, int top, int width,
-                                    int height) {
+QWidget* TAssemblePanelWidgets::Add(QWidget* widget, const std::string& name) {
   widget->setObjectName(Q(name));
-  widget->setGeometry(left, top, width, height);
   controls_[name] = widget;
   return widget;
 }
 
+void TAssemblePanelWidgets::AddBox(tAssembleBox box, const char* caption, const char* hint, QWidget* panel) {
+  const std::string name = AssembleBoxName(box);
+  auto* label = static_cast<QLabel*>(Add(new QLabel(caption, panel), name.substr(0, name.size() - 4) + "Label"));
+  auto* edit = static_cast<TNumberEdit*>(Add(new TNumberEdit(panel), name));
+  if (*hint) edit->setToolTip(hint);
+  FitBoxToFigures(*edit);
+  label->setBuddy(edit);
+}
+
 void TAssemblePanelWidgets::BuildBoxes() {
-  for (const tBoxPlace& place : kPlaces) {
-    QWidget* panel = form_.ControlWidget(place.panel);
-    if (!panel) continue;
-    const std::string name = AssembleBoxName(place.box);
-    const bool mac = place.box == tAssembleBox::MacX || place.box == tAssembleBox::MacY;
-    // The front boxes stand right of their labels, the rear ones below theirs.
-    const bool rear = place.left >= 392;
-    const std::string labelName = name.substr(0, name.size() - 4) + "Label";
-    Add(new QLabel(place.label, panel), labelName, place.left, place.top + (rear ? 0 : 4), mac ? 40 : 76,
-        kLabelHeight);
-    auto* edit = new TNumberEdit(panel);
-    if (*place.hint) edit->setToolTip(place.hint);
-    Add(edit, name, rear ? place.left : place.left + (mac ? 42 : 78), rear ? place.top + 16 : place.top,
-        mac ? 70 : kEditWidth, mac ? 19 : kEditHeight);
-  }
-  if (QWidget* panel = form_.ControlWidget("AssembleDoubleAAPanel"))
-    Add(new QLabel("at ground", panel), "AssembleHeightLabel", 146, 204, 60, kLabelHeight);
+  QWidget* front = form_.ControlWidget("AssembleDoubleAAPanel");
+  QWidget* strut = form_.ControlWidget("AssembleMacPanel");
+  QWidget* rear = form_.ControlWidget("AssembleRearaxlePanel");
+  if (!front || !strut || !rear) return;
+  for (const auto& boxes :
+       {std::pair{std::span<const tBoxPlace>(kFrontPlaces), front}, std::pair{std::span<const tBoxPlace>(kStrutPlaces), strut},
+        std::pair{std::span<const tBoxPlace>(kRearPlaces), rear}})
+    for (const tBoxPlace& place : boxes.first) AddBox(place.box, place.label, place.hint, boxes.second);
+  Add(new QLabel("at ground", front), "AssembleHeightLabel");
   for (const tAssembleBox box : kWindowBoxes)
-    if (QWidget* edit = form_.ControlWidget(AssembleBoxName(box))) {
+    if (auto* edit = qobject_cast<QLineEdit*>(form_.ControlWidget(AssembleBoxName(box)))) {
       edit->setAutoFillBackground(true);
+      FitBoxToFigures(*edit);
       controls_[AssembleBoxName(box)] = edit;
     }
   for (int k = 0; k < kAssembleBoxes; ++k) {
@@ -121,16 +157,17 @@ void TAssemblePanelWidgets::BuildButtons() {
     const char* need;
     const char* compute;
     const char* cancel;
-    int left, top;
-  } rows[] = {{"AssembleDoubleAAPanel", "AssembleNeedPanel", "AssembleComputeButton", "AssembleCancelButton", 144, 130},
-              {"AssembleRearaxlePanel", "AssembleRearNeedPanel", "AssembleRearComputeButton",
-               "AssembleRearCancelButton", 392, 150}};
+  } rows[] = {{"AssembleDoubleAAPanel", "AssembleNeedPanel", "AssembleComputeButton", "AssembleCancelButton"},
+              {"AssembleRearaxlePanel", "AssembleRearNeedPanel", "AssembleRearComputeButton", "AssembleRearCancelButton"}};
   for (const auto& row : rows) {
     QWidget* panel = form_.ControlWidget(row.panel);
     if (!panel) continue;
-    auto* need = Add(new QGroupBox(panel), row.need, row.left, row.top + 24, 85, 33);
+    // The need panel frames Compute in the colour that says what waits.
+    auto* need = Add(new QGroupBox(panel), row.need);
     need->setAutoFillBackground(true);
-    auto* compute = static_cast<QPushButton*>(Add(new QPushButton("Compute", need), row.compute, 4, 4, 77, 25));
+    auto* compute = static_cast<QPushButton*>(Add(new QPushButton("Compute", need), row.compute));
+    (new QHBoxLayout(need))->addWidget(compute);
+    need->layout()->setContentsMargins(kSpacing, kSpacing, kSpacing, kSpacing);
     const bool front = std::string_view(row.compute) == "AssembleComputeButton";
     connect(compute, &QPushButton::clicked, this, [this, front] {
       if (front)
@@ -139,32 +176,113 @@ void TAssemblePanelWidgets::BuildButtons() {
         AssembleRearComputeButtonClick(form_);
       Apply();
     });
-    auto* cancel = static_cast<QPushButton*>(
-        Add(new QPushButton("Cancel", panel), row.cancel, row.left + 90, row.top + 28, 60, 25));
+    auto* cancel = static_cast<QPushButton*>(Add(new QPushButton("Cancel", panel), row.cancel));
     connect(cancel, &QPushButton::clicked, this, [this] {
       CancelJigChanges(form_);
       Apply();
     });
   }
   if (QWidget* panel = form_.ControlWidget("JigAcceptPanel")) {
-    auto* need = Add(new QGroupBox(panel), "JigAcceptNeedPanel", 8, 16, 169, 33);
+    auto* need = Add(new QGroupBox(panel), "JigAcceptNeedPanel");
     need->setAutoFillBackground(true);
-    auto* accept = Add(new QPushButton("Accept Jig changes", need), "JigAcceptButton", 4, 4, 161, 25);
-    connect(static_cast<QPushButton*>(accept), &QPushButton::clicked, this, [this] {
+    auto* accept = static_cast<QPushButton*>(Add(new QPushButton("Accept Jig changes", need), "JigAcceptButton"));
+    (new QHBoxLayout(need))->addWidget(accept);
+    need->layout()->setContentsMargins(kSpacing, kSpacing, kSpacing, kSpacing);
+    connect(accept, &QPushButton::clicked, this, [this] {
       JigAcceptButtonClick(form_);
       Apply();
     });
-    auto* cancel =
-        static_cast<QPushButton*>(Add(new QPushButton("Cancel Jig changes", panel), "JigCancelButton", 8, 56, 169, 25));
+    auto* cancel = static_cast<QPushButton*>(Add(new QPushButton("Cancel Jig changes", panel), "JigCancelButton"));
     connect(cancel, &QPushButton::clicked, this, [this] {
       CancelJigChanges(form_);
       Apply();
     });
+    auto* grid = NewGrid(panel);
+    grid->addWidget(need, 0, 0);
+    grid->addWidget(cancel, 1, 0);
+    grid->setRowStretch(2, 1);
   }
   if (QWidget* panel = form_.ControlWidget("AssembleDoubleAAPanel")) {
-    auto* help = Add(new QPushButton("&Help", panel), "AssembleHelpButton", 234, 158, 50, 25);
-    connect(static_cast<QPushButton*>(help), &QPushButton::clicked, this, [] { TDialogForm::ShowHelpTopic(1766); });
+    auto* help = static_cast<QPushButton*>(Add(new QPushButton("&Help", panel), "AssembleHelpButton"));
+    connect(help, &QPushButton::clicked, this, [] { TDialogForm::ShowHelpTopic(1766); });
   }
+}
+
+// The front panel: the upper arm's (or the strut's) choice over the targets, the lower
+// arm's and the tie rod's choices over the buttons, the upright's picture in the rest.
+void TAssemblePanelWidgets::ArrangeFront() {
+  QWidget* panel = form_.ControlWidget("AssembleDoubleAAPanel");
+  QWidget* strut = form_.ControlWidget("AssembleMacPanel");
+  if (!panel || !strut) return;
+  auto* grid = NewGrid(panel);
+  grid->addWidget(form_.ControlWidget("AssembleUpperRadioGroup"), 0, 0, Qt::AlignTop);
+  grid->addWidget(strut, 0, 0, Qt::AlignTop);
+  auto* choices = new QVBoxLayout;
+  choices->setSpacing(kSpacing);
+  choices->addWidget(form_.ControlWidget("AssembleLowerRadioGroup"));
+  choices->addWidget(form_.ControlWidget("AssembleTierodRadioGroup"));
+  grid->addLayout(choices, 0, 1, Qt::AlignTop);
+  auto* targets = NewInnerGrid();
+  for (const tBoxPlace& place : kFrontPlaces) {
+    const std::string name = AssembleBoxName(place.box);
+    targets->addWidget(Control(name.substr(0, name.size() - 4) + "Label"), place.row, 0);
+    targets->addWidget(Control(name), place.row, 1, Qt::AlignLeft);
+  }
+  targets->addWidget(Control("AssembleHeightLabel"), 3, 2);
+  grid->addLayout(targets, 1, 0, Qt::AlignTop);
+  auto* buttons = NewInnerGrid();
+  buttons->addWidget(form_.ControlWidget("AssembleDoubleAAoptionCheckBox"), 0, 0, 1, 2);
+  buttons->addWidget(Control("AssembleNeedPanel"), 1, 0);
+  buttons->addWidget(Control("AssembleCancelButton"), 1, 1);
+  buttons->addWidget(Control("AssembleHelpButton"), 2, 1);
+  grid->addLayout(buttons, 1, 1, Qt::AlignTop);
+  QWidget* picture = form_.ControlWidget("AssemblePaintBox");
+  picture->setMinimumSize(kLeastPicture, kLeastPicture);
+  grid->addWidget(picture, 0, 2, 2, 1);
+  grid->setColumnStretch(2, 1);
+  grid->setRowStretch(2, 1);
+  // The strut's panel: its choice over the strut top's two boxes.
+  auto* top = NewGrid(strut);
+  top->addWidget(form_.ControlWidget("AssembleMacRadioGroup"), 0, 0, 1, 2);
+  for (const tBoxPlace& place : kStrutPlaces) {
+    const std::string name = AssembleBoxName(place.box);
+    top->addWidget(Control(name.substr(0, name.size() - 4) + "Label"), place.row, 0);
+    top->addWidget(Control(name), place.row, 1, Qt::AlignLeft);
+  }
+}
+
+// The rear panel: the links' and the rod's choices, three columns of two, the lower links'
+// lengths and indexes under them; right of them the other targets and the buttons.
+void TAssemblePanelWidgets::ArrangeRear() {
+  QWidget* panel = form_.ControlWidget("AssembleRearaxlePanel");
+  if (!panel) return;
+  auto* grid = NewGrid(panel);
+  const char* groups[2][3] = {{"AssembleUpperLeftRadioGroup", "AssembleUpperRightRadioGroup", "AssemblePanhardRadioGroup"},
+                              {"AssembleLowerLeftRadioGroup", "AssembleLowerRightRadioGroup", "AssembleRearSteerRadioGroup"}};
+  for (int row = 0; row < 2; ++row)
+    for (int column = 0; column < 3; ++column)
+      grid->addWidget(form_.ControlWidget(groups[row][column]), row, column, Qt::AlignTop);
+  auto* lower = NewInnerGrid();
+  for (int k = 0; k < 4; ++k) {
+    lower->addWidget(form_.ControlWidget(kLowerLinkControls[k][0]), 0, k);
+    lower->addWidget(form_.ControlWidget(kLowerLinkControls[k][1]), 1, k, Qt::AlignLeft);
+  }
+  grid->addLayout(lower, 2, 0, 1, 3, Qt::AlignLeft);
+  auto* targets = NewInnerGrid();
+  for (const tBoxPlace& place : kRearPlaces) {
+    const std::string name = AssembleBoxName(place.box);
+    targets->addWidget(Control(name.substr(0, name.size() - 4) + "Label"), place.row, place.column);
+    targets->addWidget(Control(name), place.row + 1, place.column, Qt::AlignLeft);
+  }
+  auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(kSpacing);
+  buttons->addWidget(Control("AssembleRearNeedPanel"));
+  buttons->addWidget(Control("AssembleRearCancelButton"));
+  buttons->addStretch();
+  targets->addLayout(buttons, 6, 0, 1, 3);
+  grid->addLayout(targets, 0, 3, 3, 1, Qt::AlignTop);
+  grid->setColumnStretch(4, 1);
+  grid->setRowStretch(3, 1);
 }
 
 void TAssemblePanelWidgets::ConnectGroups() {

@@ -12,6 +12,7 @@
 
 class QWidget;
 class TMainForm;
+enum class tAssembleBox;
 
 class TAssemblePanelWidgets : public QObject {
 public:
@@ -25,8 +26,13 @@ public:
 private:
   void BuildBoxes();
   void BuildButtons();
+  // The panels lay their controls out by their texts, in grids.
+  void ArrangeFront();
+  void ArrangeRear();
   void ConnectGroups();
-  QWidget* Add(QWidget* widget, const std::string& name, int left, int top, int width, int height);
+  QWidget* Add(QWidget* widget, const std::string& name);
+  // A target box and its label in the panel.
+  void AddBox(tAssembleBox box, const char* caption, const char* hint, QWidget* panel);
 
   TMainForm& form_;
   bool applying_ = false;

@@ -40,6 +40,7 @@ class TPaintBox;
 class TDataPanelWidgets;
 class TSpotEditWidgets;
 class TGraphEditWidgets;
+class tRefitOnPlacement;
 struct tTableTextFormat;
 class tGeometryUnit;
 namespace platform {
@@ -176,6 +177,9 @@ public:
   void PrintRearGraphic();
   // Build > "&Print Fixture": the fixture of the edited sides on one printer page.
   void PrintFixture();
+  // Whether a resize lays the panels out again ("&Double Maximum" keeps its enlarged
+  // picture until a fixed size is chosen).
+  bool LaysOutOnResize() const { return permitResizeLayout_; }
   // The mouse box drawn over the main paint box until the next redraw, or null.
   const QRubberBand* MouseBand() const { return mouseBand_; }
 
@@ -324,9 +328,12 @@ private:
   // The hints of the Compute menu's items that have no command yet.
   void ExplainUnbuiltComputeItems();
   void BuildControls();
-  // Copies the laid-out state of the controls onto their widgets.
+  // Copies the laid-out state of the controls onto their widgets, each then given the room
+  // its text needs (platform/qt/control_fitting.h): all of them at once, or one, whose
+  // fitting waits for the event loop so that a run of single changes is fitted once.
   void ApplyControls();
   void ApplyControl(const std::string& name);
+  void RequestFit();
 
   // The keyboard panel's own controls and handlers, and the paint boxes of the redraw.
   void BuildKeyboardPanel();
@@ -394,6 +401,8 @@ private:
   // The dialog, made with its name and the program's folder when first asked for.
   QFileDialog& FileDialog(QFileDialog*& dialog, const char* name);
   bool activated_ = false;
+  bool fitRequested_ = false;  // a fit of the controls waits for the event loop
+  tRefitOnPlacement* refitOnPlacement_ = nullptr;  // asks for a fit when code of its own places a control
   // While true a resize lays the panels out again; "&Double Maximum" clears it so that
   // its enlarged paint box stays, a fixed size or the next activation sets it again.
   bool permitResizeLayout_ = true;

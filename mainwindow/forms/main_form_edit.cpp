@@ -108,6 +108,8 @@ void TMainForm::PrepareEditPanel() {
 }
 
 void TMainForm::ShowEditPanel() {
+  // The editor takes its new bounds first: its rows and part buttons are placed by its size.
+  ApplyControl("EditPanel");
   // The edit screen's layout gives the design panel its place; it shows while the
   // panel has values for the part edited.
   controls_.Show("DesignPanel", MainWindowState.Display.KingpinDisplayShown && DesignPanelState.PanelShown);
@@ -117,20 +119,28 @@ void TMainForm::ShowEditPanel() {
   controls_.Show("LabelPanel", EditPanelState.LabelPanelShown || MainWindowState.nGeoFiles > 0);
   ApplyControl("LabelPanel");
   if (editPanel_) editPanel_->Apply();
-  // The memo and the description box stand over the edit panel, inside its rows' panel.
+  // The memo and the description box stand in the rows' panel, in the rows' place: under
+  // the panel's side and coordinates line, the memo under the description, and above the
+  // file line and Undo at the panel's foot.
   const tEditPanelState& panel = EditPanelState;
   const tBounds edit = controls_.Bounds("EditPanel"), label = controls_.Bounds("LabelPanel");
-  const int left = edit.Left + label.Left + 8, top = edit.Top + label.Top;
-  controls_.Place("EditMemo", {left, top + panel.MemoTop, label.Width - 16, edit.Height - panel.MemoHeightMargin});
-  controls_.Show("EditMemo", panel.MemoShown);
-  controls_.Place("DesignDescripLabel", {left, top + 32, 72, 13});
-  controls_.Place("DesignDescripEdit", {left + 72, top + 32, label.Width - 88, 21});
+  int top = 0, foot = label.Height;
+  for (const char* name : {"SideLabel", "CoordsLabel"})
+    if (const QWidget* header = EditPanelControl(name); header && !header->isHidden())
+      top = std::max(top, header->geometry().bottom() + 1);
+  for (const char* name : {"FilenameLabel", "UndoEditButton"})
+    if (const QWidget* below = EditPanelControl(name); below && !below->isHidden())
+      foot = std::min(foot, below->y());
+  const int description = std::max(32, top + 4);
+  controls_.Place("DesignDescripLabel", {8, description, 72, 13});
+  controls_.Place("DesignDescripEdit", {80, description, label.Width - 88, 21});
   controls_.Show("DesignDescripLabel", panel.DescriptionShown);
   controls_.Show("DesignDescripEdit", panel.DescriptionShown);
-  for (const char* name : {"EditMemo", "DesignDescripLabel", "DesignDescripEdit"}) {
-    ApplyControl(name);
-    if (QWidget* widget = ControlWidget(name)) widget->raise();  // made before the edit panel
-  }
+  const int memoTop = std::max(panel.MemoTop, panel.DescriptionShown ? description + 26 : top + 4);
+  controls_.Place("EditMemo", {8, memoTop, label.Width - 16,
+                               std::min(edit.Height - panel.MemoHeightMargin, foot - 4 - memoTop)});
+  controls_.Show("EditMemo", panel.MemoShown);
+  for (const char* name : {"EditMemo", "DesignDescripLabel", "DesignDescripEdit"}) ApplyControl(name);
   QStringList lines;
   for (const std::string& line : panel.MemoLines) lines << QString::fromStdString(line);
   if (auto* memo = qobject_cast<QPlainTextEdit*>(ControlWidget("EditMemo")); memo && memo->toPlainText() != lines.join('\n'))

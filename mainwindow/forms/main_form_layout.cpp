@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <functional>
 
 #include "core/forms/number_edit.h"
 #include "core/forms/paint_box.h"
@@ -23,6 +25,7 @@
 #include "mainwindow/forms/fixture_panel_widgets.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/state/screen_modes.h"
+#include "platform/qt/control_fitting.h"
 
 namespace {
 
@@ -197,9 +200,6 @@ constexpr tWidgetEntry kWidgets[] = {
     {"View3dResetButton", Kind::Button, "View3dScalePanel", "Reset"},
     {"View3dScaleScrollBar", Kind::BarH, "View3dScalePanel", ""},
     {"View3dScaleRadioGroup", Kind::Radio, "View3dScalePanel", "Left mouse"},
-    {"EditMemo", Kind::Memo, "", ""},
-    {"DesignDescripLabel", Kind::Label, "", "Description"},
-    {"DesignDescripEdit", Kind::Edit, "", ""},
     {"EditPanel", Kind::Panel, "", ""},
     // The editor's command buttons stand in their own panel, which the edit screen's
     // layout places as a column or, where the editor is low, as a block of two columns.
@@ -211,6 +211,10 @@ constexpr tWidgetEntry kWidgets[] = {
     {"EditSketchButton", Kind::Button, "ButtonPanel", "&Sketch"},
     {"EditHelpButton", Kind::Button, "ButtonPanel", "&Help"},
     {"LabelPanel", Kind::Panel, "EditPanel", "Points"},
+    // The notes and the description take the place of the rows in the rows' panel.
+    {"EditMemo", Kind::Memo, "LabelPanel", ""},
+    {"DesignDescripLabel", Kind::Label, "LabelPanel", "Description"},
+    {"DesignDescripEdit", Kind::Edit, "LabelPanel", ""},
     {"DesignPanel", Kind::Panel, "EditPanel", "Design"},
     {"DesignSliderPanel", Kind::Panel, "DesignPanel", ""},
     {"DesignScaleEdit", Kind::Number, "DesignSliderPanel", ""},
@@ -307,6 +311,31 @@ struct tShownValue {
   double value;
   int decimals;
 };
+// How far right the texts of a panel's controls reach from its left edge, each at the width
+// its text needs, and a margin: the least width of a panel whose controls keep their places.
+// Controls hidden now count too, as a layout may show them.
+int TextsExtent(const QWidget& panel) {
+  constexpr int kMargin = 4;
+  int extent = 0;
+  for (const QWidget* control : panel.findChildren<QWidget*>()) {
+    if (control->window() != panel.window()) continue;  // a combo box's list
+    const QSize need = platform::TextControlNeed(*control);
+    if (need.isValid())
+      extent = std::max(extent, control->mapTo(&panel, QPoint(0, 0)).x() + need.width() + kMargin);
+  }
+  return extent;
+}
+
+// The height a panel needs to hold its shown controls where they stand, with a margin.
+int ContentHeight(const QWidget& panel) {
+  constexpr int kMargin = 4;
+  int bottom = panel.height() - kMargin;
+  for (const QObject* child : panel.children())
+    if (const auto* control = qobject_cast<const QWidget*>(child); control && !control->isWindow() && !control->isHidden())
+      bottom = std::max(bottom, control->geometry().bottom() + 1);
+  return bottom + kMargin;
+}
+
 void ShowValues(const TMainForm& form, std::initializer_list<tShownValue> values) {
   for (const tShownValue& shown : values)
     if (auto* edit = qobject_cast<TNumberEdit*>(form.ControlWidget(shown.edit)))
@@ -314,6 +343,32 @@ void ShowValues(const TMainForm& form, std::initializer_list<tShownValue> values
 }
 
 }  // namespace
+
+// Asks the window to fit its controls again when one of them is moved, sized, shown or
+// hidden by code of its own (a panel arranging its rows), as fitting follows every layout
+// of the window's.
+class tRefitOnPlacement : public QObject {
+public:
+  tRefitOnPlacement(QObject* parent, std::function<void()> refit) : QObject(parent), refit_(std::move(refit)) {}
+  void Watch(QWidget& area) {
+    for (QWidget* widget : area.findChildren<QWidget*>())
+      if (!widget->isWindow() && !widget->property(kWatched).toBool()) {
+        widget->setProperty(kWatched, true);
+        widget->installEventFilter(this);
+      }
+  }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show || type == QEvent::Hide) refit_();
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  static constexpr const char* kWatched = "zaririzRefitOnPlacement";
+  std::function<void()> refit_;
+};
 
 void TMainForm::BuildControls() {
   QWidget* client = centralWidget();
@@ -356,13 +411,28 @@ QWidget* TMainForm::ControlWidget(const std::string& name) const {
   return nullptr;
 }
 
+void TMainForm::RequestFit() {
+  if (fitRequested_) return;
+  fitRequested_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        fitRequested_ = false;
+        platform::FitControls(*centralWidget());
+      },
+      Qt::QueuedConnection);
+}
+
 void TMainForm::ApplyControl(const std::string& name) {
   // A layout that names a control the window lacks is reported by ControlWidget.
   QWidget* widget = ControlWidget(name);
   if (!widget) return;
   const tControl& control = controls_[name];
   const tBounds& b = control.Bounds;
-  if (b.Width > 0 && b.Height > 0) widget->setGeometry(b.Left, b.Top, b.Width, b.Height);
+  // A control of a panel that lays its controls out by their texts stays where that panel
+  // puts it.
+  const bool laidOut = widget->parentWidget() && widget->parentWidget()->layout();
+  if (b.Width > 0 && b.Height > 0 && !laidOut) widget->setGeometry(b.Left, b.Top, b.Width, b.Height);
   widget->setEnabled(control.Enabled);
   if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isCheckable())
     button->setChecked(control.Checked);
@@ -371,15 +441,35 @@ void TMainForm::ApplyControl(const std::string& name) {
     if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(QString::fromStdString(control.Caption));
     if (auto* combo = qobject_cast<QComboBox*>(widget)) combo->setPlaceholderText(QString::fromStdString(control.Caption));
   }
-  widget->setVisible(control.Visible);
+  // A control the layout left no room (a negative size) is not drawn at its last place.
+  widget->setVisible(control.Visible && b.Width >= 0 && b.Height >= 0);
+  // Placed at the layout's pixels, the control is given the room its text needs once
+  // the event loop runs, with what follows it in its row or column moved on.
+  RequestFit();
 }
 
 void TMainForm::ApplyControls() {
   for (const auto& [name, control] : controls_.All()) ApplyControl(name);
   PlaceZeroButton();
+  platform::FitControls(*centralWidget());
+  platform::KeepControlsFitted(*centralWidget());
+  if (!refitOnPlacement_) refitOnPlacement_ = new tRefitOnPlacement(this, [this] { RequestFit(); });
+  refitOnPlacement_->Watch(*centralWidget());
 }
 
 void TMainForm::PrepareForm(int mode) {
+  // The data column is as wide as the texts of its panels need; the assemble and jig
+  // panels beside the rows as large as their layouts need.
+  for (const char* panel : {"DataPanel", "ViewControlPanel"})
+    if (QWidget* widget = ControlWidget(panel)) controls_[panel].LeastWidth = TextsExtent(*widget);
+  for (const char* panel : {"AssembleDoubleAAPanel", "AssembleRearaxlePanel", "JigAcceptPanel"})
+    if (QWidget* widget = ControlWidget(panel); widget && widget->layout()) {
+      widget->ensurePolished();  // a panel not shown yet measures in its final style
+      const QSize least = widget->minimumSizeHint();
+      controls_[panel].LeastWidth = least.width();
+      controls_[panel].LeastHeight = least.height();
+    }
+  controls_["DesignPanel"].LeastHeight = 0;
   LayoutScreenMode(controls_, mode, width(), height(), *this);
   // The views beside the main graphic write in its font.
   const bool extraViews = MainWindowState.ExtraEditViews && (mode == 7 || mode == 10);
@@ -388,6 +478,22 @@ void TMainForm::PrepareForm(int mode) {
       if (extraViews || name == std::string("PlanViewPaintBox") || name == std::string("SideViewPaintBox"))
         box->setFont(PaintBox1->font());
   ApplyControls();
+  // A panel beside the editor's rows that its controls made taller than the layout gave it
+  // (a design's slider, captions stacked over their boxes) has the editor laid out again
+  // around it.
+  if (mode == kEditScreen) {
+    bool again = false;
+    for (const char* name : kEditorSidePanels)
+      if (const QWidget* panel = ControlWidget(name); panel && panel->isVisible())
+        if (const int need = ContentHeight(*panel); need > controls_.Bounds(name).Height) {
+          controls_[name].LeastHeight = need;
+          again = true;
+        }
+    if (again) {
+      LayoutScreenMode(controls_, mode, width(), height(), *this);
+      ApplyControls();
+    }
+  }
   if (fixturePanel_) {
     fixturePanel_->PlaceBesideBoxes();
     fixturePanel_->ShowPicture(mode == kFixtureScreen);

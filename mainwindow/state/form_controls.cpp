@@ -33,6 +33,13 @@ constexpr tDesigned kDesigned[] = {
     {"RollUpDown", {244, 0, 20, 24}},
     {"PitchLabel", {272, 4, 33, 13}},
     {"PitchEdit", {308, 0, 65, 21}},
+    // The rear's row in its own panel, as the front's.
+    {"RearRideLabel", {8, 4, 33, 13}},
+    {"RearRideEdit", {44, 0, 65, 21}},
+    {"RearRideUpDown", {112, 0, 20, 24}},
+    {"RearRollLabel", {140, 4, 33, 13}},
+    {"RearRollEdit", {176, 0, 65, 21}},
+    {"RearRollUpDown", {244, 0, 20, 24}},
     {"ButtonPanel", {0, 0, 75, 185}},
     // The slider and its timing line stand under the design's lines and buttons.
     {"DesignSliderPanel", {8, 233, 324, 49}},
@@ -125,27 +132,9 @@ constexpr tDesigned kDesigned[] = {
     {"ViewControlUpdateButton", {4, 176, 64, 25}},
     {"ViewControlApplyButton", {72, 176, 64, 25}},
     {"ViewControlDebugButton", {140, 176, 64, 25}},
-    // The assemble panels' choices and the rear axle's link boxes.
-    {"AssembleLowerRadioGroup", {144, 9, 129, 56}},
-    {"AssembleTierodRadioGroup", {144, 68, 129, 56}},
-    {"AssembleMacRadioGroup", {8, 16, 113, 56}},
-    {"AssembleUpperLeftRadioGroup", {8, 16, 121, 81}},
-    {"AssembleLowerLeftRadioGroup", {8, 100, 121, 81}},
-    {"AssembleUpperRightRadioGroup", {136, 16, 121, 81}},
-    {"AssembleLowerRightRadioGroup", {136, 100, 121, 81}},
-    {"AssemblePanhardRadioGroup", {264, 16, 121, 81}},
-    {"AssembleRearSteerRadioGroup", {264, 100, 121, 56}},
-    {"AssembleDoubleAAoptionCheckBox", {144, 130, 97, 21}},
+    // The assemble notes panel's row above its memo (the assemble panels lay theirs out).
     {"AssembleNotesOptionCheckBox", {8, 4, 97, 21}},
     {"AssembleNotesButton", {112, 4, 75, 21}},
-    {"AssembleLowerLeftLabel", {8, 188, 72, 13}},
-    {"AssembleLowerLeftEdit", {8, 204, 57, 21}},
-    {"AssembleLeftIndexLabel", {72, 188, 60, 13}},
-    {"AssembleLeftIndexEdit", {72, 204, 57, 21}},
-    {"AssembleLowerRightLabel", {136, 188, 72, 13}},
-    {"AssembleLowerRightEdit", {136, 204, 57, 21}},
-    {"AssembleRightIndexLabel", {200, 188, 60, 13}},
-    {"AssembleRightIndexEdit", {200, 204, 57, 21}},
 };
 
 }  // namespace

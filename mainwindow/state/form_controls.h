@@ -22,6 +22,9 @@ struct tControl {
   std::string Caption;
   bool Vertical = true;  // up-down buttons
   bool Checked = false;  // check boxes
+  // The size the texts of a panel's own controls need, in the font they are drawn with
+  // (0: none known); the window measures it before a layout that sizes the panel.
+  int LeastWidth = 0, LeastHeight = 0;
 };
 
 class tFormControls {

@@ -9,12 +9,26 @@
 #include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
 
+const std::vector<const char*> kEditorSidePanels{"DesignPanel", "AssembleDoubleAAPanel", "JigAcceptPanel",
+                                                 "AssembleRearaxlePanel"};
 const std::vector<const char*> kMainPaintBoxes{"PaintBox1",  "PaintBox2",  "PlanViewPaintBox", "SideViewPaintBox",
                                                "MapPaintBox", "SubPaintBox", "DampPaintBox",     "SimulatePaintBox"};
 
 namespace {
 
 using Names = std::vector<const char*>;
+
+// The data column: the room between its panels, the height of the view control panel's
+// texts, buttons and scale bar above its picture, and the least picture and data graph
+// the column keeps when it is short of room.
+constexpr int kColumnGap = 8;
+constexpr int kViewControlTexts = 248;
+constexpr int kLeastPicture = 48;
+constexpr int kLeastGraph = 24;
+// The compute screen's graphics keep at least this height beside a table of values.
+constexpr int kLeastGraphics = 96;
+// The compute screen is laid out narrow up to this window width, in two rows.
+constexpr int kNarrowComputeWindow = 1014;
 
 const Names kStartControls{"StartMemo",         "DoNotWelcomeButton", "LoadDemoButton",
                            "LoadPackageButton", "LoadVantelButton",   "ReadMeButton"};
@@ -152,7 +166,7 @@ void LayoutCompute(tFormControls& c, int W, int H, tMainWindowHooks& hooks) {
   HideAll(c, {"EditFixturePanel", "EditFixLBJPanel", "PackageMemo", "EditPanel", "FixturePanel", "GraphEditPanel",
               "ListBox1", "LogoPaintBox", "TablePanel", "TableMemo"});
   const int w = W - 24;
-  const bool narrow = W <= 1014;
+  const bool narrow = W <= kNarrowComputeWindow;
   PlaceRow(c, kKeyboardRow, narrow);
   c.Place("KeyboardPanel", narrow ? tBounds{8, 12, w, 50} : tBounds{8, 12, w, 25});
   if (st.RearActive) {
@@ -165,7 +179,22 @@ void LayoutCompute(tFormControls& c, int W, int H, tMainWindowHooks& hooks) {
     c.Hide("VehDynPanel");
   }
   c.Show("KeyboardPanel");
-  const int t = d.TableHeight;
+  // Graphics top, what the layout keeps below the graphics' foot, and the distance of the
+  // progress bar from the bottom. The bar stands under the 3-D panel's rows.
+  int g = narrow ? 69 : 44, below = 0, p = 0;
+  if (narrow && st.Show3dPanel) {
+    below = st.ShowProgressBar ? 216 : 192;
+    p = 107;
+  } else if (narrow || !st.Show3dPanel) {
+    below = st.ShowProgressBar ? (narrow ? 166 : 141) : (narrow ? 142 : 115);
+    p = 87;
+  } else {
+    below = st.ShowProgressBar ? 166 : 142;
+    p = 96;
+  }
+  if (st.RearActive) g += 25;
+  // A table of values takes its height, but leaves the graphics their least height.
+  const int t = std::min(d.TableHeight, std::max(0, H - below - (st.RearActive ? 25 : 0) - kLeastGraphics));
   const int B = d.TableShown ? H - t : H;
   int h3 = 0;
   if (st.Show3dPanel) {
@@ -183,22 +212,7 @@ void LayoutCompute(tFormControls& c, int W, int H, tMainWindowHooks& hooks) {
     c.Place("TablePanel", {8, B - 66, w, t - 16});
     c.Show("TablePanel");
   }
-  // Graphics top and height, and the distance of the progress bar from the bottom.
-  int g = narrow ? 69 : 44, gh = 0, p = 0;
-  if (narrow && st.Show3dPanel) {
-    gh = st.ShowProgressBar ? B - 216 : B - 192;
-    p = 137;
-  } else if (narrow || !st.Show3dPanel) {
-    gh = st.ShowProgressBar ? B - (narrow ? 166 : 141) : B - (narrow ? 142 : 115);
-    p = 87;
-  } else {
-    gh = st.ShowProgressBar ? B - 166 : B - 142;
-    p = 96;
-  }
-  if (st.RearActive) {
-    g += 25;
-    gh -= 25;
-  }
+  const int gh = B - below - (st.RearActive ? 25 : 0);
   c.Place("ProgressBar1", {8, B - p, w, 16});
   const bool split = st.nRearFiles >= 1;
   const bool dataInUse = LayoutDataPanels(c, {8, g, w, gh - 16, split}, hooks);
@@ -209,8 +223,27 @@ void LayoutCompute(tFormControls& c, int W, int H, tMainWindowHooks& hooks) {
   view.Top = g + gh - 14;
   view.Width = w;
   if (st.Show3dPanel) view.Height = h3;
+  const tBounds& box1 = c.Bounds("PaintBox1");
+  const int xr = box1.Right() + 16;
+  // The map boxes stand right of the graphics; while the data column is in use the column
+  // is the data's, which would cover them.
+  if ((st.MapOpen || st.SpecialDisplaysOn) && !dataInUse) {
+    // (The spot edit panel stands in the data column only: it takes nothing from these.)
+    const int bh = box1.Height / 3 - 5, wr = W - box1.Right() - 32;
+    c.Place("MapPaintBox", {xr, g, wr, bh});
+    c.Show("MapPaintBox");
+    hooks.DrawMapDisplay();
+    c.Place("SubPaintBox", {xr, g + bh + 8, wr, bh});
+    c.Show("SubPaintBox");
+    c.Place("DampPaintBox", {xr, g + 2 * bh + 16, wr, bh});
+    c.Show("DampPaintBox");
+  } else {
+    HideAll(c, {"MapPaintBox", "SubPaintBox", "DampPaintBox"});
+  }
+  // With a rear file the special displays' box joins the map boxes' column, level with the
+  // rear's picture.
   if (split) {
-    if (st.SpecialDisplaysOn) {
+    if (st.SpecialDisplaysOn && !dataInUse) {
       const tBounds& map = c.Bounds("MapPaintBox");
       const tBounds& second = c.Bounds("PaintBox2");
       c.Place("SimulatePaintBox", {map.Left, second.Top, map.Width, second.Height});
@@ -219,26 +252,11 @@ void LayoutCompute(tFormControls& c, int W, int H, tMainWindowHooks& hooks) {
       c.Hide("SimulatePaintBox");
     }
   }
-  if (st.MapOpen || st.SpecialDisplaysOn || dataInUse) {
-    const tBounds& box1 = c.Bounds("PaintBox1");
-    int ph = box1.Height;
-    if (st.SpotEditing) ph -= c.Bounds("SpotEditPanel").Height + 16;
-    const int bh = ph / 3 - 5, xr = box1.Right() + 16, wr = W - box1.Right() - 32;
-    c.Place("MapPaintBox", {xr, g, wr, bh});
-    c.Show("MapPaintBox");
-    hooks.DrawMapDisplay();
-    c.Place("SubPaintBox", {xr, g + bh + 8, wr, bh});
-    c.Show("SubPaintBox");
-    c.Place("DampPaintBox", {xr, g + 2 * bh + 16, wr, bh});
-    c.Show("DampPaintBox");
-    if (st.MapOpen) {
-      c.Place("MapPanel", {xr, c.Bounds("View3dPanel").Top, 161, 25});
-      c.Show("MapPanel");
-    } else {
-      c.Hide("MapPanel");
-    }
-  } else {
-    HideAll(c, {"MapPaintBox", "SubPaintBox", "DampPaintBox", "MapPanel", "DataPanel", "SpotEditPanel"});
+  // The map's replay buttons stand in the 3-D panel's row, which ends before them.
+  c.Show("MapPanel", st.MapOpen);
+  if (st.MapOpen) {
+    c.Place("MapPanel", {xr, view.Top, 161, 25});
+    view.Width = std::min(view.Width, xr - kColumnGap - view.Left);
   }
   c.Show("ProgressBar1", st.ShowProgressBar);
 }
@@ -268,20 +286,27 @@ void LayoutList(tFormControls& c, int mode, int W, int H) {
 // Steps 7 and 8 of the edit screen, shared with the graph-edit screen.
 void LayoutEditGraphics(tFormControls& c, int W, int H, int e, tMainWindowHooks& hooks) {
   const auto& st = MainWindowState;
+  // The 3-D panel's rows as on the compute screen: a narrow window puts the view's centre
+  // on a second row, which the graphics give up.
+  const bool narrow = W <= kNarrowComputeWindow;
+  const int second = narrow && st.Show3dPanel ? 25 : 0;
   if (st.Show3dPanel) {
-    c.Place("View3dPanel", {8, H - 116, W - 24, 25});
+    PlaceRow(c, kCentreRow, narrow);
+    c.Place("View3dPanel", {8, H - 116 - second, W - 24, 25 + second});
     c.Show("View3dPanel");
   } else {
     c.Hide("View3dPanel");
   }
+  // The graphics' height below the editor, above the 3-D panel when it shows.
+  const int height = st.Show3dPanel ? H - 132 - e - second : H - 98 - e;
   if (st.ExtraEditViews) {
     ParkPaintBoxes(c, true);
-    const int q = H - 98 - e - 16, hw = (W - 24) / 2 - 8;
+    const int q = height - 16, hw = (W - 24) / 2 - 8;
     c.Place("PlanViewPaintBox", {8, e + 12, hw, q / 2 - 8});
     c.Place("PaintBox1", {8, e + 12 + q / 2, hw, q / 2 - 8});
     c.Place("SideViewPaintBox", {(W - 24) / 2 + 16, e + 12 + q / 2, hw, q / 2 - 8});
   } else {
-    LayoutDataPanels(c, {8, e + 12, W - 24, st.Show3dPanel ? H - 132 - e : H - 98 - e, false}, hooks);
+    LayoutDataPanels(c, {8, e + 12, W - 24, height, false}, hooks);
   }
   c.Show("PaintBox1");
 }
@@ -297,37 +322,41 @@ void LayoutEditSidePanel(tFormControls& c, int e, bool wide) {
   const int foot = edit.Height - kPartButtonRow;
   const int n = st.EditNumber;
   HideAll(c, {"AssembleNotesPanel", "AssembleDoubleAAPanel", "JigAcceptPanel", "AssembleRearaxlePanel"});
+  // A panel that lays its controls out by their texts stands beside the rows where it finds
+  // the room they need there, else under the rows across the editor; the editor grows to
+  // hold it (LayoutEdit).
+  const auto side = [&](const char* name, int width, int height) {
+    const tControl& panel = c[name];
+    tBounds b{x, y, std::max(width, panel.LeastWidth), std::max(height, panel.LeastHeight)};
+    if (b.Width > s) b = {label.Left, label.Bottom() + 4, std::max(edit.Width - label.Left - 4, panel.LeastWidth), b.Height};
+    c.Place(name, b);
+    c.Show(name);
+  };
   if (n >= 200 && n <= 209) {
+    // The strut's choice or the upper arm's stands first, the upright's picture takes the
+    // room left.
     c.Show("AssembleMacPanel", d.EditIsMacPherson);
     c.Show("AssembleUpperRadioGroup", !d.EditIsMacPherson);
-    if (d.EditIsMacPherson)
-      c.Place("AssembleMacPanel", {8, 8, 129, 113});
-    else
-      c.Place("AssembleUpperRadioGroup", {8, 9, 129, 112});
     if (d.AssembleNotesShown) {
       c.Place("AssembleNotesPanel", {x, y, s, 257});
       c.Show("AssembleNotesPanel");
       c.Place("AssembleNotesMemo", {12, 28, s - 24, 257 - 40});
     } else {
-      c.Place("AssembleDoubleAAPanel", {x, y, s, 257});
-      c.Show("AssembleDoubleAAPanel");
-      c.Place("AssemblePaintBox", {288, 32, s - 296, 257 - 36});
+      side("AssembleDoubleAAPanel", s, 257);
     }
     d.KingpinDisplayShown = false;
   } else if (n >= 210 && n <= 220) {
-    c.Place("JigAcceptPanel", {x, y, 185, 105});
-    c.Show("JigAcceptPanel");
+    side("JigAcceptPanel", 185, 105);
     d.KingpinDisplayShown = false;
   } else if (n >= 221 && n <= 223) {
-    c.Place("AssembleRearaxlePanel", {x, y, s, 256});
-    c.Show("AssembleRearaxlePanel");
+    side("AssembleRearaxlePanel", s, 256);
     d.KingpinDisplayShown = false;
   } else {
     d.KingpinDisplayShown = true;
     // A panel too narrow for a design's line in one row stacks each caption over its
     // boxes, down to the foot or to the command buttons' block under it.
     const int bottom = buttons.Left >= x && buttons.Top > y ? buttons.Top - 4 : foot;
-    c.Place("DesignPanel", {x, y, s, std::min(e - label.Top - 19, bottom - y)});
+    c.Place("DesignPanel", {x, y, s, std::max(std::min(e - label.Top - 19, bottom - y), c["DesignPanel"].LeastHeight)});
   }
   c.Show("DesignPanel", d.KingpinDisplayShown);
 }
@@ -392,6 +421,13 @@ void LayoutEdit(tFormControls& c, int W, int H, tMainWindowHooks& hooks) {
   int e = (n < 100 ? 336 : (n > 200 ? 296 : 192)) + (wide ? 0 : kEditButtonRow);
   editor(e);
   if (n < 100 && c.Bounds("DesignPanel").Width < kDesignLineWidth) editor(e += 24);
+  // A design, assemble or jig panel taller than the rows, or under them, lengthens the editor
+  // down to the part buttons' row under it (the rows above a panel under them take their
+  // own height back in a longer editor, so the panel moves down once more).
+  for (int pass = 0; pass < 3; ++pass)
+    for (const char* panel : kEditorSidePanels)
+      if (const int need = c.Bounds(panel).Bottom() + kPartButtonRow + 8; c.Visible(panel) && need > e)
+        editor(e = need);
   d.DesignNumber = 0;
   d.DesignRefresh = false;
   st.DesignSlider.FirstChange = true;
@@ -420,6 +456,8 @@ void LayoutEdit(tFormControls& c, int W, int H, tMainWindowHooks& hooks) {
       c.Visible("JigAcceptPanel") || rearInSight) {
     const int gw = c.Visible("DataPanel") ? c.Bounds("DataPanel").Left - 12 : W - 24;
     const int hw = gw / 2 - 8;
+    // The rotation panels frame one picture: the halves have none.
+    HideView3dPanels(c);
     tBounds& box1 = c.Bounds("PaintBox1");
     box1.Width = hw;
     c.Place("PaintBox2", {box1.Left + hw + 16, box1.Top, hw, box1.Height});
@@ -436,6 +474,8 @@ void LayoutEdit(tFormControls& c, int W, int H, tMainWindowHooks& hooks) {
 }
 
 void LayoutFixture(tFormControls& c, int W, int H) {
+  // The fixture's picture has none of the graphics' side displays beside or around it.
+  HideAll(c, kSideDisplays);
   HideAll(c, kStartControls);
   HideAll(c, kListControls);
   HideAll(c, {"EditFixLBJPanel", "PackageMemo", "ListBox1", "DesignPanel", "EditPanel", "GraphEditPanel",
@@ -498,9 +538,13 @@ void LayoutGraphEdit(tFormControls& c, int W, int H, tMainWindowHooks& hooks) {
   c.Show("PlanViewPaintBox", st.ExtraEditViews);
   c.Show("SideViewPaintBox", st.ExtraEditViews);
   HideAll(c, kEditExtras);
+  // The graph edit takes the editor's place: the editor under it, wider than the panel,
+  // would show beside it and take clicks meant for nothing.
+  c.Hide("EditPanel");
   tBounds& panel = c.Bounds("GraphEditPanel");
   panel.Left = 8;
   panel.Top = 12;
+  panel.Width = std::min(DesignedBounds("GraphEditPanel").Width, W - 24);
   c.Show("GraphEditPanel");
 }
 
@@ -521,6 +565,7 @@ void LayoutDataGraphs(tFormControls& c) {
       tBounds& box = c.Bounds(kDataVariableBoxes[k]);
       box.Left = x;
       box.Width = gg;
+      box.Height = DesignedBounds(kDataVariableBoxes[0]).Height;
       if (k > 0) box.Top = 32 + row * (hg + 40);
       c.Place(kDataPaintBoxes[k], {x, 56 + row * (hg + 40), gg, hg});
     }
@@ -530,32 +575,91 @@ void LayoutDataGraphs(tFormControls& c) {
   for (const char* name : {"DataXvarComboBox", "DataUpdatePanel", "DataWideButton"}) c.Show(name, n >= 1);
 }
 
-void LayoutMousePanels(tFormControls& c, int left, int& y0, int& h0, int dw, tMainWindowHooks& hooks) {
+// The mouse control panel, `side` high, and the view control panel under it, its picture
+// `picture` high, at the top of the data column.
+void LayoutMousePanels(tFormControls& c, const tBounds& column, int side, int picture, tMainWindowHooks& hooks) {
   auto& st = MainWindowState;
-  c.Place("MouseControlPanel", {left, y0, dw, dw});
-  c.Bounds("MouseRideScrollBar").Height = dw - 24;
-  c.Bounds("MouseRollScrollBar").Top = dw - 17;
+  const int dw = column.Width;
+  c.Place("MouseControlPanel", {column.Left, column.Top, dw, side});
+  c.Bounds("MouseRideScrollBar").Height = side - 24;
+  c.Bounds("MouseRollScrollBar").Top = side - 17;
   c.Bounds("MouseRollScrollBar").Width = dw - 24;
-  c.Place("MousePaintBox", {24, 0, dw - 24, dw - 24});
-  c.Place("ViewControlPanel", {left, y0 + dw + 8, dw, dw + 208});
+  c.Place("MousePaintBox", {24, 0, dw - 24, side - 24});
+  c.Place("ViewControlPanel", {column.Left, column.Top + side + kColumnGap, dw, kViewControlTexts + picture + 40});
   // The view's roll, turn, spin and scale bars frame its paint box.
-  const int side = dw - 80;
-  c.Bounds("ViewRollPanel").Height = side;
-  c.Bounds("ViewRollScrollBar").Height = side;
-  c.Bounds("ViewTurnPanel").Top = dw + 168;
-  c.Bounds("ViewTurnPanel").Width = side;
-  c.Bounds("ViewTurnScrollBar").Width = side;
+  const int across = dw - 80;
+  c.Bounds("ViewRollPanel").Height = picture;
+  c.Bounds("ViewRollScrollBar").Height = picture;
+  c.Bounds("ViewTurnPanel").Top = kViewControlTexts + picture;
+  c.Bounds("ViewTurnPanel").Width = across;
+  c.Bounds("ViewTurnScrollBar").Width = across;
   c.Bounds("ViewSpinPanel").Left = dw - 40;
-  c.Bounds("ViewSpinPanel").Height = side;
-  c.Bounds("ViewSpinScrollBar").Height = side;
-  c.Bounds("ViewScalePanel").Width = side;
-  c.Bounds("ViewScaleScrollBar").Width = side;
-  c.Place("ViewControlPaintBox", {40, 248, side, side});
-  y0 += dw + 8;
-  h0 -= dw + 8;
+  c.Bounds("ViewSpinPanel").Height = picture;
+  c.Bounds("ViewSpinScrollBar").Height = picture;
+  c.Bounds("ViewScalePanel").Width = across;
+  c.Bounds("ViewScaleScrollBar").Width = across;
+  c.Place("ViewControlPaintBox", {40, kViewControlTexts, across, picture});
   st.MouseButtonDown = false;
   st.Display.MouseReady = false;
   hooks.UpdateViewPanelAngles();
+}
+
+// The least height of the data panel with its graphs: its row of boxes, and a variable box
+// and a graph of kLeastGraph for each row of graphs.
+int LeastDataPanelHeight() {
+  const int n = MainWindowState.CurrentDataPanels;
+  if (n < 1) return 0;
+  const int rows = (n == 2 || n == 4) ? 2 : (n == 3 || n == 6) ? 3 : 1;
+  return 64 + 40 * (rows - 1) + rows * kLeastGraph;
+}
+
+// The data column right of the graphics, from its top: the spot edit panel, the mouse and
+// view control panels, then the data panel in the rest. Where the column is too low for all
+// of them, the two control panels' pictures give up room first (down to kLeastPicture), then
+// what still finds no room below is left out, the data panel first: a panel the column
+// cannot hold is not drawn over another or past the graphics' foot.
+void LayoutDataColumn(tFormControls& c, const tBounds& column, tMainWindowHooks& hooks) {
+  const auto& st = MainWindowState;
+  int top = column.Top;
+  const int bottom = column.Bottom();
+  if (st.SpotEditing) {
+    tBounds& spot = c.Bounds("SpotEditPanel");
+    spot.Left = column.Left;
+    spot.Top = top;
+    top += spot.Height + 16;
+  }
+  c.Show("SpotEditPanel", st.SpotEditing && c.Bounds("SpotEditPanel").Bottom() <= bottom);
+  bool mouse = st.MouseControlOn;
+  if (mouse) {
+    // The mouse panel is square and the view's picture as wide as the column leaves it,
+    // unless the column is too low for them and the data panel's least height.
+    const int dw = column.Width;
+    int side = dw, picture = dw - 80;
+    const int fixed = 24 + kColumnGap + kViewControlTexts + 40 + kColumnGap;
+    const int data = LeastDataPanelHeight();
+    const int over = top + fixed + (side - 24) + picture + data - bottom;
+    if (over > 0) {
+      const int giveSide = std::clamp(side - 24 - kLeastPicture, 0, (over + 1) / 2);
+      side -= giveSide;
+      picture = std::max(kLeastPicture, picture - (over - giveSide));
+    }
+    mouse = top + side + kColumnGap + kViewControlTexts + picture + 40 <= bottom;
+    if (mouse) {
+      LayoutMousePanels(c, {column.Left, top, dw, 0}, side, picture, hooks);
+      top = c.Bounds("ViewControlPanel").Bottom() + kColumnGap;
+    }
+  }
+  c.Show("MouseControlPanel", mouse);
+  c.Show("ViewControlPanel", mouse);
+  if (mouse) hooks.DrawMousePanel();
+  const bool data = bottom - top >= std::max(LeastDataPanelHeight(), 1);
+  c.Place("DataPanel", {column.Left, top, column.Width, bottom - top});
+  LayoutDataGraphs(c);
+  c.Show("DataPanel", data);
+  if (data && st.CurrentDataPanels >= 1) {
+    hooks.FillDataVariableCombos();
+    hooks.DrawDataGraphs();
+  }
 }
 
 // The scroll bars and end buttons inside the four rotation panels.
@@ -607,35 +711,23 @@ bool LayoutDataPanels(tFormControls& c, const tGraphicsArea& a, tMainWindowHooks
     if (d.DataGraphWidthMode == 2) gw = a.Width / 5;
     const int spot = c.Bounds("SpotEditPanel").Width;
     if (st.SpotEditing && a.Width - gw < spot + 16) gw = a.Width - spot - 16;
+    // The column is at least as wide as the texts of the panels it shows need.
+    if (dataInUse) {
+      int least = c["DataPanel"].LeastWidth;
+      if (st.MouseControlOn) least = std::max(least, c["ViewControlPanel"].LeastWidth);
+      if (st.SpotEditing) least = std::max(least, spot);
+      gw = std::min(gw, a.Width - 8 - least);
+    }
   }
   const int dw = a.Width - gw - 8;
   if (dataInUse) {
-    int y0 = a.Top, h0 = a.Height;
-    if (st.SpotEditing) {
-      tBounds& spot = c.Bounds("SpotEditPanel");
-      spot.Left = gw + 16;
-      spot.Top = a.Top;
-      c.Show("SpotEditPanel");
-      y0 = a.Top + spot.Height + 16;
-      h0 = a.Height - spot.Height - 16;
-    } else {
-      c.Hide("SpotEditPanel");
-    }
-    if (st.MouseControlOn) LayoutMousePanels(c, gw + 16, y0, h0, dw, hooks);
-    c.Show("MouseControlPanel", st.MouseControlOn);
-    c.Show("ViewControlPanel", st.MouseControlOn);
-    if (st.MouseControlOn) hooks.DrawMousePanel();
-    c.Place("DataPanel", {gw + 16, y0, dw, h0});
-    LayoutDataGraphs(c);
-    c.Show("DataPanel");
-    if (st.CurrentDataPanels >= 1) {
-      hooks.FillDataVariableCombos();
-      hooks.DrawDataGraphs();
-    }
+    LayoutDataColumn(c, {a.Left + gw + 8, a.Top, dw, a.Height}, hooks);
   } else {
     HideAll(c, {"DataPanel", "SpotEditPanel", "MouseControlPanel", "ViewControlPanel"});
   }
   if (a.Split) {
+    // The two files' pictures share the area: the rotation panels frame one picture only.
+    HideView3dPanels(c);
     const int hh = a.Height / 2;
     c.Place("PaintBox1", {a.Left, a.Top, gw, hh - 8});
     c.Place("PaintBox2", {a.Left, a.Top + hh + 8, gw, hh - 8});

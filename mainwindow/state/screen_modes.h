@@ -21,6 +21,9 @@ inline constexpr int kWideEditWindow = 1000;
 inline constexpr int kSideButtonsHeight = 3 * 29;
 inline constexpr int kEditButtonRow = 29;
 
+// The edit screen's mode number.
+inline constexpr int kEditScreen = 7;
+
 // Lays out screen mode `mode` (CurrentForm takes the number first, also a refused one).
 void LayoutScreenMode(tFormControls& controls, int mode, int W, int H, tMainWindowHooks& hooks);
 
@@ -42,5 +45,8 @@ struct tGraphicsArea {
 };
 bool LayoutDataPanels(tFormControls& controls, const tGraphicsArea& area, tMainWindowHooks& hooks);
 
+// The panels beside (or under) the editor's rows: each takes at least its least height,
+// and the editor grows to hold it above the part buttons.
+extern const std::vector<const char*> kEditorSidePanels;
 // The eight paint boxes in the order they are parked.
 extern const std::vector<const char*> kMainPaintBoxes;

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "core/forms/number_edit.h"
 #include "core/forms/up_down.h"
@@ -30,6 +31,9 @@ constexpr int kCaptionRow = 16, kButtonWidth = 90, kButtonHeight = 25, kSliderHe
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 std::string N(int k) { return std::to_string(k); }
+
+// A value box of a line: the line's height, or the height its text needs in its font.
+int BoxHeight(const QWidget* box) { return box ? std::max(kLineHeight, box->minimumSizeHint().height()) : kLineHeight; }
 
 // A box whose text it refused stays as typed, red, until the user mends it.
 void ApplyColor(TNumberEdit& box, tBoxColor color) {
@@ -102,7 +106,7 @@ void TDesignPanelWidgets::Arrange() {
       const int at = kTop + kLineStep * (k - 1);
       label->setGeometry(8, at, kLabelWidth, kLineHeight);
       if (edit) {
-        edit->setGeometry(kEditLeft, at, kEditWidth, kLineHeight);
+        edit->setGeometry(kEditLeft, at, kEditWidth, BoxHeight(edit));
         upDown->setGeometry(kEditLeft + kEditWidth + 2, at, 16, kLineHeight);
         orig->setGeometry(kOrigLeft, at, kOrigWidth, kLineHeight);
       }
@@ -111,7 +115,7 @@ void TDesignPanelWidgets::Arrange() {
     label->setGeometry(8, top, width - 12, kCaptionRow);
     if (!label->isHidden()) top += kCaptionRow;
     if (!edit) continue;
-    edit->setGeometry(8, top, kEditWidth, kLineHeight);
+    edit->setGeometry(8, top, kEditWidth, BoxHeight(edit));
     upDown->setGeometry(8 + kEditWidth + 2, top, 16, kLineHeight);
     orig->setGeometry(8 + kEditWidth + 24, top, width - kEditWidth - 32, kLineHeight);
     if (!edit->isHidden() || !upDown->isHidden() || !orig->isHidden()) top += kLineStep;
@@ -139,10 +143,10 @@ void TDesignPanelWidgets::ArrangeSlider(bool wide) {
   if (!slider) return;
   if (wide) {
     const tBounds scale = DesignedBounds("DesignScaleEdit");
-    Place("DesignScaleEdit", scale.Left, scale.Top, scale.Width, scale.Height);
+    Place("DesignScaleEdit", scale.Left, scale.Top, scale.Width, std::max(scale.Height, BoxHeight(Control("DesignScaleEdit"))));
     Place("DesignSliderLabel", 4, 2, 150, 20);
     Place("DesignScaleLabel", 160, 2, 40, 20);
-    Place("DesignSliderEdit", 4, 24, 70, kLineHeight);
+    Place("DesignSliderEdit", 4, 24, 70, BoxHeight(Control("DesignSliderEdit")));
     Place("DesignSliderUpDown", 76, 24, 16, kLineHeight);
     Place("DesignSliderScrollBar", 96, 24, 160, kLineHeight);
     Place("DesignResetButton", 260, 22, 60, 25);
@@ -154,19 +158,19 @@ void TDesignPanelWidgets::ArrangeSlider(bool wide) {
   const int width = slider->width();
   if (SliderCaptionBesideScale(width)) {
     Place("DesignSliderLabel", 4, 2, std::min(150, width - 101), 20);
-    Place("DesignScaleEdit", width - 61, 0, 57, kLineHeight);
+    Place("DesignScaleEdit", width - 61, 0, 57, BoxHeight(Control("DesignScaleEdit")));
     Place("DesignScaleLabel", width - 97, 2, 34, 20);
     Place("DesignResetButton", width - 64, 22, 60, 25);
-    Place("DesignSliderEdit", 4, 24, 70, kLineHeight);
+    Place("DesignSliderEdit", 4, 24, 70, BoxHeight(Control("DesignSliderEdit")));
     Place("DesignSliderUpDown", 76, 24, 16, kLineHeight);
     Place("DesignSliderScrollBar", 96, 24, width - 164, kLineHeight);
     return;
   }
   Place("DesignSliderLabel", 4, 2, width - 8, 20);
   Place("DesignScaleLabel", 4, 26, 34, 20);
-  Place("DesignScaleEdit", 40, 24, 57, kLineHeight);
+  Place("DesignScaleEdit", 40, 24, 57, BoxHeight(Control("DesignScaleEdit")));
   Place("DesignResetButton", width - 64, 22, 60, 25);
-  Place("DesignSliderEdit", 4, 48, 70, kLineHeight);
+  Place("DesignSliderEdit", 4, 48, 70, BoxHeight(Control("DesignSliderEdit")));
   Place("DesignSliderUpDown", 76, 48, 16, kLineHeight);
   Place("DesignSliderScrollBar", 96, 48, width - 100, kLineHeight);
 }

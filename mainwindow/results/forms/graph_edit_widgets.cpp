@@ -92,8 +92,10 @@ TGraphEditWidgets::TGraphEditWidgets(QWidget* panel, QComboBox* pointCombo, QAbs
   NewLabel(panel, "GraphEditVarLabel", "", 430, 84, 160);
   NewLabel(panel, "GraphEditCounterLabel", "0 count", 430, 104, 160);
   NewLabel(panel, "GraphEditTimerLabel", "", 430, 124, 160);
+  // The smart scaling's notes under the counts, left of the buttons, so that a window
+  // narrower than the panel's design still holds them.
   for (int k = 1; k <= 4; ++k)
-    NewLabel(panel, "GraphEditDebug" + std::to_string(k) + "Label", "", 760, 20 + 20 * k, 215);
+    NewLabel(panel, "GraphEditDebug" + std::to_string(k) + "Label", "", 430, 130 + 20 * k, 160);
 
   const char* captions[] = {"Left", "Right", "BOTH"};
   for (int k = 0; k < 3; ++k) NewButton(panel, kSideButtons[k], captions[k], 600, 40 + 32 * k, 75);

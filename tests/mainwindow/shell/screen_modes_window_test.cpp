@@ -12,6 +12,7 @@
 #include "core/forms/paint_box.h"
 #include "geometry/geometry_record.h"
 #include "mainwindow/shell/menu_state.h"
+#include "platform/qt/control_fitting.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
 
 using testing_support::MainWindowTest;
@@ -19,7 +20,8 @@ using testing_support::TestCar;
 
 namespace {
 
-// The widgets of the client area agree with the laid-out controls.
+// The widgets of the client area agree with the laid-out controls: each was placed where
+// the layout put it (fitting may then have given it the room its text needs).
 void ExpectWidgetsFollowTheLayout(const TMainForm& window, int mode) {
   for (const auto& [name, control] : window.Controls().All()) {
     QWidget* widget = window.ControlWidget(name);
@@ -30,7 +32,7 @@ void ExpectWidgetsFollowTheLayout(const TMainForm& window, int mode) {
         << mode << " " << name;
     const tBounds& b = control.Bounds;
     if (control.Visible && b.Width > 0 && b.Height > 0) {
-      EXPECT_EQ(widget->geometry(), QRect(b.Left, b.Top, b.Width, b.Height)) << mode << " " << name;
+      EXPECT_EQ(platform::PlacedBounds(*widget), QRect(b.Left, b.Top, b.Width, b.Height)) << mode << " " << name;
     }
   }
 }

@@ -157,7 +157,8 @@ TEST_F(ScreenModes, EditScreenHeightAndSidePanelFollowTheEditNumber) {
     const char* sidePanel;
   } cases[] = {{99, 352, "DesignPanel"},  // a line more for the stacked design panel of these widths
                {100, 184, "DesignPanel"},
-               {200, 184, "AssembleDoubleAAPanel"},
+               // The assemble panel keeps its own height: the short editor of 200 grows to it.
+               {200, 288, "AssembleDoubleAAPanel"},
                {201, 288, "AssembleDoubleAAPanel"},
                {215, 288, "JigAcceptPanel"},
                {221, 288, "AssembleRearaxlePanel"},
@@ -438,7 +439,7 @@ TEST_F(EditScreens, RotationPanelsSizeTheirBarsAndButtonsToTheGraphics) {
 TEST_F(EditScreens, MouseAndViewControlBarsFollowTheDataWidth) {
   auto& st = MainWindowState;
   st.MouseControlOn = true;
-  LayoutDataPanels(c, {8, 40, 1000, 600, false}, hooks);
+  LayoutDataPanels(c, {8, 40, 1000, 700, false}, hooks);
   const int dw = 1000 - 800 - 8;
   EXPECT_EQ(c.Bounds("MouseControlPanel"), (tBounds{816, 40, dw, dw}));
   EXPECT_EQ(c.Bounds("MouseRideScrollBar").Height, dw - 24);
@@ -466,6 +467,135 @@ TEST_F(EditScreens, MouseAndViewControlBarsFollowTheDataWidth) {
     right = b.Right();
   }
   EXPECT_FALSE(st.MouseButtonDown);
+}
+
+// The data column stacks its panels from the top, each under the one before it: where
+// the column is too low for them all, the control panels' pictures give up room first,
+// then what still finds none is left out, the data panel first; nothing reaches past the
+// graphics' foot. Its width is at least what the texts of its panels need.
+TEST_F(EditScreens, TheDataColumnStacksItsPanelsAndLeavesOutWhatFindsNoRoom) {
+  auto& st = MainWindowState;
+  st.MouseControlOn = true;
+  st.SpotEditing = true;
+  st.CurrentDataPanels = 3;
+  const auto stacked = [this](std::vector<const char*> order, int foot) {
+    int top = 0;
+    for (const char* name : order) {
+      if (!c.Visible(name)) continue;
+      EXPECT_GE(c.Bounds(name).Top, top) << name;
+      top = c.Bounds(name).Bottom();
+    }
+    EXPECT_LE(top, foot);
+  };
+  const std::vector<const char*> column{"SpotEditPanel", "MouseControlPanel", "ViewControlPanel", "DataPanel"};
+  for (const int height : {1200, 900, 520, 300}) {
+    SCOPED_TRACE(height);
+    LayoutDataPanels(c, {8, 40, 1000, height, false}, hooks);
+    stacked(column, 40 + height);
+    if (c.Visible("DataPanel")) {
+      EXPECT_GE(c.Bounds("DataPanel").Height, 64 + 2 * 40 + 3 * 24);
+    }
+  }
+  // Room for everything: the pictures at their whole size.
+  LayoutDataPanels(c, {8, 40, 1000, 1200, false}, hooks);
+  const int dw = c.Bounds("MouseControlPanel").Width;  // the spot edit panel's width
+  EXPECT_EQ(c.Bounds("MouseControlPanel").Height, dw);
+  EXPECT_TRUE(c.Visible("DataPanel"));
+  // Short of room: the pictures give up room before the data panel goes.
+  LayoutDataPanels(c, {8, 40, 1000, 900, false}, hooks);
+  EXPECT_LT(c.Bounds("MouseControlPanel").Height, dw);
+  EXPECT_TRUE(c.Visible("DataPanel"));
+  LayoutDataPanels(c, {8, 40, 1000, 300, false}, hooks);
+  EXPECT_FALSE(c.Visible("DataPanel"));
+  EXPECT_TRUE(c.Visible("SpotEditPanel"));
+  // Texts wider than the share of the data: the column takes their width.
+  c["DataPanel"].LeastWidth = 300;
+  LayoutDataPanels(c, {8, 40, 1000, 1000, false}, hooks);
+  EXPECT_EQ(c.Bounds("DataPanel").Width, 300);
+  EXPECT_EQ(c.Bounds("PaintBox1").Width, 1000 - 8 - 300);
+}
+
+// The map boxes stand in the data column's place only while the data is not shown there;
+// the map's buttons end the 3-D panel's row before them.
+TEST_F(EditScreens, TheMapBoxesGiveWayToTheDataColumnAndTheMapButtonsToNothing) {
+  auto& st = MainWindowState;
+  st.MapOpen = true;
+  st.Show3dPanel = true;
+  LayoutScreenMode(c, 4, 1280, 1024, hooks);
+  EXPECT_TRUE(c.Visible("MapPaintBox"));
+  EXPECT_LE(c.Bounds("View3dPanel").Right(), c.Bounds("MapPanel").Left);
+  st.CurrentDataPanels = 1;
+  LayoutScreenMode(c, 4, 1280, 1024, hooks);
+  EXPECT_FALSE(c.Visible("MapPaintBox"));
+  EXPECT_TRUE(c.Visible("DataPanel"));
+  EXPECT_TRUE(c.Visible("MapPanel"));
+  EXPECT_LE(c.Bounds("View3dPanel").Right(), c.Bounds("MapPanel").Left);
+}
+
+// A table of values as high as the window leaves the graphics their least height; the
+// progress bar stands under the narrow 3-D panel's two rows.
+TEST_F(EditScreens, ATallTableLeavesTheGraphicsRoomAndTheProgressBarStandsUnderThe3DPanel) {
+  auto& st = MainWindowState;
+  st.Display.TableShown = true;
+  st.Display.TableHeight = 700;
+  st.Show3dPanel = true;
+  st.ShowProgressBar = true;
+  LayoutScreenMode(c, 4, 900, 760, hooks);
+  EXPECT_GE(c.Bounds("PaintBox1").Height, 64);
+  EXPECT_LE(c.Bounds("View3dPanel").Bottom(), c.Bounds("ProgressBar1").Top);
+  EXPECT_LE(c.Bounds("ProgressBar1").Bottom(), c.Bounds("TablePanel").Top);
+}
+
+// The rotation panels frame one picture: a second file's picture beside or under it, and
+// the fixture screen, leave them out; the graph edit takes the editor's place.
+TEST_F(EditScreens, TheRotationPanelsFrameOnlyAPictureOfTheirOwn) {
+  auto& st = MainWindowState;
+  OpenFile();
+  st.Display.Show3dRotations = true;
+  LayoutScreenMode(c, 4, 1280, 1024, hooks);
+  EXPECT_TRUE(c.Visible("View3dSpinPanel"));
+  st.nRearFiles = 1;
+  LayoutScreenMode(c, 4, 1280, 1024, hooks);
+  EXPECT_FALSE(c.Visible("View3dSpinPanel"));
+  LayoutScreenMode(c, 7, 1280, 1024, hooks);
+  EXPECT_TRUE(c.Visible("PaintBox2"));
+  EXPECT_FALSE(c.Visible("View3dSpinPanel"));
+  st.nRearFiles = 0;
+  st.MouseControlOn = true;
+  LayoutScreenMode(c, 4, 1280, 1024, hooks);
+  LayoutScreenMode(c, 8, 1280, 1024, hooks);
+  for (const char* name : {"View3dSpinPanel", "MouseControlPanel", "ViewControlPanel"}) EXPECT_FALSE(c.Visible(name)) << name;
+  LayoutScreenMode(c, 7, 1280, 1024, hooks);
+  LayoutScreenMode(c, 10, 1280, 1024, hooks);
+  EXPECT_TRUE(c.Visible("GraphEditPanel"));
+  EXPECT_FALSE(c.Visible("EditPanel"));
+  LayoutScreenMode(c, 10, 900, 1024, hooks);
+  EXPECT_LE(c.Bounds("GraphEditPanel").Right(), 900 - 16);
+}
+
+// An assemble panel whose controls need more room than the rows leave beside them stands
+// under the rows, across the editor, which grows to hold it above the part buttons.
+TEST_F(EditScreens, AnAssemblePanelTooWideBesideTheRowsStandsUnderThem) {
+  OpenFile();
+  MainWindowState.EditNumber = 201;
+  for (const int W : {1280, 900}) {
+    SCOPED_TRACE(W);
+    c["AssembleDoubleAAPanel"].LeastWidth = 400;
+    c["AssembleDoubleAAPanel"].LeastHeight = 300;
+    LayoutScreenMode(c, 7, W, 1024, hooks);
+    const tBounds rows = c.Bounds("LabelPanel"), panel = c.Bounds("AssembleDoubleAAPanel");
+    const tBounds edit = c.Bounds("EditPanel");
+    EXPECT_GE(panel.Width, 400);
+    EXPECT_GE(panel.Height, 300);
+    if (W >= kWideEditWindow) {
+      EXPECT_EQ(panel.Top, rows.Top);  // beside the rows
+      EXPECT_GT(panel.Left, rows.Right());
+    } else {
+      EXPECT_GT(panel.Top, rows.Bottom());  // under them
+    }
+    EXPECT_LE(panel.Right(), edit.Width);
+    EXPECT_LE(panel.Bottom(), edit.Height - kPartButtonRow);
+  }
 }
 
 }  // namespace
