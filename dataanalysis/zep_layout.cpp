@@ -1,5 +1,6 @@
 #include "dataanalysis/zep_layout.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/view_plots.h"
@@ -151,8 +152,16 @@ tZepLayout ResizeForm(const tZepLayoutInput& in) {
       X += 64 - (nameWidth - 8) * 8;
     }
   }
-  out.ButtonPanelLeft = C - in.ButtonPanelWidth - 12;
   out.VariableComboWidth = showDataBox ? V : 192;
+  // The channel list stands over the data box, inside the window; the buttons end before it
+  // (a data box of long names reaches further left than its design). In a window too narrow
+  // for both the buttons keep the window's left and the list takes the rest of the row.
+  out.VariableComboLeft = std::min(X, in.Width - 16 - out.VariableComboWidth);
+  out.ButtonPanelLeft = std::max(std::min(C, out.VariableComboLeft) - in.ButtonPanelWidth - 12, 0);
+  if (out.VariableComboLeft < out.ButtonPanelLeft + in.ButtonPanelWidth + 12) {
+    out.VariableComboLeft = out.ButtonPanelLeft + in.ButtonPanelWidth + 12;
+    out.VariableComboWidth = std::max(in.Width - 16 - out.VariableComboLeft, 0);
+  }
   out.StatusBarWidth = in.Width - 12;
   out.WindowPanel = {X - 10, 32, X - 2, H};
   out.PaintBox1 = {in.PaintBoxLeft, in.PaintBoxTop, X - 12, in.PaintBoxTop + plotHeight};
@@ -161,7 +170,6 @@ tZepLayout ResizeForm(const tZepLayoutInput& in) {
   out.DataPaintBox = {X, in.PaintBoxTop, X + V, in.PaintBoxTop + dataBoxHeight};
   out.DataScrollBar = {X + V + 4, in.PaintBoxTop, X + V + 20, in.PaintBoxTop + dataBoxHeight};
   out.DataScrollMaximum = out.DataBoxExtraLines + 1;
-  out.VariableComboLeft = X;
   if (mapBeside) {
     const int mapTop = out.DataPaintBox.bottom + 12;
     out.MapPaintBox = {X, mapTop, X + V, mapTop + (H - mapTop) / 2 - 6};

@@ -132,6 +132,9 @@ void TNoteMakerForm::BuildMenus() {
 void TNoteMakerForm::FormActivate() {
   NoteLayoutActive = true;
   setWindowState(windowState() | Qt::WindowMaximized);
+  // The picture starts under the menu bar, whatever size the window is given.
+  layout()->activate();
+  FormResize();
   DragStartX = DragStartY = DragEndX = DragEndY = -1;
   LineDragging = LineShown = BoxDragging = BoxShown = BoxMode = false;
   NoteLineColor = 0;

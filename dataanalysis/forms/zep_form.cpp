@@ -36,7 +36,6 @@
 
 namespace {
 
-constexpr int kStatusWidths[] = {200, 100, 80, 120, 200};
 constexpr int kButtonHeight = 25;
 constexpr int kPlotState = 7;
 constexpr const char* kDataFont = "Courier New";
@@ -171,7 +170,7 @@ void TMultiZep::BuildControls() {
     StatusPanels[k]->setObjectName(QString("StatusPanel%1").arg(k + 1));
     StatusPanels[k]->setFrameShape(QFrame::Panel);
     StatusPanels[k]->setFrameShadow(QFrame::Sunken);
-    StatusPanels[k]->setFixedWidth(kStatusWidths[k]);
+    StatusPanels[k]->setFixedWidth(kStatusWidths[k]);  // until its first text (FitStatusCells)
     ZepStatusBar->addWidget(StatusPanels[k]);
   }
 
@@ -349,12 +348,20 @@ void TMultiZep::ApplyLayout() {
   ViewingEdit->setGeometry(ButtonPanel->geometry().right() + 8, ButtonPanel->y(), 80, kButtonHeight);
   ViewingUpDown->setGeometry(ViewingEdit->geometry().right() + 1, ButtonPanel->y(), 18, kButtonHeight);
   ZepStatusBar->setFixedWidth(std::max(layout.StatusBarWidth, 0));
+  FitStatusCells(input.Width);
   Place(WindowPanel, layout.WindowPanel);
   Place(PaintBox1, layout.PaintBox1);
   Place(DataPaintBox, layout.DataPaintBox);
   Place(DataScrollBar, layout.DataScrollBar);
   DataScrollBar->setRange(0, layout.DataScrollMaximum);
   VariableComboBox->setGeometry(layout.VariableComboLeft, 4, layout.VariableComboWidth, VariableComboBox->height());
+  // The maps stand beside the plot until they are moved into it (PlaceMovedMaps).
+  for (TPictureBox* map : {MapPaintBox, SubPaintBox})
+    if (map->parentWidget() != Client) {
+      const bool shown = !map->isHidden();
+      map->setParent(Client);
+      map->setVisible(shown);
+    }
   Place(MapPaintBox, layout.MapPaintBox);
   Place(SubPaintBox, layout.SubPaintBox);
   if (w.FormState == kPlotState) {
@@ -426,10 +433,7 @@ void TMultiZep::Redraw() {
   AutoLocateButton->setText(AnalysisState.View.AutoLocate ? "&Auto locate ON" : "&Auto locate OFF");
 }
 
-void TMultiZep::ShowStatus() {
-  for (std::size_t k = 0; k < StatusPanels.size(); ++k)
-    StatusPanels[k]->setText(Q(AnalysisState.Window.StatusPanels[static_cast<int>(k) + 1]));
-}
+void TMultiZep::ShowStatus() { FitStatusCells(width()); }
 
 void TMultiZep::ShowVariableList() {
   filling_ = true;

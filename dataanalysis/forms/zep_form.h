@@ -98,6 +98,9 @@ public:
   TNumberEdit* SliderDeltaEdit = nullptr;
   QStatusBar* ZepStatusBar;
   std::array<QLabel*, 5> StatusPanels{};
+  // The status cells' widths by design: the feature file, the feature variable, the
+  // cursor, the range and the message.
+  static constexpr std::array<int, 5> kStatusWidths{200, 100, 80, 120, 200};
   QPlainTextEdit* ZEPmemo;
   QListWidget* ZEPListBox;
   QPushButton *GraphButton, *PrintFromListBoxButton, *DoNotWelcomeButton, *LoadDemoButton, *LoadPackageButton;
@@ -168,6 +171,9 @@ private:
   void ConnectStartScreen();
   void AnimationTimerTick();
   void FitStatusBar(int windowWidth);
+  // The status bar's cells for a window that wide, showing status panels 1 to 5: sized by
+  // their texts.
+  void FitStatusCells(int windowWidth);
   // The maps moved into free boxes of the plot (the wide layout when it has none).
   void MoveMapsToSubPlot();
   void PlaceMovedMaps();

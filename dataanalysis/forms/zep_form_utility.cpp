@@ -33,6 +33,7 @@
 #include "mainwindow/state/program_settings.h"
 #include "mainwindow/utility/forms/utility_fonts.h"
 #include "platform/messages.h"
+#include "platform/qt/control_fitting.h"
 #include "platform/qt/modal.h"
 
 namespace {
@@ -389,24 +390,54 @@ void TMultiZep::ConnectUtilityCommands() {
 }
 
 void TMultiZep::FitStatusBar(int windowWidth) {
-  // The status bar, sized to the old width, and its panels at their full widths would hold
-  // the window wider than asked: the panels share what the new width leaves.
+  // The status bar, sized to the old width, would hold the window wider than asked: the
+  // cells are sized for the new width.
   ZepStatusBar->setMinimumWidth(0);
   ZepStatusBar->setMaximumWidth(QWIDGETSIZE_MAX);
-  constexpr const char* kFullWidth = "zaririzFullWidth";
-  int total = 0;
-  for (QLabel* panel : StatusPanels) {
-    if (!panel->property(kFullWidth).isValid()) panel->setProperty(kFullWidth, panel->width());
-    total += panel->property(kFullWidth).toInt();
-  }
-  const int room = windowWidth - 16 - 4 * static_cast<int>(StatusPanels.size());
-  for (QLabel* panel : StatusPanels) {
-    const int full = panel->property(kFullWidth).toInt();
-    panel->setFixedWidth(total <= room ? full : std::max(full * room / std::max(total, 1), 8));
-  }
+  // What the client area's controls needed at the old size is measured again at the new.
+  Client->setMinimumSize(0, 0);
+  FitStatusCells(windowWidth);
   // The window's least size follows now, before it is resized.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   layout()->activate();
+}
+
+void TMultiZep::FitStatusCells(int windowWidth) {
+  // Each cell shows its status text, as wide as its design where the bar has the room and
+  // never narrower than its text: a narrow window gives each cell its text's width and the
+  // message cell the rest, where a message longer than that gives up its end to "...",
+  // which the cell's tip shows whole.
+  std::array<QString, kStatusWidths.size()> texts;
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    texts[k] = QString::fromStdString(AnalysisState.Window.StatusPanels[static_cast<int>(k) + 1]);
+    if (StatusPanels[k]->text() != texts[k]) StatusPanels[k]->setText(texts[k]);
+  }
+  // The bar is the window's width less 12; its own margins and the room between its cells
+  // are what it needs beyond its cells now.
+  int cells = 0;
+  for (const QLabel* panel : StatusPanels) cells += panel->width();
+  const int room = windowWidth - 12 - std::max(ZepStatusBar->minimumSizeHint().width() - cells, 0);
+  std::array<int, kStatusWidths.size()> need{}, designed{};
+  int designedTotal = 0, needTotal = 0;
+  for (std::size_t k = 0; k < StatusPanels.size(); ++k) {
+    need[k] = texts[k].isEmpty() ? 8 : platform::TextControlNeed(*StatusPanels[k]).width();
+    designed[k] = std::max(kStatusWidths[k], need[k]);
+    designedTotal += designed[k];
+    needTotal += need[k];
+  }
+  const bool roomy = designedTotal <= room;
+  const std::size_t message = StatusPanels.size() - 1;
+  for (std::size_t k = 0; k < StatusPanels.size(); ++k) {
+    int width = roomy ? designed[k] : need[k];
+    if (!roomy && k == message) width = std::max(room - (needTotal - need[k]), 8);
+    if (StatusPanels[k]->width() != width || StatusPanels[k]->minimumWidth() != width) StatusPanels[k]->setFixedWidth(width);
+  }
+  QLabel& last = *StatusPanels[message];
+  if (last.width() < need[message]) {
+    const int padding = need[message] - last.fontMetrics().horizontalAdvance(texts[message]);
+    last.setText(last.fontMetrics().elidedText(texts[message], Qt::ElideRight, last.width() - padding));
+  }
+  last.setToolTip(last.text() == texts[message] ? QString() : texts[message]);
 }
 
 void TMultiZep::AnimationTimerTick() {
@@ -450,8 +481,13 @@ void TMultiZep::PlaceMovedMaps() {
     window = n;
     const tPlotBox* plot = ViewPlots.Box(n);
     if (!plot || !plot->InUse) return;
-    box->setGeometry(PaintBox1->x() + plot->LeftX, PaintBox1->y() + plot->TopY, plot->RightX - plot->LeftX,
-                     plot->BottomY - plot->TopY);
+    // The map is a picture inside the plot, over one of its boxes.
+    if (box->parentWidget() != PaintBox1) {
+      const bool shown = !box->isHidden();
+      box->setParent(PaintBox1);
+      box->setVisible(shown);
+    }
+    box->setGeometry(plot->LeftX, plot->TopY, plot->RightX - plot->LeftX, plot->BottomY - plot->TopY);
     box->raise();
   };
   place(MapPaintBox, w.MapViewPlot);

@@ -324,6 +324,9 @@ TEST_F(ZepUtilityWindowTest, SaveAsOfTheSampleMapReadsBackWithEveryChannel) {
   copy.Done();
 }
 
+// Where a box stands in the window's client area, whichever box it stands in.
+QRect InClient(TMultiZep& zep, const QWidget& box) { return {box.mapTo(zep.Client, QPoint(0, 0)), box.size()}; }
+
 TEST_F(ZepUtilityWindowTest, NoDataBoxMovesTheMapsIntoThePlot) {
   ReadSampleMap();
   Run([&](TMultiZep& zep) {
@@ -331,18 +334,20 @@ TEST_F(ZepUtilityWindowTest, NoDataBoxMovesTheMapsIntoThePlot) {
     Trigger(zep, "ScreenLayoutDataBoxOff");
     EXPECT_TRUE(AnalysisState.Window.MapsMoved);
     EXPECT_TRUE(ViewPlots.Box(3)->InUse);
-    EXPECT_TRUE(zep.PaintBox1->geometry().contains(zep.MapPaintBox->geometry()));
-    EXPECT_TRUE(zep.PaintBox1->geometry().contains(zep.SubPaintBox->geometry()));
-    EXPECT_FALSE(zep.MapPaintBox->geometry().intersects(zep.SubPaintBox->geometry()));
+    // Pictures of the plot: they stand in it.
+    EXPECT_EQ(zep.MapPaintBox->parentWidget(), zep.PaintBox1);
+    EXPECT_TRUE(zep.PaintBox1->geometry().contains(InClient(zep, *zep.MapPaintBox)));
+    EXPECT_TRUE(zep.PaintBox1->geometry().contains(InClient(zep, *zep.SubPaintBox)));
+    EXPECT_FALSE(InClient(zep, *zep.MapPaintBox).intersects(InClient(zep, *zep.SubPaintBox)));
     // They stay in the plot when the window is resized, and go back beside it with the data box.
-    const QRect moved = zep.MapPaintBox->geometry();
+    const QRect moved = InClient(zep, *zep.MapPaintBox);
     zep.resize(zep.width() + 80, zep.height() + 40);
     QApplication::processEvents();
-    EXPECT_NE(zep.MapPaintBox->geometry(), moved);
-    EXPECT_TRUE(zep.PaintBox1->geometry().contains(zep.MapPaintBox->geometry()));
+    EXPECT_NE(InClient(zep, *zep.MapPaintBox), moved);
+    EXPECT_TRUE(zep.PaintBox1->geometry().contains(InClient(zep, *zep.MapPaintBox)));
     Trigger(zep, "ScreenLayoutDataBoxOn");
     EXPECT_FALSE(AnalysisState.Window.MapsMoved);
-    EXPECT_FALSE(zep.PaintBox1->geometry().intersects(zep.MapPaintBox->geometry()));
+    EXPECT_FALSE(zep.PaintBox1->geometry().intersects(InClient(zep, *zep.MapPaintBox)));
     zep.Command("FilesExit")->trigger();
   });
 }
