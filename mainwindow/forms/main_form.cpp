@@ -88,6 +88,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
 }
 
 TMainForm::~TMainForm() {
+  // The controls hidden as the window goes would ask it for a fit it can no longer make.
+  StopRefitOnPlacement();
   platform::InstallProgressSink(nullptr);
   // The help screen is this window's: Help buttons of forms outlasting it show nothing.
   TDialogForm::InstallHelpHandler(nullptr);

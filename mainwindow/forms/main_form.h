@@ -334,6 +334,7 @@ private:
   void ApplyControls();
   void ApplyControl(const std::string& name);
   void RequestFit();
+  void StopRefitOnPlacement();
 
   // The keyboard panel's own controls and handlers, and the paint boxes of the redraw.
   void BuildKeyboardPanel();

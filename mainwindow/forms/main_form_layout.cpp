@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <functional>
+#include <unordered_set>
 
 #include "core/forms/number_edit.h"
 #include "core/forms/paint_box.h"
@@ -352,9 +353,9 @@ public:
   tRefitOnPlacement(QObject* parent, std::function<void()> refit) : QObject(parent), refit_(std::move(refit)) {}
   void Watch(QWidget& area) {
     for (QWidget* widget : area.findChildren<QWidget*>())
-      if (!widget->isWindow() && !widget->property(kWatched).toBool()) {
-        widget->setProperty(kWatched, true);
+      if (!widget->isWindow() && watched_.insert(widget).second) {
         widget->installEventFilter(this);
+        connect(widget, &QObject::destroyed, this, [this](QObject* gone) { watched_.erase(gone); });
       }
   }
 
@@ -366,8 +367,8 @@ protected:
   }
 
 private:
-  static constexpr const char* kWatched = "zaririzRefitOnPlacement";
   std::function<void()> refit_;
+  std::unordered_set<const QObject*> watched_;
 };
 
 void TMainForm::BuildControls() {
@@ -423,6 +424,11 @@ void TMainForm::RequestFit() {
       Qt::QueuedConnection);
 }
 
+void TMainForm::StopRefitOnPlacement() {
+  delete refitOnPlacement_;
+  refitOnPlacement_ = nullptr;
+}
+
 void TMainForm::ApplyControl(const std::string& name) {
   // A layout that names a control the window lacks is reported by ControlWidget.
   QWidget* widget = ControlWidget(name);
@@ -452,8 +458,12 @@ void TMainForm::ApplyControls() {
   for (const auto& [name, control] : controls_.All()) ApplyControl(name);
   PlaceZeroButton();
   platform::FitControls(*centralWidget());
-  platform::KeepControlsFitted(*centralWidget());
-  if (!refitOnPlacement_) refitOnPlacement_ = new tRefitOnPlacement(this, [this] { RequestFit(); });
+  if (!refitOnPlacement_) {
+    // A control whose text changes is fitted again (the keeper watches the controls made
+    // later too).
+    platform::KeepControlsFitted(*centralWidget());
+    refitOnPlacement_ = new tRefitOnPlacement(this, [this] { RequestFit(); });
+  }
   refitOnPlacement_->Watch(*centralWidget());
 }
 
