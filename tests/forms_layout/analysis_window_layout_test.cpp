@@ -1,0 +1,130 @@
+// The analysis window as a user meets it, at the build's own fonts: opened from the main
+// window on the sample lap with the logged run beside it, every item of its menu bar (the
+// window's own menu table) picked in menu order (its form sizes among them), each screen
+// it shows judged, and every dialog of the program an item opens judged as it opens:
+// every text whole (the status bar's cells among them), nothing on top of anything,
+// nothing outside its form. An item that closes the window has it opened again for the
+// items after it.
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/forms/dialog_form.h"
+#include "dataanalysis/forms/zep_form.h"
+#include "dataanalysis/zep_menu_table.h"
+#include "mainwindow/forms/main_form.h"
+#include "mainwindow/state/main_window_state.h"
+#include "platform/ini_file.h"
+#include "tests/forms_layout/program_window_fixture.h"
+#include "tests/support/form_driver.h"
+#include "tests/support/installed_dialogs.h"
+#include "tests/support/layout_faults.h"
+#include "tests/support/serving_cars.h"
+
+using namespace installed_dialogs;
+
+namespace {
+
+// The leaf items of the window's menu bar, in menu order.
+std::vector<std::string> AnalysisMenuItems() {
+  std::vector<std::string> items;
+  const std::span<const tMenuEntry> table = ZepMenuTable();
+  for (std::size_t i = 0; i < table.size(); ++i)
+    if (!IsSeparator(table[i]) && *table[i].Name && (i + 1 == table.size() || table[i + 1].Level <= table[i].Level))
+      items.push_back(table[i].Name);
+  return items;
+}
+
+std::string SizeText(QSize size) { return std::to_string(size.width()) + "x" + std::to_string(size.height()); }
+
+// What a form shows: its class, size, the names of its visible controls and the texts of
+// its labels (the status cells' among them).
+std::string Screen(const QWidget& form) {
+  std::string screen = std::string(form.metaObject()->className()) + " " + SizeText(form.size());
+  for (const QWidget* control : form.findChildren<QWidget*>())
+    if (control->isVisible() && !control->objectName().isEmpty()) {
+      screen += " " + control->objectName().toStdString();
+      if (const auto* label = qobject_cast<const QLabel*>(control)) screen += "=" + label->text().toStdString();
+    }
+  return screen;
+}
+
+class AnalysisWindowLayoutTest : public ProgramWindowTest {
+protected:
+  // Judges the form as it stands, once a screen.
+  void Judge(QWidget& form, const std::string& reachedBy) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (!judged_.insert(Screen(form)).second) return;
+    const auto* guarded = dynamic_cast<const TDialogForm*>(&form);
+    const std::string where = reachedBy + " at " + SizeText(form.size());
+    for (const testing_support::tLayoutFault& fault :
+         testing_support::LayoutFaults(form, guarded ? guarded->MinimumSizeGuard() : QSize()))
+      faults_.try_emplace(std::string(form.metaObject()->className()) + "/" + fault.Control + ": " + fault.What,
+                          fault.Detail + ", " + where);
+  }
+
+  std::set<std::string> judged_;
+  std::map<std::string, std::string> faults_;  // a fault, where it was first seen
+};
+
+TEST_F(AnalysisWindowLayoutTest, EveryScreenAndDialogOfItsMenusHasItsTextsWholeAndNothingOnTopOfAnything) {
+  auto window = StartMainWindow(folder.Path().string());
+  {
+    testing_support::ScopedFormScript pick([](QDialog& dialog) {
+      if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+        files->selectFile(QString::fromStdString(SamplePath("DemoRoadCourse.MAP")));
+        dialog.accept();
+      }
+    });
+    window->Command("MapOpenMenu")->trigger();
+  }
+  ASSERT_TRUE(MainWindowState.MapOpen);
+  platform::IniFile(folder.File("zaririz.INI")).WriteString("ZEP_TVX3", "ZEPwelcome", "QuietOpen");
+  const std::vector<std::string> items = AnalysisMenuItems();
+  std::size_t next = 0;
+  int picked = 0, dialogs = 0;
+  for (int openings = 0; next < items.size() && openings < 20; ++openings) {
+    TMultiZep* zep = nullptr;
+    testing_support::ScopedFormScript script([&](QDialog& dialog) {
+      if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+        // The logged run beside the lap, where an item asks for a file to open; nothing is saved.
+        if (files->acceptMode() != QFileDialog::AcceptOpen) return;
+        files->selectFile(QString::fromStdString(SamplePath("DemoRoadCourseRun.VMD")));
+        return dialog.accept();
+      }
+      if (zep) {  // a dialog of an item: the program's own are judged, the toolkit's (font, print) not
+        if (!dynamic_cast<TDialogForm*>(&dialog)) return;
+        ++dialogs;
+        QApplication::sendPostedEvents();
+        return Judge(dialog, items[next - 1]);
+      }
+      zep = &dynamic_cast<TMultiZep&>(dialog);
+      Judge(*zep, "the opening");
+      while (next < items.size() && zep->isVisible()) {
+        const std::string& item = items[next++];
+        QAction* action = zep->Command(item);
+        if (!action || !action->isVisible() || !action->isEnabled() || !zep->HasCommand(item)) continue;
+        ++picked;
+        SCOPED_TRACE(item);
+        action->trigger();
+        if (zep->isVisible()) Judge(*zep, item);
+      }
+    });
+    window->Command("MapZEPanalysisMenu")->trigger();
+    ASSERT_TRUE(zep) << "the window opens again after " << (next ? items[next - 1] : std::string("nothing"));
+  }
+  EXPECT_EQ(next, items.size());
+  EXPECT_GT(picked, 100);
+  EXPECT_GT(dialogs, 5);
+  for (const auto& [fault, where] : faults_) ADD_FAILURE() << fault << " (" << where << ")";
+}
+
+}  // namespace
