@@ -238,14 +238,6 @@ private:
   std::size_t kept_ = 0;
 };
 
-std::vector<std::string> InstalledClasses() {
-  // The registry is filled by the program's installers, as at the start of every test.
-  InstallProgramForms();
-  std::vector<std::string> classes;
-  for (const tInstalledDialog& dialog : InstalledDialogs()) classes.push_back(dialog.Class);
-  return classes;
-}
-
 TEST_P(EveryDialogsNumberBoxes, AtTheEndsOfTheirRangesSayWhatThePaintsFoundOnceLeft) {
   const tInstalledDialog* dialog = FindInstalledDialog(GetParam());
   ASSERT_NE(dialog, nullptr);
@@ -273,7 +265,7 @@ TEST_P(EveryDialogsNumberBoxes, AtTheEndsOfTheirRangesSayWhatThePaintsFoundOnceL
   std::cout << listed.str() << GetParam() << ": " << edits << " edits\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryInstalledDialog, EveryDialogsNumberBoxes, testing::ValuesIn(InstalledClasses()),
+INSTANTIATE_TEST_SUITE_P(EveryInstalledDialog, EveryDialogsNumberBoxes, testing::ValuesIn(InstalledDialogClasses()),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace
