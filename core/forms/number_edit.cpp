@@ -9,6 +9,7 @@
 
 #include "core/text_routines.h"
 #include "platform/messages.h"
+#include "platform/paint_messages.h"
 
 namespace {
 
@@ -76,6 +77,26 @@ private:
   platform::MessageKind kind_ = platform::MessageKind::Information;
 };
 
+// What the pictures say while they draw the value of an edit under way joins what the
+// forms said of it, and is dropped with it at the next key.
+class TNumberEdit::tPaintsOfEdit : public platform::MessageHandler {
+public:
+  explicit tPaintsOfEdit(TNumberEdit& box) : box_(box) {}
+  void Show(platform::MessageKind kind, const std::string& text) override { Held().Show(kind, text); }
+  void ShowWithDetails(platform::MessageKind kind, const std::string& text, const std::string& details) override {
+    Held().ShowWithDetails(kind, text, details);
+  }
+  // A picture's question was answered as it was asked; it comes here as a text.
+  platform::Answer Ask(const std::string&, platform::Buttons, platform::Answer safe) override { return safe; }
+
+private:
+  tHeldMessages& Held() {
+    if (!box_.held_) box_.held_ = std::make_unique<tHeldMessages>();
+    return *box_.held_;
+  }
+  TNumberEdit& box_;
+};
+
 tNumberRange PositiveNumber(std::string what) { return {0.0, kLargestNumber, true, std::move(what)}; }
 
 tNumberRange QuantityOfBox(const std::string& objectName) {
@@ -90,18 +111,14 @@ tNumberRange NumberAtLeast(double minimum, std::string what) {
   return {minimum, kLargestNumber, false, std::move(what)};
 }
 
-TNumberEdit::TNumberEdit(QWidget* parent, Kind kind) : QLineEdit(parent), kind_(kind) {
+TNumberEdit::TNumberEdit(QWidget* parent, Kind kind)
+    : QLineEdit(parent), kind_(kind), paints_(std::make_unique<tPaintsOfEdit>(*this)) {
   // Red and white must show whatever the style's own colours are.
   setAutoFillBackground(true);
   SetBackground(Qt::white);
   // A user's change reaches textEdited before textChanged: the edit begins at the value in force.
   connect(this, &QLineEdit::textEdited, this, [this] {
-    if (!editing_) {
-      editing_ = true;
-      valueBeforeEdit_ = value_;
-      textBeforeEdit_ = textInForce_;
-      emit EditBegan();
-    }
+    if (!editing_) BeginEdit();
     typed_ = true;
   });
   connect(this, &QLineEdit::textChanged, this, &TNumberEdit::TextChanged);
@@ -112,7 +129,20 @@ TNumberEdit::TNumberEdit(QWidget* parent, Kind kind) : QLineEdit(parent), kind_(
   });
 }
 
-TNumberEdit::~TNumberEdit() = default;
+TNumberEdit::~TNumberEdit() { EndEdit(); }
+
+void TNumberEdit::BeginEdit() {
+  editing_ = true;
+  valueBeforeEdit_ = value_;
+  textBeforeEdit_ = textInForce_;
+  platform::PaintTextsBelongToEdit(paints_.get());
+  emit EditBegan();
+}
+
+void TNumberEdit::EndEdit() {
+  editing_ = false;
+  if (platform::EditTakingPaintTexts() == paints_.get()) platform::PaintTextsBelongToEdit(nullptr);
+}
 
 void TNumberEdit::SetWholeNumberRange(int minimum, int maximum) {
   kind_ = Kind::WholeNumber;
@@ -153,7 +183,7 @@ void TNumberEdit::ShowValue(double value, const QString& text) {
   value_ = value;
   textInForce_ = text;
   holdsNumber_ = true;
-  editing_ = false;
+  EndEdit();
   held_.reset();
   refusal_.clear();
   said_.clear();
@@ -214,7 +244,7 @@ void TNumberEdit::TextChanged(const QString& text) {
   if (filling_) return;
   // A text the form puts in itself ends the user's edit: it is what a refusal gives back later.
   if (!std::exchange(typed_, false) && editing_) {
-    editing_ = false;
+    EndEdit();
     held_.reset();
   }
   double read = 0.0;
@@ -276,7 +306,9 @@ void TNumberEdit::Tell() {
 }
 
 void TNumberEdit::Left() {
-  editing_ = false;
+  // What the pictures said of the value in force and is still waiting is said with the rest.
+  if (editing_ && platform::EditTakingPaintTexts() == paints_.get()) platform::HandPaintTextsTo(*paints_);
+  EndEdit();
   const std::unique_ptr<tHeldMessages> held = std::move(held_);
   const bool show = std::exchange(showWhenLeft_, false);
   if (!holdsNumber_) {

@@ -12,7 +12,8 @@
 // back, so that nothing refused reaches the car. What the forms say while they follow an
 // edit is held back and said once when the box is left, when the value then in force made
 // them say it (what a key made them say is dropped at the next key: a text made only when
-// it is read, as a notice said once is, was then never read); a red box says instead,
+// it is read, as a notice said once is, was then never read); what the pictures say while
+// they draw the value in force is held with it; a red box says instead,
 // once, why its text was refused. A value a form
 // shows back in the box while the user types in it waits until the box is left. A box
 // whose range the form does not give takes the one its object name stands for
@@ -88,6 +89,7 @@ signals:
 
 private:
   class tHeldMessages;
+  class tPaintsOfEdit;
 
   void TextChanged(const QString& text);
   // Tells the forms the value in force, holding back what they say while an edit lasts.
@@ -95,6 +97,8 @@ private:
   // A red box: the forms get the value back that the box held before the edit.
   void GiveBackValueBeforeEdit();
   void Left();
+  void BeginEdit();
+  void EndEdit();
   // Why the box cannot hold the text; empty when it can (the value is then in `read`).
   std::string Judge(const std::string& typed, double& read) const;
   std::string OutOfRange(const std::string& typed, double value) const;
@@ -119,4 +123,5 @@ private:
   QString textBeforeEdit_;
   std::string refusal_, said_;
   std::unique_ptr<tHeldMessages> held_;  // what the forms said at the value in force
+  std::unique_ptr<tPaintsOfEdit> paints_;  // takes what the pictures say while an edit lasts
 };

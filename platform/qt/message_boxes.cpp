@@ -31,13 +31,7 @@ QMessageBox::StandardButton ButtonOf(Answer answer) {
 
 }  // namespace
 
-void MessageBoxHandler::Show(MessageKind kind, const std::string& text) { ShowWithDetails(kind, text, ""); }
-
-Answer MessageBoxHandler::Ask(const std::string& text, Buttons buttons, Answer safeAnswer) {
-  return AskWithDetails(text, "", buttons, safeAnswer);
-}
-
-void MessageBoxHandler::ShowWithDetails(MessageKind kind, const std::string& text, const std::string& details) {
+void MessageBoxHandler::ShowBox(MessageKind kind, const std::string& text, const std::string& details) {
   QMessageBox box(IconOf(kind), QString("Tarvix3"), QString::fromStdString(text),
                   QMessageBox::Ok, QApplication::activeWindow());
   // The box's own Details button shows them, and hides them again.
@@ -45,8 +39,8 @@ void MessageBoxHandler::ShowWithDetails(MessageKind kind, const std::string& tex
   ShowModal(box);
 }
 
-Answer MessageBoxHandler::AskWithDetails(const std::string& text, const std::string& details, Buttons buttons,
-                                         Answer safeAnswer) {
+Answer MessageBoxHandler::AskBox(const std::string& text, const std::string& details, Buttons buttons,
+                                 Answer safeAnswer) {
   QMessageBox::StandardButtons standard =
       buttons == Buttons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Yes | QMessageBox::No;
   if (buttons == Buttons::YesNoCancel) standard |= QMessageBox::Cancel;
@@ -63,6 +57,10 @@ Answer MessageBoxHandler::AskWithDetails(const std::string& text, const std::str
     case QMessageBox::Cancel: return Answer::Cancel;
     default: return safeAnswer;
   }
+}
+
+void MessageBoxHandler::SayAfterThePaint(std::function<void()> say) {
+  QMetaObject::invokeMethod(qApp, std::move(say), Qt::QueuedConnection);
 }
 
 }  // namespace platform

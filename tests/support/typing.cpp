@@ -22,4 +22,26 @@ void LeaveWithTab(QLineEdit& box) {
   QTest::keyClick(&box, Qt::Key_Tab);
 }
 
+void LetTheLoopComeRound() {
+  // Twice: what a paint arranges to say after it is posted while the first round runs.
+  QApplication::processEvents();
+  QApplication::processEvents();
+}
+
+void TypeKeyByKeyPainting(QLineEdit& box, const QString& text) {
+  QApplication::setActiveWindow(box.window());
+  box.setFocus(Qt::MouseFocusReason);
+  box.selectAll();
+  if (text.isEmpty()) QTest::keyClick(&box, Qt::Key_Delete);
+  for (const QChar key : text) {
+    QTest::keyClicks(&box, QString(key));
+    LetTheLoopComeRound();
+  }
+}
+
+void LeaveWithTabPainting(QLineEdit& box) {
+  LeaveWithTab(box);
+  LetTheLoopComeRound();
+}
+
 }  // namespace testing_support

@@ -13,4 +13,12 @@ void TypeKeyByKey(QLineEdit& box, const QString& text);
 // Leaves the box with Tab, as a user goes on to the next control.
 void LeaveWithTab(QLineEdit& box);
 
+// The message loop comes round, as it does between a user's keys: the windows paint, and
+// what a paint arranged to say once it had ended is said.
+void LetTheLoopComeRound();
+// As TypeKeyByKey, the loop coming round after each key.
+void TypeKeyByKeyPainting(QLineEdit& box, const QString& text);
+// As LeaveWithTab, the loop coming round after the key.
+void LeaveWithTabPainting(QLineEdit& box);
+
 }  // namespace testing_support

@@ -1,0 +1,73 @@
+#pragma once
+// What is said while one of the program's pictures is painted waits until the paint has
+// ended. A box opened inside a paint would run a message loop inside it (the window's
+// painter still active), and every paint after it would open the box again. A handler
+// that shows boxes derives from PaintSafeBoxes: while a paint is in progress it keeps
+// the texts, answers a question with its safe answer and keeps the question with the
+// answer taken; once the paint is over it says them all in one box.
+// A redraw repeats what its picture says: a text the paints have said is not said again
+// by the paints after it until the user begins a new edit of a value, and a dialog keeps
+// its own record of what its paints said. While the user types a value, what the paints
+// say of the value in force belongs to the edit, which says it when the box is left.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/messages.h"
+
+namespace platform {
+
+class PaintSafeBoxes : public MessageHandler {
+public:
+  ~PaintSafeBoxes() override;
+  void Show(MessageKind kind, const std::string& text) final;
+  Answer Ask(const std::string& text, Buttons buttons, Answer safeAnswer) final;
+  void ShowWithDetails(MessageKind kind, const std::string& text, const std::string& details) final;
+  Answer AskWithDetails(const std::string& text, const std::string& details, Buttons buttons,
+                        Answer safeAnswer) final;
+
+  // Says in one box what the paints kept, unless a paint is still in progress (then the
+  // handler asks again later). Called once the paint that kept them has ended.
+  void SayWhatPaintsKept();
+
+protected:
+  // One box of a text (with its details behind it, when any), never inside a paint.
+  virtual void ShowBox(MessageKind kind, const std::string& text, const std::string& details) = 0;
+  virtual Answer AskBox(const std::string& text, const std::string& details, Buttons buttons, Answer safeAnswer) = 0;
+  // Arranges for `say` (SayWhatPaintsKept, while this handler lives) to run once the paint
+  // in progress has ended and its caller has returned (the desktop's message loop runs it next).
+  virtual void SayAfterThePaint(std::function<void()> say) = 0;
+
+private:
+  void ArrangeSaying();
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+// A user's edit of a value has begun (`edit` takes the texts the paints say while it
+// lasts, nullptr: it has ended). What the paints said before is forgotten: the new value
+// may call for it again.
+void PaintTextsBelongToEdit(MessageHandler* edit);
+// The edit under way, if any.
+MessageHandler* EditTakingPaintTexts();
+// The edit ends: the texts the paints kept that have not been said yet are handed to it
+// now, to be said with its own.
+void HandPaintTextsTo(MessageHandler& edit);
+
+// A modal dialog keeps its own record of what its paints said while it lives: its
+// pictures have not said anything yet, and the window under it is told nothing twice
+// when it paints again after the dialog has closed.
+class ScopedDialogPaintTexts {
+public:
+  ScopedDialogPaintTexts();
+  ~ScopedDialogPaintTexts();
+  ScopedDialogPaintTexts(const ScopedDialogPaintTexts&) = delete;
+  ScopedDialogPaintTexts& operator=(const ScopedDialogPaintTexts&) = delete;
+
+private:
+  std::vector<std::string> said_;
+  MessageHandler* edit_;
+};
+
+}  // namespace platform
