@@ -30,9 +30,10 @@
 #include "tests/support/form_driver.h"
 #include "tests/support/installed_dialogs.h"
 #include "tests/support/serving_cars.h"
+#include "tests/support/typing.h"
 
 using namespace installed_dialogs;
-using testing_support::ProcessPaints;
+using testing_support::LetTheLoopComeRound;
 using testing_support::ScopedDesktopMessageBoxes;
 using testing_support::tShownBox;
 
@@ -73,7 +74,7 @@ TEST_F(PaintMessages, TheHubCentreSaysWhatItsTireDrawingFoundOnceTheBoxIsLeft) {
   int edits = 0;
   const bool shown = OpenInstalledDialog(*hub, *window, [&](QDialog& form) {
     if (boxes.Close(form) || form.metaObject()->className() != hub->Class) return;
-    ProcessPaints();
+    LetTheLoopComeRound();
     EXPECT_EQ(boxes.Shown().size(), 0u) << "opening:" << Listed(boxes.Shown(), 0, boxes.Shown().size());
     // A wheel past flat and a figure beyond every number cannot be drawn: that is said, in
     // one box. A wheel nearly flat either way may be.
@@ -171,7 +172,7 @@ QString TypeFigure(TNumberEdit& box, double value) {
 void PaintAgain(QWidget& form) {
   for (TPaintBox* picture : form.findChildren<TPaintBox*>())
     if (picture->isVisible()) picture->update();
-  ProcessPaints();
+  LetTheLoopComeRound();
 }
 
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
@@ -188,7 +189,7 @@ protected:
   // painted again after each; then the box is put back.
   void WalkBoxes(QDialog& form, ScopedDesktopMessageBoxes& boxes) {
     const std::string dialog = GetParam();
-    ProcessPaints();
+    LetTheLoopComeRound();
     KeepSaidInPaints(boxes, dialog, "(opening)", "");
     std::vector<QPointer<TNumberEdit>> shown;
     for (TNumberEdit* box : form.findChildren<TNumberEdit*>())

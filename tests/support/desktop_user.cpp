@@ -5,12 +5,10 @@
 #include <QEvent>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTest>
 #include <QTimer>
 #include <functional>
 
 #include "platform/qt/message_boxes.h"
-#include "tests/support/typing.h"
 
 namespace testing_support {
 namespace {
@@ -99,25 +97,6 @@ bool ScopedDesktopMessageBoxes::Close(QDialog& form) {
   form.hide();
   form.setResult(form.exec());
   return true;
-}
-
-void ProcessPaints() {
-  QApplication::processEvents();
-  QApplication::processEvents();
-}
-
-void TypeKeyByKeyPainting(QLineEdit& box, const QString& text) {
-  TypeKeyByKey(box, text.left(1));
-  ProcessPaints();
-  for (const QChar key : text.mid(1)) {
-    QTest::keyClicks(&box, QString(key));
-    ProcessPaints();
-  }
-}
-
-void LeaveWithTabPainting(QLineEdit& box) {
-  LeaveWithTab(box);
-  ProcessPaints();
 }
 
 }  // namespace testing_support

@@ -1,8 +1,8 @@
 #pragma once
 // A user at the desktop: the program's own message boxes (the desktop handler) open in
 // their own modal loop and are closed as a user closes them, pressing the default button
-// (OK, or the safe answer of a question); the window paints between the keys a user
-// types, as a screen does. What each box said is kept, with whether a paint of the
+// (OK, or the safe answer of a question), while the window paints between the keys the
+// user types (typing.h). What each box said is kept, with whether a paint of the
 // program's widgets was under way when it opened: a box there runs its loop inside the
 // paint, which is what a test of this kind catches.
 //
@@ -15,8 +15,6 @@
 //   boxes.Shown();                                     // each box: its text, inside a paint or not
 
 #include <QDialog>
-#include <QLineEdit>
-#include <QString>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,13 +62,5 @@ private:
   std::unique_ptr<tListener> listener_;
   std::unique_ptr<platform::ScopedMessageRoute> route_;
 };
-
-// Lets the window do what waits for the event loop: its paints, and the calls queued while
-// they ran (twice: what the first round posted runs in the second).
-void ProcessPaints();
-// Types as TypeKeyByKey does (typing.h), the window painting after every key.
-void TypeKeyByKeyPainting(QLineEdit& box, const QString& text);
-// Leaves the box as LeaveWithTab does, then lets the window paint.
-void LeaveWithTabPainting(QLineEdit& box);
 
 }  // namespace testing_support
