@@ -45,12 +45,16 @@ std::string Listed(const std::vector<tShownBox>& shown, std::size_t from, std::s
   return listed;
 }
 
+void ExpectNoBoxInsideAPaint(const std::vector<tShownBox>& shown, std::size_t first, const std::string& when) {
+  for (std::size_t k = first; k < shown.size(); ++k)
+    EXPECT_FALSE(shown[k].InPaint) << when << ": a box opened inside a paint: \"" << shown[k].Text << "\"";
+}
+
 // The boxes an edit opened from its first key on (`first`): none at a key (`left`: the
 // count when the box was left), none inside a paint, and at most one in all.
 void ExpectAtMostOneBoxOnceLeft(const std::vector<tShownBox>& shown, std::size_t first, std::size_t left,
                                 const std::string& edit) {
-  for (std::size_t k = first; k < shown.size(); ++k)
-    EXPECT_FALSE(shown[k].InPaint) << edit << ": a box opened inside a paint: \"" << shown[k].Text << "\"";
+  ExpectNoBoxInsideAPaint(shown, first, edit);
   EXPECT_EQ(left, first) << edit << ": boxes opened at a key:" << Listed(shown, first, left);
   EXPECT_LE(shown.size() - first, 1u) << edit << ": more than one box:" << Listed(shown, first, shown.size());
 }
@@ -190,6 +194,7 @@ protected:
   void WalkBoxes(QDialog& form, ScopedDesktopMessageBoxes& boxes) {
     const std::string dialog = GetParam();
     LetTheLoopComeRound();
+    ExpectNoBoxInsideAPaint(boxes.Shown(), 0, dialog + " opening");
     KeepSaidInPaints(boxes, dialog, "(opening)", "");
     std::vector<QPointer<TNumberEdit>> shown;
     for (TNumberEdit* box : form.findChildren<TNumberEdit*>())
