@@ -21,6 +21,7 @@ struct tPaintTexts {
   std::vector<std::string> said;     // what the paints have said already
   MessageHandler* edit = nullptr;    // the user's edit under way
   bool sayingArranged = false;
+  ScopedDialogPaintTexts* dialog = nullptr;  // the innermost dialog open
 
   void Reset() { *this = tPaintTexts(); }
 };
@@ -150,12 +151,21 @@ void HandPaintTextsTo(MessageHandler& edit) {
   HandOver(std::move(taken), edit);
 }
 
+void EditIsGone(MessageHandler* edit) {
+  if (PaintTexts.edit == edit) PaintTexts.edit = nullptr;
+  for (ScopedDialogPaintTexts* dialog = PaintTexts.dialog; dialog; dialog = dialog->outer_)
+    if (dialog->edit_ == edit) dialog->edit_ = nullptr;
+}
+
 ScopedDialogPaintTexts::ScopedDialogPaintTexts()
-    : said_(std::exchange(PaintTexts.said, {})), edit_(std::exchange(PaintTexts.edit, nullptr)) {}
+    : said_(std::exchange(PaintTexts.said, {})),
+      edit_(std::exchange(PaintTexts.edit, nullptr)),
+      outer_(std::exchange(PaintTexts.dialog, this)) {}
 
 ScopedDialogPaintTexts::~ScopedDialogPaintTexts() {
   PaintTexts.said = std::move(said_);
   PaintTexts.edit = edit_;
+  PaintTexts.dialog = outer_;
 }
 
 }  // namespace platform

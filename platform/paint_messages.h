@@ -51,6 +51,9 @@ private:
 void PaintTextsBelongToEdit(MessageHandler* edit);
 // The edit under way, if any.
 MessageHandler* EditTakingPaintTexts();
+// The edit's box is gone: nothing is handed to it any more, also after the dialogs opened
+// meanwhile have closed.
+void EditIsGone(MessageHandler* edit);
 // The edit ends: the texts the paints kept that have not been said yet are handed to it
 // now, to be said with its own.
 void HandPaintTextsTo(MessageHandler& edit);
@@ -66,8 +69,10 @@ public:
   ScopedDialogPaintTexts& operator=(const ScopedDialogPaintTexts&) = delete;
 
 private:
+  friend void EditIsGone(MessageHandler* edit);
   std::vector<std::string> said_;
   MessageHandler* edit_;
+  ScopedDialogPaintTexts* outer_;
 };
 
 }  // namespace platform

@@ -129,7 +129,7 @@ TNumberEdit::TNumberEdit(QWidget* parent, Kind kind)
   });
 }
 
-TNumberEdit::~TNumberEdit() { EndEdit(); }
+TNumberEdit::~TNumberEdit() { platform::EditIsGone(paints_.get()); }
 
 void TNumberEdit::BeginEdit() {
   editing_ = true;

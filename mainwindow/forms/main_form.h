@@ -394,6 +394,9 @@ private:
   // The dialog, made with its name and the program's folder when first asked for.
   QFileDialog& FileDialog(QFileDialog*& dialog, const char* name);
   bool activated_ = false;
+  // The status line's own text while a hint of a menu item or control stands over it.
+  QString textUnderHint_;
+  bool hintShown_ = false;
   // While true a resize lays the panels out again; "&Double Maximum" clears it so that
   // its enlarged paint box stays, a fixed size or the next activation sets it again.
   bool permitResizeLayout_ = true;

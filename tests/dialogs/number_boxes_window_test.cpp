@@ -218,7 +218,7 @@ TEST_F(NumberBoxes, TheEditorsRefuseWhatTheirQuantityCannotBeAndAcceptKeepsTheCa
     form.show();
     TypeIntoEveryBox(form, form.objectName().toStdString());
     if (form.objectName() == "EditForcesForm") {
-      refuses(form, "RightForceEdit", "-500", "The spring rate must be above 0: -500 was not taken.");
+      refuses(form, "RightForceEdit", "-500", "The right simple spring rate must be above 0: -500 was not taken.");
       PutBack(*form.findChild<TNumberEdit*>("OuterEdit"), "1.5");
       refuses(form, "InnerEdit", "2", "The inner diameter must not be above the maximum 1.5: 2 was not taken.");
       form.findChild<QPushButton*>("EditCompoundRightButton")->click();

@@ -130,6 +130,20 @@ TEST_F(PaintMessages, ADialogKeepsItsOwnRecordOfWhatItsPaintsSaid) {
   Paint({"Tire flat"});
   boxes().LoopComesRound();
   EXPECT_THAT(boxes().boxes, ElementsAre("Tire flat", "Tire flat"));
+
+  // An edit under way when a dialog opens is the window's again after it, unless its box
+  // went with the dialog.
+  tKeeping edit, goneWithTheDialog;
+  PaintTextsBelongToEdit(&edit);
+  { const ScopedDialogPaintTexts dialog; }
+  EXPECT_EQ(EditTakingPaintTexts(), &edit);
+  PaintTextsBelongToEdit(&goneWithTheDialog);
+  {
+    const ScopedDialogPaintTexts dialog;
+    EXPECT_EQ(EditTakingPaintTexts(), nullptr);
+    EditIsGone(&goneWithTheDialog);
+  }
+  EXPECT_EQ(EditTakingPaintTexts(), nullptr);
 }
 
 TEST_F(PaintMessages, AHostilePictureSaysItsFirstTextsAndCountsTheRest) {
