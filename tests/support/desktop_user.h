@@ -21,8 +21,6 @@
 
 #include "platform/messages.h"
 
-class QObject;
-
 namespace testing_support {
 
 struct tShownBox {
@@ -31,9 +29,9 @@ struct tShownBox {
 };
 
 // While it lives, texts and questions reach the desktop's message boxes, and every
-// message box that opens is read and closed by its default button once its own event loop
-// runs (a box shown without a loop of its own is read and left to its owner); then the
-// handler in effect before is back. What is said reaches the handler through a listener
+// message box that opens is read and closed by its default button once an event loop runs:
+// its own, as the program runs it (a box a form script only shows is pressed when the loop
+// next comes round, if it still stands); then the handler in effect before is back. What is said reaches the handler through a listener
 // that passes it on unchanged, so that what a paint said is known whatever the handler
 // makes of it (the routes a test makes later pass their texts on to it).
 class ScopedDesktopMessageBoxes {
