@@ -252,6 +252,8 @@ QWidget* TGeoFixtureForm::BuildParameterPanel() {
     NewEdit(e.edit, panel)->setGeometry(80 + 156 * column, 8, 73, 24);
     ++column;
   }
+  // The camber box takes its range by its name, as in every tool that has one.
+  Edits[static_cast<std::size_t>(tFixtureEdit::ToeSteer)]->SetRange(WheelAngle("The toe"));
   OptionComboBox = new QComboBox(panel);
   OptionComboBox->setObjectName("OptionComboBox");
   for (const char* item : kComboItems) OptionComboBox->addItem(item);
