@@ -91,8 +91,9 @@ tNumberRange QuantityOfBox(const std::string& objectName) {
   // The scale of a dialog's views (in per cent, or as a factor): 0 draws nothing and a
   // negative scale turns the views inside out.
   if (objectName == "MultipleEdit" || objectName.ends_with("ScaleEdit")) return PositiveNumber("The scale");
-  // A wheel's camber and toe where several tools share the box's name: the hub centre,
-  // the track calculator and the fixture tool; the jig assembly and the fixture panels.
+  // A wheel's camber and toe in boxes that several tools name alike: the camber of the hub
+  // centre, the track calculator and the fixture tool; the camber and toe of the jig
+  // assembly's form and panel and of the new fixture's form and the fixture panel.
   if (objectName == "CamberEdit" || objectName == "AssembleCamberEdit" || objectName == "FixtureCamberEdit")
     return WheelAngle("The camber");
   if (objectName == "AssembleToesteerEdit" || objectName == "FixtureToeEdit") return WheelAngle("The toe");
