@@ -99,10 +99,25 @@ private:
 
 tNumberRange PositiveNumber(std::string what) { return {0.0, kLargestNumber, true, std::move(what)}; }
 
+tNumberRange WheelAngle(std::string what) {
+  return {-kWheelAngleLimit, kWheelAngleLimit, true, std::move(what), true};
+}
+
+bool IsWheelAngle(const tNumberRange& range) {
+  return range.AboveMinimum && range.BelowMaximum && range.Minimum == -kWheelAngleLimit &&
+         range.Maximum == kWheelAngleLimit;
+}
+
 tNumberRange QuantityOfBox(const std::string& objectName) {
   // The scale of a dialog's views (in per cent, or as a factor): 0 draws nothing and a
   // negative scale turns the views inside out.
   if (objectName == "MultipleEdit" || objectName.ends_with("ScaleEdit")) return PositiveNumber("The scale");
+  // A wheel's camber and toe in boxes that several tools name alike: the camber of the hub
+  // centre, the track calculator and the fixture tool; the camber and toe of the jig
+  // assembly's form and panel and of the new fixture's form and the fixture panel.
+  if (objectName == "CamberEdit" || objectName == "AssembleCamberEdit" || objectName == "FixtureCamberEdit")
+    return WheelAngle("The camber");
+  if (objectName == "AssembleToesteerEdit" || objectName == "FixtureToeEdit") return WheelAngle("The toe");
   // The upper A-arm length a roll-centre solver is to reach.
   if (objectName.starts_with("DesiredUpperLength")) return PositiveNumber("The upper A-arm length");
   return {};
@@ -148,7 +163,7 @@ void TNumberEdit::SetWholeNumberRange(int minimum, int maximum) {
   kind_ = Kind::WholeNumber;
   range_.Minimum = minimum;
   range_.Maximum = maximum;
-  range_.AboveMinimum = false;
+  range_.AboveMinimum = range_.BelowMaximum = false;
   ranged_ = true;
 }
 
@@ -209,8 +224,9 @@ std::string TNumberEdit::OutOfRange(const std::string& typed, double value) cons
   if (range_.AboveMinimum ? !(value > range_.Minimum) : !(value >= range_.Minimum))
     return what + " must be " + (range_.AboveMinimum ? "above " : "at least ") + Figure(range_.Minimum) + ": " +
            typed + " was not taken.";
-  if (!(value <= range_.Maximum))
-    return what + " must be at most " + Figure(range_.Maximum) + ": " + typed + " was not taken.";
+  if (range_.BelowMaximum ? !(value < range_.Maximum) : !(value <= range_.Maximum))
+    return what + " must be " + (range_.BelowMaximum ? "below " : "at most ") + Figure(range_.Maximum) + ": " +
+           typed + " was not taken.";
   // The two ends of one range keep their order: against the other end's value in force,
   // whatever is typed in its box.
   if (minimumOf_ && (strictPair_ ? !(value < minimumOf_->Value()) : value > minimumOf_->Value()))

@@ -35,11 +35,20 @@ struct tNumberRange {
   double Minimum = -kLargestNumber, Maximum = kLargestNumber;
   bool AboveMinimum = false;  // the minimum itself is refused: a rate, a diameter, a scale
   std::string What;           // "The spring rate"; empty: "The value"
+  bool BelowMaximum = false;  // the maximum itself is refused: a wheel's angle
+
+  bool operator==(const tNumberRange&) const = default;
 };
 // Above 0: a rate, a length that must exist, a scale in per cent.
 tNumberRange PositiveNumber(std::string what = {});
 // At least `minimum`.
 tNumberRange NumberAtLeast(double minimum, std::string what = {});
+// A wheel's camber or toe in degrees: short of 90 either way, where the wheel lies flat
+// and no hub centre places it.
+inline constexpr double kWheelAngleLimit = 90.0;
+tNumberRange WheelAngle(std::string what);
+// Whether a box of this range holds a wheel's camber or toe.
+bool IsWheelAngle(const tNumberRange& range);
 // The range a box of that object name takes by itself: the quantities that many dialogs
 // share under one name (the views' scale, "MultipleEdit", is a per cent above 0).
 tNumberRange QuantityOfBox(const std::string& objectName);
@@ -56,6 +65,8 @@ public:
   void SetWholeNumberRange(int minimum, int maximum);
   // The range of the box's quantity; the text shown is judged again.
   void SetRange(const tNumberRange& range);
+  // The range the box judges by: the one given, or the one its object name stands for.
+  const tNumberRange& Range() const { return range_; }
   // This box holds the minimum and `maximum` the maximum of one range: neither takes a
   // value that puts the minimum above the maximum (with `strict`, nor on it: a range
   // that must not be empty).

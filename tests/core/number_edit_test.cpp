@@ -43,6 +43,10 @@ TEST(NumberEdit, TakesWhatItsQuantityCanBeAndSaysWhyItRefusesTheRest) {
       {"below a least value", NumberAtLeast(1.0), false, "0.5", no, "The value must be at least 1: 0.5 was not taken."},
       {"a fraction in a plain box", {}, false, "1 3/8", no, "\"1 3/8\" is not a number."},
       {"a fraction where inches are typed so", {}, true, "-1 3/8", -1.375, ""},
+      {"a wheel lying flat", WheelAngle("The camber"), false, "90", no, "The camber must be below 90: 90 was not taken."},
+      {"a wheel lying flat the other way", WheelAngle("The toe"), false, "-90", no,
+       "The toe must be above -90: -90 was not taken."},
+      {"a wheel short of lying flat", WheelAngle("The toe"), true, "-89 7/8", -89.875, ""},
   };
   for (const tCase& c : cases) {
     SCOPED_TRACE(c.what);

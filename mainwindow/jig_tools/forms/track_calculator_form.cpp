@@ -50,6 +50,8 @@ TGeoTrackCalculatorForm::TGeoTrackCalculatorForm(QWidget* parent) : TDialogForm(
   }
   // The toe is measured over a span: a span of nothing measures nothing.
   Edits[static_cast<size_t>(tTrackEdit::ToeSpan)]->SetRange(PositiveNumber("The toe span"));
+  // The camber box takes its range by its name, as in every tool that has one.
+  Edits[static_cast<size_t>(tTrackEdit::ToeDegree)]->SetRange(WheelAngle("The toe"));
   TrackPaintBox = new TPaintBox(this);
   TrackPaintBox->setObjectName("TrackPaintBox");
   TrackPaintBox->OnPaint = [this](platform::Canvas& canvas) { DrawRearView(calc_, canvas); };
