@@ -111,25 +111,6 @@ TEST_F(PaintMessages, TheHubCentreSaysWhatItsTireDrawingFoundOnceTheBoxIsLeft) {
   EXPECT_EQ(edits, 8);
 }
 
-// The range the box judges by.
-template <class Box>
-tNumberRange RangeOf(const Box& box) {
-  if constexpr (requires { box.Range(); }) return box.Range();
-  else return QuantityOfBox(box.objectName().toStdString());
-}
-// Whether the maximum itself is refused.
-template <class Range>
-bool BelowMaximum(const Range& range) {
-  if constexpr (requires { range.BelowMaximum; }) return range.BelowMaximum;
-  else return false;
-}
-// Whether the box holds a wheel's camber or toe.
-template <class Range>
-bool HoldsWheelAngle(const Range& range) {
-  if constexpr (requires { IsWheelAngle(range); }) return IsWheelAngle(range);
-  else return false;
-}
-
 // The figure in the fewest keys: 1000000 as 1e6.
 QString ShortestText(double value) {
   const QString plain = QString::number(value, 'g', 10);
@@ -146,15 +127,14 @@ QString ShortestText(double value) {
 }
 
 // What the box is typed with: the largest and the smallest value it accepts (a little
-// inside an end the range refuses), and 89 and -89 in a box of a wheel's angle.
+// inside an end the range refuses; a box of whole numbers takes its whole range, which may
+// pass kLargestNumber), and 89 and -89 in a box of a wheel's angle.
 std::vector<double> EndsOfRange(const TNumberEdit& box) {
-  const tNumberRange range = RangeOf(box);
+  const tNumberRange& range = box.Range();
   const auto inside = [](double end, double towards) { return end + towards * std::max(1.0, std::fabs(end)) * 1e-3; };
-  const double largest = std::min(range.Maximum, kLargestNumber);
-  const double smallest = std::max(range.Minimum, -kLargestNumber);
-  std::vector<double> ends = {BelowMaximum(range) ? inside(largest, -1.0) : largest,
-                              range.AboveMinimum ? inside(smallest, 1.0) : smallest};
-  if (HoldsWheelAngle(range)) ends.insert(ends.end(), {89.0, -89.0});
+  std::vector<double> ends = {range.BelowMaximum ? inside(range.Maximum, -1.0) : range.Maximum,
+                              range.AboveMinimum ? inside(range.Minimum, 1.0) : range.Minimum};
+  if (IsWheelAngle(range)) ends.insert(ends.end(), {89.0, -89.0});
   std::vector<double> once;
   for (const double end : ends)
     if (std::ranges::find(once, end) == once.end()) once.push_back(end);
