@@ -11,12 +11,10 @@
 //     and -89 where it holds a wheel's angle), left, and the dialog painted again. What a
 //     paint said is listed at the end of each dialog's walk.
 
-#include <QApplication>
 #include <QPointer>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <iostream>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
