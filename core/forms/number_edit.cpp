@@ -324,14 +324,20 @@ void TNumberEdit::Tell() {
 void TNumberEdit::Left() {
   // What the pictures said of the value in force and is still waiting is said with the rest.
   if (editing_ && platform::EditTakingPaintTexts() == paints_.get()) platform::HandPaintTextsTo(*paints_);
+  const bool edited = editing_;
   EndEdit();
-  const std::unique_ptr<tHeldMessages> held = std::move(held_);
+  std::unique_ptr<tHeldMessages> held = std::move(held_);
   const bool show = std::exchange(showWhenLeft_, false);
   if (!holdsNumber_) {
     SayRefusal();
     return;
   }
   if (show) ShowValue(value_, textInForce_);
+  if (edited) {
+    if (!held) held = std::make_unique<tHeldMessages>();
+    platform::ScopedMessageRoute route(*held);
+    emit EditEnded(value_);
+  }
   if (held) held->Say();
 }
 

@@ -97,6 +97,11 @@ signals:
   // A user's edit began with this key, before its text is judged: what the forms hold now
   // is what they held before the edit.
   void EditBegan();
+  // A user's edit ended with the box holding a number, the value in force (Enter, or the
+  // focus going elsewhere): what a form does once an edit is done. What it says then is
+  // said in the one box of the edit, with what the forms said while it lasted. Leaving a
+  // box nobody typed into, or one whose text was refused, is no such end.
+  void EditEnded(double value);
 
 private:
   class tHeldMessages;

@@ -200,6 +200,37 @@ TEST(NumberEdit, WhatTheFormsSayWhileTheyFollowAnEditIsSaidOnceWhenTheBoxIsLeft)
   EXPECT_TRUE(said->Texts().empty());
 }
 
+// What a form does once an edit is done (a calculator that solves as a box is left) comes
+// only after a user's edit the box holds, and what it says is said in the edit's one box.
+TEST(NumberEdit, WhatAFormDoesAsAnEditEndsIsSaidInTheEditsOneBox) {
+  platform::ScopedScriptedMessages said;
+  tBoxOnShow shown;
+  TNumberEdit& box = *shown.box;
+  std::vector<double> ended;
+  QObject::connect(&box, &TNumberEdit::ValueEdited, [](double value) {
+    if (value > 80.0) platform::ShowMessage("The toe is steep.");
+  });
+  QObject::connect(&box, &TNumberEdit::EditEnded, [&](double value) {
+    ended.push_back(value);
+    for (const char* corner : {"right", "left"}) platform::ShowMessage(std::string("No hub centre on the ") + corner);
+    box.ShowValue(value, QString::number(value, 'f', 1));  // the form shows back what it took
+  });
+  TypeKeyByKey(box, "89");
+  LeaveWithTab(box);
+  EXPECT_THAT(said->Messages(), testing::ElementsAre("The toe is steep.\nNo hub centre on the right\nNo hub centre on the left"));
+  EXPECT_EQ(box.text(), "89.0");
+  // Left with nothing typed, after a text the form put in, or with a refused text: no end of an edit.
+  said->log.clear();
+  box.setFocus();
+  LeaveWithTab(box);
+  box.setText("12");
+  LeaveWithTab(box);
+  TypeKeyByKey(box, "1x");
+  LeaveWithTab(box);
+  EXPECT_EQ(ended, std::vector<double>{89.0});
+  EXPECT_THAT(said->Messages(), testing::ElementsAre(box.Refusal()));
+}
+
 TEST(NumberEdit, AValueTheFormRefusesIsARefusalOfTheBox) {
   platform::ScopedScriptedMessages said;
   tBoxOnShow shown;

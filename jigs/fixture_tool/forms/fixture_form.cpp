@@ -168,7 +168,7 @@ TNumberEdit* TGeoFixtureForm::NewEdit(tFixtureEdit edit, QWidget* parent) {
   // unseen.
   connect(e, &TNumberEdit::ValueEdited, this,
           [this, edit, e] { Act([&] { Tool.EnterEdit(edit, e->TextInForce().toStdString(), false); }); });
-  connect(e, &QLineEdit::editingFinished, this, [this, edit, e] {
+  connect(e, &TNumberEdit::EditEnded, this, [this, edit, e] {
     if (e->HoldsNumber()) Act([&] { Tool.EnterEdit(edit, e->text().toStdString(), true); });
   });
   return e;

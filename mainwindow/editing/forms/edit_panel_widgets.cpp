@@ -155,7 +155,7 @@ void TEditPanelWidgets::BuildRow(int r, QWidget* labelPanel, const QFont& fixedP
       if (MainWindowState.EditsLive) VarEditBegin();
     });
     connect(box, &TNumberEdit::ValueEdited, this, [this, r, axis] { BoxEdited(r, axis); });
-    connect(box, &QLineEdit::editingFinished, this, [this, r, axis] { BoxFinished(r, axis); });
+    connect(box, &TNumberEdit::EditEnded, this, [this, r, axis] { BoxFinished(r, axis); });
     BuildUpDown(r, axis, row.panel);
   }
 }

@@ -46,7 +46,7 @@ TGeoTrackCalculatorForm::TGeoTrackCalculatorForm(QWidget* parent) : TDialogForm(
     TNumberEdit* edit = NewEdit(this, place.name, place.bounds);
     Edits[static_cast<size_t>(place.edit)] = edit;
     connect(edit, &TNumberEdit::ValueEdited, this, [this, e = place.edit](double v) { EditChanged(e, v); });
-    connect(edit, &QLineEdit::editingFinished, this, [this, e = place.edit] { EditExit(e); });
+    connect(edit, &TNumberEdit::EditEnded, this, [this, e = place.edit] { EditExit(e); });
   }
   // The toe is measured over a span: a span of nothing measures nothing.
   Edits[static_cast<size_t>(tTrackEdit::ToeSpan)]->SetRange(PositiveNumber("The toe span"));
