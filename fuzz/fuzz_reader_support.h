@@ -49,7 +49,7 @@ protected:
     if (platform::PaintInProgress()) std::abort();
     return answerYes ? platform::Answer::Yes : safeAnswer;
   }
-  void SayAfterThePaint(std::function<void()> say) override { later_.push_back(std::move(say)); }
+  void SayLater(std::function<void()> say) override { later_.push_back(std::move(say)); }
 
 private:
   std::vector<std::function<void()>> later_;

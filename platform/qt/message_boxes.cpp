@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
+#include <functional>
+#include <utility>
 
 #include "platform/qt/modal.h"
 
@@ -16,6 +19,37 @@ QMessageBox::Icon IconOf(MessageKind kind) {
     case MessageKind::Information: break;
   }
   return QMessageBox::Information;
+}
+
+// Runs a saying when the loop reaches it.
+class tSayEvent : public QEvent {
+public:
+  explicit tSayEvent(std::function<void()> say) : QEvent(Type()), say_(std::move(say)) {}
+  static QEvent::Type Type() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+  }
+  void Say() const { say_(); }
+
+private:
+  std::function<void()> say_;
+};
+
+class tLaterSayer : public QObject {
+public:
+  using QObject::QObject;
+
+protected:
+  void customEvent(QEvent* event) override {
+    if (event->type() == tSayEvent::Type()) static_cast<tSayEvent*>(event)->Say();
+  }
+};
+
+// The receiver of the sayings, which goes with the application.
+QObject* LaterSayer() {
+  static QPointer<QObject> sayer;
+  if (!sayer) sayer = new tLaterSayer(QCoreApplication::instance());
+  return sayer;
 }
 
 QMessageBox::StandardButton ButtonOf(Answer answer) {
@@ -59,8 +93,8 @@ Answer MessageBoxHandler::AskBox(const std::string& text, const std::string& det
   }
 }
 
-void MessageBoxHandler::SayAfterThePaint(std::function<void()> say) {
-  QMetaObject::invokeMethod(qApp, std::move(say), Qt::QueuedConnection);
+void MessageBoxHandler::SayLater(std::function<void()> say) {
+  QCoreApplication::postEvent(LaterSayer(), new tSayEvent(std::move(say)), Qt::LowEventPriority);
 }
 
 }  // namespace platform

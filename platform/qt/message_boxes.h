@@ -1,6 +1,7 @@
 #pragma once
-// Messages and questions as Qt message boxes. None opens while one of the program's
-// pictures is painted: what a paint says is said after it (platform/paint_messages.h).
+// Messages and questions as Qt message boxes: one box for what one action and the paints
+// it caused said, none while one of the program's pictures is painted
+// (platform/paint_messages.h).
 
 #include "platform/paint_messages.h"
 
@@ -10,8 +11,10 @@ class MessageBoxHandler : public PaintSafeBoxes {
 protected:
   void ShowBox(MessageKind kind, const std::string& text, const std::string& details) override;
   Answer AskBox(const std::string& text, const std::string& details, Buttons buttons, Answer safeAnswer) override;
-  // The desktop's message loop says what the paint kept once the paint has returned.
-  void SayAfterThePaint(std::function<void()> say) override;
+  // The desktop's message loop says what waits once the action and the paints it asked
+  // for have run: the saying is posted behind them, at their low priority.
+  void SayLater(std::function<void()> say) override;
+  bool WaitsForTheLoop() const override { return true; }
 };
 
 }  // namespace platform

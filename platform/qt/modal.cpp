@@ -18,7 +18,11 @@ ModalRunner& Runner() {
 int ShowModal(QDialog& dialog) {
   // A dialog's pictures tell what they find for themselves; a message box draws none.
   std::optional<ScopedDialogPaintTexts> ownPaintTexts;
-  if (!qobject_cast<QMessageBox*>(&dialog)) ownPaintTexts.emplace();
+  if (!qobject_cast<QMessageBox*>(&dialog)) {
+    // What the action that opens it said is read before the dialog.
+    SayWhatWaits();
+    ownPaintTexts.emplace();
+  }
   if (Runner()) return Runner()(dialog);
   return dialog.exec();
 }

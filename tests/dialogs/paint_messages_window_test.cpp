@@ -189,7 +189,9 @@ protected:
         const std::size_t first = boxes.Shown().size();
         const std::string typed = TypeFigure(*box, end).toStdString();
         const std::size_t left = boxes.Shown().size();
-        testing_support::LeaveWithTabPainting(*box);
+        // Left, and the window paints again before the loop comes round (uncovered as the
+        // focus moves): what the edit and its pictures found is one box.
+        testing_support::LeaveWithTab(*box);
         PaintAgain(form);
         ExpectAtMostOneBoxOnceLeft(boxes.Shown(), first, left, dialog + " " + name + " typed " + typed);
         KeepSaidInPaints(boxes, dialog, name, typed);

@@ -17,10 +17,13 @@ using testing::ElementsAre;
 
 namespace {
 
-// Boxes as a list; what is said after a paint waits until the test lets the loop come round.
+// Boxes as a list; what is said after a paint waits until the test lets the loop come round,
+// and with `waits` what is said outside paints as well, as on the desktop.
 class tBoxes : public PaintSafeBoxes {
 public:
+  explicit tBoxes(bool waits = false) : waits_(waits) {}
   std::vector<std::string> boxes;
+  std::vector<std::string> details;
   int shownWhilePainting = 0;
 
   void LoopComesRound() {
@@ -29,18 +32,21 @@ public:
   int Waiting() const { return static_cast<int>(later_.size()); }
 
 protected:
-  void ShowBox(MessageKind, const std::string& text, const std::string&) override {
+  void ShowBox(MessageKind, const std::string& text, const std::string& detail) override {
     if (PaintInProgress()) ++shownWhilePainting;
     boxes.push_back(text);
+    details.push_back(detail);
   }
   Answer AskBox(const std::string& text, const std::string&, Buttons, Answer) override {
     if (PaintInProgress()) ++shownWhilePainting;
     boxes.push_back(text);
     return Answer::Yes;
   }
-  void SayAfterThePaint(std::function<void()> say) override { later_.push_back(std::move(say)); }
+  void SayLater(std::function<void()> say) override { later_.push_back(std::move(say)); }
+  bool WaitsForTheLoop() const override { return waits_; }
 
 private:
+  bool waits_;
   std::vector<std::function<void()>> later_;
 };
 
@@ -62,7 +68,7 @@ Answer Paint(const std::vector<std::string>& texts, const std::string& question 
 
 class PaintMessages : public ::testing::Test {
 protected:
-  PaintMessages() : boxes_(new tBoxes) { previous_ = InstallMessageHandler(std::unique_ptr<MessageHandler>(boxes_)); }
+  explicit PaintMessages(bool waits = false) : boxes_(new tBoxes(waits)) { previous_ = InstallMessageHandler(std::unique_ptr<MessageHandler>(boxes_)); }
   ~PaintMessages() override { InstallMessageHandler(std::move(previous_)); }
   tBoxes& boxes() { return *boxes_; }
 
@@ -170,6 +176,48 @@ TEST(PaintMessagesHandlers, AReplacedHandlerLeavesTheSayingToTheNext) {
   next.LoopComesRound();
   EXPECT_THAT(next.boxes, ElementsAre("Tire flat\nHub point too low"));
   InstallMessageHandler(std::move(previous));
+}
+
+// On the desktop what one action says, and what the paints it caused say, is one box once
+// the loop comes round; a question, or a dialog about to open, first says what waits.
+class DesktopPaintMessages : public PaintMessages {
+protected:
+  DesktopPaintMessages() : PaintMessages(true) {}
+};
+
+TEST_F(DesktopPaintMessages, AnActionAndThePaintsItCausedSayOneBoxOnceTheLoopComesRound) {
+  ShowMessage("No hub centre on the right");
+  ShowMessage("No hub centre on the left");
+  Paint({"Tire flat"});
+  EXPECT_TRUE(boxes().boxes.empty());
+  boxes().LoopComesRound();
+  EXPECT_THAT(boxes().boxes, ElementsAre("No hub centre on the right\nNo hub centre on the left\nTire flat"));
+  // The next action that says the same is a box of its own; its paints, said already, add nothing.
+  ShowMessage("No hub centre on the right");
+  Paint({"Tire flat"});
+  boxes().LoopComesRound();
+  EXPECT_THAT(boxes().boxes.back(), "No hub centre on the right");
+  EXPECT_EQ(boxes().shownWhilePainting, 0);
+}
+
+TEST_F(DesktopPaintMessages, AQuestionOrADialogFirstSaysWhatWaits) {
+  ShowMessage("The sweep stopped at 3 inches.");
+  EXPECT_EQ(AskQuestion("Save the file?", Buttons::YesNo, Answer::No), Answer::Yes);
+  ShowMessage("Saved.");
+  SayWhatWaits();  // a dialog about to open
+  boxes().LoopComesRound();
+  EXPECT_THAT(boxes().boxes, ElementsAre("The sweep stopped at 3 inches.", "Save the file?", "Saved."));
+}
+
+TEST_F(DesktopPaintMessages, ALongTextShowsItsFirstLinesAndTheRestUnderDetails) {
+  std::string listing = "Sweep";
+  for (int position = 1; position <= 100; ++position) listing += "\nPosition " + std::to_string(position);
+  ShowMessageWithDetails(listing, "the solver's list");
+  boxes().LoopComesRound();
+  ASSERT_EQ(boxes().boxes.size(), 1u);
+  EXPECT_THAT(boxes().boxes[0], testing::StartsWith("Sweep\nPosition 1\n"));
+  EXPECT_THAT(boxes().boxes[0], testing::EndsWith("Position 39\n(61 more lines under Details.)"));
+  EXPECT_EQ(boxes().details[0], listing + "\nthe solver's list");
 }
 
 }  // namespace
