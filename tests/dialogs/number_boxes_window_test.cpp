@@ -161,15 +161,10 @@ protected:
       const auto shown = WordsBeside(dialog, box);
       messages->log.clear();
       ClickWithTheMouse(*button);
-      // The click took the focus from the control the box was left for; a form that shows
-      // the box again as that control is left has no red box when the button acts.
-      if (box.HoldsNumber()) {
-        if (!dialog.isVisible()) break;
-        continue;
-      }
       EXPECT_TRUE(dialog.isVisible()) << "closed while a box was red";
       if (!dialog.isVisible()) break;
       EXPECT_THAT(messages->Messages(), testing::ElementsAre(testing::HasSubstr(named)));
+      EXPECT_FALSE(box.HoldsNumber());
       EXPECT_EQ(box.Value(), inForce);
       EXPECT_EQ(WordsBeside(dialog, box), shown);
       ++waited;
