@@ -44,4 +44,14 @@ void LeaveWithTabPainting(QLineEdit& box) {
   LetTheLoopComeRound();
 }
 
+void ClickWithTheMouse(QAbstractButton& button) {
+  QApplication::setActiveWindow(button.window());
+  QTest::mouseClick(&button, Qt::LeftButton, Qt::NoModifier, button.rect().center());
+}
+
+void PressKey(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QApplication::setActiveWindow(widget.window());
+  QTest::keyClick(&widget, key, modifiers);
+}
+
 }  // namespace testing_support
