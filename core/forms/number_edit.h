@@ -17,8 +17,8 @@
 // once, why its text was refused. A value a form
 // shows back in the box while the user types in it waits until the box is left. A box
 // whose range the form does not give takes the one its object name stands for
-// (QuantityOfBox). A form does not close with its main answer while a box is red
-// (core/forms/refused_boxes.h).
+// (QuantityOfBox). A button that takes or applies the form's values waits while a box is
+// red (core/forms/refused_boxes.h).
 
 #include <QColor>
 #include <QLineEdit>

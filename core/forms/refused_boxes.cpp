@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QShortcutEvent>
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstdlib>
 #include <optional>
@@ -88,7 +89,10 @@ std::vector<TNumberEdit*> RefusedBoxes(const QWidget& form) {
   return red;
 }
 
-std::string CaptionOfBox(const TNumberEdit& box) {
+namespace {
+
+// The caption the box's own place gives it.
+std::string CaptionByPlace(const TNumberEdit& box) {
   const QWidget* parent = box.parentWidget();
   if (!parent) return box.objectName().toStdString();
   for (const QLabel* label : box.window()->findChildren<QLabel*>())
@@ -127,6 +131,28 @@ std::string CaptionOfBox(const TNumberEdit& box) {
   std::string name = box.objectName().toStdString();
   if (name.ends_with("Edit")) name.resize(name.size() - 4);
   return name;
+}
+
+// The quantity the form named the box's range after ("The left simple spring rate"), as a
+// caption; empty when it named none.
+std::string QuantityCaption(const TNumberEdit& box) {
+  std::string what = box.Range().What;
+  if (what.starts_with("The ")) what.erase(0, 4);
+  if (!what.empty()) what[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(what[0])));
+  return what;
+}
+
+}  // namespace
+
+std::string CaptionOfBox(const TNumberEdit& box) {
+  std::string caption = CaptionByPlace(box);
+  // Panels alike side by side (a left and a right spring) caption their boxes alike: the
+  // quantity the form named tells them apart.
+  const std::string quantity = QuantityCaption(box);
+  if (quantity.empty() || quantity == caption) return caption;
+  for (const TNumberEdit* other : box.window()->findChildren<TNumberEdit*>())
+    if (other != &box && other->isVisible() && CaptionByPlace(*other) == caption) return quantity;
+  return caption;
 }
 
 namespace {

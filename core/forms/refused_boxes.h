@@ -18,7 +18,8 @@
 std::vector<TNumberEdit*> RefusedBoxes(const QWidget& form);
 // The caption a user reads beside the box: the label before it in its row (with the
 // heading of its column where boxes stand side by side), else the heading above it, else
-// its hint or its panel's title, else its object name.
+// its hint or its panel's title, else its object name. Where another box of the window
+// reads the same, the quantity its range names instead (the left or the right rate).
 std::string CaptionOfBox(const TNumberEdit& box);
 // True, after one message naming the boxes, while the form has a red box; false when
 // every box holds a number.

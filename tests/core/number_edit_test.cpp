@@ -316,6 +316,24 @@ TEST(NumberEdit, ABoxIsNamedByTheCaptionAUserReadsBesideIt) {
   EXPECT_EQ(CaptionOfBox(*camber), "Camber");
   EXPECT_EQ(CaptionOfBox(*hinted), "Toe of the right wheel");
   EXPECT_EQ(CaptionOfBox(*bare), "Span");
+
+  // Two panels alike, a left and a right spring: the quantity each box's range names tells
+  // them apart.
+  form.show();
+  for (const char* side : {"left", "right"}) {
+    auto* panel = new QWidget(&form);
+    panel->setGeometry(side[0] == 'l' ? 500 : 700, 0, 180, 60);
+    (new QLabel("Simple Spring Rate", panel))->setGeometry(8, 4, 120, 16);
+    auto* rate = new TNumberEdit(panel);
+    rate->setGeometry(8, 22, 84, 21);
+    rate->SetRange(PositiveNumber(std::string("The ") + side + " simple spring rate"));
+    panel->show();
+  }
+  std::vector<std::string> rates;
+  for (const TNumberEdit* rate : form.findChildren<TNumberEdit*>())
+    if (rate->Range().What.ends_with("spring rate")) rates.push_back(CaptionOfBox(*rate));
+  EXPECT_THAT(rates, testing::ElementsAre("Left simple spring rate", "Right simple spring rate"));
+  EXPECT_EQ(CaptionOfBox(*camber), "Camber");
 }
 
 }  // namespace

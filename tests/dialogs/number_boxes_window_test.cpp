@@ -275,7 +275,8 @@ TEST_F(NumberBoxes, TheEditorsRefuseWhatTheirQuantityCannotBeAndAcceptKeepsTheCa
       messages->log.clear();
       ClickWithTheMouse(*form.findChild<QPushButton*>("AcceptButton"));
       EXPECT_TRUE(form.isVisible());
-      EXPECT_THAT(messages->Messages(), testing::ElementsAre(testing::HasSubstr(CaptionOfBox(left))));
+      // The two sides' rates stand under the same heading: the box is named by its side.
+      EXPECT_THAT(messages->Messages(), testing::ElementsAre(testing::HasSubstr("\"Left simple spring rate\"")));
       form.findChild<QPushButton*>("CancelButton")->click();
     }
     const int result = form.result();
