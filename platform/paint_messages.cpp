@@ -63,17 +63,6 @@ bool Contains(const std::vector<std::string>& texts, const std::string& text) {
   return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
-const char* AnswerName(Answer answer) {
-  switch (answer) {
-    case Answer::Ok: return "OK";
-    case Answer::Yes: return "Yes";
-    case Answer::No: return "No";
-    case Answer::Cancel: return "Cancel";
-    case Answer::Help: return "Help";
-  }
-  return "?";
-}
-
 void HandOver(const tWaiting& taken, MessageHandler& edit) {
   const std::string details = Lines(taken.details);
   bool first = true;
@@ -137,7 +126,7 @@ Answer PaintSafeBoxes::AskWithDetails(const std::string& text, const std::string
                                       Answer safeAnswer) {
   if (PaintInProgress()) {
     ShowWithDetails(MessageKind::Information,
-                    text + kLineBreak + "(Answered " + AnswerName(safeAnswer) +
+                    text + kLineBreak + "(Answered " + AnswerWord(safeAnswer) +
                         " without asking: the question came while a picture was being drawn.)",
                     details);
     return safeAnswer;
