@@ -14,6 +14,7 @@
 #include "core/trace.h"
 #include "mainwindow/forms/main_form.h"
 #include "platform/messages.h"
+#include "platform/paint_messages.h"
 #include "platform/qt/message_boxes.h"
 
 namespace {
@@ -85,6 +86,8 @@ int main(int argc, char** argv) {
       window.close();
     });
   const int code = QApplication::exec();
+  // What the last action said (the exit's own steps) is read before the program ends.
+  platform::SayWhatWaits();
   platform::InstallMessageHandler(nullptr);
   return code;
 }

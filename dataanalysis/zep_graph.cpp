@@ -115,33 +115,54 @@ void DrawTitle(platform::Canvas& canvas) {
   canvas.TextOut(2, ViewPlots.Box(1)->TopY + 2, feature->GetDataName1() + " | " + feature->GetDataName2());
 }
 
-// The unit of variable `var`, from the first attached file that gives it one ("" when
-// none does: a data file keeps no units, a track map does).
-std::string UnitOf(std::int32_t var) {
-  tAnalysisState& st = AnalysisState;
-  for (std::int32_t i = 1; i <= st.Files.FileCount; ++i) {
-    const std::int32_t element = ElementOf(i, var);
-    if (element < 0) continue;
-    std::int32_t code = -1;
-    std::string name;
-    st.Files.DataFiles[i].GetVariableNameAndUnits(element, code, name);
-    if (std::string unit = KnownUnitName(code); !unit.empty()) return unit;
-  }
-  return "";
-}
-
 // "Speed (MPH)"; the name alone where the unit is none or says the same ("RPM").
 std::string WithUnit(const std::string& name, const std::string& unit) {
   return unit.empty() || UpperCaseText(unit) == UpperCaseText(name) ? name : name + " (" + unit + ")";
 }
 
+// The unit that file `file` keeps for element `element` ("" when it keeps none).
+std::string UnitIn(std::int32_t file, std::int32_t element) {
+  std::int32_t code = -1;
+  std::string name;
+  AnalysisState.Files.DataFiles[file].GetVariableNameAndUnits(element, code, name);
+  return KnownUnitName(code);
+}
+
+// Element `element` of file `file` by the name that file gives it, with its unit: the
+// file's own, else the unit another attached file gives the same variable (a data file
+// keeps no units, a track map does). "" for an element the file does not have.
+std::string ChannelCaption(std::int32_t file, std::int32_t element) {
+  tAnalysisState& st = AnalysisState;
+  const tZepRealDataArray* data = st.Files.File(file);
+  if (!data || element < 0 || element > data->GetVectorLength()) return "";
+  std::string unit = UnitIn(file, element);
+  for (std::int32_t v = 0; unit.empty() && v <= st.Variables.VarLast; ++v) {
+    if (ElementOf(file, v) != element) continue;
+    for (std::int32_t i = 1; unit.empty() && i <= st.Files.FileCount; ++i)
+      if (const std::int32_t e = ElementOf(i, v); e >= 0) unit = UnitIn(i, e);
+  }
+  return WithUnit(data->GetVariableName(element), unit);
+}
+
+// The scale counts what the feature file's curves are drawn against: its own channel of
+// the variable graphed by, or its distance channel, which need not be file 1's channel of
+// that index (a run attached beside a sweep shares none of the sweep's channels). Where
+// the feature file lacks the variable graphed by, the scale spans the variable's values
+// in the files that have it, and the first of them names it.
 std::string HorizontalCaption() {
   const tAnalysisState& st = AnalysisState;
   if (!st.Range.XaxisDescription.empty()) return st.Range.XaxisDescription;
-  if (st.Plot.GraphBy == GraphByPoints) return "Points";
-  if (st.Plot.GraphBy == GraphByTime) return WithUnit("Time", KnownUnitName(kSecondsUnit));
-  const std::int32_t k = ElementOf(1, st.Plot.GraphBy);
-  return WithUnit(st.Files.DataFiles[1].GetVariableName(k >= 0 ? k : st.Plot.GraphBy), UnitOf(st.Plot.GraphBy));
+  const std::int32_t by = st.Plot.GraphBy;
+  if (by == GraphByPoints) return "Points";
+  if (by == GraphByTime) return WithUnit("Time", KnownUnitName(kSecondsUnit));
+  std::int32_t file = st.Files.FeatureFile;
+  if (by >= 1 && ElementOf(file, by) < 0)
+    for (std::int32_t i = 1; i <= st.Files.FileCount; ++i)
+      if (ElementOf(i, by) >= 0) {
+        file = i;
+        break;
+      }
+  return ChannelCaption(file, XElementOf(file, by));
 }
 
 // The horizontal scale above and below the plot, its caption centred under the numbers
@@ -405,7 +426,7 @@ void DrawVariableName(std::int32_t file, std::int32_t var, platform::Canvas& can
   if (!record || !data || !Placed(*record) || !record->Show_Cursor) return;
   const tBandArea area = BandOfLocation(record->Plot_Selection);
   const tPlotBox& box = *ViewPlots.Box(st.View.MainViewPlot);
-  const std::string name = WithUnit(data->GetVariableName(std::max(record->FileVarIndex[file], 0)), UnitOf(var));
+  const std::string name = ChannelCaption(file, record->FileVarIndex[file]);
   canvas.font.color = ColorCode(GetColorChoice(file, var));
   if (st.Plot.SwapXYaxis) {
     canvas.brush.style = platform::BrushStyle::Clear;

@@ -5,8 +5,8 @@
 // dialogs by the suspension, as its command chooses) runs what its dialog computes and
 // draws as it opens (fuzz_analysis_entries.h, the jig tools in fuzz_jig_tool_entries.h),
 // and so does each jig assembly whose menu item the car is offered. The checks: nothing
-// crashes or hangs, no sanitizer speaks, and no figure or text handed over, nor any text
-// drawn, is not a number.
+// crashes or hangs, no sanitizer speaks, no figure or text handed over, nor any text
+// drawn, is not a number, and no box is asked for while a view is drawn.
 
 #include <algorithm>
 #include <cstdint>
@@ -110,10 +110,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const tAnalysisRow& row : AnalysisRows()) {
       if (!RowSuits(row, g)) continue;
       for (const fuzz_analyses::tAnalysisEntry* entry : entries)
-        if (std::strcmp(entry->Dialog, row.Dialog) == 0) entry->Run(opening);
+        if (std::strcmp(entry->Dialog, row.Dialog) == 0) {
+          entry->Run(opening);
+          InstallQuietMessages().LoopComesRound();
+        }
     }
     for (const fuzz_analyses::tCommandEntry& entry : CommandEntries())
-      if (entry.OpensFor(g)) entry.Run(opening);
+      if (entry.OpensFor(g)) {
+        entry.Run(opening);
+        InstallQuietMessages().LoopComesRound();
+      }
   }
   unit.Done();
   return 0;

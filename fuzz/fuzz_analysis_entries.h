@@ -51,6 +51,7 @@
 #include "core/drawing_unit.h"
 #include "geometry/geometry_record.h"
 #include "geometry/geometry_unit.h"
+#include "platform/messages.h"
 #include "platform/recording_canvas.h"
 #include "suspension/torque_arm_slide.h"
 
@@ -73,6 +74,7 @@ inline void CheckPoint(const t3Dpoint& p) {
 }
 
 // The views of a dialog: recording canvases of its boxes' sizes, whose texts are checked.
+// While they are drawn a paint is in progress, as it is in the dialog.
 class tViews {
 public:
   platform::Canvas& Box(int width = 640, int height = 480) { return canvases_.emplace_back(width, height); }
@@ -81,6 +83,7 @@ public:
   }
 
 private:
+  platform::ScopedPaint painting_;
   std::deque<platform::RecordingCanvas> canvases_;  // a box stays where it is while more are made
 };
 

@@ -27,7 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tBumpViews views;
     views.ForceView = forceView;
     platform::RecordingCanvas canvas(400, 300);
-    views.Draw(bump, canvas);
+    {
+      const platform::ScopedPaint painting;
+      views.Draw(bump, canvas);
+    }
+    InstallQuietMessages().LoopComesRound();
     double value = 0;
     int index = 0;
     if (views.PickedPoint(bump, 200, value, index) && (index < 0 || index > bump.BumpCount)) std::abort();

@@ -6,29 +6,54 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 #include <unistd.h>
+#include <utility>
 
 #include "platform/messages.h"
+#include "platform/paint_messages.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
-class QuietMessages : public platform::MessageHandler {
+// Nothing is shown. As on the desktop, what a picture says waits until its paint has
+// ended and is said then in one box; a box asked for while a paint is in progress (a
+// message loop run inside the paint), or more than one box for what one paint said, is
+// a finding.
+class QuietMessages : public platform::PaintSafeBoxes {
 public:
   bool answerYes = true;
   // The texts shown, kept only for a target that reads what was said (and clears them).
   bool keepShown = false;
   std::vector<std::string> shown;
-  void Show(platform::MessageKind, const std::string& text) override {
+
+  // The message loop comes round after a paint: what the paint said is said now.
+  void LoopComesRound() {
+    boxesAfterThePaint_ = 0;
+    for (auto& say : std::exchange(later_, {})) say();
+    if (boxesAfterThePaint_ > 1) std::abort();
+  }
+
+protected:
+  void ShowBox(platform::MessageKind, const std::string& text, const std::string&) override {
+    if (platform::PaintInProgress()) std::abort();
+    ++boxesAfterThePaint_;
     if (keepShown) shown.push_back(text);
   }
-  platform::Answer Ask(const std::string&, platform::Buttons, platform::Answer safeAnswer) override {
+  platform::Answer AskBox(const std::string&, const std::string&, platform::Buttons,
+                          platform::Answer safeAnswer) override {
+    if (platform::PaintInProgress()) std::abort();
     return answerYes ? platform::Answer::Yes : safeAnswer;
   }
+  void SayLater(std::function<void()> say) override { later_.push_back(std::move(say)); }
+
+private:
+  std::vector<std::function<void()>> later_;
+  int boxesAfterThePaint_ = 0;
 };
 
 // Installs the quiet handler once (answering Yes) and returns it, so a target may

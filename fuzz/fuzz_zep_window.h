@@ -59,14 +59,19 @@ inline void CheckRange() {
 }
 
 // The plot, the data box and the cursor, as a paint of the window draws them.
+// No box is asked for while it is drawn (QuietMessages).
 inline void Paint() {
   CheckRange();
-  platform::RecordingCanvas plot(kPlotWidth, kPlotHeight), data(240, kPlotHeight);
-  LayOutPlotArea(kPlotWidth, kPlotHeight, plot);
-  DrawGraph(plot);
-  ShowDataBoxValues(&plot, &data);
-  ForgetDrawnCursor();
-  DrawCursor({&plot, &data, nullptr, nullptr});
+  {
+    const platform::ScopedPaint painting;
+    platform::RecordingCanvas plot(kPlotWidth, kPlotHeight), data(240, kPlotHeight);
+    LayOutPlotArea(kPlotWidth, kPlotHeight, plot);
+    DrawGraph(plot);
+    ShowDataBoxValues(&plot, &data);
+    ForgetDrawnCursor();
+    DrawCursor({&plot, &data, nullptr, nullptr});
+  }
+  InstallQuietMessages().LoopComesRound();
   CheckRange();
 }
 

@@ -38,6 +38,8 @@ const char* KindWord(MessageKind kind) {
   return "information";
 }
 
+}  // namespace
+
 const char* AnswerWord(Answer answer) {
   switch (answer) {
     case Answer::Ok: return "OK";
@@ -48,8 +50,6 @@ const char* AnswerWord(Answer answer) {
   }
   return "?";
 }
-
-}  // namespace
 
 std::size_t PrintableCharacterLength(std::string_view text, std::size_t i) {
   const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };

@@ -15,6 +15,8 @@ namespace platform {
 enum class MessageKind { Information, Note, Warning, Error };
 enum class Answer { Ok, Yes, No, Cancel, Help };
 enum class Buttons { YesNo, YesNoCancel, YesNoHelp, OkCancel };
+// The caption of the button that gives the answer ("Yes").
+const char* AnswerWord(Answer answer);
 
 // Line break inside message and question texts.
 inline constexpr const char* kLineBreak = "\n";

@@ -4,5 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-dependencies.sh
+# The program and what it finds beside it (its samples and templates, its help topics); the
+# test programs and benchmarks are the test command's to build.
+export TARGETS="zaririz samples help_file"
 CXX=g++ tools/build.sh build -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON
 exec build/app/zaririz "$@"

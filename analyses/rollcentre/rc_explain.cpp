@@ -82,11 +82,20 @@ bool ExplainStep(tRcAnalysis& a, int& layout) {
   return false;
 }
 
-tRevisedPivots RevisedUpperPivots(const tRcSide& s, bool right) {
+tRevisedPivots RevisedUpperPivots(const tRcAnalysis& a, bool right) {
+  const tRcSide& s = a.SideOf(right);
   tRevisedPivots r;
   r.Original = s.OrigUpperLength;
   r.Desired = s.WantUpperLength;
   const char* side = right ? "RIGHT" : "LEFT";
+  if (a.Form == tRcForm::Numeric && !Usable(r.Desired)) {
+    // This method's desired length is the one a Solve found and the user took; the length
+    // in the side's box is where that search starts, not a length Accept revises to.
+    r.Refusal = std::string("The ") + side + " upper A-arm has no solved length yet: press \"Solve " +
+                (right ? "Right" : "Left") + "\" first and answer Yes to the length it finds (the length in its box " +
+                "is where the search starts). Its points D and F stay.";
+    return r;
+  }
   if (!Usable(r.Desired) || !Usable(r.Original)) {
     // A zero desired length comes of lines that did not meet: the pivots would fall on
     // the ball joint.
@@ -109,7 +118,7 @@ bool AcceptRevisedPivots(const tRcAnalysis& a, TSuspensionGeometryRecord& g) {
   bool accepted = false;
   for (const bool right : {true, false}) {
     const tRcSide& s = a.SideOf(right);
-    const tRevisedPivots r = RevisedUpperPivots(s, right);
+    const tRevisedPivots r = RevisedUpperPivots(a, right);
     if (!r.Valid) {
       platform::ShowMessage(r.Refusal, platform::MessageKind::Warning);
       continue;

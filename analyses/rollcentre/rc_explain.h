@@ -22,14 +22,16 @@ std::string ExplainSideText(const tRcAnalysis& analysis);
 std::string ExplainForceText(const tRcAnalysis& analysis, bool solved);
 
 // One side's upper inner pivots moved along E-D and E-F by the desired over the design
-// length. Not valid (with the reason) when either length is zero or not a number.
+// length. Not valid (with the reason) when either length is zero or not a number; in the
+// numeric method, whose desired length only an accepted Solve gives, the reason names
+// the Solve that must come first.
 struct tRevisedPivots {
   bool Valid = false;
   std::string Refusal;
   double Original = 0.0, Desired = 0.0;
   t3Dpoint D, F;
 };
-tRevisedPivots RevisedUpperPivots(const tRcSide& side, bool right);
+tRevisedPivots RevisedUpperPivots(const tRcAnalysis& analysis, bool right);
 
 // Offers the revised pivots of the right, then the left side; writes the accepted ones
 // into the record (points 4 and 6, or 104 and 106 in the record's left convention) and

@@ -98,6 +98,7 @@ void TDialogForm::showEvent(QShowEvent* event) {
   FormActivate();
   GrowToSizeGuard();
   opening_ = false;
+  HoldAnswersWhileBoxesAreRed(*this);
   platform::JoinCaptionsToTheirControls(*this);
   // The controls take the room their texts need in the font of this machine.
   platform::FitControls(*this, isMaximized() || TookFittedBounds() ? platform::tFitGrowth::KeepWindowSize
@@ -138,6 +139,8 @@ void TDialogForm::closeEvent(QCloseEvent* event) {
 
 void TDialogForm::reject() {
   if (escapeButton_) {
+    // Esc is a key of that button: a Done waits for a red box as its click does.
+    if (TakesTheFormsValues(*escapeButton_) && RefusedBoxesHoldPress(*this, *escapeButton_)) return;
     escapeButton_->click();
   } else {
     close();

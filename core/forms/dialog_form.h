@@ -89,7 +89,9 @@ protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void reject() override;
-  // The main answer waits while a number box is red (core/forms/refused_boxes.h).
+  // Every button that takes or applies the form's values waits while a number box is red,
+  // however it is pressed, and the form does not close with its main answer then, whatever
+  // closes it (core/forms/refused_boxes.h).
   void done(int result) override;
   void keyPressEvent(QKeyEvent* event) override;
 

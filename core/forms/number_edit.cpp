@@ -9,6 +9,7 @@
 
 #include "core/text_routines.h"
 #include "platform/messages.h"
+#include "platform/paint_messages.h"
 
 namespace {
 
@@ -76,12 +77,47 @@ private:
   platform::MessageKind kind_ = platform::MessageKind::Information;
 };
 
+// What the pictures say while they draw the value of an edit under way joins what the
+// forms said of it, and is dropped with it at the next key.
+class TNumberEdit::tPaintsOfEdit : public platform::MessageHandler {
+public:
+  explicit tPaintsOfEdit(TNumberEdit& box) : box_(box) {}
+  void Show(platform::MessageKind kind, const std::string& text) override { Held().Show(kind, text); }
+  void ShowWithDetails(platform::MessageKind kind, const std::string& text, const std::string& details) override {
+    Held().ShowWithDetails(kind, text, details);
+  }
+  // A picture's question was answered as it was asked; it comes here as a text.
+  platform::Answer Ask(const std::string&, platform::Buttons, platform::Answer safe) override { return safe; }
+
+private:
+  tHeldMessages& Held() {
+    if (!box_.held_) box_.held_ = std::make_unique<tHeldMessages>();
+    return *box_.held_;
+  }
+  TNumberEdit& box_;
+};
+
 tNumberRange PositiveNumber(std::string what) { return {0.0, kLargestNumber, true, std::move(what)}; }
+
+tNumberRange WheelAngle(std::string what) {
+  return {-kWheelAngleLimit, kWheelAngleLimit, true, std::move(what), true};
+}
+
+bool IsWheelAngle(const tNumberRange& range) {
+  return range.AboveMinimum && range.BelowMaximum && range.Minimum == -kWheelAngleLimit &&
+         range.Maximum == kWheelAngleLimit;
+}
 
 tNumberRange QuantityOfBox(const std::string& objectName) {
   // The scale of a dialog's views (in per cent, or as a factor): 0 draws nothing and a
   // negative scale turns the views inside out.
   if (objectName == "MultipleEdit" || objectName.ends_with("ScaleEdit")) return PositiveNumber("The scale");
+  // A wheel's camber and toe in boxes that several tools name alike: the camber of the hub
+  // centre, the track calculator and the fixture tool; the camber and toe of the jig
+  // assembly's form and panel and of the new fixture's form and the fixture panel.
+  if (objectName == "CamberEdit" || objectName == "AssembleCamberEdit" || objectName == "FixtureCamberEdit")
+    return WheelAngle("The camber");
+  if (objectName == "AssembleToesteerEdit" || objectName == "FixtureToeEdit") return WheelAngle("The toe");
   // The upper A-arm length a roll-centre solver is to reach.
   if (objectName.starts_with("DesiredUpperLength")) return PositiveNumber("The upper A-arm length");
   return {};
@@ -90,18 +126,14 @@ tNumberRange NumberAtLeast(double minimum, std::string what) {
   return {minimum, kLargestNumber, false, std::move(what)};
 }
 
-TNumberEdit::TNumberEdit(QWidget* parent, Kind kind) : QLineEdit(parent), kind_(kind) {
+TNumberEdit::TNumberEdit(QWidget* parent, Kind kind)
+    : QLineEdit(parent), kind_(kind), paints_(std::make_unique<tPaintsOfEdit>(*this)) {
   // Red and white must show whatever the style's own colours are.
   setAutoFillBackground(true);
   SetBackground(Qt::white);
   // A user's change reaches textEdited before textChanged: the edit begins at the value in force.
   connect(this, &QLineEdit::textEdited, this, [this] {
-    if (!editing_) {
-      editing_ = true;
-      valueBeforeEdit_ = value_;
-      textBeforeEdit_ = textInForce_;
-      emit EditBegan();
-    }
+    if (!editing_) BeginEdit();
     typed_ = true;
   });
   connect(this, &QLineEdit::textChanged, this, &TNumberEdit::TextChanged);
@@ -112,13 +144,26 @@ TNumberEdit::TNumberEdit(QWidget* parent, Kind kind) : QLineEdit(parent), kind_(
   });
 }
 
-TNumberEdit::~TNumberEdit() = default;
+TNumberEdit::~TNumberEdit() { platform::EditIsGone(paints_.get()); }
+
+void TNumberEdit::BeginEdit() {
+  editing_ = true;
+  valueBeforeEdit_ = value_;
+  textBeforeEdit_ = textInForce_;
+  platform::PaintTextsBelongToEdit(paints_.get());
+  emit EditBegan();
+}
+
+void TNumberEdit::EndEdit() {
+  editing_ = false;
+  if (platform::EditTakingPaintTexts() == paints_.get()) platform::PaintTextsBelongToEdit(nullptr);
+}
 
 void TNumberEdit::SetWholeNumberRange(int minimum, int maximum) {
   kind_ = Kind::WholeNumber;
   range_.Minimum = minimum;
   range_.Maximum = maximum;
-  range_.AboveMinimum = false;
+  range_.AboveMinimum = range_.BelowMaximum = false;
   ranged_ = true;
 }
 
@@ -153,7 +198,7 @@ void TNumberEdit::ShowValue(double value, const QString& text) {
   value_ = value;
   textInForce_ = text;
   holdsNumber_ = true;
-  editing_ = false;
+  EndEdit();
   held_.reset();
   refusal_.clear();
   said_.clear();
@@ -179,8 +224,9 @@ std::string TNumberEdit::OutOfRange(const std::string& typed, double value) cons
   if (range_.AboveMinimum ? !(value > range_.Minimum) : !(value >= range_.Minimum))
     return what + " must be " + (range_.AboveMinimum ? "above " : "at least ") + Figure(range_.Minimum) + ": " +
            typed + " was not taken.";
-  if (!(value <= range_.Maximum))
-    return what + " must be at most " + Figure(range_.Maximum) + ": " + typed + " was not taken.";
+  if (range_.BelowMaximum ? !(value < range_.Maximum) : !(value <= range_.Maximum))
+    return what + " must be " + (range_.BelowMaximum ? "below " : "at most ") + Figure(range_.Maximum) + ": " +
+           typed + " was not taken.";
   // The two ends of one range keep their order: against the other end's value in force,
   // whatever is typed in its box.
   if (minimumOf_ && (strictPair_ ? !(value < minimumOf_->Value()) : value > minimumOf_->Value()))
@@ -214,7 +260,7 @@ void TNumberEdit::TextChanged(const QString& text) {
   if (filling_) return;
   // A text the form puts in itself ends the user's edit: it is what a refusal gives back later.
   if (!std::exchange(typed_, false) && editing_) {
-    editing_ = false;
+    EndEdit();
     held_.reset();
   }
   double read = 0.0;
@@ -276,14 +322,22 @@ void TNumberEdit::Tell() {
 }
 
 void TNumberEdit::Left() {
-  editing_ = false;
-  const std::unique_ptr<tHeldMessages> held = std::move(held_);
+  // What the pictures said of the value in force and is still waiting is said with the rest.
+  if (editing_ && platform::EditTakingPaintTexts() == paints_.get()) platform::HandPaintTextsTo(*paints_);
+  const bool edited = editing_;
+  EndEdit();
+  std::unique_ptr<tHeldMessages> held = std::move(held_);
   const bool show = std::exchange(showWhenLeft_, false);
   if (!holdsNumber_) {
     SayRefusal();
     return;
   }
   if (show) ShowValue(value_, textInForce_);
+  if (edited) {
+    if (!held) held = std::make_unique<tHeldMessages>();
+    platform::ScopedMessageRoute route(*held);
+    emit EditEnded(value_);
+  }
   if (held) held->Say();
 }
 

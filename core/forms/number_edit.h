@@ -12,12 +12,13 @@
 // back, so that nothing refused reaches the car. What the forms say while they follow an
 // edit is held back and said once when the box is left, when the value then in force made
 // them say it (what a key made them say is dropped at the next key: a text made only when
-// it is read, as a notice said once is, was then never read); a red box says instead,
+// it is read, as a notice said once is, was then never read); what the pictures say while
+// they draw the value in force is held with it; a red box says instead,
 // once, why its text was refused. A value a form
 // shows back in the box while the user types in it waits until the box is left. A box
 // whose range the form does not give takes the one its object name stands for
-// (QuantityOfBox). A form does not close with its main answer while a box is red
-// (core/forms/refused_boxes.h).
+// (QuantityOfBox). A button that takes or applies the form's values waits while a box is
+// red (core/forms/refused_boxes.h).
 
 #include <QColor>
 #include <QLineEdit>
@@ -34,11 +35,20 @@ struct tNumberRange {
   double Minimum = -kLargestNumber, Maximum = kLargestNumber;
   bool AboveMinimum = false;  // the minimum itself is refused: a rate, a diameter, a scale
   std::string What;           // "The spring rate"; empty: "The value"
+  bool BelowMaximum = false;  // the maximum itself is refused: a wheel's angle
+
+  bool operator==(const tNumberRange&) const = default;
 };
 // Above 0: a rate, a length that must exist, a scale in per cent.
 tNumberRange PositiveNumber(std::string what = {});
 // At least `minimum`.
 tNumberRange NumberAtLeast(double minimum, std::string what = {});
+// A wheel's camber or toe in degrees: short of 90 either way, where the wheel lies flat
+// and no hub centre places it.
+inline constexpr double kWheelAngleLimit = 90.0;
+tNumberRange WheelAngle(std::string what);
+// Whether a box of this range holds a wheel's camber or toe.
+bool IsWheelAngle(const tNumberRange& range);
 // The range a box of that object name takes by itself: the quantities that many dialogs
 // share under one name (the views' scale, "MultipleEdit", is a per cent above 0).
 tNumberRange QuantityOfBox(const std::string& objectName);
@@ -55,6 +65,8 @@ public:
   void SetWholeNumberRange(int minimum, int maximum);
   // The range of the box's quantity; the text shown is judged again.
   void SetRange(const tNumberRange& range);
+  // The range the box judges by: the one given, or the one its object name stands for.
+  const tNumberRange& Range() const { return range_; }
   // This box holds the minimum and `maximum` the maximum of one range: neither takes a
   // value that puts the minimum above the maximum (with `strict`, nor on it: a range
   // that must not be empty).
@@ -85,9 +97,15 @@ signals:
   // A user's edit began with this key, before its text is judged: what the forms hold now
   // is what they held before the edit.
   void EditBegan();
+  // A user's edit ended with the box holding a number, the value in force (Enter, or the
+  // focus going elsewhere): what a form does once an edit is done. What it says then is
+  // said in the one box of the edit, with what the forms said while it lasted. Leaving a
+  // box nobody typed into, or one whose text was refused, is no such end.
+  void EditEnded(double value);
 
 private:
   class tHeldMessages;
+  class tPaintsOfEdit;
 
   void TextChanged(const QString& text);
   // Tells the forms the value in force, holding back what they say while an edit lasts.
@@ -95,6 +113,8 @@ private:
   // A red box: the forms get the value back that the box held before the edit.
   void GiveBackValueBeforeEdit();
   void Left();
+  void BeginEdit();
+  void EndEdit();
   // Why the box cannot hold the text; empty when it can (the value is then in `read`).
   std::string Judge(const std::string& typed, double& read) const;
   std::string OutOfRange(const std::string& typed, double value) const;
@@ -119,4 +139,5 @@ private:
   QString textBeforeEdit_;
   std::string refusal_, said_;
   std::unique_ptr<tHeldMessages> held_;  // what the forms said at the value in force
+  std::unique_ptr<tPaintsOfEdit> paints_;  // takes what the pictures say while an edit lasts
 };

@@ -3,8 +3,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QShortcutEvent>
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstdlib>
 #include <optional>
@@ -84,7 +89,10 @@ std::vector<TNumberEdit*> RefusedBoxes(const QWidget& form) {
   return red;
 }
 
-std::string CaptionOfBox(const TNumberEdit& box) {
+namespace {
+
+// The caption the box's own place gives it.
+std::string CaptionByPlace(const TNumberEdit& box) {
   const QWidget* parent = box.parentWidget();
   if (!parent) return box.objectName().toStdString();
   for (const QLabel* label : box.window()->findChildren<QLabel*>())
@@ -125,7 +133,32 @@ std::string CaptionOfBox(const TNumberEdit& box) {
   return name;
 }
 
-bool RefusedBoxesKeepOpen(QWidget& form) {
+// The quantity the form named the box's range after ("The left simple spring rate"), as a
+// caption; empty when it named none.
+std::string QuantityCaption(const TNumberEdit& box) {
+  std::string what = box.Range().What;
+  if (what.starts_with("The ")) what.erase(0, 4);
+  if (!what.empty()) what[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(what[0])));
+  return what;
+}
+
+}  // namespace
+
+std::string CaptionOfBox(const TNumberEdit& box) {
+  std::string caption = CaptionByPlace(box);
+  // Panels alike side by side (a left and a right spring) caption their boxes alike: the
+  // quantity the form named tells them apart.
+  const std::string quantity = QuantityCaption(box);
+  if (quantity.empty() || quantity == caption) return caption;
+  for (const TNumberEdit* other : box.window()->findChildren<TNumberEdit*>())
+    if (other != &box && other->isVisible() && CaptionByPlace(*other) == caption) return quantity;
+  return caption;
+}
+
+namespace {
+
+// One message naming the red boxes, ended by what waits for them.
+bool SayRefusedBoxes(QWidget& form, const std::string& whatWaits) {
   const std::vector<TNumberEdit*> red = RefusedBoxes(form);
   if (red.empty()) return false;
   std::vector<std::string> lines;
@@ -134,10 +167,117 @@ bool RefusedBoxesKeepOpen(QWidget& form) {
     if (std::string refusal = red[k]->UnsaidRefusal(); !refusal.empty()) lines.push_back(std::move(refusal));
     names += (k == 0 ? "" : k + 1 == red.size() ? " and " : ", ") + ("\"" + CaptionOfBox(*red[k]) + "\"");
   }
-  lines.push_back(
-      red.size() == 1
-          ? "The box " + names + " holds a text that was not taken: the dialog stays open until it holds a number."
-          : "The boxes " + names + " hold texts that were not taken: the dialog stays open until they hold numbers.");
+  lines.push_back(red.size() == 1 ? "The box " + names + " holds a text that was not taken: " + whatWaits +
+                                        " until it holds a number."
+                                  : "The boxes " + names + " hold texts that were not taken: " + whatWaits +
+                                        " until they hold numbers.");
   platform::ShowMessage(platform::Lines(lines));
   return true;
+}
+
+const char* const kStaysOpen = "the dialog stays open";
+
+bool CaptionedOrNamed(const QAbstractButton& button, std::initializer_list<const char*> words) {
+  const QString caption = QString::fromStdString(PlainCaption(button.text()));
+  const QString name = button.objectName();
+  return std::any_of(words.begin(), words.end(), [&](const char* word) {
+    return caption.compare(QLatin1String(word), Qt::CaseInsensitive) == 0 ||
+           name.compare(QLatin1String(word) + QLatin1String("Button"), Qt::CaseInsensitive) == 0;
+  });
+}
+
+// Apply puts the values in force and leaves the form open.
+bool AppliesWithoutClosing(const QAbstractButton& button) { return CaptionedOrNamed(button, {"Apply"}); }
+
+// Whether the event presses the button as Qt's own handling of it would.
+bool Presses(const QPushButton& button, const QEvent& event) {
+  switch (event.type()) {
+    case QEvent::MouseButtonRelease: {
+      const auto& mouse = static_cast<const QMouseEvent&>(event);
+      return mouse.button() == Qt::LeftButton && button.isDown() && button.rect().contains(mouse.position().toPoint());
+    }
+    case QEvent::KeyRelease: {
+      const auto& key = static_cast<const QKeyEvent&>(event);
+      return (key.key() == Qt::Key_Space || key.key() == Qt::Key_Select) && !key.isAutoRepeat() && button.isDown();
+    }
+    case QEvent::KeyPress: {
+      const auto& key = static_cast<const QKeyEvent&>(event);
+      return (key.key() == Qt::Key_Enter || key.key() == Qt::Key_Return) && (button.autoDefault() || button.isDefault());
+    }
+    case QEvent::Shortcut: return !static_cast<const QShortcutEvent&>(event).isAmbiguous();
+    default: return false;
+  }
+}
+
+// The push buttons of the form itself, not of a form it holds.
+std::vector<QPushButton*> OwnButtons(QWidget& form) {
+  std::vector<QPushButton*> own;
+  for (QPushButton* button : form.findChildren<QPushButton*>())
+    if (button->window() == &form) own.push_back(button);
+  return own;
+}
+
+// Enter in a form presses its default button (QDialog's own rule).
+QPushButton* DefaultButton(QWidget& form) {
+  for (QPushButton* button : OwnButtons(form))
+    if (button->isDefault() && button->isVisible()) return button->isEnabled() ? button : nullptr;
+  return nullptr;
+}
+
+bool IsEnter(const QEvent& event) {
+  if (event.type() != QEvent::KeyPress) return false;
+  const int key = static_cast<const QKeyEvent&>(event).key();
+  return key == Qt::Key_Enter || key == Qt::Key_Return;
+}
+
+// Watches the form's push buttons and boxes, and the keys that reach the form, for a
+// press of a button that takes the form's values; such a press goes no further while a
+// box is red. Enter is held in the box it was pressed in, before the box counts its edit
+// as ended: the box's refusal then comes with the names, in one message, and the user
+// stays in the box.
+class tAnswerHold : public QObject {
+public:
+  static constexpr const char* kName = "AnswersWaitForRedBoxes";
+  explicit tAnswerHold(QWidget& form) : QObject(&form), form_(form) { setObjectName(kName); }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    QPushButton* button = qobject_cast<QPushButton*>(watched);
+    if (button) {
+      if (!Presses(*button, *event)) return false;
+    } else if (IsEnter(*event)) {
+      button = DefaultButton(form_);
+    }
+    if (!button || !TakesTheFormsValues(*button) || !RefusedBoxesHoldPress(form_, *button)) return false;
+    button->setDown(false);
+    event->accept();
+    return true;
+  }
+
+private:
+  QWidget& form_;
+};
+
+}  // namespace
+
+bool RefusedBoxesKeepOpen(QWidget& form) { return SayRefusedBoxes(form, kStaysOpen); }
+
+bool TakesTheFormsValues(const QAbstractButton& button) {
+  const auto* push = qobject_cast<const QPushButton*>(&button);
+  return push && (push->font().bold() || CaptionedOrNamed(button, {"Accept", "OK", "Done", "Apply"}));
+}
+
+bool RefusedBoxesHoldPress(QWidget& form, const QAbstractButton& button) {
+  return SayRefusedBoxes(form, AppliesWithoutClosing(button) ? "nothing is applied" : kStaysOpen);
+}
+
+void HoldAnswersWhileBoxesAreRed(QWidget& form) {
+  auto* hold = form.findChild<QObject*>(tAnswerHold::kName, Qt::FindDirectChildrenOnly);
+  if (!hold) {
+    hold = new tAnswerHold(form);
+    form.installEventFilter(hold);
+  }
+  for (QPushButton* button : OwnButtons(form)) button->installEventFilter(hold);
+  for (QLineEdit* box : form.findChildren<QLineEdit*>())
+    if (box->window() == &form && !qobject_cast<QComboBox*>(box->parentWidget())) box->installEventFilter(hold);
 }

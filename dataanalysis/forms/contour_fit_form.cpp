@@ -245,7 +245,7 @@ void TContourFitForm::ConnectControls() {
     connect(edit, &TNumberEdit::ValueEdited, this, [take] {
       if (MainWindowSettings.UpOnChange) take();
     });
-    connect(edit, &QLineEdit::editingFinished, this, take);
+    connect(edit, &TNumberEdit::EditEnded, this, take);
   };
   cursorEdit(CursorRideEdit, &tContourFit::CursorRide);
   cursorEdit(CursorRollEdit, &tContourFit::CursorRoll);

@@ -130,6 +130,12 @@ bool tIterationLimits::TypeLimit(tSweepMotion motion, tLimitEdit edit, const std
   return true;
 }
 
+std::string tIterationLimits::StepRefusal(tSweepMotion motion, double step, const std::string& typed) {
+  if (std::fabs(step) > kSmallestStep) return "";
+  return std::string("The ") + kMotionNames[Index(motion)] + " step must be more than 0.0001 either way: " + typed +
+         " was not taken.";
+}
+
 bool tIterationLimits::TypeValue(tSweepMotion motion, const std::string& text) {
   double value = 0.0;
   if (!TextToReal(text, value)) return false;

@@ -3,7 +3,8 @@
 // edits them on a copy of file 1's record: for each motion the mode sweeps (ride, roll,
 // steer) its start, finish and step, for each motion it holds its value. The dialog
 // shows the texts kept here; every edit that reads as a number goes into the record at
-// once, and one that does not changes nothing. The run is refused while the limits give
+// once, and one that does not changes nothing. A typed step of 0 is refused in its box; a
+// file's own step of 0 shows "N/A values". The run is refused while the limits give
 // no positions or more than the results store holds. The program's iteration settings
 // are taken from and written back into the open files' ranges here as well.
 
@@ -50,6 +51,9 @@ public:
   // (the edit turns red) when it does not read as a number, which changes nothing.
   bool TypeLimit(tSweepMotion motion, tLimitEdit edit, const std::string& text);
   bool TypeValue(tSweepMotion motion, const std::string& text);
+  // Why a step typed as `typed` cannot be taken, or "" when it can: a step of 0 (or within
+  // 0.0001 of it) sweeps nowhere, and the count of its motion would be left standing.
+  static std::string StepRefusal(tSweepMotion motion, double step, const std::string& typed);
 
   // The texts the dialog shows.
   std::string LimitText(tSweepMotion motion, tLimitEdit edit) const;

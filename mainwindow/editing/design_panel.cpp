@@ -455,6 +455,11 @@ bool StartDesign(int designNumber, int sliderNumber, int editNumber, tMainWindow
   return true;
 }
 
+bool DesignLineHoldsCamber(int k) {
+  // Build > Camber angle turns the upright to the camber typed in line 6.
+  return DesignNumber() == 13 && k == 6;
+}
+
 void DesignEditChange(int k) {
   if (!St().EditsLive || k < 1 || k > kDesignValueLines) return;
   const auto i = static_cast<std::size_t>(k);

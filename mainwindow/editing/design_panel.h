@@ -18,6 +18,8 @@ void UpdateDesignPanel();
 // started) when no file is open or the file's type has no such design.
 bool StartDesign(int designNumber, int sliderNumber, int editNumber, tMainWindowHooks& hooks);
 
+// Whether the box of line k holds a wheel's camber in the design in progress.
+bool DesignLineHoldsCamber(int k);
 // Design1EditChange .. Design6EditChange: the typed text of line k.
 void DesignEditChange(int k);
 // Design1UpDownClick .. Design6UpDownClick: up adds the row step, down subtracts it.

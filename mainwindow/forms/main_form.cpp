@@ -115,9 +115,16 @@ QFileDialog& TMainForm::SaveDialog1() {
 }
 
 bool TMainForm::event(QEvent* event) {
-  // An item without a status tip would wipe the status line (the time of the last
-  // calculation) as the pointer passes over the menus.
-  if (event->type() == QEvent::StatusTip && static_cast<QStatusTipEvent*>(event)->tip().isEmpty()) return true;
+  // A hint stands over the status line's own text (the time of the last calculation) while
+  // the pointer rests on its item; leaving the item, or the menu closing, gives that text
+  // back, where an item without a hint would wipe it.
+  if (event->type() == QEvent::StatusTip) {
+    const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+    if (!hintShown_) textUnderHint_ = statusBar()->currentMessage();
+    hintShown_ = !tip.isEmpty();
+    statusBar()->showMessage(hintShown_ ? tip : textUnderHint_);
+    return true;
+  }
   return QMainWindow::event(event);
 }
 
@@ -215,7 +222,12 @@ void TMainForm::DoNotWelcomeButtonClick() {
   PrepareForm(2);
 }
 
-void TMainForm::SetStatusText(const std::string& text) { statusBar()->showMessage(QString::fromStdString(text)); }
+void TMainForm::SetStatusText(const std::string& text) {
+  statusBar()->showMessage(QString::fromStdString(text));
+  // Written while a hint stood (an animation ending under an open menu), it is the text
+  // the status line keeps when the hint leaves.
+  hintShown_ = false;
+}
 
 void TMainForm::ShowNotes(const std::vector<std::string>& lines) {
   QStringList text;

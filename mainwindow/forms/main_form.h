@@ -404,6 +404,9 @@ private:
   bool activated_ = false;
   bool fitRequested_ = false;  // a fit of the controls waits for the event loop
   tRefitOnPlacement* refitOnPlacement_ = nullptr;  // asks for a fit when code of its own places a control
+  // The status line's own text while a hint of a menu item or control stands over it.
+  QString textUnderHint_;
+  bool hintShown_ = false;
   // While true a resize lays the panels out again; "&Double Maximum" clears it so that
   // its enlarged paint box stays, a fixed size or the next activation sets it again.
   bool permitResizeLayout_ = true;

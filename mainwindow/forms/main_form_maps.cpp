@@ -115,7 +115,7 @@ void ConnectMapPanel(TMainForm& form) {
       MapEditTyped(edit->TextInForce().toStdString(), form);
     };
     QObject::connect(edit, &TNumberEdit::ValueEdited, &form, [typed] { typed(true); });
-    QObject::connect(edit, &QLineEdit::editingFinished, &form, [typed] { typed(false); });
+    QObject::connect(edit, &TNumberEdit::EditEnded, &form, [typed] { typed(false); });
   }
   if (auto* upDown = qobject_cast<TUpDown*>(form.ControlWidget("MapUpDown")))
     QObject::connect(upDown, &TUpDown::Click, &form, [&form](bool up) { MapUpDownClick(up, form); });

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
+#include <functional>
+#include <utility>
 
 #include "platform/qt/modal.h"
 
@@ -18,6 +21,37 @@ QMessageBox::Icon IconOf(MessageKind kind) {
   return QMessageBox::Information;
 }
 
+// Runs a saying when the loop reaches it.
+class tSayEvent : public QEvent {
+public:
+  explicit tSayEvent(std::function<void()> say) : QEvent(Type()), say_(std::move(say)) {}
+  static QEvent::Type Type() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+  }
+  void Say() const { say_(); }
+
+private:
+  std::function<void()> say_;
+};
+
+class tLaterSayer : public QObject {
+public:
+  using QObject::QObject;
+
+protected:
+  void customEvent(QEvent* event) override {
+    if (event->type() == tSayEvent::Type()) static_cast<tSayEvent*>(event)->Say();
+  }
+};
+
+// The receiver of the sayings, which goes with the application.
+QObject* LaterSayer() {
+  static QPointer<QObject> sayer;
+  if (!sayer) sayer = new tLaterSayer(QCoreApplication::instance());
+  return sayer;
+}
+
 QMessageBox::StandardButton ButtonOf(Answer answer) {
   switch (answer) {
     case Answer::Ok: return QMessageBox::Ok;
@@ -31,13 +65,7 @@ QMessageBox::StandardButton ButtonOf(Answer answer) {
 
 }  // namespace
 
-void MessageBoxHandler::Show(MessageKind kind, const std::string& text) { ShowWithDetails(kind, text, ""); }
-
-Answer MessageBoxHandler::Ask(const std::string& text, Buttons buttons, Answer safeAnswer) {
-  return AskWithDetails(text, "", buttons, safeAnswer);
-}
-
-void MessageBoxHandler::ShowWithDetails(MessageKind kind, const std::string& text, const std::string& details) {
+void MessageBoxHandler::ShowBox(MessageKind kind, const std::string& text, const std::string& details) {
   QMessageBox box(IconOf(kind), QString("Tarvix3"), QString::fromStdString(text),
                   QMessageBox::Ok, QApplication::activeWindow());
   // The box's own Details button shows them, and hides them again.
@@ -45,8 +73,8 @@ void MessageBoxHandler::ShowWithDetails(MessageKind kind, const std::string& tex
   ShowModal(box);
 }
 
-Answer MessageBoxHandler::AskWithDetails(const std::string& text, const std::string& details, Buttons buttons,
-                                         Answer safeAnswer) {
+Answer MessageBoxHandler::AskBox(const std::string& text, const std::string& details, Buttons buttons,
+                                 Answer safeAnswer) {
   QMessageBox::StandardButtons standard =
       buttons == Buttons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Yes | QMessageBox::No;
   if (buttons == Buttons::YesNoCancel) standard |= QMessageBox::Cancel;
@@ -63,6 +91,10 @@ Answer MessageBoxHandler::AskWithDetails(const std::string& text, const std::str
     case QMessageBox::Cancel: return Answer::Cancel;
     default: return safeAnswer;
   }
+}
+
+void MessageBoxHandler::SayLater(std::function<void()> say) {
+  QCoreApplication::postEvent(LaterSayer(), new tSayEvent(std::move(say)), Qt::LowEventPriority);
 }
 
 }  // namespace platform

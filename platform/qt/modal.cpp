@@ -1,5 +1,10 @@
 #include "platform/qt/modal.h"
 
+#include <QMessageBox>
+#include <optional>
+
+#include "platform/paint_messages.h"
+
 namespace platform {
 namespace {
 
@@ -11,6 +16,13 @@ ModalRunner& Runner() {
 }  // namespace
 
 int ShowModal(QDialog& dialog) {
+  // A dialog's pictures tell what they find for themselves; a message box draws none.
+  std::optional<ScopedDialogPaintTexts> ownPaintTexts;
+  if (!qobject_cast<QMessageBox*>(&dialog)) {
+    // What the action that opens it said is read before the dialog.
+    SayWhatWaits();
+    ownPaintTexts.emplace();
+  }
   if (Runner()) return Runner()(dialog);
   return dialog.exec();
 }

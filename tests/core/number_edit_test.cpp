@@ -43,6 +43,10 @@ TEST(NumberEdit, TakesWhatItsQuantityCanBeAndSaysWhyItRefusesTheRest) {
       {"below a least value", NumberAtLeast(1.0), false, "0.5", no, "The value must be at least 1: 0.5 was not taken."},
       {"a fraction in a plain box", {}, false, "1 3/8", no, "\"1 3/8\" is not a number."},
       {"a fraction where inches are typed so", {}, true, "-1 3/8", -1.375, ""},
+      {"a wheel lying flat", WheelAngle("The camber"), false, "90", no, "The camber must be below 90: 90 was not taken."},
+      {"a wheel lying flat the other way", WheelAngle("The toe"), false, "-90", no,
+       "The toe must be above -90: -90 was not taken."},
+      {"a wheel short of lying flat", WheelAngle("The toe"), true, "-89 7/8", -89.875, ""},
   };
   for (const tCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -196,6 +200,37 @@ TEST(NumberEdit, WhatTheFormsSayWhileTheyFollowAnEditIsSaidOnceWhenTheBoxIsLeft)
   EXPECT_TRUE(said->Texts().empty());
 }
 
+// What a form does once an edit is done (a calculator that solves as a box is left) comes
+// only after a user's edit the box holds, and what it says is said in the edit's one box.
+TEST(NumberEdit, WhatAFormDoesAsAnEditEndsIsSaidInTheEditsOneBox) {
+  platform::ScopedScriptedMessages said;
+  tBoxOnShow shown;
+  TNumberEdit& box = *shown.box;
+  std::vector<double> ended;
+  QObject::connect(&box, &TNumberEdit::ValueEdited, [](double value) {
+    if (value > 80.0) platform::ShowMessage("The toe is steep.");
+  });
+  QObject::connect(&box, &TNumberEdit::EditEnded, [&](double value) {
+    ended.push_back(value);
+    for (const char* corner : {"right", "left"}) platform::ShowMessage(std::string("No hub centre on the ") + corner);
+    box.ShowValue(value, QString::number(value, 'f', 1));  // the form shows back what it took
+  });
+  TypeKeyByKey(box, "89");
+  LeaveWithTab(box);
+  EXPECT_THAT(said->Messages(), testing::ElementsAre("The toe is steep.\nNo hub centre on the right\nNo hub centre on the left"));
+  EXPECT_EQ(box.text(), "89.0");
+  // Left with nothing typed, after a text the form put in, or with a refused text: no end of an edit.
+  said->log.clear();
+  box.setFocus();
+  LeaveWithTab(box);
+  box.setText("12");
+  LeaveWithTab(box);
+  TypeKeyByKey(box, "1x");
+  LeaveWithTab(box);
+  EXPECT_EQ(ended, std::vector<double>{89.0});
+  EXPECT_THAT(said->Messages(), testing::ElementsAre(box.Refusal()));
+}
+
 TEST(NumberEdit, AValueTheFormRefusesIsARefusalOfTheBox) {
   platform::ScopedScriptedMessages said;
   tBoxOnShow shown;
@@ -281,6 +316,24 @@ TEST(NumberEdit, ABoxIsNamedByTheCaptionAUserReadsBesideIt) {
   EXPECT_EQ(CaptionOfBox(*camber), "Camber");
   EXPECT_EQ(CaptionOfBox(*hinted), "Toe of the right wheel");
   EXPECT_EQ(CaptionOfBox(*bare), "Span");
+
+  // Two panels alike, a left and a right spring: the quantity each box's range names tells
+  // them apart.
+  form.show();
+  for (const char* side : {"left", "right"}) {
+    auto* panel = new QWidget(&form);
+    panel->setGeometry(side[0] == 'l' ? 500 : 700, 0, 180, 60);
+    (new QLabel("Simple Spring Rate", panel))->setGeometry(8, 4, 120, 16);
+    auto* rate = new TNumberEdit(panel);
+    rate->setGeometry(8, 22, 84, 21);
+    rate->SetRange(PositiveNumber(std::string("The ") + side + " simple spring rate"));
+    panel->show();
+  }
+  std::vector<std::string> rates;
+  for (const TNumberEdit* rate : form.findChildren<TNumberEdit*>())
+    if (rate->Range().What.ends_with("spring rate")) rates.push_back(CaptionOfBox(*rate));
+  EXPECT_THAT(rates, testing::ElementsAre("Left simple spring rate", "Right simple spring rate"));
+  EXPECT_EQ(CaptionOfBox(*camber), "Camber");
 }
 
 }  // namespace

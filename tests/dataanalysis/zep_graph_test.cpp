@@ -13,6 +13,7 @@
 
 #include "core/view_plots.h"
 #include "dataanalysis/zep_colors.h"
+#include "dataanalysis/zep_commands.h"
 #include "dataanalysis/zep_graph.h"
 #include "dataanalysis/zep_layout.h"
 #include "dataanalysis/zep_map_gears.h"
@@ -22,6 +23,7 @@
 
 using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using zep_fixture::Logged;
 using zep_fixture::ZepTest;
 
@@ -173,6 +175,55 @@ TEST_F(ZepGraphTest, LapStripsAlternateUnderTheBandWithTheirTimes) {
   EXPECT_THAT(texts, Contains(HasSubstr("2    10.000")));
   // The lap marks cross the plot at 10 and 20 seconds.
   EXPECT_GE(canvas.CallsOf("LineTo").size(), 2u);
+}
+
+// Five files of like channels in different units: sweeps in inches and in millimetres, a
+// logged run that keeps no units, maps in feet and in metres. Whichever is the feature
+// file, the horizontal axis names the feature file's own channel in its own unit (the
+// run's in the unit another file gives the same channel); a band is named by the channel
+// of the file its axis is drawn for.
+TEST_F(ZepGraphTest, TheAxesNameTheChannelOfTheFileTheyAreDrawnFor) {
+  const auto values = [](int k, int p) { return k == 0 ? p : 1.0 + p % 7; };
+  auto inches = Logged({"Ride", "Camber"}, 20, values), millimetres = Logged({"Ride", "Camber"}, 20, values);
+  auto run = Logged({"Distance", "Speed"}, 20, values), feet = Logged({"Distance", "Speed"}, 20, values),
+       metres = Logged({"Distance", "Speed"}, 20, values);
+  constexpr std::int32_t kInches = 111, kMillimetres = 101, kFeet = 112, kMetres = 102, kMph = 414, kKmh = 403;
+  inches->data.NameVariableWithUnits(0, kInches, "Ride");
+  millimetres->data.NameVariableWithUnits(0, kMillimetres, "Ride");
+  feet->data.NameVariableWithUnits(0, kFeet, "Distance");
+  feet->data.NameVariableWithUnits(1, kMph, "Speed");
+  metres->data.NameVariableWithUnits(0, kMetres, "Distance");
+  metres->data.NameVariableWithUnits(1, kKmh, "Speed");
+  Start({inches.get(), millimetres.get(), run.get(), feet.get(), metres.get()});
+  const std::vector<std::string>& names = AnalysisState.Variables.MasterList;
+  const auto variable = [&](const char* name) {
+    return static_cast<std::int32_t>(std::ranges::find(names, name) - names.begin());
+  };
+  struct tCase {
+    std::int32_t feature;
+    const char* graphBy;  // a channel, or nullptr for the distance axis
+    const char* caption;
+  };
+  const tCase cases[] = {{1, nullptr, "Ride (Inches)"},     {2, nullptr, "Ride (Millimeters)"},
+                         {3, nullptr, "Distance (Feet)"},   {4, nullptr, "Distance (Feet)"},
+                         {5, nullptr, "Distance (Meters)"}, {3, "Speed", "Speed (MPH)"},
+                         {5, "Speed", "Speed (Km/Hr)"}};
+  for (const tCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.feature) + (c.graphBy ? std::string(" by ") + c.graphBy : std::string()));
+    ASSERT_TRUE(SelectFeatureFile(c.feature));
+    if (c.graphBy) ASSERT_TRUE(GraphByVariable(variable(c.graphBy)));
+    else GraphByAxis(0);
+    EXPECT_THAT(Drawn().Texts(), Contains(c.caption));
+  }
+  // The ride in the full band: its axis is drawn for the first file shown.
+  SelectFeatureFile(1);
+  GraphByAxis(GraphByPoints);
+  Record(variable("Ride")).Plot_Selection = 1;
+  EXPECT_THAT(Drawn().Texts(), Contains("Ride (Inches)"));
+  ToggleFileSelection(1);
+  const std::vector<std::string> texts = Drawn().Texts();
+  EXPECT_THAT(texts, Contains("Ride (Millimeters)"));
+  EXPECT_THAT(texts, Not(Contains("Ride (Inches)")));
 }
 
 TEST_F(ZepGraphTest, ADrawingShowsNoBoxAndStopsEarlyWithoutAFile) {

@@ -17,9 +17,11 @@
 #include <QPushButton>
 #include <gmock/gmock.h>
 
+#include <cctype>
 #include <filesystem>
 
 #include "core/forms/paint_box.h"
+#include "core/text_routines.h"
 #include "core/view_plots.h"
 #include "dataanalysis/analysis_state.h"
 #include "dataanalysis/forms/zep_form.h"
@@ -27,6 +29,7 @@
 #include "dataanalysis/forms/save_matb_install.h"
 #include "dataanalysis/forms/zep_window_install.h"
 #include "dataanalysis/track_map_install.h"
+#include "dataanalysis/unit_conversion.h"
 #include "dataanalysis/zep_colors.h"
 #include "dataanalysis/zep_data_box.h"
 #include "dataanalysis/zep_feature_variable.h"
@@ -90,6 +93,24 @@ std::vector<tDrawnText> PlotTexts(TMultiZep& zep) {
   return canvas.texts;
 }
 
+// The horizontal axis's caption as the window draws it: the one text under the main plot
+// that is neither a number of its scale nor a file's name in the legend.
+std::string HorizontalAxisCaption(TMultiZep& zep) {
+  const tPlotBox& box = *ViewPlots.Box(AnalysisState.View.MainViewPlot);
+  const auto legend = [](const std::string& text) {
+    for (std::int32_t i = 1; i <= AnalysisState.Files.FileCount; ++i)
+      if (text == GetMasterFileName(i)) return true;
+    return false;
+  };
+  std::vector<std::string> captions;
+  for (const tDrawnText& drawn : PlotTexts(zep))
+    if (drawn.box.top() > box.InnerBottom && !legend(drawn.text) &&
+        std::ranges::any_of(drawn.text, [](unsigned char c) { return std::isalpha(c); }))
+      captions.push_back(drawn.text);
+  EXPECT_EQ(captions.size(), 1u) << testing::PrintToString(captions);
+  return captions.empty() ? std::string() : captions.front();
+}
+
 // The data column as the window draws it, every text with its place.
 std::vector<tDrawnText> DataColumn(TMultiZep& zep) {
   QImage image(zep.DataPaintBox->size(), QImage::Format_RGB32);
@@ -143,6 +164,16 @@ protected:
     messages->answers = {Answer::Yes, Answer::No};
     RunWithFile(window, "MapOpenMenu", SamplePath("DemoRoadCourse.MAP"));
     ASSERT_TRUE(MainWindowState.MapOpen);
+  }
+  // Opens the sample car with its ride sweep solved as Compute > Ride solves it; the
+  // analysis window opens without its welcome.
+  void OpenSampleSweep(TMainForm& window) {
+    RunWithFile(window, "FilesOpenMenu", SamplePath("CoilDemo.gem"));
+    {
+      ScopedFormScript sweep([](QDialog& form) { testing_support::Click(form, "ComputeButton"); });
+      Run(window, "ComputeRideMenu");
+    }
+    platform::IniFile(SettingsFile()).WriteString("ZEP_TVX3", "ZEPwelcome", "QuietOpen");
   }
 };
 
@@ -591,12 +622,7 @@ TEST_F(ZepWindowTest, ALoggedRunOpenedBesideASweepIsGraphedByItsOwnChannels) {
 // from its own files, without the feature file of the window before.
 TEST_F(ZepWindowTest, TheChannelListDataColumnAndStatusBarFollowTheFeatureFile) {
   auto window = StartWindow();
-  RunWithFile(*window, "FilesOpenMenu", SamplePath("CoilDemo.gem"));
-  {
-    ScopedFormScript sweep([](QDialog& form) { testing_support::Click(form, "ComputeButton"); });
-    Run(*window, "ComputeRideMenu");
-  }
-  platform::IniFile(SettingsFile()).WriteString("ZEP_TVX3", "ZEPwelcome", "QuietOpen");
+  OpenSampleSweep(*window);
   const tAnalysisState& st = AnalysisState;
   // The channel list, the first block of the data column and the status bar all name
   // feature file f; the feature variable is one of its channels.
@@ -672,4 +698,67 @@ TEST_F(ZepWindowTest, TheChannelListDataColumnAndStatusBarFollowTheFeatureFile) 
   Run(*window, "ReportZEPanalysisMenu");
   Run(*window, "ReportZEPanalysisMenu");
   EXPECT_THAT(script.Shown(), ElementsAre("MultiZep", "QFileDialog", "MultiZep"));
+}
+
+// The sample run opened beside a ride sweep of the sample car: whichever file is the
+// feature file and whichever of its channels a user graphs by (each graph-by item of the
+// View menu, and the feature variable), the horizontal axis is captioned with that
+// channel, and its unit where the file keeps one, not with file 1's channel of the same
+// index.
+TEST_F(ZepWindowTest, TheHorizontalAxisNamesTheFeatureFilesChannelItIsGraphedBy) {
+  auto window = StartWindow();
+  OpenSampleSweep(*window);
+  MainWindowSettings.ZEPmenu = 1;  // the full menus: every graph-by item
+  const tAnalysisState& st = AnalysisState;
+  std::vector<std::string> seen;
+  ScopedFormScript script([&](QDialog& dialog) {
+    if (auto* files = dynamic_cast<QFileDialog*>(&dialog)) {
+      files->selectFile(QString::fromStdString(SamplePath("DemoRoadCourseRun.VMD")));
+      return dialog.accept();
+    }
+    auto& zep = dynamic_cast<TMultiZep&>(dialog);
+    Trigger(zep, "FilesOpenVemoOpen");
+    ASSERT_EQ(st.Files.FileCount, 2);
+    for (int f = 1; f <= 5; ++f) {
+      const std::string fileItem = "FeatureFile" + std::to_string(f);
+      if (!zep.Command(fileItem)->isVisible()) continue;
+      Trigger(zep, fileItem.c_str());
+      ASSERT_EQ(st.Files.FeatureFile, f);
+      const tZepRealDataArray& file = st.Files.DataFiles[f];
+      // The feature variable: the last channel the list offers, past the ten of the items.
+      const auto* list = qobject_cast<QListView*>(zep.VariableComboBox->view());
+      ASSERT_NE(list, nullptr);
+      int last = zep.VariableComboBox->count() - 1;
+      while (last > 0 && list->isRowHidden(last)) --last;
+      zep.VariableComboBox->setCurrentIndex(last);
+      for (int k = 0; k <= 10; ++k) {
+        const std::string item = k <= 9 ? "View0" + std::to_string(k) : "ViewFeature";
+        QAction* action = zep.Command(item);
+        if (!action->isVisible() || !action->isEnabled()) continue;
+        SCOPED_TRACE("feature file " + std::to_string(f) + ", " + item);
+        Trigger(zep, item.c_str());
+        // The channel the user chose, as the item or the channel list names it.
+        const std::string text = action->text().toStdString(), by = " Graph by ";
+        const std::string name =
+            k <= 9 ? text.substr(text.find(by) + by.size()) : zep.VariableComboBox->currentText().toStdString();
+        const std::int32_t element = k <= 9 ? k : st.Variables.Record(st.Variables.FeatureVar)->FileVarIndex[f];
+        ASSERT_EQ(file.GetVariableName(element), name);
+        std::int32_t code = -1;
+        std::string kept;
+        file.GetVariableNameAndUnits(element, code, kept);
+        const std::string unit = KnownUnitName(code);
+        const std::string caption = HorizontalAxisCaption(zep);
+        EXPECT_EQ(caption, unit.empty() || UpperCaseText(unit) == UpperCaseText(name) ? name : name + " (" + unit + ")");
+        seen.push_back(caption);
+      }
+    }
+    Trigger(zep, "FilesExit");
+  });
+  Run(*window, "ReportZEPanalysisMenu");
+  EXPECT_THAT(script.Shown(), testing::Contains("MultiZep"));
+  // Both files were graphed by their own channels: the run by its distance (a logged file
+  // keeps no units), and the sweep by its ride.
+  EXPECT_THAT(seen, testing::Contains("Distance"));
+  EXPECT_THAT(seen, testing::Contains("Ride (Inches)"));
+  EXPECT_EQ(seen.size(), 2u * 11);  // each file by the ten graph-by items and the feature variable
 }

@@ -422,14 +422,7 @@ TEST_P(DialogInvariants, ShowsNothingOfWhatDoesNotExist) {
   EXPECT_GT(shown, 0) << GetParam() << " opens on none of the cases' cars";
 }
 
-std::vector<std::string> DialogClasses() {
-  InstallProgramForms();
-  std::vector<std::string> names;
-  for (const tInstalledDialog& d : InstalledDialogs()) names.push_back(d.Class);
-  return names;
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryInstalledDialog, DialogInvariants, ::testing::ValuesIn(DialogClasses()),
+INSTANTIATE_TEST_SUITE_P(EveryInstalledDialog, DialogInvariants, ::testing::ValuesIn(InstalledDialogClasses()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace

@@ -4,9 +4,10 @@
 // number and whose end is refused, the box left. The refusal is said once, the box is red
 // and the value typed before it is in force: the dialog's listings show what they showed
 // for it, Compute solves it, and nothing of the refused text reaches the dialog or the
-// car; the dialog's main answer keeps it open and names the box. Every box that shows a
-// number is such a box. The dialogs come from the opener registry, the boxes from the
-// opened forms and the window.
+// car. Every box that shows a number is such a box. Every button that takes or applies
+// the dialog's values waits while a box is red and names it; Cancel still closes. The
+// dialogs come from the opener registry, the boxes and buttons from the opened forms and
+// the window.
 
 #include <QComboBox>
 #include <QLabel>
@@ -38,6 +39,7 @@
 #include "tests/support/typing.h"
 
 using namespace installed_dialogs;
+using testing_support::ClickWithTheMouse;
 using testing_support::LeaveWithTab;
 using testing_support::TypeKeyByKey;
 
@@ -99,8 +101,9 @@ protected:
     return std::nullopt;
   }
 
-  // The key-by-key path in every box of the dialog shown, then its main answer.
-  void TypeIntoEveryBox(QDialog& dialog, const std::string& name) {
+  // The key-by-key path in every box of the dialog shown, then the buttons that answer;
+  // the first box that refused a text, if any.
+  TNumberEdit* TypeIntoEveryBox(QDialog& dialog, const std::string& name) {
     for (QLineEdit* line : dialog.findChildren<QLineEdit*>()) {
       if (qobject_cast<QComboBox*>(line->parent())) continue;  // a list's own edit
       if (!qobject_cast<TNumberEdit*>(line) && ShowsNumber(*line))
@@ -132,36 +135,74 @@ protected:
       }
       PutBack(*box, shown);
     }
-    if (!first) return;
-    ExpectTheMainAnswerToWait(dialog, *first, name);
+    if (!first) return nullptr;
+    ExpectTheAnswersToWait(dialog, *first, name);
     if (dialog.isVisible()) PutBack(*first, firstShown);
+    return first;
   }
 
-  // The form's main answer (its bold button) while a box is red: the form closes only
-  // without accepting; a form that would accept stays open and names the box.
-  void ExpectTheMainAnswerToWait(QDialog& dialog, TNumberEdit& box, const std::string& name) {
-    QPushButton* answer = nullptr;
-    for (QPushButton* button : dialog.findChildren<QPushButton*>())
-      if (button->font().bold() && button->isVisible() && button->isEnabled()) answer = answer ? answer : button;
-    if (!answer) return;
-    TypeKeyByKey(box, kRefused);
-    LeaveWithTab(box);
-    messages->log.clear();
-    answering = true;
-    answer->click();
-    answering = false;
+  // Every button of the form that takes or applies its values (its bold main answer,
+  // Accept, OK, Done, Apply), clicked as a user clicks it while a box is red: the form stays
+  // open, one message names the box, and nothing is applied: the box keeps the value
+  // before the edit and the form shows what it showed.
+  void ExpectTheAnswersToWait(QDialog& dialog, TNumberEdit& box, const std::string& name) {
     const std::string named = "\"" + CaptionOfBox(box) + "\"";
-    const bool said = std::ranges::any_of(messages->Messages(), [&](const std::string& text) {
-      return text.find(named) != std::string::npos;
-    });
-    if (!dialog.isVisible()) {
-      EXPECT_NE(dialog.result(), QDialog::Accepted) << name << " closed with its main answer while a box was red";
-    } else if (said) {
+    const auto own = [&](QPushButton* button) {
+      return button->window() == &dialog && button->isVisible() && button->isEnabled();
+    };
+    answering = true;
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+      if (!own(button) || !TakesTheFormsValues(*button)) continue;
+      const std::string answer = name + " " + button->objectName().toStdString() + " \"" +
+                                 button->text().toStdString() + "\"";
+      SCOPED_TRACE(answer);
+      const double inForce = box.Value();
+      RefuseIn(box);
+      const auto shown = WordsBeside(dialog, box);
+      messages->log.clear();
+      ClickWithTheMouse(*button);
+      EXPECT_TRUE(dialog.isVisible()) << "closed while a box was red";
+      if (!dialog.isVisible()) break;
+      EXPECT_THAT(messages->Messages(), testing::ElementsAre(testing::HasSubstr(named)));
+      EXPECT_FALSE(box.HoldsNumber());
+      EXPECT_EQ(box.Value(), inForce);
+      EXPECT_EQ(WordsBeside(dialog, box), shown);
       ++waited;
+    }
+    answering = false;
+  }
+
+  // Cancel (or Close), clicked while the box is red, closes the form without accepting.
+  void ExpectCancelToClose(QDialog& dialog, TNumberEdit& box, const std::string& name) {
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+      if (button->window() != &dialog || !button->isVisible() || !button->isEnabled() ||
+          !CloseWithoutAccepting(*button))
+        continue;
+      RefuseIn(box);
+      answering = true;
+      ClickWithTheMouse(*button);
+      answering = false;
+      EXPECT_FALSE(dialog.isVisible()) << name << " " << button->objectName().toStdString() << " kept it open";
+      EXPECT_NE(dialog.result(), QDialog::Accepted) << name << " " << button->objectName().toStdString();
+      ++cancelled;
+      return;
     }
   }
 
-  int boxes = 0, refusals = 0, waited = 0;
+  // The refused text typed into the box and the box left, unless the box holds it already:
+  // a button that waits leaves the box as it was.
+  static void RefuseIn(TNumberEdit& box) {
+    if (!box.HoldsNumber() && box.text() == kRefused) return;
+    TypeKeyByKey(box, kRefused);
+    LeaveWithTab(box);
+  }
+
+  static bool CloseWithoutAccepting(const QPushButton& button) {
+    const QString caption = button.text().remove('&');
+    return caption == "Cancel" || caption == "Close";
+  }
+
+  int boxes = 0, refusals = 0, waited = 0, cancelled = 0;
   bool answering = false;  // a main answer is pressed: the forms it opens are closed unwalked
   platform::ScopedScriptedMessages messages;
   platform::ScopedModalRunner unscripted{[](QDialog&) { return static_cast<int>(QDialog::Rejected); }};
@@ -179,7 +220,8 @@ TEST_F(NumberBoxes, ARefusedTextTypedKeyByKeyLeavesTheValueTypedBeforeItInEveryD
       if (opened.contains(dialog.Class)) continue;
       const bool shown = OpenInstalledDialog(dialog, *window, [&](QDialog& form) {
         if (form.objectName().isEmpty() || answering) return;
-        TypeIntoEveryBox(form, dialog.Class + " on " + car);
+        const std::string name = dialog.Class + " on " + car;
+        if (TNumberEdit* box = TypeIntoEveryBox(form, name); box && form.isVisible()) ExpectCancelToClose(form, *box, name);
       });
       if (!shown) continue;
       opened.insert(dialog.Class);
@@ -190,7 +232,8 @@ TEST_F(NumberBoxes, ARefusedTextTypedKeyByKeyLeavesTheValueTypedBeforeItInEveryD
   EXPECT_GT(opened.size(), 80u);
   EXPECT_GT(boxes, 300);
   EXPECT_GT(refusals, boxes / 2);
-  EXPECT_GT(waited, 20);
+  EXPECT_GT(waited, 60);
+  EXPECT_GT(cancelled, 8);
 }
 
 // The editors of the Edit and Parts menus, and the sub-editors they open, walked the
@@ -218,7 +261,7 @@ TEST_F(NumberBoxes, TheEditorsRefuseWhatTheirQuantityCannotBeAndAcceptKeepsTheCa
     form.show();
     TypeIntoEveryBox(form, form.objectName().toStdString());
     if (form.objectName() == "EditForcesForm") {
-      refuses(form, "RightForceEdit", "-500", "The spring rate must be above 0: -500 was not taken.");
+      refuses(form, "RightForceEdit", "-500", "The right simple spring rate must be above 0: -500 was not taken.");
       PutBack(*form.findChild<TNumberEdit*>("OuterEdit"), "1.5");
       refuses(form, "InnerEdit", "2", "The inner diameter must not be above the maximum 1.5: 2 was not taken.");
       form.findChild<QPushButton*>("EditCompoundRightButton")->click();
@@ -230,9 +273,10 @@ TEST_F(NumberBoxes, TheEditorsRefuseWhatTheirQuantityCannotBeAndAcceptKeepsTheCa
       LeaveWithTab(left);
       EXPECT_EQ(left.Value(), 250.0);
       messages->log.clear();
-      form.findChild<QPushButton*>("AcceptButton")->click();
+      ClickWithTheMouse(*form.findChild<QPushButton*>("AcceptButton"));
       EXPECT_TRUE(form.isVisible());
-      EXPECT_THAT(messages->Messages(), testing::ElementsAre(testing::HasSubstr(CaptionOfBox(left))));
+      // The two sides' rates stand under the same heading: the box is named by its side.
+      EXPECT_THAT(messages->Messages(), testing::ElementsAre(testing::HasSubstr("\"Left simple spring rate\"")));
       form.findChild<QPushButton*>("CancelButton")->click();
     }
     const int result = form.result();
@@ -255,6 +299,60 @@ TEST_F(NumberBoxes, TheEditorsRefuseWhatTheirQuantityCannotBeAndAcceptKeepsTheCa
   EXPECT_TRUE(opened);
   EXPECT_EQ(GeometryFileText(g), file);
   EXPECT_FALSE(g.GeometryChanged);
+}
+
+// Stable RC: Numeric on a car, opened from its menu item. Its desired-length boxes show
+// where a Solve starts; Accept revises the pivots to the length a Solve found and the user
+// took. Clicked before any Solve, Accept says which Solve comes first for each side and
+// leaves the dialog open for it; clicked while Ride min is red, it names the box and asks
+// nothing; after a Solve it offers that side at the solved length.
+TEST_F(NumberBoxes, TheNumericRollCentresAcceptSaysWhichSolveComesFirst) {
+  auto window = StartMainWindow(folder.Path().string());
+  ASSERT_TRUE(OpenCar(*window, std::string(ZARIRIZ_SAMPLES_SOURCE) + "/CoilDemo.gem"));
+  TSuspensionGeometryRecord& g = MainWindowState.GeoFile(MainWindowState.nGeoFeature).Geometry();
+  const std::vector<std::string> file = GeometryFileText(g);
+  const auto solveFirst = [](const char* side, const char* button) {
+    return std::string("The ") + side + " upper A-arm has no solved length yet: press \"" + button +
+           "\" first and answer Yes to the length it finds (the length in its box is where the search starts). Its "
+           "points D and F stay.";
+  };
+  const auto child = [](QDialog& form, const char* name) { return form.findChild<QWidget*>(name); };
+  const bool opened =
+      OpenInstalledDialog(*FindInstalledDialog("TGeoRCstableNumericalForm"), *window, [&](QDialog& form) {
+        auto& right = *qobject_cast<TNumberEdit*>(child(form, "DesiredUpperLengthRightEdit"));
+        auto& rideMin = *qobject_cast<TNumberEdit*>(child(form, "RideMinEdit"));
+        auto& accept = *qobject_cast<QPushButton*>(child(form, "AcceptButton"));
+        TypeKeyByKey(right, Typed(right.Value() - 0.5));
+        LeaveWithTab(right);
+        messages->log.clear();
+        ClickWithTheMouse(accept);
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_THAT(messages->Messages(),
+                    testing::ElementsAre(solveFirst("RIGHT", "Solve Right") + "\n" + solveFirst("LEFT", "Solve Left")));
+        // Ride min above 0 is refused: Accept names the box before it asks anything.
+        TypeKeyByKey(rideMin, "5");
+        LeaveWithTab(rideMin);
+        messages->log.clear();
+        ClickWithTheMouse(accept);
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_THAT(messages->Messages(), testing::ElementsAre(testing::HasSubstr("\"Ride min\"")));
+        EXPECT_TRUE(messages->Questions().empty());
+        TypeKeyByKey(rideMin, "-2");
+        LeaveWithTab(rideMin);
+        // Solved from the typed start, the length taken: the right side is offered, and
+        // declined here.
+        messages->answers = {platform::Answer::Yes, platform::Answer::No};
+        ClickWithTheMouse(*qobject_cast<QPushButton*>(child(form, "DesiredSolveRightButton")));
+        messages->log.clear();
+        ClickWithTheMouse(accept);
+        EXPECT_THAT(messages->Questions(),
+                    testing::ElementsAre(testing::StartsWith("Revised Upper Inner RIGHT points D and F")));
+        EXPECT_THAT(messages->Messages(), testing::ElementsAre(solveFirst("LEFT", "Solve Left")));
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_NE(form.result(), QDialog::Accepted);
+      });
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(GeometryFileText(g), file);
 }
 
 // What the program holds that a typed value may reach: every open file's bytes and the

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QMessageBox>
 #include <gtest/gtest.h>
 
@@ -154,5 +155,8 @@ TEST(Messages, DetailsStayBehindTheText) {
     return static_cast<int>(QMessageBox::Ok);
   });
   handler.ShowWithDetails(MessageKind::Warning, "text", "inside");
+  // The desktop's box comes once the loop comes round.
+  EXPECT_TRUE(details.empty());
+  QApplication::processEvents();
   EXPECT_EQ(details, "inside");
 }

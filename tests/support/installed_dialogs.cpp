@@ -187,6 +187,13 @@ std::vector<tInstalledDialog> InstalledDialogs() {
   return dialogs;
 }
 
+std::vector<std::string> InstalledDialogClasses() {
+  InstallProgramForms();
+  std::vector<std::string> classes;
+  for (const tInstalledDialog& dialog : InstalledDialogs()) classes.push_back(dialog.Class);
+  return classes;
+}
+
 const tInstalledDialog* FindInstalledDialog(const std::string& className) {
   static std::vector<tInstalledDialog> dialogs;
   dialogs = InstalledDialogs();

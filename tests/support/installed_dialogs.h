@@ -39,6 +39,9 @@ struct tInstalledDialog {
 
 // Every class in the opener registry, each once, in name order.
 std::vector<tInstalledDialog> InstalledDialogs();
+// Their classes, for a suite of one case a dialog: a suite's cases are listed before any
+// test runs, so this installs the program's forms first.
+std::vector<std::string> InstalledDialogClasses();
 // The class of that name, or nothing.
 const tInstalledDialog* FindInstalledDialog(const std::string& className);
 

@@ -155,7 +155,7 @@ void TDavOraviv3aForm::BuildControlPanel() {
     ViewUpDowns[i]->move(140, top);
     const int which = static_cast<int>(i);
     connect(ViewEdits[i], &TNumberEdit::ValueEdited, this, [this, which](double) { ViewEditChange(which, false); });
-    connect(ViewEdits[i], &QLineEdit::editingFinished, this, [this, which] { ViewEditChange(which, true); });
+    connect(ViewEdits[i], &TNumberEdit::EditEnded, this, [this, which] { ViewEditChange(which, true); });
     connect(ViewUpDowns[i], &TUpDown::Click, this, [this, which](bool up) { ViewUpDownClick(which, up); });
   }
 

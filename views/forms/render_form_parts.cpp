@@ -163,7 +163,7 @@ void TDavOraviv3aForm::BuildEditorPanel() {
     ParmEdits[k]->setObjectName(kParmEditNames[k]);
     place(ParmEdits[k], 20);
     connect(ParmEdits[k], &TNumberEdit::ValueEdited, this, [this, k](double) { ParmEditChange(k, false); });
-    connect(ParmEdits[k], &QLineEdit::editingFinished, this, [this, k] { ParmEditChange(k, true); });
+    connect(ParmEdits[k], &TNumberEdit::EditEnded, this, [this, k] { ParmEditChange(k, true); });
   }
   for (std::size_t k = 0; k < 3; ++k) {
     ColourPaintBoxes[k] = new TPaintBox(panel);

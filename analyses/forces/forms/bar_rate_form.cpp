@@ -62,7 +62,7 @@ TGeoBarRateForm::TGeoBarRateForm(QWidget* parent) : TDialogForm(parent) {
       // A hole and a wall may be nothing; every other measure of a bar is above 0.
       const bool mayBeNothing = row.Value == tBarValue::Inner || row.Value == tBarValue::Thickness;
       edit->SetRange(mayBeNothing ? NumberAtLeast(0.0, row.Caption) : PositiveNumber(row.Caption));
-      connect(edit, &QLineEdit::editingFinished, this, [this, value = row.Value, column] { EditExit(value, column); });
+      connect(edit, &TNumberEdit::EditEnded, this, [this, value = row.Value, column] { EditExit(value, column); });
     }
   }
   label("lbs/in3", 212, kTop + 6 * kRow, 60);

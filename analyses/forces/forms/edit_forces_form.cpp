@@ -91,7 +91,9 @@ void TEditForcesForm::BuildSpringPanel(tForcesSide side) {
   p.NameEdit->setGeometry(8, 20, 120, 21);
   Caption("Simple Spring Rate", p.Panel, 140, 4);
   p.ForceEdit = NumberEdit((s + "ForceEdit").c_str(), p.Panel, 140, 20);
-  p.ForceEdit->SetRange(PositiveNumber("The spring rate"));
+  // Its refusal names the side: both panels caption the box alike.
+  p.ForceEdit->SetRange(
+      PositiveNumber(side == tForcesSide::Left ? "The left simple spring rate" : "The right simple spring rate"));
   p.CompoundCheckBox = new QCheckBox("Compound spring", p.Panel);
   p.CompoundCheckBox->setObjectName(name("CheckBox"));
   p.CompoundCheckBox->setGeometry(8, 46, 140, 21);

@@ -75,7 +75,7 @@ TAxisRotationForm::TAxisRotationForm(QWidget* parent) : TDialogForm(parent) {
     *pending = !MainWindowSettings.UpOnChange;
     if (!*pending) SolveTravel(typed);
   });
-  connect(SolveEdit, &QLineEdit::editingFinished, this, [this, pending] {
+  connect(SolveEdit, &TNumberEdit::EditEnded, this, [this, pending] {
     if (!events_ || !*pending || !SolveEdit->HoldsNumber()) return;
     *pending = false;
     SolveTravel(SolveEdit->Value());

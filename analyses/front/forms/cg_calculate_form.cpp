@@ -25,6 +25,8 @@ TCGcalculateForm::TCGcalculateForm(QWidget* parent) : TDialogForm(parent) {
     NewLabel(DataPanel, "", title, {left, top, 160, 16});
     NewLabel(DataPanel, "", "Corner weight", {left, top + 20, 84, 16});
     weightEdit = NewEdit(DataPanel, weight, {left + 86, top + 18, 80, 21});
+    // A scale reads no load below nothing; an unloaded corner (a wheel off the pad) reads 0.
+    weightEdit->SetRange(NumberAtLeast(0.0, "The " + QString(title).toLower().toStdString() + " corner weight"));
     NewLabel(DataPanel, "", "Half-track", {left, top + 46, 84, 16});
     htrackEdit = NewEdit(DataPanel, htrack, {left + 86, top + 44, 80, 21});
   };

@@ -50,6 +50,8 @@ TGeoHubCenterForm::TGeoHubCenterForm(QWidget* parent) : TDialogForm(parent) {
   };
   CamberEdit = value("Camber", "CamberEdit", 8, 116, "Degrees");
   ToesteerDegreesEdit = value("Toesteer", "ToesteerDegreesEdit", 8, 142, "Degrees");
+  // The camber box takes its range by its name, as in every tool that has one.
+  ToesteerDegreesEdit->SetRange(WheelAngle("The toe"));
   ToesteerSpanEdit = value("", "ToesteerSpanEdit", 8, 168, "");
   ToesteerUnitsLabel = NewLabel(this, "ToesteerUnitsLabel", "inches", {182, 170, 80, 16});
   TrackEdit = value("Track", "TrackEdit", 8, 194, "");

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "analyses/rollcentre/forms/rc_form_support.h"
+#include "analyses/rollcentre/rc_explain.h"
 #include "core/drawing_unit.h"
 #include "core/formatting.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
@@ -426,7 +427,11 @@ void TGeoRCstableNumericalForm::ResultsMouseUp(int x) {
 }
 
 void TGeoRCstableNumericalForm::AcceptButtonClick() {
+  // With no solved length on either side there is nothing to offer: the form stays open
+  // for the Solve its message names, with the ranges already calculated.
+  const bool nothingToOffer = !RevisedUpperPivots(Analysis, true).Valid && !RevisedUpperPivots(Analysis, false).Valid;
   Accepted = AcceptIntoRecord(Analysis, Record);
+  if (nothingToOffer) return;
   CloseForm(Accepted ? QDialog::Accepted : QDialog::Rejected);
 }
 

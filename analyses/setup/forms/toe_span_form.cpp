@@ -63,6 +63,7 @@ TToeSpanForm::TToeSpanForm(QWidget* parent) : TDialogForm(parent) {
   RightPanel = new QWidget(this);
   RightPanel->setObjectName("RightPanel");
   RightToeEdit = NewEdit(RightPanel, "RightToeEdit", "&Right toe value", "Enter the Right static toe", 4);
+  for (TNumberEdit* toe : {LeftToeEdit, RightToeEdit}) toe->SetRange(WheelAngle("The toe"));
   NewLabel(RightPanel, "", "Right initial toe", 8, 34, 108);
   RightInitialToeLabel = NewLabel(RightPanel, "RightInitialToeLabel", "", 120, 34, 80);
   NewLabel(RightPanel, "", "degrees", 204, 34, 60);

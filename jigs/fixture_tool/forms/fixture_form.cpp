@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "core/forms/paint_box.h"
 #include "core/forms/printed_page.h"
@@ -167,7 +168,7 @@ TNumberEdit* TGeoFixtureForm::NewEdit(tFixtureEdit edit, QWidget* parent) {
   // unseen.
   connect(e, &TNumberEdit::ValueEdited, this,
           [this, edit, e] { Act([&] { Tool.EnterEdit(edit, e->TextInForce().toStdString(), false); }); });
-  connect(e, &QLineEdit::editingFinished, this, [this, edit, e] {
+  connect(e, &TNumberEdit::EditEnded, this, [this, edit, e] {
     if (e->HoldsNumber()) Act([&] { Tool.EnterEdit(edit, e->text().toStdString(), true); });
   });
   return e;
@@ -252,6 +253,8 @@ QWidget* TGeoFixtureForm::BuildParameterPanel() {
     NewEdit(e.edit, panel)->setGeometry(80 + 156 * column, 8, 73, 24);
     ++column;
   }
+  // The camber box takes its range by its name, as in every tool that has one.
+  Edits[static_cast<std::size_t>(tFixtureEdit::ToeSteer)]->SetRange(WheelAngle("The toe"));
   OptionComboBox = new QComboBox(panel);
   OptionComboBox->setObjectName("OptionComboBox");
   for (const char* item : kComboItems) OptionComboBox->addItem(item);
@@ -462,20 +465,21 @@ void TGeoFixtureForm::ShowTool() {
 
 void TGeoFixtureForm::ArrangePanels() {
   const int W = width(), H = height(), mode = Tool.Mode;
-  const auto place = [](QWidget* w, int left, int top, int width, int height) {
+  // The panels the mode shows stay on show; the others are hidden once these stand. A
+  // panel hidden while the user types in one of its boxes would take the focus from the
+  // box and end the edit at every key, the value of each key taken as it was typed.
+  std::vector<QWidget*> arranged;
+  const auto place = [&arranged](QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(left, top, std::max(width, 0), std::max(height, 0));
     w->show();
+    arranged.push_back(w);
   };
-  const auto at = [](QWidget* w, int left, int top) {
+  const auto at = [&arranged](QWidget* w, int left, int top) {
     w->adjustSize();
     w->move(left, top);
     w->show();
+    arranged.push_back(w);
   };
-  for (QWidget* w : {static_cast<QWidget*>(FixtureRadioGroup), static_cast<QWidget*>(ModeOperRadioGroup), EditPanel,
-                     LowerAarmPanel, UpperAarmPanel, ParameterPanel, VerifyPanel, OptionPanel,
-                     static_cast<QWidget*>(MemoParms),
-                     static_cast<QWidget*>(MemoNotes)})
-    w->hide();
   const auto buttonsRight = [&](int top) {
     at(ButtonPanel, W - 96, top);
     at(ModeOperRadioGroup, W - 96, ButtonPanel->y() + ButtonPanel->height() + 8);
@@ -558,6 +562,10 @@ void TGeoFixtureForm::ArrangePanels() {
     }
     RedoButton->setEnabled(true);
   }
+  for (QWidget* w : {static_cast<QWidget*>(FixtureRadioGroup), static_cast<QWidget*>(ModeOperRadioGroup), EditPanel,
+                     LowerAarmPanel, UpperAarmPanel, ParameterPanel, VerifyPanel, OptionPanel,
+                     static_cast<QWidget*>(MemoParms), static_cast<QWidget*>(MemoNotes)})
+    if (std::ranges::find(arranged, w) == arranged.end()) w->hide();
   ButtonPanel->raise();
   ModeOperRadioGroup->raise();
   Tool.Drawing.ViewWidth = PaintBox1->width();

@@ -141,7 +141,7 @@ void TAnalysisFrameForm::ConnectNumberEdit(TNumberEdit* edit, std::function<void
     *pending = !MainWindowSettings.UpOnChange;
     if (!*pending) take(value);
   });
-  connect(edit, &QLineEdit::editingFinished, this, [this, edit, take, pending] {
+  connect(edit, &TNumberEdit::EditEnded, this, [this, edit, take, pending] {
     if (!ready_ || !*pending || !edit->HoldsNumber()) return;
     *pending = false;
     take(edit->Value());

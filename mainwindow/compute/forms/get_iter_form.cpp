@@ -110,6 +110,7 @@ void TGetIterForm::BuildRows() {
     for (auto [edit, which] : {std::pair{row.start, tLimitEdit::Start}, {row.finish, tLimitEdit::Finish},
                                {row.step, tLimitEdit::Step}})
       connect(edit, &TNumberEdit::ValueEdited, this, [this, motion, kind = which] { LimitEditChange(motion, kind); });
+    connect(row.step, &TNumberEdit::EditBegan, this, [this, m] { stepBeforeEdit_[m] = rows_[m].step->Value(); });
 
     auto* valuePanel = new QWidget(this);
     valuePanel->setObjectName(QString::fromStdString(name + "ValuePanel"));
@@ -174,6 +175,16 @@ void TGetIterForm::LimitEditChange(tSweepMotion motion, tLimitEdit edit) {
   const tIterationRow& row = rows_[Index(motion)];
   // The box took the number (or gave back the one from before the edit); its text in force is the limit's.
   TNumberEdit* typed = edit == tLimitEdit::Start ? row.start : edit == tLimitEdit::Finish ? row.finish : row.step;
+  // A step of 0 is refused in its box; the step the box held before the edit (a file's own 0
+  // among them) is taken back whatever it is.
+  if (edit == tLimitEdit::Step && typed->Value() != stepBeforeEdit_[Index(motion)])
+    if (const std::string why =
+            tIterationLimits::StepRefusal(motion, typed->Value(), typed->TextInForce().trimmed().toStdString());
+        !why.empty()) {
+      platform::ShowMessage(why);
+      typed->SetBackground(Qt::red);
+      return;
+    }
   if (!limits_->TypeLimit(motion, edit, typed->TextInForce().toStdString())) return;
   ShowLimits(motion, edit);
   ShowTotal();

@@ -2,13 +2,15 @@
 // "Set Iterative limits": the dialog shown before an iteration from the Compute menu
 // runs. It edits the sweep ranges of a copy of file 1's record for the compute mode,
 // shows the number of values of each sweep and the total, and sets the program's
-// iteration order. Compute accepts (refused, with the reason, while the limits give no
-// positions or more than the results store holds); Cancel declines.
+// iteration order. A step of 0 typed into a row is refused in its box. Compute accepts
+// (refused, with the reason, while the limits give no positions or more than the results
+// store holds); Cancel declines.
 //   TGetIterForm form; form.Mode = 2; form.Record = record;
 //   platform::ShowModal(form); if (form.Accepted) record = form.Record;
 
 #include <QLabel>
 #include <array>
+#include <limits>
 #include <memory>
 
 #include "core/forms/dialog_form.h"
@@ -64,4 +66,7 @@ private:
   std::unique_ptr<tIterationLimits> limits_;
   bool live_ = false;  // the edits' handlers act only while it is on
   int orderBefore_ = 0;  // the iteration order as the form found it
+  // The step each row's box held when the user's edit of it began (none before one).
+  static constexpr double kNoStep = std::numeric_limits<double>::quiet_NaN();
+  std::array<double, 3> stepBeforeEdit_{kNoStep, kNoStep, kNoStep};
 };

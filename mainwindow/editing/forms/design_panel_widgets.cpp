@@ -289,6 +289,9 @@ void TDesignPanelWidgets::Apply() {
   for (int k = 1; k <= kDesignValueLines; ++k) {
     const auto i = static_cast<std::size_t>(k);
     auto* edit = static_cast<TNumberEdit*>(Control("Design" + N(k) + "Edit"));
+    if (const tNumberRange range = DesignLineHoldsCamber(k) ? WheelAngle("The camber") : tNumberRange{};
+        edit->Range() != range)
+      edit->SetRange(range);
     SetText(*edit, p.EditText[i]);
     ApplyColor(*edit, p.EditColor[i]);
     edit->setVisible(p.EditShown[i]);

@@ -14,6 +14,7 @@
 #include "mainwindow/editing/edit_option_edits.h"
 #include "mainwindow/editing/edit_panel.h"
 #include "mainwindow/editing/edit_row_handlers.h"
+#include "mainwindow/editing/edit_row_values.h"
 #include "mainwindow/editing/forms/edit_panel_rows.h"
 #include "mainwindow/editing/point_edit.h"
 #include "mainwindow/editing/undo_points.h"
@@ -35,6 +36,13 @@ constexpr int kUpDownWidth = 14;
 const char* const kHeadings[] = {"X fore-aft", "Y width", "Z vertical"};
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// What a row's box can hold by what the row shows: the camber and the toe of the camber
+// row are a wheel's angles; anything else takes any figure a geometry file holds.
+tNumberRange RangeOfRowBox(int code, tAxis axis) {
+  if (code != kCamberToeRow || axis == tAxis::Z) return {};
+  return WheelAngle(axis == tAxis::X ? "The camber" : "The toe");
+}
 
 // The panel refuses the text as the box refuses one that is no number: the box turns red,
 // the value before the typing is given back, and this is said once when it is left.
@@ -147,7 +155,7 @@ void TEditPanelWidgets::BuildRow(int r, QWidget* labelPanel, const QFont& fixedP
       if (MainWindowState.EditsLive) VarEditBegin();
     });
     connect(box, &TNumberEdit::ValueEdited, this, [this, r, axis] { BoxEdited(r, axis); });
-    connect(box, &QLineEdit::editingFinished, this, [this, r, axis] { BoxFinished(r, axis); });
+    connect(box, &TNumberEdit::EditEnded, this, [this, r, axis] { BoxFinished(r, axis); });
     BuildUpDown(r, axis, row.panel);
   }
 }
@@ -276,6 +284,9 @@ void TEditPanelWidgets::ApplyRow(int r, int shift) {
     row.upDowns[k]->setGeometry(kBoxLeft[k] + shift + kBoxWidth + 1, 0, kUpDownWidth, kRowHeight);
     box->setEnabled(state.Enabled);
     row.upDowns[k]->setEnabled(state.Enabled);
+    if (const tNumberRange range = RangeOfRowBox(EditPanelState.RowVariable[static_cast<std::size_t>(r)], axis);
+        box->Range() != range)
+      box->SetRange(range);
     // A refused text stays as typed, red, while the panel shows the value before it; a
     // value the panel writes anew replaces it.
     if (!box->HoldsNumber() && box->TextInForce().toStdString() == state.Text[k]) continue;

@@ -60,7 +60,7 @@ TRotationPointForm::TRotationPointForm(QWidget* parent) : TDialogForm(parent) {
       UpdateRotation();
     };
     connect(edit, &TNumberEdit::ValueEdited, this, [apply] { apply(false); });
-    connect(edit, &QLineEdit::editingFinished, this, [apply] { apply(true); });
+    connect(edit, &TNumberEdit::EditEnded, this, [apply] { apply(true); });
   }
   connect(RideUpDown, &TUpDown::Click, this, [this](bool up) { UpDownClick(RideEdit, &A::Ride, rideStep_, up); });
   connect(RollUpDown, &TUpDown::Click, this, [this](bool up) { UpDownClick(RollEdit, &A::Roll, kRollStep, up); });
@@ -100,7 +100,7 @@ TNumberEdit* TRotationPointForm::NewEdit(QWidget* panel, const char* objectName,
       UpdateRotation();
     };
     connect(edit, &TNumberEdit::ValueEdited, this, [apply] { apply(false); });
-    connect(edit, &QLineEdit::editingFinished, this, [apply] { apply(true); });
+    connect(edit, &TNumberEdit::EditEnded, this, [apply] { apply(true); });
   }
   return edit;
 }

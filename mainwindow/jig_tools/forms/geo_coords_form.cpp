@@ -29,6 +29,7 @@ namespace {
 constexpr int kHelp = 635;
 const QColor kFixedColour(0xFF, 0xFF, 0x00);  // a jig coordinate the construction fixes
 const char* const kAxes = "xyz";
+constexpr int kHalfTurn = 180;  // degrees: each turn's bar runs from -kHalfTurn to kHalfTurn
 
 QString Text10(double v) { return QString::fromStdString(RealToText10(v)); }
 
@@ -100,6 +101,7 @@ TGeoCoordsForm::TGeoCoordsForm(tGeometryUnit& file, QWidget* parent) : TDialogFo
   const char* rotateNames[3] = {"RotateXYEdit", "RotateXZEdit", "RotateYZEdit"};
   const char* barNames[3] = {"RotateXYscrollBar", "RotateXZscrollBar", "RotateYZscrollBar"};
   const char* rotateCaptions[3] = {"Yaw / Rotate", "Pitch / Elevate", "Roll / Spin"};
+  const char* rotateQuantities[3] = {"The yaw angle", "The pitch angle", "The roll angle"};
   using EditHandler = void (TGeoCoordsForm::*)(double);
   using BarHandler = void (TGeoCoordsForm::*)(int);
   const EditHandler edited[3] = {&TGeoCoordsForm::RotateXYEditChange, &TGeoCoordsForm::RotateXZEditChange,
@@ -118,11 +120,13 @@ TGeoCoordsForm::TGeoCoordsForm(tGeometryUnit& file, QWidget* parent) : TDialogFo
     });
     frameGrid->addWidget(NewLabel(framePanel, QString("Rotate%1Label").arg(a), rotateCaptions[a], {}), 1 + a, 0);
     RotateEdits[i] = NewEdit(framePanel, rotateNames[a], {});
+    // A turn is typed within its bar's half-turn either way, so that the bar can show it.
+    RotateEdits[i]->SetRange({-kHalfTurn, kHalfTurn, false, rotateQuantities[a]});
     frameGrid->addWidget(RotateEdits[i], 1 + a, 1);
     connect(RotateEdits[i], &TNumberEdit::ValueEdited, this, edited[a]);
     RotateScrollBars[i] = new QScrollBar(Qt::Horizontal, framePanel);
     RotateScrollBars[i]->setObjectName(barNames[a]);
-    RotateScrollBars[i]->setRange(-180, 180);
+    RotateScrollBars[i]->setRange(-kHalfTurn, kHalfTurn);
     frameGrid->addWidget(RotateScrollBars[i], 1 + a, 2, 1, 2);
     connect(RotateScrollBars[i], &QScrollBar::valueChanged, this, scrolled[a]);
   }

@@ -46,10 +46,12 @@ TGeoTrackCalculatorForm::TGeoTrackCalculatorForm(QWidget* parent) : TDialogForm(
     TNumberEdit* edit = NewEdit(this, place.name, place.bounds);
     Edits[static_cast<size_t>(place.edit)] = edit;
     connect(edit, &TNumberEdit::ValueEdited, this, [this, e = place.edit](double v) { EditChanged(e, v); });
-    connect(edit, &QLineEdit::editingFinished, this, [this, e = place.edit] { EditExit(e); });
+    connect(edit, &TNumberEdit::EditEnded, this, [this, e = place.edit] { EditExit(e); });
   }
   // The toe is measured over a span: a span of nothing measures nothing.
   Edits[static_cast<size_t>(tTrackEdit::ToeSpan)]->SetRange(PositiveNumber("The toe span"));
+  // The camber box takes its range by its name, as in every tool that has one.
+  Edits[static_cast<size_t>(tTrackEdit::ToeDegree)]->SetRange(WheelAngle("The toe"));
   TrackPaintBox = new TPaintBox(this);
   TrackPaintBox->setObjectName("TrackPaintBox");
   TrackPaintBox->OnPaint = [this](platform::Canvas& canvas) { DrawRearView(calc_, canvas); };

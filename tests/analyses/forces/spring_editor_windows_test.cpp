@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -26,12 +27,14 @@
 #include "platform/recording_canvas.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
 #include "tests/support/form_driver.h"
+#include "tests/support/typing.h"
 
 using testing_support::Child;
 using testing_support::Click;
 using testing_support::ScopedFormScript;
 using testing_support::TestCar;
 using testing_support::Type;
+using ::testing::ElementsAre;
 
 namespace {
 
@@ -148,6 +151,47 @@ TEST_F(SpringEditorWindows, TheBarCalculatorKeepsBothColumnsAndSaysBadData) {
     Click(bar, "CancelButton");
   });
   platform::ShowModal(form);
+}
+
+// --- forces editor ---
+
+// The simple rate typed key by key at or below 0 in either spring panel: the refusal said
+// as the box is left names the panel's side, once, and the rate typed before it stays the
+// spring's; Accept gives back the rates the boxes hold.
+TEST_F(SpringEditorWindows, ARefusedSimpleRateNamesItsSideAndKeepsTheRateBeforeIt) {
+  record.RightSpring.UseCompound = false;
+  TEditForcesForm form;
+  form.Editor.Record = record;
+  ScopedFormScript script([&](QDialog& dialog) {
+    const struct {
+      const char *box, *side;
+      tSpringForces TSuspensionGeometryRecord::*spring;
+    } panels[] = {{"LeftForceEdit", "left", &TSuspensionGeometryRecord::LeftSpring},
+                  {"RightForceEdit", "right", &TSuspensionGeometryRecord::RightSpring}};
+    for (const auto& p : panels) {
+      SCOPED_TRACE(p.box);
+      auto& box = Child<TNumberEdit>(dialog, p.box);
+      testing_support::TypeKeyByKey(box, "250");
+      testing_support::LeaveWithTab(box);
+      for (const std::string refused : {"-500", "0"}) {
+        messages->log.clear();
+        testing_support::TypeKeyByKey(box, QString::fromStdString(refused));
+        testing_support::LeaveWithTab(box);
+        EXPECT_THAT(messages->Messages(),
+                    ElementsAre(std::string("The ") + p.side + " simple spring rate must be above 0: " + refused +
+                                " was not taken."));
+        EXPECT_EQ(box.Value(), 250.0);
+        EXPECT_EQ((form.Editor.Record.*p.spring).SimpleRate, 250.0);
+      }
+      testing_support::TypeKeyByKey(box, "300");
+      testing_support::LeaveWithTab(box);
+    }
+    Click(dialog, "AcceptButton");
+  });
+  platform::ShowModal(form);
+  ASSERT_TRUE(form.Editor.Accepted);
+  EXPECT_EQ(form.Editor.Record.LeftSpring.SimpleRate, 300.0);
+  EXPECT_EQ(form.Editor.Record.RightSpring.SimpleRate, 300.0);
 }
 
 // --- compound editor ---

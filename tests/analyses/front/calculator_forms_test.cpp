@@ -265,6 +265,46 @@ TEST_F(CalculatorWindowTest, TheContactHeightNoticeIsSaidOnceForTheValueLeftInTh
   Run(*window, "EditHubCenter");
 }
 
+// A corner weight typed key by key below 0 is refused as its box is left, said once with
+// the corner's name, and the weight typed before it stays in the figures; 0, an unloaded
+// corner, is a weight like any other.
+TEST_F(CalculatorWindowTest, ACornerWeightBelowNothingIsRefusedAndTheWeightBeforeItStays) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  ScopedFormScript driver([&](QDialog& d) {
+    const std::pair<const char*, std::string> corners[] = {{"FrontLeftWeightEdit", "front left"},
+                                                           {"FrontRightWeightEdit", "front right"},
+                                                           {"RearLeftWeightEdit", "rear left"},
+                                                           {"RearRightWeightEdit", "rear right"}};
+    for (const auto& [name, corner] : corners) {
+      SCOPED_TRACE(name);
+      auto& box = Child<TNumberEdit>(d, name);
+      TypeKeyByKey(box, "400");
+      LeaveWithTab(box);
+      const QString total = Text(d, "TotalPoundsLabel"), front = Text(d, "FrontWeightLabel");
+      for (const std::string refused : {"-500", "-0.5"}) {
+        messages->log.clear();
+        TypeKeyByKey(box, QString::fromStdString(refused));
+        LeaveWithTab(box);
+        EXPECT_THAT(messages->Messages(),
+                    ElementsAre("The " + corner + " corner weight must be at least 0: " + refused + " was not taken."));
+        EXPECT_EQ(box.Value(), 400.0);
+        EXPECT_EQ(Text(d, "TotalPoundsLabel"), total);
+        EXPECT_EQ(Text(d, "FrontWeightLabel"), front);
+      }
+      messages->log.clear();
+      TypeKeyByKey(box, "0");
+      LeaveWithTab(box);
+      EXPECT_THAT(messages->Messages(), IsEmpty());
+      EXPECT_EQ(box.Value(), 0.0);
+    }
+    EXPECT_EQ(Text(d, "TotalPoundsLabel"), "     0.000 lbs");
+    Click(d, "DoneButton");
+  });
+  Run(*window, "EditCGcalculate");
+  EXPECT_THAT(messages->Messages(), IsEmpty());
+}
+
 TEST_F(CalculatorWindowTest, TypedValuesAreTakenAndBadTextIsMarkedWithoutABox) {
   auto window = StartWindow();
   RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));

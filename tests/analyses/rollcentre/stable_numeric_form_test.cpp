@@ -142,8 +142,8 @@ TEST_F(NumericForm, ASolvedLengthIsAcceptedIntoTheRevisedPivots) {
   });
   EXPECT_TRUE(request.Accepted);
   EXPECT_NE(request.Record.Points[4], car.g().Points[4]);
-  EXPECT_EQ(request.Record.Points[104], car.g().Points[104]) << "no desired length on the left: not offered";
-  EXPECT_THAT(messages->Messages(), Contains(StartsWith("The LEFT upper A-arm has no desired length")));
+  EXPECT_EQ(request.Record.Points[104], car.g().Points[104]) << "no solved length on the left: not offered";
+  EXPECT_THAT(messages->Messages(), Contains(StartsWith("The LEFT upper A-arm has no solved length yet")));
 }
 
 }  // namespace

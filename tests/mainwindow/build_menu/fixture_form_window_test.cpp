@@ -26,6 +26,7 @@
 #include "mainwindow/state/program_settings.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
 #include "tests/support/form_driver.h"
+#include "tests/support/typing.h"
 
 using testing_support::Child;
 using testing_support::Click;
@@ -67,8 +68,9 @@ TEST_F(FixtureFormWindowTest, LeavingTheFormChangesNothingButKeepsTheOptionChose
       EXPECT_EQ(fixture.Tool.SideRequest, 0);
       Child<QRadioButton>(fixture, "FixtureOperation3").click();  // Complete
       fixture.Tool.SetCalcOption(3);
-      Child<QLineEdit>(fixture, "CamberEdit").setText("2");
-      emit Child<QLineEdit>(fixture, "CamberEdit").editingFinished();
+      fixture.show();
+      testing_support::TypeKeyByKey(Child<QLineEdit>(fixture, "CamberEdit"), "2");
+      testing_support::LeaveWithTab(Child<QLineEdit>(fixture, "CamberEdit"));
       EXPECT_FALSE(fixture.Tool.OriginalDataValid);  // the edit reached the tool
       if (end == tEnd::Cancel) Click(fixture, "CancelButton");
       if (end == tEnd::CloseBox) fixture.close();

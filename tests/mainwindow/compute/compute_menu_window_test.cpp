@@ -125,6 +125,64 @@ TEST_F(ComputeMenuTest, ARefusedStepKeepsTheStepBeforeItAndComputeWaits) {
   EXPECT_EQ(g().tResults->GetNumberPoints(), storedBefore);
 }
 
+// A step of 0 sweeps nowhere: typed key by key it is refused in its box as the box is left,
+// said once, and the step, count and total before it stay; a step whose first key is 0 is
+// taken whole. A file's own step of 0 is the step before an edit like any other.
+TEST_F(ComputeMenuTest, AStepOfZeroIsRefusedInItsBoxAndTheCountBeforeItStays) {
+  auto window = OpenCar();
+  const double fileStep = g().Ride_Delta;
+  ScopedFormScript script([&](QDialog& form) {
+    TypeRide(form, "-2", "2", "0.5");
+    testing_support::Leave(form, "RideDeltaEdit");
+    auto& step = Child<TNumberEdit>(form, "RideDeltaEdit");
+    const auto count = [&] { return Child<QLabel>(form, "RideCountLabel").text().toStdString(); };
+    const auto total = [&] { return Child<QLabel>(form, "StatusBar1").text().toStdString(); };
+    const struct {
+      const char* typed;
+      const char* count;  // nullptr: refused, the count before it stays
+    } cases[] = {{"0", nullptr},        {"0.00005", nullptr}, {"-0.0001", nullptr},
+                 {"0.25", "17 values"}, {"0", nullptr},       {"-0.5", "9 values"}};
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.typed);
+      const double before = step.Value();
+      const std::string countBefore = count(), totalBefore = total();
+      messages->log.clear();
+      testing_support::TypeKeyByKey(step, c.typed);
+      testing_support::LeaveWithTab(step);
+      if (c.count) {
+        EXPECT_TRUE(messages->Messages().empty()) << messages->Messages().front();
+        EXPECT_EQ(count(), c.count);
+        continue;
+      }
+      EXPECT_THAT(messages->Messages(),
+                  ::testing::ElementsAre(std::string("The Ride step must be more than 0.0001 either way: ") + c.typed +
+                                         " was not taken."));
+      EXPECT_EQ(step.Value(), before);
+      EXPECT_EQ(count(), countBefore);
+      EXPECT_EQ(total(), totalBefore);
+    }
+    Click(form, "CancelButton");
+  });
+  Run(*window, "ComputeRideMenu");
+  EXPECT_EQ(g().Ride_Delta, fileStep);
+
+  // From a file's step of 0: an edit that ends refused gives the file's step back, not the
+  // step typed on the way.
+  g().Ride_Delta = 0.0;
+  ScopedFormScript fromZero([&](QDialog& form) {
+    auto& step = Child<TNumberEdit>(form, "RideDeltaEdit");
+    messages->log.clear();
+    testing_support::TypeKeyByKey(step, "0.5");
+    testing_support::TypeKeyByKey(step, "-");
+    testing_support::LeaveWithTab(step);
+    EXPECT_THAT(messages->Messages(), ::testing::ElementsAre(step.Refusal()));
+    EXPECT_EQ(step.Value(), 0.0);
+    EXPECT_EQ(Child<QLabel>(form, "RideCountLabel").text(), "N/A values");
+    Click(form, "CancelButton");
+  });
+  Run(*window, "ComputeRideMenu");
+}
+
 TEST_F(ComputeMenuTest, ACancelledDialogComputesNothingAndRefusedLimitsKeepItOpen) {
   auto window = OpenCar();
   const int storedBefore = g().tResults->GetNumberPoints();
@@ -155,11 +213,12 @@ TEST_F(ComputeMenuTest, ACancelledDialogComputesNothingAndRefusedLimitsKeepItOpe
   EXPECT_EQ(MainWindowState.DataGraphXVariable, 2);
   EXPECT_EQ(g().tResults->GetNumberPoints(), storedBefore);
 
-  // Limits that give no positions, or more than the store holds, are refused with the
-  // reason, and the dialog stays open until they are mended.
+  // Limits that give no positions (a file's own step of 0), or more than the store holds,
+  // are refused with the reason, and the dialog stays open until they are mended.
   const int capacity = g().tResults->GetPointCapacity();
+  g().Ride_Delta = 0.0;
   ScopedFormScript script([&](QDialog& form) {
-    TypeRide(form, "-1", "1", "0");
+    EXPECT_EQ(Child<QLabel>(form, "RideCountLabel").text(), "N/A values");
     Click(form, "ComputeButton");
     EXPECT_TRUE(form.isVisible());
     TypeRide(form, "-100", "100", "0.01");

@@ -38,6 +38,7 @@
 #include "platform/recording_canvas.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
 #include "tests/support/form_driver.h"
+#include "tests/support/typing.h"
 
 using namespace testing_support;
 
@@ -71,6 +72,15 @@ void DragTo(QScrollBar& bar, int position) {
   bar.setSliderPosition(position);
   bar.setSliderDown(false);
 }
+
+// The frame's three turns: each bar beside its edit, the quantity its refusal names.
+struct tTurn {
+  const char *bar, *edit, *quantity;
+  double tFrameAngles::*turn;
+};
+const tTurn kTurns[] = {{"RotateXYscrollBar", "RotateXYEdit", "The yaw angle", &tFrameAngles::RotateXY},
+                        {"RotateXZscrollBar", "RotateXZEdit", "The pitch angle", &tFrameAngles::RotateXZ},
+                        {"RotateYZscrollBar", "RotateYZEdit", "The roll angle", &tFrameAngles::RotateYZ}};
 
 class CoordsWindowTest : public MainWindowTest {
 protected:
@@ -157,12 +167,6 @@ TEST_F(CoordsWindowTest, ARotationBarTurnsTheFrameAtOnceAndATypedTurnMovesItsBar
   messages->log.clear();
   ScopedFormScript script([&](QDialog& dialog) {
     auto& form = dynamic_cast<TGeoCoordsForm&>(dialog);
-    const struct {
-      const char *bar, *edit;
-      double tFrameAngles::*turn;
-    } turns[] = {{"RotateXYscrollBar", "RotateXYEdit", &tFrameAngles::RotateXY},
-                 {"RotateXZscrollBar", "RotateXZEdit", &tFrameAngles::RotateXZ},
-                 {"RotateYZscrollBar", "RotateYZEdit", &tFrameAngles::RotateYZ}};
     const auto pixels = [&form] {
       std::vector<std::pair<int, int>> at;
       for (const platform::CanvasPoint& p : form.Picture.SlotPixels) at.emplace_back(p.x, p.y);
@@ -171,7 +175,7 @@ TEST_F(CoordsWindowTest, ARotationBarTurnsTheFrameAtOnceAndATypedTurnMovesItsBar
     Click(form, "ComputeButton");
     const QString unturned = form.Memo1->toPlainText();
     const auto unturnedPixels = pixels();
-    for (const auto& t : turns) {
+    for (const tTurn& t : kTurns) {
       SCOPED_TRACE(t.bar);
       auto& bar = Child<QScrollBar>(form, t.bar);
       auto& edit = Child<TNumberEdit>(form, t.edit);
@@ -213,12 +217,51 @@ TEST_F(CoordsWindowTest, ARotationBarTurnsTheFrameAtOnceAndATypedTurnMovesItsBar
     // point 2 straight beside point 1).
     Type(form, "Point2xEdit", "123.5");
     Trigger(form, "Solve13Menu");
-    for (const auto& t : turns)
+    for (const tTurn& t : kTurns)
       EXPECT_EQ(Child<QScrollBar>(form, t.bar).value(), std::lround(form.State.Angles.*t.turn)) << t.bar;
     Click(form, "DoneButton");
   });
   Run(*window, "EditCoords");
   ASSERT_EQ(script.Shown().size(), 1u);
+  EXPECT_TRUE(messages->Messages().empty()) << messages->Messages().front();
+}
+
+// A turn typed key by key beyond the half-turn its bar shows either way is refused as its
+// box is left, said once with the turn's name; the turn typed before it stays, its bar with
+// it. The half-turn itself is taken.
+TEST_F(CoordsWindowTest, ATypedTurnBeyondItsBarsHalfTurnIsRefusedAndTheTurnBeforeItStays) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  messages->log.clear();
+  ScopedFormScript script([&](QDialog& dialog) {
+    auto& form = dynamic_cast<TGeoCoordsForm&>(dialog);
+    const std::pair<const char*, std::string> refused[] = {{"500", " must be at most 180: 500 was not taken."},
+                                                           {"-180.5", " must be at least -180: -180.5 was not taken."}};
+    for (const tTurn& t : kTurns) {
+      SCOPED_TRACE(t.edit);
+      auto& bar = Child<QScrollBar>(form, t.bar);
+      auto& edit = Child<TNumberEdit>(form, t.edit);
+      testing_support::TypeKeyByKey(edit, "30");
+      testing_support::LeaveWithTab(edit);
+      for (const auto& [typed, why] : refused) {
+        messages->log.clear();
+        testing_support::TypeKeyByKey(edit, typed);
+        testing_support::LeaveWithTab(edit);
+        EXPECT_THAT(messages->Messages(), ::testing::ElementsAre(t.quantity + why));
+        EXPECT_EQ(edit.Value(), 30);
+        EXPECT_EQ(form.State.Angles.*t.turn, 30);
+        EXPECT_EQ(bar.value(), 30);
+      }
+      messages->log.clear();
+      testing_support::TypeKeyByKey(edit, "-180");
+      testing_support::LeaveWithTab(edit);
+      EXPECT_TRUE(messages->Messages().empty()) << messages->Messages().front();
+      EXPECT_EQ(form.State.Angles.*t.turn, -180);
+      EXPECT_EQ(bar.value(), -180);
+    }
+    Click(form, "DoneButton");
+  });
+  Run(*window, "EditCoords");
   EXPECT_TRUE(messages->Messages().empty()) << messages->Messages().front();
 }
 

@@ -5,8 +5,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <sstream>
@@ -161,10 +163,18 @@ TEST_F(MainWindowTest, PassingOverTheMenusKeepsTheStatusLine) {
 
 // Every row of the menu tables that carries a hint: its item shows it in the status line
 // while the pointer rests on it, with the item's menus opened from the bar as a user opens
-// them (an item the rules hide for this car is read from its item alone).
+// them, and the menus closed as a user closes them (Escape, a menu at a time, and once more
+// to leave the bar) give the status line its own text back (an item the rules hide for
+// this car is read from its item alone).
 TEST_F(MainWindowTest, AMenuItemsHintShowsInTheStatusLineWhileThePointerRestsOnIt) {
   auto window = StartWindow();
   RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  const QString own = "Calculation time: 12:00:00 E.T.      0.02 secs.";
+  const auto press = [](QWidget& widget, Qt::Key key) {
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier), up(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &down);
+    QApplication::sendEvent(&widget, &up);
+  };
   int hints = 0, rested = 0;
   for (const std::span<const tMenuEntry> table : {MainMenuTable(), PopupMenuTable()})
     for (std::size_t i = 0; i < table.size(); ++i) {
@@ -179,11 +189,22 @@ TEST_F(MainWindowTest, AMenuItemsHintShowsInTheStatusLineWhileThePointerRestsOnI
       std::vector<const char*> path{entry.Name};
       for (std::size_t k = i; path.size() <= static_cast<std::size_t>(entry.Level); --k)
         if (table[k].Level == entry.Level - static_cast<int>(path.size())) path.insert(path.begin(), table[k].Name);
-      window->statusBar()->clearMessage();
+      ASSERT_GE(path.size(), 2u) << entry.Name;  // a hint is an item's, in a menu
+      window->SetStatusText(own.toStdString());
       window->menuBar()->setActiveAction(window->Command(path[0]));
-      for (std::size_t k = 1; k < path.size(); ++k) window->Menu(path[k - 1])->setActiveAction(window->Command(path[k]));
+      for (std::size_t k = 1; k + 1 < path.size(); ++k)
+        window->Menu(path[k - 1])->setActiveAction(window->Command(path[k]));
+      // The pointer comes to rest on the item.
+      QMenu& menu = *window->Menu(path[path.size() - 2]);
+      const QPoint on = menu.actionGeometry(item).center();
+      QMouseEvent move(QEvent::MouseMove, on, menu.mapToGlobal(on), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(&menu, &move);
+      EXPECT_EQ(menu.activeAction(), item) << entry.Name;
       EXPECT_EQ(window->statusBar()->currentMessage().toStdString(), entry.Hint) << entry.Name;
-      window->menuBar()->setActiveAction(nullptr);
+      for (std::size_t k = path.size() - 1; k >= 1; --k) press(*window->Menu(path[k - 1]), Qt::Key_Escape);
+      press(*window->menuBar(), Qt::Key_Escape);
+      EXPECT_FALSE(menu.isVisible()) << entry.Name;
+      EXPECT_EQ(window->statusBar()->currentMessage().toStdString(), own.toStdString()) << entry.Name;
       ++rested;
     }
   EXPECT_GT(hints, 0);
