@@ -10,9 +10,7 @@
 // the window.
 
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <gmock/gmock.h>
 #include <map>
@@ -34,6 +32,7 @@
 #include "platform/qt/modal.h"
 #include "platform/scripted_messages.h"
 #include "tests/mainwindow/support/edits_in_sequence.h"
+#include "tests/support/form_snapshot.h"
 #include "tests/support/installed_dialogs.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/typing.h"
@@ -42,6 +41,7 @@ using namespace installed_dialogs;
 using testing_support::ClickWithTheMouse;
 using testing_support::LeaveWithTab;
 using testing_support::TypeKeyByKey;
+using testing_support::WordsBeside;
 
 namespace {
 
@@ -59,22 +59,6 @@ bool ShowsNumber(const QLineEdit& box) {
 
 // A figure as a user types it.
 QString Typed(double value) { return QString::number(value, 'g', 10); }
-
-// The words the form shows outside the box: its captions and figures, the other boxes and
-// the listings, which must follow the value in force.
-std::map<std::string, std::string> WordsBeside(const QWidget& form, const QWidget& box) {
-  std::map<std::string, std::string> words;
-  int unnamed = 0;
-  const auto keep = [&](const QWidget& control, const QString& text) {
-    if (&control == &box || !control.isVisible()) return;
-    const QString name = control.objectName();
-    words[(name.isEmpty() ? "#" + std::to_string(unnamed++) : name.toStdString())] += text.toStdString();
-  };
-  for (const QLabel* label : form.findChildren<QLabel*>()) keep(*label, label->text());
-  for (const QLineEdit* edit : form.findChildren<QLineEdit*>()) keep(*edit, edit->text());
-  for (const QPlainTextEdit* memo : form.findChildren<QPlainTextEdit*>()) keep(*memo, memo->toPlainText());
-  return words;
-}
 
 // Puts the text back that the form showed, as a user types it over, and leaves the box.
 void PutBack(QLineEdit& box, const QString& text) {

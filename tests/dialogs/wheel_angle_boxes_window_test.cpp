@@ -9,9 +9,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <gmock/gmock.h>
 #include <functional>
@@ -30,6 +28,7 @@
 #include "platform/qt/modal.h"
 #include "platform/scripted_messages.h"
 #include "tests/mainwindow/support/edits_in_sequence.h"
+#include "tests/support/form_snapshot.h"
 #include "tests/support/installed_dialogs.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/typing.h"
@@ -37,6 +36,7 @@
 using namespace installed_dialogs;
 using testing_support::LeaveWithTab;
 using testing_support::TypeKeyByKey;
+using testing_support::WordsBeside;
 
 namespace {
 
@@ -60,16 +60,7 @@ bool NamedForAWheelAngle(const QString& name) {
 // What the place shows beside the box and what the car holds: a refused figure leaves
 // both as the value before it left them.
 std::map<std::string, std::string> Held(const QWidget& place, const QWidget& box) {
-  std::map<std::string, std::string> held;
-  int unnamed = 0;
-  const auto keep = [&](const QWidget& control, const QString& text) {
-    if (&control == &box || !control.isVisible()) return;
-    const QString name = control.objectName();
-    held[(name.isEmpty() ? "#" + std::to_string(unnamed++) : name.toStdString())] += text.toStdString();
-  };
-  for (const QLabel* label : place.findChildren<QLabel*>()) keep(*label, label->text());
-  for (const QLineEdit* edit : place.findChildren<QLineEdit*>()) keep(*edit, edit->text());
-  for (const QPlainTextEdit* memo : place.findChildren<QPlainTextEdit*>()) keep(*memo, memo->toPlainText());
+  std::map<std::string, std::string> held = WordsBeside(place, box);
   auto& st = MainWindowState;
   if (st.nGeoFeature >= 1 && st.nGeoFeature <= st.nGeoFiles)
     for (const std::string& line : GeometryFileText(st.GeoFile(st.nGeoFeature).Geometry())) held["car"] += line + "\n";

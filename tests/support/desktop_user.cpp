@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "platform/qt/message_boxes.h"
+#include "tests/support/listening_handler.h"
 
 namespace testing_support {
 namespace {
@@ -43,43 +44,15 @@ private:
 
 }  // namespace
 
-// Passes everything on to the handler installed under it, keeping what comes during a paint.
-class ScopedDesktopMessageBoxes::tListener : public platform::MessageHandler {
-public:
-  explicit tListener(std::vector<std::string>& saidInPaints)
-      : user_(platform::CurrentMessageHandler()), saidInPaints_(saidInPaints) {}
-  void Show(platform::MessageKind kind, const std::string& text) override {
-    Keep(text);
-    user_.Show(kind, text);
-  }
-  platform::Answer Ask(const std::string& text, platform::Buttons buttons, platform::Answer safe) override {
-    Keep(text);
-    return user_.Ask(text, buttons, safe);
-  }
-  void ShowWithDetails(platform::MessageKind kind, const std::string& text, const std::string& details) override {
-    Keep(text);
-    user_.ShowWithDetails(kind, text, details);
-  }
-  platform::Answer AskWithDetails(const std::string& text, const std::string& details, platform::Buttons buttons,
-                                  platform::Answer safe) override {
-    Keep(text);
-    return user_.AskWithDetails(text, details, buttons, safe);
-  }
-
-private:
-  void Keep(const std::string& text) {
-    if (platform::PaintInProgress()) saidInPaints_.push_back(text);
-  }
-  platform::MessageHandler& user_;
-  std::vector<std::string>& saidInPaints_;
-};
-
 ScopedDesktopMessageBoxes::ScopedDesktopMessageBoxes()
     : closer_(std::make_unique<tCloser>([this](const QMessageBox& box) {
         shown_.push_back({box.text().toStdString(), platform::PaintInProgress()});
       })),
       previous_(platform::InstallMessageHandler(std::make_unique<platform::MessageBoxHandler>())),
-      listener_(std::make_unique<tListener>(saidInPaints_)),
+      // Hears what is said during a paint, whenever and however the handler says it then.
+      listener_(std::make_unique<tListeningHandler>([this](const std::string& text) {
+        if (platform::PaintInProgress()) saidInPaints_.push_back(text);
+      })),
       route_(std::make_unique<platform::ScopedMessageRoute>(*listener_)) {
   QApplication::instance()->installEventFilter(closer_.get());
 }

@@ -51,13 +51,11 @@ public:
   const std::vector<std::string>& SaidInPaints() const { return saidInPaints_; }
 
 private:
-  class tListener;
-
   std::vector<tShownBox> shown_;
   std::vector<std::string> saidInPaints_;
   std::unique_ptr<QObject> closer_;
   std::unique_ptr<platform::MessageHandler> previous_;
-  std::unique_ptr<tListener> listener_;
+  std::unique_ptr<platform::MessageHandler> listener_;
   std::unique_ptr<platform::ScopedMessageRoute> route_;
 };
 

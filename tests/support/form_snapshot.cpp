@@ -87,4 +87,18 @@ std::vector<std::string> ControlsShowing(const tFormSnapshot& shown, const std::
   return controls;
 }
 
+std::map<std::string, std::string> WordsBeside(const QWidget& place, const QWidget& box) {
+  std::map<std::string, std::string> words;
+  int unnamed = 0;
+  const auto keep = [&](const QWidget& control, const QString& text) {
+    if (&control == &box || !control.isVisible()) return;
+    const QString name = control.objectName();
+    words[(name.isEmpty() ? "#" + std::to_string(unnamed++) : name.toStdString())] += text.toStdString();
+  };
+  for (const QLabel* label : place.findChildren<QLabel*>()) keep(*label, label->text());
+  for (const QLineEdit* edit : place.findChildren<QLineEdit*>()) keep(*edit, edit->text());
+  for (const QPlainTextEdit* memo : place.findChildren<QPlainTextEdit*>()) keep(*memo, memo->toPlainText());
+  return words;
+}
+
 }  // namespace testing_support

@@ -24,5 +24,9 @@ tFormSnapshot Snapshot(const QWidget& form);
 std::vector<std::string> ChangedControls(const tFormSnapshot& before, const tFormSnapshot& after);
 // The controls whose words show the text.
 std::vector<std::string> ControlsShowing(const tFormSnapshot& shown, const std::string& text);
+// The words a place shows beside one of its boxes, keyed by the controls' names: the texts
+// of its shown labels, edits and memos other than the box, which must follow the value in
+// force in the box.
+std::map<std::string, std::string> WordsBeside(const QWidget& place, const QWidget& box);
 
 }  // namespace testing_support

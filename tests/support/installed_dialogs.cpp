@@ -21,6 +21,7 @@
 #include "platform/messages.h"
 #include "platform/program_paths.h"
 #include "tests/support/form_driver.h"
+#include "tests/support/listening_handler.h"
 
 namespace installed_dialogs {
 
@@ -77,39 +78,6 @@ private:
   platform::MessageHandler& inner_;
 };
 
-// Passes every text on to the handler in effect when it was made and, until the dialog
-// stands on show, keeps what was said.
-class tListening : public platform::MessageHandler {
-public:
-  explicit tListening(std::vector<std::string>* said) : inner_(platform::CurrentMessageHandler()), said_(said) {}
-  bool listening = true;
-
-  void Show(platform::MessageKind kind, const std::string& text) override {
-    Keep(text);
-    inner_.Show(kind, text);
-  }
-  platform::Answer Ask(const std::string& text, platform::Buttons buttons, platform::Answer safe) override {
-    Keep(text);
-    return inner_.Ask(text, buttons, safe);
-  }
-  void ShowWithDetails(platform::MessageKind kind, const std::string& text, const std::string& details) override {
-    Keep(text);
-    inner_.ShowWithDetails(kind, text, details);
-  }
-  platform::Answer AskWithDetails(const std::string& text, const std::string& details, platform::Buttons buttons,
-                                  platform::Answer safe) override {
-    Keep(text);
-    return inner_.AskWithDetails(text, details, buttons, safe);
-  }
-
-private:
-  void Keep(const std::string& text) {
-    if (listening && said_) said_->push_back(text);
-  }
-  platform::MessageHandler& inner_;
-  std::vector<std::string>* said_;
-};
-
 // While it lives, every installed dialog but `target` closes at once when asked for, and
 // `target` runs its own opener under the script; `shown` says whether it was reached.
 // What the target says until it is handed to the script goes into `said`.
@@ -125,10 +93,14 @@ public:
         shown = true;
         // From here on questions are the dialog's own, answered as the test's handler answers.
         if (answering) answering->flip = false;
-        tListening listener(said);
+        // What is said until the dialog stands on show is kept.
+        bool listening = true;
+        testing_support::tListeningHandler listener([&listening, said](const std::string& text) {
+          if (listening && said) said->push_back(text);
+        });
         platform::ScopedMessageRoute route(listener);
         testing_support::ScopedFormScript run([&](QDialog& form) {
-          if (form.metaObject()->className() == target) listener.listening = false;
+          if (form.metaObject()->className() == target) listening = false;
           script(form);
         });
         (*original)(r);
