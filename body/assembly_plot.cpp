@@ -141,15 +141,6 @@ struct tSegment {
 // inside), clipped (drawn moved), or nothing to draw.
 enum class tClip { Whole, Clipped, Outside };
 
-// A clipping problem is found while the plot paints: said in a box it would open again at
-// every paint, so the trace keeps it then.
-void SayClipProblem(const std::string& text) {
-  if (platform::PaintInProgress())
-    Trace(text);
-  else
-    platform::ShowMessage(text, platform::MessageKind::Error);
-}
-
 tClip VerifyBounds(const tSegment& s, int W, int H, tSegment& moved) {
   const auto inside = [&](int x, int y) { return x >= 0 && x <= W && y >= 0 && y <= H; };
   const int d1 = s.x1, f1 = s.y1, d2 = s.x2, f2 = s.y2;
@@ -161,8 +152,10 @@ tClip VerifyBounds(const tSegment& s, int W, int H, tSegment& moved) {
     x = ClampPixel(d2 * t + d1 * (1.0 - t));
     y = ClampPixel(f2 * t + f1 * (1.0 - t));
   };
+  // A clipping problem is a self-check of one line among the many a plot draws, at every
+  // paint or printout: the trace keeps it rather than a box for each line.
   const auto complain = [](const char* name) {
-    SayClipProblem(std::string("O_3body  VerifyBounds  ") + name + " should not be here.");
+    Trace(std::string("O_3body  VerifyBounds  ") + name + " should not be here.");
   };
   const auto moveEnd = [&](int d, int& x, int& y, const char* names[4]) {
     bool in = inside(x, y);
@@ -196,9 +189,8 @@ tClip VerifyBounds(const tSegment& s, int W, int H, tSegment& moved) {
   platform::CanvasPoint visibleFrom, visibleTo;
   const bool crosses = ClipLineToBox({s.x1, s.y1}, {s.x2, s.y2}, W, H, visibleFrom, visibleTo);
   if ((moved.x1 != moved.x2 || moved.y1 != moved.y2) && crosses)
-    SayClipProblem(platform::Lines({"O_3body  VerifyBounds does not fix problem.",
-                                    "point1 is " + std::to_string(moved.x1) + " " + std::to_string(moved.y1),
-                                    "point2 is " + std::to_string(moved.x2) + " " + std::to_string(moved.y2)}));
+    Trace("O_3body  VerifyBounds does not fix problem: " + std::to_string(moved.x1) + " " +
+          std::to_string(moved.y1) + " to " + std::to_string(moved.x2) + " " + std::to_string(moved.y2));
   return tClip::Outside;
 }
 
