@@ -66,9 +66,25 @@ QPushButton* TDialogForm::NewButton(const char* objectName, const QString& capti
   auto* button = new QPushButton(caption, this);
   button->setObjectName(objectName);
   button->setToolTip(hint);
-  // Buttons act on click only; Enter is not meant to press a form's first button.
+  // Enter presses a button only when it has the focus or is the form's Enter button.
   button->setAutoDefault(false);
   return button;
+}
+
+void TDialogForm::SetEnterButton(QPushButton* button) {
+  if (enterButton_ && enterButton_ != button) enterButton_->setDefault(false);
+  enterButton_ = button;
+  if (button) button->setDefault(true);
+}
+
+void TDialogForm::KeepEnterOffTheButtons() {
+  // Qt makes the first button after the focus a dialog's default as it shows, and a button
+  // the focus passes its default: Enter would press it from any box.
+  for (QPushButton* button : findChildren<QPushButton*>())
+    if (button->window() == this && button != enterButton_) {
+      button->setAutoDefault(false);
+      button->setDefault(false);
+    }
 }
 
 QPushButton* TDialogForm::NewBoldButton(const char* objectName, const QString& caption, const QString& hint) {
@@ -99,6 +115,7 @@ void TDialogForm::showEvent(QShowEvent* event) {
   GrowToSizeGuard();
   opening_ = false;
   HoldAnswersWhileBoxesAreRed(*this);
+  KeepEnterOffTheButtons();
   platform::JoinCaptionsToTheirControls(*this);
   // The controls take the room their texts need in the font of this machine.
   platform::FitControls(*this, isMaximized() || TookFittedBounds() ? platform::tFitGrowth::KeepWindowSize
@@ -152,7 +169,25 @@ void TDialogForm::done(int result) {
   QDialog::done(result);
 }
 
+void TDialogForm::PressEnter() {
+  // The box with the focus has taken its text as leaving it takes it; a text it refused
+  // has been said, and nothing else happens.
+  QWidget* focus = focusWidget();
+  if (const auto* box = qobject_cast<const TNumberEdit*>(focus); box && !box->HoldsNumber()) return;
+  QPushButton* button = qobject_cast<QPushButton*>(focus);
+  if (!button || button->window() != this) button = enterButton_;
+  if (!button || !button->isVisible() || !button->isEnabled()) return;
+  if (TakesTheFormsValues(*button) && RefusedBoxesHoldPress(*this, *button)) return;
+  button->click();
+}
+
 void TDialogForm::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier)) {
+    event->accept();
+    PressEnter();
+    return;
+  }
   if (event->key() != Qt::Key_F1) {
     QDialog::keyPressEvent(event);
     return;

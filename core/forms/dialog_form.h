@@ -5,9 +5,12 @@
 // may remember its window state and bounds in a form state string between showings.
 // The close box, Esc and Help are routed to the form's own handlers: the close box of a
 // form with a Cancel button presses it, so that closing a form never does other than
-// its Cancel does.
+// its Cancel does. Enter ends the edit of a box as leaving the box does and presses only
+// a button the user aimed at: the one with the focus, else the form's Enter button when
+// it has one; no other button of the form is ever pressed by it.
 
 #include <QDialog>
+#include <QPointer>
 #include <QPushButton>
 #include <QRect>
 #include <functional>
@@ -42,6 +45,8 @@ public:
 
   // The smallest size the form's size guard accepts (empty: the form has no guard).
   QSize MinimumSizeGuard() const { return warningSize_; }
+  // The button Enter presses when the focus is on no button (none: Enter presses nothing).
+  QPushButton* EnterButton() const { return enterButton_; }
 
 protected:
   // The form is being shown: fill the controls from the public fields.
@@ -67,6 +72,10 @@ protected:
   bool TookFittedBounds() const { return fittedBounds_; }
   // The button that Esc presses.
   void SetEscapeButton(QPushButton* button) { escapeButton_ = button; }
+  // The button Enter presses where the focus is on no button, shown as the default: one
+  // that takes the form's values or gives its answer (Accept, OK, Done), never one that
+  // opens a window, a chooser or help, or changes the car. Null: Enter presses nothing.
+  void SetEnterButton(QPushButton* button);
   // The button that the close box presses: the form's Cancel. Without one named here,
   // the form's button named "CancelButton" is its Cancel.
   void SetCancelButton(QPushButton* button) { cancelButton_ = button; }
@@ -96,6 +105,9 @@ protected:
   void keyPressEvent(QKeyEvent* event) override;
 
 private:
+  // Enter, once the control with the focus has let it pass: see the head of this file.
+  void PressEnter();
+  void KeepEnterOffTheButtons();
   void RestoreState();
   void StoreState();
   std::string OwnBoundsKey() const;
@@ -110,6 +122,7 @@ private:
   QPushButton* CancelButtonOfForm() const;
 
   QPushButton* escapeButton_ = nullptr;
+  QPointer<QPushButton> enterButton_;
   QPushButton* cancelButton_ = nullptr;
   QSize warningSize_;
   std::string warningHeightText_, warningNote_;

@@ -217,24 +217,9 @@ std::vector<QPushButton*> OwnButtons(QWidget& form) {
   return own;
 }
 
-// Enter in a form presses its default button (QDialog's own rule).
-QPushButton* DefaultButton(QWidget& form) {
-  for (QPushButton* button : OwnButtons(form))
-    if (button->isDefault() && button->isVisible()) return button->isEnabled() ? button : nullptr;
-  return nullptr;
-}
-
-bool IsEnter(const QEvent& event) {
-  if (event.type() != QEvent::KeyPress) return false;
-  const int key = static_cast<const QKeyEvent&>(event).key();
-  return key == Qt::Key_Enter || key == Qt::Key_Return;
-}
-
-// Watches the form's push buttons and boxes, and the keys that reach the form, for a
-// press of a button that takes the form's values; such a press goes no further while a
-// box is red. Enter is held in the box it was pressed in, before the box counts its edit
-// as ended: the box's refusal then comes with the names, in one message, and the user
-// stays in the box.
+// Watches the form's push buttons for a press of one that takes the form's values; such
+// a press goes no further while a box is red. (Enter from a box reaches the form, which
+// holds its Enter button the same way.)
 class tAnswerHold : public QObject {
 public:
   static constexpr const char* kName = "AnswersWaitForRedBoxes";
@@ -243,12 +228,9 @@ public:
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     QPushButton* button = qobject_cast<QPushButton*>(watched);
-    if (button) {
-      if (!Presses(*button, *event)) return false;
-    } else if (IsEnter(*event)) {
-      button = DefaultButton(form_);
-    }
-    if (!button || !TakesTheFormsValues(*button) || !RefusedBoxesHoldPress(form_, *button)) return false;
+    if (!button || !Presses(*button, *event) || !TakesTheFormsValues(*button) ||
+        !RefusedBoxesHoldPress(form_, *button))
+      return false;
     button->setDown(false);
     event->accept();
     return true;
@@ -273,11 +255,6 @@ bool RefusedBoxesHoldPress(QWidget& form, const QAbstractButton& button) {
 
 void HoldAnswersWhileBoxesAreRed(QWidget& form) {
   auto* hold = form.findChild<QObject*>(tAnswerHold::kName, Qt::FindDirectChildrenOnly);
-  if (!hold) {
-    hold = new tAnswerHold(form);
-    form.installEventFilter(hold);
-  }
+  if (!hold) hold = new tAnswerHold(form);
   for (QPushButton* button : OwnButtons(form)) button->installEventFilter(hold);
-  for (QLineEdit* box : form.findChildren<QLineEdit*>())
-    if (box->window() == &form && !qobject_cast<QComboBox*>(box->parentWidget())) box->installEventFilter(hold);
 }

@@ -32,6 +32,6 @@ bool TakesTheFormsValues(const QAbstractButton& button);
 // form has a red box (an Apply then applies nothing, the others leave the form open).
 bool RefusedBoxesHoldPress(QWidget& form, const QAbstractButton& button);
 // From now on, each button of the form that takes its values waits while a box is red,
-// however a user presses it: a click, Space, its key, Enter on the form's default button.
+// however a user presses it: a click, Space, its key, Enter while it has the focus.
 // Buttons added to the form later are held by calling this again.
 void HoldAnswersWhileBoxesAreRed(QWidget& form);

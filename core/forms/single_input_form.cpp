@@ -12,7 +12,7 @@ TSingleInputForm::TSingleInputForm(QWidget* parent, QWidget* edit, const Texts& 
   OriginalLabel = new QLabel(this);
 
   DoneButton = NewBoldButton("DoneButton", "&Done", texts.acceptHint);
-  DoneButton->setDefault(true);
+  SetEnterButton(DoneButton);
   CancelButton = NewButton("CancelButton", "Cancel", texts.cancelHint);
   HelpButton = NewButton("HelpButton", "&Help");
   SetEscapeButton(CancelButton);

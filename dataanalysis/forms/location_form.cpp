@@ -78,8 +78,7 @@ TLocationForm::TLocationForm(QWidget* parent) : TDialogForm(parent) {
 void TLocationForm::FormActivate() {
   CentreOnScreen();
   // The present band's button is the default: Enter keeps the variable where it is.
-  for (QPushButton* button : bandButtons_) button->setDefault(false);
-  if (Choice >= 1 && Choice <= 10) bandButtons_[static_cast<std::size_t>(Choice - 1)]->setDefault(true);
+  SetEnterButton(Choice >= 1 && Choice <= 10 ? bandButtons_[static_cast<std::size_t>(Choice - 1)] : nullptr);
   Choice = -1;
 }
 

@@ -25,8 +25,8 @@ using testing_support::LeaveWithTab;
 using testing_support::PressKey;
 using testing_support::TypeKeyByKey;
 
-// A captioned box beside a plain one, Done (also Esc's button), Apply, a default OK that
-// is neither bold nor named, and Cancel.
+// A captioned box beside a plain one, Done (also Esc's button), Apply, an OK that Enter
+// presses and that is neither bold nor named, and Cancel.
 class tAnsweringForm : public TDialogForm {
 public:
   tAnsweringForm() {
@@ -38,7 +38,7 @@ public:
     Done = NewButton("DoneButton", "&Done");
     Apply = NewButton("ApplyButton", "A&pply");
     Ok = NewButton("FinishButton", "OK");
-    Ok->setDefault(true);
+    SetEnterButton(Ok);
     Cancel = NewButton("CancelButton", "Cancel");
     int x = 8;
     for (QPushButton* button : {Done, Apply, Ok, Cancel}) {
@@ -94,7 +94,7 @@ TEST(AnswersWait, EveryWayOfPressingAButtonThatTakesTheValuesWaitsForARedBox) {
        }, closing},
       {"Done's key", [](tAnsweringForm& f) { PressKey(*f.Other, Qt::Key_D, Qt::AltModifier); }, closing},
       {"Esc, which presses Done", [](tAnsweringForm& f) { PressKey(*f.Other, Qt::Key_Escape); }, closing},
-      {"Enter, which presses the default OK", [](tAnsweringForm& f) { PressKey(*f.Other, Qt::Key_Return); }, closing},
+      {"Enter, which presses OK", [](tAnsweringForm& f) { PressKey(*f.Other, Qt::Key_Return); }, closing},
       {"a click of Apply", [](tAnsweringForm& f) { ClickWithTheMouse(*f.Apply); }, applying},
       {"Apply's key", [](tAnsweringForm& f) { PressKey(*f.Other, Qt::Key_P, Qt::AltModifier); }, applying},
   };
@@ -120,15 +120,16 @@ TEST(AnswersWait, EveryWayOfPressingAButtonThatTakesTheValuesWaitsForARedBox) {
     EXPECT_EQ(form.Answered, 1);
     EXPECT_TRUE(said->Texts().empty());
   }
-  // Enter in the box itself, typed into and not left: the refusal comes with the name, in
-  // one message, and the user stays in the box.
+  // Enter in the box itself, typed into and not left, ends the edit as leaving the box
+  // does: the refusal alone is said, OK is not pressed, and the user stays in the box.
   {
     tAnsweringForm form;
     TypeKeyByKey(*form.Box, "abc");
     said->log.clear();
     PressKey(*form.Box, Qt::Key_Return);
     EXPECT_EQ(form.Answered, 0);
-    EXPECT_THAT(said->Texts(), testing::ElementsAre("\"abc\" is not a number.\n" + closing));
+    EXPECT_THAT(said->Texts(), testing::ElementsAre("\"abc\" is not a number."));
+    EXPECT_EQ(form.Box->Value(), 7.0);
     EXPECT_TRUE(form.Box->hasFocus());
   }
   // Cancel is no answer: it closes with the box red.

@@ -21,7 +21,6 @@
 
 #include "core/forms/number_edit.h"
 #include "core/forms/paint_box.h"
-#include "geometry/display_options.h"
 #include "mainwindow/forms/main_form.h"
 #include "tests/forms_layout/program_window_fixture.h"
 #include "tests/support/desktop_user.h"
@@ -227,21 +226,13 @@ private:
 TEST_P(EveryDialogsNumberBoxes, AtTheEndsOfTheirRangesSayWhatThePaintsFoundOnceLeft) {
   const tInstalledDialog* dialog = FindInstalledDialog(GetParam());
   ASSERT_NE(dialog, nullptr);
-  bool shown = false;
-  for (const tServingCar& car : CarsServing(dialog->Class)) {
-    const tDisplayOptions kept = DisplayOptions;
-    auto window = StartMainWindow(folder.Path().string());
-    if (OpenServingCar(*window, car, folder.Path().string())) {
-      ScopedDesktopMessageBoxes boxes;
-      shown = OpenInstalledDialog(*dialog, *window, [&](QDialog& form) {
-        if (boxes.Close(form) || form.metaObject()->className() != dialog->Class) return;
-        WalkBoxes(form, boxes);
-      });
-    }
-    window.reset();
-    DisplayOptions = kept;
-    if (shown) break;
-  }
+  const bool shown = OnAServingCar(dialog->Class, folder.Path().string(), [&](TMainForm& window, const tServingCar&) {
+    ScopedDesktopMessageBoxes boxes;
+    return OpenInstalledDialog(*dialog, window, [&](QDialog& form) {
+      if (boxes.Close(form) || form.metaObject()->className() != dialog->Class) return;
+      WalkBoxes(form, boxes);
+    });
+  });
   EXPECT_TRUE(shown) << "no car serves it";
   // The list the walk found, for whoever mends what a drawing says.
   std::ostringstream listed;

@@ -16,7 +16,6 @@
 
 #include "core/forms/dialog_form.h"
 #include "mainwindow/forms/main_form.h"
-#include "geometry/display_options.h"
 #include "tests/forms_layout/program_window_fixture.h"
 #include "tests/support/installed_dialogs.h"
 #include "tests/support/layout_faults.h"
@@ -73,16 +72,10 @@ TEST_F(DialogLayoutTest, EveryInstalledDialogShowsItsTextsWholeAndNothingOnTopOf
   std::vector<std::string> notShown;
   for (const tInstalledDialog& dialog : InstalledDialogs()) {
     if (dialog.Items.empty()) continue;  // opened by another dialog, on what that one hands it
-    bool shown = false;
-    for (const tServingCar& car : CarsServing(dialog.Class)) {
-      const tDisplayOptions kept = DisplayOptions;
-      auto window = StartMainWindow(folder.Path().string());
-      if (!OpenServingCar(*window, car, folder.Path().string())) {
-        DisplayOptions = kept;
-        continue;
-      }
+    const bool shown = OnAServingCar(dialog.Class, folder.Path().string(), [&](TMainForm& window,
+                                                                                const tServingCar& car) {
       std::vector<std::string> said;
-      shown = OpenInstalledDialog(dialog, *window, [&](QDialog& form) {
+      const bool opened = OpenInstalledDialog(dialog, window, [&](QDialog& form) {
         if (form.metaObject()->className() != dialog.Class) return;  // a form it opens in turn
         QApplication::sendPostedEvents();
         const auto* guarded = dynamic_cast<const TDialogForm*>(&form);
@@ -97,10 +90,8 @@ TEST_F(DialogLayoutTest, EveryInstalledDialogShowsItsTextsWholeAndNothingOnTopOf
         ADD_FAILURE() << dialog.Class << " on " << car.File << " said as it opened (" << said.size() << " in all"
                       << (word ? std::string(", where ") + word->Why : std::string()) << "):\n"
                       << text;
-      window.reset();
-      DisplayOptions = kept;
-      if (shown) break;
-    }
+      return opened;
+    });
     if (!shown) notShown.push_back(dialog.Class);
   }
   EXPECT_EQ(notShown, std::vector<std::string>{}) << "no car serves these";

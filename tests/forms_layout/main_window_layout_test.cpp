@@ -23,7 +23,6 @@
 #include <vector>
 
 #include "mainwindow/forms/main_form.h"
-#include "mainwindow/shell/menu_table.h"
 #include "mainwindow/state/main_window_state.h"
 #include "tests/forms_layout/program_window_fixture.h"
 #include "tests/support/form_driver.h"
@@ -64,29 +63,12 @@ const std::vector<tWalkCar>& WalkCars() {
   return cars;
 }
 
-// The items of the opener registry.
-std::set<std::string> DialogItems() {
-  std::set<std::string> items;
-  for (const tInstalledDialog& dialog : InstalledDialogs()) items.insert(dialog.Items.begin(), dialog.Items.end());
-  return items;
-}
-
 // The wide layouts, and the narrow ones (below the compute screen's and the editor's
 // widths for them): a narrow editor stacks a jig's assemble panel under its rows, so
 // that window is as high as the wide one.
 const QSize kWide(1280, 1024), kNarrow(900, 1024);
 
 std::string SizeText(QSize size) { return std::to_string(size.width()) + "x" + std::to_string(size.height()); }
-
-// The leaf items of the menu bar, in menu order.
-std::vector<const char*> MenuBarItems() {
-  std::vector<const char*> items;
-  const std::span<const tMenuEntry> table = MainMenuTable();
-  for (std::size_t i = 0; i < table.size(); ++i)
-    if (!IsSeparator(table[i]) && *table[i].Name && (i + 1 == table.size() || table[i + 1].Level <= table[i].Level))
-      items.push_back(table[i].Name);
-  return items;
-}
 
 // The panels the window shows: its screen mode, the edit number and the names of the
 // visible panels of its client area and of its editor.
@@ -177,7 +159,7 @@ protected:
 
 TEST_P(MainWindowLayoutTest, EveryScreenModeAndEveryPanelAMenuItemShowsHasItsTextsWholeAndNothingOnTopOfAnything) {
   const tWalkCar& car = WalkCars()[GetParam()];
-  const std::set<std::string> dialogItems = car.Dialogs ? std::set<std::string>{} : DialogItems();
+  const std::set<std::string> dialogItems = car.Dialogs ? std::set<std::string>{} : InstalledDialogItems();
   auto window = StartMainWindow(folder.Path().string());
   window->showNormal();
   window->resize(kWide);

@@ -17,6 +17,7 @@
 #include "mainwindow/compute/keyboard_panel.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/reports/report_openers.h"
+#include "mainwindow/shell/menu_table.h"
 #include "mainwindow/state/main_window_state.h"
 #include "platform/messages.h"
 #include "platform/program_paths.h"
@@ -171,6 +172,21 @@ const tInstalledDialog* FindInstalledDialog(const std::string& className) {
   dialogs = InstalledDialogs();
   const auto found = std::ranges::find(dialogs, className, &tInstalledDialog::Class);
   return found == dialogs.end() ? nullptr : &*found;
+}
+
+std::set<std::string> InstalledDialogItems() {
+  std::set<std::string> items;
+  for (const tInstalledDialog& dialog : InstalledDialogs()) items.insert(dialog.Items.begin(), dialog.Items.end());
+  return items;
+}
+
+std::vector<const char*> MenuBarItems() {
+  std::vector<const char*> items;
+  const std::span<const tMenuEntry> table = MainMenuTable();
+  for (std::size_t i = 0; i < table.size(); ++i)
+    if (!IsSeparator(table[i]) && *table[i].Name && (i + 1 == table.size() || table[i + 1].Level <= table[i].Level))
+      items.push_back(table[i].Name);
+  return items;
 }
 
 std::unique_ptr<TMainForm> StartMainWindow(const std::string& folder) {

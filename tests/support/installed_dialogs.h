@@ -17,6 +17,7 @@
 #include <QDialog>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,10 @@ std::vector<tInstalledDialog> InstalledDialogs();
 std::vector<std::string> InstalledDialogClasses();
 // The class of that name, or nothing.
 const tInstalledDialog* FindInstalledDialog(const std::string& className);
+// The menu items that may open an installed dialog.
+std::set<std::string> InstalledDialogItems();
+// The leaf items of the main window's menu bar (its own menu table), in menu order.
+std::vector<const char*> MenuBarItems();
 
 // A main window started as the program starts it, its settings in `folder` (a test's
 // temporary folder), shown offscreen with its first start done (the forms a first start

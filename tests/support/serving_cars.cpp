@@ -148,4 +148,17 @@ bool OpenServingCar(TMainForm& window, const tServingCar& car, const std::string
   return st.GeoFile(st.nGeoFeature).Geometry().tResults->GetNumberPoints() > 1;
 }
 
+bool OnAServingCar(const std::string& dialogClass, const std::string& folder,
+                   const std::function<bool(TMainForm& window, const tServingCar& car)>& open) {
+  for (const tServingCar& car : CarsServing(dialogClass)) {
+    const tDisplayOptions kept = DisplayOptions;
+    auto window = StartMainWindow(folder);
+    const bool shown = OpenServingCar(*window, car, folder) && open(*window, car);
+    window.reset();
+    DisplayOptions = kept;
+    if (shown) return true;
+  }
+  return false;
+}
+
 }  // namespace installed_dialogs

@@ -55,4 +55,10 @@ const std::vector<tServingCar>& CarsServing(const std::string& dialogClass);
 // `folder`); false when a file was refused or the sweep stored nothing.
 bool OpenServingCar(TMainForm& window, const tServingCar& car, const std::string& folder);
 
+// Tries the cars that serve the dialog in turn, each opened in a main window of its own
+// started with its settings in `folder`, until `open` says it showed the dialog in it; the
+// display options a car set are given back after it. False when no car served.
+bool OnAServingCar(const std::string& dialogClass, const std::string& folder,
+                   const std::function<bool(TMainForm& window, const tServingCar& car)>& open);
+
 }  // namespace installed_dialogs

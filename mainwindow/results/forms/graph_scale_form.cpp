@@ -24,7 +24,7 @@ TGetGraphScaleForm::TGetGraphScaleForm(QWidget* parent) : TDialogForm(parent) {
   MinimumLabel->setBuddy(MinimumEdit);
   MaximumLabel->setBuddy(MaximumEdit);
   AcceptButton = NewBoldButton("AcceptButton", "&Accept");
-  AcceptButton->setDefault(true);
+  SetEnterButton(AcceptButton);
   CancelButton = NewButton("CancelButton", "Cancel");
   HelpButton = NewButton("HelpButton", "&Help");
   SetEscapeButton(CancelButton);

@@ -41,7 +41,7 @@ TPrinterCanvasSetupForm::TPrinterCanvasSetupForm(QWidget* parent) : TDialogForm(
   CanvasHeightEdit = sizeEdit("CanvasHeightEdit");
   FontButton = NewButton("FontButton", "&Font");
   DoneButton = NewBoldButton("DoneButton", "&Done");
-  DoneButton->setDefault(true);
+  SetEnterButton(DoneButton);
 
   auto* grid = new QGridLayout(this);
   grid->addWidget(ScreenLabel, 0, 0, 1, 2);
