@@ -122,6 +122,9 @@ public:
 
 protected:
   void FormActivate() override;
+  // Esc closes nothing: the plots and the cursor are the user's work, left by Quit, Files >
+  // Exit or the close box only.
+  void reject() override {}
   bool eventFilter(QObject* watched, QEvent* event) override;
   void FormDeactivate() override;
   void FormResize() override;

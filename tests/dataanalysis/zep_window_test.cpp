@@ -48,6 +48,7 @@
 #include "platform/qt/painter_canvas.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
 #include "tests/support/form_driver.h"
+#include "tests/support/typing.h"
 
 using platform::Answer;
 using ::testing::ElementsAre;
@@ -137,6 +138,15 @@ int PixelsOf(QWidget& widget, const platform::Color& color) {
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == QColor(color.r, color.g, color.b);
   return count;
+}
+
+// The file dialog of an open command, answered with the sample run; false for any other form.
+bool ChoseTheSampleRun(QDialog& dialog) {
+  auto* files = dynamic_cast<QFileDialog*>(&dialog);
+  if (!files) return false;
+  files->selectFile(QString::fromStdString(SamplePath("DemoRoadCourseRun.VMD")));
+  dialog.accept();
+  return true;
 }
 
 void Trigger(TMultiZep& zep, const char* command) {
@@ -445,10 +455,7 @@ TEST_F(ZepWindowTest, ALoggedRunOpensOnItsFirstLapAndItsFastestLapLiesOverTheMap
   platform::IniFile(SettingsFile()).WriteString("ZEP_TVX3", "ZEPwelcome", "QuietOpen");
   MainWindowSettings.ZEPmenu = 1;
   ScopedFormScript script([&](QDialog& dialog) {
-    if (auto* files = dynamic_cast<QFileDialog*>(&dialog)) {
-      files->selectFile(QString::fromStdString(SamplePath("DemoRoadCourseRun.VMD")));
-      return dialog.accept();
-    }
+    if (ChoseTheSampleRun(dialog)) return;
     auto& zep = dynamic_cast<TMultiZep&>(dialog);
     zep.VariableComboBox->setCurrentIndex(4);  // the speed
     Trigger(zep, "LocationUpperHalf");
@@ -584,10 +591,7 @@ TEST_F(ZepWindowTest, ALoggedRunOpenedBesideASweepIsGraphedByItsOwnChannels) {
   platform::IniFile(SettingsFile()).WriteString("ZEP_TVX3", "ZEPwelcome", "QuietOpen");
   MainWindowSettings.ZEPmenu = 1;  // the full menus
   ScopedFormScript script([&](QDialog& dialog) {
-    if (auto* files = dynamic_cast<QFileDialog*>(&dialog)) {
-      files->selectFile(QString::fromStdString(SamplePath("DemoRoadCourseRun.VMD")));
-      return dialog.accept();
-    }
+    if (ChoseTheSampleRun(dialog)) return;
     auto& zep = dynamic_cast<TMultiZep&>(dialog);
     const tAnalysisState& st = AnalysisState;
     Trigger(zep, "View01");  // the sweep by its roll
@@ -650,10 +654,7 @@ TEST_F(ZepWindowTest, TheChannelListDataColumnAndStatusBarFollowTheFeatureFile) 
                                                zep.VariableComboBox->currentText());
   };
   ScopedFormScript script([&](QDialog& dialog) {
-    if (auto* files = dynamic_cast<QFileDialog*>(&dialog)) {
-      files->selectFile(QString::fromStdString(SamplePath("DemoRoadCourseRun.VMD")));
-      return dialog.accept();
-    }
+    if (ChoseTheSampleRun(dialog)) return;
     auto& zep = dynamic_cast<TMultiZep&>(dialog);
     if (script.Shown().size() > 1) {
       // Opened again: the sweep alone, as the status bar and the list say.
@@ -712,10 +713,7 @@ TEST_F(ZepWindowTest, TheHorizontalAxisNamesTheFeatureFilesChannelItIsGraphedBy)
   const tAnalysisState& st = AnalysisState;
   std::vector<std::string> seen;
   ScopedFormScript script([&](QDialog& dialog) {
-    if (auto* files = dynamic_cast<QFileDialog*>(&dialog)) {
-      files->selectFile(QString::fromStdString(SamplePath("DemoRoadCourseRun.VMD")));
-      return dialog.accept();
-    }
+    if (ChoseTheSampleRun(dialog)) return;
     auto& zep = dynamic_cast<TMultiZep&>(dialog);
     Trigger(zep, "FilesOpenVemoOpen");
     ASSERT_EQ(st.Files.FileCount, 2);
@@ -761,4 +759,41 @@ TEST_F(ZepWindowTest, TheHorizontalAxisNamesTheFeatureFilesChannelItIsGraphedBy)
   EXPECT_THAT(seen, testing::Contains("Distance"));
   EXPECT_THAT(seen, testing::Contains("Ride (Inches)"));
   EXPECT_EQ(seen.size(), 2u * 11);  // each file by the ten graph-by items and the feature variable
+}
+
+// The sample run opened beside the lap and graphed: a stray Esc, wherever the focus stands,
+// leaves the window open with its files, its plot and its cursor as they were. Quit still
+// closes it.
+TEST_F(ZepWindowTest, EscClosesNothingOfALoadedRun) {
+  auto window = StartWindow();
+  OpenSampleLap(*window);
+  platform::IniFile(SettingsFile()).WriteString("ZEP_TVX3", "ZEPwelcome", "QuietOpen");
+  MainWindowSettings.ZEPmenu = 1;
+  bool checked = false;
+  ScopedFormScript script([&](QDialog& dialog) {
+    if (ChoseTheSampleRun(dialog)) return;
+    auto& zep = dynamic_cast<TMultiZep&>(dialog);
+    zep.VariableComboBox->setCurrentIndex(4);  // the speed
+    Trigger(zep, "LocationUpperHalf");
+    Trigger(zep, "FilesOpenVemoOpen");
+    ASSERT_EQ(AnalysisState.Files.FileCount, 2);
+    Trigger(zep, "CursorMoveToMiddle");
+    const QImage plot = zep.PaintBox1->grab().toImage();
+    const std::int32_t cursor = AnalysisState.Range.CursorPoint;
+    for (QWidget* focus : {static_cast<QWidget*>(&zep), static_cast<QWidget*>(zep.VariableComboBox)}) {
+      focus->setFocus();
+      testing_support::PressKey(*focus, Qt::Key_Escape);
+      QApplication::processEvents();
+      EXPECT_TRUE(zep.isVisible()) << focus->objectName().toStdString();
+    }
+    EXPECT_EQ(AnalysisState.Files.FileCount, 2);
+    EXPECT_EQ(AnalysisState.Range.CursorPoint, cursor);
+    EXPECT_EQ(zep.PaintBox1->grab().toImage(), plot);
+    checked = true;
+    testing_support::ClickWithTheMouse(*zep.QuitButton);
+    EXPECT_FALSE(zep.isVisible());
+  });
+  messages->answers = {Answer::No};
+  Run(*window, "MapZEPanalysisMenu");
+  EXPECT_TRUE(checked);
 }
