@@ -9,7 +9,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QFontInfo>
+#include <QFont>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -26,6 +26,7 @@
 #include "tables/reports/forms/origin_form.h"
 #include "tables/reports/forms/rearaxle_form.h"
 #include "tables/reports/forms/wtcc_form.h"
+#include "tests/support/fixed_pitch_check.h"
 #include "tests/support/form_driver.h"
 #include "tests/tables/reports/report_fixtures.h"
 #include "views/solid_model_install.h"
@@ -109,7 +110,7 @@ TEST(LinkageForms, TheAarmFormsAxisHeadsStandOverTheirFigures) {
     TGeoAarmForm form;
     Drive<TGeoAarmForm>(form, car.g(), [&](TGeoAarmForm& f) {
       const QLabel& heads = Child<QLabel>(f, "TitleAxisLabel");
-      ASSERT_TRUE(QFontInfo(heads.font()).fixedPitch());
+      ASSERT_TRUE(testing_support::DrawsInFixedPitch(heads));
       const std::vector<std::size_t> headEnds = WordEnds(heads.text().toStdString());
       ASSERT_EQ(headEnds.size(), 3u);
       int lines = 0;
