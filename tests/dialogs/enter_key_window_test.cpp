@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <gmock/gmock.h>
+#include <iostream>
 #include <set>
 #include <string>
 #include <vector>
