@@ -169,7 +169,6 @@ protected:
       EXPECT_THAT(pressed.Windows, testing::IsEmpty());
       if (enterButton && pressed.Buttons.size() == 1 && pressed.Buttons[0].starts_with(Named(*enterButton) + " ")) {
         EXPECT_TRUE(TakesTheFormsValues(*enterButton)) << pressed.Buttons[0] << " takes none of the dialog's values";
-        ++enterButtons;
         if (!form.isVisible()) return;
         continue;
       }
@@ -188,7 +187,7 @@ protected:
     LeaveWithTab(box);
   }
 
-  int dialogs = 0, enters = 0, enterButtons = 0;
+  int dialogs = 0, enters = 0;
 
 private:
   bool pressing_ = false;
@@ -248,7 +247,10 @@ TEST_P(MenuDialogsEnter, TakesTheValueAsLeavingDoesAndPressesNoStrayButton) {
   }
   std::cout << GetParam() << ": " << dialogs << " dialogs walked, " << enters << " Enters\n";
   for (const std::string& name : walked) std::cout << "  " << name << "\n";
-  EXPECT_GT(enters, 0);
+  // The walk reaches the editors, the spring and force editor among them.
+  EXPECT_GT(walked.size(), 30u);
+  EXPECT_TRUE(walked.contains("TEditForcesForm"));
+  EXPECT_GT(enters, 200);
 }
 
 // A double A-arm with springs, whose editors the Edit and Parts menus open, and a solid axle.
