@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPointer>
 #include <QStringList>
 
 namespace platform {
@@ -44,11 +47,7 @@ QFont AsDrawn(const QFont& font) {
   return named;
 }
 
-}  // namespace
-
-bool HasEqualAdvances(const QFont& font) { return AdvanceMismatch(font) == 0; }
-
-QFont FixedPitchFont() {
+QFont ChooseFixedPitchFont() {
   const QFont system = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   QFont best = system;
   double bestMismatch = std::numeric_limits<double>::infinity();
@@ -76,6 +75,25 @@ QFont FixedPitchFont() {
     if (!tried.contains(family) && !QFontDatabase::isPrivateFamily(family) && take(InFamily(system, family)))
       return AsDrawn(best);
   return AsDrawn(best);
+}
+
+}  // namespace
+
+bool HasEqualAdvances(const QFont& font) { return AdvanceMismatch(font) == 0; }
+
+QFont FixedPitchFont() {
+  // A dialog of many columns asks once a text: the choice measures fonts, so it is kept
+  // while the font database it was made in stands, the application's.
+  static std::optional<QFont> chosen;
+  static QPointer<QCoreApplication> chosenIn;
+  if (!chosen || chosenIn != QCoreApplication::instance()) {
+    chosen = ChooseFixedPitchFont();
+    chosenIn = QCoreApplication::instance();
+    if (qGuiApp)
+      QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [] { chosen.reset(); },
+                       Qt::SingleShotConnection);
+  }
+  return *chosen;
 }
 
 }  // namespace platform

@@ -16,6 +16,8 @@ bool HasEqualAdvances(const QFont& font);
 // whose glyphs advance alike, named by the family the machine really draws (so that a
 // later size or pitch request cannot turn it into another). With none, the candidate
 // whose narrow and wide letters differ least. In the size of the system's fixed font.
+// Chosen once for the font database, and anew when it changes (application fonts added or
+// removed, the system's fonts changed) or another application stands.
 QFont FixedPitchFont();
 
 }  // namespace platform

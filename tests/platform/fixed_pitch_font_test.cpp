@@ -1,5 +1,7 @@
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QPlainTextEdit>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "platform/qt/fixed_pitch_font.h"
@@ -43,4 +45,19 @@ TEST(FixedPitchFont, ATextInItLinesUpInColumns) {
   const int width = metrics.horizontalAdvance(QStringLiteral("Camber  -1.250"));
   for (const char* line : {"Toe     +0.031", "Caster   6.500", "KPI     11.000", "WWWWWWWWWWWWWW", "iiiiiiiiiiiiii"})
     EXPECT_EQ(metrics.horizontalAdvance(QString::fromLatin1(line)), width) << line;
+}
+
+// The choice is kept while the machine's fonts stand, and made anew when they change: a
+// monospaced face the program adds is found at once where the machine had none (the
+// models without fonts and without monospaced ones), and the choice before it comes back
+// when the face goes.
+TEST(FixedPitchFont, IsChosenAnewWhenTheFontsChange) {
+  const std::filesystem::path face = std::filesystem::path(ZARIRIZ_TEST_OUTPUT) / "fonts" / "project" / "DejaVuSansMono.ttf";
+  if (!std::filesystem::exists(face)) GTEST_SKIP() << "the project's font set is not in this build";
+  const bool before = HasEqualAdvances(FixedPitchFont());
+  const int added = QFontDatabase::addApplicationFont(QString::fromStdString(face.string()));
+  ASSERT_NE(added, -1) << face;
+  EXPECT_TRUE(HasEqualAdvances(FixedPitchFont())) << QFontInfo(FixedPitchFont()).family().toStdString();
+  ASSERT_TRUE(QFontDatabase::removeApplicationFont(added));
+  EXPECT_EQ(HasEqualAdvances(FixedPitchFont()), before);
 }
