@@ -29,7 +29,6 @@ namespace {
 
 constexpr platform::Color kSilver{192, 192, 192};
 constexpr platform::Color kRed{255, 0, 0};
-constexpr const char* kListFont = "Courier New";
 constexpr std::int32_t kSecondsUnit = 3101;
 
 bool Placed(const tPlotControlRecord& record) { return record.Plot_Selection >= 1; }
@@ -210,7 +209,7 @@ void DrawListArea(platform::Canvas& canvas) {
   canvas.brush = {ColorCode(st.Plot.BackgroundColor), platform::BrushStyle::Solid};
   canvas.pen.color = ColorCode(st.Plot.ForegroundColor);
   canvas.Rectangle({box->LeftX, box->TopY, box->RightX, box->BottomY});
-  canvas.font.name = kListFont;
+  canvas.font.name = canvas.FixedPitchFamily();
   canvas.font.color = canvas.pen.color;
   const int line = canvas.TextHeight("X");
   canvas.TextOut(box->LeftX + 4, box->TopY + 2, "ZEPlistString");

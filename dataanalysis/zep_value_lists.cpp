@@ -19,7 +19,6 @@ namespace {
 
 [[maybe_unused]] const bool registered = platform::RegisterProgramState([] { ValueListArea.Reset(); });
 
-constexpr const char* kListFont = "Courier New";
 constexpr std::int32_t kStatisticsPathLength = 23;
 
 std::string Eight(double value) { return FixedPointText(value, 8, 3).substr(0, 8); }
@@ -184,7 +183,7 @@ bool DrawValueListArea(const platform::CanvasRect& area, std::int32_t background
   canvas.brush = {background, platform::BrushStyle::Solid};
   canvas.pen.color = foreground;
   canvas.Rectangle(area);
-  canvas.font.name = kListFont;
+  canvas.font.name = canvas.FixedPitchFamily();
   canvas.font.color = foreground;
   const int line = std::max(canvas.TextHeight("X"), 1);
   const std::vector<tListLine> lines =

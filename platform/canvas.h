@@ -114,6 +114,9 @@ public:
   virtual void FloodFill(int x, int y) = 0;
   virtual int Width() const = 0;
   virtual int Height() const = 0;
+  // The family in which a text in columns (a listing's figures under their heads) lines up
+  // on this canvas: on a canvas that draws, a monospaced face of the machine's.
+  virtual std::string FixedPitchFamily() { return "Courier New"; }
 
 protected:
   virtual void DrawLine(CanvasPoint from, CanvasPoint to) = 0;

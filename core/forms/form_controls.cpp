@@ -1,12 +1,12 @@
 #include "core/forms/form_controls.h"
 
-#include <QFontDatabase>
+#include "platform/qt/fixed_pitch_font.h"
 
 QLabel* NewLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& bounds, tLabelFont font) {
   auto* label = new QLabel(caption, parent);
   label->setObjectName(name);
   label->setGeometry(bounds);
-  if (font == tLabelFont::Fixed) label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  if (font == tLabelFont::Fixed) label->setFont(platform::FixedPitchFont());
   return label;
 }
 
@@ -43,6 +43,6 @@ QPlainTextEdit* NewReportMemo(QWidget* parent) {
   memo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // The report's columns line up only in a font of one pitch.
-  memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  memo->setFont(platform::FixedPitchFont());
   return memo;
 }

@@ -11,6 +11,7 @@
 #include "dataanalysis/forms/analysis_controls.h"
 #include "dataanalysis/zep_variable_changes.h"
 #include "platform/messages.h"
+#include "platform/qt/fixed_pitch_font.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TRescaleForm::TRescaleForm(QWidget* parent) : TDialogForm(parent) {
   RescaleMemo = new QPlainTextEdit(this);
   RescaleMemo->setObjectName("RescaleMemo");
   RescaleMemo->setReadOnly(true);
-  RescaleMemo->setFont(QFont("Courier New"));
+  RescaleMemo->setFont(platform::FixedPitchFont());
   RescaleMemo->setGeometry(8, 134, 384, 180);
   RescaleButton = NewBoldButton("RescaleButton", "&Rescale", "Rescale the variable");
   RescaleButton->setGeometry(8, 324, 80, 25);

@@ -17,6 +17,7 @@
 #include "dataanalysis/forms/analysis_controls.h"
 #include "dataanalysis/zep_variable_dialog.h"
 #include "platform/messages.h"
+#include "platform/qt/fixed_pitch_font.h"
 
 namespace {
 
@@ -163,7 +164,7 @@ void TVariableDialogForm::BuildControls() {
   StatMemo = new QPlainTextEdit(this);
   StatMemo->setObjectName("StatMemo");
   StatMemo->setReadOnly(true);
-  StatMemo->setFont(QFont("Courier New"));
+  StatMemo->setFont(platform::FixedPitchFont());
   StatMemo->setGeometry(240, 318, 392, 120);
 
   AcceptButton = NewBoldButton("AcceptButton", "&Accept", "Keep these settings");

@@ -32,13 +32,13 @@
 #include "dataanalysis/zep_start_up.h"
 #include "mainwindow/shell/logo_drawing.h"
 #include "platform/messages.h"
+#include "platform/qt/fixed_pitch_font.h"
 #include "platform/qt/painter_canvas.h"
 
 namespace {
 
 constexpr int kButtonHeight = 25;
 constexpr int kPlotState = 7;
-constexpr const char* kDataFont = "Courier New";
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -104,8 +104,9 @@ void TMultiZep::BuildControls() {
   PaintBox1->OnPaint = [this](platform::Canvas& canvas) { PaintGraph(canvas); };
   DataPaintBox = new TPaintBox(Client);
   DataPaintBox->setObjectName("DataPaintBox");
-  DataPaintBox->CanvasFont.name = kDataFont;
-  DataPaintBox->setFont(QFont(kDataFont));
+  // The values stand in columns under their names.
+  DataPaintBox->setFont(platform::FixedPitchFont());
+  DataPaintBox->CanvasFont.name = DataPaintBox->font().family().toStdString();
   DataPaintBox->OnPaint = [](platform::Canvas& canvas) { ShowDataBoxValues(nullptr, &canvas); };
   // The plot keeps its picture: the cursor comes and goes over it with the inverting pen.
   PaintBox1->RetainPicture = true;

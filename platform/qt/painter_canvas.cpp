@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/qt/fixed_pitch_font.h"
 #include "platform/qt/image_lines.h"
 #include "platform/qt/image_polygon.h"
 
@@ -96,6 +97,8 @@ void PainterCanvas::ApplyPen() {
 void PainterCanvas::ApplyBrush() {
   painter_.setBrush(QBrush(ToQColor(brush.color), ToQtStyle(brush.style)));
 }
+
+std::string PainterCanvas::FixedPitchFamily() { return FixedPitchFont().family().toStdString(); }
 
 void PainterCanvas::ApplyFont() {
   const bool same = fontApplied_ && font.name == appliedFont_.name && font.size == appliedFont_.size &&

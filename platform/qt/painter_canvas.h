@@ -40,6 +40,7 @@ public:
   void FloodFill(int x, int y) override;
   int Width() const override { return width_; }
   int Height() const override { return height_; }
+  std::string FixedPitchFamily() override;
 
 protected:
   void DrawLine(CanvasPoint from, CanvasPoint to) override;

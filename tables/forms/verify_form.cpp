@@ -1,7 +1,6 @@
 #include "tables/forms/verify_form.h"
 
 #include <algorithm>
-#include <QFontDatabase>
 #include <QFontDialog>
 
 #include "core/forms/memo_lines.h"
@@ -9,6 +8,7 @@
 #include "mainwindow/state/main_window_state.h"
 #include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
+#include "platform/qt/fixed_pitch_font.h"
 #include "platform/qt/modal.h"
 #include "tables/verify_computations.h"
 
@@ -39,7 +39,7 @@ TGeoVerifyForm::TGeoVerifyForm(TSuspensionGeometryRecord record, QWidget* parent
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName("Memo1");
   // The report's columns line up only in a font of one width, on lines that do not wrap.
-  Memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  Memo1->setFont(platform::FixedPitchFont());
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
   Memo1->setReadOnly(true);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

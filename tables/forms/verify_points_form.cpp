@@ -1,8 +1,8 @@
 #include "tables/forms/verify_points_form.h"
 
 #include <cmath>
-#include <QFontDatabase>
 
+#include "platform/qt/fixed_pitch_font.h"
 #include "tables/forms/verify_form.h"
 #include "tables/verify_points.h"
 
@@ -38,7 +38,7 @@ TGeoVerifyPointsForm::TGeoVerifyPointsForm(TSuspensionGeometryRecord record, QWi
   DoneButton = NewBoldButton("DoneButton", "&Done");
   SetEscapeButton(DoneButton);
   // The numbers line up in a font of one width.
-  const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  const QFont fixed = platform::FixedPitchFont();
   const auto number = [&](const std::string& name, int x, int y) {
     QLabel* shown = label(name.c_str(), "", x, y);
     shown->setFont(fixed);

@@ -1,7 +1,5 @@
 #include "analyses/forces/forms/force_based_rc_form.h"
 
-#include <QFont>
-
 #include "analyses/forces/forms/application_points_form.h"
 #include "analyses/forces/forms/force_form_support.h"
 #include "core/formatting.h"
@@ -85,7 +83,7 @@ TGeoForceBasedRCForm::TGeoForceBasedRCForm(QWidget* parent) : TDialogForm(parent
   };
   ListBox1 = new QListWidget(this);
   ListBox1->setObjectName("ListBox1");
-  ListBox1->setFont(QFont("Courier New", 8));
+  ListBox1->setFont(ListingFont());
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName("Memo1");
   Memo1->hide();

@@ -1,12 +1,19 @@
 #include "analyses/forces/forms/force_form_support.h"
 
+#include "platform/qt/fixed_pitch_font.h"
 #include "platform/recording_canvas.h"
+
+QFont ListingFont() {
+  QFont font = platform::FixedPitchFont();
+  font.setPointSize(8);
+  return font;
+}
 
 QPlainTextEdit* NewListingMemo(QWidget* parent) {
   auto* memo = new QPlainTextEdit(parent);
   memo->setObjectName("Memo1");
   memo->setReadOnly(true);
-  memo->setFont(QFont("Courier New", 8));
+  memo->setFont(ListingFont());
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   return memo;
 }

@@ -7,11 +7,14 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <QFont>
 #include <QLabel>
 #include <QPlainTextEdit>
 
 #include "platform/canvas.h"
 
+// The listings' font: the program's fixed-pitch font at 8 points.
+QFont ListingFont();
 QPlainTextEdit* NewListingMemo(QWidget* parent);
 // A caption at a place; a heading is the form's font in bold (a style sheet would restyle
 // every label the heading's panel holds).

@@ -1,7 +1,5 @@
 #include "analyses/forces/forms/indep_forces_form.h"
 
-#include <QFont>
-
 #include "analyses/forces/forms/force_form_support.h"
 #include "core/formatting.h"
 #include "core/forms/print_text_form.h"
@@ -74,7 +72,7 @@ TGeoIndepForcesForm::TGeoIndepForcesForm(QWidget* parent) : TDialogForm(parent) 
   AimButton->setGeometry(630, 160, 80, 25);
   ListBox1 = new QListWidget(this);
   ListBox1->setObjectName("ListBox1");
-  ListBox1->setFont(QFont("Courier New", 8));
+  ListBox1->setFont(ListingFont());
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName("Memo1");
   Memo1->hide();

@@ -13,6 +13,7 @@
 #include "jigs/jig_drawing_rear.h"
 #include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
+#include "platform/qt/fixed_pitch_font.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ TGeoEditJigAssRearForm::TGeoEditJigAssRearForm(QWidget* parent)
   };
 
   PointsPanel = NewPanel(this, "PointsPanel", {kPointsLeft, 32, 430, 276});
-  QFont bold("Courier New");
+  QFont bold = platform::FixedPitchFont();
   bold.setBold(true);
   for (std::size_t p = 0; p < 3; ++p) {
     const int top = static_cast<int>(p) * 92;

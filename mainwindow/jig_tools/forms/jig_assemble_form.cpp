@@ -23,6 +23,7 @@
 #include "mainwindow/editing/assemble_drawing.h"
 #include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
+#include "platform/qt/fixed_pitch_font.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ TGeoEditJigAssembleForm::TGeoEditJigAssembleForm(QWidget* parent)
     if (paintEnabled_) PlotBoxes[kUprightOne]->update();
   });
 
-  QFont nameFont("Courier New");
+  QFont nameFont = platform::FixedPitchFont();
   nameFont.setBold(true);
   for (std::size_t p = 0; p < 3; ++p) {
     PointPanels[p] = NewPanel(Client, ("Point" + std::to_string(p + 1) + "Panel").c_str(), {0, 8, 340, 84});

@@ -1,10 +1,9 @@
 #include "mainwindow/tools/forms/transform_points_form.h"
 
-#include <QFontDatabase>
-
 #include "core/formatting.h"
 #include "mainwindow/tools/tools_state.h"
 #include "platform/messages.h"
+#include "platform/qt/fixed_pitch_font.h"
 
 namespace {
 
@@ -48,7 +47,7 @@ TGeoTransformPointsForm::TGeoTransformPointsForm(TSuspensionGeometryRecord recor
   ComputeButton->setParent(NeedPanel);
   ComputeButton->setGeometry(4, 8, 67, 25);
 
-  const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  const QFont fixed = platform::FixedPitchFont();
   const auto label = [](QWidget* parent, const char* name, const QString& caption, int x, int y, int w) {
     auto* l = new QLabel(caption, parent);
     l->setObjectName(name);

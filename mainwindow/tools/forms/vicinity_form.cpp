@@ -1,6 +1,5 @@
 #include "mainwindow/tools/forms/vicinity_form.h"
 
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -12,6 +11,7 @@
 #include "mainwindow/tools/tools_state.h"
 #include "mainwindow/tools/vicinity_check.h"
 #include "platform/messages.h"
+#include "platform/qt/fixed_pitch_font.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ TVicinityForm::TVicinityForm(QWidget* parent) : TDialogForm(parent) {
   ResultsListBox = new QListWidget(ResultsPanel);
   named(ResultsListBox, "ResultsListBox");
   // The listing's columns line up in a font of one width.
-  ResultsListBox->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  ResultsListBox->setFont(platform::FixedPitchFont());
   HighlightComboBox = new QComboBox(this);
   named(HighlightComboBox, "HighlightComboBox");
   for (const std::string& item : VicinityHighlightItems()) HighlightComboBox->addItem(Q(item));

@@ -1,8 +1,7 @@
 #include "tables/reports/forms/birdcage_form.h"
 
-#include <QFontDatabase>
-
 #include "platform/messages.h"
+#include "platform/qt/fixed_pitch_font.h"
 #include "tables/reports/forms/report_form_states.h"
 
 namespace {
@@ -48,7 +47,7 @@ TBirdcageForm::TBirdcageForm(QWidget* parent) : TDialogForm(parent) {
   DataPanel = new QWidget(this);
   DataPanel->setObjectName("DataPanel");
   DataPanel->setGeometry(8, 4, 617, 161);
-  const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  const QFont fixed = platform::FixedPitchFont();
   for (std::size_t c = 0; c < kColumnHeads.size(); ++c) {
     const int left = kRowHeadWidth + kColumnWidth * static_cast<int>(c);
     NewLabel(DataPanel, "", kColumnHeads[c][0], left, 2, kColumnWidth, true);

@@ -204,7 +204,7 @@ TEST_F(ReportFormsTest, TheCalculatorFontAndPrintOfTheFundamentalForm) {
   ScopedFormScript script([&](QDialog& form) {
     if (auto* font = dynamic_cast<QFontDialog*>(&form)) {
       QFont other = font->currentFont();
-      other.setItalic(!other.italic());
+      other.setPointSize(other.pointSize() + 2);
       font->setCurrentFont(other);
       font->accept();
       return;
@@ -232,9 +232,9 @@ TEST_F(ReportFormsTest, TheCalculatorFontAndPrintOfTheFundamentalForm) {
     Type(form, "RideCamberEdit", "0");
     EXPECT_EQ(Child<QLabel>(form, "Arm2Label").text(), "");
     const std::string report = Memo(form);
-    const bool italic = Child<QPlainTextEdit>(form, "Memo1").font().italic();
+    const int size = Child<QPlainTextEdit>(form, "Memo1").font().pointSize();
     Click(form, "FontButton");
-    EXPECT_NE(Child<QPlainTextEdit>(form, "Memo1").font().italic(), italic);
+    EXPECT_EQ(Child<QPlainTextEdit>(form, "Memo1").font().pointSize(), size + 2);
     EXPECT_EQ(Memo(form), report);
     Click(form, "PrintButton");
     EXPECT_EQ(printed, report);
