@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -150,15 +151,37 @@ bool OpenServingCar(TMainForm& window, const tServingCar& car, const std::string
 
 bool OnAServingCar(const std::string& dialogClass, const std::string& folder,
                    const std::function<bool(TMainForm& window, const tServingCar& car)>& open) {
-  for (const tServingCar& car : CarsServing(dialogClass)) {
-    const tDisplayOptions kept = DisplayOptions;
-    auto window = StartMainWindow(folder);
-    const bool shown = OpenServingCar(*window, car, folder) && open(*window, car);
-    window.reset();
-    DisplayOptions = kept;
-    if (shown) return true;
+  return OnTheirServingCars({dialogClass}, folder, [&](TMainForm& window, const tServingCar& car, const std::string&) {
+           return open(window, car);
+         }).empty();
+}
+
+std::vector<std::string> OnTheirServingCars(
+    const std::vector<std::string>& dialogClasses, const std::string& folder,
+    const std::function<bool(TMainForm& window, const tServingCar& car, const std::string& dialogClass)>& open) {
+  // The dialogs waiting for a car, by the cars that serve them.
+  std::vector<std::pair<const std::vector<tServingCar>*, std::vector<std::string>>> waiting;
+  for (const std::string& dialogClass : dialogClasses) {
+    const std::vector<tServingCar>* cars = &CarsServing(dialogClass);
+    const auto kind = std::ranges::find(waiting, cars, &decltype(waiting)::value_type::first);
+    if (kind == waiting.end())
+      waiting.push_back({cars, {dialogClass}});
+    else
+      kind->second.push_back(dialogClass);
   }
-  return false;
+  std::vector<std::string> unserved;
+  for (auto& [cars, dialogs] : waiting) {
+    for (auto car = cars->begin(); car != cars->end() && !dialogs.empty(); ++car) {
+      const tDisplayOptions kept = DisplayOptions;
+      auto window = StartMainWindow(folder);
+      if (OpenServingCar(*window, *car, folder))
+        std::erase_if(dialogs, [&](const std::string& dialogClass) { return open(*window, *car, dialogClass); });
+      window.reset();
+      DisplayOptions = kept;
+    }
+    unserved.insert(unserved.end(), dialogs.begin(), dialogs.end());
+  }
+  return unserved;
 }
 
 }  // namespace installed_dialogs

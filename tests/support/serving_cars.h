@@ -61,4 +61,11 @@ bool OpenServingCar(TMainForm& window, const tServingCar& car, const std::string
 bool OnAServingCar(const std::string& dialogClass, const std::string& folder,
                    const std::function<bool(TMainForm& window, const tServingCar& car)>& open);
 
+// The same for many dialogs at the cost of a few cars: each car that serves any of them is
+// opened once, and every dialog no car before it served is tried on it in turn, in the
+// one window, until `open` says it showed that dialog. The classes no car served.
+std::vector<std::string> OnTheirServingCars(
+    const std::vector<std::string>& dialogClasses, const std::string& folder,
+    const std::function<bool(TMainForm& window, const tServingCar& car, const std::string& dialogClass)>& open);
+
 }  // namespace installed_dialogs
