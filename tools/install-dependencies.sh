@@ -12,6 +12,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xauth
+  # An X server and a window manager of the tests' own, and a hand that moves windows there:
+  # what only a window manager shows (frames, places) is tested under them.
+  xvfb openbox xdotool
   # A monospaced font, so that listings line up in columns on a minimal machine.
   fonts-dejavu-core
 )

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/forms/refused_boxes.h"
+#include "core/forms/window_place.h"
 #include "platform/messages.h"
 #include "platform/qt/control_fitting.h"
 #include "platform/qt/label_buddies.h"
@@ -52,7 +53,9 @@ void TDialogForm::CentreOnScreen() {
   const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
   const QRect area = screen->geometry();
-  move(std::max(0, (area.width() - width()) / 2), std::max(0, (area.height() - height() - 40) / 2));
+  // The form's own area, as its kept place is (core/forms/window_place.h).
+  setGeometry(std::max(0, (area.width() - width()) / 2), std::max(0, (area.height() - height() - 40) / 2), width(),
+              height());
 }
 
 void TDialogForm::SetMinimumSizeWarning(int width, int height, std::string heightMinimumText, std::string note) {
@@ -271,46 +274,25 @@ bool TDialogForm::TakeOwnBounds() {
 void TDialogForm::RestoreState() {
   parameters_.Init(*stateString_);
   fittedBounds_ = false;
-  placeRestored_ = false;
   if (FitBounds()) {
     if (const auto bounds = FitBounds()()) {
-      resize(bounds->size());
-      move(bounds->topLeft());
+      setGeometry(*bounds);
       fittedBounds_ = true;
       placeRestored_ = true;
       return;
     }
   }
   if (!TakeOwnBounds()) return;
-  if (parameters_.State == 2) {
-    setWindowState(windowState() | Qt::WindowMaximized);
-    return;
-  }
-  if (!parameters_.HasFormSize || parameters_.State != 0) return;
-  // Bounds from the settings file are taken only when they make a usable window on a screen.
-  const QSize size(parameters_.Width, parameters_.Height);
-  if (size.width() < 50 || size.height() < 50 || size.width() > 16384 || size.height() > 16384) return;
-  // Never below the form's own minimum: its guard would ask at every opening.
-  resize(size.expandedTo(warningSize_));
-  const QPoint position(parameters_.Left, parameters_.Top);
-  const QScreen* screen = QGuiApplication::screenAt(position + QPoint(20, 20));
-  if (screen) {
-    move(position);
-    placeRestored_ = true;
-  } else {
-    CentreOnScreen();
+  switch (PutWindowInPlace(*this, parameters_, warningSize_)) {
+    case tWindowPlacing::Placed: placeRestored_ = true; break;
+    case tWindowPlacing::Sized: CentreOnScreen(); break;
+    case tWindowPlacing::None:
+    case tWindowPlacing::Maximized: break;
   }
 }
 
 void TDialogForm::StoreState() {
-  parameters_.HasFormSize = true;
-  parameters_.State = isMaximized() ? 2 : isMinimized() ? 1 : 0;
-  if (parameters_.State == 0) {
-    parameters_.Left = x();
-    parameters_.Top = y();
-    parameters_.Width = width();
-    parameters_.Height = height();
-  }
+  KeepWindowPlace(*this, parameters_);
   if (!objectName().isEmpty()) {
     static constexpr const char* kStates[] = {"NORMAL", "MIN", "MAX"};
     const std::string own = OwnBoundsKey() + kStates[parameters_.State] + "," + std::to_string(parameters_.Left) + "," +

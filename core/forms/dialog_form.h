@@ -45,6 +45,8 @@ public:
 
   // The smallest size the form's size guard accepts (empty: the form has no guard).
   QSize MinimumSizeGuard() const { return warningSize_; }
+  // Whether the form remembers its window between showings (it keeps a state string).
+  bool KeepsItsPlace() const { return stateString_ != nullptr; }
   // The button Enter presses when the focus is on no button (none: Enter presses nothing).
   QPushButton* EnterButton() const { return enterButton_; }
 

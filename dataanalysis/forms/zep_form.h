@@ -183,7 +183,6 @@ private:
   void UseWideLayout();
   class tUtilityEvents;
   QObject* utilityEvents_ = nullptr;  // a tUtilityEvents, freed before the controls it watches
-  std::string mapPreviewState_;
   void ShowViewingAngle();
   // A cursor step: the cursor moves without the plot being drawn again.
   void ConnectCursorCommand(const std::string& name, std::function<void()> step);

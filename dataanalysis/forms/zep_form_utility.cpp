@@ -332,9 +332,7 @@ void TMultiZep::ConnectUtilityCommands() {
     TVemoPreviewForm preview(this);
     preview.PreviewKind = "MAP";
     preview.PreviewDir = DefaultFolder();
-    preview.StateString = mapPreviewState_;
     platform::ShowModal(preview);
-    mapPreviewState_ = preview.StateString;
   });
   ConnectCommand("MapsDAMPoptionFeature", [] { st.Window.DampDataOption = 1; });
   ConnectCommand("MapsDAMPoptionMap", [] { st.Window.DampDataOption = 0; });

@@ -17,6 +17,7 @@
 
 #include "core/forms/dialog_form.h"
 #include "core/forms/paint_box.h"
+#include "core/forms/window_place.h"
 #include "core/program_options.h"
 #include "mainwindow/compute/compute_files.h"
 #include "mainwindow/compute/edited_point.h"
@@ -153,6 +154,7 @@ void TMainForm::InitializeProgram() {
   }
   setWindowState(windowState() | Qt::WindowMaximized);
   ::InitializeProgram(programDir_, *this);
+  PutBackWhereLeft();
   for (QFileDialog* dialog : {openDialog_, saveDialog_})
     if (dialog) dialog->setDirectory(QString::fromStdString(programDir_));
   if (MainWindowSettings.FontSize >= 1) {
@@ -171,6 +173,36 @@ void TMainForm::InitializeProgram() {
   QTimer::singleShot(0, this, &TMainForm::FinishFirstStart);
 }
 
+void TMainForm::PutBackWhereLeft() {
+  tParameterString place;
+  place.Init(MainWindowSettings.MainFormState);
+  const Qt::WindowStates started = windowState();
+  if (place.HasFormSize && place.State == 0) {
+    setWindowState(started & ~Qt::WindowMaximized);
+    if (PutWindowInPlace(*this, place) != tWindowPlacing::Placed) setWindowState(started);
+  }
+  placeKept_ = true;
+  KeepPlace();
+}
+
+void TMainForm::KeepPlace() {
+  if (!placeKept_) return;
+  tParameterString place;
+  place.Init(MainWindowSettings.MainFormState);
+  KeepWindowPlace(*this, place);
+  place.Done(MainWindowSettings.MainFormState);
+}
+
+void TMainForm::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  KeepPlace();
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange) KeepPlace();
+}
+
 void TMainForm::FinishFirstStart() {
   if (MainWindowSettings.Welcome) UtilityInitialOptionsClick();
 }
@@ -178,13 +210,15 @@ void TMainForm::FinishFirstStart() {
 void TMainForm::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   if (activated_) FormResize();
+  KeepPlace();
 }
 
 void TMainForm::FormResize() {
   if (!permitResizeLayout_) return;
   auto& st = MainWindowState;
   st.FitFormsToMain = true;
-  st.MainRect = {x(), y(), width(), height()};
+  const QRect area = geometry();  // the window's own area, as every kept place is
+  st.MainRect = {area.x(), area.y(), area.width(), area.height()};
   st.DisplaySizeFactor = DisplaySizeFactorForWidth(width());
   PrepareMenus();
   PrepareForm(st.CurrentForm);

@@ -187,6 +187,8 @@ protected:
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   // The arrow keys, Enter and "=" of the keyboard panel.
   void keyPressEvent(QKeyEvent* event) override;
@@ -346,6 +348,11 @@ private:
 
   void FormActivate();
   void InitializeProgram();
+  // A window the user left standing normal starts where it was left; one left maximised,
+  // or never left yet, starts maximised.
+  void PutBackWhereLeft();
+  // The window's state and bounds into the settings, for the next start.
+  void KeepPlace();
   // The initial options of a first start, once the message loop runs.
   void FinishFirstStart();
   void FormResize();
@@ -402,6 +409,7 @@ private:
   // The dialog, made with its name and the program's folder when first asked for.
   QFileDialog& FileDialog(QFileDialog*& dialog, const char* name);
   bool activated_ = false;
+  bool placeKept_ = false;  // from the end of the start-up on, the window's place goes into the settings
   bool fitRequested_ = false;  // a fit of the controls waits for the event loop
   tRefitOnPlacement* refitOnPlacement_ = nullptr;  // asks for a fit when code of its own places a control
   // The status line's own text while a hint of a menu item or control stands over it.

@@ -56,6 +56,7 @@ std::vector<tSettingField> SettingFields() {
   fields.push_back({"GeoMoreC", &s.GeoMore});
   for (int k = 1; k <= 9; ++k) fields.push_back({"UserView" + std::to_string(k), &s.UserView[k - 1]});
   for (std::size_t k = 0; k < kFormStateKeys.size(); ++k) fields.push_back({kFormStateKeys[k], &s.FormState[k]});
+  fields.push_back({"MainParms", &s.MainFormState});
   return fields;
 }
 

@@ -34,6 +34,8 @@ struct tMainWindowSettings {
   std::array<std::string, 9> UserView;
   // State strings of the forms, kept for them between runs (kFormStateKeys).
   std::array<std::string, 17> FormState;
+  // The main window's own state string ("MainParms"): how and where it was left.
+  std::string MainFormState;
 
   void Reset() { *this = tMainWindowSettings{}; }
 };

@@ -486,8 +486,11 @@ QRect PlacedBounds(const QWidget& control) {
 void FitControls(QWidget& root, tFitGrowth growth) {
   if (root.property(kFitting).toBool()) return;
   root.setProperty(kFitting, true);
-  // A window that grows lays itself out anew on its resize: that layout is fitted too.
-  for (int pass = 0; pass < 6; ++pass) {
+  // A window that grows lays itself out anew on its resize: that layout is fitted too. Where
+  // a picture that gives up room is laid out from the window's size, each pass grows by
+  // about half the last: enough passes that the window stands at its full need, so that
+  // it opens again at the size it was left at.
+  for (int pass = 0; pass < 12; ++pass) {
     const QSize before = root.size();
     FitWindow(root, growth);
     if (root.size() == before) break;

@@ -48,7 +48,7 @@ protected:
 QRect ShowSample(const std::function<void(QDialog&)>& script = {}, bool centres = false) {
   QRect shown;
   ScopedFormScript driver([&](QDialog& dialog) {
-    shown = QRect(dialog.pos(), dialog.size());
+    shown = dialog.geometry();  // the form's own area, as it keeps its place
     if (script) script(dialog);
     dialog.close();
   });
@@ -62,10 +62,7 @@ QRect ShowSample(const std::function<void(QDialog&)>& script = {}, bool centres 
 
 TEST(DialogForm, RestoresAndStoresItsStateString) {
   SampleFormState = "State=NORMAL|FormSize=120,80,500,300|Zoom=2";
-  EXPECT_EQ(ShowSample([](QDialog& dialog) {
-              dialog.move(130, 90);
-              dialog.resize(520, 310);
-            }),
+  EXPECT_EQ(ShowSample([](QDialog& dialog) { dialog.setGeometry(130, 90, 520, 310); }),
             QRect(120, 80, 500, 300));
   EXPECT_EQ(SampleFormState, "State=NORMAL|FormSize=130,90,520,310|Zoom=2|SampleForm.Bounds=NORMAL,130,90,520,310");
   // The next showing starts where the last one ended.

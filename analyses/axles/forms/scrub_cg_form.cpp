@@ -29,7 +29,7 @@ TGeoScrubCGForm::TGeoScrubCGForm(QWidget* parent) : TDialogForm(parent) {
   setObjectName("GeoScrubCGForm");
   setWindowTitle("Scrub and CG Analysis");
   resize(kFormWidth, kFormHeight);
-  KeepStateIn(StateString);
+  KeepStateIn(SharedAnalysisState());
   SetMinimumSizeWarning(kMinimumWidth, kMinimumHeight);
 
   DataPanel = NewPanel(this, "DataPanel", {8, 8, kNameWidth + kValueWidth + 40, 296});

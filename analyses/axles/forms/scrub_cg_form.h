@@ -26,7 +26,6 @@ public:
 
   TSuspensionGeometryRecord Record;
   platform::Font Font;      // the main window's drawing font
-  std::string StateString;  // the dialog's own copy of the shared state text
 
   QWidget *DataPanel, *PanhardPanel, *ButtonPanel;
   QLabel *LeftStatLabel, *LeftDynLabel, *RightStatLabel, *RightDynLabel, *CGstatLabel, *CGdynLabel, *CGvalueLabel;

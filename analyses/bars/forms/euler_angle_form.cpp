@@ -38,11 +38,11 @@ void Colour(QWidget* panel, const QColor& colour) {
 
 }  // namespace
 
-TEulerAngleForm::TEulerAngleForm(QWidget* parent) : TDialogForm(parent) {
+TEulerAngleForm::TEulerAngleForm(std::string& stateString, QWidget* parent) : TDialogForm(parent) {
   setObjectName("EulerAngleForm");
   setWindowTitle("Euler Angle analysis of ");
   resize(kFormWidth, kFormHeight);
-  KeepStateIn(StateString);
+  KeepStateIn(stateString);
 
   MatricesMemo = NewReportMemo(this);
   MatricesMemo->setObjectName("MatricesMemo");
@@ -227,10 +227,9 @@ void TEulerAngleForm::FormResize() {
   JigPaintBox->setGeometry(half + 23, kPaintTop, half, tall);
 }
 
-void ShowEulerAnalysis(const tJigPart& part, const std::string& stateString, const platform::Font& font) {
-  TEulerAngleForm form(QApplication::activeWindow());
+void ShowEulerAnalysis(const tJigPart& part, std::string& stateString, const platform::Font& font) {
+  TEulerAngleForm form(stateString, QApplication::activeWindow());
   form.JigPart = part;
-  form.StateString = stateString;
   form.Font = font;
   platform::ShowModal(form);
 }

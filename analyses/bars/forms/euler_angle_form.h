@@ -20,13 +20,11 @@
 class TEulerAngleForm : public TDialogForm {
   Q_OBJECT
 public:
-  explicit TEulerAngleForm(QWidget* parent = nullptr);
+  // The form remembers its window in the opener's form-state string.
+  explicit TEulerAngleForm(std::string& stateString, QWidget* parent = nullptr);
 
-  // Set by the opener before showing: the part, a copy of the opener's form-state string
-  // (the placement is read from it; what the form writes into its copy goes nowhere) and
-  // the drawing font.
+  // Set by the opener before showing: the part and the drawing font.
   tJigPart JigPart;
-  std::string StateString;
   platform::Font Font;
 
   QPushButton *DoneButton, *AnglesButton, *DebugButton, *ProductButton, *RotateButton;
@@ -57,5 +55,5 @@ private:
   bool ready_ = false;
 };
 
-// Opens the dialog on a copy of a jig part, placed by the opener's form-state string.
-void ShowEulerAnalysis(const tJigPart& part, const std::string& stateString, const platform::Font& font = {});
+// Opens the dialog on a copy of a jig part; it keeps its window in the opener's form-state string.
+void ShowEulerAnalysis(const tJigPart& part, std::string& stateString, const platform::Font& font = {});

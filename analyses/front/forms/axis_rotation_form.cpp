@@ -8,6 +8,7 @@
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
+#include "platform/qt/control_fitting.h"
 
 namespace {
 
@@ -167,14 +168,30 @@ void TAxisRotationForm::ShowResults() {
   PaintBox1->update();
 }
 
+int TAxisRotationForm::ColumnWidth() const {
+  // As far from the edge as the column's widest control needs in this font, 96 at least: a
+  // column held at 96 would push the window wider at every fitting.
+  int column = 96;
+  for (const QWidget* control : {DoneButton, HelpButton})
+    column = std::max(column, platform::TextControlNeed(*control).width() + 21);
+  for (const QWidget* group : {SideRadioGroup, PointRadioGroup, ViewRadioGroup})
+    column = std::max(column, group->minimumSizeHint().width() + 6);
+  return column;
+}
+
+int TAxisRotationForm::PanelWidth() const { return std::max(0, width() - ColumnWidth() - 15); }
+
+bool TAxisRotationForm::Wide() const { return PanelWidth() >= 600; }
+
 void TAxisRotationForm::FormResize() {
   const int W = width(), H = height();
-  DoneButton->setGeometry(W - 96, 8, 75, 25);
+  const int right = W - ColumnWidth();
+  DoneButton->setGeometry(right, 8, 75, 25);
   for (QWidget* w : {static_cast<QWidget*>(SideRadioGroup), static_cast<QWidget*>(PointRadioGroup),
                      static_cast<QWidget*>(ViewRadioGroup), static_cast<QWidget*>(SolvePanel)})
-    w->move(W - 96, w->y());
-  HelpButton->setGeometry(W - 96, 346, 75, 25);
-  const int panel = std::max(0, W - 111);
+    w->move(right, w->y());
+  HelpButton->setGeometry(right, 346, 75, 25);
+  const int panel = PanelWidth();
   DataPanel->resize(panel, DataPanel->height());
   const int cosLeft = panel < 600 ? 472 : 632;
   AxisCosLabel->move(cosLeft, AxisCosLabel->y());

@@ -39,9 +39,13 @@ public:
   const tUprightTravel& Travel() const { return travel_; }
   // Wide by the room the form gives the data panel (its width less the button column),
   // not by the panel's own width, which grows where its texts need it.
-  bool Wide() const { return width() - 111 >= 600; }
+  bool Wide() const;
 
 protected:
+  // The right-hand column: as wide as its widest control needs. The data panel: the form's
+  // width less the column.
+  int ColumnWidth() const;
+  int PanelWidth() const;
   void FormActivate() override;
   void FormResize() override;
 

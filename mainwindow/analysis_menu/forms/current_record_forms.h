@@ -1,8 +1,7 @@
 #pragma once
 // How the rooms' installers show a dialog of one file: on a copy of the current record
-// with the window's drawing font and, where the dialog has them, the open file itself
-// (to draw its solid model) and its own copy of the shared state text (to keep its
-// window there).
+// with the window's drawing font and, where the dialog has it, the open file itself (to
+// draw its solid model).
 
 #include <QApplication>
 
@@ -16,7 +15,6 @@ void Fill(Form& form, const tAnalysisRequest& request) {
   form.Record = request.Record;
   form.Font = request.Font;
   if constexpr (requires { form.File = request.File; }) form.File = request.File;
-  if constexpr (requires { form.StateString = request.StateString; }) form.StateString = request.StateString;
 }
 
 }  // namespace current_record_forms

@@ -194,7 +194,7 @@ void TGeoPreviewForm::ReleaseCompareFile() {
 
 TVemoPreviewForm::TVemoPreviewForm(QWidget* parent) : TPreviewForm(tPreviewDialog::Vemo, parent) {
   setObjectName("VemoPreviewForm");
-  KeepStateIn(StateString);
+  KeepStateIn(GeoPreviewState());
 }
 
 void TVemoPreviewForm::FormActivate() {

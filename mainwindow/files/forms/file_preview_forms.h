@@ -89,9 +89,8 @@ private:
 class TVemoPreviewForm : public TPreviewForm {
   Q_OBJECT
 public:
+  // Remembers its window in the preview forms' state string ("GeoPreviewParms").
   explicit TVemoPreviewForm(QWidget* parent = nullptr);
-  // The caller's form-state string: read on showing, written back on closing.
-  std::string StateString;
 
 protected:
   void FormActivate() override;

@@ -36,7 +36,8 @@ protected:
       script(form);
       Click(form, "DoneButton");
     });
-    ShowEulerAnalysis(part, "");
+    std::string state;
+    ShowEulerAnalysis(part, state);
     EXPECT_TRUE(ran);
   }
 

@@ -116,13 +116,12 @@ TEST(AnalysisFrame, FormsOfOneStateStringOpenAsTheLastOneWasLeft) {
   {
     TTestFrameForm first("THalfshaftForm");
     ShowFor(first, [&] {
-      first.resize(800, 600);
-      first.move(30, 40);
+      first.setGeometry(30, 40, 800, 600);
     });
   }
   TTestFrameForm second("TSteerAxisForm");
   QRect shown;
-  ShowFor(second, [&] { shown = QRect(second.pos(), second.size()); });
+  ShowFor(second, [&] { shown = second.geometry(); });
   EXPECT_EQ(shown, QRect(30, 40, 800, 600));
   {
     TTestFrameForm maximised("TAckermanForm");

@@ -638,19 +638,18 @@ TEST_F(CoordsWindowTest, TheDialogOpensWhereItWasLeftAndAPlaceOffEveryScreenIsCe
     ASSERT_EQ(script.Shown().size(), 1u);
   };
   open([&](QDialog& dialog) {
-    dialog.resize(dialog.width() + 60, dialog.height() + 40);
-    dialog.move(30, 40);
-    left = QRect(dialog.pos(), dialog.size());
+    dialog.setGeometry(30, 40, dialog.width() + 60, dialog.height() + 40);
+    left = dialog.geometry();
   });
   // The place is the one the analysis dialogs share.
   EXPECT_NE(SharedAnalysisState().find("FormSize=30,40,"), std::string::npos);
-  open([&](QDialog& dialog) { reopened = QRect(dialog.pos(), dialog.size()); });
+  open([&](QDialog& dialog) { reopened = dialog.geometry(); });
   EXPECT_EQ(reopened, left);
 
   SharedAnalysisState() =
       "State=NORMAL|FormSize=100000,100000," + std::to_string(left.width()) + "," + std::to_string(left.height());
   open([&](QDialog& dialog) {
-    centred = QRect(dialog.pos(), dialog.size());
+    centred = dialog.geometry();
     screen = dialog.screen()->geometry();
   });
   EXPECT_EQ(centred.size(), left.size());

@@ -18,6 +18,7 @@
 #include "mainwindow/shell/start_up.h"
 #include "mainwindow/state/main_window_state.h"
 #include "mainwindow/state/program_settings.h"
+#include "core/settings_file.h"
 #include "platform/ini_file.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
 #include "tests/support/form_driver.h"
@@ -218,4 +219,34 @@ TEST(ControlDialogStartUp, RunsOnceWithoutFilesAndAppliesItsMarksAndTraces) {
   // The program's own mark and trace stay as they were.
   EXPECT_FALSE(MainWindowState.DudiRcOn);
   EXPECT_EQ(MainWindowState.TraceKind, 1);
+}
+
+// The window starts where it was left when that makes a usable window on a screen, and
+// maximised otherwise, as a first start does; the settings keep where it stands at the end.
+TEST_F(MainWindowTest, TheWindowStartsWhereItWasLeftOrElseMaximised) {
+  const struct {
+    const char* kept;
+    bool maximised;
+  } cases[] = {{"", true},
+               {"State=NORMAL|FormSize=30,40,700,500", false},
+               {"State=MAX|FormSize=30,40,700,500", true},
+               {"State=NORMAL|FormSize=99999,99999,700,500", true},  // on no screen
+               {"State=NORMAL|FormSize=30,40,20,10", true},           // no usable size
+               {"State=NORMAL|FormSize=junk", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kept);
+    MainWindowSettings.Reset();
+    std::filesystem::remove(SettingsFile());
+    if (*c.kept) {
+      ASSERT_TRUE(WriteIniString("MainParms", c.kept));
+    }
+    auto window = StartWindow();
+    EXPECT_EQ(window->isMaximized(), c.maximised);
+    if (!c.maximised) {
+      EXPECT_EQ(window->geometry(), QRect(30, 40, 700, 500));
+    }
+    window->showNormal();
+    window->setGeometry(50, 60, 640, 480);
+    EXPECT_EQ(MainWindowSettings.MainFormState, "State=NORMAL|FormSize=50,60,640,480");
+  }
 }
