@@ -101,7 +101,7 @@ TEST_P(DialogPlaces, EveryDialogThatKeepsItsPlaceReopensWhereItWasLeft) {
   for (std::size_t k = static_cast<std::size_t>(GetParam()); k < dialogs.size(); k += kShards)
     if (!dialogs[k].Items.empty()) shard.push_back(dialogs[k].Class);
   int keeping = 0;
-  const auto notServed = OnServingCars(shard, folder.Path().string(), [&](TMainForm& window, const tServingCar& car,
+  const auto notServed = OnTheirServingCars(shard, folder.Path().string(), [&](TMainForm& window, const tServingCar& car,
                                                                            const std::string& dialogClass) {
     const tInstalledDialog& dialog = *FindInstalledDialog(dialogClass);
     std::vector<tPlace> opened, left;  // where each opening stood, and where the user left it

@@ -184,33 +184,4 @@ std::vector<std::string> OnTheirServingCars(
   return unserved;
 }
 
-std::vector<std::string> OnServingCars(
-    const std::vector<std::string>& dialogClasses, const std::string& folder,
-    const std::function<bool(TMainForm& window, const tServingCar& car, const std::string& dialogClass)>& open) {
-  // Each dialog waiting for a car, with the index of the next car of its list to try.
-  std::vector<std::pair<std::string, std::size_t>> waiting;
-  for (const std::string& dialogClass : dialogClasses) waiting.emplace_back(dialogClass, 0);
-  std::vector<std::string> notServed;
-  while (!waiting.empty()) {
-    const tServingCar& car = CarsServing(waiting.front().first)[waiting.front().second];
-    const tDisplayOptions kept = DisplayOptions;
-    auto window = StartMainWindow(folder);
-    const bool opened = OpenServingCar(*window, car, folder);
-    std::vector<std::pair<std::string, std::size_t>> still;
-    for (auto& [dialogClass, next] : waiting) {
-      const std::vector<tServingCar>& cars = CarsServing(dialogClass);
-      if (&cars[next] != &car) {
-        still.emplace_back(dialogClass, next);
-      } else if (!opened || !open(*window, car, dialogClass)) {
-        if (++next < cars.size()) still.emplace_back(dialogClass, next);
-        else notServed.push_back(dialogClass);
-      }
-    }
-    window.reset();
-    DisplayOptions = kept;
-    waiting = std::move(still);
-  }
-  return notServed;
-}
-
 }  // namespace installed_dialogs

@@ -60,12 +60,6 @@ bool OpenServingCar(TMainForm& window, const tServingCar& car, const std::string
 // display options a car set are given back after it. False when no car served.
 bool OnAServingCar(const std::string& dialogClass, const std::string& folder,
                    const std::function<bool(TMainForm& window, const tServingCar& car)>& open);
-// The same for many dialogs at less cost: each car is opened once, in one main window, for
-// every dialog whose next car to try it is. Each dialog still takes the first car of its
-// list that serves it. Gives the dialogs that no car served.
-std::vector<std::string> OnServingCars(
-    const std::vector<std::string>& dialogClasses, const std::string& folder,
-    const std::function<bool(TMainForm& window, const tServingCar& car, const std::string& dialogClass)>& open);
 
 // The same for many dialogs at the cost of a few cars: each car that serves any of them is
 // opened once, and every dialog no car before it served is tried on it in turn, in the
