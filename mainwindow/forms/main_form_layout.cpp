@@ -307,6 +307,20 @@ QWidget* MakeWidget(Kind kind, const char* name, const char* caption, QWidget* p
   return nullptr;
 }
 
+// Runs `work` once the event loop runs, once however often it is asked for before;
+// `queued` is the owner's flag that it waits.
+void OnceQueued(QObject& owner, bool& queued, std::function<void()> work) {
+  if (queued) return;
+  queued = true;
+  QMetaObject::invokeMethod(
+      &owner,
+      [&queued, work = std::move(work)] {
+        queued = false;
+        work();
+      },
+      Qt::QueuedConnection);
+}
+
 // The Zero button's width and the room it keeps from the problem label and the panel's end.
 constexpr int kZeroWidth = 49, kZeroGap = 4;
 
@@ -417,27 +431,13 @@ QWidget* TMainForm::ControlWidget(const std::string& name) const {
 }
 
 void TMainForm::RequestFit() {
-  if (fitRequested_) return;
-  fitRequested_ = true;
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        fitRequested_ = false;
-        platform::FitControls(*centralWidget());
-      },
-      Qt::QueuedConnection);
+  OnceQueued(*this, fitRequested_, [this] { platform::FitControls(*centralWidget()); });
 }
 
 void TMainForm::RequestLayout() {
-  if (layoutRequested_) return;
-  layoutRequested_ = true;
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        layoutRequested_ = false;
-        if (LaysOutOnResize()) PrepareForm(MainWindowState.CurrentForm);
-      },
-      Qt::QueuedConnection);
+  OnceQueued(*this, layoutRequested_, [this] {
+    if (LaysOutOnResize()) PrepareForm(MainWindowState.CurrentForm);
+  });
 }
 
 void TMainForm::StopRefitOnPlacement() {
