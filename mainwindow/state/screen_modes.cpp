@@ -310,13 +310,14 @@ void LayoutEditGraphics(tFormControls& c, int W, int H, int e, tMainWindowHooks&
   // line puts the view's centre on a second, which the graphics give up.
   const bool narrow = !InOneLine(c, "View3dPanel", W, W - 24);
   const int second = narrow && st.Show3dPanel ? 25 : 0;
+  // An editor that reaches down to the 3-D panel's place (a window too low for its panels)
+  // leaves the 3-D panel out rather than have it drawn over the editor.
+  const int top = H - 116 - second;
   if (st.Show3dPanel) {
     PlaceRow(c, kCentreRow, narrow);
-    c.Place("View3dPanel", {8, H - 116 - second, W - 24, 25 + second});
-    c.Show("View3dPanel");
-  } else {
-    c.Hide("View3dPanel");
+    c.Place("View3dPanel", {8, top, W - 24, 25 + second});
   }
+  c.Show("View3dPanel", st.Show3dPanel && e + 12 <= top);
   // The graphics' height below the editor, above the 3-D panel when it shows.
   const int height = st.Show3dPanel ? H - 132 - e - second : H - 98 - e;
   if (st.ExtraEditViews) {
