@@ -1,5 +1,6 @@
 #include "mainwindow/forms/assemble_panel_widgets.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -54,19 +55,24 @@ constexpr tBoxPlace kFrontPlaces[] = {
     {tAssembleBox::Foreaft, "Tire Fore-aft", 4, 0, "Specify Tire Fore-aft"},
 };
 constexpr tBoxPlace kStrutPlaces[] = {{tAssembleBox::MacX, "X-axis", 1, 0}, {tAssembleBox::MacY, "Y-axis", 2, 0}};
-// The rear's link lengths, positions and steer, up to three to a row right of the choices.
+// The rear's link lengths, positions and steer right of the choices, each label over its
+// box: the left side's in the first column, the right side's in the second, the rod's, the
+// steer and the lateral place in the third.
 constexpr tBoxPlace kRearPlaces[] = {
     {tAssembleBox::UpperLeft, "upper length", 0, 0},     {tAssembleBox::UpperRight, "upper length", 0, 1},
-    {tAssembleBox::PanhardLength, "rod length", 0, 2},   {tAssembleBox::LeftForeAft, "Left Fore-Aft", 2, 0},
-    {tAssembleBox::RightForeAft, "Right Fore-Aft", 2, 1}, {tAssembleBox::LeftLateral, "Left Lateral", 4, 0},
-    {tAssembleBox::RearSteer, "Rear steer", 4, 1},
+    {tAssembleBox::PanhardLength, "rod length", 0, 2},   {tAssembleBox::RearSteer, "Rear steer", 2, 2},
+    {tAssembleBox::LeftForeAft, "Left Fore-Aft", 4, 0},  {tAssembleBox::RightForeAft, "Right Fore-Aft", 4, 1},
+    {tAssembleBox::LeftLateral, "Left Lateral", 4, 2},
 };
-// The lower links' boxes the window already holds, with their labels, in their own row.
-constexpr const char* kLowerLinkControls[][2] = {{"AssembleLowerLeftLabel", "AssembleLowerLeftEdit"},
-                                                  {"AssembleLeftIndexLabel", "AssembleLeftIndexEdit"},
-                                                  {"AssembleLowerRightLabel", "AssembleLowerRightEdit"},
-                                                  {"AssembleRightIndexLabel", "AssembleRightIndexEdit"}};
-// The boxes the window already holds, in the rear panel's bottom row.
+// The lower links' boxes the window already holds, with their labels, among them.
+constexpr struct {
+  const char *label, *edit;
+  int row, column;
+} kLowerLinkControls[] = {{"AssembleLowerLeftLabel", "AssembleLowerLeftEdit", 2, 0},
+                          {"AssembleLowerRightLabel", "AssembleLowerRightEdit", 2, 1},
+                          {"AssembleLeftIndexLabel", "AssembleLeftIndexEdit", 6, 0},
+                          {"AssembleRightIndexLabel", "AssembleRightIndexEdit", 6, 1}};
+// The boxes the window already holds, among the rear panel's targets.
 constexpr tAssembleBox kWindowBoxes[] = {tAssembleBox::LowerLeft, tAssembleBox::LeftIndex, tAssembleBox::LowerRight,
                                          tAssembleBox::RightIndex};
 constexpr int kSpacing = 4;
@@ -209,19 +215,18 @@ void TAssemblePanelWidgets::BuildButtons() {
 }
 
 // The front panel: the upper arm's (or the strut's) choice over the targets, the lower
-// arm's and the tie rod's choices over the buttons, the upright's picture in the rest.
+// arm's and the tie rod's choices over the buttons, the upright's picture in the rest; or,
+// where the panel is wide enough, all of them in one line.
 void TAssemblePanelWidgets::ArrangeFront() {
   QWidget* panel = form_.ControlWidget("AssembleDoubleAAPanel");
   QWidget* strut = form_.ControlWidget("AssembleMacPanel");
   if (!panel || !strut) return;
-  auto* grid = NewGrid(panel);
-  grid->addWidget(form_.ControlWidget("AssembleUpperRadioGroup"), 0, 0, Qt::AlignTop);
-  grid->addWidget(strut, 0, 0, Qt::AlignTop);
+  NewGrid(panel);
   auto* choices = new QVBoxLayout;
   choices->setSpacing(kSpacing);
   choices->addWidget(form_.ControlWidget("AssembleLowerRadioGroup"));
   choices->addWidget(form_.ControlWidget("AssembleTierodRadioGroup"));
-  grid->addLayout(choices, 0, 1, Qt::AlignTop);
+  frontChoices_ = choices;
   auto* targets = NewInnerGrid();
   for (const tBoxPlace& place : kFrontPlaces) {
     const std::string name = AssembleBoxName(place.box);
@@ -229,18 +234,16 @@ void TAssemblePanelWidgets::ArrangeFront() {
     targets->addWidget(Control(name), place.row, 1, Qt::AlignLeft);
   }
   targets->addWidget(Control("AssembleHeightLabel"), 3, 2);
-  grid->addLayout(targets, 1, 0, Qt::AlignTop);
+  frontTargets_ = targets;
   auto* buttons = NewInnerGrid();
   buttons->addWidget(form_.ControlWidget("AssembleDoubleAAoptionCheckBox"), 0, 0, 1, 2);
   buttons->addWidget(Control("AssembleNeedPanel"), 1, 0);
   buttons->addWidget(Control("AssembleCancelButton"), 1, 1);
   buttons->addWidget(Control("AssembleHelpButton"), 2, 1);
-  grid->addLayout(buttons, 1, 1, Qt::AlignTop);
-  QWidget* picture = form_.ControlWidget("AssemblePaintBox");
-  picture->setMinimumSize(kLeastPicture, kLeastPicture);
-  grid->addWidget(picture, 0, 2, 2, 1);
-  grid->setColumnStretch(2, 1);
-  grid->setRowStretch(2, 1);
+  frontButtons_ = buttons;
+  form_.ControlWidget("AssemblePaintBox")->setMinimumSize(kLeastPicture, kLeastPicture);
+  PlaceFrontBlocks(false);
+  panel->installEventFilter(this);
   // The strut's panel: its choice over the strut top's two boxes.
   auto* top = NewGrid(strut);
   top->addWidget(form_.ControlWidget("AssembleMacRadioGroup"), 0, 0, 1, 2);
@@ -251,8 +254,49 @@ void TAssemblePanelWidgets::ArrangeFront() {
   }
 }
 
-// The rear panel: the links' and the rod's choices, three columns of two, the lower links'
-// lengths and indexes under them; right of them the other targets and the buttons.
+void TAssemblePanelWidgets::PlaceFrontBlocks(bool inLine) {
+  auto* grid = static_cast<QGridLayout*>(form_.ControlWidget("AssembleDoubleAAPanel")->layout());
+  // The blocks leave the grid with their controls; only the items of single controls go.
+  while (QLayoutItem* item = grid->takeAt(0))
+    if (!item->layout()) delete item;
+  for (int k = 0; k < grid->columnCount(); ++k) grid->setColumnStretch(k, 0);
+  for (int k = 0; k < grid->rowCount(); ++k) grid->setRowStretch(k, 0);
+  grid->addWidget(form_.ControlWidget("AssembleUpperRadioGroup"), 0, 0, Qt::AlignTop);
+  grid->addWidget(form_.ControlWidget("AssembleMacPanel"), 0, 0, Qt::AlignTop);
+  grid->addLayout(frontChoices_, 0, 1, Qt::AlignTop);
+  grid->addLayout(frontTargets_, inLine ? 0 : 1, inLine ? 2 : 0, Qt::AlignTop);
+  grid->addLayout(frontButtons_, inLine ? 0 : 1, inLine ? 3 : 1, Qt::AlignTop);
+  const int pictureColumn = inLine ? 4 : 2;
+  grid->addWidget(form_.ControlWidget("AssemblePaintBox"), 0, pictureColumn, inLine ? 1 : 2, 1);
+  grid->setColumnStretch(pictureColumn, 1);
+  grid->setRowStretch(inLine ? 1 : 2, 1);
+  frontInLine_ = inLine;
+}
+
+TAssemblePanelWidgets::tLeastSizes TAssemblePanelWidgets::LeastSizes(const std::string& name) {
+  QWidget* panel = form_.ControlWidget(name);
+  if (!panel || !panel->layout()) return {};
+  panel->ensurePolished();  // a panel not shown yet measures in its final style
+  if (name != "AssembleDoubleAAPanel") return {panel->minimumSizeHint(), {}};
+  tLeastSizes least;
+  for (const bool inLine : {true, false}) {
+    PlaceFrontBlocks(inLine);
+    (inLine ? least.Line : least.Least) = panel->minimumSizeHint();
+  }
+  frontLineWidth_ = least.Line.width();
+  PlaceFrontBlocks(panel->width() >= frontLineWidth_);
+  return least;
+}
+
+bool TAssemblePanelWidgets::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize && frontLineWidth_ > 0)
+    if (const bool inLine = static_cast<QWidget*>(watched)->width() >= frontLineWidth_; inLine != frontInLine_)
+      PlaceFrontBlocks(inLine);
+  return QObject::eventFilter(watched, event);
+}
+
+// The rear panel: the links' and the rod's choices, three columns of two; right of them
+// the targets and the buttons under them.
 void TAssemblePanelWidgets::ArrangeRear() {
   QWidget* panel = form_.ControlWidget("AssembleRearaxlePanel");
   if (!panel) return;
@@ -262,27 +306,25 @@ void TAssemblePanelWidgets::ArrangeRear() {
   for (int row = 0; row < 2; ++row)
     for (int column = 0; column < 3; ++column)
       grid->addWidget(form_.ControlWidget(groups[row][column]), row, column, Qt::AlignTop);
-  auto* lower = NewInnerGrid();
-  for (int k = 0; k < 4; ++k) {
-    lower->addWidget(form_.ControlWidget(kLowerLinkControls[k][0]), 0, k);
-    lower->addWidget(form_.ControlWidget(kLowerLinkControls[k][1]), 1, k, Qt::AlignLeft);
-  }
-  grid->addLayout(lower, 2, 0, 1, 3, Qt::AlignLeft);
   auto* targets = NewInnerGrid();
   for (const tBoxPlace& place : kRearPlaces) {
     const std::string name = AssembleBoxName(place.box);
     targets->addWidget(Control(name.substr(0, name.size() - 4) + "Label"), place.row, place.column);
     targets->addWidget(Control(name), place.row + 1, place.column, Qt::AlignLeft);
   }
+  for (const auto& lower : kLowerLinkControls) {
+    targets->addWidget(form_.ControlWidget(lower.label), lower.row, lower.column);
+    targets->addWidget(form_.ControlWidget(lower.edit), lower.row + 1, lower.column, Qt::AlignLeft);
+  }
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(kSpacing);
   buttons->addWidget(Control("AssembleRearNeedPanel"));
   buttons->addWidget(Control("AssembleRearCancelButton"));
   buttons->addStretch();
-  targets->addLayout(buttons, 6, 0, 1, 3);
-  grid->addLayout(targets, 0, 3, 3, 1, Qt::AlignTop);
+  targets->addLayout(buttons, 8, 0, 1, 3);
+  grid->addLayout(targets, 0, 3, 2, 1, Qt::AlignTop);
   grid->setColumnStretch(4, 1);
-  grid->setRowStretch(3, 1);
+  grid->setRowStretch(2, 1);
 }
 
 void TAssemblePanelWidgets::ConnectGroups() {

@@ -335,6 +335,12 @@ private:
   // fitting waits for the event loop so that a run of single changes is fitted once.
   void ApplyControls();
   void ApplyControl(const std::string& name);
+  // Measures what the panels of the screen just laid out and fitted need beyond the room
+  // the layout gave them; true when the screen must be laid out again around them.
+  bool NeedsMoreRoom(int mode);
+  // Lays the current screen out again once the event loop runs (a caption grew longer
+  // than its line holds).
+  void RequestLayout();
   void RequestFit();
   void StopRefitOnPlacement();
 
@@ -342,8 +348,12 @@ private:
   void BuildKeyboardPanel();
   void KeyboardUpDownClick(const char* upDownName, bool up);
   void ZeroButtonClick();
-  // The Zero button where it covers no other control of the keyboard panel.
+  // The Zero button where it covers no other control of the keyboard panel: after the
+  // problem label's text, in the panel's one line or in its second.
   void PlaceZeroButton();
+  // Whether the keyboard panel holds its Zero button (a one-line panel may not, after its
+  // problem label's text).
+  bool KeyboardLineHolds() const;
   void ComputeButtonClick();
 
   void FormActivate();
@@ -411,6 +421,7 @@ private:
   bool activated_ = false;
   bool placeKept_ = false;  // from the end of the start-up on, the window's place goes into the settings
   bool fitRequested_ = false;  // a fit of the controls waits for the event loop
+  bool layoutRequested_ = false;  // a layout of the screen waits for the event loop
   tRefitOnPlacement* refitOnPlacement_ = nullptr;  // asks for a fit when code of its own places a control
   // The status line's own text while a hint of a menu item or control stands over it.
   QString textUnderHint_;

@@ -148,27 +148,7 @@ void TMainForm::SetProblemLabel(const std::string& text) {
   controls_["KeyboardProblemLabel"].Caption = text;
   ApplyControl("KeyboardProblemLabel");
   PlaceZeroButton();
-}
-
-void TMainForm::PlaceZeroButton() {
-  // The controls' first layout comes before the keyboard panel has its Zero button.
-  if (!widgets_.count("ZeroButton")) return;
-  QWidget* panel = ControlWidget("KeyboardPanel");
-  auto* label = qobject_cast<QLabel*>(ControlWidget("KeyboardProblemLabel"));
-  constexpr int kWidth = 49, kHeight = 25, kGap = 4;
-  tBounds& box = controls_.Bounds("KeyboardProblemLabel");
-  tBounds zero{400, 25, kWidth, kHeight};  // two rows: after the label in the second row
-  if (panel->height() < 50) {
-    // One row: after the problem label's text when there is room, else at the panel's
-    // end with the label cut short before it, so that the two never cover each other.
-    const int textEnd = box.Left + label->fontMetrics().horizontalAdvance(label->text());
-    zero = {std::min(std::max(box.Right(), textEnd) + kGap, panel->width() - kWidth - kGap), 0, kWidth, kHeight};
-    box.Width = std::max(0, std::min(box.Width, zero.Left - kGap - box.Left));
-  }
-  controls_.Place("ZeroButton", zero);
-  label->setToolTip(label->text());
-  ApplyControl("KeyboardProblemLabel");
-  ApplyControl("ZeroButton");
+  if (!KeyboardLineHolds()) RequestLayout();
 }
 
 std::string TMainForm::ProblemLabel() const { return controls_["KeyboardProblemLabel"].Caption; }

@@ -23,6 +23,7 @@
 #include "core/forms/up_down.h"
 #include "mainwindow/compute/keyboard_panel.h"
 #include "mainwindow/editing/fixture_panel.h"
+#include "mainwindow/forms/assemble_panel_widgets.h"
 #include "mainwindow/forms/fixture_panel_widgets.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/state/screen_modes.h"
@@ -306,6 +307,23 @@ QWidget* MakeWidget(Kind kind, const char* name, const char* caption, QWidget* p
   return nullptr;
 }
 
+// Runs `work` once the event loop runs, once however often it is asked for before;
+// `queued` is the owner's flag that it waits.
+void OnceQueued(QObject& owner, bool& queued, std::function<void()> work) {
+  if (queued) return;
+  queued = true;
+  QMetaObject::invokeMethod(
+      &owner,
+      [&queued, work = std::move(work)] {
+        queued = false;
+        work();
+      },
+      Qt::QueuedConnection);
+}
+
+// The Zero button's width and the room it keeps from the problem label and the panel's end.
+constexpr int kZeroWidth = 49, kZeroGap = 4;
+
 // Values written into edits of the window (EditValueText).
 struct tShownValue {
   const char* edit;
@@ -413,15 +431,13 @@ QWidget* TMainForm::ControlWidget(const std::string& name) const {
 }
 
 void TMainForm::RequestFit() {
-  if (fitRequested_) return;
-  fitRequested_ = true;
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        fitRequested_ = false;
-        platform::FitControls(*centralWidget());
-      },
-      Qt::QueuedConnection);
+  OnceQueued(*this, fitRequested_, [this] { platform::FitControls(*centralWidget()); });
+}
+
+void TMainForm::RequestLayout() {
+  OnceQueued(*this, layoutRequested_, [this] {
+    if (LaysOutOnResize()) PrepareForm(MainWindowState.CurrentForm);
+  });
 }
 
 void TMainForm::StopRefitOnPlacement() {
@@ -469,17 +485,20 @@ void TMainForm::ApplyControls() {
 
 void TMainForm::PrepareForm(int mode) {
   // The data column is as wide as the texts of its panels need; the assemble and jig
-  // panels beside the rows as large as their layouts need.
+  // panels beside or under the rows as large as their layouts need.
   for (const char* panel : {"DataPanel", "ViewControlPanel"})
     if (QWidget* widget = ControlWidget(panel)) controls_[panel].LeastWidth = TextsExtent(*widget);
-  for (const char* panel : {"AssembleDoubleAAPanel", "AssembleRearaxlePanel", "JigAcceptPanel"})
-    if (QWidget* widget = ControlWidget(panel); widget && widget->layout()) {
-      widget->ensurePolished();  // a panel not shown yet measures in its final style
-      const QSize least = widget->minimumSizeHint();
-      controls_[panel].LeastWidth = least.width();
-      controls_[panel].LeastHeight = least.height();
+  if (assemblePanel_ && mode == kEditScreen)
+    for (const char* panel : {"AssembleDoubleAAPanel", "AssembleRearaxlePanel", "JigAcceptPanel"}) {
+      const TAssemblePanelWidgets::tLeastSizes least = assemblePanel_->LeastSizes(panel);
+      tControl& control = controls_[panel];
+      control.LeastWidth = least.Least.width();
+      control.LeastHeight = least.Least.height();
+      control.LineWidth = least.Line.isValid() ? least.Line.width() : 0;
+      control.LineHeight = least.Line.isValid() ? least.Line.height() : 0;
     }
-  controls_["DesignPanel"].LeastHeight = 0;
+  // What the editor's panels need is measured on the layout itself (below).
+  for (const char* panel : {"DesignPanel", "LabelPanel"}) controls_[panel].LeastWidth = controls_[panel].LeastHeight = 0;
   LayoutScreenMode(controls_, mode, width(), height(), *this);
   // The views beside the main graphic write in its font.
   const bool extraViews = MainWindowState.ExtraEditViews && (mode == 7 || mode == 10);
@@ -488,21 +507,9 @@ void TMainForm::PrepareForm(int mode) {
       if (extraViews || name == std::string("PlanViewPaintBox") || name == std::string("SideViewPaintBox"))
         box->setFont(PaintBox1->font());
   ApplyControls();
-  // A panel beside the editor's rows that its controls made taller than the layout gave it
-  // (a design's slider, captions stacked over their boxes) has the editor laid out again
-  // around it.
-  if (mode == kEditScreen) {
-    bool again = false;
-    for (const char* name : kEditorSidePanels)
-      if (const QWidget* panel = ControlWidget(name); panel && panel->isVisible())
-        if (const int need = ContentHeight(*panel); need > controls_.Bounds(name).Height) {
-          controls_[name].LeastHeight = need;
-          again = true;
-        }
-    if (again) {
-      LayoutScreenMode(controls_, mode, width(), height(), *this);
-      ApplyControls();
-    }
+  if (NeedsMoreRoom(mode)) {
+    LayoutScreenMode(controls_, mode, width(), height(), *this);
+    ApplyControls();
   }
   if (fixturePanel_) {
     fixturePanel_->PlaceBesideBoxes();
@@ -513,9 +520,58 @@ void TMainForm::PrepareForm(int mode) {
     copy->setShortcut(controls_.Visible("PaintBox1") ? QKeySequence("Ctrl+C") : QKeySequence());
 }
 
+bool TMainForm::NeedsMoreRoom(int mode) {
+  bool again = false;
+  // A row laid out in one line (the keyboard's, the 3-D panel's) keeps the width its texts
+  // need there: a line longer than the room it has lays the screen out in two lines.
+  for (const char* name : {"KeyboardPanel", "View3dPanel"})
+    if (const QWidget* panel = ControlWidget(name); panel && panel->isVisible() && controls_.Bounds(name).Height <= kPanelLine) {
+      controls_[name].LeastWidth = TextsExtent(*panel);
+      again = again || controls_[name].LeastWidth > controls_.Bounds(name).Width;
+    }
+  if (mode != kEditScreen) return again;
+  // A panel of the editor that its controls made larger than the layout gave it (a design's
+  // slider, captions stacked over their boxes or too long for the room beside the rows, rows
+  // over a panel under them) has the editor laid out again around it.
+  std::vector<const char*> panels = kEditorSidePanels;
+  panels.push_back("LabelPanel");
+  for (const char* name : panels)
+    if (const QWidget* panel = ControlWidget(name); panel && panel->isVisible()) {
+      tControl& control = controls_[name];
+      if (const int need = ContentHeight(*panel); need > control.Bounds.Height) {
+        control.LeastHeight = need;
+        again = true;
+      }
+      if (name == std::string("DesignPanel") && panel->width() > control.Bounds.Width) {
+        control.LeastWidth = panel->width();
+        again = true;
+      }
+    }
+  return again;
+}
+
+void TMainForm::PlaceZeroButton() {
+  // The controls' first layout comes before the keyboard panel has its Zero button.
+  if (!widgets_.count("ZeroButton")) return;
+  const tBounds& box = controls_.Bounds("KeyboardProblemLabel");
+  tBounds zero{400, 25, kZeroWidth, kPanelLine};  // two lines: after the label in the second
+  if (controls_.Bounds("KeyboardPanel").Height <= kPanelLine) {
+    const int textEnd = box.Left + platform::TextControlNeed(*ControlWidget("KeyboardProblemLabel")).width();
+    zero = {std::max(box.Right(), textEnd) + kZeroGap, 0, kZeroWidth, kPanelLine};
+  }
+  controls_.Place("ZeroButton", zero);
+  ApplyControl("ZeroButton");
+}
+
+bool TMainForm::KeyboardLineHolds() const {
+  const tBounds& panel = controls_.Bounds("KeyboardPanel");
+  return panel.Height > kPanelLine || controls_.Bounds("ZeroButton").Right() + kZeroGap <= panel.Width;
+}
+
 void TMainForm::PreparePanel(int n, bool takeValues) {
   ::PreparePanel(controls_, n, takeValues, *this);
   ApplyControls();
+  if (!KeyboardLineHolds()) RequestLayout();
 }
 
 void TMainForm::ShowViewValues() {

@@ -23,8 +23,12 @@ struct tControl {
   bool Vertical = true;  // up-down buttons
   bool Checked = false;  // check boxes
   // The size the texts of a panel's own controls need, in the font they are drawn with
-  // (0: none known); the window measures it before a layout that sizes the panel.
+  // (0: none known); the window measures it before a layout that sizes the panel, or on
+  // such a layout, which it then lays out again.
   int LeastWidth = 0, LeastHeight = 0;
+  // The same for a panel that also lays its controls out in one line, lower, where it is
+  // given at least that line's width (0: it does not).
+  int LineWidth = 0, LineHeight = 0;
 };
 
 class tFormControls {

@@ -25,9 +25,13 @@ constexpr int kColumnGap = 8;
 constexpr int kViewControlTexts = 248;
 constexpr int kLeastPicture = 48;
 constexpr int kLeastGraph = 24;
+// The rotation panels take this much of the width and the height of the picture they frame,
+// and frame none that would keep less than kLeastPicture of either.
+constexpr int kRotationFrameWidth = 59, kRotationFrameHeight = 75;
 // The compute screen's graphics keep at least this height beside a table of values.
 constexpr int kLeastGraphics = 96;
-// The compute screen is laid out narrow up to this window width, in two rows.
+// The compute screen is laid out narrow up to this window width, in two rows (and beyond
+// it where its rows need more room than one line gives them).
 constexpr int kNarrowComputeWindow = 1014;
 
 const Names kStartControls{"StartMemo",         "DoNotWelcomeButton", "LoadDemoButton",
@@ -157,7 +161,24 @@ void PlaceRow(tFormControls& c, const tRowPlace (&row)[N], bool narrow) {
   for (const tRowPlace& place : row) c.Place(place.name, narrow ? place.narrow : place.wide);
 }
 
+// Whether a panel of the compute screen's rows stands in one line: in a window wider than
+// the narrow layouts' where `room` holds the line's least width.
+bool InOneLine(tFormControls& c, const char* panel, int W, int room) {
+  return W > kNarrowComputeWindow && room >= c[panel].LeastWidth;
+}
+
+void LayoutComputeRows(tFormControls& c, int W, int H, bool narrow, tMainWindowHooks& hooks);
+
+// The keyboard's row and the 3-D panel's row (which ends before the map's buttons) stand in
+// one line each where the window holds them, else in two lines each.
 void LayoutCompute(tFormControls& c, int W, int H, tMainWindowHooks& hooks) {
+  const bool oneLine = InOneLine(c, "KeyboardPanel", W, W - 24);
+  LayoutComputeRows(c, W, H, !oneLine, hooks);
+  if (oneLine && c.Visible("View3dPanel") && !InOneLine(c, "View3dPanel", W, c.Bounds("View3dPanel").Width))
+    LayoutComputeRows(c, W, H, true, hooks);
+}
+
+void LayoutComputeRows(tFormControls& c, int W, int H, bool narrow, tMainWindowHooks& hooks) {
   const auto& st = MainWindowState;
   const auto& d = st.Display;
   ParkPaintBoxes(c, false);
@@ -166,7 +187,6 @@ void LayoutCompute(tFormControls& c, int W, int H, tMainWindowHooks& hooks) {
   HideAll(c, {"EditFixturePanel", "EditFixLBJPanel", "PackageMemo", "EditPanel", "FixturePanel", "GraphEditPanel",
               "ListBox1", "LogoPaintBox", "TablePanel", "TableMemo"});
   const int w = W - 24;
-  const bool narrow = W <= kNarrowComputeWindow;
   PlaceRow(c, kKeyboardRow, narrow);
   c.Place("KeyboardPanel", narrow ? tBounds{8, 12, w, 50} : tBounds{8, 12, w, 25});
   if (st.RearActive) {
@@ -286,17 +306,18 @@ void LayoutList(tFormControls& c, int mode, int W, int H) {
 // Steps 7 and 8 of the edit screen, shared with the graph-edit screen.
 void LayoutEditGraphics(tFormControls& c, int W, int H, int e, tMainWindowHooks& hooks) {
   const auto& st = MainWindowState;
-  // The 3-D panel's rows as on the compute screen: a narrow window puts the view's centre
-  // on a second row, which the graphics give up.
-  const bool narrow = W <= kNarrowComputeWindow;
+  // The 3-D panel's rows as on the compute screen: a window that does not hold them in one
+  // line puts the view's centre on a second, which the graphics give up.
+  const bool narrow = !InOneLine(c, "View3dPanel", W, W - 24);
   const int second = narrow && st.Show3dPanel ? 25 : 0;
+  // An editor that reaches down to the 3-D panel's place (a window too low for its panels)
+  // leaves the 3-D panel out rather than have it drawn over the editor.
+  const int top = H - 116 - second;
   if (st.Show3dPanel) {
     PlaceRow(c, kCentreRow, narrow);
-    c.Place("View3dPanel", {8, H - 116 - second, W - 24, 25 + second});
-    c.Show("View3dPanel");
-  } else {
-    c.Hide("View3dPanel");
+    c.Place("View3dPanel", {8, top, W - 24, 25 + second});
   }
+  c.Show("View3dPanel", st.Show3dPanel && e + 12 <= top);
   // The graphics' height below the editor, above the 3-D panel when it shows.
   const int height = st.Show3dPanel ? H - 132 - e - second : H - 98 - e;
   if (st.ExtraEditViews) {
@@ -311,7 +332,8 @@ void LayoutEditGraphics(tFormControls& c, int W, int H, int e, tMainWindowHooks&
   c.Show("PaintBox1");
 }
 
-void LayoutEditSidePanel(tFormControls& c, int e, bool wide) {
+// `own`: the height of the edit number's own editor, before panels lengthened it.
+void LayoutEditSidePanel(tFormControls& c, int e, int own, bool wide) {
   auto& st = MainWindowState;
   auto& d = st.Display;
   const tBounds label = c.Bounds("LabelPanel"), edit = c.Bounds("EditPanel"), buttons = c.Bounds("ButtonPanel");
@@ -323,12 +345,19 @@ void LayoutEditSidePanel(tFormControls& c, int e, bool wide) {
   const int n = st.EditNumber;
   HideAll(c, {"AssembleNotesPanel", "AssembleDoubleAAPanel", "JigAcceptPanel", "AssembleRearaxlePanel"});
   // A panel that lays its controls out by their texts stands beside the rows where it finds
-  // the room they need there, else under the rows across the editor; the editor grows to
-  // hold it (LayoutEdit).
+  // the room they need there, else under the rows across the editor, as high as its controls
+  // need there (in one line where it can), and the rows above it keep their own editor's
+  // height, or what their rows need; the editor grows to hold it (LayoutEdit).
   const auto side = [&](const char* name, int width, int height) {
     const tControl& panel = c[name];
     tBounds b{x, y, std::max(width, panel.LeastWidth), std::max(height, panel.LeastHeight)};
-    if (b.Width > s) b = {label.Left, label.Bottom() + 4, std::max(edit.Width - label.Left - 4, panel.LeastWidth), b.Height};
+    if (b.Width > s) {
+      tBounds& rows = c.Bounds("LabelPanel");
+      rows.Height = std::min(rows.Height, std::max(own - 8 - kPartButtonRow - rows.Top, c["LabelPanel"].LeastHeight));
+      const int across = std::max(edit.Width - rows.Left - 4, panel.LeastWidth);
+      const int least = panel.LineWidth > 0 && across >= panel.LineWidth ? panel.LineHeight : panel.LeastHeight;
+      b = {rows.Left, rows.Bottom() + 4, across, least > 0 ? least : height};
+    }
     c.Place(name, b);
     c.Show(name);
   };
@@ -364,8 +393,9 @@ void LayoutEditSidePanel(tFormControls& c, int e, bool wide) {
 // The editor's command buttons in their panel. A wide window: in one column under the
 // side buttons where the editor is tall enough, else in a block of two columns at the
 // editor's right edge; Draw and Sketch below edit number 200 only. A narrow one: in the row
-// above the rows, after the side buttons, without the Keyboard button.
-void LayoutEditButtons(tFormControls& c, bool wide) {
+// above the rows, after the side buttons, without the Keyboard button. Returns the height
+// of an editor that holds the column.
+int LayoutEditButtons(tFormControls& c, bool wide) {
   const int n = MainWindowState.EditNumber;
   const tBounds edit = c.Bounds("EditPanel");
   c.Show("EditKeyboardButton", wide);
@@ -381,11 +411,12 @@ void LayoutEditButtons(tFormControls& c, bool wide) {
       c.Place(shown[static_cast<std::size_t>(k)], {78 * (k % columns), 28 * (k / columns), 75, 25});
     return tBounds{0, 0, 78 * std::min(columns, count) - 3, 28 * ((count + columns - 1) / columns) - 3};
   };
+  const int column = kSideButtonsHeight + 28 * count;
   tBounds panel;
   if (!wide) {
     panel = place(count);
     panel.Left = 3 * 78;  // after the side buttons
-  } else if (kSideButtonsHeight + 28 * count <= edit.Height - kPartButtonRow) {
+  } else if (column <= edit.Height - kPartButtonRow) {
     panel = place(1);
     panel.Top = kSideButtonsHeight;
   } else {
@@ -394,6 +425,7 @@ void LayoutEditButtons(tFormControls& c, bool wide) {
   }
   c.Place("ButtonPanel", panel);
   c.Show("ButtonPanel");
+  return column + kPartButtonRow + 8;
 }
 
 void LayoutEdit(tFormControls& c, int W, int H, tMainWindowHooks& hooks) {
@@ -405,6 +437,10 @@ void LayoutEdit(tFormControls& c, int W, int H, tMainWindowHooks& hooks) {
               "ListBox1", "LogoPaintBox", "TablePanel", "TableMemo"});
   const int n = st.EditNumber;
   const bool wide = W >= kWideEditWindow;
+  // An editor of a part (100 to 200) holds three rows and the file line under them; a
+  // narrow window's editor holds the buttons' row above them.
+  const int own = (n < 100 ? 336 : (n > 200 ? 296 : 192)) + (wide ? 0 : kEditButtonRow);
+  int column = 0;  // the height of an editor that holds the command buttons in a column
   const auto editor = [&](int e) {
     c.Place("EditPanel", {8, 12, W - 24, e - 8});
     // The rows' panel: right of the buttons' column in a wide window, under their row in a
@@ -412,18 +448,19 @@ void LayoutEdit(tFormControls& c, int W, int H, tMainWindowHooks& hooks) {
     tBounds rows = DesignedBounds("LabelPanel");
     if (!wide) rows.Left = 0, rows.Top = kEditButtonRow;
     c.Place("LabelPanel", {rows.Left, rows.Top, rows.Width, std::min(rows.Height, e - 8 - kPartButtonRow - rows.Top)});
-    LayoutEditButtons(c, wide);
-    LayoutEditSidePanel(c, e, wide);
+    column = LayoutEditButtons(c, wide);
+    LayoutEditSidePanel(c, e, own, wide);
   };
-  // An editor of a part (100 to 200) holds three rows and the file line under them; a
-  // narrow window's editor holds the buttons' row above them; a design panel narrower
-  // than a design's line stacks each caption over its boxes and takes a line more.
-  int e = (n < 100 ? 336 : (n > 200 ? 296 : 192)) + (wide ? 0 : kEditButtonRow);
+  int e = own;
   editor(e);
+  // A design panel narrower than a design's line stacks each caption over its boxes and
+  // takes a line more. One that the command buttons' block beside it leaves less room
+  // than its texts need has the editor hold the buttons in their column instead.
   if (n < 100 && c.Bounds("DesignPanel").Width < kDesignLineWidth) editor(e += 24);
+  if (wide && c.Visible("DesignPanel") && c.Bounds("DesignPanel").Width < c["DesignPanel"].LeastWidth && e < column)
+    editor(e = column);
   // A design, assemble or jig panel taller than the rows, or under them, lengthens the editor
-  // down to the part buttons' row under it (the rows above a panel under them take their
-  // own height back in a longer editor, so the panel moves down once more).
+  // down to the part buttons' row under it.
   for (int pass = 0; pass < 3; ++pass)
     for (const char* panel : kEditorSidePanels)
       if (const int need = c.Bounds(panel).Bottom() + kPartButtonRow + 8; c.Visible(panel) && need > e)
@@ -731,14 +768,15 @@ bool LayoutDataPanels(tFormControls& c, const tGraphicsArea& a, tMainWindowHooks
     const int hh = a.Height / 2;
     c.Place("PaintBox1", {a.Left, a.Top, gw, hh - 8});
     c.Place("PaintBox2", {a.Left, a.Top + hh + 8, gw, hh - 8});
-  } else if (d.Show3dRotations) {
-    c.Place("View3dScalePanel", {a.Left + 24, a.Top, gw - 59, 49});
-    c.Place("View3dRollPanel", {a.Left, a.Top + 49, 24, a.Height - 75});
-    c.Place("View3dSpinPanel", {a.Left + gw - 35, a.Top + 49, 35, a.Height - 75});
-    c.Place("View3dTurnPanel", {a.Left + 24, a.Top + a.Height - 24, gw - 59, 25});
+  } else if (d.Show3dRotations && a.Height >= kRotationFrameHeight + kLeastPicture &&
+             gw >= kRotationFrameWidth + kLeastPicture) {
+    c.Place("View3dScalePanel", {a.Left + 24, a.Top, gw - kRotationFrameWidth, 49});
+    c.Place("View3dRollPanel", {a.Left, a.Top + 49, 24, a.Height - kRotationFrameHeight});
+    c.Place("View3dSpinPanel", {a.Left + gw - 35, a.Top + 49, 35, a.Height - kRotationFrameHeight});
+    c.Place("View3dTurnPanel", {a.Left + 24, a.Top + a.Height - 24, gw - kRotationFrameWidth, 25});
     for (const char* name : kRotationPanels) c.Show(name);
     LayoutRotationBars(c);
-    c.Place("PaintBox1", {a.Left + 24, a.Top + 49, gw - 59, a.Height - 75});
+    c.Place("PaintBox1", {a.Left + 24, a.Top + 49, gw - kRotationFrameWidth, a.Height - kRotationFrameHeight});
     hooks.UpdateViewPanelAngles();
   } else {
     HideView3dPanels(c);

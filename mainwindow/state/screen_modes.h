@@ -21,6 +21,11 @@ inline constexpr int kWideEditWindow = 1000;
 inline constexpr int kSideButtonsHeight = 3 * 29;
 inline constexpr int kEditButtonRow = 29;
 
+// The keyboard panel and the 3-D panel lay their controls out in one line this high in a
+// window wider than the narrow layouts' where the line finds its least width (LeastWidth,
+// which the window measures on a one-line layout), else in two lines.
+inline constexpr int kPanelLine = 25;
+
 // The edit screen's mode number.
 inline constexpr int kEditScreen = 7;
 

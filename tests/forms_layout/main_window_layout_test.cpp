@@ -3,10 +3,10 @@
 // as a user works through the menus, so that every screen mode and every panel an item
 // shows is on screen in the company the items before it left it in. Each screen not seen
 // before is judged in the wide window the walk keeps, and where it shows panels not seen
-// together before in a narrow one too: every text of its panels whole, nothing on top of
-// anything (the panels among themselves included) or outside its panel, no caption with a
-// literal '&', and a click in the middle of any of its buttons lands on that button. The
-// dialogs items open are closed unanswered: they are the dialog walk's.
+// together before in a narrow and a short one too: every text of its panels whole,
+// nothing on top of anything (the panels among themselves included) or outside its panel,
+// no caption with a literal '&', and a click in the middle of any of its buttons lands on
+// that button. The dialogs items open are closed unanswered: they are the dialog walk's.
 
 #include <QAbstractButton>
 #include <QAction>
@@ -65,8 +65,9 @@ const std::vector<tWalkCar>& WalkCars() {
 
 // The wide layouts, and the narrow ones (below the compute screen's and the editor's
 // widths for them): a narrow editor stacks a jig's assemble panel under its rows, so
-// that window is as high as the wide one.
-const QSize kWide(1280, 1024), kNarrow(900, 1024);
+// that window is as high as the wide one. And a short window, a laptop's screen less its
+// panel: wide layouts with little height.
+const QSize kWide(1280, 1024), kNarrow(900, 1024), kShort(1024, 700);
 
 std::string SizeText(QSize size) { return std::to_string(size.width()) + "x" + std::to_string(size.height()); }
 
@@ -114,16 +115,19 @@ protected:
   }
 
   // Judges the screen the window shows now, in the wide window it stands in, a screen not
-  // seen before; and, where it shows panels not seen together before, in the narrow one.
+  // seen before; and, where it shows panels not seen together before, in the narrow and
+  // the short one.
   void JudgeScreen(TMainForm& window, const std::string& reachedBy) {
     Settle();
     if (!judged_.insert(Screen(window)).second) return;
     Judge(window, reachedBy);
-    // A window that keeps its layout through a resize ("Double Maximum") has no narrow screen.
-    if (!window.LaysOutOnResize() || window.size() != kWide || !narrowed_.insert(Panels(window)).second) return;
-    window.resize(kNarrow);
-    Settle();
-    if (judged_.insert(Screen(window)).second) Judge(window, reachedBy);
+    // A window that keeps its layout through a resize ("Double Maximum") has no other screen.
+    if (!window.LaysOutOnResize() || window.size() != kWide || !resized_.insert(Panels(window)).second) return;
+    for (const QSize size : {kNarrow, kShort}) {
+      window.resize(size);
+      Settle();
+      if (judged_.insert(Screen(window)).second) Judge(window, reachedBy);
+    }
     window.resize(kWide);
     Settle();
   }
@@ -152,7 +156,7 @@ protected:
   }
 
   std::set<std::size_t> judged_;
-  std::set<std::string> narrowed_;
+  std::set<std::string> resized_;  // the panel sets judged narrow and short
   std::set<int> modes_;  // the screen modes judged
   std::map<std::string, std::string> faults_;  // a fault, where it was first seen
 };
