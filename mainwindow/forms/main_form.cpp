@@ -269,6 +269,11 @@ void TMainForm::ShowNotes(const std::vector<std::string>& lines) {
   NotesMemo->setPlainText(text.join('\n'));
 }
 
+void TMainForm::DrawPicturesAnew() {
+  for (TPaintBox* box : centralWidget()->findChildren<TPaintBox*>())
+    if (box->isVisible()) box->update();
+}
+
 void TMainForm::KeyboardCompute() { GEOkeyboardCompute(*this); }
 
 void TMainForm::DisplaySuspension(bool /*clear*/) { PaintBox1->update(); }

@@ -224,6 +224,9 @@ private:
     std::string name_;
   };
 
+  // Every picture box on show is drawn again once the window next paints, from what the
+  // screen then shows: a new screen may leave a box where and as large as it was.
+  void DrawPicturesAnew();
   // A signal panel of the window (need-solve, data-update) red or plain.
   void ShowPanelRed(const char* name, bool red);
   void BuildMenus();
