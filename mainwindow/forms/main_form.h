@@ -224,6 +224,12 @@ private:
     std::string name_;
   };
 
+  // Moves the window, frame and all as far as the frame is known, wholly onto the screen
+  // that shows most of it, as the window manager does a dialog.
+  void PullWhollyOntoScreen();
+  // Runs `then` when the window system next shows the window anew: its frame is then known
+  // as the window manager draws it in the window's present state.
+  void AfterNextExposure(std::function<void()> then);
   // Every picture box on show is drawn again once the window next paints, from what the
   // screen then shows: a new screen may leave a box where and as large as it was.
   void DrawPicturesAnew();
