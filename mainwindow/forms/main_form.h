@@ -263,7 +263,9 @@ private:
   void ConnectUtilityOptionCommands();
   void ConnectFormSizeCommands();
   void ConnectFontCommands();
-  void SetFixedFormSize(int width, int height);
+  // The window normal, its own area `width` by `height`, its frame's corner (title bar and
+  // all) at `frameCorner`, the screen's top left unless given; the panels laid out again.
+  void SetFixedFormSize(int width, int height, QPoint frameCorner = {});
   void UtilityFormSizeDoubleClick();
   // The Build menu's own commands, the fixture files of the Edit menu and the screen-share
   // sizes of the Utility menu (main_form_build.cpp).

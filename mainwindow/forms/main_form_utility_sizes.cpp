@@ -20,10 +20,16 @@ std::string FontName(const QFont& font) { return font.family().toStdString(); }
 
 }  // namespace
 
-void TMainForm::SetFixedFormSize(int width, int height) {
+void TMainForm::SetFixedFormSize(int width, int height, QPoint frameCorner) {
   permitResizeLayout_ = true;
+  const bool wasNormal = windowState() == Qt::WindowNoState;
   setWindowState(Qt::WindowNoState);
-  setGeometry(0, 0, width, height);
+  resize(width, height);
+  // A window's position is its frame's: the title bar stays on the screen to move it by.
+  move(frameCorner);
+  // A window that was maximised has the frame of its normal state only once the window
+  // manager has drawn it so.
+  if (!wasNormal) AfterNextExposure([this, frameCorner] { move(frameCorner); });
   PrepareMenus();
   PrepareForm(MainWindowState.CurrentForm);
 }
