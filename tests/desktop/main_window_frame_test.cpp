@@ -8,13 +8,13 @@
 //   - a dialog that fits itself to its texts at its first opening stands at that size then,
 //     as at every later opening.
 
-#include <QAction>
-#include <QApplication>
-#include <QScreen>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
+#include <QAction>
+#include <QApplication>
+#include <QScreen>
 
 #include "core/settings_file.h"
 #include "mainwindow/forms/main_form.h"

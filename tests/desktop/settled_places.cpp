@@ -1,10 +1,10 @@
 #include "tests/desktop/settled_places.h"
 
-#include <QTest>
-#include <QWindow>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <QTest>
+#include <QWindow>
 
 namespace desktop {
 

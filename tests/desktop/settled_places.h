@@ -2,9 +2,9 @@
 // Where a window stands on a desktop whose window manager frames it, read as a user sees it
 // once it stands still: its frame, and its own area inside the frame.
 
+#include <ostream>
 #include <QRect>
 #include <QWidget>
-#include <ostream>
 
 namespace desktop {
 

@@ -4,11 +4,13 @@
 // change of screen, once the window has processed its paints, every picture box on show
 // shows what a fresh paint of it shows: never the screen before.
 
-#include <QAction>
-#include <QApplication>
-#include <algorithm>
 #include <map>
 #include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+#include <QAction>
+#include <QApplication>
 
 #include "core/forms/paint_box.h"
 #include "mainwindow/editing/edit_menu_commands.h"
@@ -72,6 +74,12 @@ protected:
       if (Open(window, screen)) items.insert(screen.Item);
     return items;
   }
+  // The same of a car of the walk, found once a run.
+  const std::set<std::string>& ScreensOfCar(int car) {
+    static std::map<int, std::set<std::string>> found;
+    if (!found.contains(car)) found[car] = ScreensOf(*OpenSample(kCars[car], QSize(1024, 700)));
+    return found[car];
+  }
   // The picture boxes on show whose picture is not what a fresh paint of them shows.
   static std::vector<std::string> StalePictures(TMainForm& window) {
     std::vector<std::string> stale;
@@ -87,7 +95,7 @@ protected:
 // The cars between them have every screen of the registries.
 TEST_F(ScreenWalk, EveryJigSetupAndPartScreenIsOnACarOfTheWalk) {
   std::set<std::string> walked;
-  for (const char* car : kCars) walked.merge(ScreensOf(*OpenSample(car, QSize(1024, 700))));
+  for (int car = 0; car < kCarCount; ++car) walked.insert(ScreensOfCar(car).begin(), ScreensOfCar(car).end());
   for (const tScreen& screen : EditScreens()) EXPECT_TRUE(walked.contains(screen.Item)) << screen.Item;
 }
 
@@ -97,10 +105,8 @@ TEST_P(ScreenPicturesTest, EveryChangeOfScreenDrawsItsPicturesAnew) {
   const auto [car, size] = GetParam();
   // The screens of the cars before this one, whose pairs those cars walk.
   std::set<std::string> before;
-  for (int earlier = 0; earlier < car; ++earlier) {
-    auto window = OpenSample(kCars[earlier], size);
-    before.merge(ScreensOf(*window));
-  }
+  for (int earlier = 0; earlier < car; ++earlier)
+    before.insert(ScreensOfCar(earlier).begin(), ScreensOfCar(earlier).end());
   auto window = OpenSample(kCars[car], size);
   const std::set<std::string> has = ScreensOf(*window);
   std::vector<tScreen> screens;
