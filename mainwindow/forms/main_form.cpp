@@ -37,11 +37,13 @@
 namespace {
 
 // Calls `then` once, when the window system next shows the window anew (a window manager
-// has framed it by then, in its new state), and goes.
+// has framed it by then, in its new state), and goes; unshown for two seconds, it goes
+// without calling, so that it never acts on a window the user has taken over meanwhile.
 class tOnNextExposure : public QObject {
 public:
   tOnNextExposure(QWindow& window, std::function<void()> then) : QObject(&window), then_(std::move(then)) {
     window.installEventFilter(this);
+    QTimer::singleShot(2000, this, [this] { deleteLater(); });
   }
 
 protected:
