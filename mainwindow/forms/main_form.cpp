@@ -14,6 +14,8 @@
 #include <QStatusTipEvent>
 #include <QStatusBar>
 #include <QTimer>
+#include <QWindow>
+#include <functional>
 
 #include "core/forms/dialog_form.h"
 #include "core/forms/paint_box.h"
@@ -31,6 +33,34 @@
 #include "views/graphic_notes.h"
 #include "platform/qt/fixed_pitch_font.h"
 #include "platform/qt/progress_dialog_sink.h"
+
+namespace {
+
+// Calls `then` once, when the window system next shows the window anew (a window manager
+// has framed it by then, in its new state), and goes; unshown for two seconds, it goes
+// without calling, so that it never acts on a window the user has taken over meanwhile.
+class tOnNextExposure : public QObject {
+public:
+  tOnNextExposure(QWindow& window, std::function<void()> then) : QObject(&window), then_(std::move(then)) {
+    window.installEventFilter(this);
+    QTimer::singleShot(2000, this, [this] { deleteLater(); });
+  }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+      watched->removeEventFilter(this);
+      deleteLater();
+      then_();
+    }
+    return false;
+  }
+
+private:
+  std::function<void()> then_;
+};
+
+}  // namespace
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   setObjectName("MainForm");
@@ -177,12 +207,48 @@ void TMainForm::PutBackWhereLeft() {
   tParameterString place;
   place.Init(MainWindowSettings.MainFormState);
   const Qt::WindowStates started = windowState();
-  if (place.HasFormSize && place.State == 0) {
+  // A window left maximised is maximised over its kept normal place, which un-maximising
+  // gives back.
+  if (place.HasFormSize && (place.State == 0 || place.State == 2)) {
+    tParameterString normal = place;
+    normal.State = 0;
     setWindowState(started & ~Qt::WindowMaximized);
-    if (PutWindowInPlace(*this, place) != tWindowPlacing::Placed) setWindowState(started);
+    if (PutWindowInPlace(*this, normal) == tWindowPlacing::Placed) {
+      PullWhollyOntoScreen();
+      // Once framed, the frame as well: the window manager leaves a window where it was put.
+      if (place.State == 0) AfterNextExposure([this] { PullWhollyOntoScreen(); });
+      if (place.State == 2) setWindowState(started);
+    } else {
+      setWindowState(started);
+    }
   }
   placeKept_ = true;
   KeepPlace();
+}
+
+void TMainForm::AfterNextExposure(std::function<void()> then) {
+  if (QWindow* handle = windowHandle()) new tOnNextExposure(*handle, std::move(then));
+}
+
+void TMainForm::PullWhollyOntoScreen() {
+  const QRect frame = frameGeometry();
+  const QScreen* most = nullptr;
+  int mostShown = 0;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QRect shown = screen->geometry().intersected(frame);
+    if (shown.width() * shown.height() > mostShown) {
+      most = screen;
+      mostShown = shown.width() * shown.height();
+    }
+  }
+  if (!most) return;
+  const QRect area = most->availableGeometry();
+  // Beyond the right or lower edge it comes back in; a frame larger than the screen keeps
+  // its left and top edges (and title bar) on it.
+  QPoint shift(std::min(0, area.right() - frame.right()), std::min(0, area.bottom() - frame.bottom()));
+  shift.rx() = std::max(shift.x(), area.left() - frame.left());
+  shift.ry() = std::max(shift.y(), area.top() - frame.top());
+  if (!shift.isNull()) setGeometry(geometry().translated(shift));
 }
 
 void TMainForm::KeepPlace() {
@@ -267,6 +333,11 @@ void TMainForm::ShowNotes(const std::vector<std::string>& lines) {
   QStringList text;
   for (const std::string& line : lines) text << QString::fromStdString(line);
   NotesMemo->setPlainText(text.join('\n'));
+}
+
+void TMainForm::DrawPicturesAnew() {
+  for (TPaintBox* box : centralWidget()->findChildren<TPaintBox*>())
+    if (box->isVisible()) box->update();
 }
 
 void TMainForm::KeyboardCompute() { GEOkeyboardCompute(*this); }

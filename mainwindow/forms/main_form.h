@@ -224,6 +224,15 @@ private:
     std::string name_;
   };
 
+  // Moves the window, frame and all as far as the frame is known, wholly onto the screen
+  // that shows most of it, as the window manager does a dialog.
+  void PullWhollyOntoScreen();
+  // Runs `then` when the window system next shows the window anew: its frame is then known
+  // as the window manager draws it in the window's present state.
+  void AfterNextExposure(std::function<void()> then);
+  // Every picture box on show is drawn again once the window next paints, from what the
+  // screen then shows: a new screen may leave a box where and as large as it was.
+  void DrawPicturesAnew();
   // A signal panel of the window (need-solve, data-update) red or plain.
   void ShowPanelRed(const char* name, bool red);
   void BuildMenus();
@@ -254,7 +263,9 @@ private:
   void ConnectUtilityOptionCommands();
   void ConnectFormSizeCommands();
   void ConnectFontCommands();
-  void SetFixedFormSize(int width, int height);
+  // The window normal, its own area `width` by `height`, its frame's corner (title bar and
+  // all) at `frameCorner`, the screen's top left unless given; the panels laid out again.
+  void SetFixedFormSize(int width, int height, QPoint frameCorner = {});
   void UtilityFormSizeDoubleClick();
   // The Build menu's own commands, the fixture files of the Edit menu and the screen-share
   // sizes of the Utility menu (main_form_build.cpp).

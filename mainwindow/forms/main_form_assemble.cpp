@@ -14,25 +14,15 @@
 
 void TMainForm::ConnectAssembleCommands() {
   assemblePanel_ = new TAssemblePanelWidgets(*this);
-  const struct {
-    const char* item;
-    int editNumber;
-  } modes[] = {{"EditPartsJigUpright", 203},     {"EditPartsJigLower", 201},      {"EditPartsJigUpper", 202},
-               {"EditPartsJigPushPullRod", 211}, {"EditPartsJigBellCrank", 212},  {"EditPartsJigDragLink", 213},
-               {"EditPartsJigCrossTie", 214},    {"EditPartsJigPitmanArm", 215},  {"EditPartsJigRearaxle", 221},
-               {"EditPartsJigRearLinks", 222},   {"EditPartsSetupUpright", 208}, {"EditPartsSetupLower", 206},
-               {"EditPartsSetupUpper", 207}};
-  for (const auto& mode : modes) ConnectCommand(mode.item, [this, n = mode.editNumber] { OpenJigEditMode(n, *this); });
+  for (const tJigScreenItem& screen : JigScreenItems())
+    ConnectCommand(screen.Item, [this, open = screen.Open] { open(*this); });
   const struct {
     const char* item;
     void (*run)(tMainWindowHooks&);
-  } jigCommands[] = {{"EditPartsJigReset", JigResetDoubleAarmClick},
-                     {"EditPartsJigAbandonBellCrank", JigResetBellCrankClick},
-                     {"EditPartsReJig", ReCreateJigsClick},
-                     {"EditPartsSetupBellCrank", SetupPushRodClick},
-                     {"EditPartsSetupSteering", SetupSteeringClick},
-                     {"EditPartsVuduzIdiraxle", SetupRearaxleClick}};
-  for (const auto& command : jigCommands) ConnectCommand(command.item, [this, run = command.run] { run(*this); });
+  } jigResets[] = {{"EditPartsJigReset", JigResetDoubleAarmClick},
+                   {"EditPartsJigAbandonBellCrank", JigResetBellCrankClick},
+                   {"EditPartsReJig", ReCreateJigsClick}};
+  for (const auto& command : jigResets) ConnectCommand(command.item, [this, run = command.run] { run(*this); });
   ConnectCommand("EditPartsJigAssembleRear", [this] {
     EditPartsJigAssembleRearClick(
         [this](tJigAssembleRequest& request) {

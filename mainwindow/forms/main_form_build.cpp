@@ -29,8 +29,7 @@ const char* const kFixtureFilter = "*.FIX Fixture file (*.FIX *.fix)";
 void TMainForm::SetScreenSize(int percent) {
   const QRect screenRect = screen() ? screen()->geometry() : QRect(0, 0, width(), height());
   const tWindowRect r = ScreenShareRect(percent, screenRect.width(), screenRect.height());
-  SetFixedFormSize(r.Width, r.Height);
-  move(screenRect.left() + r.Left, screenRect.top() + r.Top);
+  SetFixedFormSize(r.Width, r.Height, {screenRect.left() + r.Left, screenRect.top() + r.Top});
 }
 
 void TMainForm::ConnectBuildMenuCommands() {

@@ -147,6 +147,8 @@ void TMainForm::ShowEditPanel() {
     memo->setPlainText(lines.join('\n'));
   if (auto* description = qobject_cast<QLineEdit*>(ControlWidget("DesignDescripEdit")))
     description->setText(QString::fromStdString(panel.Description));
+  // The pictures show the part now edited, wherever the screen before left their boxes.
+  DrawPicturesAnew();
 }
 
 QWidget* TMainForm::EditPanelControl(const std::string& name) const {

@@ -20,10 +20,19 @@ std::string FontName(const QFont& font) { return font.family().toStdString(); }
 
 }  // namespace
 
-void TMainForm::SetFixedFormSize(int width, int height) {
+void TMainForm::SetFixedFormSize(int width, int height, QPoint frameCorner) {
   permitResizeLayout_ = true;
+  const bool wasNormal = windowState() == Qt::WindowNoState;
   setWindowState(Qt::WindowNoState);
-  setGeometry(0, 0, width, height);
+  // A window's position is its frame's: the title bar stays on the screen to move it by.
+  const auto place = [this, width, height, frameCorner] {
+    resize(width, height);
+    move(frameCorner);
+  };
+  place();
+  // A window that was maximised stands normal, with the frame of that state, only once the
+  // window manager has drawn it so; what it restores then gives way to the size asked for.
+  if (!wasNormal) AfterNextExposure(place);
   PrepareMenus();
   PrepareForm(MainWindowState.CurrentForm);
 }

@@ -77,6 +77,11 @@ bool HasPushRod(const TSuspensionGeometryRecord& g) { return g.Want_Shock_Pivot 
 bool HasSteering(const TSuspensionGeometryRecord& g) { return !g.RearAxle_Type; }
 bool IsSolidAxle(const TSuspensionGeometryRecord& g) { return g.RearAxle_Type; }
 
+template <int n>
+void OpenMode(tMainWindowHooks& hooks) {
+  OpenJigEditMode(n, hooks);
+}
+
 }  // namespace
 
 void JigResetDoubleAarmClick(tMainWindowHooks& hooks) { ResetJigs(kDoubleAarm, hooks); }
@@ -106,4 +111,26 @@ void SetupSteeringClick(tMainWindowHooks& hooks) {
 void SetupRearaxleClick(tMainWindowHooks& hooks) {
   if (FileWithPart(IsSolidAxle, "The current file is not a solid rear axle."))
     OpenJigEditMode(kSetupRearaxleEdit, hooks);
+}
+
+std::span<const tJigScreenItem> JigScreenItems() {
+  static constexpr tJigScreenItem kItems[] = {
+      {"EditPartsJigUpright", 203, OpenMode<203>},
+      {"EditPartsJigLower", 201, OpenMode<201>},
+      {"EditPartsJigUpper", 202, OpenMode<202>},
+      {"EditPartsJigPushPullRod", 211, OpenMode<211>},
+      {"EditPartsJigBellCrank", 212, OpenMode<212>},
+      {"EditPartsJigDragLink", 213, OpenMode<213>},
+      {"EditPartsJigCrossTie", 214, OpenMode<214>},
+      {"EditPartsJigPitmanArm", 215, OpenMode<215>},
+      {"EditPartsJigRearaxle", 221, OpenMode<221>},
+      {"EditPartsJigRearLinks", 222, OpenMode<222>},
+      {"EditPartsSetupUpright", 208, OpenMode<208>},
+      {"EditPartsSetupLower", 206, OpenMode<206>},
+      {"EditPartsSetupUpper", 207, OpenMode<207>},
+      {"EditPartsSetupBellCrank", kSetupPushRodEdit, SetupPushRodClick},
+      {"EditPartsSetupSteering", kSetupSteeringEdit, SetupSteeringClick},
+      {"EditPartsVuduzIdiraxle", kSetupRearaxleEdit, SetupRearaxleClick},
+  };
+  return kItems;
 }

@@ -1,9 +1,12 @@
 #pragma once
-// The Parts menu's jig resets and setup modes of the current front file. A reset lists
-// the file's jigs of the part group, asks before giving them up, and on No changes
+// The Parts menu's jig and setup screens and its jig resets on the current front file, with
+// the one table of the items that open a screen, by which the menu connects them. A reset
+// lists the file's jigs of the part group, asks before giving them up, and on No changes
 // nothing; the next jig edit makes them anew from the car's points. A setup mode opens
 // the edit panel on the setup rows of its part. Without a file, or on a car that lacks
 // the part, each says so in one sentence and changes nothing.
+
+#include <span>
 
 #include "mainwindow/state/main_window_hooks.h"
 
@@ -20,3 +23,12 @@ void ReCreateJigsClick(tMainWindowHooks& hooks);
 void SetupPushRodClick(tMainWindowHooks& hooks);
 void SetupSteeringClick(tMainWindowHooks& hooks);
 void SetupRearaxleClick(tMainWindowHooks& hooks);
+
+// The Parts menu's items that open a jig or setup edit screen, in menu order: the item, the
+// edit number of its screen and its command.
+struct tJigScreenItem {
+  const char* Item;
+  int EditNumber;
+  void (*Open)(tMainWindowHooks& hooks);
+};
+std::span<const tJigScreenItem> JigScreenItems();

@@ -129,7 +129,9 @@ TEST_F(UtilityWindow, CheckMarksAndCaptionsFollowTheOptionItems) {
 
 TEST_F(UtilityWindow, AFixedSizeSetsTheWindowAndChecksItsItemWithinItsBounds) {
   Run(*window, "UtilityFormSize640");
-  EXPECT_EQ(window->geometry(), QRect(0, 0, 640, 480));
+  // The frame's corner at the screen's, the window's own area of the size.
+  EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(0, 0));
+  EXPECT_EQ(window->size(), QSize(640, 480));
   EXPECT_TRUE(Checked("UtilityFormSize640"));
   EXPECT_FALSE(Checked("UtilityFormSize800"));
   window->resize(630, 470);
