@@ -74,7 +74,7 @@ constexpr tWidgetEntry kWidgets[] = {
     {"PitchEdit", Kind::Number, "KeyboardPanel", ""},
     {"PitchUpDown", Kind::UpDown, "KeyboardPanel", ""},
     {"PathComboBox", Kind::Combo, "KeyboardPanel", ""},
-    {"NextButton", Kind::Button, "KeyboardPanel", "&Next"},
+    {"NextButton", Kind::Button, "KeyboardPanel", "&Next", "Calculate next path position"},
     {"DudiRCButton", Kind::Button, "KeyboardPanel", "RC"},
     {"KeyboardProblemLabel", Kind::Label, "KeyboardPanel", ""},
     {"AnimateButton", Kind::Button, "KeyboardPanel", "&Animate"},
