@@ -159,7 +159,7 @@ TEST_F(MainWindowTest, EveryDesignCommandOpensItsDesignOnTheSuspensionsItSuitsAn
       const tState before = Now();
       messages->log.clear();
       ScopedFormScript forms([](QDialog& dialog) { dialog.reject(); });
-      Choose(*window, item.c_str());
+      ChooseMenuItem(*window, item.c_str());
       if (!expected->suits.contains(static_cast<tKind>(kind))) {
         EXPECT_EQ(messages->Texts(), std::vector<std::string>{expected->refusal});
         EXPECT_TRUE(forms.Shown().empty());

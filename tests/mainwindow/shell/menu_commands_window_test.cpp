@@ -75,7 +75,7 @@ TEST_F(MainWindowTest, HelpAboutNamesTheProgramItsVersionAndBuildInOneBoxClosedW
     SCOPED_TRACE(withFile);
     if (withFile) RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
     DesktopBoxes desktop;
-    Choose(*window, "HelpAbout");
+    ChooseMenuItem(*window, "HelpAbout");
     QApplication::processEvents();
     ASSERT_EQ(desktop.boxes.size(), 1u);
     EXPECT_THAT(desktop.boxes[0].text, StartsWith("Tarvix3  Version 6.01\nSuspension Geometry program\n"));
@@ -95,7 +95,7 @@ TEST_F(MainWindowTest, BothMenusDataMarkerAsksForANumberAndTheirChecksFollowTheM
   InstallSmallDialogs();
   auto window = StartWindow();
   RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
-  Choose(*window, "GraphData3menu");
+  ChooseMenuItem(*window, "GraphData3menu");
   ASSERT_EQ(MainWindowState.CurrentDataPanels, 3);
   const auto graphs = [] { return MainWindowState.Display.DataGraphs; };
   const auto checked = [&window] {
@@ -122,7 +122,7 @@ TEST_F(MainWindowTest, BothMenusDataMarkerAsksForANumberAndTheirChecksFollowTheM
         testing_support::TypeKeyByKey(box, "2.5");
         Click(dialog, "DoneButton");
       });
-      Choose(*window, pair.show);
+      ChooseMenuItem(*window, pair.show);
       EXPECT_EQ(script.Shown(), std::vector<std::string>{"GetRealForm"});
     }
     EXPECT_EQ(caption, "Get Data Marker value");
@@ -141,7 +141,7 @@ TEST_F(MainWindowTest, BothMenusDataMarkerAsksForANumberAndTheirChecksFollowTheM
         testing_support::TypeKeyByKey(Child<TNumberEdit>(dialog, "ValueEdit"), typed);
         Click(dialog, "CancelButton");
       });
-      Choose(*window, pair.show);
+      ChooseMenuItem(*window, pair.show);
       EXPECT_EQ(script.Shown().size(), 1u) << typed;
       for (std::size_t k = 0; k < before.size(); ++k) {
         EXPECT_EQ(graphs()[k].DoXaxisDudi, before[k].DoXaxisDudi) << typed;
@@ -150,13 +150,13 @@ TEST_F(MainWindowTest, BothMenusDataMarkerAsksForANumberAndTheirChecksFollowTheM
       EXPECT_EQ(checked(), (std::vector<bool>{true, true})) << typed;
     }
 
-    Choose(*window, pair.none);
+    ChooseMenuItem(*window, pair.none);
     for (const TGraphDataRecord& graph : graphs()) EXPECT_FALSE(graph.DoXaxisDudi);
     EXPECT_EQ(checked(), (std::vector<bool>{false, false}));
     // Cancelled while no marker shows, Show leaves it off.
     {
       ScopedFormScript script([](QDialog& dialog) { Click(dialog, "CancelButton"); });
-      Choose(*window, pair.show);
+      ChooseMenuItem(*window, pair.show);
     }
     for (const TGraphDataRecord& graph : graphs()) EXPECT_FALSE(graph.DoXaxisDudi);
     EXPECT_EQ(checked(), (std::vector<bool>{false, false}));
@@ -175,7 +175,7 @@ TEST_F(MainWindowTest, TheTraceSwitchTurnsTheSolidModelsTraceOverAndCountsTheSur
   QAction& item = *window->Command("UtilitySolidModelTraceMenu");
   const auto choose = [&] {
     messages->log.clear();
-    Choose(*window, "UtilitySolidModelTraceMenu");
+    ChooseMenuItem(*window, "UtilitySolidModelTraceMenu");
     return messages->Texts();
   };
   // No file, then a file drawn without its solid model: the switch alone.

@@ -228,7 +228,7 @@ TEST_F(ViewCommandsTest, UtilityDebugSwitchAndRealEstate) {
 // loses its way). The bar dragged stays where the user left it.
 TEST_F(ViewCommandsTest, TurningTheMainViewShowsTheSolversReadoutYellowNearASingularView) {
   auto window = OpenComputedCar();
-  Choose(*window, "View3dControl");
+  ChooseMenuItem(*window, "View3dControl");
   QApplication::processEvents();  // the screen laid out with the rotation panels, their bars at rest
   ASSERT_TRUE(MainWindowState.Display.Show3dRotations);
   QWidget& scalePanel = *window->ControlWidget("View3dScalePanel");

@@ -44,7 +44,7 @@ void MainWindowTest::Run(TMainForm& window, const char* command) {
   action->trigger();
 }
 
-void MainWindowTest::Choose(TMainForm& window, const char* item) {
+void MainWindowTest::ChooseMenuItem(TMainForm& window, const char* item) {
   // The item's menus from the bar down, as the menu table nests them.
   const std::span<const tMenuEntry> table = MainMenuTable();
   std::vector<const char*> path;

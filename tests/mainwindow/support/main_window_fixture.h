@@ -31,7 +31,7 @@ protected:
   // Chooses an item of the menu bar as a user does: its menus opened from the bar down,
   // the pointer moved onto the item, the mouse button pressed and released there. An
   // item that is disabled or hidden then does nothing, as for a user.
-  void Choose(TMainForm& window, const char* item);
+  void ChooseMenuItem(TMainForm& window, const char* item);
   // Runs a command whose file dialog is answered with `path` (accepted).
   void RunWithFile(TMainForm& window, const char* command, const std::string& path);
   std::string SettingsFile() const { return folder.File("zaririz.INI"); }
