@@ -23,6 +23,5 @@ std::string BuildText() {
 
 std::vector<std::string> AboutLines(const tProgramIdentity& program) {
   return {std::string(program.Name) + "  Version " + program.Version, program.Purpose,
-          std::string("Release of ") + kReleaseDate + ", " + BuildText(),
-          "Kestrel Motorsport Engineering"};
+          std::string("Release of ") + kReleaseDate + ", " + BuildText(), "Kestrel Motorsport Engineering"};
 }

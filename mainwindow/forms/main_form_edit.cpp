@@ -30,8 +30,9 @@ void ConnectDesignCommands(TMainForm& form) {
   for (const tDesignCommand& command : DesignCommands())
     form.ConnectCommand(command.Item, [&form, &command] { RunDesignCommand(command, form); });
   // The outside measuring system's item says only that it is not there.
-  form.ConnectCommand("DesignTamselMenu",
-                      [] { platform::ShowMessage("RazOvuva  Design: Tamsel Measurements  Not Yet Implemented"); });
+  form.ConnectCommand("DesignTamselMenu", [] {
+    platform::ShowMessage("Design: Tamsel Measurements: the outside measuring system is not part of this version.");
+  });
   // The point the upright turns about in the build targets 13 to 16.
   const char* rotations[] = {"BuildRotationContactMenu", "BuildRotationHubMenu", "BuildRotationLowerBJMenu",
                              "BuildRotationUpperBJMenu", "BuildRotationSteeringMenu"};

@@ -598,8 +598,9 @@ void TMainForm::ShowView3dReadout() {
   if (readout.Text.empty()) return;
   QWidget* panel = ControlWidget("View3dDebugPanel");
   QPalette palette = panel->palette();
-  palette.setColor(QPalette::Window, readout.NearSingular ? QColor(Qt::yellow)
-                                                          : ControlWidget("View3dScalePanel")->palette().color(QPalette::Window));
+  palette.setColor(QPalette::Window, readout.NearSingular
+                                         ? QColor(Qt::yellow)
+                                         : ControlWidget("View3dScalePanel")->palette().color(QPalette::Window));
   panel->setPalette(palette);
   auto* label = qobject_cast<QLabel*>(ControlWidget("View3dDebugLabel"));
   label->setText(QString::fromStdString(readout.Text));

@@ -2,10 +2,10 @@
 // demonstration and course-sample popups, the Watt's calculation switch) and the
 // geometry control dialogs.
 
-#include <QAction>
-#include <QPushButton>
 #include <string>
 #include <string_view>
+#include <QAction>
+#include <QPushButton>
 
 #include "geometry/sample_files.h"
 #include "mainwindow/files/sample_commands.h"

@@ -5,13 +5,13 @@
 // installed as it installs them; the entries come from the menu tables, so that a new
 // entry without a command fails here until someone decides which it is.
 
-#include <QAction>
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
+#include <QAction>
 
 #include "geometry/sample_files.h"
 #include "mainwindow/forms/main_form.h"
@@ -103,10 +103,8 @@ TEST_F(MenuCommandsTest, EveryReachableEntryHasItsCommandOrIsGreyByItsPart) {
     const std::string name = car.Path.empty() ? car.Item : std::filesystem::path(car.Path).filename().string();
     SCOPED_TRACE(name);
     auto window = StartMainWindow(folder.Path().string());
-    if (car.Path.empty())
-      window->Command(car.Item.c_str())->trigger();
-    else
-      ASSERT_TRUE(OpenCar(*window, car.Path));
+    if (car.Path.empty()) window->Command(car.Item.c_str())->trigger();
+    else ASSERT_TRUE(OpenCar(*window, car.Path));
     ASSERT_EQ(MainWindowState.nGeoFiles, 1);
     ++cars;
     window->PrepareMenus();

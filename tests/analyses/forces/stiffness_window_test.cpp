@@ -49,8 +49,9 @@ protected:
     Show(drive, other);
   }
   // Runs the menu command on the current file.
-  void Show(const std::function<void(TGeoStiffnessForm&)>& drive,
-            const std::function<void(QDialog&)>& other = [](QDialog& d) { d.reject(); }) {
+  void Show(
+      const std::function<void(TGeoStiffnessForm&)>& drive,
+      const std::function<void(QDialog&)>& other = [](QDialog& d) { d.reject(); }) {
     // The measure solves the file before the dialog opens; the dialog itself changes nothing.
     std::vector<double> before;
     const auto snapshot = [this] {

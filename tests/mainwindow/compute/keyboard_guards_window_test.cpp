@@ -106,13 +106,16 @@ TEST_F(MainWindowTest, TabWalksTheKeyboardValuesThroughTheSteerBox) {
 TEST_F(MainWindowTest, TheKeyboardPanelsControlsShowTheirHints) {
   auto window = StartWindow();
   RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
-  const std::pair<const char*, const char*> hints[] = {
-      {"RideEdit", "Change ride height (bounce)"},   {"RideUpDown", "Change ride height (bounce)"},
-      {"RollEdit", "Change body roll"},              {"RollUpDown", "Change body roll"},
-      {"SteerEdit", "Change steering input"},        {"SteerUpDown", "Change steering input"},
-      {"PitchEdit", "Change chassis pitch attitude"}, {"PitchUpDown", "Change chassis pitch attitude"},
-      {"ZeroButton", "Zero suspension (ride, roll, steer and pitch)"},
-      {"NextButton", "Calculate next path position"}};
+  const std::pair<const char*, const char*> hints[] = {{"RideEdit", "Change ride height (bounce)"},
+                                                       {"RideUpDown", "Change ride height (bounce)"},
+                                                       {"RollEdit", "Change body roll"},
+                                                       {"RollUpDown", "Change body roll"},
+                                                       {"SteerEdit", "Change steering input"},
+                                                       {"SteerUpDown", "Change steering input"},
+                                                       {"PitchEdit", "Change chassis pitch attitude"},
+                                                       {"PitchUpDown", "Change chassis pitch attitude"},
+                                                       {"ZeroButton", "Zero suspension (ride, roll, steer and pitch)"},
+                                                       {"NextButton", "Calculate next path position"}};
   for (const auto& [control, hint] : hints) {
     QWidget& widget = *window->ControlWidget(control);
     ASSERT_TRUE(widget.isVisible()) << control;

@@ -44,11 +44,17 @@ bool EndsTheProgram(const std::string& name) {
 // which report the program's state by its own names to whoever looks after it, and
 // commands whose wording waits for their own work (their texts still name routines).
 const std::set<std::string> kTextsNotJudged = {
-    "UtilityFormSizeShowSize", "UtilityResize", "UtilityFirstLoad", "UtilityCurrentCompute", "UtilityEditWithoutSave",
+    "UtilityFormSizeShowSize",
+    "UtilityResize",
+    "UtilityFirstLoad",
+    "UtilityCurrentCompute",
+    "UtilityEditWithoutSave",
     "UtilityShowUndo",
+    "UtilitySolidModelTraceMenu",
     // waiting for their own work
-    "BuildZuvurOdizBothSides", "AnalysisRender3D",
-    };
+    "BuildZuvurOdizBothSides",
+    "AnalysisRender3D",
+};
 
 }  // namespace
 

@@ -24,8 +24,8 @@ namespace {
 // The kinds of car: double A-arm without and with halfshafts, MacPherson strut, five-link
 // without and with halfshafts, solid rear axle.
 enum tKind { kAArm, kAArmShafts, kStrut, kFiveLink, kFiveLinkShafts, kAxle };
-const char* const kKindNames[] = {"double A-arm", "double A-arm with halfshafts", "strut", "five-link",
-                                  "five-link with halfshafts", "solid rear axle"};
+const char* const kKindNames[] = {"double A-arm", "double A-arm with halfshafts", "strut",
+                                  "five-link",    "five-link with halfshafts",    "solid rear axle"};
 
 const std::set<tKind> kAArms{kAArm, kAArmShafts};
 const std::set<tKind> kAArmsAndStruts{kAArm, kAArmShafts, kStrut};
@@ -40,42 +40,36 @@ struct tExpected {
 };
 
 const std::pair<std::string_view, tExpected> kExpected[] = {
-    {"DesignExtendUpperMenu",
-     {kAArms, "RazOvuva  Design: Extend Upper A-arm only works with Double A-Arm suspensions."}},
-    {"DesignExtendLowerMenu",
-     {kAArms, "RazOvuva  Design: Extend Lower A-arm only works with Double A-Arm suspensions."}},
-    {"DesignFitUpperMenu", {kAArms, "RazOvuva  Design: Fit Upper only works with Double A-Arm suspensions."}},
-    {"DesignFitLowerMenu", {kAArms, "RazOvuva  Design: Fit Lower only works with Double A-Arm suspensions."}},
-    {"DesignKingpinMenu", {kAArms, "RazOvuva  Design: Kingpin only works with Double A-Arm suspensions."}},
+    {"DesignExtendUpperMenu", {kAArms, "Design: Extend Upper A-arm only works with Double A-Arm suspensions."}},
+    {"DesignExtendLowerMenu", {kAArms, "Design: Extend Lower A-arm only works with Double A-Arm suspensions."}},
+    {"DesignFitUpperMenu", {kAArms, "Design: Fit Upper only works with Double A-Arm suspensions."}},
+    {"DesignFitLowerMenu", {kAArms, "Design: Fit Lower only works with Double A-Arm suspensions."}},
+    {"DesignKingpinMenu", {kAArms, "Design: Kingpin only works with Double A-Arm suspensions."}},
     {"DesignAckermannMenu",
-     {kAArmsAndStruts, "RazOvuva  Design: Ackermann only works with Double A-Arm and MacPherson Strut suspensions."}},
+     {kAArmsAndStruts, "Design: Ackermann only works with Double A-Arm and MacPherson Strut suspensions."}},
     {"DesignSteeringTierodOutMenu",
-     {kAArmsAndStruts,
-      "RazOvuva  Design: Steering Tierod only works with Double A-Arm and MacPherson Strut suspensions."}},
+     {kAArmsAndStruts, "Design: Steering Tierod only works with Double A-Arm and MacPherson Strut suspensions."}},
     {"DesignSteeringTierodInMenu",
-     {kAArmsAndStruts,
-      "RazOvuva  Design: Steering Tierod only works with Double A-Arm and MacPherson Strut suspensions."}},
+     {kAArmsAndStruts, "Design: Steering Tierod only works with Double A-Arm and MacPherson Strut suspensions."}},
     {"DesignHalfshaftMenu",
-     {kHalfshafts, "RazOvuva  Design: Halfshaft only works with Independent suspensions with Halfshafts."}},
-    {"DesignInstantCenterMenu",
-     {kAArms, "RazOvuva  Design: Instant Center only works with Double A-Arm suspensions."}},
-    {"DesignRollCenterMenu", {kAArms, "RazOvuva  Design: Roll Center only works with Double A-Arm suspensions."}},
-    {"DesignSideViewMenu", {kAArms, "RazOvuva  Design: SVSA only works with Double A-Arm suspensions."}},
-    {"DesignTotalSuspension", {kAArms, "RazOvuva  Design only works with Double A-Arm suspensions."}},
-    {"DesignSolidRearaxleMenu",
-     {kAxles, "RazOvuva  Design: Solid Rearaxle only works with Solid Rear-axle suspensions."}},
+     {kHalfshafts, "Design: Halfshaft only works with Independent suspensions with Halfshafts."}},
+    {"DesignInstantCenterMenu", {kAArms, "Design: Instant Center only works with Double A-Arm suspensions."}},
+    {"DesignRollCenterMenu", {kAArms, "Design: Roll Center only works with Double A-Arm suspensions."}},
+    {"DesignSideViewMenu", {kAArms, "Design: SVSA only works with Double A-Arm suspensions."}},
+    {"DesignTotalSuspension", {kAArms, "Design only works with Double A-Arm suspensions."}},
+    {"DesignSolidRearaxleMenu", {kAxles, "Design: Solid Rearaxle only works with Solid Rear-axle suspensions."}},
     {"DesignSolidRearLowerAxleMenu",
-     {kAxles, "RazOvuva  Design: Solid Rearaxle Lower Link only works with Solid Rear-axle suspensions."}},
+     {kAxles, "Design: Solid Rearaxle Lower Link only works with Solid Rear-axle suspensions."}},
     {"DesignSolidRearLowerLinkMenu",
-     {kAxles, "RazOvuva  Design: Solid Rearaxle Lower Link only works with Solid Rear-axle suspensions."}},
+     {kAxles, "Design: Solid Rearaxle Lower Link only works with Solid Rear-axle suspensions."}},
     {"DesignSolidRearUpperAxleMenu",
-     {kAxles, "RazOvuva  Design: Solid Rearaxle Upper Link only works with Solid Rear-axle suspensions."}},
+     {kAxles, "Design: Solid Rearaxle Upper Link only works with Solid Rear-axle suspensions."}},
     {"DesignSolidRearUpperLinkMenu",
-     {kAxles, "RazOvuva  Design: Solid Rearaxle Upper Link only works with Solid Rear-axle suspensions."}},
+     {kAxles, "Design: Solid Rearaxle Upper Link only works with Solid Rear-axle suspensions."}},
     {"DesignSolidRearPanhardAxleMenu",
-     {kAxles, "RazOvuva  Design: Solid Rearaxle Upper Link only works with Solid Rear-axle suspensions."}},
+     {kAxles, "Design: Solid Rearaxle Upper Link only works with Solid Rear-axle suspensions."}},
     {"DesignSolidRearPanhardRodMenu",
-     {kAxles, "RazOvuva  Design: Solid Rearaxle Upper Link only works with Solid Rear-axle suspensions."}},
+     {kAxles, "Design: Solid Rearaxle Upper Link only works with Solid Rear-axle suspensions."}},
     {"BuildTireDiameterMenu", {kEvery, nullptr}},
     {"BuildTrackWidthMenu", {kEvery, nullptr}},
     {"BuildCamberMenu", {kEvery, nullptr}},
@@ -165,7 +159,8 @@ TEST_F(MainWindowTest, EveryDesignCommandOpensItsDesignOnTheSuspensionsItSuitsAn
         EXPECT_TRUE(forms.Shown().empty());
         EXPECT_EQ(Now(), before);
       } else if (item == "DesignTotalSuspension") {
-        EXPECT_EQ(messages->Texts(), std::vector<std::string>{"Design total suspension with DesignForm, not DesignPanel"});
+        EXPECT_EQ(messages->Texts(),
+                  std::vector<std::string>{"Design total suspension with DesignForm, not DesignPanel"});
         EXPECT_EQ(forms.Shown(), std::vector<std::string>{"DesignForm"});
       } else {
         EXPECT_THAT(messages->Texts(), ::testing::Each(::testing::Not(::testing::HasSubstr("only works"))));

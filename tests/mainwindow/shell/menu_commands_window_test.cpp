@@ -3,6 +3,10 @@
 // afterwards. Help > About, the data marker of the View and Graph menus, the solid
 // model's trace switch, and the demonstration popup without the sets it never shows.
 
+#include <gmock/gmock.h>
+#include <string>
+#include <string_view>
+#include <vector>
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -10,10 +14,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <gmock/gmock.h>
-#include <string>
-#include <string_view>
-#include <vector>
 
 #include "core/formatting.h"
 #include "core/forms/number_edit.h"
@@ -29,13 +29,13 @@
 #include "views/render_scene.h"
 #include "views/surface_sets.h"
 
+using ::testing::MatchesRegex;
+using ::testing::StartsWith;
 using testing_support::Child;
 using testing_support::Click;
 using testing_support::MainWindowTest;
 using testing_support::ScopedFormScript;
 using testing_support::TestCar;
-using ::testing::MatchesRegex;
-using ::testing::StartsWith;
 
 namespace {
 

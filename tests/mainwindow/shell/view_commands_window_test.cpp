@@ -3,14 +3,14 @@
 // without overlaps, the sub-displays and spot editing keep the panels apart, a graph's
 // own scale is asked for and kept, and the 3-D view panels read out each turn.
 
+#include <string>
+#include <utility>
+#include <vector>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWindow>
-#include <string>
-#include <utility>
-#include <vector>
 
 #include "core/forms/paint_box.h"
 #include "core/program_options.h"
@@ -240,7 +240,8 @@ TEST_F(ViewCommandsTest, TurningTheMainViewShowsTheSolversReadoutYellowNearASing
     const char* bar;
     int position;
     bool nearSingular;
-  } turns[] = {{"View3dTurnScrollBar", 20, false}, {"View3dTurnScrollBar", 80, true}, {"View3dTurnScrollBar", 30, false}};
+  } turns[] = {
+      {"View3dTurnScrollBar", 20, false}, {"View3dTurnScrollBar", 80, true}, {"View3dTurnScrollBar", 30, false}};
   for (const auto& turn : turns) {
     SCOPED_TRACE(std::string(turn.bar) + " " + std::to_string(turn.position));
     auto& bar = dynamic_cast<QScrollBar&>(*window->ControlWidget(turn.bar));

@@ -1,12 +1,12 @@
 #include "tests/mainwindow/support/main_window_fixture.h"
 
+#include <string_view>
+#include <vector>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <string_view>
-#include <vector>
 
 #include "mainwindow/analysis_menu/forms/part_editor_forms_install.h"
 #include "mainwindow/compute/solved_vehicle_drawing.h"
