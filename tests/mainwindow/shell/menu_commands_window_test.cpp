@@ -4,16 +4,13 @@
 // model's trace switch, and the demonstration popup without the sets it never shows.
 
 #include <gmock/gmock.h>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
-#include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 
 #include "core/formatting.h"
 #include "core/forms/number_edit.h"
@@ -22,8 +19,8 @@
 #include "geometry/sample_files.h"
 #include "mainwindow/shell/menu_table.h"
 #include "mainwindow/state/main_window_state.h"
-#include "platform/qt/message_boxes.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
+#include "tests/support/desktop_user.h"
 #include "tests/support/form_driver.h"
 #include "tests/support/typing.h"
 #include "views/render_scene.h"
@@ -37,52 +34,22 @@ using testing_support::MainWindowTest;
 using testing_support::ScopedFormScript;
 using testing_support::TestCar;
 
-namespace {
-
-// What a box said and which buttons it offered, closed as a user closes it.
-struct tBoxSeen {
-  std::string text;
-  std::vector<std::string> buttons;
-};
-
-// The message boxes the program shows on the desktop, each read and closed with its OK.
-class DesktopBoxes {
-public:
-  DesktopBoxes()
-      : script_([this](QDialog& dialog) {
-          auto& box = dynamic_cast<QMessageBox&>(dialog);
-          tBoxSeen seen{box.text().toStdString(), {}};
-          for (const QAbstractButton* button : box.buttons()) seen.buttons.push_back(button->text().toStdString());
-          boxes.push_back(seen);
-          box.button(QMessageBox::Ok)->click();
-          stillOpen = stillOpen || box.isVisible();
-        }),
-        route_(handler_) {}
-  std::vector<tBoxSeen> boxes;
-  bool stillOpen = false;
-
-private:
-  platform::MessageBoxHandler handler_;
-  ScopedFormScript script_;
-  platform::ScopedMessageRoute route_;
-};
-
-}  // namespace
-
 TEST_F(MainWindowTest, HelpAboutNamesTheProgramItsVersionAndBuildInOneBoxClosedWithOk) {
   auto window = StartWindow();
   for (const bool withFile : {false, true}) {
     SCOPED_TRACE(withFile);
     if (withFile) RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
-    DesktopBoxes desktop;
+    // The desktop's box, closed by its one button, OK.
+    testing_support::ScopedDesktopMessageBoxes boxes;
+    ScopedFormScript script([&boxes](QDialog& dialog) { EXPECT_TRUE(boxes.Close(dialog)); });
     ChooseMenuItem(*window, "HelpAbout");
-    QApplication::processEvents();
-    ASSERT_EQ(desktop.boxes.size(), 1u);
-    EXPECT_THAT(desktop.boxes[0].text, StartsWith("Tarvix3  Version 6.01\nSuspension Geometry program\n"));
-    EXPECT_THAT(desktop.boxes[0].text, MatchesRegex(".*\nRelease of [0-9]+ [A-Z][a-z]+ [0-9]{4}, built .* with .*\n"
-                                                    "Kestrel Motorsport Engineering"));
-    EXPECT_EQ(desktop.boxes[0].buttons, std::vector<std::string>{"OK"});
-    EXPECT_FALSE(desktop.stillOpen);
+    testing_support::LetTheLoopComeRound();  // the desktop's box comes once the loop comes round
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    const std::string& text = boxes.Shown()[0].Text;
+    EXPECT_THAT(text, StartsWith("Tarvix3  Version 6.01\nSuspension Geometry program\n"));
+    EXPECT_THAT(text, MatchesRegex(".*\nRelease of [0-9]+ [A-Z][a-z]+ [0-9]{4}, built .* with .*\n"
+                                   "Kestrel Motorsport Engineering"));
+    EXPECT_EQ(script.Shown(), std::vector<std::string>{""});  // the box alone, no form
     EXPECT_EQ(MainWindowState.nGeoFiles, withFile ? 1 : 0);
   }
 }
