@@ -1,9 +1,8 @@
 #pragma once
 // The Utility menu's colours of the main picture, its two status messages and the solid
-// model's trace switch. Label
-// colour and background are colour numbers: 0 white, 15 black, 1 to 14 the palette's;
-// a plain background takes labels of the other plain colour, so that they stay readable.
-// A cancelled palette changes nothing and draws nothing.
+// model's trace switch. Label colour and background are colour numbers: 0 white, 15 black,
+// 1 to 14 the palette's; a plain background takes labels of the other plain colour, so
+// that they stay readable. A cancelled palette changes nothing and draws nothing.
 
 #include <string>
 #include <vector>

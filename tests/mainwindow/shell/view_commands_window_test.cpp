@@ -266,5 +266,15 @@ TEST_F(ViewCommandsTest, TurningTheMainViewShowsTheSolversReadoutYellowNearASing
     const auto faults = testing_support::LayoutFaults(scalePanel);
     EXPECT_TRUE(faults.empty()) << testing_support::Describe(faults);
   }
+  // The readout keeps its room in a wide, a narrow and a short window.
+  window->showNormal();
+  for (const QSize size : {QSize(1280, 1024), QSize(900, 1024), QSize(1024, 700)}) {
+    window->resize(size);
+    QApplication::processEvents();
+    ASSERT_TRUE(scalePanel.isVisible()) << size.width() << "x" << size.height();
+    EXPECT_TRUE(readout.isVisible());
+    const auto faults = testing_support::LayoutFaults(scalePanel);
+    EXPECT_TRUE(faults.empty()) << size.width() << "x" << size.height() << testing_support::Describe(faults);
+  }
   EXPECT_TRUE(messages->Texts().empty());
 }
