@@ -425,31 +425,31 @@ void UpdateDesignPanel() {
 namespace {
 
 constexpr const char* kSteeringTierod =
-    "Design: Steering Tierod only works with Double A-Arm and MacPherson Strut suspensions.";
-constexpr const char* kRearLowerLink = "Design: Solid Rearaxle Lower Link only works with Solid Rear-axle suspensions.";
-constexpr const char* kRearUpperLink = "Design: Solid Rearaxle Upper Link only works with Solid Rear-axle suspensions.";
+    "RazOvuva  Design: Steering Tierod only works with Double A-Arm and MacPherson Strut suspensions.";
+constexpr const char* kRearLowerLink = "RazOvuva  Design: Solid Rearaxle Lower Link only works with Solid Rear-axle suspensions.";
+constexpr const char* kRearUpperLink = "RazOvuva  Design: Solid Rearaxle Upper Link only works with Solid Rear-axle suspensions.";
 
 using S = tDesignSuits;
 constexpr tDesignCommand kDesignCommands[] = {
     {"DesignExtendUpperMenu", 1, 1, 1, S::DoubleAArm,
-     "Design: Extend Upper A-arm only works with Double A-Arm suspensions."},
+     "RazOvuva  Design: Extend Upper A-arm only works with Double A-Arm suspensions."},
     {"DesignExtendLowerMenu", 1, 2, 1, S::DoubleAArm,
-     "Design: Extend Lower A-arm only works with Double A-Arm suspensions."},
-    {"DesignFitUpperMenu", 8, 0, 1, S::DoubleAArm, "Design: Fit Upper only works with Double A-Arm suspensions."},
-    {"DesignFitLowerMenu", 8, 0, 1, S::DoubleAArm, "Design: Fit Lower only works with Double A-Arm suspensions."},
-    {"DesignKingpinMenu", 2, 0, 1, S::DoubleAArm, "Design: Kingpin only works with Double A-Arm suspensions."},
+     "RazOvuva  Design: Extend Lower A-arm only works with Double A-Arm suspensions."},
+    {"DesignFitUpperMenu", 8, 0, 1, S::DoubleAArm, "RazOvuva  Design: Fit Upper only works with Double A-Arm suspensions."},
+    {"DesignFitLowerMenu", 8, 0, 1, S::DoubleAArm, "RazOvuva  Design: Fit Lower only works with Double A-Arm suspensions."},
+    {"DesignKingpinMenu", 2, 0, 1, S::DoubleAArm, "RazOvuva  Design: Kingpin only works with Double A-Arm suspensions."},
     {"DesignAckermannMenu", 9, 0, 2, S::DoubleAArmOrStrut,
-     "Design: Ackermann only works with Double A-Arm and MacPherson Strut suspensions."},
+     "RazOvuva  Design: Ackermann only works with Double A-Arm and MacPherson Strut suspensions."},
     {"DesignSteeringTierodOutMenu", 3, 3, 2, S::DoubleAArmOrStrut, kSteeringTierod},
     {"DesignSteeringTierodInMenu", 25, 25, 2, S::DoubleAArmOrStrut, kSteeringTierod},
     {"DesignHalfshaftMenu", 17, 0, 6, S::Halfshaft,
-     "Design: Halfshaft only works with Independent suspensions with Halfshafts."},
+     "RazOvuva  Design: Halfshaft only works with Independent suspensions with Halfshafts."},
     {"DesignInstantCenterMenu", 4, 0, 1, S::DoubleAArm,
-     "Design: Instant Center only works with Double A-Arm suspensions."},
-    {"DesignRollCenterMenu", 5, 0, 1, S::DoubleAArm, "Design: Roll Center only works with Double A-Arm suspensions."},
-    {"DesignSideViewMenu", 7, 0, 1, S::DoubleAArm, "Design: SVSA only works with Double A-Arm suspensions."},
+     "RazOvuva  Design: Instant Center only works with Double A-Arm suspensions."},
+    {"DesignRollCenterMenu", 5, 0, 1, S::DoubleAArm, "RazOvuva  Design: Roll Center only works with Double A-Arm suspensions."},
+    {"DesignSideViewMenu", 7, 0, 1, S::DoubleAArm, "RazOvuva  Design: SVSA only works with Double A-Arm suspensions."},
     {"DesignSolidRearaxleMenu", 18, 0, 12, S::SolidRearAxle,
-     "Design: Solid Rearaxle only works with Solid Rear-axle suspensions."},
+     "RazOvuva  Design: Solid Rearaxle only works with Solid Rear-axle suspensions."},
     {"DesignSolidRearLowerAxleMenu", 19, 0, 12, S::SolidRearAxle, kRearLowerLink},
     {"DesignSolidRearLowerLinkMenu", 22, 0, 12, S::SolidRearAxle, kRearLowerLink},
     {"DesignSolidRearUpperAxleMenu", 20, 0, 12, S::SolidRearAxle, kRearUpperLink},

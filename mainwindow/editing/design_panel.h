@@ -38,6 +38,8 @@ struct tDesignCommand {
   const char* Refusal;  // nullptr for a build target, which suits every suspension
 };
 std::span<const tDesignCommand> DesignCommands();
+// What Total suspension Design says to a file that is not a double A-arm.
+inline constexpr const char* kTotalDesignRefusal = "RazOvuva  Design only works with Double A-Arm suspensions.";
 // The command's design started on the current file when the file suits it.
 bool RunDesignCommand(const tDesignCommand& command, tMainWindowHooks& hooks);
 

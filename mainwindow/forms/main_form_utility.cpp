@@ -17,7 +17,7 @@ void TMainForm::ConnectUtilityCommands() {
   ConnectCommand("UtilitySolverExternal", [] { ReportExternalSolverCount(); });
   ConnectCommand("UtilityLimitSteer", [this] { UtilityLimitSteerClick(*this); });
   ConnectCommand("DesignTotalSuspension", [this] {
-    if (!CurrentFileSuits(tDesignSuits::DoubleAArm, "Design only works with Double A-Arm suspensions.")) return;
+    if (!CurrentFileSuits(tDesignSuits::DoubleAArm, kTotalDesignRefusal)) return;
     platform::ShowMessage("Design total suspension with DesignForm, not DesignPanel");
     TDesignForm form(this);
     platform::ShowModal(form);

@@ -1,6 +1,6 @@
 // Every entry of the main window's menus and popups that a user can reach with a car
 // loaded (the entry shown, every menu above it shown and enabled) has its command joined,
-// or stands in the one table below of entries that are grey by their Part, with the
+// or stands in the one table below of entries that are grey by design, with the
 // reason. Walked on the Files > New template of every suspension kind, the program's forms
 // installed as it installs them; the entries come from the menu tables, so that a new
 // entry without a command fails here until someone decides which it is.
@@ -27,8 +27,8 @@ using namespace installed_dialogs;
 
 namespace {
 
-// The entries that have no command by their Part, and why: they stay grey.
-const std::map<std::string_view, std::string_view> kGreyByPart = {
+// The entries that have no command by design, and why: they stay grey.
+const std::map<std::string_view, std::string_view> kGreyByDesign = {
     {"EditMeasureFuture1", "without a handler"},
     {"EditMeasureFuture2", "without a handler"},
     {"EditMeasureFuture3", "without a handler"},
@@ -96,7 +96,7 @@ std::vector<std::string> ReachableEntries(const TMainForm& window) {
 
 }  // namespace
 
-TEST_F(MenuCommandsTest, EveryReachableEntryHasItsCommandOrIsGreyByItsPart) {
+TEST_F(MenuCommandsTest, EveryReachableEntryHasItsCommandOrIsGreyByDesign) {
   std::set<std::string> greySeen;
   int cars = 0;
   for (const tKindCar& car : KindCars()) {
@@ -111,9 +111,9 @@ TEST_F(MenuCommandsTest, EveryReachableEntryHasItsCommandOrIsGreyByItsPart) {
     const std::vector<std::string> reachable = ReachableEntries(*window);
     EXPECT_GT(reachable.size(), 800u);
     for (const std::string& entry : reachable) {
-      const auto grey = kGreyByPart.find(entry);
-      if (grey == kGreyByPart.end()) {
-        EXPECT_TRUE(window->HasCommand(entry)) << entry << ": no command, and not grey by its Part";
+      const auto grey = kGreyByDesign.find(entry);
+      if (grey == kGreyByDesign.end()) {
+        EXPECT_TRUE(window->HasCommand(entry)) << entry << ": no command, and not grey by design";
         continue;
       }
       greySeen.insert(entry);
@@ -123,5 +123,5 @@ TEST_F(MenuCommandsTest, EveryReachableEntryHasItsCommandOrIsGreyByItsPart) {
   }
   EXPECT_GT(cars, 25);
   // Every entry of the table is one a user meets.
-  for (const auto& [entry, reason] : kGreyByPart) EXPECT_TRUE(greySeen.contains(std::string(entry))) << entry;
+  for (const auto& [entry, reason] : kGreyByDesign) EXPECT_TRUE(greySeen.contains(std::string(entry))) << entry;
 }
