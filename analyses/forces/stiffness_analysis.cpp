@@ -114,6 +114,12 @@ void tStiffnessAnalysis::FillValues() {
     label("TrackValueLabel", halfTrack);
     label("TravelValueLabel", perDegree);
     label("RollEstValueLabel", Known(s.RideMotionRatio) ? Made(s.RideMotionRatio * perDegree) : kMark);
+    // The units of the file's numbers beside them: lengths, loads and the spring rate.
+    const bool metric = Record.Metric_Units;
+    for (const char* length : {"DynSpringUnitsLabel", "TrackUnitsLabel", "TravelUnitsLabel"})
+      Labels[StiffnessLabelName(side, length)] = metric ? "mm" : "inches";
+    Labels[StiffnessLabelName(side, "DynLoadUnitsLabel")] = metric ? "Newtons" : "Pounds";
+    Labels[StiffnessLabelName(side, "SpringRateUnitsLabel")] = metric ? "Newtons / mm" : "Pounds / inch";
     s.SpringLateral = SidePoint(Record, kForceU, right).Y;
     // A corner that did not close has no contact and carries no force to its hub.
     const tSolvedPosition solved(Record);

@@ -44,7 +44,8 @@ public:
   // "Spring Right", "Spring Left" and "Lateral Force" (made and ended with the others).
   std::array<t2Dforces, 3> Balances;
   std::vector<std::string> Memo;
-  // The texts of the dialog's labels and spring-rate boxes, by control name.
+  // The texts of the dialog's labels and spring-rate boxes, by control name; the unit
+  // captions beside the lengths, loads and rates follow the record's units.
   std::map<std::string, std::string> Labels;
   bool ShowCalcSquare = false;  // the calc-square labels (hidden for an independent car)
 

@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include "core/forms/paint_box.h"
+#include "core/program_identity.h"
 #include "core/small_dialogs.h"
 #include "core/trace.h"
 #include "core/view_plots.h"
@@ -349,11 +350,7 @@ void TMultiZep::ConnectUtilityCommands() {
     if (InputRealDialog("Get Map ID number", "ZEPhelp map ID", id) && std::isfinite(id) && std::fabs(id) < 1e9)
       ShowHelpTopic(static_cast<int>(std::lround(id + 0.1)));
   });
-  JoinCommand("HelpAbout", [] {
-    platform::ShowMessage(platform::Lines({"Kestrum3  Version 3.04",
-                                           "The data-acquisition analysis of ZarIriz: logged runs and computed "
-                                           "results plotted against points, time, distance or another channel."}));
-  });
+  JoinCommand("HelpAbout", [] { platform::ShowMessage(platform::Lines(AboutLines(kDataAnalysisProgram))); });
 
   // ---- the window's size and fonts ----
   for (const tFormSizeItem& size : FormSizeItems())

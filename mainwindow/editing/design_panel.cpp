@@ -422,18 +422,78 @@ void UpdateDesignPanel() {
   DesignLines(g, kingpin, arms);
 }
 
+namespace {
+
+constexpr const char* kSteeringTierod =
+    "RazOvuva  Design: Steering Tierod only works with Double A-Arm and MacPherson Strut suspensions.";
+constexpr const char* kRearLowerLink = "RazOvuva  Design: Solid Rearaxle Lower Link only works with Solid Rear-axle suspensions.";
+constexpr const char* kRearUpperLink = "RazOvuva  Design: Solid Rearaxle Upper Link only works with Solid Rear-axle suspensions.";
+
+using S = tDesignSuits;
+constexpr tDesignCommand kDesignCommands[] = {
+    {"DesignExtendUpperMenu", 1, 1, 1, S::DoubleAArm,
+     "RazOvuva  Design: Extend Upper A-arm only works with Double A-Arm suspensions."},
+    {"DesignExtendLowerMenu", 1, 2, 1, S::DoubleAArm,
+     "RazOvuva  Design: Extend Lower A-arm only works with Double A-Arm suspensions."},
+    {"DesignFitUpperMenu", 8, 0, 1, S::DoubleAArm, "RazOvuva  Design: Fit Upper only works with Double A-Arm suspensions."},
+    {"DesignFitLowerMenu", 8, 0, 1, S::DoubleAArm, "RazOvuva  Design: Fit Lower only works with Double A-Arm suspensions."},
+    {"DesignKingpinMenu", 2, 0, 1, S::DoubleAArm, "RazOvuva  Design: Kingpin only works with Double A-Arm suspensions."},
+    {"DesignAckermannMenu", 9, 0, 2, S::DoubleAArmOrStrut,
+     "RazOvuva  Design: Ackermann only works with Double A-Arm and MacPherson Strut suspensions."},
+    {"DesignSteeringTierodOutMenu", 3, 3, 2, S::DoubleAArmOrStrut, kSteeringTierod},
+    {"DesignSteeringTierodInMenu", 25, 25, 2, S::DoubleAArmOrStrut, kSteeringTierod},
+    {"DesignHalfshaftMenu", 17, 0, 6, S::Halfshaft,
+     "RazOvuva  Design: Halfshaft only works with Independent suspensions with Halfshafts."},
+    {"DesignInstantCenterMenu", 4, 0, 1, S::DoubleAArm,
+     "RazOvuva  Design: Instant Center only works with Double A-Arm suspensions."},
+    {"DesignRollCenterMenu", 5, 0, 1, S::DoubleAArm, "RazOvuva  Design: Roll Center only works with Double A-Arm suspensions."},
+    {"DesignSideViewMenu", 7, 0, 1, S::DoubleAArm, "RazOvuva  Design: SVSA only works with Double A-Arm suspensions."},
+    {"DesignSolidRearaxleMenu", 18, 0, 12, S::SolidRearAxle,
+     "RazOvuva  Design: Solid Rearaxle only works with Solid Rear-axle suspensions."},
+    {"DesignSolidRearLowerAxleMenu", 19, 0, 12, S::SolidRearAxle, kRearLowerLink},
+    {"DesignSolidRearLowerLinkMenu", 22, 0, 12, S::SolidRearAxle, kRearLowerLink},
+    {"DesignSolidRearUpperAxleMenu", 20, 0, 12, S::SolidRearAxle, kRearUpperLink},
+    {"DesignSolidRearUpperLinkMenu", 23, 0, 12, S::SolidRearAxle, kRearUpperLink},
+    // The Panhard rod designs show lateral control, not the rear axle.
+    {"DesignSolidRearPanhardAxleMenu", 21, 0, 13, S::SolidRearAxle, kRearUpperLink},
+    {"DesignSolidRearPanhardRodMenu", 24, 0, 13, S::SolidRearAxle, kRearUpperLink},
+    {"BuildTireDiameterMenu", 11, 0, 1, S::Any, nullptr},
+    {"BuildTrackWidthMenu", 12, 0, 1, S::Any, nullptr},
+    {"BuildCamberMenu", 13, 0, 1, S::Any, nullptr},
+    {"BuildKingpinMenu", 14, 0, 1, S::Any, nullptr},
+    {"BuildCasterAngle", 15, 0, 1, S::Any, nullptr},
+    {"BuildKingpinCasterMenu", 16, 0, 1, S::Any, nullptr},
+};
+
+bool Suits(tDesignSuits suits, const TSuspensionGeometryRecord& g) {
+  switch (suits) {
+    case S::DoubleAArm: return !g.RearAxle_Type && !g.MacPherson_Type && !g.FiveLink_Type;
+    case S::DoubleAArmOrStrut: return !g.RearAxle_Type && !g.FiveLink_Type;
+    case S::Halfshaft: return !g.RearAxle_Type && g.Want_Halfshaft;
+    case S::SolidRearAxle: return g.RearAxle_Type;
+    case S::Any: return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::span<const tDesignCommand> DesignCommands() { return kDesignCommands; }
+
+bool CurrentFileSuits(tDesignSuits suits, const char* refusal) {
+  if (!VerifyEditFileOpen()) return false;
+  if (Suits(suits, Current())) return true;
+  if (refusal) platform::ShowMessage(refusal);
+  return false;
+}
+
+bool RunDesignCommand(const tDesignCommand& command, tMainWindowHooks& hooks) {
+  return CurrentFileSuits(command.Suits, command.Refusal) &&
+         StartDesign(command.Design, command.Slider, command.Edit, hooks);
+}
+
 bool StartDesign(int designNumber, int sliderNumber, int editNumber, tMainWindowHooks& hooks) {
   if (!VerifyEditFileOpen()) return false;
-  const TSuspensionGeometryRecord& g = Current();
-  const bool rearDesign = designNumber >= 18 && designNumber <= 24;
-  // The build targets (tire, track and upright turns) suit every suspension.
-  const bool buildTarget = designNumber >= 11 && designNumber <= 16;
-  if (!buildTarget && (rearDesign != g.RearAxle_Type || (!rearDesign && (g.MacPherson_Type || g.FiveLink_Type) &&
-                                        designNumber != 2 && designNumber != 9 && designNumber != 17))) {
-    platform::ShowMessage("This design is not for this type of suspension" + std::string("\r\n") +
-                          "The file is " + g.Suspension_File_Name);
-    return false;
-  }
   if (!EditFeatureFile(hooks)) return false;
   auto& st = St();
   st.DesignSliderNumber = sliderNumber;

@@ -1,11 +1,13 @@
 #include "mainwindow/files/package_files.h"
 
-#include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/checked_text_reader.h"
 #include "core/file_names.h"
 #include "core/file_path.h"
+#include "core/program_identity.h"
 #include "core/save_file_steps.h"
 #include "core/text_file.h"
 #include "core/text_routines.h"
@@ -27,10 +29,11 @@ constexpr std::string_view kPackageHead = "Package file ";
 constexpr tReadBound kPackageFileBound{256 << 10, 1000, "package file"};
 
 // Who makes the program and when this release was made, for files the program cannot run.
-const std::array<const char*, 4> kProgramContactLines = {
-    "ZarIriz suspension geometry, Kestrel Motorsport Engineering",
-    "Questions and problems: Help > Contact Kestrel Motorsport Engineering",
-    "Help > About names the version you run", "Release date 14 December 2026"};
+std::vector<std::string> ProgramContactLines() {
+  return {"ZarIriz suspension geometry, Kestrel Motorsport Engineering",
+          "Questions and problems: Help > Contact Kestrel Motorsport Engineering",
+          "Help > About names the version you run", std::string("Release date ") + kReleaseDate};
+}
 
 void NotOpenedHere(const std::string& what, const std::string& name) {
   platform::ShowMessage("ProcessFileByType  " + what + " can not be opened in this version: " + name);
@@ -66,7 +69,8 @@ bool ProcessFileByType(const std::string& name, tMainWindowHooks& hooks) {
   }
   if (contains(".RUN")) {
     std::vector<std::string> lines = {"This version can not perform AUTORUN commands."};
-    lines.insert(lines.end(), kProgramContactLines.begin(), kProgramContactLines.end());
+    const std::vector<std::string> contact = ProgramContactLines();
+    lines.insert(lines.end(), contact.begin(), contact.end());
     platform::ShowMessage(platform::Lines(lines));
     return false;
   }

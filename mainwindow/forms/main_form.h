@@ -110,6 +110,9 @@ public:
   void ShowRearKeyboardValues() override;
   void ShowRecentLists() override;
   void ShowViewValues() override;
+  // The 3-D view panels' readout of the main view's last turn, its panel yellow near a
+  // singular view (main_form_layout.cpp).
+  void ShowView3dReadout();
   // Loads the view panels from the main 3-D view and puts their bars at rest (main_form_parts.cpp).
   void UpdateViewPanelAngles() override;
   void UpdateFixtureVariables() override;

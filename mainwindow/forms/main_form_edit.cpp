@@ -21,32 +21,18 @@
 #include "mainwindow/forms/assemble_panel_widgets.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/state/main_window_state.h"
+#include "platform/messages.h"
 
 namespace {
 
-// Joins the Design menu's items to their designs.
+// Joins the Design menu's items to their designs; each checks the suspension its design suits.
 void ConnectDesignCommands(TMainForm& form) {
-  // Menu item, design, slider and the edit number the design shows.
-  const struct {
-    const char* item;
-    int design, slider, edit;
-  } designs[] = {
-      {"DesignExtendUpperMenu", 1, 1, 1},       {"DesignExtendLowerMenu", 1, 2, 1},
-      {"DesignFitUpperMenu", 8, 0, 1},          {"DesignFitLowerMenu", 8, 0, 1},
-      {"DesignKingpinMenu", 2, 0, 1},           {"DesignAckermannMenu", 9, 0, 2},
-      {"DesignSteeringTierodOutMenu", 3, 3, 2}, {"DesignSteeringTierodInMenu", 25, 25, 2},
-      {"DesignHalfshaftMenu", 17, 0, 6},        {"DesignInstantCenterMenu", 4, 0, 1},
-      {"DesignRollCenterMenu", 5, 0, 1},        {"DesignSideViewMenu", 7, 0, 1},
-      {"DesignSolidRearaxleMenu", 18, 0, 12},
-      {"DesignSolidRearLowerAxleMenu", 19, 0, 12}, {"DesignSolidRearLowerLinkMenu", 22, 0, 12},
-      {"DesignSolidRearUpperAxleMenu", 20, 0, 12}, {"DesignSolidRearUpperLinkMenu", 23, 0, 12},
-      {"DesignSolidRearPanhardAxleMenu", 21, 0, 13}, {"DesignSolidRearPanhardRodMenu", 24, 0, 13},
-      {"BuildTireDiameterMenu", 11, 0, 1},      {"BuildTrackWidthMenu", 12, 0, 1},
-      {"BuildCamberMenu", 13, 0, 1},            {"BuildKingpinMenu", 14, 0, 1},
-      {"BuildCasterAngle", 15, 0, 1},           {"BuildKingpinCasterMenu", 16, 0, 1},
-  };
-  for (const auto& d : designs)
-    form.ConnectCommand(d.item, [&form, d] { StartDesign(d.design, d.slider, d.edit, form); });
+  for (const tDesignCommand& command : DesignCommands())
+    form.ConnectCommand(command.Item, [&form, &command] { RunDesignCommand(command, form); });
+  // The outside measuring system's item says only that it is not there.
+  form.ConnectCommand("DesignTamselMenu", [] {
+    platform::ShowMessage("Design: Tamsel Measurements: the outside measuring system is not part of this version.");
+  });
   // The point the upright turns about in the build targets 13 to 16.
   const char* rotations[] = {"BuildRotationContactMenu", "BuildRotationHubMenu", "BuildRotationLowerBJMenu",
                              "BuildRotationUpperBJMenu", "BuildRotationSteeringMenu"};

@@ -26,6 +26,7 @@
 #include "mainwindow/forms/assemble_panel_widgets.h"
 #include "mainwindow/forms/fixture_panel_widgets.h"
 #include "mainwindow/forms/main_form.h"
+#include "mainwindow/shell/view_panels.h"
 #include "mainwindow/state/screen_modes.h"
 #include "platform/qt/control_fitting.h"
 
@@ -73,7 +74,7 @@ constexpr tWidgetEntry kWidgets[] = {
     {"PitchEdit", Kind::Number, "KeyboardPanel", ""},
     {"PitchUpDown", Kind::UpDown, "KeyboardPanel", ""},
     {"PathComboBox", Kind::Combo, "KeyboardPanel", ""},
-    {"NextButton", Kind::Button, "KeyboardPanel", "&Next"},
+    {"NextButton", Kind::Button, "KeyboardPanel", "&Next", "Calculate next path position"},
     {"DudiRCButton", Kind::Button, "KeyboardPanel", "RC"},
     {"KeyboardProblemLabel", Kind::Label, "KeyboardPanel", ""},
     {"AnimateButton", Kind::Button, "KeyboardPanel", "&Animate"},
@@ -202,6 +203,9 @@ constexpr tWidgetEntry kWidgets[] = {
     {"View3dResetButton", Kind::Button, "View3dScalePanel", "Reset"},
     {"View3dScaleScrollBar", Kind::BarH, "View3dScalePanel", ""},
     {"View3dScaleRadioGroup", Kind::Radio, "View3dScalePanel", "Left mouse"},
+    // The solver's readout of the main view's last turn, shown from the first turn on.
+    {"View3dDebugPanel", Kind::Panel, "View3dScalePanel", ""},
+    {"View3dDebugLabel", Kind::Label, "View3dDebugPanel", ""},
     {"EditPanel", Kind::Panel, "", ""},
     // The editor's command buttons stand in their own panel, which the edit screen's
     // layout places as a column or, where the editor is low, as a block of two columns.
@@ -417,6 +421,9 @@ void TMainForm::BuildControls() {
   // Controls with a designed place stand there until a layout moves them.
   for (const auto& [name, widget] : widgets_)
     if (DesignedBounds(name).Width > 0) controls_[name];
+  // The readout's panel shows its colour; it waits for the main view's first turn.
+  widgets_.at("View3dDebugPanel")->setAutoFillBackground(true);
+  controls_.Hide("View3dDebugPanel");
   // Panels of the client area start hidden; the first layout shows what it uses.
   for (const auto& [name, widget] : widgets_)
     if (widget->parentWidget() == client) controls_.Hide(name);
@@ -486,7 +493,7 @@ void TMainForm::ApplyControls() {
 void TMainForm::PrepareForm(int mode) {
   // The data column is as wide as the texts of its panels need; the assemble and jig
   // panels beside or under the rows as large as their layouts need.
-  for (const char* panel : {"DataPanel", "ViewControlPanel"})
+  for (const char* panel : {"DataPanel", "ViewControlPanel", "View3dDebugPanel"})
     if (QWidget* widget = ControlWidget(panel)) controls_[panel].LeastWidth = TextsExtent(*widget);
   if (assemblePanel_ && mode == kEditScreen)
     for (const char* panel : {"AssembleDoubleAAPanel", "AssembleRearaxlePanel", "JigAcceptPanel"}) {
@@ -583,6 +590,31 @@ void TMainForm::ShowViewValues() {
                      {"YcenterEdit", v.ViewYcenter, 1},
                      {"ZcenterEdit", v.ViewZcenter, 1}});
   if (auto* home = qobject_cast<QComboBox*>(ControlWidget("HomeComboBox"))) home->setCurrentText("Standard");
+  ShowView3dReadout();
+}
+
+void TMainForm::ShowView3dReadout() {
+  const tView3dReadout readout = View3dReadout();
+  if (readout.Text.empty()) return;
+  QWidget* panel = ControlWidget("View3dDebugPanel");
+  QPalette palette = panel->palette();
+  palette.setColor(QPalette::Window, readout.NearSingular
+                                         ? QColor(Qt::yellow)
+                                         : ControlWidget("View3dScalePanel")->palette().color(QPalette::Window));
+  panel->setPalette(palette);
+  auto* label = qobject_cast<QLabel*>(ControlWidget("View3dDebugLabel"));
+  label->setText(QString::fromStdString(readout.Text));
+  controls_["View3dDebugLabel"].Caption = readout.Text;
+  // The scale panel's row is laid out again around the readout, as wide as its longest
+  // text yet, so that it does not wobble with each digit; the rest of the screen and the
+  // bars being dragged stay where they are.
+  tControl& room = controls_["View3dDebugPanel"];
+  room.LeastWidth = std::max(room.LeastWidth, TextsExtent(*panel));
+  if (room.Visible && room.Bounds.Width >= room.LeastWidth) return;
+  room.Visible = true;
+  LayoutRotationBars(controls_);
+  for (const char* name : {"View3dScaleScrollBar", "View3dDebugPanel", "View3dDebugLabel", "View3dScaleRadioGroup"})
+    ApplyControl(name);
 }
 
 void TMainForm::ShowPanelStartValues() {

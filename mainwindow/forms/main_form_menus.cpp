@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "core/forms/paint_box.h"
+#include "core/program_identity.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/forms/main_form_dialog_commands.h"
 #include "mainwindow/forms/main_form_edit_handlers.h"
@@ -19,6 +20,7 @@
 #include "mainwindow/shell/menu_table.h"
 #include "mainwindow/shell/start_up.h"
 #include "mainwindow/state/program_settings.h"
+#include "platform/messages.h"
 #include "platform/qt/modal.h"
 
 namespace {
@@ -170,6 +172,8 @@ void TMainForm::ConnectMenuCommands() {
   ConnectCommand("UtilityInitialOptions", &TMainForm::UtilityInitialOptionsClick);
   ConnectCommand("UtilityAsymAlert", &TMainForm::UtilityAsymAlertClick);
   ConnectCommand("QuitQuit", &TMainForm::QuitQuitClick);
+  // Help > "&About the Tarvix3 program": name, version and build in one box, with or without a file.
+  ConnectCommand("HelpAbout", [] { platform::ShowMessage(platform::Lines(AboutLines(kGeometryProgram))); });
   ExplainWaitingAnalysisItems();
 }
 

@@ -63,8 +63,11 @@ void TMainForm::ConnectResultsCommands() {
                                                 {"GraphData6menu", 6}};
   for (const auto& [name, n] : counts) ConnectCommand(name, [this, n = n] { ShowDataGraphs(n, *this); });
   ConnectCommand("GraphNoneMenu", [this] { HideDataGraphs(*this); });
-  ConnectCommand("GraphDataMarkerSetMenu", [this] { SetDataMarker(*this); });
-  ConnectCommand("GraphDataMarkerOffMenu", [this] { ClearDataMarker(*this); });
+  // The Graph menu's data-marker pair and the View menu's twins run the same routines.
+  for (const char* item : {"GraphDataMarkerSetMenu", "ViewScreenDataMarkerShow"})
+    ConnectCommand(item, [this] { SetDataMarker(*this); });
+  for (const char* item : {"GraphDataMarkerOffMenu", "ViewScreenDataMarkerNo"})
+    ConnectCommand(item, [this] { ClearDataMarker(*this); });
   for (int n = 1; n <= 6; ++n)
     ConnectCommand("GraphDialog" + std::to_string(n) + "menu", [this, n] { GraphDialog(n, *this); });
   ConnectCommand("GraphSaveCSVmenu", &TMainForm::GraphSaveCSVmenuClick);

@@ -2,9 +2,10 @@
 // demonstration and course-sample popups, the Watt's calculation switch) and the
 // geometry control dialogs.
 
-#include <QPushButton>
 #include <string>
 #include <string_view>
+#include <QAction>
+#include <QPushButton>
 
 #include "geometry/sample_files.h"
 #include "mainwindow/files/sample_commands.h"
@@ -28,8 +29,13 @@ void TMainForm::ConnectSampleCommands() {
     ConnectCommand(ItemOfHandler(entry.Handler), [this, &entry] { OpenNewTemplate(entry, *this); });
   ConnectCommand("NewHowToAddType", [] { ShowHowToAddSuspensionType(); });
   for (const tDemoSet& set : DemoSets()) {
-    if (set.Hidden) continue;
-    ConnectCommand(ItemOfHandler(set.Handler), [this, &set] { RunDemoSetByHandler(set.Handler, *this); });
+    const std::string item = ItemOfHandler(set.Handler);
+    // The sets of a vehicle-simulation product are never in the popup.
+    if (set.Hidden) {
+      if (QAction* hidden = Command(item.c_str())) hidden->setVisible(false);
+      continue;
+    }
+    ConnectCommand(item, [this, &set] { RunDemoSetByHandler(set.Handler, *this); });
   }
   for (const tCourseSample& sample : CourseSamples()) {
     const int n = sample.Number;

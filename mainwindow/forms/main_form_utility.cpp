@@ -5,6 +5,7 @@
 #include <QAction>
 
 #include "mainwindow/compute/steering_limit.h"
+#include "mainwindow/editing/design_panel.h"
 #include "mainwindow/editing/forms/design_form.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/shell/mouse_control_utilities.h"
@@ -16,6 +17,7 @@ void TMainForm::ConnectUtilityCommands() {
   ConnectCommand("UtilitySolverExternal", [] { ReportExternalSolverCount(); });
   ConnectCommand("UtilityLimitSteer", [this] { UtilityLimitSteerClick(*this); });
   ConnectCommand("DesignTotalSuspension", [this] {
+    if (!CurrentFileSuits(tDesignSuits::DoubleAArm, kTotalDesignRefusal)) return;
     platform::ShowMessage("Design total suspension with DesignForm, not DesignPanel");
     TDesignForm form(this);
     platform::ShowModal(form);

@@ -1,6 +1,6 @@
 // The Utility menu's units and numeric display, its option settings (one table), the
-// colours of the picture, its two status messages and the calculators, joined to their
-// items. A calculator that is not installed leaves its item disabled, saying why.
+// colours of the picture, the solid model's trace switch, its two status messages and the
+// calculators, joined to their items. A calculator that is not installed leaves its item disabled, saying why.
 
 #include <QAction>
 
@@ -57,6 +57,7 @@ void TMainForm::ConnectUtilityOptionCommands() {
   ConnectCommand("UtilityColorBackgroundWhite", [this] { PlainBackgroundClick(0, *this); });
   ConnectCommand("UtilityColorBackgroundBlack", [this] { PlainBackgroundClick(15, *this); });
   ConnectCommand("UtilityColorBackgroundColor", [this] { BackgroundPaletteClick(*this); });
+  ConnectCommand("UtilitySolidModelTraceMenu", [this] { SolidModelTraceClick(*this); });
 
   ConnectCommand("UtilityEditWithoutSave", [] { platform::ShowMessage(platform::Lines(EditWithoutSaveLines())); });
   ConnectCommand("UtilityResize", [this] {

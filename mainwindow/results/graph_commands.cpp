@@ -51,14 +51,12 @@ void SetDataMarker(tMainWindowHooks& hooks) {
   auto& st = MainWindowState;
   if (!st.EditsLive) return;
   auto& graphs = st.Display.DataGraphs;
-  graphs[0].DoXaxisDudi = true;
   double value = graphs[0].XaxisDudi;
-  if (InputRealDialog("Get Data Marker value", "Current Data Marker value is " + RealToText10(value), value))
-    graphs[0].XaxisDudi = value;
-  // A cancelled value still shows the marker, at the value graph 1 had.
-  for (std::size_t k = 1; k < graphs.size(); ++k) {
-    graphs[k].DoXaxisDudi = true;
-    graphs[k].XaxisDudi = graphs[0].XaxisDudi;
+  // Cancelled, the marker stays as it was, shown or not.
+  if (!InputRealDialog("Get Data Marker value", "Current Data Marker value is " + RealToText10(value), value)) return;
+  for (TGraphDataRecord& graph : graphs) {
+    graph.DoXaxisDudi = true;
+    graph.XaxisDudi = value;
   }
   st.Display.DataMarker1 = true;
   hooks.PrepareMenus();

@@ -27,8 +27,9 @@ extern tGraphZoomState GraphZoom;
 void ShowDataGraphs(int n, tMainWindowHooks& hooks);
 void HideDataGraphs(tMainWindowHooks& hooks);
 
-// Graph > "Data &marker ..." > "&Set and show marker": graph 1's marker value asked for
-// (a cancel keeps it), then every graph marks that value; "&No marker": none marks.
+// Graph > "Data &marker ..." > "&Set and show marker" and its View twin: graph 1's marker
+// value asked for, then every graph marks that value (a cancel changes nothing);
+// "&No marker": none marks.
 void SetDataMarker(tMainWindowHooks& hooks);
 void ClearDataMarker(tMainWindowHooks& hooks);
 

@@ -12,6 +12,7 @@
 #include "mainwindow/utility/form_sizes.h"
 #include "mainwindow/utility/option_commands.h"
 #include "mainwindow/utility/unit_commands.h"
+#include "views/surface_store.h"
 
 namespace {
 
@@ -260,7 +261,7 @@ void UtilityItems(tMenuItems& m, const tWindowFacts& w) {
            {"UtilityProcessMouseMoveGraphic", 4}},
           s.PermitProcessMouseEdit);
   CheckPair(m, "UtilityAttachRotateOld", "UtilityAttachRotateNew", DisplayOptions.SystemAttachRotate);
-  m.Item("UtilitySolidModelTraceMenu").SetChecked(st.Display.SolidModelTrace);
+  m.Item("UtilitySolidModelTraceMenu").SetChecked(SolidModelState.SolidModelTrace);
   m.Item("UtilityShowChrs").SetChecked(st.Display.ShowChrs);
   for (const tFixedFormSize& size : FixedFormSizes())
     m.Item(size.Item).SetChecked(FixedSizeChecked(size, w.Width, w.Height));

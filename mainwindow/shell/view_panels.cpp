@@ -123,6 +123,10 @@ bool RotateMain(const tScreenTurn& turn, tMainWindowHooks& hooks) {
     platform::ShowMessageWithDetails("PerformRotation  SolverRotation had an ERROR - no changes", solution.Problem);
     return false;
   }
+  auto& c = ViewControlState;
+  c.MainTurned = true;
+  c.MainEvalCount = solution.Count;
+  c.MainDeterminant = solution.Determinant;
   auto& v = MainWindowState.View;
   v.Elevation = angles.Elevation;
   v.Rotation = angles.Rotation;
@@ -180,8 +184,7 @@ void UpdateViewPanelAngles() {
 
 std::vector<tViewControlText> ViewControlValueTexts() {
   const auto& c = ViewControlState;
-  std::string determinant = RealToText15(c.Determinant);
-  determinant.erase(0, determinant.find_first_not_of(' '));
+  const std::string determinant = RealToTrimmedText15(c.Determinant);
   return {{"ViewConElevValueLabel", RealToText10(c.Angles.Elevation)},
           {"ViewConRotValueLabel", RealToText10(c.Angles.Rotation)},
           {"ViewConSpinValueLabel", RealToText10(c.Angles.Spin)},
@@ -196,6 +199,15 @@ std::vector<tViewControlText> ViewControlValueTexts() {
           {"ViewConSolverLabel", std::to_string(c.SolverCount) + "  "},
           {"ViewConDetermLabel", determinant},
           {"ViewTurnLabel", "TURN " + std::to_string(std::lround(c.Totals[1]))}};
+}
+
+tView3dReadout View3dReadout() {
+  const auto& c = ViewControlState;
+  if (!c.MainTurned) return {};
+  // Below this size the solver's determinant tells of a view near a singular one.
+  constexpr double kSmallDeterminant = 0.4;
+  return {std::to_string(c.MainEvalCount) + " " + RealToTrimmedText15(c.MainDeterminant),
+          std::abs(c.MainDeterminant) < kSmallDeterminant};
 }
 
 void ViewControlDebugClick() {

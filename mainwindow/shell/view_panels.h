@@ -35,6 +35,10 @@ struct tViewControlState {
   // The solver's last counts and determinant, as the data panel shows them.
   int EvalCount = 0, SolverCount = 0;
   double Determinant = 0.0;
+  // The same of the main view's last turn by the 3-D view panels; none before the first.
+  bool MainTurned = false;
+  int MainEvalCount = 0;
+  double MainDeterminant = 0.0;
   void Reset() { *this = {}; }
 };
 extern tViewControlState ViewControlState;
@@ -75,6 +79,15 @@ void ViewControlMouseMove(int x, int y);
 void ViewControlMouseUp(tMainWindowHooks& hooks);
 // The preview: white with a black frame, the current file drawn with the preview's view.
 void DrawViewControl(platform::Canvas& canvas);
+
+// The 3-D view panels' readout of the main view's last turn: the solver's evaluation count,
+// a blank and its determinant (leading blanks removed), empty before the first turn; and
+// whether the determinant's size is below 0.4, a view near where the solve loses its way.
+struct tView3dReadout {
+  std::string Text;
+  bool NearSingular = false;
+};
+tView3dReadout View3dReadout();
 
 // The 3-D view panels: a bar at `position`, a button's fixed step (degrees), the scale bar.
 void View3dBarChange(tScreenAxis axis, int position, tMainWindowHooks& hooks);

@@ -90,6 +90,8 @@ constexpr tDesigned kDesigned[] = {
     {"View3dResetButton", {4, 18, 40, 25}},
     {"View3dScaleScrollBar", {48, 24, 100, 16}},
     {"View3dScaleRadioGroup", {0, 2, 240, 44}},
+    {"View3dDebugPanel", {0, 18, 40, 25}},
+    {"View3dDebugLabel", {4, 4, 32, 16}},
     {"MouseRideScrollBar", {0, 0, 17, 100}},
     {"MouseRollScrollBar", {24, 100, 100, 17}},
     {"ViewScalePanel", {40, 208, 100, 40}},

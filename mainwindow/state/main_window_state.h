@@ -146,7 +146,7 @@ struct tDisplayState {
   double GraphEditFactor = 1.0;
   // Utility choices without a settings key of their own.
   std::int32_t BackgroundColor = 0, LabelColor = 15;
-  bool SolidModelTrace = false, ShowChrs = false, JigSolidModel = false;
+  bool ShowChrs = false, JigSolidModel = false;
 };
 
 struct tMainWindowValues {

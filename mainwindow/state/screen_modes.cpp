@@ -699,7 +699,8 @@ void LayoutDataColumn(tFormControls& c, const tBounds& column, tMainWindowHooks&
   }
 }
 
-// The scroll bars and end buttons inside the four rotation panels.
+}  // namespace
+
 void LayoutRotationBars(tFormControls& c) {
   // Each bar fills its panel between the panel's step buttons, so no button covers a bar.
   constexpr int kGap = 4;
@@ -714,14 +715,19 @@ void LayoutRotationBars(tFormControls& c) {
   spinCCW.Top = c.Bounds("View3dSpinPanel").Height - spinCCW.Height;
   tBounds& spin = c.Bounds("View3dSpinScrollBar");
   spin.Height = std::max(16, spinCCW.Top - kGap - spin.Top);
-  // The scale bar leaves the panel's right end to the "Left mouse" choice.
+  // The scale bar leaves the panel's right end to the "Left mouse" choice and, before it,
+  // the readout of the main view's last turn, as wide as its text needs.
   tBounds& mouse = c.Bounds("View3dScaleRadioGroup");
+  tBounds& readout = c.Bounds("View3dDebugPanel");
   tBounds& scale = c.Bounds("View3dScaleScrollBar");
   mouse.Left = c.Bounds("View3dScalePanel").Width - mouse.Width - kGap;
-  scale.Width = std::max(16, mouse.Left - 2 * kGap - scale.Left);
+  readout.Width = std::max(DesignedBounds("View3dDebugPanel").Width, c["View3dDebugPanel"].LeastWidth);
+  readout.Left = mouse.Left - kGap - readout.Width;
+  tBounds& reading = c.Bounds("View3dDebugLabel");
+  reading.Width = readout.Width - 2 * reading.Left;
+  const int barEnd = c.Visible("View3dDebugPanel") ? readout.Left - kGap : mouse.Left;
+  scale.Width = std::max(16, barEnd - 2 * kGap - scale.Left);
 }
-
-}  // namespace
 
 void ParkPaintBoxes(tFormControls& c, bool show) {
   if (!show) {

@@ -41,6 +41,10 @@ int StartScreenMode();
 void ParkPaintBoxes(tFormControls& controls, bool show);
 // Hides the four rotation panels around PaintBox1.
 void HideView3dPanels(tFormControls& controls);
+// The bars and buttons inside the four rotation panels where those panels stand now: each
+// bar between its panel's buttons, the scale bar before the readout of the last turn (when
+// it shows) and the "Left mouse" choice.
+void LayoutRotationBars(tFormControls& controls);
 
 // The graphics area from (left, top) of width by height: the main paint boxes, the data
 // graphs and the mouse and view control panels. True when the data area is in use.

@@ -5,6 +5,10 @@
 #include "geometry/display_options.h"
 #include "geometry/geometry_record.h"
 #include "mainwindow/compute/compute_files.h"
+#include "mainwindow/state/main_window_state.h"
+#include "platform/messages.h"
+#include "views/render_scene.h"
+#include "views/surface_sets.h"
 
 namespace {
 
@@ -53,6 +57,15 @@ void BackgroundPaletteClick(tMainWindowHooks& hooks) {
   if (chosen < 0) return;
   SetBackground(chosen);
   Redraw(hooks);
+}
+
+void SolidModelTraceClick(tMainWindowHooks& hooks) {
+  auto& st = MainWindowState;
+  if (st.nGeoFeature >= 1 && st.nGeoFeature <= st.nGeoFiles)
+    if (const tSurfaceSets* sets = FindSurfaceSets(st.GeoFile(st.nGeoFeature).Geometry()); sets && sets->Prime)
+      platform::ShowMessage("RazOvuva  pSurface  Count " + tRenderScene::CountsText(*sets->Prime));
+  SolidModelState.SolidModelTrace = !SolidModelState.SolidModelTrace;
+  hooks.PrepareMenus();
 }
 
 std::vector<std::string> EditWithoutSaveLines() {

@@ -1,8 +1,8 @@
 #pragma once
-// The Utility menu's colours of the main picture and its two status messages. Label
-// colour and background are colour numbers: 0 white, 15 black, 1 to 14 the palette's;
-// a plain background takes labels of the other plain colour, so that they stay readable.
-// A cancelled palette changes nothing and draws nothing.
+// The Utility menu's colours of the main picture, its two status messages and the solid
+// model's trace switch. Label colour and background are colour numbers: 0 white, 15 black,
+// 1 to 14 the palette's; a plain background takes labels of the other plain colour, so
+// that they stay readable. A cancelled palette changes nothing and draws nothing.
 
 #include <string>
 #include <vector>
@@ -17,6 +17,11 @@ void LabelColorPaletteClick(tMainWindowHooks& hooks);
 void PlainBackgroundClick(int colorNumber, tMainWindowHooks& hooks);
 // "Color &Background ..." > "&Color background".
 void BackgroundPaletteClick(tMainWindowHooks& hooks);
+
+// "Solid Model graphics ..." > "&Trace operations": with a front file open whose solid model
+// has its surface store, the store's counts in one box; in every case the solid model's
+// trace messages are switched over (off at start), and the menu's check follows.
+void SolidModelTraceClick(tMainWindowHooks& hooks);
 
 // "EditWithoutSave": whether file 1 has unsaved changes, and the compute modes and
 // sketch system in force.

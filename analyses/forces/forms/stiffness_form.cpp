@@ -15,15 +15,23 @@ namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-// The rows of a side's panel: caption and value label (nullptr: the spring-rate box).
-const std::pair<const char*, const char*> kSideRows[] = {
-    {"Dynamic Spring", "DynSpringValueLabel"}, {"Dynamic Load", "DynLoadValueLabel"},
-    {"Ride Motion ratio", "SpringRideRateLabel"}, {"Spring rate", nullptr},
-    {"Ride Stiffness", "LoadRideRateLabel"},  {"Roll Motion ratio", "SpringRollRateLabel"},
-    {"Roll Stiffness", "LoadRollRateLabel"}};
-const std::pair<const char*, const char*> kIndepRows[] = {
-    {"Lateral Track", "TrackValueLabel"}, {"Travel per degree", "TravelValueLabel"},
-    {"Roll Motion ratio", "RollEstValueLabel"}};
+// A row of a panel: caption, value label (nullptr: the spring-rate box) and the label of
+// its unit beside it (nullptr: a ratio or a stiffness, which has none).
+struct tStiffnessRow {
+  const char *caption, *value, *units;
+};
+const tStiffnessRow kSideRows[] = {{"Dynamic Spring", "DynSpringValueLabel", "DynSpringUnitsLabel"},
+                                   {"Dynamic Load", "DynLoadValueLabel", "DynLoadUnitsLabel"},
+                                   {"Ride Motion ratio", "SpringRideRateLabel", nullptr},
+                                   {"Spring rate", nullptr, "SpringRateUnitsLabel"},
+                                   {"Ride Stiffness", "LoadRideRateLabel", nullptr},
+                                   {"Roll Motion ratio", "SpringRollRateLabel", nullptr},
+                                   {"Roll Stiffness", "LoadRollRateLabel", nullptr}};
+const tStiffnessRow kIndepRows[] = {{"Lateral Track", "TrackValueLabel", "TrackUnitsLabel"},
+                                    {"Travel per degree", "TravelValueLabel", "TravelUnitsLabel"},
+                                    {"Roll Motion ratio", "RollEstValueLabel", nullptr}};
+// Where a row's unit stands: after its value, where the calc labels stand in other rows.
+constexpr int kUnitsLeft = 190, kUnitsWidth = 64;
 const char* const kSolidRows[][3] = {{"Direct load", "DirectValueLabel", "Direct3dLabel"},
                                      {"Opposite load", "OppoValueLabel", "Oppo3dLabel"},
                                      {"Total load", "TotalValueLabel", "Total3dLabel"}};
@@ -44,11 +52,20 @@ TGeoStiffnessForm::TGeoStiffnessForm(QWidget* parent) : TDialogForm(parent) {
     panel->setObjectName(Q(word + "Panel"));
     panel->setGeometry(x, 8, kPanelWidth, kPanelHeight);
     NewHeading(panel, Q(word + " Side"), 4, 0, 120);
+    // The unit caption of a row, named so that the model's text finds it.
+    const auto units = [&](QWidget* parent, const tStiffnessRow& row, int y) {
+      if (!row.units) return;
+      const std::string name = word + row.units;
+      QLabel* label = NewCaption(parent, "", kUnitsLeft, y, kUnitsWidth);
+      label->setObjectName(Q(name));
+      Labels[name] = label;
+    };
     for (int i = 0; i < 7; ++i) {
       const int y = 20 + i * kRow;
-      NewCaption(panel, kSideRows[i].first, 4, y, 110);
-      if (kSideRows[i].second) {
-        const std::string name = word + kSideRows[i].second;
+      NewCaption(panel, kSideRows[i].caption, 4, y, 110);
+      units(panel, kSideRows[i], y);
+      if (kSideRows[i].value) {
+        const std::string name = word + kSideRows[i].value;
         Labels[name] = NewValueLabel(panel, name, {116, y, 70, 18});
       } else {
         auto* edit = new TNumberEdit(panel);
@@ -75,8 +92,9 @@ TGeoStiffnessForm::TGeoStiffnessForm(QWidget* parent) : TDialogForm(parent) {
     indep->setGeometry(x, 8 + kPanelHeight + 4, kPanelWidth, 4 * kRow + 4);
     NewHeading(indep, "Independent suspension", 4, 0, 200);
     for (int i = 0; i < 3; ++i) {
-      NewCaption(indep, kIndepRows[i].first, 4, 20 + i * kRow, 110);
-      const std::string name = word + kIndepRows[i].second;
+      NewCaption(indep, kIndepRows[i].caption, 4, 20 + i * kRow, 110);
+      units(indep, kIndepRows[i], 20 + i * kRow);
+      const std::string name = word + kIndepRows[i].value;
       Labels[name] = NewValueLabel(indep, name, {116, 20 + i * kRow, 70, 18});
     }
     (side == 0 ? RightIndepPanel : LeftIndepPanel) = indep;

@@ -32,7 +32,7 @@ public:
   QPushButton *DoneButton, *HelpButton, *FontButton, *DetailButton, *PrintButton;
   TPaintBox* PaintBox1;
   QPlainTextEdit* Memo1;
-  std::map<std::string, QLabel*> Labels;  // the value labels, by name
+  std::map<std::string, QLabel*> Labels;  // the labels the model writes (values and units), by name
 
 protected:
   void FormActivate() override;

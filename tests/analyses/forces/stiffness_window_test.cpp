@@ -13,8 +13,10 @@
 #include "analyses/forces/forms/stiffness_form.h"
 #include "core/formatting.h"
 #include "mainwindow/analysis_menu/ride_roll_stiffness.h"
+#include "mainwindow/utility/unit_commands.h"
 #include "tests/mainwindow/analysis_menu/analysis_menu_fixture.h"
 #include "tests/support/form_driver.h"
+#include "tests/support/layout_faults.h"
 
 namespace {
 
@@ -44,11 +46,18 @@ protected:
   void Run(const std::string& file, const std::function<void(TGeoStiffnessForm&)>& drive,
            const std::function<void(QDialog&)>& other = [](QDialog& d) { d.reject(); }) {
     Open({file});
+    Show(drive, other);
+  }
+  // Runs the menu command on the current file.
+  void Show(
+      const std::function<void(TGeoStiffnessForm&)>& drive,
+      const std::function<void(QDialog&)>& other = [](QDialog& d) { d.reject(); }) {
     // The measure solves the file before the dialog opens; the dialog itself changes nothing.
     std::vector<double> before;
     const auto snapshot = [this] {
-      std::vector<double> v(File(1).Stiffness_Right.begin(), File(1).Stiffness_Right.end());
-      for (const auto& p : File(1).CurrentPoints) v.insert(v.end(), {p.X, p.Y, p.Z});
+      const TSuspensionGeometryRecord& g = File(MainWindowState.nGeoFeature);
+      std::vector<double> v(g.Stiffness_Right.begin(), g.Stiffness_Right.end());
+      for (const auto& p : g.CurrentPoints) v.insert(v.end(), {p.X, p.Y, p.Z});
       return v;
     };
     int opened = 0;
@@ -110,6 +119,38 @@ TEST_F(StiffnessWindow, AnIndependentCarOpensWithItsRatesAndTheCommandsAct) {
     EXPECT_THAT(Child<QPlainTextEdit>(form, "Memo1").toPlainText().toStdString(),
                 HasSubstr("Stiffness analysis of "));
   });
+}
+
+// The units beside the lengths (dynamic spring, track, travel), the loads and the spring
+// rate are the file's: on the inch sample, on its metric twin, and on the twin once
+// Utility > Units has made it an inch file.
+TEST_F(StiffnessWindow, TheUnitCaptionsAreThoseOfTheFileShown) {
+  const std::vector<std::string> inches{"inches", "Pounds", "Pounds / inch", "inches", "inches"},
+      millimetres{"mm", "Newtons", "Newtons / mm", "mm", "mm"};
+  const auto units = [](TGeoStiffnessForm& form, const char* side) {
+    std::vector<std::string> shown;
+    for (const char* row : {"DynSpring", "DynLoad", "SpringRate", "Track", "Travel"}) {
+      QLabel& label = Child<QLabel>(form, (std::string(side) + row + "UnitsLabel").c_str());
+      EXPECT_TRUE(label.isVisible()) << row;
+      shown.push_back(label.text().toStdString());
+    }
+    return shown;
+  };
+  const auto expect = [&](const std::vector<std::string>& wanted) {
+    return [&](TGeoStiffnessForm& form) {
+      EXPECT_EQ(units(form, "Right"), wanted);
+      EXPECT_EQ(units(form, "Left"), wanted);
+      const auto faults = testing_support::LayoutFaults(form);
+      EXPECT_TRUE(faults.empty()) << testing_support::Describe(faults);
+    };
+  };
+  const std::string samples = std::string(ZARIRIZ_PROGRAM_FOLDER) + "/";
+  Run(samples + "CoilDemo.gem", expect(inches));
+  Run(samples + "CoilDemoMetric.gem", expect(millimetres));
+  ASSERT_TRUE(File(2).Metric_Units);
+  ConvertUnitsClick(false, hooks);
+  ASSERT_FALSE(File(2).Metric_Units);
+  Show(expect(inches));
 }
 
 TEST_F(StiffnessWindow, AFontThatIsNotTerminalIsTakenOnlyOnYes) {

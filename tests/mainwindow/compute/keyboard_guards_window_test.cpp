@@ -1,6 +1,6 @@
 // The keyboard panel guards a designer's work as a designer expects: Escape on the
-// iteration limits computes nothing, one extreme ride asks one question, and Tab walks
-// the values in their order, the steer box among them.
+// iteration limits computes nothing, one extreme ride asks one question, Tab walks the
+// values in their order, the steer box among them, and every control says what it does.
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -99,4 +99,26 @@ TEST_F(MainWindowTest, TabWalksTheKeyboardValuesThroughTheSteerBox) {
   }
   EXPECT_EQ(walked, (std::vector<std::string>{"RideEdit", "RollEdit", "SteerEdit", "PitchEdit", "RearRideEdit",
                                               "RearRollEdit"}));
+}
+
+// Each control of the keyboard panel that has a hint shows it to a user resting the
+// pointer on it, the value boxes and their up-downs, Zero and Next alike.
+TEST_F(MainWindowTest, TheKeyboardPanelsControlsShowTheirHints) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  const std::pair<const char*, const char*> hints[] = {{"RideEdit", "Change ride height (bounce)"},
+                                                       {"RideUpDown", "Change ride height (bounce)"},
+                                                       {"RollEdit", "Change body roll"},
+                                                       {"RollUpDown", "Change body roll"},
+                                                       {"SteerEdit", "Change steering input"},
+                                                       {"SteerUpDown", "Change steering input"},
+                                                       {"PitchEdit", "Change chassis pitch attitude"},
+                                                       {"PitchUpDown", "Change chassis pitch attitude"},
+                                                       {"ZeroButton", "Zero suspension (ride, roll, steer and pitch)"},
+                                                       {"NextButton", "Calculate next path position"}};
+  for (const auto& [control, hint] : hints) {
+    QWidget& widget = *window->ControlWidget(control);
+    ASSERT_TRUE(widget.isVisible()) << control;
+    EXPECT_EQ(testing_support::TipShownOver(widget).toStdString(), hint) << control;
+  }
 }

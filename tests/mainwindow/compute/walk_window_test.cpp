@@ -14,6 +14,7 @@
 #include <set>
 
 #include "geometry/sample_files.h"
+#include "mainwindow/editing/design_panel.h"
 #include "mainwindow/state/main_window_state.h"
 #include "platform/qt/modal.h"
 #include "suspension/report_hooks.h"
@@ -44,11 +45,25 @@ bool EndsTheProgram(const std::string& name) {
 // which report the program's state by its own names to whoever looks after it, and
 // commands whose wording waits for their own work (their texts still name routines).
 const std::set<std::string> kTextsNotJudged = {
-    "UtilityFormSizeShowSize", "UtilityResize", "UtilityFirstLoad", "UtilityCurrentCompute", "UtilityEditWithoutSave",
+    "UtilityFormSizeShowSize",
+    "UtilityResize",
+    "UtilityFirstLoad",
+    "UtilityCurrentCompute",
+    "UtilityEditWithoutSave",
     "UtilityShowUndo",
+    "UtilitySolidModelTraceMenu",
     // waiting for their own work
-    "BuildZuvurOdizBothSides", "AnalysisRender3D",
-    };
+    "BuildZuvurOdizBothSides",
+    "AnalysisRender3D",
+};
+
+// The Design menu's refusals keep the words its users know, the routine's name first.
+bool IsDesignRefusal(const std::string& text) {
+  if (text == kTotalDesignRefusal) return true;
+  for (const tDesignCommand& command : DesignCommands())
+    if (command.Refusal && text == command.Refusal) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -64,7 +79,7 @@ protected:
   // Each text shown since the last look that is internal talk, with where it came.
   void ExpectNothingInternal(const std::string& where) {
     for (const std::string& text : messages->Texts())
-      if (std::regex_search(text, kInternalText) && reported_.insert(text).second)
+      if (std::regex_search(text, kInternalText) && !IsDesignRefusal(text) && reported_.insert(text).second)
         ADD_FAILURE() << where << " showed: " << text;
     messages->log.clear();
   }

@@ -407,17 +407,17 @@ TEST_F(ResultsPanelsTest, ARightClickZoomsAGraphAndASecondBringsBackCountVariabl
   EXPECT_FALSE(MainWindowState.SpotEditing);
 }
 
-TEST_F(ResultsPanelsTest, ACancelledMarkerStillShowsInAllSixGraphsAndTheGraphDialogKeepsWhatWasAccepted) {
+TEST_F(ResultsPanelsTest, ACancelledMarkerChangesNothingAndTheGraphDialogKeepsWhatWasAccepted) {
   auto window = OpenCar();
   ShowDataGraphs(*window, "GraphData3menu");
   MainWindowState.Display.DataGraphs[0].XaxisDudi = 0.75;
+  const auto before = MainWindowState.Display.DataGraphs;
   Run(*window, "GraphDataMarkerSetMenu");  // no dialog answers: cancelled
-  for (const TGraphDataRecord& graph : MainWindowState.Display.DataGraphs) {
-    EXPECT_TRUE(graph.DoXaxisDudi);
-    EXPECT_DOUBLE_EQ(graph.XaxisDudi, 0.75);
+  for (std::size_t k = 0; k < before.size(); ++k) {
+    EXPECT_FALSE(MainWindowState.Display.DataGraphs[k].DoXaxisDudi) << k;
+    EXPECT_EQ(MainWindowState.Display.DataGraphs[k].XaxisDudi, before[k].XaxisDudi) << k;
   }
-  Run(*window, "GraphDataMarkerOffMenu");
-  for (const TGraphDataRecord& graph : MainWindowState.Display.DataGraphs) EXPECT_FALSE(graph.DoXaxisDudi);
+  EXPECT_FALSE(MainWindowState.Display.DataMarker1);
 
   tSmallDialogHooks dialogs;
   std::string asked;

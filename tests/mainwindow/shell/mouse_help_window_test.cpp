@@ -159,6 +159,8 @@ TEST_F(MainWindowTest, UtilityCommandsSayWhatTheyFound) {
   ScopedFormScript script([](QDialog& dialog) { Click(dialog, "QuitButton"); });
   Run(*window, "ClipboardShortCut");
   Run(*window, "UtilityShutDownTest");
+  // The total design works on a double A-arm file.
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
   Run(*window, "DesignTotalSuspension");
   // Copy Box has its shortcut while the graphic is shown; Copy Graphic has none.
   const std::string copyBox = window->Command("ClipboardCopyBox")->shortcut().toString().toStdString();

@@ -1,14 +1,16 @@
 // The View menu's screen layouts and switches and the Graph menu's scales, driven in
 // the window as a user drives them: every layout keeps its views inside the paint box
-// without overlaps, the sub-displays and spot editing keep the panels apart, and a
-// graph's own scale is asked for and kept.
+// without overlaps, the sub-displays and spot editing keep the panels apart, a graph's
+// own scale is asked for and kept, and the 3-D view panels read out each turn.
 
-#include <QApplication>
-#include <QPushButton>
-#include <QWindow>
 #include <string>
 #include <utility>
 #include <vector>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QWindow>
 
 #include "core/forms/paint_box.h"
 #include "core/program_options.h"
@@ -19,6 +21,7 @@
 #include "mainwindow/state/main_window_state.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
 #include "tests/support/form_driver.h"
+#include "tests/support/layout_faults.h"
 
 using testing_support::MainWindowTest;
 using testing_support::TestCar;
@@ -217,3 +220,61 @@ TEST_F(ViewCommandsTest, UtilityDebugSwitchAndRealEstate) {
 }
 
 }  // namespace
+
+// Turning the main view with the 3-D view panels' bars, as a user drags them: from the first
+// turn on, the scale panel shows the solver's evaluation count and determinant beside its
+// other controls, whole and over none of them, its panel in the scale panel's colour, and
+// yellow where the determinant's size falls below 0.4 (a view turned near where the solve
+// loses its way). The bar dragged stays where the user left it.
+TEST_F(ViewCommandsTest, TurningTheMainViewShowsTheSolversReadoutYellowNearASingularView) {
+  auto window = OpenComputedCar();
+  ChooseMenuItem(*window, "View3dControl");
+  QApplication::processEvents();  // the screen laid out with the rotation panels, their bars at rest
+  ASSERT_TRUE(MainWindowState.Display.Show3dRotations);
+  QWidget& scalePanel = *window->ControlWidget("View3dScalePanel");
+  QWidget& readout = *window->ControlWidget("View3dDebugPanel");
+  const auto& label = dynamic_cast<const QLabel&>(*window->ControlWidget("View3dDebugLabel"));
+  ASSERT_TRUE(scalePanel.isVisible());
+  EXPECT_FALSE(readout.isVisible());  // nothing to read before the first turn
+  const struct {
+    const char* bar;
+    int position;
+    bool nearSingular;
+  } turns[] = {
+      {"View3dTurnScrollBar", 20, false}, {"View3dTurnScrollBar", 80, true}, {"View3dTurnScrollBar", 30, false}};
+  for (const auto& turn : turns) {
+    SCOPED_TRACE(std::string(turn.bar) + " " + std::to_string(turn.position));
+    auto& bar = dynamic_cast<QScrollBar&>(*window->ControlWidget(turn.bar));
+    // Dragged, the bar passes every position between, a turn at each.
+    for (int at = bar.value(); at != turn.position;) {
+      at += at < turn.position ? 1 : -1;
+      bar.setSliderPosition(at);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(bar.value(), turn.position);
+    EXPECT_TRUE(readout.isVisible());
+    const QStringList words = label.text().split(' ');
+    ASSERT_EQ(words.size(), 2) << label.text().toStdString();
+    bool count = false, determinant = false;
+    EXPECT_GT(words[0].toInt(&count), 0);
+    const double shown = words[1].toDouble(&determinant);
+    EXPECT_TRUE(count && determinant) << label.text().toStdString();
+    EXPECT_EQ(words[1].split('.').value(1).size(), 6);
+    EXPECT_EQ(std::abs(shown) < 0.4, turn.nearSingular) << shown;
+    const QColor colour = readout.palette().color(QPalette::Window);
+    EXPECT_EQ(colour, turn.nearSingular ? QColor(Qt::yellow) : scalePanel.palette().color(QPalette::Window));
+    const auto faults = testing_support::LayoutFaults(scalePanel);
+    EXPECT_TRUE(faults.empty()) << testing_support::Describe(faults);
+  }
+  // The readout keeps its room in a wide, a narrow and a short window.
+  window->showNormal();
+  for (const QSize size : {QSize(1280, 1024), QSize(900, 1024), QSize(1024, 700)}) {
+    window->resize(size);
+    QApplication::processEvents();
+    ASSERT_TRUE(scalePanel.isVisible()) << size.width() << "x" << size.height();
+    EXPECT_TRUE(readout.isVisible());
+    const auto faults = testing_support::LayoutFaults(scalePanel);
+    EXPECT_TRUE(faults.empty()) << size.width() << "x" << size.height() << testing_support::Describe(faults);
+  }
+  EXPECT_TRUE(messages->Texts().empty());
+}

@@ -28,6 +28,10 @@ protected:
   std::unique_ptr<TMainForm> StartWindow();
   // Runs a menu command by its object name.
   void Run(TMainForm& window, const char* command);
+  // Chooses an item of the menu bar as a user does: its menus opened from the bar down,
+  // the pointer moved onto the item, the mouse button pressed and released there. An
+  // item that is disabled or hidden then does nothing, as for a user.
+  void ChooseMenuItem(TMainForm& window, const char* item);
   // Runs a command whose file dialog is answered with `path` (accepted).
   void RunWithFile(TMainForm& window, const char* command, const std::string& path);
   std::string SettingsFile() const { return folder.File("zaririz.INI"); }
