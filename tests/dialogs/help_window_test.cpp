@@ -45,17 +45,18 @@
 #include "mainwindow/shell/forms/help_screen_form.h"
 #include "mainwindow/shell/help_file.h"
 #include "mainwindow/shell/help_screen.h"
-#include "mainwindow/shell/menu_table.h"
 #include "mainwindow/state/main_window_state.h"
 #include "platform/ini_file.h"
 #include "tables/reports/fundamental_reports.h"
 #include "tests/forms_layout/program_window_fixture.h"
+#include "tests/support/form_driver.h"
 #include "tests/support/installed_dialogs.h"
 #include "tests/support/serving_cars.h"
 #include "tests/support/temp_folder.h"
 #include "views/point_picking.h"
 
 using namespace installed_dialogs;
+using testing_support::PathIn;
 
 namespace {
 
@@ -76,16 +77,6 @@ struct tFormHelp {
   tPress F1;                             // F1 where no control has a topic of its own
   std::vector<tPress> ControlF1;         // F1 on each control with a topic of its own
 };
-
-// "Panel1/ValueLabel": the names from the form down to the control, a class for one without a name.
-std::string PathIn(const QObject& form, const QObject& object) {
-  std::string path;
-  for (const QObject* o = &object; o && o != &form; o = o->parent()) {
-    const std::string name = o->objectName().isEmpty() ? o->metaObject()->className() : o->objectName().toStdString();
-    path = path.empty() ? name : name + "/" + path;
-  }
-  return path;
-}
 
 // A control of the form itself, not of a window it holds; its menus' items are its own.
 bool OfTheForm(const QDialog& form, const QObject& object) {
@@ -147,51 +138,21 @@ private:
         }
       }
     }
-    WalkTheAnalysisWindow(folder);
+    WalkTheDataAnalysisWindow(folder);
   }
 
   // Every item of the analysis window's menu bar, the window opened from the main window on
   // the sample lap with the logged run beside it (opened again after an item that closes it).
-  void WalkTheAnalysisWindow(const std::string& folder) {
+  void WalkTheDataAnalysisWindow(const std::string& folder) {
     auto window = StartMainWindow(folder);
-    {
-      testing_support::ScopedFormScript pick([](QDialog& dialog) {
-        if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
-          files->selectFile(QString::fromStdString(SamplePath("DemoRoadCourse.MAP")));
-          dialog.accept();
-        }
-      });
-      window->Command("MapOpenMenu")->trigger();
-    }
-    ASSERT_TRUE(MainWindowState.MapOpen);
+    ASSERT_TRUE(OpenMap(*window, SamplePath("DemoRoadCourse.MAP")));
     platform::IniFile(folder + "/zaririz.INI").WriteString("ZEP_TVX3", "ZEPwelcome", "QuietOpen");
-    std::vector<std::string> items;
-    const std::span<const tMenuEntry> table = ZepMenuTable();
-    for (std::size_t i = 0; i < table.size(); ++i)
-      if (!IsSeparator(table[i]) && *table[i].Name && (i + 1 == table.size() || table[i + 1].Level <= table[i].Level))
-        items.push_back(table[i].Name);
-    std::size_t next = 0;
-    for (int openings = 0; next < items.size() && openings < 20; ++openings) {
-      TMultiZep* zep = nullptr;
-      testing_support::ScopedFormScript script([&](QDialog& dialog) {
-        if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
-          if (files->acceptMode() != QFileDialog::AcceptOpen) return;
-          files->selectFile(QString::fromStdString(SamplePath("DemoRoadCourseRun.VMD")));
-          return dialog.accept();
-        }
-        if (zep) return Examine(dialog);
-        zep = &dynamic_cast<TMultiZep&>(dialog);
-        Examine(*zep);
-        while (next < items.size() && zep->isVisible()) {
-          const std::string& item = items[next++];
-          QAction* action = zep->Command(item);
-          if (action && action->isVisible() && action->isEnabled() && zep->HasCommand(item))
-            PressItem(item + " of the data-analysis window", *action);
-        }
-      });
-      window->Command("MapZEPanalysisMenu")->trigger();
-      if (!zep) break;
-    }
+    installed_dialogs::WalkTheAnalysisWindow(
+        *window, SamplePath("DemoRoadCourseRun.VMD"), [&](QDialog& zep) { Examine(zep); },
+        [&](QDialog&, const std::string& item, QAction& action) {
+          PressItem(item + " of the data-analysis window", action);
+        },
+        [&](QDialog& form) { Examine(form); });
   }
 
   // The Help buttons of the panels the window shows now (the edit panel's shows the topic
