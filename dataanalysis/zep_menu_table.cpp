@@ -868,3 +868,10 @@ constexpr tMenuEntry kPopups[] = {
 
 std::span<const tMenuEntry> ZepMenuTable() { return kMenuBar; }
 std::span<const tMenuEntry> ZepPopupMenuTable() { return kPopups; }
+
+std::span<const tZepHelpTopic> ZepHelpTopics() {
+  static constexpr tZepHelpTopic kTopics[] = {
+      {"HelpFeatures", 2001},   {"HelpGetStarted", 2002}, {"HelpHowToUse", 2003},     {"HelpPrintGraphics", 2004},
+      {"HelpReferences", 2005}, {"HelpRealWorld", 2006},  {"HelpFundamentals", 4000}, {"HelpHelp", 100}};
+  return kTopics;
+}

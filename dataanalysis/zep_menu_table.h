@@ -10,3 +10,10 @@
 
 std::span<const tMenuEntry> ZepMenuTable();
 std::span<const tMenuEntry> ZepPopupMenuTable();
+
+// The Help menu's items that show a topic of the help file, with its context.
+struct tZepHelpTopic {
+  const char* Item;
+  int Context;
+};
+std::span<const tZepHelpTopic> ZepHelpTopics();

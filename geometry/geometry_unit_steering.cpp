@@ -9,6 +9,7 @@
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "core/program_options.h"
+#include "core/question_help.h"
 #include "core/small_dialogs.h"
 #include "core/trace.h"
 #include "geometry/geometry_record.h"
@@ -72,11 +73,11 @@ void tGeometryUnit::ProcessSteeringInput() {
   double r = g.Steering_BoxRatio;
   if (g.Steering_BoxRatio <= 0.001 && !g.RearAxle_Type && !g.NoSteering_Type) {
     r = kDefaultBoxRatio;
-    const auto answer = platform::AskQuestion(
+    const auto answer = platform::AskWithHelp(
         Lines({"Warning: The Steering Box Ratio is " + RealToText10(g.Steering_BoxRatio),
                "It should be greater than zero.  It can be set in Edit: Steering or here.",
                "Would you like to enter a Steering Box Ratio now?"}),
-        platform::Buttons::YesNoHelp, platform::Answer::No);
+        kSteeringBoxRatioHelp, platform::Answer::No);
     double entered = g.Steering_BoxRatio;
     if (answer == platform::Answer::Yes &&
         InputRealDialog("Enter Steering Box Ratio",

@@ -3,6 +3,7 @@
 #include <array>
 #include <set>
 
+#include "core/checked_text_reader.h"
 #include "core/file_header.h"
 #include "core/file_names.h"
 #include "core/file_path.h"
@@ -97,17 +98,6 @@ std::string ParseTable(const std::string& line, bool userTables, tTableFileConte
   return {};
 }
 
-// The header's description, or nothing when the line is not this kind's header.
-std::optional<std::string> HeaderDescription(const std::string& line, bool userTables) {
-  const std::string start = std::string(kFileFamily) + Kind(userTables) + "_";
-  if (line.compare(0, start.size(), start) != 0 || line.size() < start.size() + 2) return std::nullopt;
-  int version = 0;
-  if (!Integer(line.substr(start.size(), 2), version) || version != kTableFileVersion) return std::nullopt;
-  const std::size_t rest = start.size() + 2;
-  if (line.size() > rest && line[rest] != ' ') return std::nullopt;
-  return line.size() > rest + 1 ? line.substr(rest + 1) : std::string();
-}
-
 bool IsBlank(const std::string& line) { return TrimBlanks(line).empty(); }
 
 }  // namespace
@@ -118,23 +108,16 @@ bool KnownTableVariable(int item) {
   return item == -1 || (item >= 0 && item <= kResultsVectorLast) || kSpecial.count(item) > 0;
 }
 
-std::optional<tTableFileContents> ParseTableFile(const std::string& text, bool userTables, std::string& problem) {
-  std::vector<std::string> lines = Split(text, "\n");
-  for (std::string& line : lines)
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-  if (!lines.empty() && lines.back().empty()) lines.pop_back();
+std::optional<tTableFileContents> ParseTableLines(const std::vector<std::string>& lines, bool userTables,
+                                                  std::string& problem) {
+  // The header is line 1 of the file.
   auto fail = [&](std::size_t index, const std::string& what) {
-    problem = "line " + N(static_cast<long long>(index) + 1) + ": " + what;
+    problem = "line " + N(static_cast<long long>(index) + 2) + ": " + what;
     return std::nullopt;
   };
-  if (lines.empty()) return fail(0, "the file is empty");
   tTableFileContents contents;
-  const std::optional<std::string> description = HeaderDescription(lines[0], userTables);
-  if (!description)
-    return fail(0, std::string("the file does not begin with \"") + kFileFamily + Kind(userTables) + "_01\"");
-  contents.Description = *description;
   std::set<int> numbers;
-  std::size_t k = 1;
+  std::size_t k = 0;
   for (; k < lines.size() && lines[k] != kNotesLine; ++k) {
     if (IsBlank(lines[k])) continue;
     tTableFileContents::tTable table;
@@ -184,19 +167,30 @@ void tGeoTable::DefaultGeoTable() {
 bool tGeoTable::ReadGeoTable(const std::string& fileName) {
   if (!CheckNamesAFile(fileName)) return false;
   const std::string name = WithDefaultExtension(fileName, Extension());
-  tIOresultHandler handler;
-  handler.Init(name);
-  std::string text;
-  const bool read = ReadWholeTextFile(handler, name, kTableFileBound, text);
-  handler.Done();
-  if (!read) return false;
+  std::string description;
+  bool oldFormat = false;
+  std::int32_t version = 0;
+  std::vector<std::string> lines;
+  {
+    // The header passes the check every reader makes, with its questions; a refused header
+    // or a file that does not read leaves everything as it was.
+    tCheckedTextReader file(name, kTableFileBound, "Reset");
+    if (!file.Header("Description", Kind(userTables_), kTableFileVersion, oldFormat, version, description)) return false;
+    const bool read = file.RemainingLines("ReadLn", lines);
+    if (!file.Close("CloseFile") || !read) return false;
+  }
   std::string problem;
-  const std::optional<tTableFileContents> contents = ParseTableFile(text, userTables_, problem);
+  std::optional<tTableFileContents> contents = ParseTableLines(lines, userTables_, problem);
   if (!contents) {
     platform::ShowMessage(platform::Lines({"The table file " + name + " is not read:", problem}),
                           platform::MessageKind::Error);
     return false;
   }
+  // Said once the file is read: a file refused for its body has nothing old to keep.
+  if (oldFormat)
+    platform::ShowMessage(platform::Lines({"O_Table  The file \"" + name + "\" is an Old Format File",
+                                           "These should not exist for GeoTable files."}));
+  contents->Description = std::move(description);
   // A file replaces every table of its kind: those it does not list are empty.
   if (userTables_) {
     InitializeTable(0, TableLayouts.StandardTable);

@@ -1,9 +1,12 @@
 #pragma once
 // A file of result-table layouts: the user-table file (.tbl: the standard table and the
 // nine user tables with their titles) or the quick-table file (.tbq: the quick table).
-// Reading is all or nothing: a damaged line, or a column that names a variable the
-// results do not hold, is refused with the file's name and the line's number, and the
-// layouts in TableLayouts stay exactly as they were.
+// Its header line passes the check every reader makes (core/file_header.h): a newer
+// version reads on, an older one asks whether to save the older data, another family or
+// kind asks whether to continue. Reading is all or nothing: a refused header, a damaged
+// line, or a column that names a variable the results do not hold leaves the layouts in
+// TableLayouts exactly as they were; a damaged line is said with the file's name and the
+// line's number.
 //
 // The file: the header line "VEMO_TBL_FILE_01 <description>" (TBQ_FILE for the quick
 // table), one line per table in the layout code of EncodeGeoTable with the clearance as
@@ -28,9 +31,11 @@ struct tTableFileContents {
   std::vector<std::string> Notes;
 };
 
-// Parses the text of a table file of that kind (true .tbl, false .tbq). On failure
-// `problem` says what is wrong and where ("line 3: ..."), and nothing is returned.
-std::optional<tTableFileContents> ParseTableFile(const std::string& text, bool userTables, std::string& problem);
+// Parses the lines that follow the header of a table file of that kind (true .tbl, false
+// .tbq), the first of them line 2 of the file. On failure `problem` says what is wrong and
+// where ("line 3: ..."), and nothing is returned; the description is the header's.
+std::optional<tTableFileContents> ParseTableLines(const std::vector<std::string>& lines, bool userTables,
+                                                  std::string& problem);
 // The lines a table file of these contents holds.
 std::vector<std::string> TableFileLines(const tTableFileContents& contents, bool userTables);
 

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <utility>
 
+#include "platform/help_topics.h"
 #include "platform/text_characters.h"
 
 namespace platform {
@@ -136,6 +137,43 @@ Answer AskQuestion(const std::string& text, Buttons buttons, Answer safeAnswer) 
 
 bool AskYesNo(const std::string& text, bool safeAnswerIsYes) {
   return AskQuestion(text, Buttons::YesNo, safeAnswerIsYes ? Answer::Yes : Answer::No) == Answer::Yes;
+}
+
+namespace {
+
+int& AskedHelp() {
+  static int context = 0;
+  return context;
+}
+
+// The help context of the question being asked, the one of an outer question again after it.
+class tScopedQuestionHelp {
+public:
+  explicit tScopedQuestionHelp(int context) : outer_(std::exchange(AskedHelp(), context)) {}
+  ~tScopedQuestionHelp() { AskedHelp() = outer_; }
+  tScopedQuestionHelp(const tScopedQuestionHelp&) = delete;
+  tScopedQuestionHelp& operator=(const tScopedQuestionHelp&) = delete;
+
+private:
+  int outer_;
+};
+
+// A script that answers Help and nothing else would ask for ever.
+constexpr int kMostHelpPresses = 100;
+
+}  // namespace
+
+int QuestionHelpContext() { return AskedHelp(); }
+
+Answer AskWithHelp(const std::string& text, int helpContext, Answer safeAnswer) {
+  const tScopedQuestionHelp asking(helpContext);
+  for (int presses = 0; presses < kMostHelpPresses; ++presses) {
+    const Answer answer = AskQuestion(text, Buttons::YesNoHelp, safeAnswer);
+    if (answer == Answer::Yes || answer == Answer::No) return answer;
+    if (answer != Answer::Help) break;
+    ShowHelpTopic(helpContext);
+  }
+  return safeAnswer;
 }
 
 bool AskOkCancel(const std::string& text) {

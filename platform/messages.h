@@ -46,6 +46,14 @@ void ShowMessageWhenRead(const std::function<std::string()>& make, MessageKind k
 Answer AskQuestion(const std::string& text, Buttons buttons, Answer safeAnswer);
 // Yes/No question; true when the answer is Yes.
 bool AskYesNo(const std::string& text, bool safeAnswerIsYes = false);
+// A question with Yes, No and Help: Help shows the topic of `helpContext`
+// (platform/help_topics.h) and the question stays open for its answer, which is Yes or No
+// (safeAnswer when nobody can be asked). A handler whose box closes on Help (a script) has
+// the topic shown here and the question asked again.
+Answer AskWithHelp(const std::string& text, int helpContext, Answer safeAnswer);
+// The help context of the question AskWithHelp is asking, 0 while it asks none: a box with
+// a Help button shows that topic itself and stays open.
+int QuestionHelpContext();
 // OK/Cancel confirmation; true when the answer is OK. Headless, it is Cancel.
 bool AskOkCancel(const std::string& text);
 // The same with details behind the text (see MessageHandler::ShowWithDetails).

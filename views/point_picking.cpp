@@ -88,7 +88,7 @@ std::optional<std::string> tPickedPair::DistanceText() const {
   return "Dist=" + RealToText10(std::sqrt(sum));
 }
 
-std::optional<int> ValueHelpTopic(std::string_view label) {
+std::span<const std::pair<const char*, int>> ValueHelpTopics() {
   static constexpr std::pair<const char*, int> kTopics[] = {
       {"Camber", 6001}, {"Steer", 6002},  {"NetStr", 6003},  {"Scrub", 6004},   {"NetScrub", 6005}, {"Ins.Cen.", 6010},
       {"Roll Cen", 6011}, {"SVSA", 6020}, {"Pitch", 6023},   {"AntiOut", 6021}, {"AntiIn", 6022},   {"Caster", 6030},
@@ -96,7 +96,11 @@ std::optional<int> ValueHelpTopic(std::string_view label) {
       {"Twist", 6043},  {"Plunge", 6050}, {"Clear1", 6051},  {"Clear2", 6052},  {"Clear3", 6053},   {"Clear4", 6054},
       {"Load", 6060},   {"Tire", 6061},
   };
-  for (const auto& [prefix, topic] : kTopics)
+  return kTopics;
+}
+
+std::optional<int> ValueHelpTopic(std::string_view label) {
+  for (const auto& [prefix, topic] : ValueHelpTopics())
     if (label.starts_with(prefix)) return topic;
   return std::nullopt;
 }

@@ -7,8 +7,10 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 struct TSuspensionGeometryRecord;
 
@@ -44,3 +46,5 @@ struct tPickedPair {
 
 // The help topic of a value by how its label begins; none for a label it does not know.
 std::optional<int> ValueHelpTopic(std::string_view label);
+// Every value's topic, with the beginning of its label.
+std::span<const std::pair<const char*, int>> ValueHelpTopics();

@@ -12,16 +12,12 @@
 
 #include "core/forms/refused_boxes.h"
 #include "core/forms/window_place.h"
+#include "platform/help_topics.h"
 #include "platform/messages.h"
 #include "platform/qt/control_fitting.h"
 #include "platform/qt/label_buddies.h"
 
 namespace {
-
-TDialogForm::HelpHandler& Help() {
-  static TDialogForm::HelpHandler handler;
-  return handler;
-}
 
 TDialogForm::FitBoundsSource& FitBounds() {
   static TDialogForm::FitBoundsSource source;
@@ -33,14 +29,10 @@ TDialogForm::FitBoundsSource& FitBounds() {
 TDialogForm::TDialogForm(QWidget* parent) : QDialog(parent) {}
 
 TDialogForm::HelpHandler TDialogForm::InstallHelpHandler(HelpHandler handler) {
-  auto previous = std::move(Help());
-  Help() = std::move(handler);
-  return previous;
+  return platform::InstallHelpHandler(std::move(handler));
 }
 
-void TDialogForm::ShowHelpTopic(int topic) {
-  if (Help()) Help()(topic);
-}
+void TDialogForm::ShowHelpTopic(int topic) { platform::ShowHelpTopic(topic); }
 
 TDialogForm::FitBoundsSource TDialogForm::InstallFitBoundsSource(FitBoundsSource source) {
   auto previous = std::move(FitBounds());
@@ -195,13 +187,15 @@ void TDialogForm::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
     return;
   }
+  // The innermost control with a topic of its own, else the form's; F1 where there is
+  // none does nothing.
   for (const QWidget* control = focusWidget(); control && control != this; control = control->parentWidget()) {
     if (const int topic = control->property(kHelpContextProperty).toInt(); topic > 0) {
       ShowHelpTopic(topic);
       return;
     }
   }
-  ShowHelpTopic(HelpContext);
+  if (HelpContext > 0) ShowHelpTopic(HelpContext);
 }
 
 void TDialogForm::resizeEvent(QResizeEvent* event) {

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "core/parameter_string.h"
+#include "platform/help_topics.h"
 
 // The hint of a menu item or button that stands in its place without an action: it is
 // shown disabled and says so.
@@ -29,12 +30,13 @@ public:
   explicit TDialogForm(QWidget* parent = nullptr);
 
   // The form's help topic (0: none); the Help button shows it. Controls with a topic
-  // of their own carry it in the property below; F1 shows the focused control's topic.
+  // of their own carry it in the property below; F1 shows the focused control's topic,
+  // else the form's, and does nothing in a form without one.
   int HelpContext = 0;
   static constexpr const char* kHelpContextProperty = "HelpContext";
 
-  // The program's help system; without one, Help shows nothing.
-  using HelpHandler = std::function<void(int topic)>;
+  // The program's help system (platform/help_topics.h); without one, Help shows nothing.
+  using HelpHandler = platform::HelpHandler;
   static HelpHandler InstallHelpHandler(HelpHandler handler);
   static void ShowHelpTopic(int topic);
 

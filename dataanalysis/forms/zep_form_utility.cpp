@@ -28,6 +28,7 @@
 #include "dataanalysis/forms/zep_form.h"
 #include "dataanalysis/zep_commands.h"
 #include "dataanalysis/zep_graph.h"
+#include "dataanalysis/zep_menu_table.h"
 #include "dataanalysis/zep_utility.h"
 #include "mainwindow/files/forms/file_preview_forms.h"
 #include "mainwindow/state/main_window_state.h"
@@ -341,10 +342,7 @@ void TMultiZep::ConnectUtilityCommands() {
   JoinCommand("MapsPrint", [] { platform::ShowMessage("DERuvir  Maps-Print  NYI"); });
 
   // ---- help ----
-  const std::pair<const char*, int> topics[] = {
-      {"HelpFeatures", 2001},   {"HelpGetStarted", 2002}, {"HelpHowToUse", 2003},     {"HelpPrintGraphics", 2004},
-      {"HelpReferences", 2005}, {"HelpRealWorld", 2006},  {"HelpFundamentals", 4000}, {"HelpHelp", 100}};
-  for (const auto& [name, topic] : topics) JoinCommand(name, [t = topic] { ShowHelpTopic(t); });
+  for (const tZepHelpTopic& topic : ZepHelpTopics()) JoinCommand(topic.Item, [t = topic.Context] { ShowHelpTopic(t); });
   JoinCommand("HelpMapID", [] {
     double id = 100.0;
     if (InputRealDialog("Get Map ID number", "ZEPhelp map ID", id) && std::isfinite(id) && std::fabs(id) < 1e9)

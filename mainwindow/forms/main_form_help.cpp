@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <utility>
 
 #include "core/forms/get_real_form.h"
 #include "mainwindow/forms/main_form.h"
@@ -17,19 +18,20 @@
 
 namespace {
 
-// Shows the topic of a help context; a missing or damaged file, or a topic the file
-// lacks, is said once and no empty screen is shown.
+// Shows the topic of a help context, whatever the number (a Map ID typed, a context read
+// from the settings), the file read once; a missing, empty or damaged file, or a topic the
+// file lacks, is said once with the topic and the file, and no screen is shown.
 void ShowHelpScreen(int context) {
   const std::string file = HelpFilePath(MainWindowState.ProgramDir, platform::SettingsFilePath());
   const std::string topic = HelpTopicKey(context);
-  const tHelpTopic found = ReadHelpTopic(file, topic);
+  tHelpTopic found = ReadHelpTopic(file, topic);
   if (found.Status != tHelpStatus::Found) {
     platform::ShowMessage(HelpProblemText(found, file, topic));
     return;
   }
   TLstHelp form;
-  form.HelpFileName = file;
   form.Topic = topic;
+  form.TopicLines = std::move(found.Lines);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     form.Top = std::max(0, (screen->geometry().height() - form.height() - 40) / 2);
   platform::ShowModal(form);

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <climits>
 #include <string>
-#include <tuple>
 
 #include "core/forms/dialog_form.h"
 #include "core/forms/number_edit.h"
@@ -198,13 +197,10 @@ void ConnectMapCommands(TMainForm& form) {
                                                   {"MapDisplayControlsViewMenu", 5}};
   for (const auto& [name, n] : displays) form.ConnectCommand(name, [&form, k = n] { ChooseMapDisplay(k, form); });
   // The help on other loggers' data.
-  const std::tuple<const char*, const char*, int> helps[] = {{"MapNewMotec", "Map: New: Motec", 3131},
-                                                             {"MapNewPi", "Map: New: PI", 3132},
-                                                             {"MapNewCDS", "Map: New: CDS", 3133}};
-  for (const auto& [name, status, topic] : helps)
-    form.ConnectCommand(name, [&form, s = status, t = topic] {
-      form.SetStatusText(s);
-      TDialogForm::ShowHelpTopic(t);
+  for (const tMapHelpItem& help : MapHelpItems())
+    form.ConnectCommand(help.item, [&form, help] {
+      form.SetStatusText(help.status);
+      TDialogForm::ShowHelpTopic(help.context);
     });
   // The readers of other loggers' files that this version does not have say so.
   const std::pair<const char*, const char*> notices[] = {

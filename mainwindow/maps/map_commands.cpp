@@ -97,6 +97,12 @@ void ChooseMapDisplay(int n, tMainWindowHooks& hooks) {
   }
 }
 
+std::span<const tMapHelpItem> MapHelpItems() {
+  static constexpr tMapHelpItem kItems[] = {
+      {"MapNewMotec", "Map: New: Motec", 3131}, {"MapNewPi", "Map: New: PI", 3132}, {"MapNewCDS", "Map: New: CDS", 3133}};
+  return kItems;
+}
+
 void MapSaveNotice(bool saveAs) {
   platform::ShowMessage(platform::Lines({saveAs ? "RazOvuva  Map: Save As ..." : "RazOvuva  Map: Save ...",
                                          "You can not currently save a map file.",

@@ -4,6 +4,7 @@
 // moving the current map point by number, up-down or mouse, each new point solved by
 // ProcessMapPoint (mainwindow/maps/map_replay.h).
 
+#include <span>
 #include <string>
 
 #include "mainwindow/state/main_window_hooks.h"
@@ -19,6 +20,14 @@ void CloseMapFile(tMainWindowHooks& hooks);
 void OpenRecentMap(int n, tMainWindowHooks& hooks);
 // The map displays 1 to 5 of Data/Maps.
 void ChooseMapDisplay(int n, tMainWindowHooks& hooks);
+// The items of Data/Maps > New on other loggers' data: each writes its status text and
+// shows its help topic.
+struct tMapHelpItem {
+  const char* item;
+  const char* status;
+  int context;
+};
+std::span<const tMapHelpItem> MapHelpItems();
 // Data/Maps > "&Save", "Save &As ..." and "Compute No show": their notices.
 void MapSaveNotice(bool saveAs);
 void MapComputeOnlyNotice();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/data_array.h"
+#include "core/question_help.h"
 #include "geometry/geometry_record.h"
 #include "mainwindow/results/results_hand_over.h"
 #include "mainwindow/state/main_window_state.h"
@@ -58,7 +59,7 @@ void OfferIterationDisplays(int mode) {
     InstalledCarpetPlots()();
   }
   if (InstalledReports() &&
-      platform::AskQuestion("Do you want to produce Reports (like the DOS Display program)?", platform::Buttons::YesNoHelp,
+      platform::AskWithHelp("Do you want to produce Reports (like the DOS Display program)?", kRunReportsHelp,
                             platform::Answer::No) == platform::Answer::Yes)
     InstalledReports()(mode);
   OfferResultsToZep();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/data_array.h"
+#include "core/question_help.h"
 #include "geometry/geometry_record.h"
 #include "mainwindow/results/table_of_values.h"
 #include "mainwindow/state/main_window_state.h"
@@ -76,7 +77,7 @@ void ShowResultsInZep() {
 
 void OfferResultsToZep() {
   if (!DataAnalysisWindowInstalled()) return;
-  if (platform::AskQuestion("Do you want Zep (Graphical Analysis program)?", platform::Buttons::YesNoHelp,
+  if (platform::AskWithHelp("Do you want Zep (Graphical Analysis program)?", kDataAnalysisHandOverHelp,
                             platform::Answer::No) == platform::Answer::Yes)
     ShowResultsInZep();
 }

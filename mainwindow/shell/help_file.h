@@ -1,13 +1,15 @@
 #pragma once
 // The program's help file: a plain-text file of topics, each under a key line such as
-// "[1801]", read whole by the help screen. A damaged file (no header, a key line that is
-// not one, text before the first topic, a binary file) shows no topic at all, so that
-// the user hears once that the file is wrong rather than seeing half of it.
+// "[1801]". A lookup reads the file once, whole, and checks every line of it: a damaged
+// file (no header, a key line that is not one, text before the first topic, a binary
+// file) shows no topic at all, so that the user hears once that the file is wrong rather
+// than seeing half of it. A topic without text is not shown either.
 //
 //   ZarIriz help file
 //   [1801]
 //   The lines of topic 1801 ...
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,7 +20,7 @@ inline constexpr const char* kHelpFileName = "zaririz_help.txt";
 // The longest key; longer key lines damage the file.
 inline constexpr std::size_t kHelpKeyLength = 13;
 
-enum class tHelpStatus { Found, TopicMissing, FileMissing, FileDamaged };
+enum class tHelpStatus { Found, TopicMissing, TopicEmpty, FileMissing, FileDamaged };
 
 struct tHelpTopic {
   tHelpStatus Status = tHelpStatus::FileMissing;
@@ -27,10 +29,16 @@ struct tHelpTopic {
 };
 
 // The topic of that key (exact and case-sensitive; trailing blanks of a key are not part
-// of it). The first topic of a key wins.
+// of it). The first topic of a key wins; the blank lines that end it are not its own.
 tHelpTopic ReadHelpTopic(const std::string& fileName, const std::string& topic);
 
-// What the user is told of a topic that could not be shown; "" when it was found.
+// Every topic of the file by key, each as ReadHelpTopic finds it; none when the file is
+// missing or damaged (`status` says which, `problem` what is wrong).
+std::map<std::string, std::vector<std::string>> ReadHelpTopics(const std::string& fileName, tHelpStatus& status,
+                                                              std::string& problem);
+
+// What the user is told of a topic that could not be shown, naming the topic and the
+// file; "" when it was found.
 std::string HelpProblemText(const tHelpTopic& result, const std::string& fileName, const std::string& topic);
 
 // The help screen's list: its heading, an empty line, then the topic's lines.

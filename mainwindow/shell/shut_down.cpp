@@ -1,5 +1,6 @@
 #include "mainwindow/shell/shut_down.h"
 
+#include "core/question_help.h"
 #include "mainwindow/files/recent_files.h"
 #include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
@@ -17,7 +18,7 @@ bool ShutDownProgram(bool ask, tMainWindowHooks& hooks) {
   for (int k = st.nGeoFiles; k >= 1; --k) st.GeoFile(k).WarnAboutSaveClose(k);
 
   if (ask && somethingOpen &&
-      platform::AskQuestion("Leave Tarvix3?", platform::Buttons::YesNoHelp, platform::Answer::No) !=
+      platform::AskWithHelp("Leave Tarvix3?", kLeaveProgramHelp, platform::Answer::No) !=
           platform::Answer::Yes) {
     st.EditsLive = st.PermitAutoPaint = st.AllowAutoPaint = true;
     return false;

@@ -1,11 +1,13 @@
 #include "platform/qt/message_boxes.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <functional>
 #include <utility>
 
+#include "platform/help_topics.h"
 #include "platform/qt/modal.h"
 
 namespace platform {
@@ -83,6 +85,12 @@ Answer MessageBoxHandler::AskBox(const std::string& text, const std::string& det
                   standard, QApplication::activeWindow());
   box.setDefaultButton(ButtonOf(safeAnswer));
   if (!details.empty()) box.setDetailedText(QString::fromStdString(details));
+  // Help shows the question's topic and leaves the question open for its answer: the
+  // button no longer ends the box, as every button of a box otherwise does.
+  if (QAbstractButton* help = box.button(QMessageBox::Help); help && QuestionHelpContext() > 0) {
+    QObject::disconnect(help, &QAbstractButton::clicked, nullptr, nullptr);
+    QObject::connect(help, &QAbstractButton::clicked, &box, [context = QuestionHelpContext()] { ShowHelpTopic(context); });
+  }
   switch (ShowModal(box)) {
     case QMessageBox::Ok: return Answer::Ok;
     case QMessageBox::Yes: return Answer::Yes;

@@ -39,6 +39,7 @@ TGeoDisplayForm::TGeoDisplayForm(TSuspensionGeometryRecord record, int computeMo
       computeMode_(computeMode),
       display_(record_.Suspension_File_Name, record_.Metric_Units, record_.tResults.get()) {
   setObjectName("GeoDisplayForm");
+  HelpContext = kHelpContext;
   resize(kMinimumWidth, kMinimumHeight);
   KeepStateIn(SweepDisplayState.FormState);
   DoneButton = NewBoldButton("DoneButton", "&Done");

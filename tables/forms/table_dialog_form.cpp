@@ -85,6 +85,7 @@ TGeoTableDialogForm::TGeoTableDialogForm(const tTableDialogRequest& request, tMa
   CancelButton = NewButton("CancelButton", "Cancel");
   SetEscapeButton(CancelButton);
   HelpButton = NewButton("HelpButton", "&Help");
+  HelpButton->setProperty(kHelpContextProperty, kHelpButtonContext);
 
   connect(ShowTableCheckBox, &QCheckBox::toggled, this, [this](bool checked) {
     if (!Dialog.Ready) return;

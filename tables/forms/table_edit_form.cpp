@@ -25,6 +25,7 @@ constexpr int kMinimumWidth = 640, kMinimumHeight = 480;
 TGeoTableEditForm::TGeoTableEditForm(tTableCells table, const QFont& font, QWidget* parent)
     : TDialogForm(parent), table_(std::move(table)), font_(font) {
   setObjectName("GeoTableEditForm");
+  HelpContext = kHelpContext;
   setWindowTitle("Format and Print Table");
   resize(kMinimumWidth, kMinimumHeight);
   KeepStateIn(SharedAnalysisState());

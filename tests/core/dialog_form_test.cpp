@@ -198,20 +198,27 @@ TEST(DialogForm, ActivatesOnEveryShowing) {
   EXPECT_EQ(form.activations, 2);
 }
 
-TEST(DialogForm, F1ShowsTheHelpOfTheFocusedControlOrOfTheForm) {
+TEST(DialogForm, F1ShowsTheHelpOfTheFocusedControlOrOfTheFormAndNothingWhereThereIsNone) {
   std::vector<int> topics;
   auto previous = TDialogForm::InstallHelpHandler([&](int topic) { topics.push_back(topic); });
-  ScopedFormScript driver([&](QDialog& dialog) {
-    auto& form = static_cast<TSampleForm&>(dialog);
-    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-    form.edit->setFocus();
-    QApplication::sendEvent(&form, &f1);
-    form.other->setFocus();
-    QApplication::sendEvent(&form, &f1);
-    dialog.close();
-  });
-  TSampleForm form;
-  platform::ShowModal(form);
-  EXPECT_EQ(topics, (std::vector<int>{7, 42}));
+  // The form's own topic, and a form without one.
+  for (const int formTopic : {42, 0}) {
+    topics.clear();
+    ScopedFormScript driver([&](QDialog& dialog) {
+      auto& form = static_cast<TSampleForm&>(dialog);
+      // As a user presses it: the key reaches the control with the focus first.
+      for (QLineEdit* box : {form.edit, form.other}) {
+        box->setFocus();
+        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QApplication::sendEvent(box, &f1);
+      }
+      dialog.close();
+    });
+    TSampleForm form;
+    form.HelpContext = formTopic;
+    platform::ShowModal(form);
+    const std::vector<int> expected = formTopic ? std::vector<int>{7, 42} : std::vector<int>{7};
+    EXPECT_EQ(topics, expected) << formTopic;
+  }
   TDialogForm::InstallHelpHandler(std::move(previous));
 }

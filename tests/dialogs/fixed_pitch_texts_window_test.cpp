@@ -31,11 +31,13 @@
 #include "platform/qt/fixed_pitch_font.h"
 #include "tests/forms_layout/program_window_fixture.h"
 #include "tests/support/fixed_pitch_check.h"
+#include "tests/support/form_driver.h"
 #include "tests/support/installed_dialogs.h"
 #include "tests/support/serving_cars.h"
 #include "tests/support/temp_folder.h"
 
 using namespace installed_dialogs;
+using testing_support::PathIn;
 namespace fs = std::filesystem;
 
 namespace {
@@ -58,17 +60,6 @@ bool DrawsText(const QWidget& widget) {
          qobject_cast<const QAbstractSpinBox*>(&widget) || qobject_cast<const QComboBox*>(&widget) ||
          qobject_cast<const QPlainTextEdit*>(&widget) || qobject_cast<const QTextEdit*>(&widget) ||
          qobject_cast<const QAbstractItemView*>(&widget) || qobject_cast<const QTabBar*>(&widget);
-}
-
-// "Panel1/ValueLabel": the names from the form down to the control, a class for a control
-// without a name.
-std::string PathIn(const QWidget& form, const QWidget& widget) {
-  std::string path;
-  for (const QWidget* w = &widget; w && w != &form; w = w->parentWidget()) {
-    const std::string name = w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName().toStdString();
-    path = path.empty() ? name : name + "/" + path;
-  }
-  return path;
 }
 
 // Every control of the form that draws a text (not those of the windows it opens), two of

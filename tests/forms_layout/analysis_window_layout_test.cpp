@@ -18,7 +18,6 @@
 
 #include "core/forms/dialog_form.h"
 #include "dataanalysis/forms/zep_form.h"
-#include "dataanalysis/zep_menu_table.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/state/main_window_state.h"
 #include "platform/ini_file.h"
@@ -31,16 +30,6 @@
 using namespace installed_dialogs;
 
 namespace {
-
-// The leaf items of the window's menu bar, in menu order.
-std::vector<std::string> AnalysisMenuItems() {
-  std::vector<std::string> items;
-  const std::span<const tMenuEntry> table = ZepMenuTable();
-  for (std::size_t i = 0; i < table.size(); ++i)
-    if (!IsSeparator(table[i]) && *table[i].Name && (i + 1 == table.size() || table[i + 1].Level <= table[i].Level))
-      items.push_back(table[i].Name);
-  return items;
-}
 
 std::string SizeText(QSize size) { return std::to_string(size.width()) + "x" + std::to_string(size.height()); }
 
@@ -77,51 +66,27 @@ protected:
 
 TEST_F(AnalysisWindowLayoutTest, EveryScreenAndDialogOfItsMenusHasItsTextsWholeAndNothingOnTopOfAnything) {
   auto window = StartMainWindow(folder.Path().string());
-  {
-    testing_support::ScopedFormScript pick([](QDialog& dialog) {
-      if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
-        files->selectFile(QString::fromStdString(SamplePath("DemoRoadCourse.MAP")));
-        dialog.accept();
-      }
-    });
-    window->Command("MapOpenMenu")->trigger();
-  }
-  ASSERT_TRUE(MainWindowState.MapOpen);
+  ASSERT_TRUE(OpenMap(*window, SamplePath("DemoRoadCourse.MAP")));
   platform::IniFile(folder.File("zaririz.INI")).WriteString("ZEP_TVX3", "ZEPwelcome", "QuietOpen");
-  const std::vector<std::string> items = AnalysisMenuItems();
-  std::size_t next = 0;
+  const std::size_t items = AnalysisWindowMenuItems().size();
+  std::string last = "the opening";
   int picked = 0, dialogs = 0;
-  for (int openings = 0; next < items.size() && openings < 20; ++openings) {
-    TMultiZep* zep = nullptr;
-    testing_support::ScopedFormScript script([&](QDialog& dialog) {
-      if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
-        // The logged run beside the lap, where an item asks for a file to open; nothing is saved.
-        if (files->acceptMode() != QFileDialog::AcceptOpen) return;
-        files->selectFile(QString::fromStdString(SamplePath("DemoRoadCourseRun.VMD")));
-        return dialog.accept();
-      }
-      if (zep) {  // a dialog of an item: the program's own are judged, the toolkit's (font, print) not
+  const std::size_t reached = WalkTheAnalysisWindow(
+      *window, SamplePath("DemoRoadCourseRun.VMD"), [&](QDialog& zep) { Judge(zep, "the opening"); },
+      [&](QDialog& zep, const std::string& item, QAction& action) {
+        ++picked;
+        last = item;
+        SCOPED_TRACE(item);
+        action.trigger();
+        if (zep.isVisible()) Judge(zep, item);
+      },
+      [&](QDialog& dialog) {  // a dialog of an item: the program's own are judged, the toolkit's (font, print) not
         if (!dynamic_cast<TDialogForm*>(&dialog)) return;
         ++dialogs;
         QApplication::sendPostedEvents();
-        return Judge(dialog, items[next - 1]);
-      }
-      zep = &dynamic_cast<TMultiZep&>(dialog);
-      Judge(*zep, "the opening");
-      while (next < items.size() && zep->isVisible()) {
-        const std::string& item = items[next++];
-        QAction* action = zep->Command(item);
-        if (!action || !action->isVisible() || !action->isEnabled() || !zep->HasCommand(item)) continue;
-        ++picked;
-        SCOPED_TRACE(item);
-        action->trigger();
-        if (zep->isVisible()) Judge(*zep, item);
-      }
-    });
-    window->Command("MapZEPanalysisMenu")->trigger();
-    ASSERT_TRUE(zep) << "the window opens again after " << (next ? items[next - 1] : std::string("nothing"));
-  }
-  EXPECT_EQ(next, items.size());
+        Judge(dialog, last);
+      });
+  EXPECT_EQ(reached, items) << "the window did not open again after " << last;
   EXPECT_GT(picked, 100);
   EXPECT_GT(dialogs, 5);
   for (const auto& [fault, where] : faults_) ADD_FAILURE() << fault << " (" << where << ")";

@@ -2,6 +2,7 @@
 #include <QMessageBox>
 #include <gtest/gtest.h>
 
+#include "platform/help_topics.h"
 #include "platform/messages.h"
 #include "platform/qt/message_boxes.h"
 #include "platform/qt/modal.h"
@@ -123,6 +124,38 @@ TEST(Messages, MessageBoxHandlerMapsButtonsToAnswers) {
   });
   EXPECT_EQ(handler.Ask("Save?", Buttons::YesNoCancel, Answer::No), Answer::Cancel);
   EXPECT_EQ(seenText, "Save?");
+}
+
+// Help shows the question's topic and the question stays for its answer: a script's Help
+// has the question asked again, and the desktop's box does not close on it.
+TEST(Messages, AQuestionsHelpShowsItsTopicAndTheQuestionWaitsForItsAnswer) {
+  std::vector<int> topics;
+  const HelpHandler previous = InstallHelpHandler([&](int context) { topics.push_back(context); });
+  {
+    ScopedScriptedMessages script({Answer::Help, Answer::Help, Answer::Yes});
+    EXPECT_EQ(AskWithHelp("Leave?", 1902, Answer::No), Answer::Yes);
+    EXPECT_EQ(topics, (std::vector<int>{1902, 1902}));
+    ASSERT_EQ(script->Questions().size(), 3u);
+    EXPECT_EQ(script->log[0].buttons, Buttons::YesNoHelp);
+    EXPECT_EQ(QuestionHelpContext(), 0);
+    // One who only ever presses Help is taken as nobody answering.
+    script->answers.assign(1000, Answer::Help);
+    EXPECT_EQ(AskWithHelp("Leave?", 1902, Answer::No), Answer::No);
+  }
+  topics.clear();
+  auto before = InstallMessageHandler(std::make_unique<MessageBoxHandler>());
+  bool closed = false;
+  ScopedModalRunner runner([&](QDialog& dialog) {
+    auto& box = dynamic_cast<QMessageBox&>(dialog);
+    QObject::connect(&box, &QDialog::finished, [&] { closed = true; });
+    box.button(QMessageBox::Help)->click();
+    EXPECT_FALSE(closed);
+    return static_cast<int>(QMessageBox::Yes);
+  });
+  EXPECT_EQ(AskWithHelp("Leave Tarvix3?", 1902, Answer::No), Answer::Yes);
+  EXPECT_EQ(topics, std::vector<int>{1902});
+  InstallMessageHandler(std::move(before));
+  InstallHelpHandler(previous);
 }
 
 // A text with details: the box keeps them behind its Details button, a script records

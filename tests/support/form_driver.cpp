@@ -29,6 +29,15 @@ void Leave(QObject& form, const char* editName) { emit Child<QLineEdit>(form, ed
 
 void Click(QObject& form, const char* buttonName) { Child<QAbstractButton>(form, buttonName).click(); }
 
+std::string PathIn(const QObject& form, const QObject& control) {
+  std::string path;
+  for (const QObject* o = &control; o && o != &form; o = o->parent()) {
+    const std::string name = o->objectName().isEmpty() ? o->metaObject()->className() : o->objectName().toStdString();
+    path = path.empty() ? name : name + "/" + path;
+  }
+  return path;
+}
+
 QString TipShownAt(QWidget& widget, QPoint at) {
   // The tip of the last rest may still be fading; it must not pass for this one's.
   for (QWidget* top : QApplication::topLevelWidgets())

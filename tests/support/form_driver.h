@@ -43,6 +43,9 @@ void Type(QObject& form, const char* editName, const QString& text);
 void Leave(QObject& form, const char* editName);
 // Presses a button by its object name.
 void Click(QObject& form, const char* buttonName);
+// "Panel1/ValueLabel": the names from the form down to a control of it (a menu's item
+// among them), a class for one without a name.
+std::string PathIn(const QObject& form, const QObject& control);
 
 // The tip a user reads resting the pointer on a widget at `at` (its own coordinates), or on
 // its middle; empty when no tip shows. A menu shows its item's tip there when it shows its

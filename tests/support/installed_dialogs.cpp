@@ -11,6 +11,8 @@
 #include "app/program_forms.h"
 #include "geometry/geometry_unit.h"
 #include "geometry/point_access.h"
+#include "dataanalysis/forms/zep_form.h"
+#include "dataanalysis/zep_menu_table.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "mainwindow/analysis_menu/menu_commands.h"
 #include "mainwindow/build_menu/fixture_form_opener.h"
@@ -180,13 +182,24 @@ std::set<std::string> InstalledDialogItems() {
   return items;
 }
 
-std::vector<const char*> MenuBarItems() {
+namespace {
+
+// The items of a menu table that open no submenu, in menu order.
+std::vector<const char*> LeafItems(std::span<const tMenuEntry> table) {
   std::vector<const char*> items;
-  const std::span<const tMenuEntry> table = MainMenuTable();
   for (std::size_t i = 0; i < table.size(); ++i)
     if (!IsSeparator(table[i]) && *table[i].Name && (i + 1 == table.size() || table[i + 1].Level <= table[i].Level))
       items.push_back(table[i].Name);
   return items;
+}
+
+}  // namespace
+
+std::vector<const char*> MenuBarItems() { return LeafItems(MainMenuTable()); }
+
+std::vector<std::string> AnalysisWindowMenuItems() {
+  const std::vector<const char*> items = LeafItems(ZepMenuTable());
+  return {items.begin(), items.end()};
 }
 
 std::unique_ptr<TMainForm> StartMainWindow(const std::string& folder) {
@@ -220,6 +233,47 @@ bool OpenThrough(TMainForm& window, const char* item, const std::string& path, c
 }
 
 }  // namespace
+
+bool OpenMap(TMainForm& window, const std::string& path) {
+  testing_support::ScopedFormScript pick([&path](QDialog& dialog) {
+    if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+      files->selectFile(QString::fromStdString(path));
+      dialog.accept();
+    }
+  });
+  if (QAction* open = window.Command("MapOpenMenu")) open->trigger();
+  return MainWindowState.MapOpen;
+}
+
+std::size_t WalkTheAnalysisWindow(TMainForm& window, const std::string& loggedRun,
+                                  const std::function<void(QDialog&)>& opened,
+                                  const std::function<void(QDialog&, const std::string&, QAction&)>& pick,
+                                  const std::function<void(QDialog&)>& dialog) {
+  const std::vector<std::string> items = AnalysisWindowMenuItems();
+  std::size_t next = 0;
+  for (int openings = 0; next < items.size() && openings < 20; ++openings) {
+    TMultiZep* zep = nullptr;
+    testing_support::ScopedFormScript script([&](QDialog& form) {
+      if (auto* files = qobject_cast<QFileDialog*>(&form)) {
+        // Nothing is saved.
+        if (files->acceptMode() != QFileDialog::AcceptOpen) return;
+        files->selectFile(QString::fromStdString(loggedRun));
+        return form.accept();
+      }
+      if (zep) return dialog(form);
+      zep = &dynamic_cast<TMultiZep&>(form);
+      opened(*zep);
+      while (next < items.size() && zep->isVisible()) {
+        const std::string& item = items[next++];
+        QAction* action = zep->Command(item);
+        if (action && action->isVisible() && action->isEnabled() && zep->HasCommand(item)) pick(*zep, item, *action);
+      }
+    });
+    window.Command("MapZEPanalysisMenu")->trigger();
+    if (!zep) break;
+  }
+  return next;
+}
 
 bool OpenRearCar(TMainForm& window, const std::string& path) {
   return OpenThrough(window, "GeoRearVehDynOpenMenu", path, MainWindowState.nRearFiles);

@@ -14,6 +14,7 @@
 //
 // Messages and questions go to whatever handler the test installed (a scripted one).
 
+#include <QAction>
 #include <QDialog>
 #include <functional>
 #include <memory>
@@ -49,6 +50,8 @@ const tInstalledDialog* FindInstalledDialog(const std::string& className);
 std::set<std::string> InstalledDialogItems();
 // The leaf items of the main window's menu bar (its own menu table), in menu order.
 std::vector<const char*> MenuBarItems();
+// The leaf items of the analysis window's menu bar (its own menu table), in menu order.
+std::vector<std::string> AnalysisWindowMenuItems();
 
 // A main window started as the program starts it, its settings in `folder` (a test's
 // temporary folder), shown offscreen with its first start done (the forms a first start
@@ -63,6 +66,20 @@ struct tPosition {
 // position as typing into the keyboard panel and pressing Compute does. False when the
 // file was refused.
 bool OpenCar(TMainForm& window, const std::string& path, const tPosition& at = {});
+// Opens the track map as Data/Maps > Open does; false when the file was refused.
+bool OpenMap(TMainForm& window, const std::string& path);
+
+// The analysis window as a user works through it: opened from the window (its map open) by
+// Data/Maps' analysis item, every leaf item of its menu bar picked in menu order, the window
+// opened again after an item that closed it; where an item asks for a file to open, the
+// logged run. `opened` gets the window at each opening, `pick` each item it shows enabled
+// (to trigger it), `dialog` every other form an item shows. The number of items reached
+// (all of them unless the window did not open again).
+std::size_t WalkTheAnalysisWindow(TMainForm& window, const std::string& loggedRun,
+                                  const std::function<void(QDialog& analysisWindow)>& opened,
+                                  const std::function<void(QDialog& analysisWindow, const std::string& item,
+                                                           QAction& action)>& pick,
+                                  const std::function<void(QDialog& form)>& dialog);
 // Opens the car as the Rear menu's Open does, beside the window's current file (which it
 // needs); it becomes the current rear file. False when the file was refused.
 bool OpenRearCar(TMainForm& window, const std::string& path);

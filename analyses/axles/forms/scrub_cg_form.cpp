@@ -27,6 +27,7 @@ QString NoPoint() { return QString::fromStdString(ResultText10(-99.0) + ResultTe
 
 TGeoScrubCGForm::TGeoScrubCGForm(QWidget* parent) : TDialogForm(parent) {
   setObjectName("GeoScrubCGForm");
+  HelpContext = kHelpTopic;
   setWindowTitle("Scrub and CG Analysis");
   resize(kFormWidth, kFormHeight);
   KeepStateIn(SharedAnalysisState());

@@ -20,6 +20,7 @@ constexpr int kRow = 18, kNameWidth = 120, kValueWidth = 170;
 
 TGeoTorqueArmForm::TGeoTorqueArmForm(QWidget* parent) : TDialogForm(parent) {
   setObjectName("GeoTorqueArmForm");
+  HelpContext = kHelpTopic;
   setWindowTitle("Torque Arm Analysis");
   resize(kFormWidth, kFormHeight);
   KeepStateIn(SharedAnalysisState());

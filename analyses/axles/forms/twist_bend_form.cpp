@@ -23,6 +23,7 @@ QString Text10(double v) { return QString::fromStdString(ResultText10(v)); }
 
 TGeoSolidTwistBendForm::TGeoSolidTwistBendForm(QWidget* parent) : TDialogForm(parent) {
   setObjectName("GeoSolidTwistBendForm");
+  HelpContext = kHelpTopic;
   setWindowTitle("Solid-Axle Twist and Bend Analysis");
   resize(kFormWidth, kFormHeight);
   KeepStateIn(SharedAnalysisState());

@@ -26,6 +26,7 @@ constexpr const char* kDesiredRows[] = {"WantKinematic", "WantUpperInner", "Want
 
 TGeoRCfundamentalForm::TGeoRCfundamentalForm(QWidget* parent) : TDialogForm(parent) {
   setObjectName("GeoRCfundamentalForm");
+  HelpContext = kHelpTopic;
   setWindowTitle("Roll Center Fundamental analysis");
   resize(kFormWidth, kFormHeight);
   KeepStateIn(SharedAnalysisState());

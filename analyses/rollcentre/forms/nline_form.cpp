@@ -27,6 +27,7 @@ QString Text(double value) { return QString::fromStdString(R10(value)); }
 
 TZorurozeForm::TZorurozeForm(QWidget* parent) : TDialogForm(parent) {
   setObjectName("ZorurozeForm");
+  HelpContext = kHelpTopic;
   setWindowTitle("Zoruroze N-line analysis");
   resize(kFormWidth, kFormHeight);
   KeepStateIn(SharedAnalysisState());

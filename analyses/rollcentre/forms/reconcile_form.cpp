@@ -51,6 +51,7 @@ std::string LabelName(const char* prefix, int row) {
 
 TGeoRCreconcileForm::TGeoRCreconcileForm(QWidget* parent) : TDialogForm(parent) {
   setObjectName("GeoRCreconcileForm");
+  HelpContext = kHelpTopic;
   setWindowTitle("Reconcile Instant Centers");
   resize(kFormWidth, kFormHeight);
   KeepStateIn(SharedAnalysisState());

@@ -15,6 +15,7 @@ constexpr int kHelpTopic = 1255;
 
 TGeoRCstableDemoForm::TGeoRCstableDemoForm(QWidget* parent) : TDialogForm(parent) {
   setObjectName("GeoRCstableDemoForm");
+  HelpContext = kHelpTopic;
   setWindowTitle("Stable Roll Center Demo");
   resize(kFormWidth, kFormHeight);
   KeepStateIn(SharedAnalysisState());

@@ -22,6 +22,7 @@ constexpr const char* kAxes[] = {"X", "Y", "Z"};
 
 TGeoMacStrutForm::TGeoMacStrutForm(QWidget* parent) : TDialogForm(parent) {
   setObjectName("GeoMacStrutForm");
+  HelpContext = kHelpTopic;
   setWindowTitle("MacPherson Strut Analysis");
   resize(kFormWidth, kFormHeight);
   KeepStateIn(SharedAnalysisState());

@@ -16,6 +16,7 @@ constexpr const char* kAxes[] = {"X", "Y", "Z"};
 
 TGeoRCvariationForm::TGeoRCvariationForm(QWidget* parent) : TDialogForm(parent) {
   setObjectName("GeoRCvariationForm");
+  HelpContext = kHelpTopic;
   setWindowTitle("Roll Center Variation");
   resize(kFormWidth, kFormHeight);
   KeepStateIn(SharedAnalysisState());

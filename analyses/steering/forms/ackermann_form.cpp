@@ -44,6 +44,7 @@ TAckermanForm::TAckermanForm(QWidget* parent) : TAnalysisFrameForm("TAckermanFor
   NetSteerButton = NewColumnButton("NetSteerButton", "&NetSteer");
   CalculusButton = NewColumnButton("CalculusButton", "Calculus");
   MultiplePanel->setProperty(kHelpContextProperty, kMultipleHelp);
+  SpellingButton->setProperty(kHelpContextProperty, kSpellingHelp);
   // The box says what it holds: the fore-aft place of the turn centre that Design aims at.
   DesignPanel = NewPanel(this, "DesignPanel", {0, 0, 80, 110});
   NewLabel(DesignPanel, "DesignLabel", "Turn centre X", {0, 0, 80, 17});

@@ -49,6 +49,7 @@ QRect ScreenArea(const QWidget& widget) {
 
 TGeometry2controlForm::TGeometry2controlForm(QWidget* parent) : TDialogForm(parent) {
   setObjectName("Geometry2controlForm");
+  HelpContext = kNoPageHelp;
   setWindowTitle("Geometry Control Dialog");
   auto* frame = new QVBoxLayout(this);
   frame->setContentsMargins(0, 0, 0, 0);
@@ -137,6 +138,9 @@ void TGeometry2controlForm::BuildMenus() {
     const tPage& p = pages_[page];
     QAction* item = options->addAction(p.menuCaption);
     item->setObjectName(p.menuItem);
+    // F1 on a page, as its Help, shows the page's topic.
+    item->setProperty(kHelpContextProperty, p.helpContext);
+    if (p.panel) p.panel->setProperty(kHelpContextProperty, p.helpContext);
     item->setEnabled(p.panel != nullptr || page == kMiscPage);
     connect(item, &QAction::triggered, this, [this, page] { ShowPage(static_cast<int>(page)); });
   }
@@ -231,6 +235,7 @@ void TGeometry2controlForm::ShowPage(int page) {
   }
   ShowPageContents(page);
   SizeForPage();
+  HelpButton->setProperty(kHelpContextProperty, PageHelpContext());
 }
 
 int TGeometry2controlForm::PageHeight() const { return std::max(kMinimumPageHeight, pageHeight_); }
@@ -352,10 +357,12 @@ void TGeometry2controlForm::DefaultButtonClick() {
   SetControlsReady(ready);
 }
 
-void TGeometry2controlForm::HelpButtonClick() {
+int TGeometry2controlForm::PageHelpContext() const {
   const bool known = currentPage_ >= 0 && currentPage_ < static_cast<int>(pages_.size());
-  ShowHelpTopic(known ? pages_[static_cast<std::size_t>(currentPage_)].helpContext : kNoPageHelp);
+  return known ? pages_[static_cast<std::size_t>(currentPage_)].helpContext : kNoPageHelp;
 }
+
+void TGeometry2controlForm::HelpButtonClick() { ShowHelpTopic(PageHelpContext()); }
 
 void TGeometry2controlForm::ShowButtonClick() {
   if (!controlsReady_) return;

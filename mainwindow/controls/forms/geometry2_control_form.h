@@ -204,6 +204,8 @@ private:
   void LeaveUnchanged();
   void DefaultButtonClick();
   void HelpButtonClick();
+  // The topic of the page on show, which Help shows.
+  int PageHelpContext() const;
   void ShowButtonClick();
   void OptionsDebugClick();
   void ComboClick(int n);

@@ -43,13 +43,8 @@ void TLstHelp::FormActivate() {
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(std::max(0, (screen->geometry().width() - width()) / 2), std::max(0, Top));
   setWindowTitle(QString::fromStdString("Help screen for " + Topic));
-  const tHelpTopic found = ReadHelpTopic(HelpFileName, Topic);
-  if (found.Status != tHelpStatus::Found) {
-    platform::ShowMessage(HelpProblemText(found, HelpFileName, Topic));
-    return;
-  }
   HelpList->clear();
-  for (const std::string& line : HelpScreenLines(Topic, found.Lines)) HelpList->addItem(QString::fromStdString(line));
+  for (const std::string& line : HelpScreenLines(Topic, TopicLines)) HelpList->addItem(QString::fromStdString(line));
 }
 
 void TLstHelp::FormResize() {

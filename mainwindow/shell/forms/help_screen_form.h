@@ -1,9 +1,10 @@
 #pragma once
 // "Help Screen": one topic of the program's help file as lines in a list, which the
-// user can print. The opener sets the file, the topic and the top, then shows it:
-//   TLstHelp form; form.HelpFileName = path; form.Topic = "1801"; form.Top = 40;
+// user can print. The opener looks the topic up (mainwindow/shell/help_file.h) and hands
+// it over with its top; the screen reads no file itself, so a topic that could not be
+// found is said by the opener and no screen opens:
+//   TLstHelp form; form.Topic = "1801"; form.TopicLines = found.Lines; form.Top = 40;
 //   platform::ShowModal(form);
-// A missing file or topic is said once, and the list keeps what it held.
 
 #include <QListWidget>
 #include <string>
@@ -16,8 +17,8 @@ class TLstHelp : public TDialogForm {
 public:
   explicit TLstHelp(QWidget* parent = nullptr);
 
-  std::string HelpFileName;
   std::string Topic;  // at most 13 characters
+  std::vector<std::string> TopicLines;
   int Top = 0;
 
   QPushButton* QuitButton;

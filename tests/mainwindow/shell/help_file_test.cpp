@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "mainwindow/shell/help_file.h"
@@ -47,6 +48,18 @@ TEST_F(HelpFileTest, ATopicIsFoundByItsExactKeyWithoutTrailingBlanks) {
   EXPECT_EQ(Read(kSample, "Glossary").Lines, std::vector<std::string>{"Camber"});
   // A byte-order mark, as some editors save the file, is no part of its first line.
   EXPECT_EQ(Read("\xEF\xBB\xBF" + kSample, "Glossary").Lines, std::vector<std::string>{"Camber"});
+  // Every topic at once, as a lookup finds each.
+  Read(kSample, "1801");
+  tHelpStatus status = tHelpStatus::FileMissing;
+  std::string problem;
+  EXPECT_EQ(ReadHelpTopics(file, status, problem),
+            (std::map<std::string, std::vector<std::string>>{{"1801", {"Description", "  indented line"}},
+                                                             {"Glossary", {"Camber"}}}));
+  EXPECT_EQ(status, tHelpStatus::Found);
+  // A key without text is no topic to show.
+  const tHelpTopic empty = Read("ZarIriz help file\n[1801]\n  \n[1802]\nx\n", "1801");
+  EXPECT_EQ(empty.Status, tHelpStatus::TopicEmpty);
+  EXPECT_EQ(HelpProblemText(empty, file, "1801"), "Help topic 1801 has no text in " + file);
   for (const char* other : {"glossary", "1801 ", "180", ""}) {
     const tHelpTopic missing = Read(kSample, other);
     EXPECT_EQ(missing.Status, tHelpStatus::TopicMissing) << other;
@@ -57,7 +70,8 @@ TEST_F(HelpFileTest, ATopicIsFoundByItsExactKeyWithoutTrailingBlanks) {
 TEST_F(HelpFileTest, AMissingOrDamagedFileIsSaidWithItsName) {
   const tHelpTopic missing = ReadHelpTopic(folder.File("none.txt"), "1801");
   EXPECT_EQ(missing.Status, tHelpStatus::FileMissing);
-  EXPECT_EQ(HelpProblemText(missing, "none.txt", "1801"), "Can not find Help file \"none.txt\"");
+  EXPECT_EQ(HelpProblemText(missing, "none.txt", "1801"),
+            "Can not find Help file \"none.txt\"\nHelp topic 1801 can not be shown.");
   EXPECT_EQ(ReadHelpTopic(folder.Path().string(), "1801").Status, tHelpStatus::FileMissing);  // a folder
 
   struct tCase {
@@ -76,7 +90,8 @@ TEST_F(HelpFileTest, AMissingOrDamagedFileIsSaidWithItsName) {
     const tHelpTopic damaged = Read(c.contents, "1801");
     EXPECT_EQ(damaged.Status, tHelpStatus::FileDamaged) << c.contents;
     EXPECT_TRUE(damaged.Lines.empty());
-    EXPECT_EQ(HelpProblemText(damaged, file, "1801"), "The Help file \"" + file + "\" is damaged: " + c.problem);
+    EXPECT_EQ(HelpProblemText(damaged, file, "1801"),
+              "The Help file \"" + file + "\" is damaged: " + c.problem + "\nHelp topic 1801 can not be shown.");
   }
 }
 

@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "core/forms/paint_box.h"
@@ -135,23 +137,87 @@ TEST_F(HelpWindowTest, TheHelpButtonOfADialogOpensItsTopic) {
   EXPECT_EQ(shown[2], "Initial options");
 }
 
-TEST_F(MainWindowTest, AMissingOrDamagedHelpFileIsSaidOnceWithItsName) {
+TEST_F(MainWindowTest, TheHelpScreenOpensWithinATenthOfASecondFromAFileOfFiveHundredTopics) {
   auto window = StartWindow();
-  ScopedFormScript script([](QDialog& dialog) { dialog.reject(); });
+  // Topics of thirty lines, the one asked for last in the file: about a megabyte.
+  std::string file = std::string(kHelpFileHeader) + "\n";
+  const std::string line(70, 'x');
+  for (int topic = 1; topic <= 500; ++topic) {
+    file += "[" + std::to_string(topic == 500 ? 1801 : 5000 + topic) + "]\n";
+    for (int k = 0; k < 30; ++k) file += line + "\n";
+  }
+  testing_support::WriteWholeFile(folder.File(kHelpFileName), file);
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point asked, shown;
+  ScopedFormScript script([&](QDialog& dialog) {
+    shown = Clock::now();
+    EXPECT_EQ(dynamic_cast<TLstHelp&>(dialog).Lines().size(), 32u);
+    Click(dialog, "QuitButton");
+  });
+  // The quickest of three openings: a busy machine may hold up any one of them.
+  auto quickest = Clock::duration::max();
+  for (int opening = 0; opening < 3; ++opening) {
+    asked = Clock::now();
+    Run(*window, "HelpDescriptionMenu");
+    quickest = std::min(quickest, shown - asked);
+  }
+  EXPECT_EQ(script.Shown().size(), 3u);
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(quickest).count(), 100);
+}
+
+TEST_F(MainWindowTest, AHelpFileThatCannotShowTheTopicIsSaidOnceNamingTopicAndFileAndNoScreenOpens) {
+  auto window = StartWindow();
   const std::string file = folder.File(kHelpFileName);
-  Run(*window, "HelpDescriptionMenu");
-  EXPECT_EQ(messages->Messages(), std::vector<std::string>{"Can not find Help file \"" + file + "\""});
-  testing_support::WriteWholeFile(file, "ZarIriz help file\nnot a topic\n");
-  messages->log.clear();
-  Run(*window, "HelpDescriptionMenu");
-  ASSERT_EQ(messages->Messages().size(), 1u);
-  EXPECT_NE(messages->Messages().front().find("\"" + file + "\" is damaged"), std::string::npos);
-  // A file without the topic names both.
-  testing_support::WriteWholeFile(file, "ZarIriz help file\n[1802]\nRequirements\n");
-  messages->log.clear();
-  Run(*window, "HelpDescriptionMenu");
-  EXPECT_EQ(messages->Messages(), std::vector<std::string>{"1801 not found in " + file});
-  EXPECT_TRUE(script.Shown().empty());
+  const std::string notShown = "\nHelp topic 1801 can not be shown.";
+  struct tCase {
+    const char* contents;  // nullptr: no file
+    std::string said;
+  } const cases[] = {
+      {nullptr, "Can not find Help file \"" + file + "\"" + notShown},
+      {"", "The Help file \"" + file + "\" is damaged: the file is empty (line 1)" + notShown},
+      {"ZarIriz help file\nnot a topic\n",
+       "The Help file \"" + file + "\" is damaged: text before the first topic (line 2)" + notShown},
+      {"ZarIriz help file\n[1802]\nRequirements\n", "1801 not found in " + file},
+      {"ZarIriz help file\n[1801]\n  \n[1802]\nRequirements\n", "Help topic 1801 has no text in " + file},
+  };
+  for (const tCase& c : cases) {
+    std::filesystem::remove(file);
+    if (c.contents) testing_support::WriteWholeFile(file, c.contents);
+    messages->log.clear();
+    ScopedFormScript script([](QDialog& dialog) { dialog.reject(); });
+    Run(*window, "HelpDescriptionMenu");
+    EXPECT_EQ(messages->Messages(), std::vector<std::string>{c.said});
+    EXPECT_TRUE(script.Shown().empty());
+  }
+}
+
+TEST_F(MainWindowTest, AMapIdTypedIsLookedUpAsAnyTopicIs) {
+  auto window = StartWindow();
+  const std::string file = folder.File(kHelpFileName);
+  testing_support::WriteWholeFile(file, "ZarIriz help file\n[-3]\nBelow zero\n[2100]\nControls\n");
+  const std::pair<const char*, std::string> cases[] = {
+      {"2100", ""}, {"-3", ""}, {"0", "0 not found in " + file}, {"123456", "123456 not found in " + file}};
+  for (const auto& [typed, said] : cases) {
+    messages->log.clear();
+    std::vector<std::string> topics;
+    ScopedFormScript script([&, typed = typed](QDialog& dialog) {
+      if (auto* help = dynamic_cast<TLstHelp*>(&dialog)) {
+        topics.push_back(help->Topic);
+        Click(*help, "QuitButton");
+        return;
+      }
+      testing_support::Type(dialog, "ValueEdit", typed);
+      Click(dialog, "DoneButton");
+    });
+    Run(*window, "HelpMapIDmenu");
+    if (said.empty()) {
+      EXPECT_TRUE(messages->Messages().empty()) << typed << ": " << messages->Messages().front();
+      EXPECT_EQ(topics, std::vector<std::string>{std::string(typed)});
+    } else {
+      EXPECT_EQ(messages->Messages(), std::vector<std::string>{said}) << typed;
+      EXPECT_TRUE(topics.empty()) << typed;
+    }
+  }
 }
 
 TEST_F(MainWindowTest, UtilityCommandsSayWhatTheyFound) {
