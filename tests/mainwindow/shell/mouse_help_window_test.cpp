@@ -134,7 +134,7 @@ TEST_F(HelpWindowTest, TheHelpButtonOfADialogOpensItsTopic) {
   EXPECT_EQ(script.Shown(), (std::vector<std::string>{"GeoInitialOptionsForm", "LstHelp"}));
   ASSERT_GE(shown.size(), 3u);
   EXPECT_EQ(shown[0], "   Help Screen for 1499");
-  EXPECT_EQ(shown[2], "Initial options");
+  EXPECT_EQ(shown[2], "Initial Options");
 }
 
 TEST_F(MainWindowTest, TheHelpScreenOpensWithinATenthOfASecondFromAFileOfFiveHundredTopics) {
