@@ -22,10 +22,11 @@ inline constexpr std::int32_t FitByTime = -1;
 // What FindVariable gives for a name that no channel has.
 inline constexpr std::int32_t FitNoVariable = -9;
 
-// Where the fit windows stood when last closed (their form state strings), kept for the
-// run of the program; empty at start.
+// Where the curve fit and the sorted tables stood when last closed (their form state
+// strings), kept for the run of the program; empty at start. The contour fit keeps its
+// place in the settings file ("ContourFitParms").
 struct tFitPlacements {
-  std::string CurveFit, SortTables, ContourFit;
+  std::string CurveFit, SortTables;
   void Reset() { *this = tFitPlacements{}; }
 };
 extern tFitPlacements FitPlacements;

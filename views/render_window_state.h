@@ -11,8 +11,6 @@ struct t3DsurfaceDraw;
 
 struct tRenderWindowState {
   std::string FormState;
-  // The solid-model point dialog's form state string.
-  std::string PointFormState;
   // The program's "UpOnChange" setting: a typed value applies at once, not on leaving the box.
   bool UpOnChange = false;
   // The prime surface of a solved record (shared with the file's model), or null.

@@ -286,6 +286,12 @@ void TDialogForm::RestoreState() {
 }
 
 void TDialogForm::StoreState() {
+  // Into the string as it stands now, not as it stood when this form opened: a form opened
+  // from this one may have stored its own items in it meanwhile, and they stay. This form
+  // changes only its State and FormSize and its own bounds.
+  tParameterString standing;
+  standing.Init(*stateString_);
+  parameters_.Items = std::move(standing.Items);
   KeepWindowPlace(*this, parameters_);
   if (!objectName().isEmpty()) {
     static constexpr const char* kStates[] = {"NORMAL", "MIN", "MAX"};

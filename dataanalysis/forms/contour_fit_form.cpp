@@ -1,4 +1,5 @@
 #include "dataanalysis/forms/analysis_controls.h"
+#include "core/form_state_strings.h"
 #include "dataanalysis/forms/contour_fit_form.h"
 
 #include <QCheckBox>
@@ -52,7 +53,7 @@ TContourFitForm::TContourFitForm(QWidget* parent) : TDialogForm(parent) {
   setWindowTitle("Least Squares Viewing Form");
   resize(kFormWidth, kFormHeight);
   HelpContext = kHelpContext;
-  KeepStateIn(FitPlacements.ContourFit);
+  KeepStateIn(FormStateString("ContourFitParms"));
 
   NewLabel(this, "VariableLabel", "Variable", {8, 30, 60, 17});
   VariableComboBox = NewCombo(this, "VariableComboBox", {70, 26, 100, 24}, "Variable to fit");

@@ -14,7 +14,7 @@
 
 #include "core/forms/radio_group.h"
 #include "core/formatting.h"
-#include "mainwindow/state/program_settings.h"
+#include "core/form_state_strings.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
 
@@ -42,7 +42,7 @@ TNotesForm::TNotesForm(QWidget* parent) : TDialogForm(parent) {
   setWindowTitle("Graphic Notes Editor");
   resize(kFormWidth, kFormHeight);
   HelpContext = 2200;
-  KeepStateIn(MainWindowSettings.FormState[0]);  // "DaxnotesParms"
+  KeepStateIn(FormStateString("DaxnotesParms"));
   BuildControls();
   ConnectControls();
 }

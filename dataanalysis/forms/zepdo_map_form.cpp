@@ -7,13 +7,13 @@
 #include <algorithm>
 
 #include "core/data_array.h"
+#include "core/form_state_strings.h"
 #include "core/formatting.h"
 #include "core/forms/number_edit.h"
 #include "core/forms/paint_box.h"
 #include "core/forms/radio_group.h"
 #include "dataanalysis/forms/zepnames_form.h"
 #include "mainwindow/maps/map_analysis_settings.h"
-#include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
 
@@ -38,11 +38,7 @@ int IndexOf(const int (&values)[N], int value) {
 QString Field(double value) { return QString::fromStdString(FixedPointText(value, 8, 3)); }
 QString Text10(double value) { return QString::fromStdString(RealToText10(value)); }
 
-std::string& DoMapState() {
-  const auto key = std::find_if(kFormStateKeys.begin(), kFormStateKeys.end(),
-                                [](const char* name) { return std::string(name) == "GeoDoMapParms"; });
-  return MainWindowSettings.FormState[static_cast<std::size_t>(key - kFormStateKeys.begin())];
-}
+std::string& DoMapState() { return FormStateString("GeoDoMapParms"); }
 
 QLabel* NewLabel(QWidget* parent, const QString& name, const QString& caption, QRect at) {
   auto* label = new QLabel(caption, parent);

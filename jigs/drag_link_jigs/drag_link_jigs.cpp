@@ -8,7 +8,6 @@
 #include "jigs/jig_plots.h"
 #include "jigs/jig_vector.h"
 #include "platform/messages.h"
-#include "platform/program_state.h"
 
 using jig_vector::NotSet;
 using jig_vector::To3D;
@@ -54,10 +53,6 @@ void AttachFirstAux(tJigAarmData& jig, const t3Dpoint& body) {
 }
 
 }  // namespace
-
-tDragLinkJigsState DragLinkJigsState;
-[[maybe_unused]] const bool kDragLinkJigsStateRegistered =
-    platform::RegisterProgramState([] { DragLinkJigsState.Reset(); });
 
 bool HasDragLinkSteering(const TSuspensionGeometryRecord& g) { return g.DragLink_Type && !g.NoSteering_Type; }
 

@@ -52,13 +52,6 @@ public:
   void Steer(double degrees);
 };
 
-// The drag-link form's window state and bounds between showings, for the run of the program.
-struct tDragLinkJigsState {
-  std::string FormState;
-  void Reset() { *this = tDragLinkJigsState{}; }
-};
-extern tDragLinkJigsState DragLinkJigsState;
-
 // Has the car a drag-link steering system (and steering at all)?
 bool HasDragLinkSteering(const TSuspensionGeometryRecord& g);
 

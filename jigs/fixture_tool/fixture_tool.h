@@ -36,7 +36,6 @@ struct tFixtureToolState {
   bool FixtureVertical = true;
   int DisplayOption = 0;  // 0 fixture points, 1 upper A-arm, 2 lower A-arm
   std::string OpenFileName;
-  std::string StateString;  // the window's state and bounds
 
   void Reset() { *this = tFixtureToolState{}; }
 };

@@ -10,7 +10,7 @@
 #include <limits>
 #include <string_view>
 
-#include "mainwindow/state/program_settings.h"
+#include "core/form_state_strings.h"
 
 namespace {
 
@@ -360,7 +360,4 @@ bool MultipleInRange(tMultipleRange range, double value) {
   return false;
 }
 
-std::string& FrameFormState(const tFrameClass& frame) {
-  const auto found = std::ranges::find(kFormStateKeys, std::string_view(frame.StateKey));
-  return MainWindowSettings.FormState.at(static_cast<std::size_t>(found - kFormStateKeys.begin()));
-}
+std::string& FrameFormState(const tFrameClass& frame) { return FormStateString(frame.StateKey); }

@@ -5,10 +5,10 @@
 #include <map>
 #include <utility>
 
+#include "core/form_state_strings.h"
 #include "geometry/display_options.h"
 #include "mainwindow/analysis_menu/analysis_after_close.h"
 #include "mainwindow/state/main_window_state.h"
-#include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
 
 namespace {
@@ -105,10 +105,7 @@ std::string AnalysisTitle(const tAnalysisRow& row) {
   return row.Item;
 }
 
-std::string& SharedAnalysisState() {
-  const auto key = std::ranges::find(kFormStateKeys, std::string_view("VudEredeParms"));
-  return MainWindowSettings.FormState.at(static_cast<std::size_t>(key - kFormStateKeys.begin()));
-}
+std::string& SharedAnalysisState() { return FormStateString("VudEredeParms"); }
 
 bool CurrentFileReady(const char* noFile) {
   const auto& st = MainWindowState;

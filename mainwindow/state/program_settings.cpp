@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/form_state_strings.h"
 #include "core/program_options.h"
 #include "core/settings_file.h"
 #include "core/sweep_options.h"
@@ -55,7 +56,8 @@ std::vector<tSettingField> SettingFields() {
   for (int k = 1; k <= 11; ++k) fields.push_back({"GeoParms" + numbered(k), &s.GeoParms[k - 1]});
   fields.push_back({"GeoMoreC", &s.GeoMore});
   for (int k = 1; k <= 9; ++k) fields.push_back({"UserView" + std::to_string(k), &s.UserView[k - 1]});
-  for (std::size_t k = 0; k < kFormStateKeys.size(); ++k) fields.push_back({kFormStateKeys[k], &s.FormState[k]});
+  for (std::size_t k = 0; k < kFormStateKeys.size(); ++k)
+    fields.push_back({kFormStateKeys[k], &FormStateStrings.Strings[k]});
   fields.push_back({"MainParms", &s.MainFormState});
   return fields;
 }

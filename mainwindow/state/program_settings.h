@@ -32,8 +32,6 @@ struct tMainWindowSettings {
   // apart so that the pairs stay as older programs read them.
   std::string GeoMore;
   std::array<std::string, 9> UserView;
-  // State strings of the forms, kept for them between runs (kFormStateKeys).
-  std::array<std::string, 17> FormState;
   // The main window's own state string ("MainParms"): how and where it was left.
   std::string MainFormState;
 
@@ -42,13 +40,8 @@ struct tMainWindowSettings {
 
 extern tMainWindowSettings MainWindowSettings;
 
-inline constexpr std::array<const char*, 17> kFormStateKeys{
-    "DaxnotesParms",  "GeoSetupParms", "GeoEditParms",   "VudEredeParms",   "GeoAntisParms", "GeoThirdParms",
-    "GeoDragParms",   "GeoPitchParms", "GeoVerifyParms", "GeoVehDynParms",  "GeoDoMapParms", "GeoForcesParms",
-    "GeoCompndParms", "ContourFitParms", "GeoTableParms", "GeoPreviewParms", "GeoMouseParms"};
-
-// Reads every key of section "Constants" into the settings, ProgramOptions and the
-// main window's state; folders not in the file become the program's folder. A file
+// Reads every key of section "Constants" into the settings, ProgramOptions, the forms'
+// state strings (core/form_state_strings.h) and the main window's state; folders not in the file become the program's folder. A file
 // beyond the settings file's bound is said once and read as if empty. The run
 // counter grows by one, and an edit mode of the mouse switches its process mode off.
 void ReadProgramSettings();

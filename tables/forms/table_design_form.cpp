@@ -6,10 +6,10 @@
 #include <QTableWidget>
 #include <algorithm>
 
+#include "core/form_state_strings.h"
 #include "core/forms/radio_group.h"
 #include "core/small_dialogs.h"
 #include "mainwindow/state/main_window_state.h"
-#include "mainwindow/state/program_settings.h"
 
 namespace {
 
@@ -17,11 +17,7 @@ constexpr int kHelpContext = 1150;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-std::string& GeoTableState() {
-  const auto key = std::find_if(kFormStateKeys.begin(), kFormStateKeys.end(),
-                                [](const char* name) { return std::string(name) == "GeoTableParms"; });
-  return MainWindowSettings.FormState[static_cast<std::size_t>(key - kFormStateKeys.begin())];
-}
+std::string& GeoTableState() { return FormStateString("GeoTableParms"); }
 
 }  // namespace
 

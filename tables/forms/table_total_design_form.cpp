@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <algorithm>
 
+#include "core/form_state_strings.h"
 #include "core/forms/radio_group.h"
 #include "core/small_dialogs.h"
 #include "mainwindow/files/forms/file_preview_forms.h"
@@ -25,11 +26,7 @@ std::string TableFolder() {
   return MainWindowSettings.TableDir.empty() ? MainWindowState.ProgramDir : MainWindowSettings.TableDir;
 }
 
-std::string& GeoTableState() {
-  const auto key = std::find_if(kFormStateKeys.begin(), kFormStateKeys.end(),
-                                [](const char* name) { return std::string(name) == "GeoTableParms"; });
-  return MainWindowSettings.FormState[static_cast<std::size_t>(key - kFormStateKeys.begin())];
-}
+std::string& GeoTableState() { return FormStateString("GeoTableParms"); }
 
 }  // namespace
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <QFontDialog>
 
+#include "core/form_state_strings.h"
 #include "core/forms/memo_lines.h"
 #include "core/forms/print_text_form.h"
 #include "mainwindow/state/main_window_state.h"
-#include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
 #include "platform/qt/fixed_pitch_font.h"
 #include "platform/qt/modal.h"
@@ -18,11 +18,7 @@ constexpr int kMinimumWidth = 640, kMinimumHeight = 480;
 
 }  // namespace
 
-std::string& GeoVerifyFormState() {
-  const auto key = std::find_if(kFormStateKeys.begin(), kFormStateKeys.end(),
-                                [](const char* name) { return std::string(name) == "GeoVerifyParms"; });
-  return MainWindowSettings.FormState[static_cast<std::size_t>(key - kFormStateKeys.begin())];
-}
+std::string& GeoVerifyFormState() { return FormStateString("GeoVerifyParms"); }
 
 TGeoVerifyForm::TGeoVerifyForm(TSuspensionGeometryRecord record, QWidget* parent)
     : TDialogForm(parent), geometry_(std::move(record)) {

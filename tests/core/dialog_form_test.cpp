@@ -145,6 +145,34 @@ TEST(DialogForm, FormsSharingAStateStringEachReopenAsTheyWereLeft) {
   EXPECT_NE(SampleFormState.find("State=NORMAL|FormSize="), std::string::npos);
 }
 
+// A form opened from inside another that shares its string (an explanation from its
+// analysis, a calculator from its editor) keeps its place when the outer one closes after it.
+TEST(DialogForm, AFormOpenedFromInsideAnotherKeepsItsPlaceInTheirSharedString) {
+  SampleFormState = "State=NORMAL|FormSize=10,10,300,200|Zoom=2";
+  const auto showInside = [](const char* name, const std::function<void(QDialog&)>& inside) {
+    QRect shown;
+    ScopedFormScript driver([&](QDialog& dialog) {
+      if (dialog.objectName() == name) {
+        shown = dialog.geometry();
+        if (inside) inside(dialog);
+      }
+      dialog.close();
+    });
+    TSampleForm form(name);
+    platform::ShowModal(form);
+    return shown;
+  };
+  const auto openInner = [&](QDialog& outer) {
+    outer.setGeometry(40, 50, 420, 320);
+    showInside("InnerForm", [](QDialog& inner) { inner.setGeometry(200, 150, 360, 260); });
+  };
+  showInside("OuterForm", openInner);
+  EXPECT_EQ(SampleFormState, "State=NORMAL|FormSize=40,50,420,320|Zoom=2|InnerForm.Bounds=NORMAL,200,150,360,260"
+                             "|OuterForm.Bounds=NORMAL,40,50,420,320");
+  EXPECT_EQ(showInside("OuterForm", {}), QRect(40, 50, 420, 320));
+  EXPECT_EQ(showInside("InnerForm", {}), QRect(200, 150, 360, 260));
+}
+
 // A form opens at least at its guard's size without a word, whether it was left smaller,
 // designed smaller or sets its guard (or its size) as it activates; made smaller by the
 // user it asks, once, and Yes gives it the minimum again.

@@ -1,5 +1,6 @@
 #include "views/forms/process_point_form.h"
 
+#include "core/form_state_strings.h"
 #include "core/formatting.h"
 #include "geometry/point_names.h"
 #include "platform/messages.h"
@@ -26,7 +27,7 @@ TProcessPointForm::TProcessPointForm(QWidget* parent) : TDialogForm(parent) {
   setObjectName("ProcessPointForm");
   setWindowTitle("Process Solid Model point");
   HelpContext = kHelpTopic;
-  KeepStateIn(RenderWindowState.PointFormState);
+  KeepStateIn(FormStateString("GeoMouseParms"));
   SetMinimumSizeWarning(kMinimumWidth, kMinimumHeight);
 
   static constexpr const char* kAxes[] = {"X", "Y", "Z"};

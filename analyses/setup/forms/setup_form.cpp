@@ -8,10 +8,10 @@
 #include <QPrinter>
 
 #include "analyses/setup/setup_plots.h"
+#include "core/form_state_strings.h"
 #include "core/formatting.h"
 #include "core/forms/paint_box.h"
 #include "geometry/point_names.h"
-#include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
 #include "platform/qt/fixed_pitch_font.h"
 #include "platform/qt/modal.h"
@@ -25,11 +25,7 @@ constexpr int kMinimumWidth = 680, kMinimumHeight = 488;
 constexpr double kUpDownStep = 0.1;
 const QColor kValidColor = Qt::white, kInvalidColor = Qt::red;
 
-std::string& SetupFormState() {
-  std::size_t k = 0;
-  while (k < kFormStateKeys.size() && std::string(kFormStateKeys[k]) != "GeoSetupParms") ++k;
-  return MainWindowSettings.FormState.at(k);
-}
+std::string& SetupFormState() { return FormStateString("GeoSetupParms"); }
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 // A delta as the edits show it: 8 wide, 3 decimals.

@@ -1,5 +1,6 @@
 #include "jigs/drag_link_jigs/forms/jig_drag_form.h"
 
+#include "core/form_state_strings.h"
 #include "core/formatting.h"
 #include "core/forms/form_controls.h"
 #include "platform/messages.h"
@@ -34,7 +35,7 @@ TGeoJigDragForm::TGeoJigDragForm(QWidget* parent) : TDialogForm(parent) {
   setObjectName("GeoJigDragForm");
   setWindowTitle("Draglink Steering Analysis");
   resize(kFormWidth, kFormHeight);
-  KeepStateIn(DragLinkJigsState.FormState);
+  KeepStateIn(FormStateString("GeoDragParms"));
 
   DataPanel = NewPanel(this, "DataPanel", {8, 4, kFormWidth - 108, 352});
   int top = 2;

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/form_state_strings.h"
 #include "core/forms/paint_box.h"
 #include "core/forms/printed_page.h"
 #include "core/text_routines.h"
@@ -50,7 +51,7 @@ void SetHint(QAction& item, const QString& hint) {
 TGeoFixtureForm::TGeoFixtureForm(QWidget* parent) : TDialogForm(parent) {
   setObjectName("GeoFixtureForm");
   HelpContext = kFixtureHelp;
-  KeepStateIn(FixtureToolState.StateString);
+  KeepStateIn(FormStateString("GeoSetupParms"));
   SetMinimumSizeWarning(888, 624);
   auto* root = new QVBoxLayout(this);
   MainMenu = new QMenuBar(this);

@@ -1,5 +1,6 @@
 #include "mainwindow/editing/forms/rotation_point_form.h"
 
+#include "core/form_state_strings.h"
 #include "core/formatting.h"
 #include "core/forms/paint_box.h"
 #include "mainwindow/state/program_settings.h"
@@ -10,11 +11,7 @@ constexpr int kHelp = 5200;
 constexpr int kMinimumWidth = 640, kMinimumHeight = 480;
 constexpr double kMetricRideStep = 1.0, kRideStep = 0.1, kRollStep = 0.1;
 
-std::string& RotationPointState() {
-  std::size_t k = 0;
-  while (k < kFormStateKeys.size() && std::string(kFormStateKeys[k]) != "GeoSetupParms") ++k;
-  return MainWindowSettings.FormState.at(k);
-}
+std::string& RotationPointState() { return FormStateString("GeoSetupParms"); }
 
 QString Text(double value, int width) { return QString::fromStdString(FixedPointText(value, width, 3)); }
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "core/form_state_strings.h"
 #include "core/forms/pick_dir_form.h"
 #include "core/forms/print_text_form.h"
 #include "core/program_options.h"
 #include "geometry/compare_geometry.h"
 #include "jigs/fixture_tool/forms/fixture_form_hooks.h"
-#include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
 #include "platform/qt/fixed_pitch_font.h"
 #include "platform/qt/modal.h"
@@ -17,11 +17,7 @@ namespace {
 constexpr int kMinimumWidth = 640, kMinimumHeight = 480;
 constexpr int kGeoPreviewHelpTopic = 326;
 
-std::string& GeoPreviewState() {
-  const auto key = std::find_if(kFormStateKeys.begin(), kFormStateKeys.end(),
-                                [](const char* name) { return std::string(name) == "GeoPreviewParms"; });
-  return MainWindowSettings.FormState[static_cast<std::size_t>(key - kFormStateKeys.begin())];
-}
+std::string& GeoPreviewState() { return FormStateString("GeoPreviewParms"); }
 
 }  // namespace
 

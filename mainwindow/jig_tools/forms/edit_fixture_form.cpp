@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <string>
 
+#include "core/form_state_strings.h"
 #include "core/formatting.h"
 #include "core/forms/form_controls.h"
 #include "core/forms/paint_box.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
-#include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
 
@@ -37,11 +37,7 @@ const QColor kYellow{255, 255, 0};
 QString Text10(double value) { return QString::fromStdString(RealToText10(value)); }
 double Axis(const t3Dpoint& p, int axis) { return axis == 0 ? p.X : axis == 1 ? p.Y : p.Z; }
 
-std::string& EditFormState() {
-  std::size_t k = 0;
-  while (k < kFormStateKeys.size() && std::string(kFormStateKeys[k]) != "GeoEditParms") ++k;
-  return MainWindowSettings.FormState.at(k);
-}
+std::string& EditFormState() { return FormStateString("GeoEditParms"); }
 
 // The editor works on the copy of the file; an accepted edit hands the copy back.
 void ShowUprightEditor(tAnalysisRequest& request) {

@@ -5,13 +5,13 @@
 #include <cstddef>
 #include <string>
 
+#include "core/form_state_strings.h"
 #include "core/formatting.h"
 #include "core/forms/form_controls.h"
 #include "jigs/assembly/assemble_point_panels.h"
 #include "jigs/assembly/rear_assembly.h"
 #include "jigs/jig_assembly_settings.h"
 #include "jigs/jig_drawing_rear.h"
-#include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
 #include "platform/qt/fixed_pitch_font.h"
 
@@ -23,11 +23,7 @@ constexpr int kWidth = 1060, kHeight = 700;
 constexpr int kPointsPanelWidth = 1049;
 constexpr int kPointsLeft = 608;
 
-std::string& RearFormState() {
-  std::size_t k = 0;
-  while (k < kFormStateKeys.size() && std::string(kFormStateKeys[k]) != "GeoSetupParms") ++k;
-  return MainWindowSettings.FormState.at(k);
-}
+std::string& RearFormState() { return FormStateString("GeoSetupParms"); }
 
 void Fill(QWidget& widget, const QColor& color) {
   QPalette palette = widget.palette();

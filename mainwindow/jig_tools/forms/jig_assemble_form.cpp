@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string>
 
+#include "core/form_state_strings.h"
 #include "core/formatting.h"
 #include "core/forms/form_controls.h"
 #include "core/program_options.h"
@@ -32,11 +33,7 @@ constexpr int kWidth = 1100, kHeight = 760;
 constexpr int kMenuHeight = 24;
 constexpr int kPanelHeight = 256;
 
-std::string& AssembleFormState() {
-  std::size_t k = 0;
-  while (k < kFormStateKeys.size() && std::string(kFormStateKeys[k]) != "GeoSetupParms") ++k;
-  return MainWindowSettings.FormState.at(k);
-}
+std::string& AssembleFormState() { return FormStateString("GeoSetupParms"); }
 
 void Fill(QWidget& widget, const QColor& color) {
   widget.setAutoFillBackground(true);

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 
+#include "core/form_state_strings.h"
 #include "platform/messages.h"
 #include "tables/reports/forms/report_controls.h"
 #include "tables/reports/forms/report_form_states.h"
@@ -20,7 +21,7 @@ TGeoAarmForm::TGeoAarmForm(QWidget* parent) : TDialogForm(parent) {
   setWindowTitle("A-Arm analysis");
   resize(kFormWidth, kFormHeight);
   HelpContext = kHelpContext;
-  KeepStateIn(ReportFormStates.Aarm);
+  KeepStateIn(FormStateString("GeoAntisParms"));
   SetMinimumSizeWarning(kFormWidth, kFormHeight);
   QFont font10 = font();
   font10.setPointSize(10);

@@ -1,5 +1,6 @@
 #include "tables/reports/forms/anti_form.h"
 
+#include "core/form_state_strings.h"
 #include "platform/messages.h"
 #include "tables/reports/anti_report.h"
 #include "tables/reports/forms/report_form_states.h"
@@ -15,7 +16,7 @@ TGeoAnti::TGeoAnti(QWidget* parent)
   setWindowTitle("Anti-Dive and Anti-Squat");
   resize(kFormWidth, kFormHeight);
   HelpContext = kHelpContext;
-  KeepStateIn(SettingsFormState("GeoAntisParms"));
+  KeepStateIn(FormStateString("GeoAntisParms"));
   SetMinimumSizeWarning(kFormWidth, kFormHeight);
 }
 

@@ -1,5 +1,6 @@
 #include "tables/reports/forms/draglink_form.h"
 
+#include "core/form_state_strings.h"
 #include "core/formatting.h"
 #include "core/text_routines.h"
 #include "platform/messages.h"
@@ -19,7 +20,7 @@ TGeoDragA::TGeoDragA(QWidget* parent) : TDialogForm(parent) {
   setWindowTitle("Draglink Steering Analysis");
   resize(kFormWidth, kFormHeight);
   HelpContext = kHelpContext;
-  KeepStateIn(ReportFormStates.Draglink);
+  KeepStateIn(FormStateString("GeoDragParms"));
   SetMinimumSizeWarning(kFormWidth, kFormHeight);
 
   PaintBox1 = new TPaintBox(this);

@@ -1,5 +1,6 @@
 #include "tables/reports/forms/fundamental_form.h"
 
+#include "core/form_state_strings.h"
 #include "core/formatting.h"
 #include "core/text_routines.h"
 #include "platform/messages.h"
@@ -26,7 +27,7 @@ TGeoFund::TGeoFund(QWidget* parent)
   setObjectName("GeoFund");
   setWindowTitle("Fundamental Analysis");
   resize(kFormWidth, kFormHeight);
-  KeepStateIn(SettingsFormState("VudEredeParms"));
+  KeepStateIn(FormStateString("VudEredeParms"));
   SetMinimumSizeWarning(kFormWidth, kFormHeight);
   FontButton->setProperty(kHelpContextProperty, 3510);
   PrintButton->setProperty(kHelpContextProperty, 3511);

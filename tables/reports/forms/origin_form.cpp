@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QMouseEvent>
 
+#include "core/form_state_strings.h"
 #include "core/formatting.h"
 #include "platform/messages.h"
 #include "platform/qt/painter_canvas.h"
@@ -24,7 +25,7 @@ TGeoOriginForm::TGeoOriginForm(QWidget* parent) : TDialogForm(parent) {
   setWindowTitle("Coordinate Origin");
   resize(kFormWidth, kFormHeight);
   HelpContext = kHelpContext;
-  KeepStateIn(ReportFormStates.Origin);
+  KeepStateIn(FormStateString("GeoSetupParms"));
   SetMinimumSizeWarning(kFormWidth, kFormHeight);
 
   PaintBox1 = new TPaintBox(this);

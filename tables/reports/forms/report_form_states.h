@@ -1,16 +1,15 @@
 #pragma once
-// Where the report forms keep their window state and bounds between showings: the
-// fundamental and anti forms in the settings file's state strings, the others for the
-// run of the program.
+// Where the report forms that the settings file does not carry keep their window state
+// and bounds between showings, for the run of the program. The others keep theirs in the
+// settings' strings (core/form_state_strings.h): the fundamental report in "VudEredeParms",
+// the anti and A-arm reports in "GeoAntisParms", the origin in "GeoSetupParms" and the
+// drag-link report in "GeoDragParms".
 
 #include <string>
 
-// The settings' state string of the key ("VudEredeParms", "GeoAntisParms").
-std::string& SettingsFormState(const char* key);
-
 struct tReportFormStates {
   std::string Svsa, Birdcage;
-  std::string Origin, Aarm, FiveLink, Draglink, Rearaxle, Wtcc;
+  std::string FiveLink, Rearaxle, Wtcc;
   void Reset() { *this = tReportFormStates{}; }
 };
 extern tReportFormStates ReportFormStates;

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QToolButton>
 
+#include "core/form_state_strings.h"
 #include "mainwindow/analysis_menu/forms/analysis_frame_form.h"
 #include "mainwindow/state/program_settings.h"
 #include "platform/scripted_messages.h"
@@ -57,7 +58,7 @@ TEST(AnalysisFrame, EveryClassTakesItsCaptionButtonsAndScaleFromTheTable) {
   for (const tFrameClass& row : FrameClasses()) {
     SCOPED_TRACE(row.Class);
     // Each opens at its own size, not as the last form of its state string was left.
-    MainWindowSettings.FormState = {};
+    FormStateStrings.Reset();
     TTestFrameForm form(row.Class);
     ShowFor(form, [&] {
       EXPECT_EQ(form.windowTitle().toStdString(), std::string(row.CaptionPrefix) + "Case.gem");
@@ -92,7 +93,7 @@ TEST(AnalysisFrame, ASmallFormIsWarnedAgainstItsClassMinimum) {
   }
   {
     // The tie-rod form asks against its own minimum.
-    MainWindowSettings.FormState = {};
+    FormStateStrings.Reset();
     ScopedScriptedMessages messages({Answer::No, Answer::No});
     TTestFrameForm form("TTierodAnalysisForm");
     ShowFor(form, [&] { form.resize(660, 480); });
@@ -112,7 +113,7 @@ TEST(AnalysisFrame, ASmallFormIsWarnedAgainstItsClassMinimum) {
 
 TEST(AnalysisFrame, FormsOfOneStateStringOpenAsTheLastOneWasLeft) {
   ScopedScriptedMessages messages;
-  MainWindowSettings.FormState = {};
+  FormStateStrings.Reset();
   {
     TTestFrameForm first("THalfshaftForm");
     ShowFor(first, [&] {

@@ -1,0 +1,15 @@
+#include "core/form_state_strings.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/program_state.h"
+
+tFormStateStrings FormStateStrings;
+[[maybe_unused]] static const bool registered = platform::RegisterProgramState([] { FormStateStrings.Reset(); });
+
+std::string& FormStateString(std::string_view key) {
+  const auto found = std::ranges::find(kFormStateKeys, key);
+  if (found == kFormStateKeys.end()) throw std::out_of_range("no form state string is kept under " + std::string(key));
+  return FormStateStrings.Strings[static_cast<std::size_t>(found - kFormStateKeys.begin())];
+}
