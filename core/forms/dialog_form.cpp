@@ -122,7 +122,7 @@ void TDialogForm::showEvent(QShowEvent* event) {
 void TDialogForm::hideEvent(QHideEvent* event) {
   QDialog::hideEvent(event);
   if (event->spontaneous()) return;
-  if (stateString_) StoreState();
+  if (stateString_ && writesState_) StoreState();
   FormDeactivate();
 }
 

@@ -47,8 +47,8 @@ public:
 
   // The smallest size the form's size guard accepts (empty: the form has no guard).
   QSize MinimumSizeGuard() const { return warningSize_; }
-  // Whether the form remembers its window between showings (it keeps a state string).
-  bool KeepsItsPlace() const { return stateString_ != nullptr; }
+  // Whether the form remembers its window between showings (it writes a state string).
+  bool KeepsItsPlace() const { return stateString_ != nullptr && writesState_; }
   // The button Enter presses when the focus is on no button (none: Enter presses nothing).
   QPushButton* EnterButton() const { return enterButton_; }
 
@@ -67,7 +67,10 @@ protected:
 
   // The form remembers its window state and bounds in this form state string: read
   // on activation, written on deactivation. The string outlives the form.
-  void KeepStateIn(std::string& stateString) { stateString_ = &stateString; }
+  void KeepStateIn(std::string& stateString) { stateString_ = &stateString, writesState_ = true; }
+  // A form that opens where the last form of its group was left, and leaves the string as
+  // it found it: it keeps no place of its own.
+  void TakeStateFrom(std::string& stateString) { stateString_ = &stateString, writesState_ = false; }
   // Places the form in the middle of its screen, a little above the centre, unless this
   // showing has put it back where it was left (a form that centres itself on activation
   // would otherwise never reopen there).
@@ -122,6 +125,7 @@ private:
   void WarnAboutMinimumSize();
 
   std::string* stateString_ = nullptr;
+  bool writesState_ = true;
   tParameterString parameters_;
   QPushButton* CancelButtonOfForm() const;
 

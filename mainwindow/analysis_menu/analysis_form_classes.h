@@ -70,7 +70,7 @@ struct tFrameClass {
   const char* CaptionPrefix;  // followed by the file's name
   int MinWidth = 640, MinHeight = 480;
   const char* StateKey = "VudEredeParms";  // the settings' state string
-  bool StateKept = true;                   // false: the string is written back as it was read
+  bool StateKept = true;                   // false: the form takes its place from the string, never writes it
   tClosingButtons Closing = tClosingButtons::Done;
   tHelpKind Help = tHelpKind::Topic;
   int HelpContext = 0;

@@ -9,7 +9,12 @@
 #include "core/forms/paint_box.h"
 #include "core/forms/radio_group.h"
 #include "mainwindow/state/main_window_state.h"
+#include "platform/program_state.h"
 #include "platform/qt/fixed_pitch_font.h"
+
+tCurveFitFormState CurveFitFormState;
+[[maybe_unused]] static const bool kCurveFitFormStateRegistered =
+    platform::RegisterProgramState([] { CurveFitFormState.Reset(); });
 
 namespace {
 
@@ -41,6 +46,7 @@ TGeoCurveFitForm::TGeoCurveFitForm(std::vector<std::string> tableLines, QWidget*
   setObjectName("GeoCurveFitForm");
   setWindowTitle("GeoCurveFitForm");
   resize(760, 640);
+  KeepStateIn(CurveFitFormState.StateString);
   ProblemPanel = new QWidget(this);
   ProblemPanel->setObjectName("ProblemPanel");
   XvarRadioGroup = new TRadioGroup("X-variable", {"Ride", "Roll", "Steer"}, Qt::Vertical, ProblemPanel);

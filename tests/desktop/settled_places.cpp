@@ -1,8 +1,11 @@
 #include "tests/desktop/settled_places.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <QProcess>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
@@ -36,6 +39,25 @@ tPlace Settled(QWidget& window) {
   }
   EXPECT_EQ(still, 3) << window.objectName().toStdString() << " was not framed, or did not stand still";
   return *last;
+}
+
+tPlace DraggedByHand(QWidget& window) {
+  const tPlace from = Settled(window);
+  const QRect screen = window.screen()->geometry();
+  const auto step = [](int before, int after) { return after >= 40 ? 40 : -std::min(40, before); };
+  const QPoint by(step(from.Frame.left() - screen.left(), screen.right() - from.Frame.right()),
+                  step(from.Frame.top() - screen.top(), screen.bottom() - from.Frame.bottom()));
+  const QPoint grip(from.Area.center().x(), (from.Frame.top() + from.Area.top()) / 2);
+  // A hand rests on the title bar before it presses, and moves on in steps.
+  const auto to = [](QPoint p) {
+    return QStringList{"mousemove", QString::number(p.x()), QString::number(p.y()), "sleep", "0.05"};
+  };
+  const QStringList drag = to(grip) + QStringList{"mousedown", "1"} + to(grip + by / 2) + to(grip + by) +
+                           QStringList{"mouseup", "1"};
+  EXPECT_EQ(QProcess::execute("xdotool", drag), 0);
+  const tPlace moved = Settled(window);
+  EXPECT_EQ(moved.Frame.topLeft(), from.Frame.topLeft() + by) << window.objectName().toStdString() << " was not moved";
+  return moved;
 }
 
 }  // namespace desktop

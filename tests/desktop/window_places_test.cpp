@@ -1,144 +1,413 @@
 // Where windows reopen, as a user meets them on a desktop whose window manager frames and
 // places every window (this program runs under tests/desktop/under_window_manager.sh):
-//   - every dialog that remembers its window, opened five times through its menu item on a
-//     car it serves and moved once by hand (its title bar dragged), stands at each opening
-//     where it was left, its frame and its own area;
+//   - every form that remembers its window stands, at its next opening, where it was left
+//     (its frame and its own area) after it was moved by hand (its title bar dragged). The
+//     forms are found in the program: every dialog of the opener registry, opened through
+//     its menu item on a car it serves (or as another dialog opens it, for one no menu item
+//     opens); every form another item of the main window's menus opens; and every form that
+//     a button of one of those opens, found by pressing each button (then each that ticking
+//     the check boxes shows), the form that opens it closed and opened again in between;
+//   - every such form that keeps its window in a string of the settings file stands where
+//     it was left also after the program ends and starts again;
 //   - the main window starts where it was left, normal or maximised, across a restart.
 
+#include <QAction>
 #include <QApplication>
-#include <QProcess>
-#include <QScreen>
-#include <QTest>
-#include <QWindow>
+#include <QCheckBox>
+#include <QPointer>
+#include <QPushButton>
 #include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "core/form_state_strings.h"
 #include "core/forms/dialog_form.h"
 #include "mainwindow/forms/main_form.h"
+#include "mainwindow/state/main_window_state.h"
 #include "platform/program_state.h"
+#include "tests/desktop/settled_places.h"
 #include "tests/forms_layout/program_window_fixture.h"
+#include "tests/support/form_driver.h"
 #include "tests/support/installed_dialogs.h"
 #include "tests/support/serving_cars.h"
+#include "tests/support/temp_folder.h"
 
 using namespace installed_dialogs;
+using desktop::DraggedByHand;
+using desktop::Settled;
+using desktop::tPlace;
 
 namespace {
 
-// Where a window stands: its frame, and its own area inside it.
-struct tPlace {
-  QRect Frame, Area;
-  bool operator==(const tPlace&) const = default;
+std::string ClassOf(const QDialog& form) { return form.metaObject()->className(); }
+
+bool KeepsItsPlace(const QDialog& form) {
+  const auto* own = dynamic_cast<const TDialogForm*>(&form);
+  return own && own->KeepsItsPlace();
+}
+
+// The named controls of a kind on the form itself (not on a form it opens), by their names.
+template <class Control>
+std::vector<QPointer<Control>> NamedControls(QDialog& form) {
+  std::vector<QPointer<Control>> controls;
+  for (Control* control : form.findChildren<Control*>())
+    if (control->window() == &form && !control->objectName().isEmpty()) controls.emplace_back(control);
+  std::ranges::sort(controls, {}, [](const QPointer<Control>& c) { return c->objectName(); });
+  return controls;
+}
+
+// How a user opens a form that keeps its place: a menu item of the main window, or an
+// installed dialog as its menu item opens it, and, for a form that the dialog opens, the
+// dialog's button that opens it.
+struct tOpening {
+  std::string Item;    // the main window's item that opens the dialog; empty: the dialog is installed
+  std::string Dialog;  // the dialog's class
+  std::string Button;  // empty: the form is the dialog
+  std::string Form;
+  std::vector<std::string> Ticked{};  // the dialog's check boxes that show the button
+  std::string Name() const {
+    std::string name = Item.empty() ? Dialog : Item + " > " + Dialog;
+    for (const std::string& box : Ticked) name += " > " + box;
+    return Button.empty() ? name : name + " > " + Button + " > " + Form;
+  }
 };
 
-std::ostream& operator<<(std::ostream& out, const tPlace& place) {
-  const auto text = [](const QRect& r) {
-    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
-           std::to_string(r.height());
-  };
-  return out << "frame " << text(place.Frame) << ", area " << text(place.Area);
-}
 
-// Where the window stands now, as the window system has it.
-tPlace PlaceOf(const QWidget& window) {
-  const QWindow* handle = window.windowHandle();
-  return handle ? tPlace{handle->frameGeometry(), handle->geometry()} : tPlace{};
-}
-
-// The place of the window once the window manager has framed it (the frame round its own
-// area on every side) and it stands still.
-tPlace Settled(QWidget& window) {
-  std::optional<tPlace> last;
-  int still = 0;
-  for (int wait = 0; wait < 1000 && still < 3; ++wait) {
-    QTest::qWait(5);
-    const tPlace now = PlaceOf(window);
-    const QMargins frame(now.Area.left() - now.Frame.left(), now.Area.top() - now.Frame.top(),
-                         now.Frame.right() - now.Area.right(), now.Frame.bottom() - now.Area.bottom());
-    const bool framed = window.windowHandle()->isExposed() && frame.top() > 0 && frame.left() >= 0 &&
-                        frame.right() >= 0 && frame.bottom() >= 0;
-    still = framed && last == now ? still + 1 : 0;
-    last = now;
+// Opens the dialog as the user does and hands it and every form it opens to the script.
+void OpenDialog(const tOpening& opening, TMainForm& window, const std::function<void(QDialog&)>& script) {
+  if (opening.Item.empty()) {
+    OpenInstalledDialog(*FindInstalledDialog(opening.Dialog), window, script);
+    return;
   }
-  EXPECT_EQ(still, 3) << window.objectName().toStdString() << " was not framed, or did not stand still";
-  return *last;
+  QAction* item = window.Command(opening.Item.c_str());
+  if (!item || !item->isEnabled()) return;
+  // Once as the test's handler answers the item's questions, once the other way.
+  for (const bool flip : {false, true}) {
+    tEitherAnswer answers;
+    answers.Flip = flip;
+    bool reached = false;
+    platform::ScopedMessageRoute route(answers);
+    testing_support::ScopedFormScript run([&](QDialog& form) {
+      if (ClassOf(form) == opening.Dialog) reached = true, answers.Flip = false;  // its own questions as asked
+      script(form);
+    });
+    item->trigger();
+    if (reached || answers.Questions == 0) return;
+  }
 }
 
-// Drags the window by the middle of its title bar, as a user moves it, a little down and to
-// the right where the screen has the room (else up and to the left); its place then.
-tPlace DraggedByHand(QWidget& window) {
-  const tPlace from = Settled(window);
-  const QRect screen = window.screen()->geometry();
-  const auto step = [](int before, int after) { return after >= 40 ? 40 : -std::min(40, before); };
-  const QPoint by(step(from.Frame.left() - screen.left(), screen.right() - from.Frame.right()),
-                  step(from.Frame.top() - screen.top(), screen.bottom() - from.Frame.bottom()));
-  const QPoint grip(from.Area.center().x(), (from.Frame.top() + from.Area.top()) / 2);
-  // A hand rests on the title bar before it presses, and moves on in steps.
-  const auto to = [](QPoint p) {
-    return QStringList{"mousemove", QString::number(p.x()), QString::number(p.y()), "sleep", "0.05"};
-  };
-  const QStringList drag = to(grip) + QStringList{"mousedown", "1"} + to(grip + by / 2) + to(grip + by) +
-                           QStringList{"mouseup", "1"};
-  EXPECT_EQ(QProcess::execute("xdotool", drag), 0);
-  const tPlace moved = Settled(window);
-  EXPECT_EQ(moved.Frame.topLeft(), from.Frame.topLeft() + by) << window.objectName().toStdString() << " was not moved";
-  return moved;
-}
-
-using WindowPlaces = ProgramWindowTest;
-
-// The dialogs that open through a menu item, in shards: CTest runs each shard on an X
-// server of its own, side by side.
-constexpr int kShards = 4;
-class DialogPlaces : public WindowPlaces, public ::testing::WithParamInterface<int> {};
-
-TEST_P(DialogPlaces, EveryDialogThatKeepsItsPlaceReopensWhereItWasLeft) {
-  constexpr int kOpenings = 5;
-  std::vector<std::string> shard;
-  const std::vector<tInstalledDialog> dialogs = InstalledDialogs();
-  for (std::size_t k = static_cast<std::size_t>(GetParam()); k < dialogs.size(); k += kShards)
-    if (!dialogs[k].Items.empty()) shard.push_back(dialogs[k].Class);
-  int keeping = 0;
-  const auto notServed = OnTheirServingCars(shard, folder.Path().string(), [&](TMainForm& window, const tServingCar& car,
-                                                                           const std::string& dialogClass) {
-    const tInstalledDialog& dialog = *FindInstalledDialog(dialogClass);
-    std::vector<tPlace> opened, left;  // where each opening stood, and where the user left it
-    bool keeps = true;
-    for (int opening = 0; opening < kOpenings && keeps; ++opening) {
-      const bool shown = OpenInstalledDialog(dialog, window, [&](QDialog& form) {
-        if (form.metaObject()->className() != dialog.Class) return;  // a form it opens in turn
-        const auto* own = dynamic_cast<const TDialogForm*>(&form);
-        keeps = own && own->KeepsItsPlace();
-        if (!keeps) return;
-        opened.push_back(Settled(form));
-        left.push_back(opening == 0 ? DraggedByHand(form) : opened.back());
-      });
-      if (!shown && opening == 0) return false;
-      EXPECT_TRUE(shown) << dialogClass << " on " << car.File << ", opening " << opening + 1;
+// Opens the form as the user does and hands it to the script while it stands; false when it
+// did not show.
+bool Open(const tOpening& opening, TMainForm& window, const std::function<void(QDialog&)>& script) {
+  bool shown = false;
+  OpenDialog(opening, window, [&](QDialog& form) {
+    const std::string formClass = ClassOf(form);
+    if (!opening.Button.empty() && formClass == opening.Dialog) {
+      for (const std::string& name : opening.Ticked)
+        if (auto* box = form.findChild<QCheckBox*>(QString::fromStdString(name)); box && !box->isChecked()) box->click();
+      if (auto* button = form.findChild<QPushButton*>(QString::fromStdString(opening.Button));
+          button && button->isVisible() && button->isEnabled())
+        button->click();
+    } else if (formClass == opening.Form && !shown) {
+      shown = true;
+      script(form);
     }
-    if (!keeps) return true;
-    ++keeping;
-    for (std::size_t k = 1; k < opened.size(); ++k)
-      EXPECT_EQ(opened[k], left[k - 1]) << dialogClass << " on " << car.File << ": opening " << k + 1 << " stands "
-                                        << left[k - 1].Frame.top() - opened[k].Frame.top() << " px above the last";
-    return true;
   });
-  EXPECT_EQ(notServed, std::vector<std::string>{}) << "no car serves these";
-  EXPECT_GT(keeping, 10) << "of " << shard.size();
+  return shown;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shard, DialogPlaces, ::testing::Range(0, kShards));
+// The forms that keep a place which the dialog's buttons open, each by the first button (in
+// name order) that opens it: every button the dialog shows enabled is pressed once, the
+// dialog opened again after a press that closed it; then every button its check boxes
+// show once each of them is ticked.
+std::vector<tOpening> FormsItsButtonsOpen(const tOpening& dialog, TMainForm& window) {
+  std::vector<tOpening> found;
+  std::set<std::string> pressed;
+  for (const bool tick : {false, true}) {
+    for (bool again = true; again;) {
+      again = false;
+      std::string pressing;
+      std::vector<std::string> ticked;
+      OpenDialog(dialog, window, [&](QDialog& form) {
+        if (const std::string formClass = ClassOf(form); formClass != dialog.Dialog) {
+          if (!pressing.empty() && KeepsItsPlace(form) &&
+              std::ranges::find(found, formClass, &tOpening::Form) == found.end())
+            found.push_back({dialog.Item, dialog.Dialog, pressing, formClass, ticked});
+          return;
+        }
+        if (tick)
+          for (const QPointer<QCheckBox>& box : NamedControls<QCheckBox>(form))
+            if (box && box->isVisible() && box->isEnabled() && !box->isChecked()) {
+              box->click();
+              ticked.push_back(box->objectName().toStdString());
+            }
+        for (const QPointer<QPushButton>& button : NamedControls<QPushButton>(form)) {
+          if (!button || !button->isVisible() || !button->isEnabled()) continue;
+          if (!pressed.insert(button->objectName().toStdString()).second) continue;
+          pressing = button->objectName().toStdString();
+          button->click();
+          pressing.clear();
+          if (!form.isVisible()) {
+            again = true;  // the press closed the dialog: the presses left go on in a new opening
+            return;
+          }
+        }
+      });
+    }
+  }
+  return found;
+}
 
-// The program ends as closing its window ends it, and starts again on the same settings.
-std::unique_ptr<TMainForm> Restart(std::unique_ptr<TMainForm> window, const std::string& folder) {
-  window->close();
-  window.reset();
+// The items a walk leaves alone: those that end the program.
+bool EndsTheProgram(const std::string& item) { return item == "FilesExitMenu" || item == "QuitQuit"; }
+
+// The forms that keep a place which the items open, by the items that open them (a form
+// an item shows before, such as the limits of a sweep, closed unanswered; an item that
+// asks is tried with either answer). A car an item closes is opened again for the next.
+std::vector<tOpening> FormsTheItemsOpen(const std::vector<std::string>& items, TMainForm& window,
+                                        const std::function<void()>& openCar) {
+  std::vector<tOpening> found;
+  for (const std::string& item : items) {
+    bool opened = false;
+    for (const bool flip : {false, true}) {
+      QAction* action = window.Command(item.c_str());
+      if (opened || !action || !action->isEnabled()) break;
+      tEitherAnswer answers;  // once as the test's handler answers the item's questions, once the other way
+      answers.Flip = flip;
+      platform::ScopedMessageRoute route(answers);
+      testing_support::ScopedFormScript run([&](QDialog& form) {
+        if (!opened && KeepsItsPlace(form)) {
+          opened = true;
+          found.push_back({item, ClassOf(form), "", ClassOf(form)});
+        }
+      });
+      action->trigger();
+      if (MainWindowState.nGeoFiles == 0) openCar();
+      if (answers.Questions == 0) break;
+    }
+  }
+  return found;
+}
+
+// The key of the settings' string the form keeps its window in, or empty.
+std::string SettingsKeyOf(const QDialog& form) {
+  const std::string own = form.objectName().toStdString() + ".Bounds=";
+  for (std::size_t k = 0; k < kFormStateKeys.size(); ++k)
+    if (FormStateStrings.Strings[k].find(own) != std::string::npos) return kFormStateKeys[k];
+  return {};
+}
+
+// Where a form was left, the string of the settings file that keeps it and the car it was
+// opened on: one of the cars of the items, or for an installed dialog the first that serves it.
+constexpr std::size_t kInstalledDialogCar = static_cast<std::size_t>(-1);
+struct tLeft {
+  tOpening Opening;
+  tPlace Place;
+  std::string SettingsKey;
+  std::size_t Car = kInstalledDialogCar;
+};
+
+// The program's state as a new run of it starts, on the same settings (its last window
+// closed as the user closes it, the settings written).
+void RestartTheProgram() {
   platform::ResetProgramState();
   InstallProgramForms();
   InstallSolver();
   InstallSolvedVehicleDrawing();
+}
+
+using WindowPlaces = ProgramWindowTest;
+
+// The cars on which the main window's items are tried, beside the dialogs of the registry
+// (which have cars of their own): a front with a rear beside it, a front swept in ride,
+// then the first plain car of each kind the dialogs are served on, for the items that ask
+// for parts of their own (push rods, a strut, a solid axle, five links). The items save
+// and write beside the files they open: each car is a copy in `folder`.
+std::vector<tServingCar> CarsOfTheItems(const std::string& folder) {
+  constexpr std::size_t kCars = 7;
+  std::vector<tServingCar> cars;
+  for (const tServingCar& car : ServingCars())
+    if (!car.Rear.empty()) cars.push_back(car);
+  tServingCar swept = ServingCars().front();
+  swept.Sweep = "ComputeRideMenu";  // what the graph items show
+  cars.push_back(swept);
+  for (const tServingCar& car : ServingCars())
+    if (car.Rear.empty() && !car.Edit && !car.Options && cars.size() < kCars) cars.push_back(car);
+  const std::filesystem::path copies = std::filesystem::path(folder) / "item-cars";
+  std::filesystem::create_directories(copies);
+  const auto copied = [&](const std::string& file) {
+    if (file.empty()) return file;
+    const std::filesystem::path copy = copies / std::filesystem::path(file).filename();
+    std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing);
+    return copy.string();
+  };
+  for (tServingCar& car : cars) car.File = copied(car.File), car.Rear = copied(car.Rear);
+  return cars;
+}
+
+// The forms in shards: CTest runs each shard on an X server of its own, side by side.
+constexpr int kShards = 8;
+class FormPlaces : public WindowPlaces, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FormPlaces, EveryFormThatKeepsItsPlaceReopensWhereItWasLeftAlsoAfterARestart) {
+  const auto inShard = [](std::size_t k) { return k % kShards == static_cast<std::size_t>(GetParam()); };
+  std::vector<std::string> dialogs, items;
+  const std::vector<tInstalledDialog> installed = InstalledDialogs();
+  for (std::size_t k = 0; k < installed.size(); ++k)
+    if (inShard(k)) dialogs.push_back(installed[k].Class);
+  const std::set<std::string> dialogItems = InstalledDialogItems();
+  const std::vector<const char*> menuItems = MenuBarItems();
+  for (std::size_t k = 0; k < menuItems.size(); ++k)
+    if (inShard(k) && !dialogItems.contains(menuItems[k]) && !EndsTheProgram(menuItems[k]))
+      items.push_back(menuItems[k]);
+
+  // First the ways to open the forms, found in a run of the program of their own: pressing
+  // every button and choosing every item changes options that the program keeps (the
+  // settings file among them), which the places are not to be judged on.
+  std::map<std::string, std::vector<tOpening>> openings;  // of each installed dialog: itself and by its buttons
+  std::vector<std::pair<tOpening, std::size_t>> byItems;  // and the car each opens on
+  {
+    testing_support::TempFolder finding;
+    const std::string settings = finding.Path().string();
+    const std::vector<tServingCar> cars = CarsOfTheItems(settings);
+    OnTheirServingCars(dialogs, settings, [&](TMainForm& window, const tServingCar&, const std::string& dialogClass) {
+      const tOpening itself{"", dialogClass, "", dialogClass};
+      bool shown = false;
+      Open(itself, window, [&](QDialog&) { shown = true; });
+      if (shown) {
+        openings[dialogClass] = FormsItsButtonsOpen(itself, window);
+        openings[dialogClass].insert(openings[dialogClass].begin(), itself);
+      }
+      return shown;
+    });
+    std::set<std::string> found;
+    const auto onTheCar = [&](std::size_t car, const std::function<void(TMainForm&)>& use) {
+      auto window = StartMainWindow(settings);
+      if (OpenServingCar(*window, cars[car], settings)) use(*window);
+    };
+    for (std::size_t car = 0; car < cars.size(); ++car) {
+      std::vector<tOpening> opened;
+      onTheCar(car, [&](TMainForm& window) {
+        opened = FormsTheItemsOpen(items, window, [&] { OpenServingCar(window, cars[car], settings); });
+      });
+      // An item that opened a form only once the items before it had changed the car (made
+      // another file the current one) is not taken: it is tried again on the next car.
+      for (const tOpening& dialog : opened)
+        if (!found.contains(dialog.Form))
+          onTheCar(car, [&](TMainForm& window) {
+            bool shown = false;
+            Open(dialog, window, [&](QDialog&) { shown = true; });
+            if (!shown) return;
+            found.insert(dialog.Form);
+            byItems.push_back({dialog, car});
+            for (const tOpening& inner : FormsItsButtonsOpen(dialog, window)) byItems.push_back({inner, car});
+          });
+    }
+  }
+  RestartTheProgram();
+
+  // Each form opened twice, moved by hand at the first: the second stands where the first
+  // was left, frame and own area; a form opened by a button of another, with that other
+  // closed and opened again in between.
+  const std::string settings = folder.Path().string();
+  const std::vector<tServingCar> cars = CarsOfTheItems(settings);
+  std::vector<tLeft> left;
+  std::set<std::string> walked;
+  const auto walk = [&](TMainForm& window, const tOpening& opening, std::size_t car) {
+    if (walked.contains(opening.Form)) return;
+    std::vector<tPlace> opened, leftAt;
+    bool keeps = true;
+    std::string key;
+    for (int n = 0; n < 2 && keeps; ++n) {
+      const bool shown = Open(opening, window, [&](QDialog& form) {
+        keeps = KeepsItsPlace(form);
+        if (!keeps) return;
+        opened.push_back(Settled(form));
+        leftAt.push_back(n == 0 ? DraggedByHand(form) : opened.back());
+        form.hide();  // closed as its close box closes it, before what opened it closes
+        key = SettingsKeyOf(form);
+      });
+      EXPECT_TRUE(shown) << opening.Name() << ", opening " << n + 1;
+      if (!shown) return;
+    }
+    if (!keeps) return;
+    walked.insert(opening.Form);
+    EXPECT_EQ(opened[1], leftAt[0]) << opening.Name() << ": the second opening stands "
+                                    << leftAt[0].Frame.top() - opened[1].Frame.top() << " px above the first";
+    left.push_back({opening, leftAt.back(), key, car});
+  };
+  const auto notServed = OnTheirServingCars(
+      dialogs, settings,
+      [&](TMainForm& window, const tServingCar&, const std::string& dialogClass) {
+        if (!openings.contains(dialogClass)) return false;
+        bool shown = false;
+        Open(openings[dialogClass].front(), window, [&](QDialog&) { shown = true; });
+        if (!shown) return false;
+        for (const tOpening& opening : openings[dialogClass]) walk(window, opening, kInstalledDialogCar);
+        return true;
+      },
+      tCarWindowEnd::ClosedAsTheUserCloses);
+  EXPECT_EQ(notServed, std::vector<std::string>{}) << "no car serves these";
+  // A form an item opens, each on its car in a window of its own (closed as the user closes
+  // the program, its settings written), as the car opens.
+  const auto onTheCar = [&](std::size_t car, const std::function<void(TMainForm&)>& use) {
+    auto window = StartMainWindow(settings);
+    const bool opened = OpenServingCar(*window, cars[car], settings);
+    EXPECT_TRUE(opened) << cars[car].File;
+    if (opened) use(*window);
+    window->close();
+  };
+  for (const auto& [opening, car] : byItems)
+    if (!walked.contains(opening.Form)) onTheCar(car, [&](TMainForm& window) { walk(window, opening, car); });
+
+  std::cout << left.size() << " forms keep their place:\n";
+  for (const tLeft& form : left)
+    std::cout << "  " << form.Opening.Name() << (form.SettingsKey.empty() ? "" : " [" + form.SettingsKey + "]")
+              << (form.Car == kInstalledDialogCar ? "" : " on " + cars[form.Car].File) << "\n";
+  EXPECT_GT(left.size(), 5u);
+
+  // After the program ends, each form whose place the settings file keeps stands where it
+  // was left at its first opening of the new run. It may be wider or taller than it was,
+  // where what it shows in a new run needs more room than what it showed then.
+  RestartTheProgram();
+  const auto reopen = [&](TMainForm& window, const tLeft& form) {
+    return Open(form.Opening, window, [&](QDialog& dialog) {
+      const tPlace now = Settled(dialog);
+      EXPECT_TRUE(now.Frame.topLeft() == form.Place.Frame.topLeft() && now.Area.topLeft() == form.Place.Area.topLeft() &&
+                  now.Area.width() >= form.Place.Area.width() && now.Area.height() >= form.Place.Area.height())
+          << form.Opening.Name() << " after a restart (its place kept in \"" << form.SettingsKey << "\") stands at "
+          << now << ", left at " << form.Place;
+    });
+  };
+  std::map<std::string, std::vector<const tLeft*>> byDialog;
+  for (const tLeft& form : left)
+    if (!form.SettingsKey.empty() && form.Car == kInstalledDialogCar) byDialog[form.Opening.Dialog].push_back(&form);
+  std::vector<std::string> reopening;
+  for (const auto& [dialogClass, forms] : byDialog) reopening.push_back(dialogClass);
+  const auto notReopened = OnTheirServingCars(
+      reopening, settings, [&](TMainForm& window, const tServingCar&, const std::string& dialogClass) {
+        return std::ranges::all_of(byDialog[dialogClass], [&](const tLeft* form) { return reopen(window, *form); });
+      });
+  EXPECT_EQ(notReopened, std::vector<std::string>{}) << "not shown after the restart";
+  for (const tLeft& form : left)
+    if (!form.SettingsKey.empty() && form.Car != kInstalledDialogCar)
+      onTheCar(form.Car, [&](TMainForm& window) {
+        EXPECT_TRUE(reopen(window, form)) << form.Opening.Name() << " not shown after the restart";
+      });
+}
+
+INSTANTIATE_TEST_SUITE_P(Shard, FormPlaces, ::testing::Range(0, kShards));
+
+std::unique_ptr<TMainForm> Restart(std::unique_ptr<TMainForm> window, const std::string& folder) {
+  window->close();
+  window.reset();
+  RestartTheProgram();
   return StartMainWindow(folder);
 }
 

@@ -49,44 +49,12 @@ std::vector<std::pair<std::string, std::vector<std::string>>> OpenerItems() {
   return items;
 }
 
-// Questions pass to the handler the test installed; while `flip` is on, the answer the
-// opener gets is the other one of Yes and No (the test's handler still records the
-// question), so that an item's choice can be taken either way.
-class tAnswering : public platform::MessageHandler {
-public:
-  tAnswering() : inner_(platform::CurrentMessageHandler()) {}
-  bool flip = false;
-  int questions = 0;
-
-  void Show(platform::MessageKind kind, const std::string& text) override { inner_.Show(kind, text); }
-  platform::Answer Ask(const std::string& text, platform::Buttons buttons, platform::Answer safe) override {
-    return Flipped(inner_.Ask(text, buttons, safe));
-  }
-  void ShowWithDetails(platform::MessageKind kind, const std::string& text, const std::string& details) override {
-    inner_.ShowWithDetails(kind, text, details);
-  }
-  platform::Answer AskWithDetails(const std::string& text, const std::string& details, platform::Buttons buttons,
-                                  platform::Answer safe) override {
-    return Flipped(inner_.AskWithDetails(text, details, buttons, safe));
-  }
-
-private:
-  platform::Answer Flipped(platform::Answer answer) {
-    ++questions;
-    if (!flip) return answer;
-    if (answer == platform::Answer::Yes) return platform::Answer::No;
-    if (answer == platform::Answer::No) return platform::Answer::Yes;
-    return answer;
-  }
-  platform::MessageHandler& inner_;
-};
-
 // While it lives, every installed dialog but `target` closes at once when asked for, and
 // `target` runs its own opener under the script; `shown` says whether it was reached.
 // What the target says until it is handed to the script goes into `said`.
 class tOnlyTarget {
 public:
-  tOnlyTarget(const std::string& target, const std::function<void(QDialog&)>& script, tAnswering* answering,
+  tOnlyTarget(const std::string& target, const std::function<void(QDialog&)>& script, tEitherAnswer* answering,
               std::vector<std::string>* said) {
     for (const std::string& name : InstalledAnalysisDialogs()) {
       tAnalysisDialog* original = &originals_[name];
@@ -95,7 +63,7 @@ public:
         if (name != target) return;
         shown = true;
         // From here on questions are the dialog's own, answered as the test's handler answers.
-        if (answering) answering->flip = false;
+        if (answering) answering->Flip = false;
         // What is said until the dialog stands on show is kept.
         bool listening = true;
         testing_support::tListeningHandler listener([&listening, said](const std::string& text) {
@@ -306,18 +274,47 @@ bool OpenInstalledDialog(const tInstalledDialog& dialog, TMainForm& window, cons
     if (!action || !action->isEnabled()) continue;
     // Once as the test's handler answers the item's questions, once the other way.
     for (const bool flip : {false, true}) {
-      tAnswering answering;
-      answering.flip = flip;
+      tEitherAnswer answering;
+      answering.Flip = flip;
       {
         platform::ScopedMessageRoute route(answering);
         tOnlyTarget only(dialog.Class, script, &answering, saidWhileOpening);
         action->trigger();
         if (only.shown) return true;
       }
-      if (answering.questions == 0) break;
+      if (answering.Questions == 0) break;
     }
   }
   return false;
+}
+
+}  // namespace installed_dialogs
+
+namespace installed_dialogs {
+
+tEitherAnswer::tEitherAnswer() : inner_(platform::CurrentMessageHandler()) {}
+
+void tEitherAnswer::Show(platform::MessageKind kind, const std::string& text) { inner_.Show(kind, text); }
+
+platform::Answer tEitherAnswer::Ask(const std::string& text, platform::Buttons buttons, platform::Answer safe) {
+  return Flipped(inner_.Ask(text, buttons, safe));
+}
+
+void tEitherAnswer::ShowWithDetails(platform::MessageKind kind, const std::string& text, const std::string& details) {
+  inner_.ShowWithDetails(kind, text, details);
+}
+
+platform::Answer tEitherAnswer::AskWithDetails(const std::string& text, const std::string& details,
+                                               platform::Buttons buttons, platform::Answer safe) {
+  return Flipped(inner_.AskWithDetails(text, details, buttons, safe));
+}
+
+platform::Answer tEitherAnswer::Flipped(platform::Answer answer) {
+  ++Questions;
+  if (!Flip) return answer;
+  if (answer == platform::Answer::Yes) return platform::Answer::No;
+  if (answer == platform::Answer::No) return platform::Answer::Yes;
+  return answer;
 }
 
 }  // namespace installed_dialogs

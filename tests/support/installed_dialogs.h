@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/messages.h"
+
 class TMainForm;
 
 namespace installed_dialogs {
@@ -52,6 +54,34 @@ std::set<std::string> InstalledDialogItems();
 std::vector<const char*> MenuBarItems();
 // The leaf items of the analysis window's menu bar (its own menu table), in menu order.
 std::vector<std::string> AnalysisWindowMenuItems();
+
+// Questions pass to the handler the test installed; while `Flip` is on, the answer the
+// program gets is the other one of Yes and No (the test's handler still records the
+// question), so that an item's choice can be taken either way:
+//
+//   for (const bool flip : {false, true}) {
+//     tEitherAnswer answers;
+//     answers.Flip = flip;
+//     platform::ScopedMessageRoute route(answers);
+//     item->trigger();
+//     if (reached || answers.Questions == 0) break;
+//   }
+class tEitherAnswer : public platform::MessageHandler {
+public:
+  tEitherAnswer();
+  bool Flip = false;
+  int Questions = 0;
+
+  void Show(platform::MessageKind kind, const std::string& text) override;
+  platform::Answer Ask(const std::string& text, platform::Buttons buttons, platform::Answer safe) override;
+  void ShowWithDetails(platform::MessageKind kind, const std::string& text, const std::string& details) override;
+  platform::Answer AskWithDetails(const std::string& text, const std::string& details, platform::Buttons buttons,
+                                  platform::Answer safe) override;
+
+private:
+  platform::Answer Flipped(platform::Answer answer);
+  platform::MessageHandler& inner_;
+};
 
 // A main window started as the program starts it, its settings in `folder` (a test's
 // temporary folder), shown offscreen with its first start done (the forms a first start

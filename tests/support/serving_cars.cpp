@@ -1,5 +1,6 @@
 #include "tests/support/serving_cars.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
 #include <algorithm>
@@ -143,7 +144,11 @@ bool OpenServingCar(TMainForm& window, const tServingCar& car, const std::string
   if (car.Sweep.empty()) return true;
   QAction* sweep = window.Command(car.Sweep.c_str());
   if (!sweep) return false;
-  testing_support::ScopedFormScript limits([](QDialog& form) { testing_support::Click(form, "ComputeButton"); });
+  // The sweep's limits as the file gives them; any other form the item shows first (the
+  // compute mode an item before chose asks for its own) closes unanswered, and nothing is swept.
+  testing_support::ScopedFormScript limits([](QDialog& form) {
+    if (auto* compute = form.findChild<QAbstractButton*>("ComputeButton")) compute->click();
+  });
   sweep->trigger();
   auto& st = MainWindowState;
   return st.GeoFile(st.nGeoFeature).Geometry().tResults->GetNumberPoints() > 1;
@@ -158,7 +163,8 @@ bool OnAServingCar(const std::string& dialogClass, const std::string& folder,
 
 std::vector<std::string> OnTheirServingCars(
     const std::vector<std::string>& dialogClasses, const std::string& folder,
-    const std::function<bool(TMainForm& window, const tServingCar& car, const std::string& dialogClass)>& open) {
+    const std::function<bool(TMainForm& window, const tServingCar& car, const std::string& dialogClass)>& open,
+    tCarWindowEnd end) {
   // The dialogs waiting for a car, by the cars that serve them.
   std::vector<std::pair<const std::vector<tServingCar>*, std::vector<std::string>>> waiting;
   for (const std::string& dialogClass : dialogClasses) {
@@ -176,6 +182,7 @@ std::vector<std::string> OnTheirServingCars(
       auto window = StartMainWindow(folder);
       if (OpenServingCar(*window, *car, folder))
         std::erase_if(dialogs, [&](const std::string& dialogClass) { return open(*window, *car, dialogClass); });
+      if (end == tCarWindowEnd::ClosedAsTheUserCloses) window->close();
       window.reset();
       DisplayOptions = kept;
     }

@@ -61,11 +61,17 @@ bool OpenServingCar(TMainForm& window, const tServingCar& car, const std::string
 bool OnAServingCar(const std::string& dialogClass, const std::string& folder,
                    const std::function<bool(TMainForm& window, const tServingCar& car)>& open);
 
+// How the window of a car ends once a walk is done with it: dropped, or closed as the user
+// closes the program, its settings written on the way, so that the window of the next car
+// starts as a new run of the program does.
+enum class tCarWindowEnd { Dropped, ClosedAsTheUserCloses };
+
 // The same for many dialogs at the cost of a few cars: each car that serves any of them is
 // opened once, and every dialog no car before it served is tried on it in turn, in the
 // one window, until `open` says it showed that dialog. The classes no car served.
 std::vector<std::string> OnTheirServingCars(
     const std::vector<std::string>& dialogClasses, const std::string& folder,
-    const std::function<bool(TMainForm& window, const tServingCar& car, const std::string& dialogClass)>& open);
+    const std::function<bool(TMainForm& window, const tServingCar& car, const std::string& dialogClass)>& open,
+    tCarWindowEnd end = tCarWindowEnd::Dropped);
 
 }  // namespace installed_dialogs

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 
+#include "analyses/bellcrank/forms/bell_crank_form_states.h"
 #include "core/formatting.h"
 #include "core/forms/form_controls.h"
 #include "core/forms/memo_lines.h"
@@ -35,6 +36,7 @@ double PairAngle(double first, double second) {
 TGeoBellCrankAxisForm::TGeoBellCrankAxisForm(QWidget* parent) : TDialogForm(parent) {
   setObjectName("GeoBellCrankAxisForm");
   setWindowTitle("Bell-Crank Axis analysis");
+  KeepStateIn(BellCrankFormStates.Axis);
   HelpContext = kHelpTopic;
   resize(kDesignWidth, kDesignHeight);
   // The design size is below the minimum: the form opens at the minimum, and the guard,
@@ -332,6 +334,7 @@ void TGeoBellCrankAxisForm::BuildMenus() {
 }
 
 void TGeoBellCrankAxisForm::FormActivate() {
+  CentreOnScreen();
   eventsOn_ = false;
   drawing_ = false;
   setWindowTitle(Q("Bell-Crank Axis analysis of " + Axis.Record.Suspension_File_Name));

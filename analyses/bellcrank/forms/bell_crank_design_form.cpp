@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QResizeEvent>
 
+#include "analyses/bellcrank/forms/bell_crank_form_states.h"
 #include "core/formatting.h"
 #include "core/forms/form_controls.h"
 #include "core/forms/memo_lines.h"
@@ -49,6 +50,7 @@ const tPlaneItem kAxisPlanes[] = {{"&Push-Pull Rod", "AxisRodMenu", 20},       {
 TGeoBellCrankDesignForm::TGeoBellCrankDesignForm(QWidget* parent) : TDialogForm(parent) {
   setObjectName("GeoBellCrankDesignForm");
   setWindowTitle("Bell-Crank Design");
+  KeepStateIn(BellCrankFormStates.Design);
   HelpContext = kHelpTopic;
   resize(kDesignWidth, kDesignHeight);
   BuildMenus();
@@ -385,6 +387,7 @@ void TGeoBellCrankDesignForm::ScaleEdited(TNumberEdit* edit, TNumberEdit* twin, 
 }
 
 void TGeoBellCrankDesignForm::FormActivate() {
+  CentreOnScreen();
   eventsOn_ = false;
   drawing_ = false;
   SetMinimumSizeWarning(kMinimumWidth, kMinimumHeight);

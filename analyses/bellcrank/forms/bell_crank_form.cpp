@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "analyses/bellcrank/forms/bell_crank_form_states.h"
 #include "core/formatting.h"
 #include "core/forms/form_controls.h"
 #include "core/text_routines.h"
@@ -24,6 +25,7 @@ void Labels(QWidget* parent, std::initializer_list<const char*> names, int x, in
 TGeoBellCrankForm::TGeoBellCrankForm(QWidget* parent) : TDialogForm(parent) {
   setObjectName("GeoBellCrankForm");
   setWindowTitle("Bell Crank analysis");
+  KeepStateIn(BellCrankFormStates.Older);
   resize(1264, 900);
 
   // The solved points.
@@ -200,6 +202,7 @@ void TGeoBellCrankForm::ShowAngles(bool trimmed) {
 }
 
 void TGeoBellCrankForm::FormActivate() {
+  CentreOnScreen();
   activated_ = false;
   SetMinimumSizeWarning(kMinimumWidth, kMinimumHeight, " minimum  880", "THIS IS AN OLD Dax-only form");
   setWindowTitle(QString::fromStdString("Bell Crank analysis for " + Crank.Record.Suspension_File_Name));

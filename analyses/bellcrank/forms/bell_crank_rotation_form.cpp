@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "analyses/bellcrank/forms/bell_crank_form_states.h"
 #include "core/forms/form_controls.h"
 #include "platform/messages.h"
 
@@ -59,6 +60,7 @@ QWidget* MemberPanel(QWidget* parent, const char* name, int y, const char* title
 TGeoBellCrankRotationForm::TGeoBellCrankRotationForm(QWidget* parent) : TDialogForm(parent) {
   setObjectName("GeoBellCrankRotationForm");
   setWindowTitle("Bell Crank Rotation analysis");
+  KeepStateIn(BellCrankFormStates.Rotation);
   HelpContext = 3535;
   resize(820, 660);
   Value(this, "RideLabel", 8, 4, 200);
@@ -120,6 +122,7 @@ QLabel* TGeoBellCrankRotationForm::ValueLabel(const char* name) const {
 }
 
 void TGeoBellCrankRotationForm::FormActivate() {
+  CentreOnScreen();
   activated_ = false;
   SetMinimumSizeWarning(kMinimumWidth, kMinimumHeight);
   setWindowTitle(QString::fromStdString("Bell Crank Rotation analysis for " + Rotation.Record.Suspension_File_Name));

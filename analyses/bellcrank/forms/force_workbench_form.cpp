@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+#include "analyses/bellcrank/forms/bell_crank_form_states.h"
 #include "core/formatting.h"
 #include "core/forms/form_controls.h"
 #include "core/forms/memo_lines.h"
@@ -34,6 +35,7 @@ std::string EditName(int n, int axis) {
 TGeoForceSpecialForm::TGeoForceSpecialForm(QWidget* parent) : TDialogForm(parent) {
   setObjectName("GeoForceSpecialForm");
   setWindowTitle("Special Force Computations");
+  KeepStateIn(BellCrankFormStates.ForceSpecial);
   resize(1040, 720);
   BuildMenus();
   Client = NewPanel(this, "Client", {0, 0, 1040, 700});
@@ -196,6 +198,7 @@ void TGeoForceSpecialForm::ShowAllValues() {
 }
 
 void TGeoForceSpecialForm::FormActivate() {
+  CentreOnScreen();
   shown_ = true;
   ready_ = false;
   SetMinimumSizeWarning(kMinimumWidth, kMinimumHeight);

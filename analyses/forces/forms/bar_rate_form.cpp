@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/form_state_strings.h"
 #include "core/formatting.h"
 
 namespace {
@@ -40,6 +41,8 @@ TGeoBarRateForm::TGeoBarRateForm(QWidget* parent) : TDialogForm(parent) {
   setObjectName("GeoBarRateForm");
   setWindowTitle("GeoBarRateForm");
   HelpContext = kHelpContext;
+  // One string with the forces editor that opens it, carried by the settings between runs.
+  KeepStateIn(FormStateString("GeoForcesParms"));
   resize(560, 400);
   SetMinimumSizeWarning(kMinimumWidth, kMinimumHeight);
   const auto label = [this](const QString& text, int x, int y, int width, const char* name = nullptr) {
@@ -92,6 +95,7 @@ TNumberEdit* TGeoBarRateForm::Edit(tBarValue value, tBarColumn column) const {
 }
 
 void TGeoBarRateForm::FormActivate() {
+  CentreOnScreen();
   filled_ = false;
   setWindowTitle(Q("Spring and bar rates for " + Record.Suspension_File_Name));
   Calculator.Start(Record);

@@ -8,6 +8,7 @@
 #include <QPalette>
 
 #include "analyses/forces/forms/spring_editor_widgets.h"
+#include "core/form_state_strings.h"
 #include "core/formatting.h"
 #include "core/forms/paint_box.h"
 #include "platform/messages.h"
@@ -28,6 +29,8 @@ void ShowIndex(TNumberEdit* edit, int index) { edit->ShowValue(index, Q(" " + st
 
 TGeoEditBumpRubbersForm::TGeoEditBumpRubbersForm(QWidget* parent) : TDialogForm(parent) {
   setObjectName("GeoEditBumpRubbersForm");
+  // One string with the compound-spring editor, carried by the settings between runs.
+  KeepStateIn(FormStateString("GeoCompndParms"));
   resize(1000, 640);
   SetMinimumSizeWarning(kMinimumWidth, kMinimumHeight);
   BuildSpringControls();
@@ -254,6 +257,7 @@ void TGeoEditBumpRubbersForm::BuildPlotPanel() {
 }
 
 void TGeoEditBumpRubbersForm::FormActivate() {
+  CentreOnScreen();
   handlersActive_ = false;
   plotEnabled_ = false;
   setWindowTitle(Q(Editor.Caption()));

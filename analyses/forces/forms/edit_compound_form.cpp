@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 
 #include "analyses/forces/forms/spring_editor_widgets.h"
+#include "core/form_state_strings.h"
 #include "core/formatting.h"
 #include "core/forms/paint_box.h"
 #include "platform/messages.h"
@@ -37,6 +38,8 @@ void ShowNumber(TNumberEdit* edit, double value, int width, int decimals) {
 TEditCompoundForm::TEditCompoundForm(QWidget* parent) : TDialogForm(parent) {
   setObjectName("EditCompoundForm");
   HelpContext = kHelpContext;
+  // One string with the bump-rubber editor, carried by the settings between runs.
+  KeepStateIn(FormStateString("GeoCompndParms"));
   resize(1000, 560);
   SetMinimumSizeWarning(kMinimumWidth, kMinimumHeight);
   QFont bold = font();
@@ -191,6 +194,7 @@ void TEditCompoundForm::BuildPlotPanel() {
 }
 
 void TEditCompoundForm::FormActivate() {
+  CentreOnScreen();
   handlersActive_ = false;
   plotEnabled_ = false;
   OptionLabel->setText(Q(Editor.OptionText));

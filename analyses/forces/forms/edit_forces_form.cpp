@@ -7,6 +7,7 @@
 
 #include "analyses/forces/forms/edit_bump_rubbers_form.h"
 #include "analyses/forces/forms/edit_compound_form.h"
+#include "core/form_state_strings.h"
 #include "core/formatting.h"
 #include "core/forms/paint_box.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
@@ -42,6 +43,8 @@ std::string SideName(tForcesSide side) { return side == tForcesSide::Left ? "Lef
 TEditForcesForm::TEditForcesForm(QWidget* parent) : TDialogForm(parent) {
   setObjectName("EditForcesForm");
   HelpContext = kHelpContext;
+  // One string with the bar-rate calculator it opens, carried by the settings between runs.
+  KeepStateIn(FormStateString("GeoForcesParms"));
   setMinimumSize(kMinimumSide, kMinimumSide);
   resize(900, 700);
   OptionLabel = new QLabel(this);
@@ -266,6 +269,7 @@ void TEditForcesForm::StoreEdit(TNumberEdit* edit, tForcesField field, tForcesSi
 void TEditForcesForm::ShowBarRate() { RateLabel->setText(Q(Editor.ComputeBarRate())); }
 
 void TEditForcesForm::FormActivate() {
+  CentreOnScreen();
   panelsFilled_ = false;
   handlersActive_ = false;
   setWindowTitle(Q(Editor.Caption()));
@@ -402,7 +406,10 @@ void TEditForcesForm::FormResize() {
   TirePanel->move(a + 23, h - 224);
   ThirdSpringPanel->move(8, h - 88);
   for (tSpringPanel& p : Panels) {
-    p.CompoundPanel->setGeometry(8, 116, a - 16, panelHeight - 16);
+    // The compound panel ends with its spring panel: what lay below that edge was never
+    // seen, and a child standing out of its panel would make the fitting grow the window
+    // again at every opening at a kept size.
+    p.CompoundPanel->setGeometry(8, 116, a - 16, panelHeight - 116);
     if (panelHeight >= 416) {
       p.Memo->setGeometry(8, 80, a - 32, 160);
       p.GraphPanel->setGeometry(8, 248, a - 32, panelHeight - 360);

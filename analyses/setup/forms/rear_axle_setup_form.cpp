@@ -1,18 +1,20 @@
 #include "analyses/setup/forms/rear_axle_setup_form.h"
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QScreen>
-#include <algorithm>
 
 #include "core/formatting.h"
 #include "core/forms/paint_box.h"
 #include "core/forms/up_down.h"
 #include "platform/messages.h"
+#include "platform/program_state.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/painter_canvas.h"
+
+tRearAxleSetupFormState RearAxleSetupFormState;
+[[maybe_unused]] static const bool kRearAxleSetupFormStateRegistered =
+    platform::RegisterProgramState([] { RearAxleSetupFormState.Reset(); });
 
 namespace {
 
@@ -29,6 +31,7 @@ TGeoVuduzIdirForm::TGeoVuduzIdirForm(QWidget* parent) : TDialogForm(parent) {
   setObjectName("GeoVuduzIdirForm");
   setWindowTitle("GeoVuduzIdirForm");
   resize(kWidth, kHeight);
+  KeepStateIn(RearAxleSetupFormState.StateString);
   SetMinimumSizeWarning(kWidth, kHeight);
   for (int k = 0; k < kRearSetupLengths; ++k) {
     auto* edit = new TNumberEdit(this);
@@ -97,10 +100,7 @@ TGeoVuduzIdirForm::TGeoVuduzIdirForm(QWidget* parent) : TDialogForm(parent) {
 }
 
 void TGeoVuduzIdirForm::FormActivate() {
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->geometry();
-    move(std::max(0, (area.width() - width()) / 2), std::max(0, (area.height() - height() - 40) / 2));
-  }
+  CentreOnScreen();
   painting_ = false;
   setWindowTitle(QString::fromStdString("Geometry Setup for " + Record.Suspension_File_Name));
   setup_.Multiplier = 100;

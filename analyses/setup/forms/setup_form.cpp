@@ -208,7 +208,6 @@ void TGeoSetupForm::FormDeactivate() {
 
 void TGeoSetupForm::ArrangeControls() {
   const int W = width(), H = height();
-  ButtonPanel->move(W - 96, 56);
   const std::array<QRect, kSetupMountCount> bounds{QRect{8, 56, 569, 25}, QRect{8, 80, 569, 25},
                                                    QRect{8, 112, 569, 25}, QRect{8, 136, 569, 25},
                                                    QRect{8, 168, 481, 25}};
@@ -216,6 +215,13 @@ void TGeoSetupForm::ArrangeControls() {
   TierodPanel.Panel->setGeometry(8, 200, 257, 25);
   SquashPanel.Panel->setGeometry(280, 200, 209, 25);
   RodPanel.Panel->setGeometry(496, 200, 209, 25);
+  // The button column stands at the right edge, but never over the rows beside it: the push
+  // rod's row runs past the column's place in a window of the least width.
+  int rows = 0;
+  for (const tPointPanel& p : PointPanels) rows = std::max(rows, p.Panel->geometry().right());
+  for (const tValuePanel* v : {&TierodPanel, &SquashPanel, &RodPanel})
+    if (!v->Panel->isHidden()) rows = std::max(rows, v->Panel->geometry().right());
+  ButtonPanel->move(std::max(W - 96, rows + 8), 56);
   const bool wide = W >= 1000;
   SettingsPanel->move(wide ? QPoint(592, 8) : QPoint(8, 240));
   const int left = wide ? 8 : 328, inset = wide ? 31 : 351;

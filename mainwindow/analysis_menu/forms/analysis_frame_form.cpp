@@ -42,8 +42,8 @@ TAnalysisFrameForm::TAnalysisFrameForm(const char* className, QWidget* parent) :
   SetMinimumSizeWarning(f.MinWidth, f.MinHeight);
   HelpContext = f.Help == tHelpKind::Topic ? f.HelpContext : 0;
   if (row) {
-    state_ = &FrameFormState(f);
-    KeepStateIn(*state_);
+    if (f.StateKept) KeepStateIn(FrameFormState(f));
+    else TakeStateFrom(FrameFormState(f));
   }
   QWidget* column = this;
   if (f.ColumnPanel) {
@@ -198,7 +198,6 @@ void TAnalysisFrameForm::showEvent(QShowEvent* event) {
     // Centred first: a stored size and place, read next, take precedence.
     CentreOnScreen();
     ready_ = false;
-    if (state_) stateAsRead_ = *state_;
   }
   TDialogForm::showEvent(event);
 }
@@ -227,8 +226,6 @@ void TAnalysisFrameForm::FormActivate() {
 void TAnalysisFrameForm::FormDeactivate() {
   ready_ = false;
   FormRelease();
-  // This form's size is never kept: the string goes back as it was read.
-  if (state_ && !frame_->StateKept) *state_ = stateAsRead_;
 }
 
 void TAnalysisFrameForm::MultipleEditTaken(double value) {

@@ -133,8 +133,6 @@ private:
   void Close(bool accepted);
 
   const tFrameClass* frame_;
-  std::string* state_ = nullptr;
-  std::string stateAsRead_;
   bool ready_ = false;
   double multiple_ = 100.0;
   bool rightSide_ = true;

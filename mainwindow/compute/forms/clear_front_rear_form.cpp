@@ -2,6 +2,7 @@
 
 #include "core/formatting.h"
 #include "core/text_routines.h"
+#include "mainwindow/compute/forms/compute_form_states.h"
 #include "platform/messages.h"
 
 namespace {
@@ -21,6 +22,7 @@ TGeoClearFrontRearForm::TGeoClearFrontRearForm(QWidget* parent) : TDialogForm(pa
   setObjectName("GeoClearFrontRearForm");
   setWindowTitle("GeoClearFrontRearForm");
   resize(kMinimumWidth + 160, kMinimumHeight + 40);
+  KeepStateIn(ComputeFormStates.ClearFrontRear);
   BuildAxle(0, "Front suspension");
   BuildAxle(1, "Rear suspension");
   AcceptButton = NewBoldButton("AcceptButton", "&Accept");

@@ -12,6 +12,7 @@
 #include "geometry/geometry_record.h"
 #include "geometry/geometry_unit.h"
 #include "mainwindow/compute/force_control.h"
+#include "mainwindow/compute/forms/compute_form_states.h"
 #include "mainwindow/state/main_window_state.h"
 #include "platform/messages.h"
 #include "platform/qt/fixed_pitch_font.h"
@@ -47,6 +48,7 @@ TForceControlForm::TForceControlForm(QWidget* parent) : TDialogForm(parent) {
   setObjectName("ForceControlForm");
   setWindowTitle("Force Control Form");
   resize(kMinimumWidth + 100, kMinimumHeight + 60);
+  KeepStateIn(ComputeFormStates.ForceControl);
   HelpContext = kHelp;
   BuildMembers();
   BuildInputs();

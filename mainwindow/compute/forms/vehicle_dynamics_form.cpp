@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/form_state_strings.h"
 #include "core/formatting.h"
 #include "mainwindow/compute/vehicle_dynamics_settings.h"
 #include "views/vehicle_dynamics_state.h"
@@ -19,6 +20,7 @@ QString Real(double value) { return Text(RealToText10(value)); }
 TGeoVehDynForm::TGeoVehDynForm(QWidget* parent) : TDialogForm(parent) {
   setObjectName("GeoVehDynForm");
   resize(kMinimumWidth + 80, kMinimumHeight + 40);
+  KeepStateIn(FormStateString("GeoVehDynParms"));
   LateralGEdit = NewEdit("LateralGEdit", "Lateral &G", 8, 8, 72);
   LatGsplitEdit = NewEdit("LatGsplitEdit", "Right", 88, 8, 56);
   LongGEdit = NewEdit("LongGEdit", "&Long G", 8, 52, 72);

@@ -5,6 +5,11 @@
 
 #include "mainwindow/editing/define_view.h"
 #include "platform/messages.h"
+#include "platform/program_state.h"
+
+tDefineViewFormState DefineViewFormState;
+[[maybe_unused]] static const bool kDefineViewFormStateRegistered =
+    platform::RegisterProgramState([] { DefineViewFormState.Reset(); });
 
 namespace {
 
@@ -17,6 +22,7 @@ constexpr int kRowHeight = 28;
 TGeoDefineViewForm::TGeoDefineViewForm(QWidget* parent) : TDialogForm(parent) {
   setObjectName("GeoDefineViewForm");
   resize(640, 480);
+  KeepStateIn(DefineViewFormState.StateString);
   ButtonPanel = new QWidget(this);
   ButtonPanel->setObjectName("ButtonPanel");
   ButtonPanel->resize(88, 100);

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "core/form_state_strings.h"
 #include "core/forms/paint_box.h"
 #include "core/formatting.h"
 #include "geometry/geometry_unit.h"
@@ -48,6 +49,8 @@ constexpr int kSolvedModel = 99;
 
 TGeoEdit2pointsForm::TGeoEdit2pointsForm(QWidget* parent) : TDialogForm(parent) {
   setObjectName("GeoEdit2pointsForm");
+  // The upright and fixture editor keeps its window in the same string.
+  KeepStateIn(FormStateString("GeoEditParms"));
   HelpContext = kHelp;
   MainMenu = new QMenuBar(this);
   MainMenu->setObjectName("MainMenu1");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/form_state_strings.h"
 #include "core/formatting.h"
 #include "core/forms/form_controls.h"
 
@@ -24,6 +25,8 @@ constexpr tEditPlace kEdits[] = {{"RimWidthEdit", "Rim Width", tWheelEdit::RimWi
 TGeoWheelCalculatorForm::TGeoWheelCalculatorForm(QWidget* parent) : TDialogForm(parent) {
   setObjectName("GeoWheelCalculatorForm");
   resize(kWidth, kHeight);
+  // A string shared with the jig assembly and setup forms; each keeps its own place in it.
+  KeepStateIn(FormStateString("GeoSetupParms"));
   HelpContext = 654;
   SideLabel = NewLabel(this, "SideLabel", "Right side", {8, 8, 200, 17});
   int top = 32;

@@ -135,9 +135,10 @@ void TSaveTextFileForm::SaveButtonClick() {
 }
 
 void TSaveTextFileForm::FontButtonClick() {
-  bool accepted = false;
-  const QFont font = QFontDialog::getFont(&accepted, Memo1->font(), this);
-  if (accepted) Memo1->setFont(font);
+  QFontDialog dialog(Memo1->font(), this);
+  dialog.setObjectName("FontDialog");
+  dialog.setOption(QFontDialog::DontUseNativeDialog);
+  if (platform::ShowModal(dialog) == QDialog::Accepted) Memo1->setFont(dialog.currentFont());
 }
 
 #include "moc_save_text_file_form.cpp"

@@ -13,6 +13,7 @@
 #include <memory>
 #include <sstream>
 
+#include "core/form_state_strings.h"
 #include "geometry/geometry_file.h"
 #include "geometry/geometry_record.h"
 #include "geometry/record_changes.h"
@@ -307,8 +308,12 @@ std::vector<std::string> EditsInSequenceTest::ProgramSnapshot() {
   std::vector<std::string> snapshot;
   EXPECT_TRUE(WriteProgramSettings());
   for (std::string& line : LinesOf(ReadWholeFile(SettingsFile()))) {
-    // Where a form stood on the screen is remembered whatever its answer.
-    if (line.find("=State=") != std::string::npos) continue;
+    // Where a form stood on the screen is remembered whatever its answer, in its state
+    // string (the window's own, a form's or one a group of forms shares).
+    const std::string key = line.substr(0, line.find('='));
+    if (key == "MainParms" || std::ranges::find(kFormStateKeys, key) != kFormStateKeys.end() ||
+        line.find("=State=") != std::string::npos)
+      continue;
     snapshot.push_back(std::move(line));
   }
   for (int k = 1; k <= MainWindowState.nGeoFiles; ++k)
