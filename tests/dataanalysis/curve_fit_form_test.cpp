@@ -70,6 +70,21 @@ TEST_F(CurveFitFormTest, TheEquationIsShownWholeAndNoCaptionShowsAnAmpersand) {
   EXPECT_EQ(script.Shown().size(), 1u);
 }
 
+// The form lays itself out anew for a wider window (its channel panel takes a quarter of
+// the growth): the size its texts need is reached at its first opening, as at the next.
+TEST_F(CurveFitFormTest, ItOpensTheFirstTimeAtTheSizeItOpensAtLater) {
+  StartOnSquares();
+  std::vector<std::pair<int, int>> opened;  // width, height
+  ScopedFormScript script([&](QDialog& form) {
+    opened.push_back({form.width(), form.height()});
+    Click(form, "CancelButton");
+  });
+  for (int opening = 0; opening < 3; ++opening) ViewLeastSquaresFitClick();
+  ASSERT_EQ(opened.size(), 3u);
+  EXPECT_EQ(opened[0], opened[1]);
+  EXPECT_EQ(opened[1], opened[2]);
+}
+
 TEST_F(CurveFitFormTest, AQuadraticChosenByItsBoxFitsTheSquaresAndDoneStoresTheFit) {
   StartOnSquares();
   ScopedFormScript script([](QDialog& form) {

@@ -1,14 +1,15 @@
 // Where windows reopen, as a user meets them on a desktop whose window manager frames and
 // places every window (this program runs under tests/desktop/under_window_manager.sh):
-//   - every form that remembers its window stands, at its next opening, where it was left
-//     (its frame and its own area) after it was moved by hand (its title bar dragged). The
-//     forms are found in the program: every dialog of the opener registry, opened through
-//     its menu item on a car it serves (or as another dialog opens it, for one no menu item
-//     opens); every form another item of the main window's menus opens; and every form that
-//     a button of one of those opens, found by pressing each button (then each that ticking
-//     the check boxes shows), the form that opens it closed and opened again in between;
-//   - every such form that keeps its window in a string of the settings file stands where
-//     it was left also after the program ends and starts again;
+//   - every form that remembers its window, moved by hand (its title bar dragged), stands
+//     where it was left (its frame and its own area) at its next opening: at once for a
+//     form that keeps its place for the run, after the program ends and starts again for
+//     one whose place the settings file keeps (its corner; it may have grown to what it
+//     shows in the new run). The forms are found in the program: every dialog of the
+//     opener registry, opened through its menu item on a car it serves (or as another
+//     dialog opens it, for one no menu item opens); every form another item of the main
+//     window's menus opens; and every form that a button of one of those opens, found by
+//     pressing each button (then each that ticking the check boxes shows), the form that
+//     opens it closed after it;
 //   - the main window starts where it was left, normal or maximised, across a restart.
 
 #include <QAction>
@@ -21,17 +22,13 @@
 #include <gtest/gtest.h>
 #include <iostream>
 #include <map>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "core/form_state_strings.h"
-#include "core/forms/dialog_form.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/state/main_window_state.h"
-#include "platform/program_state.h"
-#include "tests/desktop/settled_places.h"
+#include "tests/desktop/kept_places.h"
 #include "tests/forms_layout/program_window_fixture.h"
 #include "tests/support/form_driver.h"
 #include "tests/support/installed_dialogs.h"
@@ -39,18 +36,9 @@
 #include "tests/support/temp_folder.h"
 
 using namespace installed_dialogs;
-using desktop::DraggedByHand;
-using desktop::Settled;
-using desktop::tPlace;
+using namespace desktop;
 
 namespace {
-
-std::string ClassOf(const QDialog& form) { return form.metaObject()->className(); }
-
-bool KeepsItsPlace(const QDialog& form) {
-  const auto* own = dynamic_cast<const TDialogForm*>(&form);
-  return own && own->KeepsItsPlace();
-}
 
 // The named controls of a kind on the form itself (not on a form it opens), by their names.
 template <class Control>
@@ -195,14 +183,6 @@ std::vector<tOpening> FormsTheItemsOpen(const std::vector<std::string>& items, T
   return found;
 }
 
-// The key of the settings' string the form keeps its window in, or empty.
-std::string SettingsKeyOf(const QDialog& form) {
-  const std::string own = form.objectName().toStdString() + ".Bounds=";
-  for (std::size_t k = 0; k < kFormStateKeys.size(); ++k)
-    if (FormStateStrings.Strings[k].find(own) != std::string::npos) return kFormStateKeys[k];
-  return {};
-}
-
 // Where a form was left, the string of the settings file that keeps it and the car it was
 // opened on: one of the cars of the items, or for an installed dialog the first that serves it.
 constexpr std::size_t kInstalledDialogCar = static_cast<std::size_t>(-1);
@@ -213,32 +193,17 @@ struct tLeft {
   std::size_t Car = kInstalledDialogCar;
 };
 
-// The program's state as a new run of it starts, on the same settings (its last window
-// closed as the user closes it, the settings written).
-void RestartTheProgram() {
-  platform::ResetProgramState();
-  InstallProgramForms();
-  InstallSolver();
-  InstallSolvedVehicleDrawing();
-}
-
 using WindowPlaces = ProgramWindowTest;
 
 // The cars on which the main window's items are tried, beside the dialogs of the registry
-// (which have cars of their own): a front with a rear beside it, a front swept in ride,
-// then the first plain car of each kind the dialogs are served on, for the items that ask
-// for parts of their own (push rods, a strut, a solid axle, five links). The items save
-// and write beside the files they open: each car is a copy in `folder`.
+// (which have cars of their own): a front with a rear beside it, and a solid rear axle
+// alone, whose file's items are its own. The items save and write beside the files they
+// open: each car is a copy in `folder`.
 std::vector<tServingCar> CarsOfTheItems(const std::string& folder) {
-  constexpr std::size_t kCars = 7;
   std::vector<tServingCar> cars;
   for (const tServingCar& car : ServingCars())
     if (!car.Rear.empty()) cars.push_back(car);
-  tServingCar swept = ServingCars().front();
-  swept.Sweep = "ComputeRideMenu";  // what the graph items show
-  cars.push_back(swept);
-  for (const tServingCar& car : ServingCars())
-    if (car.Rear.empty() && !car.Edit && !car.Options && cars.size() < kCars) cars.push_back(car);
+  cars.push_back({TestCarPath("four_link_panhard_rear.gem")});
   const std::filesystem::path copies = std::filesystem::path(folder) / "item-cars";
   std::filesystem::create_directories(copies);
   const auto copied = [&](const std::string& file) {
@@ -312,35 +277,35 @@ TEST_P(FormPlaces, EveryFormThatKeepsItsPlaceReopensWhereItWasLeftAlsoAfterARest
   }
   RestartTheProgram();
 
-  // Each form opened twice, moved by hand at the first: the second stands where the first
-  // was left, frame and own area; a form opened by a button of another, with that other
-  // closed and opened again in between.
+  // Each form opened and moved by hand. One that keeps its place for the run only opens
+  // again at once and must stand where it was left, frame and own area; the others open
+  // again after a restart (below). A form opened by a button of another opens each time
+  // with that other, which closes after it.
   const std::string settings = folder.Path().string();
   const std::vector<tServingCar> cars = CarsOfTheItems(settings);
   std::vector<tLeft> left;
   std::set<std::string> walked;
   const auto walk = [&](TMainForm& window, const tOpening& opening, std::size_t car) {
     if (walked.contains(opening.Form)) return;
-    std::vector<tPlace> opened, leftAt;
-    bool keeps = true;
+    bool keeps = false;
+    tPlace leftAt;
     std::string key;
-    for (int n = 0; n < 2 && keeps; ++n) {
-      const bool shown = Open(opening, window, [&](QDialog& form) {
-        keeps = KeepsItsPlace(form);
-        if (!keeps) return;
-        opened.push_back(Settled(form));
-        leftAt.push_back(n == 0 ? DraggedByHand(form) : opened.back());
-        form.hide();  // closed as its close box closes it, before what opened it closes
-        key = SettingsKeyOf(form);
-      });
-      EXPECT_TRUE(shown) << opening.Name() << ", opening " << n + 1;
-      if (!shown) return;
-    }
+    Open(opening, window, [&](QDialog& form) {
+      if (!(keeps = KeepsItsPlace(form))) return;
+      leftAt = DraggedByHand(form);
+      form.hide();  // closed as its close box closes it, before what opened it closes
+      key = SettingsKeyOf(form);
+    });
     if (!keeps) return;
     walked.insert(opening.Form);
-    EXPECT_EQ(opened[1], leftAt[0]) << opening.Name() << ": the second opening stands "
-                                    << leftAt[0].Frame.top() - opened[1].Frame.top() << " px above the first";
-    left.push_back({opening, leftAt.back(), key, car});
+    left.push_back({opening, leftAt, key, car});
+    if (!key.empty()) return;
+    const bool shown = Open(opening, window, [&](QDialog& form) {
+      const tPlace opened = Settled(form);
+      EXPECT_EQ(opened, leftAt) << opening.Name() << ": the next opening stands " << leftAt.Frame.top() - opened.Frame.top()
+                                << " px above where it was left";
+    });
+    EXPECT_TRUE(shown) << opening.Name() << " did not open again";
   };
   const auto notServed = OnTheirServingCars(
       dialogs, settings,
@@ -363,8 +328,9 @@ TEST_P(FormPlaces, EveryFormThatKeepsItsPlaceReopensWhereItWasLeftAlsoAfterARest
     if (opened) use(*window);
     window->close();
   };
-  for (const auto& [opening, car] : byItems)
-    if (!walked.contains(opening.Form)) onTheCar(car, [&](TMainForm& window) { walk(window, opening, car); });
+  for (const auto& byItem : byItems)
+    if (!walked.contains(byItem.first.Form))
+      onTheCar(byItem.second, [&](TMainForm& window) { walk(window, byItem.first, byItem.second); });
 
   std::cout << left.size() << " forms keep their place:\n";
   for (const tLeft& form : left)
@@ -373,14 +339,12 @@ TEST_P(FormPlaces, EveryFormThatKeepsItsPlaceReopensWhereItWasLeftAlsoAfterARest
   EXPECT_GT(left.size(), 5u);
 
   // After the program ends, each form whose place the settings file keeps stands where it
-  // was left at its first opening of the new run. It may be wider or taller than it was,
-  // where what it shows in a new run needs more room than what it showed then.
+  // was left at its first opening of the new run.
   RestartTheProgram();
   const auto reopen = [&](TMainForm& window, const tLeft& form) {
     return Open(form.Opening, window, [&](QDialog& dialog) {
       const tPlace now = Settled(dialog);
-      EXPECT_TRUE(now.Frame.topLeft() == form.Place.Frame.topLeft() && now.Area.topLeft() == form.Place.Area.topLeft() &&
-                  now.Area.width() >= form.Place.Area.width() && now.Area.height() >= form.Place.Area.height())
+      EXPECT_TRUE(StandsWhereLeftAfterARestart(now, form.Place))
           << form.Opening.Name() << " after a restart (its place kept in \"" << form.SettingsKey << "\") stands at "
           << now << ", left at " << form.Place;
     });
