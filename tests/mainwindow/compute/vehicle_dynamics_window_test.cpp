@@ -3,13 +3,16 @@
 // typed into the dialog, and the compute mode the command leaves.
 
 #include <QLabel>
+#include <optional>
 
 #include "geometry/geometry_record.h"
 #include "mainwindow/compute/forms/vehicle_dynamics_form.h"
 #include "mainwindow/compute/vehicle_dynamics_settings.h"
 #include "mainwindow/state/main_window_state.h"
+#include "platform/ini_file.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
 #include "tests/support/form_driver.h"
+#include "tests/support/temp_folder.h"
 #include "views/vehicle_dynamics_state.h"
 
 using testing_support::Click;
@@ -88,4 +91,41 @@ TEST_F(MainWindowTest, VehicleDynamicsEditsTheSettingsAndComputesTheCarAtTheKeyb
   EXPECT_EQ(MainWindowState.Compute.CurrentCompute, 1);
   EXPECT_EQ(MainWindowState.CurrentForm, 4);
   EXPECT_EQ(MainWindowState.GeoFile(1).Geometry().LoadStats, 99);
+}
+
+// The settings file carries the form's window in a string of its own: missing, empty or
+// damaged there (or left by an older program that kept no such item), it gives the form the
+// place it has without one, and the exit writes back the form's string only.
+TEST_F(MainWindowTest, VehicleDynamicsOpensAtItsFirstPlaceOnAStringItCannotUseAndChangesNoOtherSetting) {
+  const std::string others = "[Constants]\nGeoForcesParms=State=NORMAL|FormSize=10,20,900,700\nSomeoneElses=kept\n";
+  const struct {
+    const char* name;
+    std::string line;
+  } cases[] = {{"missing", ""},
+               {"empty", "GeoVehDynParms=\n"},
+               {"damaged", "GeoVehDynParms=State=|FormSize=1,x,,|GeoVehDynForm.Bounds=NORMAL,junk,,\n"},
+               {"not a state string", "GeoVehDynParms=\x01\x7f|||==|\n"}};
+  std::optional<QRect> first;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::WriteWholeFile(SettingsFile(), others + c.line);
+    auto window = StartWindow();
+    RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+    QRect opened;
+    {
+      ScopedFormScript script([&](QDialog& form) {
+        opened = form.geometry();
+        form.close();
+      });
+      Run(*window, "ComputeVehicleDynamicsMenu");
+      ASSERT_EQ(script.Shown(), std::vector<std::string>{"GeoVehDynForm"});
+    }
+    if (!first) first = opened;
+    EXPECT_EQ(opened, *first);
+    window->close();
+    const platform::IniFile ini(SettingsFile());
+    EXPECT_EQ(ini.ReadString("Constants", "GeoForcesParms", ""), "State=NORMAL|FormSize=10,20,900,700");
+    EXPECT_EQ(ini.ReadString("Constants", "SomeoneElses", ""), "kept");
+    EXPECT_NE(ini.ReadString("Constants", "GeoVehDynParms", "").find("GeoVehDynForm.Bounds=NORMAL,"), std::string::npos);
+  }
 }
