@@ -227,10 +227,12 @@ TEST_P(FormPlaces, EveryFormThatKeepsItsPlaceReopensWhereItWasLeftAlsoAfterARest
   for (std::size_t k = 0; k < installed.size(); ++k)
     if (inShard(k)) dialogs.push_back(installed[k].Class);
   const std::set<std::string> dialogItems = InstalledDialogItems();
+  // The items in a block of the menus each: the items that open one form stand together, so
+  // that one shard walks it rather than several.
   const std::vector<const char*> menuItems = MenuBarItems();
-  for (std::size_t k = 0; k < menuItems.size(); ++k)
-    if (inShard(k) && !dialogItems.contains(menuItems[k]) && !EndsTheProgram(menuItems[k]))
-      items.push_back(menuItems[k]);
+  const std::size_t shard = static_cast<std::size_t>(GetParam());
+  for (std::size_t k = menuItems.size() * shard / kShards; k < menuItems.size() * (shard + 1) / kShards; ++k)
+    if (!dialogItems.contains(menuItems[k]) && !EndsTheProgram(menuItems[k])) items.push_back(menuItems[k]);
 
   // First the ways to open the forms, found in a run of the program of their own: pressing
   // every button and choosing every item changes options that the program keeps (the
@@ -285,27 +287,29 @@ TEST_P(FormPlaces, EveryFormThatKeepsItsPlaceReopensWhereItWasLeftAlsoAfterARest
   const std::vector<tServingCar> cars = CarsOfTheItems(settings);
   std::vector<tLeft> left;
   std::set<std::string> walked;
+  // False when the form did not show.
   const auto walk = [&](TMainForm& window, const tOpening& opening, std::size_t car) {
-    if (walked.contains(opening.Form)) return;
+    if (walked.contains(opening.Form)) return true;
     bool keeps = false;
     tPlace leftAt;
     std::string key;
-    Open(opening, window, [&](QDialog& form) {
+    const bool shownFirst = Open(opening, window, [&](QDialog& form) {
       if (!(keeps = KeepsItsPlace(form))) return;
       leftAt = DraggedByHand(form);
       form.hide();  // closed as its close box closes it, before what opened it closes
       key = SettingsKeyOf(form);
     });
-    if (!keeps) return;
+    if (!keeps) return shownFirst;
     walked.insert(opening.Form);
     left.push_back({opening, leftAt, key, car});
-    if (!key.empty()) return;
+    if (!key.empty()) return true;
     const bool shown = Open(opening, window, [&](QDialog& form) {
       const tPlace opened = Settled(form);
       EXPECT_EQ(opened, leftAt) << opening.Name() << ": the next opening stands " << leftAt.Frame.top() - opened.Frame.top()
                                 << " px above where it was left";
     });
     EXPECT_TRUE(shown) << opening.Name() << " did not open again";
+    return true;
   };
   const auto notServed = OnTheirServingCars(
       dialogs, settings,
@@ -319,8 +323,9 @@ TEST_P(FormPlaces, EveryFormThatKeepsItsPlaceReopensWhereItWasLeftAlsoAfterARest
       },
       tCarWindowEnd::ClosedAsTheUserCloses);
   EXPECT_EQ(notServed, std::vector<std::string>{}) << "no car serves these";
-  // A form an item opens, each on its car in a window of its own (closed as the user closes
-  // the program, its settings written), as the car opens.
+  // The forms the items open, those of a car in one window of it (closed as the user closes
+  // the program, its settings written); a form that an opening before it kept from showing
+  // there (another file made the current one) in a window of its own, as the car opens.
   const auto onTheCar = [&](std::size_t car, const std::function<void(TMainForm&)>& use) {
     auto window = StartMainWindow(settings);
     const bool opened = OpenServingCar(*window, cars[car], settings);
@@ -328,9 +333,20 @@ TEST_P(FormPlaces, EveryFormThatKeepsItsPlaceReopensWhereItWasLeftAlsoAfterARest
     if (opened) use(*window);
     window->close();
   };
-  for (const auto& byItem : byItems)
-    if (!walked.contains(byItem.first.Form))
-      onTheCar(byItem.second, [&](TMainForm& window) { walk(window, byItem.first, byItem.second); });
+  const auto onEachCar = [&](const std::function<bool(TMainForm&, const tOpening&, std::size_t car)>& use) {
+    for (std::size_t car = 0; car < cars.size(); ++car) {
+      std::vector<tOpening> alone;
+      onTheCar(car, [&](TMainForm& window) {
+        for (const auto& [opening, itsCar] : byItems)
+          if (itsCar == car && !use(window, opening, car)) alone.push_back(opening);
+      });
+      for (const tOpening& opening : alone)
+        onTheCar(car, [&](TMainForm& window) {
+          EXPECT_TRUE(use(window, opening, car)) << opening.Name() << " did not show";
+        });
+    }
+  };
+  onEachCar([&](TMainForm& window, const tOpening& opening, std::size_t car) { return walk(window, opening, car); });
 
   std::cout << left.size() << " forms keep their place:\n";
   for (const tLeft& form : left)
@@ -359,11 +375,15 @@ TEST_P(FormPlaces, EveryFormThatKeepsItsPlaceReopensWhereItWasLeftAlsoAfterARest
         return std::ranges::all_of(byDialog[dialogClass], [&](const tLeft* form) { return reopen(window, *form); });
       });
   EXPECT_EQ(notReopened, std::vector<std::string>{}) << "not shown after the restart";
-  for (const tLeft& form : left)
-    if (!form.SettingsKey.empty() && form.Car != kInstalledDialogCar)
-      onTheCar(form.Car, [&](TMainForm& window) {
-        EXPECT_TRUE(reopen(window, form)) << form.Opening.Name() << " not shown after the restart";
-      });
+  const auto itemForm = [&](const tOpening& opening) {
+    return std::ranges::find_if(left, [&](const tLeft& form) {
+      return form.Car != kInstalledDialogCar && form.Opening.Name() == opening.Name() && !form.SettingsKey.empty();
+    });
+  };
+  onEachCar([&](TMainForm& window, const tOpening& opening, std::size_t) {
+    const auto form = itemForm(opening);
+    return form == left.end() || reopen(window, *form);
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, FormPlaces, ::testing::Range(0, kShards));
