@@ -13,3 +13,9 @@ std::string& FormStateString(std::string_view key) {
   if (found == kFormStateKeys.end()) throw std::out_of_range("no form state string is kept under " + std::string(key));
   return FormStateStrings.Strings[static_cast<std::size_t>(found - kFormStateKeys.begin())];
 }
+
+std::string& FormStateForTheRun(std::string_view form) {
+  auto& strings = FormStateStrings.ForTheRun;
+  const auto found = strings.find(form);
+  return found != strings.end() ? found->second : strings.emplace(std::string(form), std::string()).first->second;
+}

@@ -112,16 +112,9 @@ void TDialogForm::showEvent(QShowEvent* event) {
   HoldAnswersWhileBoxesAreRed(*this);
   KeepEnterOffTheButtons();
   platform::JoinCaptionsToTheirControls(*this);
-  // The controls take the room their texts need in the font of this machine. A form that
-  // lays itself out anew for the larger window may need more room again there: it grows
-  // until it stands still, so that it opens at the size it opens at the next time.
-  const auto growth = isMaximized() || TookFittedBounds() ? platform::tFitGrowth::KeepWindowSize
-                                                          : platform::tFitGrowth::GrowWindow;
-  for (int round = 0; round < 4; ++round) {
-    const QSize before = size();
-    platform::FitControls(*this, growth);
-    if (size() == before) break;
-  }
+  // The controls take the room their texts need in the font of this machine.
+  platform::FitControls(*this, isMaximized() || TookFittedBounds() ? platform::tFitGrowth::KeepWindowSize
+                                                                  : platform::tFitGrowth::GrowWindow);
   platform::KeepControlsFitted(*this);
   FormShown();
 }

@@ -67,10 +67,16 @@ protected:
 
   // The form remembers its window state and bounds in this form state string: read
   // on activation, written on deactivation. The string outlives the form.
-  void KeepStateIn(std::string& stateString) { stateString_ = &stateString, writesState_ = true; }
+  void KeepStateIn(std::string& stateString) {
+    stateString_ = &stateString;
+    writesState_ = true;
+  }
   // A form that opens where the last form of its group was left, and leaves the string as
   // it found it: it keeps no place of its own.
-  void TakeStateFrom(std::string& stateString) { stateString_ = &stateString, writesState_ = false; }
+  void TakeStateFrom(std::string& stateString) {
+    stateString_ = &stateString;
+    writesState_ = false;
+  }
   // Places the form in the middle of its screen, a little above the centre, unless this
   // showing has put it back where it was left (a form that centres itself on activation
   // would otherwise never reopen there).

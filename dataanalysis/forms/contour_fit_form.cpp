@@ -1,5 +1,4 @@
 #include "dataanalysis/forms/analysis_controls.h"
-#include "core/form_state_strings.h"
 #include "dataanalysis/forms/contour_fit_form.h"
 
 #include <QCheckBox>
@@ -11,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/form_state_strings.h"
 #include "core/formatting.h"
 #include "core/forms/number_edit.h"
 #include "core/forms/paint_box.h"

@@ -12,9 +12,9 @@
 #include <string>
 #include <utility>
 
-#include "core/forms/radio_group.h"
-#include "core/formatting.h"
 #include "core/form_state_strings.h"
+#include "core/formatting.h"
+#include "core/forms/radio_group.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
 

@@ -38,8 +38,6 @@ int IndexOf(const int (&values)[N], int value) {
 QString Field(double value) { return QString::fromStdString(FixedPointText(value, 8, 3)); }
 QString Text10(double value) { return QString::fromStdString(RealToText10(value)); }
 
-std::string& DoMapState() { return FormStateString("GeoDoMapParms"); }
-
 QLabel* NewLabel(QWidget* parent, const QString& name, const QString& caption, QRect at) {
   auto* label = new QLabel(caption, parent);
   label->setObjectName(name);
@@ -76,7 +74,7 @@ double& MultipleOf(int k) {
 TZepdoMapForm::TZepdoMapForm(QWidget* parent) : TDialogForm(parent) {
   setObjectName("ZepdoMapForm");
   HelpContext = kHelpTopic;
-  KeepStateIn(DoMapState());
+  KeepStateIn(FormStateString("GeoDoMapParms"));
   resize(kMinimumWidth, kMinimumHeight);
 
   auto* mapPanel = new QWidget(this);

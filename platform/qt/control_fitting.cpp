@@ -487,10 +487,11 @@ void FitControls(QWidget& root, tFitGrowth growth) {
   if (root.property(kFitting).toBool()) return;
   root.setProperty(kFitting, true);
   // A window that grows lays itself out anew on its resize: that layout is fitted too. Where
-  // a picture that gives up room is laid out from the window's size, each pass grows by
-  // about half the last: enough passes that the window stands at its full need, so that
-  // it opens again at the size it was left at.
-  for (int pass = 0; pass < 12; ++pass) {
+  // a picture that gives up room or a column that takes a share of the window is laid out
+  // from the window's size, each pass grows by a part of the last (a half, three quarters):
+  // the passes go on until the window stands at its full need, so that it opens the first
+  // time at the size it opens at again.
+  for (int pass = 0; pass < 48; ++pass) {
     const QSize before = root.size();
     FitWindow(root, growth);
     if (root.size() == before) break;

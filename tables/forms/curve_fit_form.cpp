@@ -5,16 +5,12 @@
 #include <QPlainTextEdit>
 #include <algorithm>
 
+#include "core/form_state_strings.h"
 #include "core/forms/memo_lines.h"
 #include "core/forms/paint_box.h"
 #include "core/forms/radio_group.h"
 #include "mainwindow/state/main_window_state.h"
-#include "platform/program_state.h"
 #include "platform/qt/fixed_pitch_font.h"
-
-tCurveFitFormState CurveFitFormState;
-[[maybe_unused]] static const bool kCurveFitFormStateRegistered =
-    platform::RegisterProgramState([] { CurveFitFormState.Reset(); });
 
 namespace {
 
@@ -46,7 +42,7 @@ TGeoCurveFitForm::TGeoCurveFitForm(std::vector<std::string> tableLines, QWidget*
   setObjectName("GeoCurveFitForm");
   setWindowTitle("GeoCurveFitForm");
   resize(760, 640);
-  KeepStateIn(CurveFitFormState.StateString);
+  KeepStateIn(FormStateForTheRun(objectName().toStdString()));
   ProblemPanel = new QWidget(this);
   ProblemPanel->setObjectName("ProblemPanel");
   XvarRadioGroup = new TRadioGroup("X-variable", {"Ride", "Roll", "Steer"}, Qt::Vertical, ProblemPanel);

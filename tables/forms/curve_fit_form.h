@@ -10,13 +10,6 @@
 #include "core/forms/dialog_form.h"
 #include "tables/curve_fit.h"
 
-// The form's window state and bounds, kept from one opening to the next for the run.
-struct tCurveFitFormState {
-  std::string StateString;
-  void Reset() { *this = tCurveFitFormState{}; }
-};
-extern tCurveFitFormState CurveFitFormState;
-
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;

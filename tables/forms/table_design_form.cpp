@@ -17,14 +17,12 @@ constexpr int kHelpContext = 1150;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-std::string& GeoTableState() { return FormStateString("GeoTableParms"); }
-
 }  // namespace
 
 TTableDesignForm::TTableDesignForm(int number, QWidget* parent) : TTableDesignBase(parent), number_(number) {
   setObjectName("TableDesignForm");
   HelpContext = kHelpContext;
-  KeepStateIn(GeoTableState());
+  KeepStateIn(FormStateString("GeoTableParms"));
   PointRadioGroup->setTitle("");
   // The grid stands below the controls over the form's width.
   TableStringGrid->setParent(this);

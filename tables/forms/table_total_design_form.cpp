@@ -26,8 +26,6 @@ std::string TableFolder() {
   return MainWindowSettings.TableDir.empty() ? MainWindowState.ProgramDir : MainWindowSettings.TableDir;
 }
 
-std::string& GeoTableState() { return FormStateString("GeoTableParms"); }
-
 }  // namespace
 
 TTableTotalDesignForm::TTableTotalDesignForm(tMainWindowHooks& hooks, QWidget* parent, bool userTablesMode)
@@ -35,7 +33,7 @@ TTableTotalDesignForm::TTableTotalDesignForm(tMainWindowHooks& hooks, QWidget* p
   setObjectName("TableTotalDesignForm");
   setWindowTitle("Table Design");
   HelpContext = kHelpContext;
-  KeepStateIn(GeoTableState());
+  KeepStateIn(FormStateString("GeoTableParms"));
 
   MainMenu = new QMenuBar(this);
   QMenu* files = MainMenu->addMenu("&Files");

@@ -18,15 +18,13 @@ constexpr int kMinimumWidth = 640, kMinimumHeight = 480;
 
 }  // namespace
 
-std::string& GeoVerifyFormState() { return FormStateString("GeoVerifyParms"); }
-
 TGeoVerifyForm::TGeoVerifyForm(TSuspensionGeometryRecord record, QWidget* parent)
     : TDialogForm(parent), geometry_(std::move(record)) {
   setObjectName("GeoVerifyForm");
   setWindowTitle("Geometry Verify Computations");
   resize(kMinimumWidth, kMinimumHeight);
   CentreOnScreen();
-  KeepStateIn(GeoVerifyFormState());
+  KeepStateIn(FormStateString("GeoVerifyParms"));
   DoneButton = NewBoldButton("DoneButton", "&Done");
   FontButton = NewButton("FontButton", "&Font", "Choose the font of the report");
   PrintButton = NewButton("PrintButton", "&Print", "Print, copy or save the report");

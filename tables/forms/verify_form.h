@@ -11,9 +11,6 @@
 #include "core/forms/dialog_form.h"
 #include "geometry/geometry_record.h"
 
-// The state string the two verification forms keep between showings ("GeoVerifyParms").
-std::string& GeoVerifyFormState();
-
 class TGeoVerifyForm : public TDialogForm {
   Q_OBJECT
 public:

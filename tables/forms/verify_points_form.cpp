@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/form_state_strings.h"
 #include "platform/qt/fixed_pitch_font.h"
 #include "tables/forms/verify_form.h"
 #include "tables/verify_points.h"
@@ -20,7 +21,7 @@ TGeoVerifyPointsForm::TGeoVerifyPointsForm(TSuspensionGeometryRecord record, QWi
   setWindowTitle("Geometry Verify Points");
   resize(kMinimumWidth, 248);
   CentreOnScreen();
-  KeepStateIn(GeoVerifyFormState());
+  KeepStateIn(FormStateString("GeoVerifyParms"));
   const auto label = [this](const char* name, const QString& caption, int x, int y) {
     auto* l = new QLabel(caption, this);
     l->setObjectName(name);

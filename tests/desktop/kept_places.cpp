@@ -35,4 +35,11 @@ bool StandsWhereLeftAfterARestart(const tPlace& now, const tPlace& left) {
          now.Area.width() >= left.Area.width() && now.Area.height() >= left.Area.height();
 }
 
+std::string CopiedInto(const std::filesystem::path& folder, const std::string& file) {
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path copy = folder / std::filesystem::path(file).filename();
+  std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing);
+  return copy.string();
+}
+
 }  // namespace desktop

@@ -3,8 +3,9 @@
 // which string of the settings file, the program's state as a new run starts it, and where
 // a form may stand after that restart.
 
-#include <QDialog>
+#include <filesystem>
 #include <string>
+#include <QDialog>
 
 #include "tests/desktop/settled_places.h"
 
@@ -22,5 +23,8 @@ void RestartTheProgram();
 // A form reopened after a restart stands where it was left: its corner, frame and own area;
 // it may be wider or taller, where what it shows in the new run needs more room.
 bool StandsWhereLeftAfterARestart(const tPlace& now, const tPlace& left);
+// A copy of the file in the folder (made when missing), its path: the walks open copies,
+// as what they choose saves and writes beside the files it opens.
+std::string CopiedInto(const std::filesystem::path& folder, const std::string& file);
 
 }  // namespace desktop

@@ -50,14 +50,9 @@ struct tFiles {
 };
 
 tFiles CopiedFiles(const std::filesystem::path& folder) {
-  std::filesystem::create_directories(folder);
-  const auto copied = [&](const std::string& file) {
-    const std::filesystem::path copy = folder / std::filesystem::path(file).filename();
-    std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing);
-    return copy.string();
-  };
-  return {copied(TestCarPath("double_aarm_front.gem")), copied(SamplePath("DemoRoadCourse.MAP")),
-          copied(SamplePath("DemoRoadCourseRun.VMD"))};
+  return {CopiedInto(folder, TestCarPath("double_aarm_front.gem")),
+          CopiedInto(folder, SamplePath("DemoRoadCourse.MAP")),
+          CopiedInto(folder, SamplePath("DemoRoadCourseRun.VMD"))};
 }
 
 using tScript = std::function<void(QDialog&)>;

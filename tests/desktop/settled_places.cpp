@@ -1,7 +1,7 @@
 #include "tests/desktop/settled_places.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <QProcess>
@@ -52,8 +52,8 @@ tPlace DraggedByHand(QWidget& window) {
   const auto to = [](QPoint p) {
     return QStringList{"mousemove", QString::number(p.x()), QString::number(p.y()), "sleep", "0.05"};
   };
-  const QStringList drag = to(grip) + QStringList{"mousedown", "1"} + to(grip + by / 2) + to(grip + by) +
-                           QStringList{"mouseup", "1"};
+  const QStringList drag =
+      to(grip) + QStringList{"mousedown", "1"} + to(grip + by / 2) + to(grip + by) + QStringList{"mouseup", "1"};
   EXPECT_EQ(QProcess::execute("xdotool", drag), 0);
   const tPlace moved = Settled(window);
   EXPECT_EQ(moved.Frame.topLeft(), from.Frame.topLeft() + by) << window.objectName().toStdString() << " was not moved";

@@ -12,19 +12,19 @@
 //     opens it closed after it;
 //   - the main window starts where it was left, normal or maximised, across a restart.
 
-#include <QAction>
-#include <QApplication>
-#include <QCheckBox>
-#include <QPointer>
-#include <QPushButton>
+#include <gtest/gtest.h>
 #include <algorithm>
 #include <filesystem>
-#include <gtest/gtest.h>
 #include <iostream>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QPointer>
+#include <QPushButton>
 
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/state/main_window_state.h"
@@ -66,6 +66,30 @@ struct tOpening {
   }
 };
 
+// Chooses the main window's item as a user does, every form it shows handed to the script,
+// as the test's handler answers its questions; where that showed no form `wanted` takes and
+// the item asked, once more with the other answers (the wanted form's own questions as
+// asked). `after` follows each choice.
+void ChooseEitherWay(TMainForm& window, const std::string& item, const std::function<bool(const QDialog&)>& wanted,
+                     const std::function<void(QDialog&)>& script, const std::function<void()>& after = {}) {
+  for (const bool flip : {false, true}) {
+    QAction* action = window.Command(item.c_str());
+    if (!action || !action->isEnabled()) return;
+    tEitherAnswer answers;
+    answers.Flip = flip;
+    bool reached = false;
+    {
+      platform::ScopedMessageRoute route(answers);
+      testing_support::ScopedFormScript run([&](QDialog& form) {
+        if (!reached && wanted(form)) reached = true, answers.Flip = false;
+        script(form);
+      });
+      action->trigger();
+    }
+    if (after) after();
+    if (reached || answers.Questions == 0) return;
+  }
+}
 
 // Opens the dialog as the user does and hands it and every form it opens to the script.
 void OpenDialog(const tOpening& opening, TMainForm& window, const std::function<void(QDialog&)>& script) {
@@ -73,21 +97,8 @@ void OpenDialog(const tOpening& opening, TMainForm& window, const std::function<
     OpenInstalledDialog(*FindInstalledDialog(opening.Dialog), window, script);
     return;
   }
-  QAction* item = window.Command(opening.Item.c_str());
-  if (!item || !item->isEnabled()) return;
-  // Once as the test's handler answers the item's questions, once the other way.
-  for (const bool flip : {false, true}) {
-    tEitherAnswer answers;
-    answers.Flip = flip;
-    bool reached = false;
-    platform::ScopedMessageRoute route(answers);
-    testing_support::ScopedFormScript run([&](QDialog& form) {
-      if (ClassOf(form) == opening.Dialog) reached = true, answers.Flip = false;  // its own questions as asked
-      script(form);
-    });
-    item->trigger();
-    if (reached || answers.Questions == 0) return;
-  }
+  ChooseEitherWay(
+      window, opening.Item, [&](const QDialog& form) { return ClassOf(form) == opening.Dialog; }, script);
 }
 
 // Opens the form as the user does and hands it to the script while it stands; false when it
@@ -98,7 +109,8 @@ bool Open(const tOpening& opening, TMainForm& window, const std::function<void(Q
     const std::string formClass = ClassOf(form);
     if (!opening.Button.empty() && formClass == opening.Dialog) {
       for (const std::string& name : opening.Ticked)
-        if (auto* box = form.findChild<QCheckBox*>(QString::fromStdString(name)); box && !box->isChecked()) box->click();
+        if (auto* box = form.findChild<QCheckBox*>(QString::fromStdString(name)); box && !box->isChecked())
+          box->click();
       if (auto* button = form.findChild<QPushButton*>(QString::fromStdString(opening.Button));
           button && button->isVisible() && button->isEnabled())
         button->click();
@@ -161,25 +173,16 @@ bool EndsTheProgram(const std::string& item) { return item == "FilesExitMenu" ||
 std::vector<tOpening> FormsTheItemsOpen(const std::vector<std::string>& items, TMainForm& window,
                                         const std::function<void()>& openCar) {
   std::vector<tOpening> found;
-  for (const std::string& item : items) {
-    bool opened = false;
-    for (const bool flip : {false, true}) {
-      QAction* action = window.Command(item.c_str());
-      if (opened || !action || !action->isEnabled()) break;
-      tEitherAnswer answers;  // once as the test's handler answers the item's questions, once the other way
-      answers.Flip = flip;
-      platform::ScopedMessageRoute route(answers);
-      testing_support::ScopedFormScript run([&](QDialog& form) {
-        if (!opened && KeepsItsPlace(form)) {
-          opened = true;
-          found.push_back({item, ClassOf(form), "", ClassOf(form)});
-        }
-      });
-      action->trigger();
-      if (MainWindowState.nGeoFiles == 0) openCar();
-      if (answers.Questions == 0) break;
-    }
-  }
+  for (const std::string& item : items)
+    ChooseEitherWay(
+        window, item, KeepsItsPlace,
+        [&](QDialog& form) {
+          if (KeepsItsPlace(form) && (found.empty() || found.back().Item != item))
+            found.push_back({item, ClassOf(form), "", ClassOf(form)});
+        },
+        [&] {
+          if (MainWindowState.nGeoFiles == 0) openCar();
+        });
   return found;
 }
 
@@ -205,14 +208,10 @@ std::vector<tServingCar> CarsOfTheItems(const std::string& folder) {
     if (!car.Rear.empty()) cars.push_back(car);
   cars.push_back({TestCarPath("four_link_panhard_rear.gem")});
   const std::filesystem::path copies = std::filesystem::path(folder) / "item-cars";
-  std::filesystem::create_directories(copies);
-  const auto copied = [&](const std::string& file) {
-    if (file.empty()) return file;
-    const std::filesystem::path copy = copies / std::filesystem::path(file).filename();
-    std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing);
-    return copy.string();
-  };
-  for (tServingCar& car : cars) car.File = copied(car.File), car.Rear = copied(car.Rear);
+  for (tServingCar& car : cars) {
+    car.File = CopiedInto(copies, car.File);
+    if (!car.Rear.empty()) car.Rear = CopiedInto(copies, car.Rear);
+  }
   return cars;
 }
 
@@ -305,8 +304,8 @@ TEST_P(FormPlaces, EveryFormThatKeepsItsPlaceReopensWhereItWasLeftAlsoAfterARest
     if (!key.empty()) return true;
     const bool shown = Open(opening, window, [&](QDialog& form) {
       const tPlace opened = Settled(form);
-      EXPECT_EQ(opened, leftAt) << opening.Name() << ": the next opening stands " << leftAt.Frame.top() - opened.Frame.top()
-                                << " px above where it was left";
+      EXPECT_EQ(opened, leftAt) << opening.Name() << ": the next opening stands "
+                                << leftAt.Frame.top() - opened.Frame.top() << " px above where it was left";
     });
     EXPECT_TRUE(shown) << opening.Name() << " did not open again";
     return true;

@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 
-#include "analyses/bellcrank/forms/bell_crank_form_states.h"
+#include "core/form_state_strings.h"
 #include "core/formatting.h"
 #include "core/forms/form_controls.h"
 #include "core/forms/memo_lines.h"
@@ -36,7 +36,7 @@ double PairAngle(double first, double second) {
 TGeoBellCrankAxisForm::TGeoBellCrankAxisForm(QWidget* parent) : TDialogForm(parent) {
   setObjectName("GeoBellCrankAxisForm");
   setWindowTitle("Bell-Crank Axis analysis");
-  KeepStateIn(BellCrankFormStates.Axis);
+  KeepStateIn(FormStateForTheRun(objectName().toStdString()));
   HelpContext = kHelpTopic;
   resize(kDesignWidth, kDesignHeight);
   // The design size is below the minimum: the form opens at the minimum, and the guard,

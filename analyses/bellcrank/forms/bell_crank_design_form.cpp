@@ -3,7 +3,7 @@
 #include <QCursor>
 #include <QResizeEvent>
 
-#include "analyses/bellcrank/forms/bell_crank_form_states.h"
+#include "core/form_state_strings.h"
 #include "core/formatting.h"
 #include "core/forms/form_controls.h"
 #include "core/forms/memo_lines.h"
@@ -50,7 +50,7 @@ const tPlaneItem kAxisPlanes[] = {{"&Push-Pull Rod", "AxisRodMenu", 20},       {
 TGeoBellCrankDesignForm::TGeoBellCrankDesignForm(QWidget* parent) : TDialogForm(parent) {
   setObjectName("GeoBellCrankDesignForm");
   setWindowTitle("Bell-Crank Design");
-  KeepStateIn(BellCrankFormStates.Design);
+  KeepStateIn(FormStateForTheRun(objectName().toStdString()));
   HelpContext = kHelpTopic;
   resize(kDesignWidth, kDesignHeight);
   BuildMenus();

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "analyses/bellcrank/forms/bell_crank_form_states.h"
+#include "core/form_state_strings.h"
 #include "core/formatting.h"
 #include "core/forms/form_controls.h"
 #include "core/text_routines.h"
@@ -25,7 +25,7 @@ void Labels(QWidget* parent, std::initializer_list<const char*> names, int x, in
 TGeoBellCrankForm::TGeoBellCrankForm(QWidget* parent) : TDialogForm(parent) {
   setObjectName("GeoBellCrankForm");
   setWindowTitle("Bell Crank analysis");
-  KeepStateIn(BellCrankFormStates.Older);
+  KeepStateIn(FormStateForTheRun(objectName().toStdString()));
   resize(1264, 900);
 
   // The solved points.

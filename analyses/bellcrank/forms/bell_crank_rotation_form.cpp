@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "analyses/bellcrank/forms/bell_crank_form_states.h"
+#include "core/form_state_strings.h"
 #include "core/forms/form_controls.h"
 #include "platform/messages.h"
 
@@ -60,7 +60,7 @@ QWidget* MemberPanel(QWidget* parent, const char* name, int y, const char* title
 TGeoBellCrankRotationForm::TGeoBellCrankRotationForm(QWidget* parent) : TDialogForm(parent) {
   setObjectName("GeoBellCrankRotationForm");
   setWindowTitle("Bell Crank Rotation analysis");
-  KeepStateIn(BellCrankFormStates.Rotation);
+  KeepStateIn(FormStateForTheRun(objectName().toStdString()));
   HelpContext = 3535;
   resize(820, 660);
   Value(this, "RideLabel", 8, 4, 200);

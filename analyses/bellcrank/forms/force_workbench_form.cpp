@@ -4,7 +4,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 
-#include "analyses/bellcrank/forms/bell_crank_form_states.h"
+#include "core/form_state_strings.h"
 #include "core/formatting.h"
 #include "core/forms/form_controls.h"
 #include "core/forms/memo_lines.h"
@@ -35,7 +35,7 @@ std::string EditName(int n, int axis) {
 TGeoForceSpecialForm::TGeoForceSpecialForm(QWidget* parent) : TDialogForm(parent) {
   setObjectName("GeoForceSpecialForm");
   setWindowTitle("Special Force Computations");
-  KeepStateIn(BellCrankFormStates.ForceSpecial);
+  KeepStateIn(FormStateForTheRun(objectName().toStdString()));
   resize(1040, 720);
   BuildMenus();
   Client = NewPanel(this, "Client", {0, 0, 1040, 700});

@@ -1,6 +1,6 @@
 #include "analyses/bellcrank/forms/pivot_spring_form.h"
 
-#include "analyses/bellcrank/forms/bell_crank_form_states.h"
+#include "core/form_state_strings.h"
 #include "core/forms/form_controls.h"
 #include "platform/messages.h"
 #include "suspension/solved_values.h"
@@ -22,7 +22,7 @@ TNumberEdit* WholeEdit(QWidget* parent, const char* name, const QRect& bounds) {
 TGeoPivotSpringForm::TGeoPivotSpringForm(QWidget* parent) : TDialogForm(parent) {
   setObjectName("GeoPivotSpringForm");
   setWindowTitle("Spring attached to push/pull rod");
-  KeepStateIn(BellCrankFormStates.PivotSpring);
+  KeepStateIn(FormStateForTheRun(objectName().toStdString()));
   resize(720, 560);
   const auto label = [this](const char* name, int x, int y, int width) {
     return NewLabel(this, name, {}, {x, y, width, 18}, tLabelFont::Fixed);

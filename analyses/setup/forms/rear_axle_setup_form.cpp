@@ -4,17 +4,13 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "core/form_state_strings.h"
 #include "core/formatting.h"
 #include "core/forms/paint_box.h"
 #include "core/forms/up_down.h"
 #include "platform/messages.h"
-#include "platform/program_state.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/painter_canvas.h"
-
-tRearAxleSetupFormState RearAxleSetupFormState;
-[[maybe_unused]] static const bool kRearAxleSetupFormStateRegistered =
-    platform::RegisterProgramState([] { RearAxleSetupFormState.Reset(); });
 
 namespace {
 
@@ -31,7 +27,7 @@ TGeoVuduzIdirForm::TGeoVuduzIdirForm(QWidget* parent) : TDialogForm(parent) {
   setObjectName("GeoVuduzIdirForm");
   setWindowTitle("GeoVuduzIdirForm");
   resize(kWidth, kHeight);
-  KeepStateIn(RearAxleSetupFormState.StateString);
+  KeepStateIn(FormStateForTheRun(objectName().toStdString()));
   SetMinimumSizeWarning(kWidth, kHeight);
   for (int k = 0; k < kRearSetupLengths; ++k) {
     auto* edit = new TNumberEdit(this);

@@ -16,13 +16,6 @@
 class TPaintBox;
 class TUpDown;
 
-// The form's window state and bounds, kept from one opening to the next for the run.
-struct tRearAxleSetupFormState {
-  std::string StateString;
-  void Reset() { *this = tRearAxleSetupFormState{}; }
-};
-extern tRearAxleSetupFormState RearAxleSetupFormState;
-
 class TGeoVuduzIdirForm : public TDialogForm {
   Q_OBJECT
 public:

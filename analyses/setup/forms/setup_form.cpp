@@ -25,8 +25,6 @@ constexpr int kMinimumWidth = 680, kMinimumHeight = 488;
 constexpr double kUpDownStep = 0.1;
 const QColor kValidColor = Qt::white, kInvalidColor = Qt::red;
 
-std::string& SetupFormState() { return FormStateString("GeoSetupParms"); }
-
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 // A delta as the edits show it: 8 wide, 3 decimals.
 QString DeltaText(double value) { return Q(FixedPointText(value, 8, 3)); }
@@ -52,7 +50,7 @@ TGeoSetupForm::TGeoSetupForm(QWidget* parent) : TDialogForm(parent) {
   setObjectName("GeoSetupForm");
   resize(kFormWidth, kFormHeight);
   HelpContext = kHelpContext;
-  KeepStateIn(SetupFormState());
+  KeepStateIn(FormStateString("GeoSetupParms"));
   BuildPanels();
   BuildMenus();
   Session.RedrawPlots = [this] { PaintSetupPlots(); };

@@ -1,8 +1,8 @@
 #include "mainwindow/compute/forms/clear_front_rear_form.h"
 
+#include "core/form_state_strings.h"
 #include "core/formatting.h"
 #include "core/text_routines.h"
-#include "mainwindow/compute/forms/compute_form_states.h"
 #include "platform/messages.h"
 
 namespace {
@@ -22,7 +22,7 @@ TGeoClearFrontRearForm::TGeoClearFrontRearForm(QWidget* parent) : TDialogForm(pa
   setObjectName("GeoClearFrontRearForm");
   setWindowTitle("GeoClearFrontRearForm");
   resize(kMinimumWidth + 160, kMinimumHeight + 40);
-  KeepStateIn(ComputeFormStates.ClearFrontRear);
+  KeepStateIn(FormStateForTheRun(objectName().toStdString()));
   BuildAxle(0, "Front suspension");
   BuildAxle(1, "Rear suspension");
   AcceptButton = NewBoldButton("AcceptButton", "&Accept");

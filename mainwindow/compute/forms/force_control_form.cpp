@@ -3,6 +3,7 @@
 #include <QPalette>
 
 #include "core/color_of_number.h"
+#include "core/form_state_strings.h"
 #include "core/formatting.h"
 #include "core/forms/memo_lines.h"
 #include "core/forms/paint_box.h"
@@ -12,7 +13,6 @@
 #include "geometry/geometry_record.h"
 #include "geometry/geometry_unit.h"
 #include "mainwindow/compute/force_control.h"
-#include "mainwindow/compute/forms/compute_form_states.h"
 #include "mainwindow/state/main_window_state.h"
 #include "platform/messages.h"
 #include "platform/qt/fixed_pitch_font.h"
@@ -48,7 +48,7 @@ TForceControlForm::TForceControlForm(QWidget* parent) : TDialogForm(parent) {
   setObjectName("ForceControlForm");
   setWindowTitle("Force Control Form");
   resize(kMinimumWidth + 100, kMinimumHeight + 60);
-  KeepStateIn(ComputeFormStates.ForceControl);
+  KeepStateIn(FormStateForTheRun(objectName().toStdString()));
   HelpContext = kHelp;
   BuildMembers();
   BuildInputs();

@@ -3,13 +3,9 @@
 #include <QEvent>
 #include <QLabel>
 
+#include "core/form_state_strings.h"
 #include "mainwindow/editing/define_view.h"
 #include "platform/messages.h"
-#include "platform/program_state.h"
-
-tDefineViewFormState DefineViewFormState;
-[[maybe_unused]] static const bool kDefineViewFormStateRegistered =
-    platform::RegisterProgramState([] { DefineViewFormState.Reset(); });
 
 namespace {
 
@@ -22,7 +18,7 @@ constexpr int kRowHeight = 28;
 TGeoDefineViewForm::TGeoDefineViewForm(QWidget* parent) : TDialogForm(parent) {
   setObjectName("GeoDefineViewForm");
   resize(640, 480);
-  KeepStateIn(DefineViewFormState.StateString);
+  KeepStateIn(FormStateForTheRun(objectName().toStdString()));
   ButtonPanel = new QWidget(this);
   ButtonPanel->setObjectName("ButtonPanel");
   ButtonPanel->resize(88, 100);

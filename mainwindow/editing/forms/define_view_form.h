@@ -10,18 +10,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <array>
-#include <string>
 
 #include "core/forms/dialog_form.h"
 #include "core/forms/number_edit.h"
 #include "geometry/geometry_record.h"
-
-// The form's window state and bounds, kept from one opening to the next for the run.
-struct tDefineViewFormState {
-  std::string StateString;
-  void Reset() { *this = tDefineViewFormState{}; }
-};
-extern tDefineViewFormState DefineViewFormState;
 
 class TGeoDefineViewForm : public TDialogForm {
   Q_OBJECT

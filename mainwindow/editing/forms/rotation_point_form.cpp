@@ -11,8 +11,6 @@ constexpr int kHelp = 5200;
 constexpr int kMinimumWidth = 640, kMinimumHeight = 480;
 constexpr double kMetricRideStep = 1.0, kRideStep = 0.1, kRollStep = 0.1;
 
-std::string& RotationPointState() { return FormStateString("GeoSetupParms"); }
-
 QString Text(double value, int width) { return QString::fromStdString(FixedPointText(value, width, 3)); }
 
 }  // namespace
@@ -21,7 +19,7 @@ TRotationPointForm::TRotationPointForm(QWidget* parent) : TDialogForm(parent) {
   setObjectName("RotationPointForm");
   resize(kMinimumWidth, kMinimumHeight);
   HelpContext = kHelp;
-  KeepStateIn(RotationPointState());
+  KeepStateIn(FormStateString("GeoSetupParms"));
   using A = tRotationPointAnalysis;
   InputPanel = new QWidget(this);
   InputPanel->setObjectName("InputPanel");

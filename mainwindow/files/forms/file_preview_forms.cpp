@@ -17,8 +17,6 @@ namespace {
 constexpr int kMinimumWidth = 640, kMinimumHeight = 480;
 constexpr int kGeoPreviewHelpTopic = 326;
 
-std::string& GeoPreviewState() { return FormStateString("GeoPreviewParms"); }
-
 }  // namespace
 
 TPreviewForm::TPreviewForm(tPreviewDialog dialog, QWidget* parent) : TDialogForm(parent), dialog_(dialog) {
@@ -130,7 +128,7 @@ void TPreviewForm::PrintButtonClick() {
 TGeoPreviewForm::TGeoPreviewForm(QWidget* parent) : TPreviewForm(tPreviewDialog::Geometry, parent) {
   setObjectName("GeoPreviewForm");
   HelpContext = kGeoPreviewHelpTopic;
-  KeepStateIn(GeoPreviewState());
+  KeepStateIn(FormStateString("GeoPreviewParms"));
   connect(PickButton, &QPushButton::clicked, this, [this] { PickButtonClick(); });
   connect(CompareButton, &QPushButton::clicked, this, [this] { CompareButtonClick(); });
   connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpTopic(kGeoPreviewHelpTopic); });
@@ -190,7 +188,7 @@ void TGeoPreviewForm::ReleaseCompareFile() {
 
 TVemoPreviewForm::TVemoPreviewForm(QWidget* parent) : TPreviewForm(tPreviewDialog::Vemo, parent) {
   setObjectName("VemoPreviewForm");
-  KeepStateIn(GeoPreviewState());
+  KeepStateIn(FormStateString("GeoPreviewParms"));
 }
 
 void TVemoPreviewForm::FormActivate() {

@@ -37,8 +37,6 @@ const QColor kYellow{255, 255, 0};
 QString Text10(double value) { return QString::fromStdString(RealToText10(value)); }
 double Axis(const t3Dpoint& p, int axis) { return axis == 0 ? p.X : axis == 1 ? p.Y : p.Z; }
 
-std::string& EditFormState() { return FormStateString("GeoEditParms"); }
-
 // The editor works on the copy of the file; an accepted edit hands the copy back.
 void ShowUprightEditor(tAnalysisRequest& request) {
   TGeoEditFixtureForm form(QApplication::activeWindow());
@@ -55,7 +53,7 @@ void ShowUprightEditor(tAnalysisRequest& request) {
 TGeoEditFixtureForm::TGeoEditFixtureForm(QWidget* parent) : TDialogForm(parent) {
   setObjectName("GeoEditFixtureForm");
   resize(kWidth, kHeight);
-  KeepStateIn(EditFormState());
+  KeepStateIn(FormStateString("GeoEditParms"));
 
   MainMenu = new QMenuBar(this);
   MainMenu->setObjectName("MainMenu1");

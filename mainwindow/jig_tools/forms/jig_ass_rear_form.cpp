@@ -23,8 +23,6 @@ constexpr int kWidth = 1060, kHeight = 700;
 constexpr int kPointsPanelWidth = 1049;
 constexpr int kPointsLeft = 608;
 
-std::string& RearFormState() { return FormStateString("GeoSetupParms"); }
-
 void Fill(QWidget& widget, const QColor& color) {
   QPalette palette = widget.palette();
   palette.setColor(QPalette::Window, color);
@@ -43,7 +41,7 @@ TGeoEditJigAssRearForm::TGeoEditJigAssRearForm(QWidget* parent)
   setWindowTitle("Assemble Jig");
   resize(kWidth, kHeight);
   HelpContext = kHelp;
-  KeepStateIn(RearFormState());
+  KeepStateIn(FormStateString("GeoSetupParms"));
 
   MainMenu = new QMenuBar(this);
   MainMenu->setObjectName("MainMenu");

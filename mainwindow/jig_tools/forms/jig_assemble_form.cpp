@@ -33,8 +33,6 @@ constexpr int kWidth = 1100, kHeight = 760;
 constexpr int kMenuHeight = 24;
 constexpr int kPanelHeight = 256;
 
-std::string& AssembleFormState() { return FormStateString("GeoSetupParms"); }
-
 void Fill(QWidget& widget, const QColor& color) {
   widget.setAutoFillBackground(true);
   QPalette palette = widget.palette();
@@ -64,7 +62,7 @@ TGeoEditJigAssembleForm::TGeoEditJigAssembleForm(QWidget* parent)
   setWindowTitle("Jig Assemble");
   resize(kWidth, kHeight);
   HelpContext = kHelp;
-  KeepStateIn(AssembleFormState());
+  KeepStateIn(FormStateString("GeoSetupParms"));
   SetMinimumSizeWarning(640, 480);
   Client = NewPanel(this, "ClientPanel", {0, kMenuHeight, kWidth, kHeight - kMenuHeight});
   BuildAssemblePanel();
