@@ -102,13 +102,19 @@ TEST(DataExportTest, ACommaFileReadsBackAsScaledValuesUnderItsHeaderNames) {
   EXPECT_FALSE(e.OutputPending);
 }
 
-TEST(DataExportTest, BlankAndTabFilesPadTheirHeadersAndFollowEachValueWithTheSeparator) {
+TEST(DataExportTest, BlankAndTabFilesFollowEachValueWithTheSeparatorUnderOneHeaderFieldAColumn) {
   struct tCase {
     int kind;
     const char* file;
-    char fill;
+    std::string header, first;
   };
-  for (const tCase& c : {tCase{kExportBlank, "lap.bsv", ' '}, tCase{kExportTab, "lap.txt", '\t'}}) {
+  // Blanks: each name right-aligned over its column; tabs: each name followed by one
+  // tabulator, as each value is.
+  const tCase cases[] = {
+      {kExportBlank, "lap.bsv", std::string(11, ' ') + "AB" + std::string(8, ' ') + "SPEED", "     0.00000      3.25000 "},
+      {kExportTab, "lap.txt", "AB\tSPEED\t", "     0.00000\t     3.25000\t"},
+  };
+  for (const tCase& c : cases) {
     TempFolder folder;
     ScopedScriptedMessages messages;
     tDataExport e = Opened(c.kind, folder.File(c.file), 2);
@@ -116,9 +122,7 @@ TEST(DataExportTest, BlankAndTabFilesPadTheirHeadersAndFollowEachValueWithTheSep
     e.EditCell(3, 2, "");
     ASSERT_TRUE(e.WriteOutput());
     const std::string text = ReadWholeFile(folder.File(c.file));
-    const std::string header = std::string(11, c.fill) + "AB" + std::string(8, c.fill) + "SPEED";
-    const std::string first = "     0.00000" + std::string(1, c.fill) + "     3.25000" + std::string(1, c.fill);
-    EXPECT_EQ(text.substr(0, text.find("\r\n", text.find("\r\n") + 2) + 2), header + "\r\n" + first + "\r\n")
+    EXPECT_EQ(text.substr(0, text.find("\r\n", text.find("\r\n") + 2) + 2), c.header + "\r\n" + c.first + "\r\n")
         << c.file;
   }
 }
