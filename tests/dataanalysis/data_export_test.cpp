@@ -106,19 +106,23 @@ TEST(DataExportTest, BlankAndTabFilesFollowEachValueWithTheSeparatorUnderOneHead
   struct tCase {
     int kind;
     const char* file;
+    const char* second;  // the second channel's output name
     std::string header, first;
   };
-  // Blanks: each name right-aligned over its column; tabs: each name followed by one
-  // tabulator, as each value is.
+  // Blanks: each name right-aligned over its column, one too long for it kept apart from
+  // the name before; tabs: each name followed by one tabulator, as each value is.
   const tCase cases[] = {
-      {kExportBlank, "lap.bsv", std::string(11, ' ') + "AB" + std::string(8, ' ') + "SPEED", "     0.00000      3.25000 "},
-      {kExportTab, "lap.txt", "AB\tSPEED\t", "     0.00000\t     3.25000\t"},
+      {kExportBlank, "lap.bsv", "Speed", std::string(11, ' ') + "AB" + std::string(8, ' ') + "SPEED",
+       "     0.00000      3.25000 "},
+      {kExportTab, "lap.txt", "Speed", "AB\tSPEED\t", "     0.00000\t     3.25000\t"},
+      {kExportBlank, "long.bsv", "Lateral speed", std::string(11, ' ') + "AB LATERAL_SPEED", "     0.00000      3.25000 "},
   };
   for (const tCase& c : cases) {
     TempFolder folder;
     ScopedScriptedMessages messages;
     tDataExport e = Opened(c.kind, folder.File(c.file), 2);
     e.EditCell(1, 2, "AB");
+    e.EditCell(2, 2, c.second);
     e.EditCell(3, 2, "");
     ASSERT_TRUE(e.WriteOutput());
     const std::string text = ReadWholeFile(folder.File(c.file));
