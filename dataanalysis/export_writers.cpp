@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "core/data_array.h"
 #include "core/file_names.h"
@@ -36,9 +37,30 @@ void AppendValue(std::string& line, double value) {
   line.append(text, n);
 }
 
-std::string RightPadded(const std::string& name, char fill) {
+// How a value that was not computed reaches the reader: the text files write "NaN",
+// which spreadsheets, MATLAB and the common readers of delimited text take as missing
+// (bare where cells are delimited, so that no reader sees a text with blanks; in its
+// column where blanks delimit); the table, which the program itself shows, "N/A".
+constexpr const char* kMissingInFiles = "NaN";
+constexpr const char* kMissingShown = "N/A";
+
+void AppendMissing(std::string& line, const char* text, bool inColumn) {
+  const std::size_t n = std::strlen(text);
+  if (inColumn && n < 12) line.append(12 - n, ' ');
+  line += text;
+}
+
+// The value a channel writes: value × multiplier + additive, or nothing when the value
+// was not computed (a mark scaled would become a plausible number).
+bool WrittenValue(const tExportChannel& c, double value, double& written) {
+  if (IsNoValue(value)) return false;
+  written = value * c.Multiple + c.Additive;
+  return std::isfinite(written);
+}
+
+std::string RightPadded(const std::string& name) {
   std::string text;
-  if (name.size() < kHeaderWidth) text.assign(kHeaderWidth - name.size(), fill);
+  if (name.size() < kHeaderWidth) text.assign(kHeaderWidth - name.size(), ' ');
   return text + name;
 }
 
@@ -56,8 +78,6 @@ void ForEachPoint(const tRealDataArray& data, const tExportRange& range, const t
   }
   if (progress) progress(done, total);
 }
-
-double Scaled(const tExportChannel& c, double value) { return value * c.Multiple + c.Additive; }
 
 // The question of a writer whose name has no extension: Yes appends it, No keeps the
 // name, Cancel writes nothing (false).
@@ -117,12 +137,14 @@ void CreateTableLines(const tRealDataArray& data, const std::vector<tExportChann
   const std::vector<const tExportChannel*> selected = SelectedChannels(channels);
   lines.clear();
   std::string header;
-  for (const tExportChannel* c : selected) header += RightPadded(HeaderName(c->VarName), ' ');
+  for (const tExportChannel* c : selected) header += RightPadded(HeaderName(c->VarName));
   lines.push_back(header);
   ForEachPoint(data, range, progress, [&](const std::vector<double>& values) {
     std::string line;
     for (const tExportChannel* c : selected) {
-      AppendValue(line, values[ElementOf(channels, c)]);
+      const double value = values[ElementOf(channels, c)];
+      if (IsNoValue(value)) AppendMissing(line, kMissingShown, true);
+      else AppendValue(line, value);
       line += ' ';
     }
     lines.push_back(std::move(line));
@@ -148,15 +170,23 @@ tWriteResult SaveTextExportFile(std::int32_t kind, std::string& fileName, const 
     return tWriteResult::NotWritten;
   }
   const std::vector<const tExportChannel*> selected = SelectedChannels(channels);
+  // The header has a field above each column of values: names joined by commas; each
+  // followed by a tabulator, as each value is; right-aligned over their columns where
+  // blanks separate, a name too long for its column kept apart from the one before.
   std::string header;
   for (std::size_t n = 0; n < selected.size(); ++n) {
     const std::string name = HeaderName(selected[n]->OutName);
-    if (kind == kExportComma)
+    if (kind == kExportComma) {
       header += (n > 0 ? "," : "") + name;
-    else
-      header += RightPadded(name, kind == kExportTab ? '\t' : ' ');
+    } else if (kind == kExportTab) {
+      header += name + '\t';
+    } else {
+      if (n > 0 && name.size() >= kHeaderWidth) header += ' ';
+      header += RightPadded(name);
+    }
   }
   const char separator = kind == kExportComma ? ',' : kind == kExportTab ? '\t' : ' ';
+  const bool inColumns = kind == kExportBlank;
   tCheckedTextFile file(fileName);
   if (!file.Created()) return tWriteResult::Failed;
   file.Line(header, "Var_Name");
@@ -165,7 +195,9 @@ tWriteResult SaveTextExportFile(std::int32_t kind, std::string& fileName, const 
     line.clear();
     for (std::size_t n = 0; n < selected.size(); ++n) {
       const tExportChannel& c = *selected[n];
-      AppendValue(line, Scaled(c, values[ElementOf(channels, &c)]));
+      double written = 0.0;
+      if (WrittenValue(c, values[ElementOf(channels, &c)], written)) AppendValue(line, written);
+      else AppendMissing(line, kMissingInFiles, inColumns);
       // The comma kind separates the values; the others follow each one with its separator.
       if (kind != kExportComma || n + 1 < selected.size()) line += separator;
     }
@@ -194,8 +226,15 @@ tWriteResult SaveMatlabExportFile(std::string& fileName, const tRealDataArray& d
   ForEachPoint(data, range, {}, [&](const std::vector<double>& values) {
     for (std::size_t m = 0; m < matrices.size(); ++m) {
       const tExportChannel& c = *matrices[m];
-      const long double v = static_cast<long double>(values[ElementOf(channels, &c)]) * c.Multiple + c.Additive;
-      columns[m].push_back(static_cast<float>(v));
+      const double value = values[ElementOf(channels, &c)];
+      // A value not computed is MATLAB's missing value; a zero is written without a sign,
+      // so the same data always gives the same bytes.
+      float f = std::numeric_limits<float>::quiet_NaN();
+      if (!IsNoValue(value)) {
+        f = static_cast<float>(static_cast<long double>(value) * c.Multiple + c.Additive);
+        if (f == 0.0f) f = 0.0f;
+      }
+      columns[m].push_back(f);
     }
   });
 
@@ -259,29 +298,34 @@ tWriteResult SaveZeroExportFile(std::string& fileName, const tRealDataArray& dat
     return tWriteResult::NotWritten;
   }
   const std::vector<const tExportChannel*> selected = SelectedChannels(channels);
+  // Each channel's mean and deviation are over its computed values only: a position
+  // that did not close would otherwise pull the mean towards the no-value mark.
   std::vector<double> sum(selected.size(), 0.0), sumSq(selected.size(), 0.0);
-  std::int64_t n = 0;
+  std::vector<std::int64_t> count(selected.size(), 0);
   ForEachPoint(data, range, {}, [&](const std::vector<double>& values) {
     for (std::size_t k = 0; k < selected.size(); ++k) {
       const double v = values[ElementOf(channels, selected[k])];
+      if (IsNoValue(v)) continue;
       sum[k] += v;
       sumSq[k] += v * v;
+      ++count[k];
     }
-    ++n;
   });
   tCheckedTextFile file(fileName, {"Rewrite", "Close"});
   if (!file.Created()) return tWriteResult::Failed;
   for (std::size_t k = 0; k < selected.size(); ++k) {
-    double mean = 0.0, deviation = 0.0;
-    if (n >= 1) {
-      mean = sum[k] / static_cast<double>(n);
-      const double variance = sumSq[k] / static_cast<double>(n) - mean * mean;
+    // A channel without a computed value has neither mean nor deviation: N/A.
+    double mean = tRealDataArray::MissingValue, deviation = tRealDataArray::MissingValue;
+    if (count[k] >= 1) {
+      const double n = static_cast<double>(count[k]);
+      mean = sum[k] / n;
+      const double variance = sumSq[k] / n - mean * mean;
       deviation = variance > 0.0 ? std::sqrt(variance) : variance;
     }
     std::string name = selected[k]->VarName;
     if (name.size() < 20) name.append(20 - name.size(), ' ');
-    file.Line(name + FixedPointText(mean, 12, 3), "Writeln");
-    memo.push_back(name + FixedPointText(mean, 12, 3).substr(0, 12) + FixedPointText(deviation, 12, 3).substr(0, 12));
+    file.Line(name + ResultText(mean, 12, 3), "Writeln");
+    memo.push_back(name + ResultText(mean, 12, 3).substr(0, 12) + ResultText(deviation, 12, 3).substr(0, 12));
   }
   return file.Close() ? tWriteResult::Written : tWriteResult::Failed;
 }

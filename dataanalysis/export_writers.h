@@ -4,8 +4,13 @@
 // or tab-separated text file, a MATLAB level-4 file (one single-precision column a
 // channel), a zero file of channel means, and the notes that go beside any of them.
 // The text and MATLAB kinds write value × multiplier + additive; the table and the zero
-// file write the values as stored. A writer that was cancelled, or whose name the
-// overwrite check refused, writes nothing; a failed step is reported once with its name.
+// file write the values as stored. A value that was not computed (the no-value mark) is
+// never written as a number: the text files write NaN and the MATLAB file its NaN, which
+// their readers take as missing, the table shows N/A, and a zero file's mean and deviation
+// are over the computed values only (N/A for a channel without one). A zero is written
+// without a sign, so the same data always gives the same bytes. A writer that was
+// cancelled, or whose name the overwrite check refused, writes nothing; a failed step is
+// reported once with its name.
 
 #include <cstdint>
 #include <functional>
@@ -60,7 +65,7 @@ void CreateTableLines(const tRealDataArray& data, const std::vector<tExportChann
                       const tExportProgress& progress = {});
 
 // Kinds 1, 2 and 6. A name without an extension is offered the kind's; the name written
-// comes back in fileName.
+// comes back in fileName. The header has one field above each column of values.
 tWriteResult SaveTextExportFile(std::int32_t kind, std::string& fileName, const tRealDataArray& data,
                                 const std::vector<tExportChannel>& channels, const tExportRange& range,
                                 const tExportProgress& progress = {});

@@ -23,6 +23,7 @@
 #include "mainwindow/compute/steering_limit.h"
 #include "mainwindow/results/data_graphs.h"
 #include "mainwindow/results/iteration_displays.h"
+#include "mainwindow/results/results_hand_over.h"
 #include "mainwindow/results/table_of_values.h"
 #include "mainwindow/state/program_settings.h"
 #include "platform/canvas.h"
@@ -247,9 +248,11 @@ void GEOiterateCompute(bool interactive, tMainWindowHooks& hooks) {
   ProgramOptions.IterationOrder = MainWindowSettings.IterZero;
   if (c.CurrentCompute == 31) {
     GEOcomputeSuspension(31, "GEOiterateCompute  CurrentCompute=31 (Derivative)", hooks);
+    NoteRunResults();
     GEOderivative();
   } else {
     GEOcomputeSuspension(c.CurrentCompute, "GEOiterateCompute", hooks);
+    NoteRunResults();
     if (interactive) OfferIterationDisplays(c.CurrentCompute);
     st.FitFormsToMain = true;
     // The data graphs draw the positions of a single sweep, not the keyboard position after it.

@@ -1,10 +1,12 @@
 // The Clipboard menu's pictures: the mouse box, the main graphic or the whole window,
 // put on the clipboard or saved as a BMP or JPEG file. A copy takes what the screen
-// shows; a save draws the graphic afresh first, so that the file holds a fresh picture.
+// shows, without the band that marks the mouse box; a save draws the graphic afresh
+// first, so that the file holds a fresh picture.
 // A file that cannot be written is said once and the old file, if any, stays whole.
 
 #include <QImage>
 #include <QPainter>
+#include <QRubberBand>
 
 #include "core/forms/paint_box.h"
 #include "mainwindow/compute/compute_files.h"
@@ -50,17 +52,26 @@ void TMainForm::ConnectImageCommands() {
 }
 
 QImage TMainForm::TakePicture(tPicture picture) const {
-  switch (picture) {
-    case tPicture::Box: {
-      const auto box = ValidMouseBox(PaintBox1->width(), PaintBox1->height());
-      // A click gives a box without area: an empty picture (grab would take the whole box).
-      if (!box || box->Width() <= 0 || box->Height() <= 0) return {};
-      return PaintBox1->grab(QRect(box->left, box->top, box->Width(), box->Height())).toImage();
+  const auto drawing = [this, picture]() -> QImage {
+    switch (picture) {
+      case tPicture::Box: {
+        const auto box = ValidMouseBox(PaintBox1->width(), PaintBox1->height());
+        // A click gives a box without area: an empty picture (grab would take the whole box).
+        if (!box || box->Width() <= 0 || box->Height() <= 0) return {};
+        return PaintBox1->grab(QRect(box->left, box->top, box->Width(), box->Height())).toImage();
+      }
+      case tPicture::Graphic: return PaintBox1->grab().toImage();
+      case tPicture::Screen: return const_cast<TMainForm*>(this)->grab().toImage();
     }
-    case tPicture::Graphic: return PaintBox1->grab().toImage();
-    case tPicture::Screen: return const_cast<TMainForm*>(this)->grab().toImage();
-  }
-  return {};
+    return {};
+  };
+  // The band that marks the mouse box on the screen is no part of the drawing, and a
+  // picture holds the drawing only; the band stands again once the picture is taken.
+  const bool bandShown = mouseBand_ && mouseBand_->isVisible();
+  if (bandShown) mouseBand_->hide();
+  QImage image = drawing();
+  if (bandShown) mouseBand_->show();
+  return image;
 }
 
 void TMainForm::CopyPicture(tPicture picture) {

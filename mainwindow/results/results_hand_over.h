@@ -3,8 +3,11 @@
 // front file that holds at least one solved position, in file order, with the start
 // mode that says what the last run swept; from the Reports menu every open file's
 // results with the open track map when the user wants it; the map's own channels; the
-// table of values as an array. The window itself belongs to a layer above the main
-// window and installs itself here; until it does, no run offers it.
+// table of values as an array. After a run of many positions a file's results are the
+// run's positions, as the data graphs show them: the keyboard position computed again
+// after the run, and any computed since, stay out of the window. The window itself
+// belongs to a layer above the main window and installs itself here; until it does, no
+// run offers it.
 
 #include <functional>
 #include <memory>
@@ -30,6 +33,11 @@ bool DataAnalysisWindowInstalled();
 // the program's option word taken and given back: the analyses that fill arrays of their
 // own hand them over here.
 void ShowInZep(const tResultsHandOver& handOver);
+
+// The end of a run of many positions: the results each shown front file holds now are
+// the run's. They stay the run's while the file's results begin with them; once they
+// were cleared and filled anew, or the file was closed, they are handed over whole.
+void NoteRunResults();
 
 // The start mode for a compute mode.
 int ZepStartMode(int computeMode);

@@ -102,23 +102,31 @@ TEST(DataExportTest, ACommaFileReadsBackAsScaledValuesUnderItsHeaderNames) {
   EXPECT_FALSE(e.OutputPending);
 }
 
-TEST(DataExportTest, BlankAndTabFilesPadTheirHeadersAndFollowEachValueWithTheSeparator) {
+TEST(DataExportTest, BlankAndTabFilesFollowEachValueWithTheSeparatorUnderOneHeaderFieldAColumn) {
   struct tCase {
     int kind;
     const char* file;
-    char fill;
+    const char* second;  // the second channel's output name
+    std::string header, first;
   };
-  for (const tCase& c : {tCase{kExportBlank, "lap.bsv", ' '}, tCase{kExportTab, "lap.txt", '\t'}}) {
+  // Blanks: each name right-aligned over its column, one too long for it kept apart from
+  // the name before; tabs: each name followed by one tabulator, as each value is.
+  const tCase cases[] = {
+      {kExportBlank, "lap.bsv", "Speed", std::string(11, ' ') + "AB" + std::string(8, ' ') + "SPEED",
+       "     0.00000      3.25000 "},
+      {kExportTab, "lap.txt", "Speed", "AB\tSPEED\t", "     0.00000\t     3.25000\t"},
+      {kExportBlank, "long.bsv", "Lateral speed", std::string(11, ' ') + "AB LATERAL_SPEED", "     0.00000      3.25000 "},
+  };
+  for (const tCase& c : cases) {
     TempFolder folder;
     ScopedScriptedMessages messages;
     tDataExport e = Opened(c.kind, folder.File(c.file), 2);
     e.EditCell(1, 2, "AB");
+    e.EditCell(2, 2, c.second);
     e.EditCell(3, 2, "");
     ASSERT_TRUE(e.WriteOutput());
     const std::string text = ReadWholeFile(folder.File(c.file));
-    const std::string header = std::string(11, c.fill) + "AB" + std::string(8, c.fill) + "SPEED";
-    const std::string first = "     0.00000" + std::string(1, c.fill) + "     3.25000" + std::string(1, c.fill);
-    EXPECT_EQ(text.substr(0, text.find("\r\n", text.find("\r\n") + 2) + 2), header + "\r\n" + first + "\r\n")
+    EXPECT_EQ(text.substr(0, text.find("\r\n", text.find("\r\n") + 2) + 2), c.header + "\r\n" + c.first + "\r\n")
         << c.file;
   }
 }
