@@ -140,23 +140,24 @@ void tGeometryUnit::AcceptEdit() {
   MarkChangedByContent();
 }
 
+std::string tGeometryUnit::SaveQuestion(int fileNumber) const {
+  const auto& g = *record_;
+  if (g.GeometryChanged)
+    return "Do you want to SAVE the geometry file number " + std::to_string(fileNumber) + " " + g.Suspension_File_Name;
+  if (g.OldFormatFile)
+    return Lines({"This was originally a .GEO file as used by the old PELLOW program.",
+                  "You can save it as a new .GEM file.",
+                  "Do you want to SAVE the geometry file " + g.Suspension_File_Name});
+  return "";
+}
+
 bool tGeometryUnit::WarnAboutSaveClose(int fileNumber) {
   Trace("O_GEOMTY  tGeometryUnit.WarnAboutSaveClose");
-  auto& g = *record_;
-  std::string question;
-  if (g.GeometryChanged) {
-    question = "Do you want to SAVE the geometry file number " + std::to_string(fileNumber) + " " +
-               g.Suspension_File_Name;
-  } else if (g.OldFormatFile) {
-    question = Lines({"This was originally a .GEO file as used by the old PELLOW program.",
-                      "You can save it as a new .GEM file.",
-                      "Do you want to SAVE the geometry file " + g.Suspension_File_Name});
-  } else {
-    return false;
-  }
+  const std::string question = SaveQuestion(fileNumber);
+  if (question.empty()) return false;
   if (!platform::AskYesNo(question)) return true;
   // At close a refused overwrite still saves the work beside the file.
-  SaveGeometryFile(g.Suspension_File_Name, false, true, false);
+  SaveGeometryFile(record_->Suspension_File_Name, false, true, false);
   return false;
 }
 

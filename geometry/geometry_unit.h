@@ -73,6 +73,9 @@ public:
   bool SaveGeometryFile(const std::string& fileName, bool tempCopy, bool closeName, bool userCoordinates);
   // Offers to save a changed (or old-format) file; true when it was left unsaved.
   bool WarnAboutSaveClose(int fileNumber);
+  // The question that offers the file for saving as file number `fileNumber`: for a
+  // changed file, or one read from the old format and not yet saved; "" for neither.
+  std::string SaveQuestion(int fileNumber) const;
   void SaveGeometryDataName(const std::string& fileName);
   // Whether a save would write other bytes than the file held when it was last read or
   // saved (always true for a record that never came from a file or was not saved yet).

@@ -60,6 +60,8 @@ public:
   bool SavePathData(const std::string& fileName, bool SaveAs);
   // Offers to save a changed path; true when the user declined.
   bool WarnAboutSave();
+  // The question that offers the path for saving.
+  std::string SaveQuestion() const;
 
   void ResetPathIndex() { CurrentIndex = 0; }
   const std::string& GetPathFileName() const { return Data.FileName; }

@@ -169,9 +169,13 @@ bool tPathData::SavePathData(const std::string& fileName, bool SaveAs) {
   return written;
 }
 
+std::string tPathData::SaveQuestion() const {
+  return "Do you want to SAVE the Path file " + TrimTrailingBlanks(Data.FileName);
+}
+
 bool tPathData::WarnAboutSave() {
   if (!Changed) return false;
-  if (platform::AskYesNo("Do you want to SAVE the Path file " + TrimTrailingBlanks(Data.FileName))) {
+  if (platform::AskYesNo(SaveQuestion())) {
     SavePathData("", false);
     return false;
   }

@@ -242,9 +242,11 @@ bool tGeoTable::SaveGeoTable(const std::string& newName, bool asNew) {
   return true;
 }
 
+std::string tGeoTable::SaveQuestion() const { return "Do you want to SAVE the GeoTable file " + FileNamePart(fileName_); }
+
 bool tGeoTable::SaveIfModified() {
   if (!modified_) return false;
-  if (platform::AskYesNo("Do you want to SAVE the GeoTable file " + FileNamePart(fileName_))) {
+  if (platform::AskYesNo(SaveQuestion())) {
     SaveGeoTable("", false);
     return false;
   }

@@ -56,6 +56,8 @@ public:
   bool SaveGeoTable(const std::string& newName, bool asNew);
   // Offers to save a changed set; true when it stays unsaved.
   bool SaveIfModified();
+  // The question that offers the set for saving.
+  std::string SaveQuestion() const;
   const std::string& GetFileName() const { return fileName_; }
   void SetModified(bool modified) { modified_ = modified; }
   bool Modified() const { return modified_; }

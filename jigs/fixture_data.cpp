@@ -5,6 +5,7 @@
 
 #include "core/formatting.h"
 #include "core/geometry_math.h"
+#include "core/open_file_kind.h"
 #include "core/text_routines.h"
 #include "core/trace.h"
 #include "platform/messages.h"
@@ -17,6 +18,25 @@ void tFixtureFile::Reset() {
   FixtureData.Done();
   FixtureOpen = false;
   FixtureSideX = 1;
+}
+
+const tOpenFileKind& FixtureFileKind() {
+  static constexpr tOpenFileKind kind{
+      "fixture file",
+      false,
+      [] { return FixtureFile.FixtureOpen ? 1 : 0; },
+      [](int) { return FixtureFile.FixtureData.GetFileName(); },
+      [](int) { return FixtureFile.FixtureData.Changed; },
+      [](int) { return FixtureFile.FixtureData.SaveQuestion(); },
+      [](int, tSaveOffer) {
+        tFixtureData& data = FixtureFile.FixtureData;
+        return data.SaveFixtureData("", false, data.Rec.FileSideX);
+      },
+      [](int) {
+        FixtureFile.FixtureData.Done();
+        FixtureFile.FixtureOpen = false;
+      }};
+  return kind;
 }
 
 namespace {
@@ -99,9 +119,13 @@ void tFixtureData::DeclareSide(int SideX, int Permit) {
 
 int tFixtureData::GetFixtureSideX() const { return FixtureFile.FixtureSideX; }
 
+std::string tFixtureData::SaveQuestion() const {
+  return "Do you want to SAVE the fixture file " + TrimTrailingBlanks(Rec.FileName);
+}
+
 bool tFixtureData::CheckSaveFixture() {
   if (!Changed) return false;
-  if (platform::AskYesNo("Do you want to SAVE the fixture file " + TrimTrailingBlanks(Rec.FileName))) {
+  if (platform::AskYesNo(SaveQuestion())) {
     SaveFixtureData("", false, Rec.FileSideX);
     return false;
   }

@@ -51,6 +51,8 @@ struct tFixtureData {
   // Changed data: asks whether to save them; Yes saves and gives false, No gives true.
   // Unchanged data give false.
   bool CheckSaveFixture();
+  // The question that offers the fixture for saving.
+  std::string SaveQuestion() const;
 
   // The .fix file (fixture_file.cpp).
   bool ReadFixtureData(const std::string& Name);
@@ -88,3 +90,9 @@ struct tFixtureFile {
   void Reset();
 };
 extern tFixtureFile FixtureFile;
+
+// The open fixture as one kind of open file (core/open_file_kind.h): its save question,
+// its save under its own name for its own side, and its release. An open fixture alone is
+// not something open that the exit asks to leave.
+struct tOpenFileKind;
+const tOpenFileKind& FixtureFileKind();

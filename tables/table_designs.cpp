@@ -149,7 +149,8 @@ void tTableTotalDesign::DropLoadedTable() {
 
 void tTableTotalDesign::NewFile() {
   LeaveLoadedTable();
-  NewTableFileOf(Kind(), hooks_);
+  // The tables of a file that stays open stay its own.
+  if (!NewTableFileOf(Kind(), hooks_)) return;
   if (UserTablesMode) InitializeUserTables();
   else InitializeQuickTable();
   DropLoadedTable();

@@ -7,6 +7,7 @@
 #include "core/filename_history.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
+#include "core/open_file_kind.h"
 #include "geometry/geo_point.h"
 #include "jigs/fixture_data.h"
 #include "jigs/fixture_tool/fixture_upright_solve.h"
@@ -118,13 +119,14 @@ void tFixtureTool::Activate() {
   EnableChanges = true;
 }
 
-void tFixtureTool::CloseFixture() {
-  if (!FixtureFile.FixtureOpen) return;
+bool tFixtureTool::CloseFixture() {
+  if (!FixtureFile.FixtureOpen) return true;
+  if (!MayClose(FixtureFileKind(), 1)) return false;
   const std::string name = FixtureFile.FixtureData.GetFileName();
-  FixtureFile.FixtureData.CheckSaveFixture();
   FixtureFile.FixtureData.Done();
   FixtureFile.FixtureOpen = false;
   if (FixtureHistory != nullptr) FixtureHistory->UnmarkFilename(name);
+  return true;
 }
 
 void tFixtureTool::FirstComputation() {

@@ -149,18 +149,22 @@ public:
   // first computation of the form, which Correct repeats.
   void Activate();
   void FirstComputation();
-  // Closes the open fixture (offering to save it); the form's FixtureCloseFile.
-  void CloseFixture();
+  // Closes the open fixture, offering a changed one for saving (Yes, No, Cancel); the
+  // form's FixtureCloseFile. False when it stays open: the user kept it, or its save
+  // failed (said once).
+  bool CloseFixture();
 
   // ---- the Files menu on the program's one fixture (jigs/fixture_data.h) ----
   // The main window's fixture recent list, handed over by the opener (none: no list kept).
   TFilenameHistory* FixtureHistory = nullptr;
   // The description the form shows and a save stores; MemoNotes are the notes stored.
   std::string Description;
-  // A new fixture ("Untitled.fix") holding the form's fixture values.
+  // A new fixture ("Untitled.fix") holding the form's fixture values; nothing when the
+  // open one stays open.
   void FixtureNewFile();
   // Reads fixture file `name` into the form's fixture values; false, with the fixture
-  // closed and the form and recent list unchanged, when it was refused or declined.
+  // closed and the form and recent list unchanged, when it was refused or declined, and
+  // with the open fixture as it was when that one stays open.
   bool LoadFixtureFile(const std::string& name);
   // "Used &1" to "Used &9".
   void OpenUsedFixture(int n);

@@ -27,7 +27,7 @@ void Release() {
 }  // namespace
 
 void tFixtureTool::FixtureNewFile() {
-  CloseFixture();
+  if (!CloseFixture()) return;
   tFixtureData& data = FixtureFile.FixtureData;
   data.Init();
   if (!data.DefaultFixtureData()) return Release();
@@ -39,7 +39,7 @@ void tFixtureTool::FixtureNewFile() {
 }
 
 bool tFixtureTool::LoadFixtureFile(const std::string& name) {
-  CloseFixture();
+  if (!CloseFixture()) return false;
   tFixtureData& data = FixtureFile.FixtureData;
   data.Init();
   if (!data.ReadFixtureData(name)) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/open_file_kind.h"
 #include "core/text_routines.h"
 #include "geometry/geometry_record.h"
 #include "jigs/fixture_data.h"
@@ -49,19 +50,20 @@ void FixtureStateChanged(tMainWindowHooks& hooks) { ShowFixtureState(hooks); }
 
 std::string FixtureFolder() { return MainWindowSettings.FixtureDir; }
 
-void CloseFixtureFile(tMainWindowHooks& hooks) {
-  if (!FixtureFile.FixtureOpen) return;
+bool CloseFixtureFile(tMainWindowHooks& hooks) {
+  if (!FixtureFile.FixtureOpen) return true;
+  if (!MayClose(FixtureFileKind(), 1)) return false;
   const std::string name = FixtureFile.FixtureData.GetFileName();
-  FixtureFile.FixtureData.CheckSaveFixture();
   FixtureFile.FixtureData.Done();
   FixtureFile.FixtureOpen = false;
   St().RecentFiles.Fixture.UnmarkFilename(name);
   ShowFixtureState(hooks);
   hooks.SetStatusText("Closed Fixture file " + name);
+  return true;
 }
 
 void NewFixtureFile(tMainWindowHooks& hooks) {
-  CloseFixtureFile(hooks);
+  if (!CloseFixtureFile(hooks)) return;
   tFixtureData& data = FixtureFile.FixtureData;
   data.Init();
   if (!data.DefaultFixtureData()) {
@@ -74,7 +76,7 @@ void NewFixtureFile(tMainWindowHooks& hooks) {
 }
 
 bool LoadFixtureFile(const std::string& name, tMainWindowHooks& hooks) {
-  CloseFixtureFile(hooks);
+  if (!CloseFixtureFile(hooks)) return false;
   // The side the user works on; reading takes the file's own side.
   const int wanted = FixtureFile.FixtureSideX;
   tFixtureData& data = FixtureFile.FixtureData;

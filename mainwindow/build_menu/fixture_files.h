@@ -4,14 +4,17 @@
 // into the current geometry file; saving takes them from it. The recent list holds the
 // files opened or saved. A file that cannot be read, or whose other side's data the user
 // declines, leaves no fixture file open and the recent list as it was; a save that is
-// refused or fails leaves the file's name and the recent list as they were.
+// refused or fails leaves the file's name and the recent list as they were. An open
+// fixture that the user keeps, or whose save fails, when it is offered before a close
+// stays open, and nothing takes its place.
 
 #include <string>
 
 #include "mainwindow/state/main_window_hooks.h"
 
-// Closes the open fixture file, offering to save it when changed; nothing without one.
-void CloseFixtureFile(tMainWindowHooks& hooks);
+// Closes the open fixture file, offering to save it when changed (Yes, No, Cancel);
+// false when it stays open. Nothing without one.
+bool CloseFixtureFile(tMainWindowHooks& hooks);
 // A new, empty fixture ("Untitled.fix"); the geometry is not touched.
 void NewFixtureFile(tMainWindowHooks& hooks);
 // Opens fixture file `name` and copies its points into the current geometry file, for

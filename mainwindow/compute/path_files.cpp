@@ -2,6 +2,7 @@
 
 #include "geometry/geometry_record.h"
 #include "geometry/path_data.h"
+#include "mainwindow/results/open_file_kinds.h"
 #include "platform/messages.h"
 
 namespace {
@@ -12,9 +13,9 @@ tMainWindowState& State() { return MainWindowState; }
 
 bool ClosePathFile(tMainWindowHooks& hooks) {
   auto& st = State();
-  if (!st.PathOpen) return false;
+  if (!st.PathOpen) return true;
+  if (!MayClose(PathFileKind(), 1)) return false;
   const std::string name = st.Path.GetPathFileName();
-  st.Path.WarnAboutSave();
   st.Path.Done();
   st.Path.Init();
   st.PathOpen = false;
@@ -31,7 +32,7 @@ bool OpenPathFile(tMainWindowHooks& hooks) {
   // Read aside first: a refused file leaves the open path as it was (the reader has said why).
   tPathData read;
   if (!read.ReadPathData(name)) return false;
-  ClosePathFile(hooks);
+  if (!ClosePathFile(hooks)) return false;
   st.Path = std::move(read);
   st.PathOpen = true;
   st.Display.PathFileName = st.Path.GetPathFileName();

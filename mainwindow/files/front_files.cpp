@@ -9,6 +9,7 @@
 #include "geometry/geometry_record.h"
 #include "mainwindow/compute/iteration_limits.h"
 #include "mainwindow/compute/view_control.h"
+#include "mainwindow/results/open_file_kinds.h"
 #include "mainwindow/state/program_settings.h"
 #include "mainwindow/state/screen_modes.h"
 #include "platform/messages.h"
@@ -169,19 +170,7 @@ bool PrepareDemoFile(int demoNumber, tMainWindowHooks& hooks) {
       hooks);
 }
 
-bool OfferToSaveBeforeClose(int n) {
-  auto& st = State();
-  if (n < 1 || n > st.nGeoFiles) return true;
-  tGeometryUnit& file = st.GeoFile(n);
-  const TSuspensionGeometryRecord& g = file.Geometry();
-  if (!g.GeometryChanged && !g.OldFormatFile) return true;
-  const platform::Answer answer =
-      platform::AskQuestion("Do you want to SAVE the geometry file number " + Number(n) + " " + g.Suspension_File_Name,
-                            platform::Buttons::YesNoCancel, platform::Answer::Cancel);
-  if (answer == platform::Answer::No) return true;
-  if (answer != platform::Answer::Yes) return false;
-  return file.SaveGeometryFile(g.Suspension_File_Name, false, false, false);
-}
+bool OfferToSaveBeforeClose(int n) { return MayClose(FrontFileKind(), n); }
 
 void CloseFileNumber(int n, tMainWindowHooks& hooks) {
   auto& st = State();

@@ -22,8 +22,9 @@ bool LoadOldGeoFile(tMainWindowHooks& hooks);
 bool PrepareDemoFile(int demoNumber, tMainWindowHooks& hooks);
 
 // Before Files > Close closes file n: a file with unsaved changes (or one read from the
-// old format) asks whether to save it. Yes saves it (a save that fails keeps it open), No
-// closes it as it is, Cancel keeps it open and changed. True when it may be closed.
+// old format) asks whether to save it, as every Close of an open file does
+// (core/open_file_kind.h). Yes saves it (a save that fails keeps it open), No closes it as
+// it is, Cancel keeps it open and changed. True when it may be closed.
 bool OfferToSaveBeforeClose(int n);
 // Closes file n, which must be the last one.
 void CloseFileNumber(int n, tMainWindowHooks& hooks);

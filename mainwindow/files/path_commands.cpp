@@ -18,13 +18,6 @@ namespace {
 constexpr int kDefaultPathOption = 0;
 constexpr int kFirstSolveForMode = 11;
 
-// The open path closed (offered for saving first) before another takes its place.
-void CloseForReplacement(tMainWindowHooks& hooks) {
-  auto& st = MainWindowState;
-  if (!st.PathOpen) return;
-  ClosePathFile(hooks);
-}
-
 // A path made here becomes the open one and is shown wherever the window lists it.
 void TakeNewPath(tPathData&& path, const std::string& status, tMainWindowHooks& hooks) {
   auto& st = MainWindowState;
@@ -47,7 +40,7 @@ tZepRealDataArray* Results(int k) { return MainWindowState.GeoFile(k).Geometry()
 }  // namespace
 
 void NewPathFile(tMainWindowHooks& hooks) {
-  CloseForReplacement(hooks);
+  if (!ClosePathFile(hooks)) return;  // the open path stays: nothing takes its place
   tPathData path;
   path.DefaultPathData();
   TakeNewPath(std::move(path), "New Path file", hooks);
@@ -110,7 +103,7 @@ void GeneratePath(tGeneratedPath kind, tMainWindowHooks& hooks) {
   // The limits first: a cancelled dialog leaves the open path as it was.
   const int mode = kind == tGeneratedPath::Ride ? 2 : kind == tGeneratedPath::Roll ? 3 : 4;
   if (!AskIterationLimits(mode, hooks)) return;
-  CloseForReplacement(hooks);
+  if (!ClosePathFile(hooks)) return;  // the open path stays: nothing takes its place
   const auto& it = st.Iteration;
   tPathData path;
   switch (kind) {
@@ -130,7 +123,7 @@ void GenerateSarovelPath(tMainWindowHooks& hooks) {
     platform::ShowMessage("You must open a file before creating a Sarovel path.");
     return;
   }
-  CloseForReplacement(hooks);
+  if (!ClosePathFile(hooks)) return;  // the open path stays: nothing takes its place
   ClearZepArrays(true);
   const auto& it = st.Iteration;
   tPathData path;

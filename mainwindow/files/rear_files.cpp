@@ -8,6 +8,7 @@
 #include "mainwindow/compute/rear_compute.h"
 #include "mainwindow/editing/current_file.h"
 #include "mainwindow/files/front_files.h"
+#include "mainwindow/results/open_file_kinds.h"
 #include "platform/messages.h"
 
 namespace {
@@ -119,6 +120,8 @@ bool LoadGeoRearFile(bool debugRead, tMainWindowHooks& hooks) {
   ListLoadedFiles(hooks);
   return loaded;
 }
+
+bool OfferToSaveRearBeforeClose(int n) { return MayClose(RearFileKind(), n); }
 
 void CloseRearFileNumber(int n, tMainWindowHooks& hooks) {
   auto& st = State();

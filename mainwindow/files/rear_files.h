@@ -22,6 +22,11 @@ bool VerifyFrontFileForRear();
 // refused or could not be read. The front files are listed in the notes in every case.
 bool LoadGeoRearFile(bool debugRead, tMainWindowHooks& hooks);
 
+// Before a Rear > Close command closes rear file n: a changed rear file is asked about
+// as Files > Close asks about a front file, with its rear number and name. Yes saves it
+// (a save that fails keeps it open), No closes it as it is, Cancel keeps it open and
+// changed. True when it may be closed.
+bool OfferToSaveRearBeforeClose(int n);
 // Closes rear file n, which must be the last one. The last rear file closed takes the
 // rear files out of the computation and returns the compute state to its start.
 void CloseRearFileNumber(int n, tMainWindowHooks& hooks);

@@ -291,8 +291,12 @@ void TMainForm::FormResize() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  // Closing the window always ends the program; the settings are written on the way.
-  if (!MainWindowState.ExitDone) ShutDownProgram(false, *this);
+  // Closing the window ends the program, the settings written on the way, unless a save
+  // the user asked for failed: then the window stays, with every file open.
+  if (!MainWindowState.ExitDone && !ShutDownProgram(false, *this)) {
+    event->ignore();
+    return;
+  }
   event->accept();
 }
 

@@ -77,7 +77,10 @@ void TMainForm::ConnectOtherFileCommands() {
   }
   ConnectPathCommands();
   ConnectCommand("ReportClosePathMenu", [this] {
-    if (!ClosePathFile(*this)) platform::ShowMessage("There is no Path Data Open");
+    if (MainWindowState.PathOpen)
+      ClosePathFile(*this);
+    else
+      platform::ShowMessage("There is no Path Data Open");
     ListLoadedFiles(*this);
     PrepareMenus();
   });

@@ -154,17 +154,22 @@ void TMainForm::GeoRearSaveAsMenuClick() {
 void TMainForm::GeoRearCloseMenuClick() {
   if (!RearFileOpen()) return;
   StopAnimation();
-  CloseRearFileNumber(MainWindowState.nRearFiles, *this);
+  if (OfferToSaveRearBeforeClose(MainWindowState.nRearFiles)) CloseRearFileNumber(MainWindowState.nRearFiles, *this);
 }
 
 void TMainForm::GeoRearCloseAllMenuClick() {
   if (!RearFileOpen()) return;
   StopAnimation();
-  for (int k = MainWindowState.nRearFiles; k >= 1; --k) CloseRearFileNumber(k, *this);
+  // A file kept open keeps the files before it open too: rear files close from the top.
+  for (int k = MainWindowState.nRearFiles; k >= 1; --k) {
+    if (!OfferToSaveRearBeforeClose(k)) break;
+    CloseRearFileNumber(k, *this);
+  }
 }
 
 void TMainForm::GeoRearCloseLastMenuClick() {
-  if (RearFileOpen()) CloseRearFileNumber(MainWindowState.nRearFiles, *this);
+  if (RearFileOpen() && OfferToSaveRearBeforeClose(MainWindowState.nRearFiles))
+    CloseRearFileNumber(MainWindowState.nRearFiles, *this);
 }
 
 void TMainForm::GeoRearSetDefaultDirectoryMenuClick() {

@@ -75,16 +75,19 @@ void ChooseUserTable(int n, tMainWindowHooks& hooks) {
 
 void ClearTable(tMainWindowHooks& hooks) { RefreshShownTable(hooks); }
 
-void NewTableFileKeepingTables(tMainWindowHooks& hooks) {
-  NewTableFileOf(UserTableFiles(), hooks);
+bool NewTableFileKeepingTables(tMainWindowHooks& hooks) {
+  const bool started = NewTableFileOf(UserTableFiles(), hooks);
   hooks.PrepareMenus();
+  return started;
 }
 
-void NewTableFile(tMainWindowHooks& hooks) {
-  NewTableFileKeepingTables(hooks);
+bool NewTableFile(tMainWindowHooks& hooks) {
+  // The tables of a file that stays open stay its own.
+  if (!NewTableFileKeepingTables(hooks)) return false;
   InitializeUserTables();
   for (std::string& title : TableLayouts.UserTableTitles) title.clear();
   hooks.PrepareMenus();
+  return true;
 }
 
 void LoadTableFile(tMainWindowHooks& hooks) { LoadTableFileOf(UserTableFiles(), hooks); }

@@ -36,11 +36,12 @@ void ChooseUserTable(int n, tMainWindowHooks& hooks);
 void ClearTable(tMainWindowHooks& hooks);
 
 // The user-table file: new (closing an open one first), opened from
-// MainWindowState.CurrentFileName, saved under its name or another, closed.
-void NewTableFile(tMainWindowHooks& hooks);
+// MainWindowState.CurrentFileName, saved under its name or another, closed. New is false,
+// with the open file and its tables as they were, when the open file stays open.
+bool NewTableFile(tMainWindowHooks& hooks);
 // The same without emptying the user tables: the table dialog starts a new file on the
 // tables it holds.
-void NewTableFileKeepingTables(tMainWindowHooks& hooks);
+bool NewTableFileKeepingTables(tMainWindowHooks& hooks);
 void LoadTableFile(tMainWindowHooks& hooks);
 void SaveTableFile(tMainWindowHooks& hooks);
 // Whether Save As may ask for a name (a file is open; else the refusal is shown).

@@ -1,6 +1,7 @@
 #include "mainwindow/results/table_file_kinds.h"
 
 #include "core/file_path.h"
+#include "mainwindow/results/open_file_kinds.h"
 #include "mainwindow/results/table_commands.h"
 #include "mainwindow/results/table_menu_commands.h"
 #include "mainwindow/state/main_window_state.h"
@@ -50,10 +51,10 @@ const tTableFileKind& QuickTableFiles() {
   return kind;
 }
 
-std::string CloseTableFileOf(const tTableFileKind& kind, tMainWindowHooks& hooks) {
+std::optional<std::string> CloseTableFileOf(const tTableFileKind& kind, tMainWindowHooks& hooks) {
+  if (!MayClose(kind.UserTables ? DesignTableFileKind() : QuickTableFileKind(), 1)) return std::nullopt;
   tGeoTable& file = kind.File();
   const std::string name = file.GetFileName();
-  file.SaveIfModified();
   file.Done();
   kind.Open() = false;
   kind.Recent().UnmarkFilename(name);
@@ -61,17 +62,26 @@ std::string CloseTableFileOf(const tTableFileKind& kind, tMainWindowHooks& hooks
   return name;
 }
 
-void NewTableFileOf(const tTableFileKind& kind, tMainWindowHooks& hooks) {
-  if (kind.Open()) hooks.SetStatusText(kind.ClosedStatus + CloseTableFileOf(kind, hooks));
+bool NewTableFileOf(const tTableFileKind& kind, tMainWindowHooks& hooks) {
+  if (kind.Open()) {
+    const std::optional<std::string> closed = CloseTableFileOf(kind, hooks);
+    if (!closed) return false;
+    hooks.SetStatusText(kind.ClosedStatus + *closed);
+  }
   kind.File().Init(kind.UserTables);
   kind.File().DefaultGeoTable();
   kind.Open() = true;
   hooks.SetStatusText(Words(kind, "New ", " file"));
+  return true;
 }
 
 bool LoadTableFileOf(const tTableFileKind& kind, tMainWindowHooks& hooks) {
   const std::string name = MainWindowState.CurrentFileName;
-  if (kind.Open()) hooks.SetStatusText(Words(kind, "Closed ", " file ") + CloseTableFileOf(kind, hooks));
+  if (kind.Open()) {
+    const std::optional<std::string> closed = CloseTableFileOf(kind, hooks);
+    if (!closed) return false;
+    hooks.SetStatusText(Words(kind, "Closed ", " file ") + *closed);
+  }
   tGeoTable& file = kind.File();
   file.Init(kind.UserTables);
   if (!file.ReadGeoTable(name)) {
@@ -116,9 +126,10 @@ bool SaveTableFileAsOf(const tTableFileKind& kind, std::string name, tMainWindow
 
 bool CloseTableFileCommandOf(const tTableFileKind& kind, tMainWindowHooks& hooks) {
   if (!kind.Open()) return false;
-  const std::string name = CloseTableFileOf(kind, hooks);
+  const std::optional<std::string> closed = CloseTableFileOf(kind, hooks);
+  if (!closed) return false;
   hooks.PrepareMenus();
-  hooks.SetStatusText(kind.ClosedStatus + name);
+  hooks.SetStatusText(kind.ClosedStatus + *closed);
   return true;
 }
 

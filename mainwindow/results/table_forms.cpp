@@ -112,8 +112,7 @@ void EditQuickTableFile(tMainWindowHooks& hooks) {
 }
 
 void NewUserTables(tMainWindowHooks& hooks) {
-  NewTableFile(hooks);
-  EditUserTables(hooks);
+  if (NewTableFile(hooks)) EditUserTables(hooks);
 }
 
 bool FormattedTableInstalled() { return static_cast<bool>(Installed().FormatPrint); }

@@ -43,7 +43,8 @@ void LoadQuickTableFile(tMainWindowHooks& hooks) {
 }
 
 void NewQuickTableFile(tMainWindowHooks& hooks) {
-  NewTableFileOf(QuickTableFiles(), hooks);
+  // The quick table of a file that stays open stays its own.
+  if (!NewTableFileOf(QuickTableFiles(), hooks)) return;
   InitializeQuickTable();
   TableLayouts.QuickTableTitle.clear();
   hooks.PrepareMenus();

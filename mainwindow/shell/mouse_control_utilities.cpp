@@ -2,6 +2,7 @@
 
 #include "core/formatting.h"
 #include "geometry/geometry_record.h"
+#include "mainwindow/build_menu/fixture_files.h"
 #include "mainwindow/shell/shut_down.h"
 #include "platform/messages.h"
 
@@ -18,8 +19,10 @@ const TSuspensionGeometryRecord* CurrentRecord() {
 
 void ShutDownTest(tMainWindowHooks& hooks) {
   const bool done = ShutDownProgram(true, hooks);
-  // The test is not the exit: the real one must still write the settings.
+  // The test is not the exit: the real one must still write the settings. The program
+  // goes on without the files it let go, and its menus say so.
   MainWindowState.ExitDone = false;
+  if (done) FixtureStateChanged(hooks);
   platform::ShowMessage(done ? "ShutDownProgram is TRUE" : "ShutDownprogram is FALSE");
 }
 

@@ -1,9 +1,23 @@
 #include "mainwindow/shell/shut_down.h"
 
+#include "core/open_file_kind.h"
 #include "core/question_help.h"
 #include "mainwindow/files/recent_files.h"
+#include "mainwindow/results/open_file_kinds.h"
 #include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
+
+namespace {
+
+// The program goes on: painting and edits come back; the screen-mode and edit numbers
+// stay 0 until the next command lays the window out.
+bool Stay() {
+  auto& st = MainWindowState;
+  st.EditsLive = st.PermitAutoPaint = st.AllowAutoPaint = true;
+  return false;
+}
+
+}  // namespace
 
 bool ShutDownProgram(bool ask, tMainWindowHooks& hooks) {
   auto& st = MainWindowState;
@@ -13,21 +27,22 @@ bool ShutDownProgram(bool ask, tMainWindowHooks& hooks) {
   hooks.StopAnimation();
   st.AllowAutoPaint = st.PermitAutoPaint = false;
 
-  // Rear files, the path, the table sets and the fixture join here once the window opens them.
-  const bool somethingOpen = st.nGeoFiles >= 1;
-  for (int k = st.nGeoFiles; k >= 1; --k) st.GeoFile(k).WarnAboutSaveClose(k);
+  // Each changed file is offered; a save that fails ends the walk, with nothing closed.
+  bool somethingOpen = false;
+  for (const tOpenFileKind* kind : OpenFileKinds()) {
+    if (kind->CountsAsOpen && kind->Count() > 0) somethingOpen = true;
+    for (int n = kind->Count(); n >= 1; --n)
+      if (OfferToSave(*kind, n, tSaveOffer::Leaving) == tOfferAnswer::Stay) return Stay();
+  }
 
   if (ask && somethingOpen &&
-      platform::AskWithHelp("Leave Tarvix3?", kLeaveProgramHelp, platform::Answer::No) !=
-          platform::Answer::Yes) {
-    st.EditsLive = st.PermitAutoPaint = st.AllowAutoPaint = true;
-    return false;
-  }
+      platform::AskWithHelp("Leave Tarvix3?", kLeaveProgramHelp, platform::Answer::No) != platform::Answer::Yes)
+    return Stay();
 
   st.OKtoPlot = false;
   if (st.Compute.CurrentCompute == 0) st.AllowAutoUpdate = false;
-  for (int k = st.nGeoFiles; k >= 1; --k) st.GeoFile(k).Done();
-  st.nGeoFiles = st.nGeoFileX = 0;
+  for (const tOpenFileKind* kind : OpenFileKinds())
+    for (int n = kind->Count(); n >= 1; --n) kind->Release(n);
   st.TraceList.clear();
 
   WriteProgramSettings();

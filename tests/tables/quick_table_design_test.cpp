@@ -128,6 +128,7 @@ TEST_F(QuickTableDesignTest, AFailedSaveChangesNeitherTheFileNorItsFlagsAndADama
   testing_support::WriteWholeFile(damaged, "VEMO_TBQ_FILE_01 broken\n99:Q|#1\\A\\3,-1,-1,1,0\nno colon here\n");
   const TableLayout before = TableLayouts.QuickTable;
   messages->log.clear();
+  messages->answers = {platform::Answer::No};  // the changed file that could not be saved goes
   design.OpenFile(damaged);
   ASSERT_FALSE(messages->Messages().empty());
   const std::string said = messages->Messages().back();

@@ -183,6 +183,7 @@ TEST_F(TableFormsTest, EditingAUserTableFromTheDialogMarksTheFileSoClosingItAsks
   SaveTableFileAs(folder.File("dialog.tbl"), *window);
   TableLayouts.UserTableTitles[2] = "Ride";
   messages->log.clear();
+  messages->answers = {platform::Answer::No};  // closed unsaved
   ScopedFormScript script([&](QDialog& dialog) {
     if (dialog.objectName() == "TableDesignForm") {
       Click(dialog, "DoneButton");

@@ -405,7 +405,8 @@ void TGeoFixtureForm::FormActivate() {
 }
 
 void TGeoFixtureForm::FormDeactivate() {
-  // A fixture file never stays open after the form: a changed one is offered for saving.
+  // The fixture file closes with the form: a changed one is offered for saving, and stays
+  // open for the main window when the user keeps it or its save fails.
   paintEnabled_ = false;
   platform::InOneBox([this] { Tool.CloseFixture(); });
   Tool.ReleaseSolidModel();

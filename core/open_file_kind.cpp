@@ -1,0 +1,37 @@
+#include "core/open_file_kind.h"
+
+#include "core/program_identity.h"
+#include "core/trace.h"
+#include "platform/messages.h"
+
+tOfferAnswer OfferToSave(const tOpenFileKind& kind, int n, tSaveOffer why) {
+  if (n < 1 || n > kind.Count() || !kind.Changed(n)) return tOfferAnswer::Go;
+  Trace(std::string("OfferToSave ") + kind.Name + " " + std::to_string(n));
+  const bool closing = why == tSaveOffer::Closing;
+  // Nobody to ask: a Close keeps the work; leaving goes on without it, as No does.
+  const platform::Answer answer =
+      platform::AskQuestion(kind.Question(n), closing ? platform::Buttons::YesNoCancel : platform::Buttons::YesNo,
+                            closing ? platform::Answer::Cancel : platform::Answer::No);
+  if (answer == platform::Answer::No) return tOfferAnswer::Go;
+  if (answer != platform::Answer::Yes) return tOfferAnswer::Stay;
+
+  // What the save says is said in one box; its questions (replace the old file?) are
+  // asked as it goes.
+  const std::string name = kind.FileName(n);
+  platform::GatheredMessages said;
+  bool saved = false;
+  {
+    platform::ScopedMessageRoute route(said);
+    saved = kind.Save(n, why);
+  }
+  if (saved) {
+    said.ShowGathered();
+    return tOfferAnswer::Go;
+  }
+  const std::string heading = platform::Lines(
+      {"Did NOT save " + name, closing ? std::string("The file stays open with its changes.")
+                                       : std::string(kGeometryProgram.Name) + " stays open: no file has been closed."});
+  if (said.Texts().empty()) platform::ShowMessage(heading, platform::MessageKind::Warning);
+  else said.ShowGathered(heading);
+  return tOfferAnswer::Stay;
+}
