@@ -23,7 +23,8 @@ bool ReadNewGeometryFile(TSuspensionGeometryRecord& record, bool debug, const st
 // Writes the record. rename: the save may replace an existing file (the user is asked
 // and the old file is kept as its backup); tempCopy: write a copy under the given name
 // without renaming the record; closeName: when the user refuses to overwrite, save as
-// "<name>Close.gem" instead; userCoordinates: write every point but the origin shifted
+// "<name>Close.gem" instead, which is asked about and backed up as any other save
+// (refused again, nothing is written); userCoordinates: write every point but the origin shifted
 // by the origin. True when the file was written.
 bool SaveNewGeometryFile(TSuspensionGeometryRecord& record, const std::string& fileName, bool rename, bool tempCopy,
                          bool closeName, bool userCoordinates);

@@ -235,6 +235,9 @@ bool SaveNewGeometryFile(TSuspensionGeometryRecord& record, const std::string& f
     // "Close" goes before the last extension only: "front.v2.gem" becomes "front.v2Close.gem".
     name = name.substr(0, name.size() - LastExtension(name).size()) + "Close.gem";
     platform::ShowMessage("The file will be saved as " + name);
+    // The rescue is a save like any other: an older rescue file is asked about and kept
+    // as its backup, and a refusal saves nothing.
+    if (!PrepareFileForSave(name)) return false;
   }
   if (!CheckFileExtension("GEM", name)) return false;
   Trace("GEO_FILE Saving file " + name);

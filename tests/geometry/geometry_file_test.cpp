@@ -487,6 +487,40 @@ TEST(GeometryFile, SavingAsksForUntitledNamesAndAddsTheExtension) {
   }
 }
 
+// The rescue beside a file whose overwrite was refused at close is a save like any other:
+// an older rescue file is asked about and kept as its backup, and refused too, nothing is
+// written.
+TEST(GeometryFile, ARescueFileIsAskedAboutAndBackedUpAsAnyOtherSave) {
+  TempFolder folder;
+  TSuspensionGeometryRecord record = Demo(false);
+  const std::string file = folder.File("front.gem"), rescue = folder.File("frontClose.gem");
+  {
+    ScopedScriptedMessages script;
+    ASSERT_TRUE(SaveNewGeometryFile(record, file, true, false, false, false));
+  }
+  const std::string onDisk = ReadWholeFile(file);
+  WriteWholeFile(rescue, "older rescue");
+  record.Description = "the work of this run";
+  const auto question = [](const std::string& name) {
+    return "File \"" + name + "\" already exists.\nDo you want to overwrite?";
+  };
+  {
+    ScopedScriptedMessages script({Answer::No, Answer::No});
+    EXPECT_FALSE(SaveNewGeometryFile(record, "", true, false, true, false));
+    EXPECT_EQ(script->Questions(), (std::vector<std::string>{question(file), question(rescue)}));
+    EXPECT_EQ(script->Messages(), std::vector<std::string>{"The file will be saved as " + rescue});
+    EXPECT_EQ(ReadWholeFile(rescue), "older rescue");
+    EXPECT_FALSE(std::filesystem::exists(folder.File("frontClose.~ge")));
+  }
+  {
+    ScopedScriptedMessages script({Answer::No, Answer::Yes});
+    ASSERT_TRUE(SaveNewGeometryFile(record, "", true, false, true, false));
+    EXPECT_EQ(ReadWholeFile(folder.File("frontClose.~ge")), "older rescue");
+    EXPECT_NE(ReadWholeFile(rescue).find("the work of this run"), std::string::npos);
+  }
+  EXPECT_EQ(ReadWholeFile(file), onDisk);
+}
+
 // A save never makes up a file name: an empty name, a folder or an extension-only name
 // is refused with a message, and nothing is written, not even ".gem", its backup or
 // "Close.gem" into the current folder.
