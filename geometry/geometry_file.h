@@ -33,9 +33,9 @@ bool SaveNewGeometryFile(TSuspensionGeometryRecord& record, const std::string& f
 // file would hold. Two records whose texts are equal save to the same bytes.
 std::vector<std::string> GeometryFileText(const TSuspensionGeometryRecord& record, bool userCoordinates = false);
 // Every value the file holds for the record (points, value, fixture and sketch lines,
-// wheel offsets and spacers) becomes what the file gives back for it, so that a save and
-// a reopen give the record back exactly. A value the file cannot hold stays as it is
-// (and Save refuses it).
+// wheel offsets and spacers, the springs' rates, second values and compound portions)
+// becomes what the file gives back for it, so that a save and a reopen give the record
+// back exactly. A value the file cannot hold stays as it is (and Save refuses it).
 void SettleFileValues(TSuspensionGeometryRecord& record);
 // The first value of the record that its field of the file cannot hold (not finite, or
 // too wide), named ("point 5 Z", "Value3 field 2", "SIF2 field 4"); empty when every

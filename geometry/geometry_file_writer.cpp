@@ -193,6 +193,21 @@ void SettleFileValues(TSuspensionGeometryRecord& g) {
     settle(point.Y);
     settle(point.Z);
   }
+  // The springs as their lines hold them: the rate a car is computed with is the rate its
+  // reopened file gives.
+  const auto settleSpring = [](double& value) {
+    if (const std::optional<double> held = SpringFileValue(value)) value = *held;
+  };
+  for (const tSpringSection& section : SpringSections()) {
+    tSpringForces& spring = g.*section.Spring;
+    settleSpring(spring.SimpleRate);
+    if (section.Second) settleSpring(g.*section.Second);
+    for (tSpringPortion& portion : spring.Portions) {
+      settleSpring(portion.ZeroDisplace);
+      settleSpring(portion.TargetDisplace);
+      settleSpring(portion.Rate);
+    }
+  }
 }
 
 std::string UnwritableGeometryValue(const TSuspensionGeometryRecord& record, bool userCoordinates) {
