@@ -1,5 +1,6 @@
 #include "core/filename_history.h"
 
+#include <algorithm>
 #include <ctime>
 #include <sys/stat.h>
 
@@ -13,6 +14,21 @@
 namespace {
 
 std::string KeyOf(std::int32_t place) { return "Filename" + std::to_string(place); }
+
+using tPlaceNames = std::array<std::string, TFilenameHistory::kPlaces + 1>;
+
+// The list's names as its section of the settings file holds them now.
+tPlaceNames NamesInFile(const TFilenameHistory& list) {
+  tPlaceNames names;
+  std::array<bool, TFilenameHistory::kPlaces + 1> seen{};  // a repeated key reads as its first line
+  for (const auto& [key, value] : platform::IniFile(list.IniFileName).ReadSection(list.Section))
+    for (std::int32_t place = 1; place <= list.Places(); ++place)
+      if (!seen[place] && UpperCaseText(key) == UpperCaseText(KeyOf(place))) {
+        names[place] = value;
+        seen[place] = true;
+      }
+  return names;
+}
 
 void WarnAboutShape(const std::string& routine, const std::string& name, bool checkLength) {
   const std::string start = "OOP_IO  " + routine + "( " + name + " )";
@@ -28,12 +44,14 @@ void TFilenameHistory::Init(const std::string& section) {
   IniFileName = platform::SettingsFilePath();
   const platform::IniFile ini(IniFileName);
   Names[0].clear();
+  FileNames.fill({});
   for (std::int32_t place = 1; place <= Places(); ++place) {
-    Names[place] = ini.ReadString(Section, KeyOf(place), "");
+    FileNames[place] = Names[place] = ini.ReadString(Section, KeyOf(place), "");
     // A damaged settings file may hold such a name: it would open another file than it names.
     if (RefuseControlCharacters(Names[place])) Names[place].clear();
   }
   InUse.fill(false);
+  Entered.fill(false);
 }
 
 void TFilenameHistory::AddFilename(const std::string& name, bool keepMarked) {
@@ -53,9 +71,11 @@ void TFilenameHistory::AddFilename(const std::string& name, bool keepMarked) {
   for (std::int32_t place = dropped; place > insertAt; --place) {
     Names[place] = Names[place - 1];
     InUse[place] = InUse[place - 1];
+    Entered[place] = Entered[place - 1];
   }
   Names[insertAt] = name;
   InUse[insertAt] = true;
+  Entered[insertAt] = true;
 }
 
 void TFilenameHistory::UnmarkFilename(const std::string& name) {
@@ -73,6 +93,7 @@ void TFilenameHistory::ReplaceFilename(const std::string& oldName, const std::st
   for (std::int32_t place = 1; place <= Places(); ++place) {
     if (InUse[place] && Names[place] == oldName) {
       Names[place] = newName;
+      Entered[place] = true;
       return;
     }
   }
@@ -98,10 +119,36 @@ std::int32_t TFilenameHistory::CountMarked() const {
   return marked;
 }
 
-void TFilenameHistory::SaveFilenames() const {
-  const platform::IniFile ini(IniFileName);
+std::vector<platform::IniEntry> TFilenameHistory::EntriesToSave() const {
+  std::vector<platform::IniEntry> entries;
+  if (Section.empty()) return entries;
+  const tPlaceNames now = NamesInFile(*this);
+  tPlaceNames list = Names;
+  if (now != FileNames) {
+    // Another copy wrote its list since: this run's names first, then the file's.
+    list.fill({});
+    std::int32_t next = 1;
+    std::vector<std::string> taken;
+    for (std::int32_t place = 1; place <= Places(); ++place) {
+      if (!Entered[place] || Names[place].empty()) continue;
+      list[next++] = Names[place];
+      taken.push_back(UpperCaseText(Names[place]));
+    }
+    if (taken.empty()) return entries;
+    for (std::int32_t place = 1; place <= Places() && next <= Places(); ++place) {
+      if (now[place].empty() || std::find(taken.begin(), taken.end(), UpperCaseText(now[place])) != taken.end())
+        continue;
+      list[next++] = now[place];
+    }
+  }
   for (std::int32_t place = 1; place <= Places(); ++place)
-    if (!Names[place].empty()) ini.WriteString(Section, KeyOf(place), Names[place]);
+    if (!list[place].empty() && list[place] != now[place]) entries.push_back({Section, KeyOf(place), list[place]});
+  return entries;
+}
+
+bool TFilenameHistory::SaveFilenames() const {
+  const std::vector<platform::IniEntry> entries = EntriesToSave();
+  return entries.empty() || platform::IniFile(IniFileName).WriteStrings(entries);
 }
 
 std::string FileDateTimeText(const std::string& fileName) {

@@ -1,13 +1,16 @@
 #pragma once
 // A recent-file list of nine names with an in-use mark each, kept in its own section
 // of the settings file under the keys "Filename1" to "Filename9". Place 1 is the most
-// recent; an empty name is a free place.
+// recent; an empty name is a free place. Saving brings the file's list up to date
+// without losing what another copy of the program wrote into it meanwhile.
 
 #include <array>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "platform/ini_file.h"
 #include "platform/menu_item.h"
 
 struct TFilenameHistory {
@@ -17,6 +20,11 @@ struct TFilenameHistory {
   std::string IniFileName;
   std::array<std::string, kPlaces + 1> Names;  // places 1 to 9; index 0 is unused
   std::array<bool, kPlaces + 1> InUse{};        // true while that file is open (a check mark)
+  // True for a name this run entered (opened, saved under, renamed to); it moves with
+  // its name.
+  std::array<bool, kPlaces + 1> Entered{};
+  // The names the settings file held when the list was read.
+  std::array<std::string, kPlaces + 1> FileNames;
   std::int32_t Count = kPlaces;
 
   // Reads the names of the section from the settings file; nothing is in use. A name
@@ -33,8 +41,15 @@ struct TFilenameHistory {
   void ShowInMenu(std::span<platform::MenuItem* const> items) const;
   std::string GetFilename(std::int32_t n) const;
   std::int32_t CountMarked() const;
-  // Writes every non-empty name; the keys of empty places stay as they are in the file.
-  void SaveFilenames() const;
+  // What saving writes, by what the file holds now: while it holds what it held when the
+  // list was read, every non-empty name that differs there; once the file's list is
+  // another (another copy of the program saved its own, or this one saved before), the
+  // names this run entered, newest first, followed by the file's own names. A list that
+  // entered nothing leaves the file's list as it is, the keys of empty places stay as
+  // they are, and saving twice writes nothing the second time.
+  std::vector<platform::IniEntry> EntriesToSave() const;
+  // Writes EntriesToSave; false when they could not be stored (the file is as it was).
+  bool SaveFilenames() const;
 
   // Count kept within the nine places that exist.
   std::int32_t Places() const { return Count < 0 ? 0 : Count > kPlaces ? kPlaces : Count; }

@@ -23,7 +23,8 @@ bool ReadNewGeometryFile(TSuspensionGeometryRecord& record, bool debug, const st
 // Writes the record. rename: the save may replace an existing file (the user is asked
 // and the old file is kept as its backup); tempCopy: write a copy under the given name
 // without renaming the record; closeName: when the user refuses to overwrite, save as
-// "<name>Close.gem" instead; userCoordinates: write every point but the origin shifted
+// "<name>Close.gem" instead, which is asked about and backed up as any other save
+// (refused again, nothing is written); userCoordinates: write every point but the origin shifted
 // by the origin. True when the file was written.
 bool SaveNewGeometryFile(TSuspensionGeometryRecord& record, const std::string& fileName, bool rename, bool tempCopy,
                          bool closeName, bool userCoordinates);
@@ -32,9 +33,9 @@ bool SaveNewGeometryFile(TSuspensionGeometryRecord& record, const std::string& f
 // file would hold. Two records whose texts are equal save to the same bytes.
 std::vector<std::string> GeometryFileText(const TSuspensionGeometryRecord& record, bool userCoordinates = false);
 // Every value the file holds for the record (points, value, fixture and sketch lines,
-// wheel offsets and spacers) becomes what the file gives back for it, so that a save and
-// a reopen give the record back exactly. A value the file cannot hold stays as it is
-// (and Save refuses it).
+// wheel offsets and spacers, the springs' rates, second values and compound portions)
+// becomes what the file gives back for it, so that a save and a reopen give the record
+// back exactly. A value the file cannot hold stays as it is (and Save refuses it).
 void SettleFileValues(TSuspensionGeometryRecord& record);
 // The first value of the record that its field of the file cannot hold (not finite, or
 // too wide), named ("point 5 Z", "Value3 field 2", "SIF2 field 4"); empty when every

@@ -113,13 +113,21 @@ void WriteSketchLines(const tLineSink& file, const OneBasedTable<double, 8, 6>& 
 
 namespace {
 
+constexpr int kSpringDecimals = 3;
+
 // The name or label ends the line: it is cut at a line break.
 std::string SpringLine(double a, double b, double c, const std::string& text) {
-  return FixedPointText(a, 10, 3) + " " + FixedPointText(b, 9, 3) + " " + FixedPointText(c, 9, 3) + " " +
-         FirstLine(text);
+  return FixedPointText(a, 10, kSpringDecimals) + " " + FixedPointText(b, 9, kSpringDecimals) + " " +
+         FixedPointText(c, 9, kSpringDecimals) + " " + FirstLine(text);
 }
 
 }  // namespace
+
+std::optional<double> SpringFileValue(double value) {
+  double read = 0.0;
+  if (!std::isfinite(value) || !TextToReal(FixedPointText(value, 9, kSpringDecimals), read)) return std::nullopt;
+  return read;
+}
 
 void WriteSpringLines(const tLineSink& file, const tSpringForces& spring, double second, const std::string& headStep,
                       const std::string& portionStep) {

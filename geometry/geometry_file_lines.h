@@ -69,6 +69,10 @@ tLineSink LinesInto(tCheckedTextFile& file);
 void WriteFixtureLines(const tLineSink& file, const OneBasedTable<double, 4, 6>& fixture);
 void WriteSketchLines(const tLineSink& file, const OneBasedTable<double, 8, 6>& sketch);
 
+// The value a spring line gives back for `value`: its fields have three decimals and are
+// never cut; empty for a value that is not finite (which a save refuses).
+std::optional<double> SpringFileValue(double value);
+
 // A spring's head line (compound flag, the second value, simple rate, name) and, unless
 // portionStep is empty, its portion lines, as the geometry file's VEMO_POINT2 section
 // holds them: W10, W9 and W9 separated by blanks, then a blank and the text.

@@ -193,6 +193,21 @@ void SettleFileValues(TSuspensionGeometryRecord& g) {
     settle(point.Y);
     settle(point.Z);
   }
+  // The springs as their lines hold them: the rate a car is computed with is the rate its
+  // reopened file gives.
+  const auto settleSpring = [](double& value) {
+    if (const std::optional<double> held = SpringFileValue(value)) value = *held;
+  };
+  for (const tSpringSection& section : SpringSections()) {
+    tSpringForces& spring = g.*section.Spring;
+    settleSpring(spring.SimpleRate);
+    if (section.Second) settleSpring(g.*section.Second);
+    for (tSpringPortion& portion : spring.Portions) {
+      settleSpring(portion.ZeroDisplace);
+      settleSpring(portion.TargetDisplace);
+      settleSpring(portion.Rate);
+    }
+  }
 }
 
 std::string UnwritableGeometryValue(const TSuspensionGeometryRecord& record, bool userCoordinates) {
@@ -235,6 +250,9 @@ bool SaveNewGeometryFile(TSuspensionGeometryRecord& record, const std::string& f
     // "Close" goes before the last extension only: "front.v2.gem" becomes "front.v2Close.gem".
     name = name.substr(0, name.size() - LastExtension(name).size()) + "Close.gem";
     platform::ShowMessage("The file will be saved as " + name);
+    // The rescue is a save like any other: an older rescue file is asked about and kept
+    // as its backup, and a refusal saves nothing.
+    if (!PrepareFileForSave(name)) return false;
   }
   if (!CheckFileExtension("GEM", name)) return false;
   Trace("GEO_FILE Saving file " + name);

@@ -4,12 +4,14 @@
 #include "geometry/geometry_unit.h"
 
 #include <cmath>
+#include <filesystem>
 
 #include "core/data_array.h"
 #include "core/date_time_value.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "core/program_options.h"
+#include "core/text_file.h"
 #include "core/trace.h"
 #include "geometry/compare_geometry.h"
 #include "geometry/display_options.h"
@@ -21,11 +23,23 @@
 
 using platform::Lines;
 
+namespace {
+
+// Two names of one file: the same text, or the same file on disk however it is named.
+bool SameFile(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  std::error_code error;
+  return std::filesystem::equivalent(NativeFileName(a), NativeFileName(b), error) && !error;
+}
+
+}  // namespace
+
 tGeometryUnit::tGeometryUnit() = default;
 tGeometryUnit::~tGeometryUnit() = default;
 
 void tGeometryUnit::Init(bool metric) {
   Trace("O_GEOMTY  tGeometryUnit.Init");
+  newDesign_ = false;
   // A fresh record gives every field its construction value: string lists, seven named
   // springs, point lists with their counts at -1, no model, NeedsPrepare set.
   record_ = std::make_unique<TSuspensionGeometryRecord>();
@@ -57,6 +71,7 @@ void tGeometryUnit::Done() {
   // The model, jig parts, springs, results and lists all go with the record.
   record_.reset();
   savedText_.clear();
+  newDesign_ = false;
 }
 
 bool tGeometryUnit::ReadGeometryFile(const std::string& fileName, bool debug) {
@@ -113,12 +128,19 @@ bool tGeometryUnit::SaveGeometryFile(const std::string& fileName, bool tempCopy,
   Trace("O_GEOMTY  tGeometryUnit.SaveGeometryFile");
   auto& g = *record_;
   const std::string name = fileName.empty() ? g.Suspension_File_Name : fileName;
+  if (newDesign_ && !tempCopy && SameFile(name, g.Suspension_File_Name)) {
+    platform::ShowMessage(Lines({"This design was started from the template " + name + ".",
+                                 "The template stays as it is: save the design under a new name with Save As."}),
+                          platform::MessageKind::Warning);
+    return false;
+  }
   // Saving under the file's name (plain or as a new one) may replace a file: the writer
   // asks and keeps the old one as the backup. A temporary copy writes where it is told.
   const std::string ownName = g.Suspension_File_Name;
   const bool saved = SaveNewGeometryFile(g, name, !tempCopy, tempCopy, closeName, userCoordinates);
   if (saved && !tempCopy) {
     g.GeometryChanged = g.OldFormatFile = false;
+    newDesign_ = false;
     RememberSavedFile();
   }
   // The writer names the record after the file it writes; a save that failed keeps the

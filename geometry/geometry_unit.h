@@ -90,6 +90,11 @@ public:
   // The record no longer stands for the bytes of a file on disk (it was reloaded from a
   // copy): it differs from it until it is saved.
   void ForgetSavedFile() { savedText_.clear(); }
+  // A design started from a template carries the template's name until it is saved under
+  // a name of its own: a save under the template's name is refused with a message, so the
+  // template stays as shipped.
+  void StartNewDesign() { newDesign_ = true; }
+  bool IsNewDesign() const { return newDesign_; }
   std::string GetFileName() const;
   std::string GetDescription() const;
 
@@ -220,4 +225,5 @@ private:
   std::uint64_t serial_ = 0;
   // The lines of the file as last read or saved; empty when there is none.
   std::vector<std::string> savedText_;
+  bool newDesign_ = false;
 };

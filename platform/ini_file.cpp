@@ -66,13 +66,21 @@ struct IniText {
 
 enum class LoadResult { Read, Unreadable, TooLarge, TooManyLines };
 
-// Reads the whole file, up to its bound. A missing file is an empty one.
+// Reads the whole file, up to its bound. A missing file is an empty one. An unreadable
+// file leaves errno telling why.
 LoadResult ReadBytes(const std::string& path, std::string& bytes) {
   const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (descriptor < 0) return errno == ENOENT ? LoadResult::Read : LoadResult::Unreadable;
+  int error = 0;
   struct stat status{};
-  LoadResult result = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) ? LoadResult::Read
-                                                                                     : LoadResult::Unreadable;
+  LoadResult result = LoadResult::Read;
+  if (::fstat(descriptor, &status) != 0) {
+    error = errno;
+    result = LoadResult::Unreadable;
+  } else if (!S_ISREG(status.st_mode)) {
+    error = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+    result = LoadResult::Unreadable;
+  }
   if (result == LoadResult::Read && static_cast<std::uint64_t>(status.st_size) > kLargestSettingsFile)
     result = LoadResult::TooLarge;
   char buffer[8192];
@@ -80,7 +88,10 @@ LoadResult ReadBytes(const std::string& path, std::string& bytes) {
     const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
     if (count < 0 && errno == EINTR) continue;
     if (count <= 0) {
-      if (count < 0) result = LoadResult::Unreadable;
+      if (count < 0) {
+        error = errno;
+        result = LoadResult::Unreadable;
+      }
       break;
     }
     bytes.append(buffer, static_cast<std::size_t>(count));
@@ -89,6 +100,7 @@ LoadResult ReadBytes(const std::string& path, std::string& bytes) {
   }
   ::close(descriptor);
   if (result != LoadResult::Read) bytes.clear();
+  if (result == LoadResult::Unreadable) errno = error;
   return result;
 }
 
@@ -165,16 +177,16 @@ bool IniFile::ReadBool(std::string_view section, std::string_view key, bool defa
   return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
 }
 
-bool IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) const {
-  if (!SafeName(section, true) || !SafeName(key, false)) return false;
+namespace {
+
+// Puts the entry into the text: its key's line in its section replaced, or added after the
+// section's last entry, or the section added at the end.
+void Put(IniText& text, std::string_view section, std::string_view key, std::string_view value) {
   section = Trimmed(section);
   key = Trimmed(key);
   std::string cleanValue(value);
   for (char& c : cleanValue)
     if (c == '\r' || c == '\n') c = ' ';
-
-  IniText text;
-  if (Load(path_, text) != LoadResult::Read) return false;  // never replace a file we could not read
   const std::string entry = std::string(key) + "=" + cleanValue;
 
   // Replace the key's line in its section, or add it after the section's last entry,
@@ -204,10 +216,50 @@ bool IniFile::WriteString(std::string_view section, std::string_view key, std::s
   } else if (!replaced) {
     text.lines.insert(text.lines.begin() + static_cast<std::ptrdiff_t>(lastContent + 1), entry);
   }
+}
 
+}  // namespace
+
+bool IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) const {
+  const IniEntry entry{std::string(section), std::string(key), std::string(value)};
+  return WriteStrings(std::span<const IniEntry>(&entry, 1));
+}
+
+bool IniFile::WriteStrings(std::span<const IniEntry> entries) const {
+  for (const IniEntry& entry : entries) {
+    if (!SafeName(entry.Section, true) || !SafeName(entry.Key, false)) {
+      errno = EINVAL;
+      return false;
+    }
+  }
+  IniText text;
+  // Never replace a file that could not be read.
+  switch (Load(path_, text)) {
+    case LoadResult::Read: break;
+    case LoadResult::Unreadable: return false;
+    case LoadResult::TooLarge: errno = EFBIG; return false;
+    case LoadResult::TooManyLines: errno = EFBIG; return false;
+  }
+  for (const IniEntry& entry : entries) Put(text, entry.Section, entry.Key, entry.Value);
   std::string bytes(text.byteOrderMark ? kByteOrderMark : "");
   for (const auto& line : text.lines) bytes += line + text.lineEnd;
   return ReplaceFileContents(path_, bytes, /*durable=*/false);
+}
+
+std::vector<std::pair<std::string, std::string>> IniFile::ReadSection(std::string_view section) const {
+  std::vector<std::pair<std::string, std::string>> entries;
+  IniText text;
+  if (Load(path_, text) != LoadResult::Read) return entries;
+  bool inSection = false;
+  for (const auto& line : text.lines) {
+    if (const auto name = SectionName(line)) {
+      inSection = SameName(*name, section);
+      continue;
+    }
+    std::string_view key, value;
+    if (inSection && SplitEntry(line, key, value)) entries.emplace_back(std::string(key), std::string(value));
+  }
+  return entries;
 }
 
 std::string IniFile::Refusal() const {

@@ -49,17 +49,31 @@ double WheelValue(const tWheelValues& v, tWheelEdit edit) {
   return 0.0;
 }
 
+namespace {
+
+// The fixture lines keep each side's offset, spacer and rim width as well (values 1, 2
+// and 9 of the side's twelve, over its two rows of six), and the file is read back from
+// them: the wheel and its fixture twins are always written together.
+constexpr int kFixtureOffset = 1, kFixtureSpacer = 2, kFixtureRimWidth = 9;
+
+double& FixtureValue(TSuspensionGeometryRecord& r, bool left, int k) {
+  return r.FIX_Extra[(left ? kFixtureRowLeft : kFixtureRowRight) + (k - 1) / 6][(k - 1) % 6 + 1];
+}
+
+void AcceptSide(TSuspensionGeometryRecord& r, const tWheelValues& v, bool left) {
+  (left ? r.Rim_Width_Unload : r.Rim_Width_Loaded) = v.RimWidth;
+  (left ? r.Wheel_Offset_Unload : r.Wheel_Offset_Loaded) = v.Offset;
+  (left ? r.Wheel_Spacer_Unload : r.Wheel_Spacer_Loaded) = v.Spacer;
+  FixtureValue(r, left, kFixtureRimWidth) = v.RimWidth;
+  FixtureValue(r, left, kFixtureOffset) = v.Offset;
+  FixtureValue(r, left, kFixtureSpacer) = v.Spacer;
+}
+
+}  // namespace
+
 void AcceptWheelValues(TSuspensionGeometryRecord& r, const tWheelValues& v, int sideCode) {
-  if (sideCode == 0 || sideCode == 1) {
-    r.Rim_Width_Loaded = v.RimWidth;
-    r.Wheel_Offset_Loaded = v.Offset;
-    r.Wheel_Spacer_Loaded = v.Spacer;
-  }
-  if (sideCode == 0 || sideCode == 2) {
-    r.Rim_Width_Unload = v.RimWidth;
-    r.Wheel_Offset_Unload = v.Offset;
-    r.Wheel_Spacer_Unload = v.Spacer;
-  }
+  if (sideCode == 0 || sideCode == 1) AcceptSide(r, v, false);
+  if (sideCode == 0 || sideCode == 2) AcceptSide(r, v, true);
 }
 
 std::string WheelFixtureQuestion(int sideCode) {

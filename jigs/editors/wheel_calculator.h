@@ -2,7 +2,8 @@
 // The wheel calculator: rim width, back distance (rim inner edge to mounting face),
 // offset and spacer of one side or of both. Back distance and offset are two views of
 // one fact and always agree; accepting writes rim width, offset and spacer into the
-// record (the back distance follows from them), the sides the side code names.
+// record (the back distance follows from them), the sides the side code names, with their
+// twins in the fixture lines, from which a reopened file takes them.
 
 #include <string>
 

@@ -86,6 +86,8 @@ bool AskIterationLimits(int mode, tMainWindowHooks& hooks) {
   const bool accepted = hooks.GetIterationLimits(mode, record, orderChanged);
   if (accepted) {
     st.GeoFile(1).Geometry() = record;
+    // New limits are an edit of file 1; the same limits again change nothing.
+    st.GeoFile(1).MarkChangedByContent();
     GetIterationValues(1);
   }
   if (orderChanged >= 0) hooks.PrepareMenus();

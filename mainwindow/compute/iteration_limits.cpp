@@ -240,4 +240,7 @@ void SetIterationValues(int n) {
 void WriteIterationValues(tGeometryUnit& file) {
   for (const tRangeFields& range : IterationRanges(file.Geometry()))
     for (int i = 0; i < 4; ++i) *range.record[i] = (*range.settings)[i];
+  // The ranges are the file's own and its next save writes them: a file whose ranges
+  // were other than the program's is changed now, one whose ranges they were is not.
+  file.MarkChangedByContent();
 }

@@ -86,5 +86,6 @@ private:
 // The iteration settings from and back into file n's ride, roll and steer ranges.
 void GetIterationValues(int n);
 void SetIterationValues(int n);
-// The iteration settings into any open file's ranges (a rear file sweeps with them too).
+// The iteration settings into any open file's ranges (a rear file sweeps with them too);
+// the file is marked changed exactly when its ranges were other than these.
 void WriteIterationValues(tGeometryUnit& file);

@@ -205,7 +205,7 @@ void CloseMiddleFile(int n, tMainWindowHooks& hooks) {
   }
   struct tKeptFile {
     std::string name, copy;
-    bool changed = false, oldFormat = false;
+    bool changed = false, oldFormat = false, newDesign = false;
   };
   std::vector<tKeptFile> kept;
   const std::string folder = MakeTempFolder();
@@ -213,7 +213,7 @@ void CloseMiddleFile(int n, tMainWindowHooks& hooks) {
   for (int k = n; copied && k < oldCount; ++k) {
     tGeometryUnit& file = st.GeoFile(k + 1);
     tKeptFile keep{file.GetFileName(), folder + "/Temp" + Number(k) + ".gem", file.Geometry().GeometryChanged,
-                   file.Geometry().OldFormatFile};
+                   file.Geometry().OldFormatFile, file.IsNewDesign()};
     copied = file.SaveGeometryFile(keep.copy, true, true, false);
     kept.push_back(keep);
   }
@@ -238,6 +238,7 @@ void CloseMiddleFile(int n, tMainWindowHooks& hooks) {
     file.Geometry().GeometryChanged = keep.changed;
     if (keep.changed) file.ForgetSavedFile();
     file.Geometry().OldFormatFile = keep.oldFormat;
+    if (keep.newDesign) file.StartNewDesign();
     st.RecentFiles.Geometry.ReplaceFilename(keep.copy, keep.name);
   }
   std::error_code ignored;
@@ -274,6 +275,11 @@ bool VerifyFileToSave() {
 
 bool SaveCurrentFile() {
   return VerifyFileToSave() && State().GeoFile(State().nGeoFeature).SaveGeometryFile("", false, false, false);
+}
+
+bool CurrentFileNeedsAName() {
+  auto& st = State();
+  return st.nGeoFeature >= 1 && st.nGeoFeature <= st.nGeoFiles && st.GeoFile(st.nGeoFeature).IsNewDesign();
 }
 
 bool SaveCurrentFileAs(const std::string& name, bool userCoordinates, tMainWindowHooks& hooks) {

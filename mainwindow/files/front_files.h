@@ -42,6 +42,9 @@ void ListLoadedFiles(tMainWindowHooks& hooks);
 bool SaveCurrentFile();
 bool SaveCurrentFileAs(const std::string& name, bool userCoordinates, tMainWindowHooks& hooks);
 bool SaveCurrentCar(const std::string& name, tMainWindowHooks& hooks);
+// Whether the current file is a new design started from a template: Files > Save then
+// asks for a name as Save As does, since the template's own name is not the design's.
+bool CurrentFileNeedsAName();
 // True when a current file exists; otherwise says so with "You must open a file before you save".
 bool VerifyFileToSave();
 

@@ -26,12 +26,6 @@ constexpr std::array<std::pair<const char*, tListMember>, 11> kStartOrder{{
     {"Translate", &tRecentFiles::Translate},
 }};
 
-// The exit writes them in this order.
-constexpr std::array<tListMember, 11> kExitOrder{
-    &tRecentFiles::Package, &tRecentFiles::Geometry, &tRecentFiles::LoadOld, &tRecentFiles::Fixture,
-    &tRecentFiles::PathFiles, &tRecentFiles::MapFiles, &tRecentFiles::Table, &tRecentFiles::QTable,
-    &tRecentFiles::Translate, &tRecentFiles::DataFiles, &tRecentFiles::GeoRear};
-
 }  // namespace
 
 void InitRecentFiles(tRecentFiles& lists) {
@@ -41,8 +35,8 @@ void InitRecentFiles(tRecentFiles& lists) {
   });
 }
 
-void SaveRecentFiles(const tRecentFiles& lists) {
-  for (tListMember member : kExitOrder) (lists.*member).SaveFilenames();
+void SaveRecentFiles(tRecentFiles& lists) {
+  for (const TFilenameHistory* list : lists.InExitOrder()) list->SaveFilenames();
 }
 
 void CheckGeometryListMarks() {

@@ -7,8 +7,9 @@ struct TFilenameHistory;
 
 // Reads every list from the settings file, in the start-up order.
 void InitRecentFiles(tRecentFiles& lists);
-// Writes every list, in the exit order.
-void SaveRecentFiles(const tRecentFiles& lists);
+// Writes every list, in the exit order, as far as the settings file does not hold it
+// yet (WriteProgramSettings writes them with the other settings at exit).
+void SaveRecentFiles(tRecentFiles& lists);
 
 // Warns when the Geometry list's in-use marks disagree with the open front files.
 void CheckGeometryListMarks();

@@ -180,7 +180,10 @@ void RunDemoSet(const tDemoSet& set, tMainWindowHooks& hooks) {
 
 bool OpenNewTemplate(const tNewTemplate& entry, tMainWindowHooks& hooks) {
   if (entry.DemoNumber != 0) return PrepareDemoFile(entry.DemoNumber, hooks);
-  return OpenFront(SampleFile(entry.File), hooks);
+  if (!OpenFront(SampleFile(entry.File), hooks)) return false;
+  // The design is the user's from here on, the template the next Files > New's.
+  MainWindowState.GeoFile(MainWindowState.nGeoFiles).StartNewDesign();
+  return true;
 }
 
 bool OpenNewTemplateByHandler(std::string_view handler, tMainWindowHooks& hooks) {

@@ -18,7 +18,8 @@
 #include "mainwindow/state/main_window_hooks.h"
 
 // Files > New: the template of the entry (or its built-in demonstration) as the next
-// front file; false when it was refused or could not be read.
+// front file, a new design that is saved under a name of its own (the template stays as
+// shipped); false when it was refused or could not be read.
 bool OpenNewTemplate(const tNewTemplate& entry, tMainWindowHooks& hooks);
 // The same for the entry of that handler ("NewStandardMenuClick"); false for a name no
 // entry has.

@@ -106,7 +106,11 @@ void TMainForm::FilesEditMenuClick(int k) {
   if (EditFeatureFile(*this)) ShowFirstPartOfFile(*this);
 }
 
-void TMainForm::FilesSaveMenuClick() { SaveCurrentFile(); }
+void TMainForm::FilesSaveMenuClick() {
+  // A design started from a template has no name of its own yet.
+  if (CurrentFileNeedsAName()) return FilesSaveAsMenuClick();
+  SaveCurrentFile();
+}
 
 void TMainForm::FilesSaveAsMenuClick() {
   if (!VerifyFileToSave()) return;

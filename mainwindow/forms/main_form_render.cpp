@@ -1,7 +1,8 @@
 // Analysis > "Render Solid &Model graphic": the current file's solved car in the shaded 3-D
 // window, with the current rear file beside it when one is open. The window works on
-// copies of the records; an accepted window hands the front record back, and when its
-// settings change how the solver builds the surfaces every file is solved again. Also the
+// copies of the records; an accepted window hands the front record back, marked changed
+// when it differs from the file's, and when its settings change how the solver builds the
+// surfaces every file is solved again. Also the
 // solid-model point dialog that the mouse box opens while it processes the left button.
 
 #include <utility>
@@ -81,6 +82,9 @@ void TMainForm::AnalysisRender3DClick() {
     auto sets = std::move(front.SurfaceSets.Sets);
     front = form.Geometry;
     front.SurfaceSets.Sets = std::move(sets);
+    // The car type and part sizes taken back are an edit of the file, settled as its lines
+    // hold them; an accept that changed nothing marks nothing.
+    st.GeoFile(st.nGeoFeature).AcceptEdit();
     recompute = form.Recompute;
   }
   if (!recompute) return;

@@ -159,7 +159,14 @@ void ChassisToMountsClick(tMainWindowHooks& hooks) {
   tGeometryUnit* file = CurrentFile();
   if (!MainWindowState.EditsLive || !file) return;
   TSuspensionGeometryRecord& g = file->Geometry();
-  if (AlignTubes(g, MainWindowState.Display.EditSides, member_shapes::Size(g, member_shapes::kTubes))) DoEditCompute(false, hooks);
+  if (!AlignTubes(g, MainWindowState.Display.EditSides, member_shapes::Size(g, member_shapes::kTubes))) return;
+  // The tube points are an edit of the file, settled as its point lines hold them.
+  file->AcceptEdit();
+  // While the file is edited the keyboard position is put aside, and the edit panel's
+  // compute gives it back; the command is on the menu at any time, and otherwise the car
+  // is solved where the keyboard stands.
+  if (MainWindowState.Compute.SavedComputeState.Held) DoEditCompute(false, hooks);
+  else RecomputeAll(hooks);
 }
 
 void SwapJigGraphicsClick(tMainWindowHooks& hooks) {

@@ -38,7 +38,8 @@ void RestorePointsClick(tMainWindowHooks& hooks);
 void ComparePointsClick(tMainWindowHooks& hooks);
 
 // Parts > "Chassis frame to Mounts": the chassis tubes of the edit side aligned to the
-// A-arm pivots, solved again from the edit panel when the user accepts them.
+// A-arm pivots; accepted, they mark the file changed and the car is solved again, from
+// the edit panel while the file is edited, else at the keyboard position.
 void ChassisToMountsClick(tMainWindowHooks& hooks);
 
 // Parts > "Swap Lower and Upper graphics" and "Solid-Model Highlight": switches with a

@@ -87,6 +87,12 @@ struct tIterationSettings {
 struct tRecentFiles {
   TFilenameHistory Package, Geometry, LoadOld, Fixture, PathFiles, MapFiles, DataFiles, GeoRear, Table, QTable,
       Translate;
+
+  // Every list, in the order the exit writes them.
+  std::array<TFilenameHistory*, 11> InExitOrder() {
+    return {&Package, &Geometry, &LoadOld,   &Fixture,   &PathFiles, &MapFiles,
+            &Table,   &QTable,   &Translate, &DataFiles, &GeoRear};
+  }
 };
 
 // The design slider of the edit screen: its first change prepares it, every change counts.

@@ -1,7 +1,10 @@
 #include "mainwindow/state/program_settings.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <map>
 #include <variant>
 #include <vector>
 
@@ -9,12 +12,33 @@
 #include "core/program_options.h"
 #include "core/settings_file.h"
 #include "core/sweep_options.h"
+#include "core/text_routines.h"
 #include "geometry/display_options.h"
 #include "mainwindow/state/main_window_state.h"
+#include "platform/ini_file.h"
+#include "platform/messages.h"
+#include "platform/program_paths.h"
 #include "platform/program_state.h"
 
 tMainWindowSettings MainWindowSettings;
-[[maybe_unused]] static const bool registered = platform::RegisterProgramState([] { MainWindowSettings.Reset(); });
+
+namespace {
+
+// What this run read: each key's value as it would write it, so that the exit writes
+// only what the run changed; and whether the start said the file was refused.
+struct tSettingsRead {
+  std::map<std::string, std::string> Texts;
+  bool RefusalSaid = false;
+  void Reset() { *this = tSettingsRead{}; }
+};
+tSettingsRead SettingsRead;
+
+}  // namespace
+
+[[maybe_unused]] static const bool registered = platform::RegisterProgramState([] {
+  MainWindowSettings.Reset();
+  SettingsRead.Reset();
+});
 
 namespace {
 
@@ -79,47 +103,124 @@ struct tReader {
   }
 };
 
-struct tWriter {
-  const std::string& key;
-  bool operator()(bool* value) const { return WriteIniBool(key, *value); }
-  bool operator()(std::int32_t* value) const { return WriteIniInteger(key, *value); }
-  bool operator()(double* value) const {
+// A value as the settings file holds it.
+struct tText {
+  std::string operator()(bool* value) const { return *value ? "1" : "0"; }
+  std::string operator()(std::int32_t* value) const { return std::to_string(*value); }
+  std::string operator()(double* value) const {
     char text[32];
     const auto result = std::to_chars(text, text + sizeof text, *value);
-    return WriteIniString(key, std::string(text, result.ptr));
+    return std::string(text, result.ptr);
   }
-  bool operator()(std::string* value) const { return WriteIniString(key, *value); }
-  bool operator()(platform::Color* value) const { return WriteIniInteger(key, platform::ColorValue(*value)); }
+  std::string operator()(std::string* value) const { return *value; }
+  std::string operator()(platform::Color* value) const { return std::to_string(platform::ColorValue(*value)); }
 };
 
 constexpr std::int32_t kScaleFactorUnits = 10000;
+constexpr const char* kRunCounter = "NumberRuns";
+
+std::string ScaleFactorText(double scale) {
+  return std::to_string(static_cast<std::int32_t>(std::lround(scale * kScaleFactorUnits)));
+}
+
+// The keys of section "Constants" as the file holds them now, by their names in capitals.
+std::map<std::string, std::string> ConstantsNow(const platform::IniFile& ini) {
+  std::map<std::string, std::string> now;
+  for (const auto& [key, value] : ini.ReadSection(kSettingsSection)) now.emplace(UpperCaseText(key), value);
+  return now;
+}
+
+// Whether the exit writes the key: the run changed its value, the file does not hold it,
+// or the run never read it.
+bool Changed(const std::string& key, const std::string& text, const std::map<std::string, std::string>& now) {
+  const auto read = SettingsRead.Texts.find(key);
+  return read == SettingsRead.Texts.end() || !now.contains(UpperCaseText(key)) || read->second != text;
+}
+
+std::int32_t IntegerOf(const std::string& text, std::int32_t otherwise) {
+  std::int32_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc{} && end == text.data() + text.size() ? value : otherwise;
+}
+
+// The run counter counts this run over whatever runs the file counts by now.
+std::string RunCounterText(const std::map<std::string, std::string>& now) {
+  const std::int32_t count = MainWindowSettings.NumberRuns;
+  const auto read = SettingsRead.Texts.find(kRunCounter);
+  if (read == SettingsRead.Texts.end()) return std::to_string(count);
+  const std::int32_t atStart = IntegerOf(read->second, count);
+  const auto held = now.find(UpperCaseText(kRunCounter));
+  const std::int32_t inFile = held == now.end() ? atStart : IntegerOf(held->second, atStart);
+  return std::to_string(inFile + (count - atStart));
+}
+
+void SayNotSaved(const std::string& path, int error) {
+  platform::ShowMessage(platform::Lines({"The settings of this run could not be saved in the settings file \"" + path +
+                                             "\": " + std::strerror(error) + ".",
+                                         "The next start takes the settings that file holds now."}),
+                        platform::MessageKind::Error);
+}
 
 }  // namespace
 
 void ReadProgramSettings() {
   tMainWindowSettings& s = MainWindowSettings;
+  SettingsRead.Reset();
   // Said once here; each key of a refused file then keeps its start value.
-  SayIfSettingsFileRefused();
+  SettingsRead.RefusalSaid = SayIfSettingsFileRefused();
   for (std::string* folder : {&s.LoadOldDir, &s.OpenSaveDir, &s.MapOpenDir, &s.PathOpenDir, &s.FixtureDir, &s.TableDir})
     if (folder->empty()) *folder = MainWindowState.ProgramDir;
-  for (const tSettingField& field : SettingFields()) std::visit(tReader{field.key}, field.target);
+  for (const tSettingField& field : SettingFields()) {
+    std::visit(tReader{field.key}, field.target);
+    SettingsRead.Texts[field.key] = std::visit(tText{}, field.target);
+  }
   ++s.NumberRuns;
   if (s.PermitProcessMouseEdit >= 1) s.ProcessMouse = false;
   // A limit that holds no input but straight ahead is no limit the program measures.
   tSteerLimitOption& steerLimit = ProgramOptions.SteerLimitOption;
   if (!(steerLimit.Limit > 0.0)) steerLimit.Active = false;
-  MainWindowState.DefaultViewScale =
-      ReadIniInteger("ScaleFactor", std::lround(MainWindowState.DefaultViewScale * kScaleFactorUnits)) /
-      static_cast<double>(kScaleFactorUnits);
+  const std::int32_t scale =
+      ReadIniInteger("ScaleFactor", std::lround(MainWindowState.DefaultViewScale * kScaleFactorUnits));
+  MainWindowState.DefaultViewScale = scale / static_cast<double>(kScaleFactorUnits);
   MainWindowState.DefaultViewScaleMetric = ReadIniBool("ScaleUnits", MainWindowState.DefaultViewScaleMetric);
+  SettingsRead.Texts["ScaleFactor"] = std::to_string(scale);
+  SettingsRead.Texts["ScaleUnits"] = MainWindowState.DefaultViewScaleMetric ? "1" : "0";
 }
 
 bool WriteProgramSettings() {
-  bool written = true;
-  for (const tSettingField& field : SettingFields()) written = std::visit(tWriter{field.key}, field.target) && written;
-  written = WriteIniInteger("ScaleFactor",
-                            static_cast<std::int32_t>(std::lround(MainWindowState.View.ViewScale * kScaleFactorUnits))) &&
-            written;
-  written = WriteIniBool("ScaleUnits", ProgramOptions.MetricSetting) && written;
-  return written;
+  const std::string path = platform::SettingsFilePath();
+  const platform::IniFile ini(path);
+  // A file beyond its bound is never written over; the start has said so, or it is said now.
+  if (const std::string refusal = ini.Refusal(); !refusal.empty()) {
+    if (!SettingsRead.RefusalSaid) platform::ShowMessage(refusal, platform::MessageKind::Warning);
+    SettingsRead.RefusalSaid = true;
+    return false;
+  }
+  // What another copy of the program wrote meanwhile stays where this run changed nothing.
+  const std::map<std::string, std::string> now = ConstantsNow(ini);
+  std::vector<std::pair<std::string, std::string>> changed;
+  const auto offer = [&](const std::string& key, const std::string& text) {
+    if (Changed(key, text, now)) changed.emplace_back(key, text);
+  };
+  for (const tSettingField& field : SettingFields())
+    offer(field.key, field.key == kRunCounter ? RunCounterText(now) : std::visit(tText{}, field.target));
+  offer("ScaleFactor", ScaleFactorText(MainWindowState.View.ViewScale));
+  offer("ScaleUnits", ProgramOptions.MetricSetting ? "1" : "0");
+  std::vector<platform::IniEntry> entries;
+  for (const auto& [key, text] : changed) entries.push_back({kSettingsSection, key, text});
+  // The recent lists go in the same replacement of the file: one write, one failure said.
+  for (const TFilenameHistory* list : MainWindowState.RecentFiles.InExitOrder()) {
+    const std::vector<platform::IniEntry> listEntries = list->EntriesToSave();
+    entries.insert(entries.end(), listEntries.begin(), listEntries.end());
+  }
+  if (entries.empty()) return true;
+  if (!ini.WriteStrings(entries)) {
+    SayNotSaved(path, errno);
+    return false;
+  }
+  // From here on the file holds this run's values: a second write adds nothing, and the
+  // counter has counted this run.
+  for (const auto& [key, text] : changed) SettingsRead.Texts[key] = text;
+  SettingsRead.Texts[kRunCounter] = std::to_string(MainWindowSettings.NumberRuns);
+  return true;
 }

@@ -45,5 +45,9 @@ extern tMainWindowSettings MainWindowSettings;
 // beyond the settings file's bound is said once and read as if empty. The run
 // counter grows by one, and an edit mode of the mouse switches its process mode off.
 void ReadProgramSettings();
-// Writes every key back; false when any write failed (the file then keeps what it had).
+// At exit: writes into the settings file, as it holds them now, the keys this run changed
+// (and those the file lacks), the run counter counted on, and the recent-file lists with
+// this run's names first, all in one replacement of the file. What another copy of the
+// program wrote meanwhile stays where this run changed nothing. False when the file could
+// not be written: it then keeps what it had, and a message naming it says so once.
 bool WriteProgramSettings();

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <utime.h>
 
 #include "core/filename_history.h"
@@ -137,6 +139,60 @@ TEST_F(SettingsTest, UnmarkAndReplaceTouchOnlyMarkedPlacesAndWarnAboutOddNames) 
                                     "OOP_IO  UnmarkFilename( /home/john.doe/noextension ) has no extension: tell Dax",
                                     "OOP_IO  ReplaceFilename( plain ) has no extension: tell Dax",
                                 }));
+}
+
+// Two copies of the program on one settings file: a list saved after the other copy
+// saved its own keeps the other's names behind the ones this run entered.
+TEST_F(SettingsTest, SavingAListKeepsWhatAnotherCopyWroteMeanwhile) {
+  const auto section = [](const std::vector<std::string>& names) {
+    std::string text = "[Geometry]\r\n";
+    for (std::size_t k = 0; k < names.size(); ++k) text += "Filename" + std::to_string(k + 1) + "=" + names[k] + "\r\n";
+    return text;
+  };
+  std::vector<std::string> nine;
+  for (int k = 1; k <= 9; ++k) nine.push_back("f" + std::to_string(k) + ".gem");
+  struct Case {
+    const char* what;
+    std::vector<std::string> atStart, entered;
+    std::optional<std::vector<std::string>> otherCopy;  // the file the other copy left, if it saved
+    std::vector<std::string> saved;
+  };
+  const Case cases[] = {
+      {"alone: the list as it stands", {"a.gem", "b.gem"}, {"x.gem"}, std::nullopt, {"x.gem", "a.gem", "b.gem"}},
+      {"after the other: this run's name first, then the other's",
+       {"a.gem", "b.gem"},
+       {"x.gem"},
+       {{"y.gem", "a.gem", "b.gem"}},
+       {"x.gem", "y.gem", "a.gem", "b.gem"}},
+      {"a name both copies entered stands once",
+       {"a.gem", "b.gem"},
+       {"b.gem", "x.gem"},
+       {{"X.GEM", "a.gem", "b.gem"}},
+       {"b.gem", "x.gem", "a.gem"}},
+      {"nothing entered: the other's list stays", {"a.gem"}, {}, {{"y.gem", "a.gem"}}, {"y.gem", "a.gem"}},
+      {"full lists keep the newest nine",
+       nine,
+       {"x.gem"},
+       {{"y.gem", "f1.gem", "f2.gem", "f3.gem", "f4.gem", "f5.gem", "f6.gem", "f7.gem", "f8.gem"}},
+       {"x.gem", "y.gem", "f1.gem", "f2.gem", "f3.gem", "f4.gem", "f5.gem", "f6.gem", "f7.gem"}},
+  };
+  for (const Case& c : cases) {
+    WriteWholeFile(IniPath(), section(c.atStart));
+    TFilenameHistory history;
+    history.Init("Geometry");
+    for (const std::string& name : c.entered) history.AddFilename(name, true);
+    if (c.otherCopy) WriteWholeFile(IniPath(), section(*c.otherCopy));
+    EXPECT_TRUE(history.SaveFilenames()) << c.what;
+    TFilenameHistory next;
+    next.Init("Geometry");
+    std::vector<std::string> names = NamesOf(next);
+    names.erase(std::find(names.begin(), names.end(), std::string()), names.end());
+    EXPECT_EQ(names, c.saved) << c.what;
+    // Saved once, the list adds nothing more.
+    const std::string written = ReadWholeFile(IniPath());
+    EXPECT_TRUE(history.EntriesToSave().empty()) << c.what;
+    EXPECT_EQ(ReadWholeFile(IniPath()), written) << c.what;
+  }
 }
 
 TEST_F(SettingsTest, ShowInMenuSetsCaptionMarkAndVisibility) {

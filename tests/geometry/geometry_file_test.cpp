@@ -16,6 +16,7 @@
 #include "geometry/geometry_file_lines.h"
 #include "geometry/geometry_record.h"
 #include "geometry/geometry_unit.h"
+#include "geometry/geometry_value_fields.h"
 #include "platform/scripted_messages.h"
 #include "tests/geometry/geometry_test_files.h"
 #include "tests/support/temp_folder.h"
@@ -484,6 +485,83 @@ TEST(GeometryFile, SavingAsksForUntitledNamesAndAddsTheExtension) {
     ASSERT_TRUE(SaveNewGeometryFile(record, "", true, false, true, false));
     EXPECT_EQ(refuse->Messages(), std::vector<std::string>{"The file will be saved as " + folder.File("frontClose.gem")});
     EXPECT_FALSE(ReadWholeFile(folder.File("frontClose.gem")).empty());
+  }
+}
+
+// The rescue beside a file whose overwrite was refused at close is a save like any other:
+// an older rescue file is asked about and kept as its backup, and refused too, nothing is
+// written.
+TEST(GeometryFile, ARescueFileIsAskedAboutAndBackedUpAsAnyOtherSave) {
+  TempFolder folder;
+  TSuspensionGeometryRecord record = Demo(false);
+  const std::string file = folder.File("front.gem"), rescue = folder.File("frontClose.gem");
+  {
+    ScopedScriptedMessages script;
+    ASSERT_TRUE(SaveNewGeometryFile(record, file, true, false, false, false));
+  }
+  const std::string onDisk = ReadWholeFile(file);
+  WriteWholeFile(rescue, "older rescue");
+  record.Description = "the work of this run";
+  const auto question = [](const std::string& name) {
+    return "File \"" + name + "\" already exists.\nDo you want to overwrite?";
+  };
+  {
+    ScopedScriptedMessages script({Answer::No, Answer::No});
+    EXPECT_FALSE(SaveNewGeometryFile(record, "", true, false, true, false));
+    EXPECT_EQ(script->Questions(), (std::vector<std::string>{question(file), question(rescue)}));
+    EXPECT_EQ(script->Messages(), std::vector<std::string>{"The file will be saved as " + rescue});
+    EXPECT_EQ(ReadWholeFile(rescue), "older rescue");
+    EXPECT_FALSE(std::filesystem::exists(folder.File("frontClose.~ge")));
+  }
+  {
+    ScopedScriptedMessages script({Answer::No, Answer::Yes});
+    ASSERT_TRUE(SaveNewGeometryFile(record, "", true, false, true, false));
+    EXPECT_EQ(ReadWholeFile(folder.File("frontClose.~ge")), "older rescue");
+    EXPECT_NE(ReadWholeFile(rescue).find("the work of this run"), std::string::npos);
+  }
+  EXPECT_EQ(ReadWholeFile(file), onDisk);
+}
+
+// A spring is computed with what its lines give back once it is settled: the rates,
+// second values and compound portions of every spring, typed with more decimals than the
+// lines keep, are those of the reopened file.
+TEST(GeometryFile, SettledSpringsAreWhatTheReopenedFileGives) {
+  TempFolder folder;
+  TSuspensionGeometryRecord record = Demo(false);
+  int k = 0;
+  for (const tSpringSection& section : SpringSections()) {
+    tSpringForces& spring = record.*section.Spring;
+    spring.SetSimpleRate(321.1234567 + ++k);
+    if (section.Second) record.*section.Second = 12.3456789 + k;
+    spring.UseCompound = true;
+    spring.ClearSpringPortions();
+    spring.StoreSpringPortion("soft", 0.1234567, 1.9876543, 200.0004999);
+    spring.StoreSpringPortion("hard", 1.9876543, -3.3333333, 401.2345678);
+  }
+  SettleFileValues(record);
+  EXPECT_EQ(record.RightSpring.GetSimpleRate(), 322.123);
+  EXPECT_EQ(record.Third_Spring_Rate, 13.346);
+  EXPECT_EQ(record.RightSpring.Portions[1].TargetDisplace, -3.333);
+  const TSuspensionGeometryRecord settled = record;
+  SettleFileValues(record);  // once settled, settling again changes nothing
+  ScopedScriptedMessages script;
+  const std::string path = folder.File("springs.gem");
+  ASSERT_TRUE(SaveNewGeometryFile(record, path, true, false, false, false));
+  TSuspensionGeometryRecord read;
+  ASSERT_TRUE(ReadNewGeometryFile(read, false, path));
+  for (const tSpringSection& section : SpringSections()) {
+    const tSpringForces &back = read.*section.Spring, &kept = settled.*section.Spring;
+    const std::string name = kept.GetSpringName();
+    EXPECT_EQ((record.*section.Spring).SimpleRate, kept.SimpleRate) << name;
+    EXPECT_EQ(back.SimpleRate, kept.SimpleRate) << name;
+    if (section.Second) {
+      EXPECT_EQ(read.*section.Second, settled.*section.Second) << name;
+    }
+    for (int portion = 0; portion < 2; ++portion) {
+      const tSpringPortion &a = back.Portions[portion], &b = kept.Portions[portion];
+      EXPECT_EQ(std::tie(a.ZeroDisplace, a.TargetDisplace, a.Rate), std::tie(b.ZeroDisplace, b.TargetDisplace, b.Rate))
+          << name << " portion " << portion;
+    }
   }
 }
 

@@ -11,6 +11,7 @@
 #include "geometry/geometry_record.h"
 #include "platform/recording_canvas.h"
 #include "platform/scripted_messages.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -42,6 +43,34 @@ TEST(WheelCalculator, AcceptWritesOnlyTheSidesOfItsCode) {
     EXPECT_EQ(r.Rim_Width_Unload, left ? 9.0 : 7.0) << side;
     EXPECT_EQ(r.Wheel_Offset_Unload, left ? 1.5 : 0.0) << side;
     EXPECT_EQ(r.Wheel_Spacer_Unload, left ? 0.25 : 0.0) << side;
+  }
+}
+
+// The file is read back from its fixture lines: what Accept wrote must be there too, or
+// the reopened file says "Offset/Spacer mismatch" and gives the old values back.
+TEST(WheelCalculator, AcceptedValuesComeBackFromTheSavedFile) {
+  testing_support::TempFolder folder;
+  const tWheelValues typed{8.5, 0.0, 1.5, 0.75};
+  for (int side : {0, 1, 2}) {
+    platform::ScopedScriptedMessages messages;
+    TSuspensionGeometryRecord r;
+    ASSERT_TRUE(ReadNewGeometryFile(r, false, std::string(ZARIRIZ_TEST_DATA) + "/geometry/double_aarm_front.gem"));
+    ASSERT_TRUE(r.Fixture_Values_Present);
+    const TSuspensionGeometryRecord before = r;
+    AcceptWheelValues(r, typed, side);
+    const std::string path = folder.File("side" + std::to_string(side) + ".gem");
+    ASSERT_TRUE(SaveNewGeometryFile(r, path, false, true, false, false));
+    TSuspensionGeometryRecord back;
+    ASSERT_TRUE(ReadNewGeometryFile(back, false, path));
+    EXPECT_TRUE(messages->Messages().empty()) << side << ": " << messages->Messages().front();
+    const bool right = side != 2, left = side != 1;
+    EXPECT_EQ(back.Wheel_Offset_Loaded, right ? 1.5 : before.Wheel_Offset_Loaded) << side;
+    EXPECT_EQ(back.Wheel_Spacer_Loaded, right ? 0.75 : before.Wheel_Spacer_Loaded) << side;
+    EXPECT_EQ(back.Rim_Width_Loaded, right ? 8.5 : before.Rim_Width_Loaded) << side;
+    EXPECT_EQ(back.Wheel_Offset_Unload, left ? 1.5 : before.Wheel_Offset_Unload) << side;
+    EXPECT_EQ(back.Wheel_Spacer_Unload, left ? 0.75 : before.Wheel_Spacer_Unload) << side;
+    EXPECT_EQ(back.Rim_Width_Unload, left ? 8.5 : before.Rim_Width_Unload) << side;
+    EXPECT_EQ(back.FIX_Extra, r.FIX_Extra) << side;
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
@@ -95,6 +96,28 @@ TEST(IniFile, AFailedWriteLeavesTheOldFileWhole) {
   }
   EXPECT_EQ(ReadWholeFile(ini.Path()), old);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);  // no temporary left
+}
+
+TEST(IniFile, ABatchIsStoredWholeOrNotAtAllAndASectionReadsInItsOrder) {
+  TempFolder folder;
+  const IniFile ini(folder.File("a.INI"));
+  const std::string old = "[Constants]\r\nA=1\r\nB=2\r\n[Geometry]\r\nFilename1=/cars/a.gem\r\n";
+  WriteWholeFile(ini.Path(), old);
+  const platform::IniEntry refused[] = {{"Constants", "A", "10"}, {"Constants", "bad=key", "1"}};
+  errno = 0;
+  EXPECT_FALSE(ini.WriteStrings(refused));
+  EXPECT_EQ(errno, EINVAL);
+  EXPECT_EQ(ReadWholeFile(ini.Path()), old);
+
+  const platform::IniEntry batch[] = {
+      {"Constants", "b", "20"}, {"Geometry", "Filename2", "/cars/b.gem"}, {"Constants", "C", "3"}, {"New", "X", "x"}};
+  ASSERT_TRUE(ini.WriteStrings(batch));
+  EXPECT_EQ(ReadWholeFile(ini.Path()),
+            "[Constants]\r\nA=1\r\nB=20\r\nC=3\r\n[Geometry]\r\nFilename1=/cars/a.gem\r\nFilename2=/cars/b.gem\r\n"
+            "\r\n[New]\r\nX=x\r\n");
+  using Entries = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(ini.ReadSection("constants"), (Entries{{"A", "1"}, {"B", "20"}, {"C", "3"}}));
+  EXPECT_EQ(ini.ReadSection("Missing"), Entries{});
 }
 
 TEST(ProgramPaths, SettingsFileBesideTheProgramOrInTheConfigFolder) {

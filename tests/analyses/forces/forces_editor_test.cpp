@@ -128,6 +128,29 @@ TEST_F(ForcesEditorWindowTest, AnAcceptedEditReachesTheFileAndACancelledOneChang
   EXPECT_FALSE(MainWindowState.FitFormsToMain);
 }
 
+// A rate typed with more decimals than the file keeps is settled as Accept takes it: the
+// car is computed with the rate its saved file gives back when it is opened again.
+TEST_F(ForcesEditorWindowTest, ARateTypedBeyondTheFilesDecimalsIsTheRateTheReopenedFileGives) {
+  const std::string copy = folder.File("front.gem");
+  testing_support::WriteWholeFile(copy, testing_support::ReadWholeFile(TestCar("double_aarm_front.gem")));
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", copy);
+  ScopedFormScript script([](QDialog& dialog) {
+    Type(dialog, "RightForceEdit", "321.1234567");
+    Click(dialog, "AcceptButton");
+  });
+  Run(*window, "EditSpringForces");
+  ASSERT_EQ(script.Shown().size(), 1u);
+  const double computedWith = MainWindowState.GeoFile(1).Geometry().RightSpring.SimpleRate;
+  EXPECT_EQ(computedWith, 321.123);
+  EXPECT_TRUE(MainWindowState.GeoFile(1).Geometry().GeometryChanged);
+  messages->answers = {platform::Answer::Yes};  // overwrite the copy
+  Run(*window, "FilesSaveMenu");
+  RunWithFile(*window, "FilesOpenMenu", copy);
+  ASSERT_EQ(MainWindowState.nGeoFiles, 2);
+  EXPECT_EQ(MainWindowState.GeoFile(2).Geometry().RightSpring.SimpleRate, computedWith);
+}
+
 TEST_F(ForcesEditorWindowTest, WithoutAFileTheEditorSaysSoOnce) {
   auto window = StartWindow();
   messages->log.clear();

@@ -28,13 +28,17 @@ TEST_F(AnalysisMenuTest, AnAcceptedTieRodRecomputesEveryFileAndAfterYesShowsTheB
   Open({kDoubleAarm, kStrut});
   MainWindowState.nGeoFeature = 1;
   for (const int n : {1, 2}) File(n).Current_Ride = 9.0;  // not the keyboard's: a solve sets it back
+  const tPointTable otherPoints = File(2).Points;
   act = MoveTieRod;
   messages->answers = {platform::Answer::Yes};
   RunMenuItem("AnalysisTierodMenu", hooks);
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_THAT(messages->Questions(), ElementsAre("Do you want to View Bump Steer?"));
   EXPECT_TRUE(File(1).GeometryChanged);
-  EXPECT_FALSE(File(2).GeometryChanged);
+  // The edit is file 1's alone; the data sweep after it gives file 2 the program's ranges,
+  // which marks it exactly when they were not its own.
+  EXPECT_EQ(File(2).Points, otherPoints);
+  EXPECT_EQ(File(2).GeometryChanged, MainWindowState.GeoFile(2).DiffersFromSavedFile());
   EXPECT_DOUBLE_EQ(File(1).Points[8].Z, shown[0].request.Record.Points[8].Z);
   auto& st = MainWindowState;
   EXPECT_EQ(st.CurrentDataPanels, 2);

@@ -16,6 +16,7 @@
 #include "platform/ini_file.h"
 #include "platform/program_state.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
+#include "tests/paths/build_paths.h"
 #include "tests/support/form_driver.h"
 
 using testing_support::MainWindowTest;
@@ -239,6 +240,64 @@ TEST_F(MainWindowTest, SaveWritesTheCurrentFileUnderItsOwnNameAndClearsItsChange
   messages->log.clear();
   window->close();
   EXPECT_TRUE(messages->Questions().empty());
+}
+
+// Files > New starts a design from a copy of the shipped template beside the program:
+// Save asks for a name as Save As does, the close's Yes cannot write over the template,
+// and the design saved under its new name is saved there from then on.
+TEST_F(MainWindowTest, ADesignStartedFromATemplateIsSavedUnderANewNameAndTheTemplateStays) {
+  const std::string shipped = folder.File("CoilDemo.gem"), design = folder.File("my design.gem");
+  testing_support::WriteWholeFile(shipped, testing_support::ReadWholeFile(build_paths::Source("samples/CoilDemo.gem")));
+  const std::string asShipped = testing_support::ReadWholeFile(shipped);
+  auto window = StartWindow();
+  Run(*window, "NewStandardMenu");
+  ASSERT_EQ(MainWindowState.nGeoFiles, 1);
+  tGeometryUnit& file = MainWindowState.GeoFile(1);
+  ASSERT_EQ(file.GetFileName(), shipped);
+  file.Geometry().Description = "my design";
+  file.MarkChangedByContent();
+  messages->log.clear();
+
+  // The close asks; Yes cannot save over the template, so the design stays open and changed.
+  messages->answers = {platform::Answer::Yes};
+  Run(*window, "FilesCloseMenu");
+  ASSERT_EQ(messages->Questions().size(), 1u);
+  EXPECT_EQ(messages->Questions()[0], "Do you want to SAVE the geometry file number 1 " + shipped);
+  ASSERT_EQ(messages->Messages().size(), 1u);
+  EXPECT_NE(messages->Messages()[0].find("save the design under a new name with Save As"), std::string::npos);
+  EXPECT_EQ(MainWindowState.nGeoFiles, 1);
+  EXPECT_TRUE(file.Geometry().GeometryChanged);
+  EXPECT_EQ(testing_support::ReadWholeFile(shipped), asShipped);
+
+  messages->log.clear();
+  RunWithFile(*window, "FilesSaveMenu", design);  // Save shows the Save As dialog
+  EXPECT_EQ(file.GetFileName(), design);
+  EXPECT_FALSE(file.Geometry().GeometryChanged);
+  EXPECT_NE(testing_support::ReadWholeFile(design).find("my design"), std::string::npos);
+  EXPECT_EQ(MainWindowState.RecentFiles.Geometry.GetFilename(1), design);
+  // Now the design's own file: Save writes it without a dialog.
+  file.Geometry().Description = "my design, again";
+  file.MarkChangedByContent();
+  messages->answers = {platform::Answer::Yes};  // overwrite the design's file
+  testing_support::ScopedFormScript noDialog(
+      [](QDialog& dialog) { ADD_FAILURE() << dialog.objectName().toStdString(); });
+  Run(*window, "FilesSaveMenu");
+  EXPECT_NE(testing_support::ReadWholeFile(design).find("my design, again"), std::string::npos);
+  EXPECT_EQ(testing_support::ReadWholeFile(shipped), asShipped);
+}
+
+// Closing a file before the design moves it down a slot through a copy: it is still the
+// template's design, which Save asks a name for.
+TEST_F(MainWindowTest, ADesignMovedDownByTheCloseOfAFileBeforeItStaysNew) {
+  const std::string shipped = folder.File("CoilDemo.gem");
+  testing_support::WriteWholeFile(shipped, testing_support::ReadWholeFile(build_paths::Source("samples/CoilDemo.gem")));
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  Run(*window, "NewStandardMenu");
+  Run(*window, "FilesCloseFirstMenu");
+  ASSERT_EQ(MainWindowState.nGeoFiles, 1);
+  EXPECT_EQ(MainWindowState.GeoFile(1).GetFileName(), shipped);
+  EXPECT_TRUE(MainWindowState.GeoFile(1).IsNewDesign());
 }
 
 TEST_F(MainWindowTest, SaveCurrentCarEntersTheRecentListUnmarked) {

@@ -94,3 +94,55 @@ TEST_F(MainWindowTest, AnUnwritableSettingsFileKeepsTheOldSettings) {
   EXPECT_TRUE(ended);
   EXPECT_EQ(testing_support::ReadWholeFile(SettingsFile()), old);
 }
+
+// The settings file's folder cannot be written at exit: the run's settings cannot be
+// kept, and the exit says so once, naming the file; the file keeps what it held.
+TEST_F(MainWindowTest, SettingsThatCannotBeSavedAtExitAreSaidOnceNamingTheFile) {
+  testing_support::WriteWholeFile(SettingsFile(), "[Constants]\r\nWelcome=0\r\nNumberRuns=7\r\n");
+  auto window = StartWindow();
+  Run(*window, "UtilityUnitsNumericDecimal5menu");  // a choice of this run
+  const std::string old = testing_support::ReadWholeFile(SettingsFile());
+  messages->log.clear();
+  {
+    testing_support::UnwritableFolder locked(folder.Path());
+    if (locked.Writable()) GTEST_SKIP() << "the folder cannot be made unwritable here";
+    Run(*window, "FilesExitMenu");
+  }
+  EXPECT_TRUE(MainWindowState.ExitDone);
+  ASSERT_EQ(messages->Messages().size(), 1u);
+  const std::string said = messages->Messages()[0];
+  EXPECT_NE(said.find("could not be saved in the settings file \"" + SettingsFile() + "\""), std::string::npos) << said;
+  EXPECT_EQ(testing_support::ReadWholeFile(SettingsFile()), old);
+}
+
+// Two copies of the program started on one settings file: the other copy left the file
+// with its own choice and recent file while this one ran. This copy's exit writes what it
+// changed and keeps the rest of the other's, its recent file first.
+TEST_F(MainWindowTest, TwoCopiesOnOneSettingsFileKeepEachOthersChoicesAndRecentFiles) {
+  const std::string mine = testing_support::TestCar("double_aarm_front.gem");
+  const std::string theirs = testing_support::TestCar("pushrod_front.gem"), older = folder.File("older.gem");
+  const std::string atStart =
+      "[Constants]\r\nWelcome=0\r\nFract=0\r\nVelocity=0\r\nNumberRuns=5\r\n"
+      "[Geometry]\r\nFilename1=" +
+      older + "\r\n";
+  testing_support::WriteWholeFile(SettingsFile(), atStart);
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", mine);
+  Run(*window, "UtilityUnitsNumericDecimal5menu");
+  // The other copy exits meanwhile: its motion ratios read "VR", it opened another car.
+  const platform::IniFile ini = Ini(SettingsFile());
+  const platform::IniEntry otherExit[] = {{"Constants", "Velocity", "1"},
+                                          {"Constants", "NumberRuns", "6"},
+                                          {"Geometry", "Filename1", theirs},
+                                          {"Geometry", "Filename2", older}};
+  ASSERT_TRUE(ini.WriteStrings(otherExit));
+  messages->answers = {platform::Answer::Yes};  // Leave Tarvix3?
+  Run(*window, "FilesExitMenu");
+  ASSERT_TRUE(MainWindowState.ExitDone);
+  EXPECT_EQ(ini.ReadInteger("Constants", "Fract", -1), 1) << "this copy's choice";
+  EXPECT_TRUE(ini.ReadBool("Constants", "Velocity", false)) << "the other's choice, untouched here";
+  EXPECT_EQ(ini.ReadInteger("Constants", "NumberRuns", 0), 7) << "both runs counted";
+  EXPECT_EQ(ini.ReadString("Geometry", "Filename1", ""), mine);
+  EXPECT_EQ(ini.ReadString("Geometry", "Filename2", ""), theirs);
+  EXPECT_EQ(ini.ReadString("Geometry", "Filename3", ""), older);
+}
