@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+
 #include <string>
 
 #include "platform/messages.h"
@@ -28,7 +29,8 @@ std::string WhyNotWritten(const QString& name) {
 }
 
 std::string PrinterName(const QPrinter& printer) {
-  return printer.printerName().isEmpty() ? std::string("The printer") : "The printer \"" + printer.printerName().toStdString() + "\"";
+  return printer.printerName().isEmpty() ? std::string("The printer")
+                                         : "The printer \"" + printer.printerName().toStdString() + "\"";
 }
 
 }  // namespace
@@ -39,8 +41,7 @@ bool BeginPrinting(QPrinter& printer, QPainter& painter) {
       platform::ShowMessage("The page could not be printed to \"" + printer.outputFileName().toStdString() +
                                 "\": " + WhyNotWritten(printer.outputFileName()) + ".",
                             platform::MessageKind::Error);
-    else
-      platform::ShowMessage(PrinterName(printer) + " could not begin the page.", platform::MessageKind::Error);
+    else platform::ShowMessage(PrinterName(printer) + " could not begin the page.", platform::MessageKind::Error);
     return false;
   }
   // A printer keeps its paint engine from one document to the next, and with it the pen and
@@ -64,8 +65,7 @@ bool EndPrinting(QPrinter& printer, QPainter& painter) {
   if (PrintsToFile(printer))
     platform::ShowMessage("The page could not be written to \"" + printer.outputFileName().toStdString() + "\".",
                           platform::MessageKind::Error);
-  else
-    platform::ShowMessage(PrinterName(printer) + " could not print the page.", platform::MessageKind::Error);
+  else platform::ShowMessage(PrinterName(printer) + " could not print the page.", platform::MessageKind::Error);
   return false;
 }
 

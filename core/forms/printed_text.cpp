@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
+
 #include <algorithm>
 #include <cmath>
 
@@ -62,7 +63,8 @@ public:
     const qsizetype longest = std::ranges::max(lines_, {}, &QString::size).size();
     if (end >= longest) return end;
     for (qsizetype cut = end; cut > from + (end - from) / 2; --cut) {
-      const bool gap = std::ranges::all_of(lines_, [cut](const QString& line) { return cut > line.size() || line[cut - 1] == ' '; });
+      const bool gap =
+          std::ranges::all_of(lines_, [cut](const QString& line) { return cut > line.size() || line[cut - 1] == ' '; });
       if (gap) return cut;
     }
     return end;
@@ -88,7 +90,8 @@ std::vector<std::vector<std::string>> PagesOfText(const std::vector<std::string>
 }
 
 int LinesPerPage(const QPrinter& printer, const QFont& font) {
-  return LinesOnPage(printer.pageLayout().paintRectPixels(printer.resolution()).height(), QFontMetricsF(font, &printer));
+  return LinesOnPage(printer.pageLayout().paintRectPixels(printer.resolution()).height(),
+                     QFontMetricsF(font, &printer));
 }
 
 tPrintedText LayOutText(const QPrinter& printer, const std::vector<std::string>& lines, int margin, const QFont& font) {

@@ -12,6 +12,7 @@
 
 #include <QFont>
 #include <QPageLayout>
+
 #include <string>
 #include <vector>
 

@@ -8,10 +8,10 @@
 // choice, which comes back afterwards.
 
 #include <QAction>
-#include <algorithm>
 #include <QMenu>
 #include <QPainter>
 #include <QPrinter>
+#include <algorithm>
 
 #include "core/forms/paint_box.h"
 #include "core/forms/printed_page.h"

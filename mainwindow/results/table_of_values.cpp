@@ -324,10 +324,11 @@ void PrintTable(tMainWindowHooks& hooks) {
       {"Do you want to print in reverse order?", "First point at top of page and other points below.",
        "Default is most recent (last) at top and prior points below."}));
   listing.SkipBlankColumns = platform::AskYesNo("Do you want to SKIP blank columns?");
-  if (!direct)
-    PrintTextDialog(TableLines(listing));
-  else
+  if (direct) {
     hooks.PrintTextLines(TableLines(listing));
+  } else {
+    PrintTextDialog(TableLines(listing));
+  }
 }
 
 void NameTablePosition(int row) {
